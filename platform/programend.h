@@ -1,0 +1,42 @@
+#pragma once
+// How the program ends or starts a new copy of itself. Tests install a sink that
+// records the request, so that no test ends its own process.
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+class ProgramEnd {
+public:
+  virtual ~ProgramEnd() = default;
+  // Asks the event loop to finish.
+  virtual void quit(int code) = 0;
+  // Ends the process at once.
+  virtual void halt(int code) = 0;
+  // Starts `program` with `arguments` in `folder`, detached; answers whether it started.
+  virtual bool startDetached(const QString& program, const QStringList& arguments,
+                             const QString& folder) = 0;
+};
+
+ProgramEnd& programEnd();
+// Installs a sink (not owned); nullptr restores the standard one.
+void setProgramEnd(ProgramEnd* sink);
+
+// Records requests instead of acting on them.
+class RecordingProgramEnd : public ProgramEnd {
+public:
+  void quit(int code) override { ++quits; lastCode = code; }
+  void halt(int code) override { ++halts; lastCode = code; }
+  bool startDetached(const QString& program, const QStringList& arguments,
+                     const QString& folder) override {
+    started.append(QStringList{program, folder} + arguments);
+    return startResult;
+  }
+  int quits = 0;
+  int halts = 0;
+  int lastCode = 0;
+  bool startResult = true;
+  QList<QStringList> started;  // program, folder, arguments...
+};
+
+} // namespace platform

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Installs what the build and the tests need, builds, and runs every test through CTest.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+
+install_missing
+build_all
+
+export QT_QPA_PLATFORM=offscreen
+cd "$BUILD_DIR"
+ctest --output-on-failure -j "$(nproc)" --timeout 600 "$@"
