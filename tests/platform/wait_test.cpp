@@ -1,0 +1,33 @@
+#include "platform/wait.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+TEST(Wait, PumpUntilSeesTimersAndKeepsItsLimit) {
+  bool fired = false;
+  QTimer::singleShot(30, [&] { fired = true; });
+  EXPECT_TRUE(pumpUntil([&] { return fired; }, 2000));
+
+  QElapsedTimer clock;
+  clock.start();
+  EXPECT_FALSE(pumpUntil([] { return false; }, 120));
+  EXPECT_GE(clock.elapsed(), 120);
+  EXPECT_LT(clock.elapsed(), 2000);
+  EXPECT_TRUE(pumpUntil([] { return true; }, -5));
+}
+
+TEST(Wait, NegativeWaitIsOnePassOverPendingEvents) {
+  int runs = 0;
+  QMetaObject::invokeMethod(QCoreApplication::instance(), [&] { ++runs; }, Qt::QueuedConnection);
+  pumpFor(-1);
+  EXPECT_EQ(runs, 1);
+
+  QElapsedTimer clock;
+  clock.start();
+  pumpFor(60);
+  EXPECT_GE(clock.elapsed(), 60);
+}
