@@ -19,10 +19,12 @@
 // as empty, and no trimming of a settings file can shorten one.
 // Unscrambling turns each character back, S into a space, and Z (NUL, which no
 // program can receive in a name or password) into "?".
+#include "core/textcase.h"
+
 #include <QString>
 
 // K: the shift of every byte.
-inline constexpr int DeslocamentoEMBARALHAR = 100;
+inline constexpr int DeslocamentoEMBARALHAR = ChaveEMBARALHARsys;
 // S: the control character that stands for a space while a text is scrambled.
 inline constexpr int EspacoEMBARALHAR = 0x1F;
 // Z: the character an unscrambled text never keeps, and what takes its place.

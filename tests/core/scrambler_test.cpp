@@ -1,4 +1,5 @@
 #include "core/scrambler.h"
+#include "core/textcase.h"
 
 #include "platform/ansi.h"
 
@@ -7,22 +8,7 @@
 
 namespace {
 
-// The system's emptiness rule, as far as a scrambled value can meet it.
-bool vazioPelaREGRA(const QString& texto) {
-  QString t = texto;
-  t.remove(QLatin1Char(' '));
-  if (t.isEmpty() || t == QLatin1String("//")) return true;
-  for (QChar c : t)
-    if ((c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z')))
-      return false;
-  for (QChar c : t.left(9876))
-    if (c >= QLatin1Char('1') && c <= QLatin1Char('9')) return false;
-  if (platform::ansiCode(t.at(0)) > DeslocamentoEMBARALHAR) return false;
-  bool linha = true;
-  for (QChar c : t) linha = linha && QStringLiteral("-=_").contains(c);
-  if (linha || t == QLatin1String("00.00.00.00")) return false;
-  return true;
-}
+bool vazioPelaREGRA(const QString& texto) { return rUTILisEMPTY(texto); }
 
 QString deBYTES(std::initializer_list<int> bytes) {
   QByteArray b;
