@@ -1,0 +1,320 @@
+#include "platform/firebird.h"
+
+#include "platform/ansi.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSet>
+#include <QStringList>
+
+#include <ibase.h>
+
+#include <clocale>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <dlfcn.h>
+#include <langinfo.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+struct Prepared {
+  QString root;
+  QString lock;
+};
+
+Prepared& prepared() {
+  static Prepared p;
+  return p;
+}
+
+bool fail(QString* error, const QString& text) {
+  if (error) *error = text;
+  return false;
+}
+
+const QByteArray& confText() {
+  static const QByteArray text =
+      "# Written by the program at every start; changes here are overwritten.\n"
+      "# Every program of the machine opens its database files in SuperClassic mode,\n"
+      "# sharing the lock files of FIREBIRD_LOCK, so several can use one file at once.\n"
+      "ServerMode = SuperClassic\n";
+  return text;
+}
+
+// The folder of the installed Firebird files: "firebird/3.0" beside the client
+// library this program runs with.
+QString installedFirebirdFolder() {
+  QStringList candidates;
+  Dl_info info{};
+  if (dladdr(reinterpret_cast<void*>(&isc_attach_database), &info) && info.dli_fname) {
+    const QString lib = QFileInfo(QFile::decodeName(info.dli_fname)).canonicalFilePath();
+    if (!lib.isEmpty()) candidates << QFileInfo(lib).absolutePath() + "/firebird/3.0";
+  }
+  candidates << QStringLiteral("/usr/lib/x86_64-linux-gnu/firebird/3.0")
+             << QStringLiteral("/usr/lib/firebird/3.0");
+  for (const QString& c : candidates) {
+    if (QFileInfo::exists(c + "/firebird.msg")) return QFileInfo(c).canonicalFilePath();
+  }
+  return QString();
+}
+
+bool writeIfDifferent(const QString& path, const QByteArray& content, QString* error) {
+  QFile current(path);
+  if (current.open(QIODevice::ReadOnly) && current.readAll() == content) return true;
+  current.close();
+  QSaveFile out(path);
+  if (!out.open(QIODevice::WriteOnly) || out.write(content) != content.size() || !out.commit())
+    return fail(error, QStringLiteral("Não foi possível gravar %1: %2").arg(path, out.errorString()));
+  return true;
+}
+
+// Makes `link` a symbolic link to `target`, replacing a link or file that differs.
+bool ensureLink(const QString& target, const QString& link, QString* error) {
+  const QFileInfo li(link);
+  if (li.isSymLink()) {
+    if (li.symLinkTarget() == target) return true;
+    QFile::remove(link);
+  } else if (li.isDir()) {
+    return fail(error, QStringLiteral("%1 é uma pasta; era esperado um link para %2").arg(link, target));
+  } else if (li.exists()) {
+    QFile::remove(link);
+  }
+  if (QFile::link(target, link)) return true;
+  // Another program preparing the same root at the same moment may have made it.
+  const QFileInfo again(link);
+  if (again.isSymLink() && again.symLinkTarget() == target) return true;
+  return fail(error, QStringLiteral("Não foi possível criar o link %1").arg(link));
+}
+
+// Makes `copy` a copy of `source`, replaced (atomically, a running program may have it
+// loaded) when size or modification time differ.
+bool ensureCopy(const QString& source, const QString& copy, QString* error) {
+  const QFileInfo s(source);
+  const QFileInfo c(copy);
+  if (c.exists() && !c.isSymLink() && c.size() == s.size() &&
+      c.lastModified() == s.lastModified())
+    return true;
+  const QString temp = copy + ".tmp" + QString::number(getpid());
+  QFile::remove(temp);
+  bool ok = QFile::copy(source, temp);
+  if (ok) {
+    QFile f(temp);
+    ok = f.open(QIODevice::ReadWrite) &&
+         f.setFileTime(s.lastModified(), QFileDevice::FileModificationTime);
+  }
+  if (ok) ok = std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(copy).constData()) == 0;
+  if (!ok) {
+    QFile::remove(temp);
+    return fail(error, QStringLiteral("Não foi possível copiar %1 para %2").arg(source, copy));
+  }
+  return true;
+}
+
+bool isSharedObject(const QString& name) {
+  return name.endsWith(QLatin1String(".so")) || name.contains(QLatin1String(".so."));
+}
+
+// The character-set modules are loaded from "$(root)/intl"; the engine refuses a module
+// whose real path differs from the path it asked for, so those are copies, not links.
+bool buildIntlFolder(const QString& installed, const QString& folder, QString* error) {
+  const QFileInfo fi(folder);
+  if (fi.isSymLink()) QFile::remove(folder);
+  if (!QDir().mkpath(folder))
+    return fail(error, QStringLiteral("Não foi possível criar a pasta %1").arg(folder));
+  const QFileInfoList entries =
+      QDir(installed).entryInfoList(QDir::Files | QDir::NoDotAndDotDot | QDir::System);
+  for (const QFileInfo& e : entries) {
+    const QString target = folder + '/' + e.fileName();
+    const bool ok = isSharedObject(e.fileName())
+                        ? ensureCopy(e.absoluteFilePath(), target, error)
+                        : ensureLink(e.absoluteFilePath(), target, error);
+    if (!ok) return false;
+  }
+  return true;
+}
+
+// A folder only this user can enter: created with mode 0700; refused when it is a link
+// or belongs to someone else, narrowed when it is ours but open to others.
+bool makePrivateFolder(const QString& path, QString* error) {
+  const QByteArray name = QFile::encodeName(path);
+  if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST) {
+    if (!QDir().mkpath(path))
+      return fail(error, QStringLiteral("Não foi possível criar a pasta %1").arg(path));
+    ::chmod(name.constData(), 0700);
+  }
+  struct stat st {};
+  if (::lstat(name.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+    return fail(error, QStringLiteral("%1 não é uma pasta").arg(path));
+  if (st.st_uid != ::geteuid())
+    return fail(error, QStringLiteral("A pasta %1 pertence a outro usuário").arg(path));
+  if ((st.st_mode & 077) != 0 && ::chmod(name.constData(), 0700) != 0)
+    return fail(error, QStringLiteral("Não foi possível proteger a pasta %1").arg(path));
+  return true;
+}
+
+// Firebird converts file names through LC_CTYPE; under an ASCII locale every accented
+// path fails with "Cannot transliterate character between character sets".
+void ensureUtf8Ctype() {
+  const char* codeset = nl_langinfo(CODESET);
+  if (!codeset || std::strcmp(codeset, "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
+QString canonical(const QString& path) {
+  const QString c = QFileInfo(path).canonicalFilePath();
+  return c.isEmpty() ? QDir::cleanPath(QFileInfo(path).absoluteFilePath()) : c;
+}
+
+// A string literal for a Firebird statement: single quotes, inner quotes doubled.
+QByteArray sqlLiteral(const QByteArray& text) {
+  QByteArray quoted = text;
+  quoted.replace('\'', "''");
+  return '\'' + quoted + '\'';
+}
+
+QString statusText(const ISC_STATUS* status) {
+  QStringList lines;
+  char buffer[1024];
+  const ISC_STATUS* p = status;
+  while (fb_interpret(buffer, sizeof buffer, &p) > 0) lines << QString::fromUtf8(buffer);
+  return lines.join(QLatin1String(" - "));
+}
+
+} // namespace
+
+bool buildFirebirdRoot(const QString& root, QString* error) {
+  const QString installed = installedFirebirdFolder();
+  if (installed.isEmpty())
+    return fail(error, QStringLiteral("Os arquivos do Firebird 3 não foram encontrados"));
+  if (!QDir().mkpath(root))
+    return fail(error, QStringLiteral("Não foi possível criar a pasta %1").arg(root));
+  if (!writeIfDifferent(root + "/firebird.conf", confText(), error)) return false;
+  const QFileInfoList entries = QDir(installed).entryInfoList(
+      QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden);
+  for (const QFileInfo& e : entries) {
+    const QString name = e.fileName();
+    if (name == QLatin1String("firebird.conf") || name == QLatin1String("include")) continue;
+    const QString target = root + '/' + name;
+    const bool ok = name == QLatin1String("intl")
+                        ? buildIntlFolder(e.absoluteFilePath(), target, error)
+                        : ensureLink(e.absoluteFilePath(), target, error);
+    if (!ok) return false;
+  }
+  return true;
+}
+
+QString defaultFirebirdLockFolder() {
+  return QStringLiteral("/tmp/kovamar-firebird-%1").arg(::geteuid());
+}
+
+bool prepareFirebird(const QString& folder, QString* error, const QString& lockFolder) {
+  if (folder.isEmpty()) return fail(error, QStringLiteral("Pasta do Firebird não informada"));
+  const QString root = QDir::cleanPath(QDir(folder).absoluteFilePath(QStringLiteral("firebird")));
+  const QString lock = lockFolder.isEmpty() ? defaultFirebirdLockFolder()
+                                            : QDir::cleanPath(QFileInfo(lockFolder).absoluteFilePath());
+  Prepared& p = prepared();
+  if (!p.root.isEmpty() && (canonical(root) != p.root || canonical(lock) != p.lock))
+    return fail(error, QStringLiteral("O Firebird já foi preparado com a pasta %1").arg(p.root));
+  if (!buildFirebirdRoot(root, error)) return false;
+  if (!makePrivateFolder(lock, error)) return false;
+  if (!p.root.isEmpty()) return true;
+  ensureUtf8Ctype();
+  // The engine loads modules by path and compares the real path: the root it is given
+  // must hold no link on the way.
+  p.root = canonical(root);
+  p.lock = canonical(lock);
+  qputenv("FIREBIRD", QFile::encodeName(p.root));
+  qputenv("FIREBIRD_LOCK", QFile::encodeName(p.lock));
+  return true;
+}
+
+QString firebirdRoot() { return prepared().root; }
+
+QString firebirdLockFolder() { return prepared().lock; }
+
+bool createFirebirdDatabase(const QString& file, const QString& user, const QString& password,
+                            QString* error) {
+  if (firebirdRoot().isEmpty())
+    return fail(error, QStringLiteral("O Firebird não foi preparado"));
+  const QString path = QFileInfo(file).absoluteFilePath();
+  if (QFileInfo::exists(path))
+    return fail(error, QStringLiteral("O arquivo %1 já existe").arg(path));
+  const QByteArray sql = "CREATE DATABASE " + sqlLiteral(QFile::encodeName(path)) + " USER " +
+                         sqlLiteral(user.toUtf8()) + " PASSWORD " + sqlLiteral(password.toUtf8()) +
+                         " PAGE_SIZE 8192 DEFAULT CHARACTER SET WIN1252";
+  ISC_STATUS_ARRAY status{};
+  isc_db_handle db = 0;
+  isc_tr_handle tr = 0;
+  if (isc_dsql_execute_immediate(status, &db, &tr, 0, sql.constData(), SQL_DIALECT_V6, nullptr))
+    return fail(error, statusText(status));
+  isc_detach_database(status, &db);
+  return true;
+}
+
+bool openFirebird(const QString& connection, const QString& database, const QString& user,
+                  const QString& password, QString* error) {
+  if (firebirdRoot().isEmpty())
+    return fail(error, QStringLiteral("O Firebird não foi preparado"));
+  if (QSqlDatabase::contains(connection))
+    return fail(error, QStringLiteral("A conexão %1 já existe").arg(connection));
+  QString text;
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), connection);
+    if (db.isValid()) {
+      db.setDatabaseName(database);
+      db.setUserName(user);
+      db.setPassword(password);
+      db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
+      if (db.open()) return true;
+    }
+    text = db.lastError().text().trimmed();
+  }
+  QSqlDatabase::removeDatabase(connection);
+  return fail(error, text.isEmpty() ? QStringLiteral("O driver QIBASE não está disponível") : text);
+}
+
+void closeFirebird(const QString& connection) {
+  if (!QSqlDatabase::contains(connection)) return;
+  {
+    QSqlDatabase db = QSqlDatabase::database(connection, false);
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(connection);
+}
+
+bool isTransliterationError(const QSqlError& error) {
+  return error.text().contains(QLatin1String("transliterate"), Qt::CaseInsensitive);
+}
+
+QString firebirdErrorText(const QSqlError& error, const QVariantList& values) {
+  if (isTransliterationError(error)) {
+    QStringList shown;
+    QSet<char32_t> seen;
+    for (const QVariant& v : values) {
+      if (v.typeId() != QMetaType::QString) continue;
+      for (char32_t cp : v.toString().toUcs4()) {
+        const bool ansi = cp <= 0xFFFF && ansiCode(QChar(char16_t(cp))) >= 0;
+        if (ansi || seen.contains(cp)) continue;
+        seen.insert(cp);
+        shown << '"' + QString::fromUcs4(&cp, 1) + '"';
+      }
+    }
+    QString text = QStringLiteral("O banco de dados não aceita caracteres fora do conjunto Windows-1252");
+    if (!shown.isEmpty()) text += QStringLiteral(": ") + shown.join(QStringLiteral(", "));
+    return text + '.';
+  }
+  const QString db = error.databaseText().trimmed();
+  return db.isEmpty() ? error.text().trimmed() : db;
+}
+
+QString firebirdMemoText(const QVariant& value) {
+  if (value.typeId() == QMetaType::QByteArray) return QString::fromUtf8(value.toByteArray());
+  return value.toString();
+}
+
+} // namespace platform

@@ -1,0 +1,94 @@
+#pragma once
+// Firebird embedded: the program's own Firebird root, database creation and QIBASE
+// connections.
+//
+// Several programs on one machine share a database file only when the embedded engine
+// runs in SuperClassic mode, each process coordinating through the lock files of one
+// lock folder. The installed default (Super) locks the file for the first process; the
+// next one gets "Database already opened with engine instance, incompatible with
+// current". So the program keeps a Firebird root of its own (firebird.conf with
+// ServerMode = SuperClassic plus links to the installed files) and points FIREBIRD and
+// FIREBIRD_LOCK at it before the client library is first used.
+//
+// What Qt 6.4's QIBASE does on such a database (character set WIN1252, connection
+// character set UTF8):
+// - VARCHAR and CHAR come back as QString; CHAR(n) comes back padded with blanks to
+//   4*n characters (the UTF8 byte width), so trim CHAR values.
+// - Text BLOBs (memos) come back as QByteArray holding UTF-8 (the engine converts the
+//   stored WIN1252 text); decode them with firebirdMemoText(). Bind memos as QString:
+//   the engine converts UTF-8 to WIN1252 on the way in.
+// - A character outside Windows-1252 is refused with a transliteration error (SQLCODE
+//   -802, "Cannot transliterate character between character sets"); nothing is
+//   stored. firebirdErrorText() turns it into a clear text.
+// - Outside QSqlDatabase::transaction() every statement runs in a transaction of its
+//   own: a statement that is not a select (DDL included) commits when it ends. A
+//   select's transaction is a snapshot that lasts until the query is cleared, run
+//   again or destroyed (finish() does not end it).
+// - EXECUTE BLOCK and EXECUTE PROCEDURE count as selects: outside an explicit
+//   transaction their changes commit only when the query is cleared, run again or
+//   destroyed; until then other queries do not see them, and one that updates the same
+//   rows waits about 10 s and fails with "update conflicts with concurrent update".
+//   Clear the query right after running one.
+// - Positional "?" binding works with int, qint64, double, QDate, QString and
+//   QByteArray (BLOB SUB_TYPE 0 round-trips every byte); a null QVariant of a type
+//   binds NULL. NUMERIC(p,s) comes back as double, BIGINT and COUNT(*) as qlonglong.
+// - QSqlQuery::exec(text) runs EXECUTE BLOCK texts with local variables (":V") as
+//   they are; Qt rewrites ":name" only when values are bound by name.
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+namespace platform {
+
+// Writes the Firebird root into `root` (created when missing): firebird.conf with
+// ServerMode = SuperClassic, links to the installed Firebird files, and a private copy
+// of the character-set library (the engine refuses to load that module through a
+// link). Changes only what differs, so it is cheap to repeat; does not touch the
+// environment.
+bool buildFirebirdRoot(const QString& root, QString* error = nullptr);
+
+// The lock folder used when prepareFirebird() is given none: one per user of the
+// machine, so that every program of the user opening one database file shares its
+// lock tables.
+QString defaultFirebirdLockFolder();
+
+// Builds the root "<folder>/firebird", makes the lock folder (mode 0700, refused when
+// another user owns it) and sets FIREBIRD and FIREBIRD_LOCK for this process and the
+// programs it starts. Call it before the first connection. Calling it again with the
+// same folders succeeds and changes nothing; other folders are refused once the
+// process is prepared, because the client library reads the variables only once.
+// When LC_CTYPE does not use UTF-8 (the C locale), it is switched to C.UTF-8: Firebird
+// converts file names through it and fails on any accented path otherwise.
+bool prepareFirebird(const QString& folder, QString* error = nullptr,
+                     const QString& lockFolder = QString());
+// The prepared root and lock folder (canonical paths), empty before prepareFirebird().
+QString firebirdRoot();
+QString firebirdLockFolder();
+
+// Creates a database file through the client library: page size 8192, default
+// character set WIN1252, dialect 3. Fails when the file exists or the process is not
+// prepared. The embedded engine checks no password; user and password are still sent.
+bool createFirebirdDatabase(const QString& file, const QString& user,
+                            const QString& password, QString* error = nullptr);
+
+// Opens a QIBASE connection named `connection` on `database` (a file path: no host
+// means the embedded engine), client character set UTF8. Fails, leaving nothing
+// behind, when the process is not prepared, the name is already in use or the open
+// fails.
+bool openFirebird(const QString& connection, const QString& database, const QString& user,
+                  const QString& password, QString* error = nullptr);
+// Closes the named connection and removes it. Queries on it must be gone.
+void closeFirebird(const QString& connection);
+
+// True when the database refused a character its character set lacks.
+bool isTransliterationError(const QSqlError& error);
+// A readable text for a failed statement: the database's own message, or for a
+// transliteration error a sentence naming the characters of `values` (the texts that
+// were sent) that Windows-1252 lacks.
+QString firebirdErrorText(const QSqlError& error, const QVariantList& values = {});
+// A memo value as QIBASE returns it (UTF-8 bytes) as text; other values as text.
+QString firebirdMemoText(const QVariant& value);
+
+} // namespace platform
