@@ -1,0 +1,40 @@
+#pragma once
+// Helpers for tests that show the real boxes offscreen: actions run inside the
+// box's modal loop, and a watchdog closes a box that a broken test left waiting.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+// Runs the action on the next turn of the event loop, that is, inside the modal
+// loop of the box about to be shown.
+inline void dentroDaCAIXA(std::function<void()> acao) {
+  QTimer::singleShot(0, qApp, std::move(acao));
+}
+
+// Sends a key press (and release) to the widget.
+inline void tecla(QWidget* w, int key, const QString& texto = QString()) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, texto);
+  QApplication::sendEvent(w, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, texto);
+  QApplication::sendEvent(w, &release);
+}
+
+// Hides any modal box still up after a few seconds, so that a failing test ends.
+class VigiaCAIXAS {
+public:
+  VigiaCAIXAS() {
+    timer_.setInterval(4000);
+    QObject::connect(&timer_, &QTimer::timeout, [] {
+      if (QWidget* w = QApplication::activeModalWidget()) w->hide();
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isModal() && w->isVisible()) w->hide();
+    });
+    timer_.start();
+  }
+
+private:
+  QTimer timer_;
+};
