@@ -1,0 +1,60 @@
+#pragma once
+// INI files read and written the way Windows profile files are, so that files shared
+// with other programs and older installations keep their meaning.
+//
+// Reading:
+// - Sections and keys are matched without regard to case. Surrounding blanks of
+//   section names, key names and values are ignored; a line is split at its first "=".
+// - A value enclosed in a matching pair of double or single quotes loses that pair.
+// - Otherwise the value is taken byte for byte: no escapes, no splitting at ",".
+// - The first section of a name and the first key of a name in it are the ones read.
+// - The file is Windows-1252, unless it has a UTF-8 byte-order mark or is valid UTF-8
+//   holding non-ASCII bytes, in which case it is read as UTF-8.
+// - A file is parsed once and kept in memory; each read checks the file's identity,
+//   size and change times (and reads again a file changed in the last few seconds,
+//   whose times may not show a second change), so a change made by any program is
+//   seen at the next read.
+//
+// Writing:
+// - One key at a time, under a lock file beside the INI file (several programs share
+//   the same files), and atomically: the whole file is written to a temporary file
+//   that then replaces it. Readers never see half a file.
+// - The file and the section are created when missing; the order of sections, keys,
+//   comments and blank lines is kept; a new key goes after the last line of its
+//   section, a new section at the end of the file.
+// - The file is written in Windows-1252 ("?" for a character it lacks), with the
+//   line ends it already had (CR LF for a new file).
+// - A value that reading would change (blanks at either end, or a matching pair of
+//   quotes around it) is written inside double quotes, so every value reads back
+//   exactly as it was written. A value cannot hold a line break: it is cut there.
+// - A private file (credentials) is written with mode 0600.
+#include <QString>
+
+namespace platform {
+
+class IniFile {
+public:
+  explicit IniFile(const QString& path, bool privateFile = false);
+
+  const QString& path() const { return path_; }
+  // A private file is written readable and writable by its owner only.
+  bool isPrivate() const { return private_; }
+  void setPrivate(bool on) { private_ = on; }
+
+  // The value of a key; empty when the file, the section or the key is missing.
+  // `found` (when given) tells whether the key exists.
+  QString value(const QString& section, const QString& key, bool* found = nullptr) const;
+  // Writes one value. False when the names are unusable (an empty key, a key holding
+  // "=" or starting with "[", a section holding "]", a line break in either), or when
+  // the file could not be locked or written; the file is then left as it was.
+  bool setValue(const QString& section, const QString& key, const QString& value);
+
+  // Forgets every file kept in memory (the next read of each goes to the disk).
+  static void clearCache();
+
+private:
+  QString path_;
+  bool private_ = false;
+};
+
+} // namespace platform
