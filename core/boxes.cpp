@@ -1,4 +1,5 @@
 #include "core/boxes.h"
+#include "core/textcase.h"
 
 #include "core/entrycontrols.h"
 #include "core/fontes.h"
@@ -9,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -167,26 +169,6 @@ PromptAnswer apresentar(QDialog* caixa, const PromptRequest& pedido, platform::T
 // The text of the answered button; empty when the box was closed without one.
 QString botaoRESPONDIDO(const PromptRequest& pedido, const PromptAnswer& a) {
   return a.button >= 0 && a.button < pedido.buttons.size() ? pedido.buttons[a.button] : QString();
-}
-
-// Trimmed, without blanks, without accents, upper case.
-QString normalizarRESPOSTA(const QString& texto) {
-  const QString decomposto = texto.normalized(QString::NormalizationForm_D);
-  QString r;
-  for (const QChar c : decomposto)
-    if (!c.isSpace() && c.category() != QChar::Mark_NonSpacing) r += c;
-  return r.toUpper();
-}
-
-// Compares ignoring blanks and letter case.
-bool igualSOLTO(const QString& a, const QString& b) {
-  auto limpo = [](const QString& s) {
-    QString r;
-    for (const QChar c : s)
-      if (!c.isSpace()) r += c;
-    return r.toUpper();
-  };
-  return limpo(a) == limpo(b);
 }
 
 } // namespace
@@ -717,7 +699,7 @@ bool okCANCELlista(TfrmMenLISTA* f, const ArrayString& ESCOLHAs, const ArrayStri
   const QString resultado = botaoRESPONDIDO(pedido, a);
   if (f) f->Resultado = resultado;
 
-  const bool ok = igualSOLTO(resultado, QStringLiteral("OK"));
+  const bool ok = rUTILigual(resultado, QStringLiteral("OK"));
   if (ok) {
     ArrayInteger marcados;
     for (int i : a.chosen)
@@ -803,7 +785,7 @@ TfrmPerguntaNEW::TfrmPerguntaNEW() : TimerBringToFront(9000, [this] {
   BOTOES = {BitBtnSIM, BitBtnNAO, BitBtnOK, BitBtnCANCEL};
   for (QPushButton* b : std::as_const(BOTOES)) {
     connect(b, &QPushButton::clicked, this, [this, b] {
-      Resultado = normalizarRESPOSTA(b->text());
+      Resultado = rUTILmaiusculo(rUTILsemACENTOs(rUTILtirarESPACOs(b->text())));
       BotaoCLICADO = b;
       done(QDialog::Accepted);
     });
@@ -891,7 +873,7 @@ QString TfrmPerguntaNEW::rExecutar(const ArrayString& Texto, const QString& Info
     pedido.buttons = textosDE(mostrados);
     const PromptAnswer a = apresentar(this, pedido, &TimerBringToFront, mostrados, &BotaoCLICADO,
                                       [this](PromptAnswer& r) { r.text = rDigitado(); });
-    Resultado = normalizarRESPOSTA(botaoRESPONDIDO(pedido, a));
+    Resultado = rUTILmaiusculo(rUTILsemACENTOs(rUTILtirarESPACOs(botaoRESPONDIDO(pedido, a))));
     if (dDIGITACAO)
       dDIGITACAO->edicao()->setText(a.text);
     else
@@ -937,4 +919,18 @@ void rPerguntaAvisoCANCEL(const ArrayString& Texto, const QString& InfoDIGITE, b
   pedido.text = Texto.join(QLatin1Char('\n'));
   pedido.buttons = {QStringLiteral(" OK"), QStringLiteral(" Cancelar")};
   platform::presenter().present(pedido, {});
+}
+
+void rUTILmostrarMENSAGEM(const QString& Texto) {
+  PromptRequest pedido;
+  pedido.kind = QStringLiteral("informacao");
+  pedido.caption = QCoreApplication::applicationName();
+  pedido.text = Texto;
+  pedido.buttons = {QStringLiteral("OK")};
+  platform::presenter().present(pedido, [Texto] {
+    QMessageBox caixa(QMessageBox::Information, QCoreApplication::applicationName(), Texto,
+                      QMessageBox::Ok);
+    caixa.exec();
+    return PromptAnswer{0, {}, {}};
+  });
 }

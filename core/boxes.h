@@ -277,3 +277,6 @@ void rMensagemSimNAOcancel(const ArrayString& Texto, QString& Resposta);
 // Makes TfrmPerguntaNEW when missing and runs its first rAvisoCANCEL; the caller
 // reads its Resultado and typed answer.
 void rPerguntaAvisoCANCEL(const ArrayString& Texto, const QString& InfoDIGITE, bool Modal);
+
+// The plain information box: the text and an OK button, under the program's title.
+void rUTILmostrarMENSAGEM(const QString& Texto);

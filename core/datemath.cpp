@@ -1,6 +1,9 @@
 #include "core/datemath.h"
 
-#include "core/private_helpers.h"
+#include "core/convert.h"
+#include "core/textcase.h"
+#include "core/texttools.h"
+#include "core/tdatetime.h"
 #include "core/state.h"
 #include "core/tdatetime.h"
 
@@ -12,26 +15,26 @@ qint32 rUTILmes(TDateTime Data) { return dtToQDate(Data).month(); }
 qint32 rUTILano(TDateTime Data) { return dtToQDate(Data).year(); }
 QString rUTILanoTEXTO(TDateTime Data) { return QString::number(rUTILano(Data)); }
 
-QString rUTILdataMAISdias(qint32 N, TDateTime Data) { return ajDataTexto(dtToQDate(Data + N)); }
+QString rUTILdataMAISdias(qint32 N, TDateTime Data) { return rUTILdataTEXTO(Data + N); }
 
 QString rUTILdataMENOSdias(qint32 N, TDateTime Data) {
-  return ajDataTexto(dtToQDate(Data - std::abs(qint64(N))));
+  return rUTILdataTEXTO(Data - std::abs(qint64(N)));
 }
 
 QString rUTILdataTEXTOmenosDIAS(const QString& Texto, qint32 N) {
-  return rUTILdataMENOSdias(N, dtFromQDate(ajStrToDate(Texto)));
+  return rUTILdataMENOSdias(N, rUTILstrToDATE(Texto));
 }
 
 QString rUTILdataMAISdiasFORMATO(qint32 N, qint32 DigitosDIA, qint32 DigitosMES,
                                  TDateTime Data, qint32 DigitosANO) {
   const QDate d = dtToQDate(Data + N);
-  return ajZerosEsquerda(DigitosDIA, d.day()) + QLatin1Char('/') +
-         ajZerosEsquerda(DigitosMES, d.month()) + QLatin1Char('/') +
-         ajZerosEsquerda(DigitosANO, d.year());
+  return rUTILzerosESQUERDA(DigitosDIA, d.day()) + QLatin1Char('/') +
+         rUTILzerosESQUERDA(DigitosMES, d.month()) + QLatin1Char('/') +
+         rUTILzerosESQUERDA(DigitosANO, d.year());
 }
 
 TDateTime rUTILdataDOdia(const QString& DiaTEXTO, qint32 Meses) {
-  qint32 dia = ajStrToInt(DiaTEXTO);
+  qint32 dia = rUTILstrToINT(DiaTEXTO);
   if (dia <= 0 || dia >= 32) dia = 31;
   const QDate trabalho = dtToQDate(DataSYS);
   while (dia > 1 && !QDate(trabalho.year(), trabalho.month(), dia).isValid()) --dia;

@@ -1,4 +1,5 @@
 #include "core/impressao.h"
+#include "core/datemath.h"
 
 #include "core/fontes.h"
 #include "core/pilhas.h"
@@ -49,9 +50,6 @@ int estiloDA(const QFont& f) { return (f.bold() ? 2 : 0) + (f.italic() ? 1 : 0);
 
 // Rounds to the nearest integer, halves to the even one.
 qint32 arredondar(double v) { return qint32(std::nearbyint(v)); }
-
-// Division that gives 0 for a zero divisor.
-double dividir(double a, double b) { return b == 0 ? 0.0 : a / b; }
 
 // Paper names and the printer's paper-size codes.
 struct Papel {
@@ -138,8 +136,8 @@ qint32 mmPIXELS(bool horizontal, bool ComOFFSET, double Milimetros) {
   const QRectF pxPAG = p.pageRect(QPrinter::DevicePixel);
   const QRectF mmPAG = p.pageRect(QPrinter::Millimeter);
   const QRectF pxPAPEL = p.paperRect(QPrinter::DevicePixel);
-  const double porMM = horizontal ? dividir(pxPAG.width(), mmPAG.width())
-                                  : dividir(pxPAG.height(), mmPAG.height());
+  const double porMM = horizontal ? rUTILdividir(pxPAG.width(), mmPAG.width())
+                                  : rUTILdividir(pxPAG.height(), mmPAG.height());
   double v = porMM * Milimetros;
   if (ComOFFSET) v -= horizontal ? pxPAG.left() - pxPAPEL.left() : pxPAG.top() - pxPAPEL.top();
   return std::abs(arredondar(v));
@@ -172,7 +170,7 @@ void rUTILpapelIMPRESSORA(const QString& Nome, double LarguraMM, double AlturaMM
     rUTILmargensIMPRESSORA(m);
     const double comprimento = rUTILmmALTURAmargem(AlturaMM) + m[1] + m[3];
     const double largura = rUTILmmLARGURAmargem(LarguraMM) + m[0] + m[2];
-    const double mmPorPIXEL = dividir(25.4, p.resolution());
+    const double mmPorPIXEL = rUTILdividir(25.4, p.resolution());
     if (largura > 0 && comprimento > 0)
       tamanho = QPageSize(QSizeF(largura * mmPorPIXEL, comprimento * mmPorPIXEL),
                           QPageSize::Millimeter, Nome);

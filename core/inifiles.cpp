@@ -1,6 +1,10 @@
 #include "core/inifiles.h"
 
-#include "core/private_helpers.h"
+#include "core/boxes.h"
+#include "core/convert.h"
+#include "core/textcase.h"
+#include "core/texttools.h"
+#include "core/tdatetime.h"
 #include "core/state.h"
 #include "platform/ansi.h"
 #include "platform/inifile.h"
@@ -14,10 +18,6 @@
 namespace {
 
 const QString NomeINIsistema = QStringLiteral("Rodavo2.INI");
-
-// Shows a plain information box with the text. Not wired to a box yet: the messages
-// of these routines are dropped until the message boxes are in place.
-void rAvisoINFORMACAO(const QString& Texto) { Q_UNUSED(Texto); }
 
 QString maiusculoASCII(const QString& s) {
   QString r = s;
@@ -84,7 +84,7 @@ bool gravar(const QString& arquivo, const QString& texto, bool substituirARQUIVO
             bool mostrarMSG) {
   const QByteArray bytes = platform::toAnsi(texto);
   const bool ok = substituirARQUIVO ? substituir(arquivo, bytes) : acrescentar(arquivo, bytes);
-  if (!ok && mostrarMSG) rAvisoINFORMACAO(QStringLiteral("Não foi POSSIVEL GRAVAR O ARQUIVO ") + arquivo);
+  if (!ok && mostrarMSG) rUTILmostrarMENSAGEM(QStringLiteral("Não foi POSSIVEL GRAVAR O ARQUIVO ") + arquivo);
   return ok;
 }
 
@@ -113,7 +113,7 @@ void rUTILlerINI(const QString& Arquivo, const QString& Secao, const QString& Ch
                  QString& Valor) {
   const platform::IniFile ini(Arquivo);
   Valor = ini.value(Secao, Chave);
-  if (ajIsEmpty(Valor)) Valor = ini.value(Secao, maiusculoASCII(Chave));
+  if (rUTILisEMPTY(Valor)) Valor = ini.value(Secao, maiusculoASCII(Chave));
 }
 
 void rUTILlerINIsistema(const QString& Secao, const QString& Chave, QString& Valor) {
@@ -132,7 +132,7 @@ void rUTILgravarINIsistema(const QString& Secao, const QString& Chave, const QSt
 
 void rUTILlerTXTcontrole(const QString& Arquivo, qint32 N, bool MostrarMSG, QString& Texto) {
   if (!lerANSI(Arquivo, N, Texto) && MostrarMSG && IniciouSYS == SistemaRODANDO)
-    rAvisoINFORMACAO(QStringLiteral("Não foi POSSIVEL LER O ARQUIVO ") + Arquivo);
+    rUTILmostrarMENSAGEM(QStringLiteral("Não foi POSSIVEL LER O ARQUIVO ") + Arquivo);
 }
 
 void rUTILlerTXT(const QString& Arquivo, QString& Texto) {
@@ -157,7 +157,7 @@ void rUTILlerTXTsemMSG(const QString& Arquivo, QString& Texto) {
   for (QChar c : Texto)
     if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))
       valor.append(c);
-  if (ajIsEmpty(valor)) {
+  if (rUTILisEMPTY(valor)) {
     QString outro;
     if (lerComMARCA(Arquivo, outro)) Texto = outro;
   }
@@ -207,7 +207,7 @@ QString rUTILextensaoBD(TTIPOsDADOs TipoDADOs) {
 
 QString rUTILsemEXTENSAO(const QString& Tabela) {
   static const QString extensoes = QStringLiteral(".DB-DBF-MDB-SQL-FDB-GDB");
-  if (Tabela.isEmpty() || ajPos(Tabela.right(3), extensoes) == 0) return Tabela;
+  if (Tabela.isEmpty() || rUTILpos(Tabela.right(3), extensoes) == 0) return Tabela;
   const qsizetype ponto = Tabela.indexOf('.');
   if (ponto < 0) return Tabela.size() > 3 ? Tabela.chopped(3) : QString();
   return Tabela.left(ponto);

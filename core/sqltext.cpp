@@ -1,20 +1,20 @@
 #include "core/sqltext.h"
 
+#include "core/boxes.h"
 #include "core/inifiles.h"
-#include "core/private_helpers.h"
+#include "core/convert.h"
+#include "core/textcase.h"
+#include "core/texttools.h"
+#include "core/tdatetime.h"
 #include "core/state.h"
 #include "platform/ansi.h"
 
 namespace {
 
-// Shows the small OK message box. Not wired to a box yet: the message is dropped
-// until the message boxes are in place.
-void rAvisoOK(const QString& Texto) { Q_UNUSED(Texto); }
-
-bool ehSQL(const QString& t) { return ajMaiusculo(t.left(6)) == QLatin1String("SELECT"); }
+bool ehSQL(const QString& t) { return rUTILmaiusculo(t.left(6)) == QLatin1String("SELECT"); }
 
 // A name in the form names are compared in: every space removed, upper case.
-QString nomeNORMAL(const QString& s) { return ajMaiusculo(ajSemEspacos(s.trimmed())); }
+QString nomeNORMAL(const QString& s) { return rUTILmaiusculo(rUTILtirarESPACOs(s.trimmed())); }
 
 bool soDIGITOs(const QString& s) {
   for (QChar c : s)
@@ -74,7 +74,7 @@ ArrayString camposDoINDICE(const QString& tabelaREF, const QString& indice) {
 }
 
 QString textoAPOS(const QString& t, const QString& chave) {
-  const qsizetype p = ajPos(chave, t);
+  const qsizetype p = rUTILpos(chave, t);
   return p > 0 ? t.mid(p - 1 + chave.size()) : QString();
 }
 
@@ -82,9 +82,9 @@ QString textoAPOS(const QString& t, const QString& chave) {
 void camposORDEM(const QString& texto, bool aparar, ArrayString& campos, QString& lista) {
   campos.clear();
   lista.clear();
-  const QString t = ajCompactar(texto);
+  const QString t = rUTILsemESPACOs(texto, true);
   if (ehSQL(t)) {
-    if (ajPos(QStringLiteral(" ORDER BY "), t) == 0) return;
+    if (rUTILpos(QStringLiteral(" ORDER BY "), t) == 0) return;
     lista = textoAPOS(t, QStringLiteral("ORDER BY "));
     campos = lista.split(',');
     if (aparar)
@@ -97,18 +97,12 @@ void camposORDEM(const QString& texto, bool aparar, ArrayString& campos, QString
   lista = campos.join(',');
 }
 
-bool algumPREENCHIDO(const ArrayString& itens) {
-  for (const QString& s : itens)
-    if (ajNotEmpty(s)) return true;
-  return false;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------
 
 QString rUTILtabelaDoSQL(const QString& Texto) {
-  const QString t = ajCompactar(Texto);
+  const QString t = rUTILsemESPACOs(Texto, true);
   if (t.isEmpty()) return {};
   if (!ehSQL(t)) return t.section(';', 0, 0);
   ArrayString partes;
@@ -119,26 +113,26 @@ QString rUTILtabelaDoSQL(const QString& Texto) {
 QString rUTILnomeTABELAext(const QString& Texto, TTIPOsDADOs TipoDADOs) {
   const QString tabela = rUTILtabelaDoSQL(Texto);
   const QString extensao = rUTILextensaoBD(TipoDADOs);
-  if (ajMaiusculo(tabela.right(3)) != ajMaiusculo((QLatin1Char('.') + extensao).right(3)))
+  if (rUTILmaiusculo(tabela.right(3)) != rUTILmaiusculo((QLatin1Char('.') + extensao).right(3)))
     return tabela + QLatin1Char('.') + extensao;
   return tabela;
 }
 
 void rUTILpartesSQL(const QString& Texto, ArrayString& Partes) {
   Partes.clear();
-  const QString t = ajCompactar(Texto);
+  const QString t = rUTILsemESPACOs(Texto, true);
   QString resto;
-  if (const qsizetype p = ajPos(QStringLiteral("FROM "), t); p > 0)
+  if (const qsizetype p = rUTILpos(QStringLiteral("FROM "), t); p > 0)
     resto = t.mid(p - 1 + 5);
   else
-    resto = t.mid(ajPos(QStringLiteral("UpDate "), t) + 6);  // the 7th character on when absent
-  resto = ajCompactar(resto.left(254));
+    resto = t.mid(rUTILpos(QStringLiteral("UpDate "), t) + 6);  // the 7th character on when absent
+  resto = rUTILsemESPACOs(resto.left(254), true);
   // Each cut keeps the first letter of the keyword; cutting at the first blank drops it.
-  if (const qsizetype p = ajPos(QStringLiteral("WHERE"), resto); p > 0)
+  if (const qsizetype p = rUTILpos(QStringLiteral("WHERE"), resto); p > 0)
     resto = resto.left(p);
-  else if (const qsizetype q = ajPos(QStringLiteral("ORDER "), resto); q > 0)
+  else if (const qsizetype q = rUTILpos(QStringLiteral("ORDER "), resto); q > 0)
     resto = resto.left(q);
-  if (const qsizetype p = ajPos(QStringLiteral(" SET "), resto); p > 0) resto = resto.left(p);
+  if (const qsizetype p = rUTILpos(QStringLiteral(" SET "), resto); p > 0) resto = resto.left(p);
   if (resto.trimmed().isEmpty()) return;
   for (QString peca : resto.split(',')) {
     peca = peca.trimmed();
@@ -152,15 +146,15 @@ void rUTILwhereDoSQL(ArrayString& Condicoes, const QString& Texto, bool ComWHERE
                      QString& Resultado) {
   Condicoes.clear();
   Resultado.clear();
-  QString t = ajCompactar(Texto);
-  if (ajPos(QStringLiteral("SELECT "), t) != 1 || ajPos(QStringLiteral(" WHERE "), t) == 0) return;
-  if (const qsizetype p = ajPos(QStringLiteral(" ORDER BY "), t); p > 0) t.truncate(p - 1);
-  const qsizetype w = ajPos(QStringLiteral(" WHERE "), t);
+  QString t = rUTILsemESPACOs(Texto, true);
+  if (rUTILpos(QStringLiteral("SELECT "), t) != 1 || rUTILpos(QStringLiteral(" WHERE "), t) == 0) return;
+  if (const qsizetype p = rUTILpos(QStringLiteral(" ORDER BY "), t); p > 0) t.truncate(p - 1);
+  const qsizetype w = rUTILpos(QStringLiteral(" WHERE "), t);
   if (w == 0) return;
   QString resto = t.mid(w - 1 + 7) + QStringLiteral(" OR AND");
   while (resto.size() > 7) {
-    const qsizetype pOU = ajPos(QStringLiteral(" OR"), resto);
-    const qsizetype pE = ajPos(QStringLiteral(" AND"), resto);
+    const qsizetype pOU = rUTILpos(QStringLiteral(" OR"), resto);
+    const qsizetype pE = rUTILpos(QStringLiteral(" AND"), resto);
     qsizetype fim;
     if (pOU > 0 && (pE == 0 || pOU < pE))
       fim = pOU - 1 + 3;
@@ -216,9 +210,9 @@ void rUTILorderBYdoSQL2(const QString& Texto, ArrayString& Campos) {
 
 void rUTILindiceDoSQL(const QString& Texto, QString& Resultado) {
   Resultado.clear();
-  const QString t = ajCompactar(Texto);
+  const QString t = rUTILsemESPACOs(Texto, true);
   if (ehSQL(t)) {
-    if (ajPos(QStringLiteral("ORDER BY "), t) > 0)
+    if (rUTILpos(QStringLiteral("ORDER BY "), t) > 0)
       Resultado = rUTILnomeINDICE(textoAPOS(t, QStringLiteral("ORDER BY ")).split(','));
     return;
   }
@@ -249,7 +243,7 @@ QString rUTILwhereParamsPARES(const ArrayString& NomesVALORES) {
 }
 
 QString rUTILwhereLISTA(bool ComWHERE, const ArrayString& Condicoes) {
-  if (!algumPREENCHIDO(Condicoes)) return {};
+  if (!rUTILalgumPREENCHIDO(Condicoes)) return {};
   return (ComWHERE ? QStringLiteral(" Where ") : QString()) + Condicoes.join(QString());
 }
 
@@ -258,7 +252,7 @@ QString rUTILorderBY(const ArrayString& Campos, bool ComORDER) {
 }
 
 QString rUTILorderBYlista(bool ComORDER, const ArrayString& Campos) {
-  if (!algumPREENCHIDO(Campos)) return {};
+  if (!rUTILalgumPREENCHIDO(Campos)) return {};
   return rUTILorderBY(Campos, ComORDER);
 }
 
@@ -276,7 +270,7 @@ QString rUTILsqlTODOScampos(const QString& Texto) {
 // ---------------------------------------------------------------------------
 
 QString rUTILsomaCARACTERES(const QString& Texto) {
-  const QByteArray codigos = platform::toAnsi(ajMaiusculo(Texto));
+  const QByteArray codigos = platform::toAnsi(rUTILmaiusculo(Texto));
   qint64 soma = 0;
   for (qsizetype i = 0; i < codigos.size(); ++i) {
     const qint64 posicao = i + 1;
@@ -286,7 +280,7 @@ QString rUTILsomaCARACTERES(const QString& Texto) {
 }
 
 QString rUTILnomeINDICE(const ArrayString& Campos) {
-  if (!algumPREENCHIDO(Campos)) return {};
+  if (!rUTILalgumPREENCHIDO(Campos)) return {};
   QString juntos = Campos.join('_');
   if (juntos.size() > 23) juntos = rUTILsomaCARACTERES(juntos);
   return QLatin1Char('o') + juntos;
@@ -304,7 +298,7 @@ QString rUTILnomeINDICEtabela(const QString& Texto, const ArrayString& Campos) {
     else
       curto = QLatin1Char('o') + rUTILsomaCARACTERES(resto);
   }
-  return ajMaiusculo(tabela + QStringLiteral("__") + curto);
+  return rUTILmaiusculo(tabela + QStringLiteral("__") + curto);
 }
 
 void rUTILaddINDICE(ArrayInfoIndex& Indices, const ArrayString& Campos, const QString& Tabela) {
@@ -317,13 +311,13 @@ void rUTILaddINDICE(ArrayInfoIndex& Indices, const ArrayString& Campos, const QS
 
 namespace {
 QString indiceNORMAL(const QString& nome) {
-  const QString n = ajMaiusculo(nome);
+  const QString n = rUTILmaiusculo(nome);
   const qsizetype p = n.lastIndexOf(QStringLiteral("__O"));
   return p >= 0 ? QLatin1Char('O') + n.mid(p + 3) : n;
 }
 QString camposNORMAIS(const ArrayString& campos) {
   QString r;
-  for (const QString& c : campos) r += ajSemEspacos(ajMaiusculo(ajSemAcentos(c)));
+  for (const QString& c : campos) r += rUTILtirarESPACOs(rUTILmaiusculo(rUTILsemACENTOs(c)));
   return r;
 }
 } // namespace
@@ -336,7 +330,7 @@ bool rUTILindiceDIFERENTE(const QString& A, const QString& B) { return !rUTILind
 
 bool rIndexEXISTs(qint32 NumTABELA, const ArrayString& Campos) {
   if (NumTABELA < 0) {
-    rAvisoOK(QStringLiteral("A  TABELA  DO  SISTEMA  ") +
+    rMenSmallAVISO(QStringLiteral("A  TABELA  DO  SISTEMA  ") +
              QStringLiteral("  NÃO  FOI  ENCONTRADA  EM  rIndexEXISTs  em  util  ...  VERIFIQUE  ..."));
     return false;
   }

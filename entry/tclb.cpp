@@ -1,20 +1,10 @@
 #include "entry/tclb.h"
+#include "core/textcase.h"
 
 #include <QGroupBox>
 #include <QVBoxLayout>
 
 namespace {
-
-// Compares ignoring blanks and letter case.
-bool igualSOLTO(const QString& a, const QString& b) {
-  auto limpo = [](const QString& s) {
-    QString r;
-    for (const QChar c : s)
-      if (!c.isSpace()) r += c;
-    return r.toUpper();
-  };
-  return limpo(a) == limpo(b);
-}
 
 } // namespace
 
@@ -38,7 +28,7 @@ void TCLB::rCHECK(const QString& CaptionITEM) {
   Mudando = true;
   if (SoUM) rUnCHECKall();
   for (int i = 0; i < count(); ++i)
-    if (igualSOLTO(item(i)->text(), CaptionITEM)) item(i)->setCheckState(Qt::Checked);
+    if (rUTILigual(item(i)->text(), CaptionITEM)) item(i)->setCheckState(Qt::Checked);
   Mudando = antes;
 }
 
@@ -52,7 +42,7 @@ void TCLB::rSet(const ArrayString& ESCOLHAs) {
     const QStringList partes = ESCOLHAs[i].split(QLatin1Char(';'));
     auto* it = new QListWidgetItem(partes.value(0), this);
     it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
-    const bool marcado = partes.size() >= 2 && igualSOLTO(partes[1], QStringLiteral("ON"));
+    const bool marcado = partes.size() >= 2 && rUTILigual(partes[1], QStringLiteral("ON"));
     it->setCheckState(marcado ? Qt::Checked : Qt::Unchecked);
     CHECKs[i] = marcado;
   }

@@ -1,21 +1,11 @@
 #include "entry/tdigite.h"
+#include "core/textcase.h"
 
 #include "core/impressao.h"
 
 #include <QLabel>
 
 namespace {
-
-// Compares ignoring blanks and letter case.
-bool igualSOLTO(const QString& a, const QString& b) {
-  auto limpo = [](const QString& s) {
-    QString r;
-    for (const QChar c : s)
-      if (!c.isSpace()) r += c;
-    return r.toUpper();
-  };
-  return limpo(a) == limpo(b);
-}
 
 } // namespace
 
@@ -42,7 +32,7 @@ void TDigite::rSetInfoDIGITE(const QString& Value) {
   rTamanhoDIGITE();
   if (AutoNOME) {
     const QString esperado = QStringLiteral("d") + ME->Campo.Campo + AddNOME;
-    if (!igualSOLTO(objectName(), esperado))
+    if (!rUTILigual(objectName(), esperado))
       setObjectName(QStringLiteral("d") + Value.section(QLatin1Char(';'), 1, 1) + AddNOME);
   }
 }

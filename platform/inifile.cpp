@@ -143,15 +143,30 @@ struct Content {
 };
 using ContentPtr = std::shared_ptr<const Content>;
 
-QString decodeFile(const QByteArray& bytes) {
-  if (bytes.startsWith("\xEF\xBB\xBF")) return QString::fromUtf8(bytes.sliced(3));
+// Whether bytes without a byte-order mark are taken as UTF-8: valid UTF-8 holding
+// non-ASCII bytes (a file saved by a UTF-8 editor).
+bool readAsUtf8(const QByteArray& bytes) {
   bool ascii = true;
   for (char c : bytes)
     if (uchar(c) >= 0x80) { ascii = false; break; }
-  if (ascii) return QString::fromLatin1(bytes);
+  if (ascii) return false;
   QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  QString text = utf8.decode(bytes);
-  if (!utf8.hasError()) return text;
+  const QString decoded = utf8.decode(bytes);  // the decoding runs on conversion
+  Q_UNUSED(decoded);
+  return !utf8.hasError();
+}
+
+// Windows-1252 bytes can happen to form valid UTF-8 (a scrambled password, "Ã"
+// followed by a symbol) and would then be read back as UTF-8. Such a file gets this
+// comment line at its end: its second byte (0xFF) never occurs in UTF-8.
+const QString& marcaANSI() {
+  static const QString marca = QStringLiteral(";") + QChar(0xFF);
+  return marca;
+}
+
+QString decodeFile(const QByteArray& bytes) {
+  if (bytes.startsWith("\xEF\xBB\xBF")) return QString::fromUtf8(bytes.sliced(3));
+  if (readAsUtf8(bytes)) return QString::fromUtf8(bytes);
   return fromAnsi(bytes);
 }
 
@@ -330,7 +345,9 @@ bool IniFile::setValue(const QString& section, const QString& key, const QString
   }
 
   const QString eol = old->crlf ? QStringLiteral("\r\n") : QStringLiteral("\n");
-  const QByteArray bytes = toAnsi(lines.join(eol) + eol);
+  lines.removeAll(marcaANSI());
+  QByteArray bytes = toAnsi(lines.join(eol) + eol);
+  if (readAsUtf8(bytes)) bytes += toAnsi(marcaANSI() + eol);
 
   QSaveFile out(path_);
   if (!out.open(QIODevice::WriteOnly)) return false;

@@ -167,3 +167,21 @@ TEST(ExtensoesBD, KindsAndNames) {
   };
   for (const auto& c : casos) EXPECT_EQ(rUTILsemEXTENSAO(c.nome), c.sem) << c.nome;
 }
+
+TEST_F(ArquivosTXT, FailuresAreToldExceptWhereTheCallerAsksForSilence) {
+  QString texto = "antes";
+  rUTILlerTXT(caminho("naoexiste.txt"), texto);
+  EXPECT_TRUE(texto.isEmpty());
+  ASSERT_EQ(boxes.requests().size(), 1);
+  EXPECT_EQ(boxes.requests()[0].text, "Não foi POSSIVEL LER O ARQUIVO " + caminho("naoexiste.txt"));
+
+  const QString semPASTA = caminho("sem/pasta/a.txt");
+  EXPECT_FALSE(rUTILgravarTXTmodo(semPASTA, "x", true));
+  ASSERT_EQ(boxes.requests().size(), 2);
+  EXPECT_EQ(boxes.requests()[1].text, "Não foi POSSIVEL GRAVAR O ARQUIVO " + semPASTA);
+
+  EXPECT_FALSE(rUTILgravarTXTsemMSG(semPASTA, "x", true));
+  IniciouSYS = 0;  // before start-up a failed read says nothing
+  rUTILlerTXT(caminho("naoexiste.txt"), texto);
+  EXPECT_EQ(boxes.requests().size(), 2);
+}

@@ -164,6 +164,25 @@ TEST_F(IniFileTest, WindowsCodePageOnDiskAndUtf8WhenTheFileIsUtf8) {
   EXPECT_EQ(utf8.value("S", "K"), "Locação");
 }
 
+TEST_F(IniFileTest, WindowsBytesThatLookLikeUtf8AreReadBackAsWritten) {
+  // "Ã©" in Windows-1252 is C3 A9, which is also "é" in UTF-8; so is a scrambled
+  // login made of such pairs. The file must read back as it was written.
+  const QString valor = QStringLiteral("Ã©") + QChar(0xC5) + QChar(0x2022);
+  IniFile ini(path());
+  ASSERT_TRUE(ini.setValue("SERVIDOR1", "UserNAME", valor));
+  IniFile::clearCache();
+  EXPECT_EQ(IniFile(path()).value("SERVIDOR1", "UserNAME"), valor);
+  const QByteArray raw = readRaw(path());
+  EXPECT_EQ(raw.count("\xFF"), 1);
+
+  // Rewriting keeps one mark, and drops it once the file is no longer ambiguous.
+  ASSERT_TRUE(ini.setValue("SERVIDOR1", "PassWord", "x"));
+  EXPECT_EQ(readRaw(path()).count("\xFF"), 1);
+  ASSERT_TRUE(ini.setValue("SERVIDOR1", "UserNAME", "plain"));
+  EXPECT_FALSE(readRaw(path()).contains("\xFF"));
+  EXPECT_EQ(ini.value("SERVIDOR1", "PassWord"), "x");
+}
+
 TEST_F(IniFileTest, WritesKeepOrderCommentsAndBlankLines) {
   writeRaw(path(),
            "; configura\xE7\xE3o\r\n"
