@@ -1,6 +1,7 @@
 #include "core/state.h"
 
 #include "core/deferred.h"
+#include "core/inifiles.h"
 #include "core/tdatetime.h"
 #include "platform/ansi.h"
 #include "platform/paths.h"
@@ -195,7 +196,16 @@ void rUTILprepararESTADO(const PastasSISTEMA& pastas) {
   TfrmUTIL::criar();
   estadoSUPORTE();
 
-  rUTILdefinirPASTAS(pastas);
+  // Folders not given by the caller come from Rodavo2.INI.
+  PastasSISTEMA lidas = pastas;
+  auto ler = [](QString& valor, const char* secao, const char* chave) {
+    if (valor.isEmpty()) rUTILlerINIsistema(QString::fromLatin1(secao), QString::fromLatin1(chave), valor);
+  };
+  ler(lidas.DirTRAB, "SISTEMA", "DirTRAB");
+  ler(lidas.DirTEMP, "SISTEMA", "DirTEMP");
+  ler(lidas.DirLOCAL, "SISTEMA", "DirLOCAL");
+  ler(lidas.DirDADOS, "SERVIDOR1", "DirDADOS");
+  rUTILdefinirPASTAS(lidas);
 
   VazioSYS = {VAZIOsys};
   VazioSYS2 = {VAZIOsys};

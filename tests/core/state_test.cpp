@@ -4,6 +4,8 @@
 #include "tests/support/fixture.h"
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 using Estado = SistemaTest;
 
@@ -65,4 +67,19 @@ TEST(TDateTimeConversion, DaysSince1899) {
   EXPECT_EQ(dtToQDate(43164.75), QDate(2018, 3, 5));
   EXPECT_EQ(dtToQTime(43164.75), QTime(18, 0));
   EXPECT_EQ(dtToQDate(-1), QDate(1899, 12, 29));
+}
+
+TEST_F(Estado, FoldersComeFromTheSettingsFile) {
+  QTemporaryDir outra;
+  QFile ini(caminho("Rodavo2.INI"));
+  ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+  ini.write(("[SISTEMA]\r\nDirTRAB=" + outra.path() + "\\Trab\r\n[SERVIDOR1]\r\nDirDADOS=" +
+             outra.path() + "/Dados/\r\n").toUtf8());
+  ini.close();
+  rUTILprepararESTADO();
+  EXPECT_EQ(DirTRABsys, outra.path() + "/Trab/");
+  EXPECT_EQ(DirBACKUPsys, outra.path() + "/Trab/Backup/");
+  EXPECT_TRUE(QDir(DirBACKUPsys).exists());
+  EXPECT_EQ(DirDADOSsys, outra.path() + "/Dados/");
+  EXPECT_EQ(DirTEMPsys, DirSYS + "Temp/");
 }
