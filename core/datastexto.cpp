@@ -5,6 +5,7 @@
 #include "core/tdatetime.h"
 #include "core/textcase.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
