@@ -49,7 +49,7 @@ void fecharARVORE(QObject* componente, QSet<const QObject*>& fechados) {
 
 } // namespace
 
-void rUTILregistrarDATASET(QObject* Componente, std::function<void()> Fechar) {
+void rUTILregistrarDATASETcomponente(QObject* Componente, std::function<void()> Fechar) {
   if (!Componente) return;
   podar();
   for (DataSetREGISTRADO& d : registro())
@@ -60,7 +60,7 @@ void rUTILregistrarDATASET(QObject* Componente, std::function<void()> Fechar) {
   registro().append({Componente, QPointer<QObject>(Componente), std::move(Fechar)});
 }
 
-void rUTILretirarDATASET(QObject* Componente) {
+void rUTILretirarDATASETcomponente(QObject* Componente) {
   registro().removeIf([Componente](const DataSetREGISTRADO& d) { return d.componente == Componente; });
 }
 

@@ -8,9 +8,9 @@
 
 // Registers a dataset component with the routine that closes it (an earlier routine
 // of the same component is replaced). The entry goes when the component is destroyed.
-void rUTILregistrarDATASET(QObject* Componente, std::function<void()> Fechar);
+void rUTILregistrarDATASETcomponente(QObject* Componente, std::function<void()> Fechar);
 // Takes the component out of the registry.
-void rUTILretirarDATASET(QObject* Componente);
+void rUTILretirarDATASETcomponente(QObject* Componente);
 // Whether the component is a registered dataset.
 bool rUTILdatasetREGISTRADO(const QObject* Componente);
 

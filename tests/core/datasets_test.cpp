@@ -12,7 +12,7 @@ namespace {
 // A dataset component that counts how often it was closed.
 struct Conjunto {
   explicit Conjunto(QObject* dono, bool falha = false) : objeto(new QObject(dono)) {
-    rUTILregistrarDATASET(objeto, [this, falha] {
+    rUTILregistrarDATASETcomponente(objeto, [this, falha] {
       ++fechado;
       if (falha) throw std::runtime_error("close failed");
     });
@@ -41,7 +41,7 @@ TEST(Datasets, ClosingWalksWhatAComponentOwns) {
   QObject* morto = b.objeto;
   delete b.objeto;
   EXPECT_FALSE(rUTILdatasetREGISTRADO(morto));
-  rUTILretirarDATASET(fora.objeto);
+  rUTILretirarDATASETcomponente(fora.objeto);
   rUTILfecharDATASETs(fora.objeto);
   EXPECT_EQ(fora.fechado, 0);
   delete fora.objeto;
