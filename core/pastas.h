@@ -13,8 +13,8 @@ void rUTILpastaWINDOWS(QString& Pasta);
 // The programs folder of the Windows drive: always empty here.
 void rUTILpastaPROGRAMAS(QString& Pasta);
 // The user's documents folder: [SISTEMA] "MEUSDOCS" of the system INI file when it is
-// filled (taken as it is, "\\" read as "/"); otherwise the user's documents folder, or the desktop
-// folder when that one does not exist, each ending in "/".
+// filled (taken as it is, "\" read as "/"); otherwise the user's documents folder,
+// or the desktop folder when that one does not exist, each ending in "/".
 void rUTILpastaMEUSDOCS(QString& Pasta);
 // The Windows family: "WINDOWS 3.1", "WINDOWS 95-98", "WINDOWS NT", or "ERRO" for any
 // other platform (this one).
