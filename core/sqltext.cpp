@@ -1,6 +1,7 @@
 #include "core/sqltext.h"
 
 #include "core/boxes.h"
+#include "core/catalogo.h"
 #include "core/inifiles.h"
 #include "core/convert.h"
 #include "core/textcase.h"
@@ -16,27 +17,6 @@ bool ehSQL(const QString& t) { return rUTILmaiusculo(t.left(6)) == QLatin1String
 // A name in the form names are compared in: every space removed, upper case.
 QString nomeNORMAL(const QString& s) { return rUTILmaiusculo(rUTILtirarESPACOs(s.trimmed())); }
 
-bool soDIGITOs(const QString& s) {
-  for (QChar c : s)
-    if (c < '0' || c > '9') return false;
-  return true;
-}
-
-qint32 indiceTABELA(const QString& tabela) {
-  const QString alvo = nomeNORMAL(rUTILsemEXTENSAO(tabela));
-  for (qsizetype i = 0; i < TabelasSYS.size(); ++i)
-    if (nomeNORMAL(TabelasSYS[i].Tabela) == alvo) return qint32(i);
-  return -1;
-}
-
-bool campoEXISTE(qint32 tabela, const QString& campo) {
-  if (tabela < 0 || tabela >= TabelasSYS.size()) return false;
-  const QString alvo = nomeNORMAL(campo);
-  for (const InfoField& f : TabelasSYS[tabela].CAMPOS)
-    if (nomeNORMAL(f.Campo) == alvo) return true;
-  return false;
-}
-
 // The fields of an index of a catalogued table: the two stock indexes, then an index
 // catalogued under that name, then an index whose fields the name spells out.
 ArrayString camposDoINDICE(const QString& tabelaREF, const QString& indice) {
@@ -44,7 +24,7 @@ ArrayString camposDoINDICE(const QString& tabelaREF, const QString& indice) {
   if (nome == nomeNORMAL(QStringLiteral("oNumREGISTRO"))) return {QStringLiteral("NumREGISTRO")};
   if (nome == nomeNORMAL(QStringLiteral("oIdentificadorUNIVERSAL")))
     return {QStringLiteral("IdentificadorUNIVERSAL")};
-  const qint32 n = indiceTABELA(rUTILtabelaDoSQL(tabelaREF));
+  const qint32 n = rUTILindexTABELA(rUTILtabelaDoSQL(tabelaREF));
   if (n < 0) return {};
   ArrayString campos;
   for (const InfoIndex& ix : TabelasSYS[n].INDICES)
@@ -58,7 +38,7 @@ ArrayString camposDoINDICE(const QString& tabelaREF, const QString& indice) {
   for (qsizetype i = 0; i < pecas.size();) {
     qsizetype fim = -1;
     for (qsizetype j = i; j < pecas.size() && fim < 0; ++j)
-      if (campoEXISTE(n, pecas.mid(i, j - i + 1).join('_'))) fim = j;
+      if (rUTILindexCAMPO(n, pecas.mid(i, j - i + 1).join('_')) >= 0) fim = j;
     if (fim < 0) {
       ++i;  // a piece that never completes a field
       continue;
@@ -293,7 +273,7 @@ QString rUTILnomeINDICEtabela(const QString& Texto, const ArrayString& Campos) {
   for (int vez = 0; vez < 2; ++vez) {
     if (tabela.size() + 2 + curto.size() <= 24) break;
     const QString resto = curto.mid(1);
-    if (soDIGITOs(resto))
+    if (rUTILisDIGITOs(resto))
       tabela = QLatin1Char('f') + rUTILsomaCARACTERES(tabela.mid(1));
     else
       curto = QLatin1Char('o') + rUTILsomaCARACTERES(resto);
