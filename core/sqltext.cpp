@@ -1,6 +1,7 @@
 #include "core/sqltext.h"
 
 #include "core/boxes.h"
+#include "core/catalogo.h"
 #include "core/inifiles.h"
 #include "core/convert.h"
 #include "core/textcase.h"
@@ -12,66 +13,6 @@
 namespace {
 
 bool ehSQL(const QString& t) { return rUTILmaiusculo(t.left(6)) == QLatin1String("SELECT"); }
-
-// A name in the form names are compared in: every space removed, upper case.
-QString nomeNORMAL(const QString& s) { return rUTILmaiusculo(rUTILtirarESPACOs(s.trimmed())); }
-
-bool soDIGITOs(const QString& s) {
-  for (QChar c : s)
-    if (c < '0' || c > '9') return false;
-  return true;
-}
-
-qint32 indiceTABELA(const QString& tabela) {
-  const QString alvo = nomeNORMAL(rUTILsemEXTENSAO(tabela));
-  for (qsizetype i = 0; i < TabelasSYS.size(); ++i)
-    if (nomeNORMAL(TabelasSYS[i].Tabela) == alvo) return qint32(i);
-  return -1;
-}
-
-bool campoEXISTE(qint32 tabela, const QString& campo) {
-  if (tabela < 0 || tabela >= TabelasSYS.size()) return false;
-  const QString alvo = nomeNORMAL(campo);
-  for (const InfoField& f : TabelasSYS[tabela].CAMPOS)
-    if (nomeNORMAL(f.Campo) == alvo) return true;
-  return false;
-}
-
-// The fields of an index of a catalogued table: the two stock indexes, then an index
-// catalogued under that name, then an index whose fields the name spells out.
-ArrayString camposDoINDICE(const QString& tabelaREF, const QString& indice) {
-  const QString nome = nomeNORMAL(indice);
-  if (nome == nomeNORMAL(QStringLiteral("oNumREGISTRO"))) return {QStringLiteral("NumREGISTRO")};
-  if (nome == nomeNORMAL(QStringLiteral("oIdentificadorUNIVERSAL")))
-    return {QStringLiteral("IdentificadorUNIVERSAL")};
-  const qint32 n = indiceTABELA(rUTILtabelaDoSQL(tabelaREF));
-  if (n < 0) return {};
-  ArrayString campos;
-  for (const InfoIndex& ix : TabelasSYS[n].INDICES)
-    if (nomeNORMAL(ix.NOME_DO_INDICE_SEM_TABELA) == nome ||
-        nomeNORMAL(ix.NOME_DO_INDICE_COM_TABELA) == nome)
-      campos << ix.CAMPOs;
-  if (!campos.isEmpty()) return campos;
-
-  const QStringList pecas = indice.mid(1).split('_');
-  ArrayString lidos;
-  for (qsizetype i = 0; i < pecas.size();) {
-    qsizetype fim = -1;
-    for (qsizetype j = i; j < pecas.size() && fim < 0; ++j)
-      if (campoEXISTE(n, pecas.mid(i, j - i + 1).join('_'))) fim = j;
-    if (fim < 0) {
-      ++i;  // a piece that never completes a field
-      continue;
-    }
-    lidos << pecas.mid(i, fim - i + 1).join('_');
-    i = fim + 1;
-  }
-  if (lidos.isEmpty()) return {};
-  const QString juntos = nomeNORMAL(lidos.join(QString()));
-  for (const InfoIndex& ix : TabelasSYS[n].INDICES)
-    if (nomeNORMAL(ix.CAMPOs.join(QString())) == juntos) campos << ix.CAMPOs;
-  return campos;
-}
 
 QString textoAPOS(const QString& t, const QString& chave) {
   const qsizetype p = rUTILpos(chave, t);
@@ -93,7 +34,7 @@ void camposORDEM(const QString& texto, bool aparar, ArrayString& campos, QString
   }
   const QStringList pecas = t.split(';');
   if (pecas.size() < 2) return;
-  campos = camposDoINDICE(pecas[0], pecas[1]);
+  rUTILcamposDOindice(campos, pecas[0], pecas[1]);
   lista = campos.join(',');
 }
 
@@ -293,7 +234,7 @@ QString rUTILnomeINDICEtabela(const QString& Texto, const ArrayString& Campos) {
   for (int vez = 0; vez < 2; ++vez) {
     if (tabela.size() + 2 + curto.size() <= 24) break;
     const QString resto = curto.mid(1);
-    if (soDIGITOs(resto))
+    if (rUTILisDIGITOs(resto))
       tabela = QLatin1Char('f') + rUTILsomaCARACTERES(tabela.mid(1));
     else
       curto = QLatin1Char('o') + rUTILsomaCARACTERES(resto);
