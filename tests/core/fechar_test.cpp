@@ -1,0 +1,181 @@
+#include "core/fechar.h"
+
+#include "core/deferred.h"
+#include "core/fechamentos.h"
+#include "core/inifiles.h"
+#include "core/state.h"
+#include "tests/support/fixture.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPixmap>
+#include <QSystemTrayIcon>
+
+#include <stdexcept>
+
+class Fechar : public SistemaTest {
+protected:
+  void TearDown() override {
+    rUTILremoverFECHAMENTOsDE(this);
+    SistemaTest::TearDown();
+  }
+  // Servers 0..n-1, each with a connection that records its closing.
+  void servidores(qint32 n) {
+    ServidoresSYS.resize(n);
+    for (qint32 i = 0; i < n; ++i)
+      rUTILregistrarCONEXAO(i, [this, i] { desconectados << i; }, this);
+  }
+  QString lerSISTEMA(const QString& chave) {
+    QString v;
+    rUTILlerINIsistema(QStringLiteral("SISTEMA"), chave, v);
+    return v;
+  }
+  QList<qint32> desconectados;
+  int datasetsFECHADOs = 0;
+};
+
+// A call scheduled "after n ticks" lets n ticks pass and runs at the next one.
+TEST_F(Fechar, StopClosesDatasetsAndServersFromOneThenEndsAfterSevenTicks) {
+  servidores(3);
+  rUTILregistrarDATASET([this] { ++datasetsFECHADOs; }, this);
+  rUTILregistrarDATASET([this] { ++datasetsFECHADOs; }, this);
+  ASSERT_EQ(IniciouSYS, SistemaRODANDO);
+
+  rUTILfecharSISTEMA();
+  EXPECT_EQ(datasetsFECHADOs, 2);
+  EXPECT_EQ(desconectados, (QList<qint32>{1, 2}));  // server 0 stays
+  EXPECT_EQ(IniciouSYS, 0);
+  EXPECT_TRUE(FechandoSYS);
+  EXPECT_EQ(fim.quits, 1);
+  EXPECT_EQ(fim.halts, 0);
+
+  ticks(3);
+  EXPECT_EQ(datasetsFECHADOs, 2);
+  ticks(1);  // closes again whatever reopened meanwhile
+  EXPECT_EQ(datasetsFECHADOs, 4);
+  ticks(3);
+  EXPECT_EQ(fim.halts, 0);
+  ticks(1);
+  EXPECT_EQ(fim.halts, 1);
+  EXPECT_EQ(fim.lastCode, 0);
+}
+
+TEST_F(Fechar, OnlyServerZeroIsNeverDisconnectedAndTwoCallsStillEndAtTheFirstHardEnd) {
+  servidores(1);
+  rUTILfecharSISTEMA();
+  rUTILfecharSISTEMA();
+  EXPECT_TRUE(desconectados.isEmpty());
+  EXPECT_EQ(fim.quits, 2);
+  ticks(7);
+  EXPECT_EQ(fim.halts, 0);
+  ticks(1);
+  EXPECT_EQ(fim.halts, 2);  // the pair of both calls; the first ends the process
+}
+
+TEST_F(Fechar, AFailingDisconnectDoesNotStopTheShutdown) {
+  ServidoresSYS.resize(3);
+  rUTILregistrarCONEXAO(1, [] { throw std::runtime_error("rede"); }, this);
+  rUTILregistrarCONEXAO(2, [this] { desconectados << 2; }, this);
+  rUTILregistrarDATASET([] { throw std::runtime_error("dataset"); }, this);
+  rUTILregistrarDATASET([this] { ++datasetsFECHADOs; }, this);
+  rUTILfecharSISTEMA();
+  EXPECT_EQ(datasetsFECHADOs, 1);          // one dataset failing leaves the others
+  EXPECT_TRUE(desconectados.isEmpty());    // a disconnect failing ends the closing
+  EXPECT_EQ(IniciouSYS, 0);
+  EXPECT_EQ(fim.quits, 1);
+  ticks(8);
+  EXPECT_EQ(fim.halts, 1);
+}
+
+TEST_F(Fechar, StopTakesTheTrayIconAway) {
+  QWidget principal;
+  FormMAINsys = &principal;
+  auto* icone = new QSystemTrayIcon(&principal);
+  QPixmap p(16, 16);
+  p.fill(Qt::red);
+  icone->setIcon(QIcon(p));
+  icone->show();
+  ASSERT_TRUE(icone->isVisible());
+  rUTILfecharSISTEMA();
+  EXPECT_FALSE(icone->isVisible());
+  FormMAINsys = nullptr;
+}
+
+TEST_F(Fechar, RestartStartsANewCopyDirectlyAndKeepsTheHandshake) {
+  servidores(2);
+  rUTILreiniciarSISTEMA();
+  EXPECT_TRUE(ReiniciarSYS);
+  EXPECT_EQ(lerSISTEMA(QStringLiteral("RESETEXE")), QStringLiteral("S"));
+  const QString programa = QCoreApplication::applicationFilePath();
+  ASSERT_EQ(fim.started.size(), 1);
+  EXPECT_EQ(fim.started[0], (QStringList{programa, QFileInfo(programa).absolutePath()}));
+  // then it stops
+  EXPECT_EQ(fim.quits, 1);
+  EXPECT_EQ(desconectados, QList<qint32>{1});
+  EXPECT_EQ(IniciouSYS, 0);
+  // no file is written for the restart
+  EXPECT_TRUE(QDir(DirTEMPsys).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST_F(Fechar, RestartWithinSevenSecondsOfTheStartTimeDoesNothing) {
+  rUTILgravarINIsistema(QStringLiteral("SISTEMA"), ChaveHORAINIsys,
+                        QTime::currentTime().toString(QStringLiteral("HHmmss")));
+  rUTILreiniciarSISTEMA();
+  EXPECT_FALSE(ReiniciarSYS);
+  EXPECT_TRUE(fim.started.isEmpty());
+  EXPECT_EQ(fim.quits, 0);
+  EXPECT_TRUE(lerSISTEMA(QStringLiteral("RESETEXE")).isEmpty());
+  EXPECT_EQ(IniciouSYS, SistemaRODANDO);
+
+  rUTILgravarINIsistema(QStringLiteral("SISTEMA"), ChaveHORAINIsys,
+                        QTime::currentTime().addSecs(-30).toString(QStringLiteral("HHmmss")));
+  rUTILreiniciarSISTEMA();
+  EXPECT_EQ(fim.started.size(), 1);
+}
+
+TEST(ReinicioPERMITIDO, SevenSecondsApartAcrossMidnightAndAnythingElseLetsItGo) {
+  struct Caso { const char* hora; QTime agora; bool permitido; };
+  const Caso casos[] = {
+      {"120000", QTime(12, 0, 6), false},
+      {"120000", QTime(12, 0, 7), true},
+      {"120000", QTime(11, 59, 55), false},  // a start time just ahead of the clock
+      {"120000", QTime(11, 59, 53), true},
+      {"235958", QTime(0, 0, 2), false},     // across midnight
+      {"235958", QTime(0, 0, 5), true},
+      {" 120000 ", QTime(12, 0, 1), false},
+      {"", QTime(12, 0, 0), true},           // absent key
+      {"12:00:00", QTime(12, 0, 0), true},
+      {"1200", QTime(12, 0, 0), true},
+      {"250000", QTime(1, 0, 0), true},
+  };
+  for (const Caso& c : casos)
+    EXPECT_EQ(rUTILreinicioPERMITIDO(QString::fromLatin1(c.hora), c.agora), c.permitido)
+        << c.hora << " " << c.agora.toString().toStdString();
+}
+
+TEST(Fechamentos, EntriesComeAndGoWhileTheyAreClosed) {
+  int dono = 0;
+  QStringList log;
+  qint64 segundo = 0;
+  rUTILregistrarDATASET([&] {
+    log << "a";
+    rUTILremoverFECHAMENTO(segundo);  // a dataset that takes another down with it
+    rUTILregistrarDATASET([&] { log << "novo"; }, &dono);
+  }, &dono);
+  segundo = rUTILregistrarDATASET([&] { log << "b"; }, &dono);
+  rUTILregistrarDATASET([&] { log << "c"; }, &dono);
+  rUTILregistrarCONEXAO(1, [&] { log << "conexao"; }, &dono);
+  EXPECT_EQ(rUTILquantosDATASETsREGISTRADOs(), 3);
+  EXPECT_EQ(rUTILquantasCONEXOEsREGISTRADAs(), 1);
+
+  rUTILfecharDATASETsREGISTRADOs();
+  EXPECT_EQ(log, (QStringList{"a", "c"}));
+  EXPECT_FALSE(rUTILfecharCONEXOEsREGISTRADAs(2));
+  EXPECT_TRUE(rUTILfecharCONEXOEsREGISTRADAs(1));
+  EXPECT_EQ(log.last(), QStringLiteral("conexao"));
+
+  rUTILremoverFECHAMENTOsDE(&dono);
+  EXPECT_EQ(rUTILquantosDATASETsREGISTRADOs(), 0);
+  EXPECT_EQ(rUTILquantasCONEXOEsREGISTRADAs(), 0);
+}

@@ -1,0 +1,245 @@
+#include "core/programas.h"
+
+#include "core/fechamentos.h"
+#include "core/state.h"
+#include "platform/endpoint.h"
+#include "platform/wait.h"
+#include "tests/support/fixture.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+// A program that writes its folder, then each argument, then the variables it was
+// asked about, one per line, into "saida.txt" next to itself.
+QString criarPROGRAMA(const QString& pasta, const QString& nome = QStringLiteral("gravador")) {
+  const QString caminho = pasta + nome;
+  QFile f(caminho);
+  if (!f.open(QIODevice::WriteOnly)) return {};
+  f.write("#!/bin/sh\n"
+          "out=\"$(dirname \"$0\")/saida.txt\"\n"
+          "pwd > \"$out.tmp\"\n"
+          "for a in \"$@\"; do printf '%s\\n' \"$a\" >> \"$out.tmp\"; done\n"
+          "printf 'ISC_USER=%s\\nISC_PASSWORD=%s\\n' \"$ISC_USER\" \"$ISC_PASSWORD\" >> \"$out.tmp\"\n"
+          "mv \"$out.tmp\" \"$out\"\n");
+  f.close();
+  f.setPermissions(f.permissions() | QFile::ExeOwner);
+  return caminho;
+}
+
+QStringList saida(const QString& pasta) {
+  QFile f(pasta + QStringLiteral("saida.txt"));
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QString semBARRA(const QString& pasta) { return QDir::cleanPath(pasta); }
+
+} // namespace
+
+class Programas : public SistemaTest {};
+
+TEST_F(Programas, WaitedProgramGetsItsArgumentsOneByOneItsFolderAndSecretsInItsEnvironment) {
+  const QString pasta = DirSYS + QStringLiteral("bin/");
+  ASSERT_TRUE(QDir().mkpath(pasta));
+  const QString programa = criarPROGRAMA(pasta);
+  const ArrayString argumentos{QStringLiteral("-b"), QStringLiteral("a b"),
+                               QStringLiteral("x; touch pwned"), QStringLiteral("$HOME")};
+  EXPECT_TRUE(rUTILexecutarEesperarFIM(
+      programa, argumentos, SW_HIDE,
+      {{QStringLiteral("ISC_USER"), QStringLiteral("SYSDBA")},
+       {QStringLiteral("ISC_PASSWORD"), QStringLiteral("masterkey")}},
+      10000));
+  const QStringList linhas = saida(pasta);
+  ASSERT_EQ(linhas.size(), 7) << linhas.join('|').toStdString();
+  EXPECT_EQ(QDir(linhas[0]).canonicalPath(), QDir(pasta).canonicalPath());
+  EXPECT_EQ(linhas.mid(1, 4), argumentos);
+  EXPECT_EQ(linhas[5], QStringLiteral("ISC_USER=SYSDBA"));
+  EXPECT_EQ(linhas[6], QStringLiteral("ISC_PASSWORD=masterkey"));
+  EXPECT_FALSE(QFileInfo::exists(pasta + QStringLiteral("pwned")));
+  EXPECT_FALSE(QFileInfo::exists(QDir::currentPath() + QStringLiteral("/pwned")));
+}
+
+TEST_F(Programas, WaitEndsAtItsLimitAndAMissingProgramFails) {
+  QElapsedTimer relogio;
+  relogio.start();
+  EXPECT_FALSE(rUTILexecutarEesperarFIM(QStringLiteral("sleep"), {QStringLiteral("30")}, SW_HIDE,
+                                        {}, 300));
+  EXPECT_LT(relogio.elapsed(), 10000);
+  EXPECT_FALSE(rUTILexecutarEesperarFIM(DirSYS + QStringLiteral("nao-existe"), {}));
+  EXPECT_FALSE(rUTILexecutarEesperarFIM(QString(), {}));
+}
+
+TEST_F(Programas, StartedProgramsDoNotWait) {
+  const QString programa = criarPROGRAMA(DirSYS);
+  EXPECT_EQ(rUTILexecutar(programa, {QStringLiteral("7")}), ShellINICIADO);
+  ASSERT_TRUE(platform::pumpUntil([] { return !saida(DirSYS).isEmpty(); }, 10000));
+  QStringList linhas = saida(DirSYS);
+  ASSERT_GE(linhas.size(), 2);
+  EXPECT_EQ(semBARRA(QDir(linhas[0]).canonicalPath()), semBARRA(QDir(DirSYS).canonicalPath()));
+  EXPECT_EQ(linhas[1], QStringLiteral("7"));
+
+  QFile::remove(DirSYS + QStringLiteral("saida.txt"));
+  EXPECT_GT(rUTILabrirARQUIVO(programa), 32);
+  ASSERT_TRUE(platform::pumpUntil([] { return !saida(DirSYS).isEmpty(); }, 10000));
+  linhas = saida(DirSYS);
+  ASSERT_EQ(linhas.size(), 3);  // no arguments: folder and the two variables
+  EXPECT_EQ(linhas[1], QStringLiteral("ISC_USER="));
+
+  EXPECT_EQ(rUTILexecutar(DirSYS + QStringLiteral("nao-existe"), {}), ShellSEMarquivo);
+  EXPECT_EQ(rUTILabrirARQUIVO(DirSYS + QStringLiteral("nao-existe.pdf")), ShellSEMarquivo);
+  EXPECT_LE(rUTILexecutar(QStringLiteral("programa-que-nao-existe-em-lugar-nenhum"), {}), 32);
+}
+
+TEST_F(Programas, CloseWindowReachesOnlyTheSystemsOwnEndpointsOfThisFolder) {
+  const QString titulo = QStringLiteral("Grava  registros   na  base  de  dados - Crovath");
+  QTemporaryDir outra;
+  platform::Endpoint aqui(titulo, DirSYS);
+  platform::Endpoint ali(titulo, outra.path());
+  ASSERT_TRUE(aqui.open());
+  ASSERT_TRUE(ali.open());
+  int fechadosAQUI = 0, fechadosALI = 0;
+  QObject::connect(&aqui, &platform::Endpoint::closeRequested, [&] { ++fechadosAQUI; });
+  QObject::connect(&ali, &platform::Endpoint::closeRequested, [&] { ++fechadosALI; });
+
+  rUTILfecharJANELA(titulo);
+  platform::pumpUntil([&] { return fechadosAQUI > 0; }, 2000);
+  EXPECT_EQ(fechadosAQUI, 1);
+  EXPECT_EQ(fechadosALI, 0);
+
+  rUTILfecharJANELA(QStringLiteral("Janela de outro programa"));  // nothing to reach
+  rUTILfecharJANELA(QString());
+  platform::pumpFor(50);
+  EXPECT_EQ(fechadosAQUI, 1);
+}
+
+TEST_F(Programas, ProcessListAndPauseRunTheEventLoop) {
+  QStringList lista{QStringLiteral("lixo")};
+  rUTILprocessos(lista);
+  EXPECT_FALSE(lista.contains(QStringLiteral("lixo")));
+  EXPECT_TRUE(lista.contains(QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
+
+  bool rodou = false;
+  QTimer::singleShot(0, [&] { rodou = true; });
+  rUTILpausa(20);
+  EXPECT_TRUE(rodou);
+  rUTILpausa(-1);  // one pass, no sleep
+}
+
+TEST_F(Programas, FirebirdServicesAreNeverDriven) {
+  EXPECT_FALSE(rUTILligarFIREBIRD(true));
+  EXPECT_FALSE(rUTILligarFIREBIRD(false));
+}
+
+TEST_F(Programas, DisconnectClosesTheServersConnectionWhateverItsLibrary) {
+  ServidoresSYS.resize(3);
+  ServidoresSYS[1].TipoTABLEs = IsFireDAC;
+  ServidoresSYS[2].TipoTABLEs = IsIBX;
+  QList<qint32> fechados;
+  for (qint32 n : {0, 1, 2}) rUTILregistrarCONEXAO(n, [&fechados, n] { fechados << n; }, this);
+  rUTILdesconectarSERVIDOR(1);
+  rUTILdesconectarSERVIDOR(2);
+  rUTILdesconectarSERVIDOR(3);   // not configured
+  rUTILdesconectarSERVIDOR(-1);
+  EXPECT_EQ(fechados, (QList<qint32>{1, 2}));
+  rUTILremoverFECHAMENTOsDE(this);
+}
+
+TEST_F(Programas, TypedKeysReachTheFocusedControlWithModifiersAroundThem) {
+  QWidget janela;
+  auto* campo = new QLineEdit(&janela);
+  janela.show();
+  QApplication::setActiveWindow(&janela);
+  campo->setFocus();
+  ASSERT_TRUE(platform::pumpUntil([&] { return QApplication::focusWidget() == campo; }, 2000));
+
+  struct Registro : QObject {
+    QList<int> eventos;  // + press, - release
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        eventos << (e->type() == QEvent::KeyPress ? k->key() : -k->key());
+      }
+      return false;
+    }
+  } registro;
+  campo->installEventFilter(&registro);
+
+  rUTILteclar('A');
+  rUTILteclarCOM('B', Qt::ShiftModifier, false);
+  rUTILteclar('7');
+  EXPECT_EQ(campo->text(), QStringLiteral("aB7"));
+
+  registro.eventos.clear();
+  rUTILteclarCOM('C', Qt::ControlModifier | Qt::ShiftModifier, false);
+  EXPECT_EQ(registro.eventos, (QList<int>{Qt::Key_Control, Qt::Key_Shift, Qt::Key_C, -Qt::Key_C,
+                                          -Qt::Key_Shift, -Qt::Key_Control}));
+  EXPECT_EQ(campo->text(), QStringLiteral("aB7"));  // a command, not typed text
+
+  bool enter = false;
+  QObject::connect(campo, &QLineEdit::returnPressed, [&] { enter = true; });
+  rUTILteclar(TeclaENTERsys);
+  EXPECT_TRUE(enter);
+}
+
+TEST_F(Programas, FormsThatPassTheWorkAreaGoToTheEdge) {
+  QWidget form;
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  struct Caso { int topo, altura, esperado; };
+  const Caso casos[] = {
+      {50, area.height() - 3 - 50, 50},  // bottom exactly at the limit
+      {50, area.height() - 2 - 50, 1},
+      {0, 100, 0},
+  };
+  for (const Caso& c : casos) {
+    form.setGeometry(c.topo, c.topo, 100, c.altura);
+    EXPECT_EQ(rUTILtopoNATELA(&form), c.esperado) << c.altura;
+  }
+  form.setGeometry(40, 40, area.width() - 3 - 40, 100);
+  EXPECT_EQ(rUTILcantoNATELA(&form), 40);
+  form.setGeometry(40, 40, area.width() - 2 - 40, 100);
+  EXPECT_EQ(rUTILcantoNATELA(&form), 1);
+}
+
+TEST_F(Programas, AFormTallerThanTheScreenShrinksWithItsControls) {
+  const QSize tela = QGuiApplication::primaryScreen()->size();
+  const int h1 = tela.height() / 100;
+  QWidget form;
+  auto* filho = new QWidget(&form);
+  filho->setGeometry(100, 200, 300, 50);
+  // Overflow of 11 screen hundredths in height: scaled to 88 %.
+  const int altura = tela.height() - 30 + 11 * h1;
+  form.resize(200, altura);
+  rUTILescalaNAtela(&form);
+  EXPECT_EQ(form.height(), qRound(altura * 0.88));
+  EXPECT_EQ(form.width(), 176);
+  EXPECT_EQ(filho->geometry(), QRect(88, 176, 264, 44));
+
+  QWidget cabe;
+  cabe.resize(200, tela.height() - 30);
+  rUTILescalaNAtela(&cabe);
+  EXPECT_EQ(cabe.size(), QSize(200, tela.height() - 30));
+}
+
+TEST_F(Programas, ShowAndHideEnableAndDisable) {
+  QWidget pai;
+  auto* a = new QWidget(&pai);
+  auto* b = new QWidget(&pai);
+  pai.show();
+  rUTILesconder({a, b, nullptr});
+  EXPECT_FALSE(a->isVisible() || a->isEnabled() || b->isVisible() || b->isEnabled());
+  rUTILmostrar({a, b});
+  EXPECT_TRUE(a->isVisible() && a->isEnabled() && b->isVisible() && b->isEnabled());
+  rUTILposicionar(a, 12, 34);
+  EXPECT_EQ(a->pos(), QPoint(34, 12));
+}
