@@ -148,6 +148,44 @@ QString rUTILzerosESQUERDAtexto(const QString& texto, qint32 w) {
 
 // ---------------------------------------------------------------------------
 
+qint32 rUTILstrToINTestrito(const QString& texto) {
+  const auto erro = [&texto] {
+    return EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(texto));
+  };
+  qsizetype i = 0;
+  while (i < texto.size() && texto[i] == u' ') ++i;
+  bool negativo = false;
+  if (i < texto.size() && (texto[i] == u'-' || texto[i] == u'+')) negativo = texto[i++] == u'-';
+  int base = 10;
+  if (i < texto.size() && texto[i] == u'$') {
+    base = 16;
+    ++i;
+  } else if (i + 1 < texto.size() && texto[i] == u'0' && (texto[i + 1] == u'x' || texto[i + 1] == u'X')) {
+    base = 16;
+    i += 2;
+  }
+  if (i >= texto.size()) throw erro();
+  qint64 valor = 0;
+  for (; i < texto.size(); ++i) {
+    const char16_t c = texto[i].unicode();
+    int d;
+    if (c >= u'0' && c <= u'9')
+      d = c - u'0';
+    else if (base == 16 && c >= u'a' && c <= u'f')
+      d = c - u'a' + 10;
+    else if (base == 16 && c >= u'A' && c <= u'F')
+      d = c - u'A' + 10;
+    else
+      throw erro();
+    valor = valor * base + d;
+    if (valor > qint64(std::numeric_limits<qint32>::max()) + 1) throw erro();
+  }
+  if (negativo) valor = -valor;
+  if (valor > std::numeric_limits<qint32>::max() || valor < std::numeric_limits<qint32>::min())
+    throw erro();
+  return qint32(valor);
+}
+
 double rUTILstrToFLOAT(const QString& texto) {
   QString t = rUTILnumeroTEXTO(texto);
   if (t.size() > 15) {

@@ -5,6 +5,8 @@
 // (FormatoSYS), never the machine's locale.
 #include "core/types.h"
 
+#include <stdexcept>
+
 // The default date of the system, 01/01/1930; a date is valid only when it lies after it.
 inline constexpr TDateTime DataPADRAOsys = 10959.0;
 
@@ -24,6 +26,20 @@ bool rUTILisNUMERO(const QString& texto);
 bool rUTILisZERO(double x);
 // rUTILzerosESQUERDA of the number read from the text (its whole part).
 QString rUTILzerosESQUERDAtexto(const QString& texto, qint32 w);
+
+// ---------------------------------------------------------------------------
+// Strict conversions: the few places that must refuse a text raise this error and let
+// it reach their callers.
+
+class EConvertError : public std::runtime_error {
+public:
+  explicit EConvertError(const QString& Mensagem) : std::runtime_error(Mensagem.toStdString()) {}
+};
+
+// The integer of a text made of an optional sign and decimal digits (or "$" / "0x"
+// and hexadecimal digits) after optional leading blanks; anything else, or a value outside
+// the 32-bit range, raises EConvertError.
+qint32 rUTILstrToINTestrito(const QString& texto);
 
 // ---------------------------------------------------------------------------
 // Safe conversions.

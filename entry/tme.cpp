@@ -1,5 +1,6 @@
 #include "entry/tme.h"
 
+#include "core/camposdef.h"
 #include "core/impressao.h"
 #include "core/state.h"
 
@@ -25,11 +26,6 @@ QStringList partesMASCARA(const QString& m) {
     }
   }
   return r;
-}
-
-bool ligado(const QString& item, bool padrao) {
-  const QString t = item.trimmed();
-  return t.isEmpty() ? padrao : t.compare(QStringLiteral("ON"), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -79,21 +75,6 @@ QString rMEmascaraQT(const QString& EditMask) {
   return r;
 }
 
-InfoField rMEcampoDEF(const QString& InfoDIGITE) {
-  const QStringList it = InfoDIGITE.split(QLatin1Char(';'));
-  InfoField f;
-  f.LabelField = it.value(0);
-  f.Campo = it.value(1).trimmed().toUpper();
-  const QString tipo = it.value(2).trimmed().toUpper();
-  f.Tipo = tipo.isEmpty() ? QChar() : tipo[0];
-  f.Tamanho = it.value(3).trimmed().toInt();
-  f.Decimais = it.value(4).trimmed().toInt();
-  f.Vou_Editar = ligado(it.value(5), true);
-  f.Campo_Existe = ligado(it.value(6), true);
-  f.AutoCodigo = ligado(it.value(7), false);
-  return f;
-}
-
 TME::TME(QWidget* Pai) : QLineEdit(Pai) { setObjectName(QStringLiteral("ME")); }
 
 void TME::setEditMask(const QString& Mascara) {
@@ -104,7 +85,8 @@ void TME::setEditMask(const QString& Mascara) {
 void TME::rSetInfoDIGITE(const QString& Value) {
   if (Value.trimmed().isEmpty()) return;
   InfoDIGITE = Value;
-  Campo = rMEcampoDEF(Value);
+  Campo = InfoField{};
+  rUTILlerCAMPOdef(Value, Campo);
   // The mask first: taking a mask off resets the length.
   setEditMask(Campo.Tipo == QLatin1Char('D') ? QStringLiteral("!99/99/99;1; ") : QString());
   setMaxLength(Campo.Tamanho > 0 ? Campo.Tamanho : 32767);

@@ -7,9 +7,6 @@
 
 // The stored edit mask in the form the line edit takes ("" for none).
 QString rMEmascaraQT(const QString& EditMask);
-// The first field of a field-definition string: label, field, type letter, size,
-// decimals, then the edit, exists and automatic-code flags ("ON" is true).
-InfoField rMEcampoDEF(const QString& InfoDIGITE);
 
 class TME : public QLineEdit {
   Q_OBJECT
