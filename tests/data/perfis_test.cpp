@@ -135,6 +135,13 @@ TEST_P(BibliotecaTest, TransactionsActOnTheServersConnection) {
   q.rCommitTRANSACAO();
   EXPECT_FALSE(rEmTRANSACAO(conexao));
   EXPECT_EQ(contar(contagem), e.transacional ? 1 : 2);
+
+  // A begin never nests: the open transaction is committed by the next begin.
+  q.rBeginTRANSACAO();
+  inserir();
+  EXPECT_EQ(q.rBeginTRANSACAO(), e.inicio);
+  q.rRollBackTRANSACAO();
+  EXPECT_EQ(contar(contagem), e.transacional ? 2 : 3);
 }
 
 TEST_P(BibliotecaTest, TablesOpenInIndexOrderWithTheirFilterOnTheirServer) {

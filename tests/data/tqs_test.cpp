@@ -1,5 +1,6 @@
 // The query component against a real embedded Firebird file (server 1) and an
 // in-memory SQLite database (server 0).
+#include "core/fechar.h"
 #include "data/tqs.h"
 #include "data/tqslibrary.h"
 #include "tests/data/dados_fixture.h"
@@ -390,4 +391,23 @@ TEST_F(TQsTest, TheClientDatasetFiltersItsTableWithBoundValues) {
   // Without a condition the whole table.
   ASSERT_TRUE(q.rExecSQL(QString()));
   EXPECT_EQ(q.rDataSET()->RecordCount(), 3);
+}
+
+TEST_F(TQsTest, TheStopRoutineClosesDatasetsAndDisconnectsTheServersFromOneOn) {
+  EXPECT_EQ(ServidoresSYS[1].FDConeccao, rNomeCONEXAO(1));
+  TQs q;
+  q.rInicializacao(QStringLiteral("fCliente"));
+  ASSERT_TRUE(q.rExecSQL(QStringLiteral("Select * From fCliente")));
+  q.rBeginTRANSACAO();
+  ASSERT_TRUE(q.rExecSQL(QStringLiteral("Delete From fCliente")));
+  rUTILfecharSISTEMA();
+  EXPECT_FALSE(q.rIsOpen());
+  EXPECT_FALSE(rServidorCONECTADO(1));
+  EXPECT_TRUE(rServidorCONECTADO(0));
+  // The open transaction was rolled back, not left to chance.
+  EXPECT_EQ(contar("SELECT COUNT(*) FROM FCLIENTE"), 3);
+  EXPECT_FALSE(q.rExecSQL(QStringLiteral("Select * From fCliente"), false));
+  // Connecting again is possible.
+  ASSERT_TRUE(rConectarSERVIDOR(1));
+  EXPECT_TRUE(q.rExecSQL(QStringLiteral("Select * From fCliente")));
 }
