@@ -1,8 +1,11 @@
 #include "core/arrays.h"
 
 #include "core/state.h"
+#include "core/textcase.h"
 #include "core/texttools.h"
 
+#include <QCollator>
+#include <QLocale>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -178,3 +181,56 @@ void rUTILset4INT(qint32& a, qint32 x, qint32& b, qint32 y, qint32& c, qint32 z,
   rUTILset2INT(a, x, b, y);
   rUTILset2INT(c, z, d, w);
 }
+
+// ---------------------------------------------------------------------------
+
+void rUTILzerarINTs(qint32& a, qint32& b) { a = b = 0; }
+void rUTILzerarINTs3(qint32& a, qint32& b, qint32& c) { a = b = c = 0; }
+void rUTILzerarREAIs(double& a, double& b) { a = b = 0; }
+void rUTILzerarREAIs3(double& a, double& b, double& c) { a = b = c = 0; }
+void rUTILzerarREAIs4(double& a, double& b, double& c, double& d) { a = b = c = d = 0; }
+
+void rUTILsetPARES(ArrayParesINT& pares, qint32 primeiro, qint32 segundo) {
+  for (auto& par : pares) par = {primeiro, segundo};
+}
+
+void rUTILpreencherINTs(ArrayInteger& valores, qint32 valor) { valores.fill(valor); }
+
+void rUTILsetARRAYint2(ArrayInteger& valores, std::initializer_list<qint32> inteiros) {
+  valores = ArrayInteger(inteiros);
+}
+
+void rUTILvaloresDOSnomes(const ArrayString& nomes, const ArrayString& pares, ArrayString& valores) {
+  valores.clear();
+  for (const QString& nome : nomes)
+    for (qsizetype i = 0; i + 1 < pares.size(); i += 2)
+      if (rUTILigual(pares[i], nome)) {
+        valores.append(pares[i + 1]);
+        break;
+      }
+}
+
+void rUTILterminarCOM(const QString& texto, const QString& sufixo, QString& resultado) {
+  resultado = rUTILmaiusculo(texto).endsWith(rUTILmaiusculo(sufixo)) ? texto : texto + sufixo;
+}
+
+void rUTILtirarINICIO(const QString& texto, const QString& caracteres, QString& resultado) {
+  resultado = texto;
+  for (QChar c : caracteres) {
+    qsizetype n = 0;
+    while (n < resultado.size() && resultado[n] == c) ++n;
+    resultado.remove(0, n);
+  }
+}
+
+void rUTILordenar(ArrayString& lista) {
+  QCollator ordem(QLocale(QLocale::Portuguese, QLocale::Brazil));
+  ordem.setCaseSensitivity(Qt::CaseInsensitive);
+  std::stable_sort(lista.begin(), lista.end(),
+                   [&ordem](const QString& a, const QString& b) { return ordem.compare(a, b) < 0; });
+}
+
+qint32 rUTILmaisUM2(qint32 n) { return n + 1; }
+qint32 rUTILmaisUM3(qint32 n) { return n + 1; }
+qint32 rUTILmaisDOIS(qint32 n) { return n + 2; }
+qint32 rUTILincDOIS(qint32& n) { return n += 2; }

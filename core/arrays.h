@@ -110,3 +110,39 @@ void rUTILnilMETODOs4(A& m1, B& m2, C& m3, D& m4) {
   rUTILnilMETODOs2(m1, m2);
   rUTILnilMETODOs2(m3, m4);
 }
+
+// ---------------------------------------------------------------------------
+// More variables and small lists.
+
+// Pairs of integers.
+using ArrayParesINT = QList<QPair<qint32, qint32>>;
+
+void rUTILzerarINTs(qint32& a, qint32& b);
+void rUTILzerarINTs3(qint32& a, qint32& b, qint32& c);
+void rUTILzerarREAIs(double& a, double& b);
+void rUTILzerarREAIs3(double& a, double& b, double& c);
+void rUTILzerarREAIs4(double& a, double& b, double& c, double& d);
+// Both integers of every pair set.
+void rUTILsetPARES(ArrayParesINT& pares, qint32 primeiro, qint32 segundo);
+// Every item set to valor.
+void rUTILpreencherINTs(ArrayInteger& valores, qint32 valor);
+// valores becomes a copy of the integers given in place (the list-first order; the
+// form with the given array first is in texttools.h).
+void rUTILsetARRAYint2(ArrayInteger& valores, std::initializer_list<qint32> inteiros);
+// For each name, the item after the first item at an even position (0, 2, 4 ...) that
+// is the same name (rUTILigual); a name without a match adds nothing. pares holds
+// names and values alternately.
+void rUTILvaloresDOSnomes(const ArrayString& nomes, const ArrayString& pares, ArrayString& valores);
+// texto with sufixo appended unless it already ends with it (upper case compared).
+void rUTILterminarCOM(const QString& texto, const QString& sufixo, QString& resultado);
+// For each character of caracteres in order, its leading occurrences removed:
+// " 0" removes leading blanks, then leading zeros.
+void rUTILtirarINICIO(const QString& texto, const QString& caracteres, QString& resultado);
+// Sorted in place as a list of words, letter case ignored (accented letters next to
+// their plain ones).
+void rUTILordenar(ArrayString& lista);
+qint32 rUTILmaisUM2(qint32 n);
+qint32 rUTILmaisUM3(qint32 n);
+qint32 rUTILmaisDOIS(qint32 n);
+// n := n + 2; gives the new n.
+qint32 rUTILincDOIS(qint32& n);

@@ -1,5 +1,6 @@
 #include "core/catalogo.h"
 
+#include "core/boxes.h"
 #include "core/inifiles.h"
 #include "core/sqltext.h"
 #include "core/state.h"
@@ -193,4 +194,106 @@ void rUTILnovoTOTAL(const QString& Formulario, qint32& Posicao) {
   t.Formulario = Formulario;
   TotalITENsSYS.append(t);
   Posicao = qint32(TotalITENsSYS.size() - 1);
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+qint32 tabelaDAreferencia(const QString& referencia) {
+  return rUTILindexTABELA(rUTILtabelaDoSQL(referencia));
+}
+} // namespace
+
+qint32 rUTILservidorDAtabela(const QString& Tabela) {
+  const qint32 n = tabelaDAreferencia(Tabela);
+  return n < 0 ? 1 : TabelasSYS[n].nSERVIDOR;
+}
+
+void rUTILcamposDOindice(ArrayString& Campos, const QString& Tabela, const QString& Indice) {
+  Campos.clear();
+  // The two indexes every table has, whether catalogued or not.
+  for (const char* campo : {"NumREGISTRO", "IdentificadorUNIVERSAL"})
+    if (rUTILigual(Indice, QLatin1Char('o') + QLatin1String(campo))) {
+      Campos.append(QLatin1String(campo));
+      return;
+    }
+  const qint32 n = tabelaDAreferencia(Tabela);
+  if (n < 0) return;
+  const ArrayInfoIndex& indices = TabelasSYS[n].INDICES;
+  for (const InfoIndex& ix : indices)
+    if (rUTILigual(ix.NOME_DO_INDICE_SEM_TABELA, Indice) ||
+        rUTILigual(ix.NOME_DO_INDICE_COM_TABELA, Indice))
+      Campos.append(ix.CAMPOs);
+  if (!Campos.isEmpty()) return;
+
+  const QStringList pecas = Indice.mid(1).split(QLatin1Char('_'));
+  ArrayString lidos;
+  for (qsizetype i = 0; i < pecas.size();) {
+    qsizetype fim = -1;
+    for (qsizetype j = i; j < pecas.size() && fim < 0; ++j)
+      if (rUTILindexCAMPO(n, pecas.mid(i, j - i + 1).join(QLatin1Char('_'))) >= 0) fim = j;
+    if (fim < 0) {
+      ++i;  // a piece that never completes a field
+      continue;
+    }
+    lidos.append(pecas.mid(i, fim - i + 1).join(QLatin1Char('_')));
+    i = fim + 1;
+  }
+  if (lidos.isEmpty()) return;
+  for (const InfoIndex& ix : indices)
+    if (rUTILmesmosVALORES(ix.CAMPOs, lidos)) Campos.append(ix.CAMPOs);
+}
+
+void rListaINDICEs(ArrayString& Nomes, const QString& Tabela, bool ComTABELA) {
+  Nomes.clear();
+  const qint32 n = rUTILindexTABELA(Tabela);
+  if (n < 0) {
+    rMenSmallAVISO(QStringLiteral("A  TABELA  DO  SISTEMA  ") + Tabela +
+                   QStringLiteral("  NÃO  FOI  ENCONTRADA  EM  rListaINDICEs  em  util  ...  VERIFIQUE  ..."));
+    return;
+  }
+  for (const InfoIndex& ix : TabelasSYS[n].INDICES)
+    Nomes.append(ComTABELA ? ix.NOME_DO_INDICE_COM_TABELA : ix.NOME_DO_INDICE_SEM_TABELA);
+}
+
+void rUTILlabelDOcampo(const QString& Tabela, const QString& Campo, QString& Label) {
+  Label.clear();
+  const qint32 n = tabelaDAreferencia(Tabela);
+  if (n < 0) return;
+  for (const InfoField& f : TabelasSYS[n].CAMPOS)
+    if (rUTILigual(f.Campo, Campo)) {
+      Label = f.LabelField;
+      return;
+    }
+}
+
+void rUTILlabelsCAMPOs(const ArrayInfoField& Campos, ArrayString& Labels) {
+  Labels.clear();
+  for (const InfoField& f : Campos) Labels.append(f.LabelField);
+}
+
+void rUTILlabelsCAMPOs2(const ArrayInfoField& Campos, ArrayString& Labels) {
+  rUTILlabelsCAMPOs(Campos, Labels);
+}
+
+void rUTILtamanhosCAMPOs(const ArrayInfoField& Campos, ArrayInteger& Tamanhos) {
+  Tamanhos.clear();
+  for (const InfoField& f : Campos) Tamanhos.append(f.Tamanho);
+}
+
+// ---------------------------------------------------------------------------
+
+qint32 rUTILachaFILEtxt(const QString& Nome) {
+  for (qsizetype i = 0; i < ArquivosTXTsys.size(); ++i)
+    if (rUTILigual(ArquivosTXTsys[i].NomeFILEouTABELA, Nome)) return qint32(i);
+  return -1;
+}
+
+qint32 rUTILindexFILEtxt(const QString& Nome) {
+  const qint32 n = rUTILachaFILEtxt(Nome);
+  if (n >= 0) return n;
+  TTABELAsFILEsTXT novo;
+  novo.NomeFILEouTABELA = Nome;
+  ArquivosTXTsys.append(novo);
+  return qint32(ArquivosTXTsys.size() - 1);
 }

@@ -80,3 +80,34 @@ qint32 rUTILindexTOTAL(const QString& Formulario);
 // When the form has no totals entry, appends one (the name as given, every total 0)
 // and gives its position; otherwise Posicao is left as it was.
 void rUTILnovoTOTAL(const QString& Formulario, qint32& Posicao);
+
+// ---------------------------------------------------------------------------
+// Questions to the catalogue about a table reference (a table name, a table and index
+// joined by ";", or a SELECT text: its table is the one asked about). Names are
+// compared as rUTILigual does.
+
+// The server of the table; 1 when it is not catalogued.
+qint32 rUTILservidorDAtabela(const QString& Tabela);
+// The fields of an index: "oNumREGISTRO" and "oIdentificadorUNIVERSAL" give their one
+// field; else the fields of every catalogued index of that short or long name; else,
+// the name being read as "o" + fields joined by "_" (the shortest run of pieces that
+// names a field of the table makes each field), the fields of every index on exactly
+// those fields. Empty when nothing matches or the table is not catalogued.
+void rUTILcamposDOindice(ArrayString& Campos, const QString& Tabela, const QString& Indice);
+// The names of the table's indexes, with or without the table part, in catalogue
+// order; for a table not catalogued, a warning box and no names.
+void rListaINDICEs(ArrayString& Nomes, const QString& Tabela, bool ComTABELA);
+// The label of the field; empty when the table or the field is not catalogued.
+void rUTILlabelDOcampo(const QString& Tabela, const QString& Campo, QString& Label);
+// The labels and the sizes of the fields, in order.
+void rUTILlabelsCAMPOs(const ArrayInfoField& Campos, ArrayString& Labels);
+void rUTILlabelsCAMPOs2(const ArrayInfoField& Campos, ArrayString& Labels);
+void rUTILtamanhosCAMPOs(const ArrayInfoField& Campos, ArrayInteger& Tamanhos);
+
+// ---------------------------------------------------------------------------
+// Text exports kept in memory (ArquivosTXTsys), by name.
+
+// Position of the export of that name; -1 when none.
+qint32 rUTILachaFILEtxt(const QString& Nome);
+// The same, appending an empty export of that name when there is none.
+qint32 rUTILindexFILEtxt(const QString& Nome);

@@ -148,6 +148,8 @@ QString rUTILzerosESQUERDAtexto(const QString& texto, qint32 w) {
 
 // ---------------------------------------------------------------------------
 
+bool rUTILdataESTRITA(const QString& texto, TDateTime& data) { return lerDATA(texto, data); }
+
 qint32 rUTILstrToINTestrito(const QString& texto) {
   const auto erro = [&texto] {
     return EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(texto));

@@ -41,6 +41,10 @@ public:
 // the 32-bit range, raises EConvertError.
 qint32 rUTILstrToINTestrito(const QString& texto);
 
+// The date of a text in the program's short date format (FormatoSYS), day, month and
+// year between date separators; false for any other text.
+bool rUTILdataESTRITA(const QString& texto, TDateTime& data);
+
 // ---------------------------------------------------------------------------
 // Safe conversions.
 

@@ -14,45 +14,6 @@ namespace {
 
 bool ehSQL(const QString& t) { return rUTILmaiusculo(t.left(6)) == QLatin1String("SELECT"); }
 
-// A name in the form names are compared in: every space removed, upper case.
-QString nomeNORMAL(const QString& s) { return rUTILmaiusculo(rUTILtirarESPACOs(s.trimmed())); }
-
-// The fields of an index of a catalogued table: the two stock indexes, then an index
-// catalogued under that name, then an index whose fields the name spells out.
-ArrayString camposDoINDICE(const QString& tabelaREF, const QString& indice) {
-  const QString nome = nomeNORMAL(indice);
-  if (nome == nomeNORMAL(QStringLiteral("oNumREGISTRO"))) return {QStringLiteral("NumREGISTRO")};
-  if (nome == nomeNORMAL(QStringLiteral("oIdentificadorUNIVERSAL")))
-    return {QStringLiteral("IdentificadorUNIVERSAL")};
-  const qint32 n = rUTILindexTABELA(rUTILtabelaDoSQL(tabelaREF));
-  if (n < 0) return {};
-  ArrayString campos;
-  for (const InfoIndex& ix : TabelasSYS[n].INDICES)
-    if (nomeNORMAL(ix.NOME_DO_INDICE_SEM_TABELA) == nome ||
-        nomeNORMAL(ix.NOME_DO_INDICE_COM_TABELA) == nome)
-      campos << ix.CAMPOs;
-  if (!campos.isEmpty()) return campos;
-
-  const QStringList pecas = indice.mid(1).split('_');
-  ArrayString lidos;
-  for (qsizetype i = 0; i < pecas.size();) {
-    qsizetype fim = -1;
-    for (qsizetype j = i; j < pecas.size() && fim < 0; ++j)
-      if (rUTILindexCAMPO(n, pecas.mid(i, j - i + 1).join('_')) >= 0) fim = j;
-    if (fim < 0) {
-      ++i;  // a piece that never completes a field
-      continue;
-    }
-    lidos << pecas.mid(i, fim - i + 1).join('_');
-    i = fim + 1;
-  }
-  if (lidos.isEmpty()) return {};
-  const QString juntos = nomeNORMAL(lidos.join(QString()));
-  for (const InfoIndex& ix : TabelasSYS[n].INDICES)
-    if (nomeNORMAL(ix.CAMPOs.join(QString())) == juntos) campos << ix.CAMPOs;
-  return campos;
-}
-
 QString textoAPOS(const QString& t, const QString& chave) {
   const qsizetype p = rUTILpos(chave, t);
   return p > 0 ? t.mid(p - 1 + chave.size()) : QString();
@@ -73,7 +34,7 @@ void camposORDEM(const QString& texto, bool aparar, ArrayString& campos, QString
   }
   const QStringList pecas = t.split(';');
   if (pecas.size() < 2) return;
-  campos = camposDoINDICE(pecas[0], pecas[1]);
+  rUTILcamposDOindice(campos, pecas[0], pecas[1]);
   lista = campos.join(',');
 }
 

@@ -195,7 +195,9 @@ TEST(MascarasEDICAO, DefaultMaskByTypeSizeAndDecimals) {
   EXPECT_EQ(rUTILmascaraCAMPO("N", 9, 2), "# 999 999,00;0; ");
 }
 
-TEST_F(SistemaTest, NamedMaskWinsOverTheType) {
+using MascarasNOMEADAS = SistemaTest;
+
+TEST_F(MascarasNOMEADAS, NamedMaskWinsOverTheType) {
   // The start-up rows: ("F?O?N?E", ...), ("F?A?X", ...), (C?G?C_C?P?F, ...), ("PLACA", ...).
   EXPECT_EQ(rUTILmascaraEDICAOcaseUP("placa", "N", 8, 0), "aaa-9999");
   // Names are compared exactly, the "?" being no wildcard.

@@ -1,4 +1,8 @@
+#include "core/arrays.h"
+#include "core/camposdef.h"
 #include "core/catalogo.h"
+#include "core/sqltext.h"
+#include "core/textcase.h"
 #include "core/state.h"
 #include "tests/support/fixture.h"
 
@@ -214,4 +218,174 @@ TEST_F(Catalogo, MenusButtonsRecordsAndTotals) {
   EXPECT_EQ(TotalITENsSYS.size(), 1);
   EXPECT_EQ(rUTILindexTOTAL("frmpedido"), 0);
   EXPECT_EQ(rUTILindexTOTAL("frmOutro"), -1);
+}
+
+// A catalogue filled as the schema fills it: names upper-cased, columns parsed from the
+// declaration texts, indexes named from their fields.
+class CatalogoDEtextos : public SistemaTest {
+protected:
+  // Catalogued under a checksum name, its fields being too long to spell.
+  const ArrayString longo{"NUM_NOTA", "TIPO_DOCUMENTO", "DATA"};
+
+  void SetUp() override {
+    SistemaTest::SetUp();
+    declarar("fNota", 2,
+             "Nº da nota;NUM_NOTA;N;8;0;off;on;on;\r\nTipo do documento;TIPO_DOCUMENTO;C;2;0;\r\n"
+             "Data;DATA;D;8;0;\r\n;SITUACAO;C;1;0;\r\nValor total;VALOR_TOTAL;N;12;2;",
+             {{"TIPO_DOCUMENTO", "DATA"}, {"NUM_NOTA"}, {"SITUACAO"}, longo});
+    declarar("fCliente", 1, "Código;CODIGO;N;6;0;\r\nRazão social;RAZAO;C;60;0;", {{"CODIGO"}});
+  }
+  void declarar(const QString& nome, qint32 servidor, const QString& colunas,
+                const QList<ArrayString>& indices) {
+    TabelasLIST t;
+    t.Tabela = rUTILmaiusculo(nome);
+    t.nSERVIDOR = servidor;
+    rUTILlerCAMPOsDEF(colunas, t.CAMPOS);
+    for (const ArrayString& campos : indices) rUTILaddINDICE(t.INDICES, campos, nome);
+    TabelasSYS << t;
+  }
+};
+
+TEST_F(CatalogoDEtextos, AnswersEveryLookup) {
+  EXPECT_EQ(rUTILindexTABELA("FNOTA.FDB"), 0);
+  EXPECT_EQ(rUTILindexTABELA("fNada"), -1);
+  EXPECT_EQ(rUTILindexCAMPO(0, "tipo_documento"), 1);
+  EXPECT_TRUE(rUTILcampoEXISTE("fNota", "SITUACAO"));
+
+  EXPECT_EQ(rUTILservidorDAtabela("fNota"), 2);
+  EXPECT_EQ(rUTILservidorDAtabela("fNota;oNUM_NOTA"), 2);
+  EXPECT_EQ(rUTILservidorDAtabela("select * from fnota where DATA > :D"), 2);
+  EXPECT_EQ(rUTILservidorDAtabela("fCliente"), 1);
+  EXPECT_EQ(rUTILservidorDAtabela("fNada"), 1);
+
+  QString label = "lixo";
+  rUTILlabelDOcampo("fNota", "num_nota", label);
+  EXPECT_EQ(label, "Nº da nota");
+  rUTILlabelDOcampo("Select * From fNota", "SITUACAO", label);
+  EXPECT_TRUE(label.isEmpty());  // declared without a label
+  label = "lixo";
+  rUTILlabelDOcampo("fNota", "NADA", label);
+  EXPECT_TRUE(label.isEmpty());
+  label = "lixo";
+  rUTILlabelDOcampo("fNada", "DATA", label);
+  EXPECT_TRUE(label.isEmpty());
+
+  ArrayString labels;
+  rUTILlabelsCAMPOs(TabelasSYS[1].CAMPOS, labels);
+  EXPECT_EQ(labels, (ArrayString{"Código", "Razão social"}));
+  rUTILlabelsCAMPOs2({}, labels);
+  EXPECT_TRUE(labels.isEmpty());
+  ArrayInteger tamanhos{99};
+  rUTILtamanhosCAMPOs(TabelasSYS[0].CAMPOS, tamanhos);
+  EXPECT_EQ(tamanhos, (ArrayInteger{8, 2, 8, 1, 12}));
+}
+
+TEST_F(CatalogoDEtextos, FieldsOfAnIndex) {
+  struct Caso {
+    const char* tabela;
+    const char* indice;
+    ArrayString campos;
+  } casos[] = {
+      {"fNota", "oTIPO_DOCUMENTO_DATA", {"TIPO_DOCUMENTO", "DATA"}},
+      {"fNota", "FNOTA__ONUM_NOTA", {"NUM_NOTA"}},
+      {"fNota", "onum_nota", {"NUM_NOTA"}},
+      {"fNota", "oNumREGISTRO", {"NumREGISTRO"}},
+      {"fNada", "oIdentificadorUNIVERSAL", {"IdentificadorUNIVERSAL"}},
+      // Spelled out by its fields though catalogued under a checksum; a piece that
+      // names no field is skipped.
+      {"fNota", "oNUM_NOTA_TIPO_DOCUMENTO_DATA", {"NUM_NOTA", "TIPO_DOCUMENTO", "DATA"}},
+      {"fNota", "oNUM_NOTA_X_TIPO_DOCUMENTO_DATA", {"NUM_NOTA", "TIPO_DOCUMENTO", "DATA"}},
+      // Fields that exist but no index on them in this order.
+      {"fNota", "oDATA_TIPO_DOCUMENTO", {}},
+      {"fNota", "oVALOR_TOTAL", {}},
+      {"fNota", "oNADA", {}},
+      {"fNota", "", {}},
+      {"fNada", "oCODIGO", {}},
+      {"select NUM_NOTA from fNota", "oSITUACAO", {"SITUACAO"}},
+  };
+  for (const auto& c : casos) {
+    ArrayString campos{"lixo"};
+    rUTILcamposDOindice(campos, c.tabela, c.indice);
+    EXPECT_EQ(campos, c.campos) << c.tabela << " " << c.indice;
+  }
+}
+
+TEST_F(CatalogoDEtextos, IndexNamesOfATable) {
+  ArrayString nomes{"lixo"};
+  rListaINDICEs(nomes, "fNota", false);
+  EXPECT_EQ(nomes, (ArrayString{"oTIPO_DOCUMENTO_DATA", "oNUM_NOTA", "oSITUACAO",
+                                 rUTILnomeINDICE(longo)}));
+  rListaINDICEs(nomes, "fnota", true);
+  EXPECT_EQ(nomes, (ArrayString{rUTILnomeINDICEtabela("fNota", {"TIPO_DOCUMENTO", "DATA"}),
+                                 "FNOTA__ONUM_NOTA", "FNOTA__OSITUACAO",
+                                 rUTILnomeINDICEtabela("fNota", longo)}));
+  EXPECT_TRUE(boxes.requests().isEmpty());
+
+  rListaINDICEs(nomes, "fSumida", true);
+  EXPECT_TRUE(nomes.isEmpty());
+  ASSERT_EQ(boxes.requests().size(), 1);
+  EXPECT_EQ(boxes.requests()[0].text.toStdString(),
+            "A  TABELA  DO  SISTEMA  fSumida  NÃO  FOI  ENCONTRADA  EM  rListaINDICEs  em  util  "
+            "...  VERIFIQUE  ...");
+}
+
+TEST_F(Catalogo, TextExportsByName) {
+  EXPECT_EQ(rUTILachaFILEtxt("fCliente"), -1);
+  EXPECT_EQ(rUTILindexFILEtxt("fCliente"), 0);
+  ArquivosTXTsys[0].TEXTO = "linhas";
+  EXPECT_EQ(rUTILindexFILEtxt("fPedido"), 1);  // the former length
+  EXPECT_EQ(rUTILindexFILEtxt("FCLIENTE"), 0);
+  EXPECT_EQ(rUTILachaFILEtxt("fpedido"), 1);
+  ASSERT_EQ(ArquivosTXTsys.size(), 2);
+  EXPECT_EQ(ArquivosTXTsys[1].NomeFILEouTABELA, "fPedido");
+  EXPECT_TRUE(ArquivosTXTsys[1].TEXTO.isEmpty());
+}
+
+TEST(ArraysEvariaveis, SmallRoutines) {
+  QString r;
+  rUTILterminarCOM("/dados/empresa", "/", r);
+  EXPECT_EQ(r, "/dados/empresa/");
+  rUTILterminarCOM("/dados/empresa/", "/", r);
+  EXPECT_EQ(r, "/dados/empresa/");
+  rUTILterminarCOM("C:\\Dados", "\\", r);
+  EXPECT_EQ(r, "C:\\Dados\\");
+  rUTILterminarCOM("arquivo.ini", ".INI", r);
+  EXPECT_EQ(r, "arquivo.ini");
+  rUTILterminarCOM("texto", "", r);
+  EXPECT_EQ(r, "texto");
+
+  rUTILtirarINICIO("  007 x", " 0", r);
+  EXPECT_EQ(r, "7 x");
+  rUTILtirarINICIO("00 7", " 0", r);
+  EXPECT_EQ(r, " 7");  // a blank after the zeros stays
+  rUTILtirarINICIO("", " 0", r);
+  EXPECT_EQ(r, "");
+
+  ArrayString valores{"lixo"};
+  rUTILvaloresDOSnomes({"b", "1", "z", "a"}, {"A", "1", "B", "2", "1", "X"}, valores);
+  EXPECT_EQ(valores, (ArrayString{"2", "X", "1"}));
+
+  ArrayString lista{"banana", "Abacate", "ábaco", "Caju", "abacaxi"};
+  rUTILordenar(lista);
+  EXPECT_EQ(lista, (ArrayString{"Abacate", "abacaxi", "ábaco", "banana", "Caju"}));
+
+  ArrayInteger inteiros{1, 2, 3};
+  rUTILpreencherINTs(inteiros, 7);
+  EXPECT_EQ(inteiros, (ArrayInteger{7, 7, 7}));
+  rUTILsetARRAYint2(inteiros, {4, 5});
+  EXPECT_EQ(inteiros, (ArrayInteger{4, 5}));
+  ArrayParesINT pares(2);
+  rUTILsetPARES(pares, 3, -1);
+  EXPECT_EQ(pares, (ArrayParesINT{{3, -1}, {3, -1}}));
+
+  qint32 a = 1, b = 2, c = 3;
+  rUTILzerarINTs3(a, b, c);
+  EXPECT_EQ(a + b + c, 0);
+  double x = 1, y = 2, z = 3, w = 4;
+  rUTILzerarREAIs4(x, y, z, w);
+  EXPECT_EQ(x + y + z + w, 0);
+  EXPECT_EQ(rUTILmaisUM2(1) + rUTILmaisUM3(1) + rUTILmaisDOIS(1), 7);
+  qint32 n = 5;
+  EXPECT_EQ(rUTILincDOIS(n), 7);
+  EXPECT_EQ(n, 7);
 }

@@ -1,0 +1,242 @@
+#include "core/numeros.h"
+#include "core/convert.h"
+#include "core/state.h"
+#include "core/tdatetime.h"
+#include "tests/support/fixture.h"
+
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace {
+// A number mask of two decimals with its four-character tail.
+const QString Mascara2 = "# 999 999,00;0; ";
+} // namespace
+
+using NumerosSISTEMA = SistemaTest;
+
+TEST(NumerosTEXTO, ShortestTextOfAReal) {
+  EXPECT_EQ(rUTILtextoREAL(1234.5), "1234,5");
+  EXPECT_EQ(rUTILtextoREAL(0.1 + 0.2), "0,3");
+  EXPECT_EQ(rUTILtextoREAL(1e-9), "0,000000001");  // never "1E-9", which reads as 19
+  EXPECT_EQ(rUTILtextoREAL(-2), "-2");
+  EXPECT_EQ(rUTILtextoREAL(-0.0), "0");
+  EXPECT_EQ(rUTILtextoREAL(123456789012.345), "123456789012,345");
+}
+
+TEST(NumerosTEXTO, CuttingAndSums) {
+  EXPECT_EQ(rUTILcortarTEXTOdecimais("1,5", 0), "1,");
+  EXPECT_EQ(rUTILcortarTEXTOdecimais("1,567", 2), "1,56");
+  EXPECT_EQ(rUTILcortarTEXTOdecimais("12", 3), "12,000");
+  EXPECT_EQ(rUTILcortarTEXTOdecimais("12", 0), "12");
+  EXPECT_EQ(rUTILcortarTEXTOdecimais("R$ 1.234,5", 2), "1234,50");
+  EXPECT_EQ(rUTILcortarTEXTOdecimais("-0,129", 2), "-0,12");
+  EXPECT_EQ(rUTILfloatTOstrDEC(1.239, 2), "1,23");
+  EXPECT_DOUBLE_EQ(rUTILcortarDECIMAIs(2, 1.239), 1.23);
+  EXPECT_DOUBLE_EQ(rUTILdiferencaCORTADA("1,30", 2, 1.1), 0.2);
+  EXPECT_DOUBLE_EQ(rUTILdiferencaCORTADA("1,10", 2, 1.1), 0);
+
+  EXPECT_EQ(rUTILsomaINTs({1, 2, -4}), -1);
+  EXPECT_EQ(rUTILsomaINTs({}), 0);
+  EXPECT_DOUBLE_EQ(rUTILmultiplicar({"3"}), 0);
+  EXPECT_DOUBLE_EQ(rUTILmultiplicar({"2", "3,5", "1.000"}), 7000);
+  EXPECT_EQ(rUTILsomaTEXTOs({}), "0");
+  EXPECT_EQ(rUTILsomaTEXTOs({"0,1", "0,2"}), "0,3");
+  EXPECT_EQ(rUTILsomaTEXTOs({"1.000,5", "abc", "-0,5"}), "1000");
+  EXPECT_EQ(rUTILsomaVALORES({"1,239", "2,001"}, 2), "3,23");
+  EXPECT_EQ(rUTILsomaVALORES({"1,239", "2,001"}, 0), "3,24");
+}
+
+TEST(NumerosTEXTO, GroupingAndFormatting) {
+  struct Caso {
+    const char* texto;
+    bool limpar, completar;
+    const char* formatado;
+  } casos[] = {
+      {"1234567,891", false, false, "1.234.567,89"},
+      {"-123", false, false, "-123"},
+      {"-1234", false, false, "-1.234"},
+      {",5", false, false, "0,5"},
+      {",5", false, true, "0,50"},
+      {"7", false, false, "7"},
+      {"7", false, true, "7,00"},
+      {"", false, false, "0"},
+      {"", false, true, "0,00"},
+      {"", true, true, ""},
+      {"0,00", true, false, ""},
+      {"1234567890123456,78", false, false, "0,78"},  // 16 integer digits read as 0
+      {"R$ 12.345,6", false, true, "12.345,60"},
+      {"-0,5", false, true, "-0,50"},  // a negative below one keeps its sign
+      {"-0,00", false, true, "0,00"},
+  };
+  for (const auto& c : casos)
+    EXPECT_EQ(rUTILformatNUMERO(c.texto, Mascara2, c.limpar, c.completar), c.formatado) << c.texto;
+
+  // Masks without "," or ";": decimals dropped, nothing padded.
+  EXPECT_EQ(rUTILformatNUMERO("1234,56", "999", false, true), "1.234");
+  // Only ";": up to that many characters of decimals are kept.
+  EXPECT_EQ(rUTILformatNUMERO("12,5", "#99;0; ", false, true), "12,5");
+  // Grouping alone writes no zero before a leading comma and pads nothing.
+  EXPECT_EQ(rUTILagruparMILHAR(",5", Mascara2, false), ",5");
+  EXPECT_EQ(rUTILagruparMILHAR("1234,5", Mascara2, false), "1.234,5");
+
+  EXPECT_EQ(rUTILfloatTOstr(9, 2, false, 1234.5), "1.234,50");
+  EXPECT_EQ(rUTILfloatTOstr(9, 2, true, 0), "");
+  EXPECT_EQ(rUTILfloatTOstr2(9, 2, 0), "0,00");
+  EXPECT_EQ(rUTILfloatTOstr2(12, 2, -1234567.891), "-1.234.567,89");
+  EXPECT_EQ(rUTILfloatTOstr2(6, 0, 1234.7), "1.235");
+  EXPECT_EQ(rUTILfloatTOstrZEROs(true, 9, 2, 12.5), "000012,50");
+  EXPECT_EQ(rUTILfloatTOstrZEROs(false, 9, 2, 12.5), "12,50");
+  EXPECT_EQ(rUTILformatREAL(Mascara2, false, true, 1234.5), "1.234,50");
+}
+
+TEST(NumerosTEXTO, Rounding) {
+  struct Caso {
+    const char* texto;
+    qint32 n;
+    const char *perto, *cima, *baixo;
+  } casos[] = {
+      {"1,234", 2, "1,23", "1,24", "1,23"},
+      {"1,235", 2, "1,24", "1,24", "1,23"},
+      {"2,22", 2, "2,22", "2,22", "2,22"},
+      {"1,999", 2, "2,00", "2,00", "1,99"},
+      {"5", 2, "5,00", "5,00", "5,00"},
+      {"0,005", 2, "0,01", "0,01", "0,00"},
+      {"0,004", 2, "0,00", "0,01", "0,00"},
+      {"1,231", 2, "1,23", "1,24", "1,23"},
+      {"1,2300", 2, "1,23", "1,23", "1,23"},
+      {"1,5", 2, "1,50", "1,50", "1,50"},
+      {"1,2301", 2, "1,23", "1,24", "1,23"},
+      {"2,1", 0, "2", "3", "2"},
+      {"2,7", 0, "2", "3", "2"},
+      {"2", 0, "2", "2", "2"},
+      {"2,7", -3, "2", "3", "2"},
+      {"-1,236", 2, "-1,24", "-1,23", "-1,23"},
+      {"-1,234", 2, "-1,23", "-1,23", "-1,23"},
+      {"-1,2", 2, "-1,20", "-1,20", "-1,20"},
+      {"-2,1", 0, "-2", "-2", "-2"},
+      {"-0,005", 2, "-0,01", "-0,00", "-0,00"},
+      {"1.234,5678", 3, "1234,568", "1234,568", "1234,567"},
+  };
+  for (const auto& c : casos) {
+    EXPECT_EQ(rUTILarredondarTEXTO(c.texto, c.n), c.perto) << c.texto << " " << c.n;
+    EXPECT_EQ(rUTILarredondarCIMAtexto(c.texto, c.n).toStdString(), c.cima) << c.texto << " " << c.n;
+    EXPECT_EQ(rUTILarredondarBAIXOtexto(c.texto, c.n), c.baixo) << c.texto << " " << c.n;
+  }
+  EXPECT_EQ(rUTILarredondar(2, 0.1 + 0.2), "0,30");
+  EXPECT_EQ(rUTILarredondar(2, 1.005), "1,01");  // rounded on its decimal text
+  EXPECT_EQ(rUTILarredondarCIMA(1, 2.01), "2,1");
+  EXPECT_EQ(rUTILarredondarBAIXO(1, 2.09), "2,0");
+}
+
+TEST_F(NumerosSISTEMA, DatesTimesAndMasksOfEntryFields) {
+  EXPECT_TRUE(rUTILvalidarDATA("25/12/18"));
+  EXPECT_TRUE(rUTILvalidarDATA("  /  /  "));
+  EXPECT_TRUE(boxes.requests().isEmpty());
+  EXPECT_FALSE(rUTILvalidarDATA("31/02/18"));
+  ASSERT_EQ(boxes.requests().size(), 1);
+  EXPECT_EQ(boxes.requests()[0].text.toStdString(), "ESSA  NÃO  É  UMA  DATA  VALIDA ..");
+  EXPECT_FALSE(rUTILvalidarDATA("12/  /18"));
+
+  const QString cnpjCPF = "99.999.999/9999-99;999.999.999-99";
+  EXPECT_EQ(rUTILmascaraMELHOR("12345678901", cnpjCPF), "123.456.789-01");
+  EXPECT_EQ(rUTILmascaraMELHOR(" 12345678000199 ", cnpjCPF), "12.345.678/0001-99");
+  EXPECT_EQ(rUTILmascaraMELHOR("123", cnpjCPF), "   .   .  1-23");  // blanks when short
+  EXPECT_EQ(rUTILmascaraMELHOR("ABC 1234", "aaa-9999"), "ABC-1234");
+  EXPECT_EQ(rUTILmascaraMELHOR("  abc  1234 ", "#99;0; "), "abc 1234");  // not a named mask
+
+  EXPECT_DOUBLE_EQ(rUTILhoraDOtexto("12:30"), dtFromQTime(QTime(12, 30, 0)));
+  EXPECT_DOUBLE_EQ(rUTILhoraDOtexto("sem hora"), 0);
+  EXPECT_DOUBLE_EQ(rUTILhoraDOtexto("23:59:59:999"), dtFromQTime(QTime(23, 59, 59)));
+  EXPECT_THROW(rUTILhoraDOtexto("25:00"), EConvertError);
+
+  FormatoSYS.ShortDateFormat = "yyyy-mm-dd";
+  rUTILformatoDATAcurta();
+  EXPECT_EQ(FormatoSYS.ShortDateFormat, "dd/mm/yy");
+}
+
+TEST_F(NumerosSISTEMA, NewIdentifiers) {
+  EXPECT_EQ(rUTILproximoNUMERO("41"), "42");
+  EXPECT_EQ(rUTILproximoNUMERO(""), "1");
+  EXPECT_EQ(rUTILproximoNUMERO("1.999"), "2000");
+
+  QString chave, outra;
+  rUTILnovoGUID(chave);
+  rUTILnovoGUID(outra);
+  EXPECT_TRUE(QRegularExpression("^\\{[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\}$")
+                  .match(chave)
+                  .hasMatch())
+      << chave.toStdString();
+  EXPECT_NE(chave, outra);
+  EXPECT_EQ(UltimoGUIDsys, outra);
+
+  for (qint32 n : {1, 3, 10, 30}) {
+    QString digitos;
+    rUTILnumeroALEATORIO(n, digitos);
+    EXPECT_EQ(digitos.size(), qMax(n, 3)) << n;
+    EXPECT_TRUE(rUTILisDIGITOs(digitos)) << digitos.toStdString();
+  }
+}
+
+TEST_F(NumerosSISTEMA, OneValueInEveryRepresentation) {
+  BasicTIPOs v;
+  v.AsCHARsNFe = "fica";
+  rUTILbasicTIPOs("N", 9, 2, "1.234,5", v);
+  EXPECT_DOUBLE_EQ(v.AsFloat, 1234.5);
+  EXPECT_EQ(v.AsInteger, 1234);
+  EXPECT_EQ(v.AsString, "1234,5");
+  EXPECT_EQ(v.AsStrMask, "1.234,50");
+  EXPECT_EQ(v.AsNumOrZero, "1234,50");
+  EXPECT_EQ(v.AsDate, 0);
+  EXPECT_EQ(v.AsCHARsNFe, "fica");
+
+  rUTILbasicTIPOs("C", 20, 0, "  ABC   DEF ", v);
+  EXPECT_EQ(v.AsString, "ABC DEF");
+  EXPECT_EQ(v.AsStrMask, "ABC DEF");
+  EXPECT_EQ(v.AsNumOrZero, "ABC DEF");
+  EXPECT_EQ(v.AsFloat, 0);
+  rUTILbasicTIPOs("C", 20, 0, "25/12/2018", v);
+  EXPECT_DOUBLE_EQ(v.AsDate, dtFromQDate(QDate(2018, 12, 25)));
+  EXPECT_DOUBLE_EQ(v.AsFloat, 25122018);
+
+  rUTILbasicTIPOs("D", 8, 0, "251218", v);
+  EXPECT_EQ(v.AsString, "25/12/18");
+  EXPECT_EQ(v.AsStrMask, "25/12/18");
+  EXPECT_DOUBLE_EQ(v.AsDate, dtFromQDate(QDate(2018, 12, 25)));
+
+  rUTILbasicTIPOs("M", 0, 0, " linha  1\r\nlinha 2 ", v);
+  EXPECT_EQ(v.AsString, " linha  1\r\nlinha 2 ");
+  EXPECT_EQ(v.AsDate, 0);
+
+  v.AsFloat = 5;
+  rUTILbasicTIPOs("n", 9, 2, "7", v);  // the letter is compared exactly
+  EXPECT_EQ(v.AsFloat, 0);
+  EXPECT_EQ(v.AsString, " linha  1\r\nlinha 2 ");
+
+  const qint32 n = rUTILnovoRIC();
+  RICsys[n].Tipo = "N";
+  RICsys[n].Tamanho = 6;
+  RICsys[n].Decimais = 1;
+  BasicTIPOs copia;
+  rUTILbasicTIPOsCONTROLE(n, "12,34", copia);
+  EXPECT_EQ(RICsys[n].Conteudo.AsStrMask, "12,3");
+  EXPECT_EQ(copia.AsString, "12,34");
+  rUTILbasicTIPOsCONTROLE(n + 1, "99", copia);  // no such entry
+  EXPECT_EQ(copia.AsString, "12,34");
+
+  rUTILlimparCONTEUDO(n, copia);
+  EXPECT_EQ(copia.AsNumOrZero, "0");
+  EXPECT_TRUE(copia.AsString.isEmpty());
+  EXPECT_TRUE(RICsys[n].Conteudo.AsStrMask.isEmpty());
+  EXPECT_EQ(RICsys[n].Conteudo.AsFloat, 0);
+}
+
+TEST(ConversoesESTRITAS, IntegerTextOrError) {
+  struct Caso {
+    const char* texto;
+    qint32 valor;
+  } validos[] = {{"12", 12}, {"-5", -5}, {"+7", 7}, {"  3", 3}, {"$1F", 31},
+                 {"0x10", 16}, {"-2147483648", -2147483647 - 1}, {"0", 0}};
+  for (const auto& c : validos) EXPECT_EQ(rUTILstrToINTestrito(c.texto), c.valor) << c.texto;
+  for (const char* t : {"", " ", "1 ", "1,5", "10a", "2147483648", "-", "$", "x"})
+    EXPECT_THROW(rUTILstrToINTestrito(t), EConvertError) << t;
+}
