@@ -1,8 +1,10 @@
 #include "core/fechar.h"
 
+#include "core/datasets.h"
 #include "core/deferred.h"
 #include "core/fechamentos.h"
 #include "core/inifiles.h"
+#include "core/instancia.h"
 #include "core/programas.h"
 #include "core/state.h"
 #include "platform/programend.h"
@@ -28,7 +30,7 @@ void removerICONEbandeja() {
 void rUTILfecharSISTEMA() {
   FechandoSYS = true;
   try {
-    rUTILfecharDATASETsREGISTRADOs();
+    rUTILfecharTODOSdatasets();
     for (qint32 n = 1; n < ServidoresSYS.size(); ++n) rUTILdesconectarSERVIDOR(n);
   } catch (...) {
     // Closing never stops the shutdown.
@@ -69,7 +71,7 @@ void rUTILreiniciarSISTEMA() {
   ReiniciarSYS = true;
   rUTILgravarINIsistema(QStringLiteral("SISTEMA"), QStringLiteral("RESETEXE"), QStringLiteral("S"));
   // The new copy must find the installation free when it checks for a running copy.
-  // TODO single instance release
+  rUTILliberarINSTANCIA();
   const QString programa = QCoreApplication::applicationFilePath();
   if (!programa.isEmpty())
     platform::programEnd().startDetached(programa, {}, QFileInfo(programa).absolutePath());

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QTime>
 
-// Stops the program: closes every registered dataset, disconnects every server from
+// Stops the program: closes every open dataset, disconnects every server from
 // number 1 on (server 0, the local work tables, stays), clears the running marker,
 // schedules itself again after 3 ticks of the deferred-call timer and the hard end
 // (rUTILterminarJA) after 7, removes the tray icon and asks the event loop to finish.

@@ -1,6 +1,7 @@
 #include "core/programas.h"
 
 #include "core/fechamentos.h"
+#include "core/programasnomes.h"
 #include "core/state.h"
 #include "platform/endpoint.h"
 #include "platform/paths.h"
@@ -8,11 +9,13 @@
 #include "platform/wait.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QThread>
 #include <QWidget>
 
@@ -144,6 +147,7 @@ qint32 rUTILexecutar(const QString& Programa, const ArrayString& Parametros, qui
     if (!info.exists()) return ShellSEMarquivo;
     if (!info.isFile() || !info.isExecutable()) return rUTILabrirARQUIVO(Programa, Mostrar);
   }
+  if (!temPASTA(Programa) && QStandardPaths::findExecutable(Programa).isEmpty()) return ShellSEMarquivo;
   platform::ProcessRun run;
   run.program = temPASTA(Programa) ? info.absoluteFilePath() : Programa;
   run.arguments = Parametros;
@@ -191,8 +195,28 @@ void rUTILpausa(qint32 ms) {
 // ---------------------------------------------------------------------------
 // Firebird.
 
+void rUTILpastaFIREBIRD(QString& Pasta) {
+  Pasta.clear();
+  // The installation is the folder whose "bin/" holds the tools.
+  const QFileInfo ferramenta(rUTILarquivoPROGRAMA(QStringLiteral("gsec.exe")));
+  if (ferramenta.fileName().isEmpty() || ferramenta.dir().dirName() != QLatin1String("bin")) return;
+  QDir instalacao = ferramenta.dir();
+  if (!instalacao.cdUp() || !instalacao.exists()) return;
+  Pasta = platform::withSlash(instalacao.absolutePath());
+}
+
 bool rUTILligarFIREBIRD(bool /*Ligar*/) {
   // The engine runs embedded in each program; there is no service to start or stop.
+  return false;
+}
+
+bool rUTILfirebirdRODANDO() {
+  const QString guarda = rUTILnomeLINUX(QStringLiteral("fbguard.exe"));
+  const QString servidor = rUTILnomeLINUX(QStringLiteral("fbserver.exe"));
+  for (const QString& nome : platform::runningProgramNames())
+    if ((!guarda.isEmpty() && nome.compare(guarda, Qt::CaseInsensitive) == 0) ||
+        (!servidor.isEmpty() && nome.compare(servidor, Qt::CaseInsensitive) == 0))
+      return true;
   return false;
 }
 

@@ -2,13 +2,12 @@
 
 #include "core/deferred.h"
 #include "core/inifiles.h"
+#include "core/maquina.h"
+#include "core/pastas.h"
 #include "core/tdatetime.h"
-#include "platform/ansi.h"
 #include "platform/paths.h"
 
 #include <QDir>
-#include <QFile>
-#include <QSysInfo>
 
 QString DirSYS;
 QString DirTRABsys;
@@ -210,13 +209,12 @@ void rUTILprepararESTADO(const PastasSISTEMA& pastas) {
   VazioSYS = {VAZIOsys};
   VazioSYS2 = {VAZIOsys};
   CamposCOPIAsys = {QString()};
-  QFile menus(DirSYS + "V2MENU.MI");
-  MenusHABILITADOsSYS = menus.open(QIODevice::ReadOnly) ? platform::fromAnsi(menus.readAll()) : QString();
+  rUTILlerTXT2(DirSYS + "V2MENU.MI", MenusHABILITADOsSYS);
   RICsys.clear();
   AcessoDIRETOsys = true;
   TabelasSYS.clear();
   TabelasPORmenuSYS.clear();
-  TerminalSYS = QSysInfo::machineHostName().toUpper();
+  TerminalSYS = rUTILnomeCOMPUTADOR();
   MascarasSYS = {{"F?O?N?E", "99 9999-9999"},
                  {"F?A?X", "99 9999-9999"},
                  {"C?G?C_C?P?F", "99.999.999/9999-99;999.999.999-99"},

@@ -1,9 +1,12 @@
 #include "core/fechar.h"
 
+#include "core/datasets.h"
 #include "core/deferred.h"
 #include "core/fechamentos.h"
 #include "core/inifiles.h"
+#include "core/instancia.h"
 #include "core/state.h"
+#include "platform/endpoint.h"
 #include "tests/support/fixture.h"
 
 #include <QCoreApplication>
@@ -12,12 +15,13 @@
 #include <QPixmap>
 #include <QSystemTrayIcon>
 
+#include <functional>
 #include <stdexcept>
 
 class Fechar : public SistemaTest {
 protected:
   void TearDown() override {
-    rUTILremoverFECHAMENTOsDE(this);
+    rUTILremoverCONEXOEsDE(this);
     SistemaTest::TearDown();
   }
   // Servers 0..n-1, each with a connection that records its closing.
@@ -31,15 +35,21 @@ protected:
     rUTILlerINIsistema(QStringLiteral("SISTEMA"), chave, v);
     return v;
   }
+  // A registered dataset component.
+  void dataset(std::function<void()> fechar) {
+    auto* d = new QObject(&componentes);
+    rUTILregistrarDATASETcomponente(d, std::move(fechar));
+  }
   QList<qint32> desconectados;
   int datasetsFECHADOs = 0;
+  QObject componentes;
 };
 
 // A call scheduled "after n ticks" lets n ticks pass and runs at the next one.
 TEST_F(Fechar, StopClosesDatasetsAndServersFromOneThenEndsAfterSevenTicks) {
   servidores(3);
-  rUTILregistrarDATASET([this] { ++datasetsFECHADOs; }, this);
-  rUTILregistrarDATASET([this] { ++datasetsFECHADOs; }, this);
+  dataset([this] { ++datasetsFECHADOs; });
+  dataset([this] { ++datasetsFECHADOs; });
   ASSERT_EQ(IniciouSYS, SistemaRODANDO);
 
   rUTILfecharSISTEMA();
@@ -77,8 +87,8 @@ TEST_F(Fechar, AFailingDisconnectDoesNotStopTheShutdown) {
   ServidoresSYS.resize(3);
   rUTILregistrarCONEXAO(1, [] { throw std::runtime_error("rede"); }, this);
   rUTILregistrarCONEXAO(2, [this] { desconectados << 2; }, this);
-  rUTILregistrarDATASET([] { throw std::runtime_error("dataset"); }, this);
-  rUTILregistrarDATASET([this] { ++datasetsFECHADOs; }, this);
+  dataset([] { throw std::runtime_error("dataset"); });
+  dataset([this] { ++datasetsFECHADOs; });
   rUTILfecharSISTEMA();
   EXPECT_EQ(datasetsFECHADOs, 1);          // one dataset failing leaves the others
   EXPECT_TRUE(desconectados.isEmpty());    // a disconnect failing ends the closing
@@ -104,7 +114,15 @@ TEST_F(Fechar, StopTakesTheTrayIconAway) {
 
 TEST_F(Fechar, RestartStartsANewCopyDirectlyAndKeepsTheHandshake) {
   servidores(2);
+  const QString semaforo = QStringLiteral("E1NomeYDoZSemaforo");
+  ASSERT_FALSE(rUTILjaRODANDO(QStringLiteral("Versão 3.1"), semaforo));
+  fim.startResult = true;
   rUTILreiniciarSISTEMA();
+  // The installation is free for the new copy.
+  EXPECT_EQ(rUTILendpointSISTEMA(), nullptr);
+  EXPECT_FALSE(platform::claimSingleInstance(semaforo, QStringLiteral("Versão 3.1"), QString(), 100));
+  platform::releaseSingleInstance(semaforo);
+
   EXPECT_TRUE(ReiniciarSYS);
   EXPECT_EQ(lerSISTEMA(QStringLiteral("RESETEXE")), QStringLiteral("S"));
   const QString programa = QCoreApplication::applicationFilePath();
@@ -154,28 +172,24 @@ TEST(ReinicioPERMITIDO, SevenSecondsApartAcrossMidnightAndAnythingElseLetsItGo) 
         << c.hora << " " << c.agora.toString().toStdString();
 }
 
-TEST(Fechamentos, EntriesComeAndGoWhileTheyAreClosed) {
+TEST(Conexoes, ClosesComeAndGoWhileTheyRun) {
   int dono = 0;
   QStringList log;
-  qint64 segundo = 0;
-  rUTILregistrarDATASET([&] {
+  qint64 segunda = 0;
+  rUTILregistrarCONEXAO(1, [&] {
     log << "a";
-    rUTILremoverFECHAMENTO(segundo);  // a dataset that takes another down with it
-    rUTILregistrarDATASET([&] { log << "novo"; }, &dono);
+    rUTILremoverCONEXAO(segunda);  // a connection that takes its transaction with it
+    rUTILregistrarCONEXAO(1, [&] { log << "nova"; }, &dono);
   }, &dono);
-  segundo = rUTILregistrarDATASET([&] { log << "b"; }, &dono);
-  rUTILregistrarDATASET([&] { log << "c"; }, &dono);
-  rUTILregistrarCONEXAO(1, [&] { log << "conexao"; }, &dono);
-  EXPECT_EQ(rUTILquantosDATASETsREGISTRADOs(), 3);
-  EXPECT_EQ(rUTILquantasCONEXOEsREGISTRADAs(), 1);
+  segunda = rUTILregistrarCONEXAO(1, [&] { log << "b"; }, &dono);
+  rUTILregistrarCONEXAO(1, [&] { log << "c"; }, &dono);
+  rUTILregistrarCONEXAO(2, [&] { log << "outro servidor"; }, &dono);
+  EXPECT_EQ(rUTILquantasCONEXOEsREGISTRADAs(), 4);
 
-  rUTILfecharDATASETsREGISTRADOs();
-  EXPECT_EQ(log, (QStringList{"a", "c"}));
-  EXPECT_FALSE(rUTILfecharCONEXOEsREGISTRADAs(2));
   EXPECT_TRUE(rUTILfecharCONEXOEsREGISTRADAs(1));
-  EXPECT_EQ(log.last(), QStringLiteral("conexao"));
+  EXPECT_EQ(log, (QStringList{"a", "c"}));
+  EXPECT_FALSE(rUTILfecharCONEXOEsREGISTRADAs(3));
 
-  rUTILremoverFECHAMENTOsDE(&dono);
-  EXPECT_EQ(rUTILquantosDATASETsREGISTRADOs(), 0);
+  rUTILremoverCONEXOEsDE(&dono);
   EXPECT_EQ(rUTILquantasCONEXOEsREGISTRADAs(), 0);
 }

@@ -4,6 +4,7 @@
 #include "core/state.h"
 #include "platform/endpoint.h"
 #include "platform/wait.h"
+#include "tests/platform/test_program.h"
 #include "tests/support/fixture.h"
 
 #include <QApplication>
@@ -98,7 +99,7 @@ TEST_F(Programas, StartedProgramsDoNotWait) {
 
   EXPECT_EQ(rUTILexecutar(DirSYS + QStringLiteral("nao-existe"), {}), ShellSEMarquivo);
   EXPECT_EQ(rUTILabrirARQUIVO(DirSYS + QStringLiteral("nao-existe.pdf")), ShellSEMarquivo);
-  EXPECT_LE(rUTILexecutar(QStringLiteral("programa-que-nao-existe-em-lugar-nenhum"), {}), 32);
+  EXPECT_EQ(rUTILexecutar(QStringLiteral("programa-que-nao-existe-em-lugar-nenhum"), {}), ShellSEMarquivo);
 }
 
 TEST_F(Programas, CloseWindowReachesOnlyTheSystemsOwnEndpointsOfThisFolder) {
@@ -136,9 +137,28 @@ TEST_F(Programas, ProcessListAndPauseRunTheEventLoop) {
   rUTILpausa(-1);  // one pass, no sleep
 }
 
-TEST_F(Programas, FirebirdServicesAreNeverDriven) {
+TEST_F(Programas, FirebirdIsFoundByItsToolsAndItsGuardianProcess) {
+  QString pasta = QStringLiteral("lixo");
+  rUTILpastaFIREBIRD(pasta);
+  if (!pasta.isEmpty()) {
+    EXPECT_TRUE(pasta.endsWith(QLatin1Char('/')));
+    EXPECT_TRUE(QFileInfo(pasta + QStringLiteral("bin/gsec")).isExecutable()) << pasta.toStdString();
+  }
+  // There are no services to drive: nothing runs.
   EXPECT_FALSE(rUTILligarFIREBIRD(true));
   EXPECT_FALSE(rUTILligarFIREBIRD(false));
+
+  const bool antes = rUTILfirebirdRODANDO();
+  RunningCopy guarda;
+  const QString programa = copyTestProgram(DirSYS, QStringLiteral("fbguard"));
+  ASSERT_FALSE(programa.isEmpty());
+  ASSERT_TRUE(guarda.start(programa, {QStringLiteral("sleep"), QStringLiteral("20000")}));
+  EXPECT_TRUE(platform::pumpUntil([] { return rUTILfirebirdRODANDO(); }, 5000));
+  guarda.process.kill();
+  guarda.process.waitForFinished(2000);
+  if (!antes) {
+    EXPECT_FALSE(rUTILfirebirdRODANDO());
+  }
 }
 
 TEST_F(Programas, DisconnectClosesTheServersConnectionWhateverItsLibrary) {
@@ -152,7 +172,7 @@ TEST_F(Programas, DisconnectClosesTheServersConnectionWhateverItsLibrary) {
   rUTILdesconectarSERVIDOR(3);   // not configured
   rUTILdesconectarSERVIDOR(-1);
   EXPECT_EQ(fechados, (QList<qint32>{1, 2}));
-  rUTILremoverFECHAMENTOsDE(this);
+  rUTILremoverCONEXOEsDE(this);
 }
 
 TEST_F(Programas, TypedKeysReachTheFocusedControlWithModifiersAroundThem) {

@@ -1,0 +1,115 @@
+#include "core/pastas.h"
+
+#include "core/arquivos.h"
+#include "core/deferred.h"
+#include "core/inifiles.h"
+#include "core/state.h"
+#include "core/textcase.h"
+#include "platform/inifile.h"
+#include "platform/paths.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+#include <QStandardPaths>
+
+namespace {
+
+// Extensions of the program's own source and form files, never removed as temporary.
+const QStringList ExtensoesPROTEGIDAs = {QStringLiteral("PAS"), QStringLiteral("DFM")};
+
+QString canonica(const QString& pasta) { return QFileInfo(pasta).canonicalFilePath(); }
+
+// Folders whose files the clean-up never touches, as canonical paths.
+QSet<QString> pastasPROIBIDAs() {
+  QSet<QString> proibidas{QStringLiteral("/")};
+  for (const QString& p : {QDir::homePath(), DirSYS, platform::programFolder()}) {
+    const QString c = canonica(p);
+    if (!c.isEmpty()) proibidas.insert(c);
+  }
+  return proibidas;
+}
+
+bool protegido(const QString& nome) {
+  const qsizetype ponto = nome.lastIndexOf(u'.');
+  if (ponto < 0) return false;
+  const QString extensao = nome.mid(ponto + 1);
+  for (const QString& e : ExtensoesPROTEGIDAs)
+    if (rUTILcontem(e, extensao)) return true;
+  return false;
+}
+
+void limparPASTA(const QString& pasta) {
+  QStringList local;
+  QStringList& lista = frmUTIL ? frmUTIL->ListaFileTMP : local;
+  rUTILlistarARQUIVOs(pasta, QStringLiteral("T*.*"), lista);
+  for (const QString& nome : QStringList(lista)) {
+    // Remembered by full path: a namesake in another folder of the chain is another file.
+    const QString arquivo = pasta + nome;
+    const qsizetype visto = TempVISTOsSYS.indexOf(arquivo);
+    if (visto < 0) {
+      TempVISTOsSYS.append(arquivo);
+      continue;
+    }
+    TempVISTOsSYS.removeAt(visto);
+    if (!protegido(nome)) rUTILapagarARQUIVO(arquivo, false);
+  }
+}
+
+} // namespace
+
+void rUTILpastaWINDOWS(QString& Pasta) { Pasta.clear(); }
+
+void rUTILpastaPROGRAMAS(QString& Pasta) { Pasta.clear(); }
+
+void rUTILpastaMEUSDOCS(QString& Pasta) {
+  QString valor;
+  rUTILlerINIsistema(QStringLiteral("SISTEMA"), QStringLiteral("MEUSDOCS"), valor);
+  if (rUTILnotEMPTY(valor)) {
+    Pasta = platform::normalisedPath(valor);
+    return;
+  }
+  Pasta = platform::withSlash(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+  if (Pasta.isEmpty() || !rUTILpastaEXISTE(Pasta)) {
+    const QString mesa = platform::withSlash(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+    if (!mesa.isEmpty() && rUTILpastaEXISTE(mesa)) Pasta = mesa;
+  }
+}
+
+void rUTILversaoWINDOWS(QString& Familia) { Familia = QStringLiteral("ERRO"); }
+
+QString rUTILarquivoREGISTRO() {
+  const QString pasta = DirLOCALsys.isEmpty() ? platform::programFolder() : platform::withSlash(DirLOCALsys);
+  return pasta + QStringLiteral("REGISTRO.INI");
+}
+
+void rUTILgravarREGISTRO(const QString& Chave, const QString& Nome, const QString& Valor) {
+  platform::IniFile(rUTILarquivoREGISTRO()).setValue(Chave, Nome, Valor);
+}
+
+void rUTILlerREGISTRO(const QString& Chave, const QString& Nome, QString& Valor) {
+  Valor = platform::IniFile(rUTILarquivoREGISTRO()).value(Chave, Nome);
+}
+
+void rUTILpastaCOMbarra(const QString& Caminho, QString& Pasta) {
+  const QString c = platform::normalisedPath(Caminho);
+  Pasta = c.left(c.lastIndexOf(u'/') + 1);
+}
+
+void rUTILlerTXT2(const QString& Arquivo, QString& Texto) { rUTILlerTXT(Arquivo, Texto); }
+
+void rUTILlimparTEMPORARIOs() {
+  if (DirTEMPsys.trimmed().isEmpty()) return;
+  const QSet<QString> proibidas = pastasPROIBIDAs();
+  QSet<QString> limpas;
+  QString pasta = platform::withSlash(platform::normalisedPath(DirTEMPsys.trimmed()));
+  // The chain DirTEMP, DirTEMP + "Temp/", ... as long as each folder exists; a folder
+  // met again through a link ends it.
+  while (rUTILpastaEXISTE(pasta)) {
+    const QString c = canonica(pasta);
+    if (c.isEmpty() || proibidas.contains(c) || limpas.contains(c)) return;
+    limpas.insert(c);
+    limparPASTA(pasta);
+    pasta += QStringLiteral("Temp/");
+  }
+}

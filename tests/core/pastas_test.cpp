@@ -1,0 +1,126 @@
+#include "core/pastas.h"
+
+#include "core/deferred.h"
+#include "core/inifiles.h"
+#include "core/state.h"
+#include "platform/paths.h"
+#include "tests/support/fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+using Pastas = SistemaTest;
+
+namespace {
+
+QString criar(const QString& caminho) {
+  QDir().mkpath(QFileInfo(caminho).absolutePath());
+  QFile f(caminho);
+  f.open(QIODevice::WriteOnly);
+  f.write("t");
+  return caminho;
+}
+
+} // namespace
+
+TEST_F(Pastas, WindowsFoldersAreMissingHere) {
+  QString valor = "x";
+  rUTILpastaWINDOWS(valor);
+  EXPECT_EQ(valor, "");
+  valor = "x";
+  rUTILpastaPROGRAMAS(valor);
+  EXPECT_EQ(valor, "");
+  rUTILversaoWINDOWS(valor);
+  EXPECT_EQ(valor, "ERRO");
+  rUTILpastaCOMbarra("C:\\Dados\\fV2FDB.FDB", valor);
+  EXPECT_EQ(valor, "C:/Dados/");
+  rUTILpastaCOMbarra("/a/b/", valor);
+  EXPECT_EQ(valor, "/a/b/");
+  rUTILpastaCOMbarra("arquivo.txt", valor);
+  EXPECT_EQ(valor, "");
+}
+
+TEST_F(Pastas, DocumentsFolderFromTheSettingsEvenWhenMissing) {
+  QString pasta;
+  rUTILpastaMEUSDOCS(pasta);
+  EXPECT_FALSE(pasta.isEmpty());
+  EXPECT_TRUE(pasta.endsWith('/'));
+  rUTILgravarINIsistema("SISTEMA", "MEUSDOCS", "D:\\Nao\\Existe");
+  rUTILpastaMEUSDOCS(pasta);
+  EXPECT_EQ(pasta, "D:/Nao/Existe");
+}
+
+TEST_F(Pastas, RegistryValuesLiveInTheLocalFolder) {
+  const QString chave = "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Fonts";
+  QString valor = "x";
+  rUTILlerREGISTRO(chave, "Elronmonospace (TrueType)", valor);
+  EXPECT_EQ(valor, "");
+  rUTILgravarREGISTRO(chave, "Elronmonospace (TrueType)", "Elronmonospace.ttf");
+  rUTILlerREGISTRO(chave.toUpper(), "elronmonospace (truetype)", valor);
+  EXPECT_EQ(valor, "Elronmonospace.ttf");
+  EXPECT_EQ(rUTILarquivoREGISTRO(), DirLOCALsys + "REGISTRO.INI");
+  EXPECT_TRUE(QFile::exists(rUTILarquivoREGISTRO()));
+}
+
+// A file is deleted at the second pass that sees it; source and form files never.
+TEST_F(Pastas, TemporaryFilesGoAtTheirSecondPass) {
+  const QString velho = criar(DirTEMPsys + "T1.tmp");
+  const QString fonte = criar(DirTEMPsys + "Tunit.PAS");
+  const QString fundo = criar(DirTEMPtempSYS + "Temp/T3");
+  const QString outro = criar(DirTEMPsys + "A1.tmp");
+  rUTILlimparTEMPORARIOs();
+  EXPECT_EQ(TempVISTOsSYS.size(), 3);
+  const QString novo = criar(DirTEMPsys + "T2.tmp");  // created between two passes
+  EXPECT_TRUE(QFile::exists(velho));
+
+  rUTILlimparTEMPORARIOs();
+  EXPECT_FALSE(QFile::exists(velho));
+  EXPECT_FALSE(QFile::exists(fundo));
+  EXPECT_TRUE(QFile::exists(novo));
+  EXPECT_TRUE(QFile::exists(fonte));
+  EXPECT_EQ(TempVISTOsSYS, QStringList{DirTEMPsys + "T2.tmp"});  // the source left the list
+
+  rUTILlimparTEMPORARIOs();
+  EXPECT_FALSE(QFile::exists(novo));
+  EXPECT_TRUE(QFile::exists(fonte));
+  EXPECT_EQ(TempVISTOsSYS, QStringList{fonte});  // and came back
+  EXPECT_TRUE(QFile::exists(outro));
+}
+
+// A misconfigured temporary folder never loses files: the root, the home folder and
+// the program folder are refused, by any path that leads to them.
+TEST_F(Pastas, CleanUpRefusesFoldersThatHoldUserFiles) {
+  QTemporaryDir casa;
+  const QByteArray homeAntes = qgetenv("HOME");
+  qputenv("HOME", casa.path().toUtf8());
+  const QString naCasa = criar(casa.path() + "/Trabalho.odt");
+  const QString noPrograma = criar(DirSYS + "Tabela.dat");
+  QTemporaryDir atalhos;
+  QFile::link(casa.path(), atalhos.path() + "/casa");
+
+  for (const QString& temporaria : {QString(), QString("/"), casa.path(), casa.path() + "/",
+                                    atalhos.path() + "/casa/", DirSYS, DirSYS.chopped(1)}) {
+    DirTEMPsys = temporaria;
+    TempVISTOsSYS.clear();
+    rUTILlimparTEMPORARIOs();
+    rUTILlimparTEMPORARIOs();
+    EXPECT_TRUE(TempVISTOsSYS.isEmpty()) << temporaria.toStdString();
+    EXPECT_TRUE(QFile::exists(naCasa)) << temporaria.toStdString();
+    EXPECT_TRUE(QFile::exists(noPrograma)) << temporaria.toStdString();
+  }
+  qputenv("HOME", homeAntes);
+}
+
+// A "Temp" link back to the folder itself ends the chain instead of seeing a file twice.
+TEST_F(Pastas, CleanUpChainStopsAtAFolderMetAgain) {
+  const QString arquivo = criar(DirTEMPsys + "T9");
+  QDir(DirTEMPtempSYS).removeRecursively();
+  ASSERT_TRUE(QFile::link(DirTEMPsys, DirTEMPsys + "Temp"));
+  rUTILlimparTEMPORARIOs();
+  EXPECT_TRUE(QFile::exists(arquivo));
+  EXPECT_EQ(TempVISTOsSYS, QStringList{arquivo});
+  rUTILlimparTEMPORARIOs();
+  EXPECT_FALSE(QFile::exists(arquivo));
+}
