@@ -147,7 +147,7 @@ QSqlDatabase rConexaoSERVIDOR(qint32 NUMdoSERVIDOR) {
 
 void rDesconectarBANCO(qint32 NUMdoSERVIDOR) {
   const QString nome = rNomeCONEXAO(NUMdoSERVIDOR);
-  if (fechamentos().contains(NUMdoSERVIDOR)) rUTILremoverFECHAMENTO(fechamentos().take(NUMdoSERVIDOR));
+  if (fechamentos().contains(NUMdoSERVIDOR)) rUTILremoverCONEXAO(fechamentos().take(NUMdoSERVIDOR));
   if (!QSqlDatabase::contains(nome)) return;
   {
     QSqlDatabase db = QSqlDatabase::database(nome, false);

@@ -1,7 +1,7 @@
 #include "data/dataset.h"
 
 #include "core/convert.h"
-#include "core/fechamentos.h"
+#include "core/datasets.h"
 #include "core/state.h"
 #include "core/tdatetime.h"
 #include "core/textcase.h"
@@ -365,10 +365,10 @@ bool TField::IsText() const { return DataType == ftString || DataType == ftMemo;
 
 TDataSet::TDataSet(const QString& nomeCLASSE, QObject* owner) : QObject(owner), ClassName(nomeCLASSE) {
   // The stop routine closes every dataset before it disconnects the servers.
-  fechamento_ = rUTILregistrarDATASET([this] { Close(); }, this);
+  rUTILregistrarDATASETcomponente(this, [this] { Close(); });
 }
 
-TDataSet::~TDataSet() { rUTILremoverFECHAMENTO(fechamento_); }
+TDataSet::~TDataSet() { rUTILretirarDATASETcomponente(this); }
 
 void TDataSet::SetConnection(const QString& nome) { conexao_ = nome; }
 

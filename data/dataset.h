@@ -269,7 +269,6 @@ private:
   qint32 linhasAFETADAS_ = 0;
   qint32 controlesDESLIGADOs_ = 0;
   QString ultimoTEXTO_;
-  qint64 fechamento_ = 0;
 };
 
 // Points the data-aware controls at a dataset.

@@ -2,6 +2,7 @@
 
 #include "core/arrays.h"
 #include "core/catalogo.h"
+#include "core/datasets.h"
 #include "core/sqltext.h"
 #include "core/state.h"
 #include "core/textcase.h"
@@ -27,9 +28,11 @@ TQs::TQs(QObject* AOwner) : QObject(AOwner), TipoDADOs(TipoDADOsSYS), TipoTABLEs
   NewSERVERsys.append(TIPOprocedureMETHODintAS2(
       this, [this](qint32 n, const ArrayString& sim, const ArrayString& nao) { rNewSERVER(n, sim, nao); }));
   if (IniciouSYS == SistemaRODANDO) rCreateQUERY();
+  rUTILregistrarDATASETcomponente(this, [this] { rClose(); });
 }
 
 TQs::~TQs() {
+  rUTILretirarDATASETcomponente(this);
   rClose();
   // No later server switch may reach a destroyed component.
   NewSERVERsys.removeIf([this](const TIPOprocedureMETHODintAS2& h) { return h.owner() == this; });
