@@ -1,0 +1,190 @@
+#include "data/conexoes.h"
+
+#include "core/fechamentos.h"
+#include "core/state.h"
+#include "data/perfis.h"
+#include "platform/firebird.h"
+#include "platform/machine.h"
+
+#include <QDir>
+#include <QHash>
+#include <QSqlError>
+
+namespace {
+
+bool falhar(QString* erro, const QString& texto) {
+  if (erro) *erro = texto;
+  return false;
+}
+
+// The transactions started here, by connection name.
+QHash<QString, bool>& transacoes() {
+  static QHash<QString, bool> t;
+  return t;
+}
+
+// The close registered for each server this layer connected, by server number.
+QHash<qint32, qint64>& fechamentos() {
+  static QHash<qint32, qint64> f;
+  return f;
+}
+
+bool hostLOCAL(const QString& host) {
+  const QString h = host.trimmed();
+  return h.isEmpty() || h.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 ||
+         h == QLatin1String("127.0.0.1") || h == QLatin1String("::1") ||
+         h.compare(platform::computerName(), Qt::CaseInsensitive) == 0;
+}
+
+// The host a remote database is reached on; empty for an embedded one.
+QString hostDOservidor(const REGservidores& s) {
+  const QString host = s.Servidor.trimmed().isEmpty() ? s.IPnet.trimmed() : s.Servidor.trimmed();
+  return hostLOCAL(host) ? QString() : host;
+}
+
+void anotarCONEXAO(REGservidores& s, const QString& nome) {
+  switch (rPerfilBIBLIOTECA(s.TipoTABLEs).Conexao) {
+  case CampoCONEXAO::ADOConeccao: s.ADOConeccao = nome; break;
+  case CampoCONEXAO::Data_BASE: s.Data_BASE = nome; s.MDOdataBASE = nome; break;
+  case CampoCONEXAO::SQLConeccao: s.SQLConeccao = nome; break;
+  case CampoCONEXAO::zeosConeccao: s.zeosConeccao = nome; break;
+  case CampoCONEXAO::FDConeccao: s.FDConeccao = nome; break;
+  case CampoCONEXAO::Nenhum: break;
+  }
+}
+
+bool abrirFIREBIRD(const QString& nome, const REGservidores& s, QString* erro) {
+  if (platform::firebirdRoot().isEmpty()) {
+    const QString pasta = DirLOCALsys.isEmpty() ? DirSYS : DirLOCALsys;
+    if (!platform::prepareFirebird(pasta.isEmpty() ? QDir::tempPath() : pasta, erro)) return false;
+  }
+  QString banco = rBancoDOservidor(s);
+  if (banco.isEmpty()) return falhar(erro, QStringLiteral("Banco de dados não informado"));
+  const QString host = hostDOservidor(s);
+  if (!host.isEmpty()) banco = host + u':' + banco;
+  return platform::openFirebird(nome, banco, s.UserNAME, s.PassWord, erro);
+}
+
+bool abrirOUTRO(const QString& nome, const QString& driver, const REGservidores& s, QString* erro) {
+  QString texto;
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(driver, nome);
+    if (db.isValid()) {
+      db.setDatabaseName(rBancoDOservidor(s));
+      if (driver != QLatin1String("QSQLITE")) {
+        db.setHostName(hostDOservidor(s));
+        db.setUserName(s.UserNAME);
+        db.setPassword(s.PassWord);
+      }
+      if (db.open()) return true;
+    }
+    texto = db.lastError().text().trimmed();
+  }
+  QSqlDatabase::removeDatabase(nome);
+  return falhar(erro, texto.isEmpty() ? QStringLiteral("O driver %1 não está disponível").arg(driver)
+                                      : texto);
+}
+
+} // namespace
+
+QString rNomeCONEXAO(qint32 NUMdoSERVIDOR) {
+  return QStringLiteral("kovamarSERVIDOR%1").arg(NUMdoSERVIDOR);
+}
+
+QString rDriverDADOS(TTIPOsDADOs TipoDADOs) {
+  switch (TipoDADOs) {
+  case IsFireBIRD:
+  case IsInterBASE: return QStringLiteral("QIBASE");
+  case IsMySQL: return QStringLiteral("QMYSQL");
+  case IsPostGreSQL: return QStringLiteral("QPSQL");
+  case IsSqLite:
+  case IsPARADOX:
+  case IsDBF:
+  case IsClientDATAset: return QStringLiteral("QSQLITE");
+  default: return QStringLiteral("QODBC");
+  }
+}
+
+bool rBancoLOCAL(TTIPOsDADOs TipoDADOs) { return rDriverDADOS(TipoDADOs) == QLatin1String("QSQLITE"); }
+
+QString rBancoDOservidor(const REGservidores& Servidor) {
+  QString banco = Servidor.DataBASEname.trimmed();
+  if (banco.isEmpty() && !Servidor.NOMEdoBDpadrao.trimmed().isEmpty())
+    banco = Servidor.DirDADOS.trimmed() + Servidor.NOMEdoBDpadrao.trimmed();
+  if (banco.isEmpty() && rBancoLOCAL(Servidor.TipoDADOs)) {
+    if (Servidor.TipoDADOs == IsClientDATAset) return QStringLiteral(":memory:");
+    banco = (DirLOCALsys.isEmpty() ? DirSYS : DirLOCALsys) + QStringLiteral("TabelasLOCAIs.db3");
+  }
+  return banco.replace(u'\\', u'/');
+}
+
+bool rConectarSERVIDOR(qint32 NUMdoSERVIDOR, QString* Erro) {
+  if (NUMdoSERVIDOR < 0 || NUMdoSERVIDOR >= ServidoresSYS.size())
+    return falhar(Erro, QStringLiteral("Servidor %1 não configurado").arg(NUMdoSERVIDOR));
+  if (rServidorCONECTADO(NUMdoSERVIDOR)) return true;
+  rDesconectarBANCO(NUMdoSERVIDOR);
+  REGservidores& s = ServidoresSYS[NUMdoSERVIDOR];
+  const QString nome = rNomeCONEXAO(NUMdoSERVIDOR);
+  const QString driver = rDriverDADOS(s.TipoDADOs);
+  const bool ok = driver == QLatin1String("QIBASE") ? abrirFIREBIRD(nome, s, Erro)
+                                                     : abrirOUTRO(nome, driver, s, Erro);
+  if (!ok) return false;
+  s.NUMEROdoSERVIDOR = NUMdoSERVIDOR;
+  anotarCONEXAO(s, nome);
+  fechamentos().insert(NUMdoSERVIDOR,
+                       rUTILregistrarCONEXAO(NUMdoSERVIDOR, [NUMdoSERVIDOR] { rDesconectarBANCO(NUMdoSERVIDOR); }));
+  return true;
+}
+
+bool rServidorCONECTADO(qint32 NUMdoSERVIDOR) {
+  const QString nome = rNomeCONEXAO(NUMdoSERVIDOR);
+  return QSqlDatabase::contains(nome) && QSqlDatabase::database(nome, false).isOpen();
+}
+
+QSqlDatabase rConexaoSERVIDOR(qint32 NUMdoSERVIDOR) {
+  return QSqlDatabase::database(rNomeCONEXAO(NUMdoSERVIDOR), false);
+}
+
+void rDesconectarBANCO(qint32 NUMdoSERVIDOR) {
+  const QString nome = rNomeCONEXAO(NUMdoSERVIDOR);
+  if (fechamentos().contains(NUMdoSERVIDOR)) rUTILremoverCONEXAO(fechamentos().take(NUMdoSERVIDOR));
+  if (!QSqlDatabase::contains(nome)) return;
+  {
+    QSqlDatabase db = QSqlDatabase::database(nome, false);
+    if (transacoes().value(nome)) db.rollback();
+    db.close();
+  }
+  transacoes().remove(nome);
+  QSqlDatabase::removeDatabase(nome);
+}
+
+void rDesconectarTODOSbancos() {
+  const QList<qint32> servidores = fechamentos().keys();
+  for (qint32 n : servidores) rDesconectarBANCO(n);
+}
+
+bool rEmTRANSACAO(const QString& Conexao) { return transacoes().value(Conexao); }
+
+bool rIniciarTRANSACAO(const QString& Conexao) {
+  if (rEmTRANSACAO(Conexao) || !QSqlDatabase::contains(Conexao)) return false;
+  QSqlDatabase db = QSqlDatabase::database(Conexao, false);
+  if (!db.isOpen() || !db.transaction()) return false;
+  transacoes().insert(Conexao, true);
+  return true;
+}
+
+bool rConfirmarTRANSACAO(const QString& Conexao) {
+  if (!rEmTRANSACAO(Conexao)) return false;
+  QSqlDatabase db = QSqlDatabase::database(Conexao, false);
+  const bool ok = db.commit();
+  if (ok) transacoes().remove(Conexao);
+  return ok;
+}
+
+bool rDesfazerTRANSACAO(const QString& Conexao) {
+  if (!rEmTRANSACAO(Conexao)) return false;
+  QSqlDatabase db = QSqlDatabase::database(Conexao, false);
+  const bool ok = db.rollback();
+  transacoes().remove(Conexao);
+  return ok;
+}

@@ -1,0 +1,284 @@
+#pragma once
+// The one dataset class of the data layer. It stands for every dataset kind the data
+// components use (FireDAC, ZeosLib, ADO, BDE and dbExpress queries and tables, the
+// client dataset): ClassName tells which one it plays, nothing else differs.
+//
+// A dataset is a query (SQL with positional "?" values) or a table (TableName, with a
+// filter and an index order); the in-memory client dataset is a table of the local
+// SQLite database. Opening fetches every row into memory and ends the statement at
+// once, so no cursor or read snapshot stays open on the server; moves, locates and
+// field reads work on those rows. Writes of a table dataset go to the database by key
+// when posted.
+//
+// Failures raise EDatabaseError, as the callers expect from a dataset; the data
+// components catch them where their rules say.
+#include "core/types.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+class TDataSet;
+
+// A failure of a dataset operation: the text shown to the user and the database error.
+class EDatabaseError : public std::runtime_error {
+public:
+  explicit EDatabaseError(const QString& mensagem, const QSqlError& erro = QSqlError());
+  QString Mensagem;
+  QSqlError Erro;
+};
+
+// The date of a text as the system reads dates (rUTILstrToDATE); false for a text that
+// is no date (01/01/1930 itself is one).
+bool rLerDATAsistema(const QString& Texto, TDateTime& Data);
+// The shortest text of a real, with the system's decimal separator ("12,5", "1E20").
+QString rTextoREALcurto(double Valor);
+
+// One ":name" parameter marker of a statement: its position (0-based) and length in
+// the text, and its name in upper case. A colon inside quotes or comments, or doubled,
+// marks nothing.
+struct MarcadorSQL {
+  qsizetype Posicao = 0;
+  qsizetype Tamanho = 0;
+  QString Nome;
+};
+QList<MarcadorSQL> rMarcadoresSQL(const QString& SQL);
+// The statement with every marker replaced by "?" (positional binding).
+QString rMarcadoresPOSICIONAIs(const QString& SQL);
+
+enum TFieldType : qint32 {
+  ftUnknown,
+  ftString,
+  ftSmallint,
+  ftInteger,
+  ftLargeint,
+  ftFloat,
+  ftBoolean,
+  ftDate,
+  ftTime,
+  ftDateTime,
+  ftMemo,
+  ftBlob,
+};
+
+enum TDataSetState : qint32 { dsInactive, dsBrowse, dsEdit, dsInsert };
+
+// Locate options.
+enum TLocateOption : qint32 { loCaseInsensitive = 1, loPartialKey = 2 };
+using TLocateOptions = qint32;
+
+// A field definition: what CreateDataSet makes a table from.
+struct TFieldDef {
+  QString Name;
+  TFieldType DataType = ftString;
+  qint32 Size = 0;      // characters of a text
+  qint32 Decimais = 0;  // digits after the point of a number
+};
+
+// An index the dataset knows by name: its fields joined by ";".
+struct TIndexDef {
+  QString Name;
+  QString Fields;
+};
+
+// One column of an open dataset. Its values are read at the dataset's current row.
+class TField {
+public:
+  QString FieldName;               // as the database reports it
+  TFieldType DataType = ftUnknown;
+  qint32 Size = 0;                 // declared length (characters of a text)
+  qint32 Decimais = 0;             // scale of a number
+  QString DisplayFormat;
+  QString EditMask;
+
+  TDataSet* DataSet() const { return dataset_; }
+  qint32 Index() const { return index_; }
+
+  // The value at the current row (null on an empty dataset): QString for texts and
+  // memos, qint32 / qint64 / double / bool for numbers, QDate / QTime / QDateTime for
+  // dates, QByteArray for binary values.
+  QVariant Value() const;
+  bool IsNull() const;
+  // The value as text: integers in decimal, reals in their shortest form with the
+  // system's decimal separator, dates in the system's short date format, times as
+  // hh:nn:ss, a date-time as both (its time left out when midnight), binary values as
+  // Windows-1252 characters, null as "".
+  QString AsString() const;
+  // Numbers of the value; a text that is no number raises, null gives 0.
+  double AsFloat() const;
+  qint32 AsInteger() const;
+  qint64 AsLargeInt() const;
+  // Days since 30/12/1899 (a text is read as a date); null gives 0.
+  TDateTime AsDateTime() const;
+  bool AsBoolean() const;
+  // The bytes of a binary value (a text as UTF-8).
+  QByteArray AsBytes() const;
+
+  // Writing, in edit or insert state only (raises otherwise). A text is converted to
+  // the field's type (an unreadable number or date raises).
+  void SetValue(const QVariant& valor);
+  void SetAsString(const QString& valor);
+  void Clear();
+
+  // Whether the type is a number, a date or time, a text.
+  bool IsNumeric() const;
+  bool IsDateTime() const;
+  bool IsText() const;
+
+private:
+  friend class TDataSet;
+  TDataSet* dataset_ = nullptr;
+  qint32 index_ = 0;
+  bool fixo_ = false;  // a fixed-width text: trailing blanks are padding
+};
+
+class TDataSet : public QObject {
+  Q_OBJECT
+public:
+  // ClassName: the dataset kind it stands for ("TFDQuery", "TClientDataSet" ...).
+  explicit TDataSet(const QString& ClassName, QObject* owner = nullptr);
+  ~TDataSet() override;
+
+  QString ClassName;
+
+  // The connection (by name) the dataset runs on.
+  QString Connection() const { return conexao_; }
+  void SetConnection(const QString& nome);
+
+  // ---- query
+  // The statement. With Params, value k goes to its k-th ":name" marker (or "?").
+  QString SQL;
+  QVariantList Params;   // a null QVariant of a type binds NULL
+  // Runs a statement that returns no rows; gives the rows it changed. With no Params
+  // the text runs as written, without being prepared (blocks and procedure bodies
+  // keep their ":V" variables).
+  qint32 ExecSQL();
+  qint32 RowsAffected() const { return linhasAFETADAS_; }
+
+  // ---- table
+  QString TableName;        // a table dataset when SQL is empty
+  QString Filter;           // a condition on the table's columns; markers for FilterParams
+  QVariantList FilterParams;
+  bool Filtered = false;
+  // The order of a table: an index by name (a database index of the table, or one
+  // added with AddIndex), or field names joined by ";" or ",". Setting either clears
+  // the other; an active table is read again in the new order, from its first row. An
+  // index the table does not have raises.
+  QString IndexName() const { return indexNAME_; }
+  QString IndexFieldNames() const { return indexCAMPOs_; }
+  void SetIndexName(const QString& nome);
+  void SetIndexFieldNames(const QString& campos);
+  // The fields of the current order joined by ";" (empty for the natural order).
+  QString IndexFields() const;
+  // The indexes the table has (database ones and added ones); needs the connection.
+  QList<TIndexDef> IndexDefs();
+  // Adds an index known to this dataset only (it orders, the database is not changed).
+  void AddIndex(const QString& nome, const QString& campos);
+  // The definitions CreateDataSet makes the table from.
+  QList<TFieldDef> FieldDefs;
+  // Creates TableName on the connection from FieldDefs (raises when it cannot).
+  void CreateDataSet();
+
+  // ---- state
+  bool Active() const { return estado_ != dsInactive; }
+  TDataSetState State() const { return estado_; }
+  void Open();
+  void Close();
+  // Reads the rows again, staying on the same row number when it still exists.
+  void Refresh();
+  // The text the dataset last ran (the statement, or the table's select).
+  QString LastText() const { return ultimoTEXTO_; }
+
+  // ---- rows and moves (positions from 1)
+  qint32 RecordCount() const;
+  qint32 RecNo() const;
+  bool IsEmpty() const { return RecordCount() == 0; }
+  bool Bof() const { return bof_; }
+  bool Eof() const { return eof_; }
+  void First();
+  void Last();
+  void Next();
+  void Prior();
+  // Moves by n rows (backwards when negative); gives the rows actually moved.
+  qint32 MoveBy(qint32 n);
+  // Finds the first row whose fields (names joined by ";") hold the values: texts
+  // compared case-insensitively with loCaseInsensitive and by their beginning with
+  // loPartialKey, numbers and dates by value. Moves there and gives true; otherwise
+  // stays and gives false.
+  bool Locate(const QString& campos, const QVariantList& valores, TLocateOptions opcoes);
+
+  // ---- fields (names compared without regard to case)
+  const QList<TField*>& Fields() const { return camposLISTA_; }
+  TField* FindField(const QString& nome) const;
+  TField* FieldByName(const QString& nome) const;  // raises when absent
+  QStringList FieldNames() const;
+
+  // ---- changes of a table dataset (the key: the table's primary key, else
+  // NumREGISTRO, else IdentificadorUNIVERSAL, else every column of the row)
+  void Append();
+  void Edit();
+  void Post();
+  void Cancel();
+  void Delete();
+
+  // ---- data-aware controls
+  void DisableControls() { ++controlesDESLIGADOs_; }
+  void EnableControls();
+  bool ControlsDisabled() const { return controlesDESLIGADOs_ > 0; }
+
+signals:
+  // The rows or the current row changed (not sent while the controls are disabled).
+  void DadosMUDARAM();
+
+private:
+  friend class TField;
+  QSqlDatabase banco() const;
+  void buscar(const QString& texto, const QVariantList& valores);
+  void carregar(class QSqlQuery& q);
+  QString textoDAtabela() const;
+  QStringList camposDOindice(const QString& nome);
+  QStringList camposCHAVE();
+  void avisar();
+  void reordenar();
+  QVariant& celula(qint32 campo);
+  const QVariant* celulaLEITURA(qint32 campo) const;
+  void exigirTABELA(const char* operacao) const;
+
+  QString conexao_;
+  TDataSetState estado_ = dsInactive;
+  QString indexNAME_;
+  QString indexCAMPOs_;
+  QList<TIndexDef> indicesADICIONADOs_;
+  std::vector<std::unique_ptr<TField>> campos_;
+  QList<TField*> camposLISTA_;
+  QList<QVector<QVariant>> linhas_;
+  QVector<QVariant> edicao_;     // the row being edited or inserted
+  QVector<QVariant> original_;   // the row as it was before the edit
+  qint32 atual_ = -1;            // 0-based current row
+  bool bof_ = true;
+  bool eof_ = true;
+  qint32 linhasAFETADAS_ = 0;
+  qint32 controlesDESLIGADOs_ = 0;
+  QString ultimoTEXTO_;
+};
+
+// Points the data-aware controls at a dataset.
+class TDataSource : public QObject {
+  Q_OBJECT
+public:
+  explicit TDataSource(QObject* owner = nullptr) : QObject(owner) {}
+  TDataSet* DataSet() const { return dataset_; }
+  void SetDataSet(TDataSet* d) { dataset_ = d; }
+
+private:
+  QPointer<TDataSet> dataset_;
+};

@@ -1,0 +1,15 @@
+#pragma once
+// The failure message of a statement, and the two marker files that silence it while
+// the program is being shut down ("FinalizaEXE.DEL", "ForcaMORvek.DEL" in DirSYS).
+#include <QString>
+
+// The start of every statement failure message.
+inline const QString FalhaCOMANDOsys = QStringLiteral("NÃO  FOI  POSSIVEL  EXECUTAR  O  COMANDO ");
+
+// Whether either shut-down marker file is in the program folder (letter case ignored).
+bool rFinalizandoSISTEMA();
+// FalhaCOMANDOsys + the statement, and " ... " + Detalhe when Detalhe is not empty.
+QString rTextoFALHAcomando(const QString& SQL, const QString& Detalhe = QString());
+// Shows rTextoFALHAcomando in the small OK box when Exibir is set and no shut-down
+// marker file exists.
+void rAvisarFALHAcomando(bool Exibir, const QString& SQL, const QString& Detalhe = QString());

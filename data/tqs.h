@@ -1,0 +1,125 @@
+#pragma once
+// TQs: the query component through which screens, reports, the data module and the
+// schema code read and change the database. It binds itself to one table of the table
+// catalogue (its catalogue name) and to the physical table statements name (the same
+// table, or a temporary copy of it on server 0), and to one configured server, whose
+// access library picks which of its dataset objects works; it follows the system's
+// server switches through the server-change handlers (NewSERVERsys). Every statement,
+// copy and locate goes through the shared executor QsLIBRARYsys after rIniLIBRARY has
+// pointed it at the component.
+//
+// Typical use: construct (the dataset object exists when the system runs, IniciouSYS =
+// 2002; otherwise call rVERcreateQUERY), bind with rInicializacao, then run statements
+// and read, move and locate. All fields are public: other components read and set them.
+#include "core/types.h"
+#include "data/dataset.h"
+
+#include <QObject>
+#include <QStringList>
+
+class TQs : public QObject {
+  Q_OBJECT
+public:
+  explicit TQs(QObject* AOwner = nullptr);
+  ~TQs() override;
+
+  // The dataset objects, one per access library (made on demand, owned here).
+  TDataSet* ADOQuery = nullptr;
+  TDataSet* BDEQuery = nullptr;
+  TDataSet* DBXQuery = nullptr;
+  TDataSet* IBXQuery = nullptr;
+  TDataSet* zeosQuery = nullptr;
+  TDataSet* MDOQuery = nullptr;
+  TDataSet* IBOQuery = nullptr;
+  TDataSet* FDQuery = nullptr;
+  TDataSet* daCDS = nullptr;
+  TDataSource* QUERYdataSOURCE = nullptr;
+  ArrayString CONTEUDOsTABELAsys;
+  ArrayString CAMPOsTABELAsys;
+  bool CreateFORCE = false;
+  ArrayInteger DataBASEs;      // servers the bound table lives on; one after binding
+  QString NOMEdaTABELA;        // physical name: what statements name
+  QString NOMEdaTABELAsys;     // catalogue name
+  qint32 NUMEROdaTABELAsys = -1;
+  qint32 NUMEROdoSERVIDOR = 0;
+  qint32 DSS = 0;
+  ArrayString PopPushRecno;
+  bool ERRO = false;
+  QStringList SLcampos;
+  QStringList SLindices;
+  ArrayString PARAMsATUAL;     // values of the last statement run through rExecSQL
+  QString SQLatual;            // the last statement run
+  TTIPOsDADOs TipoDADOs;
+  TTIPOsTABLEs TipoTABLEs;
+  QString NOMEdoCOMPONENTE = QStringLiteral("TQs");
+
+  // The slot of a library's dataset object (a null slot for ABS).
+  TDataSet*& rObjetoDA(TTIPOsTABLEs Biblioteca);
+
+  // ---- construction and binding
+  // Makes the dataset object of the current library (replacing the one in its slot);
+  // rVERcreateQUERY only when the slot is empty.
+  void rCreateQUERY();
+  void rVERcreateQUERY();
+  // Binds to a catalogue table and its physical name: the same name binds to the
+  // catalogue's server, another name (a temporary copy) to server 0 with the local
+  // database kind.
+  void rInicializacao(const QString& NomeTABELAsys, const QString& TMPouSYS);
+  void rInicializacao(const QString& NomeTABELAsys);
+  void rInicializacao();
+  void rIniDataBASEs(bool IsTemp);
+  // Binds to server n: takes its access library and gives that library's dataset the
+  // server's connection. A number beyond the server list is only recorded.
+  void rSetSERVER(qint32 NUMdoSERVIDOR);
+  // The server-change handler: moves to server n when the "yes" list holds the table or
+  // the "no" list does not (lists whose first item is "VAZIO" are no lists).
+  void rNewSERVER(qint32 NUMdoSERVIDOR, const ArrayString& TABLEsSERVERsim, const ArrayString& TABLEsSERVERnao);
+  void rNewSERVER(qint32 NUMdoSERVIDOR);
+  // Points the shared executor at this component.
+  void rIniLIBRARY();
+
+  // ---- statements (true on success)
+  bool rExecSQL(const QString& SQL);
+  bool rExecSQL(const QString& SQL, const ArrayString& ContemParam);
+  bool rExecSQL(const QString& SQL, bool ExibirMENSAGEM);
+  bool rExecSQL(const QString& SQL, const ArrayString& ContemParam, bool ExibirMENSAGEM);
+  void rIniQuery(const QString& SQL);
+  void rIniQuery(const QString& SQL, const ArrayString& ContemParam);
+  // "Select * From " + NOMEdaTABELA + " Where F =:ParamF0 and ..." over alternate
+  // field, value pairs.
+  void rIniQuery(const ArrayString& INFOLocate);
+  void rFiltro(const ArrayString& INFOLocate);
+  void rFiltro(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs);
+  // The last statement's condition and values with a new ordering.
+  void rNewOrderBY(const ArrayString& OrderBYcampos);
+  // The last statement again with the values of the fields it still names.
+  void rResetPARAMETERS(const ArrayString& Campos, const ArrayString& Conteudo);
+  // Statements with explicit type letters (FireDAC and ZeosLib only).
+  bool rSQLexec(const QString& SQL, const ArrayString& PARAMETROs, const ArrayString& TIPOsPARAM);
+  bool rSQLexec(const QString& SQL, const ArrayString& PARAMETROs, const ArrayString& TIPOsPARAM,
+                bool ExibirMENSAGEM);
+  void rCopy(const QString& TabelaORIGEM, const QString& TabelaDESTINO, const QString& WHERE,
+             const ArrayString& PARAMETROs, const ArrayString& TIPOsPARAM);
+
+  // ---- transactions on the bound server's connection (nothing in block mode)
+  qint32 rBeginTRANSACAO();
+  void rCommitTRANSACAO();
+  void rRollBackTRANSACAO();
+
+  // ---- state of the dataset
+  void rOpen();
+  void rClose();
+  bool rIsOpen();
+  bool rNotOpen();
+  TDataSet* rDataSET();
+  TDataSource* DATAsourceQUERY();
+  QString rGetSQLText();
+  bool rRefreshDADOs();
+  bool rRefresh();
+
+  // ---- used by the executor
+  // Whether the active dataset has a field of that name; never raises.
+  bool rFieldEXISTs(const QString& Campo);
+  // Moves to the first row unless the dataset is empty; errors ignored.
+  void rFirst();
+};

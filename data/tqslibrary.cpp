@@ -1,0 +1,470 @@
+#include "data/tqslibrary.h"
+
+#include "core/catalogo.h"
+#include "core/convert.h"
+#include "core/lists.h"
+#include "core/sqltext.h"
+#include "core/state.h"
+#include "core/tdatetime.h"
+#include "core/textcase.h"
+#include "core/texttools.h"
+#include "data/dataset.h"
+#include "data/localizar.h"
+#include "data/mensagens.h"
+#include "platform/firebird.h"
+
+TQsLIBRARY QsLIBRARYsys;
+
+namespace {
+
+bool letraIDENTIFICADOR(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$'; }
+
+// A statement ready to run: its text with "?" for each bound value.
+struct Preparado {
+  QString Texto;
+  QVariantList Valores;
+  QString Recusa;  // why the values could not be bound; empty when they could
+};
+
+// For each typed marker, the index of the statement marker it belongs to (-1 when the
+// statement has no such marker): markers are taken in order from Inicio on, by name.
+QList<qsizetype> casarMARCADORES(const QList<MarcadorSQL>& marcadores, qsizetype Inicio,
+                                 const QList<ParametroTIPADO>& tipados) {
+  QList<qsizetype> r;
+  qsizetype cursor = 0;
+  while (cursor < marcadores.size() && marcadores[cursor].Posicao < Inicio) ++cursor;
+  for (const ParametroTIPADO& t : tipados) {
+    // The name the typing read runs to a delimiter; a marker name ends at any character
+    // that is no identifier character.
+    QString nome = t.Nome;
+    for (qsizetype i = 0; i < nome.size(); ++i) {
+      if (!letraIDENTIFICADOR(nome.at(i))) {
+        nome.truncate(i);
+        break;
+      }
+    }
+    qsizetype achado = -1;
+    for (qsizetype k = cursor; k < marcadores.size(); ++k) {
+      if (marcadores[k].Nome == nome) {
+        achado = k;
+        break;
+      }
+    }
+    r << achado;
+    if (achado >= 0) cursor = achado + 1;
+  }
+  return r;
+}
+
+// Where the typed markers of a statement begin: after its first " WHERE ".
+qsizetype inicioDOwhere(const QString& SQL) {
+  const QString s = rUTILmaiusculo(SQL);
+  if (const qsizetype w = s.indexOf(QLatin1String(" WHERE ")); w >= 0) return w + 7;
+  if (const qsizetype w = s.indexOf(QLatin1String("WHERE")); w >= 0) return w + 5;
+  return s.size();
+}
+
+bool primeiroVAZIO(const ArrayString& valores) { return !valores.isEmpty() && valores.first() == VAZIOsys; }
+
+QString textoDOparametro(const QString& valor, bool maiusculo) {
+  return maiusculo ? rUTILmaiusculo(valor) : valor;
+}
+
+bool dataDOparametro(const QString& valor, QDate& data, QString& recusa) {
+  TDateTime d = 0;
+  if (!rLerDATAsistema(valor, d)) {
+    recusa = QStringLiteral("'%1' não é uma data válida").arg(valor);
+    return false;
+  }
+  data = dtToQDate(d);
+  return true;
+}
+
+// The statement and its values: value k goes to marker k, typed by the catalogue row
+// that belongs to it (text when none). Markers stay in the text, except a date written
+// as an Access literal.
+Preparado montar(const QString& texto, qsizetype inicio, const ArrayString& valores,
+                 const QList<ParametroTIPADO>& tipados, const PerfilBIBLIOTECA& perfil, TTIPOsDADOs tipoDADOs) {
+  Preparado p;
+  const bool access = tipoDADOs == IsACCESS;
+  QString t = texto;
+  if (access && perfil.LikeACCESS && rUTILcontem(QStringLiteral("LIKE"), t)) t.replace(u'%', u'*');
+  const QList<MarcadorSQL> marcadores = rMarcadoresSQL(t);
+  if (valores.isEmpty() || primeiroVAZIO(valores) || marcadores.isEmpty()) {
+    p.Texto = t;
+    return p;
+  }
+  const QList<qsizetype> casados = casarMARCADORES(marcadores, inicio, tipados);
+  QString saida;
+  qsizetype ate = 0;
+  for (qsizetype k = 0; k < marcadores.size(); ++k) {
+    const MarcadorSQL& m = marcadores[k];
+    saida += t.mid(ate, m.Posicao - ate);
+    ate = m.Posicao + m.Tamanho;
+    const QString marcador = t.mid(m.Posicao, m.Tamanho);
+    const QString valor = valores.value(k);
+    const qsizetype linha = casados.indexOf(k);
+    const QString letra = linha >= 0 ? tipados[linha].Tipo.left(1).toUpper() : QString();
+    if (k >= valores.size()) {
+      saida += marcador;
+      p.Valores << QVariant();
+    } else if (linha < 0 || letra == u"C") {
+      saida += marcador;
+      p.Valores << QVariant(textoDOparametro(valor, perfil.TextoMAIUSCULO));
+    } else if (letra == u"D") {
+      if (access && perfil.DatasACCESS == DataACCESS::Omitida) {
+        saida += marcador;
+        p.Valores << QVariant(QMetaType(QMetaType::QDate));
+        continue;
+      }
+      QDate data;
+      if (!dataDOparametro(valor, data, p.Recusa)) return p;
+      if (access && perfil.DatasACCESS == DataACCESS::Literal) {
+        saida += u'#' + data.toString(QStringLiteral("MM/dd/yyyy")) + u'#';
+      } else {
+        saida += marcador;
+        p.Valores << QVariant(data);
+      }
+    } else {
+      saida += marcador;
+      if (tipados[linha].Decimais.startsWith(u'0'))
+        p.Valores << QVariant(rUTILstrToINT(valor));
+      else
+        p.Valores << QVariant(rUTILstrToFLOAT(valor));
+    }
+  }
+  saida += t.mid(ate);
+  p.Texto = saida;
+  return p;
+}
+
+struct Falha {
+  QString Texto;
+  bool Transliteracao = false;
+};
+
+// One run of a prepared statement on the dataset; false with the failure.
+bool rodar(TQsLIBRARY& exec, TDataSet* ds, const Preparado& p, bool select, Falha& falha) {
+  try {
+    ds->SQL = p.Texto;
+    ds->Params = p.Valores;
+    if (select) {
+      if (exec.rOPEN) exec.rOPEN();
+      else ds->Open();
+      if (exec.rFirst) exec.rFirst();
+    } else {
+      ds->ExecSQL();
+    }
+    return true;
+  } catch (const EDatabaseError& e) {
+    falha.Texto = e.Mensagem;
+    falha.Transliteracao = platform::isTransliterationError(e.Erro);
+  } catch (const std::exception& e) {
+    falha.Texto = QString::fromUtf8(e.what());
+  } catch (...) {
+    falha.Texto = QStringLiteral("erro desconhecido");
+  }
+  return false;
+}
+
+bool ehSELECT(const QString& SQL) { return rUTILpos(QStringLiteral("Select "), SQL) == 1; }
+
+QString comMARCADORES(const QString& SQL, const QString& TMP, const QString& TQ) {
+  QString s = SQL;
+  if (rUTILpos(QStringLiteral(" TMPatual"), s) > 0) rUTILtrocarTODOS(s, QStringLiteral("TMPatual"), TMP, s);
+  if (rUTILpos(QStringLiteral(" TQatual"), s) > 0) rUTILtrocarTODOS(s, QStringLiteral("TQatual"), TQ, s);
+  return s;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+
+bool TQsLIBRARY::rTiparPARAMETROs(const QString& SQL, QList<ParametroTIPADO>& Tipados) {
+  Tipados.clear();
+  QString s = rUTILmaiusculo(SQL);
+  if (!s.contains(QLatin1String("WHERE"))) return true;
+  // The ORDER part takes no part in typing (nor the blank before it).
+  if (s.contains(QLatin1String("ORDER "))) s.truncate(qMax<qsizetype>(0, s.indexOf(QLatin1String("ORDER")) - 1));
+  ArrayString partes;
+  rUTILpartesSQL(SQL, partes);
+  qint32 tabela = rUTILindexTABELA(partes.value(0));
+  if (tabela < 0) tabela = rUTILindexTABELA(NOMEdaTABELAsys);
+  if (tabela < 0) return false;
+  const qsizetype w = s.indexOf(QLatin1String(" WHERE "));
+  s = s.mid(w < 0 ? 6 : w + 7) + QStringLiteral(" OR AND");
+  while (s.size() > 7) {
+    const qsizetype e = s.indexOf(QLatin1String(" AND"));
+    const qsizetype o = s.indexOf(QLatin1String(" OR"));
+    const qsizetype m = e < 0 ? o : (o < 0 ? e : qMin(e, o));
+    if (m < 0) break;
+    // A connector AND is taken whole, an OR with the blank after it.
+    const QString segmento = s.left(m + 4);
+    QString nome;
+    const qsizetype dois = segmento.indexOf(u':');
+    if (dois >= 0) {
+      const QString resto = segmento.mid(dois + 1);
+      const qint32 d = rUTILposDELIMITADOR(resto);
+      nome = (d > 0 ? resto.left(d - 1) : resto).trimmed();
+    }
+    s.remove(s.indexOf(segmento), segmento.size());
+    s = s.trimmed();
+    if (dois < 0) continue;
+
+    QString coluna = segmento;
+    while (!coluna.isEmpty() && rUTILposDELIMITADOR(coluna.left(1)) == 1) coluna.remove(0, 1);
+    if (const qint32 d = rUTILposDELIMITADOR(coluna); d > 0) coluna.truncate(d - 1);
+    if (coluna.contains(u'.')) coluna = coluna.mid(coluna.indexOf(u'.') + 1).left(99);
+
+    ParametroTIPADO t;
+    t.Nome = nome;
+    if (rUTILigual(coluna, QStringLiteral("IdentificadorUNIVERSAL"))) {
+      t.Campo = QStringLiteral("IdentificadorUNIVERSAL"), t.Tipo = QStringLiteral("C"), t.Tamanho = QStringLiteral("40"), t.Decimais = QStringLiteral("0");
+    } else if (rUTILigual(coluna, QStringLiteral("NumREGISTRO"))) {
+      t.Campo = QStringLiteral("NumREGISTRO"), t.Tipo = QStringLiteral("N"), t.Tamanho = QStringLiteral("12"), t.Decimais = QStringLiteral("0");
+    } else if (rUTILigual(coluna, QStringLiteral("NUMEROdoITEMsys"))) {
+      t.Campo = QStringLiteral("NUMEROdoITEMsys"), t.Tipo = QStringLiteral("N"), t.Tamanho = QStringLiteral("12"), t.Decimais = QStringLiteral("0");
+    } else {
+      bool achou = false;
+      for (const InfoField& f : std::as_const(TabelasSYS[tabela].CAMPOS)) {
+        if (rUTILmaiusculo(f.Campo) != coluna) continue;
+        t.Campo = f.Campo;
+        t.Tipo = QString(f.Tipo);
+        t.Tamanho = QString::number(f.Tamanho);
+        t.Decimais = QString::number(f.Decimais);
+        achou = true;
+        break;
+      }
+      if (!achou) continue;
+    }
+    Tipados << t;
+  }
+  return true;
+}
+
+bool TQsLIBRARY::rQueryParam(const QString& SQL, AArrayString& Parametros, const ArrayString& ContemParam) {
+  Parametros.clear();
+  QList<ParametroTIPADO> tipados;
+  if (!rTiparPARAMETROs(SQL, tipados)) return false;
+  if (primeiroVAZIO(ContemParam)) return true;
+  const QList<qsizetype> casados = casarMARCADORES(rMarcadoresSQL(SQL), inicioDOwhere(SQL), tipados);
+  for (qsizetype i = 0; i < tipados.size(); ++i) {
+    const ParametroTIPADO& t = tipados[i];
+    const QString valor = casados[i] >= 0 ? ContemParam.value(casados[i]) : QString();
+    Parametros << ArrayString{valor, t.Campo, t.Tipo, t.Tamanho, t.Decimais, t.Nome, QString(), QString(), QString()};
+  }
+  return true;
+}
+
+bool TQsLIBRARY::rExecutarSQL(TTIPOsTABLEs Biblioteca, TDataSet*& Dataset, const QString& SQL,
+                              const ArrayString& ContemParam, bool ExibirMENSAGEM) {
+  const PerfilBIBLIOTECA& perfil = rPerfilBIBLIOTECA(Biblioteca);
+  if (!Dataset || perfil.Execucao == ModoEXECUCAO::Nenhum) return false;
+  if (Dataset->Active()) {
+    if (rClose) rClose();
+    else Dataset->Close();
+  }
+  bool exibir = ExibirMENSAGEM && !rFinalizandoSISTEMA();
+  const QString sql = comMARCADORES(SQL, NOMEdaTABELA, NOMEdaTABELAsys);
+  const bool filtro = perfil.Execucao == ModoEXECUCAO::Filtro;
+
+  QList<ParametroTIPADO> tipados;
+  if (!ContemParam.isEmpty()) {
+    const QString texto =
+        filtro ? QStringLiteral("Select * From ") + NOMEdaTABELAsys + (sql.startsWith(u' ') ? QString() : QStringLiteral(" ")) + sql
+               : sql;
+    if (!rTiparPARAMETROs(texto, tipados)) return false;
+    if (primeiroVAZIO(ContemParam)) tipados.clear();
+  }
+  ParamATUAL_ = ContemParam;
+
+  Falha falha;
+  if (filtro) {
+    // The statement is a condition on the in-memory table.
+    QString condicao = sql;
+    if (const qint32 o = rUTILpos(QStringLiteral(" ORDER BY "), condicao); o > 0) condicao.truncate(o - 1);
+    if (const qint32 w = rUTILpos(QStringLiteral("Where "), condicao); w > 0) condicao.remove(w - 1, 6);
+    const Preparado p = montar(condicao, 0, ContemParam, tipados, perfil, TipoDADOs);
+    if (!p.Recusa.isEmpty()) {
+      rAvisarFALHAcomando(exibir, sql, p.Recusa);
+      return false;
+    }
+    try {
+      Dataset->Filtered = false;
+      Dataset->SQL.clear();
+      Dataset->Params.clear();
+      Dataset->TableName = NOMEdaTABELA;
+      Dataset->Filter = p.Texto.trimmed();
+      Dataset->FilterParams = p.Valores;
+      Dataset->Filtered = true;
+      if (rOPEN) rOPEN();
+      else Dataset->Open();
+      if (rFirst) rFirst();
+      return true;
+    } catch (const EDatabaseError& e) {
+      falha.Texto = e.Mensagem;
+      falha.Transliteracao = platform::isTransliterationError(e.Erro);
+    } catch (const std::exception& e) {
+      falha.Texto = QString::fromUtf8(e.what());
+    }
+    rAvisarFALHAcomando(exibir, sql, falha.Transliteracao ? falha.Texto : QString());
+    return false;
+  }
+
+  Preparado p = montar(sql, inicioDOwhere(sql), ContemParam, tipados, perfil, TipoDADOs);
+  if (p.Recusa.isEmpty() && perfil.LimiteTEXTO > 0 && p.Texto.size() > perfil.LimiteTEXTO) {
+    // Refused rather than cut; the message shows the statement's beginning only.
+    rAvisarFALHAcomando(exibir, sql.left(1000) + QStringLiteral(" ..."),
+                        QStringLiteral("o comando passa de %1 caracteres").arg(perfil.LimiteTEXTO));
+    return false;
+  }
+  if (!p.Recusa.isEmpty()) {
+    rAvisarFALHAcomando(exibir, sql, p.Recusa);
+    return false;
+  }
+  if (perfil.TextoMAIUSCULO) p.Texto = rUTILmaiusculo(p.Texto);
+  const bool select = ehSELECT(sql);
+  bool ok = rodar(*this, Dataset, p, select, falha);
+  if (!ok && perfil.RepeteNOservidorZERO && rUTILdiferente(NOMEdaTABELA, NOMEdaTABELAsys)) {
+    // A temporary copy lives on server 0: one more attempt there.
+    if (rSetSERVER) rSetSERVER(0);
+    ok = rodar(*this, Dataset, p, select, falha);
+  }
+  if (!ok)
+    rAvisarFALHAcomando(exibir, sql, perfil.MensagemCOMerro || falha.Transliteracao ? falha.Texto : QString());
+  return ok;
+}
+
+bool TQsLIBRARY::rExecDATAaccessSQL(TDataSet*& daCDS, const QString& SQL, const ArrayString& ContemParam, bool ExibirMENSAGEM) {
+  return rExecutarSQL(IsDATAaccess, daCDS, SQL, ContemParam, ExibirMENSAGEM);
+}
+bool TQsLIBRARY::rExecADOsql(TDataSet*& ADOQuery, const QString& SQL, const ArrayString& ContemParam, bool ExibirMENSAGEM) {
+  return rExecutarSQL(IsADO, ADOQuery, SQL, ContemParam, ExibirMENSAGEM);
+}
+bool TQsLIBRARY::rExecBDEsql(TDataSet*& BDEQuery, const QString& SQL, const ArrayString& ContemParam, bool ExibirMENSAGEM) {
+  return rExecutarSQL(IsBDE, BDEQuery, SQL, ContemParam, ExibirMENSAGEM);
+}
+bool TQsLIBRARY::rExecIBXsql(TDataSet*& IBXQuery, const QString& SQL, const ArrayString& ContemParam, bool ExibirMENSAGEM) {
+  return rExecutarSQL(IsIBX, IBXQuery, SQL, ContemParam, ExibirMENSAGEM);
+}
+bool TQsLIBRARY::rExecDBXsql(TDataSet*& DBXQuery, const QString& SQL, const ArrayString& ContemParam, bool ExibirMENSAGEM) {
+  return rExecutarSQL(IsDBX, DBXQuery, SQL, ContemParam, ExibirMENSAGEM);
+}
+bool TQsLIBRARY::rExecZEOSsql(TDataSet*& zeosQuery, const QString& SQL, const ArrayString& ContemParam, bool ExibirMENSAGEM) {
+  return rExecutarSQL(IsZEOS, zeosQuery, SQL, ContemParam, ExibirMENSAGEM);
+}
+bool TQsLIBRARY::rExecIBOsql(TDataSet*& IBOQuery, const QString& SQL, const ArrayString& ContemParam, bool ExibirMENSAGEM) {
+  return rExecutarSQL(IsIBO, IBOQuery, SQL, ContemParam, ExibirMENSAGEM);
+}
+bool TQsLIBRARY::rExecMDOsql(TDataSet*& MDOQuery, const QString& SQL, const ArrayString& ContemParam, bool ExibirMENSAGEM) {
+  return rExecutarSQL(IsMDO, MDOQuery, SQL, ContemParam, ExibirMENSAGEM);
+}
+bool TQsLIBRARY::rExecFDsql(TDataSet*& FDQuery, const QString& SQL, const ArrayString& ContemParam, bool ExibirMENSAGEM) {
+  return rExecutarSQL(IsFireDAC, FDQuery, SQL, ContemParam, ExibirMENSAGEM);
+}
+
+bool TQsLIBRARY::rSQLexecutar(TDataSet*& Dataset, const QString& SQL, const ArrayString& PARAMETROs,
+                              const ArrayString& TIPOsPARAM, bool ExibirMENSAGEM) {
+  if (!Dataset) return false;
+  if (Dataset->Active()) {
+    if (rClose) rClose();
+    else Dataset->Close();
+  }
+  const bool exibir = ExibirMENSAGEM && !rFinalizandoSISTEMA();
+  Preparado p;
+  p.Texto = rUTILmaiusculo(SQL);
+  ParamATUAL_ = PARAMETROs;
+  const qsizetype marcadores = rMarcadoresSQL(p.Texto).size();
+  if (!PARAMETROs.isEmpty() && !primeiroVAZIO(PARAMETROs)) {
+    for (qsizetype k = 0; k < marcadores; ++k) {
+      if (k >= PARAMETROs.size()) {
+        p.Valores << QVariant();
+        continue;
+      }
+      const QString valor = PARAMETROs[k];
+      const QString letra = TIPOsPARAM.value(k).left(1).toUpper();
+      if (letra.isEmpty() || letra == u"C") {
+        p.Valores << QVariant(rUTILmaiusculo(valor));
+      } else if (letra == u"D") {
+        QDate data;
+        if (!dataDOparametro(valor, data, p.Recusa)) {
+          rAvisarFALHAcomando(exibir, SQL, p.Recusa);
+          return false;
+        }
+        p.Valores << QVariant(data);
+      } else {
+        p.Valores << QVariant(rUTILstrToFLOAT(valor));
+      }
+    }
+  }
+  Falha falha;
+  if (rodar(*this, Dataset, p, ehSELECT(SQL), falha)) return true;
+  rAvisarFALHAcomando(exibir, SQL, falha.Transliteracao ? falha.Texto : QString());
+  return false;
+}
+
+bool TQsLIBRARY::rSQLexecZeosSQL(TDataSet*& zeosQuery, const QString& SQL, const ArrayString& PARAMETROs,
+                                 const ArrayString& TIPOsPARAM, bool ExibirMENSAGEM) {
+  return rSQLexecutar(zeosQuery, SQL, PARAMETROs, TIPOsPARAM, ExibirMENSAGEM);
+}
+
+bool TQsLIBRARY::rSQLexecFDsql(TDataSet*& FDQuery, const QString& SQL, const ArrayString& PARAMETROs,
+                               const ArrayString& TIPOsPARAM, bool ExibirMENSAGEM) {
+  return rSQLexecutar(FDQuery, SQL, PARAMETROs, TIPOsPARAM, ExibirMENSAGEM);
+}
+
+void TQsLIBRARY::rCopiar(TDataSet*& Dataset, const QString& TabelaORIGEM, const QString& TabelaDESTINO,
+                         const QString& WHERE, const ArrayString& PARAMETROs, const ArrayString& TIPOsPARAM) {
+  ArrayString origem, destino;
+  rUTILcamposTABELA(origem, TabelaORIGEM);
+  rUTILcamposTABELA(destino, TabelaDESTINO);
+  ArrayString colunas{QStringLiteral("IdentificadorUNIVERSAL")};
+  for (const QString& c : std::as_const(origem))
+    if (rUTILindexOF(c, destino) >= 0 && rUTILindexOF(c, colunas) < 0) colunas << c;
+  if (colunas.size() < 2) return;
+  const QString lista = colunas.join(u',');
+  rSQLexecutar(Dataset,
+               QStringLiteral("Insert Into ") + TabelaDESTINO + QStringLiteral(" (") + lista + QStringLiteral(") Select ") +
+                   lista + QStringLiteral(" From ") + TabelaORIGEM + WHERE,
+               PARAMETROs, TIPOsPARAM, false);
+}
+
+void TQsLIBRARY::rCopyZeosSQL(TDataSet*& zeosQuery, const QString& TabelaORIGEM, const QString& TabelaDESTINO,
+                              const QString& WHERE, const ArrayString& PARAMETROs, const ArrayString& TIPOsPARAM) {
+  rCopiar(zeosQuery, TabelaORIGEM, TabelaDESTINO, WHERE, PARAMETROs, TIPOsPARAM);
+}
+
+void TQsLIBRARY::rCopyFDsql(TDataSet*& FDQuery, const QString& TabelaORIGEM, const QString& TabelaDESTINO,
+                            const QString& WHERE, const ArrayString& PARAMETROs, const ArrayString& TIPOsPARAM) {
+  rCopiar(FDQuery, TabelaORIGEM, TabelaDESTINO, WHERE, PARAMETROs, TIPOsPARAM);
+}
+
+bool TQsLIBRARY::rLocalizar(TDataSet* Dataset, const ArrayString& Campos, const ArrayString& Contem, bool PartialKEY) {
+  return rLocalizarCHAVE(Dataset, Campos, Contem, PartialKEY, NOMEdaTABELAsys, rFieldEXISTs);
+}
+
+#define KOVAMAR_LOCATE_DEFINE(nome)                                                                   \
+  bool TQsLIBRARY::nome(TDataSet*& Dataset, const QString& Campos, const ArrayString& Contem) {       \
+    ArrayString nomes;                                                                                \
+    rParesDaLISTA(Campos, nomes);                                                                     \
+    return rLocalizar(Dataset, nomes, Contem, false);                                                 \
+  }                                                                                                   \
+  bool TQsLIBRARY::nome(TDataSet*& Dataset, const ArrayString& Campos, const ArrayString& Contem,     \
+                        bool PartialKEY) {                                                            \
+    return rLocalizar(Dataset, Campos, Contem, PartialKEY);                                           \
+  }                                                                                                   \
+  bool TQsLIBRARY::nome(TDataSet*& Dataset, const ArrayString& INFOLocate) {                          \
+    ArrayString campos, valores;                                                                      \
+    rParesINFOLocate(INFOLocate, campos, valores);                                                    \
+    return rLocalizar(Dataset, campos, valores, false);                                               \
+  }
+
+KOVAMAR_LOCATE_DEFINE(rLocateDATAaccessQUERY)
+KOVAMAR_LOCATE_DEFINE(rLocateADOQuery)
+KOVAMAR_LOCATE_DEFINE(rLocateBDEQuery)
+KOVAMAR_LOCATE_DEFINE(rLocateIBXQuery)
+KOVAMAR_LOCATE_DEFINE(rLocateDBXQuery)
+KOVAMAR_LOCATE_DEFINE(rLocateZeosQUERY)
+KOVAMAR_LOCATE_DEFINE(rLocateIBOQuery)
+KOVAMAR_LOCATE_DEFINE(rLocateMDOQuery)
+KOVAMAR_LOCATE_DEFINE(rLocateFDQuery)

@@ -1,0 +1,117 @@
+#pragma once
+// TQsLIBRARY: the engine through which the query component runs statements, copies rows
+// between tables and locates records, whatever the access library of its server. It
+// owns no dataset: every operation receives the caller's dataset, and reaches back into
+// the caller through the callbacks the caller set just before (TQs::rIniLIBRARY). One
+// instance, QsLIBRARYsys, serves every query component.
+//
+// Statement values travel as texts. Value k belongs to the k-th parameter marker of the
+// statement (":name", outside quotes); a marker of the WHERE part whose column the
+// catalogue knows is bound by the column's type (C text, D date, N integer or real by its
+// decimals), any other marker as text. The first value "VAZIO" means no values: the text
+// runs as written, without being prepared.
+//
+// The per-library differences (manner, upper-cased texts, Access handling, the retry on
+// server 0 for temporary copies, the text limit, the error text in the message) come from
+// the library's profile row (data/perfis.h); each library keeps its named members.
+#include "core/types.h"
+#include "data/perfis.h"
+
+class TDataSet;
+
+// One marker of a statement typed from the catalogue: column, type letter, size,
+// decimals, and the marker's name (upper case, without ":").
+struct ParametroTIPADO {
+  QString Campo;
+  QString Tipo;
+  QString Tamanho;
+  QString Decimais;
+  QString Nome;
+};
+
+// Declares the three locate overloads of one library member.
+#define KOVAMAR_LOCATE_MEMBER(nome)                                                            \
+  bool nome(TDataSet*& Dataset, const QString& Campos, const ArrayString& Contem);             \
+  bool nome(TDataSet*& Dataset, const ArrayString& Campos, const ArrayString& Contem,         \
+            bool PartialKEY);                                                                  \
+  bool nome(TDataSet*& Dataset, const ArrayString& INFOLocate);
+
+class TQsLIBRARY {
+public:
+  QString NOMEdaTABELAsys;  // catalogue name of the caller's table
+  QString NOMEdaTABELA;     // physical name (a temporary copy's name when it is one)
+  TIPOfunctionBOOresultSTR rFieldEXISTs;
+  TIPOprocedureMETHODint rSetSERVER;
+  TIPOprocedureMETHOD rFirst;
+  TIPOprocedureMETHOD rClose;
+  TIPOprocedureMETHOD rOPEN;
+  TTIPOsTABLEs TipoTABLEs = IsADO;
+  TTIPOsDADOs TipoDADOs = IsDB2;
+
+  // Types the markers of the WHERE part from the catalogue. Parametros gets one row of
+  // nine texts per typed marker, in order: value (the value of that marker), column, type
+  // letter, size, decimals, marker name, three empty texts. False only when the statement
+  // has a WHERE part and neither its first table nor NOMEdaTABELAsys is catalogued.
+  bool rQueryParam(const QString& SQL, AArrayString& Parametros, const ArrayString& ContemParam);
+
+  // Runs a statement for the library: "Select " at the first character opens the
+  // dataset on its first row (rOPEN, rFirst), anything else executes. False on failure,
+  // showing "NÃO  FOI  POSSIVEL  EXECUTAR  O  COMANDO " + statement when asked.
+  bool rExecutarSQL(TTIPOsTABLEs Biblioteca, TDataSet*& Dataset, const QString& SQL,
+                    const ArrayString& ContemParam, bool ExibirMENSAGEM);
+  bool rExecDATAaccessSQL(TDataSet*& daCDS, const QString& SQL, const ArrayString& ContemParam, bool ExibirMENSAGEM);
+  bool rExecADOsql(TDataSet*& ADOQuery, const QString& SQL, const ArrayString& ContemParam, bool ExibirMENSAGEM);
+  bool rExecBDEsql(TDataSet*& BDEQuery, const QString& SQL, const ArrayString& ContemParam, bool ExibirMENSAGEM);
+  bool rExecIBXsql(TDataSet*& IBXQuery, const QString& SQL, const ArrayString& ContemParam, bool ExibirMENSAGEM);
+  bool rExecDBXsql(TDataSet*& DBXQuery, const QString& SQL, const ArrayString& ContemParam, bool ExibirMENSAGEM);
+  bool rExecZEOSsql(TDataSet*& zeosQuery, const QString& SQL, const ArrayString& ContemParam, bool ExibirMENSAGEM);
+  bool rExecIBOsql(TDataSet*& IBOQuery, const QString& SQL, const ArrayString& ContemParam, bool ExibirMENSAGEM);
+  bool rExecMDOsql(TDataSet*& MDOQuery, const QString& SQL, const ArrayString& ContemParam, bool ExibirMENSAGEM);
+  bool rExecFDsql(TDataSet*& FDQuery, const QString& SQL, const ArrayString& ContemParam, bool ExibirMENSAGEM);
+
+  // Runs a statement upper-cased, with value i bound by type letter i (C text, D date,
+  // anything else a real); no placeholders, no typing.
+  bool rSQLexecutar(TDataSet*& Dataset, const QString& SQL, const ArrayString& PARAMETROs,
+                    const ArrayString& TIPOsPARAM, bool ExibirMENSAGEM);
+  bool rSQLexecZeosSQL(TDataSet*& zeosQuery, const QString& SQL, const ArrayString& PARAMETROs,
+                       const ArrayString& TIPOsPARAM, bool ExibirMENSAGEM);
+  bool rSQLexecFDsql(TDataSet*& FDQuery, const QString& SQL, const ArrayString& PARAMETROs,
+                     const ArrayString& TIPOsPARAM, bool ExibirMENSAGEM);
+
+  // "Insert Into destination (columns) Select columns From origin" + WHERE, over
+  // IdentificadorUNIVERSAL and the catalogue columns both tables have, when there are at
+  // least two; run by rSQLexecutar without message. Nothing is reported.
+  void rCopiar(TDataSet*& Dataset, const QString& TabelaORIGEM, const QString& TabelaDESTINO,
+               const QString& WHERE, const ArrayString& PARAMETROs, const ArrayString& TIPOsPARAM);
+  void rCopyZeosSQL(TDataSet*& zeosQuery, const QString& TabelaORIGEM, const QString& TabelaDESTINO,
+                    const QString& WHERE, const ArrayString& PARAMETROs, const ArrayString& TIPOsPARAM);
+  void rCopyFDsql(TDataSet*& FDQuery, const QString& TabelaORIGEM, const QString& TabelaDESTINO,
+                  const QString& WHERE, const ArrayString& PARAMETROs, const ArrayString& TIPOsPARAM);
+
+  // The key locate (data/localizar.h) with NOMEdaTABELAsys and rFieldEXISTs; one member
+  // per library, all alike.
+  KOVAMAR_LOCATE_MEMBER(rLocateDATAaccessQUERY)
+  KOVAMAR_LOCATE_MEMBER(rLocateADOQuery)
+  KOVAMAR_LOCATE_MEMBER(rLocateBDEQuery)
+  KOVAMAR_LOCATE_MEMBER(rLocateIBXQuery)
+  KOVAMAR_LOCATE_MEMBER(rLocateDBXQuery)
+  KOVAMAR_LOCATE_MEMBER(rLocateZeosQUERY)
+  KOVAMAR_LOCATE_MEMBER(rLocateIBOQuery)
+  KOVAMAR_LOCATE_MEMBER(rLocateMDOQuery)
+  KOVAMAR_LOCATE_MEMBER(rLocateFDQuery)
+  // The same for any library.
+  bool rLocalizar(TDataSet* Dataset, const ArrayString& Campos, const ArrayString& Contem, bool PartialKEY);
+
+  // The values of the last statement that reached the binding step.
+  const ArrayString& ParamATUAL() const { return ParamATUAL_; }
+
+  // The markers of the WHERE part typed from the catalogue, in order; false as
+  // rQueryParam says.
+  bool rTiparPARAMETROs(const QString& SQL, QList<ParametroTIPADO>& Tipados);
+
+private:
+  ArrayString ParamATUAL_;
+};
+
+// The one query executor of the system.
+extern TQsLIBRARY QsLIBRARYsys;

@@ -1,0 +1,108 @@
+#include "data/ttslibrary.h"
+
+#include "core/textcase.h"
+#include "data/dataset.h"
+#include "data/localizar.h"
+
+TTsLIBRARY TsLIBRARYsys;
+
+void TTsLIBRARY::rIniTabela(TTIPOsTABLEs Biblioteca, TDataSet*& Dataset, const QString& Indice,
+                            const QString& FILTRO) {
+  const PerfilBIBLIOTECA& perfil = rPerfilBIBLIOTECA(Biblioteca);
+  if (!Dataset || !perfil.TemDATASET) return;
+  if (rClose) rClose();
+  Dataset->SQL.clear();
+  Dataset->Params.clear();
+  switch (perfil.NomeDaTABELA) {
+  case NomeTABELA::TableNameMAIUSCULO: Dataset->TableName = rUTILmaiusculo(NOMEdaTABELA); break;
+  case NomeTABELA::CommandText:
+  case NomeTABELA::TableName: Dataset->TableName = NOMEdaTABELA; break;
+  case NomeTABELA::Nenhum:
+    // The in-memory table is the table of that name in the local database.
+    Dataset->TableName = NOMEdaTABELA;
+    break;
+  }
+  if (perfil.TabelaFILTRO && FILTRO.size() > 3) {
+    Dataset->Filter = FILTRO;
+    Dataset->FilterParams.clear();
+    Dataset->Filtered = true;
+  }
+  if (rSetINDEXname) rSetINDEXname(Indice);
+
+  if (perfil.TabelaCRIAvazia) {
+    try {
+      if (rOPEN) rOPEN();
+      else Dataset->Open();
+    } catch (...) {
+      if (rClose) rClose();
+      try {
+        Dataset->Open();
+      } catch (...) {
+        if (rClose) rClose();
+        try {
+          Dataset->CreateDataSet();
+          Dataset->Open();
+        } catch (...) {
+          if (rFirst) rFirst();
+          throw;
+        }
+      }
+    }
+    if (rFirst) rFirst();
+    return;
+  }
+  try {
+    if (perfil.TabelaSERVIDORzero && rUTILdiferente(NOMEdaTABELA, NOMEdaTABELAsys) && rSetSERVER) rSetSERVER(0);
+    if (rOPEN) rOPEN();
+    else Dataset->Open();
+    if (rFirst) rFirst();
+  } catch (...) {
+    // The caller learns the outcome from its dataset's state.
+  }
+}
+
+void TTsLIBRARY::rIniDATAaccessTABLE(TDataSet*& daCDS, const QString& Indice, const QString& FILTRO) {
+  rIniTabela(IsDATAaccess, daCDS, Indice, FILTRO);
+}
+void TTsLIBRARY::rIniADOTable(TDataSet*& ADOTable, const QString& Indice) { rIniTabela(IsADO, ADOTable, Indice, {}); }
+void TTsLIBRARY::rIniBDETable(TDataSet*& BDETable, const QString& Indice) { rIniTabela(IsBDE, BDETable, Indice, {}); }
+void TTsLIBRARY::rIniIBXTable(TDataSet*& IBXTable, const QString& Indice) { rIniTabela(IsIBX, IBXTable, Indice, {}); }
+void TTsLIBRARY::rIniDBXTable(TDataSet*& DBXTable, const QString& Indice) { rIniTabela(IsDBX, DBXTable, Indice, {}); }
+void TTsLIBRARY::rIniZeosTABLE(TDataSet*& zeosTable, const QString& Indice, const QString& FILTRO) {
+  rIniTabela(IsZEOS, zeosTable, Indice, FILTRO);
+}
+void TTsLIBRARY::rIniIBOTable(TDataSet*& IBOTable, const QString& Indice) { rIniTabela(IsIBO, IBOTable, Indice, {}); }
+void TTsLIBRARY::rIniMDOTable(TDataSet*& MDOTable, const QString& Indice) { rIniTabela(IsMDO, MDOTable, Indice, {}); }
+void TTsLIBRARY::rIniFDTable(TDataSet*& FDTable, const QString& Indice, const QString& FILTRO) {
+  rIniTabela(IsFireDAC, FDTable, Indice, FILTRO);
+}
+
+bool TTsLIBRARY::rLocalizar(TDataSet* Dataset, const ArrayString& Campos, const ArrayString& Contem, bool PartialKEY) {
+  return rLocalizarCHAVE(Dataset, Campos, Contem, PartialKEY, NOMEdaTABELAsys, rFieldEXISTs);
+}
+
+#define KOVAMAR_LOCATE_TABLE(nome)                                                                    \
+  bool TTsLIBRARY::nome(TDataSet*& Dataset, const QString& Campos, const ArrayString& Contem) {       \
+    ArrayString nomes;                                                                                \
+    rParesDaLISTA(Campos, nomes);                                                                     \
+    return rLocalizar(Dataset, nomes, Contem, false);                                                 \
+  }                                                                                                   \
+  bool TTsLIBRARY::nome(TDataSet*& Dataset, const ArrayString& Campos, const ArrayString& Contem,     \
+                        bool PartialKEY) {                                                            \
+    return rLocalizar(Dataset, Campos, Contem, PartialKEY);                                           \
+  }                                                                                                   \
+  bool TTsLIBRARY::nome(TDataSet*& Dataset, const ArrayString& INFOLocate) {                          \
+    ArrayString campos, valores;                                                                      \
+    rParesINFOLocate(INFOLocate, campos, valores);                                                    \
+    return rLocalizar(Dataset, campos, valores, false);                                               \
+  }
+
+KOVAMAR_LOCATE_TABLE(rLocateDATAaccessTABLE)
+KOVAMAR_LOCATE_TABLE(rLocateADOTable)
+KOVAMAR_LOCATE_TABLE(rLocateBDETable)
+KOVAMAR_LOCATE_TABLE(rLocateIBXTable)
+KOVAMAR_LOCATE_TABLE(rLocateDBXTable)
+KOVAMAR_LOCATE_TABLE(rLocateZeosTABLE)
+KOVAMAR_LOCATE_TABLE(rLocateIBOTable)
+KOVAMAR_LOCATE_TABLE(rLocateMDOTable)
+KOVAMAR_LOCATE_TABLE(rLocateFDTable)

@@ -1,0 +1,167 @@
+// The dataset class on Firebird and SQLite: values and their texts, moves, orders,
+// changes by key, and statements that must not be prepared.
+#include "core/tdatetime.h"
+#include "data/dataset.h"
+#include "tests/data/dados_fixture.h"
+
+namespace {
+
+QString campo(const TDataSet& d, const char* nome) { return d.FieldByName(QString::fromLatin1(nome))->AsString(); }
+
+} // namespace
+
+class DataSetTest : public DadosTest {};
+
+TEST_F(DataSetTest, ValuesComeBackTypedAndAsTheSystemWritesThem) {
+  base.exec(QStringLiteral("CREATE TABLE TIPOS (C CHAR(3), T TIMESTAMP, H TIME, B BLOB SUB_TYPE 0, G BIGINT, S SMALLINT)"));
+  base.exec(QStringLiteral("INSERT INTO TIPOS VALUES ('a', '2018-03-05 10:11:12', '08:09:10', x'00FF41', 12345678901, 3)"));
+  base.exec(QStringLiteral("INSERT INTO TIPOS VALUES (NULL, '2018-03-05 00:00:00', NULL, NULL, NULL, NULL)"));
+  TDataSet d(QStringLiteral("TFDQuery"));
+  d.SetConnection(rNomeCONEXAO(1));
+  d.SQL = QStringLiteral("SELECT * FROM TIPOS ORDER BY C NULLS LAST");
+  d.Open();
+  ASSERT_EQ(d.RecordCount(), 2);
+  EXPECT_EQ(campo(d, "c"), "a");  // CHAR padding is not part of the value
+  EXPECT_EQ(d.FieldByName(QStringLiteral("C"))->Size, 3);
+  EXPECT_EQ(campo(d, "T"), "05/03/18 10:11:12");
+  EXPECT_EQ(campo(d, "H"), "08:09:10");
+  EXPECT_EQ(d.FieldByName(QStringLiteral("B"))->DataType, ftBlob);
+  EXPECT_EQ(d.FieldByName(QStringLiteral("B"))->AsBytes(), QByteArray("\x00\xff\x41", 3));
+  EXPECT_EQ(campo(d, "G"), "12345678901");
+  EXPECT_EQ(d.FieldByName(QStringLiteral("S"))->DataType, ftSmallint);
+  EXPECT_THROW(d.FieldByName(QStringLiteral("NADA")), EDatabaseError);
+  d.Next();
+  EXPECT_EQ(campo(d, "T"), "05/03/18");
+  EXPECT_EQ(campo(d, "C"), "");
+  EXPECT_TRUE(d.FieldByName(QStringLiteral("G"))->IsNull());
+  EXPECT_EQ(d.FieldByName(QStringLiteral("G"))->AsInteger(), 0);
+
+  TDataSet c(QStringLiteral("TFDQuery"));
+  c.SetConnection(rNomeCONEXAO(1));
+  c.SQL = QStringLiteral("SELECT * FROM FCLIENTE WHERE NUM_CLIENTE = 10");
+  c.Open();
+  EXPECT_EQ(c.FieldByName(QStringLiteral("OBS"))->DataType, ftMemo);
+  EXPECT_EQ(campo(c, "OBS"), QStringLiteral("memo ção"));
+  EXPECT_EQ(c.FieldByName(QStringLiteral("LIMITE"))->AsFloat(), 150.5);
+  EXPECT_EQ(c.FieldByName(QStringLiteral("NASCIMENTO"))->AsDateTime(), dtFromQDate(QDate(1980, 3, 5)));
+}
+
+TEST_F(DataSetTest, MovesKeepTheirBeginAndEndFlags) {
+  TDataSet d(QStringLiteral("TZQuery"));
+  d.SetConnection(rNomeCONEXAO(1));
+  d.SQL = QStringLiteral("SELECT NUM_CLIENTE FROM FCLIENTE ORDER BY NUM_CLIENTE");
+  d.Open();
+  EXPECT_TRUE(d.Bof());
+  EXPECT_FALSE(d.Eof());
+  EXPECT_EQ(d.MoveBy(5), 2);
+  EXPECT_EQ(campo(d, "NUM_CLIENTE"), "42");
+  EXPECT_TRUE(d.Eof());
+  d.Next();
+  EXPECT_EQ(d.RecNo(), 3);
+  EXPECT_EQ(d.MoveBy(-1), -1);
+  EXPECT_FALSE(d.Eof());
+  EXPECT_FALSE(d.Bof());
+  d.Prior();
+  d.Prior();
+  EXPECT_TRUE(d.Bof());
+  EXPECT_EQ(d.RecNo(), 1);
+  d.Last();
+  EXPECT_TRUE(d.Eof());
+  EXPECT_EQ(d.MoveBy(0), 0);
+  d.Close();
+  EXPECT_FALSE(d.Active());
+  EXPECT_EQ(d.FindField(QStringLiteral("NUM_CLIENTE")), nullptr);
+  EXPECT_THROW(d.First(), EDatabaseError);
+
+  d.SQL = QStringLiteral("SELECT * FROM FCLIENTE WHERE 1 = 0");
+  d.Open();
+  EXPECT_TRUE(d.IsEmpty());
+  EXPECT_TRUE(d.Bof());
+  EXPECT_TRUE(d.Eof());
+  EXPECT_EQ(campo(d, "NOME"), "");
+}
+
+TEST_F(DataSetTest, TableOrderComesFromDatabaseIndexesAddedIndexesOrFieldLists) {
+  TDataSet t(QStringLiteral("TFDTable"));
+  t.SetConnection(rNomeCONEXAO(1));
+  t.TableName = QStringLiteral("fCliente");
+  EXPECT_THROW(t.SetIndexName(QStringLiteral("FCLIENTE__OINEXISTENTE")), EDatabaseError);
+  t.SetIndexName(QStringLiteral("fcliente__onome"));
+  EXPECT_EQ(t.IndexFields(), "NOME");
+  t.Open();
+  EXPECT_EQ(campo(t, "NOME"), "ANA");
+  t.SetIndexFieldNames(QStringLiteral("NUM_CLIENTE DESC"));
+  EXPECT_EQ(campo(t, "NOME"), "ANA");
+  t.Next();
+  EXPECT_EQ(campo(t, "NOME"), "CARLOS");
+  t.AddIndex(QStringLiteral("PorCODIGO"), QStringLiteral("NUM_CLIENTE"));
+  t.SetIndexName(QStringLiteral("PORCODIGO"));
+  EXPECT_EQ(campo(t, "NOME"), "BEATRIZ");
+  bool achou = false;
+  for (const TIndexDef& i : t.IndexDefs()) achou = achou || (i.Name == "FCLIENTE__ONOME" && i.Fields == "NOME");
+  EXPECT_TRUE(achou);
+  t.Filter = QStringLiteral("RESTRICAO = :R");
+  t.FilterParams = {QStringLiteral("S")};
+  t.Filtered = true;
+  t.Refresh();
+  EXPECT_EQ(t.RecordCount(), 1);
+}
+
+TEST_F(DataSetTest, ChangesOfATableGoToTheDatabaseByKey) {
+  for (qint32 servidor : {1, 0}) {
+    SCOPED_TRACE(servidor);
+    if (servidor == 0) {
+      ASSERT_TRUE(local(QStringLiteral("CREATE TABLE FCLIENTE (IDENTIFICADORUNIVERSAL VARCHAR(40), NUMREGISTRO INTEGER "
+                                       "PRIMARY KEY, NOME VARCHAR(40), NASCIMENTO DATE)")));
+    }
+    TDataSet t(QStringLiteral("TFDTable"));
+    t.SetConnection(rNomeCONEXAO(servidor));
+    t.TableName = QStringLiteral("fCliente");
+    t.Open();
+    const qint32 antes = t.RecordCount();
+    t.Append();
+    t.FieldByName(QStringLiteral("IdentificadorUNIVERSAL"))->SetAsString(QStringLiteral("AEBECEDEE"));
+    t.FieldByName(QStringLiteral("NumREGISTRO"))->SetAsString(QStringLiteral("90"));
+    t.FieldByName(QStringLiteral("NASCIMENTO"))->SetAsString(QStringLiteral("25/12/17"));
+    t.Post();
+    EXPECT_EQ(t.RecordCount(), antes + 1);
+    EXPECT_EQ(campo(t, "NASCIMENTO"), "25/12/17");
+    t.Edit();
+    t.FieldByName(QStringLiteral("NOME"))->SetAsString(QStringLiteral("Márcia"));
+    EXPECT_THROW(t.FieldByName(QStringLiteral("NUMREGISTRO"))->SetAsString(QStringLiteral("x")), EDatabaseError);
+    t.Post();
+    t.Close();
+    t.Open();
+    ASSERT_TRUE(t.Locate(QStringLiteral("NUMREGISTRO"), {90}, loCaseInsensitive));
+    EXPECT_EQ(campo(t, "NOME"), QStringLiteral("Márcia"));
+    EXPECT_EQ(campo(t, "IDENTIFICADORUNIVERSAL"), "AEBECEDEE");
+    t.Delete();
+    EXPECT_EQ(t.RecordCount(), antes);
+    t.Close();
+    t.Open();
+    EXPECT_EQ(t.RecordCount(), antes);
+  }
+  // A query cannot be changed.
+  TDataSet q(QStringLiteral("TFDQuery"));
+  q.SetConnection(rNomeCONEXAO(1));
+  q.SQL = QStringLiteral("SELECT * FROM FCLIENTE");
+  q.Open();
+  EXPECT_THROW(q.Edit(), EDatabaseError);
+}
+
+TEST_F(DataSetTest, StatementsWithoutValuesRunAsWrittenAndCommitAtOnce) {
+  TDataSet d(QStringLiteral("TZQuery"));
+  d.SetConnection(rNomeCONEXAO(1));
+  d.SQL = QStringLiteral(
+      "EXECUTE BLOCK AS DECLARE VARIABLE V INTEGER; BEGIN V = 5; "
+      "UPDATE FCLIENTE SET LIMITE = :V WHERE NUM_CLIENTE = 7; END");
+  d.ExecSQL();
+  EXPECT_EQ(valor("SELECT LIMITE FROM FCLIENTE WHERE NUM_CLIENTE = 7"), "5");
+  // With values, every marker gets its own, whatever its name; quotes hold no markers.
+  d.SQL = QStringLiteral("UPDATE FCLIENTE SET NOME = :A WHERE NUM_CLIENTE = :A AND RESTRICAO <> ':X'");
+  d.Params = {QStringLiteral("N:X"), 7};
+  EXPECT_EQ(d.ExecSQL(), 1);
+  EXPECT_EQ(valor("SELECT NOME FROM FCLIENTE WHERE NUM_CLIENTE = 7"), "N:X");
+  EXPECT_EQ(rMarcadoresPOSICIONAIs(QStringLiteral("a = :P1 and b = ':P2' /* :P3 */ and c = :P4 -- :P5\n")),
+            "a = ? and b = ':P2' /* :P3 */ and c = ? -- :P5\n");
+}
