@@ -328,6 +328,9 @@ using ARegDM = QList<RegDisparoMetodos>;
 struct RegBLOCOsSYS {
   qint32 NUMEROdoSERVIDOR = 0;
   ArrayString SQLs;
+  // The server each statement of SQLs was gathered for (same positions; a statement
+  // without an entry belongs to the server the flush is given).
+  ArrayInteger Servidores;
 };
 
 struct regEXITepca {

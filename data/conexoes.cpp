@@ -9,6 +9,11 @@
 #include <QDir>
 #include <QHash>
 #include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <map>
+#include <memory>
 
 namespace {
 
@@ -21,6 +26,26 @@ bool falhar(QString* erro, const QString& texto) {
 QHash<QString, bool>& transacoes() {
   static QHash<QString, bool> t;
   return t;
+}
+
+// The joint transactions open, by connection name: whether a write inside failed.
+QHash<QString, bool>& conjuntas() {
+  static QHash<QString, bool> c;
+  return c;
+}
+
+// The statements kept for the open transaction of each connection, by text.
+constexpr qsizetype MaximoPREPARADOs = 64;
+std::map<QString, std::map<QString, std::unique_ptr<QSqlQuery>>>& preparados() {
+  static std::map<QString, std::map<QString, std::unique_ptr<QSqlQuery>>> p;
+  return p;
+}
+void descartarPREPARADOs(const QString& conexao) { preparados().erase(conexao); }
+
+// Whether a column exists, by "server|TABLE|COLUMN".
+QHash<QString, bool>& colunas() {
+  static QHash<QString, bool> c;
+  return c;
 }
 
 // The close registered for each server this layer connected, by server number.
@@ -148,6 +173,10 @@ QSqlDatabase rConexaoSERVIDOR(qint32 NUMdoSERVIDOR) {
 void rDesconectarBANCO(qint32 NUMdoSERVIDOR) {
   const QString nome = rNomeCONEXAO(NUMdoSERVIDOR);
   if (fechamentos().contains(NUMdoSERVIDOR)) rUTILremoverCONEXAO(fechamentos().take(NUMdoSERVIDOR));
+  descartarPREPARADOs(nome);
+  const QString prefixo = QString::number(NUMdoSERVIDOR) + u'|';
+  colunas().removeIf([&](const QHash<QString, bool>::iterator& i) { return i.key().startsWith(prefixo); });
+  conjuntas().remove(nome);
   if (!QSqlDatabase::contains(nome)) return;
   {
     QSqlDatabase db = QSqlDatabase::database(nome, false);
@@ -163,9 +192,26 @@ void rDesconectarTODOSbancos() {
   for (qint32 n : servidores) rDesconectarBANCO(n);
 }
 
+bool rColunaEXISTE(qint32 NUMdoSERVIDOR, const QString& Tabela, const QString& Coluna) {
+  const QString chave = QString::number(NUMdoSERVIDOR) + u'|' + Tabela.trimmed().toUpper() + u'|' +
+                        Coluna.trimmed().toUpper();
+  if (const auto i = colunas().constFind(chave); i != colunas().constEnd()) return i.value();
+  if (!rServidorCONECTADO(NUMdoSERVIDOR)) return false;
+  const QSqlDatabase db = rConexaoSERVIDOR(NUMdoSERVIDOR);
+  // Firebird keeps unquoted names in upper case.
+  const QString tabela = db.driverName() == QLatin1String("QIBASE") ? Tabela.trimmed().toUpper() : Tabela.trimmed();
+  const QSqlRecord r = db.record(tabela);
+  bool existe = false;
+  for (int i = 0; i < r.count() && !existe; ++i)
+    existe = r.fieldName(i).compare(Coluna.trimmed(), Qt::CaseInsensitive) == 0;
+  colunas().insert(chave, existe);
+  return existe;
+}
+
 bool rEmTRANSACAO(const QString& Conexao) { return transacoes().value(Conexao); }
 
 bool rIniciarTRANSACAO(const QString& Conexao) {
+  if (conjuntas().contains(Conexao)) return true;
   if (rEmTRANSACAO(Conexao) || !QSqlDatabase::contains(Conexao)) return false;
   QSqlDatabase db = QSqlDatabase::database(Conexao, false);
   if (!db.isOpen() || !db.transaction()) return false;
@@ -174,7 +220,9 @@ bool rIniciarTRANSACAO(const QString& Conexao) {
 }
 
 bool rConfirmarTRANSACAO(const QString& Conexao) {
+  if (conjuntas().contains(Conexao)) return true;
   if (!rEmTRANSACAO(Conexao)) return false;
+  descartarPREPARADOs(Conexao);
   QSqlDatabase db = QSqlDatabase::database(Conexao, false);
   const bool ok = db.commit();
   if (ok) transacoes().remove(Conexao);
@@ -182,9 +230,78 @@ bool rConfirmarTRANSACAO(const QString& Conexao) {
 }
 
 bool rDesfazerTRANSACAO(const QString& Conexao) {
+  if (const auto i = conjuntas().find(Conexao); i != conjuntas().end()) {
+    i.value() = true;
+    return true;
+  }
   if (!rEmTRANSACAO(Conexao)) return false;
+  descartarPREPARADOs(Conexao);
   QSqlDatabase db = QSqlDatabase::database(Conexao, false);
   const bool ok = db.rollback();
   transacoes().remove(Conexao);
   return ok;
+}
+
+bool rIniciarTRANSACAOconjunta(const QString& Conexao) {
+  if (conjuntas().contains(Conexao) || !rIniciarTRANSACAO(Conexao)) return false;
+  conjuntas().insert(Conexao, false);
+  return true;
+}
+
+bool rTRANSACAOconjunta(const QString& Conexao) { return conjuntas().contains(Conexao); }
+
+bool rTRANSACAOconjuntaFALHOU(const QString& Conexao) { return conjuntas().value(Conexao); }
+
+bool rConfirmarTRANSACAOconjunta(const QString& Conexao) {
+  if (!conjuntas().contains(Conexao)) return false;
+  const bool falhou = conjuntas().take(Conexao);
+  if (falhou) {
+    rDesfazerTRANSACAO(Conexao);
+    return false;
+  }
+  if (rConfirmarTRANSACAO(Conexao)) return true;
+  rDesfazerTRANSACAO(Conexao);
+  return false;
+}
+
+void rDesfazerTRANSACAOconjunta(const QString& Conexao) {
+  if (!conjuntas().contains(Conexao)) return;
+  conjuntas().remove(Conexao);
+  rDesfazerTRANSACAO(Conexao);
+}
+
+TransacaoCONJUNTA::TransacaoCONJUNTA(qint32 NUMdoSERVIDOR)
+    : conexao_(rNomeCONEXAO(NUMdoSERVIDOR)), iniciada_(rIniciarTRANSACAOconjunta(conexao_)) {}
+
+TransacaoCONJUNTA::~TransacaoCONJUNTA() { Desfazer(); }
+
+bool TransacaoCONJUNTA::Confirmar() {
+  if (!iniciada_) return false;
+  iniciada_ = false;
+  return rConfirmarTRANSACAOconjunta(conexao_);
+}
+
+void TransacaoCONJUNTA::Desfazer() {
+  if (!iniciada_) return;
+  iniciada_ = false;
+  rDesfazerTRANSACAOconjunta(conexao_);
+}
+
+QSqlQuery* rComandoPREPARADO(const QString& Conexao, const QString& Texto, bool& Novo) {
+  Novo = false;
+  if (!rEmTRANSACAO(Conexao) || !QSqlDatabase::contains(Conexao)) return nullptr;
+  auto& mapa = preparados()[Conexao];
+  if (const auto i = mapa.find(Texto); i != mapa.end()) return i->second.get();
+  if (qsizetype(mapa.size()) >= MaximoPREPARADOs) mapa.clear();
+  auto q = std::make_unique<QSqlQuery>(QSqlDatabase::database(Conexao, false));
+  q->setForwardOnly(true);
+  Novo = true;
+  QSqlQuery* r = q.get();
+  mapa.emplace(Texto, std::move(q));
+  return r;
+}
+
+void rDescartarCOMANDO(const QString& Conexao, const QString& Texto) {
+  const auto i = preparados().find(Conexao);
+  if (i != preparados().end()) i->second.erase(Texto);
 }

@@ -37,14 +37,64 @@ void rDesconectarBANCO(qint32 NUMdoSERVIDOR);
 // rDesconectarBANCO of every server this layer opened.
 void rDesconectarTODOSbancos();
 
+// Whether the table of server n's database has the column (names compared without
+// regard to case). The answer is kept until the server is disconnected.
+bool rColunaEXISTE(qint32 NUMdoSERVIDOR, const QString& Tabela, const QString& Coluna);
+
 // ---------------------------------------------------------------------------
 // Transactions of a connection (by its name).
 
-// Whether the connection is inside a transaction started here.
+// Whether the connection is inside a transaction started here (a joint one included).
 bool rEmTRANSACAO(const QString& Conexao);
 // Starts a transaction (snapshot isolation on Firebird); false when it cannot or when
-// one is open already.
+// one is open already. Inside a joint transaction it starts nothing and gives true.
 bool rIniciarTRANSACAO(const QString& Conexao);
 // Commits / rolls back the open transaction; false when none is open or it fails.
+// Inside a joint transaction a commit does nothing and a roll back marks the joint
+// transaction failed; both give true.
 bool rConfirmarTRANSACAO(const QString& Conexao);
 bool rDesfazerTRANSACAO(const QString& Conexao);
+
+// Writes that belong together (a record with its items, a rewrite of instalments): a
+// joint transaction on one connection that every begin, commit and roll back asked for
+// in the meantime joins, so that all of it is kept or none. False when it cannot start
+// (or a transaction is open already).
+bool rIniciarTRANSACAOconjunta(const QString& Conexao);
+// Whether a joint transaction is open, and whether a write inside it was rolled back.
+bool rTRANSACAOconjunta(const QString& Conexao);
+bool rTRANSACAOconjuntaFALHOU(const QString& Conexao);
+// Ends it: commits when no write inside it was rolled back, otherwise rolls everything
+// back; true only when it committed.
+bool rConfirmarTRANSACAOconjunta(const QString& Conexao);
+// Ends it rolling everything back.
+void rDesfazerTRANSACAOconjunta(const QString& Conexao);
+
+// A joint transaction on server n's connection for the life of the object: Confirmar
+// ends it (see rConfirmarTRANSACAOconjunta); destroyed unconfirmed, it rolls back.
+class TransacaoCONJUNTA {
+public:
+  explicit TransacaoCONJUNTA(qint32 NUMdoSERVIDOR);
+  ~TransacaoCONJUNTA();
+  TransacaoCONJUNTA(const TransacaoCONJUNTA&) = delete;
+  TransacaoCONJUNTA& operator=(const TransacaoCONJUNTA&) = delete;
+  // Whether it started.
+  bool Iniciada() const { return iniciada_; }
+  bool Confirmar();
+  void Desfazer();
+
+private:
+  QString conexao_;
+  bool iniciada_ = false;
+};
+
+// ---------------------------------------------------------------------------
+// Statements prepared inside a transaction are kept until it ends, so that a statement
+// run again with other values is not prepared again.
+
+// The kept statement of that text on the connection (Novo: made now, not prepared yet);
+// null outside a transaction. Valid until the transaction ends or the statement is
+// dropped.
+class QSqlQuery;
+QSqlQuery* rComandoPREPARADO(const QString& Conexao, const QString& Texto, bool& Novo);
+// Drops the kept statement of that text (after a failure).
+void rDescartarCOMANDO(const QString& Conexao, const QString& Texto);

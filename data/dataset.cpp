@@ -5,6 +5,7 @@
 #include "core/state.h"
 #include "core/tdatetime.h"
 #include "core/textcase.h"
+#include "data/conexoes.h"
 #include "platform/ansi.h"
 #include "platform/firebird.h"
 
@@ -115,6 +116,15 @@ QVariant normalizar(const QVariant& v, TFieldType tipo, bool fixo) {
   case ftBlob: return QVariant(v.toByteArray());
   default: return v;
   }
+}
+
+// Whether a statement gives back a single row rather than a cursor: INSERT, UPDATE,
+// DELETE, MERGE ... RETURNING and EXECUTE PROCEDURE.
+bool linhaUNICA(const QString& texto) {
+  const QStringList palavras = texto.simplified().left(40).toUpper().split(u' ');
+  const QString p = palavras.value(0);
+  return p == u"INSERT" || p == u"UPDATE" || p == u"DELETE" || p == u"MERGE" ||
+         (p == u"EXECUTE" && palavras.value(1) == u"PROCEDURE");
 }
 
 bool ehNUMERICO(TFieldType t) {
@@ -417,23 +427,64 @@ void TDataSet::Open() {
   }
 }
 
-void TDataSet::buscar(const QString& texto, const QVariantList& valores) {
-  ultimoTEXTO_ = texto;
-  QSqlQuery q(banco());
-  q.setForwardOnly(true);
-  bool ok;
-  if (valores.isEmpty()) {
-    ok = q.exec(texto);
-  } else {
-    ok = q.prepare(rMarcadoresPOSICIONAIs(texto));
+namespace {
+
+// Runs a statement with values: inside a transaction through the statement kept for
+// its text (prepared once), otherwise through a statement of its own. Failures raise.
+// Usar receives the statement that ran; the caller clears a statement of its own.
+template <class Usar>
+void executarCOMvalores(const QSqlDatabase& db, const QString& conexao, const QString& texto,
+                        const QVariantList& valores, Usar usar) {
+  const QString posicional = rMarcadoresPOSICIONAIs(texto);
+  bool novo = false;
+  if (QSqlQuery* kept = rComandoPREPARADO(conexao, posicional, novo)) {
+    bool ok = !novo || kept->prepare(posicional);
     if (ok) {
-      for (const QVariant& v : valores) q.addBindValue(v);
-      ok = q.exec();
+      for (qsizetype i = 0; i < valores.size(); ++i) kept->bindValue(int(i), valores[i]);
+      ok = kept->exec();
     }
+    if (!ok) {
+      const QSqlError erro = kept->lastError();
+      rDescartarCOMANDO(conexao, posicional);
+      throw EDatabaseError(platform::firebirdErrorText(erro, valores), erro);
+    }
+    usar(*kept);
+    kept->finish();
+    return;
+  }
+  QSqlQuery q(db);
+  q.setForwardOnly(true);
+  bool ok = q.prepare(posicional);
+  if (ok) {
+    for (const QVariant& v : valores) q.addBindValue(v);
+    ok = q.exec();
   }
   if (!ok) throw EDatabaseError(platform::firebirdErrorText(q.lastError(), valores), q.lastError());
-  if (!q.isSelect()) throw EDatabaseError(QStringLiteral("O comando não devolveu linhas: ") + texto);
-  carregar(q);
+  usar(q);
+  q.finish();
+  q.clear();
+}
+
+} // namespace
+
+void TDataSet::buscar(const QString& texto, const QVariantList& valores) {
+  ultimoTEXTO_ = texto;
+  const QSqlDatabase db = banco();
+  const auto carregarLINHAS = [&](QSqlQuery& q) {
+    if (!q.isSelect()) throw EDatabaseError(QStringLiteral("O comando não devolveu linhas: ") + texto);
+    carregar(q);
+  };
+  if (!valores.isEmpty()) {
+    executarCOMvalores(db, conexao_, texto, valores, carregarLINHAS);
+    return;
+  }
+  QSqlQuery q(db);
+  q.setForwardOnly(true);
+  if (!q.exec(texto)) throw EDatabaseError(platform::firebirdErrorText(q.lastError(), valores), q.lastError());
+  carregarLINHAS(q);
+  // The statement ends here: its read snapshot is not kept.
+  q.finish();
+  q.clear();
 }
 
 void TDataSet::carregar(QSqlQuery& q) {
@@ -478,14 +529,15 @@ void TDataSet::carregar(QSqlQuery& q) {
     campos_.push_back(std::move(campo));
   }
   QList<QVector<QVariant>> brutas;
+  // A change or procedure that gives values back has one row, which QIBASE would
+  // repeat without end.
+  const bool umaLINHA = fb && linhaUNICA(q.lastQuery());
   while (q.next()) {
     QVector<QVariant> linha(r.count());
     for (int i = 0; i < r.count(); ++i) linha[i] = q.value(i);
     brutas << linha;
+    if (umaLINHA) break;
   }
-  // The statement ends here: its read snapshot is not kept.
-  q.finish();
-  q.clear();
   if (sqlite) {
     // SQLite keeps a type per value: the first value of each column tells the column's.
     for (qsizetype c = 0; c < qsizetype(campos_.size()); ++c) {
@@ -513,25 +565,19 @@ qint32 TDataSet::ExecSQL() {
   if (SQL.trimmed().isEmpty()) throw EDatabaseError(QStringLiteral("Nenhum comando para executar"));
   ultimoTEXTO_ = SQL;
   linhasAFETADAS_ = 0;
-  {
-    QSqlQuery q(banco());
-    bool ok;
-    if (Params.isEmpty()) {
-      ok = q.exec(SQL);
-    } else {
-      ok = q.prepare(rMarcadoresPOSICIONAIs(SQL));
-      if (ok) {
-        for (const QVariant& v : std::as_const(Params)) q.addBindValue(v);
-        ok = q.exec();
-      }
-    }
-    if (!ok) throw EDatabaseError(platform::firebirdErrorText(q.lastError(), Params), q.lastError());
-    linhasAFETADAS_ = q.numRowsAffected() < 0 ? 0 : q.numRowsAffected();
-    // Blocks and procedures count as selects on Firebird: their changes commit when the
-    // statement is cleared, so it is cleared right here.
-    q.finish();
-    q.clear();
+  const QSqlDatabase db = banco();
+  const auto contar = [this](QSqlQuery& q) { linhasAFETADAS_ = q.numRowsAffected() < 0 ? 0 : q.numRowsAffected(); };
+  if (!Params.isEmpty()) {
+    executarCOMvalores(db, conexao_, SQL, Params, contar);
+    return linhasAFETADAS_;
   }
+  QSqlQuery q(db);
+  if (!q.exec(SQL)) throw EDatabaseError(platform::firebirdErrorText(q.lastError(), Params), q.lastError());
+  contar(q);
+  // Blocks and procedures count as selects on Firebird: their changes commit when the
+  // statement is cleared, so it is cleared right here.
+  q.finish();
+  q.clear();
   return linhasAFETADAS_;
 }
 

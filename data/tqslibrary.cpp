@@ -169,6 +169,29 @@ bool rodar(TQsLIBRARY& exec, TDataSet* ds, const Preparado& p, bool select, Falh
 
 bool ehSELECT(const QString& SQL) { return rUTILpos(QStringLiteral("Select "), SQL) == 1; }
 
+// The common end of every run: the text limit, the library's casing, the run, the retry
+// of a temporary copy on server 0 and the failure message (showing Exibido).
+bool executarPREPARADO(TQsLIBRARY& exec, const PerfilBIBLIOTECA& perfil, TDataSet* Dataset, Preparado p,
+                       bool select, const QString& Exibido, bool exibir) {
+  if (perfil.LimiteTEXTO > 0 && p.Texto.size() > perfil.LimiteTEXTO) {
+    // Refused rather than cut; the message shows the statement's beginning only.
+    rAvisarFALHAcomando(exibir, Exibido.left(1000) + QStringLiteral(" ..."),
+                        QStringLiteral("o comando passa de %1 caracteres").arg(perfil.LimiteTEXTO));
+    return false;
+  }
+  if (perfil.TextoMAIUSCULO) p.Texto = rUTILmaiusculo(p.Texto);
+  Falha falha;
+  bool ok = rodar(exec, Dataset, p, select, falha);
+  if (!ok && perfil.RepeteNOservidorZERO && rUTILdiferente(exec.NOMEdaTABELA, exec.NOMEdaTABELAsys)) {
+    // A temporary copy lives on server 0: one more attempt there.
+    if (exec.rSetSERVER) exec.rSetSERVER(0);
+    ok = rodar(exec, Dataset, p, select, falha);
+  }
+  if (!ok)
+    rAvisarFALHAcomando(exibir, Exibido, perfil.MensagemCOMerro || falha.Transliteracao ? falha.Texto : QString());
+  return ok;
+}
+
 QString comMARCADORES(const QString& SQL, const QString& TMP, const QString& TQ) {
   QString s = SQL;
   if (rUTILpos(QStringLiteral(" TMPatual"), s) > 0) rUTILtrocarTODOS(s, QStringLiteral("TMPatual"), TMP, s);
@@ -190,7 +213,7 @@ bool TQsLIBRARY::rTiparPARAMETROs(const QString& SQL, QList<ParametroTIPADO>& Ti
   rUTILpartesSQL(SQL, partes);
   qint32 tabela = rUTILindexTABELA(partes.value(0));
   if (tabela < 0) tabela = rUTILindexTABELA(NOMEdaTABELAsys);
-  if (tabela < 0) return false;
+  if (tabela < 0 && !SemCATALOGOcomoTEXTO) return false;
   const qsizetype w = s.indexOf(QLatin1String(" WHERE "));
   s = s.mid(w < 0 ? 6 : w + 7) + QStringLiteral(" OR AND");
   while (s.size() > 7) {
@@ -226,6 +249,7 @@ bool TQsLIBRARY::rTiparPARAMETROs(const QString& SQL, QList<ParametroTIPADO>& Ti
       t.Campo = QStringLiteral("NUMEROdoITEMsys"), t.Tipo = QStringLiteral("N"), t.Tamanho = QStringLiteral("12"), t.Decimais = QStringLiteral("0");
     } else {
       bool achou = false;
+      if (tabela < 0) continue;
       for (const InfoField& f : std::as_const(TabelasSYS[tabela].CAMPOS)) {
         if (rUTILmaiusculo(f.Campo) != coluna) continue;
         t.Campo = f.Campo;
@@ -312,27 +336,55 @@ bool TQsLIBRARY::rExecutarSQL(TTIPOsTABLEs Biblioteca, TDataSet*& Dataset, const
   }
 
   Preparado p = montar(sql, inicioDOwhere(sql), ContemParam, tipados, perfil, TipoDADOs);
-  if (p.Recusa.isEmpty() && perfil.LimiteTEXTO > 0 && p.Texto.size() > perfil.LimiteTEXTO) {
-    // Refused rather than cut; the message shows the statement's beginning only.
-    rAvisarFALHAcomando(exibir, sql.left(1000) + QStringLiteral(" ..."),
-                        QStringLiteral("o comando passa de %1 caracteres").arg(perfil.LimiteTEXTO));
-    return false;
-  }
   if (!p.Recusa.isEmpty()) {
     rAvisarFALHAcomando(exibir, sql, p.Recusa);
     return false;
   }
-  if (perfil.TextoMAIUSCULO) p.Texto = rUTILmaiusculo(p.Texto);
-  const bool select = ehSELECT(sql);
-  bool ok = rodar(*this, Dataset, p, select, falha);
-  if (!ok && perfil.RepeteNOservidorZERO && rUTILdiferente(NOMEdaTABELA, NOMEdaTABELAsys)) {
-    // A temporary copy lives on server 0: one more attempt there.
-    if (rSetSERVER) rSetSERVER(0);
-    ok = rodar(*this, Dataset, p, select, falha);
+  return executarPREPARADO(*this, perfil, Dataset, p, ehSELECT(sql), sql, exibir);
+}
+
+bool TQsLIBRARY::rVincularVALORES(TTIPOsTABLEs Biblioteca, const QString& SQL, const ArrayString& ContemParam,
+                                  QString& Texto, QVariantList& Valores, QString& Recusa) {
+  const PerfilBIBLIOTECA& perfil = rPerfilBIBLIOTECA(Biblioteca);
+  Texto.clear();
+  Valores.clear();
+  Recusa.clear();
+  const QString sql = comMARCADORES(SQL, NOMEdaTABELA, NOMEdaTABELAsys);
+  QList<ParametroTIPADO> tipados;
+  if (!ContemParam.isEmpty()) {
+    if (!rTiparPARAMETROs(sql, tipados)) {
+      Recusa = QStringLiteral("a tabela do comando não está no catálogo");
+      return false;
+    }
+    if (primeiroVAZIO(ContemParam)) tipados.clear();
   }
-  if (!ok)
-    rAvisarFALHAcomando(exibir, sql, perfil.MensagemCOMerro || falha.Transliteracao ? falha.Texto : QString());
-  return ok;
+  const Preparado p = montar(sql, inicioDOwhere(sql), ContemParam, tipados, perfil, TipoDADOs);
+  Texto = p.Texto;
+  Valores = p.Valores;
+  Recusa = p.Recusa;
+  return Recusa.isEmpty();
+}
+
+bool TQsLIBRARY::rExecutarVALORES(TTIPOsTABLEs Biblioteca, TDataSet*& Dataset, const QString& SQL,
+                                  const QVariantList& Valores, bool Linhas, const QString& TextoMENSAGEM,
+                                  bool ExibirMENSAGEM) {
+  const PerfilBIBLIOTECA& perfil = rPerfilBIBLIOTECA(Biblioteca);
+  if (!Dataset || perfil.Execucao == ModoEXECUCAO::Nenhum) return false;
+  if (Dataset->Active()) {
+    if (rClose) rClose();
+    else Dataset->Close();
+  }
+  ParamATUAL_.clear();
+  Preparado p;
+  p.Texto = SQL;
+  p.Valores = Valores;
+  if (perfil.TextoMAIUSCULO) {
+    // The library writes the whole statement in upper case, its values included.
+    for (QVariant& v : p.Valores)
+      if (v.typeId() == QMetaType::QString && !v.isNull()) v = QVariant(rUTILmaiusculo(v.toString()));
+  }
+  return executarPREPARADO(*this, perfil, Dataset, p, Linhas, TextoMENSAGEM,
+                           ExibirMENSAGEM && !rFinalizandoSISTEMA());
 }
 
 bool TQsLIBRARY::rExecDATAaccessSQL(TDataSet*& daCDS, const QString& SQL, const ArrayString& ContemParam, bool ExibirMENSAGEM) {

@@ -17,6 +17,8 @@
 #include "core/types.h"
 #include "data/perfis.h"
 
+#include <QVariantList>
+
 class TDataSet;
 
 // One marker of a statement typed from the catalogue: column, type letter, size,
@@ -47,6 +49,10 @@ public:
   TIPOprocedureMETHOD rOPEN;
   TTIPOsTABLEs TipoTABLEs = IsADO;
   TTIPOsDADOs TipoDADOs = IsDB2;
+  // A statement whose table the catalogue lacks still runs, its markers bound as text
+  // (the system columns IdentificadorUNIVERSAL, NumREGISTRO and NUMEROdoITEMsys keep
+  // their types); otherwise such a statement with values does not run.
+  bool SemCATALOGOcomoTEXTO = false;
 
   // Types the markers of the WHERE part from the catalogue. Parametros gets one row of
   // nine texts per typed marker, in order: value (the value of that marker), column, type
@@ -68,6 +74,20 @@ public:
   bool rExecIBOsql(TDataSet*& IBOQuery, const QString& SQL, const ArrayString& ContemParam, bool ExibirMENSAGEM);
   bool rExecMDOsql(TDataSet*& MDOQuery, const QString& SQL, const ArrayString& ContemParam, bool ExibirMENSAGEM);
   bool rExecFDsql(TDataSet*& FDQuery, const QString& SQL, const ArrayString& ContemParam, bool ExibirMENSAGEM);
+
+  // The statement of rExecutarSQL as it is bound: Texto with the table tokens replaced
+  // and markers kept (an Access date written in), Valores the typed value of each
+  // marker. False, with the reason in Recusa, when a value cannot be bound (a date that
+  // is no date) or the statement may not run.
+  bool rVincularVALORES(TTIPOsTABLEs Biblioteca, const QString& SQL, const ArrayString& ContemParam,
+                        QString& Texto, QVariantList& Valores, QString& Recusa);
+  // Runs a statement whose values are typed already (value k for marker k) as
+  // rExecutarSQL runs a bound one: the library's casing, text limit, retry on server 0
+  // and failure message, which shows TextoMENSAGEM (the statement with its values
+  // written in). Linhas: it gives rows back and the dataset opens on its first row.
+  bool rExecutarVALORES(TTIPOsTABLEs Biblioteca, TDataSet*& Dataset, const QString& SQL,
+                        const QVariantList& Valores, bool Linhas, const QString& TextoMENSAGEM,
+                        bool ExibirMENSAGEM);
 
   // Runs a statement upper-cased, with value i bound by type letter i (C text, D date,
   // anything else a real); no placeholders, no typing.
