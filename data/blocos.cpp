@@ -1,0 +1,112 @@
+#include "data/blocos.h"
+
+#include "core/textcase.h"
+
+namespace {
+
+qsizetype bytes(const QString& texto) {
+  // UTF-8 length without building the bytes.
+  qsizetype n = 0;
+  for (qsizetype i = 0; i < texto.size(); ++i) {
+    const char16_t c = texto.at(i).unicode();
+    if (c < 0x80) {
+      n += 1;
+    } else if (c < 0x800) {
+      n += 2;
+    } else if (QChar::isHighSurrogate(c) && i + 1 < texto.size() && QChar::isLowSurrogate(texto.at(i + 1).unicode())) {
+      n += 4;
+      ++i;
+    } else {
+      n += 3;
+    }
+  }
+  return n;
+}
+
+bool letra(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$'; }
+
+} // namespace
+
+qint32 rContextosDOcomando(const QString& SQL) {
+  // The words outside quoted texts and names.
+  QStringList palavras;
+  const qsizetype n = SQL.size();
+  for (qsizetype i = 0; i < n;) {
+    const QChar c = SQL.at(i);
+    if (c == u'\'' || c == u'"') {
+      for (++i; i < n; ++i) {
+        if (SQL.at(i) != c) continue;
+        if (i + 1 < n && SQL.at(i + 1) == c) {
+          ++i;
+          continue;
+        }
+        break;
+      }
+      ++i;
+    } else if (letra(c)) {
+      const qsizetype j = i;
+      while (i < n && letra(SQL.at(i))) ++i;
+      palavras << SQL.mid(j, i - j).toUpper();
+    } else {
+      ++i;
+    }
+  }
+  const QString primeira = palavras.value(0);
+  qint32 contextos = primeira == u"INSERT" ? 1 : 2;
+  for (qsizetype k = 1; k < palavras.size(); ++k)
+    if (palavras[k] == u"SELECT" || palavras[k] == u"JOIN") ++contextos;
+  return contextos;
+}
+
+QList<GrupoBLOCO> rParticionarBLOCOs(const ArrayString& SQLs) {
+  const qsizetype moldura = bytes(InicioBLOCOsys) + bytes(FimBLOCOsys);
+  const qsizetype separador = bytes(SeparadorBLOCOsys);
+  QList<GrupoBLOCO> grupos;
+  GrupoBLOCO pendente;
+  qsizetype texto = 0, bloco = moldura;
+  qint32 contextos = 0;
+  const auto emitir = [&] {
+    if (!pendente.SQLs.isEmpty()) grupos << pendente;
+    pendente = GrupoBLOCO();
+    texto = 0;
+    bloco = moldura;
+    contextos = 0;
+  };
+  for (const QString& S : SQLs) {
+    const qsizetype b = bytes(S);
+    const qint32 c = rContextosDOcomando(S);
+    if (moldura + b + separador > LimiteBYTESblocoSYS || c > LimiteCONTEXTOSblocoSYS) {
+      emitir();
+      grupos << GrupoBLOCO{{S}, true};
+      continue;
+    }
+    if (!pendente.SQLs.isEmpty() && (texto + b > LimiteTEXTOblocoSYS || bloco + b + separador > LimiteBYTESblocoSYS ||
+                                     contextos + c > LimiteCONTEXTOSblocoSYS))
+      emitir();
+    pendente.SQLs << S;
+    texto += b;
+    bloco += b + separador;
+    contextos += c;
+  }
+  emitir();
+  return grupos;
+}
+
+ArrayString rPecasBLOCO(const ArrayString& SQLs) {
+  ArrayString pecas;
+  pecas.reserve(SQLs.size() + 2);
+  pecas << InicioBLOCOsys;
+  for (const QString& S : SQLs) pecas << S + SeparadorBLOCOsys;
+  pecas << FimBLOCOsys;
+  return pecas;
+}
+
+ArrayString rComandosDOblocO(const ArrayString& BLOCO) {
+  ArrayString comandos;
+  for (qsizetype i = 1; i + 1 < BLOCO.size(); ++i) {
+    QString S = BLOCO[i];
+    if (S.endsWith(SeparadorBLOCOsys)) S.chop(SeparadorBLOCOsys.size());
+    comandos << S;
+  }
+  return comandos;
+}

@@ -1,0 +1,40 @@
+#pragma once
+// How statements gathered in block mode are cut into Firebird EXECUTE BLOCK statements.
+// A block is a list of pieces run as their plain concatenation:
+//   "EXECUTE BLOCK AS BEGIN ", then each statement followed by " ;", then " END; "
+// so two statements S1 and S2 read "EXECUTE BLOCK AS BEGIN S1 ;S2 ; END; ".
+//
+// A block takes statements in order while
+// - the statements' own text stays within 63000 bytes (a total of exactly 63000 still
+//   fits; for plain ASCII text this is 63000 characters),
+// - the whole block stays within 64 KB once encoded (UTF-8, the connection's character
+//   set), and
+// - the relation contexts of its statements stay within 255 (Firebird refuses a block
+//   with more: an INSERT takes one, an UPDATE or DELETE two, each SELECT or JOIN inside
+//   one more).
+// A statement that fits no block by itself runs alone, outside any block.
+#include "core/types.h"
+
+inline constexpr qsizetype LimiteTEXTOblocoSYS = 63000;
+inline constexpr qsizetype LimiteBYTESblocoSYS = 65535;
+inline constexpr qint32 LimiteCONTEXTOSblocoSYS = 255;
+
+inline const QString InicioBLOCOsys = QStringLiteral("EXECUTE BLOCK AS BEGIN ");
+inline const QString SeparadorBLOCOsys = QStringLiteral(" ;");
+inline const QString FimBLOCOsys = QStringLiteral(" END; ");
+
+// One group of statements: a block, or a statement that runs alone.
+struct GrupoBLOCO {
+  ArrayString SQLs;
+  bool Sozinho = false;
+};
+
+// The relation contexts a statement takes inside a block.
+qint32 rContextosDOcomando(const QString& SQL);
+// The statements cut into groups, in order.
+QList<GrupoBLOCO> rParticionarBLOCOs(const ArrayString& SQLs);
+// The pieces of the block of these statements.
+ArrayString rPecasBLOCO(const ArrayString& SQLs);
+// The statements of a block's pieces (the pieces between the first and the last, each
+// without its trailing " ;").
+ArrayString rComandosDOblocO(const ArrayString& BLOCO);

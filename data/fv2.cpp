@@ -1,0 +1,851 @@
+#include "data/fv2.h"
+
+#include "core/acessoindireto.h"
+#include "core/camposdef.h"
+#include "core/catalogo.h"
+#include "core/convert.h"
+#include "core/numeros.h"
+#include "core/sqltext.h"
+#include "core/state.h"
+#include "core/tdatetime.h"
+#include "core/textcase.h"
+#include "core/texttools.h"
+#include "data/blocos.h"
+#include "data/conexoes.h"
+#include "data/dataset.h"
+#include "data/mensagens.h"
+#include "data/perfis.h"
+#include "data/tqsepca.h"
+#include "data/tqslibrary.h"
+#include "data/ttslibrary.h"
+
+#include <QDate>
+
+TfV2* fV2 = nullptr;
+
+TfV2* rVERcreateFV2() {
+  if (!fV2) fV2 = new TfV2();
+  return fV2;
+}
+
+namespace {
+
+const QString IDENTIFICADOR = QStringLiteral("IdentificadorUNIVERSAL");
+const QString NUMREGISTRO = QStringLiteral("NumREGISTRO");
+const QString NUMEROdoITEM = QStringLiteral("NUMEROdoITEMsys");
+
+// A statement that cannot be built from its values.
+struct FalhaMONTAGEM {
+  QString Motivo;
+};
+
+// The catalogue entry of a field (names compared as rUTILigual does); null when the
+// table or the field is not catalogued.
+const InfoField* campoCATALOGADO(qint32 tabela, const QString& campo) {
+  if (tabela < 0 || tabela >= TabelasSYS.size()) return nullptr;
+  for (const InfoField& f : std::as_const(TabelasSYS[tabela].CAMPOS))
+    if (rUTILigual(f.Campo, campo)) return &f;
+  return nullptr;
+}
+
+// The name a statement writes for a field: the catalogue's, else the system column's.
+QString nomeDOcampo(qint32 tabela, const QString& campo) {
+  if (const InfoField* f = campoCATALOGADO(tabela, campo)) return f->Campo;
+  for (const QString& s : {IDENTIFICADOR, NUMREGISTRO, NUMEROdoITEM})
+    if (rUTILigual(campo, s)) return s;
+  return campo.trimmed();
+}
+
+QString nomeSEGURO(const QString& nome) {
+  if (!rNomeSQLvalido(nome)) throw FalhaMONTAGEM{QStringLiteral("nome inválido: ") + nome};
+  return nome;
+}
+
+QString marcador(qsizetype k) { return QStringLiteral(":P") + QString::number(k); }
+
+// The key condition " Where A =:ParamA0 and B =:ParamB1".
+QString condicaoCHAVE(const ArrayString& campos) {
+  for (const QString& c : campos) nomeSEGURO(c.trimmed());
+  return rUTILwhereParams(campos, true);
+}
+
+// Pairs whose value is empty by rUTILisEMPTY are left out.
+void semVAZIOs(ArrayString& campos, ArrayString& valores) {
+  while (valores.size() < campos.size()) valores << QString();
+  valores = valores.mid(0, campos.size());
+  ArrayInteger removidos;
+  rUTILtirarVAZIOs(valores, removidos);
+  rUTILremoverIndices(campos, removidos);
+}
+
+regEPCA& slotATUAL() {
+  const qint32 n = qMax(0, EPCAatualSYS);
+  while (EPCAsys.size() <= n) EPCAsys.append(regEPCA());
+  return EPCAsys[n];
+}
+
+} // namespace
+
+struct TfV2::Limpos {
+  ArrayString Campos;
+  ArrayString Conteudos;
+  ArrayString Tipos;
+};
+
+TfV2::TfV2(QObject* AOwner)
+    : QObject(AOwner), TsLIBRARYsys(::TsLIBRARYsys), QsLIBRARYsys(::QsLIBRARYsys), QsEPCAsys(new TQsEPCA(this)) {
+  setObjectName(QStringLiteral("fV2"));
+  if (!fV2) fV2 = this;
+  FormCreate(this);
+}
+
+TfV2::~TfV2() {
+  if (fV2 == this) fV2 = nullptr;
+}
+
+void TfV2::FormCreate(QObject*) {
+  INDICEsLISTA.clear();
+  JaDROP = false;
+}
+
+bool TfV2::insereNESTEtipo() const {
+  switch (TipoDADOsSYS) {
+  case IsMySQL:
+  case IsFireBIRD:
+  case IsInterBASE:
+  case IsSQLserver:
+  case IsACCESS: return true;
+  default: return false;
+  }
+}
+
+void TfV2::avisarFALHA(const QString& Comando, const QString& Motivo) { rAvisarFALHAcomando(true, Comando, Motivo); }
+
+// ---------------------------------------------------------------------------
+// Field lists and values
+
+void TfV2::rVerificaCONTEUDO(ArrayString& CAMPOs, ArrayString& CONTEUDOs, ArrayString& TIPOs) {
+  const qsizetype n = qMin(CAMPOs.size(), qMin(CONTEUDOs.size(), TIPOs.size()));
+  for (qsizetype i = 0; i < n; ++i) {
+    QString& v = CONTEUDOs[i];
+    const QString t = TIPOs[i].toUpper();
+    if (v.size() < 255 && rUTILisEMPTY(v)) {
+      if (t == u"M" || t == u"C") v = QStringLiteral(" ");
+      else if (t == u"N") v = QStringLiteral("0");
+    }
+    if (v == u"01/01/30") v = QStringLiteral("  /  /  ");
+  }
+}
+
+bool TfV2::limparCAMPOs(const QString& TabelaTIPOs, const ArrayString& CAMPOs, const ArrayString& CONTEUDOs,
+                        Limpos& L) {
+  QsEPCAsys->rClose();
+  if (CONTEUDOs.size() < CAMPOs.size())
+    throw FalhaMONTAGEM{QStringLiteral("há menos valores que campos")};
+  const qint32 tabela = rUTILindexTABELA(TabelaTIPOs);
+  L = Limpos();
+  ArrayString vistos;
+  for (qsizetype i = 0; i < CAMPOs.size(); ++i) {
+    // A field named again is left out: the first one counts.
+    if (rUTILindexOF(CAMPOs[i], vistos) >= 0) continue;
+    vistos << CAMPOs[i];
+    QString tipo;
+    if (const InfoField* f = campoCATALOGADO(tabela, CAMPOs[i])) tipo = f->Tipo.isNull() ? QString() : QString(f->Tipo);
+    else if (rUTILigual(CAMPOs[i], NUMEROdoITEM)) tipo = QStringLiteral("N");
+    else if (rUTILigual(CAMPOs[i], IDENTIFICADOR)) tipo = QStringLiteral("C");
+    if (tipo.isEmpty()) continue;
+    L.Campos << nomeDOcampo(tabela, CAMPOs[i]);
+    L.Conteudos << CONTEUDOs[i];
+    L.Tipos << tipo;
+  }
+  if (L.Tipos.isEmpty()) return false;
+  rVerificaCONTEUDO(L.Campos, L.Conteudos, L.Tipos);
+  return true;
+}
+
+QVariant TfV2::valorDOcampo(const QString& Campo, const QString& Tipo, const QString& Valor) {
+  const QString t = Tipo.toUpper();
+  if (t == u"N") {
+    if (rUTILisEMPTY(Valor)) return QVariant(qint64(0));
+    QString numero = rUTILnumeroTEXTO(Valor);
+    numero.replace(u',', u'.');
+    bool ok = false;
+    if (!numero.contains(u'.')) {
+      const qint64 inteiro = numero.toLongLong(&ok);
+      if (ok) return QVariant(inteiro);
+    }
+    const double real = numero.toDouble(&ok);
+    if (!ok) throw FalhaMONTAGEM{QStringLiteral("'%1' não é um número válido").arg(Valor)};
+    return QVariant(real);
+  }
+  if (t == u"D") {
+    if (rUTILisEMPTY(Valor)) return QVariant(QMetaType(QMetaType::QDate));
+    TDateTime d = 0;
+    if (!rLerDATAsistema(Valor, d)) throw FalhaMONTAGEM{QStringLiteral("'%1' não é uma data válida").arg(Valor)};
+    return QVariant(dtToQDate(d));
+  }
+  if (t == u"M") return QVariant(QStringLiteral(" "));
+  // Texts (and pictures and bytes given as text) are cut to the column's size.
+  const QString texto = rUTILisEMPTY(Valor) ? QStringLiteral(" ") : Valor;
+  return QVariant(texto.left(qMax(0, rUTILtamanhoCAMPO(QsEPCAsys->NUMEROdaTABELAsys, Campo))));
+}
+
+QVariant TfV2::valorDAchave(const QString& Campo, const QString& Valor) {
+  // Key values are typed as the WHERE part of any statement is: by the system columns
+  // and the catalogue of the statement's table (the catalogue table for a copy).
+  qint32 tabela = rUTILindexTABELA(QsEPCAsys->NOMEdaTABELA);
+  if (tabela < 0) tabela = QsEPCAsys->NUMEROdaTABELAsys;
+  QString tipo, decimais = QStringLiteral("0");
+  if (rUTILigual(Campo, IDENTIFICADOR)) {
+    tipo = QStringLiteral("C");
+  } else if (rUTILigual(Campo, NUMREGISTRO) || rUTILigual(Campo, NUMEROdoITEM)) {
+    tipo = QStringLiteral("N");
+  } else if (const InfoField* f = campoCATALOGADO(tabela, Campo)) {
+    tipo = QString(f->Tipo).toUpper();
+    decimais = QString::number(f->Decimais);
+  }
+  if (tipo == u"D") {
+    TDateTime d = 0;
+    if (!rLerDATAsistema(Valor, d)) throw FalhaMONTAGEM{QStringLiteral("'%1' não é uma data válida").arg(Valor)};
+    return QVariant(dtToQDate(d));
+  }
+  if (tipo == u"N") {
+    if (decimais.startsWith(u'0')) return QVariant(rUTILstrToINT(Valor));
+    return QVariant(rUTILstrToFLOAT(Valor));
+  }
+  return QVariant(Valor);
+}
+
+// ---------------------------------------------------------------------------
+// Running statements
+
+bool TfV2::confirmar() {
+  const QString conexao = rNomeCONEXAO(QsEPCAsys->NUMEROdoSERVIDOR);
+  // Nothing started (block mode, a library without transactions): the statement stands.
+  if (!rEmTRANSACAO(conexao)) return true;
+  return rConfirmarTRANSACAO(conexao);
+}
+
+bool TfV2::executar(const ComandoSQL& Comando, const QString& Codigo, QVariant* Retorno) {
+  QString escrito;
+  if (!rEscreverCOMANDO(Comando, TipoDADOsSYS, escrito)) throw FalhaMONTAGEM{QStringLiteral("valor sem literal")};
+  rRegistrarCOMANDO(escrito);
+  const ArrayInteger servidores = QsEPCAsys->DataBASEs;
+  if (!AcessoDIRETOsys) {
+    // The writer programs apply the statement written out with its values.
+    for (qint32 s : servidores) rUTILgravarSQLindireto(Codigo, escrito, s);
+    return true;
+  }
+  bool ok = true;
+  for (qint32 s : servidores) {
+    QsEPCAsys->rSetSERVER(s);
+    QsEPCAsys->rBeginTRANSACAO();
+    bool r = QsEPCAsys->rExecCOMANDO(Comando, true, Retorno);
+    if (r) {
+      r = confirmar();
+    } else {
+      QsEPCAsys->rRollBackTRANSACAO();
+    }
+    ok = ok && r;
+  }
+  return ok;
+}
+
+bool TfV2::executarUMAvez(const ComandoSQL& Comando, bool Linhas) {
+  QString escrito;
+  if (rEscreverCOMANDO(Comando, TipoDADOsSYS, escrito)) rRegistrarCOMANDO(escrito);
+  return QsEPCAsys->rExecCOMANDO(Comando, true, nullptr, Linhas);
+}
+
+// ---------------------------------------------------------------------------
+// INSERT
+
+bool TfV2::inserir(const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA, const ArrayString& CAMPOs,
+                   const ArrayString& CONTEUDOs, QString& Numero) {
+  Numero.clear();
+  QString cabeca = QStringLiteral("Insert Into ") + NOMEdaTABELA;
+  try {
+    Limpos L;
+    if (!limparCAMPOs(NOMEdaTABELAsys, CAMPOs, CONTEUDOs, L)) return true;
+    QString chave;
+    if (const qint32 k = rUTILindexOF(IDENTIFICADOR, L.Campos); k >= 0) {
+      chave = L.Conteudos[k];
+    } else {
+      regEPCA& slot = slotATUAL();
+      if (rUTILisEMPTY(slot.IdentificadorUNIVERSAL)) rUTILnovoGUID(slot.IdentificadorUNIVERSAL);
+      L.Tipos << QStringLiteral("C");
+      L.Campos << IDENTIFICADOR;
+      L.Conteudos << slot.IdentificadorUNIVERSAL;
+      chave = slot.IdentificadorUNIVERSAL;
+    }
+    QsEPCAsys->rInicializacao(NOMEdaTABELAsys, NOMEdaTABELA);
+    nomeSEGURO(NOMEdaTABELA);
+    ComandoSQL c;
+    QStringList marcas;
+    bool memo = false;
+    for (qsizetype i = 0; i < L.Campos.size(); ++i) {
+      nomeSEGURO(L.Campos[i]);
+      c.Valores << valorDOcampo(L.Campos[i], L.Tipos[i], L.Conteudos[i]);
+      marcas << marcador(i);
+      memo = memo || L.Tipos[i].toUpper() == u"M";
+    }
+    c.Texto = cabeca + QStringLiteral(" (") + L.Campos.join(u',') + QStringLiteral(") Values (") + marcas.join(u',') +
+              u')';
+    c.CampoRETORNO = NUMREGISTRO;
+    QVariant retorno;
+    bool ok = executar(c, QStringLiteral("1"), &retorno);
+    // The number given back is the slot's only when the record took the slot's key.
+    if (ok && !retorno.isNull() && chave == slotATUAL().IdentificadorUNIVERSAL) Numero = retorno.toString();
+    if (memo) ok = escreverMEMOs({IDENTIFICADOR}, {chave}, NOMEdaTABELAsys, NOMEdaTABELA, L.Campos, L.Conteudos, L.Tipos) && ok;
+    return ok;
+  } catch (const FalhaMONTAGEM& f) {
+    avisarFALHA(cabeca, f.Motivo);
+  } catch (const std::exception& e) {
+    avisarFALHA(cabeca, QString::fromUtf8(e.what()));
+  }
+  return false;
+}
+
+QString TfV2::rInsertSQLpadrao(const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA, const ArrayString& CAMPOs,
+                               const ArrayString& CONTEUDOs) {
+  QString numero;
+  GravacaoOK = inserir(NOMEdaTABELAsys, NOMEdaTABELA, CAMPOs, CONTEUDOs, numero);
+  return slotATUAL().IdentificadorUNIVERSAL;
+}
+
+QString TfV2::rInsert(const QString& ioTABELA, const ArrayString& CAMPOs, const ArrayString& CONTEUDOs) {
+  const QString tabela = rUTILtabelaDoSQL(ioTABELA);
+  QString resultado, numero;
+  bool ok = true;
+  if (insereNESTEtipo()) {
+    ok = inserir(tabela, tabela, CAMPOs, CONTEUDOs, numero);
+    resultado = slotATUAL().IdentificadorUNIVERSAL;
+  }
+  if (!numero.isEmpty()) {
+    slotATUAL().NumREGISTRO = numero;
+  } else {
+    try {
+      const QString n = rNumREGISTRO(tabela, slotATUAL().IdentificadorUNIVERSAL);
+      slotATUAL().NumREGISTRO = n;
+    } catch (...) {
+      ok = false;
+    }
+  }
+  GravacaoOK = ok;
+  return resultado;
+}
+
+QString TfV2::rInsert(const QString& ioTABELA, const ArrayString& INFOReplace) {
+  ArrayString campos, valores;
+  for (qsizetype i = 0; i < INFOReplace.size(); ++i) (i % 2 == 0 ? campos : valores).append(INFOReplace.at(i));
+  while (valores.size() < campos.size()) valores << QString();
+  return rInsert(ioTABELA, campos, valores);
+}
+
+QString TfV2::rInsert(const QString& ioTABELA, const QString& CampoCHAVE, const QString& ContemCHAVE,
+                      const QString& EMISSAO, const QString& CHAVE, ITENSdocs& ITENsINSERT) {
+  const ArrayString campos = {CampoCHAVE,         QStringLiteral("EMISSAO"),     QStringLiteral("GRUPO_ITEM_NOTA"),
+                              QStringLiteral("CODIGO_ITEM_NOTA"), QStringLiteral("QUANTIDADE"),
+                              QStringLiteral("PRECO"), QStringLiteral("CODIGO"), QStringLiteral("GRUPO"),
+                              QStringLiteral("UNIDADE"), QStringLiteral("DESCRICAO"), QStringLiteral("REFERENCIA"),
+                              QStringLiteral("CODIGO_DE_BARRA")};
+  QString resultado;
+  bool ok = true;
+  for (const regITENSdocs& doc : std::as_const(ITENsINSERT)) {
+    if (!rUTILigual(doc.CHAVE, CHAVE)) continue;
+    for (const ioITENS& item : doc.ITENS) {
+      resultado = rInsert(ioTABELA, campos,
+                          {ContemCHAVE, EMISSAO, doc.GRUPO, doc.CODIGO, rTextoREALcurto(item.QUANTIDADE),
+                           rTextoREALcurto(item.PRECO), item.CODIGO, item.GRUPO, item.UNIDADE, item.DESCRICAO,
+                           item.REFERENCIA, item.CODIGO_DE_BARRA});
+      ok = ok && GravacaoOK;
+    }
+  }
+  GravacaoOK = ok;
+  return resultado;
+}
+
+QString TfV2::rNumREGISTRO(const QString& NOMEdaTABELA, const QString& IdentificadorUNIVERSAL) {
+  ComandoSQL c;
+  c.Texto = QStringLiteral("Select * From ") + nomeSEGURO(NOMEdaTABELA) +
+            QStringLiteral(" Where IdentificadorUNIVERSAL =:ParamIU Order BY NumREGISTRO");
+  c.Valores << QVariant(IdentificadorUNIVERSAL);
+  const bool ok = QsEPCAsys->rExecCOMANDO(c, true, nullptr, true);
+  TDataSet* d = QsEPCAsys->rDataSET();
+  if (!d) return QString();
+  if (!ok || !d->Active()) throw EDatabaseError(QStringLiteral("O número do registro não pôde ser lido"));
+  if (d->IsEmpty()) return QString();
+  d->Last();
+  return d->FieldByName(NUMREGISTRO)->AsString();
+}
+
+// ---------------------------------------------------------------------------
+// UPDATE
+
+bool TfV2::atualizar(const ArrayString& CAMPOsCHAVE, const ArrayString& CONTEUDOsCHAVE, const QString& NOMEdaTABELAsys,
+                     const QString& NOMEdaTABELA, const ArrayString& CAMPOs, const ArrayString& CONTEUDOs) {
+  const QString cabeca = QStringLiteral("Update ") + NOMEdaTABELA;
+  try {
+    Limpos L;
+    if (!limparCAMPOs(NOMEdaTABELAsys, CAMPOs, CONTEUDOs, L)) return true;
+    QsEPCAsys->rInicializacao(NOMEdaTABELAsys, NOMEdaTABELA);
+    nomeSEGURO(NOMEdaTABELA);
+    ComandoSQL c;
+    QStringList sets;
+    bool memo = false;
+    for (qsizetype i = 0; i < L.Campos.size(); ++i) {
+      sets << nomeSEGURO(L.Campos[i]) + QStringLiteral(" = ") + marcador(i);
+      c.Valores << valorDOcampo(L.Campos[i], L.Tipos[i], L.Conteudos[i]);
+      memo = memo || L.Tipos[i].toUpper() == u"M";
+    }
+    c.Texto = cabeca + QStringLiteral(" Set ") + sets.join(u',') + condicaoCHAVE(CAMPOsCHAVE);
+    for (qsizetype k = 0; k < CAMPOsCHAVE.size(); ++k)
+      c.Valores << valorDAchave(CAMPOsCHAVE[k], CONTEUDOsCHAVE.value(k));
+    bool ok = executar(c, QStringLiteral("2"));
+    if (memo)
+      ok = escreverMEMOs(CAMPOsCHAVE, CONTEUDOsCHAVE, NOMEdaTABELAsys, NOMEdaTABELA, L.Campos, L.Conteudos, L.Tipos) && ok;
+    return ok;
+  } catch (const FalhaMONTAGEM& f) {
+    avisarFALHA(cabeca, f.Motivo);
+  } catch (const std::exception& e) {
+    avisarFALHA(cabeca, QString::fromUtf8(e.what()));
+  }
+  return false;
+}
+
+bool TfV2::rUpdate(const QString& IdentificadorUNIVERSAL, const QString& ioTABELA, const QString& CAMPO,
+                   const QString& CONTEUDO) {
+  GravacaoOK = !insereNESTEtipo() ||
+               atualizar({IDENTIFICADOR}, {IdentificadorUNIVERSAL}, ioTABELA, ioTABELA, {CAMPO}, {CONTEUDO});
+  return GravacaoOK;
+}
+
+bool TfV2::rUpdate(const QString& IdentificadorUNIVERSAL, const QString& ioTABELA, const ArrayString& CAMPOs,
+                   const ArrayString& CONTEUDOs) {
+  const QString tabela = rUTILtabelaDoSQL(ioTABELA);
+  GravacaoOK = !insereNESTEtipo() || atualizar({IDENTIFICADOR}, {IdentificadorUNIVERSAL}, tabela, tabela, CAMPOs, CONTEUDOs);
+  return GravacaoOK;
+}
+
+bool TfV2::rUpdate(const QString& IdentificadorUNIVERSAL, const QString& NumREGISTRO, const QString& ioTABELA,
+                   const QString& CAMPO, const QString& CONTEUDO) {
+  return rUpdate(IdentificadorUNIVERSAL, NumREGISTRO, ioTABELA, ArrayString{CAMPO}, ArrayString{CONTEUDO});
+}
+
+bool TfV2::rUpdate(const QString& IdentificadorUNIVERSAL, const QString& NumREGISTRO, const QString& ioTABELA,
+                   const ArrayString& CAMPOs, const ArrayString& CONTEUDOs) {
+  const QString tabela = rUTILtabelaDoSQL(ioTABELA);
+  GravacaoOK = !insereNESTEtipo() || atualizar({IDENTIFICADOR, NUMREGISTRO}, {IdentificadorUNIVERSAL, NumREGISTRO},
+                                               tabela, tabela, CAMPOs, CONTEUDOs);
+  return GravacaoOK;
+}
+
+bool TfV2::rUpdate(const ArrayString& CAMPOsCHAVE, const ArrayString& CONTEUDOsCHAVE, const QString& NOMEdaTABELAsys,
+                   const QString& NOMEdaTABELA, const ArrayString& CAMPOs, const ArrayString& CONTEUDOs) {
+  GravacaoOK =
+      !insereNESTEtipo() || atualizar(CAMPOsCHAVE, CONTEUDOsCHAVE, NOMEdaTABELAsys, NOMEdaTABELA, CAMPOs, CONTEUDOs);
+  return GravacaoOK;
+}
+
+bool TfV2::rUpdateSQLpadrao(const QString& IdentificadorUNIVERSAL, const QString& NOMEdaTABELAsys,
+                            const QString& NOMEdaTABELA, const ArrayString& CAMPOs, const ArrayString& CONTEUDOs) {
+  GravacaoOK = atualizar({IDENTIFICADOR}, {IdentificadorUNIVERSAL}, NOMEdaTABELAsys, NOMEdaTABELA, CAMPOs, CONTEUDOs);
+  return GravacaoOK;
+}
+
+bool TfV2::rUpdateSQLpadrao(const QString& IdentificadorUNIVERSAL, const QString& NumREGISTRO,
+                            const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA, const ArrayString& CAMPOs,
+                            const ArrayString& CONTEUDOs) {
+  GravacaoOK = atualizar({IDENTIFICADOR, NUMREGISTRO}, {IdentificadorUNIVERSAL, NumREGISTRO}, NOMEdaTABELAsys,
+                         NOMEdaTABELA, CAMPOs, CONTEUDOs);
+  return GravacaoOK;
+}
+
+bool TfV2::rUpdateSQLpadrao(const ArrayString& CAMPOsCHAVE, const ArrayString& CONTEUDOsCHAVE,
+                            const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA, const ArrayString& CAMPOs,
+                            const ArrayString& CONTEUDOs) {
+  GravacaoOK = atualizar(CAMPOsCHAVE, CONTEUDOsCHAVE, NOMEdaTABELAsys, NOMEdaTABELA, CAMPOs, CONTEUDOs);
+  return GravacaoOK;
+}
+
+bool TfV2::rUpDATE(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs, const QString& ioTABELA,
+                   const QString& condicaoSQLsemPALAVRAwhere) {
+  GravacaoOK = !insereNESTEtipo() || rUpdateSQLpadrao(CAMPOs, CONTEUDOs, ioTABELA, condicaoSQLsemPALAVRAwhere);
+  return GravacaoOK;
+}
+
+bool TfV2::rUpdateSQLpadrao(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs, const QString& ioTABELA,
+                            const QString& condicaoSQLsemPALAVRAwhere) {
+  const QString tabela = rUTILtabelaDoSQL(ioTABELA);
+  const QString cabeca = QStringLiteral("Update ") + tabela;
+  bool ok = false;
+  try {
+    Limpos L;
+    if (!limparCAMPOs(tabela, CAMPOs, CONTEUDOs, L)) {
+      GravacaoOK = true;
+      return true;
+    }
+    QsEPCAsys->rInicializacao(tabela);
+    nomeSEGURO(tabela);
+    ComandoSQL c;
+    QStringList sets;
+    for (qsizetype i = 0; i < L.Campos.size(); ++i) {
+      sets << nomeSEGURO(L.Campos[i]) + QStringLiteral(" = ") + marcador(i);
+      // Without a key to write the memo text by, it goes in this statement whole.
+      c.Valores << (L.Tipos[i].toUpper() == u"M" ? QVariant(L.Conteudos[i])
+                                                  : valorDOcampo(L.Campos[i], L.Tipos[i], L.Conteudos[i]));
+    }
+    c.Texto = cabeca + QStringLiteral(" Set ") + sets.join(u',') + QStringLiteral(" Where ") + condicaoSQLsemPALAVRAwhere;
+    ok = executar(c, QStringLiteral("2"));
+  } catch (const FalhaMONTAGEM& f) {
+    avisarFALHA(cabeca, f.Motivo);
+  } catch (const std::exception& e) {
+    avisarFALHA(cabeca, QString::fromUtf8(e.what()));
+  }
+  GravacaoOK = ok;
+  return ok;
+}
+
+bool TfV2::escreverMEMOs(const ArrayString& CAMPOsCHAVE, const ArrayString& CONTEUDOsCHAVE,
+                         const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA, ArrayString& CAMPOs,
+                         ArrayString& CONTEUDOs, ArrayString& TIPOs) {
+  const QString cabeca = QStringLiteral("Update ") + NOMEdaTABELA;
+  try {
+    // A field named again is left out: the first one counts.
+    ArrayString campos, valores, tipos;
+    for (qsizetype i = 0; i < CAMPOs.size(); ++i) {
+      if (rUTILindexOF(CAMPOs[i], campos) >= 0) continue;
+      campos << CAMPOs[i];
+      valores << CONTEUDOs.value(i);
+      tipos << TIPOs.value(i);
+    }
+    CAMPOs = campos;
+    CONTEUDOs = valores;
+    TIPOs = tipos;
+    QsEPCAsys->rInicializacao(NOMEdaTABELAsys, NOMEdaTABELA);
+    nomeSEGURO(NOMEdaTABELA);
+    const QString condicao = condicaoCHAVE(CAMPOsCHAVE);
+    bool ok = true;
+    for (qsizetype i = 0; i < CAMPOs.size(); ++i) {
+      if (TIPOs[i].toUpper() != u"M") continue;
+      ComandoSQL c;
+      c.Texto = cabeca + QStringLiteral(" Set ") + nomeSEGURO(CAMPOs[i]) + QStringLiteral(" = ") + marcador(0) + condicao;
+      c.Valores << QVariant(rUTILisEMPTY(CONTEUDOs[i]) ? QStringLiteral(" ") : CONTEUDOs[i]);
+      for (qsizetype k = 0; k < CAMPOsCHAVE.size(); ++k)
+        c.Valores << valorDAchave(CAMPOsCHAVE[k], CONTEUDOsCHAVE.value(k));
+      ok = executar(c, QStringLiteral("2")) && ok;
+    }
+    return ok;
+  } catch (const FalhaMONTAGEM& f) {
+    avisarFALHA(cabeca, f.Motivo);
+  } catch (const std::exception& e) {
+    avisarFALHA(cabeca, QString::fromUtf8(e.what()));
+  }
+  return false;
+}
+
+bool TfV2::rUpdateSQLpadraoMEMO(const QString& IdentificadorUNIVERSAL, const QString& NOMEdaTABELAsys,
+                                const QString& NOMEdaTABELA, ArrayString& CAMPOs, ArrayString& CONTEUDOs,
+                                ArrayString& TIPOs) {
+  GravacaoOK = escreverMEMOs({IDENTIFICADOR}, {IdentificadorUNIVERSAL}, NOMEdaTABELAsys, NOMEdaTABELA, CAMPOs,
+                             CONTEUDOs, TIPOs);
+  return GravacaoOK;
+}
+
+bool TfV2::rUpdateSQLpadraoMEMO(const QString& IdentificadorUNIVERSAL, const QString& NumREGISTRO,
+                                const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA, ArrayString& CAMPOs,
+                                ArrayString& CONTEUDOs, ArrayString& TIPOs) {
+  GravacaoOK = escreverMEMOs({IDENTIFICADOR, NUMREGISTRO}, {IdentificadorUNIVERSAL, NumREGISTRO}, NOMEdaTABELAsys,
+                             NOMEdaTABELA, CAMPOs, CONTEUDOs, TIPOs);
+  return GravacaoOK;
+}
+
+bool TfV2::rUpdateSQLpadraoMEMO(const ArrayString& CAMPOsCHAVE, const ArrayString& CONTEUDOsCHAVE,
+                                const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA, ArrayString& CAMPOs,
+                                ArrayString& CONTEUDOs, ArrayString& TIPOs) {
+  GravacaoOK = escreverMEMOs(CAMPOsCHAVE, CONTEUDOsCHAVE, NOMEdaTABELAsys, NOMEdaTABELA, CAMPOs, CONTEUDOs, TIPOs);
+  return GravacaoOK;
+}
+
+// ---------------------------------------------------------------------------
+// DELETE
+
+bool TfV2::excluir(const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA, const QString& Tabela,
+                   const QString& IdentificadorUNIVERSAL, const QString& SomaWHERE) {
+  const QString cabeca = QStringLiteral("Delete From ") + Tabela;
+  try {
+    QsEPCAsys->rClose();
+    QsEPCAsys->rInicializacao(NOMEdaTABELAsys, NOMEdaTABELA);
+    ComandoSQL c;
+    c.Texto = QStringLiteral("Delete From ") + nomeSEGURO(Tabela) + QStringLiteral(" Where IdentificadorUNIVERSAL =") +
+              marcador(0) + SomaWHERE;
+    c.Valores << QVariant(IdentificadorUNIVERSAL);
+    return executarUMAvez(c, false);
+  } catch (const FalhaMONTAGEM& f) {
+    avisarFALHA(cabeca, f.Motivo);
+  } catch (const std::exception& e) {
+    avisarFALHA(cabeca, QString::fromUtf8(e.what()));
+  }
+  return false;
+}
+
+bool TfV2::rDelete(const QString& NOMEdaTABELAsys, const QString& IdentificadorUNIVERSAL) {
+  GravacaoOK = excluir(NOMEdaTABELAsys, NOMEdaTABELAsys, NOMEdaTABELAsys, IdentificadorUNIVERSAL, QString());
+  return GravacaoOK;
+}
+
+bool TfV2::rDelete(const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA, const QString& IdentificadorUNIVERSAL) {
+  GravacaoOK = excluir(NOMEdaTABELAsys, NOMEdaTABELA, NOMEdaTABELA, IdentificadorUNIVERSAL, QString());
+  return GravacaoOK;
+}
+
+bool TfV2::rDelete(const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA, const QString& IdentificadorUNIVERSAL,
+                   const QString& SomaWHERE) {
+  GravacaoOK = excluir(NOMEdaTABELAsys, NOMEdaTABELA, NOMEdaTABELA, IdentificadorUNIVERSAL, SomaWHERE);
+  return GravacaoOK;
+}
+
+bool TfV2::rDelete(const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA, const ArrayString& CAMPOsCHAVE,
+                   const ArrayString& CONTEUDOsCHAVE) {
+  const QString cabeca = QStringLiteral("Delete From ") + NOMEdaTABELA;
+  bool ok = false;
+  try {
+    ArrayString campos = CAMPOsCHAVE, valores = CONTEUDOsCHAVE;
+    semVAZIOs(campos, valores);
+    if (campos.isEmpty()) {
+      GravacaoOK = true;
+      return true;
+    }
+    QsEPCAsys->rClose();
+    QsEPCAsys->rInicializacao(NOMEdaTABELAsys, NOMEdaTABELA);
+    ComandoSQL c;
+    c.Texto = cabeca + condicaoCHAVE(campos);
+    nomeSEGURO(NOMEdaTABELA);
+    for (qsizetype k = 0; k < campos.size(); ++k) c.Valores << valorDAchave(campos[k], valores[k]);
+    ok = executarUMAvez(c, false);
+  } catch (const FalhaMONTAGEM& f) {
+    avisarFALHA(cabeca, f.Motivo);
+  } catch (const std::exception& e) {
+    avisarFALHA(cabeca, QString::fromUtf8(e.what()));
+  }
+  GravacaoOK = ok;
+  return ok;
+}
+
+// ---------------------------------------------------------------------------
+// Counts and records
+
+qint32 TfV2::contar(const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA, const ArrayString& CAMPOsCHAVE,
+                    const ArrayString& CONTEUDOsCHAVE) {
+  try {
+    QsEPCAsys->rClose();
+    QsEPCAsys->rInicializacao(NOMEdaTABELAsys, NOMEdaTABELA);
+    ComandoSQL c;
+    c.Texto = QStringLiteral("Select Count(*) From ") + nomeSEGURO(NOMEdaTABELA) +
+              (CAMPOsCHAVE.isEmpty() ? QString() : condicaoCHAVE(CAMPOsCHAVE));
+    for (qsizetype k = 0; k < CAMPOsCHAVE.size(); ++k) c.Valores << valorDAchave(CAMPOsCHAVE[k], CONTEUDOsCHAVE[k]);
+    if (!QsEPCAsys->rExecCOMANDO(c, true, nullptr, true)) return 0;
+    TDataSet* d = QsEPCAsys->rDataSET();
+    if (!d || !d->Active() || d->IsEmpty() || d->Fields().isEmpty()) return 0;
+    return d->Fields().first()->AsInteger();
+  } catch (...) {
+    return 0;
+  }
+}
+
+qint32 TfV2::rContaREGs(const QString& ioTABELA) {
+  const QString tabela = rUTILtabelaDoSQL(ioTABELA);
+  return contar(tabela, tabela, {}, {});
+}
+
+qint32 TfV2::rContaREGs(const QString& ioTABELA, const QString& CAMPO, const QString& CONTEUDO) {
+  return rContaREGs(ioTABELA, ArrayString{CAMPO}, ArrayString{CONTEUDO});
+}
+
+qint32 TfV2::rContaREGs(const QString& ioTABELA, const ArrayString& CAMPOsCHAVE, const ArrayString& CONTEUDOsCHAVE) {
+  const QString tabela = rUTILtabelaDoSQL(ioTABELA);
+  return rContaREGs(tabela, tabela, CAMPOsCHAVE, CONTEUDOsCHAVE);
+}
+
+qint32 TfV2::rContaREGs(const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA, const ArrayString& CAMPOsCHAVE,
+                        const ArrayString& CONTEUDOsCHAVE) {
+  ArrayString campos = CAMPOsCHAVE, valores = CONTEUDOsCHAVE;
+  semVAZIOs(campos, valores);
+  if (campos.isEmpty()) return 0;
+  return contar(NOMEdaTABELAsys, NOMEdaTABELA, campos, valores);
+}
+
+void TfV2::rGetINFOReplace(const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA, const ArrayString& CAMPOsCHAVE,
+                           const ArrayString& CONTEUDOsCHAVE, AAInfoReplace& AAIR) {
+  QsEPCAsys->rClose();
+  AAIR.clear();
+  ArrayString campos = CAMPOsCHAVE, valores = CONTEUDOsCHAVE;
+  semVAZIOs(campos, valores);
+  if (campos.isEmpty()) return;
+  try {
+    QsEPCAsys->rInicializacao(NOMEdaTABELAsys, NOMEdaTABELA);
+    ComandoSQL c;
+    c.Texto = QStringLiteral("Select * From ") + nomeSEGURO(NOMEdaTABELA) + condicaoCHAVE(campos) +
+              QStringLiteral(" Order BY NumREGISTRO");
+    for (qsizetype k = 0; k < campos.size(); ++k) c.Valores << valorDAchave(campos[k], valores[k]);
+    if (!QsEPCAsys->rExecCOMANDO(c, true, nullptr, true)) return;
+    TDataSet* d = QsEPCAsys->rDataSET();
+    const qint32 tabela = QsEPCAsys->NUMEROdaTABELAsys;
+    if (!d || !d->Active()) return;
+    ArrayInfoField colunas;
+    if (tabela >= 0 && tabela < TabelasSYS.size()) colunas = TabelasSYS[tabela].CAMPOS;
+    for (d->First(); !d->Eof(); d->Next()) {
+      AInfoReplace registro;
+      for (const InfoField& f : std::as_const(colunas)) {
+        const TField* campo = d->FindField(f.Campo);
+        registro << InfoReplace{campo ? campo->AsString() : QString(), f.Campo};
+      }
+      registro << InfoReplace();
+      AAIR << registro;
+    }
+  } catch (const FalhaMONTAGEM& f) {
+    avisarFALHA(QStringLiteral("Select * From ") + NOMEdaTABELA, f.Motivo);
+  } catch (...) {
+  }
+}
+
+bool TfV2::rCopyREG(TDataSet* ORIGEM, const QString& ioTABELAdestino, bool llAppend, const ArrayString& CAMPOsADD,
+                    const ArrayString& CONTEUDOsADD) {
+  if (!ORIGEM || !ORIGEM->Active() || ORIGEM->Eof()) return true;
+  const QString tabela = rUTILtabelaDoSQL(ioTABELAdestino);
+  ArrayString campos, valores;
+  try {
+    QsEPCAsys->rInicializacao(tabela);
+    ComandoSQL c;
+    c.Texto = QStringLiteral("Select * From ") + nomeSEGURO(tabela) + QStringLiteral(" Where NumREGISTRO <0");
+    if (!QsEPCAsys->rExecCOMANDO(c, true, nullptr, true)) {
+      GravacaoOK = false;
+      return false;
+    }
+    for (const TField* f : ORIGEM->Fields()) {
+      if (rUTILigual(f->FieldName, NUMREGISTRO)) continue;
+      if (!QsEPCAsys->rFieldEXISTs(f->FieldName)) continue;
+      campos << f->FieldName;
+      valores << f->AsString();
+    }
+  } catch (const FalhaMONTAGEM& f) {
+    avisarFALHA(QStringLiteral("Select * From ") + tabela, f.Motivo);
+    GravacaoOK = false;
+    return false;
+  }
+  if (!CAMPOsADD.isEmpty() && rUTILdiferente(CAMPOsADD.first(), VAZIOsys)) {
+    for (qsizetype i = 0; i < CAMPOsADD.size(); ++i) {
+      const qint32 k = rUTILindexOF(CAMPOsADD[i], campos);
+      if (k >= 0) {
+        valores[k] = CONTEUDOsADD.value(i);
+      } else {
+        campos << CAMPOsADD[i];
+        valores << CONTEUDOsADD.value(i);
+      }
+    }
+  }
+  if (llAppend) {
+    rInsert(tabela, campos, valores);
+  } else {
+    const TField* iu = ORIGEM->FindField(IDENTIFICADOR);
+    const TField* nr = ORIGEM->FindField(NUMREGISTRO);
+    rUpdate(iu ? iu->AsString() : QString(), nr ? nr->AsString() : QString(), tabela, campos, valores);
+  }
+  return GravacaoOK;
+}
+
+bool TfV2::rCopyREG(TDataSet* ORIGEM, const QString& ioTABELAdestino, bool llAppend) {
+  return rCopyREG(ORIGEM, ioTABELAdestino, llAppend, VazioSYS, VazioSYS);
+}
+
+bool TfV2::rEditPOST_BLOB(const QString& CAMPO, const QString& PathFILEname, const QString& ioTABELA,
+                          const QString& IdentificadorUNIVERSAL, bool ShowAVISO, qint32 Qserver) {
+  try {
+    QsEPCAsys->rClose();
+    QsEPCAsys->rInicializacao(rUTILtabelaDoSQL(ioTABELA));
+    QsEPCAsys->rSetSERVER(Qserver);
+    return QsEPCAsys->rEditPOST_BLOB(CAMPO, PathFILEname, IdentificadorUNIVERSAL, ShowAVISO);
+  } catch (...) {
+    return false;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Blocks
+
+bool TfV2::umPORum(const ArrayString& SQLs, const QString& ioTABELA, qint32 Qserver) {
+  QsEPCAsys->rClose();
+  QsEPCAsys->rInicializacao(rUTILtabelaDoSQL(ioTABELA));
+  QsEPCAsys->vincularSERVIDOR(Qserver);
+  QsEPCAsys->rBeginTRANSACAO();
+  for (const QString& S : SQLs) {
+    rRegistrarCOMANDO(S);
+    if (!QsEPCAsys->rExecSQL(S, VazioSYS, true)) {
+      QsEPCAsys->rRollBackTRANSACAO();
+      return false;
+    }
+  }
+  return confirmar();
+}
+
+bool TfV2::rExecBLOCO(ArrayString& BLOCO, const QString& ioTABELA, qint32 Qserver) {
+  bool ok = false;
+  try {
+    QsEPCAsys->rClose();
+    QsEPCAsys->rInicializacao(rUTILtabelaDoSQL(ioTABELA));
+    // The block runs where its statements were gathered, whatever server the table's
+    // own rules would pick.
+    QsEPCAsys->vincularSERVIDOR(Qserver);
+    QsEPCAsys->rBeginTRANSACAO();
+    const QString texto = BLOCO.join(QString());
+    rRegistrarCOMANDO(texto);
+    if (QsEPCAsys->rExecSQL(texto, VazioSYS, false)) {
+      ok = confirmar();
+    } else {
+      // A failed statement leaves nothing behind on Firebird, so inside a joint
+      // transaction the rest of it stays; otherwise the block's transaction ends here.
+      if (!rTRANSACAOconjunta(rNomeCONEXAO(QsEPCAsys->NUMEROdoSERVIDOR))) QsEPCAsys->rRollBackTRANSACAO();
+      ok = umPORum(rComandosDOblocO(BLOCO), ioTABELA, Qserver);
+    }
+  } catch (...) {
+    QsEPCAsys->rRollBackTRANSACAO();
+    ok = false;
+  }
+  GravacaoOK = ok;
+  return ok;
+}
+
+bool TfV2::rBLOCOsSYS(const QString& TabelaZEROprincipal) {
+  IsBLOCOsys = false;
+  return rDescarregarBLOCOs(TabelaZEROprincipal, rUTILservidorDAtabela(TabelaZEROprincipal));
+}
+
+bool TfV2::rDescarregarBLOCOs(const QString& Tabela, qint32 ServidorPADRAO) {
+  IsBLOCOsys = false;
+  // The statements of each server, in the order they were gathered.
+  QList<qint32> servidores;
+  QList<ArrayString> porSERVIDOR;
+  for (qsizetype i = 0; i < BlocosSYS.SQLs.size(); ++i) {
+    const qint32 s = i < BlocosSYS.Servidores.size() ? BlocosSYS.Servidores[i] : ServidorPADRAO;
+    qsizetype k = servidores.indexOf(s);
+    if (k < 0) {
+      servidores << s;
+      porSERVIDOR << ArrayString();
+      k = servidores.size() - 1;
+    }
+    porSERVIDOR[k] << BlocosSYS.SQLs[i];
+  }
+  bool ok = true;
+  for (qsizetype k = 0; k < servidores.size(); ++k) {
+    for (const GrupoBLOCO& g : rParticionarBLOCOs(porSERVIDOR[k])) {
+      if (g.Sozinho) {
+        ok = umPORum(g.SQLs, Tabela, servidores[k]) && ok;
+      } else {
+        ArrayString pecas = rPecasBLOCO(g.SQLs);
+        ok = rExecBLOCO(pecas, Tabela, servidores[k]) && ok;
+      }
+    }
+  }
+  GravacaoOK = ok;
+  return ok;
+}

@@ -1,0 +1,203 @@
+#pragma once
+// TfV2: the SQL services, one object for the whole run (fV2). It builds INSERT, UPDATE,
+// DELETE and count statements from parallel lists of field names and values, writes
+// memo columns, reads records as field/value pairs, copies a record into a table, loads
+// files into BLOB columns and runs the statements gathered in block mode as EXECUTE
+// BLOCK statements. Every statement runs through its own reduced query QsEPCAsys, on
+// every server of its table, with its values bound; the statement written out with its
+// values (data/comandosql.h) goes to the statement log, to the command files of the
+// indirect access and into blocks.
+//
+// Values enter statements by the table catalogue's type letter of their field:
+//   C, G, B  text cut to the column's size; empty (rUTILisEMPTY) is one blank
+//   N        the number's characters (rUTILnumeroTEXTO); empty is 0
+//   D        a date in the system's format; empty, or "01/01/30", is NULL
+//   M        one blank in the INSERT or UPDATE; the text itself follows in an UPDATE of
+//            its own keyed like the statement
+// Fields the catalogue does not know (but IdentificadorUNIVERSAL and NUMEROdoITEMsys)
+// are left out, and so is a field named twice (the first one counts).
+//
+// Failures. Every write shows "NÃO  FOI  POSSIVEL  EXECUTAR  O  COMANDO " + the
+// statement when it fails (unless the program is shutting down) and leaves GravacaoOK
+// false; the operations without a result of their own return it as well.
+#include "core/types.h"
+#include "data/comandosql.h"
+
+#include <QObject>
+#include <QStringList>
+
+class TDataSet;
+class TQsEPCA;
+class TQsLIBRARY;
+class TTsLIBRARY;
+
+class TfV2 : public QObject {
+  Q_OBJECT
+public:
+  explicit TfV2(QObject* AOwner = nullptr);
+  ~TfV2() override;
+
+  // The shared executors of the query and table components, and the reduced query
+  // behind every statement of this object.
+  TTsLIBRARY& TsLIBRARYsys;
+  TQsLIBRARY& QsLIBRARYsys;
+  TQsEPCA* QsEPCAsys = nullptr;
+  ArrayString STOREDprocNAMEs;
+  ArrayString STOREDprocNAMEsOLD;
+  // Whether the last write (insert, update, memo write, delete, record copy, block run
+  // or flush) reached every server it ran on: false when a statement failed, could not
+  // be built from its values, or the record number of an insert could not be read back.
+  // Nothing to write (no catalogued field, a database kind without these statements)
+  // is no failure.
+  bool GravacaoOK = true;
+
+  void FormCreate(QObject* Sender);
+
+  // ---- INSERT. The result is always the universal key of the current edit-bar slot
+  // (EPCAsys[EPCAatualSYS]); when the fields do not name IdentificadorUNIVERSAL, the
+  // record takes that key (a new one when the slot's is empty). Afterwards the slot's
+  // NumREGISTRO receives the record number of the last record with the slot's key.
+  // Only MySQL, Firebird, InterBase, SQL Server and Access databases (TipoDADOsSYS)
+  // insert; with any other kind the result is empty.
+  QString rInsert(const QString& ioTABELA, const ArrayString& CAMPOs, const ArrayString& CONTEUDOs);
+  // INFOReplace: name, value, name, value ...
+  QString rInsert(const QString& ioTABELA, const ArrayString& INFOReplace);
+  // One record per item of the documents whose CHAVE is CHAVE: CampoCHAVE = ContemCHAVE,
+  // EMISSAO, the document's group and code, then the item's quantity, price, code,
+  // group, unit, description, reference and bar code. The result of the last insert.
+  QString rInsert(const QString& ioTABELA, const QString& CampoCHAVE, const QString& ContemCHAVE,
+                  const QString& EMISSAO, const QString& CHAVE, ITENSdocs& ITENsINSERT);
+  // Builds and runs the INSERT whatever the database kind.
+  QString rInsertSQLpadrao(const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA, const ArrayString& CAMPOs,
+                           const ArrayString& CONTEUDOs);
+
+  // ---- UPDATE by key (only on the five kinds that insert; true when nothing failed)
+  // By universal key, one field; the table as given.
+  bool rUpdate(const QString& IdentificadorUNIVERSAL, const QString& ioTABELA, const QString& CAMPO,
+               const QString& CONTEUDO);
+  bool rUpdate(const QString& IdentificadorUNIVERSAL, const QString& ioTABELA, const ArrayString& CAMPOs,
+               const ArrayString& CONTEUDOs);
+  // By universal key and record number.
+  bool rUpdate(const QString& IdentificadorUNIVERSAL, const QString& NumREGISTRO, const QString& ioTABELA,
+               const QString& CAMPO, const QString& CONTEUDO);
+  bool rUpdate(const QString& IdentificadorUNIVERSAL, const QString& NumREGISTRO, const QString& ioTABELA,
+               const ArrayString& CAMPOs, const ArrayString& CONTEUDOs);
+  // By any key fields.
+  bool rUpdate(const ArrayString& CAMPOsCHAVE, const ArrayString& CONTEUDOsCHAVE, const QString& NOMEdaTABELAsys,
+               const QString& NOMEdaTABELA, const ArrayString& CAMPOs, const ArrayString& CONTEUDOs);
+  // Builds and runs the UPDATE by key whatever the database kind.
+  bool rUpdateSQLpadrao(const QString& IdentificadorUNIVERSAL, const QString& NOMEdaTABELAsys,
+                        const QString& NOMEdaTABELA, const ArrayString& CAMPOs, const ArrayString& CONTEUDOs);
+  bool rUpdateSQLpadrao(const QString& IdentificadorUNIVERSAL, const QString& NumREGISTRO,
+                        const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA, const ArrayString& CAMPOs,
+                        const ArrayString& CONTEUDOs);
+  bool rUpdateSQLpadrao(const ArrayString& CAMPOsCHAVE, const ArrayString& CONTEUDOsCHAVE,
+                        const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA, const ArrayString& CAMPOs,
+                        const ArrayString& CONTEUDOs);
+  // UPDATE of the table of ioTABELA with a condition of the caller's (without "Where").
+  bool rUpDATE(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs, const QString& ioTABELA,
+               const QString& condicaoSQLsemPALAVRAwhere);
+  bool rUpdateSQLpadrao(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs, const QString& ioTABELA,
+                        const QString& condicaoSQLsemPALAVRAwhere);
+  // Writes the memo columns (type "M" in TIPOs) of the record with that key, one UPDATE
+  // each, their text whole.
+  bool rUpdateSQLpadraoMEMO(const QString& IdentificadorUNIVERSAL, const QString& NOMEdaTABELAsys,
+                            const QString& NOMEdaTABELA, ArrayString& CAMPOs, ArrayString& CONTEUDOs,
+                            ArrayString& TIPOs);
+  bool rUpdateSQLpadraoMEMO(const QString& IdentificadorUNIVERSAL, const QString& NumREGISTRO,
+                            const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA, ArrayString& CAMPOs,
+                            ArrayString& CONTEUDOs, ArrayString& TIPOs);
+  bool rUpdateSQLpadraoMEMO(const ArrayString& CAMPOsCHAVE, const ArrayString& CONTEUDOsCHAVE,
+                            const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA, ArrayString& CAMPOs,
+                            ArrayString& CONTEUDOs, ArrayString& TIPOs);
+  // The values as statements take them: a value shorter than 255 characters and empty
+  // by rUTILisEMPTY becomes " " for M and C and "0" for N; then "01/01/30" becomes the
+  // empty date "  /  /  ", whatever the type.
+  void rVerificaCONTEUDO(ArrayString& CAMPOs, ArrayString& CONTEUDOs, ArrayString& TIPOs);
+  // The record number of the last record (by NumREGISTRO) with that key, through the
+  // reduced query as it is bound; empty when there is none. A failed read raises.
+  QString rNumREGISTRO(const QString& NOMEdaTABELA, const QString& IdentificadorUNIVERSAL);
+
+  // ---- DELETE (runs at once, on the table's server, never through the indirect access)
+  // By universal key; the table is NOMEdaTABELAsys.
+  bool rDelete(const QString& NOMEdaTABELAsys, const QString& IdentificadorUNIVERSAL);
+  bool rDelete(const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA, const QString& IdentificadorUNIVERSAL);
+  // SomaWHERE follows the key's value as it is (" and NUMERO =3").
+  bool rDelete(const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA, const QString& IdentificadorUNIVERSAL,
+               const QString& SomaWHERE);
+  // By key fields; pairs with an empty value are left out, and without any pair left
+  // nothing is deleted.
+  bool rDelete(const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA, const ArrayString& CAMPOsCHAVE,
+               const ArrayString& CONTEUDOsCHAVE);
+
+  // ---- counts (0 on any failure; key pairs with an empty value are left out, and
+  // without any pair left the count is 0)
+  qint32 rContaREGs(const QString& ioTABELA);
+  qint32 rContaREGs(const QString& ioTABELA, const QString& CAMPO, const QString& CONTEUDO);
+  qint32 rContaREGs(const QString& ioTABELA, const ArrayString& CAMPOsCHAVE, const ArrayString& CONTEUDOsCHAVE);
+  qint32 rContaREGs(const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA, const ArrayString& CAMPOsCHAVE,
+                    const ArrayString& CONTEUDOsCHAVE);
+
+  // The records with those key values, by NumREGISTRO: per record one pair per
+  // catalogued column (name, value as text) and one empty pair.
+  void rGetINFOReplace(const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA, const ArrayString& CAMPOsCHAVE,
+                       const ArrayString& CONTEUDOsCHAVE, AAInfoReplace& AAIR);
+
+  // Copies the current record of ORIGEM (every field the destination has, but
+  // NumREGISTRO) into the table of ioTABELAdestino: a new record (llAppend) or the
+  // record with the source's IdentificadorUNIVERSAL and NumREGISTRO. The extra pairs
+  // (unless the first name is "VAZIO") replace or add values. Nothing at ORIGEM's end.
+  bool rCopyREG(TDataSet* ORIGEM, const QString& ioTABELAdestino, bool llAppend, const ArrayString& CAMPOsADD,
+                const ArrayString& CONTEUDOsADD);
+  bool rCopyREG(TDataSet* ORIGEM, const QString& ioTABELAdestino, bool llAppend);
+
+  // Loads a file into a BLOB column of the record with that key on server Qserver.
+  bool rEditPOST_BLOB(const QString& CAMPO, const QString& PathFILEname, const QString& ioTABELA,
+                      const QString& IdentificadorUNIVERSAL, bool ShowAVISO, qint32 Qserver);
+
+  // ---- block mode
+  // Runs one block (data/blocos.h) on server Qserver in one transaction. When the block
+  // fails, its statements are run again one by one in one transaction; when that fails
+  // too, nothing of the block is kept and the result is false.
+  bool rExecBLOCO(ArrayString& BLOCO, const QString& ioTABELA, qint32 Qserver);
+  // Switches block mode off and runs the statements gathered in BlocosSYS, each on the
+  // server it was gathered for (a statement without one on the server of
+  // TabelaZEROprincipal), cut into blocks. A failed block does not stop the others;
+  // true when every statement was kept.
+  bool rBLOCOsSYS(const QString& TabelaZEROprincipal);
+  // The same with the server for statements without one given (the edit bar passes the
+  // server in BlocosSYS.NUMEROdoSERVIDOR and the first table of its form).
+  bool rDescarregarBLOCOs(const QString& Tabela, qint32 ServidorPADRAO);
+
+private:
+  struct Limpos;
+  bool limparCAMPOs(const QString& TabelaTIPOs, const ArrayString& CAMPOs, const ArrayString& CONTEUDOs,
+                    Limpos& L);
+  QVariant valorDOcampo(const QString& Campo, const QString& Tipo, const QString& Valor);
+  QVariant valorDAchave(const QString& Campo, const QString& Valor);
+  bool executar(const ComandoSQL& Comando, const QString& Codigo, QVariant* Retorno = nullptr);
+  bool executarUMAvez(const ComandoSQL& Comando, bool Linhas);
+  bool inserir(const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA, const ArrayString& CAMPOs,
+               const ArrayString& CONTEUDOs, QString& Numero);
+  bool atualizar(const ArrayString& CAMPOsCHAVE, const ArrayString& CONTEUDOsCHAVE, const QString& NOMEdaTABELAsys,
+                 const QString& NOMEdaTABELA, const ArrayString& CAMPOs, const ArrayString& CONTEUDOs);
+  bool escreverMEMOs(const ArrayString& CAMPOsCHAVE, const ArrayString& CONTEUDOsCHAVE,
+                     const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA, ArrayString& CAMPOs,
+                     ArrayString& CONTEUDOs, ArrayString& TIPOs);
+  bool excluir(const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA, const QString& Tabela,
+               const QString& IdentificadorUNIVERSAL, const QString& SomaWHERE);
+  qint32 contar(const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA, const ArrayString& CAMPOsCHAVE,
+                const ArrayString& CONTEUDOsCHAVE);
+  bool umPORum(const ArrayString& SQLs, const QString& ioTABELA, qint32 Qserver);
+  bool confirmar();
+  void avisarFALHA(const QString& Comando, const QString& Motivo);
+  bool insereNESTEtipo() const;
+
+  bool JaDROP = false;
+  QStringList INDICEsLISTA;
+};
+
+// The SQL services of the run (null until made).
+extern TfV2* fV2;
+// Makes the SQL services when they do not exist yet; gives them.
+TfV2* rVERcreateFV2();

@@ -1,0 +1,363 @@
+// The SQL services against a real embedded Firebird file (server 1).
+#include "core/acessoindireto.h"
+#include "core/state.h"
+#include "data/conexoes.h"
+#include "platform/endpoint.h"
+#include "tests/data/fv2_fixture.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+const QString Falha = QStringLiteral("NÃO  FOI  POSSIVEL  EXECUTAR  O  COMANDO ");
+
+} // namespace
+
+TEST_F(FV2Test, InsertWritesTheStatementBindsItsValuesAndReadsTheRecordNumberBack) {
+  EXPECT_EQ(servicos->rInsert(QStringLiteral("fCliente"), {"NOME", "DATA"}, {"ANA", ""}), "K");
+  EXPECT_TRUE(servicos->GravacaoOK);
+  EXPECT_EQ(registrados(),
+            QStringList{"Insert Into fCliente (NOME,DATA,IdentificadorUNIVERSAL) Values ('ANA',NULL,'K')"});
+  EXPECT_EQ(linha("K", "NOME, DATA, NUMREGISTRO"), "ANA||4");
+  EXPECT_EQ(EPCAsys[1].NumREGISTRO, "4");
+
+  // The slot keeps its key: a second insert makes a second record with the same key,
+  // and the slot takes the newer record's number. A SELECT text names its table.
+  EXPECT_EQ(servicos->rInsert(QStringLiteral("Select * From fCliente Order By NOME"),
+                              QStringList{"IdentificadorUNIVERSAL", "NOME"}, QStringList{"K", "BIA"}),
+            "K");
+  EXPECT_EQ(linha("K", "NOME, NUMREGISTRO"), "ANA|4\nBIA|5");
+  EXPECT_EQ(EPCAsys[1].NumREGISTRO, "5");
+
+  // An empty slot gets a new key first.
+  EPCAsys[1].IdentificadorUNIVERSAL.clear();
+  const QString nova = servicos->rInsert(QStringLiteral("fCliente"), QStringList{"NOME"}, QStringList{"CAIO"});
+  EXPECT_EQ(nova.size(), 38);
+  EXPECT_EQ(EPCAsys[1].IdentificadorUNIVERSAL, nova);
+  EXPECT_EQ(linha(nova, "NOME, NUMREGISTRO"), "CAIO|6");
+  EXPECT_TRUE(boxes.requests().isEmpty());
+}
+
+TEST_F(FV2Test, ValuesFollowTheirCatalogueTypes) {
+  struct Caso {
+    const char* campo;
+    QString valor;
+    const char* literal;  // as written into the statement
+    const char* gravado;  // as read back
+  };
+  const QList<Caso> casos = {
+      {"NOME", "", "' '", ""},  // a blank, which the VARCHAR keeps as " "
+      {"NOME", "O'Hara", "'O''Hara'", "O'Hara"},
+      {"RESTRICAO", "SIM", "'S'", "S"},  // cut to the column's size of 1
+      {"NUM_CLIENTE", "", "0", "0"},
+      {"LIMITE", "1.234,56", "1234.56", "1234.56"},
+      {"LIMITE", "R$ -7,5", "-7.5", "-7.5"},
+      {"DATA", "25/12/2024", "'12/25/2024'", "2024-12-25"},
+      {"DATA", "01/01/30", "NULL", ""},
+      {"DATA", "  /  /  ", "NULL", ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.campo + std::string(" ") + c.valor.toStdString());
+    EPCAsys[1].IdentificadorUNIVERSAL = QStringLiteral("V");
+    servicos->rInsert(QStringLiteral("fCliente"), {QString::fromLatin1(c.campo)}, {c.valor});
+    ASSERT_TRUE(servicos->GravacaoOK);
+    const QStringList r = registrados();
+    ASSERT_EQ(r.size(), 1);
+    EXPECT_EQ(r[0], QStringLiteral("Insert Into fCliente (%1,IdentificadorUNIVERSAL) Values (%2,'V')")
+                        .arg(QString::fromLatin1(c.campo), QString::fromUtf8(c.literal)));
+    const QString gravado = linha("V", QString::fromLatin1(c.campo));
+    EXPECT_EQ(gravado, QString::fromUtf8(c.gravado));
+    base.exec(QStringLiteral("DELETE FROM FCLIENTE WHERE IDENTIFICADORUNIVERSAL = 'V'"));
+  }
+
+  // The date order follows the database kind of the system: MySQL keeps the day first.
+  TipoDADOsSYS = IsMySQL;
+  EPCAsys[1].IdentificadorUNIVERSAL = QStringLiteral("M");
+  servicos->rInsert(QStringLiteral("fCliente"), QStringList{"DATA"}, QStringList{"25/12/2024"});
+  EXPECT_EQ(registrados().value(0), "Insert Into fCliente (DATA,IdentificadorUNIVERSAL) Values ('25/12/2024','M')");
+  EXPECT_EQ(linha("M", "DATA"), "2024-12-25");
+}
+
+TEST_F(FV2Test, FieldCleaningKeepsTheFirstOfARepeatedNameAndOnlyCatalogueFields) {
+  servicos->rInsert(QStringLiteral("fCliente"), {"NOME", "nome", "CIDADE", "NUMEROdoITEMsys"}, {"ANA", "BIA", "X", "7"});
+  // NUMEROdoITEMsys is a system column this table lacks: the statement fails.
+  EXPECT_EQ(registrados(),
+            QStringList{"Insert Into fCliente (NOME,NUMEROdoITEMsys,IdentificadorUNIVERSAL) Values ('ANA',7,'K')"});
+  EXPECT_FALSE(servicos->GravacaoOK);
+
+  // No catalogued field: nothing is built, yet the key comes back and the record
+  // number is read for it.
+  boxes.clear();
+  EPCAsys[1].IdentificadorUNIVERSAL = QStringLiteral("U2");
+  EXPECT_EQ(servicos->rInsert(QStringLiteral("fCliente"), QStringList{"CIDADE"}, QStringList{"X"}), "U2");
+  EXPECT_EQ(registrados().size(), 0);
+  EXPECT_EQ(EPCAsys[1].NumREGISTRO, "2");
+  EXPECT_TRUE(servicos->GravacaoOK);
+
+  // A database kind without these statements builds nothing and answers empty, but the
+  // read-back still runs and fills the slot.
+  TipoDADOsSYS = IsPARADOX;
+  EPCAsys[1].IdentificadorUNIVERSAL = QStringLiteral("U3");
+  EXPECT_EQ(servicos->rInsert(QStringLiteral("fCliente"), QStringList{"NOME"}, QStringList{"ANA"}), "");
+  EXPECT_EQ(EPCAsys[1].NumREGISTRO, "3");
+  EXPECT_EQ(contar("SELECT COUNT(*) FROM FCLIENTE"), 3);
+}
+
+TEST_F(FV2Test, MemosAreWrittenWholeByAnUpdateOfTheirOwn) {
+  const QString memo = QString(10000, u'm') + QStringLiteral("ção");
+  servicos->rInsert(QStringLiteral("fCliente"), {"NOME", "OBS"}, {"ANA", memo});
+  ASSERT_TRUE(servicos->GravacaoOK);
+  const QStringList r = registrados();
+  ASSERT_EQ(r.size(), 2);
+  EXPECT_EQ(r[0], "Insert Into fCliente (NOME,OBS,IdentificadorUNIVERSAL) Values ('ANA',' ','K')");
+  EXPECT_EQ(r[1], "Update fCliente Set OBS = '" + memo + "' Where IdentificadorUNIVERSAL ='K'");
+  EXPECT_EQ(linha("K", "OBS"), memo);
+
+  // A record inserted under a key of its own gets its memo, not the slot's record.
+  servicos->rInsert(QStringLiteral("fCliente"), {"IdentificadorUNIVERSAL", "OBS"}, {"OUTRA", "texto"});
+  EXPECT_EQ(linha("OUTRA", "OBS"), "texto");
+  EXPECT_EQ(linha("K", "OBS"), memo);
+}
+
+TEST_F(FV2Test, UpdatesByKeyAndByCondition) {
+  ASSERT_TRUE(servicos->rUpdate(QStringLiteral("U1"), QStringLiteral("1"), QStringLiteral("fCliente"),
+                                ArrayString{"NOME", "LIMITE"}, ArrayString{"CARLA", "10,5"}));
+  EXPECT_EQ(registrados(), QStringList{"Update fCliente Set NOME = 'CARLA',LIMITE = 10.5 Where IdentificadorUNIVERSAL "
+                                       "='U1' and NumREGISTRO =1"});
+  EXPECT_EQ(linha("U1", "NOME, LIMITE"), "CARLA|10.5");
+
+  // The key-list shape with a catalogued key.
+  ASSERT_TRUE(servicos->rUpdate(ArrayString{"NUM_CLIENTE"}, ArrayString{"42"}, QStringLiteral("FCLIENTE"),
+                                QStringLiteral("FCLIENTE"), ArrayString{"OBS"}, ArrayString{"nota"}));
+  EXPECT_EQ(registrados(), (QStringList{"Update FCLIENTE Set OBS = ' ' Where NUM_CLIENTE =42",
+                                        "Update FCLIENTE Set OBS = 'nota' Where NUM_CLIENTE =42"}));
+  EXPECT_EQ(linha("U2", "OBS"), "nota");
+
+  // A free condition: the memo goes in the same statement.
+  ASSERT_TRUE(servicos->rUpDATE({"RESTRICAO", "OBS"}, {"S", "livre"}, QStringLiteral("fCliente"),
+                                QStringLiteral("NUM_CLIENTE > 9")));
+  EXPECT_EQ(registrados(), QStringList{"Update fCliente Set RESTRICAO = 'S',OBS = 'livre' Where NUM_CLIENTE > 9"});
+  EXPECT_EQ(contar("SELECT COUNT(*) FROM FCLIENTE WHERE RESTRICAO = 'S' AND NUM_CLIENTE > 9"), 2);
+
+  // Nothing catalogued, nothing written; other kinds do nothing at all.
+  EXPECT_TRUE(servicos->rUpdate(QStringLiteral("U1"), QStringLiteral("fCliente"), QStringLiteral("CIDADE"),
+                                QStringLiteral("X")));
+  TipoDADOsSYS = IsPostGreSQL;
+  EXPECT_TRUE(servicos->rUpdate(QStringLiteral("U1"), QStringLiteral("fCliente"), QStringLiteral("NOME"),
+                                QStringLiteral("Z")));
+  EXPECT_TRUE(registrados().isEmpty());
+  EXPECT_EQ(linha("U1", "NOME"), "CARLA");
+}
+
+TEST_F(FV2Test, FailuresReachTheCallerAndTheUser) {
+  // A character Windows-1252 lacks: the insert fails and says so.
+  EXPECT_EQ(servicos->rInsert(QStringLiteral("fCliente"), QStringList{"NOME"}, QStringList{"Ωmega"}), "K");
+  EXPECT_FALSE(servicos->GravacaoOK);
+  ASSERT_EQ(boxes.requests().size(), 1);
+  EXPECT_TRUE(boxes.requests()[0].text.startsWith(
+      Falha + "Insert Into fCliente (NOME,IdentificadorUNIVERSAL) Values ('Ωmega','K')"));
+  EXPECT_EQ(contar("SELECT COUNT(*) FROM FCLIENTE WHERE IDENTIFICADORUNIVERSAL = 'K'"), 0);
+
+  // A value that is no date cannot be bound.
+  boxes.clear();
+  EXPECT_FALSE(servicos->rUpdate(QStringLiteral("U1"), QStringLiteral("fCliente"), QStringLiteral("DATA"),
+                                 QStringLiteral("31/02/2017")));
+  ASSERT_EQ(boxes.requests().size(), 1);
+  EXPECT_TRUE(boxes.requests()[0].text.contains(QStringLiteral("31/02/2017")));
+
+  // A failed read-back is a failed insert, not an escape.
+  base.exec(QStringLiteral("CREATE TABLE FSEMNUM (IDENTIFICADORUNIVERSAL VARCHAR(40), NOME VARCHAR(10))"));
+  TabelasLIST semNUM;
+  semNUM.Tabela = QStringLiteral("FSEMNUM");
+  semNUM.nSERVIDOR = 1;
+  rUTILlerCAMPOsDEF(QStringLiteral("Nome;NOME;C;10;0;"), semNUM.CAMPOS);
+  TabelasSYS << semNUM;
+  boxes.clear();
+  EXPECT_EQ(servicos->rInsert(QStringLiteral("fSemNum"), QStringList{"NOME"}, QStringList{"X"}), "K");
+  EXPECT_FALSE(servicos->GravacaoOK);
+  EXPECT_EQ(valor("SELECT NOME FROM FSEMNUM"), "X");
+
+  // A name that is no plain name never reaches a statement.
+  boxes.clear();
+  EXPECT_FALSE(servicos->rDelete(QStringLiteral("FCLIENTE"), QStringLiteral("FCLIENTE; DROP TABLE X"),
+                                 QStringLiteral("U1")));
+  EXPECT_EQ(contar("SELECT COUNT(*) FROM FCLIENTE WHERE IDENTIFICADORUNIVERSAL = 'U1'"), 1);
+
+  // Shutting down silences the message, not the result.
+  boxes.clear();
+  QFile marca(caminho(QStringLiteral("FinalizaEXE.DEL")));
+  ASSERT_TRUE(marca.open(QIODevice::WriteOnly));
+  marca.close();
+  EXPECT_FALSE(servicos->rUpdate(QStringLiteral("U1"), QStringLiteral("fCliente"), QStringLiteral("NOME"),
+                                 QStringLiteral("Ωmega")));
+  EXPECT_TRUE(boxes.requests().isEmpty());
+}
+
+TEST_F(FV2Test, DeletesCountsAndRecordsByKey) {
+  EXPECT_TRUE(servicos->rDelete(QStringLiteral("fCliente"), QStringLiteral("fCliente"), QStringLiteral("U1"),
+                                QStringLiteral(" and NUM_CLIENTE =3")));
+  EXPECT_EQ(registrados(), QStringList{"Delete From fCliente Where IdentificadorUNIVERSAL ='U1' and NUM_CLIENTE =3"});
+  EXPECT_EQ(contar("SELECT COUNT(*) FROM FCLIENTE"), 3);
+  EXPECT_TRUE(servicos->rDelete(QStringLiteral("fCliente"), QStringLiteral("U1")));
+  EXPECT_EQ(registrados(), QStringList{"Delete From fCliente Where IdentificadorUNIVERSAL ='U1'"});
+  EXPECT_EQ(contar("SELECT COUNT(*) FROM FCLIENTE"), 2);
+
+  // Key lists whose values are all empty touch nothing.
+  const ArrayString campos{"NOME", "NUM_CLIENTE"}, vazios{"", "0"};
+  EXPECT_TRUE(servicos->rDelete(QStringLiteral("fCliente"), QStringLiteral("fCliente"), campos, vazios));
+  EXPECT_EQ(servicos->rContaREGs(QStringLiteral("fCliente"), campos, vazios), 0);
+  AAInfoReplace registros{{InfoReplace{}}};
+  servicos->rGetINFOReplace(QStringLiteral("fCliente"), QStringLiteral("fCliente"), campos, vazios, registros);
+  EXPECT_TRUE(registros.isEmpty());
+  EXPECT_EQ(contar("SELECT COUNT(*) FROM FCLIENTE"), 2);
+  EXPECT_TRUE(registrados().isEmpty());
+
+  EXPECT_EQ(servicos->rContaREGs(QStringLiteral("fCliente")), 2);
+  EXPECT_EQ(servicos->rContaREGs(QStringLiteral("fCliente"), QStringLiteral("RESTRICAO"), QStringLiteral("N")), 1);
+  EXPECT_EQ(servicos->rContaREGs(QStringLiteral("fNaoExiste")), 0);
+
+  servicos->rGetINFOReplace(QStringLiteral("fCliente"), QStringLiteral("fCliente"), {"RESTRICAO", "NOME"}, {"S", ""},
+                            registros);
+  ASSERT_EQ(registros.size(), 1);
+  ASSERT_EQ(registros[0].size(), TabelasSYS[0].CAMPOS.size() + 1);
+  EXPECT_EQ(registros[0][0].Campo, "NUM_CLIENTE");
+  EXPECT_EQ(registros[0][0].Conteudo, "42");
+  EXPECT_EQ(registros[0][1].Conteudo, "ANA");
+  EXPECT_EQ(registros[0].last().Campo, "");
+
+  // The key-list delete binds its values.
+  EXPECT_TRUE(servicos->rDelete(QStringLiteral("fCliente"), QStringLiteral("fCliente"), ArrayString{"NOME"},
+                                ArrayString{"x' OR 'a'='a"}));
+  EXPECT_EQ(contar("SELECT COUNT(*) FROM FCLIENTE"), 2);
+  EXPECT_TRUE(servicos->rDelete(QStringLiteral("fCliente"), QStringLiteral("fCliente"), ArrayString{"NOME"}, ArrayString{"ANA"}));
+  EXPECT_EQ(contar("SELECT COUNT(*) FROM FCLIENTE"), 1);
+}
+
+TEST_F(FV2Test, CopyOfTheCurrentRecord) {
+  TDataSet origem(QStringLiteral("TFDQuery"));
+  origem.SetConnection(rNomeCONEXAO(1));
+  origem.SQL = QStringLiteral("SELECT * FROM FCLIENTE WHERE NUM_CLIENTE = 10");
+  origem.Open();
+  // Appended under the copied key, the extra pair replacing the copied name.
+  EXPECT_TRUE(servicos->rCopyREG(&origem, QStringLiteral("fCliente"), true, {"NOME"}, {"NOVO"}));
+  EXPECT_EQ(linha("U1", "NOME, NUM_CLIENTE, LIMITE, NUMREGISTRO"), "CARLOS|10|150.5|1\nNOVO|10|150.5|4");
+  // Updated in place.
+  EXPECT_TRUE(servicos->rCopyREG(&origem, QStringLiteral("fCliente"), false, {"RESTRICAO"}, {"S"}));
+  EXPECT_EQ(linha("U1", "RESTRICAO"), "S\nN");
+  // At its end: nothing.
+  origem.Last();
+  origem.Next();
+  ASSERT_TRUE(origem.Eof());
+  registrados();
+  EXPECT_TRUE(servicos->rCopyREG(&origem, QStringLiteral("fCliente"), true));
+  EXPECT_TRUE(registrados().isEmpty());
+}
+
+TEST_F(FV2Test, BlobLoadWritesTheFileBytes) {
+  base.exec(QStringLiteral("ALTER TABLE FCLIENTE ADD FOTO BLOB SUB_TYPE 0"));
+  QByteArray bytes;
+  for (int i = 0; i < 70000; ++i) bytes += char(i * 7);
+  const QString arquivo = caminho(QStringLiteral("foto.bin"));
+  QFile f(arquivo);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+  f.close();
+  EXPECT_TRUE(servicos->rEditPOST_BLOB(QStringLiteral("FOTO"), arquivo, QStringLiteral("fCliente"),
+                                       QStringLiteral("u2"), true, 1));
+  QSqlQuery q(base.db());
+  ASSERT_TRUE(q.exec(QStringLiteral("SELECT FOTO FROM FCLIENTE WHERE IDENTIFICADORUNIVERSAL = 'U2'")) && q.next());
+  EXPECT_EQ(q.value(0).toByteArray(), bytes);
+  EXPECT_EQ(servicos->QsEPCAsys->NUMEROdoSERVIDOR, 1);
+
+  EXPECT_FALSE(servicos->rEditPOST_BLOB(QStringLiteral("FOTO"), caminho(QStringLiteral("falta.bin")),
+                                        QStringLiteral("fCliente"), QStringLiteral("U2"), true, 1));
+  ASSERT_EQ(boxes.requests().size(), 1);
+  EXPECT_EQ(boxes.requests()[0].text, "NÃO  FOI  POSSIVEL  GRAVAR  O  CAMPO  BLOB FOTO  A  PARTIR  DO  ARQUIVO " +
+                                          caminho(QStringLiteral("falta.bin")));
+}
+
+TEST_F(FV2Test, ItemLinesBecomeOneRecordEach) {
+  base.exec(QStringLiteral(
+      "CREATE TABLE FITEM (IDENTIFICADORUNIVERSAL VARCHAR(40), NUMREGISTRO INTEGER, PEDIDO INTEGER, EMISSAO DATE, "
+      "GRUPO_ITEM_NOTA VARCHAR(5), CODIGO_ITEM_NOTA VARCHAR(5), QUANTIDADE NUMERIC(12,3), PRECO NUMERIC(12,2), "
+      "CODIGO VARCHAR(5), GRUPO VARCHAR(5), UNIDADE VARCHAR(3), DESCRICAO VARCHAR(20), REFERENCIA VARCHAR(5), "
+      "CODIGO_DE_BARRA VARCHAR(13))"));
+  TabelasLIST item;
+  item.Tabela = QStringLiteral("FITEM");
+  item.nSERVIDOR = 1;
+  rUTILlerCAMPOsDEF(QStringLiteral("P;PEDIDO;N;6;0;E;EMISSAO;D;8;0;G;GRUPO_ITEM_NOTA;C;5;0;C;CODIGO_ITEM_NOTA;C;5;0;"
+                                   "Q;QUANTIDADE;N;12;3;P;PRECO;N;12;2;C;CODIGO;C;5;0;G;GRUPO;C;5;0;U;UNIDADE;C;3;0;"
+                                   "D;DESCRICAO;C;20;0;R;REFERENCIA;C;5;0;B;CODIGO_DE_BARRA;C;13;0;"),
+                    item.CAMPOS);
+  TabelasSYS << item;
+  ITENSdocs docs(2);
+  docs[0].CHAVE = QStringLiteral("OUTRO");
+  docs[0].ITENS.resize(1);
+  docs[1].CHAVE = QStringLiteral("nota 1");
+  docs[1].GRUPO = QStringLiteral("G1");
+  docs[1].CODIGO = QStringLiteral("C1");
+  docs[1].ITENS.resize(2);
+  docs[1].ITENS[0].QUANTIDADE = 2.5;
+  docs[1].ITENS[0].PRECO = 10;
+  docs[1].ITENS[0].DESCRICAO = QStringLiteral("PARAFUSO");
+  docs[1].ITENS[1].QUANTIDADE = 1;
+  docs[1].ITENS[1].PRECO = 0.99;
+  docs[1].ITENS[1].DESCRICAO = QStringLiteral("PORCA");
+  EXPECT_EQ(servicos->rInsert(QStringLiteral("fItem"), QStringLiteral("PEDIDO"), QStringLiteral("77"),
+                              QStringLiteral("05/01/2025"), QStringLiteral("NOTA1"), docs),
+            "K");
+  EXPECT_TRUE(servicos->GravacaoOK);
+  QSqlQuery q(base.db());
+  ASSERT_TRUE(q.exec(QStringLiteral("SELECT PEDIDO, EMISSAO, GRUPO_ITEM_NOTA, CODIGO_ITEM_NOTA, QUANTIDADE, PRECO, "
+                                    "DESCRICAO FROM FITEM ORDER BY DESCRICAO")));
+  QStringList linhas;
+  while (q.next()) {
+    QStringList v;
+    for (int i = 0; i < 7; ++i) v << q.value(i).toString();
+    linhas << v.join(u'|');
+  }
+  EXPECT_EQ(linhas, (QStringList{"77|2025-01-05|G1|C1|2.5|10|PARAFUSO", "77|2025-01-05|G1|C1|1|0.99|PORCA"}));
+}
+
+TEST_F(FV2Test, IndirectAccessQueuesTheStatementWithItsValues) {
+  platform::Endpoint crovath(TituloGRAVADORsys + GravadorCROVATH, DirSYS);
+  ASSERT_TRUE(crovath.open());
+  AcessoDIRETOsys = false;
+  servicos->rUpdate(QStringLiteral("U1"), QStringLiteral("fCliente"), QStringLiteral("NOME"), QStringLiteral("ZÉ"));
+  EXPECT_TRUE(servicos->GravacaoOK);
+  const QStringList arquivos = QDir(DirTEXTOsys).entryList({QStringLiteral("SQL-2-1-*.MI")}, QDir::Files);
+  ASSERT_EQ(arquivos.size(), 1);
+  QFile f(DirTEXTOsys + arquivos[0]);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray("Update fCliente Set NOME = 'Z\xC9' Where IdentificadorUNIVERSAL ='U1'"));
+  EXPECT_EQ(linha("U1", "NOME"), "CARLOS");
+}
+
+TEST_F(FV2Test, WritesJoinAJointTransaction) {
+  {
+    TransacaoCONJUNTA t(1);
+    ASSERT_TRUE(t.Iniciada());
+    servicos->rInsert(QStringLiteral("fCliente"), QStringList{"NOME"}, QStringList{"ANA"});
+    servicos->rUpdate(QStringLiteral("U1"), QStringLiteral("fCliente"), QStringLiteral("NOME"), QStringLiteral("ZÉ"));
+    EXPECT_TRUE(servicos->GravacaoOK);
+    EXPECT_EQ(EPCAsys[1].NumREGISTRO, "4");
+    // Nothing is visible elsewhere before the end.
+    EXPECT_EQ(linha("K", "NOME"), "");
+    EXPECT_TRUE(t.Confirmar());
+  }
+  EXPECT_EQ(linha("K", "NOME"), "ANA");
+  EXPECT_EQ(linha("U1", "NOME"), QStringLiteral("ZÉ"));
+
+  // One failed write and none of it stays.
+  {
+    TransacaoCONJUNTA t(1);
+    EPCAsys[1].IdentificadorUNIVERSAL = QStringLiteral("K2");
+    servicos->rInsert(QStringLiteral("fCliente"), QStringList{"NOME"}, QStringList{"BIA"});
+    servicos->rUpdate(QStringLiteral("U2"), QStringLiteral("fCliente"), QStringLiteral("NOME"), QStringLiteral("Ωmega"));
+    EXPECT_FALSE(servicos->GravacaoOK);
+    EXPECT_FALSE(t.Confirmar());
+  }
+  EXPECT_EQ(linha("K2", "NOME"), "");
+  EXPECT_EQ(linha("U2", "NOME"), "ANA");
+}
