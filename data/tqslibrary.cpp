@@ -358,7 +358,10 @@ bool TQsLIBRARY::rVincularVALORES(TTIPOsTABLEs Biblioteca, const QString& SQL, c
     }
     if (primeiroVAZIO(ContemParam)) tipados.clear();
   }
-  const Preparado p = montar(sql, inicioDOwhere(sql), ContemParam, tipados, perfil, TipoDADOs);
+  // The values as given: the library's casing belongs to the run.
+  PerfilBIBLIOTECA comoDADO = perfil;
+  comoDADO.TextoMAIUSCULO = false;
+  const Preparado p = montar(sql, inicioDOwhere(sql), ContemParam, tipados, comoDADO, TipoDADOs);
   Texto = p.Texto;
   Valores = p.Valores;
   Recusa = p.Recusa;

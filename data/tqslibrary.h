@@ -77,8 +77,9 @@ public:
 
   // The statement of rExecutarSQL as it is bound: Texto with the table tokens replaced
   // and markers kept (an Access date written in), Valores the typed value of each
-  // marker. False, with the reason in Recusa, when a value cannot be bound (a date that
-  // is no date) or the statement may not run.
+  // marker, texts as given (the library's casing belongs to the run). False, with the
+  // reason in Recusa, when a value cannot be bound (a date that is no date) or the
+  // statement may not run.
   bool rVincularVALORES(TTIPOsTABLEs Biblioteca, const QString& SQL, const ArrayString& ContemParam,
                         QString& Texto, QVariantList& Valores, QString& Recusa);
   // Runs a statement whose values are typed already (value k for marker k) as

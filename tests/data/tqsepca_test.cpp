@@ -1,0 +1,185 @@
+// The reduced query component against a real embedded Firebird file (server 1) and an
+// in-memory SQLite database (server 0).
+#include "data/conexoes.h"
+#include "data/tqsepca.h"
+#include "tests/data/dados_fixture.h"
+
+#include <QFile>
+
+namespace {
+
+QString texto(TQsEPCA& q, const char* campo) {
+  return q.rDataSET()->FieldByName(QString::fromLatin1(campo))->AsString();
+}
+
+} // namespace
+
+class TQsEPCATest : public DadosTest {
+protected:
+  void SetUp() override {
+    DadosTest::SetUp();
+    IsBLOCOsys = false;
+    BlocosSYS = RegBLOCOsSYS{};
+  }
+  void TearDown() override {
+    IsBLOCOsys = false;
+    DadosTest::TearDown();
+  }
+};
+
+TEST_F(TQsEPCATest, SelectsOpenOnTheFirstRowWithValuesTypedFromTheCatalogue) {
+  TQsEPCA q;
+  EXPECT_EQ(q.NOMEdoCOMPONENTE, "TQsEPCA");
+  ASSERT_NE(q.FDQuery, nullptr);
+  q.rInicializacao(QStringLiteral("fCliente"));
+  EXPECT_EQ(q.DataBASEs, ArrayInteger{1});
+  EXPECT_EQ(q.NUMEROdoSERVIDOR, 1);
+  EXPECT_EQ(q.NUMEROdaTABELAsys, 0);
+  EXPECT_EQ(q.FDQuery->Connection(), rNomeCONEXAO(1));
+
+  ASSERT_TRUE(q.rExecSQL(QStringLiteral("Select * From fCliente Order By NOME")));
+  EXPECT_TRUE(q.rIsOpen());
+  EXPECT_EQ(texto(q, "NOME"), "ANA");
+  EXPECT_EQ(q.SQLatual, "Select * From fCliente Order By NOME");
+
+  // A catalogue name in any case types the marker of an aliased column.
+  TabelasSYS[0].CAMPOS[0].Campo = QStringLiteral("Num_Cliente");
+  const QString sql = QStringLiteral("Select * From fCliente T Where T.NUM_CLIENTE = :ParamNUM_CLIENTE0");
+  AArrayString linhas;
+  q.rQueryParam(sql, linhas, {QStringLiteral("0042")});
+  ASSERT_EQ(linhas.size(), 1);
+  EXPECT_EQ(linhas[0], (ArrayString{"0042", "Num_Cliente", "N", "8", "0", "", "", "", ""}));
+  ASSERT_TRUE(q.rExecSQL(sql, {QStringLiteral("0042")}));
+  EXPECT_EQ(texto(q, "NOME"), "ANA");
+  EXPECT_EQ(q.ParamATUAL, ArrayString{"0042"});
+
+  // Without WHERE nothing is typed, values or not.
+  q.rQueryParam(QStringLiteral("Insert Into fCliente (NOME) Values (:N)"), linhas, {QStringLiteral("X")});
+  EXPECT_TRUE(linhas.isEmpty());
+  // A table the catalogue lacks still runs, its markers bound as text.
+  ASSERT_TRUE(local(QStringLiteral("CREATE TABLE TMPX (IDENTIFICADORUNIVERSAL VARCHAR(40), N INTEGER)")));
+  ASSERT_TRUE(local(QStringLiteral("INSERT INTO TMPX VALUES ('A', 1)")));
+  TQsEPCA t;
+  t.rInicializacao(QStringLiteral("fCliente"), QStringLiteral("TMPX"));
+  EXPECT_EQ(t.DataBASEs, ArrayInteger{0});
+  ASSERT_TRUE(t.rExecSQL(QStringLiteral("Select * From TMPatual Where IdentificadorUNIVERSAL =:P"), {QStringLiteral("A")}));
+  EXPECT_EQ(texto(t, "N"), "1");
+  EXPECT_TRUE(mensagens().isEmpty());
+}
+
+TEST_F(TQsEPCATest, OnlyFourLibrariesRunStatements) {
+  struct Caso {
+    TTIPOsTABLEs biblioteca;
+    bool resultado;
+    bool roda;
+  };
+  const QList<Caso> casos = {
+      {IsFireDAC, true, true}, {IsZEOS, true, true},      {IsADO, true, true},  {IsBDE, true, true},
+      {IsIBX, false, false},   {IsDBX, false, false},     {IsIBO, false, false}, {IsMDO, false, false},
+      {IsABS, false, false},   {IsDATAaccess, true, false},
+  };
+  qint32 numero = 100;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(rPerfilBIBLIOTECA(c.biblioteca).Nome);
+    biblioteca(c.biblioteca);
+    TQsEPCA q;
+    q.rInicializacao(QStringLiteral("fCliente"));
+    ++numero;
+    EXPECT_EQ(q.rExecSQL(QStringLiteral("Update fCliente Set NUM_CLIENTE = %1 Where NOME = 'ANA'").arg(numero)),
+              c.resultado);
+    EXPECT_EQ(valor("SELECT NUM_CLIENTE FROM FCLIENTE WHERE NOME = 'ANA'") == QString::number(numero), c.roda);
+  }
+  EXPECT_TRUE(mensagens().isEmpty());
+}
+
+TEST_F(TQsEPCATest, BlockModeOnZeosGathersChangesWithTheirValuesWrittenIn) {
+  biblioteca(IsZEOS);
+  TQsEPCA q;
+  q.rInicializacao(QStringLiteral("fCliente"));
+  IsBLOCOsys = true;
+  EXPECT_EQ(q.rBeginTRANSACAO(), -1);
+  EXPECT_FALSE(rEmTRANSACAO(rNomeCONEXAO(1)));
+  EXPECT_TRUE(q.rExecSQL(QStringLiteral("Insert Into fCliente (NOME, NUM_CLIENTE) Values (:N, 5)"), {QStringLiteral("Zé")}));
+  EXPECT_TRUE(q.rExecSQL(QStringLiteral("UpDATE fCliente Set NOME = 'O''Hara' Where NUM_CLIENTE =:P0 and NASCIMENTO =:P1"),
+                         {QStringLiteral("42"), QStringLiteral("25/12/1990")}));
+  EXPECT_EQ(BlocosSYS.SQLs,
+            (ArrayString{"Insert Into fCliente (NOME, NUM_CLIENTE) Values ('Zé', 5)",
+                         "UpDATE fCliente Set NOME = 'O''Hara' Where NUM_CLIENTE =42 and NASCIMENTO ='12/25/1990'"}));
+  EXPECT_EQ(BlocosSYS.Servidores, (ArrayInteger{1, 1}));
+  q.rCommitTRANSACAO();
+  q.rRollBackTRANSACAO();
+  EXPECT_EQ(contar("SELECT COUNT(*) FROM FCLIENTE"), 3);
+  EXPECT_EQ(valor("SELECT NOME FROM FCLIENTE WHERE NUM_CLIENTE = 42"), "ANA");
+
+  // A SELECT runs; so does a change that cannot be written out whole.
+  EXPECT_TRUE(q.rExecSQL(QStringLiteral("Select * From fCliente Where NUM_CLIENTE = 7")));
+  EXPECT_EQ(texto(q, "NOME"), "BEATRIZ");
+  EXPECT_TRUE(q.rExecSQL(QStringLiteral("Delete From fCliente Where NOME = :N and NUM_CLIENTE = :C"),
+                         {QStringLiteral("BEATRIZ"), QStringLiteral("7")}));
+  EXPECT_EQ(BlocosSYS.SQLs.size(), 3);
+  EXPECT_FALSE(q.rExecSQL(QStringLiteral("Delete From fCliente Where NOME = :N"), false));
+  EXPECT_EQ(BlocosSYS.SQLs.size(), 3);
+
+  // FireDAC runs everything at once, block mode or not.
+  biblioteca(IsFireDAC);
+  q.rSetSERVER(1);
+  EXPECT_TRUE(q.rExecSQL(QStringLiteral("Update fCliente Set NOME = 'X' Where NUM_CLIENTE = 10")));
+  EXPECT_EQ(valor("SELECT NOME FROM FCLIENTE WHERE NUM_CLIENTE = 10"), "X");
+  EXPECT_EQ(BlocosSYS.SQLs.size(), 3);
+}
+
+TEST_F(TQsEPCATest, FailuresAreFalseWithTheMessageUnlessSilenced) {
+  TQsEPCA q;
+  q.rInicializacao(QStringLiteral("fCliente"));
+  EXPECT_FALSE(q.rExecSQL(QStringLiteral("Update fNaoExiste Set A = 1")));
+  EXPECT_EQ(mensagens(), QStringList{"NÃO  FOI  POSSIVEL  EXECUTAR  O  COMANDO Update fNaoExiste Set A = 1"});
+  boxes.clear();
+  QFile f(caminho(QStringLiteral("FinalizaEXE.DEL")));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.close();
+  EXPECT_FALSE(q.rExecSQL(QStringLiteral("Update fNaoExiste Set A = 1")));
+  EXPECT_TRUE(mensagens().isEmpty());
+}
+
+TEST_F(TQsEPCATest, ServerSwitchesKeepTemporaryCopiesOnServerZero) {
+  ServidoresSYS.resize(3);
+  ServidoresSYS[2].TipoTABLEs = IsZEOS;
+  TQsEPCA temporaria, sistema;
+  temporaria.rInicializacao(QStringLiteral("fCliente"), QStringLiteral("TMPfCliente"));
+  sistema.rInicializacao(QStringLiteral("fCliente"));
+  for (const auto& h : std::as_const(NewSERVERsys))
+    if (h) h(2, {}, {});
+  EXPECT_EQ(temporaria.DataBASEs, ArrayInteger{0});
+  EXPECT_EQ(temporaria.NUMEROdoSERVIDOR, 2);
+  EXPECT_EQ(sistema.DataBASEs, ArrayInteger{2});
+  EXPECT_EQ(sistema.TipoTABLEs, IsZEOS);
+  ASSERT_NE(sistema.zeosQuery, nullptr);
+  EXPECT_EQ(sistema.zeosQuery->Connection(), rNomeCONEXAO(2));
+  // A "no" list holding the table leaves it where it is.
+  for (const auto& h : std::as_const(NewSERVERsys))
+    if (h) h(1, {VAZIOsys}, {QStringLiteral("fcliente")});
+  EXPECT_EQ(sistema.NUMEROdoSERVIDOR, 2);
+}
+
+TEST_F(TQsEPCATest, LocateByQueryAndRerunWithNewValues) {
+  TQsEPCA q, alvo;
+  EXPECT_TRUE(q.rQsLOCATE(alvo, QStringLiteral("Select * From fCliente"), {"RESTRICAO", "NOME"}, {"N", ""}));
+  EXPECT_EQ(alvo.NOMEdaTABELAsys, "fCliente");
+  EXPECT_EQ(alvo.rDataSET()->RecordCount(), 2);
+  EXPECT_FALSE(q.rQsLOCATE(alvo, QStringLiteral("fCliente"), QStringLiteral("NOME"), QStringLiteral("ZOE")));
+  // No filled value: no query.
+  EXPECT_FALSE(q.rQsLOCATE(alvo, QStringLiteral("fCliente"), QStringLiteral("NOME"), QStringLiteral("  ")));
+  EXPECT_FALSE(alvo.rIsOpen());
+  // The placeholder row of an empty table is no record.
+  base.exec(QStringLiteral("DELETE FROM FCLIENTE"));
+  base.exec(QStringLiteral("INSERT INTO FCLIENTE (IDENTIFICADORUNIVERSAL, NOME) VALUES ('AEBECEDEE', 'V')"));
+  EXPECT_FALSE(q.rQsLOCATE(alvo, QStringLiteral("fCliente"), QStringLiteral("NOME"), QStringLiteral("V")));
+  EXPECT_EQ(alvo.rDataSET()->RecordCount(), 1);
+
+  base.exec(QStringLiteral("INSERT INTO FCLIENTE (IDENTIFICADORUNIVERSAL, NOME, NUM_CLIENTE) VALUES ('W', 'W', 8)"));
+  q.rInicializacao(QStringLiteral("fCliente"));
+  q.rIniQuery({QStringLiteral("NOME"), QStringLiteral("V")});
+  EXPECT_EQ(texto(q, "IDENTIFICADORUNIVERSAL"), "AEBECEDEE");
+  q.rResetPARAMETERS({QStringLiteral("CIDADE"), QStringLiteral("NOME")}, {QStringLiteral("X"), QStringLiteral("W")});
+  EXPECT_EQ(texto(q, "NUM_CLIENTE"), "8");
+}
