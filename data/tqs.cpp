@@ -322,16 +322,3 @@ bool TQs::rRefresh() {
   }
   return true;
 }
-
-bool TQs::rFieldEXISTs(const QString& Campo) {
-  const TDataSet* d = rDataSET();
-  return d && d->FindField(Campo) != nullptr;
-}
-
-void TQs::rFirst() {
-  try {
-    TDataSet* d = rDataSET();
-    if (d && d->Active() && !d->IsEmpty()) d->First();
-  } catch (...) {
-  }
-}

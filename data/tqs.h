@@ -11,13 +11,16 @@
 // Typical use: construct (the dataset object exists when the system runs, IniciouSYS =
 // 2002; otherwise call rVERcreateQUERY), bind with rInicializacao, then run statements
 // and read, move and locate. All fields are public: other components read and set them.
+// Field values, moves, columns, rows, keys and exports are the shared reading side
+// (data/leitura.h) over the dataset of the component's current library.
 #include "core/types.h"
 #include "data/dataset.h"
+#include "data/leitura.h"
 
 #include <QObject>
 #include <QStringList>
 
-class TQs : public QObject {
+class TQs : public QObject, public TLeituraDADOS {
   Q_OBJECT
 public:
   explicit TQs(QObject* AOwner = nullptr);
@@ -111,15 +114,13 @@ public:
   void rClose();
   bool rIsOpen();
   bool rNotOpen();
-  TDataSet* rDataSET();
+  TDataSet* rDataSET() override;
   TDataSource* DATAsourceQUERY();
   QString rGetSQLText();
   bool rRefreshDADOs();
   bool rRefresh();
 
-  // ---- used by the executor
-  // Whether the active dataset has a field of that name; never raises.
-  bool rFieldEXISTs(const QString& Campo);
-  // Moves to the first row unless the dataset is empty; errors ignored.
-  void rFirst();
+  // ---- the catalogue table the reading side describes
+  qint32 rNumeroTABELAsys() override { return NUMEROdaTABELAsys; }
+  QString rNomeTABELAsys() override { return NOMEdaTABELAsys; }
 };
