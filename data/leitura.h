@@ -217,6 +217,123 @@ public:
   qint32 rRecordCount();
   bool rTableEMPTY();
 
+  // ---- rows that walk themselves
+  // From the last row backwards to the beginning: the first row whose existing named
+  // fields (";"-list), each text followed by ";", equal the values so written; it stays
+  // current. False when none (the dataset is then at its beginning).
+  bool rRLocate(const QString& Campos, const ArrayString& Contem);
+  // From the first row forwards: the first row whose named fields' texts (digits alone
+  // with SoNUMERO, values too), concatenated, equal the values concatenated. A missing
+  // field raises.
+  bool rLocateCAMPOs(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs, bool SoNUMERO);
+  // rLocalizarPARES, then the count of rows from there on whose key (the texts of the
+  // existing named fields, concatenated) equals the values concatenated; the count stops
+  // at the first other row, which stays current.
+  qint32 rQtdITENS(const ArrayString& INFOLocate);
+  // Whether every catalogued field of the current row but NumREGISTRO and
+  // NUMEROdoITEMsys is empty by rUTILisEMPTY (raises for a field the dataset lacks).
+  bool rRegEMPTY();
+
+  // ---- columns (every row from the first, unless said otherwise)
+  ArrayString rGetCOL(const QString& CAMPO);
+  void rGetCOL(const QString& CAMPO, ArrayString& CONTEM);
+  // Joined by SEPARADOR (none after the last).
+  QString rGetCOL(const QString& CAMPO, const QString& SEPARADOR);
+  // The last row, UltimosREGs rows back (the first row when the beginning is reached),
+  // then up to UltimosREGs texts forwards, stopping at the end: over ten rows and 3 the
+  // three rows before the last.
+  ArrayString rGetCOL(const QString& CAMPO, qint32 UltimosREGs);
+  // The distinct texts in the order met (repeats found by rUTILindexOF), joined.
+  QString rGetCOLunico(const QString& CAMPO, const QString& SEPARADOR);
+  // One text per row: rAsString(CAMPOs), the texts joined by " · ".
+  ArrayString rGetCOLs(const ArrayString& CAMPOs);
+  void rGetCOLs(const ArrayString& CAMPOs, ArrayString& CONTEM);
+  // The texts of Campo over the run of rows with the key of INFOLocate: rLocalizarPARES,
+  // then forwards while the texts of the existing key fields, concatenated, equal the
+  // values concatenated.
+  void rGetFIELDS(const ArrayString& INFOLocate, const QString& Campo, ArrayString& Contem);
+  // rGetFIELDS once per name (each locating again), transposed: one row per record of
+  // the run holding the texts of CAMPOs in their order.
+  void rGetCOLs(const ArrayString& INFOLocate, const ArrayString& CAMPOs, AArrayString& CONTEM);
+
+  // ---- the current row
+  // The texts of the named fields in their order (a missing field raises).
+  void rGetROW(const ArrayString& CAMPOs, ArrayString& CONTEUDOs);
+  ArrayString rGetROW(const ArrayString& CAMPOs);
+  // The texts of every field, in field order.
+  ArrayString rGetROW();
+  // [name, text, name, text, ...] for every field, in field order.
+  ArrayString rGetROWcampos();
+  void rGetIR(ArrayString& IR);
+  ArrayString rGetINFOReplace();
+  // [name, text, ...] of the dataset's fields named in CAMPOs (rUTILindexOF), in the
+  // dataset's field order; the second form the texts alone.
+  void rGet(const ArrayString& CAMPOs, ArrayString& IR);
+  ArrayString rGet(const ArrayString& CAMPOs);
+  // The texts of every field; of the named fields that exist (a ";"-text that holds no
+  // value gives none); with VAZIOsiNAOexiste an empty entry for each missing one.
+  ArrayString rConteudoDOScampos();
+  ArrayString rConteudoDOScampos(const QString& Campos);
+  ArrayString rConteudoDOScampos(const ArrayString& Campos);
+  void rConteudoDOScampos(const ArrayString& Origem, ArrayString& Destino);
+  void rConteudoDOScampos(const ArrayString& Origem, ArrayString& Destino, bool VAZIOsiNAOexiste);
+  // An empty entry for each missing field.
+  void rConteudoDOScamposOUvazio(const ArrayString& ORIGEM, ArrayString& DESTINO);
+  ArrayString rConteudoDOScamposOUvazio(const ArrayString& ORIGEM);
+  // Destino := the texts of the fields of Origem that exist; Origem := those names.
+  void rConteudoDOScamposSOexiste(ArrayString& Origem, ArrayString& Destino);
+  // An empty CAMPOs is first filled with the catalogue's field names (catalogue order);
+  // CONTEUDOs := each name's text (see RegrasLEITURA::RegistroVAZIOsiNAOexiste).
+  void rGetREGISTRO(ArrayString& CAMPOs, ArrayString& CONTEUDOs);
+
+  // ---- keys
+  // The key fields upper-cased: the client dataset's current index fields; otherwise
+  // what follows "ORDER BY" in the dataset's statement, each "," made Separador (the
+  // blanks after the commas kept); every " DESC" removed. Empty without an order.
+  virtual QString rCamposCHAVE(const QString& Separador);
+  QString rCamposCHAVE();
+  // The key fields as names (blanks around each removed).
+  void rCamposCHAVE(ArrayString& CamposCHAVE);
+  ArrayString eCamposCHAVE();
+  // The texts of the key fields that exist, concatenated.
+  QString rContemCHAVE();
+  // [field, text, ...] for the ";"-named fields (a missing one raises), or the key fields.
+  void rGetINFOLocate(const QString& CamposCHAVE, ArrayString& INFOLocate);
+  void rGetINFOLocate(ArrayString& INFOLocate);
+  // One row per row of Contem: [Campos[0], Contem[i][0], Campos[1], Contem[i][1], ...].
+  AArrayString rGetINFOReplace(const ArrayString& Campos, AArrayString& Contem);
+  // The statement with its ordering replaced by " Order By " and the names.
+  QString rCreateOrderBY(const ArrayString& Campos, const QString& SQL);
+  void rCreateOrderBY(QString& SQL, const ArrayString& Campos);
+  // Whether the catalogue declares an index on exactly those fields (its names joined
+  // without separator against the text, as rUTILmesmosVALORES compares: a text naming
+  // two fields by ";" matches none). An uncatalogued table shows why and gives false.
+  bool rIndexExists(const QString& Campos);
+  bool rIndexExists(const ArrayString& Campos);
+
+  // ---- exports (true, or false when any step fails; a file is replaced whole or not
+  // at all). The folder is made when missing.
+  // The current row to "<catalogue name>.INI" of DirREGsINIsys (or PathFILE), section
+  // the catalogue name + INDICEnumero when above 0; a number below 2 starts the file
+  // afresh, so 1, 2, 3 ... put one record per section in one file.
+  bool rSaveToINI();
+  bool rSaveToINI(qint32 INDICEnumero);
+  bool rSaveToINI(const QString& PathFILE, qint32 INDICEnumero);
+  // The current row, alone, in NomeFILE + ".INI", section NomeTABELA.
+  bool rSaveToINI(const QString& PathFILE, const QString& NomeFILE, const QString& NomeTABELA);
+  // Every row, row n (from 1) in section NomeTABELA + n of NomeFILE + ".INI" (the
+  // catalogue name for both when not given).
+  bool rSaveToINIall(const QString& PathFILE);
+  bool rSaveToINIall(const QString& PathFILE, const QString& NomeFILE, const QString& NomeTABELA);
+  // The current row (catalogue fields but "B" ones) as a text record, field name,
+  // "\==\", text, "\==\" per field; the ...all forms every row, each record ending in
+  // "\/\/\". By ModoTXTsys the text goes to the export list entry NomeFILEouTABELA
+  // (2 or less) and to NomeFILEouTABELA + ".TXT" of DirTEXTOsys or PathFILE (2 or more).
+  bool rSaveToTXT();
+  bool rSaveToTXT(const QString& PathFILE, const QString& NomeFILEouTABELA);
+  bool rSaveToTXTall(const QString& PathFILE);
+  bool rSaveToTXTall(const QString& PathFILE, const QString& NomeFILEouTABELA);
+
 protected:
   // The name the dataset is asked for (see RegrasLEITURA::NomeMAIUSCULO).
   QString rNomeCAMPO(const QString& Campo) const;
