@@ -2,6 +2,7 @@
 
 #include "core/convert.h"
 #include "core/datasets.h"
+#include "core/numeros.h"
 #include "core/state.h"
 #include "core/tdatetime.h"
 #include "core/textcase.h"
@@ -35,8 +36,6 @@ QString identificador(const QSqlDatabase& db, const QString& nome) {
   const QString base = ehFIREBIRD(db) ? rUTILmaiusculo(n) : n;
   return db.driver()->escapeIdentifier(base, QSqlDriver::FieldName);
 }
-
-QString textoREAL(double v) { return rTextoREALcurto(v); }
 
 // A number written with the system's separators ("1.234,5") or with a point alone.
 bool lerNUMERO(const QString& texto, double& valor) {
@@ -133,64 +132,32 @@ bool ehNUMERICO(TFieldType t) {
 
 QString textoDAhora(const QTime& t) { return t.toString(QStringLiteral("hh:mm:ss")); }
 
-// The text of a value as the dataset shows it.
-QString textoDOvalor(const QVariant& v, TFieldType tipo) {
-  if (v.isNull()) return QString();
-  switch (tipo) {
-  case ftSmallint:
-  case ftInteger:
-  case ftLargeint: return QString::number(v.toLongLong());
-  case ftFloat: return textoREAL(v.toDouble());
-  case ftBoolean: return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-  case ftDate: return rUTILdataTEXTO(dtFromQDate(v.toDate()));
-  case ftTime: return textoDAhora(v.toTime());
-  case ftDateTime: {
-    const QDateTime d = v.toDateTime();
-    QString s = rUTILdataTEXTO(dtFromQDate(d.date()));
-    if (d.time().msecsSinceStartOfDay() != 0) s += u' ' + textoDAhora(d.time());
-    return s;
-  }
-  case ftBlob: return platform::fromAnsi(v.toByteArray());
-  default: return v.toString();
-  }
-}
-
 // A value written into a column of that type; raises when a text cannot be read.
 QVariant converterPARA(const QVariant& v, TFieldType tipo, const QString& campo) {
   if (v.isNull()) return QVariant();
   if (v.typeId() != QMetaType::QString) return normalizar(v, tipo, false);
-  const QString s = v.toString();
-  const auto recusar = [&]() -> QVariant {
-    throw EDatabaseError(QStringLiteral("'%1' não é um valor válido para o campo %2").arg(s, campo));
-  };
-  switch (tipo) {
-  case ftSmallint:
-  case ftInteger:
-  case ftLargeint:
-  case ftFloat: {
-    if (s.trimmed().isEmpty()) return QVariant();
-    double d = 0;
-    if (!lerNUMERO(s, d)) return recusar();
-    if (tipo == ftFloat) return QVariant(d);
-    return tipo == ftLargeint ? QVariant(qint64(qRound64(d))) : QVariant(qint32(qRound64(d)));
+  return rValorDOtexto(v.toString(), tipo, campo);
+}
+
+// "h:m", "h:m:s" or "h:m:s.zzz" with the system's time separator.
+bool lerHORA(const QString& texto, QTime& hora) {
+  const QStringList p = texto.trimmed().split(FormatoSYS.TimeSeparator);
+  if (p.size() < 2 || p.size() > 3) return false;
+  qint32 v[3] = {0, 0, 0};
+  qint32 ms = 0;
+  for (qsizetype i = 0; i < p.size(); ++i) {
+    QString parte = p[i].trimmed();
+    if (i == 2 && parte.contains(u'.')) {
+      const QString frac = parte.mid(parte.indexOf(u'.') + 1);
+      parte.truncate(parte.indexOf(u'.'));
+      if (frac.isEmpty() || frac.size() > 3 || !rUTILisDIGITOs(frac)) return false;
+      ms = (frac + QStringLiteral("00")).left(3).toInt();
+    }
+    if (parte.isEmpty() || parte.size() > 2 || !rUTILisDIGITOs(parte)) return false;
+    v[i] = parte.toInt();
   }
-  case ftDate:
-  case ftDateTime: {
-    if (rUTILisEMPTY(s)) return QVariant();
-    TDateTime d = 0;
-    if (!lerDATA(s, d)) return recusar();
-    return tipo == ftDate ? QVariant(dtToQDate(d)) : QVariant(dtToQDateTime(d));
-  }
-  case ftTime: {
-    if (s.trimmed().isEmpty()) return QVariant();
-    const QTime t = QTime::fromString(s.trimmed(), s.count(u':') == 2 ? QStringLiteral("h:m:s") : QStringLiteral("h:m"));
-    if (!t.isValid()) return recusar();
-    return QVariant(t);
-  }
-  case ftBoolean: return QVariant(s.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 || s == u"S" || s == u"1");
-  case ftBlob: return QVariant(platform::toAnsi(s));
-  default: return QVariant(s);
-  }
+  hora = QTime(v[0], v[1], v[2], ms);
+  return hora.isValid();
 }
 
 QStringList separarCAMPOs(const QString& campos) {
@@ -269,10 +236,84 @@ bool rLerDATAsistema(const QString& Texto, TDateTime& Data) {
   return d == QLatin1String("010130") || d == QLatin1String("01011930");
 }
 
-QString rTextoREALcurto(double Valor) {
-  QString t = QString::number(Valor, 'g', 15);
-  t.replace(QLatin1String("e+"), QLatin1String("E")).replace(QLatin1String("e-"), QLatin1String("E-"));
-  return t.replace(u'.', FormatoSYS.DecimalSeparator);
+QString rTextoREALcurto(double Valor) { return rUTILtextoREAL(Valor); }
+
+bool rLerDATAhoraSISTEMA(const QString& Texto, TDateTime& Valor) {
+  const QString t = Texto.trimmed();
+  if (t.isEmpty()) return false;
+  QTime hora(0, 0);
+  if (!t.contains(FormatoSYS.DateSeparator)) {
+    if (!lerHORA(t, hora)) return false;
+    Valor = dtFromQTime(hora);
+    return true;
+  }
+  const qsizetype espaco = t.indexOf(u' ');
+  TDateTime data = 0;
+  if (!rUTILdataESTRITA(espaco < 0 ? t : t.left(espaco), data)) return false;
+  if (espaco >= 0 && !lerHORA(t.mid(espaco + 1), hora)) return false;
+  Valor = data + dtFromQTime(hora);
+  return true;
+}
+
+QString rTextoDOvalor(const QVariant& Valor, TFieldType Tipo) {
+  if (Valor.isNull()) return QString();
+  switch (Tipo) {
+  case ftSmallint:
+  case ftInteger:
+  case ftLargeint: return QString::number(Valor.toLongLong());
+  case ftFloat: return rTextoREALcurto(Valor.toDouble());
+  case ftBoolean: return Valor.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+  case ftDate: return rUTILdataTEXTO(dtFromQDate(Valor.toDate()));
+  case ftTime: return textoDAhora(Valor.toTime());
+  case ftDateTime: {
+    const QDateTime d = Valor.toDateTime();
+    QString s = rUTILdataTEXTO(dtFromQDate(d.date()));
+    if (d.time().msecsSinceStartOfDay() != 0) s += u' ' + textoDAhora(d.time());
+    return s;
+  }
+  case ftBlob: return platform::fromAnsi(Valor.toByteArray());
+  default: return Valor.toString();
+  }
+}
+
+QVariant rValorDOtexto(const QString& Texto, TFieldType Tipo, const QString& Campo) {
+  const QString& s = Texto;
+  const auto recusar = [&]() -> QVariant {
+    throw EDatabaseError(QStringLiteral("'%1' não é um valor válido para o campo %2").arg(s, Campo));
+  };
+  switch (Tipo) {
+  case ftSmallint:
+  case ftInteger:
+  case ftLargeint:
+  case ftFloat: {
+    if (s.trimmed().isEmpty()) return QVariant();
+    double d = 0;
+    if (!lerNUMERO(s, d)) return recusar();
+    if (Tipo == ftFloat) return QVariant(d);
+    return Tipo == ftLargeint ? QVariant(qint64(qRound64(d))) : QVariant(qint32(qRound64(d)));
+  }
+  case ftDate: {
+    if (rUTILisEMPTY(s)) return QVariant();
+    TDateTime d = 0;
+    if (!lerDATA(s, d)) return recusar();
+    return QVariant(dtToQDate(d));
+  }
+  case ftDateTime: {
+    if (rUTILisEMPTY(s)) return QVariant();
+    TDateTime d = 0;
+    if (!rLerDATAhoraSISTEMA(s, d) && !lerDATA(s, d)) return recusar();
+    return QVariant(dtToQDateTime(d));
+  }
+  case ftTime: {
+    if (s.trimmed().isEmpty()) return QVariant();
+    QTime t;
+    if (!lerHORA(s, t)) return recusar();
+    return QVariant(t);
+  }
+  case ftBoolean: return QVariant(s.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 || s == u"S" || s == u"1");
+  case ftBlob: return QVariant(platform::toAnsi(s));
+  default: return QVariant(s);
+  }
 }
 
 EDatabaseError::EDatabaseError(const QString& mensagem, const QSqlError& erro)
@@ -288,7 +329,7 @@ QVariant TField::Value() const {
 
 bool TField::IsNull() const { return Value().isNull(); }
 
-QString TField::AsString() const { return textoDOvalor(Value(), DataType); }
+QString TField::AsString() const { return rTextoDOvalor(Value(), DataType); }
 
 double TField::AsFloat() const {
   const QVariant v = Value();
@@ -337,7 +378,7 @@ TDateTime TField::AsDateTime() const {
       throw EDatabaseError(QStringLiteral("'%1' não é uma data válida").arg(v.toString()));
     return d;
   }
-  default: return AsFloat();
+  default: throw EDatabaseError(QStringLiteral("O campo %1 não pode ser lido como data").arg(FieldName));
   }
 }
 
@@ -733,7 +774,7 @@ bool valorIGUAL(const TField& f, const QVariant& celula, const QVariant& procura
   }
   if (f.DataType == ftBlob) return celula.toByteArray() == procurado.toByteArray();
   if (f.DataType == ftBoolean) return celula.toBool() == procurado.toBool();
-  const QString texto = textoDOvalor(celula, f.DataType);
+  const QString texto = rTextoDOvalor(celula, f.DataType);
   const QString valor = procurado.toString();
   const Qt::CaseSensitivity cs = (opcoes & loCaseInsensitive) ? Qt::CaseInsensitive : Qt::CaseSensitive;
   if (opcoes & loPartialKey) return texto.startsWith(valor, cs);
@@ -1052,4 +1093,34 @@ void TDataSet::Delete() {
   bof_ = atual_ <= 0;
   eof_ = linhas_.isEmpty();
   avisar();
+}
+
+// ---------------------------------------------------------------------------
+// Blob streams
+
+TBlobStream::TBlobStream(TField* Campo) : dataset_(Campo ? Campo->DataSet() : nullptr) {
+  QByteArray bytes;
+  if (Campo) {
+    campo_ = Campo->FieldName;
+    memo_ = Campo->IsText();
+    bytes = memo_ ? platform::toAnsi(Campo->AsString()) : Campo->AsBytes();
+  }
+  setData(bytes);
+  open(QIODevice::ReadWrite);
+}
+
+TBlobStream::~TBlobStream() { TBlobStream::close(); }
+
+void TBlobStream::close() {
+  if (isOpen() && dataset_ && (dataset_->State() == dsEdit || dataset_->State() == dsInsert)) {
+    if (TField* f = dataset_->FindField(campo_)) {
+      try {
+        if (memo_) f->SetAsString(platform::fromAnsi(data()));
+        else f->SetValue(QVariant(data()));
+      } catch (...) {
+        // A field that refuses the bytes keeps its value.
+      }
+    }
+  }
+  QBuffer::close();
 }

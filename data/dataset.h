@@ -14,6 +14,7 @@
 // components catch them where their rules say.
 #include "core/types.h"
 
+#include <QBuffer>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -40,7 +41,12 @@ public:
 // The date of a text as the system reads dates (rUTILstrToDATE); false for a text that
 // is no date (01/01/1930 itself is one).
 bool rLerDATAsistema(const QString& Texto, TDateTime& Data);
-// The shortest text of a real, with the system's decimal separator ("12,5", "1E20").
+// A date, a time or both in the system's formats, read strictly: "05/03/18",
+// "05/03/2018 14:35", "14:35:10" (a time alone has day 0). False for any other text.
+bool rLerDATAhoraSISTEMA(const QString& Texto, TDateTime& Valor);
+// The text of a real as the dataset writes it: its shortest form, at most 15
+// significant digits, "," before the decimals, never an exponent ("12,5", "0,00001"),
+// so that every number reader of the system reads it back.
 QString rTextoREALcurto(double Valor);
 
 // One ":name" parameter marker of a statement: its position (0-based) and length in
@@ -71,6 +77,19 @@ enum TFieldType : qint32 {
 };
 
 enum TDataSetState : qint32 { dsInactive, dsBrowse, dsEdit, dsInsert };
+
+// The dataset's one text conversion, used by every field reader of the system and by
+// whatever writes texts back as typed values. A value as text: integers in decimal,
+// reals by rTextoREALcurto, dates in the system's short date format ("dd/mm/yy"), times
+// as "hh:mm:ss", a date-time as both (the time left out at midnight), booleans as
+// "True" / "False", binary values as Windows-1252 characters, null as "".
+QString rTextoDOvalor(const QVariant& Valor, TFieldType Tipo);
+// The reverse: the value a text stands for in a column of that type, as the dataset
+// stores it. A blank text is null for numbers, dates and times; numbers are read with
+// the system's separators ("1.234,5") or a point alone; dates by rLerDATAsistema,
+// date-times and times by rLerDATAhoraSISTEMA. A text that cannot be read raises
+// EDatabaseError naming Campo. rValorDOtexto(rTextoDOvalor(v, t), t) gives v back.
+QVariant rValorDOtexto(const QString& Texto, TFieldType Tipo, const QString& Campo = QString());
 
 // Locate options.
 enum TLocateOption : qint32 { loCaseInsensitive = 1, loPartialKey = 2 };
@@ -117,7 +136,8 @@ public:
   double AsFloat() const;
   qint32 AsInteger() const;
   qint64 AsLargeInt() const;
-  // Days since 30/12/1899 (a text is read as a date); null gives 0.
+  // Days since 30/12/1899 of a date or time (a text is read as a date); null gives 0.
+  // Any other type raises.
   TDateTime AsDateTime() const;
   bool AsBoolean() const;
   // The bytes of a binary value (a text as UTF-8).
@@ -139,6 +159,22 @@ private:
   TDataSet* dataset_ = nullptr;
   qint32 index_ = 0;
   bool fixo_ = false;  // a fixed-width text: trailing blanks are padding
+};
+
+// The bytes of a binary or memo field of the current row as a stream, open for reading
+// and writing (a memo's text as Windows-1252 bytes). Closing it, or destroying it,
+// writes what it holds back into the field when the field's dataset is being edited
+// or inserted; otherwise the field is left as it is. It outlives its dataset safely.
+class TBlobStream : public QBuffer {
+public:
+  explicit TBlobStream(TField* Campo);
+  ~TBlobStream() override;
+  void close() override;
+
+private:
+  QPointer<TDataSet> dataset_;
+  QString campo_;
+  bool memo_ = false;
 };
 
 class TDataSet : public QObject {

@@ -2,16 +2,21 @@
 
 #include "core/arrays.h"
 #include "core/catalogo.h"
+#include "core/compressao.h"
+#include "core/itensdoc.h"
 #include "core/datasets.h"
 #include "core/sqltext.h"
 #include "core/state.h"
 #include "core/textcase.h"
 #include "core/texttools.h"
 #include "data/conexoes.h"
+#include "data/mensagens.h"
 #include "data/perfis.h"
 #include "data/tqslibrary.h"
 
+#include <QFile>
 #include <QRandomGenerator>
+#include <QSaveFile>
 
 namespace {
 
@@ -323,15 +328,223 @@ bool TQs::rRefresh() {
   return true;
 }
 
-bool TQs::rFieldEXISTs(const QString& Campo) {
-  const TDataSet* d = rDataSET();
-  return d && d->FindField(Campo) != nullptr;
+// ---------------------------------------------------------------------------
+// Locate
+
+namespace {
+
+// The three locate members of one library in the executor.
+struct MembrosLOCATE {
+  bool (TQsLIBRARY::*Lista)(TDataSet*&, const QString&, const ArrayString&);
+  bool (TQsLIBRARY::*Arrays)(TDataSet*&, const ArrayString&, const ArrayString&, bool);
+  bool (TQsLIBRARY::*Pares)(TDataSet*&, const ArrayString&);
+};
+
+#define KOVAMAR_MEMBROS(nome)                                                                        \
+  MembrosLOCATE {                                                                                    \
+    static_cast<bool (TQsLIBRARY::*)(TDataSet*&, const QString&, const ArrayString&)>(&TQsLIBRARY::nome), \
+        static_cast<bool (TQsLIBRARY::*)(TDataSet*&, const ArrayString&, const ArrayString&, bool)>(      \
+            &TQsLIBRARY::nome),                                                                      \
+        static_cast<bool (TQsLIBRARY::*)(TDataSet*&, const ArrayString&)>(&TQsLIBRARY::nome)           \
+  }
+
+const MembrosLOCATE* membrosLOCATE(TTIPOsTABLEs b) {
+  static const MembrosLOCATE ado = KOVAMAR_MEMBROS(rLocateADOQuery), bde = KOVAMAR_MEMBROS(rLocateBDEQuery),
+                             ibx = KOVAMAR_MEMBROS(rLocateIBXQuery), dbx = KOVAMAR_MEMBROS(rLocateDBXQuery),
+                             zeos = KOVAMAR_MEMBROS(rLocateZeosQUERY), ibo = KOVAMAR_MEMBROS(rLocateIBOQuery),
+                             mdo = KOVAMAR_MEMBROS(rLocateMDOQuery), fd = KOVAMAR_MEMBROS(rLocateFDQuery),
+                             cds = KOVAMAR_MEMBROS(rLocateDATAaccessQUERY);
+  switch (b) {
+  case IsADO: return &ado;
+  case IsBDE: return &bde;
+  case IsIBX: return &ibx;
+  case IsDBX: return &dbx;
+  case IsZEOS: return &zeos;
+  case IsIBO: return &ibo;
+  case IsMDO: return &mdo;
+  case IsFireDAC: return &fd;
+  case IsDATAaccess: return &cds;
+  default: return nullptr;
+  }
 }
 
-void TQs::rFirst() {
+#undef KOVAMAR_MEMBROS
+
+} // namespace
+
+bool TQs::rLocate(const QString& Campos, const ArrayString& Contem) {
+  rIniLIBRARY();
+  const MembrosLOCATE* m = membrosLOCATE(TipoTABLEs);
+  TDataSet*& d = rObjetoDA(TipoTABLEs);
+  return m && rDataSET() && (QsLIBRARYsys.*(m->Lista))(d, Campos, Contem);
+}
+
+bool TQs::rLocate(const ArrayString& Campos, const ArrayString& Contem, bool PartialKEY) {
+  rIniLIBRARY();
+  const MembrosLOCATE* m = membrosLOCATE(TipoTABLEs);
+  TDataSet*& d = rObjetoDA(TipoTABLEs);
+  return m && rDataSET() && (QsLIBRARYsys.*(m->Arrays))(d, Campos, Contem, PartialKEY);
+}
+
+bool TQs::rLocate(const ArrayString& INFOLocate) {
+  rIniLIBRARY();
+  const MembrosLOCATE* m = membrosLOCATE(TipoTABLEs);
+  TDataSet*& d = rObjetoDA(TipoTABLEs);
+  return m && rDataSET() && (QsLIBRARYsys.*(m->Pares))(d, INFOLocate);
+}
+
+bool TQs::rLocate(const QString& Campo, const QString& Contem) { return rLocate(ArrayString{Campo, Contem}); }
+
+bool TQs::rLocate(TQs& Origem) {
+  ArrayString pares;
+  for (const QString& c : eCamposCHAVE()) pares << c << Origem.rAsString(c);
+  return rLocate(pares);
+}
+
+bool TQs::rSoftLOCATE(const ArrayString& Campos, const ArrayString& Contem) { return rLocate(Campos, Contem, true); }
+
+bool TQs::rSoftLOCATE(const ArrayString& INFOLocate) {
+  ArrayString campos, valores;
+  for (qsizetype i = 0; i < INFOLocate.size(); ++i) (i % 2 == 0 ? campos : valores) << INFOLocate.at(i);
+  return rSoftLOCATE(campos, valores);
+}
+
+bool TQs::rSoftLOCATE(const QString& Campo, const QString& Contem) { return rSoftLOCATE(ArrayString{Campo, Contem}); }
+
+void TQs::rGoto(const QString& NumRegistro) {
+  if (rUTILnotEMPTY(NumRegistro)) rLocate(ArrayString{QStringLiteral("NumRegistro"), NumRegistro});
+}
+
+void TQs::rPopRECNO() { PopPushRecno << rAsString(QStringLiteral("NumRegistro")); }
+
+void TQs::rPushRecno() {
+  if (PopPushRecno.isEmpty()) return;
+  rGoto(PopPushRecno.last());
+  PopPushRecno.removeLast();
+}
+
+bool TQs::rMesmaTabela(const QString& Tabela) { return rMesmaTabela(Tabela, NOMEdaTABELA); }
+
+bool TQs::rMesmaTabela(const QString& TabelaUM, const QString& TabelaDOIS) {
+  return rUTILmaiusculo(rUTILnomeTABELAext(TabelaUM, TipoDADOs)) ==
+         rUTILmaiusculo(rUTILnomeTABELAext(TabelaDOIS, TipoDADOs));
+}
+
+void TQs::rGetREGISTRO() { rGetREGISTRO(CAMPOsTABELAsys, CONTEUDOsTABELAsys); }
+
+// ---------------------------------------------------------------------------
+// Item lists
+
+void TQs::rGETioITENs(AioITENS& ITENs, qint32 DECIMAIsPRECO, qint32 DECIMAIsQUANTIDADE) {
+  rUTILliberarITENS(ITENs);
+  if (!rDataSET()) return;
+  for (rFirst(); rNotEOF(); rNext())
+    rUTILaddITEMverdana2(ITENs, QStringLiteral("ITEM"), rAsString(QStringLiteral("GRUPO")), 2, DECIMAIsQUANTIDADE,
+                         DECIMAIsPRECO, rAsString(QStringLiteral("QUANTIDADE")), rAsString(QStringLiteral("PRECO")),
+                         rAsString(QStringLiteral("UNIDADE")), rAsString(QStringLiteral("DESCRICAO")),
+                         rAsString(QStringLiteral("CODIGO")));
+}
+
+void TQs::rSetAioITENS(ITENSdocs& ListaITENSdocs, const QString& CHAVE, const QString& GRUPO, const QString& CODIGO) {
+  rUTILlimparITENSchave(ListaITENSdocs, CHAVE);
+  qsizetype n = 0;
+  while (n < ListaITENSdocs.size() && !rUTILisEMPTY(ListaITENSdocs[n].CHAVE)) ++n;
+  if (n == ListaITENSdocs.size()) ListaITENSdocs.append(regITENSdocs{});
+  regITENSdocs& e = ListaITENSdocs[n];
+  e.CHAVE = CHAVE;
+  e.CODIGO = CODIGO;
+  e.GRUPO = GRUPO;
+  if (!rDataSET()) return;
+  const bool temPRECO = rFieldEXISTs(QStringLiteral("PRECO"));
+  for (rFirst(); rNotEOF(); rNext())
+    rUTILaddITEMverdana(e.ITENS, CHAVE, rAsString(QStringLiteral("GRUPO")), 2, 2, 2,
+                        rAsString(QStringLiteral("QUANTIDADE")),
+                        temPRECO ? rAsString(QStringLiteral("PRECO")) : QString(),
+                        rAsString(QStringLiteral("UNIDADE")), rAsString(QStringLiteral("DESCRICAO")),
+                        rAsString(QStringLiteral("REFERENCIA")), rAsString(QStringLiteral("CODIGO_DE_BARRA")),
+                        rAsString(QStringLiteral("CODIGO")));
+}
+
+// ---------------------------------------------------------------------------
+// Blobs
+
+qint32 TQs::rGetUnzipBLOB(const QString& CAMPO, const QString& PathFILEunzipDESTINO) {
+  if (rBlobEMPTY(CAMPO)) return 2;
   try {
-    TDataSet* d = rDataSET();
-    if (d && d->Active() && !d->IsEmpty()) d->First();
-  } catch (...) {
+    const QString zip = DirTEMPsys + QStringLiteral("UnzipBLOB.ZIP");
+    QSaveFile f(zip);
+    const QByteArray bytes = rFieldByNAME(CAMPO)->AsBytes();
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) return 0;
+    rUTILdescomprimirARQUIVO(zip, PathFILEunzipDESTINO);
+    return QFile::exists(PathFILEunzipDESTINO) ? 1 : 0;
+  } catch (const std::exception&) {
+    return 0;
   }
+}
+
+// ---------------------------------------------------------------------------
+// Schema
+
+namespace {
+
+bool nomeDEcoluna(const QString& nome) {
+  if (nome.isEmpty() || !(nome[0].isLetter() || nome[0] == u'_')) return false;
+  for (QChar c : nome)
+    if (!(c.isLetterOrNumber() || c == u'_' || c == u'$') || c.unicode() > 127) return false;
+  return true;
+}
+
+// What follows "Alter Table <table>" for the kind and the type letter.
+QString colunaNOVA(TTIPOsDADOs Tipo, const QString& CAMPO, const QString& TIPO, qint32 TAMANHO, qint32 DECIMAIS) {
+  const QString tamanho = QString::number(TAMANHO);
+  if (Tipo == IsFireBIRD || Tipo == IsMySQL) {
+    const QString add = QStringLiteral(" Add ") + CAMPO;
+    if (TIPO == u"C") return add + QStringLiteral(" VarChar(") + tamanho + u')';
+    if (TIPO == u"D") return add + QStringLiteral(" DATE");
+    if (TIPO == u"N") {
+      if (DECIMAIS >= 5) return add + QStringLiteral(" Numeric(17,") + QString::number(DECIMAIS) + u')';
+      if (DECIMAIS <= 0) return add + QStringLiteral(" Integer");
+      return add + QStringLiteral(" Numeric(17,4)");
+    }
+    if (TIPO == u"M")
+      return add + (Tipo == IsMySQL ? QStringLiteral(" MEDIUMBLOB") : QStringLiteral(" BLOB SUB_TYPE 1 SEGMENT SIZE 120"));
+    if (TIPO == u"G") return add + (Tipo == IsMySQL ? QStringLiteral(" MEDIUMBLOB") : QStringLiteral(" BLOB SUB_TYPE 0"));
+    return QString();
+  }
+  if (Tipo == IsACCESS) {
+    const QString add = QStringLiteral(" Add COLUMN ") + CAMPO;
+    if (TIPO == u"C") return add + QStringLiteral(" VarChar(") + tamanho + QStringLiteral(") NULL");
+    if (TIPO == u"D") return add + QStringLiteral(" DateTime NULL");
+    if (TIPO == u"N") return add + (DECIMAIS <= 0 ? QStringLiteral(" Int NULL") : QStringLiteral(" Float NULL"));
+    if (TIPO == u"M") return add + QStringLiteral(" Memo NULL");
+    if (TIPO == u"G") return add + QStringLiteral(" Image NULL");
+  }
+  return QString();
+}
+
+} // namespace
+
+bool TQs::rAlterTABLE(const QString& CAMPO, const QString& TIPO, qint32 TAMANHO, qint32 DECIMAIS) {
+  rClose();
+  const QString sql = QStringLiteral("Alter Table ") + NOMEdaTABELA + colunaNOVA(TipoDADOs, CAMPO, TIPO, TAMANHO, DECIMAIS);
+  // The column name goes into the statement as written: only a plain name may.
+  if (!nomeDEcoluna(CAMPO)) {
+    rAvisarFALHAcomando(true, sql, QStringLiteral("nome de coluna inválido"));
+    return false;
+  }
+  bool ok = false;
+  try {
+    rBeginTRANSACAO();
+    ok = rExecSQL(sql);
+    rCommitTRANSACAO();
+  } catch (const std::exception&) {
+    rRollBackTRANSACAO();
+    ok = false;
+  }
+  rClose();
+  return ok;
+}
+
+bool TQs::rAddCAMPO(const QString& CAMPO, const QString& TIPO, qint32 TAMANHO, qint32 DECIMAIS) {
+  return rAlterTABLE(CAMPO, TIPO, TAMANHO, DECIMAIS);
 }

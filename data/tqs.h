@@ -11,13 +11,16 @@
 // Typical use: construct (the dataset object exists when the system runs, IniciouSYS =
 // 2002; otherwise call rVERcreateQUERY), bind with rInicializacao, then run statements
 // and read, move and locate. All fields are public: other components read and set them.
+// Field values, moves, columns, rows, keys and exports are the shared reading side
+// (data/leitura.h) over the dataset of the component's current library.
 #include "core/types.h"
 #include "data/dataset.h"
+#include "data/leitura.h"
 
 #include <QObject>
 #include <QStringList>
 
-class TQs : public QObject {
+class TQs : public QObject, public TLeituraDADOS {
   Q_OBJECT
 public:
   explicit TQs(QObject* AOwner = nullptr);
@@ -111,15 +114,67 @@ public:
   void rClose();
   bool rIsOpen();
   bool rNotOpen();
-  TDataSet* rDataSET();
+  TDataSet* rDataSET() override;
   TDataSource* DATAsourceQUERY();
   QString rGetSQLText();
   bool rRefreshDADOs();
   bool rRefresh();
 
-  // ---- used by the executor
-  // Whether the active dataset has a field of that name; never raises.
-  bool rFieldEXISTs(const QString& Campo);
-  // Moves to the first row unless the dataset is empty; errors ignored.
-  void rFirst();
+  // ---- locate: rIniLIBRARY, then the executor's key locate of the current library
+  // (false when nothing matches or there is no dataset)
+  // Names as a ";"-list and their values.
+  bool rLocate(const QString& Campos, const ArrayString& Contem);
+  bool rLocate(const ArrayString& Campos, const ArrayString& Contem, bool PartialKEY);
+  // Alternate field and value pairs.
+  bool rLocate(const ArrayString& INFOLocate);
+  bool rLocate(const QString& Campo, const QString& Contem);
+  // This component's key fields (rCamposCHAVE) with their texts in Origem's current row.
+  bool rLocate(TQs& Origem);
+  // Partial keys: a value matches the beginning of a text.
+  bool rSoftLOCATE(const ArrayString& Campos, const ArrayString& Contem);
+  bool rSoftLOCATE(const ArrayString& INFOLocate);
+  bool rSoftLOCATE(const QString& Campo, const QString& Contem);
+  bool rLocalizarPARES(const ArrayString& INFOLocate) override { return rLocate(INFOLocate); }
+  // rLocate of "NumRegistro" when the text holds a value; nothing otherwise.
+  void rGoto(const QString& NumRegistro);
+  // Pushes the current row's "NumRegistro" on PopPushRecno; rPushRecno goes back to the
+  // top one and removes it (nothing for an empty stack).
+  void rPopRECNO();
+  void rPushRecno();
+  // Whether the names (each given the database kind's file extension when it has none,
+  // upper-cased) are the same: Tabela and NOMEdaTABELA, or the two given.
+  bool rMesmaTabela(const QString& Tabela);
+  bool rMesmaTabela(const QString& TabelaUM, const QString& TabelaDOIS);
+
+  // ---- rows kept by the component
+  using TLeituraDADOS::rGetREGISTRO;
+  // rGetREGISTRO on CAMPOsTABELAsys and CONTEUDOsTABELAsys.
+  void rGetREGISTRO();
+
+  // ---- item lists of documents
+  // ITENs emptied (its items released), then one item per row ("ITEM", the row's GRUPO,
+  // CODIGO, DESCRICAO, UNIDADE, PRECO, QUANTIDADE; totals with 2 decimals).
+  void rGETioITENs(AioITENS& ITENs, qint32 DECIMAIsPRECO, qint32 DECIMAIsQUANTIDADE);
+  // The entries of CHAVE cleared; the first entry without a key (or a new one) takes
+  // CHAVE, CODIGO and GRUPO and one item per row (status CHAVE; PRECO empty when the
+  // result has no such column; 2 decimals everywhere).
+  void rSetAioITENS(ITENSdocs& ListaITENSdocs, const QString& CHAVE, const QString& GRUPO, const QString& CODIGO);
+
+  // ---- blobs
+  // The blob's bytes (a zlib stream) decompressed into the file: 2 for a null blob
+  // (no file written), 1 when written, 0 on failure. The bytes pass through
+  // "UnzipBLOB.ZIP" of the temporary folder.
+  qint32 rGetUnzipBLOB(const QString& CAMPO, const QString& PathFILEunzipDESTINO);
+
+  // ---- schema
+  // Adds a column to the physical table by the database kind and the type letter (C, D,
+  // N, M, G; see the code for each kind); closes the dataset before and after. The
+  // statement's own result: false when it failed (its failure shown) or CAMPO is not a
+  // plain column name.
+  bool rAlterTABLE(const QString& CAMPO, const QString& TIPO, qint32 TAMANHO, qint32 DECIMAIS);
+  bool rAddCAMPO(const QString& CAMPO, const QString& TIPO, qint32 TAMANHO, qint32 DECIMAIS);
+
+  // ---- the catalogue table the reading side describes
+  qint32 rNumeroTABELAsys() override { return NUMEROdaTABELAsys; }
+  QString rNomeTABELAsys() override { return NOMEdaTABELAsys; }
 };

@@ -276,6 +276,53 @@ bool acquire(QLockFile& lock) {
   return true;
 }
 
+bool usableNames(const QString& section, const QString& key) {
+  const QString sec = trimmedView(section).toString();
+  const QString k = trimmedView(key).toString();
+  if (sec.isEmpty() || sec.contains(']') || hasLineBreak(sec)) return false;
+  return !(k.isEmpty() || k.contains('=') || k.startsWith('[') || k.startsWith(';') || hasLineBreak(k));
+}
+
+// A value cannot hold a line break: it is cut there.
+QString withoutLineBreak(const QString& value) {
+  QString v = value;
+  for (qsizetype i = 0; i < v.size(); ++i)
+    if (v[i] == '\r' || v[i] == '\n') {
+      v.truncate(i);
+      break;
+    }
+  return v;
+}
+
+// Writes the lines as the whole file, atomically, and keeps what is now on disk in memory.
+bool writeLines(const QString& path, bool privateFile, QStringList lines, bool crlf) {
+  const QString eol = crlf ? QStringLiteral("\r\n") : QStringLiteral("\n");
+  lines.removeAll(marcaANSI());
+  QByteArray bytes = toAnsi(lines.join(eol) + eol);
+  if (readAsUtf8(bytes)) bytes += toAnsi(marcaANSI() + eol);
+
+  QSaveFile out(path);
+  if (!out.open(QIODevice::WriteOnly)) return false;
+  if (privateFile && ::fchmod(out.handle(), S_IRUSR | S_IWUSR) != 0) {
+    out.cancelWriting();
+    return false;
+  }
+  if (out.write(bytes) != bytes.size() || !out.commit()) return false;
+
+  // What is now on disk, as a reader would parse it.
+  Entry fresh;
+  if (stampOfPath(path, fresh.stamp)) {
+    fresh.exists = true;
+    fresh.recent = fresh.stamp.recent();
+    fresh.content = parse(bytes);
+    remember(path, fresh);
+  } else {
+    QMutexLocker guard(&cacheMutex);
+    cache.remove(path);
+  }
+  return true;
+}
+
 } // namespace
 
 IniFile::IniFile(const QString& path, bool privateFile)
@@ -293,18 +340,10 @@ QString IniFile::value(const QString& section, const QString& key, bool* found) 
 }
 
 bool IniFile::setValue(const QString& section, const QString& key, const QString& value) {
+  if (!usableNames(section, key)) return false;
   const QString sec = trimmedView(section).toString();
   const QString k = trimmedView(key).toString();
-  if (sec.isEmpty() || sec.contains(']') || hasLineBreak(sec)) return false;
-  if (k.isEmpty() || k.contains('=') || k.startsWith('[') || k.startsWith(';') ||
-      hasLineBreak(k))
-    return false;
-  QString v = value;
-  for (qsizetype i = 0; i < v.size(); ++i)
-    if (v[i] == '\r' || v[i] == '\n') {
-      v.truncate(i);
-      break;
-    }
+  const QString v = withoutLineBreak(value);
 
   QLockFile lock(path_ + QStringLiteral(".lock"));
   if (!acquire(lock)) return false;
@@ -344,31 +383,76 @@ bool IniFile::setValue(const QString& section, const QString& key, const QString
     }
   }
 
-  const QString eol = old->crlf ? QStringLiteral("\r\n") : QStringLiteral("\n");
-  lines.removeAll(marcaANSI());
-  QByteArray bytes = toAnsi(lines.join(eol) + eol);
-  if (readAsUtf8(bytes)) bytes += toAnsi(marcaANSI() + eol);
+  return writeLines(path_, private_, lines, old->crlf);
+}
 
-  QSaveFile out(path_);
-  if (!out.open(QIODevice::WriteOnly)) return false;
-  if (private_ && ::fchmod(out.handle(), S_IRUSR | S_IWUSR) != 0) {
-    out.cancelWriting();
-    return false;
-  }
-  if (out.write(bytes) != bytes.size() || !out.commit()) return false;
+bool IniFile::setValues(const QList<Value>& values, bool replaceAll) {
+  for (const Value& v : values)
+    if (!usableNames(v.section, v.key)) return false;
 
-  // What is now on disk, as a reader would parse it.
-  Entry fresh;
-  if (stampOfPath(path_, fresh.stamp)) {
-    fresh.exists = true;
-    fresh.recent = fresh.stamp.recent();
-    fresh.content = parse(bytes);
-    remember(path_, fresh);
-  } else {
-    QMutexLocker guard(&cacheMutex);
-    cache.remove(path_);
+  QLockFile lock(path_ + QStringLiteral(".lock"));
+  if (!acquire(lock)) return false;
+
+  const ContentPtr old = replaceAll ? emptyContent() : load(path_);
+  // The file as blocks: the lines before the first section, then one block per section
+  // header. Names are looked up in the first section of a name and its first key.
+  struct Block {
+    QStringList lines;                 // header first (none for the lines before)
+    QHash<QString, qsizetype> keys;    // folded key -> line in the block
+  };
+  QList<Block> blocks(1);
+  QHash<QString, qsizetype> sectionBlock;  // folded name -> first block of that name
+  for (const QString& line : old->lines) {
+    const ParsedLine p = parseLine(line);
+    if (p.kind == LineKind::Section) {
+      const QString name = fold(p.name);
+      blocks.append(Block{});
+      if (!sectionBlock.contains(name)) sectionBlock.insert(name, blocks.size() - 1);
+    } else if (p.kind == LineKind::Key && blocks.size() > 1) {
+      const QString key = fold(p.name);
+      if (!blocks.last().keys.contains(key)) blocks.last().keys.insert(key, blocks.last().lines.size());
+    }
+    blocks.last().lines.append(line);
   }
-  return true;
+
+  for (const Value& v : values) {
+    const QString sec = trimmedView(v.section).toString();
+    const QString k = trimmedView(v.key).toString();
+    const QString value = withoutLineBreak(v.value);
+    const QString secKey = fold(sec);
+    const QString keyKey = fold(k);
+    auto found = sectionBlock.constFind(secKey);
+    if (found == sectionBlock.cend()) {
+      Block& last = blocks.last();
+      if (!last.lines.isEmpty() && !trimmedView(last.lines.last()).isEmpty()) last.lines.append(QString());
+      Block b;
+      b.lines << '[' + sec + ']' << k + '=' + encodedValue(value);
+      b.keys.insert(keyKey, 1);
+      blocks.append(b);
+      sectionBlock.insert(secKey, blocks.size() - 1);
+      continue;
+    }
+    Block& b = blocks[*found];
+    if (const auto line = b.keys.constFind(keyKey); line != b.keys.cend()) {
+      const ParsedLine p = parseLine(b.lines[*line]);
+      b.lines[*line] = p.name.toString() + '=' + encodedValue(value);
+      continue;
+    }
+    qsizetype lastFilled = 0;
+    for (qsizetype i = b.lines.size() - 1; i > 0; --i)
+      if (!trimmedView(b.lines[i]).isEmpty()) {
+        lastFilled = i;
+        break;
+      }
+    b.lines.insert(lastFilled + 1, k + '=' + encodedValue(value));
+    for (qsizetype& l : b.keys)
+      if (l > lastFilled) ++l;
+    b.keys.insert(keyKey, lastFilled + 1);
+  }
+
+  QStringList lines;
+  for (const Block& b : std::as_const(blocks)) lines += b.lines;
+  return writeLines(path_, private_, lines, old->crlf);
 }
 
 void IniFile::clearCache() {

@@ -28,6 +28,7 @@
 //   quotes around it) is written inside double quotes, so every value reads back
 //   exactly as it was written. A value cannot hold a line break: it is cut there.
 // - A private file (credentials) is written with mode 0600.
+#include <QList>
 #include <QString>
 
 namespace platform {
@@ -48,6 +49,18 @@ public:
   // "=" or starting with "[", a section holding "]", a line break in either), or when
   // the file could not be locked or written; the file is then left as it was.
   bool setValue(const QString& section, const QString& key, const QString& value);
+
+  // Several values written as setValue writes them one after the other, in one locked
+  // and atomic write: readers see the file before or after all of them. With
+  // `replaceAll` the file's former content is dropped, so that it holds these values
+  // alone. False, with the file left as it was, when any name is unusable or the file
+  // could not be locked or written.
+  struct Value {
+    QString section;
+    QString key;
+    QString value;
+  };
+  bool setValues(const QList<Value>& values, bool replaceAll = false);
 
   // Forgets every file kept in memory (the next read of each goes to the disk).
   static void clearCache();

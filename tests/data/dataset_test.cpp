@@ -2,6 +2,7 @@
 // changes by key, and statements that must not be prepared.
 #include "core/tdatetime.h"
 #include "data/dataset.h"
+#include "data/paresdataset.h"
 #include "tests/data/dados_fixture.h"
 
 namespace {
@@ -164,4 +165,17 @@ TEST_F(DataSetTest, StatementsWithoutValuesRunAsWrittenAndCommitAtOnce) {
   EXPECT_EQ(valor("SELECT NOME FROM FCLIENTE WHERE NUM_CLIENTE = 7"), "N:X");
   EXPECT_EQ(rMarcadoresPOSICIONAIs(QStringLiteral("a = :P1 and b = ':P2' /* :P3 */ and c = :P4 -- :P5\n")),
             "a = ? and b = ':P2' /* :P3 */ and c = ? -- :P5\n");
+}
+
+TEST_F(DataSetTest, FieldValuePairsOfTheCurrentRecord) {
+  TDataSet d(QStringLiteral("TFDQuery"));
+  d.SetConnection(rNomeCONEXAO(1));
+  d.SQL = QStringLiteral("SELECT * FROM FCLIENTE ORDER BY NUMREGISTRO");
+  d.Open();
+  ArrayString pares{"velho"};
+  rUTILparesCAMPOvalor(&d, QStringLiteral("NUM_CLIENTE;nome;LIMITE"), pares);
+  EXPECT_EQ(pares, (ArrayString{"NUM_CLIENTE", "10", "nome", "CARLOS", "LIMITE", "150,5"}));
+  rUTILparesCAMPOvalor(&d, QStringLiteral("NOME;"), pares);
+  EXPECT_EQ(pares, (ArrayString{"NOME", "CARLOS"}));
+  EXPECT_THROW(rUTILparesCAMPOvalor(&d, QStringLiteral("NADA"), pares), EDatabaseError);
 }

@@ -217,6 +217,35 @@ TEST_F(IniFileTest, WritesKeepOrderCommentsAndBlankLines) {
   EXPECT_EQ(readRaw(path("novo.ini")), "[A]\r\nK=v\r\n");
 }
 
+TEST_F(IniFileTest, SeveralValuesInOneWriteAsTheyWouldBeOneByOne) {
+  const QByteArray antes =
+      "; configura\xE7\xE3o\r\n"
+      "[SISTEMA]\r\n"
+      "DirTRAB=C:\\T\\\r\n"
+      "  DirTEMP = C:\\Temp\\ \r\n"
+      "\r\n"
+      "[SERVIDOR1]\r\n"
+      "DirDADOS=C:\\D\\\r\n";
+  const QList<IniFile::Value> valores = {
+      {"sistema", "RESETEXE", "S"}, {"Sistema", "dirtemp", "/tmp/"}, {"SERVIDOR2", "DirDADOS", "/dados/"},
+      {"SERVIDOR1", "USUARIO", "x"}, {"servidor2", "Nome", " dois "},   {"SISTEMA", "RESETEXE", "N"},
+  };
+  writeRaw(path("um.ini"), antes);
+  writeRaw(path("lote.ini"), antes);
+  IniFile um(path("um.ini"));
+  for (const IniFile::Value& v : valores) ASSERT_TRUE(um.setValue(v.section, v.key, v.value));
+  IniFile lote(path("lote.ini"));
+  ASSERT_TRUE(lote.setValues(valores));
+  EXPECT_EQ(readRaw(path("lote.ini")), readRaw(path("um.ini")));
+  EXPECT_EQ(lote.value("SERVIDOR2", "NOME"), " dois ");
+
+  // Starting afresh drops what the file held; an unusable name writes nothing.
+  ASSERT_TRUE(lote.setValues({{"A", "K", "1"}, {"B", "K", "linha\r\nresto"}}, true));
+  EXPECT_EQ(readRaw(path("lote.ini")), "[A]\r\nK=1\r\n\r\n[B]\r\nK=linha\r\n");
+  EXPECT_FALSE(lote.setValues({{"C", "K", "1"}, {"C", "", "2"}}, true));
+  EXPECT_EQ(readRaw(path("lote.ini")), "[A]\r\nK=1\r\n\r\n[B]\r\nK=linha\r\n");
+}
+
 TEST_F(IniFileTest, RefusesNamesThatWouldBreakTheFileAndCutsLineBreaks) {
   IniFile ini(path());
   ASSERT_TRUE(ini.setValue("A", "K", "v"));
