@@ -370,13 +370,10 @@ QString TfV2::rNumREGISTRO(const QString& NOMEdaTABELA, const QString& Identific
   c.Texto = QStringLiteral("Select * From ") + nomeSEGURO(NOMEdaTABELA) +
             QStringLiteral(" Where IdentificadorUNIVERSAL =:ParamIU Order BY NumREGISTRO");
   c.Valores << QVariant(IdentificadorUNIVERSAL);
-  const bool ok = QsEPCAsys->rExecCOMANDO(c, true, nullptr, true);
-  TDataSet* d = QsEPCAsys->rDataSET();
-  if (!d) return QString();
-  if (!ok || !d->Active()) throw EDatabaseError(QStringLiteral("O número do registro não pôde ser lido"));
-  if (d->IsEmpty()) return QString();
-  d->Last();
-  return d->FieldByName(NUMREGISTRO)->AsString();
+  QsEPCAsys->rExecCOMANDO(c, true, nullptr, true);
+  // Read from a result that did not open, the column raises.
+  QsEPCAsys->rLast();
+  return QsEPCAsys->rAsString(NUMREGISTRO);
 }
 
 // ---------------------------------------------------------------------------

@@ -17,7 +17,6 @@
 namespace {
 
 const QString NaoEXISTE = QStringLiteral("essaTABELAnaoEXISTE");
-const QString PlaceholderUNIVERSAL = QStringLiteral("AEBECEDEE");
 
 // The daily-server rule: a daily table goes to the current daily server.
 bool tabelaDIARIA(const QString& Tabela) {
@@ -48,11 +47,19 @@ TQsEPCA::TQsEPCA(QObject* AOwner) : QObject(AOwner), TipoDADOs(TipoDADOsSYS), Ti
     const PerfilBIBLIOTECA& perfil = rPerfilBIBLIOTECA(TipoTABLEs);
     if (perfil.TemDATASET) rObjetoDA(TipoTABLEs) = new TDataSet(QString::fromLatin1(perfil.ClasseQUERY), this);
   }
+  // Field names go to the dataset as given, and reads let their failures through.
+  Regras.NomeMAIUSCULO = false;
+  Regras.NumeroSEMerro = false;
+  Regras.OrESSEsemERRO = false;
+  Regras.OrEMPTYconsultado = true;
+  Regras.MascaraPADRAO = true;
+  Regras.RegistroVAZIOsiNAOexiste = false;
+  Regras.NegacaoSEMdatasetVERDADEIRA = true;
   // The executor reaches back into this component only.
   executor_.SemCATALOGOcomoTEXTO = true;
   executor_.rFieldEXISTs = TIPOfunctionBOOresultSTR(this, [this](const QString& c) { return rFieldEXISTs(c); });
   executor_.rSetSERVER = TIPOprocedureMETHODint(this, [this](qint32 n) { rSetSERVER(n); });
-  executor_.rFirst = TIPOprocedureMETHOD(this, [this] { primeiraLINHA(); });
+  executor_.rFirst = TIPOprocedureMETHOD(this, [this] { rFirst(); });
   executor_.rClose = TIPOprocedureMETHOD(this, [this] { rClose(); });
   executor_.rOPEN = TIPOprocedureMETHOD(this, [this] { rOpen(); });
   rUTILregistrarDATASETcomponente(this, [this] { rClose(); });
@@ -300,15 +307,7 @@ bool TQsEPCA::rQsLOCATE(TQsEPCA& QQs, const QString& ioTABELA, const ArrayString
   QQs.rInicializacao(tabela);
   QQs.rExecSQL(QStringLiteral("Select * From ") + tabela + rUTILwhereParams(campos, true) + rUTILorderBY(campos, true),
                valores, true);
-  TDataSet* d = QQs.rDataSET();
-  if (!d || !d->Active()) return false;
-  qint32 n = d->RecordCount();
-  if (n == 1) {
-    // The placeholder row of an empty table is no record.
-    const TField* f = d->FindField(QStringLiteral("IdentificadorUNIVERSAL"));
-    if (f && f->AsString() == PlaceholderUNIVERSAL) n = 0;
-  }
-  return n > 0;
+  return QQs.rRecordCount() > 0;
 }
 
 bool TQsEPCA::rQsLOCATE(TQsEPCA& QQs, const QString& ioTABELA, const QString& CAMPO, const QString& CONTEUDO) {
@@ -432,7 +431,7 @@ bool TQsEPCA::rRefreshDADOs() {
 bool TQsEPCA::rRefresh() {
   try {
     if (!rRefreshDADOs()) {
-      primeiraLINHA();
+      rFirst();
       rRefreshDADOs();
     }
     return true;
@@ -441,15 +440,47 @@ bool TQsEPCA::rRefresh() {
   }
 }
 
-bool TQsEPCA::rFieldEXISTs(const QString& Campo) {
+bool TQsEPCA::rIsEmpty() {
   const TDataSet* d = rDataSET();
-  return d && d->FindField(Campo) != nullptr;
+  return d && d->IsEmpty();
 }
 
-void TQsEPCA::primeiraLINHA() {
+bool TQsEPCA::rNotEmpty() {
+  const TDataSet* d = rDataSET();
+  return !d || !d->IsEmpty();
+}
+
+// ---------------------------------------------------------------------------
+// Reading
+
+TDateTime TQsEPCA::rAsDate(const QString& Campo) {
   try {
-    TDataSet* d = rDataSET();
-    if (d && d->Active() && !d->IsEmpty()) d->First();
+    const TField* f = rCampoLEITURA(Campo);
+    return f ? f->AsDateTime() : 0;
   } catch (...) {
+    return 0;
+  }
+}
+
+QString TQsEPCA::rExibirCAMPOS(const ArrayString& CAMPOs) { return rExibirCAMPOs(CAMPOs); }
+
+QString TQsEPCA::rExibirCAMPOS(const QString& Campos) { return rExibirCAMPOs(Campos); }
+
+bool TQsEPCA::rMesmaTabela(const QString& Tabela) { return rMesmaTabela(Tabela, NOMEdaTABELA); }
+
+bool TQsEPCA::rMesmaTabela(const QString& TabelaUM, const QString& TabelaDOIS) {
+  return rUTILmaiusculo(rUTILnomeTABELAext(TabelaUM, TipoDADOs)) ==
+         rUTILmaiusculo(rUTILnomeTABELAext(TabelaDOIS, TipoDADOs));
+}
+
+bool TQsEPCA::rCampoJAexiste(const QString& CAMPO) {
+  TDataSet* d = rDataSET();
+  if (!d || TipoTABLEs != IsDATAaccess) return TLeituraDADOS::rCampoJAexiste(CAMPO);
+  try {
+    ArrayString nomes;
+    for (const TIndexDef& i : d->IndexDefs()) nomes << rUTILmaiusculo(i.Name);
+    return nomes.contains(rUTILmaiusculo(CAMPO));
+  } catch (...) {
+    return false;
   }
 }

@@ -12,15 +12,20 @@
 // Block mode (IsBLOCOsys) on a ZeosLib server: INSERT, UPDATE and DELETE statements are
 // not run but written out with their values and gathered into BlocosSYS, with the
 // server they were meant for; begin, commit and roll back do nothing.
+//
+// Reading (data/leitura.h): field names go to the dataset as given; rAsString,
+// rAsInteger, rAsFloat, rFieldByName and everything built on them let a missing field
+// or a failed conversion reach the caller; rAsDate gives 0 on any failure.
 #include "core/types.h"
 #include "data/comandosql.h"
 #include "data/dataset.h"
+#include "data/leitura.h"
 #include "data/tqslibrary.h"
 
 #include <QObject>
 #include <QStringList>
 
-class TQsEPCA : public QObject {
+class TQsEPCA : public QObject, public TLeituraDADOS {
   Q_OBJECT
 public:
   explicit TQsEPCA(QObject* AOwner = nullptr);
@@ -137,7 +142,7 @@ public:
 
   // ---- state of the dataset
   // The dataset of the current library; null for ABS.
-  TDataSet* rDataSET();
+  TDataSet* rDataSET() override;
   // The data source, made once and attached to the dataset of that moment.
   TDataSource* DATAsourceQUERY();
   void rOpen();
@@ -151,13 +156,31 @@ public:
   bool rRefreshDADOs();
   // rRefreshDADOs; when it fails, the first row and rRefreshDADOs once more. True.
   bool rRefresh();
-  bool rFieldEXISTs(const QString& Campo);
+  // The dataset's empty flag and its negation (false, true for ABS).
+  bool rIsEmpty();
+  bool rNotEmpty();
+
+  // ---- reading beyond data/leitura.h
+  // The field's date-time value; 0 on any failure.
+  TDateTime rAsDate(const QString& Campo);
+  // One line per named field the catalogue entry holds: label, " = ", text, line feed.
+  QString rExibirCAMPOS(const ArrayString& CAMPOs);
+  QString rExibirCAMPOS(const QString& Campos);
+  // Whether the names, each given the database kind's file extension and upper-cased,
+  // are the same: Tabela and NOMEdaTABELA, or the two given.
+  bool rMesmaTabela(const QString& Tabela);
+  bool rMesmaTabela(const QString& TabelaUM, const QString& TabelaDOIS);
+  // Whether CAMPO is among the dataset's field names (the client dataset's index
+  // names); false on failure.
+  bool rCampoJAexiste(const QString& CAMPO) override;
+
+  qint32 rNumeroTABELAsys() override { return NUMEROdaTABELAsys; }
+  QString rNomeTABELAsys() override { return NOMEdaTABELAsys; }
 
 private:
   void apontarEXECUTOR();
   void vincularSERVIDOR(qint32 NUMdoSERVIDOR);
   bool coletarNOblocO(const QString& SQL, const QString& Escrito);
-  void primeiraLINHA();
   friend class TfV2;
 
   TQsLIBRARY executor_;

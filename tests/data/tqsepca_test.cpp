@@ -1,5 +1,6 @@
 // The reduced query component against a real embedded Firebird file (server 1) and an
 // in-memory SQLite database (server 0).
+#include "core/tdatetime.h"
 #include "data/conexoes.h"
 #include "data/tqsepca.h"
 #include "tests/data/dados_fixture.h"
@@ -182,4 +183,53 @@ TEST_F(TQsEPCATest, LocateByQueryAndRerunWithNewValues) {
   EXPECT_EQ(texto(q, "IDENTIFICADORUNIVERSAL"), "AEBECEDEE");
   q.rResetPARAMETERS({QStringLiteral("CIDADE"), QStringLiteral("NOME")}, {QStringLiteral("X"), QStringLiteral("W")});
   EXPECT_EQ(texto(q, "NUM_CLIENTE"), "8");
+}
+
+TEST_F(TQsEPCATest, ReadingPassesNamesAsGivenAndLetsFailuresThrough) {
+  TQsEPCA q;
+  q.rInicializacao(QStringLiteral("fCliente"));
+  ASSERT_TRUE(q.rExecSQL(QStringLiteral("Select * From fCliente order by RESTRICAO, NOME desc")));
+  EXPECT_EQ(q.rAsString(QStringLiteral("nome")), "CARLOS");
+  EXPECT_EQ(q.rAsInteger(QStringLiteral("num_cliente")), 10);
+  EXPECT_EQ(q.rAsString(QStringLiteral("NOME"), false), "");
+  EXPECT_EQ(q.rAsString(QStringLiteral("NOME"), true), "CARLOS");
+  EXPECT_THROW(q.rAsString(QStringLiteral("CIDADE")), EDatabaseError);
+  EXPECT_THROW(q.rAsInteger(QStringLiteral("CIDADE")), EDatabaseError);
+  EXPECT_THROW(q.rAsFloat(QStringLiteral("CIDADE")), EDatabaseError);
+  EXPECT_THROW(q.rAsStringOrESSE(QStringLiteral("CIDADE"), QStringLiteral("x")), EDatabaseError);
+  EXPECT_DOUBLE_EQ(q.rAsDate(QStringLiteral("CIDADE")), 0);
+  EXPECT_DOUBLE_EQ(q.rAsDate(QStringLiteral("NASCIMENTO")), dtFromQDate(QDate(1980, 3, 5)));
+  ArrayString campos{QStringLiteral("NOME"), QStringLiteral("CIDADE")}, valores;
+  EXPECT_THROW(q.rGetREGISTRO(campos, valores), EDatabaseError);
+  EXPECT_EQ(q.rCamposCHAVE(), "RESTRICAO; NOME");
+  EXPECT_EQ(q.rExibirCAMPOS(QStringLiteral("NOME;CIDADE;LIMITE")), "Nome = CARLOS\nLimite = 150,5\n");
+
+  EXPECT_EQ(q.rMoveBY(0), 0);
+  EXPECT_EQ(q.rAsString(QStringLiteral("NOME")), "CARLOS");
+  EXPECT_FALSE(q.rRLocate(QStringLiteral("NOME;RESTRICAO"), {QStringLiteral("ANA"), QStringLiteral("N")}));
+  EXPECT_TRUE(q.rBof());
+  EXPECT_EQ(q.rGetCOL(QStringLiteral("NOME"), 1), ArrayString{"BEATRIZ"});
+  EXPECT_TRUE(q.rIsOpen());
+  EXPECT_TRUE(q.rNotEmpty());
+
+  q.TipoDADOs = IsPARADOX;
+  EXPECT_TRUE(q.rMesmaTabela(QStringLiteral("fcliente.db")));
+  EXPECT_FALSE(q.rMesmaTabela(QStringLiteral("fClientes")));
+
+  // ABS has no dataset: neutral answers.
+  biblioteca(IsABS);
+  TQsEPCA abs;
+  abs.rInicializacao(QStringLiteral("fCliente"));
+  EXPECT_EQ(abs.rDataSET(), nullptr);
+  EXPECT_FALSE(abs.rIsOpen());
+  EXPECT_TRUE(abs.rNotOpen());
+  EXPECT_FALSE(abs.rIsEmpty());
+  EXPECT_TRUE(abs.rNotEmpty());
+  EXPECT_FALSE(abs.rBof());
+  EXPECT_TRUE(abs.rNotBof());
+  EXPECT_TRUE(abs.rNotEOF());
+  EXPECT_EQ(abs.rAsString(QStringLiteral("NOME")), "");
+  EXPECT_EQ(abs.rRecordCount(), 0);
+  EXPECT_EQ(abs.rGetSQLText(), "");
+  EXPECT_TRUE(abs.rRefreshDADOs());
 }
