@@ -151,6 +151,65 @@ public:
   // rGetREGISTRO on CAMPOsTABELAsys and CONTEUDOsTABELAsys.
   void rGetREGISTRO();
 
+  // ---- record changes, built and run by the SQL services (fV2) on the component's
+  // table; the open result keeps its rows until it runs again. The updates, the row
+  // delete and the blob loads are keyed by the current row's IdentificadorUNIVERSAL and
+  // NumREGISTRO (a result without them raises); with no dataset nothing runs and the
+  // result is false. Flags are the statements' success (fV2's GravacaoOK after inserts).
+  // Inserts into NOMEdaTABELAsys; the result is the universal key the insert used.
+  // AddGUID appends the field "IDENTIFICADORUNIVERSAL" with a new key (true) or with
+  // the text given (when it holds a value), after the given fields.
+  QString rAppendPOST(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs);
+  QString rAppendPOST(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs, bool AddGUID);
+  QString rAppendPOST(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs, const QString& AddGUID);
+  QString rAppendPOST(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs, const char* AddGUID);
+  // The same with each value re-read as UTF-8 (UTF-8 text that had been read as
+  // Windows-1252 characters gets its characters back).
+  QString rAppendPOSTansi(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs);
+  QString rAppendPOSTansi(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs, bool AddGUID);
+  QString rAppendPOSTansi(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs, const QString& AddGUID);
+  // Updates the current row's record; a real goes as the dataset writes reals ("2,19").
+  bool rEditPOST(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs);
+  bool rEditPOST(const QString& CAMPO, const QString& CONTEM);
+  bool rEditPOST(const QString& CAMPO, double CONTEM);
+  bool rEditPOSTx(const ArrayString& CAMPOs, const ArrayReal& CONTEUDOs);
+  bool rEditPOSTansi(const QString& CAMPO, const QString& CONTEM);
+  // Every row's record: the field's value plus (minus) that percentage of it, cut (not
+  // rounded) to DECIMAIS decimals. True when every update succeeded.
+  bool rEditPOSTall(const QString& CAMPO, double MaisESSEpercentual, qint32 DECIMAIS);
+  bool rEditPOSTall(double MenosESSEpercentual, qint32 DECIMAIS, const QString& CAMPO);
+  // Deletes the records with the current row's NumREGISTRO and IdentificadorUNIVERSAL,
+  // or those where every field equals its value (fields with an empty value left out).
+  bool rDelete();
+  bool rDelete(const QString& CAMPO, const QString& CONTEUDO);
+  bool rDelete(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs);
+  // Loads the file into the blob field of the record with the current row's universal
+  // key, on server DataBASEs[0] (with the notice unless ShowAVISO is false).
+  bool rEditPOST_BLOB(const QString& CAMPO, const QString& PathFILEname, bool ShowAVISO);
+  bool rEditPOST_BLOB(const QString& CAMPO, const QString& PathFILEname);
+  // Compresses the file (zlib, highest level) into PathFILEzip and loads that, without
+  // notice; the list form takes the first file of the list that exists (false if none).
+  bool rEditPOSTzipBLOB(const QString& CAMPO, const QString& PathFILEorigem, const QString& PathFILEzip);
+  bool rEditPOSTzipBLOB(const QString& CAMPO, const QString& PathFILEzip, const ArrayString& PathFILEsORIGEM);
+  // Copies the current row into the table of ioTABELAdestino: the fields DESTINO (an open
+  // dataset of that table) has, never NumREGISTRO; CAMPOs/CONTEUDOs (unless "VAZIO")
+  // replace or add values. A new record (llAppend) or the record with this row's
+  // IdentificadorUNIVERSAL and NumREGISTRO.
+  bool rCopyREG(TDataSet* DESTINO, const QString& ioTABELAdestino, bool llAppend, const ArrayString& CAMPOs,
+                const ArrayString& CONTEUDOs);
+  bool rCopyREG(TDataSet* DESTINO, const QString& ioTABELAdestino, bool llAppend);
+
+  // ---- hand-over of the current record to the entry screens
+  using TLeituraDADOS::rGetINFOReplace;
+  // Every record of the table with the current row's values of the key fields (the
+  // ";"-list CHAVE, or the key fields when CHAVE is empty and they hold a value), by
+  // NumREGISTRO, read by the SQL services into AAIR; nothing otherwise.
+  void rGetINFOReplace(AAInfoReplace& AAIR, const QString& CHAVE);
+  // The same with the ";"-list Campos (Contem is not consulted).
+  void rGetINFOReplace(AAInfoReplace& AAIR, const QString& Campos, const ArrayString& Contem);
+  // When rLocate(INFOLocate) finds the row: the records with its values of those fields.
+  AAInfoReplace rGetREGISTRO(const ArrayString& INFOLocate);
+
   // ---- item lists of documents
   // ITENs emptied (its items released), then one item per row ("ITEM", the row's GRUPO,
   // CODIGO, DESCRICAO, UNIDADE, PRECO, QUANTIDADE; totals with 2 decimals).
