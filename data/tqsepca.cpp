@@ -104,16 +104,19 @@ void TQsEPCA::rInicializacao(const QString& NomeTABELAsys) { rInicializacao(Nome
 void TQsEPCA::rInicializacao(const QString& NomeTABELAsys, const QString& TMPouSYS) {
   NOMEdaTABELAsys = NomeTABELAsys;
   NOMEdaTABELA = TMPouSYS;
-  if (rUTILigual(NOMEdaTABELAsys, NOMEdaTABELA)) {
-    rIniDataBASEs(false);
+  const qint32 numero = rUTILindexTABELA(NOMEdaTABELAsys);
+  if (NOMEdaTABELAsys == NOMEdaTABELA || rUTILigual(NOMEdaTABELAsys, NOMEdaTABELA)) {
+    iniDataBASEs(false, numero);
   } else {
-    rIniDataBASEs(true);
+    iniDataBASEs(true, numero);
     TipoDADOs = TipoDADOsLOCALsys;
   }
-  NUMEROdaTABELAsys = rUTILindexTABELA(NOMEdaTABELAsys);
+  NUMEROdaTABELAsys = numero;
 }
 
-void TQsEPCA::rIniDataBASEs(bool IsTemp) {
+void TQsEPCA::rIniDataBASEs(bool IsTemp) { iniDataBASEs(IsTemp, rUTILindexTABELA(NOMEdaTABELAsys)); }
+
+void TQsEPCA::iniDataBASEs(bool IsTemp, qint32 n) {
   rClose();
   if (IsTemp) {
     DataBASEs = {0};
@@ -121,7 +124,6 @@ void TQsEPCA::rIniDataBASEs(bool IsTemp) {
     return;
   }
   qint32 servidor = ServidorEMPRESAsys;
-  const qint32 n = rUTILindexTABELA(NOMEdaTABELAsys);
   if (n >= 0) {
     if (tabelaDIARIA(NOMEdaTABELAsys)) TabelasSYS[n].nSERVIDOR = ServidorDIARIOsys;
     servidor = TabelasSYS[n].nSERVIDOR;
@@ -244,9 +246,10 @@ bool TQsEPCA::rExecCOMANDO(const ComandoSQL& Comando, bool ExibirMENSAGEM, QVari
   const TTIPOsTABLEs b = TipoTABLEs;
   if (b == IsDATAaccess) return true;
   if (b != IsFireDAC && b != IsZEOS && b != IsADO && b != IsBDE) return false;
-  QString escrito;
-  const bool temESCRITO = rEscreverCOMANDO(Comando, TipoDADOs, escrito);
-  if (b == IsZEOS && temESCRITO && coletarNOblocO(Comando.Texto, escrito)) return true;
+  if (b == IsZEOS && IsBLOCOsys) {
+    QString escrito;
+    if (rEscreverCOMANDO(Comando, TipoDADOs, escrito) && coletarNOblocO(Comando.Texto, escrito)) return true;
+  }
 
   apontarEXECUTOR();
   QString texto = Comando.Texto;
@@ -259,8 +262,12 @@ bool TQsEPCA::rExecCOMANDO(const ComandoSQL& Comando, bool ExibirMENSAGEM, QVari
   }
   ParamATUAL.clear();
   TDataSet*& ds = rObjetoDA(b);
-  const bool ok = executor_.rExecutarVALORES(b, ds, texto, Comando.Valores, Linhas || retornar,
-                                             temESCRITO ? escrito : Comando.Texto, ExibirMENSAGEM);
+  const auto exibido = [&] {
+    QString escrito;
+    return rEscreverCOMANDO(Comando, TipoDADOs, escrito) ? escrito : Comando.Texto;
+  };
+  const bool ok =
+      executor_.rExecutarVALORES(b, ds, texto, Comando.Valores, Linhas || retornar, exibido, ExibirMENSAGEM);
   if (ok && retornar && Retorno && ds && ds->Active() && !ds->IsEmpty())
     if (const TField* f = ds->FindField(Comando.CampoRETORNO)) *Retorno = f->Value();
   return ok;
@@ -334,7 +341,7 @@ bool TQsEPCA::rEditPOST_BLOB(const QString& CAMPO, const QString& PathFILEname, 
   apontarEXECUTOR();
   const bool ok = executor_.rExecutarVALORES(TipoTABLEs, rObjetoDA(TipoTABLEs), texto,
                                              {QVariant(bytes), QVariant(rUTILmaiusculo(IdentificadorUNIVERSAL))},
-                                             false, texto, false);
+                                             false, [&texto] { return texto; }, false);
   return ok || falhar();
 }
 

@@ -179,6 +179,7 @@ public:
 
 private:
   void apontarEXECUTOR();
+  void iniDataBASEs(bool IsTemp, qint32 NumeroTABELA);
   void vincularSERVIDOR(qint32 NUMdoSERVIDOR);
   bool coletarNOblocO(const QString& SQL, const QString& Escrito);
   friend class TfV2;
