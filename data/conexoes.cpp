@@ -36,8 +36,8 @@ QHash<QString, bool>& conjuntas() {
 
 // The statements kept for the open transaction of each connection, by text.
 constexpr qsizetype MaximoPREPARADOs = 64;
-std::map<QString, std::map<QString, std::unique_ptr<QSqlQuery>>>& preparados() {
-  static std::map<QString, std::map<QString, std::unique_ptr<QSqlQuery>>> p;
+std::map<QString, std::map<QString, std::unique_ptr<ComandoPREPARADO>>>& preparados() {
+  static std::map<QString, std::map<QString, std::unique_ptr<ComandoPREPARADO>>> p;
   return p;
 }
 void descartarPREPARADOs(const QString& conexao) { preparados().erase(conexao); }
@@ -311,17 +311,18 @@ void TransacaoCONJUNTA::Desfazer() {
   rDesfazerTRANSACAOconjunta(conexao_);
 }
 
-QSqlQuery* rComandoPREPARADO(const QString& Conexao, const QString& Texto, bool& Novo) {
+ComandoPREPARADO::ComandoPREPARADO(const QSqlDatabase& db) : Query(db) { Query.setForwardOnly(true); }
+
+ComandoPREPARADO* rComandoPREPARADO(const QString& Conexao, const QString& Texto, bool& Novo) {
   Novo = false;
   if (!rEmTRANSACAO(Conexao) || !QSqlDatabase::contains(Conexao)) return nullptr;
   auto& mapa = preparados()[Conexao];
   if (const auto i = mapa.find(Texto); i != mapa.end()) return i->second.get();
   if (qsizetype(mapa.size()) >= MaximoPREPARADOs) mapa.clear();
-  auto q = std::make_unique<QSqlQuery>(QSqlDatabase::database(Conexao, false));
-  q->setForwardOnly(true);
+  auto c = std::make_unique<ComandoPREPARADO>(QSqlDatabase::database(Conexao, false));
   Novo = true;
-  QSqlQuery* r = q.get();
-  mapa.emplace(Texto, std::move(q));
+  ComandoPREPARADO* r = c.get();
+  mapa.emplace(Texto, std::move(c));
   return r;
 }
 

@@ -497,10 +497,16 @@ template <class Usar>
 void executarCOMvalores(const QSqlDatabase& db, const QString& conexao, const QString& texto,
                         const QVariantList& valores, Usar usar) {
   bool novo = false;
-  if (QSqlQuery* kept = rComandoPREPARADO(conexao, texto, novo)) {
-    bool ok = !novo || kept->prepare(rMarcadoresPOSICIONAIs(texto));
+  if (ComandoPREPARADO* c = rComandoPREPARADO(conexao, texto, novo)) {
+    QSqlQuery* kept = &c->Query;
+    bool ok = true;
+    if (novo) {
+      ok = kept->prepare(rMarcadoresPOSICIONAIs(texto));
+      c->Marcadores = rMarcadoresSQL(texto).size();
+    }
     if (ok) {
-      for (qsizetype i = 0; i < valores.size(); ++i) kept->bindValue(int(i), valores[i]);
+      // Every marker gets this run's value (none left from the run before).
+      for (qsizetype i = 0; i < qMax(c->Marcadores, valores.size()); ++i) kept->bindValue(int(i), valores.value(i));
       ok = kept->exec();
     }
     if (!ok) {
