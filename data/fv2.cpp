@@ -95,10 +95,30 @@ regEPCA& slotATUAL() {
   return EPCAsys[n];
 }
 
+// What field cleaning makes of a list of names for a table: the positions kept, the
+// names written, their type letters and sizes. Kept for the last lists asked about, as
+// long as the catalogue entry says the same.
+struct PlanoCAMPOs {
+  QString Tabela;
+  ArrayString Entrada;
+  qint32 Numero = -1;
+  QString NomeCATALOGO;
+  QList<std::tuple<QString, QChar, qint32>> Catalogo;
+  QList<qsizetype> Posicoes;
+  ArrayString Campos;
+  ArrayString Tipos;
+  ArrayInteger Tamanhos;
+  qint32 TamanhoIDENTIFICADOR = 40;
+  qint32 PosicaoCHAVE = -1;  // of IdentificadorUNIVERSAL in Campos
+  // The INSERT text last made from the plan, and its table.
+  mutable QString TabelaINSERT;
+  mutable QString TextoINSERT;
+};
+
 } // namespace
 
 struct TfV2::Limpos {
-  const void* Plano = nullptr;  // the plan the lists came from
+  const PlanoCAMPOs* Plano = nullptr;  // the plan the lists came from
   ArrayString Campos;
   ArrayString Conteudos;
   ArrayString Tipos;
@@ -153,26 +173,6 @@ void TfV2::rVerificaCONTEUDO(ArrayString& CAMPOs, ArrayString& CONTEUDOs, ArrayS
 
 namespace {
 
-// What field cleaning makes of a list of names for a table: the positions kept, the
-// names written, their type letters and sizes. Kept for the last lists asked about, as
-// long as the catalogue entry says the same.
-struct PlanoCAMPOs {
-  QString Tabela;
-  ArrayString Entrada;
-  qint32 Numero = -1;
-  QString NomeCATALOGO;
-  QList<std::tuple<QString, QChar, qint32>> Catalogo;
-  QList<qsizetype> Posicoes;
-  ArrayString Campos;
-  ArrayString Tipos;
-  ArrayInteger Tamanhos;
-  qint32 TamanhoIDENTIFICADOR = 40;
-  qint32 PosicaoCHAVE = -1;  // of IdentificadorUNIVERSAL in Campos
-  // The INSERT text last made from the plan, and its table.
-  mutable QString TabelaINSERT;
-  mutable QString TextoINSERT;
-};
-
 QList<std::tuple<QString, QChar, qint32>> retratoDOcatalogo(qint32 tabela) {
   QList<std::tuple<QString, QChar, qint32>> r;
   if (tabela >= 0 && tabela < TabelasSYS.size())
@@ -214,7 +214,7 @@ PlanoCAMPOs planejar(const QString& TabelaTIPOs, const ArrayString& CAMPOs) {
     // Texts are cut to the column's size (the system columns' own when it gives none).
     if (tamanho == 0 && nome == numeroITEM) tamanho = 9;
     if (tamanho == 0 && nome == identificador) tamanho = 40;
-    if (escrito == IDENTIFICADOR) p.PosicaoCHAVE = qint32(p.Campos.size());
+    if (nome == identificador) p.PosicaoCHAVE = qint32(p.Campos.size());
     p.Posicoes << i;
     p.Campos << escrito;
     p.Tipos << tipo;
@@ -379,7 +379,7 @@ bool TfV2::inserir(const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA, 
   try {
     Limpos L;
     if (!limparCAMPOs(NOMEdaTABELAsys, CAMPOs, CONTEUDOs, L)) return true;
-    const PlanoCAMPOs& plano = *static_cast<const PlanoCAMPOs*>(L.Plano);
+    const PlanoCAMPOs& plano = *L.Plano;
     QString chave;
     if (plano.PosicaoCHAVE >= 0) {
       chave = L.Conteudos[plano.PosicaoCHAVE];
