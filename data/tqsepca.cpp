@@ -185,6 +185,7 @@ bool TQsEPCA::rExecSQL(const QString& SQL, bool ExibirMENSAGEM) { return rExecSQ
 
 bool TQsEPCA::rExecSQL(const QString& SQL, const ArrayString& ContemParam, bool ExibirMENSAGEM) {
   SQLatual = SQL;
+  if (!servidorVALIDO(SQL, ExibirMENSAGEM)) return false;
   switch (TipoTABLEs) {
   case IsFireDAC: return rExecFDsql(FDQuery, SQL, ContemParam, ExibirMENSAGEM);
   case IsZEOS: return rExecZEOSsql(zeosQuery, SQL, ContemParam, ExibirMENSAGEM);
@@ -231,6 +232,14 @@ bool TQsEPCA::rExecBDEsql(TDataSet*& BDEQuery, const QString& SQL, const ArraySt
 
 bool TQsEPCA::rExecDATAaccessSQL(TDataSet*&, const QString&, const ArrayString&, bool) { return true; }
 
+bool TQsEPCA::servidorVALIDO(const QString& SQL, bool ExibirMENSAGEM) {
+  // A server that is not configured leaves the dataset on the server before it: nothing
+  // may run there by mistake.
+  if (NUMEROdoSERVIDOR >= 0 && NUMEROdoSERVIDOR < ServidoresSYS.size()) return true;
+  rAvisarFALHAcomando(ExibirMENSAGEM, SQL, QStringLiteral("servidor %1 não configurado").arg(NUMEROdoSERVIDOR));
+  return false;
+}
+
 bool TQsEPCA::coletarNOblocO(const QString& SQL, const QString& Escrito) {
   if (!IsBLOCOsys || TipoTABLEs != IsZEOS || !ehCOLETAVEL(SQL)) return false;
   // Statements gathered before the server list existed keep their places.
@@ -243,6 +252,7 @@ bool TQsEPCA::coletarNOblocO(const QString& SQL, const QString& Escrito) {
 bool TQsEPCA::rExecCOMANDO(const ComandoSQL& Comando, bool ExibirMENSAGEM, QVariant* Retorno, bool Linhas) {
   SQLatual = Comando.Texto;
   if (Retorno) *Retorno = QVariant();
+  if (!servidorVALIDO(Comando.Texto, ExibirMENSAGEM)) return false;
   const TTIPOsTABLEs b = TipoTABLEs;
   if (b == IsDATAaccess) return true;
   if (b != IsFireDAC && b != IsZEOS && b != IsADO && b != IsBDE) return false;
@@ -323,14 +333,16 @@ bool TQsEPCA::rQsLOCATE(TQsEPCA& QQs, const QString& ioTABELA, const QString& CA
 
 bool TQsEPCA::rEditPOST_BLOB(const QString& CAMPO, const QString& PathFILEname, const QString& IdentificadorUNIVERSAL,
                              bool ShowAVISO) {
-  if (TipoTABLEs != IsFireDAC && TipoTABLEs != IsZEOS) return true;
+  if (NUMEROdoSERVIDOR >= 0 && NUMEROdoSERVIDOR < ServidoresSYS.size() && TipoTABLEs != IsFireDAC &&
+      TipoTABLEs != IsZEOS)
+    return true;
   const auto falhar = [&] {
     if (ShowAVISO)
       rMenSmallAVISO(QStringLiteral("NÃO  FOI  POSSIVEL  GRAVAR  O  CAMPO  BLOB ") + CAMPO +
                      QStringLiteral("  A  PARTIR  DO  ARQUIVO ") + PathFILEname);
     return false;
   };
-  if (!rNomeSQLvalido(NOMEdaTABELAsys) || !rNomeSQLvalido(CAMPO)) return falhar();
+  if (!rNomeSQLvalido(NOMEdaTABELAsys) || !rNomeSQLvalido(CAMPO) || !servidorVALIDO(QString(), false)) return falhar();
   QFile arquivo(PathFILEname);
   if (!arquivo.open(QIODevice::ReadOnly)) return falhar();
   const QByteArray bytes = arquivo.readAll();
