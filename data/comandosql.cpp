@@ -6,13 +6,19 @@
 #include <QLocale>
 
 #include <cmath>
+#include <deque>
 
 namespace {
 
 constexpr qsizetype MaximoREGISTRADOs = 1000;
 
-QStringList& registrados() {
-  static QStringList r;
+struct Registro {
+  ComandoSQL Comando;
+  TTIPOsDADOs TipoDADOs = IsFireBIRD;
+};
+
+std::deque<Registro>& registrados() {
+  static std::deque<Registro> r;
   return r;
 }
 
@@ -40,14 +46,18 @@ bool rLiteralSQL(const QVariant& Valor, TTIPOsDADOs TipoDADOs, QString& Literal)
   case QMetaType::Double: {
     const double d = Valor.toDouble();
     if (!std::isfinite(d)) return false;
-    Literal = QString::number(d, 'f', QLocale::FloatingPointShortest);
+    if (d == std::trunc(d) && std::fabs(d) < 1e15) Literal = QString::number(qint64(d));
+    else Literal = QString::number(d, 'f', QLocale::FloatingPointShortest);
     return true;
   }
   case QMetaType::QDate: {
     const QDate d = Valor.toDate();
-    if (!d.isValid()) return false;
+    if (!d.isValid() || d.year() < 1 || d.year() > 9999) return false;
     const bool mesPRIMEIRO = TipoDADOs == IsFireBIRD || TipoDADOs == IsSQLserver;
-    Literal = u'\'' + d.toString(mesPRIMEIRO ? QStringLiteral("MM/dd/yyyy") : QStringLiteral("dd/MM/yyyy")) + u'\'';
+    const auto dois = [](int n) { return QString::number(n).rightJustified(2, u'0'); };
+    const QString dia = dois(d.day()), mes = dois(d.month());
+    Literal = u'\'' + (mesPRIMEIRO ? mes : dia) + u'/' + (mesPRIMEIRO ? dia : mes) + u'/' +
+              QString::number(d.year()).rightJustified(4, u'0') + u'\'';
     return true;
   }
   default: return false;
@@ -92,12 +102,29 @@ bool rNomeSQLvalido(const QString& Nome) {
   return true;
 }
 
-void rRegistrarCOMANDO(const QString& Texto) {
-  QStringList& r = registrados();
-  if (r.size() >= MaximoREGISTRADOs) r.remove(0, r.size() - MaximoREGISTRADOs + 1);
-  r << Texto;
+void rRegistrarCOMANDO(const ComandoSQL& Comando, TTIPOsDADOs TipoDADOs) {
+  std::deque<Registro>& r = registrados();
+  while (qsizetype(r.size()) >= MaximoREGISTRADOs) r.pop_front();
+  r.push_back(Registro{Comando, TipoDADOs});
 }
 
-const QStringList& rComandosREGISTRADOs() { return registrados(); }
+void rRegistrarCOMANDO(const QString& Texto) {
+  ComandoSQL c;
+  c.Texto = Texto;
+  rRegistrarCOMANDO(c, IsFireBIRD);
+}
+
+QStringList rComandosREGISTRADOs() {
+  QStringList textos;
+  for (const Registro& r : std::as_const(registrados())) {
+    if (r.Comando.Valores.isEmpty()) {
+      textos << r.Comando.Texto;
+      continue;
+    }
+    QString escrito;
+    textos << (rEscreverCOMANDO(r.Comando, r.TipoDADOs, escrito) ? escrito : r.Comando.Texto);
+  }
+  return textos;
+}
 
 void rLimparCOMANDOsREGISTRADOs() { registrados().clear(); }

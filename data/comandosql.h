@@ -39,7 +39,9 @@ bool rEscreverCOMANDO(const ComandoSQL& Comando, TTIPOsDADOs TipoDADOs, QString&
 bool rNomeSQLvalido(const QString& Nome);
 
 // The statement log: every statement the SQL services ran, queued or gathered, written
-// out (newest last; the last 1000 are kept).
+// out (newest last; the last 1000 are kept). A statement is written out when the log is
+// read.
 void rRegistrarCOMANDO(const QString& Texto);
-const QStringList& rComandosREGISTRADOs();
+void rRegistrarCOMANDO(const ComandoSQL& Comando, TTIPOsDADOs TipoDADOs);
+QStringList rComandosREGISTRADOs();
 void rLimparCOMANDOsREGISTRADOs();

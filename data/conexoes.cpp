@@ -36,16 +36,26 @@ QHash<QString, bool>& conjuntas() {
 
 // The statements kept for the open transaction of each connection, by text.
 constexpr qsizetype MaximoPREPARADOs = 64;
-std::map<QString, std::map<QString, std::unique_ptr<QSqlQuery>>>& preparados() {
-  static std::map<QString, std::map<QString, std::unique_ptr<QSqlQuery>>> p;
+std::map<QString, std::map<QString, std::unique_ptr<ComandoPREPARADO>>>& preparados() {
+  static std::map<QString, std::map<QString, std::unique_ptr<ComandoPREPARADO>>> p;
   return p;
 }
 void descartarPREPARADOs(const QString& conexao) { preparados().erase(conexao); }
 
-// Whether a column exists, by "server|TABLE|COLUMN".
+// Whether a column exists, by "server|TABLE|COLUMN", and the last answer given.
 QHash<QString, bool>& colunas() {
   static QHash<QString, bool> c;
   return c;
+}
+struct UltimaCOLUNA {
+  qint32 Servidor = -1;
+  QString Tabela;
+  QString Coluna;
+  bool Existe = false;
+};
+UltimaCOLUNA& ultimaCOLUNA() {
+  static UltimaCOLUNA u;
+  return u;
 }
 
 // The close registered for each server this layer connected, by server number.
@@ -113,7 +123,14 @@ bool abrirOUTRO(const QString& nome, const QString& driver, const REGservidores&
 } // namespace
 
 QString rNomeCONEXAO(qint32 NUMdoSERVIDOR) {
-  return QStringLiteral("kovamarSERVIDOR%1").arg(NUMdoSERVIDOR);
+  // Asked for at every statement: the names of the first servers are made once.
+  static const QList<QString> primeiros = [] {
+    QList<QString> n;
+    for (qint32 i = 0; i < 32; ++i) n << QStringLiteral("kovamarSERVIDOR") + QString::number(i);
+    return n;
+  }();
+  if (NUMdoSERVIDOR >= 0 && NUMdoSERVIDOR < primeiros.size()) return primeiros[NUMdoSERVIDOR];
+  return QStringLiteral("kovamarSERVIDOR") + QString::number(NUMdoSERVIDOR);
 }
 
 QString rDriverDADOS(TTIPOsDADOs TipoDADOs) {
@@ -176,6 +193,7 @@ void rDesconectarBANCO(qint32 NUMdoSERVIDOR) {
   descartarPREPARADOs(nome);
   const QString prefixo = QString::number(NUMdoSERVIDOR) + u'|';
   colunas().removeIf([&](const QHash<QString, bool>::iterator& i) { return i.key().startsWith(prefixo); });
+  ultimaCOLUNA() = UltimaCOLUNA();
   conjuntas().remove(nome);
   if (!QSqlDatabase::contains(nome)) return;
   {
@@ -193,9 +211,15 @@ void rDesconectarTODOSbancos() {
 }
 
 bool rColunaEXISTE(qint32 NUMdoSERVIDOR, const QString& Tabela, const QString& Coluna) {
+  // The same question as the last one is answered at once.
+  UltimaCOLUNA& u = ultimaCOLUNA();
+  if (u.Servidor == NUMdoSERVIDOR && u.Tabela == Tabela && u.Coluna == Coluna) return u.Existe;
   const QString chave = QString::number(NUMdoSERVIDOR) + u'|' + Tabela.trimmed().toUpper() + u'|' +
                         Coluna.trimmed().toUpper();
-  if (const auto i = colunas().constFind(chave); i != colunas().constEnd()) return i.value();
+  if (const auto i = colunas().constFind(chave); i != colunas().constEnd()) {
+    u = UltimaCOLUNA{NUMdoSERVIDOR, Tabela, Coluna, i.value()};
+    return i.value();
+  }
   if (!rServidorCONECTADO(NUMdoSERVIDOR)) return false;
   const QSqlDatabase db = rConexaoSERVIDOR(NUMdoSERVIDOR);
   // Firebird keeps unquoted names in upper case.
@@ -287,17 +311,18 @@ void TransacaoCONJUNTA::Desfazer() {
   rDesfazerTRANSACAOconjunta(conexao_);
 }
 
-QSqlQuery* rComandoPREPARADO(const QString& Conexao, const QString& Texto, bool& Novo) {
+ComandoPREPARADO::ComandoPREPARADO(const QSqlDatabase& db) : Query(db) { Query.setForwardOnly(true); }
+
+ComandoPREPARADO* rComandoPREPARADO(const QString& Conexao, const QString& Texto, bool& Novo) {
   Novo = false;
   if (!rEmTRANSACAO(Conexao) || !QSqlDatabase::contains(Conexao)) return nullptr;
   auto& mapa = preparados()[Conexao];
   if (const auto i = mapa.find(Texto); i != mapa.end()) return i->second.get();
   if (qsizetype(mapa.size()) >= MaximoPREPARADOs) mapa.clear();
-  auto q = std::make_unique<QSqlQuery>(QSqlDatabase::database(Conexao, false));
-  q->setForwardOnly(true);
+  auto c = std::make_unique<ComandoPREPARADO>(QSqlDatabase::database(Conexao, false));
   Novo = true;
-  QSqlQuery* r = q.get();
-  mapa.emplace(Texto, std::move(q));
+  ComandoPREPARADO* r = c.get();
+  mapa.emplace(Texto, std::move(c));
   return r;
 }
 

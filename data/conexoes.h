@@ -10,6 +10,7 @@
 #include "core/types.h"
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 
 // The name of server n's connection ("kovamarSERVIDOR1").
@@ -91,10 +92,15 @@ private:
 // Statements prepared inside a transaction are kept until it ends, so that a statement
 // run again with other values is not prepared again.
 
+// A kept statement and the number of its markers (-1 until it is prepared).
+struct ComandoPREPARADO {
+  explicit ComandoPREPARADO(const QSqlDatabase& db);
+  QSqlQuery Query;
+  qsizetype Marcadores = -1;
+};
 // The kept statement of that text on the connection (Novo: made now, not prepared yet);
 // null outside a transaction. Valid until the transaction ends or the statement is
 // dropped.
-class QSqlQuery;
-QSqlQuery* rComandoPREPARADO(const QString& Conexao, const QString& Texto, bool& Novo);
+ComandoPREPARADO* rComandoPREPARADO(const QString& Conexao, const QString& Texto, bool& Novo);
 // Drops the kept statement of that text (after a failure).
 void rDescartarCOMANDO(const QString& Conexao, const QString& Texto);

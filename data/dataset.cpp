@@ -119,11 +119,18 @@ QVariant normalizar(const QVariant& v, TFieldType tipo, bool fixo) {
 
 // Whether a statement gives back a single row rather than a cursor: INSERT, UPDATE,
 // DELETE, MERGE ... RETURNING and EXECUTE PROCEDURE.
-bool linhaUNICA(const QString& texto) {
-  const QStringList palavras = texto.simplified().left(40).toUpper().split(u' ');
-  const QString p = palavras.value(0);
-  return p == u"INSERT" || p == u"UPDATE" || p == u"DELETE" || p == u"MERGE" ||
-         (p == u"EXECUTE" && palavras.value(1) == u"PROCEDURE");
+bool linhaUNICA(QStringView texto) {
+  const auto palavra = [&texto](qsizetype& i) {
+    while (i < texto.size() && texto.at(i).isSpace()) ++i;
+    const qsizetype inicio = i;
+    while (i < texto.size() && texto.at(i).isLetter()) ++i;
+    return texto.mid(inicio, i - inicio);
+  };
+  qsizetype i = 0;
+  const QStringView p = palavra(i);
+  const auto igual = [](QStringView a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; };
+  return igual(p, "INSERT") || igual(p, "UPDATE") || igual(p, "DELETE") || igual(p, "MERGE") ||
+         (igual(p, "EXECUTE") && igual(palavra(i), "PROCEDURE"));
 }
 
 bool ehNUMERICO(TFieldType t) {
@@ -229,6 +236,19 @@ QString rMarcadoresPOSICIONAIs(const QString& SQL) {
 }
 
 bool rLerDATAsistema(const QString& Texto, TDateTime& Data) {
+  // "dd/mm/yyyy" is read at once; every other form by the system's rules.
+  if (Texto.size() == 10 && Texto.at(2) == u'/' && Texto.at(5) == u'/') {
+    bool digitos = true;
+    for (qsizetype i : {0, 1, 3, 4, 6, 7, 8, 9}) digitos = digitos && Texto.at(i).isDigit() && Texto.at(i).unicode() < 128;
+    if (digitos) {
+      const int dia = Texto.mid(0, 2).toInt(), mes = Texto.mid(3, 2).toInt(), ano = Texto.mid(6, 4).toInt();
+      const QDate d(ano, mes, dia);
+      if (d.isValid() && dtFromQDate(d) > DataPADRAOsys) {
+        Data = dtFromQDate(d);
+        return true;
+      }
+    }
+  }
   if (rUTILisEMPTY(Texto)) return false;
   Data = rUTILstrToDATE(Texto);
   if (Data != DataPADRAOsys) return true;
@@ -476,26 +496,32 @@ namespace {
 template <class Usar>
 void executarCOMvalores(const QSqlDatabase& db, const QString& conexao, const QString& texto,
                         const QVariantList& valores, Usar usar) {
-  const QString posicional = rMarcadoresPOSICIONAIs(texto);
   bool novo = false;
-  if (QSqlQuery* kept = rComandoPREPARADO(conexao, posicional, novo)) {
-    bool ok = !novo || kept->prepare(posicional);
+  if (ComandoPREPARADO* c = rComandoPREPARADO(conexao, texto, novo)) {
+    QSqlQuery* kept = &c->Query;
+    bool ok = true;
+    if (novo) {
+      ok = kept->prepare(rMarcadoresPOSICIONAIs(texto));
+      c->Marcadores = rMarcadoresSQL(texto).size();
+    }
     if (ok) {
-      for (qsizetype i = 0; i < valores.size(); ++i) kept->bindValue(int(i), valores[i]);
+      // Every marker gets this run's value (none left from the run before).
+      for (qsizetype i = 0; i < qMax(c->Marcadores, valores.size()); ++i) kept->bindValue(int(i), valores.value(i));
       ok = kept->exec();
     }
     if (!ok) {
       const QSqlError erro = kept->lastError();
-      rDescartarCOMANDO(conexao, posicional);
+      rDescartarCOMANDO(conexao, texto);
       throw EDatabaseError(platform::firebirdErrorText(erro, valores), erro);
     }
     usar(*kept);
-    kept->finish();
+    // A single row leaves no cursor to close (closing one raises inside the client).
+    if (!linhaUNICA(texto)) kept->finish();
     return;
   }
   QSqlQuery q(db);
   q.setForwardOnly(true);
-  bool ok = q.prepare(posicional);
+  bool ok = q.prepare(rMarcadoresPOSICIONAIs(texto));
   if (ok) {
     for (const QVariant& v : valores) q.addBindValue(v);
     ok = q.exec();

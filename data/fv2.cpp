@@ -21,6 +21,9 @@
 
 #include <QDate>
 
+#include <charconv>
+#include <tuple>
+
 TfV2* fV2 = nullptr;
 
 TfV2* rVERcreateFV2() {
@@ -39,21 +42,17 @@ struct FalhaMONTAGEM {
   QString Motivo;
 };
 
+// A name in the form names are compared in (rUTILigual).
+QString formaDOnome(const QString& nome) { return rUTILmaiusculo(rUTILtirarESPACOs(nome)); }
+
 // The catalogue entry of a field (names compared as rUTILigual does); null when the
 // table or the field is not catalogued.
 const InfoField* campoCATALOGADO(qint32 tabela, const QString& campo) {
   if (tabela < 0 || tabela >= TabelasSYS.size()) return nullptr;
+  const QString nome = formaDOnome(campo);
   for (const InfoField& f : std::as_const(TabelasSYS[tabela].CAMPOS))
-    if (rUTILigual(f.Campo, campo)) return &f;
+    if (formaDOnome(f.Campo) == nome) return &f;
   return nullptr;
-}
-
-// The name a statement writes for a field: the catalogue's, else the system column's.
-QString nomeDOcampo(qint32 tabela, const QString& campo) {
-  if (const InfoField* f = campoCATALOGADO(tabela, campo)) return f->Campo;
-  for (const QString& s : {IDENTIFICADOR, NUMREGISTRO, NUMEROdoITEM})
-    if (rUTILigual(campo, s)) return s;
-  return campo.trimmed();
 }
 
 QString nomeSEGURO(const QString& nome) {
@@ -67,6 +66,18 @@ QString marcador(qsizetype k) { return QStringLiteral(":P") + QString::number(k)
 QString condicaoCHAVE(const ArrayString& campos) {
   for (const QString& c : campos) nomeSEGURO(c.trimmed());
   return rUTILwhereParams(campos, true);
+}
+
+// The type letter of a type text, in upper case (a null character for none).
+QChar letraDOtipo(const QString& tipo) { return tipo.isEmpty() ? QChar() : tipo.at(0).toUpper(); }
+
+// rUTILisEMPTY, answered at once for a text holding an ASCII letter or a digit 1-9.
+bool vazio(const QString& texto) {
+  for (qsizetype i = 0; i < texto.size() && i < 9876; ++i) {
+    const char16_t c = texto.at(i).unicode();
+    if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'1' && c <= u'9')) return false;
+  }
+  return rUTILisEMPTY(texto);
 }
 
 // Pairs whose value is empty by rUTILisEMPTY are left out.
@@ -84,12 +95,35 @@ regEPCA& slotATUAL() {
   return EPCAsys[n];
 }
 
+// What field cleaning makes of a list of names for a table: the positions kept, the
+// names written, their type letters and sizes. Kept for the last lists asked about, as
+// long as the catalogue entry says the same.
+struct PlanoCAMPOs {
+  QString Tabela;
+  ArrayString Entrada;
+  qint32 Numero = -1;
+  QString NomeCATALOGO;
+  QList<std::tuple<QString, QChar, qint32>> Catalogo;
+  QList<qsizetype> Posicoes;
+  ArrayString Campos;
+  ArrayString Tipos;
+  ArrayInteger Tamanhos;
+  qint32 TamanhoIDENTIFICADOR = 40;
+  qint32 PosicaoCHAVE = -1;  // of IdentificadorUNIVERSAL in Campos
+  // The INSERT text last made from the plan, and its table.
+  mutable QString TabelaINSERT;
+  mutable QString TextoINSERT;
+};
+
 } // namespace
 
 struct TfV2::Limpos {
+  const PlanoCAMPOs* Plano = nullptr;  // the plan the lists came from
   ArrayString Campos;
   ArrayString Conteudos;
   ArrayString Tipos;
+  ArrayInteger Tamanhos;
+  qint32 TamanhoIDENTIFICADOR = 40;
 };
 
 TfV2::TfV2(QObject* AOwner)
@@ -128,66 +162,145 @@ void TfV2::rVerificaCONTEUDO(ArrayString& CAMPOs, ArrayString& CONTEUDOs, ArrayS
   const qsizetype n = qMin(CAMPOs.size(), qMin(CONTEUDOs.size(), TIPOs.size()));
   for (qsizetype i = 0; i < n; ++i) {
     QString& v = CONTEUDOs[i];
-    const QString t = TIPOs[i].toUpper();
-    if (v.size() < 255 && rUTILisEMPTY(v)) {
-      if (t == u"M" || t == u"C") v = QStringLiteral(" ");
-      else if (t == u"N") v = QStringLiteral("0");
+    const QChar t = letraDOtipo(TIPOs[i]);
+    if (v.size() < 255 && vazio(v)) {
+      if (t == u'M' || t == u'C') v = QStringLiteral(" ");
+      else if (t == u'N') v = QStringLiteral("0");
     }
     if (v == u"01/01/30") v = QStringLiteral("  /  /  ");
   }
 }
+
+namespace {
+
+QList<std::tuple<QString, QChar, qint32>> retratoDOcatalogo(qint32 tabela) {
+  QList<std::tuple<QString, QChar, qint32>> r;
+  if (tabela >= 0 && tabela < TabelasSYS.size())
+    for (const InfoField& f : std::as_const(TabelasSYS[tabela].CAMPOS)) r << std::make_tuple(f.Campo, f.Tipo, f.Tamanho);
+  return r;
+}
+
+PlanoCAMPOs planejar(const QString& TabelaTIPOs, const ArrayString& CAMPOs) {
+  PlanoCAMPOs p;
+  p.Tabela = TabelaTIPOs;
+  p.Entrada = CAMPOs;
+  p.Numero = rUTILindexTABELA(TabelaTIPOs);
+  if (p.Numero >= 0) p.NomeCATALOGO = TabelasSYS[p.Numero].Tabela;
+  p.Catalogo = retratoDOcatalogo(p.Numero);
+  QStringList catalogo;
+  for (const auto& c : std::as_const(p.Catalogo)) catalogo << formaDOnome(std::get<0>(c));
+  static const QString numeroITEM = formaDOnome(NUMEROdoITEM), identificador = formaDOnome(IDENTIFICADOR);
+  if (const qsizetype k = catalogo.indexOf(identificador); k >= 0 && std::get<2>(p.Catalogo[k]) != 0)
+    p.TamanhoIDENTIFICADOR = std::get<2>(p.Catalogo[k]);
+  ArrayString vistos;
+  for (qsizetype i = 0; i < CAMPOs.size(); ++i) {
+    // A field named again is left out: the first one counts.
+    const QString maiusculo = rUTILmaiusculo(CAMPOs[i]);
+    if (vistos.contains(maiusculo)) continue;
+    vistos << maiusculo;
+    const QString nome = formaDOnome(CAMPOs[i]);
+    const qsizetype k = catalogo.indexOf(nome);
+    QString tipo, escrito;
+    qint32 tamanho = 0;
+    if (k >= 0) {
+      const auto& [campo, letra, tam] = p.Catalogo[k];
+      tipo = letra.isNull() ? QString() : QString(letra);
+      escrito = campo;
+      tamanho = tam;
+    }
+    if (k < 0 && nome == numeroITEM) tipo = QStringLiteral("N"), escrito = NUMEROdoITEM;
+    if (k < 0 && nome == identificador) tipo = QStringLiteral("C"), escrito = IDENTIFICADOR;
+    if (tipo.isEmpty()) continue;
+    // Texts are cut to the column's size (the system columns' own when it gives none).
+    if (tamanho == 0 && nome == numeroITEM) tamanho = 9;
+    if (tamanho == 0 && nome == identificador) tamanho = 40;
+    if (nome == identificador) p.PosicaoCHAVE = qint32(p.Campos.size());
+    p.Posicoes << i;
+    p.Campos << escrito;
+    p.Tipos << tipo;
+    p.Tamanhos << tamanho;
+  }
+  return p;
+}
+
+// Whether the catalogue entry still is what the plan was made from.
+bool planoVALE(const PlanoCAMPOs& p) {
+  if (p.Numero < 0) return rUTILindexTABELA(p.Tabela) < 0;
+  if (p.Numero >= TabelasSYS.size() || TabelasSYS[p.Numero].Tabela != p.NomeCATALOGO) return false;
+  const ArrayInfoField& campos = TabelasSYS[p.Numero].CAMPOS;
+  if (campos.size() != p.Catalogo.size()) return false;
+  for (qsizetype i = 0; i < campos.size(); ++i) {
+    const auto& [campo, letra, tamanho] = p.Catalogo[i];
+    if (campos[i].Campo != campo || campos[i].Tipo != letra || campos[i].Tamanho != tamanho) return false;
+  }
+  return true;
+}
+
+const PlanoCAMPOs& planoDOScampos(const QString& TabelaTIPOs, const ArrayString& CAMPOs) {
+  static QList<PlanoCAMPOs> planos;
+  for (qsizetype i = 0; i < planos.size(); ++i) {
+    const PlanoCAMPOs& p = planos[i];
+    if (p.Tabela != TabelaTIPOs || p.Entrada != CAMPOs) continue;
+    if (planoVALE(p)) return p;
+    planos.removeAt(i);
+    break;
+  }
+  if (planos.size() >= 16) planos.removeFirst();
+  planos << planejar(TabelaTIPOs, CAMPOs);
+  return planos.last();
+}
+
+} // namespace
 
 bool TfV2::limparCAMPOs(const QString& TabelaTIPOs, const ArrayString& CAMPOs, const ArrayString& CONTEUDOs,
                         Limpos& L) {
   QsEPCAsys->rClose();
   if (CONTEUDOs.size() < CAMPOs.size())
     throw FalhaMONTAGEM{QStringLiteral("há menos valores que campos")};
-  const qint32 tabela = rUTILindexTABELA(TabelaTIPOs);
+  const PlanoCAMPOs& p = planoDOScampos(TabelaTIPOs, CAMPOs);
   L = Limpos();
-  ArrayString vistos;
-  for (qsizetype i = 0; i < CAMPOs.size(); ++i) {
-    // A field named again is left out: the first one counts.
-    if (rUTILindexOF(CAMPOs[i], vistos) >= 0) continue;
-    vistos << CAMPOs[i];
-    QString tipo;
-    if (const InfoField* f = campoCATALOGADO(tabela, CAMPOs[i])) tipo = f->Tipo.isNull() ? QString() : QString(f->Tipo);
-    else if (rUTILigual(CAMPOs[i], NUMEROdoITEM)) tipo = QStringLiteral("N");
-    else if (rUTILigual(CAMPOs[i], IDENTIFICADOR)) tipo = QStringLiteral("C");
-    if (tipo.isEmpty()) continue;
-    L.Campos << nomeDOcampo(tabela, CAMPOs[i]);
-    L.Conteudos << CONTEUDOs[i];
-    L.Tipos << tipo;
-  }
+  L.Plano = &p;
+  L.Campos = p.Campos;
+  L.Tipos = p.Tipos;
+  L.Tamanhos = p.Tamanhos;
+  L.TamanhoIDENTIFICADOR = p.TamanhoIDENTIFICADOR;
+  L.Conteudos.reserve(p.Posicoes.size() + 1);
+  for (qsizetype i : p.Posicoes) L.Conteudos << CONTEUDOs[i];
   if (L.Tipos.isEmpty()) return false;
   rVerificaCONTEUDO(L.Campos, L.Conteudos, L.Tipos);
   return true;
 }
 
-QVariant TfV2::valorDOcampo(const QString& Campo, const QString& Tipo, const QString& Valor) {
-  const QString t = Tipo.toUpper();
-  if (t == u"N") {
-    if (rUTILisEMPTY(Valor)) return QVariant(qint64(0));
+QVariant TfV2::valorDOcampo(qint32 Tamanho, const QString& Tipo, const QString& Valor) {
+  const QChar t = letraDOtipo(Tipo);
+  if (t == u'N') {
+    // Only the number's characters count (a text without any reads as 0, as an empty
+    // one does).
     QString numero = rUTILnumeroTEXTO(Valor);
     numero.replace(u',', u'.');
-    bool ok = false;
+    const QByteArray latim = numero.toLatin1();
+    const char* inicio = latim.constData();
+    const char* fim = inicio + latim.size();
     if (!numero.contains(u'.')) {
-      const qint64 inteiro = numero.toLongLong(&ok);
-      if (ok) return QVariant(inteiro);
+      qint64 inteiro = 0;
+      const auto [ate, erro] = std::from_chars(inicio, fim, inteiro);
+      if (erro == std::errc() && ate == fim) return QVariant(inteiro);
     }
-    const double real = numero.toDouble(&ok);
-    if (!ok) throw FalhaMONTAGEM{QStringLiteral("'%1' não é um número válido").arg(Valor)};
+    double real = 0;
+    const auto [ate, erro] = std::from_chars(inicio, fim, real);
+    if (erro != std::errc() || ate != fim) throw FalhaMONTAGEM{QStringLiteral("'%1' não é um número válido").arg(Valor)};
     return QVariant(real);
   }
-  if (t == u"D") {
-    if (rUTILisEMPTY(Valor)) return QVariant(QMetaType(QMetaType::QDate));
+  if (t == u'D') {
     TDateTime d = 0;
-    if (!rLerDATAsistema(Valor, d)) throw FalhaMONTAGEM{QStringLiteral("'%1' não é uma data válida").arg(Valor)};
-    return QVariant(dtToQDate(d));
+    if (rLerDATAsistema(Valor, d)) return QVariant(dtToQDate(d));
+    if (rUTILisEMPTY(Valor)) return QVariant(QMetaType(QMetaType::QDate));
+    throw FalhaMONTAGEM{QStringLiteral("'%1' não é uma data válida").arg(Valor)};
   }
-  if (t == u"M") return QVariant(QStringLiteral(" "));
+  if (t == u'M') return QVariant(QStringLiteral(" "));
   // Texts (and pictures and bytes given as text) are cut to the column's size.
-  const QString texto = rUTILisEMPTY(Valor) ? QStringLiteral(" ") : Valor;
-  return QVariant(texto.left(qMax(0, rUTILtamanhoCAMPO(QsEPCAsys->NUMEROdaTABELAsys, Campo))));
+  const QString texto = vazio(Valor) ? QStringLiteral(" ") : Valor;
+  return QVariant(texto.size() > Tamanho ? texto.left(qMax(0, Tamanho)) : texto);
 }
 
 QVariant TfV2::valorDAchave(const QString& Campo, const QString& Valor) {
@@ -227,12 +340,12 @@ bool TfV2::confirmar() {
 }
 
 bool TfV2::executar(const ComandoSQL& Comando, const QString& Codigo, QVariant* Retorno) {
-  QString escrito;
-  if (!rEscreverCOMANDO(Comando, TipoDADOsSYS, escrito)) throw FalhaMONTAGEM{QStringLiteral("valor sem literal")};
-  rRegistrarCOMANDO(escrito);
+  rRegistrarCOMANDO(Comando, TipoDADOsSYS);
   const ArrayInteger servidores = QsEPCAsys->DataBASEs;
   if (!AcessoDIRETOsys) {
     // The writer programs apply the statement written out with its values.
+    QString escrito;
+    if (!rEscreverCOMANDO(Comando, TipoDADOsSYS, escrito)) throw FalhaMONTAGEM{QStringLiteral("valor sem literal")};
     for (qint32 s : servidores) rUTILgravarSQLindireto(Codigo, escrito, s);
     return true;
   }
@@ -252,8 +365,7 @@ bool TfV2::executar(const ComandoSQL& Comando, const QString& Codigo, QVariant* 
 }
 
 bool TfV2::executarUMAvez(const ComandoSQL& Comando, bool Linhas) {
-  QString escrito;
-  if (rEscreverCOMANDO(Comando, TipoDADOsSYS, escrito)) rRegistrarCOMANDO(escrito);
+  rRegistrarCOMANDO(Comando, TipoDADOsSYS);
   return QsEPCAsys->rExecCOMANDO(Comando, true, nullptr, Linhas);
 }
 
@@ -267,30 +379,37 @@ bool TfV2::inserir(const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA, 
   try {
     Limpos L;
     if (!limparCAMPOs(NOMEdaTABELAsys, CAMPOs, CONTEUDOs, L)) return true;
+    const PlanoCAMPOs& plano = *L.Plano;
     QString chave;
-    if (const qint32 k = rUTILindexOF(IDENTIFICADOR, L.Campos); k >= 0) {
-      chave = L.Conteudos[k];
+    if (plano.PosicaoCHAVE >= 0) {
+      chave = L.Conteudos[plano.PosicaoCHAVE];
     } else {
       regEPCA& slot = slotATUAL();
       if (rUTILisEMPTY(slot.IdentificadorUNIVERSAL)) rUTILnovoGUID(slot.IdentificadorUNIVERSAL);
       L.Tipos << QStringLiteral("C");
       L.Campos << IDENTIFICADOR;
       L.Conteudos << slot.IdentificadorUNIVERSAL;
+      L.Tamanhos << L.TamanhoIDENTIFICADOR;
       chave = slot.IdentificadorUNIVERSAL;
     }
     QsEPCAsys->rInicializacao(NOMEdaTABELAsys, NOMEdaTABELA);
     nomeSEGURO(NOMEdaTABELA);
     ComandoSQL c;
-    QStringList marcas;
+    c.Valores.reserve(L.Campos.size());
     bool memo = false;
     for (qsizetype i = 0; i < L.Campos.size(); ++i) {
-      nomeSEGURO(L.Campos[i]);
-      c.Valores << valorDOcampo(L.Campos[i], L.Tipos[i], L.Conteudos[i]);
-      marcas << marcador(i);
-      memo = memo || L.Tipos[i].toUpper() == u"M";
+      c.Valores << valorDOcampo(L.Tamanhos[i], L.Tipos[i], L.Conteudos[i]);
+      memo = memo || letraDOtipo(L.Tipos[i]) == u'M';
     }
-    c.Texto = cabeca + QStringLiteral(" (") + L.Campos.join(u',') + QStringLiteral(") Values (") + marcas.join(u',') +
-              u')';
+    if (plano.TabelaINSERT != NOMEdaTABELA || plano.TextoINSERT.isEmpty()) {
+      QStringList marcas;
+      for (qsizetype i = 0; i < L.Campos.size(); ++i) marcas << marcador(i);
+      for (const QString& campo : std::as_const(L.Campos)) nomeSEGURO(campo);
+      plano.TabelaINSERT = NOMEdaTABELA;
+      plano.TextoINSERT = cabeca + QStringLiteral(" (") + L.Campos.join(u',') + QStringLiteral(") Values (") +
+                          marcas.join(u',') + u')';
+    }
+    c.Texto = plano.TextoINSERT;
     c.CampoRETORNO = NUMREGISTRO;
     QVariant retorno;
     bool ok = executar(c, QStringLiteral("1"), &retorno);
@@ -392,8 +511,8 @@ bool TfV2::atualizar(const ArrayString& CAMPOsCHAVE, const ArrayString& CONTEUDO
     bool memo = false;
     for (qsizetype i = 0; i < L.Campos.size(); ++i) {
       sets << nomeSEGURO(L.Campos[i]) + QStringLiteral(" = ") + marcador(i);
-      c.Valores << valorDOcampo(L.Campos[i], L.Tipos[i], L.Conteudos[i]);
-      memo = memo || L.Tipos[i].toUpper() == u"M";
+      c.Valores << valorDOcampo(L.Tamanhos[i], L.Tipos[i], L.Conteudos[i]);
+      memo = memo || letraDOtipo(L.Tipos[i]) == u'M';
     }
     c.Texto = cabeca + QStringLiteral(" Set ") + sets.join(u',') + condicaoCHAVE(CAMPOsCHAVE);
     for (qsizetype k = 0; k < CAMPOsCHAVE.size(); ++k)
@@ -489,8 +608,8 @@ bool TfV2::rUpdateSQLpadrao(const ArrayString& CAMPOs, const ArrayString& CONTEU
     for (qsizetype i = 0; i < L.Campos.size(); ++i) {
       sets << nomeSEGURO(L.Campos[i]) + QStringLiteral(" = ") + marcador(i);
       // Without a key to write the memo text by, it goes in this statement whole.
-      c.Valores << (L.Tipos[i].toUpper() == u"M" ? QVariant(L.Conteudos[i])
-                                                  : valorDOcampo(L.Campos[i], L.Tipos[i], L.Conteudos[i]));
+      c.Valores << (letraDOtipo(L.Tipos[i]) == u'M' ? QVariant(L.Conteudos[i])
+                                                  : valorDOcampo(L.Tamanhos[i], L.Tipos[i], L.Conteudos[i]));
     }
     c.Texto = cabeca + QStringLiteral(" Set ") + sets.join(u',') + QStringLiteral(" Where ") + condicaoSQLsemPALAVRAwhere;
     ok = executar(c, QStringLiteral("2"));
@@ -524,7 +643,7 @@ bool TfV2::escreverMEMOs(const ArrayString& CAMPOsCHAVE, const ArrayString& CONT
     const QString condicao = condicaoCHAVE(CAMPOsCHAVE);
     bool ok = true;
     for (qsizetype i = 0; i < CAMPOs.size(); ++i) {
-      if (TIPOs[i].toUpper() != u"M") continue;
+      if (letraDOtipo(TIPOs[i]) != u'M') continue;
       ComandoSQL c;
       c.Texto = cabeca + QStringLiteral(" Set ") + nomeSEGURO(CAMPOs[i]) + QStringLiteral(" = ") + marcador(0) + condicao;
       c.Valores << QVariant(rUTILisEMPTY(CONTEUDOs[i]) ? QStringLiteral(" ") : CONTEUDOs[i]);

@@ -173,7 +173,7 @@ private:
   struct Limpos;
   bool limparCAMPOs(const QString& TabelaTIPOs, const ArrayString& CAMPOs, const ArrayString& CONTEUDOs,
                     Limpos& L);
-  QVariant valorDOcampo(const QString& Campo, const QString& Tipo, const QString& Valor);
+  QVariant valorDOcampo(qint32 Tamanho, const QString& Tipo, const QString& Valor);
   QVariant valorDAchave(const QString& Campo, const QString& Valor);
   bool executar(const ComandoSQL& Comando, const QString& Codigo, QVariant* Retorno = nullptr);
   bool executarUMAvez(const ComandoSQL& Comando, bool Linhas);

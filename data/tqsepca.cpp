@@ -104,16 +104,19 @@ void TQsEPCA::rInicializacao(const QString& NomeTABELAsys) { rInicializacao(Nome
 void TQsEPCA::rInicializacao(const QString& NomeTABELAsys, const QString& TMPouSYS) {
   NOMEdaTABELAsys = NomeTABELAsys;
   NOMEdaTABELA = TMPouSYS;
-  if (rUTILigual(NOMEdaTABELAsys, NOMEdaTABELA)) {
-    rIniDataBASEs(false);
+  const qint32 numero = rUTILindexTABELA(NOMEdaTABELAsys);
+  if (NOMEdaTABELAsys == NOMEdaTABELA || rUTILigual(NOMEdaTABELAsys, NOMEdaTABELA)) {
+    iniDataBASEs(false, numero);
   } else {
-    rIniDataBASEs(true);
+    iniDataBASEs(true, numero);
     TipoDADOs = TipoDADOsLOCALsys;
   }
-  NUMEROdaTABELAsys = rUTILindexTABELA(NOMEdaTABELAsys);
+  NUMEROdaTABELAsys = numero;
 }
 
-void TQsEPCA::rIniDataBASEs(bool IsTemp) {
+void TQsEPCA::rIniDataBASEs(bool IsTemp) { iniDataBASEs(IsTemp, rUTILindexTABELA(NOMEdaTABELAsys)); }
+
+void TQsEPCA::iniDataBASEs(bool IsTemp, qint32 n) {
   rClose();
   if (IsTemp) {
     DataBASEs = {0};
@@ -121,7 +124,6 @@ void TQsEPCA::rIniDataBASEs(bool IsTemp) {
     return;
   }
   qint32 servidor = ServidorEMPRESAsys;
-  const qint32 n = rUTILindexTABELA(NOMEdaTABELAsys);
   if (n >= 0) {
     if (tabelaDIARIA(NOMEdaTABELAsys)) TabelasSYS[n].nSERVIDOR = ServidorDIARIOsys;
     servidor = TabelasSYS[n].nSERVIDOR;
@@ -183,6 +185,7 @@ bool TQsEPCA::rExecSQL(const QString& SQL, bool ExibirMENSAGEM) { return rExecSQ
 
 bool TQsEPCA::rExecSQL(const QString& SQL, const ArrayString& ContemParam, bool ExibirMENSAGEM) {
   SQLatual = SQL;
+  if (!servidorVALIDO(SQL, ExibirMENSAGEM)) return false;
   switch (TipoTABLEs) {
   case IsFireDAC: return rExecFDsql(FDQuery, SQL, ContemParam, ExibirMENSAGEM);
   case IsZEOS: return rExecZEOSsql(zeosQuery, SQL, ContemParam, ExibirMENSAGEM);
@@ -229,6 +232,14 @@ bool TQsEPCA::rExecBDEsql(TDataSet*& BDEQuery, const QString& SQL, const ArraySt
 
 bool TQsEPCA::rExecDATAaccessSQL(TDataSet*&, const QString&, const ArrayString&, bool) { return true; }
 
+bool TQsEPCA::servidorVALIDO(const QString& SQL, bool ExibirMENSAGEM) {
+  // A server that is not configured leaves the dataset on the server before it: nothing
+  // may run there by mistake.
+  if (NUMEROdoSERVIDOR >= 0 && NUMEROdoSERVIDOR < ServidoresSYS.size()) return true;
+  rAvisarFALHAcomando(ExibirMENSAGEM, SQL, QStringLiteral("servidor %1 não configurado").arg(NUMEROdoSERVIDOR));
+  return false;
+}
+
 bool TQsEPCA::coletarNOblocO(const QString& SQL, const QString& Escrito) {
   if (!IsBLOCOsys || TipoTABLEs != IsZEOS || !ehCOLETAVEL(SQL)) return false;
   // Statements gathered before the server list existed keep their places.
@@ -241,12 +252,14 @@ bool TQsEPCA::coletarNOblocO(const QString& SQL, const QString& Escrito) {
 bool TQsEPCA::rExecCOMANDO(const ComandoSQL& Comando, bool ExibirMENSAGEM, QVariant* Retorno, bool Linhas) {
   SQLatual = Comando.Texto;
   if (Retorno) *Retorno = QVariant();
+  if (!servidorVALIDO(Comando.Texto, ExibirMENSAGEM)) return false;
   const TTIPOsTABLEs b = TipoTABLEs;
   if (b == IsDATAaccess) return true;
   if (b != IsFireDAC && b != IsZEOS && b != IsADO && b != IsBDE) return false;
-  QString escrito;
-  const bool temESCRITO = rEscreverCOMANDO(Comando, TipoDADOs, escrito);
-  if (b == IsZEOS && temESCRITO && coletarNOblocO(Comando.Texto, escrito)) return true;
+  if (b == IsZEOS && IsBLOCOsys) {
+    QString escrito;
+    if (rEscreverCOMANDO(Comando, TipoDADOs, escrito) && coletarNOblocO(Comando.Texto, escrito)) return true;
+  }
 
   apontarEXECUTOR();
   QString texto = Comando.Texto;
@@ -259,8 +272,12 @@ bool TQsEPCA::rExecCOMANDO(const ComandoSQL& Comando, bool ExibirMENSAGEM, QVari
   }
   ParamATUAL.clear();
   TDataSet*& ds = rObjetoDA(b);
-  const bool ok = executor_.rExecutarVALORES(b, ds, texto, Comando.Valores, Linhas || retornar,
-                                             temESCRITO ? escrito : Comando.Texto, ExibirMENSAGEM);
+  const auto exibido = [&] {
+    QString escrito;
+    return rEscreverCOMANDO(Comando, TipoDADOs, escrito) ? escrito : Comando.Texto;
+  };
+  const bool ok =
+      executor_.rExecutarVALORES(b, ds, texto, Comando.Valores, Linhas || retornar, exibido, ExibirMENSAGEM);
   if (ok && retornar && Retorno && ds && ds->Active() && !ds->IsEmpty())
     if (const TField* f = ds->FindField(Comando.CampoRETORNO)) *Retorno = f->Value();
   return ok;
@@ -316,14 +333,16 @@ bool TQsEPCA::rQsLOCATE(TQsEPCA& QQs, const QString& ioTABELA, const QString& CA
 
 bool TQsEPCA::rEditPOST_BLOB(const QString& CAMPO, const QString& PathFILEname, const QString& IdentificadorUNIVERSAL,
                              bool ShowAVISO) {
-  if (TipoTABLEs != IsFireDAC && TipoTABLEs != IsZEOS) return true;
+  if (NUMEROdoSERVIDOR >= 0 && NUMEROdoSERVIDOR < ServidoresSYS.size() && TipoTABLEs != IsFireDAC &&
+      TipoTABLEs != IsZEOS)
+    return true;
   const auto falhar = [&] {
     if (ShowAVISO)
       rMenSmallAVISO(QStringLiteral("NÃO  FOI  POSSIVEL  GRAVAR  O  CAMPO  BLOB ") + CAMPO +
                      QStringLiteral("  A  PARTIR  DO  ARQUIVO ") + PathFILEname);
     return false;
   };
-  if (!rNomeSQLvalido(NOMEdaTABELAsys) || !rNomeSQLvalido(CAMPO)) return falhar();
+  if (!rNomeSQLvalido(NOMEdaTABELAsys) || !rNomeSQLvalido(CAMPO) || !servidorVALIDO(QString(), false)) return falhar();
   QFile arquivo(PathFILEname);
   if (!arquivo.open(QIODevice::ReadOnly)) return falhar();
   const QByteArray bytes = arquivo.readAll();
@@ -334,7 +353,7 @@ bool TQsEPCA::rEditPOST_BLOB(const QString& CAMPO, const QString& PathFILEname, 
   apontarEXECUTOR();
   const bool ok = executor_.rExecutarVALORES(TipoTABLEs, rObjetoDA(TipoTABLEs), texto,
                                              {QVariant(bytes), QVariant(rUTILmaiusculo(IdentificadorUNIVERSAL))},
-                                             false, texto, false);
+                                             false, [&texto] { return texto; }, false);
   return ok || falhar();
 }
 

@@ -88,8 +88,8 @@ public:
   // for the k-th marker; "VAZIO" first for none) are typed from the WHERE part and the
   // catalogue and bound. "TMPatual" / "TQatual" after a blank stand for the physical and
   // the catalogue name. FireDAC, ZeosLib, ADO and BDE servers run; a DataAccess server
-  // runs nothing and gives true; the other libraries run nothing and give false. The
-  // message is shown by default.
+  // runs nothing and gives true; the other libraries, and a server number beyond the
+  // server list, run nothing and give false. The message is shown by default.
   bool rExecSQL(const QString& SQL);
   bool rExecSQL(const QString& SQL, const ArrayString& ContemParam);
   bool rExecSQL(const QString& SQL, bool ExibirMENSAGEM);
@@ -179,7 +179,9 @@ public:
 
 private:
   void apontarEXECUTOR();
+  void iniDataBASEs(bool IsTemp, qint32 NumeroTABELA);
   void vincularSERVIDOR(qint32 NUMdoSERVIDOR);
+  bool servidorVALIDO(const QString& SQL, bool ExibirMENSAGEM);
   bool coletarNOblocO(const QString& SQL, const QString& Escrito);
   friend class TfV2;
 

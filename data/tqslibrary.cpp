@@ -170,12 +170,13 @@ bool rodar(TQsLIBRARY& exec, TDataSet* ds, const Preparado& p, bool select, Falh
 bool ehSELECT(const QString& SQL) { return rUTILpos(QStringLiteral("Select "), SQL) == 1; }
 
 // The common end of every run: the text limit, the library's casing, the run, the retry
-// of a temporary copy on server 0 and the failure message (showing Exibido).
+// of a temporary copy on server 0 and the failure message (showing the text Exibido
+// gives, made only when a message is due).
 bool executarPREPARADO(TQsLIBRARY& exec, const PerfilBIBLIOTECA& perfil, TDataSet* Dataset, Preparado p,
-                       bool select, const QString& Exibido, bool exibir) {
+                       bool select, const std::function<QString()>& Exibido, bool exibir) {
   if (perfil.LimiteTEXTO > 0 && p.Texto.size() > perfil.LimiteTEXTO) {
     // Refused rather than cut; the message shows the statement's beginning only.
-    rAvisarFALHAcomando(exibir, Exibido.left(1000) + QStringLiteral(" ..."),
+    rAvisarFALHAcomando(exibir, Exibido().left(1000) + QStringLiteral(" ..."),
                         QStringLiteral("o comando passa de %1 caracteres").arg(perfil.LimiteTEXTO));
     return false;
   }
@@ -188,7 +189,7 @@ bool executarPREPARADO(TQsLIBRARY& exec, const PerfilBIBLIOTECA& perfil, TDataSe
     ok = rodar(exec, Dataset, p, select, falha);
   }
   if (!ok)
-    rAvisarFALHAcomando(exibir, Exibido, perfil.MensagemCOMerro || falha.Transliteracao ? falha.Texto : QString());
+    rAvisarFALHAcomando(exibir, Exibido(), perfil.MensagemCOMerro || falha.Transliteracao ? falha.Texto : QString());
   return ok;
 }
 
@@ -288,7 +289,8 @@ bool TQsLIBRARY::rExecutarSQL(TTIPOsTABLEs Biblioteca, TDataSet*& Dataset, const
     if (rClose) rClose();
     else Dataset->Close();
   }
-  bool exibir = ExibirMENSAGEM && !rFinalizandoSISTEMA();
+  // The shut-down markers are looked for only when a message is due.
+  const bool exibir = ExibirMENSAGEM;
   const QString sql = comMARCADORES(SQL, NOMEdaTABELA, NOMEdaTABELAsys);
   const bool filtro = perfil.Execucao == ModoEXECUCAO::Filtro;
 
@@ -340,7 +342,7 @@ bool TQsLIBRARY::rExecutarSQL(TTIPOsTABLEs Biblioteca, TDataSet*& Dataset, const
     rAvisarFALHAcomando(exibir, sql, p.Recusa);
     return false;
   }
-  return executarPREPARADO(*this, perfil, Dataset, p, ehSELECT(sql), sql, exibir);
+  return executarPREPARADO(*this, perfil, Dataset, p, ehSELECT(sql), [&sql] { return sql; }, exibir);
 }
 
 bool TQsLIBRARY::rVincularVALORES(TTIPOsTABLEs Biblioteca, const QString& SQL, const ArrayString& ContemParam,
@@ -369,7 +371,8 @@ bool TQsLIBRARY::rVincularVALORES(TTIPOsTABLEs Biblioteca, const QString& SQL, c
 }
 
 bool TQsLIBRARY::rExecutarVALORES(TTIPOsTABLEs Biblioteca, TDataSet*& Dataset, const QString& SQL,
-                                  const QVariantList& Valores, bool Linhas, const QString& TextoMENSAGEM,
+                                  const QVariantList& Valores, bool Linhas,
+                                  const std::function<QString()>& TextoMENSAGEM,
                                   bool ExibirMENSAGEM) {
   const PerfilBIBLIOTECA& perfil = rPerfilBIBLIOTECA(Biblioteca);
   if (!Dataset || perfil.Execucao == ModoEXECUCAO::Nenhum) return false;
@@ -387,7 +390,7 @@ bool TQsLIBRARY::rExecutarVALORES(TTIPOsTABLEs Biblioteca, TDataSet*& Dataset, c
       if (v.typeId() == QMetaType::QString && !v.isNull()) v = QVariant(rUTILmaiusculo(v.toString()));
   }
   return executarPREPARADO(*this, perfil, Dataset, p, Linhas, TextoMENSAGEM,
-                           ExibirMENSAGEM && !rFinalizandoSISTEMA());
+                           ExibirMENSAGEM);
 }
 
 bool TQsLIBRARY::rExecDATAaccessSQL(TDataSet*& daCDS, const QString& SQL, const ArrayString& ContemParam, bool ExibirMENSAGEM) {
@@ -425,7 +428,7 @@ bool TQsLIBRARY::rSQLexecutar(TDataSet*& Dataset, const QString& SQL, const Arra
     if (rClose) rClose();
     else Dataset->Close();
   }
-  const bool exibir = ExibirMENSAGEM && !rFinalizandoSISTEMA();
+  const bool exibir = ExibirMENSAGEM;
   Preparado p;
   p.Texto = rUTILmaiusculo(SQL);
   ParamATUAL_ = PARAMETROs;

@@ -19,6 +19,8 @@
 
 #include <QVariantList>
 
+#include <functional>
+
 class TDataSet;
 
 // One marker of a statement typed from the catalogue: column, type letter, size,
@@ -84,10 +86,11 @@ public:
                         QString& Texto, QVariantList& Valores, QString& Recusa);
   // Runs a statement whose values are typed already (value k for marker k) as
   // rExecutarSQL runs a bound one: the library's casing, text limit, retry on server 0
-  // and failure message, which shows TextoMENSAGEM (the statement with its values
-  // written in). Linhas: it gives rows back and the dataset opens on its first row.
+  // and failure message, which shows the text TextoMENSAGEM gives (the statement with
+  // its values written in; asked for only when a message is due). Linhas: it gives rows
+  // back and the dataset opens on its first row.
   bool rExecutarVALORES(TTIPOsTABLEs Biblioteca, TDataSet*& Dataset, const QString& SQL,
-                        const QVariantList& Valores, bool Linhas, const QString& TextoMENSAGEM,
+                        const QVariantList& Valores, bool Linhas, const std::function<QString()>& TextoMENSAGEM,
                         bool ExibirMENSAGEM);
 
   // Runs a statement upper-cased, with value i bound by type letter i (C text, D date,

@@ -102,6 +102,17 @@ TEST_F(FV2Test, FieldCleaningKeepsTheFirstOfARepeatedNameAndOnlyCatalogueFields)
   EXPECT_EQ(servicos->rInsert(QStringLiteral("fCliente"), QStringList{"NOME"}, QStringList{"ANA"}), "");
   EXPECT_EQ(EPCAsys[1].NumREGISTRO, "3");
   EXPECT_EQ(contar("SELECT COUNT(*) FROM FCLIENTE"), 3);
+
+  // A key column the catalogue declares is written once, in the catalogue's spelling.
+  TipoDADOsSYS = IsFireBIRD;
+  ArrayInfoField chave;
+  rUTILlerCAMPOsDEF(QStringLiteral("Chave;IdentificadorUNIVERSAL;C;40;0;"), chave);
+  TabelasSYS[0].CAMPOS << chave;
+  registrados();
+  servicos->rInsert(QStringLiteral("fCliente"), {"identificadorUniversal", "NOME"}, {"Q", "QUINTO"});
+  EXPECT_TRUE(servicos->GravacaoOK);
+  EXPECT_EQ(registrados(), QStringList{"Insert Into fCliente (IDENTIFICADORUNIVERSAL,NOME) Values ('Q','QUINTO')"});
+  EXPECT_EQ(linha("Q", "NOME"), "QUINTO");
 }
 
 TEST_F(FV2Test, MemosAreWrittenWholeByAnUpdateOfTheirOwn) {

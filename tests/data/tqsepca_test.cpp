@@ -134,6 +134,14 @@ TEST_F(TQsEPCATest, FailuresAreFalseWithTheMessageUnlessSilenced) {
   q.rInicializacao(QStringLiteral("fCliente"));
   EXPECT_FALSE(q.rExecSQL(QStringLiteral("Update fNaoExiste Set A = 1")));
   EXPECT_EQ(mensagens(), QStringList{"NÃO  FOI  POSSIVEL  EXECUTAR  O  COMANDO Update fNaoExiste Set A = 1"});
+  // A server beyond the list runs nothing anywhere.
+  boxes.clear();
+  q.rSetSERVER(9);
+  EXPECT_FALSE(q.rExecSQL(QStringLiteral("Update fCliente Set NOME = 'X'")));
+  EXPECT_EQ(valor("SELECT COUNT(*) FROM FCLIENTE WHERE NOME = 'X'"), "0");
+  ASSERT_EQ(mensagens().size(), 1);
+  EXPECT_TRUE(mensagens()[0].contains(QStringLiteral("servidor 9")));
+  q.rSetSERVER(1);
   boxes.clear();
   QFile f(caminho(QStringLiteral("FinalizaEXE.DEL")));
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
