@@ -10,6 +10,7 @@
 #include "data/fv2.h"
 #include "platform/firebird.h"
 #include "platform/presenter.h"
+#include "tests/support/ambiente.h"
 
 #include <QApplication>
 #include <QDate>
@@ -45,19 +46,7 @@ struct Ambiente {
       std::fprintf(stderr, "Firebird: %s\n", qPrintable(erro));
       return;
     }
-    ServidoresSYS = QList<REGservidores>(2);
-    ServidoresSYS[0].TipoDADOs = IsSqLite;
-    ServidoresSYS[0].TipoTABLEs = IsFireDAC;
-    ServidoresSYS[0].DataBASEname = QStringLiteral(":memory:");
-    ServidoresSYS[1].TipoDADOs = IsFireBIRD;
-    ServidoresSYS[1].TipoTABLEs = IsFireDAC;
-    ServidoresSYS[1].DataBASEname = arquivo;
-    ServidoresSYS[1].UserNAME = QStringLiteral("SYSDBA");
-    ServidoresSYS[1].PassWord = QStringLiteral("masterkey");
-    TipoTABLEsSYS = IsFireDAC;
-    TipoDADOsSYS = IsFireBIRD;
-    TipoDADOsLOCALsys = IsSqLite;
-    ServidorEMPRESAsys = 1;
+    servidoresDEteste(arquivo, QStringLiteral("SYSDBA"), QStringLiteral("masterkey"));
     IniciouSYS = SistemaRODANDO;
     if (!rConectarSERVIDOR(0, &erro) || !rConectarSERVIDOR(1, &erro)) {
       std::fprintf(stderr, "conexão: %s\n", qPrintable(erro));
@@ -77,17 +66,10 @@ struct Ambiente {
         return;
       }
     }
-    TabelasLIST cadastro;
-    cadastro.Tabela = QStringLiteral("FCADASTRO");
-    cadastro.nSERVIDOR = 1;
-    rUTILlerCAMPOsDEF(QStringLiteral("A;A;C;40;0;B;B;C;40;0;C;C;N;8;0;D;D;N;12;2;E;E;D;8;0;F;F;C;10;0;G;G;C;60;0;"
-                                     "H;H;N;8;0;I;I;C;20;0;J;J;N;12;3;"),
-                      cadastro.CAMPOS);
-    TabelasLIST num;
-    num.Tabela = QStringLiteral("FNUM");
-    num.nSERVIDOR = 1;
-    rUTILlerCAMPOsDEF(QStringLiteral("Id;ID;N;6;0;Valor;V;N;6;0;"), num.CAMPOS);
-    TabelasSYS = {cadastro, num};
+    TabelasSYS = {tabelaCATALOGADA(QStringLiteral("FCADASTRO"),
+                                   QStringLiteral("A;A;C;40;0;B;B;C;40;0;C;C;N;8;0;D;D;N;12;2;E;E;D;8;0;"
+                                                  "F;F;C;10;0;G;G;C;60;0;H;H;N;8;0;I;I;C;20;0;J;J;N;12;3;")),
+                  tabelaCATALOGADA(QStringLiteral("FNUM"), QStringLiteral("Id;ID;N;6;0;Valor;V;N;6;0;"))};
     EPCAsys = QList<regEPCA>(2);
     EPCAatualSYS = 1;
     servicos = std::make_unique<TfV2>();

@@ -154,25 +154,29 @@ qint32 rUTILindexCOMECAcom(const QStringList& lista, const QString& texto) {
   return -1;
 }
 
-qint32 rUTILindexREGnome(const QString& texto, const AInfoReplace& registros) {
+namespace {
+
+// The first record whose text member equals texto upper-cased; -1 when none.
+template <class Lista, class Membro>
+qint32 indexPORmembro(const Lista& lista, Membro membro, const QString& texto) {
   const QString T = rUTILmaiusculo(texto);
-  for (qsizetype i = 0; i < registros.size(); ++i)
-    if (rUTILmaiusculo(registros.at(i).Campo) == T) return qint32(i);
+  for (qsizetype i = 0; i < lista.size(); ++i)
+    if (rUTILmaiusculo(lista.at(i).*membro) == T) return qint32(i);
   return -1;
+}
+
+} // namespace
+
+qint32 rUTILindexREGnome(const QString& texto, const AInfoReplace& registros) {
+  return indexPORmembro(registros, &InfoReplace::Campo, texto);
 }
 
 qint32 rUTILindexCAMPOinfo(const ArrayInfoField& campos, const QString& campo) {
-  const QString T = rUTILmaiusculo(campo);
-  for (qsizetype i = 0; i < campos.size(); ++i)
-    if (rUTILmaiusculo(campos.at(i).Campo) == T) return qint32(i);
-  return -1;
+  return indexPORmembro(campos, &InfoField::Campo, campo);
 }
 
 qint32 rUTILindexCAMPOlabel(const ArrayInfoField& campos, const QString& label) {
-  const QString T = rUTILmaiusculo(label);
-  for (qsizetype i = 0; i < campos.size(); ++i)
-    if (rUTILmaiusculo(campos.at(i).LabelField) == T) return qint32(i);
-  return -1;
+  return indexPORmembro(campos, &InfoField::LabelField, label);
 }
 
 void rUTILcolunaAARRAY(const AArrayString& tabela, qint32 c, ArrayString& coluna) {

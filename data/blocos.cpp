@@ -1,6 +1,7 @@
 #include "data/blocos.h"
 
 #include "core/textcase.h"
+#include "data/dataset.h"
 
 namespace {
 
@@ -23,8 +24,6 @@ qsizetype bytes(const QString& texto) {
   return n;
 }
 
-bool letra(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$'; }
-
 } // namespace
 
 qint32 rContextosDOcomando(const QString& SQL) {
@@ -34,18 +33,10 @@ qint32 rContextosDOcomando(const QString& SQL) {
   for (qsizetype i = 0; i < n;) {
     const QChar c = SQL.at(i);
     if (c == u'\'' || c == u'"') {
-      for (++i; i < n; ++i) {
-        if (SQL.at(i) != c) continue;
-        if (i + 1 < n && SQL.at(i + 1) == c) {
-          ++i;
-          continue;
-        }
-        break;
-      }
-      ++i;
-    } else if (letra(c)) {
+      i = rFimDAcitacaoSQL(SQL, i) + 1;
+    } else if (rLetraDEnomeSQL(c)) {
       const qsizetype j = i;
-      while (i < n && letra(SQL.at(i))) ++i;
+      while (i < n && rLetraDEnomeSQL(SQL.at(i))) ++i;
       palavras << SQL.mid(j, i - j).toUpper();
     } else {
       ++i;

@@ -188,9 +188,22 @@ QString campoDAordem(const QString& item, QString& direcao) {
 
 // ---------------------------------------------------------------------------
 
-namespace {
-bool letraDEnome(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$'; }
-} // namespace
+bool rLetraDEnomeSQL(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$'; }
+
+qsizetype rFimDAcitacaoSQL(const QString& SQL, qsizetype Abre) {
+  const qsizetype n = SQL.size();
+  const QChar aspa = SQL.at(Abre);
+  qsizetype i = Abre + 1;
+  for (; i < n; ++i) {
+    if (SQL.at(i) != aspa) continue;
+    if (i + 1 < n && SQL.at(i + 1) == aspa) {
+      ++i;
+      continue;
+    }
+    break;
+  }
+  return i;
+}
 
 QList<MarcadorSQL> rMarcadoresSQL(const QString& SQL) {
   QList<MarcadorSQL> r;
@@ -198,15 +211,7 @@ QList<MarcadorSQL> rMarcadoresSQL(const QString& SQL) {
   for (qsizetype i = 0; i < n; ++i) {
     const QChar c = SQL.at(i);
     if (c == u'\'' || c == u'"') {
-      // A quoted text or name; a doubled quote stays inside.
-      for (++i; i < n; ++i) {
-        if (SQL.at(i) != c) continue;
-        if (i + 1 < n && SQL.at(i + 1) == c) {
-          ++i;
-          continue;
-        }
-        break;
-      }
+      i = rFimDAcitacaoSQL(SQL, i);
     } else if (c == u'-' && i + 1 < n && SQL.at(i + 1) == u'-') {
       while (i < n && SQL.at(i) != u'\n') ++i;
     } else if (c == u'/' && i + 1 < n && SQL.at(i + 1) == u'*') {
@@ -215,7 +220,7 @@ QList<MarcadorSQL> rMarcadoresSQL(const QString& SQL) {
     } else if (c == u':' && i + 1 < n && (SQL.at(i + 1).isLetter() || SQL.at(i + 1) == u'_') &&
                (i == 0 || SQL.at(i - 1) != u':')) {
       qsizetype j = i + 1;
-      while (j < n && letraDEnome(SQL.at(j))) ++j;
+      while (j < n && rLetraDEnomeSQL(SQL.at(j))) ++j;
       r << MarcadorSQL{i, j - i, rUTILmaiusculo(SQL.mid(i + 1, j - i - 1))};
       i = j - 1;
     }

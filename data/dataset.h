@@ -58,6 +58,11 @@ struct MarcadorSQL {
   QString Nome;
 };
 QList<MarcadorSQL> rMarcadoresSQL(const QString& SQL);
+// Whether a character may stand in a name or a marker name: a letter, a digit, "_", "$".
+bool rLetraDEnomeSQL(QChar c);
+// Where the quoted text or name that opens at Abre (a "'" or a '"') ends: the position
+// of its closing quote (a doubled quote stays inside), the text's size when unclosed.
+qsizetype rFimDAcitacaoSQL(const QString& SQL, qsizetype Abre);
 // The statement with every marker replaced by "?" (positional binding).
 QString rMarcadoresPOSICIONAIs(const QString& SQL);
 

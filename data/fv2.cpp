@@ -13,6 +13,7 @@
 #include "data/blocos.h"
 #include "data/conexoes.h"
 #include "data/dataset.h"
+#include "data/localizar.h"
 #include "data/mensagens.h"
 #include "data/perfis.h"
 #include "data/tqsepca.h"
@@ -80,15 +81,6 @@ bool vazio(const QString& texto) {
   return rUTILisEMPTY(texto);
 }
 
-// Pairs whose value is empty by rUTILisEMPTY are left out.
-void semVAZIOs(ArrayString& campos, ArrayString& valores) {
-  while (valores.size() < campos.size()) valores << QString();
-  valores = valores.mid(0, campos.size());
-  ArrayInteger removidos;
-  rUTILtirarVAZIOs(valores, removidos);
-  rUTILremoverIndices(campos, removidos);
-}
-
 regEPCA& slotATUAL() {
   const qint32 n = qMax(0, EPCAatualSYS);
   while (EPCAsys.size() <= n) EPCAsys.append(regEPCA());
@@ -154,6 +146,18 @@ bool TfV2::insereNESTEtipo() const {
 }
 
 void TfV2::avisarFALHA(const QString& Comando, const QString& Motivo) { rAvisarFALHAcomando(true, Comando, Motivo); }
+
+template <class F>
+bool TfV2::montarEexecutar(const QString& Cabeca, F&& Corpo) {
+  try {
+    return Corpo();
+  } catch (const FalhaMONTAGEM& f) {
+    avisarFALHA(Cabeca, f.Motivo);
+  } catch (const std::exception& e) {
+    avisarFALHA(Cabeca, QString::fromUtf8(e.what()));
+  }
+  return false;
+}
 
 // ---------------------------------------------------------------------------
 // Field lists and values
@@ -375,8 +379,8 @@ bool TfV2::executarUMAvez(const ComandoSQL& Comando, bool Linhas) {
 bool TfV2::inserir(const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA, const ArrayString& CAMPOs,
                    const ArrayString& CONTEUDOs, QString& Numero) {
   Numero.clear();
-  QString cabeca = QStringLiteral("Insert Into ") + NOMEdaTABELA;
-  try {
+  const QString cabeca = QStringLiteral("Insert Into ") + NOMEdaTABELA;
+  return montarEexecutar(cabeca, [&] {
     Limpos L;
     if (!limparCAMPOs(NOMEdaTABELAsys, CAMPOs, CONTEUDOs, L)) return true;
     const PlanoCAMPOs& plano = *L.Plano;
@@ -417,12 +421,7 @@ bool TfV2::inserir(const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA, 
     if (ok && !retorno.isNull() && chave == slotATUAL().IdentificadorUNIVERSAL) Numero = retorno.toString();
     if (memo) ok = escreverMEMOs({IDENTIFICADOR}, {chave}, NOMEdaTABELAsys, NOMEdaTABELA, L.Campos, L.Conteudos, L.Tipos) && ok;
     return ok;
-  } catch (const FalhaMONTAGEM& f) {
-    avisarFALHA(cabeca, f.Motivo);
-  } catch (const std::exception& e) {
-    avisarFALHA(cabeca, QString::fromUtf8(e.what()));
-  }
-  return false;
+  });
 }
 
 QString TfV2::rInsertSQLpadrao(const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA, const ArrayString& CAMPOs,
@@ -456,7 +455,7 @@ QString TfV2::rInsert(const QString& ioTABELA, const ArrayString& CAMPOs, const 
 
 QString TfV2::rInsert(const QString& ioTABELA, const ArrayString& INFOReplace) {
   ArrayString campos, valores;
-  for (qsizetype i = 0; i < INFOReplace.size(); ++i) (i % 2 == 0 ? campos : valores).append(INFOReplace.at(i));
+  rParesINFOLocate(INFOReplace, campos, valores);
   while (valores.size() < campos.size()) valores << QString();
   return rInsert(ioTABELA, campos, valores);
 }
@@ -501,7 +500,7 @@ QString TfV2::rNumREGISTRO(const QString& NOMEdaTABELA, const QString& Identific
 bool TfV2::atualizar(const ArrayString& CAMPOsCHAVE, const ArrayString& CONTEUDOsCHAVE, const QString& NOMEdaTABELAsys,
                      const QString& NOMEdaTABELA, const ArrayString& CAMPOs, const ArrayString& CONTEUDOs) {
   const QString cabeca = QStringLiteral("Update ") + NOMEdaTABELA;
-  try {
+  return montarEexecutar(cabeca, [&] {
     Limpos L;
     if (!limparCAMPOs(NOMEdaTABELAsys, CAMPOs, CONTEUDOs, L)) return true;
     QsEPCAsys->rInicializacao(NOMEdaTABELAsys, NOMEdaTABELA);
@@ -521,12 +520,7 @@ bool TfV2::atualizar(const ArrayString& CAMPOsCHAVE, const ArrayString& CONTEUDO
     if (memo)
       ok = escreverMEMOs(CAMPOsCHAVE, CONTEUDOsCHAVE, NOMEdaTABELAsys, NOMEdaTABELA, L.Campos, L.Conteudos, L.Tipos) && ok;
     return ok;
-  } catch (const FalhaMONTAGEM& f) {
-    avisarFALHA(cabeca, f.Motivo);
-  } catch (const std::exception& e) {
-    avisarFALHA(cabeca, QString::fromUtf8(e.what()));
-  }
-  return false;
+  });
 }
 
 bool TfV2::rUpdate(const QString& IdentificadorUNIVERSAL, const QString& ioTABELA, const QString& CAMPO,
@@ -594,13 +588,9 @@ bool TfV2::rUpdateSQLpadrao(const ArrayString& CAMPOs, const ArrayString& CONTEU
                             const QString& condicaoSQLsemPALAVRAwhere) {
   const QString tabela = rUTILtabelaDoSQL(ioTABELA);
   const QString cabeca = QStringLiteral("Update ") + tabela;
-  bool ok = false;
-  try {
+  const bool ok = montarEexecutar(cabeca, [&] {
     Limpos L;
-    if (!limparCAMPOs(tabela, CAMPOs, CONTEUDOs, L)) {
-      GravacaoOK = true;
-      return true;
-    }
+    if (!limparCAMPOs(tabela, CAMPOs, CONTEUDOs, L)) return true;
     QsEPCAsys->rInicializacao(tabela);
     nomeSEGURO(tabela);
     ComandoSQL c;
@@ -612,12 +602,8 @@ bool TfV2::rUpdateSQLpadrao(const ArrayString& CAMPOs, const ArrayString& CONTEU
                                                   : valorDOcampo(L.Tamanhos[i], L.Tipos[i], L.Conteudos[i]));
     }
     c.Texto = cabeca + QStringLiteral(" Set ") + sets.join(u',') + QStringLiteral(" Where ") + condicaoSQLsemPALAVRAwhere;
-    ok = executar(c, QStringLiteral("2"));
-  } catch (const FalhaMONTAGEM& f) {
-    avisarFALHA(cabeca, f.Motivo);
-  } catch (const std::exception& e) {
-    avisarFALHA(cabeca, QString::fromUtf8(e.what()));
-  }
+    return executar(c, QStringLiteral("2"));
+  });
   GravacaoOK = ok;
   return ok;
 }
@@ -626,7 +612,7 @@ bool TfV2::escreverMEMOs(const ArrayString& CAMPOsCHAVE, const ArrayString& CONT
                          const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA, ArrayString& CAMPOs,
                          ArrayString& CONTEUDOs, ArrayString& TIPOs) {
   const QString cabeca = QStringLiteral("Update ") + NOMEdaTABELA;
-  try {
+  return montarEexecutar(cabeca, [&] {
     // A field named again is left out: the first one counts.
     ArrayString campos, valores, tipos;
     for (qsizetype i = 0; i < CAMPOs.size(); ++i) {
@@ -652,12 +638,7 @@ bool TfV2::escreverMEMOs(const ArrayString& CAMPOsCHAVE, const ArrayString& CONT
       ok = executar(c, QStringLiteral("2")) && ok;
     }
     return ok;
-  } catch (const FalhaMONTAGEM& f) {
-    avisarFALHA(cabeca, f.Motivo);
-  } catch (const std::exception& e) {
-    avisarFALHA(cabeca, QString::fromUtf8(e.what()));
-  }
-  return false;
+  });
 }
 
 bool TfV2::rUpdateSQLpadraoMEMO(const QString& IdentificadorUNIVERSAL, const QString& NOMEdaTABELAsys,
@@ -689,7 +670,7 @@ bool TfV2::rUpdateSQLpadraoMEMO(const ArrayString& CAMPOsCHAVE, const ArrayStrin
 bool TfV2::excluir(const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA, const QString& Tabela,
                    const QString& IdentificadorUNIVERSAL, const QString& SomaWHERE) {
   const QString cabeca = QStringLiteral("Delete From ") + Tabela;
-  try {
+  return montarEexecutar(cabeca, [&] {
     QsEPCAsys->rClose();
     QsEPCAsys->rInicializacao(NOMEdaTABELAsys, NOMEdaTABELA);
     ComandoSQL c;
@@ -697,12 +678,7 @@ bool TfV2::excluir(const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA, 
               marcador(0) + SomaWHERE;
     c.Valores << QVariant(IdentificadorUNIVERSAL);
     return executarUMAvez(c, false);
-  } catch (const FalhaMONTAGEM& f) {
-    avisarFALHA(cabeca, f.Motivo);
-  } catch (const std::exception& e) {
-    avisarFALHA(cabeca, QString::fromUtf8(e.what()));
-  }
-  return false;
+  });
 }
 
 bool TfV2::rDelete(const QString& NOMEdaTABELAsys, const QString& IdentificadorUNIVERSAL) {
@@ -724,26 +700,18 @@ bool TfV2::rDelete(const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA, 
 bool TfV2::rDelete(const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA, const ArrayString& CAMPOsCHAVE,
                    const ArrayString& CONTEUDOsCHAVE) {
   const QString cabeca = QStringLiteral("Delete From ") + NOMEdaTABELA;
-  bool ok = false;
-  try {
+  const bool ok = montarEexecutar(cabeca, [&] {
     ArrayString campos = CAMPOsCHAVE, valores = CONTEUDOsCHAVE;
-    semVAZIOs(campos, valores);
-    if (campos.isEmpty()) {
-      GravacaoOK = true;
-      return true;
-    }
+    rParesPREENCHIDOs(campos, valores);
+    if (campos.isEmpty()) return true;
     QsEPCAsys->rClose();
     QsEPCAsys->rInicializacao(NOMEdaTABELAsys, NOMEdaTABELA);
     ComandoSQL c;
     c.Texto = cabeca + condicaoCHAVE(campos);
     nomeSEGURO(NOMEdaTABELA);
     for (qsizetype k = 0; k < campos.size(); ++k) c.Valores << valorDAchave(campos[k], valores[k]);
-    ok = executarUMAvez(c, false);
-  } catch (const FalhaMONTAGEM& f) {
-    avisarFALHA(cabeca, f.Motivo);
-  } catch (const std::exception& e) {
-    avisarFALHA(cabeca, QString::fromUtf8(e.what()));
-  }
+    return executarUMAvez(c, false);
+  });
   GravacaoOK = ok;
   return ok;
 }
@@ -786,7 +754,7 @@ qint32 TfV2::rContaREGs(const QString& ioTABELA, const ArrayString& CAMPOsCHAVE,
 qint32 TfV2::rContaREGs(const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA, const ArrayString& CAMPOsCHAVE,
                         const ArrayString& CONTEUDOsCHAVE) {
   ArrayString campos = CAMPOsCHAVE, valores = CONTEUDOsCHAVE;
-  semVAZIOs(campos, valores);
+  rParesPREENCHIDOs(campos, valores);
   if (campos.isEmpty()) return 0;
   return contar(NOMEdaTABELAsys, NOMEdaTABELA, campos, valores);
 }
@@ -796,7 +764,7 @@ void TfV2::rGetINFOReplace(const QString& NOMEdaTABELAsys, const QString& NOMEda
   QsEPCAsys->rClose();
   AAIR.clear();
   ArrayString campos = CAMPOsCHAVE, valores = CONTEUDOsCHAVE;
-  semVAZIOs(campos, valores);
+  rParesPREENCHIDOs(campos, valores);
   if (campos.isEmpty()) return;
   try {
     QsEPCAsys->rInicializacao(NOMEdaTABELAsys, NOMEdaTABELA);

@@ -191,6 +191,10 @@ private:
   bool umPORum(const ArrayString& SQLs, const QString& ioTABELA, qint32 Qserver);
   bool confirmar();
   void avisarFALHA(const QString& Comando, const QString& Motivo);
+  // Runs Corpo, which builds and runs a statement; a statement that cannot be built, or
+  // another failure on the way, is shown with the statement's head and gives false.
+  template <class F>
+  bool montarEexecutar(const QString& Cabeca, F&& Corpo);
   bool insereNESTEtipo() const;
 
   bool JaDROP = false;

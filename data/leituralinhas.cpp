@@ -9,6 +9,7 @@
 #include "core/textcase.h"
 #include "core/texttools.h"
 #include "data/dataset.h"
+#include "data/localizar.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ QString chaveEXISTENTE(TLeituraDADOS& c, const ArrayString& nomes) {
 
 bool linhaDAchave(TLeituraDADOS& c, const ArrayString& INFOLocate) {
   ArrayString nomes, valores;
-  for (qsizetype i = 0; i < INFOLocate.size(); ++i) (i % 2 == 0 ? nomes : valores) << INFOLocate.at(i);
+  rParesINFOLocate(INFOLocate, nomes, valores);
   return chaveEXISTENTE(c, nomes) == valores.join(QString());
 }
 

@@ -5,6 +5,7 @@
 #include "core/lists.h"
 #include "core/state.h"
 #include "core/textcase.h"
+#include "core/texttools.h"
 #include "data/dataset.h"
 
 QString rValorNORMALIZADO(const QString& Tabela, const QString& Campo, const QString& Valor) {
@@ -19,6 +20,14 @@ void rParesINFOLocate(const ArrayString& INFOLocate, ArrayString& Campos, ArrayS
   Campos.clear();
   Contem.clear();
   for (qsizetype i = 0; i < INFOLocate.size(); ++i) (i % 2 == 0 ? Campos : Contem).append(INFOLocate.at(i));
+}
+
+void rParesPREENCHIDOs(ArrayString& Campos, ArrayString& Contem) {
+  while (Contem.size() < Campos.size()) Contem << QString();
+  Contem = Contem.mid(0, Campos.size());
+  ArrayInteger removidos;
+  rUTILtirarVAZIOs(Contem, removidos);
+  rUTILremoverIndices(Campos, removidos);
 }
 
 bool rLocalizarCHAVE(TDataSet* Dataset, const ArrayString& Campos, const ArrayString& Contem,

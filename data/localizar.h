@@ -25,3 +25,7 @@ bool rLocalizarCHAVE(TDataSet* Dataset, const ArrayString& Campos, const ArraySt
 // The pairs split from a ";"-list of names and from alternate name, value lists.
 void rParesDaLISTA(const QString& Campos, ArrayString& Nomes);
 void rParesINFOLocate(const ArrayString& INFOLocate, ArrayString& Campos, ArrayString& Contem);
+// The pairs whose value holds something (rUTILisEMPTY): each field keeps the value at its
+// place (an empty one when there is none), values without a field are dropped, then the
+// pairs with an empty value are left out.
+void rParesPREENCHIDOs(ArrayString& Campos, ArrayString& Contem);

@@ -9,29 +9,17 @@
 #include "core/state.h"
 #include "core/textcase.h"
 #include "core/texttools.h"
+#include "data/comandosql.h"
 #include "data/conexoes.h"
+#include "data/localizar.h"
 #include "data/mensagens.h"
 #include "data/perfis.h"
 #include "data/tqslibrary.h"
 
 #include <QFile>
-#include <QRandomGenerator>
 #include <QSaveFile>
 
-namespace {
-
-const QString NaoEXISTE = QStringLiteral("essaTABELAnaoEXISTE");
-
-// The daily-server rule: a daily table goes to the current daily server.
-bool tabelaDIARIA(const QString& Tabela) {
-  return ServidorDIARIOsys > 0 && rUTILindexOFsemESPACO(Tabela, TabelasDIARIOsys);
-}
-
-} // namespace
-
-TQs::TQs(QObject* AOwner) : QObject(AOwner), TipoDADOs(TipoDADOsSYS), TipoTABLEs(TipoTABLEsSYS) {
-  NewSERVERsys.append(TIPOprocedureMETHODintAS2(
-      this, [this](qint32 n, const ArrayString& sim, const ArrayString& nao) { rNewSERVER(n, sim, nao); }));
+TQs::TQs(QObject* AOwner) : TQsCOMUM(AOwner, QStringLiteral("TQs")) {
   if (IniciouSYS == SistemaRODANDO) rCreateQUERY();
   rUTILregistrarDATASETcomponente(this, [this] { rClose(); });
 }
@@ -39,24 +27,6 @@ TQs::TQs(QObject* AOwner) : QObject(AOwner), TipoDADOs(TipoDADOsSYS), TipoTABLEs
 TQs::~TQs() {
   rUTILretirarDATASETcomponente(this);
   rClose();
-  // No later server switch may reach a destroyed component.
-  NewSERVERsys.removeIf([this](const TIPOprocedureMETHODintAS2& h) { return h.owner() == this; });
-}
-
-TDataSet*& TQs::rObjetoDA(TTIPOsTABLEs Biblioteca) {
-  static TDataSet* nenhum = nullptr;
-  switch (Biblioteca) {
-  case IsADO: return ADOQuery;
-  case IsBDE: return BDEQuery;
-  case IsIBX: return IBXQuery;
-  case IsDBX: return DBXQuery;
-  case IsZEOS: return zeosQuery;
-  case IsIBO: return IBOQuery;
-  case IsMDO: return MDOQuery;
-  case IsFireDAC: return FDQuery;
-  case IsDATAaccess: return daCDS;
-  default: nenhum = nullptr; return nenhum;
-  }
 }
 
 void TQs::rCreateQUERY() {
@@ -73,98 +43,22 @@ void TQs::rVERcreateQUERY() {
   if (!rObjetoDA(TipoTABLEs)) rCreateQUERY();
 }
 
-void TQs::rInicializacao(const QString& NomeTABELAsys, const QString& TMPouSYS) {
-  NOMEdaTABELAsys = NomeTABELAsys;
-  NOMEdaTABELA = TMPouSYS;
-  if (rUTILigual(NOMEdaTABELAsys, NOMEdaTABELA)) {
-    rIniDataBASEs(false);
-  } else {
-    rIniDataBASEs(true);
-    TipoDADOs = TipoDADOsLOCALsys;
-  }
-  NUMEROdaTABELAsys = rUTILindexTABELA(NOMEdaTABELAsys);
-}
-
-void TQs::rInicializacao(const QString& NomeTABELAsys) { rInicializacao(NomeTABELAsys, NomeTABELAsys); }
-
-void TQs::rInicializacao() { rInicializacao(NOMEdaTABELAsys, NOMEdaTABELAsys); }
-
-void TQs::rIniDataBASEs(bool IsTemp) {
-  rClose();
-  if (IsTemp) {
-    DataBASEs = {0};
-    rSetSERVER(0);
-    return;
-  }
-  qint32 servidor = ServidorEMPRESAsys;
-  const qint32 n = rUTILindexTABELA(NOMEdaTABELAsys);
-  if (n >= 0) {
-    if (tabelaDIARIA(NOMEdaTABELAsys)) TabelasSYS[n].nSERVIDOR = ServidorDIARIOsys;
-    servidor = TabelasSYS[n].nSERVIDOR;
-  }
-  DataBASEs = {servidor};
-  rSetSERVER(servidor);
-}
-
-void TQs::rSetSERVER(qint32 NUMdoSERVIDOR) {
-  if (tabelaDIARIA(NOMEdaTABELA)) NUMdoSERVIDOR = ServidorDIARIOsys;
-  NUMEROdoSERVIDOR = NUMdoSERVIDOR;
+void TQs::vincularSERVIDOR(qint32 NUMdoSERVIDOR) {
   if (IsBLOCOsys) BlocosSYS.NUMEROdoSERVIDOR = NUMdoSERVIDOR;
-  if (NUMdoSERVIDOR < 0 || NUMdoSERVIDOR >= ServidoresSYS.size()) return;
-  TipoTABLEs = ServidoresSYS[NUMdoSERVIDOR].TipoTABLEs;
-  const PerfilBIBLIOTECA& perfil = rPerfilBIBLIOTECA(TipoTABLEs);
-  if (!perfil.TemDATASET) return;
-  TDataSet*& slot = rObjetoDA(TipoTABLEs);
-  // A library met for the first time gets its dataset object while the system runs.
-  if (!slot && (perfil.CriaAoLIGAR || IniciouSYS == SistemaRODANDO)) rCreateQUERY();
-  if (slot) slot->SetConnection(rNomeCONEXAO(NUMdoSERVIDOR));
+  TQsCOMUM::vincularSERVIDOR(NUMdoSERVIDOR);
 }
 
-void TQs::rNewSERVER(qint32 NUMdoSERVIDOR, const ArrayString& TABLEsSERVERsim, const ArrayString& TABLEsSERVERnao) {
-  if (TABLEsSERVERsim.isEmpty() && TABLEsSERVERnao.isEmpty()) {
-    rNewSERVER(NUMdoSERVIDOR);
-    return;
-  }
-  ArrayString sim = TABLEsSERVERsim, nao = TABLEsSERVERnao;
-  sim << NaoEXISTE;
-  nao << NaoEXISTE;
-  if (rUTILigual(sim.first(), VAZIOsys) && rUTILigual(nao.first(), VAZIOsys)) {
-    rNewSERVER(NUMdoSERVIDOR);
-    return;
-  }
-  const auto lista = [](const ArrayString& l) {
-    return !rUTILigual(l.first(), VAZIOsys) && !rUTILigual(l.first(), NaoEXISTE);
-  };
-  if (lista(sim) && rUTILindexOFsemESPACO(NOMEdaTABELAsys, sim)) rNewSERVER(NUMdoSERVIDOR);
-  if (lista(nao) && !rUTILindexOFsemESPACO(NOMEdaTABELAsys, nao)) rNewSERVER(NUMdoSERVIDOR);
-}
-
-void TQs::rNewSERVER(qint32 NUMdoSERVIDOR) {
-  if (tabelaDIARIA(NOMEdaTABELA)) NUMdoSERVIDOR = ServidorDIARIOsys;
-  for (qint32& s : DataBASEs)
-    if (s != 0) s = NUMdoSERVIDOR;
-  rSetSERVER(NUMdoSERVIDOR);
+void TQs::criarAOvincular(const PerfilBIBLIOTECA& Perfil) {
+  if (Perfil.CriaAoLIGAR || IniciouSYS == SistemaRODANDO) rCreateQUERY();
 }
 
 void TQs::rIniLIBRARY() {
-  TQsLIBRARY& e = QsLIBRARYsys;
-  e.NOMEdaTABELAsys = NOMEdaTABELAsys;
-  e.NOMEdaTABELA = NOMEdaTABELA;
-  e.rFieldEXISTs = TIPOfunctionBOOresultSTR(this, [this](const QString& c) { return rFieldEXISTs(c); });
-  e.rSetSERVER = TIPOprocedureMETHODint(this, [this](qint32 n) { rSetSERVER(n); });
-  e.rFirst = TIPOprocedureMETHOD(this, [this] { rFirst(); });
-  e.rClose = TIPOprocedureMETHOD(this, [this] { rClose(); });
-  e.rOPEN = TIPOprocedureMETHOD(this, [this] { rOpen(); });
-  e.TipoTABLEs = TipoTABLEs;
-  e.TipoDADOs = TipoDADOs;
+  ligarEXECUTOR(QsLIBRARYsys);
+  apontarEXECUTOR(QsLIBRARYsys);
 }
 
 // ---------------------------------------------------------------------------
 // Statements
-
-bool TQs::rExecSQL(const QString& SQL) { return rExecSQL(SQL, VazioSYS, true); }
-bool TQs::rExecSQL(const QString& SQL, const ArrayString& ContemParam) { return rExecSQL(SQL, ContemParam, true); }
-bool TQs::rExecSQL(const QString& SQL, bool ExibirMENSAGEM) { return rExecSQL(SQL, VazioSYS, ExibirMENSAGEM); }
 
 bool TQs::rExecSQL(const QString& SQL, const ArrayString& ContemParam, bool ExibirMENSAGEM) {
   rIniLIBRARY();
@@ -175,20 +69,7 @@ bool TQs::rExecSQL(const QString& SQL, const ArrayString& ContemParam, bool Exib
   return QsLIBRARYsys.rExecutarSQL(TipoTABLEs, rObjetoDA(TipoTABLEs), SQL, ContemParam, ExibirMENSAGEM);
 }
 
-void TQs::rIniQuery(const QString& SQL) { rExecSQL(SQL, VazioSYS, true); }
-void TQs::rIniQuery(const QString& SQL, const ArrayString& ContemParam) { rExecSQL(SQL, ContemParam, true); }
-
-void TQs::rIniQuery(const ArrayString& INFOLocate) { rFiltro(INFOLocate); }
-
-void TQs::rFiltro(const ArrayString& INFOLocate) {
-  ArrayString campos, valores;
-  for (qsizetype i = 0; i < INFOLocate.size(); ++i) (i % 2 == 0 ? campos : valores).append(INFOLocate.at(i));
-  rFiltro(campos, valores);
-}
-
-void TQs::rFiltro(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs) {
-  rExecSQL(QStringLiteral("Select * From ") + NOMEdaTABELA + rUTILwhereParams(CAMPOs, true), CONTEUDOs, true);
-}
+void TQs::rFiltro(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs) { filtrar(CAMPOs, CONTEUDOs); }
 
 void TQs::rNewOrderBY(const ArrayString& OrderBYcampos) {
   if (PARAMsATUAL.isEmpty()) PARAMsATUAL = VazioSYS;
@@ -196,15 +77,6 @@ void TQs::rNewOrderBY(const ArrayString& OrderBYcampos) {
   rUTILwhereClausula(SQLatual, condicao);
   rExecSQL(QStringLiteral("Select * From ") + NOMEdaTABELA + condicao + rUTILorderBY(OrderBYcampos, true),
            ArrayString(PARAMsATUAL), true);
-}
-
-void TQs::rResetPARAMETERS(const ArrayString& Campos, const ArrayString& Conteudo) {
-  ArrayString campos = Campos, valores = Conteudo;
-  ArrayInteger removidos;
-  rUTILfiltrarPALAVRAs(campos, SQLatual, removidos);
-  rUTILremoverIndices(valores, removidos);
-  rExecSQL(QString(SQLatual), valores, true);
-  rRefresh();
 }
 
 bool TQs::rSQLexec(const QString& SQL, const ArrayString& PARAMETROs, const ArrayString& TIPOsPARAM) {
@@ -227,84 +99,9 @@ void TQs::rCopy(const QString& TabelaORIGEM, const QString& TabelaDESTINO, const
 }
 
 // ---------------------------------------------------------------------------
-// Transactions
-
-qint32 TQs::rBeginTRANSACAO() {
-  if (IsBLOCOsys) return -1;
-  const QString conexao = rNomeCONEXAO(NUMEROdoSERVIDOR);
-  switch (rPerfilBIBLIOTECA(TipoTABLEs).Transacao) {
-  case EstiloTRANSACAO::Nenhum: return -1;
-  case EstiloTRANSACAO::ComDESCRITOR:
-    if (NUMEROdoSERVIDOR >= 0 && NUMEROdoSERVIDOR < ServidoresSYS.size())
-      ServidoresSYS[NUMEROdoSERVIDOR].SQLTransacao =
-          QString::number(QRandomGenerator::global()->bounded(10000000, 100000000));
-    if (rEmTRANSACAO(conexao)) rCommitTRANSACAO();
-    rIniciarTRANSACAO(conexao);
-    return -1;
-  case EstiloTRANSACAO::Simples:
-    if (rEmTRANSACAO(conexao)) rCommitTRANSACAO();
-    rIniciarTRANSACAO(conexao);
-    return -1;
-  case EstiloTRANSACAO::ComNIVEL:
-    if (rEmTRANSACAO(conexao)) rCommitTRANSACAO();
-    // A begin never nests: the new transaction is the only one, level 1.
-    return rIniciarTRANSACAO(conexao) ? 1 : -1;
-  }
-  return -1;
-}
-
-void TQs::rCommitTRANSACAO() {
-  if (IsBLOCOsys || rPerfilBIBLIOTECA(TipoTABLEs).Transacao == EstiloTRANSACAO::Nenhum) return;
-  rConfirmarTRANSACAO(rNomeCONEXAO(NUMEROdoSERVIDOR));
-}
-
-void TQs::rRollBackTRANSACAO() {
-  if (IsBLOCOsys || rPerfilBIBLIOTECA(TipoTABLEs).Transacao == EstiloTRANSACAO::Nenhum) return;
-  rDesfazerTRANSACAO(rNomeCONEXAO(NUMEROdoSERVIDOR));
-}
-
-// ---------------------------------------------------------------------------
 // State of the dataset
 
-void TQs::rOpen() {
-  if (TDataSet* d = rDataSET()) d->Open();
-}
-
-void TQs::rClose() {
-  for (int passo = 0; passo < 2; ++passo) {
-    for (TTIPOsTABLEs b : rOrdemFECHAMENTO()) {
-      TDataSet* d = rObjetoDA(b);
-      if (!d || !d->Active()) continue;
-      try {
-        d->Close();
-      } catch (...) {
-      }
-    }
-  }
-}
-
-bool TQs::rIsOpen() {
-  const TDataSet* d = rDataSET();
-  return d && d->Active();
-}
-
-bool TQs::rNotOpen() { return !rIsOpen(); }
-
-TDataSet* TQs::rDataSET() { return rPerfilBIBLIOTECA(TipoTABLEs).TemDATASET ? rObjetoDA(TipoTABLEs) : nullptr; }
-
-TDataSource* TQs::DATAsourceQUERY() {
-  if (!QUERYdataSOURCE) {
-    QUERYdataSOURCE = new TDataSource(this);
-    QUERYdataSOURCE->SetDataSet(rDataSET());
-  }
-  return QUERYdataSOURCE;
-}
-
-QString TQs::rGetSQLText() {
-  const TDataSet* d = rDataSET();
-  if (!d || !rPerfilBIBLIOTECA(TipoTABLEs).TextoSQLvisivel) return QString();
-  return d->SQL;
-}
+void TQs::rClose() { fecharDATASETs(rOrdemFECHAMENTO()); }
 
 bool TQs::rRefreshDADOs() {
   try {
@@ -331,66 +128,25 @@ bool TQs::rRefresh() {
 // ---------------------------------------------------------------------------
 // Locate
 
-namespace {
-
-// The three locate members of one library in the executor.
-struct MembrosLOCATE {
-  bool (TQsLIBRARY::*Lista)(TDataSet*&, const QString&, const ArrayString&);
-  bool (TQsLIBRARY::*Arrays)(TDataSet*&, const ArrayString&, const ArrayString&, bool);
-  bool (TQsLIBRARY::*Pares)(TDataSet*&, const ArrayString&);
-};
-
-#define KOVAMAR_MEMBROS(nome)                                                                        \
-  MembrosLOCATE {                                                                                    \
-    static_cast<bool (TQsLIBRARY::*)(TDataSet*&, const QString&, const ArrayString&)>(&TQsLIBRARY::nome), \
-        static_cast<bool (TQsLIBRARY::*)(TDataSet*&, const ArrayString&, const ArrayString&, bool)>(      \
-            &TQsLIBRARY::nome),                                                                      \
-        static_cast<bool (TQsLIBRARY::*)(TDataSet*&, const ArrayString&)>(&TQsLIBRARY::nome)           \
-  }
-
-const MembrosLOCATE* membrosLOCATE(TTIPOsTABLEs b) {
-  static const MembrosLOCATE ado = KOVAMAR_MEMBROS(rLocateADOQuery), bde = KOVAMAR_MEMBROS(rLocateBDEQuery),
-                             ibx = KOVAMAR_MEMBROS(rLocateIBXQuery), dbx = KOVAMAR_MEMBROS(rLocateDBXQuery),
-                             zeos = KOVAMAR_MEMBROS(rLocateZeosQUERY), ibo = KOVAMAR_MEMBROS(rLocateIBOQuery),
-                             mdo = KOVAMAR_MEMBROS(rLocateMDOQuery), fd = KOVAMAR_MEMBROS(rLocateFDQuery),
-                             cds = KOVAMAR_MEMBROS(rLocateDATAaccessQUERY);
-  switch (b) {
-  case IsADO: return &ado;
-  case IsBDE: return &bde;
-  case IsIBX: return &ibx;
-  case IsDBX: return &dbx;
-  case IsZEOS: return &zeos;
-  case IsIBO: return &ibo;
-  case IsMDO: return &mdo;
-  case IsFireDAC: return &fd;
-  case IsDATAaccess: return &cds;
-  default: return nullptr;
-  }
-}
-
-#undef KOVAMAR_MEMBROS
-
-} // namespace
+// Every library's locate member is the executor's one key locate; ABS, without a
+// dataset, finds nothing.
 
 bool TQs::rLocate(const QString& Campos, const ArrayString& Contem) {
   rIniLIBRARY();
-  const MembrosLOCATE* m = membrosLOCATE(TipoTABLEs);
-  TDataSet*& d = rObjetoDA(TipoTABLEs);
-  return m && rDataSET() && (QsLIBRARYsys.*(m->Lista))(d, Campos, Contem);
+  TDataSet* d = rDataSET();
+  return d && QsLIBRARYsys.rLocalizar(d, Campos, Contem);
 }
 
 bool TQs::rLocate(const ArrayString& Campos, const ArrayString& Contem, bool PartialKEY) {
   rIniLIBRARY();
-  const MembrosLOCATE* m = membrosLOCATE(TipoTABLEs);
-  TDataSet*& d = rObjetoDA(TipoTABLEs);
-  return m && rDataSET() && (QsLIBRARYsys.*(m->Arrays))(d, Campos, Contem, PartialKEY);
+  TDataSet* d = rDataSET();
+  return d && QsLIBRARYsys.rLocalizar(d, Campos, Contem, PartialKEY);
 }
 
 bool TQs::rLocate(const ArrayString& INFOLocate) {
   rIniLIBRARY();
-  const MembrosLOCATE* m = membrosLOCATE(TipoTABLEs);
-  TDataSet*& d = rObjetoDA(TipoTABLEs);
-  return m && rDataSET() && (QsLIBRARYsys.*(m->Pares))(d, INFOLocate);
+  TDataSet* d = rDataSET();
+  return d && QsLIBRARYsys.rLocalizar(d, INFOLocate);
 }
 
 bool TQs::rLocate(const QString& Campo, const QString& Contem) { return rLocate(ArrayString{Campo, Contem}); }
@@ -405,7 +161,7 @@ bool TQs::rSoftLOCATE(const ArrayString& Campos, const ArrayString& Contem) { re
 
 bool TQs::rSoftLOCATE(const ArrayString& INFOLocate) {
   ArrayString campos, valores;
-  for (qsizetype i = 0; i < INFOLocate.size(); ++i) (i % 2 == 0 ? campos : valores) << INFOLocate.at(i);
+  rParesINFOLocate(INFOLocate, campos, valores);
   return rSoftLOCATE(campos, valores);
 }
 
@@ -421,13 +177,6 @@ void TQs::rPushRecno() {
   if (PopPushRecno.isEmpty()) return;
   rGoto(PopPushRecno.last());
   PopPushRecno.removeLast();
-}
-
-bool TQs::rMesmaTabela(const QString& Tabela) { return rMesmaTabela(Tabela, NOMEdaTABELA); }
-
-bool TQs::rMesmaTabela(const QString& TabelaUM, const QString& TabelaDOIS) {
-  return rUTILmaiusculo(rUTILnomeTABELAext(TabelaUM, TipoDADOs)) ==
-         rUTILmaiusculo(rUTILnomeTABELAext(TabelaDOIS, TipoDADOs));
 }
 
 void TQs::rGetREGISTRO() { rGetREGISTRO(CAMPOsTABELAsys, CONTEUDOsTABELAsys); }
@@ -487,12 +236,8 @@ qint32 TQs::rGetUnzipBLOB(const QString& CAMPO, const QString& PathFILEunzipDEST
 
 namespace {
 
-bool nomeDEcoluna(const QString& nome) {
-  if (nome.isEmpty() || !(nome[0].isLetter() || nome[0] == u'_')) return false;
-  for (QChar c : nome)
-    if (!(c.isLetterOrNumber() || c == u'_' || c == u'$') || c.unicode() > 127) return false;
-  return true;
-}
+// A plain column name: a name a statement may hold, without a table part.
+bool nomeDEcoluna(const QString& nome) { return !nome.contains(u'.') && rNomeSQLvalido(nome); }
 
 // What follows "Alter Table <table>" for the kind and the type letter.
 QString colunaNOVA(TTIPOsDADOs Tipo, const QString& CAMPO, const QString& TIPO, qint32 TAMANHO, qint32 DECIMAIS) {

@@ -12,91 +12,38 @@
 // 2002; otherwise call rVERcreateQUERY), bind with rInicializacao, then run statements
 // and read, move and locate. All fields are public: other components read and set them.
 // Field values, moves, columns, rows, keys and exports are the shared reading side
-// (data/leitura.h) over the dataset of the component's current library.
+// (data/leitura.h) over the dataset of the component's current library; the dataset
+// slots, binding, transactions and the statements built on rExecSQL are those the
+// reduced query shares (data/tqscomum.h).
 #include "core/types.h"
-#include "data/dataset.h"
-#include "data/leitura.h"
+#include "data/tqscomum.h"
 
-#include <QObject>
-#include <QStringList>
-
-class TQs : public QObject, public TLeituraDADOS {
+class TQs : public TQsCOMUM {
   Q_OBJECT
 public:
   explicit TQs(QObject* AOwner = nullptr);
   ~TQs() override;
 
-  // The dataset objects, one per access library (made on demand, owned here).
-  TDataSet* ADOQuery = nullptr;
-  TDataSet* BDEQuery = nullptr;
-  TDataSet* DBXQuery = nullptr;
-  TDataSet* IBXQuery = nullptr;
-  TDataSet* zeosQuery = nullptr;
-  TDataSet* MDOQuery = nullptr;
-  TDataSet* IBOQuery = nullptr;
-  TDataSet* FDQuery = nullptr;
-  TDataSet* daCDS = nullptr;
-  TDataSource* QUERYdataSOURCE = nullptr;
-  ArrayString CONTEUDOsTABELAsys;
-  ArrayString CAMPOsTABELAsys;
-  bool CreateFORCE = false;
-  ArrayInteger DataBASEs;      // servers the bound table lives on; one after binding
-  QString NOMEdaTABELA;        // physical name: what statements name
-  QString NOMEdaTABELAsys;     // catalogue name
-  qint32 NUMEROdaTABELAsys = -1;
-  qint32 NUMEROdoSERVIDOR = 0;
-  qint32 DSS = 0;
   ArrayString PopPushRecno;
-  bool ERRO = false;
-  QStringList SLcampos;
-  QStringList SLindices;
   ArrayString PARAMsATUAL;     // values of the last statement run through rExecSQL
-  QString SQLatual;            // the last statement run
-  TTIPOsDADOs TipoDADOs;
-  TTIPOsTABLEs TipoTABLEs;
-  QString NOMEdoCOMPONENTE = QStringLiteral("TQs");
 
-  // The slot of a library's dataset object (a null slot for ABS).
-  TDataSet*& rObjetoDA(TTIPOsTABLEs Biblioteca);
-
-  // ---- construction and binding
+  // ---- construction
   // Makes the dataset object of the current library (replacing the one in its slot);
   // rVERcreateQUERY only when the slot is empty.
   void rCreateQUERY();
   void rVERcreateQUERY();
-  // Binds to a catalogue table and its physical name: the same name binds to the
-  // catalogue's server, another name (a temporary copy) to server 0 with the local
-  // database kind.
-  void rInicializacao(const QString& NomeTABELAsys, const QString& TMPouSYS);
-  void rInicializacao(const QString& NomeTABELAsys);
-  void rInicializacao();
-  void rIniDataBASEs(bool IsTemp);
-  // Binds to server n: takes its access library and gives that library's dataset the
-  // server's connection. A number beyond the server list is only recorded.
-  void rSetSERVER(qint32 NUMdoSERVIDOR);
-  // The server-change handler: moves to server n when the "yes" list holds the table or
-  // the "no" list does not (lists whose first item is "VAZIO" are no lists).
-  void rNewSERVER(qint32 NUMdoSERVIDOR, const ArrayString& TABLEsSERVERsim, const ArrayString& TABLEsSERVERnao);
-  void rNewSERVER(qint32 NUMdoSERVIDOR);
   // Points the shared executor at this component.
   void rIniLIBRARY();
 
   // ---- statements (true on success)
-  bool rExecSQL(const QString& SQL);
-  bool rExecSQL(const QString& SQL, const ArrayString& ContemParam);
-  bool rExecSQL(const QString& SQL, bool ExibirMENSAGEM);
-  bool rExecSQL(const QString& SQL, const ArrayString& ContemParam, bool ExibirMENSAGEM);
-  void rIniQuery(const QString& SQL);
-  void rIniQuery(const QString& SQL, const ArrayString& ContemParam);
-  // "Select * From " + NOMEdaTABELA + " Where F =:ParamF0 and ..." over alternate
-  // field, value pairs.
-  void rIniQuery(const ArrayString& INFOLocate);
-  void rFiltro(const ArrayString& INFOLocate);
+  // Hands the statement to the shared executor for the current library (libraries the
+  // query does not route run nothing and give false).
+  using TQsCOMUM::rExecSQL;
+  bool rExecSQL(const QString& SQL, const ArrayString& ContemParam, bool ExibirMENSAGEM) override;
+  using TQsCOMUM::rFiltro;
   void rFiltro(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs);
   // The last statement's condition and values with a new ordering.
   void rNewOrderBY(const ArrayString& OrderBYcampos);
-  // The last statement again with the values of the fields it still names.
-  void rResetPARAMETERS(const ArrayString& Campos, const ArrayString& Conteudo);
   // Statements with explicit type letters (FireDAC and ZeosLib only).
   bool rSQLexec(const QString& SQL, const ArrayString& PARAMETROs, const ArrayString& TIPOsPARAM);
   bool rSQLexec(const QString& SQL, const ArrayString& PARAMETROs, const ArrayString& TIPOsPARAM,
@@ -104,21 +51,13 @@ public:
   void rCopy(const QString& TabelaORIGEM, const QString& TabelaDESTINO, const QString& WHERE,
              const ArrayString& PARAMETROs, const ArrayString& TIPOsPARAM);
 
-  // ---- transactions on the bound server's connection (nothing in block mode)
-  qint32 rBeginTRANSACAO();
-  void rCommitTRANSACAO();
-  void rRollBackTRANSACAO();
-
   // ---- state of the dataset
-  void rOpen();
-  void rClose();
-  bool rIsOpen();
-  bool rNotOpen();
-  TDataSet* rDataSET() override;
-  TDataSource* DATAsourceQUERY();
-  QString rGetSQLText();
-  bool rRefreshDADOs();
-  bool rRefresh();
+  // Closes every dataset object in the libraries' closing order; errors ignored.
+  void rClose() override;
+  // Reads the rows again; false when that fails or there is no dataset.
+  bool rRefreshDADOs() override;
+  // rRefreshDADOs; when it fails, the first row and rRefreshDADOs once more. True.
+  bool rRefresh() override;
 
   // ---- locate: rIniLIBRARY, then the executor's key locate of the current library
   // (false when nothing matches or there is no dataset)
@@ -141,10 +80,6 @@ public:
   // top one and removes it (nothing for an empty stack).
   void rPopRECNO();
   void rPushRecno();
-  // Whether the names (each given the database kind's file extension when it has none,
-  // upper-cased) are the same: Tabela and NOMEdaTABELA, or the two given.
-  bool rMesmaTabela(const QString& Tabela);
-  bool rMesmaTabela(const QString& TabelaUM, const QString& TabelaDOIS);
 
   // ---- rows kept by the component
   using TLeituraDADOS::rGetREGISTRO;
@@ -233,7 +168,11 @@ public:
   bool rAlterTABLE(const QString& CAMPO, const QString& TIPO, qint32 TAMANHO, qint32 DECIMAIS);
   bool rAddCAMPO(const QString& CAMPO, const QString& TIPO, qint32 TAMANHO, qint32 DECIMAIS);
 
-  // ---- the catalogue table the reading side describes
-  qint32 rNumeroTABELAsys() override { return NUMEROdaTABELAsys; }
-  QString rNomeTABELAsys() override { return NOMEdaTABELAsys; }
+
+protected:
+  // Statements gathered in block mode go to the server the component is bound to.
+  void vincularSERVIDOR(qint32 NUMdoSERVIDOR) override;
+  // A library met for the first time gets its dataset object while the system runs (or
+  // whenever its profile makes it on binding).
+  void criarAOvincular(const PerfilBIBLIOTECA& Perfil) override;
 };

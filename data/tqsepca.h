@@ -13,75 +13,24 @@
 // not run but written out with their values and gathered into BlocosSYS, with the
 // server they were meant for; begin, commit and roll back do nothing.
 //
+// The dataset slots, binding, transactions and the statements built on rExecSQL are
+// those it shares with the query component (data/tqscomum.h).
+//
 // Reading (data/leitura.h): field names go to the dataset as given; rAsString,
 // rAsInteger, rAsFloat, rFieldByName and everything built on them let a missing field
 // or a failed conversion reach the caller; rAsDate gives 0 on any failure.
 #include "core/types.h"
 #include "data/comandosql.h"
-#include "data/dataset.h"
-#include "data/leitura.h"
+#include "data/tqscomum.h"
 #include "data/tqslibrary.h"
 
-#include <QObject>
-#include <QStringList>
-
-class TQsEPCA : public QObject, public TLeituraDADOS {
+class TQsEPCA : public TQsCOMUM {
   Q_OBJECT
 public:
   explicit TQsEPCA(QObject* AOwner = nullptr);
   ~TQsEPCA() override;
 
-  // The dataset objects, one slot per access library; only the library in use has one.
-  TDataSet* ADOQuery = nullptr;
-  TDataSet* BDEQuery = nullptr;
-  TDataSet* DBXQuery = nullptr;
-  TDataSet* IBXQuery = nullptr;
-  TDataSet* zeosQuery = nullptr;
-  TDataSet* MDOQuery = nullptr;
-  TDataSet* IBOQuery = nullptr;
-  TDataSet* FDQuery = nullptr;
-  TDataSet* daCDS = nullptr;
-  TDataSource* QUERYdataSOURCE = nullptr;
-  ArrayString CONTEUDOsTABELAsys;
-  ArrayString CAMPOsTABELAsys;
-  bool CreateFORCE = false;
-  ArrayInteger DataBASEs;       // the servers of the bound table (one after binding)
-  QString NOMEdaTABELA;         // physical name: what statements name
-  QString NOMEdaTABELAsys;      // catalogue name
-  qint32 NUMEROdaTABELAsys = -1;
-  qint32 NUMEROdoSERVIDOR = 0;  // the server the datasets are bound to
-  qint32 DSS = 0;
   ArrayString ParamATUAL;       // values of the last statement an executor ran
-  bool ERRO = false;
-  QStringList SLcampos;
-  QStringList SLindices;
-  QString SQLatual;             // the last statement given to rExecSQL, as given
-  TTIPOsDADOs TipoDADOs;
-  TTIPOsTABLEs TipoTABLEs;
-  QString NOMEdoCOMPONENTE = QStringLiteral("TQsEPCA");
-
-  // The slot of a library's dataset object (a null slot for ABS).
-  TDataSet*& rObjetoDA(TTIPOsTABLEs Biblioteca);
-
-  // ---- binding
-  // Binds to a catalogue table and the physical name statements use: the same name
-  // binds to the catalogue's server, another name (a temporary copy) to server 0 with
-  // the local database kind. Without names it binds again to NOMEdaTABELAsys.
-  void rInicializacao();
-  void rInicializacao(const QString& NomeTABELAsys);
-  void rInicializacao(const QString& NomeTABELAsys, const QString& TMPouSYS);
-  // Chooses the table's server (0 for a temporary copy; the company's server for a table
-  // the catalogue lacks; the daily server for a daily table) and binds to it.
-  void rIniDataBASEs(bool IsTemp);
-  // Binds to server n (the daily server for a daily table): takes its access library and
-  // gives that library's dataset (made now when missing) the server's connection. A
-  // number beyond the server list is only recorded.
-  void rSetSERVER(qint32 NUMdoSERVIDOR);
-  // The server-change handler: moves to server n when the "yes" list holds the table or
-  // the "no" list does not (lists whose first item is "VAZIO" are no lists). Moving
-  // changes every non-zero entry of DataBASEs.
-  void rNewSERVER(qint32 NUMdoSERVIDOR, const ArrayString& TABLEsSERVERsim, const ArrayString& TABLEsSERVERnao);
-  void rNewSERVER(qint32 NUMdoSERVIDOR);
 
   // ---- statements (true on success)
   // Runs a statement, or opens it on its first row when it is a SELECT. Values (value k
@@ -90,10 +39,8 @@ public:
   // the catalogue name. FireDAC, ZeosLib, ADO and BDE servers run; a DataAccess server
   // runs nothing and gives true; the other libraries, and a server number beyond the
   // server list, run nothing and give false. The message is shown by default.
-  bool rExecSQL(const QString& SQL);
-  bool rExecSQL(const QString& SQL, const ArrayString& ContemParam);
-  bool rExecSQL(const QString& SQL, bool ExibirMENSAGEM);
-  bool rExecSQL(const QString& SQL, const ArrayString& ContemParam, bool ExibirMENSAGEM);
+  using TQsCOMUM::rExecSQL;
+  bool rExecSQL(const QString& SQL, const ArrayString& ContemParam, bool ExibirMENSAGEM) override;
   // The executors rExecSQL hands statements to, one per library that runs them.
   bool rExecFDsql(TDataSet*& FDQuery, const QString& SQL, const ArrayString& ContemParam, bool ExibirMENSAGEM);
   bool rExecZEOSsql(TDataSet*& zeosQuery, const QString& SQL, const ArrayString& ContemParam, bool ExibirMENSAGEM);
@@ -113,15 +60,6 @@ public:
   // decimals and four empty texts. No rows without WHERE or with "VAZIO" first.
   void rQueryParam(const QString& SQL, AArrayString& Parametros, const ArrayString& ContemParam);
 
-  // Opens a SELECT (message on failure).
-  void rIniQuery(const QString& SQL);
-  void rIniQuery(const QString& SQL, const ArrayString& ContemParam);
-  // "Select * From " + NOMEdaTABELA + " Where F =:ParamF0 and ..." over alternate field,
-  // value pairs.
-  void rIniQuery(const ArrayString& INFOLocate);
-  void rFiltro(const ArrayString& INFOLocate);
-  // SQLatual again with the values of the fields it still names, then rRefresh.
-  void rResetPARAMETERS(const ArrayString& Campos, const ArrayString& Conteudo);
   // Locates on QQs by a query: QQs bound to the table of ioTABELA opens the rows whose
   // fields hold the values (pairs with an empty value dropped), ordered by the fields.
   // True when it found a row (the placeholder row counts as none); false without a
@@ -134,28 +72,13 @@ public:
   bool rEditPOST_BLOB(const QString& CAMPO, const QString& PathFILEname, const QString& IdentificadorUNIVERSAL,
                       bool ShowAVISO);
 
-  // ---- transactions on the bound server's connection (nothing in block mode)
-  // Commits an open transaction first; ADO gives the level of the new one, the others -1.
-  qint32 rBeginTRANSACAO();
-  void rCommitTRANSACAO();
-  void rRollBackTRANSACAO();
-
   // ---- state of the dataset
-  // The dataset of the current library; null for ABS.
-  TDataSet* rDataSET() override;
-  // The data source, made once and attached to the dataset of that moment.
-  TDataSource* DATAsourceQUERY();
-  void rOpen();
-  // Closes every dataset object; errors ignored.
-  void rClose();
-  bool rIsOpen();
-  bool rNotOpen();
-  // The dataset's statement text (empty for the client dataset and ABS).
-  QString rGetSQLText();
-  // Reads the rows again; false when that fails.
-  bool rRefreshDADOs();
+  // Closes every dataset object, in slot order; errors ignored.
+  void rClose() override;
+  // Reads the rows again; false when that fails (true with no dataset).
+  bool rRefreshDADOs() override;
   // rRefreshDADOs; when it fails, the first row and rRefreshDADOs once more. True.
-  bool rRefresh();
+  bool rRefresh() override;
   // The dataset's empty flag and its negation (false, true for ABS).
   bool rIsEmpty();
   bool rNotEmpty();
@@ -166,21 +89,19 @@ public:
   // One line per named field the catalogue entry holds: label, " = ", text, line feed.
   QString rExibirCAMPOS(const ArrayString& CAMPOs);
   QString rExibirCAMPOS(const QString& Campos);
-  // Whether the names, each given the database kind's file extension and upper-cased,
-  // are the same: Tabela and NOMEdaTABELA, or the two given.
-  bool rMesmaTabela(const QString& Tabela);
-  bool rMesmaTabela(const QString& TabelaUM, const QString& TabelaDOIS);
   // Whether CAMPO is among the dataset's field names (the client dataset's index
   // names); false on failure.
   bool rCampoJAexiste(const QString& CAMPO) override;
 
-  qint32 rNumeroTABELAsys() override { return NUMEROdaTABELAsys; }
-  QString rNomeTABELAsys() override { return NOMEdaTABELAsys; }
+protected:
+  // A server of another library than the one of creation gets that library's dataset
+  // while the system runs.
+  void criarAOvincular(const PerfilBIBLIOTECA& Perfil) override;
 
 private:
-  void apontarEXECUTOR();
-  void iniDataBASEs(bool IsTemp, qint32 NumeroTABELA);
-  void vincularSERVIDOR(qint32 NUMdoSERVIDOR);
+  // Hands the statement to the own executor for that library.
+  bool executar(TTIPOsTABLEs Biblioteca, TDataSet*& Dataset, const QString& SQL, const ArrayString& ContemParam,
+                bool ExibirMENSAGEM);
   bool servidorVALIDO(const QString& SQL, bool ExibirMENSAGEM);
   bool coletarNOblocO(const QString& SQL, const QString& Escrito);
   friend class TfV2;

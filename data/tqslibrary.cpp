@@ -17,8 +17,6 @@ TQsLIBRARY QsLIBRARYsys;
 
 namespace {
 
-bool letraIDENTIFICADOR(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$'; }
-
 // A statement ready to run: its text with "?" for each bound value.
 struct Preparado {
   QString Texto;
@@ -38,7 +36,7 @@ QList<qsizetype> casarMARCADORES(const QList<MarcadorSQL>& marcadores, qsizetype
     // that is no identifier character.
     QString nome = t.Nome;
     for (qsizetype i = 0; i < nome.size(); ++i) {
-      if (!letraIDENTIFICADOR(nome.at(i))) {
+      if (!rLetraDEnomeSQL(nome.at(i))) {
         nome.truncate(i);
         break;
       }
@@ -143,24 +141,39 @@ struct Falha {
   bool Transliteracao = false;
 };
 
-// One run of a prepared statement on the dataset; false with the failure.
-bool rodar(TQsLIBRARY& exec, TDataSet* ds, const Preparado& p, bool select, Falha& falha) {
+// Runs Corpo; a database failure or another library failure gives false with the
+// failure (anything else goes on to the caller).
+template <class F>
+bool tentar(F&& Corpo, Falha& falha) {
   try {
-    ds->SQL = p.Texto;
-    ds->Params = p.Valores;
-    if (select) {
-      if (exec.rOPEN) exec.rOPEN();
-      else ds->Open();
-      if (exec.rFirst) exec.rFirst();
-    } else {
-      ds->ExecSQL();
-    }
+    Corpo();
     return true;
   } catch (const EDatabaseError& e) {
     falha.Texto = e.Mensagem;
     falha.Transliteracao = platform::isTransliterationError(e.Erro);
   } catch (const std::exception& e) {
     falha.Texto = QString::fromUtf8(e.what());
+  }
+  return false;
+}
+
+// Opens the dataset on its first row (through the caller when it gave the callbacks).
+void abrirNAprimeira(TQsLIBRARY& exec, TDataSet* ds) {
+  exec.abrir(ds);
+  if (exec.rFirst) exec.rFirst();
+}
+
+// One run of a prepared statement on the dataset; false with the failure.
+bool rodar(TQsLIBRARY& exec, TDataSet* ds, const Preparado& p, bool select, Falha& falha) {
+  try {
+    return tentar(
+        [&] {
+          ds->SQL = p.Texto;
+          ds->Params = p.Valores;
+          if (select) abrirNAprimeira(exec, ds);
+          else ds->ExecSQL();
+        },
+        falha);
   } catch (...) {
     falha.Texto = QStringLiteral("erro desconhecido");
   }
@@ -191,6 +204,16 @@ bool executarPREPARADO(TQsLIBRARY& exec, const PerfilBIBLIOTECA& perfil, TDataSe
   if (!ok)
     rAvisarFALHAcomando(exibir, Exibido(), perfil.MensagemCOMerro || falha.Transliteracao ? falha.Texto : QString());
   return ok;
+}
+
+// The typed markers the values of a statement go by: none without values or with "VAZIO"
+// first; false when the values cannot be typed (rTiparPARAMETROs).
+bool tiparVALORES(TQsLIBRARY& exec, const QString& SQL, const ArrayString& valores, QList<ParametroTIPADO>& tipados) {
+  tipados.clear();
+  if (valores.isEmpty()) return true;
+  if (!exec.rTiparPARAMETROs(SQL, tipados)) return false;
+  if (primeiroVAZIO(valores)) tipados.clear();
+  return true;
 }
 
 QString comMARCADORES(const QString& SQL, const QString& TMP, const QString& TQ) {
@@ -285,23 +308,18 @@ bool TQsLIBRARY::rExecutarSQL(TTIPOsTABLEs Biblioteca, TDataSet*& Dataset, const
                               const ArrayString& ContemParam, bool ExibirMENSAGEM) {
   const PerfilBIBLIOTECA& perfil = rPerfilBIBLIOTECA(Biblioteca);
   if (!Dataset || perfil.Execucao == ModoEXECUCAO::Nenhum) return false;
-  if (Dataset->Active()) {
-    if (rClose) rClose();
-    else Dataset->Close();
-  }
+  fecharATIVO(Dataset);
   // The shut-down markers are looked for only when a message is due.
   const bool exibir = ExibirMENSAGEM;
   const QString sql = comMARCADORES(SQL, NOMEdaTABELA, NOMEdaTABELAsys);
   const bool filtro = perfil.Execucao == ModoEXECUCAO::Filtro;
 
+  // A filter condition is typed as the statement it stands for.
+  const QString texto = filtro ? QStringLiteral("Select * From ") + NOMEdaTABELAsys +
+                                     (sql.startsWith(u' ') ? QString() : QStringLiteral(" ")) + sql
+                               : sql;
   QList<ParametroTIPADO> tipados;
-  if (!ContemParam.isEmpty()) {
-    const QString texto =
-        filtro ? QStringLiteral("Select * From ") + NOMEdaTABELAsys + (sql.startsWith(u' ') ? QString() : QStringLiteral(" ")) + sql
-               : sql;
-    if (!rTiparPARAMETROs(texto, tipados)) return false;
-    if (primeiroVAZIO(ContemParam)) tipados.clear();
-  }
+  if (!tiparVALORES(*this, texto, ContemParam, tipados)) return false;
   ParamATUAL_ = ContemParam;
 
   Falha falha;
@@ -315,24 +333,19 @@ bool TQsLIBRARY::rExecutarSQL(TTIPOsTABLEs Biblioteca, TDataSet*& Dataset, const
       rAvisarFALHAcomando(exibir, sql, p.Recusa);
       return false;
     }
-    try {
-      Dataset->Filtered = false;
-      Dataset->SQL.clear();
-      Dataset->Params.clear();
-      Dataset->TableName = NOMEdaTABELA;
-      Dataset->Filter = p.Texto.trimmed();
-      Dataset->FilterParams = p.Valores;
-      Dataset->Filtered = true;
-      if (rOPEN) rOPEN();
-      else Dataset->Open();
-      if (rFirst) rFirst();
-      return true;
-    } catch (const EDatabaseError& e) {
-      falha.Texto = e.Mensagem;
-      falha.Transliteracao = platform::isTransliterationError(e.Erro);
-    } catch (const std::exception& e) {
-      falha.Texto = QString::fromUtf8(e.what());
-    }
+    const bool aberto = tentar(
+        [&] {
+          Dataset->Filtered = false;
+          Dataset->SQL.clear();
+          Dataset->Params.clear();
+          Dataset->TableName = NOMEdaTABELA;
+          Dataset->Filter = p.Texto.trimmed();
+          Dataset->FilterParams = p.Valores;
+          Dataset->Filtered = true;
+          abrirNAprimeira(*this, Dataset);
+        },
+        falha);
+    if (aberto) return true;
     rAvisarFALHAcomando(exibir, sql, falha.Transliteracao ? falha.Texto : QString());
     return false;
   }
@@ -353,12 +366,9 @@ bool TQsLIBRARY::rVincularVALORES(TTIPOsTABLEs Biblioteca, const QString& SQL, c
   Recusa.clear();
   const QString sql = comMARCADORES(SQL, NOMEdaTABELA, NOMEdaTABELAsys);
   QList<ParametroTIPADO> tipados;
-  if (!ContemParam.isEmpty()) {
-    if (!rTiparPARAMETROs(sql, tipados)) {
-      Recusa = QStringLiteral("a tabela do comando não está no catálogo");
-      return false;
-    }
-    if (primeiroVAZIO(ContemParam)) tipados.clear();
+  if (!tiparVALORES(*this, sql, ContemParam, tipados)) {
+    Recusa = QStringLiteral("a tabela do comando não está no catálogo");
+    return false;
   }
   // The values as given: the library's casing belongs to the run.
   PerfilBIBLIOTECA comoDADO = perfil;
@@ -376,10 +386,7 @@ bool TQsLIBRARY::rExecutarVALORES(TTIPOsTABLEs Biblioteca, TDataSet*& Dataset, c
                                   bool ExibirMENSAGEM) {
   const PerfilBIBLIOTECA& perfil = rPerfilBIBLIOTECA(Biblioteca);
   if (!Dataset || perfil.Execucao == ModoEXECUCAO::Nenhum) return false;
-  if (Dataset->Active()) {
-    if (rClose) rClose();
-    else Dataset->Close();
-  }
+  fecharATIVO(Dataset);
   ParamATUAL_.clear();
   Preparado p;
   p.Texto = SQL;
@@ -393,41 +400,10 @@ bool TQsLIBRARY::rExecutarVALORES(TTIPOsTABLEs Biblioteca, TDataSet*& Dataset, c
                            ExibirMENSAGEM);
 }
 
-bool TQsLIBRARY::rExecDATAaccessSQL(TDataSet*& daCDS, const QString& SQL, const ArrayString& ContemParam, bool ExibirMENSAGEM) {
-  return rExecutarSQL(IsDATAaccess, daCDS, SQL, ContemParam, ExibirMENSAGEM);
-}
-bool TQsLIBRARY::rExecADOsql(TDataSet*& ADOQuery, const QString& SQL, const ArrayString& ContemParam, bool ExibirMENSAGEM) {
-  return rExecutarSQL(IsADO, ADOQuery, SQL, ContemParam, ExibirMENSAGEM);
-}
-bool TQsLIBRARY::rExecBDEsql(TDataSet*& BDEQuery, const QString& SQL, const ArrayString& ContemParam, bool ExibirMENSAGEM) {
-  return rExecutarSQL(IsBDE, BDEQuery, SQL, ContemParam, ExibirMENSAGEM);
-}
-bool TQsLIBRARY::rExecIBXsql(TDataSet*& IBXQuery, const QString& SQL, const ArrayString& ContemParam, bool ExibirMENSAGEM) {
-  return rExecutarSQL(IsIBX, IBXQuery, SQL, ContemParam, ExibirMENSAGEM);
-}
-bool TQsLIBRARY::rExecDBXsql(TDataSet*& DBXQuery, const QString& SQL, const ArrayString& ContemParam, bool ExibirMENSAGEM) {
-  return rExecutarSQL(IsDBX, DBXQuery, SQL, ContemParam, ExibirMENSAGEM);
-}
-bool TQsLIBRARY::rExecZEOSsql(TDataSet*& zeosQuery, const QString& SQL, const ArrayString& ContemParam, bool ExibirMENSAGEM) {
-  return rExecutarSQL(IsZEOS, zeosQuery, SQL, ContemParam, ExibirMENSAGEM);
-}
-bool TQsLIBRARY::rExecIBOsql(TDataSet*& IBOQuery, const QString& SQL, const ArrayString& ContemParam, bool ExibirMENSAGEM) {
-  return rExecutarSQL(IsIBO, IBOQuery, SQL, ContemParam, ExibirMENSAGEM);
-}
-bool TQsLIBRARY::rExecMDOsql(TDataSet*& MDOQuery, const QString& SQL, const ArrayString& ContemParam, bool ExibirMENSAGEM) {
-  return rExecutarSQL(IsMDO, MDOQuery, SQL, ContemParam, ExibirMENSAGEM);
-}
-bool TQsLIBRARY::rExecFDsql(TDataSet*& FDQuery, const QString& SQL, const ArrayString& ContemParam, bool ExibirMENSAGEM) {
-  return rExecutarSQL(IsFireDAC, FDQuery, SQL, ContemParam, ExibirMENSAGEM);
-}
-
 bool TQsLIBRARY::rSQLexecutar(TDataSet*& Dataset, const QString& SQL, const ArrayString& PARAMETROs,
                               const ArrayString& TIPOsPARAM, bool ExibirMENSAGEM) {
   if (!Dataset) return false;
-  if (Dataset->Active()) {
-    if (rClose) rClose();
-    else Dataset->Close();
-  }
+  fecharATIVO(Dataset);
   const bool exibir = ExibirMENSAGEM;
   Preparado p;
   p.Texto = rUTILmaiusculo(SQL);
@@ -496,33 +472,3 @@ void TQsLIBRARY::rCopyFDsql(TDataSet*& FDQuery, const QString& TabelaORIGEM, con
                             const QString& WHERE, const ArrayString& PARAMETROs, const ArrayString& TIPOsPARAM) {
   rCopiar(FDQuery, TabelaORIGEM, TabelaDESTINO, WHERE, PARAMETROs, TIPOsPARAM);
 }
-
-bool TQsLIBRARY::rLocalizar(TDataSet* Dataset, const ArrayString& Campos, const ArrayString& Contem, bool PartialKEY) {
-  return rLocalizarCHAVE(Dataset, Campos, Contem, PartialKEY, NOMEdaTABELAsys, rFieldEXISTs);
-}
-
-#define KOVAMAR_LOCATE_DEFINE(nome)                                                                   \
-  bool TQsLIBRARY::nome(TDataSet*& Dataset, const QString& Campos, const ArrayString& Contem) {       \
-    ArrayString nomes;                                                                                \
-    rParesDaLISTA(Campos, nomes);                                                                     \
-    return rLocalizar(Dataset, nomes, Contem, false);                                                 \
-  }                                                                                                   \
-  bool TQsLIBRARY::nome(TDataSet*& Dataset, const ArrayString& Campos, const ArrayString& Contem,     \
-                        bool PartialKEY) {                                                            \
-    return rLocalizar(Dataset, Campos, Contem, PartialKEY);                                           \
-  }                                                                                                   \
-  bool TQsLIBRARY::nome(TDataSet*& Dataset, const ArrayString& INFOLocate) {                          \
-    ArrayString campos, valores;                                                                      \
-    rParesINFOLocate(INFOLocate, campos, valores);                                                    \
-    return rLocalizar(Dataset, campos, valores, false);                                               \
-  }
-
-KOVAMAR_LOCATE_DEFINE(rLocateDATAaccessQUERY)
-KOVAMAR_LOCATE_DEFINE(rLocateADOQuery)
-KOVAMAR_LOCATE_DEFINE(rLocateBDEQuery)
-KOVAMAR_LOCATE_DEFINE(rLocateIBXQuery)
-KOVAMAR_LOCATE_DEFINE(rLocateDBXQuery)
-KOVAMAR_LOCATE_DEFINE(rLocateZeosQUERY)
-KOVAMAR_LOCATE_DEFINE(rLocateIBOQuery)
-KOVAMAR_LOCATE_DEFINE(rLocateMDOQuery)
-KOVAMAR_LOCATE_DEFINE(rLocateFDQuery)

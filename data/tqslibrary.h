@@ -15,6 +15,7 @@
 // server 0 for temporary copies, the text limit, the error text in the message) come from
 // the library's profile row (data/perfis.h); each library keeps its named members.
 #include "core/types.h"
+#include "data/executorcomum.h"
 #include "data/perfis.h"
 
 #include <QVariantList>
@@ -33,24 +34,8 @@ struct ParametroTIPADO {
   QString Nome;
 };
 
-// Declares the three locate overloads of one library member.
-#define KOVAMAR_LOCATE_MEMBER(nome)                                                            \
-  bool nome(TDataSet*& Dataset, const QString& Campos, const ArrayString& Contem);             \
-  bool nome(TDataSet*& Dataset, const ArrayString& Campos, const ArrayString& Contem,         \
-            bool PartialKEY);                                                                  \
-  bool nome(TDataSet*& Dataset, const ArrayString& INFOLocate);
-
-class TQsLIBRARY {
+class TQsLIBRARY : public TExecutorCOMUM {
 public:
-  QString NOMEdaTABELAsys;  // catalogue name of the caller's table
-  QString NOMEdaTABELA;     // physical name (a temporary copy's name when it is one)
-  TIPOfunctionBOOresultSTR rFieldEXISTs;
-  TIPOprocedureMETHODint rSetSERVER;
-  TIPOprocedureMETHOD rFirst;
-  TIPOprocedureMETHOD rClose;
-  TIPOprocedureMETHOD rOPEN;
-  TTIPOsTABLEs TipoTABLEs = IsADO;
-  TTIPOsDADOs TipoDADOs = IsDB2;
   // A statement whose table the catalogue lacks still runs, its markers bound as text
   // (the system columns IdentificadorUNIVERSAL, NumREGISTRO and NUMEROdoITEMsys keep
   // their types); otherwise such a statement with values does not run.
@@ -67,15 +52,21 @@ public:
   // showing "NÃO  FOI  POSSIVEL  EXECUTAR  O  COMANDO " + statement when asked.
   bool rExecutarSQL(TTIPOsTABLEs Biblioteca, TDataSet*& Dataset, const QString& SQL,
                     const ArrayString& ContemParam, bool ExibirMENSAGEM);
-  bool rExecDATAaccessSQL(TDataSet*& daCDS, const QString& SQL, const ArrayString& ContemParam, bool ExibirMENSAGEM);
-  bool rExecADOsql(TDataSet*& ADOQuery, const QString& SQL, const ArrayString& ContemParam, bool ExibirMENSAGEM);
-  bool rExecBDEsql(TDataSet*& BDEQuery, const QString& SQL, const ArrayString& ContemParam, bool ExibirMENSAGEM);
-  bool rExecIBXsql(TDataSet*& IBXQuery, const QString& SQL, const ArrayString& ContemParam, bool ExibirMENSAGEM);
-  bool rExecDBXsql(TDataSet*& DBXQuery, const QString& SQL, const ArrayString& ContemParam, bool ExibirMENSAGEM);
-  bool rExecZEOSsql(TDataSet*& zeosQuery, const QString& SQL, const ArrayString& ContemParam, bool ExibirMENSAGEM);
-  bool rExecIBOsql(TDataSet*& IBOQuery, const QString& SQL, const ArrayString& ContemParam, bool ExibirMENSAGEM);
-  bool rExecMDOsql(TDataSet*& MDOQuery, const QString& SQL, const ArrayString& ContemParam, bool ExibirMENSAGEM);
-  bool rExecFDsql(TDataSet*& FDQuery, const QString& SQL, const ArrayString& ContemParam, bool ExibirMENSAGEM);
+  // The same, one named member per library.
+#define KOVAMAR_EXEC_MEMBER(nome, biblioteca)                                                      \
+  bool nome(TDataSet*& Dataset, const QString& SQL, const ArrayString& ContemParam, bool ExibirMENSAGEM) { \
+    return rExecutarSQL(biblioteca, Dataset, SQL, ContemParam, ExibirMENSAGEM);                    \
+  }
+  KOVAMAR_EXEC_MEMBER(rExecDATAaccessSQL, IsDATAaccess)
+  KOVAMAR_EXEC_MEMBER(rExecADOsql, IsADO)
+  KOVAMAR_EXEC_MEMBER(rExecBDEsql, IsBDE)
+  KOVAMAR_EXEC_MEMBER(rExecIBXsql, IsIBX)
+  KOVAMAR_EXEC_MEMBER(rExecDBXsql, IsDBX)
+  KOVAMAR_EXEC_MEMBER(rExecZEOSsql, IsZEOS)
+  KOVAMAR_EXEC_MEMBER(rExecIBOsql, IsIBO)
+  KOVAMAR_EXEC_MEMBER(rExecMDOsql, IsMDO)
+  KOVAMAR_EXEC_MEMBER(rExecFDsql, IsFireDAC)
+#undef KOVAMAR_EXEC_MEMBER
 
   // The statement of rExecutarSQL as it is bound: Texto with the table tokens replaced
   // and markers kept (an Access date written in), Valores the typed value of each
@@ -113,7 +104,7 @@ public:
                   const QString& WHERE, const ArrayString& PARAMETROs, const ArrayString& TIPOsPARAM);
 
   // The key locate (data/localizar.h) with NOMEdaTABELAsys and rFieldEXISTs; one member
-  // per library, all alike.
+  // per library, all alike (see TExecutorCOMUM::rLocalizar).
   KOVAMAR_LOCATE_MEMBER(rLocateDATAaccessQUERY)
   KOVAMAR_LOCATE_MEMBER(rLocateADOQuery)
   KOVAMAR_LOCATE_MEMBER(rLocateBDEQuery)
@@ -123,8 +114,6 @@ public:
   KOVAMAR_LOCATE_MEMBER(rLocateIBOQuery)
   KOVAMAR_LOCATE_MEMBER(rLocateMDOQuery)
   KOVAMAR_LOCATE_MEMBER(rLocateFDQuery)
-  // The same for any library.
-  bool rLocalizar(TDataSet* Dataset, const ArrayString& Campos, const ArrayString& Contem, bool PartialKEY);
 
   // The values of the last statement that reached the binding step.
   const ArrayString& ParamATUAL() const { return ParamATUAL_; }

@@ -2,7 +2,7 @@
 
 #include "core/textcase.h"
 #include "data/dataset.h"
-#include "data/localizar.h"
+#include "data/perfis.h"
 
 TTsLIBRARY TsLIBRARYsys;
 
@@ -31,8 +31,7 @@ void TTsLIBRARY::rIniTabela(TTIPOsTABLEs Biblioteca, TDataSet*& Dataset, const Q
 
   if (perfil.TabelaCRIAvazia) {
     try {
-      if (rOPEN) rOPEN();
-      else Dataset->Open();
+      abrir(Dataset);
     } catch (...) {
       if (rClose) rClose();
       try {
@@ -53,8 +52,7 @@ void TTsLIBRARY::rIniTabela(TTIPOsTABLEs Biblioteca, TDataSet*& Dataset, const Q
   }
   try {
     if (perfil.TabelaSERVIDORzero && rUTILdiferente(NOMEdaTABELA, NOMEdaTABELAsys) && rSetSERVER) rSetSERVER(0);
-    if (rOPEN) rOPEN();
-    else Dataset->Open();
+    abrir(Dataset);
     if (rFirst) rFirst();
   } catch (...) {
     // The caller learns the outcome from its dataset's state.
@@ -76,33 +74,3 @@ void TTsLIBRARY::rIniMDOTable(TDataSet*& MDOTable, const QString& Indice) { rIni
 void TTsLIBRARY::rIniFDTable(TDataSet*& FDTable, const QString& Indice, const QString& FILTRO) {
   rIniTabela(IsFireDAC, FDTable, Indice, FILTRO);
 }
-
-bool TTsLIBRARY::rLocalizar(TDataSet* Dataset, const ArrayString& Campos, const ArrayString& Contem, bool PartialKEY) {
-  return rLocalizarCHAVE(Dataset, Campos, Contem, PartialKEY, NOMEdaTABELAsys, rFieldEXISTs);
-}
-
-#define KOVAMAR_LOCATE_TABLE(nome)                                                                    \
-  bool TTsLIBRARY::nome(TDataSet*& Dataset, const QString& Campos, const ArrayString& Contem) {       \
-    ArrayString nomes;                                                                                \
-    rParesDaLISTA(Campos, nomes);                                                                     \
-    return rLocalizar(Dataset, nomes, Contem, false);                                                 \
-  }                                                                                                   \
-  bool TTsLIBRARY::nome(TDataSet*& Dataset, const ArrayString& Campos, const ArrayString& Contem,     \
-                        bool PartialKEY) {                                                            \
-    return rLocalizar(Dataset, Campos, Contem, PartialKEY);                                           \
-  }                                                                                                   \
-  bool TTsLIBRARY::nome(TDataSet*& Dataset, const ArrayString& INFOLocate) {                          \
-    ArrayString campos, valores;                                                                      \
-    rParesINFOLocate(INFOLocate, campos, valores);                                                    \
-    return rLocalizar(Dataset, campos, valores, false);                                               \
-  }
-
-KOVAMAR_LOCATE_TABLE(rLocateDATAaccessTABLE)
-KOVAMAR_LOCATE_TABLE(rLocateADOTable)
-KOVAMAR_LOCATE_TABLE(rLocateBDETable)
-KOVAMAR_LOCATE_TABLE(rLocateIBXTable)
-KOVAMAR_LOCATE_TABLE(rLocateDBXTable)
-KOVAMAR_LOCATE_TABLE(rLocateZeosTABLE)
-KOVAMAR_LOCATE_TABLE(rLocateIBOTable)
-KOVAMAR_LOCATE_TABLE(rLocateMDOTable)
-KOVAMAR_LOCATE_TABLE(rLocateFDTable)

@@ -9,22 +9,13 @@
 // dataset falls back to its own open and then to a table made empty from its field
 // definitions; only a failure of that last step reaches the caller.
 #include "core/types.h"
-#include "data/tqslibrary.h"
+#include "data/executorcomum.h"
 
 class TDataSet;
 
-class TTsLIBRARY {
+class TTsLIBRARY : public TExecutorCOMUM {
 public:
-  QString NOMEdaTABELAsys;  // catalogue name of the caller's table
-  QString NOMEdaTABELA;     // physical name (a temporary copy's name when it is one)
-  TIPOfunctionBOOresultSTR rFieldEXISTs;
   TIPOprocedureMETHODstr rSetINDEXname;
-  TIPOprocedureMETHODint rSetSERVER;
-  TIPOprocedureMETHOD rFirst;
-  TIPOprocedureMETHOD rClose;
-  TIPOprocedureMETHOD rOPEN;
-  TTIPOsTABLEs TipoTABLEs = IsADO;
-  TTIPOsDADOs TipoDADOs = IsDB2;
 
   // Opens the table for the library: closes it, names the dataset after NOMEdaTABELA
   // (upper case for ZeosLib and MDO), sets a filter longer than 3 characters (client
@@ -52,7 +43,6 @@ public:
   KOVAMAR_LOCATE_MEMBER(rLocateIBOTable)
   KOVAMAR_LOCATE_MEMBER(rLocateMDOTable)
   KOVAMAR_LOCATE_MEMBER(rLocateFDTable)
-  bool rLocalizar(TDataSet* Dataset, const ArrayString& Campos, const ArrayString& Contem, bool PartialKEY);
 };
 
 // The one table executor of the system.

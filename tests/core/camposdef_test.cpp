@@ -5,6 +5,7 @@
 #include "core/state.h"
 #include "core/textcase.h"
 #include "tests/core/declaracoes_exemplo.h"
+#include "tests/support/ambiente.h"
 #include "tests/support/fixture.h"
 
 #include <gtest/gtest.h>
@@ -284,13 +285,8 @@ TEST(DefinicaoCAMPOs, IndexArrays) {
 using CatalogoDECLARADO = SistemaTest;
 
 TEST_F(CatalogoDECLARADO, ColumnFactsAndDefinitionsRoundTrip) {
-  for (const DeclaracaoEXEMPLO& d : DeclaracoesEXEMPLO) {
-    TabelasLIST t;
-    t.Tabela = rUTILmaiusculo(d.tabela);
-    t.nSERVIDOR = 1;
-    rUTILlerCAMPOsDEF(d.linhas.join("\r\n"), t.CAMPOS);
-    TabelasSYS << t;
-  }
+  for (const DeclaracaoEXEMPLO& d : DeclaracoesEXEMPLO)
+    TabelasSYS << tabelaCATALOGADA(rUTILmaiusculo(d.tabela), d.linhas.join("\r\n"));
   EXPECT_EQ(rUTILtipoDoCAMPO("fOrca", "desconto"), "N");
   EXPECT_EQ(rUTILdecimaisCAMPO("fOrca", "DESCONTO"), 2);
   EXPECT_EQ(rUTILtamanhoCAMPO(rUTILindexTABELA("forca.fdb"), "Valor_Total"), 14);

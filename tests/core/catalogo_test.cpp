@@ -4,6 +4,7 @@
 #include "core/sqltext.h"
 #include "core/textcase.h"
 #include "core/state.h"
+#include "tests/support/ambiente.h"
 #include "tests/support/fixture.h"
 
 #include <QCheckBox>
@@ -237,10 +238,7 @@ protected:
   }
   void declarar(const QString& nome, qint32 servidor, const QString& colunas,
                 const QList<ArrayString>& indices) {
-    TabelasLIST t;
-    t.Tabela = rUTILmaiusculo(nome);
-    t.nSERVIDOR = servidor;
-    rUTILlerCAMPOsDEF(colunas, t.CAMPOS);
+    TabelasLIST t = tabelaCATALOGADA(rUTILmaiusculo(nome), colunas, servidor);
     for (const ArrayString& campos : indices) rUTILaddINDICE(t.INDICES, campos, nome);
     TabelasSYS << t;
   }

@@ -75,11 +75,7 @@ protected:
                              "ID INTEGER, V INTEGER)"));
     base.exec(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 2000) DO BEGIN "
                              "INSERT INTO FNUM (ID, V) VALUES (:I, 0); I = I + 1; END END"));
-    TabelasLIST num;
-    num.Tabela = QStringLiteral("FNUM");
-    num.nSERVIDOR = 1;
-    rUTILlerCAMPOsDEF(QStringLiteral("Id;ID;N;6;0;Valor;V;N;6;0;"), num.CAMPOS);
-    TabelasSYS << num;
+    TabelasSYS << tabelaCATALOGADA(QStringLiteral("FNUM"), QStringLiteral("Id;ID;N;6;0;Valor;V;N;6;0;"));
   }
   void TearDown() override {
     IsBLOCOsys = false;

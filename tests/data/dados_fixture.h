@@ -10,9 +10,11 @@
 #include "data/dataset.h"
 #include "data/perfis.h"
 #include "data/ttslibrary.h"
+#include "tests/support/ambiente.h"
 #include "tests/support/firebird_fixture.h"
 #include "tests/support/fixture.h"
 
+#include <QFile>
 #include <QSqlQuery>
 #include <QSqlError>
 
@@ -20,6 +22,12 @@
 #include <ostream>
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+// The bytes of a file; "<nenhum>" when it cannot be read.
+inline QByteArray lerARQUIVO(const QString& caminho) {
+  QFile f(caminho);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<nenhum>");
+}
 
 // Stands in for the table component: one table dataset of the library's class and the
 // callbacks the table executor reaches back through.
@@ -78,29 +86,14 @@ protected:
     base.exec(QStringLiteral(
         "INSERT INTO FCLIENTE VALUES ('U3', 3, 7, 'BEATRIZ', 'N', NULL, NULL, NULL)"));
 
-    TabelasLIST cliente;
-    cliente.Tabela = QStringLiteral("FCLIENTE");
-    cliente.nSERVIDOR = 1;
-    rUTILlerCAMPOsDEF(QStringLiteral("Código;NUM_CLIENTE;N;8;0;Nome;NOME;C;40;0;Restrição;RESTRICAO;C;1;0;"
-                                     "Limite;LIMITE;N;12;2;Nascimento;NASCIMENTO;D;8;0;Obs;OBS;M;0;0;"),
-                      cliente.CAMPOS);
+    TabelasLIST cliente =
+        tabelaCATALOGADA(QStringLiteral("FCLIENTE"),
+                         QStringLiteral("Código;NUM_CLIENTE;N;8;0;Nome;NOME;C;40;0;Restrição;RESTRICAO;C;1;0;"
+                                        "Limite;LIMITE;N;12;2;Nascimento;NASCIMENTO;D;8;0;Obs;OBS;M;0;0;"));
     rUTILaddINDICE(cliente.INDICES, {QStringLiteral("NOME")}, cliente.Tabela);
     TabelasSYS = {cliente};
 
-    ServidoresSYS = QList<REGservidores>(2);
-    ServidoresSYS[0].TipoDADOs = IsSqLite;
-    ServidoresSYS[0].TipoTABLEs = IsFireDAC;
-    ServidoresSYS[0].DataBASEname = QStringLiteral(":memory:");
-    ServidoresSYS[1].TipoDADOs = IsFireBIRD;
-    ServidoresSYS[1].TipoTABLEs = IsFireDAC;
-    ServidoresSYS[1].DataBASEname = base.file();
-    ServidoresSYS[1].UserNAME = kTestUser;
-    ServidoresSYS[1].PassWord = kTestPassword;
-    TipoTABLEsSYS = IsFireDAC;
-    TipoDADOsSYS = IsFireBIRD;
-    TipoTABLEsLOCALsys = IsFireDAC;
-    TipoDADOsLOCALsys = IsSqLite;
-    ServidorEMPRESAsys = 1;
+    servidoresDEteste(base.file(), kTestUser, kTestPassword);
     IniciouSYS = SistemaRODANDO;
     QString erro;
     ASSERT_TRUE(rConectarSERVIDOR(0, &erro)) << erro.toStdString();

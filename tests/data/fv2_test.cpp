@@ -179,11 +179,7 @@ TEST_F(FV2Test, FailuresReachTheCallerAndTheUser) {
 
   // A failed read-back is a failed insert, not an escape.
   base.exec(QStringLiteral("CREATE TABLE FSEMNUM (IDENTIFICADORUNIVERSAL VARCHAR(40), NOME VARCHAR(10))"));
-  TabelasLIST semNUM;
-  semNUM.Tabela = QStringLiteral("FSEMNUM");
-  semNUM.nSERVIDOR = 1;
-  rUTILlerCAMPOsDEF(QStringLiteral("Nome;NOME;C;10;0;"), semNUM.CAMPOS);
-  TabelasSYS << semNUM;
+  TabelasSYS << tabelaCATALOGADA(QStringLiteral("FSEMNUM"), QStringLiteral("Nome;NOME;C;10;0;"));
   boxes.clear();
   EXPECT_EQ(servicos->rInsert(QStringLiteral("fSemNum"), QStringList{"NOME"}, QStringList{"X"}), "K");
   EXPECT_FALSE(servicos->GravacaoOK);
@@ -294,14 +290,11 @@ TEST_F(FV2Test, ItemLinesBecomeOneRecordEach) {
       "GRUPO_ITEM_NOTA VARCHAR(5), CODIGO_ITEM_NOTA VARCHAR(5), QUANTIDADE NUMERIC(12,3), PRECO NUMERIC(12,2), "
       "CODIGO VARCHAR(5), GRUPO VARCHAR(5), UNIDADE VARCHAR(3), DESCRICAO VARCHAR(20), REFERENCIA VARCHAR(5), "
       "CODIGO_DE_BARRA VARCHAR(13))"));
-  TabelasLIST item;
-  item.Tabela = QStringLiteral("FITEM");
-  item.nSERVIDOR = 1;
-  rUTILlerCAMPOsDEF(QStringLiteral("P;PEDIDO;N;6;0;E;EMISSAO;D;8;0;G;GRUPO_ITEM_NOTA;C;5;0;C;CODIGO_ITEM_NOTA;C;5;0;"
-                                   "Q;QUANTIDADE;N;12;3;P;PRECO;N;12;2;C;CODIGO;C;5;0;G;GRUPO;C;5;0;U;UNIDADE;C;3;0;"
-                                   "D;DESCRICAO;C;20;0;R;REFERENCIA;C;5;0;B;CODIGO_DE_BARRA;C;13;0;"),
-                    item.CAMPOS);
-  TabelasSYS << item;
+  TabelasSYS << tabelaCATALOGADA(
+      QStringLiteral("FITEM"),
+      QStringLiteral("P;PEDIDO;N;6;0;E;EMISSAO;D;8;0;G;GRUPO_ITEM_NOTA;C;5;0;C;CODIGO_ITEM_NOTA;C;5;0;"
+                     "Q;QUANTIDADE;N;12;3;P;PRECO;N;12;2;C;CODIGO;C;5;0;G;GRUPO;C;5;0;U;UNIDADE;C;3;0;"
+                     "D;DESCRICAO;C;20;0;R;REFERENCIA;C;5;0;B;CODIGO_DE_BARRA;C;13;0;"));
   ITENSdocs docs(2);
   docs[0].CHAVE = QStringLiteral("OUTRO");
   docs[0].ITENS.resize(1);

@@ -11,15 +11,6 @@
 #include <QFile>
 #include <QRandomGenerator>
 
-namespace {
-
-QByteArray lerARQUIVO(const QString& caminho) {
-  QFile f(caminho);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<nenhum>");
-}
-
-} // namespace
-
 class LinhasTest : public LeituraTest {
 protected:
   // Ten rows of a table with one column, "CODIGO" 1 to 10 and "GRUPO" by a pattern.
@@ -32,11 +23,8 @@ protected:
       base.exec(QStringLiteral("INSERT INTO FDEZ VALUES ('D%1', %1, %1, '%2', '%3')")
                     .arg(i + 1)
                     .arg(QLatin1String(grupos[i]), QString::fromUtf8(letras[i])));
-    TabelasLIST t;
-    t.Tabela = QStringLiteral("FDEZ");
-    t.nSERVIDOR = 1;
-    rUTILlerCAMPOsDEF(QStringLiteral("Código;CODIGO;N;4;0;Grupo;GRUPO;C;5;0;Letra;LETRA;C;5;0;"), t.CAMPOS);
-    TabelasSYS << t;
+    TabelasSYS << tabelaCATALOGADA(QStringLiteral("FDEZ"),
+                                   QStringLiteral("Código;CODIGO;N;4;0;Grupo;GRUPO;C;5;0;Letra;LETRA;C;5;0;"));
     d.rInicializacao(QStringLiteral("fDez"));
     ASSERT_TRUE(d.rExecSQL(QStringLiteral("Select * From fDez Order By NumREGISTRO")));
   }
@@ -287,11 +275,7 @@ TEST_F(LinhasTest, DocumentItemListsFromTheRows) {
                            "CODIGO_DE_BARRA VARCHAR(13))"));
   base.exec(QStringLiteral("INSERT INTO FITEM VALUES ('G1', ' mesa  redonda', 'Mesa', 'UN', 10.999, 2, 'R1', '789')"));
   base.exec(QStringLiteral("INSERT INTO FITEM VALUES ('G1', 'cadeira', 'Cadeira', 'UN', 1.5, 3.333, NULL, NULL)"));
-  TabelasLIST t;
-  t.Tabela = QStringLiteral("FITEM");
-  t.nSERVIDOR = 1;
-  rUTILlerCAMPOsDEF(QStringLiteral("Código;CODIGO;C;20;0;"), t.CAMPOS);
-  TabelasSYS << t;
+  TabelasSYS << tabelaCATALOGADA(QStringLiteral("FITEM"), QStringLiteral("Código;CODIGO;C;20;0;"));
   TQs i;
   i.rInicializacao(QStringLiteral("fItem"));
   ASSERT_TRUE(i.rExecSQL(QStringLiteral("Select * From fItem Order By DESCRICAO desc")));

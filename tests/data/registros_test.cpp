@@ -6,15 +6,6 @@
 
 #include <QFile>
 
-namespace {
-
-QByteArray lerARQUIVO(const QString& caminho) {
-  QFile f(caminho);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<nenhum>");
-}
-
-} // namespace
-
 class RegistrosTest : public FV2Test {
 protected:
   void SetUp() override {
@@ -104,11 +95,8 @@ TEST_F(RegistrosTest, UpdatesAndDeletesAreKeyedByTheCurrentRow) {
 TEST_F(RegistrosTest, ACopyTakesTheFieldsTheDestinationHasButNeverTheRecordNumber) {
   base.exec(QStringLiteral("CREATE TABLE FCOPIA (IDENTIFICADORUNIVERSAL VARCHAR(40), NUMREGISTRO INTEGER, "
                            "NOME VARCHAR(40), LIMITE NUMERIC(12,2), STATUS VARCHAR(10))"));
-  TabelasLIST copia;
-  copia.Tabela = QStringLiteral("FCOPIA");
-  copia.nSERVIDOR = 1;
-  rUTILlerCAMPOsDEF(QStringLiteral("Nome;NOME;C;40;0;Limite;LIMITE;N;12;2;Status;STATUS;C;10;0;"), copia.CAMPOS);
-  TabelasSYS << copia;
+  TabelasSYS << tabelaCATALOGADA(QStringLiteral("FCOPIA"),
+                                 QStringLiteral("Nome;NOME;C;40;0;Limite;LIMITE;N;12;2;Status;STATUS;C;10;0;"));
   TQs destino;
   destino.rInicializacao(QStringLiteral("fCopia"));
   ASSERT_TRUE(destino.rExecSQL(QStringLiteral("Select * From fCopia")));

@@ -297,11 +297,8 @@ TEST_F(TQsTest, ComponentsMadeBeforeTheSystemRunsGetTheirDatasetOnRequest) {
 
 TEST_F(TQsTest, ExplicitTypesAndRowCopies) {
   base.exec(QStringLiteral("CREATE TABLE FCOPIA (IDENTIFICADORUNIVERSAL VARCHAR(40), NUM_CLIENTE INTEGER, NOME VARCHAR(40))"));
-  TabelasLIST copia;
-  copia.Tabela = QStringLiteral("FCOPIA");
-  copia.nSERVIDOR = 1;
-  rUTILlerCAMPOsDEF(QStringLiteral("Código;NUM_CLIENTE;N;8;0;Nome;NOME;C;40;0;"), copia.CAMPOS);
-  TabelasSYS << copia;
+  TabelasSYS << tabelaCATALOGADA(QStringLiteral("FCOPIA"),
+                                 QStringLiteral("Código;NUM_CLIENTE;N;8;0;Nome;NOME;C;40;0;"));
 
   TQs q;
   q.rInicializacao(QStringLiteral("fCliente"));

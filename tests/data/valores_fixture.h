@@ -25,14 +25,11 @@ inline void criarVALORES(TestDatabase& base) {
   base.exec(QStringLiteral(
       "INSERT INTO FVALOR VALUES ('V3', 3, 20, 'AÇÃO x', NULL, 123456789.125, 2.25, '1999-12-31', NULL, "
       "'1999-12-31 00:00:00', '5', NULL, NULL)"));
-  TabelasLIST t;
-  t.Tabela = QStringLiteral("FVALOR");
-  t.nSERVIDOR = 1;
-  rUTILlerCAMPOsDEF(QStringLiteral("Código;CODIGO;N;6;0;Nome;NOME;C;60;0;Documento;DOC;C;30;0;Preço;PRECO;N;12;2;"
-                                   "Quantidade;QTD;N;12;3;Data;DATA;D;8;0;Texto;TEXTO;C;20;0;Memo;MEMO;M;0;0;"
-                                   "Foto;FOTO;B;0;0;"),
-                    t.CAMPOS);
-  TabelasSYS << t;
+  TabelasSYS << tabelaCATALOGADA(
+      QStringLiteral("FVALOR"),
+      QStringLiteral("Código;CODIGO;N;6;0;Nome;NOME;C;60;0;Documento;DOC;C;30;0;Preço;PRECO;N;12;2;"
+                     "Quantidade;QTD;N;12;3;Data;DATA;D;8;0;Texto;TEXTO;C;20;0;Memo;MEMO;M;0;0;"
+                     "Foto;FOTO;B;0;0;"));
 }
 
 class LeituraTest : public DadosTest {

@@ -1,0 +1,36 @@
+#pragma once
+// Pieces of a test environment that the data benchmarks use too (no test framework
+// here): catalogue entries made from field-definition texts, and the two servers of the
+// data tests.
+#include "core/camposdef.h"
+#include "core/state.h"
+
+// The catalogue entry of a table on that server with the columns of a field-definition
+// text ("Label;FIELD;C;40;0;...").
+inline TabelasLIST tabelaCATALOGADA(const QString& Tabela, const QString& Campos, qint32 Servidor = 1) {
+  TabelasLIST t;
+  t.Tabela = Tabela;
+  t.nSERVIDOR = Servidor;
+  rUTILlerCAMPOsDEF(Campos, t.CAMPOS);
+  return t;
+}
+
+// Server 0 an in-memory SQLite database (the local work tables), server 1 the Firebird
+// file Arquivo, both through FireDAC; Firebird is the system's database kind and server 1
+// the company's server. Connecting is left to the caller.
+inline void servidoresDEteste(const QString& Arquivo, const QString& Usuario, const QString& Senha) {
+  ServidoresSYS = QList<REGservidores>(2);
+  ServidoresSYS[0].TipoDADOs = IsSqLite;
+  ServidoresSYS[0].TipoTABLEs = IsFireDAC;
+  ServidoresSYS[0].DataBASEname = QStringLiteral(":memory:");
+  ServidoresSYS[1].TipoDADOs = IsFireBIRD;
+  ServidoresSYS[1].TipoTABLEs = IsFireDAC;
+  ServidoresSYS[1].DataBASEname = Arquivo;
+  ServidoresSYS[1].UserNAME = Usuario;
+  ServidoresSYS[1].PassWord = Senha;
+  TipoTABLEsSYS = IsFireDAC;
+  TipoDADOsSYS = IsFireBIRD;
+  TipoTABLEsLOCALsys = IsFireDAC;
+  TipoDADOsLOCALsys = IsSqLite;
+  ServidorEMPRESAsys = 1;
+}
