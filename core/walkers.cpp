@@ -47,15 +47,16 @@ QWidget* containerDE(const QWidget* frame) {
 }
 
 struct Busca {
-  qint32 wrap = -1;   // the last entry of tab order 0
+  qint32 wrap = -1;   // the first control: the last entry of the lowest tab order
   qint32 achou = -1;  // the entry of the tab order looked for
   qint32 ultima = -1; // the first entry of the highest tab order
 };
 
-// The entries of entry n's form and container, by tab order t; a skipped frame of
-// that order makes the search go on with the next order. Skipped frames are never
-// the wrap or last entry either: Enter and Up pass them over.
-Busca buscarORDEM(qint32 n, qint32 t) {
+// The entries of entry n's form and container, by tab order t. A skipped frame of that
+// order makes the search go on with the next order in the direction of the move
+// (passo +1 for Enter, -1 for Up). Skipped frames are never the wrap or last entry
+// either: Enter and Up pass them over.
+Busca buscarORDEM(qint32 n, qint32 t, qint32 passo) {
   Busca b;
   const QString formulario = RICsys[n].Formulario;
   const QWidget* container = containerDE(RICsys[n].Frame);
@@ -63,14 +64,14 @@ Busca buscarORDEM(qint32 n, qint32 t) {
   while (recomecar) {
     recomecar = false;
     b = Busca{};
-    qint32 maior = INT_MIN;
+    qint32 maior = INT_MIN, menor = INT_MAX;
     for (qint32 i = 0; i < RICsys.size(); ++i) {
       const RegInfoControls& e = RICsys[i];
       if (!e.Frame || e.Formulario != formulario || containerDE(e.Frame) != container) continue;
       const qint32 ordem = rUTILtabORDER(e.Frame);
       if (rUTILtabSTOP(e.Frame)) {
         if (ordem == t) {
-          ++t;
+          t += passo;
           recomecar = true;
           break;
         }
@@ -84,7 +85,10 @@ Busca buscarORDEM(qint32 n, qint32 t) {
         maior = ordem;
         b.ultima = i;
       }
-      if (ordem == 0) b.wrap = i;
+      if (ordem <= menor) {
+        menor = ordem;
+        b.wrap = i;
+      }
     }
   }
   if (b.wrap < 0) b.wrap = qint32(RICsys.size()) - 1;
@@ -229,14 +233,14 @@ void rUTILproximoCONTROLE(qint32 n) {
     focar(edicaoDE(n + 1));
     return;
   }
-  const Busca b = buscarORDEM(n, rUTILtabORDER(frame) + 1);
+  const Busca b = buscarORDEM(n, rUTILtabORDER(frame) + 1, 1);
   rUTILfocarRIC(b.achou >= 0 ? b.achou : b.wrap);
 }
 
 void rUTILcontroleANTERIOR(qint32 n) {
   QWidget* frame = frameDE(n);
   if (!frame) return;
-  const Busca busca = buscarORDEM(n, rUTILtabORDER(frame) - 1);
+  const Busca busca = buscarORDEM(n, rUTILtabORDER(frame) - 1, -1);
   const qint32 b = busca.achou >= 0 ? busca.achou : busca.ultima;
   if (b >= RICsys.size() - 1) {
     rUTILfocarRIC(b);

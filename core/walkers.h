@@ -62,10 +62,11 @@ void rUTILfocarRIC(qint32 n);
 void rUTILfocarDIGITE(const QString& NomeFRAME);
 // Enter or Down in entry n: the next part of the same frame (the second date of a
 // period), else the entry of the next tab order in the same container of the same
-// form, skipping frames whose TabStop is true; after the last, the one of tab order 0.
+// form, skipping frames whose TabStop is true; after the last, the first one.
 void rUTILproximoCONTROLE(qint32 n);
-// Up in entry n: the last part of the previous control, before the first the one of
-// the highest tab order; within a frame of several parts, back to the part before.
+// Up in entry n: the last part of the previous control (skipping frames whose TabStop
+// is true), before the first the one of the highest tab order; within a frame of
+// several parts, back to the part before.
 void rUTILcontroleANTERIOR(qint32 n);
 // Page Down and Page Up: when the control (or its parent) is a tab sheet, its page
 // control shows the next (previous) page, the first after the last (the last before
