@@ -251,7 +251,8 @@ TfrmRelatoAUX::TfrmRelatoAUX() {
   sbTamanhoCAMPOs->verticalHeader()->hide();
   sbTamanhoCAMPOs->verticalHeader()->setMinimumSectionSize(1);
   sbTamanhoCAMPOs->verticalHeader()->setDefaultSectionSize(21);
-  sbTamanhoCAMPOs->setEditTriggers(QAbstractItemView::AllEditTriggers);
+  sbTamanhoCAMPOs->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                                   QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
 
   pBOTAO = new QWidget(this);
   pBOTAO->setObjectName(QStringLiteral("pBOTAO"));
