@@ -32,7 +32,7 @@ void rUTILwmfTOjpg(const QString& Pasta, const QString& Mascara, const QString& 
   int largura = 0, altura = 0;
   for (const QString& arquivo : arquivos) {
     QImage pagina;
-    if (!pagina.load(pasta + arquivo)) continue;
+    if (!pagina.load(pasta + arquivo)) return;
     largura = qMax(largura, pagina.width());
     altura += pagina.height() + 9;
     paginas << pagina;

@@ -11,5 +11,5 @@ bool rUTILbmpTOjpg(const QString& Arquivo);
 // Joins the page pictures of Pasta whose names match Mascara, in name order, one
 // below the other, each followed by a 9-pixel gap, on a picture as wide as the widest
 // page, and saves it as JPEG: Nome's folder + Nome's file name up to its first "." +
-// ".JPG". Pages that cannot be read are skipped; with none, nothing is written.
+// ".JPG". Nothing is written when there is no page or a page cannot be read.
 void rUTILwmfTOjpg(const QString& Pasta, const QString& Mascara, const QString& Nome);

@@ -46,11 +46,7 @@ const QStringList& TfrmSuporte::NomesIMAGENs() {
 
 TfrmSuporte::TfrmSuporte() {
   iniciarIMAGENs();
-  QPixmap* campos[] = {&iSALVAR,      &iEXCLUIR,  &iTopRECORD,  &iLastRECORD, &iCHECK,     &iNextRECORD,
-                       &iPriorRECORD, &iGRID,     &iCLEAR,      &iRepetirREGs, &iVIDEO,    &iIMPRIMIR,
-                       &iConfigPRN,   &iATUALIZAR, &iMENU,      &iOPEN,       &iEMAIL,     &iSaveAS,
-                       &iPRNcodigoBARRA, &iIMPRIMIR2, &iENVIAR, &iEXCLUIR2,   &iCONSULTAR, &iGerarPDF,
-                       &iVIDEO2,      &iCORINGA,  &iFECHAR};
+  const auto campos = imagens();
   if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
     for (qsizetype i = 0; i < NomesIMAGENs().size(); ++i)
       campos[i]->load(QStringLiteral(":/suporte/") + NomesIMAGENs()[i]);
@@ -74,13 +70,16 @@ void TfrmSuporte::destruir() {
 }
 
 QPixmap TfrmSuporte::Imagem(const QString& Nome) const {
-  const QPixmap* campos[] = {&iSALVAR,      &iEXCLUIR,  &iTopRECORD,  &iLastRECORD, &iCHECK,     &iNextRECORD,
-                             &iPriorRECORD, &iGRID,     &iCLEAR,      &iRepetirREGs, &iVIDEO,    &iIMPRIMIR,
-                             &iConfigPRN,   &iATUALIZAR, &iMENU,      &iOPEN,       &iEMAIL,     &iSaveAS,
-                             &iPRNcodigoBARRA, &iIMPRIMIR2, &iENVIAR, &iEXCLUIR2,   &iCONSULTAR, &iGerarPDF,
-                             &iVIDEO2,      &iCORINGA,  &iFECHAR};
+  const auto campos = const_cast<TfrmSuporte*>(this)->imagens();
   const qsizetype i = NomesIMAGENs().indexOf(Nome);
   return i < 0 ? QPixmap() : *campos[i];
+}
+
+std::array<QPixmap*, 27> TfrmSuporte::imagens() {
+  return {&iSALVAR,      &iEXCLUIR,   &iTopRECORD, &iLastRECORD,  &iCHECK,     &iNextRECORD,     &iPriorRECORD,
+          &iGRID,        &iCLEAR,     &iRepetirREGs, &iVIDEO,     &iIMPRIMIR,  &iConfigPRN,      &iATUALIZAR,
+          &iMENU,        &iOPEN,      &iEMAIL,     &iSaveAS,      &iPRNcodigoBARRA, &iIMPRIMIR2, &iENVIAR,
+          &iEXCLUIR2,    &iCONSULTAR, &iGerarPDF,  &iVIDEO2,      &iCORINGA,   &iFECHAR};
 }
 
 void TfrmSuporte::rJdfslkjghjnflsgjhl(const QString& Q) {

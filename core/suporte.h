@@ -4,12 +4,15 @@
 // mouse wheel over a data grid into row moves for the whole program, and builds the
 // support contact texts of the about box, the login and the connection errors.
 //
-// What its creation sets in the system-wide state is set by rUTILprepararESTADO.
+// rUTILprepararESTADO creates it right after the utility form, together with the
+// system-wide state its creation sets, and rUTILliberarESTADO destroys it.
 #include <QList>
 #include <QObject>
 #include <QPixmap>
 #include <QPointer>
 #include <QString>
+
+#include <array>
 
 class TDataSet;
 
@@ -62,6 +65,8 @@ public:
   void rJdfslkjghjnflsgjhl(const QString& Q);
 
 protected:
+  // The 27 pictures, in the order of NomesIMAGENs.
+  std::array<QPixmap*, 27> imagens();
   // Wheel while a data grid has the focus: one row down (delta 0 or below) or up.
   bool eventFilter(QObject* Objeto, QEvent* Evento) override;
 };

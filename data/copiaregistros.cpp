@@ -41,6 +41,18 @@ bool naLISTA(const QString& nome, const ArrayString& lista) {
   return false;
 }
 
+// Every field of A from position Inicio on, but the names PULAR says, into B.
+template <typename Pular>
+void copiarCAMPOs(TDataSet* A, TDataSet* B, qsizetype Inicio, Pular pular) {
+  const QList<TField*>& campos = A->Fields();
+  for (qsizetype i = Inicio; i < campos.size(); ++i) {
+    if (pular(campos[i]->FieldName)) continue;
+    if (TField* para = destino(B, campos[i]->FieldName)) atribuir(para, campos[i]);
+  }
+}
+
+bool ehNUMREGISTRO(const QString& nome) { return rUTILigual(nome, CampoNUMREGISTRO); }
+
 } // namespace
 
 void rUTILcopiarTABELA(TDataSet* A, TDataSet* B, const ArrayString& DeixarFORA) {
@@ -51,11 +63,7 @@ void rUTILcopiarTABELA(TDataSet* A, TDataSet* B, const ArrayString& DeixarFORA) 
       B->Edit();
     else
       B->Append();
-    const QList<TField*>& campos = A->Fields();
-    for (qsizetype i = 1; i < campos.size(); ++i) {
-      if (naLISTA(campos[i]->FieldName, DeixarFORA)) continue;
-      if (TField* para = destino(B, campos[i]->FieldName)) atribuir(para, campos[i]);
-    }
+    copiarCAMPOs(A, B, 1, [&](const QString& nome) { return naLISTA(nome, DeixarFORA); });
     B->Post();
     A->Next();
   }
@@ -70,10 +78,7 @@ void rUTILcopiarREGISTROcampos(TDataSet* A, TDataSet* B, bool Adicionar, const A
   } else {
     B->Edit();
   }
-  for (const TField* de : A->Fields()) {
-    if (rUTILigual(de->FieldName, CampoNUMREGISTRO)) continue;
-    if (TField* para = destino(B, de->FieldName)) atribuir(para, de);
-  }
+  copiarCAMPOs(A, B, 0, ehNUMREGISTRO);
   bool algum = false;
   for (const QString& c : Campos) algum = algum || !c.isEmpty();
   if (!Campos.isEmpty() && algum && Campos.first() != VAZIOsys) {
@@ -118,11 +123,7 @@ void rUTILatualizarPORchave(const ArrayString& Chaves, TDataSet* A, TDataSet* B)
       }
       if (algum && B->Locate(chaves.join(QLatin1Char(';')), valores, loCaseInsensitive)) {
         B->Edit();
-        const QList<TField*>& campos = A->Fields();
-        for (qsizetype i = 1; i < campos.size(); ++i) {
-          if (rUTILigual(campos[i]->FieldName, CampoNUMREGISTRO)) continue;
-          if (TField* para = destino(B, campos[i]->FieldName)) atribuir(para, campos[i]);
-        }
+        copiarCAMPOs(A, B, 1, ehNUMREGISTRO);
         B->Post();
       }
     } catch (const std::exception&) {

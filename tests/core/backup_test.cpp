@@ -46,6 +46,13 @@ int linhas(const QString& banco) {
   return total;
 }
 
+// The texts of the boxes shown so far.
+QStringList textos(const platform::ScriptedPresenter& caixas) {
+  QStringList t;
+  for (const auto& r : caixas.requests()) t << r.text;
+  return t;
+}
+
 } // namespace
 
 class BackupTest : public SistemaTest {
@@ -80,11 +87,7 @@ protected:
     qputenv("PATH", wrapper.path().toUtf8() + ':' + caminhoANTIGO);
   }
   QString pasta() const { return destino.path() + "/"; }
-  QStringList mensagens() const {
-    QStringList t;
-    for (const auto& r : boxes.requests()) t << r.text;
-    return t;
-  }
+  QStringList mensagens() const { return textos(boxes); }
 
   QString banco;
   QByteArray caminhoANTIGO;
@@ -257,11 +260,7 @@ protected:
     servidor.waitForFinished();
     SistemaTest::TearDown();
   }
-  QStringList mensagens() const {
-    QStringList t;
-    for (const auto& r : boxes.requests()) t << r.text;
-    return t;
-  }
+  QStringList mensagens() const { return textos(boxes); }
 
   QTemporaryDir remoto;
   QProcess servidor;

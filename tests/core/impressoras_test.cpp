@@ -90,9 +90,12 @@ TEST_F(ImpressorasTest, PagesJoinIntoOneJpegNamedAfterTheFileOnly) {
   EXPECT_GT(qRed(junta.pixel(10, 50)), 200);
   EXPECT_GT(qBlue(junta.pixel(10, 200)), 200);
 
-  // No page: nothing is written.
+  // No page, or a page that cannot be read: nothing is written.
   rUTILwmfTOjpg(pasta, "Nada-*.png", pasta + "Nada.wmf");
   EXPECT_FALSE(QFile::exists(pasta + "Nada.JPG"));
+  ASSERT_TRUE(QFile(pasta + "Pedido-12-3.png").open(QIODevice::WriteOnly));
+  rUTILwmfTOjpg(pasta, "Pedido-12-*.png", pasta + "Outro.wmf");
+  EXPECT_FALSE(QFile::exists(pasta + "Outro.JPG"));
 }
 
 TEST_F(ImpressorasTest, LogosConvertBetweenJpegAndBitmap) {

@@ -23,7 +23,9 @@ protected:
 };
 
 TEST_F(SuporteTest, HoldsTheSharedPictures) {
-  TfrmSuporte* f = TfrmSuporte::criar();
+  // The prepared state comes with the support form.
+  ASSERT_TRUE(frmSuporte);
+  TfrmSuporte* f = frmSuporte;
   ASSERT_EQ(TfrmSuporte::NomesIMAGENs().size(), 27);
   for (const QString& nome : TfrmSuporte::NomesIMAGENs()) EXPECT_FALSE(f->Imagem(nome).isNull()) << nome.toStdString();
   EXPECT_EQ(f->iGerarPDF.size(), QSize(24, 24));
@@ -56,6 +58,18 @@ TEST_F(SuporteTest, SupportTextsComeFromTheSupportFileWhenThereIsOne) {
   f->rJdfslkjghjnflsgjhl(rUTILvalorINTERNO(ValorSUPORTEpadrao));
   EXPECT_EQ(SuporteFIRMA, "Kovamar");
   EXPECT_EQ(SuporteLT, "");
+
+  // Before the work folder is known, the file is looked for in the program folder.
+  rUTILgravarINI(DirSYS + rUTILvalorINTERNO(ValorARQUIVOsuporte), rUTILvalorINTERNO(ValorSECAOsuporte), "FIRMA",
+                 "Firma P");
+  const QString trabalho = DirTRABsys;
+  DirTRABsys = DirSYS + "outra/";
+  f->rJdfslkjghjnflsgjhl(QString());
+  EXPECT_EQ(SuporteLT, "");
+  DirTRABsys.clear();
+  f->rJdfslkjghjnflsgjhl(QString());
+  EXPECT_EQ(SuporteFIRMA, "Firma P");
+  DirTRABsys = trabalho;
 
   rUTILmostrarAUTOR();
   ASSERT_EQ(boxes.requests().size(), 1);
