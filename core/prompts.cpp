@@ -88,7 +88,7 @@ TfrmDigSENHA::TfrmDigSENHA() : TimerSENHA(3000, [this] { TimerSENHATimer(); }, t
   }
   entrada->move(8, 8);
   ME->setEchoMode(QLineEdit::Password);
-  ME->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
+  ME->setStyleSheet(ME->styleSheet() + QStringLiteral(" QLineEdit { lineedit-password-character: 42; }"));
   ME->installEventFilter(this);
 
   sbOK = new QToolButton(this);
