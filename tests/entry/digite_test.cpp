@@ -9,6 +9,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QTabWidget>
 
 namespace {
 
@@ -273,4 +274,51 @@ TEST_F(DigiteTest, EnterLocatesTheClientAndFillsTheForm) {
   EXPECT_EQ(nome->ME->cursorPosition() - nome->ME->selectedText().size(), 3);
   EXPECT_EQ(nome->ME->selectedText(), " ");
   EXPECT_TRUE(nome->ME->TabelaAutoCOMPLETA.startsWith("Select RAZ_SOCIAL From fCliente", Qt::CaseInsensitive));
+}
+
+TEST_F(DigiteTest, KeysMoveThroughTheRegistryTurnPagesAndReachTheHooks) {
+  auto* paginas = new QTabWidget(form);
+  paginas->setGeometry(0, 0, 600, 400);
+  auto* primeira = new QWidget;
+  paginas->addTab(primeira, "Um");
+  paginas->addTab(new QWidget, "Dois");
+  paginas->show();
+  TDigite* a = rCriarCONTROLE<TDigite>(primeira, "a", {8, 8},
+                                       {{"ProximoDIGITE", "dCAMPOC"}, {"InfoDIGITE", "A;CAMPOA;C;5;0;"}});
+  TDigite* b = rCriarCONTROLE<TDigite>(primeira, "b", {8, 60}, {{"InfoDIGITE", "B;CAMPOB;N;8;2;"}});
+  TDigite* c = rCriarCONTROLE<TDigite>(primeira, "c", {8, 120}, {{"InfoDIGITE", "C;CAMPOC;C;5;0;"}});
+  ticks(3);
+
+  b->ME->setFocus();
+  tecla(b->ME, Qt::Key_Up);
+  EXPECT_EQ(QApplication::focusWidget(), a->ME);
+  tecla(a->ME, Qt::Key_Down);
+  EXPECT_EQ(QApplication::focusWidget(), b->ME);
+  EXPECT_EQ(RICatualSYS, b->ME->NumRIC);
+
+  // The key as typed reaches the form's handler; the edit takes the substitute.
+  QString vistas;
+  b->ME->OrigemKEYpress = [&](QObject*, QChar& k) { vistas += k; };
+  digitar(b->ME, "1.5");
+  EXPECT_EQ(vistas, "1.5");
+  EXPECT_EQ(b->ME->text(), "1,5");
+  RICsys[b->ME->NumRIC].rKeyTECLADO(QChar('0'), quint16('0'));
+  EXPECT_EQ(b->ME->text(), "1,50");
+
+  // Enter moves on, then jumps to the named entry.
+  a->ME->setFocus();
+  tecla(a->ME, Qt::Key_Return, "\r");
+  EXPECT_EQ(QApplication::focusWidget(), c->ME);
+
+  int escapes = 0;
+  c->ME->ExecESC = [&] { ++escapes; };
+  c->ME->setText("AB");
+  tecla(c->ME, Qt::Key_Escape, "\x1b");
+  EXPECT_EQ(escapes, 1);
+  EXPECT_EQ(c->ME->text(), "AB");
+
+  tecla(c->ME, Qt::Key_PageDown);
+  EXPECT_EQ(paginas->currentIndex(), 1);
+  tecla(c->ME, Qt::Key_PageUp);
+  EXPECT_EQ(paginas->currentIndex(), 0);
 }
