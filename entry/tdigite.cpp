@@ -72,7 +72,7 @@ TDigite2::TDigite2(QWidget* Pai) : TDigBASE(Pai) {
   gbGroupBOX = new QGroupBox(this);
   gbGroupBOX->setObjectName(QStringLiteral("gbGroupBOX"));
   Label_ME->setParent(gbGroupBOX);
-  Label_ME->move(8, 14);
+  Label_ME->move(8, 20);
   ME = new TME(gbGroupBOX);
   ME->CharCase = TME::ecUpperCase;
   ME->move(8, 30);
@@ -104,29 +104,31 @@ void TDigite2::rSetInfoDIGITE(const QString& Value) {
 }
 
 void TDigite2::rTamanhoDIGITE() {
+  // The group box draws its title above its border: the parts start below it.
+  const int titulo = gbGroupBOX->fontMetrics().height();
   const int legenda = larguraLEGENDA();
   if (DIGemLINHA) {
-    ME->move(legenda + Label_ME->x() + 4, 7);
-    Label_ME->move(Label_ME->x(), 14);
+    ME->move(legenda + Label_ME->x() + 4, titulo + 7);
+    Label_ME->move(Label_ME->x(), titulo + 11);
     int largura = legenda + ME->width() + 2 * Label_ME->x() + 3;
     if (TamDIGITE > 0) {
       largura = rUTILlarguraFONT(ME->font(), TamDIGITE);
       ME->resize(largura - legenda - 19, ME->height());
     }
-    resize(largura, ME->height() + 9);
-    return;
-  }
-  int largura = std::max(ME->width(), legenda) + 2 * ME->x() + 2;
-  if (ME->height() + Label_ME->height() + 16 != height()) {
-    resize(width(), ME->height() + Label_ME->height() + 16 + 14);
+    resize(largura, ME->y() + ME->height() + 9);
+  } else {
+    int largura = std::max(ME->width(), legenda) + 2 * ME->x() + 2;
+    Label_ME->move(Label_ME->x(), titulo + 4);
     ME->move(ME->x(), Label_ME->y() + Label_ME->height() + 3);
+    resize(width(), ME->y() + ME->height() + 9);
+    if (TamDIGITE > 0) {
+      largura = rUTILlarguraFONT(ME->font(), TamDIGITE);
+      ME->resize(largura - 18, ME->height());
+    }
+    resize(largura, height());
   }
-  if (TamDIGITE > 0) {
-    largura = rUTILlarguraFONT(ME->font(), TamDIGITE);
-    ME->resize(largura - 18, ME->height());
-  }
-  const int titulo = Label_ME->fontMetrics().horizontalAdvance(rUTILmaisAA(gbGroupBOX->title()));
-  resize(std::max(largura, titulo), height());
+  const int minimo = Label_ME->fontMetrics().horizontalAdvance(rUTILmaisAA(gbGroupBOX->title()));
+  if (width() < minimo) resize(minimo, height());
 }
 
 // ---------------------------------------------------------------------------

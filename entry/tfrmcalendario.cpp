@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -23,6 +24,8 @@ TfrmCalendario::TfrmCalendario() : QWidget(nullptr, Qt::Tool | Qt::FramelessWind
   MonthCalendar = new QCalendarWidget(pCalendario);
   MonthCalendar->setObjectName(QStringLiteral("MonthCalendar"));
   MonthCalendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+  // Month and day names in the program's language, whatever the machine's locale.
+  MonthCalendar->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
   auto* dentro = new QVBoxLayout(pCalendario);
   dentro->setContentsMargins(1, 1, 1, 1);
   dentro->addWidget(MonthCalendar);
