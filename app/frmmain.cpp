@@ -74,6 +74,32 @@ QIcon iconePROGRAMA() {
   return QIcon(p);
 }
 
+// The picture shown while the installation has none of its own in its logo folder.
+QPixmap logoPADRAO() {
+  QPixmap p(420, 236);
+  QLinearGradient fundo(0, 0, 0, p.height());
+  fundo.setColorAt(0, QColor(0x2b, 0x5f, 0xa6));
+  fundo.setColorAt(1, QColor(0x14, 0x33, 0x5e));
+  QPainter pintor(&p);
+  pintor.setRenderHint(QPainter::Antialiasing);
+  pintor.fillRect(p.rect(), fundo);
+  pintor.setPen(Qt::white);
+  QFont f = pintor.font();
+  f.setBold(true);
+  f.setPixelSize(46);
+  pintor.setFont(f);
+  pintor.drawText(QRect(0, 40, p.width(), 70), Qt::AlignCenter, QStringLiteral("Kovamar"));
+  f.setBold(false);
+  f.setPixelSize(17);
+  pintor.setFont(f);
+  pintor.drawText(QRect(0, 118, p.width(), 30), Qt::AlignCenter, TituloAPLICACAOsys);
+  f.setPixelSize(13);
+  pintor.setFont(f);
+  pintor.setPen(QColor(0xd0, 0xdc, 0xee));
+  pintor.drawText(QRect(0, 186, p.width(), 24), Qt::AlignCenter, TituloMAINsys);
+  return p;
+}
+
 } // namespace
 
 QString rSemaforoSISTEMA(const QString& PastaPROGRAMA) {
@@ -142,6 +168,7 @@ void TfrmMAIN::criarPARTES() {
   mEMPRESA->setReadOnly(true);
   mEMPRESA->setFrameShape(QFrame::NoFrame);
   mEMPRESA->setHidden(true);
+  mEMPRESA->installEventFilter(this);
 
   pMenuCUPOM = new QFrame(centro);
   pMenuCUPOM->setObjectName(QStringLiteral("pMenuCUPOM"));
@@ -407,18 +434,25 @@ void TfrmMAIN::rCarregarLOGO() {
     // The old picture stays.
   }
 
-  const QSize figura = iLogoTIPO->pixmap().isNull() ? QSize(0, 0) : iLogoTIPO->pixmap().size();
+  if (iLogoTIPO->pixmap().isNull()) iLogoTIPO->setPixmap(logoPADRAO());
+  dimensionar();
+}
+
+void TfrmMAIN::dimensionar() {
+  const QSize figura = iLogoTIPO->pixmap().size();
   iLogoTIPO->resize(figura);
   const int cupom = pMenuCUPOM->height();
+  // The company panel takes room only while it shows the company.
+  const int larguraMENU = mEMPRESA->isHidden() ? 0 : LarguraPMENU;
   pLogoTIPO->setGeometry(0, 0, figura.width() + 4, figura.height() + 4);
-  pMENU->setGeometry(pLogoTIPO->width(), 0, LarguraPMENU, pLogoTIPO->height());
+  pMENU->setGeometry(pLogoTIPO->width(), 0, larguraMENU, pLogoTIPO->height());
   mEMPRESA->setGeometry(4, 4, LarguraPMENU - 8, pLogoTIPO->height() - 8);
-  pMenuCUPOM->setGeometry(0, pLogoTIPO->height(), pLogoTIPO->width() + LarguraPMENU, cupom);
+  pMenuCUPOM->setGeometry(0, pLogoTIPO->height(), pLogoTIPO->width() + larguraMENU, cupom);
   sbSair->move(figura.width() - sbSair->width() - 1, 0);
   sbNext->move(sbNext->x(), pLogoTIPO->height() - 20);
   sbSair->move(sbSair->x(), sbNext->y());
   // The window is the menu bar over this.
-  centralWidget()->setFixedSize(pLogoTIPO->width() + LarguraPMENU, pLogoTIPO->height() + cupom);
+  centralWidget()->setFixedSize(pLogoTIPO->width() + larguraMENU, pLogoTIPO->height() + cupom);
   adjustSize();
   rDentroDATELA();
 }
@@ -450,6 +484,8 @@ void TfrmMAIN::moveEvent(QMoveEvent* Evento) {
 }
 
 bool TfrmMAIN::eventFilter(QObject* Objeto, QEvent* Evento) {
+  if (Objeto == mEMPRESA && (Evento->type() == QEvent::ShowToParent || Evento->type() == QEvent::HideToParent))
+    dimensionar();
   if (Objeto == iLogoTIPO) {
     switch (Evento->type()) {
     case QEvent::MouseButtonPress: {

@@ -119,6 +119,7 @@ private:
   void FormDestroy();
   void criarPARTES();
   void criarICONE();
+  void dimensionar();
   void pararREMOTO();
   bool Encerrado_ = false;
   bool Destruido_ = false;
