@@ -248,8 +248,10 @@ void TfrmMAIN::FormCreate(const QStringList& Argumentos) {
     return;
   }
   if (platform::Endpoint* e = rUTILendpointSISTEMA()) {
-    connect(e, &platform::Endpoint::showRequested, this,
-            [this] { WMUser(DespertarWPARAM, DespertarLPARAM); });
+    connect(e, &platform::Endpoint::showRequested, this, [this] {
+      qCInfo(lcInicio) << "outra cópia desta instalação pediu a janela principal";
+      WMUser(DespertarWPARAM, DespertarLPARAM);
+    });
     connect(e, &platform::Endpoint::closeRequested, this, [this] { close(); });
   }
 
