@@ -8,6 +8,7 @@
 #include "core/convert.h"
 #include "core/datasets.h"
 #include "core/fechar.h"
+#include "core/impressoras.h"
 #include "core/inifiles.h"
 #include "core/instancia.h"
 #include "core/lists.h"
@@ -298,8 +299,7 @@ void TfrmMAIN::rInterrupcaoCREATE() {
   rCarregarLOGO();
   InterrupcaoMAIN.setInterval(IntervaloNORMAL);
 
-  if (!g.ImpressoraPADRAOok) rPassoIGNORADO(QStringLiteral("verificação da impressora padrão"));
-  else if (!g.ImpressoraPADRAOok())
+  if (!rUTILimpressoraPADRAOok())
     rMenSmallAVISO(QStringLiteral("NÃO  HÁ  NENHUMA  IMPRESSORA  INSTALADA .. OS  RELATÓRIOS  NÃO  ESTÃO  DISPONIVEIS"));
 
   if (!FormMAINsys) FormMAINsys = this;

@@ -21,16 +21,13 @@ struct GanchosSISTEMA {
   // and at its end.
   std::function<void()> MostrarSPLASH;
   std::function<void()> FecharSPLASH;
-  // The toolbox's hidden support form and the two grid-button pop-ups.
-  std::function<void()> CriarSUPORTE;
+  // The two grid-button pop-ups.
   std::function<void()> CriarPOPUPs;
   // The first-run form, shown modally when there is no configuration file.
   std::function<void()> PrimeiraEXECUCAO;
   // The two printer dialogs, and the restore of their defaults.
   std::function<void()> CriarDIALOGOsIMPRESSORA;
   std::function<void()> RestaurarIMPRESSORA;
-  // Compaction of an Access database file; true when it was compacted.
-  std::function<bool(const QString&)> CompactarMDB;
   // The start-up form that holds the connection component, and the connection of
   // every configured server.
   std::function<void()> CriarFormSTART;
@@ -47,12 +44,6 @@ struct GanchosSISTEMA {
   // The login form: created, then shown modally.
   std::function<void()> CriarLOGIN;
   std::function<void()> ExibirLOGIN;
-  // Installs a font file; true when the font is then available.
-  std::function<bool(const QString&)> InstalarFONTE;
-  // The built-in value store (5: built-in user, 6: its password).
-  std::function<QString(qint32)> ValorINTERNO;
-  // Whether the default printer answers.
-  std::function<bool()> ImpressoraPADRAOok;
   // Lists a folder with all its sub-folders.
   std::function<void(const QString&, QStringList&)> ListarSUBPASTAs;
   // Builds the main menu into the menu bar.

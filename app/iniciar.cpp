@@ -3,22 +3,25 @@
 #include "app/configuracao.h"
 #include "app/ganchos.h"
 #include "core/arquivos.h"
+#include "core/backup.h"
 #include "core/boxes.h"
 #include "core/deferred.h"
 #include "core/fechar.h"
 #include "core/hashsenha.h"
 #include "core/inifiles.h"
+#include "core/instalarfontes.h"
 #include "core/maquina.h"
 #include "core/menus.h"
 #include "core/numeros.h"
 #include "core/pastas.h"
 #include "core/state.h"
+#include "core/suporte.h"
 #include "core/tdatetime.h"
+#include "core/valoresinternos.h"
 #include "data/tqs.h"
 #include "platform/paths.h"
 
 #include <QFileInfo>
-#include <QFontDatabase>
 
 const QStringList ProceduresESTOQUEsys = {
     "SOMARestoqueCOMPRAgrupo",    "SOMARestoqueNOTA",         "SOMARestoqueNOTAgrupo",
@@ -56,7 +59,7 @@ void blocoA(bool ComSPLASH) {
   TfrmUTIL::criar();
   TfrmMenSmall::garantir();
   rUTILestadoSUPORTE();
-  rRodarGANCHO(g.CriarSUPORTE, QStringLiteral("formulário de suporte"));
+  TfrmSuporte::criar();
   rRodarGANCHO(g.CriarPOPUPs, QStringLiteral("janelas dos botões de grade"));
 
   for (const char* nome : {"V2MENU", "V2BDE", "V2DB"})
@@ -111,8 +114,7 @@ void blocoA(bool ComSPLASH) {
     QString caminho;
     rUTILlerINIsistema(rSecaoSERVIDOR(1), QStringLiteral("CAMINHO"), caminho);
     const QString mdb = platform::withSlash(platform::normalisedPath(caminho)) + QStringLiteral("fV2MDB.MDB");
-    if (g.CompactarMDB) g.CompactarMDB(mdb);
-    else rPassoIGNORADO(QStringLiteral("compactação do banco Access"));
+    rUTILcompactarMDB(mdb);
   }
 
   rRodarGANCHO(g.Conectar, QStringLiteral("conexão dos servidores"));
@@ -162,26 +164,17 @@ void blocoB() {
   }
 
   if (ComSENHAsys) {
-    // The built-in user is a setting, empty unless the installation sets one.
-    if (!g.ValorINTERNO) {
-      rPassoIGNORADO(QStringLiteral("usuário interno"));
-    } else {
-      const QString usuario = g.ValorINTERNO(5);
-      const QString senha = g.ValorINTERNO(6);
-      if (!usuario.trimmed().isEmpty() && !senha.isEmpty()) rCriarUsuarioPADRAO(usuario, senha);
-    }
+    // The built-in user is a setting: no user while its name or password is unset.
+    const QString usuario = rUTILvalorINTERNO(ValorUSUARIOinterno);
+    const QString senha = rUTILvalorINTERNO(ValorSENHAinterna);
+    if (!usuario.trimmed().isEmpty() && !senha.isEmpty()) rCriarUsuarioPADRAO(usuario, senha);
     rRodarGANCHO(g.CriarLOGIN, QStringLiteral("formulário de login"));
   }
 
   TotalITENsSYS.clear();
 
-  if (!QFontDatabase::families().contains(FonteSISTEMA, Qt::CaseInsensitive)) {
-    const QString arquivo = DirTRABsys + QStringLiteral("Elronmonospace.ttf");
-    if (QFileInfo::exists(arquivo)) {
-      if (g.InstalarFONTE) g.InstalarFONTE(arquivo);
-      else rPassoIGNORADO(QStringLiteral("instalação da fonte"));
-    }
-  }
+  if (!rUTILfonteEXISTE(FonteSISTEMA))
+    rUTILinstalarFONTE(FonteSISTEMA, DirTRABsys, QStringLiteral("Elronmonospace.ttf"));
 
   EPCAsys.clear();
   EPCAsys.append(regEPCA{});

@@ -197,29 +197,25 @@ TEST_F(InicioTest, ProgramInTheProgramFolderIsNeverRun) {
 }
 
 // The login requirement: a company with a master user and password asks for it, one
-// without does not; the built-in user is created only when the installation names one.
-TEST_F(InicioTest, LoginFollowsTheCompanyAndTheBuiltInUserIsASetting) {
+// without does not, and without a data module it is always due.
+TEST_F(InicioTest, LoginFollowsTheCompany) {
   struct Caso {
+    bool modulo;
     bool empresaPEDE;
-    QString usuario;
     bool login;
   };
-  for (const Caso& c : {Caso{false, "", false}, Caso{true, "", true}}) {
+  for (const Caso& c : {Caso{true, false, false}, Caso{true, true, true}, Caso{false, false, true}}) {
     instalar();
     rGanchosSISTEMA() = GanchosSISTEMA{};
-    int logins = 0;
-    QList<qint32> pedidos;
-    rGanchosSISTEMA().ModuloDADOSexiste = [] { return true; };
+    int criados = 0, exibidos = 0;
+    rGanchosSISTEMA().ModuloDADOSexiste = [&] { return c.modulo; };
     rGanchosSISTEMA().EmpresaPEDEsenha = [&] { return c.empresaPEDE; };
-    rGanchosSISTEMA().ValorINTERNO = [&](qint32 n) {
-      pedidos << n;
-      return c.usuario;
-    };
-    rGanchosSISTEMA().ExibirLOGIN = [&] { ++logins; };
+    rGanchosSISTEMA().CriarLOGIN = [&] { ++criados; };
+    rGanchosSISTEMA().ExibirLOGIN = [&] { ++exibidos; };
     rIniciarSISTEMA(false);
-    EXPECT_EQ(ComSENHAsys, c.login);
-    EXPECT_EQ(logins, c.login ? 1 : 0);
-    EXPECT_EQ(pedidos, c.login ? QList<qint32>({5, 6}) : QList<qint32>());
+    EXPECT_EQ(ComSENHAsys, c.login) << c.modulo << c.empresaPEDE;
+    EXPECT_EQ(criados, c.login ? 1 : 0);
+    EXPECT_EQ(exibidos, c.login ? 1 : 0);
     rUTILliberarESTADO();
   }
 }

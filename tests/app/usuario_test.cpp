@@ -1,7 +1,9 @@
 // The built-in user against a real embedded Firebird database.
+#include "app/ganchos.h"
 #include "app/iniciar.h"
 
 #include "core/hashsenha.h"
+#include "core/valoresinternos.h"
 #include "data/conexoes.h"
 #include "tests/support/ambiente.h"
 #include "tests/support/firebird_fixture.h"
@@ -38,6 +40,7 @@ protected:
                                    QStringLiteral("Usuário;USUARIO;C;40;0;Menu;MENU;C;120;0;Cadastro;CADASTRO;C;1;0;"
                                                   "Alteração;ALTERACAO;C;1;0;Pesquisa;PESQUISA;C;1;0;"
                                                   "Exclusão;EXCLUSAO;C;1;0;"))};
+    catalogo = TabelasSYS;
     servidoresDEteste(base.file(), kTestUser, kTestPassword);
     QString erro;
     ASSERT_TRUE(rConectarSERVIDOR(0, &erro)) << erro.toStdString();
@@ -55,7 +58,24 @@ protected:
     return r;
   }
 
+  // The start-up with this database as its connection and schema, and a company that
+  // asks for a login.
+  void iniciar() {
+    GanchosSISTEMA& g = rGanchosSISTEMA();
+    g = GanchosSISTEMA{};
+    g.CriarESQUEMA = [this] { TabelasSYS = catalogo; };
+    g.ModuloDADOSexiste = [] { return true; };
+    g.EmpresaPEDEsenha = [] { return true; };
+    QFile ini(caminho(QStringLiteral("Rodavo2.INI")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[SISTEMA]\nROLEOK=S\n");
+    ini.close();
+    rIniciarSISTEMA(false);
+    g = GanchosSISTEMA{};
+  }
+
   TestDatabase base;
+  QList<TabelasLIST> catalogo;
 };
 
 } // namespace
@@ -94,4 +114,21 @@ TEST_F(UsuarioTest, TableWithoutStaffNumber) {
   tabelas(false);
   ASSERT_TRUE(rCriarUsuarioPADRAO(QStringLiteral("GERENTE"), QStringLiteral("x")));
   EXPECT_EQ(linhas(QStringLiteral("SELECT USUARIO FROM FSENHA")), QStringList({"GERENTE"}));
+}
+
+// At start-up the built-in user is created only when the installation names both the
+// user and a password; by default no password is set and no user is created.
+TEST_F(UsuarioTest, StartUpCreatesTheBuiltInUserOnlyWhenConfigured) {
+  tabelas(true);
+  iniciar();
+  EXPECT_TRUE(ComSENHAsys);
+  EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM FSENHA")), QStringList({"0"}));
+
+  ASSERT_TRUE(rUTILgravarVALORinterno(ValorUSUARIOinterno, QStringLiteral("Apoio")));
+  ASSERT_TRUE(rUTILgravarVALORinterno(ValorSENHAinterna, QStringLiteral("Chave 9")));
+  iniciar();
+  const QStringList senhas = linhas(QStringLiteral("SELECT USUARIO, SENHA FROM FSENHA"));
+  ASSERT_EQ(senhas.size(), 1);
+  EXPECT_TRUE(senhas[0].startsWith(QStringLiteral("Apoio|$pbkdf2-sha256$"))) << senhas[0].toStdString();
+  EXPECT_TRUE(rUTILconferirSENHA(QStringLiteral("CHAVE9"), senhas[0].section(QLatin1Char('|'), 1), true));
 }
