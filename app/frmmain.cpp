@@ -146,21 +146,21 @@ void TfrmMAIN::criarPARTES() {
   iLogoTIPO->setObjectName(QStringLiteral("iLogoTIPO"));
   iLogoTIPO->move(2, 2);
   iLogoTIPO->installEventFilter(this);
-  sbSair = new QToolButton(pLogoTIPO);
-  sbSair->setObjectName(QStringLiteral("sbSair"));
-  sbSair->setAutoRaise(true);
-  sbSair->setToolTip(QStringLiteral("Ocultar"));
-  sbSair->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
-  sbSair->resize(18, 18);
-  sbNext = new QToolButton(pLogoTIPO);
-  sbNext->setObjectName(QStringLiteral("sbNext"));
-  sbNext->setAutoRaise(true);
-  sbNext->setToolTip(QStringLiteral("Proxima imagem"));
-  sbNext->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
-  sbNext->resize(18, 18);
+  // The two flat buttons over the logo.
+  auto botao = [this](const char* nome, const QString& dica, QStyle::StandardPixmap icone,
+                      void (TfrmMAIN::*clique)()) {
+    auto* b = new QToolButton(pLogoTIPO);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setAutoRaise(true);
+    b->setToolTip(dica);
+    b->setIcon(style()->standardIcon(icone));
+    b->resize(18, 18);
+    connect(b, &QToolButton::clicked, this, clique);
+    return b;
+  };
+  sbSair = botao("sbSair", QStringLiteral("Ocultar"), QStyle::SP_TitleBarCloseButton, &TfrmMAIN::sbSairClick);
+  sbNext = botao("sbNext", QStringLiteral("Proxima imagem"), QStyle::SP_ArrowRight, &TfrmMAIN::sbNextClick);
   sbNext->move(2, 0);
-  connect(sbSair, &QToolButton::clicked, this, &TfrmMAIN::sbSairClick);
-  connect(sbNext, &QToolButton::clicked, this, &TfrmMAIN::sbNextClick);
 
   pMENU = new QFrame(centro);
   pMENU->setObjectName(QStringLiteral("pMENU"));
