@@ -205,3 +205,16 @@ TEST_F(JanelaTest, RemoteStopNeedsTheWord) {
   EXPECT_EQ(fim.quits, 0);
   EXPECT_EQ(IniciouSYS, SistemaRODANDO);
 }
+
+// The single-instance name follows the digits after the product folder, so two
+// installations side by side differ.
+TEST(Semaforo, NameFollowsTheDigitsAfterTheProductFolder) {
+  const struct {
+    const char* pasta;
+    const char* nome;
+  } casos[] = {
+      {"C:\\Quintara\\", "E0NomeYDoZSemaforo"},     {"C:\\Quintara2\\", "E2NomeYDoZSemaforo"},
+      {"D:/Quintara27/x/", "E27NomeYDoZSemaforo"}, {"/home/ana/kovamar/", "E0NomeYDoZSemaforo"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(rSemaforoSISTEMA(QString::fromLatin1(c.pasta)), QString::fromLatin1(c.nome)) << c.pasta;
+}

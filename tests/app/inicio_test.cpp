@@ -186,6 +186,18 @@ TEST_F(InicioTest, StructureUpdateMarkIsClearedUnlessTheProgramRestarts) {
   EXPECT_GE(fim.quits, 1);
 }
 
+// The compaction marker: there is no engine for that database here, the user is told
+// and nothing changes.
+TEST_F(InicioTest, CompactionMarkerReportsFailure) {
+  instalar("[SERVIDOR1]\nCAMINHO=" + caminho("mdb\\").toUtf8() + "\n");
+  escrever("mdb/fV2MDB.MDB", "banco");
+  escrever("trab/Compacta.MI", "");
+  rIniciarSISTEMA(false);
+  ASSERT_EQ(mensagens().size(), 1);
+  EXPECT_TRUE(mensagens()[0].startsWith(QStringLiteral("NÃO  FOI  POSSIVEL  COMPACTAR  O  ARQUIVO  "))) << mensagens()[0].toStdString();
+  EXPECT_EQ(ler("mdb/fV2MDB.MDB"), "banco");
+}
+
 // A program dropped into the program folder is not run and stays where it is.
 TEST_F(InicioTest, ProgramInTheProgramFolderIsNeverRun) {
   instalar();
