@@ -17,6 +17,7 @@
 #include "core/programas.h"
 #include "core/programasnomes.h"
 #include "core/state.h"
+#include "core/subpastas.h"
 #include "core/textcase.h"
 #include "platform/endpoint.h"
 #include "platform/paths.h"
@@ -340,9 +341,8 @@ void TfrmMAIN::rGravaDBdiario() {
   if (!DBDIARIO) return;
   InterrupcaoMAIN.setEnabled(false);
   try {
-    QStringList pastas;
-    rRodarGANCHO(rGanchosSISTEMA().ListarSUBPASTAs, QStringLiteral("pastas do banco diário"),
-                 platform::withSlash(DirDADOSsys) + QStringLiteral("BDDIARIO/"), pastas);
+    // The listing is all this step does with the daily folder.
+    rUTILsubPASTAs(platform::withSlash(DirDADOSsys) + QStringLiteral("BDDIARIO/"));
   } catch (...) {
   }
   InterrupcaoMAIN.setEnabled(true);

@@ -44,8 +44,6 @@ struct GanchosSISTEMA {
   // The login form: created, then shown modally.
   std::function<void()> CriarLOGIN;
   std::function<void()> ExibirLOGIN;
-  // Lists a folder with all its sub-folders.
-  std::function<void(const QString&, QStringList&)> ListarSUBPASTAs;
   // Builds the main menu into the menu bar.
   std::function<void(QMenuBar*)> CriarMainMENU;
 };

@@ -218,3 +218,14 @@ TEST(Semaforo, NameFollowsTheDigitsAfterTheProductFolder) {
   };
   for (const auto& c : casos) EXPECT_EQ(rSemaforoSISTEMA(QString::fromLatin1(c.pasta)), QString::fromLatin1(c.nome)) << c.pasta;
 }
+
+// The daily-database step pauses the timer only while it lists the daily folder.
+TEST_F(JanelaTest, DailyDatabaseStepKeepsTheTimerRunning) {
+  QDir().mkpath(caminho("dados/BDDIARIO/2026"));
+  instalar("GRAVADBDIARIO=S\n[SERVIDOR1]\nDirDADOS=" + caminho("dados/").toUtf8() + "\n");
+  TfrmMAIN& j = iniciar();
+  EXPECT_TRUE(j.DBDIARIO);
+  EXPECT_TRUE(j.InterrupcaoMAIN.isEnabled());
+  EXPECT_TRUE(j.InterrupcaoMAIN.tick());
+  EXPECT_TRUE(j.InterrupcaoMAIN.isEnabled());
+}
