@@ -4,54 +4,37 @@
 #include "tests/app/app_fixture.h"
 
 #include "platform/endpoint.h"
+#include "tests/platform/test_program.h"
 #include "platform/wait.h"
 
-#include <QProcess>
-#include <QProcessEnvironment>
 
 namespace {
 
-class Programa {
+// The main program started the way the test program is, with its own program folder.
+class Programa : public RunningCopy {
 public:
   explicit Programa(const QString& home) : home_(home) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = process.processEnvironment();
     env.insert(QStringLiteral("KOVAMAR_HOME"), home);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    processo.setProcessEnvironment(env);
-    processo.setProcessChannelMode(QProcess::MergedChannels);
+    process.setProcessEnvironment(env);
   }
-  ~Programa() {
-    if (processo.state() != QProcess::NotRunning) {
-      processo.kill();
-      processo.waitForFinished(3000);
-    }
-  }
-  bool iniciar(const QStringList& argumentos = {}) {
-    processo.start(QStringLiteral(KOVAMAR_PROGRAM), argumentos);
-    return processo.waitForStarted(5000);
-  }
+  bool iniciar(const QStringList& argumentos = {}) { return start(QStringLiteral(KOVAMAR_PROGRAM), argumentos); }
   // Running and answering at its endpoint.
   bool respondendo(int limiteMS = 20000) {
     return platform::pumpUntil([&] { return platform::endpointExists(TituloMAINsys, home_, 300); }, limiteMS);
   }
-  int fim(int limiteMS = 20000) {
-    if (!platform::pumpUntil([&] { return processo.state() == QProcess::NotRunning; }, limiteMS)) return -1;
-    return processo.exitStatus() == QProcess::NormalExit ? processo.exitCode() : -1;
-  }
   bool fechar() {
     return platform::sendCommand(TituloMAINsys, QStringLiteral("CLOSE"), home_) == platform::Delivery::Delivered &&
-           fim() == 0;
+           waitForEnd(20000) == 0;
   }
   QString saida() {
-    saida_ += QString::fromUtf8(processo.readAll());
-    return saida_;
+    hasLine(QString());  // takes in what it wrote so far
+    return output;
   }
-
-  QProcess processo;
 
 private:
   QString home_;
-  QString saida_;
 };
 
 class ProgramaTest : public InicioTest {};
@@ -81,11 +64,11 @@ TEST_F(ProgramaTest, SecondCopyHandsOverAndEnds) {
 
   Programa segunda(home.path());
   ASSERT_TRUE(segunda.iniciar());
-  EXPECT_EQ(segunda.fim(), 0) << segunda.saida().toStdString();
+  EXPECT_EQ(segunda.waitForEnd(20000), 0) << segunda.saida().toStdString();
   EXPECT_TRUE(platform::pumpUntil(
       [&] { return primeira.saida().contains(QStringLiteral("outra cópia desta instalação pediu a janela")); }, 5000))
       << primeira.saida().toStdString();
-  EXPECT_EQ(primeira.processo.state(), QProcess::Running);
+  EXPECT_EQ(primeira.process.state(), QProcess::Running);
   EXPECT_TRUE(primeira.fechar());
 }
 
