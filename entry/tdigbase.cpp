@@ -1,6 +1,8 @@
 #include "entry/tdigbase.h"
 
+#include "core/camposdef.h"
 #include "core/catalogo.h"
+#include "core/impressao.h"
 #include "core/convert.h"
 #include "core/datemath.h"
 #include "core/state.h"
@@ -43,6 +45,44 @@ void TDigBASE::guardarPARTES(TME* Edicao, QWidget* Botao, QWidget* Bevel, QWidge
   e.Bevel = Bevel;
   e.Label_ME = Label;
   e.GroupBox = GroupBox;
+}
+
+void TDigBASE::rAplicarDEFINICAO(const QString& Value, QWidget* Botao, QWidget* GroupBox, const QString& Prefixo,
+                                 bool Renomear) {
+  ME->rSetInfoDIGITE(Value);
+  guardarPARTES(ME, Botao, GroupBox ? nullptr : Bevel, Label_ME, GroupBox);
+  const RegInfoControls& e = RICsys[ME->NumRIC];
+  Label_ME->setText(e.LabelField);
+  Label_ME->adjustSize();
+  rTamanhoDIGITE();
+  if (Renomear && !rUTILigual(objectName(), Prefixo + RICsys[ME->NumRIC].Campo + AddNOME))
+    renomear(Prefixo + rUTILsegundoITEM(Value) + AddNOME);
+}
+
+void TDigBASE::rLayoutPADRAO(bool ComTAMANHO) {
+  const int legenda = larguraLEGENDA();
+  const bool tamanho = ComTAMANHO && TamDIGITE > 0;
+  if (DIGemLINHA) {
+    ME->move(legenda + Label_ME->x() + 4, 4);
+    Label_ME->move(Label_ME->x(), 8);
+    int largura = legenda + ME->width() + 2 * Label_ME->x() + 3;
+    if (tamanho) {
+      largura = rUTILlarguraFONT(ME->font(), TamDIGITE);
+      ME->resize(largura - legenda - 19, ME->height());
+    }
+    resize(largura, ME->height() + 9);
+    return;
+  }
+  int largura = std::max(ME->width(), legenda) + 2 * ME->x() + 2;
+  if (ME->height() + Label_ME->height() + 16 != height()) {
+    resize(width(), ME->height() + Label_ME->height() + 16);
+    ME->move(ME->x(), Label_ME->height() + 7);
+  }
+  if (tamanho) {
+    largura = rUTILlarguraFONT(ME->font(), TamDIGITE);
+    ME->resize(largura - 18, ME->height());
+  }
+  resize(largura, height());
 }
 
 // ---------------------------------------------------------------------------

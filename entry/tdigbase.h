@@ -124,6 +124,15 @@ protected:
   void resizeEvent(QResizeEvent* Evento) override;
   // The slot of an edit: frame parts stored there.
   static void guardarPARTES(TME* Edicao, QWidget* Botao, QWidget* Bevel, QWidget* Label, QWidget* GroupBox);
+  // A definition applied to a one-edit frame: the edit initialised, the frame's parts
+  // stored in its slot, the caption taken, the layout run, and with Renomear the
+  // frame named Prefixo + the definition's field + AddNOME unless it already has
+  // Prefixo + the slot's field + AddNOME (or the form has a widget of that name).
+  void rAplicarDEFINICAO(const QString& Value, QWidget* Botao, QWidget* GroupBox, const QString& Prefixo,
+                         bool Renomear);
+  // Caption above the edit, or beside it with EmLINHA; TamDIGITE gives the width in
+  // characters when ComTAMANHO is set.
+  void rLayoutPADRAO(bool ComTAMANHO);
 };
 
 // Forces the working date or year into a date edit (after its own exit steps).

@@ -77,14 +77,8 @@ TDigDATA::TDigDATA(QWidget* Pai) : TDigBASE(Pai) {
 
 void TDigDATA::rSetInfoDIGITE(const QString& Value) {
   if (!rUTILnotEMPTY(Value)) return;
-  ME->rSetInfoDIGITE(Value);
   ME->rAddExecEXIT(TIPOprocedureMETHOD(this, [this] { rExitLOCAL(); }));
-  guardarPARTES(ME, Botao, Bevel, Label_ME, nullptr);
-  Label_ME->setText(slotDE(ME).LabelField);
-  Label_ME->adjustSize();
-  rTamanhoDIGITE();
-  if (rUTILdiferente(objectName(), QStringLiteral("dd") + slotDE(ME).Campo))
-    renomear(QStringLiteral("dd") + rUTILsegundoITEM(Value));
+  rAplicarDEFINICAO(Value, Botao, nullptr, QStringLiteral("dd"), true);
 }
 
 void TDigDATA::rTamanhoDIGITE() {
@@ -134,31 +128,11 @@ TDigHORA::TDigHORA(QWidget* Pai) : TDigBASE(Pai) {
 
 void TDigHORA::rSetInfoDIGITE(const QString& Value) {
   if (!rUTILnotEMPTY(Value)) return;
-  ME->rSetInfoDIGITE(Value);
   ME->rAddExecEXIT(TIPOprocedureMETHOD(this, [this] { rExitLOCAL(); }));
-  guardarPARTES(ME, nullptr, Bevel, Label_ME, nullptr);
-  Label_ME->setText(slotDE(ME).LabelField);
-  Label_ME->adjustSize();
-  rTamanhoDIGITE();
-  if (AutoNOME && rUTILdiferente(objectName(), QStringLiteral("dh") + slotDE(ME).Campo + AddNOME))
-    renomear(QStringLiteral("dh") + rUTILsegundoITEM(Value) + AddNOME);
+  rAplicarDEFINICAO(Value, nullptr, nullptr, QStringLiteral("dh"), AutoNOME);
 }
 
-void TDigHORA::rTamanhoDIGITE() {
-  const int legenda = larguraLEGENDA();
-  if (DIGemLINHA) {
-    ME->move(legenda + Label_ME->x() + 4, 4);
-    Label_ME->move(Label_ME->x(), 8);
-    resize(legenda + ME->width() + 2 * Label_ME->x() + 3, ME->height() + 9);
-    return;
-  }
-  const int largura = std::max(ME->width(), legenda) + 2 * ME->x() + 2;
-  if (ME->height() + Label_ME->height() + 16 != height()) {
-    resize(width(), ME->height() + Label_ME->height() + 16);
-    ME->move(ME->x(), Label_ME->height() + 7);
-  }
-  resize(largura, height());
-}
+void TDigHORA::rTamanhoDIGITE() { rLayoutPADRAO(false); }
 
 void TDigHORA::rExitLOCAL() {
   QString digitos = rUTILsoNUMEROs(ME->rTexto());

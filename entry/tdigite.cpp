@@ -28,40 +28,10 @@ TDigite::TDigite(QWidget* Pai) : TDigBASE(Pai) {
 }
 
 void TDigite::rSetInfoDIGITE(const QString& Value) {
-  if (!rUTILnotEMPTY(Value)) return;
-  ME->rSetInfoDIGITE(Value);
-  guardarPARTES(ME, nullptr, Bevel, Label_ME, nullptr);
-  Label_ME->setText(legendaSLOT(ME));
-  Label_ME->adjustSize();
-  rTamanhoDIGITE();
-  if (AutoNOME && !rUTILigual(objectName(), QStringLiteral("d") + campoSLOT(ME) + AddNOME))
-    renomear(QStringLiteral("d") + rUTILsegundoITEM(Value) + AddNOME);
+  if (rUTILnotEMPTY(Value)) rAplicarDEFINICAO(Value, nullptr, nullptr, QStringLiteral("d"), AutoNOME);
 }
 
-void TDigite::rTamanhoDIGITE() {
-  const int legenda = larguraLEGENDA();
-  if (DIGemLINHA) {
-    ME->move(legenda + Label_ME->x() + 4, 4);
-    Label_ME->move(Label_ME->x(), 8);
-    int largura = legenda + ME->width() + 2 * Label_ME->x() + 3;
-    if (TamDIGITE > 0) {
-      largura = rUTILlarguraFONT(ME->font(), TamDIGITE);
-      ME->resize(largura - legenda - 19, ME->height());
-    }
-    resize(largura, ME->height() + 9);
-    return;
-  }
-  int largura = std::max(ME->width(), legenda) + 2 * ME->x() + 2;
-  if (ME->height() + Label_ME->height() + 16 != height()) {
-    resize(width(), ME->height() + Label_ME->height() + 16);
-    ME->move(ME->x(), Label_ME->height() + 7);
-  }
-  if (TamDIGITE > 0) {
-    largura = rUTILlarguraFONT(ME->font(), TamDIGITE);
-    ME->resize(largura - 18, ME->height());
-  }
-  resize(largura, height());
-}
+void TDigite::rTamanhoDIGITE() { rLayoutPADRAO(true); }
 
 // ---------------------------------------------------------------------------
 // TDigite2
@@ -93,14 +63,7 @@ void TDigite2::setTITULO(const QString& v) {
 }
 
 void TDigite2::rSetInfoDIGITE(const QString& Value) {
-  if (!rUTILnotEMPTY(Value)) return;
-  ME->rSetInfoDIGITE(Value);
-  guardarPARTES(ME, nullptr, nullptr, Label_ME, gbGroupBOX);
-  Label_ME->setText(legendaSLOT(ME));
-  Label_ME->adjustSize();
-  rTamanhoDIGITE();
-  if (AutoNOME && !rUTILigual(objectName(), QStringLiteral("d") + campoSLOT(ME) + AddNOME))
-    renomear(QStringLiteral("d") + rUTILsegundoITEM(Value) + AddNOME);
+  if (rUTILnotEMPTY(Value)) rAplicarDEFINICAO(Value, nullptr, gbGroupBOX, QStringLiteral("d"), AutoNOME);
 }
 
 void TDigite2::rTamanhoDIGITE() {
