@@ -243,6 +243,15 @@ TEST_F(DigiteTest, EnterLocatesTheClientAndFillsTheForm) {
   EXPECT_EQ(razao->ME->text(), "ANA MARIA");
   EXPECT_EQ(fone->ME->text(), "3333-4444");
 
+  // A value that is no code is tried under the further key fields, in order.
+  codigo->setProperty("OutrasChavesDIGITE", "CGC_CPF;FONE");
+  codigo->ME->setFocus();
+  codigo->ME->clear();
+  digitar(codigo->ME, "5555");
+  tecla(codigo->ME, Qt::Key_Return, "\r");
+  EXPECT_EQ(razao->ME->text(), "ANABELA");
+  codigo->setProperty("OutrasChavesDIGITE", "");
+
   // A register key loads the record through the form's tables-to-controls entry.
   QStringList carregados;
   rGanchosENTRADA().CarregarREGISTRO = [&](const QString& f, const ArrayString& chave) {
