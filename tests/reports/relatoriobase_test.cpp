@@ -1,7 +1,13 @@
 // The tabular report frame over an embedded Firebird table, read through its pages'
-// display lists and through the PDF it writes.
+// display lists and through the files it writes.
+#include "core/impressao.h"
+#include "core/wmf.h"
 #include "reports/relatoriobase.h"
 #include "tests/reports/relatorio_fixture.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPrinter>
 
 namespace {
 
@@ -9,6 +15,22 @@ QStringList textos(const TRelatorioMOTOR& r) {
   QStringList t;
   for (const TPaginaDESENHO& p : r.Paginas) t << p.rTextos();
   return t;
+}
+
+qint64 soma(const ArrayInteger& a) {
+  qint64 s = 0;
+  for (qint32 v : a) s += v;
+  return s;
+}
+
+// The items of a band kind on a page, in drawing order: those whose top lies inside
+// the band.
+QList<TItemDESENHO> itensDA(const TPaginaDESENHO& p, TTipoBANDA tipo) {
+  QList<TItemDESENHO> r;
+  for (const TBandaDESENHO& b : p.rBandas(tipo))
+    for (const TItemDESENHO& i : p.Itens)
+      if (i.Area.top() >= b.Topo && i.Area.top() < b.Topo + b.Altura) r << i;
+  return r;
 }
 
 } // namespace
@@ -28,11 +50,322 @@ TEST_F(TRelatorioBASETest, ColumnsTotalsAndHeaderReachThePdf) {
   ASSERT_TRUE(f.qrQuickREP.rExportarPDF(pdf));
   const QString t = textoPDF(pdf);
   EXPECT_TRUE(t.contains(QStringLiteral("Locadora Teste"))) << t.toStdString();
+  EXPECT_TRUE(t.contains(QStringLiteral("Pedidos do mes"))) << t.toStdString();
   EXPECT_TRUE(t.contains(QStringLiteral("Total da PAGINA"))) << t.toStdString();
   EXPECT_TRUE(t.contains(QStringLiteral("Total GERAL"))) << t.toStdString();
-  EXPECT_EQ(t.count(QStringLiteral("1.030,50")), 2) << t.toStdString();
+  EXPECT_EQ(t.count(QStringLiteral("1.030,50")), 2) << t.toStdString();  // page and grand total
   EXPECT_TRUE(t.contains(QStringLiteral("1.000,00"))) << t.toStdString();
+  EXPECT_TRUE(t.contains(QStringLiteral("20,50"))) << t.toStdString();
   EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral("Terça, 25 de Julho de 2006 \\d\\d:\\d\\d:\\d\\d"))))
       << t.toStdString();
   EXPECT_TRUE(t.contains(QStringLiteral("Pagina. 1 de 1"))) << t.toStdString();
+  // The date line holds two blanks before the time.
+  EXPECT_TRUE(f.qrlDataHORA->Texto.startsWith(QStringLiteral("Terça, 25 de Julho de 2006  ")));
+  // Without a logo file the header texts sit at the left.
+  EXPECT_FALSE(f.qrLogoTIPO->Habilitado);
+  EXPECT_EQ(f.qrlEmpresa->Left, 3);
+  EXPECT_EQ(f.qrlNomeRELATORIO->Left, 3);
+  // No item counts unless asked for.
+  EXPECT_FALSE(t.contains(QStringLiteral("TOTAL de ITENS")));
+}
+
+TEST_F(TRelatorioBASETest, OneHeaderEntryGivesTheShortHeaderTwoAddTheComment) {
+  inserir(1, 1, 10);
+  struct Caso {
+    ArrayString cabecalho;
+    qint32 altura;
+    QString comentario;
+  };
+  for (const Caso& c : {Caso{{QStringLiteral("Titulo")}, 109, QString()},
+                        Caso{{QStringLiteral("Titulo"), QStringLiteral("So aprovados"), QStringLiteral("ignorado")},
+                             124, QStringLiteral("So aprovados")}}) {
+    auto q = consulta();
+    TRelatorioBASE f;
+    f.setCampos({QStringLiteral("Valor;VALOR;N;12;2;")});
+    f.rRelatorio(c.cabecalho, *q);
+    const TPaginaDESENHO& p = f.qrQuickREP.Paginas.first();
+    ASSERT_EQ(p.rBandas(TTipoBANDA::CabecalhoPAGINA).size(), 1);
+    EXPECT_EQ(p.rBandas(TTipoBANDA::CabecalhoPAGINA).first().Altura, c.altura);
+    EXPECT_EQ(f.qrlComentaCABEC->Texto, c.comentario);
+    EXPECT_EQ(p.rTextos().contains(QStringLiteral("So aprovados")), !c.comentario.isEmpty());
+    EXPECT_FALSE(p.rTextos().contains(QStringLiteral("ignorado")));
+  }
+}
+
+TEST_F(TRelatorioBASETest, TheNoTotalListMatchesNamesFollowedBySemicolon) {
+  inserir(1, 7, 10);
+  inserir(2, 8, 20);
+  struct Caso {
+    QString semTOTAL;
+    bool totalPEDIDO, totalNUMPEDIDO;
+  };
+  // "NUMPEDIDO;" holds "PEDIDO;" too, so both columns leave the totals.
+  for (const Caso& c : {Caso{QString(), true, true}, Caso{QStringLiteral("NUMPEDIDO;"), false, false},
+                        Caso{QStringLiteral("PEDIDO;"), false, true},
+                        Caso{QStringLiteral("PEDIDO;NUMPEDIDO;"), false, false}}) {
+    SCOPED_TRACE(c.semTOTAL.toStdString());
+    auto q = consulta();
+    TRelatorioBASE f;
+    f.setCampos({QStringLiteral("Pedido;PEDIDO;N;9;0;"), QStringLiteral("Numero;NUMPEDIDO;N;9;0;"),
+                 QStringLiteral("Nome;NOME;C;30;0;")});
+    f.setCamposSemTOTAL(c.semTOTAL);
+    f.rRelatorio(*q, QStringLiteral("T"));
+    const TPaginaDESENHO& p = f.qrQuickREP.Paginas.first();
+    const QStringList rodape = [&] {
+      QStringList t;
+      for (const TItemDESENHO& i : itensDA(p, TTipoBANDA::RodapePAGINA)) t << i.Texto;
+      return t;
+    }();
+    const QStringList sumario = [&] {
+      QStringList t;
+      for (const TItemDESENHO& i : itensDA(p, TTipoBANDA::Sumario)) t << i.Texto;
+      return t;
+    }();
+    EXPECT_EQ(rodape.contains(QStringLiteral("3")), c.totalPEDIDO);
+    EXPECT_EQ(sumario.contains(QStringLiteral("3")), c.totalPEDIDO);
+    EXPECT_EQ(rodape.contains(QStringLiteral("15")), c.totalNUMPEDIDO);
+    EXPECT_EQ(sumario.contains(QStringLiteral("15")), c.totalNUMPEDIDO);
+    const bool algum = c.totalPEDIDO || c.totalNUMPEDIDO;
+    EXPECT_EQ(rodape.contains(QStringLiteral("Total da PAGINA ")), algum);
+    EXPECT_EQ(sumario.contains(QStringLiteral("Total GERAL ")), algum);
+  }
+}
+
+TEST_F(TRelatorioBASETest, PageCountAndItemCountsOverManyPages) {
+  for (int i = 1; i <= 120; ++i) inserir(i, i, 1);
+  auto q = consulta();
+  TRelatorioBASE f;
+  f.setCampos({QStringLiteral("Pedido;PEDIDO;N;9;0;"), QStringLiteral("Valor;VALOR;N;12;2;")});
+  f.setExibirQuantidadeITENs(true);
+  f.rRelatorio(*q, QStringLiteral("Muitos"));
+  ASSERT_GT(f.TOTALdePAGINAs, 2);
+  const QString pdf = home.filePath(QStringLiteral("m.PDF"));
+  ASSERT_TRUE(f.qrQuickREP.rExportarPDF(pdf));
+  EXPECT_EQ(infoPDF(pdf, QStringLiteral("Pages")).toInt(), f.TOTALdePAGINAs);
+  const QString t = textoPDF(pdf);
+  const QString n = QString::number(f.TOTALdePAGINAs);
+  for (int i = 1; i <= f.TOTALdePAGINAs; ++i)
+    EXPECT_TRUE(t.contains(QStringLiteral("Pagina. %1 de %2").arg(i).arg(n))) << i;
+  qint32 itens = 0;
+  QRegularExpressionMatchIterator m = QRegularExpression(QStringLiteral("(\\d+) itens nessa pagina")).globalMatch(t);
+  qint32 paginas = 0;
+  while (m.hasNext()) {
+    itens += m.next().captured(1).toInt();
+    ++paginas;
+  }
+  EXPECT_EQ(paginas, f.TOTALdePAGINAs);
+  EXPECT_EQ(itens, 120);
+  EXPECT_EQ(t.count(QStringLiteral("TOTAL de ITENS 120")), 1);
+  // The grand total sits on the last page only; each page total only sums its page.
+  EXPECT_EQ(textos(f.qrQuickREP).count(QStringLiteral("120,00")), 1);
+  // A second output of the same build counts the same.
+  ASSERT_TRUE(f.qrQuickREP.rExportarPDF(pdf));
+  EXPECT_EQ(textoPDF(pdf).count(QStringLiteral("TOTAL de ITENS 120")), 1);
+}
+
+TEST_F(TRelatorioBASETest, FooterLinesUnlessTheFirstIsVazio) {
+  for (int i = 1; i <= 80; ++i) inserir(i, i, 1);
+  struct Caso {
+    ArrayString rodape;
+    qint32 linhas;  // lines added, the dash line included
+  };
+  qint32 semLINHAs = 0;
+  for (const Caso& c : {Caso{{QStringLiteral("VAZIO"), QStringLiteral("Linha A")}, 0},
+                        Caso{{QStringLiteral("Linha A"), QStringLiteral("Linha B")}, 3}}) {
+    auto q = consulta();
+    TRelatorioBASE f;
+    f.setCampos({QStringLiteral("Pedido;PEDIDO;N;9;0;")});
+    f.rRelatorio(*q, {QStringLiteral("Rodape")}, c.rodape, {}, {});
+    ASSERT_GT(f.qrQuickREP.Paginas.size(), 1);
+    for (const TPaginaDESENHO& p : f.qrQuickREP.Paginas) {
+      const QStringList t = p.rTextos();
+      EXPECT_EQ(t.count(QString(333, u'-')), 3 + (c.linhas > 0 ? 1 : 0));
+      EXPECT_EQ(t.contains(QStringLiteral("Linha A")), c.linhas > 0);
+      EXPECT_EQ(t.contains(QStringLiteral("Linha B")), c.linhas > 0);
+    }
+    const qint32 altura = f.qrQuickREP.Paginas.first().rBandas(TTipoBANDA::RodapePAGINA).first().Altura;
+    if (c.linhas == 0) semLINHAs = altura;
+    else EXPECT_EQ(altura - semLINHAs, 3 * (13 + 7));
+  }
+}
+
+TEST_F(TRelatorioBASETest, WideColumnsTurnThePageAndShrinkWhenAsked) {
+  inserir(1, 1, 1, QString(30, u'W'));
+  QStringList campos;
+  for (int i = 0; i < 14; ++i) campos << QStringLiteral("Nome;NOME;C;30;0;");
+  qint64 encolhida = 0;
+  for (bool caber : {true, false}) {
+    auto q = consulta();
+    TRelatorioBASE f;
+    f.setCampos(campos);
+    f.setCaberNAfolha(caber);
+    f.rRelatorio(*q, QStringLiteral("Largo"));
+    EXPECT_TRUE(f.qrQuickREP.Pagina->Paisagem);
+    const QString pdf = home.filePath(QStringLiteral("l.PDF"));
+    ASSERT_TRUE(f.qrQuickREP.rExportarPDF(pdf));
+    EXPECT_TRUE(infoPDF(pdf, QStringLiteral("Page size")).startsWith(QStringLiteral("842 x 595 pts")));
+    if (caber) encolhida = soma(f.TAMANHOs);
+    else {
+      EXPECT_GT(soma(f.TAMANHOs), f.LarguraDISPONIVEL);
+      EXPECT_GT(soma(f.TAMANHOs), encolhida);
+    }
+  }
+}
+
+TEST_F(TRelatorioBASETest, ColumnsWiderThanAPortraitPageTurnItInsteadOfRunningOffTheEdge) {
+  inserir(1, 1, 1, QString(30, u'W'));
+  auto q = consulta();
+  TRelatorioBASE f;
+  f.setCampos({QStringLiteral("Nome;NOME;C;30;0;"), QStringLiteral("Nome;NOME;C;30;0;"),
+               QStringLiteral("Nome;NOME;C;30;0;")});
+  f.rRelatorio(*q, QStringLiteral("Medio"));
+  const qint64 total = soma(f.TAMANHOs);
+  ASSERT_GT(total, 794 - 76);  // more than a portrait page holds, less than the old floor
+  ASSERT_LT(total, 1050);
+  EXPECT_TRUE(f.qrQuickREP.Pagina->Paisagem);
+  EXPECT_LE(total, f.LarguraDISPONIVEL);
+  EXPECT_LE(f.LarguraDISPONIVEL, f.qrQuickREP.rLarguraPAPEL());
+}
+
+TEST_F(TRelatorioBASETest, LargeSumsWidenNarrowNumberColumnsByTwoLetters) {
+  // Without the per-record measure a column is sized by its declared size alone, so the
+  // two builds differ only by their sum.
+  qint32 larguras[2] = {0, 0};
+  const double valores[2] = {12000000, 9999};
+  for (int k = 0; k < 2; ++k) {
+    QSqlQuery(rConexaoSERVIDOR(1)).exec(QStringLiteral("DELETE FROM FPEDI"));
+    inserir(1, 1, valores[k]);
+    auto q = consulta();
+    TRelatorioBASE f;
+    f.setCampos({QStringLiteral("Valor;VALOR;N;10;0;")});
+    f.setCamposSemTOTAL(QStringLiteral("VALOR;"));
+    f.DELespacoHORIZONTAL = false;
+    f.rRelatorio(*q, QStringLiteral("Somas"));
+    larguras[k] = f.TAMANHOs.value(0);
+  }
+  const qint32 wA = TRelatorioMOTOR::rLarguraTEXTO(TRelatorioBASE().qrQuickREP.Fonte, QStringLiteral("A"));
+  EXPECT_LT(larguras[1] / wA, 13);
+  EXPECT_EQ(larguras[0] - larguras[1], 2 * wA);
+}
+
+TEST_F(TRelatorioBASETest, LogoFoundWithoutRegardToCaseMovesTheHeaderTexts) {
+  inserir(1, 1, 1);
+  ASSERT_TRUE(QDir().mkpath(DirBITMAPsSYS + QStringLiteral("LOGOTIPO/relatori.o")));
+  QImage logo(80, 50, QImage::Format_RGB32);
+  logo.fill(Qt::red);
+  ASSERT_TRUE(logo.save(DirBITMAPsSYS + QStringLiteral("LOGOTIPO/relatori.o/LogoTela.bmp"), "BMP"));
+  auto q = consulta();
+  TRelatorioBASE f;
+  f.setCampos({QStringLiteral("Pedido;PEDIDO;N;9;0;")});
+  f.rRelatorio(*q, QStringLiteral("Com logo"));
+  EXPECT_TRUE(f.qrLogoTIPO->Habilitado);
+  for (const TElementoRELATORIO* e : {f.qrlEmpresa, f.qrlDataHORA, f.qrlTracoUM, f.qrlNomeRELATORIO, f.qrlTracoDOIS})
+    EXPECT_EQ(e->Left, 180);
+  EXPECT_EQ(f.qrlComentaCABEC->Left, 3);
+  bool figura = false;
+  for (const TItemDESENHO& i : f.qrQuickREP.Paginas.first().Itens)
+    figura = figura || (i.Tipo == TTipoELEMENTO::Figura && i.Figura.pixelColor(0, 0) == QColor(Qt::red));
+  EXPECT_TRUE(figura);
+  // Switched off, the logo stays out.
+  TRelatorioBASE g;
+  g.setCampos({QStringLiteral("Pedido;PEDIDO;N;9;0;")});
+  g.setExibirLogoTIPO(false);
+  g.rRelatorio(*q, QStringLiteral("Sem logo"));
+  EXPECT_FALSE(g.qrLogoTIPO->Habilitado);
+  EXPECT_EQ(g.qrlEmpresa->Left, 3);
+}
+
+TEST_F(TRelatorioBASETest, ColumnsOfFieldsTheDatasetLacksAndAnEmptySource) {
+  QSqlQuery(rConexaoSERVIDOR(1)).exec(QStringLiteral("DELETE FROM FPEDI"));
+  auto q = consulta();
+  TRelatorioBASE f;
+  f.setCampos({QStringLiteral("Pedido;PEDIDO;N;9;0;"), QStringLiteral("Observacao;OBSERVACAO;C;12;0;")});
+  f.rRelatorio(*q, QStringLiteral("Vazio"));
+  ASSERT_EQ(f.qrQuickREP.Paginas.size(), 1);
+  const TPaginaDESENHO& p = f.qrQuickREP.Paginas.first();
+  EXPECT_TRUE(p.rBandas(TTipoBANDA::Detalhe).isEmpty());
+  EXPECT_EQ(p.rBandas(TTipoBANDA::CabecalhoCOLUNAS).size(), 1);
+  EXPECT_EQ(p.rBandas(TTipoBANDA::RodapePAGINA).size(), 1);
+  EXPECT_TRUE(p.rTextos().contains(QStringLiteral("Observacao")));
+  // Sized for the declared size when the label is shorter.
+  const qint32 nove = TRelatorioMOTOR::rLarguraTEXTO(f.Font, QString(12, u'A'));
+  EXPECT_GE(f.TAMANHOs.value(1), nove - 3 * TRelatorioMOTOR::rLarguraTEXTO(f.qrQuickREP.Fonte, QStringLiteral("A")));
+}
+
+TEST_F(TRelatorioBASETest, SendingWritesPdfMetafilePagesAndSpreadsheet) {
+  for (int i = 1; i <= 70; ++i) inserir(i, 100 + i, i + 0.5, QStringLiteral("Cliente ção %1").arg(i));
+  auto q = consulta();
+  TRelatorioBASE f;
+  f.setCampos({QStringLiteral("Pedido;PEDIDO;N;9;0;"), QStringLiteral("Valor;VALOR;N;12;2;"),
+               QStringLiteral("Nome;NOME;C;30;0;")});
+  f.rRelatorio(*q, QStringLiteral("Envio"));
+  const qint32 paginas = f.TOTALdePAGINAs;
+  ASSERT_GE(paginas, 2);
+  const QString base = home.filePath(QStringLiteral("envio"));
+  // A longer earlier export leaves a page that must not count as one of this export.
+  QFile velha(rUTILarquivoPAGINAwmf(base, paginas + 1));
+  ASSERT_TRUE(velha.open(QIODevice::WriteOnly));
+  velha.close();
+  ASSERT_TRUE(f.rEnviarEMAIL(base));
+  EXPECT_EQ(infoPDF(base + QStringLiteral(".PDF"), QStringLiteral("Pages")).toInt(), paginas);
+  const QStringList wmf = rUTILpaginasWMF(base);
+  ASSERT_EQ(wmf.size(), paginas);
+  EXPECT_TRUE(wmf[0].endsWith(QStringLiteral("envio.WMF")));
+  EXPECT_TRUE(wmf[1].endsWith(QStringLiteral("envio_0002.WMF")));
+  for (qint32 k = 0; k < paginas; ++k) {
+    const QString svg = home.filePath(QStringLiteral("p%1.svg").arg(k));
+    QProcess p;
+    p.start(QStringLiteral("wmf2svg"), {QStringLiteral("-o"), svg, wmf[k]});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0);
+    QFile s(svg);
+    ASSERT_TRUE(s.open(QIODevice::ReadOnly));
+    const QByteArray conteudo = s.readAll();
+    EXPECT_TRUE(conteudo.contains(QStringLiteral("Pagina. %1").arg(k + 1).toLatin1())) << k;
+    if (k == 0) {
+      EXPECT_TRUE(conteudo.contains("Cliente \xE7\xE3o 1"));  // Windows-1252 text
+    }
+    const QImage img = rUTILlerWMF(wmf[k]);
+    EXPECT_EQ(img.size(), QSize(794, 1123));
+  }
+
+  QProcess py;
+  py.start(QStringLiteral("/usr/bin/python3"),
+           {QStringLiteral("-c"),
+            QStringLiteral("import sys, xlrd\n"
+                           "s = xlrd.open_workbook(sys.argv[1]).sheet_by_index(0)\n"
+                           "print(s.nrows, s.ncols)\n"
+                           "print('|'.join(s.row_values(0)))\n"
+                           "print(repr(s.row_values(1)))\n"
+                           "print(s.cell(1, 0).ctype, s.cell(1, 1).ctype, s.cell(1, 2).ctype)\n"),
+            base + QStringLiteral(".XLS")});
+  ASSERT_TRUE(py.waitForFinished(60000));
+  const QStringList linhas = QString::fromUtf8(py.readAllStandardOutput()).split(u'\n');
+  ASSERT_GE(linhas.size(), 4) << py.readAllStandardError().toStdString();
+  EXPECT_EQ(linhas[0], QStringLiteral("71 3"));
+  EXPECT_EQ(linhas[1], QStringLiteral("Pedido|Valor|Nome"));
+  EXPECT_EQ(linhas[2], QStringLiteral("[1.0, 1.5, 'Cliente ção 1']"));
+  EXPECT_EQ(linhas[3], QStringLiteral("2 2 1"));  // numbers, numbers, text
+}
+
+TEST_F(TRelatorioBASETest, PrintsToAPdfPrinterAndAnUnknownPrinterNameChangesNothing) {
+  inserir(1, 1, 10);
+  rUTILgravarINIsistema(QStringLiteral("SISTEMA"), QStringLiteral("NomePRINTERpadrao"),
+                        QStringLiteral("Impressora Que Nao Existe"));
+  const QString antes = Printer().printerName();
+  auto q = consulta();
+  TRelatorioBASE f;
+  f.setCampos({QStringLiteral("Pedido;PEDIDO;N;9;0;"), QStringLiteral("Valor;VALOR;N;12;2;")});
+  f.rRelatorio(*q, QStringLiteral("Impresso"));
+  EXPECT_EQ(Printer().printerName(), antes);
+  // With no printer installed the report asks nobody about a printer that is not ready.
+  EXPECT_TRUE(boxes.requests().isEmpty());
+  QPrinter impressora(QPrinter::HighResolution);
+  impressora.setOutputFormat(QPrinter::PdfFormat);
+  const QString pdf = home.filePath(QStringLiteral("impresso.pdf"));
+  impressora.setOutputFileName(pdf);
+  ASSERT_TRUE(f.qrQuickREP.rImprimir(impressora));
+  const QString t = textoPDF(pdf);
+  EXPECT_TRUE(t.contains(QStringLiteral("Impresso"))) << t.toStdString();
+  EXPECT_TRUE(t.contains(QStringLiteral("10,00"))) << t.toStdString();
 }
