@@ -14,7 +14,10 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QGuiApplication>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QScreen>
 #include <QPrinter>
 #include <QToolBar>
 
@@ -433,6 +436,9 @@ const QList<TPaginaDESENHO>& TRelatorioMOTOR::rPreparar() {
 // Drawing
 
 void TRelatorioMOTOR::rDesenharPAGINA(QPainter& p, const TPaginaDESENHO& pagina) {
+  // Texts longer than the paper end at its edge.
+  p.save();
+  p.setClipRect(QRect(0, 0, pagina.Largura, pagina.Altura));
   for (const TItemDESENHO& i : pagina.Itens) {
     switch (i.Tipo) {
     case TTipoELEMENTO::Retangulo:
@@ -464,6 +470,7 @@ void TRelatorioMOTOR::rDesenharPAGINA(QPainter& p, const TPaginaDESENHO& pagina)
       break;
     }
   }
+  p.restore();
 }
 
 namespace {
@@ -498,7 +505,10 @@ void prepararIMPRESSORA(QPrinter& impressora, const TPaginaRELATORIO& pg) {
 class TPreviewRELATORIO : public QPrintPreviewDialog {
 public:
   TPreviewRELATORIO(QPrinter* impressora, QWidget* pai) : QPrintPreviewDialog(impressora, pai) {
+    // Maximised, also where no window manager does it, with the page as wide as the view.
+    if (QScreen* tela = QGuiApplication::primaryScreen()) setGeometry(tela->availableGeometry());
     setWindowState(windowState() | Qt::WindowMaximized);
+    if (QPrintPreviewWidget* w = findChild<QPrintPreviewWidget*>()) w->fitToWidth();
     if (QToolBar* barra = findChild<QToolBar*>()) {
       QAction* tamanho = barra->addAction(QStringLiteral("&Tamanho"));
       tamanho->setObjectName(QStringLiteral("acTamanho"));
