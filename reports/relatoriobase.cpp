@@ -6,12 +6,13 @@
 #include "core/datastexto.h"
 #include "core/fontes.h"
 #include "core/impressao.h"
+#include "core/impressoras.h"
 #include "core/inifiles.h"
 #include "core/lists.h"
 #include "core/logotipos.h"
 #include "core/state.h"
 #include "core/textcase.h"
-#include "reports/impressoras.h"
+#include "reports/medidas.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -130,7 +131,7 @@ void TRelatorioBASE::rRelatorio(TQs& QsORIGEM, const ArrayString& Cabecario, con
 
 void TRelatorioBASE::rRelatorio(const ArrayString& Cabecario, const ArrayString& Rodape, const ArrayString&,
                                 const ArrayString&) {
-  if (!rUTILimpressoraPRONTA())
+  if (!rUTILimpressoraOK())
     rMenSmallMOSTRAR(QStringLiteral("A  IMPRESSORA  NÃO  ESTA  PRONTA .. VERIFIQUE .."), true);
   qrQuickREP.Dados = SoftORIGEM.get();
 
@@ -540,7 +541,7 @@ void TRelatorioBASE::rLogo() {
 void TRelatorioBASE::rPrepare() {
   QString nome;
   rUTILlerINIsistema(QStringLiteral("SISTEMA"), QStringLiteral("NomePRINTERpadrao"), nome);
-  if (!nome.isEmpty()) rUTILescolherIMPRESSORA(nome);
+  if (!nome.isEmpty()) rUTILselecionarIMPRESSORA(nome, true);
   qrQuickREP.rPreparar();
 }
 

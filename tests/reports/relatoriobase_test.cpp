@@ -1,6 +1,8 @@
 // The tabular report frame over an embedded Firebird table, read through its pages'
 // display lists and through the files it writes.
+#include "core/imagens.h"
 #include "core/impressao.h"
+#include "core/impressoras.h"
 #include "core/wmf.h"
 #include "reports/relatoriobase.h"
 #include "tests/reports/relatorio_fixture.h"
@@ -348,18 +350,32 @@ TEST_F(TRelatorioBASETest, SendingWritesPdfMetafilePagesAndSpreadsheet) {
   EXPECT_EQ(linhas[3], QStringLiteral("2 2 1"));  // numbers, numbers, text
 }
 
-TEST_F(TRelatorioBASETest, PrintsToAPdfPrinterAndAnUnknownPrinterNameChangesNothing) {
+TEST_F(TRelatorioBASETest, PrintsToAPdfPrinterAndPicksTheNamedPrinterWhenItIsInstalled) {
+  // The machine's printers as the printer checks see them.
+  struct Instaladas : ImpressorasINSTALADAS {
+    QStringList Nomes() const override { return {QStringLiteral("Escritorio Laser-1020")}; }
+    bool Pronta(const QString&) const override { return true; }
+    bool Selecionar(const QString& nome) override {
+      selecionada = nome;
+      return true;
+    }
+    QString selecionada;
+  } instaladas;
+  rUTILdefinirIMPRESSORAS(&instaladas);
   inserir(1, 1, 10);
-  rUTILgravarINIsistema(QStringLiteral("SISTEMA"), QStringLiteral("NomePRINTERpadrao"),
-                        QStringLiteral("Impressora Que Nao Existe"));
-  const QString antes = Printer().printerName();
   auto q = consulta();
   TRelatorioBASE f;
   f.setCampos({QStringLiteral("Pedido;PEDIDO;N;9;0;"), QStringLiteral("Valor;VALOR;N;12;2;")});
-  f.rRelatorio(*q, QStringLiteral("Impresso"));
-  EXPECT_EQ(Printer().printerName(), antes);
-  // With no printer installed the report asks nobody about a printer that is not ready.
-  EXPECT_TRUE(boxes.requests().isEmpty());
+  for (const auto& [nome, escolhida] : {std::pair{QStringLiteral("Impressora Que Nao Existe"), QString()},
+                                         std::pair{QStringLiteral("laser 1020"), QStringLiteral("Escritorio Laser-1020")}}) {
+    instaladas.selecionada.clear();
+    rUTILgravarINIsistema(QStringLiteral("SISTEMA"), QStringLiteral("NomePRINTERpadrao"), nome);
+    f.rRelatorio(*q, QStringLiteral("Impresso"));
+    EXPECT_EQ(instaladas.selecionada, escolhida);
+  }
+  rUTILdefinirIMPRESSORAS(nullptr);
+  EXPECT_TRUE(boxes.requests().isEmpty());  // the printer counted as ready
+
   QPrinter impressora(QPrinter::HighResolution);
   impressora.setOutputFormat(QPrinter::PdfFormat);
   const QString pdf = home.filePath(QStringLiteral("impresso.pdf"));
@@ -368,4 +384,21 @@ TEST_F(TRelatorioBASETest, PrintsToAPdfPrinterAndAnUnknownPrinterNameChangesNoth
   const QString t = textoPDF(pdf);
   EXPECT_TRUE(t.contains(QStringLiteral("Impresso"))) << t.toStdString();
   EXPECT_TRUE(t.contains(QStringLiteral("10,00"))) << t.toStdString();
+}
+
+TEST_F(TRelatorioBASETest, PagesJoinIntoOnePictureForMail) {
+  for (int i = 1; i <= 40; ++i) inserir(i, i, i);
+  auto q = consulta();
+  TRelatorioBASE f;
+  f.setCampos({QStringLiteral("Pedido;PEDIDO;N;9;0;")});
+  f.rRelatorio(*q, QStringLiteral("Juntas"));
+  const qint32 paginas = f.TOTALdePAGINAs;
+  ASSERT_GE(paginas, 2);
+  ASSERT_TRUE(QDir().mkpath(DirSYS + QStringLiteral("EMAILs")));
+  const QString base = DirSYS + QStringLiteral("EMAILs/Pedido-12");
+  ASSERT_TRUE(f.qrQuickREP.rExportarWMF(base));
+  rUTILwmfTOjpg(DirSYS + QStringLiteral("EMAILs/"), QStringLiteral("Pedido-12*.WMF"), base + QStringLiteral(".wmf"));
+  QImage junta;
+  ASSERT_TRUE(junta.load(base + QStringLiteral(".JPG")));
+  EXPECT_EQ(junta.size(), QSize(794, paginas * (1123 + 9)));
 }
