@@ -277,11 +277,12 @@ struct TRelatorioMOTOR::Execucao {
     return h;
   }
 
-  void colocar(TBandaRELATORIO& b, TFonteRELATORIO* f, bool rodape = false) {
-    if (!b.Habilitado) return;
+  // Places the band; false when it is off or its hook skipped it.
+  bool colocar(TBandaRELATORIO& b, TFonteRELATORIO* f, bool rodape = false) {
+    if (!b.Habilitado) return false;
     bool imprimir = true;
     if (b.AntesIMPRIMIR) b.AntesIMPRIMIR(b, imprimir);
-    if (!imprimir) return;
+    if (!imprimir) return false;
     qint32 h = altura(b, f);
     if (!rodape) {
       if (y + h > limite() && y > topoCORPO) {
@@ -330,6 +331,7 @@ struct TRelatorioMOTOR::Execucao {
     }
     y += h;
     if (b.AposIMPRIMIR) b.AposIMPRIMIR(b);
+    return true;
   }
 
   qint32 topoCORPO = 0;
@@ -403,8 +405,10 @@ struct TRelatorioMOTOR::Execucao {
           for (TBandaRELATORIO* b : cabGRUPO) colocar(*b, r.Dados);
         grupoATUAL = g;
         primeiro = false;
-        for (TBandaRELATORIO* b : detalhes) colocar(*b, r.Dados);
-        acumular();
+        bool impresso = false;
+        for (TBandaRELATORIO* b : detalhes) impresso = colocar(*b, r.Dados) || impresso;
+        // Sums and counts take the rows that printed.
+        if (impresso) acumular();
         for (TBandaRELATORIO* s : subs) {
           if (!s->Fonte) continue;
           for (s->Fonte->rFirst(); !s->Fonte->rEOF(); s->Fonte->rNext())
