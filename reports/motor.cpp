@@ -513,6 +513,14 @@ public:
     if (QScreen* tela = QGuiApplication::primaryScreen()) setGeometry(tela->availableGeometry());
     setWindowState(windowState() | Qt::WindowMaximized);
     if (QPrintPreviewWidget* w = findChild<QPrintPreviewWidget*>()) w->fitToWidth();
+    // The print buttons carry the names by which callers switch them off.
+    for (QAction* a : findChildren<QAction*>()) {
+      QString t = a->text();
+      t.remove(u'&');
+      if (t.compare(QStringLiteral("Print"), Qt::CaseInsensitive) == 0) a->setObjectName(QStringLiteral("Print"));
+      if (t.compare(QStringLiteral("Page setup"), Qt::CaseInsensitive) == 0)
+        a->setObjectName(QStringLiteral("PrintSetup"));
+    }
     if (QToolBar* barra = findChild<QToolBar*>()) {
       QAction* tamanho = barra->addAction(QStringLiteral("&Tamanho"));
       tamanho->setObjectName(QStringLiteral("acTamanho"));
@@ -631,16 +639,4 @@ int TRelatorioMOTOR::rVisualizar(QWidget* Pai, const std::function<void(QWidget*
                    [paginas](QPrinter* p) { imprimirPAGINAs(*p, paginas); });
   if (Antes) Antes(&dlg);
   return dlg.exec();
-}
-
-QList<QAction*> rAcoesIMPRESSAOpreview(QWidget* Preview) {
-  QList<QAction*> r;
-  if (!Preview) return r;
-  for (QAction* a : Preview->findChildren<QAction*>()) {
-    QString t = a->text();
-    t.remove(u'&');
-    t = t.toLower();
-    if (t == QStringLiteral("print") || t == QStringLiteral("page setup")) r << a;
-  }
-  return r;
 }

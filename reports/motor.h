@@ -210,7 +210,9 @@ public:
   // numbers.
   bool rExportarXLS(const QString& Arquivo);
   // The preview: returns the dialog's result (21 when "&Tamanho" closed it). Antes,
-  // when given, sees the dialog before it shows (tests press its buttons there).
+  // when given, sees the dialog before it shows (to switch its print buttons off with
+  // TfrmUTIL::rDesabilitaQuickREP, or for tests to press its buttons). Its actions
+  // "Print", "PrintSetup" and "acTamanho" carry those object names.
   int rVisualizar(QWidget* Pai = nullptr, const std::function<void(QWidget*)>& Antes = {});
 
 private:
@@ -218,8 +220,6 @@ private:
   std::vector<std::unique_ptr<TBandaRELATORIO>> bandas;
 };
 
-// The preview's print and print set-up actions, which a caller may disable.
-QList<QAction*> rAcoesIMPRESSAOpreview(QWidget* Preview);
 // The result with which "&Tamanho" closes the preview.
 inline constexpr int ResultadoTAMANHO = 21;
 // The text of a number through a display mask of the rUTILmascaraNUMERO form: decimals

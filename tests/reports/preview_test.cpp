@@ -1,4 +1,5 @@
 // The preview of a report, shown offscreen and closed through its own buttons.
+#include "core/deferred.h"
 #include "reports/relatoriobase.h"
 #include "tests/reports/relatorio_fixture.h"
 
@@ -7,17 +8,18 @@
 
 class PreviewTest : public RelatorioTest {};
 
-TEST_F(PreviewTest, TamanhoClosesWithCode21AndThePrintActionsCanBeSwitchedOff) {
+TEST_F(PreviewTest, TamanhoClosesWithCode21AndThePrintButtonsCanBeSwitchedOff) {
   inserir(1, 1, 10);
   auto q = consulta();
   TRelatorioBASE f;
   f.setCampos({QStringLiteral("Pedido;PEDIDO;N;9;0;")});
   f.rRelatorio(*q, QStringLiteral("Previa"));
-  QList<QAction*> impressao;
+  QStringList desligadas;
   bool tamanhoACHADO = false;
   const int r = f.qrQuickREP.rVisualizar(nullptr, [&](QWidget* dlg) {
-    impressao = rAcoesIMPRESSAOpreview(dlg);
-    for (QAction* a : impressao) a->setEnabled(false);
+    TfrmUTIL::rDesabilitaQuickREP(dlg);
+    for (QAction* a : dlg->findChildren<QAction*>())
+      if (!a->isEnabled() && !a->objectName().isEmpty()) desligadas << a->objectName();
     QTimer::singleShot(0, dlg, [dlg, &tamanhoACHADO] {
       for (QAction* a : dlg->findChildren<QAction*>())
         if (a->text() == QStringLiteral("&Tamanho")) {
@@ -28,5 +30,6 @@ TEST_F(PreviewTest, TamanhoClosesWithCode21AndThePrintActionsCanBeSwitchedOff) {
   });
   EXPECT_TRUE(tamanhoACHADO);
   EXPECT_EQ(r, ResultadoTAMANHO);
-  EXPECT_EQ(impressao.size(), 2);  // print and page set-up
+  desligadas.sort();
+  EXPECT_EQ(desligadas, (QStringList{"Print", "PrintSetup"}));
 }
