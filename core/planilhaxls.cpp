@@ -1,9 +1,10 @@
 #include "core/planilhaxls.h"
 
+#include "core/bytesle.h"
+
 #include <QSaveFile>
 #include <QtEndian>
 
-#include <cstring>
 
 namespace {
 
@@ -16,24 +17,11 @@ constexpr int MaxLINHAs = 65536;
 constexpr int MaxCOLUNAs = 256;
 constexpr quint16 XFcelula = 15;
 
-void u8(QByteArray& b, int v) { b.append(static_cast<char>(v & 0xFF)); }
-void u16(QByteArray& b, quint32 v) {
-  u8(b, int(v & 0xFF));
-  u8(b, int((v >> 8) & 0xFF));
-}
-void u32(QByteArray& b, quint32 v) {
-  u16(b, v & 0xFFFF);
-  u16(b, v >> 16);
-}
-void f64(QByteArray& b, double v) {
-  quint64 bits;
-  std::memcpy(&bits, &v, 8);
-  u32(b, quint32(bits & 0xFFFFFFFFu));
-  u32(b, quint32(bits >> 32));
-}
-void utf16(QByteArray& b, const QString& s) {
-  for (QChar c : s) u16(b, c.unicode());
-}
+void u8(QByteArray& b, qint64 v) { rUTILanexarU8(b, v); }
+void u16(QByteArray& b, qint64 v) { rUTILanexarU16(b, v); }
+void u32(QByteArray& b, qint64 v) { rUTILanexarU32(b, v); }
+void f64(QByteArray& b, double v) { rUTILanexarF64(b, v); }
+void utf16(QByteArray& b, const QString& s) { rUTILanexarUTF16(b, s); }
 
 void registro(QByteArray& s, quint16 tipo, const QByteArray& dados) {
   u16(s, tipo);

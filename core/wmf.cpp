@@ -1,5 +1,6 @@
 #include "core/wmf.h"
 
+#include "core/bytesle.h"
 #include "core/fontes.h"
 #include "platform/ansi.h"
 
@@ -37,15 +38,8 @@ constexpr quint32 ChavePLACEABLE = 0x9AC6CDD7;
 constexpr quint16 TA_RIGHT = 2;
 constexpr quint16 TA_CENTER = 6;
 
-void u16(QByteArray& b, qint32 v) {
-  const quint16 w = static_cast<quint16>(v);
-  b.append(static_cast<char>(w & 0xFF));
-  b.append(static_cast<char>(w >> 8));
-}
-void u32(QByteArray& b, quint32 v) {
-  u16(b, static_cast<qint32>(v & 0xFFFF));
-  u16(b, static_cast<qint32>(v >> 16));
-}
+void u16(QByteArray& b, qint64 v) { rUTILanexarU16(b, v); }
+void u32(QByteArray& b, qint64 v) { rUTILanexarU32(b, v); }
 quint32 corREF(const QColor& c) {
   return static_cast<quint32>(c.red()) | (static_cast<quint32>(c.green()) << 8) |
          (static_cast<quint32>(c.blue()) << 16);

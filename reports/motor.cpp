@@ -295,22 +295,12 @@ struct TRelatorioMOTOR::Execucao {
     for (const auto& e : b.Elementos) {
       if (!e->Habilitado) continue;
       TItemDESENHO i;
-      i.Tipo = e->Tipo;
-      i.Fonte = e->Fonte;
-      i.Cor = e->Cor;
-      i.Alinhamento = e->Alinhamento;
-      i.Espessura = e->Espessura;
-      i.Preencher = e->Preencher;
-      i.Fundo = e->Fundo;
+      static_cast<TEstiloDESENHO&>(i) = *e;
       qint32 w = e->Width, hh = e->Height;
       switch (e->Tipo) {
       case TTipoELEMENTO::Retangulo:
       case TTipoELEMENTO::Linha:
-        break;
       case TTipoELEMENTO::Figura:
-        i.Figura = e->Figura;
-        i.Centralizar = e->Centralizar;
-        i.MolduraINFERIOR = e->MolduraINFERIOR;
         break;
       case TTipoELEMENTO::Memo:
         i.Texto = texto(*e, f);

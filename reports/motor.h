@@ -56,15 +56,26 @@ enum class TTipoBANDA {
 
 enum class TTipoELEMENTO { Rotulo, TextoDADO, Memo, Expressao, Retangulo, Linha, Figura };
 
-struct TBandaRELATORIO;
-
-struct TElementoRELATORIO {
+// How an element looks, and how it is drawn on a page.
+struct TEstiloDESENHO {
   TTipoELEMENTO Tipo = TTipoELEMENTO::Rotulo;
-  qint32 Left = 0, Top = 0, Width = 0, Height = 0;  // inside the band, report pixels
-  bool Habilitado = true;
   QFont Fonte;
   QColor Cor = Qt::black;
   int Alinhamento = Qt::AlignLeft;  // Qt::AlignLeft, AlignRight or AlignHCenter
+  // Shapes: pen width, filling.
+  qint32 Espessura = 1;
+  bool Preencher = false;
+  QColor Fundo = Qt::white;
+  // Pictures: stretched into the box (kept in proportion and centred with Centralizar),
+  // with a line under the box when MolduraINFERIOR.
+  QImage Figura;
+  bool Centralizar = true;
+  bool MolduraINFERIOR = false;
+};
+
+struct TElementoRELATORIO : TEstiloDESENHO {
+  qint32 Left = 0, Top = 0, Width = 0, Height = 0;  // inside the band, report pixels
+  bool Habilitado = true;
   // A text's width follows the text (labels and expressions); otherwise Width holds.
   bool AutoTAMANHO = true;
   // Label: the caption. Data text and memo: the field. Expression: the expression,
@@ -77,15 +88,6 @@ struct TElementoRELATORIO {
   bool ZerarAposIMPRIMIR = false;
   // Memo lines when the memo has no field.
   QStringList Linhas;
-  // Shapes: pen width, filling.
-  qint32 Espessura = 1;
-  bool Preencher = false;
-  QColor Fundo = Qt::white;
-  // Pictures: stretched into the box (kept in proportion and centred with Centralizar),
-  // with a line under the box when MolduraINFERIOR.
-  QImage Figura;
-  bool Centralizar = true;
-  bool MolduraINFERIOR = false;
   // The column title of this element in the spreadsheet export (detail band only).
   QString TituloPLANILHA;
   bool NumeroPLANILHA = false;
@@ -113,20 +115,11 @@ struct TBandaRELATORIO {
   std::vector<std::unique_ptr<TElementoRELATORIO>> Elementos;
 };
 
-// One drawn thing of a page, in report pixels from the paper's top left corner.
-struct TItemDESENHO {
-  TTipoELEMENTO Tipo = TTipoELEMENTO::Rotulo;  // texts of every kind, Retangulo, Linha, Figura
+// One drawn thing of a page, in report pixels from the paper's top left corner: a
+// text of any kind, a rectangle, a line or a picture.
+struct TItemDESENHO : TEstiloDESENHO {
   QRect Area;
   QString Texto;  // texts; a memo's lines joined by "\n"
-  QFont Fonte;
-  QColor Cor = Qt::black;
-  int Alinhamento = Qt::AlignLeft;
-  qint32 Espessura = 1;
-  bool Preencher = false;
-  QColor Fundo = Qt::white;
-  QImage Figura;
-  bool Centralizar = true;
-  bool MolduraINFERIOR = false;
 };
 
 struct TBandaDESENHO {
