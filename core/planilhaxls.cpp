@@ -17,41 +17,36 @@ constexpr int MaxLINHAs = 65536;
 constexpr int MaxCOLUNAs = 256;
 constexpr quint16 XFcelula = 15;
 
-void u8(QByteArray& b, qint64 v) { rUTILanexarU8(b, v); }
-void u16(QByteArray& b, qint64 v) { rUTILanexarU16(b, v); }
-void u32(QByteArray& b, qint64 v) { rUTILanexarU32(b, v); }
-void f64(QByteArray& b, double v) { rUTILanexarF64(b, v); }
-void utf16(QByteArray& b, const QString& s) { rUTILanexarUTF16(b, s); }
 
 void registro(QByteArray& s, quint16 tipo, const QByteArray& dados) {
-  u16(s, tipo);
-  u16(s, quint32(dados.size()));
+  rUTILanexarU16(s, tipo);
+  rUTILanexarU16(s, quint32(dados.size()));
   s += dados;
 }
 
 QByteArray bof(quint16 tipo) {
   QByteArray d;
-  u16(d, 0x0600);
-  u16(d, tipo);
-  u16(d, 0x0DBB);
-  u16(d, 0x07CC);
-  u32(d, 0);
-  u32(d, 6);
+  rUTILanexarU16(d, 0x0600);
+  rUTILanexarU16(d, tipo);
+  rUTILanexarU16(d, 0x0DBB);
+  rUTILanexarU16(d, 0x07CC);
+  rUTILanexarU32(d, 0);
+  rUTILanexarU32(d, 6);
   return d;
 }
 
 QByteArray xf(bool estilo) {
   QByteArray d;
-  u16(d, 0);                           // font
-  u16(d, 0);                           // number format: General
-  u16(d, estilo ? 0xFFF5 : 0x0001);    // style XF, or a locked cell XF of style 0
-  u8(d, 0x20);                         // bottom aligned
-  u8(d, 0);
-  u8(d, 0);
-  u8(d, estilo ? 0 : 0xF8);
-  u32(d, 0);
-  u32(d, 0);
-  u16(d, 0x20C0);
+  rUTILanexarU16(d, 0);                           // font
+  rUTILanexarU16(d, 0);                           // number format: General
+  rUTILanexarU16(d, estilo ? 0xFFF5 : 0x0001);    // style XF, or a locked cell XF of style 0
+  rUTILanexarU8(d, 0x20);                         // bottom aligned
+  rUTILanexarU8(d, 0);
+  rUTILanexarU8(d, 0);
+  rUTILanexarU8(d, estilo ? 0 : 0xF8);
+  rUTILanexarU32(d, 0);
+  rUTILanexarU32(d, 0);
+  rUTILanexarU16(d, 0x20C0);
   return d;
 }
 
@@ -59,50 +54,50 @@ QByteArray globais(quint32 posPLANILHA, const QString& nome) {
   QByteArray s;
   registro(s, 0x0809, bof(0x0005));
   QByteArray d;
-  u16(d, 1200);  // code page: UTF-16
+  rUTILanexarU16(d, 1200);  // code page: UTF-16
   registro(s, 0x0042, d);
   d.clear();
-  u16(d, 0);
-  u16(d, 0);
-  u16(d, 0x4000);
-  u16(d, 0x2000);
-  u16(d, 0x0038);
-  u16(d, 0);
-  u16(d, 0);
-  u16(d, 1);
-  u16(d, 0x0258);
+  rUTILanexarU16(d, 0);
+  rUTILanexarU16(d, 0);
+  rUTILanexarU16(d, 0x4000);
+  rUTILanexarU16(d, 0x2000);
+  rUTILanexarU16(d, 0x0038);
+  rUTILanexarU16(d, 0);
+  rUTILanexarU16(d, 0);
+  rUTILanexarU16(d, 1);
+  rUTILanexarU16(d, 0x0258);
   registro(s, 0x003D, d);
   for (int i = 0; i < 5; ++i) {  // font 4 does not exist in the format; five keep 0 to 5
     d.clear();
-    u16(d, 200);
-    u16(d, 0);
-    u16(d, 0x7FFF);
-    u16(d, 400);
-    u16(d, 0);
-    u8(d, 0);
-    u8(d, 0);
-    u8(d, 0);
-    u8(d, 0);
+    rUTILanexarU16(d, 200);
+    rUTILanexarU16(d, 0);
+    rUTILanexarU16(d, 0x7FFF);
+    rUTILanexarU16(d, 400);
+    rUTILanexarU16(d, 0);
+    rUTILanexarU8(d, 0);
+    rUTILanexarU8(d, 0);
+    rUTILanexarU8(d, 0);
+    rUTILanexarU8(d, 0);
     const QString arial = QStringLiteral("Arial");
-    u8(d, int(arial.size()));
-    u8(d, 1);
-    utf16(d, arial);
+    rUTILanexarU8(d, int(arial.size()));
+    rUTILanexarU8(d, 1);
+    rUTILanexarUTF16(d, arial);
     registro(s, 0x0031, d);
   }
   for (int i = 0; i < 15; ++i) registro(s, 0x00E0, xf(true));
   registro(s, 0x00E0, xf(false));
   d.clear();
-  u16(d, 0x8000);
-  u8(d, 0);
-  u8(d, 0xFF);
+  rUTILanexarU16(d, 0x8000);
+  rUTILanexarU8(d, 0);
+  rUTILanexarU8(d, 0xFF);
   registro(s, 0x0293, d);
   d.clear();
-  u32(d, posPLANILHA);
-  u16(d, 0);
+  rUTILanexarU32(d, posPLANILHA);
+  rUTILanexarU16(d, 0);
   const QString n = nome.left(31);
-  u8(d, int(n.size()));
-  u8(d, 1);
-  utf16(d, n);
+  rUTILanexarU8(d, int(n.size()));
+  rUTILanexarU8(d, 1);
+  rUTILanexarUTF16(d, n);
   registro(s, 0x0085, d);
   registro(s, 0x000A, QByteArray());
   return s;
@@ -115,41 +110,41 @@ QByteArray planilha(const QList<QVariantList>& linhas) {
   for (const QVariantList& l : linhas) colunas = std::max(colunas, int(l.size()));
   colunas = std::min(colunas, MaxCOLUNAs);
   QByteArray d;
-  u32(d, 0);
-  u32(d, quint32(linhas.size()));
-  u16(d, 0);
-  u16(d, quint32(colunas));
-  u16(d, 0);
+  rUTILanexarU32(d, 0);
+  rUTILanexarU32(d, quint32(linhas.size()));
+  rUTILanexarU16(d, 0);
+  rUTILanexarU16(d, quint32(colunas));
+  rUTILanexarU16(d, 0);
   registro(s, 0x0200, d);
   d.clear();
-  u16(d, 0x06B6);
-  u16(d, 0);
-  u16(d, 0);
-  u32(d, 0x40);
-  u16(d, 0);
-  u16(d, 0);
-  u32(d, 0);
+  rUTILanexarU16(d, 0x06B6);
+  rUTILanexarU16(d, 0);
+  rUTILanexarU16(d, 0);
+  rUTILanexarU32(d, 0x40);
+  rUTILanexarU16(d, 0);
+  rUTILanexarU16(d, 0);
+  rUTILanexarU32(d, 0);
   registro(s, 0x023E, d);
   for (int r = 0; r < linhas.size(); ++r) {
     const QVariantList& l = linhas[r];
     for (int c = 0; c < std::min(int(l.size()), colunas); ++c) {
       const QVariant& v = l[c];
       d.clear();
-      u16(d, quint32(r));
-      u16(d, quint32(c));
-      u16(d, XFcelula);
+      rUTILanexarU16(d, quint32(r));
+      rUTILanexarU16(d, quint32(c));
+      rUTILanexarU16(d, XFcelula);
       const int tipo = v.typeId();
       if (tipo == QMetaType::Double || tipo == QMetaType::Float || tipo == QMetaType::Int ||
           tipo == QMetaType::LongLong || tipo == QMetaType::UInt || tipo == QMetaType::ULongLong) {
-        f64(d, v.toDouble());
+        rUTILanexarF64(d, v.toDouble());
         registro(s, 0x0203, d);
         continue;
       }
       const QString t = v.toString().left(255);
       if (t.isEmpty()) continue;
-      u16(d, quint32(t.size()));
-      u8(d, 1);
-      utf16(d, t);
+      rUTILanexarU16(d, quint32(t.size()));
+      rUTILanexarU8(d, 1);
+      rUTILanexarUTF16(d, t);
       registro(s, 0x0204, d);
     }
   }
@@ -160,21 +155,21 @@ QByteArray planilha(const QList<QVariantList>& linhas) {
 QByteArray entradaDIRETORIO(const QString& nome, int tipo, quint32 filho, quint32 inicio, quint32 tamanho) {
   QByteArray e;
   if (tipo != 0) {
-    utf16(e, nome);
-    u16(e, 0);
+    rUTILanexarUTF16(e, nome);
+    rUTILanexarU16(e, 0);
   }
   const quint32 tamNOME = quint32(e.size());
   e.append(QByteArray(64 - e.size(), '\0'));
-  u16(e, tamNOME);
-  u8(e, tipo);
-  u8(e, tipo ? 1 : 0);  // black
-  u32(e, SEMentrada);
-  u32(e, SEMentrada);
-  u32(e, filho);
+  rUTILanexarU16(e, tamNOME);
+  rUTILanexarU8(e, tipo);
+  rUTILanexarU8(e, tipo ? 1 : 0);  // black
+  rUTILanexarU32(e, SEMentrada);
+  rUTILanexarU32(e, SEMentrada);
+  rUTILanexarU32(e, filho);
   e.append(QByteArray(16 + 4 + 16, '\0'));
-  u32(e, inicio);
-  u32(e, tamanho);
-  u32(e, 0);
+  rUTILanexarU32(e, inicio);
+  rUTILanexarU32(e, tamanho);
+  rUTILanexarU32(e, 0);
   return e;
 }
 
@@ -199,28 +194,28 @@ bool rUTILgravarXLS(const QString& Arquivo, const QList<QVariantList>& Linhas, c
   QByteArray cab;
   cab.append(QByteArray::fromHex("D0CF11E0A1B11AE1"));
   cab.append(QByteArray(16, '\0'));
-  u16(cab, 0x003E);
-  u16(cab, 0x0003);
-  u16(cab, 0xFFFE);
-  u16(cab, 9);
-  u16(cab, 6);
+  rUTILanexarU16(cab, 0x003E);
+  rUTILanexarU16(cab, 0x0003);
+  rUTILanexarU16(cab, 0xFFFE);
+  rUTILanexarU16(cab, 9);
+  rUTILanexarU16(cab, 6);
   cab.append(QByteArray(6, '\0'));
-  u32(cab, 0);
-  u32(cab, setoresFAT);
-  u32(cab, setorDIR);
-  u32(cab, 0);
-  u32(cab, 4096);
-  u32(cab, FIMdeCADEIA);
-  u32(cab, 0);
-  u32(cab, FIMdeCADEIA);
-  u32(cab, 0);
-  for (quint32 i = 0; i < 109; ++i) u32(cab, i < setoresFAT ? primeiroFAT + i : SETORlivre);
+  rUTILanexarU32(cab, 0);
+  rUTILanexarU32(cab, setoresFAT);
+  rUTILanexarU32(cab, setorDIR);
+  rUTILanexarU32(cab, 0);
+  rUTILanexarU32(cab, 4096);
+  rUTILanexarU32(cab, FIMdeCADEIA);
+  rUTILanexarU32(cab, 0);
+  rUTILanexarU32(cab, FIMdeCADEIA);
+  rUTILanexarU32(cab, 0);
+  for (quint32 i = 0; i < 109; ++i) rUTILanexarU32(cab, i < setoresFAT ? primeiroFAT + i : SETORlivre);
 
   QByteArray fat;
-  for (quint32 i = 0; i < setoresFLUXO; ++i) u32(fat, i + 1 < setoresFLUXO ? i + 1 : FIMdeCADEIA);
-  for (quint32 i = 0; i < setoresFAT; ++i) u32(fat, SETORdeFAT);
-  u32(fat, FIMdeCADEIA);
-  while (fat.size() < qsizetype(setoresFAT) * TamSETOR) u32(fat, SETORlivre);
+  for (quint32 i = 0; i < setoresFLUXO; ++i) rUTILanexarU32(fat, i + 1 < setoresFLUXO ? i + 1 : FIMdeCADEIA);
+  for (quint32 i = 0; i < setoresFAT; ++i) rUTILanexarU32(fat, SETORdeFAT);
+  rUTILanexarU32(fat, FIMdeCADEIA);
+  while (fat.size() < qsizetype(setoresFAT) * TamSETOR) rUTILanexarU32(fat, SETORlivre);
 
   QByteArray dir = entradaDIRETORIO(QStringLiteral("Root Entry"), 5, 1, FIMdeCADEIA, 0) +
                    entradaDIRETORIO(QStringLiteral("Workbook"), 2, SEMentrada, 0, tamFLUXO) +

@@ -38,8 +38,6 @@ constexpr quint32 ChavePLACEABLE = 0x9AC6CDD7;
 constexpr quint16 TA_RIGHT = 2;
 constexpr quint16 TA_CENTER = 6;
 
-void u16(QByteArray& b, qint64 v) { rUTILanexarU16(b, v); }
-void u32(QByteArray& b, qint64 v) { rUTILanexarU32(b, v); }
 quint32 corREF(const QColor& c) {
   return static_cast<quint32>(c.red()) | (static_cast<quint32>(c.green()) << 8) |
          (static_cast<quint32>(c.blue()) << 16);
@@ -58,17 +56,17 @@ QByteArray dib(const QImage& origem) {
   const qint32 w = img.width(), h = img.height();
   const qint32 linha = ((w * 3) + 3) & ~3;
   QByteArray b;
-  u32(b, 40);
-  u32(b, static_cast<quint32>(w));
-  u32(b, static_cast<quint32>(h));
-  u16(b, 1);
-  u16(b, 24);
-  u32(b, 0);
-  u32(b, static_cast<quint32>(linha * h));
-  u32(b, 3780);
-  u32(b, 3780);
-  u32(b, 0);
-  u32(b, 0);
+  rUTILanexarU32(b, 40);
+  rUTILanexarU32(b, static_cast<quint32>(w));
+  rUTILanexarU32(b, static_cast<quint32>(h));
+  rUTILanexarU16(b, 1);
+  rUTILanexarU16(b, 24);
+  rUTILanexarU32(b, 0);
+  rUTILanexarU32(b, static_cast<quint32>(linha * h));
+  rUTILanexarU32(b, 3780);
+  rUTILanexarU32(b, 3780);
+  rUTILanexarU32(b, 0);
+  rUTILanexarU32(b, 0);
   for (qint32 y = h - 1; y >= 0; --y) {
     const uchar* s = img.constScanLine(y);
     QByteArray r(linha, '\0');
@@ -87,18 +85,18 @@ QByteArray dib(const QImage& origem) {
 TMetafileWMF::TMetafileWMF(qint32 Largura, qint32 Altura, qint32 PorPOLEGADA)
     : largura(Largura), altura(Altura), porPOLEGADA(PorPOLEGADA > 0 ? PorPOLEGADA : 96) {
   QByteArray p;
-  u16(p, 8);  // MM_ANISOTROPIC
+  rUTILanexarU16(p, 8);  // MM_ANISOTROPIC
   registro(META_SETMAPMODE, p);
   p.clear();
-  u16(p, 0);
-  u16(p, 0);
+  rUTILanexarU16(p, 0);
+  rUTILanexarU16(p, 0);
   registro(META_SETWINDOWORG, p);
   p.clear();
-  u16(p, altura);
-  u16(p, largura);
+  rUTILanexarU16(p, altura);
+  rUTILanexarU16(p, largura);
   registro(META_SETWINDOWEXT, p);
   p.clear();
-  u16(p, 1);  // transparent background behind texts
+  rUTILanexarU16(p, 1);  // transparent background behind texts
   registro(META_SETBKMODE, p);
 }
 
@@ -106,8 +104,8 @@ void TMetafileWMF::registro(quint16 funcao, const QByteArray& parametros) {
   QByteArray p = parametros;
   if (p.size() % 2) p.append('\0');
   const quint32 palavras = 3 + static_cast<quint32>(p.size() / 2);
-  u32(corpo, palavras);
-  u16(corpo, funcao);
+  rUTILanexarU32(corpo, palavras);
+  rUTILanexarU16(corpo, funcao);
   corpo += p;
   maiorREGISTRO = std::max(maiorREGISTRO, palavras);
 }
@@ -124,11 +122,11 @@ void TMetafileWMF::selecionar(Objeto tipo, const QByteArray& chave, quint16 func
   maxOBJETOs = std::max<quint16>(maxOBJETOs, static_cast<quint16>(ocupados.size()));
   registro(funcao, chave);
   QByteArray p;
-  u16(p, slot);
+  rUTILanexarU16(p, slot);
   registro(META_SELECTOBJECT, p);
   if (atuais[t] >= 0) {
     p.clear();
-    u16(p, atuais[t]);
+    rUTILanexarU16(p, atuais[t]);
     registro(META_DELETEOBJECT, p);
     ocupados[atuais[t]] = false;
   }
@@ -140,11 +138,11 @@ void TMetafileWMF::rTexto(const QRect& Area, const QFont& Fonte, const QColor& C
                           const QString& Texto) {
   if (Texto.isEmpty()) return;
   QByteArray f;
-  u16(f, -alturaFONTE(Fonte, porPOLEGADA));
-  u16(f, 0);
-  u16(f, 0);
-  u16(f, 0);
-  u16(f, Fonte.bold() ? 700 : 400);
+  rUTILanexarU16(f, -alturaFONTE(Fonte, porPOLEGADA));
+  rUTILanexarU16(f, 0);
+  rUTILanexarU16(f, 0);
+  rUTILanexarU16(f, 0);
+  rUTILanexarU16(f, Fonte.bold() ? 700 : 400);
   f.append(static_cast<char>(Fonte.italic() ? 1 : 0));
   f.append(static_cast<char>(Fonte.underline() ? 1 : 0));
   f.append(static_cast<char>(Fonte.strikeOut() ? 1 : 0));
@@ -169,107 +167,107 @@ void TMetafileWMF::rTexto(const QRect& Area, const QFont& Fonte, const QColor& C
   }
   QByteArray p;
   if (al != alinhamento) {
-    u16(p, al);
+    rUTILanexarU16(p, al);
     registro(META_SETTEXTALIGN, p);
     alinhamento = al;
   }
   if (corREF(Cor) != corTEXTO) {
     p.clear();
-    u32(p, corREF(Cor));
+    rUTILanexarU32(p, corREF(Cor));
     registro(META_SETTEXTCOLOR, p);
     corTEXTO = corREF(Cor);
   }
   const QByteArray texto = platform::toAnsi(Texto);
   p.clear();
-  u16(p, Area.top());
-  u16(p, x);
-  u16(p, static_cast<qint32>(texto.size()));
-  u16(p, 0);
+  rUTILanexarU16(p, Area.top());
+  rUTILanexarU16(p, x);
+  rUTILanexarU16(p, static_cast<qint32>(texto.size()));
+  rUTILanexarU16(p, 0);
   p += texto;
   registro(META_EXTTEXTOUT, p);
 }
 
 void TMetafileWMF::rLinha(const QPoint& De, const QPoint& Ate, const QColor& Cor, qint32 Espessura) {
   QByteArray c;
-  u16(c, 0);
-  u16(c, Espessura);
-  u16(c, 0);
-  u32(c, corREF(Cor));
+  rUTILanexarU16(c, 0);
+  rUTILanexarU16(c, Espessura);
+  rUTILanexarU16(c, 0);
+  rUTILanexarU32(c, corREF(Cor));
   selecionar(Objeto::Caneta, c, META_CREATEPENINDIRECT);
   QByteArray p;
-  u16(p, De.y());
-  u16(p, De.x());
+  rUTILanexarU16(p, De.y());
+  rUTILanexarU16(p, De.x());
   registro(META_MOVETO, p);
   p.clear();
-  u16(p, Ate.y());
-  u16(p, Ate.x());
+  rUTILanexarU16(p, Ate.y());
+  rUTILanexarU16(p, Ate.x());
   registro(META_LINETO, p);
 }
 
 void TMetafileWMF::rRetangulo(const QRect& Area, const QColor& Cor, qint32 Espessura, bool Preencher,
                               const QColor& Fundo) {
   QByteArray c;
-  u16(c, Espessura > 0 ? 0 : 5);  // PS_NULL without an outline
-  u16(c, Espessura);
-  u16(c, 0);
-  u32(c, corREF(Cor));
+  rUTILanexarU16(c, Espessura > 0 ? 0 : 5);  // PS_NULL without an outline
+  rUTILanexarU16(c, Espessura);
+  rUTILanexarU16(c, 0);
+  rUTILanexarU32(c, corREF(Cor));
   selecionar(Objeto::Caneta, c, META_CREATEPENINDIRECT);
   QByteArray b;
-  u16(b, Preencher ? 0 : 1);  // BS_SOLID or BS_NULL
-  u32(b, corREF(Fundo));
-  u16(b, 0);
+  rUTILanexarU16(b, Preencher ? 0 : 1);  // BS_SOLID or BS_NULL
+  rUTILanexarU32(b, corREF(Fundo));
+  rUTILanexarU16(b, 0);
   selecionar(Objeto::Pincel, b, META_CREATEBRUSHINDIRECT);
   QByteArray p;
-  u16(p, Area.top() + Area.height());
-  u16(p, Area.left() + Area.width());
-  u16(p, Area.top());
-  u16(p, Area.left());
+  rUTILanexarU16(p, Area.top() + Area.height());
+  rUTILanexarU16(p, Area.left() + Area.width());
+  rUTILanexarU16(p, Area.top());
+  rUTILanexarU16(p, Area.left());
   registro(META_RECTANGLE, p);
 }
 
 void TMetafileWMF::rBitmap(const QRect& Area, const QImage& Imagem) {
   if (Imagem.isNull()) return;
   QByteArray p;
-  u32(p, 0x00CC0020);  // SRCCOPY
-  u16(p, 0);           // DIB_RGB_COLORS
-  u16(p, Imagem.height());
-  u16(p, Imagem.width());
-  u16(p, 0);
-  u16(p, 0);
-  u16(p, Area.height());
-  u16(p, Area.width());
-  u16(p, Area.top());
-  u16(p, Area.left());
+  rUTILanexarU32(p, 0x00CC0020);  // SRCCOPY
+  rUTILanexarU16(p, 0);           // DIB_RGB_COLORS
+  rUTILanexarU16(p, Imagem.height());
+  rUTILanexarU16(p, Imagem.width());
+  rUTILanexarU16(p, 0);
+  rUTILanexarU16(p, 0);
+  rUTILanexarU16(p, Area.height());
+  rUTILanexarU16(p, Area.width());
+  rUTILanexarU16(p, Area.top());
+  rUTILanexarU16(p, Area.left());
   p += dib(Imagem);
   registro(META_STRETCHDIB, p);
 }
 
 QByteArray TMetafileWMF::rBytes() const {
   QByteArray fim;
-  u32(fim, 3);
-  u16(fim, META_EOF);
+  rUTILanexarU32(fim, 3);
+  rUTILanexarU16(fim, META_EOF);
   const quint32 total = 9 + static_cast<quint32>((corpo.size() + fim.size()) / 2);
 
   QByteArray b;
-  u32(b, ChavePLACEABLE);
-  u16(b, 0);
-  u16(b, 0);
-  u16(b, 0);
-  u16(b, largura);
-  u16(b, altura);
-  u16(b, porPOLEGADA);
-  u32(b, 0);
+  rUTILanexarU32(b, ChavePLACEABLE);
+  rUTILanexarU16(b, 0);
+  rUTILanexarU16(b, 0);
+  rUTILanexarU16(b, 0);
+  rUTILanexarU16(b, largura);
+  rUTILanexarU16(b, altura);
+  rUTILanexarU16(b, porPOLEGADA);
+  rUTILanexarU32(b, 0);
   quint16 soma = 0;
   for (int i = 0; i < 20; i += 2) soma ^= qFromLittleEndian<quint16>(b.constData() + i);
-  u16(b, soma);
+  rUTILanexarU16(b, soma);
 
-  u16(b, 1);       // memory metafile
-  u16(b, 9);       // header words
-  u16(b, 0x0300);  // version
-  u32(b, total);
-  u16(b, maxOBJETOs);
-  u32(b, std::max<quint32>(maiorREGISTRO, 3));
-  u16(b, 0);
+  rUTILanexarU16(b, 1);       // memory metafile
+  rUTILanexarU16(b, 9);       // header words
+  rUTILanexarU16(b, 0x0300);  // version
+  rUTILanexarU32(b, total);
+  rUTILanexarU16(b, maxOBJETOs);
+  rUTILanexarU32(b, std::max<quint32>(maiorREGISTRO, 3));
+  rUTILanexarU16(b, 0);
   return b + corpo + fim;
 }
 

@@ -292,6 +292,13 @@ TEST_F(TRelatorioBASETest, ColumnsOfFieldsTheDatasetLacksAndAnEmptySource) {
   // Sized for the declared size when the label is shorter.
   const qint32 nove = TRelatorioMOTOR::rLarguraTEXTO(f.Font, QString(12, u'A'));
   EXPECT_GE(f.TAMANHOs.value(1), nove - 3 * TRelatorioMOTOR::rLarguraTEXTO(f.qrQuickREP.Fonte, QStringLiteral("A")));
+
+  // A build on no source at all lays out the empty report the same way.
+  TRelatorioBASE g;
+  g.setCampos({QStringLiteral("Pedido;PEDIDO;N;9;0;")});
+  g.rRelatorio({QStringLiteral("Sem fonte")}, {}, {}, {});
+  EXPECT_EQ(g.TOTALdePAGINAs, 1);
+  EXPECT_TRUE(g.qrQuickREP.Paginas.first().rBandas(TTipoBANDA::Detalhe).isEmpty());
 }
 
 TEST_F(TRelatorioBASETest, SendingWritesPdfMetafilePagesAndSpreadsheet) {
