@@ -227,10 +227,12 @@ void TRelatorioBASE::rRelatorio(const ArrayString& Cabecario, const ArrayString&
 // Labels, widths and columns
 
 void TRelatorioBASE::rConfigurarLABELs() {
-  for (qsizetype i = 0; i < AcfgCOLsLABEL.size() && i < CfgCOLsLABEL.size(); ++i) {
+  // A definition line may hold several columns: columns past the last configuration
+  // line take the defaults.
+  for (qsizetype i = 0; i < AcfgCOLsLABEL.size(); ++i) {
     TCOLsLABEL& c = AcfgCOLsLABEL[i];
     ArrayString itens;
-    rUTILsplit(itens, CfgCOLsLABEL[i], QStringLiteral(";"));
+    rUTILsplit(itens, CfgCOLsLABEL.value(i), QStringLiteral(";"));
     auto item = [&](int n) { return n < itens.size() ? itens[n] : QString(); };
     c.FontCL = Font;
     if (!item(0).isEmpty()) c.FontCL.setFamily(rUTILfonte(item(0), 10).family());

@@ -409,3 +409,44 @@ TEST_F(TRelatorioBASETest, PagesJoinIntoOnePictureForMail) {
   ASSERT_TRUE(junta.load(base + QStringLiteral(".JPG")));
   EXPECT_EQ(junta.size(), QSize(794, paginas * (1123 + 9)));
 }
+
+TEST_F(TRelatorioBASETest, LabelSettingsShapeTheColumnHeader) {
+  inserir(1, 1, 1, QString(30, u'W'));
+  auto q = consulta();
+  qint32 larguraNOME = 0;
+  for (const QStringList& config : {QStringList{}, QStringList{QStringLiteral("Arial;12;5;Blue;italic bold;"),
+                                                              QStringLiteral(";;;;;3")}}) {
+    TRelatorioBASE f;
+    f.setCampos({QStringLiteral("Valor total do mes;NOME;C;10;0;"), QStringLiteral("Nome;NOME;C;30;0;")});
+    f.setConfigCOLsLABEL(config);
+    f.rRelatorio(*q, QStringLiteral("Rotulos"));
+    const TPaginaDESENHO& p = f.qrQuickREP.Paginas.first();
+    const qint32 cabecalho = p.rBandas(TTipoBANDA::CabecalhoCOLUNAS).first().Altura;
+    if (config.isEmpty()) {
+      EXPECT_EQ(f.COLsLABEL.size(), 2);
+      EXPECT_EQ(cabecalho, 13 + 9);
+      larguraNOME = f.TAMANHOs.value(1);
+      continue;
+    }
+    // Five characters a line: "Valor", "total", "do", "mes" in Arial 12 (16 pixels).
+    ASSERT_EQ(f.COLsLABEL.size(), 5);
+    QStringList linhas;
+    for (int i = 0; i < 4; ++i) {
+      const TElementoRELATORIO* e = f.COLsLABEL[i];
+      linhas << e->Texto;
+      EXPECT_EQ(e->Cor, QColor(Qt::blue));
+      EXPECT_TRUE(e->Fonte.bold());  // one style: bold comes before italic
+      EXPECT_FALSE(e->Fonte.italic());
+      EXPECT_EQ(e->Fonte.pointSize(), 12);
+      if (i > 0) {
+        EXPECT_GT(e->Top, f.COLsLABEL[i - 1]->Top);
+      }
+    }
+    EXPECT_EQ(linhas, (QStringList{"Valor", "total", "do", "mes"}));
+    EXPECT_EQ(cabecalho, 4 * 16 + 3 * 4 + 9);
+    // Three letters off the second column's width, instead of the one letter a wide text
+    // column loses otherwise.
+    const qint32 wA = TRelatorioMOTOR::rLarguraTEXTO(f.qrQuickREP.Fonte, QStringLiteral("A"));
+    EXPECT_EQ(larguraNOME - f.TAMANHOs.value(1), TRelatorioMOTOR::rLarguraTEXTO(f.Font, QStringLiteral("AAA")) - wA);
+  }
+}
