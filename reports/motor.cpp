@@ -470,8 +470,7 @@ void TRelatorioMOTOR::rDesenharPAGINA(QPainter& p, const TPaginaDESENHO& pagina)
 namespace {
 
 QPageLayout leiaute(const TPaginaRELATORIO& pg) {
-  const QPageSize tamanho(QSizeF(pg.Largura / 10.0, pg.Comprimento / 10.0), QPageSize::Millimeter, QString(),
-                          QPageSize::ExactMatch);
+  const QPageSize tamanho(QSizeF(pg.Largura / 10.0, pg.Comprimento / 10.0), QPageSize::Millimeter);
   return QPageLayout(tamanho, pg.Paisagem ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
                      QPageLayout::Millimeter);
 }

@@ -281,17 +281,25 @@ TEST_F(TRelatorioBASETest, ColumnsOfFieldsTheDatasetLacksAndAnEmptySource) {
   QSqlQuery(rConexaoSERVIDOR(1)).exec(QStringLiteral("DELETE FROM FPEDI"));
   auto q = consulta();
   TRelatorioBASE f;
-  f.setCampos({QStringLiteral("Pedido;PEDIDO;N;9;0;"), QStringLiteral("Observacao;OBSERVACAO;C;12;0;")});
+  f.setCampos({QStringLiteral("Pedido;PEDIDO;N;9;0;"), QStringLiteral("Obs;OBSERVACAO;C;12;0;"),
+               QStringLiteral("Observacao longa demais;NOME;C;5;0;")});
   f.rRelatorio(*q, QStringLiteral("Vazio"));
   ASSERT_EQ(f.qrQuickREP.Paginas.size(), 1);
   const TPaginaDESENHO& p = f.qrQuickREP.Paginas.first();
   EXPECT_TRUE(p.rBandas(TTipoBANDA::Detalhe).isEmpty());
   EXPECT_EQ(p.rBandas(TTipoBANDA::CabecalhoCOLUNAS).size(), 1);
+  EXPECT_EQ(p.rBandas(TTipoBANDA::Sumario).size(), 1);
   EXPECT_EQ(p.rBandas(TTipoBANDA::RodapePAGINA).size(), 1);
-  EXPECT_TRUE(p.rTextos().contains(QStringLiteral("Observacao")));
-  // Sized for the declared size when the label is shorter.
-  const qint32 nove = TRelatorioMOTOR::rLarguraTEXTO(f.Font, QString(12, u'A'));
-  EXPECT_GE(f.TAMANHOs.value(1), nove - 3 * TRelatorioMOTOR::rLarguraTEXTO(f.qrQuickREP.Fonte, QStringLiteral("A")));
+  EXPECT_TRUE(p.rTextos().contains(QStringLiteral("Observacao longa demais")));
+  // Each text column is sized for its declared size in characters, or for its label
+  // when that is longer (a column wider than 21 letters gives one back).
+  const qint32 wA = TRelatorioMOTOR::rLarguraTEXTO(f.qrQuickREP.Fonte, QStringLiteral("A"));
+  auto largura = [&](int letras) {
+    const qint32 l = TRelatorioMOTOR::rLarguraTEXTO(f.Font, QString(letras, u'A')) + wA;
+    return l > 21 * wA ? l - wA : l;
+  };
+  EXPECT_EQ(f.TAMANHOs.value(1), largura(12));
+  EXPECT_EQ(f.TAMANHOs.value(2), largura(23));
 
   // A build on no source at all lays out the empty report the same way.
   TRelatorioBASE g;
