@@ -618,8 +618,9 @@ bool TRelatorioMOTOR::rExportarXLS(const QString& Arquivo) {
 
 int TRelatorioMOTOR::rVisualizar(QWidget* Pai, const std::function<void(QWidget*)>& Antes) {
   rPreparar();
+  // Printing from the preview goes to the current printer (a PDF file without one).
   QPrinter impressora(QPrinter::HighResolution);
-  impressora.setOutputFormat(QPrinter::PdfFormat);
+  if (!Printer().printerName().isEmpty()) impressora.setPrinterName(Printer().printerName());
   prepararIMPRESSORA(impressora, *Pagina);
   TPreviewRELATORIO dlg(&impressora, Pai);
   dlg.setWindowTitle(Titulo);
