@@ -24,9 +24,10 @@ TDataSet* TSoftTsQs::rDataSET() {
   return a ? a->rDataSET() : nullptr;
 }
 
+// A result whose one row is the placeholder row of an empty work table has no rows.
 bool TSoftTsQs::rEOF() {
   TLeituraDADOS* a = ativo();
-  return !a || !a->rDataSET() || a->rEof();
+  return !a || !a->rDataSET() || a->rEof() || a->rRecordCount() == 0;
 }
 
 qint32 TSoftTsQs::rRecordCount() {

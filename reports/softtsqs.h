@@ -18,7 +18,8 @@ public:
   void rInicializacao(TQs& QsORIGEM);
 
   // The same-named operations of the active source; with no source bound: 0, "",
-  // null, end of file, 0 rows, no field, and the moves do nothing.
+  // null, end of file, 0 rows, no field, and the moves do nothing. A lone placeholder
+  // row counts as no row, so the reports print nothing for it.
   double rAsFloat(const QString& Campo) override;
   QString rAsString(const QString& Campo) override;
   TDataSet* rDataSET();

@@ -301,6 +301,15 @@ TEST_F(TRelatorioBASETest, ColumnsOfFieldsTheDatasetLacksAndAnEmptySource) {
   EXPECT_EQ(f.TAMANHOs.value(1), largura(12));
   EXPECT_EQ(f.TAMANHOs.value(2), largura(23));
 
+  // A lone placeholder row is no row to print.
+  QSqlQuery marca(rConexaoSERVIDOR(1));
+  ASSERT_TRUE(marca.exec(QStringLiteral("INSERT INTO FPEDI (IDENTIFICADORUNIVERSAL, PEDIDO) VALUES ('AEBECEDEE', 0)")));
+  auto comMARCA = consulta();
+  TRelatorioBASE m;
+  m.setCampos({QStringLiteral("Pedido;PEDIDO;N;9;0;")});
+  m.rRelatorio(*comMARCA, QStringLiteral("Marca"));
+  EXPECT_TRUE(m.qrQuickREP.Paginas.first().rBandas(TTipoBANDA::Detalhe).isEmpty());
+
   // A build on no source at all lays out the empty report the same way.
   TRelatorioBASE g;
   g.setCampos({QStringLiteral("Pedido;PEDIDO;N;9;0;")});
