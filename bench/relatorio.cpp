@@ -27,6 +27,7 @@ public:
   explicit Linhas(int n) : total(n) {}
   void rFirst() override { atual = 0; }
   void rNext() override { ++atual; }
+  void rPrior() override { --atual; }
   bool rEOF() override { return atual >= total; }
   bool rFieldEXISTs(const QString& c) override { return c.startsWith(u'C'); }
   QString rAsString(const QString& c) override { return QString::number(rAsFloat(c)); }

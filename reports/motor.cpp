@@ -404,13 +404,17 @@ struct TRelatorioMOTOR::Execucao {
           for (s->Fonte->rFirst(); !s->Fonte->rEOF(); s->Fonte->rNext())
             if (!s->Filtro || s->Filtro()) colocar(*s, s->Fonte);
         }
-        // The group footer prints with the group's last row still current.
+        // A group ends where the next row differs; its footer prints with the group's
+        // last row current.
         const QStringList atual = valoresGRUPO(rodGRUPO);
         r.Dados->rNext();
         if (!rodGRUPO.isEmpty()) {
           const bool fim = r.Dados->rEOF();
-          if (fim || valoresGRUPO(rodGRUPO) != atual)
+          if (fim || valoresGRUPO(rodGRUPO) != atual) {
+            if (!fim) r.Dados->rPrior();
             for (TBandaRELATORIO* b : rodGRUPO) colocar(*b, r.Dados);
+            if (!fim) r.Dados->rNext();
+          }
         }
       }
     }

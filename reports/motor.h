@@ -30,12 +30,14 @@ class QPrinter;
 class QWidget;
 class QAction;
 
-// The rows a report walks: the report cursor of the frames, or any other source.
+// The rows a report walks: the report cursor of the frames, or any other source. As
+// datasets do, a move past the last row sets the end and stays on that row.
 class TFonteRELATORIO {
 public:
   virtual ~TFonteRELATORIO() = default;
   virtual void rFirst() = 0;
   virtual void rNext() = 0;
+  virtual void rPrior() = 0;
   virtual bool rEOF() = 0;
   virtual bool rFieldEXISTs(const QString& Campo) = 0;
   virtual QString rAsString(const QString& Campo) = 0;

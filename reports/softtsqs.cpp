@@ -47,3 +47,7 @@ void TSoftTsQs::rFirst() {
 void TSoftTsQs::rNext() {
   if (TLeituraDADOS* a = ativo()) a->rNext();
 }
+
+void TSoftTsQs::rPrior() {
+  if (TLeituraDADOS* a = ativo()) a->rPrior();
+}

@@ -29,6 +29,7 @@ public:
   bool rFieldEXISTs(const QString& Campo) override;
   void rFirst() override;
   void rNext() override;
+  void rPrior() override;
 
 private:
   TLeituraDADOS* ativo() const;

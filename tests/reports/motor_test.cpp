@@ -49,6 +49,7 @@ TEST_F(MotorTest, GroupsPrintTheirHeadersFootersAndSumsThatStartAgain) {
   det->AntesIMPRIMIR = [&cursor](TBandaRELATORIO&, bool& imprimir) { imprimir = cursor.rAsFloat(QStringLiteral("VALOR")) != 0; };
   TBandaRELATORIO* rod = r.rNovaBANDA(TTipoBANDA::RodapeGRUPO, 20);
   rod->CampoGRUPO = QStringLiteral("NOME");
+  texto(r, rod, TTipoELEMENTO::TextoDADO, QStringLiteral("NOME"), 300);  // the group's own row
   TElementoRELATORIO* soma = texto(r, rod, TTipoELEMENTO::Expressao, QStringLiteral("SUM(VALOR)"));
   soma->Mascara = QStringLiteral("##,##0.00");
   soma->ZerarAposIMPRIMIR = true;
@@ -56,8 +57,8 @@ TEST_F(MotorTest, GroupsPrintTheirHeadersFootersAndSumsThatStartAgain) {
   texto(r, sum, TTipoELEMENTO::Expressao, QStringLiteral("REPORTTITLE+': '+COUNT+' itens, '+SUM(VALOR)"));
   r.rPreparar();
 
-  EXPECT_EQ(todos(r), (QStringList{"Cliente ANA", "10,00", "5,00", "15,00", "Cliente BIA", "7,00", "7,00",
-                                   "Cliente CAIO", "0,00", "Por cliente: 3 itens, 22"}));
+  EXPECT_EQ(todos(r), (QStringList{"Cliente ANA", "10,00", "5,00", "ANA", "15,00", "Cliente BIA", "7,00", "BIA",
+                                   "7,00", "Cliente CAIO", "CAIO", "0,00", "Por cliente: 3 itens, 22"}));
 }
 
 TEST_F(MotorTest, SubDetailRowsFollowTheirDetailRowAndMemosStretchTheirBand) {
