@@ -225,8 +225,14 @@ void TMetafileWMF::rRetangulo(const QRect& Area, const QColor& Cor, qint32 Espes
   registro(META_RECTANGLE, p);
 }
 
-void TMetafileWMF::rBitmap(const QRect& Area, const QImage& Imagem) {
-  if (Imagem.isNull()) return;
+void TMetafileWMF::rBitmap(const QRect& Area, const QImage& Original) {
+  if (Original.isNull() || Area.isEmpty()) return;
+  // A picture far larger than its box is stored at twice the box's size: every page
+  // repeats it.
+  const QSize limite = Area.size() * 2;
+  const QImage Imagem = Original.width() > limite.width() || Original.height() > limite.height()
+                            ? Original.scaled(limite, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                            : Original;
   QByteArray p;
   rUTILanexarU32(p, 0x00CC0020);  // SRCCOPY
   rUTILanexarU16(p, 0);           // DIB_RGB_COLORS

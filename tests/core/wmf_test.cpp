@@ -55,6 +55,16 @@ TEST(MetafileWMF, APageReadsBackWithItsShapesTextAndPicture) {
   EXPECT_EQ(rUTILlerWMFbytes(b.left(b.size() / 2)).size(), QSize(400, 300));
 }
 
+TEST(MetafileWMF, ALargePictureIsStoredAtTwiceItsBox) {
+  QImage grande(1000, 500, QImage::Format_RGB32);
+  grande.fill(Qt::green);
+  TMetafileWMF m(200, 100);
+  m.rBitmap(QRect(10, 10, 80, 40), grande);
+  const QByteArray b = m.rBytes();
+  EXPECT_LT(b.size(), 160 * 80 * 3 + 400);
+  EXPECT_EQ(rUTILlerWMFbytes(b).pixelColor(50, 30), QColor(Qt::green));
+}
+
 TEST(MetafileWMF, PageFilesAreNamedInPageOrder) {
   QTemporaryDir dir;
   const QString base = dir.filePath(QStringLiteral("Rel"));
