@@ -26,7 +26,7 @@ public:
   // An outline (Preencher false) or a filled rectangle.
   void rRetangulo(const QRect& Area, const QColor& Cor, qint32 Espessura, bool Preencher,
                   const QColor& Fundo);
-  // The whole bitmap stretched into the rectangle.
+  // The whole bitmap stretched into the rectangle (stored at most twice its size).
   void rBitmap(const QRect& Area, const QImage& Imagem);
 
   // The finished file: placeable header, metafile header, records, end record.
