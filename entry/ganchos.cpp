@@ -1,6 +1,6 @@
 #include "entry/ganchos.h"
 
-#include <QDebug>
+Q_LOGGING_CATEGORY(lcEntrada, "kovamar.entrada")
 
 GanchosENTRADA& rGanchosENTRADA() {
   static GanchosENTRADA ganchos;
@@ -8,5 +8,5 @@ GanchosENTRADA& rGanchosENTRADA() {
 }
 
 void rGanchoAUSENTE(const char* Gancho) {
-  qWarning("Entry control: %s is not installed; the step is skipped", Gancho);
+  qCInfo(lcEntrada).noquote() << "passo ignorado, nada instalado para ele:" << QString::fromUtf8(Gancho);
 }

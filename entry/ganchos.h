@@ -1,10 +1,14 @@
 #pragma once
 // What the entry controls ask of the data module and the form registry, which live in
 // the application layer. The start-up installs these hooks; an unset hook is skipped
-// (and the skip logged), never answered with a made-up value.
+// (and the skip logged under "kovamar.entrada"), never answered with a made-up value.
 #include "core/types.h"
 
+#include <QLoggingCategory>
+
 #include <functional>
+
+Q_DECLARE_LOGGING_CATEGORY(lcEntrada)
 
 class TQs;
 

@@ -348,7 +348,7 @@ void TME::rRepetir() { rTextoDIRETO(RepetirVALUE); }
 QString TME::rAutoCODIGO() {
   const auto& gancho = rGanchosENTRADA().AutoCODIGO;
   if (!gancho)
-    rGanchoAUSENTE("the automatic code");
+    rGanchoAUSENTE("código automático");
   else
     rSet(gancho(TabelaAutoCODIGO, slot().Campo));
   return rTexto();
@@ -471,7 +471,7 @@ void TME::MEKeyUp(int Key) {
 void TME::rLocalizarENTER() {
   const auto& localizar = rGanchosENTRADA().LocalizarREGISTRO;
   if (!localizar) {
-    rGanchoAUSENTE("the record search");
+    rGanchoAUSENTE("localizar registro");
     return;
   }
   ArrayString nomes{slot().Campo};
@@ -487,7 +487,7 @@ void TME::rLocalizarENTER() {
       if (ISchaveCADASTRO) {
         const auto& carregar = rGanchosENTRADA().CarregarREGISTRO;
         if (!carregar) {
-          rGanchoAUSENTE("the tables-to-controls registry");
+          rGanchoAUSENTE("carregar registro pelas tabelas do formulário");
           return;
         }
         ArrayString chave;
