@@ -2,8 +2,9 @@
 // TQsLIBRARY: the engine through which the query component runs statements, copies rows
 // between tables and locates records, whatever the access library of its server. It
 // owns no dataset: every operation receives the caller's dataset, and reaches back into
-// the caller through the callbacks the caller set just before (TQs::rIniLIBRARY). One
-// instance, QsLIBRARYsys, serves every query component.
+// the caller through the callbacks the caller set (TQs::rIniLIBRARY). Each query
+// component owns one; the shared instance QsLIBRARYsys is kept for the callers that
+// name it.
 //
 // Statement values travel as texts. Value k belongs to the k-th parameter marker of the
 // statement (":name", outside quotes); a marker of the WHERE part whose column the

@@ -1,5 +1,6 @@
 // The query component against a real embedded Firebird file (server 1) and an
 // in-memory SQLite database (server 0).
+#include "core/deferred.h"
 #include "core/fechar.h"
 #include "data/tqs.h"
 #include "data/tqslibrary.h"
@@ -49,7 +50,7 @@ TEST_F(TQsTest, TypingFollowsTheCatalogueAndEachValueBelongsToItsOwnMarker) {
   q.rInicializacao(QStringLiteral("fCliente"));
   q.rIniLIBRARY();
   AArrayString linhas;
-  ASSERT_TRUE(QsLIBRARYsys.rQueryParam(
+  ASSERT_TRUE(q.rLIBRARY().rQueryParam(
       QStringLiteral("Select * From fCliente where RESTRICAO =:ParamRESTRICAO and NUM_CLIENTE =:ParamNUM_CLIENTE"),
       linhas, {QStringLiteral("N"), QStringLiteral("15")}));
   ASSERT_EQ(linhas.size(), 2);
@@ -60,7 +61,7 @@ TEST_F(TQsTest, TypingFollowsTheCatalogueAndEachValueBelongsToItsOwnMarker) {
   // with it instead of shifting onto the next marker.
   const QString sql =
       QStringLiteral("Select * From fCliente where UPPER(NOME) = :PNOME and NUM_CLIENTE = :PCOD Order By :X");
-  ASSERT_TRUE(QsLIBRARYsys.rQueryParam(sql, linhas, {QStringLiteral("ANA"), QStringLiteral("0042")}));
+  ASSERT_TRUE(q.rLIBRARY().rQueryParam(sql, linhas, {QStringLiteral("ANA"), QStringLiteral("0042")}));
   ASSERT_EQ(linhas.size(), 1);
   EXPECT_EQ(linhas[0].mid(0, 6), (ArrayString{"0042", "NUM_CLIENTE", "N", "8", "0", "PCOD"}));
   ASSERT_TRUE(q.rExecSQL(QStringLiteral("Select * From fCliente where UPPER(NOME) = :PNOME and NUM_CLIENTE = :PCOD"),
@@ -407,4 +408,55 @@ TEST_F(TQsTest, TheStopRoutineClosesDatasetsAndDisconnectsTheServersFromOneOn) {
   // Connecting again is possible.
   ASSERT_TRUE(rConectarSERVIDOR(1));
   EXPECT_TRUE(q.rExecSQL(QStringLiteral("Select * From fCliente")));
+}
+
+namespace {
+
+// A box whose modal loop runs the deferred calls that are due, as a real box does.
+class CaixaQUEgira : public platform::ScriptedPresenter {
+public:
+  platform::PromptAnswer present(const platform::PromptRequest& r,
+                                 const std::function<platform::PromptAnswer()>& show) override {
+    if (frmUTIL) frmUTIL->TimerUtil.tick();
+    return ScriptedPresenter::present(r, show);
+  }
+};
+
+} // namespace
+
+TEST_F(TQsTest, ADeferredCallRunDuringABoxKeepsEachWriteOnItsOwnServer) {
+  ASSERT_TRUE(local(QStringLiteral("CREATE TABLE TMPfCliente (NUM_CLIENTE INTEGER, NOME VARCHAR(40))")));
+  TQs remota;
+  remota.rInicializacao(QStringLiteral("fCliente"));
+  TQs local;
+  local.rInicializacao(QStringLiteral("fCliente"), QStringLiteral("TMPfCliente"));
+  ASSERT_EQ(local.NUMEROdoSERVIDOR, 0);
+
+  CaixaQUEgira caixa;
+  platform::setPresenter(&caixa);
+  bool localOK = false;
+  rUTILdispararPROC([&] {
+    localOK = local.rExecSQL(QStringLiteral("Insert Into TMPatual (NUM_CLIENTE, NOME) Values (:P, :N)"),
+                             {QStringLiteral("77"), QStringLiteral("LOCAL")});
+  });
+  // The first write fails and waits on its box; the deferred call runs the other
+  // component in between; then the write goes on.
+  EXPECT_FALSE(remota.rExecSQL(QStringLiteral("Update fCliente Set NADA = 1 where NUM_CLIENTE = :P"),
+                               {QStringLiteral("10")}));
+  EXPECT_TRUE(localOK);
+  EXPECT_TRUE(remota.rExecSQL(QStringLiteral("Update TQatual Set NOME = :N where NUM_CLIENTE = :P"),
+                              {QStringLiteral("REMOTO"), QStringLiteral("10")}));
+  platform::setPresenter(&boxes);
+  EXPECT_EQ(caixa.requests().size(), 1);
+
+  EXPECT_EQ(valor("SELECT NOME FROM FCLIENTE WHERE NUM_CLIENTE = 10"), "REMOTO");
+  EXPECT_EQ(contar("SELECT COUNT(*) FROM FCLIENTE WHERE NUM_CLIENTE = 77"), 0);
+  QSqlQuery q(rConexaoSERVIDOR(0));
+  ASSERT_TRUE(q.exec(QStringLiteral("SELECT NOME FROM TMPfCliente WHERE NUM_CLIENTE = 77")) && q.next());
+  EXPECT_EQ(q.value(0).toString(), "LOCAL");
+  ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM TMPfCliente WHERE NUM_CLIENTE = 10")) && q.next());
+  EXPECT_EQ(q.value(0).toInt(), 0);
+  // Neither component touched the shared executor.
+  EXPECT_TRUE(QsLIBRARYsys.NOMEdaTABELAsys.isEmpty());
+  EXPECT_TRUE(QsLIBRARYsys.NOMEdaTABELA.isEmpty());
 }
