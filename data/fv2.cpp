@@ -23,7 +23,10 @@
 #include <QDate>
 
 #include <charconv>
+#include <functional>
+#include <memory>
 #include <tuple>
+#include <vector>
 
 TfV2* fV2 = nullptr;
 
@@ -336,11 +339,31 @@ QVariant TfV2::valorDAchave(const QString& Campo, const QString& Valor) {
 // ---------------------------------------------------------------------------
 // Running statements
 
-bool TfV2::confirmar() {
-  const QString conexao = rNomeCONEXAO(QsEPCAsys->NUMEROdoSERVIDOR);
+bool TfV2::confirmar(TransacaoCOMPONENTE& Transacao, const QString& Comando) {
   // Nothing started (block mode, a library without transactions): the statement stands.
-  if (!rEmTRANSACAO(conexao)) return true;
-  return rConfirmarTRANSACAO(conexao);
+  if (Transacao.Confirmar()) return true;
+  avisarFALHA(Comando, QStringLiteral("a gravação não foi confirmada pelo banco de dados: ") + Transacao.Erro());
+  return false;
+}
+
+bool TfV2::confirmarTODAS(std::vector<std::unique_ptr<TransacaoCONJUNTA>>& Transacoes, bool ok,
+                          const QString& Comando) {
+  for (const auto& t : Transacoes) {
+    if (!ok || !t->Iniciada() || t->Confirmar()) continue;
+    avisarFALHA(Comando, QStringLiteral("a gravação não foi confirmada pelo banco de dados"));
+    ok = false;
+  }
+  // What is left unconfirmed rolls back here.
+  Transacoes.clear();
+  return ok;
+}
+
+bool TfV2::numaGRAVACAO(const QString& Comando, const std::function<bool()>& Corpo) {
+  std::vector<std::unique_ptr<TransacaoCONJUNTA>> transacoes;
+  if (AcessoDIRETOsys)
+    for (qint32 s : std::as_const(QsEPCAsys->DataBASEs)) transacoes.push_back(std::make_unique<TransacaoCONJUNTA>(s));
+  const bool ok = Corpo();
+  return confirmarTODAS(transacoes, ok, Comando);
 }
 
 bool TfV2::executar(const ComandoSQL& Comando, const QString& Codigo, QVariant* Retorno) {
@@ -356,13 +379,8 @@ bool TfV2::executar(const ComandoSQL& Comando, const QString& Codigo, QVariant* 
   bool ok = true;
   for (qint32 s : servidores) {
     QsEPCAsys->rSetSERVER(s);
-    QsEPCAsys->rBeginTRANSACAO();
-    bool r = QsEPCAsys->rExecCOMANDO(Comando, true, Retorno);
-    if (r) {
-      r = confirmar();
-    } else {
-      QsEPCAsys->rRollBackTRANSACAO();
-    }
+    TransacaoCOMPONENTE transacao(*QsEPCAsys);
+    const bool r = QsEPCAsys->rExecCOMANDO(Comando, true, Retorno) && confirmar(transacao, Comando.Texto);
     ok = ok && r;
   }
   return ok;
@@ -416,10 +434,16 @@ bool TfV2::inserir(const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA, 
     c.Texto = plano.TextoINSERT;
     c.CampoRETORNO = NUMREGISTRO;
     QVariant retorno;
-    bool ok = executar(c, QStringLiteral("1"), &retorno);
+    const auto gravar = [&] {
+      bool ok = executar(c, QStringLiteral("1"), &retorno);
+      if (memo)
+        ok = ok && escreverMEMOs({IDENTIFICADOR}, {chave}, NOMEdaTABELAsys, NOMEdaTABELA, L.Campos, L.Conteudos, L.Tipos);
+      return ok;
+    };
+    // The row and its memos are one save: a memo that fails leaves no row behind.
+    const bool ok = memo ? numaGRAVACAO(c.Texto, gravar) : gravar();
     // The number given back is the slot's only when the record took the slot's key.
     if (ok && !retorno.isNull() && chave == slotATUAL().IdentificadorUNIVERSAL) Numero = retorno.toString();
-    if (memo) ok = escreverMEMOs({IDENTIFICADOR}, {chave}, NOMEdaTABELAsys, NOMEdaTABELA, L.Campos, L.Conteudos, L.Tipos) && ok;
     return ok;
   });
 }
@@ -516,10 +540,14 @@ bool TfV2::atualizar(const ArrayString& CAMPOsCHAVE, const ArrayString& CONTEUDO
     c.Texto = cabeca + QStringLiteral(" Set ") + sets.join(u',') + condicaoCHAVE(CAMPOsCHAVE);
     for (qsizetype k = 0; k < CAMPOsCHAVE.size(); ++k)
       c.Valores << valorDAchave(CAMPOsCHAVE[k], CONTEUDOsCHAVE.value(k));
-    bool ok = executar(c, QStringLiteral("2"));
-    if (memo)
-      ok = escreverMEMOs(CAMPOsCHAVE, CONTEUDOsCHAVE, NOMEdaTABELAsys, NOMEdaTABELA, L.Campos, L.Conteudos, L.Tipos) && ok;
-    return ok;
+    const auto gravar = [&] {
+      bool ok = executar(c, QStringLiteral("2"));
+      if (memo)
+        ok = ok && escreverMEMOs(CAMPOsCHAVE, CONTEUDOsCHAVE, NOMEdaTABELAsys, NOMEdaTABELA, L.Campos, L.Conteudos,
+                                 L.Tipos);
+      return ok;
+    };
+    return memo ? numaGRAVACAO(c.Texto, gravar) : gravar();
   });
 }
 
@@ -857,19 +885,20 @@ bool TfV2::rEditPOST_BLOB(const QString& CAMPO, const QString& PathFILEname, con
 // ---------------------------------------------------------------------------
 // Blocks
 
+bool TfV2::porCOMANDO(const ArrayString& SQLs) {
+  for (const QString& S : SQLs) {
+    rRegistrarCOMANDO(S);
+    if (!QsEPCAsys->rExecSQL(S, VazioSYS, true)) return false;
+  }
+  return true;
+}
+
 bool TfV2::umPORum(const ArrayString& SQLs, const QString& ioTABELA, qint32 Qserver) {
   QsEPCAsys->rClose();
   QsEPCAsys->rInicializacao(rUTILtabelaDoSQL(ioTABELA));
   QsEPCAsys->vincularSERVIDOR(Qserver);
-  QsEPCAsys->rBeginTRANSACAO();
-  for (const QString& S : SQLs) {
-    rRegistrarCOMANDO(S);
-    if (!QsEPCAsys->rExecSQL(S, VazioSYS, true)) {
-      QsEPCAsys->rRollBackTRANSACAO();
-      return false;
-    }
-  }
-  return confirmar();
+  TransacaoCOMPONENTE transacao(*QsEPCAsys);
+  return porCOMANDO(SQLs) && confirmar(transacao, SQLs.value(0));
 }
 
 bool TfV2::rExecBLOCO(ArrayString& BLOCO, const QString& ioTABELA, qint32 Qserver) {
@@ -880,19 +909,14 @@ bool TfV2::rExecBLOCO(ArrayString& BLOCO, const QString& ioTABELA, qint32 Qserve
     // The block runs where its statements were gathered, whatever server the table's
     // own rules would pick.
     QsEPCAsys->vincularSERVIDOR(Qserver);
-    QsEPCAsys->rBeginTRANSACAO();
+    TransacaoCOMPONENTE transacao(*QsEPCAsys);
     const QString texto = BLOCO.join(QString());
     rRegistrarCOMANDO(texto);
-    if (QsEPCAsys->rExecSQL(texto, VazioSYS, false)) {
-      ok = confirmar();
-    } else {
-      // A failed statement leaves nothing behind on Firebird, so inside a joint
-      // transaction the rest of it stays; otherwise the block's transaction ends here.
-      if (!rTRANSACAOconjunta(rNomeCONEXAO(QsEPCAsys->NUMEROdoSERVIDOR))) QsEPCAsys->rRollBackTRANSACAO();
-      ok = umPORum(rComandosDOblocO(BLOCO), ioTABELA, Qserver);
-    }
+    // A block is one statement: when it fails it leaves nothing behind, and its
+    // statements run again one by one in the same transaction.
+    ok = (QsEPCAsys->rExecSQL(texto, VazioSYS, false) || porCOMANDO(rComandosDOblocO(BLOCO))) &&
+         confirmar(transacao, texto.left(200));
   } catch (...) {
-    QsEPCAsys->rRollBackTRANSACAO();
     ok = false;
   }
   GravacaoOK = ok;
@@ -919,17 +943,24 @@ bool TfV2::rDescarregarBLOCOs(const QString& Tabela, qint32 ServidorPADRAO) {
     }
     porSERVIDOR[k] << BlocosSYS.SQLs[i];
   }
+  // The flush is one save: on each server one transaction holds all of its blocks and
+  // is committed once, after every block of every server ran; the first failure rolls
+  // every server back.
+  std::vector<std::unique_ptr<TransacaoCONJUNTA>> transacoes;
   bool ok = true;
-  for (qsizetype k = 0; k < servidores.size(); ++k) {
+  for (qsizetype k = 0; k < servidores.size() && ok; ++k) {
+    transacoes.push_back(std::make_unique<TransacaoCONJUNTA>(servidores[k]));
     for (const GrupoBLOCO& g : rParticionarBLOCOs(porSERVIDOR[k])) {
       if (g.Sozinho) {
-        ok = umPORum(g.SQLs, Tabela, servidores[k]) && ok;
+        ok = umPORum(g.SQLs, Tabela, servidores[k]);
       } else {
         ArrayString pecas = rPecasBLOCO(g.SQLs);
-        ok = rExecBLOCO(pecas, Tabela, servidores[k]) && ok;
+        ok = rExecBLOCO(pecas, Tabela, servidores[k]);
       }
+      if (!ok) break;
     }
   }
+  ok = confirmarTODAS(transacoes, ok, BlocosSYS.SQLs.value(0));
   GravacaoOK = ok;
   return ok;
 }

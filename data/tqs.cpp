@@ -279,11 +279,9 @@ bool TQs::rAlterTABLE(const QString& CAMPO, const QString& TIPO, qint32 TAMANHO,
   }
   bool ok = false;
   try {
-    rBeginTRANSACAO();
-    ok = rExecSQL(sql);
-    rCommitTRANSACAO();
+    TransacaoCOMPONENTE transacao(*this);
+    ok = rExecSQL(sql) && transacao.Confirmar();
   } catch (const std::exception&) {
-    rRollBackTRANSACAO();
     ok = false;
   }
   rClose();

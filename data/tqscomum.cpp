@@ -9,8 +9,10 @@
 #include "data/localizar.h"
 #include "data/perfis.h"
 #include "data/tqslibrary.h"
+#include "platform/firebird.h"
 
 #include <QRandomGenerator>
+#include <QSqlError>
 
 namespace {
 
@@ -211,6 +213,34 @@ void TQsCOMUM::rCommitTRANSACAO() {
 void TQsCOMUM::rRollBackTRANSACAO() {
   if (IsBLOCOsys || rPerfilBIBLIOTECA(TipoTABLEs).Transacao == EstiloTRANSACAO::Nenhum) return;
   rDesfazerTRANSACAO(rNomeCONEXAO(NUMEROdoSERVIDOR));
+}
+
+TransacaoCOMPONENTE::TransacaoCOMPONENTE(TQsCOMUM& Componente)
+    : conexao_(rNomeCONEXAO(Componente.NUMEROdoSERVIDOR)) {
+  Componente.rBeginTRANSACAO();
+  // Only what the component itself began is committed or rolled back here (the same
+  // connection even when a statement moved the component to another server).
+  aberta_ = !IsBLOCOsys && rPerfilBIBLIOTECA(Componente.TipoTABLEs).Transacao != EstiloTRANSACAO::Nenhum &&
+            rEmTRANSACAO(conexao_);
+}
+
+TransacaoCOMPONENTE::~TransacaoCOMPONENTE() { Desfazer(); }
+
+bool TransacaoCOMPONENTE::Confirmar() {
+  if (!aberta_) return true;
+  if (rConfirmarTRANSACAO(conexao_)) {
+    aberta_ = false;
+    return true;
+  }
+  erro_ = platform::firebirdErrorText(QSqlDatabase::database(conexao_, false).lastError());
+  Desfazer();
+  return false;
+}
+
+void TransacaoCOMPONENTE::Desfazer() {
+  if (!aberta_) return;
+  aberta_ = false;
+  rDesfazerTRANSACAO(conexao_);
 }
 
 // ---------------------------------------------------------------------------
