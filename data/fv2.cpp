@@ -432,6 +432,7 @@ bool TfV2::inserir(const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA, 
                           marcas.join(u',') + u')';
     }
     c.Texto = plano.TextoINSERT;
+    c.ValoresDAlinha = c.Valores.size();
     c.CampoRETORNO = NUMREGISTRO;
     QVariant retorno;
     const auto gravar = [&] {
@@ -538,6 +539,7 @@ bool TfV2::atualizar(const ArrayString& CAMPOsCHAVE, const ArrayString& CONTEUDO
       memo = memo || letraDOtipo(L.Tipos[i]) == u'M';
     }
     c.Texto = cabeca + QStringLiteral(" Set ") + sets.join(u',') + condicaoCHAVE(CAMPOsCHAVE);
+    c.ValoresDAlinha = c.Valores.size();
     for (qsizetype k = 0; k < CAMPOsCHAVE.size(); ++k)
       c.Valores << valorDAchave(CAMPOsCHAVE[k], CONTEUDOsCHAVE.value(k));
     const auto gravar = [&] {
@@ -630,6 +632,7 @@ bool TfV2::rUpdateSQLpadrao(const ArrayString& CAMPOs, const ArrayString& CONTEU
                                                   : valorDOcampo(L.Tamanhos[i], L.Tipos[i], L.Conteudos[i]));
     }
     c.Texto = cabeca + QStringLiteral(" Set ") + sets.join(u',') + QStringLiteral(" Where ") + condicaoSQLsemPALAVRAwhere;
+    c.ValoresDAlinha = c.Valores.size();
     return executar(c, QStringLiteral("2"));
   });
   GravacaoOK = ok;
@@ -661,6 +664,7 @@ bool TfV2::escreverMEMOs(const ArrayString& CAMPOsCHAVE, const ArrayString& CONT
       ComandoSQL c;
       c.Texto = cabeca + QStringLiteral(" Set ") + nomeSEGURO(CAMPOs[i]) + QStringLiteral(" = ") + marcador(0) + condicao;
       c.Valores << QVariant(rUTILisEMPTY(CONTEUDOs[i]) ? QStringLiteral(" ") : CONTEUDOs[i]);
+      c.ValoresDAlinha = 1;
       for (qsizetype k = 0; k < CAMPOsCHAVE.size(); ++k)
         c.Valores << valorDAchave(CAMPOsCHAVE[k], CONTEUDOsCHAVE.value(k));
       ok = executar(c, QStringLiteral("2")) && ok;

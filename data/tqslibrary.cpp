@@ -64,8 +64,12 @@ qsizetype inicioDOwhere(const QString& SQL) {
 
 bool primeiroVAZIO(const ArrayString& valores) { return !valores.isEmpty() && valores.first() == VAZIOsys; }
 
-QString textoDOparametro(const QString& valor, bool maiusculo) {
-  return maiusculo ? rUTILmaiusculo(valor) : valor;
+// Whether the statement writes values into a row (INSERT, UPDATE): the values before
+// its WHERE part are the row's.
+bool escreveVALORES(const QString& texto) {
+  const QString t = texto.trimmed();
+  return t.startsWith(QLatin1String("Insert "), Qt::CaseInsensitive) ||
+         t.startsWith(QLatin1String("Update "), Qt::CaseInsensitive);
 }
 
 bool dataDOparametro(const QString& valor, QDate& data, QString& recusa) {
@@ -93,6 +97,10 @@ Preparado montar(const QString& texto, qsizetype inicio, const ArrayString& valo
     return p;
   }
   const QList<qsizetype> casados = casarMARCADORES(marcadores, inicio, tipados);
+  // On the libraries that send the statement upper-cased, the values a row receives
+  // keep that casing (what they store does not change); values of a condition go as
+  // given, so that they find what they name.
+  const bool linhaMAIUSCULA = perfil.TextoMAIUSCULO && escreveVALORES(t);
   QString saida;
   qsizetype ate = 0;
   for (qsizetype k = 0; k < marcadores.size(); ++k) {
@@ -108,7 +116,7 @@ Preparado montar(const QString& texto, qsizetype inicio, const ArrayString& valo
       p.Valores << QVariant();
     } else if (linha < 0 || letra == u"C") {
       saida += marcador;
-      p.Valores << QVariant(textoDOparametro(valor, perfil.TextoMAIUSCULO));
+      p.Valores << QVariant(linhaMAIUSCULA && m.Posicao < inicio ? rUTILmaiusculo(valor) : valor);
     } else if (letra == u"D") {
       if (access && perfil.DatasACCESS == DataACCESS::Omitida) {
         saida += marcador;
@@ -383,7 +391,7 @@ bool TQsLIBRARY::rVincularVALORES(TTIPOsTABLEs Biblioteca, const QString& SQL, c
 bool TQsLIBRARY::rExecutarVALORES(TTIPOsTABLEs Biblioteca, TDataSet*& Dataset, const QString& SQL,
                                   const QVariantList& Valores, bool Linhas,
                                   const std::function<QString()>& TextoMENSAGEM,
-                                  bool ExibirMENSAGEM) {
+                                  bool ExibirMENSAGEM, qsizetype ValoresDAlinha) {
   const PerfilBIBLIOTECA& perfil = rPerfilBIBLIOTECA(Biblioteca);
   if (!Dataset || perfil.Execucao == ModoEXECUCAO::Nenhum) return false;
   fecharATIVO(Dataset);
@@ -392,9 +400,12 @@ bool TQsLIBRARY::rExecutarVALORES(TTIPOsTABLEs Biblioteca, TDataSet*& Dataset, c
   p.Texto = SQL;
   p.Valores = Valores;
   if (perfil.TextoMAIUSCULO) {
-    // The library writes the whole statement in upper case, its values included.
-    for (QVariant& v : p.Valores)
+    // The library writes the statement in upper case, the values of the row it writes
+    // included; the values of its condition go as given.
+    for (qsizetype k = 0; k < qMin(ValoresDAlinha, p.Valores.size()); ++k) {
+      QVariant& v = p.Valores[k];
       if (v.typeId() == QMetaType::QString && !v.isNull()) v = QVariant(rUTILmaiusculo(v.toString()));
+    }
   }
   return executarPREPARADO(*this, perfil, Dataset, p, Linhas, TextoMENSAGEM,
                            ExibirMENSAGEM);
@@ -418,7 +429,7 @@ bool TQsLIBRARY::rSQLexecutar(TDataSet*& Dataset, const QString& SQL, const Arra
       const QString valor = PARAMETROs[k];
       const QString letra = TIPOsPARAM.value(k).left(1).toUpper();
       if (letra.isEmpty() || letra == u"C") {
-        p.Valores << QVariant(rUTILmaiusculo(valor));
+        p.Valores << QVariant(valor);
       } else if (letra == u"D") {
         QDate data;
         if (!dataDOparametro(valor, data, p.Recusa)) {

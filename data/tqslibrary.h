@@ -80,13 +80,15 @@ public:
   // rExecutarSQL runs a bound one: the library's casing, text limit, retry on server 0
   // and failure message, which shows the text TextoMENSAGEM gives (the statement with
   // its values written in; asked for only when a message is due). Linhas: it gives rows
-  // back and the dataset opens on its first row.
+  // back and the dataset opens on its first row. The first ValoresDAlinha values are
+  // those of the row an INSERT or UPDATE writes: they take the library's casing; the
+  // others go as given.
   bool rExecutarVALORES(TTIPOsTABLEs Biblioteca, TDataSet*& Dataset, const QString& SQL,
                         const QVariantList& Valores, bool Linhas, const std::function<QString()>& TextoMENSAGEM,
-                        bool ExibirMENSAGEM);
+                        bool ExibirMENSAGEM, qsizetype ValoresDAlinha = 0);
 
-  // Runs a statement upper-cased, with value i bound by type letter i (C text, D date,
-  // anything else a real); no placeholders, no typing.
+  // Runs a statement upper-cased, with value i bound as given by type letter i (C text,
+  // D date, anything else a real); no placeholders, no typing.
   bool rSQLexecutar(TDataSet*& Dataset, const QString& SQL, const ArrayString& PARAMETROs,
                     const ArrayString& TIPOsPARAM, bool ExibirMENSAGEM);
   bool rSQLexecZeosSQL(TDataSet*& zeosQuery, const QString& SQL, const ArrayString& PARAMETROs,

@@ -303,16 +303,17 @@ TEST_F(TQsTest, ExplicitTypesAndRowCopies) {
 
   TQs q;
   q.rInicializacao(QStringLiteral("fCliente"));
-  // Integers go as reals; text and literals upper-cased.
+  // Integers go as reals; the statement's text (literals included) is upper-cased, the
+  // bound values go as given.
   ASSERT_TRUE(q.rSQLexec(QStringLiteral("Update fCliente Set LIMITE = :L, NOME = :N where NUM_CLIENTE = :C and RESTRICAO = 's'"),
                          {QStringLiteral("12,5"), QStringLiteral("ana maria"), QStringLiteral("42")},
                          {QStringLiteral("N"), QStringLiteral("C"), QStringLiteral("N")}));
   EXPECT_EQ(valor("SELECT LIMITE FROM FCLIENTE WHERE NUM_CLIENTE = 42"), "12.5");
-  EXPECT_EQ(valor("SELECT NOME FROM FCLIENTE WHERE NUM_CLIENTE = 42"), "ANA MARIA");
+  EXPECT_EQ(valor("SELECT NOME FROM FCLIENTE WHERE NUM_CLIENTE = 42"), "ana maria");
 
   q.rCopy(QStringLiteral("FCLIENTE"), QStringLiteral("FCOPIA"), QStringLiteral(" Where NUM_CLIENTE = :P"),
           {QStringLiteral("42")}, {QStringLiteral("N")});
-  EXPECT_EQ(valor("SELECT IDENTIFICADORUNIVERSAL || '/' || NUM_CLIENTE || '/' || NOME FROM FCOPIA"), "U2/42/ANA MARIA");
+  EXPECT_EQ(valor("SELECT IDENTIFICADORUNIVERSAL || '/' || NUM_CLIENTE || '/' || NOME FROM FCOPIA"), "U2/42/ana maria");
   // Tables with no catalogue column in common: nothing runs.
   q.rCopy(QStringLiteral("FCLIENTE"), QStringLiteral("fNinguem"), QString(), VazioSYS, VazioSYS);
   EXPECT_EQ(contar("SELECT COUNT(*) FROM FCOPIA"), 1);
