@@ -132,7 +132,13 @@ void executarCOMvalores(const QSqlDatabase& db, const QString& conexao, const QS
       rDescartarCOMANDO(conexao, texto);
       throw EDatabaseError(platform::firebirdErrorText(erro, valores), erro);
     }
-    usar(*kept);
+    try {
+      usar(*kept);
+    } catch (...) {
+      // A statement whose rows failed midway is not kept for the next run.
+      rDescartarCOMANDO(conexao, texto);
+      throw;
+    }
     // A single row leaves no cursor to close (closing one raises inside the client).
     if (!linhaUNICA(texto)) kept->finish();
     return;
@@ -222,6 +228,14 @@ void TDataSet::carregar(QSqlQuery& q) {
     for (int i = 0; i < r.count(); ++i) linha[i] = q.value(i);
     brutas << linha;
     if (umaLINHA) break;
+  }
+  // A row that could not be fetched (an error in its values, a damaged page) fails the
+  // open: the rows before it are not a result.
+  if (q.lastError().isValid()) {
+    const QSqlError erro = q.lastError();
+    camposLISTA_.clear();
+    campos_.clear();
+    throw EDatabaseError(platform::firebirdErrorText(erro), erro);
   }
   if (sqlite) {
     // SQLite keeps a type per value: the first value of each column tells the column's.

@@ -2,6 +2,7 @@
 // in-memory SQLite database (server 0).
 #include "core/deferred.h"
 #include "core/fechar.h"
+#include "data/mensagens.h"
 #include "data/tqs.h"
 #include "data/tqslibrary.h"
 #include "tests/data/dados_fixture.h"
@@ -460,4 +461,37 @@ TEST_F(TQsTest, ADeferredCallRunDuringABoxKeepsEachWriteOnItsOwnServer) {
   // Neither component touched the shared executor.
   EXPECT_TRUE(QsLIBRARYsys.NOMEdaTABELAsys.isEmpty());
   EXPECT_TRUE(QsLIBRARYsys.NOMEdaTABELA.isEmpty());
+}
+
+TEST_F(TQsTest, ARowThatCannotBeFetchedFailsTheWholeRead) {
+  base.exec(QStringLiteral("CREATE TABLE FNUM (ID INTEGER)"));
+  base.exec(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 3000) DO BEGIN "
+                           "INSERT INTO FNUM (ID) VALUES (:I); I = I + 1; END END"));
+  TabelasSYS << tabelaCATALOGADA(QStringLiteral("FNUM"), QStringLiteral("Id;ID;N;6;0;"));
+  TQs q;
+  q.rInicializacao(QStringLiteral("fNum"));
+  struct Caso {
+    const char* sql;
+    ArrayString valores;
+    bool transacao;  // the statement is kept prepared inside a transaction
+  };
+  const QList<Caso> casos = {
+      {"Select ID, 1000/(ID-1500) AS X From fNum Order By ID", VazioSYS, false},
+      {"Select ID, 1000/(ID-1500) AS X From fNum where ID > :P Order By ID", {QStringLiteral("0")}, false},
+      {"Select ID, 1000/(ID-1500) AS X From fNum where ID > :P Order By ID", {QStringLiteral("0")}, true},
+  };
+  for (const Caso& c : casos) {
+    boxes.clear();
+    if (c.transacao) q.rBeginTRANSACAO();
+    // Row 1500 divides by zero: the 1,499 rows before it are no result.
+    EXPECT_FALSE(q.rExecSQL(QString::fromLatin1(c.sql), c.valores)) << c.sql;
+    EXPECT_FALSE(q.rIsOpen());
+    EXPECT_EQ(q.rDataSET()->RecordCount(), 0);
+    ASSERT_EQ(mensagens().size(), 1) << c.sql;
+    EXPECT_TRUE(mensagens()[0].startsWith(rTextoFALHAcomando(QString::fromLatin1(c.sql))));
+    // The same connection reads again afterwards.
+    EXPECT_TRUE(q.rExecSQL(QStringLiteral("Select ID From fNum where ID > :P"), {QStringLiteral("1000")}));
+    EXPECT_EQ(q.rDataSET()->RecordCount(), 2000);
+    if (c.transacao) q.rRollBackTRANSACAO();
+  }
 }
