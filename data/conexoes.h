@@ -8,6 +8,7 @@
 // Transactions are kept per server: a begin never nests, and the flag of an open
 // transaction belongs to the connection, not to any dataset.
 #include "core/types.h"
+#include "platform/firebird.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -97,6 +98,8 @@ struct ComandoPREPARADO {
   explicit ComandoPREPARADO(const QSqlDatabase& db);
   QSqlQuery Query;
   qsizetype Marcadores = -1;
+  // The types of its parameters on Firebird (read once, when prepared).
+  QList<platform::FirebirdParameter> Parametros;
 };
 // The kept statement of that text on the connection (Novo: made now, not prepared yet);
 // null outside a transaction. Valid until the transaction ends or the statement is

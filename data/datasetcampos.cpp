@@ -12,6 +12,8 @@
 
 #include <QRegularExpression>
 
+#include <cmath>
+
 using namespace dataset_interno;
 
 namespace {
@@ -26,6 +28,17 @@ const QRegularExpression& isoDATAhora() {
 }
 
 QString textoDAhora(const QTime& t) { return t.toString(QStringLiteral("hh:mm:ss")); }
+
+bool ehNUMERICOvariant(const QVariant& v) {
+  switch (v.typeId()) {
+  case QMetaType::Int:
+  case QMetaType::UInt:
+  case QMetaType::LongLong:
+  case QMetaType::ULongLong:
+  case QMetaType::Double: return true;
+  default: return false;
+  }
+}
 
 // "h:m", "h:m:s" or "h:m:s.zzz" with the system's time separator.
 bool lerHORA(const QString& texto, QTime& hora) {
@@ -48,10 +61,25 @@ bool lerHORA(const QString& texto, QTime& hora) {
   return hora.isValid();
 }
 
+// A whole number for an integer column; a value outside the column's range raises
+// instead of wrapping around.
+QVariant inteiroDOcampo(double d, TFieldType tipo, const QString& campo, const QString& texto) {
+  const double limite = tipo == ftSmallint ? 32767.0 : tipo == ftInteger ? 2147483647.0 : 9223372036854775807.0;
+  const double r = std::round(d);
+  if (!std::isfinite(r) || r > limite || r < -limite - 1)
+    throw EDatabaseError(QStringLiteral("O valor %1 não cabe no campo %2").arg(texto, campo));
+  if (tipo == ftLargeint) return QVariant(qint64(r));
+  return QVariant(qint32(r));
+}
+
 // A value written into a column of that type; raises when a text cannot be read.
 QVariant converterPARA(const QVariant& v, TFieldType tipo, const QString& campo) {
   if (v.isNull()) return QVariant();
-  if (v.typeId() != QMetaType::QString) return normalizar(v, tipo, false);
+  if (v.typeId() != QMetaType::QString) {
+    if ((tipo == ftSmallint || tipo == ftInteger) && ehNUMERICOvariant(v))
+      return inteiroDOcampo(v.toDouble(), tipo, campo, v.toString());
+    return normalizar(v, tipo, false);
+  }
   return rValorDOtexto(v.toString(), tipo, campo);
 }
 
@@ -136,6 +164,60 @@ QVariant normalizar(const QVariant& v, TFieldType tipo, bool fixo) {
 
 // ---------------------------------------------------------------------------
 
+namespace {
+
+// The digits of a number of the system's format: sign, whole part (thousands groups
+// dropped) and decimals, "." before the decimals. False for any other text.
+bool digitosDOnumero(const QString& Texto, QString& Numero) {
+  QString t = Texto.trimmed();
+  if (t.startsWith(QLatin1String("R$"))) t = t.mid(2).trimmed();
+  Numero.clear();
+  qsizetype i = 0;
+  if (i < t.size() && (t.at(i) == u'-' || t.at(i) == u'+')) {
+    if (t.at(i) == u'-') Numero += u'-';
+    ++i;
+  }
+  const qsizetype fim = t.indexOf(FormatoSYS.DecimalSeparator, i);
+  const QString inteira = t.mid(i, fim < 0 ? -1 : fim - i);
+  const QString decimais = fim < 0 ? QString() : t.mid(fim + 1);
+  const auto soDIGITOs = [](const QString& x) {
+    for (QChar c : x)
+      if (c < u'0' || c > u'9') return false;
+    return true;
+  };
+  if (!soDIGITOs(decimais) || (inteira.isEmpty() && decimais.isEmpty())) return false;
+  if (inteira.contains(FormatoSYS.ThousandSeparator)) {
+    const QStringList grupos = inteira.split(FormatoSYS.ThousandSeparator);
+    if (grupos.first().isEmpty() || grupos.first().size() > 3) return false;
+    for (qsizetype g = 0; g < grupos.size(); ++g)
+      if (!soDIGITOs(grupos[g]) || (g > 0 && grupos[g].size() != 3)) return false;
+    Numero += grupos.join(QString());
+  } else {
+    if (!soDIGITOs(inteira)) return false;
+    Numero += inteira.isEmpty() ? QStringLiteral("0") : inteira;
+  }
+  if (!decimais.isEmpty()) Numero += u'.' + decimais;
+  return true;
+}
+
+} // namespace
+
+bool rLerNUMEROsistema(const QString& Texto, double& Valor) {
+  QString n;
+  if (!digitosDOnumero(Texto, n)) return false;
+  bool ok = false;
+  Valor = n.toDouble(&ok);
+  return ok && std::isfinite(Valor);
+}
+
+bool rLerINTEIROsistema(const QString& Texto, qint64& Valor) {
+  QString n;
+  if (!digitosDOnumero(Texto, n) || n.contains(u'.')) return false;
+  bool ok = false;
+  Valor = n.toLongLong(&ok);
+  return ok;
+}
+
 bool rLerDATAsistema(const QString& Texto, TDateTime& Data) {
   // "dd/mm/yyyy" is read at once; every other form by the system's rules.
   if (Texto.size() == 10 && Texto.at(2) == u'/' && Texto.at(5) == u'/') {
@@ -211,7 +293,7 @@ QVariant rValorDOtexto(const QString& Texto, TFieldType Tipo, const QString& Cam
     double d = 0;
     if (!lerNUMERO(s, d)) return recusar();
     if (Tipo == ftFloat) return QVariant(d);
-    return Tipo == ftLargeint ? QVariant(qint64(qRound64(d))) : QVariant(qint32(qRound64(d)));
+    return inteiroDOcampo(d, Tipo, Campo, s);
   }
   case ftDate: {
     if (rUTILisEMPTY(s)) return QVariant();

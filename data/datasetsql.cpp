@@ -12,6 +12,9 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <cmath>
+#include <limits>
+
 using namespace dataset_interno;
 
 namespace {
@@ -108,6 +111,64 @@ QString rMarcadoresPOSICIONAIs(const QString& SQL) {
 
 namespace {
 
+// A value as a number parameter of a Firebird statement takes it. The driver converts
+// a value to the parameter's type without a word (a text that is no number becomes 0,
+// a 64-bit integer is cut to 32 bits), so a text is read here as a number of the system,
+// and a number that does not fit the column raises.
+QVariant valorDOparametro(const QVariant& v, const platform::FirebirdParameter& p) {
+  using platform::FirebirdParameter;
+  if (v.isNull() || p.kind == FirebirdParameter::Other) return v;
+  QVariant r = v;
+  if (v.typeId() == QMetaType::QString) {
+    const QString t = v.toString();
+    if (t.trimmed().isEmpty()) return v;
+    qint64 inteiro = 0;
+    double real = 0;
+    if (rLerINTEIROsistema(t, inteiro)) {
+      r = QVariant(inteiro);
+    } else if (rLerNUMEROsistema(t, real)) {
+      if (p.kind == FirebirdParameter::Integer && p.scale == 0)
+        throw EDatabaseError(QStringLiteral("'%1' não é um número inteiro").arg(t));
+      r = QVariant(real);
+    } else {
+      throw EDatabaseError(QStringLiteral("'%1' não é um número válido").arg(t));
+    }
+  } else if (v.typeId() != QMetaType::Int && v.typeId() != QMetaType::UInt && v.typeId() != QMetaType::LongLong &&
+             v.typeId() != QMetaType::ULongLong && v.typeId() != QMetaType::Double) {
+    return v;
+  }
+  if (p.kind != FirebirdParameter::Integer) return r;
+  // The column keeps a whole number of 2, 4 or 8 bytes (scaled by its decimals).
+  const qint64 maximo = p.bytes == 2 ? 32767 : p.bytes == 4 ? 2147483647 : std::numeric_limits<qint64>::max();
+  const qint64 minimo = -maximo - 1;
+  bool cabe = true;
+  if (p.scale == 0 && (r.typeId() == QMetaType::LongLong || r.typeId() == QMetaType::Int)) {
+    const qint64 x = r.toLongLong();
+    cabe = x >= minimo && x <= maximo;
+  } else if (r.typeId() == QMetaType::ULongLong || r.typeId() == QMetaType::UInt) {
+    cabe = r.toULongLong() <= quint64(maximo) / quint64(std::pow(10.0, p.scale));
+  } else {
+    const double x = std::round(r.toDouble() * std::pow(10.0, p.scale));
+    cabe = std::isfinite(x) && x >= double(minimo) && x < double(maximo);
+  }
+  if (!cabe) {
+    const double escala = std::pow(10.0, p.scale);
+    throw EDatabaseError(QStringLiteral("O valor %1 não cabe na coluna, que guarda de %2 a %3")
+                             .arg(v.toString(), rTextoREALcurto(double(minimo) / escala),
+                                  rTextoREALcurto(double(maximo) / escala)));
+  }
+  return r;
+}
+
+// The values of a statement as its parameters take them (Firebird; the values as they
+// are elsewhere).
+QVariantList valoresDOSparametros(const QList<platform::FirebirdParameter>& parametros, const QVariantList& valores) {
+  if (parametros.isEmpty()) return valores;
+  QVariantList r = valores;
+  for (qsizetype i = 0; i < r.size() && i < parametros.size(); ++i) r[i] = valorDOparametro(r[i], parametros[i]);
+  return r;
+}
+
 // Runs a statement with values: inside a transaction through the statement kept for
 // its text (prepared once), otherwise through a statement of its own. Failures raise.
 // Usar receives the statement that ran; the caller clears a statement of its own.
@@ -121,10 +182,18 @@ void executarCOMvalores(const QSqlDatabase& db, const QString& conexao, const QS
     if (novo) {
       ok = kept->prepare(rMarcadoresPOSICIONAIs(texto));
       c->Marcadores = rMarcadoresSQL(texto).size();
+      if (ok) platform::firebirdParameters(*kept, c->Parametros);
     }
+    QVariantList tipados;
     if (ok) {
+      try {
+        tipados = valoresDOSparametros(c->Parametros, valores);
+      } catch (...) {
+        rDescartarCOMANDO(conexao, texto);
+        throw;
+      }
       // Every marker gets this run's value (none left from the run before).
-      for (qsizetype i = 0; i < qMax(c->Marcadores, valores.size()); ++i) kept->bindValue(int(i), valores.value(i));
+      for (qsizetype i = 0; i < qMax(c->Marcadores, tipados.size()); ++i) kept->bindValue(int(i), tipados.value(i));
       ok = kept->exec();
     }
     if (!ok) {
@@ -147,7 +216,9 @@ void executarCOMvalores(const QSqlDatabase& db, const QString& conexao, const QS
   q.setForwardOnly(true);
   bool ok = q.prepare(rMarcadoresPOSICIONAIs(texto));
   if (ok) {
-    for (const QVariant& v : valores) q.addBindValue(v);
+    QList<platform::FirebirdParameter> parametros;
+    platform::firebirdParameters(q, parametros);
+    for (const QVariant& v : valoresDOSparametros(parametros, valores)) q.addBindValue(v);
     ok = q.exec();
   }
   if (!ok) throw EDatabaseError(platform::firebirdErrorText(q.lastError(), valores), q.lastError());

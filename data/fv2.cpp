@@ -22,7 +22,6 @@
 
 #include <QDate>
 
-#include <charconv>
 #include <functional>
 #include <memory>
 #include <tuple>
@@ -281,22 +280,15 @@ bool TfV2::limparCAMPOs(const QString& TabelaTIPOs, const ArrayString& CAMPOs, c
 QVariant TfV2::valorDOcampo(qint32 Tamanho, const QString& Tipo, const QString& Valor) {
   const QChar t = letraDOtipo(Tipo);
   if (t == u'N') {
-    // Only the number's characters count (a text without any reads as 0, as an empty
-    // one does).
-    QString numero = rUTILnumeroTEXTO(Valor);
-    numero.replace(u',', u'.');
-    const QByteArray latim = numero.toLatin1();
-    const char* inicio = latim.constData();
-    const char* fim = inicio + latim.size();
-    if (!numero.contains(u'.')) {
-      qint64 inteiro = 0;
-      const auto [ate, erro] = std::from_chars(inicio, fim, inteiro);
-      if (erro == std::errc() && ate == fim) return QVariant(inteiro);
-    }
+    // A number in the system's format; a blank one is 0. Any other text is refused, not
+    // read digit by digit ("1e308" is no 1308). Whether it fits the column is the
+    // column's to say when it is bound.
+    qint64 inteiro = 0;
     double real = 0;
-    const auto [ate, erro] = std::from_chars(inicio, fim, real);
-    if (erro != std::errc() || ate != fim) throw FalhaMONTAGEM{QStringLiteral("'%1' não é um número válido").arg(Valor)};
-    return QVariant(real);
+    if (rLerINTEIROsistema(Valor, inteiro)) return QVariant(inteiro);
+    if (rLerNUMEROsistema(Valor, real)) return QVariant(real);
+    if (vazio(Valor)) return QVariant(qint64(0));
+    throw FalhaMONTAGEM{QStringLiteral("'%1' não é um número válido").arg(Valor)};
   }
   if (t == u'D') {
     TDateTime d = 0;

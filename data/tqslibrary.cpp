@@ -146,7 +146,9 @@ Preparado montar(const QString& texto, qsizetype inicio, const ArrayString& valo
 
 struct Falha {
   QString Texto;
-  bool Transliteracao = false;
+  // The text says what was wrong with the values (a character Windows-1252 lacks, a
+  // value refused before it reached the database): the message always carries it.
+  bool Explicada = false;
 };
 
 // Runs Corpo; a database failure or another library failure gives false with the
@@ -158,7 +160,7 @@ bool tentar(F&& Corpo, Falha& falha) {
     return true;
   } catch (const EDatabaseError& e) {
     falha.Texto = e.Mensagem;
-    falha.Transliteracao = platform::isTransliterationError(e.Erro);
+    falha.Explicada = platform::isTransliterationError(e.Erro) || e.Erro.type() == QSqlError::NoError;
   } catch (const std::exception& e) {
     falha.Texto = QString::fromUtf8(e.what());
   }
@@ -210,7 +212,7 @@ bool executarPREPARADO(TQsLIBRARY& exec, const PerfilBIBLIOTECA& perfil, TDataSe
     ok = rodar(exec, Dataset, p, select, falha);
   }
   if (!ok)
-    rAvisarFALHAcomando(exibir, Exibido(), perfil.MensagemCOMerro || falha.Transliteracao ? falha.Texto : QString());
+    rAvisarFALHAcomando(exibir, Exibido(), perfil.MensagemCOMerro || falha.Explicada ? falha.Texto : QString());
   return ok;
 }
 
@@ -354,7 +356,7 @@ bool TQsLIBRARY::rExecutarSQL(TTIPOsTABLEs Biblioteca, TDataSet*& Dataset, const
         },
         falha);
     if (aberto) return true;
-    rAvisarFALHAcomando(exibir, sql, falha.Transliteracao ? falha.Texto : QString());
+    rAvisarFALHAcomando(exibir, sql, falha.Explicada ? falha.Texto : QString());
     return false;
   }
 
@@ -444,7 +446,7 @@ bool TQsLIBRARY::rSQLexecutar(TDataSet*& Dataset, const QString& SQL, const Arra
   }
   Falha falha;
   if (rodar(*this, Dataset, p, ehSELECT(SQL), falha)) return true;
-  rAvisarFALHAcomando(exibir, SQL, falha.Transliteracao ? falha.Texto : QString());
+  rAvisarFALHAcomando(exibir, SQL, falha.Explicada ? falha.Texto : QString());
   return false;
 }
 

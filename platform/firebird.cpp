@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
+#include <QSqlDriver>
+#include <QSqlResult>
 #include <QStringList>
 
 #include <ibase.h>
@@ -315,6 +317,46 @@ QString firebirdErrorText(const QSqlError& error, const QVariantList& values) {
 QString firebirdMemoText(const QVariant& value) {
   if (value.typeId() == QMetaType::QByteArray) return QString::fromUtf8(value.toByteArray());
   return value.toString();
+}
+
+bool firebirdParameters(const QSqlQuery& query, QList<FirebirdParameter>& parameters) {
+  parameters.clear();
+  const QSqlResult* result = query.result();
+  if (!result || query.driver() == nullptr || query.driver()->dbmsType() != QSqlDriver::Interbase) return false;
+  // QIBASE hands out the statement handle it prepared.
+  const QVariant handle = result->handle();
+  if (!handle.isValid() || handle.metaType().sizeOf() != int(sizeof(isc_stmt_handle))) return false;
+  isc_stmt_handle stmt = *static_cast<const isc_stmt_handle*>(handle.constData());
+  if (!stmt) return false;
+  ISC_STATUS_ARRAY status;
+  QByteArray memory(XSQLDA_LENGTH(1), '\0');
+  XSQLDA* da = reinterpret_cast<XSQLDA*>(memory.data());
+  da->version = SQLDA_VERSION1;
+  da->sqln = 1;
+  if (isc_dsql_describe_bind(status, &stmt, SQLDA_VERSION1, da)) return false;
+  if (da->sqld > da->sqln) {
+    const short n = da->sqld;
+    memory = QByteArray(XSQLDA_LENGTH(n), '\0');
+    da = reinterpret_cast<XSQLDA*>(memory.data());
+    da->version = SQLDA_VERSION1;
+    da->sqln = n;
+    if (isc_dsql_describe_bind(status, &stmt, SQLDA_VERSION1, da)) return false;
+  }
+  for (short i = 0; i < da->sqld; ++i) {
+    const XSQLVAR& v = da->sqlvar[i];
+    FirebirdParameter p;
+    switch (v.sqltype & ~1) {
+    case SQL_SHORT: p.kind = FirebirdParameter::Integer; p.bytes = 2; break;
+    case SQL_LONG: p.kind = FirebirdParameter::Integer; p.bytes = 4; break;
+    case SQL_INT64: p.kind = FirebirdParameter::Integer; p.bytes = 8; break;
+    case SQL_FLOAT:
+    case SQL_DOUBLE: p.kind = FirebirdParameter::Real; break;
+    default: break;
+    }
+    p.scale = v.sqlscale < 0 ? -v.sqlscale : 0;
+    parameters << p;
+  }
+  return true;
 }
 
 } // namespace platform

@@ -36,6 +36,7 @@
 //   they are; Qt rewrites ":name" only when values are bound by name.
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -90,5 +91,16 @@ bool isTransliterationError(const QSqlError& error);
 QString firebirdErrorText(const QSqlError& error, const QVariantList& values = {});
 // A memo value as QIBASE returns it (UTF-8 bytes) as text; other values as text.
 QString firebirdMemoText(const QVariant& value);
+
+// The type of one input parameter of a prepared statement, as the engine describes it.
+struct FirebirdParameter {
+  enum Kind { Other, Integer, Real };
+  Kind kind = Other;
+  int bytes = 0;  // storage of an integer: 2, 4 or 8 (a scaled numeric included)
+  int scale = 0;  // decimals of a scaled numeric (NUMERIC(12,2): 2)
+};
+// The input parameters of a query prepared by QIBASE; false when the driver does not
+// give them (another driver, a statement not prepared).
+bool firebirdParameters(const QSqlQuery& query, QList<FirebirdParameter>& parameters);
 
 } // namespace platform

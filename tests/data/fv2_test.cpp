@@ -3,6 +3,7 @@
 #include "core/state.h"
 #include "data/conexoes.h"
 #include "platform/endpoint.h"
+#include "data/tqs.h"
 #include "tests/data/fv2_fixture.h"
 
 #include <QDir>
@@ -364,4 +365,59 @@ TEST_F(FV2Test, WritesJoinAJointTransaction) {
   }
   EXPECT_EQ(linha("K2", "NOME"), "");
   EXPECT_EQ(linha("U2", "NOME"), "ANA");
+}
+
+TEST_F(FV2Test, NumbersThatDoNotFitOrAreNoNumbersAreRefused) {
+  struct Caso {
+    const char* campo;
+    const char* valor;
+    const char* gravado;  // as read back; nullptr: refused with a message holding recusa
+    const char* recusa;
+  };
+  const QList<Caso> casos = {
+      {"NUM_CLIENTE", "2147483647", "2147483647", nullptr},
+      {"NUM_CLIENTE", "-2147483648", "-2147483648", nullptr},
+      {"NUM_CLIENTE", "2147483648", nullptr, "não cabe"},
+      {"NUM_CLIENTE", "99999999999", nullptr, "não cabe"},
+      {"LIMITE", "1e308", nullptr, "não é um número válido"},
+      {"LIMITE", "12abc", nullptr, "não é um número válido"},
+      {"LIMITE", "12.5", nullptr, "não é um número válido"},
+      {"LIMITE", "1.234.567,5", "1234567.5", nullptr},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.campo) + " " + c.valor);
+    boxes.clear();
+    EPCAsys[1].IdentificadorUNIVERSAL = QStringLiteral("V");
+    servicos->rInsert(QStringLiteral("fCliente"), {QString::fromLatin1(c.campo)}, {QString::fromUtf8(c.valor)});
+    EXPECT_EQ(servicos->GravacaoOK, c.gravado != nullptr);
+    if (c.gravado) {
+      EXPECT_EQ(linha("V", QString::fromLatin1(c.campo)), QString::fromLatin1(c.gravado));
+      EXPECT_TRUE(boxes.requests().isEmpty());
+    } else {
+      EXPECT_EQ(contar("SELECT COUNT(*) FROM FCLIENTE WHERE IDENTIFICADORUNIVERSAL = 'V'"), 0);
+      ASSERT_EQ(boxes.requests().size(), 1);
+      EXPECT_TRUE(boxes.requests()[0].text.contains(QString::fromUtf8(c.recusa))) << boxes.requests()[0].text.toStdString();
+    }
+    base.exec(QStringLiteral("DELETE FROM FCLIENTE WHERE IDENTIFICADORUNIVERSAL = 'V'"));
+  }
+
+  // The same through the query component's own statements, and through a dataset field.
+  TQs q;
+  q.rInicializacao(QStringLiteral("fCliente"));
+  boxes.clear();
+  EXPECT_FALSE(q.rExecSQL(QStringLiteral("Update fCliente Set NUM_CLIENTE = :N where NUM_CLIENTE = :C"),
+                          {QStringLiteral("4294967306"), QStringLiteral("42")}));
+  ASSERT_EQ(boxes.requests().size(), 1);
+  EXPECT_TRUE(boxes.requests()[0].text.contains(QStringLiteral("não cabe")));
+  EXPECT_TRUE(q.rExecSQL(QStringLiteral("Update fCliente Set LIMITE = :L where NUM_CLIENTE = :C"),
+                         {QStringLiteral("1.100,25"), QStringLiteral("42")}));
+  EXPECT_EQ(valor("SELECT LIMITE FROM FCLIENTE WHERE NUM_CLIENTE = 42"), "1100.25");
+  TDataSet d(QStringLiteral("TFDTable"));
+  d.SetConnection(rNomeCONEXAO(1));
+  d.TableName = QStringLiteral("FCLIENTE");
+  d.Open();
+  d.Edit();
+  EXPECT_THROW(d.FieldByName(QStringLiteral("NUM_CLIENTE"))->SetAsString(QStringLiteral("99999999999")), EDatabaseError);
+  EXPECT_THROW(d.FieldByName(QStringLiteral("NUM_CLIENTE"))->SetValue(QVariant(qint64(1) << 40)), EDatabaseError);
+  d.Cancel();
 }
