@@ -277,6 +277,19 @@ bool TfV2::limparCAMPOs(const QString& TabelaTIPOs, const ArrayString& CAMPOs, c
   return true;
 }
 
+namespace {
+
+// An update that names fields yet writes none: the table or its fields are unknown,
+// which is a failure, not a success with nothing written. Nothing named is nothing to do.
+bool semCAMPOs(const QString& Tabela, const ArrayString& CAMPOs) {
+  if (CAMPOs.isEmpty()) return true;
+  if (rUTILindexTABELA(Tabela) < 0)
+    throw FalhaMONTAGEM{QStringLiteral("a tabela %1 não está no catálogo").arg(Tabela)};
+  throw FalhaMONTAGEM{QStringLiteral("a tabela %1 não tem o campo %2").arg(Tabela, CAMPOs.join(QStringLiteral(", ")))};
+}
+
+} // namespace
+
 QVariant TfV2::valorDOcampo(qint32 Tamanho, const QString& Tipo, const QString& Valor) {
   const QChar t = letraDOtipo(Tipo);
   if (t == u'N') {
@@ -519,7 +532,7 @@ bool TfV2::atualizar(const ArrayString& CAMPOsCHAVE, const ArrayString& CONTEUDO
   const QString cabeca = QStringLiteral("Update ") + NOMEdaTABELA;
   return montarEexecutar(cabeca, [&] {
     Limpos L;
-    if (!limparCAMPOs(NOMEdaTABELAsys, CAMPOs, CONTEUDOs, L)) return true;
+    if (!limparCAMPOs(NOMEdaTABELAsys, CAMPOs, CONTEUDOs, L)) return semCAMPOs(NOMEdaTABELAsys, CAMPOs);
     QsEPCAsys->rInicializacao(NOMEdaTABELAsys, NOMEdaTABELA);
     nomeSEGURO(NOMEdaTABELA);
     ComandoSQL c;
@@ -612,7 +625,7 @@ bool TfV2::rUpdateSQLpadrao(const ArrayString& CAMPOs, const ArrayString& CONTEU
   const QString cabeca = QStringLiteral("Update ") + tabela;
   const bool ok = montarEexecutar(cabeca, [&] {
     Limpos L;
-    if (!limparCAMPOs(tabela, CAMPOs, CONTEUDOs, L)) return true;
+    if (!limparCAMPOs(tabela, CAMPOs, CONTEUDOs, L)) return semCAMPOs(tabela, CAMPOs);
     QsEPCAsys->rInicializacao(tabela);
     nomeSEGURO(tabela);
     ComandoSQL c;
