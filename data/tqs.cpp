@@ -75,8 +75,9 @@ void TQs::rNewOrderBY(const ArrayString& OrderBYcampos) {
   if (PARAMsATUAL.isEmpty()) PARAMsATUAL = VazioSYS;
   QString condicao;
   rUTILwhereClausula(SQLatual, condicao);
-  rExecSQL(QStringLiteral("Select * From ") + NOMEdaTABELA + condicao + rUTILorderBY(OrderBYcampos, true),
-           ArrayString(PARAMsATUAL), true);
+  const QString sql = QStringLiteral("Select * From ") + NOMEdaTABELA + condicao + rUTILorderBY(OrderBYcampos, true);
+  if (!nomesVALIDOs(sql, OrderBYcampos)) return;
+  rExecSQL(sql, ArrayString(PARAMsATUAL), true);
 }
 
 bool TQs::rSQLexec(const QString& SQL, const ArrayString& PARAMETROs, const ArrayString& TIPOsPARAM) {
@@ -272,11 +273,12 @@ QString colunaNOVA(TTIPOsDADOs Tipo, const QString& CAMPO, const QString& TIPO, 
 bool TQs::rAlterTABLE(const QString& CAMPO, const QString& TIPO, qint32 TAMANHO, qint32 DECIMAIS) {
   rClose();
   const QString sql = QStringLiteral("Alter Table ") + NOMEdaTABELA + colunaNOVA(TipoDADOs, CAMPO, TIPO, TAMANHO, DECIMAIS);
-  // The column name goes into the statement as written: only a plain name may.
+  // The names go into the statement as written: only plain ones may.
   if (!nomeDEcoluna(CAMPO)) {
     rAvisarFALHAcomando(true, sql, QStringLiteral("nome de coluna inválido"));
     return false;
   }
+  if (!nomesVALIDOs(sql, {})) return false;
   bool ok = false;
   try {
     TransacaoCOMPONENTE transacao(*this);

@@ -5,8 +5,10 @@
 #include "core/state.h"
 #include "core/textcase.h"
 #include "core/texttools.h"
+#include "data/comandosql.h"
 #include "data/conexoes.h"
 #include "data/localizar.h"
+#include "data/mensagens.h"
 #include "data/perfis.h"
 #include "data/tqslibrary.h"
 #include "platform/firebird.h"
@@ -166,7 +168,27 @@ void TQsCOMUM::rFiltro(const ArrayString& INFOLocate) {
 }
 
 void TQsCOMUM::filtrar(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs) {
-  rExecSQL(QStringLiteral("Select * From ") + NOMEdaTABELA + rUTILwhereParams(CAMPOs, true), CONTEUDOs, true);
+  const QString sql = QStringLiteral("Select * From ") + NOMEdaTABELA + rUTILwhereParams(CAMPOs, true);
+  if (!nomesVALIDOs(sql, CAMPOs)) {
+    // Nothing of an earlier result may pass for this one.
+    rClose();
+    return;
+  }
+  rExecSQL(sql, CONTEUDOs, true);
+}
+
+bool TQsCOMUM::nomesVALIDOs(const QString& SQL, const ArrayString& Nomes) const {
+  QStringList invalidos;
+  if (!rNomeSQLvalido(NOMEdaTABELA.trimmed())) invalidos << NOMEdaTABELA;
+  for (const QString& n : Nomes) {
+    QStringList partes = n.simplified().split(u' ');
+    const bool direcao = partes.size() == 2 && (partes[1].compare(QLatin1String("ASC"), Qt::CaseInsensitive) == 0 ||
+                                                partes[1].compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0);
+    if ((partes.size() != 1 && !direcao) || !rNomeSQLvalido(partes[0])) invalidos << n;
+  }
+  if (invalidos.isEmpty()) return true;
+  rAvisarFALHAcomando(true, SQL, QStringLiteral("nome inválido: ") + invalidos.join(QStringLiteral(", ")));
+  return false;
 }
 
 void TQsCOMUM::rResetPARAMETERS(const ArrayString& Campos, const ArrayString& Conteudo) {

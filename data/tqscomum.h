@@ -136,6 +136,10 @@ protected:
   // Closes the active dataset objects of the libraries in that order, twice over;
   // errors ignored.
   void fecharDATASETs(const QList<TTIPOsTABLEs>& Ordem);
+  // Whether the physical table name and the names given (fields, or fields followed by
+  // " ASC" / " DESC") may be written into a statement: plain names only. Otherwise the
+  // statement SQL is refused, with the message, and the answer is false.
+  bool nomesVALIDOs(const QString& SQL, const ArrayString& Nomes) const;
   // The executor reaches back into this component: field check, server, first row,
   // close and open.
   void ligarEXECUTOR(TQsLIBRARY& Executor);

@@ -8,6 +8,7 @@
 #include "core/tdatetime.h"
 #include "core/textcase.h"
 #include "core/texttools.h"
+#include "data/comandosql.h"
 #include "data/dataset.h"
 #include "data/localizar.h"
 #include "data/mensagens.h"
@@ -226,8 +227,15 @@ bool tiparVALORES(TQsLIBRARY& exec, const QString& SQL, const ArrayString& valor
   return true;
 }
 
-QString comMARCADORES(const QString& SQL, const QString& TMP, const QString& TQ) {
+// The statement with its table tokens replaced by the names, which must be plain names
+// (Recusa says which is not, and the statement is not to run).
+QString comMARCADORES(const QString& SQL, const QString& TMP, const QString& TQ, QString& Recusa) {
   QString s = SQL;
+  Recusa.clear();
+  if (rUTILpos(QStringLiteral(" TMPatual"), s) > 0 && !rNomeSQLvalido(TMP.trimmed()))
+    Recusa = QStringLiteral("nome inválido: ") + TMP;
+  if (rUTILpos(QStringLiteral(" TQatual"), s) > 0 && !rNomeSQLvalido(TQ.trimmed()))
+    Recusa = QStringLiteral("nome inválido: ") + TQ;
   if (rUTILpos(QStringLiteral(" TMPatual"), s) > 0) rUTILtrocarTODOS(s, QStringLiteral("TMPatual"), TMP, s);
   if (rUTILpos(QStringLiteral(" TQatual"), s) > 0) rUTILtrocarTODOS(s, QStringLiteral("TQatual"), TQ, s);
   return s;
@@ -321,7 +329,12 @@ bool TQsLIBRARY::rExecutarSQL(TTIPOsTABLEs Biblioteca, TDataSet*& Dataset, const
   fecharATIVO(Dataset);
   // The shut-down markers are looked for only when a message is due.
   const bool exibir = ExibirMENSAGEM;
-  const QString sql = comMARCADORES(SQL, NOMEdaTABELA, NOMEdaTABELAsys);
+  QString recusa;
+  const QString sql = comMARCADORES(SQL, NOMEdaTABELA, NOMEdaTABELAsys, recusa);
+  if (!recusa.isEmpty()) {
+    rAvisarFALHAcomando(exibir, SQL, recusa);
+    return false;
+  }
   const bool filtro = perfil.Execucao == ModoEXECUCAO::Filtro;
 
   // A filter condition is typed as the statement it stands for.
@@ -374,7 +387,8 @@ bool TQsLIBRARY::rVincularVALORES(TTIPOsTABLEs Biblioteca, const QString& SQL, c
   Texto.clear();
   Valores.clear();
   Recusa.clear();
-  const QString sql = comMARCADORES(SQL, NOMEdaTABELA, NOMEdaTABELAsys);
+  const QString sql = comMARCADORES(SQL, NOMEdaTABELA, NOMEdaTABELAsys, Recusa);
+  if (!Recusa.isEmpty()) return false;
   QList<ParametroTIPADO> tipados;
   if (!tiparVALORES(*this, sql, ContemParam, tipados)) {
     Recusa = QStringLiteral("a tabela do comando não está no catálogo");

@@ -9,6 +9,7 @@
 
 #include <QFile>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -494,4 +495,56 @@ TEST_F(TQsTest, ARowThatCannotBeFetchedFailsTheWholeRead) {
     EXPECT_EQ(q.rDataSET()->RecordCount(), 2000);
     if (c.transacao) q.rRollBackTRANSACAO();
   }
+}
+
+TEST_F(TQsTest, NamesWrittenIntoStatementsArePlainNamesOnly) {
+  struct Caso {
+    const char* tabela;  // the physical name bound
+    std::function<bool(TQs&)> executar;
+  };
+  const QList<Caso> casos = {
+      {"FCLIENTE DROP RESTRICAO,",
+       [](TQs& q) { return q.rAlterTABLE(QStringLiteral("X1"), QStringLiteral("C"), 10, 0); }},
+      {"fCliente",
+       [](TQs& q) {
+         q.rFiltro(ArrayString{QStringLiteral("NOME IS NOT NULL --")}, ArrayString{QStringLiteral("nobody")});
+         return q.rIsOpen();
+       }},
+      {"fCliente",
+       [](TQs& q) {
+         q.rExecSQL(QStringLiteral("Select * From fCliente"));
+         q.rNewOrderBY({QStringLiteral("NOME; DELETE FROM FCLIENTE")});
+         return q.rDataSET()->RecordCount() == 3 && q.rGetSQLText().contains(QStringLiteral("DELETE"));
+       }},
+      {"fCliente where 1=1 --",
+       [](TQs& q) { return q.rExecSQL(QStringLiteral("Select * From TMPatual")); }},
+      {"fCliente where 1=1 --",
+       [](TQs& q) {
+         q.rFiltro(ArrayString{QStringLiteral("NOME")}, ArrayString{QStringLiteral("ANA")});
+         return q.rIsOpen();
+       }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.tabela);
+    boxes.clear();
+    TQs q;
+    q.rInicializacao(QStringLiteral("fCliente"));
+    q.NOMEdaTABELA = QString::fromLatin1(c.tabela);
+    EXPECT_FALSE(c.executar(q));
+    ASSERT_FALSE(mensagens().isEmpty());
+    EXPECT_TRUE(mensagens().last().contains(QStringLiteral("nome inválido"))) << mensagens().last().toStdString();
+  }
+  EXPECT_EQ(valor("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'FCLIENTE' AND "
+                  "RDB$FIELD_NAME IN ('RESTRICAO', 'X1')"),
+            "1");
+  EXPECT_EQ(contar("SELECT COUNT(*) FROM FCLIENTE"), 3);
+
+  // Plain names, a direction included, still run.
+  TQs q;
+  q.rInicializacao(QStringLiteral("fCliente"));
+  q.rExecSQL(QStringLiteral("Select * From fCliente"));
+  q.rNewOrderBY({QStringLiteral("NOME desc")});
+  EXPECT_EQ(texto(q, "NOME"), "CARLOS");
+  q.rFiltro(ArrayString{QStringLiteral("NOME")}, ArrayString{QStringLiteral("ANA")});
+  EXPECT_EQ(q.rDataSET()->RecordCount(), 1);
 }
