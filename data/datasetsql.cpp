@@ -169,6 +169,35 @@ QVariantList valoresDOSparametros(const QList<platform::FirebirdParameter>& para
   return r;
 }
 
+// Whether a statement writes (and may have to wait for a record another transaction
+// holds): INSERT, UPDATE, DELETE, MERGE, EXECUTE BLOCK / PROCEDURE.
+bool ehESCRITA(QStringView texto) {
+  qsizetype i = 0;
+  while (i < texto.size() && texto.at(i).isSpace()) ++i;
+  const QStringView p = texto.mid(i, 7);
+  for (const char* w : {"INSERT", "UPDATE", "DELETE", "MERGE", "EXECUTE"})
+    if (p.startsWith(QLatin1String(w), Qt::CaseInsensitive)) return true;
+  return false;
+}
+
+// Runs q.exec() with the wait for held records bounded for a write.
+bool executarLIMITADO(QSqlQuery& q, const QSqlDatabase& db, const QString& texto) {
+  if (!ehESCRITA(texto)) return q.exec();
+  const platform::FirebirdWaitLimit limite(db, EsperaTRAVAsys);
+  return q.exec();
+}
+bool executarLIMITADO(QSqlQuery& q, const QSqlDatabase& db, const QString& texto, bool) {
+  if (!ehESCRITA(texto)) return q.exec(texto);
+  const platform::FirebirdWaitLimit limite(db, EsperaTRAVAsys);
+  return q.exec(texto);
+}
+
+// The failure of a statement, noted for the conflict check.
+EDatabaseError falhaDOcomando(const QSqlError& erro, const QVariantList& valores) {
+  rAnotarFALHAsql(erro);
+  return EDatabaseError(platform::firebirdErrorText(erro, valores), erro);
+}
+
 // Runs a statement with values: inside a transaction through the statement kept for
 // its text (prepared once), otherwise through a statement of its own. Failures raise.
 // Usar receives the statement that ran; the caller clears a statement of its own.
@@ -194,12 +223,12 @@ void executarCOMvalores(const QSqlDatabase& db, const QString& conexao, const QS
       }
       // Every marker gets this run's value (none left from the run before).
       for (qsizetype i = 0; i < qMax(c->Marcadores, tipados.size()); ++i) kept->bindValue(int(i), tipados.value(i));
-      ok = kept->exec();
+      ok = executarLIMITADO(*kept, db, texto);
     }
     if (!ok) {
       const QSqlError erro = kept->lastError();
       rDescartarCOMANDO(conexao, texto);
-      throw EDatabaseError(platform::firebirdErrorText(erro, valores), erro);
+      throw falhaDOcomando(erro, valores);
     }
     try {
       usar(*kept);
@@ -219,9 +248,9 @@ void executarCOMvalores(const QSqlDatabase& db, const QString& conexao, const QS
     QList<platform::FirebirdParameter> parametros;
     platform::firebirdParameters(q, parametros);
     for (const QVariant& v : valoresDOSparametros(parametros, valores)) q.addBindValue(v);
-    ok = q.exec();
+    ok = executarLIMITADO(q, db, texto);
   }
-  if (!ok) throw EDatabaseError(platform::firebirdErrorText(q.lastError(), valores), q.lastError());
+  if (!ok) throw falhaDOcomando(q.lastError(), valores);
   usar(q);
   q.finish();
   q.clear();
@@ -242,7 +271,7 @@ void TDataSet::buscar(const QString& texto, const QVariantList& valores) {
   }
   QSqlQuery q(db);
   q.setForwardOnly(true);
-  if (!q.exec(texto)) throw EDatabaseError(platform::firebirdErrorText(q.lastError(), valores), q.lastError());
+  if (!q.exec(texto)) throw falhaDOcomando(q.lastError(), valores);
   carregarLINHAS(q);
   // The statement ends here: its read snapshot is not kept.
   q.finish();
@@ -306,7 +335,7 @@ void TDataSet::carregar(QSqlQuery& q) {
     const QSqlError erro = q.lastError();
     camposLISTA_.clear();
     campos_.clear();
-    throw EDatabaseError(platform::firebirdErrorText(erro), erro);
+    throw falhaDOcomando(erro, {});
   }
   if (sqlite) {
     // SQLite keeps a type per value: the first value of each column tells the column's.
@@ -342,7 +371,7 @@ qint32 TDataSet::ExecSQL() {
     return linhasAFETADAS_;
   }
   QSqlQuery q(db);
-  if (!q.exec(SQL)) throw EDatabaseError(platform::firebirdErrorText(q.lastError(), Params), q.lastError());
+  if (!executarLIMITADO(q, db, SQL, true)) throw falhaDOcomando(q.lastError(), Params);
   contar(q);
   // Blocks and procedures count as selects on Firebird: their changes commit when the
   // statement is cleared, so it is cleared right here.

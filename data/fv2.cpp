@@ -347,7 +347,10 @@ QVariant TfV2::valorDAchave(const QString& Campo, const QString& Valor) {
 bool TfV2::confirmar(TransacaoCOMPONENTE& Transacao, const QString& Comando) {
   // Nothing started (block mode, a library without transactions): the statement stands.
   if (Transacao.Confirmar()) return true;
-  avisarFALHA(Comando, QStringLiteral("a gravação não foi confirmada pelo banco de dados: ") + Transacao.Erro());
+  if (!rFalhouPORconflito())
+    avisarFALHA(Comando, QStringLiteral("a gravação não foi confirmada pelo banco de dados: ") + Transacao.Erro());
+  else if (!QsEPCAsys->executor_.ConflitoSEMaviso)
+    avisarFALHA(Comando, RegistroEMusoSYS);
   return false;
 }
 
@@ -364,11 +367,32 @@ bool TfV2::confirmarTODAS(std::vector<std::unique_ptr<TransacaoCONJUNTA>>& Trans
 }
 
 bool TfV2::numaGRAVACAO(const QString& Comando, const std::function<bool()>& Corpo) {
-  std::vector<std::unique_ptr<TransacaoCONJUNTA>> transacoes;
-  if (AcessoDIRETOsys)
-    for (qint32 s : std::as_const(QsEPCAsys->DataBASEs)) transacoes.push_back(std::make_unique<TransacaoCONJUNTA>(s));
-  const bool ok = Corpo();
-  return confirmarTODAS(transacoes, ok, Comando);
+  const ArrayInteger servidores = QsEPCAsys->DataBASEs;
+  return novasTENTATIVAS([&] {
+    std::vector<std::unique_ptr<TransacaoCONJUNTA>> transacoes;
+    if (AcessoDIRETOsys)
+      for (qint32 s : servidores) transacoes.push_back(std::make_unique<TransacaoCONJUNTA>(s));
+    const bool ok = Corpo();
+    return confirmarTODAS(transacoes, ok, Comando);
+  });
+}
+
+bool TfV2::novasTENTATIVAS(const std::function<bool()>& Salvar) {
+  // Inside a transaction of the caller's the save cannot start again on its own.
+  const bool sozinha = !rTRANSACAOconjunta(rNomeCONEXAO(QsEPCAsys->NUMEROdoSERVIDOR));
+  const qint32 tentativas = sozinha ? qMax(1, TentativasTRAVAsys) : 1;
+  bool& quieto = QsEPCAsys->executor_.ConflitoSEMaviso;
+  const bool antes = quieto;
+  bool ok = false;
+  for (qint32 t = 1; t <= tentativas; ++t) {
+    // A record held by another workstation: quiet until the last attempt.
+    quieto = antes || t < tentativas;
+    rLimparCONFLITO();
+    ok = Salvar();
+    if (ok || !rFalhouPORconflito()) break;
+  }
+  quieto = antes;
+  return ok;
 }
 
 bool TfV2::executar(const ComandoSQL& Comando, const QString& Codigo, QVariant* Retorno) {
@@ -384,9 +408,11 @@ bool TfV2::executar(const ComandoSQL& Comando, const QString& Codigo, QVariant* 
   bool ok = true;
   for (qint32 s : servidores) {
     QsEPCAsys->rSetSERVER(s);
-    TransacaoCOMPONENTE transacao(*QsEPCAsys);
-    const bool r = QsEPCAsys->rExecCOMANDO(Comando, true, Retorno) && confirmar(transacao, Comando.Texto);
-    ok = ok && r;
+    ok = novasTENTATIVAS([&] {
+           TransacaoCOMPONENTE transacao(*QsEPCAsys);
+           return QsEPCAsys->rExecCOMANDO(Comando, true, Retorno) && confirmar(transacao, Comando.Texto);
+         }) &&
+         ok;
   }
   return ok;
 }
@@ -954,22 +980,24 @@ bool TfV2::rDescarregarBLOCOs(const QString& Tabela, qint32 ServidorPADRAO) {
   }
   // The flush is one save: on each server one transaction holds all of its blocks and
   // is committed once, after every block of every server ran; the first failure rolls
-  // every server back.
-  std::vector<std::unique_ptr<TransacaoCONJUNTA>> transacoes;
-  bool ok = true;
-  for (qsizetype k = 0; k < servidores.size() && ok; ++k) {
-    transacoes.push_back(std::make_unique<TransacaoCONJUNTA>(servidores[k]));
-    for (const GrupoBLOCO& g : rParticionarBLOCOs(porSERVIDOR[k])) {
-      if (g.Sozinho) {
-        ok = umPORum(g.SQLs, Tabela, servidores[k]);
-      } else {
-        ArrayString pecas = rPecasBLOCO(g.SQLs);
-        ok = rExecBLOCO(pecas, Tabela, servidores[k]);
+  // every server back. A flush that met a record held elsewhere runs again whole.
+  const bool ok = novasTENTATIVAS([&] {
+    std::vector<std::unique_ptr<TransacaoCONJUNTA>> transacoes;
+    bool feito = true;
+    for (qsizetype k = 0; k < servidores.size() && feito; ++k) {
+      transacoes.push_back(std::make_unique<TransacaoCONJUNTA>(servidores[k]));
+      for (const GrupoBLOCO& g : rParticionarBLOCOs(porSERVIDOR[k])) {
+        if (g.Sozinho) {
+          feito = umPORum(g.SQLs, Tabela, servidores[k]);
+        } else {
+          ArrayString pecas = rPecasBLOCO(g.SQLs);
+          feito = rExecBLOCO(pecas, Tabela, servidores[k]);
+        }
+        if (!feito) break;
       }
-      if (!ok) break;
     }
-  }
-  ok = confirmarTODAS(transacoes, ok, BlocosSYS.SQLs.value(0));
+    return confirmarTODAS(transacoes, feito, BlocosSYS.SQLs.value(0));
+  });
   GravacaoOK = ok;
   return ok;
 }

@@ -205,6 +205,10 @@ private:
   // Commits the joint transactions when ok (a commit that fails is shown with the
   // statement) and rolls back the others; true when every one committed.
   bool confirmarTODAS(std::vector<std::unique_ptr<TransacaoCONJUNTA>>& Transacoes, bool ok, const QString& Comando);
+  // Runs Salvar (a save in a transaction of its own, rolled back when it fails) again
+  // while it fails on a record another transaction holds, TentativasTRAVAsys times in
+  // all; inside a caller's joint transaction once.
+  bool novasTENTATIVAS(const std::function<bool()>& Salvar);
   // Runs Corpo as one save on every server of the reduced query: a joint transaction on
   // each, committed once when Corpo succeeded, rolled back otherwise.
   bool numaGRAVACAO(const QString& Comando, const std::function<bool()>& Corpo);

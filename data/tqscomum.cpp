@@ -254,7 +254,9 @@ bool TransacaoCOMPONENTE::Confirmar() {
     aberta_ = false;
     return true;
   }
-  erro_ = platform::firebirdErrorText(QSqlDatabase::database(conexao_, false).lastError());
+  const QSqlError erro = QSqlDatabase::database(conexao_, false).lastError();
+  rAnotarFALHAsql(erro);
+  erro_ = platform::firebirdErrorText(erro);
   Desfazer();
   return false;
 }

@@ -9,12 +9,16 @@
 #include "core/textcase.h"
 #include "core/texttools.h"
 #include "data/comandosql.h"
+#include "data/conexoes.h"
 #include "data/dataset.h"
 #include "data/localizar.h"
 #include "data/mensagens.h"
 #include "platform/firebird.h"
 
 TQsLIBRARY QsLIBRARYsys;
+
+const QString RegistroEMusoSYS =
+    QStringLiteral("o registro está sendo alterado em outra estação de trabalho; tente de novo em instantes");
 
 namespace {
 
@@ -206,14 +210,18 @@ bool executarPREPARADO(TQsLIBRARY& exec, const PerfilBIBLIOTECA& perfil, TDataSe
   }
   if (perfil.TextoMAIUSCULO) p.Texto = rUTILmaiusculo(p.Texto);
   Falha falha;
+  rLimparCONFLITO();
   bool ok = rodar(exec, Dataset, p, select, falha);
   if (!ok && perfil.RepeteNOservidorZERO && rUTILdiferente(exec.NOMEdaTABELA, exec.NOMEdaTABELAsys)) {
     // A temporary copy lives on server 0: one more attempt there.
     if (exec.rSetSERVER) exec.rSetSERVER(0);
     ok = rodar(exec, Dataset, p, select, falha);
   }
-  if (!ok)
+  if (!ok && rFalhouPORconflito()) {
+    if (!exec.ConflitoSEMaviso) rAvisarFALHAcomando(exibir, Exibido(), RegistroEMusoSYS);
+  } else if (!ok) {
     rAvisarFALHAcomando(exibir, Exibido(), perfil.MensagemCOMerro || falha.Explicada ? falha.Texto : QString());
+  }
   return ok;
 }
 

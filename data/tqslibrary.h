@@ -41,6 +41,10 @@ public:
   // (the system columns IdentificadorUNIVERSAL, NumREGISTRO and NUMEROdoITEMsys keep
   // their types); otherwise such a statement with values does not run.
   bool SemCATALOGOcomoTEXTO = false;
+  // A run that met another transaction's hold on a record says so: "the record is being
+  // changed at another workstation". The caller that runs the save again sets this to
+  // keep quiet until its last attempt.
+  bool ConflitoSEMaviso = false;
 
   // Types the markers of the WHERE part from the catalogue. Parametros gets one row of
   // nine texts per typed marker, in order: value (the value of that marker), column, type
@@ -128,6 +132,9 @@ public:
 private:
   ArrayString ParamATUAL_;
 };
+
+// What the user is told when a save met a record another transaction holds.
+extern const QString RegistroEMusoSYS;
 
 // The one query executor of the system.
 extern TQsLIBRARY QsLIBRARYsys;

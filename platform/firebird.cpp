@@ -15,11 +15,15 @@
 
 #include <clocale>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <dlfcn.h>
 #include <langinfo.h>
+#include <mutex>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace platform {
@@ -291,6 +295,94 @@ void closeFirebird(const QString& connection) {
 
 bool isTransliterationError(const QSqlError& error) {
   return error.text().contains(QLatin1String("transliterate"), Qt::CaseInsensitive);
+}
+
+bool isLockConflict(const QSqlError& error) {
+  const QString t = error.text();
+  return t.contains(QLatin1String("deadlock"), Qt::CaseInsensitive) ||
+         t.contains(QLatin1String("update conflicts with concurrent update"), Qt::CaseInsensitive) ||
+         t.contains(QLatin1String("lock conflict"), Qt::CaseInsensitive) ||
+         t.contains(QLatin1String("lock time-out"), Qt::CaseInsensitive) ||
+         t.contains(QLatin1String("operation was cancelled"), Qt::CaseInsensitive);
+}
+
+namespace {
+
+// The one watcher of the wait limits: it sleeps until the deadline of the limit armed
+// last and cancels that connection's running statement when the deadline passes.
+class Watcher {
+public:
+  static Watcher& instance() {
+    static Watcher w;
+    return w;
+  }
+  quint64 arm(isc_db_handle db, int seconds) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    ++ticket_;
+    db_ = db;
+    deadline_ = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    armed_ = true;
+    if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+    // A watcher already waiting for an earlier deadline looks again when it wakes.
+    if (idle_) condition_.notify_one();
+    return ticket_;
+  }
+  void disarm(quint64 ticket) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (ticket == ticket_) armed_ = false;
+  }
+  ~Watcher() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      stop_ = true;
+    }
+    condition_.notify_one();
+    if (thread_.joinable()) thread_.join();
+  }
+
+private:
+  void run() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    while (!stop_) {
+      if (!armed_) {
+        idle_ = true;
+        condition_.wait(lock);
+        idle_ = false;
+        continue;
+      }
+      const auto deadline = deadline_;
+      if (condition_.wait_until(lock, deadline) != std::cv_status::timeout || !armed_) continue;
+      if (std::chrono::steady_clock::now() < deadline_) continue;
+      armed_ = false;
+      isc_db_handle db = db_;
+      ISC_STATUS_ARRAY status;
+      fb_cancel_operation(status, &db, fb_cancel_raise);
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable condition_;
+  std::thread thread_;
+  isc_db_handle db_ = 0;
+  std::chrono::steady_clock::time_point deadline_;
+  quint64 ticket_ = 0;
+  bool armed_ = false;
+  bool idle_ = false;
+  bool stop_ = false;
+};
+
+} // namespace
+
+FirebirdWaitLimit::FirebirdWaitLimit(const QSqlDatabase& db, int seconds) {
+  if (seconds <= 0 || !db.driver() || db.driver()->dbmsType() != QSqlDriver::Interbase) return;
+  const QVariant handle = db.driver()->handle();
+  if (!handle.isValid() || handle.metaType().sizeOf() != int(sizeof(isc_db_handle))) return;
+  const isc_db_handle h = *static_cast<const isc_db_handle*>(handle.constData());
+  if (h) ticket_ = Watcher::instance().arm(h, seconds);
+}
+
+FirebirdWaitLimit::~FirebirdWaitLimit() {
+  if (ticket_) Watcher::instance().disarm(ticket_);
 }
 
 QString firebirdErrorText(const QSqlError& error, const QVariantList& values) {

@@ -85,6 +85,24 @@ void closeFirebird(const QString& connection);
 
 // True when the database refused a character its character set lacks.
 bool isTransliterationError(const QSqlError& error);
+// True when a statement met another transaction's hold on a record: an update
+// conflict, a deadlock, or a wait for a lock that ran out (see FirebirdWaitLimit).
+bool isLockConflict(const QSqlError& error);
+
+// Bounds how long a statement on a Firebird connection may wait for a record another
+// transaction holds: while the object lives, a statement still running after the given
+// seconds is cancelled by the engine (and fails with a lock conflict, isLockConflict).
+// Other connections and drivers are left alone. One watcher thread serves every limit.
+class FirebirdWaitLimit {
+public:
+  FirebirdWaitLimit(const QSqlDatabase& db, int seconds);
+  ~FirebirdWaitLimit();
+  FirebirdWaitLimit(const FirebirdWaitLimit&) = delete;
+  FirebirdWaitLimit& operator=(const FirebirdWaitLimit&) = delete;
+
+private:
+  quint64 ticket_ = 0;
+};
 // A readable text for a failed statement: the database's own message, or for a
 // transliteration error a sentence naming the characters of `values` (the texts that
 // were sent) that Windows-1252 lacks.

@@ -4,6 +4,7 @@
 #include "data/conexoes.h"
 #include "platform/endpoint.h"
 #include "data/tqs.h"
+#include "data/tqslibrary.h"
 #include "tests/data/fv2_fixture.h"
 
 #include <QDir>
@@ -484,4 +485,30 @@ TEST_F(FV2Test, ACommitTheDatabaseRefusesIsAFailureWithItsMessage) {
   servicos->rInsert(QStringLiteral("fFilho"), {"PAI"}, {"7"});
   EXPECT_TRUE(servicos->GravacaoOK);
   EXPECT_EQ(filhos(), 1);
+}
+
+TEST_F(FV2Test, ARecordHeldAtAnotherWorkstationIsWaitedForBrieflyThenTheUserIsTold) {
+  EsperaTRAVAsys = 1;
+  // Another workstation changes U1 and keeps its transaction open.
+  QSqlDatabase outra = base.db();
+  ASSERT_TRUE(outra.transaction());
+  QSqlQuery q(outra);
+  ASSERT_TRUE(q.exec(QStringLiteral("UPDATE FCLIENTE SET NOME = 'OUTRA' WHERE IDENTIFICADORUNIVERSAL = 'U1'")));
+  registrados();
+  EXPECT_FALSE(servicos->rUpdate(QStringLiteral("U1"), QStringLiteral("fCliente"), QStringLiteral("NOME"),
+                                 QStringLiteral("CARLA")));
+  EXPECT_FALSE(servicos->GravacaoOK);
+  // Tried again, then one message that says why.
+  ASSERT_EQ(boxes.requests().size(), 1);
+  EXPECT_TRUE(boxes.requests()[0].text.endsWith(RegistroEMusoSYS)) << boxes.requests()[0].text.toStdString();
+  EXPECT_FALSE(rEmTRANSACAO(rNomeCONEXAO(1)));
+  q.finish();
+  ASSERT_TRUE(outra.rollback());
+  // Once the other workstation is done, the same save goes through.
+  boxes.clear();
+  EXPECT_TRUE(servicos->rUpdate(QStringLiteral("U1"), QStringLiteral("fCliente"), QStringLiteral("NOME"),
+                                QStringLiteral("CARLA")));
+  EXPECT_EQ(linha("U1", "NOME"), "CARLA");
+  EXPECT_TRUE(boxes.requests().isEmpty());
+  EsperaTRAVAsys = 5;
 }
