@@ -230,9 +230,13 @@ bool executarPREPARADO(TQsLIBRARY& exec, const PerfilBIBLIOTECA& perfil, TDataSe
 bool tiparVALORES(TQsLIBRARY& exec, const QString& SQL, const ArrayString& valores, QList<ParametroTIPADO>& tipados) {
   tipados.clear();
   if (valores.isEmpty()) return true;
-  if (!exec.rTiparPARAMETROs(SQL, tipados)) return false;
-  if (primeiroVAZIO(valores)) tipados.clear();
-  return true;
+  // "VAZIO" first: no values to type. Whether the statement may run still follows
+  // typing, which its beginning tells (a block's whole text is not read for it).
+  if (primeiroVAZIO(valores)) {
+    QList<ParametroTIPADO> ignorados;
+    return exec.rTiparPARAMETROs(SQL.left(4096), ignorados);
+  }
+  return exec.rTiparPARAMETROs(SQL, tipados);
 }
 
 // The statement with its table tokens replaced by the names, which must be plain names
