@@ -223,7 +223,8 @@ void BM_Atualizacoes1_EmBLOCO(benchmark::State& state) {
 }
 BENCHMARK(BM_Atualizacoes1_EmBLOCO)->Apply(medir);
 
-void BM_Atualizacoes2_UmaAUMAnumaTRANSACAO(benchmark::State& state) {
+// The one-by-one mode: in one transaction, or each statement committed on its own.
+void umaAUMA(benchmark::State& state, bool numaTRANSACAO) {
   Ambiente& a = ambiente();
   if (!a.ok) return state.SkipWithError("sem ambiente");
   ServidoresSYS[1].TipoTABLEs = IsZEOS;
@@ -233,13 +234,16 @@ void BM_Atualizacoes2_UmaAUMAnumaTRANSACAO(benchmark::State& state) {
     state.PauseTiming();
     a.novaFNUM();
     state.ResumeTiming();
-    TransacaoCONJUNTA t(1);
+    std::unique_ptr<TransacaoCONJUNTA> t;
+    if (numaTRANSACAO) t = std::make_unique<TransacaoCONJUNTA>(1);
     if (!atualizar(a, ++rodada)) return state.SkipWithError("atualização falhou");
-    if (!t.Confirmar()) return state.SkipWithError("confirmação falhou");
+    if (t && !t->Confirmar()) return state.SkipWithError("confirmação falhou");
   }
   ServidoresSYS[1].TipoTABLEs = IsFireDAC;
   state.SetItemsProcessed(state.iterations() * Linhas);
 }
+
+void BM_Atualizacoes2_UmaAUMAnumaTRANSACAO(benchmark::State& state) { umaAUMA(state, true); }
 BENCHMARK(BM_Atualizacoes2_UmaAUMAnumaTRANSACAO)->Apply(medir);
 
 void BM_Atualizacoes3_PreparadaNUMAtransacao(benchmark::State& state) {
@@ -267,21 +271,7 @@ void BM_Atualizacoes3_PreparadaNUMAtransacao(benchmark::State& state) {
 }
 BENCHMARK(BM_Atualizacoes3_PreparadaNUMAtransacao)->Apply(medir);
 
-void BM_Atualizacoes4_UmaAUMAcadaUMAconfirmada(benchmark::State& state) {
-  Ambiente& a = ambiente();
-  if (!a.ok) return state.SkipWithError("sem ambiente");
-  ServidoresSYS[1].TipoTABLEs = IsZEOS;
-  IsBLOCOsys = false;
-  int rodada = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    a.novaFNUM();
-    state.ResumeTiming();
-    if (!atualizar(a, ++rodada)) return state.SkipWithError("atualização falhou");
-  }
-  ServidoresSYS[1].TipoTABLEs = IsFireDAC;
-  state.SetItemsProcessed(state.iterations() * Linhas);
-}
+void BM_Atualizacoes4_UmaAUMAcadaUMAconfirmada(benchmark::State& state) { umaAUMA(state, false); }
 // Seconds a round: a few rounds say enough.
 BENCHMARK(BM_Atualizacoes4_UmaAUMAcadaUMAconfirmada)
     ->Unit(benchmark::kMillisecond)

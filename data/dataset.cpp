@@ -59,11 +59,9 @@ void TDataSet::Close() {
   avisar();
 }
 
-void TDataSet::Refresh() {
-  if (!Active()) throw EDatabaseError(QStringLiteral("O conjunto de dados não está aberto"));
-  if (estado_ != dsBrowse) throw EDatabaseError(QStringLiteral("O conjunto de dados está em edição"));
-  const qint32 linha = atual_;
-  DisableControls();
+void TDataSet::reabrir() {
+  // The controls stay off until the caller switches them on again; a failure switches
+  // them on before it goes on.
   try {
     Close();
     Open();
@@ -71,6 +69,14 @@ void TDataSet::Refresh() {
     EnableControls();
     throw;
   }
+}
+
+void TDataSet::Refresh() {
+  if (!Active()) throw EDatabaseError(QStringLiteral("O conjunto de dados não está aberto"));
+  if (estado_ != dsBrowse) throw EDatabaseError(QStringLiteral("O conjunto de dados está em edição"));
+  const qint32 linha = atual_;
+  DisableControls();
+  reabrir();
   if (linha > 0 && !linhas_.isEmpty()) {
     atual_ = qMin(linha, qint32(linhas_.size()) - 1);
     bof_ = atual_ == 0;

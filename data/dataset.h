@@ -297,6 +297,8 @@ private:
   QStringList camposCHAVE();
   void avisar();
   void reordenar();
+  // Close and Open with the controls switched off by the caller.
+  void reabrir();
   QVariant& celula(qint32 campo);
   const QVariant* celulaLEITURA(qint32 campo) const;
   void exigirTABELA(const char* operacao) const;

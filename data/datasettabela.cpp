@@ -85,13 +85,7 @@ void TDataSet::reordenar() {
   // An open table is read again in the new order, from its first row.
   if (!Active() || estado_ != dsBrowse || TableName.trimmed().isEmpty() || !SQL.trimmed().isEmpty()) return;
   DisableControls();
-  try {
-    Close();
-    Open();
-  } catch (...) {
-    EnableControls();
-    throw;
-  }
+  reabrir();
   EnableControls();
 }
 
