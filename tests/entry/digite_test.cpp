@@ -3,6 +3,7 @@
 // the registry's order, the deferred ticks pumped.
 #include "core/catalogo.h"
 #include "core/state.h"
+#include "core/textcase.h"
 #include "entry/tdigite.h"
 #include "entry/tme.h"
 #include "tests/entry/entrada_fixture.h"
@@ -330,4 +331,41 @@ TEST_F(DigiteTest, KeysMoveThroughTheRegistryTurnPagesAndReachTheHooks) {
   EXPECT_EQ(paginas->currentIndex(), 1);
   tecla(c->ME, Qt::Key_PageUp);
   EXPECT_EQ(paginas->currentIndex(), 0);
+}
+
+TEST_F(DigiteTest, SetAndExitRulesOfTheValue) {
+  TDigite* combo = criar<TDigite>({{"InfoDIGITE", "Cliente;CLIENTE;C;40;0;"}});
+  combo->ME->separador = QStringLiteral(" · ");
+  int mudancas = 0;
+  combo->ME->ExecCHANGEnotEMPTY = [&] { ++mudancas; };
+  combo->ME->rSet(QStringLiteral("7 · ANA"));
+  EXPECT_EQ(combo->ME->text(), "7");
+  combo->ME->rSet(QStringLiteral("7"));
+  combo->ME->rSet(QString());
+  EXPECT_EQ(mudancas, 1);  // only a filled value that changes the text
+
+  TDigite* flag = criar<TDigite>({{"EmptyVALUE", "N"}, {"InfoDIGITE", "Ativo;ATIVO;C;1;0;"}});
+  flag->ME->clear();
+  flag->ME->rExit();
+  EXPECT_EQ(flag->ME->text(), "N");
+
+  TDigite* senha = criar<TDigite>({{"AutoCODIGOrandom", 6}, {"InfoDIGITE", "Senha;SENHA;C;10;0;"}});
+  senha->ME->clear();
+  senha->ME->rExit();
+  EXPECT_EQ(senha->ME->text().size(), 6);
+  EXPECT_EQ(rUTILsoNUMEROs(senha->ME->text()), senha->ME->text());
+
+  TDigite* data = criar<TDigite>({{"Not_EMPTY", true}, {"InfoDIGITE", "Data;DATA;D;8;0;"}});
+  EXPECT_EQ(data->ME->rTexto(), "  /  /  ");
+  ExitOKsys = true;
+  data->ME->rExit();
+  EXPECT_FALSE(ExitOKsys);
+  EXPECT_TRUE(mensagens().isEmpty());
+
+  // The number's own zero comes in on a set of nothing.
+  TDigite* valor = criar<TDigite>({{"EmptyIsZERO", true}, {"InfoDIGITE", "Valor;VALOR;N;12;2;"}});
+  valor->ME->rSet(QString());
+  EXPECT_EQ(valor->ME->text(), "0,00");
+  RICsys[valor->ME->NumRIC].rExit();
+  EXPECT_EQ(valor->ME->Conteudo.AsFloat, 0.0);
 }
