@@ -91,8 +91,13 @@ qint32 TRelatorioFICHA::rMedidasCORPO(qint32 h, qint32 H) {
 }
 
 void TRelatorioFICHA::rColuna(qint32 N) {
-  const qint32 larg = TAMANHOs.value(N);
   const qint32 memo = LINHAsMEMO.value(N);
+  qint32 larg = TAMANHOs.value(N);
+  // A value on several lines wraps inside the band instead of running off the paper.
+  if (memo > 0 && N < TAMANHOs.size()) {
+    const qint32 livre = rLarguraBANDA() - LeftTXT - rLargura(Font, QStringLiteral("AI"));
+    larg = TAMANHOs[N] = std::max(std::min(larg, livre), rLargura(Font, QString(10, u'A')));
+  }
   COLUNAs.append(TCOLUNAS{});
   COLsTOTALpag.append(TCOLUNAS{});
   COLsTOTALgeral.append(TCOLUNAS{});
