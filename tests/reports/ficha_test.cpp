@@ -90,6 +90,12 @@ TEST_F(FichaTest, ValuesWiderThanThePrinterPageTakeTwoOrThreeLines) {
     EXPECT_TRUE(PilhaINTEIROsys.isEmpty());
     EXPECT_TRUE(PilhaTEXTOsys.isEmpty());
     if (c.linhas > 0) {
+      // The value wraps inside the band.
+      const qint32 banda = f.qrQuickREP.rLarguraPAPEL() - 2 * TRelatorioMOTOR::rDecimosMM(100);
+      for (const auto& e : f.qrbCORPO->Elementos)
+        if (e->Tipo == TTipoELEMENTO::Memo) {
+          EXPECT_LE(e->Left + e->Width, banda);
+        }
       const QString pdf = home.filePath(QStringLiteral("longo.PDF"));
       ASSERT_TRUE(f.qrQuickREP.rExportarPDF(pdf));
       const QString t = textoPDF(pdf).simplified();

@@ -198,6 +198,23 @@ TEST_F(TRelatorioTest, TheSizeDialogRebuildsTheLastReportRun) {
   EXPECT_FALSE(t.contains(QStringLiteral("ANA")));
 }
 
+TEST_F(TRelatorioTest, ASourceGoneBeforeTheSizeDialogRebuildsNothingAndDoesNotCrash) {
+  TRelatorio r;
+  desenhar(r);
+  {
+    auto q = consulta();
+    r.rRelatorio(*q, QStringLiteral("Clientes"));
+  }
+  apresentador.previas = {1};
+  apresentador.dialogo = [](TfrmRelatoAUX& d) {
+    d.leTamFONTE->setText(QStringLiteral("9"));
+    return 0;
+  };
+  r.rPreview();
+  EXPECT_EQ(r.RBA, 1);
+  EXPECT_TRUE(r.rAtual()->qrQuickREP.Paginas.isEmpty());
+}
+
 TEST_F(TRelatorioTest, ASecondRunPrintsItsOwnHeaderAndTheItemCounts) {
   auto q = consulta();
   TRelatorio r;
