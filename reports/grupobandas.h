@@ -36,3 +36,43 @@ public:
 private:
   TRelatorioMOTOR& r;
 };
+
+// A frame with record groups: the group bands over a frame's design, the group
+// texts bound at each build, and each totalised column summed per group.
+template <class FRAME>
+class TRelatorioAGRUPADO : public FRAME {
+public:
+  TRelatorioAGRUPADO(qint32 AlturaCABEC, bool ComLINHA2) : Grupos(this->qrQuickREP, AlturaCABEC, ComLINHA2) {}
+
+  bool TotalGRUPO = true;
+  void setExibirTOTALdoGRUPO(bool v) { TotalGRUPO = v; }
+
+  TGrupoBANDAS Grupos;
+  TBandaRELATORIO*& qrgGRUPO = Grupos.qrgGRUPO;
+  TBandaRELATORIO*& qrbTotalGRUPO = Grupos.qrbTotalGRUPO;
+  QList<TLINHAS>& LINHAs = Grupos.LINHAs;
+  QList<TCOLUNAS>& COLsTOTALgrupo = Grupos.COLsTOTALgrupo;
+
+  // The line over the group total of the column being built.
+  void rAddLinhaTOTAL() { Grupos.rAddLinhaTOTAL(this->LeftTXT, larguraATUAL); }
+
+protected:
+  void rVincularGRUPO(bool Linha2) override { Grupos.rVincular(*this->SoftORIGEM, Linha2); }
+  void rDesligarTOTAIS() override {
+    FRAME::rDesligarTOTAIS();
+    TotalGRUPO = false;
+  }
+  void rColuna(qint32 N) override {
+    COLsTOTALgrupo.append(TCOLUNAS{});
+    FRAME::rColuna(N);
+  }
+  void rTotalGRUPO(qint32 N, qint32 Largura) override {
+    if (!TotalGRUPO) return;
+    larguraATUAL = Largura;
+    rAddLinhaTOTAL();
+    COLsTOTALgrupo.last().Expressao = this->rSomaCOLUNA(qrbTotalGRUPO, N, 8, Largura);
+  }
+
+private:
+  qint32 larguraATUAL = 0;
+};

@@ -135,28 +135,7 @@ bool TRelatorioFICHA::rQuebrarLINHA(qint32 N) const {
 
 // ---------------------------------------------------------------------------
 
-TRelFICHAgrupo::TRelFICHAgrupo() : Grupos(qrQuickREP, 27, false) { RegraTIPOc = false; }
-
-void TRelFICHAgrupo::rAddLinhaTOTAL() { Grupos.rAddLinhaTOTAL(LeftTXT, larguraATUAL); }
-
-void TRelFICHAgrupo::rVincularGRUPO(bool) { Grupos.rVincular(*SoftORIGEM, false); }
-
-void TRelFICHAgrupo::rDesligarTOTAIS() {
-  TRelatorioFICHA::rDesligarTOTAIS();
-  TotalGRUPO = false;
-}
-
-void TRelFICHAgrupo::rColuna(qint32 N) {
-  COLsTOTALgrupo.append(TCOLUNAS{});
-  TRelatorioFICHA::rColuna(N);
-}
-
-void TRelFICHAgrupo::rTotalGRUPO(qint32 N, qint32 Largura) {
-  if (!TotalGRUPO) return;
-  larguraATUAL = Largura;
-  rAddLinhaTOTAL();
-  COLsTOTALgrupo.last().Expressao = rSomaCOLUNA(qrbTotalGRUPO, N, 8, Largura);
-}
+TRelFICHAgrupo::TRelFICHAgrupo() : TRelatorioAGRUPADO(27, false) { RegraTIPOc = false; }
 
 bool TRelFICHAgrupo::rQuebrarLINHA(qint32 N) const {
   if (N == 0 || N >= AInfoField.size() - 1) return false;

@@ -54,30 +54,12 @@ protected:
   qint32 rLarguraBANDA() const;
 };
 
-class TRelFICHAgrupo : public TRelatorioFICHA {
+class TRelFICHAgrupo : public TRelatorioAGRUPADO<TRelatorioFICHA> {
 public:
   TRelFICHAgrupo();
 
-  bool TotalGRUPO = true;
-  void setExibirTOTALdoGRUPO(bool v) { TotalGRUPO = v; }
-
-  TGrupoBANDAS Grupos;
-  TBandaRELATORIO*& qrgGRUPO = Grupos.qrgGRUPO;
-  TBandaRELATORIO*& qrbTotalGRUPO = Grupos.qrbTotalGRUPO;
-  QList<TLINHAS>& LINHAs = Grupos.LINHAs;
-  QList<TCOLUNAS>& COLsTOTALgrupo = Grupos.COLsTOTALgrupo;
-
-  void rAddLinhaTOTAL();
-
 protected:
-  void rVincularGRUPO(bool Linha2) override;
-  void rDesligarTOTAIS() override;
-  void rColuna(qint32 N) override;
-  void rTotalGRUPO(qint32 N, qint32 Largura) override;
   bool rQuebrarLINHA(qint32 N) const override;
   qint32 rTopCAMPOs() const override { return TopLABEL + CABECcorpoH + 1; }
   qint32 rAlturaCORPO() const override { return qint32(LinhaH * 2.5); }
-
-private:
-  qint32 larguraATUAL = 0;
 };

@@ -2,7 +2,7 @@
 
 #include "reports/medidas.h"
 
-TRelGRUPO::TRelGRUPO() : Grupos(qrQuickREP, 48, true) {
+TRelGRUPO::TRelGRUPO() : TRelatorioAGRUPADO(48, true) {
   qrQuickREP.Pagina->MargemINFERIOR = 100;
   qrQuickREP.ImprimirSEMdados = false;
 }
@@ -13,7 +13,7 @@ void TRelGRUPO::rRelatorio(const ArrayString& Cabecario, const ArrayString& Roda
 }
 
 void TRelGRUPO::rVincularGRUPO(bool Linha2) {
-  Grupos.rVincular(*SoftORIGEM, Linha2);
+  TRelatorioAGRUPADO::rVincularGRUPO(Linha2);
   qrgGRUPO->Altura = Linha2 ? 48 : 28;
 }
 
@@ -39,25 +39,6 @@ void TRelGRUPO::rEmpresaDATA(QString& Empresa, QString& Data) {
   TRelatorioBASE::rEmpresaDATA(Empresa, Data);
   if (Empresa.isEmpty()) Empresa = EMPRESA;
   if (!DataHORA.isEmpty()) Data = DataHORA;
-}
-
-void TRelGRUPO::rDesligarTOTAIS() {
-  TRelatorioBASE::rDesligarTOTAIS();
-  TotalGRUPO = false;
-}
-
-void TRelGRUPO::rColuna(qint32 N) {
-  COLsTOTALgrupo.append(TCOLUNAS{});
-  TRelatorioBASE::rColuna(N);
-}
-
-void TRelGRUPO::rAddLinhaTOTAL() { Grupos.rAddLinhaTOTAL(LeftTXT, larguraATUAL); }
-
-void TRelGRUPO::rTotalGRUPO(qint32 N, qint32 Largura) {
-  if (!TotalGRUPO) return;
-  larguraATUAL = Largura;
-  rAddLinhaTOTAL();
-  COLsTOTALgrupo.last().Expressao = rSomaCOLUNA(qrbTotalGRUPO, N, 8, Largura);
 }
 
 bool TRelGRUPO::rEnviarEMAIL(const QString& PathFILE) {

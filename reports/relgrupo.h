@@ -10,22 +10,14 @@
 #include "reports/grupobandas.h"
 #include "reports/relatoriobase.h"
 
-class TRelGRUPO : public TRelatorioBASE {
+class TRelGRUPO : public TRelatorioAGRUPADO<TRelatorioBASE> {
 public:
   TRelGRUPO();
 
   bool QUADROsCABEC = true;
-  bool TotalGRUPO = true;
   QString DataHORA;
   QString EMPRESA;
   void setQUADROsNOcabecario(bool v) { QUADROsCABEC = v; }
-  void setExibirTOTALdoGRUPO(bool v) { TotalGRUPO = v; }
-
-  TGrupoBANDAS Grupos;
-  TBandaRELATORIO*& qrgGRUPO = Grupos.qrgGRUPO;
-  TBandaRELATORIO*& qrbTotalGRUPO = Grupos.qrbTotalGRUPO;
-  QList<TLINHAS>& LINHAs = Grupos.LINHAs;
-  QList<TCOLUNAS>& COLsTOTALgrupo = Grupos.COLsTOTALgrupo;
 
   using TRelatorioBASE::rRelatorio;
   // The build with the second heading line ("LINHA2_AGRUPAR_ITENs") when Linha2; the
@@ -33,7 +25,6 @@ public:
   void rRelatorio(const ArrayString& Cabecario, const ArrayString& Rodape, const ArrayString& Grupo,
                   const ArrayString& SubGRUPO, bool LINHA2);
 
-  void rAddLinhaTOTAL();
   // PathFILE + ".PDF" and the metafile pages from PathFILE + ".WMF"; no spreadsheet.
   bool rEnviarEMAIL(const QString& PathFILE) override;
 
@@ -41,11 +32,5 @@ protected:
   void rVincularGRUPO(bool Linha2) override;
   void rAjustarCOLUNAs() override;
   void rEmpresaDATA(QString& Empresa, QString& Data) override;
-  void rDesligarTOTAIS() override;
-  void rColuna(qint32 N) override;
-  void rTotalGRUPO(qint32 N, qint32 Largura) override;
   bool rQuadroNOcabecalho() const override { return QUADROsCABEC; }
-
-private:
-  qint32 larguraATUAL = 0;
 };
