@@ -2,6 +2,7 @@
 // size dialog loop (answered through the presenter, the deferred preview pumped by
 // hand), and the search grids' way to it.
 #include "core/deferred.h"
+#include "core/impressao.h"
 #include "core/prompts.h"
 #include "entry/relatoriogrid.h"
 #include "reports/relatorio.h"
@@ -10,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -228,6 +230,22 @@ TEST_F(TRelatorioTest, ASecondRunPrintsItsOwnHeaderAndTheItemCounts) {
   EXPECT_FALSE(t.contains(QStringLiteral("Primeiro"))) << t.toStdString();
   EXPECT_TRUE(t.contains(QStringLiteral("2 itens nessa pagina"))) << t.toStdString();
   EXPECT_TRUE(t.contains(QStringLiteral("TOTAL de ITENS 2"))) << t.toStdString();
+}
+
+TEST_F(TRelatorioTest, PrintGoesToTheCurrentPrinterWithoutADialog) {
+  if (Printer().outputFormat() != QPrinter::PdfFormat) GTEST_SKIP() << "a real printer is installed";
+  const QString pdf = home.filePath(QStringLiteral("impresso.pdf"));
+  Printer().setOutputFileName(pdf);
+  auto q = consulta();
+  TRelatorio r;
+  desenhar(r);
+  r.rRelatorio(*q, QStringLiteral("Impresso"));
+  r.rPrint();
+  Printer().setOutputFileName(QString());
+  EXPECT_TRUE(apresentador.pedidos.isEmpty());
+  const QString t = textoPDF(pdf);
+  EXPECT_TRUE(t.contains(QStringLiteral("Impresso"))) << t.toStdString();
+  EXPECT_TRUE(t.contains(QStringLiteral("BRUNO"))) << t.toStdString();
 }
 
 // The real preview and the real size dialog, answered by pressing their buttons.
