@@ -5,6 +5,7 @@
 #include "core/fontes.h"
 #include "core/impressao.h"
 #include "core/lists.h"
+#include "core/nomes.h"
 #include "core/prompts.h"
 #include "data/tqs.h"
 #include "platform/presenter.h"
@@ -51,6 +52,7 @@ void TRelatorio::rCreateRELATORIO() {
   try {
     if (RELATORIOsBASE.size() < size_t(RBA) + 1) RELATORIOsBASE.resize(size_t(RBA) + 1);
     RELATORIOsBASE[size_t(RBA)] = std::make_unique<TRelatorioBASE>();
+    RELATORIOsBASE[size_t(RBA)]->Name = QStringLiteral("RelatorioBASE") + rUTILcodigoALEATORIO();
   } catch (...) {
     // a frame that cannot be made leaves its place empty
   }

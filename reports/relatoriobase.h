@@ -72,6 +72,7 @@ public:
   QFont Font;
 
   // ---- public state
+  QString Name;  // given by the report object that creates the frame
   QStringList CfgCOLsLABEL;
   QStringList slCAMPOS;
   QString SemTOTAL;

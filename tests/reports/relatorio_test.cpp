@@ -129,6 +129,8 @@ TEST_F(TRelatorioTest, AChosenSizeBuildsANewFrameThatKeepsIt) {
     // The new frame shares the first frame's page; the old frame stays.
     EXPECT_EQ(f->PAGINA(), r.RELATORIOsBASE[0]->PAGINA());
     EXPECT_EQ(r.RELATORIOsBASE.size(), 2u);
+    EXPECT_TRUE(f->Name.startsWith(QStringLiteral("RelatorioBASE")));
+    EXPECT_NE(f->Name, r.RELATORIOsBASE[0]->Name);
     // The preview of the new frame opens from the deferred call.
     EXPECT_EQ(apresentador.pedidos.size(), 2);
     ticks(1);
