@@ -293,8 +293,8 @@ QStringList rDividirSCRIPT(const QString& Texto) {
       continue;
     }
     if (Texto.mid(i, terminador.size()) == terminador) {
+      i += terminador.size();  // before a SET TERM changes it
       fechar();
-      i += terminador.size();
       continue;
     }
     atual += c;
@@ -311,7 +311,16 @@ QString rPastaSCRIPTs() {
     const QString bin = firebird + QStringLiteral("bin/");
     const QString isql = rUTILnomeLINUX(QStringLiteral("isql.exe"));
     const QFileInfo pasta(bin);
-    if (!isql.isEmpty() && QFileInfo::exists(bin + isql) && pasta.isDir() && pasta.isWritable()) return bin;
+    // Only a Firebird that belongs to the installation (under the program or the work
+    // folder) takes the scripts; a system-wide one is never written into.
+    const QString dono = QFileInfo(firebird).canonicalFilePath() + u'/';
+    const auto dentro = [&dono](const QString& p) {
+      const QString c = QFileInfo(p).canonicalFilePath();
+      return !c.isEmpty() && dono.startsWith(c + u'/');
+    };
+    if (!isql.isEmpty() && QFileInfo::exists(bin + isql) && pasta.isDir() && pasta.isWritable() &&
+        (dentro(DirSYS) || dentro(DirTRABsys)))
+      return bin;
   }
   return DirTRABsys;
 }

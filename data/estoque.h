@@ -33,8 +33,9 @@ ArrayString rOrdemSCRIPTsESTOQUE();
 // SET TERM statements themselves and empty pieces are left out.
 QStringList rDividirSCRIPT(const QString& Texto);
 
-// The folder the scripts go to: the Firebird installation's "bin/" when isql is there
-// and the folder can be written, else the work folder.
+// The folder the scripts go to: the Firebird installation's "bin/" when isql is there,
+// the folder can be written and the installation is the system's own (under the
+// program or the work folder); else the work folder.
 QString rPastaSCRIPTs();
 
 // Writes the script into Pasta and runs it on server n: each statement in its own
