@@ -171,3 +171,33 @@ TEST_F(TTsTest, EachComponentOpensThroughItsOwnExecutor) {
   EXPECT_EQ(b.Executor.NOMEdaTABELA, "fItensPR");
   EXPECT_EQ(campo(a, "QUANTIDADE"), "6");
 }
+
+TEST_F(TTsTest, AnAddedIndexLivesInTheDatasetAndTheCatalogueOnlyWhereTheLibraryKeepsIt) {
+  struct Caso {
+    TTIPOsTABLEs biblioteca;
+    bool ordena;        // the added index orders the table
+    qsizetype catalogo; // indexes of the catalogue entry afterwards
+  };
+  const qint32 n = rUTILindexTABELA(QStringLiteral("fProduto"));
+  const qsizetype antes = TabelasSYS[n].INDICES.size();
+  const Caso casos[] = {{IsFireDAC, true, antes}, {IsZEOS, false, antes}, {IsBDE, true, antes + 1}};
+  for (const Caso& c : casos) {
+    biblioteca(c.biblioteca);
+    TTs t;
+    t.rInicializacao(QStringLiteral("fProduto"));
+    t.rIniTable(QStringLiteral("oNumREGISTRO"));
+    ASSERT_TRUE(t.rLocate(QStringLiteral("CODIGO"), QStringLiteral("D")));
+    t.rAddINDEX({QStringLiteral("QUANTIDADE"), QStringLiteral("CODIGO")});
+    t.rAddINDEX({QStringLiteral("QUANTIDADE"), QStringLiteral("CODIGO")});
+    EXPECT_TRUE(t.rIsOPEN()) << c.biblioteca;
+    EXPECT_EQ(campo(t, "CODIGO"), "D") << c.biblioteca;
+    EXPECT_EQ(TabelasSYS[n].INDICES.size(), c.catalogo) << c.biblioteca;
+    const QList<TIndexDef> defs = t.rDataSET()->IndexDefs();
+    const QString nome = rUTILnomeINDICEtabela(QStringLiteral("fProduto"), {QStringLiteral("QUANTIDADE"), QStringLiteral("CODIGO")});
+    const bool tem = std::any_of(defs.begin(), defs.end(), [&](const TIndexDef& d) {
+      return d.Name == nome && d.Fields == "QUANTIDADE;CODIGO";
+    });
+    EXPECT_EQ(tem, c.ordena) << c.biblioteca;
+  }
+  EXPECT_TRUE(mensagens().isEmpty());
+}
