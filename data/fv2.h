@@ -194,8 +194,9 @@ public:
   // Firebird or InterBase database.
   void rCorrigirINDEXall(qint32 NUMdoSERVIDOR, bool ExibirMENSAGEM, bool Morvek);
   void rCorrigirINDEXall(qint32 NUMdoSERVIDOR);
-  // A dated backup of the company's database (DirTRABsys + "BDados\" + name + the
-  // date's digits + ".OLD"; the one of a week ago deleted), then the rebuild of server 1
+  // A dated gbak backup of the main database (rUTILcopiarBANCO) kept as DirTRABsys +
+  // "BDados/" + the company server's NOMEdoBDpadrao + the working date's digits
+  // (ddmmyy) + ".OLD", the one of a week before deleted; then the rebuild of server 1
   // without message, and the end. A failed backup is reported and the rebuild goes on.
   void rCorrigirINDEXall();
   // Drops every index of the server whose name does not begin with "RDB", shows

@@ -1,5 +1,6 @@
 // The database-structure services of the SQL services: which indexes exist, the index
 // rebuild and drop, and the widening of text columns.
+#include "core/backup.h"
 #include "core/boxes.h"
 #include "core/catalogo.h"
 #include "core/fechar.h"
@@ -9,15 +10,17 @@
 #include "core/textcase.h"
 #include "data/comandosql.h"
 #include "data/conexoes.h"
-#include "data/copiadatada.h"
 #include "data/estoque.h"
 #include "data/fv2.h"
 #include "data/storedproc.h"
 #include "data/tqsepca.h"
 
 #include <QDate>
+#include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -56,6 +59,22 @@ QStringList lerINDICEs(qint32 n) {
         nomes << q.value(QStringLiteral("INDEX_NAME")).toString();
   }
   return nomes;
+}
+
+// A gbak backup of the main database under the name Destino: made by the database
+// copy routine in a folder of its own beside Destino (so no copy of the day is
+// touched), then moved there. False when no backup was made.
+bool copiaDATADA(const QString& Destino) {
+  const QString pasta = QFileInfo(Destino).absolutePath();
+  QDir().mkpath(pasta);
+  QTemporaryDir lugar(pasta + QStringLiteral("/OLD-XXXXXX"));
+  if (!lugar.isValid()) return false;
+  QString copia;
+  rUTILcopiarBANCO(lugar.path(), copia);
+  if (copia.isEmpty()) return false;
+  QFile::setPermissions(Destino, QFile::ReadOwner | QFile::WriteOwner);
+  QFile::remove(Destino);
+  return QFile::rename(copia, Destino);
 }
 
 // The catalogue's name of a text column of the table; empty when the catalogue does
@@ -112,7 +131,7 @@ void TfV2::rCorrigirINDEXall() {
   const QString B = DirTRABsys + QStringLiteral("BDados/") + banco;
   const QDate hoje = dtToQDate(DataSYS);
   const auto digitos = [](const QDate& d) { return d.toString(QStringLiteral("ddMMyy")); };
-  if (!rCopiaDATADAbanco(B + digitos(hoje) + QStringLiteral(".OLD")))
+  if (!copiaDATADA(B + digitos(hoje) + QStringLiteral(".OLD")))
     rMenSmallAVISO(QStringLiteral("NÃO  FOI  POSSIVEL  COPIAR  O  BANCO  DE  DADOS  PARA  ") + B + digitos(hoje) +
                    QStringLiteral(".OLD"));
   const QString antiga = B + digitos(hoje.addDays(-7)) + QStringLiteral(".OLD");

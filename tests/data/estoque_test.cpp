@@ -7,6 +7,7 @@
 #include "data/estoque.h"
 #include "data/fv2.h"
 #include "data/storedproc.h"
+#include "platform/firebird.h"
 #include "tests/data/estoque_fixture.h"
 
 #include <QDate>
@@ -299,35 +300,44 @@ TEST_F(IndicesTest, TheDropSparesSystemNamesAndEnds) {
   EXPECT_GE(fim.quits, 1);
 }
 
-TEST_F(IndicesTest, TheRebuildWithoutArgumentsKeepsADatedBackup) {
+TEST_F(IndicesTest, TheRebuildWithoutArgumentsKeepsADatedGbakBackup) {
   DataSYS = dtFromQDate(QDate(2026, 12, 12));
   ServidoresSYS[1].NOMEdoBDpadrao = QStringLiteral("FV2FDB.FDB");
+  DirDADOSsys = DirTRABsys + QStringLiteral("Dados/");
+  QDir().mkpath(DirDADOSsys);
+  QString erro;
+  ASSERT_TRUE(platform::createFirebirdDatabase(DirDADOSsys + QStringLiteral("fV2FDB.FDB"), kTestUser, kTestPassword,
+                                               &erro))
+      << erro.toStdString();
   const QString B = DirTRABsys + QStringLiteral("BDados/FV2FDB.FDB");
   QDir().mkpath(DirTRABsys + QStringLiteral("BDados"));
-  for (const char* velha : {"051226.OLD", "061226.OLD"}) {
-    QFile f(B + QLatin1String(velha));
+  for (const char* arquivo : {"051226.OLD", "061226.OLD"}) {
+    QFile f(B + QLatin1String(arquivo));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   }
   fV2->rCorrigirINDEXall();
   EXPECT_FALSE(QFileInfo::exists(B + QStringLiteral("051226.OLD")));
   EXPECT_TRUE(QFileInfo::exists(B + QStringLiteral("061226.OLD")));
-  const QFileInfo copia(B + QStringLiteral("121226.OLD"));
-  ASSERT_TRUE(copia.exists());
+  QFile copia(B + QStringLiteral("121226.OLD"));
+  ASSERT_TRUE(copia.open(QIODevice::ReadOnly));
   EXPECT_GT(copia.size(), 0);
-  EXPECT_NE(copia.size(), QFileInfo(base.file()).size());  // a backup, not the file
-  EXPECT_TRUE(mensagens().isEmpty());
+  EXPECT_NE(copia.size(), QFileInfo(DirDADOSsys + QStringLiteral("fV2FDB.FDB")).size());  // a backup, not the file
+  // Nothing else is left in the folder (the day's own copies are made elsewhere).
+  EXPECT_EQ(QDir(DirTRABsys + QStringLiteral("BDados")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 2);
+  EXPECT_TRUE(mensagens().filter(QStringLiteral("NÃO  FOI")).isEmpty());
   EXPECT_EQ(rComandosREGISTRADOs().size(), 48);
   EXPECT_GE(fim.quits, 1);
 }
 
-TEST_F(IndicesTest, AFailedBackupIsReported) {
+TEST_F(IndicesTest, AFailedBackupIsReportedAndTheRebuildGoesOn) {
   DataSYS = dtFromQDate(QDate(2026, 12, 12));
   ServidoresSYS[1].NOMEdoBDpadrao = QStringLiteral("FV2FDB.FDB");
-  ServidoresSYS[1].DataBASEname = DirTRABsys + QStringLiteral("nao-existe.fdb");
+  DirDADOSsys = DirTRABsys + QStringLiteral("SemBanco/");
   fV2->rCorrigirINDEXall();
-  ASSERT_EQ(mensagens().size(), 1);
-  EXPECT_TRUE(mensagens()[0].startsWith(QStringLiteral("NÃO  FOI  POSSIVEL  COPIAR  O  BANCO")));
+  const QStringList falhas = mensagens().filter(QStringLiteral("NÃO  FOI  POSSIVEL  COPIAR  O  BANCO"));
+  EXPECT_EQ(falhas.size(), 1);
   EXPECT_FALSE(QFileInfo::exists(DirTRABsys + QStringLiteral("BDados/FV2FDB.FDB121226.OLD")));
+  EXPECT_EQ(rComandosREGISTRADOs().size(), 48);
 }
 
 TEST_F(IndicesTest, OnlyCatalogueTextColumnsAreWidened) {
