@@ -209,6 +209,13 @@ TEST_F(EstoqueObjetosTest, APresenceCheckRestartsOnceWhenAProcedureIsMissing) {
   fV2->rVerSTOREDprocedureFireBIRD(QStringLiteral("fProduto"));
   EXPECT_EQ(ini("EXECPROCEDURE"), "S");
   EXPECT_EQ(fim.started.size(), 1);
+  // A catalogue that cannot be read (a library that runs no statement) proves nothing
+  // missing: no restart on every start.
+  rUTILgravarINIsistema(QStringLiteral("SISTEMA"), QStringLiteral("EXECPROCEDURE"), QStringLiteral("OK"));
+  biblioteca(IsIBX);
+  fV2->rVerSTOREDprocedureFireBIRD(QStringLiteral("fProduto"));
+  EXPECT_EQ(ini("EXECPROCEDURE"), "OK");
+  EXPECT_EQ(fim.started.size(), 1);
 }
 
 TEST_F(EstoqueObjetosTest, StoredProceduresRunOnEveryLibraryAndReportFailures) {
