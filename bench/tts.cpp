@@ -1,6 +1,7 @@
 // The table component on an embedded Firebird file: rIniTable of a 10,000-row table
 // on its two-field index (CODIGO, GRUPO), against a plain QSqlQuery select of the
 // same rows with that ORDER BY reading every value.
+#include "bench/ambiente.h"
 #include "core/sqltext.h"
 #include "core/state.h"
 #include "data/conexoes.h"
@@ -23,56 +24,24 @@ namespace {
 
 constexpr int Linhas = 10000;
 
-// The system's state with one Firebird file as server 1 holding FPRODUTO (10,000 rows,
-// indexed on CODIGO, GRUPO and on NUMREGISTRO), catalogued with that index.
-struct Ambiente {
-  QTemporaryDir home;
-  QTemporaryDir banco;
-  platform::ScriptedPresenter caixas;
-  bool ok = false;
-
-  Ambiente() {
-    qputenv("KOVAMAR_HOME", home.path().toUtf8());
-    platform::setPresenter(&caixas);
-    rUTILprepararESTADO();
-    QString erro;
-    const QString arquivo = banco.filePath(QStringLiteral("bench.fdb"));
-    if (!platform::prepareFirebird(banco.path(), &erro) ||
-        !platform::createFirebirdDatabase(arquivo, QStringLiteral("SYSDBA"), QStringLiteral("masterkey"), &erro)) {
-      std::fprintf(stderr, "Firebird: %s\n", qPrintable(erro));
-      return;
-    }
-    servidoresDEteste(arquivo, QStringLiteral("SYSDBA"), QStringLiteral("masterkey"));
-    IniciouSYS = SistemaRODANDO;
-    if (!rConectarSERVIDOR(0, &erro) || !rConectarSERVIDOR(1, &erro)) {
-      std::fprintf(stderr, "conexão: %s\n", qPrintable(erro));
-      return;
-    }
-    for (const char* sql : {
-             "CREATE TABLE FPRODUTO (IDENTIFICADORUNIVERSAL VARCHAR(40), NUMREGISTRO INTEGER, NUM_PRODUTO INTEGER, "
-             "CODIGO VARCHAR(30), GRUPO VARCHAR(24), DESCRICAO VARCHAR(40), QUANTIDADE NUMERIC(16,4))",
-             "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 10000) DO BEGIN "
-             "INSERT INTO FPRODUTO VALUES ('U' || :I, :I + 1, :I + 1, 'C' || MOD(:I * 7919, 10000), "
-             "'G' || MOD(:I, 7), 'PRODUTO ' || :I, :I * 1.5); I = I + 1; END END",
-             "CREATE INDEX FPRODUTO__OCODIGO_GRUPO ON FPRODUTO (CODIGO, GRUPO)",
-             "CREATE INDEX FPRODUTO__ONUMREGISTRO ON FPRODUTO (NUMREGISTRO)"}) {
-      QSqlQuery q(rConexaoSERVIDOR(1));
-      if (!q.exec(QString::fromLatin1(sql))) {
-        std::fprintf(stderr, "%s: %s\n", sql, qPrintable(q.lastError().text()));
-        return;
-      }
-    }
+// Server 1 holds FPRODUTO (10,000 rows, indexed on CODIGO, GRUPO and on NUMREGISTRO),
+// catalogued with that index.
+struct Ambiente : AmbienteFIREBIRD {
+  Ambiente()
+      : AmbienteFIREBIRD({
+            "CREATE TABLE FPRODUTO (IDENTIFICADORUNIVERSAL VARCHAR(40), NUMREGISTRO INTEGER, NUM_PRODUTO INTEGER, "
+            "CODIGO VARCHAR(30), GRUPO VARCHAR(24), DESCRICAO VARCHAR(40), QUANTIDADE NUMERIC(16,4))",
+            "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 10000) DO BEGIN "
+            "INSERT INTO FPRODUTO VALUES ('U' || :I, :I + 1, :I + 1, 'C' || MOD(:I * 7919, 10000), "
+            "'G' || MOD(:I, 7), 'PRODUTO ' || :I, :I * 1.5); I = I + 1; END END",
+            "CREATE INDEX FPRODUTO__OCODIGO_GRUPO ON FPRODUTO (CODIGO, GRUPO)",
+            "CREATE INDEX FPRODUTO__ONUMREGISTRO ON FPRODUTO (NUMREGISTRO)"}) {
+    if (!ok) return;
     TabelasSYS = {tabelaCATALOGADA(QStringLiteral("FPRODUTO"),
                                    QStringLiteral("Num;NUM_PRODUTO;N;8;0;Código;CODIGO;C;30;0;Grupo;GRUPO;C;24;0;"
                                                   "Descrição;DESCRICAO;C;40;0;Qtd;QUANTIDADE;N;16;4;"))};
     rUTILaddINDICE(TabelasSYS[0].INDICES, {QStringLiteral("CODIGO"), QStringLiteral("GRUPO")},
                    TabelasSYS[0].Tabela);
-    ok = true;
-  }
-  ~Ambiente() {
-    rDesconectarTODOSbancos();
-    rUTILliberarESTADO();
-    platform::setPresenter(nullptr);
   }
 };
 
