@@ -54,6 +54,13 @@ PropriedadeINDICE propriedadeDOindice(TTIPOsTABLEs Biblioteca, TTIPOsDADOs TipoD
 } // namespace
 
 TTs::TTs(QObject* AOwner) : TQsCOMUM(AOwner, QStringLiteral("TTs")) {
+  // The executor reaches back into this component only.
+  Executor.rSetINDEXname = TIPOprocedureMETHODstr(this, [this](const QString& i) { rSetINDEXname(i); });
+  Executor.rFieldEXISTs = TIPOfunctionBOOresultSTR(this, [this](const QString& c) { return rFieldEXISTs(c); });
+  Executor.rSetSERVER = TIPOprocedureMETHODint(this, [this](qint32 n) { rSetSERVER(n); });
+  Executor.rFirst = TIPOprocedureMETHOD(this, [this] { rFirst(); });
+  Executor.rClose = TIPOprocedureMETHOD(this, [this] { rClose(); });
+  Executor.rOPEN = TIPOprocedureMETHOD(this, [this] { rOpen(); });
   if (IniciouSYS == SistemaRODANDO) rCreateTABLE();
   rUTILregistrarDATASETcomponente(this, [this] { rClose(); });
 }
@@ -63,15 +70,7 @@ TTs::~TTs() {
   rClose();
 }
 
-void TTs::rCreateTABLE() {
-  const PerfilBIBLIOTECA& perfil = rPerfilBIBLIOTECA(TipoTABLEs);
-  if (!perfil.TemDATASET) return;
-  TDataSet*& slot = rObjetoDA(TipoTABLEs);
-  delete slot;
-  slot = new TDataSet(QString::fromLatin1(perfil.ClasseTABELA), this);
-  if (NUMEROdoSERVIDOR >= 0 && NUMEROdoSERVIDOR < ServidoresSYS.size())
-    slot->SetConnection(rNomeCONEXAO(NUMEROdoSERVIDOR));
-}
+void TTs::rCreateTABLE() { criarDATASET(true); }
 
 void TTs::rVERcreateTABLE() {
   if (!rObjetoDA(TipoTABLEs)) rCreateTABLE();
@@ -86,13 +85,6 @@ void TTs::rIniLIBRARY() {
   Executor.NOMEdaTABELA = NOMEdaTABELA;
   Executor.TipoTABLEs = TipoTABLEs;
   Executor.TipoDADOs = TipoDADOs;
-  if (Executor.rClose) return;  // the callbacks stay this component's once set
-  Executor.rSetINDEXname = TIPOprocedureMETHODstr(this, [this](const QString& i) { rSetINDEXname(i); });
-  Executor.rFieldEXISTs = TIPOfunctionBOOresultSTR(this, [this](const QString& c) { return rFieldEXISTs(c); });
-  Executor.rSetSERVER = TIPOprocedureMETHODint(this, [this](qint32 n) { rSetSERVER(n); });
-  Executor.rFirst = TIPOprocedureMETHOD(this, [this] { rFirst(); });
-  Executor.rClose = TIPOprocedureMETHOD(this, [this] { rClose(); });
-  Executor.rOPEN = TIPOprocedureMETHOD(this, [this] { rOpen(); });
 }
 
 // ---------------------------------------------------------------------------
@@ -186,24 +178,9 @@ bool TTs::rReOPEN() {
   }
 }
 
-bool TTs::rRefreshDADOs() {
-  try {
-    TDataSet* d = rDataSET();
-    if (!d) return false;
-    d->Refresh();
-    return true;
-  } catch (...) {
-    return false;
-  }
-}
+bool TTs::rRefreshDADOs() { return refrescarDATASET(); }
 
-bool TTs::rRefresh() {
-  if (!rRefreshDADOs()) {
-    rFirst();
-    rRefreshDADOs();
-  }
-  return true;
-}
+bool TTs::rRefresh() { return refrescarDEnovo(); }
 
 // ---------------------------------------------------------------------------
 // Records

@@ -53,7 +53,8 @@ public:
   // rVERcreateTABLE only when the slot is empty.
   void rCreateTABLE();
   void rVERcreateTABLE();
-  // Points the executor at this component: names, kinds and the callbacks.
+  // Points the executor at this component's names and kinds (its callbacks reach this
+  // component from construction on).
   void rIniLIBRARY();
 
   // ---- opening
