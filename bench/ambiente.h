@@ -8,9 +8,12 @@
 #include "platform/presenter.h"
 #include "tests/support/ambiente.h"
 
+#include <QApplication>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <initializer_list>
@@ -57,3 +60,13 @@ struct AmbienteFIREBIRD {
     q.exec(sql);
   }
 };
+
+// The main function of a data benchmark: offscreen Qt, then every benchmark.
+inline int rodarBENCHMARKs(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
