@@ -18,13 +18,8 @@ namespace {
 bool executarESTOQUE(TQsEPCA& Q, const QString& SQL, bool Transacao) {
   rRegistrarCOMANDO(SQL);
   if (!Transacao) return Q.rExecSQL(SQL, false);
-  Q.rBeginTRANSACAO();
-  const bool ok = Q.rExecSQL(SQL, false);
-  if (ok)
-    Q.rCommitTRANSACAO();
-  else
-    Q.rRollBackTRANSACAO();
-  return ok;
+  TransacaoCOMPONENTE transacao(Q);
+  return Q.rExecSQL(SQL, false) && transacao.Confirmar();
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "data/conexoes.h"
 #include "data/estoque.h"
 #include "data/fv2.h"
+#include "data/mensagens.h"
 #include "data/storedproc.h"
 #include "data/tqsepca.h"
 
@@ -184,12 +185,9 @@ void alargar(TQsEPCA& Q, const ArrayString& CAMPOs, const ArrayString& TAMANHOs,
     const ArrayInteger servidores = Q.DataBASEs;
     for (qint32 s : servidores) {
       Q.rSetSERVER(s);
-      Q.rBeginTRANSACAO();
       rRegistrarCOMANDO(sql);
-      if (Q.rExecSQL(sql, true))
-        Q.rCommitTRANSACAO();
-      else
-        Q.rRollBackTRANSACAO();
+      TransacaoCOMPONENTE transacao(Q);
+      if (Q.rExecSQL(sql, true) && !transacao.Confirmar()) rAvisarFALHAcomando(true, sql, transacao.Erro());
     }
   }
 }

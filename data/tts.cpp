@@ -143,18 +143,16 @@ void TTs::rAppendBLANK() {
     try {
       rClose();
       rSoOPEN();
-      TQsCOMUM::rBeginTRANSACAO();
+      TransacaoCOMPONENTE transacao(*this);
       rAppend();
       rDataSET()->FieldByName(IDENTIFICADOR)->SetAsString(PlaceholderUNIVERSALsys);
       rPost();
-      TQsCOMUM::rCommitTRANSACAO();
-      return;
+      if (transacao.Confirmar()) return;
     } catch (...) {
       try {
-        if (TDataSet* d = rDataSET(); d && d->State() != dsBrowse && d->Active()) d->Cancel();
+        if (TDataSet* d = rDataSET(); d && d->Active() && d->State() != dsBrowse) d->Cancel();
       } catch (...) {
       }
-      TQsCOMUM::rRollBackTRANSACAO();
     }
   }
 }
