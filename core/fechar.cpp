@@ -10,6 +10,7 @@
 #include "platform/programend.h"
 
 #include <QApplication>
+#include <QWidget>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QSystemTrayIcon>

@@ -2,12 +2,14 @@
 // The system-wide state: every subsystem reads and writes these directly, on the
 // main thread only. The start-up procedure fills them (rUTILprepararESTADO) and the
 // end of the program clears them (rUTILliberarESTADO).
+#include "core/controlregs.h"
 #include "core/types.h"
 
 #include <QPointer>
-#include <QWidget>
 
 #include <array>
+
+class QWidget;
 
 // ---------------------------------------------------------------------------
 // The state, one record per subject. Each record's member initialisers are the

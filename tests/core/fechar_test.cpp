@@ -10,6 +10,7 @@
 #include "tests/support/fixture.h"
 
 #include <QCoreApplication>
+#include <QWidget>
 #include <QDir>
 #include <QFileInfo>
 #include <QPixmap>
