@@ -78,19 +78,6 @@ void rUTILpastaMEUSDOCS(QString& Pasta) {
 
 void rUTILversaoWINDOWS(QString& Familia) { Familia = QStringLiteral("ERRO"); }
 
-QString rUTILarquivoREGISTRO() {
-  const QString pasta = DirLOCALsys.isEmpty() ? platform::programFolder() : platform::withSlash(DirLOCALsys);
-  return pasta + QStringLiteral("REGISTRO.INI");
-}
-
-void rUTILgravarREGISTRO(const QString& Chave, const QString& Nome, const QString& Valor) {
-  platform::IniFile(rUTILarquivoREGISTRO()).setValue(Chave, Nome, Valor);
-}
-
-void rUTILlerREGISTRO(const QString& Chave, const QString& Nome, QString& Valor) {
-  Valor = platform::IniFile(rUTILarquivoREGISTRO()).value(Chave, Nome);
-}
-
 void rUTILpastaCOMbarra(const QString& Caminho, QString& Pasta) {
   const QString c = platform::normalisedPath(Caminho);
   Pasta = c.left(c.lastIndexOf(u'/') + 1);

@@ -6,6 +6,8 @@
 // here: their routines answer what they answer when those are missing. The registry
 // is an INI file of the local folder ("REGISTRO.INI"): one section per key, one
 // entry per value, names compared without regard to case.
+#include "core/registro.h"
+
 #include <QString>
 
 // The Windows folder: always empty here.
@@ -19,14 +21,6 @@ void rUTILpastaMEUSDOCS(QString& Pasta);
 // The Windows family: "WINDOWS 3.1", "WINDOWS 95-98", "WINDOWS NT", or "ERRO" for any
 // other platform (this one).
 void rUTILversaoWINDOWS(QString& Familia);
-
-// The file holding the registry values: the local folder (the program folder before
-// start-up) + "REGISTRO.INI".
-QString rUTILarquivoREGISTRO();
-// Writes a text value of a key (created when missing); every failure is ignored.
-void rUTILgravarREGISTRO(const QString& Chave, const QString& Nome, const QString& Valor);
-// Reads a text value; empty when missing or on any failure.
-void rUTILlerREGISTRO(const QString& Chave, const QString& Nome, QString& Valor);
 
 // The folder part of the path (up to its last "/"), ending in "/" when not empty.
 void rUTILpastaCOMbarra(const QString& Caminho, QString& Pasta);
