@@ -48,6 +48,16 @@ void rUTILfecharSISTEMA() {
   }
 }
 
+void rUTILfecharAOsinal(bool Ligar) {
+  if (!Ligar) {
+    platform::stopWatchingTerminationSignals();
+    return;
+  }
+  platform::watchTerminationSignals([](int) {
+    if (!FechandoSYS) rUTILfecharSISTEMA();
+  });
+}
+
 void rUTILterminarJA() {
   platform::programEnd().quit(0);
   platform::programEnd().halt(0);

@@ -1,6 +1,7 @@
 #include "core/state.h"
 
 #include "core/deferred.h"
+#include "core/fechar.h"
 #include "core/inifiles.h"
 #include "core/maquina.h"
 #include "core/pastas.h"
@@ -201,6 +202,7 @@ void rUTILprepararESTADO(const PastasSISTEMA& pastas) {
 
   TfrmUTIL::criar();
   estadoSUPORTE();
+  rUTILfecharAOsinal(true);
 
   // Folders not given by the caller come from Rodavo2.INI.
   PastasSISTEMA lidas = pastas;
@@ -244,6 +246,7 @@ void rUTILprepararESTADO(const PastasSISTEMA& pastas) {
 }
 
 void rUTILliberarESTADO() {
+  rUTILfecharAOsinal(false);
   TfrmUTIL::destruir();
   PastasESTADO = EstadoPASTAS{};
   ServidoresESTADO = EstadoSERVIDORES{};
