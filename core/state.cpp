@@ -9,6 +9,8 @@
 #include "platform/paths.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 EstadoPASTAS PastasESTADO;
 EstadoSERVIDORES ServidoresESTADO;
@@ -188,10 +190,16 @@ void rUTILdefinirPASTAS(const PastasSISTEMA& pastas) {
   DirLOCALsys = pastaOU(pastas.DirLOCAL, DirSYS);
   DirDADOSsys = pastaOU(pastas.DirDADOS, DirSYS);
 
+  // A temporary folder the program makes is marked as its own: its clean-up may empty it.
+  const bool temporariaNOVA = !QFileInfo(DirTEMPsys).exists();
   for (const QString& p : {DirBACKUPsys, DirICONEsSYS, DirBITMAPsSYS, DirSTARTsys, DirSTRUCTsys,
                            DirTEXTOsys, DirREGsINIsys, DirBANCOsSYS, DirEXCELsys, DirEMAILsSYS,
                            DirZIPsSYS, DirTEMPsys, DirTEMPtempSYS, DirLOCALsys, DirDADOSsys})
     criarPASTA(p);
+  if (temporariaNOVA && QDir(DirTEMPsys).exists()) {
+    QFile marca(DirTEMPsys + MarcaTEMPORARIAsys);
+    if (marca.open(QIODevice::WriteOnly)) marca.close();
+  }
 }
 
 void rUTILprepararESTADO(const PastasSISTEMA& pastas) {

@@ -139,6 +139,7 @@ struct EstadoSISTEMA {
   NotifyIconDATA IconeBANDEJAsys;
   std::array<QString, 4> DataEXTENSOsys{};
   FormatoSISTEMA FormatoSYS;
+  bool AvisoTEMPORARIAdado = false;  // the user was told the temporary folder is not cleaned
 };
 extern EstadoSISTEMA SistemaESTADO;
 
@@ -259,6 +260,9 @@ inline constexpr qint32 SistemaRODANDO = 2002;
 
 // The user marker before anybody logs in.
 inline const QString SemUSUARIOsys = QStringLiteral("Qnzv & Wfgqpdn $ Hph # Zmeixm");
+
+// The file that marks a temporary folder the program created, which its clean-up may empty.
+inline const QString MarcaTEMPORARIAsys = QStringLiteral(".kovamar-temporaria");
 
 // The empty-list marker text.
 inline const QString VAZIOsys = QStringLiteral("VAZIO");
