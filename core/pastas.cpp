@@ -9,6 +9,7 @@
 #include "platform/inifile.h"
 #include "platform/paths.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -40,6 +41,21 @@ bool protegido(const QString& nome) {
   return false;
 }
 
+// The registry key of the temporary folders the program created; one value per folder,
+// named by a hash of its canonical path.
+const QString ChaveTEMPORARIAs = QStringLiteral("Software\\Kovamar\\PastasTemporarias");
+
+QString nomeMARCA(const QString& canonica) {
+  return QStringLiteral("P") +
+         QString::fromLatin1(QCryptographicHash::hash(canonica.toUtf8(), QCryptographicHash::Sha1).toHex());
+}
+
+bool marcada(const QString& canonica) {
+  QString valor;
+  rUTILlerREGISTRO(ChaveTEMPORARIAs, nomeMARCA(canonica), valor);
+  return !valor.isEmpty();
+}
+
 // Whether the folder (canonical) is the other one or lies inside it.
 bool dentroDE(const QString& pasta, const QString& outra) {
   return pasta == outra || outra == QLatin1String("/") || pasta.startsWith(outra + u'/');
@@ -64,7 +80,7 @@ QString recusaTEMPORARIA(const QString& pasta) {
   if (pastasPROIBIDAs().contains(c)) return QStringLiteral("é a raiz, a pasta do usuário ou a pasta do programa");
   const bool propria = (!DirTRABsys.isEmpty() && c == canonica(DirTRABsys + QStringLiteral("Temp"))) ||
                        (!DirSYS.isEmpty() && c == canonica(DirSYS + QStringLiteral("Temp")));
-  if (!propria && !QFileInfo::exists(pasta + MarcaTEMPORARIAsys))
+  if (!propria && !marcada(c))
     return QStringLiteral("não é a pasta temporária do próprio programa");
   for (const QString& dados : pastasDADOS()) {
     const QString d = canonica(dados);
@@ -120,6 +136,11 @@ void rUTILpastaCOMbarra(const QString& Caminho, QString& Pasta) {
 }
 
 void rUTILlerTXT2(const QString& Arquivo, QString& Texto) { rUTILlerTXT(Arquivo, Texto); }
+
+void rUTILmarcarTEMPORARIA(const QString& Pasta) {
+  const QString c = canonica(Pasta);
+  if (!c.isEmpty()) rUTILgravarREGISTRO(ChaveTEMPORARIAs, nomeMARCA(c), QStringLiteral("1"));
+}
 
 void rUTILlimparTEMPORARIOs() {
   if (DirTEMPsys.trimmed().isEmpty()) return;

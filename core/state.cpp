@@ -9,7 +9,6 @@
 #include "platform/paths.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 EstadoPASTAS PastasESTADO;
@@ -190,16 +189,14 @@ void rUTILdefinirPASTAS(const PastasSISTEMA& pastas) {
   DirLOCALsys = pastaOU(pastas.DirLOCAL, DirSYS);
   DirDADOSsys = pastaOU(pastas.DirDADOS, DirSYS);
 
-  // A temporary folder the program makes is marked as its own: its clean-up may empty it.
+  // A temporary folder the program makes elsewhere is marked: its clean-up may empty it.
   const bool temporariaNOVA = !QFileInfo(DirTEMPsys).exists();
   for (const QString& p : {DirBACKUPsys, DirICONEsSYS, DirBITMAPsSYS, DirSTARTsys, DirSTRUCTsys,
                            DirTEXTOsys, DirREGsINIsys, DirBANCOsSYS, DirEXCELsys, DirEMAILsSYS,
                            DirZIPsSYS, DirTEMPsys, DirTEMPtempSYS, DirLOCALsys, DirDADOSsys})
     criarPASTA(p);
-  if (temporariaNOVA && QDir(DirTEMPsys).exists()) {
-    QFile marca(DirTEMPsys + MarcaTEMPORARIAsys);
-    if (marca.open(QIODevice::WriteOnly)) marca.close();
-  }
+  const bool propria = DirTEMPsys == DirSYS + "Temp/" || DirTEMPsys == DirTRABsys + "Temp/";
+  if (temporariaNOVA && !propria && QDir(DirTEMPsys).exists()) rUTILmarcarTEMPORARIA(DirTEMPsys);
 }
 
 void rUTILprepararESTADO(const PastasSISTEMA& pastas) {

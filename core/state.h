@@ -261,9 +261,6 @@ inline constexpr qint32 SistemaRODANDO = 2002;
 // The user marker before anybody logs in.
 inline const QString SemUSUARIOsys = QStringLiteral("Qnzv & Wfgqpdn $ Hph # Zmeixm");
 
-// The file that marks a temporary folder the program created, which its clean-up may empty.
-inline const QString MarcaTEMPORARIAsys = QStringLiteral(".kovamar-temporaria");
-
 // The empty-list marker text.
 inline const QString VAZIOsys = QStringLiteral("VAZIO");
 
