@@ -5,6 +5,7 @@
 #include "core/inifiles.h"
 #include "core/maquina.h"
 #include "core/pastas.h"
+#include "core/suporte.h"
 #include "core/tdatetime.h"
 #include "platform/paths.h"
 
@@ -170,6 +171,8 @@ void estadoSUPORTE() {
 
 } // namespace
 
+void rUTILestadoSUPORTE() { estadoSUPORTE(); }
+
 void rUTILdefinirPASTAS(const PastasSISTEMA& pastas) {
   DirTRABsys = pastaOU(pastas.DirTRAB, DirSYS);
   if (!criarPASTA(DirTRABsys)) DirTRABsys = DirSYS;
@@ -207,6 +210,7 @@ void rUTILprepararESTADO(const PastasSISTEMA& pastas) {
 
   TfrmUTIL::criar();
   estadoSUPORTE();
+  TfrmSuporte::criar();
   rUTILfecharAOsinal(true);
 
   // Folders not given by the caller come from Rodavo2.INI.
@@ -252,6 +256,7 @@ void rUTILprepararESTADO(const PastasSISTEMA& pastas) {
 
 void rUTILliberarESTADO() {
   rUTILfecharAOsinal(false);
+  TfrmSuporte::destruir();
   TfrmUTIL::destruir();
   PastasESTADO = EstadoPASTAS{};
   ServidoresESTADO = EstadoSERVIDORES{};
