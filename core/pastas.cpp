@@ -61,10 +61,11 @@ bool dentroDE(const QString& pasta, const QString& outra) {
   return pasta == outra || outra == QLatin1String("/") || pasta.startsWith(outra + u'/');
 }
 
-// The data folders: the system's and every server's.
+// The data folders: the system's and every database server's. Server 0, the local work
+// tables, keeps its scratch tables in the temporary folder by design.
 QStringList pastasDADOS() {
   QStringList r{DirDADOSsys};
-  for (const REGservidores& s : std::as_const(ServidoresSYS)) r << s.DirDADOS;
+  for (qsizetype n = 1; n < ServidoresSYS.size(); ++n) r << ServidoresSYS[n].DirDADOS;
   r.removeAll(QString());
   return r;
 }
