@@ -1,5 +1,6 @@
 #include "platform/firebird.h"
 #include "platform/programend.h"
+#include "tests/programas_teste.h"
 #include "tests/support/firebird_fixture.h"
 
 #include <QCoreApplication>
