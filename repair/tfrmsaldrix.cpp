@@ -35,6 +35,8 @@ TDigite* novoDIGITE(QWidget* Pai, const QString& Info, const QString& Valor, boo
   if (!Maiusculas) d->ME->CharCase = TME::ecNormal;
   d->ME->ClearVALUE = Valor;
   d->ME->setText(Valor);
+  // The frame lays itself out from the definition; the form's layout keeps that size.
+  d->setFixedSize(d->size());
   return d;
 }
 
