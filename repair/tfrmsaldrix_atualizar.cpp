@@ -30,6 +30,9 @@ const QString NomeASSINATURA = QStringLiteral("ManifestoUpDATE.SIG");
 const QString ListaSCHEMAs = QStringLiteral("ListaSCHEMAs.TXT");
 const QString ListaIBPTax = QStringLiteral("TabelaIBPTax.TXT");
 const QString ListaMAIS = QStringLiteral("AtualizaMAIS.TXT");
+const QString SecaoATUALIZACAO = QStringLiteral("ATUALIZACAO");
+const QStringList ChavesATUALIZACAO = {QStringLiteral("SiteHTTP"), QStringLiteral("SiteFTP"),
+                                       QStringLiteral("ChavePUBLICA"), QStringLiteral("CertificadoCA")};
 const QString SeparadorSERVIDOR = QStringLiteral("\\==\\");
 const QStringList ChavesSERVIDOR = {
     QStringLiteral("DirDADOS"), QStringLiteral("AliasNAME"), QStringLiteral("TipoARQUIVO"),
@@ -145,14 +148,33 @@ void TfrmSaldrix::rBaixarARQUIVOsSISTEMA(QStringList& Falhas) {
     rUTILapagarFORCADO(W + L + QStringLiteral(".MI"));
     rUTILapagarFORCADO(W + L + QStringLiteral(".MI.ZIP"));
   }
-  QStringList Servidores;
-  if (SobreESCREVER) rGuardarSERVIDORES(Servidores);
   for (const EntradaMANIFESTO& e : ManifestoUPDATE.Entradas) {
     if (CANCEL) return;
     if (e.Nome.compare(ListaSCHEMAs, Qt::CaseInsensitive) == 0 ||
         e.Nome.compare(ListaIBPTax, Qt::CaseInsensitive) == 0 ||
         e.Nome.compare(ListaMAIS, Qt::CaseInsensitive) == 0)
       continue;
+    if (e.Nome.compare(QStringLiteral("Rodavo2.INI"), Qt::CaseInsensitive) == 0) {
+      // A fresh settings file keeps the servers and the update's own settings.
+      QStringList Servidores;
+      QStringList Atualizacao;
+      if (SobreESCREVER) {
+        rGuardarSERVIDORES(Servidores);
+        for (const QString& Chave : ChavesATUALIZACAO) {
+          QString Valor;
+          rUTILlerINIsistema(SecaoATUALIZACAO, Chave, Valor);
+          Atualizacao.append(Valor);
+        }
+      }
+      rBaixarARQUIVO(Falhas, e.Nome, false);
+      if (SobreESCREVER) {
+        rRestaurarSERVIDORES(Servidores);
+        for (int k = 0; k < ChavesATUALIZACAO.size(); ++k)
+          if (!Atualizacao[k].isEmpty())
+            rUTILgravarINIsistema(SecaoATUALIZACAO, ChavesATUALIZACAO[k], Atualizacao[k]);
+      }
+      continue;
+    }
     switch (e.modo) {
     case EntradaMANIFESTO::SeFALTAR: rBaixarARQUIVO(Falhas, e.Nome, false); break;
     case EntradaMANIFESTO::Sempre: rBaixarARQUIVO(Falhas, e.Nome, true); break;
@@ -160,7 +182,6 @@ void TfrmSaldrix::rBaixarARQUIVOsSISTEMA(QStringList& Falhas) {
     case EntradaMANIFESTO::Lista: break;
     }
   }
-  if (SobreESCREVER) rRestaurarSERVIDORES(Servidores);
   rUTILgravarINIsistema(QStringLiteral("SERVIDOR0"), QStringLiteral("MetodoACESSO"), QStringLiteral("DATAaccess"));
   rUTILgravarINIsistema(QStringLiteral("SERVIDOR0"), QStringLiteral("TipoARQUIVO"), QStringLiteral("ClientDATAset"));
   rBaixarLISTA(Falhas, ListaSCHEMAs, QStringLiteral("Schemas/"));
@@ -239,7 +260,12 @@ bool TfrmSaldrix::rUpDATE(bool Forcar) {
     for (const char* Nome : {"CAMPOS.INI", "INDICES.INI", "TAMANHO.INI"})
       rUTILapagarEcopia(W + QString::fromLatin1(Nome), true, false);
     rUTILapagarMASCARA(W + QStringLiteral("Struct/"), QStringLiteral("*.STC"), true);
-    for (const QString& Nome : Falhas) rBaixarARQUIVO(FalhasUPDATE, Nome, false);
+    // Each failure is tried once more in its own mode, so that a file kept only
+    // because its new copy failed stays on the list.
+    for (const QString& Nome : Falhas) {
+      const EntradaMANIFESTO* e = ManifestoUPDATE.entrada(Nome);
+      rBaixarARQUIVO(FalhasUPDATE, Nome, e && e->modo != EntradaMANIFESTO::SeFALTAR);
+    }
     if (ManifestoUPDATE.entrada(ListaMAIS) && rBaixarARQUIVO(FalhasUPDATE, ListaMAIS, true)) {
       const QStringList Pecas = lerTEXTO(W + ListaMAIS).split(QStringLiteral("=-="));
       for (int i = 1; i < Pecas.size(); ++i) {
