@@ -20,8 +20,9 @@
 #include "repair/valores.h"
 
 #include <QCheckBox>
-#include <QCryptographicHash>
 #include <QDateTime>
+
+#include <cstring>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -32,11 +33,21 @@ namespace {
 const QString SecaoSISTEMA = QStringLiteral("SISTEMA");
 const QString TituloMAIN = QStringLiteral("Versão 3.1");
 
-QByteArray resumo(const QString& Arquivo) {
-  QFile f(Arquivo);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  QCryptographicHash h(QCryptographicHash::Sha256);
-  return h.addData(&f) ? h.result() : QByteArray();
+// Copies the file and reads the copy back against the original; false (and no copy
+// left) unless both hold the same bytes.
+bool copiarCONFERIDO(const QString& Origem, const QString& Destino) {
+  if (!QFile::copy(Origem, Destino)) return false;
+  QFile a(Origem), b(Destino);
+  bool Iguais = a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly) && a.size() > 0 &&
+                a.size() == b.size();
+  constexpr qint64 Bloco = 4 << 20;
+  QByteArray x(Bloco, Qt::Uninitialized), y(Bloco, Qt::Uninitialized);
+  while (Iguais && !a.atEnd()) {
+    const qint64 n = a.read(x.data(), Bloco);
+    Iguais = n > 0 && b.read(y.data(), n) == n && std::memcmp(x.constData(), y.constData(), static_cast<size_t>(n)) == 0;
+  }
+  if (!Iguais) QFile::remove(Destino);
+  return Iguais;
 }
 
 // The file of that name in the folder, whatever its letter case; empty when absent.
@@ -137,8 +148,7 @@ bool TfrmSaldrix::rCorrigirPASTA(const QString& F, const QString& D, const QStri
   const QString Copia = nomeLIVRE(PastaDIA + QFileInfo(D).completeBaseName(),
                                   QLatin1Char('.') + QFileInfo(D).suffix());
   rMensagemLOCAL(16, QStringLiteral("Criando  copia  de  segurança  adicional .. ") + Copia);
-  const QByteArray Original = resumo(Banco);
-  if (Original.isEmpty() || !QFile::copy(Banco, Copia) || resumo(Copia) != Original)
+  if (!copiarCONFERIDO(Banco, Copia))
     return erro(QStringLiteral("NÃO  FOI  POSSIVEL  CRIAR  A  COPIA  DE  SEGURANÇA"));
   if (CANCEL) return false;
 
