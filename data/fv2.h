@@ -60,6 +60,12 @@ public:
   // Only MySQL, Firebird, InterBase, SQL Server and Access databases (TipoDADOsSYS)
   // insert; with any other kind the result is empty.
   QString rInsert(const QString& ioTABELA, const ArrayString& CAMPOs, const ArrayString& CONTEUDOs);
+  // The repair utility's build of the insert (InsertSOBREplaceholderSYS): with the
+  // edit-bar list not empty and the table holding the placeholder record, the insert
+  // writes over that record under a new universal key, which the current slot keeps
+  // together with the placeholder's record number. Feito: the placeholder was there.
+  QString rInsertSOBREplaceholder(const QString& Tabela, const ArrayString& CAMPOs,
+                                  const ArrayString& CONTEUDOs, bool& Feito);
   // INFOReplace: name, value, name, value ...
   QString rInsert(const QString& ioTABELA, const ArrayString& INFOReplace);
   // One record per item of the documents whose CHAVE is CHAVE: CampoCHAVE = ContemCHAVE,
@@ -205,3 +211,6 @@ private:
 extern TfV2* fV2;
 // Makes the SQL services when they do not exist yet; gives them.
 TfV2* rVERcreateFV2();
+
+// Set by the repair utility: its inserts write over the placeholder record.
+extern bool InsertSOBREplaceholderSYS;

@@ -1,5 +1,6 @@
 // Saldrix: the repair and update utility.
 #include "core/state.h"
+#include "data/fv2.h"
 #include "platform/firebird.h"
 #include "platform/paths.h"
 #include "repair/tfrmsaldrix.h"
@@ -10,6 +11,8 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   if (DirSYS.isEmpty()) DirSYS = platform::programFolder();
+  // The utility's builds of the shared services.
+  InsertSOBREplaceholderSYS = true;
   // The password comes in the environment; an argument is still taken. It is removed
   // from the environment so that no program started from here inherits it.
   QStringList Argumentos = app.arguments().mid(1);
