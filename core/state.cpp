@@ -4,6 +4,7 @@
 #include "core/inifiles.h"
 #include "core/maquina.h"
 #include "core/pastas.h"
+#include "core/suporte.h"
 #include "core/tdatetime.h"
 #include "platform/paths.h"
 
@@ -194,6 +195,7 @@ void rUTILprepararESTADO(const PastasSISTEMA& pastas) {
 
   TfrmUTIL::criar();
   estadoSUPORTE();
+  TfrmSuporte::criar();
 
   // Folders not given by the caller come from Rodavo2.INI.
   PastasSISTEMA lidas = pastas;
@@ -237,6 +239,7 @@ void rUTILprepararESTADO(const PastasSISTEMA& pastas) {
 }
 
 void rUTILliberarESTADO() {
+  TfrmSuporte::destruir();
   TfrmUTIL::destruir();
   for (QString* s : {&DirSYS, &DirTRABsys, &DirBACKUPsys, &DirICONEsSYS, &DirBITMAPsSYS, &DirSTARTsys,
                      &DirTEMPsys, &DirTEMPtempSYS, &DirSTRUCTsys, &DirLOCALsys, &DirTEXTOsys,
