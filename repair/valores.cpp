@@ -1,6 +1,7 @@
 #include "repair/valores.h"
 
 #include "core/inifiles.h"
+#include "core/valoresinternos.h"
 
 #include <QCryptographicHash>
 
@@ -20,15 +21,19 @@ int CodigoSAIDA = 0;
 
 } // namespace
 
-// The values below are the installation's defaults until the built-in value store
-// holds them.
-QString rSALDRIXsenhaMANUTENCAO() { return QStringLiteral("58716925"); }
-QString rSALDRIXusuarioADMIN() { return QStringLiteral("SYSDBA"); }
-QString rSALDRIXsenhaADMIN() { return QString(); }
-QString rSALDRIXusuarioRESERVA() { return QStringLiteral("SYSDBA"); }
-QString rSALDRIXsenhaRESERVA() { return QStringLiteral("pondvirel"); }
-QString rSALDRIXusuarioFTP() { return QString(); }
-QString rSALDRIXsenhaFTP() { return QString(); }
+QString rSALDRIXsenhaMANUTENCAO() { return rUTILvalorINTERNO(ValorSENHAmanutencao); }
+QString rSALDRIXusuarioADMIN() { return rUTILvalorINTERNO(ValorUSUARIOadministrador); }
+QString rSALDRIXsenhaADMIN() { return rUTILvalorINTERNO(ValorSENHAadministrador); }
+QString rSALDRIXusuarioRESERVA() {
+  const QString Valor = rUTILvalorINTERNO(ValorUSUARIOreserva);
+  return Valor.isEmpty() ? QStringLiteral("SYSDBA") : Valor;
+}
+QString rSALDRIXsenhaRESERVA() {
+  const QString Valor = rUTILvalorINTERNO(ValorSENHAreserva);
+  return Valor.isEmpty() ? QStringLiteral("pondvirel") : Valor;
+}
+QString rSALDRIXusuarioFTP() { return rUTILvalorINTERNO(ValorUSUARIOftp); }
+QString rSALDRIXsenhaFTP() { return rUTILvalorINTERNO(ValorSENHAftp); }
 
 bool rSALDRIXtextosIGUAIS(const QString& a, const QString& b) {
   // Digests of equal length, so the comparison takes the same time wherever the

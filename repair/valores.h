@@ -6,7 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
-// The maintenance password that the main program hands over (default "58716925").
+// The maintenance password that the main program hands over (value 30 of the
+// built-in value store).
 QString rSALDRIXsenhaMANUTENCAO();
 // Compares a typed password with the maintenance password in constant time. An empty
 // stored password never passes.
@@ -14,14 +15,17 @@ bool rSALDRIXsenhaCONFERE(const QString& Digitada);
 // Constant-time comparison of two texts (their lengths are not hidden).
 bool rSALDRIXtextosIGUAIS(const QString& a, const QString& b);
 
-// The login of the first run of a Firebird tool on a server database, and the
-// fall-back login tried only after that run was refused for its credentials.
+// The login of the first run of a Firebird tool on a server database (values 2 and 1
+// of the built-in value store), and the fall-back login tried only after that run was
+// refused for its credentials (values 32 and 31; "SYSDBA" and "pondvirel" when unset).
+inline constexpr qint32 ValorSENHAreserva = 31;
+inline constexpr qint32 ValorUSUARIOreserva = 32;
 QString rSALDRIXusuarioADMIN();
 QString rSALDRIXsenhaADMIN();
 QString rSALDRIXusuarioRESERVA();
 QString rSALDRIXsenhaRESERVA();
 
-// The FTP account of the maker's endpoint (empty: anonymous).
+// The FTP account of the maker's endpoint (values 26 and 27; empty: anonymous).
 QString rSALDRIXusuarioFTP();
 QString rSALDRIXsenhaFTP();
 

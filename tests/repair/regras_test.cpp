@@ -4,6 +4,7 @@
 #include "repair/ferramentas.h"
 #include "repair/manifesto.h"
 #include "repair/valores.h"
+#include "core/valoresinternos.h"
 #include "tests/repair/saldrix_fixture.h"
 
 #include <QTemporaryDir>
@@ -71,10 +72,18 @@ TEST(SaldrixRegras, RemoverItensPorConteudo) {
   EXPECT_EQ(Acentos, (ArrayString{"/x/agua/", "/x/outra/"}));
 }
 
-TEST(SaldrixRegras, SenhaComparadaPorInteiro) {
+TEST_F(SaldrixTest, SenhaDaManutencaoVemDoArmazem) {
   EXPECT_TRUE(rSALDRIXsenhaCONFERE(QStringLiteral("58716925")));
   for (const char* Errada : {"", "5871692", "587169250", "58716926", " 58716925"})
     EXPECT_FALSE(rSALDRIXsenhaCONFERE(QString::fromLatin1(Errada))) << Errada;
+  // A password set in the store replaces the default; it is kept scrambled.
+  ASSERT_TRUE(rUTILgravarVALORinterno(ValorSENHAmanutencao, QStringLiteral("Nova#7")));
+  EXPECT_TRUE(rSALDRIXsenhaCONFERE(QStringLiteral("Nova#7")));
+  EXPECT_FALSE(rSALDRIXsenhaCONFERE(QStringLiteral("58716925")));
+  EXPECT_FALSE(ler(rUTILarquivoVALORESinternos()).contains("Nova#7"));
+  // An emptied password lets nobody in.
+  ASSERT_TRUE(rUTILgravarVALORinterno(ValorSENHAmanutencao, QString()));
+  EXPECT_FALSE(rSALDRIXsenhaCONFERE(QString()));
 }
 
 TEST(SaldrixRegras, PastaDoDia) {
