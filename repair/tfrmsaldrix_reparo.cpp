@@ -251,7 +251,7 @@ void TfrmSaldrix::rFecharMAIN() {
   if (Principal.state() == QProcess::NotRunning) return;
   // Asked through its window's endpoint first, then by signal, then killed.
   platform::sendCommand(TituloMAIN, QStringLiteral("CLOSE"), rUTILpastaJANELAs(), 2000);
-  if (Principal.waitForFinished(10000)) return;
+  if (Principal.waitForFinished(5000)) return;
   Principal.terminate();
   if (Principal.waitForFinished(5000)) return;
   Principal.kill();

@@ -4,7 +4,8 @@
 //             the program folder (1 when "CAMPOS.INI" is there), makes the caches,
 //             opens the endpoint of its window "Versão 3.1", writes [SISTEMA]
 //             "EMSTART" = "N" to "Rodavo2.INI", and ends on "CLOSE" (notes "CLOSE")
-//             or SIGTERM (notes "TERM").
+//             or SIGTERM (notes "TERM"); with SALDRIX_STUB_SURDO set it notes "CLOSE"
+//             but stays.
 //   saldrix   a second copy of the utility: notes its arguments, whether
 //             SALDRIX_SENHA was in its environment, and its /proc command line in
 //             "saldrix_filho.log", then ends.
@@ -52,9 +53,10 @@ int main(int argc, char** argv) {
   Cache.close();
   platform::Endpoint Janela(QStringLiteral("Versão 3.1"));
   if (!Janela.open()) return 5;
-  QObject::connect(&Janela, &platform::Endpoint::closeRequested, &app, [&app] {
+  const bool Surdo = qEnvironmentVariableIsSet("SALDRIX_STUB_SURDO");
+  QObject::connect(&Janela, &platform::Endpoint::closeRequested, &app, [&app, Surdo] {
     anotar(QStringLiteral("kovamar_stub.log"), QStringLiteral("CLOSE"));
-    app.exit(0);
+    if (!Surdo) app.exit(0);
   });
   std::signal(SIGTERM, [](int) { Terminado = 1; });
   QTimer Sinal;

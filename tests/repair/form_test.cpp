@@ -130,3 +130,12 @@ TEST_F(SaldrixTest, SoEstruturaIniciaPrincipalSeisVezes) {
   EXPECT_EQ(lerINI("SISTEMA", "EXECPROCEDURE"), "S");
   EXPECT_EQ(caixas(), QStringList{"ARQUIVO  ATUALIZADO / CORRIGIDO  COM  SUCESSO"});
 }
+
+TEST_F(SaldrixTest, PrincipalQueNaoFechaRecebeSIGTERM) {
+  instalarSTUB("kovamar");
+  qputenv("SALDRIX_STUB_SURDO", "1");
+  TfrmSaldrix& f = criarFORM();
+  EXPECT_TRUE(f.rAtualizarESTRUTURA(0));
+  qunsetenv("SALDRIX_STUB_SURDO");
+  EXPECT_EQ(linhas(DirSYS + "kovamar_stub.log"), (QStringList{"START caches=0", "CLOSE", "TERM"}));
+}
