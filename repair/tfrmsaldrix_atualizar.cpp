@@ -257,9 +257,7 @@ bool TfrmSaldrix::rUpDATE(bool Forcar) {
     Fonte.setPointSize(16);
     mMENSAGEM->setFont(Fonte);
     const QString W = rPastaTRABALHO();
-    for (const char* Nome : {"CAMPOS.INI", "INDICES.INI", "TAMANHO.INI"})
-      rUTILapagarEcopia(W + QString::fromLatin1(Nome), true, false);
-    rUTILapagarMASCARA(W + QStringLiteral("Struct/"), QStringLiteral("*.STC"), true);
+    rApagarCACHEs();
     // Each failure is tried once more in its own mode, so that a file kept only
     // because its new copy failed stays on the list.
     for (const QString& Nome : Falhas) {

@@ -242,6 +242,7 @@ void TfrmSaldrix::rAjustarSEGUNDOs() {
 }
 
 void TfrmSaldrix::rApagarCACHEs() {
+  // The main program's schema-check caches: its next start checks every table again.
   for (const char* Nome : {"CAMPOS.INI", "INDICES.INI", "TAMANHO.INI"})
     rUTILapagarEcopia(DirBASE + QString::fromLatin1(Nome), true, false);
   rUTILapagarMASCARA(DirBASE + QStringLiteral("Struct/"), QStringLiteral("*.STC"), true);
