@@ -9,6 +9,8 @@
 #include "entry/tdigite.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -168,4 +170,45 @@ TEST_F(SaldrixReparoTest, BancoTruncadoFicaNoLugar) {
   const QStringList Dias = nomes(Dados, "Dia_*", QDir::Dirs);
   ASSERT_EQ(Dias.size(), 1);
   EXPECT_EQ(resumoDE(Dados + Dias[0] + "/fV2FDB.FDB"), Antes);
+}
+
+TEST_F(SaldrixReparoTest, CorrecaoAutomaticaCompleta) {
+  // The unattended run: two repairs with six starts of the main program between and
+  // after them, then the program ends.
+  ASSERT_TRUE(QFile::copy(bancoMODELO(), Dados + "fV2FDB.FDB"));
+  instalarSTUB("kovamar");
+  TfrmSaldrix& f = criarFORM({"CORRIGIR", "58716925"});
+  f.show();
+  ticks(2);
+  ASSERT_TRUE(f.TimerAUTO.isActive());
+  f.TimerAUTOTimer();
+  EXPECT_TRUE(mostrou("ARQUIVO  ATUALIZADO / CORRIGIDO  COM  SUCESSO")) << caixas().join('\n').toStdString();
+  EXPECT_EQ(linhasDE(Dados + "fV2FDB.FDB"), 100);
+  EXPECT_EQ(linhas(DirSYS + "kovamar_stub.log").filter("START").size(), 6);
+  EXPECT_EQ(nomes(Dados, "Dia_*.FDB", QDir::Files).size(), 2);
+  // gfix in the first repair only.
+  EXPECT_EQ(linhas(DirSYS + "ferramentas.log").filter("gfix").size(), 1);
+  EXPECT_EQ(lerINI("SISTEMA", "EMSTART"), "N");
+  EXPECT_EQ(lerINI("SISTEMA", "EXECPROCEDURE"), "S");
+  EXPECT_GT(fim.quits, 0);
+  EXPECT_EQ(rSALDRIXcodigoSAIDA(), 0);
+}
+
+TEST_F(SaldrixReparoTest, CancelarDuranteFerramenta) {
+  ASSERT_TRUE(QFile::copy(bancoMODELO(), Dados + "fV2FDB.FDB"));
+  // A backup that never ends on its own.
+  gravar(DirSYS + "bin/gbak", "#!/bin/sh\nexec sleep 60\n");
+  TfrmSaldrix& f = formREPARO();
+  QTimer::singleShot(500, &f, [&f] { f.bbCANCELClick(); });
+  QElapsedTimer Tempo;
+  Tempo.start();
+  f.sbCorrigirLOCAL->click();
+  EXPECT_LT(Tempo.elapsed(), 15000);
+  // The file stays in place (gfix has been over it) with its rows.
+  EXPECT_EQ(linhasDE(Dados + "fV2FDB.FDB"), 100);
+  EXPECT_TRUE(nomes(Dados, "Dia_*.FDB", QDir::Files).isEmpty());
+  EXPECT_TRUE(nomes(Dados, "fBAK*", QDir::Files).isEmpty());
+  EXPECT_FALSE(mostrou("COM  SUCESSO"));
+  EXPECT_EQ(lerINI("SISTEMA", "EMSTART"), "N");
+  EXPECT_EQ(lerINI("SISTEMA", "TEMPOSTART"), "N");
 }
