@@ -11,7 +11,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -301,20 +300,6 @@ bool rZIPdescompactar(const QString& Arquivo, const QString& Alvo) {
 void rUTILremoverITENs(const QString& texto, ArrayString& lista) {
   for (qint32 i = lista.size() - 1; i >= 0; --i)
     if (rUTILcontem(texto, lista[i])) lista.removeAt(i);
-}
-
-ArrayString rUTILsubPASTAs(const QString& Pasta) {
-  ArrayString Lista;
-  const QString Base = platform::withSlash(platform::normalisedPath(Pasta));
-  if (Base.isEmpty() || !QFileInfo(Base).isDir()) return Lista;
-  Lista.append(Base);
-  QStringList Abaixo;
-  QDirIterator it(Base, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
-                  QDirIterator::Subdirectories);
-  while (it.hasNext()) Abaixo.append(platform::withSlash(it.next()));
-  Abaixo.sort(Qt::CaseInsensitive);
-  Lista.append(Abaixo);
-  return Lista;
 }
 
 QString rSALDRIXpastaEXE(const QString& DirTRAB) {

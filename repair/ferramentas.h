@@ -60,8 +60,6 @@ bool rZIPdescompactar(const QString& Arquivo, const QString& Alvo);
 
 // Removes every entry that contains the text (both upper-cased, accents mapped).
 void rUTILremoverITENs(const QString& texto, ArrayString& lista);
-// The folder and every folder below it, each ending in "/", the folder first.
-ArrayString rUTILsubPASTAs(const QString& Pasta);
 
 // The work folder relative to the drive from a "DirTRAB" value ("C:\Quintara\" gives
 // "Quintara\"); "Quintara\" when the result does not name the product's folder.

@@ -11,6 +11,7 @@
 #include "core/programas.h"
 #include "core/programasnomes.h"
 #include "core/state.h"
+#include "core/subpastas.h"
 #include "core/tdatetime.h"
 #include "entry/tdigite.h"
 #include "platform/endpoint.h"
