@@ -4,6 +4,7 @@
 // structure.
 #include "repair/tfrmsaldrix.h"
 
+#include "app/frmmain.h"
 #include "core/arquivos.h"
 #include "core/boxes.h"
 #include "core/fechar.h"
@@ -32,7 +33,6 @@
 namespace {
 
 const QString SecaoSISTEMA = QStringLiteral("SISTEMA");
-const QString TituloMAIN = QStringLiteral("Versão 3.1");
 
 // Copies the file and reads the copy back against the original; false (and no copy
 // left) unless both hold the same bytes.
@@ -252,7 +252,7 @@ void TfrmSaldrix::rApagarCACHEs() {
 void TfrmSaldrix::rFecharMAIN() {
   if (Principal.state() == QProcess::NotRunning) return;
   // Asked through its window's endpoint first, then by signal, then killed.
-  platform::sendCommand(TituloMAIN, QStringLiteral("CLOSE"), rUTILpastaJANELAs(), 2000);
+  platform::sendCommand(TituloMAINsys, QStringLiteral("CLOSE"), rUTILpastaJANELAs(), 2000);
   if (Principal.waitForFinished(5000)) return;
   Principal.terminate();
   if (Principal.waitForFinished(5000)) return;
@@ -271,7 +271,7 @@ bool TfrmSaldrix::rAtualizarESTRUTURA(qint32 n) {
   bool ok = true;
   for (qint32 i = 0; i <= n && !CANCEL; ++i) {
     if (i == 0 || i == 2) rApagarCACHEs();
-    if (!rUTILexecutarEaguardar(Principal, Programa, TituloMAIN, 9)) {
+    if (!rUTILexecutarEaguardar(Principal, Programa, TituloMAINsys, 9)) {
       ok = false;
       break;
     }
