@@ -224,10 +224,13 @@ bool TfrmSaldrix::rCorrigirLOCAL(bool DelayFIX, bool MenOK) {
     if (!rCorrigirPASTA(F, QFileInfo(Banco).fileName(), Dia, DelayFIX, MenOK)) Todos = false;
   }
   const bool ok = Algum && Todos && !CANCEL;
+  const QString Nenhum =
+      QStringLiteral("NENHUM  ARQUIVO  ") + rNomeARQUIVO() + QStringLiteral("  ENCONTRADO  EM  ") + rPastaDADOS();
+  if (!Algum && !CANCEL) rMensagemMAIS(Nenhum);
   if (MenOK && !CANCEL) {
     if (ok) rMenBIGaviso(QStringLiteral("ARQUIVO(s)  CORRIGIDO(s)  COM  SUCESSO"));
     else if (!Algum)
-      rMenBIGaviso(QStringLiteral("NENHUM  ARQUIVO  ") + rNomeARQUIVO() + QStringLiteral("  ENCONTRADO  EM  ") + rPastaDADOS());
+      rMenBIGaviso(Nenhum);
     else
       rMenBIGaviso(QStringLiteral("HOUVE  UM  PROBLEMA  DURANTE  A  CORREÇÃO .. VEJA  AS  MENSAGENS"));
   }
