@@ -433,7 +433,7 @@ QString TfV2::rInsertSQLpadrao(const QString& NOMEdaTABELAsys, const QString& NO
 
 QString TfV2::rInsert(const QString& ioTABELA, const ArrayString& CAMPOs, const ArrayString& CONTEUDOs) {
   const QString tabela = rUTILtabelaDoSQL(ioTABELA);
-  if (InsertSOBREplaceholderSYS && insereNESTEtipo()) {
+  if (ServicosSALDRIXsys && insereNESTEtipo()) {
     bool feito = false;
     const QString chave = rInsertSOBREplaceholder(tabela, CAMPOs, CONTEUDOs, feito);
     if (feito) return chave;

@@ -60,7 +60,7 @@ public:
   // Only MySQL, Firebird, InterBase, SQL Server and Access databases (TipoDADOsSYS)
   // insert; with any other kind the result is empty.
   QString rInsert(const QString& ioTABELA, const ArrayString& CAMPOs, const ArrayString& CONTEUDOs);
-  // The repair utility's build of the insert (InsertSOBREplaceholderSYS): with the
+  // The repair utility's build of the insert (ServicosSALDRIXsys): with the
   // edit-bar list not empty and the table holding the placeholder record, the insert
   // writes over that record under a new universal key, which the current slot keeps
   // together with the placeholder's record number. Feito: the placeholder was there.
@@ -212,5 +212,6 @@ extern TfV2* fV2;
 // Makes the SQL services when they do not exist yet; gives them.
 TfV2* rVERcreateFV2();
 
-// Set by the repair utility: its inserts write over the placeholder record.
-extern bool InsertSOBREplaceholderSYS;
+// Set by the repair utility: the services behave as its builds do (inserts write over
+// the placeholder record).
+extern bool ServicosSALDRIXsys;

@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   if (DirSYS.isEmpty()) DirSYS = platform::programFolder();
   // The utility's builds of the shared services.
-  InsertSOBREplaceholderSYS = true;
+  ServicosSALDRIXsys = true;
   // The password comes in the environment; an argument is still taken. It is removed
   // from the environment so that no program started from here inherits it.
   QStringList Argumentos = app.arguments().mid(1);

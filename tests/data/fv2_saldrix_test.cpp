@@ -7,7 +7,7 @@
 class FV2PlaceholderTest : public FV2Test {
 protected:
   void TearDown() override {
-    InsertSOBREplaceholderSYS = false;
+    ServicosSALDRIXsys = false;
     FV2Test::TearDown();
   }
   int contar() const {
@@ -21,7 +21,7 @@ TEST_F(FV2PlaceholderTest, InsertSobreOPlaceholder) {
   base.exec(QStringLiteral("INSERT INTO FCLIENTE (IDENTIFICADORUNIVERSAL, NUMREGISTRO, NOME) VALUES ('AEBECEDEE', 9, '')"));
   const struct { bool Saldrix; int Linhas; } casos[] = {{false, 5}, {true, 4}};
   for (const auto& c : casos) {
-    InsertSOBREplaceholderSYS = c.Saldrix;
+    ServicosSALDRIXsys = c.Saldrix;
     if (!c.Saldrix) {
       // The main program's build adds a record and leaves the placeholder alone.
       servicos->rInsert(QStringLiteral("fCliente"), {"NOME"}, {"DORA"});

@@ -4,7 +4,7 @@
 #include "data/fv2.h"
 #include "data/leitura.h"
 
-bool InsertSOBREplaceholderSYS = false;
+bool ServicosSALDRIXsys = false;
 
 QString TfV2::rInsertSOBREplaceholder(const QString& Tabela, const ArrayString& CAMPOs,
                                       const ArrayString& CONTEUDOs, bool& Feito) {
