@@ -7,7 +7,10 @@
 #include "core/valoresinternos.h"
 #include "tests/repair/saldrix_fixture.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
+
+#include "platform/wait.h"
 
 #include <zip.h>
 
@@ -166,4 +169,18 @@ TEST(SaldrixZIP, EntradasForaDaPastaNuncaEscritas) {
   // A corrupt archive gives nothing.
   gravar(d.filePath("ruim.zip"), "PK\x03\x04 not a zip at all");
   EXPECT_FALSE(rZIPextrair(d.filePath("ruim.zip"), d.filePath("w/a/x")));
+}
+
+TEST_F(SaldrixTest, ProgramaSemJanelaIniciadoDeNovo) {
+  // A program whose window never appears is checked twice (n = 0), then started once
+  // more on the same handle.
+  gravar(DirSYS + "semjanela", QString("#!/bin/sh\necho x >> '%1'\nexec sleep 30\n").arg(DirSYS + "inicios.log").toUtf8());
+  QFile::setPermissions(DirSYS + "semjanela", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  QProcess p;
+  EXPECT_TRUE(rUTILexecutarEaguardar(p, DirSYS + "semjanela", "Janela que não existe", 0));
+  platform::pumpUntil([&] { return linhas(DirSYS + "inicios.log").size() >= 2; }, 5000);
+  EXPECT_EQ(linhas(DirSYS + "inicios.log").size(), 2);
+  EXPECT_EQ(p.state(), QProcess::Running);
+  p.kill();
+  p.waitForFinished(3000);
 }
