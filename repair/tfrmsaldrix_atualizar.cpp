@@ -76,6 +76,9 @@ bool TfrmSaldrix::rBaixarARQUIVO(QStringList& Falhas, const QString& Nome, bool 
     rUTILapagarFORCADO(Backup);
     const bool Havia = QFileInfo::exists(Local);
     if (Havia) QFile::setPermissions(Temporario, QFile::permissions(Local));
+    // The settings file holds the servers' logins: its owner's only.
+    if (e->Nome.compare(QStringLiteral("Rodavo2.INI"), Qt::CaseInsensitive) == 0)
+      QFile::setPermissions(Temporario, QFile::ReadOwner | QFile::WriteOwner);
     if (Havia && !QFile::rename(Local, Backup)) ok = false;
     if (ok && !QFile::rename(Temporario, Local)) {
       ok = false;

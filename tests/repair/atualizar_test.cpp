@@ -192,6 +192,9 @@ TEST_F(SaldrixAtualizarTest, ForcadoGuardaServidoresEPassaAoReparo) {
   EXPECT_EQ(f.FalhasUPDATE, QStringList{});
   EXPECT_EQ(ler(W + "presente.dll"), "do site");
   EXPECT_EQ(lerINI("SISTEMA", "Empresa"), "Nova");
+  const QFile::Permissions Modo = QFile::permissions(W + "Rodavo2.INI");
+  EXPECT_TRUE(Modo.testFlags(QFile::ReadOwner | QFile::WriteOwner));
+  EXPECT_FALSE(Modo & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther));
   for (int n = 1; n <= 4; ++n) {
     const QString s = QString("SERVIDOR%1").arg(n);
     EXPECT_EQ(lerINI(s, "DirDADOS"), QString("/dados%1/").arg(n));
