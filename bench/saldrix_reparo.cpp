@@ -1,53 +1,30 @@
 // The repair of a database file of about 100 MB (safety copy, gfix, backup, restore
 // and the swap) against plain "gbak -b" and "gbak -c" of the same file.
-#include "core/state.h"
+#include "bench/ambiente.h"
 #include "entry/tdigite.h"
-#include "platform/firebird.h"
-#include "platform/presenter.h"
 #include "repair/tfrmsaldrix.h"
 
-#include <QApplication>
-#include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QStandardPaths>
-#include <QTemporaryDir>
-
-#include <benchmark/benchmark.h>
-
-#include <cstdio>
 
 namespace {
 
+// A database file of about 120 MB, closed, and a data folder to repair copies of it in.
 struct Ambiente {
-  QTemporaryDir home;
+  AmbienteFIREBIRD base{"CREATE TABLE T (ID INTEGER NOT NULL PRIMARY KEY, TEXTO VARCHAR(900))"};
   QString modelo;
-  platform::ScriptedPresenter caixas;
   bool ok = false;
 
   Ambiente() {
-    qputenv("KOVAMAR_HOME", home.path().toUtf8());
-    platform::setPresenter(&caixas);
-    rUTILprepararESTADO();
-    QString erro;
-    modelo = home.filePath(QStringLiteral("modelo.fdb"));
-    if (!platform::prepareFirebird(home.path(), &erro) ||
-        !platform::createFirebirdDatabase(modelo, QStringLiteral("SYSDBA"), QStringLiteral("masterkey"), &erro) ||
-        !platform::openFirebird(QStringLiteral("m"), modelo, QStringLiteral("SYSDBA"), QStringLiteral("masterkey"), &erro)) {
-      std::fprintf(stderr, "Firebird: %s\n", qPrintable(erro));
-      return;
-    }
+    if (!base.ok) return;
+    QSqlDatabase db = rConexaoSERVIDOR(1);
     {
-      QSqlDatabase db = QSqlDatabase::database(QStringLiteral("m"));
       QSqlQuery q(db);
-      q.exec(QStringLiteral("CREATE TABLE T (ID INTEGER NOT NULL PRIMARY KEY, TEXTO VARCHAR(900))"));
       db.transaction();
       q.prepare(QStringLiteral("INSERT INTO T (ID, TEXTO) VALUES (?, ?)"));
-      // Rows until the file holds about 100 MB.
       quint32 semente = 12345;
       QString texto(900, QLatin1Char(' '));
       for (int i = 1; i <= 110000; ++i) {
@@ -65,12 +42,13 @@ struct Ambiente {
       }
       db.commit();
     }
-    platform::closeFirebird(QStringLiteral("m"));
+    rDesconectarTODOSbancos();
+    modelo = base.banco.filePath(QStringLiteral("bench.fdb"));
     ok = true;
   }
 
   QString novaPASTA() {
-    const QString Pasta = home.filePath(QStringLiteral("BDados/"));
+    const QString Pasta = base.home.filePath(QStringLiteral("BDados/"));
     QDir(Pasta).removeRecursively();
     QDir().mkpath(Pasta);
     QFile::copy(modelo, Pasta + QStringLiteral("fV2FDB.FDB"));
@@ -134,11 +112,4 @@ BENCHMARK(BM_ReparoSALDRIX)->Arg(1)->Arg(0)->Unit(benchmark::kSecond)->Iteration
 
 } // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return rodarBENCHMARKs(argc, argv); }
