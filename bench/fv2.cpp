@@ -1,9 +1,23 @@
-// The SQL services on an embedded Firebird file:
-// - 2,000 inserts into a catalogued table of 10 columns through fV2.rInsert, against a
-//   plain prepared QSqlQuery insert of the same rows, both inside one transaction;
-// - 2,000 short updates gathered in block mode and flushed as EXECUTE BLOCK statements,
-//   against the same updates run one by one, each in its own transaction (each round on
-//   rows fresh from their insert).
+// The SQL services on an embedded Firebird file. Every figure gives wall time ("Time")
+// and the CPU time of the whole process ("CPU", the engine's threads included), as the
+// mean, median and spread of several repetitions.
+// - Inserts: 2,000 rows into a catalogued table of 10 columns through fV2.rInsert,
+//   against a plain prepared QSqlQuery insert of the same rows, both in one transaction.
+// - Updates: 2,000 short updates of one save, four ways, each round on rows fresh from
+//   their insert:
+//     BM_Atualizacoes1_EmBLOCO            gathered in block mode, flushed as EXECUTE BLOCK
+//                                         statements in one transaction;
+//     BM_Atualizacoes2_UmaAUMAnumaTRANSACAO  the system's one-by-one mode (fV2.rUpDATE)
+//                                         inside one transaction;
+//     BM_Atualizacoes3_PreparadaNUMAtransacao  a plain prepared "UPDATE FNUM SET V = ?
+//                                         WHERE ID = ?" loop in one transaction: the
+//                                         driver's own limit;
+//     BM_Atualizacoes4_UmaAUMAcadaUMAconfirmada  the one-by-one mode with a commit per
+//                                         statement (what a save without a transaction
+//                                         costs).
+// Run: build the target bench_fv2 (Release or RelWithDebInfo) and start
+// build/bench/bench_fv2; --benchmark_filter=Atualizacoes picks the updates.
+#include "bench/ambiente.h"
 #include "core/camposdef.h"
 #include "core/state.h"
 #include "data/conexoes.h"
@@ -14,6 +28,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -28,44 +43,19 @@ constexpr int Linhas = 2000;
 
 // The system's state with one Firebird file as server 1, FCADASTRO (10 catalogued
 // columns plus the system ones, numbered by a trigger) and FNUM (2,000 rows).
-struct Ambiente {
-  QTemporaryDir home;
-  QTemporaryDir banco;
-  platform::ScriptedPresenter caixas;
+struct Ambiente : AmbienteFIREBIRD {
   std::unique_ptr<TfV2> servicos;
-  bool ok = false;
 
-  Ambiente() {
-    qputenv("KOVAMAR_HOME", home.path().toUtf8());
-    platform::setPresenter(&caixas);
-    rUTILprepararESTADO();
-    QString erro;
-    const QString arquivo = banco.filePath(QStringLiteral("bench.fdb"));
-    if (!platform::prepareFirebird(banco.path(), &erro) ||
-        !platform::createFirebirdDatabase(arquivo, QStringLiteral("SYSDBA"), QStringLiteral("masterkey"), &erro)) {
-      std::fprintf(stderr, "Firebird: %s\n", qPrintable(erro));
-      return;
-    }
-    servidoresDEteste(arquivo, QStringLiteral("SYSDBA"), QStringLiteral("masterkey"));
-    IniciouSYS = SistemaRODANDO;
-    if (!rConectarSERVIDOR(0, &erro) || !rConectarSERVIDOR(1, &erro)) {
-      std::fprintf(stderr, "conexão: %s\n", qPrintable(erro));
-      return;
-    }
-    for (const char* sql : {
-             "CREATE TABLE FCADASTRO (IDENTIFICADORUNIVERSAL VARCHAR(40), NUMREGISTRO INTEGER, A VARCHAR(40), "
-             "B VARCHAR(40), C INTEGER, D NUMERIC(12,2), E DATE, F VARCHAR(10), G VARCHAR(60), H INTEGER, "
-             "I VARCHAR(20), J NUMERIC(12,3))",
-             "CREATE GENERATOR GEN_FCADASTRO",
-             "CREATE TRIGGER FCADASTRO_NUM FOR FCADASTRO BEFORE INSERT AS BEGIN IF (NEW.NUMREGISTRO IS NULL) "
-             "THEN NEW.NUMREGISTRO = GEN_ID(GEN_FCADASTRO, 1); END",
-             "CREATE TABLE FNUM (IDENTIFICADORUNIVERSAL VARCHAR(40), NUMREGISTRO INTEGER, ID INTEGER, V INTEGER)"}) {
-      QSqlQuery q(rConexaoSERVIDOR(1));
-      if (!q.exec(QString::fromLatin1(sql))) {
-        std::fprintf(stderr, "%s: %s\n", sql, qPrintable(q.lastError().text()));
-        return;
-      }
-    }
+  Ambiente()
+      : AmbienteFIREBIRD({
+            "CREATE TABLE FCADASTRO (IDENTIFICADORUNIVERSAL VARCHAR(40), NUMREGISTRO INTEGER, A VARCHAR(40), "
+            "B VARCHAR(40), C INTEGER, D NUMERIC(12,2), E DATE, F VARCHAR(10), G VARCHAR(60), H INTEGER, "
+            "I VARCHAR(20), J NUMERIC(12,3))",
+            "CREATE GENERATOR GEN_FCADASTRO",
+            "CREATE TRIGGER FCADASTRO_NUM FOR FCADASTRO BEFORE INSERT AS BEGIN IF (NEW.NUMREGISTRO IS NULL) "
+            "THEN NEW.NUMREGISTRO = GEN_ID(GEN_FCADASTRO, 1); END",
+            "CREATE TABLE FNUM (IDENTIFICADORUNIVERSAL VARCHAR(40), NUMREGISTRO INTEGER, ID INTEGER, V INTEGER)"}) {
+    if (!ok) return;
     TabelasSYS = {tabelaCATALOGADA(QStringLiteral("FCADASTRO"),
                                    QStringLiteral("A;A;C;40;0;B;B;C;40;0;C;C;N;8;0;D;D;N;12;2;E;E;D;8;0;"
                                                   "F;F;C;10;0;G;G;C;60;0;H;H;N;8;0;I;I;C;20;0;J;J;N;12;3;")),
@@ -73,17 +63,6 @@ struct Ambiente {
     EPCAsys = QList<regEPCA>(2);
     EPCAatualSYS = 1;
     servicos = std::make_unique<TfV2>();
-    ok = true;
-  }
-  ~Ambiente() {
-    servicos.reset();
-    rDesconectarTODOSbancos();
-    rUTILliberarESTADO();
-    platform::setPresenter(nullptr);
-  }
-  void executar(const QString& sql) {
-    QSqlQuery q(rConexaoSERVIDOR(1));
-    q.exec(sql);
   }
   // FNUM made again with 2,000 rows no one has changed yet: a save changes records
   // written long before, not the versions the previous round left behind.
@@ -100,6 +79,12 @@ struct Ambiente {
 Ambiente& ambiente() {
   static Ambiente a;
   return a;
+}
+
+// Wall time and the process's CPU time, over enough repetitions to tell a change from
+// the noise of a shared machine.
+void medir(benchmark::internal::Benchmark* b) {
+  b->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->MinTime(0.5)->Repetitions(7)->ReportAggregatesOnly(true);
 }
 
 const ArrayString CamposCADASTRO = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"};
@@ -143,7 +128,7 @@ void BM_InsercaoPreparada(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * Linhas);
 }
-BENCHMARK(BM_InsercaoPreparada)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InsercaoPreparada)->Apply(medir);
 
 void BM_InsercaoFV2(benchmark::State& state) {
   Ambiente& a = ambiente();
@@ -167,7 +152,7 @@ void BM_InsercaoFV2(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * Linhas);
 }
-BENCHMARK(BM_InsercaoFV2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InsercaoFV2)->Apply(medir);
 
 // The updates of one save: V of every row of FNUM.
 bool atualizar(Ambiente& a, int rodada) {
@@ -178,26 +163,33 @@ bool atualizar(Ambiente& a, int rodada) {
   return true;
 }
 
-void BM_AtualizacoesEmBLOCO(benchmark::State& state) {
+void BM_Atualizacoes1_EmBLOCO(benchmark::State& state) {
   Ambiente& a = ambiente();
   if (!a.ok) return state.SkipWithError("sem ambiente");
   ServidoresSYS[1].TipoTABLEs = IsZEOS;
   int rodada = 0;
+  qint64 coleta = 0;
   for (auto _ : state) {
     state.PauseTiming();
     a.novaFNUM();
     state.ResumeTiming();
     BlocosSYS = RegBLOCOsSYS{};
     IsBLOCOsys = true;
+    QElapsedTimer relogio;
+    relogio.start();
     if (!atualizar(a, ++rodada) || BlocosSYS.SQLs.size() != Linhas) return state.SkipWithError("coleta falhou");
+    coleta += relogio.nsecsElapsed();
     if (!a.servicos->rBLOCOsSYS(QStringLiteral("fNum"))) return state.SkipWithError("blocos falharam");
   }
+  // Of the wall time, the part spent gathering the statements (ms a round).
+  state.counters["coleta_ms"] = benchmark::Counter(double(coleta) / 1e6 / double(qMax<qint64>(1, state.iterations())));
   ServidoresSYS[1].TipoTABLEs = IsFireDAC;
   state.SetItemsProcessed(state.iterations() * Linhas);
 }
-BENCHMARK(BM_AtualizacoesEmBLOCO)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Atualizacoes1_EmBLOCO)->Apply(medir);
 
-void BM_AtualizacoesUmaAUMA(benchmark::State& state) {
+// The one-by-one mode: in one transaction, or each statement committed on its own.
+void umaAUMA(benchmark::State& state, bool numaTRANSACAO) {
   Ambiente& a = ambiente();
   if (!a.ok) return state.SkipWithError("sem ambiente");
   ServidoresSYS[1].TipoTABLEs = IsZEOS;
@@ -207,20 +199,53 @@ void BM_AtualizacoesUmaAUMA(benchmark::State& state) {
     state.PauseTiming();
     a.novaFNUM();
     state.ResumeTiming();
+    std::unique_ptr<TransacaoCONJUNTA> t;
+    if (numaTRANSACAO) t = std::make_unique<TransacaoCONJUNTA>(1);
     if (!atualizar(a, ++rodada)) return state.SkipWithError("atualização falhou");
+    if (t && !t->Confirmar()) return state.SkipWithError("confirmação falhou");
   }
   ServidoresSYS[1].TipoTABLEs = IsFireDAC;
   state.SetItemsProcessed(state.iterations() * Linhas);
 }
-BENCHMARK(BM_AtualizacoesUmaAUMA)->Unit(benchmark::kMillisecond);
+
+void BM_Atualizacoes2_UmaAUMAnumaTRANSACAO(benchmark::State& state) { umaAUMA(state, true); }
+BENCHMARK(BM_Atualizacoes2_UmaAUMAnumaTRANSACAO)->Apply(medir);
+
+void BM_Atualizacoes3_PreparadaNUMAtransacao(benchmark::State& state) {
+  Ambiente& a = ambiente();
+  if (!a.ok) return state.SkipWithError("sem ambiente");
+  QSqlDatabase db = rConexaoSERVIDOR(1);
+  int rodada = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    a.novaFNUM();
+    state.ResumeTiming();
+    ++rodada;
+    db.transaction();
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("UPDATE FNUM SET V = ? WHERE ID = ?"));
+    for (int i = 0; i < Linhas; ++i) {
+      q.bindValue(0, rodada + i);
+      q.bindValue(1, i);
+      if (!q.exec()) return state.SkipWithError(qPrintable(q.lastError().text()));
+    }
+    q.clear();
+    if (!db.commit()) return state.SkipWithError("confirmação falhou");
+  }
+  state.SetItemsProcessed(state.iterations() * Linhas);
+}
+BENCHMARK(BM_Atualizacoes3_PreparadaNUMAtransacao)->Apply(medir);
+
+void BM_Atualizacoes4_UmaAUMAcadaUMAconfirmada(benchmark::State& state) { umaAUMA(state, false); }
+// Seconds a round: a few rounds say enough.
+BENCHMARK(BM_Atualizacoes4_UmaAUMAcadaUMAconfirmada)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return rodarBENCHMARKs(argc, argv); }

@@ -26,8 +26,14 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 class TDataSet;
 class TQsEPCA;
+class TransacaoCOMPONENTE;
+class TransacaoCONJUNTA;
 class TQsLIBRARY;
 class TTsLIBRARY;
 
@@ -60,6 +66,12 @@ public:
   // Only MySQL, Firebird, InterBase, SQL Server and Access databases (TipoDADOsSYS)
   // insert; with any other kind the result is empty.
   QString rInsert(const QString& ioTABELA, const ArrayString& CAMPOs, const ArrayString& CONTEUDOs);
+  // The repair utility's build of the insert (ServicosSALDRIXsys): with the
+  // edit-bar list not empty and the table holding the placeholder record, the insert
+  // writes over that record under a new universal key, which the current slot keeps
+  // together with the placeholder's record number. Feito: the placeholder was there.
+  QString rInsertSOBREplaceholder(const QString& Tabela, const ArrayString& CAMPOs,
+                                  const ArrayString& CONTEUDOs, bool& Feito);
   // INFOReplace: name, value, name, value ...
   QString rInsert(const QString& ioTABELA, const ArrayString& INFOReplace);
   // One record per item of the documents whose CHAVE is CHAVE: CampoCHAVE = ContemCHAVE,
@@ -157,17 +169,68 @@ public:
 
   // ---- block mode
   // Runs one block (data/blocos.h) on server Qserver in one transaction. When the block
-  // fails, its statements are run again one by one in one transaction; when that fails
-  // too, nothing of the block is kept and the result is false.
+  // fails, its statements are run again one by one in the same transaction; when that
+  // fails too, nothing of the block is kept and the result is false.
   bool rExecBLOCO(ArrayString& BLOCO, const QString& ioTABELA, qint32 Qserver);
   // Switches block mode off and runs the statements gathered in BlocosSYS, each on the
   // server it was gathered for (a statement without one on the server of
-  // TabelaZEROprincipal), cut into blocks. A failed block does not stop the others;
-  // true when every statement was kept.
+  // TabelaZEROprincipal), cut into blocks. The flush is one save: all blocks of a
+  // server run in one transaction, committed once when every block of every server ran;
+  // a block that fails (after its one-by-one retry) keeps nothing of the flush. True when
+  // every statement was kept.
   bool rBLOCOsSYS(const QString& TabelaZEROprincipal);
   // The same with the server for statements without one given (the edit bar passes the
   // server in BlocosSYS.NUMEROdoSERVIDOR and the first table of its form).
   bool rDescarregarBLOCOs(const QString& Tabela, qint32 ServidorPADRAO);
+
+  // ---- stock procedures and triggers of Firebird (data/estoquefv2.cpp)
+  // Refills STOREDprocNAMEs (the nine current procedures) and STOREDprocNAMEsOLD (the
+  // earlier ones, only ever dropped).
+  void rSTOREDprocedureNAMEs();
+  // Before a column of a stock table ("fProduto", "fItensPR", "fPrecoPR", "fMovPROD")
+  // is widened: drops every stock object on every server from 1 on (twice over,
+  // failures ignored), writes [SISTEMA] EXECPROCEDURE = "S" and sets JaDROP. Nothing
+  // while [SISTEMA] NAOMESMO is "S" or for any other table.
+  void rDeleteSTOREDprocedureFireBIRD(const QString& NOMEdaTABELAsys);
+  // Restarts the program (after EXECPROCEDURE = "S") when a current stock procedure is
+  // missing on the table's server.
+  void rVerSTOREDprocedureFireBIRD(const QString& NOMEdaTABELAsys);
+
+  // ---- indexes and columns (data/indicesfv2.cpp)
+  // Whether the index (its fields from the catalogue, named for NOMEdaTABELA) exists:
+  // from INDICEsLISTA, else after reading the names of server NUMdoSERVIDOR (Firebird:
+  // every non-system index; MySQL: information_schema) into it.
+  bool rIndiceJAexiste(qint32 NUMdoSERVIDOR, const QString& NOMEdaTABELAsys, const QString& Indice,
+                       const QString& NOMEdaTABELA);
+  // Rebuilds every index of the server (inactive, then active, each twice); the message
+  // "TODOS  os  DADOs  FORAM  CORRIGIDOs ..." when asked; the end of the program when
+  // asked (Morvek). Nothing but the message and the end on a server that is no
+  // Firebird or InterBase database.
+  void rCorrigirINDEXall(qint32 NUMdoSERVIDOR, bool ExibirMENSAGEM, bool Morvek);
+  void rCorrigirINDEXall(qint32 NUMdoSERVIDOR);
+  // A dated gbak backup of the main database (rUTILcopiarBANCO) kept as DirTRABsys +
+  // "BDados/" + the company server's NOMEdoBDpadrao + the working date's digits
+  // (ddmmyy) + ".OLD", the one of a week before deleted; then the rebuild of server 1
+  // without message, and the end. A failed backup is reported and the rebuild goes on.
+  void rCorrigirINDEXall();
+  // Drops every index of the server whose name does not begin with "RDB", shows
+  // "TODOS  os  INDICES  FORAM  APAGADOS ..." and ends the program.
+  void rDeleteINDEXall(qint32 NUMdoSERVIDOR);
+  // Widens the text ("C") columns named in CAMPOs to the sizes at the same positions,
+  // on every server of the table (Firebird and MySQL main servers; other kinds do
+  // nothing). On Firebird the stock objects of a stock table are dropped first and
+  // made again on each server afterwards.
+  void rAlterTABLEcampoTAMANHO(const ArrayString& CAMPOs, const ArrayString& TAMANHOs,
+                               const QString& NOMEdaTABELAsys);
+  void rAlterTABLEcampoTAMANHOfireBIRD(const ArrayString& CAMPOs, const ArrayString& TAMANHOs,
+                                       const QString& NOMEdaTABELAsys);
+  void rAlterTABLEcampoTAMANHOmysql(const ArrayString& CAMPOs, const ArrayString& TAMANHOs,
+                                    const QString& NOMEdaTABELAsys);
+
+  // Set once the stock objects were really dropped in this run.
+  bool JaDROP = false;
+  // The index names read so far, from every server asked (upper case, no blanks).
+  QStringList INDICEsLISTA;
 
 private:
   struct Limpos;
@@ -189,7 +252,21 @@ private:
   qint32 contar(const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA, const ArrayString& CAMPOsCHAVE,
                 const ArrayString& CONTEUDOsCHAVE);
   bool umPORum(const ArrayString& SQLs, const QString& ioTABELA, qint32 Qserver);
-  bool confirmar();
+  // Runs the statements one by one in the transaction that is open; false at the first
+  // that fails.
+  bool porCOMANDO(const ArrayString& SQLs);
+  // Commits the transaction; a commit that fails is shown with the statement.
+  bool confirmar(TransacaoCOMPONENTE& Transacao, const QString& Comando);
+  // Commits the joint transactions when ok (a commit that fails is shown with the
+  // statement) and rolls back the others; true when every one committed.
+  bool confirmarTODAS(std::vector<std::unique_ptr<TransacaoCONJUNTA>>& Transacoes, bool ok, const QString& Comando);
+  // Runs Salvar (a save in a transaction of its own, rolled back when it fails) again
+  // while it fails on a record another transaction holds, TentativasTRAVAsys times in
+  // all; inside a caller's joint transaction once.
+  bool novasTENTATIVAS(const std::function<bool()>& Salvar);
+  // Runs Corpo as one save on every server of the reduced query: a joint transaction on
+  // each, committed once when Corpo succeeded, rolled back otherwise.
+  bool numaGRAVACAO(const QString& Comando, const std::function<bool()>& Corpo);
   void avisarFALHA(const QString& Comando, const QString& Motivo);
   // Runs Corpo, which builds and runs a statement; a statement that cannot be built, or
   // another failure on the way, is shown with the statement's head and gives false.
@@ -197,11 +274,13 @@ private:
   bool montarEexecutar(const QString& Cabeca, F&& Corpo);
   bool insereNESTEtipo() const;
 
-  bool JaDROP = false;
-  QStringList INDICEsLISTA;
 };
 
 // The SQL services of the run (null until made).
 extern TfV2* fV2;
 // Makes the SQL services when they do not exist yet; gives them.
 TfV2* rVERcreateFV2();
+
+// Set by the repair utility: the services behave as its builds do (inserts write over
+// the placeholder record; the index repair runs each statement once).
+extern bool ServicosSALDRIXsys;

@@ -5,12 +5,16 @@
 #include "core/state.h"
 #include "core/textcase.h"
 #include "core/texttools.h"
+#include "data/comandosql.h"
 #include "data/conexoes.h"
 #include "data/localizar.h"
+#include "data/mensagens.h"
 #include "data/perfis.h"
 #include "data/tqslibrary.h"
+#include "platform/firebird.h"
 
 #include <QRandomGenerator>
+#include <QSqlError>
 
 namespace {
 
@@ -56,6 +60,35 @@ void TQsCOMUM::ligarEXECUTOR(TQsLIBRARY& Executor) {
   Executor.rFirst = TIPOprocedureMETHOD(this, [this] { rFirst(); });
   Executor.rClose = TIPOprocedureMETHOD(this, [this] { rClose(); });
   Executor.rOPEN = TIPOprocedureMETHOD(this, [this] { rOpen(); });
+}
+
+void TQsCOMUM::criarDATASET(bool Tabela) {
+  const PerfilBIBLIOTECA& perfil = rPerfilBIBLIOTECA(TipoTABLEs);
+  if (!perfil.TemDATASET) return;
+  TDataSet*& slot = rObjetoDA(TipoTABLEs);
+  delete slot;
+  slot = new TDataSet(QString::fromLatin1(Tabela ? perfil.ClasseTABELA : perfil.ClasseQUERY), this);
+  if (NUMEROdoSERVIDOR >= 0 && NUMEROdoSERVIDOR < ServidoresSYS.size())
+    slot->SetConnection(rNomeCONEXAO(NUMEROdoSERVIDOR));
+}
+
+bool TQsCOMUM::refrescarDATASET() {
+  try {
+    TDataSet* d = rDataSET();
+    if (!d) return false;
+    d->Refresh();
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+bool TQsCOMUM::refrescarDEnovo() {
+  if (!rRefreshDADOs()) {
+    rFirst();
+    rRefreshDADOs();
+  }
+  return true;
 }
 
 void TQsCOMUM::apontarEXECUTOR(TQsLIBRARY& Executor) const {
@@ -164,7 +197,27 @@ void TQsCOMUM::rFiltro(const ArrayString& INFOLocate) {
 }
 
 void TQsCOMUM::filtrar(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs) {
-  rExecSQL(QStringLiteral("Select * From ") + NOMEdaTABELA + rUTILwhereParams(CAMPOs, true), CONTEUDOs, true);
+  const QString sql = QStringLiteral("Select * From ") + NOMEdaTABELA + rUTILwhereParams(CAMPOs, true);
+  if (!nomesVALIDOs(sql, CAMPOs)) {
+    // Nothing of an earlier result may pass for this one.
+    rClose();
+    return;
+  }
+  rExecSQL(sql, CONTEUDOs, true);
+}
+
+bool TQsCOMUM::nomesVALIDOs(const QString& SQL, const ArrayString& Nomes) const {
+  QStringList invalidos;
+  if (!rNomeSQLvalido(NOMEdaTABELA.trimmed())) invalidos << NOMEdaTABELA;
+  for (const QString& n : Nomes) {
+    QStringList partes = n.simplified().split(u' ');
+    const bool direcao = partes.size() == 2 && (partes[1].compare(QLatin1String("ASC"), Qt::CaseInsensitive) == 0 ||
+                                                partes[1].compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0);
+    if ((partes.size() != 1 && !direcao) || !rNomeSQLvalido(partes[0])) invalidos << n;
+  }
+  if (invalidos.isEmpty()) return true;
+  rAvisarFALHAcomando(true, SQL, QStringLiteral("nome inválido: ") + invalidos.join(QStringLiteral(", ")));
+  return false;
 }
 
 void TQsCOMUM::rResetPARAMETERS(const ArrayString& Campos, const ArrayString& Conteudo) {
@@ -211,6 +264,36 @@ void TQsCOMUM::rCommitTRANSACAO() {
 void TQsCOMUM::rRollBackTRANSACAO() {
   if (IsBLOCOsys || rPerfilBIBLIOTECA(TipoTABLEs).Transacao == EstiloTRANSACAO::Nenhum) return;
   rDesfazerTRANSACAO(rNomeCONEXAO(NUMEROdoSERVIDOR));
+}
+
+TransacaoCOMPONENTE::TransacaoCOMPONENTE(TQsCOMUM& Componente)
+    : conexao_(rNomeCONEXAO(Componente.NUMEROdoSERVIDOR)) {
+  Componente.rBeginTRANSACAO();
+  // Only what the component itself began is committed or rolled back here (the same
+  // connection even when a statement moved the component to another server).
+  aberta_ = !IsBLOCOsys && rPerfilBIBLIOTECA(Componente.TipoTABLEs).Transacao != EstiloTRANSACAO::Nenhum &&
+            rEmTRANSACAO(conexao_);
+}
+
+TransacaoCOMPONENTE::~TransacaoCOMPONENTE() { Desfazer(); }
+
+bool TransacaoCOMPONENTE::Confirmar() {
+  if (!aberta_) return true;
+  if (rConfirmarTRANSACAO(conexao_)) {
+    aberta_ = false;
+    return true;
+  }
+  const QSqlError erro = QSqlDatabase::database(conexao_, false).lastError();
+  rAnotarFALHAsql(erro);
+  erro_ = platform::firebirdErrorText(erro);
+  Desfazer();
+  return false;
+}
+
+void TransacaoCOMPONENTE::Desfazer() {
+  if (!aberta_) return;
+  aberta_ = false;
+  rDesfazerTRANSACAO(conexao_);
 }
 
 // ---------------------------------------------------------------------------
