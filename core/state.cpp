@@ -162,6 +162,8 @@ void estadoSUPORTE() {
 
 } // namespace
 
+void rUTILestadoSUPORTE() { estadoSUPORTE(); }
+
 void rUTILdefinirPASTAS(const PastasSISTEMA& pastas) {
   DirTRABsys = pastaOU(pastas.DirTRAB, DirSYS);
   if (!criarPASTA(DirTRABsys)) DirTRABsys = DirSYS;

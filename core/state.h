@@ -164,6 +164,10 @@ struct PastasSISTEMA {
 // empty-list markers, menus text, direct access, masks, values, dates, print choice,
 // user marker, edit-bar slots, terminal name and number formats.
 void rUTILprepararESTADO(const PastasSISTEMA& pastas = {});
+// What creating the toolbox's support form sets: the Enter key, the statement
+// counter, the rights and server-change lists, the text-file mode, the company's
+// server, the password names and the daily servers.
+void rUTILestadoSUPORTE();
 // Sets the work folder and every folder derived from it, creating missing ones.
 void rUTILdefinirPASTAS(const PastasSISTEMA& pastas);
 // Back to the state before start-up: every variable zero, empty or unset.

@@ -12,8 +12,7 @@ mkdir -p "$KOVAMAR_HOME"
 
 program="$BUILD_DIR/programs/kovamar/kovamar"
 if [ ! -x "$program" ]; then
-  echo "The main program kovamar is not built yet: its start-up procedure, main window and menu"
-  echo "are still to come. The libraries and their tests are built; run scripts/test.sh to check them."
+  echo "The main program kovamar did not build; see the build output above." >&2
   exit 1
 fi
 exec "$program" "$@"

@@ -1,54 +1,74 @@
 #pragma once
-// The fixture of the subsystem-3 tests: the system's state in a temporary program
-// folder, a fresh embedded Firebird database file as server 1 and an in-memory SQLite
-// database as server 0 (the local work tables), both connected.
+// The fixture of the start-up tests: an empty program folder of the test's own (no
+// state prepared: the start-up does that), scripted boxes, a recorded program end, no
+// hooks installed.
+#include "app/ganchos.h"
 #include "core/state.h"
-#include "data/conexoes.h"
-#include "tests/support/ambiente.h"
-#include "tests/support/firebird_fixture.h"
-#include "tests/support/fixture.h"
+#include "platform/presenter.h"
+#include "platform/programend.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 #include <ostream>
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
-class AppTest : public SistemaTest {
+class InicioTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    SistemaTest::SetUp();
-    ASSERT_TRUE(base.ok()) << base.error().toStdString();
-    servidoresDEteste(base.file(), kTestUser, kTestPassword);
-    QString erro;
-    ASSERT_TRUE(rConectarSERVIDOR(0, &erro)) << erro.toStdString();
-    ASSERT_TRUE(rConectarSERVIDOR(1, &erro)) << erro.toStdString();
+    ASSERT_TRUE(home.isValid());
+    qputenv("KOVAMAR_HOME", home.path().toUtf8());
+    platform::setPresenter(&boxes);
+    platform::setProgramEnd(&fim);
+    rGanchosSISTEMA() = GanchosSISTEMA{};
+    PassosIGNORADOsSYS.clear();
   }
   void TearDown() override {
-    rDesconectarTODOSbancos();
-    SistemaTest::TearDown();
+    rGanchosSISTEMA() = GanchosSISTEMA{};
+    rUTILliberarESTADO();
+    platform::setPresenter(nullptr);
+    platform::setProgramEnd(nullptr);
+    qunsetenv("KOVAMAR_HOME");
   }
 
-  // The first value of a statement on the server's connection ("<nada>" without a row).
-  static QString valor(qint32 servidor, const QString& sql) {
-    QSqlQuery q(rConexaoSERVIDOR(servidor));
-    if (!q.exec(sql)) return QStringLiteral("<erro> ") + q.lastError().text();
-    if (!q.next()) return QStringLiteral("<nada>");
-    return q.value(0).isNull() ? QString() : q.value(0).toString().trimmed();
+  QString caminho(const QString& nome) const { return home.path() + QLatin1Char('/') + nome; }
+  void escrever(const QString& nome, const QByteArray& conteudo) const {
+    QDir().mkpath(QFileInfo(caminho(nome)).absolutePath());
+    QFile f(caminho(nome));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << nome.toStdString();
+    f.write(conteudo);
   }
-  static bool executar(qint32 servidor, const QString& sql) {
-    QSqlQuery q(rConexaoSERVIDOR(servidor));
-    return q.exec(sql);
+  QByteArray ler(const QString& nome) const {
+    QFile f(caminho(nome));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<nenhum>");
   }
-  // The column names of a table of the server, in upper case.
-  static QStringList colunas(qint32 servidor, const QString& tabela) {
-    QStringList r;
-    const QSqlRecord rec = rConexaoSERVIDOR(servidor).record(tabela);
-    for (int i = 0; i < rec.count(); ++i) r << rec.fieldName(i).trimmed().toUpper();
-    return r;
+  // An installed folder: a configuration naming its work folder, and the menu file.
+  void instalar(const QByteArray& extra = {}) const {
+    escrever(QStringLiteral("Rodavo2.INI"),
+             "[SISTEMA]\nDirTRAB=" + caminho(QStringLiteral("trab/")).toUtf8() + "\nDirTEMP=" +
+                 caminho(QStringLiteral("tmp/")).toUtf8() + "\nDirLOCAL=" + caminho(QStringLiteral("local/")).toUtf8() +
+                 "\n" + extra);
+    escrever(QStringLiteral("V2MENU.MI"), "MenuSYS\\==\\");
+  }
+  QString ini(const QString& secao, const QString& chave) const;
+  QStringList mensagens() const {
+    QStringList t;
+    for (const platform::PromptRequest& r : boxes.requests()) t << r.text;
+    return t;
   }
 
-  TestDatabase base;
+  QTemporaryDir home;
+  platform::ScriptedPresenter boxes;
+  platform::RecordingProgramEnd fim;
 };
+
+#include "core/inifiles.h"
+
+inline QString InicioTest::ini(const QString& secao, const QString& chave) const {
+  QString v;
+  rUTILlerINI(caminho(QStringLiteral("Rodavo2.INI")), secao, chave, v);
+  return v;
+}

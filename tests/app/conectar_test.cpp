@@ -5,7 +5,7 @@
 #include "core/scrambler.h"
 #include "core/suporte.h"
 #include "data/conexoes.h"
-#include "tests/app/app_fixture.h"
+#include "tests/app/servidores_fixture.h"
 
 #include <QDate>
 #include <QDir>

@@ -2,7 +2,7 @@
 #include "core/catalogo.h"
 #include "core/sqltext.h"
 #include "core/valoresinternos.h"
-#include "tests/app/app_fixture.h"
+#include "tests/app/servidores_fixture.h"
 
 #include <QSqlQuery>
 

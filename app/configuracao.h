@@ -1,0 +1,20 @@
+#pragma once
+// The configuration file of an installation, "Rodavo2.INI" in the program folder:
+// read and written key by key through the toolbox's INI routines (sections and keys
+// without regard to case, a missing key reads empty, flags "S" and "N").
+#include <QString>
+
+inline const QString ArquivoCONFIGURACAO = QStringLiteral("Rodavo2.INI");
+inline const QString SecaoSISTEMA = QStringLiteral("SISTEMA");
+
+// The configuration file of the program folder itself (not of DirSYS): the main
+// window reads it before the program folder is known system-wide.
+QString rArquivoINIprograma();
+// "SERVIDOR" + the server number in decimal.
+QString rSecaoSERVIDOR(qint32 Numero);
+
+// What the first-run set-up writes when it is accepted as it comes: the work folder
+// is the program folder, the temporary folder its "Temp/", the local folder its
+// "Config/"; no administrator; server 1 a local Firebird database in "BDados/" of the
+// program folder; "V2MENU.MI" with no menu ticked (read-only). Creates the folders.
+void rGravarCONFIGURACAOinicial();

@@ -1,0 +1,15 @@
+#include "app/ganchos.h"
+
+Q_LOGGING_CATEGORY(lcInicio, "kovamar.inicio")
+
+QStringList PassosIGNORADOsSYS;
+
+GanchosSISTEMA& rGanchosSISTEMA() {
+  static GanchosSISTEMA ganchos;
+  return ganchos;
+}
+
+void rPassoIGNORADO(const QString& Passo) {
+  PassosIGNORADOsSYS.append(Passo);
+  qCInfo(lcInicio).noquote() << "passo ignorado, nada instalado para ele:" << Passo;
+}

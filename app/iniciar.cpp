@@ -1,0 +1,252 @@
+#include "app/iniciar.h"
+
+#include "app/configuracao.h"
+#include "app/ganchos.h"
+#include "core/arquivos.h"
+#include "core/backup.h"
+#include "core/boxes.h"
+#include "core/deferred.h"
+#include "core/fechar.h"
+#include "core/hashsenha.h"
+#include "core/inifiles.h"
+#include "core/instalarfontes.h"
+#include "core/maquina.h"
+#include "core/menus.h"
+#include "core/numeros.h"
+#include "core/pastas.h"
+#include "core/state.h"
+#include "core/suporte.h"
+#include "core/tdatetime.h"
+#include "core/valoresinternos.h"
+#include "data/tqs.h"
+#include "platform/paths.h"
+
+#include <QFileInfo>
+
+const QStringList ProceduresESTOQUEsys = {
+    "SOMARestoqueCOMPRAgrupo",    "SOMARestoqueNOTA",         "SOMARestoqueNOTAgrupo",
+    "SOMARestoqueENTRADA",        "SOMARestoqueENTRADAgrupo", "SOMARestoquePEDIDO",
+    "SOMARestoquePEDIDOgrupo",    "SOMAR_NUM_ENTRADA",        "SOMAR_NUM_ENTRADA_GRUPO",
+    "SOMA_NUM_ENTRADA",           "SOMA_NUM_ENTRADA_GRUPO",   "SUBTRAIRestoqueCOMPRAgrupo",
+    "SUBTRAIRestoqueNOTA",        "SUBTRAIRestoqueNOTAgrupo", "SUBTRAIRestoqueENTRADA",
+    "SUBTRAIRestoqueENTRADAgrupo", "SUBTRAIRestoquePEDIDO",   "SUBTRAIRestoquePEDIDOgrupo",
+    "SUBTRAIR_NUM_ENTRADA",       "SUBTRAIR_NUM_ENTRADA_GRUPO"};
+
+const QStringList MenusUSUARIOpadraoSYS = {
+    "UTILSENHAS",   "UTILCADASTROSSENHAS", "UTILSENHASCADASTRAR SENHAS / USUARIO",
+    "SAIDAAUTOR",   "SAIDAFINALIZA",       "UTILCADASTROS",
+    "UTILCADASTROSPESSOAL / EQUIPE"};
+
+namespace {
+
+const QString FonteSISTEMA = QStringLiteral("VuvoRuz Irevivivo");
+
+QString lerSISTEMA(const char* chave) {
+  QString valor;
+  rUTILlerINIsistema(SecaoSISTEMA, QString::fromLatin1(chave), valor);
+  return valor.trimmed();
+}
+
+// Steps 1 to 24: the first exception ends them; what was done stays done.
+void blocoA(bool ComSPLASH) {
+  GanchosSISTEMA& g = rGanchosSISTEMA();
+  IniciouSYS = SistemaRODANDO;
+  FechandoSYS = false;
+  DirSYS = platform::programFolder();
+  if (ComSPLASH) rRodarGANCHO(g.MostrarSPLASH, QStringLiteral("splash"));
+
+  // The toolbox's hidden forms.
+  TfrmUTIL::criar();
+  TfrmMenSmall::garantir();
+  rUTILestadoSUPORTE();
+  TfrmSuporte::criar();
+  rRodarGANCHO(g.CriarPOPUPs, QStringLiteral("janelas dos botões de grade"));
+
+  for (const char* nome : {"V2MENU", "V2BDE", "V2DB"})
+    rRestauraMI(DirSYS + QString::fromLatin1(nome) + QStringLiteral(".M"),
+                DirSYS + QString::fromLatin1(nome) + QStringLiteral(".MI"));
+
+  // First run: nothing below has read a folder yet.
+  if (!QFileInfo::exists(DirSYS + ArquivoCONFIGURACAO)) {
+    if (ComSPLASH) rRodarGANCHO(g.FecharSPLASH, QStringLiteral("fechar o splash"));
+    if (g.PrimeiraEXECUCAO) {
+      g.PrimeiraEXECUCAO();
+    } else {
+      rPassoIGNORADO(QStringLiteral("configuração inicial"));
+      rGravarCONFIGURACAOinicial();
+      rMenBIGaviso(QStringLiteral("ESTA  É  A  PRIMEIRA  EXECUÇÃO  DO  SISTEMA  NESTA  PASTA .. "
+                                  "A  CONFIGURAÇÃO  INICIAL  PADRÃO  FOI  GRAVADA  EM  ") +
+                   DirSYS + ArquivoCONFIGURACAO);
+    }
+    if (ComSPLASH) rRodarGANCHO(g.MostrarSPLASH, QStringLiteral("splash"));
+    TabelasPORmenuSYS.clear();
+  }
+
+  rUTILtabelasPORmenu(QStringLiteral("AQUI INICIALIZO MenusTABLEs"));
+  lerSISTEMA("FazerBackup");
+
+  // Folders: a work folder that cannot be created becomes the program folder.
+  PastasSISTEMA pastas;
+  pastas.DirSYS = DirSYS;
+  pastas.DirTRAB = lerSISTEMA("DirTRAB");
+  pastas.DirTEMP = lerSISTEMA("DirTEMP");
+  pastas.DirLOCAL = lerSISTEMA("DirLOCAL");
+  TipoDADOsLOCALsys = IsPARADOX;
+  rUTILlerINIsistema(rSecaoSERVIDOR(1), QStringLiteral("DirDADOS"), pastas.DirDADOS);
+  rUTILdefinirPASTAS(pastas);
+
+  VazioSYS = {VAZIOsys};
+  VazioSYS2 = {VAZIOsys};
+  CamposCOPIAsys = {QString()};
+  rUTILlerTXT2(DirSYS + QStringLiteral("V2MENU.MI"), MenusHABILITADOsSYS);
+
+  // A program dropped into the program folder is never run unchecked: only an update
+  // whose signed list names it may be run, and the updater does that.
+  if (QFileInfo::exists(DirSYS + QStringLiteral("Arquivos.EXE")))
+    qCWarning(lcInicio).noquote() << "Arquivos.EXE na pasta do programa não foi executado:"
+                                  << "nenhuma lista assinada o autoriza";
+
+  RICsys.clear();
+  AcessoDIRETOsys = true;
+  rRodarGANCHO(g.CriarDIALOGOsIMPRESSORA, QStringLiteral("diálogos de impressora"));
+
+  if (QFileInfo::exists(DirTRABsys + QStringLiteral("Compacta.MI"))) {
+    QString caminho;
+    rUTILlerINIsistema(rSecaoSERVIDOR(1), QStringLiteral("CAMINHO"), caminho);
+    const QString mdb = platform::withSlash(platform::normalisedPath(caminho)) + QStringLiteral("fV2MDB.MDB");
+    rUTILcompactarMDB(mdb);
+  }
+
+  rRodarGANCHO(g.Conectar, QStringLiteral("conexão dos servidores"));
+  rRodarGANCHO(g.CriarMODULOsDADOS, QStringLiteral("módulos de dados"));
+  TabelasSYS.clear();
+  rRodarGANCHO(g.CriarESQUEMA, QStringLiteral("esquema das tabelas"));
+
+  if (lerSISTEMA("ROLEOK") != QStringLiteral("S")) {
+    if (!g.CriarROLE) rPassoIGNORADO(QStringLiteral("papel do banco de dados"));
+    else if (g.CriarROLE()) rUTILgravarINIsistema(SecaoSISTEMA, QStringLiteral("ROLEOK"), QStringLiteral("S"));
+  }
+
+  if (ReiniciarSYS) rUTILreiniciarSISTEMA();
+}
+
+// Steps 25 to 31.
+void blocoB() {
+  GanchosSISTEMA& g = rGanchosSISTEMA();
+  FormatoSYS = FormatoSISTEMA{};
+  rUTILformatoDATAcurta();
+
+  TerminalSYS = rUTILnomeCOMPUTADOR();
+  MascarasSYS = {{"F?O?N?E", "99 9999-9999"},
+                 {"F?A?X", "99 9999-9999"},
+                 {"C?G?C_C?P?F", "99.999.999/9999-99;999.999.999-99"},
+                 {"PLACA", "aaa-9999"}};
+  SobrescreverSYS = false;
+  ValoresSYS = {{"NUM_VENDEDOR_SYS", "1"}};
+  DataSYS = dtToday();
+  HojeSYS = DataSYS;
+  rRodarGANCHO(g.RestaurarIMPRESSORA, QStringLiteral("padrões do diálogo de impressão"));
+  InfoPRNsys.Tudo199 = true;
+  InfoPRNsys.Copias = 1;
+  TempVISTOsSYS.clear();
+  UsuarioSYS = SemUSUARIOsys;
+  SenhaSYS = SemUSUARIOsys;
+
+  // A login is due when the first company names a master user and password, or when
+  // the data module could not be made.
+  if (g.ModuloDADOSexiste && g.ModuloDADOSexiste()) {
+    ComSENHAsys = false;
+    if (g.EmpresaPEDEsenha) ComSENHAsys = g.EmpresaPEDEsenha();
+    else rPassoIGNORADO(QStringLiteral("empresa exige senha"));
+  } else {
+    if (!g.ModuloDADOSexiste) rPassoIGNORADO(QStringLiteral("módulo de dados existe"));
+    ComSENHAsys = true;
+  }
+
+  if (ComSENHAsys) {
+    // The built-in user is a setting: no user while its name or password is unset.
+    const QString usuario = rUTILvalorINTERNO(ValorUSUARIOinterno);
+    const QString senha = rUTILvalorINTERNO(ValorSENHAinterna);
+    if (!usuario.trimmed().isEmpty() && !senha.isEmpty()) rCriarUsuarioPADRAO(usuario, senha);
+    rRodarGANCHO(g.CriarLOGIN, QStringLiteral("formulário de login"));
+  }
+
+  TotalITENsSYS.clear();
+
+  if (!rUTILfonteEXISTE(FonteSISTEMA))
+    rUTILinstalarFONTE(FonteSISTEMA, DirTRABsys, QStringLiteral("Elronmonospace.ttf"));
+
+  EPCAsys.clear();
+  EPCAsys.append(regEPCA{});
+  rApagaSQLprocedures();
+  RamoSYS = QStringLiteral("EVENTOS");
+}
+
+} // namespace
+
+bool rRestauraMI(const QString& Reserva, const QString& Arquivo) {
+  if (!QFileInfo::exists(Arquivo) && QFileInfo::exists(Reserva)) rUTILcopiarARQUIVO(Reserva, Arquivo, 0);
+  return QFileInfo::exists(Arquivo);
+}
+
+void rApagaSQLprocedures() {
+  if (DirTRABsys.isEmpty()) return;
+  for (const QString& nome : ProceduresESTOQUEsys)
+    for (const char* ext : {".SQL", ".LOG"}) rUTILapagarARQUIVO(DirTRABsys + nome + QString::fromLatin1(ext), false);
+}
+
+bool rCriarUsuarioPADRAO(const QString& Usuario, const QString& Senha) {
+  TQs senhas;
+  senhas.rVERcreateQUERY();
+  senhas.rInicializacao(QStringLiteral("fSenha"));
+  if (!senhas.rExecSQL(QStringLiteral("Select * From fSenha Where Usuario = :PUsuario"), {Usuario}, false))
+    return false;
+  if (!senhas.rTableEMPTY()) return true;
+
+  ArrayString campos = {QStringLiteral("Usuario"), QStringLiteral("SENHA")};
+  ArrayString valores = {Usuario, rUTILhashSENHA(Senha, true)};
+  if (senhas.rFieldEXISTs(QStringLiteral("NUM_FUNCIONARIO"))) {
+    campos.append(QStringLiteral("NUM_FUNCIONARIO"));
+    valores.append(QStringLiteral("9942894"));
+  }
+  bool ok = !senhas.rAppendPOST(campos, valores).isEmpty();
+
+  TQs direitos;
+  direitos.rVERcreateQUERY();
+  direitos.rInicializacao(QStringLiteral("fISenha"));
+  const ArrayString camposDIREITO = {QStringLiteral("Usuario"),   QStringLiteral("MENU"),
+                                     QStringLiteral("CADASTRO"),  QStringLiteral("ALTERACAO"),
+                                     QStringLiteral("PESQUISA"),  QStringLiteral("EXCLUSAO")};
+  const QString S = QStringLiteral("S");
+  for (const QString& menu : MenusUSUARIOpadraoSYS)
+    ok = !direitos.rAppendPOST(camposDIREITO, {Usuario, menu, S, S, S, S}).isEmpty() && ok;
+  return ok;
+}
+
+void rIniciarSISTEMA(bool ComSPLASH) {
+  GanchosSISTEMA& g = rGanchosSISTEMA();
+  try {
+    blocoA(ComSPLASH);
+  } catch (const std::exception& e) {
+    qCWarning(lcInicio).noquote() << "início interrompido:" << e.what();
+  } catch (...) {
+    qCWarning(lcInicio) << "início interrompido";
+  }
+  // The repair utility waits for this mark once a structure update it drives is over;
+  // a start that restarts itself leaves it to the next copy.
+  if (!ReiniciarSYS && lerSISTEMA("TEMPOSTART") == QStringLiteral("S"))
+    rUTILgravarINIsistema(SecaoSISTEMA, QStringLiteral("EMSTART"), QStringLiteral("N"));
+
+  try {
+    blocoB();
+  } catch (const std::exception& e) {
+    qCWarning(lcInicio).noquote() << "valores padrão interrompidos:" << e.what();
+  } catch (...) {
+    qCWarning(lcInicio) << "valores padrão interrompidos";
+  }
+
+  if (ComSPLASH) rRodarGANCHO(g.FecharSPLASH, QStringLiteral("fechar o splash"));
+  if (ComSENHAsys) rRodarGANCHO(g.ExibirLOGIN, QStringLiteral("login"));
+}
+
+void rStartSYScomSPLASH() { rIniciarSISTEMA(true); }

@@ -1,0 +1,27 @@
+#pragma once
+// The start-up procedure: from an empty process to a connected, checked and logged-in
+// system. Block A (marker, splash, hidden forms, control files, first run, folders,
+// connection, data modules and schema, role, restart) stops at its first failure;
+// block B (formats, system-wide defaults, login requirement and built-in user, font,
+// edit-bar slots) and the closing steps (splash, login) run in any case.
+#include "core/types.h"
+
+#include <QString>
+
+// The stock procedures whose leftover script files the start-up deletes.
+extern const QStringList ProceduresESTOQUEsys;
+// The menu paths on which the built-in user gets every right.
+extern const QStringList MenusUSUARIOpadraoSYS;
+
+// The whole procedure; ComSPLASH shows the splash while it runs.
+void rIniciarSISTEMA(bool ComSPLASH);
+void rStartSYScomSPLASH();
+// Copies the spare control file to the file when the file is missing and the spare
+// exists; an existing file is never touched. True when the file exists afterwards.
+bool rRestauraMI(const QString& Reserva, const QString& Arquivo);
+// Deletes the leftover script and log files of the stock procedures in the work folder.
+void rApagaSQLprocedures();
+// Creates the user with every right on the user and exit menus, unless fSenha already
+// has a row for that name. The password is stored hashed. False when the user table
+// cannot be read or a write fails.
+bool rCriarUsuarioPADRAO(const QString& Usuario, const QString& Senha);

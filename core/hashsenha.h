@@ -1,0 +1,26 @@
+#pragma once
+// Login passwords are kept as salted PBKDF2 hashes, never as text that can be turned
+// back. A stored value reads
+//   "$pbkdf2-sha256$" iterations "$" salt "$" hash     (salt and hash in base64)
+// which fits the 128 characters of the password columns. A value in the older
+// scrambled form (rUTILembaralhar) is still accepted, and the caller is told to store
+// the hash in its place.
+//
+// User passwords are compared as user names are (rUTILigual: case and blanks do not
+// count), so they are hashed in that normal form (Normalizar); the master password
+// is hashed exactly as typed.
+#include <QString>
+
+// The form a password is hashed in: rUTILigual's normal form when Normalizar is set,
+// otherwise the text as it is.
+QString rUTILsenhaNORMAL(const QString& Senha, bool Normalizar);
+// A new stored value for the password, with a fresh random salt.
+QString rUTILhashSENHA(const QString& Senha, bool Normalizar);
+// Whether the typed password matches the stored value. A hash is compared in constant
+// time; a value in the older scrambled form is unscrambled and compared, and then
+// Reescrever is set so that the caller stores rUTILhashSENHA in its place. A hash
+// that cannot be read never matches.
+bool rUTILconferirSENHA(const QString& Digitada, const QString& Guardada, bool Normalizar,
+                        bool* Reescrever = nullptr);
+// Whether the stored value is a hash of this routine pair.
+bool rUTILsenhaEhHASH(const QString& Guardada);

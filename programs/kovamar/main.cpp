@@ -1,0 +1,21 @@
+// The main program: the application object, the main window, the event loop.
+#include "app/frmmain.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("kovamar"));
+  QApplication::setApplicationDisplayName(TituloAPLICACAOsys);
+  // The program lives in the tray while its windows are hidden; it ends only through
+  // its own close routine or its main window.
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  auto* janela = new TfrmMAIN(QApplication::arguments().mid(1));
+  if (janela->Encerrado()) return 0;
+  frmMAIN = janela;
+  janela->show();
+  const int codigo = app.exec();
+  delete janela;
+  return codigo;
+}

@@ -1,0 +1,231 @@
+#include "app/frmmain.h"
+#include "tests/app/app_fixture.h"
+
+#include "core/nomes.h"
+#include "core/state.h"
+#include "platform/wait.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QSystemTrayIcon>
+
+#include <memory>
+
+namespace {
+
+class JanelaTest : public InicioTest {
+protected:
+  void TearDown() override {
+    janela.reset();
+    frmSelectEMPRESA = nullptr;
+    InicioTest::TearDown();
+  }
+  TfrmMAIN& criar(const QStringList& argumentos = {}) {
+    janela = std::make_unique<TfrmMAIN>(argumentos);
+    return *janela;
+  }
+  // Creation, then the first tick: the start-up procedure runs.
+  TfrmMAIN& iniciar(const QStringList& argumentos = {}) {
+    TfrmMAIN& j = criar(argumentos);
+    j.InterrupcaoMAIN.tick();
+    return j;
+  }
+  QString arquivoLOGO() const {
+    return caminho("local/") + rUTILnomeMAQUINA(QStringLiteral("C"), QStringLiteral("BMPsfrmMAIN"));
+  }
+  // A 24-bit picture of 36 x 36 pixels: 3942 bytes on disk.
+  void figura(const QString& nome) const {
+    QImage img(36, 36, QImage::Format_RGB888);
+    img.fill(Qt::red);
+    QDir().mkpath(QFileInfo(caminho(nome)).absolutePath());
+    ASSERT_TRUE(img.save(caminho(nome), "BMP"));
+  }
+
+  std::unique_ptr<TfrmMAIN> janela;
+};
+
+void arrastar(QWidget* alvo, QPoint de, QPoint para) {
+  auto enviar = [&](QEvent::Type tipo, QPoint p, Qt::MouseButtons botoes) {
+    QMouseEvent e(tipo, QPointF(p), alvo->mapToGlobal(QPointF(p)), Qt::LeftButton, botoes, Qt::NoModifier);
+    QApplication::sendEvent(alvo, &e);
+  };
+  enviar(QEvent::MouseButtonPress, de, Qt::LeftButton);
+  enviar(QEvent::MouseMove, para, Qt::LeftButton);
+  enviar(QEvent::MouseButtonRelease, para, Qt::NoButton);
+}
+
+} // namespace
+
+// A restart request is answered with "N"; a structure update gets EMSTART = "S" at
+// creation and its own key stays as it was.
+TEST_F(JanelaTest, CreationSettlesTheRestartAndStructureFlags) {
+  instalar("RESETEXE=S\nTEMPOSTART=S\n");
+  TfrmMAIN& j = criar();
+  EXPECT_FALSE(j.Encerrado());
+  EXPECT_EQ(ini("SISTEMA", "RESETEXE"), "N");
+  EXPECT_EQ(ini("SISTEMA", "EMSTART"), "S");
+  EXPECT_EQ(ini("SISTEMA", "TEMPOSTART"), "S");
+  EXPECT_EQ(j.windowTitle(), "Versão 3.1");
+  EXPECT_EQ(j.x(), -j.width() - 9);
+  EXPECT_TRUE(j.InterrupcaoMAIN.isEnabled());
+  EXPECT_EQ(j.InterrupcaoMAIN.interval(), 12000);
+  EXPECT_EQ(IniciouSYS, 0);  // the start-up waits for the first tick or resize
+}
+
+// "OCULTAR": no tray icon and no taskbar button; otherwise the icon with its tip.
+TEST_F(JanelaTest, TrayIconUnlessHidden) {
+  instalar();
+  {
+    TfrmMAIN& j = criar({QStringLiteral("OCULTAR")});
+    EXPECT_EQ(j.IconeBANDEJA, nullptr);
+    EXPECT_TRUE(j.windowFlags().testFlag(Qt::Tool));
+  }
+  TfrmMAIN& j = criar({QStringLiteral("outro")});
+  ASSERT_NE(j.IconeBANDEJA, nullptr);
+  EXPECT_EQ(j.IconeBANDEJA->toolTip(), "Talvory Informática");
+  EXPECT_FALSE(j.windowFlags().testFlag(Qt::Tool));
+  const QStringList itens = {"Abrir / Restaurar", "Ocultar", "", "Fechar"};
+  QStringList vistos;
+  for (QAction* a : j.PopupMenuIco->actions()) vistos << a->text();
+  EXPECT_EQ(vistos, itens);
+}
+
+// Before the start-up ends a click on the icon brings the window; afterwards it opens
+// the tray menu, and the wake-up of a second copy opens nothing.
+TEST_F(JanelaTest, TrayClickShowsTheWindowThenOpensTheMenu) {
+  instalar();
+  TfrmMAIN& j = criar();
+  ASSERT_NE(j.IconeBANDEJA, nullptr);
+  emit j.IconeBANDEJA->activated(QSystemTrayIcon::Trigger);
+  EXPECT_TRUE(j.isVisible());
+  EXPECT_FALSE(j.PopupMenuIco->isVisible());
+
+  j.InterrupcaoMAIN.tick();
+  ASSERT_EQ(IniciouSYS, SistemaRODANDO);
+  j.WMUser(DespertarWPARAM, DespertarLPARAM);
+  EXPECT_FALSE(j.PopupMenuIco->isVisible());
+  emit j.IconeBANDEJA->activated(QSystemTrayIcon::Trigger);
+  EXPECT_TRUE(j.PopupMenuIco->isVisible());
+  j.PopupMenuIco->close();
+  emit j.IconeBANDEJA->activated(QSystemTrayIcon::Context);
+  EXPECT_TRUE(j.PopupMenuIco->isVisible());
+  j.PopupMenuIco->close();
+
+  j.OcultarClick();
+  EXPECT_FALSE(j.isVisible());
+  j.AbrirRestaurarClick();
+  EXPECT_TRUE(j.isVisible());
+}
+
+// The deferred creation: the window at Left 50, the slow timer, the coupon strip shut,
+// and a first logo index of 7 for the next start.
+TEST_F(JanelaTest, DeferredCreationPlacesTheWindowAndWritesTheLogoIndex) {
+  instalar();
+  TfrmMAIN& j = iniciar();
+  EXPECT_EQ(j.x(), 50);
+  EXPECT_EQ(j.InterrupcaoMAIN.interval(), 45000);
+  EXPECT_FALSE(j.pMenuCUPOM->isEnabled());
+  EXPECT_EQ(j.pMenuCUPOM->height(), 7);
+  EXPECT_EQ(ler("local/" + rUTILnomeMAQUINA("C", "BMPsfrmMAIN")), "7");
+  EXPECT_EQ(j.Posicao, 0);
+  EXPECT_EQ(FormMAINsys.data(), &j);
+  EXPECT_NE(j.frmMENU, nullptr);
+  EXPECT_TRUE(PassosIGNORADOsSYS.contains(QStringLiteral("menu principal")));
+  // Only once.
+  const QObject* menu = j.frmMENU;
+  j.InterrupcaoMAIN.tick();
+  EXPECT_EQ(j.frmMENU, menu);
+  // The index written at the end is the one shown.
+  janela.reset();
+  EXPECT_EQ(ler("local/" + rUTILnomeMAQUINA("C", "BMPsfrmMAIN")), "0");
+}
+
+// One small picture in the logo folder: the index steps past it, wraps back and the
+// picture is shown all the same.
+TEST_F(JanelaTest, SmallPictureIsShownAfterTheWrap) {
+  instalar();
+  figura("trab/BitMaps/LogoTipo/Sistema/logo.bmp");
+  ASSERT_LE(QFileInfo(caminho("trab/BitMaps/LogoTipo/Sistema/logo.bmp")).size(), 4999);
+  TfrmMAIN& j = iniciar();
+  EXPECT_EQ(j.iLogoTIPO->pixmap().size(), QSize(36, 36));
+  EXPECT_EQ(j.Posicao, 0);
+  EXPECT_EQ(j.pLogoTIPO->size(), QSize(40, 40));
+}
+
+// Dragging the window by its logo towards the top-left corner stops at Left 1, Top 1.
+TEST_F(JanelaTest, DraggingStopsAtTheTopLeftCorner) {
+  instalar();
+  TfrmMAIN& j = iniciar();
+  j.show();
+  j.move(200, 150);
+  arrastar(j.iLogoTIPO, QPoint(30, 30), QPoint(-400, -400));
+  EXPECT_EQ(j.pos(), QPoint(1, 1));
+  EXPECT_FALSE(j.Movendo);
+}
+
+// The remote stop: after the company selection is prepared, the signal word in the data
+// folder starts the work folder's stop program and closes; the file stays.
+TEST_F(JanelaTest, RemoteStopAfterTheCompanySelectionIsPrepared) {
+  QDir().mkpath(caminho("dados"));
+  instalar("[SERVIDOR1]\nDirDADOS=" + caminho("dados\\").toUtf8() + "\n");
+  escrever("dados/Morvek.MI", "morvek\n");
+  // The work folder's stop program leaves a mark; one in the data folder must never run.
+  for (const char* pasta : {"trab", "dados"}) {
+    const QString nome = QString::fromLatin1(pasta) + QStringLiteral("/morvek");
+    escrever(nome, "#!/bin/sh\ntouch \"$(dirname \"$0\")/parou\"\n");
+    QFile::setPermissions(caminho(nome), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+  TfrmMAIN& j = iniciar();
+  j.InterrupcaoMAIN.tick();
+  EXPECT_EQ(fim.quits, 0);  // the selection is not prepared yet
+
+  QWidget selecao;
+  frmSelectEMPRESA = &selecao;
+  j.InterrupcaoMAIN.tick();
+  EXPECT_EQ(fim.quits, 1);
+  EXPECT_EQ(IniciouSYS, 0);
+  EXPECT_TRUE(QFileInfo::exists(caminho("dados/Morvek.MI")));
+  EXPECT_TRUE(platform::pumpUntil([&] { return QFileInfo::exists(caminho("trab/parou")); }, 5000));
+  EXPECT_FALSE(QFileInfo::exists(caminho("dados/parou")));
+}
+
+// Any other word in the signal file changes nothing.
+TEST_F(JanelaTest, RemoteStopNeedsTheWord) {
+  QDir().mkpath(caminho("dados"));
+  instalar("[SERVIDOR1]\nDirDADOS=" + caminho("dados/").toUtf8() + "\n");
+  escrever("dados/Morvek.MI", "morvekx");
+  TfrmMAIN& j = iniciar();
+  QWidget selecao;
+  frmSelectEMPRESA = &selecao;
+  j.InterrupcaoMAIN.tick();
+  EXPECT_EQ(fim.quits, 0);
+  EXPECT_EQ(IniciouSYS, SistemaRODANDO);
+}
+
+// The single-instance name follows the digits after the product folder, so two
+// installations side by side differ.
+TEST(Semaforo, NameFollowsTheDigitsAfterTheProductFolder) {
+  const struct {
+    const char* pasta;
+    const char* nome;
+  } casos[] = {
+      {"C:\\Quintara\\", "E0NomeYDoZSemaforo"},     {"C:\\Quintara2\\", "E2NomeYDoZSemaforo"},
+      {"D:/Quintara27/x/", "E27NomeYDoZSemaforo"}, {"/home/ana/kovamar/", "E0NomeYDoZSemaforo"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(rSemaforoSISTEMA(QString::fromLatin1(c.pasta)), QString::fromLatin1(c.nome)) << c.pasta;
+}
+
+// The daily-database step pauses the timer only while it lists the daily folder.
+TEST_F(JanelaTest, DailyDatabaseStepKeepsTheTimerRunning) {
+  QDir().mkpath(caminho("dados/BDDIARIO/2026"));
+  instalar("GRAVADBDIARIO=S\n[SERVIDOR1]\nDirDADOS=" + caminho("dados/").toUtf8() + "\n");
+  TfrmMAIN& j = iniciar();
+  EXPECT_TRUE(j.DBDIARIO);
+  EXPECT_TRUE(j.InterrupcaoMAIN.isEnabled());
+  EXPECT_TRUE(j.InterrupcaoMAIN.tick());
+  EXPECT_TRUE(j.InterrupcaoMAIN.isEnabled());
+}

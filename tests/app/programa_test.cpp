@@ -1,0 +1,91 @@
+// The real main program, started as a user would start it, in program folders of the
+// test's own.
+#include "app/frmmain.h"
+#include "tests/app/app_fixture.h"
+
+#include "platform/endpoint.h"
+#include "tests/platform/test_program.h"
+#include "platform/wait.h"
+
+
+namespace {
+
+// The main program started the way the test program is, with its own program folder.
+class Programa : public RunningCopy {
+public:
+  explicit Programa(const QString& home) : home_(home) {
+    QProcessEnvironment env = process.processEnvironment();
+    env.insert(QStringLiteral("KOVAMAR_HOME"), home);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(env);
+  }
+  bool iniciar(const QStringList& argumentos = {}) { return start(QStringLiteral(KOVAMAR_PROGRAM), argumentos); }
+  // Running and answering at its endpoint.
+  bool respondendo(int limiteMS = 20000) {
+    return platform::pumpUntil([&] { return platform::endpointExists(TituloMAINsys, home_, 300); }, limiteMS);
+  }
+  bool fechar() {
+    return platform::sendCommand(TituloMAINsys, QStringLiteral("CLOSE"), home_) == platform::Delivery::Delivered &&
+           waitForEnd(20000) == 0;
+  }
+  QString saida() {
+    hasLine(QString());  // takes in what it wrote so far
+    return output;
+  }
+
+private:
+  QString home_;
+};
+
+class ProgramaTest : public InicioTest {};
+
+} // namespace
+
+// A restart request is answered with "N"; a structure update's mark ends as "N" after a
+// start that changed nothing, and the utility's own key stays; "CLOSE" ends the program.
+TEST_F(ProgramaTest, ProgramSettlesRestartAndStructureFlags) {
+  instalar("RESETEXE=S\nTEMPOSTART=S\n");
+  Programa p(home.path());
+  ASSERT_TRUE(p.iniciar());
+  ASSERT_TRUE(p.respondendo()) << p.saida().toStdString();
+  EXPECT_TRUE(platform::pumpUntil([&] { return ini("SISTEMA", "EMSTART") == "N"; }, 20000)) << p.saida().toStdString();
+  EXPECT_EQ(ini("SISTEMA", "RESETEXE"), "N");
+  EXPECT_EQ(ini("SISTEMA", "TEMPOSTART"), "S");
+  EXPECT_TRUE(p.fechar()) << p.saida().toStdString();
+}
+
+// A second copy from the same folder hands over to the first and ends at once with code
+// 0; the first is asked for its window and goes on.
+TEST_F(ProgramaTest, SecondCopyHandsOverAndEnds) {
+  instalar();
+  Programa primeira(home.path());
+  ASSERT_TRUE(primeira.iniciar());
+  ASSERT_TRUE(primeira.respondendo()) << primeira.saida().toStdString();
+
+  Programa segunda(home.path());
+  ASSERT_TRUE(segunda.iniciar());
+  EXPECT_EQ(segunda.waitForEnd(20000), 0) << segunda.saida().toStdString();
+  EXPECT_TRUE(platform::pumpUntil(
+      [&] { return primeira.saida().contains(QStringLiteral("outra cópia desta instalação pediu a janela")); }, 5000))
+      << primeira.saida().toStdString();
+  EXPECT_EQ(primeira.process.state(), QProcess::Running);
+  EXPECT_TRUE(primeira.fechar());
+}
+
+// Installations in different folders run side by side.
+TEST_F(ProgramaTest, CopiesOfDifferentInstallationsRunSideBySide) {
+  instalar();
+  QTemporaryDir outra;
+  ASSERT_TRUE(outra.isValid());
+  QFile::copy(caminho("Rodavo2.INI"), outra.filePath("Rodavo2.INI"));
+  QFile::copy(caminho("V2MENU.MI"), outra.filePath("V2MENU.MI"));
+
+  Programa a(home.path()), b(outra.path());
+  ASSERT_TRUE(a.iniciar());
+  ASSERT_TRUE(a.respondendo());
+  ASSERT_TRUE(b.iniciar({QStringLiteral("OCULTAR")}));
+  EXPECT_TRUE(b.respondendo()) << b.saida().toStdString();
+  EXPECT_FALSE(a.saida().contains(QStringLiteral("outra cópia")));
+  EXPECT_TRUE(a.fechar());
+  EXPECT_TRUE(b.fechar());
+}
