@@ -247,10 +247,14 @@ bool rAlterTABELAdelete(qint32 n, const QString& NOMEdaTABELA, const ArrayInfoFi
 
 bool rCriarINDICEsSQL(qint32 n, const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA,
                       const ArrayString& IndicesTEMP) {
-  QStringList comandos;
   const qint32 i = rUTILindexTABELA(NOMEdaTABELAsys);
-  if (i >= 0)
-    for (const InfoIndex& x : TabelasSYS[i].INDICES) comandos << rComandoINDICE(NOMEdaTABELA, x.CAMPOs);
+  return rCriarINDICEsSQL(n, NOMEdaTABELA, i >= 0 ? TabelasSYS[i].INDICES : ArrayInfoIndex{}, IndicesTEMP);
+}
+
+bool rCriarINDICEsSQL(qint32 n, const QString& NOMEdaTABELA, const ArrayInfoIndex& INDICES,
+                      const ArrayString& IndicesTEMP) {
+  QStringList comandos;
+  for (const InfoIndex& x : INDICES) comandos << rComandoINDICE(NOMEdaTABELA, x.CAMPOs);
   if (!vazioOUsemPARAM(IndicesTEMP))
     for (const QString& e : IndicesTEMP) {
       ArrayString campos = e.split(u';', Qt::SkipEmptyParts);

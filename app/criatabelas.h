@@ -87,6 +87,9 @@ bool rAlterTABELAdelete(qint32 NUMdoSERVIDOR, const QString& NOMEdaTABELA, const
 // first failure stops the rest.
 bool rCriarINDICEsSQL(qint32 NUMdoSERVIDOR, const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA,
                       const ArrayString& IndicesTEMP);
+// The same with the indexes given.
+bool rCriarINDICEsSQL(qint32 NUMdoSERVIDOR, const QString& NOMEdaTABELA, const ArrayInfoIndex& INDICES,
+                      const ArrayString& IndicesTEMP);
 
 // Options of a local work table.
 struct OpcoesTABELAlocal {
