@@ -1,4 +1,6 @@
 #include "app/fv1.h"
+#include "app/ganchos.h"
+#include "app/ganchosdados.h"
 #include "core/inifiles.h"
 #include "data/tqs.h"
 #include "tests/app/servidores_fixture.h"
@@ -142,4 +144,17 @@ TEST_F(ModuloDADOS, DailyServerSwitchMovesTheDailyTablesAndTellsTheHandlers) {
   ASSERT_EQ(ouvidos.size(), 1);
   EXPECT_EQ(ouvidos[0].first, 2);
   EXPECT_EQ(ouvidos[0].second, ArrayString{"fCliente"});
+}
+
+TEST_F(ModuloDADOS, StartUpHooksReachTheConnectionAndTheDataModule) {
+  delete fV1.data();
+  rInstalarGANCHOSdados();
+  GanchosSISTEMA& g = rGanchosSISTEMA();
+  ASSERT_TRUE(g.Conectar && g.CriarMODULOsDADOS && g.ModuloDADOSexiste && g.CriarROLE);
+  EXPECT_FALSE(g.ModuloDADOSexiste());
+  EXPECT_FALSE(g.CriarROLE());
+  g.CriarMODULOsDADOS();
+  EXPECT_TRUE(g.ModuloDADOSexiste());
+  EXPECT_TRUE(g.CriarROLE());
+  rGanchosSISTEMA() = GanchosSISTEMA{};
 }
