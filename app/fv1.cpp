@@ -6,6 +6,7 @@
 #include "core/sqltext.h"
 #include "core/state.h"
 #include "core/textcase.h"
+#include "data/comandosql.h"
 #include "data/conexoes.h"
 #include "data/fv2.h"
 #include "data/tqs.h"
@@ -103,6 +104,7 @@ void TfV1::rQs(TQs& QQs, const QString& SQL, const ArrayString& ContemParam, qin
 }
 
 bool TfV1::abrir(TQs& QQs, const QString& Tabela, const QString& SQL, const ArrayString& Valores) {
+  if (!rNomeSQLvalido(Tabela)) return false;
   QQs.rInicializacao(Tabela);
   QQs.rVERcreateQUERY();
   QQs.rIniQuery(SQL, Valores.isEmpty() ? VazioSYS : Valores);
