@@ -9,7 +9,9 @@
 #include "data/comandosql.h"
 #include "data/conexoes.h"
 #include "data/fv2.h"
+#include "data/storedproc.h"
 #include "data/tqs.h"
+#include "data/tts.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>
@@ -60,6 +62,20 @@ TfV1::TfV1(QObject* AOwner) : QObject(AOwner) {
   QsSG = query("QsSG");
   QsEPCAzero = query("QsEPCAzero");
   QsZERO = query("QsZERO");
+  const auto tabela = [this](const char* nome) {
+    auto* t = new TTs(this);
+    t->setObjectName(QString::fromLatin1(nome));
+    return t;
+  };
+  TsSYS = tabela("TsSYS");
+  TsAUX = tabela("TsAUX");
+  TsTMP = tabela("TsTMP");
+  TsTMPsA = tabela("TsTMPsA");
+  TsTMPsB = tabela("TsTMPsB");
+  TsTMPsC = tabela("TsTMPsC");
+  TsAutoCODIGO = tabela("TsAutoCODIGO");
+  SpSYS = new TSoftStoredPROCEDURE(this);
+  SpSYS->setObjectName(QStringLiteral("SpSYS"));
 
   CF_OPporESTADO << std::pair{QStringLiteral("SP"), QStringLiteral("5")};
   for (const char* uf : {"AM", "BA", "MS", "MT", "PB", "PR", "RJ", "SC", "ES", "GO", "MA", "DF",
@@ -68,6 +84,7 @@ TfV1::TfV1(QObject* AOwner) : QObject(AOwner) {
 
   rUTILlerINIsistema(QStringLiteral("SISTEMA"), QStringLiteral("ConfigSERVER"), ConfigSERVER);
   if (rUTILisEMPTY(ConfigSERVER)) ConfigSERVER.clear();
+  TsAutoCODIGO->rInicializacao(QStringLiteral("fAutoCOD"));
   QA = -1;
 }
 
@@ -109,6 +126,54 @@ bool TfV1::abrir(TQs& QQs, const QString& Tabela, const QString& SQL, const Arra
   QQs.rVERcreateQUERY();
   QQs.rIniQuery(SQL, Valores.isEmpty() ? VazioSYS : Valores);
   return QQs.rIsOpen() && QQs.rRecordCount() > 0;
+}
+
+// ---------------------------------------------------------------------------
+// Tables
+
+void TfV1::rTs(const QString& ioTABELA, const QString& Indice) {
+  TsSYS->rClose();
+  TsSYS->rInicializacao(rUTILtabelaDoSQL(ioTABELA));
+  TsSYS->rVERcreateTABLE();
+  TsSYS->rIniTable(Indice);
+}
+
+bool TfV1::rTabelaJAexiste(TTs*& TsRETORNO, const QString& NomeTABELAsys) {
+  try {
+    if (!TsRETORNO) TsRETORNO = new TTs(this);
+    TsRETORNO->rClose();
+    TsRETORNO->rInicializacao(NomeTABELAsys);
+    // A table the server lacks is not opened at all: opening it would tell the user
+    // about its missing index.
+    const qint32 n = TsRETORNO->DataBASEs.isEmpty() ? rUTILservidorDAtabela(NomeTABELAsys) : TsRETORNO->DataBASEs[0];
+    if (!rServidorCONECTADO(n)) return false;
+    const QStringList tabelas = rConexaoSERVIDOR(n).tables();
+    if (!tabelas.contains(rUTILsemEXTENSAO(TsRETORNO->NOMEdaTABELA), Qt::CaseInsensitive)) return false;
+    TsRETORNO->rVERcreateTABLE();
+    TsRETORNO->rIniTable(QStringLiteral("oNumREGISTRO"));
+    const bool abriu = TsRETORNO->rIsOpen();
+    TsRETORNO->rClose();
+    return abriu;
+  } catch (...) {
+    if (TsRETORNO) TsRETORNO->rClose();
+    return false;
+  }
+}
+
+void TfV1::rQsTMP(TTs& TsORIGEM) { rQsTMP(TsORIGEM, QString(), VazioSYS); }
+
+void TfV1::rQsTMP(TTs& TsORIGEM, const QString& Where_OrderBY, const ArrayString& PARAMETROs) {
+  // The work tables live on server 0, a SQL database whatever kind it names: a read
+  // copy is a select there.
+  QsZERO->rClose();
+  const QString tabela = TsORIGEM.NOMEdaTABELA;
+  QsZERO->rInicializacao(TsORIGEM.NOMEdaTABELAsys.isEmpty() ? tabela : TsORIGEM.NOMEdaTABELAsys, tabela);
+  QsZERO->rSetSERVER(0);
+  QsZERO->rVERcreateQUERY();
+  QString sql = QStringLiteral("Select * From ") + tabela;
+  if (!Where_OrderBY.trimmed().isEmpty())
+    sql += Where_OrderBY.startsWith(u' ') ? Where_OrderBY : u' ' + Where_OrderBY;
+  QsZERO->rIniQuery(sql, PARAMETROs.isEmpty() ? VazioSYS : PARAMETROs);
 }
 
 // ---------------------------------------------------------------------------

@@ -20,6 +20,8 @@
 #include <QString>
 
 class TQs;
+class TTs;
+class TSoftStoredPROCEDURE;
 
 class TfV1 : public QObject {
   Q_OBJECT
@@ -36,6 +38,16 @@ public:
   TQs* QsSG = nullptr;        // string-grid loads and saves
   TQs* QsEPCAzero = nullptr;
   TQs* QsZERO = nullptr;      // read copies of work tables
+  // ---- shared tables (owned)
+  TTs* TsSYS = nullptr;        // rTs; column checks, type changes, copies, row deletion
+  TTs* TsAUX = nullptr;        // print layouts and report builders
+  TTs* TsTMP = nullptr;        // grouped and merged work tables
+  TTs* TsTMPsA = nullptr;      // monthly payables and receivables
+  TTs* TsTMPsB = nullptr;
+  TTs* TsTMPsC = nullptr;      // reduced search grid set-up
+  TTs* TsAutoCODIGO = nullptr; // the automatic numbering table "fAutoCOD"
+  // The stored-procedure caller of the table editor's stock buttons.
+  TSoftStoredPROCEDURE* SpSYS = nullptr;
 
   // [SISTEMA] ConfigSERVER (the shared folder of automatic numbering); empty when unset.
   QString ConfigSERVER;
@@ -101,6 +113,18 @@ public:
   bool rQsLOCATEallLIKE(const QString& ioTABELA, const ArrayString& Parametros, const QString& CAMPO,
                         const QString& CONTEUDO);
   bool rQsLOCATEallLIKE(const QString& ioTABELA, const QString& CAMPO, const QString& CONTEUDO);
+
+  // ---- tables
+  // Closes TsSYS, binds it to the table of ioTABELA and opens it on the index.
+  void rTs(const QString& ioTABELA, const QString& Indice);
+  // Whether the catalogued table opens (index "oNumREGISTRO") on its server; the table
+  // component is made when null (owned by the data module) and always left closed. Any
+  // failure gives false.
+  bool rTabelaJAexiste(TTs*& TsRETORNO, const QString& NomeTABELAsys);
+  // A read copy of a work table on QsZERO: "Select * From " + its name on server 0,
+  // with Where_OrderBY (" Where ... Order BY ...") and its values.
+  void rQsTMP(TTs& TsORIGEM);
+  void rQsTMP(TTs& TsORIGEM, const QString& Where_OrderBY, const ArrayString& PARAMETROs);
 
   // Empties the value of every field that is not a column of the catalogued table
   // (IdentificadorUNIVERSAL and NumREGISTRO stay).

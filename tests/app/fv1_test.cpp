@@ -3,6 +3,8 @@
 #include "app/ganchosdados.h"
 #include "core/inifiles.h"
 #include "data/tqs.h"
+#include "data/tts.h"
+#include "data/storedproc.h"
 #include "tests/app/servidores_fixture.h"
 
 class ModuloDADOS : public AppTest {
@@ -157,4 +159,38 @@ TEST_F(ModuloDADOS, StartUpHooksReachTheConnectionAndTheDataModule) {
   EXPECT_TRUE(g.ModuloDADOSexiste());
   EXPECT_TRUE(g.CriarROLE());
   rGanchosSISTEMA() = GanchosSISTEMA{};
+}
+
+TEST_F(ModuloDADOS, SharedTablesOpenAndTellWhetherATableExists) {
+  ASSERT_TRUE(fV1->TsSYS && fV1->TsAutoCODIGO && fV1->SpSYS);
+  EXPECT_EQ(fV1->TsAutoCODIGO->NOMEdaTABELAsys.toUpper(), QStringLiteral("FAUTOCOD"));
+  fV1->rTs(QStringLiteral("FCLIENTE;oNumREGISTRO"), QStringLiteral("oNumREGISTRO"));
+  ASSERT_TRUE(fV1->TsSYS->rIsOpen());
+  EXPECT_EQ(fV1->TsSYS->rRecordCount(), 4);
+
+  TTs* tabela = nullptr;
+  EXPECT_TRUE(fV1->rTabelaJAexiste(tabela, QStringLiteral("FCLIENTE")));
+  ASSERT_NE(tabela, nullptr);
+  EXPECT_FALSE(tabela->rIsOpen());
+  TabelasSYS << tabelaCATALOGADA(QStringLiteral("FFALTA"), QStringLiteral("Nome;NOME;C;10;0;"));
+  boxes.clear();
+  EXPECT_FALSE(fV1->rTabelaJAexiste(tabela, QStringLiteral("FFALTA")));
+  EXPECT_FALSE(tabela->rIsOpen());
+  for (const auto& r : boxes.requests()) ADD_FAILURE() << r.text.toStdString();
+}
+
+TEST_F(ModuloDADOS, WorkTableReadCopiesComeFromServerZero) {
+  ASSERT_TRUE(rCriarTABELAlocal(QStringLiteral("FCLIENTE"), QStringLiteral("TLOCAL"), {}));
+  for (const char* sql : {"Insert Into TLOCAL (NOME) Values ('B')", "Insert Into TLOCAL (NOME) Values ('A')",
+                          "Insert Into TLOCAL (NOME) Values ('C')"})
+    ASSERT_TRUE(executar(0, QString::fromLatin1(sql)));
+  TTs origem;
+  origem.rInicializacao(QStringLiteral("FCLIENTE"), QStringLiteral("TLOCAL"));
+  fV1->rQsTMP(origem);
+  EXPECT_EQ(fV1->QsZERO->rRecordCount(), 3);
+  fV1->rQsTMP(origem, QStringLiteral("Where NOME <> :P Order BY NOME"), {"B"});
+  QStringList nomes;
+  TQs& q = *fV1->QsZERO;
+  for (q.rFirst(); q.rNotEOF(); q.rNext()) nomes << q.rAsString(QStringLiteral("NOME"));
+  EXPECT_EQ(nomes, (QStringList{"A", "C"}));
 }
