@@ -3,6 +3,7 @@
 #include "core/catalogo.h"
 #include "core/inifiles.h"
 #include "core/lists.h"
+#include "core/nomes.h"
 #include "core/sqltext.h"
 #include "core/state.h"
 #include "core/textcase.h"
@@ -174,6 +175,21 @@ void TfV1::rQsTMP(TTs& TsORIGEM, const QString& Where_OrderBY, const ArrayString
   if (!Where_OrderBY.trimmed().isEmpty())
     sql += Where_OrderBY.startsWith(u' ') ? Where_OrderBY : u' ' + Where_OrderBY;
   QsZERO->rIniQuery(sql, PARAMETROs.isEmpty() ? VazioSYS : PARAMETROs);
+}
+
+bool TfV1::rTsTMP(const QString& NomeTABELAsys, const ArrayString& IndicesTEMP, TTs*& TsRETORNO) {
+  const QString nome = rUTILnomeALEATORIO(QStringLiteral("T"));
+  OpcoesTABELAlocal o;
+  o.QTDregistros = true;
+  o.QTDCamposAUX = 3;
+  if (!rCriarTABELAlocal(NomeTABELAsys, nome, o)) return false;
+  rCriarINDICEsLOCAL(NomeTABELAsys, nome, IndicesTEMP);
+  if (!TsRETORNO) TsRETORNO = new TTs(this);
+  TsRETORNO->rClose();
+  TsRETORNO->rInicializacao(NomeTABELAsys, nome);
+  TsRETORNO->rVERcreateTABLE();
+  TsRETORNO->rIniTable(QStringLiteral("oNumREGISTRO"));
+  return TsRETORNO->rIsOpen();
 }
 
 // ---------------------------------------------------------------------------

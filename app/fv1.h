@@ -125,6 +125,11 @@ public:
   // with Where_OrderBY (" Where ... Order BY ...") and its values.
   void rQsTMP(TTs& TsORIGEM);
   void rQsTMP(TTs& TsORIGEM, const QString& Where_OrderBY, const ArrayString& PARAMETROs);
+  // An empty work table on server 0 under a new random name "T...": the catalogued
+  // table's columns, QuantidadeRegistros, TotalizarRegistro, CampoAUX1..3, and the
+  // indexes of IndicesTEMP; TsRETORNO (made when null) is bound to it and opened.
+  // False when it could not be made.
+  bool rTsTMP(const QString& NomeTABELAsys, const ArrayString& IndicesTEMP, TTs*& TsRETORNO);
 
   // Empties the value of every field that is not a column of the catalogued table
   // (IdentificadorUNIVERSAL and NumREGISTRO stay).

@@ -2,6 +2,7 @@
 #include "app/ganchos.h"
 #include "app/ganchosdados.h"
 #include "core/inifiles.h"
+#include "core/sqltext.h"
 #include "data/tqs.h"
 #include "data/tts.h"
 #include "data/storedproc.h"
@@ -193,4 +194,22 @@ TEST_F(ModuloDADOS, WorkTableReadCopiesComeFromServerZero) {
   TQs& q = *fV1->QsZERO;
   for (q.rFirst(); q.rNotEOF(); q.rNext()) nomes << q.rAsString(QStringLiteral("NOME"));
   EXPECT_EQ(nomes, (QStringList{"A", "C"}));
+}
+
+TEST_F(ModuloDADOS, AnEmptyWorkTableWithTheCatalogueColumnsAndExtraIndexes) {
+  TTs* tabela = nullptr;
+  ASSERT_TRUE(fV1->rTsTMP(QStringLiteral("FCLIENTE"), {QStringLiteral("CIDADE;NOME")}, tabela));
+  ASSERT_NE(tabela, nullptr);
+  const QString nome = tabela->NOMEdaTABELA;
+  EXPECT_TRUE(nome.startsWith(u'T'));
+  EXPECT_EQ(tabela->DataBASEs.value(0, -1), 0);
+  EXPECT_EQ(tabela->rRecordCount(), 0);
+  const QStringList c = colunas(0, nome);
+  for (const char* campo : {"NUMREGISTRO", "QUANTIDADEREGISTROS", "CODIGO", "NOME", "CIDADE", "CAMPOAUX3"})
+    EXPECT_TRUE(c.contains(QLatin1String(campo))) << campo;
+  EXPECT_EQ(valor(0, QStringLiteral("Select count(*) From sqlite_master Where type = 'index' and name = '%1'")
+                         .arg(rUTILnomeINDICEtabela(nome, {QStringLiteral("CIDADE"), QStringLiteral("NOME")}))),
+            "1");
+  // The catalogue learnt the index.
+  EXPECT_TRUE(rIndexEXISTs(1, {QStringLiteral("CIDADE"), QStringLiteral("NOME")}));
 }
