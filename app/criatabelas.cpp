@@ -306,7 +306,7 @@ bool criarLOCAL(const QString& destino, const QList<ColunaLOCAL>& colunas, const
   for (const QString& campo : indexados)
     comandos << QStringLiteral("Create Index If Not Exists ") + rUTILnomeINDICEtabela(t, {campo}) +
                     QStringLiteral(" On ") + t + QStringLiteral(" (") + campo + QStringLiteral(" COLLATE NOCASE)");
-  // A second try before giving up, as the in-memory tables always had.
+  // One more try before giving up.
   return emTRANSACAO(0, comandos) || emTRANSACAO(0, comandos);
 }
 
