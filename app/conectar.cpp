@@ -404,7 +404,9 @@ void TConectar::rOnSERVIDORfull() {
   case IsDBX: ParametrosCONEXAO = rIniDBX(s, ODBC); break;
   default: ParametrosCONEXAO.clear(); break;
   }
-  if (!rConectarSERVIDOR(NUMdoSERVIDOR, &erro)) rErroBANCO(erro);
+  const bool ok = firebird(s.TipoDADOs) && NUMdoSERVIDOR != 0 ? conectarFIREBIRD(erro)
+                                                               : rConectarSERVIDOR(NUMdoSERVIDOR, &erro);
+  if (!ok) rErroBANCO(erro);
 }
 
 void TConectar::rOnSERVIDOR() {
