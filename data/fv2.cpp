@@ -489,6 +489,11 @@ QString TfV2::rInsertSQLpadrao(const QString& NOMEdaTABELAsys, const QString& NO
 
 QString TfV2::rInsert(const QString& ioTABELA, const ArrayString& CAMPOs, const ArrayString& CONTEUDOs) {
   const QString tabela = rUTILtabelaDoSQL(ioTABELA);
+  if (ServicosSALDRIXsys && insereNESTEtipo()) {
+    bool feito = false;
+    const QString chave = rInsertSOBREplaceholder(tabela, CAMPOs, CONTEUDOs, feito);
+    if (feito) return chave;
+  }
   QString resultado, numero;
   bool ok = true;
   if (insereNESTEtipo()) {
