@@ -4,6 +4,7 @@
 #include "core/camposdef.h"
 #include "core/catalogo.h"
 #include "core/convert.h"
+#include "core/itensdoc.h"
 #include "core/numeros.h"
 #include "core/sqltext.h"
 #include "core/state.h"
