@@ -12,6 +12,12 @@
 //
 // Every value of a locate is bound as a parameter, IN lists and LIKE patterns included;
 // field names are taken only when the table catalogue knows them.
+//
+// Not here yet: the facades TQsys, TQsysA, TQsysB, TQtmp and TQaux, with rTQV1,
+// rTQsLOCATE and the work tables that copy rows (every rTsTMP but the empty one) wait for
+// the table-and-query facade of the data layer; callers of those must not look for them
+// here. Paradox tables and client datasets are local SQLite tables of server 0, so there
+// is no BDE table component, spare data source or client dataset either.
 #include "app/criatabelas.h"
 #include "core/types.h"
 
