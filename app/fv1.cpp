@@ -46,37 +46,34 @@ QString marcadores(const QString& nome, qsizetype n) {
   return m.join(u',');
 }
 
+// A component of the module under its name.
+template <class T>
+T* componente(QObject* dono, const char* nome) {
+  auto* c = new T(dono);
+  c->setObjectName(QString::fromLatin1(nome));
+  return c;
+}
+
 } // namespace
 
 TfV1::TfV1(QObject* AOwner) : QObject(AOwner) {
   setObjectName(QStringLiteral("fV1"));
-  const auto query = [this](const char* nome) {
-    auto* q = new TQs(this);
-    q->setObjectName(QString::fromLatin1(nome));
-    return q;
-  };
-  QsSYS = query("QsSYS");
-  QsTMP = query("QsTMP");
-  QsAUX = query("QsAUX");
-  QsEPCAbarra = query("QsEPCAbarra");
-  QsEPCAgrid = query("QsEPCAgrid");
-  QsSG = query("QsSG");
-  QsEPCAzero = query("QsEPCAzero");
-  QsZERO = query("QsZERO");
-  const auto tabela = [this](const char* nome) {
-    auto* t = new TTs(this);
-    t->setObjectName(QString::fromLatin1(nome));
-    return t;
-  };
-  TsSYS = tabela("TsSYS");
-  TsAUX = tabela("TsAUX");
-  TsTMP = tabela("TsTMP");
-  TsTMPsA = tabela("TsTMPsA");
-  TsTMPsB = tabela("TsTMPsB");
-  TsTMPsC = tabela("TsTMPsC");
-  TsAutoCODIGO = tabela("TsAutoCODIGO");
-  SpSYS = new TSoftStoredPROCEDURE(this);
-  SpSYS->setObjectName(QStringLiteral("SpSYS"));
+  QsSYS = componente<TQs>(this, "QsSYS");
+  QsTMP = componente<TQs>(this, "QsTMP");
+  QsAUX = componente<TQs>(this, "QsAUX");
+  QsEPCAbarra = componente<TQs>(this, "QsEPCAbarra");
+  QsEPCAgrid = componente<TQs>(this, "QsEPCAgrid");
+  QsSG = componente<TQs>(this, "QsSG");
+  QsEPCAzero = componente<TQs>(this, "QsEPCAzero");
+  QsZERO = componente<TQs>(this, "QsZERO");
+  TsSYS = componente<TTs>(this, "TsSYS");
+  TsAUX = componente<TTs>(this, "TsAUX");
+  TsTMP = componente<TTs>(this, "TsTMP");
+  TsTMPsA = componente<TTs>(this, "TsTMPsA");
+  TsTMPsB = componente<TTs>(this, "TsTMPsB");
+  TsTMPsC = componente<TTs>(this, "TsTMPsC");
+  TsAutoCODIGO = componente<TTs>(this, "TsAutoCODIGO");
+  SpSYS = componente<TSoftStoredPROCEDURE>(this, "SpSYS");
 
   CF_OPporESTADO << std::pair{QStringLiteral("SP"), QStringLiteral("5")};
   for (const char* uf : {"AM", "BA", "MS", "MT", "PB", "PR", "RJ", "SC", "ES", "GO", "MA", "DF",
