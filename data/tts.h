@@ -225,6 +225,20 @@ public:
   void rContemCHAVE(ArrayString& CONTEUDOs);
   AArrayString rGetTABELA(const ArrayString& CAMPOs);
 
+  // ---- filling fields (data/ttsexportacao.cpp); failures reach the caller
+  // For each record here, the record of TsORIGEM with the same CamposCHAVE (";"-list)
+  // texts gives its CamposORIGEM to this record's CamposDESTINO. Both tables are put
+  // back as they were, also when a failure ends the walk.
+  void rPreencher(TTs& TsORIGEM, const QString& CamposCHAVE, const ArrayString& CamposORIGEM,
+                  const ArrayString& CamposDESTINO);
+  // CampoDESTINO := SomaLABEL + the texts of CAMPOs joined by " · ", every record.
+  void rCopyCAMPOs(const QString& CampoDESTINO, const QString& SomaLABEL, const ArrayString& CAMPOs);
+  void rCopyFIELDs(const QString& CampoDESTINO, const QString& SomaLABEL, const ArrayString& CAMPOs) {
+    rCopyCAMPOs(CampoDESTINO, SomaLABEL, CAMPOs);
+  }
+  // Each field of CAMPOs cut to its first TAMANHOs characters, every record.
+  void rTamanhoMAXcampos(const ArrayString& CAMPOs, const QList<qint32>& TAMANHOs);
+
   // ---- exports (data/ttsexportacao.cpp): Windows-1252, CR LF, written whole through a
   // temporary file, so a failed export keeps the previous file.
   // The catalogue fields but "B" ones, each followed by ";"; values holding ";", a

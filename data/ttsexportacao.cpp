@@ -8,6 +8,7 @@
 #include "core/texttools.h"
 #include "core/convert.h"
 #include "core/inifiles.h"
+#include "core/sqltext.h"
 #include "core/state.h"
 #include "core/tdatetime.h"
 #include "core/textcase.h"
@@ -126,5 +127,60 @@ bool TTs::rSaveToSQLinsertALL(const QString& PathFILE, const QString& NomeTABELA
     return rUTILgravarTXTprotegido(pasta + tabela + QStringLiteral(".SQL"), texto, false);
   } catch (...) {
     return false;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Filling fields
+
+void TTs::rPreencher(TTs& TsORIGEM, const QString& CamposCHAVE, const ArrayString& CamposORIGEM,
+                     const ArrayString& CamposDESTINO) {
+  TDataSet* d = rDataSET();
+  if (!d) return;
+  rPopOPEN();
+  TsORIGEM.rPopOPEN();
+  // Both saved states are put back whatever ends the walk.
+  struct Restaurar {
+    TTs& a;
+    TTs& b;
+    ~Restaurar() {
+      try {
+        a.rPushOPEN();
+        b.rPushOPEN();
+      } catch (...) {
+      }
+    }
+  } restaurar{*this, TsORIGEM};
+  if (TsORIGEM.rIndexExists(CamposCHAVE)) TsORIGEM.rSetINDEXname(rUTILnomeINDICE(ArrayString{CamposCHAVE}));
+  d = rDataSET();
+  rFirst();
+  while (d && !d->Eof()) {
+    ArrayString pares;
+    rGetINFOLocate(CamposCHAVE, pares);
+    if (TsORIGEM.rLocate(pares))
+      for (qsizetype i = 0; i < CamposORIGEM.size() && i < CamposDESTINO.size(); ++i)
+        rEditPOST(CamposDESTINO[i], TsORIGEM.rAsString(CamposORIGEM[i]));
+    rNext();
+  }
+}
+
+void TTs::rCopyCAMPOs(const QString& CampoDESTINO, const QString& SomaLABEL, const ArrayString& CAMPOs) {
+  TDataSet* d = rDataSET();
+  if (!d) return;
+  rFirst();
+  while (!d->Eof()) {
+    rEditPOST(CampoDESTINO, SomaLABEL + rAsString(CAMPOs));
+    rNext();
+  }
+}
+
+void TTs::rTamanhoMAXcampos(const ArrayString& CAMPOs, const QList<qint32>& TAMANHOs) {
+  TDataSet* d = rDataSET();
+  if (!d) return;
+  rFirst();
+  while (!d->Eof()) {
+    for (qsizetype i = 0; i < CAMPOs.size() && i < TAMANHOs.size(); ++i)
+      rEditPOST(CAMPOs[i], rUTILleft(rAsString(CAMPOs[i]), TAMANHOs[i]));
+    rNext();
   }
 }

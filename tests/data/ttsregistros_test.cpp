@@ -188,6 +188,30 @@ TEST_F(TTsRegistrosTest, ValuesOnlyTheTableReads) {
   EXPECT_ANY_THROW(t.rAsString(QStringLiteral("NAOEXISTE"), true));
 }
 
+TEST_F(TTsRegistrosTest, FieldsAreFilledFromAnotherTableByKeyLabelledAndCutToSize) {
+  produtos({{"A", 1}, {"B", 2}});
+  base.exec(QStringLiteral("INSERT INTO FITENSPR (IDENTIFICADORUNIVERSAL, NUMREGISTRO, CODIGO, GRUPO) "
+                           "VALUES ('I1', 1, 'B', 'uma descricao comprida')"));
+  base.exec(QStringLiteral("INSERT INTO FITENSPR (IDENTIFICADORUNIVERSAL, NUMREGISTRO, CODIGO) VALUES ('I2', 2, 'Z')"));
+  TTs origem, itens;
+  origem.rInicializacao(QStringLiteral("fProduto"));
+  itens.rInicializacao(QStringLiteral("fItensPR"));
+  itens.rIniTable(QStringLiteral("oNumREGISTRO"));
+  itens.rPreencher(origem, QStringLiteral("CODIGO"), ArrayString{"QUANTIDADE", "NUM_PRODUTO"},
+                   ArrayString{"QUANTIDADE", "NUM_PRODUTO"});
+  EXPECT_EQ(valor(QStringLiteral("SELECT QUANTIDADE || '|' || NUM_PRODUTO FROM FITENSPR WHERE CODIGO = 'B'")),
+            "2.0000|2");
+  EXPECT_EQ(valor(QStringLiteral("SELECT COALESCE(QUANTIDADE, -1) FROM FITENSPR WHERE CODIGO = 'Z'")), "-1");
+  // The source was closed before and is closed again.
+  EXPECT_FALSE(origem.rIsOPEN());
+  EXPECT_TRUE(origem.PopPushOPEN.isEmpty());
+
+  itens.rTamanhoMAXcampos(ArrayString{"GRUPO"}, QList<qint32>{10});
+  EXPECT_EQ(valor(QStringLiteral("SELECT GRUPO FROM FITENSPR WHERE CODIGO = 'B'")), "uma descri");
+  itens.rCopyCAMPOs(QStringLiteral("GRUPO"), QStringLiteral("> "), ArrayString{"CODIGO", "NUM_PRODUTO"});
+  EXPECT_EQ(valor(QStringLiteral("SELECT GRUPO FROM FITENSPR WHERE CODIGO = 'B'")), "> B · 2");
+}
+
 // ---------------------------------------------------------------------------
 // Exports
 
