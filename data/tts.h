@@ -258,6 +258,9 @@ protected:
   void criarAOvincular(const PerfilBIBLIOTECA& Perfil) override;
 
 private:
+  // Appends (or edits the current record), lets Atribuir set the fields and posts, in
+  // one transaction scope; false, with the change given up, on any failure.
+  bool gravarCAMPOs(bool Inserir, const std::function<void(TDataSet*)>& Atribuir);
   void aplicarINDICE(const QString& IndiceATUAL, QString& Resolvido);
   bool aplicandoRESERVA_ = false;
 };

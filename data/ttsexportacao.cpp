@@ -19,16 +19,6 @@ namespace {
 const QString FimLINHA = QStringLiteral("\r\n");
 const QString UNIVERSAL = QStringLiteral("IDENTIFICADORUNIVERSAL");
 
-// The folder of PathFILE with its final separator, made when missing; empty when it
-// cannot be made.
-QString pastaPREPARADA(const QString& PathFILE) {
-  BooSTR pasta;
-  rUTILsepararPATH(PathFILE, pasta);
-  if (pasta.Resultado.isEmpty()) return QString();
-  if (!pasta.Verdadeiro) rUTILcriarPASTAs(pasta.Resultado);
-  return rUTILpastaEXISTE(pasta.SemBARRA) ? pasta.Resultado : QString();
-}
-
 const ArrayInfoField* camposCATALOGO(qint32 tabela) {
   return tabela >= 0 && tabela < TabelasSYS.size() ? &TabelasSYS[tabela].CAMPOS : nullptr;
 }
@@ -62,7 +52,7 @@ bool TTs::rSaveToCSV(const QString& PathFILE, const QString& NomeFILEouTABELA) {
       texto += FimLINHA;
       rNext();
     }
-    const QString pasta = pastaPREPARADA(PathFILE);
+    const QString pasta = rPastaEXPORTACAO(PathFILE);
     if (pasta.isEmpty()) return false;
     return rUTILgravarTXTprotegido(pasta + NomeFILEouTABELA + QStringLiteral(".CSV"), texto, false);
   } catch (...) {
@@ -122,7 +112,7 @@ bool TTs::rSaveToSQLinsertALL(const QString& PathFILE, const QString& NomeTABELA
       rNext();
     }
     texto += QStringLiteral("COMMIT WORK; ") + FimLINHA;
-    const QString pasta = pastaPREPARADA(PathFILE);
+    const QString pasta = rPastaEXPORTACAO(PathFILE);
     if (pasta.isEmpty()) return false;
     return rUTILgravarTXTprotegido(pasta + tabela + QStringLiteral(".SQL"), texto, false);
   } catch (...) {

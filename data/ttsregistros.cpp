@@ -71,20 +71,27 @@ void TTs::rFieldVALUES(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs) 
 // ---------------------------------------------------------------------------
 // Appends and edits
 
-bool TTs::rAppendPOST(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs) {
+bool TTs::gravarCAMPOs(bool Inserir, const std::function<void(TDataSet*)>& Atribuir) {
   TDataSet* d = rDataSET();
   if (!d) return false;
   try {
     TransacaoCOMPONENTE transacao(*this);
-    rAppend();
-    for (qsizetype i = 0; i < CAMPOs.size() && i < CONTEUDOs.size(); ++i)
-      if (!rUTILisEMPTY(CONTEUDOs[i])) atribuirTEXTO(d, CAMPOs[i], CONTEUDOs[i]);
-    rPost();
+    if (Inserir) rAppend();
+    else d->Edit();
+    Atribuir(d);
+    d->Post();
     return transacao.Confirmar();
   } catch (...) {
     desistir(d);
     return false;
   }
+}
+
+bool TTs::rAppendPOST(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs) {
+  return gravarCAMPOs(true, [&](TDataSet* d) {
+    for (qsizetype i = 0; i < CAMPOs.size() && i < CONTEUDOs.size(); ++i)
+      if (!rUTILisEMPTY(CONTEUDOs[i])) atribuirTEXTO(d, CAMPOs[i], CONTEUDOs[i]);
+  });
 }
 
 bool TTs::rAppendPOST(const ArrayString& INFOReplace) {
@@ -102,18 +109,9 @@ bool TTs::rAppendPOSTT(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs) 
 }
 
 bool TTs::rEditPOST(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs) {
-  TDataSet* d = rDataSET();
-  if (!d) return false;
-  try {
-    TransacaoCOMPONENTE transacao(*this);
-    d->Edit();
+  return gravarCAMPOs(false, [&](TDataSet* d) {
     for (qsizetype i = 0; i < CAMPOs.size() && i < CONTEUDOs.size(); ++i) atribuirTEXTO(d, CAMPOs[i], CONTEUDOs[i]);
-    d->Post();
-    return transacao.Confirmar();
-  } catch (...) {
-    desistir(d);
-    return false;
-  }
+  });
 }
 
 bool TTs::rEditPOST(const ArrayString& INFOReplace) {
@@ -140,18 +138,9 @@ bool TTs::rEditPOST(const QString& Campo, const QString& Contem) {
 bool TTs::rEditPOST(const QString& Campo, double Contem) { return rEditPOST(Campo, rTextoREALcurto(Contem)); }
 
 bool TTs::rEditPOSTx(const ArrayString& CAMPOs, const QList<double>& CONTEUDOs) {
-  TDataSet* d = rDataSET();
-  if (!d) return false;
-  try {
-    TransacaoCOMPONENTE transacao(*this);
-    d->Edit();
+  return gravarCAMPOs(false, [&](TDataSet* d) {
     for (qsizetype i = 0; i < CAMPOs.size() && i < CONTEUDOs.size(); ++i) atribuirREAL(d, CAMPOs[i], CONTEUDOs[i]);
-    d->Post();
-    return transacao.Confirmar();
-  } catch (...) {
-    desistir(d);
-    return false;
-  }
+  });
 }
 
 bool TTs::rEditPOSTT(const QString& Campo, const QString& Contem) {
