@@ -225,6 +225,16 @@ public:
   void rContemCHAVE(ArrayString& CONTEUDOs);
   AArrayString rGetTABELA(const ArrayString& CAMPOs);
 
+  // ---- copies from a table file of a folder (data/ttscopias.cpp): DirORIGEM +
+  // TempTABLE, a work-table file (SQLite) opened read-only as it is. A file of another
+  // format, or any failure, shows "NÃO  FOI  POSSIVEL  COPIAR  DE  " + the path.
+  // The source rows whose CamposCHAVE (";"-list) this table does not hold, appended
+  // with every field but NumREGISTRO.
+  void rCopyFROM(const QString& DirORIGEM, const QString& TempTABLE, const QString& CamposCHAVE);
+  // Every source row, unless this table holds the first row's key already: then
+  // "A  INFORMAÇÃO  VINDA  DE  ...  JÁ  FOI  COPIADA  ANTERIORMENTE" and false.
+  bool rCopyFromBLOCO(const QString& DirORIGEM, const QString& TempTABLE, const QString& CamposCHAVE);
+
   // ---- filling fields (data/ttsexportacao.cpp); failures reach the caller
   // For each record here, the record of TsORIGEM with the same CamposCHAVE (";"-list)
   // texts gives its CamposORIGEM to this record's CamposDESTINO. Both tables are put

@@ -212,6 +212,52 @@ TEST_F(TTsRegistrosTest, FieldsAreFilledFromAnotherTableByKeyLabelledAndCutToSiz
   EXPECT_EQ(valor(QStringLiteral("SELECT GRUPO FROM FITENSPR WHERE CODIGO = 'B'")), "> B · 2");
 }
 
+TEST_F(TTsRegistrosTest, CopiesFromAWorkTableFileAddMissingRowsOnceAndABlockOnce) {
+  QTemporaryDir pasta;
+  const QString dir = pasta.path() + u'/';
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("origem-teste"));
+    db.setDatabaseName(dir + QStringLiteral("fItensPR.DB"));
+    ASSERT_TRUE(db.open());
+    QSqlQuery q(db);
+    ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE fItensPR (NUMREGISTRO INTEGER, IDENTIFICADORUNIVERSAL TEXT, "
+                                      "CODIGO TEXT, QUANTIDADE REAL)")));
+    ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO fItensPR VALUES (1, 'S1', 'A', 1.5), (2, 'S2', 'B', 2)")));
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("origem-teste"));
+  QFile outro(dir + QStringLiteral("velho.DB"));
+  ASSERT_TRUE(outro.open(QIODevice::WriteOnly));
+  outro.write("\x05\x0b\x00\x00 not a work table");
+  outro.close();
+
+  TTs t;
+  t.rInicializacao(QStringLiteral("fItensPR"));
+  t.rIniTable(QStringLiteral("oNumREGISTRO"));
+  boxes.clear();
+  const QString consulta =
+      QStringLiteral("SELECT LIST(IDENTIFICADORUNIVERSAL || ':' || CODIGO || ':' || QUANTIDADE, ',') FROM "
+                     "(SELECT * FROM FITENSPR ORDER BY IDENTIFICADORUNIVERSAL)");
+  t.rCopyFROM(dir, QStringLiteral("fItensPR.DB"), QStringLiteral("CODIGO"));
+  t.rCopyFROM(dir, QStringLiteral("fItensPR.DB"), QStringLiteral("CODIGO"));
+  EXPECT_EQ(valor(consulta), "S1:A:1.5000,S2:B:2.0000");
+  EXPECT_TRUE(mensagens().isEmpty());
+
+  EXPECT_FALSE(t.rCopyFromBLOCO(dir, QStringLiteral("fItensPR.DB"), QStringLiteral("CODIGO")));
+  EXPECT_EQ(mensagens().value(0),
+            "A  INFORMAÇÃO  VINDA  DE  " + dir + "fItensPR.DB  JÁ  FOI  COPIADA  ANTERIORMENTE");
+  EXPECT_EQ(valor(consulta), "S1:A:1.5000,S2:B:2.0000");
+
+  t.rCopyFROM(dir, QStringLiteral("velho.DB"), QStringLiteral("CODIGO"));
+  EXPECT_EQ(mensagens().value(1), "NÃO  FOI  POSSIVEL  COPIAR  DE  " + dir + "velho.DB");
+
+  // A block not copied before comes in whole.
+  base.exec(QStringLiteral("DELETE FROM FITENSPR"));
+  t.rClose();
+  t.rIniTable(QStringLiteral("oNumREGISTRO"));
+  EXPECT_TRUE(t.rCopyFromBLOCO(dir, QStringLiteral("fItensPR.DB"), QStringLiteral("CODIGO")));
+  EXPECT_EQ(valor(consulta), "S1:A:1.5000,S2:B:2.0000");
+}
+
 // ---------------------------------------------------------------------------
 // Exports
 
