@@ -6,6 +6,10 @@
 #include "platform/firebird.h"
 #include "tests/data/estoque_fixture.h"
 
+extern "C" {
+#include <paradox.h>
+}
+
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -13,6 +17,41 @@
 namespace {
 
 QList<double> numeros(const std::initializer_list<double>& l) { return QList<double>(l); }
+
+// Writes a Paradox table file (NUMREGISTRO, IDENTIFICADORUNIVERSAL, CODIGO, QUANTIDADE)
+// with the rows (key, code, quantity), numbered from 1.
+bool paradoxITENS(const QString& arquivo, const QList<std::tuple<const char*, const char*, double>>& linhas) {
+  PX_boot();
+  pxdoc_t* px = PX_new();
+  auto* campos = static_cast<pxfield_t*>(px->malloc(px, 4 * sizeof(pxfield_t), "campos"));
+  const struct {
+    const char* nome;
+    char tipo;
+    int tamanho;
+  } defs[] = {{"NUMREGISTRO", pxfLong, 4}, {"IDENTIFICADORUNIVERSAL", pxfAlpha, 40}, {"CODIGO", pxfAlpha, 30},
+              {"QUANTIDADE", pxfNumber, 8}};
+  for (int i = 0; i < 4; ++i) {
+    campos[i].px_fname = static_cast<char*>(px->malloc(px, qstrlen(defs[i].nome) + 1, "nome"));
+    qstrcpy(campos[i].px_fname, defs[i].nome);
+    campos[i].px_ftype = defs[i].tipo;
+    campos[i].px_flen = defs[i].tamanho;
+    campos[i].px_fdc = 0;
+  }
+  if (PX_create_file(px, campos, 4, QFile::encodeName(arquivo).constData(), pxfFileTypNonIndexDB) < 0) return false;
+  QByteArray registro(PX_get_recordsize(px), '\0');
+  int n = 0;
+  for (const auto& [chave, codigo, quantidade] : linhas) {
+    registro.fill('\0');
+    PX_put_data_long(px, registro.data(), 4, ++n);
+    PX_put_data_alpha(px, registro.data() + 4, 40, const_cast<char*>(chave));
+    PX_put_data_alpha(px, registro.data() + 44, 30, const_cast<char*>(codigo));
+    PX_put_data_double(px, registro.data() + 74, 8, quantidade);
+    if (PX_put_record(px, registro.data()) < 0) return false;
+  }
+  PX_close(px);
+  PX_delete(px);
+  return true;
+}
 
 } // namespace
 
@@ -256,6 +295,24 @@ TEST_F(TTsRegistrosTest, CopiesFromAWorkTableFileAddMissingRowsOnceAndABlockOnce
   t.rIniTable(QStringLiteral("oNumREGISTRO"));
   EXPECT_TRUE(t.rCopyFromBLOCO(dir, QStringLiteral("fItensPR.DB"), QStringLiteral("CODIGO")));
   EXPECT_EQ(valor(consulta), "S1:A:1.5000,S2:B:2.0000");
+}
+
+TEST_F(TTsRegistrosTest, CopiesFromAParadoxTableFileAddMissingRowsOnce) {
+  QTemporaryDir pasta;
+  const QString dir = pasta.path() + u'/';
+  ASSERT_TRUE(paradoxITENS(dir + "fItensPR.DB", {{"P1", "A", 1.5}, {"P2", "\xC7", 2}}));
+  TTs t;
+  t.rInicializacao(QStringLiteral("fItensPR"));
+  t.rIniTable(QStringLiteral("oNumREGISTRO"));
+  boxes.clear();
+  const QString consulta =
+      QStringLiteral("SELECT LIST(IDENTIFICADORUNIVERSAL || ':' || CODIGO || ':' || QUANTIDADE, ',') FROM "
+                     "(SELECT * FROM FITENSPR ORDER BY IDENTIFICADORUNIVERSAL)");
+  t.rCopyFROM(dir, QStringLiteral("fItensPR.DB"), QStringLiteral("CODIGO"));
+  ASSERT_TRUE(paradoxITENS(dir + "fItensPR.DB", {{"P1", "A", 1.5}, {"P2", "\xC7", 2}, {"P3", "C", 3}}));
+  t.rCopyFROM(dir, QStringLiteral("fItensPR.DB"), QStringLiteral("CODIGO"));
+  EXPECT_TRUE(mensagens().isEmpty());
+  EXPECT_EQ(valor(consulta), QStringLiteral("P1:A:1.5000,P2:Ç:2.0000,P3:C:3.0000"));
 }
 
 // ---------------------------------------------------------------------------
