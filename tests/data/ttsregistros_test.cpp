@@ -71,6 +71,15 @@ protected:
       ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
     }
   }
+  // The item table open on its record numbers, the boxes of opening it cleared.
+  void abrirITENS(TTs& t) {
+    t.rInicializacao(QStringLiteral("fItensPR"));
+    t.rIniTable(QStringLiteral("oNumREGISTRO"));
+    boxes.clear();
+  }
+  const QString itensCOPIADOs =
+      QStringLiteral("SELECT LIST(IDENTIFICADORUNIVERSAL || ':' || CODIGO || ':' || QUANTIDADE, ',') FROM "
+                     "(SELECT * FROM FITENSPR ORDER BY IDENTIFICADORUNIVERSAL)");
   QList<double> restantes() const {
     QList<double> r;
     QSqlQuery q(base.db());
@@ -270,12 +279,8 @@ TEST_F(TTsRegistrosTest, CopiesFromAWorkTableFileAddMissingRowsOnceAndABlockOnce
   outro.close();
 
   TTs t;
-  t.rInicializacao(QStringLiteral("fItensPR"));
-  t.rIniTable(QStringLiteral("oNumREGISTRO"));
-  boxes.clear();
-  const QString consulta =
-      QStringLiteral("SELECT LIST(IDENTIFICADORUNIVERSAL || ':' || CODIGO || ':' || QUANTIDADE, ',') FROM "
-                     "(SELECT * FROM FITENSPR ORDER BY IDENTIFICADORUNIVERSAL)");
+  abrirITENS(t);
+  const QString consulta = itensCOPIADOs;
   t.rCopyFROM(dir, QStringLiteral("fItensPR.DB"), QStringLiteral("CODIGO"));
   t.rCopyFROM(dir, QStringLiteral("fItensPR.DB"), QStringLiteral("CODIGO"));
   EXPECT_EQ(valor(consulta), "S1:A:1.5000,S2:B:2.0000");
@@ -302,12 +307,8 @@ TEST_F(TTsRegistrosTest, CopiesFromAParadoxTableFileAddMissingRowsOnce) {
   const QString dir = pasta.path() + u'/';
   ASSERT_TRUE(paradoxITENS(dir + "fItensPR.DB", {{"P1", "A", 1.5}, {"P2", "\xC7", 2}}));
   TTs t;
-  t.rInicializacao(QStringLiteral("fItensPR"));
-  t.rIniTable(QStringLiteral("oNumREGISTRO"));
-  boxes.clear();
-  const QString consulta =
-      QStringLiteral("SELECT LIST(IDENTIFICADORUNIVERSAL || ':' || CODIGO || ':' || QUANTIDADE, ',') FROM "
-                     "(SELECT * FROM FITENSPR ORDER BY IDENTIFICADORUNIVERSAL)");
+  abrirITENS(t);
+  const QString consulta = itensCOPIADOs;
   t.rCopyFROM(dir, QStringLiteral("fItensPR.DB"), QStringLiteral("CODIGO"));
   ASSERT_TRUE(paradoxITENS(dir + "fItensPR.DB", {{"P1", "A", 1.5}, {"P2", "\xC7", 2}, {"P3", "C", 3}}));
   t.rCopyFROM(dir, QStringLiteral("fItensPR.DB"), QStringLiteral("CODIGO"));
