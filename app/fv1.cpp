@@ -13,6 +13,7 @@
 #include "data/storedproc.h"
 #include "data/tqs.h"
 #include "data/tts.h"
+#include "data/ttsandqs.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>
@@ -73,6 +74,11 @@ TfV1::TfV1(QObject* AOwner) : QObject(AOwner) {
   TsTMPsB = componente<TTs>(this, "TsTMPsB");
   TsTMPsC = componente<TTs>(this, "TsTMPsC");
   TsAutoCODIGO = componente<TTs>(this, "TsAutoCODIGO");
+  TQsys = componente<TTsAndQs>(this, "TQsys");
+  TQsysA = componente<TTsAndQs>(this, "TQsysA");
+  TQsysB = componente<TTsAndQs>(this, "TQsysB");
+  TQtmp = componente<TTsAndQs>(this, "TQtmp");
+  TQaux = componente<TTsAndQs>(this, "TQaux");
   SpSYS = componente<TSoftStoredPROCEDURE>(this, "SpSYS");
 
   CF_OPporESTADO << std::pair{QStringLiteral("SP"), QStringLiteral("5")};
@@ -198,27 +204,36 @@ void TfV1::rSoCAMPOsEXISTs(const QString& NOMEdaTABELAsys, ArrayString& CAMPOs, 
     if (!campoCATALOGADO(NOMEdaTABELAsys, CAMPOs[i])) CONTEUDOs[i].clear();
 }
 
-bool TfV1::rQsLOCATE(TQs& QQs, const QString& ioTABELA, const ArrayString& CAMPOs, const ArrayString& CONTEUDOs,
-                     bool ComNUMregistro) {
-  QQs.rClose();
-  const QString t = rUTILtabelaDoSQL(ioTABELA);
+bool TfV1::montarLOCATE(const QString& ioTABELA, const ArrayString& CAMPOs, const ArrayString& CONTEUDOs,
+                        bool ComNUMregistro, QString& t, QString& sql, ArrayString& conteudos) {
+  t = rUTILtabelaDoSQL(ioTABELA);
   ArrayString campos = CAMPOs, valores = CONTEUDOs;
   rSoCAMPOsEXISTs(t, campos, valores);
-  ArrayString usados, conteudos;
+  ArrayString usados;
+  conteudos.clear();
   for (qsizetype i = 0; i < campos.size(); ++i)
     if (rUTILnotEMPTY(valores[i])) {
       usados << campos[i].trimmed();
       conteudos << valores[i];
     }
-  if (usados.isEmpty()) return false;
+  if (usados.isEmpty() || !rNomeSQLvalido(t)) return false;
   QStringList condicoes;
   for (qsizetype i = 0; i < usados.size(); ++i)
     condicoes << usados[i] + QStringLiteral(" =:Param") + usados[i] + QString::number(i);
   ArrayString ordem = usados;
   if (ComNUMregistro) ordem << QStringLiteral("NumREGISTRO");
-  const QString sql = QStringLiteral("Select * From ") + t + QStringLiteral(" Where ") +
-                      condicoes.join(QStringLiteral(" and ")) + QStringLiteral(" Order BY ") + ordem.join(u',');
-  return abrir(QQs, t, sql, conteudos);
+  sql = QStringLiteral("Select * From ") + t + QStringLiteral(" Where ") + condicoes.join(QStringLiteral(" and ")) +
+        QStringLiteral(" Order BY ") + ordem.join(u',');
+  return true;
+}
+
+bool TfV1::rQsLOCATE(TQs& QQs, const QString& ioTABELA, const ArrayString& CAMPOs, const ArrayString& CONTEUDOs,
+                     bool ComNUMregistro) {
+  QQs.rClose();
+  QString t, sql;
+  ArrayString valores;
+  if (!montarLOCATE(ioTABELA, CAMPOs, CONTEUDOs, ComNUMregistro, t, sql, valores)) return false;
+  return abrir(QQs, t, sql, valores);
 }
 
 bool TfV1::rQsLOCATE(TQs& QQs, const QString& ioTABELA, const ArrayString& CAMPOs, const ArrayString& CONTEUDOs) {
@@ -248,6 +263,30 @@ bool TfV1::rQsLOCATE(const QString& ioTABELA, const ArrayString& INFOLocate) {
     valores << INFOLocate[i + 1];
   }
   return rQsLOCATE(*QsSYS, ioTABELA, campos, valores, false);
+}
+
+void TfV1::rTQV1(TTsAndQs*& TQretorno, const QString& ioTABELA) {
+  if (!TQretorno) TQretorno = new TTsAndQs(this);
+  else TQretorno->rClose();
+  TQretorno->rInicializacao(rUTILtabelaDoSQL(ioTABELA));
+}
+
+bool TfV1::rTQsLOCATE(const QString& ioTABELA, const ArrayString& CAMPOs, const ArrayString& CONTEUDOs) {
+  TQsys->rClose();
+  QString t, sql;
+  ArrayString valores;
+  if (!montarLOCATE(ioTABELA, CAMPOs, CONTEUDOs, false, t, sql, valores)) return false;
+  TQsys->rInicializacao(t);
+  return TQsys->rIniQuery(sql, valores) && TQsys->rIsOpen() && TQsys->rRecordCount() > 0;
+}
+
+bool TfV1::rTQsLOCATE(const QString& ioTABELA, const ArrayString& INFOLocate) {
+  ArrayString campos, valores;
+  for (qsizetype i = 0; i + 1 < INFOLocate.size(); i += 2) {
+    campos << INFOLocate[i];
+    valores << INFOLocate[i + 1];
+  }
+  return rTQsLOCATE(ioTABELA, campos, valores);
 }
 
 bool TfV1::rQsLOCATEsemACENTO(TQs& QQs, const QString& ioTABELA, const QString& CAMPO, const QString& CONTEUDO) {

@@ -13,10 +13,8 @@
 // Every value of a locate is bound as a parameter, IN lists and LIKE patterns included;
 // field names are taken only when the table catalogue knows them.
 //
-// Not here yet: the facades TQsys, TQsysA, TQsysB, TQtmp and TQaux, with rTQV1,
-// rTQsLOCATE and the work tables that copy rows (every rTsTMP but the empty one) wait for
-// the table-and-query facade of the data layer; callers of those must not look for them
-// here. Paradox tables and client datasets are local SQLite tables of server 0, so there
+// Not here yet: the work tables that copy rows (every rTsTMP but the empty one); callers
+// of those must not look for them here. Paradox tables and client datasets are local SQLite tables of server 0, so there
 // is no BDE table component, spare data source or client dataset either.
 #include "app/criatabelas.h"
 #include "core/types.h"
@@ -28,6 +26,7 @@
 class TQs;
 class TTs;
 class TSoftStoredPROCEDURE;
+class TTsAndQs;
 
 class TfV1 : public QObject {
   Q_OBJECT
@@ -52,6 +51,12 @@ public:
   TTs* TsTMPsB = nullptr;
   TTs* TsTMPsC = nullptr;      // reduced search grid set-up
   TTs* TsAutoCODIGO = nullptr; // the automatic numbering table "fAutoCOD"
+  // ---- table-or-query facades (owned)
+  TTsAndQs* TQsys = nullptr;   // rTQV1, rTQsLOCATE; pre-registered rows, unions, copies
+  TTsAndQs* TQsysA = nullptr;
+  TTsAndQs* TQsysB = nullptr;
+  TTsAndQs* TQtmp = nullptr;
+  TTsAndQs* TQaux = nullptr;
   // The stored-procedure caller of the table editor's stock buttons.
   TSoftStoredPROCEDURE* SpSYS = nullptr;
 
@@ -137,6 +142,14 @@ public:
   // False when it could not be made.
   bool rTsTMP(const QString& NomeTABELAsys, const ArrayString& IndicesTEMP, TTs*& TsRETORNO);
 
+  // ---- the facade
+  // Makes the facade when null (owned by the module), else closes it; binds it to the
+  // table of ioTABELA.
+  void rTQV1(TTsAndQs*& TQretorno, const QString& ioTABELA);
+  // The locate core on TQsys (never ordered by NumREGISTRO).
+  bool rTQsLOCATE(const QString& ioTABELA, const ArrayString& CAMPOs, const ArrayString& CONTEUDOs);
+  bool rTQsLOCATE(const QString& ioTABELA, const ArrayString& INFOLocate);
+
   // Empties the value of every field that is not a column of the catalogued table
   // (IdentificadorUNIVERSAL and NumREGISTRO stay).
   void rSoCAMPOsEXISTs(const QString& NOMEdaTABELAsys, ArrayString& CAMPOs, ArrayString& CONTEUDOs);
@@ -198,6 +211,9 @@ public:
 private:
   // The statement with its values on QQs bound to the table; whether a real row came.
   bool abrir(TQs& QQs, const QString& Tabela, const QString& SQL, const ArrayString& Valores);
+  // The locate core's statement and values; false for an empty search.
+  bool montarLOCATE(const QString& ioTABELA, const ArrayString& CAMPOs, const ArrayString& CONTEUDOs,
+                    bool ComNUMregistro, QString& Tabela, QString& SQL, ArrayString& Valores);
   bool like(const QString& ioTABELA, const ArrayString& Parametros, const ArrayString& CAMPOs,
             const ArrayString& CONTEUDOs, bool Conter);
   QList<std::pair<QString, QString>> CF_OPporESTADO;

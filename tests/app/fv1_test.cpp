@@ -5,6 +5,7 @@
 #include "core/sqltext.h"
 #include "data/tqs.h"
 #include "data/tts.h"
+#include "data/ttsandqs.h"
 #include "data/storedproc.h"
 #include "tests/app/servidores_fixture.h"
 
@@ -212,4 +213,20 @@ TEST_F(ModuloDADOS, AnEmptyWorkTableWithTheCatalogueColumnsAndExtraIndexes) {
             "1");
   // The catalogue learnt the index.
   EXPECT_TRUE(rIndexEXISTs(1, {QStringLiteral("CIDADE"), QStringLiteral("NOME")}));
+}
+
+TEST_F(ModuloDADOS, TheFacadeLocatesAndIsMadeOnDemand) {
+  ASSERT_TRUE(fV1->TQsys && fV1->TQsysA && fV1->TQsysB && fV1->TQtmp && fV1->TQaux);
+  ASSERT_TRUE(fV1->rTQsLOCATE(QStringLiteral("FCLIENTE"), {"NOME", "MARIA SILVA", "CIDADE", "CAMPOS"}));
+  EXPECT_EQ(fV1->TQsys->rAsString(QStringLiteral("CODIGO")), QStringLiteral("4"));
+  EXPECT_FALSE(fV1->rTQsLOCATE(QStringLiteral("FCLIENTE"), {"NOME", "", "CODIGO", "0"}));
+  EXPECT_FALSE(fV1->rTQsLOCATE(QStringLiteral("FCLIENTE"), {"NOME"}, {"NINGUEM"}));
+  TTsAndQs* tq = nullptr;
+  fV1->rTQV1(tq, QStringLiteral("Select * From FCLIENTE Where CODIGO = 1"));
+  ASSERT_NE(tq, nullptr);
+  EXPECT_EQ(tq->NOMEdaTABELAsys.toUpper(), QStringLiteral("FCLIENTE"));
+  TTsAndQs* mesmo = tq;
+  fV1->rTQV1(tq, QStringLiteral("FCODFISCAL;oCF_OP"));
+  EXPECT_EQ(tq, mesmo);
+  EXPECT_EQ(tq->NOMEdaTABELAsys.toUpper(), QStringLiteral("FCODFISCAL"));
 }
