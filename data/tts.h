@@ -182,6 +182,14 @@ public:
   bool rDelete(const QString& CAMPO, const QString& CONTEUDO);
   bool rDelete(const QString& CAMPO1, const QString& CAMPO2, const QString& CONTEUDO1, const QString& CONTEUDO2);
   bool rDelete(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs);
+  // Plain literals would otherwise reach the flag forms through the pointer-to-bool conversion.
+  bool rDelete(const char* CAMPO, const char* CONTEUDO) {
+    return rDelete(QString::fromUtf8(CAMPO), QString::fromUtf8(CONTEUDO));
+  }
+  bool rDelete(const char* CAMPO1, const char* CAMPO2, const char* CONTEUDO1, const char* CONTEUDO2) {
+    return rDelete(QString::fromUtf8(CAMPO1), QString::fromUtf8(CAMPO2), QString::fromUtf8(CONTEUDO1),
+                   QString::fromUtf8(CONTEUDO2));
+  }
   bool rDelete(const QString& CAMPO, bool IsEMPTY);
   bool rDelete(const QString& CAMPOvazio);
   // ">" or "<" compared as reals; any other operator matches nothing.

@@ -121,6 +121,10 @@ TEST_F(TTsRegistrosTest, ConditionalDeletesRemoveEveryMatchInOnePass) {
          return t.rDelete(QStringLiteral("CODIGO"), Q, QStringLiteral("c2"), QStringLiteral("2"));
        },
        numeros({1})},
+      // Plain literals reach the value forms, never the flag forms.
+      {"literais", numeros({1, 2, 3}), [&](TTs& t) { return t.rDelete("CODIGO", "C2"); }, numeros({1, 3})},
+      {"literais em par", numeros({1, 2}),
+       [&](TTs& t) { return t.rDelete("CODIGO", "QUANTIDADE", "C2", "2"); }, numeros({1})},
   };
   for (const Caso& c : casos) {
     quantidades(c.antes);
