@@ -4,6 +4,8 @@
 #include "core/catalogo.h"
 #include "core/state.h"
 #include "core/textcase.h"
+#include "app/fv1.h"
+#include "entry/instalar.h"
 #include "entry/tdigite.h"
 #include "entry/tme.h"
 #include "tests/entry/entrada_fixture.h"
@@ -368,4 +370,27 @@ TEST_F(DigiteTest, SetAndExitRulesOfTheValue) {
   EXPECT_EQ(valor->ME->text(), "0,00");
   RICsys[valor->ME->NumRIC].rExit();
   EXPECT_EQ(valor->ME->Conteudo.AsFloat, 0.0);
+}
+
+// The installed search runs on the data module's own locate.
+TEST_F(DigiteTest, TheInstalledSearchUsesTheDataModule) {
+  usarBANCO();
+  sql("INSERT INTO FCLIENTE (IDENTIFICADORUNIVERSAL, NUMREGISTRO, NUM_CLIENTE, RAZ_SOCIAL) "
+      "VALUES ('U7', 1, 7, 'ANA MARIA')");
+  rENTRYinstalarCONTROLES();
+  TDigite* codigo = criar<TDigite>({{"InfoDIGITE", "Nº do CLIENTE;NUM_CLIENTE;N;8;0;"}, {"TabelaDIGITE", "fCliente"}});
+  TDigite* razao = criar<TDigite>({{"InfoDIGITE", "Razão social;RAZ_SOCIAL;C;60;0;"}}, {8, 60});
+  ticks(3);
+
+  // Without the data module the search is skipped, and nothing is filled.
+  codigo->ME->setFocus();
+  digitar(codigo->ME, "7");
+  tecla(codigo->ME, Qt::Key_Return, "\r");
+  EXPECT_TRUE(razao->ME->text().isEmpty());
+
+  ASSERT_TRUE(rCriarMODULOsDADOS());
+  codigo->ME->setFocus();
+  tecla(codigo->ME, Qt::Key_Return, "\r");
+  EXPECT_EQ(razao->ME->text(), "ANA MARIA");
+  delete fV1.data();
 }
