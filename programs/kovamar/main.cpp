@@ -1,5 +1,7 @@
 // The main program: the application object, the main window, the event loop.
 #include "app/frmmain.h"
+#include "app/ganchos.h"
+#include "app/tft.h"
 
 #include <QApplication>
 
@@ -10,6 +12,9 @@ int main(int argc, char** argv) {
   // The program lives in the tray while its windows are hidden; it ends only through
   // its own close routine or its main window.
   QApplication::setQuitOnLastWindowClosed(false);
+
+  // The start-up checks and creates the schema through the schema form.
+  rGanchosSISTEMA().CriarESQUEMA = [] { rCriarESQUEMA(); };
 
   auto* janela = new TfrmMAIN(QApplication::arguments().mid(1));
   if (janela->Encerrado()) return 0;
