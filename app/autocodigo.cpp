@@ -286,13 +286,26 @@ QString rUltimoVALORac(const QString& NOMEdaTABELAsys, const QString& CAMPO, qin
   return resultado;
 }
 
+namespace {
+
+// A "table;field" item's table and field (the whole item for a missing part), and the
+// table's server: false when greatest codes are not read (not Firebird, names that are
+// no plain identifiers, no connection).
+bool itemMAXIMO(const QString& item, QString& t, QString& f, QSqlDatabase& db) {
+  if (TipoDADOsSYS != IsFireBIRD) return false;
+  t = item.section(u';', 0, 0).trimmed();
+  f = item.contains(u';') ? item.section(u';', 1).trimmed() : item.trimmed();
+  if (!rNomeSQLvalido(t) || !rNomeSQLvalido(f)) return false;
+  db = bancoTABELA(t);
+  return db.isValid();
+}
+
+} // namespace
+
 qint32 rGetMAXcampo(const QString& TABELAsCAMPOs) {
-  if (TipoDADOsSYS != IsFireBIRD) return 0;
-  const QString t = TABELAsCAMPOs.section(u';', 0, 0).trimmed();
-  const QString f = TABELAsCAMPOs.contains(u';') ? TABELAsCAMPOs.section(u';', 1).trimmed() : TABELAsCAMPOs.trimmed();
-  if (!rNomeSQLvalido(t) || !rNomeSQLvalido(f)) return 0;
-  const QSqlDatabase db = bancoTABELA(t);
-  if (!db.isValid()) return 0;
+  QString t, f;
+  QSqlDatabase db;
+  if (!itemMAXIMO(TABELAsCAMPOs, t, f, db)) return 0;
   const auto v = lerUM(db, QStringLiteral("SELECT FIRST 3 ") + f + QStringLiteral(" FROM ") + t +
                                QStringLiteral(" ORDER BY ") + f + QStringLiteral(" DESC"), {});
   return v ? qMax<qint32>(0, qint32(inteiro(v->toString()))) : 0;
@@ -305,12 +318,9 @@ qint32 rGetMAXcampo(const QStringList& TABELAsCAMPOs) {
 }
 
 qint32 rGetMAXcampoSTR(const QString& TABELAsCAMPOs) {
-  if (TipoDADOsSYS != IsFireBIRD) return 0;
-  const QString t = TABELAsCAMPOs.section(u';', 0, 0).trimmed();
-  const QString f = TABELAsCAMPOs.contains(u';') ? TABELAsCAMPOs.section(u';', 1).trimmed() : TABELAsCAMPOs.trimmed();
-  if (!rNomeSQLvalido(t) || !rNomeSQLvalido(f)) return 0;
-  const QSqlDatabase db = bancoTABELA(t);
-  if (!db.isValid()) return 0;
+  QString t, f;
+  QSqlDatabase db;
+  if (!itemMAXIMO(TABELAsCAMPOs, t, f, db)) return 0;
   QSqlQuery q(db);
   q.setForwardOnly(true);
   if (!q.exec(QStringLiteral("SELECT FIRST 33 ") + f + QStringLiteral(" FROM ") + t +

@@ -9,6 +9,7 @@
 #include "core/state.h"
 #include "data/conexoes.h"
 #include "platform/firebird.h"
+#include "tests/support/ambiente.h"
 
 #include <QCoreApplication>
 #include <QSqlError>
@@ -32,17 +33,7 @@ int main(int argc, char** argv) {
     std::cout << "erro " << erro.toStdString() << std::endl;
     return 1;
   }
-  ServidoresSYS = QList<REGservidores>(2);
-  ServidoresSYS[0].TipoDADOs = IsSqLite;
-  ServidoresSYS[0].TipoTABLEs = IsFireDAC;
-  ServidoresSYS[0].DataBASEname = QStringLiteral(":memory:");
-  ServidoresSYS[1].TipoDADOs = IsFireBIRD;
-  ServidoresSYS[1].TipoTABLEs = IsFireDAC;
-  ServidoresSYS[1].DataBASEname = a[3];
-  ServidoresSYS[1].UserNAME = QStringLiteral("SYSDBA");
-  ServidoresSYS[1].PassWord = QStringLiteral("masterkey");
-  TipoDADOsSYS = IsFireBIRD;
-  ServidorEMPRESAsys = 1;
+  servidoresDEteste(a[3], QStringLiteral("SYSDBA"), QStringLiteral("masterkey"));
   TerminalSYS = a[4];
   if (!rConectarSERVIDOR(1, &erro)) {
     std::cout << "erro " << erro.toStdString() << std::endl;
