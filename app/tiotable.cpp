@@ -13,11 +13,14 @@
 #include "core/sqltext.h"
 #include "core/state.h"
 #include "core/textcase.h"
+#include "data/comandosql.h"
+#include "data/conexoes.h"
 #include "data/tqs.h"
 #include "platform/inifile.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSqlQuery>
 
 namespace {
 
@@ -268,6 +271,25 @@ bool TioTable::rIndexEXISTs(const ArrayString& CAMPOs) {
     return false;
   }
   return ::rIndexEXISTs(NUMsysTABELA, CAMPOs);
+}
+
+void TioTable::rNewINDEX(const ArrayString& CAMPOs) {
+  if (rIndexEXISTs(CAMPOs) || !rNomeSQLvalido(NOMEdaTABELA) || CAMPOs.isEmpty()) return;
+  for (const QString& c : CAMPOs)
+    if (!rNomeSQLvalido(c.trimmed())) return;
+  ArrayString campos;
+  for (const QString& c : CAMPOs) campos << c.trimmed();
+  const QString sql = QStringLiteral("Create Index ") + rUTILnomeINDICEtabela(NOMEdaTABELA, campos) +
+                      QStringLiteral(" On ") + NOMEdaTABELA + QStringLiteral(" (") + campos.join(u',') +
+                      QStringLiteral(")");
+  ArrayInteger servidores = DataBASEs.isEmpty() ? ArrayInteger{1} : DataBASEs;
+  if (VariosSERVIDOREsSYS) servidores = rServidoresCONJUNTO(0);
+  for (qint32 servidor : servidores) {
+    const QSqlDatabase db = rConexaoSERVIDOR(servidor);
+    if (!db.isValid() || !db.isOpen()) continue;
+    QSqlQuery q(db);
+    q.exec(sql);
+  }
 }
 
 void TioTable::rGetTableSYS(const QString& NomeTABELA) {

@@ -91,6 +91,10 @@ public:
   // Whether the catalogue declares an index on exactly these fields; a table that is not
   // catalogued is said in a box and gives false.
   bool rIndexEXISTs(const ArrayString& CAMPOs);
+  // Creates an index on these fields unless the catalogue declares one: on every server
+  // from 1 on with several servers, else on the table's server. Failures are swallowed;
+  // the catalogue is not changed.
+  void rNewINDEX(const ArrayString& CAMPOs);
 
   // ---- completing steps, run as deferred calls
   void rPreencheREGsPREcad();

@@ -212,3 +212,22 @@ TEST_F(TioTableTest, PreRegisteredRows) {
         << c.nome;
   }
 }
+
+// An index made on demand exists afterwards; one the catalogue declares is not made, and
+// a table the catalogue lacks is said in a box.
+TEST_F(TioTableTest, IndexOnDemand) {
+  iniciar({declaracao(QStringLiteral("fCliente"), ColunasCLIENTE, {QStringLiteral("CGC_CPF")})});
+  TioTable* t = fT->rTabela(QStringLiteral("fCliente"));
+  t->rNewINDEX({QStringLiteral("RAZ_SOCIAL"), QStringLiteral("CGC_CPF")});
+  t->rNewINDEX({QStringLiteral("CGC_CPF")});
+  // Named as table creation names indexes; the declared CGC_CPF index is not made here.
+  const QString feito = rUTILnomeINDICEtabela(QStringLiteral("fCliente"), {QStringLiteral("RAZ_SOCIAL"), QStringLiteral("CGC_CPF")});
+  EXPECT_EQ(linhas(QStringLiteral("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE RDB$RELATION_NAME = 'FCLIENTE' "
+                                  "ORDER BY 1")),
+            QStringList({feito, "FCLIENTE__O19415", "FCLIENTE__ONUMREGISTRO"}));
+  TioTable solta;
+  solta.NomeTABELAsys = QStringLiteral("fNada");
+  EXPECT_FALSE(solta.rIndexEXISTs({QStringLiteral("X")}));
+  ASSERT_EQ(boxes.requests().size(), 1);
+  EXPECT_TRUE(boxes.requests()[0].text.contains(QStringLiteral("fNada  NÃO  FOI  ENCONTRADA  EM  rIndexEXISTs")));
+}
