@@ -223,7 +223,7 @@ TEST_F(TioTableTest, IndexOnDemand) {
   // Named as table creation names indexes; the declared CGC_CPF index is not made here.
   const QString feito = rUTILnomeINDICEtabela(QStringLiteral("fCliente"), {QStringLiteral("RAZ_SOCIAL"), QStringLiteral("CGC_CPF")});
   EXPECT_EQ(linhas(QStringLiteral("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE RDB$RELATION_NAME = 'FCLIENTE' "
-                                  "ORDER BY 1")),
+                                  "AND RDB$INDEX_NAME NOT STARTING WITH 'RDB$' ORDER BY 1")),
             QStringList({feito, "FCLIENTE__O19415", "FCLIENTE__ONUMREGISTRO"}));
   TioTable solta;
   solta.NomeTABELAsys = QStringLiteral("fNada");
