@@ -6,6 +6,7 @@
 #include "platform/ticker.h"
 
 #include <QObject>
+#include <QWidget>
 #include <QStringList>
 
 class TfrmUTIL : public QObject {
@@ -31,6 +32,10 @@ public:
 
   void TimerUtilTimer();
   void TimerUtilLENTOTimer();
+
+  // Switches off the print and print set-up buttons ("Print", "PrintSetup") of a
+  // report preview.
+  static void rDesabilitaQuickREP(QWidget* Preview);
 
 private:
   void passar(bool lento);

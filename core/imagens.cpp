@@ -3,6 +3,7 @@
 #include "core/arquivos.h"
 #include "core/texttools.h"
 #include "core/types.h"
+#include "core/wmf.h"
 #include "platform/paths.h"
 
 #include <QFileInfo>
@@ -31,8 +32,9 @@ void rUTILwmfTOjpg(const QString& Pasta, const QString& Mascara, const QString& 
   QList<QImage> paginas;
   int largura = 0, altura = 0;
   for (const QString& arquivo : arquivos) {
-    QImage pagina;
-    if (!pagina.load(pasta + arquivo)) return;
+    // Report pages are placeable metafiles; any other picture is read as it is.
+    QImage pagina = rUTILlerWMF(pasta + arquivo);
+    if (pagina.isNull() && !pagina.load(pasta + arquivo)) return;
     largura = qMax(largura, pagina.width());
     altura += pagina.height() + 9;
     paginas << pagina;

@@ -12,6 +12,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
   xdg-utils
+  poppler-utils libwmf-bin python3-xlrd
 )
 
 install_missing() {

@@ -1,0 +1,570 @@
+#include "reports/relatoriobase.h"
+
+#include "core/boxes.h"
+#include "core/camposdef.h"
+#include "core/convert.h"
+#include "core/datastexto.h"
+#include "core/fontes.h"
+#include "core/impressao.h"
+#include "core/impressoras.h"
+#include "core/inifiles.h"
+#include "core/lists.h"
+#include "core/logotipos.h"
+#include "core/state.h"
+#include "core/textcase.h"
+#include "reports/medidas.h"
+
+#include <QFontMetrics>
+#include <QImage>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QString TracoLONGO = QString(333, u'-');
+
+QFont fonteARIAL(int tamanho, bool negrito = false, bool italico = false) {
+  QFont f = rUTILfonte(QStringLiteral("Arial"), tamanho);
+  f.setBold(negrito);
+  f.setItalic(italico);
+  return f;
+}
+
+// |height| of a font in report pixels, as its size gives it.
+qint32 alturaFONTE(const QFont& f) {
+  if (f.pixelSize() > 0) return f.pixelSize();
+  return qint32(std::lround(f.pointSizeF() * TRelatorioMOTOR::PixelsPOLEGADA / 72.0));
+}
+
+qint32 largura(const QFont& f, const QString& t) { return TRelatorioMOTOR::rLarguraTEXTO(f, t); }
+
+TElementoRELATORIO* rotulo(TRelatorioMOTOR& r, TBandaRELATORIO* b, qint32 left, qint32 top, const QFont& f) {
+  TElementoRELATORIO* e = r.rNovoELEMENTO(b, TTipoELEMENTO::Rotulo);
+  e->Left = left;
+  e->Top = top;
+  e->Fonte = f;
+  return e;
+}
+
+} // namespace
+
+TRelatorioBASE::TRelatorioBASE() : SoftORIGEM(std::make_unique<TSoftTsQs>()) {
+  rUTILsubstituirFONTES();
+  Font = rUTILfonte(QStringLiteral("Verdana"), 10);
+  TRelatorioMOTOR& r = qrQuickREP;
+  r.Fonte = fonteARIAL(10);
+  r.Dados = SoftORIGEM.get();
+
+  qrbCABECARIO = r.rNovaBANDA(TTipoBANDA::CabecalhoPAGINA, 124);
+  qrLogoTIPO = r.rNovoELEMENTO(qrbCABECARIO, TTipoELEMENTO::Figura);
+  qrLogoTIPO->Left = 1;
+  qrLogoTIPO->Top = 1;
+  qrLogoTIPO->Width = 160;
+  qrLogoTIPO->Height = 100;
+  qrLogoTIPO->MolduraINFERIOR = true;
+  qrlEmpresa = rotulo(r, qrbCABECARIO, 3, 3, fonteARIAL(16, true, true));
+  qrlDataHORA = rotulo(r, qrbCABECARIO, 3, 32, fonteARIAL(10));
+  qrlTracoUM = rotulo(r, qrbCABECARIO, 3, 48, fonteARIAL(8));
+  qrlNomeRELATORIO = rotulo(r, qrbCABECARIO, 3, 68, fonteARIAL(10));
+  qrlTracoDOIS = rotulo(r, qrbCABECARIO, 3, 88, fonteARIAL(8));
+  QFont sublinhada = fonteARIAL(10);
+  sublinhada.setUnderline(true);
+  qrlComentaCABEC = rotulo(r, qrbCABECARIO, 3, 104, sublinhada);
+
+  qrbCABECcorpo = r.rNovaBANDA(TTipoBANDA::CabecalhoCOLUNAS, 20);
+  qrbCORPO = r.rNovaBANDA(TTipoBANDA::Detalhe, 20);
+  qrbCORPO->AposIMPRIMIR = [this](TBandaRELATORIO&) { qrbCORPOAfterPrint(); };
+
+  qrbTotalGERAL = r.rNovaBANDA(TTipoBANDA::Sumario, 40);
+  qrbTotalGERAL->NoFUNDOdaPAGINA = true;
+  const QFont grande = fonteARIAL(12, true, true);
+  qrlTotalGERAL = rotulo(r, qrbTotalGERAL, 3, 4, grande);
+  qreTOTALdeITENs = r.rNovoELEMENTO(qrbTotalGERAL, TTipoELEMENTO::Expressao);
+  qreTOTALdeITENs->Texto = QStringLiteral("'TOTAL  de  ITENS  ' +COUNT ");
+  qreTOTALdeITENs->Left = 263;
+  qreTOTALdeITENs->Top = 4;
+  qreTOTALdeITENs->Fonte = grande;
+
+  qrbRODAPE = r.rNovaBANDA(TTipoBANDA::RodapePAGINA, 80);
+  qrlTotalPAG = rotulo(r, qrbRODAPE, 3, 4, grande);
+  qrlTracoTRES = rotulo(r, qrbRODAPE, 3, 0, fonteARIAL(8));
+  qreNUM_PAGINA = r.rNovoELEMENTO(qrbRODAPE, TTipoELEMENTO::Expressao);
+  qreNUM_PAGINA->Texto = QStringLiteral("'Pagina. '+PAGENUMBER +'  de  '");
+  qreNUM_PAGINA->Left = 3;
+  qreNUM_PAGINA->Fonte = grande;
+  qrlQtdITENs = rotulo(r, qrbRODAPE, 268, 0, grande);
+  qrlTOTALdePAGINAs = rotulo(r, qrbRODAPE, 0, 0, grande);
+
+  r.AoFIMdaPAGINA = [this] { qrQuickREPEndPage(); };
+}
+
+TRelatorioBASE::~TRelatorioBASE() = default;
+
+bool TRelatorioBASE::rTotaliza(const InfoField& c) const {
+  return c.Tipo.toUpper() == u'N' && !rUTILcontem(c.Campo + u';', SemTOTAL + u';');
+}
+
+// ---------------------------------------------------------------------------
+// Builds
+
+void TRelatorioBASE::rRelatorio(TQs& QsORIGEM, const QString& Cabecario) {
+  SoftORIGEM->rInicializacao(QsORIGEM);
+  rRelatorio(ArrayString{Cabecario}, {}, {}, {});
+}
+
+void TRelatorioBASE::rRelatorio(const ArrayString& Cabecario, TQs& QsORIGEM) {
+  SoftORIGEM->rInicializacao(QsORIGEM);
+  rRelatorio(Cabecario, {}, {}, {});
+}
+
+void TRelatorioBASE::rRelatorio(TQs& QsORIGEM, const ArrayString& Cabecario, const ArrayString& Grupo) {
+  SoftORIGEM->rInicializacao(QsORIGEM);
+  rRelatorio(Cabecario, {}, Grupo, {});
+}
+
+void TRelatorioBASE::rRelatorio(TQs& QsORIGEM, const ArrayString& Cabecario, const ArrayString& Rodape,
+                                const ArrayString& Grupo, const ArrayString& SubGRUPO) {
+  SoftORIGEM->rInicializacao(QsORIGEM);
+  rRelatorio(Cabecario, Rodape, Grupo, SubGRUPO);
+}
+
+void TRelatorioBASE::rRelatorio(const ArrayString& Cabecario, const ArrayString& Rodape, const ArrayString&,
+                                const ArrayString&) {
+  if (!rUTILimpressoraOK())
+    rMenSmallMOSTRAR(QStringLiteral("A  IMPRESSORA  NÃO  ESTA  PRONTA .. VERIFIQUE .."), true);
+  qrQuickREP.Dados = SoftORIGEM.get();
+
+  const bool primeira = COLUNAs.isEmpty();
+  if (primeira) {
+    rUTILlerCAMPOsDEF(slCAMPOS.join(QStringLiteral("\r\n")), AInfoField);
+    AcfgCOLsLABEL.clear();
+    for (qsizetype i = 0; i < AInfoField.size(); ++i) AcfgCOLsLABEL.append(TCOLsLABEL{});
+    while (CfgCOLsLABEL.size() < slCAMPOS.size()) CfgCOLsLABEL << QStringLiteral(";");
+    rConfigurarLABELs();
+  }
+  rAjustarCOLUNAs();
+
+  const QString titulo = Cabecario.isEmpty() ? QString() : Cabecario.first();
+  qrQuickREP.Titulo = titulo;
+  QString empresa;
+  rUTILlerINIsistema(QStringLiteral("SISTEMA"), QStringLiteral("Empresa"), empresa);
+  qrlEmpresa->Texto = empresa;
+  qrlDataHORA->Texto = rUTILdataEXTENSO(4, DataSYS);
+  qrlTracoUM->Texto = TracoLONGO;
+  qrlTracoDOIS->Texto = TracoLONGO;
+  qrlNomeRELATORIO->Texto = titulo;
+  if (Cabecario.size() >= 2) {
+    qrlComentaCABEC->Texto = Cabecario[1];
+    qrbCABECARIO->Altura = 124;
+  } else {
+    qrlComentaCABEC->Texto.clear();
+    qrbCABECARIO->Altura = 109;
+  }
+  rLogo();
+
+  qint32 h = alturaFONTE(Font);
+  if (exibirQUADROs && Font.pixelSize() <= 0) {
+    const int pt = Font.pointSize();
+    if (pt >= 13 && pt <= 17) h += 2;
+    else if (pt >= 18 && pt <= 22) h += 4;
+    else if (pt >= 23 && pt <= 27) h += 6;
+    else if (pt >= 28 && pt <= 36) h += 8;
+    else if (pt >= 37 && pt <= 49) h += 10;
+    else if (pt >= 50 && pt <= 72) h += 16;
+  }
+  qint32 H = h;
+  for (const TCOLsLABEL& c : AcfgCOLsLABEL) {
+    const qint32 n = qint32(c.LABELsFIELD.size());
+    if (n >= 2) H = std::max(H, n * alturaFONTE(c.FontCL) + 3 * n);
+  }
+  if (exibirQUADROs) {
+    qrbCABECcorpo->Altura = H + 9;
+    qrbCORPO->Altura = h + 9;
+    LeftTXT = 9;
+    TopTXT = 4;
+  } else {
+    qrbCABECcorpo->Altura = H + 3;
+    qrbCORPO->Altura = h + 3;
+    LeftTXT = 3;
+    TopTXT = 1;
+  }
+
+  bool algumTOTAL = false;
+  for (const InfoField& c : AInfoField) algumTOTAL = algumTOTAL || rTotaliza(c);
+  if (!algumTOTAL) {
+    TotalPAG = false;
+    TotalGERAL = false;
+  }
+  qrbRODAPE->Altura = Hrodape + h;
+  qrbTotalGERAL->Altura = h + 30;
+  qrlTracoTRES->Texto = TracoLONGO;
+  qrlTotalPAG->Texto = TotalPAG ? QStringLiteral("Total da PAGINA ") : QString();
+  qrlTotalGERAL->Texto = TotalGERAL ? QStringLiteral("Total GERAL ") : QString();
+  if (!Rodape.isEmpty() && Rodape.first() != VAZIOsys) rRodape(Rodape, h);
+
+  qreNUM_PAGINA->Top = qrbRODAPE->Altura - alturaFONTE(qreNUM_PAGINA->Fonte) - 7;
+  qrlTracoTRES->Top = qreNUM_PAGINA->Top - 20;
+  qrlQtdITENs->Texto.clear();
+  qrlQtdITENs->Top = qreNUM_PAGINA->Top;
+  qreTOTALdeITENs->Habilitado = exibirQtdITENs;
+
+  if (primeira)
+    for (Qc = 0; Qc < AInfoField.size(); ++Qc) rColuna(Qc);
+
+  QtdITENs = 0;
+  SoftORIGEM->rFirst();
+  qrlTOTALdePAGINAs->Left = largura(qreNUM_PAGINA->Fonte, QStringLiteral("Pagina. 99  de  ")) + qreNUM_PAGINA->Left;
+  qrlTOTALdePAGINAs->Top = qreNUM_PAGINA->Top;
+
+  TOTALdePAGINAsCONTAR = true;
+  TOTALdePAGINAs = 0;
+  rPrepare();
+  TOTALdePAGINAsCONTAR = false;
+}
+
+// ---------------------------------------------------------------------------
+// Labels, widths and columns
+
+void TRelatorioBASE::rConfigurarLABELs() {
+  // A definition line may hold several columns: columns past the last configuration
+  // line take the defaults.
+  for (qsizetype i = 0; i < AcfgCOLsLABEL.size(); ++i) {
+    TCOLsLABEL& c = AcfgCOLsLABEL[i];
+    ArrayString itens;
+    rUTILsplit(itens, CfgCOLsLABEL.value(i), QStringLiteral(";"));
+    auto item = [&](int n) { return n < itens.size() ? itens[n] : QString(); };
+    c.FontCL = Font;
+    if (!item(0).isEmpty()) c.FontCL.setFamily(rUTILfonte(item(0), 10).family());
+    if (!item(1).isEmpty()) c.FontCL.setPointSize(std::max(1, rUTILstrToINT(item(1))));
+    c.TAMporLINHA = rUTILstrToINT(item(2));
+    if (c.TAMporLINHA == 0) c.TAMporLINHA = 999;
+    QString label = AInfoField[i].LabelField;
+    if (label.isEmpty()) label = QStringLiteral(" ");
+    rUTILquebrarLINHAs(c.LABELsFIELD, label, QStringLiteral(" "), c.TAMporLINHA);
+    if (c.LABELsFIELD.isEmpty()) c.LABELsFIELD << label;
+    if (!item(3).isEmpty()) {
+      const QString cor = item(3).toUpper();
+      static const std::pair<const char*, Qt::GlobalColor> cores[] = {
+          {"BLACK", Qt::black}, {"BLUE", Qt::blue}, {"RED", Qt::red}, {"GREEN", Qt::darkGreen}};
+      for (const auto& [nome, qt] : cores)
+        if (cor.contains(QLatin1String(nome))) {
+          c.CorCL = QColor(qt);
+          break;
+        }
+    }
+    if (!item(4).isEmpty()) {
+      const QString estilo = item(4).toUpper();
+      if (estilo.contains(QStringLiteral("BOLD"))) c.FontCL.setBold(true);
+      else if (estilo.contains(QStringLiteral("ITALIC"))) c.FontCL.setItalic(true);
+      else if (estilo.contains(QStringLiteral("UNDERLINE"))) c.FontCL.setUnderline(true);
+      else if (estilo.contains(QStringLiteral("STRIKEOUT"))) c.FontCL.setStrikeOut(true);
+    }
+    if (itens.size() >= 6) c.ReduzirTAMcampo = rUTILstrToINT(item(5));
+  }
+}
+
+qint32 TRelatorioBASE::rLarguraUTIL(qint32 wA) const {
+  const TPaginaRELATORIO& pg = *qrQuickREP.Pagina;
+  const qint32 larguraREL = qrQuickREP.rLarguraPAPEL();
+  const qint32 larguraPAG = pg.Paisagem ? pg.Comprimento : pg.Largura;
+  const qint32 margens = larguraPAG > 0 ? qint32((pg.MargemESQUERDA + pg.MargemDIREITA) * double(larguraREL) / larguraPAG) : 0;
+  return larguraREL - margens - 5 * wA;
+}
+
+void TRelatorioBASE::rAjustarCOLUNAs() {
+  const qint32 n = qint32(AInfoField.size());
+  const qint32 wA = largura(qrQuickREP.Fonte, QStringLiteral("A"));
+  qint32 pA = rUTILlarguraAimpressora(qrQuickREP.Fonte) + 3;
+  qint32 W = rLarguraUTIL(wA);
+  if (pA < 40) pA = 41;
+  // A narrow page keeps its own width: a wider floor would put columns past the
+  // paper's edge instead of turning the page.
+  if (W < 987) W = std::min<qint32>(1050, W + 5 * wA);
+  if (wA < 9) pA = 9;
+
+  QList<double> S(n, 0.0);
+  ArrayInteger T(n, 0), M(n, 0);
+  qint32 E = 0;
+  auto largCARACTERES = [&](qint32 i, qint32 t) {
+    const QChar tipo = AInfoField[i].Tipo.toUpper();
+    const QChar c = (tipo == u'D' || tipo == u'N') ? u'9' : u'A';
+    return largura(AcfgCOLsLABEL[i].FontCL, QString(t, c));
+  };
+
+  if (TamanhoLABELs)
+    for (qint32 i = 0; i < n; ++i) {
+      TCOLsLABEL& c = AcfgCOLsLABEL[i];
+      const InfoField& f = AInfoField[i];
+      const QString junto = c.LABELsFIELD.join(u' ');
+      if (f.Tipo.toUpper() == u'N' && junto.size() > 7) {
+        ArrayString pedacos;
+        rUTILsplitMULTI(pedacos,
+                        {" ", ".", "_", "-", "+", "\\", "/", "(", ")"}, junto);
+        if (pedacos.size() > 1) c.FontCL.setPointSize(6);
+      }
+      QString maior;
+      for (const QString& l : c.LABELsFIELD)
+        if (l.size() > maior.size()) maior = l;
+      T[i] = qint32(maior.size());
+      M[i] = largura(c.FontCL, maior);
+      const qint32 tamLABEL = qint32(f.LabelField.size());
+      if (tamLABEL > f.Tamanho) E += tamLABEL - f.Tamanho;
+    }
+
+  TSoftTsQs& fonte = *SoftORIGEM;
+  fonte.rFirst();
+  if (DELespacoHORIZONTAL && !fonte.rEOF()) {
+    for (; !fonte.rEOF(); fonte.rNext())
+      for (qint32 i = 0; i < n; ++i) {
+        const InfoField& f = AInfoField[i];
+        if (fonte.rFieldEXISTs(f.Campo)) {
+          if (f.Tipo.toUpper() == u'N') S[i] += fonte.rAsFloat(f.Campo);
+          M[i] = std::max(M[i], largura(AcfgCOLsLABEL[i].FontCL, fonte.rAsString(f.Campo)));
+        } else {
+          T[i] = std::max(T[i], f.Tamanho);
+          M[i] = largCARACTERES(i, T[i]);
+        }
+      }
+  } else {
+    for (qint32 i = 0; i < n; ++i) {
+      const InfoField& f = AInfoField[i];
+      if (fonte.rFieldEXISTs(f.Campo) && f.Tipo.toUpper() == u'N' && !fonte.rEOF()) S[i] += fonte.rAsFloat(f.Campo);
+      T[i] = std::max(T[i], f.Tamanho);
+      M[i] = largCARACTERES(i, T[i]);
+    }
+  }
+  for (qint32 i = 0; i < n; ++i)
+    if (rTotaliza(AInfoField[i])) {
+      const InfoField& f = AInfoField[i];
+      const QString total = rFormatarMASCARA(S[i], rUTILmascaraNUMERO(f.Tamanho, f.Decimais));
+      M[i] = std::max(M[i], largura(AcfgCOLsLABEL[i].FontCL, total)) + wA;
+    }
+  ArrayInteger L(n, 0);
+  for (qint32 i = 0; i < n; ++i) L[i] = M[i] + wA;
+  for (qint32 i = 0; i < n; ++i) {
+    const TCOLsLABEL& c = AcfgCOLsLABEL[i];
+    if (c.ReduzirTAMcampo > 0) {
+      L[i] = std::max(3, L[i] - largura(c.FontCL, QString(c.ReduzirTAMcampo, u'A')));
+    } else if (AInfoField[i].Tipo.toUpper() == u'C') {
+      if (L[i] > 21 * wA) L[i] -= wA;
+    } else if (L[i] > 21 * wA) {
+      L[i] -= 3 * wA;
+    } else if (L[i] > 14 * wA) {
+      L[i] -= 2 * wA;
+    } else if (L[i] > 9 * wA) {
+      L[i] -= wA;
+    }
+  }
+  const double f = std::max(0.3, double(pA) / std::max(1, wA));
+  ArrayInteger P(n, 0);
+  for (qint32 i = 0; i < n; ++i) P[i] = qint32(L[i] * f);
+  if (n > 0) P[0] += E * pA;
+  for (qint32 i = 0; i < n; ++i) {
+    if (AInfoField[i].Tipo.toUpper() != u'N') continue;
+    qint32 limite = 0;
+    if (S[i] > 9999999) limite = 13;
+    else if (S[i] > 999999) limite = 11;
+    else if (S[i] > 99999) limite = 9;
+    else if (S[i] > 9999) limite = 7;
+    if (limite > 0 && L[i] / std::max(1, wA) < limite) L[i] += 2 * wA;
+  }
+  auto soma = [](const ArrayInteger& a) {
+    qint64 s = 0;
+    for (qint32 v : a) s += v;
+    return s;
+  };
+  if (soma(L) > W) {
+    if (!qrQuickREP.Pagina->Paisagem) qrQuickREP.Pagina->Paisagem = true;
+    W = rLarguraUTIL(wA);
+    if (soma(L) > W && CabeNAfolha) {
+      TAMANHOs = L;
+      LarguraDISPONIVEL = W;
+      rReduzirCOLUNAs(P, M, S, wA, pA);
+      L = TAMANHOs;
+    }
+  }
+  for (qint32 i = 0; i < n; ++i) L[i] = std::max(L[i], 5 * AInfoField[i].Tamanho);
+  if (IsRETRATO == 1) qrQuickREP.Pagina->Paisagem = false;
+  if (IsRETRATO == 2) qrQuickREP.Pagina->Paisagem = true;
+  TAMANHOs = L;
+  LarguraDISPONIVEL = W;
+}
+
+void TRelatorioBASE::rReduzirCOLUNAs(ArrayInteger& P, const ArrayInteger& M, const QList<double>& S, qint32 wA,
+                                     qint32 pA) {
+  ArrayInteger& L = TAMANHOs;
+  const qint32 W = LarguraDISPONIVEL;
+  const qint32 n = qint32(L.size());
+  auto soma = [](const ArrayInteger& a) {
+    qint64 s = 0;
+    for (qint32 v : a) s += v;
+    return s;
+  };
+  const qint64 somaP = soma(P);
+  qint32 p = somaP >= 100 ? 100 - qint32(W / (somaP / 100.0)) : 45;
+  p = std::min(p, 45);
+  auto podeREDUZIR = [&](qint32 i) {
+    const qint32 larguraLABEL = largura(AcfgCOLsLABEL[i].FontCL, AcfgCOLsLABEL[i].LABELsFIELD.join(u' '));
+    return larguraLABEL < M[i] && L[i] > M[i] / 2;
+  };
+  for (qint32 i = 0; i < n && soma(L) > W; ++i) {
+    const QChar tipo = AInfoField[i].Tipo.toUpper();
+    if (tipo == u'N') {
+      if (S[i] < 987) {
+        L[i] -= 2 * wA;
+        P[i] -= 2 * pA;
+      }
+    } else if (tipo != u'D' && podeREDUZIR(i)) {
+      L[i] -= qint32(L[i] / 100.0 * p);
+      P[i] -= qint32(P[i] / 100.0 * p);
+    }
+  }
+  qint32 contador = 0;
+  while (soma(L) > W) {
+    for (qint32 i = 0; i < n; ++i) {
+      if (soma(P) <= W) break;
+      const QChar tipo = AInfoField[i].Tipo.toUpper();
+      if (tipo != u'N' && tipo != u'D' && podeREDUZIR(i)) {
+        L[i] -= wA;
+        P[i] -= pA;
+      }
+    }
+    if (++contador > 987) break;
+  }
+}
+
+void TRelatorioBASE::rRodape(const ArrayString& Rodape, qint32 h) {
+  for (TElementoRELATORIO* e : ROWsRODAPE) e->Habilitado = false;  // lines of an earlier build
+  ROWsRODAPE.clear();
+  qint32 y = h;
+  const qint32 passo = alturaFONTE(qrlNomeRELATORIO->Fonte) + 7;
+  auto linha = [&](const QString& texto, const QFont& f) {
+    TElementoRELATORIO* e = rotulo(qrQuickREP, qrbRODAPE, 3, y + 32, f);
+    e->Texto = texto;
+    ROWsRODAPE << e;
+    y += passo;
+  };
+  linha(TracoLONGO, qrlTracoTRES->Fonte);
+  for (const QString& t : Rodape) linha(t, qrlNomeRELATORIO->Fonte);
+  qrbRODAPE->Altura = Hrodape + y;
+}
+
+void TRelatorioBASE::rColuna(qint32 N) {
+  TRelatorioMOTOR& r = qrQuickREP;
+  const InfoField& f = AInfoField[N];
+  const TCOLsLABEL& cfg = AcfgCOLsLABEL[N];
+  const qint32 larg = TAMANHOs.value(N);
+  COLUNAs.append(TCOLUNAS{});
+  COLsTOTALpag.append(TCOLUNAS{});
+  COLsTOTALgeral.append(TCOLUNAS{});
+  QUADROs.append(TQUADROS{});
+  if (exibirQUADROs) {
+    const qint32 w = largura(Font, QStringLiteral("AI")) + larg;
+    for (auto [banda, destino] : {std::pair{qrbCABECcorpo, &QUADROs.last().Cabecario},
+                                  std::pair{qrbCORPO, &QUADROs.last().CORPO}}) {
+      TElementoRELATORIO* q = r.rNovoELEMENTO(banda, TTipoELEMENTO::Retangulo);
+      q->Left = LeftTXT - 7;
+      q->Top = 1;
+      q->Width = w;
+      q->Height = banda->Altura - 1;
+      *destino = q;
+    }
+  }
+  qint32 topo = TopTXT;
+  const qint32 passo = TRelatorioMOTOR::rAlturaTEXTO(cfg.FontCL) + 2;
+  for (const QString& l : cfg.LABELsFIELD) {
+    TElementoRELATORIO* e = rotulo(r, qrbCABECcorpo, LeftTXT, topo, cfg.FontCL);
+    e->Texto = l;
+    e->Cor = cfg.CorCL;
+    e->AutoTAMANHO = false;
+    e->Width = larg;
+    COLsLABEL << e;
+    topo += passo;
+  }
+  const bool numero = f.Tipo.toUpper() == u'N';
+  const QString mascara = numero ? rUTILmascaraNUMERO(f.Tamanho, f.Decimais) : QString();
+  const bool existe = SoftORIGEM->rFieldEXISTs(f.Campo);
+  TElementoRELATORIO* corpo = r.rNovoELEMENTO(qrbCORPO, existe ? TTipoELEMENTO::TextoDADO : TTipoELEMENTO::Expressao);
+  corpo->Texto = f.Campo;
+  corpo->Top = TopTXT;
+  corpo->Left = LeftTXT;
+  corpo->AutoTAMANHO = false;
+  corpo->Fonte = Font;
+  corpo->Width = larg;
+  corpo->TituloPLANILHA = f.LabelField.isEmpty() ? f.Campo : f.LabelField;
+  corpo->NumeroPLANILHA = numero;
+  if (numero) {
+    corpo->Alinhamento = Qt::AlignRight;
+    corpo->Mascara = mascara;
+  }
+  (existe ? COLUNAs.last().CAMPO : COLUNAs.last().Expressao) = corpo;
+  if (rTotaliza(f)) {
+    auto total = [&](TBandaRELATORIO* banda) {
+      TElementoRELATORIO* e = r.rNovoELEMENTO(banda, TTipoELEMENTO::Expressao);
+      e->Texto = QStringLiteral("SUM(") + f.Campo + u')';
+      e->Top = 28;
+      e->Left = LeftTXT;
+      e->Width = larg;
+      e->AutoTAMANHO = false;
+      e->Fonte = Font;
+      e->Alinhamento = Qt::AlignRight;
+      e->Mascara = mascara;
+      e->ZerarAposIMPRIMIR = true;
+      return e;
+    };
+    if (TotalPAG) COLsTOTALpag.last().Expressao = total(qrbRODAPE);
+    if (TotalGERAL) COLsTOTALgeral.last().Expressao = total(qrbTotalGERAL);
+  }
+  LeftTXT += larg + largura(Font, exibirQUADROs ? QStringLiteral("IA") : QStringLiteral("A"));
+}
+
+void TRelatorioBASE::rLogo() {
+  const QString arquivo = exibirLOGO ? rUTILarquivoLOGO(LogoTELArelatorio) : QString();
+  bool comLOGO = false;
+  if (!arquivo.isEmpty()) {
+    if (LogoTIPO.isEmpty()) {
+      QImage img(arquivo);
+      if (!img.isNull()) {
+        qrLogoTIPO->Figura = img;
+        LogoTIPO = arquivo;
+      }
+    }
+    comLOGO = !LogoTIPO.isEmpty();
+  }
+  qrLogoTIPO->Habilitado = comLOGO;
+  for (TElementoRELATORIO* e : {qrlEmpresa, qrlTracoUM, qrlDataHORA, qrlTracoDOIS, qrlNomeRELATORIO})
+    e->Left = comLOGO ? 180 : 3;
+}
+
+// ---------------------------------------------------------------------------
+// Preparing, exporting and the report's events
+
+void TRelatorioBASE::rPrepare() {
+  QString nome;
+  rUTILlerINIsistema(QStringLiteral("SISTEMA"), QStringLiteral("NomePRINTERpadrao"), nome);
+  if (!nome.isEmpty()) rUTILselecionarIMPRESSORA(nome, true);
+  qrQuickREP.rPreparar();
+}
+
+bool TRelatorioBASE::rEnviarEMAIL(const QString& PathFILE) {
+  bool ok = qrQuickREP.rExportarPDF(PathFILE + QStringLiteral(".PDF"));
+  rPrepare();
+  ok = qrQuickREP.rExportarWMF(PathFILE) && ok;
+  ok = qrQuickREP.rExportarXLS(PathFILE + QStringLiteral(".XLS")) && ok;
+  return ok;
+}
+
+void TRelatorioBASE::qrQuickREPEndPage() {
+  if (TOTALdePAGINAsCONTAR) {
+    ++TOTALdePAGINAs;
+    qrlTOTALdePAGINAs->Texto = QString::number(TOTALdePAGINAs);
+  }
+  QtdITENs = 0;
+}
+
+void TRelatorioBASE::qrbCORPOAfterPrint() {
+  if (!exibirQtdITENs) return;
+  ++QtdITENs;
+  qrlQtdITENs->Texto = QString::number(QtdITENs) + QStringLiteral(" itens nessa pagina");
+}

@@ -1,0 +1,105 @@
+#pragma once
+// The fixture of the report tests: the system's state in a temporary program folder,
+// the working date 25/07/2006, [SISTEMA] "Empresa" set, and a copy of one database
+// file built once per test program with the order table FPEDI (catalogued, server 1)
+// and an in-memory SQLite database as server 0.
+#include "core/inifiles.h"
+#include "core/state.h"
+#include "core/tdatetime.h"
+#include "data/conexoes.h"
+#include "data/tqs.h"
+#include "tests/support/ambiente.h"
+#include "tests/support/firebird_fixture.h"
+#include "tests/support/fixture.h"
+
+#include <QDate>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <memory>
+#include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+class RelatorioTest : public SistemaTest {
+protected:
+  static void SetUpTestSuite() {
+    modelo = new TestDatabase;
+    if (!modelo->ok()) return;
+    modelo->exec(QStringLiteral(
+        "CREATE TABLE FPEDI (IDENTIFICADORUNIVERSAL VARCHAR(40), NUMREGISTRO INTEGER, PEDIDO NUMERIC(9,0), "
+        "NUMPEDIDO NUMERIC(9,0), VALOR NUMERIC(15,2), NOME VARCHAR(30))"));
+    modelo->db().close();
+  }
+  static void TearDownTestSuite() {
+    delete modelo;
+    modelo = nullptr;
+  }
+
+  void SetUp() override {
+    SistemaTest::SetUp();
+    ASSERT_TRUE(modelo && modelo->ok());
+    arquivo = home.filePath(QStringLiteral("relatorio.fdb"));
+    ASSERT_TRUE(QFile::copy(modelo->file(), arquivo));
+    TabelasSYS = {tabelaCATALOGADA(QStringLiteral("FPEDI"),
+                                   QStringLiteral("Pedido;PEDIDO;N;9;0;Numero;NUMPEDIDO;N;9;0;Valor;VALOR;N;15;2;"
+                                                  "Nome;NOME;C;30;0;"))};
+    servidoresDEteste(arquivo, kTestUser, kTestPassword);
+    IniciouSYS = SistemaRODANDO;
+    QString erro;
+    ASSERT_TRUE(rConectarSERVIDOR(0, &erro)) << erro.toStdString();
+    ASSERT_TRUE(rConectarSERVIDOR(1, &erro)) << erro.toStdString();
+    DataSYS = dtFromQDate(QDate(2006, 7, 25));
+    rUTILgravarINIsistema(QStringLiteral("SISTEMA"), QStringLiteral("Empresa"), QStringLiteral("Locadora Teste"));
+  }
+
+  void TearDown() override {
+    rDesconectarTODOSbancos();
+    SistemaTest::TearDown();
+  }
+
+  // Rows of FPEDI: order, order number, value, name.
+  void inserir(qint32 pedido, qint32 numpedido, double valor, const QString& nome = QStringLiteral("CLIENTE")) {
+    QSqlQuery q(rConexaoSERVIDOR(1));
+    q.prepare(QStringLiteral("INSERT INTO FPEDI (PEDIDO, NUMPEDIDO, VALOR, NOME) VALUES (?, ?, ?, ?)"));
+    q.addBindValue(pedido);
+    q.addBindValue(numpedido);
+    q.addBindValue(valor);
+    q.addBindValue(nome);
+    ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+  }
+
+  // The query over every row of FPEDI in order.
+  std::unique_ptr<TQs> consulta() {
+    auto q = std::make_unique<TQs>();
+    q->rInicializacao(QStringLiteral("FPEDI"));
+    EXPECT_TRUE(q->rExecSQL(QStringLiteral("Select * From FPEDI Order By PEDIDO")));
+    return q;
+  }
+
+  // The text of a PDF laid out, runs of blanks collapsed to one.
+  static QString textoPDF(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(60000)) return QStringLiteral("<pdftotext>");
+    QString t = QString::fromUtf8(p.readAllStandardOutput());
+    t.replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
+    return t;
+  }
+
+  // A line of pdfinfo's report ("Pages", "Page size").
+  static QString infoPDF(const QString& pdf, const QString& chave) {
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {pdf});
+    if (!p.waitForFinished(60000)) return QString();
+    for (const QString& l : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n'))
+      if (l.startsWith(chave + u':')) return l.mid(chave.size() + 1).trimmed();
+    return QString();
+  }
+
+  static inline TestDatabase* modelo = nullptr;
+  QString arquivo;
+};
