@@ -4,6 +4,7 @@
 
 #include "app/declaracoestabelas.h"
 #include "core/catalogo.h"
+#include "data/tqs.h"
 
 #include <QFileInfo>
 
@@ -230,4 +231,29 @@ TEST_F(TioTableTest, IndexOnDemand) {
   EXPECT_FALSE(solta.rIndexEXISTs({QStringLiteral("X")}));
   ASSERT_EQ(boxes.requests().size(), 1);
   EXPECT_TRUE(boxes.requests()[0].text.contains(QStringLiteral("fNada  NÃO  FOI  ENCONTRADA  EM  rIndexEXISTs")));
+}
+
+// A SELECT binds the declaration to its table and gives it a query wrapper.
+TEST_F(TioTableTest, BindingToASelect) {
+  TioTable t;
+  t.rInicializacao(QStringLiteral("Select * From fPedi Where NUM_PEDIDO = 1"));
+  EXPECT_EQ(t.NomeTABELAsys, "fPedi");
+  EXPECT_EQ(t.NOMEdaTABELA, "fPedi");
+  ASSERT_TRUE(t.Qs);
+  EXPECT_EQ(t.Qs->NOMEdaTABELAsys, "fPedi");
+  TioTable u;
+  u.rInicializacao(QStringLiteral("fPedi"));
+  EXPECT_FALSE(u.Qs);
+}
+
+// A declaration made outside a running system schedules nothing.
+TEST_F(TioTableTest, NothingScheduledOutsideARunningSystem) {
+  IniciouSYS = 0;
+  DeclaracaoTABELA d = declaracao(QStringLiteral("fCliente"), ColunasCLIENTE);
+  d.RegistrosPREcadastrados = {QStringLiteral("NUM_CLIENTE=1;")};
+  iniciar({d});
+  IniciouSYS = SistemaRODANDO;
+  ticks(6);
+  EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM FCLIENTE")), QStringList{"0"});
+  EXPECT_TRUE(TabelasSYS.isEmpty());
 }
