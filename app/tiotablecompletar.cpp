@@ -159,7 +159,7 @@ void TioTable::rCriarNovoTIPOforce() {
   ArrayInfoField listados;
   bool todos = true;
   for (const InfoField& c : TabelasSYS[NUMsysTABELA].CAMPOS)
-    if (rUTILcontem(texto, c.Campo)) {
+    if (rUTILcontem(c.Campo, texto)) {
       listados.append(c);
       todos = todos && camposINI.value(secao.toUpper(), c.Campo) == QStringLiteral("S");
     }
