@@ -1,9 +1,22 @@
-// The SQL services on an embedded Firebird file:
-// - 2,000 inserts into a catalogued table of 10 columns through fV2.rInsert, against a
-//   plain prepared QSqlQuery insert of the same rows, both inside one transaction;
-// - 2,000 short updates gathered in block mode and flushed as EXECUTE BLOCK statements,
-//   against the same updates run one by one, each in its own transaction (each round on
-//   rows fresh from their insert).
+// The SQL services on an embedded Firebird file. Every figure gives wall time ("Time")
+// and the CPU time of the whole process ("CPU", the engine's threads included), as the
+// mean, median and spread of several repetitions.
+// - Inserts: 2,000 rows into a catalogued table of 10 columns through fV2.rInsert,
+//   against a plain prepared QSqlQuery insert of the same rows, both in one transaction.
+// - Updates: 2,000 short updates of one save, four ways, each round on rows fresh from
+//   their insert:
+//     BM_Atualizacoes1_EmBLOCO            gathered in block mode, flushed as EXECUTE BLOCK
+//                                         statements in one transaction;
+//     BM_Atualizacoes2_UmaAUMAnumaTRANSACAO  the system's one-by-one mode (fV2.rUpDATE)
+//                                         inside one transaction;
+//     BM_Atualizacoes3_PreparadaNUMAtransacao  a plain prepared "UPDATE FNUM SET V = ?
+//                                         WHERE ID = ?" loop in one transaction: the
+//                                         driver's own limit;
+//     BM_Atualizacoes4_UmaAUMAcadaUMAconfirmada  the one-by-one mode with a commit per
+//                                         statement (what a save without a transaction
+//                                         costs).
+// Run: build the target bench_fv2 (Release or RelWithDebInfo) and start
+// build/bench/bench_fv2; --benchmark_filter=Atualizacoes picks the updates.
 #include "core/camposdef.h"
 #include "core/state.h"
 #include "data/conexoes.h"
@@ -14,6 +27,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -102,6 +116,12 @@ Ambiente& ambiente() {
   return a;
 }
 
+// Wall time and the process's CPU time, over enough repetitions to tell a change from
+// the noise of a shared machine.
+void medir(benchmark::internal::Benchmark* b) {
+  b->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->MinTime(0.5)->Repetitions(7)->ReportAggregatesOnly(true);
+}
+
 const ArrayString CamposCADASTRO = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"};
 
 ArrayString valoresTEXTO(int i) {
@@ -143,7 +163,7 @@ void BM_InsercaoPreparada(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * Linhas);
 }
-BENCHMARK(BM_InsercaoPreparada)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InsercaoPreparada)->Apply(medir);
 
 void BM_InsercaoFV2(benchmark::State& state) {
   Ambiente& a = ambiente();
@@ -167,7 +187,7 @@ void BM_InsercaoFV2(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * Linhas);
 }
-BENCHMARK(BM_InsercaoFV2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InsercaoFV2)->Apply(medir);
 
 // The updates of one save: V of every row of FNUM.
 bool atualizar(Ambiente& a, int rodada) {
@@ -178,26 +198,33 @@ bool atualizar(Ambiente& a, int rodada) {
   return true;
 }
 
-void BM_AtualizacoesEmBLOCO(benchmark::State& state) {
+void BM_Atualizacoes1_EmBLOCO(benchmark::State& state) {
   Ambiente& a = ambiente();
   if (!a.ok) return state.SkipWithError("sem ambiente");
   ServidoresSYS[1].TipoTABLEs = IsZEOS;
   int rodada = 0;
+  qint64 coleta = 0;
   for (auto _ : state) {
     state.PauseTiming();
     a.novaFNUM();
     state.ResumeTiming();
     BlocosSYS = RegBLOCOsSYS{};
     IsBLOCOsys = true;
+    QElapsedTimer relogio;
+    relogio.start();
     if (!atualizar(a, ++rodada) || BlocosSYS.SQLs.size() != Linhas) return state.SkipWithError("coleta falhou");
+    coleta += relogio.nsecsElapsed();
     if (!a.servicos->rBLOCOsSYS(QStringLiteral("fNum"))) return state.SkipWithError("blocos falharam");
   }
+  // Of the wall time, the part spent gathering the statements (ms a round).
+  state.counters["coleta_ms"] = benchmark::Counter(double(coleta) / 1e6 / double(qMax<qint64>(1, state.iterations())));
   ServidoresSYS[1].TipoTABLEs = IsFireDAC;
   state.SetItemsProcessed(state.iterations() * Linhas);
 }
-BENCHMARK(BM_AtualizacoesEmBLOCO)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Atualizacoes1_EmBLOCO)->Apply(medir);
 
-void BM_AtualizacoesUmaAUMA(benchmark::State& state) {
+// The one-by-one mode: in one transaction, or each statement committed on its own.
+void umaAUMA(benchmark::State& state, bool numaTRANSACAO) {
   Ambiente& a = ambiente();
   if (!a.ok) return state.SkipWithError("sem ambiente");
   ServidoresSYS[1].TipoTABLEs = IsZEOS;
@@ -207,12 +234,52 @@ void BM_AtualizacoesUmaAUMA(benchmark::State& state) {
     state.PauseTiming();
     a.novaFNUM();
     state.ResumeTiming();
+    std::unique_ptr<TransacaoCONJUNTA> t;
+    if (numaTRANSACAO) t = std::make_unique<TransacaoCONJUNTA>(1);
     if (!atualizar(a, ++rodada)) return state.SkipWithError("atualização falhou");
+    if (t && !t->Confirmar()) return state.SkipWithError("confirmação falhou");
   }
   ServidoresSYS[1].TipoTABLEs = IsFireDAC;
   state.SetItemsProcessed(state.iterations() * Linhas);
 }
-BENCHMARK(BM_AtualizacoesUmaAUMA)->Unit(benchmark::kMillisecond);
+
+void BM_Atualizacoes2_UmaAUMAnumaTRANSACAO(benchmark::State& state) { umaAUMA(state, true); }
+BENCHMARK(BM_Atualizacoes2_UmaAUMAnumaTRANSACAO)->Apply(medir);
+
+void BM_Atualizacoes3_PreparadaNUMAtransacao(benchmark::State& state) {
+  Ambiente& a = ambiente();
+  if (!a.ok) return state.SkipWithError("sem ambiente");
+  QSqlDatabase db = rConexaoSERVIDOR(1);
+  int rodada = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    a.novaFNUM();
+    state.ResumeTiming();
+    ++rodada;
+    db.transaction();
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("UPDATE FNUM SET V = ? WHERE ID = ?"));
+    for (int i = 0; i < Linhas; ++i) {
+      q.bindValue(0, rodada + i);
+      q.bindValue(1, i);
+      if (!q.exec()) return state.SkipWithError(qPrintable(q.lastError().text()));
+    }
+    q.clear();
+    if (!db.commit()) return state.SkipWithError("confirmação falhou");
+  }
+  state.SetItemsProcessed(state.iterations() * Linhas);
+}
+BENCHMARK(BM_Atualizacoes3_PreparadaNUMAtransacao)->Apply(medir);
+
+void BM_Atualizacoes4_UmaAUMAcadaUMAconfirmada(benchmark::State& state) { umaAUMA(state, false); }
+// Seconds a round: a few rounds say enough.
+BENCHMARK(BM_Atualizacoes4_UmaAUMAcadaUMAconfirmada)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 

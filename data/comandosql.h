@@ -23,6 +23,10 @@ struct ComandoSQL {
   // A column the statement gives back where the database returns it in the same call
   // (Firebird: INSERT ... RETURNING); empty for none.
   QString CampoRETORNO;
+  // How many of the first values are those of the row an INSERT or UPDATE writes: on
+  // the libraries that send statements upper-cased they are upper-cased with it; the
+  // values of a condition go as given.
+  qsizetype ValoresDAlinha = 0;
 };
 
 // The literal of one value for a database kind; false for a value no literal is

@@ -311,6 +311,17 @@ void TransacaoCONJUNTA::Desfazer() {
   rDesfazerTRANSACAOconjunta(conexao_);
 }
 
+qint32 EsperaTRAVAsys = 5;
+qint32 TentativasTRAVAsys = 3;
+
+namespace {
+bool conflito = false;
+} // namespace
+
+void rAnotarFALHAsql(const QSqlError& Erro) { conflito = platform::isLockConflict(Erro); }
+bool rFalhouPORconflito() { return conflito; }
+void rLimparCONFLITO() { conflito = false; }
+
 ComandoPREPARADO::ComandoPREPARADO(const QSqlDatabase& db) : Query(db) { Query.setForwardOnly(true); }
 
 ComandoPREPARADO* rComandoPREPARADO(const QString& Conexao, const QString& Texto, bool& Novo) {

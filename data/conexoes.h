@@ -8,6 +8,7 @@
 // Transactions are kept per server: a begin never nests, and the flag of an open
 // transaction belongs to the connection, not to any dataset.
 #include "core/types.h"
+#include "platform/firebird.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -89,6 +90,21 @@ private:
 };
 
 // ---------------------------------------------------------------------------
+// Records held by another transaction.
+
+// How many seconds a write waits for a record another transaction holds before it gives
+// up with a lock conflict (a setting; 0 or less waits without limit). Default 5.
+extern qint32 EsperaTRAVAsys;
+// How many times a save that met another transaction's hold runs in all (rolled back
+// and run again between attempts). Default 3.
+extern qint32 TentativasTRAVAsys;
+// Notes the failure of a statement; rFalhouPORconflito tells whether the last one noted
+// met another transaction's hold (an update conflict, a deadlock, a wait that ran out).
+void rAnotarFALHAsql(const QSqlError& Erro);
+bool rFalhouPORconflito();
+void rLimparCONFLITO();
+
+// ---------------------------------------------------------------------------
 // Statements prepared inside a transaction are kept until it ends, so that a statement
 // run again with other values is not prepared again.
 
@@ -97,6 +113,8 @@ struct ComandoPREPARADO {
   explicit ComandoPREPARADO(const QSqlDatabase& db);
   QSqlQuery Query;
   qsizetype Marcadores = -1;
+  // The types of its parameters on Firebird (read once, when prepared).
+  QList<platform::FirebirdParameter> Parametros;
 };
 // The kept statement of that text on the connection (Novo: made now, not prepared yet);
 // null outside a transaction. Valid until the transaction ends or the statement is

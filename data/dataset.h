@@ -44,6 +44,13 @@ bool rLerDATAsistema(const QString& Texto, TDateTime& Data);
 // A date, a time or both in the system's formats, read strictly: "05/03/18",
 // "05/03/2018 14:35", "14:35:10" (a time alone has day 0). False for any other text.
 bool rLerDATAhoraSISTEMA(const QString& Texto, TDateTime& Valor);
+// The number of a text written in the system's format: blanks around, an optional "R$",
+// a sign, digits (grouped by the thousands separator or not) and decimals after the
+// decimal separator ("1.234,56", "R$ -7,5", "12"). False for any other text ("1e308",
+// "12abc", "1,2,3", "12.5"): such a text is refused, never read digit by digit.
+bool rLerNUMEROsistema(const QString& Texto, double& Valor);
+// The same for a whole number within 64 bits ("1.234" is 1234); false for any other.
+bool rLerINTEIROsistema(const QString& Texto, qint64& Valor);
 // The text of a real as the dataset writes it: its shortest form, at most 15
 // significant digits, "," before the decimals, never an exponent ("12,5", "0,00001"),
 // so that every number reader of the system reads it back.
@@ -290,6 +297,8 @@ private:
   QStringList camposCHAVE();
   void avisar();
   void reordenar();
+  // Close and Open with the controls switched off by the caller.
+  void reabrir();
   QVariant& celula(qint32 campo);
   const QVariant* celulaLEITURA(qint32 campo) const;
   void exigirTABELA(const char* operacao) const;

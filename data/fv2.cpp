@@ -22,8 +22,10 @@
 
 #include <QDate>
 
-#include <charconv>
+#include <functional>
+#include <memory>
 #include <tuple>
+#include <vector>
 
 TfV2* fV2 = nullptr;
 
@@ -275,25 +277,31 @@ bool TfV2::limparCAMPOs(const QString& TabelaTIPOs, const ArrayString& CAMPOs, c
   return true;
 }
 
+namespace {
+
+// An update that names fields yet writes none: the table or its fields are unknown,
+// which is a failure, not a success with nothing written. Nothing named is nothing to do.
+bool semCAMPOs(const QString& Tabela, const ArrayString& CAMPOs) {
+  if (CAMPOs.isEmpty()) return true;
+  if (rUTILindexTABELA(Tabela) < 0)
+    throw FalhaMONTAGEM{QStringLiteral("a tabela %1 não está no catálogo").arg(Tabela)};
+  throw FalhaMONTAGEM{QStringLiteral("a tabela %1 não tem o campo %2").arg(Tabela, CAMPOs.join(QStringLiteral(", ")))};
+}
+
+} // namespace
+
 QVariant TfV2::valorDOcampo(qint32 Tamanho, const QString& Tipo, const QString& Valor) {
   const QChar t = letraDOtipo(Tipo);
   if (t == u'N') {
-    // Only the number's characters count (a text without any reads as 0, as an empty
-    // one does).
-    QString numero = rUTILnumeroTEXTO(Valor);
-    numero.replace(u',', u'.');
-    const QByteArray latim = numero.toLatin1();
-    const char* inicio = latim.constData();
-    const char* fim = inicio + latim.size();
-    if (!numero.contains(u'.')) {
-      qint64 inteiro = 0;
-      const auto [ate, erro] = std::from_chars(inicio, fim, inteiro);
-      if (erro == std::errc() && ate == fim) return QVariant(inteiro);
-    }
+    // A number in the system's format; a blank one is 0. Any other text is refused, not
+    // read digit by digit ("1e308" is no 1308). Whether it fits the column is the
+    // column's to say when it is bound.
+    qint64 inteiro = 0;
     double real = 0;
-    const auto [ate, erro] = std::from_chars(inicio, fim, real);
-    if (erro != std::errc() || ate != fim) throw FalhaMONTAGEM{QStringLiteral("'%1' não é um número válido").arg(Valor)};
-    return QVariant(real);
+    if (rLerINTEIROsistema(Valor, inteiro)) return QVariant(inteiro);
+    if (rLerNUMEROsistema(Valor, real)) return QVariant(real);
+    if (vazio(Valor)) return QVariant(qint64(0));
+    throw FalhaMONTAGEM{QStringLiteral("'%1' não é um número válido").arg(Valor)};
   }
   if (t == u'D') {
     TDateTime d = 0;
@@ -336,11 +344,55 @@ QVariant TfV2::valorDAchave(const QString& Campo, const QString& Valor) {
 // ---------------------------------------------------------------------------
 // Running statements
 
-bool TfV2::confirmar() {
-  const QString conexao = rNomeCONEXAO(QsEPCAsys->NUMEROdoSERVIDOR);
+bool TfV2::confirmar(TransacaoCOMPONENTE& Transacao, const QString& Comando) {
   // Nothing started (block mode, a library without transactions): the statement stands.
-  if (!rEmTRANSACAO(conexao)) return true;
-  return rConfirmarTRANSACAO(conexao);
+  if (Transacao.Confirmar()) return true;
+  if (!rFalhouPORconflito())
+    avisarFALHA(Comando, QStringLiteral("a gravação não foi confirmada pelo banco de dados: ") + Transacao.Erro());
+  else if (!QsEPCAsys->executor_.ConflitoSEMaviso)
+    avisarFALHA(Comando, RegistroEMusoSYS);
+  return false;
+}
+
+bool TfV2::confirmarTODAS(std::vector<std::unique_ptr<TransacaoCONJUNTA>>& Transacoes, bool ok,
+                          const QString& Comando) {
+  for (const auto& t : Transacoes) {
+    if (!ok || !t->Iniciada() || t->Confirmar()) continue;
+    avisarFALHA(Comando, QStringLiteral("a gravação não foi confirmada pelo banco de dados"));
+    ok = false;
+  }
+  // What is left unconfirmed rolls back here.
+  Transacoes.clear();
+  return ok;
+}
+
+bool TfV2::numaGRAVACAO(const QString& Comando, const std::function<bool()>& Corpo) {
+  const ArrayInteger servidores = QsEPCAsys->DataBASEs;
+  return novasTENTATIVAS([&] {
+    std::vector<std::unique_ptr<TransacaoCONJUNTA>> transacoes;
+    if (AcessoDIRETOsys)
+      for (qint32 s : servidores) transacoes.push_back(std::make_unique<TransacaoCONJUNTA>(s));
+    const bool ok = Corpo();
+    return confirmarTODAS(transacoes, ok, Comando);
+  });
+}
+
+bool TfV2::novasTENTATIVAS(const std::function<bool()>& Salvar) {
+  // Inside a transaction of the caller's the save cannot start again on its own.
+  const bool sozinha = !rTRANSACAOconjunta(rNomeCONEXAO(QsEPCAsys->NUMEROdoSERVIDOR));
+  const qint32 tentativas = sozinha ? qMax(1, TentativasTRAVAsys) : 1;
+  bool& quieto = QsEPCAsys->executor_.ConflitoSEMaviso;
+  const bool antes = quieto;
+  bool ok = false;
+  for (qint32 t = 1; t <= tentativas; ++t) {
+    // A record held by another workstation: quiet until the last attempt.
+    quieto = antes || t < tentativas;
+    rLimparCONFLITO();
+    ok = Salvar();
+    if (ok || !rFalhouPORconflito()) break;
+  }
+  quieto = antes;
+  return ok;
 }
 
 bool TfV2::executar(const ComandoSQL& Comando, const QString& Codigo, QVariant* Retorno) {
@@ -356,14 +408,11 @@ bool TfV2::executar(const ComandoSQL& Comando, const QString& Codigo, QVariant* 
   bool ok = true;
   for (qint32 s : servidores) {
     QsEPCAsys->rSetSERVER(s);
-    QsEPCAsys->rBeginTRANSACAO();
-    bool r = QsEPCAsys->rExecCOMANDO(Comando, true, Retorno);
-    if (r) {
-      r = confirmar();
-    } else {
-      QsEPCAsys->rRollBackTRANSACAO();
-    }
-    ok = ok && r;
+    ok = novasTENTATIVAS([&] {
+           TransacaoCOMPONENTE transacao(*QsEPCAsys);
+           return QsEPCAsys->rExecCOMANDO(Comando, true, Retorno) && confirmar(transacao, Comando.Texto);
+         }) &&
+         ok;
   }
   return ok;
 }
@@ -414,12 +463,19 @@ bool TfV2::inserir(const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA, 
                           marcas.join(u',') + u')';
     }
     c.Texto = plano.TextoINSERT;
+    c.ValoresDAlinha = c.Valores.size();
     c.CampoRETORNO = NUMREGISTRO;
     QVariant retorno;
-    bool ok = executar(c, QStringLiteral("1"), &retorno);
+    const auto gravar = [&] {
+      bool ok = executar(c, QStringLiteral("1"), &retorno);
+      if (memo)
+        ok = ok && escreverMEMOs({IDENTIFICADOR}, {chave}, NOMEdaTABELAsys, NOMEdaTABELA, L.Campos, L.Conteudos, L.Tipos);
+      return ok;
+    };
+    // The row and its memos are one save: a memo that fails leaves no row behind.
+    const bool ok = memo ? numaGRAVACAO(c.Texto, gravar) : gravar();
     // The number given back is the slot's only when the record took the slot's key.
     if (ok && !retorno.isNull() && chave == slotATUAL().IdentificadorUNIVERSAL) Numero = retorno.toString();
-    if (memo) ok = escreverMEMOs({IDENTIFICADOR}, {chave}, NOMEdaTABELAsys, NOMEdaTABELA, L.Campos, L.Conteudos, L.Tipos) && ok;
     return ok;
   });
 }
@@ -502,7 +558,7 @@ bool TfV2::atualizar(const ArrayString& CAMPOsCHAVE, const ArrayString& CONTEUDO
   const QString cabeca = QStringLiteral("Update ") + NOMEdaTABELA;
   return montarEexecutar(cabeca, [&] {
     Limpos L;
-    if (!limparCAMPOs(NOMEdaTABELAsys, CAMPOs, CONTEUDOs, L)) return true;
+    if (!limparCAMPOs(NOMEdaTABELAsys, CAMPOs, CONTEUDOs, L)) return semCAMPOs(NOMEdaTABELAsys, CAMPOs);
     QsEPCAsys->rInicializacao(NOMEdaTABELAsys, NOMEdaTABELA);
     nomeSEGURO(NOMEdaTABELA);
     ComandoSQL c;
@@ -514,12 +570,17 @@ bool TfV2::atualizar(const ArrayString& CAMPOsCHAVE, const ArrayString& CONTEUDO
       memo = memo || letraDOtipo(L.Tipos[i]) == u'M';
     }
     c.Texto = cabeca + QStringLiteral(" Set ") + sets.join(u',') + condicaoCHAVE(CAMPOsCHAVE);
+    c.ValoresDAlinha = c.Valores.size();
     for (qsizetype k = 0; k < CAMPOsCHAVE.size(); ++k)
       c.Valores << valorDAchave(CAMPOsCHAVE[k], CONTEUDOsCHAVE.value(k));
-    bool ok = executar(c, QStringLiteral("2"));
-    if (memo)
-      ok = escreverMEMOs(CAMPOsCHAVE, CONTEUDOsCHAVE, NOMEdaTABELAsys, NOMEdaTABELA, L.Campos, L.Conteudos, L.Tipos) && ok;
-    return ok;
+    const auto gravar = [&] {
+      bool ok = executar(c, QStringLiteral("2"));
+      if (memo)
+        ok = ok && escreverMEMOs(CAMPOsCHAVE, CONTEUDOsCHAVE, NOMEdaTABELAsys, NOMEdaTABELA, L.Campos, L.Conteudos,
+                                 L.Tipos);
+      return ok;
+    };
+    return memo ? numaGRAVACAO(c.Texto, gravar) : gravar();
   });
 }
 
@@ -590,7 +651,7 @@ bool TfV2::rUpdateSQLpadrao(const ArrayString& CAMPOs, const ArrayString& CONTEU
   const QString cabeca = QStringLiteral("Update ") + tabela;
   const bool ok = montarEexecutar(cabeca, [&] {
     Limpos L;
-    if (!limparCAMPOs(tabela, CAMPOs, CONTEUDOs, L)) return true;
+    if (!limparCAMPOs(tabela, CAMPOs, CONTEUDOs, L)) return semCAMPOs(tabela, CAMPOs);
     QsEPCAsys->rInicializacao(tabela);
     nomeSEGURO(tabela);
     ComandoSQL c;
@@ -602,6 +663,7 @@ bool TfV2::rUpdateSQLpadrao(const ArrayString& CAMPOs, const ArrayString& CONTEU
                                                   : valorDOcampo(L.Tamanhos[i], L.Tipos[i], L.Conteudos[i]));
     }
     c.Texto = cabeca + QStringLiteral(" Set ") + sets.join(u',') + QStringLiteral(" Where ") + condicaoSQLsemPALAVRAwhere;
+    c.ValoresDAlinha = c.Valores.size();
     return executar(c, QStringLiteral("2"));
   });
   GravacaoOK = ok;
@@ -633,6 +695,7 @@ bool TfV2::escreverMEMOs(const ArrayString& CAMPOsCHAVE, const ArrayString& CONT
       ComandoSQL c;
       c.Texto = cabeca + QStringLiteral(" Set ") + nomeSEGURO(CAMPOs[i]) + QStringLiteral(" = ") + marcador(0) + condicao;
       c.Valores << QVariant(rUTILisEMPTY(CONTEUDOs[i]) ? QStringLiteral(" ") : CONTEUDOs[i]);
+      c.ValoresDAlinha = 1;
       for (qsizetype k = 0; k < CAMPOsCHAVE.size(); ++k)
         c.Valores << valorDAchave(CAMPOsCHAVE[k], CONTEUDOsCHAVE.value(k));
       ok = executar(c, QStringLiteral("2")) && ok;
@@ -857,19 +920,20 @@ bool TfV2::rEditPOST_BLOB(const QString& CAMPO, const QString& PathFILEname, con
 // ---------------------------------------------------------------------------
 // Blocks
 
+bool TfV2::porCOMANDO(const ArrayString& SQLs) {
+  for (const QString& S : SQLs) {
+    rRegistrarCOMANDO(S);
+    if (!QsEPCAsys->rExecSQL(S, VazioSYS, true)) return false;
+  }
+  return true;
+}
+
 bool TfV2::umPORum(const ArrayString& SQLs, const QString& ioTABELA, qint32 Qserver) {
   QsEPCAsys->rClose();
   QsEPCAsys->rInicializacao(rUTILtabelaDoSQL(ioTABELA));
   QsEPCAsys->vincularSERVIDOR(Qserver);
-  QsEPCAsys->rBeginTRANSACAO();
-  for (const QString& S : SQLs) {
-    rRegistrarCOMANDO(S);
-    if (!QsEPCAsys->rExecSQL(S, VazioSYS, true)) {
-      QsEPCAsys->rRollBackTRANSACAO();
-      return false;
-    }
-  }
-  return confirmar();
+  TransacaoCOMPONENTE transacao(*QsEPCAsys);
+  return porCOMANDO(SQLs) && confirmar(transacao, SQLs.value(0));
 }
 
 bool TfV2::rExecBLOCO(ArrayString& BLOCO, const QString& ioTABELA, qint32 Qserver) {
@@ -880,19 +944,14 @@ bool TfV2::rExecBLOCO(ArrayString& BLOCO, const QString& ioTABELA, qint32 Qserve
     // The block runs where its statements were gathered, whatever server the table's
     // own rules would pick.
     QsEPCAsys->vincularSERVIDOR(Qserver);
-    QsEPCAsys->rBeginTRANSACAO();
+    TransacaoCOMPONENTE transacao(*QsEPCAsys);
     const QString texto = BLOCO.join(QString());
     rRegistrarCOMANDO(texto);
-    if (QsEPCAsys->rExecSQL(texto, VazioSYS, false)) {
-      ok = confirmar();
-    } else {
-      // A failed statement leaves nothing behind on Firebird, so inside a joint
-      // transaction the rest of it stays; otherwise the block's transaction ends here.
-      if (!rTRANSACAOconjunta(rNomeCONEXAO(QsEPCAsys->NUMEROdoSERVIDOR))) QsEPCAsys->rRollBackTRANSACAO();
-      ok = umPORum(rComandosDOblocO(BLOCO), ioTABELA, Qserver);
-    }
+    // A block is one statement: when it fails it leaves nothing behind, and its
+    // statements run again one by one in the same transaction.
+    ok = (QsEPCAsys->rExecSQL(texto, VazioSYS, false) || porCOMANDO(rComandosDOblocO(BLOCO))) &&
+         confirmar(transacao, texto.left(200));
   } catch (...) {
-    QsEPCAsys->rRollBackTRANSACAO();
     ok = false;
   }
   GravacaoOK = ok;
@@ -919,17 +978,26 @@ bool TfV2::rDescarregarBLOCOs(const QString& Tabela, qint32 ServidorPADRAO) {
     }
     porSERVIDOR[k] << BlocosSYS.SQLs[i];
   }
-  bool ok = true;
-  for (qsizetype k = 0; k < servidores.size(); ++k) {
-    for (const GrupoBLOCO& g : rParticionarBLOCOs(porSERVIDOR[k])) {
-      if (g.Sozinho) {
-        ok = umPORum(g.SQLs, Tabela, servidores[k]) && ok;
-      } else {
-        ArrayString pecas = rPecasBLOCO(g.SQLs);
-        ok = rExecBLOCO(pecas, Tabela, servidores[k]) && ok;
+  // The flush is one save: on each server one transaction holds all of its blocks and
+  // is committed once, after every block of every server ran; the first failure rolls
+  // every server back. A flush that met a record held elsewhere runs again whole.
+  const bool ok = novasTENTATIVAS([&] {
+    std::vector<std::unique_ptr<TransacaoCONJUNTA>> transacoes;
+    bool feito = true;
+    for (qsizetype k = 0; k < servidores.size() && feito; ++k) {
+      transacoes.push_back(std::make_unique<TransacaoCONJUNTA>(servidores[k]));
+      for (const GrupoBLOCO& g : rParticionarBLOCOs(porSERVIDOR[k])) {
+        if (g.Sozinho) {
+          feito = umPORum(g.SQLs, Tabela, servidores[k]);
+        } else {
+          ArrayString pecas = rPecasBLOCO(g.SQLs);
+          feito = rExecBLOCO(pecas, Tabela, servidores[k]);
+        }
+        if (!feito) break;
       }
     }
-  }
+    return confirmarTODAS(transacoes, feito, BlocosSYS.SQLs.value(0));
+  });
   GravacaoOK = ok;
   return ok;
 }

@@ -26,8 +26,14 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 class TDataSet;
 class TQsEPCA;
+class TransacaoCOMPONENTE;
+class TransacaoCONJUNTA;
 class TQsLIBRARY;
 class TTsLIBRARY;
 
@@ -157,13 +163,15 @@ public:
 
   // ---- block mode
   // Runs one block (data/blocos.h) on server Qserver in one transaction. When the block
-  // fails, its statements are run again one by one in one transaction; when that fails
-  // too, nothing of the block is kept and the result is false.
+  // fails, its statements are run again one by one in the same transaction; when that
+  // fails too, nothing of the block is kept and the result is false.
   bool rExecBLOCO(ArrayString& BLOCO, const QString& ioTABELA, qint32 Qserver);
   // Switches block mode off and runs the statements gathered in BlocosSYS, each on the
   // server it was gathered for (a statement without one on the server of
-  // TabelaZEROprincipal), cut into blocks. A failed block does not stop the others;
-  // true when every statement was kept.
+  // TabelaZEROprincipal), cut into blocks. The flush is one save: all blocks of a
+  // server run in one transaction, committed once when every block of every server ran;
+  // a block that fails (after its one-by-one retry) keeps nothing of the flush. True when
+  // every statement was kept.
   bool rBLOCOsSYS(const QString& TabelaZEROprincipal);
   // The same with the server for statements without one given (the edit bar passes the
   // server in BlocosSYS.NUMEROdoSERVIDOR and the first table of its form).
@@ -189,7 +197,21 @@ private:
   qint32 contar(const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA, const ArrayString& CAMPOsCHAVE,
                 const ArrayString& CONTEUDOsCHAVE);
   bool umPORum(const ArrayString& SQLs, const QString& ioTABELA, qint32 Qserver);
-  bool confirmar();
+  // Runs the statements one by one in the transaction that is open; false at the first
+  // that fails.
+  bool porCOMANDO(const ArrayString& SQLs);
+  // Commits the transaction; a commit that fails is shown with the statement.
+  bool confirmar(TransacaoCOMPONENTE& Transacao, const QString& Comando);
+  // Commits the joint transactions when ok (a commit that fails is shown with the
+  // statement) and rolls back the others; true when every one committed.
+  bool confirmarTODAS(std::vector<std::unique_ptr<TransacaoCONJUNTA>>& Transacoes, bool ok, const QString& Comando);
+  // Runs Salvar (a save in a transaction of its own, rolled back when it fails) again
+  // while it fails on a record another transaction holds, TentativasTRAVAsys times in
+  // all; inside a caller's joint transaction once.
+  bool novasTENTATIVAS(const std::function<bool()>& Salvar);
+  // Runs Corpo as one save on every server of the reduced query: a joint transaction on
+  // each, committed once when Corpo succeeded, rolled back otherwise.
+  bool numaGRAVACAO(const QString& Comando, const std::function<bool()>& Corpo);
   void avisarFALHA(const QString& Comando, const QString& Motivo);
   // Runs Corpo, which builds and runs a statement; a statement that cannot be built, or
   // another failure on the way, is shown with the statement's head and gives false.

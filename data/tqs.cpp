@@ -14,12 +14,13 @@
 #include "data/localizar.h"
 #include "data/mensagens.h"
 #include "data/perfis.h"
-#include "data/tqslibrary.h"
 
 #include <QFile>
 #include <QSaveFile>
 
 TQs::TQs(QObject* AOwner) : TQsCOMUM(AOwner, QStringLiteral("TQs")) {
+  // The executor reaches back into this component only.
+  ligarEXECUTOR(executor_);
   if (IniciouSYS == SistemaRODANDO) rCreateQUERY();
   rUTILregistrarDATASETcomponente(this, [this] { rClose(); });
 }
@@ -53,8 +54,7 @@ void TQs::criarAOvincular(const PerfilBIBLIOTECA& Perfil) {
 }
 
 void TQs::rIniLIBRARY() {
-  ligarEXECUTOR(QsLIBRARYsys);
-  apontarEXECUTOR(QsLIBRARYsys);
+  apontarEXECUTOR(executor_);
 }
 
 // ---------------------------------------------------------------------------
@@ -66,7 +66,7 @@ bool TQs::rExecSQL(const QString& SQL, const ArrayString& ContemParam, bool Exib
   PARAMsATUAL = ContemParam;
   const PerfilBIBLIOTECA& perfil = rPerfilBIBLIOTECA(TipoTABLEs);
   if (!perfil.RoteadaPELAquery) return false;
-  return QsLIBRARYsys.rExecutarSQL(TipoTABLEs, rObjetoDA(TipoTABLEs), SQL, ContemParam, ExibirMENSAGEM);
+  return executor_.rExecutarSQL(TipoTABLEs, rObjetoDA(TipoTABLEs), SQL, ContemParam, ExibirMENSAGEM);
 }
 
 void TQs::rFiltro(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs) { filtrar(CAMPOs, CONTEUDOs); }
@@ -75,8 +75,9 @@ void TQs::rNewOrderBY(const ArrayString& OrderBYcampos) {
   if (PARAMsATUAL.isEmpty()) PARAMsATUAL = VazioSYS;
   QString condicao;
   rUTILwhereClausula(SQLatual, condicao);
-  rExecSQL(QStringLiteral("Select * From ") + NOMEdaTABELA + condicao + rUTILorderBY(OrderBYcampos, true),
-           ArrayString(PARAMsATUAL), true);
+  const QString sql = QStringLiteral("Select * From ") + NOMEdaTABELA + condicao + rUTILorderBY(OrderBYcampos, true);
+  if (!nomesVALIDOs(sql, OrderBYcampos)) return;
+  rExecSQL(sql, ArrayString(PARAMsATUAL), true);
 }
 
 bool TQs::rSQLexec(const QString& SQL, const ArrayString& PARAMETROs, const ArrayString& TIPOsPARAM) {
@@ -88,14 +89,14 @@ bool TQs::rSQLexec(const QString& SQL, const ArrayString& PARAMETROs, const Arra
   rIniLIBRARY();
   SQLatual = SQL;
   if (!rPerfilBIBLIOTECA(TipoTABLEs).ExecucaoTIPADA) return false;
-  return QsLIBRARYsys.rSQLexecutar(rObjetoDA(TipoTABLEs), SQL, PARAMETROs, TIPOsPARAM, ExibirMENSAGEM);
+  return executor_.rSQLexecutar(rObjetoDA(TipoTABLEs), SQL, PARAMETROs, TIPOsPARAM, ExibirMENSAGEM);
 }
 
 void TQs::rCopy(const QString& TabelaORIGEM, const QString& TabelaDESTINO, const QString& WHERE,
                 const ArrayString& PARAMETROs, const ArrayString& TIPOsPARAM) {
   rIniLIBRARY();
   if (!rPerfilBIBLIOTECA(TipoTABLEs).ExecucaoTIPADA) return;
-  QsLIBRARYsys.rCopiar(rObjetoDA(TipoTABLEs), TabelaORIGEM, TabelaDESTINO, WHERE, PARAMETROs, TIPOsPARAM);
+  executor_.rCopiar(rObjetoDA(TipoTABLEs), TabelaORIGEM, TabelaDESTINO, WHERE, PARAMETROs, TIPOsPARAM);
 }
 
 // ---------------------------------------------------------------------------
@@ -134,19 +135,19 @@ bool TQs::rRefresh() {
 bool TQs::rLocate(const QString& Campos, const ArrayString& Contem) {
   rIniLIBRARY();
   TDataSet* d = rDataSET();
-  return d && QsLIBRARYsys.rLocalizar(d, Campos, Contem);
+  return d && executor_.rLocalizar(d, Campos, Contem);
 }
 
 bool TQs::rLocate(const ArrayString& Campos, const ArrayString& Contem, bool PartialKEY) {
   rIniLIBRARY();
   TDataSet* d = rDataSET();
-  return d && QsLIBRARYsys.rLocalizar(d, Campos, Contem, PartialKEY);
+  return d && executor_.rLocalizar(d, Campos, Contem, PartialKEY);
 }
 
 bool TQs::rLocate(const ArrayString& INFOLocate) {
   rIniLIBRARY();
   TDataSet* d = rDataSET();
-  return d && QsLIBRARYsys.rLocalizar(d, INFOLocate);
+  return d && executor_.rLocalizar(d, INFOLocate);
 }
 
 bool TQs::rLocate(const QString& Campo, const QString& Contem) { return rLocate(ArrayString{Campo, Contem}); }
@@ -272,18 +273,17 @@ QString colunaNOVA(TTIPOsDADOs Tipo, const QString& CAMPO, const QString& TIPO, 
 bool TQs::rAlterTABLE(const QString& CAMPO, const QString& TIPO, qint32 TAMANHO, qint32 DECIMAIS) {
   rClose();
   const QString sql = QStringLiteral("Alter Table ") + NOMEdaTABELA + colunaNOVA(TipoDADOs, CAMPO, TIPO, TAMANHO, DECIMAIS);
-  // The column name goes into the statement as written: only a plain name may.
+  // The names go into the statement as written: only plain ones may.
   if (!nomeDEcoluna(CAMPO)) {
     rAvisarFALHAcomando(true, sql, QStringLiteral("nome de coluna inválido"));
     return false;
   }
+  if (!nomesVALIDOs(sql, {})) return false;
   bool ok = false;
   try {
-    rBeginTRANSACAO();
-    ok = rExecSQL(sql);
-    rCommitTRANSACAO();
+    TransacaoCOMPONENTE transacao(*this);
+    ok = rExecSQL(sql) && transacao.Confirmar();
   } catch (const std::exception&) {
-    rRollBackTRANSACAO();
     ok = false;
   }
   rClose();

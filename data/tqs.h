@@ -5,8 +5,9 @@
 // table, or a temporary copy of it on server 0), and to one configured server, whose
 // access library picks which of its dataset objects works; it follows the system's
 // server switches through the server-change handlers (NewSERVERsys). Every statement,
-// copy and locate goes through the shared executor QsLIBRARYsys after rIniLIBRARY has
-// pointed it at the component.
+// copy and locate goes through the component's own executor after rIniLIBRARY has
+// pointed it at the component: a box that spins the event loop in the middle of a
+// write cannot let another component re-point it.
 //
 // Typical use: construct (the dataset object exists when the system runs, IniciouSYS =
 // 2002; otherwise call rVERcreateQUERY), bind with rInicializacao, then run statements
@@ -17,6 +18,7 @@
 // reduced query shares (data/tqscomum.h).
 #include "core/types.h"
 #include "data/tqscomum.h"
+#include "data/tqslibrary.h"
 
 class TQs : public TQsCOMUM {
   Q_OBJECT
@@ -32,11 +34,13 @@ public:
   // rVERcreateQUERY only when the slot is empty.
   void rCreateQUERY();
   void rVERcreateQUERY();
-  // Points the shared executor at this component.
+  // Points the component's executor at its table, kinds and callbacks.
   void rIniLIBRARY();
+  // The component's own executor (pointed at it by rIniLIBRARY).
+  TQsLIBRARY& rLIBRARY() { return executor_; }
 
   // ---- statements (true on success)
-  // Hands the statement to the shared executor for the current library (libraries the
+  // Hands the statement to the executor for the current library (libraries the
   // query does not route run nothing and give false).
   using TQsCOMUM::rExecSQL;
   bool rExecSQL(const QString& SQL, const ArrayString& ContemParam, bool ExibirMENSAGEM) override;
@@ -175,4 +179,7 @@ protected:
   // A library met for the first time gets its dataset object while the system runs (or
   // whenever its profile makes it on binding).
   void criarAOvincular(const PerfilBIBLIOTECA& Perfil) override;
+
+private:
+  TQsLIBRARY executor_;
 };

@@ -5,12 +5,16 @@
 #include "core/state.h"
 #include "core/textcase.h"
 #include "core/texttools.h"
+#include "data/comandosql.h"
 #include "data/conexoes.h"
 #include "data/localizar.h"
+#include "data/mensagens.h"
 #include "data/perfis.h"
 #include "data/tqslibrary.h"
+#include "platform/firebird.h"
 
 #include <QRandomGenerator>
+#include <QSqlError>
 
 namespace {
 
@@ -164,7 +168,27 @@ void TQsCOMUM::rFiltro(const ArrayString& INFOLocate) {
 }
 
 void TQsCOMUM::filtrar(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs) {
-  rExecSQL(QStringLiteral("Select * From ") + NOMEdaTABELA + rUTILwhereParams(CAMPOs, true), CONTEUDOs, true);
+  const QString sql = QStringLiteral("Select * From ") + NOMEdaTABELA + rUTILwhereParams(CAMPOs, true);
+  if (!nomesVALIDOs(sql, CAMPOs)) {
+    // Nothing of an earlier result may pass for this one.
+    rClose();
+    return;
+  }
+  rExecSQL(sql, CONTEUDOs, true);
+}
+
+bool TQsCOMUM::nomesVALIDOs(const QString& SQL, const ArrayString& Nomes) const {
+  QStringList invalidos;
+  if (!rNomeSQLvalido(NOMEdaTABELA.trimmed())) invalidos << NOMEdaTABELA;
+  for (const QString& n : Nomes) {
+    QStringList partes = n.simplified().split(u' ');
+    const bool direcao = partes.size() == 2 && (partes[1].compare(QLatin1String("ASC"), Qt::CaseInsensitive) == 0 ||
+                                                partes[1].compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0);
+    if ((partes.size() != 1 && !direcao) || !rNomeSQLvalido(partes[0])) invalidos << n;
+  }
+  if (invalidos.isEmpty()) return true;
+  rAvisarFALHAcomando(true, SQL, QStringLiteral("nome inválido: ") + invalidos.join(QStringLiteral(", ")));
+  return false;
 }
 
 void TQsCOMUM::rResetPARAMETERS(const ArrayString& Campos, const ArrayString& Conteudo) {
@@ -211,6 +235,36 @@ void TQsCOMUM::rCommitTRANSACAO() {
 void TQsCOMUM::rRollBackTRANSACAO() {
   if (IsBLOCOsys || rPerfilBIBLIOTECA(TipoTABLEs).Transacao == EstiloTRANSACAO::Nenhum) return;
   rDesfazerTRANSACAO(rNomeCONEXAO(NUMEROdoSERVIDOR));
+}
+
+TransacaoCOMPONENTE::TransacaoCOMPONENTE(TQsCOMUM& Componente)
+    : conexao_(rNomeCONEXAO(Componente.NUMEROdoSERVIDOR)) {
+  Componente.rBeginTRANSACAO();
+  // Only what the component itself began is committed or rolled back here (the same
+  // connection even when a statement moved the component to another server).
+  aberta_ = !IsBLOCOsys && rPerfilBIBLIOTECA(Componente.TipoTABLEs).Transacao != EstiloTRANSACAO::Nenhum &&
+            rEmTRANSACAO(conexao_);
+}
+
+TransacaoCOMPONENTE::~TransacaoCOMPONENTE() { Desfazer(); }
+
+bool TransacaoCOMPONENTE::Confirmar() {
+  if (!aberta_) return true;
+  if (rConfirmarTRANSACAO(conexao_)) {
+    aberta_ = false;
+    return true;
+  }
+  const QSqlError erro = QSqlDatabase::database(conexao_, false).lastError();
+  rAnotarFALHAsql(erro);
+  erro_ = platform::firebirdErrorText(erro);
+  Desfazer();
+  return false;
+}
+
+void TransacaoCOMPONENTE::Desfazer() {
+  if (!aberta_) return;
+  aberta_ = false;
+  rDesfazerTRANSACAO(conexao_);
 }
 
 // ---------------------------------------------------------------------------

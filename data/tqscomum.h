@@ -136,9 +136,35 @@ protected:
   // Closes the active dataset objects of the libraries in that order, twice over;
   // errors ignored.
   void fecharDATASETs(const QList<TTIPOsTABLEs>& Ordem);
+  // Whether the physical table name and the names given (fields, or fields followed by
+  // " ASC" / " DESC") may be written into a statement: plain names only. Otherwise the
+  // statement SQL is refused, with the message, and the answer is false.
+  bool nomesVALIDOs(const QString& SQL, const ArrayString& Nomes) const;
   // The executor reaches back into this component: field check, server, first row,
   // close and open.
   void ligarEXECUTOR(TQsLIBRARY& Executor);
   // The executor works on this component's names and kinds.
   void apontarEXECUTOR(TQsLIBRARY& Executor) const;
+};
+
+// A transaction of a component on the server it is bound to, for the life of the
+// object: begun as the component begins one (nothing in block mode or for a library
+// without transactions; inside a joint transaction it joins). Confirmar commits it,
+// true when the commit succeeded or there was nothing to commit; destroyed without a
+// commit, it rolls back, so an early return or an exception never leaves it open.
+class TransacaoCOMPONENTE {
+public:
+  explicit TransacaoCOMPONENTE(TQsCOMUM& Componente);
+  ~TransacaoCOMPONENTE();
+  TransacaoCOMPONENTE(const TransacaoCOMPONENTE&) = delete;
+  TransacaoCOMPONENTE& operator=(const TransacaoCOMPONENTE&) = delete;
+  bool Confirmar();
+  void Desfazer();
+  // The database's text for a commit that failed.
+  QString Erro() const { return erro_; }
+
+private:
+  QString conexao_;
+  bool aberta_ = false;
+  QString erro_;
 };

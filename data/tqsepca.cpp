@@ -159,7 +159,8 @@ bool TQsEPCA::rExecCOMANDO(const ComandoSQL& Comando, bool ExibirMENSAGEM, QVari
     return rEscreverCOMANDO(Comando, TipoDADOs, escrito) ? escrito : Comando.Texto;
   };
   const bool ok =
-      executor_.rExecutarVALORES(b, ds, texto, Comando.Valores, Linhas || retornar, exibido, ExibirMENSAGEM);
+      executor_.rExecutarVALORES(b, ds, texto, Comando.Valores, Linhas || retornar, exibido, ExibirMENSAGEM,
+                                 Comando.ValoresDAlinha);
   if (ok && retornar && Retorno && ds && ds->Active() && !ds->IsEmpty())
     if (const TField* f = ds->FindField(Comando.CampoRETORNO)) *Retorno = f->Value();
   return ok;

@@ -1,7 +1,6 @@
 #pragma once
 // TQsEPCA: the reduced query component. It runs statements on the server its table
-// belongs to through an executor of its own (never the shared one that the query
-// components re-point before each call), so the SQL services (fV2) can run their
+// belongs to through an executor of its own, as the query component does, so the SQL services (fV2) can run their
 // INSERT, UPDATE, DELETE, count and block statements through it whatever other
 // component is busy. It binds to one table of the catalogue (or a temporary copy on
 // server 0), follows the system's server switches (NewSERVERsys), types statement

@@ -8,12 +8,17 @@
 #include "core/tdatetime.h"
 #include "core/textcase.h"
 #include "core/texttools.h"
+#include "data/comandosql.h"
+#include "data/conexoes.h"
 #include "data/dataset.h"
 #include "data/localizar.h"
 #include "data/mensagens.h"
 #include "platform/firebird.h"
 
 TQsLIBRARY QsLIBRARYsys;
+
+const QString RegistroEMusoSYS =
+    QStringLiteral("o registro está sendo alterado em outra estação de trabalho; tente de novo em instantes");
 
 namespace {
 
@@ -64,8 +69,12 @@ qsizetype inicioDOwhere(const QString& SQL) {
 
 bool primeiroVAZIO(const ArrayString& valores) { return !valores.isEmpty() && valores.first() == VAZIOsys; }
 
-QString textoDOparametro(const QString& valor, bool maiusculo) {
-  return maiusculo ? rUTILmaiusculo(valor) : valor;
+// Whether the statement writes values into a row (INSERT, UPDATE): the values before
+// its WHERE part are the row's.
+bool escreveVALORES(const QString& texto) {
+  const QString t = texto.trimmed();
+  return t.startsWith(QLatin1String("Insert "), Qt::CaseInsensitive) ||
+         t.startsWith(QLatin1String("Update "), Qt::CaseInsensitive);
 }
 
 bool dataDOparametro(const QString& valor, QDate& data, QString& recusa) {
@@ -93,6 +102,10 @@ Preparado montar(const QString& texto, qsizetype inicio, const ArrayString& valo
     return p;
   }
   const QList<qsizetype> casados = casarMARCADORES(marcadores, inicio, tipados);
+  // On the libraries that send the statement upper-cased, the values a row receives
+  // keep that casing (what they store does not change); values of a condition go as
+  // given, so that they find what they name.
+  const bool linhaMAIUSCULA = perfil.TextoMAIUSCULO && escreveVALORES(t);
   QString saida;
   qsizetype ate = 0;
   for (qsizetype k = 0; k < marcadores.size(); ++k) {
@@ -108,7 +121,7 @@ Preparado montar(const QString& texto, qsizetype inicio, const ArrayString& valo
       p.Valores << QVariant();
     } else if (linha < 0 || letra == u"C") {
       saida += marcador;
-      p.Valores << QVariant(textoDOparametro(valor, perfil.TextoMAIUSCULO));
+      p.Valores << QVariant(linhaMAIUSCULA && m.Posicao < inicio ? rUTILmaiusculo(valor) : valor);
     } else if (letra == u"D") {
       if (access && perfil.DatasACCESS == DataACCESS::Omitida) {
         saida += marcador;
@@ -138,7 +151,9 @@ Preparado montar(const QString& texto, qsizetype inicio, const ArrayString& valo
 
 struct Falha {
   QString Texto;
-  bool Transliteracao = false;
+  // The text says what was wrong with the values (a character Windows-1252 lacks, a
+  // value refused before it reached the database): the message always carries it.
+  bool Explicada = false;
 };
 
 // Runs Corpo; a database failure or another library failure gives false with the
@@ -150,7 +165,7 @@ bool tentar(F&& Corpo, Falha& falha) {
     return true;
   } catch (const EDatabaseError& e) {
     falha.Texto = e.Mensagem;
-    falha.Transliteracao = platform::isTransliterationError(e.Erro);
+    falha.Explicada = platform::isTransliterationError(e.Erro) || e.Erro.type() == QSqlError::NoError;
   } catch (const std::exception& e) {
     falha.Texto = QString::fromUtf8(e.what());
   }
@@ -195,14 +210,18 @@ bool executarPREPARADO(TQsLIBRARY& exec, const PerfilBIBLIOTECA& perfil, TDataSe
   }
   if (perfil.TextoMAIUSCULO) p.Texto = rUTILmaiusculo(p.Texto);
   Falha falha;
+  rLimparCONFLITO();
   bool ok = rodar(exec, Dataset, p, select, falha);
   if (!ok && perfil.RepeteNOservidorZERO && rUTILdiferente(exec.NOMEdaTABELA, exec.NOMEdaTABELAsys)) {
     // A temporary copy lives on server 0: one more attempt there.
     if (exec.rSetSERVER) exec.rSetSERVER(0);
     ok = rodar(exec, Dataset, p, select, falha);
   }
-  if (!ok)
-    rAvisarFALHAcomando(exibir, Exibido(), perfil.MensagemCOMerro || falha.Transliteracao ? falha.Texto : QString());
+  if (!ok && rFalhouPORconflito()) {
+    if (!exec.ConflitoSEMaviso) rAvisarFALHAcomando(exibir, Exibido(), RegistroEMusoSYS);
+  } else if (!ok) {
+    rAvisarFALHAcomando(exibir, Exibido(), perfil.MensagemCOMerro || falha.Explicada ? falha.Texto : QString());
+  }
   return ok;
 }
 
@@ -211,13 +230,24 @@ bool executarPREPARADO(TQsLIBRARY& exec, const PerfilBIBLIOTECA& perfil, TDataSe
 bool tiparVALORES(TQsLIBRARY& exec, const QString& SQL, const ArrayString& valores, QList<ParametroTIPADO>& tipados) {
   tipados.clear();
   if (valores.isEmpty()) return true;
-  if (!exec.rTiparPARAMETROs(SQL, tipados)) return false;
-  if (primeiroVAZIO(valores)) tipados.clear();
-  return true;
+  // "VAZIO" first: no values to type. Whether the statement may run still follows
+  // typing, which its beginning tells (a block's whole text is not read for it).
+  if (primeiroVAZIO(valores)) {
+    QList<ParametroTIPADO> ignorados;
+    return exec.rTiparPARAMETROs(SQL.left(4096), ignorados);
+  }
+  return exec.rTiparPARAMETROs(SQL, tipados);
 }
 
-QString comMARCADORES(const QString& SQL, const QString& TMP, const QString& TQ) {
+// The statement with its table tokens replaced by the names, which must be plain names
+// (Recusa says which is not, and the statement is not to run).
+QString comMARCADORES(const QString& SQL, const QString& TMP, const QString& TQ, QString& Recusa) {
   QString s = SQL;
+  Recusa.clear();
+  if (rUTILpos(QStringLiteral(" TMPatual"), s) > 0 && !rNomeSQLvalido(TMP.trimmed()))
+    Recusa = QStringLiteral("nome inválido: ") + TMP;
+  if (rUTILpos(QStringLiteral(" TQatual"), s) > 0 && !rNomeSQLvalido(TQ.trimmed()))
+    Recusa = QStringLiteral("nome inválido: ") + TQ;
   if (rUTILpos(QStringLiteral(" TMPatual"), s) > 0) rUTILtrocarTODOS(s, QStringLiteral("TMPatual"), TMP, s);
   if (rUTILpos(QStringLiteral(" TQatual"), s) > 0) rUTILtrocarTODOS(s, QStringLiteral("TQatual"), TQ, s);
   return s;
@@ -311,7 +341,12 @@ bool TQsLIBRARY::rExecutarSQL(TTIPOsTABLEs Biblioteca, TDataSet*& Dataset, const
   fecharATIVO(Dataset);
   // The shut-down markers are looked for only when a message is due.
   const bool exibir = ExibirMENSAGEM;
-  const QString sql = comMARCADORES(SQL, NOMEdaTABELA, NOMEdaTABELAsys);
+  QString recusa;
+  const QString sql = comMARCADORES(SQL, NOMEdaTABELA, NOMEdaTABELAsys, recusa);
+  if (!recusa.isEmpty()) {
+    rAvisarFALHAcomando(exibir, SQL, recusa);
+    return false;
+  }
   const bool filtro = perfil.Execucao == ModoEXECUCAO::Filtro;
 
   // A filter condition is typed as the statement it stands for.
@@ -346,7 +381,7 @@ bool TQsLIBRARY::rExecutarSQL(TTIPOsTABLEs Biblioteca, TDataSet*& Dataset, const
         },
         falha);
     if (aberto) return true;
-    rAvisarFALHAcomando(exibir, sql, falha.Transliteracao ? falha.Texto : QString());
+    rAvisarFALHAcomando(exibir, sql, falha.Explicada ? falha.Texto : QString());
     return false;
   }
 
@@ -364,7 +399,8 @@ bool TQsLIBRARY::rVincularVALORES(TTIPOsTABLEs Biblioteca, const QString& SQL, c
   Texto.clear();
   Valores.clear();
   Recusa.clear();
-  const QString sql = comMARCADORES(SQL, NOMEdaTABELA, NOMEdaTABELAsys);
+  const QString sql = comMARCADORES(SQL, NOMEdaTABELA, NOMEdaTABELAsys, Recusa);
+  if (!Recusa.isEmpty()) return false;
   QList<ParametroTIPADO> tipados;
   if (!tiparVALORES(*this, sql, ContemParam, tipados)) {
     Recusa = QStringLiteral("a tabela do comando não está no catálogo");
@@ -383,7 +419,7 @@ bool TQsLIBRARY::rVincularVALORES(TTIPOsTABLEs Biblioteca, const QString& SQL, c
 bool TQsLIBRARY::rExecutarVALORES(TTIPOsTABLEs Biblioteca, TDataSet*& Dataset, const QString& SQL,
                                   const QVariantList& Valores, bool Linhas,
                                   const std::function<QString()>& TextoMENSAGEM,
-                                  bool ExibirMENSAGEM) {
+                                  bool ExibirMENSAGEM, qsizetype ValoresDAlinha) {
   const PerfilBIBLIOTECA& perfil = rPerfilBIBLIOTECA(Biblioteca);
   if (!Dataset || perfil.Execucao == ModoEXECUCAO::Nenhum) return false;
   fecharATIVO(Dataset);
@@ -392,9 +428,12 @@ bool TQsLIBRARY::rExecutarVALORES(TTIPOsTABLEs Biblioteca, TDataSet*& Dataset, c
   p.Texto = SQL;
   p.Valores = Valores;
   if (perfil.TextoMAIUSCULO) {
-    // The library writes the whole statement in upper case, its values included.
-    for (QVariant& v : p.Valores)
+    // The library writes the statement in upper case, the values of the row it writes
+    // included; the values of its condition go as given.
+    for (qsizetype k = 0; k < qMin(ValoresDAlinha, p.Valores.size()); ++k) {
+      QVariant& v = p.Valores[k];
       if (v.typeId() == QMetaType::QString && !v.isNull()) v = QVariant(rUTILmaiusculo(v.toString()));
+    }
   }
   return executarPREPARADO(*this, perfil, Dataset, p, Linhas, TextoMENSAGEM,
                            ExibirMENSAGEM);
@@ -418,7 +457,7 @@ bool TQsLIBRARY::rSQLexecutar(TDataSet*& Dataset, const QString& SQL, const Arra
       const QString valor = PARAMETROs[k];
       const QString letra = TIPOsPARAM.value(k).left(1).toUpper();
       if (letra.isEmpty() || letra == u"C") {
-        p.Valores << QVariant(rUTILmaiusculo(valor));
+        p.Valores << QVariant(valor);
       } else if (letra == u"D") {
         QDate data;
         if (!dataDOparametro(valor, data, p.Recusa)) {
@@ -433,7 +472,7 @@ bool TQsLIBRARY::rSQLexecutar(TDataSet*& Dataset, const QString& SQL, const Arra
   }
   Falha falha;
   if (rodar(*this, Dataset, p, ehSELECT(SQL), falha)) return true;
-  rAvisarFALHAcomando(exibir, SQL, falha.Transliteracao ? falha.Texto : QString());
+  rAvisarFALHAcomando(exibir, SQL, falha.Explicada ? falha.Texto : QString());
   return false;
 }
 

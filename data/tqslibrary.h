@@ -2,8 +2,9 @@
 // TQsLIBRARY: the engine through which the query component runs statements, copies rows
 // between tables and locates records, whatever the access library of its server. It
 // owns no dataset: every operation receives the caller's dataset, and reaches back into
-// the caller through the callbacks the caller set just before (TQs::rIniLIBRARY). One
-// instance, QsLIBRARYsys, serves every query component.
+// the caller through the callbacks the caller set (TQs::rIniLIBRARY). Each query
+// component owns one; the shared instance QsLIBRARYsys is kept for the callers that
+// name it.
 //
 // Statement values travel as texts. Value k belongs to the k-th parameter marker of the
 // statement (":name", outside quotes); a marker of the WHERE part whose column the
@@ -40,6 +41,10 @@ public:
   // (the system columns IdentificadorUNIVERSAL, NumREGISTRO and NUMEROdoITEMsys keep
   // their types); otherwise such a statement with values does not run.
   bool SemCATALOGOcomoTEXTO = false;
+  // A run that met another transaction's hold on a record says so: "the record is being
+  // changed at another workstation". The caller that runs the save again sets this to
+  // keep quiet until its last attempt.
+  bool ConflitoSEMaviso = false;
 
   // Types the markers of the WHERE part from the catalogue. Parametros gets one row of
   // nine texts per typed marker, in order: value (the value of that marker), column, type
@@ -79,13 +84,15 @@ public:
   // rExecutarSQL runs a bound one: the library's casing, text limit, retry on server 0
   // and failure message, which shows the text TextoMENSAGEM gives (the statement with
   // its values written in; asked for only when a message is due). Linhas: it gives rows
-  // back and the dataset opens on its first row.
+  // back and the dataset opens on its first row. The first ValoresDAlinha values are
+  // those of the row an INSERT or UPDATE writes: they take the library's casing; the
+  // others go as given.
   bool rExecutarVALORES(TTIPOsTABLEs Biblioteca, TDataSet*& Dataset, const QString& SQL,
                         const QVariantList& Valores, bool Linhas, const std::function<QString()>& TextoMENSAGEM,
-                        bool ExibirMENSAGEM);
+                        bool ExibirMENSAGEM, qsizetype ValoresDAlinha = 0);
 
-  // Runs a statement upper-cased, with value i bound by type letter i (C text, D date,
-  // anything else a real); no placeholders, no typing.
+  // Runs a statement upper-cased, with value i bound as given by type letter i (C text,
+  // D date, anything else a real); no placeholders, no typing.
   bool rSQLexecutar(TDataSet*& Dataset, const QString& SQL, const ArrayString& PARAMETROs,
                     const ArrayString& TIPOsPARAM, bool ExibirMENSAGEM);
   bool rSQLexecZeosSQL(TDataSet*& zeosQuery, const QString& SQL, const ArrayString& PARAMETROs,
@@ -125,6 +132,9 @@ public:
 private:
   ArrayString ParamATUAL_;
 };
+
+// What the user is told when a save met a record another transaction holds.
+extern const QString RegistroEMusoSYS;
 
 // The one query executor of the system.
 extern TQsLIBRARY QsLIBRARYsys;

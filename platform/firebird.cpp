@@ -7,17 +7,23 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
+#include <QSqlDriver>
+#include <QSqlResult>
 #include <QStringList>
 
 #include <ibase.h>
 
 #include <clocale>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <dlfcn.h>
 #include <langinfo.h>
+#include <mutex>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace platform {
@@ -291,6 +297,94 @@ bool isTransliterationError(const QSqlError& error) {
   return error.text().contains(QLatin1String("transliterate"), Qt::CaseInsensitive);
 }
 
+bool isLockConflict(const QSqlError& error) {
+  const QString t = error.text();
+  return t.contains(QLatin1String("deadlock"), Qt::CaseInsensitive) ||
+         t.contains(QLatin1String("update conflicts with concurrent update"), Qt::CaseInsensitive) ||
+         t.contains(QLatin1String("lock conflict"), Qt::CaseInsensitive) ||
+         t.contains(QLatin1String("lock time-out"), Qt::CaseInsensitive) ||
+         t.contains(QLatin1String("operation was cancelled"), Qt::CaseInsensitive);
+}
+
+namespace {
+
+// The one watcher of the wait limits: it sleeps until the deadline of the limit armed
+// last and cancels that connection's running statement when the deadline passes.
+class Watcher {
+public:
+  static Watcher& instance() {
+    static Watcher w;
+    return w;
+  }
+  quint64 arm(isc_db_handle db, int seconds) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    ++ticket_;
+    db_ = db;
+    deadline_ = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    armed_ = true;
+    if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+    // A watcher already waiting for an earlier deadline looks again when it wakes.
+    if (idle_) condition_.notify_one();
+    return ticket_;
+  }
+  void disarm(quint64 ticket) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (ticket == ticket_) armed_ = false;
+  }
+  ~Watcher() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      stop_ = true;
+    }
+    condition_.notify_one();
+    if (thread_.joinable()) thread_.join();
+  }
+
+private:
+  void run() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    while (!stop_) {
+      if (!armed_) {
+        idle_ = true;
+        condition_.wait(lock);
+        idle_ = false;
+        continue;
+      }
+      const auto deadline = deadline_;
+      if (condition_.wait_until(lock, deadline) != std::cv_status::timeout || !armed_) continue;
+      if (std::chrono::steady_clock::now() < deadline_) continue;
+      armed_ = false;
+      isc_db_handle db = db_;
+      ISC_STATUS_ARRAY status;
+      fb_cancel_operation(status, &db, fb_cancel_raise);
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable condition_;
+  std::thread thread_;
+  isc_db_handle db_ = 0;
+  std::chrono::steady_clock::time_point deadline_;
+  quint64 ticket_ = 0;
+  bool armed_ = false;
+  bool idle_ = false;
+  bool stop_ = false;
+};
+
+} // namespace
+
+FirebirdWaitLimit::FirebirdWaitLimit(const QSqlDatabase& db, int seconds) {
+  if (seconds <= 0 || !db.driver() || db.driver()->dbmsType() != QSqlDriver::Interbase) return;
+  const QVariant handle = db.driver()->handle();
+  if (!handle.isValid() || handle.metaType().sizeOf() != int(sizeof(isc_db_handle))) return;
+  const isc_db_handle h = *static_cast<const isc_db_handle*>(handle.constData());
+  if (h) ticket_ = Watcher::instance().arm(h, seconds);
+}
+
+FirebirdWaitLimit::~FirebirdWaitLimit() {
+  if (ticket_) Watcher::instance().disarm(ticket_);
+}
+
 QString firebirdErrorText(const QSqlError& error, const QVariantList& values) {
   if (isTransliterationError(error)) {
     QStringList shown;
@@ -315,6 +409,46 @@ QString firebirdErrorText(const QSqlError& error, const QVariantList& values) {
 QString firebirdMemoText(const QVariant& value) {
   if (value.typeId() == QMetaType::QByteArray) return QString::fromUtf8(value.toByteArray());
   return value.toString();
+}
+
+bool firebirdParameters(const QSqlQuery& query, QList<FirebirdParameter>& parameters) {
+  parameters.clear();
+  const QSqlResult* result = query.result();
+  if (!result || query.driver() == nullptr || query.driver()->dbmsType() != QSqlDriver::Interbase) return false;
+  // QIBASE hands out the statement handle it prepared.
+  const QVariant handle = result->handle();
+  if (!handle.isValid() || handle.metaType().sizeOf() != int(sizeof(isc_stmt_handle))) return false;
+  isc_stmt_handle stmt = *static_cast<const isc_stmt_handle*>(handle.constData());
+  if (!stmt) return false;
+  ISC_STATUS_ARRAY status;
+  QByteArray memory(XSQLDA_LENGTH(1), '\0');
+  XSQLDA* da = reinterpret_cast<XSQLDA*>(memory.data());
+  da->version = SQLDA_VERSION1;
+  da->sqln = 1;
+  if (isc_dsql_describe_bind(status, &stmt, SQLDA_VERSION1, da)) return false;
+  if (da->sqld > da->sqln) {
+    const short n = da->sqld;
+    memory = QByteArray(XSQLDA_LENGTH(n), '\0');
+    da = reinterpret_cast<XSQLDA*>(memory.data());
+    da->version = SQLDA_VERSION1;
+    da->sqln = n;
+    if (isc_dsql_describe_bind(status, &stmt, SQLDA_VERSION1, da)) return false;
+  }
+  for (short i = 0; i < da->sqld; ++i) {
+    const XSQLVAR& v = da->sqlvar[i];
+    FirebirdParameter p;
+    switch (v.sqltype & ~1) {
+    case SQL_SHORT: p.kind = FirebirdParameter::Integer; p.bytes = 2; break;
+    case SQL_LONG: p.kind = FirebirdParameter::Integer; p.bytes = 4; break;
+    case SQL_INT64: p.kind = FirebirdParameter::Integer; p.bytes = 8; break;
+    case SQL_FLOAT:
+    case SQL_DOUBLE: p.kind = FirebirdParameter::Real; break;
+    default: break;
+    }
+    p.scale = v.sqlscale < 0 ? -v.sqlscale : 0;
+    parameters << p;
+  }
+  return true;
 }
 
 } // namespace platform

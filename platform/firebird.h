@@ -36,6 +36,7 @@
 //   they are; Qt rewrites ":name" only when values are bound by name.
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -84,11 +85,40 @@ void closeFirebird(const QString& connection);
 
 // True when the database refused a character its character set lacks.
 bool isTransliterationError(const QSqlError& error);
+// True when a statement met another transaction's hold on a record: an update
+// conflict, a deadlock, or a wait for a lock that ran out (see FirebirdWaitLimit).
+bool isLockConflict(const QSqlError& error);
+
+// Bounds how long a statement on a Firebird connection may wait for a record another
+// transaction holds: while the object lives, a statement still running after the given
+// seconds is cancelled by the engine (and fails with a lock conflict, isLockConflict).
+// Other connections and drivers are left alone. One watcher thread serves every limit.
+class FirebirdWaitLimit {
+public:
+  FirebirdWaitLimit(const QSqlDatabase& db, int seconds);
+  ~FirebirdWaitLimit();
+  FirebirdWaitLimit(const FirebirdWaitLimit&) = delete;
+  FirebirdWaitLimit& operator=(const FirebirdWaitLimit&) = delete;
+
+private:
+  quint64 ticket_ = 0;
+};
 // A readable text for a failed statement: the database's own message, or for a
 // transliteration error a sentence naming the characters of `values` (the texts that
 // were sent) that Windows-1252 lacks.
 QString firebirdErrorText(const QSqlError& error, const QVariantList& values = {});
 // A memo value as QIBASE returns it (UTF-8 bytes) as text; other values as text.
 QString firebirdMemoText(const QVariant& value);
+
+// The type of one input parameter of a prepared statement, as the engine describes it.
+struct FirebirdParameter {
+  enum Kind { Other, Integer, Real };
+  Kind kind = Other;
+  int bytes = 0;  // storage of an integer: 2, 4 or 8 (a scaled numeric included)
+  int scale = 0;  // decimals of a scaled numeric (NUMERIC(12,2): 2)
+};
+// The input parameters of a query prepared by QIBASE; false when the driver does not
+// give them (another driver, a statement not prepared).
+bool firebirdParameters(const QSqlQuery& query, QList<FirebirdParameter>& parameters);
 
 } // namespace platform

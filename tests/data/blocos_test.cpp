@@ -133,18 +133,28 @@ TEST_F(BlocosTest, AFailedBlockIsRetriedOneByOneAndAFailureReachesTheCaller) {
   EXPECT_EQ(r.mid(1), BlocosSYS.SQLs);
   EXPECT_TRUE(boxes.requests().isEmpty());
 
-  // A statement that fails alone too: none of its block stays, the next block does,
-  // and the caller and the user are told.
-  ArrayString sqls;
-  for (int i = 0; i < 130; ++i) sqls << QStringLiteral("Update FNUM Set V = 10 Where ID = %1").arg(100 + i);
-  sqls[5] = QStringLiteral("Update FNUM Set NAOEXISTE = 1 Where ID = 105");
-  BlocosSYS.SQLs = sqls;
-  EXPECT_FALSE(servicos->rBLOCOsSYS(QStringLiteral("fNum")));
-  EXPECT_FALSE(servicos->GravacaoOK);
-  EXPECT_EQ(contar("SELECT COUNT(*) FROM FNUM WHERE V = 10"), 3);
-  ASSERT_EQ(boxes.requests().size(), 1);
-  EXPECT_TRUE(boxes.requests()[0].text.startsWith(
-      "NÃO  FOI  POSSIVEL  EXECUTAR  O  COMANDO Update FNUM Set NAOEXISTE = 1 Where ID = 105"));
+  // A statement that fails alone too, in the first block or in the last: the flush is
+  // one save, so nothing of it stays (neither its block nor the others), and the caller
+  // and the user are told.
+  for (const int falha : {5, 128}) {
+    boxes.clear();
+    ArrayString sqls;
+    for (int i = 0; i < 130; ++i) sqls << QStringLiteral("Update FNUM Set V = 10 Where ID = %1").arg(100 + i);
+    sqls[falha] = QStringLiteral("Update FNUM Set NAOEXISTE = 1 Where ID = %1").arg(100 + falha);
+    BlocosSYS.SQLs = sqls;
+    EXPECT_FALSE(servicos->rBLOCOsSYS(QStringLiteral("fNum")));
+    EXPECT_FALSE(servicos->GravacaoOK);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM FNUM WHERE V = 10"), 0) << falha;
+    ASSERT_EQ(boxes.requests().size(), 1);
+    EXPECT_TRUE(boxes.requests()[0].text.startsWith(
+        QStringLiteral("NÃO  FOI  POSSIVEL  EXECUTAR  O  COMANDO Update FNUM Set NAOEXISTE = 1 Where ID = %1")
+            .arg(100 + falha)));
+  }
+  // The connection is free again: a later save commits.
+  BlocosSYS.SQLs = {QStringLiteral("Update FNUM Set V = 10 Where ID = 100")};
+  EXPECT_TRUE(servicos->rBLOCOsSYS(QStringLiteral("fNum")));
+  EXPECT_EQ(contar("SELECT COUNT(*) FROM FNUM WHERE V = 10"), 1);
+  EXPECT_FALSE(rEmTRANSACAO(rNomeCONEXAO(1)));
 }
 
 TEST_F(BlocosTest, EachStatementRunsOnTheServerItWasGatheredFor) {

@@ -3,6 +3,8 @@
 #include "core/state.h"
 #include "data/conexoes.h"
 #include "platform/endpoint.h"
+#include "data/tqs.h"
+#include "data/tqslibrary.h"
 #include "tests/data/fv2_fixture.h"
 
 #include <QDir>
@@ -151,9 +153,28 @@ TEST_F(FV2Test, UpdatesByKeyAndByCondition) {
   EXPECT_EQ(registrados(), QStringList{"Update fCliente Set RESTRICAO = 'S',OBS = 'livre' Where NUM_CLIENTE > 9"});
   EXPECT_EQ(contar("SELECT COUNT(*) FROM FCLIENTE WHERE RESTRICAO = 'S' AND NUM_CLIENTE > 9"), 2);
 
-  // Nothing catalogued, nothing written; other kinds do nothing at all.
-  EXPECT_TRUE(servicos->rUpdate(QStringLiteral("U1"), QStringLiteral("fCliente"), QStringLiteral("CIDADE"),
-                                QStringLiteral("X")));
+  // A table or fields it does not know: nothing written, and said so.
+  const struct {
+    const char* tabela;
+    const char* campo;
+    const char* motivo;
+  } desconhecidos[] = {
+      {"fCliente", "CIDADE", "a tabela fCliente não tem o campo CIDADE"},
+      {"fCliente", "NOMEE", "a tabela fCliente não tem o campo NOMEE"},
+      {"FCLIENTES", "NOME", "a tabela FCLIENTES não está no catálogo"},
+  };
+  for (const auto& d : desconhecidos) {
+    boxes.clear();
+    EXPECT_FALSE(servicos->rUpdate(QStringLiteral("U1"), QString::fromLatin1(d.tabela), QString::fromLatin1(d.campo),
+                                   QStringLiteral("X")));
+    EXPECT_FALSE(servicos->GravacaoOK);
+    EXPECT_FALSE(servicos->rUpDATE({QString::fromLatin1(d.campo)}, {QStringLiteral("X")},
+                                   QString::fromLatin1(d.tabela), QStringLiteral("NUM_CLIENTE = 1")));
+    ASSERT_EQ(boxes.requests().size(), 2);
+    EXPECT_TRUE(boxes.requests()[0].text.endsWith(QString::fromUtf8(d.motivo))) << boxes.requests()[0].text.toStdString();
+  }
+  boxes.clear();
+  // Other kinds do nothing at all.
   TipoDADOsSYS = IsPostGreSQL;
   EXPECT_TRUE(servicos->rUpdate(QStringLiteral("U1"), QStringLiteral("fCliente"), QStringLiteral("NOME"),
                                 QStringLiteral("Z")));
@@ -364,4 +385,130 @@ TEST_F(FV2Test, WritesJoinAJointTransaction) {
   }
   EXPECT_EQ(linha("K2", "NOME"), "");
   EXPECT_EQ(linha("U2", "NOME"), "ANA");
+}
+
+TEST_F(FV2Test, NumbersThatDoNotFitOrAreNoNumbersAreRefused) {
+  struct Caso {
+    const char* campo;
+    const char* valor;
+    const char* gravado;  // as read back; nullptr: refused with a message holding recusa
+    const char* recusa;
+  };
+  const QList<Caso> casos = {
+      {"NUM_CLIENTE", "2147483647", "2147483647", nullptr},
+      {"NUM_CLIENTE", "-2147483648", "-2147483648", nullptr},
+      {"NUM_CLIENTE", "2147483648", nullptr, "não cabe"},
+      {"NUM_CLIENTE", "99999999999", nullptr, "não cabe"},
+      {"LIMITE", "1e308", nullptr, "não é um número válido"},
+      {"LIMITE", "12abc", nullptr, "não é um número válido"},
+      {"LIMITE", "12.5", nullptr, "não é um número válido"},
+      {"LIMITE", "1.234.567,5", "1234567.5", nullptr},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.campo) + " " + c.valor);
+    boxes.clear();
+    EPCAsys[1].IdentificadorUNIVERSAL = QStringLiteral("V");
+    servicos->rInsert(QStringLiteral("fCliente"), {QString::fromLatin1(c.campo)}, {QString::fromUtf8(c.valor)});
+    EXPECT_EQ(servicos->GravacaoOK, c.gravado != nullptr);
+    if (c.gravado) {
+      EXPECT_EQ(linha("V", QString::fromLatin1(c.campo)), QString::fromLatin1(c.gravado));
+      EXPECT_TRUE(boxes.requests().isEmpty());
+    } else {
+      EXPECT_EQ(contar("SELECT COUNT(*) FROM FCLIENTE WHERE IDENTIFICADORUNIVERSAL = 'V'"), 0);
+      ASSERT_EQ(boxes.requests().size(), 1);
+      EXPECT_TRUE(boxes.requests()[0].text.contains(QString::fromUtf8(c.recusa))) << boxes.requests()[0].text.toStdString();
+    }
+    base.exec(QStringLiteral("DELETE FROM FCLIENTE WHERE IDENTIFICADORUNIVERSAL = 'V'"));
+  }
+
+  // The same through the query component's own statements, and through a dataset field.
+  TQs q;
+  q.rInicializacao(QStringLiteral("fCliente"));
+  boxes.clear();
+  EXPECT_FALSE(q.rExecSQL(QStringLiteral("Update fCliente Set NUM_CLIENTE = :N where NUM_CLIENTE = :C"),
+                          {QStringLiteral("4294967306"), QStringLiteral("42")}));
+  ASSERT_EQ(boxes.requests().size(), 1);
+  EXPECT_TRUE(boxes.requests()[0].text.contains(QStringLiteral("não cabe")));
+  EXPECT_TRUE(q.rExecSQL(QStringLiteral("Update fCliente Set LIMITE = :L where NUM_CLIENTE = :C"),
+                         {QStringLiteral("1.100,25"), QStringLiteral("42")}));
+  EXPECT_EQ(valor("SELECT LIMITE FROM FCLIENTE WHERE NUM_CLIENTE = 42"), "1100.25");
+  TDataSet d(QStringLiteral("TFDTable"));
+  d.SetConnection(rNomeCONEXAO(1));
+  d.TableName = QStringLiteral("FCLIENTE");
+  d.Open();
+  d.Edit();
+  EXPECT_THROW(d.FieldByName(QStringLiteral("NUM_CLIENTE"))->SetAsString(QStringLiteral("99999999999")), EDatabaseError);
+  EXPECT_THROW(d.FieldByName(QStringLiteral("NUM_CLIENTE"))->SetValue(QVariant(qint64(1) << 40)), EDatabaseError);
+  d.Cancel();
+}
+
+TEST_F(FV2Test, ARecordAndItsMemosAreOneSave) {
+  // The memo cannot be stored (a character Windows-1252 lacks): the row goes too.
+  servicos->rInsert(QStringLiteral("fCliente"), {"NOME", "OBS"}, {"ANA", QStringLiteral("nota Ω")});
+  EXPECT_FALSE(servicos->GravacaoOK);
+  EXPECT_EQ(contar("SELECT COUNT(*) FROM FCLIENTE WHERE IDENTIFICADORUNIVERSAL = 'K'"), 0);
+  ASSERT_EQ(boxes.requests().size(), 1);
+  EXPECT_TRUE(boxes.requests()[0].text.startsWith(Falha + "Update fCliente Set OBS"));
+  EXPECT_FALSE(rEmTRANSACAO(rNomeCONEXAO(1)));
+  // An update keeps its row as it was when its memo fails.
+  boxes.clear();
+  EXPECT_FALSE(servicos->rUpdate(QStringLiteral("U1"), QStringLiteral("fCliente"), ArrayString{"NOME", "OBS"},
+                                 ArrayString{"CARLA", QStringLiteral("nota Ω")}));
+  EXPECT_EQ(linha("U1", "NOME"), "CARLOS");
+  // Both parts stored when both can be.
+  servicos->rInsert(QStringLiteral("fCliente"), {"NOME", "OBS"}, {"ANA", "nota"});
+  EXPECT_TRUE(servicos->GravacaoOK);
+  EXPECT_EQ(linha("K", "NOME, OBS"), "ANA|nota");
+}
+
+TEST_F(FV2Test, ACommitTheDatabaseRefusesIsAFailureWithItsMessage) {
+  // A reference checked only at the commit: the statement runs, the commit is refused.
+  ASSERT_TRUE(local(QStringLiteral("PRAGMA foreign_keys = ON")));
+  ASSERT_TRUE(local(QStringLiteral("CREATE TABLE FPAI (ID INTEGER PRIMARY KEY)")));
+  ASSERT_TRUE(local(QStringLiteral("CREATE TABLE FFILHO (IDENTIFICADORUNIVERSAL VARCHAR(40), NUMREGISTRO INTEGER, "
+                                   "PAI INTEGER REFERENCES FPAI(ID) DEFERRABLE INITIALLY DEFERRED)")));
+  TabelasSYS << tabelaCATALOGADA(QStringLiteral("FFILHO"), QStringLiteral("Pai;PAI;N;6;0;"), 0);
+  const auto filhos = [this] {
+    QSqlQuery q(rConexaoSERVIDOR(0));
+    return q.exec(QStringLiteral("SELECT COUNT(*) FROM FFILHO")) && q.next() ? q.value(0).toInt() : -1;
+  };
+  for (int vez = 0; vez < 2; ++vez) {
+    boxes.clear();
+    servicos->rInsert(QStringLiteral("fFilho"), {"PAI"}, {"7"});
+    EXPECT_FALSE(servicos->GravacaoOK);
+    ASSERT_GE(boxes.requests().size(), 1);
+    EXPECT_TRUE(boxes.requests()[0].text.contains(QStringLiteral("não foi confirmada"))) << boxes.requests()[0].text.toStdString();
+    EXPECT_EQ(filhos(), 0);
+    EXPECT_FALSE(rEmTRANSACAO(rNomeCONEXAO(0)));
+  }
+  ASSERT_TRUE(local(QStringLiteral("INSERT INTO FPAI VALUES (7)")));
+  servicos->rInsert(QStringLiteral("fFilho"), {"PAI"}, {"7"});
+  EXPECT_TRUE(servicos->GravacaoOK);
+  EXPECT_EQ(filhos(), 1);
+}
+
+TEST_F(FV2Test, ARecordHeldAtAnotherWorkstationIsWaitedForBrieflyThenTheUserIsTold) {
+  EsperaTRAVAsys = 1;
+  // Another workstation changes U1 and keeps its transaction open.
+  QSqlDatabase outra = base.db();
+  ASSERT_TRUE(outra.transaction());
+  QSqlQuery q(outra);
+  ASSERT_TRUE(q.exec(QStringLiteral("UPDATE FCLIENTE SET NOME = 'OUTRA' WHERE IDENTIFICADORUNIVERSAL = 'U1'")));
+  registrados();
+  EXPECT_FALSE(servicos->rUpdate(QStringLiteral("U1"), QStringLiteral("fCliente"), QStringLiteral("NOME"),
+                                 QStringLiteral("CARLA")));
+  EXPECT_FALSE(servicos->GravacaoOK);
+  // Tried again, then one message that says why.
+  ASSERT_EQ(boxes.requests().size(), 1);
+  EXPECT_TRUE(boxes.requests()[0].text.endsWith(RegistroEMusoSYS)) << boxes.requests()[0].text.toStdString();
+  EXPECT_FALSE(rEmTRANSACAO(rNomeCONEXAO(1)));
+  q.finish();
+  ASSERT_TRUE(outra.rollback());
+  // Once the other workstation is done, the same save goes through.
+  boxes.clear();
+  EXPECT_TRUE(servicos->rUpdate(QStringLiteral("U1"), QStringLiteral("fCliente"), QStringLiteral("NOME"),
+                                QStringLiteral("CARLA")));
+  EXPECT_EQ(linha("U1", "NOME"), "CARLA");
+  EXPECT_TRUE(boxes.requests().isEmpty());
+  EsperaTRAVAsys = 5;
 }

@@ -21,7 +21,7 @@ protected:
     DadosTest::TearDown();
   }
   bool achar(const ArrayString& campos, const ArrayString& valores, bool parcial = false) {
-    return QsLIBRARYsys.rLocalizar(ds, campos, valores, parcial);
+    return q->rLIBRARY().rLocalizar(ds, campos, valores, parcial);
   }
   QString nome() const { return ds->FieldByName(QStringLiteral("NOME"))->AsString(); }
 
@@ -67,15 +67,15 @@ TEST_F(LocalizarTest, PartialKeysAreNotCheckedAndEveryFormReachesTheSameLocate) 
   EXPECT_EQ(nome(), "BEATRIZ");
   EXPECT_FALSE(achar({QStringLiteral("NOME")}, {QStringLiteral("bea")}));
 
-  EXPECT_TRUE(QsLIBRARYsys.rLocateFDQuery(ds, QStringLiteral("NOME;RESTRICAO"), {QStringLiteral("ana"), QStringLiteral("s")}));
+  EXPECT_TRUE(q->rLIBRARY().rLocateFDQuery(ds, QStringLiteral("NOME;RESTRICAO"), {QStringLiteral("ana"), QStringLiteral("s")}));
   EXPECT_EQ(nome(), "ANA");
-  EXPECT_TRUE(QsLIBRARYsys.rLocateZeosQUERY(ds, ArrayString{QStringLiteral("NUM_CLIENTE"), QStringLiteral("10")}));
+  EXPECT_TRUE(q->rLIBRARY().rLocateZeosQUERY(ds, ArrayString{QStringLiteral("NUM_CLIENTE"), QStringLiteral("10")}));
   EXPECT_EQ(nome(), "CARLOS");
-  EXPECT_TRUE(QsLIBRARYsys.rLocateADOQuery(ds, {QStringLiteral("NOME")}, {QStringLiteral("JOS")}, true));
+  EXPECT_TRUE(q->rLIBRARY().rLocateADOQuery(ds, {QStringLiteral("NOME")}, {QStringLiteral("JOS")}, true));
   // An odd pair list: the last field has no value, and the row must have it empty.
-  EXPECT_FALSE(QsLIBRARYsys.rLocateBDEQuery(
+  EXPECT_FALSE(q->rLIBRARY().rLocateBDEQuery(
       ds, ArrayString{QStringLiteral("NUM_CLIENTE"), QStringLiteral("42"), QStringLiteral("NOME")}));
-  EXPECT_FALSE(QsLIBRARYsys.rLocateMDOQuery(ds, QStringLiteral("NOME"), {}));
+  EXPECT_FALSE(q->rLIBRARY().rLocateMDOQuery(ds, QStringLiteral("NOME"), {}));
   TDataSet* nenhum = nullptr;
-  EXPECT_FALSE(QsLIBRARYsys.rLocateDBXQuery(nenhum, QStringLiteral("NOME"), {QStringLiteral("ANA")}));
+  EXPECT_FALSE(q->rLIBRARY().rLocateDBXQuery(nenhum, QStringLiteral("NOME"), {QStringLiteral("ANA")}));
 }

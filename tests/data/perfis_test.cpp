@@ -1,5 +1,6 @@
 // The same cases over every access library. The expectations are written here from
 // what each library is meant to do, not read from the profile table.
+#include "data/fv2.h"
 #include "data/mensagens.h"
 #include "data/tqs.h"
 #include "data/tqslibrary.h"
@@ -25,21 +26,22 @@ struct Esperado {
   bool tabelaNOzero;      // a temporary copy is opened on server 0
   bool tabelaMAIUSCULA;   // the table is named upper-cased
   bool repeteNOzero;      // a failed statement on a temporary copy is retried on server 0
+  bool reduzida;          // the reduced query (behind the SQL services) runs statements
 };
 
 // clang-format off
 const Esperado Casos[] = {
-  // lib          nome          exec  filtro maiusc erro  inicio trans  texto  tipada tfiltro t0    tmaiusc repete
-  {IsADO,        "ADO",        true,  false, false, false,  1,   true,  true,  false, false, true,  false, true},
-  {IsBDE,        "BDE",        true,  false, false, false, -1,   false, true,  false, false, true,  false, false},
-  {IsIBX,        "IBX",        true,  false, false, false, -1,   false, true,  false, false, false, false, true},
-  {IsDBX,        "DBX",        true,  false, false, false, -1,   true,  true,  false, false, false, false, false},
-  {IsZEOS,       "ZEOS",       true,  false, true,  true,  -1,   true,  true,  true,  true,  false, true,  false},
-  {IsIBO,        "IBO",        false, false, false, false, -1,   false, false, false, false, true,  false, false},
-  {IsMDO,        "MDO",        true,  false, true,  false, -1,   false, true,  false, false, true,  true,  false},
-  {IsABS,        "ABS",        false, false, false, false, -1,   false, false, false, false, false, false, false},
-  {IsFireDAC,    "FireDAC",    true,  false, false, false, -1,   true,  true,  true,  true,  true,  false, false},
-  {IsDATAaccess, "DataAccess", true,  true,  false, false, -1,   false, false, false, true,  false, false, false},
+  // lib          nome          exec  filtro maiusc erro  inicio trans  texto  tipada tfiltro t0    tmaiusc repete reduz
+  {IsADO,        "ADO",        true,  false, false, false,  1,   true,  true,  false, false, true,  false, true, true },
+  {IsBDE,        "BDE",        true,  false, false, false, -1,   false, true,  false, false, true,  false, false, true },
+  {IsIBX,        "IBX",        true,  false, false, false, -1,   false, true,  false, false, false, false, true, false},
+  {IsDBX,        "DBX",        true,  false, false, false, -1,   true,  true,  false, false, false, false, false, false},
+  {IsZEOS,       "ZEOS",       true,  false, true,  true,  -1,   true,  true,  true,  true,  false, true,  false, true },
+  {IsIBO,        "IBO",        false, false, false, false, -1,   false, false, false, false, true,  false, false, false},
+  {IsMDO,        "MDO",        true,  false, true,  false, -1,   false, true,  false, false, true,  true,  false, false},
+  {IsABS,        "ABS",        false, false, false, false, -1,   false, false, false, false, false, false, false, false},
+  {IsFireDAC,    "FireDAC",    true,  false, false, false, -1,   true,  true,  true,  true,  true,  false, false, true },
+  {IsDATAaccess, "DataAccess", true,  true,  false, false, -1,   false, false, false, true,  false, false, false, false},
 };
 // clang-format on
 
@@ -203,6 +205,38 @@ TEST_P(BibliotecaTest, AFailedStatementOnATemporaryCopyIsRetriedOnServerZeroOnly
   EXPECT_EQ(q.rExecSQL(QStringLiteral("Select * From TMPatual")), e.repeteNOzero);
   EXPECT_EQ(q.NUMEROdoSERVIDOR, e.repeteNOzero ? 0 : 1);
   EXPECT_EQ(mensagens().size(), e.repeteNOzero || !e.executa ? 0 : 1);
+}
+
+TEST_P(BibliotecaTest, BoundValuesGoAsGivenAndTheRowWrittenKeepsTheLibrarysCasing) {
+  const Esperado& e = GetParam();
+  base.exec(QStringLiteral("INSERT INTO FCLIENTE (IDENTIFICADORUNIVERSAL, NUMREGISTRO, NUM_CLIENTE, NOME, RESTRICAO) "
+                           "VALUES ('U8', 8, 80, 'Conceição', 'n')"));
+  const QString nome = QStringLiteral("Conceição");
+  TQs q;
+  q.rInicializacao(QStringLiteral("fCliente"));
+  // A value of a condition finds the row it names, whatever casing the statement takes.
+  if (e.executa && !e.filtro) {
+    ASSERT_TRUE(q.rExecSQL(QStringLiteral("Select * From fCliente where NOME =:ParamNOME"), {nome}));
+    EXPECT_EQ(q.rDataSET()->RecordCount(), 1);
+  }
+  EXPECT_EQ(q.rSQLexec(QStringLiteral("Select * From fCliente where NOME = :P and NUM_CLIENTE = :Q"),
+                       {nome, QStringLiteral("80")}, {QStringLiteral("C"), QStringLiteral("N")}, false),
+            e.tipada);
+  if (e.tipada) EXPECT_EQ(q.rDataSET()->RecordCount(), 1);
+
+  // The SQL services: counts and key lists go as given; the row an update writes keeps
+  // the casing it always had.
+  AcessoDIRETOsys = true;
+  TfV2 servicos;
+  EXPECT_EQ(servicos.rContaREGs(QStringLiteral("fCliente"), QStringLiteral("NOME"), nome), e.reduzida ? 1 : 0);
+  EXPECT_EQ(servicos.rContaREGs(QStringLiteral("fCliente"), QStringLiteral("RESTRICAO"), QStringLiteral("n")),
+            e.reduzida ? 1 : 0);
+  servicos.rUpdate(QStringLiteral("U2"), QStringLiteral("fCliente"), QStringLiteral("NOME"), QStringLiteral("Ana Paula"));
+  EXPECT_EQ(valor("SELECT NOME FROM FCLIENTE WHERE NUM_CLIENTE = 42"),
+            !e.reduzida ? QStringLiteral("ANA") : e.maiusculo ? QStringLiteral("ANA PAULA") : QStringLiteral("Ana Paula"));
+  servicos.rDelete(QStringLiteral("fCliente"), QStringLiteral("fCliente"), ArrayString{QStringLiteral("NOME")},
+                   ArrayString{nome});
+  EXPECT_EQ(contar("SELECT COUNT(*) FROM FCLIENTE WHERE NUM_CLIENTE = 80"), e.reduzida ? 0 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(TodasAsBibliotecas, BibliotecaTest, ::testing::ValuesIn(Casos),

@@ -1,12 +1,15 @@
 // The query component against a real embedded Firebird file (server 1) and an
 // in-memory SQLite database (server 0).
+#include "core/deferred.h"
 #include "core/fechar.h"
+#include "data/mensagens.h"
 #include "data/tqs.h"
 #include "data/tqslibrary.h"
 #include "tests/data/dados_fixture.h"
 
 #include <QFile>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -49,7 +52,7 @@ TEST_F(TQsTest, TypingFollowsTheCatalogueAndEachValueBelongsToItsOwnMarker) {
   q.rInicializacao(QStringLiteral("fCliente"));
   q.rIniLIBRARY();
   AArrayString linhas;
-  ASSERT_TRUE(QsLIBRARYsys.rQueryParam(
+  ASSERT_TRUE(q.rLIBRARY().rQueryParam(
       QStringLiteral("Select * From fCliente where RESTRICAO =:ParamRESTRICAO and NUM_CLIENTE =:ParamNUM_CLIENTE"),
       linhas, {QStringLiteral("N"), QStringLiteral("15")}));
   ASSERT_EQ(linhas.size(), 2);
@@ -60,7 +63,7 @@ TEST_F(TQsTest, TypingFollowsTheCatalogueAndEachValueBelongsToItsOwnMarker) {
   // with it instead of shifting onto the next marker.
   const QString sql =
       QStringLiteral("Select * From fCliente where UPPER(NOME) = :PNOME and NUM_CLIENTE = :PCOD Order By :X");
-  ASSERT_TRUE(QsLIBRARYsys.rQueryParam(sql, linhas, {QStringLiteral("ANA"), QStringLiteral("0042")}));
+  ASSERT_TRUE(q.rLIBRARY().rQueryParam(sql, linhas, {QStringLiteral("ANA"), QStringLiteral("0042")}));
   ASSERT_EQ(linhas.size(), 1);
   EXPECT_EQ(linhas[0].mid(0, 6), (ArrayString{"0042", "NUM_CLIENTE", "N", "8", "0", "PCOD"}));
   ASSERT_TRUE(q.rExecSQL(QStringLiteral("Select * From fCliente where UPPER(NOME) = :PNOME and NUM_CLIENTE = :PCOD"),
@@ -302,16 +305,17 @@ TEST_F(TQsTest, ExplicitTypesAndRowCopies) {
 
   TQs q;
   q.rInicializacao(QStringLiteral("fCliente"));
-  // Integers go as reals; text and literals upper-cased.
+  // Integers go as reals; the statement's text (literals included) is upper-cased, the
+  // bound values go as given.
   ASSERT_TRUE(q.rSQLexec(QStringLiteral("Update fCliente Set LIMITE = :L, NOME = :N where NUM_CLIENTE = :C and RESTRICAO = 's'"),
                          {QStringLiteral("12,5"), QStringLiteral("ana maria"), QStringLiteral("42")},
                          {QStringLiteral("N"), QStringLiteral("C"), QStringLiteral("N")}));
   EXPECT_EQ(valor("SELECT LIMITE FROM FCLIENTE WHERE NUM_CLIENTE = 42"), "12.5");
-  EXPECT_EQ(valor("SELECT NOME FROM FCLIENTE WHERE NUM_CLIENTE = 42"), "ANA MARIA");
+  EXPECT_EQ(valor("SELECT NOME FROM FCLIENTE WHERE NUM_CLIENTE = 42"), "ana maria");
 
   q.rCopy(QStringLiteral("FCLIENTE"), QStringLiteral("FCOPIA"), QStringLiteral(" Where NUM_CLIENTE = :P"),
           {QStringLiteral("42")}, {QStringLiteral("N")});
-  EXPECT_EQ(valor("SELECT IDENTIFICADORUNIVERSAL || '/' || NUM_CLIENTE || '/' || NOME FROM FCOPIA"), "U2/42/ANA MARIA");
+  EXPECT_EQ(valor("SELECT IDENTIFICADORUNIVERSAL || '/' || NUM_CLIENTE || '/' || NOME FROM FCOPIA"), "U2/42/ana maria");
   // Tables with no catalogue column in common: nothing runs.
   q.rCopy(QStringLiteral("FCLIENTE"), QStringLiteral("fNinguem"), QString(), VazioSYS, VazioSYS);
   EXPECT_EQ(contar("SELECT COUNT(*) FROM FCOPIA"), 1);
@@ -407,4 +411,140 @@ TEST_F(TQsTest, TheStopRoutineClosesDatasetsAndDisconnectsTheServersFromOneOn) {
   // Connecting again is possible.
   ASSERT_TRUE(rConectarSERVIDOR(1));
   EXPECT_TRUE(q.rExecSQL(QStringLiteral("Select * From fCliente")));
+}
+
+namespace {
+
+// A box whose modal loop runs the deferred calls that are due, as a real box does.
+class CaixaQUEgira : public platform::ScriptedPresenter {
+public:
+  platform::PromptAnswer present(const platform::PromptRequest& r,
+                                 const std::function<platform::PromptAnswer()>& show) override {
+    if (frmUTIL) frmUTIL->TimerUtil.tick();
+    return ScriptedPresenter::present(r, show);
+  }
+};
+
+} // namespace
+
+TEST_F(TQsTest, ADeferredCallRunDuringABoxKeepsEachWriteOnItsOwnServer) {
+  ASSERT_TRUE(local(QStringLiteral("CREATE TABLE TMPfCliente (NUM_CLIENTE INTEGER, NOME VARCHAR(40))")));
+  TQs remota;
+  remota.rInicializacao(QStringLiteral("fCliente"));
+  TQs local;
+  local.rInicializacao(QStringLiteral("fCliente"), QStringLiteral("TMPfCliente"));
+  ASSERT_EQ(local.NUMEROdoSERVIDOR, 0);
+
+  CaixaQUEgira caixa;
+  platform::setPresenter(&caixa);
+  bool localOK = false;
+  rUTILdispararPROC([&] {
+    localOK = local.rExecSQL(QStringLiteral("Insert Into TMPatual (NUM_CLIENTE, NOME) Values (:P, :N)"),
+                             {QStringLiteral("77"), QStringLiteral("LOCAL")});
+  });
+  // The first write fails and waits on its box; the deferred call runs the other
+  // component in between; then the write goes on.
+  EXPECT_FALSE(remota.rExecSQL(QStringLiteral("Update fCliente Set NADA = 1 where NUM_CLIENTE = :P"),
+                               {QStringLiteral("10")}));
+  EXPECT_TRUE(localOK);
+  EXPECT_TRUE(remota.rExecSQL(QStringLiteral("Update TQatual Set NOME = :N where NUM_CLIENTE = :P"),
+                              {QStringLiteral("REMOTO"), QStringLiteral("10")}));
+  platform::setPresenter(&boxes);
+  EXPECT_EQ(caixa.requests().size(), 1);
+
+  EXPECT_EQ(valor("SELECT NOME FROM FCLIENTE WHERE NUM_CLIENTE = 10"), "REMOTO");
+  EXPECT_EQ(contar("SELECT COUNT(*) FROM FCLIENTE WHERE NUM_CLIENTE = 77"), 0);
+  QSqlQuery q(rConexaoSERVIDOR(0));
+  ASSERT_TRUE(q.exec(QStringLiteral("SELECT NOME FROM TMPfCliente WHERE NUM_CLIENTE = 77")) && q.next());
+  EXPECT_EQ(q.value(0).toString(), "LOCAL");
+  ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM TMPfCliente WHERE NUM_CLIENTE = 10")) && q.next());
+  EXPECT_EQ(q.value(0).toInt(), 0);
+  // Neither component touched the shared executor.
+  EXPECT_TRUE(QsLIBRARYsys.NOMEdaTABELAsys.isEmpty());
+  EXPECT_TRUE(QsLIBRARYsys.NOMEdaTABELA.isEmpty());
+}
+
+TEST_F(TQsTest, ARowThatCannotBeFetchedFailsTheWholeRead) {
+  base.exec(QStringLiteral("CREATE TABLE FNUM (ID INTEGER)"));
+  base.exec(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 3000) DO BEGIN "
+                           "INSERT INTO FNUM (ID) VALUES (:I); I = I + 1; END END"));
+  TabelasSYS << tabelaCATALOGADA(QStringLiteral("FNUM"), QStringLiteral("Id;ID;N;6;0;"));
+  TQs q;
+  q.rInicializacao(QStringLiteral("fNum"));
+  struct Caso {
+    const char* sql;
+    ArrayString valores;
+    bool transacao;  // the statement is kept prepared inside a transaction
+  };
+  const QList<Caso> casos = {
+      {"Select ID, 1000/(ID-1500) AS X From fNum Order By ID", VazioSYS, false},
+      {"Select ID, 1000/(ID-1500) AS X From fNum where ID > :P Order By ID", {QStringLiteral("0")}, false},
+      {"Select ID, 1000/(ID-1500) AS X From fNum where ID > :P Order By ID", {QStringLiteral("0")}, true},
+  };
+  for (const Caso& c : casos) {
+    boxes.clear();
+    if (c.transacao) q.rBeginTRANSACAO();
+    // Row 1500 divides by zero: the 1,499 rows before it are no result.
+    EXPECT_FALSE(q.rExecSQL(QString::fromLatin1(c.sql), c.valores)) << c.sql;
+    EXPECT_FALSE(q.rIsOpen());
+    EXPECT_EQ(q.rDataSET()->RecordCount(), 0);
+    ASSERT_EQ(mensagens().size(), 1) << c.sql;
+    EXPECT_TRUE(mensagens()[0].startsWith(rTextoFALHAcomando(QString::fromLatin1(c.sql))));
+    // The same connection reads again afterwards.
+    EXPECT_TRUE(q.rExecSQL(QStringLiteral("Select ID From fNum where ID > :P"), {QStringLiteral("1000")}));
+    EXPECT_EQ(q.rDataSET()->RecordCount(), 2000);
+    if (c.transacao) q.rRollBackTRANSACAO();
+  }
+}
+
+TEST_F(TQsTest, NamesWrittenIntoStatementsArePlainNamesOnly) {
+  struct Caso {
+    const char* tabela;  // the physical name bound
+    std::function<bool(TQs&)> executar;
+  };
+  const QList<Caso> casos = {
+      {"FCLIENTE DROP RESTRICAO,",
+       [](TQs& q) { return q.rAlterTABLE(QStringLiteral("X1"), QStringLiteral("C"), 10, 0); }},
+      {"fCliente",
+       [](TQs& q) {
+         q.rFiltro(ArrayString{QStringLiteral("NOME IS NOT NULL --")}, ArrayString{QStringLiteral("nobody")});
+         return q.rIsOpen();
+       }},
+      {"fCliente",
+       [](TQs& q) {
+         q.rExecSQL(QStringLiteral("Select * From fCliente"));
+         q.rNewOrderBY({QStringLiteral("NOME; DELETE FROM FCLIENTE")});
+         return q.rDataSET()->RecordCount() == 3 && q.rGetSQLText().contains(QStringLiteral("DELETE"));
+       }},
+      {"fCliente where 1=1 --",
+       [](TQs& q) { return q.rExecSQL(QStringLiteral("Select * From TMPatual")); }},
+      {"fCliente where 1=1 --",
+       [](TQs& q) {
+         q.rFiltro(ArrayString{QStringLiteral("NOME")}, ArrayString{QStringLiteral("ANA")});
+         return q.rIsOpen();
+       }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.tabela);
+    boxes.clear();
+    TQs q;
+    q.rInicializacao(QStringLiteral("fCliente"));
+    q.NOMEdaTABELA = QString::fromLatin1(c.tabela);
+    EXPECT_FALSE(c.executar(q));
+    ASSERT_FALSE(mensagens().isEmpty());
+    EXPECT_TRUE(mensagens().last().contains(QStringLiteral("nome inválido"))) << mensagens().last().toStdString();
+  }
+  EXPECT_EQ(valor("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'FCLIENTE' AND "
+                  "RDB$FIELD_NAME IN ('RESTRICAO', 'X1')"),
+            "1");
+  EXPECT_EQ(contar("SELECT COUNT(*) FROM FCLIENTE"), 3);
+
+  // Plain names, a direction included, still run.
+  TQs q;
+  q.rInicializacao(QStringLiteral("fCliente"));
+  q.rExecSQL(QStringLiteral("Select * From fCliente"));
+  q.rNewOrderBY({QStringLiteral("NOME desc")});
+  EXPECT_EQ(texto(q, "NOME"), "CARLOS");
+  q.rFiltro(ArrayString{QStringLiteral("NOME")}, ArrayString{QStringLiteral("ANA")});
+  EXPECT_EQ(q.rDataSET()->RecordCount(), 1);
 }

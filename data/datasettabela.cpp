@@ -1,0 +1,343 @@
+// The table side of a dataset: its select, orders and indexes, creating it from field
+// definitions, and writing changes back by key.
+#include "data/dataset.h"
+#include "data/datasetinterno.h"
+
+#include "core/textcase.h"
+#include "platform/firebird.h"
+
+#include <QRegularExpression>
+#include <QSqlDriver>
+#include <QSqlIndex>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+using namespace dataset_interno;
+
+namespace {
+
+// "NOME DESC" -> ("NOME", " DESC").
+QString campoDAordem(const QString& item, QString& direcao) {
+  const QStringList p = item.simplified().split(u' ');
+  direcao.clear();
+  if (p.size() == 2 && (p[1].compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0 ||
+                        p[1].compare(QLatin1String("ASC"), Qt::CaseInsensitive) == 0))
+    direcao = u' ' + p[1].toUpper();
+  return p.value(0);
+}
+
+} // namespace
+
+namespace dataset_interno {
+
+QStringList separarCAMPOs(const QString& campos) {
+  QStringList r;
+  for (const QString& c : campos.split(QRegularExpression(QStringLiteral("[;,]")), Qt::SkipEmptyParts))
+    if (!c.trimmed().isEmpty()) r << c.trimmed();
+  return r;
+}
+
+} // namespace dataset_interno
+
+QString TDataSet::textoDAtabela() const {
+  const QSqlDatabase db = banco();
+  QString texto = QStringLiteral("SELECT * FROM ") + identificador(db, TableName);
+  if (Filtered && !Filter.trimmed().isEmpty()) texto += QStringLiteral(" WHERE ") + Filter.trimmed();
+  QStringList ordem;
+  const QStringList itens = indexCAMPOs_.isEmpty() && !indexNAME_.isEmpty()
+                                ? const_cast<TDataSet*>(this)->camposDOindice(indexNAME_)
+                                : separarCAMPOs(indexCAMPOs_);
+  for (const QString& item : itens) {
+    QString direcao;
+    const QString campo = campoDAordem(item, direcao);
+    ordem << identificador(db, campo) + direcao;
+  }
+  if (!ordem.isEmpty()) texto += QStringLiteral(" ORDER BY ") + ordem.join(QStringLiteral(", "));
+  return texto;
+}
+
+// ---------------------------------------------------------------------------
+// Indexes
+
+void TDataSet::SetIndexName(const QString& nome) {
+  const QString antes = indexNAME_, antesCAMPOs = indexCAMPOs_;
+  indexNAME_ = nome.trimmed();
+  indexCAMPOs_.clear();
+  if (!indexNAME_.isEmpty() && !conexao_.isEmpty()) {
+    try {
+      camposDOindice(indexNAME_);
+    } catch (...) {
+      indexNAME_ = antes;
+      indexCAMPOs_ = antesCAMPOs;
+      throw;
+    }
+  }
+  reordenar();
+}
+
+void TDataSet::SetIndexFieldNames(const QString& campos) {
+  indexCAMPOs_ = campos.trimmed();
+  indexNAME_.clear();
+  reordenar();
+}
+
+void TDataSet::reordenar() {
+  // An open table is read again in the new order, from its first row.
+  if (!Active() || estado_ != dsBrowse || TableName.trimmed().isEmpty() || !SQL.trimmed().isEmpty()) return;
+  DisableControls();
+  reabrir();
+  EnableControls();
+}
+
+QString TDataSet::IndexFields() const {
+  if (!indexCAMPOs_.isEmpty()) return separarCAMPOs(indexCAMPOs_).join(u';');
+  if (indexNAME_.isEmpty()) return QString();
+  try {
+    return const_cast<TDataSet*>(this)->camposDOindice(indexNAME_).join(u';');
+  } catch (...) {
+    return QString();
+  }
+}
+
+void TDataSet::AddIndex(const QString& nome, const QString& campos) {
+  for (TIndexDef& d : indicesADICIONADOs_) {
+    if (d.Name.compare(nome, Qt::CaseInsensitive) == 0) {
+      d.Fields = separarCAMPOs(campos).join(u';');
+      return;
+    }
+  }
+  indicesADICIONADOs_ << TIndexDef{nome.trimmed(), separarCAMPOs(campos).join(u';')};
+}
+
+QList<TIndexDef> TDataSet::IndexDefs() {
+  QList<TIndexDef> r;
+  const QSqlDatabase db = banco();
+  QSqlQuery q(db);
+  if (ehFIREBIRD(db)) {
+    q.prepare(QStringLiteral(
+        "SELECT TRIM(I.RDB$INDEX_NAME), TRIM(S.RDB$FIELD_NAME) FROM RDB$INDICES I "
+        "JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = I.RDB$INDEX_NAME "
+        "WHERE I.RDB$RELATION_NAME = ? ORDER BY I.RDB$INDEX_NAME, S.RDB$FIELD_POSITION"));
+    q.addBindValue(rUTILmaiusculo(TableName.trimmed()));
+  } else if (ehSQLITE(db)) {
+    q.prepare(QStringLiteral("SELECT L.name, I.name FROM pragma_index_list(?) L, pragma_index_info(L.name) I "
+                             "ORDER BY L.name, I.seqno"));
+    q.addBindValue(TableName.trimmed());
+  }
+  if (!q.lastQuery().isEmpty() && q.exec()) {
+    while (q.next()) {
+      const QString nome = q.value(0).toString().trimmed();
+      if (r.isEmpty() || r.last().Name != nome) r << TIndexDef{nome, QString()};
+      r.last().Fields += (r.last().Fields.isEmpty() ? QString() : QStringLiteral(";")) + q.value(1).toString().trimmed();
+    }
+  }
+  return r + indicesADICIONADOs_;
+}
+
+QStringList TDataSet::camposDOindice(const QString& nome) {
+  for (const TIndexDef& d : std::as_const(indicesADICIONADOs_))
+    if (d.Name.compare(nome, Qt::CaseInsensitive) == 0) return separarCAMPOs(d.Fields);
+  for (const TIndexDef& d : IndexDefs())
+    if (d.Name.compare(nome.trimmed(), Qt::CaseInsensitive) == 0) return separarCAMPOs(d.Fields);
+  throw EDatabaseError(QStringLiteral("Índice '%1' não encontrado na tabela %2").arg(nome, TableName));
+}
+
+// ---------------------------------------------------------------------------
+// Creating a table from FieldDefs
+
+void TDataSet::CreateDataSet() {
+  if (TableName.trimmed().isEmpty() || FieldDefs.isEmpty())
+    throw EDatabaseError(QStringLiteral("Não há tabela ou campos para criar"));
+  const QSqlDatabase db = banco();
+  const bool fb = ehFIREBIRD(db);
+  QStringList colunas;
+  for (const TFieldDef& d : std::as_const(FieldDefs)) {
+    QString tipo;
+    switch (d.DataType) {
+    case ftSmallint: tipo = QStringLiteral("SMALLINT"); break;
+    case ftInteger: tipo = QStringLiteral("INTEGER"); break;
+    case ftLargeint: tipo = QStringLiteral("BIGINT"); break;
+    case ftFloat:
+      tipo = d.Decimais > 0 ? QStringLiteral("NUMERIC(18,%1)").arg(qMin(d.Decimais, 17))
+                            : QStringLiteral("DOUBLE PRECISION");
+      break;
+    case ftBoolean: tipo = QStringLiteral("BOOLEAN"); break;
+    case ftDate: tipo = QStringLiteral("DATE"); break;
+    case ftTime: tipo = QStringLiteral("TIME"); break;
+    case ftDateTime: tipo = QStringLiteral("TIMESTAMP"); break;
+    case ftMemo: tipo = fb ? QStringLiteral("BLOB SUB_TYPE 1") : QStringLiteral("TEXT"); break;
+    case ftBlob: tipo = fb ? QStringLiteral("BLOB SUB_TYPE 0") : QStringLiteral("BLOB"); break;
+    default: tipo = QStringLiteral("VARCHAR(%1)").arg(qMax(1, d.Size)); break;
+    }
+    colunas << identificador(db, d.Name) + u' ' + tipo;
+  }
+  QSqlQuery q(db);
+  if (!q.exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(identificador(db, TableName), colunas.join(QStringLiteral(", ")))))
+    throw EDatabaseError(platform::firebirdErrorText(q.lastError()), q.lastError());
+}
+
+// ---------------------------------------------------------------------------
+// Changes of a table dataset
+
+void TDataSet::exigirTABELA(const char* operacao) const {
+  if (!Active()) throw EDatabaseError(QStringLiteral("O conjunto de dados não está aberto"));
+  if (!SQL.trimmed().isEmpty() || TableName.trimmed().isEmpty())
+    throw EDatabaseError(QStringLiteral("%1: o conjunto de dados não pode ser alterado").arg(QLatin1String(operacao)));
+}
+
+QStringList TDataSet::camposCHAVE() {
+  const QSqlDatabase db = banco();
+  QStringList chave;
+  const QSqlIndex pk = db.primaryIndex(ehFIREBIRD(db) ? rUTILmaiusculo(TableName.trimmed()) : TableName.trimmed());
+  for (int i = 0; i < pk.count(); ++i)
+    if (FindField(pk.fieldName(i))) chave << pk.fieldName(i);
+  if (!chave.isEmpty()) return chave;
+  for (const char* c : {"NumREGISTRO", "IdentificadorUNIVERSAL"})
+    if (FindField(QLatin1String(c))) return {QLatin1String(c)};
+  for (TField* f : std::as_const(camposLISTA_))
+    if (f->DataType != ftBlob && f->DataType != ftMemo) chave << f->FieldName;
+  return chave;
+}
+
+void TDataSet::Append() {
+  exigirTABELA("Append");
+  if (estado_ != dsBrowse) Post();
+  edicao_ = QVector<QVariant>(campos_.size());
+  original_.clear();
+  estado_ = dsInsert;
+  avisar();
+}
+
+void TDataSet::Edit() {
+  exigirTABELA("Edit");
+  if (estado_ == dsEdit || estado_ == dsInsert) return;
+  if (linhas_.isEmpty()) {
+    Append();
+    return;
+  }
+  original_ = linhas_[atual_];
+  edicao_ = original_;
+  estado_ = dsEdit;
+}
+
+void TDataSet::Cancel() {
+  if (estado_ != dsEdit && estado_ != dsInsert) return;
+  edicao_.clear();
+  original_.clear();
+  estado_ = dsBrowse;
+  avisar();
+}
+
+void TDataSet::Post() {
+  if (estado_ != dsEdit && estado_ != dsInsert) return;
+  const QSqlDatabase db = banco();
+  const QString tabela = identificador(db, TableName);
+  QSqlQuery q(db);
+  if (estado_ == dsInsert) {
+    QStringList colunas, marcas;
+    QVariantList valores;
+    for (const auto& f : campos_) {
+      if (edicao_[f->index_].isNull()) continue;
+      colunas << identificador(db, f->FieldName);
+      marcas << QStringLiteral("?");
+      valores << edicao_[f->index_];
+    }
+    QString texto = colunas.isEmpty()
+                        ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(tabela)
+                        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                              .arg(tabela, colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", ")));
+    QStringList todas;
+    for (const auto& f : campos_) todas << identificador(db, f->FieldName);
+    const bool fb = ehFIREBIRD(db);
+    if (fb) texto += QStringLiteral(" RETURNING ") + todas.join(QStringLiteral(", "));
+    bool ok = q.prepare(texto);
+    for (const QVariant& v : std::as_const(valores)) q.addBindValue(v);
+    ok = ok && q.exec();
+    if (!ok) throw EDatabaseError(platform::firebirdErrorText(q.lastError(), valores), q.lastError());
+    QVector<QVariant> nova = edicao_;
+    if (fb && q.next()) {
+      for (const auto& f : campos_) nova[f->index_] = normalizar(q.value(f->index_), f->DataType, f->fixo_);
+    } else if (ehSQLITE(db)) {
+      const QVariant id = q.lastInsertId();
+      QSqlQuery r(db);
+      r.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(todas.join(QStringLiteral(", ")), tabela));
+      r.addBindValue(id);
+      if (r.exec() && r.next())
+        for (const auto& f : campos_) nova[f->index_] = normalizar(r.value(f->index_), f->DataType, f->fixo_);
+    }
+    q.finish();
+    q.clear();
+    linhas_ << nova;
+    atual_ = qint32(linhas_.size()) - 1;
+  } else {
+    QStringList sets, conds;
+    QVariantList valores;
+    for (const auto& f : campos_) {
+      const QVariant& novo = edicao_[f->index_];
+      const QVariant& velho = original_[f->index_];
+      if (novo == velho && novo.isNull() == velho.isNull()) continue;
+      sets << identificador(db, f->FieldName) + QStringLiteral(" = ?");
+      valores << novo;
+    }
+    if (!sets.isEmpty()) {
+      for (const QString& c : camposCHAVE()) {
+        const TField* f = FindField(c);
+        const QVariant& velho = original_[f->index_];
+        if (velho.isNull()) {
+          conds << identificador(db, f->FieldName) + QStringLiteral(" IS NULL");
+        } else {
+          conds << identificador(db, f->FieldName) + QStringLiteral(" = ?");
+          valores << velho;
+        }
+      }
+      const QString texto = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                                .arg(tabela, sets.join(QStringLiteral(", ")), conds.join(QStringLiteral(" AND ")));
+      bool ok = q.prepare(texto);
+      for (const QVariant& v : std::as_const(valores)) q.addBindValue(v);
+      ok = ok && q.exec();
+      if (!ok) throw EDatabaseError(platform::firebirdErrorText(q.lastError(), valores), q.lastError());
+      if (q.numRowsAffected() == 0) throw EDatabaseError(QStringLiteral("O registro não foi encontrado para alteração"));
+    }
+    linhas_[atual_] = edicao_;
+  }
+  edicao_.clear();
+  original_.clear();
+  estado_ = dsBrowse;
+  bof_ = atual_ == 0;
+  eof_ = false;
+  avisar();
+}
+
+void TDataSet::Delete() {
+  exigirTABELA("Delete");
+  if (estado_ == dsInsert) {
+    Cancel();
+    return;
+  }
+  if (estado_ == dsEdit) Cancel();
+  if (linhas_.isEmpty()) throw EDatabaseError(QStringLiteral("Não há registro para excluir"));
+  const QSqlDatabase db = banco();
+  QStringList conds;
+  QVariantList valores;
+  for (const QString& c : camposCHAVE()) {
+    const TField* f = FindField(c);
+    const QVariant& v = linhas_[atual_][f->index_];
+    if (v.isNull()) {
+      conds << identificador(db, f->FieldName) + QStringLiteral(" IS NULL");
+    } else {
+      conds << identificador(db, f->FieldName) + QStringLiteral(" = ?");
+      valores << v;
+    }
+  }
+  QSqlQuery q(db);
+  bool ok = q.prepare(QStringLiteral("DELETE FROM %1 WHERE %2")
+                          .arg(identificador(db, TableName), conds.join(QStringLiteral(" AND "))));
+  for (const QVariant& v : std::as_const(valores)) q.addBindValue(v);
+  ok = ok && q.exec();
+  if (!ok) throw EDatabaseError(platform::firebirdErrorText(q.lastError(), valores), q.lastError());
+  linhas_.removeAt(atual_);
+  if (atual_ >= linhas_.size()) atual_ = qint32(linhas_.size()) - 1;
+  bof_ = atual_ <= 0;
+  eof_ = linhas_.isEmpty();
+  avisar();
+}
