@@ -1,5 +1,6 @@
 // The schema's calls into the data module's generators and the SQL services' widening.
 #include "app/esquemabanco.h"
+#include "data/fv2.h"
 
 #include <QLoggingCategory>
 
@@ -37,6 +38,6 @@ bool rEsquemaALTERtipo(TTIPOsDADOs, qint32, const QString& NOMEdaTABELAsys, cons
   return semGERADOR("mudar o tipo de colunas de", NOMEdaTABELAsys);
 }
 
-void rEsquemaALARGAR(const ArrayString&, const ArrayString&, const QString& NOMEdaTABELAsys) {
-  semGERADOR("alargar colunas de", NOMEdaTABELAsys);
+void rEsquemaALARGAR(const ArrayString& CAMPOs, const ArrayString& TAMANHOs, const QString& NOMEdaTABELAsys) {
+  rVERcreateFV2()->rAlterTABLEcampoTAMANHO(CAMPOs, TAMANHOs, NOMEdaTABELAsys);
 }

@@ -16,6 +16,7 @@
 #include "data/comandosql.h"
 #include "data/conexoes.h"
 #include "data/tqs.h"
+#include "data/tts.h"
 #include "platform/inifile.h"
 
 #include <QDir>
@@ -46,7 +47,10 @@ TioTable::TioTable(QObject* AOwner) : QObject(AOwner) {
                           }));
 }
 
-TioTable::~TioTable() { delete Qs.data(); }
+TioTable::~TioTable() {
+  delete Qs.data();
+  delete Ts.data();
+}
 
 void TioTable::rSetNOMEdaTABELAsys(const QString& Valor) {
   const QString nome = rUTILsemEXTENSAO(Valor);
@@ -68,6 +72,10 @@ void TioTable::rInicializacao(const QString& Expressao) {
     if (!Qs) Qs = new TQs;
     Qs->rVERcreateQUERY();
     Qs->rInicializacao(NomeTABELAsys, NomeTABELAsys);
+  } else {
+    if (!Ts) Ts = new TTs;
+    Ts->rVERcreateTABLE();
+    Ts->rInicializacao(NomeTABELAsys, NomeTABELAsys);
   }
 }
 

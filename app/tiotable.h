@@ -25,6 +25,7 @@
 #include <QStringList>
 
 class TQs;
+class TTs;
 
 class TioTable : public QObject {
   Q_OBJECT
@@ -60,6 +61,7 @@ public:
   ArrayInteger DataBASEs;    // the table's server (one element)
   TTIPOsDADOs TipoDADOs = IsFireBIRD;  // the system's kind, set on construction
   QPointer<TQs> Qs;          // query wrapper for a SELECT expression
+  QPointer<TTs> Ts;          // table wrapper for a table name
 
   // ---- binding and registration
   // Binds to the table of Expressao (a table name, or a SELECT whose table follows

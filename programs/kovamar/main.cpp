@@ -2,6 +2,8 @@
 #include "app/frmmain.h"
 #include "app/ganchos.h"
 #include "app/tft.h"
+#include "entry/instalar.h"
+#include "reports/relatorio.h"
 
 #include <QApplication>
 
@@ -12,6 +14,10 @@ int main(int argc, char** argv) {
   // The program lives in the tray while its windows are hidden; it ends only through
   // its own close routine or its main window.
   QApplication::setQuitOnLastWindowClosed(false);
+  // The message boxes hold the entry controls.
+  rENTRYinstalarCONTROLES();
+  // The search grids print through the report object.
+  rRELATORIOinstalarGRID();
 
   // The start-up checks and creates the schema through the schema form.
   rGanchosSISTEMA().CriarESQUEMA = [] { rCriarESQUEMA(); };

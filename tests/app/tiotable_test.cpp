@@ -5,6 +5,7 @@
 #include "app/declaracoestabelas.h"
 #include "core/catalogo.h"
 #include "data/tqs.h"
+#include "data/tts.h"
 
 #include <QFileInfo>
 
@@ -233,7 +234,8 @@ TEST_F(TioTableTest, IndexOnDemand) {
   EXPECT_TRUE(boxes.requests()[0].text.contains(QStringLiteral("fNada  NÃO  FOI  ENCONTRADA  EM  rIndexEXISTs")));
 }
 
-// A SELECT binds the declaration to its table and gives it a query wrapper.
+// A SELECT binds the declaration to its table and gives it a query wrapper; a table
+// name gives it a table wrapper.
 TEST_F(TioTableTest, BindingToASelect) {
   TioTable t;
   t.rInicializacao(QStringLiteral("Select * From fPedi Where NUM_PEDIDO = 1"));
@@ -244,6 +246,8 @@ TEST_F(TioTableTest, BindingToASelect) {
   TioTable u;
   u.rInicializacao(QStringLiteral("fPedi"));
   EXPECT_FALSE(u.Qs);
+  ASSERT_TRUE(u.Ts);
+  EXPECT_EQ(u.Ts->NOMEdaTABELAsys, "fPedi");
 }
 
 // A declaration made outside a running system schedules nothing.
@@ -256,4 +260,19 @@ TEST_F(TioTableTest, NothingScheduledOutsideARunningSystem) {
   ticks(6);
   EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM FCLIENTE")), QStringList{"0"});
   EXPECT_TRUE(TabelasSYS.isEmpty());
+}
+
+// A text column recorded narrower than declared is widened and recorded; no restart.
+TEST_F(TioTableTest, WiderTextColumn) {
+  QDir().mkpath(DirSTRUCTsys);
+  QFile(DirSTRUCTsys + QStringLiteral("fCliente.STC")).open(QIODevice::WriteOnly);
+  QStringList colunas = ColunasCLIENTE;
+  colunas[1] = QStringLiteral("Razão;RAZ_SOCIAL;C;90;0;");
+  iniciar({declaracao(QStringLiteral("fCliente"), colunas)});
+  EXPECT_EQ(linhas(QStringLiteral("SELECT F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON "
+                                  "F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE WHERE RF.RDB$RELATION_NAME = 'FCLIENTE' "
+                                  "AND RF.RDB$FIELD_NAME = 'RAZ_SOCIAL'")),
+            QStringList{"90"});
+  EXPECT_EQ(cache("TAMANHO.INI", QStringLiteral("fCliente"), QStringLiteral("RAZ_SOCIAL")), "90");
+  EXPECT_FALSE(ReiniciarSYS);
 }
