@@ -1,5 +1,7 @@
 #include "app/autocodigo.h"
 
+#include "app/fv1.h"
+
 #include "core/catalogo.h"
 #include "core/inifiles.h"
 #include "core/lists.h"
@@ -24,10 +26,14 @@ const QString TabelaAUTO = QStringLiteral("FAUTOCOD");
 constexpr int RodadasTRAVA = 22;
 constexpr int LeiturasTRAVA = 100;
 
-// The daily-server selection of the data module (none is kept here yet: no daily
-// server is selected, and selecting one changes nothing).
-qint32 servidorDIARIOatual() { return 0; }
-void selecionarSERVIDORdiario(qint32) {}
+// The daily-server selection: the server selected for the daily tables now, the daily
+// server configured, and the switch of the data module (the bare selection without it).
+qint32 servidorDIARIOatual() { return ServidorDIARIOsys; }
+qint32 servidorDIARIOconfigurado() { return ServidorDIARIO2sys; }
+void selecionarSERVIDORdiario(qint32 n) {
+  if (fV1) fV1->rSetSERVERdiario(n);
+  else ServidorDIARIOsys = n;
+}
 
 qint64 inteiro(const QString& texto) { return rUTILsoNUMEROs(texto).left(18).toLongLong(); }
 
@@ -149,8 +155,10 @@ QString soSECAO(const QString& texto) {
 // Shared lists of a shared folder: a code another workstation listed is passed over;
 // this workstation's list keeps its last codes. Failures leave the code as it is.
 QString listasCOMPARTILHADAs(const QString& t, const QString& f, QString codigo) {
+  // The data module's setting; read here when there is no data module.
   QString config;
-  rUTILlerINIsistema(QStringLiteral("SISTEMA"), QStringLiteral("ConfigSERVER"), config);
+  if (fV1) config = fV1->ConfigSERVER;
+  else rUTILlerINIsistema(QStringLiteral("SISTEMA"), QStringLiteral("ConfigSERVER"), config);
   config = config.trimmed();
   if (config.isEmpty() || config == QStringLiteral("0")) return codigo;
   const QString pasta = QFileInfo(platform::normalisedPath(config)).path();
@@ -193,15 +201,17 @@ QString rAutoCODIGO(const QString& ioTABELA, const QString& CAMPO, qint32 MAIORi
     base = maximo(t, CAMPO);
     MAIORigualESSE = qMax<qint64>(MAIORigualESSE, inteiro(base));
   }
-  if (ServidorDIARIOsys > 0) selecionarSERVIDORdiario(ServidorDIARIOsys);
-  QString codigo = rAutoCODIGO(ioTABELA, CAMPO, MAIORigualESSE, ServidorDIARIOsys);
+  const qint32 diario = servidorDIARIOconfigurado();
+  if (diario > 0) selecionarSERVIDORdiario(diario);
+  QString codigo = rAutoCODIGO(ioTABELA, CAMPO, MAIORigualESSE, diario);
   if (inteiro(codigo) == inteiro(base)) codigo = QString::number(inteiro(codigo) + 1);
+  ServidorDIARIOsys = lembrado;
   if (lembrado > 0) selecionarSERVIDORdiario(lembrado);
   return codigo;
 }
 
 QString rAutoCODIGO(const QString& ioTABELA, const QString& CAMPO, qint32 MAIORigualESSE, qint32 DIARIO) {
-  selecionarSERVIDORdiario(DIARIO);
+  ServidorDIARIOsys = DIARIO;  // only the selection; the request puts the earlier one back
   const QString t = rUTILtabelaDoSQL(ioTABELA);
   const QString& f = CAMPO;
   QString codigo = QString::number(qMax(1, MAIORigualESSE));

@@ -67,7 +67,7 @@ function(kovamar_tests folder)
   kovamar_pch(${target} ${KOVAMAR_PCH_TESTS})
   gtest_discover_tests(${target}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
                LABELS ${folder})
 endfunction()
 

@@ -1,6 +1,7 @@
 // The main program: the application object, the main window, the event loop.
 #include "app/frmmain.h"
 #include "app/ganchos.h"
+#include "app/ganchosdados.h"
 #include "app/tft.h"
 #include "entry/instalar.h"
 #include "reports/relatorio.h"
@@ -18,6 +19,8 @@ int main(int argc, char** argv) {
   rENTRYinstalarCONTROLES();
   // The search grids print through the report object.
   rRELATORIOinstalarGRID();
+  // The start-up connects the servers and makes the data module through its hooks.
+  rInstalarGANCHOSdados();
 
   // The start-up checks and creates the schema through the schema form.
   rGanchosSISTEMA().CriarESQUEMA = [] { rCriarESQUEMA(); };
