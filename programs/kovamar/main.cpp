@@ -1,5 +1,6 @@
 // The main program: the application object, the main window, the event loop.
 #include "app/frmmain.h"
+#include "app/ganchosdados.h"
 #include "entry/instalar.h"
 #include "reports/relatorio.h"
 
@@ -16,6 +17,8 @@ int main(int argc, char** argv) {
   rENTRYinstalarCONTROLES();
   // The search grids print through the report object.
   rRELATORIOinstalarGRID();
+  // The start-up connects the servers and makes the data module through its hooks.
+  rInstalarGANCHOSdados();
 
   auto* janela = new TfrmMAIN(QApplication::arguments().mid(1));
   if (janela->Encerrado()) return 0;
