@@ -7,10 +7,12 @@
 #include "core/boxes.h"
 #include "core/suporte.h"
 #include "core/convert.h"
+#include "core/nomes.h"
 #include "core/tdatetime.h"
 #include "data/cdsxml.h"
 #include "data/copiaregistros.h"
 #include "data/comandosql.h"
+#include "data/conexoes.h"
 #include "data/dataset.h"
 #include "platform/ansi.h"
 
@@ -227,7 +229,72 @@ ArrayString paresDAorigem(TDataSet* A, const QString& CamposCHAVE) {
   return pares;
 }
 
+// Loads a saved client dataset into Destino: a new work table of its connection (server
+// 0 when it has none) made from the file's fields and filled with its rows, open on the
+// first row. False when the file is not such a dataset or the table cannot be made.
+bool carregarCDS(TDataSet& Destino, const QString& Arquivo) {
+  DadosCDS dados;
+  if (!rLerCDSxml(Arquivo, dados) || dados.Campos.isEmpty()) return false;
+  Destino.Close();
+  if (Destino.Connection().isEmpty()) Destino.SetConnection(rNomeCONEXAO(0));
+  Destino.SQL.clear();
+  Destino.TableName = rUTILnomeALEATORIO(QStringLiteral("T"));
+  Destino.FieldDefs.clear();
+  for (const CampoCDS& c : dados.Campos) {
+    if (!rNomeSQLvalido(c.Nome)) return false;
+    TFieldDef d;
+    d.Name = c.Nome;
+    d.Size = c.Tamanho;
+    d.Decimais = c.Decimais;
+    switch (c.Tipo.toUpper().unicode()) {
+    case u'N': d.DataType = c.Decimais > 0 ? ftFloat : ftInteger; break;
+    case u'D': d.DataType = ftDate; break;
+    case u'M': d.DataType = ftMemo; break;
+    case u'B':
+    case u'G': d.DataType = ftBlob; break;
+    default: d.DataType = ftString; break;
+    }
+    Destino.FieldDefs << d;
+  }
+  Destino.CreateDataSet();
+  Destino.Open();
+  for (const ArrayString& linha : std::as_const(dados.Linhas)) {
+    Destino.Append();
+    for (qsizetype k = 0; k < linha.size(); ++k)
+      if (!linha[k].isEmpty()) Destino.FieldByName(dados.Campos[k].Nome)->SetAsString(linha[k]);
+    Destino.Post();
+  }
+  if (!Destino.IsEmpty()) Destino.First();
+  return true;
+}
+
 } // namespace
+
+void TTs::rCopyFROM(TDataSet& daCDS_LOCAL, const QString& DirORIGEM, const QString& TempTABLE,
+                    const QString& CamposCHAVE) {
+  try {
+    if (!carregarCDS(daCDS_LOCAL, DirORIGEM + TempTABLE)) throw EDatabaseError(QStringLiteral("origem"));
+    TDataSet* B = rDataSET();
+    if (!B) throw EDatabaseError(QStringLiteral("destino"));
+    TransacaoCOMPONENTE transacao(*this);
+    while (!daCDS_LOCAL.IsEmpty() && !daCDS_LOCAL.Eof()) {
+      ArrayString pares;
+      for (const QString& c : CamposCHAVE.split(u';', Qt::SkipEmptyParts)) {
+        try {
+          const QString valor = daCDS_LOCAL.FieldByName(c.trimmed())->AsString();
+          pares << c.trimmed() << valor;
+        } catch (const EDatabaseError&) {
+          break;
+        }
+      }
+      if (!pares.isEmpty() && !rLocate(pares)) rUTILcopiarREGISTRO(&daCDS_LOCAL, B, true);
+      daCDS_LOCAL.Next();
+    }
+    if (!transacao.Confirmar()) throw EDatabaseError(transacao.Erro());
+  } catch (...) {
+    rMenSmallAVISO(QStringLiteral("NÃO  FOI  POSSIVEL  COPIAR  DE  ") + DirORIGEM + TempTABLE);
+  }
+}
 
 void TTs::rCopyFROM(const QString& DirORIGEM, const QString& TempTABLE, const QString& CamposCHAVE) {
   try {

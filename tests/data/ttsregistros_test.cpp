@@ -352,6 +352,23 @@ TEST_F(TTsRegistrosTest, CopiesFromASavedClientDatasetAddMissingRowsOnceAndRefus
   EXPECT_EQ(mensagens(), QStringList{"NÃO  FOI  POSSIVEL  COPIAR  DE  " + dir + "velho.cds"});
   EXPECT_FALSE(t.rCopyFromBLOCO(dir, QStringLiteral("velho.cds"), QStringLiteral("CODIGO")));
   EXPECT_EQ(valor(consulta), QStringLiteral("X1:A:1.5000,X2:Ç:vazio,X3:C:1234.5600"));
+
+  // Through the caller's client dataset, which stays loaded and open; without key
+  // fields no row is copied.
+  dados.Linhas << ArrayString{QStringLiteral("X4"), QStringLiteral("D"), QStringLiteral("4")};
+  ASSERT_TRUE(rGravarCDSxml(dir + QStringLiteral("fItensPR.xml"), dados));
+  TDataSet cds(QStringLiteral("TClientDataSet"));
+  const qsizetype vistas = mensagens().size();
+  t.rCopyFROM(cds, dir, QStringLiteral("fItensPR.xml"), QString());
+  EXPECT_EQ(valor(consulta), QStringLiteral("X1:A:1.5000,X2:Ç:vazio,X3:C:1234.5600"));
+  t.rCopyFROM(cds, dir, QStringLiteral("fItensPR.xml"), QStringLiteral("CODIGO"));
+  EXPECT_EQ(mensagens().size(), vistas);
+  EXPECT_EQ(valor(consulta), QStringLiteral("X1:A:1.5000,X2:Ç:vazio,X3:C:1234.5600,X4:D:4.0000"));
+  ASSERT_TRUE(cds.Active());
+  EXPECT_EQ(cds.RecordCount(), 4);
+  EXPECT_EQ(cds.FieldByName(QStringLiteral("QUANTIDADE"))->AsFloat(), 4.0);
+  t.rCopyFROM(cds, dir, QStringLiteral("velho.cds"), QStringLiteral("CODIGO"));
+  EXPECT_EQ(mensagens().size(), vistas + 1);
 }
 
 // ---------------------------------------------------------------------------
