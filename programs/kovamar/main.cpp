@@ -1,5 +1,6 @@
 // The main program: the application object, the main window, the event loop.
 #include "app/frmmain.h"
+#include "app/menuprincipal.h"
 
 #include <QApplication>
 
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
   // its own close routine or its main window.
   QApplication::setQuitOnLastWindowClosed(false);
 
+  rInstalarMENUprincipal();
   auto* janela = new TfrmMAIN(QApplication::arguments().mid(1));
   if (janela->Encerrado()) return 0;
   frmMAIN = janela;
