@@ -17,6 +17,7 @@
 //                                         costs).
 // Run: build the target bench_fv2 (Release or RelWithDebInfo) and start
 // build/bench/bench_fv2; --benchmark_filter=Atualizacoes picks the updates.
+#include "bench/ambiente.h"
 #include "core/camposdef.h"
 #include "core/state.h"
 #include "data/conexoes.h"
@@ -42,44 +43,19 @@ constexpr int Linhas = 2000;
 
 // The system's state with one Firebird file as server 1, FCADASTRO (10 catalogued
 // columns plus the system ones, numbered by a trigger) and FNUM (2,000 rows).
-struct Ambiente {
-  QTemporaryDir home;
-  QTemporaryDir banco;
-  platform::ScriptedPresenter caixas;
+struct Ambiente : AmbienteFIREBIRD {
   std::unique_ptr<TfV2> servicos;
-  bool ok = false;
 
-  Ambiente() {
-    qputenv("KOVAMAR_HOME", home.path().toUtf8());
-    platform::setPresenter(&caixas);
-    rUTILprepararESTADO();
-    QString erro;
-    const QString arquivo = banco.filePath(QStringLiteral("bench.fdb"));
-    if (!platform::prepareFirebird(banco.path(), &erro) ||
-        !platform::createFirebirdDatabase(arquivo, QStringLiteral("SYSDBA"), QStringLiteral("masterkey"), &erro)) {
-      std::fprintf(stderr, "Firebird: %s\n", qPrintable(erro));
-      return;
-    }
-    servidoresDEteste(arquivo, QStringLiteral("SYSDBA"), QStringLiteral("masterkey"));
-    IniciouSYS = SistemaRODANDO;
-    if (!rConectarSERVIDOR(0, &erro) || !rConectarSERVIDOR(1, &erro)) {
-      std::fprintf(stderr, "conexão: %s\n", qPrintable(erro));
-      return;
-    }
-    for (const char* sql : {
-             "CREATE TABLE FCADASTRO (IDENTIFICADORUNIVERSAL VARCHAR(40), NUMREGISTRO INTEGER, A VARCHAR(40), "
-             "B VARCHAR(40), C INTEGER, D NUMERIC(12,2), E DATE, F VARCHAR(10), G VARCHAR(60), H INTEGER, "
-             "I VARCHAR(20), J NUMERIC(12,3))",
-             "CREATE GENERATOR GEN_FCADASTRO",
-             "CREATE TRIGGER FCADASTRO_NUM FOR FCADASTRO BEFORE INSERT AS BEGIN IF (NEW.NUMREGISTRO IS NULL) "
-             "THEN NEW.NUMREGISTRO = GEN_ID(GEN_FCADASTRO, 1); END",
-             "CREATE TABLE FNUM (IDENTIFICADORUNIVERSAL VARCHAR(40), NUMREGISTRO INTEGER, ID INTEGER, V INTEGER)"}) {
-      QSqlQuery q(rConexaoSERVIDOR(1));
-      if (!q.exec(QString::fromLatin1(sql))) {
-        std::fprintf(stderr, "%s: %s\n", sql, qPrintable(q.lastError().text()));
-        return;
-      }
-    }
+  Ambiente()
+      : AmbienteFIREBIRD({
+            "CREATE TABLE FCADASTRO (IDENTIFICADORUNIVERSAL VARCHAR(40), NUMREGISTRO INTEGER, A VARCHAR(40), "
+            "B VARCHAR(40), C INTEGER, D NUMERIC(12,2), E DATE, F VARCHAR(10), G VARCHAR(60), H INTEGER, "
+            "I VARCHAR(20), J NUMERIC(12,3))",
+            "CREATE GENERATOR GEN_FCADASTRO",
+            "CREATE TRIGGER FCADASTRO_NUM FOR FCADASTRO BEFORE INSERT AS BEGIN IF (NEW.NUMREGISTRO IS NULL) "
+            "THEN NEW.NUMREGISTRO = GEN_ID(GEN_FCADASTRO, 1); END",
+            "CREATE TABLE FNUM (IDENTIFICADORUNIVERSAL VARCHAR(40), NUMREGISTRO INTEGER, ID INTEGER, V INTEGER)"}) {
+    if (!ok) return;
     TabelasSYS = {tabelaCATALOGADA(QStringLiteral("FCADASTRO"),
                                    QStringLiteral("A;A;C;40;0;B;B;C;40;0;C;C;N;8;0;D;D;N;12;2;E;E;D;8;0;"
                                                   "F;F;C;10;0;G;G;C;60;0;H;H;N;8;0;I;I;C;20;0;J;J;N;12;3;")),
@@ -87,17 +63,6 @@ struct Ambiente {
     EPCAsys = QList<regEPCA>(2);
     EPCAatualSYS = 1;
     servicos = std::make_unique<TfV2>();
-    ok = true;
-  }
-  ~Ambiente() {
-    servicos.reset();
-    rDesconectarTODOSbancos();
-    rUTILliberarESTADO();
-    platform::setPresenter(nullptr);
-  }
-  void executar(const QString& sql) {
-    QSqlQuery q(rConexaoSERVIDOR(1));
-    q.exec(sql);
   }
   // FNUM made again with 2,000 rows no one has changed yet: a save changes records
   // written long before, not the versions the previous round left behind.
@@ -283,11 +248,4 @@ BENCHMARK(BM_Atualizacoes4_UmaAUMAcadaUMAconfirmada)
 
 } // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return rodarBENCHMARKs(argc, argv); }

@@ -338,12 +338,24 @@ void TDataSet::carregar(QSqlQuery& q) {
     throw falhaDOcomando(erro, {});
   }
   if (sqlite) {
-    // SQLite keeps a type per value: the first value of each column tells the column's.
+    // SQLite keeps a type per value. A column declared fractional, a blob or a flag keeps
+    // its declared kind; any other column takes the kind of its values (an expression's
+    // "declared" kind is only its first value's), and one that mixes whole and fractional
+    // numbers is fractional, so no value is rounded on the way in.
     for (qsizetype c = 0; c < qsizetype(campos_.size()); ++c) {
+      const int declarado = r.field(int(c)).metaType().id();
+      if (declarado == QMetaType::Double || declarado == QMetaType::QByteArray || declarado == QMetaType::Bool)
+        continue;
+      bool achou = declarado == QMetaType::Int || declarado == QMetaType::LongLong;
       for (const QVector<QVariant>& linha : std::as_const(brutas)) {
         if (linha[c].isNull()) continue;
-        campos_[c]->DataType = tipoDOvalor(linha[c]);
-        break;
+        const TFieldType tipo = tipoDOvalor(linha[c]);
+        if (!achou) {
+          campos_[c]->DataType = tipo;
+          achou = true;
+        } else if ((campos_[c]->DataType == ftInteger || campos_[c]->DataType == ftLargeint) && tipo == ftFloat) {
+          campos_[c]->DataType = ftFloat;
+        }
       }
     }
   }

@@ -177,6 +177,55 @@ public:
   // server in BlocosSYS.NUMEROdoSERVIDOR and the first table of its form).
   bool rDescarregarBLOCOs(const QString& Tabela, qint32 ServidorPADRAO);
 
+  // ---- stock procedures and triggers of Firebird (data/estoquefv2.cpp)
+  // Refills STOREDprocNAMEs (the nine current procedures) and STOREDprocNAMEsOLD (the
+  // earlier ones, only ever dropped).
+  void rSTOREDprocedureNAMEs();
+  // Before a column of a stock table ("fProduto", "fItensPR", "fPrecoPR", "fMovPROD")
+  // is widened: drops every stock object on every server from 1 on (twice over,
+  // failures ignored), writes [SISTEMA] EXECPROCEDURE = "S" and sets JaDROP. Nothing
+  // while [SISTEMA] NAOMESMO is "S" or for any other table.
+  void rDeleteSTOREDprocedureFireBIRD(const QString& NOMEdaTABELAsys);
+  // Restarts the program (after EXECPROCEDURE = "S") when a current stock procedure is
+  // missing on the table's server.
+  void rVerSTOREDprocedureFireBIRD(const QString& NOMEdaTABELAsys);
+
+  // ---- indexes and columns (data/indicesfv2.cpp)
+  // Whether the index (its fields from the catalogue, named for NOMEdaTABELA) exists:
+  // from INDICEsLISTA, else after reading the names of server NUMdoSERVIDOR (Firebird:
+  // every non-system index; MySQL: information_schema) into it.
+  bool rIndiceJAexiste(qint32 NUMdoSERVIDOR, const QString& NOMEdaTABELAsys, const QString& Indice,
+                       const QString& NOMEdaTABELA);
+  // Rebuilds every index of the server (inactive, then active, each twice); the message
+  // "TODOS  os  DADOs  FORAM  CORRIGIDOs ..." when asked; the end of the program when
+  // asked (Morvek). Nothing but the message and the end on a server that is no
+  // Firebird or InterBase database.
+  void rCorrigirINDEXall(qint32 NUMdoSERVIDOR, bool ExibirMENSAGEM, bool Morvek);
+  void rCorrigirINDEXall(qint32 NUMdoSERVIDOR);
+  // A dated gbak backup of the main database (rUTILcopiarBANCO) kept as DirTRABsys +
+  // "BDados/" + the company server's NOMEdoBDpadrao + the working date's digits
+  // (ddmmyy) + ".OLD", the one of a week before deleted; then the rebuild of server 1
+  // without message, and the end. A failed backup is reported and the rebuild goes on.
+  void rCorrigirINDEXall();
+  // Drops every index of the server whose name does not begin with "RDB", shows
+  // "TODOS  os  INDICES  FORAM  APAGADOS ..." and ends the program.
+  void rDeleteINDEXall(qint32 NUMdoSERVIDOR);
+  // Widens the text ("C") columns named in CAMPOs to the sizes at the same positions,
+  // on every server of the table (Firebird and MySQL main servers; other kinds do
+  // nothing). On Firebird the stock objects of a stock table are dropped first and
+  // made again on each server afterwards.
+  void rAlterTABLEcampoTAMANHO(const ArrayString& CAMPOs, const ArrayString& TAMANHOs,
+                               const QString& NOMEdaTABELAsys);
+  void rAlterTABLEcampoTAMANHOfireBIRD(const ArrayString& CAMPOs, const ArrayString& TAMANHOs,
+                                       const QString& NOMEdaTABELAsys);
+  void rAlterTABLEcampoTAMANHOmysql(const ArrayString& CAMPOs, const ArrayString& TAMANHOs,
+                                    const QString& NOMEdaTABELAsys);
+
+  // Set once the stock objects were really dropped in this run.
+  bool JaDROP = false;
+  // The index names read so far, from every server asked (upper case, no blanks).
+  QStringList INDICEsLISTA;
+
 private:
   struct Limpos;
   bool limparCAMPOs(const QString& TabelaTIPOs, const ArrayString& CAMPOs, const ArrayString& CONTEUDOs,
@@ -219,8 +268,6 @@ private:
   bool montarEexecutar(const QString& Cabeca, F&& Corpo);
   bool insereNESTEtipo() const;
 
-  bool JaDROP = false;
-  QStringList INDICEsLISTA;
 };
 
 // The SQL services of the run (null until made).

@@ -30,15 +30,7 @@ TQs::~TQs() {
   rClose();
 }
 
-void TQs::rCreateQUERY() {
-  const PerfilBIBLIOTECA& perfil = rPerfilBIBLIOTECA(TipoTABLEs);
-  if (!perfil.TemDATASET) return;
-  TDataSet*& slot = rObjetoDA(TipoTABLEs);
-  delete slot;
-  slot = new TDataSet(QString::fromLatin1(perfil.ClasseQUERY), this);
-  if (NUMEROdoSERVIDOR >= 0 && NUMEROdoSERVIDOR < ServidoresSYS.size())
-    slot->SetConnection(rNomeCONEXAO(NUMEROdoSERVIDOR));
-}
+void TQs::rCreateQUERY() { criarDATASET(false); }
 
 void TQs::rVERcreateQUERY() {
   if (!rObjetoDA(TipoTABLEs)) rCreateQUERY();
@@ -104,27 +96,9 @@ void TQs::rCopy(const QString& TabelaORIGEM, const QString& TabelaDESTINO, const
 
 void TQs::rClose() { fecharDATASETs(rOrdemFECHAMENTO()); }
 
-bool TQs::rRefreshDADOs() {
-  try {
-    TDataSet* d = rDataSET();
-    if (!d) return false;
-    d->Refresh();
-    return true;
-  } catch (...) {
-    return false;
-  }
-}
+bool TQs::rRefreshDADOs() { return refrescarDATASET(); }
 
-bool TQs::rRefresh() {
-  if (!rRefreshDADOs()) {
-    try {
-      if (TDataSet* d = rDataSET()) d->First();
-    } catch (...) {
-    }
-    rRefreshDADOs();
-  }
-  return true;
-}
+bool TQs::rRefresh() { return refrescarDEnovo(); }
 
 // ---------------------------------------------------------------------------
 // Locate

@@ -62,6 +62,35 @@ void TQsCOMUM::ligarEXECUTOR(TQsLIBRARY& Executor) {
   Executor.rOPEN = TIPOprocedureMETHOD(this, [this] { rOpen(); });
 }
 
+void TQsCOMUM::criarDATASET(bool Tabela) {
+  const PerfilBIBLIOTECA& perfil = rPerfilBIBLIOTECA(TipoTABLEs);
+  if (!perfil.TemDATASET) return;
+  TDataSet*& slot = rObjetoDA(TipoTABLEs);
+  delete slot;
+  slot = new TDataSet(QString::fromLatin1(Tabela ? perfil.ClasseTABELA : perfil.ClasseQUERY), this);
+  if (NUMEROdoSERVIDOR >= 0 && NUMEROdoSERVIDOR < ServidoresSYS.size())
+    slot->SetConnection(rNomeCONEXAO(NUMEROdoSERVIDOR));
+}
+
+bool TQsCOMUM::refrescarDATASET() {
+  try {
+    TDataSet* d = rDataSET();
+    if (!d) return false;
+    d->Refresh();
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+bool TQsCOMUM::refrescarDEnovo() {
+  if (!rRefreshDADOs()) {
+    rFirst();
+    rRefreshDADOs();
+  }
+  return true;
+}
+
 void TQsCOMUM::apontarEXECUTOR(TQsLIBRARY& Executor) const {
   Executor.NOMEdaTABELAsys = NOMEdaTABELAsys;
   Executor.NOMEdaTABELA = NOMEdaTABELA;

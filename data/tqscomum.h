@@ -145,6 +145,13 @@ protected:
   void ligarEXECUTOR(TQsLIBRARY& Executor);
   // The executor works on this component's names and kinds.
   void apontarEXECUTOR(TQsLIBRARY& Executor) const;
+  // Makes the dataset object of the current library, of its query class or (Tabela) its
+  // table class, in place of the one in its slot, on the bound server's connection.
+  void criarDATASET(bool Tabela);
+  // Reads the dataset's rows again: false with no dataset or when that fails. The
+  // second form tries once more from the first row and gives true.
+  bool refrescarDATASET();
+  bool refrescarDEnovo();
 };
 
 // A transaction of a component on the server it is bound to, for the life of the

@@ -375,11 +375,14 @@ struct TRelatorioMOTOR::Execucao {
 
   QStringList valoresGRUPO(const QList<TBandaRELATORIO*>& grupos) {
     QStringList v;
-    for (TBandaRELATORIO* g : grupos) v << (r.Dados ? r.Dados->rAsString(g->CampoGRUPO) : QString());
+    // A group field the rows lack never changes: one group over every row.
+    for (TBandaRELATORIO* g : grupos)
+      v << (r.Dados && r.Dados->rFieldEXISTs(g->CampoGRUPO) ? r.Dados->rAsString(g->CampoGRUPO) : QString());
     return v;
   }
 
   void executar() {
+    if (!r.ImprimirSEMdados && (!r.Dados || (r.Dados->rFirst(), r.Dados->rEOF()))) return;
     abrir();
     const QList<TBandaRELATORIO*> cabGRUPO = deTIPO(TTipoBANDA::CabecalhoGRUPO);
     const QList<TBandaRELATORIO*> rodGRUPO = deTIPO(TTipoBANDA::RodapeGRUPO);

@@ -167,6 +167,7 @@ public:
   TFonteRELATORIO* Dados = nullptr;
   bool CabecalhoPRIMEIRApagina = true;  // the page header prints on the first page too
   bool RodapeULTIMApagina = true;       // the page footer prints on the last page too
+  bool ImprimirSEMdados = true;         // without rows, the report still has its pages
   // After each page, once its footer is laid out.
   std::function<void()> AoFIMdaPAGINA;
 

@@ -31,13 +31,7 @@ QFont fonteARIAL(int tamanho, bool negrito = false, bool italico = false) {
   return f;
 }
 
-// |height| of a font in report pixels, as its size gives it.
-qint32 alturaFONTE(const QFont& f) {
-  if (f.pixelSize() > 0) return f.pixelSize();
-  return qint32(std::lround(f.pointSizeF() * TRelatorioMOTOR::PixelsPOLEGADA / 72.0));
-}
-
-qint32 largura(const QFont& f, const QString& t) { return TRelatorioMOTOR::rLarguraTEXTO(f, t); }
+qint32 alturaFONTE(const QFont& f) { return TRelatorioBASE::rAlturaFONTE(f); }
 
 TElementoRELATORIO* rotulo(TRelatorioMOTOR& r, TBandaRELATORIO* b, qint32 left, qint32 top, const QFont& f) {
   TElementoRELATORIO* e = r.rNovoELEMENTO(b, TTipoELEMENTO::Rotulo);
@@ -101,6 +95,13 @@ TRelatorioBASE::TRelatorioBASE() : SoftORIGEM(std::make_unique<TSoftTsQs>()) {
 
 TRelatorioBASE::~TRelatorioBASE() = default;
 
+qint32 TRelatorioBASE::rAlturaFONTE(const QFont& f) {
+  if (f.pixelSize() > 0) return f.pixelSize();
+  return qint32(std::lround(f.pointSizeF() * TRelatorioMOTOR::PixelsPOLEGADA / 72.0));
+}
+
+qint32 TRelatorioBASE::rLargura(const QFont& f, const QString& t) { return TRelatorioMOTOR::rLarguraTEXTO(f, t); }
+
 bool TRelatorioBASE::rTotaliza(const InfoField& c) const {
   return c.Tipo.toUpper() == u'N' && !rUTILcontem(c.Campo + u';', SemTOTAL + u';');
 }
@@ -131,9 +132,14 @@ void TRelatorioBASE::rRelatorio(TQs& QsORIGEM, const ArrayString& Cabecario, con
 
 void TRelatorioBASE::rRelatorio(const ArrayString& Cabecario, const ArrayString& Rodape, const ArrayString&,
                                 const ArrayString&) {
+  rConstruir(Cabecario, Rodape, false);
+}
+
+void TRelatorioBASE::rConstruir(const ArrayString& Cabecario, const ArrayString& Rodape, bool Linha2) {
   if (!rUTILimpressoraOK())
     rMenSmallMOSTRAR(QStringLiteral("A  IMPRESSORA  NÃO  ESTA  PRONTA .. VERIFIQUE .."), true);
   qrQuickREP.Dados = SoftORIGEM.get();
+  rVincularGRUPO(Linha2);
 
   const bool primeira = COLUNAs.isEmpty();
   if (primeira) {
@@ -147,10 +153,7 @@ void TRelatorioBASE::rRelatorio(const ArrayString& Cabecario, const ArrayString&
 
   const QString titulo = Cabecario.isEmpty() ? QString() : Cabecario.first();
   qrQuickREP.Titulo = titulo;
-  QString empresa;
-  rUTILlerINIsistema(QStringLiteral("SISTEMA"), QStringLiteral("Empresa"), empresa);
-  qrlEmpresa->Texto = empresa;
-  qrlDataHORA->Texto = rUTILdataEXTENSO(4, DataSYS);
+  rEmpresaDATA(qrlEmpresa->Texto, qrlDataHORA->Texto);
   qrlTracoUM->Texto = TracoLONGO;
   qrlTracoDOIS->Texto = TracoLONGO;
   qrlNomeRELATORIO->Texto = titulo;
@@ -178,24 +181,11 @@ void TRelatorioBASE::rRelatorio(const ArrayString& Cabecario, const ArrayString&
     const qint32 n = qint32(c.LABELsFIELD.size());
     if (n >= 2) H = std::max(H, n * alturaFONTE(c.FontCL) + 3 * n);
   }
-  if (exibirQUADROs) {
-    qrbCABECcorpo->Altura = H + 9;
-    qrbCORPO->Altura = h + 9;
-    LeftTXT = 9;
-    TopTXT = 4;
-  } else {
-    qrbCABECcorpo->Altura = H + 3;
-    qrbCORPO->Altura = h + 3;
-    LeftTXT = 3;
-    TopTXT = 1;
-  }
+  h = rMedidasCORPO(h, H);
 
   bool algumTOTAL = false;
   for (const InfoField& c : AInfoField) algumTOTAL = algumTOTAL || rTotaliza(c);
-  if (!algumTOTAL) {
-    TotalPAG = false;
-    TotalGERAL = false;
-  }
+  if (!algumTOTAL) rDesligarTOTAIS();
   qrbRODAPE->Altura = Hrodape + h;
   qrbTotalGERAL->Altura = h + 30;
   qrlTracoTRES->Texto = TracoLONGO;
@@ -214,13 +204,41 @@ void TRelatorioBASE::rRelatorio(const ArrayString& Cabecario, const ArrayString&
 
   QtdITENs = 0;
   SoftORIGEM->rFirst();
-  qrlTOTALdePAGINAs->Left = largura(qreNUM_PAGINA->Fonte, QStringLiteral("Pagina. 99  de  ")) + qreNUM_PAGINA->Left;
+  qrlTOTALdePAGINAs->Left = rLargura(qreNUM_PAGINA->Fonte, QStringLiteral("Pagina. 99  de  ")) + qreNUM_PAGINA->Left;
   qrlTOTALdePAGINAs->Top = qreNUM_PAGINA->Top;
 
   TOTALdePAGINAsCONTAR = true;
   TOTALdePAGINAs = 0;
   rPrepare();
   TOTALdePAGINAsCONTAR = false;
+}
+
+void TRelatorioBASE::rVincularGRUPO(bool) {}
+
+void TRelatorioBASE::rEmpresaDATA(QString& Empresa, QString& DataHORA) {
+  Empresa.clear();
+  rUTILlerINIsistema(QStringLiteral("SISTEMA"), QStringLiteral("Empresa"), Empresa);
+  DataHORA = rUTILdataEXTENSO(4, DataSYS);
+}
+
+qint32 TRelatorioBASE::rMedidasCORPO(qint32 h, qint32 H) {
+  if (exibirQUADROs) {
+    qrbCABECcorpo->Altura = H + 9;
+    qrbCORPO->Altura = h + 9;
+    LeftTXT = 9;
+    TopTXT = 4;
+  } else {
+    qrbCABECcorpo->Altura = H + 3;
+    qrbCORPO->Altura = h + 3;
+    LeftTXT = 3;
+    TopTXT = 1;
+  }
+  return h;
+}
+
+void TRelatorioBASE::rDesligarTOTAIS() {
+  TotalPAG = false;
+  TotalGERAL = false;
 }
 
 // ---------------------------------------------------------------------------
@@ -272,9 +290,80 @@ qint32 TRelatorioBASE::rLarguraUTIL(qint32 wA) const {
   return larguraREL - margens - 5 * wA;
 }
 
+void TRelatorioBASE::rMedirLABEL(qint32 i, qint32& T, qint32& M) const {
+  const TCOLsLABEL& c = AcfgCOLsLABEL[i];
+  QString maior;
+  for (const QString& l : c.LABELsFIELD)
+    if (l.size() > maior.size()) maior = l;
+  T = qint32(maior.size());
+  M = rLargura(c.FontCL, maior);
+}
+
+qint32 TRelatorioBASE::rLarguraCARACTERES(qint32 i, qint32 t) const {
+  const QChar tipo = AInfoField[i].Tipo.toUpper();
+  const QChar c = (tipo == u'D' || tipo == u'N') ? u'9' : u'A';
+  return rLargura(AcfgCOLsLABEL[i].FontCL, QString(t, c));
+}
+
+void TRelatorioBASE::rMedirDADOS(QList<double>& S, ArrayInteger& T, ArrayInteger& M, ArrayInteger* Impressora) {
+  const qint32 n = qint32(AInfoField.size());
+  TSoftTsQs& fonte = *SoftORIGEM;
+  fonte.rFirst();
+  if (DELespacoHORIZONTAL && !fonte.rEOF()) {
+    for (; !fonte.rEOF(); fonte.rNext())
+      for (qint32 i = 0; i < n; ++i) {
+        const InfoField& f = AInfoField[i];
+        if (fonte.rFieldEXISTs(f.Campo)) {
+          const QString valor = fonte.rAsString(f.Campo);
+          if (f.Tipo.toUpper() == u'N') S[i] += fonte.rAsFloat(f.Campo);
+          M[i] = std::max(M[i], rLargura(AcfgCOLsLABEL[i].FontCL, valor));
+          if (Impressora) {
+            // The widest value of every record counts, not the last record's.
+            QFont& canvas = rUTILfonteCANVASimpressora();
+            canvas.setFamily(AcfgCOLsLABEL[i].FontCL.family());
+            canvas.setPointSize(AcfgCOLsLABEL[i].FontCL.pointSize());
+            (*Impressora)[i] = std::max({(*Impressora)[i], M[i], rUTILlarguraTEXTOimpressora(canvas, valor)});
+          }
+        } else {
+          T[i] = std::max(T[i], f.Tamanho);
+          M[i] = rLarguraCARACTERES(i, T[i]);
+        }
+      }
+  } else {
+    for (qint32 i = 0; i < n; ++i) {
+      const InfoField& f = AInfoField[i];
+      if (fonte.rFieldEXISTs(f.Campo) && f.Tipo.toUpper() == u'N' && !fonte.rEOF()) S[i] += fonte.rAsFloat(f.Campo);
+      T[i] = std::max(T[i], f.Tamanho);
+      M[i] = rLarguraCARACTERES(i, T[i]);
+    }
+  }
+}
+
+void TRelatorioBASE::rMedirSOMAs(const QList<double>& S, ArrayInteger& M, qint32 wA) const {
+  for (qint32 i = 0; i < AInfoField.size(); ++i)
+    if (rTotaliza(AInfoField[i])) {
+      const InfoField& f = AInfoField[i];
+      const QString total = rFormatarMASCARA(S[i], rUTILmascaraNUMERO(f.Tamanho, f.Decimais));
+      M[i] = std::max(M[i], rLargura(AcfgCOLsLABEL[i].FontCL, total)) + wA;
+    }
+}
+
+qint32 TRelatorioBASE::rReduzirLARGURA(qint32 i, qint32 L, qint32 wA, bool RegraTIPOc, bool PisoTRES) const {
+  const TCOLsLABEL& c = AcfgCOLsLABEL[i];
+  if (c.ReduzirTAMcampo > 0) {
+    L -= rLargura(c.FontCL, QString(c.ReduzirTAMcampo, u'A'));
+    return PisoTRES ? std::max(3, L) : L;
+  }
+  if (RegraTIPOc && AInfoField[i].Tipo.toUpper() == u'C') return L > 21 * wA ? L - wA : L;
+  if (L > 21 * wA) return L - 3 * wA;
+  if (L > 14 * wA) return L - 2 * wA;
+  if (L > 9 * wA) return L - wA;
+  return L;
+}
+
 void TRelatorioBASE::rAjustarCOLUNAs() {
   const qint32 n = qint32(AInfoField.size());
-  const qint32 wA = largura(qrQuickREP.Fonte, QStringLiteral("A"));
+  const qint32 wA = rLargura(qrQuickREP.Fonte, QStringLiteral("A"));
   qint32 pA = rUTILlarguraAimpressora(qrQuickREP.Fonte) + 3;
   qint32 W = rLarguraUTIL(wA);
   if (pA < 40) pA = 41;
@@ -286,11 +375,6 @@ void TRelatorioBASE::rAjustarCOLUNAs() {
   QList<double> S(n, 0.0);
   ArrayInteger T(n, 0), M(n, 0);
   qint32 E = 0;
-  auto largCARACTERES = [&](qint32 i, qint32 t) {
-    const QChar tipo = AInfoField[i].Tipo.toUpper();
-    const QChar c = (tipo == u'D' || tipo == u'N') ? u'9' : u'A';
-    return largura(AcfgCOLsLABEL[i].FontCL, QString(t, c));
-  };
 
   if (TamanhoLABELs)
     for (qint32 i = 0; i < n; ++i) {
@@ -303,59 +387,15 @@ void TRelatorioBASE::rAjustarCOLUNAs() {
                         {" ", ".", "_", "-", "+", "\\", "/", "(", ")"}, junto);
         if (pedacos.size() > 1) c.FontCL.setPointSize(6);
       }
-      QString maior;
-      for (const QString& l : c.LABELsFIELD)
-        if (l.size() > maior.size()) maior = l;
-      T[i] = qint32(maior.size());
-      M[i] = largura(c.FontCL, maior);
+      rMedirLABEL(i, T[i], M[i]);
       const qint32 tamLABEL = qint32(f.LabelField.size());
       if (tamLABEL > f.Tamanho) E += tamLABEL - f.Tamanho;
     }
 
-  TSoftTsQs& fonte = *SoftORIGEM;
-  fonte.rFirst();
-  if (DELespacoHORIZONTAL && !fonte.rEOF()) {
-    for (; !fonte.rEOF(); fonte.rNext())
-      for (qint32 i = 0; i < n; ++i) {
-        const InfoField& f = AInfoField[i];
-        if (fonte.rFieldEXISTs(f.Campo)) {
-          if (f.Tipo.toUpper() == u'N') S[i] += fonte.rAsFloat(f.Campo);
-          M[i] = std::max(M[i], largura(AcfgCOLsLABEL[i].FontCL, fonte.rAsString(f.Campo)));
-        } else {
-          T[i] = std::max(T[i], f.Tamanho);
-          M[i] = largCARACTERES(i, T[i]);
-        }
-      }
-  } else {
-    for (qint32 i = 0; i < n; ++i) {
-      const InfoField& f = AInfoField[i];
-      if (fonte.rFieldEXISTs(f.Campo) && f.Tipo.toUpper() == u'N' && !fonte.rEOF()) S[i] += fonte.rAsFloat(f.Campo);
-      T[i] = std::max(T[i], f.Tamanho);
-      M[i] = largCARACTERES(i, T[i]);
-    }
-  }
-  for (qint32 i = 0; i < n; ++i)
-    if (rTotaliza(AInfoField[i])) {
-      const InfoField& f = AInfoField[i];
-      const QString total = rFormatarMASCARA(S[i], rUTILmascaraNUMERO(f.Tamanho, f.Decimais));
-      M[i] = std::max(M[i], largura(AcfgCOLsLABEL[i].FontCL, total)) + wA;
-    }
+  rMedirDADOS(S, T, M, nullptr);
+  rMedirSOMAs(S, M, wA);
   ArrayInteger L(n, 0);
-  for (qint32 i = 0; i < n; ++i) L[i] = M[i] + wA;
-  for (qint32 i = 0; i < n; ++i) {
-    const TCOLsLABEL& c = AcfgCOLsLABEL[i];
-    if (c.ReduzirTAMcampo > 0) {
-      L[i] = std::max(3, L[i] - largura(c.FontCL, QString(c.ReduzirTAMcampo, u'A')));
-    } else if (AInfoField[i].Tipo.toUpper() == u'C') {
-      if (L[i] > 21 * wA) L[i] -= wA;
-    } else if (L[i] > 21 * wA) {
-      L[i] -= 3 * wA;
-    } else if (L[i] > 14 * wA) {
-      L[i] -= 2 * wA;
-    } else if (L[i] > 9 * wA) {
-      L[i] -= wA;
-    }
-  }
+  for (qint32 i = 0; i < n; ++i) L[i] = rReduzirLARGURA(i, M[i] + wA, wA, true, true);
   const double f = std::max(0.3, double(pA) / std::max(1, wA));
   ArrayInteger P(n, 0);
   for (qint32 i = 0; i < n; ++i) P[i] = qint32(L[i] * f);
@@ -405,7 +445,7 @@ void TRelatorioBASE::rReduzirCOLUNAs(ArrayInteger& P, const ArrayInteger& M, con
   qint32 p = somaP >= 100 ? 100 - qint32(W / (somaP / 100.0)) : 45;
   p = std::min(p, 45);
   auto podeREDUZIR = [&](qint32 i) {
-    const qint32 larguraLABEL = largura(AcfgCOLsLABEL[i].FontCL, AcfgCOLsLABEL[i].LABELsFIELD.join(u' '));
+    const qint32 larguraLABEL = rLargura(AcfgCOLsLABEL[i].FontCL, AcfgCOLsLABEL[i].LABELsFIELD.join(u' '));
     return larguraLABEL < M[i] && L[i] > M[i] / 2;
   };
   for (qint32 i = 0; i < n && soma(L) > W; ++i) {
@@ -450,20 +490,81 @@ void TRelatorioBASE::rRodape(const ArrayString& Rodape, qint32 h) {
   qrbRODAPE->Altura = Hrodape + y;
 }
 
-void TRelatorioBASE::rColuna(qint32 N) {
-  TRelatorioMOTOR& r = qrQuickREP;
-  const InfoField& f = AInfoField[N];
+void TRelatorioBASE::rLabelsCOLUNA(TBandaRELATORIO* Banda, qint32 N, qint32 Topo, qint32 Largura) {
   const TCOLsLABEL& cfg = AcfgCOLsLABEL[N];
+  const qint32 passo = TRelatorioMOTOR::rAlturaTEXTO(cfg.FontCL) + 2;
+  for (const QString& l : cfg.LABELsFIELD) {
+    TElementoRELATORIO* e = rotulo(qrQuickREP, Banda, LeftTXT, Topo, cfg.FontCL);
+    e->Texto = l;
+    e->Cor = cfg.CorCL;
+    e->AutoTAMANHO = false;
+    e->Width = Largura;
+    COLsLABEL << e;
+    Topo += passo;
+  }
+}
+
+TElementoRELATORIO* TRelatorioBASE::rValorCOLUNA(qint32 N, qint32 Topo, qint32 Largura, qint32 LinhasMEMO) {
+  const InfoField& f = AInfoField[N];
+  const bool numero = f.Tipo.toUpper() == u'N';
+  const bool existe = SoftORIGEM->rFieldEXISTs(f.Campo);
+  const TTipoELEMENTO tipo = !existe ? TTipoELEMENTO::Expressao
+                             : LinhasMEMO > 0 ? TTipoELEMENTO::Memo
+                                              : TTipoELEMENTO::TextoDADO;
+  TElementoRELATORIO* corpo = qrQuickREP.rNovoELEMENTO(qrbCORPO, tipo);
+  corpo->Texto = f.Campo;
+  corpo->Top = Topo;
+  corpo->Left = LeftTXT;
+  corpo->AutoTAMANHO = false;
+  corpo->Fonte = Font;
+  corpo->Width = Largura;
+  corpo->TituloPLANILHA = f.LabelField.isEmpty() ? f.Campo : f.LabelField;
+  corpo->NumeroPLANILHA = numero;
+  if (tipo == TTipoELEMENTO::Memo) {
+    corpo->Height = qint32(TRelatorioMOTOR::rAlturaTEXTO(Font) * LinhasMEMO);
+  } else if (numero) {
+    corpo->Alinhamento = Qt::AlignRight;
+    corpo->Mascara = rUTILmascaraNUMERO(f.Tamanho, f.Decimais);
+  }
+  return corpo;
+}
+
+TElementoRELATORIO* TRelatorioBASE::rSomaCOLUNA(TBandaRELATORIO* Banda, qint32 N, qint32 Topo, qint32 Largura) {
+  const InfoField& f = AInfoField[N];
+  TElementoRELATORIO* e = qrQuickREP.rNovoELEMENTO(Banda, TTipoELEMENTO::Expressao);
+  e->Texto = QStringLiteral("SUM(") + f.Campo + u')';
+  e->Top = Topo;
+  e->Left = LeftTXT;
+  e->Width = Largura;
+  e->AutoTAMANHO = false;
+  e->Fonte = Font;
+  e->Alinhamento = Qt::AlignRight;
+  e->Mascara = rUTILmascaraNUMERO(f.Tamanho, f.Decimais);
+  e->ZerarAposIMPRIMIR = true;
+  return e;
+}
+
+void TRelatorioBASE::rTotaisCOLUNA(qint32 N, qint32 Largura) {
+  if (!rTotaliza(AInfoField[N])) return;
+  if (TotalPAG) COLsTOTALpag.last().Expressao = rSomaCOLUNA(qrbRODAPE, N, 28, Largura);
+  rTotalGRUPO(N, Largura);
+  if (TotalGERAL) COLsTOTALgeral.last().Expressao = rSomaCOLUNA(qrbTotalGERAL, N, 28, Largura);
+}
+
+void TRelatorioBASE::rTotalGRUPO(qint32, qint32) {}
+
+void TRelatorioBASE::rColuna(qint32 N) {
   const qint32 larg = TAMANHOs.value(N);
   COLUNAs.append(TCOLUNAS{});
   COLsTOTALpag.append(TCOLUNAS{});
   COLsTOTALgeral.append(TCOLUNAS{});
   QUADROs.append(TQUADROS{});
   if (exibirQUADROs) {
-    const qint32 w = largura(Font, QStringLiteral("AI")) + larg;
+    const qint32 w = rLargura(Font, QStringLiteral("AI")) + larg;
     for (auto [banda, destino] : {std::pair{qrbCABECcorpo, &QUADROs.last().Cabecario},
                                   std::pair{qrbCORPO, &QUADROs.last().CORPO}}) {
-      TElementoRELATORIO* q = r.rNovoELEMENTO(banda, TTipoELEMENTO::Retangulo);
+      if (!rQuadroNOcabecalho() && banda == qrbCABECcorpo) continue;
+      TElementoRELATORIO* q = qrQuickREP.rNovoELEMENTO(banda, TTipoELEMENTO::Retangulo);
       q->Left = LeftTXT - 7;
       q->Top = 1;
       q->Width = w;
@@ -471,52 +572,11 @@ void TRelatorioBASE::rColuna(qint32 N) {
       *destino = q;
     }
   }
-  qint32 topo = TopTXT;
-  const qint32 passo = TRelatorioMOTOR::rAlturaTEXTO(cfg.FontCL) + 2;
-  for (const QString& l : cfg.LABELsFIELD) {
-    TElementoRELATORIO* e = rotulo(r, qrbCABECcorpo, LeftTXT, topo, cfg.FontCL);
-    e->Texto = l;
-    e->Cor = cfg.CorCL;
-    e->AutoTAMANHO = false;
-    e->Width = larg;
-    COLsLABEL << e;
-    topo += passo;
-  }
-  const bool numero = f.Tipo.toUpper() == u'N';
-  const QString mascara = numero ? rUTILmascaraNUMERO(f.Tamanho, f.Decimais) : QString();
-  const bool existe = SoftORIGEM->rFieldEXISTs(f.Campo);
-  TElementoRELATORIO* corpo = r.rNovoELEMENTO(qrbCORPO, existe ? TTipoELEMENTO::TextoDADO : TTipoELEMENTO::Expressao);
-  corpo->Texto = f.Campo;
-  corpo->Top = TopTXT;
-  corpo->Left = LeftTXT;
-  corpo->AutoTAMANHO = false;
-  corpo->Fonte = Font;
-  corpo->Width = larg;
-  corpo->TituloPLANILHA = f.LabelField.isEmpty() ? f.Campo : f.LabelField;
-  corpo->NumeroPLANILHA = numero;
-  if (numero) {
-    corpo->Alinhamento = Qt::AlignRight;
-    corpo->Mascara = mascara;
-  }
-  (existe ? COLUNAs.last().CAMPO : COLUNAs.last().Expressao) = corpo;
-  if (rTotaliza(f)) {
-    auto total = [&](TBandaRELATORIO* banda) {
-      TElementoRELATORIO* e = r.rNovoELEMENTO(banda, TTipoELEMENTO::Expressao);
-      e->Texto = QStringLiteral("SUM(") + f.Campo + u')';
-      e->Top = 28;
-      e->Left = LeftTXT;
-      e->Width = larg;
-      e->AutoTAMANHO = false;
-      e->Fonte = Font;
-      e->Alinhamento = Qt::AlignRight;
-      e->Mascara = mascara;
-      e->ZerarAposIMPRIMIR = true;
-      return e;
-    };
-    if (TotalPAG) COLsTOTALpag.last().Expressao = total(qrbRODAPE);
-    if (TotalGERAL) COLsTOTALgeral.last().Expressao = total(qrbTotalGERAL);
-  }
-  LeftTXT += larg + largura(Font, exibirQUADROs ? QStringLiteral("IA") : QStringLiteral("A"));
+  rLabelsCOLUNA(qrbCABECcorpo, N, TopTXT, larg);
+  TElementoRELATORIO* corpo = rValorCOLUNA(N, TopTXT, larg);
+  (corpo->Tipo == TTipoELEMENTO::Expressao ? COLUNAs.last().Expressao : COLUNAs.last().CAMPO) = corpo;
+  rTotaisCOLUNA(N, larg);
+  LeftTXT += larg + rLargura(Font, exibirQUADROs ? QStringLiteral("IA") : QStringLiteral("A"));
 }
 
 void TRelatorioBASE::rLogo() {

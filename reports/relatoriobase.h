@@ -72,6 +72,7 @@ public:
   QFont Font;
 
   // ---- public state
+  QString Name;  // given by the report object that creates the frame
   QStringList CfgCOLsLABEL;
   QStringList slCAMPOS;
   QString SemTOTAL;
@@ -123,11 +124,15 @@ public:
   void rPrepare();
   // PathFILE + ".PDF", the metafile pages from PathFILE + ".WMF", PathFILE + ".XLS".
   // False when one of them could not be written.
-  bool rEnviarEMAIL(const QString& PathFILE);
+  virtual bool rEnviarEMAIL(const QString& PathFILE);
 
   // Report events.
   void qrQuickREPEndPage();
   void qrbCORPOAfterPrint();
+
+  // |height| of a font in report pixels, and a text's width in a font.
+  static qint32 rAlturaFONTE(const QFont& Fonte);
+  static qint32 rLargura(const QFont& Fonte, const QString& Texto);
 
   // The column widths of the last build and the width available for them.
   ArrayInteger TAMANHOs;
@@ -147,14 +152,58 @@ protected:
   bool TOTALdePAGINAsCONTAR = false;
   qint32 TopTXT = 0;
 
+  // The build every overload ends in; Linha2 reaches the grouped frames' heading.
+  void rConstruir(const ArrayString& Cabecario, const ArrayString& Rodape, bool Linha2);
+
+  // ---- the steps in which the card and grouped frames differ
+  // Binds the group texts to the source (nothing here).
+  virtual void rVincularGRUPO(bool Linha2);
+  // Fits the columns to the paper (TAMANHOs).
+  virtual void rAjustarCOLUNAs();
+  // The company and date lines of the page header.
+  virtual void rEmpresaDATA(QString& Empresa, QString& DataHORA);
+  // Sizes the column header and detail bands for row height h and label block H; the
+  // row height the footer and totals take.
+  virtual qint32 rMedidasCORPO(qint32 h, qint32 H);
+  // No column is totalised: the totals are switched off.
+  virtual void rDesligarTOTAIS();
+  // Builds column N.
+  virtual void rColuna(qint32 N);
+  // The group total of a totalised column (grouped frames).
+  virtual void rTotalGRUPO(qint32 N, qint32 Largura);
+  // Whether columns are framed in the column header too (with estiloPLANILHA).
+  virtual bool rQuadroNOcabecalho() const { return true; }
+
+  // ---- pieces the frames share
   // Whether a column is totalised (type "N" and not in the no-total list).
   bool rTotaliza(const InfoField& Campo) const;
   void rConfigurarLABELs();
-  void rAjustarCOLUNAs();
+  // The longest label line of column i: its length (T) and its width in FontCL (M).
+  void rMedirLABEL(qint32 i, qint32& T, qint32& M) const;
+  // The width of t characters of column i ("9" for dates and numbers, "A" otherwise).
+  qint32 rLarguraCARACTERES(qint32 i, qint32 t) const;
+  // The data scan of the fits: sums (S), lengths (T) and widths (M) of every record
+  // when DELespacoHORIZONTAL and the source has records, else of the declared sizes
+  // (and the current record's sums). Impressora, when given, receives per column the
+  // widest value on the printer (the value scan only).
+  void rMedirDADOS(QList<double>& S, ArrayInteger& T, ArrayInteger& M, ArrayInteger* Impressora);
+  // Totalised columns widen to their formatted sum, plus wA.
+  void rMedirSOMAs(const QList<double>& S, ArrayInteger& M, qint32 wA) const;
+  // The width taken off a column: its own reduction, else by its width in "A"s (for
+  // type "C" only above 21 with RegraTIPOc). With PisoTRES the result is at least 3.
+  qint32 rReduzirLARGURA(qint32 i, qint32 Largura, qint32 wA, bool RegraTIPOc, bool PisoTRES) const;
   void rReduzirCOLUNAs(ArrayInteger& Estimativas, const ArrayInteger& Medidas, const QList<double>& Somas,
                        qint32 wA, qint32 pA);
   void rRodape(const ArrayString& Rodape, qint32 h);
-  void rColuna(qint32 N);
+  // Label lines of column N from top Topo down, in the band.
+  void rLabelsCOLUNA(TBandaRELATORIO* Banda, qint32 N, qint32 Topo, qint32 Largura);
+  // The value of column N: a data text on the field (a memo of LinhasMEMO lines when
+  // above 0), or an expression when the source lacks the field.
+  TElementoRELATORIO* rValorCOLUNA(qint32 N, qint32 Topo, qint32 Largura, qint32 LinhasMEMO = 0);
+  // The page total, the group total and the grand total of a totalised column.
+  void rTotaisCOLUNA(qint32 N, qint32 Largura);
+  // A "SUM(field)" expression of column N in the band at top Topo.
+  TElementoRELATORIO* rSomaCOLUNA(TBandaRELATORIO* Banda, qint32 N, qint32 Topo, qint32 Largura);
   void rLogo();
   // The width of the report's columns for the page as it is turned now.
   qint32 rLarguraUTIL(qint32 wA) const;

@@ -1,6 +1,8 @@
 // The main program: the application object, the main window, the event loop.
 #include "app/frmmain.h"
 #include "app/menuprincipal.h"
+#include "entry/instalar.h"
+#include "reports/relatorio.h"
 
 #include <QApplication>
 
@@ -11,7 +13,12 @@ int main(int argc, char** argv) {
   // The program lives in the tray while its windows are hidden; it ends only through
   // its own close routine or its main window.
   QApplication::setQuitOnLastWindowClosed(false);
+  // The message boxes hold the entry controls.
+  rENTRYinstalarCONTROLES();
+  // The search grids print through the report object.
+  rRELATORIOinstalarGRID();
 
+  // The main menu is built into the main window's menu bar.
   rInstalarMENUprincipal();
   auto* janela = new TfrmMAIN(QApplication::arguments().mid(1));
   if (janela->Encerrado()) return 0;

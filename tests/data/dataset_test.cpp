@@ -5,6 +5,8 @@
 #include "data/paresdataset.h"
 #include "tests/data/dados_fixture.h"
 
+#include <QSqlQuery>
+
 namespace {
 
 QString campo(const TDataSet& d, const char* nome) { return d.FieldByName(QString::fromLatin1(nome))->AsString(); }
@@ -178,4 +180,29 @@ TEST_F(DataSetTest, FieldValuePairsOfTheCurrentRecord) {
   rUTILparesCAMPOvalor(&d, QStringLiteral("NOME;"), pares);
   EXPECT_EQ(pares, (ArrayString{"NOME", "CARLOS"}));
   EXPECT_THROW(rUTILparesCAMPOvalor(&d, QStringLiteral("NADA"), pares), EDatabaseError);
+}
+
+TEST_F(DataSetTest, ALocalNumberColumnKeepsItsFractionsWhateverItsFirstValue) {
+  QSqlDatabase local = QSqlDatabase::database(rNomeCONEXAO(0));
+  QSqlQuery q(local);
+  ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE PRECOS (ID INTEGER, VALOR NUMERIC(12,2), NOME VARCHAR(10))")));
+  ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO PRECOS VALUES (1, 10, 'a')")));
+  TDataSet d(QStringLiteral("TClientDataSet"));
+  d.SetConnection(rNomeCONEXAO(0));
+  d.SQL = QStringLiteral("SELECT * FROM PRECOS");
+  d.Open();
+  EXPECT_EQ(d.FieldByName(QStringLiteral("VALOR"))->DataType, ftFloat);
+  EXPECT_EQ(d.FieldByName(QStringLiteral("ID"))->DataType, ftInteger);
+  ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO PRECOS VALUES (2, 1.5, 'b')")));
+  d.Close();
+  d.SQL = QStringLiteral("SELECT VALOR FROM PRECOS ORDER BY ID");
+  d.Open();
+  d.Next();
+  EXPECT_EQ(d.FieldByName(QStringLiteral("VALOR"))->AsFloat(), 1.5);
+  d.Close();
+  // An expression has no declared kind: its values tell it.
+  d.SQL = QStringLiteral("SELECT VALOR * 1 AS X FROM PRECOS ORDER BY ID");
+  d.Open();
+  d.Next();
+  EXPECT_EQ(d.FieldByName(QStringLiteral("X"))->AsFloat(), 1.5);
 }

@@ -1,0 +1,72 @@
+#pragma once
+// What the data benchmarks stand on: the system's state in a temporary program folder,
+// scripted boxes, one fresh embedded Firebird file as server 1 (server 0 in memory),
+// both connected, and the benchmark's own statements run on server 1.
+#include "core/state.h"
+#include "data/conexoes.h"
+#include "platform/firebird.h"
+#include "platform/presenter.h"
+#include "tests/support/ambiente.h"
+
+#include <QApplication>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <initializer_list>
+
+struct AmbienteFIREBIRD {
+  QTemporaryDir home;
+  QTemporaryDir banco;
+  platform::ScriptedPresenter caixas;
+  bool ok = false;  // false when any step failed (said on stderr)
+
+  explicit AmbienteFIREBIRD(std::initializer_list<const char*> Comandos) {
+    qputenv("KOVAMAR_HOME", home.path().toUtf8());
+    platform::setPresenter(&caixas);
+    rUTILprepararESTADO();
+    QString erro;
+    const QString arquivo = banco.filePath(QStringLiteral("bench.fdb"));
+    if (!platform::prepareFirebird(banco.path(), &erro) ||
+        !platform::createFirebirdDatabase(arquivo, QStringLiteral("SYSDBA"), QStringLiteral("masterkey"), &erro)) {
+      std::fprintf(stderr, "Firebird: %s\n", qPrintable(erro));
+      return;
+    }
+    servidoresDEteste(arquivo, QStringLiteral("SYSDBA"), QStringLiteral("masterkey"));
+    IniciouSYS = SistemaRODANDO;
+    if (!rConectarSERVIDOR(0, &erro) || !rConectarSERVIDOR(1, &erro)) {
+      std::fprintf(stderr, "conexão: %s\n", qPrintable(erro));
+      return;
+    }
+    for (const char* sql : Comandos) {
+      QSqlQuery q(rConexaoSERVIDOR(1));
+      if (!q.exec(QString::fromLatin1(sql))) {
+        std::fprintf(stderr, "%s: %s\n", sql, qPrintable(q.lastError().text()));
+        return;
+      }
+    }
+    ok = true;
+  }
+  ~AmbienteFIREBIRD() {
+    rDesconectarTODOSbancos();
+    rUTILliberarESTADO();
+    platform::setPresenter(nullptr);
+  }
+  void executar(const QString& sql) {
+    QSqlQuery q(rConexaoSERVIDOR(1));
+    q.exec(sql);
+  }
+};
+
+// The main function of a data benchmark: offscreen Qt, then every benchmark.
+inline int rodarBENCHMARKs(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

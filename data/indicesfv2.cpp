@@ -1,0 +1,218 @@
+// The database-structure services of the SQL services: which indexes exist, the index
+// rebuild and drop, and the widening of text columns.
+#include "core/backup.h"
+#include "core/boxes.h"
+#include "core/catalogo.h"
+#include "core/fechar.h"
+#include "core/sqltext.h"
+#include "core/state.h"
+#include "core/tdatetime.h"
+#include "core/textcase.h"
+#include "data/comandosql.h"
+#include "data/conexoes.h"
+#include "data/estoque.h"
+#include "data/fv2.h"
+#include "data/mensagens.h"
+#include "data/storedproc.h"
+#include "data/tqsepca.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QFile>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+namespace {
+
+bool servidorFIREBIRD(qint32 n) {
+  return n >= 0 && n < ServidoresSYS.size() &&
+         (ServidoresSYS[n].TipoDADOs == IsFireBIRD || ServidoresSYS[n].TipoDADOs == IsInterBASE);
+}
+
+// Runs one structure statement on server n's connection, failures ignored.
+bool executarNOservidor(qint32 n, const QString& SQL) {
+  rRegistrarCOMANDO(SQL);
+  const QSqlDatabase db = rConexaoSERVIDOR(n);
+  if (!db.isValid() || !db.isOpen()) return false;
+  QSqlQuery q(db);
+  return q.exec(SQL);
+}
+
+// The index names of server n as its catalogue lists them (Firebird: every index not
+// of the system; MySQL: the schema's statistics).
+QStringList lerINDICEs(qint32 n) {
+  QStringList nomes;
+  const QSqlDatabase db = rConexaoSERVIDOR(n);
+  if (!db.isValid() || !db.isOpen()) return nomes;
+  QSqlQuery q(db);
+  if (servidorFIREBIRD(n)) {
+    if (!q.exec(QStringLiteral("select i.rdb$index_name, i.rdb$unique_flag, i.rdb$relation_name, s.rdb$field_name "
+                               "from rdb$indices i join rdb$index_segments s on (i.rdb$index_name = s.rdb$index_name) "
+                               "where i.rdb$index_name not like 'RDB$%'")))
+      return nomes;
+    while (q.next()) nomes << q.value(0).toString();
+  } else if (ServidoresSYS[n].TipoDADOs == IsMySQL) {
+    if (!q.exec(QStringLiteral("Select * from information_schema.statistics"))) return nomes;
+    while (q.next())
+      if (rUTILigual(rUTILsemACENTOs(q.value(QStringLiteral("TABLE_SCHEMA")).toString()),
+                     rUTILsemACENTOs(ServidoresSYS[n].DataBASEname)))
+        nomes << q.value(QStringLiteral("INDEX_NAME")).toString();
+  }
+  return nomes;
+}
+
+// A gbak backup of the main database under the name Destino: made by the database
+// copy routine in a folder of its own beside Destino (so no copy of the day is
+// touched), then moved there. False when no backup was made.
+bool copiaDATADA(const QString& Destino) {
+  const QString pasta = QFileInfo(Destino).absolutePath();
+  QDir().mkpath(pasta);
+  QTemporaryDir lugar(pasta + QStringLiteral("/OLD-XXXXXX"));
+  if (!lugar.isValid()) return false;
+  QString copia;
+  rUTILcopiarBANCO(lugar.path(), copia);
+  if (copia.isEmpty()) return false;
+  QFile::setPermissions(Destino, QFile::ReadOwner | QFile::WriteOwner);
+  QFile::remove(Destino);
+  return QFile::rename(copia, Destino);
+}
+
+// The catalogue's name of a text column of the table; empty when the catalogue does
+// not hold it as "C".
+QString campoTEXTO(const QString& Tabela, const QString& Campo) {
+  const qint32 t = rUTILindexTABELA(Tabela);
+  if (t < 0) return QString();
+  for (const InfoField& f : std::as_const(TabelasSYS[t].CAMPOS))
+    if (rUTILigual(f.Campo, Campo)) return f.Tipo.toUpper() == u'C' ? f.Campo : QString();
+  return QString();
+}
+
+} // namespace
+
+bool TfV2::rIndiceJAexiste(qint32 NUMdoSERVIDOR, const QString& NOMEdaTABELAsys, const QString& Indice,
+                           const QString& NOMEdaTABELA) {
+  ArrayString campos;
+  rUTILcamposDOindice(campos, NOMEdaTABELAsys, Indice);
+  const QString nome = rUTILnomeINDICEtabela(NOMEdaTABELA, campos);
+  if (!nome.isEmpty() && INDICEsLISTA.contains(nome, Qt::CaseInsensitive)) return true;
+  try {
+    for (const QString& lido : lerINDICEs(NUMdoSERVIDOR)) {
+      const QString limpo = rUTILtirarESPACOs(lido);
+      if (!limpo.isEmpty() && !INDICEsLISTA.contains(limpo, Qt::CaseInsensitive)) INDICEsLISTA << limpo;
+    }
+  } catch (...) {
+  }
+  rUTILmaiusculoLISTA(INDICEsLISTA);
+  return !nome.isEmpty() && INDICEsLISTA.contains(rUTILmaiusculo(nome));
+}
+
+void TfV2::rCorrigirINDEXall(qint32 NUMdoSERVIDOR, bool ExibirMENSAGEM, bool Morvek) {
+  if (INDICEsLISTA.size() < 9)
+    rIndiceJAexiste(NUMdoSERVIDOR, QStringLiteral("fAutoCOD"), QStringLiteral("UmINDICEqueNAOexiste"),
+                    QStringLiteral("fAutoCOD"));
+  if (servidorFIREBIRD(NUMdoSERVIDOR)) {
+    const QStringList nomes = INDICEsLISTA;
+    for (const char* estado : {" INACTIVE", " ACTIVE"})
+      for (const QString& nome : nomes) {
+        if (!rNomeSQLvalido(nome)) continue;
+        for (int vez = 0; vez < 2; ++vez)
+          executarNOservidor(NUMdoSERVIDOR, QStringLiteral("ALTER INDEX ") + nome + QLatin1String(estado));
+      }
+  }
+  if (ExibirMENSAGEM) rMenSmallAVISO(QStringLiteral("TODOS  os  DADOs  FORAM  CORRIGIDOs .. O  SISTEMA  SERÁ  FINALIZADO"));
+  if (Morvek) rUTILfecharSISTEMA();
+}
+
+void TfV2::rCorrigirINDEXall(qint32 NUMdoSERVIDOR) { rCorrigirINDEXall(NUMdoSERVIDOR, true, true); }
+
+void TfV2::rCorrigirINDEXall() {
+  const qint32 e = ServidorEMPRESAsys;
+  const QString banco = e >= 0 && e < ServidoresSYS.size() ? ServidoresSYS[e].NOMEdoBDpadrao : QString();
+  const QString B = DirTRABsys + QStringLiteral("BDados/") + banco;
+  const QDate hoje = dtToQDate(DataSYS);
+  const auto digitos = [](const QDate& d) { return d.toString(QStringLiteral("ddMMyy")); };
+  if (!copiaDATADA(B + digitos(hoje) + QStringLiteral(".OLD")))
+    rMenSmallAVISO(QStringLiteral("NÃO  FOI  POSSIVEL  COPIAR  O  BANCO  DE  DADOS  PARA  ") + B + digitos(hoje) +
+                   QStringLiteral(".OLD"));
+  const QString antiga = B + digitos(hoje.addDays(-7)) + QStringLiteral(".OLD");
+  if (QFile::exists(antiga)) {
+    QFile::setPermissions(antiga, QFile::ReadOwner | QFile::WriteOwner);
+    QFile::remove(antiga);
+  }
+  rCorrigirINDEXall(1, false, true);
+}
+
+void TfV2::rDeleteINDEXall(qint32 NUMdoSERVIDOR) {
+  if (INDICEsLISTA.size() < 9)
+    rIndiceJAexiste(NUMdoSERVIDOR, QStringLiteral("fAutoCOD"), QStringLiteral("UmINDICEqueNAOexiste"),
+                    QStringLiteral("fAutoCOD"));
+  if (servidorFIREBIRD(NUMdoSERVIDOR)) {
+    const QStringList nomes = INDICEsLISTA;
+    for (const QString& nome : nomes)
+      if (!rUTILmaiusculo(rUTILsemACENTOs(nome)).startsWith(QLatin1String("RDB")) && rNomeSQLvalido(nome))
+        executarNOservidor(NUMdoSERVIDOR, QStringLiteral("DROP INDEX ") + nome);
+  }
+  rMenSmallAVISO(QStringLiteral("TODOS  os  INDICES  FORAM  APAGADOS .. O  SISTEMA  SERÁ  FINALIZADO"));
+  rUTILfecharSISTEMA();
+}
+
+void TfV2::rAlterTABLEcampoTAMANHO(const ArrayString& CAMPOs, const ArrayString& TAMANHOs,
+                                   const QString& NOMEdaTABELAsys) {
+  switch (TipoDADOsSYS) {
+  case IsMySQL: rAlterTABLEcampoTAMANHOmysql(CAMPOs, TAMANHOs, NOMEdaTABELAsys); break;
+  case IsFireBIRD: rAlterTABLEcampoTAMANHOfireBIRD(CAMPOs, TAMANHOs, NOMEdaTABELAsys); break;
+  default: break;
+  }
+}
+
+namespace {
+
+// The widening statements of the text columns: one per "C" field of the catalogue
+// with a plain size, on every server of the table, each in its own transaction.
+void alargar(TQsEPCA& Q, const ArrayString& CAMPOs, const ArrayString& TAMANHOs, const QString& Tabela,
+             const QString& Antes, const QString& Depois) {
+  Q.rClose();
+  Q.rInicializacao(Tabela);
+  if (!rNomeSQLvalido(Tabela)) return;
+  for (qsizetype i = 0; i < CAMPOs.size(); ++i) {
+    const QString campo = campoTEXTO(Tabela, CAMPOs[i]);
+    bool numero = false;
+    const qint32 tamanho = TAMANHOs.value(i).trimmed().toInt(&numero);
+    if (campo.isEmpty() || !rNomeSQLvalido(campo) || !numero || tamanho <= 0) continue;
+    const QString sql = QStringLiteral("ALTER TABLE ") + Tabela + Antes + campo + Depois +
+                        QStringLiteral("VarCHAR(") + QString::number(tamanho) + QStringLiteral(") ");
+    const ArrayInteger servidores = Q.DataBASEs;
+    for (qint32 s : servidores) {
+      Q.rSetSERVER(s);
+      rRegistrarCOMANDO(sql);
+      TransacaoCOMPONENTE transacao(Q);
+      if (Q.rExecSQL(sql, true) && !transacao.Confirmar()) rAvisarFALHAcomando(true, sql, transacao.Erro());
+    }
+  }
+}
+
+} // namespace
+
+void TfV2::rAlterTABLEcampoTAMANHOfireBIRD(const ArrayString& CAMPOs, const ArrayString& TAMANHOs,
+                                           const QString& NOMEdaTABELAsys) {
+  bool derrubou = false;
+  if (!JaDROP) {
+    rDeleteSTOREDprocedureFireBIRD(NOMEdaTABELAsys);
+    derrubou = JaDROP;
+  }
+  try {
+    alargar(*QsEPCAsys, CAMPOs, TAMANHOs, NOMEdaTABELAsys, QStringLiteral(" ALTER "), QStringLiteral(" TYPE "));
+  } catch (...) {
+  }
+  // The stock objects dropped for the widening are made again, so stock keeps moving.
+  if (derrubou) TSoftStoredPROCEDURE().rCreate_PROCEDURE_FireBIRD();
+}
+
+void TfV2::rAlterTABLEcampoTAMANHOmysql(const ArrayString& CAMPOs, const ArrayString& TAMANHOs,
+                                        const QString& NOMEdaTABELAsys) {
+  try {
+    alargar(*QsEPCAsys, CAMPOs, TAMANHOs, NOMEdaTABELAsys, QStringLiteral(" MODIFY "), QStringLiteral(" "));
+  } catch (...) {
+  }
+}

@@ -1,0 +1,244 @@
+#include "reports/relatorio.h"
+
+#include "core/convert.h"
+#include "core/deferred.h"
+#include "core/fontes.h"
+#include "core/impressao.h"
+#include "core/lists.h"
+#include "core/nomes.h"
+#include "core/prompts.h"
+#include "data/tqs.h"
+#include "platform/presenter.h"
+
+#include <QApplication>
+#include <QRegularExpression>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+TRelatorio::TRelatorio(QWidget* AOwner) : QLabel(AOwner) {
+  setObjectName(QStringLiteral("Relatorio"));
+  setText(QStringLiteral("Relatorio"));
+  QFont f = font();
+  f.setPointSize(12);
+  setFont(f);
+  resize(70, 50);
+  setVisible(false);
+  rCreateRELATORIO();
+}
+
+TRelatorio::~TRelatorio() = default;
+
+std::shared_ptr<TPaginaRELATORIO> TRelatorio::PAGINA() const {
+  return RELATORIOsBASE.empty() || !RELATORIOsBASE[0] ? nullptr : RELATORIOsBASE[0]->PAGINA();
+}
+
+void TRelatorio::setPAGINA(const std::shared_ptr<TPaginaRELATORIO>& p) {
+  if (!RELATORIOsBASE.empty() && RELATORIOsBASE[0]) RELATORIOsBASE[0]->setPAGINA(p);
+}
+
+void TRelatorio::rSetPaisagem(bool Paisagem) {
+  if (auto p = PAGINA()) p->Paisagem = Paisagem;
+}
+
+void TRelatorio::rSetCAMPOS(const QStringList& Value) {
+  slCAMPOS = Value;
+  slCAMPOSatual = Value;
+}
+
+void TRelatorio::rCreateRELATORIO() {
+  try {
+    if (RELATORIOsBASE.size() < size_t(RBA) + 1) RELATORIOsBASE.resize(size_t(RBA) + 1);
+    RELATORIOsBASE[size_t(RBA)] = std::make_unique<TRelatorioBASE>();
+    RELATORIOsBASE[size_t(RBA)]->Name = QStringLiteral("RelatorioBASE") + rUTILcodigoALEATORIO();
+  } catch (...) {
+    // a frame that cannot be made leaves its place empty
+  }
+}
+
+TRelatorioBASE* TRelatorio::rAtual() const {
+  return size_t(RBA) < RELATORIOsBASE.size() ? RELATORIOsBASE[size_t(RBA)].get() : nullptr;
+}
+
+void TRelatorio::rStarRELATORIO(qint32 Qrel) {
+  RBAexec = RBA;
+  Qrelatorio = Qrel;
+  if (!slCAMPOSatual.join(QString()).contains(QRegularExpression(QStringLiteral("[0-9]"))))
+    slCAMPOSatual = slCAMPOS;
+  TRelatorioBASE* f = rAtual();
+  if (!f) return;
+  f->setCampos(slCAMPOSatual);
+  f->SemTOTAL = SemTOTAL;
+  f->IsRETRATO = IsRETRATO;
+  f->CabeNAfolha = CabeNAfolha;
+  f->TamanhoLABELs = TamanhoLABELs;
+  f->DELespacoHORIZONTAL = DELespacoHORIZONTAL;
+  f->exibirQUADROs = exibirQUADROs;
+  f->exibirLOGO = exibirLOGO;
+  f->exibirQtdITENs = exibirQtdITENs;
+  f->TotalGERAL = TotalGERAL;
+  f->TotalPAG = TotalPAG;
+  f->setPAGINA(PAGINA());
+  f->setConfigCOLsLABEL(CfgCOLsLABEL);
+  f->TitGRUPO = TitGRUPO;
+  f->TitSubGRUPO = TitSubGRUPO;
+}
+
+// Every call is remembered, so that the size dialog rebuilds the report just shown.
+void TRelatorio::lembrar(qint32 Qrel, TQs& Qs, const ArrayString& Cab, const ArrayString& Rod,
+                         const ArrayString& Grupo, const ArrayString& Sub) {
+  QsLOCAL = &Qs;
+  CabecLOCAL = Cab;
+  RodapeLOCAL = Rod;
+  GrupoLOCAL = Grupo;
+  SubGRUPOlocal = Sub;
+  rStarRELATORIO(Qrel);
+}
+
+void TRelatorio::rRelatorio(TQs& QsORIGEM, const QString& Cabecario) {
+  lembrar(6, QsORIGEM, {Cabecario}, {}, {}, {});
+  if (TRelatorioBASE* f = rAtual()) f->rRelatorio(QsORIGEM, Cabecario);
+}
+
+void TRelatorio::rRelatorio(const ArrayString& Cabecario, TQs& QsORIGEM) {
+  lembrar(7, QsORIGEM, Cabecario, {}, {}, {});
+  if (TRelatorioBASE* f = rAtual()) f->rRelatorio(Cabecario, QsORIGEM);
+}
+
+void TRelatorio::rRelatorio(TQs& QsORIGEM, const ArrayString& Cabecario, const ArrayString& Grupo) {
+  lembrar(8, QsORIGEM, Cabecario, {}, Grupo, {});
+  if (TRelatorioBASE* f = rAtual()) f->rRelatorio(QsORIGEM, Cabecario, Grupo);
+}
+
+void TRelatorio::rRelatorio(TQs& QsORIGEM, const ArrayString& Cabecario, const ArrayString& Rodape,
+                            const ArrayString& Grupo, const ArrayString& SubGRUPO) {
+  lembrar(9, QsORIGEM, Cabecario, Rodape, Grupo, SubGRUPO);
+  if (TRelatorioBASE* f = rAtual()) f->rRelatorio(QsORIGEM, Cabecario, Rodape, Grupo, SubGRUPO);
+}
+
+void TRelatorio::repetir() {
+  if (!QsLOCAL) return;
+  TQs& q = *QsLOCAL;
+  // Copies: a run remembers its own arguments again.
+  const ArrayString cab = CabecLOCAL, rod = RodapeLOCAL, grupo = GrupoLOCAL, sub = SubGRUPOlocal;
+  switch (Qrelatorio) {
+  case 6:
+    rRelatorio(q, cab.value(0));
+    break;
+  case 7:
+    rRelatorio(cab, q);
+    break;
+  case 8:
+    rRelatorio(q, cab, grupo);
+    break;
+  case 9:
+    rRelatorio(q, cab, rod, grupo, sub);
+    break;
+  default:
+    break;
+  }
+}
+
+void TRelatorio::rPreview() {
+  rRelatoAUX();
+  TRelatorioBASE* f = rAtual();
+  if (!f) return;
+  platform::PromptRequest pedido;
+  pedido.kind = QStringLiteral("preview");
+  pedido.caption = f->qrQuickREP.Titulo;
+  pedido.buttons = {QStringLiteral("Fechar"), QStringLiteral("&Tamanho")};
+  const platform::PromptAnswer a = platform::presenter().present(pedido, [f] {
+    const int codigo = f->qrQuickREP.rVisualizar();
+    return platform::PromptAnswer{codigo == ResultadoTAMANHO ? 1 : 0, {}, {}};
+  });
+  if (a.button == 1) PedidoRelatoAUX = PedidoRelatoAUXpreview;
+  if (PedidoRelatoAUX != PedidoRelatoAUXpreview) return;
+  PedidoRelatoAUX = 0;
+  tamanhos();
+}
+
+bool TRelatorio::tamanhos() {
+  TfrmRelatoAUX* d = frmRelatoAUX;
+  const TRelatorioBASE* primeiro = RELATORIOsBASE.empty() ? nullptr : RELATORIOsBASE[0].get();
+  if (!d || !primeiro) return false;
+  slCAMPOSatual = slCAMPOS;
+  const ArrayInfoField& colunas = primeiro->AInfoField;
+  const qint32 n = qint32(colunas.size());
+  if (TamCHARs.isEmpty())
+    for (const InfoField& c : colunas) TamCHARs << c.Tamanho;
+  QTableWidget* grade = d->sbTamanhoCAMPOs;
+  grade->clearContents();
+  grade->setRowCount(std::max(33, n));
+  grade->setColumnWidth(0, 270);
+  grade->setColumnWidth(1, 33);
+  QStringList rotulos;
+  for (qint32 i = 0; i < n; ++i) {
+    grade->setItem(i, 0, new QTableWidgetItem(colunas[i].LabelField));
+    grade->setItem(i, 1, new QTableWidgetItem(QString::number(TamCHARs.value(i))));
+    rotulos << colunas[i].LabelField;
+  }
+
+  platform::PromptRequest pedido;
+  pedido.kind = QStringLiteral("tamanhos");
+  pedido.caption = d->windowTitle();
+  pedido.buttons = {d->bbOK->text()};
+  pedido.items = rotulos;
+  pedido.value = d->leTamFONTE->text();
+  const platform::PromptAnswer a = platform::presenter().present(pedido, [d] {
+    d->exec();
+    return platform::PromptAnswer{d->IsOK ? 0 : -1, d->leTamFONTE->text(), {}};
+  });
+  d->IsOK = a.button == 0;
+  d->leTamFONTE->setText(a.text);
+
+  IsRETRATO = 0;
+  if (d->rrRETRATO->isChecked()) IsRETRATO = 1;
+  if (d->rrPAISAGEM->isChecked()) IsRETRATO = 2;
+
+  bool mudou = false;
+  if (d->IsOK)
+    for (qint32 i = 0; i < n; ++i) {
+      const QTableWidgetItem* celula = grade->item(i, 1);
+      const qint32 c = celula ? rUTILstrToINT(celula->text()) : 0;
+      const qint32 declarado = colunas[i].Tamanho;
+      if (c <= 0 || c == declarado || c <= declarado / 4 || i >= slCAMPOSatual.size()) continue;
+      QString linha;
+      rUTILtrocar(slCAMPOSatual[i], u';' + QString::number(declarado) + u';', u';' + QString::number(c) + u';',
+                  false, linha);
+      slCAMPOSatual[i] = linha;
+      CabeNAfolha = false;
+      DELespacoHORIZONTAL = false;
+      TamanhoLABELs = false;
+      while (TamCHARs.size() <= i) TamCHARs << 0;
+      TamCHARs[i] = c;
+      mudou = true;
+    }
+
+  const qint32 fonte = rUTILstrToINT(d->leTamFONTE->text());
+  if (fonte <= 5 && !mudou) return false;
+  ++RBA;
+  rCreateRELATORIO();
+  if (TRelatorioBASE* novo = rAtual(); novo && fonte > 5) novo->Font.setPointSize(fonte);
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  try {
+    repetir();
+  } catch (...) {
+    // the preview of the new frame opens all the same
+  }
+  QApplication::restoreOverrideCursor();
+  QPointer<TRelatorio> eu(this);
+  rUTILdispararMETODO(TIPOprocedureMETHOD(this, [eu] {
+    if (eu) eu->rPreview();
+  }));
+  return true;
+}
+
+void TRelatorio::rPrint() {
+  if (TRelatorioBASE* f = rAtual()) f->qrQuickREP.rImprimir(Printer());
+}
+
+void rRELATORIOinstalarGRID() {
+  rDefinirFABRICArelatorioGRID([](QWidget* Dono) -> IRelatorioGRID* { return new TRelatorio(Dono); });
+}
