@@ -169,15 +169,20 @@ bool lerDIREITOsUSUARIO(const QString& Usuario, const QString& Caminho, QStringL
 }
 
 // The companies numbered from 1 on, in order: how many there are (0 when the table
-// cannot be read).
-qint32 contarEMPRESAs() {
+// cannot be read), and the number of the current one, the row at the company server's
+// position (ServidorEMPRESAsys; the last row when it lies beyond).
+qint32 lerEMPRESAs(qint32& Atual) {
   try {
     TQs q;
     q.rVERcreateQUERY();
     q.rInicializacao(QStringLiteral("fEmpresa"));
     if (!q.rExecSQL(QStringLiteral("Select * From fEmpresa Where NUM_EMPRESA >=1 Order BY NUM_EMPRESA"), {}, false))
       return 0;
-    return q.rTableEMPTY() ? 0 : q.rRecordCount();
+    if (q.rTableEMPTY()) return 0;
+    const qint32 total = q.rRecordCount();
+    for (qint32 i = 1; i < ServidorEMPRESAsys && i < total; ++i) q.rNext();
+    Atual = q.rAsInteger(QStringLiteral("NUM_EMPRESA"));
+    return total;
   } catch (...) {
     return 0;
   }
@@ -205,7 +210,7 @@ public:
     limpar();
     separador_ = false;
     const bool modulo = moduloDADOSexiste();
-    empresas_ = modulo ? contarEMPRESAs() : 0;
+    empresas_ = modulo ? lerEMPRESAs(empresaATUAL_) : 0;
 
     const QList<NoMENU>& topos = arvore();
     for (qint32 i = 0; i < topos.size(); ++i) {
@@ -258,6 +263,7 @@ private:
       if (n.MarcaEMPRESA) {
         if (!moduloDADOSexiste()) continue;
         prepararSELECAOempresa();
+        if (empresas_ >= 1) EmpresaSYS = empresaATUAL_;
         if (empresas_ > 1) {
           VariosSERVIDOREsSYS = true;
           criar(item("Selecionar EMPRESA", "rSelectEMPRESA"), pai, nomePAI, nivel, criados);
@@ -351,6 +357,7 @@ private:
   QStringList caminho_;
   bool separador_ = false;
   qint32 empresas_ = 0;
+  qint32 empresaATUAL_ = 0;
 };
 
 } // namespace

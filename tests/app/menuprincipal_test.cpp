@@ -276,7 +276,8 @@ TEST_F(MenuTest, MasterUserAndNoLogin) {
 
 // More than one company offers "Selecionar EMPRESA" and a separator before the
 // maintenance entry and marks several servers; one company does not. Either way the
-// company selection is prepared.
+// company selection is prepared and the current company is the one at the company
+// server's position.
 TEST_F(MenuTest, CompanySelectionEntry) {
   conectar();
   int preparos = 0;
@@ -284,6 +285,7 @@ TEST_F(MenuTest, CompanySelectionEntry) {
   for (int n : {2, 1}) {
     sql(QStringLiteral("DELETE FROM FEMPRESA"));
     empresas(n);
+    ServidorEMPRESAsys = 2;
     VariosSERVIDOREsSYS = false;
     preparos = 0;
     rCriarMainMENU(&barra, true, false, rMainMenuClick);
@@ -295,6 +297,7 @@ TEST_F(MenuTest, CompanySelectionEntry) {
     EXPECT_EQ(VariosSERVIDOREsSYS, n == 2);
     EXPECT_EQ(preparos, 2);
     EXPECT_TRUE(SelectEMPRESApreparadoSYS);
+    EXPECT_EQ(EmpresaSYS, n);
   }
 }
 
