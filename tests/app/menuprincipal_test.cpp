@@ -4,6 +4,7 @@
 
 #include "app/configuracao.h"
 #include "app/ganchos.h"
+#include "app/tftservicos.h"
 #include "core/catalogo.h"
 #include "core/inifiles.h"
 #include "core/scrambler.h"
@@ -328,4 +329,30 @@ TEST_F(MenuTest, TablesToControlsRegistry) {
   EXPECT_EQ(rAscanTTC(QStringLiteral("FRMCLIENTE")), 1);
   EXPECT_EQ(rAscanTTC(QStringLiteral("frmOUTRO")), -1);
   RegTTCsys.clear();
+}
+
+// A field of the row the locate pairs find; empty for an unknown table, field or row,
+// and for a name that is not a plain column name. Nothing is shown.
+TEST_F(MenuTest, FieldOfALocatedRow) {
+  conectar();
+  empresas(2);
+  struct Caso {
+    const char* tabela;
+    const char* campo;
+    ArrayString pares;
+    const char* esperado;
+  } casos[] = {
+      {"fEmpresa", "RAZ_SOCIAL", {"NUM_EMPRESA", "1"}, "EMPRESA 1"},
+      {"FEMPRESA", "Raz_Social", {"NUM_EMPRESA", "2", "RAZ_SOCIAL", "EMPRESA 2"}, "EMPRESA 2"},
+      {"fEmpresa", "RAZ_SOCIAL", {"NUM_EMPRESA", "3"}, ""},
+      {"fNada", "RAZ_SOCIAL", {"NUM_EMPRESA", "1"}, ""},
+      {"fEmpresa", "NADA", {"NUM_EMPRESA", "1"}, ""},
+      {"fEmpresa", "RAZ_SOCIAL", {"NUM_EMPRESA = 1 or 1", "1"}, ""},
+      {"fEmpresa", "RAZ_SOCIAL", {}, ""},
+  };
+  for (const Caso& c : casos)
+    EXPECT_EQ(rAsStringLOCATE(QString::fromLatin1(c.tabela), QString::fromLatin1(c.campo), c.pares),
+              QString::fromLatin1(c.esperado))
+        << c.tabela << " " << c.campo;
+  EXPECT_TRUE(boxes.requests().isEmpty());
 }
