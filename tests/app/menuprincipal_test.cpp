@@ -11,6 +11,7 @@
 #include "core/state.h"
 #include "data/conexoes.h"
 #include "tests/support/ambiente.h"
+#include "tests/support/conexao_fixture.h"
 #include "tests/support/firebird_fixture.h"
 #include "tests/support/fixture.h"
 
@@ -76,11 +77,7 @@ protected:
                   tabelaCATALOGADA(QStringLiteral("FEMPRESA"), QStringLiteral("Número;NUM_EMPRESA;N;4;0;"
                                                                               "Razão;RAZ_SOCIAL;C;70;0;"
                                                                               "Fantasia;FANTASIA;C;40;0;"))};
-    servidoresDEteste(arquivo, kTestUser, kTestPassword);
-    IniciouSYS = SistemaRODANDO;
-    QString erro;
-    ASSERT_TRUE(rConectarSERVIDOR(0, &erro)) << erro.toStdString();
-    ASSERT_TRUE(rConectarSERVIDOR(1, &erro)) << erro.toStdString();
+    ASSERT_NO_FATAL_FAILURE(conectarSERVIDOREsDEteste(arquivo));
     rGanchosSISTEMA().ModuloDADOSexiste = [] { return true; };
   }
   void sql(const QString& texto) {
