@@ -52,6 +52,7 @@ void blocoA(bool ComSPLASH) {
   GanchosSISTEMA& g = rGanchosSISTEMA();
   IniciouSYS = SistemaRODANDO;
   FechandoSYS = false;
+  rUTILfecharAOsinal(true);  // SIGTERM and SIGINT close the system as its own stop does
   DirSYS = platform::programFolder();
   if (ComSPLASH) rRodarGANCHO(g.MostrarSPLASH, QStringLiteral("splash"));
 

@@ -2,6 +2,30 @@
 
 set(KOVAMAR_WARNINGS -Wall -Wextra)
 
+# Precompiled headers: the Qt and standard headers nearly every file of a target
+# includes, parsed once per target instead of once per file.
+option(KOVAMAR_PCH "Use precompiled headers" ON)
+set(KOVAMAR_PCH_COMMON <QString> <QStringList> <QList> <QObject> <QFile> <QFileInfo> <QDir>
+    <array> <functional> <vector>)
+set(KOVAMAR_PCH_WIDGETS <QWidget> <QApplication> <QPointer>)
+set(KOVAMAR_PCH_SQL <QSqlDatabase> <QSqlQuery> <QSqlError> <QSqlRecord> <QVariant>)
+set(KOVAMAR_PCH_platform ${KOVAMAR_PCH_COMMON} <QCoreApplication> <QHash>)
+set(KOVAMAR_PCH_core ${KOVAMAR_PCH_COMMON} ${KOVAMAR_PCH_WIDGETS})
+set(KOVAMAR_PCH_data ${KOVAMAR_PCH_COMMON} ${KOVAMAR_PCH_SQL})
+set(KOVAMAR_PCH_app ${KOVAMAR_PCH_COMMON} ${KOVAMAR_PCH_WIDGETS} ${KOVAMAR_PCH_SQL})
+set(KOVAMAR_PCH_reports ${KOVAMAR_PCH_COMMON} ${KOVAMAR_PCH_WIDGETS} ${KOVAMAR_PCH_SQL} <QPainter>)
+set(KOVAMAR_PCH_repair ${KOVAMAR_PCH_COMMON} ${KOVAMAR_PCH_WIDGETS} ${KOVAMAR_PCH_SQL})
+set(KOVAMAR_PCH_entry ${KOVAMAR_PCH_COMMON} ${KOVAMAR_PCH_WIDGETS} <QLineEdit> <QLabel> <QFrame>)
+set(KOVAMAR_PCH_TESTS <gtest/gtest.h> ${KOVAMAR_PCH_COMMON} ${KOVAMAR_PCH_WIDGETS} ${KOVAMAR_PCH_SQL}
+    <QTemporaryDir>)
+
+# kovamar_pch(<target> <headers...>)
+function(kovamar_pch target)
+  if(KOVAMAR_PCH)
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+  endif()
+endfunction()
+
 # kovamar_library(<name> DEPENDS <libs...>)
 # A static library made of every source in the folder of the calling CMakeLists.
 function(kovamar_library name)
@@ -12,6 +36,11 @@ function(kovamar_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_compile_options(${name} PRIVATE ${KOVAMAR_WARNINGS})
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+  if(DEFINED KOVAMAR_PCH_${name})
+    kovamar_pch(${name} ${KOVAMAR_PCH_${name}})
+  else()
+    kovamar_pch(${name} ${KOVAMAR_PCH_COMMON})
+  endif()
 endfunction()
 
 # kovamar_program(<name> SOURCES <files...> DEPENDS <libs...>)
@@ -35,9 +64,10 @@ function(kovamar_tests folder)
   target_compile_options(${target} PRIVATE ${KOVAMAR_WARNINGS})
   target_link_libraries(${target} PRIVATE kovamar_test_support ${ARG_DEPENDS}
                         GTest::gtest GTest::gmock)
+  kovamar_pch(${target} ${KOVAMAR_PCH_TESTS})
   gtest_discover_tests(${target}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
                LABELS ${folder})
 endfunction()
 

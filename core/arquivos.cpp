@@ -1,6 +1,6 @@
 #include "core/arquivos.h"
 
-#include "core/maquina.h"
+#include "core/esperar.h"
 #include "core/nomes.h"
 #include "core/state.h"
 #include "platform/paths.h"

@@ -1,6 +1,7 @@
 #pragma once
 // Building and reshaping text arrays, lists, sizing, and routines that set several
 // variables at once. No position, however wrong, reads or writes outside an array.
+#include "core/controlregs.h"
 #include "core/types.h"
 
 #include <QStringList>

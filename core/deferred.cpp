@@ -3,6 +3,8 @@
 #include "core/state.h"
 #include "core/tdatetime.h"
 
+#include <QWidget>
+
 TfrmUTIL* frmUTIL = nullptr;
 
 TfrmUTIL::TfrmUTIL()

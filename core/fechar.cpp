@@ -10,6 +10,7 @@
 #include "platform/programend.h"
 
 #include <QApplication>
+#include <QWidget>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QSystemTrayIcon>
@@ -45,6 +46,16 @@ void rUTILfecharSISTEMA() {
     platform::programEnd().quit(0);
   } catch (...) {
   }
+}
+
+void rUTILfecharAOsinal(bool Ligar) {
+  if (!Ligar) {
+    platform::stopWatchingTerminationSignals();
+    return;
+  }
+  platform::watchTerminationSignals([](int) {
+    if (!FechandoSYS) rUTILfecharSISTEMA();
+  });
 }
 
 void rUTILterminarJA() {

@@ -10,6 +10,10 @@
 // (rUTILterminarJA) after 7, removes the tray icon and asks the event loop to finish.
 // Returns at once; failures never stop the shutdown.
 void rUTILfecharSISTEMA();
+// SIGTERM and SIGINT close the program as rUTILfecharSISTEMA does, on the event loop;
+// a second signal of the same kind ends it at once. The start-up procedure (and the
+// start of the system-wide state) switches this on (Ligar), the end of the state off.
+void rUTILfecharAOsinal(bool Ligar);
 // Asks the event loop to finish and ends the process at once with exit code 0.
 void rUTILterminarJA();
 // Restarts the program: when at least 7 seconds lie between the time of day in

@@ -19,13 +19,6 @@ namespace {
 
 const QString NomeINIsistema = QStringLiteral("Rodavo2.INI");
 
-QString maiusculoASCII(const QString& s) {
-  QString r = s;
-  for (QChar& c : r)
-    if (c >= 'a' && c <= 'z') c = QChar(c.unicode() - 32);
-  return r;
-}
-
 bool ehINIsistema(const QString& arquivo) {
   return QFileInfo(arquivo).fileName().compare(NomeINIsistema, Qt::CaseInsensitive) == 0;
 }
@@ -113,7 +106,7 @@ void rUTILlerINI(const QString& Arquivo, const QString& Secao, const QString& Ch
                  QString& Valor) {
   const platform::IniFile ini(Arquivo);
   Valor = ini.value(Secao, Chave);
-  if (rUTILisEMPTY(Valor)) Valor = ini.value(Secao, maiusculoASCII(Chave));
+  if (rUTILisEMPTY(Valor)) Valor = ini.value(Secao, rUTILmaiusculoASCII(Chave));
 }
 
 void rUTILlerINIsistema(const QString& Secao, const QString& Chave, QString& Valor) {

@@ -3,6 +3,55 @@
 // and the items of a document key released.
 #include "core/types.h"
 
+#include <QColor>
+#include <QImage>
+#include <QStringList>
+
+// One item of a document as shown or printed.
+struct ioITENS {
+  QStringList ItemMEMO;
+  QImage BitMAP;
+  qint32 BMPWidth = 0;
+  qint32 BMPHeight = 0;
+  qint32 LeftITEM = 0;
+  qint32 TopITEM = 0;
+  QStringList MemoDESCONTO;
+  QColor CORdeFUNDO;
+  QColor FontCOLOR;
+  QString nITEM;
+  QString FontNAME;
+  QString STATUS;
+  QString S_T;
+  QString A_T;
+  double QUANTIDADE = 0;
+  double PRECO = 0;
+  double TOTAL_DO_ITEM = 0;
+  double DESCONTO = 0;
+  bool negrito = false;
+  bool centralizado = false;
+  bool IsRIGHT = false;
+  bool SomaTOP = false;
+  qint32 FontSIZE = 0;
+  qint32 DECIMAIsPRECO = 0;
+  qint32 DECIMAIsQUANTIDADE = 0;
+  qint32 DECIMAIsTOTAL = 0;
+  QString CODIGO;
+  QString GRUPO;
+  QString CODIGO_DE_BARRA;
+  QString REFERENCIA;
+  QString UNIDADE;
+  QString DESCRICAO;
+  QString TOTALsemDESCONTO;
+};
+
+struct regITENSdocs {
+  QString CHAVE;
+  QString CODIGO;
+  QString GRUPO;
+  AioITENS ITENS;
+};
+
+
 // Appends one item and gives its index: code upper-cased (rUTILmaiusculo) and trimmed
 // with runs of spaces reduced to one; price and quantity read from their texts and cut
 // (not rounded) to their decimals; TOTALsemDESCONTO = quantity × price by

@@ -2,20 +2,14 @@
 
 #include "core/inifiles.h"
 #include "core/nomes.h"
-#include "core/pastas.h"
+#include "core/registro.h"
 #include "core/state.h"
 #include "core/textcase.h"
 #include "platform/machine.h"
 #include "platform/paths.h"
-#include "platform/wait.h"
 
 #include <QFile>
 #include <QFileInfo>
-
-qint32 rUTILesperar(qint32 ms) {
-  platform::pumpFor(ms);
-  return 0;
-}
 
 QString rUTILnomeCOMPUTADOR() {
   QString nome = platform::computerName().trimmed();
@@ -60,17 +54,4 @@ bool rUTILliberarTEXTOansi(char*& Texto) {
   delete[] Texto;
   Texto = nullptr;
   return true;
-}
-
-QString rUTILdriveDE(const QString&) { return QString(); }
-
-QString rUTILserialDISCO(const QString& texto) {
-  const QString t = platform::normalisedPath(texto.trimmed());
-  if (t.startsWith(u'/')) return platform::volumeSerial(t);
-  // A drive is named by its first character; only the system's drive C stands for
-  // something here.
-  const bool driveC = !t.isEmpty() && (t.at(0) == u'C' || t.at(0) == u'c') &&
-                      (t.size() == 1 || t.at(1) == u':');
-  if (!driveC) return QString();
-  return platform::volumeSerial(DirSYS.isEmpty() ? platform::programFolder() : DirSYS);
 }

@@ -2,11 +2,10 @@
 // What the toolbox asks of the machine: waiting with the program responsive, the
 // computer and user names, drives and volume serials, and the release of text
 // buffers handed to the system.
-#include <QString>
+#include "core/discos.h"
+#include "core/esperar.h"
 
-// Runs the event loop until that many milliseconds have passed (one pass over the
-// pending events for 0 or a negative value). Always 0.
-qint32 rUTILesperar(qint32 ms);
+#include <QString>
 
 // The computer name in upper case (rUTILmaiusculo): the host name; when the machine
 // reports none, "ComputerName" of the registry key
@@ -24,11 +23,3 @@ QString rUTILnomeUSUARIOwindows();
 // nothing went wrong.
 bool rUTILliberarTEXTO(char16_t*& Texto);
 bool rUTILliberarTEXTOansi(char*& Texto);
-
-// The drive root of a text ("C:\"). Linux has no drive letters: always empty.
-QString rUTILdriveDE(const QString& texto);
-// The serial of a volume as 8 upper-case hexadecimal digits: for an absolute path,
-// the volume holding it; for the system's drive C ("C", or a text beginning "C:"),
-// the volume of the program folder. Empty for any other drive letter or when the
-// volume cannot be read.
-QString rUTILserialDISCO(const QString& texto);

@@ -1,6 +1,6 @@
 #include "core/nomes.h"
 
-#include "core/maquina.h"
+#include "core/discos.h"
 #include "core/sqltext.h"
 #include "core/state.h"
 #include "core/textcase.h"

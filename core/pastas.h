@@ -6,6 +6,8 @@
 // here: their routines answer what they answer when those are missing. The registry
 // is an INI file of the local folder ("REGISTRO.INI"): one section per key, one
 // entry per value, names compared without regard to case.
+#include "core/registro.h"
+
 #include <QString>
 
 // The Windows folder: always empty here.
@@ -20,14 +22,6 @@ void rUTILpastaMEUSDOCS(QString& Pasta);
 // other platform (this one).
 void rUTILversaoWINDOWS(QString& Familia);
 
-// The file holding the registry values: the local folder (the program folder before
-// start-up) + "REGISTRO.INI".
-QString rUTILarquivoREGISTRO();
-// Writes a text value of a key (created when missing); every failure is ignored.
-void rUTILgravarREGISTRO(const QString& Chave, const QString& Nome, const QString& Valor);
-// Reads a text value; empty when missing or on any failure.
-void rUTILlerREGISTRO(const QString& Chave, const QString& Nome, QString& Valor);
-
 // The folder part of the path (up to its last "/"), ending in "/" when not empty.
 void rUTILpastaCOMbarra(const QString& Caminho, QString& Pasta);
 // The whole text file (rUTILlerTXT).
@@ -37,6 +31,12 @@ void rUTILlerTXT2(const QString& Arquivo, QString& Texto);
 // temporary folder and its chain of "Temp/" sub-folders, each normal "T*.*" file is
 // remembered (TempVISTOsSYS) at the first pass that sees it and deleted at the next,
 // except source and form files (extensions holding "PAS" or "DFM"), which only leave
-// the list. Nothing happens when the temporary folder is empty, the root, the home
-// folder or the program folder: a misconfigured folder never loses the user's files.
+// the list. Only the program's own temporary folder (the work or program folder's
+// "Temp/") or one the program created and marked is cleaned; an empty or relative
+// path, the root, the home folder, the program folder, any other folder and one
+// that is, holds or (not being the program's own) lies inside a data folder are
+// refused, the user being told once: a misconfigured folder never loses files.
 void rUTILlimparTEMPORARIOs();
+// Marks a temporary folder the program has just created (in the registry), so that
+// the clean-up may empty it.
+void rUTILmarcarTEMPORARIA(const QString& Pasta);

@@ -1,6 +1,7 @@
 #include "core/state.h"
 
 #include "core/deferred.h"
+#include "core/fechar.h"
 #include "core/inifiles.h"
 #include "core/maquina.h"
 #include "core/pastas.h"
@@ -9,112 +10,120 @@
 #include "platform/paths.h"
 
 #include <QDir>
+#include <QFileInfo>
 
-QString DirSYS;
-QString DirTRABsys;
-QString DirBACKUPsys;
-QString DirICONEsSYS;
-QString DirBITMAPsSYS;
-QString DirSTARTsys;
-QString DirTEMPsys;
-QString DirTEMPtempSYS;
-QString DirSTRUCTsys;
-QString DirLOCALsys;
-QString DirTEXTOsys;
-QString DirREGsINIsys;
-QString DirBANCOsSYS;
-QString DirEXCELsys;
-QString DirEMAILsSYS;
-QString DirDADOSsys;
-QString DirZIPsSYS;
+EstadoPASTAS PastasESTADO;
+EstadoSERVIDORES ServidoresESTADO;
+EstadoUSUARIO UsuarioESTADO;
+EstadoEDICAO EdicaoESTADO;
+EstadoSISTEMA SistemaESTADO;
 
-QList<REGservidores> ServidoresSYS;
-QList<TabelasLIST> TabelasSYS;
-QList<TabelasPORmenu> TabelasPORmenuSYS;
-QList<TIPOprocedureMETHODintAS2> NewSERVERsys;
-TTIPOsTABLEs TipoTABLEsSYS = IsADO;
-TTIPOsDADOs TipoDADOsSYS = IsDB2;
-TTIPOsTABLEs TipoTABLEsLOCALsys = IsADO;
-TTIPOsDADOs TipoDADOsLOCALsys = IsDB2;
-qint32 ServidorEMPRESAsys = 0;
-qint32 EmpresaSYS = 0;
-ArrayString TabelasFIXASsys;
-ArrayString TabelasMOVEISsys;
-ArrayString TabelasDIARIOsys;
-qint32 ServidorDIARIOsys = 0;
-qint32 ServidorDIARIO2sys = 0;
-bool VariosSERVIDOREsSYS = false;
-bool AcessoDIRETOsys = false;
-qint32 ContadorSQLsys = 0;
-bool IsBLOCOsys = false;
-RegBLOCOsSYS BlocosSYS;
-qint32 IniciouSYS = 0;
+QString& DirSYS = PastasESTADO.DirSYS;
+QString& DirTRABsys = PastasESTADO.DirTRABsys;
+QString& DirBACKUPsys = PastasESTADO.DirBACKUPsys;
+QString& DirICONEsSYS = PastasESTADO.DirICONEsSYS;
+QString& DirBITMAPsSYS = PastasESTADO.DirBITMAPsSYS;
+QString& DirSTARTsys = PastasESTADO.DirSTARTsys;
+QString& DirTEMPsys = PastasESTADO.DirTEMPsys;
+QString& DirTEMPtempSYS = PastasESTADO.DirTEMPtempSYS;
+QString& DirSTRUCTsys = PastasESTADO.DirSTRUCTsys;
+QString& DirLOCALsys = PastasESTADO.DirLOCALsys;
+QString& DirTEXTOsys = PastasESTADO.DirTEXTOsys;
+QString& DirREGsINIsys = PastasESTADO.DirREGsINIsys;
+QString& DirBANCOsSYS = PastasESTADO.DirBANCOsSYS;
+QString& DirEXCELsys = PastasESTADO.DirEXCELsys;
+QString& DirEMAILsSYS = PastasESTADO.DirEMAILsSYS;
+QString& DirDADOSsys = PastasESTADO.DirDADOSsys;
+QString& DirZIPsSYS = PastasESTADO.DirZIPsSYS;
 
-ARegRIC RICsys;
-qint32 RICatualSYS = 0;
-QList<regEPCA> EPCAsys;
-qint32 EPCAatualSYS = 0;
-QList<MENU_SYS> MenuOPCOEs;
-QList<MENU_UTIL> MenuDIREITOs;
-qint32 MenuATUALsys = 0;
-bool ComSENHAsys = false;
-QString UsuarioSYS;
-QString SenhaSYS;
-ArrayString SenhasNOMEsSYS;
-bool ExitOKsys = false;
-bool SalvandoSYS = false;
-bool SobrescreverSYS = false;
-ArrayString CamposCHAVEsys;
-ArrayString ConteudosCHAVEsys;
-ArrayString CamposSALVOsSYS;
-ArrayString ConteudosSALVOsSYS;
-ArrayString CamposSYS;
-ArrayString ConteudosSYS;
-AAInfoReplace INFOReplaceSYS;
-ARegRA RegistroATUALsys;
-QList<regEXITepca> ExitEPCAsys;
-QList<RegOpcaoBotaoChamar> BotaoCHAMARsys;
-ARegTOTAL_DOS_ITENS TotalITENsSYS;
-ArrayString LinhaGRADEbufSYS;
-qint32 LinhaGRADEsys = 0;
-ArrayString LinhaCOPIADAsys;
-qint32 LinhaNEXTsys = 0;
-QPointer<QWidget> FormATUALsys;
-QPointer<QWidget> FormMAINsys;
-quint16 TeclaENTERsys = 0;
+QList<REGservidores>& ServidoresSYS = ServidoresESTADO.ServidoresSYS;
+QList<TabelasLIST>& TabelasSYS = ServidoresESTADO.TabelasSYS;
+QList<TabelasPORmenu>& TabelasPORmenuSYS = ServidoresESTADO.TabelasPORmenuSYS;
+QList<TIPOprocedureMETHODintAS2>& NewSERVERsys = ServidoresESTADO.NewSERVERsys;
+TTIPOsTABLEs& TipoTABLEsSYS = ServidoresESTADO.TipoTABLEsSYS;
+TTIPOsDADOs& TipoDADOsSYS = ServidoresESTADO.TipoDADOsSYS;
+TTIPOsTABLEs& TipoTABLEsLOCALsys = ServidoresESTADO.TipoTABLEsLOCALsys;
+TTIPOsDADOs& TipoDADOsLOCALsys = ServidoresESTADO.TipoDADOsLOCALsys;
+qint32& ServidorEMPRESAsys = ServidoresESTADO.ServidorEMPRESAsys;
+qint32& EmpresaSYS = ServidoresESTADO.EmpresaSYS;
+ArrayString& TabelasFIXASsys = ServidoresESTADO.TabelasFIXASsys;
+ArrayString& TabelasMOVEISsys = ServidoresESTADO.TabelasMOVEISsys;
+ArrayString& TabelasDIARIOsys = ServidoresESTADO.TabelasDIARIOsys;
+qint32& ServidorDIARIOsys = ServidoresESTADO.ServidorDIARIOsys;
+qint32& ServidorDIARIO2sys = ServidoresESTADO.ServidorDIARIO2sys;
+bool& VariosSERVIDOREsSYS = ServidoresESTADO.VariosSERVIDOREsSYS;
+bool& AcessoDIRETOsys = ServidoresESTADO.AcessoDIRETOsys;
+qint32& ContadorSQLsys = ServidoresESTADO.ContadorSQLsys;
+bool& IsBLOCOsys = ServidoresESTADO.IsBLOCOsys;
+RegBLOCOsSYS& BlocosSYS = ServidoresESTADO.BlocosSYS;
 
-ARegDM DisparoMETODOs;
-TDateTime DataSYS = 0;
-TDateTime HojeSYS = 0;
-QString TerminalSYS;
-QString RamoSYS;
-QString MenusHABILITADOsSYS;
-QString ImpressoraPADRAOsys;
-RegInfoPRN InfoPRNsys;
-AArrayString MascarasSYS;
-AArrayString ValoresSYS;
-ArrayString VazioSYS;
-ArrayString VazioSYS2;
-ArrayString CamposCOPIAsys;
-QList<REGpopPUSHinteger> PilhaINTEIROsys;
-QList<REGpopPUSHreal> PilhaREALsys;
-QList<REGpopPUSHstring> PilhaTEXTOsys;
-QList<regPOPpushBOOLEAN> PilhaFLAGsys;
-qint32 PopINTEIROsys = 0;
-bool PopFLAGsys = false;
-QString UltimoNOMEaleatorio;
-QString UltimoGUIDsys;
-QList<TTABELAsFILEsTXT> ArquivosTXTsys;
-qint32 ModoTXTsys = 0;
-bool ReiniciarSYS = false;
-bool FechandoSYS = false;
-ArrayString TempVISTOsSYS;
-QStringList ListaAUXsys;
-QPointer<QWidget> CanvasSYS;
-NotifyIconDATA IconeBANDEJAsys;
-std::array<qint32, 5> MoverSALVOsys{};
-std::array<QString, 4> DataEXTENSOsys;
-FormatoSISTEMA FormatoSYS;
+bool& ComSENHAsys = UsuarioESTADO.ComSENHAsys;
+QString& UsuarioSYS = UsuarioESTADO.UsuarioSYS;
+QString& SenhaSYS = UsuarioESTADO.SenhaSYS;
+ArrayString& SenhasNOMEsSYS = UsuarioESTADO.SenhasNOMEsSYS;
+QString& TerminalSYS = UsuarioESTADO.TerminalSYS;
+QString& RamoSYS = UsuarioESTADO.RamoSYS;
+QList<MENU_SYS>& MenuOPCOEs = UsuarioESTADO.MenuOPCOEs;
+QList<MENU_UTIL>& MenuDIREITOs = UsuarioESTADO.MenuDIREITOs;
+qint32& MenuATUALsys = UsuarioESTADO.MenuATUALsys;
+QString& MenusHABILITADOsSYS = UsuarioESTADO.MenusHABILITADOsSYS;
+
+ARegRIC& RICsys = EdicaoESTADO.RICsys;
+qint32& RICatualSYS = EdicaoESTADO.RICatualSYS;
+QList<regEPCA>& EPCAsys = EdicaoESTADO.EPCAsys;
+qint32& EPCAatualSYS = EdicaoESTADO.EPCAatualSYS;
+bool& ExitOKsys = EdicaoESTADO.ExitOKsys;
+bool& SalvandoSYS = EdicaoESTADO.SalvandoSYS;
+bool& SobrescreverSYS = EdicaoESTADO.SobrescreverSYS;
+ArrayString& CamposCHAVEsys = EdicaoESTADO.CamposCHAVEsys;
+ArrayString& ConteudosCHAVEsys = EdicaoESTADO.ConteudosCHAVEsys;
+ArrayString& CamposSALVOsSYS = EdicaoESTADO.CamposSALVOsSYS;
+ArrayString& ConteudosSALVOsSYS = EdicaoESTADO.ConteudosSALVOsSYS;
+ArrayString& CamposSYS = EdicaoESTADO.CamposSYS;
+ArrayString& ConteudosSYS = EdicaoESTADO.ConteudosSYS;
+ArrayString& CamposCOPIAsys = EdicaoESTADO.CamposCOPIAsys;
+AAInfoReplace& INFOReplaceSYS = EdicaoESTADO.INFOReplaceSYS;
+ARegRA& RegistroATUALsys = EdicaoESTADO.RegistroATUALsys;
+QList<regEXITepca>& ExitEPCAsys = EdicaoESTADO.ExitEPCAsys;
+QList<RegOpcaoBotaoChamar>& BotaoCHAMARsys = EdicaoESTADO.BotaoCHAMARsys;
+ARegTOTAL_DOS_ITENS& TotalITENsSYS = EdicaoESTADO.TotalITENsSYS;
+ArrayString& LinhaGRADEbufSYS = EdicaoESTADO.LinhaGRADEbufSYS;
+qint32& LinhaGRADEsys = EdicaoESTADO.LinhaGRADEsys;
+ArrayString& LinhaCOPIADAsys = EdicaoESTADO.LinhaCOPIADAsys;
+qint32& LinhaNEXTsys = EdicaoESTADO.LinhaNEXTsys;
+QPointer<QWidget>& FormATUALsys = EdicaoESTADO.FormATUALsys;
+QPointer<QWidget>& FormMAINsys = EdicaoESTADO.FormMAINsys;
+quint16& TeclaENTERsys = EdicaoESTADO.TeclaENTERsys;
+std::array<qint32, 5>& MoverSALVOsys = EdicaoESTADO.MoverSALVOsys;
+
+qint32& IniciouSYS = SistemaESTADO.IniciouSYS;
+ARegDM& DisparoMETODOs = SistemaESTADO.DisparoMETODOs;
+TDateTime& DataSYS = SistemaESTADO.DataSYS;
+TDateTime& HojeSYS = SistemaESTADO.HojeSYS;
+QString& ImpressoraPADRAOsys = SistemaESTADO.ImpressoraPADRAOsys;
+RegInfoPRN& InfoPRNsys = SistemaESTADO.InfoPRNsys;
+AArrayString& MascarasSYS = SistemaESTADO.MascarasSYS;
+AArrayString& ValoresSYS = SistemaESTADO.ValoresSYS;
+ArrayString& VazioSYS = SistemaESTADO.VazioSYS;
+ArrayString& VazioSYS2 = SistemaESTADO.VazioSYS2;
+QList<REGpopPUSHinteger>& PilhaINTEIROsys = SistemaESTADO.PilhaINTEIROsys;
+QList<REGpopPUSHreal>& PilhaREALsys = SistemaESTADO.PilhaREALsys;
+QList<REGpopPUSHstring>& PilhaTEXTOsys = SistemaESTADO.PilhaTEXTOsys;
+QList<regPOPpushBOOLEAN>& PilhaFLAGsys = SistemaESTADO.PilhaFLAGsys;
+qint32& PopINTEIROsys = SistemaESTADO.PopINTEIROsys;
+bool& PopFLAGsys = SistemaESTADO.PopFLAGsys;
+QString& UltimoNOMEaleatorio = SistemaESTADO.UltimoNOMEaleatorio;
+QString& UltimoGUIDsys = SistemaESTADO.UltimoGUIDsys;
+QList<TTABELAsFILEsTXT>& ArquivosTXTsys = SistemaESTADO.ArquivosTXTsys;
+qint32& ModoTXTsys = SistemaESTADO.ModoTXTsys;
+bool& ReiniciarSYS = SistemaESTADO.ReiniciarSYS;
+bool& FechandoSYS = SistemaESTADO.FechandoSYS;
+ArrayString& TempVISTOsSYS = SistemaESTADO.TempVISTOsSYS;
+QStringList& ListaAUXsys = SistemaESTADO.ListaAUXsys;
+QPointer<QWidget>& CanvasSYS = SistemaESTADO.CanvasSYS;
+NotifyIconDATA& IconeBANDEJAsys = SistemaESTADO.IconeBANDEJAsys;
+std::array<QString, 4>& DataEXTENSOsys = SistemaESTADO.DataEXTENSOsys;
+FormatoSISTEMA& FormatoSYS = SistemaESTADO.FormatoSYS;
 
 qint32 rUTILnovoRIC() {
   RICsys.append(RegInfoControls{});
@@ -183,10 +192,14 @@ void rUTILdefinirPASTAS(const PastasSISTEMA& pastas) {
   DirLOCALsys = pastaOU(pastas.DirLOCAL, DirSYS);
   DirDADOSsys = pastaOU(pastas.DirDADOS, DirSYS);
 
+  // A temporary folder the program makes elsewhere is marked: its clean-up may empty it.
+  const bool temporariaNOVA = !QFileInfo(DirTEMPsys).exists();
   for (const QString& p : {DirBACKUPsys, DirICONEsSYS, DirBITMAPsSYS, DirSTARTsys, DirSTRUCTsys,
                            DirTEXTOsys, DirREGsINIsys, DirBANCOsSYS, DirEXCELsys, DirEMAILsSYS,
                            DirZIPsSYS, DirTEMPsys, DirTEMPtempSYS, DirLOCALsys, DirDADOSsys})
     criarPASTA(p);
+  const bool propria = DirTEMPsys == DirSYS + "Temp/" || DirTEMPsys == DirTRABsys + "Temp/";
+  if (temporariaNOVA && !propria && QDir(DirTEMPsys).exists()) rUTILmarcarTEMPORARIA(DirTEMPsys);
 }
 
 void rUTILprepararESTADO(const PastasSISTEMA& pastas) {
@@ -198,6 +211,7 @@ void rUTILprepararESTADO(const PastasSISTEMA& pastas) {
   TfrmUTIL::criar();
   estadoSUPORTE();
   TfrmSuporte::criar();
+  rUTILfecharAOsinal(true);
 
   // Folders not given by the caller come from Rodavo2.INI.
   PastasSISTEMA lidas = pastas;
@@ -241,89 +255,12 @@ void rUTILprepararESTADO(const PastasSISTEMA& pastas) {
 }
 
 void rUTILliberarESTADO() {
+  rUTILfecharAOsinal(false);
   TfrmSuporte::destruir();
   TfrmUTIL::destruir();
-  for (QString* s : {&DirSYS, &DirTRABsys, &DirBACKUPsys, &DirICONEsSYS, &DirBITMAPsSYS, &DirSTARTsys,
-                     &DirTEMPsys, &DirTEMPtempSYS, &DirSTRUCTsys, &DirLOCALsys, &DirTEXTOsys,
-                     &DirREGsINIsys, &DirBANCOsSYS, &DirEXCELsys, &DirEMAILsSYS, &DirDADOSsys,
-                     &DirZIPsSYS})
-    s->clear();
-  ServidoresSYS.clear();
-  TabelasSYS.clear();
-  TabelasPORmenuSYS.clear();
-  NewSERVERsys.clear();
-  TipoTABLEsSYS = IsADO;
-  TipoDADOsSYS = IsDB2;
-  TipoTABLEsLOCALsys = IsADO;
-  TipoDADOsLOCALsys = IsDB2;
-  ServidorEMPRESAsys = 0;
-  EmpresaSYS = 0;
-  TabelasFIXASsys.clear();
-  TabelasMOVEISsys.clear();
-  TabelasDIARIOsys.clear();
-  ServidorDIARIOsys = 0;
-  ServidorDIARIO2sys = 0;
-  VariosSERVIDOREsSYS = false;
-  AcessoDIRETOsys = false;
-  ContadorSQLsys = 0;
-  IsBLOCOsys = false;
-  BlocosSYS = RegBLOCOsSYS{};
-  IniciouSYS = 0;
-
-  RICsys.clear();
-  RICatualSYS = 0;
-  EPCAsys.clear();
-  EPCAatualSYS = 0;
-  MenuOPCOEs.clear();
-  MenuDIREITOs.clear();
-  MenuATUALsys = 0;
-  ComSENHAsys = false;
-  UsuarioSYS.clear();
-  SenhaSYS.clear();
-  SenhasNOMEsSYS.clear();
-  ExitOKsys = false;
-  SalvandoSYS = false;
-  SobrescreverSYS = false;
-  for (ArrayString* a : {&CamposCHAVEsys, &ConteudosCHAVEsys, &CamposSALVOsSYS, &ConteudosSALVOsSYS,
-                         &CamposSYS, &ConteudosSYS, &LinhaGRADEbufSYS, &LinhaCOPIADAsys,
-                         &VazioSYS, &VazioSYS2, &CamposCOPIAsys, &TempVISTOsSYS, &ListaAUXsys})
-    a->clear();
-  INFOReplaceSYS.clear();
-  RegistroATUALsys.clear();
-  ExitEPCAsys.clear();
-  BotaoCHAMARsys.clear();
-  TotalITENsSYS.clear();
-  LinhaGRADEsys = 0;
-  LinhaNEXTsys = 0;
-  FormATUALsys = nullptr;
-  FormMAINsys = nullptr;
-  TeclaENTERsys = 0;
-
-  DisparoMETODOs.clear();
-  DataSYS = 0;
-  HojeSYS = 0;
-  TerminalSYS.clear();
-  RamoSYS.clear();
-  MenusHABILITADOsSYS.clear();
-  ImpressoraPADRAOsys.clear();
-  InfoPRNsys = RegInfoPRN{};
-  MascarasSYS.clear();
-  ValoresSYS.clear();
-  PilhaINTEIROsys.clear();
-  PilhaREALsys.clear();
-  PilhaTEXTOsys.clear();
-  PilhaFLAGsys.clear();
-  PopINTEIROsys = 0;
-  PopFLAGsys = false;
-  UltimoNOMEaleatorio.clear();
-  UltimoGUIDsys.clear();
-  ArquivosTXTsys.clear();
-  ModoTXTsys = 0;
-  ReiniciarSYS = false;
-  FechandoSYS = false;
-  CanvasSYS = nullptr;
-  IconeBANDEJAsys = NotifyIconDATA{};
-  MoverSALVOsys = {};
-  DataEXTENSOsys = {};
-  FormatoSYS = FormatoSISTEMA{};
+  PastasESTADO = EstadoPASTAS{};
+  ServidoresESTADO = EstadoSERVIDORES{};
+  UsuarioESTADO = EstadoUSUARIO{};
+  EdicaoESTADO = EstadoEDICAO{};
+  SistemaESTADO = EstadoSISTEMA{};
 }

@@ -17,8 +17,10 @@ bool em(char16_t c, const char16_t* conjunto) {
   return false;
 }
 
+char16_t maiusculoASCII(char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - 32) : c; }
+
 char16_t maiusculoCHAR(char16_t c) {
-  if (c >= u'a' && c <= u'z') return char16_t(c - 32);
+  if (asciiLETRA(c)) return maiusculoASCII(c);
   for (int i = 0; i < kParesACENTO; ++i)
     if (c == kMinusculas[i]) return kMaiusculas[i];
   return c;
@@ -99,6 +101,12 @@ QString rUTILmaiusculo(const QString& texto) {
 QString rUTILminusculo(const QString& texto) {
   QString r = texto;
   for (QChar& c : r) c = QChar(minusculoCHAR(c.unicode()));
+  return r;
+}
+
+QString rUTILmaiusculoASCII(const QString& texto) {
+  QString r = texto;
+  for (QChar& c : r) c = QChar(maiusculoASCII(c.unicode()));
   return r;
 }
 
@@ -259,7 +267,7 @@ QString rUTILlimparTEXTO(const QString& texto, const QString& permitidos) {
   for (QChar& c : r) {
     const char16_t u = c.unicode();
     if (u >= u'a' && u <= u'z')
-      c = QChar(char16_t(u - 32));
+      c = QChar(maiusculoASCII(u));
     else if (u >= u'à' && u <= u'û' && em(u, kACENTOs))
       c = QChar(char16_t(u - 32));  // À..Û sit 32 codes below à..û
   }

@@ -15,6 +15,8 @@ inline constexpr char16_t ChaveEMBARALHARsys = 100;
 
 // ASCII upper case plus the nine accented pairs.
 QString rUTILmaiusculo(const QString& texto);
+// ASCII upper case only; every other character stays (names of keys and fields).
+QString rUTILmaiusculoASCII(const QString& texto);
 // ASCII lower case plus the nine accented pairs.
 QString rUTILminusculo(const QString& texto);
 // rUTILmaiusculo applied to every line, in place.

@@ -1,14 +1,10 @@
 #pragma once
 // The types that every part of the system exchanges: growable arrays, callbacks,
 // enumerations and records.
-#include <QColor>
-#include <QImage>
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <QWidget>
 
 #include <array>
 #include <functional>
@@ -80,11 +76,6 @@ using ATIPOprocedureMETHOD = QList<TIPOprocedureMETHOD>;
 using ATIPOprocedureMethodKEYdown = QList<TIPOprocedureMethodKEYdown>;
 using ATIPOprocedureMethodKEYpress = QList<TIPOprocedureMethodKEYpress>;
 
-// Visual pieces of an entry control; they belong to their forms, and a reference
-// empties itself when its control is destroyed.
-using ControlREF = QPointer<QWidget>;
-using ArrayListaRB = QList<ControlREF>;
-using ArrayListaCB = QList<ControlREF>;
 
 // ---------------------------------------------------------------------------
 // Enumerations. Their ordinals are stored in records and settings.
@@ -236,52 +227,6 @@ struct BasicTIPOs {
 using ABasicTipos = QList<BasicTIPOs>;
 using AABasicTipos = QList<ABasicTipos>;
 
-// The entry of one data-entry control in the entry-control registry.
-struct RegInfoControls {
-  bool Flag = false;
-  QString TabelaORIGEMatual;
-  QString TabelaDESTINO;
-  QString TabelaORIGEM;
-  QString Formulario;
-  AABasicTipos AAConteudo;
-  BasicTIPOs Conteudo;
-  ArrayInfoField AInfoField;
-  QString LabelField;
-  QString Mascara;
-  QString Campo;
-  QString Tipo;
-  qint32 Tamanho = 0;
-  qint32 Decimais = 0;
-  bool Not_Empty = false;
-  ControlREF CheckListBox;
-  ControlREF StringGRID;
-  ArrayListaCB ListaCB;
-  ArrayListaRB ListaRB;
-  ControlREF Mask_Edit;
-  ControlREF Botao;
-  ControlREF GroupBox;
-  ControlREF ComboBox;
-  ControlREF Label_ME;
-  ControlREF Bevel;
-  ControlREF Frame;
-  ControlREF Memo;
-  ControlREF CheckBOX;
-  ATIPOprocedureMETHOD ASaveJAok;
-  qint32 SALVAsoUM = 0;
-  TIPOprocedureMETHOD rSAVE;
-  TIPOprocedureMETHOD rExit;
-  TIPOprocedureMETHOD rClear;
-  TIPOprocedureMETHOD rSetRIC;
-  TIPOprocedureMETHOD rRepetir;
-  TIPOprocedureMETHOD rAtualizar;
-  TIPOprocedureMETHODstr rSetCONTEUDO;
-  TIPOprocedureMethodKEYteclado rKeyTECLADO;
-  TIPOprocedureMETHOD2array rSetFromTABLE;
-  TIPOSelfAtualizar rSelfAtualizar;
-  TProcedureMask_Edit ProcedureENTER = NotExec;
-  TProcedureMask_Edit ProcedureEXIT = NotExec;
-};
-using ARegRIC = QList<RegInfoControls>;
 
 // The state of one edit bar; its index is the bar's slot.
 struct regEPCA {
@@ -393,50 +338,12 @@ struct RegTOTAL_DOS_ITENS {
 };
 using ARegTOTAL_DOS_ITENS = QList<RegTOTAL_DOS_ITENS>;
 
-// One item of a document as shown or printed.
-struct ioITENS {
-  QStringList ItemMEMO;
-  QImage BitMAP;
-  qint32 BMPWidth = 0;
-  qint32 BMPHeight = 0;
-  qint32 LeftITEM = 0;
-  qint32 TopITEM = 0;
-  QStringList MemoDESCONTO;
-  QColor CORdeFUNDO;
-  QColor FontCOLOR;
-  QString nITEM;
-  QString FontNAME;
-  QString STATUS;
-  QString S_T;
-  QString A_T;
-  double QUANTIDADE = 0;
-  double PRECO = 0;
-  double TOTAL_DO_ITEM = 0;
-  double DESCONTO = 0;
-  bool negrito = false;
-  bool centralizado = false;
-  bool IsRIGHT = false;
-  bool SomaTOP = false;
-  qint32 FontSIZE = 0;
-  qint32 DECIMAIsPRECO = 0;
-  qint32 DECIMAIsQUANTIDADE = 0;
-  qint32 DECIMAIsTOTAL = 0;
-  QString CODIGO;
-  QString GRUPO;
-  QString CODIGO_DE_BARRA;
-  QString REFERENCIA;
-  QString UNIDADE;
-  QString DESCRICAO;
-  QString TOTALsemDESCONTO;
-};
-using AioITENS = QList<ioITENS>;
 
-struct regITENSdocs {
-  QString CHAVE;
-  QString CODIGO;
-  QString GRUPO;
-  AioITENS ITENS;
-};
+// The items of documents; the records, which hold images and colours, are declared
+// in core/itensdoc.h.
+struct ioITENS;
+using AioITENS = QList<ioITENS>;
+struct regITENSdocs;
 using ITENSdocs = QList<regITENSdocs>;
 
 // The tables of one menu group.
@@ -475,11 +382,6 @@ struct TTABELAsFILEsTXT {
   QString TEXTO;
 };
 
-// One filter row of a search grid.
-struct TMEsComboBOXs {
-  ControlREF CB;
-  ControlREF ME;
-};
 
 // The tray icon data the main window fills.
 struct NotifyIconDATA {

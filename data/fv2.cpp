@@ -4,6 +4,7 @@
 #include "core/camposdef.h"
 #include "core/catalogo.h"
 #include "core/convert.h"
+#include "core/itensdoc.h"
 #include "core/numeros.h"
 #include "core/sqltext.h"
 #include "core/state.h"
@@ -489,6 +490,11 @@ QString TfV2::rInsertSQLpadrao(const QString& NOMEdaTABELAsys, const QString& NO
 
 QString TfV2::rInsert(const QString& ioTABELA, const ArrayString& CAMPOs, const ArrayString& CONTEUDOs) {
   const QString tabela = rUTILtabelaDoSQL(ioTABELA);
+  if (ServicosSALDRIXsys && insereNESTEtipo()) {
+    bool feito = false;
+    const QString chave = rInsertSOBREplaceholder(tabela, CAMPOs, CONTEUDOs, feito);
+    if (feito) return chave;
+  }
   QString resultado, numero;
   bool ok = true;
   if (insereNESTEtipo()) {

@@ -66,6 +66,12 @@ public:
   // Only MySQL, Firebird, InterBase, SQL Server and Access databases (TipoDADOsSYS)
   // insert; with any other kind the result is empty.
   QString rInsert(const QString& ioTABELA, const ArrayString& CAMPOs, const ArrayString& CONTEUDOs);
+  // The repair utility's build of the insert (ServicosSALDRIXsys): with the
+  // edit-bar list not empty and the table holding the placeholder record, the insert
+  // writes over that record under a new universal key, which the current slot keeps
+  // together with the placeholder's record number. Feito: the placeholder was there.
+  QString rInsertSOBREplaceholder(const QString& Tabela, const ArrayString& CAMPOs,
+                                  const ArrayString& CONTEUDOs, bool& Feito);
   // INFOReplace: name, value, name, value ...
   QString rInsert(const QString& ioTABELA, const ArrayString& INFOReplace);
   // One record per item of the documents whose CHAVE is CHAVE: CampoCHAVE = ContemCHAVE,
@@ -274,3 +280,7 @@ private:
 extern TfV2* fV2;
 // Makes the SQL services when they do not exist yet; gives them.
 TfV2* rVERcreateFV2();
+
+// Set by the repair utility: the services behave as its builds do (inserts write over
+// the placeholder record; the index repair runs each statement once).
+extern bool ServicosSALDRIXsys;

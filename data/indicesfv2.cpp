@@ -116,7 +116,8 @@ void TfV2::rCorrigirINDEXall(qint32 NUMdoSERVIDOR, bool ExibirMENSAGEM, bool Mor
     for (const char* estado : {" INACTIVE", " ACTIVE"})
       for (const QString& nome : nomes) {
         if (!rNomeSQLvalido(nome)) continue;
-        for (int vez = 0; vez < 2; ++vez)
+        // The repair utility's build runs each statement once.
+        for (int vez = 0; vez < (ServicosSALDRIXsys ? 1 : 2); ++vez)
           executarNOservidor(NUMdoSERVIDOR, QStringLiteral("ALTER INDEX ") + nome + QLatin1String(estado));
       }
   }

@@ -19,13 +19,6 @@ const QString SeparadorARRAY = QStringLiteral("\\==\\");
 const QString TresESPACOsDUROs = QStringLiteral("\u00A0\u00A0\u00A0");
 constexpr double InicioMAXIMO = -987654321;
 
-QString asciiMAIUSCULO(const QString& s) {
-  QString r = s;
-  for (QChar& c : r)
-    if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - 32);
-  return r;
-}
-
 QString asciiMINUSCULO(const QString& s) {
   QString r = s;
   for (QChar& c : r)
@@ -69,7 +62,7 @@ const InfoField* campoDOcatalogo(qint32 tabela, const QString& campo) {
 bool TLeituraDADOS::rLocalizarPARES(const ArrayString&) { return false; }
 
 QString TLeituraDADOS::rNomeCAMPO(const QString& Campo) const {
-  return Regras.NomeMAIUSCULO ? asciiMAIUSCULO(Campo) : Campo;
+  return Regras.NomeMAIUSCULO ? rUTILmaiusculoASCII(Campo) : Campo;
 }
 
 TField* TLeituraDADOS::rCampoLEITURA(const QString& Campo) {
@@ -135,7 +128,7 @@ QString TLeituraDADOS::rAsLowerCASE(const QString& CAMPO) { return rLowerCASE(CA
 
 QString TLeituraDADOS::rAsLowerCASE(const QString& CAMPO, bool PrimeiroUPPER) {
   QString s = rLowerCASE(CAMPO);
-  if (PrimeiroUPPER && !s.isEmpty()) s.replace(0, 1, asciiMAIUSCULO(s.left(1)));
+  if (PrimeiroUPPER && !s.isEmpty()) s.replace(0, 1, rUTILmaiusculoASCII(s.left(1)));
   return s;
 }
 

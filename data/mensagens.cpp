@@ -5,6 +5,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 bool rFinalizandoSISTEMA() {
   if (DirSYS.isEmpty()) return false;
   const QDir pasta(DirSYS);
@@ -13,9 +15,61 @@ bool rFinalizandoSISTEMA() {
               .isEmpty();
 }
 
+namespace {
+
+// The failure box lays out every character it is given: a statement carrying a memo of
+// megabytes froze the program for minutes. Quoted values beyond LimiteVALOR, a
+// statement beyond LimiteCOMANDO and a reason beyond LimiteDETALHE are cut, each cut
+// saying how many characters it left out.
+constexpr qsizetype LimiteVALOR = 200;
+constexpr qsizetype LimiteCOMANDO = 3000;
+constexpr qsizetype LimiteDETALHE = 1000;
+
+QString omitidos(qsizetype n) { return QStringLiteral("(+%1 caracteres)").arg(n); }
+
+QString cortado(const QString& texto, qsizetype limite) {
+  if (texto.size() <= limite) return texto;
+  return texto.left(limite) + QStringLiteral(" ...") + omitidos(texto.size() - limite);
+}
+
+// The statement with every quoted value ('' being a quote inside it) longer than
+// LimiteVALOR cut to its start.
+QString valoresCORTADOs(const QString& sql) {
+  QString r;
+  qsizetype i = 0;
+  const qsizetype n = sql.size();
+  while (i < n) {
+    const qsizetype abre = sql.indexOf(u'\'', i);
+    if (abre < 0) {
+      r += QStringView(sql).mid(i);
+      break;
+    }
+    r += QStringView(sql).mid(i, abre + 1 - i);
+    qsizetype fim = abre + 1;
+    while (fim < n) {
+      if (sql.at(fim) == u'\'') {
+        if (fim + 1 < n && sql.at(fim + 1) == u'\'') {
+          fim += 2;
+          continue;
+        }
+        break;
+      }
+      ++fim;
+    }
+    const qsizetype tamanho = fim - (abre + 1);
+    r += QStringView(sql).mid(abre + 1, std::min(tamanho, LimiteVALOR));
+    if (tamanho > LimiteVALOR) r += QStringLiteral("...") + omitidos(tamanho - LimiteVALOR);
+    if (fim < n) r += u'\'';
+    i = fim + 1;
+  }
+  return r;
+}
+
+} // namespace
+
 QString rTextoFALHAcomando(const QString& SQL, const QString& Detalhe) {
-  QString texto = FalhaCOMANDOsys + SQL;
-  if (!Detalhe.isEmpty()) texto += QStringLiteral(" ... ") + Detalhe;
+  QString texto = FalhaCOMANDOsys + cortado(valoresCORTADOs(SQL), LimiteCOMANDO);
+  if (!Detalhe.isEmpty()) texto += QStringLiteral(" ... ") + cortado(Detalhe, LimiteDETALHE);
   return texto;
 }
 

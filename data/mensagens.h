@@ -9,6 +9,8 @@ inline const QString FalhaCOMANDOsys = QStringLiteral("NÃO  FOI  POSSIVEL  EXEC
 // Whether either shut-down marker file is in the program folder (letter case ignored).
 bool rFinalizandoSISTEMA();
 // FalhaCOMANDOsys + the statement, and " ... " + Detalhe when Detalhe is not empty.
+// Bounded: quoted values beyond 200 characters, a statement beyond 3000 and a reason
+// beyond 1000 are cut, each cut followed by "(+N caracteres)" left out.
 QString rTextoFALHAcomando(const QString& SQL, const QString& Detalhe = QString());
 // Shows rTextoFALHAcomando in the small OK box when Exibir is set and no shut-down
 // marker file exists.

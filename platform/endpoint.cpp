@@ -63,22 +63,19 @@ QString stemFor(const QString& kind, const QString& name, const QString& folder)
 } // namespace
 
 QString runtimeFolder() {
+  // Without XDG_RUNTIME_DIR the folder has a predictable name in the shared temporary
+  // folder: one made first by another user is refused and a private one under the
+  // user's cache folder is used instead.
   const QString xdg = qEnvironmentVariable("XDG_RUNTIME_DIR");
-  const QString base = (!xdg.isEmpty() && QFileInfo(xdg).isDir())
+  const QString preferred = (!xdg.isEmpty() && QFileInfo(xdg).isDir())
       ? QDir::cleanPath(xdg) + QStringLiteral("/kovamar")
       : QDir::cleanPath(QDir::tempPath()) + QStringLiteral("/kovamar-") + QString::number(geteuid());
-  const QByteArray native = QFile::encodeName(base);
-  if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) {
-    qWarning("Cannot create the folder of program endpoints");
-    return QString();
-  }
-  struct stat st {};
-  if (::lstat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != geteuid() ||
-      (st.st_mode & 077) != 0) {
-    qWarning("The folder of program endpoints is not private to this user");
-    return QString();
-  }
-  return base;
+  QString reason;
+  const QString folder = privateFolder(preferred, QStringLiteral("runtime"), &reason);
+  if (folder.isEmpty())
+    qWarning("%s: sem ela, a instância única e os pontos de contato do programa ficam desligados",
+             qUtf8Printable(reason));
+  return folder;
 }
 
 bool parseEndpointCommand(const QByteArray& text, EndpointCommand& out) {

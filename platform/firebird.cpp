@@ -1,4 +1,5 @@
 #include "platform/firebird.h"
+#include "platform/paths.h"
 
 #include "platform/ansi.h"
 
@@ -214,15 +215,20 @@ bool buildFirebirdRoot(const QString& root, QString* error) {
   return true;
 }
 
-QString defaultFirebirdLockFolder() {
-  return QStringLiteral("/tmp/kovamar-firebird-%1").arg(::geteuid());
+QString defaultFirebirdLockFolder(QString* reason) {
+  // A predictable name in the shared temporary folder: one made first by another
+  // user is refused and a private one under the user's cache folder is used instead.
+  return privateFolder(QDir::cleanPath(QDir::tempPath()) + QStringLiteral("/kovamar-firebird-%1").arg(::geteuid()),
+                       QStringLiteral("firebird"), reason);
 }
 
 bool prepareFirebird(const QString& folder, QString* error, const QString& lockFolder) {
   if (folder.isEmpty()) return fail(error, QStringLiteral("Pasta do Firebird não informada"));
   const QString root = QDir::cleanPath(QDir(folder).absoluteFilePath(QStringLiteral("firebird")));
-  const QString lock = lockFolder.isEmpty() ? defaultFirebirdLockFolder()
+  QString reason;
+  const QString lock = lockFolder.isEmpty() ? defaultFirebirdLockFolder(&reason)
                                             : QDir::cleanPath(QFileInfo(lockFolder).absoluteFilePath());
+  if (lock.isEmpty()) return fail(error, reason);
   Prepared& p = prepared();
   if (!p.root.isEmpty() && (canonical(root) != p.root || canonical(lock) != p.lock))
     return fail(error, QStringLiteral("O Firebird já foi preparado com a pasta %1").arg(p.root));

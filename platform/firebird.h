@@ -52,8 +52,10 @@ bool buildFirebirdRoot(const QString& root, QString* error = nullptr);
 
 // The lock folder used when prepareFirebird() is given none: one per user of the
 // machine, so that every program of the user opening one database file shares its
-// lock tables.
-QString defaultFirebirdLockFolder();
+// lock tables: "kovamar-firebird-<uid>" in the temporary folder when it is the user's
+// own with mode 0700, otherwise a private folder under the user's cache folder. Empty,
+// with the reason, when neither is safe.
+QString defaultFirebirdLockFolder(QString* reason = nullptr);
 
 // Builds the root "<folder>/firebird", makes the lock folder (mode 0700, refused when
 // another user owns it) and sets FIREBIRD and FIREBIRD_LOCK for this process and the

@@ -276,11 +276,19 @@ bool acquire(QLockFile& lock) {
   return true;
 }
 
-bool usableNames(const QString& section, const QString& key) {
+// Why a section, key and value cannot be written; empty when they can.
+QString refusal(const QString& section, const QString& key, const QString& value) {
   const QString sec = trimmedView(section).toString();
   const QString k = trimmedView(key).toString();
-  if (sec.isEmpty() || sec.contains(']') || hasLineBreak(sec)) return false;
-  return !(k.isEmpty() || k.contains('=') || k.startsWith('[') || k.startsWith(';') || hasLineBreak(k));
+  if (sec.isEmpty() || sec.contains(']') || hasLineBreak(sec))
+    return QStringLiteral("Nome de seção inválido: \"%1\"").arg(section);
+  if (k.isEmpty() || k.contains('=') || k.startsWith('[') || k.startsWith(';') || hasLineBreak(k))
+    return QStringLiteral("Nome de chave inválido: \"%1\"").arg(key);
+  for (const auto& [texto, o] : {std::pair{sec, "a seção"}, std::pair{k, "a chave"}, std::pair{value, "o valor"}})
+    if (!isAnsiText(texto))
+      return QStringLiteral("%1 \"%2\" tem caracteres fora do Windows-1252 e não seria lido de volta")
+          .arg(QString::fromUtf8(o), texto.left(80));
+  return QString();
 }
 
 // A value cannot hold a line break: it is cut there.
@@ -340,13 +348,17 @@ QString IniFile::value(const QString& section, const QString& key, bool* found) 
 }
 
 bool IniFile::setValue(const QString& section, const QString& key, const QString& value) {
-  if (!usableNames(section, key)) return false;
+  const QString v = withoutLineBreak(value);
+  error_ = refusal(section, key, v);
+  if (!error_.isEmpty()) return false;
   const QString sec = trimmedView(section).toString();
   const QString k = trimmedView(key).toString();
-  const QString v = withoutLineBreak(value);
 
   QLockFile lock(path_ + QStringLiteral(".lock"));
-  if (!acquire(lock)) return false;
+  if (!acquire(lock)) {
+    error_ = QStringLiteral("O arquivo %1 está bloqueado por outro programa").arg(path_);
+    return false;
+  }
 
   const ContentPtr old = load(path_);
   QStringList lines = old->lines;
@@ -383,15 +395,22 @@ bool IniFile::setValue(const QString& section, const QString& key, const QString
     }
   }
 
-  return writeLines(path_, private_, lines, old->crlf);
+  if (writeLines(path_, private_, lines, old->crlf)) return true;
+  error_ = QStringLiteral("Não foi possível gravar o arquivo %1").arg(path_);
+  return false;
 }
 
 bool IniFile::setValues(const QList<Value>& values, bool replaceAll) {
-  for (const Value& v : values)
-    if (!usableNames(v.section, v.key)) return false;
+  for (const Value& v : values) {
+    error_ = refusal(v.section, v.key, withoutLineBreak(v.value));
+    if (!error_.isEmpty()) return false;
+  }
 
   QLockFile lock(path_ + QStringLiteral(".lock"));
-  if (!acquire(lock)) return false;
+  if (!acquire(lock)) {
+    error_ = QStringLiteral("O arquivo %1 está bloqueado por outro programa").arg(path_);
+    return false;
+  }
 
   const ContentPtr old = replaceAll ? emptyContent() : load(path_);
   // The file as blocks: the lines before the first section, then one block per section
@@ -452,7 +471,9 @@ bool IniFile::setValues(const QList<Value>& values, bool replaceAll) {
 
   QStringList lines;
   for (const Block& b : std::as_const(blocks)) lines += b.lines;
-  return writeLines(path_, private_, lines, old->crlf);
+  if (writeLines(path_, private_, lines, old->crlf)) return true;
+  error_ = QStringLiteral("Não foi possível gravar o arquivo %1").arg(path_);
+  return false;
 }
 
 void IniFile::clearCache() {

@@ -22,8 +22,9 @@
 // - The file and the section are created when missing; the order of sections, keys,
 //   comments and blank lines is kept; a new key goes after the last line of its
 //   section, a new section at the end of the file.
-// - The file is written in Windows-1252 ("?" for a character it lacks), with the
-//   line ends it already had (CR LF for a new file).
+// - The file is written in Windows-1252, with the line ends it already had (CR LF for
+//   a new file). A section, key or value holding a character the code page lacks is
+//   refused (it could not be read back).
 // - A value that reading would change (blanks at either end, or a matching pair of
 //   quotes around it) is written inside double quotes, so every value reads back
 //   exactly as it was written. A value cannot hold a line break: it is cut there.
@@ -46,8 +47,9 @@ public:
   // `found` (when given) tells whether the key exists.
   QString value(const QString& section, const QString& key, bool* found = nullptr) const;
   // Writes one value. False when the names are unusable (an empty key, a key holding
-  // "=" or starting with "[", a section holding "]", a line break in either), or when
-  // the file could not be locked or written; the file is then left as it was.
+  // "=" or starting with "[", a section holding "]", a line break in either), when a
+  // name or the value holds a character outside Windows-1252, or when the file could
+  // not be locked or written; the file is then left as it was and lastError() says why.
   bool setValue(const QString& section, const QString& key, const QString& value);
 
   // Several values written as setValue writes them one after the other, in one locked
@@ -62,12 +64,16 @@ public:
   };
   bool setValues(const QList<Value>& values, bool replaceAll = false);
 
+  // Why the last write answered false; empty after a write that succeeded.
+  const QString& lastError() const { return error_; }
+
   // Forgets every file kept in memory (the next read of each goes to the disk).
   static void clearCache();
 
 private:
   QString path_;
   bool private_ = false;
+  QString error_;
 };
 
 } // namespace platform

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace platform {
 
 class ProgramEnd {
@@ -19,6 +21,14 @@ public:
 };
 
 ProgramEnd& programEnd();
+
+// Turns SIGTERM and SIGINT into a call of onSignal(signal number) on the main thread's
+// event loop (the signal handler only writes to a pipe). The first signal of a kind
+// restores its default action, so a second one ends the process at once. Replaces
+// any earlier watch; false without a Qt application or when the pipe cannot be made.
+bool watchTerminationSignals(std::function<void(int)> onSignal);
+// Gives SIGTERM and SIGINT back the actions they had before the watch.
+void stopWatchingTerminationSignals();
 // Installs a sink (not owned); nullptr restores the standard one.
 void setProgramEnd(ProgramEnd* sink);
 

@@ -5,7 +5,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${KOVAMAR_BUILD_DIR:-$ROOT/build}"
 
 PACKAGES=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config ccache clang-format
   qt6-base-dev libqt6sql6-ibase libqt6sql6-sqlite
   firebird3.0-server-core firebird3.0-utils firebird-dev python3-pyftpdlib
   libcurl4-openssl-dev libzip-dev zlib1g-dev libssl-dev
@@ -13,6 +13,7 @@ PACKAGES=(
   fonts-liberation2 fonts-dejavu-core
   xdg-utils
   poppler-utils libwmf-bin python3-xlrd
+  openssl
 )
 
 install_missing() {
@@ -26,8 +27,27 @@ install_missing() {
     echo "Installing: ${missing[*]}"
     local sudo=""
     [ "$(id -u)" -ne 0 ] && sudo="sudo"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  fi
+}
+
+# Fails, naming the files, when a tracked C++ source differs from what clang-format
+# makes of it (scripts/format.sh applies it). KOVAMAR_SKIP_FORMAT=1 skips the check.
+check_format() {
+  if [ "${KOVAMAR_SKIP_FORMAT:-0}" = "1" ]; then
+    echo "Format check skipped (KOVAMAR_SKIP_FORMAT=1)."
+    return 0
+  fi
+  local unformatted=()
+  while IFS= read -r -d '' f; do
+    if ! clang-format --style=file --dry-run --Werror "$ROOT/$f" >/dev/null 2>&1; then
+      unformatted+=("$f")
+    fi
+  done < <(git -C "$ROOT" ls-files -z '*.cpp' '*.h')
+  if [ ${#unformatted[@]} -gt 0 ]; then
+    echo "Not formatted (run scripts/format.sh): ${unformatted[*]}" >&2
+    return 1
   fi
 }
 

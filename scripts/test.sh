@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs what the build and the tests need, builds, and runs every test through CTest.
+# Installs what the build and the tests need, checks the sources' format, builds, and
+# runs every test through CTest (arguments are passed on to CTest).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 install_missing
+check_format
 build_all
 
 export QT_QPA_PLATFORM=offscreen

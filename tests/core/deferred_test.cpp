@@ -2,6 +2,8 @@
 #include "core/state.h"
 #include "tests/support/fixture.h"
 
+#include <QWidget>
+
 class Deferred : public SistemaTest {
 protected:
   QStringList log;

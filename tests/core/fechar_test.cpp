@@ -10,11 +10,13 @@
 #include "tests/support/fixture.h"
 
 #include <QCoreApplication>
+#include <QWidget>
 #include <QDir>
 #include <QFileInfo>
 #include <QPixmap>
 #include <QSystemTrayIcon>
 
+#include <csignal>
 #include <functional>
 #include <stdexcept>
 
@@ -192,4 +194,26 @@ TEST(Conexoes, ClosesComeAndGoWhileTheyRun) {
 
   rUTILremoverCONEXOEsDE(&dono);
   EXPECT_EQ(rUTILquantasCONEXOEsREGISTRADAs(), 0);
+}
+
+// SIGTERM and SIGINT close the system as its own stop does, through the program end.
+TEST_F(Fechar, TerminationSignalsCloseTheSystemThroughTheProgramEnd) {
+  for (int sig : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(sig);
+    rUTILprepararESTADO();
+    servidores(2);
+    desconectados.clear();
+    const int antes = fim.quits;
+    const int halts = fim.halts;
+    ASSERT_EQ(::raise(sig), 0);
+    for (int i = 0; i < 100 && fim.quits == antes; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(fim.quits, antes + 1);
+    EXPECT_TRUE(FechandoSYS);
+    EXPECT_NE(IniciouSYS, SistemaRODANDO);
+    EXPECT_EQ(desconectados, QList<qint32>{1});
+    ticks(8);
+    EXPECT_EQ(fim.halts, halts + 1) << "the hard end follows as after any stop";
+    rUTILremoverCONEXOEsDE(this);
+    rUTILliberarESTADO();
+  }
 }

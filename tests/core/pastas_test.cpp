@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <functional>
+
 using Pastas = SistemaTest;
 
 namespace {
@@ -123,4 +125,63 @@ TEST_F(Pastas, CleanUpChainStopsAtAFolderMetAgain) {
   EXPECT_EQ(TempVISTOsSYS, QStringList{arquivo});
   rUTILlimparTEMPORARIOs();
   EXPECT_FALSE(QFile::exists(arquivo));
+}
+
+// The clean-up deletes only in the program's own temporary folder or one it made and
+// marked; any other folder, a relative path or one tied to a data folder is refused,
+// and the user is told once.
+TEST_F(Pastas, CleanUpDeletesOnlyInTheProgramsOwnTemporaryFolder) {
+  QTemporaryDir fora;
+  const QString docs = fora.path() + "/Documentos/";
+  const QString dados = fora.path() + "/Dados/";
+  const QString config = fora.path() + "/.config/";
+  const QString marcada = fora.path() + "/TempKovamar/";
+  const QString dadosNaMarcada = fora.path() + "/TempComDados/";
+  struct Caso {
+    const char* nome;
+    QString temporaria;
+    QStringList arquivos;
+    bool limpa;
+    std::function<void()> preparar;
+  };
+  const QList<Caso> casos = {
+      {"documents", docs, {"Tese.odt", "Trabalho_final.docx", "tabela.xls"}, false, {}},
+      {"the data folder", dados, {"TABELAS.FDB"}, false, [&] { DirDADOSsys = dados; }},
+      {"a settings folder", config, {"Tokens.json"}, false, {}},
+      {"relative", "Temp/", {"T1.tmp"}, false, [&] { QDir::setCurrent(fora.path()); }},
+      {"made and marked by the program", marcada, {"T2.tmp"}, true,
+       [&] { rUTILdefinirPASTAS({DirSYS, {}, marcada, {}, {}}); }},
+      {"marked but holding a data folder", dadosNaMarcada, {"T3.tmp"}, false,
+       [&] {
+         rUTILdefinirPASTAS({DirSYS, {}, dadosNaMarcada, {}, {}});
+         ServidoresSYS.resize(2);
+         ServidoresSYS[1].DirDADOS = dadosNaMarcada + "Temp/Base/";
+         QDir().mkpath(ServidoresSYS[1].DirDADOS);
+       }},
+      {"the program's own holding a data folder", DirSYS + "Temp/", {"T4.tmp"}, false,
+       [&] {
+         DirDADOSsys = DirSYS + "Temp/Dados/";
+         QDir().mkpath(DirDADOSsys);
+       }},
+  };
+  const QString dirDADOS = DirDADOSsys;
+  const QString atual = QDir::currentPath();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    if (c.preparar) c.preparar();
+    const QString base = QDir::isRelativePath(c.temporaria) ? fora.path() + "/" + c.temporaria : c.temporaria;
+    QStringList criados;
+    for (const QString& a : c.arquivos) criados << criar(base + a);
+    DirTEMPsys = c.temporaria;
+    TempVISTOsSYS.clear();
+    rUTILlimparTEMPORARIOs();
+    rUTILlimparTEMPORARIOs();
+    for (const QString& a : criados) EXPECT_EQ(QFile::exists(a), !c.limpa) << a.toStdString();
+    DirDADOSsys = dirDADOS;
+    ServidoresSYS.clear();
+    QDir::setCurrent(atual);
+  }
+  ASSERT_EQ(boxes.requests().size(), 1) << "told once";
+  EXPECT_TRUE(boxes.requests()[0].text.contains("NÃO SERÁ LIMPA")) << boxes.requests()[0].text.toStdString();
+  EXPECT_TRUE(boxes.requests()[0].text.contains(docs));
 }

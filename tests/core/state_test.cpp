@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <functional>
+#include <vector>
+
 using Estado = SistemaTest;
 
 TEST_F(Estado, StartUpFillsTheSharedState) {
@@ -82,4 +85,47 @@ TEST_F(Estado, FoldersComeFromTheSettingsFile) {
   EXPECT_TRUE(QDir(DirBACKUPsys).exists());
   EXPECT_EQ(DirDADOSsys, outra.path() + "/Dados/");
   EXPECT_EQ(DirTEMPsys, DirSYS + "Temp/");
+}
+
+// Every subject's record goes back to its fresh state on reset, and the names the
+// code uses stay bound to the records' members.
+TEST_F(Estado, ResetGivesFreshRecordsForEverySubject) {
+  struct Caso {
+    const char* grupo;
+    std::function<void()> mudar;
+    std::function<bool()> novo;
+  };
+  const std::vector<Caso> casos = {
+      {"pastas", [] { DirTEMPsys = "/outra/"; },
+       [] { return PastasESTADO.DirTEMPsys.isEmpty() && DirSYS.isEmpty(); }},
+      {"servidores", [] { TipoDADOsSYS = IsMySQL; ServidorDIARIOsys = 7; BlocosSYS.SQLs << "x"; },
+       [] {
+         return ServidoresESTADO.TipoDADOsSYS == IsDB2 && ServidoresESTADO.ServidorDIARIOsys == 0 &&
+                BlocosSYS.SQLs.isEmpty() && ServidoresSYS.isEmpty();
+       }},
+      {"usuario", [] { UsuarioSYS = "ANA"; ComSENHAsys = true; },
+       [] { return UsuarioESTADO.UsuarioSYS.isEmpty() && !ComSENHAsys && SenhasNOMEsSYS.isEmpty(); }},
+      {"edicao", [] { LinhaNEXTsys = 4; MoverSALVOsys[2] = 9; CamposSYS << "NOME"; },
+       [] {
+         return EdicaoESTADO.LinhaNEXTsys == 0 && MoverSALVOsys[2] == 0 && CamposSYS.isEmpty() &&
+                EPCAsys.isEmpty() && TeclaENTERsys == 0;
+       }},
+      {"sistema", [] { FechandoSYS = true; PilhaINTEIROsys.append(REGpopPUSHinteger{}); DataSYS = 45000; },
+       [] {
+         return !SistemaESTADO.FechandoSYS && PilhaINTEIROsys.isEmpty() && DataSYS == 0 &&
+                IniciouSYS == 0 && FormatoSYS.DecimalSeparator == ',';
+       }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.grupo);
+    c.mudar();
+    EXPECT_FALSE(c.novo());
+  }
+  rUTILliberarESTADO();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.grupo);
+    EXPECT_TRUE(c.novo());
+  }
+  EXPECT_EQ(&DirTEMPsys, &PastasESTADO.DirTEMPsys);
+  EXPECT_EQ(&FormATUALsys, &EdicaoESTADO.FormATUALsys);
 }

@@ -61,6 +61,7 @@ TEST(VazioLISTAs, ArraysAndLists) {
 TEST(Caixa, OnlyAsciiAndTheNineAccentedPairsChange) {
   EXPECT_EQ(rUTILmaiusculo("ação à vista"), "AÇÃO à VISTA");
   EXPECT_EQ(rUTILmaiusculo("áâãçéêíóõ úñü"), "ÁÂÃÇÉÊÍÓÕ úñü");
+  EXPECT_EQ(rUTILmaiusculoASCII("ação nº 1"), "AçãO Nº 1");  // key and field names: ASCII only
   EXPECT_EQ(rUTILminusculo("ÁÂÃÇÉÊÍÓÕ ÚÑ Abc"), "áâãçéêíóõ ÚÑ abc");
   ArrayString a{"ação", "x"};
   rUTILmaiusculoARRAY(a);

@@ -369,3 +369,16 @@ TEST_F(IndicesTest, OnlyCatalogueTextColumnsAreWidened) {
   EXPECT_TRUE(rComandosREGISTRADOs().isEmpty());
   EXPECT_TRUE(mensagens().isEmpty());
 }
+
+TEST_F(IndicesTest, TheUtilitysRebuildRunsEachStatementOnce) {
+  ServicosSALDRIXsys = true;
+  rLimparCOMANDOsREGISTRADOs();
+  fV2->rCorrigirINDEXall(1, false, false);
+  ServicosSALDRIXsys = false;
+  const QStringList log = rComandosREGISTRADOs();
+  ASSERT_EQ(log.size(), 24);
+  EXPECT_EQ(log.mid(0, 12).filter(QRegularExpression(QStringLiteral("^ALTER INDEX \\S+ INACTIVE$"))).size(), 12);
+  EXPECT_EQ(log.mid(12).filter(QRegularExpression(QStringLiteral("^ALTER INDEX \\S+ ACTIVE$"))).size(), 12);
+  EXPECT_EQ(quantos(log, QStringLiteral("ALTER INDEX FPRODUTO__OCODIGO_GRUPO ACTIVE")), 1);
+  EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_INACTIVE = 1")), 0);
+}

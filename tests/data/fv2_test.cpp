@@ -1,5 +1,6 @@
 // The SQL services against a real embedded Firebird file (server 1).
 #include "core/acessoindireto.h"
+#include "core/itensdoc.h"
 #include "core/state.h"
 #include "data/conexoes.h"
 #include "platform/endpoint.h"

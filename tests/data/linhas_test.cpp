@@ -2,6 +2,7 @@
 // the query component, against a real embedded Firebird file.
 #include "core/catalogo.h"
 #include "core/compressao.h"
+#include "core/itensdoc.h"
 #include "core/inifiles.h"
 #include "core/sqltext.h"
 #include "platform/inifile.h"

@@ -1,6 +1,9 @@
 #include "platform/firebird.h"
+#include "platform/programend.h"
+#include "tests/programas_teste.h"
 #include "tests/support/firebird_fixture.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -10,6 +13,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+
+#include <csignal>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -441,4 +446,24 @@ TEST(FirebirdDatabase, AccentedPathsWorkInAProgramStartedInTheCLocale) {
   EXPECT_EQ(peer.ask("inserir 1 ação"), "ok");
   EXPECT_EQ(peer.ask("nome 1"), "ok ação");
   closeFirebird("acentos");
+}
+
+// SIGTERM and SIGINT reach the program's own watch on its event loop, and the embedded
+// engine keeps serving: the program, not the engine, decides how to end.
+TEST_F(FirebirdTest, TerminationSignalsReachTheWatchAndTheEngineKeepsServing) {
+  exec("CREATE TABLE S (ID INTEGER)");
+  exec("INSERT INTO S VALUES (1)");
+  for (int sig : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(sig);
+    QList<int> recebidos;
+    ASSERT_TRUE(platform::watchTerminationSignals([&](int s) { recebidos << s; }));
+    ASSERT_EQ(::raise(sig), 0);
+    for (int i = 0; i < 100 && recebidos.isEmpty(); ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(recebidos, QList<int>{sig});
+    struct sigaction agora {};
+    ::sigaction(sig, nullptr, &agora);
+    EXPECT_EQ(agora.sa_handler, SIG_DFL) << "a second signal ends the process";
+    platform::stopWatchingTerminationSignals();
+    EXPECT_EQ(count(base.db(), "SELECT COUNT(*) FROM S"), 1);
+  }
 }

@@ -146,9 +146,10 @@ TEST_F(IniFileTest, ReadsTheWayWindowsProfilesDo) {
 
 TEST_F(IniFileTest, WindowsCodePageOnDiskAndUtf8WhenTheFileIsUtf8) {
   IniFile ini(path());
-  ASSERT_TRUE(ini.setValue("SISTEMA", "Empresa", "Locação São João € Ж"));
-  EXPECT_EQ(readRaw(path()), "[SISTEMA]\r\nEmpresa=Loca\xE7\xE3o S\xE3o Jo\xE3o \x80 ?\r\n");
-  EXPECT_EQ(ini.value("SISTEMA", "Empresa"), "Locação São João € ?");
+  ASSERT_TRUE(ini.setValue("SISTEMA", "Empresa", "Locação São João €"));
+  EXPECT_FALSE(ini.setValue("SISTEMA", "Empresa", "Locação São João € Ж"));  // it would read back as "?"
+  EXPECT_EQ(readRaw(path()), "[SISTEMA]\r\nEmpresa=Loca\xE7\xE3o S\xE3o Jo\xE3o \x80\r\n");
+  EXPECT_EQ(ini.value("SISTEMA", "Empresa"), "Locação São João €");
 
   writeRaw(path("utf8.ini"), "[S]\nK=Locação\n");
   EXPECT_EQ(IniFile(path("utf8.ini")).value("S", "K"), "Locação");
@@ -380,4 +381,34 @@ TEST_F(IniFileTest, ConcurrentWritersFromSeveralProcessesLoseNoKey) {
       present += ini.value(QStringLiteral("ESCRITOR%1").arg(w), QStringLiteral("K%1").arg(k)) ==
                  QStringLiteral("%1-%2").arg(w).arg(k);
   EXPECT_EQ(present, kWriters * kKeys);
+}
+
+// A section, key or value the code page lacks could not be read back: refused with
+// the reason, the file left as it was, and a later good write clears the reason.
+TEST_F(IniFileTest, TextsOutsideTheCodePageAreRefusedWithTheReason) {
+  IniFile ini(path());
+  ASSERT_TRUE(ini.setValue("A", "K", "v"));
+  const QByteArray before = readRaw(path());
+  struct Caso {
+    QString secao, chave, valor, motivo;
+  };
+  const QList<Caso> casos = {
+      {"A", "键", "v", "a chave"},
+      {"Seção ✓", "K", "v", "a seção"},
+      {"A", "K", "emoji 😀", "o valor"},
+      {"A", "K", "Ω", "o valor"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.motivo.toStdString() + " " + c.chave.toStdString());
+    EXPECT_FALSE(ini.setValue(c.secao, c.chave, c.valor));
+    EXPECT_TRUE(ini.lastError().contains(c.motivo) && ini.lastError().contains("Windows-1252"))
+        << ini.lastError().toStdString();
+    EXPECT_FALSE(ini.setValues({{c.secao, c.chave, c.valor}}));
+    EXPECT_FALSE(ini.lastError().isEmpty());
+  }
+  EXPECT_EQ(readRaw(path()), before);
+  EXPECT_FALSE(ini.setValue("A", "", "v"));
+  EXPECT_FALSE(ini.lastError().isEmpty());
+  ASSERT_TRUE(ini.setValue("A", "K", "Orçamento € ação"));
+  EXPECT_TRUE(ini.lastError().isEmpty());
 }

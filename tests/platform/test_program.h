@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "platform/wait.h"
+#include "tests/programas_teste.h"
 
 // Copies the test program into `folder` as `name`; answers the copy's path, or an
 // empty text when the copy failed.

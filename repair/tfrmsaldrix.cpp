@@ -1,0 +1,213 @@
+#include "repair/tfrmsaldrix.h"
+
+#include "core/boxes.h"
+#include "core/deferred.h"
+#include "core/fechar.h"
+#include "core/inifiles.h"
+#include "core/state.h"
+#include "entry/tdigite.h"
+#include "platform/paths.h"
+#include "repair/ferramentas.h"
+#include "repair/valores.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString TituloSALDRIX =
+    QStringLiteral("Atualizar  o  sistema ( UpDATE ) .. Corrigir  arquivo  de  dados  FDB");
+const QString TextoSENHAincorreta = QStringLiteral(
+    "SENHA  INCORRETA .. SE  VOCE  NÃO  É  O  ADMINISTRADOR  DO  SISTEMA .. NÃO  USE  ESSE  "
+    "UTILITÁRIO");
+
+TDigite* novoDIGITE(QWidget* Pai, const QString& Info, const QString& Valor, bool Maiusculas) {
+  auto* d = new TDigite(Pai);
+  d->rSetInfoDIGITE(Info);
+  if (!Maiusculas) d->ME->CharCase = TME::ecNormal;
+  d->ME->ClearVALUE = Valor;
+  d->ME->setText(Valor);
+  // The frame lays itself out from the definition; the form's layout keeps that size.
+  d->setFixedSize(d->size());
+  return d;
+}
+
+} // namespace
+
+QWidget* rSALDRIXentradaPASTA(QWidget* Pai, TDigite*& Digite) {
+  Digite = novoDIGITE(Pai, QStringLiteral("Pasta  ou  unidade  do  arquivo  ;DirARQUIVO;C;92;0;"),
+                      QString(), false);
+  return Digite;
+}
+
+TfrmSaldrix::TfrmSaldrix(const QStringList& Args, QWidget* Pai)
+    : QWidget(Pai), Argumentos(Args) {
+  setObjectName(QStringLiteral("frmSaldrix"));
+  setWindowTitle(TituloSALDRIX);
+  QWidget* Pasta = rSALDRIXentradaPASTA(this, qpDirARQUIVO);
+  dNomeARQUIVO = novoDIGITE(this, QStringLiteral("Nome  do  arquivo;NomeARQUIVO;C;53;0;"),
+                            QStringLiteral("fV2FDB.FDB"), false);
+  dSENHA = novoDIGITE(this, QStringLiteral("Senha;SENHA;C;14;0;"), QString(), false);
+  dSEGUNDOs = novoDIGITE(this, QStringLiteral("corrigir  o  banco  de  dados;SEGUNDOs;N;19;0;"),
+                         QStringLiteral("90"), true);
+  dSEGs = novoDIGITE(this, QStringLiteral("atualizar  a  extrutura;SEGs;N;13;0;"),
+                     QStringLiteral("90"), true);
+  cbCorrigiDADOs = new QCheckBox(QStringLiteral("Corrigir  a  base  de  dados"), this);
+  cbCorrigiDADOs->setChecked(true);
+  cbRodaMAIN = new QCheckBox(QStringLiteral("Atualizar  a  extrutura  da  base  de  dados"), this);
+  cbRodaMAIN->setChecked(true);
+  cbFORCAR = new QCheckBox(
+      QStringLiteral("Forçar( sobreescrever ) os  arquivos ( menos  os  dados )"), this);
+  sbCorrigirLOCAL = new QPushButton(QStringLiteral("Corrigir  local"), this);
+  sbUpDATE = new QPushButton(QStringLiteral("   Atualizar  o  sistema ( UpDATE )"), this);
+  bbCANCEL = new QPushButton(QStringLiteral("  Cancelar"), this);
+  mMENSAGEM = new QPlainTextEdit(this);
+  mMENSAGEM->setReadOnly(true);
+  mMENSAGEM->setPlainText(QStringList{
+      QStringLiteral("1. ANTES  DE  EXECUTAR  ESSE  PROCEDIMENTO  FAÇA  UMA  COPIA   CONFIAVEL  DA  "),
+      QStringLiteral("BASE  DE  DADOS"), QString(),
+      QStringLiteral("2. FECHE  O  SISTEMA  EM  TODOS  OS  COMPUTADORES   ESTANDO  EM  REDE  OU  NÃO"),
+      QString(), QStringLiteral("3.  PEÇA  SENHA  DE  AUTORIZAÇÃO  Talvory")}
+                              .join(QLatin1Char('\n')));
+  TimerAUTO.setInterval(21000);
+  TimerAUTO.setSingleShot(true);
+  connect(&TimerAUTO, &QTimer::timeout, this, &TfrmSaldrix::TimerAUTOTimer);
+  connect(sbCorrigirLOCAL, &QPushButton::clicked, this, &TfrmSaldrix::sbCorrigirLOCALClick);
+  connect(sbUpDATE, &QPushButton::clicked, this, &TfrmSaldrix::sbUpDATEClick);
+  connect(bbCANCEL, &QPushButton::clicked, this, &TfrmSaldrix::bbCANCELClick);
+
+  auto* Tempo = new QLabel(QStringLiteral("Tempo  em  segundos  para"), this);
+  auto* Grade = new QGridLayout;
+  Grade->addWidget(Pasta, 0, 0, 1, 3);
+  Grade->addWidget(dNomeARQUIVO, 1, 0, 1, 2);
+  Grade->addWidget(dSENHA, 1, 2);
+  Grade->addWidget(Tempo, 2, 0, 1, 3);
+  Grade->addWidget(dSEGUNDOs, 3, 0);
+  Grade->addWidget(dSEGs, 3, 1);
+  auto* Caixas = new QVBoxLayout;
+  Caixas->addWidget(cbCorrigiDADOs);
+  Caixas->addWidget(cbRodaMAIN);
+  Caixas->addWidget(cbFORCAR);
+  Grade->addLayout(Caixas, 4, 0, 1, 3);
+  auto* Botoes = new QHBoxLayout;
+  Botoes->addWidget(sbCorrigirLOCAL);
+  Botoes->addWidget(sbUpDATE);
+  Botoes->addStretch();
+  Botoes->addWidget(bbCANCEL);
+  auto* Tudo = new QVBoxLayout(this);
+  Tudo->addLayout(Grade);
+  Tudo->addLayout(Botoes);
+  Tudo->addWidget(mMENSAGEM, 1);
+  resize(640, 560);
+
+  // Creation.
+  AutoCORRIGIR = false;
+  MENSAGEM = mMENSAGEM->toPlainText();
+  DirBASE = platform::withSlash(QFileInfo(rUTILarquivoINIsistema()).absolutePath());
+  qpDirARQUIVO->ME->ClearVALUE = DirBASE + QStringLiteral("BDados/");
+  qpDirARQUIVO->ME->setText(qpDirARQUIVO->ME->ClearVALUE);
+}
+
+TfrmSaldrix::~TfrmSaldrix() {
+  if (Principal.state() != QProcess::NotRunning) {
+    Principal.kill();
+    Principal.waitForFinished(3000);
+  }
+}
+
+QString TfrmSaldrix::rPastaDADOS() const {
+  return platform::withSlash(platform::normalisedPath(qpDirARQUIVO->ME->text().trimmed()));
+}
+QString TfrmSaldrix::rNomeARQUIVO() const {
+  const QString Nome = dNomeARQUIVO->ME->text().trimmed();
+  return Nome.isEmpty() ? QStringLiteral("fV2FDB.FDB") : Nome;
+}
+qint32 TfrmSaldrix::rSEGUNDOs() const { return qMax(1, dSEGUNDOs->ME->text().trimmed().toInt()); }
+qint32 TfrmSaldrix::rSEGs() const { return qMax(1, dSEGs->ME->text().trimmed().toInt()); }
+
+void TfrmSaldrix::showEvent(QShowEvent* Evento) {
+  QWidget::showEvent(Evento);
+  if (MostrouSENHA) return;
+  MostrouSENHA = true;
+  if (!frmUTIL) TfrmUTIL::criar();
+  dSENHA->setCHARsPASSword(QLatin1Char('*'));
+  dSEGUNDOs->rSetFOCUS();
+  rUTILdispararMETODO(TIPOprocedureMETHOD(this, [this] { rStartUpDATE(); }));
+}
+
+void TfrmSaldrix::closeEvent(QCloseEvent* Evento) {
+  if (AutoCORRIGIR) Evento->ignore();
+  else Evento->accept();
+}
+
+void TfrmSaldrix::rGetDirEXE(const QString&) {
+  // The program folder holds the main program and the tools here; the Windows
+  // folders the name might be looked for in map to it.
+  DirBASE = platform::withSlash(QFileInfo(rUTILarquivoINIsistema()).absolutePath());
+  QString DirTRAB;
+  rUTILlerINIsistema(QStringLiteral("SISTEMA"), QStringLiteral("DirTRAB"), DirTRAB);
+  PastaEXE = rSALDRIXpastaEXE(DirTRAB);
+}
+
+QString TfrmSaldrix::rPastaTRABALHO() const { return DirBASE; }
+
+void TfrmSaldrix::rMensagemLOCAL(qint32 FontSIZE, const QString& TEXTO) {
+  QFont Fonte = mMENSAGEM->font();
+  Fonte.setPointSize(FontSIZE);
+  mMENSAGEM->setFont(Fonte);
+  mMENSAGEM->setPlainText(TEXTO);
+  mMENSAGEM->repaint();
+}
+
+void TfrmSaldrix::rMensagemMAIS(const QString& TEXTO) {
+  mMENSAGEM->appendPlainText(TEXTO);
+  mMENSAGEM->repaint();
+}
+
+bool TfrmSaldrix::rSenhaCONFERE() {
+  if (rSALDRIXsenhaCONFERE(dSENHA->ME->text())) return true;
+  rMenBIGaviso(TextoSENHAincorreta);
+  return false;
+}
+
+void TfrmSaldrix::rStartUpDATE() {
+  const QString Palavra = Argumentos.value(0);
+  if (Palavra == QLatin1String("ATUALIZAR")) {
+    dSENHA->ME->setText(Argumentos.value(1));
+    sbUpDATEClick();
+  } else if (Palavra == QLatin1String("CORRIGIR")) {
+    dSENHA->ME->setText(Argumentos.value(1));
+    // An unattended repair needs the maintenance password as much as the buttons do.
+    if (!rSenhaCONFERE()) {
+      rSALDRIXsetCodigoSAIDA(1);
+      rUTILfecharSISTEMA();
+      return;
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{sbCorrigirLOCAL, qpDirARQUIVO, dNomeARQUIVO,
+                                                      dSEGUNDOs, sbUpDATE, bbCANCEL, dSENHA, dSEGs})
+      w->setEnabled(false);
+    TimerAUTO.start();
+    AutoCORRIGIR = true;
+  }
+}
+
+void TfrmSaldrix::TimerAUTOTimer() {
+  TimerAUTO.stop();
+  rCorrigirLOCALclick();
+  rMenBIG2simNAOlinhas({QStringLiteral("TODOS  OS  ARQUIVOS  FORAM  VERIFICADOS / ATUALIZADOS"),
+                        QString(), QStringLiteral("O  SISTEMA  SERÁ  FINALIZADO")});
+}
+
+void TfrmSaldrix::bbCANCELClick() {
+  if (AutoCORRIGIR) return;
+  CANCEL = true;
+  rMensagemLOCAL(20, QStringLiteral("PROCEDIMENTO  CANCELADO !!!"));
+}

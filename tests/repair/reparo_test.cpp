@@ -1,0 +1,214 @@
+// The repair of real embedded Firebird files with gfix and gbak: a verified safety
+// copy, the restored file in place and the old one moved aside only when every step
+// succeeded; copies in "OLD" and "Dia_" folders are never touched. The tools run
+// through wrappers that note their command lines.
+#include "platform/firebird.h"
+#include "tests/repair/saldrix_fixture.h"
+#include "tests/support/firebird_fixture.h"
+
+#include "entry/tdigite.h"
+
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+
+QByteArray resumoDE(const QString& Arquivo) {
+  return QCryptographicHash::hash(ler(Arquivo), QCryptographicHash::Sha256);
+}
+
+// A database file with table T of n rows, made once per test program and copied.
+QString bancoMODELO() {
+  static QTemporaryDir Pasta;
+  static QString Arquivo;
+  if (!Arquivo.isEmpty()) return Arquivo;
+  QString Erro;
+  if (!prepareFirebirdForTests(&Erro)) return QString();
+  const QString f = Pasta.filePath("modelo.fdb");
+  if (!platform::createFirebirdDatabase(f, kTestUser, kTestPassword, &Erro)) return QString();
+  if (!platform::openFirebird("modelo", f, kTestUser, kTestPassword, &Erro)) return QString();
+  {
+    QSqlDatabase db = QSqlDatabase::database("modelo");
+    QSqlQuery q(db);
+    q.exec("CREATE TABLE T (ID INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(40))");
+    db.transaction();
+    q.prepare("INSERT INTO T (ID, NOME) VALUES (?, ?)");
+    for (int i = 1; i <= 100; ++i) {
+      q.addBindValue(i);
+      q.addBindValue(QStringLiteral("linha %1").arg(i));
+      q.exec();
+    }
+    db.commit();
+  }
+  platform::closeFirebird("modelo");
+  Arquivo = f;
+  return Arquivo;
+}
+
+// The rows of T as isql-fb counts them; -1 when it cannot.
+int linhasDE(const QString& Banco) {
+  QProcess p;
+  QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+  e.insert("ISC_USER", kTestUser);
+  p.setProcessEnvironment(e);
+  p.start("isql-fb", {"-q", Banco});
+  p.write("SELECT 'N=' || COUNT(*) FROM T;\nQUIT;\n");
+  p.closeWriteChannel();
+  if (!p.waitForFinished(60000)) return -1;
+  const QString Saida = QString::fromUtf8(p.readAllStandardOutput());
+  const int i = Saida.indexOf("N=");
+  return i < 0 ? -1 : Saida.mid(i + 2).section(QRegularExpression("\\s"), 0, 0).toInt();
+}
+
+} // namespace
+
+class SaldrixReparoTest : public SaldrixTest {
+protected:
+  void SetUp() override {
+    SaldrixTest::SetUp();
+    ASSERT_FALSE(bancoMODELO().isEmpty());
+    Dados = DirSYS + "BDados/";
+    QDir().mkpath(Dados);
+    // The tools are reached through wrappers that note how they were started.
+    Caminho = qgetenv("PATH");
+    QDir().mkpath(DirSYS + "bin");
+    for (const char* Ferramenta : {"gfix", "gbak"}) {
+      const QString Real = QStandardPaths::findExecutable(Ferramenta);
+      ASSERT_FALSE(Real.isEmpty());
+      const QString Script = QStringLiteral(
+          "#!/bin/sh\n"
+          "echo \"$(tr '\\0' ' ' < /proc/$$/cmdline) ENV=$(env | grep -c -e ISC_PASSWORD -e SALDRIX_SENHA)\" >> '%1'\n"
+          "exec '%2' \"$@\"\n").arg(DirSYS + "ferramentas.log", Real);
+      gravar(DirSYS + "bin/" + Ferramenta, Script.toUtf8());
+      QFile::setPermissions(DirSYS + "bin/" + Ferramenta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    qputenv("PATH", (DirSYS + "bin:").toUtf8() + Caminho);
+  }
+  void TearDown() override {
+    qputenv("PATH", Caminho);
+    SaldrixTest::TearDown();
+  }
+  TfrmSaldrix& formREPARO() {
+    TfrmSaldrix& f = criarFORM();
+    f.dSENHA->ME->setText("58716925");
+    f.cbRodaMAIN->setChecked(false);
+    return f;
+  }
+  QStringList nomes(const QString& Pasta, const QString& Mascara, QDir::Filters Filtro) {
+    return QDir(Pasta).entryList({Mascara}, Filtro, QDir::Name);
+  }
+
+  QString Dados;
+  QByteArray Caminho;
+};
+
+TEST_F(SaldrixReparoTest, RestauraAoLadoDasCopiasIntocadas) {
+  ASSERT_TRUE(QFile::copy(bancoMODELO(), Dados + "fV2FDB.FDB"));
+  QDir().mkpath(Dados + "OLD");
+  ASSERT_TRUE(QFile::copy(bancoMODELO(), Dados + "OLD/fV2FDB.FDB"));
+  QDir().mkpath(Dados + "Dia_x");
+  ASSERT_TRUE(QFile::copy(bancoMODELO(), Dados + "Dia_x/fV2FDB.FDB"));
+  const QByteArray Original = resumoDE(Dados + "fV2FDB.FDB");
+  const qint64 Tamanho = QFileInfo(Dados + "fV2FDB.FDB").size();
+  const QByteArray Old = resumoDE(Dados + "OLD/fV2FDB.FDB");
+  const QByteArray DiaX = resumoDE(Dados + "Dia_x/fV2FDB.FDB");
+
+  TfrmSaldrix& f = formREPARO();
+  f.sbCorrigirLOCAL->click();
+
+  EXPECT_EQ(caixas(), QStringList{"ARQUIVO(s)  CORRIGIDO(s)  COM  SUCESSO"}) << f.mMENSAGEM->toPlainText().toStdString();
+  // The safety copy: a new dated folder holding the original, byte for byte.
+  const QStringList Dias = nomes(Dados, "Dia_*", QDir::Dirs);
+  ASSERT_EQ(Dias.size(), 2) << Dias.join(' ').toStdString();  // Dia_x and the new one
+  const QString Nova = Dias.filter(QRegularExpression("^Dia_\\d")).value(0);
+  ASSERT_FALSE(Nova.isEmpty());
+  EXPECT_EQ(QFileInfo(Dados + Nova + "/fV2FDB.FDB").size(), Tamanho);
+  EXPECT_EQ(resumoDE(Dados + Nova + "/fV2FDB.FDB"), Original);
+  // The original moved aside under the dated name; the restored file in its place.
+  EXPECT_EQ(nomes(Dados, "Dia_*.FDB", QDir::Files), QStringList{Nova + ".FDB"});
+  // (gfix has marked it, so only its size is the original's.)
+  EXPECT_EQ(QFileInfo(Dados + Nova + ".FDB").size(), Tamanho);
+  EXPECT_EQ(linhasDE(Dados + "fV2FDB.FDB"), 100);
+  EXPECT_TRUE(QFileInfo(Dados + "fBAK.FBK").size() > 0);
+  // The copies in OLD and Dia_x stay as they were, and nothing was made beside them.
+  EXPECT_EQ(resumoDE(Dados + "OLD/fV2FDB.FDB"), Old);
+  EXPECT_EQ(resumoDE(Dados + "Dia_x/fV2FDB.FDB"), DiaX);
+  EXPECT_EQ(QDir(Dados + "OLD").entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"fV2FDB.FDB"});
+  EXPECT_EQ(QDir(Dados + "Dia_x").entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"fV2FDB.FDB"});
+  // gfix ran once, gbak twice (backup, restore); no password on any command line.
+  const QStringList Execucoes = linhas(DirSYS + "ferramentas.log");
+  ASSERT_EQ(Execucoes.size(), 3) << Execucoes.join('\n').toStdString();
+  for (const QString& l : Execucoes) {
+    EXPECT_FALSE(l.contains("58716925")) << l.toStdString();
+    EXPECT_FALSE(l.contains("-pass")) << l.toStdString();
+    EXPECT_TRUE(l.endsWith("ENV=0")) << l.toStdString();
+  }
+  EXPECT_EQ(lerINI("SISTEMA", "EMSTART"), "N");
+}
+
+TEST_F(SaldrixReparoTest, BancoTruncadoFicaNoLugar) {
+  gravar(Dados + "fV2FDB.FDB", ler(bancoMODELO()).left(16384));
+  const QByteArray Antes = resumoDE(Dados + "fV2FDB.FDB");
+
+  TfrmSaldrix& f = formREPARO();
+  f.sbCorrigirLOCAL->click();
+
+  EXPECT_EQ(resumoDE(Dados + "fV2FDB.FDB"), Antes);
+  EXPECT_TRUE(nomes(Dados, "Dia_*.FDB", QDir::Files).isEmpty());
+  EXPECT_TRUE(nomes(Dados, "*.NOVO*", QDir::Files).isEmpty());
+  EXPECT_FALSE(mostrou("COM  SUCESSO"));
+  EXPECT_TRUE(mostrou("HOUVE  UM  PROBLEMA"));
+  EXPECT_TRUE(f.mMENSAGEM->toPlainText().contains("ERRO  AO  CORRIGIR"));
+  // The safety copy was still taken.
+  const QStringList Dias = nomes(Dados, "Dia_*", QDir::Dirs);
+  ASSERT_EQ(Dias.size(), 1);
+  EXPECT_EQ(resumoDE(Dados + Dias[0] + "/fV2FDB.FDB"), Antes);
+}
+
+TEST_F(SaldrixReparoTest, CorrecaoAutomaticaCompleta) {
+  // The unattended run: two repairs with six starts of the main program between and
+  // after them, then the program ends.
+  ASSERT_TRUE(QFile::copy(bancoMODELO(), Dados + "fV2FDB.FDB"));
+  instalarSTUB("kovamar");
+  TfrmSaldrix& f = criarFORM({"CORRIGIR", "58716925"});
+  f.show();
+  ticks(2);
+  ASSERT_TRUE(f.TimerAUTO.isActive());
+  f.TimerAUTOTimer();
+  EXPECT_TRUE(mostrou("ARQUIVO  ATUALIZADO / CORRIGIDO  COM  SUCESSO")) << caixas().join('\n').toStdString();
+  EXPECT_EQ(linhasDE(Dados + "fV2FDB.FDB"), 100);
+  EXPECT_EQ(linhas(DirSYS + "kovamar_stub.log").filter("START").size(), 6);
+  EXPECT_EQ(nomes(Dados, "Dia_*.FDB", QDir::Files).size(), 2);
+  // gfix in the first repair only.
+  EXPECT_EQ(linhas(DirSYS + "ferramentas.log").filter("gfix").size(), 1);
+  EXPECT_EQ(lerINI("SISTEMA", "EMSTART"), "N");
+  EXPECT_EQ(lerINI("SISTEMA", "EXECPROCEDURE"), "S");
+  EXPECT_GT(fim.quits, 0);
+  EXPECT_EQ(rSALDRIXcodigoSAIDA(), 0);
+}
+
+TEST_F(SaldrixReparoTest, CancelarDuranteFerramenta) {
+  ASSERT_TRUE(QFile::copy(bancoMODELO(), Dados + "fV2FDB.FDB"));
+  // A backup that never ends on its own.
+  gravar(DirSYS + "bin/gbak", "#!/bin/sh\nexec sleep 60\n");
+  TfrmSaldrix& f = formREPARO();
+  QTimer::singleShot(500, &f, [&f] { f.bbCANCELClick(); });
+  QElapsedTimer Tempo;
+  Tempo.start();
+  f.sbCorrigirLOCAL->click();
+  EXPECT_LT(Tempo.elapsed(), 15000);
+  // The file stays in place (gfix has been over it) with its rows.
+  EXPECT_EQ(linhasDE(Dados + "fV2FDB.FDB"), 100);
+  EXPECT_TRUE(nomes(Dados, "Dia_*.FDB", QDir::Files).isEmpty());
+  EXPECT_TRUE(nomes(Dados, "fBAK*", QDir::Files).isEmpty());
+  EXPECT_FALSE(mostrou("COM  SUCESSO"));
+  EXPECT_EQ(lerINI("SISTEMA", "EMSTART"), "N");
+  EXPECT_EQ(lerINI("SISTEMA", "TEMPOSTART"), "N");
+}
