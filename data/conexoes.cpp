@@ -95,7 +95,9 @@ bool abrirFIREBIRD(const QString& nome, const REGservidores& s, QString* erro) {
   }
   QString banco = rBancoDOservidor(s);
   if (banco.isEmpty()) return falhar(erro, QStringLiteral("Banco de dados não informado"));
-  const QString host = hostDOservidor(s);
+  QString host = hostDOservidor(s);
+  // A server reached over the internet listens on its own port.
+  if (!s.Servidor.trimmed().isEmpty() && !s.IPnet.trimmed().isEmpty()) host = s.IPnet.trimmed() + QStringLiteral("/3051");
   if (!host.isEmpty()) banco = host + u':' + banco;
   return platform::openFirebird(nome, banco, s.UserNAME, s.PassWord, erro);
 }

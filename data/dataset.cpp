@@ -4,6 +4,8 @@
 #include "core/datasets.h"
 #include "core/tdatetime.h"
 
+#include <QSqlQuery>
+
 using namespace dataset_interno;
 
 // ---------------------------------------------------------------------------
@@ -54,6 +56,8 @@ void TDataSet::Close() {
   original_.clear();
   camposLISTA_.clear();
   campos_.clear();
+  chaveCACHE_.clear();
+  apagarPREPARADO_.reset();
   atual_ = -1;
   bof_ = eof_ = true;
   avisar();

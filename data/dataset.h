@@ -29,6 +29,7 @@
 #include <vector>
 
 class TDataSet;
+class QSqlQuery;
 
 // A failure of a dataset operation: the text shown to the user and the database error.
 class EDatabaseError : public std::runtime_error {
@@ -295,6 +296,7 @@ private:
   QString textoDAtabela() const;
   QStringList camposDOindice(const QString& nome);
   QStringList camposCHAVE();
+  QStringList camposCHAVEdoBANCO();
   void avisar();
   void reordenar();
   // Close and Open with the controls switched off by the caller.
@@ -319,6 +321,10 @@ private:
   qint32 linhasAFETADAS_ = 0;
   qint32 controlesDESLIGADOs_ = 0;
   QString ultimoTEXTO_;
+  QStringList chaveCACHE_;       // the key of the open table's changes, asked once per open
+  // The last delete statement, prepared once for a run of deletes of one shape.
+  std::unique_ptr<QSqlQuery> apagarPREPARADO_;
+  QString apagarTEXTO_;
 };
 
 // Points the data-aware controls at a dataset.

@@ -283,6 +283,7 @@ void TDataSet::carregar(QSqlQuery& q) {
   const bool fb = ehFIREBIRD(db);
   const bool sqlite = ehSQLITE(db);
   const QSqlRecord r = q.record();
+  chaveCACHE_.clear();
   campos_.clear();
   camposLISTA_.clear();
   linhas_.clear();

@@ -186,6 +186,11 @@ void TDataSet::exigirTABELA(const char* operacao) const {
 }
 
 QStringList TDataSet::camposCHAVE() {
+  if (chaveCACHE_.isEmpty()) chaveCACHE_ = camposCHAVEdoBANCO();
+  return chaveCACHE_;
+}
+
+QStringList TDataSet::camposCHAVEdoBANCO() {
   const QSqlDatabase db = banco();
   QStringList chave;
   const QSqlIndex pk = db.primaryIndex(ehFIREBIRD(db) ? rUTILmaiusculo(TableName.trimmed()) : TableName.trimmed());
@@ -329,12 +334,26 @@ void TDataSet::Delete() {
       valores << v;
     }
   }
-  QSqlQuery q(db);
-  bool ok = q.prepare(QStringLiteral("DELETE FROM %1 WHERE %2")
-                          .arg(identificador(db, TableName), conds.join(QStringLiteral(" AND "))));
-  for (const QVariant& v : std::as_const(valores)) q.addBindValue(v);
-  ok = ok && q.exec();
-  if (!ok) throw EDatabaseError(platform::firebirdErrorText(q.lastError(), valores), q.lastError());
+  // A run of deletes of one shape prepares its statement once.
+  const QString texto = QStringLiteral("DELETE FROM %1 WHERE %2")
+                            .arg(identificador(db, TableName), conds.join(QStringLiteral(" AND ")));
+  const bool reusar = apagarPREPARADO_ && apagarTEXTO_ == texto && apagarPREPARADO_->driver() == db.driver();
+  if (!reusar) {
+    apagarPREPARADO_ = std::make_unique<QSqlQuery>(db);
+    apagarTEXTO_ = texto;
+    if (!apagarPREPARADO_->prepare(texto)) {
+      const QSqlError erro = apagarPREPARADO_->lastError();
+      apagarPREPARADO_.reset();
+      throw EDatabaseError(platform::firebirdErrorText(erro, valores), erro);
+    }
+  }
+  QSqlQuery& q = *apagarPREPARADO_;
+  for (qsizetype k = 0; k < valores.size(); ++k) q.bindValue(int(k), valores[k]);
+  if (!q.exec()) {
+    const QSqlError erro = q.lastError();
+    apagarPREPARADO_.reset();
+    throw EDatabaseError(platform::firebirdErrorText(erro, valores), erro);
+  }
   linhas_.removeAt(atual_);
   if (atual_ >= linhas_.size()) atual_ = qint32(linhas_.size()) - 1;
   bof_ = atual_ <= 0;

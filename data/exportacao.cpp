@@ -15,21 +15,19 @@ namespace {
 const QString SeparadorCAMPO = QStringLiteral("\\==\\");
 const QString FimREGISTRO = QStringLiteral("\\/\\/\\");
 
-// The folder of PathFILE with its final separator, made when missing; empty when it
-// cannot be made.
-QString pastaDAexportacao(const QString& PathFILE) {
+const ArrayInfoField* camposDOcatalogo(qint32 tabela) {
+  return tabela >= 0 && tabela < TabelasSYS.size() ? &TabelasSYS[tabela].CAMPOS : nullptr;
+}
+
+} // namespace
+
+QString rPastaEXPORTACAO(const QString& PathFILE) {
   BooSTR pasta;
   rUTILsepararPATH(PathFILE, pasta);
   if (pasta.Resultado.isEmpty()) return QString();
   if (!pasta.Verdadeiro) rUTILcriarPASTAs(pasta.Resultado);
   return rUTILpastaEXISTE(pasta.SemBARRA) ? pasta.Resultado : QString();
 }
-
-const ArrayInfoField* camposDOcatalogo(qint32 tabela) {
-  return tabela >= 0 && tabela < TabelasSYS.size() ? &TabelasSYS[tabela].CAMPOS : nullptr;
-}
-
-} // namespace
 
 // ---------------------------------------------------------------------------
 // INI exports
@@ -44,7 +42,7 @@ void secaoDAlinha(TLeituraDADOS& c, const QString& Secao, QList<platform::IniFil
 
 bool gravarINI(const QString& PathFILE, const QString& NomeFILE, const QList<platform::IniFile::Value>& valores,
                bool DoZERO) {
-  const QString pasta = pastaDAexportacao(PathFILE);
+  const QString pasta = rPastaEXPORTACAO(PathFILE);
   if (pasta.isEmpty()) return false;
   return platform::IniFile(pasta + NomeFILE + QStringLiteral(".INI")).setValues(valores, DoZERO);
 }
@@ -115,7 +113,7 @@ QString registroTXT(TLeituraDADOS& c, bool TodosTIPOs, bool SoEXISTENTES) {
 bool entregarTXT(const QString& PathFILE, const QString& NomeFILEouTABELA, const QString& Texto) {
   if (ModoTXTsys <= 2) ArquivosTXTsys[rUTILindexFILEtxt(NomeFILEouTABELA)].TEXTO = Texto;
   if (ModoTXTsys < 2) return true;
-  const QString pasta = pastaDAexportacao(PathFILE);
+  const QString pasta = rPastaEXPORTACAO(PathFILE);
   if (pasta.isEmpty()) return false;
   return rUTILgravarTXTprotegido(pasta + NomeFILEouTABELA + QStringLiteral(".TXT"), Texto, false);
 }

@@ -341,5 +341,9 @@ protected:
   TField* rCampoLEITURA(const QString& Campo);
 };
 
+// The folder of an export's PathFILE with its final separator, made when missing; empty
+// when it cannot be made.
+QString rPastaEXPORTACAO(const QString& PathFILE);
+
 // The marker of the placeholder row of an empty table.
 inline const QString PlaceholderUNIVERSALsys = QStringLiteral("AEBECEDEE");

@@ -193,9 +193,6 @@ bool TQsEPCA::rQsLOCATE(TQsEPCA& QQs, const QString& ioTABELA, const QString& CA
 
 bool TQsEPCA::rEditPOST_BLOB(const QString& CAMPO, const QString& PathFILEname, const QString& IdentificadorUNIVERSAL,
                              bool ShowAVISO) {
-  if (NUMEROdoSERVIDOR >= 0 && NUMEROdoSERVIDOR < ServidoresSYS.size() && TipoTABLEs != IsFireDAC &&
-      TipoTABLEs != IsZEOS)
-    return true;
   const auto falhar = [&] {
     if (ShowAVISO)
       rMenSmallAVISO(QStringLiteral("NÃO  FOI  POSSIVEL  GRAVAR  O  CAMPO  BLOB ") + CAMPO +
@@ -210,10 +207,19 @@ bool TQsEPCA::rEditPOST_BLOB(const QString& CAMPO, const QString& PathFILEname, 
   // The statement is written in upper case as a whole, the key included.
   const QString texto = rUTILmaiusculo(QStringLiteral("UpDATE ") + NOMEdaTABELAsys + QStringLiteral(" Set ") + CAMPO +
                                        QStringLiteral(" =:ParamBLOB Where IdentificadorUNIVERSAL =:ParamIU"));
+  // Every library that runs statements writes the bytes (its query object made when
+  // binding did not make it); one that cannot run a statement says so instead of
+  // answering true with nothing written.
+  const PerfilBIBLIOTECA& perfil = rPerfilBIBLIOTECA(TipoTABLEs);
+  if (!perfil.TemDATASET || perfil.Execucao == ModoEXECUCAO::Nenhum || perfil.Execucao == ModoEXECUCAO::Filtro)
+    return falhar();
+  if (!rObjetoDA(TipoTABLEs)) criarDATASET(false);
   apontarEXECUTOR(executor_);
+  TransacaoCOMPONENTE transacao(*this);
   const bool ok = executor_.rExecutarVALORES(TipoTABLEs, rObjetoDA(TipoTABLEs), texto,
                                              {QVariant(bytes), QVariant(rUTILmaiusculo(IdentificadorUNIVERSAL))},
-                                             false, [&texto] { return texto; }, false);
+                                             false, [&texto] { return texto; }, false) &&
+                  transacao.Confirmar();
   return ok || falhar();
 }
 

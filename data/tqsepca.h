@@ -65,9 +65,10 @@ public:
   // filled pair.
   bool rQsLOCATE(TQsEPCA& QQs, const QString& ioTABELA, const ArrayString& CAMPOs, const ArrayString& CONTEUDOs);
   bool rQsLOCATE(TQsEPCA& QQs, const QString& ioTABELA, const QString& CAMPO, const QString& CONTEUDO);
-  // Writes a file into a BLOB column of the record with that universal key (FireDAC
-  // and ZeosLib servers; other libraries write nothing and give true). False, with the
-  // box "NÃO  FOI  POSSIVEL  GRAVAR  O  CAMPO  BLOB ..." when ShowAVISO, when it fails.
+  // Writes a file into a BLOB column of the record with that universal key, on every
+  // library that runs statements. False, with the box "NÃO  FOI  POSSIVEL  GRAVAR  O
+  // CAMPO  BLOB ..." when ShowAVISO, when it fails or the library runs none (the
+  // client dataset, ABS).
   bool rEditPOST_BLOB(const QString& CAMPO, const QString& PathFILEname, const QString& IdentificadorUNIVERSAL,
                       bool ShowAVISO);
 

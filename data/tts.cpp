@@ -54,6 +54,13 @@ PropriedadeINDICE propriedadeDOindice(TTIPOsTABLEs Biblioteca, TTIPOsDADOs TipoD
 } // namespace
 
 TTs::TTs(QObject* AOwner) : TQsCOMUM(AOwner, QStringLiteral("TTs")) {
+  // What the table reads differently from the query: the OrEMPTY flag is not consulted,
+  // no default mask, and a catalogued field the table lacks raises in a whole-record read
+  // and makes a text export fail.
+  Regras.OrEMPTYconsultado = false;
+  Regras.MascaraPADRAO = false;
+  Regras.RegistroVAZIOsiNAOexiste = false;
+  Regras.TXTsoCAMPOsEXISTENTES = false;
   // The executor reaches back into this component only.
   Executor.rSetINDEXname = TIPOprocedureMETHODstr(this, [this](const QString& i) { rSetINDEXname(i); });
   Executor.rFieldEXISTs = TIPOfunctionBOOresultSTR(this, [this](const QString& c) { return rFieldEXISTs(c); });

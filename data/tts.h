@@ -23,6 +23,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 class TTs : public TQsCOMUM {
   Q_OBJECT
 public:
@@ -138,6 +140,132 @@ public:
   void rCommitTRANSACAO();
   void rRollBackTRANSACAO();
 
+  // ---- records (data/ttsregistros.cpp). Writes go field by field through the dataset,
+  // each in its own transaction scope. A field the table lacks is skipped; a value the
+  // field cannot take makes the whole append or edit give false and store nothing.
+  qint32 rMoveBy(qint32 AndarREGs) { return rMoveBY(AndarREGs); }
+  using TLeituraDADOS::rNext;
+  void rGetFIELDs(const ArrayString& INFOLocate, const QString& Campo, ArrayString& Contem) {
+    rGetFIELDS(INFOLocate, Campo, Contem);
+  }
+  // Empty values are not written: the database defaults stand for them.
+  bool rAppendPOST(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs);
+  bool rAppendPOST(const ArrayString& INFOReplace);
+  bool rAppendPOSTT(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs);
+  void rEdit();
+  // Assign a text (converted by the dataset) or a real; every failure is ignored.
+  void rFieldVALUES(const QString& Campo, const QString& Contem);
+  void rFieldVALUES(const QString& Campo, double Contem);
+  void rFieldVALUES(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs);
+  // Empty values are written too.
+  bool rEditPOST(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs);
+  bool rEditPOST(const ArrayString& INFOReplace);
+  // Failures reach the caller.
+  bool rEditPOST(const QString& Campo, const QString& Contem);
+  bool rEditPOST(const QString& Campo, double Contem);
+  bool rEditPOSTx(const ArrayString& CAMPOs, const QList<double>& CONTEUDOs);
+  bool rEditPOSTT(const QString& Campo, const QString& Contem);
+  bool rEditPOSTT(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs);
+  // Every record whose key texts joined by "\==\" equal the wanted ones (case counts).
+  void rEditPOSTall(const ArrayString& CAMPOsCHAVE, const ArrayString& CONTEUDOsCHAVE, const ArrayString& CAMPOs,
+                    const ArrayString& CONTEUDOs);
+  // Every record; then the first.
+  void rSet(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs);
+  // Every record matching INFOLocate (or every record); re-read and back on the record.
+  void rSetTable(const ArrayString& INFOLocate, const ArrayString& INFOReplace);
+  void rSetTable(const ArrayString& INFOReplace);
+
+  // Deletes: the current record; or every matching record in one pass, in one
+  // transaction (true, or false when a delete fails and nothing is kept of the pass).
+  bool rDelete();
+  bool rDeleteALL();
+  bool rDelete(const QString& CAMPO, const QString& CONTEUDO);
+  bool rDelete(const QString& CAMPO1, const QString& CAMPO2, const QString& CONTEUDO1, const QString& CONTEUDO2);
+  bool rDelete(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs);
+  // Plain literals would otherwise reach the flag forms through the pointer-to-bool conversion.
+  bool rDelete(const char* CAMPO, const char* CONTEUDO) {
+    return rDelete(QString::fromUtf8(CAMPO), QString::fromUtf8(CONTEUDO));
+  }
+  bool rDelete(const char* CAMPO1, const char* CAMPO2, const char* CONTEUDO1, const char* CONTEUDO2) {
+    return rDelete(QString::fromUtf8(CAMPO1), QString::fromUtf8(CAMPO2), QString::fromUtf8(CONTEUDO1),
+                   QString::fromUtf8(CONTEUDO2));
+  }
+  bool rDelete(const QString& CAMPO, bool IsEMPTY);
+  bool rDelete(const QString& CAMPOvazio);
+  // ">" or "<" compared as reals; any other operator matches nothing.
+  bool rDelete(const QString& CAMPO, const QString& MAIORouMENOR, double CONTEUDO);
+  bool rDelete(const QString& ESSEcampoIGUAL, const ArrayString& UmDESSES);
+  bool eDelete(const QString& ESSEcampoDIFERENTE, const ArrayString& DESSEs);
+  bool rDelete(const QList<double>& UmDESSES, const QString& IGUALesseCAMPO);
+  // Strictly between the bounds; the second form strictly outside them.
+  bool rDelete(const QString& EsseCAMPO, const QString& MAIORdoQUEesse, const QString& MENORqueESSE, bool IsDATE);
+  bool rDelete(bool IsDATE, const QString& EsseCAMPO, const QString& MENORqueESSE, const QString& MAIORdoQUEesse);
+  // Every record of the table for which Condicao holds, in one pass.
+  bool rDeleteONDE(const std::function<bool()>& Condicao);
+
+  // Searches through the executor.
+  bool rLocate(const QString& Campos, const ArrayString& Contem);
+  bool rLocate(const ArrayString& Campos, const ArrayString& Contem, bool PartialKEY);
+  bool rLocate(TTs& Origem);
+  bool rSoftLOCATE(const QString& Campo, const QString& Contem);
+  bool rSoftLOCATE(const ArrayString& INFOLocate);
+  bool rSoftLOCATE(const ArrayString& Campos, const ArrayString& Contem);
+
+  // ---- values only the table has (data/ttsvalores.cpp); failures raise unless said
+  using TLeituraDADOS::rAsString;
+  QString rAsString(const QString& Campo, qint32 TamMAX);
+  // Exactly TamFIXO characters: padded with spaces, or cut.
+  QString rAsString(qint32 TamFIXO, const QString& Campo);
+  // "NULL" for a missing or empty field (with OrNULL) unless the text is a valid date.
+  QString rAsString(bool OrNULL, const QString& Campo);
+  QString rAsQuotedSTR(const QString& CAMPO);
+  QString rAsQuotedSTR2(const QString& CAMPO);
+  QString rAsFLOATmySQL(const QString& CAMPO);
+  using TLeituraDADOS::rAsFLOAT;
+  double rAsFLOAT(double MenosESSE, const QString& CAMPO);
+  qint32 rAsIntegerMAX(const QString& CAMPO, const QString& CampoCHAVE, const QString& ConteudoCHAVE);
+  qint32 rAsHoras(const QString& Campo);
+  qint32 rAsMinutos(const QString& Campo);
+  bool eIsEMPTY(const QString& CAMPO);
+  bool eNotEMPTY(const QString& CAMPO);
+  ArrayString rGetCAMPOs();
+  using TLeituraDADOS::rContemCHAVE;
+  void rContemCHAVE(ArrayString& CONTEUDOs);
+  AArrayString rGetTABELA(const ArrayString& CAMPOs);
+
+  // ---- copies from a table file of a folder (data/ttscopias.cpp): DirORIGEM +
+  // TempTABLE, a work-table file (SQLite) opened read-only as it is. A file of another
+  // format, or any failure, shows "NÃO  FOI  POSSIVEL  COPIAR  DE  " + the path.
+  // The source rows whose CamposCHAVE (";"-list) this table does not hold, appended
+  // with every field but NumREGISTRO.
+  void rCopyFROM(const QString& DirORIGEM, const QString& TempTABLE, const QString& CamposCHAVE);
+  // Every source row, unless this table holds the first row's key already: then
+  // "A  INFORMAÇÃO  VINDA  DE  ...  JÁ  FOI  COPIADA  ANTERIORMENTE" and false.
+  bool rCopyFromBLOCO(const QString& DirORIGEM, const QString& TempTABLE, const QString& CamposCHAVE);
+
+  // ---- filling fields (data/ttsexportacao.cpp); failures reach the caller
+  // For each record here, the record of TsORIGEM with the same CamposCHAVE (";"-list)
+  // texts gives its CamposORIGEM to this record's CamposDESTINO. Both tables are put
+  // back as they were, also when a failure ends the walk.
+  void rPreencher(TTs& TsORIGEM, const QString& CamposCHAVE, const ArrayString& CamposORIGEM,
+                  const ArrayString& CamposDESTINO);
+  // CampoDESTINO := SomaLABEL + the texts of CAMPOs joined by " · ", every record.
+  void rCopyCAMPOs(const QString& CampoDESTINO, const QString& SomaLABEL, const ArrayString& CAMPOs);
+  void rCopyFIELDs(const QString& CampoDESTINO, const QString& SomaLABEL, const ArrayString& CAMPOs) {
+    rCopyCAMPOs(CampoDESTINO, SomaLABEL, CAMPOs);
+  }
+  // Each field of CAMPOs cut to its first TAMANHOs characters, every record.
+  void rTamanhoMAXcampos(const ArrayString& CAMPOs, const QList<qint32>& TAMANHOs);
+
+  // ---- exports (data/ttsexportacao.cpp): Windows-1252, CR LF, written whole through a
+  // temporary file, so a failed export keeps the previous file.
+  // The catalogue fields but "B" ones, each followed by ";"; values holding ";", a
+  // quote or a line break are quoted, quotes doubled.
+  bool rSaveToCSV(const QString& PathFILE, const QString& NomeFILEouTABELA);
+  // INSERT lines of the named catalogue fields plus IDENTIFICADORUNIVERSAL for the
+  // records with 8 columns or more, "COMMIT WORK; " after every 499 lines and at the end.
+  bool rSaveToSQLinsertALL(const QString& PathFILE, const QString& NomeTABELA, const ArrayString& CAMPOs);
+
   // A table runs no statements.
   using TQsCOMUM::rExecSQL;
   bool rExecSQL(const QString&, const ArrayString&, bool) override { return false; }
@@ -148,6 +276,9 @@ protected:
   void criarAOvincular(const PerfilBIBLIOTECA& Perfil) override;
 
 private:
+  // Appends (or edits the current record), lets Atribuir set the fields and posts, in
+  // one transaction scope; false, with the change given up, on any failure.
+  bool gravarCAMPOs(bool Inserir, const std::function<void(TDataSet*)>& Atribuir);
   void aplicarINDICE(const QString& IndiceATUAL, QString& Resolvido);
   bool aplicandoRESERVA_ = false;
 };

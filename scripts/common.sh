@@ -13,6 +13,7 @@ PACKAGES=(
   fonts-liberation2 fonts-dejavu-core
   xdg-utils
   poppler-utils libwmf-bin python3-xlrd
+  pxlib-dev
   openssl
 )
 

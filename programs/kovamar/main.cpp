@@ -1,5 +1,6 @@
 // The main program: the application object, the main window, the event loop.
 #include "app/frmmain.h"
+#include "app/ganchosdados.h"
 #include "app/menuprincipal.h"
 #include "entry/instalar.h"
 #include "reports/relatorio.h"
@@ -17,7 +18,8 @@ int main(int argc, char** argv) {
   rENTRYinstalarCONTROLES();
   // The search grids print through the report object.
   rRELATORIOinstalarGRID();
-
+  // The start-up connects the servers and makes the data module through its hooks.
+  rInstalarGANCHOSdados();
   // The main menu is built into the main window's menu bar.
   rInstalarMENUprincipal();
   auto* janela = new TfrmMAIN(QApplication::arguments().mid(1));

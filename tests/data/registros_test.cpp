@@ -172,3 +172,37 @@ TEST_F(RegistrosTest, AFileZippedIntoABlobComesBackByteForByte) {
   EXPECT_FALSE(q.rEditPOST_BLOB(QStringLiteral("FOTO"), DirSYS + QStringLiteral("nao-existe.pdf")));
   EXPECT_EQ(mensagens().size(), 1);
 }
+
+TEST_F(RegistrosTest, AFileLoadedIntoABlobIsStoredOnEveryLibraryThatRunsStatements) {
+  const QByteArray original("foto\0\xFF\x01 bytes", 14);
+  const QString origem = DirSYS + QStringLiteral("foto.jpg");
+  {
+    QFile f(origem);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(original);
+  }
+  cliente("42");
+  struct Caso {
+    TTIPOsTABLEs biblioteca;
+    bool grava;
+  };
+  const Caso casos[] = {{IsADO, true},  {IsBDE, true},  {IsIBX, true},         {IsDBX, true}, {IsZEOS, true},
+                        {IsIBO, true},  {IsMDO, true},  {IsFireDAC, true},     {IsABS, false},
+                        {IsDATAaccess, false}};
+  for (const Caso& c : casos) {
+    base.exec(QStringLiteral("UPDATE FCLIENTE SET FOTO = NULL"));
+    boxes.clear();
+    biblioteca(c.biblioteca);
+    EXPECT_EQ(q.rEditPOST_BLOB(QStringLiteral("FOTO"), origem), c.grava) << c.biblioteca;
+    QSqlQuery l(base.db());
+    ASSERT_TRUE(l.exec(QStringLiteral("SELECT FOTO FROM FCLIENTE WHERE IDENTIFICADORUNIVERSAL = 'U2'")) && l.next());
+    if (c.grava) {
+      EXPECT_EQ(l.value(0).toByteArray(), original) << c.biblioteca;
+      EXPECT_TRUE(mensagens().isEmpty()) << c.biblioteca;
+    } else {
+      EXPECT_TRUE(l.value(0).isNull()) << c.biblioteca;
+      ASSERT_EQ(mensagens().size(), 1) << c.biblioteca;
+      EXPECT_TRUE(mensagens()[0].startsWith("NÃO  FOI  POSSIVEL  GRAVAR  O  CAMPO  BLOB FOTO")) << c.biblioteca;
+    }
+  }
+}

@@ -1,0 +1,226 @@
+#pragma once
+// TfV1: the system's global data module, one object for the whole run (fV1), made by
+// the start-up once every server is connected. It holds the shared queries other parts
+// borrow (QsSYS for locates, QsSG for the string grids ...) and offers the query and
+// locate routines, the fiscal operation codes of a state, the switch of the daily
+// server, the creation of record-number generators and triggers, and table creation by
+// database kind. It depends on no window, so the repair utility links it as well.
+//
+// Routines leave their query open on the last result; callers read it right after the
+// call, since the next call on the same query replaces it. Nothing shows a message
+// here; database errors reach the caller as the query component reports them.
+//
+// Every value of a locate is bound as a parameter, IN lists and LIKE patterns included;
+// field names are taken only when the table catalogue knows them.
+//
+// Not here yet: the work tables that copy rows (every rTsTMP but the empty one); callers
+// of those must not look for them here. Paradox tables and client datasets are local SQLite tables of server 0, so there
+// is no BDE table component, spare data source or client dataset either.
+#include "app/criatabelas.h"
+#include "core/types.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class TQs;
+class TTs;
+class TSoftStoredPROCEDURE;
+class TTsAndQs;
+
+class TfV1 : public QObject {
+  Q_OBJECT
+public:
+  explicit TfV1(QObject* AOwner = nullptr);
+  ~TfV1() override;
+
+  // ---- shared queries (owned)
+  TQs* QsSYS = nullptr;       // the main query
+  TQs* QsTMP = nullptr;       // generator and trigger creation; item grids
+  TQs* QsAUX = nullptr;
+  TQs* QsEPCAbarra = nullptr; // the edit bar
+  TQs* QsEPCAgrid = nullptr;  // search grids loading the controls of a row
+  TQs* QsSG = nullptr;        // string-grid loads and saves
+  TQs* QsEPCAzero = nullptr;
+  TQs* QsZERO = nullptr;      // read copies of work tables
+  // ---- shared tables (owned)
+  TTs* TsSYS = nullptr;        // rTs; column checks, type changes, copies, row deletion
+  TTs* TsAUX = nullptr;        // print layouts and report builders
+  TTs* TsTMP = nullptr;        // grouped and merged work tables
+  TTs* TsTMPsA = nullptr;      // monthly payables and receivables
+  TTs* TsTMPsB = nullptr;
+  TTs* TsTMPsC = nullptr;      // reduced search grid set-up
+  TTs* TsAutoCODIGO = nullptr; // the automatic numbering table "fAutoCOD"
+  // ---- table-or-query facades (owned)
+  TTsAndQs* TQsys = nullptr;   // rTQV1, rTQsLOCATE; pre-registered rows, unions, copies
+  TTsAndQs* TQsysA = nullptr;
+  TTsAndQs* TQsysB = nullptr;
+  TTsAndQs* TQtmp = nullptr;
+  TTsAndQs* TQaux = nullptr;
+  // The stored-procedure caller of the table editor's stock buttons.
+  TSoftStoredPROCEDURE* SpSYS = nullptr;
+
+  // [SISTEMA] ConfigSERVER (the shared folder of automatic numbering); empty when unset.
+  QString ConfigSERVER;
+  // Cached query arrays: none yet.
+  qint32 QA = -1;
+
+  // ---- queries
+  void rQs(const QString& SQL);
+  void rQs(const QString& SQL, const QString& ContemPARAM);
+  void rQs(const QString& SQL, const ArrayString& ContemParam);
+  void rQs(TQs& QQs, const QString& SQL);
+  // The core: binds QQs to the first table of the SQL and opens it with the values.
+  void rQs(TQs& QQs, const QString& SQL, const ArrayString& ContemParam);
+  // Up to max(TENTATIVAs, 1) tries, stopping once the query is open; failures ignored.
+  void rQs(TQs& QQs, const QString& SQL, const ArrayString& ContemParam, qint32 TENTATIVAs);
+
+  // ---- locates (false for an empty search, and when nothing is found; the
+  // placeholder row alone counts as nothing)
+  // The core: "Select * From t Where F =:ParamF0 and ... Order BY F,...[,NumREGISTRO]"
+  // over the fields the catalogue knows whose values are not empty (nor "0").
+  bool rQsLOCATE(TQs& QQs, const QString& ioTABELA, const ArrayString& CAMPOs, const ArrayString& CONTEUDOs,
+                 bool ComNUMregistro);
+  bool rQsLOCATE(TQs& QQs, const QString& ioTABELA, const ArrayString& CAMPOs, const ArrayString& CONTEUDOs);
+  bool rQsLOCATE(TQs& QQs, const QString& ioTABELA, const QString& CAMPO, const QString& CONTEUDO);
+  bool rQsLOCATE(TQs& QQs, const QString& ioTABELA, const QString& CAMPO1, const QString& CAMPO2,
+                 const QString& CONTEUDO1, const QString& CONTEUDO2);
+  bool rQsLOCATE(const QString& ioTABELA, const QString& CAMPO, const QString& CONTEUDO);
+  bool rQsLOCATE(const QString& ioTABELA, const QString& CAMPO1, const QString& CAMPO2, const QString& CONTEUDO1,
+                 const QString& CONTEUDO2);
+  bool rQsLOCATE(const QString& ioTABELA, const ArrayString& CAMPOs, const ArrayString& CONTEUDOs);
+  // On [field, value, field, value ...].
+  bool rQsLOCATE(const QString& ioTABELA, const ArrayString& INFOLocate);
+
+  // Word search without accents: the words of CONTEUDO holding no accented letter, each
+  // "%word%" in a LIKE condition on CAMPO, ordered by CAMPO.
+  bool rQsLOCATEsemACENTO(TQs& QQs, const QString& ioTABELA, const QString& CAMPO, const QString& CONTEUDO);
+  bool rQsLOCATEsemACENTO(const QString& ioTABELA, const QString& CAMPO, const QString& CONTEUDO);
+
+  // IN searches over the non-empty values (IsALPHA: the values are texts; they are
+  // bound either way).
+  bool rQsLOCATEin(TQs& QQs, const QString& ioTABELA, const QString& CAMPO, const ArrayString& CONTEUDOs,
+                   bool IsALPHA);
+  bool rQsLOCATEin(const QString& ioTABELA, const QString& CAMPO, const ArrayString& CONTEUDOs, bool IsALPHA);
+  bool rQsLOCATEin(const QString& ioTABELA, const QString& CAMPO, const ArrayString& CONTEUDOs);
+  bool rQsLOCATEin(TQs& QQs, const QString& ioTABELA, const QString& CAMPO1, const QString& CAMPO2,
+                   const ArrayString& CONTEUDOs1, const ArrayString& CONTEUDOs2, bool IsALPHA1, bool IsALPHA2);
+  bool rQsLOCATEin(const QString& ioTABELA, const QString& CAMPO1, const QString& CAMPO2,
+                   const ArrayString& CONTEUDOs1, const ArrayString& CONTEUDOs2, bool IsALPHA1, bool IsALPHA2);
+  bool rQsLOCATEin(const QString& ioTABELA, const QString& CAMPO1, const QString& CAMPO2,
+                   const ArrayString& CONTEUDOs1, const ArrayString& CONTEUDOs2, bool IsALPHA);
+  bool rQsLOCATEin(const QString& ioTABELA, const QString& CAMPO1, const QString& CAMPO2,
+                   const ArrayString& CONTEUDOs1, const ArrayString& CONTEUDOs2);
+
+  // Prefix search (value + "%") and containment search ("%" + value + "%") on the main
+  // query; the conditions of ioTABELA's own WHERE stay, with Parametros as their values.
+  bool rQsLikeLOCATE(const QString& ioTABELA, const ArrayString& Parametros, const ArrayString& CAMPOs,
+                     const ArrayString& CONTEUDOs);
+  bool rQsLikeLOCATE(const QString& ioTABELA, const ArrayString& Parametros, const QString& CAMPO,
+                     const QString& CONTEUDO);
+  bool rQsLikeLOCATE(const QString& ioTABELA, const QString& CAMPO, const QString& CONTEUDO);
+  bool rQsLOCATEallLIKE(const QString& ioTABELA, const ArrayString& Parametros, const ArrayString& CAMPOs,
+                        const ArrayString& CONTEUDOs);
+  bool rQsLOCATEallLIKE(const QString& ioTABELA, const ArrayString& Parametros, const QString& CAMPO,
+                        const QString& CONTEUDO);
+  bool rQsLOCATEallLIKE(const QString& ioTABELA, const QString& CAMPO, const QString& CONTEUDO);
+
+  // ---- tables
+  // Closes TsSYS, binds it to the table of ioTABELA and opens it on the index.
+  void rTs(const QString& ioTABELA, const QString& Indice);
+  // Whether the catalogued table opens (index "oNumREGISTRO") on its server; the table
+  // component is made when null (owned by the data module) and always left closed. Any
+  // failure gives false.
+  bool rTabelaJAexiste(TTs*& TsRETORNO, const QString& NomeTABELAsys);
+  // A read copy of a work table on QsZERO: "Select * From " + its name on server 0,
+  // with Where_OrderBY (" Where ... Order BY ...") and its values.
+  void rQsTMP(TTs& TsORIGEM);
+  void rQsTMP(TTs& TsORIGEM, const QString& Where_OrderBY, const ArrayString& PARAMETROs);
+  // An empty work table on server 0 under a new random name "T...": the catalogued
+  // table's columns, QuantidadeRegistros, TotalizarRegistro, CampoAUX1..3, and the
+  // indexes of IndicesTEMP; TsRETORNO (made when null) is bound to it and opened.
+  // False when it could not be made.
+  bool rTsTMP(const QString& NomeTABELAsys, const ArrayString& IndicesTEMP, TTs*& TsRETORNO);
+
+  // ---- the facade
+  // Makes the facade when null (owned by the module), else closes it; binds it to the
+  // table of ioTABELA.
+  void rTQV1(TTsAndQs*& TQretorno, const QString& ioTABELA);
+  // The locate core on TQsys (never ordered by NumREGISTRO).
+  bool rTQsLOCATE(const QString& ioTABELA, const ArrayString& CAMPOs, const ArrayString& CONTEUDOs);
+  bool rTQsLOCATE(const QString& ioTABELA, const ArrayString& INFOLocate);
+
+  // Empties the value of every field that is not a column of the catalogued table
+  // (IdentificadorUNIVERSAL and NumREGISTRO stay).
+  void rSoCAMPOsEXISTs(const QString& NOMEdaTABELAsys, ArrayString& CAMPOs, ArrayString& CONTEUDOs);
+
+  // ---- other operations
+  // The fiscal operation codes of CF_OP (4 digits each) for the state, and their
+  // natures found in the fiscal table, appended when not there yet.
+  void rCF_OP(const QString& ioTABELAcodigoFISCAL, const QString& CF_OP, const QString& ESTADO,
+              ArrayString& ArrayCF_OP, ArrayString& ArrayNATUREZA_DA_OPERACAO);
+  // The first digit of the fiscal operation codes of a state ("5" for a state not listed).
+  QString rDigitoCF_OP(const QString& ESTADO) const;
+  // Makes n the current daily server: the daily tables move to it and every
+  // server-change handler hears of it.
+  void rSetSERVERdiario(qint32 nSERVIDOR);
+  // Creates the generator and trigger of every catalogued table that lacks them (four
+  // passes; every failure ignored).
+  void rCriarTRIGGERgenerator();
+
+  // ---- table creation (see app/criatabelas.h)
+  bool rCreateTableMSAccess97(const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA, qint32 NUMdoSERVIDOR,
+                              bool FULLstring, bool QTDregistros);
+  bool rCreateTableMSAccess97(const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA, qint32 NUMdoSERVIDOR);
+  bool rAlterTableMSAccess97add(const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA,
+                                const ArrayInfoField& CAMPOS, qint32 NUMdoSERVIDOR, bool FULLstring);
+  bool rCreateTableSQLserver7(const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA, qint32 NUMdoSERVIDOR);
+  bool rAlterTableSQLserver7ADD(const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA,
+                                const ArrayInfoField& CAMPOS, qint32 NUMdoSERVIDOR);
+  bool rCreateTableMySQL(const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA, qint32 NUMdoSERVIDOR);
+  bool rAlterTableMySQLadd(const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA, const ArrayInfoField& CAMPOS,
+                           qint32 NUMdoSERVIDOR);
+  bool rCreateTableInterBASE(const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA, qint32 NUMdoSERVIDOR);
+  bool rAlterTableInterBASEadd(const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA,
+                               const ArrayInfoField& CAMPOS, qint32 NUMdoSERVIDOR);
+  bool rAlterTableInterBASEtipo(const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA,
+                                const ArrayInfoField& CAMPOS, qint32 NUMdoSERVIDOR);
+  bool rAlterTableInterBASEdelete(const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA,
+                                  const ArrayInfoField& CAMPOS, qint32 NUMdoSERVIDOR);
+  bool rCreateINDEXsqlPADRAO(const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA, qint32 NUMdoSERVIDOR,
+                             const ArrayInfoIndex& INDICES, const ArrayString& IndicesTEMP);
+  // Paradox and client-dataset tables are local work tables on server 0.
+  bool rCreateTABLEparadox(qint32 NUMsysTABELA, const QString& TabelaDESTINO, bool FULLstring, bool QTDregistros,
+                           qint32 QTDCamposAUX, const QString& TIPOcamposAUX, const ArrayString& CAMPOsADD);
+  bool rCreateTABLEparadox(const QString& NOMEdaTABELAsys, const QString& TabelaDESTINO, bool FULLstring,
+                           bool QTDregistros, qint32 QTDCamposAUX, const QString& TIPOcamposAUX);
+  bool rCreateINDEXparadox(const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA, const ArrayString& IndicesTEMP);
+  bool rCreateTABLEmultPARADOX(const ArrayString& ioTabelas, const QString& TabelaD, bool FullString, bool QTDregistros,
+                               bool RepetirCAMPOS, qint32 QTDCamposAUX, const QString& TIPOcamposAUX,
+                               const ArrayString& CAMPOsADD);
+  bool rCreateTABLEclientDATAset(const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA, bool FULLstring,
+                                 bool QTDregistros, qint32 QTDCamposAUX, const QString& TIPOcamposAUX,
+                                 const ArrayString& CAMPOsADD);
+  bool rCreateINDEXclientDATAset(const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA,
+                                 const ArrayString& IndicesTEMP);
+  bool rCreateTABLEclientDATAsetMULT(const ArrayString& ioTabelas, const QString& TabelaDESTINO, bool FullString,
+                                     bool QTDregistros, bool RepetirCAMPOS, qint32 QTDCamposAUX,
+                                     const QString& TIPOcamposAUX, const ArrayString& CAMPOsADD);
+  void rCreateROLE();
+
+private:
+  // The statement with its values on QQs bound to the table; whether a real row came.
+  bool abrir(TQs& QQs, const QString& Tabela, const QString& SQL, const ArrayString& Valores);
+  // The locate core's statement and values; false for an empty search.
+  bool montarLOCATE(const QString& ioTABELA, const ArrayString& CAMPOs, const ArrayString& CONTEUDOs,
+                    bool ComNUMregistro, QString& Tabela, QString& SQL, ArrayString& Valores);
+  bool like(const QString& ioTABELA, const ArrayString& Parametros, const ArrayString& CAMPOs,
+            const ArrayString& CONTEUDOs, bool Conter);
+  QList<std::pair<QString, QString>> CF_OPporESTADO;
+};
+
+// The data module while the system runs; null before start-up and in programs that
+// never made it.
+extern QPointer<TfV1> fV1;
+// Makes the data module (and the SQL services) once; an existing one is kept.
+TfV1* rCriarMODULOsDADOS();

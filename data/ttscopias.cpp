@@ -1,0 +1,228 @@
+// The table component's copies from a table file of a folder. The file is opened
+// read-only on a connection of its own, in the spare table slot of the support form
+// while the copy runs, and closed whatever ends the copy.
+#include "data/tts.h"
+
+#include "core/boxes.h"
+#include "core/suporte.h"
+#include "data/copiaregistros.h"
+#include "data/comandosql.h"
+#include "data/dataset.h"
+#include "platform/ansi.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QDate>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+// pxlib's header declares C functions without saying so.
+extern "C" {
+#include <paradox.h>
+}
+
+#include <memory>
+
+namespace {
+
+const QString ConexaoCOPIA = QStringLiteral("kovamar-copia-origem");
+
+// The source table of a copy, open on its first row, or not open (Aberta false).
+class OrigemCOPIA {
+public:
+  OrigemCOPIA(const QString& Arquivo, const QString& TempTABLE) {
+    QFile f(Arquivo);
+    if (!f.open(QIODevice::ReadOnly)) return;
+    const bool sqlite = f.read(16).startsWith("SQLite format 3");
+    f.close();
+    if (!sqlite) {
+      if (lerPARADOX(Arquivo)) abrir();
+      return;
+    }
+    {
+      QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), ConexaoCOPIA);
+      db.setDatabaseName(Arquivo);
+      db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+      if (!db.open()) return;
+      // The table named as the file, or the file's only table.
+      const QStringList tabelas = db.tables();
+      const QString nome = QFileInfo(TempTABLE).completeBaseName();
+      for (const QString& t : tabelas)
+        if (t.compare(nome, Qt::CaseInsensitive) == 0) tabela_ = t;
+      if (tabela_.isEmpty() && tabelas.size() == 1) tabela_ = tabelas.first();
+    }
+    abrir();
+  }
+
+  void abrir() {
+    if (tabela_.isEmpty()) return;
+    ds_ = std::make_unique<TDataSet>(QStringLiteral("TTable"));
+    ds_->SetConnection(ConexaoCOPIA);
+    ds_->TableName = tabela_;
+    ds_->Open();
+    if (frmSuporte) frmSuporte->bdeTABLEsys = ds_.get();
+    if (!ds_->IsEmpty()) ds_->First();
+  }
+  ~OrigemCOPIA() {
+    if (ds_) ds_->Close();
+    ds_.reset();
+    if (QSqlDatabase::contains(ConexaoCOPIA)) {
+      QSqlDatabase::database(ConexaoCOPIA, false).close();
+      QSqlDatabase::removeDatabase(ConexaoCOPIA);
+    }
+  }
+  TDataSet* Dataset() const { return ds_ && ds_->Active() ? ds_.get() : nullptr; }
+
+private:
+  // A Paradox table file, read whole into a table of an in-memory database of the same
+  // field names: texts (Windows-1252), whole numbers, reals and dates; other field
+  // kinds are left out. False when pxlib cannot read the file.
+  bool lerPARADOX(const QString& Arquivo) {
+    static const bool iniciado = (PX_boot(), true);
+    Q_UNUSED(iniciado);
+    pxdoc_t* px = PX_new();
+    if (!px) return false;
+    struct Fechar {
+      pxdoc_t* px;
+      ~Fechar() {
+        PX_close(px);
+        PX_delete(px);
+      }
+    } fechar{px};
+    if (PX_open_file(px, QFile::encodeName(Arquivo).constData()) < 0) return false;
+    const int nCampos = PX_get_num_fields(px);
+    pxfield_t* campos = PX_get_fields(px);
+    if (nCampos <= 0 || !campos) return false;
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), ConexaoCOPIA);
+    db.setDatabaseName(QStringLiteral(":memory:"));
+    if (!db.open()) return false;
+    QStringList colunas, marcadores;
+    QList<int> usados, posicoes;
+    int posicao = 0;
+    for (int i = 0; i < nCampos; ++i) {
+      const pxfield_t& c = campos[i];
+      QString tipo;
+      switch (c.px_ftype) {
+      case pxfAlpha: tipo = QStringLiteral("TEXT"); break;
+      case pxfShort:
+      case pxfLong:
+      case pxfAutoInc: tipo = QStringLiteral("INTEGER"); break;
+      case pxfNumber:
+      case pxfCurrency: tipo = QStringLiteral("REAL"); break;
+      case pxfDate: tipo = QStringLiteral("DATE"); break;
+      default: break;
+      }
+      const QString nome = QString::fromLatin1(c.px_fname);
+      if (!tipo.isEmpty() && rNomeSQLvalido(nome)) {
+        colunas << u'"' + nome + QStringLiteral("\" ") + tipo;
+        marcadores << QStringLiteral("?");
+        usados << i;
+        posicoes << posicao;
+      }
+      posicao += c.px_flen;
+    }
+    if (usados.isEmpty()) return false;
+    tabela_ = QStringLiteral("ORIGEM");
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("CREATE TABLE ORIGEM (") + colunas.join(u',') + u')')) return false;
+    QByteArray registro(PX_get_recordsize(px), '\0');
+    const QString insert = QStringLiteral("INSERT INTO ORIGEM VALUES (") + marcadores.join(u',') + u')';
+    db.transaction();
+    for (int r = 0; r < PX_get_num_records(px); ++r) {
+      if (!PX_get_record(px, r, registro.data())) return false;
+      q.prepare(insert);
+      for (qsizetype k = 0; k < usados.size(); ++k) {
+        const pxfield_t& c = campos[usados[k]];
+        char* dado = registro.data() + posicoes[k];
+        QVariant v;
+        if (c.px_ftype == pxfAlpha) {
+          char* texto = nullptr;
+          if (PX_get_data_alpha(px, dado, c.px_flen, &texto) > 0 && texto) {
+            v = platform::fromAnsi(QByteArray(texto));
+            px->free(px, texto);
+          }
+        } else if (c.px_ftype == pxfShort) {
+          short n = 0;
+          if (PX_get_data_short(px, dado, c.px_flen, &n) > 0) v = int(n);
+        } else if (c.px_ftype == pxfNumber || c.px_ftype == pxfCurrency) {
+          double n = 0;
+          if (PX_get_data_double(px, dado, c.px_flen, &n) > 0) v = n;
+        } else {
+          long n = 0;
+          if (PX_get_data_long(px, dado, c.px_flen, &n) > 0) {
+            if (c.px_ftype == pxfDate) {
+              int ano = 0, mes = 0, dia = 0;
+              PX_SdnToGregorian(n + 1721425L, &ano, &mes, &dia);
+              v = QDate(ano, mes, dia).toString(Qt::ISODate);
+            } else {
+              v = qint64(n);
+            }
+          }
+        }
+        q.addBindValue(v);
+      }
+      if (!q.exec()) return false;
+    }
+    return db.commit();
+  }
+
+public:
+
+private:
+  QString tabela_;
+  std::unique_ptr<TDataSet> ds_;
+};
+
+// [key, text, key, text ...] of the source's current row.
+ArrayString paresDAorigem(TDataSet* A, const QString& CamposCHAVE) {
+  ArrayString pares;
+  for (const QString& c : CamposCHAVE.split(u';', Qt::SkipEmptyParts))
+    pares << c.trimmed() << A->FieldByName(c.trimmed())->AsString();
+  return pares;
+}
+
+} // namespace
+
+void TTs::rCopyFROM(const QString& DirORIGEM, const QString& TempTABLE, const QString& CamposCHAVE) {
+  try {
+    OrigemCOPIA origem(DirORIGEM + TempTABLE, TempTABLE);
+    TDataSet* A = origem.Dataset();
+    TDataSet* B = rDataSET();
+    if (!A || !B) throw EDatabaseError(QStringLiteral("origem"));
+    TransacaoCOMPONENTE transacao(*this);
+    while (!A->IsEmpty() && !A->Eof()) {
+      const ArrayString pares = paresDAorigem(A, CamposCHAVE);
+      if (pares.isEmpty() || !rLocate(pares)) rUTILcopiarREGISTRO(A, B, true);
+      A->Next();
+    }
+    if (!transacao.Confirmar()) throw EDatabaseError(transacao.Erro());
+  } catch (...) {
+    rMenSmallAVISO(QStringLiteral("NÃO  FOI  POSSIVEL  COPIAR  DE  ") + DirORIGEM + TempTABLE);
+  }
+  if (frmSuporte) frmSuporte->bdeTABLEsys = nullptr;
+}
+
+bool TTs::rCopyFromBLOCO(const QString& DirORIGEM, const QString& TempTABLE, const QString& CamposCHAVE) {
+  bool ok = false;
+  try {
+    OrigemCOPIA origem(DirORIGEM + TempTABLE, TempTABLE);
+    TDataSet* A = origem.Dataset();
+    TDataSet* B = rDataSET();
+    if (!A || !B) throw EDatabaseError(QStringLiteral("origem"));
+    const ArrayString pares = A->IsEmpty() ? ArrayString() : paresDAorigem(A, CamposCHAVE);
+    if (!pares.isEmpty() && rLocate(pares)) {
+      rMenSmallAVISO(QStringLiteral("A  INFORMAÇÃO  VINDA  DE  ") + DirORIGEM + TempTABLE +
+                     QStringLiteral("  JÁ  FOI  COPIADA  ANTERIORMENTE"));
+    } else {
+      TransacaoCOMPONENTE transacao(*this);
+      rUTILcopiarTABELA(A, B, {});
+      ok = transacao.Confirmar();
+      if (!ok) throw EDatabaseError(transacao.Erro());
+    }
+  } catch (...) {
+    ok = false;
+    rMenSmallAVISO(QStringLiteral("NÃO  FOI  POSSIVEL  COPIAR  DE  ") + DirORIGEM + TempTABLE);
+  }
+  if (frmSuporte) frmSuporte->bdeTABLEsys = nullptr;
+  return ok;
+}
