@@ -1,6 +1,9 @@
 #include "app/tftservicos.h"
 
+#include "app/tft.h"
 #include "core/sqltext.h"
+#include "core/state.h"
+#include "core/textcase.h"
 #include "data/comandosql.h"
 #include "data/localizar.h"
 #include "data/tqs.h"
@@ -24,4 +27,17 @@ QString rAsStringLOCATE(const QString& NomeTABELAsys, const QString& Campo, cons
   } catch (...) {
     return {};
   }
+}
+
+TioTable* TfT::rTabelasSYS(const QString& TabelaSYS) const {
+  auto chave = [](const QString& Nome) { return rUTILsemACENTOs(rUTILnomeTABELAext(Nome, TipoDADOsSYS)); };
+  const QString procurado = chave(TabelaSYS);
+  for (TioTable* t : tabelas_)
+    if (rUTILigual(chave(t->NomeTABELAsys), procurado)) return t;
+  return nullptr;
+}
+
+QString TfT::rAsStringSYS(const QString& TabelaSYS, const QString& Campo, const ArrayString& INFOLocate) const {
+  const TioTable* t = rTabelasSYS(TabelaSYS);
+  return t ? rAsStringLOCATE(t->NomeTABELAsys, Campo, INFOLocate) : QString();
 }

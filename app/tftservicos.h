@@ -1,5 +1,6 @@
 #pragma once
-// Lookups on a declared table by its system name, for the schema form's services.
+// Lookups on a declared table by its system name, behind the schema form's services
+// (TfT::rAsStringSYS).
 #include "core/types.h"
 
 #include <QString>

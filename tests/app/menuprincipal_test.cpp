@@ -4,6 +4,7 @@
 
 #include "app/configuracao.h"
 #include "app/ganchos.h"
+#include "app/tft.h"
 #include "app/tftservicos.h"
 #include "core/catalogo.h"
 #include "core/inifiles.h"
@@ -352,4 +353,27 @@ TEST_F(MenuTest, FieldOfALocatedRow) {
               QString::fromLatin1(c.esperado))
         << c.tabela << " " << c.campo;
   EXPECT_TRUE(boxes.requests().isEmpty());
+}
+
+// The schema form finds a declaration by its table name without regard to case,
+// accents, blanks or the file extension, and reads a field of a located row through it.
+TEST_F(MenuTest, SchemaFormLookups) {
+  conectar();
+  empresas(1);
+  // Declared outside a running system: names bound, nothing checked or created.
+  IniciouSYS = 0;
+  TfT esquema(QList<DeclaracaoTABELA>{
+      DeclaracaoTABELA{QStringLiteral("iofISenha"), {}, false, {}, {}, QStringLiteral("fISenha"), {}, {}, {}},
+      DeclaracaoTABELA{QStringLiteral("iofEmpresa"), {}, false, {}, {}, QStringLiteral("fEmpresa"), {}, {}, {}}});
+  IniciouSYS = SistemaRODANDO;
+  for (const char* nome : {"fEmpresa", "FEMPRESA", "f Empresa", "fEmprésa"}) {
+    const TioTable* t = esquema.rTabelasSYS(QString::fromUtf8(nome));
+    ASSERT_NE(t, nullptr) << nome;
+    EXPECT_EQ(t->objectName(), "iofEmpresa") << nome;
+  }
+  EXPECT_EQ(esquema.rTabelasSYS(QStringLiteral("fNada")), nullptr);
+
+  const ArrayString pares = {QStringLiteral("NUM_EMPRESA"), QStringLiteral("1")};
+  EXPECT_EQ(esquema.rAsStringSYS(QStringLiteral("fEmpresa"), QStringLiteral("RAZ_SOCIAL"), pares), "EMPRESA 1");
+  EXPECT_EQ(esquema.rAsStringSYS(QStringLiteral("fNada"), QStringLiteral("RAZ_SOCIAL"), pares), "");
 }
