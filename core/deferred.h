@@ -52,3 +52,5 @@ void rUTILdispararPROCapos(const TipoProcedure& rotina, qint32 N);
 // Names the form of registry entries built inside frames before their form was known.
 void rUTILnomearFORMULARIOvazio();
 void rUTILnomearFORMULARIOcurto();
+// The same as rUTILnomearFORMULARIOvazio, under the name the entry controls know it by.
+inline void rUTILpreencherFORMULARIOs() { rUTILnomearFORMULARIOvazio(); }

@@ -1,6 +1,8 @@
 #include "entry/instalar.h"
 
+#include "app/fv1.h"
 #include "core/entrycontrols.h"
+#include "entry/ganchos.h"
 #include "entry/tclb.h"
 #include "entry/tdigite.h"
 
@@ -9,4 +11,13 @@ void rENTRYinstalarCONTROLES() {
   f.Digitacao = [](QWidget* pai) -> IDigitacao* { return new TDigite(pai); };
   f.Escolhas = [](QWidget* pai) -> IEscolhas* { return new TmultESCOLHA(pai); };
   rUTILdefinirFABRICAcontroles(f);
+  // The record search on Enter runs on the data module's main query.
+  rGanchosENTRADA().LocalizarREGISTRO = [](const QString& Tabela, const QString& Campo,
+                                           const QString& Conteudo) -> TQs* {
+    if (!fV1) {
+      rGanchoAUSENTE("módulo de dados");
+      return nullptr;
+    }
+    return fV1->rQsLOCATE(Tabela, Campo, Conteudo) ? fV1->QsSYS : nullptr;
+  };
 }

@@ -1,73 +1,130 @@
 #include "entry/tdigite.h"
+
+#include "core/camposdef.h"
+#include "core/catalogo.h"
+#include "core/impressao.h"
+#include "core/lists.h"
+#include "core/state.h"
 #include "core/textcase.h"
 
-#include "core/impressao.h"
-
+#include <QGroupBox>
 #include <QLabel>
 
 namespace {
 
+const QString& legendaSLOT(const TME* me) { return RICsys[me->NumRIC].LabelField; }
+const QString& campoSLOT(const TME* me) { return RICsys[me->NumRIC].Campo; }
+
 } // namespace
 
-TDigite::TDigite(QWidget* Pai) : QFrame(Pai) {
+// ---------------------------------------------------------------------------
+// TDigite
+
+TDigite::TDigite(QWidget* Pai) : TDigBASE(Pai) {
   setObjectName(QStringLiteral("Digite"));
-  Bevel = new QFrame(this);
-  Bevel->setObjectName(QStringLiteral("Bevel"));
-  Bevel->setFrameShape(QFrame::Box);
-  Bevel->setFrameShadow(QFrame::Sunken);
-  Label_ME = new QLabel(this);
-  Label_ME->setObjectName(QStringLiteral("Label_ME"));
-  Label_ME->move(8, 4);
   ME = new TME(this);
   ME->CharCase = TME::ecUpperCase;
   ME->move(8, 20);
-  Bevel->lower();
 }
 
 void TDigite::rSetInfoDIGITE(const QString& Value) {
-  if (Value.trimmed().isEmpty()) return;
-  ME->rSetInfoDIGITE(Value);
-  Label_ME->setText(ME->Campo.LabelField);
-  Label_ME->adjustSize();
-  rTamanhoDIGITE();
-  if (AutoNOME) {
-    const QString esperado = QStringLiteral("d") + ME->Campo.Campo + AddNOME;
-    if (!rUTILigual(objectName(), esperado))
-      setObjectName(QStringLiteral("d") + Value.section(QLatin1Char(';'), 1, 1) + AddNOME);
-  }
+  if (rUTILnotEMPTY(Value)) rAplicarDEFINICAO(Value, nullptr, nullptr, QStringLiteral("d"), AutoNOME);
 }
 
-void TDigite::rTamanhoDIGITE() {
-  const int legenda = Label_ME->fontMetrics().horizontalAdvance(Label_ME->text());
+void TDigite::rTamanhoDIGITE() { rLayoutPADRAO(true); }
+
+// ---------------------------------------------------------------------------
+// TDigite2
+
+TDigite2::TDigite2(QWidget* Pai) : TDigBASE(Pai) {
+  setObjectName(QStringLiteral("Digite2"));
+  Bevel->hide();
+  gbGroupBOX = new QGroupBox(this);
+  gbGroupBOX->setObjectName(QStringLiteral("gbGroupBOX"));
+  Label_ME->setParent(gbGroupBOX);
+  Label_ME->move(8, 20);
+  ME = new TME(gbGroupBOX);
+  ME->CharCase = TME::ecUpperCase;
+  ME->move(8, 30);
+}
+
+void TDigite2::resizeEvent(QResizeEvent* Evento) {
+  TDigBASE::resizeEvent(Evento);
+  gbGroupBOX->setGeometry(rect());
+}
+
+bool TDigite2::getSALVARmeTEXT() const { return rUTILtagCONTROLE(ME) == TagSALVARtexto; }
+void TDigite2::setSALVARmeTEXT(bool v) { rUTILdefinirTAG(ME, v ? TagSALVARtexto : 0); }
+QString TDigite2::getTITULO() const { return gbGroupBOX->title(); }
+void TDigite2::setTITULO(const QString& v) {
+  gbGroupBOX->setTitle(v);
+  const int minimo = Label_ME->fontMetrics().horizontalAdvance(rUTILmaisAA(v));
+  if (width() < minimo) resize(minimo, height());
+}
+
+void TDigite2::rSetInfoDIGITE(const QString& Value) {
+  if (rUTILnotEMPTY(Value)) rAplicarDEFINICAO(Value, nullptr, gbGroupBOX, QStringLiteral("d"), AutoNOME);
+}
+
+void TDigite2::rTamanhoDIGITE() {
+  // The group box draws its title above its border: the parts start below it.
+  const int titulo = gbGroupBOX->fontMetrics().height();
+  const int legenda = larguraLEGENDA();
   if (DIGemLINHA) {
-    ME->move(legenda + Label_ME->x() + 4, 4);
-    Label_ME->move(Label_ME->x(), 8);
+    ME->move(legenda + Label_ME->x() + 4, titulo + 7);
+    Label_ME->move(Label_ME->x(), titulo + 11);
     int largura = legenda + ME->width() + 2 * Label_ME->x() + 3;
     if (TamDIGITE > 0) {
       largura = rUTILlarguraFONT(ME->font(), TamDIGITE);
       ME->resize(largura - legenda - 19, ME->height());
     }
-    resize(largura, ME->height() + 9);
-    return;
+    resize(largura, ME->y() + ME->height() + 9);
+  } else {
+    int largura = std::max(ME->width(), legenda) + 2 * ME->x() + 2;
+    Label_ME->move(Label_ME->x(), titulo + 4);
+    ME->move(ME->x(), Label_ME->y() + Label_ME->height() + 3);
+    resize(width(), ME->y() + ME->height() + 9);
+    if (TamDIGITE > 0) {
+      largura = rUTILlarguraFONT(ME->font(), TamDIGITE);
+      ME->resize(largura - 18, ME->height());
+    }
+    resize(largura, height());
   }
-  int largura = std::max(ME->width(), legenda) + 2 * ME->x() + 2;
-  if (ME->height() + Label_ME->height() + 16 != height()) {
-    resize(width(), ME->height() + Label_ME->height() + 16);
-    ME->move(ME->x(), Label_ME->height() + 7);
-  }
+  const int minimo = Label_ME->fontMetrics().horizontalAdvance(rUTILmaisAA(gbGroupBOX->title()));
+  if (width() < minimo) resize(minimo, height());
+}
+
+// ---------------------------------------------------------------------------
+// TDigLINHA
+
+TDigLINHA::TDigLINHA(QWidget* Pai) : TDigBASE(Pai) {
+  setObjectName(QStringLiteral("DigLINHA"));
+  ME = new TME(this);
+  ME->CharCase = TME::ecUpperCase;
+  ME->move(8, 4);
+  Label_ME->move(8, 8);
+}
+
+void TDigLINHA::rSetInfoDIGITE(const QString& Value) {
+  if (!rUTILnotEMPTY(Value)) return;
+  ME->rSetInfoDIGITE(Value);
+  guardarPARTES(ME, nullptr, Bevel, Label_ME, nullptr);
+  Label_ME->setText(legendaSLOT(ME));
+  Label_ME->adjustSize();
+  const int legenda = larguraLEGENDA();
+  ME->move(legenda + Label_ME->x() + 4, 4);
+  int largura = legenda + ME->width() + 2 * Label_ME->x() + 3;
   if (TamDIGITE > 0) {
     largura = rUTILlarguraFONT(ME->font(), TamDIGITE);
-    ME->resize(largura - 18, ME->height());
+    ME->resize(largura - legenda - 18, ME->height());
   }
+  resize(largura, ME->height() + 9);
+  if (AutoNOME && !rUTILigual(objectName(), QStringLiteral("dl") + rUTILmaiusculo(campoSLOT(ME)) + AddNOME))
+    renomear(QStringLiteral("dl") + rUTILmaiusculo(campoSLOT(ME)) + AddNOME);
+}
+
+void TDigLINHA::rTamanhoDIGITE() {
+  const int largura = rUTILlarguraFONT(ME->font(), TamDIGITE);
+  ME->resize(largura - larguraLEGENDA() - 18, ME->height());
   resize(largura, height());
-}
-
-void TDigite::setCHARsPASSword(QChar Caractere) {
-  CHARsPW = Caractere;
-  ME->setEchoMode(Caractere.isNull() ? QLineEdit::Normal : QLineEdit::Password);
-}
-
-void TDigite::resizeEvent(QResizeEvent* Evento) {
-  QFrame::resizeEvent(Evento);
-  Bevel->setGeometry(rect());
 }

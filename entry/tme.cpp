@@ -1,16 +1,34 @@
 #include "entry/tme.h"
 
 #include "core/camposdef.h"
+#include "core/convert.h"
+#include "core/deferred.h"
 #include "core/impressao.h"
+#include "core/lists.h"
+#include "core/numeros.h"
+#include "core/registrocontroles.h"
+#include "core/sqltext.h"
 #include "core/state.h"
+#include "core/textcase.h"
+#include "core/texttools.h"
+#include "core/walkers.h"
+#include "data/tqs.h"
+#include "entry/ganchos.h"
+#include "entry/tdigbase.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QTime>
+
+#include <cmath>
 
 namespace {
 
 // Characters with a meaning in the line edit's masks; literals of the stored mask
 // that are among them are escaped.
 const QString EspeciaisQT = QStringLiteral("AaNnXx90DdHhBb#><!\\[]{}");
+
+const QString MascaraDATA = QStringLiteral("!99/99/99;1; ");
 
 // Splits at the ";" not escaped by "\".
 QStringList partesMASCARA(const QString& m) {
@@ -27,6 +45,56 @@ QStringList partesMASCARA(const QString& m) {
   }
   return r;
 }
+
+// Virtual key codes of the keys the edit tells apart (0 for the others).
+enum : quint16 {
+  vkBACK = 8, vkTAB = 9, vkRETURN = 13, vkSHIFT = 16, vkESCAPE = 27, vkPRIOR = 33, vkNEXT = 34,
+  vkEND = 35, vkHOME = 36, vkLEFT = 37, vkUP = 38, vkRIGHT = 39, vkDOWN = 40, vkINSERT = 45, vkDELETE = 46,
+};
+
+quint16 teclaVK(int k) {
+  if (k >= Qt::Key_A && k <= Qt::Key_Z) return quint16('A' + (k - Qt::Key_A));
+  if (k >= Qt::Key_0 && k <= Qt::Key_9) return quint16('0' + (k - Qt::Key_0));
+  if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return quint16(0x70 + (k - Qt::Key_F1));
+  switch (k) {
+  case Qt::Key_Backspace: return vkBACK;
+  case Qt::Key_Tab:
+  case Qt::Key_Backtab: return vkTAB;
+  case Qt::Key_Return:
+  case Qt::Key_Enter: return vkRETURN;
+  case Qt::Key_Shift: return vkSHIFT;
+  case Qt::Key_Control: return 17;
+  case Qt::Key_Alt: return 18;
+  case Qt::Key_Escape: return vkESCAPE;
+  case Qt::Key_Space: return 32;
+  case Qt::Key_PageUp: return vkPRIOR;
+  case Qt::Key_PageDown: return vkNEXT;
+  case Qt::Key_End: return vkEND;
+  case Qt::Key_Home: return vkHOME;
+  case Qt::Key_Left: return vkLEFT;
+  case Qt::Key_Up: return vkUP;
+  case Qt::Key_Right: return vkRIGHT;
+  case Qt::Key_Down: return vkDOWN;
+  case Qt::Key_Insert: return vkINSERT;
+  case Qt::Key_Delete: return vkDELETE;
+  default: return 0;
+  }
+}
+
+// The frame that holds the edit: the nearest entry frame above it, else any frame the
+// walkers know.
+QWidget* frameDA(QWidget* edicao) {
+  for (QWidget* w = edicao->parentWidget(); w; w = w->parentWidget())
+    if (qobject_cast<TDigBASE*>(w)) return w;
+  return rUTILframeDoControle(edicao->parentWidget());
+}
+
+// Keeps the edit out of re-entry while its exit runs.
+struct Guarda {
+  bool& f;
+  explicit Guarda(bool& b) : f(b) { f = true; }
+  ~Guarda() { f = false; }
+};
 
 } // namespace
 
@@ -75,37 +143,251 @@ QString rMEmascaraQT(const QString& EditMask) {
   return r;
 }
 
-TME::TME(QWidget* Pai) : QLineEdit(Pai) { setObjectName(QStringLiteral("ME")); }
+// ---------------------------------------------------------------------------
+
+TME::TME(QWidget* Pai) : QLineEdit(Pai) {
+  setObjectName(QStringLiteral("ME"));
+  NumRIC = rUTILnovoRIC();
+}
+
+TME::~TME() { delete QsAutoCOMPLETA; }
 
 void TME::setEditMask(const QString& Mascara) {
   MascaraEDICAO = Mascara;
   setInputMask(rMEmascaraQT(Mascara));
 }
 
+QString TME::rTexto() const { return inputMask().isEmpty() ? text() : displayText(); }
+
+void TME::rTextoDIRETO(const QString& Texto) { setText(Texto); }
+
+RegInfoControls& TME::slot() {
+  // The registry is only emptied when the whole system state is reset; an edit that
+  // outlived that takes a new slot rather than writing past the end.
+  if (NumRIC < 0 || NumRIC >= RICsys.size()) NumRIC = rUTILnovoRIC();
+  return RICsys[NumRIC];
+}
+
+QString TME::tipo() const {
+  if (NumRIC >= 0 && NumRIC < RICsys.size()) return rUTILmaiusculo(RICsys[NumRIC].Tipo);
+  return Campo.Tipo.isNull() ? QString() : QString(Campo.Tipo).toUpper();
+}
+
 void TME::rSetInfoDIGITE(const QString& Value) {
-  if (Value.trimmed().isEmpty()) return;
   InfoDIGITE = Value;
+  if (!rUTILnotEMPTY(Value)) return;
+  if (IniciouSYS == SistemaRODANDO) rUTILdispararPROCapos(rUTILnomearFORMULARIOvazio, 2);
+
+  RegInfoControls& e = slot();
+  e.rKeyTECLADO = TIPOprocedureMethodKEYteclado(this, [this](QChar c, quint16 w) { rKeyTECLADO(c, w); });
+  e.rRepetir = TIPOprocedureMETHOD(this, [this] { rRepetir(); });
+  e.rSetRIC = TIPOprocedureMETHOD(this, [this] { rSetRIC(); });
+  e.rClear = TIPOprocedureMETHOD(this, [this] { rClear(); });
+  e.rExit = TIPOprocedureMETHOD(this, [this] { rExit(); });
+  e.rSetCONTEUDO = TIPOprocedureMETHODstr(this, [this](const QString& t) { rSet(t); });
+  e.Frame = frameDA(this);
+  e.Mask_Edit = this;
+
   Campo = InfoField{};
   rUTILlerCAMPOdef(Value, Campo);
+  rUTILsetCAMPOcontrole(Value, NumRIC);
+  const RegInfoControls& s = slot();
+
   // The mask first: taking a mask off resets the length.
-  setEditMask(Campo.Tipo == QLatin1Char('D') ? QStringLiteral("!99/99/99;1; ") : QString());
-  setMaxLength(Campo.Tamanho > 0 ? Campo.Tamanho : 32767);
+  if (tipo() == QStringLiteral("D"))
+    setEditMask(MascaraDATA);
+  else
+    setEditMask(QString());
+  setMaxLength(s.Tamanho > 0 ? s.Tamanho : 32767);
   setEnabled(Campo.Campo_Existe);
   setReadOnly(!Campo.Vou_Editar);
-  if (Campo.Tamanho > 0) resize(rUTILlarguraFONT(font(), Campo.Tamanho), height());
+  if (tipo() == QStringLiteral("N") && EmptyIsZERO) ClearVALUE = rUTILformatNUMERO(QStringLiteral("0"), s.Mascara, false, true);
+
+  if (s.Tamanho > 0) {
+    if (QWidget* f = s.Frame)
+      f->resize(rUTILlarguraFONT(font(), s.Tamanho) + qRound(2.45 * rUTILlarguraFONT(font(), 1)), f->height());
+    resize(rUTILlarguraFONT(font(), s.Tamanho), height());
+  }
+  Iniciado = true;
+  InEXIT = false;
   rClear();
 }
 
-void TME::rAddExecKeyPRESS(const TIPOprocedureMETHOD& Hook) { AExecKeyPRESS.append(Hook); }
+void TME::rSetTabelaDESTINO(const QString& Value) {
+  TabelaDESTINO = rUTILtabelaDoSQL(Value);
+  slot().TabelaDESTINO = TabelaDESTINO;
+}
+
+void TME::rSetTabelaORIGEM(const QString& Value) {
+  TabelaORIGEM = rUTILtabelaDoSQL(Value);
+  slot().TabelaORIGEM = TabelaORIGEM;
+}
+
+void TME::rSetTabelaAutoCODIGO(const QString& Value) { TabelaAutoCODIGO = rUTILtabelaDoSQL(Value); }
+
+void TME::rSetTabelaAutoCOMPLETA(const QString& Value) {
+  QString sql;
+  if (!Value.trimmed().isEmpty() && IniciouSYS == SistemaRODANDO && !QsAutoCOMPLETA) {
+    QsAutoCOMPLETA = new TQs();
+    QString campos, ordem;
+    rUTILorderBYtexto(Value, false, campos);
+    rUTILorderBYclausula(Value, ordem);
+    const QString tabela = rUTILtabelaDoSQL(Value);
+    sql = QStringLiteral("Select ") + campos + QStringLiteral(" From ") + tabela + ordem;
+    QsAutoCOMPLETA->rInicializacao(tabela);
+    ArrayString ordemCAMPOS;
+    QString resto;
+    rUTILorderBYcampos(ordemCAMPOS, Value, false, resto);
+    CampoCHAVEac = ordemCAMPOS.value(0);
+    QsAutoCOMPLETA->rIniQuery(sql);
+  }
+  TabelaAutoCOMPLETA = sql.isEmpty() ? Value : sql;
+}
+
+void TME::rSetCASAsDECIMAIs(qint32 DECIMAIs) {
+  RegInfoControls& e = slot();
+  e.Decimais = DECIMAIs;
+  e.Mascara = rUTILmascaraEDICAOcaseUP(e.Campo, e.Tipo, e.Tamanho, e.Decimais);
+}
+
+// ---------------------------------------------------------------------------
+// Values.
+
+void TME::rCalcularCONTEUDO() { rUTILbasicTIPOsCONTROLE(NumRIC, rTexto(), Conteudo); }
+
+void TME::rSet(const QString& Contem) {
+  if (ExecSET) ExecSET(Contem);
+  QString valor = Contem;
+  if (!separador.isEmpty()) {
+    const qsizetype p = valor.indexOf(separador);
+    if (p >= 0) valor = valor.left(p);
+  }
+  if (rUTILisEMPTY(valor) && tipo() == QStringLiteral("N"))
+    valor = rUTILformatNUMERO(QStringLiteral("0"), slot().Mascara, !EmptyIsZERO, true);
+  const QString antes = rTexto();
+  setText(valor);
+  rCalcularCONTEUDO();
+  if (const TIPOprocedureMETHOD a = slot().rAtualizar) a();
+  if (ExecEXITset) ExecEXITset();
+  if (rUTILnotEMPTY(valor) && rTexto() != antes && ExecCHANGEnotEMPTY) ExecCHANGEnotEMPTY();
+}
+
+void TME::rSet(double Contem) { rSet(rUTILtextoREAL(Contem)); }
+
+void TME::rExit() {
+  if (InEXIT) return;
+  Guarda guarda(InEXIT);
+  const QString t = tipo();
+  const RegInfoControls s = slot();
+  try {
+    QString texto = rTexto();
+    if (t == QStringLiteral("N")) {
+      texto = rUTILformatNUMERO(texto, s.Mascara, !EmptyIsZERO, true);
+      if (rUTILnotEMPTY(texto)) texto = rUTILtextoREAL(rUTILstrToFLOAT(texto));
+      setText(texto);
+    } else if (t == QStringLiteral("C")) {
+      texto = rUTILmascaraMELHOR(texto, s.Mascara);
+      if (AutoHORA && texto.trimmed().isEmpty())
+        texto = QTime::currentTime().toString(QStringLiteral("HH:mm:ss")).left(std::max(s.Tamanho, 0));
+      setText(texto);
+    } else if (t == QStringLiteral("D")) {
+      texto = rUTILmascaraDATA(texto);
+      if (AutoDATA && rUTILisEMPTY(texto)) texto = rUTILdataTEXTO(DataSYS);
+      setText(texto);
+      if (rUTILnotEMPTY(texto) && !rUTILvalidarDATA(texto)) {
+        ExitOKsys = false;
+        setFocus(Qt::OtherFocusReason);
+      }
+    }
+  } catch (...) {
+    return;
+  }
+  try {
+    QString texto = rTexto();
+    if (!EmptyVALUE.isEmpty() && texto.trimmed().isEmpty()) texto = EmptyVALUE;
+    if (AutoCODIGOrandom > 0 && texto.trimmed().isEmpty()) rUTILnumeroALEATORIO(AutoCODIGOrandom, texto);
+    if (!DigCHARs.isEmpty()) {
+      QString so;
+      for (QChar c : std::as_const(texto))
+        if (DigCHARs.contains(c) || c == QChar(8) || c == QChar(13)) so += c;
+      texto = so;
+    }
+    if (texto != rTexto()) setText(texto);
+    rCalcularCONTEUDO();
+    if (!AExecEXIT.isEmpty()) {
+      const ATIPOprocedureMETHOD hooks = AExecEXIT;
+      for (const TIPOprocedureMETHOD& h : hooks)
+        if (h) h();
+      rCalcularCONTEUDO();
+    }
+    if (ExecEXITok) ExecEXITok();
+    if (ExecEXITstr) ExecEXITstr(rTexto());
+    if (Not_EMPTY && rUTILisEMPTY(rTexto()))
+      ExitOKsys = false;
+    else if (Not_ZERO && t == QStringLiteral("N") && Conteudo.AsFloat == 0)
+      ExitOKsys = false;
+    if (const TIPOprocedureMETHOD a = slot().rAtualizar) a();
+  } catch (...) {
+    ExitOKsys = false;
+  }
+}
 
 void TME::rClear() {
   if (Not_CLEAR) return;
-  setText(ClearVALUE);
-  if (NumRIC >= 0 && NumRIC < RICsys.size()) RICsys[NumRIC].Conteudo = BasicTIPOs{};
+  if (!TabelaAutoCODIGO.trimmed().isEmpty()) {
+    rAutoCODIGO();
+  } else {
+    RepetirVALUE = rTexto();
+    rSet(ClearVALUE);
+  }
+  if (ExecCLEAR) ExecCLEAR();
 }
 
-void TME::rSetFOCUS() {
+void TME::rRepetir() { rTextoDIRETO(RepetirVALUE); }
+
+QString TME::rAutoCODIGO() {
+  const auto& gancho = rGanchosENTRADA().AutoCODIGO;
+  if (!gancho)
+    rGanchoAUSENTE("código automático");
+  else
+    rSet(gancho(TabelaAutoCODIGO, slot().Campo));
+  return rTexto();
+}
+
+void TME::rSetRIC() {
+  RegInfoControls& e = slot();
+  const bool outraORIGEM = PESQsPREENCHEsoMESMAorigem && !rUTILigual(e.TabelaORIGEM, e.TabelaORIGEMatual);
+  if (!outraORIGEM && !INFOReplaceSYS.isEmpty()) {
+    const qint32 i = rUTILindexREGnome(e.Campo, INFOReplaceSYS.first());
+    if (i >= 0) rSet(INFOReplaceSYS.first().at(i).Conteudo);
+  }
+  slot().TabelaORIGEMatual.clear();
+}
+
+// ---------------------------------------------------------------------------
+// Hook lists.
+
+void TME::rAddExecKeyPRESS(const TIPOprocedureMETHOD& Hook) { AExecKeyPRESS.append(Hook); }
+void TME::rAddExecENTER(const TIPOprocedureMETHOD& Hook) { AExecENTER.append(Hook); }
+void TME::rAddExecEXIT(const TIPOprocedureMETHOD& Hook) { AExecEXIT.append(Hook); }
+void TME::rAddExecEnterKEYouEXIT(const TIPOprocedureMETHOD& Hook) {
+  ExecEnterKEY = Hook;
+  AExecEXIT.append(Hook);
+}
+
+// ---------------------------------------------------------------------------
+// Focus.
+
+void TME::rSetFOCUS() { rSetFOCUS(false); }
+
+void TME::rSetFOCUS(bool SoSiVisivel) {
   try {
+    QWidget* form = window();
+    if (SoSiVisivel) {
+      // Only while the keyboard focus rests on the form itself, not on one of its controls.
+      QWidget* foco = QApplication::focusWidget();
+      if (foco && foco != form) return;
+    }
     for (QWidget* w = this; w; w = w->parentWidget()) {
       w->show();
       if (w->isWindow()) {
@@ -114,26 +396,214 @@ void TME::rSetFOCUS() {
         break;
       }
     }
-    setFocus();
+    setFocus(Qt::OtherFocusReason);
   } catch (...) {
     // a control that cannot take the focus now is left as it is
   }
 }
 
-void TME::keyPressEvent(QKeyEvent* Evento) {
-  const QString texto = Evento->text();
-  KeyME = texto.isEmpty() ? QChar() : texto[0];
-  for (const TIPOprocedureMETHOD& h : std::as_const(AExecKeyPRESS))
+void TME::rForceFOCUS() { rSetFOCUS(false); }
+
+// ---------------------------------------------------------------------------
+// Keys.
+
+void TME::MEKeyDown(int Key, Qt::KeyboardModifiers Shift) {
+  PosCURSOR = cursorPosition();
+  switch (Key) {
+  case vkRETURN:
+  case vkDOWN: rUTILproximoCONTROLE(NumRIC); break;
+  case vkUP: rUTILcontroleANTERIOR(NumRIC); break;
+  case vkPRIOR:
+    rUTILpaginaANTERIOR(parentWidget() ? parentWidget()->parentWidget() : nullptr);
+    break;
+  case vkNEXT:
+    rUTILproximaPAGINA(parentWidget() ? parentWidget()->parentWidget() : nullptr);
+    break;
+  default: break;
+  }
+  if (OrigemKEYdown) {
+    quint16 k = quint16(Key);
+    OrigemKEYdown(this, k, Shift);
+  }
+}
+
+void TME::MEKeyPress(QChar& Key) {
+  KeyME = Key;
+  const QChar digitada = Key;
+  if (Key == QChar(vkESCAPE)) {
+    Key = QChar();
+    if (ExecESC) ExecESC();
+  }
+  if (!Key.isNull() && !DigCHARs.isEmpty() && Key != QChar(vkBACK) && Key != QChar(vkRETURN) &&
+      !DigCHARs.contains(rUTILmaiusculo(QString(Key))))
+    Key = QChar();
+  if (!Key.isNull()) rUTILfiltrarTECLA(tipo(), rTexto(), slot().Decimais, Key);
+  if (Key == QChar(vkRETURN)) {
+    Key = QChar();
+    if (ExecEnterKEY) ExecEnterKEY();
+    if (!TabelaDIGITE.trimmed().isEmpty()) rLocalizarENTER();
+    if (!ProximoDIGITE.trimmed().isEmpty()) rUTILfocarDIGITE(ProximoDIGITE);
+  }
+  const ATIPOprocedureMETHOD hooks = AExecKeyPRESS;
+  for (const TIPOprocedureMETHOD& h : hooks)
     if (h) h();
-  if (CharCase != ecNormal && !texto.isEmpty()) {
-    const QString novo = CharCase == ecUpperCase ? texto.toUpper() : texto.toLower();
-    if (novo != texto) {
-      QKeyEvent trocado(Evento->type(), Evento->key(), Evento->modifiers(), novo,
-                        Evento->isAutoRepeat(), ushort(Evento->count()));
-      QLineEdit::keyPressEvent(&trocado);
-      Evento->setAccepted(trocado.isAccepted());
+  if (OrigemKEYpress) {
+    QChar k = digitada;
+    OrigemKEYpress(this, k);
+  }
+}
+
+void TME::MEKeyUp(int Key) {
+  static const QList<int> Navegacao{vkHOME, vkNEXT,   vkRIGHT, vkUP,    vkEND,    vkDELETE, vkBACK,
+                                    vkTAB,  vkRETURN, vkPRIOR, vkLEFT,  vkINSERT, vkSHIFT,  vkDOWN};
+  if (TabelaAutoCOMPLETA.trimmed().isEmpty() || rTexto().size() < 3 || Navegacao.contains(Key)) return;
+  PosCURSOR = cursorPosition();
+  const QString prefixo = rUTILsemESPACOs(rTexto(), true).left(PosCURSOR);
+  if (QsAutoCOMPLETA && !CampoCHAVEac.isEmpty() && QsAutoCOMPLETA->rSoftLOCATE(CampoCHAVEac, prefixo))
+    setText(QsAutoCOMPLETA->rAsString(CampoCHAVEac));
+  setSelection(PosCURSOR, 1);
+  if (OrigemKEYup) {
+    quint16 k = quint16(Key);
+    OrigemKEYup(this, k, Qt::NoModifier);
+  }
+}
+
+void TME::rLocalizarENTER() {
+  const auto& localizar = rGanchosENTRADA().LocalizarREGISTRO;
+  if (!localizar) {
+    rGanchoAUSENTE("localizar registro");
+    return;
+  }
+  ArrayString nomes{slot().Campo};
+  ArrayString outras;
+  rUTILsplit(outras, OutrasChavesDIGITE, QStringLiteral(";"));
+  for (const QString& o : std::as_const(outras))
+    if (!o.trimmed().isEmpty()) nomes << o.trimmed();
+  const QString valor = rTexto();
+  for (const QString& nome : std::as_const(nomes)) {
+    TQs* q = localizar(TabelaDIGITE, nome, valor);
+    if (!q) continue;
+    try {
+      if (ISchaveCADASTRO) {
+        const auto& carregar = rGanchosENTRADA().CarregarREGISTRO;
+        if (!carregar) {
+          rGanchoAUSENTE("carregar registro pelas tabelas do formulário");
+          return;
+        }
+        ArrayString chave;
+        q->rGetINFOLocate(chave);
+        carregar(slot().Formulario, chave);
+      } else {
+        q->rGetINFOReplace(INFOReplaceSYS, QString());
+        if (CamposPESQsPREENCHE.trimmed().isEmpty())
+          rUTILpreencherCONTROLES(parentWidget());
+        else
+          rUTILpreencherCAMPOs(parentWidget(), CamposPESQsPREENCHE);
+      }
       return;
+    } catch (...) {
+      // the next name is tried
     }
   }
-  QLineEdit::keyPressEvent(Evento);
+}
+
+void TME::rKeyTECLADO(QChar KeyCHAR, quint16 KeyWORD) {
+  MEKeyDown(KeyWORD, Qt::NoModifier);
+  QChar k = KeyCHAR;
+  MEKeyPress(k);
+  if (!k.isNull()) {
+    QString t = text();
+    const int p = cursorPosition();
+    t.insert(p, k);
+    setText(t);
+    setCursorPosition(p + 1);
+    deselect();
+  }
+  MEKeyUp(KeyWORD);
+}
+
+void TME::rInserirTECLA(QKeyEvent* Evento, QChar Key) {
+  QString novo(Key);
+  if (CharCase == ecUpperCase)
+    novo = rUTILmaiusculo(novo);
+  else if (CharCase == ecLowerCase)
+    novo = rUTILminusculo(novo);
+  if (novo == Evento->text()) {
+    QLineEdit::keyPressEvent(Evento);
+    return;
+  }
+  QKeyEvent trocado(Evento->type(), Evento->key(), Evento->modifiers(), novo, Evento->isAutoRepeat(),
+                    ushort(Evento->count()));
+  QLineEdit::keyPressEvent(&trocado);
+  Evento->setAccepted(trocado.isAccepted());
+}
+
+void TME::keyPressEvent(QKeyEvent* Evento) {
+  const int k = Evento->key();
+  const quint16 vk = teclaVK(k);
+  QString texto = Evento->text();
+  if (k == Qt::Key_Return || k == Qt::Key_Enter) texto = QStringLiteral("\r");
+  else if (k == Qt::Key_Escape) texto = QStringLiteral("\x1b");
+  else if (k == Qt::Key_Backspace) texto = QStringLiteral("\b");
+  // Shortcuts (copy, paste ...) go to the line edit as they are.
+  const bool atalho = Evento->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+  if (!Iniciado) {
+    KeyME = texto.isEmpty() ? QChar() : texto[0];
+    const ATIPOprocedureMETHOD hooks = AExecKeyPRESS;
+    for (const TIPOprocedureMETHOD& h : hooks)
+      if (h) h();
+    if (texto.isEmpty() || atalho) QLineEdit::keyPressEvent(Evento);
+    else rInserirTECLA(Evento, texto[0]);
+    return;
+  }
+  MEKeyDown(vk, Evento->modifiers());
+  if (texto.isEmpty() || atalho || (texto[0].unicode() < 32 && texto[0] != QChar(vkRETURN) &&
+                                    texto[0] != QChar(vkESCAPE) && texto[0] != QChar(vkBACK))) {
+    if (vk == vkUP || vk == vkDOWN || vk == vkPRIOR || vk == vkNEXT) {
+      Evento->accept();
+      return;
+    }
+    QLineEdit::keyPressEvent(Evento);
+    return;
+  }
+  QChar c = texto[0];
+  MEKeyPress(c);
+  if (c.isNull()) {
+    Evento->accept();
+    return;
+  }
+  rInserirTECLA(Evento, c);
+}
+
+void TME::keyReleaseEvent(QKeyEvent* Evento) {
+  QLineEdit::keyReleaseEvent(Evento);
+  if (!Iniciado || Evento->isAutoRepeat()) return;
+  MEKeyUp(teclaVK(Evento->key()));
+}
+
+void TME::focusInEvent(QFocusEvent* Evento) {
+  QLineEdit::focusInEvent(Evento);
+  if (!Iniciado) return;
+  MEEnter();
+}
+
+void TME::focusOutEvent(QFocusEvent* Evento) {
+  QLineEdit::focusOutEvent(Evento);
+  // A window losing the keyboard (a box, a pop-up) is not a move to another control.
+  if (!Iniciado || Evento->reason() == Qt::ActiveWindowFocusReason || Evento->reason() == Qt::PopupFocusReason)
+    return;
+  MEExit();
+}
+
+void TME::MEEnter() {
+  RICatualSYS = NumRIC;
+  const ATIPOprocedureMETHOD hooks = AExecENTER;
+  for (const TIPOprocedureMETHOD& h : hooks)
+    if (h) h();
+  if (OrigemENTER) OrigemENTER(this);
+}
+
+void TME::MEExit() {
+  rExit();
+  if (OrigemEXIT) OrigemEXIT(this);
 }

@@ -1,9 +1,21 @@
 #pragma once
-// The mask edit under every entry control. Edit masks are kept in their stored
-// form ("mask;keep-literals;blank", such as ">ccc;0; " or "!99/99/99;1; ").
+// The mask edit under every entry control. It takes a slot in the entry-control
+// registry (RICsys) when it is created and fills it when its field definition is set,
+// so that edit bars find, clear, load, validate and save every entry of a form; it
+// filters keys by the field's type, moves through the registry's order on Enter, the
+// arrows and the page keys, normalises and validates its text on exit (a failure
+// clears ExitOKsys, which an exit never sets back to true), looks a record up on
+// Enter, completes typed text from a table and takes automatic codes.
+//
+// Edit masks are kept in their stored form ("mask;keep-literals;blank", such as
+// ">ccc;0; " or "!99/99/99;1; "); a masked edit is read by its displayed text, so an
+// empty date reads "  /  /  ".
+#include "core/controlregs.h"
 #include "core/types.h"
 
 #include <QLineEdit>
+
+class TQs;
 
 // The stored edit mask in the form the line edit takes ("" for none).
 QString rMEmascaraQT(const QString& EditMask);
@@ -14,33 +26,121 @@ public:
   enum TCharCase { ecNormal, ecUpperCase, ecLowerCase };
 
   explicit TME(QWidget* Pai = nullptr);
+  ~TME() override;
 
-  QString InfoDIGITE;     // the field-definition string
-  qint32 NumRIC = -1;     // slot in the entry-control registry (-1: none)
-  QChar KeyME;            // the last key typed, as typed
-  QString ClearVALUE;     // the text rClear puts in
-  bool Not_CLEAR = false; // rClear leaves the edit alone
+  // Field definition and tables.
+  QString InfoDIGITE;          // the field-definition string (written by rSetInfoDIGITE)
+  qint32 NumRIC = -1;          // this edit's registry slot, taken on construction
+  InfoField Campo;             // the first field of the definition
+  QString TabelaDESTINO;       // destination and source tables (table names only)
+  QString TabelaORIGEM;
+  QString TabelaDIGITE;        // searched on Enter
+  QString OutrasChavesDIGITE;  // ";"-list of further fields tried on Enter
+  bool ISchaveCADASTRO = false;       // a found record loads the whole form
+  QString CamposPESQsPREENCHE;        // ";"-list of fields a found record fills (empty: all)
+  bool PESQsPREENCHEsoMESMAorigem = false;
+  QString TabelaAutoCODIGO;    // table whose next automatic code fills the edit on clear
+  QString TabelaAutoCOMPLETA;  // "table;index" of the completion list; then its SELECT
+  TQs* QsAutoCOMPLETA = nullptr;
+  QString CampoCHAVEac;        // the field completed
+  QString TabelaPESQUISA;      // carried for the frames
+  QString DispararROTINAs;
+  bool AutoALINHAMENTO = true;
+  bool AutoPOSICAO = true;
+
+  // Value behaviour.
+  QString ClearVALUE;          // put in by rClear
+  QString EmptyVALUE;          // put in on exit when the text is empty
+  QString RepetirVALUE;        // the text before the last clear
+  bool EmptyIsZERO = false;    // an empty or zero number shows the formatted zero
+  bool AutoDATA = false;       // an empty date takes the working date on exit
+  bool AutoHORA = false;       // an empty text takes the current time on exit
+  qint32 AutoCODIGOrandom = 0; // above 0: an empty text takes a random code of that length
+  QString DigCHARs;            // when set, the only characters typed or kept
+  QString separador;           // when set, rSet keeps the text before it
+  bool Not_CLEAR = false;
+  bool Not_EMPTY = false;
+  bool Not_ZERO = false;
+  QString ProximoDIGITE;       // name of the frame focused after Enter
+  BasicTIPOs Conteudo;         // the value, equal to the slot's after rSet and rExit
+  QChar KeyME;                 // the last key typed, as typed
   TCharCase CharCase = ecNormal;
-  InfoField Campo;        // the parsed definition
 
-  // Shapes the edit from the definition: length, enabled and read-only flags,
-  // the date mask for type "D", width; then clears it. An empty text does nothing.
+  // Hooks that forms and frames assign (called only when assigned).
+  TIPOprocedureMETHOD ExecCLEAR, ExecEnterKEY, ExecESC, ExecEXITok, ExecEXITset, ExecCHANGEnotEMPTY;
+  TIPOprocedureMETHODstr ExecSET, ExecEXITstr;
+  TIPOprocedureMethodKEYdown2 OrigemKEYup, OrigemKEYdown;
+  TIPOprocedureMethodKEYpress2 OrigemKEYpress;
+  TIPOprocedureMETHODsender OrigemENTER, OrigemEXIT;
+
+  // Initialises the edit from the definition (slot, mask, widths, clear); an empty
+  // text only replaces InfoDIGITE.
   void rSetInfoDIGITE(const QString& Value);
-  // Appends a hook run on every key press, in order, after KeyME is set.
-  void rAddExecKeyPRESS(const TIPOprocedureMETHOD& Hook);
-  // Puts ClearVALUE in and empties the value of the registry slot.
+  void rSetTabelaDESTINO(const QString& Value);
+  void rSetTabelaORIGEM(const QString& Value);
+  void rSetTabelaAutoCODIGO(const QString& Value);
+  // Opens the completion list (once, while the system runs).
+  void rSetTabelaAutoCOMPLETA(const QString& Value);
+  void rSetAutoDATA(bool Value) { AutoDATA = Value; }
+  void rSetAutoALINHAMENTO(bool Value) { AutoALINHAMENTO = Value; }
+  void rSetAutoPOSICAO(bool Value) { AutoPOSICAO = Value; }
+  // New decimals of the field in the slot, and its edit mask.
+  void rSetCASAsDECIMAIs(qint32 DECIMAIs);
+
+  void rSet(const QString& Contem);
+  // The number as the program writes it ("," before the decimals).
+  void rSet(double Contem);
+  void rExit();
   void rClear();
-  // Shows the edit and its parents up to the form, brings the form to the front
-  // and focuses the edit.
+  void rRepetir();
+  void rSetRIC();
+  QString rAutoCODIGO();
+  // Feeds one key as if typed.
+  void rKeyTECLADO(QChar KeyCHAR, quint16 KeyWORD);
+
+  void rAddExecKeyPRESS(const TIPOprocedureMETHOD& Hook);
+  void rAddExecENTER(const TIPOprocedureMETHOD& Hook);
+  void rAddExecEXIT(const TIPOprocedureMETHOD& Hook);
+  void rAddExecEnterKEYouEXIT(const TIPOprocedureMETHOD& Hook);
+
+  // Shows the edit's form, brings it to the front and focuses the edit; with
+  // SoSiVisivel, only while the keyboard focus is on that form's own window.
   void rSetFOCUS();
+  void rSetFOCUS(bool SoSiVisivel);
+  void rForceFOCUS();
+
+  // The text as shown (masks included).
+  QString rTexto() const;
+  // Sets the text directly (no value computed); a masked edit takes it as shown.
+  void rTextoDIRETO(const QString& Texto);
 
   QString EditMask() const { return MascaraEDICAO; }
   void setEditMask(const QString& Mascara);
 
 protected:
   void keyPressEvent(QKeyEvent* Evento) override;
+  void keyReleaseEvent(QKeyEvent* Evento) override;
+  void focusInEvent(QFocusEvent* Evento) override;
+  void focusOutEvent(QFocusEvent* Evento) override;
 
 private:
-  ATIPOprocedureMETHOD AExecKeyPRESS;
+  // The steps of a key: the key-down step (Qt key) and the key-press step (the
+  // character; a null one is swallowed), then the key-up step.
+  void MEKeyDown(int Key, Qt::KeyboardModifiers Shift);
+  void MEKeyPress(QChar& Key);
+  void MEKeyUp(int Key);
+  void MEEnter();
+  void MEExit();
+  void rLocalizarENTER();
+  void rCalcularCONTEUDO();
+  void rInserirTECLA(QKeyEvent* Evento, QChar Key);
+  QString tipo() const;
+  // This edit's registry entry.
+  RegInfoControls& slot();
+
+  ATIPOprocedureMETHOD AExecKeyPRESS, AExecENTER, AExecEXIT;
+  qint32 PosCURSOR = 0;
+  bool InEXIT = false;
+  bool Iniciado = false;
   QString MascaraEDICAO;
 };

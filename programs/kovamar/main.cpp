@@ -1,6 +1,8 @@
 // The main program: the application object, the main window, the event loop.
 #include "app/frmmain.h"
+#include "app/ganchos.h"
 #include "app/ganchosdados.h"
+#include "app/tft.h"
 #include "entry/instalar.h"
 #include "reports/relatorio.h"
 
@@ -19,6 +21,9 @@ int main(int argc, char** argv) {
   rRELATORIOinstalarGRID();
   // The start-up connects the servers and makes the data module through its hooks.
   rInstalarGANCHOSdados();
+
+  // The start-up checks and creates the schema through the schema form.
+  rGanchosSISTEMA().CriarESQUEMA = [] { rCriarESQUEMA(); };
 
   auto* janela = new TfrmMAIN(QApplication::arguments().mid(1));
   if (janela->Encerrado()) return 0;

@@ -45,8 +45,10 @@ TEST_F(Controles, DefinitionShapesTheEdit) {
   EXPECT_FALSE(me.isReadOnly());
   EXPECT_FALSE(me.isEnabled());
 
-  me.rSetInfoDIGITE("  ");  // nothing happens
-  EXPECT_EQ(me.InfoDIGITE, "Nome;NOME;C;10;0;ON;OFF");
+  me.rSetInfoDIGITE("  ");  // only the text is kept: the edit stays as it was
+  EXPECT_EQ(me.InfoDIGITE, QStringLiteral("  "));
+  EXPECT_FALSE(me.isEnabled());
+  EXPECT_EQ(me.maxLength(), 10);
 }
 
 TEST_F(Controles, KeyPressHooksSeeTheKeyAsTypedAndTheFrameTypesUpperCase) {

@@ -1,0 +1,37 @@
+#pragma once
+// Automatic numbering: the next free decimal code of a table field, shared by the
+// workstations through the table fAutoCod of the company's server (ServidorEMPRESAsys):
+//   lock row         TABELA, CAMPO, TERMINAL "_RODAVO2_", ISLOCK "V_E_R_S_A_O_2" while
+//                    free or the holder's terminal name, CODIGO one past the last code
+//                    handed out;
+//   workstation row  TABELA, CAMPO, TERMINAL = TerminalSYS, CODIGO the last code handed
+//                    to this workstation.
+// The lock is taken by one conditional update whose row count tells whether it was
+// taken; every read is a statement of its own, so no snapshot hides a release. A lock
+// held by another for 100 reads is taken over. Codes stored in the table, listed in the
+// skip list AutoCOD.INI (program folder, [table] field=codes;) or, with a shared folder
+// ([SISTEMA] ConfigSERVER), listed by another workstation in "AutoCOD.<table>.INI" there
+// are passed over. Nothing here shows a message; failures give the code reached so far.
+#include "core/types.h"
+
+#include <QString>
+#include <QStringList>
+
+// The next code of the field (ioTABELA: a table name, "table;index" or a SELECT).
+QString rAutoCODIGO(const QString& ioTABELA, const QString& CAMPO);
+// The next code not below MAIORigualESSE, with the daily server's greatest code taken
+// into account; every caller comes through here.
+QString rAutoCODIGO(const QString& ioTABELA, const QString& CAMPO, qint32 MAIORigualESSE);
+// The numbering itself, with the daily-server selection set to DIARIO.
+QString rAutoCODIGO(const QString& ioTABELA, const QString& CAMPO, qint32 MAIORigualESSE, qint32 DIARIO);
+// The table's last code, at least MAIORigualESSE.
+QString rUltimoVALORac(const QString& NOMEdaTABELAsys, const QString& CAMPO, qint32 MAIORigualESSE);
+// Greatest codes, Firebird only (0 elsewhere). Items are "table;field".
+qint32 rGetMAXcampo(const QStringList& TABELAsCAMPOs);
+qint32 rGetMAXcampo(const QString& TABELAsCAMPOs);
+// The greatest code among the 33 newest records.
+qint32 rGetMAXcampoSTR(const QString& TABELAsCAMPOs);
+
+// The lock row's terminal and free mark.
+inline const QString TerminalTRAVAsys = QStringLiteral("_RODAVO2_");
+inline const QString TravaLIVREsys = QStringLiteral("V_E_R_S_A_O_2");

@@ -1,0 +1,127 @@
+#include "app/esquemabanco.h"
+
+#include "core/inifiles.h"
+#include "core/sqltext.h"
+#include "core/state.h"
+#include "data/comandosql.h"
+#include "data/conexoes.h"
+#include "platform/paths.h"
+
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+Q_LOGGING_CATEGORY(lcEsquema, "kovamar.esquema")
+
+namespace {
+
+bool ehFIREBIRD(TTIPOsDADOs t) { return t == IsFireBIRD || t == IsInterBASE; }
+
+TTIPOsDADOs tipoDOservidor(qint32 n) {
+  return n >= 0 && n < ServidoresSYS.size() ? ServidoresSYS[n].TipoDADOs : TipoDADOsSYS;
+}
+
+// The driver's type of a Firebird column from its system-table description.
+QMetaType tipoFIREBIRD(qint32 tipo, qint32 escala) {
+  switch (tipo) {
+  case 7:   // SMALLINT
+  case 8:   // INTEGER
+    return escala < 0 ? QMetaType(QMetaType::Double) : QMetaType(QMetaType::Int);
+  case 16:  // BIGINT
+    return escala < 0 ? QMetaType(QMetaType::Double) : QMetaType(QMetaType::LongLong);
+  case 10:  // FLOAT
+  case 11:  // D_FLOAT
+  case 27:  // DOUBLE PRECISION
+    return QMetaType(QMetaType::Double);
+  case 12:
+    return QMetaType(QMetaType::QDate);
+  case 13:
+    return QMetaType(QMetaType::QTime);
+  case 35:
+    return QMetaType(QMetaType::QDateTime);
+  case 14:  // CHAR
+  case 37:  // VARCHAR
+    return QMetaType(QMetaType::QString);
+  case 23:  // BOOLEAN
+    return QMetaType(QMetaType::Bool);
+  case 261:  // BLOB
+    return QMetaType(QMetaType::QByteArray);
+  default:
+    return QMetaType();
+  }
+}
+
+TabelaBANCO lerFIREBIRD(const QSqlDatabase& db, const QString& relacao) {
+  TabelaBANCO t;
+  QSqlQuery q(db);
+  q.prepare(QStringLiteral("SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = ?"));
+  q.addBindValue(relacao);
+  if (!q.exec() || !q.next()) return t;
+  t.Existe = true;
+  q.prepare(QStringLiteral(
+      "SELECT TRIM(RF.RDB$FIELD_NAME), F.RDB$FIELD_TYPE, F.RDB$FIELD_SUB_TYPE, F.RDB$CHARACTER_LENGTH, "
+      "F.RDB$FIELD_SCALE FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+      "WHERE RF.RDB$RELATION_NAME = ?"));
+  q.addBindValue(relacao);
+  if (!q.exec()) {
+    t.Existe = false;
+    return t;
+  }
+  while (q.next()) {
+    ColunaBANCO c;
+    c.Nome = q.value(0).toString().trimmed().toUpper();
+    const qint32 tipo = q.value(1).toInt();
+    c.Tipo = tipoFIREBIRD(tipo, q.value(4).toInt());
+    c.SubTIPO = q.value(2).toInt();
+    if (tipo == 14 || tipo == 37) c.Tamanho = q.value(3).toInt();
+    t.Colunas.insert(c.Nome, c);
+  }
+  q.prepare(QStringLiteral("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE RDB$RELATION_NAME = ?"));
+  q.addBindValue(relacao);
+  if (q.exec())
+    while (q.next()) t.Indices << q.value(0).toString().trimmed().toUpper();
+  return t;
+}
+
+TabelaBANCO lerDRIVER(const QSqlDatabase& db, const QString& nome) {
+  TabelaBANCO t;
+  QString real;
+  for (const QString& n : db.tables())
+    if (n.compare(nome, Qt::CaseInsensitive) == 0) real = n;
+  if (real.isEmpty()) return t;
+  t.Existe = true;
+  const QSqlRecord r = db.record(real);
+  for (int i = 0; i < r.count(); ++i) {
+    ColunaBANCO c;
+    c.Nome = r.fieldName(i).toUpper();
+    c.Tipo = r.field(i).metaType();
+    if (c.Tipo.id() == QMetaType::QString) c.Tamanho = qMax(0, r.field(i).length());
+    t.Colunas.insert(c.Nome, c);
+  }
+  return t;
+}
+
+} // namespace
+
+TabelaBANCO rLerTABELAbanco(qint32 NUMdoSERVIDOR, const QString& NOMEdaTABELA) {
+  if (!rNomeSQLvalido(NOMEdaTABELA)) return {};
+  const QSqlDatabase db = rConexaoSERVIDOR(NUMdoSERVIDOR);
+  if (!db.isValid() || !db.isOpen()) return {};
+  const QString nome = rUTILsemEXTENSAO(NOMEdaTABELA);
+  return ehFIREBIRD(tipoDOservidor(NUMdoSERVIDOR)) ? lerFIREBIRD(db, nome.toUpper()) : lerDRIVER(db, nome);
+}
+
+bool rTabelaEXISTEbanco(qint32 NUMdoSERVIDOR, const QString& NOMEdaTABELA) {
+  if (tipoDOservidor(NUMdoSERVIDOR) == IsPARADOX) {
+    if (NUMdoSERVIDOR < 0 || NUMdoSERVIDOR >= ServidoresSYS.size()) return false;
+    const QString pasta = platform::withSlash(platform::normalisedPath(ServidoresSYS[NUMdoSERVIDOR].DirDADOS));
+    return QFileInfo::exists(pasta + rUTILnomeTABELAext(NOMEdaTABELA, IsPARADOX));
+  }
+  return rLerTABELAbanco(NUMdoSERVIDOR, NOMEdaTABELA).Existe;
+}
+
+bool rEsquemaALARGAtexto(TTIPOsDADOs TipoDADOs) {
+  return TipoDADOs == IsFireBIRD || TipoDADOs == IsInterBASE || TipoDADOs == IsMySQL;
+}

@@ -1,0 +1,45 @@
+#include "app/tft.h"
+
+#include "core/inifiles.h"
+
+TfT* fT = nullptr;
+
+TfT::TfT(QObject* AOwner) : QObject(AOwner) { declarar(rDeclaracoesTABELAs()); }
+
+TfT::TfT(const QList<DeclaracaoTABELA>& Declaracoes, QObject* AOwner) : QObject(AOwner) { declarar(Declaracoes); }
+
+void TfT::declarar(const QList<DeclaracaoTABELA>& Declaracoes) {
+  for (const DeclaracaoTABELA& d : Declaracoes) {
+    auto* t = new TioTable(this);
+    t->setObjectName(d.Nome);
+    // In the order the form applies them: the table name after what registration reads.
+    t->setCampos(d.Campos);
+    t->setForceCREATE(d.ForceCREATE);
+    t->setFORCEnewTIPO(d.FORCEnewTIPO);
+    t->setIndices(d.Indices);
+    t->rSetNOMEdaTABELAsys(d.NOMEdaTABELAsys);
+    t->setNOMEdaTABELAusuario(d.NOMEdaTABELAusuario);
+    t->setRegistrosPREcadastrados(d.RegistrosPREcadastrados);
+    t->setTRIGGERs(d.TRIGGERs);
+    tabelas_.append(t);
+  }
+}
+
+TioTable* TfT::rTabela(const QString& NomeTABELAsys) const {
+  const QString nome = rUTILsemEXTENSAO(NomeTABELAsys);
+  for (TioTable* t : tabelas_)
+    if (t->NomeTABELAsys.compare(nome, Qt::CaseInsensitive) == 0) return t;
+  return nullptr;
+}
+
+void rCriarESQUEMA(const QList<DeclaracaoTABELA>& Declaracoes) {
+  rLiberarESQUEMA();
+  fT = new TfT(Declaracoes);
+}
+
+void rCriarESQUEMA() { rCriarESQUEMA(rDeclaracoesTABELAs()); }
+
+void rLiberarESQUEMA() {
+  delete fT;
+  fT = nullptr;
+}

@@ -1,0 +1,396 @@
+// The mask edit and the labelled entry frames, driven as a user drives them: frames
+// declared through the property builder on a form, keys typed, Enter moving on through
+// the registry's order, the deferred ticks pumped.
+#include "core/catalogo.h"
+#include "core/state.h"
+#include "core/textcase.h"
+#include "app/fv1.h"
+#include "entry/instalar.h"
+#include "entry/tdigite.h"
+#include "entry/tme.h"
+#include "tests/entry/entrada_fixture.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabWidget>
+
+namespace {
+
+const QString SemVALIDADE = QStringLiteral("ESSA  NÃO  É  UMA  DATA  VALIDA ..");
+
+} // namespace
+
+class DigiteTest : public EntradaTest {
+protected:
+  // A frame under test and one after it to move to; both named by the form two ticks on.
+  TDigite* comPROXIMO(const PropriedadesCONTROLE& p) {
+    TDigite* d = criar<TDigite>(p, {8, 8});
+    proximo = criar<TDigite>({{"InfoDIGITE", "Outro;OUTRO;C;5;0;"}}, {8, 200});
+    ticks(3);
+    return d;
+  }
+  TDigite* proximo = nullptr;
+};
+
+// One table of exits: what is typed, what the exit leaves, whether it passes, what it
+// says and where the focus stays.
+TEST_F(DigiteTest, EnterLeavesTheEntryAndItsExitNormalisesAndValidatesByType) {
+  const struct {
+    const char* nome;
+    PropriedadesCONTROLE props;
+    QString teclas;
+    QString digitado;  // the text before the exit ("" not checked)
+    QString depois;
+    bool valido;
+    bool mensagem;
+  } casos[] = {
+      {"zero without EmptyIsZERO", {{"InfoDIGITE", "Valor;VALOR;N;12;2;"}}, "0", "", "", true, false},
+      {"plain decimal form", {{"InfoDIGITE", "Valor;VALOR;N;12;2;"}}, "12,50", "", "12,5", true, false},
+      {"zero with EmptyIsZERO", {{"EmptyIsZERO", true}, {"InfoDIGITE", "Valor;VALOR;N;12;2;"}}, "0", "", "0,00", true,
+       false},
+      {"dot becomes comma, second comma and letter refused", {{"InfoDIGITE", "Valor;VALOR;N;12;2;"}}, "1.5,a",
+       "1,5", "1,5", true, false},
+      {"impossible date", {{"InfoDIGITE", "Data;DATA;d;8;0;"}}, "310224", "31/02/24", "31/02/24", false, true},
+      {"empty date takes the working date", {{"AutoDATA", true}, {"InfoDIGITE", "Data;DATA;d;8;0;"}}, "", "",
+       "10/05/24", true, false},
+      {"only the allowed characters", {{"DigitarCHARs", "sn"}, {"InfoDIGITE", "Sim;SIM;C;3;0;"}}, "sxn", "SN", "SN",
+       true, false},
+      {"Not_EMPTY with a zero", {{"Not_EMPTY", true}, {"InfoDIGITE", "Valor;VALOR;N;12;2;"}}, "0", "", "", false,
+       false},
+      {"Not_ZERO with a zero", {{"Not_ZERO", true}, {"EmptyIsZERO", true}, {"InfoDIGITE", "Valor;VALOR;N;12;2;"}},
+       "0", "", "0,00", false, false},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    TDigite* d = comPROXIMO(c.props);
+    d->ME->clear();
+    d->ME->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), d->ME);
+    digitar(d->ME, c.teclas);
+    if (!c.digitado.isEmpty()) {
+      EXPECT_EQ(d->ME->rTexto(), c.digitado);
+    }
+    ExitOKsys = true;
+    const qsizetype antes = boxes.requests().size();
+    tecla(d->ME, Qt::Key_Return, "\r");
+    EXPECT_EQ(d->ME->rTexto(), c.depois);
+    EXPECT_EQ(ExitOKsys, c.valido);
+    EXPECT_EQ(boxes.requests().size() > antes, c.mensagem);
+    if (c.mensagem) {
+      EXPECT_EQ(mensagens().last(), SemVALIDADE);
+    }
+    // A failed date keeps the focus; anything else moves on to the next entry.
+    EXPECT_EQ(QApplication::focusWidget(), c.mensagem ? d->ME : proximo->ME);
+    EXPECT_EQ(RICsys[d->ME->NumRIC].Conteudo.AsString, d->ME->Conteudo.AsString);
+    delete d;
+    delete proximo;
+  }
+}
+
+TEST_F(DigiteTest, TheExitKeepsOnlyTheAllowedCharactersAsTheyStand) {
+  TDigite* d = comPROXIMO({{"DigitarCHARs", "sn"}, {"InfoDIGITE", "Sim;SIM;c;3;0;"}});
+  d->ME->setText("SAN");
+  d->ME->rExit();
+  EXPECT_EQ(d->ME->text(), "SN");
+  // A typed key is tested in upper case; the exit compares the text as it stands.
+  d->ME->CharCase = TME::ecNormal;
+  d->ME->setText("sN");
+  d->ME->rExit();
+  EXPECT_EQ(d->ME->text(), "N");
+}
+
+TEST_F(DigiteTest, ClearRepeatAndTheAutomaticCodeOnClear) {
+  int limpezas = 0;
+  // The code table is listed first; the builder still applies it after the definition,
+  // so the first clear uses the clear value.
+  QStringList pedidos;
+  rGanchosENTRADA().AutoCODIGO = [&](const QString& t, const QString& c) {
+    pedidos << t + "." + c;
+    return QStringLiteral("43");
+  };
+  TDigite* d = criar<TDigite>({{"TabelaAutoCODIGO", "Select * From fCliente"},
+                               {"ClearVALUE", "1"},
+                               {"InfoDIGITE", "Nº do CLIENTE;NUM_CLIENTE;N;8;0;"}});
+  EXPECT_EQ(d->ME->text(), "1");
+  EXPECT_TRUE(pedidos.isEmpty());
+  EXPECT_EQ(d->ME->TabelaAutoCODIGO, "fCliente");
+  d->ME->ExecCLEAR = [&] { ++limpezas; };
+
+  d->ME->setText("12");
+  d->ME->TabelaAutoCODIGO.clear();
+  d->ME->rClear();
+  EXPECT_EQ(d->ME->text(), "1");
+  EXPECT_EQ(d->ME->RepetirVALUE, "12");
+  d->ME->rRepetir();
+  EXPECT_EQ(d->ME->text(), "12");
+  EXPECT_EQ(d->ME->Conteudo.AsInteger, 1);  // a repeat sets the text only
+
+  d->setProperty("TabelaAutoCODIGO", "fCliente");
+  d->ME->rClear();
+  EXPECT_EQ(d->ME->text(), "43");
+  EXPECT_EQ(d->ME->Conteudo.AsInteger, 43);
+  EXPECT_EQ(d->ME->RepetirVALUE, "12");
+  EXPECT_EQ(pedidos, QStringList{"fCliente.NUM_CLIENTE"});
+
+  // Without the numbering installed the clear leaves the text: no code is made up.
+  rGanchosENTRADA().AutoCODIGO = nullptr;
+  d->ME->setText("44");
+  d->ME->rClear();
+  EXPECT_EQ(d->ME->text(), "44");
+
+  d->setProperty("NaoLIMPAR", true);
+  const int vistas = limpezas;
+  d->ME->rClear();
+  EXPECT_EQ(d->ME->text(), "44");
+  EXPECT_EQ(limpezas, vistas);
+  EXPECT_EQ(limpezas, 3);
+}
+
+TEST_F(DigiteTest, TheDefinitionFillsTheSlotNamesTheFrameAndTheFormFollowsTwoTicksLater) {
+  TDigite* d = criar<TDigite>({{"InfoDIGITE", "Razão social;RAZ_SOCIAL;c;60;0;"}});
+  const RegInfoControls& e = RICsys[d->ME->NumRIC];
+  EXPECT_EQ(d->objectName(), "dRAZ_SOCIAL");
+  EXPECT_EQ(e.LabelField, "Razão social");
+  EXPECT_EQ(e.Campo, "RAZ_SOCIAL");
+  EXPECT_EQ(e.Tipo, "C");
+  EXPECT_EQ(e.Tamanho, 60);
+  EXPECT_EQ(e.Mask_Edit, d->ME);
+  EXPECT_EQ(e.Frame, d);
+  EXPECT_EQ(e.Label_ME, d->Label_ME);
+  EXPECT_EQ(e.Bevel, d->Bevel);
+  EXPECT_TRUE(e.rExit && e.rClear && e.rSetRIC && e.rRepetir && e.rSetCONTEUDO && e.rKeyTECLADO);
+  EXPECT_EQ(d->Label_ME->text(), "Razão social");
+  EXPECT_EQ(d->ME->maxLength(), 60);
+
+  // A second frame of the same field keeps its design name and still works.
+  TDigite* outro = criar<TDigite>({{"InfoDIGITE", "Razão social;RAZ_SOCIAL;c;60;0;"}}, {8, 80}, "dSEGUNDO");
+  EXPECT_EQ(outro->objectName(), "dSEGUNDO");
+  outro->ME->setFocus();
+  digitar(outro->ME, "ana");
+  EXPECT_EQ(outro->ME->text(), "ANA");
+
+  ticks(2);
+  EXPECT_TRUE(RICsys[d->ME->NumRIC].Formulario.isEmpty());
+  ticks(1);
+  EXPECT_EQ(RICsys[d->ME->NumRIC].Formulario, "frmTeste");
+  EXPECT_EQ(RICsys[outro->ME->NumRIC].Formulario, "frmTeste");
+
+  // The hooks of the slot reach the edit; an empty definition changes nothing else.
+  RICsys[outro->ME->NumRIC].rSetCONTEUDO("BRUNO");
+  EXPECT_EQ(outro->ME->text(), "BRUNO");
+  outro->setProperty("InfoDIGITE", "");
+  EXPECT_EQ(outro->property("InfoDIGITE").toString(), "Razão social;RAZ_SOCIAL;c;60;0;");
+  EXPECT_FALSE(rAplicarPROPRIEDADES(outro, {{"SemEssa", 1}}));
+}
+
+TEST_F(DigiteTest, LayoutTagsAndValueGetters) {
+  TDigite* linha = criar<TDigite>({{"EmLINHA", true}, {"InfoDIGITE", "Nome;NOME;C;20;0;"}, {"TamanhoDIGITE", 40}});
+  const int legenda = linha->Label_ME->fontMetrics().horizontalAdvance(linha->Label_ME->text());
+  EXPECT_EQ(linha->ME->width(), linha->width() - legenda - 19);
+  EXPECT_EQ(linha->height(), linha->ME->height() + 9);
+  EXPECT_GT(linha->ME->x(), linha->Label_ME->x() + legenda);
+
+  TDigite2* grupo = criar<TDigite2>({{"InfoDIGITE", "Obs;OBS;C;20;0;"}, {"NaoSALVAR", true}, {"SALVARmeTEXT", false}});
+  EXPECT_EQ(rUTILtagCONTROLE(grupo->ME), 0);
+  EXPECT_EQ(RICsys[grupo->ME->NumRIC].GroupBox.data(), static_cast<QWidget*>(grupo->gbGroupBOX));
+  TDigite* naoSALVA = criar<TDigite>({{"InfoDIGITE", "Obs;OBS2;C;20;0;"}, {"NaoSALVAR", true}});
+  EXPECT_EQ(rUTILtagCONTROLE(naoSALVA->ME), TagNAOsalvar);
+
+  TDigite* valor = criar<TDigite>({{"InfoDIGITE", "Valor;VALOR;N;12;2;"}, {"Not_EMPTY", true}});
+  valor->ME->clear();
+  ExitOKsys = true;
+  EXPECT_EQ(valor->rAsFloat(), 0.0);
+  EXPECT_FALSE(ExitOKsys);
+  valor->ME->setText("1234,5");
+  ExitOKsys = true;
+  EXPECT_EQ(valor->rAsFloat(), 1234.5);
+  EXPECT_EQ(valor->rAsNUMERO(), "1234");
+  EXPECT_TRUE(ExitOKsys);
+  valor->ME->rSet(2.25);
+  EXPECT_EQ(valor->ME->text(), "2,25");
+
+  TDigLINHA* dl = criar<TDigLINHA>({{"InfoDIGITE", "Cidade;Cidade;C;30;0;"}});
+  EXPECT_EQ(dl->objectName(), "dlCIDADE");
+}
+
+// Enter in a code entry finds the client in the real table and fills the form.
+TEST_F(DigiteTest, EnterLocatesTheClientAndFillsTheForm) {
+  usarBANCO();
+  sql("INSERT INTO FCLIENTE (IDENTIFICADORUNIVERSAL, NUMREGISTRO, NUM_CLIENTE, RAZ_SOCIAL, FONE) "
+      "VALUES ('U7', 1, 7, 'ANA MARIA', '3333-4444')");
+  sql("INSERT INTO FCLIENTE (IDENTIFICADORUNIVERSAL, NUMREGISTRO, NUM_CLIENTE, RAZ_SOCIAL, FONE) "
+      "VALUES ('U8', 2, 8, 'ANABELA', '5555')");
+  // Stands in for the data module's locate: one query left on the row found.
+  TQs qs;
+  rGanchosENTRADA().LocalizarREGISTRO = [&](const QString& t, const QString& c, const QString& v) -> TQs* {
+    qs.rInicializacao(t);
+    qs.rIniQuery(QStringLiteral("Select * From ") + t + QStringLiteral(" Where ") + c + QStringLiteral(" =:Param") + c +
+                     QStringLiteral(" Order By NUM_CLIENTE"),
+                 {v});
+    return qs.rIsOpen() && !qs.rEof() ? &qs : nullptr;
+  };
+  TDigite* codigo = criar<TDigite>({{"InfoDIGITE", "Nº do CLIENTE;NUM_CLIENTE;N;8;0;"}, {"TabelaDIGITE", "fCliente"}});
+  TDigite* razao = criar<TDigite>({{"InfoDIGITE", "Razão social;RAZ_SOCIAL;C;60;0;"}}, {8, 60});
+  TDigite* fone = criar<TDigite>({{"InfoDIGITE", "Fone;FONE;C;32;0;"}}, {8, 110});
+  ticks(3);
+
+  codigo->ME->setFocus();
+  digitar(codigo->ME, "99");
+  tecla(codigo->ME, Qt::Key_Return, "\r");
+  EXPECT_TRUE(razao->ME->text().isEmpty());
+
+  codigo->ME->setFocus();
+  codigo->ME->clear();
+  digitar(codigo->ME, "7");
+  tecla(codigo->ME, Qt::Key_Return, "\r");
+  EXPECT_EQ(razao->ME->text(), "ANA MARIA");
+  EXPECT_EQ(fone->ME->text(), "3333-4444");
+
+  // A value that is no code is tried under the further key fields, in order.
+  codigo->setProperty("OutrasChavesDIGITE", "CGC_CPF;FONE");
+  codigo->ME->setFocus();
+  codigo->ME->clear();
+  digitar(codigo->ME, "5555");
+  tecla(codigo->ME, Qt::Key_Return, "\r");
+  EXPECT_EQ(razao->ME->text(), "ANABELA");
+  codigo->setProperty("OutrasChavesDIGITE", "");
+
+  // A register key loads the record through the form's tables-to-controls entry.
+  QStringList carregados;
+  rGanchosENTRADA().CarregarREGISTRO = [&](const QString& f, const ArrayString& chave) {
+    if (f != QStringLiteral("frmTeste")) return false;
+    carregados << chave.join(u'=');
+    TQs t;
+    t.rInicializacao(QStringLiteral("fCliente"));
+    t.rIniQuery(chave);
+    razao->ME->rSet(t.rAsString(QStringLiteral("RAZ_SOCIAL")) + QStringLiteral(" (CADASTRO)"));
+    return true;
+  };
+  codigo->setProperty("ISchaveCADASTRO", true);
+  codigo->ME->setFocus();
+  codigo->ME->clear();
+  digitar(codigo->ME, "8");
+  tecla(codigo->ME, Qt::Key_Return, "\r");
+  EXPECT_EQ(carregados, QStringList{"NUM_CLIENTE=8"});
+  EXPECT_EQ(razao->ME->text(), "ANABELA (CADASTRO)");
+
+  // Typed text completes to the first stored name it begins; the caret stays.
+  TDigite* nome = criar<TDigite>({{"InfoDIGITE", "Razão social;RAZ_SOCIAL;C;60;0;"},
+                                  {"TabelaAutoCOMPLETA", "fCliente;oRaz_Social"}},
+                                 {8, 160}, "dNOME");
+  nome->ME->setFocus();
+  digitar(nome->ME, "an");
+  EXPECT_EQ(nome->ME->text(), "AN");
+  digitar(nome->ME, "a");
+  EXPECT_EQ(nome->ME->text(), "ANA MARIA");
+  EXPECT_EQ(nome->ME->cursorPosition() - nome->ME->selectedText().size(), 3);
+  EXPECT_EQ(nome->ME->selectedText(), " ");
+  EXPECT_TRUE(nome->ME->TabelaAutoCOMPLETA.startsWith("Select RAZ_SOCIAL From fCliente", Qt::CaseInsensitive));
+}
+
+TEST_F(DigiteTest, KeysMoveThroughTheRegistryTurnPagesAndReachTheHooks) {
+  auto* paginas = new QTabWidget(form);
+  paginas->setGeometry(0, 0, 600, 400);
+  auto* primeira = new QWidget;
+  paginas->addTab(primeira, "Um");
+  paginas->addTab(new QWidget, "Dois");
+  paginas->show();
+  TDigite* a = rCriarCONTROLE<TDigite>(primeira, "a", {8, 8},
+                                       {{"ProximoDIGITE", "dCAMPOC"}, {"InfoDIGITE", "A;CAMPOA;C;5;0;"}});
+  TDigite* b = rCriarCONTROLE<TDigite>(primeira, "b", {8, 60}, {{"InfoDIGITE", "B;CAMPOB;N;8;2;"}});
+  TDigite* c = rCriarCONTROLE<TDigite>(primeira, "c", {8, 120}, {{"InfoDIGITE", "C;CAMPOC;C;5;0;"}});
+  ticks(3);
+
+  b->ME->setFocus();
+  tecla(b->ME, Qt::Key_Up);
+  EXPECT_EQ(QApplication::focusWidget(), a->ME);
+  tecla(a->ME, Qt::Key_Down);
+  EXPECT_EQ(QApplication::focusWidget(), b->ME);
+  EXPECT_EQ(RICatualSYS, b->ME->NumRIC);
+
+  // The key as typed reaches the form's handler; the edit takes the substitute.
+  QString vistas;
+  b->ME->OrigemKEYpress = [&](QObject*, QChar& k) { vistas += k; };
+  digitar(b->ME, "1.5");
+  EXPECT_EQ(vistas, "1.5");
+  EXPECT_EQ(b->ME->text(), "1,5");
+  RICsys[b->ME->NumRIC].rKeyTECLADO(QChar('0'), quint16('0'));
+  EXPECT_EQ(b->ME->text(), "1,50");
+
+  // Enter moves on, then jumps to the named entry.
+  a->ME->setFocus();
+  tecla(a->ME, Qt::Key_Return, "\r");
+  EXPECT_EQ(QApplication::focusWidget(), c->ME);
+
+  int escapes = 0;
+  c->ME->ExecESC = [&] { ++escapes; };
+  c->ME->setText("AB");
+  tecla(c->ME, Qt::Key_Escape, "\x1b");
+  EXPECT_EQ(escapes, 1);
+  EXPECT_EQ(c->ME->text(), "AB");
+
+  tecla(c->ME, Qt::Key_PageDown);
+  EXPECT_EQ(paginas->currentIndex(), 1);
+  tecla(c->ME, Qt::Key_PageUp);
+  EXPECT_EQ(paginas->currentIndex(), 0);
+}
+
+TEST_F(DigiteTest, SetAndExitRulesOfTheValue) {
+  TDigite* combo = criar<TDigite>({{"InfoDIGITE", "Cliente;CLIENTE;C;40;0;"}});
+  combo->ME->separador = QStringLiteral(" · ");
+  int mudancas = 0;
+  combo->ME->ExecCHANGEnotEMPTY = [&] { ++mudancas; };
+  combo->ME->rSet(QStringLiteral("7 · ANA"));
+  EXPECT_EQ(combo->ME->text(), "7");
+  combo->ME->rSet(QStringLiteral("7"));
+  combo->ME->rSet(QString());
+  EXPECT_EQ(mudancas, 1);  // only a filled value that changes the text
+
+  TDigite* flag = criar<TDigite>({{"EmptyVALUE", "N"}, {"InfoDIGITE", "Ativo;ATIVO;C;1;0;"}});
+  flag->ME->clear();
+  flag->ME->rExit();
+  EXPECT_EQ(flag->ME->text(), "N");
+
+  TDigite* senha = criar<TDigite>({{"AutoCODIGOrandom", 6}, {"InfoDIGITE", "Senha;SENHA;C;10;0;"}});
+  senha->ME->clear();
+  senha->ME->rExit();
+  EXPECT_EQ(senha->ME->text().size(), 6);
+  EXPECT_EQ(rUTILsoNUMEROs(senha->ME->text()), senha->ME->text());
+
+  TDigite* data = criar<TDigite>({{"Not_EMPTY", true}, {"InfoDIGITE", "Data;DATA;D;8;0;"}});
+  EXPECT_EQ(data->ME->rTexto(), "  /  /  ");
+  ExitOKsys = true;
+  data->ME->rExit();
+  EXPECT_FALSE(ExitOKsys);
+  EXPECT_TRUE(mensagens().isEmpty());
+
+  // The number's own zero comes in on a set of nothing.
+  TDigite* valor = criar<TDigite>({{"EmptyIsZERO", true}, {"InfoDIGITE", "Valor;VALOR;N;12;2;"}});
+  valor->ME->rSet(QString());
+  EXPECT_EQ(valor->ME->text(), "0,00");
+  RICsys[valor->ME->NumRIC].rExit();
+  EXPECT_EQ(valor->ME->Conteudo.AsFloat, 0.0);
+}
+
+// The installed search runs on the data module's own locate.
+TEST_F(DigiteTest, TheInstalledSearchUsesTheDataModule) {
+  usarBANCO();
+  sql("INSERT INTO FCLIENTE (IDENTIFICADORUNIVERSAL, NUMREGISTRO, NUM_CLIENTE, RAZ_SOCIAL) "
+      "VALUES ('U7', 1, 7, 'ANA MARIA')");
+  rENTRYinstalarCONTROLES();
+  TDigite* codigo = criar<TDigite>({{"InfoDIGITE", "Nº do CLIENTE;NUM_CLIENTE;N;8;0;"}, {"TabelaDIGITE", "fCliente"}});
+  TDigite* razao = criar<TDigite>({{"InfoDIGITE", "Razão social;RAZ_SOCIAL;C;60;0;"}}, {8, 60});
+  ticks(3);
+
+  // Without the data module the search is skipped, and nothing is filled.
+  codigo->ME->setFocus();
+  digitar(codigo->ME, "7");
+  tecla(codigo->ME, Qt::Key_Return, "\r");
+  EXPECT_TRUE(razao->ME->text().isEmpty());
+
+  ASSERT_TRUE(rCriarMODULOsDADOS());
+  codigo->ME->setFocus();
+  tecla(codigo->ME, Qt::Key_Return, "\r");
+  EXPECT_EQ(razao->ME->text(), "ANA MARIA");
+  delete fV1.data();
+}
