@@ -195,9 +195,13 @@ bool TfV1::rTsTMP(const QString& NomeTABELAsys, const ArrayString& IndicesTEMP, 
   o.QTDCamposAUX = 3;
   if (!rCriarTABELAlocal(NomeTABELAsys, nome, o)) return false;
   rCriarINDICEsLOCAL(NomeTABELAsys, nome, IndicesTEMP);
+  return abrirTMP(TsRETORNO, NomeTABELAsys, nome);
+}
+
+bool TfV1::abrirTMP(TTs*& TsRETORNO, const QString& NomeTABELAsys, const QString& Nome) {
   if (!TsRETORNO) TsRETORNO = new TTs(this);
   TsRETORNO->rClose();
-  TsRETORNO->rInicializacao(NomeTABELAsys, nome);
+  TsRETORNO->rInicializacao(NomeTABELAsys, Nome);
   TsRETORNO->rVERcreateTABLE();
   TsRETORNO->rIniTable(QStringLiteral("oNumREGISTRO"));
   return TsRETORNO->rIsOpen();
@@ -216,12 +220,7 @@ bool TfV1::criarTMP(TTs*& TsRETORNO, const ArrayString& ioTABELAs, const ArraySt
     return false;
   // Grouped rows are read in the order of their grouping text.
   rCriarINDICEsLOCAL(QString(), nome, {QStringLiteral("AGRUPAR_ITENs")});
-  if (!TsRETORNO) TsRETORNO = new TTs(this);
-  TsRETORNO->rClose();
-  TsRETORNO->rInicializacao(tabela, nome);
-  TsRETORNO->rVERcreateTABLE();
-  TsRETORNO->rIniTable(QStringLiteral("oNumREGISTRO"));
-  return TsRETORNO->rIsOpen();
+  return abrirTMP(TsRETORNO, tabela, nome);
 }
 
 bool TfV1::rTsTMP(TTs*& TsRETORNO, const QString& NomeTABELAsys, const QString& ioTABELA,

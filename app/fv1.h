@@ -234,6 +234,8 @@ private:
   // The locate core's statement and values; false for an empty search.
   bool montarLOCATE(const QString& ioTABELA, const ArrayString& CAMPOs, const ArrayString& CONTEUDOs,
                     bool ComNUMregistro, QString& Tabela, QString& SQL, ArrayString& Valores);
+  // Binds TsRETORNO (made when null) to the work table Nome and opens it on "oNumREGISTRO".
+  bool abrirTMP(TTs*& TsRETORNO, const QString& NomeTABELAsys, const QString& Nome);
   // Makes the work table (one or several tables' columns) and binds TsRETORNO to it,
   // open on "oNumREGISTRO".
   bool criarTMP(TTs*& TsRETORNO, const ArrayString& ioTABELAs, const ArrayString& CAMPOsADD);
