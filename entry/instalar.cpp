@@ -1,5 +1,6 @@
 #include "entry/instalar.h"
 
+#include "app/autocodigo.h"
 #include "app/fv1.h"
 #include "core/entrycontrols.h"
 #include "entry/ganchos.h"
@@ -19,5 +20,9 @@ void rENTRYinstalarCONTROLES() {
       return nullptr;
     }
     return fV1->rQsLOCATE(Tabela, Campo, Conteudo) ? fV1->QsSYS : nullptr;
+  };
+  // A clear with an automatic-code table takes the next code from the shared numbering.
+  rGanchosENTRADA().AutoCODIGO = [](const QString& Tabela, const QString& Campo) {
+    return rAutoCODIGO(Tabela, Campo);
   };
 }
