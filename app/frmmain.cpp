@@ -3,6 +3,7 @@
 #include "app/configuracao.h"
 #include "app/ganchos.h"
 #include "app/iniciar.h"
+#include "app/menuprincipal.h"
 #include "core/arquivos.h"
 #include "core/boxes.h"
 #include "core/convert.h"
@@ -111,10 +112,41 @@ QString rSemaforoSISTEMA(const QString& PastaPROGRAMA) {
 
 // ---------------------------------------------------------------------------
 
-TfrmMENU::TfrmMENU(QMenuBar* MainMenu, QObject* Dono) : QObject(Dono) {
+TfrmMENU::TfrmMENU(QMenuBar* MainMenu, QWidget* Dono)
+    : QWidget(Dono, Qt::Window | Qt::MSWindowsFixedSizeDialogHint) {
   setObjectName(QStringLiteral("frmMENU"));
+  setWindowTitle(QStringLiteral("Locação  e  eventos"));
+  mEMPRESA = new QPlainTextEdit(this);
+  mEMPRESA->setObjectName(QStringLiteral("mEMPRESA"));
+  mEMPRESA->setHidden(true);
+  setHidden(true);
   rStartSYScomSPLASH();
   rRodarGANCHO(rGanchosSISTEMA().CriarMainMENU, QStringLiteral("menu principal"), MainMenu);
+}
+
+void TfrmMENU::rAoLADOdoMAIN() {
+  auto* principal = qobject_cast<QWidget*>(parent());
+  if (!principal || Ajustando_) return;
+  Ajustando_ = true;
+  const QRect tela = telaDE(principal);
+  const QRect p = principal->frameGeometry();
+  int left = p.right() + 1;
+  if (left + frameGeometry().width() > tela.right() + 1) left = p.left() - frameGeometry().width();
+  resize(width(), p.height());
+  move(left, p.top());
+  Ajustando_ = false;
+}
+
+void TfrmMENU::moveEvent(QMoveEvent* Evento) {
+  QWidget::moveEvent(Evento);
+  rAoLADOdoMAIN();
+}
+
+void TfrmMENU::changeEvent(QEvent* Evento) {
+  QWidget::changeEvent(Evento);
+  if (Evento->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+  if (auto* principal = qobject_cast<QWidget*>(parent())) principal->raise();
+  raise();
 }
 
 // ---------------------------------------------------------------------------
@@ -315,7 +347,7 @@ void TfrmMAIN::InterrupcaoMAINTimer() {
 }
 
 void TfrmMAIN::pararREMOTO() {
-  if (!frmSelectEMPRESA) return;
+  if (!frmSelectEMPRESA && !SelectEMPRESApreparadoSYS) return;
   QString dados;
   rUTILlerINIsistema(rSecaoSERVIDOR(1), QStringLiteral("DirDADOS"), dados);
   if (dados.trimmed().isEmpty()) return;

@@ -41,17 +41,29 @@ inline constexpr qint32 DespertarLPARAM = 2002;
 // the three characters after ":/Quintara" ("0" when none), "NomeYDoZSemaforo".
 QString rSemaforoSISTEMA(const QString& PastaPROGRAMA);
 
-// The menu form: its creation runs the start-up procedure, then builds the main menu
-// into the main window's menu bar.
-class TfrmMENU : public QObject {
+// The menu form, a hidden window: its creation runs the start-up procedure, then builds
+// the main menu into the main window's menu bar. Should it be shown, it stays beside the
+// main window.
+class TfrmMENU : public QWidget {
   Q_OBJECT
 public:
-  TfrmMENU(QMenuBar* MainMenu, QObject* Dono);
+  TfrmMENU(QMenuBar* MainMenu, QWidget* Dono);
   QStringList ListaFileTMP;
+  QPlainTextEdit* mEMPRESA = nullptr;
+  // Beside the main window (to its right, or to its left when the right would leave
+  // the screen), with the main window's top and height.
+  void rAoLADOdoMAIN();
+
+protected:
+  void moveEvent(QMoveEvent* Evento) override;
+  void changeEvent(QEvent* Evento) override;
+
+private:
+  bool Ajustando_ = false;
 };
 
 // The company-selection form; null until the menu build prepares it. The remote stop
-// waits for it.
+// waits for it (or for the menu build's SelectEMPRESApreparadoSYS).
 extern QPointer<QWidget> frmSelectEMPRESA;
 
 class TfrmMAIN : public QMainWindow {

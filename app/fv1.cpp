@@ -9,6 +9,8 @@
 #include "core/textcase.h"
 #include "data/comandosql.h"
 #include "data/conexoes.h"
+#include "data/copiaregistros.h"
+#include "data/dataset.h"
 #include "data/fv2.h"
 #include "data/storedproc.h"
 #include "data/tqs.h"
@@ -53,6 +55,12 @@ T* componente(QObject* dono, const char* nome) {
   auto* c = new T(dono);
   c->setObjectName(QString::fromLatin1(nome));
   return c;
+}
+
+// The text columns every work table holding copied rows gets for grouping its rows.
+ArrayString colunasAGRUPAR() {
+  return {QStringLiteral("AGRUPAR_ITENs"), QStringLiteral("AGRUPAR_SUB_ITENs"), QStringLiteral("DESCR_AGRUPAR_ITENs"),
+          QStringLiteral("LINHA2_AGRUPAR_ITENs")};
 }
 
 } // namespace
@@ -187,12 +195,102 @@ bool TfV1::rTsTMP(const QString& NomeTABELAsys, const ArrayString& IndicesTEMP, 
   o.QTDCamposAUX = 3;
   if (!rCriarTABELAlocal(NomeTABELAsys, nome, o)) return false;
   rCriarINDICEsLOCAL(NomeTABELAsys, nome, IndicesTEMP);
+  return abrirTMP(TsRETORNO, NomeTABELAsys, nome);
+}
+
+bool TfV1::abrirTMP(TTs*& TsRETORNO, const QString& NomeTABELAsys, const QString& Nome) {
   if (!TsRETORNO) TsRETORNO = new TTs(this);
   TsRETORNO->rClose();
-  TsRETORNO->rInicializacao(NomeTABELAsys, nome);
+  TsRETORNO->rInicializacao(NomeTABELAsys, Nome);
   TsRETORNO->rVERcreateTABLE();
   TsRETORNO->rIniTable(QStringLiteral("oNumREGISTRO"));
   return TsRETORNO->rIsOpen();
+}
+
+bool TfV1::criarTMP(TTs*& TsRETORNO, const ArrayString& ioTABELAs, const ArrayString& CAMPOsADD) {
+  const QString nome = rUTILnomeALEATORIO(QStringLiteral("T"));
+  const QString tabela = rUTILtabelaDoSQL(ioTABELAs.value(0));
+  OpcoesTABELAlocal o;
+  o.QTDregistros = ioTABELAs.size() == 1;
+  o.QTDCamposAUX = 3;
+  o.CAMPOsADD = CAMPOsADD;
+  if (o.CAMPOsADD.value(0).trimmed().compare(VAZIOsys, Qt::CaseInsensitive) == 0) o.CAMPOsADD.clear();
+  o.CAMPOsADD += colunasAGRUPAR();
+  if (!(o.QTDregistros ? rCriarTABELAlocal(tabela, nome, o) : rCriarTABELAlocalMULT(ioTABELAs, nome, o)))
+    return false;
+  // Grouped rows are read in the order of their grouping text.
+  rCriarINDICEsLOCAL(QString(), nome, {QStringLiteral("AGRUPAR_ITENs")});
+  return abrirTMP(TsRETORNO, tabela, nome);
+}
+
+bool TfV1::rTsTMP(TTs*& TsRETORNO, const QString& NomeTABELAsys, const QString& ioTABELA,
+                  const ArrayString& ContemPARAM, const ArrayString& CAMPOsADD) {
+  TQsys->rClose();
+  TQsys->rInicializacao(NomeTABELAsys);
+  if (!criarTMP(TsRETORNO, {NomeTABELAsys}, CAMPOsADD)) return false;
+  TQsys->rINIioTable(ioTABELA, ContemPARAM.isEmpty() ? VazioSYS : ContemPARAM);
+  if (TQsys->rIsOpen()) rUTILcopiarTABELA(TQsys->rDataSET(), TsRETORNO->rDataSET());
+  TQsys->rClose();
+  TsRETORNO->rFirst();
+  return true;
+}
+
+bool TfV1::rTsTMP(TTs*& TsRETORNO, const QString& ioTABELA, const ArrayString& ContemPARAM) {
+  return rTsTMP(TsRETORNO, rUTILtabelaDoSQL(ioTABELA), ioTABELA, ContemPARAM, VazioSYS);
+}
+
+bool TfV1::rTsTMP(const ArrayString& AGRUPARcampos, const QString& ioTABELA, const ArrayString& ContemPARAM) {
+  if (!rTsTMP(TsTMP, ioTABELA, ContemPARAM)) return false;
+  agrupar(*TsTMP, AGRUPARcampos);
+  return true;
+}
+
+bool TfV1::rTsTMP(const ArrayString& ioTABELAs, const ArrayString& ContemPARAM) {
+  ArrayString referencias;
+  for (const QString& r : ioTABELAs)
+    if (!r.trimmed().isEmpty() && !referencias.contains(r.trimmed(), Qt::CaseInsensitive)) referencias << r.trimmed();
+  if (referencias.isEmpty()) return false;
+  TQsys->rClose();
+  TQsys->rInicializacao(rUTILtabelaDoSQL(referencias[0]));
+  if (!criarTMP(TsTMP, referencias, VazioSYS)) return false;
+  TQsys->rINIioTable(referencias[0], ContemPARAM.isEmpty() ? VazioSYS : ContemPARAM);
+  if (TQsys->rIsOpen()) rUTILcopiarTABELA(TQsys->rDataSET(), TsTMP->rDataSET());
+  TQsys->rClose();
+  for (qsizetype i = referencias.size() - 1; i >= 1; --i) {
+    TQsysA->rClose();
+    TQsysA->rInicializacao(rUTILtabelaDoSQL(referencias[i]));
+    TQsysA->rINIioTable(referencias[i]);
+    if (TQsysA->rIsOpen()) rUTILatualizarPORchave(TQsysA->eCamposCHAVE(), TQsysA->rDataSET(), TsTMP->rDataSET());
+    TQsysA->rClose();
+  }
+  TsTMP->rFirst();
+  return true;
+}
+
+bool TfV1::rTsTMP(const ArrayString& AGRUPARcampos, const ArrayString& ioTABELAs, const ArrayString& ContemPARAM) {
+  if (!rTsTMP(ioTABELAs, ContemPARAM)) return false;
+  agrupar(*TsTMP, AGRUPARcampos);
+  return true;
+}
+
+void TfV1::agrupar(TTs& Ts, const ArrayString& AGRUPARcampos) {
+  // Filled in record order first: changing the index field while walking its own index
+  // would move rows under the cursor.
+  if (TDataSet* d = Ts.rDataSET()) {
+    for (d->First(); !d->Eof(); d->Next()) {
+      QStringList valores;
+      for (const QString& c : AGRUPARcampos)
+        if (TField* f = d->FindField(c.trimmed())) valores << f->AsString();
+      d->Edit();
+      d->FieldByName(QStringLiteral("AGRUPAR_ITENs"))->SetAsString(valores.join(QStringLiteral(" - ")));
+      d->Post();
+    }
+  }
+  Ts.rSetINDEXname(QStringLiteral("oAGRUPAR_ITENs"));
+  // The catalogue knows no index on the work table's own grouping column: the order is
+  // given by the field itself.
+  if (TDataSet* d = Ts.rDataSET()) d->SetIndexFieldNames(QStringLiteral("AGRUPAR_ITENs"));
+  Ts.rFirst();
 }
 
 // ---------------------------------------------------------------------------

@@ -13,9 +13,8 @@
 // Every value of a locate is bound as a parameter, IN lists and LIKE patterns included;
 // field names are taken only when the table catalogue knows them.
 //
-// Not here yet: the work tables that copy rows (every rTsTMP but the empty one); callers
-// of those must not look for them here. Paradox tables and client datasets are local SQLite tables of server 0, so there
-// is no BDE table component, spare data source or client dataset either.
+// Paradox tables and client datasets are local SQLite tables of server 0, so there is no
+// BDE table component, spare data source or client dataset.
 #include "app/criatabelas.h"
 #include "core/types.h"
 
@@ -141,6 +140,27 @@ public:
   // indexes of IndicesTEMP; TsRETORNO (made when null) is bound to it and opened.
   // False when it could not be made.
   bool rTsTMP(const QString& NomeTABELAsys, const ArrayString& IndicesTEMP, TTs*& TsRETORNO);
+  // Work tables holding copied rows, on server 0 under a new random name "T...": the
+  // source's columns, CampoAUX1..3 and the grouping texts AGRUPAR_ITENs,
+  // AGRUPAR_SUB_ITENs, DESCR_AGRUPAR_ITENs and LINHA2_AGRUPAR_ITENs; a single table also
+  // gets QuantidadeRegistros and TotalizarRegistro. Each leaves its work table open on
+  // the first row; false when the work table could not be made.
+  // The copy core: every row of ioTABELA (a table reference or a SELECT, opened with
+  // ContemPARAM) into a work table of NomeTABELAsys's columns plus CAMPOsADD (texts);
+  // TsRETORNO is made when null.
+  bool rTsTMP(TTs*& TsRETORNO, const QString& NomeTABELAsys, const QString& ioTABELA, const ArrayString& ContemPARAM,
+              const ArrayString& CAMPOsADD);
+  // The copy core for the table of ioTABELA.
+  bool rTsTMP(TTs*& TsRETORNO, const QString& ioTABELA, const ArrayString& ContemPARAM);
+  // The copy core into TsTMP, then on index "oAGRUPAR_ITENs" with every row's
+  // AGRUPAR_ITENs the values of AGRUPARcampos joined with " - ".
+  bool rTsTMP(const ArrayString& AGRUPARcampos, const QString& ioTABELA, const ArrayString& ContemPARAM);
+  // TsTMP with the columns of all the tables of ioTABELAs: the rows of the first
+  // reference (opened with ContemPARAM), then, from the last distinct reference back to
+  // the second, the rows matching each one's key fields updated from it.
+  bool rTsTMP(const ArrayString& ioTABELAs, const ArrayString& ContemPARAM);
+  // The previous one, then the grouping texts as above.
+  bool rTsTMP(const ArrayString& AGRUPARcampos, const ArrayString& ioTABELAs, const ArrayString& ContemPARAM);
 
   // ---- the facade
   // Makes the facade when null (owned by the module), else closes it; binds it to the
@@ -214,6 +234,13 @@ private:
   // The locate core's statement and values; false for an empty search.
   bool montarLOCATE(const QString& ioTABELA, const ArrayString& CAMPOs, const ArrayString& CONTEUDOs,
                     bool ComNUMregistro, QString& Tabela, QString& SQL, ArrayString& Valores);
+  // Binds TsRETORNO (made when null) to the work table Nome and opens it on "oNumREGISTRO".
+  bool abrirTMP(TTs*& TsRETORNO, const QString& NomeTABELAsys, const QString& Nome);
+  // Makes the work table (one or several tables' columns) and binds TsRETORNO to it,
+  // open on "oNumREGISTRO".
+  bool criarTMP(TTs*& TsRETORNO, const ArrayString& ioTABELAs, const ArrayString& CAMPOsADD);
+  // Every row's AGRUPAR_ITENs := the values of the fields joined with " - ".
+  void agrupar(TTs& Ts, const ArrayString& AGRUPARcampos);
   bool like(const QString& ioTABELA, const ArrayString& Parametros, const ArrayString& CAMPOs,
             const ArrayString& CONTEUDOs, bool Conter);
   QList<std::pair<QString, QString>> CF_OPporESTADO;

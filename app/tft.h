@@ -21,6 +21,14 @@ public:
   // extension); null when none.
   TioTable* rTabela(const QString& NomeTABELAsys) const;
   const QList<TioTable*>& Tabelas() const { return tabelas_; }
+  // The first declaration whose table name matches, both completed with the database
+  // kind's file extension and compared without regard to case, accents or blanks; null
+  // when none.
+  TioTable* rTabelasSYS(const QString& TabelaSYS) const;
+  // The field Campo of the row that the locate pairs (field, value, field, value ...)
+  // find in that table, as text; empty when the table or row is missing or anything
+  // fails.
+  QString rAsStringSYS(const QString& TabelaSYS, const QString& Campo, const ArrayString& INFOLocate) const;
 
 private:
   void declarar(const QList<DeclaracaoTABELA>& Declaracoes);

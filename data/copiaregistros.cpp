@@ -63,7 +63,9 @@ void rUTILcopiarTABELA(TDataSet* A, TDataSet* B, const ArrayString& DeixarFORA) 
       B->Edit();
     else
       B->Append();
-    copiarCAMPOs(A, B, 1, [&](const QString& nome) { return naLISTA(nome, DeixarFORA); });
+    // The record number is the target's own. It is the first field of every table, but a
+    // query need not start with it, and its first column is data like any other.
+    copiarCAMPOs(A, B, 0, [&](const QString& nome) { return ehNUMREGISTRO(nome) || naLISTA(nome, DeixarFORA); });
     B->Post();
     A->Next();
   }

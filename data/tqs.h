@@ -138,14 +138,7 @@ public:
                 const ArrayString& CONTEUDOs);
   bool rCopyREG(TDataSet* DESTINO, const QString& ioTABELAdestino, bool llAppend);
 
-  // ---- hand-over of the current record to the entry screens
-  using TLeituraDADOS::rGetINFOReplace;
-  // Every record of the table with the current row's values of the key fields (the
-  // ";"-list CHAVE, or the key fields when CHAVE is empty and they hold a value), by
-  // NumREGISTRO, read by the SQL services into AAIR; nothing otherwise.
-  void rGetINFOReplace(AAInfoReplace& AAIR, const QString& CHAVE);
-  // The same with the ";"-list Campos (Contem is not consulted).
-  void rGetINFOReplace(AAInfoReplace& AAIR, const QString& Campos, const ArrayString& Contem);
+  // ---- hand-over of the current record to the entry screens (rGetINFOReplace: TQsCOMUM)
   // When rLocate(INFOLocate) finds the row: the records with its values of those fields.
   AAInfoReplace rGetREGISTRO(const ArrayString& INFOLocate);
 

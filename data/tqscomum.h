@@ -116,6 +116,15 @@ public:
   bool rMesmaTabela(const QString& Tabela);
   bool rMesmaTabela(const QString& TabelaUM, const QString& TabelaDOIS);
 
+  // ---- hand-over of the current record to the entry screens
+  using TLeituraDADOS::rGetINFOReplace;
+  // Every record of the table with the current row's values of the key fields (the
+  // ";"-list CHAVE, or the key fields when CHAVE is empty and they hold a value), by
+  // NumREGISTRO, read by the SQL services into AAIR; nothing otherwise.
+  void rGetINFOReplace(AAInfoReplace& AAIR, const QString& CHAVE);
+  // The same with the ";"-list Campos (Contem is not consulted).
+  void rGetINFOReplace(AAInfoReplace& AAIR, const QString& Campos, const ArrayString& Contem);
+
   // ---- the catalogue table the reading side describes
   qint32 rNumeroTABELAsys() override { return NUMEROdaTABELAsys; }
   QString rNomeTABELAsys() override { return NOMEdaTABELAsys; }

@@ -192,7 +192,7 @@ bool TQs::rCopyREG(TDataSet* DESTINO, const QString& ioTABELAdestino, bool llApp
 // ---------------------------------------------------------------------------
 // Hand-over of the current record
 
-void TQs::rGetINFOReplace(AAInfoReplace& AAIR, const QString& CHAVE) {
+void TQsCOMUM::rGetINFOReplace(AAInfoReplace& AAIR, const QString& CHAVE) {
   AAIR.clear();
   ArrayString campos;
   if (rUTILisEMPTY(CHAVE)) {
@@ -205,7 +205,7 @@ void TQs::rGetINFOReplace(AAInfoReplace& AAIR, const QString& CHAVE) {
   rVERcreateFV2()->rGetINFOReplace(NOMEdaTABELAsys, NOMEdaTABELA, campos, rAsARRAY(campos), AAIR);
 }
 
-void TQs::rGetINFOReplace(AAInfoReplace& AAIR, const QString& Campos, const ArrayString&) {
+void TQsCOMUM::rGetINFOReplace(AAInfoReplace& AAIR, const QString& Campos, const ArrayString&) {
   ArrayString campos;
   rUTILsplit(campos, Campos, QStringLiteral(";"));
   rUTILtrimARRAY(campos);

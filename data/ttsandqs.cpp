@@ -283,6 +283,11 @@ void TTsAndQs::rGetINFOLocate(const QString& CamposCHAVE, ArrayString& INFOLocat
 
 void TTsAndQs::rGetINFOLocate(ArrayString& INFOLocate) { rGetINFOLocate(rCamposCHAVE(), INFOLocate); }
 
+void TTsAndQs::rGetINFOReplace(AAInfoReplace& AAIR, const QString& CHAVE) {
+  if (TQsCOMUM* c = rAtivo()) c->rGetINFOReplace(AAIR, CHAVE);
+  else AAIR.clear();
+}
+
 void TTsAndQs::rGetIR(ArrayString& IR) {
   if (TQsCOMUM* c = rAtivo()) c->rGetIR(IR);
   else IR.clear();

@@ -104,6 +104,7 @@ public:
   bool rFieldExists(const QString& Campo);
   void rGetINFOLocate(const QString& CamposCHAVE, ArrayString& INFOLocate);
   void rGetINFOLocate(ArrayString& INFOLocate);
+  void rGetINFOReplace(AAInfoReplace& AAIR, const QString& CHAVE);
   void rGetIR(ArrayString& IR);
   bool rIndexExists(const QString& Campos);
   bool rIndexExists(const ArrayString& Campos);

@@ -1,12 +1,18 @@
-// The table component's copies from a table file of a folder. The file is opened
+// The table component's copies from a table file of a folder: a SQLite work table, a
+// saved client dataset (data/cdsxml.h) or a Paradox table. The file is opened
 // read-only on a connection of its own, in the spare table slot of the support form
 // while the copy runs, and closed whatever ends the copy.
 #include "data/tts.h"
 
 #include "core/boxes.h"
 #include "core/suporte.h"
+#include "core/convert.h"
+#include "core/nomes.h"
+#include "core/tdatetime.h"
+#include "data/cdsxml.h"
 #include "data/copiaregistros.h"
 #include "data/comandosql.h"
+#include "data/conexoes.h"
 #include "data/dataset.h"
 #include "platform/ansi.h"
 
@@ -33,10 +39,12 @@ public:
   OrigemCOPIA(const QString& Arquivo, const QString& TempTABLE) {
     QFile f(Arquivo);
     if (!f.open(QIODevice::ReadOnly)) return;
-    const bool sqlite = f.read(16).startsWith("SQLite format 3");
+    const QByteArray inicio = f.read(16);
+    const bool sqlite = inicio.startsWith("SQLite format 3");
+    const bool xml = inicio.startsWith("<?xml");
     f.close();
     if (!sqlite) {
-      if (lerPARADOX(Arquivo)) abrir();
+      if (xml ? lerCDS(Arquivo) : lerPARADOX(Arquivo)) abrir();
       return;
     }
     {
@@ -93,9 +101,6 @@ private:
     const int nCampos = PX_get_num_fields(px);
     pxfield_t* campos = PX_get_fields(px);
     if (nCampos <= 0 || !campos) return false;
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), ConexaoCOPIA);
-    db.setDatabaseName(QStringLiteral(":memory:"));
-    if (!db.open()) return false;
     QStringList colunas, marcadores;
     QList<int> usados, posicoes;
     int posicao = 0;
@@ -121,10 +126,9 @@ private:
       }
       posicao += c.px_flen;
     }
-    if (usados.isEmpty()) return false;
-    tabela_ = QStringLiteral("ORIGEM");
+    if (usados.isEmpty() || !criarORIGEM(colunas)) return false;
+    QSqlDatabase db = QSqlDatabase::database(ConexaoCOPIA, false);
     QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("CREATE TABLE ORIGEM (") + colunas.join(u',') + u')')) return false;
     QByteArray registro(PX_get_recordsize(px), '\0');
     const QString insert = QStringLiteral("INSERT INTO ORIGEM VALUES (") + marcadores.join(u',') + u')';
     db.transaction();
@@ -166,9 +170,53 @@ private:
     return db.commit();
   }
 
-public:
+  // A saved client dataset, read whole into a table of an in-memory database of the
+  // same field names: numbers and dates from the system's texts (an empty text is
+  // NULL), every other kind as text. False when the file is not such a dataset.
+  bool lerCDS(const QString& Arquivo) {
+    DadosCDS dados;
+    if (!rLerCDSxml(Arquivo, dados)) return false;
+    QStringList colunas;
+    for (const CampoCDS& c : dados.Campos) {
+      if (!rNomeSQLvalido(c.Nome)) return false;
+      const QChar t = c.Tipo.toUpper();
+      colunas << u'"' + c.Nome + QStringLiteral("\" ") +
+                     (t == u'N' ? QStringLiteral("REAL") : t == u'D' ? QStringLiteral("DATE") : QStringLiteral("TEXT"));
+    }
+    if (colunas.isEmpty() || !criarORIGEM(colunas)) return false;
+    QSqlDatabase db = QSqlDatabase::database(ConexaoCOPIA, false);
+    QSqlQuery q(db);
+    const QString insert = QStringLiteral("INSERT INTO ORIGEM VALUES (?") +
+                           QStringLiteral(",?").repeated(colunas.size() - 1) + u')';
+    db.transaction();
+    for (const ArrayString& linha : dados.Linhas) {
+      q.prepare(insert);
+      for (qsizetype k = 0; k < linha.size(); ++k) {
+        const QChar t = dados.Campos[k].Tipo.toUpper();
+        const QString& v = linha[k];
+        if (v.isEmpty() && t != u'C' && t != u'M')
+          q.addBindValue(QVariant());
+        else if (t == u'N')
+          q.addBindValue(rUTILstrToFLOAT(v));
+        else if (t == u'D')
+          q.addBindValue(dtToQDate(rUTILstrToDATE(v)).toString(Qt::ISODate));
+        else
+          q.addBindValue(v);
+      }
+      if (!q.exec()) return false;
+    }
+    return db.commit();
+  }
 
-private:
+  // The in-memory database of the copy with the table ORIGEM of those columns.
+  bool criarORIGEM(const QStringList& colunas) {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), ConexaoCOPIA);
+    db.setDatabaseName(QStringLiteral(":memory:"));
+    if (!db.open()) return false;
+    tabela_ = QStringLiteral("ORIGEM");
+    return QSqlQuery(db).exec(QStringLiteral("CREATE TABLE ORIGEM (") + colunas.join(u',') + u')');
+  }
+
   QString tabela_;
   std::unique_ptr<TDataSet> ds_;
 };
@@ -181,7 +229,72 @@ ArrayString paresDAorigem(TDataSet* A, const QString& CamposCHAVE) {
   return pares;
 }
 
+// Loads a saved client dataset into Destino: a new work table of its connection (server
+// 0 when it has none) made from the file's fields and filled with its rows, open on the
+// first row. False when the file is not such a dataset or the table cannot be made.
+bool carregarCDS(TDataSet& Destino, const QString& Arquivo) {
+  DadosCDS dados;
+  if (!rLerCDSxml(Arquivo, dados) || dados.Campos.isEmpty()) return false;
+  Destino.Close();
+  if (Destino.Connection().isEmpty()) Destino.SetConnection(rNomeCONEXAO(0));
+  Destino.SQL.clear();
+  Destino.TableName = rUTILnomeALEATORIO(QStringLiteral("T"));
+  Destino.FieldDefs.clear();
+  for (const CampoCDS& c : dados.Campos) {
+    if (!rNomeSQLvalido(c.Nome)) return false;
+    TFieldDef d;
+    d.Name = c.Nome;
+    d.Size = c.Tamanho;
+    d.Decimais = c.Decimais;
+    switch (c.Tipo.toUpper().unicode()) {
+    case u'N': d.DataType = c.Decimais > 0 ? ftFloat : ftInteger; break;
+    case u'D': d.DataType = ftDate; break;
+    case u'M': d.DataType = ftMemo; break;
+    case u'B':
+    case u'G': d.DataType = ftBlob; break;
+    default: d.DataType = ftString; break;
+    }
+    Destino.FieldDefs << d;
+  }
+  Destino.CreateDataSet();
+  Destino.Open();
+  for (const ArrayString& linha : std::as_const(dados.Linhas)) {
+    Destino.Append();
+    for (qsizetype k = 0; k < linha.size(); ++k)
+      if (!linha[k].isEmpty()) Destino.FieldByName(dados.Campos[k].Nome)->SetAsString(linha[k]);
+    Destino.Post();
+  }
+  if (!Destino.IsEmpty()) Destino.First();
+  return true;
+}
+
 } // namespace
+
+void TTs::rCopyFROM(TDataSet& daCDS_LOCAL, const QString& DirORIGEM, const QString& TempTABLE,
+                    const QString& CamposCHAVE) {
+  try {
+    if (!carregarCDS(daCDS_LOCAL, DirORIGEM + TempTABLE)) throw EDatabaseError(QStringLiteral("origem"));
+    TDataSet* B = rDataSET();
+    if (!B) throw EDatabaseError(QStringLiteral("destino"));
+    TransacaoCOMPONENTE transacao(*this);
+    while (!daCDS_LOCAL.IsEmpty() && !daCDS_LOCAL.Eof()) {
+      ArrayString pares;
+      for (const QString& c : CamposCHAVE.split(u';', Qt::SkipEmptyParts)) {
+        try {
+          const QString valor = daCDS_LOCAL.FieldByName(c.trimmed())->AsString();
+          pares << c.trimmed() << valor;
+        } catch (const EDatabaseError&) {
+          break;
+        }
+      }
+      if (!pares.isEmpty() && !rLocate(pares)) rUTILcopiarREGISTRO(&daCDS_LOCAL, B, true);
+      daCDS_LOCAL.Next();
+    }
+    if (!transacao.Confirmar()) throw EDatabaseError(transacao.Erro());
+  } catch (...) {
+    rMenSmallAVISO(QStringLiteral("NÃO  FOI  POSSIVEL  COPIAR  DE  ") + DirORIGEM + TempTABLE);
+  }
+}
 
 void TTs::rCopyFROM(const QString& DirORIGEM, const QString& TempTABLE, const QString& CamposCHAVE) {
   try {

@@ -2,6 +2,7 @@
 
 #include "app/autocodigo.h"
 #include "app/fv1.h"
+#include "app/menuprincipal.h"
 #include "core/entrycontrols.h"
 #include "entry/ganchos.h"
 #include "entry/tclb.h"
@@ -24,5 +25,10 @@ void rENTRYinstalarCONTROLES() {
   // A clear with an automatic-code table takes the next code from the shared numbering.
   rGanchosENTRADA().AutoCODIGO = [](const QString& Tabela, const QString& Campo) {
     return rAutoCODIGO(Tabela, Campo);
+  };
+  // A record chosen for a form loads through the form's tables-to-controls entry; the
+  // system declares none, so the answer is "no entry".
+  rGanchosENTRADA().CarregarREGISTRO = [](const QString& Formulario, const ArrayString&) {
+    return rAscanTTC(Formulario) >= 0;
   };
 }

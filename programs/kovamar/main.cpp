@@ -2,6 +2,7 @@
 #include "app/frmmain.h"
 #include "app/ganchos.h"
 #include "app/ganchosdados.h"
+#include "app/menuprincipal.h"
 #include "app/tft.h"
 #include "entry/instalar.h"
 #include "reports/relatorio.h"
@@ -21,9 +22,10 @@ int main(int argc, char** argv) {
   rRELATORIOinstalarGRID();
   // The start-up connects the servers and makes the data module through its hooks.
   rInstalarGANCHOSdados();
-
   // The start-up checks and creates the schema through the schema form.
   rGanchosSISTEMA().CriarESQUEMA = [] { rCriarESQUEMA(); };
+  // The main menu is built into the main window's menu bar.
+  rInstalarMENUprincipal();
 
   auto* janela = new TfrmMAIN(QApplication::arguments().mid(1));
   if (janela->Encerrado()) return 0;

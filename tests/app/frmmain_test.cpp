@@ -1,4 +1,5 @@
 #include "app/frmmain.h"
+#include "app/menuprincipal.h"
 #include "tests/app/app_fixture.h"
 
 #include "core/nomes.h"
@@ -9,6 +10,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QSystemTrayIcon>
@@ -22,6 +24,8 @@ protected:
   void TearDown() override {
     janela.reset();
     frmSelectEMPRESA = nullptr;
+    SelectEMPRESApreparadoSYS = false;
+    rLimparROTINAsMENU();
     InicioTest::TearDown();
   }
   TfrmMAIN& criar(const QStringList& argumentos = {}) {
@@ -142,6 +146,43 @@ TEST_F(JanelaTest, DeferredCreationPlacesTheWindowAndWritesTheLogoIndex) {
   // The index written at the end is the one shown.
   janela.reset();
   EXPECT_EQ(ler("local/" + rUTILnomeMAQUINA("C", "BMPsfrmMAIN")), "0");
+}
+
+// With the menu build installed, the start-up gives the main window its four menus (and
+// what V2MENU.MI enables); "Saida" -> "Finaliza" ends the program through its sink. The
+// menu form stays hidden beside the main window (left of it near the screen's edge).
+TEST_F(JanelaTest, MainMenuIsBuiltAndFinalizaEndsTheProgram) {
+  instalar();
+  escrever(QStringLiteral("V2MENU.MI"), "MenuSYS\\==\\SaidaFinaliza\\==\\");
+  rInstalarMENUprincipal();
+  // A data module whose company asks for no login.
+  rGanchosSISTEMA().ModuloDADOSexiste = [] { return true; };
+  TfrmMAIN& j = iniciar();
+  EXPECT_FALSE(PassosIGNORADOsSYS.contains(QStringLiteral("menu principal")));
+  QStringList topos;
+  for (const QAction* a : j.MainMenu->actions()) topos << a->text();
+  EXPECT_EQ(topos, QStringList({"Cadastros", "Relatórios", "Util", "Saida"}));
+  const QList<QAction*> saida = j.MainMenu->actions()[3]->menu()->actions();
+  ASSERT_EQ(saida.size(), 1);
+  EXPECT_EQ(saida[0]->text(), "Finaliza");
+
+  ASSERT_NE(j.frmMENU, nullptr);
+  EXPECT_FALSE(j.frmMENU->isVisible());
+  EXPECT_EQ(j.frmMENU->windowTitle(), "Locação  e  eventos");
+  j.show();
+  j.frmMENU->resize(120, 30);
+  const QRect tela = j.screen()->geometry();
+  for (int x : {60, tela.width() - j.frameGeometry().width() - 20}) {
+    j.move(x, 40);
+    j.frmMENU->rAoLADOdoMAIN();
+    const QRect p = j.frameGeometry();
+    const int esperado = x == 60 ? p.right() + 1 : p.left() - j.frmMENU->frameGeometry().width();
+    EXPECT_EQ(j.frmMENU->pos(), QPoint(esperado, p.top())) << x;
+    EXPECT_EQ(j.frmMENU->height(), p.height());
+  }
+
+  saida[0]->trigger();
+  EXPECT_EQ(fim.quits, 1);
 }
 
 // One small picture in the logo folder: the index steps past it, wraps back and the

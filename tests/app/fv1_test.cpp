@@ -9,6 +9,8 @@
 #include "data/storedproc.h"
 #include "tests/app/servidores_fixture.h"
 
+#include <functional>
+
 class ModuloDADOS : public AppTest {
 protected:
   void SetUp() override {
@@ -229,4 +231,66 @@ TEST_F(ModuloDADOS, TheFacadeLocatesAndIsMadeOnDemand) {
   fV1->rTQV1(tq, QStringLiteral("FCODFISCAL;oCF_OP"));
   EXPECT_EQ(tq, mesmo);
   EXPECT_EQ(tq->NOMEdaTABELAsys.toUpper(), QStringLiteral("FCODFISCAL"));
+}
+
+TEST_F(ModuloDADOS, WorkTablesHoldTheCopiedRowsOnServerZero) {
+  TabelasSYS << tabelaCATALOGADA(QStringLiteral("FCIDADE"), QStringLiteral("Cidade;CIDADE;C;30;0;DDD;DDD;C;2;0;"));
+  ASSERT_TRUE(rCriarTABELAsql(1, QStringLiteral("FCIDADE"), QStringLiteral("FCIDADE")));
+  for (const char* sql : {"Insert Into FCIDADE (CIDADE, DDD) Values ('RIO', '21')",
+                          "Insert Into FCIDADE (CIDADE, DDD) Values ('NITEROI', '20')",
+                          "Insert Into FCIDADE (CIDADE, DDD) Values ('CAMPOS', '22')"})
+    ASSERT_TRUE(executar(1, QString::fromLatin1(sql))) << sql;
+  const QString clientes = QStringLiteral("Select * From FCLIENTE Where CIDADE <> :P Order BY CODIGO");
+  const QString cidades = QStringLiteral("Select * From FCIDADE Order BY CIDADE");
+  TTs* dado = nullptr;
+  const struct {
+    const char* caso;
+    std::function<bool()> criar;
+    TTs** tabela;
+    bool umaTABELA;
+    ArrayString campos;
+    QStringList linhas;
+  } casos[] = {
+      {"copy core, extra column", [&] { return fV1->rTsTMP(dado, "FCLIENTE", clientes, {"CAMPOS"}, {"EXTRA"}); }, &dado,
+       true, {"CODIGO", "NOME", "EXTRA"}, {"1|JOSE SOUZA|", "2|MARIA SILVA|", "3|O'BRIEN SILVA|"}},
+      {"table of the reference", [&] { return fV1->rTsTMP(dado, QStringLiteral("FCLIENTE;oNumREGISTRO"), {}); },
+       &dado, true, {"CODIGO", "CIDADE"}, {"1|RIO", "2|RIO", "3|NITEROI", "4|CAMPOS"}},
+      {"grouped", [&] { return fV1->rTsTMP(ArrayString{"CIDADE", "NOME"}, clientes, {"NITEROI"}); }, &fV1->TsTMP,
+       true, {"CODIGO", "AGRUPAR_ITENs"}, {"4|CAMPOS - MARIA SILVA", "1|RIO - JOSE SOUZA", "2|RIO - MARIA SILVA"}},
+      {"several tables", [&] { return fV1->rTsTMP(ArrayString{clientes, cidades, clientes}, {"RIO"}); },
+       &fV1->TsTMP, false, {"CODIGO", "NOME", "DDD"}, {"3|O'BRIEN SILVA|20", "4|MARIA SILVA|22"}},
+      {"several tables, grouped",
+       [&] { return fV1->rTsTMP(ArrayString{"NOME", "DDD"}, ArrayString{clientes, cidades}, {"RIO"}); },
+       &fV1->TsTMP, false, {"CODIGO", "AGRUPAR_ITENs"}, {"4|MARIA SILVA - 22", "3|O'BRIEN SILVA - 20"}},
+  };
+  QStringList nomes;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    boxes.clear();
+    ASSERT_TRUE(c.criar());
+    TTs& t = **c.tabela;
+    ASSERT_TRUE(t.rIsOpen());
+    const QString nome = t.NOMEdaTABELA;
+    EXPECT_TRUE(nome.startsWith(u'T'));
+    EXPECT_FALSE(nomes.contains(nome));
+    nomes << nome;
+    EXPECT_EQ(t.DataBASEs.value(0, -1), 0);
+    QStringList linhas;
+    for (t.rFirst(); t.rNotEOF(); t.rNext()) {
+      QStringList v;
+      for (const QString& campo : c.campos) v << t.rAsString(campo);
+      linhas << v.join(u'|');
+    }
+    EXPECT_EQ(linhas, c.linhas);
+    EXPECT_EQ(valor(0, QStringLiteral("Select count(*) From ") + nome), QString::number(c.linhas.size()));
+    const QStringList cols = colunas(0, nome);
+    for (const char* campo : {"CAMPOAUX1", "CAMPOAUX3", "AGRUPAR_ITENS", "AGRUPAR_SUB_ITENS", "DESCR_AGRUPAR_ITENS",
+                              "LINHA2_AGRUPAR_ITENS"})
+      EXPECT_TRUE(cols.contains(QLatin1String(campo))) << campo;
+    EXPECT_EQ(cols.contains(QLatin1String("QUANTIDADEREGISTROS")), c.umaTABELA);
+    EXPECT_EQ(cols.contains(QLatin1String("TOTALIZARREGISTRO")), c.umaTABELA);
+    for (const auto& r : boxes.requests()) ADD_FAILURE() << r.text.toStdString();
+  }
+  // The sources stay as they were.
+  EXPECT_EQ(valor(1, QStringLiteral("Select count(*) From FCLIENTE")), "4");
 }

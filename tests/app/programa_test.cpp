@@ -89,3 +89,16 @@ TEST_F(ProgramaTest, CopiesOfDifferentInstallationsRunSideBySide) {
   EXPECT_TRUE(a.fechar());
   EXPECT_TRUE(b.fechar());
 }
+
+// The real program builds its menu bar at start-up: the four top menus.
+TEST_F(ProgramaTest, ProgramShowsItsMenuBar) {
+  instalar();
+  Programa p(home.path());
+  ASSERT_TRUE(p.iniciar());
+  ASSERT_TRUE(p.respondendo()) << p.saida().toStdString();
+  EXPECT_TRUE(platform::pumpUntil(
+      [&] { return p.saida().contains(QStringLiteral("menu principal: Cadastros | Relatórios | Util | Saida")); },
+      20000))
+      << p.saida().toStdString();
+  EXPECT_TRUE(p.fechar()) << p.saida().toStdString();
+}

@@ -70,6 +70,16 @@ TEST_P(CopiaREGISTROsTest, TableCopyFillsThePlaceholderFirstThenAppends) {
   rUTILcopiarTABELA(a.get(), vazio.get());
   EXPECT_EQ(destino().size(), 3);
   EXPECT_EQ(destino().first(), "-|C1|UM|1.5|-");
+
+  // A query that does not start with the record number keeps its first column.
+  rodar("DELETE FROM DESTINO");
+  auto consulta = std::make_unique<TDataSet>(QStringLiteral("TFDQuery"));
+  consulta->SetConnection(rNomeCONEXAO(GetParam().numero));
+  consulta->SQL = QStringLiteral("SELECT CODIGO, NOME FROM ORIGEM WHERE CODIGO = 'C2'");
+  consulta->Open();
+  auto outro = tabela("DESTINO");
+  rUTILcopiarTABELA(consulta.get(), outro.get());
+  EXPECT_EQ(destino(), QStringList{"-|C2|DOIS|-|-"});
 }
 
 TEST_P(CopiaREGISTROsTest, RecordCopyDropsAPlaceholderAndKeepsTheTargetsNumber) {

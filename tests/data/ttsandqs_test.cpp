@@ -49,6 +49,9 @@ TEST_F(TTsAndQsTest, OneExpressionOpensATableOrAQueryAndACallWithoutComponentAns
   EXPECT_EQ(f.rAsString(QStringLiteral("NOME")), "");
   EXPECT_EQ(f.rRecordCount(), 0);
   EXPECT_FALSE(f.rLocate(QStringLiteral("NOME"), QStringLiteral("ANA")));
+  AAInfoReplace registros{{InfoReplace{QStringLiteral("velho"), QStringLiteral("NOME")}}};
+  f.rGetINFOReplace(registros, QStringLiteral("NOME"));
+  EXPECT_TRUE(registros.isEmpty());
   f.rSetSERVER(1);
   EXPECT_EQ(mensagens(), QStringList{"Ts de TsAndQs = NIL"});
 
@@ -58,6 +61,13 @@ TEST_F(TTsAndQsTest, OneExpressionOpensATableOrAQueryAndACallWithoutComponentAns
   EXPECT_EQ(f.Ts->rGetIndexNAMEsemTABELA(), "ONOME");
   EXPECT_EQ(f.rAsString(QStringLiteral("NOME")), "ANA");
   EXPECT_EQ(f.NOMEdaTABELA, "fCliente");
+  // The current row handed over as the records of its key values, by the table.
+  f.rGetINFOReplace(registros, QStringLiteral("NOME"));
+  ASSERT_EQ(registros.size(), 1);
+  const auto nome = std::find_if(registros[0].cbegin(), registros[0].cend(),
+                                 [](const InfoReplace& p) { return p.Campo == QLatin1String("NOME"); });
+  ASSERT_NE(nome, registros[0].cend());
+  EXPECT_EQ(nome->Conteudo, "ANA");
 
   f.rINIioTable(QStringLiteral("Select * From FCLIENTE Where NUM_CLIENTE > :ParamNUM_CLIENTE0 Order By NOME"),
                 ArrayString{QStringLiteral("8")});

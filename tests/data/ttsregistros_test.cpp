@@ -2,6 +2,7 @@
 // Firebird file (server 1).
 #include "core/catalogo.h"
 #include "core/state.h"
+#include "data/cdsxml.h"
 #include "data/tts.h"
 #include "platform/firebird.h"
 #include "tests/data/estoque_fixture.h"
@@ -318,6 +319,56 @@ TEST_F(TTsRegistrosTest, CopiesFromAParadoxTableFileAddMissingRowsOnce) {
   t.rCopyFROM(dir, QStringLiteral("fItensPR.DB"), QStringLiteral("CODIGO"));
   EXPECT_TRUE(mensagens().isEmpty());
   EXPECT_EQ(valor(consulta), QStringLiteral("P1:A:1.5000,P2:Ç:2.0000,P3:C:3.0000"));
+}
+
+TEST_F(TTsRegistrosTest, CopiesFromASavedClientDatasetAddMissingRowsOnceAndRefuseAnOldBinaryOne) {
+  QTemporaryDir pasta;
+  const QString dir = pasta.path() + u'/';
+  DadosCDS dados;
+  dados.Campos = {{QStringLiteral("IDENTIFICADORUNIVERSAL"), u'C', 40, 0},
+                  {QStringLiteral("CODIGO"), u'C', 30, 0},
+                  {QStringLiteral("QUANTIDADE"), u'N', 12, 2}};
+  dados.Linhas = {{QStringLiteral("X1"), QStringLiteral("A"), QStringLiteral("1,5")},
+                  {QStringLiteral("X2"), QStringLiteral("Ç"), QString()}};
+  ASSERT_TRUE(rGravarCDSxml(dir + QStringLiteral("fItensPR.xml"), dados));
+  QFile binario(dir + QStringLiteral("velho.cds"));
+  ASSERT_TRUE(binario.open(QIODevice::WriteOnly));
+  binario.write(QByteArray("\x96\x19\xE0\xBD\x01\x00\x00\x00\x18\x00", 10));
+  binario.close();
+
+  TTs t;
+  abrirITENS(t);
+  const QString consulta =
+      QStringLiteral("SELECT LIST(IDENTIFICADORUNIVERSAL || ':' || CODIGO || ':' || COALESCE(QUANTIDADE, 'vazio'), ',') "
+                     "FROM (SELECT * FROM FITENSPR ORDER BY IDENTIFICADORUNIVERSAL)");
+  t.rCopyFROM(dir, QStringLiteral("fItensPR.xml"), QStringLiteral("CODIGO"));
+  dados.Linhas << ArrayString{QStringLiteral("X3"), QStringLiteral("C"), QStringLiteral("1.234,56")};
+  ASSERT_TRUE(rGravarCDSxml(dir + QStringLiteral("fItensPR.xml"), dados));
+  t.rCopyFROM(dir, QStringLiteral("fItensPR.xml"), QStringLiteral("CODIGO"));
+  EXPECT_TRUE(mensagens().isEmpty());
+  EXPECT_EQ(valor(consulta), QStringLiteral("X1:A:1.5000,X2:Ç:vazio,X3:C:1234.5600"));
+
+  t.rCopyFROM(dir, QStringLiteral("velho.cds"), QStringLiteral("CODIGO"));
+  EXPECT_EQ(mensagens(), QStringList{"NÃO  FOI  POSSIVEL  COPIAR  DE  " + dir + "velho.cds"});
+  EXPECT_FALSE(t.rCopyFromBLOCO(dir, QStringLiteral("velho.cds"), QStringLiteral("CODIGO")));
+  EXPECT_EQ(valor(consulta), QStringLiteral("X1:A:1.5000,X2:Ç:vazio,X3:C:1234.5600"));
+
+  // Through the caller's client dataset, which stays loaded and open; without key
+  // fields no row is copied.
+  dados.Linhas << ArrayString{QStringLiteral("X4"), QStringLiteral("D"), QStringLiteral("4")};
+  ASSERT_TRUE(rGravarCDSxml(dir + QStringLiteral("fItensPR.xml"), dados));
+  TDataSet cds(QStringLiteral("TClientDataSet"));
+  const qsizetype vistas = mensagens().size();
+  t.rCopyFROM(cds, dir, QStringLiteral("fItensPR.xml"), QString());
+  EXPECT_EQ(valor(consulta), QStringLiteral("X1:A:1.5000,X2:Ç:vazio,X3:C:1234.5600"));
+  t.rCopyFROM(cds, dir, QStringLiteral("fItensPR.xml"), QStringLiteral("CODIGO"));
+  EXPECT_EQ(mensagens().size(), vistas);
+  EXPECT_EQ(valor(consulta), QStringLiteral("X1:A:1.5000,X2:Ç:vazio,X3:C:1234.5600,X4:D:4.0000"));
+  ASSERT_TRUE(cds.Active());
+  EXPECT_EQ(cds.RecordCount(), 4);
+  EXPECT_EQ(cds.FieldByName(QStringLiteral("QUANTIDADE"))->AsFloat(), 4.0);
+  t.rCopyFROM(cds, dir, QStringLiteral("velho.cds"), QStringLiteral("CODIGO"));
+  EXPECT_EQ(mensagens().size(), vistas + 1);
 }
 
 // ---------------------------------------------------------------------------

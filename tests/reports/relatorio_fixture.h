@@ -10,6 +10,7 @@
 #include "data/tqs.h"
 #include "reports/motor.h"
 #include "tests/support/ambiente.h"
+#include "tests/support/conexao_fixture.h"
 #include "tests/support/firebird_fixture.h"
 #include "tests/support/fixture.h"
 
@@ -62,11 +63,7 @@ protected:
                                                   "Cliente;NUM_CLIENTE;N;9;0;Valor;VALOR;N;15;2;"
                                                   "Total;VALOR_TOTAL;N;15;2;Comissao;COMISSAO;N;15;2;"
                                                   "Texto;TEXTO;C;2000;0;"))};
-    servidoresDEteste(arquivo, kTestUser, kTestPassword);
-    IniciouSYS = SistemaRODANDO;
-    QString erro;
-    ASSERT_TRUE(rConectarSERVIDOR(0, &erro)) << erro.toStdString();
-    ASSERT_TRUE(rConectarSERVIDOR(1, &erro)) << erro.toStdString();
+    ASSERT_NO_FATAL_FAILURE(conectarSERVIDOREsDEteste(arquivo));
     DataSYS = dtFromQDate(QDate(2006, 7, 25));
     rUTILgravarINIsistema(QStringLiteral("SISTEMA"), QStringLiteral("Empresa"), QStringLiteral("Locadora Teste"));
   }

@@ -1,0 +1,487 @@
+#include "app/menuprincipal.h"
+
+#include "app/configuracao.h"
+#include "app/frmmain.h"
+#include "app/ganchos.h"
+#include "core/boxes.h"
+#include "core/catalogo.h"
+#include "core/fechar.h"
+#include "core/inifiles.h"
+#include "core/scrambler.h"
+#include "core/state.h"
+#include "core/suporte.h"
+#include "core/textcase.h"
+#include "data/tqs.h"
+
+#include <QAction>
+#include <QHash>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPointer>
+
+#include <exception>
+
+bool SelectEMPRESApreparadoSYS = false;
+ARegTTC RegTTCsys;
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// The tree.
+
+struct NoMENU {
+  QString Caption;
+  QString Rotina;  // routine name; empty for a separator, a sub-menu or no routine
+  bool IsEpca = false;
+  QList<NoMENU> Filhos;
+  bool MarcaEMPRESA = false;  // where the company entries go
+};
+
+NoMENU item(const char* caption, const char* rotina = "", bool epca = false) {
+  return NoMENU{QString::fromUtf8(caption), QString::fromLatin1(rotina), epca, {}, false};
+}
+NoMENU E(const char* caption, const char* rotina) { return item(caption, rotina, true); }
+NoMENU sep() { return item("-"); }
+NoMENU grupo(const char* caption, QList<NoMENU> filhos) {
+  NoMENU n = item(caption);
+  n.Filhos = std::move(filhos);
+  return n;
+}
+
+const QList<NoMENU>& arvore() {
+  static const QList<NoMENU> a = [] {
+    NoMENU empresa;
+    empresa.MarcaEMPRESA = true;
+    return QList<NoMENU>{
+        grupo("Cadastros",
+              {E("Orçamentos", "rShowOrcaEVENTO"), sep(), item("Gerencia operacional", "rShowPedidoEVENTO"), sep(),
+               item("Expedição", "rShowEXPEDICAO"), sep(), item("Gerencia de pedidos", "rShowPedidoGERAL"), sep(),
+               E("MUSICAs", "rShowMUSICAs"), sep(), E("CLIENTES", "rShowClientePFsimples"), sep(),
+               E("Fornecedores", "rShowFORNECEDOR"), sep(), E("Produtos", "rShowProdutoNUMserie"), sep(),
+               grupo("Contas a RECEBER",
+                     {E("Programação de contas a RECEBER", "rShowPROGRAMACAOreceberSIMPLESgrupo"), sep(),
+                      E("Marcar RECEBIMENTO", "rShowReceberGRIDsimplesPEDIDOgrupo"), sep(),
+                      E("Contas a RECEBER", "rShowReceberSIMPLES")}),
+               sep(),
+               grupo("Contas a PAGAR",
+                     {E("Custo de manutenção dos EQUIPAMENTOS", "rShowCustoEQUIPAMENTO"), sep(),
+                      E("CUSTOs de TERCEIROs", "rShowGridCUSTOsTERCEIROs"), sep(),
+                      E("Programação de contas a PAGAR", "rShowPROGRAMACAOpagarSIMPLESgrupo"), sep(),
+                      E("Marcar PAGAMENTOS", "rShowPagarGRIDsimplesPEDIDOgrupo"), sep(),
+                      E("Contas a PAGAR", "rShowPagarSIMPLES")})}),
+        grupo("Relatórios",
+              {grupo("Orçamento", {item("PENDENTES", "rListaOrcamentoPENDENTEev")}), sep(),
+               grupo("Pedidos",
+                     {item("Eventos no PERIODO", "rShowsEventoPERIODO"), sep(),
+                      grupo("Agenda de EVENTOS", {item("Detalhada", "rShowsAgendaEVENTOsDETALHE"), sep(),
+                                                  item("Resumida", "rShowsAgendaEVENTOS")}),
+                      sep(), item("PENDENTES", "rListaPedidoPENDENTEev"), sep(),
+                      item("CUSTO x LUCRO", "rShowCUSTOxLUCRO"), sep(),
+                      item("Por GRUPO e/ou CLIENTE", "rShowTOTALporGRUPO"), sep(),
+                      E("Por OPERADOR", "rShowPEDIDOxOPERADOR"), sep(), item("Por CONTATO", "rShowsCONTATO"), sep(),
+                      E("Por CLIENTE", "rShowPEDIDOxCLIENTE"), sep(), E("Itens LOCADOs", "rShowsITENsLOCADOs"),
+                      sep(),
+                      grupo("Comissão", {E("Vendedor(es)", "rShowsCOMISSAOvendedor"), sep(),
+                                         E("Gerente(s)", "rShowsCOMISSAOgerente"), sep(),
+                                         E("Agencia", "rShowsCOMISSAOagencia")})}),
+               sep(), item("CLIENTES", "rListaCLIENTESvideo"), sep(),
+               grupo("Produtos",
+                     {E("Produtos disponiveis no periodo", "rShowsPRODdispPERIODO"), sep(),
+                      E("Produtos DISPONIVEIS", "rShowsProdutoDISPONIVEL"), sep(),
+                      item("PRODUTOs no CONCERTO", "rListaPRODUTOsCONCERTO"), sep(),
+                      item("CUSTO x LOCAÇÃO", "rListaCustoXLocacao"), sep(),
+                      item("Lista de preço", "rListaPRECOvideo"), sep(), item("Listagem", "rListaProdutos")}),
+               sep(), item("Fornecedores", "rListaFORNECEDORvideo"), sep(),
+               grupo("Contas a RECEBER",
+                     {item("Recebimentos por CLIENTE", "rShowsReceberPORcliente"), sep(),
+                      item("Pedidos em aberto", "rPedidosEMaberto"), sep(), item("Parcelamento", "rShowRELsubRECEBER"),
+                      sep(), item("No periodo", "rShowsReceberPERIODO"), sep(),
+                      item("Mensal", "rShowPAGAReRECEBERmensal")}),
+               sep(),
+               grupo("Contas a PAGAR",
+                     {E("Custo de manutenção dos EQUIPAMENTOS", "rShowsCUSTOmanutencao"), sep(),
+                      item("Pagamentos por FORNECEDOR", "rShowsPagarPORfornecedor"), sep(),
+                      E("CUSTOs de TERCEIROs", "rShowsCUSTOsTERCEIROs"), sep(), item("Parcelamento", "rShowRELsubPAGAR"),
+                      sep(), item("No periodo", "rShowsPagarPERIODO"), sep(),
+                      item("Mensal", "rShowPAGAReRECEBERmensal")})}),
+        grupo("Util",
+              {grupo("Cadastros",
+                     {E("Pessoal / equipe", "rShowFUNCIONARIOScomFOTO"), sep(), E("Motoristas", "rShowMOTORISTAs"),
+                      sep(), E("Agencias", "rShowAGENCIAcomCLIENTES"), sep(), E("Grupos", "rShowGRUPOsBASICO"), sep(),
+                      E("Mão de obra externa", "rShowEQUIPEs"), sep(),
+                      E("DADOs da sua empresa", "rShowEmpresaEVENTOs")}),
+               sep(),
+               grupo("Senhas", {grupo("Permissões especiais", {item("Aceita valores abaixo do minimo")}), sep(),
+                                E("Cadastrar SENHAs / USUARIO", "rShowSENHAcomUSUARIO")}),
+               sep(), empresa, item("Manutenção do sistema", "rShowLibMP")}),
+        grupo("Saida", {item("Autor", "rMostrarAUTOR"), sep(), item("Finaliza", "rUTILfecharSISTEMA")}),
+    };
+  }();
+  return a;
+}
+
+void juntarROTINAs(const QList<NoMENU>& nos, QStringList& nomes) {
+  for (const NoMENU& n : nos) {
+    if (!n.Rotina.isEmpty() && !nomes.contains(n.Rotina)) nomes << n.Rotina;
+    juntarROTINAs(n.Filhos, nomes);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Routine registry.
+
+QHash<QString, std::function<void()>>& registro() {
+  static QHash<QString, std::function<void()>> r;
+  return r;
+}
+
+void registrarPROPRIAs() {
+  rRegistrarROTINAmenu(QStringLiteral("rMostrarAUTOR"), [] { rUTILmostrarAUTOR(); });
+  rRegistrarROTINAmenu(QStringLiteral("rUTILfecharSISTEMA"), [] { rUTILfecharSISTEMA(); });
+}
+
+// ---------------------------------------------------------------------------
+// Data.
+
+bool moduloDADOSexiste() {
+  const GanchosSISTEMA& g = rGanchosSISTEMA();
+  return g.ModuloDADOSexiste && g.ModuloDADOSexiste();
+}
+
+// The user's fISenha row for the path: the four rights in the order EXCLUSAO,
+// PESQUISA, ALTERACAO, CADASTRO; false when there is no row or it cannot be read.
+bool lerDIREITOsUSUARIO(const QString& Usuario, const QString& Caminho, QStringList& Direitos) {
+  try {
+    TQs q;
+    q.rVERcreateQUERY();
+    q.rInicializacao(QStringLiteral("fISenha"));
+    if (!q.rExecSQL(QStringLiteral("Select * From fISenha Where Usuario = :PUsuario and MENU = :PMENU"),
+                    {Usuario, Caminho}, false))
+      return false;
+    if (q.rTableEMPTY()) return false;
+    for (const char* campo : {"EXCLUSAO", "PESQUISA", "ALTERACAO", "CADASTRO"})
+      Direitos << q.rAsString(QString::fromLatin1(campo), true).trimmed();
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+// The companies numbered from 1 on, in order: how many there are (0 when the table
+// cannot be read), and the number of the current one, the row at the company server's
+// position (ServidorEMPRESAsys; the last row when it lies beyond).
+qint32 lerEMPRESAs(qint32& Atual) {
+  try {
+    TQs q;
+    q.rVERcreateQUERY();
+    q.rInicializacao(QStringLiteral("fEmpresa"));
+    if (!q.rExecSQL(QStringLiteral("Select * From fEmpresa Where NUM_EMPRESA >=1 Order BY NUM_EMPRESA"), {}, false))
+      return 0;
+    if (q.rTableEMPTY()) return 0;
+    const qint32 total = q.rRecordCount();
+    for (qint32 i = 1; i < ServidorEMPRESAsys && i < total; ++i) q.rNext();
+    Atual = q.rAsInteger(QStringLiteral("NUM_EMPRESA"));
+    return total;
+  } catch (...) {
+    return 0;
+  }
+}
+
+void prepararSELECAOempresa() {
+  SelectEMPRESApreparadoSYS = true;
+  const GanchosEMPRESA& g = rGanchosEMPRESA();
+  if (g.IniSelectEMPRESA) g.IniSelectEMPRESA();
+  else rPassoIGNORADO(QStringLiteral("seleção de empresa"));
+}
+
+// ---------------------------------------------------------------------------
+// The builder.
+
+const char* const PropriedadeCAMINHO = "kovamarCaminhoDIREITO";
+
+class Construtor {
+public:
+  Construtor(QWidget* Menu, bool TodosITENS, bool ComDIREITOs, CliqueMENU OnClick)
+      : menu_(Menu), todos_(TodosITENS), direitos_(ComDIREITOs), clique_(std::move(OnClick)) {}
+
+  void construir() {
+    MenuOPCOEs.clear();
+    limpar();
+    separador_ = false;
+    const bool modulo = moduloDADOSexiste();
+    empresas_ = modulo ? lerEMPRESAs(empresaATUAL_) : 0;
+
+    const QList<NoMENU>& topos = arvore();
+    for (qint32 i = 0; i < topos.size(); ++i) {
+      caminho_ = {topos[i].Caption};
+      separador_ = false;
+      auto* sub = new QMenu(topos[i].Caption, menu_);
+      const QString nome = QStringLiteral("_") + QString::number(i);
+      sub->setObjectName(nome);
+      sub->menuAction()->setObjectName(nome);
+      adicionar(menu_, sub->menuAction());
+      filhos(topos[i].Filhos, sub, nome);
+    }
+
+    if (modulo) {
+      prepararSELECAOempresa();
+      if (empresas_ >= 1 && frmMAIN && frmMAIN->mEMPRESA) {
+        const GanchosEMPRESA& g = rGanchosEMPRESA();
+        if (g.ExibirEMPRESA) {
+          g.ExibirEMPRESA(frmMAIN->mEMPRESA);
+          frmMAIN->mEMPRESA->setEnabled(true);
+          frmMAIN->mEMPRESA->setVisible(true);
+        }
+      }
+    }
+    esconderSEPARADORES(menu_);
+  }
+
+private:
+  static void adicionar(QWidget* pai, QAction* a) { pai->addAction(a); }
+
+  void limpar() {
+    QList<QMenu*> velhos;
+    for (QAction* a : menu_->actions())
+      if (QMenu* m = a->menu(); m && m->parent() == menu_) velhos << m;
+    if (auto* barra = qobject_cast<QMenuBar*>(menu_)) barra->clear();
+    else if (auto* m = qobject_cast<QMenu*>(menu_)) m->clear();
+    else
+      for (QAction* a : menu_->actions()) menu_->removeAction(a);
+    // A rebuild may start from a click inside the old tree: it goes once that is over.
+    for (QMenu* m : velhos) {
+      m->hide();
+      m->deleteLater();
+    }
+  }
+
+  void filhos(const QList<NoMENU>& nos, QMenu* pai, const QString& nomePAI) {
+    qint32 criados = 0;
+    const qint32 nivel = qint32(caminho_.size());  // 1: item, 2: sub-item, 3: sub-sub-item
+    for (const NoMENU& n : nos) {
+      if (n.MarcaEMPRESA) {
+        if (!moduloDADOSexiste()) continue;
+        prepararSELECAOempresa();
+        if (empresas_ >= 1) EmpresaSYS = empresaATUAL_;
+        if (empresas_ > 1) {
+          VariosSERVIDOREsSYS = true;
+          criar(item("Selecionar EMPRESA", "rSelectEMPRESA"), pai, nomePAI, nivel, criados);
+          criar(sep(), pai, nomePAI, nivel, criados);
+        }
+        continue;
+      }
+      criar(n, pai, nomePAI, nivel, criados);
+    }
+  }
+
+  void criar(const NoMENU& n, QMenu* pai, const QString& nomePAI, qint32 nivel, qint32& criados) {
+    caminho_.resize(nivel);
+    caminho_ << n.Caption;
+    if (!podeCRIAR(n.Caption)) return;
+    const QString nome = nomePAI + QStringLiteral("_") + QString::number(criados++);
+    QAction* a = nullptr;
+    QMenu* sub = nullptr;
+    if (!n.Filhos.isEmpty()) {
+      sub = new QMenu(n.Caption, pai);
+      sub->setObjectName(nome);
+      a = sub->menuAction();
+    } else {
+      a = new QAction(pai);
+      if (n.Caption == QStringLiteral("-")) a->setSeparator(true);
+      else a->setText(n.Caption);
+    }
+    a->setObjectName(nome);
+    pai->addAction(a);
+    itemSYS(a, nome, n);
+    if (sub) filhos(n.Filhos, sub, nome);
+    caminho_.resize(nivel + 1);
+  }
+
+  bool podeCRIAR(const QString& Caption) {
+    if (todos_) return true;
+    if (Caption == QStringLiteral("-")) {
+      const bool pode = separador_;
+      separador_ = false;
+      return pode;
+    }
+    const bool pode = rUTILpos(caminho_.join(QString()), MenusHABILITADOsSYS) > 0;
+    if (pode) separador_ = true;
+    return pode;
+  }
+
+  void itemSYS(QAction* a, const QString& nome, const NoMENU& n) {
+    const QString direito = rUTILmaiusculo(caminho_.join(QString()).remove(u'&'));
+    a->setProperty(PropriedadeCAMINHO, direito);
+    if (!n.Rotina.isEmpty() && clique_) {
+      const CliqueMENU clique = clique_;
+      QObject::connect(a, &QAction::triggered, a, [clique, a] { clique(a); });
+    }
+    MENU_SYS e;
+    e.MenuName = rUTILmaiusculo(nome);
+    e.IsEpca = n.IsEpca;
+    e.IsPadrao = true;
+    e.Formulario = FormularioMENUsys;
+    e.CaminhoMENU = caminho_.join(QLatin1Char('\\'));
+    TipoProcedure rotina;
+    if (!n.Rotina.isEmpty()) rotina = TipoProcedure([r = n.Rotina] { rChamarROTINAmenu(r); });
+    if (ComSENHAsys && direitos_) {
+      if (rAcessoUsuarioMENU(direito, -1)) {
+        e.Chamar = rotina;
+      } else {
+        a->setEnabled(false);
+      }
+    } else {
+      e.Chamar = rotina;
+    }
+    MenuOPCOEs.append(e);
+  }
+
+  // A separator with nothing to separate (first or last in its menu, or after another)
+  // is kept, so that the names stay positional, but not shown.
+  static void esconderSEPARADORES(QWidget* w) {
+    const QList<QAction*> acoes = w->actions();
+    QAction* anterior = nullptr;  // the last shown entry
+    for (QAction* a : acoes) {
+      if (a->menu()) esconderSEPARADORES(a->menu());
+      if (a->isSeparator() && (!anterior || anterior->isSeparator())) a->setVisible(false);
+      if (a->isVisible()) anterior = a;
+    }
+    if (anterior && anterior->isSeparator()) anterior->setVisible(false);
+  }
+
+  QWidget* menu_;
+  bool todos_;
+  bool direitos_;
+  CliqueMENU clique_;
+  QStringList caminho_;
+  bool separador_ = false;
+  qint32 empresas_ = 0;
+  qint32 empresaATUAL_ = 0;
+};
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+
+void rRegistrarROTINAmenu(const QString& Nome, std::function<void()> Rotina) {
+  if (Rotina) registro().insert(Nome, std::move(Rotina));
+  else registro().remove(Nome);
+}
+
+bool rRotinaMENUregistrada(const QString& Nome) { return registro().contains(Nome); }
+
+QStringList rRotinasDOmenu() {
+  QStringList nomes;
+  juntarROTINAs(arvore(), nomes);
+  // The company entry is added by the build itself.
+  nomes.insert(nomes.indexOf(QStringLiteral("rShowLibMP")), QStringLiteral("rSelectEMPRESA"));
+  return nomes;
+}
+
+void rChamarROTINAmenu(const QString& Nome) {
+  if (registro().isEmpty()) registrarPROPRIAs();
+  const auto it = registro().constFind(Nome);
+  if (it == registro().constEnd()) {
+    qCInfo(lcInicio).noquote() << "menu: rotina ainda não disponível:" << Nome;
+    rUTILmostrarMENSAGEM(TelaINDISPONIVELsys);
+    return;
+  }
+  const std::function<void()> rotina = it.value();
+  rotina();
+}
+
+void rLimparROTINAsMENU() {
+  registro().clear();
+  registrarPROPRIAs();
+}
+
+GanchosEMPRESA& rGanchosEMPRESA() {
+  static GanchosEMPRESA g;
+  return g;
+}
+
+void rCriarMainMENU(QWidget* Menu, bool TodosITENS, bool ComDIREITOs, const CliqueMENU& OnClick, QObject* Dono) {
+  Q_UNUSED(Dono);
+  if (!Menu) return;
+  Construtor(Menu, TodosITENS, ComDIREITOs, OnClick).construir();
+}
+
+void rMainMenuClick(QObject* Sender) {
+  try {
+    const auto* item = qobject_cast<const QAction*>(Sender);
+    if (!item) return;
+    const qint32 indice = rUTILindexMENU(FormularioMENUsys, item->objectName());
+    if (indice < 0 || indice >= MenuOPCOEs.size()) return;
+    const TipoProcedure chamar = MenuOPCOEs[indice].Chamar;
+    if (!chamar) return;
+    MenuATUALsys = indice;
+    if (ComSENHAsys) {
+      if (rAcessoUsuarioMENU(rCaminhoDIREITOmenu(item), indice)) chamar();
+      else rMenSmallAVISO(SemPERMISSAOmenuSYS);
+    } else {
+      chamar();
+    }
+  } catch (const std::exception& e) {
+    qCWarning(lcInicio).noquote() << "menu: a opção falhou:" << e.what();
+  } catch (...) {
+    qCWarning(lcInicio) << "menu: a opção falhou";
+  }
+}
+
+void rInstalarMENUprincipal() {
+  if (registro().isEmpty()) registrarPROPRIAs();
+  rGanchosSISTEMA().CriarMainMENU = [](QMenuBar* Menu) {
+    rCriarMainMENU(Menu, false, true, rMainMenuClick);
+    QStringList topos;
+    if (Menu)
+      for (const QAction* a : Menu->actions()) topos << a->text();
+    qCInfo(lcInicio).noquote() << "menu principal:" << topos.join(QStringLiteral(" | "));
+  };
+}
+
+QString rCaminhoDIREITOmenu(const QAction* Item) {
+  if (!Item) return {};
+  const QVariant v = Item->property(PropriedadeCAMINHO);
+  if (v.isValid()) return v.toString();
+  // An item this builder did not make: its captions up through the menus holding it.
+  QString caminho = Item->text();
+  for (const QObject* o = Item->parent(); const auto* m = qobject_cast<const QMenu*>(o); o = o->parent()) {
+    if (m->menuAction() == Item) continue;
+    caminho.prepend(m->title());
+  }
+  return rUTILmaiusculo(caminho.remove(u'&'));
+}
+
+bool rAcessoUsuarioMENU(const QString& Caminho, qint32 Indice) {
+  QStringList direitos;
+  const bool achou = lerDIREITOsUSUARIO(UsuarioSYS, rUTILmaiusculo(Caminho), direitos);
+  if (Indice >= 0) {
+    while (MenuDIREITOs.size() <= Indice) MenuDIREITOs.append(MENU_UTIL{});
+    MENU_UTIL& d = MenuDIREITOs[Indice];
+    d.NUM_MENU = Indice;
+    const QString N = QStringLiteral("N");
+    d.EXCLUSAO = !(achou && direitos.value(0) == N);
+    d.PESQUISA = !(achou && direitos.value(1) == N);
+    d.ALTERACAO = !(achou && direitos.value(2) == N);
+    d.CADASTRO = !(achou && direitos.value(3) == N);
+  }
+  QString master;
+  rUTILlerINIsistema(SecaoSISTEMA, QStringLiteral("MasterUSUARIO"), master);
+  master = rUTILembaralhar(master, false);
+  // An installation without a master user has nobody who passes every check.
+  if (!rUTILigual(master, QString()) && rUTILigual(master, UsuarioSYS)) return true;
+  return achou;
+}
+
+bool rAcessoUsuarioMENU(const QAction* Item) {
+  if (!Item) return false;
+  return rAcessoUsuarioMENU(rCaminhoDIREITOmenu(Item), rUTILindexMENU(FormularioMENUsys, Item->objectName()));
+}
+
+qint32 rAscanTTC(const QString& Formulario) {
+  const QString procurado = rUTILmaiusculo(Formulario);
+  for (qint32 i = 0; i < RegTTCsys.size(); ++i)
+    if (rUTILmaiusculo(RegTTCsys[i].Formulario) == procurado) return i;
+  return -1;
+}
