@@ -31,8 +31,10 @@ constexpr int LeiturasTRAVA = 100;
 qint32 servidorDIARIOatual() { return ServidorDIARIOsys; }
 qint32 servidorDIARIOconfigurado() { return ServidorDIARIO2sys; }
 void selecionarSERVIDORdiario(qint32 n) {
-  if (fV1) fV1->rSetSERVERdiario(n);
-  else ServidorDIARIOsys = n;
+  if (fV1)
+    fV1->rSetSERVERdiario(n);
+  else
+    ServidorDIARIOsys = n;
 }
 
 qint64 inteiro(const QString& texto) { return rUTILsoNUMEROs(texto).left(18).toLongLong(); }
@@ -67,7 +69,8 @@ qint64 executar(const QSqlDatabase& db, const QString& sql, const QVariantList& 
 QString condicaoLINHA() { return QStringLiteral(" WHERE TABELA = ? AND CAMPO = ? AND TERMINAL = ?"); }
 
 // The row's CODIGO as text ("" when NULL); nullopt when the row is missing.
-std::optional<QString> codigoDAlinha(const QSqlDatabase& db, const QString& t, const QString& f, const QString& terminal) {
+std::optional<QString> codigoDAlinha(const QSqlDatabase& db, const QString& t, const QString& f,
+                                     const QString& terminal) {
   const auto v = lerUM(db, QStringLiteral("SELECT CODIGO FROM ") + TabelaAUTO + condicaoLINHA(), {t, f, terminal});
   if (!v) return std::nullopt;
   return v->isNull() ? QString() : v->toString().trimmed();
@@ -84,9 +87,10 @@ bool garantirLINHA(const QSqlDatabase& db, const QString& t, const QString& f, c
       rUTILnovoGUID(guid);
       const QVariant valor = inteiro(c) > 0 ? QVariant(inteiro(c)) : QVariant(QMetaType(QMetaType::LongLong));
       const QVariant isLock = trava.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(trava);
-      if (executar(db, QStringLiteral("INSERT INTO ") + TabelaAUTO +
-                           QStringLiteral(" (IDENTIFICADORUNIVERSAL, TABELA, CAMPO, TERMINAL, ISLOCK, CODIGO) "
-                                          "VALUES (?, ?, ?, ?, ?, ?)"),
+      if (executar(db,
+                   QStringLiteral("INSERT INTO ") + TabelaAUTO +
+                       QStringLiteral(" (IDENTIFICADORUNIVERSAL, TABELA, CAMPO, TERMINAL, ISLOCK, CODIGO) "
+                                      "VALUES (?, ?, ?, ?, ?, ?)"),
                    {guid, t, f, terminal, isLock, valor}) > 0)
         break;
     }
@@ -95,7 +99,8 @@ bool garantirLINHA(const QSqlDatabase& db, const QString& t, const QString& f, c
 }
 
 std::optional<QString> lerTRAVA(const QSqlDatabase& db, const QString& t, const QString& f) {
-  const auto v = lerUM(db, QStringLiteral("SELECT ISLOCK FROM ") + TabelaAUTO + condicaoLINHA(), {t, f, TerminalTRAVAsys});
+  const auto v =
+      lerUM(db, QStringLiteral("SELECT ISLOCK FROM ") + TabelaAUTO + condicaoLINHA(), {t, f, TerminalTRAVAsys});
   if (!v) return std::nullopt;
   return v->toString().trimmed();
 }
@@ -114,7 +119,8 @@ bool tomarTRAVA(const QSqlDatabase& db, const QString& t, const QString& f) {
     if (*visto == eu) return true;
     qint64 linhas;
     if (*visto == TravaLIVREsys)
-      linhas = executar(db, sql + QStringLiteral(" AND ISLOCK IN (?, ?)"), {eu, t, f, TerminalTRAVAsys, TravaLIVREsys, eu});
+      linhas =
+          executar(db, sql + QStringLiteral(" AND ISLOCK IN (?, ?)"), {eu, t, f, TerminalTRAVAsys, TravaLIVREsys, eu});
     else  // taken over from a holder that did not let go
       linhas = executar(db, sql + QStringLiteral(" AND ISLOCK = ?"), {eu, t, f, TerminalTRAVAsys, *visto});
     if (linhas > 0) return true;
@@ -157,8 +163,10 @@ QString soSECAO(const QString& texto) {
 QString listasCOMPARTILHADAs(const QString& t, const QString& f, QString codigo) {
   // The data module's setting; read here when there is no data module.
   QString config;
-  if (fV1) config = fV1->ConfigSERVER;
-  else rUTILlerINIsistema(QStringLiteral("SISTEMA"), QStringLiteral("ConfigSERVER"), config);
+  if (fV1)
+    config = fV1->ConfigSERVER;
+  else
+    rUTILlerINIsistema(QStringLiteral("SISTEMA"), QStringLiteral("ConfigSERVER"), config);
   config = config.trimmed();
   if (config.isEmpty() || config == QStringLiteral("0")) return codigo;
   const QString pasta = QFileInfo(platform::normalisedPath(config)).path();
@@ -188,7 +196,7 @@ QString listasCOMPARTILHADAs(const QString& t, const QString& f, QString codigo)
   return codigo;
 }
 
-} // namespace
+}  // namespace
 
 QString rAutoCODIGO(const QString& ioTABELA, const QString& CAMPO) { return rAutoCODIGO(ioTABELA, CAMPO, 0); }
 
@@ -223,8 +231,7 @@ QString rAutoCODIGO(const QString& ioTABELA, const QString& CAMPO, qint32 MAIORi
   bool travada = false;
   if (garantirLINHA(db, t, f, TerminalTRAVAsys, TravaLIVREsys, [] { return QStringLiteral("1"); })) {
     travada = tomarTRAVA(db, t, f);
-    if (garantirLINHA(db, t, f, TerminalSYS, QString(),
-                      [&] { return rUltimoVALORac(t, f, MAIORigualESSE); })) {
+    if (garantirLINHA(db, t, f, TerminalSYS, QString(), [&] { return rUltimoVALORac(t, f, MAIORigualESSE); })) {
       const QString linha = codigoDAlinha(db, t, f, TerminalSYS).value_or(QString());
       const qint64 C = inteiro(linha);
       qint64 atual = C > 0 ? C : 1;
@@ -247,8 +254,8 @@ QString rAutoCODIGO(const QString& ioTABELA, const QString& CAMPO, qint32 MAIORi
     }
     // Let go of the lock; one this workstation never got is left to its holder, unless
     // nobody could be waited out.
-    const QString liberar = QStringLiteral("UPDATE ") + TabelaAUTO + QStringLiteral(" SET CODIGO = ?, ISLOCK = ?") +
-                            condicaoLINHA();
+    const QString liberar =
+        QStringLiteral("UPDATE ") + TabelaAUTO + QStringLiteral(" SET CODIGO = ?, ISLOCK = ?") + condicaoLINHA();
     if (travada)
       executar(db, liberar + QStringLiteral(" AND ISLOCK = ?"),
                {inteiro(codigo) + 1, TravaLIVREsys, t, f, TerminalTRAVAsys, TerminalSYS});
@@ -260,8 +267,7 @@ QString rAutoCODIGO(const QString& ioTABELA, const QString& CAMPO, qint32 MAIORi
   if (codigoGRAVADO(t, f, codigo)) {
     codigo = rAutoCODIGO(t, f, qint32(inteiro(codigo)));
   } else {
-    const QStringList pulados =
-        listaDIGITOs(platform::IniFile(DirSYS + QStringLiteral("AutoCOD.INI")).value(t, f));
+    const QStringList pulados = listaDIGITOs(platform::IniFile(DirSYS + QStringLiteral("AutoCOD.INI")).value(t, f));
     if (pulados.contains(rUTILsoNUMEROs(codigo))) codigo = rAutoCODIGO(t, f, qint32(inteiro(codigo) + 1));
   }
   return listasCOMPARTILHADAs(t, f, codigo);
@@ -275,18 +281,22 @@ QString rUltimoVALORac(const QString& NOMEdaTABELAsys, const QString& CAMPO, qin
     if (TipoDADOsSYS == IsFireBIRD) {
       const QSqlDatabase db = bancoTABELA(t);
       // The record-number generator's value, read once (not once per row of the table).
-      const auto g = db.isValid() ? lerUM(db, QStringLiteral("SELECT GEN_ID(GEN_") + t +
-                                                   QStringLiteral(", 0) FROM RDB$DATABASE"), {})
-                                  : std::nullopt;
+      const auto g =
+          db.isValid()
+              ? lerUM(db, QStringLiteral("SELECT GEN_ID(GEN_") + t + QStringLiteral(", 0) FROM RDB$DATABASE"), {})
+              : std::nullopt;
       if (!g) {
         resultado = maximo(t, f);
       } else {
         const qint64 numero = g->toLongLong();
-        const auto v = lerUM(db, QStringLiteral("SELECT ") + f + QStringLiteral(" FROM ") + t +
-                                     QStringLiteral(" WHERE NUMREGISTRO = ?"), {numero});
+        const auto v = lerUM(
+            db, QStringLiteral("SELECT ") + f + QStringLiteral(" FROM ") + t + QStringLiteral(" WHERE NUMREGISTRO = ?"),
+            {numero});
         const QString ultimo = v && !v->isNull() ? v->toString().trimmed() : QString();
-        if (numero > 3 && (!v || inteiro(ultimo) == 0)) resultado = maximo(t, f);
-        else if (!ultimo.isEmpty()) resultado = ultimo;
+        if (numero > 3 && (!v || inteiro(ultimo) == 0))
+          resultado = maximo(t, f);
+        else if (!ultimo.isEmpty())
+          resultado = ultimo;
       }
     } else {
       resultado = maximo(t, f);
@@ -310,14 +320,16 @@ bool itemMAXIMO(const QString& item, QString& t, QString& f, QSqlDatabase& db) {
   return db.isValid();
 }
 
-} // namespace
+}  // namespace
 
 qint32 rGetMAXcampo(const QString& TABELAsCAMPOs) {
   QString t, f;
   QSqlDatabase db;
   if (!itemMAXIMO(TABELAsCAMPOs, t, f, db)) return 0;
-  const auto v = lerUM(db, QStringLiteral("SELECT FIRST 3 ") + f + QStringLiteral(" FROM ") + t +
-                               QStringLiteral(" ORDER BY ") + f + QStringLiteral(" DESC"), {});
+  const auto v = lerUM(db,
+                       QStringLiteral("SELECT FIRST 3 ") + f + QStringLiteral(" FROM ") + t +
+                           QStringLiteral(" ORDER BY ") + f + QStringLiteral(" DESC"),
+                       {});
   return v ? qMax<qint32>(0, qint32(inteiro(v->toString()))) : 0;
 }
 

@@ -50,7 +50,7 @@ QString nomeNAPASTA(const QString& Pasta, const QString& Nome) {
   return Nome;
 }
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------------------
 // Parameters.
@@ -103,10 +103,14 @@ QStringList rIniDBX(const REGservidores& s, bool ODBC) {
   if (s.TipoDADOs != IsFireBIRD || !ODBC) return {};
   const QString banco = s.Servidor.trimmed().isEmpty() ? s.DirDADOS + s.NOMEdoBDpadrao
                                                        : s.Servidor.trimmed() + u':' + s.DirDADOS + s.NOMEdoBDpadrao;
-  return {QStringLiteral("DriverName=UIB FireBird15"), QStringLiteral("CommitRetain=False"),
-          QStringLiteral("DataBASE=") + banco,   QStringLiteral("Password=") + s.PassWord,
-          QStringLiteral("User_NAME=") + s.UserNAME, QStringLiteral("SQLDialect=3"),
-          QStringLiteral("Interbase TransIsolation=ReadCommited"), QStringLiteral("WaitOnLocks=True")};
+  return {QStringLiteral("DriverName=UIB FireBird15"),
+          QStringLiteral("CommitRetain=False"),
+          QStringLiteral("DataBASE=") + banco,
+          QStringLiteral("Password=") + s.PassWord,
+          QStringLiteral("User_NAME=") + s.UserNAME,
+          QStringLiteral("SQLDialect=3"),
+          QStringLiteral("Interbase TransIsolation=ReadCommited"),
+          QStringLiteral("WaitOnLocks=True")};
 }
 
 QString rConnectionSTRING(const REGservidores& s, bool ODBC, const QString& Alias) {
@@ -115,20 +119,18 @@ QString rConnectionSTRING(const REGservidores& s, bool ODBC, const QString& Alia
     return servidor.isEmpty() ? QStringLiteral("; DBNAME=") + s.DirDADOS + arquivo
                               : QStringLiteral("; DBNAME=") + servidor + u':' + s.DirDADOS + arquivo;
   };
-  const QString cabeca = QStringLiteral("DRIVER=Firebird/InterBase(r) driver; UID=") + s.UserNAME +
-                         QStringLiteral("; PWD=") + s.PassWord;
+  const QString cabeca =
+      QStringLiteral("DRIVER=Firebird/InterBase(r) driver; UID=") + s.UserNAME + QStringLiteral("; PWD=") + s.PassWord;
   switch (s.TipoDADOs) {
-  case IsFireBIRD:
-    return ODBC ? cabeca + dbname(s.NOMEdoBDpadrao) : QString();
-  case IsInterBASE:
-    return ODBC ? cabeca + dbname(QStringLiteral("fV2GDB.GDB")) : QString();
+  case IsFireBIRD: return ODBC ? cabeca + dbname(s.NOMEdoBDpadrao) : QString();
+  case IsInterBASE: return ODBC ? cabeca + dbname(QStringLiteral("fV2GDB.GDB")) : QString();
   case IsPARADOX: {
     if (ODBC) return QStringLiteral("Provider=MSDASQL.1;Persist Security Info=False;Data Source=Arquivos do dBASE");
     QString p = s.DirDADOS;
     if (p.endsWith(u'\\') || p.endsWith(u'/')) p.chop(1);
     return QStringLiteral("Provider=MSDASQL;Persist Security Info=False;Initial Catalog=") + p +
-           QStringLiteral(";Mode=Read;Extended Properties=\"DSN=Paradox;DBQ=") + p + QStringLiteral(";DefaultDir=") + p +
-           QStringLiteral(";DriverId=538;FIL=Paradox 7.X;MaxBufferSize=2048;PageTimeout=600;\"");
+           QStringLiteral(";Mode=Read;Extended Properties=\"DSN=Paradox;DBQ=") + p + QStringLiteral(";DefaultDir=") +
+           p + QStringLiteral(";DriverId=538;FIL=Paradox 7.X;MaxBufferSize=2048;PageTimeout=600;\"");
   }
   case IsMySQL:
     if (!ODBC) return {};
@@ -156,17 +158,20 @@ QString rConnectionSTRING(const REGservidores& s, bool ODBC, const QString& Alia
 
 ArrayString rLinhasFIREBIRDnaoINICIOU(bool EmREDE) {
   const QString opcao = QStringLiteral(
-      "o  sistema  novamente  marcando  a  opção .. Forçar  a  instalação  do  gerenciador  da  base  de  dados  FireBIRD  ..");
+      "o  sistema  novamente  marcando  a  opção .. Forçar  a  instalação  do  gerenciador  da  base  de  dados  "
+      "FireBIRD  ..");
   ArrayString l{QStringLiteral("O  sistema  não  pode  inicializar  o  gerenciador  da  base  de  dados  FireBIRD .. "),
                 QString(), QStringLiteral("CASO  TENHA  ACABADO  DE  LIGAR  O  COMPUTADOR  ESPERE  UM  MINUTO"),
                 QStringLiteral("E  TENTE  NOVAMENTE"), QString()};
   if (EmREDE)
-    l << QStringLiteral("Em  rede  verifique  se  o  servidor  esta  acessível  ..  Também  é  possivel  instalar  ") << opcao;
+    l << QStringLiteral("Em  rede  verifique  se  o  servidor  esta  acessível  ..  Também  é  possivel  instalar  ")
+      << opcao;
   else
     l << QStringLiteral("Ou  instale  ") + opcao;
   l << QStringLiteral("E  depois  reinicie  o  computador  ..  ") << QString()
-    << QStringLiteral("Ou  então  no  painel  de  controle  em  adicionar  e  remover  programas  remova  o  FireBIRD  "
-                      "que  deve  ter  sido  instalado  por  outro  aplicativo .. ")
+    << QStringLiteral(
+           "Ou  então  no  painel  de  controle  em  adicionar  e  remover  programas  remova  o  FireBIRD  "
+           "que  deve  ter  sido  instalado  por  outro  aplicativo .. ")
     << QString() << QStringLiteral("Ou  entre  em  contato  com  a  assistência ") << QString() << SuporteFIRMA
     << u' ' + SuporteFONEA << u' ' + SuporteFONEB << QString() << u' ' + SuporteCELA << u' ' + SuporteCELB;
   return l;
@@ -207,13 +212,20 @@ void TConectar::rTipoDADOsINI() {
   const struct {
     const char* Texto;
     TTIPOsDADOs Tipo;
-  } tipos[] = {{"FireBIRD", IsFireBIRD},      {"ClientDATAset", IsClientDATAset},
-               {"Paradox", IsPARADOX},        {"DBF", IsDBF},
-               {"DB2", IsDB2},                {"Oracle", IsORACLE},
-               {"MySQL", IsMySQL},            {"MsSQL", IsMsSQL},
-               {"Informix", IsInforMIX},      {"InterBASE", IsInterBASE},
-               {"PostGreSQL", IsPostGreSQL},  {"Microsoft SQL Server", IsSQLserver},
-               {"Microsoft Access", IsACCESS}, {"SYBASE", IsSYBASE},
+  } tipos[] = {{"FireBIRD", IsFireBIRD},
+               {"ClientDATAset", IsClientDATAset},
+               {"Paradox", IsPARADOX},
+               {"DBF", IsDBF},
+               {"DB2", IsDB2},
+               {"Oracle", IsORACLE},
+               {"MySQL", IsMySQL},
+               {"MsSQL", IsMsSQL},
+               {"Informix", IsInforMIX},
+               {"InterBASE", IsInterBASE},
+               {"PostGreSQL", IsPostGreSQL},
+               {"Microsoft SQL Server", IsSQLserver},
+               {"Microsoft Access", IsACCESS},
+               {"SYBASE", IsSYBASE},
                {"SqLIte", IsSqLite}};
   for (const auto& t : tipos)
     if (tipo.contains(QLatin1String(t.Texto), Qt::CaseInsensitive)) {
@@ -299,8 +311,8 @@ void TConectar::rIniSERVIDOR() {
   if (n == 0) {
     // The local work tables: in memory for the in-memory kind, else a SQLite file of the
     // server's folder (never a file of the name of a main database).
-    s.DataBASEname = s.TipoDADOs == IsClientDATAset ? QStringLiteral(":memory:")
-                                                    : s.DirDADOS + QStringLiteral("TabelasLOCAIs.db3");
+    s.DataBASEname =
+        s.TipoDADOs == IsClientDATAset ? QStringLiteral(":memory:") : s.DirDADOS + QStringLiteral("TabelasLOCAIs.db3");
   } else if (firebird(s.TipoDADOs)) {
     s.NOMEdoBDpadrao = nomeNAPASTA(s.DirDADOS, s.NOMEdoBDpadrao);
   }
@@ -322,8 +334,7 @@ void TConectar::rErroBANCO(const QString& Mensagem) {
 
 void TConectar::pararFIREBIRD() {
   const REGservidores& s = ServidoresSYS[NUMdoSERVIDOR];
-  const bool rede = !s.Servidor.trimmed().isEmpty() ||
-                    (s.TipoTABLEs == IsZEOS && !s.IPnet.trimmed().isEmpty());
+  const bool rede = !s.Servidor.trimmed().isEmpty() || (s.TipoTABLEs == IsZEOS && !s.IPnet.trimmed().isEmpty());
   rMenBIG3(true, rLinhasFIREBIRDnaoINICIOU(rede));
   Parado = true;
   rUTILfecharSISTEMA();
@@ -339,14 +350,15 @@ void TConectar::rGsecADDuser() {
   if (!gsec.isEmpty()) {
     // The administrator's login goes in the environment, never on the command line.
     const QString host = s.Servidor.trimmed().isEmpty() ? s.IPnet.trimmed() : s.Servidor.trimmed();
-    rUTILexecutarEesperarFIM(gsec,
-                             {QStringLiteral("-database"), host + QStringLiteral(":security.db"), QStringLiteral("-add"), s.UserNAME, QStringLiteral("-pw"), s.PassWord,
-                              QStringLiteral("-fname"), QStringLiteral("Talvory"), QStringLiteral("-lName"),
-                              QStringLiteral("Admin")},
-                             SW_HIDE,
-                             {{QStringLiteral("ISC_USER"), rUTILvalorINTERNO(ValorUSUARIOadministrador)},
-                              {QStringLiteral("ISC_PASSWORD"), rUTILvalorINTERNO(ValorSENHAadministrador)}},
-                             60000);
+    rUTILexecutarEesperarFIM(
+        gsec,
+        {QStringLiteral("-database"), host + QStringLiteral(":security.db"), QStringLiteral("-add"), s.UserNAME,
+         QStringLiteral("-pw"), s.PassWord, QStringLiteral("-fname"), QStringLiteral("Talvory"),
+         QStringLiteral("-lName"), QStringLiteral("Admin")},
+        SW_HIDE,
+        {{QStringLiteral("ISC_USER"), rUTILvalorINTERNO(ValorUSUARIOadministrador)},
+         {QStringLiteral("ISC_PASSWORD"), rUTILvalorINTERNO(ValorSENHAadministrador)}},
+        60000);
   }
   rUTILpausa(2345);
 }
@@ -354,8 +366,8 @@ void TConectar::rGsecADDuser() {
 bool TConectar::conectarFIREBIRD(QString& Erro) {
   REGservidores& s = ServidoresSYS[NUMdoSERVIDOR];
   // A first run on a fresh machine: the local main database is made empty.
-  if (NUMdoSERVIDOR == 1 && s.Servidor.trimmed().isEmpty() && s.IPnet.trimmed().isEmpty() &&
-      !s.DirDADOS.isEmpty() && !QFileInfo::exists(s.DirDADOS + s.NOMEdoBDpadrao)) {
+  if (NUMdoSERVIDOR == 1 && s.Servidor.trimmed().isEmpty() && s.IPnet.trimmed().isEmpty() && !s.DirDADOS.isEmpty() &&
+      !QFileInfo::exists(s.DirDADOS + s.NOMEdoBDpadrao)) {
     if (platform::firebirdRoot().isEmpty()) {
       const QString raiz = DirLOCALsys.isEmpty() ? DirSYS : DirLOCALsys;
       if (!platform::prepareFirebird(raiz.isEmpty() ? QDir::tempPath() : raiz, &Erro)) return false;
@@ -404,8 +416,8 @@ void TConectar::rOnSERVIDORfull() {
   case IsDBX: ParametrosCONEXAO = rIniDBX(s, ODBC); break;
   default: ParametrosCONEXAO.clear(); break;
   }
-  const bool ok = firebird(s.TipoDADOs) && NUMdoSERVIDOR != 0 ? conectarFIREBIRD(erro)
-                                                               : rConectarSERVIDOR(NUMdoSERVIDOR, &erro);
+  const bool ok =
+      firebird(s.TipoDADOs) && NUMdoSERVIDOR != 0 ? conectarFIREBIRD(erro) : rConectarSERVIDOR(NUMdoSERVIDOR, &erro);
   if (!ok) rErroBANCO(erro);
 }
 

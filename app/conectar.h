@@ -64,8 +64,8 @@ public:
   QString NOMEdoBDpadrao;
   QString DirTEMP;
   QString DirDADOSesse;
-  bool ODBC = false;           // the ODBC flag (library "ODBC com ADO")
-  bool Parado = false;         // the program was stopped during rConectar
+  bool ODBC = false;    // the ODBC flag (library "ODBC com ADO")
+  bool Parado = false;  // the program was stopped during rConectar
   // The parameters the last connected server's library was given (rIniFireDAC ...).
   QStringList ParametrosCONEXAO;
 

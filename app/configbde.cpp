@@ -24,15 +24,15 @@ QString secaoALIAS(const QString& Alias) { return QStringLiteral("\\DATABASES\\"
 platform::IniFile loja() { return platform::IniFile(rArquivoCONFIGbde()); }
 
 void gravarALIAS(const QString& Alias, const QString& Driver, const QStringList& Parametros) {
-  loja().setValues({{secaoALIAS(Alias), ChaveDRIVER, Driver},
-                    {secaoALIAS(Alias), ChavePARAMs, Parametros.join(SeparadorPARAMs)}});
+  loja().setValues(
+      {{secaoALIAS(Alias), ChaveDRIVER, Driver}, {secaoALIAS(Alias), ChavePARAMs, Parametros.join(SeparadorPARAMs)}});
 }
 
 void apagarALIAS(const QString& Alias) {
   loja().setValues({{secaoALIAS(Alias), ChaveDRIVER, QString()}, {secaoALIAS(Alias), ChavePARAMs, QString()}});
 }
 
-} // namespace
+}  // namespace
 
 QString rArquivoCONFIGbde() {
   const QString pasta = !DirLOCALsys.isEmpty() ? DirLOCALsys : !DirSYS.isEmpty() ? DirSYS : platform::programFolder();
@@ -94,7 +94,8 @@ bool rConfiguraBDE() {
     rSetConfigBDE(d.Caminho, d.Chave, d.Valor);
     gravou = true;
   }
-  const QString chaveDIALETO = QStringLiteral("\\Software\\Borland\\Database Engine\\Settings\\DRIVERS\\INTRBASE\\DB OPEN");
+  const QString chaveDIALETO =
+      QStringLiteral("\\Software\\Borland\\Database Engine\\Settings\\DRIVERS\\INTRBASE\\DB OPEN");
   QString dialeto;
   rUTILlerREGISTRO(chaveDIALETO, QStringLiteral("SQLDIALECT"), dialeto);
   if (dialeto.trimmed() != QLatin1String("3")) {
@@ -107,9 +108,7 @@ bool rConfiguraBDE() {
   return false;
 }
 
-bool rAliasEXISTE(const QString& Alias) {
-  return !loja().value(secaoALIAS(Alias), ChaveDRIVER).trimmed().isEmpty();
-}
+bool rAliasEXISTE(const QString& Alias) { return !loja().value(secaoALIAS(Alias), ChaveDRIVER).trimmed().isEmpty(); }
 
 bool rAliasOK(const QString& Alias, const QString& Texto) {
   // The driver counts among the parameters, as "TYPE=<driver>".

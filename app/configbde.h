@@ -29,8 +29,8 @@ bool rConfiguraBDE();
 void rIniALIASes(const REGservidores& Servidor, const QString& DirTEMP);
 // Keeps an alias whose parameters mention Extensao; otherwise (missing, or deleted by
 // rAliasOK) writes it with "DATABASE NAME" = DirDADOS + Arquivo and the driver.
-void rAddALIAS(const QString& Alias, const QString& DirDADOS, const QString& Extensao,
-               const QString& Arquivo, const QString& Driver);
+void rAddALIAS(const QString& Alias, const QString& DirDADOS, const QString& Extensao, const QString& Arquivo,
+               const QString& Driver);
 // Whether the alias exists and its parameters hold Texto (case ignored); when not, the
 // alias is deleted.
 bool rAliasOK(const QString& Alias, const QString& Texto);

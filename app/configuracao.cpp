@@ -31,7 +31,8 @@ void rGravarCONFIGURACAOinicial() {
   sistema("naoESTAemREDE", QStringLiteral("ABORTA"));
   sistema("MasterUSUARIO", rUTILembaralhar(QString(), true));
   sistema("MasterSENHA", rUTILembaralhar(QString(), true));
-  rUTILgravarINI(ini, QStringLiteral("TabelasPARADOX"), QStringLiteral("DirDADOS"), temp + QStringLiteral("Temp/"), true);
+  rUTILgravarINI(ini, QStringLiteral("TabelasPARADOX"), QStringLiteral("DirDADOS"), temp + QStringLiteral("Temp/"),
+                 true);
   rUTILgravarINI(ini, QStringLiteral("TabelasTMP"), QStringLiteral("DirDADOS"), temp, true);
 
   const QString servidor = rSecaoSERVIDOR(1);

@@ -74,7 +74,7 @@ TTIPOsDADOs tipoDOservidor(qint32 n) {
 
 QString semEXTENSAO(const QString& t) { return rUTILsemEXTENSAO(t.trimmed()); }
 
-} // namespace
+}  // namespace
 
 QString rTipoCOLUNAsql(TTIPOsDADOs TipoDADOs, const InfoField& Campo, bool FULLstring) {
   const Dialeto d = dialeto(TipoDADOs);
@@ -149,7 +149,8 @@ ComandosCRIACAO rComandosCRIARtabela(TTIPOsDADOs TipoDADOs, const ArrayInfoField
     sql += QStringLiteral(" (NumREGISTRO Int Identity Not NULL, IdentificadorUNIVERSAL VarChar(40) NULL, ");
     break;
   case Dialeto::MySQL:
-    sql += QStringLiteral(" (NumREGISTRO Integer not null AUTO_INCREMENT Primary KEY, IdentificadorUNIVERSAL VarChar(40), ");
+    sql += QStringLiteral(
+        " (NumREGISTRO Integer not null AUTO_INCREMENT Primary KEY, IdentificadorUNIVERSAL VarChar(40), ");
     break;
   default:
     sql += QStringLiteral(" (NumREGISTRO Integer not null Primary KEY, IdentificadorUNIVERSAL VarChar(40), ");
@@ -216,9 +217,8 @@ bool rCriarTABELAsql(qint32 n, const QString& NOMEdaTABELAsys, const QString& NO
                      bool QTDregistros) {
   const TTIPOsDADOs tipo = tipoDOservidor(n);
   if (dialeto(tipo) == Dialeto::Nenhum) return false;
-  const ComandosCRIACAO c =
-      rComandosCRIARtabela(tipo, camposDOcatalogo(NOMEdaTABELAsys), NOMEdaTABELA, FULLstring, QTDregistros,
-                           rGranteeTABELAs());
+  const ComandosCRIACAO c = rComandosCRIARtabela(tipo, camposDOcatalogo(NOMEdaTABELAsys), NOMEdaTABELA, FULLstring,
+                                                 QTDregistros, rGranteeTABELAs());
   if (!emTRANSACAO(n, QStringList{c.Criar} + c.Seguintes)) return false;
   if (!c.Restantes.isEmpty() && !rAlterTABELAadd(n, NOMEdaTABELA, c.Restantes, FULLstring)) return false;
   ReiniciarSYS = rUTILigual(NOMEdaTABELAsys, NOMEdaTABELA);
@@ -301,8 +301,9 @@ bool criarLOCAL(const QString& destino, const QList<ColunaLOCAL>& colunas, const
     defs << (c.Nome.compare(QLatin1String("NumREGISTRO"), Qt::CaseInsensitive) == 0
                  ? QStringLiteral("NumREGISTRO Integer Primary Key AutoIncrement")
                  : c.Nome + u' ' + c.Tipo);
-  QStringList comandos{QStringLiteral("Drop Table If Exists ") + t,
-                       QStringLiteral("Create Table ") + t + QStringLiteral(" (") + defs.join(QStringLiteral(", ")) + u')'};
+  QStringList comandos{
+      QStringLiteral("Drop Table If Exists ") + t,
+      QStringLiteral("Create Table ") + t + QStringLiteral(" (") + defs.join(QStringLiteral(", ")) + u')'};
   for (const QString& campo : indexados)
     comandos << QStringLiteral("Create Index If Not Exists ") + rUTILnomeINDICEtabela(t, {campo}) +
                     QStringLiteral(" On ") + t + QStringLiteral(" (") + campo + QStringLiteral(" COLLATE NOCASE)");
@@ -310,7 +311,7 @@ bool criarLOCAL(const QString& destino, const QList<ColunaLOCAL>& colunas, const
   return emTRANSACAO(0, comandos) || emTRANSACAO(0, comandos);
 }
 
-} // namespace
+}  // namespace
 
 QList<ColunaLOCAL> rColunasTABELAlocal(const ArrayString& ioTabelas, const OpcoesTABELAlocal& o, bool Varias) {
   QList<ColunaLOCAL> r{{QStringLiteral("NumREGISTRO"), QStringLiteral("Integer")},

@@ -35,9 +35,9 @@ struct ComandosCRIACAO {
   QStringList Seguintes;
   ArrayInfoField Restantes;
 };
-ComandosCRIACAO rComandosCRIARtabela(TTIPOsDADOs TipoDADOs, const ArrayInfoField& Campos,
-                                     const QString& NOMEdaTABELA, bool FULLstring = false,
-                                     bool QTDregistros = false, const QString& Grantee = QString());
+ComandosCRIACAO rComandosCRIARtabela(TTIPOsDADOs TipoDADOs, const ArrayInfoField& Campos, const QString& NOMEdaTABELA,
+                                     bool FULLstring = false, bool QTDregistros = false,
+                                     const QString& Grantee = QString());
 
 // "Create GENERATOR GEN_t" and the trigger that numbers NumREGISTRO from it.
 QString rComandoGENERATOR(const QString& Tabela);
@@ -45,8 +45,7 @@ QString rComandoTRIGGER(const QString& Tabela);
 // "Create Index <name> On t (f1,f2)", the name by rUTILnomeINDICEtabela.
 QString rComandoINDICE(const QString& Tabela, const ArrayString& Campos);
 // "Alter Table t Add ..." (Access: "Add COLUMN"); empty when the kind has no type.
-QString rComandoALTERadd(TTIPOsDADOs TipoDADOs, const QString& Tabela, const InfoField& Campo,
-                         bool FULLstring = false);
+QString rComandoALTERadd(TTIPOsDADOs TipoDADOs, const QString& Tabela, const InfoField& Campo, bool FULLstring = false);
 // InterBase and Firebird: "Alter Table t alter F TYPE ..." and "Alter Table t drop F".
 QString rComandoALTERtipo(const QString& Tabela, const InfoField& Campo);
 QString rComandoALTERdrop(const QString& Tabela, const InfoField& Campo);
@@ -96,17 +95,15 @@ struct OpcoesTABELAlocal {
   bool FULLstring = false;
   bool QTDregistros = false;
   qint32 QTDCamposAUX = 0;
-  QString TIPOcamposAUX;          // "N": float; else text
-  ArrayString CAMPOsADD;          // text 254 columns; "VAZIO" and empty names skipped
-  bool RepetirCAMPOS = false;     // several tables: repeated names get 1..99
+  QString TIPOcamposAUX;       // "N": float; else text
+  ArrayString CAMPOsADD;       // text 254 columns; "VAZIO" and empty names skipped
+  bool RepetirCAMPOS = false;  // several tables: repeated names get 1..99
 };
 // Creates the local work table TabelaDESTINO on server 0 with the catalogue columns of
 // NOMEdaTABELAsys (the table is replaced when it exists). False on failure.
-bool rCriarTABELAlocal(const QString& NOMEdaTABELAsys, const QString& TabelaDESTINO,
-                       const OpcoesTABELAlocal& Opcoes);
+bool rCriarTABELAlocal(const QString& NOMEdaTABELAsys, const QString& TabelaDESTINO, const OpcoesTABELAlocal& Opcoes);
 // One local table from the tables of several references (see the option RepetirCAMPOS).
-bool rCriarTABELAlocalMULT(const ArrayString& ioTabelas, const QString& TabelaDESTINO,
-                           const OpcoesTABELAlocal& Opcoes);
+bool rCriarTABELAlocalMULT(const ArrayString& ioTabelas, const QString& TabelaDESTINO, const OpcoesTABELAlocal& Opcoes);
 // The column list a local table would get (for the two routines above).
 QList<ColunaLOCAL> rColunasTABELAlocal(const ArrayString& ioTabelas, const OpcoesTABELAlocal& Opcoes,
                                        bool VariasTABELAs);
@@ -114,8 +111,7 @@ QList<ColunaLOCAL> rColunasTABELAlocal(const ArrayString& ioTabelas, const Opcoe
 // case-insensitive index per catalogue index, one per entry of IndicesTEMP (fields split
 // at "," or ";"), which the catalogue also learns when it has no index on those fields.
 // Failures end the routine silently; always true.
-bool rCriarINDICEsLOCAL(const QString& NOMEdaTABELAsys, const QString& TabelaDESTINO,
-                        const ArrayString& IndicesTEMP);
+bool rCriarINDICEsLOCAL(const QString& NOMEdaTABELAsys, const QString& TabelaDESTINO, const ArrayString& IndicesTEMP);
 
 // "Create ROLE SYSDBA" on server 1 when the system's kind is Firebird (it always fails on
 // Firebird 3; the failure is ignored).

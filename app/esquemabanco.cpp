@@ -26,8 +26,8 @@ TTIPOsDADOs tipoDOservidor(qint32 n) {
 // The driver's type of a Firebird column from its system-table description.
 QMetaType tipoFIREBIRD(qint32 tipo, qint32 escala) {
   switch (tipo) {
-  case 7:   // SMALLINT
-  case 8:   // INTEGER
+  case 7:  // SMALLINT
+  case 8:  // INTEGER
     return escala < 0 ? QMetaType(QMetaType::Double) : QMetaType(QMetaType::Int);
   case 16:  // BIGINT
     return escala < 0 ? QMetaType(QMetaType::Double) : QMetaType(QMetaType::LongLong);
@@ -35,12 +35,9 @@ QMetaType tipoFIREBIRD(qint32 tipo, qint32 escala) {
   case 11:  // D_FLOAT
   case 27:  // DOUBLE PRECISION
     return QMetaType(QMetaType::Double);
-  case 12:
-    return QMetaType(QMetaType::QDate);
-  case 13:
-    return QMetaType(QMetaType::QTime);
-  case 35:
-    return QMetaType(QMetaType::QDateTime);
+  case 12: return QMetaType(QMetaType::QDate);
+  case 13: return QMetaType(QMetaType::QTime);
+  case 35: return QMetaType(QMetaType::QDateTime);
   case 14:  // CHAR
   case 37:  // VARCHAR
     return QMetaType(QMetaType::QString);
@@ -48,8 +45,7 @@ QMetaType tipoFIREBIRD(qint32 tipo, qint32 escala) {
     return QMetaType(QMetaType::Bool);
   case 261:  // BLOB
     return QMetaType(QMetaType::QByteArray);
-  default:
-    return QMetaType();
+  default: return QMetaType();
   }
 }
 
@@ -103,7 +99,7 @@ TabelaBANCO lerDRIVER(const QSqlDatabase& db, const QString& nome) {
   return t;
 }
 
-} // namespace
+}  // namespace
 
 TabelaBANCO rLerTABELAbanco(qint32 NUMdoSERVIDOR, const QString& NOMEdaTABELA) {
   if (!rNomeSQLvalido(NOMEdaTABELA)) return {};

@@ -15,10 +15,10 @@
 #include <QStringList>
 
 struct ColunaBANCO {
-  QString Nome;            // upper case
-  QMetaType Tipo;          // the type the driver gives the column's values
-  qint32 SubTIPO = 0;      // blobs: 1 text, 0 bytes (Firebird and InterBase)
-  qint32 Tamanho = 0;      // text columns: characters; others 0
+  QString Nome;        // upper case
+  QMetaType Tipo;      // the type the driver gives the column's values
+  qint32 SubTIPO = 0;  // blobs: 1 text, 0 bytes (Firebird and InterBase)
+  qint32 Tamanho = 0;  // text columns: characters; others 0
 };
 
 struct TabelaBANCO {
@@ -39,16 +39,16 @@ bool rTabelaEXISTEbanco(qint32 NUMdoSERVIDOR, const QString& NOMEdaTABELA);
 // the declaration's): kinds without a generator do nothing and answer false. Each
 // answers whether the database work went through.
 
-bool rEsquemaCREATEtable(TTIPOsDADOs TipoDADOs, qint32 NUMdoSERVIDOR, const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA,
-                         bool FULLstring, bool QTDregistros);
-bool rEsquemaCREATEindex(TTIPOsDADOs TipoDADOs, qint32 NUMdoSERVIDOR, const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA,
-                         ArrayInfoIndex& INDICES, const ArrayString& IndicesTEMP);
-bool rEsquemaALTERadd(TTIPOsDADOs TipoDADOs, qint32 NUMdoSERVIDOR, const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA,
-                      ArrayInfoField& CAMPOS, bool FULLstring);
-bool rEsquemaALTERdelete(TTIPOsDADOs TipoDADOs, qint32 NUMdoSERVIDOR, const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA,
-                         ArrayInfoField& CAMPOS);
-bool rEsquemaALTERtipo(TTIPOsDADOs TipoDADOs, qint32 NUMdoSERVIDOR, const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA,
-                       ArrayInfoField& CAMPOS);
+bool rEsquemaCREATEtable(TTIPOsDADOs TipoDADOs, qint32 NUMdoSERVIDOR, const QString& NOMEdaTABELAsys,
+                         const QString& NOMEdaTABELA, bool FULLstring, bool QTDregistros);
+bool rEsquemaCREATEindex(TTIPOsDADOs TipoDADOs, qint32 NUMdoSERVIDOR, const QString& NOMEdaTABELAsys,
+                         const QString& NOMEdaTABELA, ArrayInfoIndex& INDICES, const ArrayString& IndicesTEMP);
+bool rEsquemaALTERadd(TTIPOsDADOs TipoDADOs, qint32 NUMdoSERVIDOR, const QString& NOMEdaTABELAsys,
+                      const QString& NOMEdaTABELA, ArrayInfoField& CAMPOS, bool FULLstring);
+bool rEsquemaALTERdelete(TTIPOsDADOs TipoDADOs, qint32 NUMdoSERVIDOR, const QString& NOMEdaTABELAsys,
+                         const QString& NOMEdaTABELA, ArrayInfoField& CAMPOS);
+bool rEsquemaALTERtipo(TTIPOsDADOs TipoDADOs, qint32 NUMdoSERVIDOR, const QString& NOMEdaTABELAsys,
+                       const QString& NOMEdaTABELA, ArrayInfoField& CAMPOS);
 // Widens the text columns to the sizes (the SQL services' widening on every server of
 // the table).
 void rEsquemaALARGAR(const ArrayString& CAMPOs, const ArrayString& TAMANHOs, const QString& NOMEdaTABELAsys);

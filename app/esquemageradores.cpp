@@ -21,7 +21,7 @@ bool semGERADOR(const char* operacao, const QString& tabela) {
   return false;
 }
 
-} // namespace
+}  // namespace
 
 bool rEsquemaCREATEtable(TTIPOsDADOs TipoDADOs, qint32 NUMdoSERVIDOR, const QString& NOMEdaTABELAsys,
                          const QString& NOMEdaTABELA, bool FULLstring, bool QTDregistros) {

@@ -103,7 +103,7 @@ QPixmap logoPADRAO() {
   return p;
 }
 
-} // namespace
+}  // namespace
 
 QString rSemaforoSISTEMA(const QString& PastaPROGRAMA) {
   const QString trecho = rUTILtrechoAPOS(platform::normalisedPath(PastaPROGRAMA), QStringLiteral(":/Quintara"), 3);
@@ -112,8 +112,7 @@ QString rSemaforoSISTEMA(const QString& PastaPROGRAMA) {
 
 // ---------------------------------------------------------------------------
 
-TfrmMENU::TfrmMENU(QMenuBar* MainMenu, QWidget* Dono)
-    : QWidget(Dono, Qt::Window | Qt::MSWindowsFixedSizeDialogHint) {
+TfrmMENU::TfrmMENU(QMenuBar* MainMenu, QWidget* Dono) : QWidget(Dono, Qt::Window | Qt::MSWindowsFixedSizeDialogHint) {
   setObjectName(QStringLiteral("frmMENU"));
   setWindowTitle(QStringLiteral("Locação  e  eventos"));
   mEMPRESA = new QPlainTextEdit(this);
@@ -152,7 +151,9 @@ void TfrmMENU::changeEvent(QEvent* Evento) {
 // ---------------------------------------------------------------------------
 
 TfrmMAIN::TfrmMAIN(const QStringList& Argumentos, QWidget* Dono)
-    : QMainWindow(Dono), InterrupcaoMAIN(IntervaloINICIAL, [this] { InterrupcaoMAINTimer(); }, this) {
+    : QMainWindow(Dono),
+      InterrupcaoMAIN(
+          IntervaloINICIAL, [this] { InterrupcaoMAINTimer(); }, this) {
   criarPARTES();
   FormCreate(Argumentos);
 }
@@ -180,8 +181,7 @@ void TfrmMAIN::criarPARTES() {
   iLogoTIPO->move(2, 2);
   iLogoTIPO->installEventFilter(this);
   // The two flat buttons over the logo.
-  auto botao = [this](const char* nome, const QString& dica, QStyle::StandardPixmap icone,
-                      void (TfrmMAIN::*clique)()) {
+  auto botao = [this](const char* nome, const QString& dica, QStyle::StandardPixmap icone, void (TfrmMAIN::*clique)()) {
     auto* b = new QToolButton(pLogoTIPO);
     b->setObjectName(QString::fromLatin1(nome));
     b->setAutoRaise(true);
@@ -209,11 +209,11 @@ void TfrmMAIN::criarPARTES() {
   tbMenuCUPOM = new QToolBar(pMenuCUPOM);
   mbMenuCUPOM = new QMenuBar(pMenuCUPOM);
   mbMenuCUPOM->setNativeMenuBar(false);
-  const char* acoes[][2] = {{"cadVENDAs", "Vendas"},         {"cadCLIENTEs", "Clientes"},
-                            {"cadFORNEc", "Fornecedores"},   {"cadTRANSp", "Transportadoras"},
-                            {"cadEQUIPE", "Equipe"},         {"cadVENDEd", "Vendedores"},
-                            {"cadEMPRESA", "Empresa"},       {"relCOMISSAO", "Comissões"},
-                            {"relVENDAs", "Vendas"},         {"relFecharCAIXA", "Fechar caixa"}};
+  const char* acoes[][2] = {{"cadVENDAs", "Vendas"},       {"cadCLIENTEs", "Clientes"},
+                            {"cadFORNEc", "Fornecedores"}, {"cadTRANSp", "Transportadoras"},
+                            {"cadEQUIPE", "Equipe"},       {"cadVENDEd", "Vendedores"},
+                            {"cadEMPRESA", "Empresa"},     {"relCOMISSAO", "Comissões"},
+                            {"relVENDAs", "Vendas"},       {"relFecharCAIXA", "Fechar caixa"}};
   for (const auto& a : acoes) {
     auto* acao = new QAction(QString::fromUtf8(a[1]), this);
     acao->setObjectName(QString::fromLatin1(a[0]));
@@ -300,8 +300,10 @@ void TfrmMAIN::FormCreate(const QStringList& Argumentos) {
 
   move(-width() - 9, y());
 
-  if (Argumentos.value(0) == QStringLiteral("OCULTAR")) setWindowFlag(Qt::Tool, true);
-  else criarICONE();
+  if (Argumentos.value(0) == QStringLiteral("OCULTAR"))
+    setWindowFlag(Qt::Tool, true);
+  else
+    criarICONE();
 
   InterrupcaoMAIN.setEnabled(true);
 
@@ -333,7 +335,8 @@ void TfrmMAIN::rInterrupcaoCREATE() {
   InterrupcaoMAIN.setInterval(IntervaloNORMAL);
 
   if (!rUTILimpressoraPADRAOok())
-    rMenSmallAVISO(QStringLiteral("NÃO  HÁ  NENHUMA  IMPRESSORA  INSTALADA .. OS  RELATÓRIOS  NÃO  ESTÃO  DISPONIVEIS"));
+    rMenSmallAVISO(
+        QStringLiteral("NÃO  HÁ  NENHUMA  IMPRESSORA  INSTALADA .. OS  RELATÓRIOS  NÃO  ESTÃO  DISPONIVEIS"));
 
   if (!FormMAINsys) FormMAINsys = this;
 }
@@ -456,8 +459,10 @@ void TfrmMAIN::rCarregarLOGO() {
         };
         envolver();
         const qint64 tamanho = arquivos[Posicao].value(1).toLongLong();
-        if (tamanho >= 200001) --Posicao;
-        else if (tamanho <= 4999) ++Posicao;
+        if (tamanho >= 200001)
+          --Posicao;
+        else if (tamanho <= 4999)
+          ++Posicao;
         envolver();
         const QString arquivo = pasta + arquivos[Posicao].value(0);
         QPixmap figura;
@@ -509,7 +514,8 @@ void TfrmMAIN::rDentroDATELA() {
 void TfrmMAIN::resizeEvent(QResizeEvent* Evento) {
   QMainWindow::resizeEvent(Evento);
   if (!Criando_ && !Encerrado_)
-    QMetaObject::invokeMethod(this, [this] { rInterrupcaoCREATE(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { rInterrupcaoCREATE(); }, Qt::QueuedConnection);
 }
 
 void TfrmMAIN::moveEvent(QMoveEvent* Evento) {

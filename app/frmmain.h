@@ -135,8 +135,8 @@ private:
   void pararREMOTO();
   bool Encerrado_ = false;
   bool Destruido_ = false;
-  bool Criando_ = false;     // the deferred creation has begun
-  bool Ajustando_ = false;   // rDentroDATELA is moving the window
+  bool Criando_ = false;                    // the deferred creation has begun
+  bool Ajustando_ = false;                  // rDentroDATELA is moving the window
   QList<QPointer<QWidget>> ModaisOCULTOs_;  // boxes hidden by "Ocultar" while open
 };
 

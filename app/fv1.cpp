@@ -25,7 +25,8 @@ QPointer<TfV1> fV1;
 namespace {
 
 bool colunaDOsistema(const QString& campo) {
-  return rUTILigual(campo, QStringLiteral("NumREGISTRO")) || rUTILigual(campo, QStringLiteral("IdentificadorUNIVERSAL"));
+  return rUTILigual(campo, QStringLiteral("NumREGISTRO")) ||
+         rUTILigual(campo, QStringLiteral("IdentificadorUNIVERSAL"));
 }
 
 // A field name a statement may carry: a column the catalogue gives the table.
@@ -63,7 +64,7 @@ ArrayString colunasAGRUPAR() {
           QStringLiteral("LINHA2_AGRUPAR_ITENs")};
 }
 
-} // namespace
+}  // namespace
 
 TfV1::TfV1(QObject* AOwner) : QObject(AOwner) {
   setObjectName(QStringLiteral("fV1"));
@@ -183,8 +184,7 @@ void TfV1::rQsTMP(TTs& TsORIGEM, const QString& Where_OrderBY, const ArrayString
   QsZERO->rSetSERVER(0);
   QsZERO->rVERcreateQUERY();
   QString sql = QStringLiteral("Select * From ") + tabela;
-  if (!Where_OrderBY.trimmed().isEmpty())
-    sql += Where_OrderBY.startsWith(u' ') ? Where_OrderBY : u' ' + Where_OrderBY;
+  if (!Where_OrderBY.trimmed().isEmpty()) sql += Where_OrderBY.startsWith(u' ') ? Where_OrderBY : u' ' + Where_OrderBY;
   QsZERO->rIniQuery(sql, PARAMETROs.isEmpty() ? VazioSYS : PARAMETROs);
 }
 
@@ -216,8 +216,7 @@ bool TfV1::criarTMP(TTs*& TsRETORNO, const ArrayString& ioTABELAs, const ArraySt
   o.CAMPOsADD = CAMPOsADD;
   if (o.CAMPOsADD.value(0).trimmed().compare(VAZIOsys, Qt::CaseInsensitive) == 0) o.CAMPOsADD.clear();
   o.CAMPOsADD += colunasAGRUPAR();
-  if (!(o.QTDregistros ? rCriarTABELAlocal(tabela, nome, o) : rCriarTABELAlocalMULT(ioTABELAs, nome, o)))
-    return false;
+  if (!(o.QTDregistros ? rCriarTABELAlocal(tabela, nome, o) : rCriarTABELAlocalMULT(ioTABELAs, nome, o))) return false;
   // Grouped rows are read in the order of their grouping text.
   rCriarINDICEsLOCAL(QString(), nome, {QStringLiteral("AGRUPAR_ITENs")});
   return abrirTMP(TsRETORNO, tabela, nome);
@@ -364,8 +363,10 @@ bool TfV1::rQsLOCATE(const QString& ioTABELA, const ArrayString& INFOLocate) {
 }
 
 void TfV1::rTQV1(TTsAndQs*& TQretorno, const QString& ioTABELA) {
-  if (!TQretorno) TQretorno = new TTsAndQs(this);
-  else TQretorno->rClose();
+  if (!TQretorno)
+    TQretorno = new TTsAndQs(this);
+  else
+    TQretorno->rClose();
   TQretorno->rInicializacao(rUTILtabelaDoSQL(ioTABELA));
 }
 
@@ -414,8 +415,9 @@ bool TfV1::rQsLOCATEin(TQs& QQs, const QString& ioTABELA, const QString& CAMPO, 
   const ArrayString valores = preenchidos(CONTEUDOs);
   if (valores.isEmpty() || !campoCATALOGADO(t, CAMPO)) return false;
   const QString campo = CAMPO.trimmed();
-  const QString sql = QStringLiteral("Select * From ") + t + QStringLiteral(" Where ") + campo + QStringLiteral(" IN (") +
-                      marcadores(QStringLiteral("Valor"), valores.size()) + QStringLiteral(") Order BY ") + campo;
+  const QString sql = QStringLiteral("Select * From ") + t + QStringLiteral(" Where ") + campo +
+                      QStringLiteral(" IN (") + marcadores(QStringLiteral("Valor"), valores.size()) +
+                      QStringLiteral(") Order BY ") + campo;
   return abrir(QQs, t, sql, valores);
 }
 
@@ -474,7 +476,8 @@ bool TfV1::like(const QString& ioTABELA, const ArrayString& Parametros, const Ar
       padroes << (Conter ? QStringLiteral("%") + valores[i] + QStringLiteral("%") : valores[i] + QStringLiteral("%"));
     }
   QString where = condicoes.join(QStringLiteral(" and "));
-  if (!mantidas.trimmed().isEmpty()) where = where.isEmpty() ? mantidas.trimmed() : mantidas.trimmed() + QStringLiteral(" and ") + where;
+  if (!mantidas.trimmed().isEmpty())
+    where = where.isEmpty() ? mantidas.trimmed() : mantidas.trimmed() + QStringLiteral(" and ") + where;
   QString sql = QStringLiteral("Select * From ") + t;
   if (!where.isEmpty()) sql += QStringLiteral(" Where ") + where;
   if (!usados.isEmpty()) sql += QStringLiteral(" Order BY ") + usados.join(u',');

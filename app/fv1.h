@@ -34,24 +34,24 @@ public:
   ~TfV1() override;
 
   // ---- shared queries (owned)
-  TQs* QsSYS = nullptr;       // the main query
-  TQs* QsTMP = nullptr;       // generator and trigger creation; item grids
+  TQs* QsSYS = nullptr;  // the main query
+  TQs* QsTMP = nullptr;  // generator and trigger creation; item grids
   TQs* QsAUX = nullptr;
-  TQs* QsEPCAbarra = nullptr; // the edit bar
-  TQs* QsEPCAgrid = nullptr;  // search grids loading the controls of a row
-  TQs* QsSG = nullptr;        // string-grid loads and saves
+  TQs* QsEPCAbarra = nullptr;  // the edit bar
+  TQs* QsEPCAgrid = nullptr;   // search grids loading the controls of a row
+  TQs* QsSG = nullptr;         // string-grid loads and saves
   TQs* QsEPCAzero = nullptr;
-  TQs* QsZERO = nullptr;      // read copies of work tables
+  TQs* QsZERO = nullptr;  // read copies of work tables
   // ---- shared tables (owned)
-  TTs* TsSYS = nullptr;        // rTs; column checks, type changes, copies, row deletion
-  TTs* TsAUX = nullptr;        // print layouts and report builders
-  TTs* TsTMP = nullptr;        // grouped and merged work tables
-  TTs* TsTMPsA = nullptr;      // monthly payables and receivables
+  TTs* TsSYS = nullptr;    // rTs; column checks, type changes, copies, row deletion
+  TTs* TsAUX = nullptr;    // print layouts and report builders
+  TTs* TsTMP = nullptr;    // grouped and merged work tables
+  TTs* TsTMPsA = nullptr;  // monthly payables and receivables
   TTs* TsTMPsB = nullptr;
-  TTs* TsTMPsC = nullptr;      // reduced search grid set-up
-  TTs* TsAutoCODIGO = nullptr; // the automatic numbering table "fAutoCOD"
+  TTs* TsTMPsC = nullptr;       // reduced search grid set-up
+  TTs* TsAutoCODIGO = nullptr;  // the automatic numbering table "fAutoCOD"
   // ---- table-or-query facades (owned)
-  TTsAndQs* TQsys = nullptr;   // rTQV1, rTQsLOCATE; pre-registered rows, unions, copies
+  TTsAndQs* TQsys = nullptr;  // rTQV1, rTQsLOCATE; pre-registered rows, unions, copies
   TTsAndQs* TQsysA = nullptr;
   TTsAndQs* TQsysB = nullptr;
   TTsAndQs* TQtmp = nullptr;
@@ -98,18 +98,17 @@ public:
 
   // IN searches over the non-empty values (IsALPHA: the values are texts; they are
   // bound either way).
-  bool rQsLOCATEin(TQs& QQs, const QString& ioTABELA, const QString& CAMPO, const ArrayString& CONTEUDOs,
-                   bool IsALPHA);
+  bool rQsLOCATEin(TQs& QQs, const QString& ioTABELA, const QString& CAMPO, const ArrayString& CONTEUDOs, bool IsALPHA);
   bool rQsLOCATEin(const QString& ioTABELA, const QString& CAMPO, const ArrayString& CONTEUDOs, bool IsALPHA);
   bool rQsLOCATEin(const QString& ioTABELA, const QString& CAMPO, const ArrayString& CONTEUDOs);
   bool rQsLOCATEin(TQs& QQs, const QString& ioTABELA, const QString& CAMPO1, const QString& CAMPO2,
                    const ArrayString& CONTEUDOs1, const ArrayString& CONTEUDOs2, bool IsALPHA1, bool IsALPHA2);
-  bool rQsLOCATEin(const QString& ioTABELA, const QString& CAMPO1, const QString& CAMPO2,
-                   const ArrayString& CONTEUDOs1, const ArrayString& CONTEUDOs2, bool IsALPHA1, bool IsALPHA2);
-  bool rQsLOCATEin(const QString& ioTABELA, const QString& CAMPO1, const QString& CAMPO2,
-                   const ArrayString& CONTEUDOs1, const ArrayString& CONTEUDOs2, bool IsALPHA);
-  bool rQsLOCATEin(const QString& ioTABELA, const QString& CAMPO1, const QString& CAMPO2,
-                   const ArrayString& CONTEUDOs1, const ArrayString& CONTEUDOs2);
+  bool rQsLOCATEin(const QString& ioTABELA, const QString& CAMPO1, const QString& CAMPO2, const ArrayString& CONTEUDOs1,
+                   const ArrayString& CONTEUDOs2, bool IsALPHA1, bool IsALPHA2);
+  bool rQsLOCATEin(const QString& ioTABELA, const QString& CAMPO1, const QString& CAMPO2, const ArrayString& CONTEUDOs1,
+                   const ArrayString& CONTEUDOs2, bool IsALPHA);
+  bool rQsLOCATEin(const QString& ioTABELA, const QString& CAMPO1, const QString& CAMPO2, const ArrayString& CONTEUDOs1,
+                   const ArrayString& CONTEUDOs2);
 
   // Prefix search (value + "%") and containment search ("%" + value + "%") on the main
   // query; the conditions of ioTABELA's own WHERE stay, with Parametros as their values.
@@ -177,8 +176,8 @@ public:
   // ---- other operations
   // The fiscal operation codes of CF_OP (4 digits each) for the state, and their
   // natures found in the fiscal table, appended when not there yet.
-  void rCF_OP(const QString& ioTABELAcodigoFISCAL, const QString& CF_OP, const QString& ESTADO,
-              ArrayString& ArrayCF_OP, ArrayString& ArrayNATUREZA_DA_OPERACAO);
+  void rCF_OP(const QString& ioTABELAcodigoFISCAL, const QString& CF_OP, const QString& ESTADO, ArrayString& ArrayCF_OP,
+              ArrayString& ArrayNATUREZA_DA_OPERACAO);
   // The first digit of the fiscal operation codes of a state ("5" for a state not listed).
   QString rDigitoCF_OP(const QString& ESTADO) const;
   // Makes n the current daily server: the daily tables move to it and every

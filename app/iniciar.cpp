@@ -24,18 +24,15 @@
 #include <QFileInfo>
 
 const QStringList ProceduresESTOQUEsys = {
-    "SOMARestoqueCOMPRAgrupo",    "SOMARestoqueNOTA",         "SOMARestoqueNOTAgrupo",
-    "SOMARestoqueENTRADA",        "SOMARestoqueENTRADAgrupo", "SOMARestoquePEDIDO",
-    "SOMARestoquePEDIDOgrupo",    "SOMAR_NUM_ENTRADA",        "SOMAR_NUM_ENTRADA_GRUPO",
-    "SOMA_NUM_ENTRADA",           "SOMA_NUM_ENTRADA_GRUPO",   "SUBTRAIRestoqueCOMPRAgrupo",
-    "SUBTRAIRestoqueNOTA",        "SUBTRAIRestoqueNOTAgrupo", "SUBTRAIRestoqueENTRADA",
-    "SUBTRAIRestoqueENTRADAgrupo", "SUBTRAIRestoquePEDIDO",   "SUBTRAIRestoquePEDIDOgrupo",
-    "SUBTRAIR_NUM_ENTRADA",       "SUBTRAIR_NUM_ENTRADA_GRUPO"};
+    "SOMARestoqueCOMPRAgrupo",  "SOMARestoqueNOTA",           "SOMARestoqueNOTAgrupo",   "SOMARestoqueENTRADA",
+    "SOMARestoqueENTRADAgrupo", "SOMARestoquePEDIDO",         "SOMARestoquePEDIDOgrupo", "SOMAR_NUM_ENTRADA",
+    "SOMAR_NUM_ENTRADA_GRUPO",  "SOMA_NUM_ENTRADA",           "SOMA_NUM_ENTRADA_GRUPO",  "SUBTRAIRestoqueCOMPRAgrupo",
+    "SUBTRAIRestoqueNOTA",      "SUBTRAIRestoqueNOTAgrupo",   "SUBTRAIRestoqueENTRADA",  "SUBTRAIRestoqueENTRADAgrupo",
+    "SUBTRAIRestoquePEDIDO",    "SUBTRAIRestoquePEDIDOgrupo", "SUBTRAIR_NUM_ENTRADA",    "SUBTRAIR_NUM_ENTRADA_GRUPO"};
 
 const QStringList MenusUSUARIOpadraoSYS = {
-    "UTILSENHAS",   "UTILCADASTROSSENHAS", "UTILSENHASCADASTRAR SENHAS / USUARIO",
-    "SAIDAAUTOR",   "SAIDAFINALIZA",       "UTILCADASTROS",
-    "UTILCADASTROSPESSOAL / EQUIPE"};
+    "UTILSENHAS",    "UTILCADASTROSSENHAS", "UTILSENHASCADASTRAR SENHAS / USUARIO", "SAIDAAUTOR",
+    "SAIDAFINALIZA", "UTILCADASTROS",       "UTILCADASTROSPESSOAL / EQUIPE"};
 
 namespace {
 
@@ -124,8 +121,10 @@ void blocoA(bool ComSPLASH) {
   rRodarGANCHO(g.CriarESQUEMA, QStringLiteral("esquema das tabelas"));
 
   if (lerSISTEMA("ROLEOK") != QStringLiteral("S")) {
-    if (!g.CriarROLE) rPassoIGNORADO(QStringLiteral("papel do banco de dados"));
-    else if (g.CriarROLE()) rUTILgravarINIsistema(SecaoSISTEMA, QStringLiteral("ROLEOK"), QStringLiteral("S"));
+    if (!g.CriarROLE)
+      rPassoIGNORADO(QStringLiteral("papel do banco de dados"));
+    else if (g.CriarROLE())
+      rUTILgravarINIsistema(SecaoSISTEMA, QStringLiteral("ROLEOK"), QStringLiteral("S"));
   }
 
   if (ReiniciarSYS) rUTILreiniciarSISTEMA();
@@ -157,8 +156,10 @@ void blocoB() {
   // the data module could not be made.
   if (g.ModuloDADOSexiste && g.ModuloDADOSexiste()) {
     ComSENHAsys = false;
-    if (g.EmpresaPEDEsenha) ComSENHAsys = g.EmpresaPEDEsenha();
-    else rPassoIGNORADO(QStringLiteral("empresa exige senha"));
+    if (g.EmpresaPEDEsenha)
+      ComSENHAsys = g.EmpresaPEDEsenha();
+    else
+      rPassoIGNORADO(QStringLiteral("empresa exige senha"));
   } else {
     if (!g.ModuloDADOSexiste) rPassoIGNORADO(QStringLiteral("módulo de dados existe"));
     ComSENHAsys = true;
@@ -183,7 +184,7 @@ void blocoB() {
   RamoSYS = QStringLiteral("EVENTOS");
 }
 
-} // namespace
+}  // namespace
 
 bool rRestauraMI(const QString& Reserva, const QString& Arquivo) {
   if (!QFileInfo::exists(Arquivo) && QFileInfo::exists(Reserva)) rUTILcopiarARQUIVO(Reserva, Arquivo, 0);
@@ -215,9 +216,9 @@ bool rCriarUsuarioPADRAO(const QString& Usuario, const QString& Senha) {
   TQs direitos;
   direitos.rVERcreateQUERY();
   direitos.rInicializacao(QStringLiteral("fISenha"));
-  const ArrayString camposDIREITO = {QStringLiteral("Usuario"),   QStringLiteral("MENU"),
-                                     QStringLiteral("CADASTRO"),  QStringLiteral("ALTERACAO"),
-                                     QStringLiteral("PESQUISA"),  QStringLiteral("EXCLUSAO")};
+  const ArrayString camposDIREITO = {QStringLiteral("Usuario"),  QStringLiteral("MENU"),
+                                     QStringLiteral("CADASTRO"), QStringLiteral("ALTERACAO"),
+                                     QStringLiteral("PESQUISA"), QStringLiteral("EXCLUSAO")};
   const QString S = QStringLiteral("S");
   for (const QString& menu : MenusUSUARIOpadraoSYS)
     ok = !direitos.rAppendPOST(camposDIREITO, {Usuario, menu, S, S, S, S}).isEmpty() && ok;

@@ -59,62 +59,58 @@ const QList<NoMENU>& arvore() {
                item("Expedição", "rShowEXPEDICAO"), sep(), item("Gerencia de pedidos", "rShowPedidoGERAL"), sep(),
                E("MUSICAs", "rShowMUSICAs"), sep(), E("CLIENTES", "rShowClientePFsimples"), sep(),
                E("Fornecedores", "rShowFORNECEDOR"), sep(), E("Produtos", "rShowProdutoNUMserie"), sep(),
-               grupo("Contas a RECEBER",
-                     {E("Programação de contas a RECEBER", "rShowPROGRAMACAOreceberSIMPLESgrupo"), sep(),
-                      E("Marcar RECEBIMENTO", "rShowReceberGRIDsimplesPEDIDOgrupo"), sep(),
-                      E("Contas a RECEBER", "rShowReceberSIMPLES")}),
+               grupo("Contas a RECEBER", {E("Programação de contas a RECEBER", "rShowPROGRAMACAOreceberSIMPLESgrupo"),
+                                          sep(), E("Marcar RECEBIMENTO", "rShowReceberGRIDsimplesPEDIDOgrupo"), sep(),
+                                          E("Contas a RECEBER", "rShowReceberSIMPLES")}),
                sep(),
-               grupo("Contas a PAGAR",
-                     {E("Custo de manutenção dos EQUIPAMENTOS", "rShowCustoEQUIPAMENTO"), sep(),
-                      E("CUSTOs de TERCEIROs", "rShowGridCUSTOsTERCEIROs"), sep(),
-                      E("Programação de contas a PAGAR", "rShowPROGRAMACAOpagarSIMPLESgrupo"), sep(),
-                      E("Marcar PAGAMENTOS", "rShowPagarGRIDsimplesPEDIDOgrupo"), sep(),
-                      E("Contas a PAGAR", "rShowPagarSIMPLES")})}),
-        grupo("Relatórios",
-              {grupo("Orçamento", {item("PENDENTES", "rListaOrcamentoPENDENTEev")}), sep(),
-               grupo("Pedidos",
-                     {item("Eventos no PERIODO", "rShowsEventoPERIODO"), sep(),
-                      grupo("Agenda de EVENTOS", {item("Detalhada", "rShowsAgendaEVENTOsDETALHE"), sep(),
-                                                  item("Resumida", "rShowsAgendaEVENTOS")}),
-                      sep(), item("PENDENTES", "rListaPedidoPENDENTEev"), sep(),
-                      item("CUSTO x LUCRO", "rShowCUSTOxLUCRO"), sep(),
-                      item("Por GRUPO e/ou CLIENTE", "rShowTOTALporGRUPO"), sep(),
-                      E("Por OPERADOR", "rShowPEDIDOxOPERADOR"), sep(), item("Por CONTATO", "rShowsCONTATO"), sep(),
-                      E("Por CLIENTE", "rShowPEDIDOxCLIENTE"), sep(), E("Itens LOCADOs", "rShowsITENsLOCADOs"),
-                      sep(),
-                      grupo("Comissão", {E("Vendedor(es)", "rShowsCOMISSAOvendedor"), sep(),
-                                         E("Gerente(s)", "rShowsCOMISSAOgerente"), sep(),
-                                         E("Agencia", "rShowsCOMISSAOagencia")})}),
-               sep(), item("CLIENTES", "rListaCLIENTESvideo"), sep(),
-               grupo("Produtos",
-                     {E("Produtos disponiveis no periodo", "rShowsPRODdispPERIODO"), sep(),
-                      E("Produtos DISPONIVEIS", "rShowsProdutoDISPONIVEL"), sep(),
-                      item("PRODUTOs no CONCERTO", "rListaPRODUTOsCONCERTO"), sep(),
-                      item("CUSTO x LOCAÇÃO", "rListaCustoXLocacao"), sep(),
-                      item("Lista de preço", "rListaPRECOvideo"), sep(), item("Listagem", "rListaProdutos")}),
-               sep(), item("Fornecedores", "rListaFORNECEDORvideo"), sep(),
-               grupo("Contas a RECEBER",
-                     {item("Recebimentos por CLIENTE", "rShowsReceberPORcliente"), sep(),
-                      item("Pedidos em aberto", "rPedidosEMaberto"), sep(), item("Parcelamento", "rShowRELsubRECEBER"),
-                      sep(), item("No periodo", "rShowsReceberPERIODO"), sep(),
-                      item("Mensal", "rShowPAGAReRECEBERmensal")}),
-               sep(),
-               grupo("Contas a PAGAR",
-                     {E("Custo de manutenção dos EQUIPAMENTOS", "rShowsCUSTOmanutencao"), sep(),
-                      item("Pagamentos por FORNECEDOR", "rShowsPagarPORfornecedor"), sep(),
-                      E("CUSTOs de TERCEIROs", "rShowsCUSTOsTERCEIROs"), sep(), item("Parcelamento", "rShowRELsubPAGAR"),
-                      sep(), item("No periodo", "rShowsPagarPERIODO"), sep(),
-                      item("Mensal", "rShowPAGAReRECEBERmensal")})}),
-        grupo("Util",
-              {grupo("Cadastros",
-                     {E("Pessoal / equipe", "rShowFUNCIONARIOScomFOTO"), sep(), E("Motoristas", "rShowMOTORISTAs"),
-                      sep(), E("Agencias", "rShowAGENCIAcomCLIENTES"), sep(), E("Grupos", "rShowGRUPOsBASICO"), sep(),
-                      E("Mão de obra externa", "rShowEQUIPEs"), sep(),
-                      E("DADOs da sua empresa", "rShowEmpresaEVENTOs")}),
-               sep(),
-               grupo("Senhas", {grupo("Permissões especiais", {item("Aceita valores abaixo do minimo")}), sep(),
-                                E("Cadastrar SENHAs / USUARIO", "rShowSENHAcomUSUARIO")}),
-               sep(), empresa, item("Manutenção do sistema", "rShowLibMP")}),
+               grupo("Contas a PAGAR", {E("Custo de manutenção dos EQUIPAMENTOS", "rShowCustoEQUIPAMENTO"), sep(),
+                                        E("CUSTOs de TERCEIROs", "rShowGridCUSTOsTERCEIROs"), sep(),
+                                        E("Programação de contas a PAGAR", "rShowPROGRAMACAOpagarSIMPLESgrupo"), sep(),
+                                        E("Marcar PAGAMENTOS", "rShowPagarGRIDsimplesPEDIDOgrupo"), sep(),
+                                        E("Contas a PAGAR", "rShowPagarSIMPLES")})}),
+        grupo(
+            "Relatórios",
+            {grupo("Orçamento", {item("PENDENTES", "rListaOrcamentoPENDENTEev")}), sep(),
+             grupo(
+                 "Pedidos",
+                 {item("Eventos no PERIODO", "rShowsEventoPERIODO"), sep(),
+                  grupo("Agenda de EVENTOS", {item("Detalhada", "rShowsAgendaEVENTOsDETALHE"), sep(),
+                                              item("Resumida", "rShowsAgendaEVENTOS")}),
+                  sep(), item("PENDENTES", "rListaPedidoPENDENTEev"), sep(), item("CUSTO x LUCRO", "rShowCUSTOxLUCRO"),
+                  sep(), item("Por GRUPO e/ou CLIENTE", "rShowTOTALporGRUPO"), sep(),
+                  E("Por OPERADOR", "rShowPEDIDOxOPERADOR"), sep(), item("Por CONTATO", "rShowsCONTATO"), sep(),
+                  E("Por CLIENTE", "rShowPEDIDOxCLIENTE"), sep(), E("Itens LOCADOs", "rShowsITENsLOCADOs"), sep(),
+                  grupo("Comissão",
+                        {E("Vendedor(es)", "rShowsCOMISSAOvendedor"), sep(), E("Gerente(s)", "rShowsCOMISSAOgerente"),
+                         sep(), E("Agencia", "rShowsCOMISSAOagencia")})}),
+             sep(), item("CLIENTES", "rListaCLIENTESvideo"), sep(),
+             grupo("Produtos", {E("Produtos disponiveis no periodo", "rShowsPRODdispPERIODO"), sep(),
+                                E("Produtos DISPONIVEIS", "rShowsProdutoDISPONIVEL"), sep(),
+                                item("PRODUTOs no CONCERTO", "rListaPRODUTOsCONCERTO"), sep(),
+                                item("CUSTO x LOCAÇÃO", "rListaCustoXLocacao"), sep(),
+                                item("Lista de preço", "rListaPRECOvideo"), sep(), item("Listagem", "rListaProdutos")}),
+             sep(), item("Fornecedores", "rListaFORNECEDORvideo"), sep(),
+             grupo("Contas a RECEBER",
+                   {item("Recebimentos por CLIENTE", "rShowsReceberPORcliente"), sep(),
+                    item("Pedidos em aberto", "rPedidosEMaberto"), sep(), item("Parcelamento", "rShowRELsubRECEBER"),
+                    sep(), item("No periodo", "rShowsReceberPERIODO"), sep(),
+                    item("Mensal", "rShowPAGAReRECEBERmensal")}),
+             sep(),
+             grupo("Contas a PAGAR",
+                   {E("Custo de manutenção dos EQUIPAMENTOS", "rShowsCUSTOmanutencao"), sep(),
+                    item("Pagamentos por FORNECEDOR", "rShowsPagarPORfornecedor"), sep(),
+                    E("CUSTOs de TERCEIROs", "rShowsCUSTOsTERCEIROs"), sep(), item("Parcelamento", "rShowRELsubPAGAR"),
+                    sep(), item("No periodo", "rShowsPagarPERIODO"), sep(),
+                    item("Mensal", "rShowPAGAReRECEBERmensal")})}),
+        grupo("Util", {grupo("Cadastros",
+                             {E("Pessoal / equipe", "rShowFUNCIONARIOScomFOTO"), sep(),
+                              E("Motoristas", "rShowMOTORISTAs"), sep(), E("Agencias", "rShowAGENCIAcomCLIENTES"),
+                              sep(), E("Grupos", "rShowGRUPOsBASICO"), sep(), E("Mão de obra externa", "rShowEQUIPEs"),
+                              sep(), E("DADOs da sua empresa", "rShowEmpresaEVENTOs")}),
+                       sep(),
+                       grupo("Senhas", {grupo("Permissões especiais", {item("Aceita valores abaixo do minimo")}), sep(),
+                                        E("Cadastrar SENHAs / USUARIO", "rShowSENHAcomUSUARIO")}),
+                       sep(), empresa, item("Manutenção do sistema", "rShowLibMP")}),
         grupo("Saida", {item("Autor", "rMostrarAUTOR"), sep(), item("Finaliza", "rUTILfecharSISTEMA")}),
     };
   }();
@@ -191,8 +187,10 @@ qint32 lerEMPRESAs(qint32& Atual) {
 void prepararSELECAOempresa() {
   SelectEMPRESApreparadoSYS = true;
   const GanchosEMPRESA& g = rGanchosEMPRESA();
-  if (g.IniSelectEMPRESA) g.IniSelectEMPRESA();
-  else rPassoIGNORADO(QStringLiteral("seleção de empresa"));
+  if (g.IniSelectEMPRESA)
+    g.IniSelectEMPRESA();
+  else
+    rPassoIGNORADO(QStringLiteral("seleção de empresa"));
 }
 
 // ---------------------------------------------------------------------------
@@ -245,8 +243,10 @@ private:
     QList<QMenu*> velhos;
     for (QAction* a : menu_->actions())
       if (QMenu* m = a->menu(); m && m->parent() == menu_) velhos << m;
-    if (auto* barra = qobject_cast<QMenuBar*>(menu_)) barra->clear();
-    else if (auto* m = qobject_cast<QMenu*>(menu_)) m->clear();
+    if (auto* barra = qobject_cast<QMenuBar*>(menu_))
+      barra->clear();
+    else if (auto* m = qobject_cast<QMenu*>(menu_))
+      m->clear();
     else
       for (QAction* a : menu_->actions()) menu_->removeAction(a);
     // A rebuild may start from a click inside the old tree: it goes once that is over.
@@ -288,8 +288,10 @@ private:
       a = sub->menuAction();
     } else {
       a = new QAction(pai);
-      if (n.Caption == QStringLiteral("-")) a->setSeparator(true);
-      else a->setText(n.Caption);
+      if (n.Caption == QStringLiteral("-"))
+        a->setSeparator(true);
+      else
+        a->setText(n.Caption);
     }
     a->setObjectName(nome);
     pai->addAction(a);
@@ -360,13 +362,15 @@ private:
   qint32 empresaATUAL_ = 0;
 };
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------------------
 
 void rRegistrarROTINAmenu(const QString& Nome, std::function<void()> Rotina) {
-  if (Rotina) registro().insert(Nome, std::move(Rotina));
-  else registro().remove(Nome);
+  if (Rotina)
+    registro().insert(Nome, std::move(Rotina));
+  else
+    registro().remove(Nome);
 }
 
 bool rRotinaMENUregistrada(const QString& Nome) { return registro().contains(Nome); }
@@ -417,8 +421,10 @@ void rMainMenuClick(QObject* Sender) {
     if (!chamar) return;
     MenuATUALsys = indice;
     if (ComSENHAsys) {
-      if (rAcessoUsuarioMENU(rCaminhoDIREITOmenu(item), indice)) chamar();
-      else rMenSmallAVISO(SemPERMISSAOmenuSYS);
+      if (rAcessoUsuarioMENU(rCaminhoDIREITOmenu(item), indice))
+        chamar();
+      else
+        rMenSmallAVISO(SemPERMISSAOmenuSYS);
     } else {
       chamar();
     }

@@ -19,8 +19,7 @@ QString rAsStringLOCATE(const QString& NomeTABELAsys, const QString& Campo, cons
     q.rVERcreateQUERY();
     q.rInicializacao(NomeTABELAsys);
     if (q.NOMEdaTABELA.isEmpty() || !rNomeSQLvalido(q.NOMEdaTABELA)) return {};
-    if (!q.rExecSQL(QStringLiteral("Select * From ") + q.NOMEdaTABELA + rUTILwhereParams(campos, true), valores,
-                    false))
+    if (!q.rExecSQL(QStringLiteral("Select * From ") + q.NOMEdaTABELA + rUTILwhereParams(campos, true), valores, false))
       return {};
     if (q.rTableEMPTY()) return {};
     return q.rAsString(Campo, true);

@@ -32,7 +32,7 @@ const QString SimCACHE = QStringLiteral("S");
 // The catalogue's columns (upper-case names) and sizes of the system table.
 bool letraC(const InfoField& c) { return c.Tipo.toUpper() == QLatin1Char('C'); }
 
-} // namespace
+}  // namespace
 
 TioTable::TioTable(QObject* AOwner) : QObject(AOwner) {
   TipoDADOs = TipoDADOsSYS;
@@ -131,8 +131,8 @@ bool TioTable::rCreateTABLEsys() {
         ok = rCreateTABLE(s, NOMEdaTABELA, false, false) && rCreateINDEX(s, NOMEdaTABELA, {});
       criada = ok;
     } else {
-      criada = rCreateTABLE(DataBASEs[Qdb], NOMEdaTABELA, false, false) &&
-               rCreateINDEX(DataBASEs[Qdb], NOMEdaTABELA, {});
+      criada =
+          rCreateTABLE(DataBASEs[Qdb], NOMEdaTABELA, false, false) && rCreateINDEX(DataBASEs[Qdb], NOMEdaTABELA, {});
     }
   }
   TabelasSYS[NUMsysTABELA].TABELAusuario = NomeTABELAusu.isEmpty() ? NomeTABELAsys : NomeTABELAusu;

@@ -52,16 +52,16 @@ public:
   void setTRIGGERs(const QStringList& Valor) { triggers_ = Valor; }
 
   // ---- state
-  QString NomeTABELAsys;   // the system name
-  QString NOMEdaTABELA;    // the physical name statements use
-  QString NomeTABELAusu;   // the name shown to users (empty: the system name)
-  QString Caption;         // the table name, as a designer would see it
+  QString NomeTABELAsys;  // the system name
+  QString NOMEdaTABELA;   // the physical name statements use
+  QString NomeTABELAusu;  // the name shown to users (empty: the system name)
+  QString Caption;        // the table name, as a designer would see it
   bool CreateFORCE = false;
-  qint32 NUMsysTABELA = -1;  // catalogue entry; -1 while not catalogued
-  ArrayInteger DataBASEs;    // the table's server (one element)
+  qint32 NUMsysTABELA = -1;            // catalogue entry; -1 while not catalogued
+  ArrayInteger DataBASEs;              // the table's server (one element)
   TTIPOsDADOs TipoDADOs = IsFireBIRD;  // the system's kind, set on construction
-  QPointer<TQs> Qs;          // query wrapper for a SELECT expression
-  QPointer<TTs> Ts;          // table wrapper for a table name
+  QPointer<TQs> Qs;                    // query wrapper for a SELECT expression
+  QPointer<TTs> Ts;                    // table wrapper for a table name
 
   // ---- binding and registration
   // Binds to the table of Expressao (a table name, or a SELECT whose table follows

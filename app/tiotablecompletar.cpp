@@ -31,20 +31,16 @@ const QString ChaveLINHA = QStringLiteral("TALVORYcamposCHAVE");
 bool tipoCONFERE(const InfoField& c, const ColunaBANCO& b, bool firebird) {
   const int id = b.Tipo.id();
   switch (c.Tipo.toUpper().unicode()) {
-  case 'C':
-    return id == QMetaType::QString;
-  case 'D':
-    return id == QMetaType::QDate || id == QMetaType::QTime || id == QMetaType::QDateTime;
-  case 'G':
-    return id == QMetaType::QByteArray && (!firebird || b.SubTIPO != 1);
+  case 'C': return id == QMetaType::QString;
+  case 'D': return id == QMetaType::QDate || id == QMetaType::QTime || id == QMetaType::QDateTime;
+  case 'G': return id == QMetaType::QByteArray && (!firebird || b.SubTIPO != 1);
   case 'M':
     return firebird ? id == QMetaType::QByteArray && b.SubTIPO == 1
                     : id == QMetaType::QByteArray || id == QMetaType::QString;
   case 'N':
     if (c.Decimais > 0) return id == QMetaType::Double;
     return id == QMetaType::Int || id == QMetaType::LongLong || id == QMetaType::Short;
-  default:
-    return true;
+  default: return true;
   }
 }
 
@@ -52,7 +48,8 @@ bool tipoCONFERE(const InfoField& c, const ColunaBANCO& b, bool firebird) {
 QVariant converter(const QVariant& v, const InfoField& c) {
   const QChar letra = c.Tipo.toUpper();
   if (v.isNull()) {
-    if (letra == u'N') return c.Decimais > 0 ? QVariant(QMetaType(QMetaType::Double)) : QVariant(QMetaType(QMetaType::Int));
+    if (letra == u'N')
+      return c.Decimais > 0 ? QVariant(QMetaType(QMetaType::Double)) : QVariant(QMetaType(QMetaType::Int));
     if (letra == u'D') return QVariant(QMetaType(QMetaType::QDate));
     if (letra == u'G') return QVariant(QMetaType(QMetaType::QByteArray));
     return QVariant(QMetaType(QMetaType::QString));
@@ -67,12 +64,11 @@ QVariant converter(const QVariant& v, const InfoField& c) {
     if (v.typeId() == QMetaType::QDate) return v;
     if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().date();
     return dtToQDate(rUTILstrToDATE(v.toString()));
-  case 'G':
-    return v.toByteArray();
-  case 'M':
-    return v.typeId() == QMetaType::QByteArray ? QString::fromUtf8(v.toByteArray()) : v.toString();
+  case 'G': return v.toByteArray();
+  case 'M': return v.typeId() == QMetaType::QByteArray ? QString::fromUtf8(v.toByteArray()) : v.toString();
   default:
-    if (v.typeId() == QMetaType::QDate) return rUTILdataTEXTOformato(10, dtFromQDate(v.toDate())).left(qMax(1, c.Tamanho));
+    if (v.typeId() == QMetaType::QDate)
+      return rUTILdataTEXTOformato(10, dtFromQDate(v.toDate())).left(qMax(1, c.Tamanho));
     if (v.typeId() == QMetaType::QByteArray) return QString::fromUtf8(v.toByteArray()).left(qMax(1, c.Tamanho));
     return v.toString().left(qMax(1, c.Tamanho));
   }
@@ -85,7 +81,7 @@ bool executar(const QSqlDatabase& db, const QString& sql) {
   return false;
 }
 
-} // namespace
+}  // namespace
 
 void TioTable::rPreencheREGsPREcad() {
   if (registrosPRE_.isEmpty() || !rNomeSQLvalido(NOMEdaTABELA)) return;
@@ -118,8 +114,8 @@ void TioTable::rPreencheREGsPREcad() {
         ArrayString valoresCHAVE;
         rUTILvaloresDOSnomes(chaves, itens, valoresCHAVE);
         if (valoresCHAVE.size() < chaves.size()) {
-          qCInfo(lcEsquema).noquote() << "linha pré-cadastrada sem os campos chave" << chaves.join(u';')
-                                      << "de" << NomeTABELAsys << "ignorada:" << linha;
+          qCInfo(lcEsquema).noquote() << "linha pré-cadastrada sem os campos chave" << chaves.join(u';') << "de"
+                                      << NomeTABELAsys << "ignorada:" << linha;
           continue;
         }
         bool chavesOK = true;
@@ -138,7 +134,8 @@ void TioTable::rPreencheREGsPREcad() {
       try {
         // The first row written over the placeholder takes its place.
         if (tabela.rAsString(QStringLiteral("IdentificadorUNIVERSAL")) == PlaceholderUNIVERSALsys) {
-          if (tabela.rEditPOST(campos + ArrayString{QStringLiteral("IdentificadorUNIVERSAL")}, valores + ArrayString{guid}))
+          if (tabela.rEditPOST(campos + ArrayString{QStringLiteral("IdentificadorUNIVERSAL")},
+                               valores + ArrayString{guid}))
             tabela.rExecSQL(ordem, VazioSYS, false);
         } else {
           tabela.rAppendPOST(campos, valores, guid);
@@ -174,8 +171,10 @@ void TioTable::rCriarNovoTIPOforce() {
     const auto coluna = banco.Colunas.constFind(c.Campo.toUpper());
     if (coluna == banco.Colunas.constEnd()) continue;
     // A column whose change fails keeps no mark, so that the next start tries again.
-    if (tipoCONFERE(c, *coluna, firebird)) marcas.append({secao.toUpper(), c.Campo, QStringLiteral("S")});
-    else mudar.append(c);
+    if (tipoCONFERE(c, *coluna, firebird))
+      marcas.append({secao.toUpper(), c.Campo, QStringLiteral("S")});
+    else
+      mudar.append(c);
   }
   if (!marcas.isEmpty()) camposINI.setValues(marcas);
   if (mudar.isEmpty()) return;
@@ -232,7 +231,8 @@ bool TioTable::rMudarTIPOcoluna(qint32 NUMdoSERVIDOR, const InfoField& Campo) {
       gravar.addBindValue(converter(ler.value(1), Campo));
       gravar.addBindValue(ler.value(0));
       copiou = gravar.exec();
-      if (!copiou) qCWarning(lcEsquema).noquote() << "cópia para" << novo.Campo << "falhou:" << gravar.lastError().text();
+      if (!copiou)
+        qCWarning(lcEsquema).noquote() << "cópia para" << novo.Campo << "falhou:" << gravar.lastError().text();
     }
     ler.finish();
     ler.clear();

@@ -51,7 +51,8 @@ struct Ambiente : AmbienteFIREBIRD {
     rCriarESQUEMA();
   }
   static void semCACHE() {
-    for (const char* f : {"CAMPOS.INI", "TAMANHO.INI", "INDICES.INI"}) QFile::remove(DirTRABsys + QString::fromLatin1(f));
+    for (const char* f : {"CAMPOS.INI", "TAMANHO.INI", "INDICES.INI"})
+      QFile::remove(DirTRABsys + QString::fromLatin1(f));
     platform::IniFile::clearCache();
   }
 };
@@ -85,7 +86,7 @@ void BM_EsquemaSEMcache(benchmark::State& state) {
 }
 BENCHMARK(BM_EsquemaSEMcache)->Apply(medir);
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
   const int r = rodarBENCHMARKs(argc, argv);

@@ -47,14 +47,14 @@ struct Ambiente : AmbienteFIREBIRD {
   std::unique_ptr<TfV2> servicos;
 
   Ambiente()
-      : AmbienteFIREBIRD({
-            "CREATE TABLE FCADASTRO (IDENTIFICADORUNIVERSAL VARCHAR(40), NUMREGISTRO INTEGER, A VARCHAR(40), "
-            "B VARCHAR(40), C INTEGER, D NUMERIC(12,2), E DATE, F VARCHAR(10), G VARCHAR(60), H INTEGER, "
-            "I VARCHAR(20), J NUMERIC(12,3))",
-            "CREATE GENERATOR GEN_FCADASTRO",
-            "CREATE TRIGGER FCADASTRO_NUM FOR FCADASTRO BEFORE INSERT AS BEGIN IF (NEW.NUMREGISTRO IS NULL) "
-            "THEN NEW.NUMREGISTRO = GEN_ID(GEN_FCADASTRO, 1); END",
-            "CREATE TABLE FNUM (IDENTIFICADORUNIVERSAL VARCHAR(40), NUMREGISTRO INTEGER, ID INTEGER, V INTEGER)"}) {
+      : AmbienteFIREBIRD(
+            {"CREATE TABLE FCADASTRO (IDENTIFICADORUNIVERSAL VARCHAR(40), NUMREGISTRO INTEGER, A VARCHAR(40), "
+             "B VARCHAR(40), C INTEGER, D NUMERIC(12,2), E DATE, F VARCHAR(10), G VARCHAR(60), H INTEGER, "
+             "I VARCHAR(20), J NUMERIC(12,3))",
+             "CREATE GENERATOR GEN_FCADASTRO",
+             "CREATE TRIGGER FCADASTRO_NUM FOR FCADASTRO BEFORE INSERT AS BEGIN IF (NEW.NUMREGISTRO IS NULL) "
+             "THEN NEW.NUMREGISTRO = GEN_ID(GEN_FCADASTRO, 1); END",
+             "CREATE TABLE FNUM (IDENTIFICADORUNIVERSAL VARCHAR(40), NUMREGISTRO INTEGER, ID INTEGER, V INTEGER)"}) {
     if (!ok) return;
     TabelasSYS = {tabelaCATALOGADA(QStringLiteral("FCADASTRO"),
                                    QStringLiteral("A;A;C;40;0;B;B;C;40;0;C;C;N;8;0;D;D;N;12;2;E;E;D;8;0;"
@@ -68,10 +68,12 @@ struct Ambiente : AmbienteFIREBIRD {
   // written long before, not the versions the previous round left behind.
   void novaFNUM() {
     executar(QStringLiteral("DROP TABLE FNUM"));
-    executar(QStringLiteral("CREATE TABLE FNUM (IDENTIFICADORUNIVERSAL VARCHAR(40), NUMREGISTRO INTEGER, "
-                            "ID INTEGER, V INTEGER)"));
-    executar(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 2000) DO BEGIN "
-                            "INSERT INTO FNUM (ID, V) VALUES (:I, 0); I = I + 1; END END"));
+    executar(
+        QStringLiteral("CREATE TABLE FNUM (IDENTIFICADORUNIVERSAL VARCHAR(40), NUMREGISTRO INTEGER, "
+                       "ID INTEGER, V INTEGER)"));
+    executar(
+        QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 2000) DO BEGIN "
+                       "INSERT INTO FNUM (ID, V) VALUES (:I, 0); I = I + 1; END END"));
     executar(QStringLiteral("CREATE INDEX FNUM_ID ON FNUM (ID)"));
   }
 };
@@ -84,15 +86,21 @@ Ambiente& ambiente() {
 // Wall time and the process's CPU time, over enough repetitions to tell a change from
 // the noise of a shared machine.
 void medir(benchmark::internal::Benchmark* b) {
-  b->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->MinTime(0.5)->Repetitions(7)->ReportAggregatesOnly(true);
+  b->Unit(benchmark::kMillisecond)
+      ->UseRealTime()
+      ->MeasureProcessCPUTime()
+      ->MinTime(0.5)
+      ->Repetitions(7)
+      ->ReportAggregatesOnly(true);
 }
 
 const ArrayString CamposCADASTRO = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"};
 
 ArrayString valoresTEXTO(int i) {
-  return {QStringLiteral("NOME %1").arg(i), QStringLiteral("RUA %1"), QString::number(i), QStringLiteral("12,50"),
-          QStringLiteral("25/12/2024"), QStringLiteral("SP"), QStringLiteral("OBSERVACAO"), QString::number(i * 2),
-          QStringLiteral("REF"), QStringLiteral("1,125")};
+  return {QStringLiteral("NOME %1").arg(i), QStringLiteral("RUA %1"),     QString::number(i),
+          QStringLiteral("12,50"),          QStringLiteral("25/12/2024"), QStringLiteral("SP"),
+          QStringLiteral("OBSERVACAO"),     QString::number(i * 2),       QStringLiteral("REF"),
+          QStringLiteral("1,125")};
 }
 
 void BM_InsercaoPreparada(benchmark::State& state) {
@@ -103,8 +111,9 @@ void BM_InsercaoPreparada(benchmark::State& state) {
   for (auto _ : state) {
     db.transaction();
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("INSERT INTO FCADASTRO (A,B,C,D,E,F,G,H,I,J,IDENTIFICADORUNIVERSAL) "
-                             "VALUES (?,?,?,?,?,?,?,?,?,?,?)"));
+    q.prepare(
+        QStringLiteral("INSERT INTO FCADASTRO (A,B,C,D,E,F,G,H,I,J,IDENTIFICADORUNIVERSAL) "
+                       "VALUES (?,?,?,?,?,?,?,?,?,?,?)"));
     for (int i = 0; i < Linhas; ++i) {
       q.bindValue(0, QStringLiteral("NOME %1").arg(i));
       q.bindValue(1, QStringLiteral("RUA %1"));
@@ -246,6 +255,6 @@ BENCHMARK(BM_Atualizacoes4_UmaAUMAcadaUMAconfirmada)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) { return rodarBENCHMARKs(argc, argv); }

@@ -21,14 +21,15 @@ struct Arquivo {
     for (int s = 0; s < 8; ++s) {
       bytes += "[SERVIDOR" + QByteArray::number(s) + "]\r\n";
       for (int k = 0; k < 40; ++k)
-        bytes += "Chave" + QByteArray::number(k) + "=C:\\Quintara\\Dados\\valor " +
-                 QByteArray::number(k) + "\r\n";
+        bytes += "Chave" + QByteArray::number(k) + "=C:\\Quintara\\Dados\\valor " + QByteArray::number(k) + "\r\n";
     }
     QFile f(path);
     f.open(QIODevice::WriteOnly);
     f.write(bytes);
     f.close();
-    struct utimbuf old {1000000000, 1000000000};
+    struct utimbuf old {
+      1000000000, 1000000000
+    };
     ::utime(QFile::encodeName(path).constData(), &old);
   }
 };
@@ -67,11 +68,10 @@ BENCHMARK(BM_LerChavesArquivoMudado);
 void BM_GravarChave(benchmark::State& state) {
   Arquivo a;
   int n = 0;
-  for (auto _ : state)
-    rUTILgravarINI(a.path, "SISTEMA", "RESETEXE", (++n % 2) ? "S" : "N");
+  for (auto _ : state) rUTILgravarINI(a.path, "SISTEMA", "RESETEXE", (++n % 2) ? "S" : "N");
 }
 BENCHMARK(BM_GravarChave);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

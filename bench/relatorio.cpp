@@ -136,7 +136,7 @@ void BM_DesenhoDIRETOpdf(benchmark::State& state) {
 BENCHMARK(BM_RelatorioPDF)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_DesenhoDIRETOpdf)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -69,8 +69,10 @@ void BM_GbakBackupERestore(benchmark::State& state) {
     state.PauseTiming();
     const QString Pasta = a.novaPASTA();
     state.ResumeTiming();
-    QProcess::execute(gbak, {QStringLiteral("-b"), Pasta + QStringLiteral("fV2FDB.FDB"), Pasta + QStringLiteral("b.fbk")});
-    QProcess::execute(gbak, {QStringLiteral("-c"), Pasta + QStringLiteral("b.fbk"), Pasta + QStringLiteral("novo.fdb")});
+    QProcess::execute(gbak,
+                      {QStringLiteral("-b"), Pasta + QStringLiteral("fV2FDB.FDB"), Pasta + QStringLiteral("b.fbk")});
+    QProcess::execute(gbak,
+                      {QStringLiteral("-c"), Pasta + QStringLiteral("b.fbk"), Pasta + QStringLiteral("novo.fdb")});
   }
   state.counters["MB"] = QFileInfo(a.modelo).size() / 1e6;
 }
@@ -110,6 +112,6 @@ void BM_ReparoSALDRIX(benchmark::State& state) {
 }
 BENCHMARK(BM_ReparoSALDRIX)->Arg(1)->Arg(0)->Unit(benchmark::kSecond)->Iterations(3);
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) { return rodarBENCHMARKs(argc, argv); }

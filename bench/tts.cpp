@@ -28,20 +28,19 @@ constexpr int Linhas = 10000;
 // catalogued with that index.
 struct Ambiente : AmbienteFIREBIRD {
   Ambiente()
-      : AmbienteFIREBIRD({
-            "CREATE TABLE FPRODUTO (IDENTIFICADORUNIVERSAL VARCHAR(40), NUMREGISTRO INTEGER, NUM_PRODUTO INTEGER, "
-            "CODIGO VARCHAR(30), GRUPO VARCHAR(24), DESCRICAO VARCHAR(40), QUANTIDADE NUMERIC(16,4))",
-            "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 10000) DO BEGIN "
-            "INSERT INTO FPRODUTO VALUES ('U' || :I, :I + 1, :I + 1, 'C' || MOD(:I * 7919, 10000), "
-            "'G' || MOD(:I, 7), 'PRODUTO ' || :I, :I * 1.5); I = I + 1; END END",
-            "CREATE INDEX FPRODUTO__OCODIGO_GRUPO ON FPRODUTO (CODIGO, GRUPO)",
-            "CREATE INDEX FPRODUTO__ONUMREGISTRO ON FPRODUTO (NUMREGISTRO)"}) {
+      : AmbienteFIREBIRD(
+            {"CREATE TABLE FPRODUTO (IDENTIFICADORUNIVERSAL VARCHAR(40), NUMREGISTRO INTEGER, NUM_PRODUTO INTEGER, "
+             "CODIGO VARCHAR(30), GRUPO VARCHAR(24), DESCRICAO VARCHAR(40), QUANTIDADE NUMERIC(16,4))",
+             "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 10000) DO BEGIN "
+             "INSERT INTO FPRODUTO VALUES ('U' || :I, :I + 1, :I + 1, 'C' || MOD(:I * 7919, 10000), "
+             "'G' || MOD(:I, 7), 'PRODUTO ' || :I, :I * 1.5); I = I + 1; END END",
+             "CREATE INDEX FPRODUTO__OCODIGO_GRUPO ON FPRODUTO (CODIGO, GRUPO)",
+             "CREATE INDEX FPRODUTO__ONUMREGISTRO ON FPRODUTO (NUMREGISTRO)"}) {
     if (!ok) return;
     TabelasSYS = {tabelaCATALOGADA(QStringLiteral("FPRODUTO"),
                                    QStringLiteral("Num;NUM_PRODUTO;N;8;0;Código;CODIGO;C;30;0;Grupo;GRUPO;C;24;0;"
                                                   "Descrição;DESCRICAO;C;40;0;Qtd;QUANTIDADE;N;16;4;"))};
-    rUTILaddINDICE(TabelasSYS[0].INDICES, {QStringLiteral("CODIGO"), QStringLiteral("GRUPO")},
-                   TabelasSYS[0].Tabela);
+    rUTILaddINDICE(TabelasSYS[0].INDICES, {QStringLiteral("CODIGO"), QStringLiteral("GRUPO")}, TabelasSYS[0].Tabela);
   }
 };
 
@@ -86,6 +85,6 @@ void BM_IniTable(benchmark::State& state) {
 }
 BENCHMARK(BM_IniTable)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) { return rodarBENCHMARKs(argc, argv); }

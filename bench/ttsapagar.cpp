@@ -20,8 +20,8 @@ struct Ambiente : AmbienteFIREBIRD {
                           "CODIGO VARCHAR(30), QUANTIDADE NUMERIC(16,4))",
                           "CREATE INDEX FPRODUTO__ONUMREGISTRO ON FPRODUTO (NUMREGISTRO)"}) {
     if (!ok) return;
-    TabelasSYS = {tabelaCATALOGADA(QStringLiteral("FPRODUTO"),
-                                   QStringLiteral("Código;CODIGO;C;30;0;Qtd;QUANTIDADE;N;16;4;"))};
+    TabelasSYS = {
+        tabelaCATALOGADA(QStringLiteral("FPRODUTO"), QStringLiteral("Código;CODIGO;C;30;0;Qtd;QUANTIDADE;N;16;4;"))};
   }
   bool encher() {
     QSqlQuery q(rConexaoSERVIDOR(1));
@@ -86,6 +86,6 @@ void BM_TTsDeleteCondicional(benchmark::State& state) {
 }
 BENCHMARK(BM_TTsDeleteCondicional)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) { return rodarBENCHMARKs(argc, argv); }

@@ -46,7 +46,7 @@ bool prepararPASTA(const QString& pasta) {
 
 bool existe(const QString& arquivo) { return QFileInfo::exists(arquivo); }
 
-} // namespace
+}  // namespace
 
 void rUTILgravarSQLindireto(const QString& Codigo, const QString& Conteudo, qint32 Servidor) {
   ++ContadorSQLsys;
@@ -58,10 +58,9 @@ void rUTILgravarSQLindireto(const QString& Codigo, const QString& Conteudo, qint
   }
 
   const bool pastaOK = prepararPASTA(DirTEXTOsys);
-  const QString arquivo = DirTEXTOsys + QStringLiteral("SQL-") + Codigo + QLatin1Char('-') +
-                          QString::number(Servidor) + QLatin1Char('-') + nnnnn + QLatin1Char('-') +
-                          rUTILnomeDATAhora(QString(), dtNow()) + QLatin1Char('-') +
-                          QString::number(QRandomGenerator::global()->bounded(9876543)) +
+  const QString arquivo = DirTEXTOsys + QStringLiteral("SQL-") + Codigo + QLatin1Char('-') + QString::number(Servidor) +
+                          QLatin1Char('-') + nnnnn + QLatin1Char('-') + rUTILnomeDATAhora(QString(), dtNow()) +
+                          QLatin1Char('-') + QString::number(QRandomGenerator::global()->bounded(9876543)) +
                           QStringLiteral(".MI");
   if (pastaOK) {
     rUTILgravarTXT(arquivo, Conteudo);
@@ -82,18 +81,16 @@ void rUTILgravarSQLindireto(const QString& Codigo, const QString& Conteudo, qint
   for (qint32 i = 0; i < 3; ++i) {
     qint32 semFORM = 0;
     qint32* uso = usoDE(i);
-    if (rUTILavisarGRAVADOR(TituloGRAVADORsys + *Gravadores[i], uso ? *uso : semFORM, aviso))
-      avisou = true;
+    if (rUTILavisarGRAVADOR(TituloGRAVADORsys + *Gravadores[i], uso ? *uso : semFORM, aviso)) avisou = true;
   }
-  if (!avisou)
-    rMenBIG2mostrar(QStringLiteral("ERRO  nº 1  AO  SALVAR .. ACESSO  INDIRETO  AS  TABELAS"), false);
+  if (!avisou) rMenBIG2mostrar(QStringLiteral("ERRO  nº 1  AO  SALVAR .. ACESSO  INDIRETO  AS  TABELAS"), false);
 }
 
 bool rUTILavisarGRAVADOR(const QString& Titulo, qint32& Uso, qint32& Aviso) {
   if (Uso > 2) return false;
   const qint32 novo = Aviso + 2;
-  const platform::Delivery r = platform::sendCommand(
-      Titulo, QStringLiteral("NOTIFY ") + QString::number(novo), rUTILpastaJANELAs(), EsperaGRAVADORms);
+  const platform::Delivery r = platform::sendCommand(Titulo, QStringLiteral("NOTIFY ") + QString::number(novo),
+                                                     rUTILpastaJANELAs(), EsperaGRAVADORms);
   // A writer that was reached but did not answer in time was still told.
   if (r != platform::Delivery::Delivered && r != platform::Delivery::NoAnswer) return false;
   Aviso = novo;
@@ -117,8 +114,7 @@ void rUTILiniciarGRAVADORES() {
   }
 }
 
-QString rUTILtextoDELETEindireto(const QString& Tabela, const QString& Condicao,
-                                 const ArrayString& Valores) {
-  return QStringLiteral("Delete From ") + Tabela + QStringLiteral(" Where ") + Condicao +
-         QStringLiteral("\\==\\") + Valores.join(QStringLiteral("/==/"));
+QString rUTILtextoDELETEindireto(const QString& Tabela, const QString& Condicao, const ArrayString& Valores) {
+  return QStringLiteral("Delete From ") + Tabela + QStringLiteral(" Where ") + Condicao + QStringLiteral("\\==\\") +
+         Valores.join(QStringLiteral("/==/"));
 }

@@ -37,5 +37,4 @@ void rUTILiniciarGRAVADORES();
 bool rUTILavisarGRAVADOR(const QString& Titulo, qint32& Uso, qint32& Aviso);
 
 // The content of a delete command file.
-QString rUTILtextoDELETEindireto(const QString& Tabela, const QString& Condicao,
-                                 const ArrayString& Valores);
+QString rUTILtextoDELETEindireto(const QString& Tabela, const QString& Condicao, const ArrayString& Valores);

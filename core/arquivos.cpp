@@ -47,12 +47,14 @@ bool casaMASCARA(const QString& nome, const QString& mascaras) {
     for (const QString& f : formas) {
       QString re;
       for (QChar c : f) {
-        if (c == u'*') re += QLatin1String(".*");
-        else if (c == u'?') re += u'.';
-        else re += QRegularExpression::escape(QString(c));
+        if (c == u'*')
+          re += QLatin1String(".*");
+        else if (c == u'?')
+          re += u'.';
+        else
+          re += QRegularExpression::escape(QString(c));
       }
-      const QRegularExpression exp(QRegularExpression::anchoredPattern(re),
-                                   QRegularExpression::CaseInsensitiveOption);
+      const QRegularExpression exp(QRegularExpression::anchoredPattern(re), QRegularExpression::CaseInsensitiveOption);
       if (exp.match(nome).hasMatch()) return true;
     }
   }
@@ -107,12 +109,14 @@ void copiarARVORE(const QString& origem, const QString& destino) {
   for (const QFileInfo& info :
        dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
     const QString alvo = platform::withSlash(destino) + info.fileName();
-    if (info.isDir() && !info.isSymLink()) copiarARVORE(info.absoluteFilePath(), alvo);
-    else if (info.isFile()) copiarSOBRE(info.absoluteFilePath(), alvo);
+    if (info.isDir() && !info.isSymLink())
+      copiarARVORE(info.absoluteFilePath(), alvo);
+    else if (info.isFile())
+      copiarSOBRE(info.absoluteFilePath(), alvo);
   }
 }
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------------------
 
@@ -168,8 +172,10 @@ qint32 rUTILcopiarPASTA(const QString& origem, const QString& mascara, const QSt
   for (const QFileInfo& info :
        dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
     if (!casaMASCARA(info.fileName(), mascara)) continue;
-    if (info.isDir() && !info.isSymLink()) copiarARVORE(info.absoluteFilePath(), para + info.fileName());
-    else if (info.isFile()) copiarSOBRE(info.absoluteFilePath(), para + info.fileName());
+    if (info.isDir() && !info.isSymLink())
+      copiarARVORE(info.absoluteFilePath(), para + info.fileName());
+    else if (info.isFile())
+      copiarSOBRE(info.absoluteFilePath(), para + info.fileName());
   }
   return 0;
 }
@@ -225,8 +231,10 @@ bool rUTILapagarARQUIVO(const QString& arquivo, bool LimparATRIBUTOs) {
   if (caminho.isEmpty()) return false;
   const QFileInfo info(caminho);
   if (info.isDir() && !info.isSymLink()) return false;
-  if (LimparATRIBUTOs) limparATRIBUTOs(caminho);
-  else if (soLEITURA(info)) return false;  // read-only protects, as the attribute does
+  if (LimparATRIBUTOs)
+    limparATRIBUTOs(caminho);
+  else if (soLEITURA(info))
+    return false;  // read-only protects, as the attribute does
   return QFile::remove(caminho) || QFile::remove(caminho);
 }
 
@@ -266,14 +274,12 @@ void rUTILlistarARQUIVOs(const QString& pasta, const QString& mascara, QStringLi
   rUTILlistarARQUIVOsTIPO(pasta, mascara, false, lista);
 }
 
-void rUTILlistarARQUIVOsTIPO(const QString& pasta, const QString& mascara, bool TodosTIPOs,
-                             QStringList& lista) {
+void rUTILlistarARQUIVOsTIPO(const QString& pasta, const QString& mascara, bool TodosTIPOs, QStringList& lista) {
   lista.clear();
   for (const QFileInfo& info : arquivosDA(pasta, mascara, TodosTIPOs)) lista.append(info.fileName());
 }
 
-void rUTILlistarARQUIVOsARRAY(const QString& pasta, const QString& mascara, ArrayString& lista,
-                              bool) {
+void rUTILlistarARQUIVOsARRAY(const QString& pasta, const QString& mascara, ArrayString& lista, bool) {
   rUTILlistarARQUIVOs(pasta, mascara, lista);
 }
 
@@ -281,8 +287,7 @@ void rUTILlistarARQUIVOsORDEM(const QString& pasta, const QString& mascara, Arra
   rUTILlistarARQUIVOsARRAY(pasta, mascara, lista, true);
 }
 
-void rUTILlistarARQUIVOsTAMANHO(const QString& pasta, const QString& mascara, bool PorTAMANHO,
-                                AArrayString& linhas) {
+void rUTILlistarARQUIVOsTAMANHO(const QString& pasta, const QString& mascara, bool PorTAMANHO, AArrayString& linhas) {
   linhas.clear();
   const QString p = platform::withSlash(caminhoDE(pasta.trimmed()));
   QStringList nomes;
@@ -294,8 +299,8 @@ void rUTILlistarARQUIVOsTAMANHO(const QString& pasta, const QString& mascara, bo
                      [](const ArrayString& a, const ArrayString& b) { return a.at(1) < b.at(1); });
 }
 
-void rUTILlistarARQUIVOsMASCARAs(const QString& pasta, const QStringList& mascaras,
-                                 AArrayString& linhas, bool PorTAMANHO) {
+void rUTILlistarARQUIVOsMASCARAs(const QString& pasta, const QStringList& mascaras, AArrayString& linhas,
+                                 bool PorTAMANHO) {
   linhas.clear();
   for (const QString& mascara : mascaras) {
     AArrayString desta;

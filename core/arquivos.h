@@ -69,16 +69,13 @@ void rUTILrenomearMASCARA(const QString& origem, const QString& destino, const Q
 // The normal files (not read-only, not hidden) matching the mask.
 void rUTILlistarARQUIVOs(const QString& pasta, const QString& mascara, QStringList& lista);
 // The same; with TodosTIPOs, read-only, hidden and system files too.
-void rUTILlistarARQUIVOsTIPO(const QString& pasta, const QString& mascara, bool TodosTIPOs,
-                             QStringList& lista);
+void rUTILlistarARQUIVOsTIPO(const QString& pasta, const QString& mascara, bool TodosTIPOs, QStringList& lista);
 // The normal files as an array (in name order, as listed; Ordenar kept for callers).
-void rUTILlistarARQUIVOsARRAY(const QString& pasta, const QString& mascara, ArrayString& lista,
-                              bool Ordenar);
+void rUTILlistarARQUIVOsARRAY(const QString& pasta, const QString& mascara, ArrayString& lista, bool Ordenar);
 void rUTILlistarARQUIVOsORDEM(const QString& pasta, const QString& mascara, ArrayString& lista);
 // One row per normal file: (name, size in decimal padded with zeros to 30 digits);
 // sorted by size when PorTAMANHO, else by name.
-void rUTILlistarARQUIVOsTAMANHO(const QString& pasta, const QString& mascara, bool PorTAMANHO,
-                                AArrayString& linhas);
+void rUTILlistarARQUIVOsTAMANHO(const QString& pasta, const QString& mascara, bool PorTAMANHO, AArrayString& linhas);
 // The rows of rUTILlistarARQUIVOsTAMANHO for each mask in the given order.
-void rUTILlistarARQUIVOsMASCARAs(const QString& pasta, const QStringList& mascaras,
-                                 AArrayString& linhas, bool PorTAMANHO);
+void rUTILlistarARQUIVOsMASCARAs(const QString& pasta, const QStringList& mascaras, AArrayString& linhas,
+                                 bool PorTAMANHO);

@@ -31,13 +31,9 @@ void rUTILmontarPARES(const ArrayString& A, const ArrayString& B, ArrayString& l
   lista = r;
 }
 
-void rUTILjuntarARRAYs(ArrayString& lista, const ArrayString& A, const ArrayString& B) {
-  lista = A + B;
-}
+void rUTILjuntarARRAYs(ArrayString& lista, const ArrayString& A, const ArrayString& B) { lista = A + B; }
 
-void rUTILitensDESDE(const ArrayString& lista, qint32 n, ArrayString& saida) {
-  saida = lista.mid(std::max(n, 0));
-}
+void rUTILitensDESDE(const ArrayString& lista, qint32 n, ArrayString& saida) { saida = lista.mid(std::max(n, 0)); }
 
 void rUTILcopiarITENs(const ArrayString& lista, qint32 i, ArrayString& alvo, qint32 n, qint32 a) {
   const qint64 ultimo = std::min<qint64>(n, lista.size() - 1);
@@ -71,8 +67,7 @@ void rUTILfatiarARRAY(const ArrayString& lista, AArrayString& linhas, qint32 n) 
   linhas = r;
 }
 
-void rUTILreplaceTOlinhas(const AAInfoReplace& registros, const ArrayInfoField& campos,
-                          AArrayString& saida) {
+void rUTILreplaceTOlinhas(const AAInfoReplace& registros, const ArrayInfoField& campos, AArrayString& saida) {
   AArrayString r;
   for (const AInfoReplace& registro : registros) {
     ArrayString linha;
@@ -118,25 +113,15 @@ QString rUTILmaisLONGO2(const ArrayString& valores) { return rUTILmaisLONGO(valo
 
 // ---------------------------------------------------------------------------
 
-void rUTILtamanhoCOMOlistaCB(ArrayListaCB& caixas, const ArrayString& lista) {
-  caixas.resize(lista.size());
-}
+void rUTILtamanhoCOMOlistaCB(ArrayListaCB& caixas, const ArrayString& lista) { caixas.resize(lista.size()); }
 
-void rUTILtamanhoCOMObasic(ArrayString& lista, const ABasicTipos& valores) {
-  lista.resize(valores.size());
-}
+void rUTILtamanhoCOMObasic(ArrayString& lista, const ABasicTipos& valores) { lista.resize(valores.size()); }
 
-void rUTILtamanhoCOMOstr(ArrayString& lista, const ArrayString& valores) {
-  lista.resize(valores.size());
-}
+void rUTILtamanhoCOMOstr(ArrayString& lista, const ArrayString& valores) { lista.resize(valores.size()); }
 
-void rUTILtamanhoCOMOint(ArrayInteger& inteiros, const ArrayString& valores) {
-  inteiros.resize(valores.size());
-}
+void rUTILtamanhoCOMOint(ArrayInteger& inteiros, const ArrayString& valores) { inteiros.resize(valores.size()); }
 
-void rUTILtamanhoCOMOints(ArrayInteger& inteiros, const ArrayString& valores) {
-  inteiros.resize(valores.size());
-}
+void rUTILtamanhoCOMOints(ArrayInteger& inteiros, const ArrayString& valores) { inteiros.resize(valores.size()); }
 
 // ---------------------------------------------------------------------------
 
@@ -176,8 +161,7 @@ void rUTILset3INT(qint32& a, qint32 x, qint32& b, qint32 y, qint32& c, qint32 z)
   rUTILset2INT(a, x, b, y);
   c = z;
 }
-void rUTILset4INT(qint32& a, qint32 x, qint32& b, qint32 y, qint32& c, qint32 z, qint32& d,
-                  qint32 w) {
+void rUTILset4INT(qint32& a, qint32 x, qint32& b, qint32 y, qint32& c, qint32 z, qint32& d, qint32 w) {
   rUTILset2INT(a, x, b, y);
   rUTILset2INT(c, z, d, w);
 }

@@ -34,8 +34,7 @@ void rUTILtransporAARRAY(const AArrayString& linhas, AArrayString& saida);
 void rUTILfatiarARRAY(const ArrayString& lista, AArrayString& linhas, qint32 n);
 // One row per located record: the contents of the fields, in field order, skipping the
 // fields the record lacks; no record gives the one row ("VAZIO").
-void rUTILreplaceTOlinhas(const AAInfoReplace& registros, const ArrayInfoField& campos,
-                          AArrayString& saida);
+void rUTILreplaceTOlinhas(const AAInfoReplace& registros, const ArrayInfoField& campos, AArrayString& saida);
 
 // ---------------------------------------------------------------------------
 // Lists and grids.
@@ -98,8 +97,7 @@ void rUTILlimpar4(QString& a, QString& b, QString& c, QString& d);
 void rUTILlimpar5(QString& a, QString& b, QString& c, QString& d, QString& e);
 void rUTILset2INT(qint32& a, qint32 x, qint32& b, qint32 y);
 void rUTILset3INT(qint32& a, qint32 x, qint32& b, qint32 y, qint32& c, qint32 z);
-void rUTILset4INT(qint32& a, qint32 x, qint32& b, qint32 y, qint32& c, qint32 z, qint32& d,
-                  qint32 w);
+void rUTILset4INT(qint32& a, qint32 x, qint32& b, qint32 y, qint32& c, qint32 z, qint32& d, qint32 w);
 // Unassigns two or four hooks of any callback type.
 template <class A, class B>
 void rUTILnilMETODOs2(A& m1, B& m2) {

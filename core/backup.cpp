@@ -26,9 +26,7 @@ namespace {
 const QString ArquivoFDB = QStringLiteral("fV2FDB.FDB");
 const QString ArquivoMDB = QStringLiteral("fV2MDB.MDB");
 
-QString pastaCOMbarra(const QString& pasta) {
-  return platform::withSlash(platform::normalisedPath(pasta));
-}
+QString pastaCOMbarra(const QString& pasta) { return platform::withSlash(platform::normalisedPath(pasta)); }
 
 bool existeCHEIO(const QString& arquivo) {
   const QFileInfo f(arquivo);
@@ -65,7 +63,7 @@ bool nomeSIMPLES(const QString& nome) {
          nome != QStringLiteral(".") && nome != QStringLiteral("..");
 }
 
-} // namespace
+}  // namespace
 
 QString rUTILdataCOPIA(const QDate& Data) { return Data.toString(QStringLiteral("dd-MM-yy")); }
 
@@ -109,15 +107,15 @@ bool rUTILrestaurarBANCO(const QString& ArquivoBACKUP) {
   QFile::remove(temporario);
   fecharAGUARDE();
   if (ok)
-    rMenBIGaviso(QStringLiteral("A  restauração  do  banco  de  dados  foi  executada  com  sucesso .. "
-                                "é  necessario  fechar  o  sistema"));
+    rMenBIGaviso(
+        QStringLiteral("A  restauração  do  banco  de  dados  foi  executada  com  sucesso .. "
+                       "é  necessario  fechar  o  sistema"));
   rUTILfecharSISTEMA();
   return ok;
 }
 
 void rUTILpastaDIAcomBANCO(const QString& Pasta, QString& PastaDIA) {
-  PastaDIA = pastaCOMbarra(Pasta) + QStringLiteral("Dia_") + rUTILdataCOPIA(QDate::currentDate()) +
-             QLatin1Char('/');
+  PastaDIA = pastaCOMbarra(Pasta) + QStringLiteral("Dia_") + rUTILdataCOPIA(QDate::currentDate()) + QLatin1Char('/');
   QDir().mkpath(PastaDIA);
   const QString banco = PastaDIA + QStringLiteral("FV2FDB.FDB");
   if (!QFileInfo::exists(banco)) {
@@ -178,8 +176,7 @@ bool rUTILcopiaONLINEftp(const QString& PastaREMOTA, const QString& NomeREMOTO, 
 bool rUTILcompactarMDB(const QString& Arquivo) {
   const QString aviso = QStringLiteral("NÃO  FOI  POSSIVEL  COMPACTAR  O  ARQUIVO  ") + Arquivo;
   const QString compacto = DirLOCALsys + QStringLiteral("Compacto.MDB");
-  if (rUTILcopiarARQUIVO(Arquivo, DirLOCALsys + QStringLiteral("Copia.MDB"), 1))
-    rUTILapagarARQUIVO(compacto, true);
+  if (rUTILcopiarARQUIVO(Arquivo, DirLOCALsys + QStringLiteral("Copia.MDB"), 1)) rUTILapagarARQUIVO(compacto, true);
   // No Access engine runs here: the file stays as it was.
   rMenSmallAVISO(aviso);
   rUTILapagarARQUIVO(compacto, true);

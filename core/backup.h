@@ -48,8 +48,8 @@ void rUTILpastaDIAcomBANCO(const QString& Pasta, QString& PastaDIA);
 // not an existing file is text: it is written to the temporary folder under NomeREMOTO,
 // sent and deleted. False with a message when no server is configured or the transfer
 // failed (within TempoLIMITEs seconds of no progress).
-bool rUTILcopiaONLINEftp(const QString& PastaREMOTA, const QString& NomeREMOTO,
-                         const QString& ArquivoOUtexto, qint32 TempoLIMITEs = 30);
+bool rUTILcopiaONLINEftp(const QString& PastaREMOTA, const QString& NomeREMOTO, const QString& ArquivoOUtexto,
+                         qint32 TempoLIMITEs = 30);
 
 // Access databases cannot be compacted on this system: the file is kept, its safety
 // copy "Copia.MDB" is left in the local folder, "NÃO  FOI  POSSIVEL  COMPACTAR  O  ARQUIVO  "

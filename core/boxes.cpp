@@ -48,8 +48,7 @@ QString comQUEBRAsLF(QString t) {
 void moldarJANELA(QDialog* d, const QString& nome, QSize cliente) {
   d->setObjectName(nome);
   d->setWindowTitle(CaptionBOXsys);
-  d->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                    Qt::WindowMinimizeButtonHint);
+  d->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
   d->setFont(rUTILfonte(QStringLiteral("MS Sans Serif"), 8));
   d->resize(cliente);
 }
@@ -96,10 +95,10 @@ QLabel* novoPARE(QWidget* pai, const QString& nome, QRect caixa) {
   const int lado = std::min(caixa.width(), caixa.height()) - 4;
   const QRectF r((caixa.width() - lado) / 2.0, (caixa.height() - lado) / 2.0, lado, lado);
   const double c = lado * 0.29;
-  const QPolygonF oct({QPointF(r.left() + c, r.top()), QPointF(r.right() - c, r.top()),
-                       QPointF(r.right(), r.top() + c), QPointF(r.right(), r.bottom() - c),
-                       QPointF(r.right() - c, r.bottom()), QPointF(r.left() + c, r.bottom()),
-                       QPointF(r.left(), r.bottom() - c), QPointF(r.left(), r.top() + c)});
+  const QPolygonF oct({QPointF(r.left() + c, r.top()), QPointF(r.right() - c, r.top()), QPointF(r.right(), r.top() + c),
+                       QPointF(r.right(), r.bottom() - c), QPointF(r.right() - c, r.bottom()),
+                       QPointF(r.left() + c, r.bottom()), QPointF(r.left(), r.bottom() - c),
+                       QPointF(r.left(), r.top() + c)});
   p.setBrush(QColor(200, 0, 0));
   p.setPen(Qt::NoPen);
   p.drawPolygon(oct);
@@ -112,8 +111,7 @@ QLabel* novoPARE(QWidget* pai, const QString& nome, QRect caixa) {
 }
 
 // The first bound that the length is below gives the size; else the last value.
-qint32 porCOMPRIMENTO(qint32 comprimento, std::initializer_list<std::pair<int, int>> faixas,
-                      qint32 outro) {
+qint32 porCOMPRIMENTO(qint32 comprimento, std::initializer_list<std::pair<int, int>> faixas, qint32 outro) {
   for (const auto& [limite, tamanho] : faixas)
     if (comprimento < limite) return tamanho;
   return outro;
@@ -168,7 +166,6 @@ QString botaoRESPONDIDO(const PromptRequest& pedido, const PromptAnswer& a) {
 
 const CodigoBOTAO CodigosBOTOES[4] = {{"SIM", 57}, {"NAO", 57}, {"OK", 57}, {"Cancelar", 76}};
 
-
 // The buttons a coded box shows for the codes without a form.
 QStringList textosDosCODIGOS(const ArrayInteger& codigos) {
   QStringList r;
@@ -177,4 +174,4 @@ QStringList textosDosCODIGOS(const ArrayInteger& codigos) {
   return r;
 }
 
-} // namespace caixas
+}  // namespace caixas

@@ -35,8 +35,8 @@ public:
   QPushButton* BitBtnOK = nullptr;
   QPushButton* BitBtnSIM = nullptr;
   QPushButton* BitBtnNAO = nullptr;
-  platform::Ticker TimerMENSAGEM;  // 3000 ms while shown modally: keeps the box in front
-  bool Resposta = false;           // the answer: true for OK and SIM
+  platform::Ticker TimerMENSAGEM;       // 3000 ms while shown modally: keeps the box in front
+  bool Resposta = false;                // the answer: true for OK and SIM
   QPushButton* BotaoCLICADO = nullptr;  // the button that closed the box last
 
   // Shows or hides the three buttons, puts the text into the memo, sizes the memo
@@ -52,8 +52,7 @@ public:
   qint32 rLinhasMEMO(const QString& Texto) const;
 
 protected:
-  TfrmMenFIXO(const QString& Nome, QSize Cliente, QRect Caixa, int TopoBOTOES,
-              const QFont& FonteMEMO, qint32 Base);
+  TfrmMenFIXO(const QString& Nome, QSize Cliente, QRect Caixa, int TopoBOTOES, const QFont& FonteMEMO, qint32 Base);
   virtual void rAntesPREPARAR() {}
   bool eventFilter(QObject* Objeto, QEvent* Evento) override;
   void showEvent(QShowEvent* Evento) override;
@@ -170,13 +169,13 @@ public:
   QLabel* iNAO = nullptr;
   QLabel* iOK = nullptr;
   QLabel* iCancel = nullptr;
-  QList<QPushButton*> BOTOES;      // the slots: SIM, NÃO, OK, Cancelar
+  QList<QPushButton*> BOTOES;  // the slots: SIM, NÃO, OK, Cancelar
   qint32 FontSIZE = 12;
-  QString Resultado;               // "SIM", "NAO", "OK" or "Cancelar"
+  QString Resultado;  // "SIM", "NAO", "OK" or "Cancelar"
   QString Variavel;
   QPushButton* BotaoCLICADO = nullptr;
 
-  qint32 TopBOTAO = 0;             // top of the button row
+  qint32 TopBOTAO = 0;  // top of the button row
 
   // Lays the slots out for the codes: the i-th slot takes the i-th code.
   void rBOTOES(const ArrayInteger& Codigos);
@@ -212,11 +211,9 @@ public:
   // Shows the choices and the text with OK and Cancelar. On OK the result is true
   // and RetornarESSEs (one value per choice, in the order of ESCOLHAs) becomes the
   // values of the ticked choices; otherwise it is false and RetornarESSEs is empty.
-  bool rOKcancel(const ArrayString& ESCOLHAs, const ArrayString& TEXTO, ArrayString& RetornarESSEs,
-                 bool ESCOLHERsoUM);
+  bool rOKcancel(const ArrayString& ESCOLHAs, const ArrayString& TEXTO, ArrayString& RetornarESSEs, bool ESCOLHERsoUM);
   // The same with several choices allowed; makes the box when missing.
-  static bool rOKcancel(const ArrayString& ESCOLHAs, const ArrayString& TEXTO,
-                        ArrayString& RetornarESSEs);
+  static bool rOKcancel(const ArrayString& ESCOLHAs, const ArrayString& TEXTO, ArrayString& RetornarESSEs);
   // Fills the list and sizes the list, memo and form for the choices and the text.
   void rInicializar(const ArrayString& ESCOLHAs, const ArrayString& TEXTO);
 };
@@ -249,8 +246,7 @@ public:
   void rAvisoCANCEL(const ArrayString& Texto, const QString& InfoDIGITE, bool Modal);
   // OK and Cancelar with ResultDIGITE put into the typed answer and read back;
   // true for OK.
-  bool rAvisoCANCEL(const ArrayString& Texto, const QString& InfoDIGITE, bool Modal,
-                    QString& ResultDIGITE);
+  bool rAvisoCANCEL(const ArrayString& Texto, const QString& InfoDIGITE, bool Modal, QString& ResultDIGITE);
   // The typed answer as it stands.
   QString rDigitado() const;
   // Lays the buttons of the codes out from the left, in order.
@@ -261,8 +257,8 @@ protected:
   void keyPressEvent(QKeyEvent* Evento) override;
 
 private:
-  QString rExecutar(const ArrayString& Texto, const QString& InfoDIGITE, const ArrayInteger& Codigos,
-                    bool Modal, QString* ResultDIGITE);
+  QString rExecutar(const ArrayString& Texto, const QString& InfoDIGITE, const ArrayInteger& Codigos, bool Modal,
+                    QString* ResultDIGITE);
   void rGarantirDIGITACAO();
   qint32 TopBOTAO = 158;
   QString DigitadoSemCONTROLE;  // the typed answer when there is no entry control

@@ -15,18 +15,16 @@ using namespace caixas;
 // Coded-button boxes.
 
 TfrmMenCODIGOs::TfrmMenCODIGOs(const QString& Nome, QSize Cliente, const std::array<int, 4>& Slots)
-    : TimerMENSAGEM(3000, [this] { TimerMENSAGEMTimer(); }, this), EsquerdaSLOT(Slots) {
+    : TimerMENSAGEM(
+          3000, [this] { TimerMENSAGEMTimer(); }, this),
+      EsquerdaSLOT(Slots) {
   moldarJANELA(this, Nome, Cliente);
-  Memo = novoMEMO(this, {8, 8, Cliente.width() - 19, 226},
-                  rUTILfonte(QStringLiteral("MS Sans Serif"), 12));
-  BitBtnSIM = novoBOTAO(this, QStringLiteral("BitBtnSIM"), QStringLiteral("SIM"),
-                        {Slots[0], 248, 57, AlturaBOTAO});
-  BitBtnNAO = novoBOTAO(this, QStringLiteral("BitBtnNAO"), QStringLiteral("NAO"),
-                        {Slots[1], 248, 57, AlturaBOTAO});
-  BitBtnOK = novoBOTAO(this, QStringLiteral("BitBtnOK"), QStringLiteral("OK"),
-                       {Slots[2], 248, 57, AlturaBOTAO});
-  BitBtnCANCEL = novoBOTAO(this, QStringLiteral("BitBtnCANCEL"), QStringLiteral("Cancelar"),
-                           {Slots[3], 248, 76, AlturaBOTAO});
+  Memo = novoMEMO(this, {8, 8, Cliente.width() - 19, 226}, rUTILfonte(QStringLiteral("MS Sans Serif"), 12));
+  BitBtnSIM = novoBOTAO(this, QStringLiteral("BitBtnSIM"), QStringLiteral("SIM"), {Slots[0], 248, 57, AlturaBOTAO});
+  BitBtnNAO = novoBOTAO(this, QStringLiteral("BitBtnNAO"), QStringLiteral("NAO"), {Slots[1], 248, 57, AlturaBOTAO});
+  BitBtnOK = novoBOTAO(this, QStringLiteral("BitBtnOK"), QStringLiteral("OK"), {Slots[2], 248, 57, AlturaBOTAO});
+  BitBtnCANCEL =
+      novoBOTAO(this, QStringLiteral("BitBtnCANCEL"), QStringLiteral("Cancelar"), {Slots[3], 248, 76, AlturaBOTAO});
   pBPMs = new QWidget(this);
   pBPMs->setObjectName(QStringLiteral("pBPMs"));
   pBPMs->setEnabled(false);
@@ -79,8 +77,7 @@ void TfrmMenCODIGOs::TimerMENSAGEMTimer() {
 namespace {
 
 // Runs TfrmMensagem (or, without a GUI, only its request) for the codes.
-QString executarMENSAGEM(TfrmMensagem* f, const ArrayString& Texto, const ArrayInteger& Codigos,
-                         bool Modal) {
+QString executarMENSAGEM(TfrmMensagem* f, const ArrayString& Texto, const ArrayInteger& Codigos, bool Modal) {
   PromptRequest pedido;
   pedido.kind = QStringLiteral("mensagem");
   pedido.caption = CaptionBOXsys;
@@ -106,17 +103,16 @@ QString executarMENSAGEM(TfrmMensagem* f, const ArrayString& Texto, const ArrayI
     if (!Modal) return QString();
     pedido.buttons = textosDosCODIGOS(Codigos);
   }
-  const PromptAnswer a = apresentar(f, pedido, f ? &f->TimerMENSAGEM : nullptr, mostrados,
-                                    f ? &f->BotaoCLICADO : nullptr);
+  const PromptAnswer a =
+      apresentar(f, pedido, f ? &f->TimerMENSAGEM : nullptr, mostrados, f ? &f->BotaoCLICADO : nullptr);
   const QString r = botaoRESPONDIDO(pedido, a);
   if (f) f->Resultado = r;
   return r;
 }
 
-} // namespace
+}  // namespace
 
-TfrmMensagem::TfrmMensagem()
-    : TfrmMenCODIGOs(QStringLiteral("frmMensagem"), {392, 281}, {8, 84, 160, 232}) {
+TfrmMensagem::TfrmMensagem() : TfrmMenCODIGOs(QStringLiteral("frmMensagem"), {392, 281}, {8, 84, 160, 232}) {
   Memo->setGeometry(8, 8, 373, 226);
   TopBOTAO = 248;
 }

@@ -14,9 +14,11 @@ using namespace caixas;
 
 // Fixed-button boxes.
 
-TfrmMenFIXO::TfrmMenFIXO(const QString& Nome, QSize Cliente, QRect Caixa, int TopoBOTOES,
-                         const QFont& FonteMEMO, qint32 Base)
-    : TimerMENSAGEM(3000, [this] { TimerMENSAGEMTimer(); }, this), FonteBASE(Base) {
+TfrmMenFIXO::TfrmMenFIXO(const QString& Nome, QSize Cliente, QRect Caixa, int TopoBOTOES, const QFont& FonteMEMO,
+                         qint32 Base)
+    : TimerMENSAGEM(
+          3000, [this] { TimerMENSAGEMTimer(); }, this),
+      FonteBASE(Base) {
   moldarJANELA(this, Nome, Cliente);
   Memo = novoMEMO(this, Caixa, FonteMEMO);
   BitBtnOK = novoBOTAO(this, QStringLiteral("BitBtnOK"), QStringLiteral("OK"),
@@ -142,7 +144,7 @@ qint32 tamanhoBIG2e4(qint32 Linhas, qint32 Comprimento) {
   if (Linhas >= 3) return porCOMPRIMENTO(Comprimento, {{51, 22}, {85, 20}, {121, 18}, {221, 16}}, 14);
   return porCOMPRIMENTO(Comprimento, {{51, 22}, {85, 20}, {121, 18}, {211, 16}}, 14);
 }
-} // namespace
+}  // namespace
 
 TfrmMenBIG2::TfrmMenBIG2()
     : TfrmMenFIXO(QStringLiteral("frmMenBIG2"), {390, 308}, {8, 8, 373, 241}, 268,
@@ -240,7 +242,7 @@ void prepararLINHAS(TfrmMenFIXO* f, const ArrayString& linhas, bool sim, bool na
   f->Memo->setPlainText(linhas.join(QLatin1Char('\n')));
 }
 
-} // namespace
+}  // namespace
 
 TfrmMenSmall* TfrmMenSmall::garantir() { return garantirFORM(frmMenSmall); }
 TfrmMenBIG* TfrmMenBIG::garantir() { return garantirFORM(frmMenBIG); }
@@ -269,16 +271,10 @@ void rMenBIGaviso(const QString& Texto) { mostrarOK(TfrmMenBIG::garantir(), Text
 void rMenBIG2aviso(const QString& Texto) { mostrarOK(TfrmMenBIG2::garantir(), Texto, true); }
 void rMenBIG4aviso(const QString& Texto) { mostrarOK(TfrmMenBIG4::garantir(), Texto, true); }
 
-void rMenSmallMOSTRAR(const QString& Texto, bool Esperar) {
-  mostrarOK(TfrmMenSmall::garantir(), Texto, Esperar);
-}
+void rMenSmallMOSTRAR(const QString& Texto, bool Esperar) { mostrarOK(TfrmMenSmall::garantir(), Texto, Esperar); }
 void rMenBIGmostrar(const QString& Texto, bool Esperar) { mostrarOK(TfrmMenBIG::garantir(), Texto, Esperar); }
-void rMenBIG2mostrar(const QString& Texto, bool Esperar) {
-  mostrarOK(TfrmMenBIG2::garantir(), Texto, Esperar);
-}
-void rMenBIG4mostrar(const QString& Texto, bool Esperar) {
-  mostrarOK(TfrmMenBIG4::garantir(), Texto, Esperar);
-}
+void rMenBIG2mostrar(const QString& Texto, bool Esperar) { mostrarOK(TfrmMenBIG2::garantir(), Texto, Esperar); }
+void rMenBIG4mostrar(const QString& Texto, bool Esperar) { mostrarOK(TfrmMenBIG4::garantir(), Texto, Esperar); }
 
 void rMenBIG3(bool Esperar, const ArrayString& Linhas) {
   TfrmMenBIG3* f = TfrmMenBIG3::garantir();

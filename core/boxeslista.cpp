@@ -23,8 +23,8 @@ QStringList legendasESCOLHAs(const ArrayString& escolhas) {
   return r;
 }
 
-bool okCANCELlista(TfrmMenLISTA* f, const ArrayString& ESCOLHAs, const ArrayString& TEXTO,
-                   ArrayString& RetornarESSEs, bool ESCOLHERsoUM) {
+bool okCANCELlista(TfrmMenLISTA* f, const ArrayString& ESCOLHAs, const ArrayString& TEXTO, ArrayString& RetornarESSEs,
+                   bool ESCOLHERsoUM) {
   if (f && f->meESCOLHAs) f->meESCOLHAs->SetESCOLHERsoUM(ESCOLHERsoUM);
   if (f) f->rInicializar(ESCOLHAs, TEXTO);
   const ArrayString valores = RetornarESSEs;
@@ -45,11 +45,10 @@ bool okCANCELlista(TfrmMenLISTA* f, const ArrayString& ESCOLHAs, const ArrayStri
   } else {
     pedido.buttons = textosDosCODIGOS({3, 4});
   }
-  const PromptAnswer a = apresentar(
-      f, pedido, f ? &f->TimerMENSAGEM : nullptr, mostrados, f ? &f->BotaoCLICADO : nullptr,
-      [f](PromptAnswer& r) {
-        if (f->meESCOLHAs) f->meESCOLHAs->rGet(r.chosen);
-      });
+  const PromptAnswer a = apresentar(f, pedido, f ? &f->TimerMENSAGEM : nullptr, mostrados,
+                                    f ? &f->BotaoCLICADO : nullptr, [f](PromptAnswer& r) {
+                                      if (f->meESCOLHAs) f->meESCOLHAs->rGet(r.chosen);
+                                    });
   const QString resultado = botaoRESPONDIDO(pedido, a);
   if (f) f->Resultado = resultado;
 
@@ -65,10 +64,9 @@ bool okCANCELlista(TfrmMenLISTA* f, const ArrayString& ESCOLHAs, const ArrayStri
   return ok;
 }
 
-} // namespace
+}  // namespace
 
-TfrmMenLISTA::TfrmMenLISTA()
-    : TfrmMenCODIGOs(QStringLiteral("frmMenLISTA"), {434, 344}, {8, 76, 144, 208}) {
+TfrmMenLISTA::TfrmMenLISTA() : TfrmMenCODIGOs(QStringLiteral("frmMenLISTA"), {434, 344}, {8, 76, 144, 208}) {
   if (const auto& fabrica = rUTILfabricaCONTROLES(); fabrica.Escolhas) {
     meESCOLHAs = fabrica.Escolhas(this);
     if (meESCOLHAs) {
@@ -108,12 +106,11 @@ void TfrmMenLISTA::rInicializar(const ArrayString& ESCOLHAs, const ArrayString& 
   Memo->setPlainText(TEXTO.join(QLatin1Char('\n')));
 }
 
-bool TfrmMenLISTA::rOKcancel(const ArrayString& ESCOLHAs, const ArrayString& TEXTO,
-                             ArrayString& RetornarESSEs, bool ESCOLHERsoUM) {
+bool TfrmMenLISTA::rOKcancel(const ArrayString& ESCOLHAs, const ArrayString& TEXTO, ArrayString& RetornarESSEs,
+                             bool ESCOLHERsoUM) {
   return okCANCELlista(this, ESCOLHAs, TEXTO, RetornarESSEs, ESCOLHERsoUM);
 }
 
-bool TfrmMenLISTA::rOKcancel(const ArrayString& ESCOLHAs, const ArrayString& TEXTO,
-                             ArrayString& RetornarESSEs) {
+bool TfrmMenLISTA::rOKcancel(const ArrayString& ESCOLHAs, const ArrayString& TEXTO, ArrayString& RetornarESSEs) {
   return okCANCELlista(garantir(), ESCOLHAs, TEXTO, RetornarESSEs, false);
 }

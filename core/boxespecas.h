@@ -38,8 +38,7 @@ QLabel* novaFIGURA(QWidget* pai, const QString& nome, QStyle::StandardPixmap ico
 // The stop picture: a red octagon with a white bar.
 QLabel* novoPARE(QWidget* pai, const QString& nome, QRect caixa);
 // The first bound that the length is below gives the size; else the last value.
-qint32 porCOMPRIMENTO(qint32 comprimento, std::initializer_list<std::pair<int, int>> faixas,
-                      qint32 outro);
+qint32 porCOMPRIMENTO(qint32 comprimento, std::initializer_list<std::pair<int, int>> faixas, qint32 outro);
 // The shown buttons, left to right.
 QList<QPushButton*> mostradosPorPOSICAO(const QList<QPushButton*>& botoes);
 QStringList textosDE(const QList<QPushButton*>& botoes);
@@ -69,4 +68,4 @@ inline bool codigoVALIDO(qint32 c) { return c >= 1 && c <= 4; }
 // The buttons a coded box shows for the codes without a form.
 QStringList textosDosCODIGOS(const ArrayInteger& codigos);
 
-} // namespace caixas
+}  // namespace caixas

@@ -15,18 +15,22 @@ using namespace caixas;
 
 // The question box with a typed answer, and the plain information box.
 
-TfrmPerguntaNEW::TfrmPerguntaNEW() : TimerBringToFront(9000, [this] {
-  raise();
-  activateWindow();
-}, this) {
+TfrmPerguntaNEW::TfrmPerguntaNEW()
+    : TimerBringToFront(
+          9000,
+          [this] {
+            raise();
+            activateWindow();
+          },
+          this) {
   moldarJANELA(this, QStringLiteral("frmPerguntaNEW"), {392, 196});
   Memo = novoMEMO(this, {8, 8, 374, 89}, rUTILfonte(QStringLiteral("MS Sans Serif"), 12));
   Memo->viewport()->installEventFilter(this);
   BitBtnSIM = novoBOTAO(this, QStringLiteral("BitBtnSIM"), QStringLiteral(" SIM"), {8, TopBOTAO, 61, AlturaBOTAO});
   BitBtnNAO = novoBOTAO(this, QStringLiteral("BitBtnNAO"), QStringLiteral(" NÃO"), {85, TopBOTAO, 61, AlturaBOTAO});
   BitBtnOK = novoBOTAO(this, QStringLiteral("BitBtnOK"), QStringLiteral(" OK"), {162, TopBOTAO, 57, AlturaBOTAO});
-  BitBtnCANCEL = novoBOTAO(this, QStringLiteral("BitBtnCANCEL"), QStringLiteral(" Cancelar"),
-                           {235, TopBOTAO, 84, AlturaBOTAO});
+  BitBtnCANCEL =
+      novoBOTAO(this, QStringLiteral("BitBtnCANCEL"), QStringLiteral(" Cancelar"), {235, TopBOTAO, 84, AlturaBOTAO});
   BitBtnSIM->setIcon(style()->standardIcon(QStyle::SP_DialogYesButton));
   BitBtnNAO->setIcon(style()->standardIcon(QStyle::SP_DialogNoButton));
   BitBtnOK->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
@@ -72,9 +76,7 @@ void TfrmPerguntaNEW::rBOTOES(const ArrayInteger& Codigos) {
   }
 }
 
-QString TfrmPerguntaNEW::rDigitado() const {
-  return dDIGITACAO ? dDIGITACAO->edicao()->text() : DigitadoSemCONTROLE;
-}
+QString TfrmPerguntaNEW::rDigitado() const { return dDIGITACAO ? dDIGITACAO->edicao()->text() : DigitadoSemCONTROLE; }
 
 bool TfrmPerguntaNEW::eventFilter(QObject* Objeto, QEvent* Evento) {
   if (Objeto == Memo->viewport() && dDIGITACAO &&
@@ -92,16 +94,15 @@ void TfrmPerguntaNEW::keyPressEvent(QKeyEvent* Evento) {
   QDialog::keyPressEvent(Evento);
 }
 
-QString TfrmPerguntaNEW::rExecutar(const ArrayString& Texto, const QString& InfoDIGITE,
-                                   const ArrayInteger& Codigos, bool Modal, QString* ResultDIGITE) {
+QString TfrmPerguntaNEW::rExecutar(const ArrayString& Texto, const QString& InfoDIGITE, const ArrayInteger& Codigos,
+                                   bool Modal, QString* ResultDIGITE) {
   // Cleared before every show: a box closed without a button must not answer with
   // the button of an earlier question.
   Resultado.clear();
   rGarantirDIGITACAO();
   if (dDIGITACAO) {
     dDIGITACAO->rSetInfoDIGITE(InfoDIGITE);
-    dDIGITACAO->controle()->setGeometry(8, 100, width() - 16,
-                                        std::max(dDIGITACAO->controle()->height(), 45));
+    dDIGITACAO->controle()->setGeometry(8, 100, width() - 16, std::max(dDIGITACAO->controle()->height(), 45));
   }
   Memo->clear();
   Memo->setPlainText(Texto.join(QLatin1Char('\n')));
@@ -177,8 +178,7 @@ void rUTILmostrarMENSAGEM(const QString& Texto) {
   pedido.text = Texto;
   pedido.buttons = {QStringLiteral("OK")};
   platform::presenter().present(pedido, [Texto] {
-    QMessageBox caixa(QMessageBox::Information, QCoreApplication::applicationName(), Texto,
-                      QMessageBox::Ok);
+    QMessageBox caixa(QMessageBox::Information, QCoreApplication::applicationName(), Texto, QMessageBox::Ok);
     caixa.exec();
     return PromptAnswer{0, {}, {}};
   });

@@ -38,7 +38,7 @@ const InfoField* campoCATALOGADO(qint32 tabela, const QString& campo) {
 const QString NUMEROdoITEM = QStringLiteral("NUMEROdoITEMsys");
 const QString IDENTIFICADOR = QStringLiteral("IdentificadorUNIVERSAL");
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------------------
 
@@ -145,9 +145,7 @@ void rUTILcopiarINDICEs(const ArrayInfoIndex& Origem, ArrayInfoIndex& Destino) {
   for (qsizetype i = 0; i < Origem.size(); ++i) Destino[i] = Origem[i];
 }
 
-void rUTILtamanhoINDICEs(ArrayInfoIndex& Destino, const ArrayInfoIndex& Origem) {
-  Destino.resize(Origem.size());
-}
+void rUTILtamanhoINDICEs(ArrayInfoIndex& Destino, const ArrayInfoIndex& Origem) { Destino.resize(Origem.size()); }
 
 // ---------------------------------------------------------------------------
 
@@ -159,16 +157,15 @@ QString rUTILquintoITEM(const QString& Texto) { return item(Texto, 4); }
 
 // ---------------------------------------------------------------------------
 
-QString rUTILmascaraEDICAO(bool CaseUP, const QString& Campo, const QString& Tipo, qint32 Tamanho,
-                           qint32 Decimais) {
+QString rUTILmascaraEDICAO(bool CaseUP, const QString& Campo, const QString& Tipo, qint32 Tamanho, qint32 Decimais) {
   const QString nome = rUTILmaiusculo(Campo);
   for (const ArrayString& linha : std::as_const(MascarasSYS))
     if (!linha.isEmpty() && rUTILmaiusculo(linha[0]) == nome) return linha.value(1);
 
   const QChar tipo = Tipo.isEmpty() ? QChar() : Tipo[0].toUpper();
   if (tipo == u'C')
-    return (CaseUP ? QStringLiteral(">") : QStringLiteral("<")) +
-           QString(qMax(Tamanho, 0), QLatin1Char('c')) + QStringLiteral(";0; ");
+    return (CaseUP ? QStringLiteral(">") : QStringLiteral("<")) + QString(qMax(Tamanho, 0), QLatin1Char('c')) +
+           QStringLiteral(";0; ");
   if (tipo == u'D') return QStringLiteral("99/99/99;1; ");
   if (tipo == u'N') {
     static const QString modelo = QStringLiteral("999 999 999 999 999 999 999 999 999");
@@ -182,8 +179,7 @@ QString rUTILmascaraEDICAO(bool CaseUP, const QString& Campo, const QString& Tip
   return {};
 }
 
-QString rUTILmascaraEDICAOcaseUP(const QString& Campo, const QString& Tipo, qint32 Tamanho,
-                                 qint32 Decimais) {
+QString rUTILmascaraEDICAOcaseUP(const QString& Campo, const QString& Tipo, qint32 Tamanho, qint32 Decimais) {
   return rUTILmascaraEDICAO(true, Campo, Tipo, Tamanho, Decimais);
 }
 

@@ -65,10 +65,8 @@ QString rUTILquintoITEM(const QString& Texto);
 // character, ";0; "; D "99/99/99;1; "; N digit places in groups of three separated by
 // blanks, the first one "#" when there are two or more, "," and the decimals as zeros,
 // ";0; " ((8, 0) gives "#9 999 999;0; ", (9, 2) "# 999 999,00;0; "); others none.
-QString rUTILmascaraEDICAO(bool CaseUP, const QString& Campo, const QString& Tipo, qint32 Tamanho,
-                           qint32 Decimais);
-QString rUTILmascaraEDICAOcaseUP(const QString& Campo, const QString& Tipo, qint32 Tamanho,
-                                 qint32 Decimais);
+QString rUTILmascaraEDICAO(bool CaseUP, const QString& Campo, const QString& Tipo, qint32 Tamanho, qint32 Decimais);
+QString rUTILmascaraEDICAOcaseUP(const QString& Campo, const QString& Tipo, qint32 Tamanho, qint32 Decimais);
 // The mask of a type and size alone (number formatting).
 QString rUTILmascaraCAMPO(const QString& Tipo, qint32 Tamanho, qint32 Decimais);
 

@@ -32,7 +32,7 @@ qint32 linhasDeDADOS(const QWidget* w) {
   return grade->model()->rowCount() - (fixas.isValid() ? fixas.toInt() : 0);
 }
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------------------
 
@@ -69,8 +69,8 @@ void rUTILcamposDEFtabela(ArrayString& Definicoes, const QString& Tabela) {
   if (n < 0) return;
   const QString pv = QStringLiteral(";");
   for (const InfoField& f : TabelasSYS[n].CAMPOS)
-    Definicoes.append(f.LabelField + pv + f.Campo + pv + (f.Tipo.isNull() ? QString() : QString(f.Tipo)) +
-                      pv + QString::number(f.Tamanho) + pv + QString::number(f.Decimais) + pv);
+    Definicoes.append(f.LabelField + pv + f.Campo + pv + (f.Tipo.isNull() ? QString() : QString(f.Tipo)) + pv +
+                      QString::number(f.Tamanho) + pv + QString::number(f.Decimais) + pv);
 }
 
 void rUTILaddTABELAsMENU(const QString& CaptionMENU, const ArrayString& Tabelas) {
@@ -82,9 +82,7 @@ void rUTILaddTABELAsMENU(const QString& CaptionMENU, const ArrayString& Tabelas)
 
 // ---------------------------------------------------------------------------
 
-qint32 rUTILtagCONTROLE(const QObject* Controle) {
-  return Controle ? Controle->property("Tag").toInt() : 0;
-}
+qint32 rUTILtagCONTROLE(const QObject* Controle) { return Controle ? Controle->property("Tag").toInt() : 0; }
 
 void rUTILdefinirTAG(QObject* Controle, qint32 Tag) {
   if (Controle) Controle->setProperty("Tag", Tag);
@@ -94,8 +92,7 @@ qint32 rUTILindexCONTROLEde(const QString& Formulario, const QString& Campo, qin
   const QString form = rUTILmaiusculo(Formulario);
   const QString campo = rUTILmaiusculo(Campo);
   for (qsizetype i = qMax<qsizetype>(Inicio, 0); i < RICsys.size(); ++i)
-    if (rUTILmaiusculo(RICsys[i].Formulario) == form && rUTILmaiusculo(RICsys[i].Campo) == campo)
-      return qint32(i);
+    if (rUTILmaiusculo(RICsys[i].Formulario) == form && rUTILmaiusculo(RICsys[i].Campo) == campo) return qint32(i);
   return -1;
 }
 
@@ -118,8 +115,7 @@ void rUTILcamposCONTROLES(const QString& Formulario, const QString& Tabela, Arra
     if (rUTILmaiusculo(r.Formulario) != form || !daTABELA(r, tabela)) continue;
     if (r.Mask_Edit) {
       if (rUTILtagCONTROLE(r.Mask_Edit) != TagNAOsalvar) Campos.append(r.Campo);
-    } else if (r.ComboBox || r.Memo || r.CheckListBox || r.CheckBOX || !r.ListaCB.isEmpty() ||
-               !r.ListaRB.isEmpty()) {
+    } else if (r.ComboBox || r.Memo || r.CheckListBox || r.CheckBOX || !r.ListaCB.isEmpty() || !r.ListaRB.isEmpty()) {
       Campos.append(r.Campo);
     }
   }
@@ -134,13 +130,10 @@ void rUTILvaloresCONTROLES(const QString& Formulario, const QString& Tabela, Arr
   for (const QString& nome : std::as_const(Campos)) {
     const QString campo = rUTILmaiusculo(nome);
     for (const RegInfoControls& r : std::as_const(RICsys)) {
-      if (rUTILmaiusculo(r.Formulario) != form || rUTILmaiusculo(r.Campo) != campo ||
-          !daTABELA(r, tabela))
-        continue;
+      if (rUTILmaiusculo(r.Formulario) != form || rUTILmaiusculo(r.Campo) != campo || !daTABELA(r, tabela)) continue;
       const qint32 tag = rUTILtagCONTROLE(r.Mask_Edit);
       if (r.Mask_Edit && tag == TagNAOsalvar) continue;
-      Valores.append(r.Mask_Edit && tag == TagSALVARtexto ? textoEXIBIDO(r.Mask_Edit)
-                                                           : r.Conteudo.AsString);
+      Valores.append(r.Mask_Edit && tag == TagSALVARtexto ? textoEXIBIDO(r.Mask_Edit) : r.Conteudo.AsString);
       comVALOR.append(campo);
       break;
     }
@@ -153,8 +146,8 @@ bool rUTILgradePREENCHIDA(const QString& Formulario, const QString& Tabela) {
   const QString form = rUTILmaiusculo(Formulario);
   const QString tabela = rUTILmaiusculo(rUTILtabelaDoSQL(Tabela));
   for (const RegInfoControls& r : std::as_const(RICsys))
-    if (rUTILmaiusculo(r.Formulario) == form && rUTILmaiusculo(r.TabelaDESTINO) == tabela &&
-        r.StringGRID && linhasDeDADOS(r.StringGRID) > 1)
+    if (rUTILmaiusculo(r.Formulario) == form && rUTILmaiusculo(r.TabelaDESTINO) == tabela && r.StringGRID &&
+        linhasDeDADOS(r.StringGRID) > 1)
       return true;
   return false;
 }
@@ -170,8 +163,7 @@ qint32 rUTILindexMENU(const QString& Formulario, const QString& MenuNAME) {
 
 qint32 rUTILindexBOTAOchamar(const QString& Botao, const QString& Formulario) {
   for (qsizetype i = 0; i < BotaoCHAMARsys.size(); ++i)
-    if (mesmoNOME(BotaoCHAMARsys[i].Botao, Botao) &&
-        mesmoNOME(BotaoCHAMARsys[i].Formulario, Formulario))
+    if (mesmoNOME(BotaoCHAMARsys[i].Botao, Botao) && mesmoNOME(BotaoCHAMARsys[i].Formulario, Formulario))
       return qint32(i);
   return -1;
 }
@@ -199,10 +191,8 @@ void rUTILnovoTOTAL(const QString& Formulario, qint32& Posicao) {
 // ---------------------------------------------------------------------------
 
 namespace {
-qint32 tabelaDAreferencia(const QString& referencia) {
-  return rUTILindexTABELA(rUTILtabelaDoSQL(referencia));
-}
-} // namespace
+qint32 tabelaDAreferencia(const QString& referencia) { return rUTILindexTABELA(rUTILtabelaDoSQL(referencia)); }
+}  // namespace
 
 qint32 rUTILservidorDAtabela(const QString& Tabela) {
   const qint32 n = tabelaDAreferencia(Tabela);
@@ -221,8 +211,7 @@ void rUTILcamposDOindice(ArrayString& Campos, const QString& Tabela, const QStri
   if (n < 0) return;
   const ArrayInfoIndex& indices = TabelasSYS[n].INDICES;
   for (const InfoIndex& ix : indices)
-    if (rUTILigual(ix.NOME_DO_INDICE_SEM_TABELA, Indice) ||
-        rUTILigual(ix.NOME_DO_INDICE_COM_TABELA, Indice))
+    if (rUTILigual(ix.NOME_DO_INDICE_SEM_TABELA, Indice) || rUTILigual(ix.NOME_DO_INDICE_COM_TABELA, Indice))
       Campos.append(ix.CAMPOs);
   if (!Campos.isEmpty()) return;
 
@@ -272,9 +261,7 @@ void rUTILlabelsCAMPOs(const ArrayInfoField& Campos, ArrayString& Labels) {
   for (const InfoField& f : Campos) Labels.append(f.LabelField);
 }
 
-void rUTILlabelsCAMPOs2(const ArrayInfoField& Campos, ArrayString& Labels) {
-  rUTILlabelsCAMPOs(Campos, Labels);
-}
+void rUTILlabelsCAMPOs2(const ArrayInfoField& Campos, ArrayString& Labels) { rUTILlabelsCAMPOs(Campos, Labels); }
 
 void rUTILtamanhosCAMPOs(const ArrayInfoField& Campos, ArrayInteger& Tamanhos) {
   Tamanhos.clear();

@@ -57,8 +57,7 @@ void rUTILcamposCONTROLES(const QString& Formulario, const QString& Tabela, Arra
 // entry of the form for that table whose edit is not tagged "never saved" gives its
 // Conteudo.AsString, or the edit's displayed text when tagged so. A field without such
 // an entry is dropped from Campos as well, so that names and values stay aligned.
-void rUTILvaloresCONTROLES(const QString& Formulario, const QString& Tabela, ArrayString& Campos,
-                           ArrayString& Valores);
+void rUTILvaloresCONTROLES(const QString& Formulario, const QString& Tabela, ArrayString& Campos, ArrayString& Valores);
 // Some entry of the form for that table (TabelaDESTINO, both sides upper-cased) holds a
 // string grid with more than one data row. The grid's data rows are its rows less its
 // fixed rows (the dynamic property "FixedRows"; 0 when unset, the titles being the

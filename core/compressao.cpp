@@ -33,8 +33,10 @@ bool passar(const QString& Origem, const QString& Destino, bool comprimir) {
       z.next_out = reinterpret_cast<Bytef*>(saida);
       z.avail_out = sizeof saida;
       const int r = comprimir ? deflate(&z, ultimo ? Z_FINISH : Z_NO_FLUSH) : inflate(&z, Z_NO_FLUSH);
-      if (r == Z_STREAM_END) fim = true;
-      else if (r != Z_OK && r != Z_BUF_ERROR) ok = false;
+      if (r == Z_STREAM_END)
+        fim = true;
+      else if (r != Z_OK && r != Z_BUF_ERROR)
+        ok = false;
       const qint64 n = qint64(sizeof saida) - z.avail_out;
       if (ok && n > 0 && destino.write(saida, n) != n) ok = false;
       // A decompression that needs input it will never get is a cut stream.
@@ -42,8 +44,10 @@ bool passar(const QString& Origem, const QString& Destino, bool comprimir) {
     } while (ok && !fim && z.avail_out == 0);
     if (ok && ultimo && !fim && !comprimir) ok = false;
   }
-  if (comprimir) deflateEnd(&z);
-  else inflateEnd(&z);
+  if (comprimir)
+    deflateEnd(&z);
+  else
+    inflateEnd(&z);
   if (!ok || origem.error() != QFile::NoError) {
     destino.cancelWriting();
     return false;
@@ -60,7 +64,7 @@ void executar(const QString& Origem, const QString& Destino, bool comprimir) {
   for (int i = 0; i < Tentativas && !QFile::exists(Destino); ++i) passar(Origem, Destino, comprimir);
 }
 
-} // namespace
+}  // namespace
 
 void rUTILcomprimirARQUIVO(const QString& Origem, const QString& Destino) { executar(Origem, Destino, true); }
 

@@ -30,8 +30,7 @@ bool lerNUMERO(const QString& t, double& valor) {
       return false;
   }
   double v = 0;
-  const auto [fim, erro] = std::from_chars(b.constData(), b.constData() + b.size(), v,
-                                           std::chars_format::fixed);
+  const auto [fim, erro] = std::from_chars(b.constData(), b.constData() + b.size(), v, std::chars_format::fixed);
   if (erro != std::errc() || fim != b.constData() + b.size()) return false;
   valor = v + 0.0;  // no negative zero
   return true;
@@ -103,7 +102,7 @@ bool darFORMAdeDATA(QString& t) {
   return true;
 }
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------------------
 
@@ -151,9 +150,7 @@ QString rUTILzerosESQUERDAtexto(const QString& texto, qint32 w) {
 bool rUTILdataESTRITA(const QString& texto, TDateTime& data) { return lerDATA(texto, data); }
 
 qint32 rUTILstrToINTestrito(const QString& texto) {
-  const auto erro = [&texto] {
-    return EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(texto));
-  };
+  const auto erro = [&texto] { return EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(texto)); };
   qsizetype i = 0;
   while (i < texto.size() && texto[i] == u' ') ++i;
   bool negativo = false;
@@ -183,8 +180,7 @@ qint32 rUTILstrToINTestrito(const QString& texto) {
     if (valor > qint64(std::numeric_limits<qint32>::max()) + 1) throw erro();
   }
   if (negativo) valor = -valor;
-  if (valor > std::numeric_limits<qint32>::max() || valor < std::numeric_limits<qint32>::min())
-    throw erro();
+  if (valor > std::numeric_limits<qint32>::max() || valor < std::numeric_limits<qint32>::min()) throw erro();
   return qint32(valor);
 }
 
@@ -209,8 +205,8 @@ qint32 rUTILstrToINT(const QString& texto) {
 }
 
 TDateTime rUTILstrToDATE(const QString& texto) {
-  static const ArrayString separadores = {QStringLiteral("-"), QStringLiteral("\\"),
-                                          QStringLiteral("/"), QStringLiteral(".")};
+  static const ArrayString separadores = {QStringLiteral("-"), QStringLiteral("\\"), QStringLiteral("/"),
+                                          QStringLiteral(".")};
   QString t = texto;
   if (!darFORMAdeDATA(t) && rUTILnotEMPTY(t)) {
     if (!rUTILcontemALGUM(separadores, t)) t = rUTILdataCURTA(t);
@@ -242,8 +238,7 @@ TDateTime rUTILstrToDATE(const QString& texto) {
   if (t.size() == 8 || t.size() == 10) {
     const qint32 dia = rUTILstrToINT(t.mid(0, 2));
     const qint32 mes = rUTILstrToINT(t.mid(3, 2));
-    if (dia >= 1 && dia <= 31 && mes >= 1 && mes <= 12 && !(mes == 2 && dia > 29) &&
-        t.count(u'/') == 2) {
+    if (dia >= 1 && dia <= 31 && mes >= 1 && mes <= 12 && !(mes == 2 && dia > 29) && t.count(u'/') == 2) {
       TDateTime lida = 0;
       if (lerDATA(t, lida)) resultado = lida;
     }
@@ -312,8 +307,7 @@ QString rUTILmascaraCPF(const QString& texto) {
 QString rUTILmascaraCNPJcpf(const QString& texto) {
   const QString d = rUTILsoNUMEROs(texto);
   if (d.size() <= 11) return rUTILmascaraCPF(d);
-  return d.mid(0, 2) + u'.' + d.mid(2, 3) + u'.' + d.mid(5, 3) + u'/' + d.mid(8, 4) + u'-' +
-         d.mid(12, 2);
+  return d.mid(0, 2) + u'.' + d.mid(2, 3) + u'.' + d.mid(5, 3) + u'/' + d.mid(8, 4) + u'-' + d.mid(12, 2);
 }
 
 QString rUTILmascaraCNPJcpf2(const QString& texto) { return rUTILmascaraCNPJcpf(texto); }

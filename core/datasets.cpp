@@ -47,7 +47,7 @@ void fecharARVORE(QObject* componente, QSet<const QObject*>& fechados) {
     if (f) fecharARVORE(f.data(), fechados);
 }
 
-} // namespace
+}  // namespace
 
 void rUTILregistrarDATASETcomponente(QObject* Componente, std::function<void()> Fechar) {
   if (!Componente) return;

@@ -42,9 +42,7 @@ QString formatar(const QString& formato, const QDateTime& quando) {
     switch (c.unicode()) {
     case u'd': numero(quando.date().day()); break;
     case u'm': numero(quando.date().month()); break;
-    case u'y':
-      r += n >= 3 ? QString::number(quando.date().year()) : doisDIGITOs(quando.date().year() % 100);
-      break;
+    case u'y': r += n >= 3 ? QString::number(quando.date().year()) : doisDIGITOs(quando.date().year() % 100); break;
     case u'h': numero(quando.time().hour()); break;
     case u'n': numero(quando.time().minute()); break;
     case u's': numero(quando.time().second()); break;
@@ -59,13 +57,11 @@ QString formatar(const QString& formato, const QDateTime& quando) {
 
 QString textoDATA(TDateTime data) { return formatar(FormatoSYS.ShortDateFormat, dtToQDateTime(data)); }
 
-QString textoHORA(const QTime& hora) {
-  return formatar(FormatoSYS.LongTimeFormat, QDateTime(QDate(2000, 1, 1), hora));
-}
+QString textoHORA(const QTime& hora) { return formatar(FormatoSYS.LongTimeFormat, QDateTime(QDate(2000, 1, 1), hora)); }
 
-const std::array<const char16_t*, 12> Meses = {
-    u"Janeiro", u"Fevereiro", u"Março", u"Abril", u"Maio", u"Junho",
-    u"Julho", u"Agosto", u"Setembro", u"Outubro", u"Novembro", u"Dezembro"};
+const std::array<const char16_t*, 12> Meses = {u"Janeiro",  u"Fevereiro", u"Março",    u"Abril",
+                                               u"Maio",     u"Junho",     u"Julho",    u"Agosto",
+                                               u"Setembro", u"Outubro",   u"Novembro", u"Dezembro"};
 
 // The five texts of the date in words.
 std::array<QString, 5> textosEXTENSO(TDateTime data) {
@@ -81,7 +77,7 @@ std::array<QString, 5> textosEXTENSO(TDateTime data) {
   return t;
 }
 
-} // namespace
+}  // namespace
 
 QString rUTILnomeDATAhora(const QString& prefixo, TDateTime DataHORA) {
   const QDateTime quando = dtToQDateTime(DataHORA);
@@ -111,7 +107,7 @@ QString rUTILinverterDATA(const QString& texto) {
 }
 
 QString rUTILdiaDAsemana(TDateTime Data) {
-  static const std::array<const char16_t*, 7> dias = {u"Segunda", u"Terça", u"Quarta", u"Quinta",
+  static const std::array<const char16_t*, 7> dias = {u"Segunda", u"Terça",  u"Quarta", u"Quinta",
                                                       u"Sexta",   u"Sábado", u"Domingo"};
   const int d = dtToQDate(Data).dayOfWeek();  // 1 = Monday
   return d >= 1 && d <= 7 ? QString::fromUtf16(dias[d - 1]) : QString();
@@ -119,8 +115,10 @@ QString rUTILdiaDAsemana(TDateTime Data) {
 
 QString rUTILdataFORMATO(const QString& texto, qint32 Tamanho) {
   QString d = soDIGITOs(texto);
-  if (d.size() == 8 && Tamanho == 8) d = d.left(4) + d.right(2);
-  else if (d.size() == 6 && Tamanho == 10) d = d.left(4) + QStringLiteral("20") + d.right(2);
+  if (d.size() == 8 && Tamanho == 8)
+    d = d.left(4) + d.right(2);
+  else if (d.size() == 6 && Tamanho == 10)
+    d = d.left(4) + QStringLiteral("20") + d.right(2);
   inserir(d, QStringLiteral("/"), 3);
   inserir(d, QStringLiteral("/"), 6);
   return d;

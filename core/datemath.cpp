@@ -17,20 +17,14 @@ QString rUTILanoTEXTO(TDateTime Data) { return QString::number(rUTILano(Data)); 
 
 QString rUTILdataMAISdias(qint32 N, TDateTime Data) { return rUTILdataTEXTO(Data + N); }
 
-QString rUTILdataMENOSdias(qint32 N, TDateTime Data) {
-  return rUTILdataTEXTO(Data - std::abs(qint64(N)));
-}
+QString rUTILdataMENOSdias(qint32 N, TDateTime Data) { return rUTILdataTEXTO(Data - std::abs(qint64(N))); }
 
-QString rUTILdataTEXTOmenosDIAS(const QString& Texto, qint32 N) {
-  return rUTILdataMENOSdias(N, rUTILstrToDATE(Texto));
-}
+QString rUTILdataTEXTOmenosDIAS(const QString& Texto, qint32 N) { return rUTILdataMENOSdias(N, rUTILstrToDATE(Texto)); }
 
-QString rUTILdataMAISdiasFORMATO(qint32 N, qint32 DigitosDIA, qint32 DigitosMES,
-                                 TDateTime Data, qint32 DigitosANO) {
+QString rUTILdataMAISdiasFORMATO(qint32 N, qint32 DigitosDIA, qint32 DigitosMES, TDateTime Data, qint32 DigitosANO) {
   const QDate d = dtToQDate(Data + N);
-  return rUTILzerosESQUERDA(DigitosDIA, d.day()) + QLatin1Char('/') +
-         rUTILzerosESQUERDA(DigitosMES, d.month()) + QLatin1Char('/') +
-         rUTILzerosESQUERDA(DigitosANO, d.year());
+  return rUTILzerosESQUERDA(DigitosDIA, d.day()) + QLatin1Char('/') + rUTILzerosESQUERDA(DigitosMES, d.month()) +
+         QLatin1Char('/') + rUTILzerosESQUERDA(DigitosANO, d.year());
 }
 
 TDateTime rUTILdataDOdia(const QString& DiaTEXTO, qint32 Meses) {
@@ -46,16 +40,17 @@ QString rUTILrealTEXTO(qint32 Largura, qint32 Decimais, double X) {
   if (s.startsWith('-')) {
     bool zero = true;
     for (QChar c : QStringView(s).sliced(1))
-      if (c != '0' && c != '.') { zero = false; break; }
+      if (c != '0' && c != '.') {
+        zero = false;
+        break;
+      }
     if (zero) s.remove(0, 1);  // no "-0.0000"
   }
   s.replace('.', ',');
   return s.rightJustified(Largura, ' ');
 }
 
-bool rUTILiguaisREAIS(double A, double B) {
-  return rUTILrealTEXTO(14, 4, A) == rUTILrealTEXTO(14, 4, B);
-}
+bool rUTILiguaisREAIS(double A, double B) { return rUTILrealTEXTO(14, 4, A) == rUTILrealTEXTO(14, 4, B); }
 
 bool rUTILrealNAlista(const ArrayReal& Valores, double X) {
   for (double v : Valores)
@@ -102,10 +97,9 @@ QString textoUNIDADES(qint64 unidades, int decimais, bool todas) {
   return unidades < 0 ? QLatin1Char('-') + s : s;
 }
 
-} // namespace
+}  // namespace
 
-void rUTILdividirVALORtexto(ArrayString& Parcelas, qint32 Quantidade, qint32 Decimais,
-                            QString& Base, double Total) {
+void rUTILdividirVALORtexto(ArrayString& Parcelas, qint32 Quantidade, qint32 Decimais, QString& Base, double Total) {
   Base.clear();
   if (Quantidade < 1) return;
   // Work in whole units of the last decimal, so that every count of decimals ends and

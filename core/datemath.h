@@ -19,8 +19,7 @@ QString rUTILdataMENOSdias(qint32 N, TDateTime Data);
 QString rUTILdataTEXTOmenosDIAS(const QString& Texto, qint32 N);
 // The date moved by N days, written day "/" month "/" year with each part reduced to
 // its last DigitosDIA, DigitosMES and DigitosANO digits, zero-padded.
-QString rUTILdataMAISdiasFORMATO(qint32 N, qint32 DigitosDIA, qint32 DigitosMES,
-                                 TDateTime Data, qint32 DigitosANO);
+QString rUTILdataMAISdiasFORMATO(qint32 N, qint32 DigitosDIA, qint32 DigitosMES, TDateTime Data, qint32 DigitosANO);
 // The due date of a day of the month in the working date's month (the day lowered
 // until the date exists; 31 for a day outside 1..31), moved by Meses months.
 TDateTime rUTILdataDOdia(const QString& DiaTEXTO, qint32 Meses);
@@ -50,5 +49,4 @@ qint32 rUTILsomar(qint32 A, qint32 B);
 // at the decimals, and the last instalments take one unit of the last decimal each for
 // the remainder. Nothing happens for a count below 1 (Base is then empty).
 void rUTILdividirVALOR(qint32 Quantidade, qint32 Decimais, ArrayString& Parcelas, double Total);
-void rUTILdividirVALORtexto(ArrayString& Parcelas, qint32 Quantidade, qint32 Decimais,
-                            QString& Base, double Total);
+void rUTILdividirVALORtexto(ArrayString& Parcelas, qint32 Quantidade, qint32 Decimais, QString& Base, double Total);

@@ -8,8 +8,10 @@
 TfrmUTIL* frmUTIL = nullptr;
 
 TfrmUTIL::TfrmUTIL()
-    : TimerUtil(750, [this] { TimerUtilTimer(); }, this),
-      TimerUtilLENTO(20000, [this] { TimerUtilLENTOTimer(); }, this) {
+    : TimerUtil(
+          750, [this] { TimerUtilTimer(); }, this),
+      TimerUtilLENTO(
+          20000, [this] { TimerUtilLENTOTimer(); }, this) {
   setObjectName(QStringLiteral("frmUTIL"));
   ListaAUXsys.clear();
   ArquivosTXTsys.clear();
@@ -91,7 +93,7 @@ void nomear(int minimo) {
   }
 }
 
-} // namespace
+}  // namespace
 
 void rUTILdispararMETODO(const TIPOprocedureMETHOD& metodo) {
   RegDisparoMetodos e;

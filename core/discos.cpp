@@ -11,8 +11,7 @@ QString rUTILserialDISCO(const QString& texto) {
   if (t.startsWith(u'/')) return platform::volumeSerial(t);
   // A drive is named by its first character; only the system's drive C stands for
   // something here.
-  const bool driveC = !t.isEmpty() && (t.at(0) == u'C' || t.at(0) == u'c') &&
-                      (t.size() == 1 || t.at(1) == u':');
+  const bool driveC = !t.isEmpty() && (t.at(0) == u'C' || t.at(0) == u'c') && (t.size() == 1 || t.at(1) == u':');
   if (!driveC) return QString();
   return platform::volumeSerial(DirSYS.isEmpty() ? platform::programFolder() : DirSYS);
 }

@@ -15,16 +15,13 @@ namespace {
 // How long the mail client may take to accept the message.
 constexpr int EsperaEMAILms = 120000;
 
-QString enderecoLIMPO(const QString& e) {
-  return rUTILcortarINVALIDOsFINAL(rUTILminusculo(e)).trimmed();
-}
+QString enderecoLIMPO(const QString& e) { return rUTILcortarINVALIDOsFINAL(rUTILminusculo(e)).trimmed(); }
 
 // Every recipient in one mailto URI, each percent-encoded so that no address can be
 // read as an option or add header fields of its own.
 QString uriMAILTO(const ArrayString& enderecos) {
   QStringList partes;
-  for (const QString& e : enderecos)
-    partes << QString::fromLatin1(QUrl::toPercentEncoding(e, QByteArrayLiteral("@")));
+  for (const QString& e : enderecos) partes << QString::fromLatin1(QUrl::toPercentEncoding(e, QByteArrayLiteral("@")));
   return QStringLiteral("mailto:") + partes.join(QLatin1Char(','));
 }
 
@@ -63,7 +60,7 @@ private:
   QList<QPointer<QWidget>> janelas_;
 };
 
-} // namespace
+}  // namespace
 
 bool rUTILenviarEMAIL(const ArrayString& Linhas, const QString& Assunto, const ArrayString& Destinos,
                       const ArrayString& Anexos, bool SemCORPO, bool EnviarDIRETO) {

@@ -16,10 +16,10 @@ class QWidget;
 class IDigitacao {
 public:
   virtual ~IDigitacao() = default;
-  virtual QWidget* controle() = 0;   // the frame itself
-  virtual QLineEdit* edicao() = 0;   // its mask edit
+  virtual QWidget* controle() = 0;  // the frame itself
+  virtual QLineEdit* edicao() = 0;  // its mask edit
   virtual void rSetInfoDIGITE(const QString& Value) = 0;
-  virtual void rSetFOCUS() = 0;      // brings the edit's form up and focuses the edit
+  virtual void rSetFOCUS() = 0;  // brings the edit's form up and focuses the edit
   virtual void setAutoNOME(bool Ligado) = 0;
 };
 
@@ -27,8 +27,8 @@ public:
 class IEscolhas {
 public:
   virtual ~IEscolhas() = default;
-  virtual QWidget* controle() = 0;   // the frame itself
-  virtual QWidget* lista() = 0;      // the tick list inside it
+  virtual QWidget* controle() = 0;  // the frame itself
+  virtual QWidget* lista() = 0;     // the tick list inside it
   // Fills the list; "text;ON" starts ticked and shows only the text.
   virtual void rSet(const ArrayString& ESCOLHAs) = 0;
   // The positions of the ticked items, in list order.

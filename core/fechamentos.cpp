@@ -18,7 +18,7 @@ QList<Conexao>& lista() {
 
 qint64 ultimoNumero = 0;
 
-} // namespace
+}  // namespace
 
 qint64 rUTILregistrarCONEXAO(qint32 Servidor, const TipoProcedure& Desconectar, const void* Dono) {
   lista().append({++ultimoNumero, Servidor, Dono, Desconectar});

@@ -10,8 +10,7 @@
 // several (a connection and its transaction); all of them run, in order. The routine
 // must be harmless on a connection already closed. Answers the entry's number
 // (never reused).
-qint64 rUTILregistrarCONEXAO(qint32 Servidor, const TipoProcedure& Desconectar,
-                             const void* Dono = nullptr);
+qint64 rUTILregistrarCONEXAO(qint32 Servidor, const TipoProcedure& Desconectar, const void* Dono = nullptr);
 // Removes one entry; an unknown number is ignored.
 void rUTILremoverCONEXAO(qint64 Numero);
 // Removes every entry registered with that owner.

@@ -26,7 +26,7 @@ void removerICONEbandeja() {
   for (QSystemTrayIcon* icone : std::as_const(icones)) icone->hide();
 }
 
-} // namespace
+}  // namespace
 
 void rUTILfecharSISTEMA() {
   FechandoSYS = true;
@@ -84,7 +84,6 @@ void rUTILreiniciarSISTEMA() {
   // The new copy must find the installation free when it checks for a running copy.
   rUTILliberarINSTANCIA();
   const QString programa = QCoreApplication::applicationFilePath();
-  if (!programa.isEmpty())
-    platform::programEnd().startDetached(programa, {}, QFileInfo(programa).absolutePath());
+  if (!programa.isEmpty()) platform::programEnd().startDetached(programa, {}, QFileInfo(programa).absolutePath());
   rUTILfecharSISTEMA();
 }

@@ -22,15 +22,14 @@ constexpr int TamanhoHASH = 32;
 QByteArray derivar(const QString& senha, const QByteArray& sal, int iteracoes) {
   const QByteArray texto = senha.toUtf8();
   QByteArray saida(TamanhoHASH, '\0');
-  if (PKCS5_PBKDF2_HMAC(texto.constData(), int(texto.size()),
-                        reinterpret_cast<const unsigned char*>(sal.constData()), int(sal.size()),
-                        iteracoes, EVP_sha256(), int(saida.size()),
+  if (PKCS5_PBKDF2_HMAC(texto.constData(), int(texto.size()), reinterpret_cast<const unsigned char*>(sal.constData()),
+                        int(sal.size()), iteracoes, EVP_sha256(), int(saida.size()),
                         reinterpret_cast<unsigned char*>(saida.data())) != 1)
     return {};
   return saida;
 }
 
-} // namespace
+}  // namespace
 
 QString rUTILsenhaNORMAL(const QString& Senha, bool Normalizar) {
   return Normalizar ? rUTILmaiusculo(rUTILtirarESPACOs(Senha)) : Senha;
@@ -43,12 +42,11 @@ QString rUTILhashSENHA(const QString& Senha, bool Normalizar) {
   if (RAND_bytes(reinterpret_cast<unsigned char*>(sal.data()), int(sal.size())) != 1) return {};
   const QByteArray hash = derivar(rUTILsenhaNORMAL(Senha, Normalizar), sal, IteracoesPADRAO);
   if (hash.isEmpty()) return {};
-  return PrefixoHASH + QString::number(IteracoesPADRAO) + QLatin1Char('$') +
-         QString::fromLatin1(sal.toBase64()) + QLatin1Char('$') + QString::fromLatin1(hash.toBase64());
+  return PrefixoHASH + QString::number(IteracoesPADRAO) + QLatin1Char('$') + QString::fromLatin1(sal.toBase64()) +
+         QLatin1Char('$') + QString::fromLatin1(hash.toBase64());
 }
 
-bool rUTILconferirSENHA(const QString& Digitada, const QString& Guardada, bool Normalizar,
-                        bool* Reescrever) {
+bool rUTILconferirSENHA(const QString& Digitada, const QString& Guardada, bool Normalizar, bool* Reescrever) {
   if (Reescrever) *Reescrever = false;
   const QString digitada = rUTILsenhaNORMAL(Digitada, Normalizar);
   if (!rUTILsenhaEhHASH(Guardada)) {
@@ -62,10 +60,8 @@ bool rUTILconferirSENHA(const QString& Digitada, const QString& Guardada, bool N
   bool ok = false;
   const int iteracoes = partes[0].toInt(&ok);
   if (!ok || iteracoes < IteracoesMINIMO || iteracoes > IteracoesMAXIMO) return false;
-  const auto sal = QByteArray::fromBase64Encoding(partes[1].toLatin1(),
-                                                  QByteArray::AbortOnBase64DecodingErrors);
-  const auto hash = QByteArray::fromBase64Encoding(partes[2].toLatin1(),
-                                                   QByteArray::AbortOnBase64DecodingErrors);
+  const auto sal = QByteArray::fromBase64Encoding(partes[1].toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+  const auto hash = QByteArray::fromBase64Encoding(partes[2].toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
   if (!sal || !hash || sal.decoded.isEmpty() || hash.decoded.size() != TamanhoHASH) return false;
   const QByteArray calculado = derivar(digitada, sal.decoded, iteracoes);
   return calculado.size() == TamanhoHASH &&

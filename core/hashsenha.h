@@ -20,7 +20,6 @@ QString rUTILhashSENHA(const QString& Senha, bool Normalizar);
 // time; a value in the older scrambled form is unscrambled and compared, and then
 // Reescrever is set so that the caller stores rUTILhashSENHA in its place. A hash
 // that cannot be read never matches.
-bool rUTILconferirSENHA(const QString& Digitada, const QString& Guardada, bool Normalizar,
-                        bool* Reescrever = nullptr);
+bool rUTILconferirSENHA(const QString& Digitada, const QString& Guardada, bool Normalizar, bool* Reescrever = nullptr);
 // Whether the stored value is a hash of this routine pair.
 bool rUTILsenhaEhHASH(const QString& Guardada);

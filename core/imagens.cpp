@@ -20,7 +20,7 @@ bool converter(const QString& arquivo, const QString& extensao, const char* form
   return imagem.save(alvo, formato) && QFileInfo::exists(alvo);
 }
 
-} // namespace
+}  // namespace
 
 bool rUTILjpgTObmp(const QString& Arquivo) { return converter(Arquivo, QStringLiteral("BMP"), "BMP"); }
 bool rUTILbmpTOjpg(const QString& Arquivo) { return converter(Arquivo, QStringLiteral("JPG"), "JPG"); }
@@ -54,7 +54,5 @@ void rUTILwmfTOjpg(const QString& Pasta, const QString& Mascara, const QString& 
   const QString nome = platform::normalisedPath(Nome);
   const qsizetype barra = nome.lastIndexOf(QLatin1Char('/'));
   const QString arquivo = nome.mid(barra + 1);
-  junta.save(nome.left(barra + 1) + rUTILantesDE(arquivo, QStringLiteral(".")) +
-                 QStringLiteral(".JPG"),
-             "JPG");
+  junta.save(nome.left(barra + 1) + rUTILantesDE(arquivo, QStringLiteral(".")) + QStringLiteral(".JPG"), "JPG");
 }

@@ -47,7 +47,6 @@ int valorTABELA(const TabelaLARGURA& t, int estilo, int tamanho) {
 // Row of the width tables: 0 regular, 1 italic, 2 bold, 3 bold and italic.
 int estiloDA(const QFont& f) { return (f.bold() ? 2 : 0) + (f.italic() ? 1 : 0); }
 
-
 // Rounds to the nearest integer, halves to the even one.
 qint32 arredondar(double v) { return qint32(std::nearbyint(v)); }
 
@@ -58,10 +57,14 @@ struct Papel {
   bool lidoPeloNOME;
 };
 const Papel Papeis[] = {
-    {"Carta (216 x 279 mm)", 1, true},   {"Ofício (216 x 356 mm)", 5, true},
-    {"A3 sheet(297 x 420 mm)", 8, true}, {"A4 (210 x 297 mm)", 9, true},
-    {"A5 sheet(148 x 210 mm)", 11, false}, {"Fólio (216 x 330 mm)", 14, true},
-    {"A2", 66, false},                   {"NotaA3 420 x 297 mm", 67, true},
+    {"Carta (216 x 279 mm)", 1, true},
+    {"Ofício (216 x 356 mm)", 5, true},
+    {"A3 sheet(297 x 420 mm)", 8, true},
+    {"A4 (210 x 297 mm)", 9, true},
+    {"A5 sheet(148 x 210 mm)", 11, false},
+    {"Fólio (216 x 330 mm)", 14, true},
+    {"A2", 66, false},
+    {"NotaA3 420 x 297 mm", 67, true},
     {"Definido pelo usuário", 256, true},
 };
 constexpr int PapelUSUARIO = 256;
@@ -96,7 +99,7 @@ QFont& fonteCANVAS() {
   return f;
 }
 
-} // namespace
+}  // namespace
 
 QPrinter& Printer() {
   if (!impressora) {
@@ -123,8 +126,7 @@ QPaintDevice& rUTILdispositivoMEDIDA() {
   return tela;
 }
 
-void rUTILimprimirBITMAP(QPainter* Canvas, qint32 X, qint32 Y, qint32 Largura, qint32 Altura,
-                         const QImage& BitMAP) {
+void rUTILimprimirBITMAP(QPainter* Canvas, qint32 X, qint32 Y, qint32 Largura, qint32 Altura, const QImage& BitMAP) {
   if (!Canvas || BitMAP.isNull()) return;
   Canvas->drawImage(QRect(X, Y, Largura, Altura), BitMAP.convertToFormat(QImage::Format_RGB32));
 }
@@ -136,14 +138,14 @@ qint32 mmPIXELS(bool horizontal, bool ComOFFSET, double Milimetros) {
   const QRectF pxPAG = p.pageRect(QPrinter::DevicePixel);
   const QRectF mmPAG = p.pageRect(QPrinter::Millimeter);
   const QRectF pxPAPEL = p.paperRect(QPrinter::DevicePixel);
-  const double porMM = horizontal ? rUTILdividir(pxPAG.width(), mmPAG.width())
-                                  : rUTILdividir(pxPAG.height(), mmPAG.height());
+  const double porMM =
+      horizontal ? rUTILdividir(pxPAG.width(), mmPAG.width()) : rUTILdividir(pxPAG.height(), mmPAG.height());
   double v = porMM * Milimetros;
   if (ComOFFSET) v -= horizontal ? pxPAG.left() - pxPAPEL.left() : pxPAG.top() - pxPAPEL.top();
   return std::abs(arredondar(v));
 }
 
-} // namespace
+}  // namespace
 
 qint32 rUTILmmLARGURA(bool ComOFFSET, double Milimetros) { return mmPIXELS(true, ComOFFSET, Milimetros); }
 qint32 rUTILmmLARGURAmargem(double Milimetros) { return mmPIXELS(true, true, Milimetros); }
@@ -172,8 +174,7 @@ void rUTILpapelIMPRESSORA(const QString& Nome, double LarguraMM, double AlturaMM
     const double largura = rUTILmmLARGURAmargem(LarguraMM) + m[0] + m[2];
     const double mmPorPIXEL = rUTILdividir(25.4, p.resolution());
     if (largura > 0 && comprimento > 0)
-      tamanho = QPageSize(QSizeF(largura * mmPorPIXEL, comprimento * mmPorPIXEL),
-                          QPageSize::Millimeter, Nome);
+      tamanho = QPageSize(QSizeF(largura * mmPorPIXEL, comprimento * mmPorPIXEL), QPageSize::Millimeter, Nome);
   } else {
     tamanho = tamanhoDoCODIGO(codigo);
   }
@@ -186,9 +187,8 @@ void rUTILpapelIMPRESSORA(const QString& Nome, double LarguraMM, double AlturaMM
 void rUTILpapelATUAL(QString& Nome) {
   Nome = QStringLiteral("Desconhecido");
   const QPageSize atual = Printer().pageLayout().pageSize();
-  const int codigo = modoPAPEL.definido && atual.isEquivalentTo(modoPAPEL.tamanho)
-                         ? modoPAPEL.codigo
-                         : atual.windowsId();
+  const int codigo =
+      modoPAPEL.definido && atual.isEquivalentTo(modoPAPEL.tamanho) ? modoPAPEL.codigo : atual.windowsId();
   for (const Papel& papel : Papeis)
     if (papel.codigo == codigo && papel.lidoPeloNOME) Nome = QString::fromUtf8(papel.nome);
 }
@@ -215,7 +215,7 @@ qint32 larguraCAMPO(int estilo, int tamanho, qint32 N) {
   double n = N;
   if (n > 6) n -= n / 9;
   const double v = valorTABELA(LarguraCAMPO, estilo, tamanho) * n;
-  const int pad = (tamanho >= 1 && tamanho <= 8)    ? 9
+  const int pad = (tamanho >= 1 && tamanho <= 8)     ? 9
                   : (tamanho >= 9 && tamanho <= 11)  ? 14
                   : (tamanho >= 12 && tamanho <= 20) ? 21
                                                      : 28;
@@ -227,11 +227,9 @@ qint32 larguraTEXTOem(int estilo, int tamanho, bool ComPADfixo, qint32 N) {
   return arredondar(ComPADfixo ? v + 7 : v + 7.0 * N);
 }
 
-} // namespace
+}  // namespace
 
-qint32 rUTILlarguraFONT(const QFont& Fonte, qint32 N) {
-  return larguraCAMPO(estiloDA(Fonte), Fonte.pointSize(), N);
-}
+qint32 rUTILlarguraFONT(const QFont& Fonte, qint32 N) { return larguraCAMPO(estiloDA(Fonte), Fonte.pointSize(), N); }
 
 // A default font is regular: only the size counts.
 qint32 rUTILlarguraFONTtam(qint32 Tamanho, qint32 N) { return larguraCAMPO(0, Tamanho, N); }

@@ -19,8 +19,7 @@ QPrinter& Printer();
 QPaintDevice& rUTILdispositivoMEDIDA();
 
 // Draws the whole bitmap stretched into the rectangle (x, y, Largura, Altura).
-void rUTILimprimirBITMAP(QPainter* Canvas, qint32 X, qint32 Y, qint32 Largura, qint32 Altura,
-                         const QImage& BitMAP);
+void rUTILimprimirBITMAP(QPainter* Canvas, qint32 X, qint32 Y, qint32 Largura, qint32 Altura, const QImage& BitMAP);
 
 // Millimetres in pixels of the current printer, rounded and as an absolute value;
 // with ComOFFSET the printer's unprintable left (top) edge is taken off.

@@ -11,7 +11,7 @@ namespace {
 ImpressorasINSTALADAS sistema;
 ImpressorasINSTALADAS* emUSO = nullptr;
 
-} // namespace
+}  // namespace
 
 QStringList ImpressorasINSTALADAS::Nomes() const { return QPrinterInfo::availablePrinterNames(); }
 

@@ -43,8 +43,7 @@ bool lerComMARCA(const QString& arquivo, QString& texto) {
   if (bytes.startsWith("\xEF\xBB\xBF")) {
     texto = QString::fromUtf8(bytes.sliced(3));
   } else if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
-    QStringDecoder dec(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE
-                                                    : QStringDecoder::Utf16BE);
+    QStringDecoder dec(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
     texto = dec.decode(bytes.sliced(2));
   } else {
     texto = platform::fromAnsi(bytes);
@@ -65,45 +64,39 @@ bool substituir(const QString& arquivo, const QByteArray& bytes) {
 
 bool acrescentar(const QString& arquivo, const QByteArray& bytes) {
   QFile f(arquivo);
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Append) &&
-      !f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Append) && !f.open(QIODevice::WriteOnly | QIODevice::Truncate))
     return false;
   const bool ok = f.write(bytes) == bytes.size() && f.flush();
   f.close();
   return ok;
 }
 
-bool gravar(const QString& arquivo, const QString& texto, bool substituirARQUIVO,
-            bool mostrarMSG) {
+bool gravar(const QString& arquivo, const QString& texto, bool substituirARQUIVO, bool mostrarMSG) {
   const QByteArray bytes = platform::toAnsi(texto);
   const bool ok = substituirARQUIVO ? substituir(arquivo, bytes) : acrescentar(arquivo, bytes);
   if (!ok && mostrarMSG) rUTILmostrarMENSAGEM(QStringLiteral("Não foi POSSIVEL GRAVAR O ARQUIVO ") + arquivo);
   return ok;
 }
 
-constexpr QFile::Permissions BitsESCRITA =
-    QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup | QFile::WriteOther;
+constexpr QFile::Permissions BitsESCRITA = QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup | QFile::WriteOther;
 
 void liberarESCRITA(const QString& arquivo) {
   if (QFile::exists(arquivo))
-    QFile::setPermissions(arquivo, QFile::permissions(arquivo) | QFile::WriteOwner |
-                                       QFile::WriteUser);
+    QFile::setPermissions(arquivo, QFile::permissions(arquivo) | QFile::WriteOwner | QFile::WriteUser);
 }
 
 void marcarSoLEITURA(const QString& arquivo) {
-  if (QFile::exists(arquivo))
-    QFile::setPermissions(arquivo, QFile::permissions(arquivo) & ~BitsESCRITA);
+  if (QFile::exists(arquivo)) QFile::setPermissions(arquivo, QFile::permissions(arquivo) & ~BitsESCRITA);
 }
 
-} // namespace
+}  // namespace
 
 QString rUTILarquivoINIsistema() {
   const QString pasta = DirSYS.isEmpty() ? platform::programFolder() : platform::withSlash(DirSYS);
   return pasta + NomeINIsistema;
 }
 
-void rUTILlerINI(const QString& Arquivo, const QString& Secao, const QString& Chave,
-                 QString& Valor) {
+void rUTILlerINI(const QString& Arquivo, const QString& Secao, const QString& Chave, QString& Valor) {
   const platform::IniFile ini(Arquivo);
   Valor = ini.value(Secao, Chave);
   if (rUTILisEMPTY(Valor)) Valor = ini.value(Secao, rUTILmaiusculoASCII(Chave));
@@ -113,8 +106,8 @@ void rUTILlerINIsistema(const QString& Secao, const QString& Chave, QString& Val
   rUTILlerINI(rUTILarquivoINIsistema(), Secao, Chave, Valor);
 }
 
-void rUTILgravarINI(const QString& Arquivo, const QString& Secao, const QString& Chave,
-                    const QString& Valor, bool Privado) {
+void rUTILgravarINI(const QString& Arquivo, const QString& Secao, const QString& Chave, const QString& Valor,
+                    bool Privado) {
   platform::IniFile ini(Arquivo, Privado || ehINIsistema(Arquivo));
   ini.setValue(Secao, Chave, Valor);
 }
@@ -128,13 +121,9 @@ void rUTILlerTXTcontrole(const QString& Arquivo, qint32 N, bool MostrarMSG, QStr
     rUTILmostrarMENSAGEM(QStringLiteral("Não foi POSSIVEL LER O ARQUIVO ") + Arquivo);
 }
 
-void rUTILlerTXT(const QString& Arquivo, QString& Texto) {
-  rUTILlerTXTcontrole(Arquivo, 0, true, Texto);
-}
+void rUTILlerTXT(const QString& Arquivo, QString& Texto) { rUTILlerTXTcontrole(Arquivo, 0, true, Texto); }
 
-void rUTILlerTXTtodo(const QString& Arquivo, QString& Texto) {
-  rUTILlerTXTcontrole(Arquivo, 0, true, Texto);
-}
+void rUTILlerTXTtodo(const QString& Arquivo, QString& Texto) { rUTILlerTXTcontrole(Arquivo, 0, true, Texto); }
 
 void rUTILlerTXTlimite(const QString& Arquivo, qint32 N, QString& Texto) {
   rUTILlerTXTcontrole(Arquivo, N, true, Texto);
@@ -148,8 +137,7 @@ void rUTILlerTXTsemMSG(const QString& Arquivo, QString& Texto) {
   lerANSI(Arquivo, 0, Texto);
   QString valor;
   for (QChar c : Texto)
-    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))
-      valor.append(c);
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) valor.append(c);
   if (rUTILisEMPTY(valor)) {
     QString outro;
     if (lerComMARCA(Arquivo, outro)) Texto = outro;
@@ -164,9 +152,7 @@ bool rUTILgravarTXTsemMSG(const QString& Arquivo, const QString& Texto, bool Sub
   return gravar(Arquivo, Texto, Substituir, false);
 }
 
-bool rUTILgravarTXT(const QString& Arquivo, const QString& Texto) {
-  return rUTILgravarTXTmodo(Arquivo, Texto, true);
-}
+bool rUTILgravarTXT(const QString& Arquivo, const QString& Texto) { return rUTILgravarTXTmodo(Arquivo, Texto, true); }
 
 bool rUTILgravarTXTprotegido(const QString& Arquivo, const QString& Texto, bool SoLEITURA) {
   liberarESCRITA(Arquivo);

@@ -12,13 +12,12 @@ QString rUTILarquivoINIsistema();
 
 // Reads a key; when the value is empty, reads the key written in upper case instead
 // (that second result is kept even when empty). A missing file reads as empty.
-void rUTILlerINI(const QString& Arquivo, const QString& Secao, const QString& Chave,
-                 QString& Valor);
+void rUTILlerINI(const QString& Arquivo, const QString& Secao, const QString& Chave, QString& Valor);
 void rUTILlerINIsistema(const QString& Secao, const QString& Chave, QString& Valor);
 // Writes a value, creating the file and section when missing; failures are ignored.
 // The system INI file, and any file written with Privado set, is mode 0600.
-void rUTILgravarINI(const QString& Arquivo, const QString& Secao, const QString& Chave,
-                    const QString& Valor, bool Privado = false);
+void rUTILgravarINI(const QString& Arquivo, const QString& Secao, const QString& Chave, const QString& Valor,
+                    bool Privado = false);
 void rUTILgravarINIsistema(const QString& Secao, const QString& Chave, const QString& Valor);
 
 // The whole file; empty when it cannot be read, and then, while the system runs,

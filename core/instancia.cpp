@@ -43,7 +43,7 @@ void mostrarJANELA(const QString& titulo) {
   }
 }
 
-} // namespace
+}  // namespace
 
 bool rUTILjaRODANDO(const QString& Titulo, const QString& Semaforo) {
   Instancia& i = instancia();
@@ -56,8 +56,7 @@ bool rUTILjaRODANDO(const QString& Titulo, const QString& Semaforo) {
   i.dono = true;
   auto* endpoint = new platform::Endpoint(Titulo, QString(), QCoreApplication::instance());
   if (endpoint->open()) {
-    QObject::connect(endpoint, &platform::Endpoint::showRequested, endpoint,
-                     [Titulo] { mostrarJANELA(Titulo); });
+    QObject::connect(endpoint, &platform::Endpoint::showRequested, endpoint, [Titulo] { mostrarJANELA(Titulo); });
     i.endpoint = endpoint;
   } else {
     delete endpoint;

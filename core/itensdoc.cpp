@@ -16,7 +16,7 @@ void limpar(regITENSdocs& e) {
   rUTILliberarITENS(e.ITENS);
 }
 
-} // namespace
+}  // namespace
 
 qint32 rUTILaddITEM(AioITENS& Itens, const QString& Status, const QString& Grupo, const QColor& CorFONTE,
                     qint32 TamanhoFONTE, qint32 DecimaisTOTAL, qint32 DecimaisQUANTIDADE, qint32 DecimaisPRECO,
@@ -44,8 +44,7 @@ qint32 rUTILaddITEM(AioITENS& Itens, const QString& Status, const QString& Grupo
   i.QUANTIDADE = rUTILcortarDECIMAIs(DecimaisQUANTIDADE, rUTILstrToFLOAT(TextoQUANTIDADE));
   i.DESCONTO = Desconto;
   i.TOTALsemDESCONTO = rUTILfloatTOstr(12, DecimaisTOTAL, false, i.QUANTIDADE * i.PRECO).remove(u' ');
-  i.TOTAL_DO_ITEM =
-      rUTILcortarDECIMAIs(DecimaisTOTAL, rUTILstrToFLOAT(i.TOTALsemDESCONTO) - Desconto + 0.000000001);
+  i.TOTAL_DO_ITEM = rUTILcortarDECIMAIs(DecimaisTOTAL, rUTILstrToFLOAT(i.TOTALsemDESCONTO) - Desconto + 0.000000001);
   i.DECIMAIsPRECO = DecimaisPRECO;
   i.DECIMAIsQUANTIDADE = DecimaisQUANTIDADE;
   i.DECIMAIsTOTAL = DecimaisTOTAL;
@@ -58,8 +57,8 @@ qint32 rUTILaddITEMverdana(AioITENS& Itens, const QString& Status, const QString
                            const QString& TextoPRECO, const QString& Unidade, const QString& Descricao,
                            const QString& Referencia, const QString& CodigoDeBARRA, const QString& Codigo) {
   return rUTILaddITEM(Itens, Status, Grupo, QColor(Qt::black), 9, DecimaisTOTAL, DecimaisQUANTIDADE, DecimaisPRECO, 0,
-                      QStringLiteral("Verdana"), TextoQUANTIDADE, TextoPRECO, QString(), QString(), Unidade,
-                      Descricao, Referencia, CodigoDeBARRA, Codigo);
+                      QStringLiteral("Verdana"), TextoQUANTIDADE, TextoPRECO, QString(), QString(), Unidade, Descricao,
+                      Referencia, CodigoDeBARRA, Codigo);
 }
 
 qint32 rUTILaddITEMverdana2(AioITENS& Itens, const QString& Status, const QString& Grupo, qint32 DecimaisTOTAL,

@@ -51,7 +51,6 @@ struct regITENSdocs {
   AioITENS ITENS;
 };
 
-
 // Appends one item and gives its index: code upper-cased (rUTILmaiusculo) and trimmed
 // with runs of spaces reduced to one; price and quantity read from their texts and cut
 // (not rounded) to their decimals; TOTALsemDESCONTO = quantity × price by

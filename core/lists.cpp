@@ -23,9 +23,7 @@ void rUTILsplit(ArrayString& lista, const QString& texto, const QString& separad
   }
 }
 
-void rUTILsplitPONTOvirgula(const QString& texto, ArrayString& lista) {
-  rUTILsplit(lista, texto, QStringLiteral(";"));
-}
+void rUTILsplitPONTOvirgula(const QString& texto, ArrayString& lista) { rUTILsplit(lista, texto, QStringLiteral(";")); }
 
 void rUTILsplit2(const QString& texto, const QString& separador, ArrayString& lista) {
   rUTILsplit(lista, texto, separador);
@@ -41,8 +39,8 @@ void rUTILsplitLINHAs(AArrayString& linhas, const ArrayString& lista, const QStr
   linhas = r;
 }
 
-void rUTILsplitFILTRO(ArrayString& lista, const QString& texto, const QString& separador,
-                      bool soDIGITOs, bool semREPETIDOs) {
+void rUTILsplitFILTRO(ArrayString& lista, const QString& texto, const QString& separador, bool soDIGITOs,
+                      bool semREPETIDOs) {
   rUTILsplit(lista, texto, separador);
   if (soDIGITOs) rUTILsoNUMEROsARRAY(lista);
   if (semREPETIDOs) rUTILtirarREPETIDOs(lista);
@@ -81,8 +79,7 @@ QString rUTILjoin(const QString& separador, const ArrayString& valores) {
   return rUTILcortarFINAL(qint32(separador.size()), rUTILjoinSEP(valores, separador));
 }
 
-QString rUTILjoinPARESouIMPARESsep(const ArrayString& valores, bool pares,
-                                   const QString& separador) {
+QString rUTILjoinPARESouIMPARESsep(const ArrayString& valores, bool pares, const QString& separador) {
   QString r;
   for (qsizetype i = pares ? 0 : 1; i < valores.size(); i += 2) r += valores.at(i) + separador;
   return r;
@@ -118,8 +115,7 @@ void rUTILquebrarLINHAsLARGURAs(ArrayString& linhas, const QString& texto, const
   linhas = r;
 }
 
-void rUTILquebrarLINHAs(ArrayString& linhas, const QString& texto, const QString& separador,
-                        qint32 largura) {
+void rUTILquebrarLINHAs(ArrayString& linhas, const QString& texto, const QString& separador, qint32 largura) {
   rUTILquebrarLINHAsLARGURAs(linhas, texto, separador, ArrayInteger{largura}, QString());
 }
 
@@ -133,9 +129,7 @@ QString rUTILtrechoAPOS(const QString& texto, const QString& marcador, qint32 n)
 
 QString rUTILmaisAA(const QString& texto) { return texto + QStringLiteral("AA"); }
 
-QString rUTILrepetir(const QString& texto, qint32 n) {
-  return n < 1 ? QString() : texto.repeated(n);
-}
+QString rUTILrepetir(const QString& texto, qint32 n) { return n < 1 ? QString() : texto.repeated(n); }
 
 QString rUTILrepetir2(const QString& texto, qint32 n) { return rUTILrepetir(texto, n); }
 
@@ -194,8 +188,7 @@ QString substituir(const QString& texto, const QString& velho, const QString& no
 
 bool deIDENTIFICADOR(QChar c) {
   const char16_t u = c.unicode();
-  return (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') ||
-         u == u':' || u == u'_';
+  return (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || u == u':' || u == u'_';
 }
 
 // The value as an SQL literal: a number of the program's format goes bare with "."
@@ -206,8 +199,7 @@ QString literalSQL(const QString& valor, bool comoTEXTO) {
     const QString v = valor.trimmed();
     const QString dec = QRegularExpression::escape(QString(FormatoSYS.DecimalSeparator));
     const QString mil = QRegularExpression::escape(QString(FormatoSYS.ThousandSeparator));
-    const QRegularExpression numero(QStringLiteral("^([-+]?)(\\d+|\\d{1,3}(?:%1\\d{3})+)(?:%2(\\d+))?$")
-                                        .arg(mil, dec));
+    const QRegularExpression numero(QStringLiteral("^([-+]?)(\\d+|\\d{1,3}(?:%1\\d{3})+)(?:%2(\\d+))?$").arg(mil, dec));
     const QRegularExpressionMatch m = numero.match(v);
     if (m.hasMatch()) {
       QString r = (m.captured(1) == u"-" ? QStringLiteral("-") : QString()) + m.captured(2);
@@ -221,10 +213,9 @@ QString literalSQL(const QString& valor, bool comoTEXTO) {
   return u'\'' + q + u'\'';
 }
 
-} // namespace
+}  // namespace
 
-void rUTILtrocar(const QString& texto, const QString& velho, const QString& novo, bool todos,
-                 QString& resultado) {
+void rUTILtrocar(const QString& texto, const QString& velho, const QString& novo, bool todos, QString& resultado) {
   if (!rUTILcontem(velho, texto)) {
     resultado = texto;
     return;
@@ -232,19 +223,17 @@ void rUTILtrocar(const QString& texto, const QString& velho, const QString& novo
   resultado = substituir(texto, velho, novo, todos ? 0 : 1);
 }
 
-void rUTILtrocarTODOS(const QString& texto, const QString& velho, const QString& novo,
-                      QString& resultado) {
+void rUTILtrocarTODOS(const QString& texto, const QString& velho, const QString& novo, QString& resultado) {
   rUTILtrocar(texto, velho, novo, true, resultado);
 }
 
-void rUTILtrocarENESIMO(const QString& texto, const QString& velho, const QString& novo, qint32 n,
-                        QString& resultado) {
+void rUTILtrocarENESIMO(const QString& texto, const QString& velho, const QString& novo, qint32 n, QString& resultado) {
   const QString r = substituir(texto, velho, novo, n < 1 ? 1 : n);
   resultado = rUTILisEMPTY(r) ? texto : r;
 }
 
-void rUTILtrocarPALAVRA(const QString& texto, const QString& velho, const QString& novo,
-                        bool palavrasINTEIRAs, QString& resultado) {
+void rUTILtrocarPALAVRA(const QString& texto, const QString& velho, const QString& novo, bool palavrasINTEIRAs,
+                        QString& resultado) {
   if (!palavrasINTEIRAs) {
     rUTILtrocarTODOS(texto, velho, novo, resultado);
     return;
@@ -263,18 +252,15 @@ void rUTILtrocarPALAVRA(const QString& texto, const QString& velho, const QStrin
   resultado = s;
 }
 
-void rUTILjuntarCAMPOsVALORES(const ArrayString& camposA, const ArrayString& valoresA,
-                              const ArrayString& camposB, const ArrayString& valoresB,
-                              ArrayString& campos, ArrayString& valores) {
+void rUTILjuntarCAMPOsVALORES(const ArrayString& camposA, const ArrayString& valoresA, const ArrayString& camposB,
+                              const ArrayString& valoresB, ArrayString& campos, ArrayString& valores) {
   ArrayString nomes;
   for (const ArrayString* lista : {&camposA, &camposB})
     for (const QString& c : *lista)
       if (rUTILindexOF(c, nomes) < 0) nomes.append(c);
   ArrayString vals(nomes.size());
-  for (qsizetype i = 0; i < camposA.size(); ++i)
-    vals[rUTILindexOF(camposA.at(i), nomes)] = valoresA.value(i);
-  for (qsizetype i = 0; i < camposB.size(); ++i)
-    vals[rUTILindexOF(camposB.at(i), nomes)] = valoresB.value(i);
+  for (qsizetype i = 0; i < camposA.size(); ++i) vals[rUTILindexOF(camposA.at(i), nomes)] = valoresA.value(i);
+  for (qsizetype i = 0; i < camposB.size(); ++i) vals[rUTILindexOF(camposB.at(i), nomes)] = valoresB.value(i);
   campos = nomes;
   valores = vals;
 }

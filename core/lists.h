@@ -18,8 +18,8 @@ void rUTILsplit2(const QString& texto, const QString& separador, ArrayString& li
 void rUTILsplitLINHAs(AArrayString& linhas, const ArrayString& lista, const QString& separador);
 // rUTILsplit; then each piece reduced to its digits (soDIGITOs) and repeats removed
 // (semREPETIDOs), first occurrences kept.
-void rUTILsplitFILTRO(ArrayString& lista, const QString& texto, const QString& separador,
-                      bool soDIGITOs, bool semREPETIDOs);
+void rUTILsplitFILTRO(ArrayString& lista, const QString& texto, const QString& separador, bool soDIGITOs,
+                      bool semREPETIDOs);
 // Splits at every one of the separators (case ignored).
 void rUTILsplitMULTI(ArrayString& lista, const ArrayString& separadores, const QString& texto);
 // Consecutive pieces of n characters of the text's digits (soDIGITOs) or of its letters
@@ -37,8 +37,7 @@ QString rUTILjoinSEP(const ArrayString& valores, const QString& separador);
 QString rUTILjoin(const QString& separador, const ArrayString& valores);
 // The items at the even (0, 2, 4 ...) or odd positions, one after the other.
 QString rUTILjoinPARESouIMPARES(const ArrayString& valores, bool pares);
-QString rUTILjoinPARESouIMPARESsep(const ArrayString& valores, bool pares,
-                                   const QString& separador);
+QString rUTILjoinPARESouIMPARESsep(const ArrayString& valores, bool pares, const QString& separador);
 
 // ---------------------------------------------------------------------------
 // Lines and pieces.
@@ -48,8 +47,7 @@ QString rUTILjoinPARESouIMPARESsep(const ArrayString& valores, bool pares,
 // than their width are completed with it repeated.
 void rUTILquebrarLINHAsLARGURAs(ArrayString& linhas, const QString& texto, const QString& separador,
                                 const ArrayInteger& larguras, const QString& preencher);
-void rUTILquebrarLINHAs(ArrayString& linhas, const QString& texto, const QString& separador,
-                        qint32 largura);
+void rUTILquebrarLINHAs(ArrayString& linhas, const QString& texto, const QString& separador, qint32 largura);
 // The n characters after the first marker; when absent, the n characters from the
 // position equal to the marker's length.
 QString rUTILtrechoAPOS(const QString& texto, const QString& marcador, qint32 n);
@@ -65,22 +63,18 @@ bool rUTILcontemPALAVRA(const QString& texto, const QString& palavra);
 // ---------------------------------------------------------------------------
 // Replacing (case ignored as rUTILmaiusculo does).
 
-void rUTILtrocar(const QString& texto, const QString& velho, const QString& novo, bool todos,
-                 QString& resultado);
-void rUTILtrocarTODOS(const QString& texto, const QString& velho, const QString& novo,
-                      QString& resultado);
+void rUTILtrocar(const QString& texto, const QString& velho, const QString& novo, bool todos, QString& resultado);
+void rUTILtrocarTODOS(const QString& texto, const QString& velho, const QString& novo, QString& resultado);
 // The n-th occurrence (the first for n below 1) replaced; the text unchanged when the
 // result would be empty.
-void rUTILtrocarENESIMO(const QString& texto, const QString& velho, const QString& novo, qint32 n,
-                        QString& resultado);
+void rUTILtrocarENESIMO(const QString& texto, const QString& velho, const QString& novo, qint32 n, QString& resultado);
 // With palavrasINTEIRAs, only whole identifiers (digits, ":", ASCII letters, "_") that
 // are the same name as velho are replaced; else rUTILtrocarTODOS.
-void rUTILtrocarPALAVRA(const QString& texto, const QString& velho, const QString& novo,
-                        bool palavrasINTEIRAs, QString& resultado);
+void rUTILtrocarPALAVRA(const QString& texto, const QString& velho, const QString& novo, bool palavrasINTEIRAs,
+                        QString& resultado);
 // Names of A then of B without repeats, each with its value; B's value wins.
-void rUTILjuntarCAMPOsVALORES(const ArrayString& camposA, const ArrayString& valoresA,
-                              const ArrayString& camposB, const ArrayString& valoresB,
-                              ArrayString& campos, ArrayString& valores);
+void rUTILjuntarCAMPOsVALORES(const ArrayString& camposA, const ArrayString& valoresA, const ArrayString& camposB,
+                              const ArrayString& valoresB, ArrayString& campos, ArrayString& valores);
 
 // ---------------------------------------------------------------------------
 // Parameters of SQL texts.

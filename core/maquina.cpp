@@ -36,8 +36,8 @@ QString rUTILnomeCOMPUTADOR2() { return rUTILnomeCOMPUTADOR(); }
 QString rUTILnomeUSUARIOwindows() {
   QString nome = platform::userName();
   if (nome.isEmpty()) {
-    rUTILlerREGISTRO(QStringLiteral("SOFTWARE\\MICROSOFT\\MS SETUP (ACME)\\USER INFO"),
-                     QStringLiteral("DefName"), nome);
+    rUTILlerREGISTRO(QStringLiteral("SOFTWARE\\MICROSOFT\\MS SETUP (ACME)\\USER INFO"), QStringLiteral("DefName"),
+                     nome);
     nome = rUTILmaiusculo(nome);
   }
   while (!nome.isEmpty() && nome.back().unicode() <= u' ') nome.chop(1);

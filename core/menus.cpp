@@ -24,22 +24,31 @@ const QList<TabelasPORmenu>& catalogo() {
   };
   static const QList<TabelasPORmenu> linhas = {
       linha(u"Venda ao CONSUMIDOR", {u"fIPedi", u"fINota"}),
-      linha(u"Orçamento", {u"fOrca", u"fIOrca", u"fSIOrca", u"fOrcaREC", u"fTOTOrca", u"fEndForc", u"fEndCorc", u"fEndEorc"}),
-      linha(u"Pedido", {u"fPedi", u"fIPedi", u"fSIPedi", u"fPediREC", u"fTOTPedi", u"fEndFped", u"fEndCped", u"fEndEped"}),
-      linha(u"Pedidos PENDENTES", {u"fPedi", u"fIPedi", u"fSIPedi", u"fPediREC", u"fTOTPedi", u"fEndFped", u"fEndCped", u"fEndEped"}),
-      linha(u"Nota Fiscal", {u"fNota", u"fINota", u"fSINota", u"fReceber", u"fTOTNota", u"fEndFnot", u"fEndCnot", u"fEndEnot", u"fTextoNOTA"}),
-      linha(u"Notas PENDENTES", {u"fNota", u"fINota", u"fSINota", u"fReceber", u"fTOTNota", u"fEndFnot", u"fEndCnot", u"fEndEnot", u"fTextoNOTA"}),
-      linha(u"Nota diversas", {u"fNotaENTRA", u"fINotaENTRA", u"fRecENTRA", u"fEndFentra", u"fEndCentra", u"fEndEentra"}),
-      linha(u"Nota entrada", {u"fNotaENTRA", u"fINotaENTRA", u"fRecENTRA", u"fEndFentra", u"fEndCentra", u"fEndEentra"}),
+      linha(u"Orçamento",
+            {u"fOrca", u"fIOrca", u"fSIOrca", u"fOrcaREC", u"fTOTOrca", u"fEndForc", u"fEndCorc", u"fEndEorc"}),
+      linha(u"Pedido",
+            {u"fPedi", u"fIPedi", u"fSIPedi", u"fPediREC", u"fTOTPedi", u"fEndFped", u"fEndCped", u"fEndEped"}),
+      linha(u"Pedidos PENDENTES",
+            {u"fPedi", u"fIPedi", u"fSIPedi", u"fPediREC", u"fTOTPedi", u"fEndFped", u"fEndCped", u"fEndEped"}),
+      linha(u"Nota Fiscal", {u"fNota", u"fINota", u"fSINota", u"fReceber", u"fTOTNota", u"fEndFnot", u"fEndCnot",
+                             u"fEndEnot", u"fTextoNOTA"}),
+      linha(u"Notas PENDENTES", {u"fNota", u"fINota", u"fSINota", u"fReceber", u"fTOTNota", u"fEndFnot", u"fEndCnot",
+                                 u"fEndEnot", u"fTextoNOTA"}),
+      linha(u"Nota diversas",
+            {u"fNotaENTRA", u"fINotaENTRA", u"fRecENTRA", u"fEndFentra", u"fEndCentra", u"fEndEentra"}),
+      linha(u"Nota entrada",
+            {u"fNotaENTRA", u"fINotaENTRA", u"fRecENTRA", u"fEndFentra", u"fEndCentra", u"fEndEentra"}),
       linha(u"Nota DIGITADA", {u"fNotaDIG", u"fINotaDIG", u"fRecDIG", u"fEndFdig", u"fEndCdig", u"fEndEdig"}),
-      linha(u"Nota importação", {u"fNotaEXTER", u"fINotaEXTER", u"fRecEXTER", u"fEndFexter", u"fEndCexter", u"fEndEexter"}),
+      linha(u"Nota importação",
+            {u"fNotaEXTER", u"fINotaEXTER", u"fRecEXTER", u"fEndFexter", u"fEndCexter", u"fEndEexter"}),
       linha(u"Simples REMESSA", {u"fSRemes", u"fISRemes", u"fSISReme"}),
       linha(u"Nota( Devolução)", {u"fNotaD", u"fINotaD", u"fSINotaD"}),
       linha(u"Venda INTERNA", {u"fVendaI", u"fIVendaI", u"fSIVendI", u"fVendaIR", u"fTOTVI"}),
       linha(u"CLIENTES", {u"fCliente", u"fCfgFCLI", u"fCfgFCP", u"fEndFisc", u"fEndCobr", u"fEndEntr"}),
       linha(u"Transportadores", {u"fTransp"}),
-      linha(u"Produtos", {u"fProduto", u"fCfgFisc", u"fCompraP", u"fPrecoPR", u"fItensPR", u"fFornePR", u"fTabelasPRECO",
-                     u"fMovProd", u"fEstoque", u"fDevPROD", u"fEntraPR", u"fSaidaPR", u"fUprecos"}),
+      linha(u"Produtos",
+            {u"fProduto", u"fCfgFisc", u"fCompraP", u"fPrecoPR", u"fItensPR", u"fFornePR", u"fTabelasPRECO",
+             u"fMovProd", u"fEstoque", u"fDevPROD", u"fEntraPR", u"fSaidaPR", u"fUprecos"}),
       linha(u"Pedido de Compra", {u"fPediC", u"fIPediC", u"fSIPediC", u"fPediPAG", u"fTOTPedC"}),
       linha(u"COMPRAS", {u"fNotaC", u"fINotaC", u"fSINotaC", u"fPagar", u"fTOTNotC"}),
       linha(u"Fornecedores", {u"fFornec"}),
@@ -104,7 +113,7 @@ void buscar(const QAction* item, const QString& nome, QString& caminho) {
   }
 }
 
-} // namespace
+}  // namespace
 
 void rUTILcriarTABELASporMENU() { TabelasPORmenuSYS += catalogo(); }
 

@@ -42,11 +42,10 @@ QString parteALEATORIA() {
   const QTime agora = QTime::currentTime();
   QRandomGenerator* g = QRandomGenerator::global();
   const qint64 r = g->bounded(99) + g->bounded(999) + g->bounded(999) + g->bounded(999);
-  return decimalBASE36(QString::number(agora.second()) + QString::number(agora.msec()) +
-                       QString::number(r));
+  return decimalBASE36(QString::number(agora.second()) + QString::number(agora.msec()) + QString::number(r));
 }
 
-} // namespace
+}  // namespace
 
 QString rUTILbase36(qint64 n) {
   if (n <= 0) return QStringLiteral("0");

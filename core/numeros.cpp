@@ -40,8 +40,7 @@ qint32 truncado32(double x) {
 QString ateDECIMAL(const QString& t, qsizetype p, qint32 n) { return t.left(p + 1 + qMax(n, 0)); }
 
 // The steps common to grouping and formatting; completar pads the decimals.
-QString agrupar(const QString& texto, const QString& mascara, bool limpar, bool completar,
-                bool zeroANTESdaVIRGULA) {
+QString agrupar(const QString& texto, const QString& mascara, bool limpar, bool completar, bool zeroANTESdaVIRGULA) {
   QString modelo = QStringLiteral("999.999.999.999.999.999.999.999.999");
   QString v = rUTILnumeroTEXTO(texto);
   while (v.contains(QStringLiteral(",,"))) v.replace(QStringLiteral(",,"), QStringLiteral(","));
@@ -85,7 +84,7 @@ QString agrupar(const QString& texto, const QString& mascara, bool limpar, bool 
   return t;
 }
 
-} // namespace
+}  // namespace
 
 QString rUTILtextoREAL(double x) {
   if (!std::isfinite(x) || x == 0) return QStringLiteral("0");
@@ -168,8 +167,7 @@ QString rUTILagruparMILHAR(const QString& texto, const QString& mascara, bool li
   return agrupar(texto, mascara, limparSeVAZIO, false, false);
 }
 
-QString rUTILformatNUMERO(const QString& texto, const QString& mascara, bool limparSeVAZIO,
-                          bool completarDECIMAIS) {
+QString rUTILformatNUMERO(const QString& texto, const QString& mascara, bool limparSeVAZIO, bool completarDECIMAIS) {
   return agrupar(texto, mascara, limparSeVAZIO, completarDECIMAIS, true);
 }
 
@@ -189,8 +187,7 @@ QString rUTILarredondarTEXTO(const QString& texto, qint32 N) {
   if (d < 5) return cortado;
   // Raised by one unit of the N-th decimal, away from zero: a negative value is rounded
   // on its magnitude, as rounding upwards would move it toward zero.
-  if (cortado.startsWith(u'-'))
-    return u'-' + rUTILarredondarCIMAtexto(cortado.mid(1) + u'7', N);
+  if (cortado.startsWith(u'-')) return u'-' + rUTILarredondarCIMAtexto(cortado.mid(1) + u'7', N);
   return rUTILarredondarCIMAtexto(cortado + u'7', N);
 }
 
@@ -277,8 +274,7 @@ TDateTime rUTILhoraDOtexto(const QString& texto) {
   const QString d = (rUTILsoNUMEROs(texto) + QStringLiteral("00000000")).left(6);
   const QTime hora(d.left(2).toInt(), d.mid(2, 2).toInt(), d.mid(4, 2).toInt());
   if (!hora.isValid())
-    throw EConvertError(QStringLiteral("'%1:%2:%3' is not a valid time")
-                            .arg(d.left(2), d.mid(2, 2), d.mid(4, 2)));
+    throw EConvertError(QStringLiteral("'%1:%2:%3' is not a valid time").arg(d.left(2), d.mid(2, 2), d.mid(4, 2)));
   return dtFromQTime(hora);
 }
 
@@ -310,8 +306,7 @@ void rUTILnumeroALEATORIO(qint32 N, QString& Digitos) {
 
 // ---------------------------------------------------------------------------
 
-void rUTILbasicTIPOs(const QString& Tipo, qint32 Tamanho, qint32 Decimais, const QString& Texto,
-                     BasicTIPOs& Valor) {
+void rUTILbasicTIPOs(const QString& Tipo, qint32 Tamanho, qint32 Decimais, const QString& Texto, BasicTIPOs& Valor) {
   Valor.AsFloat = 0;
   Valor.AsInteger = 0;
   Valor.AsDate = 0;

@@ -43,8 +43,7 @@ QString rUTILfloatTOstrZEROs(bool zeros, qint32 largura, qint32 decimais, double
 QString rUTILagruparMILHAR(const QString& texto, const QString& mascara, bool limparSeVAZIO);
 // rUTILagruparMILHAR that also pads the decimals with zeros to the mask's count when
 // completarDECIMAIS, and writes "0" before a leading comma («,5» gives «0,5»).
-QString rUTILformatNUMERO(const QString& texto, const QString& mascara, bool limparSeVAZIO,
-                          bool completarDECIMAIS);
+QString rUTILformatNUMERO(const QString& texto, const QString& mascara, bool limparSeVAZIO, bool completarDECIMAIS);
 QString rUTILformatREAL(const QString& mascara, bool limparSeVAZIO, bool completarDECIMAIS, double x);
 
 // ---------------------------------------------------------------------------
@@ -94,8 +93,7 @@ void rUTILnumeroALEATORIO(qint32 N, QString& Digitos);
 
 // Fills Valor from the text by the type letter "N", "C", "D" or "M" (exact): AsFloat,
 // AsInteger and AsDate first become 0; other letters change nothing more.
-void rUTILbasicTIPOs(const QString& Tipo, qint32 Tamanho, qint32 Decimais, const QString& Texto,
-                     BasicTIPOs& Valor);
+void rUTILbasicTIPOs(const QString& Tipo, qint32 Tamanho, qint32 Decimais, const QString& Texto, BasicTIPOs& Valor);
 // rUTILbasicTIPOs with the type, size and decimals of registry entry N, into its
 // Conteudo, copied to Valor (nothing for an N outside the registry).
 void rUTILbasicTIPOsCONTROLE(qint32 N, const QString& Texto, BasicTIPOs& Valor);

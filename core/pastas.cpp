@@ -81,8 +81,7 @@ QString recusaTEMPORARIA(const QString& pasta) {
   if (pastasPROIBIDAs().contains(c)) return QStringLiteral("é a raiz, a pasta do usuário ou a pasta do programa");
   const bool propria = (!DirTRABsys.isEmpty() && c == canonica(DirTRABsys + QStringLiteral("Temp"))) ||
                        (!DirSYS.isEmpty() && c == canonica(DirSYS + QStringLiteral("Temp")));
-  if (!propria && !marcada(c))
-    return QStringLiteral("não é a pasta temporária do próprio programa");
+  if (!propria && !marcada(c)) return QStringLiteral("não é a pasta temporária do próprio programa");
   for (const QString& dados : pastasDADOS()) {
     const QString d = canonica(dados);
     if (d.isEmpty()) continue;
@@ -109,7 +108,7 @@ void limparPASTA(const QString& pasta) {
   }
 }
 
-} // namespace
+}  // namespace
 
 void rUTILpastaWINDOWS(QString& Pasta) { Pasta.clear(); }
 

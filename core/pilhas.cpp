@@ -19,7 +19,7 @@ bool tirar(Pilha& pilha, const QString& ID, T& valor, Campo campo) {
   return false;
 }
 
-} // namespace
+}  // namespace
 
 void rUTILpushINT(const QString& ID, qint32 Valor) { PilhaINTEIROsys.append({Valor, ID}); }
 void rUTILpushSTR(const QString& ID, const QString& Texto) { PilhaTEXTOsys.append({Texto, ID}); }

@@ -5,7 +5,6 @@
 #include <QSaveFile>
 #include <QtEndian>
 
-
 namespace {
 
 constexpr quint32 FIMdeCADEIA = 0xFFFFFFFE;
@@ -16,7 +15,6 @@ constexpr int TamSETOR = 512;
 constexpr int MaxLINHAs = 65536;
 constexpr int MaxCOLUNAs = 256;
 constexpr quint16 XFcelula = 15;
-
 
 void registro(QByteArray& s, quint16 tipo, const QByteArray& dados) {
   rUTILanexarU16(s, tipo);
@@ -37,10 +35,10 @@ QByteArray bof(quint16 tipo) {
 
 QByteArray xf(bool estilo) {
   QByteArray d;
-  rUTILanexarU16(d, 0);                           // font
-  rUTILanexarU16(d, 0);                           // number format: General
-  rUTILanexarU16(d, estilo ? 0xFFF5 : 0x0001);    // style XF, or a locked cell XF of style 0
-  rUTILanexarU8(d, 0x20);                         // bottom aligned
+  rUTILanexarU16(d, 0);                         // font
+  rUTILanexarU16(d, 0);                         // number format: General
+  rUTILanexarU16(d, estilo ? 0xFFF5 : 0x0001);  // style XF, or a locked cell XF of style 0
+  rUTILanexarU8(d, 0x20);                       // bottom aligned
   rUTILanexarU8(d, 0);
   rUTILanexarU8(d, 0);
   rUTILanexarU8(d, estilo ? 0 : 0xF8);
@@ -173,7 +171,7 @@ QByteArray entradaDIRETORIO(const QString& nome, int tipo, quint32 filho, quint3
   return e;
 }
 
-} // namespace
+}  // namespace
 
 bool rUTILgravarXLS(const QString& Arquivo, const QList<QVariantList>& Linhas, const QString& NomePLANILHA) {
   if (Linhas.size() > MaxLINHAs) return false;
@@ -219,8 +217,7 @@ bool rUTILgravarXLS(const QString& Arquivo, const QList<QVariantList>& Linhas, c
 
   QByteArray dir = entradaDIRETORIO(QStringLiteral("Root Entry"), 5, 1, FIMdeCADEIA, 0) +
                    entradaDIRETORIO(QStringLiteral("Workbook"), 2, SEMentrada, 0, tamFLUXO) +
-                   entradaDIRETORIO(QString(), 0, SEMentrada, 0, 0) +
-                   entradaDIRETORIO(QString(), 0, SEMentrada, 0, 0);
+                   entradaDIRETORIO(QString(), 0, SEMentrada, 0, 0) + entradaDIRETORIO(QString(), 0, SEMentrada, 0, 0);
 
   QSaveFile f(Arquivo);
   if (!f.open(QIODevice::WriteOnly)) return false;

@@ -24,9 +24,7 @@
 namespace {
 
 // A program given with a folder, or a bare name found in PATH by the process layer.
-bool temPASTA(const QString& programa) {
-  return programa.contains(QLatin1Char('/'));
-}
+bool temPASTA(const QString& programa) { return programa.contains(QLatin1Char('/')); }
 
 QRect areaDEtrabalho(const QWidget* form) {
   QScreen* tela = form && form->screen() ? form->screen() : QGuiApplication::primaryScreen();
@@ -56,8 +54,7 @@ TeclaQT teclaQT(quint16 vk, Qt::KeyboardModifiers shift) {
     const QChar c(vk);
     return {Qt::Key_A + (vk - 'A'), comando ? QString() : QString(maiuscula ? c : c.toLower())};
   }
-  if (vk >= '0' && vk <= '9')
-    return {Qt::Key_0 + (vk - '0'), comando || maiuscula ? QString() : QString(QChar(vk))};
+  if (vk >= '0' && vk <= '9') return {Qt::Key_0 + (vk - '0'), comando || maiuscula ? QString() : QString(QChar(vk))};
   if (vk >= 0x60 && vk <= 0x69)  // numeric keypad digits
     return {Qt::Key_0 + (vk - 0x60), comando ? QString() : QString(QChar('0' + (vk - 0x60)))};
   if (vk >= 0x70 && vk <= 0x87) return {Qt::Key_F1 + (vk - 0x70), {}};  // F1..F24
@@ -117,20 +114,21 @@ const Modificador Modificadores[] = {
 void escalar(QWidget* w, double f, bool forma) {
   if (!forma) {
     const QRect g = w->geometry();
-    w->setGeometry(qRound(g.x() * f), qRound(g.y() * f), qRound(g.width() * f),
-                   qRound(g.height() * f));
+    w->setGeometry(qRound(g.x() * f), qRound(g.y() * f), qRound(g.width() * f), qRound(g.height() * f));
   }
   if (forma || w->testAttribute(Qt::WA_SetFont)) {
     QFont fonte = w->font();
-    if (fonte.pointSizeF() > 0) fonte.setPointSizeF(fonte.pointSizeF() * f);
-    else if (fonte.pixelSize() > 0) fonte.setPixelSize(std::max(1, qRound(fonte.pixelSize() * f)));
+    if (fonte.pointSizeF() > 0)
+      fonte.setPointSizeF(fonte.pointSizeF() * f);
+    else if (fonte.pixelSize() > 0)
+      fonte.setPixelSize(std::max(1, qRound(fonte.pixelSize() * f)));
     w->setFont(fonte);
   }
   for (QObject* o : w->children())
     if (auto* filho = qobject_cast<QWidget*>(o); filho && !filho->isWindow()) escalar(filho, f, false);
 }
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------------------
 // Programs and windows.
@@ -155,9 +153,8 @@ qint32 rUTILexecutar(const QString& Programa, const ArrayString& Parametros, qui
   return platform::startDetached(run) ? ShellINICIADO : ShellSEMprograma;
 }
 
-bool rUTILexecutarEesperarFIM(const QString& Programa, const ArrayString& Parametros,
-                              quint16 /*Mostrar*/, const QMap<QString, QString>& Ambiente,
-                              qint32 TempoLIMITEms) {
+bool rUTILexecutarEesperarFIM(const QString& Programa, const ArrayString& Parametros, quint16 /*Mostrar*/,
+                              const QMap<QString, QString>& Ambiente, qint32 TempoLIMITEms) {
   if (Programa.isEmpty()) return false;
   const QFileInfo info(Programa);
   platform::ProcessRun run;
@@ -170,9 +167,7 @@ bool rUTILexecutarEesperarFIM(const QString& Programa, const ArrayString& Parame
   return r.started && r.finished;
 }
 
-QString rUTILpastaJANELAs() {
-  return DirSYS.isEmpty() ? platform::programFolder() : DirSYS;
-}
+QString rUTILpastaJANELAs() { return DirSYS.isEmpty() ? platform::programFolder() : DirSYS; }
 
 void rUTILfecharJANELA(const QString& Titulo) {
   if (Titulo.isEmpty()) return;

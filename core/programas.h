@@ -24,8 +24,8 @@ inline constexpr quint16 SW_SHOW = 5;
 
 // Results of rUTILabrirARQUIVO and rUTILexecutar: above 32 means started.
 inline constexpr qint32 ShellINICIADO = 42;
-inline constexpr qint32 ShellSEMarquivo = 2;     // the file or program does not exist
-inline constexpr qint32 ShellSEMprograma = 31;   // nothing could open or start it
+inline constexpr qint32 ShellSEMarquivo = 2;    // the file or program does not exist
+inline constexpr qint32 ShellSEMprograma = 31;  // nothing could open or start it
 
 // The longest wait for a program started by rUTILexecutarEesperarFIM (the Firebird
 // tools copy and restore whole databases).
@@ -39,15 +39,13 @@ qint32 rUTILabrirARQUIVO(const QString& Arquivo, quint16 Mostrar = SW_SHOWNORMAL
 // Starts the program with these parameters, one argument each, and does not wait.
 // A program given with a folder starts in that folder. A document is opened as
 // rUTILabrirARQUIVO does.
-qint32 rUTILexecutar(const QString& Programa, const ArrayString& Parametros,
-                     quint16 Mostrar = SW_SHOWNORMAL);
+qint32 rUTILexecutar(const QString& Programa, const ArrayString& Parametros, quint16 Mostrar = SW_SHOWNORMAL);
 // Starts the program in its own folder with these parameters, one argument each, and
 // the variables of Ambiente added to its environment (passwords go there, never in
 // the parameters), and waits for its end running the event loop. A program still
 // running after TempoLIMITEms is ended. True when it started and ended by itself
 // (whatever its exit code).
-bool rUTILexecutarEesperarFIM(const QString& Programa, const ArrayString& Parametros,
-                              quint16 Mostrar = SW_HIDE,
+bool rUTILexecutarEesperarFIM(const QString& Programa, const ArrayString& Parametros, quint16 Mostrar = SW_HIDE,
                               const QMap<QString, QString>& Ambiente = {},
                               qint32 TempoLIMITEms = TempoLIMITEprogramaMS);
 // The folder whose programs the windows routines reach: the program folder.

@@ -8,13 +8,9 @@
 
 namespace {
 
-QString pastaSISTEMA() {
-  return DirSYS.isEmpty() ? platform::programFolder() : platform::withSlash(DirSYS);
-}
+QString pastaSISTEMA() { return DirSYS.isEmpty() ? platform::programFolder() : platform::withSlash(DirSYS); }
 
-QString pastaTRABALHO() {
-  return DirTRABsys.isEmpty() ? pastaSISTEMA() : platform::withSlash(DirTRABsys);
-}
+QString pastaTRABALHO() { return DirTRABsys.isEmpty() ? pastaSISTEMA() : platform::withSlash(DirTRABsys); }
 
 // The executable file of that name in the folder; empty when there is none.
 QString naPASTA(const QString& pasta, const QString& arquivo) {
@@ -24,7 +20,7 @@ QString naPASTA(const QString& pasta, const QString& arquivo) {
 
 QString noPATH(const QString& arquivo) { return QStandardPaths::findExecutable(arquivo); }
 
-} // namespace
+}  // namespace
 
 const QList<ProgramaNOMEADO>& rUTILprogramasNOMEADOs() {
   using L = LocalPROGRAMA;
@@ -73,12 +69,9 @@ QString rUTILarquivoPROGRAMA(const QString& Nome) {
     achado = noPATH(p->Linux);
     if (achado.isEmpty()) achado = naPASTA(pastaTRABALHO(), p->Linux);
     break;
-  case LocalPROGRAMA::PastaTRABALHO:
-    achado = naPASTA(pastaTRABALHO(), p->Linux);
-    break;
+  case LocalPROGRAMA::PastaTRABALHO: achado = naPASTA(pastaTRABALHO(), p->Linux); break;
   case LocalPROGRAMA::Processo:
-  case LocalPROGRAMA::Nenhum:
-    break;
+  case LocalPROGRAMA::Nenhum: break;
   }
   return achado;
 }

@@ -43,8 +43,8 @@ F* garantirFORM(QPointer<F>& p) {
 void moldarDIALOGO(QWidget* w, const QString& nome, const QString& titulo, QSize cliente) {
   w->setObjectName(nome);
   w->setWindowTitle(titulo);
-  w->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  w->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                    Qt::WindowCloseButtonHint);
   w->setFont(rUTILfonte(QStringLiteral("MS Sans Serif"), 8));
   w->resize(cliente);
 }
@@ -58,12 +58,14 @@ void centrarNATELA(QWidget* w) {
 
 const QString InfoSENHA = QStringLiteral("Senha;Senha;c;30;0;");
 
-} // namespace
+}  // namespace
 
 // ===========================================================================
 // Password prompt.
 
-TfrmDigSENHA::TfrmDigSENHA() : TimerSENHA(3000, [this] { TimerSENHATimer(); }, this) {
+TfrmDigSENHA::TfrmDigSENHA()
+    : TimerSENHA(
+          3000, [this] { TimerSENHATimer(); }, this) {
   moldarDIALOGO(this, QStringLiteral("frmDigSENHA"), QStringLiteral("Digite  a  senha"), QSize(322, 82));
   setModal(true);
   QWidget* entrada = nullptr;
@@ -240,8 +242,8 @@ void TfrmGetPATHsubs::bbOKClick() {
 // Report field widths.
 
 TfrmRelatoAUX::TfrmRelatoAUX() {
-  moldarDIALOGO(this, QStringLiteral("frmRelatoAUX"),
-                QStringLiteral("Ajustar  o  tamanho  dos  campos  no  relatório"), QSize(343, 363));
+  moldarDIALOGO(this, QStringLiteral("frmRelatoAUX"), QStringLiteral("Ajustar  o  tamanho  dos  campos  no  relatório"),
+                QSize(343, 363));
   setModal(true);
   LABELsEDITs = QList<QLineEdit*>(987, nullptr);
 

@@ -31,11 +31,11 @@ public:
   // The one prompt, made on first use; null without a GUI application.
   static TfrmDigSENHA* garantir();
 
-  IDigitacao* dSENHA = nullptr;   // the entry of the data-entry framework, when installed
-  QLineEdit* ME = nullptr;        // the edit the password is typed in
+  IDigitacao* dSENHA = nullptr;  // the entry of the data-entry framework, when installed
+  QLineEdit* ME = nullptr;       // the edit the password is typed in
   QToolButton* sbOK = nullptr;
-  platform::Ticker TimerSENHA;    // 3000 ms while shown: keeps the prompt in front
-  QString SENHA;                  // the text confirmed with OK
+  platform::Ticker TimerSENHA;  // 3000 ms while shown: keeps the prompt in front
+  QString SENHA;                // the text confirmed with OK
 
   // Shows the prompt modally (with Limpar, emptied first); the typed text, however
   // the prompt was closed.
@@ -63,13 +63,13 @@ public:
   TfrmGetPATHsubs();
   static TfrmGetPATHsubs* garantir();
 
-  QTreeView* dlbPath = nullptr;        // the folders
+  QTreeView* dlbPath = nullptr;  // the folders
   QFileSystemModel* Pastas = nullptr;
-  QPlainTextEdit* mPath = nullptr;     // the walked folders
+  QPlainTextEdit* mPath = nullptr;  // the walked folders
   QWidget* pBOTAO = nullptr;
-  QComboBox* dcbPath = nullptr;        // the drives (roots), bound to dlbPath
-  QRadioButton* rbLinhas = nullptr;    // one folder per line
-  QRadioButton* rbTexto = nullptr;     // the folders one after the other
+  QComboBox* dcbPath = nullptr;      // the drives (roots), bound to dlbPath
+  QRadioButton* rbLinhas = nullptr;  // one folder per line
+  QRadioButton* rbTexto = nullptr;   // the folders one after the other
   QPushButton* bbOK = nullptr;
 
   // Empties the memo and writes the folder chosen in dlbPath and every folder below
@@ -97,10 +97,10 @@ public:
   QRadioButton* rrPAISAGEM = nullptr;
   QRadioButton* rrPADRAO = nullptr;
   QLabel* lbTamFONTE = nullptr;
-  QLineEdit* leTamFONTE = nullptr;          // the font size
+  QLineEdit* leTamFONTE = nullptr;  // the font size
   QPushButton* bbOK = nullptr;
-  bool IsOK = false;                        // closed with OK
-  QList<QLineEdit*> LABELsEDITs;            // 987 places from creation
+  bool IsOK = false;              // closed with OK
+  QList<QLineEdit*> LABELsEDITs;  // 987 places from creation
 
   void bbOKClick();
 };

@@ -66,13 +66,13 @@ QString valorLOCALIZADO(const QString& campo, bool& achou) {
   return achou ? registro[i].Conteudo : QString();
 }
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------------------
 
-void rUTILnovoRICcontroles(QWidget* Frame, qint32& n, QWidget* StringGRID, QWidget* CheckListBox,
-                           QWidget* ComboBox, QWidget* Botao, QWidget* Bevel, QWidget* GroupBox,
-                           QWidget* Label_ME, QWidget* Memo, QWidget* Mask_Edit) {
+void rUTILnovoRICcontroles(QWidget* Frame, qint32& n, QWidget* StringGRID, QWidget* CheckListBox, QWidget* ComboBox,
+                           QWidget* Botao, QWidget* Bevel, QWidget* GroupBox, QWidget* Label_ME, QWidget* Memo,
+                           QWidget* Mask_Edit) {
   n = rUTILnovoRIC();
   RegInfoControls& e = RICsys[n];
   e.Frame = Frame;
@@ -89,9 +89,9 @@ void rUTILnovoRICcontroles(QWidget* Frame, qint32& n, QWidget* StringGRID, QWidg
 }
 
 void rUTILsetMETODOsCONTROLE(qint32 n, const TIPOSelfAtualizar& rSelfAtualizar,
-                             const TIPOprocedureMETHODstr& rSetCONTEUDO,
-                             const TIPOprocedureMETHOD& rRepetir, const TIPOprocedureMETHOD& rSetRIC,
-                             const TIPOprocedureMETHOD& rClear, const TIPOprocedureMETHOD& rExit) {
+                             const TIPOprocedureMETHODstr& rSetCONTEUDO, const TIPOprocedureMETHOD& rRepetir,
+                             const TIPOprocedureMETHOD& rSetRIC, const TIPOprocedureMETHOD& rClear,
+                             const TIPOprocedureMETHOD& rExit) {
   if (!valida(n)) return;
   RegInfoControls& e = RICsys[n];
   e.rSelfAtualizar = rSelfAtualizar;
@@ -150,8 +150,7 @@ void rUTILajustarCONTROLE(const QString& Definicao, qint32 n, bool MostrarBEVEL)
   if (QWidget* legenda = e.Label_ME ? e.Label_ME.data() : e.GroupBox.data()) {
     largura = std::max(largura, rUTILlarguraFONT(legenda->font(), qint32(legendaDE(legenda).size())));
     if (e.Frame)
-      e.Frame->resize(e.Frame->width(),
-                      larguraTEXTOfracao(me->font(), 1.2) + larguraTEXTOfracao(legenda->font(), 1.2));
+      e.Frame->resize(e.Frame->width(), larguraTEXTOfracao(me->font(), 1.2) + larguraTEXTOfracao(legenda->font(), 1.2));
   }
   if (e.Frame) e.Frame->resize(largura, e.Frame->height());
   me->resize(w, me->height());
@@ -339,9 +338,8 @@ bool rUTILvalidarCONTROLESmsg(const QString& Formulario, bool Mensagens) {
     if (ExitOKsys) continue;
     todos = false;
     if (Mensagens || SalvandoSYS) {
-      const QString rotulo = i < RICsys.size() && !RICsys[i].LabelField.trimmed().isEmpty()
-                                 ? RICsys[i].LabelField
-                                 : QString::number(i);
+      const QString rotulo =
+          i < RICsys.size() && !RICsys[i].LabelField.trimmed().isEmpty() ? RICsys[i].LabelField : QString::number(i);
       rMenBIGaviso(QStringLiteral("O  CONTEÚDO  DO  CAMPO ( ") + rotulo +
                    QStringLiteral(" ) NÃO  É  VALIDO   ...   OU  NÃO  CADASTRADO  ...  OU  NÃO  PODE  SER  VAZIO"));
     }
@@ -363,9 +361,8 @@ void rUTILexecutarSAVEjaOK(const QString& Formulario) {
 
 // ---------------------------------------------------------------------------
 
-void rUTILregistrarBOTAOchamar(const QString& Formulario, const QString& Botao,
-                               const QString& SalvarComo, const TIPOprocedureMETHOD& Metodo,
-                               const TipoProcedure& Rotina) {
+void rUTILregistrarBOTAOchamar(const QString& Formulario, const QString& Botao, const QString& SalvarComo,
+                               const TIPOprocedureMETHOD& Metodo, const TipoProcedure& Rotina) {
   qint32 i = rUTILindexBOTAOchamar(Botao, Formulario);
   if (i < 0) {
     RegOpcaoBotaoChamar r;

@@ -16,14 +16,14 @@
 // Appends one registry entry holding the frame and the given parts (null for absent
 // ones) and gives its index in n. While the system runs, the form names of entries
 // that have none are filled later by a deferred call.
-void rUTILnovoRICcontroles(QWidget* Frame, qint32& n, QWidget* StringGRID, QWidget* CheckListBox,
-                           QWidget* ComboBox, QWidget* Botao, QWidget* Bevel, QWidget* GroupBox,
-                           QWidget* Label_ME, QWidget* Memo, QWidget* Mask_Edit);
+void rUTILnovoRICcontroles(QWidget* Frame, qint32& n, QWidget* StringGRID, QWidget* CheckListBox, QWidget* ComboBox,
+                           QWidget* Botao, QWidget* Bevel, QWidget* GroupBox, QWidget* Label_ME, QWidget* Memo,
+                           QWidget* Mask_Edit);
 // Stores the control's methods as the hooks of entry n.
 void rUTILsetMETODOsCONTROLE(qint32 n, const TIPOSelfAtualizar& rSelfAtualizar,
-                             const TIPOprocedureMETHODstr& rSetCONTEUDO,
-                             const TIPOprocedureMETHOD& rRepetir, const TIPOprocedureMETHOD& rSetRIC,
-                             const TIPOprocedureMETHOD& rClear, const TIPOprocedureMETHOD& rExit);
+                             const TIPOprocedureMETHODstr& rSetCONTEUDO, const TIPOprocedureMETHOD& rRepetir,
+                             const TIPOprocedureMETHOD& rSetRIC, const TIPOprocedureMETHOD& rClear,
+                             const TIPOprocedureMETHOD& rExit);
 
 // ---------------------------------------------------------------------------
 // Field definition.
@@ -100,6 +100,5 @@ void rUTILexecutarSAVEjaOK(const QString& Formulario);
 
 // One entry per button and form (names compared in upper case): appended with the
 // form, button and save-as name when missing; its call-backs always become the given.
-void rUTILregistrarBOTAOchamar(const QString& Formulario, const QString& Botao,
-                               const QString& SalvarComo, const TIPOprocedureMETHOD& Metodo,
-                               const TipoProcedure& Rotina);
+void rUTILregistrarBOTAOchamar(const QString& Formulario, const QString& Botao, const QString& SalvarComo,
+                               const TIPOprocedureMETHOD& Metodo, const TipoProcedure& Rotina);

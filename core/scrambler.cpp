@@ -23,9 +23,7 @@ int segundoALTO(int b) {
   return d >= NaoQUEBRA ? d + 1 : d;
 }
 
-int byteALTO(int d) {
-  return (d > NaoQUEBRA ? d - 1 : d) - PrimeiroALTO + (256 - K);
-}
+int byteALTO(int d) { return (d > NaoQUEBRA ? d - 1 : d) - PrimeiroALTO + (256 - K); }
 
 static_assert(K >= 97 && K < 123, "NUL must scramble to a letter, within the emptiness rule");
 static_assert(SegundoMENOR <= 255, "escaped bytes must fit in a byte");
@@ -59,9 +57,12 @@ QByteArray desembaralharBYTES(const QByteArray& in) {
     if (c == E && i + 1 < in.size()) {
       const int d = static_cast<unsigned char>(in[i + 1]);
       int b = -1;
-      if (d >= PrimeiroALTO && d <= UltimoALTO && d != NaoQUEBRA) b = byteALTO(d);
-      else if (d == SegundoESPACO) b = S;
-      else if (d == SegundoMENOR) b = MenorQUE;
+      if (d >= PrimeiroALTO && d <= UltimoALTO && d != NaoQUEBRA)
+        b = byteALTO(d);
+      else if (d == SegundoESPACO)
+        b = S;
+      else if (d == SegundoMENOR)
+        b = MenorQUE;
       if (b >= 0) {
         out.append(char(b));
         ++i;
@@ -70,14 +71,17 @@ QByteArray desembaralharBYTES(const QByteArray& in) {
     }
     // A text that was never scrambled comes back wrapped around within the byte.
     const int b = (c - K) & 0xFF;
-    if (b == S) out.append(' ');
-    else if (b == ExcluidoEMBARALHAR) out.append(SubstitutoEMBARALHAR);
-    else out.append(char(b));
+    if (b == S)
+      out.append(' ');
+    else if (b == ExcluidoEMBARALHAR)
+      out.append(SubstitutoEMBARALHAR);
+    else
+      out.append(char(b));
   }
   return out;
 }
 
-} // namespace
+}  // namespace
 
 QString rUTILembaralhar(const QString& texto, bool embaralhar) {
   if (texto.isEmpty()) return QString();

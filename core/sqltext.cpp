@@ -38,7 +38,7 @@ void camposORDEM(const QString& texto, bool aparar, ArrayString& campos, QString
   lista = campos.join(',');
 }
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------------------
 
@@ -83,8 +83,7 @@ void rUTILpartesSQL(const QString& Texto, ArrayString& Partes) {
   }
 }
 
-void rUTILwhereDoSQL(ArrayString& Condicoes, const QString& Texto, bool ComWHERE,
-                     QString& Resultado) {
+void rUTILwhereDoSQL(ArrayString& Condicoes, const QString& Texto, bool ComWHERE, QString& Resultado) {
   Condicoes.clear();
   Resultado.clear();
   QString t = rUTILsemESPACOs(Texto, true);
@@ -116,8 +115,7 @@ void rUTILwhereClausula(const QString& Texto, QString& Resultado) {
   rUTILwhereDoSQL(condicoes, Texto, true, Resultado);
 }
 
-void rUTILorderBYcampos(ArrayString& Campos, const QString& Texto, bool ComORDER,
-                        QString& Resultado) {
+void rUTILorderBYcampos(ArrayString& Campos, const QString& Texto, bool ComORDER, QString& Resultado) {
   camposORDEM(Texto, true, Campos, Resultado);
   if (ComORDER && !Resultado.isEmpty()) Resultado.prepend(QStringLiteral(" Order BY "));
 }
@@ -127,12 +125,9 @@ void rUTILorderBYtexto(const QString& Texto, bool ComORDER, QString& Resultado) 
   rUTILorderBYcampos(campos, Texto, ComORDER, Resultado);
 }
 
-void rUTILorderBYclausula(const QString& Texto, QString& Resultado) {
-  rUTILorderBYtexto(Texto, true, Resultado);
-}
+void rUTILorderBYclausula(const QString& Texto, QString& Resultado) { rUTILorderBYtexto(Texto, true, Resultado); }
 
-void rUTILorderBYsep(const QString& Texto, const QString& Separador, bool ComORDER,
-                     QString& Resultado) {
+void rUTILorderBYsep(const QString& Texto, const QString& Separador, bool ComORDER, QString& Resultado) {
   ArrayString campos;
   QString ordem;
   rUTILorderBYcampos(campos, Texto, ComORDER, ordem);
@@ -145,9 +140,7 @@ void rUTILorderBYdoSQL(const QString& Texto, ArrayString& Campos) {
   if (Campos.isEmpty()) Campos << QString();
 }
 
-void rUTILorderBYdoSQL2(const QString& Texto, ArrayString& Campos) {
-  rUTILorderBYdoSQL(Texto, Campos);
-}
+void rUTILorderBYdoSQL2(const QString& Texto, ArrayString& Campos) { rUTILorderBYdoSQL(Texto, Campos); }
 
 void rUTILindiceDoSQL(const QString& Texto, QString& Resultado) {
   Resultado.clear();
@@ -167,8 +160,7 @@ QString rUTILwhereParams(const ArrayString& Campos, bool ComWHERE) {
   if (Campos.isEmpty()) return {};
   QString r = ComWHERE ? QStringLiteral(" Where ") : QString();
   for (qsizetype i = 0; i < Campos.size(); ++i)
-    r += Campos[i] + QStringLiteral(" =:Param") + Campos[i] + QString::number(i) +
-         QStringLiteral(" and ");
+    r += Campos[i] + QStringLiteral(" =:Param") + Campos[i] + QString::number(i) + QStringLiteral(" and ");
   r.chop(5);
   return r;
 }
@@ -177,8 +169,7 @@ QString rUTILwhereParamsPARES(const ArrayString& NomesVALORES) {
   QString r;
   qsizetype n = 0;
   for (qsizetype i = 0; i < NomesVALORES.size(); i += 2, ++n)
-    r += NomesVALORES[i] + QStringLiteral(" = :Param") + NomesVALORES[i] + QString::number(n) +
-         QStringLiteral(" AND ");
+    r += NomesVALORES[i] + QStringLiteral(" = :Param") + NomesVALORES[i] + QString::number(n) + QStringLiteral(" AND ");
   if (!r.isEmpty()) r.chop(5);
   return r;
 }
@@ -261,18 +252,16 @@ QString camposNORMAIS(const ArrayString& campos) {
   for (const QString& c : campos) r += rUTILtirarESPACOs(rUTILmaiusculo(rUTILsemACENTOs(c)));
   return r;
 }
-} // namespace
+}  // namespace
 
-bool rUTILindiceIGUAL(const QString& A, const QString& B) {
-  return indiceNORMAL(A) == indiceNORMAL(B);
-}
+bool rUTILindiceIGUAL(const QString& A, const QString& B) { return indiceNORMAL(A) == indiceNORMAL(B); }
 
 bool rUTILindiceDIFERENTE(const QString& A, const QString& B) { return !rUTILindiceIGUAL(A, B); }
 
 bool rIndexEXISTs(qint32 NumTABELA, const ArrayString& Campos) {
   if (NumTABELA < 0) {
     rMenSmallAVISO(QStringLiteral("A  TABELA  DO  SISTEMA  ") +
-             QStringLiteral("  NÃO  FOI  ENCONTRADA  EM  rIndexEXISTs  em  util  ...  VERIFIQUE  ..."));
+                   QStringLiteral("  NÃO  FOI  ENCONTRADA  EM  rIndexEXISTs  em  util  ...  VERIFIQUE  ..."));
     return false;
   }
   if (NumTABELA >= TabelasSYS.size()) return false;

@@ -20,20 +20,17 @@ QString rUTILnomeTABELAext(const QString& Texto, TTIPOsDADOs TipoDADOs);
 void rUTILpartesSQL(const QString& Texto, ArrayString& Partes);
 // The WHERE conditions of a SELECT, one per item with their connector, and their
 // concatenation (" Where " in front when ComWHERE is set and there is any).
-void rUTILwhereDoSQL(ArrayString& Condicoes, const QString& Texto, bool ComWHERE,
-                     QString& Resultado);
+void rUTILwhereDoSQL(ArrayString& Condicoes, const QString& Texto, bool ComWHERE, QString& Resultado);
 // " Where " + the conditions of the text, or empty.
 void rUTILwhereClausula(const QString& Texto, QString& Resultado);
 // The ORDER BY fields (trimmed) and the text after "ORDER BY " as written; for a table
 // reference the fields of its index. " Order BY " goes in front when ComORDER is set.
-void rUTILorderBYcampos(ArrayString& Campos, const QString& Texto, bool ComORDER,
-                        QString& Resultado);
+void rUTILorderBYcampos(ArrayString& Campos, const QString& Texto, bool ComORDER, QString& Resultado);
 void rUTILorderBYtexto(const QString& Texto, bool ComORDER, QString& Resultado);
 // " Order BY " + the fields, or empty.
 void rUTILorderBYclausula(const QString& Texto, QString& Resultado);
 // The ORDER BY fields joined with Separador.
-void rUTILorderBYsep(const QString& Texto, const QString& Separador, bool ComORDER,
-                     QString& Resultado);
+void rUTILorderBYsep(const QString& Texto, const QString& Separador, bool ComORDER, QString& Resultado);
 // The ORDER BY fields untrimmed; one empty item when there are none.
 void rUTILorderBYdoSQL(const QString& Texto, ArrayString& Campos);
 void rUTILorderBYdoSQL2(const QString& Texto, ArrayString& Campos);

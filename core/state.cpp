@@ -138,9 +138,7 @@ qint32 rUTILnovoEPCA() {
 namespace {
 
 // Creates the folder and every missing parent; answers whether it exists afterwards.
-bool criarPASTA(const QString& pasta) {
-  return !pasta.isEmpty() && QDir().mkpath(pasta);
-}
+bool criarPASTA(const QString& pasta) { return !pasta.isEmpty() && QDir().mkpath(pasta); }
 
 QString pastaOU(const QString& valor, const QString& padrao) {
   const QString v = platform::withSlash(platform::normalisedPath(valor.trimmed()));
@@ -157,19 +155,17 @@ void estadoSUPORTE() {
   SalvandoSYS = false;
   ModoTXTsys = 2;
   ServidorEMPRESAsys = 1;
-  SenhasNOMEsSYS = {
-      "SenhaTODOS",      "SenhaSALVAR",    "SenhaALTERAR",      "SenhaEXCLUIR",
-      "SenhaVISUALIZAR", "SenhaIMPRIMIR",  "SenhaCFGprn",       "SenhaCLEAR",
-      "SenhaSALVARii",   "SenhaEXCLUIRmais", "SenhaEMAIL",      "SenhaENVIARok",
-      "SenhaMENU",       "SenhaREPETIR",   "SenhaIMPRIMIRii",   "SenhaCORINGA",
-      "SenhaVISUALIZARii", "SenhaBARRAprn", "SenhaDIGITAR",     "SenhaEXCLUIRall",
-      "SenhaNOVO",       "SenhaCOPIAR",    "SenhaUSUARIO1",     "SenhaUSUARIO2"};
+  SenhasNOMEsSYS = {"SenhaTODOS",    "SenhaSALVAR",       "SenhaALTERAR",  "SenhaEXCLUIR",  "SenhaVISUALIZAR",
+                    "SenhaIMPRIMIR", "SenhaCFGprn",       "SenhaCLEAR",    "SenhaSALVARii", "SenhaEXCLUIRmais",
+                    "SenhaEMAIL",    "SenhaENVIARok",     "SenhaMENU",     "SenhaREPETIR",  "SenhaIMPRIMIRii",
+                    "SenhaCORINGA",  "SenhaVISUALIZARii", "SenhaBARRAprn", "SenhaDIGITAR",  "SenhaEXCLUIRall",
+                    "SenhaNOVO",     "SenhaCOPIAR",       "SenhaUSUARIO1", "SenhaUSUARIO2"};
   IsBLOCOsys = false;
   ServidorDIARIOsys = 0;
   ServidorDIARIO2sys = 0;
 }
 
-} // namespace
+}  // namespace
 
 void rUTILestadoSUPORTE() { estadoSUPORTE(); }
 
@@ -194,9 +190,9 @@ void rUTILdefinirPASTAS(const PastasSISTEMA& pastas) {
 
   // A temporary folder the program makes elsewhere is marked: its clean-up may empty it.
   const bool temporariaNOVA = !QFileInfo(DirTEMPsys).exists();
-  for (const QString& p : {DirBACKUPsys, DirICONEsSYS, DirBITMAPsSYS, DirSTARTsys, DirSTRUCTsys,
-                           DirTEXTOsys, DirREGsINIsys, DirBANCOsSYS, DirEXCELsys, DirEMAILsSYS,
-                           DirZIPsSYS, DirTEMPsys, DirTEMPtempSYS, DirLOCALsys, DirDADOSsys})
+  for (const QString& p :
+       {DirBACKUPsys, DirICONEsSYS, DirBITMAPsSYS, DirSTARTsys, DirSTRUCTsys, DirTEXTOsys, DirREGsINIsys, DirBANCOsSYS,
+        DirEXCELsys, DirEMAILsSYS, DirZIPsSYS, DirTEMPsys, DirTEMPtempSYS, DirLOCALsys, DirDADOSsys})
     criarPASTA(p);
   const bool propria = DirTEMPsys == DirSYS + "Temp/" || DirTEMPsys == DirTRABsys + "Temp/";
   if (temporariaNOVA && !propria && QDir(DirTEMPsys).exists()) rUTILmarcarTEMPORARIA(DirTEMPsys);

@@ -101,7 +101,7 @@ struct EstadoEDICAO {
   ArrayString LinhaGRADEbufSYS;
   qint32 LinhaGRADEsys = 0;
   ArrayString LinhaCOPIADAsys;  // row clipboard shared by all string grids
-  qint32 LinhaNEXTsys = 0;          // row of the last write into the next empty grid row
+  qint32 LinhaNEXTsys = 0;      // row of the last write into the next empty grid row
   QPointer<QWidget> FormATUALsys;
   QPointer<QWidget> FormMAINsys;
   quint16 TeclaENTERsys = 0;
@@ -281,7 +281,7 @@ qint32 rUTILnovoEPCA();
 // The folders the start-up procedure reads from the settings; empty texts fall
 // back to the program folder (work, local) or its "Temp/" (temporary).
 struct PastasSISTEMA {
-  QString DirSYS;    // empty: the program folder of the platform
+  QString DirSYS;  // empty: the program folder of the platform
   QString DirTRAB;
   QString DirTEMP;
   QString DirLOCAL;

@@ -8,12 +8,11 @@ namespace {
 void andar(const QString& pasta, ArrayString& lista) {
   lista.append(pasta);
   const QFileInfoList filhas =
-      QDir(pasta).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks,
-                                QDir::Name | QDir::IgnoreCase);
+      QDir(pasta).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name | QDir::IgnoreCase);
   for (const QFileInfo& f : filhas) andar(pasta + f.fileName() + QLatin1Char('/'), lista);
 }
 
-} // namespace
+}  // namespace
 
 void rGetPATHeSUBpastas(ArrayString& Lista, const QString& Pasta) {
   Lista.clear();

@@ -33,14 +33,14 @@ namespace {
 
 const QString CRLF = QStringLiteral("\r\n");
 
-} // namespace
+}  // namespace
 
 const QStringList& TfrmSuporte::NomesIMAGENs() {
   static const QStringList nomes = {
-      "iSALVAR",   "iEXCLUIR",      "iTopRECORD", "iLastRECORD", "iCHECK",     "iNextRECORD",     "iPriorRECORD",
-      "iGRID",     "iCLEAR",        "iRepetirREGs", "iVIDEO",    "iIMPRIMIR",  "iConfigPRN",      "iATUALIZAR",
-      "iMENU",     "iOPEN",         "iEMAIL",     "iSaveAS",     "iPRNcodigoBARRA", "iIMPRIMIR2", "iENVIAR",
-      "iEXCLUIR2", "iCONSULTAR",    "iGerarPDF",  "iVIDEO2",     "iCORINGA",   "iFECHAR"};
+      "iSALVAR",   "iEXCLUIR",   "iTopRECORD",   "iLastRECORD", "iCHECK",          "iNextRECORD", "iPriorRECORD",
+      "iGRID",     "iCLEAR",     "iRepetirREGs", "iVIDEO",      "iIMPRIMIR",       "iConfigPRN",  "iATUALIZAR",
+      "iMENU",     "iOPEN",      "iEMAIL",       "iSaveAS",     "iPRNcodigoBARRA", "iIMPRIMIR2",  "iENVIAR",
+      "iEXCLUIR2", "iCONSULTAR", "iGerarPDF",    "iVIDEO2",     "iCORINGA",        "iFECHAR"};
   return nomes;
 }
 
@@ -76,16 +76,14 @@ QPixmap TfrmSuporte::Imagem(const QString& Nome) const {
 }
 
 std::array<QPixmap*, 27> TfrmSuporte::imagens() {
-  return {&iSALVAR,      &iEXCLUIR,   &iTopRECORD, &iLastRECORD,  &iCHECK,     &iNextRECORD,     &iPriorRECORD,
-          &iGRID,        &iCLEAR,     &iRepetirREGs, &iVIDEO,     &iIMPRIMIR,  &iConfigPRN,      &iATUALIZAR,
-          &iMENU,        &iOPEN,      &iEMAIL,     &iSaveAS,      &iPRNcodigoBARRA, &iIMPRIMIR2, &iENVIAR,
-          &iEXCLUIR2,    &iCONSULTAR, &iGerarPDF,  &iVIDEO2,      &iCORINGA,   &iFECHAR};
+  return {&iSALVAR,   &iEXCLUIR,   &iTopRECORD,   &iLastRECORD, &iCHECK,          &iNextRECORD, &iPriorRECORD,
+          &iGRID,     &iCLEAR,     &iRepetirREGs, &iVIDEO,      &iIMPRIMIR,       &iConfigPRN,  &iATUALIZAR,
+          &iMENU,     &iOPEN,      &iEMAIL,       &iSaveAS,     &iPRNcodigoBARRA, &iIMPRIMIR2,  &iENVIAR,
+          &iEXCLUIR2, &iCONSULTAR, &iGerarPDF,    &iVIDEO2,     &iCORINGA,        &iFECHAR};
 }
 
 void TfrmSuporte::rJdfslkjghjnflsgjhl(const QString& Q) {
-  const QString pasta = !DirTRABsys.isEmpty() ? DirTRABsys
-                        : !DirSYS.isEmpty()   ? DirSYS
-                                              : platform::programFolder();
+  const QString pasta = !DirTRABsys.isEmpty() ? DirTRABsys : !DirSYS.isEmpty() ? DirSYS : platform::programFolder();
   const QString arquivo = platform::withSlash(pasta) + rUTILvalorINTERNO(ValorARQUIVOsuporte);
   const QString secao = rUTILvalorINTERNO(ValorSECAOsuporte);
   const bool padrao = Q == rUTILvalorINTERNO(ValorSUPORTEpadrao) || !QFileInfo(arquivo).isFile();
@@ -105,8 +103,8 @@ void TfrmSuporte::rJdfslkjghjnflsgjhl(const QString& Q) {
     rUTILlerINI(arquivo, secao, QStringLiteral("SITE"), SuporteSITE);
   }
   SuporteFONEs = SuporteFONEA + CRLF + SuporteFONEB + CRLF + SuporteCELA + CRLF + SuporteCELB;
-  SuporteFONEsLINHA = SuporteFONEA + QStringLiteral(" .. ") + SuporteFONEB + CRLF + SuporteCELA +
-                      QStringLiteral(" .. ") + SuporteCELB;
+  SuporteFONEsLINHA =
+      SuporteFONEA + QStringLiteral(" .. ") + SuporteFONEB + CRLF + SuporteCELA + QStringLiteral(" .. ") + SuporteCELB;
   SuporteFIRMAfone = SuporteFIRMA + QStringLiteral(", Informações  ligue  ") + SuporteFONEsLINHA;
   SuporteFIRMAfones = SuporteFIRMA + QStringLiteral(", Informações  ligue") + CRLF + SuporteFONEs;
   SuporteAUTOR = QStringLiteral("Kovamar  -  gestão  de  locação  para  eventos") + CRLF + SuporteFONEsLINHA;

@@ -29,7 +29,7 @@ extern QString SuporteSITE;
 extern QString SuporteFONEs;       // the four numbers, one per line (CR LF)
 extern QString SuporteFONEsLINHA;  // phone A .. phone B, CR LF, mobile A .. mobile B
 extern QString SuporteFIRMAfone;   // company + ", Informações  ligue  " + the phone line
-extern QString SuporteFIRMAfones; // company + ", Informações  ligue" + CR LF + the phone list
+extern QString SuporteFIRMAfones;  // company + ", Informações  ligue" + CR LF + the phone list
 extern QString SuporteAUTOR;       // the about text
 extern QString SuporteLT;          // "LT" when the texts came from the support file
 
@@ -45,9 +45,9 @@ public:
   static void destruir();
 
   // The shared toolbar pictures, from the program's resources ":/suporte/<name>".
-  QPixmap iSALVAR, iEXCLUIR, iTopRECORD, iLastRECORD, iCHECK, iNextRECORD, iPriorRECORD, iGRID, iCLEAR,
-      iRepetirREGs, iVIDEO, iIMPRIMIR, iConfigPRN, iATUALIZAR, iMENU, iOPEN, iEMAIL, iSaveAS, iPRNcodigoBARRA,
-      iIMPRIMIR2, iENVIAR, iEXCLUIR2, iCONSULTAR, iGerarPDF, iVIDEO2, iCORINGA, iFECHAR;
+  QPixmap iSALVAR, iEXCLUIR, iTopRECORD, iLastRECORD, iCHECK, iNextRECORD, iPriorRECORD, iGRID, iCLEAR, iRepetirREGs,
+      iVIDEO, iIMPRIMIR, iConfigPRN, iATUALIZAR, iMENU, iOPEN, iEMAIL, iSaveAS, iPRNcodigoBARRA, iIMPRIMIR2, iENVIAR,
+      iEXCLUIR2, iCONSULTAR, iGerarPDF, iVIDEO2, iCORINGA, iFECHAR;
   // The shared glyph lists, filled by whoever builds them.
   QList<QPixmap> imgLISTA20x32, imgLISTA22x32, imgLISTA16x20;
   // A spare table dataset slot (not owned).

@@ -8,19 +8,11 @@
 
 inline const QDate DataBASEdt(1899, 12, 30);
 
-inline TDateTime dtFromQDate(const QDate& d) {
-  return d.isValid() ? double(DataBASEdt.daysTo(d)) : 0.0;
-}
-inline TDateTime dtFromQTime(const QTime& t) {
-  return t.isValid() ? t.msecsSinceStartOfDay() / 86400000.0 : 0.0;
-}
-inline TDateTime dtFromQDateTime(const QDateTime& dt) {
-  return dtFromQDate(dt.date()) + dtFromQTime(dt.time());
-}
+inline TDateTime dtFromQDate(const QDate& d) { return d.isValid() ? double(DataBASEdt.daysTo(d)) : 0.0; }
+inline TDateTime dtFromQTime(const QTime& t) { return t.isValid() ? t.msecsSinceStartOfDay() / 86400000.0 : 0.0; }
+inline TDateTime dtFromQDateTime(const QDateTime& dt) { return dtFromQDate(dt.date()) + dtFromQTime(dt.time()); }
 // The date part; negative values count back from 30/12/1899 as in the original format.
-inline QDate dtToQDate(TDateTime v) {
-  return DataBASEdt.addDays(qint64(v < 0 ? -qint64(-v) : qint64(v)));
-}
+inline QDate dtToQDate(TDateTime v) { return DataBASEdt.addDays(qint64(v < 0 ? -qint64(-v) : qint64(v))); }
 inline QTime dtToQTime(TDateTime v) {
   double frac = v - double(qint64(v));
   if (frac < 0) frac = -frac;

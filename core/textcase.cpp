@@ -72,23 +72,47 @@ QString filtrar(const QString& s, F manter, bool trocarPorESPACO) {
 
 char16_t semACENTOchar(char16_t c) {
   switch (c) {
-    case u'À': case u'Á': case u'Â': case u'Ã': return u'A';
-    case u'Ç': return u'C';
-    case u'È': case u'É': case u'Ê': return u'E';
-    case u'Ì': case u'Í': case u'Î': return u'I';
-    case u'Ò': case u'Ó': case u'Ô': case u'Õ': return u'O';
-    case u'Ù': case u'Ú': case u'Û': return u'U';
-    case u'à': case u'á': case u'â': case u'ã': return u'a';
-    case u'ç': return u'c';
-    case u'è': case u'é': case u'ê': return u'e';
-    case u'ì': case u'í': case u'î': return u'i';
-    case u'ò': case u'ó': case u'ô': case u'õ': return u'o';
-    case u'ù': case u'ú': case u'û': return u'u';
-    default: return c;
+  case u'À':
+  case u'Á':
+  case u'Â':
+  case u'Ã': return u'A';
+  case u'Ç': return u'C';
+  case u'È':
+  case u'É':
+  case u'Ê': return u'E';
+  case u'Ì':
+  case u'Í':
+  case u'Î': return u'I';
+  case u'Ò':
+  case u'Ó':
+  case u'Ô':
+  case u'Õ': return u'O';
+  case u'Ù':
+  case u'Ú':
+  case u'Û': return u'U';
+  case u'à':
+  case u'á':
+  case u'â':
+  case u'ã': return u'a';
+  case u'ç': return u'c';
+  case u'è':
+  case u'é':
+  case u'ê': return u'e';
+  case u'ì':
+  case u'í':
+  case u'î': return u'i';
+  case u'ò':
+  case u'ó':
+  case u'ô':
+  case u'õ': return u'o';
+  case u'ù':
+  case u'ú':
+  case u'û': return u'u';
+  default: return c;
   }
 }
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------------------
 
@@ -126,8 +150,7 @@ QString rUTILiniciaisMAIUSCULAs(const QString& texto) {
     if (c >= u'A' && c <= u'Z') c = QChar(char16_t(c.unicode() + 32));
   r = rUTILsemESPACOs(r, true);
   for (qsizetype i = 0; i < r.size(); ++i)
-    if (i == 0 || r.at(i - 1) == u' ' || r.at(i - 1) == u'_')
-      r[i] = QChar(maiusculoCHAR(r.at(i).unicode()));
+    if (i == 0 || r.at(i - 1) == u' ' || r.at(i - 1) == u'_') r[i] = QChar(maiusculoCHAR(r.at(i).unicode()));
   return r;
 }
 
@@ -156,9 +179,7 @@ void rUTILtrimARRAY(ArrayString& lista) {
 bool rUTILigual(const QString& a, const QString& b) { return normalizado(a) == normalizado(b); }
 bool rUTILdiferente(const QString& a, const QString& b) { return !rUTILigual(a, b); }
 
-bool rUTILigualOU(const QString& a, const QString& b, const QString& c) {
-  return rUTILigual(a, b) || rUTILigual(a, c);
-}
+bool rUTILigualOU(const QString& a, const QString& b, const QString& c) { return rUTILigual(a, b) || rUTILigual(a, c); }
 
 bool rUTILprimeiroDIFERENTE(const ArrayString& valores, const QString& b) {
   return rUTILdiferente(valores.value(0), b);
@@ -175,9 +196,7 @@ bool rUTILindexOFsemESPACO(const QString& a, const ArrayString& valores) {
   return false;
 }
 
-bool rUTILnaoESTAnaLISTA(const QString& a, const ArrayString& valores) {
-  return !rUTILindexOFsemESPACO(a, valores);
-}
+bool rUTILnaoESTAnaLISTA(const QString& a, const ArrayString& valores) { return !rUTILindexOFsemESPACO(a, valores); }
 
 bool rUTILtodosNAlista(const ArrayString& A, const ArrayString& B) {
   if (A.isEmpty()) return false;
@@ -229,19 +248,17 @@ QString rUTILsoCHARsVALIDOs(const QString& texto) {
   return filtrar(
       texto,
       [](char16_t c) {
-        return asciiALFANUM(c) || em(c, u" $%()+,-./;=?_º") || em(c, kMinusculas) ||
-               em(c, kMaiusculas);
+        return asciiALFANUM(c) || em(c, u" $%()+,-./;=?_º") || em(c, kMinusculas) || em(c, kMaiusculas);
       },
       false);
 }
 
 QString rUTILsoCHARsINDICE(const QString& texto) {
-  return filtrar(texto, [](char16_t c) { return asciiALFANUM(c) || em(c, u" ()+-=_"); }, false);
+  return filtrar(
+      texto, [](char16_t c) { return asciiALFANUM(c) || em(c, u" ()+-=_"); }, false);
 }
 
-QString rUTILsoLETRAs(const QString& texto) {
-  return filtrar(texto, asciiLETRA, false);
-}
+QString rUTILsoLETRAs(const QString& texto) { return filtrar(texto, asciiLETRA, false); }
 
 QString rUTILtrocarCHARs(const QString& texto, const QString& permitidos) {
   const QString r = filtrar(
@@ -253,17 +270,14 @@ QString rUTILsoALFANUMERICOs(const QString& texto) { return rUTILtrocarCHARs(tex
 
 QString rUTILsoCHARsDE(const QString& texto, const QString& permitidos) {
   const QString P = rUTILmaiusculo(permitidos);
-  return filtrar(texto, [&](char16_t c) { return P.contains(QChar(maiusculoCHAR(c))); }, false);
+  return filtrar(
+      texto, [&](char16_t c) { return P.contains(QChar(maiusculoCHAR(c))); }, false);
 }
 
 QString rUTILlimparTEXTO(const QString& texto, const QString& permitidos) {
   static constexpr char16_t kACENTOs[] = u"ÀÁÂÃÇÈÉÊÌÍÎÒÓÔÕÙÚÛàáâãçèéêìíîòóôõùúû";
   QString r = filtrar(
-      texto,
-      [&](char16_t c) {
-        return asciiALFANUM(c) || em(c, kACENTOs) || permitidos.contains(QChar(c));
-      },
-      true);
+      texto, [&](char16_t c) { return asciiALFANUM(c) || em(c, kACENTOs) || permitidos.contains(QChar(c)); }, true);
   for (QChar& c : r) {
     const char16_t u = c.unicode();
     if (u >= u'a' && u <= u'z')
@@ -274,14 +288,11 @@ QString rUTILlimparTEXTO(const QString& texto, const QString& permitidos) {
   return rUTILsemESPACOs(r, true);
 }
 
-QString rUTILtextoENDERECO(const QString& texto) {
-  return rUTILlimparTEXTO(texto, QStringLiteral(".º/\\()$%,-:= "));
-}
+QString rUTILtextoENDERECO(const QString& texto) { return rUTILlimparTEXTO(texto, QStringLiteral(".º/\\()$%,-:= ")); }
 
 QString rUTILtextoNFe(const QString& texto) {
   const QString r = filtrar(
-      rUTILsemACENTOs(texto), [](char16_t c) { return asciiALFANUM(c) || c == u' ' || c == u'#'; },
-      true);
+      rUTILsemACENTOs(texto), [](char16_t c) { return asciiALFANUM(c) || c == u' ' || c == u'#'; }, true);
   return rUTILsemESPACOs(r, true);
 }
 

@@ -30,17 +30,13 @@ void rUTILaddINT(ArrayInteger& lista, qint32 valor) { lista.append(valor); }
 void rUTILaddINT2(ArrayInteger& lista, qint32 valor) { lista.append(valor); }
 void rUTILaddINTs(ArrayInteger& lista, const ArrayInteger& valores) { lista.append(valores); }
 
-void rUTILaddMETODO(ATIPOprocedureMETHOD& lista, const TIPOprocedureMETHOD& metodo) {
+void rUTILaddMETODO(ATIPOprocedureMETHOD& lista, const TIPOprocedureMETHOD& metodo) { lista.append(metodo); }
+
+void rUTILaddMETODOkeyPRESS(ATIPOprocedureMethodKEYpress& lista, const TIPOprocedureMethodKEYpress& metodo) {
   lista.append(metodo);
 }
 
-void rUTILaddMETODOkeyPRESS(ATIPOprocedureMethodKEYpress& lista,
-                            const TIPOprocedureMethodKEYpress& metodo) {
-  lista.append(metodo);
-}
-
-void rUTILaddMETODOkeyDOWN(ATIPOprocedureMethodKEYdown& lista,
-                           const TIPOprocedureMethodKEYdown& metodo) {
+void rUTILaddMETODOkeyDOWN(ATIPOprocedureMethodKEYdown& lista, const TIPOprocedureMethodKEYdown& metodo) {
   lista.append(metodo);
 }
 
@@ -80,7 +76,7 @@ void manterSE(ArrayString& lista, ArrayInteger& removidos, F manter) {
   lista = ficam;
 }
 
-} // namespace
+}  // namespace
 
 void rUTILremoverSTR(ArrayString& lista, qint32 p) { removerPOSICAO(lista, p); }
 void rUTILremoverINT(ArrayInteger& lista, qint32 p) { removerPOSICAO(lista, p); }
@@ -125,9 +121,7 @@ void rUTILtirarREPETIDOs(ArrayString& lista) { rUTILsemREPETIDOs(lista, lista); 
 
 // ---------------------------------------------------------------------------
 
-qint32 rUTILindexINT(qint32 valor, const ArrayInteger& lista) {
-  return qint32(lista.indexOf(valor));
-}
+qint32 rUTILindexINT(qint32 valor, const ArrayInteger& lista) { return qint32(lista.indexOf(valor)); }
 
 qint32 rUTILindexOF(const QString& texto, const ArrayString& lista) {
   const QString T = rUTILmaiusculo(texto);
@@ -144,9 +138,7 @@ qint32 rUTILindexOFarray(const QString& texto, const AArrayString& tabela, qint3
   return -1;
 }
 
-qint32 rUTILindexLISTA(const QString& texto, const QStringList& lista) {
-  return rUTILindexOF(texto, lista);
-}
+qint32 rUTILindexLISTA(const QString& texto, const QStringList& lista) { return rUTILindexOF(texto, lista); }
 
 qint32 rUTILindexCOMECAcom(const QStringList& lista, const QString& texto) {
   for (qsizetype i = 0; i < lista.size(); ++i)
@@ -165,7 +157,7 @@ qint32 indexPORmembro(const Lista& lista, Membro membro, const QString& texto) {
   return -1;
 }
 
-} // namespace
+}  // namespace
 
 qint32 rUTILindexREGnome(const QString& texto, const AInfoReplace& registros) {
   return indexPORmembro(registros, &InfoReplace::Campo, texto);
@@ -208,9 +200,7 @@ QString rUTILantesDE2(const QString& texto, const QString& separador, bool intei
   return texto.left(p);
 }
 
-QString rUTILantesDE(const QString& texto, const QString& separador) {
-  return rUTILantesDE2(texto, separador, true);
-}
+QString rUTILantesDE(const QString& texto, const QString& separador) { return rUTILantesDE2(texto, separador, true); }
 
 QString rUTILdepoisDE2(const QString& texto, const QString& separador, bool inteiro) {
   if (rUTILpos(separador, texto) == 0) return inteiro ? texto : QString();
@@ -220,9 +210,7 @@ QString rUTILdepoisDE2(const QString& texto, const QString& separador, bool inte
   return texto.mid(p - 1 + separador.size());
 }
 
-QString rUTILdepoisDE(const QString& texto, const QString& separador) {
-  return rUTILdepoisDE2(texto, separador, true);
-}
+QString rUTILdepoisDE(const QString& texto, const QString& separador) { return rUTILdepoisDE2(texto, separador, true); }
 
 QString rUTILateULTIMO(const QString& texto, QChar caractere) {
   const qsizetype p = texto.lastIndexOf(caractere);
@@ -319,9 +307,7 @@ qint32 rUTILifThen(bool flag, qint32 a, qint32 b) { return flag ? a : b; }
 double rUTILifThen(bool flag, double a, double b) { return flag ? a : b; }
 bool rUTILifThen(bool flag, bool a, bool b) { return flag ? a : b; }
 QString rUTILifThen(bool flag, const QString& a, const QString& b) { return flag ? a : b; }
-QString rUTILifThen(bool flag, const char* a, const char* b) {
-  return QString::fromUtf8(flag ? a : b);
-}
+QString rUTILifThen(bool flag, const char* a, const char* b) { return QString::fromUtf8(flag ? a : b); }
 qint32 rUTILifThenINT(bool flag, qint32 a, qint32 b) { return flag ? a : b; }
 double rUTILifThenREAL(bool flag, double a, double b) { return flag ? a : b; }
 QString rUTILifThenSTR(bool flag, const QString& a, const QString& b) { return flag ? a : b; }

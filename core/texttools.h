@@ -21,10 +21,8 @@ void rUTILaddINT(ArrayInteger& lista, qint32 valor);
 void rUTILaddINT2(ArrayInteger& lista, qint32 valor);
 void rUTILaddINTs(ArrayInteger& lista, const ArrayInteger& valores);
 void rUTILaddMETODO(ATIPOprocedureMETHOD& lista, const TIPOprocedureMETHOD& metodo);
-void rUTILaddMETODOkeyPRESS(ATIPOprocedureMethodKEYpress& lista,
-                            const TIPOprocedureMethodKEYpress& metodo);
-void rUTILaddMETODOkeyDOWN(ATIPOprocedureMethodKEYdown& lista,
-                           const TIPOprocedureMethodKEYdown& metodo);
+void rUTILaddMETODOkeyPRESS(ATIPOprocedureMethodKEYpress& lista, const TIPOprocedureMethodKEYpress& metodo);
+void rUTILaddMETODOkeyDOWN(ATIPOprocedureMethodKEYdown& lista, const TIPOprocedureMethodKEYdown& metodo);
 
 // ---------------------------------------------------------------------------
 // Setting: the array is replaced.

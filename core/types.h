@@ -36,8 +36,7 @@ public:
   Callback() = default;
   Callback(std::nullptr_t) {}
   template <class F,
-            class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, Callback> &&
-                                     std::is_invocable_r_v<R, F&, A...>>>
+            class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, Callback> && std::is_invocable_r_v<R, F&, A...>>>
   Callback(F f) : fn_(std::move(f)) {}
   template <class F>
   Callback(const void* owner, F f) : fn_(std::move(f)), owner_(owner) {}
@@ -56,16 +55,13 @@ using TipoProcedure = Callback<void()>;
 using TIPOprocedureMETHOD = Callback<void()>;
 using TIPOprocedureMETHODstr = Callback<void(const QString& Contem)>;
 using TIPOprocedureMETHODint = Callback<void(qint32 NUMERO)>;
-using TIPOprocedureMETHODintAS2 =
-    Callback<void(qint32 NUMERO, const ArrayString& AS1, const ArrayString& AS2)>;
-using TIPOprocedureMETHOD2array =
-    Callback<void(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs)>;
+using TIPOprocedureMETHODintAS2 = Callback<void(qint32 NUMERO, const ArrayString& AS1, const ArrayString& AS2)>;
+using TIPOprocedureMETHOD2array = Callback<void(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs)>;
 using TIPOSelfAtualizar = Callback<void(const ArrayString& Campos, const ArrayString& Conteudo)>;
 using TIPOfunctionBOOresult = Callback<bool()>;
 using TIPOfunctionBOOresultSTR = Callback<bool(const QString& Contem)>;
 using TIPOprocedureMethodKEYdown = Callback<void(quint16& Key)>;
-using TIPOprocedureMethodKEYdown2 =
-    Callback<void(QObject* Sender, quint16& Key, Qt::KeyboardModifiers Shift)>;
+using TIPOprocedureMethodKEYdown2 = Callback<void(QObject* Sender, quint16& Key, Qt::KeyboardModifiers Shift)>;
 using TIPOprocedureMethodKEYpress = Callback<void(QChar& Key)>;
 using TIPOprocedureMethodKEYpress2 = Callback<void(QObject* Sender, QChar& Key)>;
 using TIPOprocedureMethodKEYteclado = Callback<void(QChar KeyCHAR, quint16 KeyWORD)>;
@@ -75,7 +71,6 @@ using TIPOprocedureMethodBOO = Callback<void(bool Verdadeiro)>;
 using ATIPOprocedureMETHOD = QList<TIPOprocedureMETHOD>;
 using ATIPOprocedureMethodKEYdown = QList<TIPOprocedureMethodKEYdown>;
 using ATIPOprocedureMethodKEYpress = QList<TIPOprocedureMethodKEYpress>;
-
 
 // ---------------------------------------------------------------------------
 // Enumerations. Their ordinals are stored in records and settings.
@@ -227,7 +222,6 @@ struct BasicTIPOs {
 using ABasicTipos = QList<BasicTIPOs>;
 using AABasicTipos = QList<ABasicTipos>;
 
-
 // The state of one edit bar; its index is the bar's slot.
 struct regEPCA {
   QString EPCA;  // "L" cleared, "P" loaded by a search, "C" new, "A" existing, "E" deleting
@@ -338,7 +332,6 @@ struct RegTOTAL_DOS_ITENS {
 };
 using ARegTOTAL_DOS_ITENS = QList<RegTOTAL_DOS_ITENS>;
 
-
 // The items of documents; the records, which hold images and colours, are declared
 // in core/itensdoc.h.
 struct ioITENS;
@@ -381,7 +374,6 @@ struct TTABELAsFILEsTXT {
   QString NomeFILEouTABELA;
   QString TEXTO;
 };
-
 
 // The tray icon data the main window fills.
 struct NotifyIconDATA {

@@ -20,24 +20,22 @@ QString padrao(qint32 n) {
   case ValorSUPORTEpadrao: return QStringLiteral("PADRAO");
   case ValorSENHArestauracao:
   case ValorSENHAmanutencao: return QStringLiteral("58716925");
-  default: return QString();  // no database password (the embedded engine checks none),
-                              // no online-copy host or account, no built-in password
+  default:
+    return QString();  // no database password (the embedded engine checks none),
+                       // no online-copy host or account, no built-in password
   }
 }
 
-} // namespace
+}  // namespace
 
 QString rUTILarquivoVALORESinternos() {
-  QString pasta = !DirLOCALsys.isEmpty() ? DirLOCALsys
-                  : !DirSYS.isEmpty()    ? DirSYS
-                                         : platform::programFolder();
+  QString pasta = !DirLOCALsys.isEmpty() ? DirLOCALsys : !DirSYS.isEmpty() ? DirSYS : platform::programFolder();
   return platform::withSlash(pasta) + QStringLiteral("ValoresINTERNOs.INI");
 }
 
 QString rUTILvalorINTERNO(qint32 n) {
   bool achou = false;
-  const QString guardado =
-      platform::IniFile(rUTILarquivoVALORESinternos(), true).value(SecaoVALORES, chave(n), &achou);
+  const QString guardado = platform::IniFile(rUTILarquivoVALORESinternos(), true).value(SecaoVALORES, chave(n), &achou);
   return achou ? rUTILembaralhar(guardado, false) : padrao(n);
 }
 

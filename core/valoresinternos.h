@@ -7,19 +7,19 @@
 #include <QString>
 
 // The numbers the system reads.
-inline constexpr qint32 ValorSENHAadministrador = 1;   // database administrator password
-inline constexpr qint32 ValorUSUARIOadministrador = 2; // database administrator user name
-inline constexpr qint32 ValorUSUARIOinterno = 5;       // the built-in user of the login
-inline constexpr qint32 ValorSENHAinterna = 6;         // that user's password
-inline constexpr qint32 ValorARQUIVOsuporte = 8;       // file name of the support texts
-inline constexpr qint32 ValorSENHArestauracao = 10;    // asked before a restore
-inline constexpr qint32 ValorSECAOsuporte = 19;        // section of the support texts
-inline constexpr qint32 ValorUSUARIOftp = 26;          // account of the online copy
-inline constexpr qint32 ValorSENHAftp = 27;            // its password
-inline constexpr qint32 ValorSERVIDORftp = 28;         // its host, "host" or "host:port"
-inline constexpr qint32 ValorSUPORTEpadrao = 29;       // asks the support form for its defaults
-inline constexpr qint32 ValorSENHAmanutencao = 30;     // maintenance tool and repair utility
-inline constexpr qint32 ValorUSUARIOgrant = 31;        // grantee of new tables; none while empty
+inline constexpr qint32 ValorSENHAadministrador = 1;    // database administrator password
+inline constexpr qint32 ValorUSUARIOadministrador = 2;  // database administrator user name
+inline constexpr qint32 ValorUSUARIOinterno = 5;        // the built-in user of the login
+inline constexpr qint32 ValorSENHAinterna = 6;          // that user's password
+inline constexpr qint32 ValorARQUIVOsuporte = 8;        // file name of the support texts
+inline constexpr qint32 ValorSENHArestauracao = 10;     // asked before a restore
+inline constexpr qint32 ValorSECAOsuporte = 19;         // section of the support texts
+inline constexpr qint32 ValorUSUARIOftp = 26;           // account of the online copy
+inline constexpr qint32 ValorSENHAftp = 27;             // its password
+inline constexpr qint32 ValorSERVIDORftp = 28;          // its host, "host" or "host:port"
+inline constexpr qint32 ValorSUPORTEpadrao = 29;        // asks the support form for its defaults
+inline constexpr qint32 ValorSENHAmanutencao = 30;      // maintenance tool and repair utility
+inline constexpr qint32 ValorUSUARIOgrant = 31;         // grantee of new tables; none while empty
 
 // The file of the store: the local folder (the program folder before start-up) +
 // "ValoresINTERNOs.INI".

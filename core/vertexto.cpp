@@ -45,8 +45,7 @@ TfrmVerTexto::TfrmVerTexto() {
 }
 
 TfrmVerTexto* TfrmVerTexto::garantir() {
-  if (!frmVerTexto && qobject_cast<QApplication*>(QCoreApplication::instance()))
-    frmVerTexto = new TfrmVerTexto();
+  if (!frmVerTexto && qobject_cast<QApplication*>(QCoreApplication::instance())) frmVerTexto = new TfrmVerTexto();
   return frmVerTexto.data();
 }
 

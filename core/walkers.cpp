@@ -15,8 +15,7 @@
 namespace {
 
 QWidget* janelaATIVA() {
-  return qobject_cast<QApplication*>(QCoreApplication::instance()) ? QApplication::activeWindow()
-                                                                   : nullptr;
+  return qobject_cast<QApplication*>(QCoreApplication::instance()) ? QApplication::activeWindow() : nullptr;
 }
 
 // The widget can take the focus now.
@@ -47,9 +46,9 @@ QWidget* containerDE(const QWidget* frame) {
 }
 
 struct Busca {
-  qint32 wrap = -1;   // the first control: the last entry of the lowest tab order
-  qint32 achou = -1;  // the entry of the tab order looked for
-  qint32 ultima = -1; // the first entry of the highest tab order
+  qint32 wrap = -1;    // the first control: the last entry of the lowest tab order
+  qint32 achou = -1;   // the entry of the tab order looked for
+  qint32 ultima = -1;  // the first entry of the highest tab order
 };
 
 // The entries of entry n's form and container, by tab order t. A skipped frame of that
@@ -124,7 +123,7 @@ void virarPAGINA(QWidget* Controle, int passo) {
   paginas->setCurrentIndex(i);
 }
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------------------
 

@@ -80,7 +80,7 @@ QByteArray dib(const QImage& origem) {
   return b;
 }
 
-} // namespace
+}  // namespace
 
 TMetafileWMF::TMetafileWMF(qint32 Largura, qint32 Altura, qint32 PorPOLEGADA)
     : largura(Largura), altura(Altura), porPOLEGADA(PorPOLEGADA > 0 ? PorPOLEGADA : 96) {
@@ -330,7 +330,7 @@ QImage lerDIB(const QByteArray& b, qsizetype at, qsizetype fim) {
   return img;
 }
 
-} // namespace
+}  // namespace
 
 QImage rUTILlerWMFbytes(const QByteArray& Bytes, qint32 PorPOLEGADA) {
   Leitor r{Bytes};
@@ -372,8 +372,10 @@ QImage rUTILlerWMFbytes(const QByteArray& Bytes, qint32 PorPOLEGADA) {
     auto criar = [&](const ObjetoLIDO& o) {
       qsizetype i = 0;
       while (i < objetos.size() && objetos[i].tipo != ObjetoLIDO::Nenhum) ++i;
-      if (i == objetos.size()) objetos.append(o);
-      else objetos[i] = o;
+      if (i == objetos.size())
+        objetos.append(o);
+      else
+        objetos[i] = o;
     };
     switch (funcao) {
     case META_SETWINDOWORG:
@@ -414,8 +416,7 @@ QImage rUTILlerWMFbytes(const QByteArray& Bytes, qint32 PorPOLEGADA) {
     case META_CREATEBRUSHINDIRECT: {
       ObjetoLIDO o;
       o.tipo = ObjetoLIDO::Pincel;
-      if (fim >= prm + 6)
-        o.pincel = r.w16(prm) == 1 ? QBrush(Qt::NoBrush) : QBrush(daCOR(r.w32(prm + 2)));
+      if (fim >= prm + 6) o.pincel = r.w16(prm) == 1 ? QBrush(Qt::NoBrush) : QBrush(daCOR(r.w32(prm + 2)));
       criar(o);
       break;
     }
@@ -469,8 +470,10 @@ QImage rUTILlerWMFbytes(const QByteArray& Bytes, qint32 PorPOLEGADA) {
         const QFontMetricsF m(fonte, &img);
         const double larg = m.horizontalAdvance(texto);
         double x0 = x;
-        if ((alinhamento & TA_CENTER) == TA_CENTER) x0 = x - larg / 2;
-        else if (alinhamento & TA_RIGHT) x0 = x - larg;
+        if ((alinhamento & TA_CENTER) == TA_CENTER)
+          x0 = x - larg / 2;
+        else if (alinhamento & TA_RIGHT)
+          x0 = x - larg;
         const double base = (alinhamento & 24) == 24 ? y : (alinhamento & 8) ? y - m.descent() : y + m.ascent();
         p.drawText(QPointF(x0, base), texto);
       }
@@ -481,8 +484,7 @@ QImage rUTILlerWMFbytes(const QByteArray& Bytes, qint32 PorPOLEGADA) {
         if (!d.isNull()) p.drawImage(QRect(par(10), par(9), par(8), par(7)), d);
       }
       break;
-    default:
-      break;
+    default: break;
     }
     pos = fim;
   }

@@ -20,12 +20,10 @@ public:
 
   // A text whose box starts at the rectangle's top; Alinhamento takes Qt's left, right
   // or centre flag within the rectangle's width.
-  void rTexto(const QRect& Area, const QFont& Fonte, const QColor& Cor, int Alinhamento,
-              const QString& Texto);
+  void rTexto(const QRect& Area, const QFont& Fonte, const QColor& Cor, int Alinhamento, const QString& Texto);
   void rLinha(const QPoint& De, const QPoint& Ate, const QColor& Cor, qint32 Espessura);
   // An outline (Preencher false) or a filled rectangle.
-  void rRetangulo(const QRect& Area, const QColor& Cor, qint32 Espessura, bool Preencher,
-                  const QColor& Fundo);
+  void rRetangulo(const QRect& Area, const QColor& Cor, qint32 Espessura, bool Preencher, const QColor& Fundo);
   // The whole bitmap stretched into the rectangle (stored at most twice its size).
   void rBitmap(const QRect& Area, const QImage& Imagem);
 

@@ -24,7 +24,7 @@ qsizetype bytes(const QString& texto) {
   return n;
 }
 
-} // namespace
+}  // namespace
 
 qint32 rContextosDOcomando(const QString& SQL) {
   // The words outside quoted texts and names.

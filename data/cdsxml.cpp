@@ -41,16 +41,16 @@ bool escapar(const QString& texto, QString& saida) {
   return true;
 }
 
-} // namespace
+}  // namespace
 
 bool rGravarCDSxml(const QString& Arquivo, const DadosCDS& Dados) {
-  QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n"
-                               "<clientdataset version=\"1\">\r\n  <fields>\r\n");
+  QString xml = QStringLiteral(
+      "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n"
+      "<clientdataset version=\"1\">\r\n  <fields>\r\n");
   for (const CampoCDS& c : Dados.Campos) {
     if (c.Nome.trimmed().isEmpty()) return false;
     xml += QStringLiteral("    <field name=\"");
-    if (!escapar(c.Nome, xml) || !escapar(QString(c.Tipo), xml.append(QStringLiteral("\" type=\""))))
-      return false;
+    if (!escapar(c.Nome, xml) || !escapar(QString(c.Tipo), xml.append(QStringLiteral("\" type=\"")))) return false;
     xml += QStringLiteral("\" size=\"%1\" decimals=\"%2\"/>\r\n").arg(c.Tamanho).arg(c.Decimais);
   }
   xml += QStringLiteral("  </fields>\r\n  <rows>\r\n");

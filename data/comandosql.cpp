@@ -25,7 +25,7 @@ std::deque<Registro>& registrados() {
 bool letraINICIAL(QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_'; }
 bool letraNOME(QChar c) { return letraINICIAL(c) || (c >= u'0' && c <= u'9') || c == u'$'; }
 
-} // namespace
+}  // namespace
 
 bool rLiteralSQL(const QVariant& Valor, TTIPOsDADOs TipoDADOs, QString& Literal) {
   if (Valor.isNull()) {
@@ -46,8 +46,10 @@ bool rLiteralSQL(const QVariant& Valor, TTIPOsDADOs TipoDADOs, QString& Literal)
   case QMetaType::Double: {
     const double d = Valor.toDouble();
     if (!std::isfinite(d)) return false;
-    if (d == std::trunc(d) && std::fabs(d) < 1e15) Literal = QString::number(qint64(d));
-    else Literal = QString::number(d, 'f', QLocale::FloatingPointShortest);
+    if (d == std::trunc(d) && std::fabs(d) < 1e15)
+      Literal = QString::number(qint64(d));
+    else
+      Literal = QString::number(d, 'f', QLocale::FloatingPointShortest);
     return true;
   }
   case QMetaType::QDate: {
@@ -64,8 +66,7 @@ bool rLiteralSQL(const QVariant& Valor, TTIPOsDADOs TipoDADOs, QString& Literal)
   }
 }
 
-bool rEscreverCOMANDO(const QString& Texto, const QVariantList& Valores, TTIPOsDADOs TipoDADOs,
-                      QString& Resultado) {
+bool rEscreverCOMANDO(const QString& Texto, const QVariantList& Valores, TTIPOsDADOs TipoDADOs, QString& Resultado) {
   const QList<MarcadorSQL> marcadores = rMarcadoresSQL(Texto);
   if (marcadores.size() > Valores.size()) return false;
   QString saida;

@@ -18,8 +18,8 @@
 #include <QVariantList>
 
 struct ComandoSQL {
-  QString Texto;          // the statement, one ":name" marker per value
-  QVariantList Valores;   // QString, qint32/qint64, double, QDate, or a typed null
+  QString Texto;         // the statement, one ":name" marker per value
+  QVariantList Valores;  // QString, qint32/qint64, double, QDate, or a typed null
   // A column the statement gives back where the database returns it in the same call
   // (Firebird: INSERT ... RETURNING); empty for none.
   QString CampoRETORNO;
@@ -34,8 +34,7 @@ struct ComandoSQL {
 bool rLiteralSQL(const QVariant& Valor, TTIPOsDADOs TipoDADOs, QString& Literal);
 // The statement with every marker replaced by the literal of its value; false when a
 // marker has no value or a value has no literal (the statement then exists only bound).
-bool rEscreverCOMANDO(const QString& Texto, const QVariantList& Valores, TTIPOsDADOs TipoDADOs,
-                      QString& Resultado);
+bool rEscreverCOMANDO(const QString& Texto, const QVariantList& Valores, TTIPOsDADOs TipoDADOs, QString& Resultado);
 bool rEscreverCOMANDO(const ComandoSQL& Comando, TTIPOsDADOs TipoDADOs, QString& Resultado);
 
 // Whether a name may be written into a statement: letters, digits, "_" and "$",

@@ -80,7 +80,10 @@ QString hostDOservidor(const REGservidores& s) {
 void anotarCONEXAO(REGservidores& s, const QString& nome) {
   switch (rPerfilBIBLIOTECA(s.TipoTABLEs).Conexao) {
   case CampoCONEXAO::ADOConeccao: s.ADOConeccao = nome; break;
-  case CampoCONEXAO::Data_BASE: s.Data_BASE = nome; s.MDOdataBASE = nome; break;
+  case CampoCONEXAO::Data_BASE:
+    s.Data_BASE = nome;
+    s.MDOdataBASE = nome;
+    break;
   case CampoCONEXAO::SQLConeccao: s.SQLConeccao = nome; break;
   case CampoCONEXAO::zeosConeccao: s.zeosConeccao = nome; break;
   case CampoCONEXAO::FDConeccao: s.FDConeccao = nome; break;
@@ -97,7 +100,8 @@ bool abrirFIREBIRD(const QString& nome, const REGservidores& s, QString* erro) {
   if (banco.isEmpty()) return falhar(erro, QStringLiteral("Banco de dados não informado"));
   QString host = hostDOservidor(s);
   // A server reached over the internet listens on its own port.
-  if (!s.Servidor.trimmed().isEmpty() && !s.IPnet.trimmed().isEmpty()) host = s.IPnet.trimmed() + QStringLiteral("/3051");
+  if (!s.Servidor.trimmed().isEmpty() && !s.IPnet.trimmed().isEmpty())
+    host = s.IPnet.trimmed() + QStringLiteral("/3051");
   if (!host.isEmpty()) banco = host + u':' + banco;
   return platform::openFirebird(nome, banco, s.UserNAME, s.PassWord, erro);
 }
@@ -118,11 +122,10 @@ bool abrirOUTRO(const QString& nome, const QString& driver, const REGservidores&
     texto = db.lastError().text().trimmed();
   }
   QSqlDatabase::removeDatabase(nome);
-  return falhar(erro, texto.isEmpty() ? QStringLiteral("O driver %1 não está disponível").arg(driver)
-                                      : texto);
+  return falhar(erro, texto.isEmpty() ? QStringLiteral("O driver %1 não está disponível").arg(driver) : texto);
 }
 
-} // namespace
+}  // namespace
 
 QString rNomeCONEXAO(qint32 NUMdoSERVIDOR) {
   // Asked for at every statement: the names of the first servers are made once.
@@ -170,8 +173,7 @@ bool rConectarSERVIDOR(qint32 NUMdoSERVIDOR, QString* Erro) {
   REGservidores& s = ServidoresSYS[NUMdoSERVIDOR];
   const QString nome = rNomeCONEXAO(NUMdoSERVIDOR);
   const QString driver = rDriverDADOS(s.TipoDADOs);
-  const bool ok = driver == QLatin1String("QIBASE") ? abrirFIREBIRD(nome, s, Erro)
-                                                     : abrirOUTRO(nome, driver, s, Erro);
+  const bool ok = driver == QLatin1String("QIBASE") ? abrirFIREBIRD(nome, s, Erro) : abrirOUTRO(nome, driver, s, Erro);
   if (!ok) return false;
   s.NUMEROdoSERVIDOR = NUMdoSERVIDOR;
   anotarCONEXAO(s, nome);
@@ -216,8 +218,8 @@ bool rColunaEXISTE(qint32 NUMdoSERVIDOR, const QString& Tabela, const QString& C
   // The same question as the last one is answered at once.
   UltimaCOLUNA& u = ultimaCOLUNA();
   if (u.Servidor == NUMdoSERVIDOR && u.Tabela == Tabela && u.Coluna == Coluna) return u.Existe;
-  const QString chave = QString::number(NUMdoSERVIDOR) + u'|' + Tabela.trimmed().toUpper() + u'|' +
-                        Coluna.trimmed().toUpper();
+  const QString chave =
+      QString::number(NUMdoSERVIDOR) + u'|' + Tabela.trimmed().toUpper() + u'|' + Coluna.trimmed().toUpper();
   if (const auto i = colunas().constFind(chave); i != colunas().constEnd()) {
     u = UltimaCOLUNA{NUMdoSERVIDOR, Tabela, Coluna, i.value()};
     return i.value();
@@ -318,7 +320,7 @@ qint32 TentativasTRAVAsys = 3;
 
 namespace {
 bool conflito = false;
-} // namespace
+}  // namespace
 
 void rAnotarFALHAsql(const QSqlError& Erro) { conflito = platform::isLockConflict(Erro); }
 bool rFalhouPORconflito() { return conflito; }

@@ -53,7 +53,7 @@ void copiarCAMPOs(TDataSet* A, TDataSet* B, qsizetype Inicio, Pular pular) {
 
 bool ehNUMREGISTRO(const QString& nome) { return rUTILigual(nome, CampoNUMREGISTRO); }
 
-} // namespace
+}  // namespace
 
 void rUTILcopiarTABELA(TDataSet* A, TDataSet* B, const ArrayString& DeixarFORA) {
   A->First();
@@ -100,8 +100,7 @@ void rUTILcopiarREGISTRO(TDataSet* A, TDataSet* B, bool Adicionar) {
   rUTILcopiarREGISTROcampos(A, B, Adicionar, {QString()}, {QString()});
 }
 
-void rUTILcopiarREGISTROmais(TDataSet* A, TDataSet* B, bool Adicionar, const QString& Valor,
-                             const QString& Campo) {
+void rUTILcopiarREGISTROmais(TDataSet* A, TDataSet* B, bool Adicionar, const QString& Valor, const QString& Campo) {
   rUTILcopiarREGISTROcampos(A, B, Adicionar, {Valor}, {Campo});
 }
 

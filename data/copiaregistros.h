@@ -24,8 +24,7 @@ void rUTILcopiarTABELA(TDataSet* A, TDataSet* B, const ArrayString& DeixarFORA =
 void rUTILcopiarREGISTROcampos(TDataSet* A, TDataSet* B, bool Adicionar, const ArrayString& Valores,
                                const ArrayString& Campos);
 void rUTILcopiarREGISTRO(TDataSet* A, TDataSet* B, bool Adicionar);
-void rUTILcopiarREGISTROmais(TDataSet* A, TDataSet* B, bool Adicionar, const QString& Valor,
-                             const QString& Campo);
+void rUTILcopiarREGISTROmais(TDataSet* A, TDataSet* B, bool Adicionar, const QString& Valor, const QString& Campo);
 
 // For each record of A whose key fields are not all empty, the record of B with the
 // same key values (texts compared without regard to case) receives every field of A

@@ -175,8 +175,7 @@ namespace {
 
 // Whether the value of a field at a row equals what is searched for.
 bool valorIGUAL(const TField& f, const QVariant& celula, const QVariant& procurado, TLocateOptions opcoes) {
-  if (procurado.isNull() || (procurado.typeId() == QMetaType::QString && procurado.toString().isEmpty() &&
-                             !f.IsText()))
+  if (procurado.isNull() || (procurado.typeId() == QMetaType::QString && procurado.toString().isEmpty() && !f.IsText()))
     return celula.isNull();
   if (celula.isNull()) return false;
   if (f.IsNumeric()) {
@@ -200,9 +199,12 @@ bool valorIGUAL(const TField& f, const QVariant& celula, const QVariant& procura
       d = procurado.toDouble();
     }
     TDateTime c = 0;
-    if (f.DataType == ftDate) c = dtFromQDate(celula.toDate());
-    else if (f.DataType == ftTime) c = dtFromQTime(celula.toTime());
-    else c = dtFromQDateTime(celula.toDateTime());
+    if (f.DataType == ftDate)
+      c = dtFromQDate(celula.toDate());
+    else if (f.DataType == ftTime)
+      c = dtFromQTime(celula.toTime());
+    else
+      c = dtFromQDateTime(celula.toDateTime());
     if (f.DataType == ftDateTime && procurado.typeId() == QMetaType::QString) c = double(qint64(c));
     return qAbs(c - d) < 1e-8;
   }
@@ -215,7 +217,7 @@ bool valorIGUAL(const TField& f, const QVariant& celula, const QVariant& procura
   return texto.compare(valor, cs) == 0;
 }
 
-} // namespace
+}  // namespace
 
 bool TDataSet::Locate(const QString& campos, const QVariantList& valores, TLocateOptions opcoes) {
   if (!Active()) throw EDatabaseError(QStringLiteral("O conjunto de dados não está aberto"));

@@ -125,10 +125,10 @@ struct TIndexDef {
 // One column of an open dataset. Its values are read at the dataset's current row.
 class TField {
 public:
-  QString FieldName;               // as the database reports it
+  QString FieldName;  // as the database reports it
   TFieldType DataType = ftUnknown;
-  qint32 Size = 0;                 // declared length (characters of a text)
-  qint32 Decimais = 0;             // scale of a number
+  qint32 Size = 0;      // declared length (characters of a text)
+  qint32 Decimais = 0;  // scale of a number
   QString DisplayFormat;
   QString EditMask;
 
@@ -206,7 +206,7 @@ public:
   // ---- query
   // The statement. With Params, value k goes to its k-th ":name" marker (or "?").
   QString SQL;
-  QVariantList Params;   // a null QVariant of a type binds NULL
+  QVariantList Params;  // a null QVariant of a type binds NULL
   // Runs a statement that returns no rows; gives the rows it changed. With no Params
   // the text runs as written, without being prepared (blocks and procedure bodies
   // keep their ":V" variables).
@@ -214,8 +214,8 @@ public:
   qint32 RowsAffected() const { return linhasAFETADAS_; }
 
   // ---- table
-  QString TableName;        // a table dataset when SQL is empty
-  QString Filter;           // a condition on the table's columns; markers for FilterParams
+  QString TableName;  // a table dataset when SQL is empty
+  QString Filter;     // a condition on the table's columns; markers for FilterParams
   QVariantList FilterParams;
   bool Filtered = false;
   // The order of a table: an index by name (a database index of the table, or one
@@ -313,15 +313,15 @@ private:
   std::vector<std::unique_ptr<TField>> campos_;
   QList<TField*> camposLISTA_;
   QList<QVector<QVariant>> linhas_;
-  QVector<QVariant> edicao_;     // the row being edited or inserted
-  QVector<QVariant> original_;   // the row as it was before the edit
-  qint32 atual_ = -1;            // 0-based current row
+  QVector<QVariant> edicao_;    // the row being edited or inserted
+  QVector<QVariant> original_;  // the row as it was before the edit
+  qint32 atual_ = -1;           // 0-based current row
   bool bof_ = true;
   bool eof_ = true;
   qint32 linhasAFETADAS_ = 0;
   qint32 controlesDESLIGADOs_ = 0;
   QString ultimoTEXTO_;
-  QStringList chaveCACHE_;       // the key of the open table's changes, asked once per open
+  QStringList chaveCACHE_;  // the key of the open table's changes, asked once per open
   // The last delete statement, prepared once for a run of deletes of one shape.
   std::unique_ptr<QSqlQuery> apagarPREPARADO_;
   QString apagarTEXTO_;

@@ -83,7 +83,7 @@ QVariant converterPARA(const QVariant& v, TFieldType tipo, const QString& campo)
   return rValorDOtexto(v.toString(), tipo, campo);
 }
 
-} // namespace
+}  // namespace
 
 namespace dataset_interno {
 
@@ -101,9 +101,7 @@ bool lerNUMERO(const QString& texto, double& valor) {
 
 bool lerDATA(const QString& texto, TDateTime& valor) { return rLerDATAsistema(texto, valor); }
 
-bool ehNUMERICO(TFieldType t) {
-  return t == ftSmallint || t == ftInteger || t == ftLargeint || t == ftFloat;
-}
+bool ehNUMERICO(TFieldType t) { return t == ftSmallint || t == ftInteger || t == ftLargeint || t == ftFloat; }
 
 TFieldType tipoDOvalor(const QVariant& v) {
   switch (v.typeId()) {
@@ -160,7 +158,7 @@ QVariant normalizar(const QVariant& v, TFieldType tipo, bool fixo) {
   }
 }
 
-} // namespace dataset_interno
+}  // namespace dataset_interno
 
 // ---------------------------------------------------------------------------
 
@@ -200,7 +198,7 @@ bool digitosDOnumero(const QString& Texto, QString& Numero) {
   return true;
 }
 
-} // namespace
+}  // namespace
 
 bool rLerNUMEROsistema(const QString& Texto, double& Valor) {
   QString n;
@@ -222,7 +220,8 @@ bool rLerDATAsistema(const QString& Texto, TDateTime& Data) {
   // "dd/mm/yyyy" is read at once; every other form by the system's rules.
   if (Texto.size() == 10 && Texto.at(2) == u'/' && Texto.at(5) == u'/') {
     bool digitos = true;
-    for (qsizetype i : {0, 1, 3, 4, 6, 7, 8, 9}) digitos = digitos && Texto.at(i).isDigit() && Texto.at(i).unicode() < 128;
+    for (qsizetype i : {0, 1, 3, 4, 6, 7, 8, 9})
+      digitos = digitos && Texto.at(i).isDigit() && Texto.at(i).unicode() < 128;
     if (digitos) {
       const int dia = Texto.mid(0, 2).toInt(), mes = Texto.mid(3, 2).toInt(), ano = Texto.mid(6, 4).toInt();
       const QDate d(ano, mes, dia);
@@ -339,7 +338,8 @@ double TField::AsFloat() const {
   if (v.isNull()) return 0;
   switch (DataType) {
   case ftDate:
-  case ftDateTime: return dtFromQDateTime(v.toDateTime().isValid() ? v.toDateTime() : QDateTime(v.toDate(), QTime(0, 0)));
+  case ftDateTime:
+    return dtFromQDateTime(v.toDateTime().isValid() ? v.toDateTime() : QDateTime(v.toDate(), QTime(0, 0)));
   case ftTime: return dtFromQTime(v.toTime());
   case ftString:
   case ftMemo: {
@@ -377,8 +377,7 @@ TDateTime TField::AsDateTime() const {
   case ftString:
   case ftMemo: {
     TDateTime d = 0;
-    if (!lerDATA(v.toString(), d))
-      throw EDatabaseError(QStringLiteral("'%1' não é uma data válida").arg(v.toString()));
+    if (!lerDATA(v.toString(), d)) throw EDatabaseError(QStringLiteral("'%1' não é uma data válida").arg(v.toString()));
     return d;
   }
   default: throw EDatabaseError(QStringLiteral("O campo %1 não pode ser lido como data").arg(FieldName));
@@ -434,8 +433,10 @@ void TBlobStream::close() {
   if (isOpen() && dataset_ && (dataset_->State() == dsEdit || dataset_->State() == dsInsert)) {
     if (TField* f = dataset_->FindField(campo_)) {
       try {
-        if (memo_) f->SetAsString(platform::fromAnsi(data()));
-        else f->SetValue(QVariant(data()));
+        if (memo_)
+          f->SetAsString(platform::fromAnsi(data()));
+        else
+          f->SetValue(QVariant(data()));
       } catch (...) {
         // A field that refuses the bytes keeps its value.
       }
@@ -443,4 +444,3 @@ void TBlobStream::close() {
   }
   QBuffer::close();
 }
-

@@ -28,4 +28,4 @@ bool linhaUNICA(QStringView texto);
 // Field names of an order or index, split at ";" or ",".
 QStringList separarCAMPOs(const QString& campos);
 
-} // namespace dataset_interno
+}  // namespace dataset_interno

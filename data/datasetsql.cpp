@@ -21,11 +21,11 @@ namespace {
 
 // Firebird reports its column types through QSqlField::typeID() (the SQL type, with
 // bit 0 set for a nullable column) and a text BLOB's character set in precision().
-constexpr int FbTEXT = 452;     // CHAR(n): padded with blanks
-constexpr int FbSHORT = 500;    // SMALLINT
+constexpr int FbTEXT = 452;   // CHAR(n): padded with blanks
+constexpr int FbSHORT = 500;  // SMALLINT
 constexpr int FbBLOB = 520;
 
-} // namespace
+}  // namespace
 
 namespace dataset_interno {
 
@@ -53,7 +53,7 @@ bool linhaUNICA(QStringView texto) {
          (igual(p, "EXECUTE") && igual(palavra(i), "PROCEDURE"));
 }
 
-} // namespace dataset_interno
+}  // namespace dataset_interno
 
 // ---------------------------------------------------------------------------
 
@@ -153,9 +153,9 @@ QVariant valorDOparametro(const QVariant& v, const platform::FirebirdParameter& 
   }
   if (!cabe) {
     const double escala = std::pow(10.0, p.scale);
-    throw EDatabaseError(QStringLiteral("O valor %1 não cabe na coluna, que guarda de %2 a %3")
-                             .arg(v.toString(), rTextoREALcurto(double(minimo) / escala),
-                                  rTextoREALcurto(double(maximo) / escala)));
+    throw EDatabaseError(
+        QStringLiteral("O valor %1 não cabe na coluna, que guarda de %2 a %3")
+            .arg(v.toString(), rTextoREALcurto(double(minimo) / escala), rTextoREALcurto(double(maximo) / escala)));
   }
   return r;
 }
@@ -256,7 +256,7 @@ void executarCOMvalores(const QSqlDatabase& db, const QString& conexao, const QS
   q.clear();
 }
 
-} // namespace
+}  // namespace
 
 void TDataSet::buscar(const QString& texto, const QVariantList& valores) {
   ultimoTEXTO_ = texto;
@@ -296,9 +296,7 @@ void TDataSet::carregar(QSqlQuery& q) {
     campo->Size = f.length() > 0 ? f.length() : 0;
     switch (f.metaType().id()) {
     case QMetaType::QString: campo->DataType = ftString; break;
-    case QMetaType::Int:
-      campo->DataType = fb && (f.typeID() & ~1) == FbSHORT ? ftSmallint : ftInteger;
-      break;
+    case QMetaType::Int: campo->DataType = fb && (f.typeID() & ~1) == FbSHORT ? ftSmallint : ftInteger; break;
     case QMetaType::LongLong: campo->DataType = ftLargeint; break;
     case QMetaType::Double:
       campo->DataType = ftFloat;

@@ -26,7 +26,7 @@ QString campoDAordem(const QString& item, QString& direcao) {
   return p.value(0);
 }
 
-} // namespace
+}  // namespace
 
 namespace dataset_interno {
 
@@ -37,7 +37,7 @@ QStringList separarCAMPOs(const QString& campos) {
   return r;
 }
 
-} // namespace dataset_interno
+}  // namespace dataset_interno
 
 QString TDataSet::textoDAtabela() const {
   const QSqlDatabase db = banco();
@@ -114,21 +114,23 @@ QList<TIndexDef> TDataSet::IndexDefs() {
   const QSqlDatabase db = banco();
   QSqlQuery q(db);
   if (ehFIREBIRD(db)) {
-    q.prepare(QStringLiteral(
-        "SELECT TRIM(I.RDB$INDEX_NAME), TRIM(S.RDB$FIELD_NAME) FROM RDB$INDICES I "
-        "JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = I.RDB$INDEX_NAME "
-        "WHERE I.RDB$RELATION_NAME = ? ORDER BY I.RDB$INDEX_NAME, S.RDB$FIELD_POSITION"));
+    q.prepare(
+        QStringLiteral("SELECT TRIM(I.RDB$INDEX_NAME), TRIM(S.RDB$FIELD_NAME) FROM RDB$INDICES I "
+                       "JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = I.RDB$INDEX_NAME "
+                       "WHERE I.RDB$RELATION_NAME = ? ORDER BY I.RDB$INDEX_NAME, S.RDB$FIELD_POSITION"));
     q.addBindValue(rUTILmaiusculo(TableName.trimmed()));
   } else if (ehSQLITE(db)) {
-    q.prepare(QStringLiteral("SELECT L.name, I.name FROM pragma_index_list(?) L, pragma_index_info(L.name) I "
-                             "ORDER BY L.name, I.seqno"));
+    q.prepare(
+        QStringLiteral("SELECT L.name, I.name FROM pragma_index_list(?) L, pragma_index_info(L.name) I "
+                       "ORDER BY L.name, I.seqno"));
     q.addBindValue(TableName.trimmed());
   }
   if (!q.lastQuery().isEmpty() && q.exec()) {
     while (q.next()) {
       const QString nome = q.value(0).toString().trimmed();
       if (r.isEmpty() || r.last().Name != nome) r << TIndexDef{nome, QString()};
-      r.last().Fields += (r.last().Fields.isEmpty() ? QString() : QStringLiteral(";")) + q.value(1).toString().trimmed();
+      r.last().Fields +=
+          (r.last().Fields.isEmpty() ? QString() : QStringLiteral(";")) + q.value(1).toString().trimmed();
     }
   }
   return r + indicesADICIONADOs_;
@@ -172,7 +174,8 @@ void TDataSet::CreateDataSet() {
     colunas << identificador(db, d.Name) + u' ' + tipo;
   }
   QSqlQuery q(db);
-  if (!q.exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(identificador(db, TableName), colunas.join(QStringLiteral(", ")))))
+  if (!q.exec(
+          QStringLiteral("CREATE TABLE %1 (%2)").arg(identificador(db, TableName), colunas.join(QStringLiteral(", ")))))
     throw EDatabaseError(platform::firebirdErrorText(q.lastError()), q.lastError());
 }
 
@@ -301,7 +304,8 @@ void TDataSet::Post() {
       for (const QVariant& v : std::as_const(valores)) q.addBindValue(v);
       ok = ok && q.exec();
       if (!ok) throw EDatabaseError(platform::firebirdErrorText(q.lastError(), valores), q.lastError());
-      if (q.numRowsAffected() == 0) throw EDatabaseError(QStringLiteral("O registro não foi encontrado para alteração"));
+      if (q.numRowsAffected() == 0)
+        throw EDatabaseError(QStringLiteral("O registro não foi encontrado para alteração"));
     }
     linhas_[atual_] = edicao_;
   }
@@ -335,8 +339,8 @@ void TDataSet::Delete() {
     }
   }
   // A run of deletes of one shape prepares its statement once.
-  const QString texto = QStringLiteral("DELETE FROM %1 WHERE %2")
-                            .arg(identificador(db, TableName), conds.join(QStringLiteral(" AND ")));
+  const QString texto =
+      QStringLiteral("DELETE FROM %1 WHERE %2").arg(identificador(db, TableName), conds.join(QStringLiteral(" AND ")));
   const bool reusar = apagarPREPARADO_ && apagarTEXTO_ == texto && apagarPREPARADO_->driver() == db.driver();
   if (!reusar) {
     apagarPREPARADO_ = std::make_unique<QSqlQuery>(db);

@@ -49,7 +49,8 @@ const char* const TINS[] = {
     "DECLARE VARIABLE WCODIGO VARCHAR(30); ",
     "DECLARE VARIABLE WQUANTIDADE NUMERIC(16,4); ",
     "BEGIN ",
-    "    SELECT FIRST 1 NUM_PRODUTO, CODIGO, QUANTIDADE FROM FPRODUTO WHERE CODIGO =NEW.CODIGO INTO :WNUM_PRODUTO, :WCODIGO, :WQUANTIDADE; ",
+    "    SELECT FIRST 1 NUM_PRODUTO, CODIGO, QUANTIDADE FROM FPRODUTO WHERE CODIGO =NEW.CODIGO INTO :WNUM_PRODUTO, "
+    ":WCODIGO, :WQUANTIDADE; ",
     "    NEW.ESTOQUE = WQUANTIDADE;",
     "    IF ( NEW.STATUS ='ENTRADA' ) THEN BEGIN ",
     "       NEW.DISPONIVEL = NEW.ESTOQUE + NEW.QUANTIDADE;",
@@ -80,9 +81,12 @@ const char* const AINS[] = {
     "DECLARE VARIABLE DATAMAISHORA VARCHAR(17); ",
     "BEGIN ",
     "    EXECUTE PROCEDURE GLB_FORMATA_DATAHORA CURRENT_TIMESTAMP RETURNING_VALUES :DATAMAISHORA; ",
-    "    INSERT INTO FMOVPROD ( DATAHORA, STATUS, TelaSYS, IDENTIFICADORUNIVERSAL, USUARIO, GRUPO, CODIGO, DESCRICAO, UNIDADE, DATA, HORA, ESTOQUE, QUANTIDADE, DISPONIVEL, NUM_EMPRESA ) ",
-    "                  VALUES ( :DATAMAISHORA, 'CADASTRO', NEW.QMENUESTOQUE, NEW.IDENTIFICADORUNIVERSAL, NEW.USUARIO, NEW.GRUPO, NEW.CODIGO, NEW.DESCRICAO, NEW.UNIDADE, ",
-    "                           CURRENT_DATE, SUBSTRING(CAST(CURRENT_TIME AS VARCHAR(13)) FROM 1 FOR 8), 0, NEW.QUANTIDADE, NEW.QUANTIDADE, NEW.NUM_EMPRESA ); ",
+    "    INSERT INTO FMOVPROD ( DATAHORA, STATUS, TelaSYS, IDENTIFICADORUNIVERSAL, USUARIO, GRUPO, CODIGO, DESCRICAO, "
+    "UNIDADE, DATA, HORA, ESTOQUE, QUANTIDADE, DISPONIVEL, NUM_EMPRESA ) ",
+    "                  VALUES ( :DATAMAISHORA, 'CADASTRO', NEW.QMENUESTOQUE, NEW.IDENTIFICADORUNIVERSAL, NEW.USUARIO, "
+    "NEW.GRUPO, NEW.CODIGO, NEW.DESCRICAO, NEW.UNIDADE, ",
+    "                           CURRENT_DATE, SUBSTRING(CAST(CURRENT_TIME AS VARCHAR(13)) FROM 1 FOR 8), 0, "
+    "NEW.QUANTIDADE, NEW.QUANTIDADE, NEW.NUM_EMPRESA ); ",
     "    NEW.QMENUESTOQUE = 'AJUST_INS'; ",
 };
 const char* const AUPD[] = {
@@ -100,9 +104,12 @@ const char* const AUPD[] = {
     "             if ( NEW.QUANTIDADE <OLD.QUANTIDADE ) THEN STATUSaux = 'SAIDA'; ",
     "          END ",
     "          EXECUTE PROCEDURE GLB_FORMATA_DATAHORA CURRENT_TIMESTAMP RETURNING_VALUES :DATAMAISHORA; ",
-    "          INSERT INTO FMOVPROD ( DATAHORA, STATUS, TelaSYS, IDENTIFICADORUNIVERSAL, USUARIO, GRUPO, CODIGO, DESCRICAO, UNIDADE, DATA, HORA, ESTOQUE, QUANTIDADE, DISPONIVEL, NUM_EMPRESA ) ",
-    "                        VALUES ( :DATAMAISHORA, :STATUSaux, NEW.QMENUESTOQUE, NEW.IDENTIFICADORUNIVERSAL, NEW.USUARIO, NEW.GRUPO, NEW.CODIGO, NEW.DESCRICAO, NEW.UNIDADE, ",
-    "                               CURRENT_DATE, SUBSTRING(CAST(CURRENT_TIME AS VARCHAR(13)) FROM 1 FOR 8), OLD.QUANTIDADE, ABS(OLD.QUANTIDADE-NEW.QUANTIDADE), NEW.QUANTIDADE, NEW.NUM_EMPRESA ); ",
+    "          INSERT INTO FMOVPROD ( DATAHORA, STATUS, TelaSYS, IDENTIFICADORUNIVERSAL, USUARIO, GRUPO, CODIGO, "
+    "DESCRICAO, UNIDADE, DATA, HORA, ESTOQUE, QUANTIDADE, DISPONIVEL, NUM_EMPRESA ) ",
+    "                        VALUES ( :DATAMAISHORA, :STATUSaux, NEW.QMENUESTOQUE, NEW.IDENTIFICADORUNIVERSAL, "
+    "NEW.USUARIO, NEW.GRUPO, NEW.CODIGO, NEW.DESCRICAO, NEW.UNIDADE, ",
+    "                               CURRENT_DATE, SUBSTRING(CAST(CURRENT_TIME AS VARCHAR(13)) FROM 1 FOR 8), "
+    "OLD.QUANTIDADE, ABS(OLD.QUANTIDADE-NEW.QUANTIDADE), NEW.QUANTIDADE, NEW.NUM_EMPRESA ); ",
     "       END ",
     "    END ",
     "    NEW.QMENUESTOQUE = 'AJUSTE_UP'; ",
@@ -116,7 +123,9 @@ ArrayString linhasFIXAS(const char* const (&linhas)[N]) {
 }
 
 // The three lines every script ends with.
-void cauda(ArrayString& linhas) { linhas << QStringLiteral("END ") << QStringLiteral(" ^ ") << QStringLiteral("SET TERM ; ^ "); }
+void cauda(ArrayString& linhas) {
+  linhas << QStringLiteral("END ") << QStringLiteral(" ^ ") << QStringLiteral("SET TERM ; ^ ");
+}
 
 // A procedure over the kit items of fItensPR: sinal "+" or "-", grupo for _GRUPO.
 ArrayString procedimentoITENS(const QString& nome, const QString& sinal, bool grupo) {
@@ -133,8 +142,10 @@ ArrayString procedimentoITENS(const QString& nome, const QString& sinal, bool gr
   l << QStringLiteral("AS ");
   for (const QString& k : chaves) l << QStringLiteral("DECLARE VARIABLE W") + k + QStringLiteral(" INTEGER; ");
   if (grupo)
-    l << QStringLiteral("DECLARE VARIABLE WGRUPO VARCHAR(24); ") << QStringLiteral("DECLARE VARIABLE YGRUPO VARCHAR(24); ");
-  l << QStringLiteral("DECLARE VARIABLE WCODIGO VARCHAR(30); ") << QStringLiteral("DECLARE VARIABLE WQUANTIDADE NUMERIC(16,4); ");
+    l << QStringLiteral("DECLARE VARIABLE WGRUPO VARCHAR(24); ")
+      << QStringLiteral("DECLARE VARIABLE YGRUPO VARCHAR(24); ");
+  l << QStringLiteral("DECLARE VARIABLE WCODIGO VARCHAR(30); ")
+    << QStringLiteral("DECLARE VARIABLE WQUANTIDADE NUMERIC(16,4); ");
   l << QStringLiteral("BEGIN ") << QStringLiteral("   FOR ");
   QString s = QStringLiteral("   SELECT ");
   for (const QString& k : chaves) s += k + QStringLiteral(", ");
@@ -165,8 +176,9 @@ ArrayString procedimentoMOVIMENTO(const QString& nome, const QString& sinal, boo
   l << QStringLiteral("    UPDATE FPRODUTO SET QUANTIDADE = ( QUANTIDADE ") + sinal +
            QStringLiteral(" :SPQUANTIDADE ) WHERE ") + (grupo ? QStringLiteral("(GRUPO =:SPGRUPO) AND ") : QString()) +
            QStringLiteral("(CODIGO =:SPCODIGO); ");
-  const QString itens = (sinal == QLatin1String("+") ? QStringLiteral("SOMAR_ITENS_PRODUTO") : QStringLiteral("SUBTRAIR_ITENS_PRODUTO")) +
-                        (grupo ? QStringLiteral("_GRUPO") : QString());
+  const QString itens =
+      (sinal == QLatin1String("+") ? QStringLiteral("SOMAR_ITENS_PRODUTO") : QStringLiteral("SUBTRAIR_ITENS_PRODUTO")) +
+      (grupo ? QStringLiteral("_GRUPO") : QString());
   l << QStringLiteral("    EXECUTE PROCEDURE ") + itens +
            (grupo ? QStringLiteral("(SPNUM_PRODUTO, SPGRUPO, SPCODIGO, SPQUANTIDADE); ")
                   : QStringLiteral("(SPNUM_PRODUTO, SPCODIGO, SPQUANTIDADE); "));
@@ -175,27 +187,53 @@ ArrayString procedimentoMOVIMENTO(const QString& nome, const QString& sinal, boo
 
 const QString FimLINHA = QStringLiteral("\r\n");
 
-} // namespace
+}  // namespace
 
 const ArrayString& rProcedimentosESTOQUE() {
   static const ArrayString nomes = {
-      "GLB_FORMATA_DATAHORA",          "SOMAR_ITENS_PRODUTO",        "SOMAR_ITENS_PRODUTO_GRUPO",
-      "SUBTRAIR_ITENS_PRODUTO",        "SUBTRAIR_ITENS_PRODUTO_GRUPO", "SOMA_MOVIMENTO_ESTOQUE",
-      "SOMA_MOVIMENTO_ESTOQUE_GRUPO",  "SUBTRAI_MOVIMENTO_ESTOQUE",  "SUBTRAI_MOVIMENTO_ESTOQUE_GRUPO"};
+      "GLB_FORMATA_DATAHORA",         "SOMAR_ITENS_PRODUTO",          "SOMAR_ITENS_PRODUTO_GRUPO",
+      "SUBTRAIR_ITENS_PRODUTO",       "SUBTRAIR_ITENS_PRODUTO_GRUPO", "SOMA_MOVIMENTO_ESTOQUE",
+      "SOMA_MOVIMENTO_ESTOQUE_GRUPO", "SUBTRAI_MOVIMENTO_ESTOQUE",    "SUBTRAI_MOVIMENTO_ESTOQUE_GRUPO"};
   return nomes;
 }
 
 const ArrayString& rProcedimentosESTOQUEantigos() {
-  static const ArrayString nomes = {
-      "SOMARestoqueNOTA",        "SOMARestoqueNOTAgrupo",      "SOMARestoqueENTRADA",      "SOMARestoqueENTRADAgrupo",
-      "SOMARestoqueDIG",         "SOMARestoqueDIGgrupo",       "SOMARestoquePEDIDO",       "SOMARestoquePEDIDOgrupo",
-      "SOMAR_NUM_ENTRADA",       "SOMAR_NUM_ENTRADA_GRUPO",    "SOMAR_NUM_SAIDA",          "SOMAR_NUM_SAIDA_GRUPO",
-      "SOMARestoqueCOMPRApedido", "SOMARestoqueCOMPRAgrupo",   "SOMAR_CUPOM",              "SOMAR_CUPOM_GRUPO",
-      "SUBTRAIRestoqueNOTA",     "SUBTRAIRestoqueNOTAgrupo",   "SUBTRAIRestoqueENTRADA",   "SUBTRAIRestoqueENTRADAgrupo",
-      "SUBTRAIRestoqueDIG",      "SUBTRAIRestoqueDIGgrupo",    "SUBTRAIRestoquePEDIDO",    "SUBTRAIRestoquePEDIDOgrupo",
-      "SUBTRAIR_NUM_ENTRADA",    "SUBTRAIR_NUM_ENTRADA_GRUPO", "SUBTRAIR_NUM_SAIDA",       "SUBTRAIR_NUM_SAIDA_GRUPO",
-      "SUBTRAIRestoqueCOMPRApedido", "SUBTRAIRestoqueCOMPRAgrupo", "SUBTRAIR_CUPOM",       "SUBTRAIR_CUPOM_GRUPO",
-      "SOMAR_PRODUTO",           "SOMAR_PRODUTO_GRUPO",        "SUBTRAIR_PRODUTO",         "SUBTRAIR_PRODUTO_GRUPO"};
+  static const ArrayString nomes = {"SOMARestoqueNOTA",
+                                    "SOMARestoqueNOTAgrupo",
+                                    "SOMARestoqueENTRADA",
+                                    "SOMARestoqueENTRADAgrupo",
+                                    "SOMARestoqueDIG",
+                                    "SOMARestoqueDIGgrupo",
+                                    "SOMARestoquePEDIDO",
+                                    "SOMARestoquePEDIDOgrupo",
+                                    "SOMAR_NUM_ENTRADA",
+                                    "SOMAR_NUM_ENTRADA_GRUPO",
+                                    "SOMAR_NUM_SAIDA",
+                                    "SOMAR_NUM_SAIDA_GRUPO",
+                                    "SOMARestoqueCOMPRApedido",
+                                    "SOMARestoqueCOMPRAgrupo",
+                                    "SOMAR_CUPOM",
+                                    "SOMAR_CUPOM_GRUPO",
+                                    "SUBTRAIRestoqueNOTA",
+                                    "SUBTRAIRestoqueNOTAgrupo",
+                                    "SUBTRAIRestoqueENTRADA",
+                                    "SUBTRAIRestoqueENTRADAgrupo",
+                                    "SUBTRAIRestoqueDIG",
+                                    "SUBTRAIRestoqueDIGgrupo",
+                                    "SUBTRAIRestoquePEDIDO",
+                                    "SUBTRAIRestoquePEDIDOgrupo",
+                                    "SUBTRAIR_NUM_ENTRADA",
+                                    "SUBTRAIR_NUM_ENTRADA_GRUPO",
+                                    "SUBTRAIR_NUM_SAIDA",
+                                    "SUBTRAIR_NUM_SAIDA_GRUPO",
+                                    "SUBTRAIRestoqueCOMPRApedido",
+                                    "SUBTRAIRestoqueCOMPRAgrupo",
+                                    "SUBTRAIR_CUPOM",
+                                    "SUBTRAIR_CUPOM_GRUPO",
+                                    "SOMAR_PRODUTO",
+                                    "SOMAR_PRODUTO_GRUPO",
+                                    "SUBTRAIR_PRODUTO",
+                                    "SUBTRAIR_PRODUTO_GRUPO"};
   return nomes;
 }
 
@@ -213,11 +251,16 @@ bool rTabelaDEestoque(const QString& Tabela) {
 ArrayString rScriptESTOQUE(const QString& Script) {
   ArrayString l;
   const QString s = Script.toUpper();
-  if (s == QLatin1String("GLB_FORMATA_DATAHORA")) l = linhasFIXAS(GLB);
-  else if (s == QLatin1String("TRIGGERINSERTESTOQUE")) l = linhasFIXAS(TINS);
-  else if (s == QLatin1String("TRIGGERDELETEESTOQUE")) l = linhasFIXAS(TDEL);
-  else if (s == QLatin1String("TRIGGERAJUSTEINSERT")) l = linhasFIXAS(AINS);
-  else if (s == QLatin1String("TRIGGERAJUSTEUPDATE")) l = linhasFIXAS(AUPD);
+  if (s == QLatin1String("GLB_FORMATA_DATAHORA"))
+    l = linhasFIXAS(GLB);
+  else if (s == QLatin1String("TRIGGERINSERTESTOQUE"))
+    l = linhasFIXAS(TINS);
+  else if (s == QLatin1String("TRIGGERDELETEESTOQUE"))
+    l = linhasFIXAS(TDEL);
+  else if (s == QLatin1String("TRIGGERAJUSTEINSERT"))
+    l = linhasFIXAS(AINS);
+  else if (s == QLatin1String("TRIGGERAJUSTEUPDATE"))
+    l = linhasFIXAS(AUPD);
   else if (s.contains(QLatin1String("_ITENS_PRODUTO")) && rProcedimentosESTOQUE().contains(s))
     l = procedimentoITENS(s, s.startsWith(QLatin1String("SOMAR")) ? QStringLiteral("+") : QStringLiteral("-"),
                           s.endsWith(QLatin1String("_GRUPO")));
@@ -233,12 +276,15 @@ ArrayString rScriptESTOQUE(const QString& Script) {
 ArrayString rOrdemSCRIPTsESTOQUE() {
   const ArrayString itens = {"GLB_FORMATA_DATAHORA", "SOMAR_ITENS_PRODUTO", "SOMAR_ITENS_PRODUTO_GRUPO",
                              "SUBTRAIR_ITENS_PRODUTO", "SUBTRAIR_ITENS_PRODUTO_GRUPO"};
-  const ArrayString movimentos = {"SOMA_MOVIMENTO_ESTOQUE", "SOMA_MOVIMENTO_ESTOQUE_GRUPO",
-                                  "SUBTRAI_MOVIMENTO_ESTOQUE", "SUBTRAI_MOVIMENTO_ESTOQUE_GRUPO"};
+  const ArrayString movimentos = {"SOMA_MOVIMENTO_ESTOQUE", "SOMA_MOVIMENTO_ESTOQUE_GRUPO", "SUBTRAI_MOVIMENTO_ESTOQUE",
+                                  "SUBTRAI_MOVIMENTO_ESTOQUE_GRUPO"};
   const ArrayString ajustes = {"TRIGGERajusteINSERT", "TRIGGERajusteUPDATE"};
   ArrayString r;
   r << itens << itens << movimentos << movimentos;
-  r << "TRIGGERinsertESTOQUE" << "TRIGGERinsertESTOQUE" << "TRIGGERdeleteESTOQUE" << "TRIGGERdeleteESTOQUE";
+  r << "TRIGGERinsertESTOQUE"
+    << "TRIGGERinsertESTOQUE"
+    << "TRIGGERdeleteESTOQUE"
+    << "TRIGGERdeleteESTOQUE";
   r << ajustes << ajustes;
   return r;
 }
@@ -349,7 +395,8 @@ bool rExecutarSCRIPT(qint32 NUMdoSERVIDOR, const QString& Pasta, const QString& 
   }
   for (const QString& comando : comandos) {
     if (relogio.elapsed() > LimiteMS) {
-      registro << QStringLiteral("TEMPO  ESGOTADO  (%1 ms): o  restante  do  script  não  foi  executado").arg(LimiteMS);
+      registro
+          << QStringLiteral("TEMPO  ESGOTADO  (%1 ms): o  restante  do  script  não  foi  executado").arg(LimiteMS);
       tudoOK = false;
       break;
     }

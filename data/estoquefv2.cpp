@@ -22,7 +22,7 @@ bool executarESTOQUE(TQsEPCA& Q, const QString& SQL, bool Transacao) {
   return Q.rExecSQL(SQL, false) && transacao.Confirmar();
 }
 
-} // namespace
+}  // namespace
 
 void TfV2::rSTOREDprocedureNAMEs() {
   STOREDprocNAMEsOLD = rProcedimentosESTOQUEantigos();

@@ -21,12 +21,16 @@ bool TExecutorCOMUM::rLocalizar(TDataSet* Dataset, const ArrayString& INFOLocate
 }
 
 void TExecutorCOMUM::abrir(TDataSet* Dataset) const {
-  if (rOPEN) rOPEN();
-  else Dataset->Open();
+  if (rOPEN)
+    rOPEN();
+  else
+    Dataset->Open();
 }
 
 void TExecutorCOMUM::fecharATIVO(TDataSet* Dataset) const {
   if (!Dataset->Active()) return;
-  if (rClose) rClose();
-  else Dataset->Close();
+  if (rClose)
+    rClose();
+  else
+    Dataset->Close();
 }

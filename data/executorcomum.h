@@ -11,13 +11,13 @@ class TDataSet;
 // Defines the three locate overloads of one library member: the executor's key locate
 // by a ";"-list of names, by names and values (PartialKEY as asked), and by alternate
 // name, value pairs. Every library keeps its named member; all behave alike.
-#define KOVAMAR_LOCATE_MEMBER(nome)                                                                   \
-  bool nome(TDataSet*& Dataset, const QString& Campos, const ArrayString& Contem) {                  \
-    return rLocalizar(Dataset, Campos, Contem);                                                       \
-  }                                                                                                   \
+#define KOVAMAR_LOCATE_MEMBER(nome)                                                                      \
+  bool nome(TDataSet*& Dataset, const QString& Campos, const ArrayString& Contem) {                      \
+    return rLocalizar(Dataset, Campos, Contem);                                                          \
+  }                                                                                                      \
   bool nome(TDataSet*& Dataset, const ArrayString& Campos, const ArrayString& Contem, bool PartialKEY) { \
-    return rLocalizar(Dataset, Campos, Contem, PartialKEY);                                           \
-  }                                                                                                   \
+    return rLocalizar(Dataset, Campos, Contem, PartialKEY);                                              \
+  }                                                                                                      \
   bool nome(TDataSet*& Dataset, const ArrayString& INFOLocate) { return rLocalizar(Dataset, INFOLocate); }
 
 class TExecutorCOMUM {

@@ -19,7 +19,7 @@ const ArrayInfoField* camposDOcatalogo(qint32 tabela) {
   return tabela >= 0 && tabela < TabelasSYS.size() ? &TabelasSYS[tabela].CAMPOS : nullptr;
 }
 
-} // namespace
+}  // namespace
 
 QString rPastaEXPORTACAO(const QString& PathFILE) {
   BooSTR pasta;
@@ -47,7 +47,7 @@ bool gravarINI(const QString& PathFILE, const QString& NomeFILE, const QList<pla
   return platform::IniFile(pasta + NomeFILE + QStringLiteral(".INI")).setValues(valores, DoZERO);
 }
 
-} // namespace
+}  // namespace
 
 bool TLeituraDADOS::rSaveToINI() { return rSaveToINI(DirREGsINIsys, 0); }
 
@@ -118,7 +118,7 @@ bool entregarTXT(const QString& PathFILE, const QString& NomeFILEouTABELA, const
   return rUTILgravarTXTprotegido(pasta + NomeFILEouTABELA + QStringLiteral(".TXT"), Texto, false);
 }
 
-} // namespace
+}  // namespace
 
 bool TLeituraDADOS::rSaveToTXT() { return rSaveToTXT(DirTEXTOsys, rNomeTABELAsys()); }
 

@@ -110,7 +110,7 @@ struct PlanoCAMPOs {
   mutable QString TextoINSERT;
 };
 
-} // namespace
+}  // namespace
 
 struct TfV2::Limpos {
   const PlanoCAMPOs* Plano = nullptr;  // the plan the lists came from
@@ -171,8 +171,10 @@ void TfV2::rVerificaCONTEUDO(ArrayString& CAMPOs, ArrayString& CONTEUDOs, ArrayS
     QString& v = CONTEUDOs[i];
     const QChar t = letraDOtipo(TIPOs[i]);
     if (v.size() < 255 && vazio(v)) {
-      if (t == u'M' || t == u'C') v = QStringLiteral(" ");
-      else if (t == u'N') v = QStringLiteral("0");
+      if (t == u'M' || t == u'C')
+        v = QStringLiteral(" ");
+      else if (t == u'N')
+        v = QStringLiteral("0");
     }
     if (v == u"01/01/30") v = QStringLiteral("  /  /  ");
   }
@@ -183,7 +185,8 @@ namespace {
 QList<std::tuple<QString, QChar, qint32>> retratoDOcatalogo(qint32 tabela) {
   QList<std::tuple<QString, QChar, qint32>> r;
   if (tabela >= 0 && tabela < TabelasSYS.size())
-    for (const InfoField& f : std::as_const(TabelasSYS[tabela].CAMPOS)) r << std::make_tuple(f.Campo, f.Tipo, f.Tamanho);
+    for (const InfoField& f : std::as_const(TabelasSYS[tabela].CAMPOS))
+      r << std::make_tuple(f.Campo, f.Tipo, f.Tamanho);
   return r;
 }
 
@@ -257,13 +260,12 @@ const PlanoCAMPOs& planoDOScampos(const QString& TabelaTIPOs, const ArrayString&
   return planos.last();
 }
 
-} // namespace
+}  // namespace
 
 bool TfV2::limparCAMPOs(const QString& TabelaTIPOs, const ArrayString& CAMPOs, const ArrayString& CONTEUDOs,
                         Limpos& L) {
   QsEPCAsys->rClose();
-  if (CONTEUDOs.size() < CAMPOs.size())
-    throw FalhaMONTAGEM{QStringLiteral("há menos valores que campos")};
+  if (CONTEUDOs.size() < CAMPOs.size()) throw FalhaMONTAGEM{QStringLiteral("há menos valores que campos")};
   const PlanoCAMPOs& p = planoDOScampos(TabelaTIPOs, CAMPOs);
   L = Limpos();
   L.Plano = &p;
@@ -284,12 +286,11 @@ namespace {
 // which is a failure, not a success with nothing written. Nothing named is nothing to do.
 bool semCAMPOs(const QString& Tabela, const ArrayString& CAMPOs) {
   if (CAMPOs.isEmpty()) return true;
-  if (rUTILindexTABELA(Tabela) < 0)
-    throw FalhaMONTAGEM{QStringLiteral("a tabela %1 não está no catálogo").arg(Tabela)};
+  if (rUTILindexTABELA(Tabela) < 0) throw FalhaMONTAGEM{QStringLiteral("a tabela %1 não está no catálogo").arg(Tabela)};
   throw FalhaMONTAGEM{QStringLiteral("a tabela %1 não tem o campo %2").arg(Tabela, CAMPOs.join(QStringLiteral(", ")))};
 }
 
-} // namespace
+}  // namespace
 
 QVariant TfV2::valorDOcampo(qint32 Tamanho, const QString& Tipo, const QString& Valor) {
   const QChar t = letraDOtipo(Tipo);
@@ -460,8 +461,8 @@ bool TfV2::inserir(const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA, 
       for (qsizetype i = 0; i < L.Campos.size(); ++i) marcas << marcador(i);
       for (const QString& campo : std::as_const(L.Campos)) nomeSEGURO(campo);
       plano.TabelaINSERT = NOMEdaTABELA;
-      plano.TextoINSERT = cabeca + QStringLiteral(" (") + L.Campos.join(u',') + QStringLiteral(") Values (") +
-                          marcas.join(u',') + u')';
+      plano.TextoINSERT =
+          cabeca + QStringLiteral(" (") + L.Campos.join(u',') + QStringLiteral(") Values (") + marcas.join(u',') + u')';
     }
     c.Texto = plano.TextoINSERT;
     c.ValoresDAlinha = c.Valores.size();
@@ -470,7 +471,8 @@ bool TfV2::inserir(const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA, 
     const auto gravar = [&] {
       bool ok = executar(c, QStringLiteral("1"), &retorno);
       if (memo)
-        ok = ok && escreverMEMOs({IDENTIFICADOR}, {chave}, NOMEdaTABELAsys, NOMEdaTABELA, L.Campos, L.Conteudos, L.Tipos);
+        ok = ok &&
+             escreverMEMOs({IDENTIFICADOR}, {chave}, NOMEdaTABELAsys, NOMEdaTABELA, L.Campos, L.Conteudos, L.Tipos);
       return ok;
     };
     // The row and its memos are one save: a memo that fails leaves no row behind.
@@ -524,20 +526,27 @@ QString TfV2::rInsert(const QString& ioTABELA, const ArrayString& INFOReplace) {
 
 QString TfV2::rInsert(const QString& ioTABELA, const QString& CampoCHAVE, const QString& ContemCHAVE,
                       const QString& EMISSAO, const QString& CHAVE, ITENSdocs& ITENsINSERT) {
-  const ArrayString campos = {CampoCHAVE,         QStringLiteral("EMISSAO"),     QStringLiteral("GRUPO_ITEM_NOTA"),
-                              QStringLiteral("CODIGO_ITEM_NOTA"), QStringLiteral("QUANTIDADE"),
-                              QStringLiteral("PRECO"), QStringLiteral("CODIGO"), QStringLiteral("GRUPO"),
-                              QStringLiteral("UNIDADE"), QStringLiteral("DESCRICAO"), QStringLiteral("REFERENCIA"),
+  const ArrayString campos = {CampoCHAVE,
+                              QStringLiteral("EMISSAO"),
+                              QStringLiteral("GRUPO_ITEM_NOTA"),
+                              QStringLiteral("CODIGO_ITEM_NOTA"),
+                              QStringLiteral("QUANTIDADE"),
+                              QStringLiteral("PRECO"),
+                              QStringLiteral("CODIGO"),
+                              QStringLiteral("GRUPO"),
+                              QStringLiteral("UNIDADE"),
+                              QStringLiteral("DESCRICAO"),
+                              QStringLiteral("REFERENCIA"),
                               QStringLiteral("CODIGO_DE_BARRA")};
   QString resultado;
   bool ok = true;
   for (const regITENSdocs& doc : std::as_const(ITENsINSERT)) {
     if (!rUTILigual(doc.CHAVE, CHAVE)) continue;
     for (const ioITENS& item : doc.ITENS) {
-      resultado = rInsert(ioTABELA, campos,
-                          {ContemCHAVE, EMISSAO, doc.GRUPO, doc.CODIGO, rTextoREALcurto(item.QUANTIDADE),
-                           rTextoREALcurto(item.PRECO), item.CODIGO, item.GRUPO, item.UNIDADE, item.DESCRICAO,
-                           item.REFERENCIA, item.CODIGO_DE_BARRA});
+      resultado = rInsert(
+          ioTABELA, campos,
+          {ContemCHAVE, EMISSAO, doc.GRUPO, doc.CODIGO, rTextoREALcurto(item.QUANTIDADE), rTextoREALcurto(item.PRECO),
+           item.CODIGO, item.GRUPO, item.UNIDADE, item.DESCRICAO, item.REFERENCIA, item.CODIGO_DE_BARRA});
       ok = ok && GravacaoOK;
     }
   }
@@ -582,8 +591,8 @@ bool TfV2::atualizar(const ArrayString& CAMPOsCHAVE, const ArrayString& CONTEUDO
     const auto gravar = [&] {
       bool ok = executar(c, QStringLiteral("2"));
       if (memo)
-        ok = ok && escreverMEMOs(CAMPOsCHAVE, CONTEUDOsCHAVE, NOMEdaTABELAsys, NOMEdaTABELA, L.Campos, L.Conteudos,
-                                 L.Tipos);
+        ok = ok &&
+             escreverMEMOs(CAMPOsCHAVE, CONTEUDOsCHAVE, NOMEdaTABELAsys, NOMEdaTABELA, L.Campos, L.Conteudos, L.Tipos);
       return ok;
     };
     return memo ? numaGRAVACAO(c.Texto, gravar) : gravar();
@@ -600,7 +609,8 @@ bool TfV2::rUpdate(const QString& IdentificadorUNIVERSAL, const QString& ioTABEL
 bool TfV2::rUpdate(const QString& IdentificadorUNIVERSAL, const QString& ioTABELA, const ArrayString& CAMPOs,
                    const ArrayString& CONTEUDOs) {
   const QString tabela = rUTILtabelaDoSQL(ioTABELA);
-  GravacaoOK = !insereNESTEtipo() || atualizar({IDENTIFICADOR}, {IdentificadorUNIVERSAL}, tabela, tabela, CAMPOs, CONTEUDOs);
+  GravacaoOK =
+      !insereNESTEtipo() || atualizar({IDENTIFICADOR}, {IdentificadorUNIVERSAL}, tabela, tabela, CAMPOs, CONTEUDOs);
   return GravacaoOK;
 }
 
@@ -666,9 +676,10 @@ bool TfV2::rUpdateSQLpadrao(const ArrayString& CAMPOs, const ArrayString& CONTEU
       sets << nomeSEGURO(L.Campos[i]) + QStringLiteral(" = ") + marcador(i);
       // Without a key to write the memo text by, it goes in this statement whole.
       c.Valores << (letraDOtipo(L.Tipos[i]) == u'M' ? QVariant(L.Conteudos[i])
-                                                  : valorDOcampo(L.Tamanhos[i], L.Tipos[i], L.Conteudos[i]));
+                                                    : valorDOcampo(L.Tamanhos[i], L.Tipos[i], L.Conteudos[i]));
     }
-    c.Texto = cabeca + QStringLiteral(" Set ") + sets.join(u',') + QStringLiteral(" Where ") + condicaoSQLsemPALAVRAwhere;
+    c.Texto =
+        cabeca + QStringLiteral(" Set ") + sets.join(u',') + QStringLiteral(" Where ") + condicaoSQLsemPALAVRAwhere;
     c.ValoresDAlinha = c.Valores.size();
     return executar(c, QStringLiteral("2"));
   });
@@ -699,7 +710,8 @@ bool TfV2::escreverMEMOs(const ArrayString& CAMPOsCHAVE, const ArrayString& CONT
     for (qsizetype i = 0; i < CAMPOs.size(); ++i) {
       if (letraDOtipo(TIPOs[i]) != u'M') continue;
       ComandoSQL c;
-      c.Texto = cabeca + QStringLiteral(" Set ") + nomeSEGURO(CAMPOs[i]) + QStringLiteral(" = ") + marcador(0) + condicao;
+      c.Texto =
+          cabeca + QStringLiteral(" Set ") + nomeSEGURO(CAMPOs[i]) + QStringLiteral(" = ") + marcador(0) + condicao;
       c.Valores << QVariant(rUTILisEMPTY(CONTEUDOs[i]) ? QStringLiteral(" ") : CONTEUDOs[i]);
       c.ValoresDAlinha = 1;
       for (qsizetype k = 0; k < CAMPOsCHAVE.size(); ++k)
@@ -713,8 +725,8 @@ bool TfV2::escreverMEMOs(const ArrayString& CAMPOsCHAVE, const ArrayString& CONT
 bool TfV2::rUpdateSQLpadraoMEMO(const QString& IdentificadorUNIVERSAL, const QString& NOMEdaTABELAsys,
                                 const QString& NOMEdaTABELA, ArrayString& CAMPOs, ArrayString& CONTEUDOs,
                                 ArrayString& TIPOs) {
-  GravacaoOK = escreverMEMOs({IDENTIFICADOR}, {IdentificadorUNIVERSAL}, NOMEdaTABELAsys, NOMEdaTABELA, CAMPOs,
-                             CONTEUDOs, TIPOs);
+  GravacaoOK =
+      escreverMEMOs({IDENTIFICADOR}, {IdentificadorUNIVERSAL}, NOMEdaTABELAsys, NOMEdaTABELA, CAMPOs, CONTEUDOs, TIPOs);
   return GravacaoOK;
 }
 

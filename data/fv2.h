@@ -70,8 +70,8 @@ public:
   // edit-bar list not empty and the table holding the placeholder record, the insert
   // writes over that record under a new universal key, which the current slot keeps
   // together with the placeholder's record number. Feito: the placeholder was there.
-  QString rInsertSOBREplaceholder(const QString& Tabela, const ArrayString& CAMPOs,
-                                  const ArrayString& CONTEUDOs, bool& Feito);
+  QString rInsertSOBREplaceholder(const QString& Tabela, const ArrayString& CAMPOs, const ArrayString& CONTEUDOs,
+                                  bool& Feito);
   // INFOReplace: name, value, name, value ...
   QString rInsert(const QString& ioTABELA, const ArrayString& INFOReplace);
   // One record per item of the documents whose CHAVE is CHAVE: CampoCHAVE = ContemCHAVE,
@@ -220,8 +220,7 @@ public:
   // on every server of the table (Firebird and MySQL main servers; other kinds do
   // nothing). On Firebird the stock objects of a stock table are dropped first and
   // made again on each server afterwards.
-  void rAlterTABLEcampoTAMANHO(const ArrayString& CAMPOs, const ArrayString& TAMANHOs,
-                               const QString& NOMEdaTABELAsys);
+  void rAlterTABLEcampoTAMANHO(const ArrayString& CAMPOs, const ArrayString& TAMANHOs, const QString& NOMEdaTABELAsys);
   void rAlterTABLEcampoTAMANHOfireBIRD(const ArrayString& CAMPOs, const ArrayString& TAMANHOs,
                                        const QString& NOMEdaTABELAsys);
   void rAlterTABLEcampoTAMANHOmysql(const ArrayString& CAMPOs, const ArrayString& TAMANHOs,
@@ -234,8 +233,7 @@ public:
 
 private:
   struct Limpos;
-  bool limparCAMPOs(const QString& TabelaTIPOs, const ArrayString& CAMPOs, const ArrayString& CONTEUDOs,
-                    Limpos& L);
+  bool limparCAMPOs(const QString& TabelaTIPOs, const ArrayString& CAMPOs, const ArrayString& CONTEUDOs, Limpos& L);
   QVariant valorDOcampo(qint32 Tamanho, const QString& Tipo, const QString& Valor);
   QVariant valorDAchave(const QString& Campo, const QString& Valor);
   bool executar(const ComandoSQL& Comando, const QString& Codigo, QVariant* Retorno = nullptr);
@@ -244,9 +242,8 @@ private:
                const ArrayString& CONTEUDOs, QString& Numero);
   bool atualizar(const ArrayString& CAMPOsCHAVE, const ArrayString& CONTEUDOsCHAVE, const QString& NOMEdaTABELAsys,
                  const QString& NOMEdaTABELA, const ArrayString& CAMPOs, const ArrayString& CONTEUDOs);
-  bool escreverMEMOs(const ArrayString& CAMPOsCHAVE, const ArrayString& CONTEUDOsCHAVE,
-                     const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA, ArrayString& CAMPOs,
-                     ArrayString& CONTEUDOs, ArrayString& TIPOs);
+  bool escreverMEMOs(const ArrayString& CAMPOsCHAVE, const ArrayString& CONTEUDOsCHAVE, const QString& NOMEdaTABELAsys,
+                     const QString& NOMEdaTABELA, ArrayString& CAMPOs, ArrayString& CONTEUDOs, ArrayString& TIPOs);
   bool excluir(const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA, const QString& Tabela,
                const QString& IdentificadorUNIVERSAL, const QString& SomaWHERE);
   qint32 contar(const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA, const ArrayString& CAMPOsCHAVE,
@@ -273,7 +270,6 @@ private:
   template <class F>
   bool montarEexecutar(const QString& Cabeca, F&& Corpo);
   bool insereNESTEtipo() const;
-
 };
 
 // The SQL services of the run (null until made).

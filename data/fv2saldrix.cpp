@@ -6,8 +6,8 @@
 
 bool ServicosSALDRIXsys = false;
 
-QString TfV2::rInsertSOBREplaceholder(const QString& Tabela, const ArrayString& CAMPOs,
-                                      const ArrayString& CONTEUDOs, bool& Feito) {
+QString TfV2::rInsertSOBREplaceholder(const QString& Tabela, const ArrayString& CAMPOs, const ArrayString& CONTEUDOs,
+                                      bool& Feito) {
   Feito = false;
   if (EPCAsys.isEmpty() || EPCAatualSYS < 0 || EPCAatualSYS >= EPCAsys.size()) return QString();
   QString numero;

@@ -88,7 +88,7 @@ QString campoTEXTO(const QString& Tabela, const QString& Campo) {
   return QString();
 }
 
-} // namespace
+}  // namespace
 
 bool TfV2::rIndiceJAexiste(qint32 NUMdoSERVIDOR, const QString& NOMEdaTABELAsys, const QString& Indice,
                            const QString& NOMEdaTABELA) {
@@ -121,7 +121,8 @@ void TfV2::rCorrigirINDEXall(qint32 NUMdoSERVIDOR, bool ExibirMENSAGEM, bool Mor
           executarNOservidor(NUMdoSERVIDOR, QStringLiteral("ALTER INDEX ") + nome + QLatin1String(estado));
       }
   }
-  if (ExibirMENSAGEM) rMenSmallAVISO(QStringLiteral("TODOS  os  DADOs  FORAM  CORRIGIDOs .. O  SISTEMA  SERÁ  FINALIZADO"));
+  if (ExibirMENSAGEM)
+    rMenSmallAVISO(QStringLiteral("TODOS  os  DADOs  FORAM  CORRIGIDOs .. O  SISTEMA  SERÁ  FINALIZADO"));
   if (Morvek) rUTILfecharSISTEMA();
 }
 
@@ -181,8 +182,8 @@ void alargar(TQsEPCA& Q, const ArrayString& CAMPOs, const ArrayString& TAMANHOs,
     bool numero = false;
     const qint32 tamanho = TAMANHOs.value(i).trimmed().toInt(&numero);
     if (campo.isEmpty() || !rNomeSQLvalido(campo) || !numero || tamanho <= 0) continue;
-    const QString sql = QStringLiteral("ALTER TABLE ") + Tabela + Antes + campo + Depois +
-                        QStringLiteral("VarCHAR(") + QString::number(tamanho) + QStringLiteral(") ");
+    const QString sql = QStringLiteral("ALTER TABLE ") + Tabela + Antes + campo + Depois + QStringLiteral("VarCHAR(") +
+                        QString::number(tamanho) + QStringLiteral(") ");
     const ArrayInteger servidores = Q.DataBASEs;
     for (qint32 s : servidores) {
       Q.rSetSERVER(s);
@@ -193,7 +194,7 @@ void alargar(TQsEPCA& Q, const ArrayString& CAMPOs, const ArrayString& TAMANHOs,
   }
 }
 
-} // namespace
+}  // namespace
 
 void TfV2::rAlterTABLEcampoTAMANHOfireBIRD(const ArrayString& CAMPOs, const ArrayString& TAMANHOs,
                                            const QString& NOMEdaTABELAsys) {

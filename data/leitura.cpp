@@ -57,7 +57,7 @@ const InfoField* campoDOcatalogo(qint32 tabela, const QString& campo) {
   return i < 0 ? nullptr : &TabelasSYS[tabela].CAMPOS[i];
 }
 
-} // namespace
+}  // namespace
 
 bool TLeituraDADOS::rLocalizarPARES(const ArrayString&) { return false; }
 
@@ -227,7 +227,7 @@ double realOUzero(TLeituraDADOS& c, const QString& Campo) {
     return 0;
   }
 }
-} // namespace
+}  // namespace
 
 double TLeituraDADOS::rAsFloat(const QString& Campo) {
   if (Regras.NumeroSEMerro) return realOUzero(*this, Campo);
@@ -294,10 +294,11 @@ TDateTime TLeituraDADOS::rAsTIME(const QString& Campo) {
 }
 
 TDateTime TLeituraDADOS::rAsDateTIME(TDateTime DATA, const QString& Campo) {
-  const QString texto = rUTILdataTEXTOformato(10, DATA) + u' ' +
-                        dtToQTime(rAsTIME(Campo)).toString(QStringLiteral("hh:mm:ss"));
+  const QString texto =
+      rUTILdataTEXTOformato(10, DATA) + u' ' + dtToQTime(rAsTIME(Campo)).toString(QStringLiteral("hh:mm:ss"));
   TDateTime v = 0;
-  if (!rLerDATAhoraSISTEMA(texto, v)) throw EConvertError(QStringLiteral("'%1' is not a valid date and time").arg(texto));
+  if (!rLerDATAhoraSISTEMA(texto, v))
+    throw EConvertError(QStringLiteral("'%1' is not a valid date and time").arg(texto));
   return v;
 }
 
@@ -358,7 +359,8 @@ double TLeituraDADOS::rTOTAL(const QString& CAMPO) {
 
 double TLeituraDADOS::rAsTOTAL(const QString& CAMPO) { return rTOTAL(CAMPO); }
 
-double TLeituraDADOS::rTOTAL(const QString& CAMPO, const QString& CampoCHAVE, const QString& ContemCHAVE, bool EmORDEM) {
+double TLeituraDADOS::rTOTAL(const QString& CAMPO, const QString& CampoCHAVE, const QString& ContemCHAVE,
+                             bool EmORDEM) {
   double soma = 0;
   if (!rDataSET()) return soma;
   if (!EmORDEM || !rLocalizarPARES({CampoCHAVE, ContemCHAVE})) rFirst();

@@ -29,7 +29,7 @@ bool linhaDAchave(TLeituraDADOS& c, const ArrayString& INFOLocate) {
   return chaveEXISTENTE(c, nomes) == valores.join(QString());
 }
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------------------
 // Rows that walk themselves

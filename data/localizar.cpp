@@ -30,8 +30,8 @@ void rParesPREENCHIDOs(ArrayString& Campos, ArrayString& Contem) {
   rUTILremoverIndices(Campos, removidos);
 }
 
-bool rLocalizarCHAVE(TDataSet* Dataset, const ArrayString& Campos, const ArrayString& Contem,
-                     bool PartialKEY, const QString& Tabela, const TIPOfunctionBOOresultSTR& rFieldEXISTs) {
+bool rLocalizarCHAVE(TDataSet* Dataset, const ArrayString& Campos, const ArrayString& Contem, bool PartialKEY,
+                     const QString& Tabela, const TIPOfunctionBOOresultSTR& rFieldEXISTs) {
   if (!Dataset) return false;
   try {
     TLocateOptions opcoes = loCaseInsensitive;
@@ -48,8 +48,7 @@ bool rLocalizarCHAVE(TDataSet* Dataset, const ArrayString& Campos, const ArraySt
       buscaCAMPOs.append(campos.at(i));
       buscaVALORES.append(rValorNORMALIZADO(Tabela, campos.at(i), valores.at(i)));
     }
-    for (qsizetype i = 0; i < campos.size(); ++i)
-      valores[i] = rValorNORMALIZADO(Tabela, campos.at(i), valores.at(i));
+    for (qsizetype i = 0; i < campos.size(); ++i) valores[i] = rValorNORMALIZADO(Tabela, campos.at(i), valores.at(i));
 
     if (buscaCAMPOs.isEmpty()) return false;
     QVariantList procurados;

@@ -20,8 +20,8 @@ QString rValorNORMALIZADO(const QString& Tabela, const QString& Campo, const QSt
 // A field without a value counts as an empty value; values without a field are ignored.
 // A found row that is rejected stays current; nothing found leaves the dataset where
 // it was.
-bool rLocalizarCHAVE(TDataSet* Dataset, const ArrayString& Campos, const ArrayString& Contem,
-                     bool PartialKEY, const QString& Tabela, const TIPOfunctionBOOresultSTR& rFieldEXISTs);
+bool rLocalizarCHAVE(TDataSet* Dataset, const ArrayString& Campos, const ArrayString& Contem, bool PartialKEY,
+                     const QString& Tabela, const TIPOfunctionBOOresultSTR& rFieldEXISTs);
 // The pairs split from a ";"-list of names and from alternate name, value lists.
 void rParesDaLISTA(const QString& Campos, ArrayString& Nomes);
 void rParesINFOLocate(const ArrayString& INFOLocate, ArrayString& Campos, ArrayString& Contem);

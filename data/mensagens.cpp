@@ -10,8 +10,9 @@
 bool rFinalizandoSISTEMA() {
   if (DirSYS.isEmpty()) return false;
   const QDir pasta(DirSYS);
-  return !pasta.entryList({QStringLiteral("FinalizaEXE.DEL"), QStringLiteral("ForcaMORvek.DEL")},
-                          QDir::Files | QDir::Hidden)
+  return !pasta
+              .entryList({QStringLiteral("FinalizaEXE.DEL"), QStringLiteral("ForcaMORvek.DEL")},
+                         QDir::Files | QDir::Hidden)
               .isEmpty();
 }
 
@@ -65,7 +66,7 @@ QString valoresCORTADOs(const QString& sql) {
   return r;
 }
 
-} // namespace
+}  // namespace
 
 QString rTextoFALHAcomando(const QString& SQL, const QString& Detalhe) {
   QString texto = FalhaCOMANDOsys + cortado(valoresCORTADOs(SQL), LimiteCOMANDO);

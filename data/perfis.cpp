@@ -60,7 +60,7 @@ const std::array<PerfilBIBLIOTECA, 10> Perfis = {{
 }};
 // clang-format on
 
-} // namespace
+}  // namespace
 
 const PerfilBIBLIOTECA& rPerfilBIBLIOTECA(TTIPOsTABLEs Biblioteca) {
   const qint32 n = static_cast<qint32>(Biblioteca);

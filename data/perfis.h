@@ -24,17 +24,17 @@ enum class DataACCESS : qint32 {
 
 // How a transaction begins on the server's connection.
 enum class EstiloTRANSACAO : qint32 {
-  Nenhum,          // begin, commit and roll back do nothing; begin gives -1
-  Simples,         // an open transaction is committed first; begin gives -1
-  ComNIVEL,        // the same, begin gives the nesting level of the new transaction
-  ComDESCRITOR,    // a descriptor with a random 8-digit number is filled; gives -1
+  Nenhum,        // begin, commit and roll back do nothing; begin gives -1
+  Simples,       // an open transaction is committed first; begin gives -1
+  ComNIVEL,      // the same, begin gives the nesting level of the new transaction
+  ComDESCRITOR,  // a descriptor with a random 8-digit number is filled; gives -1
 };
 
 // The field of the server record (REGservidores) that names the library's connection.
 enum class CampoCONEXAO : qint32 {
   Nenhum,
   ADOConeccao,
-  Data_BASE,    // with the session of Sessao
+  Data_BASE,  // with the session of Sessao
   SQLConeccao,
   zeosConeccao,
   FDConeccao,
@@ -42,7 +42,7 @@ enum class CampoCONEXAO : qint32 {
 
 // How the table executor names the table it opens.
 enum class NomeTABELA : qint32 {
-  Nenhum,         // no name is set (the in-memory table keeps its own)
+  Nenhum,  // no name is set (the in-memory table keeps its own)
   CommandText,
   TableName,
   TableNameMAIUSCULO,  // upper-cased by rUTILmaiusculo
@@ -67,26 +67,26 @@ struct PerfilBIBLIOTECA {
   bool CriaAoLIGAR;          // binding makes the missing dataset object first
 
   // Statements (query executor).
-  ModoEXECUCAO Execucao;     // the executor's manner
-  bool RoteadaPELAquery;     // the query component hands its statements to it
-  bool TextoMAIUSCULO;       // statement and bound texts go upper-cased (literals too)
-  DataACCESS DatasACCESS;    // date values on an Access database
-  bool LikeACCESS;           // "%" becomes "*" in LIKE statements on an Access database
-  bool RepeteNOservidorZERO; // a failed run on a temporary copy is retried on server 0
-  qint32 LimiteTEXTO;        // longest statement text accepted; 0 for no limit
-  bool MensagemCOMerro;      // the failure message carries the database's own text
-  bool ExecucaoTIPADA;       // statements with explicit types and row copies
-  bool TextoSQLvisivel;      // the query component can report its statement text
+  ModoEXECUCAO Execucao;      // the executor's manner
+  bool RoteadaPELAquery;      // the query component hands its statements to it
+  bool TextoMAIUSCULO;        // statement and bound texts go upper-cased (literals too)
+  DataACCESS DatasACCESS;     // date values on an Access database
+  bool LikeACCESS;            // "%" becomes "*" in LIKE statements on an Access database
+  bool RepeteNOservidorZERO;  // a failed run on a temporary copy is retried on server 0
+  qint32 LimiteTEXTO;         // longest statement text accepted; 0 for no limit
+  bool MensagemCOMerro;       // the failure message carries the database's own text
+  bool ExecucaoTIPADA;        // statements with explicit types and row copies
+  bool TextoSQLvisivel;       // the query component can report its statement text
 
   // Transactions and closing.
   EstiloTRANSACAO Transacao;
-  qint32 OrdemFECHAR;        // place in the query component's closing pass
+  qint32 OrdemFECHAR;  // place in the query component's closing pass
 
   // Tables (table executor and table component).
   NomeTABELA NomeDaTABELA;
-  bool TabelaFILTRO;         // takes the opening filter
-  bool TabelaSERVIDORzero;   // a temporary copy opens on server 0
-  bool TabelaCRIAvazia;      // a table it cannot open is made empty from its fields
+  bool TabelaFILTRO;        // takes the opening filter
+  bool TabelaSERVIDORzero;  // a temporary copy opens on server 0
+  bool TabelaCRIAvazia;     // a table it cannot open is made empty from its fields
   PropriedadeINDICE Indice;
 };
 

@@ -18,16 +18,21 @@ namespace {
 // Whether a catalogue field type (RDB$FIELD_TYPE) is a number.
 bool tipoNUMERICO(qint32 Tipo) {
   switch (Tipo) {
-  case 7: case 8: case 10: case 16: case 27: return true;
+  case 7:
+  case 8:
+  case 10:
+  case 16:
+  case 27: return true;
   default: return false;
   }
 }
 
 void avisarDESCONHECIDO(const QString& Nome) {
-  rMenSmallAVISO(QStringLiteral("O  PROCEDIMENTO  ") + Nome + QStringLiteral("  NÃO  EXISTE  NO  BANCO  DE  DADOS ..."));
+  rMenSmallAVISO(QStringLiteral("O  PROCEDIMENTO  ") + Nome +
+                 QStringLiteral("  NÃO  EXISTE  NO  BANCO  DE  DADOS ..."));
 }
 
-} // namespace
+}  // namespace
 
 TSoftStoredPROCEDURE::TSoftStoredPROCEDURE(QObject* AOwner)
     : QObject(AOwner), TipoDADOs(TipoDADOsSYS), TipoTABLEs(TipoTABLEsSYS) {}
@@ -69,17 +74,18 @@ bool TSoftStoredPROCEDURE::rExecSP() {
   }
   // The procedure and its input parameters, as the catalogue holds them.
   QSqlQuery q(db);
-  q.prepare(QStringLiteral("SELECT TRIM(RDB$PROCEDURE_NAME) FROM RDB$PROCEDURES WHERE UPPER(TRIM(RDB$PROCEDURE_NAME)) = ?"));
+  q.prepare(
+      QStringLiteral("SELECT TRIM(RDB$PROCEDURE_NAME) FROM RDB$PROCEDURES WHERE UPPER(TRIM(RDB$PROCEDURE_NAME)) = ?"));
   q.addBindValue(nome);
   if (!q.exec() || !q.next()) {
     avisarDESCONHECIDO(NOMEdaSP);
     return false;
   }
   const QString catalogado = q.value(0).toString();
-  q.prepare(QStringLiteral(
-      "SELECT TRIM(P.RDB$PARAMETER_NAME), F.RDB$FIELD_TYPE FROM RDB$PROCEDURE_PARAMETERS P "
-      "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = P.RDB$FIELD_SOURCE "
-      "WHERE P.RDB$PROCEDURE_NAME = ? AND P.RDB$PARAMETER_TYPE = 0 ORDER BY P.RDB$PARAMETER_NUMBER"));
+  q.prepare(
+      QStringLiteral("SELECT TRIM(P.RDB$PARAMETER_NAME), F.RDB$FIELD_TYPE FROM RDB$PROCEDURE_PARAMETERS P "
+                     "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = P.RDB$FIELD_SOURCE "
+                     "WHERE P.RDB$PROCEDURE_NAME = ? AND P.RDB$PARAMETER_TYPE = 0 ORDER BY P.RDB$PARAMETER_NUMBER"));
   q.addBindValue(catalogado);
   if (!q.exec()) {
     rAvisarFALHAcomando(true, cabeca, q.lastError().text());

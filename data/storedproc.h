@@ -18,11 +18,11 @@ class TSoftStoredPROCEDURE : public QObject {
 public:
   explicit TSoftStoredPROCEDURE(QObject* AOwner = nullptr);
 
-  QString NOMEdaSP;           // procedure of the next call
-  TTIPOsDADOs TipoDADOs;      // the system's at construction
+  QString NOMEdaSP;       // procedure of the next call
+  TTIPOsDADOs TipoDADOs;  // the system's at construction
   TTIPOsTABLEs TipoTABLEs;
-  ArrayString PARAMs;         // parameter names without the "SP" prefix
-  ArrayString PARAMsCONTEM;   // their values as texts, by position
+  ArrayString PARAMs;        // parameter names without the "SP" prefix
+  ArrayString PARAMsCONTEM;  // their values as texts, by position
 
   // Stores the name and the pairs, then runs. True when the procedure ran; otherwise
   // the reason is shown ("O  PROCEDIMENTO  ...  NÃO  EXISTE ..." for an unknown

@@ -45,9 +45,7 @@ void TQs::criarAOvincular(const PerfilBIBLIOTECA& Perfil) {
   if (Perfil.CriaAoLIGAR || IniciouSYS == SistemaRODANDO) rCreateQUERY();
 }
 
-void TQs::rIniLIBRARY() {
-  apontarEXECUTOR(executor_);
-}
+void TQs::rIniLIBRARY() { apontarEXECUTOR(executor_); }
 
 // ---------------------------------------------------------------------------
 // Statements
@@ -183,10 +181,9 @@ void TQs::rSetAioITENS(ITENSdocs& ListaITENSdocs, const QString& CHAVE, const QS
   for (rFirst(); rNotEOF(); rNext())
     rUTILaddITEMverdana(e.ITENS, CHAVE, rAsString(QStringLiteral("GRUPO")), 2, 2, 2,
                         rAsString(QStringLiteral("QUANTIDADE")),
-                        temPRECO ? rAsString(QStringLiteral("PRECO")) : QString(),
-                        rAsString(QStringLiteral("UNIDADE")), rAsString(QStringLiteral("DESCRICAO")),
-                        rAsString(QStringLiteral("REFERENCIA")), rAsString(QStringLiteral("CODIGO_DE_BARRA")),
-                        rAsString(QStringLiteral("CODIGO")));
+                        temPRECO ? rAsString(QStringLiteral("PRECO")) : QString(), rAsString(QStringLiteral("UNIDADE")),
+                        rAsString(QStringLiteral("DESCRICAO")), rAsString(QStringLiteral("REFERENCIA")),
+                        rAsString(QStringLiteral("CODIGO_DE_BARRA")), rAsString(QStringLiteral("CODIGO")));
 }
 
 // ---------------------------------------------------------------------------
@@ -227,8 +224,10 @@ QString colunaNOVA(TTIPOsDADOs Tipo, const QString& CAMPO, const QString& TIPO, 
       return add + QStringLiteral(" Numeric(17,4)");
     }
     if (TIPO == u"M")
-      return add + (Tipo == IsMySQL ? QStringLiteral(" MEDIUMBLOB") : QStringLiteral(" BLOB SUB_TYPE 1 SEGMENT SIZE 120"));
-    if (TIPO == u"G") return add + (Tipo == IsMySQL ? QStringLiteral(" MEDIUMBLOB") : QStringLiteral(" BLOB SUB_TYPE 0"));
+      return add +
+             (Tipo == IsMySQL ? QStringLiteral(" MEDIUMBLOB") : QStringLiteral(" BLOB SUB_TYPE 1 SEGMENT SIZE 120"));
+    if (TIPO == u"G")
+      return add + (Tipo == IsMySQL ? QStringLiteral(" MEDIUMBLOB") : QStringLiteral(" BLOB SUB_TYPE 0"));
     return QString();
   }
   if (Tipo == IsACCESS) {
@@ -242,11 +241,12 @@ QString colunaNOVA(TTIPOsDADOs Tipo, const QString& CAMPO, const QString& TIPO, 
   return QString();
 }
 
-} // namespace
+}  // namespace
 
 bool TQs::rAlterTABLE(const QString& CAMPO, const QString& TIPO, qint32 TAMANHO, qint32 DECIMAIS) {
   rClose();
-  const QString sql = QStringLiteral("Alter Table ") + NOMEdaTABELA + colunaNOVA(TipoDADOs, CAMPO, TIPO, TAMANHO, DECIMAIS);
+  const QString sql =
+      QStringLiteral("Alter Table ") + NOMEdaTABELA + colunaNOVA(TipoDADOs, CAMPO, TIPO, TAMANHO, DECIMAIS);
   // The names go into the statement as written: only plain ones may.
   if (!nomeDEcoluna(CAMPO)) {
     rAvisarFALHAcomando(true, sql, QStringLiteral("nome de coluna inválido"));

@@ -27,7 +27,7 @@ public:
   ~TQs() override;
 
   ArrayString PopPushRecno;
-  ArrayString PARAMsATUAL;     // values of the last statement run through rExecSQL
+  ArrayString PARAMsATUAL;  // values of the last statement run through rExecSQL
 
   // ---- construction
   // Makes the dataset object of the current library (replacing the one in its slot);
@@ -50,8 +50,7 @@ public:
   void rNewOrderBY(const ArrayString& OrderBYcampos);
   // Statements with explicit type letters (FireDAC and ZeosLib only).
   bool rSQLexec(const QString& SQL, const ArrayString& PARAMETROs, const ArrayString& TIPOsPARAM);
-  bool rSQLexec(const QString& SQL, const ArrayString& PARAMETROs, const ArrayString& TIPOsPARAM,
-                bool ExibirMENSAGEM);
+  bool rSQLexec(const QString& SQL, const ArrayString& PARAMETROs, const ArrayString& TIPOsPARAM, bool ExibirMENSAGEM);
   void rCopy(const QString& TabelaORIGEM, const QString& TabelaDESTINO, const QString& WHERE,
              const ArrayString& PARAMETROs, const ArrayString& TIPOsPARAM);
 
@@ -164,7 +163,6 @@ public:
   // plain column name.
   bool rAlterTABLE(const QString& CAMPO, const QString& TIPO, qint32 TAMANHO, qint32 DECIMAIS);
   bool rAddCAMPO(const QString& CAMPO, const QString& TIPO, qint32 TAMANHO, qint32 DECIMAIS);
-
 
 protected:
   // Statements gathered in block mode go to the server the component is bound to.

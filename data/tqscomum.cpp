@@ -25,7 +25,7 @@ bool tabelaDIARIA(const QString& Tabela) {
   return ServidorDIARIOsys > 0 && rUTILindexOFsemESPACO(Tabela, TabelasDIARIOsys);
 }
 
-} // namespace
+}  // namespace
 
 TQsCOMUM::TQsCOMUM(QObject* AOwner, const QString& NomeCOMPONENTE)
     : QObject(AOwner), TipoDADOs(TipoDADOsSYS), TipoTABLEs(TipoTABLEsSYS), NOMEdoCOMPONENTE(NomeCOMPONENTE) {
@@ -266,8 +266,7 @@ void TQsCOMUM::rRollBackTRANSACAO() {
   rDesfazerTRANSACAO(rNomeCONEXAO(NUMEROdoSERVIDOR));
 }
 
-TransacaoCOMPONENTE::TransacaoCOMPONENTE(TQsCOMUM& Componente)
-    : conexao_(rNomeCONEXAO(Componente.NUMEROdoSERVIDOR)) {
+TransacaoCOMPONENTE::TransacaoCOMPONENTE(TQsCOMUM& Componente) : conexao_(rNomeCONEXAO(Componente.NUMEROdoSERVIDOR)) {
   Componente.rBeginTRANSACAO();
   // Only what the component itself began is committed or rolled back here (the same
   // connection even when a statement moved the component to another server).
@@ -299,9 +298,7 @@ void TransacaoCOMPONENTE::Desfazer() {
 // ---------------------------------------------------------------------------
 // State of the dataset
 
-TDataSet* TQsCOMUM::rDataSET() {
-  return rPerfilBIBLIOTECA(TipoTABLEs).TemDATASET ? rObjetoDA(TipoTABLEs) : nullptr;
-}
+TDataSet* TQsCOMUM::rDataSET() { return rPerfilBIBLIOTECA(TipoTABLEs).TemDATASET ? rObjetoDA(TipoTABLEs) : nullptr; }
 
 TDataSource* TQsCOMUM::DATAsourceQUERY() {
   if (!QUERYdataSOURCE) {

@@ -36,16 +36,16 @@ public:
   ArrayString CONTEUDOsTABELAsys;
   ArrayString CAMPOsTABELAsys;
   bool CreateFORCE = false;
-  ArrayInteger DataBASEs;       // the servers of the bound table (one after binding)
-  QString NOMEdaTABELA;         // physical name: what statements name
-  QString NOMEdaTABELAsys;      // catalogue name
+  ArrayInteger DataBASEs;   // the servers of the bound table (one after binding)
+  QString NOMEdaTABELA;     // physical name: what statements name
+  QString NOMEdaTABELAsys;  // catalogue name
   qint32 NUMEROdaTABELAsys = -1;
   qint32 NUMEROdoSERVIDOR = 0;  // the server the datasets are bound to
   qint32 DSS = 0;
   bool ERRO = false;
   QStringList SLcampos;
   QStringList SLindices;
-  QString SQLatual;             // the last statement given to rExecSQL (or rSQLexec), as given
+  QString SQLatual;  // the last statement given to rExecSQL (or rSQLexec), as given
   TTIPOsDADOs TipoDADOs;
   TTIPOsTABLEs TipoTABLEs;
   QString NOMEdoCOMPONENTE;

@@ -31,7 +31,7 @@ bool servidorFIREBIRD(qint32 n) {
          (ServidoresSYS[n].TipoDADOs == IsFireBIRD || ServidoresSYS[n].TipoDADOs == IsInterBASE);
 }
 
-} // namespace
+}  // namespace
 
 TQsEPCA::TQsEPCA(QObject* AOwner) : TQsCOMUM(AOwner, QStringLiteral("TQsEPCA")) {
   if (IniciouSYS == SistemaRODANDO) {
@@ -58,8 +58,7 @@ TQsEPCA::~TQsEPCA() {
 }
 
 void TQsEPCA::criarAOvincular(const PerfilBIBLIOTECA& Perfil) {
-  if (IniciouSYS == SistemaRODANDO)
-    rObjetoDA(TipoTABLEs) = new TDataSet(QString::fromLatin1(Perfil.ClasseQUERY), this);
+  if (IniciouSYS == SistemaRODANDO) rObjetoDA(TipoTABLEs) = new TDataSet(QString::fromLatin1(Perfil.ClasseQUERY), this);
 }
 
 // ---------------------------------------------------------------------------
@@ -78,8 +77,8 @@ bool TQsEPCA::rExecSQL(const QString& SQL, const ArrayString& ContemParam, bool 
   }
 }
 
-bool TQsEPCA::executar(TTIPOsTABLEs Biblioteca, TDataSet*& Dataset, const QString& SQL,
-                       const ArrayString& ContemParam, bool ExibirMENSAGEM) {
+bool TQsEPCA::executar(TTIPOsTABLEs Biblioteca, TDataSet*& Dataset, const QString& SQL, const ArrayString& ContemParam,
+                       bool ExibirMENSAGEM) {
   apontarEXECUTOR(executor_);
   ParamATUAL = ContemParam;
   return executor_.rExecutarSQL(Biblioteca, Dataset, SQL, ContemParam, ExibirMENSAGEM);
@@ -104,11 +103,13 @@ bool TQsEPCA::rExecZEOSsql(TDataSet*& zeosQuery, const QString& SQL, const Array
   return executar(IsZEOS, zeosQuery, SQL, ContemParam, ExibirMENSAGEM);
 }
 
-bool TQsEPCA::rExecADOsql(TDataSet*& ADOQuery, const QString& SQL, const ArrayString& ContemParam, bool ExibirMENSAGEM) {
+bool TQsEPCA::rExecADOsql(TDataSet*& ADOQuery, const QString& SQL, const ArrayString& ContemParam,
+                          bool ExibirMENSAGEM) {
   return executar(IsADO, ADOQuery, SQL, ContemParam, ExibirMENSAGEM);
 }
 
-bool TQsEPCA::rExecBDEsql(TDataSet*& BDEQuery, const QString& SQL, const ArrayString& ContemParam, bool ExibirMENSAGEM) {
+bool TQsEPCA::rExecBDEsql(TDataSet*& BDEQuery, const QString& SQL, const ArrayString& ContemParam,
+                          bool ExibirMENSAGEM) {
   return executar(IsBDE, BDEQuery, SQL, ContemParam, ExibirMENSAGEM);
 }
 
@@ -146,8 +147,7 @@ bool TQsEPCA::rExecCOMANDO(const ComandoSQL& Comando, bool ExibirMENSAGEM, QVari
   apontarEXECUTOR(executor_);
   QString texto = Comando.Texto;
   bool retornar = false;
-  if (!Comando.CampoRETORNO.isEmpty() && servidorFIREBIRD(NUMEROdoSERVIDOR) &&
-      rNomeSQLvalido(Comando.CampoRETORNO) &&
+  if (!Comando.CampoRETORNO.isEmpty() && servidorFIREBIRD(NUMEROdoSERVIDOR) && rNomeSQLvalido(Comando.CampoRETORNO) &&
       rColunaEXISTE(NUMEROdoSERVIDOR, NOMEdaTABELA, Comando.CampoRETORNO)) {
     texto += QStringLiteral(" RETURNING ") + Comando.CampoRETORNO;
     retornar = true;
@@ -158,9 +158,8 @@ bool TQsEPCA::rExecCOMANDO(const ComandoSQL& Comando, bool ExibirMENSAGEM, QVari
     QString escrito;
     return rEscreverCOMANDO(Comando, TipoDADOs, escrito) ? escrito : Comando.Texto;
   };
-  const bool ok =
-      executor_.rExecutarVALORES(b, ds, texto, Comando.Valores, Linhas || retornar, exibido, ExibirMENSAGEM,
-                                 Comando.ValoresDAlinha);
+  const bool ok = executor_.rExecutarVALORES(b, ds, texto, Comando.Valores, Linhas || retornar, exibido, ExibirMENSAGEM,
+                                             Comando.ValoresDAlinha);
   if (ok && retornar && Retorno && ds && ds->Active() && !ds->IsEmpty())
     if (const TField* f = ds->FindField(Comando.CampoRETORNO)) *Retorno = f->Value();
   return ok;
@@ -216,10 +215,11 @@ bool TQsEPCA::rEditPOST_BLOB(const QString& CAMPO, const QString& PathFILEname, 
   if (!rObjetoDA(TipoTABLEs)) criarDATASET(false);
   apontarEXECUTOR(executor_);
   TransacaoCOMPONENTE transacao(*this);
-  const bool ok = executor_.rExecutarVALORES(TipoTABLEs, rObjetoDA(TipoTABLEs), texto,
-                                             {QVariant(bytes), QVariant(rUTILmaiusculo(IdentificadorUNIVERSAL))},
-                                             false, [&texto] { return texto; }, false) &&
-                  transacao.Confirmar();
+  const bool ok =
+      executor_.rExecutarVALORES(
+          TipoTABLEs, rObjetoDA(TipoTABLEs), texto, {QVariant(bytes), QVariant(rUTILmaiusculo(IdentificadorUNIVERSAL))},
+          false, [&texto] { return texto; }, false) &&
+      transacao.Confirmar();
   return ok || falhar();
 }
 

@@ -29,7 +29,7 @@ public:
   explicit TQsEPCA(QObject* AOwner = nullptr);
   ~TQsEPCA() override;
 
-  ArrayString ParamATUAL;       // values of the last statement an executor ran
+  ArrayString ParamATUAL;  // values of the last statement an executor ran
 
   // ---- statements (true on success)
   // Runs a statement, or opens it on its first row when it is a SELECT. Values (value k
@@ -50,8 +50,7 @@ public:
   // mode included); Linhas: it gives rows back. With a CampoRETORNO, on a Firebird
   // server whose table has that column, the statement gives the column back in the same
   // call and Retorno receives it (left invalid otherwise).
-  bool rExecCOMANDO(const ComandoSQL& Comando, bool ExibirMENSAGEM, QVariant* Retorno = nullptr,
-                    bool Linhas = false);
+  bool rExecCOMANDO(const ComandoSQL& Comando, bool ExibirMENSAGEM, QVariant* Retorno = nullptr, bool Linhas = false);
 
   // The parameter rows of a statement: one row of nine texts per marker of the WHERE
   // part whose column is a system column or a catalogued column of the statement's

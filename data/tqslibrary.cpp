@@ -185,8 +185,10 @@ bool rodar(TQsLIBRARY& exec, TDataSet* ds, const Preparado& p, bool select, Falh
         [&] {
           ds->SQL = p.Texto;
           ds->Params = p.Valores;
-          if (select) abrirNAprimeira(exec, ds);
-          else ds->ExecSQL();
+          if (select)
+            abrirNAprimeira(exec, ds);
+          else
+            ds->ExecSQL();
         },
         falha);
   } catch (...) {
@@ -200,8 +202,8 @@ bool ehSELECT(const QString& SQL) { return rUTILpos(QStringLiteral("Select "), S
 // The common end of every run: the text limit, the library's casing, the run, the retry
 // of a temporary copy on server 0 and the failure message (showing the text Exibido
 // gives, made only when a message is due).
-bool executarPREPARADO(TQsLIBRARY& exec, const PerfilBIBLIOTECA& perfil, TDataSet* Dataset, Preparado p,
-                       bool select, const std::function<QString()>& Exibido, bool exibir) {
+bool executarPREPARADO(TQsLIBRARY& exec, const PerfilBIBLIOTECA& perfil, TDataSet* Dataset, Preparado p, bool select,
+                       const std::function<QString()>& Exibido, bool exibir) {
   if (perfil.LimiteTEXTO > 0 && p.Texto.size() > perfil.LimiteTEXTO) {
     // Refused rather than cut; the message shows the statement's beginning only.
     rAvisarFALHAcomando(exibir, Exibido().left(1000) + QStringLiteral(" ..."),
@@ -253,7 +255,7 @@ QString comMARCADORES(const QString& SQL, const QString& TMP, const QString& TQ,
   return s;
 }
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------------------
 
@@ -296,11 +298,14 @@ bool TQsLIBRARY::rTiparPARAMETROs(const QString& SQL, QList<ParametroTIPADO>& Ti
     ParametroTIPADO t;
     t.Nome = nome;
     if (rUTILigual(coluna, QStringLiteral("IdentificadorUNIVERSAL"))) {
-      t.Campo = QStringLiteral("IdentificadorUNIVERSAL"), t.Tipo = QStringLiteral("C"), t.Tamanho = QStringLiteral("40"), t.Decimais = QStringLiteral("0");
+      t.Campo = QStringLiteral("IdentificadorUNIVERSAL"), t.Tipo = QStringLiteral("C"),
+      t.Tamanho = QStringLiteral("40"), t.Decimais = QStringLiteral("0");
     } else if (rUTILigual(coluna, QStringLiteral("NumREGISTRO"))) {
-      t.Campo = QStringLiteral("NumREGISTRO"), t.Tipo = QStringLiteral("N"), t.Tamanho = QStringLiteral("12"), t.Decimais = QStringLiteral("0");
+      t.Campo = QStringLiteral("NumREGISTRO"), t.Tipo = QStringLiteral("N"), t.Tamanho = QStringLiteral("12"),
+      t.Decimais = QStringLiteral("0");
     } else if (rUTILigual(coluna, QStringLiteral("NUMEROdoITEMsys"))) {
-      t.Campo = QStringLiteral("NUMEROdoITEMsys"), t.Tipo = QStringLiteral("N"), t.Tamanho = QStringLiteral("12"), t.Decimais = QStringLiteral("0");
+      t.Campo = QStringLiteral("NUMEROdoITEMsys"), t.Tipo = QStringLiteral("N"), t.Tamanho = QStringLiteral("12"),
+      t.Decimais = QStringLiteral("0");
     } else {
       bool achou = false;
       if (tabela < 0) continue;
@@ -390,7 +395,8 @@ bool TQsLIBRARY::rExecutarSQL(TTIPOsTABLEs Biblioteca, TDataSet*& Dataset, const
     rAvisarFALHAcomando(exibir, sql, p.Recusa);
     return false;
   }
-  return executarPREPARADO(*this, perfil, Dataset, p, ehSELECT(sql), [&sql] { return sql; }, exibir);
+  return executarPREPARADO(
+      *this, perfil, Dataset, p, ehSELECT(sql), [&sql] { return sql; }, exibir);
 }
 
 bool TQsLIBRARY::rVincularVALORES(TTIPOsTABLEs Biblioteca, const QString& SQL, const ArrayString& ContemParam,
@@ -418,8 +424,8 @@ bool TQsLIBRARY::rVincularVALORES(TTIPOsTABLEs Biblioteca, const QString& SQL, c
 
 bool TQsLIBRARY::rExecutarVALORES(TTIPOsTABLEs Biblioteca, TDataSet*& Dataset, const QString& SQL,
                                   const QVariantList& Valores, bool Linhas,
-                                  const std::function<QString()>& TextoMENSAGEM,
-                                  bool ExibirMENSAGEM, qsizetype ValoresDAlinha) {
+                                  const std::function<QString()>& TextoMENSAGEM, bool ExibirMENSAGEM,
+                                  qsizetype ValoresDAlinha) {
   const PerfilBIBLIOTECA& perfil = rPerfilBIBLIOTECA(Biblioteca);
   if (!Dataset || perfil.Execucao == ModoEXECUCAO::Nenhum) return false;
   fecharATIVO(Dataset);
@@ -435,8 +441,7 @@ bool TQsLIBRARY::rExecutarVALORES(TTIPOsTABLEs Biblioteca, TDataSet*& Dataset, c
       if (v.typeId() == QMetaType::QString && !v.isNull()) v = QVariant(rUTILmaiusculo(v.toString()));
     }
   }
-  return executarPREPARADO(*this, perfil, Dataset, p, Linhas, TextoMENSAGEM,
-                           ExibirMENSAGEM);
+  return executarPREPARADO(*this, perfil, Dataset, p, Linhas, TextoMENSAGEM, ExibirMENSAGEM);
 }
 
 bool TQsLIBRARY::rSQLexecutar(TDataSet*& Dataset, const QString& SQL, const ArrayString& PARAMETROs,
@@ -497,8 +502,8 @@ void TQsLIBRARY::rCopiar(TDataSet*& Dataset, const QString& TabelaORIGEM, const 
   if (colunas.size() < 2) return;
   const QString lista = colunas.join(u',');
   rSQLexecutar(Dataset,
-               QStringLiteral("Insert Into ") + TabelaDESTINO + QStringLiteral(" (") + lista + QStringLiteral(") Select ") +
-                   lista + QStringLiteral(" From ") + TabelaORIGEM + WHERE,
+               QStringLiteral("Insert Into ") + TabelaDESTINO + QStringLiteral(" (") + lista +
+                   QStringLiteral(") Select ") + lista + QStringLiteral(" From ") + TabelaORIGEM + WHERE,
                PARAMETROs, TIPOsPARAM, false);
 }
 

@@ -55,12 +55,12 @@ public:
   // Runs a statement for the library: "Select " at the first character opens the
   // dataset on its first row (rOPEN, rFirst), anything else executes. False on failure,
   // showing "NÃO  FOI  POSSIVEL  EXECUTAR  O  COMANDO " + statement when asked.
-  bool rExecutarSQL(TTIPOsTABLEs Biblioteca, TDataSet*& Dataset, const QString& SQL,
-                    const ArrayString& ContemParam, bool ExibirMENSAGEM);
+  bool rExecutarSQL(TTIPOsTABLEs Biblioteca, TDataSet*& Dataset, const QString& SQL, const ArrayString& ContemParam,
+                    bool ExibirMENSAGEM);
   // The same, one named member per library.
-#define KOVAMAR_EXEC_MEMBER(nome, biblioteca)                                                      \
+#define KOVAMAR_EXEC_MEMBER(nome, biblioteca)                                                              \
   bool nome(TDataSet*& Dataset, const QString& SQL, const ArrayString& ContemParam, bool ExibirMENSAGEM) { \
-    return rExecutarSQL(biblioteca, Dataset, SQL, ContemParam, ExibirMENSAGEM);                    \
+    return rExecutarSQL(biblioteca, Dataset, SQL, ContemParam, ExibirMENSAGEM);                            \
   }
   KOVAMAR_EXEC_MEMBER(rExecDATAaccessSQL, IsDATAaccess)
   KOVAMAR_EXEC_MEMBER(rExecADOsql, IsADO)
@@ -78,8 +78,8 @@ public:
   // marker, texts as given (the library's casing belongs to the run). False, with the
   // reason in Recusa, when a value cannot be bound (a date that is no date) or the
   // statement may not run.
-  bool rVincularVALORES(TTIPOsTABLEs Biblioteca, const QString& SQL, const ArrayString& ContemParam,
-                        QString& Texto, QVariantList& Valores, QString& Recusa);
+  bool rVincularVALORES(TTIPOsTABLEs Biblioteca, const QString& SQL, const ArrayString& ContemParam, QString& Texto,
+                        QVariantList& Valores, QString& Recusa);
   // Runs a statement whose values are typed already (value k for marker k) as
   // rExecutarSQL runs a bound one: the library's casing, text limit, retry on server 0
   // and failure message, which shows the text TextoMENSAGEM gives (the statement with
@@ -87,9 +87,9 @@ public:
   // back and the dataset opens on its first row. The first ValoresDAlinha values are
   // those of the row an INSERT or UPDATE writes: they take the library's casing; the
   // others go as given.
-  bool rExecutarVALORES(TTIPOsTABLEs Biblioteca, TDataSet*& Dataset, const QString& SQL,
-                        const QVariantList& Valores, bool Linhas, const std::function<QString()>& TextoMENSAGEM,
-                        bool ExibirMENSAGEM, qsizetype ValoresDAlinha = 0);
+  bool rExecutarVALORES(TTIPOsTABLEs Biblioteca, TDataSet*& Dataset, const QString& SQL, const QVariantList& Valores,
+                        bool Linhas, const std::function<QString()>& TextoMENSAGEM, bool ExibirMENSAGEM,
+                        qsizetype ValoresDAlinha = 0);
 
   // Runs a statement upper-cased, with value i bound as given by type letter i (C text,
   // D date, anything else a real); no placeholders, no typing.
@@ -103,12 +103,12 @@ public:
   // "Insert Into destination (columns) Select columns From origin" + WHERE, over
   // IdentificadorUNIVERSAL and the catalogue columns both tables have, when there are at
   // least two; run by rSQLexecutar without message. Nothing is reported.
-  void rCopiar(TDataSet*& Dataset, const QString& TabelaORIGEM, const QString& TabelaDESTINO,
-               const QString& WHERE, const ArrayString& PARAMETROs, const ArrayString& TIPOsPARAM);
+  void rCopiar(TDataSet*& Dataset, const QString& TabelaORIGEM, const QString& TabelaDESTINO, const QString& WHERE,
+               const ArrayString& PARAMETROs, const ArrayString& TIPOsPARAM);
   void rCopyZeosSQL(TDataSet*& zeosQuery, const QString& TabelaORIGEM, const QString& TabelaDESTINO,
                     const QString& WHERE, const ArrayString& PARAMETROs, const ArrayString& TIPOsPARAM);
-  void rCopyFDsql(TDataSet*& FDQuery, const QString& TabelaORIGEM, const QString& TabelaDESTINO,
-                  const QString& WHERE, const ArrayString& PARAMETROs, const ArrayString& TIPOsPARAM);
+  void rCopyFDsql(TDataSet*& FDQuery, const QString& TabelaORIGEM, const QString& TabelaDESTINO, const QString& WHERE,
+                  const ArrayString& PARAMETROs, const ArrayString& TIPOsPARAM);
 
   // The key locate (data/localizar.h) with NOMEdaTABELAsys and rFieldEXISTs; one member
   // per library, all alike (see TExecutorCOMUM::rLocalizar).

@@ -29,7 +29,7 @@ ArrayString relerUTF8(const ArrayString& Valores) {
   return r;
 }
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------------------
 // Inserts
@@ -77,7 +77,9 @@ bool TQs::rEditPOST(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs) {
   return rVERcreateFV2()->rUpdate(iu, nr, NOMEdaTABELAsys, CAMPOs, CONTEUDOs);
 }
 
-bool TQs::rEditPOST(const QString& CAMPO, const QString& CONTEM) { return rEditPOST(ArrayString{CAMPO}, ArrayString{CONTEM}); }
+bool TQs::rEditPOST(const QString& CAMPO, const QString& CONTEM) {
+  return rEditPOST(ArrayString{CAMPO}, ArrayString{CONTEM});
+}
 
 bool TQs::rEditPOST(const QString& CAMPO, double CONTEM) { return rEditPOST(CAMPO, rTextoREALcurto(CONTEM)); }
 
@@ -124,7 +126,9 @@ bool TQs::rDelete() {
                                   ArrayString{nr, iu});
 }
 
-bool TQs::rDelete(const QString& CAMPO, const QString& CONTEUDO) { return rDelete(ArrayString{CAMPO}, ArrayString{CONTEUDO}); }
+bool TQs::rDelete(const QString& CAMPO, const QString& CONTEUDO) {
+  return rDelete(ArrayString{CAMPO}, ArrayString{CONTEUDO});
+}
 
 bool TQs::rDelete(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs) {
   return rVERcreateFV2()->rDelete(NOMEdaTABELAsys, NOMEdaTABELA, CAMPOs, CONTEUDOs);
@@ -139,7 +143,9 @@ bool TQs::rEditPOST_BLOB(const QString& CAMPO, const QString& PathFILEname, bool
   return rVERcreateFV2()->rEditPOST_BLOB(CAMPO, PathFILEname, NOMEdaTABELA, iu, ShowAVISO, DataBASEs.value(0));
 }
 
-bool TQs::rEditPOST_BLOB(const QString& CAMPO, const QString& PathFILEname) { return rEditPOST_BLOB(CAMPO, PathFILEname, true); }
+bool TQs::rEditPOST_BLOB(const QString& CAMPO, const QString& PathFILEname) {
+  return rEditPOST_BLOB(CAMPO, PathFILEname, true);
+}
 
 bool TQs::rEditPOSTzipBLOB(const QString& CAMPO, const QString& PathFILEorigem, const QString& PathFILEzip) {
   rUTILcomprimirARQUIVO(PathFILEorigem, PathFILEzip);

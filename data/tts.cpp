@@ -23,8 +23,7 @@ const QString INDICEpadrao = QStringLiteral("oNumREGISTRO");
 
 // The libraries in the order the table component closes its datasets.
 const QList<TTIPOsTABLEs>& ordemFECHAR() {
-  static const QList<TTIPOsTABLEs> ordem = {IsFireDAC, IsDATAaccess, IsADO, IsBDE, IsIBX,
-                                           IsDBX,     IsZEOS,       IsIBO, IsMDO};
+  static const QList<TTIPOsTABLEs> ordem = {IsFireDAC, IsDATAaccess, IsADO, IsBDE, IsIBX, IsDBX, IsZEOS, IsIBO, IsMDO};
   return ordem;
 }
 
@@ -51,7 +50,7 @@ PropriedadeINDICE propriedadeDOindice(TTIPOsTABLEs Biblioteca, TTIPOsDADOs TipoD
   }
 }
 
-} // namespace
+}  // namespace
 
 TTs::TTs(QObject* AOwner) : TQsCOMUM(AOwner, QStringLiteral("TTs")) {
   // What the table reads differently from the query: the OrEMPTY flag is not consulted,
@@ -345,7 +344,8 @@ QString TTs::rCamposCHAVE(const QString& Separador) {
           achou = true;
           break;
         }
-      if (!achou) throw EDatabaseError(QStringLiteral("Índice '%1' não encontrado na tabela %2").arg(nome, NOMEdaTABELA));
+      if (!achou)
+        throw EDatabaseError(QStringLiteral("Índice '%1' não encontrado na tabela %2").arg(nome, NOMEdaTABELA));
     }
   }
   return campos.replace(QStringLiteral(";"), Separador, Qt::CaseInsensitive);

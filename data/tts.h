@@ -243,8 +243,7 @@ public:
   // TempTABLE (a new work table of its connection, server 0 when it has none) and stays
   // loaded and open; the rows this table lacks are copied. A row whose key pairs cannot
   // be built whole keeps the pairs built so far; a row without any pair is skipped.
-  void rCopyFROM(TDataSet& daCDS_LOCAL, const QString& DirORIGEM, const QString& TempTABLE,
-                 const QString& CamposCHAVE);
+  void rCopyFROM(TDataSet& daCDS_LOCAL, const QString& DirORIGEM, const QString& TempTABLE, const QString& CamposCHAVE);
   // Every source row, unless this table holds the first row's key already: then
   // "A  INFORMAÇÃO  VINDA  DE  ...  JÁ  FOI  COPIADA  ANTERIORMENTE" and false.
   bool rCopyFromBLOCO(const QString& DirORIGEM, const QString& TempTABLE, const QString& CamposCHAVE);

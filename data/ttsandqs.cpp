@@ -25,7 +25,7 @@ void separarPARES(const ArrayString& PARES, ArrayString& CAMPOs, ArrayString& CO
   }
 }
 
-} // namespace
+}  // namespace
 
 TTsAndQs::TTsAndQs(QObject* AOwner) : QObject(AOwner), TipoDADOs(TipoDADOsSYS), TipoTABLEs(TipoTABLEsSYS) {}
 
@@ -67,8 +67,10 @@ void TTsAndQs::rInicializacao(const QString& NomeTABELAsys, const QString& TMPou
 
 void TTsAndQs::rSetSERVER(qint32 n) {
   if (n >= 0 && n < ServidoresSYS.size()) TipoTABLEs = ServidoresSYS[n].TipoTABLEs;
-  if (TQsCOMUM* c = rAtivo()) c->rSetSERVER(n);
-  else rUTILmostrarMENSAGEM(IsQUERY ? QStringLiteral("Qs de TsAndQs = NIL") : QStringLiteral("Ts de TsAndQs = NIL"));
+  if (TQsCOMUM* c = rAtivo())
+    c->rSetSERVER(n);
+  else
+    rUTILmostrarMENSAGEM(IsQUERY ? QStringLiteral("Qs de TsAndQs = NIL") : QStringLiteral("Ts de TsAndQs = NIL"));
 }
 
 void TTsAndQs::rIniTable(const QString& Indice) {
@@ -110,8 +112,10 @@ void TTsAndQs::rINIioTable(const QString& Expressao, const ArrayString& ContemPa
   rUTILindiceDoSQL(Expressao, indice);
   const QString tabela = rUTILsemEXTENSAO(rUTILtabelaDoSQL(Expressao));
   if (!rUTILigualOU(tabela, QStringLiteral("TQatual"), QStringLiteral("TMPatual"))) NOMEdaTABELA = tabela;
-  if (rUTILcontem(QStringLiteral(" FROM "), rUTILsemACENTOs(Expressao))) rIniQuery(Expressao, ContemParam);
-  else rIniTable(indice);
+  if (rUTILcontem(QStringLiteral(" FROM "), rUTILsemACENTOs(Expressao)))
+    rIniQuery(Expressao, ContemParam);
+  else
+    rIniTable(indice);
 }
 
 void TTsAndQs::rINIioTable(const QString& Expressao) { rINIioTable(Expressao, VazioSYS); }
@@ -234,13 +238,17 @@ ArrayString TTsAndQs::rConteudoDOScampos(const ArrayString& Campos) {
 }
 
 void TTsAndQs::rConteudoDOScampos(const ArrayString& Origem, ArrayString& Destino) {
-  if (TQsCOMUM* c = rAtivo()) c->rConteudoDOScampos(Origem, Destino);
-  else Destino.clear();
+  if (TQsCOMUM* c = rAtivo())
+    c->rConteudoDOScampos(Origem, Destino);
+  else
+    Destino.clear();
 }
 
 void TTsAndQs::rConteudoDOScampos(const ArrayString& Origem, ArrayString& Destino, bool VAZIOsiNAOexiste) {
-  if (TQsCOMUM* c = rAtivo()) c->rConteudoDOScampos(Origem, Destino, VAZIOsiNAOexiste);
-  else Destino.clear();
+  if (TQsCOMUM* c = rAtivo())
+    c->rConteudoDOScampos(Origem, Destino, VAZIOsiNAOexiste);
+  else
+    Destino.clear();
 }
 
 TDataSet* TTsAndQs::rDataSET() {
@@ -277,20 +285,26 @@ bool TTsAndQs::rFieldExists(const QString& Campo) {
 }
 
 void TTsAndQs::rGetINFOLocate(const QString& CamposCHAVE, ArrayString& INFOLocate) {
-  if (TQsCOMUM* c = rAtivo()) c->rGetINFOLocate(CamposCHAVE, INFOLocate);
-  else INFOLocate.clear();
+  if (TQsCOMUM* c = rAtivo())
+    c->rGetINFOLocate(CamposCHAVE, INFOLocate);
+  else
+    INFOLocate.clear();
 }
 
 void TTsAndQs::rGetINFOLocate(ArrayString& INFOLocate) { rGetINFOLocate(rCamposCHAVE(), INFOLocate); }
 
 void TTsAndQs::rGetINFOReplace(AAInfoReplace& AAIR, const QString& CHAVE) {
-  if (TQsCOMUM* c = rAtivo()) c->rGetINFOReplace(AAIR, CHAVE);
-  else AAIR.clear();
+  if (TQsCOMUM* c = rAtivo())
+    c->rGetINFOReplace(AAIR, CHAVE);
+  else
+    AAIR.clear();
 }
 
 void TTsAndQs::rGetIR(ArrayString& IR) {
-  if (TQsCOMUM* c = rAtivo()) c->rGetIR(IR);
-  else IR.clear();
+  if (TQsCOMUM* c = rAtivo())
+    c->rGetIR(IR);
+  else
+    IR.clear();
 }
 
 bool TTsAndQs::rIndexExists(const QString& Campos) {

@@ -50,14 +50,13 @@ bool nomesVALIDOs(const QString& Tabela, const ArrayString& CAMPOS) {
   return true;
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
 // The typed value of one field by its catalogue type letter; "M" (in an update) is
 // written as one blank here and in full by the memo pass.
-QVariant valorTIPADO(const QString& Tabela, qint32 NumTABELA, const QString& Campo,
-                     QString& Valor, bool MemoADIADO) {
+QVariant valorTIPADO(const QString& Tabela, qint32 NumTABELA, const QString& Campo, QString& Valor, bool MemoADIADO) {
   const QString tipo = rUTILtipoDoCAMPO(Tabela, Campo).toUpper();
   if (tipo == u"N") {
     if (rUTILisEMPTY(Valor)) Valor = QStringLiteral("0");
@@ -82,7 +81,7 @@ QVariant valorTIPADO(const QString& Tabela, qint32 NumTABELA, const QString& Cam
   return QVariant(tamanho > 0 ? rUTILleft(Valor, tamanho) : Valor);
 }
 
-} // namespace
+}  // namespace
 
 bool TTsAndQs::gravarEMtodos(const ComandoSQL& Comando, const QString& Codigo, const std::function<bool()>& Recurso) {
   const ArrayInteger servidores = servidoresDAtabela();
@@ -197,7 +196,7 @@ QString mensagemPADRAO(const QString& Comando, const QString& Sys, const QString
   return t;
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -210,8 +209,10 @@ bool gravarPELAtabela(TTs* Ts, bool Inserir, const QString& Sys, ArrayString CAM
   if (!d || !d->Active()) return false;
   try {
     TransacaoCOMPONENTE transacao(*Ts);
-    if (Inserir) Ts->rAppend();
-    else Ts->rEdit();
+    if (Inserir)
+      Ts->rAppend();
+    else
+      Ts->rEdit();
     for (qsizetype k = 0; k < CAMPOS.size() && k < CONTEUDO.size(); ++k) Ts->rFieldVALUES(CAMPOS[k], CONTEUDO[k]);
     Ts->rPost();
     return transacao.Confirmar();
@@ -224,7 +225,7 @@ bool gravarPELAtabela(TTs* Ts, bool Inserir, const QString& Sys, ArrayString CAM
   }
 }
 
-} // namespace
+}  // namespace
 
 bool TTsAndQs::rInsertPADRAO(const ArrayString& CAMPOS, const ArrayString& CONTEUDO, bool SemMEMO) {
   if (gravarPELAtabela(Ts.get(), true, NOMEdaTABELAsys, CAMPOS, CONTEUDO, SemMEMO)) return true;

@@ -181,13 +181,15 @@ private:
       if (!rNomeSQLvalido(c.Nome)) return false;
       const QChar t = c.Tipo.toUpper();
       colunas << u'"' + c.Nome + QStringLiteral("\" ") +
-                     (t == u'N' ? QStringLiteral("REAL") : t == u'D' ? QStringLiteral("DATE") : QStringLiteral("TEXT"));
+                     (t == u'N'   ? QStringLiteral("REAL")
+                      : t == u'D' ? QStringLiteral("DATE")
+                                  : QStringLiteral("TEXT"));
     }
     if (colunas.isEmpty() || !criarORIGEM(colunas)) return false;
     QSqlDatabase db = QSqlDatabase::database(ConexaoCOPIA, false);
     QSqlQuery q(db);
-    const QString insert = QStringLiteral("INSERT INTO ORIGEM VALUES (?") +
-                           QStringLiteral(",?").repeated(colunas.size() - 1) + u')';
+    const QString insert =
+        QStringLiteral("INSERT INTO ORIGEM VALUES (?") + QStringLiteral(",?").repeated(colunas.size() - 1) + u')';
     db.transaction();
     for (const ArrayString& linha : dados.Linhas) {
       q.prepare(insert);
@@ -268,7 +270,7 @@ bool carregarCDS(TDataSet& Destino, const QString& Arquivo) {
   return true;
 }
 
-} // namespace
+}  // namespace
 
 void TTs::rCopyFROM(TDataSet& daCDS_LOCAL, const QString& DirORIGEM, const QString& TempTABLE,
                     const QString& CamposCHAVE) {

@@ -33,7 +33,7 @@ QString valorCSV(const QString& v) {
 
 QString citadoSQL(QString v) { return u'\'' + v.replace(u'\'', QStringLiteral("''")) + u'\''; }
 
-} // namespace
+}  // namespace
 
 bool TTs::rSaveToCSV(const QString& PathFILE, const QString& NomeFILEouTABELA) {
   try {
@@ -102,8 +102,7 @@ bool TTs::rSaveToSQLinsertALL(const QString& PathFILE, const QString& NomeTABELA
       }
       if (valores.size() > 7) {
         texto += QStringLiteral("INSERT INTO ") + tabela + QStringLiteral(" ( ") + colunas.join(QStringLiteral(", ")) +
-                 QStringLiteral(" ) VALUES ( ") + valores.join(QStringLiteral(", ")) + QStringLiteral(" );") +
-                 FimLINHA;
+                 QStringLiteral(" ) VALUES ( ") + valores.join(QStringLiteral(", ")) + QStringLiteral(" );") + FimLINHA;
         if (++linhas >= 499) {
           texto += QStringLiteral("COMMIT WORK; ") + FimLINHA;
           linhas = 0;

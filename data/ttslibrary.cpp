@@ -6,8 +6,7 @@
 
 TTsLIBRARY TsLIBRARYsys;
 
-void TTsLIBRARY::rIniTabela(TTIPOsTABLEs Biblioteca, TDataSet*& Dataset, const QString& Indice,
-                            const QString& FILTRO) {
+void TTsLIBRARY::rIniTabela(TTIPOsTABLEs Biblioteca, TDataSet*& Dataset, const QString& Indice, const QString& FILTRO) {
   const PerfilBIBLIOTECA& perfil = rPerfilBIBLIOTECA(Biblioteca);
   if (!Dataset || !perfil.TemDATASET) return;
   if (rClose) rClose();

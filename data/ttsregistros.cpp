@@ -27,7 +27,7 @@ void desistir(TDataSet* d) {
   }
 }
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------------------
 // Field values
@@ -44,7 +44,7 @@ void atribuirREAL(TDataSet* d, const QString& Campo, double Contem) {
   if (TField* f = d->FindField(Campo.toUpper())) f->SetValue(Contem);
 }
 
-} // namespace
+}  // namespace
 
 void TTs::rEdit() {
   if (TDataSet* d = rDataSET()) d->Edit();
@@ -76,8 +76,10 @@ bool TTs::gravarCAMPOs(bool Inserir, const std::function<void(TDataSet*)>& Atrib
   if (!d) return false;
   try {
     TransacaoCOMPONENTE transacao(*this);
-    if (Inserir) rAppend();
-    else d->Edit();
+    if (Inserir)
+      rAppend();
+    else
+      d->Edit();
     Atribuir(d);
     d->Post();
     return transacao.Confirmar();
@@ -103,8 +105,10 @@ bool TTs::rAppendPOST(const ArrayString& INFOReplace) {
 bool TTs::rAppendPOSTT(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs) {
   rBeginTRANSACAO();
   const bool ok = rAppendPOST(CAMPOs, CONTEUDOs);
-  if (ok) rCommitTRANSACAO();
-  else rRollBackTRANSACAO();
+  if (ok)
+    rCommitTRANSACAO();
+  else
+    rRollBackTRANSACAO();
   return ok;
 }
 
@@ -150,8 +154,10 @@ bool TTs::rEditPOSTT(const QString& Campo, const QString& Contem) {
 bool TTs::rEditPOSTT(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs) {
   rBeginTRANSACAO();
   const bool ok = rEditPOST(CAMPOs, CONTEUDOs);
-  if (ok) rCommitTRANSACAO();
-  else rRollBackTRANSACAO();
+  if (ok)
+    rCommitTRANSACAO();
+  else
+    rRollBackTRANSACAO();
   return ok;
 }
 
@@ -192,7 +198,7 @@ QString textoDOScampos(TTs& t, const ArrayString& CAMPOs) {
   return r;
 }
 
-} // namespace
+}  // namespace
 
 void TTs::rSetTable(const ArrayString& INFOLocate, const ArrayString& INFOReplace) {
   TDataSet* d = rDataSET();
@@ -318,15 +324,13 @@ bool TTs::rDelete(const QList<double>& UmDESSES, const QString& IGUALesseCAMPO) 
 namespace {
 
 // The field as a date or as a real, and a bound converted the same way.
-double valorFAIXA(TTs& t, const QString& Campo, bool IsDATE) {
-  return IsDATE ? t.rAsDATE(Campo) : t.rAsFloat(Campo);
-}
+double valorFAIXA(TTs& t, const QString& Campo, bool IsDATE) { return IsDATE ? t.rAsDATE(Campo) : t.rAsFloat(Campo); }
 
 double limiteFAIXA(const QString& Limite, bool IsDATE) {
   return IsDATE ? rUTILstrToDATE(Limite) : rUTILstrToFLOAT(Limite);
 }
 
-} // namespace
+}  // namespace
 
 bool TTs::rDelete(const QString& EsseCAMPO, const QString& MAIORdoQUEesse, const QString& MENORqueESSE, bool IsDATE) {
   const double maior = limiteFAIXA(MAIORdoQUEesse, IsDATE), menor = limiteFAIXA(MENORqueESSE, IsDATE);

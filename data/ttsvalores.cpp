@@ -67,7 +67,7 @@ qint32 minutosDOdia(TDateTime valor) {
   return qint32(std::llround(fracao * 24 * 60)) % (24 * 60);
 }
 
-} // namespace
+}  // namespace
 
 qint32 TTs::rAsHoras(const QString& Campo) {
   if (!rUTILnotEMPTY(rAsString(Campo))) return 0;

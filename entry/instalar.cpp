@@ -23,9 +23,7 @@ void rENTRYinstalarCONTROLES() {
     return fV1->rQsLOCATE(Tabela, Campo, Conteudo) ? fV1->QsSYS : nullptr;
   };
   // A clear with an automatic-code table takes the next code from the shared numbering.
-  rGanchosENTRADA().AutoCODIGO = [](const QString& Tabela, const QString& Campo) {
-    return rAutoCODIGO(Tabela, Campo);
-  };
+  rGanchosENTRADA().AutoCODIGO = [](const QString& Tabela, const QString& Campo) { return rAutoCODIGO(Tabela, Campo); };
   // A record chosen for a form loads through the form's tables-to-controls entry; the
   // system declares none, so the answer is "no entry".
   rGanchosENTRADA().CarregarREGISTRO = [](const QString& Formulario, const ArrayString&) {

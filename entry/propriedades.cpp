@@ -11,7 +11,7 @@ namespace {
 
 bool ordemTECLADO(const QByteArray& nome) { return nome == PropTabORDER || nome == PropTabSTOP; }
 
-} // namespace
+}  // namespace
 
 bool rAplicarPROPRIEDADES(QObject* Objeto, const PropriedadesCONTROLE& Propriedades) {
   if (!Objeto) return false;

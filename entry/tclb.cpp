@@ -4,9 +4,7 @@
 #include <QGroupBox>
 #include <QVBoxLayout>
 
-namespace {
-
-} // namespace
+namespace {}  // namespace
 
 TCLB::TCLB(QWidget* Pai) : QListWidget(Pai) {
   setObjectName(QStringLiteral("CLB"));

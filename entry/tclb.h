@@ -12,16 +12,16 @@ class TCLB : public QListWidget {
 public:
   explicit TCLB(QWidget* Pai = nullptr);
 
-  bool InSET = false;               // true while the items are rebuilt
-  TIPOprocedureMETHOD ExecutarCHECK; // called after every change of a tick made by the user
-  bool CHECKEDall = false;          // after a fill, tick every item
-  bool UnCHECKEDall = false;        // after a fill, untick every item (wins over CHECKEDall)
-  ArrayBOOLEAN CHECKs;              // the ticks the last fill gave
+  bool InSET = false;                 // true while the items are rebuilt
+  TIPOprocedureMETHOD ExecutarCHECK;  // called after every change of a tick made by the user
+  bool CHECKEDall = false;            // after a fill, tick every item
+  bool UnCHECKEDall = false;          // after a fill, untick every item (wins over CHECKEDall)
+  ArrayBOOLEAN CHECKs;                // the ticks the last fill gave
   QString InfoDIGITE;
   qint32 NumRIC = -1;
-  QString SoUMesse;                 // single choice: caption ticked by default
-  bool SoUMclean = false;           // single choice: tick nothing by default
-  bool SoUM = false;                // single choice
+  QString SoUMesse;        // single choice: caption ticked by default
+  bool SoUMclean = false;  // single choice: tick nothing by default
+  bool SoUM = false;       // single choice
 
   // Fills the list; "text;ON" starts ticked and shows only the text.
   void rSet(const ArrayString& ESCOLHAs);
@@ -45,8 +45,8 @@ public:
 
   QGroupBox* gbGroupBOX = nullptr;
   TCLB* CLBmultESCOLHA = nullptr;
-  TCLB* CLB = nullptr;              // the same list
-  bool IsRESIZE = false;            // items already loaded
+  TCLB* CLB = nullptr;    // the same list
+  bool IsRESIZE = false;  // items already loaded
   QString gbTITULO;
   ArrayString slListaESCOLHAs;
 

@@ -52,9 +52,11 @@ const RegInfoControls& slotDE(const TME* e) { return RICsys[e->NumRIC]; }
 void abrirCALENDARIO(QWidget* frame, QWidget* botao, TME* edicao) {
   const QString chave = frame->window()->objectName() + frame->objectName();
   rUTILregistrarBOTAOchamar(chave, QStringLiteral("Calendario"), QString(),
-                            TIPOprocedureMETHOD(frame, [edicao] {
-                              if (frmCalendario) edicao->rSet(rUTILdataTEXTO(dtFromQDate(frmCalendario->rData())));
-                            }),
+                            TIPOprocedureMETHOD(frame,
+                                                [edicao] {
+                                                  if (frmCalendario)
+                                                    edicao->rSet(rUTILdataTEXTO(dtFromQDate(frmCalendario->rData())));
+                                                }),
                             TipoProcedure());
   TfrmCalendario* c = TfrmCalendario::garantir();
   c->rSetData(dtToQDate(rUTILstrToDATE(rUTILdataTEXTOouHOJE(edicao->rTexto()))));
@@ -62,7 +64,7 @@ void abrirCALENDARIO(QWidget* frame, QWidget* botao, TME* edicao) {
   c->rShowCALENDARIO(chave, frame->mapToGlobal(QPoint(0, 0)), frame->height());
 }
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------------------
 // TDigDATA
@@ -301,8 +303,8 @@ void TDigPERIODO::rTamanhoDIGITE() {
   ldeA->move(BotaoINI->x() + BotaoINI->width() + 6, topo + (meDataINI->height() - ldeA->height()) / 2);
   meDataFIM->move(ldeA->x() + ldeA->width() + 6, topo);
   BotaoFIM->move(meDataFIM->x() + meDataFIM->width() + 1, topo);
-  const int largura = std::max(meDataINI->width() + meDataFIM->width() + BotaoINI->width() + BotaoFIM->width() + 37,
-                               larguraLEGENDA());
+  const int largura =
+      std::max(meDataINI->width() + meDataFIM->width() + BotaoINI->width() + BotaoFIM->width() + 37, larguraLEGENDA());
   resize(std::max(largura, BotaoFIM->x() + BotaoFIM->width() + 4), meDataINI->height() + Label_ME->height() + 16);
 }
 

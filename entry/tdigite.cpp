@@ -15,7 +15,7 @@ namespace {
 const QString& legendaSLOT(const TME* me) { return RICsys[me->NumRIC].LabelField; }
 const QString& campoSLOT(const TME* me) { return RICsys[me->NumRIC].Campo; }
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------------------
 // TDigite

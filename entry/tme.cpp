@@ -48,8 +48,21 @@ QStringList partesMASCARA(const QString& m) {
 
 // Virtual key codes of the keys the edit tells apart (0 for the others).
 enum : quint16 {
-  vkBACK = 8, vkTAB = 9, vkRETURN = 13, vkSHIFT = 16, vkESCAPE = 27, vkPRIOR = 33, vkNEXT = 34,
-  vkEND = 35, vkHOME = 36, vkLEFT = 37, vkUP = 38, vkRIGHT = 39, vkDOWN = 40, vkINSERT = 45, vkDELETE = 46,
+  vkBACK = 8,
+  vkTAB = 9,
+  vkRETURN = 13,
+  vkSHIFT = 16,
+  vkESCAPE = 27,
+  vkPRIOR = 33,
+  vkNEXT = 34,
+  vkEND = 35,
+  vkHOME = 36,
+  vkLEFT = 37,
+  vkUP = 38,
+  vkRIGHT = 39,
+  vkDOWN = 40,
+  vkINSERT = 45,
+  vkDELETE = 46,
 };
 
 quint16 teclaVK(int k) {
@@ -96,7 +109,7 @@ struct Guarda {
   ~Guarda() { f = false; }
 };
 
-} // namespace
+}  // namespace
 
 QString rMEmascaraQT(const QString& EditMask) {
   const QStringList partes = partesMASCARA(EditMask);
@@ -201,7 +214,8 @@ void TME::rSetInfoDIGITE(const QString& Value) {
   setMaxLength(s.Tamanho > 0 ? s.Tamanho : 32767);
   setEnabled(Campo.Campo_Existe);
   setReadOnly(!Campo.Vou_Editar);
-  if (tipo() == QStringLiteral("N") && EmptyIsZERO) ClearVALUE = rUTILformatNUMERO(QStringLiteral("0"), s.Mascara, false, true);
+  if (tipo() == QStringLiteral("N") && EmptyIsZERO)
+    ClearVALUE = rUTILformatNUMERO(QStringLiteral("0"), s.Mascara, false, true);
 
   if (s.Tamanho > 0) {
     if (QWidget* f = s.Frame)
@@ -413,12 +427,8 @@ void TME::MEKeyDown(int Key, Qt::KeyboardModifiers Shift) {
   case vkRETURN:
   case vkDOWN: rUTILproximoCONTROLE(NumRIC); break;
   case vkUP: rUTILcontroleANTERIOR(NumRIC); break;
-  case vkPRIOR:
-    rUTILpaginaANTERIOR(parentWidget() ? parentWidget()->parentWidget() : nullptr);
-    break;
-  case vkNEXT:
-    rUTILproximaPAGINA(parentWidget() ? parentWidget()->parentWidget() : nullptr);
-    break;
+  case vkPRIOR: rUTILpaginaANTERIOR(parentWidget() ? parentWidget()->parentWidget() : nullptr); break;
+  case vkNEXT: rUTILproximaPAGINA(parentWidget() ? parentWidget()->parentWidget() : nullptr); break;
   default: break;
   }
   if (OrigemKEYdown) {
@@ -454,8 +464,8 @@ void TME::MEKeyPress(QChar& Key) {
 }
 
 void TME::MEKeyUp(int Key) {
-  static const QList<int> Navegacao{vkHOME, vkNEXT,   vkRIGHT, vkUP,    vkEND,    vkDELETE, vkBACK,
-                                    vkTAB,  vkRETURN, vkPRIOR, vkLEFT,  vkINSERT, vkSHIFT,  vkDOWN};
+  static const QList<int> Navegacao{vkHOME, vkNEXT,   vkRIGHT, vkUP,   vkEND,    vkDELETE, vkBACK,
+                                    vkTAB,  vkRETURN, vkPRIOR, vkLEFT, vkINSERT, vkSHIFT,  vkDOWN};
   if (TabelaAutoCOMPLETA.trimmed().isEmpty() || rTexto().size() < 3 || Navegacao.contains(Key)) return;
   PosCURSOR = cursorPosition();
   const QString prefixo = rUTILsemESPACOs(rTexto(), true).left(PosCURSOR);
@@ -542,9 +552,12 @@ void TME::keyPressEvent(QKeyEvent* Evento) {
   const int k = Evento->key();
   const quint16 vk = teclaVK(k);
   QString texto = Evento->text();
-  if (k == Qt::Key_Return || k == Qt::Key_Enter) texto = QStringLiteral("\r");
-  else if (k == Qt::Key_Escape) texto = QStringLiteral("\x1b");
-  else if (k == Qt::Key_Backspace) texto = QStringLiteral("\b");
+  if (k == Qt::Key_Return || k == Qt::Key_Enter)
+    texto = QStringLiteral("\r");
+  else if (k == Qt::Key_Escape)
+    texto = QStringLiteral("\x1b");
+  else if (k == Qt::Key_Backspace)
+    texto = QStringLiteral("\b");
   // Shortcuts (copy, paste ...) go to the line edit as they are.
   const bool atalho = Evento->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
   if (!Iniciado) {
@@ -552,13 +565,16 @@ void TME::keyPressEvent(QKeyEvent* Evento) {
     const ATIPOprocedureMETHOD hooks = AExecKeyPRESS;
     for (const TIPOprocedureMETHOD& h : hooks)
       if (h) h();
-    if (texto.isEmpty() || atalho) QLineEdit::keyPressEvent(Evento);
-    else rInserirTECLA(Evento, texto[0]);
+    if (texto.isEmpty() || atalho)
+      QLineEdit::keyPressEvent(Evento);
+    else
+      rInserirTECLA(Evento, texto[0]);
     return;
   }
   MEKeyDown(vk, Evento->modifiers());
-  if (texto.isEmpty() || atalho || (texto[0].unicode() < 32 && texto[0] != QChar(vkRETURN) &&
-                                    texto[0] != QChar(vkESCAPE) && texto[0] != QChar(vkBACK))) {
+  if (texto.isEmpty() || atalho ||
+      (texto[0].unicode() < 32 && texto[0] != QChar(vkRETURN) && texto[0] != QChar(vkESCAPE) &&
+       texto[0] != QChar(vkBACK))) {
     if (vk == vkUP || vk == vkDOWN || vk == vkPRIOR || vk == vkNEXT) {
       Evento->accept();
       return;
@@ -590,8 +606,7 @@ void TME::focusInEvent(QFocusEvent* Evento) {
 void TME::focusOutEvent(QFocusEvent* Evento) {
   QLineEdit::focusOutEvent(Evento);
   // A window losing the keyboard (a box, a pop-up) is not a move to another control.
-  if (!Iniciado || Evento->reason() == Qt::ActiveWindowFocusReason || Evento->reason() == Qt::PopupFocusReason)
-    return;
+  if (!Iniciado || Evento->reason() == Qt::ActiveWindowFocusReason || Evento->reason() == Qt::PopupFocusReason) return;
   MEExit();
 }
 

@@ -29,41 +29,41 @@ public:
   ~TME() override;
 
   // Field definition and tables.
-  QString InfoDIGITE;          // the field-definition string (written by rSetInfoDIGITE)
-  qint32 NumRIC = -1;          // this edit's registry slot, taken on construction
-  InfoField Campo;             // the first field of the definition
-  QString TabelaDESTINO;       // destination and source tables (table names only)
+  QString InfoDIGITE;     // the field-definition string (written by rSetInfoDIGITE)
+  qint32 NumRIC = -1;     // this edit's registry slot, taken on construction
+  InfoField Campo;        // the first field of the definition
+  QString TabelaDESTINO;  // destination and source tables (table names only)
   QString TabelaORIGEM;
-  QString TabelaDIGITE;        // searched on Enter
-  QString OutrasChavesDIGITE;  // ";"-list of further fields tried on Enter
-  bool ISchaveCADASTRO = false;       // a found record loads the whole form
-  QString CamposPESQsPREENCHE;        // ";"-list of fields a found record fills (empty: all)
+  QString TabelaDIGITE;          // searched on Enter
+  QString OutrasChavesDIGITE;    // ";"-list of further fields tried on Enter
+  bool ISchaveCADASTRO = false;  // a found record loads the whole form
+  QString CamposPESQsPREENCHE;   // ";"-list of fields a found record fills (empty: all)
   bool PESQsPREENCHEsoMESMAorigem = false;
   QString TabelaAutoCODIGO;    // table whose next automatic code fills the edit on clear
   QString TabelaAutoCOMPLETA;  // "table;index" of the completion list; then its SELECT
   TQs* QsAutoCOMPLETA = nullptr;
-  QString CampoCHAVEac;        // the field completed
-  QString TabelaPESQUISA;      // carried for the frames
+  QString CampoCHAVEac;    // the field completed
+  QString TabelaPESQUISA;  // carried for the frames
   QString DispararROTINAs;
   bool AutoALINHAMENTO = true;
   bool AutoPOSICAO = true;
 
   // Value behaviour.
-  QString ClearVALUE;          // put in by rClear
-  QString EmptyVALUE;          // put in on exit when the text is empty
-  QString RepetirVALUE;        // the text before the last clear
-  bool EmptyIsZERO = false;    // an empty or zero number shows the formatted zero
-  bool AutoDATA = false;       // an empty date takes the working date on exit
-  bool AutoHORA = false;       // an empty text takes the current time on exit
-  qint32 AutoCODIGOrandom = 0; // above 0: an empty text takes a random code of that length
-  QString DigCHARs;            // when set, the only characters typed or kept
-  QString separador;           // when set, rSet keeps the text before it
+  QString ClearVALUE;           // put in by rClear
+  QString EmptyVALUE;           // put in on exit when the text is empty
+  QString RepetirVALUE;         // the text before the last clear
+  bool EmptyIsZERO = false;     // an empty or zero number shows the formatted zero
+  bool AutoDATA = false;        // an empty date takes the working date on exit
+  bool AutoHORA = false;        // an empty text takes the current time on exit
+  qint32 AutoCODIGOrandom = 0;  // above 0: an empty text takes a random code of that length
+  QString DigCHARs;             // when set, the only characters typed or kept
+  QString separador;            // when set, rSet keeps the text before it
   bool Not_CLEAR = false;
   bool Not_EMPTY = false;
   bool Not_ZERO = false;
-  QString ProximoDIGITE;       // name of the frame focused after Enter
-  BasicTIPOs Conteudo;         // the value, equal to the slot's after rSet and rExit
-  QChar KeyME;                 // the last key typed, as typed
+  QString ProximoDIGITE;  // name of the frame focused after Enter
+  BasicTIPOs Conteudo;    // the value, equal to the slot's after rSet and rExit
+  QChar KeyME;            // the last key typed, as typed
   TCharCase CharCase = ecNormal;
 
   // Hooks that forms and frames assign (called only when assigned).

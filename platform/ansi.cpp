@@ -25,7 +25,7 @@ const std::array<char16_t, 256>& decodeTable() {
   return table;
 }
 
-} // namespace
+}  // namespace
 
 QByteArray toAnsi(const QString& text) {
   QByteArray out;
@@ -64,4 +64,4 @@ bool isAnsiText(const QString& text) {
   return true;
 }
 
-} // namespace platform
+}  // namespace platform

@@ -15,4 +15,4 @@ int ansiCode(QChar c);
 // True when every character of the text has a Windows-1252 code.
 bool isAnsiText(const QString& text);
 
-} // namespace platform
+}  // namespace platform

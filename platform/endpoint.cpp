@@ -60,16 +60,17 @@ QString stemFor(const QString& kind, const QString& name, const QString& folder)
   return dir + QLatin1Char('/') + kind.left(1) + QString::fromLatin1(hash);
 }
 
-} // namespace
+}  // namespace
 
 QString runtimeFolder() {
   // Without XDG_RUNTIME_DIR the folder has a predictable name in the shared temporary
   // folder: one made first by another user is refused and a private one under the
   // user's cache folder is used instead.
   const QString xdg = qEnvironmentVariable("XDG_RUNTIME_DIR");
-  const QString preferred = (!xdg.isEmpty() && QFileInfo(xdg).isDir())
-      ? QDir::cleanPath(xdg) + QStringLiteral("/kovamar")
-      : QDir::cleanPath(QDir::tempPath()) + QStringLiteral("/kovamar-") + QString::number(geteuid());
+  const QString preferred =
+      (!xdg.isEmpty() && QFileInfo(xdg).isDir())
+          ? QDir::cleanPath(xdg) + QStringLiteral("/kovamar")
+          : QDir::cleanPath(QDir::tempPath()) + QStringLiteral("/kovamar-") + QString::number(geteuid());
   QString reason;
   const QString folder = privateFolder(preferred, QStringLiteral("runtime"), &reason);
   if (folder.isEmpty())
@@ -95,8 +96,7 @@ bool parseEndpointCommand(const QByteArray& text, EndpointCommand& out) {
     if (number[i] < '0' || number[i] > '9') return false;
   bool ok = false;
   const qint64 value = number.toLongLong(&ok);
-  if (!ok || value < std::numeric_limits<qint32>::min() || value > std::numeric_limits<qint32>::max())
-    return false;
+  if (!ok || value < std::numeric_limits<qint32>::min() || value > std::numeric_limits<qint32>::max()) return false;
   out = {EndpointCommand::Notify, static_cast<qint32>(value)};
   return true;
 }
@@ -176,7 +176,8 @@ void Endpoint::readCommand(QLocalSocket* socket) {
   }
   socket->write("OK\n");
   socket->flush();
-  QMetaObject::invokeMethod(this, [this, command] { deliver(command); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this, [this, command] { deliver(command); }, Qt::QueuedConnection);
 }
 
 void Endpoint::deliver(const EndpointCommand& command) {
@@ -187,8 +188,7 @@ void Endpoint::deliver(const EndpointCommand& command) {
   }
 }
 
-Delivery sendCommand(const QString& title, const QString& command, const QString& folder,
-                     int timeoutMs) {
+Delivery sendCommand(const QString& title, const QString& command, const QString& folder, int timeoutMs) {
   EndpointCommand parsed;
   const QByteArray text = command.toUtf8();
   if (!parseEndpointCommand(text, parsed)) return Delivery::Invalid;
@@ -201,8 +201,12 @@ Delivery sendCommand(const QString& title, const QString& command, const QString
       local->deliver(parsed);
     } else {
       QPointer<Endpoint> target(local);
-      QMetaObject::invokeMethod(local, [target, parsed] { if (target) target->deliver(parsed); },
-                                Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          local,
+          [target, parsed] {
+            if (target) target->deliver(parsed);
+          },
+          Qt::QueuedConnection);
     }
     return Delivery::Delivered;
   }
@@ -237,8 +241,7 @@ bool endpointExists(const QString& title, const QString& folder, int timeoutMs) 
   return live;
 }
 
-bool claimSingleInstance(const QString& lockName, const QString& title, const QString& folder,
-                         int timeoutMs) {
+bool claimSingleInstance(const QString& lockName, const QString& title, const QString& folder, int timeoutMs) {
   const QString stem = stemFor(QStringLiteral("instance"), lockName, folder);
   if (stem.isEmpty()) return false;  // nothing to tell by: let this copy run
   const QString path = stem + QStringLiteral(".lock");
@@ -248,8 +251,7 @@ bool claimSingleInstance(const QString& lockName, const QString& title, const QS
     heldLocks().insert(path, lock.release());
     return false;
   }
-  pumpUntil([&] { return sendCommand(title, QStringLiteral("SHOW"), folder, 500) == Delivery::Delivered; },
-            timeoutMs);
+  pumpUntil([&] { return sendCommand(title, QStringLiteral("SHOW"), folder, 500) == Delivery::Delivered; }, timeoutMs);
   return true;
 }
 
@@ -259,4 +261,4 @@ void releaseSingleInstance(const QString& lockName, const QString& folder) {
   delete heldLocks().take(stem + QStringLiteral(".lock"));
 }
 
-} // namespace platform
+}  // namespace platform

@@ -44,16 +44,15 @@ enum class Delivery {
 // Sends one command to the endpoint of `title` in `folder` (empty: the program
 // folder) and waits for its answer up to `timeoutMs`, running the event loop.
 // A command to an endpoint of this same process is delivered directly.
-Delivery sendCommand(const QString& title, const QString& command,
-                     const QString& folder = QString(), int timeoutMs = 3000);
+Delivery sendCommand(const QString& title, const QString& command, const QString& folder = QString(),
+                     int timeoutMs = 3000);
 
 // The endpoint of one window title in one program folder.
 class Endpoint : public QObject {
   Q_OBJECT
 public:
   // `folder` empty: the program folder.
-  explicit Endpoint(const QString& title, const QString& folder = QString(),
-                    QObject* parent = nullptr);
+  explicit Endpoint(const QString& title, const QString& folder = QString(), QObject* parent = nullptr);
   ~Endpoint() override;
 
   // Starts answering. False when a live endpoint of the same title already answers
@@ -82,16 +81,15 @@ private:
 };
 
 // Whether a live endpoint of `title` answers in `folder` (empty: the program folder).
-bool endpointExists(const QString& title, const QString& folder = QString(),
-                    int timeoutMs = 1000);
+bool endpointExists(const QString& title, const QString& folder = QString(), int timeoutMs = 1000);
 
 // Claims the lock `lockName` of `folder` (empty: the program folder) for the rest of
 // the process and answers false. When another live copy holds it, answers true after
 // telling that copy "SHOW" at the endpoint of `title` (retried until `timeoutMs`, as
 // the other copy may still be opening it).
-bool claimSingleInstance(const QString& lockName, const QString& title,
-                         const QString& folder = QString(), int timeoutMs = 3000);
+bool claimSingleInstance(const QString& lockName, const QString& title, const QString& folder = QString(),
+                         int timeoutMs = 3000);
 // Gives up a lock claimed above (a program that starts its own successor).
 void releaseSingleInstance(const QString& lockName, const QString& folder = QString());
 
-} // namespace platform
+}  // namespace platform

@@ -63,8 +63,7 @@ QString installedFirebirdFolder() {
     const QString lib = QFileInfo(QFile::decodeName(info.dli_fname)).canonicalFilePath();
     if (!lib.isEmpty()) candidates << QFileInfo(lib).absolutePath() + "/firebird/3.0";
   }
-  candidates << QStringLiteral("/usr/lib/x86_64-linux-gnu/firebird/3.0")
-             << QStringLiteral("/usr/lib/firebird/3.0");
+  candidates << QStringLiteral("/usr/lib/x86_64-linux-gnu/firebird/3.0") << QStringLiteral("/usr/lib/firebird/3.0");
   for (const QString& c : candidates) {
     if (QFileInfo::exists(c + "/firebird.msg")) return QFileInfo(c).canonicalFilePath();
   }
@@ -104,16 +103,13 @@ bool ensureLink(const QString& target, const QString& link, QString* error) {
 bool ensureCopy(const QString& source, const QString& copy, QString* error) {
   const QFileInfo s(source);
   const QFileInfo c(copy);
-  if (c.exists() && !c.isSymLink() && c.size() == s.size() &&
-      c.lastModified() == s.lastModified())
-    return true;
+  if (c.exists() && !c.isSymLink() && c.size() == s.size() && c.lastModified() == s.lastModified()) return true;
   const QString temp = copy + ".tmp" + QString::number(getpid());
   QFile::remove(temp);
   bool ok = QFile::copy(source, temp);
   if (ok) {
     QFile f(temp);
-    ok = f.open(QIODevice::ReadWrite) &&
-         f.setFileTime(s.lastModified(), QFileDevice::FileModificationTime);
+    ok = f.open(QIODevice::ReadWrite) && f.setFileTime(s.lastModified(), QFileDevice::FileModificationTime);
   }
   if (ok) ok = std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(copy).constData()) == 0;
   if (!ok) {
@@ -132,15 +128,12 @@ bool isSharedObject(const QString& name) {
 bool buildIntlFolder(const QString& installed, const QString& folder, QString* error) {
   const QFileInfo fi(folder);
   if (fi.isSymLink()) QFile::remove(folder);
-  if (!QDir().mkpath(folder))
-    return fail(error, QStringLiteral("Não foi possível criar a pasta %1").arg(folder));
-  const QFileInfoList entries =
-      QDir(installed).entryInfoList(QDir::Files | QDir::NoDotAndDotDot | QDir::System);
+  if (!QDir().mkpath(folder)) return fail(error, QStringLiteral("Não foi possível criar a pasta %1").arg(folder));
+  const QFileInfoList entries = QDir(installed).entryInfoList(QDir::Files | QDir::NoDotAndDotDot | QDir::System);
   for (const QFileInfo& e : entries) {
     const QString target = folder + '/' + e.fileName();
-    const bool ok = isSharedObject(e.fileName())
-                        ? ensureCopy(e.absoluteFilePath(), target, error)
-                        : ensureLink(e.absoluteFilePath(), target, error);
+    const bool ok = isSharedObject(e.fileName()) ? ensureCopy(e.absoluteFilePath(), target, error)
+                                                 : ensureLink(e.absoluteFilePath(), target, error);
     if (!ok) return false;
   }
   return true;
@@ -151,15 +144,13 @@ bool buildIntlFolder(const QString& installed, const QString& folder, QString* e
 bool makePrivateFolder(const QString& path, QString* error) {
   const QByteArray name = QFile::encodeName(path);
   if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST) {
-    if (!QDir().mkpath(path))
-      return fail(error, QStringLiteral("Não foi possível criar a pasta %1").arg(path));
+    if (!QDir().mkpath(path)) return fail(error, QStringLiteral("Não foi possível criar a pasta %1").arg(path));
     ::chmod(name.constData(), 0700);
   }
   struct stat st {};
   if (::lstat(name.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
     return fail(error, QStringLiteral("%1 não é uma pasta").arg(path));
-  if (st.st_uid != ::geteuid())
-    return fail(error, QStringLiteral("A pasta %1 pertence a outro usuário").arg(path));
+  if (st.st_uid != ::geteuid()) return fail(error, QStringLiteral("A pasta %1 pertence a outro usuário").arg(path));
   if ((st.st_mode & 077) != 0 && ::chmod(name.constData(), 0700) != 0)
     return fail(error, QStringLiteral("Não foi possível proteger a pasta %1").arg(path));
   return true;
@@ -192,24 +183,21 @@ QString statusText(const ISC_STATUS* status) {
   return lines.join(QLatin1String(" - "));
 }
 
-} // namespace
+}  // namespace
 
 bool buildFirebirdRoot(const QString& root, QString* error) {
   const QString installed = installedFirebirdFolder();
-  if (installed.isEmpty())
-    return fail(error, QStringLiteral("Os arquivos do Firebird 3 não foram encontrados"));
-  if (!QDir().mkpath(root))
-    return fail(error, QStringLiteral("Não foi possível criar a pasta %1").arg(root));
+  if (installed.isEmpty()) return fail(error, QStringLiteral("Os arquivos do Firebird 3 não foram encontrados"));
+  if (!QDir().mkpath(root)) return fail(error, QStringLiteral("Não foi possível criar a pasta %1").arg(root));
   if (!writeIfDifferent(root + "/firebird.conf", confText(), error)) return false;
-  const QFileInfoList entries = QDir(installed).entryInfoList(
-      QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden);
+  const QFileInfoList entries =
+      QDir(installed).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden);
   for (const QFileInfo& e : entries) {
     const QString name = e.fileName();
     if (name == QLatin1String("firebird.conf") || name == QLatin1String("include")) continue;
     const QString target = root + '/' + name;
-    const bool ok = name == QLatin1String("intl")
-                        ? buildIntlFolder(e.absoluteFilePath(), target, error)
-                        : ensureLink(e.absoluteFilePath(), target, error);
+    const bool ok = name == QLatin1String("intl") ? buildIntlFolder(e.absoluteFilePath(), target, error)
+                                                  : ensureLink(e.absoluteFilePath(), target, error);
     if (!ok) return false;
   }
   return true;
@@ -249,13 +237,10 @@ QString firebirdRoot() { return prepared().root; }
 
 QString firebirdLockFolder() { return prepared().lock; }
 
-bool createFirebirdDatabase(const QString& file, const QString& user, const QString& password,
-                            QString* error) {
-  if (firebirdRoot().isEmpty())
-    return fail(error, QStringLiteral("O Firebird não foi preparado"));
+bool createFirebirdDatabase(const QString& file, const QString& user, const QString& password, QString* error) {
+  if (firebirdRoot().isEmpty()) return fail(error, QStringLiteral("O Firebird não foi preparado"));
   const QString path = QFileInfo(file).absoluteFilePath();
-  if (QFileInfo::exists(path))
-    return fail(error, QStringLiteral("O arquivo %1 já existe").arg(path));
+  if (QFileInfo::exists(path)) return fail(error, QStringLiteral("O arquivo %1 já existe").arg(path));
   const QByteArray sql = "CREATE DATABASE " + sqlLiteral(QFile::encodeName(path)) + " USER " +
                          sqlLiteral(user.toUtf8()) + " PASSWORD " + sqlLiteral(password.toUtf8()) +
                          " PAGE_SIZE 8192 DEFAULT CHARACTER SET WIN1252";
@@ -268,12 +253,10 @@ bool createFirebirdDatabase(const QString& file, const QString& user, const QStr
   return true;
 }
 
-bool openFirebird(const QString& connection, const QString& database, const QString& user,
-                  const QString& password, QString* error) {
-  if (firebirdRoot().isEmpty())
-    return fail(error, QStringLiteral("O Firebird não foi preparado"));
-  if (QSqlDatabase::contains(connection))
-    return fail(error, QStringLiteral("A conexão %1 já existe").arg(connection));
+bool openFirebird(const QString& connection, const QString& database, const QString& user, const QString& password,
+                  QString* error) {
+  if (firebirdRoot().isEmpty()) return fail(error, QStringLiteral("O Firebird não foi preparado"));
+  if (QSqlDatabase::contains(connection)) return fail(error, QStringLiteral("A conexão %1 já existe").arg(connection));
   QString text;
   {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), connection);
@@ -377,7 +360,7 @@ private:
   bool stop_ = false;
 };
 
-} // namespace
+}  // namespace
 
 FirebirdWaitLimit::FirebirdWaitLimit(const QSqlDatabase& db, int seconds) {
   if (seconds <= 0 || !db.driver() || db.driver()->dbmsType() != QSqlDriver::Interbase) return;
@@ -444,9 +427,18 @@ bool firebirdParameters(const QSqlQuery& query, QList<FirebirdParameter>& parame
     const XSQLVAR& v = da->sqlvar[i];
     FirebirdParameter p;
     switch (v.sqltype & ~1) {
-    case SQL_SHORT: p.kind = FirebirdParameter::Integer; p.bytes = 2; break;
-    case SQL_LONG: p.kind = FirebirdParameter::Integer; p.bytes = 4; break;
-    case SQL_INT64: p.kind = FirebirdParameter::Integer; p.bytes = 8; break;
+    case SQL_SHORT:
+      p.kind = FirebirdParameter::Integer;
+      p.bytes = 2;
+      break;
+    case SQL_LONG:
+      p.kind = FirebirdParameter::Integer;
+      p.bytes = 4;
+      break;
+    case SQL_INT64:
+      p.kind = FirebirdParameter::Integer;
+      p.bytes = 8;
+      break;
     case SQL_FLOAT:
     case SQL_DOUBLE: p.kind = FirebirdParameter::Real; break;
     default: break;
@@ -457,4 +449,4 @@ bool firebirdParameters(const QSqlQuery& query, QList<FirebirdParameter>& parame
   return true;
 }
 
-} // namespace platform
+}  // namespace platform

@@ -64,8 +64,7 @@ QString defaultFirebirdLockFolder(QString* reason = nullptr);
 // process is prepared, because the client library reads the variables only once.
 // When LC_CTYPE does not use UTF-8 (the C locale), it is switched to C.UTF-8: Firebird
 // converts file names through it and fails on any accented path otherwise.
-bool prepareFirebird(const QString& folder, QString* error = nullptr,
-                     const QString& lockFolder = QString());
+bool prepareFirebird(const QString& folder, QString* error = nullptr, const QString& lockFolder = QString());
 // The prepared root and lock folder (canonical paths), empty before prepareFirebird().
 QString firebirdRoot();
 QString firebirdLockFolder();
@@ -73,15 +72,15 @@ QString firebirdLockFolder();
 // Creates a database file through the client library: page size 8192, default
 // character set WIN1252, dialect 3. Fails when the file exists or the process is not
 // prepared. The embedded engine checks no password; user and password are still sent.
-bool createFirebirdDatabase(const QString& file, const QString& user,
-                            const QString& password, QString* error = nullptr);
+bool createFirebirdDatabase(const QString& file, const QString& user, const QString& password,
+                            QString* error = nullptr);
 
 // Opens a QIBASE connection named `connection` on `database` (a file path: no host
 // means the embedded engine), client character set UTF8. Fails, leaving nothing
 // behind, when the process is not prepared, the name is already in use or the open
 // fails.
-bool openFirebird(const QString& connection, const QString& database, const QString& user,
-                  const QString& password, QString* error = nullptr);
+bool openFirebird(const QString& connection, const QString& database, const QString& user, const QString& password,
+                  QString* error = nullptr);
 // Closes the named connection and removes it. Queries on it must be gone.
 void closeFirebird(const QString& connection);
 
@@ -123,4 +122,4 @@ struct FirebirdParameter {
 // give them (another driver, a statement not prepared).
 bool firebirdParameters(const QSqlQuery& query, QList<FirebirdParameter>& parameters);
 
-} // namespace platform
+}  // namespace platform

@@ -17,16 +17,13 @@ size_t lerARQUIVO(char* buffer, size_t size, size_t n, void* arquivo) {
 }
 
 int progresso(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-  if (QCoreApplication::instance())
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   return 0;
 }
 
-QString segmento(const QString& texto) {
-  return QString::fromLatin1(QUrl::toPercentEncoding(texto));
-}
+QString segmento(const QString& texto) { return QString::fromLatin1(QUrl::toPercentEncoding(texto)); }
 
-} // namespace
+}  // namespace
 
 FtpResult ftpUpload(const FtpUpload& upload) {
   FtpResult r;
@@ -43,8 +40,8 @@ FtpResult ftpUpload(const FtpUpload& upload) {
   QString caminho;
   for (const QString& parte : upload.remoteFolder.split(QLatin1Char('/'), Qt::SkipEmptyParts))
     caminho += segmento(parte) + QLatin1Char('/');
-  QString hostURL = upload.host.contains(QLatin1Char(':')) ? QLatin1Char('[') + upload.host + QLatin1Char(']')
-                                                          : upload.host;
+  QString hostURL =
+      upload.host.contains(QLatin1Char(':')) ? QLatin1Char('[') + upload.host + QLatin1Char(']') : upload.host;
   const QByteArray url = QStringLiteral("ftp://%1:%2/%3%4")
                              .arg(hostURL)
                              .arg(upload.port)
@@ -83,9 +80,8 @@ FtpResult ftpUpload(const FtpUpload& upload) {
   const CURLcode codigo = curl_easy_perform(c);
   curl_easy_cleanup(c);
   r.ok = codigo == CURLE_OK;
-  if (!r.ok)
-    r.error = QString::fromUtf8(erro[0] ? erro : curl_easy_strerror(codigo));
+  if (!r.ok) r.error = QString::fromUtf8(erro[0] ? erro : curl_easy_strerror(codigo));
   return r;
 }
 
-} // namespace platform
+}  // namespace platform

@@ -57,8 +57,7 @@ struct Stamp {
     struct timespec now;
     ::clock_gettime(CLOCK_REALTIME, &now);
     const qint64 nowNs = qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-    const qint64 changedNs = qMax(mtimeSec * 1'000'000'000 + mtimeNsec,
-                                  ctimeSec * 1'000'000'000 + ctimeNsec);
+    const qint64 changedNs = qMax(mtimeSec * 1'000'000'000 + mtimeNsec, ctimeSec * 1'000'000'000 + ctimeNsec);
     return nowNs - changedNs < kSettleNs;
   }
 };
@@ -73,8 +72,7 @@ bool stampOfPath(const QString& path, Stamp& out) {
 // Blanks as profile reading skips them around names and values.
 bool isProfileSpace(QChar c) {
   const char16_t u = c.unicode();
-  return u == ' ' || u == '\t' || u == '\r' || u == '\n' || u == '\v' || u == '\f' ||
-         u == 0x1A;
+  return u == ' ' || u == '\t' || u == '\r' || u == '\n' || u == '\v' || u == '\f' || u == 0x1A;
 }
 
 QStringView trimmedView(QStringView s) {
@@ -123,8 +121,7 @@ ParsedLine parseLine(QStringView line) {
   if (p.name.isEmpty()) return p;
   p.kind = LineKind::Key;
   QStringView v = trimmedView(s.sliced(eq + 1));
-  if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
-    v = v.sliced(1, v.size() - 2);
+  if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) v = v.sliced(1, v.size() - 2);
   p.value = v;
   return p;
 }
@@ -148,7 +145,10 @@ using ContentPtr = std::shared_ptr<const Content>;
 bool readAsUtf8(const QByteArray& bytes) {
   bool ascii = true;
   for (char c : bytes)
-    if (uchar(c) >= 0x80) { ascii = false; break; }
+    if (uchar(c) >= 0x80) {
+      ascii = false;
+      break;
+    }
   if (ascii) return false;
   QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   const QString decoded = utf8.decode(bytes);  // the decoding runs on conversion
@@ -256,10 +256,9 @@ bool hasLineBreak(const QString& s) { return s.contains('\n') || s.contains('\r'
 // The text after "=" that reads back as exactly `value`.
 QString encodedValue(const QString& value) {
   if (value.isEmpty()) return value;
-  const bool quoted = value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
-                      value.back() == value.front();
-  if (isProfileSpace(value.front()) || isProfileSpace(value.back()) || quoted)
-    return '"' + value + '"';
+  const bool quoted =
+      value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front();
+  if (isProfileSpace(value.front()) || isProfileSpace(value.back()) || quoted) return '"' + value + '"';
   return value;
 }
 
@@ -331,10 +330,9 @@ bool writeLines(const QString& path, bool privateFile, QStringList lines, bool c
   return true;
 }
 
-} // namespace
+}  // namespace
 
-IniFile::IniFile(const QString& path, bool privateFile)
-    : path_(absolute(path)), private_(privateFile) {}
+IniFile::IniFile(const QString& path, bool privateFile) : path_(absolute(path)), private_(privateFile) {}
 
 QString IniFile::value(const QString& section, const QString& key, bool* found) const {
   if (found) *found = false;
@@ -378,15 +376,13 @@ bool IniFile::setValue(const QString& section, const QString& key, const QString
     qsizetype lastFilled = s->headerLine;
     for (qsizetype i = s->headerLine + 1; i < end; ++i) {
       const ParsedLine p = parseLine(lines[i]);
-      if (keyLine < 0 && p.kind == LineKind::Key && fold(p.name) == keyKey)
-        keyLine = i;
+      if (keyLine < 0 && p.kind == LineKind::Key && fold(p.name) == keyKey) keyLine = i;
       if (!trimmedView(lines[i]).isEmpty()) lastFilled = i;
     }
     if (keyLine >= 0) {
       const ParsedLine p = parseLine(lines[keyLine]);
-      const bool modeOk =
-          !private_ || (QFile::permissions(path_) & ~(QFile::ReadOwner | QFile::WriteOwner |
-                                                     QFile::ReadUser | QFile::WriteUser)) == 0;
+      const bool modeOk = !private_ || (QFile::permissions(path_) & ~(QFile::ReadOwner | QFile::WriteOwner |
+                                                                      QFile::ReadUser | QFile::WriteUser)) == 0;
       // What reading would give is what the file already holds: nothing to write.
       if (p.value == v && modeOk) return true;
       lines[keyLine] = p.name.toString() + '=' + encodedValue(v);
@@ -416,8 +412,8 @@ bool IniFile::setValues(const QList<Value>& values, bool replaceAll) {
   // The file as blocks: the lines before the first section, then one block per section
   // header. Names are looked up in the first section of a name and its first key.
   struct Block {
-    QStringList lines;                 // header first (none for the lines before)
-    QHash<QString, qsizetype> keys;    // folded key -> line in the block
+    QStringList lines;               // header first (none for the lines before)
+    QHash<QString, qsizetype> keys;  // folded key -> line in the block
   };
   QList<Block> blocks(1);
   QHash<QString, qsizetype> sectionBlock;  // folded name -> first block of that name
@@ -481,4 +477,4 @@ void IniFile::clearCache() {
   cache.clear();
 }
 
-} // namespace platform
+}  // namespace platform

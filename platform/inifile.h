@@ -76,4 +76,4 @@ private:
   QString error_;
 };
 
-} // namespace platform
+}  // namespace platform

@@ -19,8 +19,8 @@ QString userName() {
   std::vector<char> buffer(size > 0 ? static_cast<size_t>(size) : 16384);
   struct passwd entry {};
   struct passwd* found = nullptr;
-  if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
-      found->pw_name && *found->pw_name)
+  if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_name &&
+      *found->pw_name)
     return QString::fromLocal8Bit(found->pw_name);
   // Containers may run under a user id with no entry in the user database.
   for (const char* name : {"LOGNAME", "USER"}) {
@@ -58,4 +58,4 @@ DiskSpace diskSpace(const QString& path) {
   return space;
 }
 
-} // namespace platform
+}  // namespace platform

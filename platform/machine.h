@@ -28,4 +28,4 @@ struct DiskSpace {
 // Free and total space of the volume holding `path`; both -1 when it cannot be read.
 DiskSpace diskSpace(const QString& path);
 
-} // namespace platform
+}  // namespace platform

@@ -46,19 +46,21 @@ bool ownPrivateFolder(const QString& path, bool narrow) {
   return true;
 }
 
-} // namespace
+}  // namespace
 
 QString privateFolder(const QString& preferred, const QString& fallbackName, QString* reason) {
   if (!preferred.isEmpty() && ownPrivateFolder(preferred, false)) return preferred;
   const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-  const QString fallback = cache.isEmpty() ? QString() : QDir::cleanPath(cache + QStringLiteral("/kovamar/") + fallbackName);
+  const QString fallback =
+      cache.isEmpty() ? QString() : QDir::cleanPath(cache + QStringLiteral("/kovamar/") + fallbackName);
   if (!fallback.isEmpty() && QDir().mkpath(QFileInfo(fallback).path()) && ownPrivateFolder(fallback, true))
     return fallback;
   if (reason)
-    *reason = QStringLiteral("Nenhuma pasta segura para %1: %2 não é uma pasta do usuário com acesso só dele, e %3 "
-                             "não pôde ser criada assim")
+    *reason = QStringLiteral(
+                  "Nenhuma pasta segura para %1: %2 não é uma pasta do usuário com acesso só dele, e %3 "
+                  "não pôde ser criada assim")
                   .arg(fallbackName, preferred, fallback.isEmpty() ? QStringLiteral("a pasta de cache") : fallback);
   return QString();
 }
 
-} // namespace platform
+}  // namespace platform

@@ -17,4 +17,4 @@ QString normalisedPath(const QString& path);
 // created or narrowed to 0700. Empty, with the reason in `reason`, when neither is safe.
 QString privateFolder(const QString& preferred, const QString& fallbackName, QString* reason = nullptr);
 
-} // namespace platform
+}  // namespace platform

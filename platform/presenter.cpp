@@ -16,13 +16,12 @@ public:
 StandardPresenter standardPresenter;
 Presenter* current = nullptr;
 
-} // namespace
+}  // namespace
 
 Presenter& presenter() { return current ? *current : standardPresenter; }
 void setPresenter(Presenter* p) { current = p; }
 
-PromptAnswer ScriptedPresenter::present(const PromptRequest& request,
-                                        const std::function<PromptAnswer()>& show) {
+PromptAnswer ScriptedPresenter::present(const PromptRequest& request, const std::function<PromptAnswer()>& show) {
   requests_.append(request);
   if (answers_.empty()) {
     if (showWhenEmpty_ && show) return show();
@@ -33,4 +32,4 @@ PromptAnswer ScriptedPresenter::present(const PromptRequest& request,
   return a;
 }
 
-} // namespace platform
+}  // namespace platform

@@ -22,17 +22,16 @@ struct PromptRequest {
 };
 
 struct PromptAnswer {
-  int button = -1;      // index into PromptRequest::buttons; -1 when closed (Esc, close box)
-  QString text;         // typed answer, chosen file or folder
-  QList<int> chosen;    // positions of the ticked items of a list
+  int button = -1;    // index into PromptRequest::buttons; -1 when closed (Esc, close box)
+  QString text;       // typed answer, chosen file or folder
+  QList<int> chosen;  // positions of the ticked items of a list
 };
 
 class Presenter {
 public:
   virtual ~Presenter() = default;
   // Answers one request. `show` runs the real dialog and returns what the user did.
-  virtual PromptAnswer present(const PromptRequest& request,
-                               const std::function<PromptAnswer()>& show) = 0;
+  virtual PromptAnswer present(const PromptRequest& request, const std::function<PromptAnswer()>& show) = 0;
 };
 
 // The presenter in use. Without a GUI application it answers every request as
@@ -44,15 +43,17 @@ void setPresenter(Presenter* p);
 // Answers from a queue; with the queue empty, the request counts as closed.
 class ScriptedPresenter : public Presenter {
 public:
-  PromptAnswer present(const PromptRequest& request,
-                       const std::function<PromptAnswer()>& show) override;
+  PromptAnswer present(const PromptRequest& request, const std::function<PromptAnswer()>& show) override;
   void push(PromptAnswer answer) { answers_.push_back(std::move(answer)); }
   void pushButton(int button) { push(PromptAnswer{button, {}, {}}); }
   void pushText(int button, const QString& text) { push(PromptAnswer{button, text, {}}); }
   // When set, requests with an empty queue run the real dialog instead.
   void setShowWhenEmpty(bool on) { showWhenEmpty_ = on; }
   const QList<PromptRequest>& requests() const { return requests_; }
-  void clear() { answers_.clear(); requests_.clear(); }
+  void clear() {
+    answers_.clear();
+    requests_.clear();
+  }
 
 private:
   std::deque<PromptAnswer> answers_;
@@ -69,4 +70,4 @@ public:
   PresenterGuard& operator=(const PresenterGuard&) = delete;
 };
 
-} // namespace platform
+}  // namespace platform

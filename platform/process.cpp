@@ -45,8 +45,7 @@ bool prepare(QProcess& process, const ProcessRun& run, QString& error) {
   if (!run.folder.isEmpty()) process.setWorkingDirectory(run.folder);
   if (!run.environment.isEmpty()) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (auto it = run.environment.cbegin(); it != run.environment.cend(); ++it)
-      env.insert(it.key(), it.value());
+    for (auto it = run.environment.cbegin(); it != run.environment.cend(); ++it) env.insert(it.key(), it.value());
     process.setProcessEnvironment(env);
   }
   return true;
@@ -94,14 +93,13 @@ uint processUid(qint64 pid, bool& ok) {
   return 0;
 }
 
-} // namespace
+}  // namespace
 
 ProcessResult runAndWait(const ProcessRun& run) {
   ProcessResult result;
   QProcess process;
   if (!prepare(process, run, result.error)) return result;
-  process.setProcessChannelMode(run.captureOutput ? QProcess::SeparateChannels
-                                                  : QProcess::ForwardedChannels);
+  process.setProcessChannelMode(run.captureOutput ? QProcess::SeparateChannels : QProcess::ForwardedChannels);
   process.start();
   if (!process.waitForStarted(std::max(run.timeoutMs, 1000))) {
     result.error = process.errorString();
@@ -176,9 +174,8 @@ QStringList runningProgramNames() {
 bool isProgramRunning(const QString& fileName, Qt::CaseSensitivity cs) {
   if (fileName.isEmpty()) return false;
   const QList<ProcessInfo> list = processes();
-  return std::any_of(list.cbegin(), list.cend(), [&](const ProcessInfo& p) {
-    return p.name.compare(fileName, cs) == 0 && !processGone(p.pid);
-  });
+  return std::any_of(list.cbegin(), list.cend(),
+                     [&](const ProcessInfo& p) { return p.name.compare(fileName, cs) == 0 && !processGone(p.pid); });
 }
 
 int endProcesses(const QString& fileName, int timeoutMs) {
@@ -192,9 +189,7 @@ int endProcesses(const QString& fileName, int timeoutMs) {
       targets.append(p.pid);
   if (targets.isEmpty()) return 0;
 
-  const auto allGone = [&] {
-    return std::all_of(targets.cbegin(), targets.cend(), processGone);
-  };
+  const auto allGone = [&] { return std::all_of(targets.cbegin(), targets.cend(), processGone); };
   for (qint64 pid : targets) ::kill(static_cast<pid_t>(pid), SIGTERM);
   const int half = std::max(timeoutMs, 0) / 2;
   if (!pumpUntil(allGone, half)) {
@@ -205,4 +200,4 @@ int endProcesses(const QString& fileName, int timeoutMs) {
   return static_cast<int>(std::count_if(targets.cbegin(), targets.cend(), processGone));
 }
 
-} // namespace platform
+}  // namespace platform

@@ -11,24 +11,24 @@
 namespace platform {
 
 struct ProcessRun {
-  QString program;                  // a path, or a file name looked up in PATH
-  QStringList arguments;            // handed over one by one, never split or expanded
-  QString folder;                   // current folder of the program; empty: this one's
+  QString program;                     // a path, or a file name looked up in PATH
+  QStringList arguments;               // handed over one by one, never split or expanded
+  QString folder;                      // current folder of the program; empty: this one's
   QMap<QString, QString> environment;  // added to this program's environment (secrets
                                        // such as ISC_PASSWORD go here, never in arguments)
-  int timeoutMs = 60000;            // the longest wait for the program to end
-  bool captureOutput = false;       // keep its output; otherwise it goes to ours
+  int timeoutMs = 60000;               // the longest wait for the program to end
+  bool captureOutput = false;          // keep its output; otherwise it goes to ours
 };
 
 struct ProcessResult {
-  bool started = false;   // the program was started
-  bool finished = false;  // it ended by itself within the limit
-  bool timedOut = false;  // the limit ran out; the program was then ended
-  bool crashed = false;   // it ended by a signal
-  int exitCode = -1;      // its exit code when it ended normally
-  QByteArray output;      // standard output, when captured
-  QByteArray errorOutput; // standard error, when captured
-  QString error;          // why it could not start
+  bool started = false;    // the program was started
+  bool finished = false;   // it ended by itself within the limit
+  bool timedOut = false;   // the limit ran out; the program was then ended
+  bool crashed = false;    // it ended by a signal
+  int exitCode = -1;       // its exit code when it ended normally
+  QByteArray output;       // standard output, when captured
+  QByteArray errorOutput;  // standard error, when captured
+  QString error;           // why it could not start
 };
 
 // Starts the program and waits for its end, running the event loop meanwhile; its
@@ -48,8 +48,8 @@ bool openFile(const QString& path);
 
 struct ProcessInfo {
   qint64 pid = 0;
-  uint uid = 0;    // real user id
-  QString name;    // executable file name, without its folder
+  uint uid = 0;  // real user id
+  QString name;  // executable file name, without its folder
 };
 
 // Every running process, by the file name of its executable (from the executable
@@ -64,4 +64,4 @@ bool isProgramRunning(const QString& fileName, Qt::CaseSensitivity cs = Qt::Case
 // them no longer run.
 int endProcesses(const QString& fileName, int timeoutMs = 3000);
 
-} // namespace platform
+}  // namespace platform

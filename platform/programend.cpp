@@ -18,12 +18,13 @@ namespace {
 class StandardProgramEnd : public ProgramEnd {
 public:
   void quit(int code) override {
-    if (QCoreApplication::instance()) QCoreApplication::exit(code);
-    else std::exit(code);
+    if (QCoreApplication::instance())
+      QCoreApplication::exit(code);
+    else
+      std::exit(code);
   }
   void halt(int code) override { std::_Exit(code); }
-  bool startDetached(const QString& program, const QStringList& arguments,
-                     const QString& folder) override {
+  bool startDetached(const QString& program, const QStringList& arguments, const QString& folder) override {
     return QProcess::startDetached(program, arguments, folder);
   }
 };
@@ -59,7 +60,7 @@ void readSignals() {
     if (callback) callback(sig);
 }
 
-} // namespace
+}  // namespace
 
 bool watchTerminationSignals(std::function<void(int)> onSignal) {
   stopWatchingTerminationSignals();
@@ -99,4 +100,4 @@ void stopWatchingTerminationSignals() {
 ProgramEnd& programEnd() { return current ? *current : standardEnd; }
 void setProgramEnd(ProgramEnd* sink) { current = sink; }
 
-} // namespace platform
+}  // namespace platform

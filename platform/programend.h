@@ -16,8 +16,7 @@ public:
   // Ends the process at once.
   virtual void halt(int code) = 0;
   // Starts `program` with `arguments` in `folder`, detached; answers whether it started.
-  virtual bool startDetached(const QString& program, const QStringList& arguments,
-                             const QString& folder) = 0;
+  virtual bool startDetached(const QString& program, const QStringList& arguments, const QString& folder) = 0;
 };
 
 ProgramEnd& programEnd();
@@ -35,10 +34,15 @@ void setProgramEnd(ProgramEnd* sink);
 // Records requests instead of acting on them.
 class RecordingProgramEnd : public ProgramEnd {
 public:
-  void quit(int code) override { ++quits; lastCode = code; }
-  void halt(int code) override { ++halts; lastCode = code; }
-  bool startDetached(const QString& program, const QStringList& arguments,
-                     const QString& folder) override {
+  void quit(int code) override {
+    ++quits;
+    lastCode = code;
+  }
+  void halt(int code) override {
+    ++halts;
+    lastCode = code;
+  }
+  bool startDetached(const QString& program, const QStringList& arguments, const QString& folder) override {
     started.append(QStringList{program, folder} + arguments);
     return startResult;
   }
@@ -49,4 +53,4 @@ public:
   QList<QStringList> started;  // program, folder, arguments...
 };
 
-} // namespace platform
+}  // namespace platform

@@ -36,4 +36,4 @@ void Ticker::sync() {
 void Ticker::setManual(bool on) { manualMode = on; }
 bool Ticker::manual() { return manualMode; }
 
-} // namespace platform
+}  // namespace platform

@@ -16,7 +16,7 @@ bool onMainThread() {
   return app && QThread::currentThread() == app->thread();
 }
 
-} // namespace
+}  // namespace
 
 bool pumpUntil(const std::function<bool()>& done, int timeoutMs) {
   const QDeadlineTimer deadline(std::max(timeoutMs, 0));
@@ -47,4 +47,4 @@ void pumpFor(int ms) {
   pumpUntil([] { return false; }, ms);
 }
 
-} // namespace platform
+}  // namespace platform

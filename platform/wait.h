@@ -14,4 +14,4 @@ bool pumpUntil(const std::function<bool()>& done, int timeoutMs);
 // pending events.
 void pumpFor(int ms);
 
-} // namespace platform
+}  // namespace platform

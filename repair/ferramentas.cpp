@@ -47,10 +47,9 @@ bool iniciar(QProcess& Processo, const QString& Programa) {
   return Processo.waitForStarted(10000);
 }
 
-} // namespace
+}  // namespace
 
-bool rUTILexecutarEaguardar(QProcess& Processo, const QString& Programa, const QString& Titulo,
-                            qint32 n) {
+bool rUTILexecutarEaguardar(QProcess& Processo, const QString& Programa, const QString& Titulo, qint32 n) {
   bool Iniciado = iniciar(Processo, Programa);
   const qint32 Checagens = n < 2 ? 2 : n + 1;
   for (qint32 i = 0; i < Checagens && Iniciado; ++i) {
@@ -137,23 +136,21 @@ bool transferir(const Transferencia& t, const QString& Arquivo) {
   return Destino.commit();
 }
 
-} // namespace
+}  // namespace
 
 bool rUTILbaixarHTTP(const QString& Endereco, const QString& Arquivo) {
   if (!Endereco.startsWith(QLatin1String("https://"), Qt::CaseInsensitive)) return false;
   return transferir({Endereco, QStringLiteral("https"), {}, {}, false}, Arquivo);
 }
 
-QString rUTILbaixarFTP(const QString& PastaREMOTA, const QString& ArquivoREMOTO,
-                       const QString& ArquivoLOCAL) {
+QString rUTILbaixarFTP(const QString& PastaREMOTA, const QString& ArquivoREMOTO, const QString& ArquivoLOCAL) {
   const QString Host = rSALDRIXsiteFTP();
   if (Host.isEmpty() || ArquivoREMOTO.isEmpty()) return QString();
   QString Pasta = platform::normalisedPath(PastaREMOTA);
   if (!Pasta.startsWith(QLatin1Char('/'))) Pasta.prepend(QLatin1Char('/'));
   if (!Pasta.endsWith(QLatin1Char('/'))) Pasta.append(QLatin1Char('/'));
   const QString Endereco = QStringLiteral("ftp://") + Host + Pasta + ArquivoREMOTO;
-  if (!transferir({Endereco, QStringLiteral("ftp,ftps"), rSALDRIXusuarioFTP(), rSALDRIXsenhaFTP(), true},
-                  ArquivoLOCAL))
+  if (!transferir({Endereco, QStringLiteral("ftp,ftps"), rSALDRIXusuarioFTP(), rSALDRIXsenhaFTP(), true}, ArquivoLOCAL))
     return QString();
   QFile f(platform::normalisedPath(ArquivoLOCAL));
   if (!f.open(QIODevice::ReadOnly)) return QString();
@@ -174,8 +171,8 @@ bool rUTILlerFTPtexto(const QString& PastaREMOTA, const QString& ArquivoREMOTO, 
   return rUTILtextoFTPconfere(Modo, Texto);
 }
 
-bool rUTILlerFTPtexto1(const QString& PastaREMOTA, const QString& ArquivoREMOTO,
-                       const QString& ArquivoLOCAL, QString& Texto) {
+bool rUTILlerFTPtexto1(const QString& PastaREMOTA, const QString& ArquivoREMOTO, const QString& ArquivoLOCAL,
+                       QString& Texto) {
   return rUTILlerFTPtexto(PastaREMOTA, ArquivoREMOTO, FTPmodoMARCA, ArquivoLOCAL, Texto);
 }
 
@@ -202,8 +199,8 @@ bool extrairENTRADA(zip_t* z, zip_int64_t Indice, const QString& Destino) {
   zip_stat_t st;
   zip_stat_init(&st);
   if (zip_stat_index(z, static_cast<zip_uint64_t>(Indice), 0, &st) != 0) return false;
-  std::unique_ptr<zip_file_t, decltype(&zip_fclose)> f(
-      zip_fopen_index(z, static_cast<zip_uint64_t>(Indice), 0), &zip_fclose);
+  std::unique_ptr<zip_file_t, decltype(&zip_fclose)> f(zip_fopen_index(z, static_cast<zip_uint64_t>(Indice), 0),
+                                                       &zip_fclose);
   if (!f) return false;
   const QString Temporario = Destino + QStringLiteral(".NOVO");
   QFile::remove(Temporario);
@@ -252,20 +249,20 @@ zip_int64_t entradaDO(zip_t* z, const QString& Nome) {
 // Unpacks the target's entry to Alvo + ".NOVO"; true when that file is complete.
 bool desempacotar(const QString& Arquivo, const QString& Alvo) {
   int Erro = 0;
-  std::unique_ptr<zip_t, decltype(&zip_discard)> z(
-      zip_open(QFile::encodeName(Arquivo).constData(), ZIP_RDONLY, &Erro), &zip_discard);
+  std::unique_ptr<zip_t, decltype(&zip_discard)> z(zip_open(QFile::encodeName(Arquivo).constData(), ZIP_RDONLY, &Erro),
+                                                   &zip_discard);
   if (!z) return false;
   const zip_int64_t i = entradaDO(z.get(), QFileInfo(Alvo).fileName());
   return i >= 0 && extrairENTRADA(z.get(), i, Alvo);
 }
 
-} // namespace
+}  // namespace
 
 bool rZIPextrair(const QString& Arquivo, const QString& Alvo) {
   const QString Z = platform::normalisedPath(Arquivo);
   const QString A = platform::normalisedPath(Alvo);
-  const bool ok = desempacotar(Z, A) && (!QFile::exists(A) || QFile::remove(A)) &&
-                  QFile::rename(A + QStringLiteral(".NOVO"), A);
+  const bool ok =
+      desempacotar(Z, A) && (!QFile::exists(A) || QFile::remove(A)) && QFile::rename(A + QStringLiteral(".NOVO"), A);
   QFile::remove(A + QStringLiteral(".NOVO"));
   return ok;
 }

@@ -19,8 +19,7 @@ QString rUTILpastaDIA(TDateTime DataHORA);
 // for the endpoint of its window title: up to n + 1 checks (2 when n is below 2),
 // 999 ms apart. When no window appeared, the program is ended and started once more.
 // True when the last start succeeded.
-bool rUTILexecutarEaguardar(QProcess& Processo, const QString& Programa, const QString& Titulo,
-                            qint32 n);
+bool rUTILexecutarEaguardar(QProcess& Processo, const QString& Programa, const QString& Titulo, qint32 n);
 
 // The Windows system folder: there is none here, always empty.
 QString rUTILpastaSYSTEM();
@@ -31,18 +30,17 @@ QString rUTILpastaSYSTEM();
 bool rUTILbaixarHTTP(const QString& Endereco, const QString& Arquivo);
 // Fetches the remote file of the remote folder of the FTP endpoint (setting
 // "SiteFTP") into the local file and answers its text; empty on any failure.
-QString rUTILbaixarFTP(const QString& PastaREMOTA, const QString& ArquivoREMOTO,
-                       const QString& ArquivoLOCAL);
+QString rUTILbaixarFTP(const QString& PastaREMOTA, const QString& ArquivoREMOTO, const QString& ArquivoLOCAL);
 
 // Fetch check modes of rUTILlerFTPtexto.
-inline constexpr qint32 FTPmodoMARCA = 1;   // letters, digits, "=" and "-" only; begins "=-="
-inline constexpr qint32 FTPmodoMARCACAO = 2; // as read; contains "</"
+inline constexpr qint32 FTPmodoMARCA = 1;     // letters, digits, "=" and "-" only; begins "=-="
+inline constexpr qint32 FTPmodoMARCACAO = 2;  // as read; contains "</"
 // Cleans Texto by the mode and answers whether it passes.
 bool rUTILtextoFTPconfere(qint32 Modo, QString& Texto);
 bool rUTILlerFTPtexto(const QString& PastaREMOTA, const QString& ArquivoREMOTO, qint32 Modo,
                       const QString& ArquivoLOCAL, QString& Texto);
-bool rUTILlerFTPtexto1(const QString& PastaREMOTA, const QString& ArquivoREMOTO,
-                       const QString& ArquivoLOCAL, QString& Texto);
+bool rUTILlerFTPtexto1(const QString& PastaREMOTA, const QString& ArquivoREMOTO, const QString& ArquivoLOCAL,
+                       QString& Texto);
 
 // Waits about 2 s + a × 1 s running the event loop; with Frente the program's window
 // is raised at each step. Cancelar (may be empty) ends the wait early.

@@ -28,8 +28,7 @@ bool rSALDRIXassinaturaCONFERE(const QByteArray& Dados, const QByteArray& Assina
       &EVP_PKEY_free);
   if (!chave) return false;
   std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
-  if (!ctx || EVP_DigestVerifyInit(ctx.get(), nullptr, nullptr, nullptr, chave.get()) != 1)
-    return false;
+  if (!ctx || EVP_DigestVerifyInit(ctx.get(), nullptr, nullptr, nullptr, chave.get()) != 1) return false;
   return EVP_DigestVerify(ctx.get(), reinterpret_cast<const unsigned char*>(Assinatura.constData()),
                           static_cast<size_t>(Assinatura.size()),
                           reinterpret_cast<const unsigned char*>(Dados.constData()),
@@ -46,11 +45,16 @@ Manifesto rSALDRIXlerMANIFESTO(const QByteArray& Dados) {
     bool ok = p.size() == 4 || p.size() == 5;
     if (ok) {
       const QString Modo = p[0].trimmed().toUpper();
-      if (Modo == QLatin1String("SEFALTAR")) e.modo = EntradaMANIFESTO::SeFALTAR;
-      else if (Modo == QLatin1String("SEMPRE")) e.modo = EntradaMANIFESTO::Sempre;
-      else if (Modo == QLatin1String("LOGO")) e.modo = EntradaMANIFESTO::Logo;
-      else if (Modo == QLatin1String("LISTA")) e.modo = EntradaMANIFESTO::Lista;
-      else ok = false;
+      if (Modo == QLatin1String("SEFALTAR"))
+        e.modo = EntradaMANIFESTO::SeFALTAR;
+      else if (Modo == QLatin1String("SEMPRE"))
+        e.modo = EntradaMANIFESTO::Sempre;
+      else if (Modo == QLatin1String("LOGO"))
+        e.modo = EntradaMANIFESTO::Logo;
+      else if (Modo == QLatin1String("LISTA"))
+        e.modo = EntradaMANIFESTO::Lista;
+      else
+        ok = false;
       e.Nome = platform::normalisedPath(p[1].trimmed());
       bool TamanhoOK = false;
       e.Tamanho = p[2].trimmed().toLongLong(&TamanhoOK);
@@ -60,8 +64,10 @@ Manifesto rSALDRIXlerMANIFESTO(const QByteArray& Dados) {
       if (p.size() == 5) e.Sufixo = p[4].trimmed();
       ok = ok && (e.Sufixo.isEmpty() || rSALDRIXnomeSEGURO(QStringLiteral("x") + e.Sufixo));
     }
-    if (ok) m.Entradas.append(e);
-    else m.Recusadas.append(Linha);
+    if (ok)
+      m.Entradas.append(e);
+    else
+      m.Recusadas.append(Linha);
   }
   return m;
 }

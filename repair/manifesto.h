@@ -17,9 +17,9 @@
 struct EntradaMANIFESTO {
   enum Modo { SeFALTAR, Sempre, Logo, Lista };
   Modo modo = SeFALTAR;
-  QString Nome;     // "/" separators
+  QString Nome;  // "/" separators
   qint64 Tamanho = -1;
-  QByteArray SHA256; // raw digest
+  QByteArray SHA256;  // raw digest
   QString Sufixo;
 };
 

@@ -23,8 +23,7 @@
 
 namespace {
 
-const QString TituloSALDRIX =
-    QStringLiteral("Atualizar  o  sistema ( UpDATE ) .. Corrigir  arquivo  de  dados  FDB");
+const QString TituloSALDRIX = QStringLiteral("Atualizar  o  sistema ( UpDATE ) .. Corrigir  arquivo  de  dados  FDB");
 const QString TextoSENHAincorreta = QStringLiteral(
     "SENHA  INCORRETA .. SE  VOCE  NÃO  É  O  ADMINISTRADOR  DO  SISTEMA .. NÃO  USE  ESSE  "
     "UTILITÁRIO");
@@ -40,43 +39,39 @@ TDigite* novoDIGITE(QWidget* Pai, const QString& Info, const QString& Valor, boo
   return d;
 }
 
-} // namespace
+}  // namespace
 
 QWidget* rSALDRIXentradaPASTA(QWidget* Pai, TDigite*& Digite) {
-  Digite = novoDIGITE(Pai, QStringLiteral("Pasta  ou  unidade  do  arquivo  ;DirARQUIVO;C;92;0;"),
-                      QString(), false);
+  Digite = novoDIGITE(Pai, QStringLiteral("Pasta  ou  unidade  do  arquivo  ;DirARQUIVO;C;92;0;"), QString(), false);
   return Digite;
 }
 
-TfrmSaldrix::TfrmSaldrix(const QStringList& Args, QWidget* Pai)
-    : QWidget(Pai), Argumentos(Args) {
+TfrmSaldrix::TfrmSaldrix(const QStringList& Args, QWidget* Pai) : QWidget(Pai), Argumentos(Args) {
   setObjectName(QStringLiteral("frmSaldrix"));
   setWindowTitle(TituloSALDRIX);
   QWidget* Pasta = rSALDRIXentradaPASTA(this, qpDirARQUIVO);
-  dNomeARQUIVO = novoDIGITE(this, QStringLiteral("Nome  do  arquivo;NomeARQUIVO;C;53;0;"),
-                            QStringLiteral("fV2FDB.FDB"), false);
+  dNomeARQUIVO =
+      novoDIGITE(this, QStringLiteral("Nome  do  arquivo;NomeARQUIVO;C;53;0;"), QStringLiteral("fV2FDB.FDB"), false);
   dSENHA = novoDIGITE(this, QStringLiteral("Senha;SENHA;C;14;0;"), QString(), false);
-  dSEGUNDOs = novoDIGITE(this, QStringLiteral("corrigir  o  banco  de  dados;SEGUNDOs;N;19;0;"),
-                         QStringLiteral("90"), true);
-  dSEGs = novoDIGITE(this, QStringLiteral("atualizar  a  extrutura;SEGs;N;13;0;"),
-                     QStringLiteral("90"), true);
+  dSEGUNDOs =
+      novoDIGITE(this, QStringLiteral("corrigir  o  banco  de  dados;SEGUNDOs;N;19;0;"), QStringLiteral("90"), true);
+  dSEGs = novoDIGITE(this, QStringLiteral("atualizar  a  extrutura;SEGs;N;13;0;"), QStringLiteral("90"), true);
   cbCorrigiDADOs = new QCheckBox(QStringLiteral("Corrigir  a  base  de  dados"), this);
   cbCorrigiDADOs->setChecked(true);
   cbRodaMAIN = new QCheckBox(QStringLiteral("Atualizar  a  extrutura  da  base  de  dados"), this);
   cbRodaMAIN->setChecked(true);
-  cbFORCAR = new QCheckBox(
-      QStringLiteral("Forçar( sobreescrever ) os  arquivos ( menos  os  dados )"), this);
+  cbFORCAR = new QCheckBox(QStringLiteral("Forçar( sobreescrever ) os  arquivos ( menos  os  dados )"), this);
   sbCorrigirLOCAL = new QPushButton(QStringLiteral("Corrigir  local"), this);
   sbUpDATE = new QPushButton(QStringLiteral("   Atualizar  o  sistema ( UpDATE )"), this);
   bbCANCEL = new QPushButton(QStringLiteral("  Cancelar"), this);
   mMENSAGEM = new QPlainTextEdit(this);
   mMENSAGEM->setReadOnly(true);
-  mMENSAGEM->setPlainText(QStringList{
-      QStringLiteral("1. ANTES  DE  EXECUTAR  ESSE  PROCEDIMENTO  FAÇA  UMA  COPIA   CONFIAVEL  DA  "),
-      QStringLiteral("BASE  DE  DADOS"), QString(),
-      QStringLiteral("2. FECHE  O  SISTEMA  EM  TODOS  OS  COMPUTADORES   ESTANDO  EM  REDE  OU  NÃO"),
-      QString(), QStringLiteral("3.  PEÇA  SENHA  DE  AUTORIZAÇÃO  Talvory")}
-                              .join(QLatin1Char('\n')));
+  mMENSAGEM->setPlainText(
+      QStringList{QStringLiteral("1. ANTES  DE  EXECUTAR  ESSE  PROCEDIMENTO  FAÇA  UMA  COPIA   CONFIAVEL  DA  "),
+                  QStringLiteral("BASE  DE  DADOS"), QString(),
+                  QStringLiteral("2. FECHE  O  SISTEMA  EM  TODOS  OS  COMPUTADORES   ESTANDO  EM  REDE  OU  NÃO"),
+                  QString(), QStringLiteral("3.  PEÇA  SENHA  DE  AUTORIZAÇÃO  Talvory")}
+          .join(QLatin1Char('\n')));
   TimerAUTO.setInterval(21000);
   TimerAUTO.setSingleShot(true);
   connect(&TimerAUTO, &QTimer::timeout, this, &TfrmSaldrix::TimerAUTOTimer);
@@ -144,8 +139,10 @@ void TfrmSaldrix::showEvent(QShowEvent* Evento) {
 }
 
 void TfrmSaldrix::closeEvent(QCloseEvent* Evento) {
-  if (AutoCORRIGIR) Evento->ignore();
-  else Evento->accept();
+  if (AutoCORRIGIR)
+    Evento->ignore();
+  else
+    Evento->accept();
 }
 
 void TfrmSaldrix::rGetDirEXE(const QString&) {
@@ -191,8 +188,8 @@ void TfrmSaldrix::rStartUpDATE() {
       rUTILfecharSISTEMA();
       return;
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{sbCorrigirLOCAL, qpDirARQUIVO, dNomeARQUIVO,
-                                                      dSEGUNDOs, sbUpDATE, bbCANCEL, dSENHA, dSEGs})
+    for (QWidget* w : std::initializer_list<QWidget*>{sbCorrigirLOCAL, qpDirARQUIVO, dNomeARQUIVO, dSEGUNDOs, sbUpDATE,
+                                                      bbCANCEL, dSENHA, dSEGs})
       w->setEnabled(false);
     TimerAUTO.start();
     AutoCORRIGIR = true;
@@ -202,8 +199,8 @@ void TfrmSaldrix::rStartUpDATE() {
 void TfrmSaldrix::TimerAUTOTimer() {
   TimerAUTO.stop();
   rCorrigirLOCALclick();
-  rMenBIG2simNAOlinhas({QStringLiteral("TODOS  OS  ARQUIVOS  FORAM  VERIFICADOS / ATUALIZADOS"),
-                        QString(), QStringLiteral("O  SISTEMA  SERÁ  FINALIZADO")});
+  rMenBIG2simNAOlinhas({QStringLiteral("TODOS  OS  ARQUIVOS  FORAM  VERIFICADOS / ATUALIZADOS"), QString(),
+                        QStringLiteral("O  SISTEMA  SERÁ  FINALIZADO")});
 }
 
 void TfrmSaldrix::bbCANCELClick() {

@@ -49,7 +49,7 @@ public:
   bool CANCEL = false;
   bool AutoCORRIGIR = false;
   QString MENSAGEM;
-  QString DirBASE;           // the base folder, ending in "/"
+  QString DirBASE;  // the base folder, ending in "/"
   QStringList Argumentos;
 
   // Texts of the form's fields.
@@ -81,8 +81,8 @@ public:
   // False when the update could not run (no site, no key, manifest refused) or a
   // file failed; the failures are in FalhasUPDATE.
   bool rUpDATE(bool SobreESCREVER);
-  QStringList FalhasUPDATE;   // relative names whose fetch failed
-  QStringList RecusadosUPDATE; // names refused: outside the work folder or unsigned
+  QStringList FalhasUPDATE;     // relative names whose fetch failed
+  QStringList RecusadosUPDATE;  // names refused: outside the work folder or unsigned
 
 protected:
   void closeEvent(QCloseEvent* Evento) override;
@@ -90,8 +90,7 @@ protected:
 
 private:
   // Repair of one folder; true when its restored file is in place.
-  bool rCorrigirPASTA(const QString& F, const QString& D, const QString& Dia, bool DelayFIX,
-                      bool MenOK);
+  bool rCorrigirPASTA(const QString& F, const QString& D, const QString& Dia, bool DelayFIX, bool MenOK);
   struct Execucao {
     bool iniciou = false;
     bool terminou = false;

@@ -35,9 +35,9 @@ const QStringList ChavesATUALIZACAO = {QStringLiteral("SiteHTTP"), QStringLitera
                                        QStringLiteral("ChavePUBLICA"), QStringLiteral("CertificadoCA")};
 const QString SeparadorSERVIDOR = QStringLiteral("\\==\\");
 const QStringList ChavesSERVIDOR = {
-    QStringLiteral("DirDADOS"), QStringLiteral("AliasNAME"), QStringLiteral("TipoARQUIVO"),
-    QStringLiteral("MetodoACESSO"), QStringLiteral("SERVIDOR"), QStringLiteral("USUARIO"),
-    QStringLiteral("SENHA"), QStringLiteral("AcessoTABELAS"), QStringLiteral("SOserver")};
+    QStringLiteral("DirDADOS"),     QStringLiteral("AliasNAME"),     QStringLiteral("TipoARQUIVO"),
+    QStringLiteral("MetodoACESSO"), QStringLiteral("SERVIDOR"),      QStringLiteral("USUARIO"),
+    QStringLiteral("SENHA"),        QStringLiteral("AcessoTABELAS"), QStringLiteral("SOserver")};
 
 QString lerTEXTO(const QString& Arquivo) {
   QFile f(Arquivo);
@@ -45,7 +45,7 @@ QString lerTEXTO(const QString& Arquivo) {
   return QString::fromLatin1(f.readAll());
 }
 
-} // namespace
+}  // namespace
 
 bool TfrmSaldrix::rBaixarARQUIVO(QStringList& Falhas, const QString& Nome, bool Sempre) {
   if (CANCEL) return false;
@@ -154,8 +154,7 @@ void TfrmSaldrix::rBaixarARQUIVOsSISTEMA(QStringList& Falhas) {
   for (const EntradaMANIFESTO& e : ManifestoUPDATE.Entradas) {
     if (CANCEL) return;
     if (e.Nome.compare(ListaSCHEMAs, Qt::CaseInsensitive) == 0 ||
-        e.Nome.compare(ListaIBPTax, Qt::CaseInsensitive) == 0 ||
-        e.Nome.compare(ListaMAIS, Qt::CaseInsensitive) == 0)
+        e.Nome.compare(ListaIBPTax, Qt::CaseInsensitive) == 0 || e.Nome.compare(ListaMAIS, Qt::CaseInsensitive) == 0)
       continue;
     if (e.Nome.compare(QStringLiteral("Rodavo2.INI"), Qt::CaseInsensitive) == 0) {
       // A fresh settings file keeps the servers and the update's own settings.
@@ -173,8 +172,7 @@ void TfrmSaldrix::rBaixarARQUIVOsSISTEMA(QStringList& Falhas) {
       if (SobreESCREVER) {
         rRestaurarSERVIDORES(Servidores);
         for (int k = 0; k < ChavesATUALIZACAO.size(); ++k)
-          if (!Atualizacao[k].isEmpty())
-            rUTILgravarINIsistema(SecaoATUALIZACAO, ChavesATUALIZACAO[k], Atualizacao[k]);
+          if (!Atualizacao[k].isEmpty()) rUTILgravarINIsistema(SecaoATUALIZACAO, ChavesATUALIZACAO[k], Atualizacao[k]);
       }
       continue;
     }
@@ -198,14 +196,16 @@ void TfrmSaldrix::rTrocarEXE(const QString& X) {
   const QString Atual = W + L;
   const QString Copia = Atual + QStringLiteral(".COPY");
   const auto executavel = [](const QString& Arquivo) {
-    QFile::setPermissions(Arquivo, QFile::permissions(Arquivo) | QFile::ExeOwner | QFile::ExeGroup |
-                                       QFile::ExeOther | QFile::ReadOwner | QFile::WriteOwner);
+    QFile::setPermissions(Arquivo, QFile::permissions(Arquivo) | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther |
+                                       QFile::ReadOwner | QFile::WriteOwner);
   };
   if (QFileInfo::exists(Atual + QStringLiteral(".MI"))) {
     rUTILapagarFORCADO(Copia);
     if (QFileInfo::exists(Atual) && QFile::rename(Atual, Copia)) {
-      if (QFile::rename(Atual + QStringLiteral(".MI"), Atual)) executavel(Atual);
-      else QFile::rename(Copia, Atual);
+      if (QFile::rename(Atual + QStringLiteral(".MI"), Atual))
+        executavel(Atual);
+      else
+        QFile::rename(Copia, Atual);
     } else if (!QFileInfo::exists(Atual)) {
       if (QFile::rename(Atual + QStringLiteral(".MI"), Atual)) executavel(Atual);
     }
@@ -244,7 +244,8 @@ bool TfrmSaldrix::rUpDATE(bool Forcar) {
     if (a.open(QIODevice::ReadOnly)) Assinatura = a.readAll();
   }
   if (Dados.isEmpty() || !rSALDRIXassinaturaCONFERE(Dados, Assinatura, Chave)) {
-    rMensagemLOCAL(16, QStringLiteral("O  MANIFESTO  DA  ATUALIZAÇÃO  NÃO  PODE  SER  VERIFICADO .. NADA  FOI  INSTALADO"));
+    rMensagemLOCAL(16,
+                   QStringLiteral("O  MANIFESTO  DA  ATUALIZAÇÃO  NÃO  PODE  SER  VERIFICADO .. NADA  FOI  INSTALADO"));
     return false;
   }
   ManifestoUPDATE = rSALDRIXlerMANIFESTO(Dados);

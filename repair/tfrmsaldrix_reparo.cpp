@@ -39,13 +39,13 @@ const QString SecaoSISTEMA = QStringLiteral("SISTEMA");
 bool copiarCONFERIDO(const QString& Origem, const QString& Destino) {
   if (!QFile::copy(Origem, Destino)) return false;
   QFile a(Origem), b(Destino);
-  bool Iguais = a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly) && a.size() > 0 &&
-                a.size() == b.size();
+  bool Iguais = a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly) && a.size() > 0 && a.size() == b.size();
   constexpr qint64 Bloco = 4 << 20;
   QByteArray x(Bloco, Qt::Uninitialized), y(Bloco, Qt::Uninitialized);
   while (Iguais && !a.atEnd()) {
     const qint64 n = a.read(x.data(), Bloco);
-    Iguais = n > 0 && b.read(y.data(), n) == n && std::memcmp(x.constData(), y.constData(), static_cast<size_t>(n)) == 0;
+    Iguais =
+        n > 0 && b.read(y.data(), n) == n && std::memcmp(x.constData(), y.constData(), static_cast<size_t>(n)) == 0;
   }
   if (!Iguais) QFile::remove(Destino);
   return Iguais;
@@ -70,7 +70,7 @@ bool falhaDEacesso(const QByteArray& Saida) {
   return s.contains("user name and password are not defined") || s.contains("login");
 }
 
-} // namespace
+}  // namespace
 
 ArrayString TfrmSaldrix::rPastasCANDIDATAs() {
   ArrayString Pastas = rUTILsubPASTAs(rPastaDADOS());
@@ -80,8 +80,7 @@ ArrayString TfrmSaldrix::rPastasCANDIDATAs() {
   return Pastas;
 }
 
-TfrmSaldrix::Execucao TfrmSaldrix::rFerramenta(const QString& Nome, const QStringList& Args,
-                                               const QString& Banco) {
+TfrmSaldrix::Execucao TfrmSaldrix::rFerramenta(const QString& Nome, const QStringList& Args, const QString& Banco) {
   Execucao r;
   const QString Programa = rUTILarquivoPROGRAMA(Nome);
   if (Programa.isEmpty()) {
@@ -94,10 +93,10 @@ TfrmSaldrix::Execucao TfrmSaldrix::rFerramenta(const QString& Nome, const QStrin
   const bool Servidor = Banco.contains(QLatin1Char(':')) && !Banco.startsWith(QLatin1Char('/'));
   QList<QMap<QString, QString>> Logins{{}};
   if (Servidor) {
-    Logins = {{{QStringLiteral("ISC_USER"), rSALDRIXusuarioADMIN()},
-               {QStringLiteral("ISC_PASSWORD"), rSALDRIXsenhaADMIN()}},
-              {{QStringLiteral("ISC_USER"), rSALDRIXusuarioRESERVA()},
-               {QStringLiteral("ISC_PASSWORD"), rSALDRIXsenhaRESERVA()}}};
+    Logins = {
+        {{QStringLiteral("ISC_USER"), rSALDRIXusuarioADMIN()}, {QStringLiteral("ISC_PASSWORD"), rSALDRIXsenhaADMIN()}},
+        {{QStringLiteral("ISC_USER"), rSALDRIXusuarioRESERVA()},
+         {QStringLiteral("ISC_PASSWORD"), rSALDRIXsenhaRESERVA()}}};
   }
   for (const auto& Login : Logins) {
     QProcess p;
@@ -115,8 +114,7 @@ TfrmSaldrix::Execucao TfrmSaldrix::rFerramenta(const QString& Nome, const QStrin
     if (!r.iniciou) return r;
     // The tool is waited for by its own handle; cancel stops it at once, and the wait
     // ends at the form's time limit.
-    platform::pumpUntil([&] { return p.state() == QProcess::NotRunning || CANCEL; },
-                        rSEGUNDOs() * 1000);
+    platform::pumpUntil([&] { return p.state() == QProcess::NotRunning || CANCEL; }, rSEGUNDOs() * 1000);
     if (p.state() != QProcess::NotRunning) {
       p.terminate();
       if (!p.waitForFinished(5000)) {
@@ -135,8 +133,7 @@ TfrmSaldrix::Execucao TfrmSaldrix::rFerramenta(const QString& Nome, const QStrin
   return r;
 }
 
-bool TfrmSaldrix::rCorrigirPASTA(const QString& F, const QString& D, const QString& Dia,
-                                 bool DelayFIX, bool MenOK) {
+bool TfrmSaldrix::rCorrigirPASTA(const QString& F, const QString& D, const QString& Dia, bool DelayFIX, bool MenOK) {
   const QString Banco = F + D;
   const auto erro = [&](const QString& Texto) {
     rMensagemLOCAL(20, QStringLiteral("ERRO  AO  CORRIGIR .. O ARQUIVO ") + Banco + QStringLiteral(" .. ") + Texto);
@@ -146,17 +143,16 @@ bool TfrmSaldrix::rCorrigirPASTA(const QString& F, const QString& D, const QStri
   // 1. A safety copy under a name nothing holds yet, checked byte for byte.
   const QString PastaDIA = F + Dia;
   rUTILcriarPASTAs(PastaDIA);
-  const QString Copia = nomeLIVRE(PastaDIA + QFileInfo(D).completeBaseName(),
-                                  QLatin1Char('.') + QFileInfo(D).suffix());
+  const QString Copia = nomeLIVRE(PastaDIA + QFileInfo(D).completeBaseName(), QLatin1Char('.') + QFileInfo(D).suffix());
   rMensagemLOCAL(16, QStringLiteral("Criando  copia  de  segurança  adicional .. ") + Copia);
-  if (!copiarCONFERIDO(Banco, Copia))
-    return erro(QStringLiteral("NÃO  FOI  POSSIVEL  CRIAR  A  COPIA  DE  SEGURANÇA"));
+  if (!copiarCONFERIDO(Banco, Copia)) return erro(QStringLiteral("NÃO  FOI  POSSIVEL  CRIAR  A  COPIA  DE  SEGURANÇA"));
   if (CANCEL) return false;
 
   // 2. gfix.
   if (DelayFIX) {
     rMensagemLOCAL(20, QStringLiteral("Corrigindo  o  arquivo .. ") + Banco);
-    const Execucao g = rFerramenta(QStringLiteral("gfix.exe"), {QStringLiteral("-m"), QStringLiteral("-i"), Banco}, Banco);
+    const Execucao g =
+        rFerramenta(QStringLiteral("gfix.exe"), {QStringLiteral("-m"), QStringLiteral("-i"), Banco}, Banco);
     if (CANCEL) return false;
     if (!g.terminou || g.codigo != 0)
       return erro(QStringLiteral("gfix  FALHOU ") + QString::fromLocal8Bit(g.saida).trimmed());
@@ -167,9 +163,9 @@ bool TfrmSaldrix::rCorrigirPASTA(const QString& F, const QString& D, const QStri
   const QString BackupNOVO = F + QStringLiteral("fBAK.FBK.NOVO");
   QFile::remove(BackupNOVO);
   rMensagemLOCAL(20, QStringLiteral("Preparando  a  restauração  do  arquivo .. ") + Banco);
-  const Execucao b = rFerramenta(
-      QStringLiteral("gbak.exe"),
-      {QStringLiteral("-g"), QStringLiteral("-b"), QStringLiteral("-l"), Banco, BackupNOVO}, Banco);
+  const Execucao b =
+      rFerramenta(QStringLiteral("gbak.exe"),
+                  {QStringLiteral("-g"), QStringLiteral("-b"), QStringLiteral("-l"), Banco, BackupNOVO}, Banco);
   if (CANCEL) {
     QFile::remove(BackupNOVO);
     return false;
@@ -186,8 +182,7 @@ bool TfrmSaldrix::rCorrigirPASTA(const QString& F, const QString& D, const QStri
   const QString Aside = nomeLIVRE(F + Dia.chopped(1), QStringLiteral(".FDB"));
   const QString Novo = nomeLIVRE(F + Dia.chopped(1), QStringLiteral(".NOVO.FDB"));
   rMensagemLOCAL(20, QStringLiteral("Restaurando  o  arquivo .. ") + Banco);
-  const Execucao c = rFerramenta(QStringLiteral("gbak.exe"),
-                                 {QStringLiteral("-c"), Backup, Novo}, Novo);
+  const Execucao c = rFerramenta(QStringLiteral("gbak.exe"), {QStringLiteral("-c"), Backup, Novo}, Novo);
   if (CANCEL || !c.terminou || c.codigo != 0 || rUTILtamanhoARQUIVO(Novo) <= 0) {
     QFile::remove(Novo);
     if (CANCEL) return false;
@@ -228,7 +223,8 @@ bool TfrmSaldrix::rCorrigirLOCAL(bool DelayFIX, bool MenOK) {
       QStringLiteral("NENHUM  ARQUIVO  ") + rNomeARQUIVO() + QStringLiteral("  ENCONTRADO  EM  ") + rPastaDADOS();
   if (!Algum && !CANCEL) rMensagemMAIS(Nenhum);
   if (MenOK && !CANCEL) {
-    if (ok) rMenBIGaviso(QStringLiteral("ARQUIVO(s)  CORRIGIDO(s)  COM  SUCESSO"));
+    if (ok)
+      rMenBIGaviso(QStringLiteral("ARQUIVO(s)  CORRIGIDO(s)  COM  SUCESSO"));
     else if (!Algum)
       rMenBIGaviso(Nenhum);
     else
@@ -286,12 +282,14 @@ bool TfrmSaldrix::rAtualizarESTRUTURA(qint32 n) {
       return CANCEL || Valor == QLatin1String("N") || Principal.state() == QProcess::NotRunning;
     };
     qint64 Proxima = 0;
-    platform::pumpUntil([&] {
-      const qint64 Agora = QDateTime::currentMSecsSinceEpoch();
-      if (Agora < Proxima) return false;
-      Proxima = Agora + 100;
-      return pronto();
-    }, rSEGs() * 1000);
+    platform::pumpUntil(
+        [&] {
+          const qint64 Agora = QDateTime::currentMSecsSinceEpoch();
+          if (Agora < Proxima) return false;
+          Proxima = Agora + 100;
+          return pronto();
+        },
+        rSEGs() * 1000);
     QString Valor;
     rUTILlerINIsistema(SecaoSISTEMA, QStringLiteral("EMSTART"), Valor);
     if (Valor != QLatin1String("N")) ok = false;
@@ -321,8 +319,9 @@ void TfrmSaldrix::rCorrigirLOCALclick() {
     if (AutoCORRIGIR) {
       rAjustarSEGUNDOs();
     } else if (rUTILtamanhoARQUIVO(Banco) > 70000000) {
-      if (rMenBIGsimNAO(QStringLiteral("O  BANCO  DE  DADOS .. ") + Banco +
-                        QStringLiteral(" .. É  MUITO  GRANDE  DESEJA  AUMENTAR  O  TEMPO  PARA  CORRIGIR  E/OU  ATUALIZAR "))) {
+      if (rMenBIGsimNAO(
+              QStringLiteral("O  BANCO  DE  DADOS .. ") + Banco +
+              QStringLiteral(" .. É  MUITO  GRANDE  DESEJA  AUMENTAR  O  TEMPO  PARA  CORRIGIR  E/OU  ATUALIZAR "))) {
         rAjustarSEGUNDOs();
         show();
         repaint();
@@ -343,7 +342,8 @@ void TfrmSaldrix::rCorrigirLOCALclick() {
             rMensagemLOCAL(10, MENSAGEM);
             rMenBIGaviso(QStringLiteral("ARQUIVO  ATUALIZADO / CORRIGIDO  COM  SUCESSO"));
           } else {
-            rMenBIGaviso(QStringLiteral("HOUVE  UM  PROBLEMA  DURANTE  A  ATUALIZAÇÃO / CORREÇÃO .. TENTE  NOVAMENTE  AUMENTANDO  O  TEMPO"));
+            rMenBIGaviso(QStringLiteral(
+                "HOUVE  UM  PROBLEMA  DURANTE  A  ATUALIZAÇÃO / CORREÇÃO .. TENTE  NOVAMENTE  AUMENTANDO  O  TEMPO"));
           }
         }
       }

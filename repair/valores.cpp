@@ -19,7 +19,7 @@ QString lerATUALIZACAO(const QString& Chave) {
 
 int CodigoSAIDA = 0;
 
-} // namespace
+}  // namespace
 
 QString rSALDRIXsenhaMANUTENCAO() { return rUTILvalorINTERNO(ValorSENHAmanutencao); }
 QString rSALDRIXusuarioADMIN() { return rUTILvalorINTERNO(ValorUSUARIOadministrador); }

@@ -4,8 +4,7 @@
 
 namespace {
 
-TElementoRELATORIO* textoGRUPO(TRelatorioMOTOR& r, TBandaRELATORIO* b, const QString& campo, qint32 left,
-                               qint32 top) {
+TElementoRELATORIO* textoGRUPO(TRelatorioMOTOR& r, TBandaRELATORIO* b, const QString& campo, qint32 left, qint32 top) {
   TElementoRELATORIO* e = r.rNovoELEMENTO(b, TTipoELEMENTO::TextoDADO);
   e->Texto = campo;
   e->Left = left;
@@ -15,7 +14,7 @@ TElementoRELATORIO* textoGRUPO(TRelatorioMOTOR& r, TBandaRELATORIO* b, const QSt
   return e;
 }
 
-} // namespace
+}  // namespace
 
 TGrupoBANDAS::TGrupoBANDAS(TRelatorioMOTOR& Relatorio, qint32 AlturaCABEC, bool ComLINHA2) : r(Relatorio) {
   const QString chave = QStringLiteral("AGRUPAR_ITENs");

@@ -25,7 +25,7 @@ QPaintDevice& paginaVIRTUAL() {
 
 QPaintDevice& dispositivo() { return temIMPRESSORA() ? static_cast<QPaintDevice&>(Printer()) : paginaVIRTUAL(); }
 
-} // namespace
+}  // namespace
 
 qint32 rUTILlarguraAimpressora(const QFont& Fonte) { return rUTILlarguraTEXTOimpressora(Fonte, QStringLiteral("A")); }
 

@@ -94,7 +94,7 @@ QRect areaIMAGEM(const QRect& caixa, const QImage& img, bool centralizar) {
                s.width(), s.height());
 }
 
-} // namespace
+}  // namespace
 
 QString rFormatarMASCARA(double Valor, const QString& Mascara) {
   const qsizetype ponto = Mascara.indexOf(u'.');
@@ -231,12 +231,9 @@ struct TRelatorioMOTOR::Execucao {
 
   QString texto(const TElementoRELATORIO& e, TFonteRELATORIO* f) {
     switch (e.Tipo) {
-    case TTipoELEMENTO::Rotulo:
-      return e.Texto;
-    case TTipoELEMENTO::TextoDADO:
-      return valorCAMPO(f, e.Texto, e.Mascara);
-    case TTipoELEMENTO::Memo:
-      return e.Texto.isEmpty() ? e.Linhas.join(u'\n') : valorCAMPO(f, e.Texto, QString());
+    case TTipoELEMENTO::Rotulo: return e.Texto;
+    case TTipoELEMENTO::TextoDADO: return valorCAMPO(f, e.Texto, e.Mascara);
+    case TTipoELEMENTO::Memo: return e.Texto.isEmpty() ? e.Linhas.join(u'\n') : valorCAMPO(f, e.Texto, QString());
     case TTipoELEMENTO::Expressao: {
       const QList<Termo>& termos = expressoes[&e];
       if (termos.size() == 1 && termos[0].tipo != Termo::Literal && termos[0].tipo != Termo::TituloRELATORIO &&
@@ -244,15 +241,18 @@ struct TRelatorioMOTOR::Execucao {
         return textoNUMERO(numero(e, termos[0]), e.Mascara);
       QString s;
       for (const Termo& t : termos) {
-        if (t.tipo == Termo::Literal) s += t.texto;
-        else if (t.tipo == Termo::TituloRELATORIO) s += r.Titulo;
-        else if (t.tipo == Termo::Campo) s += valorCAMPO(f, t.texto, e.Mascara);
-        else s += textoNUMERO(numero(e, t), termos.size() == 1 ? e.Mascara : QString());
+        if (t.tipo == Termo::Literal)
+          s += t.texto;
+        else if (t.tipo == Termo::TituloRELATORIO)
+          s += r.Titulo;
+        else if (t.tipo == Termo::Campo)
+          s += valorCAMPO(f, t.texto, e.Mascara);
+        else
+          s += textoNUMERO(numero(e, t), termos.size() == 1 ? e.Mascara : QString());
       }
       return s;
     }
-    default:
-      return QString();
+    default: return QString();
     }
   }
 
@@ -270,8 +270,8 @@ struct TRelatorioMOTOR::Execucao {
       if (!e->Habilitado || e->Tipo != TTipoELEMENTO::Memo) continue;
       const QString t = texto(*e, f);
       const QFontMetrics m(fontePX(e->Fonte), &rUTILdispositivoMEDIDA());
-      const QRect caixa = m.boundingRect(QRect(0, 0, std::max(1, e->Width), 100000),
-                                         Qt::TextWordWrap | Qt::AlignLeft, t);
+      const QRect caixa =
+          m.boundingRect(QRect(0, 0, std::max(1, e->Width), 100000), Qt::TextWordWrap | Qt::AlignLeft, t);
       h = std::max(h, e->Top + caixa.height());
     }
     return h;
@@ -300,8 +300,7 @@ struct TRelatorioMOTOR::Execucao {
       switch (e->Tipo) {
       case TTipoELEMENTO::Retangulo:
       case TTipoELEMENTO::Linha:
-      case TTipoELEMENTO::Figura:
-        break;
+      case TTipoELEMENTO::Figura: break;
       case TTipoELEMENTO::Memo:
         i.Texto = texto(*e, f);
         hh = h - e->Top;
@@ -525,7 +524,7 @@ public:
   }
 };
 
-} // namespace
+}  // namespace
 
 bool TRelatorioMOTOR::rImprimir(QPrinter& Impressora) {
   rPreparar();
@@ -557,9 +556,7 @@ bool TRelatorioMOTOR::rExportarWMF(const QString& Base) {
     TMetafileWMF m(pg.Largura, pg.Altura, PixelsPOLEGADA);
     for (const TItemDESENHO& i : pg.Itens) {
       switch (i.Tipo) {
-      case TTipoELEMENTO::Retangulo:
-        m.rRetangulo(i.Area, i.Cor, i.Espessura, i.Preencher, i.Fundo);
-        break;
+      case TTipoELEMENTO::Retangulo: m.rRetangulo(i.Area, i.Cor, i.Espessura, i.Preencher, i.Fundo); break;
       case TTipoELEMENTO::Linha:
         m.rLinha(i.Area.topLeft(), QPoint(i.Area.left() + i.Area.width(), i.Area.top() + i.Area.height()), i.Cor,
                  std::max(1, i.Espessura));
@@ -578,9 +575,7 @@ bool TRelatorioMOTOR::rExportarWMF(const QString& Base) {
         }
         break;
       }
-      default:
-        m.rTexto(i.Area, fontePX(i.Fonte), i.Cor, i.Alinhamento, i.Texto);
-        break;
+      default: m.rTexto(i.Area, fontePX(i.Fonte), i.Cor, i.Alinhamento, i.Texto); break;
       }
     }
     if (!m.rGravar(rUTILarquivoPAGINAwmf(Base, qint32(k + 1)))) return false;

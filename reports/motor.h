@@ -162,8 +162,8 @@ public:
 
   // ---- design
   std::shared_ptr<TPaginaRELATORIO> Pagina;
-  QString Titulo;   // REPORTTITLE
-  QFont Fonte;      // the report's font
+  QString Titulo;  // REPORTTITLE
+  QFont Fonte;     // the report's font
   TFonteRELATORIO* Dados = nullptr;
   bool CabecalhoPRIMEIRApagina = true;  // the page header prints on the first page too
   bool RodapeULTIMApagina = true;       // the page footer prints on the last page too

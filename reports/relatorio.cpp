@@ -65,8 +65,7 @@ TRelatorioBASE* TRelatorio::rAtual() const {
 void TRelatorio::rStarRELATORIO(qint32 Qrel) {
   RBAexec = RBA;
   Qrelatorio = Qrel;
-  if (!slCAMPOSatual.join(QString()).contains(QRegularExpression(QStringLiteral("[0-9]"))))
-    slCAMPOSatual = slCAMPOS;
+  if (!slCAMPOSatual.join(QString()).contains(QRegularExpression(QStringLiteral("[0-9]")))) slCAMPOSatual = slCAMPOS;
   TRelatorioBASE* f = rAtual();
   if (!f) return;
   f->setCampos(slCAMPOSatual);
@@ -87,8 +86,8 @@ void TRelatorio::rStarRELATORIO(qint32 Qrel) {
 }
 
 // Every call is remembered, so that the size dialog rebuilds the report just shown.
-void TRelatorio::lembrar(qint32 Qrel, TQs& Qs, const ArrayString& Cab, const ArrayString& Rod,
-                         const ArrayString& Grupo, const ArrayString& Sub) {
+void TRelatorio::lembrar(qint32 Qrel, TQs& Qs, const ArrayString& Cab, const ArrayString& Rod, const ArrayString& Grupo,
+                         const ArrayString& Sub) {
   QsLOCAL = &Qs;
   CabecLOCAL = Cab;
   RodapeLOCAL = Rod;
@@ -124,20 +123,11 @@ void TRelatorio::repetir() {
   // Copies: a run remembers its own arguments again.
   const ArrayString cab = CabecLOCAL, rod = RodapeLOCAL, grupo = GrupoLOCAL, sub = SubGRUPOlocal;
   switch (Qrelatorio) {
-  case 6:
-    rRelatorio(q, cab.value(0));
-    break;
-  case 7:
-    rRelatorio(cab, q);
-    break;
-  case 8:
-    rRelatorio(q, cab, grupo);
-    break;
-  case 9:
-    rRelatorio(q, cab, rod, grupo, sub);
-    break;
-  default:
-    break;
+  case 6: rRelatorio(q, cab.value(0)); break;
+  case 7: rRelatorio(cab, q); break;
+  case 8: rRelatorio(q, cab, grupo); break;
+  case 9: rRelatorio(q, cab, rod, grupo, sub); break;
+  default: break;
   }
 }
 
@@ -205,8 +195,8 @@ bool TRelatorio::tamanhos() {
       const qint32 declarado = colunas[i].Tamanho;
       if (c <= 0 || c == declarado || c <= declarado / 4 || i >= slCAMPOSatual.size()) continue;
       QString linha;
-      rUTILtrocar(slCAMPOSatual[i], u';' + QString::number(declarado) + u';', u';' + QString::number(c) + u';',
-                  false, linha);
+      rUTILtrocar(slCAMPOSatual[i], u';' + QString::number(declarado) + u';', u';' + QString::number(c) + u';', false,
+                  linha);
       slCAMPOSatual[i] = linha;
       CabeNAfolha = false;
       DELespacoHORIZONTAL = false;

@@ -26,9 +26,9 @@ public:
   explicit TRelatorio(QWidget* AOwner = nullptr);
   ~TRelatorio() override;
 
-  qint32 Qrelatorio = 0;       // the overload last run; 0 before the first
-  ArrayInteger TamCHARs;       // column sizes last chosen in the size dialog
-  QPointer<TQs> QsLOCAL;       // the source of the last run
+  qint32 Qrelatorio = 0;                                           // the overload last run; 0 before the first
+  ArrayInteger TamCHARs;                                           // column sizes last chosen in the size dialog
+  QPointer<TQs> QsLOCAL;                                           // the source of the last run
   ArrayString CabecLOCAL, RodapeLOCAL, GrupoLOCAL, SubGRUPOlocal;  // its texts
   QStringList CfgCOLsLABEL;
   bool exibirQUADROs = true;
@@ -40,13 +40,13 @@ public:
   bool TamanhoLABELs = true;
   QString TitGRUPO = QStringLiteral("Sub-TOTAL ");
   QString TitSubGRUPO = QStringLiteral("Sub-TOTAL ");
-  QStringList slCAMPOSatual;   // the columns in use (with the sizes chosen)
-  qint32 IsRETRATO = 0;        // 0 automatic, 1 portrait, 2 landscape
-  qint32 RBA = 0;              // the current frame
-  qint32 RBAexec = -1;         // the frame of the last run
+  QStringList slCAMPOSatual;  // the columns in use (with the sizes chosen)
+  qint32 IsRETRATO = 0;       // 0 automatic, 1 portrait, 2 landscape
+  qint32 RBA = 0;             // the current frame
+  qint32 RBAexec = -1;        // the frame of the last run
   std::vector<std::unique_ptr<TRelatorioBASE>> RELATORIOsBASE;
   QString SemTOTAL;
-  QStringList slCAMPOS;        // the designed columns
+  QStringList slCAMPOS;  // the designed columns
   bool exibirQtdITENs = true;
 
   // ---- published settings
@@ -79,8 +79,8 @@ public:
   void rRelatorio(TQs& QsORIGEM, const QString& Cabecario) override;
   void rRelatorio(const ArrayString& Cabecario, TQs& QsORIGEM);
   void rRelatorio(TQs& QsORIGEM, const ArrayString& Cabecario, const ArrayString& Grupo);
-  void rRelatorio(TQs& QsORIGEM, const ArrayString& Cabecario, const ArrayString& Rodape,
-                  const ArrayString& Grupo, const ArrayString& SubGRUPO);
+  void rRelatorio(TQs& QsORIGEM, const ArrayString& Cabecario, const ArrayString& Rodape, const ArrayString& Grupo,
+                  const ArrayString& SubGRUPO);
 
   // The preview of the current frame, with the size dialog loop.
   void rPreview() override;

@@ -41,7 +41,7 @@ TElementoRELATORIO* rotulo(TRelatorioMOTOR& r, TBandaRELATORIO* b, qint32 left, 
   return e;
 }
 
-} // namespace
+}  // namespace
 
 TRelatorioBASE::TRelatorioBASE() : SoftORIGEM(std::make_unique<TSoftTsQs>()) {
   rUTILsubstituirFONTES();
@@ -136,8 +136,7 @@ void TRelatorioBASE::rRelatorio(const ArrayString& Cabecario, const ArrayString&
 }
 
 void TRelatorioBASE::rConstruir(const ArrayString& Cabecario, const ArrayString& Rodape, bool Linha2) {
-  if (!rUTILimpressoraOK())
-    rMenSmallMOSTRAR(QStringLiteral("A  IMPRESSORA  NÃO  ESTA  PRONTA .. VERIFIQUE .."), true);
+  if (!rUTILimpressoraOK()) rMenSmallMOSTRAR(QStringLiteral("A  IMPRESSORA  NÃO  ESTA  PRONTA .. VERIFIQUE .."), true);
   qrQuickREP.Dados = SoftORIGEM.get();
   rVincularGRUPO(Linha2);
 
@@ -169,12 +168,18 @@ void TRelatorioBASE::rConstruir(const ArrayString& Cabecario, const ArrayString&
   qint32 h = alturaFONTE(Font);
   if (exibirQUADROs && Font.pixelSize() <= 0) {
     const int pt = Font.pointSize();
-    if (pt >= 13 && pt <= 17) h += 2;
-    else if (pt >= 18 && pt <= 22) h += 4;
-    else if (pt >= 23 && pt <= 27) h += 6;
-    else if (pt >= 28 && pt <= 36) h += 8;
-    else if (pt >= 37 && pt <= 49) h += 10;
-    else if (pt >= 50 && pt <= 72) h += 16;
+    if (pt >= 13 && pt <= 17)
+      h += 2;
+    else if (pt >= 18 && pt <= 22)
+      h += 4;
+    else if (pt >= 23 && pt <= 27)
+      h += 6;
+    else if (pt >= 28 && pt <= 36)
+      h += 8;
+    else if (pt >= 37 && pt <= 49)
+      h += 10;
+    else if (pt >= 50 && pt <= 72)
+      h += 16;
   }
   qint32 H = h;
   for (const TCOLsLABEL& c : AcfgCOLsLABEL) {
@@ -273,10 +278,14 @@ void TRelatorioBASE::rConfigurarLABELs() {
     }
     if (!item(4).isEmpty()) {
       const QString estilo = item(4).toUpper();
-      if (estilo.contains(QStringLiteral("BOLD"))) c.FontCL.setBold(true);
-      else if (estilo.contains(QStringLiteral("ITALIC"))) c.FontCL.setItalic(true);
-      else if (estilo.contains(QStringLiteral("UNDERLINE"))) c.FontCL.setUnderline(true);
-      else if (estilo.contains(QStringLiteral("STRIKEOUT"))) c.FontCL.setStrikeOut(true);
+      if (estilo.contains(QStringLiteral("BOLD")))
+        c.FontCL.setBold(true);
+      else if (estilo.contains(QStringLiteral("ITALIC")))
+        c.FontCL.setItalic(true);
+      else if (estilo.contains(QStringLiteral("UNDERLINE")))
+        c.FontCL.setUnderline(true);
+      else if (estilo.contains(QStringLiteral("STRIKEOUT")))
+        c.FontCL.setStrikeOut(true);
     }
     if (itens.size() >= 6) c.ReduzirTAMcampo = rUTILstrToINT(item(5));
   }
@@ -286,7 +295,8 @@ qint32 TRelatorioBASE::rLarguraUTIL(qint32 wA) const {
   const TPaginaRELATORIO& pg = *qrQuickREP.Pagina;
   const qint32 larguraREL = qrQuickREP.rLarguraPAPEL();
   const qint32 larguraPAG = pg.Paisagem ? pg.Comprimento : pg.Largura;
-  const qint32 margens = larguraPAG > 0 ? qint32((pg.MargemESQUERDA + pg.MargemDIREITA) * double(larguraREL) / larguraPAG) : 0;
+  const qint32 margens =
+      larguraPAG > 0 ? qint32((pg.MargemESQUERDA + pg.MargemDIREITA) * double(larguraREL) / larguraPAG) : 0;
   return larguraREL - margens - 5 * wA;
 }
 
@@ -383,8 +393,7 @@ void TRelatorioBASE::rAjustarCOLUNAs() {
       const QString junto = c.LABELsFIELD.join(u' ');
       if (f.Tipo.toUpper() == u'N' && junto.size() > 7) {
         ArrayString pedacos;
-        rUTILsplitMULTI(pedacos,
-                        {" ", ".", "_", "-", "+", "\\", "/", "(", ")"}, junto);
+        rUTILsplitMULTI(pedacos, {" ", ".", "_", "-", "+", "\\", "/", "(", ")"}, junto);
         if (pedacos.size() > 1) c.FontCL.setPointSize(6);
       }
       rMedirLABEL(i, T[i], M[i]);
@@ -403,10 +412,14 @@ void TRelatorioBASE::rAjustarCOLUNAs() {
   for (qint32 i = 0; i < n; ++i) {
     if (AInfoField[i].Tipo.toUpper() != u'N') continue;
     qint32 limite = 0;
-    if (S[i] > 9999999) limite = 13;
-    else if (S[i] > 999999) limite = 11;
-    else if (S[i] > 99999) limite = 9;
-    else if (S[i] > 9999) limite = 7;
+    if (S[i] > 9999999)
+      limite = 13;
+    else if (S[i] > 999999)
+      limite = 11;
+    else if (S[i] > 99999)
+      limite = 9;
+    else if (S[i] > 9999)
+      limite = 7;
     if (limite > 0 && L[i] / std::max(1, wA) < limite) L[i] += 2 * wA;
   }
   auto soma = [](const ArrayInteger& a) {
@@ -508,7 +521,7 @@ TElementoRELATORIO* TRelatorioBASE::rValorCOLUNA(qint32 N, qint32 Topo, qint32 L
   const InfoField& f = AInfoField[N];
   const bool numero = f.Tipo.toUpper() == u'N';
   const bool existe = SoftORIGEM->rFieldEXISTs(f.Campo);
-  const TTipoELEMENTO tipo = !existe ? TTipoELEMENTO::Expressao
+  const TTipoELEMENTO tipo = !existe          ? TTipoELEMENTO::Expressao
                              : LinhasMEMO > 0 ? TTipoELEMENTO::Memo
                                               : TTipoELEMENTO::TextoDADO;
   TElementoRELATORIO* corpo = qrQuickREP.rNovoELEMENTO(qrbCORPO, tipo);
@@ -561,8 +574,8 @@ void TRelatorioBASE::rColuna(qint32 N) {
   QUADROs.append(TQUADROS{});
   if (exibirQUADROs) {
     const qint32 w = rLargura(Font, QStringLiteral("AI")) + larg;
-    for (auto [banda, destino] : {std::pair{qrbCABECcorpo, &QUADROs.last().Cabecario},
-                                  std::pair{qrbCORPO, &QUADROs.last().CORPO}}) {
+    for (auto [banda, destino] :
+         {std::pair{qrbCABECcorpo, &QUADROs.last().Cabecario}, std::pair{qrbCORPO, &QUADROs.last().CORPO}}) {
       if (!rQuadroNOcabecalho() && banda == qrbCABECcorpo) continue;
       TElementoRELATORIO* q = qrQuickREP.rNovoELEMENTO(banda, TTipoELEMENTO::Retangulo);
       q->Left = LeftTXT - 7;

@@ -33,7 +33,7 @@ struct TQUADROS {
 };
 
 struct TCOLsLABEL {
-  ArrayString LABELsFIELD;   // the column label broken into lines
+  ArrayString LABELsFIELD;     // the column label broken into lines
   qint32 ReduzirTAMcampo = 0;  // characters taken off the column width
   qint32 TAMporLINHA = 999;    // characters per label line
   QFont FontCL;                // font of the label and of the width measurements
@@ -115,8 +115,8 @@ public:
   void rRelatorio(TQs& QsORIGEM, const QString& Cabecario);
   void rRelatorio(const ArrayString& Cabecario, TQs& QsORIGEM);
   void rRelatorio(TQs& QsORIGEM, const ArrayString& Cabecario, const ArrayString& Grupo);
-  void rRelatorio(TQs& QsORIGEM, const ArrayString& Cabecario, const ArrayString& Rodape,
-                  const ArrayString& Grupo, const ArrayString& SubGRUPO);
+  void rRelatorio(TQs& QsORIGEM, const ArrayString& Cabecario, const ArrayString& Rodape, const ArrayString& Grupo,
+                  const ArrayString& SubGRUPO);
   void rRelatorio(const ArrayString& Cabecario, const ArrayString& Rodape, const ArrayString& Grupo,
                   const ArrayString& SubGRUPO);
 
@@ -192,8 +192,8 @@ protected:
   // The width taken off a column: its own reduction, else by its width in "A"s (for
   // type "C" only above 21 with RegraTIPOc). With PisoTRES the result is at least 3.
   qint32 rReduzirLARGURA(qint32 i, qint32 Largura, qint32 wA, bool RegraTIPOc, bool PisoTRES) const;
-  void rReduzirCOLUNAs(ArrayInteger& Estimativas, const ArrayInteger& Medidas, const QList<double>& Somas,
-                       qint32 wA, qint32 pA);
+  void rReduzirCOLUNAs(ArrayInteger& Estimativas, const ArrayInteger& Medidas, const QList<double>& Somas, qint32 wA,
+                       qint32 pA);
   void rRodape(const ArrayString& Rodape, qint32 h);
   // Label lines of column N from top Topo down, in the band.
   void rLabelsCOLUNA(TBandaRELATORIO* Banda, qint32 N, qint32 Topo, qint32 Largura);

@@ -14,7 +14,7 @@ qint64 soma(const ArrayInteger& a) {
   return s;
 }
 
-} // namespace
+}  // namespace
 
 TRelatorioFICHA::TRelatorioFICHA() {
   Font = rUTILfonte(QStringLiteral("Verdana"), 8);
@@ -52,8 +52,10 @@ void TRelatorioFICHA::rAjustarCOLUNAs() {
     pagina = rUTILlarguraPAGINAimpressora(*qrQuickREP.Pagina);
     if (soma(P) > pagina) {
       for (qint32 i = 0; i < n; ++i) {
-        if (P[i] > 2 * qint64(pagina)) LINHAsMEMO[i] = 3;
-        else if (P[i] > pagina) LINHAsMEMO[i] = 2;
+        if (P[i] > 2 * qint64(pagina))
+          LINHAsMEMO[i] = 3;
+        else if (P[i] > pagina)
+          LINHAsMEMO[i] = 2;
       }
       const double fator = double(soma(L)) / pagina;
       for (qint32 i = 0; i < n; ++i)

@@ -47,10 +47,10 @@ protected:
   }
   // An installed folder: a configuration naming its work folder, and the menu file.
   void instalar(const QByteArray& extra = {}) const {
-    escrever(QStringLiteral("Rodavo2.INI"),
-             "[SISTEMA]\nDirTRAB=" + caminho(QStringLiteral("trab/")).toUtf8() + "\nDirTEMP=" +
-                 caminho(QStringLiteral("tmp/")).toUtf8() + "\nDirLOCAL=" + caminho(QStringLiteral("local/")).toUtf8() +
-                 "\n" + extra);
+    escrever(QStringLiteral("Rodavo2.INI"), "[SISTEMA]\nDirTRAB=" + caminho(QStringLiteral("trab/")).toUtf8() +
+                                                "\nDirTEMP=" + caminho(QStringLiteral("tmp/")).toUtf8() +
+                                                "\nDirLOCAL=" + caminho(QStringLiteral("local/")).toUtf8() + "\n" +
+                                                extra);
     escrever(QStringLiteral("V2MENU.MI"), "MenuSYS\\==\\");
   }
   QString ini(const QString& secao, const QString& chave) const;

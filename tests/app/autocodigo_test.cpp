@@ -10,17 +10,16 @@ namespace {
 class AutoCodigoTest : public EsquemaTest {
 protected:
   QString proximo() { return rAutoCODIGO(QStringLiteral("fCliente;oNUM_CLIENTE"), QStringLiteral("NUM_CLIENTE")); }
-  void guardar(int codigo) {
-    sql(QStringLiteral("INSERT INTO FCLIENTE (NUM_CLIENTE) VALUES (%1)").arg(codigo));
-  }
+  void guardar(int codigo) { sql(QStringLiteral("INSERT INTO FCLIENTE (NUM_CLIENTE) VALUES (%1)").arg(codigo)); }
   // TERMINAL|ISLOCK|CODIGO of the rows of the pair, lock row first.
   QStringList autoCOD() const {
-    return linhas(QStringLiteral("SELECT TERMINAL, ISLOCK, CODIGO FROM FAUTOCOD WHERE TABELA = 'fCliente' "
-                                 "AND CAMPO = 'NUM_CLIENTE' ORDER BY TERMINAL"));
+    return linhas(
+        QStringLiteral("SELECT TERMINAL, ISLOCK, CODIGO FROM FAUTOCOD WHERE TABELA = 'fCliente' "
+                       "AND CAMPO = 'NUM_CLIENTE' ORDER BY TERMINAL"));
   }
 };
 
-} // namespace
+}  // namespace
 
 // The first code is 1; a code not stored is handed out again; a stored one is passed.
 TEST_F(AutoCodigoTest, FirstCodeAndUnsavedCodes) {
@@ -106,9 +105,8 @@ TEST_F(AutoCodigoTest, TwoProcessesAtOnce) {
   QList<QProcess*> processos;
   for (const char* terminal : {"ESTA", "ESTB"}) {
     auto* p = new QProcess;
-    p->start(QStringLiteral(AUTOCODIGO_PEER_PROGRAM),
-             {firebirdTestFolder(), firebirdTestLockFolder(), arquivo, QString::fromLatin1(terminal),
-              QStringLiteral("200")});
+    p->start(QStringLiteral(AUTOCODIGO_PEER_PROGRAM), {firebirdTestFolder(), firebirdTestLockFolder(), arquivo,
+                                                       QString::fromLatin1(terminal), QStringLiteral("200")});
     processos << p;
   }
   for (QProcess* p : processos) {

@@ -37,13 +37,13 @@ void secao(const QString& nome, const QList<std::pair<const char*, QString>>& va
   for (const auto& [chave, valor] : valores) rUTILgravarINIsistema(nome, QString::fromLatin1(chave), valor);
 }
 
-} // namespace
+}  // namespace
 
 TEST(ParametrosCONEXAO, FireDACTakesHostAndPortFromTheServer) {
   const QString prog = QStringLiteral("/prog/");
   const QStringList local = rIniFireDAC(servidor({}, {}), prog);
-  EXPECT_EQ(local, (QStringList{"DataBASE=/dados/fV2FDB.FDB", "Client DLL name = /prog/fbclient.dll", "Password=segredo",
-                                "User_NAME=USUARIO", "CharacterSet=WIN1252", "DriverID=FB"}));
+  EXPECT_EQ(local, (QStringList{"DataBASE=/dados/fV2FDB.FDB", "Client DLL name = /prog/fbclient.dll",
+                                "Password=segredo", "User_NAME=USUARIO", "CharacterSet=WIN1252", "DriverID=FB"}));
   EXPECT_EQ(rIniFireDAC(servidor("srv", {}), prog).mid(1, 2), (QStringList{"Protocol=TCPIP", "Server=srv/3050"}));
   EXPECT_EQ(rIniFireDAC(servidor("srv", "200.1.2.3"), prog).mid(1, 2),
             (QStringList{"Protocol=TCPIP", "Server=200.1.2.3/3051"}));
@@ -78,8 +78,9 @@ TEST(ParametrosCONEXAO, ZeosProtocolFollowsTheConfiguredFirebirdVersion) {
 TEST(ParametrosCONEXAO, DbExpressAndConnectionStrings) {
   EXPECT_TRUE(rIniDBX(servidor("srv", {}), false).isEmpty());
   EXPECT_EQ(rIniDBX(servidor("srv", {}), true).at(2), QStringLiteral("DataBASE=srv:/dados/fV2FDB.FDB"));
-  EXPECT_EQ(rConnectionSTRING(servidor("srv", {}), true, {}),
-            QStringLiteral("DRIVER=Firebird/InterBase(r) driver; UID=USUARIO; PWD=segredo; DBNAME=srv:/dados/fV2FDB.FDB"));
+  EXPECT_EQ(
+      rConnectionSTRING(servidor("srv", {}), true, {}),
+      QStringLiteral("DRIVER=Firebird/InterBase(r) driver; UID=USUARIO; PWD=segredo; DBNAME=srv:/dados/fV2FDB.FDB"));
   EXPECT_TRUE(rConnectionSTRING(servidor("srv", {}), false, {}).isEmpty());
   REGservidores sql = servidor("srv", {});
   sql.TipoDADOs = IsSQLserver;
@@ -112,10 +113,13 @@ protected:
   }
   // A Firebird server section on the embedded engine.
   void servidorFIREBIRD(int n, const QString& pasta, const QString& alias) {
-    secao(QStringLiteral("SERVIDOR%1").arg(n),
-          {{"TipoARQUIVO", QStringLiteral("FireBIRD")}, {"MetodoACESSO", QStringLiteral("IsFireDAC")},
-           {"DirDADOS", pasta}, {"AliasNAME", alias}, {"USUARIO", rUTILembaralhar(kTestUser, true)},
-           {"SENHA", rUTILembaralhar(kTestPassword, true)}, {"AcessoTABELAS", QStringLiteral("DIRETO")}});
+    secao(QStringLiteral("SERVIDOR%1").arg(n), {{"TipoARQUIVO", QStringLiteral("FireBIRD")},
+                                                {"MetodoACESSO", QStringLiteral("IsFireDAC")},
+                                                {"DirDADOS", pasta},
+                                                {"AliasNAME", alias},
+                                                {"USUARIO", rUTILembaralhar(kTestUser, true)},
+                                                {"SENHA", rUTILembaralhar(kTestPassword, true)},
+                                                {"AcessoTABELAS", QStringLiteral("DIRETO")}});
   }
   QStringList textos() const {
     QStringList t;
@@ -166,7 +170,8 @@ TEST_F(Conexao, AnUnreachableHostGivesTheFirebirdLinesAndTheStop) {
   EXPECT_FALSE(rServidorCONECTADO(1));
   ASSERT_EQ(boxes.requests().size(), 1);
   const QString texto = boxes.requests().first().text;
-  EXPECT_TRUE(texto.startsWith(QStringLiteral("O  sistema  não  pode  inicializar  o  gerenciador"))) << texto.toStdString();
+  EXPECT_TRUE(texto.startsWith(QStringLiteral("O  sistema  não  pode  inicializar  o  gerenciador")))
+      << texto.toStdString();
   EXPECT_TRUE(texto.contains(QStringLiteral("Em  rede  verifique  se  o  servidor  esta  acessível")));
   EXPECT_TRUE(texto.contains(QStringLiteral("Ou  entre  em  contato  com  a  assistência")));
   EXPECT_GE(fim.quits, 1);
@@ -184,9 +189,9 @@ TEST_F(Conexao, AKindWithoutItsDriverStopsThroughTheDatabaseError) {
     if (!QSqlDatabase::isDriverAvailable(QString::fromLatin1(k.Driver))) arquivo = k.Arquivo;
   if (!arquivo) GTEST_SKIP() << "every database driver is installed";
   secao(QStringLiteral("SERVIDOR1"), {{"TipoARQUIVO", QString::fromLatin1(arquivo)},
-                                     {"MetodoACESSO", QStringLiteral("IsADO")},
-                                     {"DirDADOS", dados},
-                                     {"AliasNAME", QStringLiteral("V2X")}});
+                                      {"MetodoACESSO", QStringLiteral("IsADO")},
+                                      {"DirDADOS", dados},
+                                      {"AliasNAME", QStringLiteral("V2X")}});
   TConectar c;
   c.rConectar();
   EXPECT_TRUE(c.Parado);
@@ -200,8 +205,8 @@ TEST_F(Conexao, AKindWithoutItsDriverStopsThroughTheDatabaseError) {
 TEST_F(Conexao, LocalServerRetriesAreBounded) {
   // The engine settings pass ran already; server 0's folder cannot hold a file.
   ASSERT_TRUE(rUTILgravarTXTprotegido(DirSYS + QStringLiteral("V2BDE.MI"), QStringLiteral("V2BDE OK"), true));
-  secao(QStringLiteral("SERVIDOR0"), {{"TipoARQUIVO", QStringLiteral("Paradox")},
-                                     {"DirDADOS", QStringLiteral("/dev/null/nada/")}});
+  secao(QStringLiteral("SERVIDOR0"),
+        {{"TipoARQUIVO", QStringLiteral("Paradox")}, {"DirDADOS", QStringLiteral("/dev/null/nada/")}});
   TConectar c;
   c.rConectar();
   EXPECT_TRUE(c.Parado);
@@ -225,7 +230,7 @@ TEST_F(Conexao, EngineSettingsAreRewrittenOnceAndAskForARestart) {
   const QFileInfo marcador(DirSYS + QStringLiteral("V2BDE.MI"));
   EXPECT_TRUE(marcador.exists());
   EXPECT_FALSE(marcador.permissions() & QFile::WriteOwner);
-  EXPECT_EQ(fim.started.size(), 1);  // the restart
+  EXPECT_EQ(fim.started.size(), 1);      // the restart
   EXPECT_TRUE(ServidoresSYS.isEmpty());  // nothing was connected in this run
 
   // With the marker the store is not looked at.
@@ -241,7 +246,8 @@ TEST_F(Conexao, AliasesAreRepairedByKind) {
   s.AliasNAME = QStringLiteral("V2IB");
   s.DirDADOS = dados;
   rSetConfigBDE(QStringLiteral("\\DATABASES\\V2IB"), QStringLiteral("TYPE"), QStringLiteral("INTRBASE"));
-  rSetConfigBDE(QStringLiteral("\\DATABASES\\V2IB"), QStringLiteral("PARAMETROS"), QStringLiteral("DATABASE NAME=x.fdb"));
+  rSetConfigBDE(QStringLiteral("\\DATABASES\\V2IB"), QStringLiteral("PARAMETROS"),
+                QStringLiteral("DATABASE NAME=x.fdb"));
   rIniALIASes(s, DirTEMPsys);
   EXPECT_TRUE(rAliasOK(QStringLiteral("V2IB"), dados + QStringLiteral("fV2GDB.GDB")));
   // A Paradox alias, and its lock files gone.

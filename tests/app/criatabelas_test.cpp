@@ -8,8 +8,8 @@
 
 namespace {
 
-const QString CamposT = QStringLiteral(
-    "Codigo;CODIGO;C;24;0;Preço;PRECO;N;12;2;Data;DATA;D;8;0;Obs;OBS;M;10;0;Foto;FOTO;G;9;0;");
+const QString CamposT =
+    QStringLiteral("Codigo;CODIGO;C;24;0;Preço;PRECO;N;12;2;Data;DATA;D;8;0;Obs;OBS;M;10;0;Foto;FOTO;G;9;0;");
 
 InfoField campo(const QString& nome, QChar tipo, qint32 tamanho, qint32 decimais) {
   InfoField f;
@@ -27,15 +27,14 @@ QString muitosCAMPOS(int n) {
   return t;
 }
 
-} // namespace
+}  // namespace
 
 TEST(TextosCRIACAO, FirebirdCreateStatementOfACatalogueTable) {
   const TabelasLIST t = tabelaCATALOGADA(QStringLiteral("T"), CamposT);
   const ComandosCRIACAO c = rComandosCRIARtabela(IsFireBIRD, t.CAMPOS, QStringLiteral("T"));
-  EXPECT_EQ(c.Criar,
-            QStringLiteral("Create Table T (NumREGISTRO Integer not null Primary KEY, IdentificadorUNIVERSAL "
-                           "VarChar(40), CODIGO VarChar(24),PRECO Numeric(17,4),DATA DATE,OBS BLOB SUB_TYPE 1 "
-                           "SEGMENT SIZE 120,FOTO BLOB SUB_TYPE 0)"));
+  EXPECT_EQ(c.Criar, QStringLiteral("Create Table T (NumREGISTRO Integer not null Primary KEY, IdentificadorUNIVERSAL "
+                                    "VarChar(40), CODIGO VarChar(24),PRECO Numeric(17,4),DATA DATE,OBS BLOB SUB_TYPE 1 "
+                                    "SEGMENT SIZE 120,FOTO BLOB SUB_TYPE 0)"));
   EXPECT_EQ(c.Seguintes,
             (QStringList{QStringLiteral("Create GENERATOR GEN_T"),
                          QStringLiteral("Create TRIGGER TRI_T for T ACTIVE BEFORE INSERT POSITION 0 AS BEGIN IF "
@@ -46,10 +45,9 @@ TEST(TextosCRIACAO, FirebirdCreateStatementOfACatalogueTable) {
                              QStringLiteral(" On T (IdentificadorUNIVERSAL)")}));
   EXPECT_TRUE(c.Restantes.isEmpty());
   // With a grantee the grant closes the list.
-  const ComandosCRIACAO g = rComandosCRIARtabela(IsFireBIRD, t.CAMPOS, QStringLiteral("T"), false, false,
-                                                 QStringLiteral("KOVAMAR"));
-  EXPECT_EQ(g.Seguintes.last(),
-            QStringLiteral("Grant SELECT, INSERT, UPDATE, DELETE, REFERENCES on T to KOVAMAR"));
+  const ComandosCRIACAO g =
+      rComandosCRIARtabela(IsFireBIRD, t.CAMPOS, QStringLiteral("T"), false, false, QStringLiteral("KOVAMAR"));
+  EXPECT_EQ(g.Seguintes.last(), QStringLiteral("Grant SELECT, INSERT, UPDATE, DELETE, REFERENCES on T to KOVAMAR"));
 }
 
 TEST(TextosCRIACAO, ColumnTypesByKind) {
@@ -93,7 +91,8 @@ TEST(TextosCRIACAO, ALongColumnListContinuesWithAlterTableAdd) {
             QStringLiteral("Alter Table T Add COLUMN C%1 VarChar(30) NULL").arg(61 - c.Restantes.size()));
   EXPECT_EQ(rComandoALTERtipo(QStringLiteral("T"), campo("NOME", u'C', 60, 0)),
             QStringLiteral("Alter Table T alter NOME TYPE VarChar(60)"));
-  EXPECT_EQ(rComandoALTERdrop(QStringLiteral("T"), campo("NOME", u'C', 60, 0)), QStringLiteral("Alter Table T drop NOME"));
+  EXPECT_EQ(rComandoALTERdrop(QStringLiteral("T"), campo("NOME", u'C', 60, 0)),
+            QStringLiteral("Alter Table T drop NOME"));
 }
 
 using CriacaoTABELAs = AppTest;
@@ -111,7 +110,8 @@ TEST_F(CriacaoTABELAs, FirebirdTableNumbersItsRecordsAndCarriesItsObjects) {
   EXPECT_EQ(valor(1, QStringLiteral("Select count(*) From RDB$TRIGGERS Where RDB$TRIGGER_NAME = 'TRI_T'")), "1");
   const QString universal = rUTILnomeINDICEtabela(QStringLiteral("T"), {QStringLiteral("IdentificadorUNIVERSAL")});
   EXPECT_EQ(valor(1, QStringLiteral("Select count(*) From RDB$INDICES Where RDB$INDEX_NAME in "
-                                    "('T__ONUMREGISTRO', '%1')").arg(universal)),
+                                    "('T__ONUMREGISTRO', '%1')")
+                         .arg(universal)),
             "2");
   // No grantee configured: no grant beyond the owner's.
   EXPECT_EQ(valor(1, QStringLiteral("Select count(*) From RDB$USER_PRIVILEGES Where RDB$RELATION_NAME = 'T' and "
@@ -179,20 +179,21 @@ TEST_F(CriacaoTABELAs, CatalogueAndExtraIndexes) {
 }
 
 TEST_F(CriacaoTABELAs, LocalTablesFromSeveralTablesRepeatNamesOnlyWhenAsked) {
-  TabelasSYS = {tabelaCATALOGADA(QStringLiteral("FCLIENTE"), QStringLiteral("Nome;NOME;C;40;0;Nasc;NASC;D;8;0;"), 0),
-                tabelaCATALOGADA(QStringLiteral("FFORNECEDOR"), QStringLiteral("Nome;NOME;C;30;0;Valor;VALOR;N;9;2;"), 0)};
+  TabelasSYS = {
+      tabelaCATALOGADA(QStringLiteral("FCLIENTE"), QStringLiteral("Nome;NOME;C;40;0;Nasc;NASC;D;8;0;"), 0),
+      tabelaCATALOGADA(QStringLiteral("FFORNECEDOR"), QStringLiteral("Nome;NOME;C;30;0;Valor;VALOR;N;9;2;"), 0)};
   const ArrayString tabelas{QStringLiteral("FCLIENTE;oNOME"), QStringLiteral("FFORNECEDOR"),
                             QStringLiteral("Select * From FCLIENTE")};
   OpcoesTABELAlocal o;
   o.QTDCamposAUX = 1;
   o.CAMPOsADD = {QStringLiteral("VAZIO"), QStringLiteral("AGRUPAR_ITENs"), QStringLiteral("NOME")};
   ASSERT_TRUE(rCriarTABELAlocalMULT(tabelas, QStringLiteral("TSEM"), o));
-  EXPECT_EQ(colunas(0, QStringLiteral("TSEM")),
-            (QStringList{"NUMREGISTRO", "IDENTIFICADORUNIVERSAL", "CAMPOAUX1", "NOME", "NASC", "VALOR", "AGRUPAR_ITENS"}));
+  EXPECT_EQ(colunas(0, QStringLiteral("TSEM")), (QStringList{"NUMREGISTRO", "IDENTIFICADORUNIVERSAL", "CAMPOAUX1",
+                                                             "NOME", "NASC", "VALOR", "AGRUPAR_ITENS"}));
   o.RepetirCAMPOS = true;
   ASSERT_TRUE(rCriarTABELAlocalMULT(tabelas, QStringLiteral("TCOM"), o));
-  EXPECT_EQ(colunas(0, QStringLiteral("TCOM")), (QStringList{"NUMREGISTRO", "IDENTIFICADORUNIVERSAL", "CAMPOAUX1", "NOME",
-                                                             "NASC", "NOME1", "VALOR", "AGRUPAR_ITENS"}));
+  EXPECT_EQ(colunas(0, QStringLiteral("TCOM")), (QStringList{"NUMREGISTRO", "IDENTIFICADORUNIVERSAL", "CAMPOAUX1",
+                                                             "NOME", "NASC", "NOME1", "VALOR", "AGRUPAR_ITENS"}));
   // Records are numbered by the local engine too.
   ASSERT_TRUE(executar(0, QStringLiteral("Insert Into TCOM (NOME) Values ('x')")));
   EXPECT_EQ(valor(0, QStringLiteral("Select NumREGISTRO From TCOM")), "1");

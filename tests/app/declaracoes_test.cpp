@@ -35,7 +35,7 @@ const InfoField* coluna(const ArrayInfoField& campos, const char* nome) {
 
 std::string txt(const QString& s) { return s.toStdString(); }
 
-} // namespace
+}  // namespace
 
 // The declarations come in groups of the schema form's pages; each group starts with a
 // known table and holds a known number of tables, parsed columns and forced tables.
@@ -44,7 +44,7 @@ TEST(DeclaracoesTABELAs, CountsPerGroupFromTheParsedColumns) {
     const char* primeira;
     int tabelas, colunas, forcadas;
   } grupos[] = {
-      {"fColor", 33, 430, 13}, {"fOrca", 15, 424, 15},  {"fNota", 20, 359, 9},
+      {"fColor", 33, 430, 13},   {"fOrca", 15, 424, 15}, {"fNota", 20, 359, 9},
       {"fAgencia", 26, 192, 25}, {"fOrcaC", 17, 538, 2}, {"faBanco", 19, 479, 2},
   };
   const QList<DeclaracaoTABELA>& todas = rDeclaracoesTABELAs();
@@ -61,8 +61,7 @@ TEST(DeclaracoesTABELAs, CountsPerGroupFromTheParsedColumns) {
       // One column per line, in line order.
       ASSERT_EQ(campos.size(), d.Campos.size()) << txt(d.NOMEdaTABELAsys);
       for (qsizetype c = 0; c < campos.size(); ++c)
-        EXPECT_EQ(campos[c].Campo, rUTILmaiusculo(d.Campos[c].section(';', 1, 1)).trimmed())
-            << txt(d.Campos[c]);
+        EXPECT_EQ(campos[c].Campo, rUTILmaiusculo(d.Campos[c].section(';', 1, 1)).trimmed()) << txt(d.Campos[c]);
       ncolunas += campos.size();
       nforcadas += d.ForceCREATE;
       linhasINDICE += d.Indices.size();
@@ -85,8 +84,8 @@ TEST(DeclaracoesTABELAs, CatalogueOrderAndDeclarationNames) {
   for (const DeclaracaoTABELA& d : todas) {
     ASSERT_TRUE(d.NOMEdaTABELAsys.startsWith('f')) << txt(d.NOMEdaTABELAsys);
     EXPECT_EQ(d.Nome, QStringLiteral("iof") + d.NOMEdaTABELAsys.mid(1));
-    EXPECT_TRUE(d.NOMEdaTABELAusuario.isEmpty() && d.FORCEnewTIPO.isEmpty() &&
-                d.RegistrosPREcadastrados.isEmpty() && d.TRIGGERs.isEmpty())
+    EXPECT_TRUE(d.NOMEdaTABELAusuario.isEmpty() && d.FORCEnewTIPO.isEmpty() && d.RegistrosPREcadastrados.isEmpty() &&
+                d.TRIGGERs.isEmpty())
         << txt(d.NOMEdaTABELAsys);
     EXPECT_FALSE(catalogo.contains(rUTILmaiusculo(d.NOMEdaTABELAsys))) << txt(d.NOMEdaTABELAsys);
     catalogo << rUTILmaiusculo(d.NOMEdaTABELAsys);
@@ -124,8 +123,7 @@ TEST(DeclaracoesTABELAs, TableQualifiedIndexNamesAreDistinctAndShort) {
   QSet<QString> nomes;
   int total = 0;
   for (const DeclaracaoTABELA& d : rDeclaracoesTABELAs()) {
-    QList<ArrayString> indices{{QStringLiteral("NumREGISTRO")},
-                               {QStringLiteral("IdentificadorUNIVERSAL")}};
+    QList<ArrayString> indices{{QStringLiteral("NumREGISTRO")}, {QStringLiteral("IdentificadorUNIVERSAL")}};
     for (const QString& linha : d.Indices) indices << linha.split(';', Qt::SkipEmptyParts);
     for (const ArrayString& campos : indices) {
       const QString nome = rUTILnomeINDICEtabela(d.NOMEdaTABELAsys, campos);

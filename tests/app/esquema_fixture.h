@@ -27,10 +27,12 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 // The statements that make a table as the Firebird generator does.
 inline QStringList ddlTABELA(const QString& t, const QString& colunas) {
   return {QStringLiteral("CREATE TABLE %1 (NUMREGISTRO INTEGER NOT NULL PRIMARY KEY, "
-                         "IDENTIFICADORUNIVERSAL VARCHAR(40), %2)").arg(t, colunas),
+                         "IDENTIFICADORUNIVERSAL VARCHAR(40), %2)")
+              .arg(t, colunas),
           QStringLiteral("CREATE GENERATOR GEN_%1").arg(t),
           QStringLiteral("CREATE TRIGGER TRI_%1 FOR %1 ACTIVE BEFORE INSERT POSITION 0 AS BEGIN "
-                         "IF (NEW.NUMREGISTRO IS NULL) THEN NEW.NUMREGISTRO = GEN_ID(GEN_%1,1); END").arg(t),
+                         "IF (NEW.NUMREGISTRO IS NULL) THEN NEW.NUMREGISTRO = GEN_ID(GEN_%1,1); END")
+              .arg(t),
           QStringLiteral("CREATE INDEX %1 ON %2 (NUMREGISTRO)")
               .arg(rUTILnomeINDICEtabela(t, {QStringLiteral("NumREGISTRO")}), t),
           QStringLiteral("CREATE INDEX %1 ON %2 (IDENTIFICADORUNIVERSAL)")
@@ -124,8 +126,8 @@ protected:
     platform::IniFile(DirTRABsys + QString::fromLatin1(arquivoINI)).setValue(secao, chave, valor);
   }
   // A declaration as the schema form holds it.
-  static DeclaracaoTABELA declaracao(const QString& tabela, const QStringList& campos,
-                                     const QStringList& indices = {}, bool forcar = true) {
+  static DeclaracaoTABELA declaracao(const QString& tabela, const QStringList& campos, const QStringList& indices = {},
+                                     bool forcar = true) {
     DeclaracaoTABELA d;
     d.Nome = QStringLiteral("io") + tabela;
     d.Campos = campos;

@@ -30,26 +30,29 @@ protected:
         << erro.toStdString();
   }
   QStringList tabelasDObanco() const {
-    return linhas(QStringLiteral(
-        "SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE RDB$SYSTEM_FLAG = 0 ORDER BY 1"));
+    return linhas(
+        QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE RDB$SYSTEM_FLAG = 0 ORDER BY 1"));
   }
   // Records read so far by server 1's connection.
   static qint64 leituras() {
     QSqlQuery q(rConexaoSERVIDOR(1));
-    q.exec(QStringLiteral("SELECT R.MON$RECORD_SEQ_READS + R.MON$RECORD_IDX_READS FROM MON$ATTACHMENTS A JOIN "
-                          "MON$RECORD_STATS R ON R.MON$STAT_ID = A.MON$STAT_ID WHERE A.MON$ATTACHMENT_ID = "
-                          "CURRENT_CONNECTION"));
+    q.exec(
+        QStringLiteral("SELECT R.MON$RECORD_SEQ_READS + R.MON$RECORD_IDX_READS FROM MON$ATTACHMENTS A JOIN "
+                       "MON$RECORD_STATS R ON R.MON$STAT_ID = A.MON$STAT_ID WHERE A.MON$ATTACHMENT_ID = "
+                       "CURRENT_CONNECTION"));
     return q.next() ? q.value(0).toLongLong() : -1;
   }
   QString contar(const QString& sql) const { return linhas(sql).value(0); }
   // Type, subtype, length in characters, precision and scale of a column.
   QString tipo(const QString& tabela, const QString& campo) const {
-    return linhas(QStringLiteral(
-                      "SELECT F.RDB$FIELD_TYPE, COALESCE(F.RDB$FIELD_SUB_TYPE, 0), COALESCE(F.RDB$CHARACTER_LENGTH, 0), "
-                      "COALESCE(F.RDB$FIELD_PRECISION, 0), F.RDB$FIELD_SCALE FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F "
-                      "ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE WHERE RF.RDB$RELATION_NAME = '%1' AND "
-                      "RF.RDB$FIELD_NAME = '%2'")
-                      .arg(tabela, campo))
+    return linhas(
+               QStringLiteral(
+                   "SELECT F.RDB$FIELD_TYPE, COALESCE(F.RDB$FIELD_SUB_TYPE, 0), COALESCE(F.RDB$CHARACTER_LENGTH, 0), "
+                   "COALESCE(F.RDB$FIELD_PRECISION, 0), F.RDB$FIELD_SCALE FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS "
+                   "F "
+                   "ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE WHERE RF.RDB$RELATION_NAME = '%1' AND "
+                   "RF.RDB$FIELD_NAME = '%2'")
+                   .arg(tabela, campo))
         .value(0, QStringLiteral("<nenhuma>"));
   }
   // One start: the schema form made anew, then the restart the start-up asks for when
@@ -74,7 +77,7 @@ protected:
   }
 };
 
-} // namespace
+}  // namespace
 
 // A bare installation (only the system menu enabled): V2DB.MI names no table, and the
 // start creates exactly the tables every installation needs.

@@ -26,10 +26,12 @@ protected:
   }
   // Length and scale of a column as the database describes it.
   QString coluna(const QString& tabela, const QString& campo) const {
-    const QStringList r = linhas(QStringLiteral(
-        "SELECT F.RDB$FIELD_TYPE, F.RDB$CHARACTER_LENGTH, F.RDB$FIELD_SCALE FROM RDB$RELATION_FIELDS RF JOIN "
-        "RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE WHERE RF.RDB$RELATION_NAME = '%1' AND "
-        "RF.RDB$FIELD_NAME = '%2'").arg(tabela, campo));
+    const QStringList r = linhas(
+        QStringLiteral(
+            "SELECT F.RDB$FIELD_TYPE, F.RDB$CHARACTER_LENGTH, F.RDB$FIELD_SCALE FROM RDB$RELATION_FIELDS RF JOIN "
+            "RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE WHERE RF.RDB$RELATION_NAME = '%1' AND "
+            "RF.RDB$FIELD_NAME = '%2'")
+            .arg(tabela, campo));
     return r.value(0, QStringLiteral("<nenhuma>"));
   }
   void marcarSTC(const QString& tabela) const {
@@ -40,7 +42,7 @@ protected:
                                 QStringLiteral("Cnpj;CGC_CPF;C;20;0;")};
 };
 
-} // namespace
+}  // namespace
 
 // A new table: created on the first start (restart asked), marked on the second, and
 // its caches filled on the third; with "NotCREATE.STC" nothing is created.
@@ -125,10 +127,10 @@ TEST_F(EsquemaCriarTest, ForcedTypesKeepTheValues) {
   sql(QStringLiteral("INSERT INTO FCLIENTE (NUM_CLIENTE, VALOR, CODIGO) VALUES (1, 7, '12')"));
   sql(QStringLiteral("INSERT INTO FCLIENTE (NUM_CLIENTE, VALOR, CODIGO) VALUES (2, NULL, 'abc')"));
   marcarSTC(QStringLiteral("fCliente"));
-  DeclaracaoTABELA d = declaracao(QStringLiteral("fCliente"),
-                                  ColunasCLIENTE + QStringList{QStringLiteral("Valor;VALOR;N;12;2;"),
-                                                               QStringLiteral("Codigo;CODIGO;N;8;0;"),
-                                                               QStringLiteral("Quando;QUANDO;D;8;0;")});
+  DeclaracaoTABELA d =
+      declaracao(QStringLiteral("fCliente"), ColunasCLIENTE + QStringList{QStringLiteral("Valor;VALOR;N;12;2;"),
+                                                                          QStringLiteral("Codigo;CODIGO;N;8;0;"),
+                                                                          QStringLiteral("Quando;QUANDO;D;8;0;")});
   d.FORCEnewTIPO = {QStringLiteral("VALOR"), QStringLiteral("CODIGO_DE_BARRA"), QStringLiteral("QUANDO")};
   iniciar({d});
   ticks(4);
@@ -139,8 +141,9 @@ TEST_F(EsquemaCriarTest, ForcedTypesKeepTheValues) {
   EXPECT_EQ(coluna(QStringLiteral("FCLIENTE"), QStringLiteral("VALOR")).section(u'|', 2), "-4");
   EXPECT_EQ(coluna(QStringLiteral("FCLIENTE"), QStringLiteral("CODIGO")).section(u'|', 0, 0), "8");
   EXPECT_EQ(coluna(QStringLiteral("FCLIENTE"), QStringLiteral("QUANDO")).section(u'|', 0, 0), "35");
-  EXPECT_EQ(linhas(QStringLiteral("SELECT NUM_CLIENTE, COALESCE(VALOR, -1), CODIGO FROM FCLIENTE ORDER BY NUM_CLIENTE")),
-            QStringList({"1|7|12", "2|-1|0"}));
+  EXPECT_EQ(
+      linhas(QStringLiteral("SELECT NUM_CLIENTE, COALESCE(VALOR, -1), CODIGO FROM FCLIENTE ORDER BY NUM_CLIENTE")),
+      QStringList({"1|7|12", "2|-1|0"}));
   const QString secao = QStringLiteral("TIPOSESTAOOKFCLIENTE");
   for (const char* c : {"VALOR", "CODIGO", "QUANDO"})
     EXPECT_EQ(cache("CAMPOS.INI", secao, QString::fromLatin1(c)), "S") << c;

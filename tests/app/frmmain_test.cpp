@@ -62,7 +62,7 @@ void arrastar(QWidget* alvo, QPoint de, QPoint para) {
   enviar(QEvent::MouseButtonRelease, para, Qt::NoButton);
 }
 
-} // namespace
+}  // namespace
 
 // A restart request is answered with "N"; a structure update gets EMSTART = "S" at
 // creation and its own key stays as it was.
@@ -254,10 +254,13 @@ TEST(Semaforo, NameFollowsTheDigitsAfterTheProductFolder) {
     const char* pasta;
     const char* nome;
   } casos[] = {
-      {"C:\\Quintara\\", "E0NomeYDoZSemaforo"},     {"C:\\Quintara2\\", "E2NomeYDoZSemaforo"},
-      {"D:/Quintara27/x/", "E27NomeYDoZSemaforo"}, {"/home/ana/kovamar/", "E0NomeYDoZSemaforo"},
+      {"C:\\Quintara\\", "E0NomeYDoZSemaforo"},
+      {"C:\\Quintara2\\", "E2NomeYDoZSemaforo"},
+      {"D:/Quintara27/x/", "E27NomeYDoZSemaforo"},
+      {"/home/ana/kovamar/", "E0NomeYDoZSemaforo"},
   };
-  for (const auto& c : casos) EXPECT_EQ(rSemaforoSISTEMA(QString::fromLatin1(c.pasta)), QString::fromLatin1(c.nome)) << c.pasta;
+  for (const auto& c : casos)
+    EXPECT_EQ(rSemaforoSISTEMA(QString::fromLatin1(c.pasta)), QString::fromLatin1(c.nome)) << c.pasta;
 }
 
 // The daily-database step pauses the timer only while it lists the daily folder.

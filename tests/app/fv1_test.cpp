@@ -51,7 +51,8 @@ TEST_F(ModuloDADOS, CreationReadsTheSharedFolderAndTheStateDigits) {
     const char* Estado;
     const char* Digito;
   } casos[] = {{"SP", "5"}, {"RJ", "6"}, {"TO", "6"}, {"AM", "6"}, {"MG", "5"}, {"AP", "5"}, {"", "5"}};
-  for (const auto& c : casos) EXPECT_EQ(fV1->rDigitoCF_OP(QString::fromLatin1(c.Estado)), QString::fromLatin1(c.Digito));
+  for (const auto& c : casos)
+    EXPECT_EQ(fV1->rDigitoCF_OP(QString::fromLatin1(c.Estado)), QString::fromLatin1(c.Digito));
 }
 
 TEST_F(ModuloDADOS, FiscalCodesFollowTheState) {
@@ -78,10 +79,12 @@ TEST_F(ModuloDADOS, LocatesBindTheirValuesAndIgnoreEmptyOnes) {
   for (const auto& v : vazios) EXPECT_FALSE(fV1->rQsLOCATE(QStringLiteral("FCLIENTE"), v.Campos, v.Valores));
   EXPECT_TRUE(fV1->QsSYS->SQLatual.isEmpty());
 
-  ASSERT_TRUE(fV1->rQsLOCATE(QStringLiteral("FCLIENTE;oNOME"), {"NOME", "NINGUEM", "CODIGO"}, {"MARIA SILVA", "x", "0"}));
+  ASSERT_TRUE(
+      fV1->rQsLOCATE(QStringLiteral("FCLIENTE;oNOME"), {"NOME", "NINGUEM", "CODIGO"}, {"MARIA SILVA", "x", "0"}));
   EXPECT_EQ(fV1->QsSYS->SQLatual, QStringLiteral("Select * From FCLIENTE Where NOME =:ParamNOME0 Order BY NOME"));
   EXPECT_EQ(coluna("CODIGO").size(), 2);
-  ASSERT_TRUE(fV1->rQsLOCATE(*fV1->QsAUX, QStringLiteral("FCLIENTE"), {"NOME", "CIDADE"}, {"MARIA SILVA", "CAMPOS"}, true));
+  ASSERT_TRUE(
+      fV1->rQsLOCATE(*fV1->QsAUX, QStringLiteral("FCLIENTE"), {"NOME", "CIDADE"}, {"MARIA SILVA", "CAMPOS"}, true));
   EXPECT_TRUE(fV1->QsAUX->SQLatual.endsWith(QLatin1String(" Order BY NOME,CIDADE,NumREGISTRO")));
   EXPECT_EQ(fV1->QsAUX->rAsString(QStringLiteral("CODIGO")), QStringLiteral("4"));
   // A quote is a character of the value, not of the statement.
@@ -91,12 +94,14 @@ TEST_F(ModuloDADOS, LocatesBindTheirValuesAndIgnoreEmptyOnes) {
 }
 
 TEST_F(ModuloDADOS, WordSearchWithoutAccentsSkipsAccentedWords) {
-  ASSERT_TRUE(fV1->rQsLOCATEsemACENTO(QStringLiteral("FCLIENTE"), QStringLiteral("NOME"), QStringLiteral("José SILVA")));
-  EXPECT_EQ(fV1->QsSYS->SQLatual,
-            QStringLiteral("Select * From FCLIENTE Where (NOME LIKE :Palavra0) Order BY NOME"));
+  ASSERT_TRUE(
+      fV1->rQsLOCATEsemACENTO(QStringLiteral("FCLIENTE"), QStringLiteral("NOME"), QStringLiteral("José SILVA")));
+  EXPECT_EQ(fV1->QsSYS->SQLatual, QStringLiteral("Select * From FCLIENTE Where (NOME LIKE :Palavra0) Order BY NOME"));
   EXPECT_EQ(coluna("NOME"), (QStringList{"MARIA SILVA", "MARIA SILVA", "O'BRIEN SILVA"}));
-  EXPECT_FALSE(fV1->rQsLOCATEsemACENTO(QStringLiteral("FCLIENTE"), QStringLiteral("NOME"), QStringLiteral("José  Ávila")));
-  EXPECT_FALSE(fV1->rQsLOCATEsemACENTO(QStringLiteral("FCLIENTE"), QStringLiteral("NOME) or (1=1"), QStringLiteral("SILVA")));
+  EXPECT_FALSE(
+      fV1->rQsLOCATEsemACENTO(QStringLiteral("FCLIENTE"), QStringLiteral("NOME"), QStringLiteral("José  Ávila")));
+  EXPECT_FALSE(
+      fV1->rQsLOCATEsemACENTO(QStringLiteral("FCLIENTE"), QStringLiteral("NOME) or (1=1"), QStringLiteral("SILVA")));
 }
 
 TEST_F(ModuloDADOS, InSearchesBindEveryValue) {
@@ -123,11 +128,13 @@ TEST_F(ModuloDADOS, LikeSearchesKeepTheReferenceConditions) {
   ASSERT_TRUE(fV1->rQsLOCATEallLIKE(QStringLiteral("Select * From FCLIENTE Where CIDADE = :PCIDADE"), {"RIO"},
                                     QStringLiteral("NOME"), QStringLiteral("SILVA")));
   EXPECT_EQ(coluna("CODIGO"), QStringList{"2"});
-  EXPECT_FALSE(fV1->rQsLOCATEallLIKE(QStringLiteral("FCLIENTE"), QStringLiteral("NOME"), QStringLiteral("%' or '1'='1")));
+  EXPECT_FALSE(
+      fV1->rQsLOCATEallLIKE(QStringLiteral("FCLIENTE"), QStringLiteral("NOME"), QStringLiteral("%' or '1'='1")));
 }
 
 TEST_F(ModuloDADOS, GeneratorsAndTriggersAreCreatedOnlyWhereMissing) {
-  ASSERT_TRUE(executar(1, QStringLiteral("Create Table FAVULSA (NumREGISTRO Integer, IdentificadorUNIVERSAL VarChar(40))")));
+  ASSERT_TRUE(
+      executar(1, QStringLiteral("Create Table FAVULSA (NumREGISTRO Integer, IdentificadorUNIVERSAL VarChar(40))")));
   TabelasSYS << tabelaCATALOGADA(QStringLiteral("FAVULSA"), QStringLiteral("Nome;NOME;C;10;0;"));
   const QString antes = valor(1, QStringLiteral("Select gen_id(GEN_FCLIENTE, 0) From RDB$DATABASE"));
   fV1->rCriarTRIGGERgenerator();
@@ -141,8 +148,10 @@ TEST_F(ModuloDADOS, GeneratorsAndTriggersAreCreatedOnlyWhereMissing) {
 TEST_F(ModuloDADOS, DailyServerSwitchMovesTheDailyTablesAndTellsTheHandlers) {
   TabelasDIARIOsys = {QStringLiteral("fCliente")};
   QList<std::pair<qint32, ArrayString>> ouvidos;
-  NewSERVERsys << TIPOprocedureMETHODintAS2{} << TIPOprocedureMETHODintAS2(
-      [&](qint32 n, const ArrayString& sim, const ArrayString&) { ouvidos << std::pair{n, sim}; });
+  NewSERVERsys << TIPOprocedureMETHODintAS2{}
+               << TIPOprocedureMETHODintAS2([&](qint32 n, const ArrayString& sim, const ArrayString&) {
+                    ouvidos << std::pair{n, sim};
+                  });
   fV1->rSetSERVERdiario(2);
   EXPECT_EQ(ServidorDIARIOsys, 2);
   EXPECT_EQ(TabelasSYS[1].nSERVIDOR, 2);
@@ -251,17 +260,42 @@ TEST_F(ModuloDADOS, WorkTablesHoldTheCopiedRowsOnServerZero) {
     ArrayString campos;
     QStringList linhas;
   } casos[] = {
-      {"copy core, extra column", [&] { return fV1->rTsTMP(dado, "FCLIENTE", clientes, {"CAMPOS"}, {"EXTRA"}); }, &dado,
-       true, {"CODIGO", "NOME", "EXTRA"}, {"1|JOSE SOUZA|", "2|MARIA SILVA|", "3|O'BRIEN SILVA|"}},
-      {"table of the reference", [&] { return fV1->rTsTMP(dado, QStringLiteral("FCLIENTE;oNumREGISTRO"), {}); },
-       &dado, true, {"CODIGO", "CIDADE"}, {"1|RIO", "2|RIO", "3|NITEROI", "4|CAMPOS"}},
-      {"grouped", [&] { return fV1->rTsTMP(ArrayString{"CIDADE", "NOME"}, clientes, {"NITEROI"}); }, &fV1->TsTMP,
-       true, {"CODIGO", "AGRUPAR_ITENs"}, {"4|CAMPOS - MARIA SILVA", "1|RIO - JOSE SOUZA", "2|RIO - MARIA SILVA"}},
-      {"several tables", [&] { return fV1->rTsTMP(ArrayString{clientes, cidades, clientes}, {"RIO"}); },
-       &fV1->TsTMP, false, {"CODIGO", "NOME", "DDD"}, {"3|O'BRIEN SILVA|20", "4|MARIA SILVA|22"}},
+      {"copy core, extra column",
+       [&] { return fV1->rTsTMP(dado, "FCLIENTE", clientes, {"CAMPOS"}, {"EXTRA"}); },
+       &dado,
+       true,
+       {"CODIGO", "NOME", "EXTRA"},
+       {"1|JOSE SOUZA|", "2|MARIA SILVA|", "3|O'BRIEN SILVA|"}},
+      {"table of the reference",
+       [&] { return fV1->rTsTMP(dado, QStringLiteral("FCLIENTE;oNumREGISTRO"), {}); },
+       &dado,
+       true,
+       {"CODIGO", "CIDADE"},
+       {"1|RIO", "2|RIO", "3|NITEROI", "4|CAMPOS"}},
+      {"grouped",
+       [&] {
+         return fV1->rTsTMP(ArrayString{"CIDADE", "NOME"}, clientes, {"NITEROI"});
+       },
+       &fV1->TsTMP,
+       true,
+       {"CODIGO", "AGRUPAR_ITENs"},
+       {"4|CAMPOS - MARIA SILVA", "1|RIO - JOSE SOUZA", "2|RIO - MARIA SILVA"}},
+      {"several tables",
+       [&] {
+         return fV1->rTsTMP(ArrayString{clientes, cidades, clientes}, {"RIO"});
+       },
+       &fV1->TsTMP,
+       false,
+       {"CODIGO", "NOME", "DDD"},
+       {"3|O'BRIEN SILVA|20", "4|MARIA SILVA|22"}},
       {"several tables, grouped",
-       [&] { return fV1->rTsTMP(ArrayString{"NOME", "DDD"}, ArrayString{clientes, cidades}, {"RIO"}); },
-       &fV1->TsTMP, false, {"CODIGO", "AGRUPAR_ITENs"}, {"4|MARIA SILVA - 22", "3|O'BRIEN SILVA - 20"}},
+       [&] {
+         return fV1->rTsTMP(ArrayString{"NOME", "DDD"}, ArrayString{clientes, cidades}, {"RIO"});
+       },
+       &fV1->TsTMP,
+       false,
+       {"CODIGO", "AGRUPAR_ITENs"},
+       {"4|MARIA SILVA - 22", "3|O'BRIEN SILVA - 20"}},
   };
   QStringList nomes;
   for (const auto& c : casos) {

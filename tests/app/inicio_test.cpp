@@ -11,10 +11,10 @@
 
 namespace {
 
-const QStringList SubpastasTRAB = {"BitMaps", "Icones", "Struct", "Backup", "Start.INI", "BANCOs",
-                                   "Texto",   "REGsINI", "Excel", "EMAILs", "ZIPs"};
+const QStringList SubpastasTRAB = {"BitMaps", "Icones",  "Struct", "Backup", "Start.INI", "BANCOs",
+                                   "Texto",   "REGsINI", "Excel",  "EMAILs", "ZIPs"};
 
-} // namespace
+}  // namespace
 
 // Without a configuration file the first-run form comes before any folder is read, and
 // the folders it wrote are then created.
@@ -23,7 +23,8 @@ TEST_F(InicioTest, FirstRunFormComesBeforeAnyFolderIsRead) {
   QString trabDURANTE = QStringLiteral("<não chamado>");
   rGanchosSISTEMA().PrimeiraEXECUCAO = [&] {
     trabDURANTE = DirTRABsys;
-    escrever(QStringLiteral("Rodavo2.INI"), "[SISTEMA]\nDirTRAB=" + caminho(QStringLiteral("escolhida\\")).toUtf8() + "\n");
+    escrever(QStringLiteral("Rodavo2.INI"),
+             "[SISTEMA]\nDirTRAB=" + caminho(QStringLiteral("escolhida\\")).toUtf8() + "\n");
   };
   rIniciarSISTEMA(false);
   EXPECT_EQ(trabDURANTE, QString());
@@ -139,7 +140,10 @@ TEST_F(InicioTest, FailureEndsBlockAOnlyAndTheLoginStillComes) {
   };
   g.CriarMODULOsDADOS = [&] { ordem << "dados"; };
   g.CriarESQUEMA = [&] { ordem << "esquema"; };
-  g.CriarROLE = [&] { ordem << "role"; return true; };
+  g.CriarROLE = [&] {
+    ordem << "role";
+    return true;
+  };
   g.CriarLOGIN = [&] { ordem << "criar login"; };
   g.FecharSPLASH = [&] { ordem << "fechar splash"; };
   g.ExibirLOGIN = [&] { ordem << "login"; };
@@ -194,7 +198,8 @@ TEST_F(InicioTest, CompactionMarkerReportsFailure) {
   escrever("trab/Compacta.MI", "");
   rIniciarSISTEMA(false);
   ASSERT_EQ(mensagens().size(), 1);
-  EXPECT_TRUE(mensagens()[0].startsWith(QStringLiteral("NÃO  FOI  POSSIVEL  COMPACTAR  O  ARQUIVO  "))) << mensagens()[0].toStdString();
+  EXPECT_TRUE(mensagens()[0].startsWith(QStringLiteral("NÃO  FOI  POSSIVEL  COMPACTAR  O  ARQUIVO  ")))
+      << mensagens()[0].toStdString();
   EXPECT_EQ(ler("mdb/fV2MDB.MDB"), "banco");
 }
 

@@ -39,8 +39,9 @@ protected:
     modelo->exec(QStringLiteral(
         "CREATE TABLE FISENHA (IDENTIFICADORUNIVERSAL VARCHAR(40), NUMREGISTRO INTEGER, USUARIO VARCHAR(40), "
         "MENU VARCHAR(120), CADASTRO CHAR(1), ALTERACAO CHAR(1), PESQUISA CHAR(1), EXCLUSAO CHAR(1))"));
-    modelo->exec(QStringLiteral("CREATE TABLE FEMPRESA (IDENTIFICADORUNIVERSAL VARCHAR(40), NUMREGISTRO INTEGER, "
-                                "NUM_EMPRESA NUMERIC(4,0), RAZ_SOCIAL VARCHAR(70), FANTASIA VARCHAR(40))"));
+    modelo->exec(
+        QStringLiteral("CREATE TABLE FEMPRESA (IDENTIFICADORUNIVERSAL VARCHAR(40), NUMREGISTRO INTEGER, "
+                       "NUM_EMPRESA NUMERIC(4,0), RAZ_SOCIAL VARCHAR(70), FANTASIA VARCHAR(40))"));
     modelo->db().close();
   }
   static void TearDownTestSuite() {
@@ -105,7 +106,8 @@ protected:
   static void listar(const QWidget* w, int nivel, QStringList& linhas) {
     for (const QAction* a : w->actions()) {
       if (!a->isVisible()) continue;
-      linhas << QString(nivel * 2, u' ') + a->objectName() + u' ' + (a->isSeparator() ? QStringLiteral("-") : a->text()) +
+      linhas << QString(nivel * 2, u' ') + a->objectName() + u' ' +
+                    (a->isSeparator() ? QStringLiteral("-") : a->text()) +
                     (a->isEnabled() ? QString() : QStringLiteral(" (off)"));
       if (a->menu()) listar(a->menu(), nivel + 1, linhas);
     }
@@ -123,7 +125,7 @@ protected:
 
 TestDatabase* MenuTest::modelo = nullptr;
 
-} // namespace
+}  // namespace
 
 // The enabled-menus text filters every entry below the four top menus, which always
 // exist; no separator is shown first or last in a menu (it still takes its name).
@@ -172,7 +174,8 @@ TEST_F(MenuTest, AllEntriesNamesAndRightsPaths) {
       {"_0", "Cadastros", ""},
       {"_0_0", "Orçamentos", "CADASTROSORÇAMENTOS"},
       {"_0_16", "Contas a RECEBER", "CADASTROSCONTAS A RECEBER"},
-      {"_0_18_0", "Custo de manutenção dos EQUIPAMENTOS", "CADASTROSCONTAS A PAGARCUSTO DE MANUTENÇÃO DOS EQUIPAMENTOS"},
+      {"_0_18_0", "Custo de manutenção dos EQUIPAMENTOS",
+       "CADASTROSCONTAS A PAGARCUSTO DE MANUTENÇÃO DOS EQUIPAMENTOS"},
       {"_1_12_0", "Custo de manutenção dos EQUIPAMENTOS",
        "RELATÓRIOSCONTAS A PAGARCUSTO DE MANUTENÇÃO DOS EQUIPAMENTOS"},
       {"_1_2_2_0", "Detalhada", "RELATÓRIOSPEDIDOSAGENDA DE EVENTOSDETALHADA"},
@@ -224,9 +227,9 @@ TEST_F(MenuTest, RightsOfTheLoggedUser) {
   ASSERT_NE(cli, nullptr);
   ASSERT_EQ(cli->text(), "CLIENTES");
   EXPECT_TRUE(cli->isEnabled());
-  EXPECT_FALSE(acao(QStringLiteral("_0_0"))->isEnabled());  // Orçamentos
-  EXPECT_FALSE(acao(QStringLiteral("_0_16"))->isEnabled()); // a sub-menu without a row closes
-  EXPECT_TRUE(acao(QStringLiteral("_0"))->isEnabled());     // top menus are never filtered
+  EXPECT_FALSE(acao(QStringLiteral("_0_0"))->isEnabled());   // Orçamentos
+  EXPECT_FALSE(acao(QStringLiteral("_0_16"))->isEnabled());  // a sub-menu without a row closes
+  EXPECT_TRUE(acao(QStringLiteral("_0"))->isEnabled());      // top menus are never filtered
 
   cli->trigger();
   EXPECT_EQ(clientes, 1);

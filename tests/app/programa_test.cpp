@@ -7,7 +7,6 @@
 #include "tests/platform/test_program.h"
 #include "platform/wait.h"
 
-
 namespace {
 
 // The main program started the way the test program is, with its own program folder.
@@ -39,7 +38,7 @@ private:
 
 class ProgramaTest : public InicioTest {};
 
-} // namespace
+}  // namespace
 
 // A restart request is answered with "N"; a structure update's mark ends as "N" after a
 // start that changed nothing, and the utility's own key stays; "CLOSE" ends the program.

@@ -21,7 +21,7 @@ DeclaracaoTABELA real(const char* nome) {
   return d ? *d : DeclaracaoTABELA{};
 }
 
-} // namespace
+}  // namespace
 
 // The table name loses its database extension; outside a running system it only names
 // the declaration.
@@ -111,7 +111,8 @@ TEST_F(TioTableTest, DeclarationTakenFromTheCatalogue) {
   iniciar({config});
   TioTable t;
   t.rGetTableSYS(QStringLiteral("fConfig"));
-  EXPECT_EQ(t.Campos(), QStringList{QStringLiteral("Chave;CHAVE;C;60;0;on;on;Configuração;CONFIGURACAO;C;254;0;on;on;")});
+  EXPECT_EQ(t.Campos(),
+            QStringList{QStringLiteral("Chave;CHAVE;C;60;0;on;on;Configuração;CONFIGURACAO;C;254;0;on;on;")});
   EXPECT_EQ(t.NomeTABELAsys, "fConfig");
   TioTable nada;
   nada.rGetTableSYS(QStringLiteral("fNada"));
@@ -170,7 +171,8 @@ TEST_F(TioTableTest, FailedChangesRequestNoRestartAndKeepTheCaches) {
   // A column the table lacks cannot be widened: its recorded 60 stays.
   gravarCACHE("CAMPOS.INI", QStringLiteral("fCliente"), QStringLiteral("SUMIDA"), QStringLiteral("S"));
   gravarCACHE("TAMANHO.INI", QStringLiteral("fCliente"), QStringLiteral("SUMIDA"), QStringLiteral("60"));
-  iniciar({declaracao(QStringLiteral("fCliente"), ColunasCLIENTE + QStringList{QStringLiteral("Sumida;SUMIDA;C;90;0;")})});
+  iniciar(
+      {declaracao(QStringLiteral("fCliente"), ColunasCLIENTE + QStringList{QStringLiteral("Sumida;SUMIDA;C;90;0;")})});
   EXPECT_EQ(cache("TAMANHO.INI", QStringLiteral("fCliente"), QStringLiteral("SUMIDA")), "60");
   EXPECT_FALSE(ReiniciarSYS);
 }
@@ -200,8 +202,8 @@ TEST_F(TioTableTest, PreRegisteredRows) {
     d.RegistrosPREcadastrados = c.linhas;
     iniciar({d});
     ticks(2);
-    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM FCLIENTE WHERE NUM_CLIENTE IS NOT NULL")),
-              QStringList{"0"}) << c.nome;
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM FCLIENTE WHERE NUM_CLIENTE IS NOT NULL")), QStringList{"0"})
+        << c.nome;
     ticks(2);
     EXPECT_EQ(linhas(QStringLiteral("SELECT NUM_CLIENTE, RAZ_SOCIAL FROM FCLIENTE ORDER BY NUMREGISTRO")), c.esperado)
         << c.nome;
@@ -223,7 +225,8 @@ TEST_F(TioTableTest, IndexOnDemand) {
   t->rNewINDEX({QStringLiteral("RAZ_SOCIAL"), QStringLiteral("CGC_CPF")});
   t->rNewINDEX({QStringLiteral("CGC_CPF")});
   // Named as table creation names indexes; the declared CGC_CPF index is not made here.
-  const QString feito = rUTILnomeINDICEtabela(QStringLiteral("fCliente"), {QStringLiteral("RAZ_SOCIAL"), QStringLiteral("CGC_CPF")});
+  const QString feito =
+      rUTILnomeINDICEtabela(QStringLiteral("fCliente"), {QStringLiteral("RAZ_SOCIAL"), QStringLiteral("CGC_CPF")});
   EXPECT_EQ(linhas(QStringLiteral("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE RDB$RELATION_NAME = 'FCLIENTE' "
                                   "AND RDB$INDEX_NAME NOT STARTING WITH 'RDB$' ORDER BY 1")),
             QStringList({feito, "FCLIENTE__O19415", "FCLIENTE__ONUMREGISTRO"}));

@@ -29,17 +29,18 @@ protected:
     base.exec(QStringLiteral("CREATE TABLE FSENHA (IDENTIFICADORUNIVERSAL VARCHAR(40), NUMREGISTRO INTEGER, "
                              "USUARIO VARCHAR(40), SENHA VARCHAR(128)") +
               (comFUNCIONARIO ? QStringLiteral(", NUM_FUNCIONARIO INTEGER)") : QStringLiteral(")")));
-    base.exec(QStringLiteral("CREATE TABLE FISENHA (IDENTIFICADORUNIVERSAL VARCHAR(40), NUMREGISTRO INTEGER, "
-                             "USUARIO VARCHAR(40), MENU VARCHAR(120), CADASTRO CHAR(1), ALTERACAO CHAR(1), "
-                             "PESQUISA CHAR(1), EXCLUSAO CHAR(1))"));
-    TabelasSYS = {tabelaCATALOGADA(QStringLiteral("FSENHA"),
-                                   QStringLiteral("Usuário;USUARIO;C;40;0;Senha;SENHA;C;128;0;") +
-                                       (comFUNCIONARIO ? QStringLiteral("Funcionário;NUM_FUNCIONARIO;N;8;0;")
-                                                       : QString())),
-                  tabelaCATALOGADA(QStringLiteral("FISENHA"),
-                                   QStringLiteral("Usuário;USUARIO;C;40;0;Menu;MENU;C;120;0;Cadastro;CADASTRO;C;1;0;"
-                                                  "Alteração;ALTERACAO;C;1;0;Pesquisa;PESQUISA;C;1;0;"
-                                                  "Exclusão;EXCLUSAO;C;1;0;"))};
+    base.exec(
+        QStringLiteral("CREATE TABLE FISENHA (IDENTIFICADORUNIVERSAL VARCHAR(40), NUMREGISTRO INTEGER, "
+                       "USUARIO VARCHAR(40), MENU VARCHAR(120), CADASTRO CHAR(1), ALTERACAO CHAR(1), "
+                       "PESQUISA CHAR(1), EXCLUSAO CHAR(1))"));
+    TabelasSYS = {
+        tabelaCATALOGADA(QStringLiteral("FSENHA"),
+                         QStringLiteral("Usuário;USUARIO;C;40;0;Senha;SENHA;C;128;0;") +
+                             (comFUNCIONARIO ? QStringLiteral("Funcionário;NUM_FUNCIONARIO;N;8;0;") : QString())),
+        tabelaCATALOGADA(QStringLiteral("FISENHA"),
+                         QStringLiteral("Usuário;USUARIO;C;40;0;Menu;MENU;C;120;0;Cadastro;CADASTRO;C;1;0;"
+                                        "Alteração;ALTERACAO;C;1;0;Pesquisa;PESQUISA;C;1;0;"
+                                        "Exclusão;EXCLUSAO;C;1;0;"))};
     catalogo = TabelasSYS;
     servidoresDEteste(base.file(), kTestUser, kTestPassword);
     QString erro;
@@ -78,7 +79,7 @@ protected:
   QList<TabelasLIST> catalogo;
 };
 
-} // namespace
+}  // namespace
 
 // The user gets a hashed password (login comparison: case and blanks do not count),
 // the staff number when the table has one, and every right on the seven menu paths;
@@ -97,8 +98,7 @@ TEST_F(UsuarioTest, BuiltInUserIsCreatedOnceWithAHashedPassword) {
 
   QStringList esperado;
   for (const QString& menu : MenusUSUARIOpadraoSYS) esperado << "GERENTE|" + menu + "|S|S|S|S";
-  const QString direitos = QStringLiteral(
-      "SELECT USUARIO, MENU, CADASTRO, ALTERACAO, PESQUISA, EXCLUSAO FROM FISENHA");
+  const QString direitos = QStringLiteral("SELECT USUARIO, MENU, CADASTRO, ALTERACAO, PESQUISA, EXCLUSAO FROM FISENHA");
   QStringList gravados = linhas(direitos);
   gravados.sort();
   esperado.sort();

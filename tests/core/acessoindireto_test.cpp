@@ -24,8 +24,7 @@ namespace {
 // A writer program standing in for the outside ones: its endpoint in the program
 // folder records every notice it is given.
 struct Gravador {
-  explicit Gravador(const QString& nome)
-      : endpoint(TituloGRAVADORsys + nome, DirSYS) {
+  explicit Gravador(const QString& nome) : endpoint(TituloGRAVADORsys + nome, DirSYS) {
     QObject::connect(&endpoint, &platform::Endpoint::notified, [this](qint32 n) { avisos << n; });
   }
   platform::Endpoint endpoint;
@@ -57,7 +56,7 @@ bool erro1VISIVEL() {
          caixa->Memo->toPlainText().contains(QStringLiteral("ERRO  nº 1  AO  SALVAR .. ACESSO  INDIRETO  AS  TABELAS"));
 }
 
-} // namespace
+}  // namespace
 
 class AcessoIndireto : public SistemaTest {
 protected:
@@ -151,8 +150,7 @@ TEST_F(AcessoIndireto, TheCheckStartsOnlyTheMissingWritersWithSeven) {
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
   };
   ASSERT_TRUE(platform::pumpUntil(
-      [&] { return !args(QStringLiteral("crovath")).isEmpty() && !args(QStringLiteral("tarvosk")).isEmpty(); },
-      10000));
+      [&] { return !args(QStringLiteral("crovath")).isEmpty() && !args(QStringLiteral("tarvosk")).isEmpty(); }, 10000));
   EXPECT_EQ(args(QStringLiteral("crovath")), QStringLiteral("7\n"));
   EXPECT_EQ(args(QStringLiteral("tarvosk")), QStringLiteral("7\n"));
   platform::pumpFor(100);

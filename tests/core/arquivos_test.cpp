@@ -41,10 +41,13 @@ protected:
   QString pasta;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(Arquivos, PathsSplitIntoFoldersAndLevels) {
-  struct Caso { QString caminho, resultado, semBarra; bool existe; };
+  struct Caso {
+    QString caminho, resultado, semBarra;
+    bool existe;
+  };
   const Caso casos[] = {
       {"", "", "", false},
       {"  " + pasta + "a  b/ ", pasta + "a b/", pasta + "a b", false},

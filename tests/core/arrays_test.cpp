@@ -43,8 +43,8 @@ TEST(Remodelar, CopyItemsStaysInsideBothArrays) {
   alvo = {"-", "-"};
   rUTILcopiarITENs({"a", "b", "c"}, -1, alvo, 2, -1);
   EXPECT_EQ(alvo, (ArrayString{"a", "b"}));
-  rUTILcopiarITENs({"a"}, std::numeric_limits<qint32>::max(), alvo,
-                   std::numeric_limits<qint32>::max(), std::numeric_limits<qint32>::max());
+  rUTILcopiarITENs({"a"}, std::numeric_limits<qint32>::max(), alvo, std::numeric_limits<qint32>::max(),
+                   std::numeric_limits<qint32>::max());
   EXPECT_EQ(alvo, (ArrayString{"a", "b"}));
 }
 
@@ -158,4 +158,4 @@ TEST(Variaveis, SetSeveralAtOnce) {
   EXPECT_FALSE(m2);
 }
 
-} // namespace
+}  // namespace

@@ -53,7 +53,7 @@ QStringList textos(const platform::ScriptedPresenter& caixas) {
   return t;
 }
 
-} // namespace
+}  // namespace
 
 class BackupTest : public SistemaTest {
 protected:
@@ -97,8 +97,9 @@ protected:
 
 TEST_F(BackupTest, BackupRunsGbakWithTheLoginInItsEnvironmentAndRestoresTheRows) {
   ASSERT_TRUE(rUTILgravarVALORinterno(ValorSENHAadministrador, "segredo-xyz"));
-  gbakFALSO("tr '\\000' '\\n' < /proc/$$/cmdline > \"$PASTA/cmdline\"\n"
-            "env > \"$PASTA/env\"\nexec /usr/bin/gbak \"$@\"\n");
+  gbakFALSO(
+      "tr '\\000' '\\n' < /proc/$$/cmdline > \"$PASTA/cmdline\"\n"
+      "env > \"$PASTA/env\"\nexec /usr/bin/gbak \"$@\"\n");
   QString copia;
   rUTILcopiarBANCO(pasta(), copia);
   ASSERT_EQ(copia, pasta() + "Copia_05-03-18.FBK");
@@ -124,8 +125,9 @@ TEST_F(BackupTest, BackupRunsGbakWithTheLoginInItsEnvironmentAndRestoresTheRows)
   boxes.clear();
   EXPECT_TRUE(rUTILrestaurarBANCO(copia));
   EXPECT_EQ(linhas(banco), 3);
-  EXPECT_TRUE(mensagens().contains("A  restauração  do  banco  de  dados  foi  executada  com  sucesso .. "
-                                   "é  necessario  fechar  o  sistema"));
+  EXPECT_TRUE(
+      mensagens().contains("A  restauração  do  banco  de  dados  foi  executada  com  sucesso .. "
+                           "é  necessario  fechar  o  sistema"));
   EXPECT_EQ(fim.quits, 1);
   EXPECT_FALSE(QFile::exists(banco + ".restaurando"));
 }
@@ -238,7 +240,7 @@ bool escutando(quint16 porta) {
   return false;
 }
 
-} // namespace
+}  // namespace
 
 class CopiaONLINEtest : public SistemaTest {
 protected:
@@ -248,7 +250,7 @@ protected:
     ASSERT_TRUE(QDir(remoto.path()).mkpath("copias"));
     porta = portaLIVRE();
     servidor.start("/usr/bin/python3", {"-m", "pyftpdlib", "-i", "127.0.0.1", "-p", QString::number(porta), "-u", "kov",
-                               "-P", "senha", "-d", remoto.path(), "-w"});
+                                        "-P", "senha", "-d", remoto.path(), "-w"});
     ASSERT_TRUE(servidor.waitForStarted());
     ASSERT_TRUE(escutando(porta)) << "python3-pyftpdlib did not start";
     rUTILgravarVALORinterno(ValorSERVIDORftp, QStringLiteral("127.0.0.1:%1").arg(porta));
@@ -303,11 +305,12 @@ TEST_F(CopiaONLINEtest, FailuresGiveFalseAndAMessage) {
     QProcess derruba;
     if (c.derrubar) {
       const quint16 p = portaLIVRE();
-      derruba.start("/usr/bin/python3", {"-c", QStringLiteral("import socket\ns=socket.socket()\n"
-                                                     "s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)\n"
-                                                     "s.bind(('127.0.0.1',%1))\ns.listen()\n"
-                                                     "while True:\n  c,_=s.accept()\n  c.close()\n")
-                                                .arg(p)});
+      derruba.start("/usr/bin/python3",
+                    {"-c", QStringLiteral("import socket\ns=socket.socket()\n"
+                                          "s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)\n"
+                                          "s.bind(('127.0.0.1',%1))\ns.listen()\n"
+                                          "while True:\n  c,_=s.accept()\n  c.close()\n")
+                               .arg(p)});
       ASSERT_TRUE(escutando(p));
       rUTILgravarVALORinterno(ValorSERVIDORftp, QStringLiteral("127.0.0.1:%1").arg(p));
     }

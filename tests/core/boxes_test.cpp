@@ -28,7 +28,7 @@ QString linhasDE(int linhas, int comprimento) {
   for (int i = 0; i < linhas; ++i) l << QString(letras / linhas + (i < letras % linhas ? 1 : 0), 'i');
   return l.join("\r\n");
 }
-} // namespace
+}  // namespace
 
 TEST_F(Caixas, FontSizeFollowsLengthAndLineCount) {
   struct Caso {
@@ -137,8 +137,8 @@ TEST_F(Caixas, PlusKeySwapsFocusAndMemoClickGoesToSim) {
     tecla(frmMenBIG->BitBtnNAO, Qt::Key_Plus, "+");
     aposDOIS = frmMenBIG->focusWidget();
     frmMenBIG->BitBtnNAO->setFocus();
-    QMouseEvent clique(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
-                       Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent clique(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                       Qt::NoModifier);
     QApplication::sendEvent(frmMenBIG->Memo->viewport(), &clique);
     aposCLIQUE = frmMenBIG->focusWidget();
     frmMenBIG->BitBtnSIM->click();

@@ -18,7 +18,7 @@ ArrayInfoField ler(const QString& texto) {
   return campos;
 }
 
-} // namespace
+}  // namespace
 
 TEST(DefinicaoCAMPOs, OneGroupFillsEveryMember) {
   const ArrayInfoField c = ler("Nome  do  cliente;NOME;c;40;0;");
@@ -49,14 +49,10 @@ TEST(DefinicaoCAMPOs, FlagsAreTrueOnlyForOn) {
     const char* texto;
     bool editar, existe, auto_;
   } casos[] = {
-      {"A;F;C;10;0;", true, true, false},
-      {"A;F;C;10;0", true, true, false},
-      {"A;F;C;10;0;off;", false, true, false},
-      {"A;F;C;10;0;on;off;on", true, false, true},
-      {"A;F;C;10;0; On ;ON;oN;", true, true, true},
-      {"A;F;C;10;0;N;X;S;", false, false, false},
-      {"A;F;C;10;0;X", false, true, false},
-      {"A;F;C;10;0;;off;", true, false, false},
+      {"A;F;C;10;0;", true, true, false},           {"A;F;C;10;0", true, true, false},
+      {"A;F;C;10;0;off;", false, true, false},      {"A;F;C;10;0;on;off;on", true, false, true},
+      {"A;F;C;10;0; On ;ON;oN;", true, true, true}, {"A;F;C;10;0;N;X;S;", false, false, false},
+      {"A;F;C;10;0;X", false, true, false},         {"A;F;C;10;0;;off;", true, false, false},
   };
   for (const auto& c : casos) {
     const ArrayInfoField f = ler(c.texto);
@@ -90,7 +86,8 @@ TEST(DefinicaoCAMPOs, GroupsEndWhereTheNextOneStarts) {
   EXPECT_EQ(c[1].Mascara, "# 999 999,00;0; ");
 
   // Empty labels are kept: the empty item after a group opens the next one.
-  c = ler("Serie  da  nota;SerieNFe;C;9;0;\r\n;Paga_ICMS;C;1;0;\r\n;Paga_IPI;C;1;0;\r\n"
+  c =
+      ler("Serie  da  nota;SerieNFe;C;9;0;\r\n;Paga_ICMS;C;1;0;\r\n;Paga_IPI;C;1;0;\r\n"
           "GetPRECOsenha;GetPRECOsenha;C;1;0;");
   ASSERT_EQ(c.size(), 4);
   EXPECT_EQ(c[1].LabelField, "");

@@ -28,7 +28,7 @@ InfoField campo(const char* label, const char* nome, char tipo, qint32 tamanho, 
   return f;
 }
 
-} // namespace
+}  // namespace
 
 using Catalogo = SistemaTest;
 
@@ -63,8 +63,7 @@ TEST_F(Catalogo, TablesAndFieldsByName) {
   EXPECT_TRUE(lista.isEmpty());
 
   rUTILcamposDEFtabela(lista, "FCLIENTE");
-  EXPECT_EQ(lista, (ArrayString{"Código;CODIGO;N;6;0;", "Razão  social;RAZAO;C;60;0;",
-                                "Preço;PRECO;N;12;2;"}));
+  EXPECT_EQ(lista, (ArrayString{"Código;CODIGO;N;6;0;", "Razão  social;RAZAO;C;60;0;", "Preço;PRECO;N;12;2;"}));
   lista = {"lixo"};
   rUTILcamposDEFtabela(lista, "fNada");
   EXPECT_TRUE(lista.isEmpty());
@@ -87,8 +86,8 @@ protected:
     SistemaTest::TearDown();
   }
   // A registry entry with a mask edit showing the text; its value is "v:" + campo.
-  qint32 edicao(const QString& formulario, const QString& campo, const QString& tabela,
-                const QString& texto = {}, qint32 tag = 0) {
+  qint32 edicao(const QString& formulario, const QString& campo, const QString& tabela, const QString& texto = {},
+                qint32 tag = 0) {
     const qint32 n = rUTILnovoRIC();
     RegInfoControls& r = RICsys[n];
     r.Formulario = formulario;
@@ -128,10 +127,10 @@ TEST_F(Registro, ControlLookups) {
 }
 
 TEST_F(Registro, FieldsTheFormSaves) {
-  edicao("frmCliente", "CODIGO", "");                  // no table of its own: saved
-  edicao("frmCliente", "CONTATO", "fContato");         // another table: left out
+  edicao("frmCliente", "CODIGO", "");           // no table of its own: saved
+  edicao("frmCliente", "CONTATO", "fContato");  // another table: left out
   edicao("frmCliente", "RAZAO", "fCliente");
-  edicao("frmCliente", "TOTAL", "", "", TagNAOsalvar); // never saved
+  edicao("frmCliente", "TOTAL", "", "", TagNAOsalvar);  // never saved
   edicao("frmOutro", "NOME", "");
   const qint32 combo = semEDICAO("frmCliente", "GRUPO");
   RICsys[combo].ComboBox = new QComboBox(form.get());
@@ -154,9 +153,9 @@ TEST_F(Registro, ValuesStayAlignedWithTheirNames) {
   edicao("frmCliente", "CODIGO", "");
   edicao("frmCliente", "NOME", "fContato");
   edicao("frmCliente", "RAZAO", "", "", TagNAOsalvar);  // passed over ...
-  edicao("frmCliente", "RAZAO", "fCliente");             // ... for the next entry
+  edicao("frmCliente", "RAZAO", "fCliente");            // ... for the next entry
   edicao("frmCliente", "CEP", "", "12.345-678", TagSALVARtexto);
-  edicao("frmCliente", "FONE", "", "", TagNAOsalvar);    // no other entry: dropped
+  edicao("frmCliente", "FONE", "", "", TagNAOsalvar);  // no other entry: dropped
 
   ArrayString campos{"codigo", "nome", "Razao", "FALTA", "cep", "FONE", "CODIGO"};
   ArrayString valores{"lixo"};
@@ -236,8 +235,7 @@ protected:
              {{"TIPO_DOCUMENTO", "DATA"}, {"NUM_NOTA"}, {"SITUACAO"}, longo});
     declarar("fCliente", 1, "Código;CODIGO;N;6;0;\r\nRazão social;RAZAO;C;60;0;", {{"CODIGO"}});
   }
-  void declarar(const QString& nome, qint32 servidor, const QString& colunas,
-                const QList<ArrayString>& indices) {
+  void declarar(const QString& nome, qint32 servidor, const QString& colunas, const QList<ArrayString>& indices) {
     TabelasLIST t = tabelaCATALOGADA(rUTILmaiusculo(nome), colunas, servidor);
     for (const ArrayString& campos : indices) rUTILaddINDICE(t.INDICES, campos, nome);
     TabelasSYS << t;
@@ -311,12 +309,10 @@ TEST_F(CatalogoDEtextos, FieldsOfAnIndex) {
 TEST_F(CatalogoDEtextos, IndexNamesOfATable) {
   ArrayString nomes{"lixo"};
   rListaINDICEs(nomes, "fNota", false);
-  EXPECT_EQ(nomes, (ArrayString{"oTIPO_DOCUMENTO_DATA", "oNUM_NOTA", "oSITUACAO",
-                                 rUTILnomeINDICE(longo)}));
+  EXPECT_EQ(nomes, (ArrayString{"oTIPO_DOCUMENTO_DATA", "oNUM_NOTA", "oSITUACAO", rUTILnomeINDICE(longo)}));
   rListaINDICEs(nomes, "fnota", true);
-  EXPECT_EQ(nomes, (ArrayString{rUTILnomeINDICEtabela("fNota", {"TIPO_DOCUMENTO", "DATA"}),
-                                 "FNOTA__ONUM_NOTA", "FNOTA__OSITUACAO",
-                                 rUTILnomeINDICEtabela("fNota", longo)}));
+  EXPECT_EQ(nomes, (ArrayString{rUTILnomeINDICEtabela("fNota", {"TIPO_DOCUMENTO", "DATA"}), "FNOTA__ONUM_NOTA",
+                                "FNOTA__OSITUACAO", rUTILnomeINDICEtabela("fNota", longo)}));
   EXPECT_TRUE(boxes.requests().isEmpty());
 
   rListaINDICEs(nomes, "fSumida", true);

@@ -65,4 +65,4 @@ TEST_F(Compressao, AMissingSourceChangesNothingAndABadStreamLeavesNoTarget) {
   EXPECT_FALSE(QFile::exists(caminho("cortado.bin")));
 }
 
-} // namespace
+}  // namespace

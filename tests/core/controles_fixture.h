@@ -85,8 +85,7 @@ protected:
     auto* e = new EdicaoREGISTRO(f);
     e->setGeometry(2, 2, 150, 22);
     qint32 n = -1;
-    rUTILnovoRICcontroles(f, n, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                          nullptr, e);
+    rUTILnovoRICcontroles(f, n, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, e);
     e->n = n;
     RICsys[n].Formulario = form->objectName();
     if (!definicao.isEmpty()) rUTILsetCAMPOcontrole(definicao, n);

@@ -11,10 +11,16 @@ namespace {
 class Conversao : public SistemaTest {};
 
 TEST_F(Conversao, NumberText) {
-  const std::pair<const char*, const char*> casos[] = {
-      {"R$ 1.234,56", "1234,56"}, {"-0,5", "-0,5"}, {"12-5", "125"}, {"0-5", "-05"},
-      {"", "0"},                  {"abc", "0"},     {"1,2,3", "1,23"}, {"-", "-0"},
-      {"(1.000,00)-", "1000,00"},  {"00-1", "-001"}};
+  const std::pair<const char*, const char*> casos[] = {{"R$ 1.234,56", "1234,56"},
+                                                       {"-0,5", "-0,5"},
+                                                       {"12-5", "125"},
+                                                       {"0-5", "-05"},
+                                                       {"", "0"},
+                                                       {"abc", "0"},
+                                                       {"1,2,3", "1,23"},
+                                                       {"-", "-0"},
+                                                       {"(1.000,00)-", "1000,00"},
+                                                       {"00-1", "-001"}};
   for (const auto& [entrada, saida] : casos)
     EXPECT_EQ(rUTILnumeroTEXTO(QString::fromUtf8(entrada)), QString::fromUtf8(saida)) << entrada;
 }
@@ -32,19 +38,18 @@ TEST_F(Conversao, DigitTests) {
 }
 
 TEST_F(Conversao, StrToFloat) {
-  const std::pair<const char*, double> casos[] = {
-      {"1.234,56", 1234.56},
-      {"12,5%", 12.5},
-      {"sem digitos", 0},
-      {"1234567890123456", 0},
-      {"1234567890123456,5", 0},
-      {"123456789012345,5", 123456789012345.5},
-      {"123456789012345", 123456789012345.0},
-      {"-3,75", -3.75},
-      {",5", 0.5},
-      {"5,", 5},
-      {",", 0},
-      {"-", 0}};
+  const std::pair<const char*, double> casos[] = {{"1.234,56", 1234.56},
+                                                  {"12,5%", 12.5},
+                                                  {"sem digitos", 0},
+                                                  {"1234567890123456", 0},
+                                                  {"1234567890123456,5", 0},
+                                                  {"123456789012345,5", 123456789012345.5},
+                                                  {"123456789012345", 123456789012345.0},
+                                                  {"-3,75", -3.75},
+                                                  {",5", 0.5},
+                                                  {"5,", 5},
+                                                  {",", 0},
+                                                  {"-", 0}};
   for (const auto& [entrada, valor] : casos)
     EXPECT_DOUBLE_EQ(rUTILstrToFLOAT(QString::fromUtf8(entrada)), valor) << entrada;
   EXPECT_DOUBLE_EQ(rUTILstrToFLOATmin("0,5", 1), 1);
@@ -52,12 +57,15 @@ TEST_F(Conversao, StrToFloat) {
 }
 
 TEST_F(Conversao, StrToIntTruncatesTowardsZero) {
-  const std::pair<const char*, qint32> casos[] = {{"12,9", 12},    {"-3,7", -3}, {"9,99", 9},
-                                                  {"", 0},         {"x", 0},     {"1.000", 1000},
+  const std::pair<const char*, qint32> casos[] = {{"12,9", 12},
+                                                  {"-3,7", -3},
+                                                  {"9,99", 9},
+                                                  {"", 0},
+                                                  {"x", 0},
+                                                  {"1.000", 1000},
                                                   {"99999999999", 2147483647},
                                                   {"-99999999999", -2147483647 - 1}};
-  for (const auto& [entrada, valor] : casos)
-    EXPECT_EQ(rUTILstrToINT(QString::fromUtf8(entrada)), valor) << entrada;
+  for (const auto& [entrada, valor] : casos) EXPECT_EQ(rUTILstrToINT(QString::fromUtf8(entrada)), valor) << entrada;
 }
 
 TEST_F(Conversao, NumbersFollowTheProgramFormat) {
@@ -67,9 +75,7 @@ TEST_F(Conversao, NumbersFollowTheProgramFormat) {
   EXPECT_EQ(rUTILnumeroTEXTO("1.2.3"), "1.23");
 }
 
-TEST_F(Conversao, DefaultDateIsExactly1930) {
-  EXPECT_EQ(DataPADRAOsys, dtFromQDate(QDate(1930, 1, 1)));
-}
+TEST_F(Conversao, DefaultDateIsExactly1930) { EXPECT_EQ(DataPADRAOsys, dtFromQDate(QDate(1930, 1, 1))); }
 
 struct CasoDATA {
   const char* texto;
@@ -82,8 +88,7 @@ class LerDATA : public SistemaTest, public ::testing::WithParamInterface<CasoDAT
 
 TEST_P(LerDATA, ReadsOrGivesTheDefault) {
   const QString t = QString::fromUtf8(GetParam().texto);
-  const TDateTime esperado =
-      GetParam().data.isValid() ? dtFromQDate(GetParam().data) : DataPADRAOsys;
+  const TDateTime esperado = GetParam().data.isValid() ? dtFromQDate(GetParam().data) : DataPADRAOsys;
   EXPECT_EQ(rUTILstrToDATE(t), esperado) << GetParam().texto;
   EXPECT_EQ(rUTILdataOK(t), esperado > DataPADRAOsys) << GetParam().texto;
   EXPECT_EQ(rUTILdataINVALIDA(t), !(esperado > DataPADRAOsys));
@@ -91,23 +96,21 @@ TEST_P(LerDATA, ReadsOrGivesTheDefault) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, LerDATA,
-    ::testing::Values(
-        CasoDATA{"25/12/2018", QDate(2018, 12, 25)}, CasoDATA{"25122018", QDate(2018, 12, 25)},
-        CasoDATA{"251218", QDate(2018, 12, 25)}, CasoDATA{"25-12-18", QDate(2018, 12, 25)},
-        CasoDATA{"25.12.18", QDate(2018, 12, 25)}, CasoDATA{"25\\12\\18", QDate(2018, 12, 25)},
-        CasoDATA{"5/3/2018", QDate(2018, 3, 5)}, CasoDATA{" 05/03/18 ", QDate(2018, 3, 5)},
-        CasoDATA{"29/02/2016", QDate(2016, 2, 29)},
-        // A year typed with four digits is kept as typed.
-        CasoDATA{"15/06/1998", QDate(1998, 6, 15)}, CasoDATA{"15/06/2075", QDate(2075, 6, 15)},
-        CasoDATA{"01/01/1930", QDate(1930, 1, 1)}, CasoDATA{"02/01/1930", QDate(1930, 1, 2)},
-        CasoDATA{"31/12/1929", QDate(1929, 12, 31)}, CasoDATA{"1/1/1930", QDate(1930, 1, 1)},
-        CasoDATA{"15061920", QDate(1920, 6, 15)},
-        // Unreadable texts.
-        CasoDATA{"31/02/18", QDate()}, CasoDATA{"30/02/18", QDate()}, CasoDATA{"29/02/19", QDate()},
-        CasoDATA{"31/04/18", QDate()}, CasoDATA{"00/12/18", QDate()}, CasoDATA{"25/13/18", QDate()},
-        CasoDATA{"abc", QDate()}, CasoDATA{"", QDate()}, CasoDATA{"0", QDate()},
-        CasoDATA{"  /  /  ", QDate()}, CasoDATA{"  /  /    ", QDate()},
-        CasoDATA{"2018-12-25", QDate()}));
+    ::testing::Values(CasoDATA{"25/12/2018", QDate(2018, 12, 25)}, CasoDATA{"25122018", QDate(2018, 12, 25)},
+                      CasoDATA{"251218", QDate(2018, 12, 25)}, CasoDATA{"25-12-18", QDate(2018, 12, 25)},
+                      CasoDATA{"25.12.18", QDate(2018, 12, 25)}, CasoDATA{"25\\12\\18", QDate(2018, 12, 25)},
+                      CasoDATA{"5/3/2018", QDate(2018, 3, 5)}, CasoDATA{" 05/03/18 ", QDate(2018, 3, 5)},
+                      CasoDATA{"29/02/2016", QDate(2016, 2, 29)},
+                      // A year typed with four digits is kept as typed.
+                      CasoDATA{"15/06/1998", QDate(1998, 6, 15)}, CasoDATA{"15/06/2075", QDate(2075, 6, 15)},
+                      CasoDATA{"01/01/1930", QDate(1930, 1, 1)}, CasoDATA{"02/01/1930", QDate(1930, 1, 2)},
+                      CasoDATA{"31/12/1929", QDate(1929, 12, 31)}, CasoDATA{"1/1/1930", QDate(1930, 1, 1)},
+                      CasoDATA{"15061920", QDate(1920, 6, 15)},
+                      // Unreadable texts.
+                      CasoDATA{"31/02/18", QDate()}, CasoDATA{"30/02/18", QDate()}, CasoDATA{"29/02/19", QDate()},
+                      CasoDATA{"31/04/18", QDate()}, CasoDATA{"00/12/18", QDate()}, CasoDATA{"25/13/18", QDate()},
+                      CasoDATA{"abc", QDate()}, CasoDATA{"", QDate()}, CasoDATA{"0", QDate()},
+                      CasoDATA{"  /  /  ", QDate()}, CasoDATA{"  /  /    ", QDate()}, CasoDATA{"2018-12-25", QDate()}));
 
 TEST_F(Conversao, TwoDigitYearsTakeTheCenturyWithinFiftyYears) {
   const int ano = QDate::currentDate().year();
@@ -130,9 +133,9 @@ TEST_F(Conversao, DatesAsText) {
 }
 
 TEST_F(Conversao, DateMaskAndShortDate) {
-  const std::pair<const char*, const char*> mascaras[] = {
-      {"010218", "01/02/18"}, {"0218", "  /02/18"}, {"", "  /  /  "},
-      {"0", "  /  /  "},      {"00", "  /  /00"},   {"01/02/2018", "01/02/20"}};
+  const std::pair<const char*, const char*> mascaras[] = {{"010218", "01/02/18"}, {"0218", "  /02/18"},
+                                                          {"", "  /  /  "},       {"0", "  /  /  "},
+                                                          {"00", "  /  /00"},     {"01/02/2018", "01/02/20"}};
   for (const auto& [entrada, saida] : mascaras)
     EXPECT_EQ(rUTILmascaraDATA(QString::fromUtf8(entrada)), QString::fromUtf8(saida)) << entrada;
   EXPECT_EQ(rUTILdataCURTA("25122018"), "25/12/18");
@@ -143,10 +146,14 @@ TEST_F(Conversao, DateMaskAndShortDate) {
 }
 
 TEST_F(Conversao, NumberMasks) {
-  const std::tuple<qint32, qint32, const char*> casos[] = {
-      {5, 2, "#0.00"},           {9, 2, "##,##0.00"}, {12, 2, "#,###,##0.00"},
-      {12, 3, "####,##0.000"},   {14, 2, "###,###,##0.00"}, {8, 0, "####,###"},
-      {40, 0, "###,###,###,###,###,###,###"}, {0, 2, ""}};
+  const std::tuple<qint32, qint32, const char*> casos[] = {{5, 2, "#0.00"},
+                                                           {9, 2, "##,##0.00"},
+                                                           {12, 2, "#,###,##0.00"},
+                                                           {12, 3, "####,##0.000"},
+                                                           {14, 2, "###,###,##0.00"},
+                                                           {8, 0, "####,###"},
+                                                           {40, 0, "###,###,###,###,###,###,###"},
+                                                           {0, 2, ""}};
   for (const auto& [largura, decimais, mascara] : casos)
     EXPECT_EQ(rUTILmascaraNUMERO(largura, decimais), mascara) << largura << "," << decimais;
 }
@@ -161,4 +168,4 @@ TEST_F(Conversao, CnpjAndCpf) {
   EXPECT_EQ(rUTILmascaraCPF("1234567890123"), "12.345.678/9012-3");
 }
 
-} // namespace
+}  // namespace

@@ -21,7 +21,7 @@ struct Conjunto {
   int fechado = 0;
 };
 
-} // namespace
+}  // namespace
 
 TEST(Datasets, ClosingWalksWhatAComponentOwns) {
   QObject formulario;

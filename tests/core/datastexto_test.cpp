@@ -10,7 +10,7 @@ namespace {
 TDateTime em(int a, int m, int d, int h = 0, int n = 0, int s = 0) {
   return dtFromQDateTime(QDateTime(QDate(a, m, d), QTime(h, n, s)));
 }
-} // namespace
+}  // namespace
 
 TEST(DatasTexto, StampsForFileNames) {
   EXPECT_EQ(rUTILnomeDATAhora("Copia_", em(2018, 3, 5, 14, 7, 9)), "Copia_05-03-18_14.07.09");
@@ -23,10 +23,14 @@ TEST(DatasTexto, InvertedAndReformattedDates) {
   EXPECT_EQ(rUTILinverterDATA("25/12/2018"), "12/25/2018");
   EXPECT_EQ(rUTILinverterDATA("12/25/2018"), "25/12/2018");
   EXPECT_EQ(rUTILinverterDATA(""), "");
-  struct Caso { const char* texto; int tamanho; const char* resultado; };
-  for (const Caso& c : {Caso{"25/12/2018", 8, "25/12/18"}, Caso{"251218", 10, "25/12/2018"},
-                        Caso{"25/12/2018", 10, "25/12/2018"}, Caso{"25/12/18", 8, "25/12/18"},
-                        Caso{"25-12-18", 10, "25/12/2018"}, Caso{"2512", 8, "25/12/"}})
+  struct Caso {
+    const char* texto;
+    int tamanho;
+    const char* resultado;
+  };
+  for (const Caso& c :
+       {Caso{"25/12/2018", 8, "25/12/18"}, Caso{"251218", 10, "25/12/2018"}, Caso{"25/12/2018", 10, "25/12/2018"},
+        Caso{"25/12/18", 8, "25/12/18"}, Caso{"25-12-18", 10, "25/12/2018"}, Caso{"2512", 8, "25/12/"}})
     EXPECT_EQ(rUTILdataFORMATO(c.texto, c.tamanho), c.resultado) << c.texto << " " << c.tamanho;
 }
 
@@ -41,8 +45,8 @@ TEST(DatasTexto, WeekdaysAndTheDateInWords) {
   EXPECT_EQ(rUTILdataEXTENSO(5, em(2018, 3, 5)), "0503/2018");
   EXPECT_EQ(rUTILdataEXTENSO(6, natal), "");
   const QString quatro = rUTILdataEXTENSO(4, natal);
-  EXPECT_TRUE(QRegularExpression("^Terça, 25 de Dezembro de 2018  \\d\\d:\\d\\d:\\d\\d$")
-                  .match(quatro).hasMatch()) << quatro.toStdString();
+  EXPECT_TRUE(QRegularExpression("^Terça, 25 de Dezembro de 2018  \\d\\d:\\d\\d:\\d\\d$").match(quatro).hasMatch())
+      << quatro.toStdString();
   EXPECT_EQ(DataEXTENSOsys[0], "25/12/2018");
   EXPECT_EQ(DataEXTENSOsys[2], "Terça, 25 de Dezembro de 2018");
 

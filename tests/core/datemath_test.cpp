@@ -19,7 +19,7 @@ qint64 unidades(const QString& parcela, int decimais) {
   return negativo ? inteiro * escala - f : inteiro * escala + f;
 }
 
-} // namespace
+}  // namespace
 
 using Datas = SistemaTest;
 
@@ -50,8 +50,8 @@ TEST(Parcelas, AnyDecimalsEndAndSumExactly) {
     double total;
     int n, decimais;
   } casos[] = {
-      {100, 3, 0}, {100, 3, 1}, {100, 3, 3}, {100, 3, 4}, {100, 7, 5}, {1, 6, 8},
-      {-100, 3, 2}, {-0.05, 3, 2}, {-1234.57, 9, 2}, {0, 5, 2}, {1e9, 7, 6}, {12.5, 3, 20},
+      {100, 3, 0},  {100, 3, 1},   {100, 3, 3},      {100, 3, 4}, {100, 7, 5}, {1, 6, 8},
+      {-100, 3, 2}, {-0.05, 3, 2}, {-1234.57, 9, 2}, {0, 5, 2},   {1e9, 7, 6}, {12.5, 3, 20},
   };
   for (const auto& c : casos) {
     ArrayString parcelas;

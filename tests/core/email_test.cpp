@@ -27,8 +27,7 @@ protected:
   void programa(int codigo) {
     QFile f(bin + "/xdg-email");
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("#!/bin/sh\nprintf '%s\\0' \"$@\" > \"$KOVAMAR_EMAIL_ARGS\"\nexit " +
-            QByteArray::number(codigo) + "\n");
+    f.write("#!/bin/sh\nprintf '%s\\0' \"$@\" > \"$KOVAMAR_EMAIL_ARGS\"\nexit " + QByteArray::number(codigo) + "\n");
     f.close();
     f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
   }
@@ -49,9 +48,8 @@ TEST_F(Email, MessageGoesToTheMailClientAsAnArgumentVector) {
   programa(0);
   EXPECT_TRUE(rUTILenviarEMAIL({"Olá", "linha 2"}, "Orçamento 12", {"Fulano@X.COM;", "", "c@d.com"},
                                {"/tmp/a b.pdf", "", "/tmp/c.jpg"}, false, true));
-  EXPECT_EQ(recebidos(), (QStringList{"--utf8", "--subject", "Orçamento 12", "--body",
-                                      "Olá\r\nlinha 2\r\n", "--attach", "/tmp/a b.pdf",
-                                      "mailto:fulano@x.com"}));
+  EXPECT_EQ(recebidos(), (QStringList{"--utf8", "--subject", "Orçamento 12", "--body", "Olá\r\nlinha 2\r\n", "--attach",
+                                      "/tmp/a b.pdf", "mailto:fulano@x.com"}));
   EXPECT_TRUE(boxes.requests().isEmpty());
 
   // No body, no subject; an address cannot become an option or add header fields.

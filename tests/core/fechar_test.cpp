@@ -30,7 +30,8 @@ protected:
   void servidores(qint32 n) {
     ServidoresSYS.resize(n);
     for (qint32 i = 0; i < n; ++i)
-      rUTILregistrarCONEXAO(i, [this, i] { desconectados << i; }, this);
+      rUTILregistrarCONEXAO(
+          i, [this, i] { desconectados << i; }, this);
   }
   QString lerSISTEMA(const QString& chave) {
     QString v;
@@ -87,13 +88,15 @@ TEST_F(Fechar, OnlyServerZeroIsNeverDisconnectedAndTwoCallsStillEndAtTheFirstHar
 
 TEST_F(Fechar, AFailingDisconnectDoesNotStopTheShutdown) {
   ServidoresSYS.resize(3);
-  rUTILregistrarCONEXAO(1, [] { throw std::runtime_error("rede"); }, this);
-  rUTILregistrarCONEXAO(2, [this] { desconectados << 2; }, this);
+  rUTILregistrarCONEXAO(
+      1, [] { throw std::runtime_error("rede"); }, this);
+  rUTILregistrarCONEXAO(
+      2, [this] { desconectados << 2; }, this);
   dataset([] { throw std::runtime_error("dataset"); });
   dataset([this] { ++datasetsFECHADOs; });
   rUTILfecharSISTEMA();
-  EXPECT_EQ(datasetsFECHADOs, 1);          // one dataset failing leaves the others
-  EXPECT_TRUE(desconectados.isEmpty());    // a disconnect failing ends the closing
+  EXPECT_EQ(datasetsFECHADOs, 1);        // one dataset failing leaves the others
+  EXPECT_TRUE(desconectados.isEmpty());  // a disconnect failing ends the closing
   EXPECT_EQ(IniciouSYS, 0);
   EXPECT_EQ(fim.quits, 1);
   ticks(8);
@@ -155,18 +158,18 @@ TEST_F(Fechar, RestartWithinSevenSecondsOfTheStartTimeDoesNothing) {
 }
 
 TEST(ReinicioPERMITIDO, SevenSecondsApartAcrossMidnightAndAnythingElseLetsItGo) {
-  struct Caso { const char* hora; QTime agora; bool permitido; };
+  struct Caso {
+    const char* hora;
+    QTime agora;
+    bool permitido;
+  };
   const Caso casos[] = {
-      {"120000", QTime(12, 0, 6), false},
-      {"120000", QTime(12, 0, 7), true},
-      {"120000", QTime(11, 59, 55), false},  // a start time just ahead of the clock
-      {"120000", QTime(11, 59, 53), true},
-      {"235958", QTime(0, 0, 2), false},     // across midnight
-      {"235958", QTime(0, 0, 5), true},
-      {" 120000 ", QTime(12, 0, 1), false},
-      {"", QTime(12, 0, 0), true},           // absent key
-      {"12:00:00", QTime(12, 0, 0), true},
-      {"1200", QTime(12, 0, 0), true},
+      {"120000", QTime(12, 0, 6), false},   {"120000", QTime(12, 0, 7), true},
+      {"120000", QTime(11, 59, 55), false},                                     // a start time just ahead of the clock
+      {"120000", QTime(11, 59, 53), true},  {"235958", QTime(0, 0, 2), false},  // across midnight
+      {"235958", QTime(0, 0, 5), true},     {" 120000 ", QTime(12, 0, 1), false},
+      {"", QTime(12, 0, 0), true},  // absent key
+      {"12:00:00", QTime(12, 0, 0), true},  {"1200", QTime(12, 0, 0), true},
       {"250000", QTime(1, 0, 0), true},
   };
   for (const Caso& c : casos)
@@ -178,14 +181,21 @@ TEST(Conexoes, ClosesComeAndGoWhileTheyRun) {
   int dono = 0;
   QStringList log;
   qint64 segunda = 0;
-  rUTILregistrarCONEXAO(1, [&] {
-    log << "a";
-    rUTILremoverCONEXAO(segunda);  // a connection that takes its transaction with it
-    rUTILregistrarCONEXAO(1, [&] { log << "nova"; }, &dono);
-  }, &dono);
-  segunda = rUTILregistrarCONEXAO(1, [&] { log << "b"; }, &dono);
-  rUTILregistrarCONEXAO(1, [&] { log << "c"; }, &dono);
-  rUTILregistrarCONEXAO(2, [&] { log << "outro servidor"; }, &dono);
+  rUTILregistrarCONEXAO(
+      1,
+      [&] {
+        log << "a";
+        rUTILremoverCONEXAO(segunda);  // a connection that takes its transaction with it
+        rUTILregistrarCONEXAO(
+            1, [&] { log << "nova"; }, &dono);
+      },
+      &dono);
+  segunda = rUTILregistrarCONEXAO(
+      1, [&] { log << "b"; }, &dono);
+  rUTILregistrarCONEXAO(
+      1, [&] { log << "c"; }, &dono);
+  rUTILregistrarCONEXAO(
+      2, [&] { log << "outro servidor"; }, &dono);
   EXPECT_EQ(rUTILquantasCONEXOEsREGISTRADAs(), 4);
 
   EXPECT_TRUE(rUTILfecharCONEXOEsREGISTRADAs(1));

@@ -27,16 +27,14 @@ TEST(HashSenha, NormalFormDecidesWhatMatches) {
     bool confere;
   };
   const Caso casos[] = {
-      {"abc 12", "abc 12", false, true},   {"abc 12", "ABC12", false, false},
-      {"abc 12", "ABC12", true, true},     {"abc 12", " a b c 1 2 ", true, true},
-      {"ação", "AÇÃO", true, true},        {"ação", "ACAO", true, false},
-      {"abc", "abd", true, false},         {"abc", "", true, false},
+      {"abc 12", "abc 12", false, true},     {"abc 12", "ABC12", false, false}, {"abc 12", "ABC12", true, true},
+      {"abc 12", " a b c 1 2 ", true, true}, {"ação", "AÇÃO", true, true},      {"ação", "ACAO", true, false},
+      {"abc", "abd", true, false},           {"abc", "", true, false},
   };
   for (const Caso& c : casos) {
     const QString guardada = rUTILhashSENHA(QString::fromUtf8(c.guardada), c.normalizar);
     bool reescrever = true;
-    EXPECT_EQ(rUTILconferirSENHA(QString::fromUtf8(c.digitada), guardada, c.normalizar, &reescrever),
-              c.confere)
+    EXPECT_EQ(rUTILconferirSENHA(QString::fromUtf8(c.digitada), guardada, c.normalizar, &reescrever), c.confere)
         << c.guardada << " / " << c.digitada;
     EXPECT_FALSE(reescrever);
   }

@@ -25,7 +25,7 @@ public:
   QString selecionada;
 };
 
-} // namespace
+}  // namespace
 
 class ImpressorasTest : public SistemaTest {
 protected:

@@ -26,7 +26,7 @@ unsigned modo(const QString& arquivo) {
   return ::stat(QFile::encodeName(arquivo).constData(), &st) == 0 ? (st.st_mode & 0777) : 0;
 }
 
-} // namespace
+}  // namespace
 
 using ArquivosINI = SistemaTest;
 using ArquivosTXT = SistemaTest;
@@ -113,7 +113,10 @@ TEST_F(ArquivosTXT, ReadsWindowsTextWholeOrLimited) {
 
 TEST_F(ArquivosTXT, ATextWithoutValueIsReadAgainByItsMark) {
   // UTF-16 with its mark: read plainly it has no letter or digit worth a value.
-  criar(caminho("u16.txt"), QByteArray("\xFF\xFE" "0\0,\0" "0\0", 8));
+  criar(caminho("u16.txt"), QByteArray("\xFF\xFE"
+                                       "0\0,\0"
+                                       "0\0",
+                                       8));
   QString texto;
   rUTILlerTXTsemMSG(caminho("u16.txt"), texto);
   EXPECT_EQ(texto, "0,0");
@@ -160,9 +163,16 @@ TEST(ExtensoesBD, KindsAndNames) {
   EXPECT_EQ(rUTILextensaoBD(IsMySQL), "");
   EXPECT_EQ(rUTILextensaoBD(IsClientDATAset), "");
 
-  struct Caso { const char* nome; const char* sem; } casos[] = {
-      {"fPedi.DB", "fPedi"}, {"fNotaFDB", "fNota"}, {"fCliente", "fCliente"},
-      {"fPedi.db", "fPedi"}, {"fX.Y.GDB", "fX"},    {"fPedi.mdb", "fPedi"},
+  struct Caso {
+    const char* nome;
+    const char* sem;
+  } casos[] = {
+      {"fPedi.DB", "fPedi"},
+      {"fNotaFDB", "fNota"},
+      {"fCliente", "fCliente"},
+      {"fPedi.db", "fPedi"},
+      {"fX.Y.GDB", "fX"},
+      {"fPedi.mdb", "fPedi"},
       {"", ""},
   };
   for (const auto& c : casos) EXPECT_EQ(rUTILsemEXTENSAO(c.nome), c.sem) << c.nome;

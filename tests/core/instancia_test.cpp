@@ -16,7 +16,7 @@ const QString Semaforo = QStringLiteral("E1NomeYDoZSemaforo");
 
 QStringList argumentos() { return {QStringLiteral("jarodando"), Titulo, Semaforo}; }
 
-} // namespace
+}  // namespace
 
 // The main program's start twice from one folder: the second copy closes its own
 // window and ends; the first, hidden in the tray, comes back to the screen.
@@ -38,8 +38,7 @@ TEST(JaRodando, SecondCopyInTheSameFolderBringsTheFirstBack) {
   EXPECT_TRUE(primeira.waitForLine(QStringLiteral("SHOWN"))) << primeira.output.toStdString();
   EXPECT_FALSE(primeira.hasLine(QStringLiteral("CLOSED")));
 
-  EXPECT_EQ(platform::sendCommand(Titulo, QStringLiteral("CLOSE"), pasta.path()),
-            platform::Delivery::Delivered);
+  EXPECT_EQ(platform::sendCommand(Titulo, QStringLiteral("CLOSE"), pasta.path()), platform::Delivery::Delivered);
   EXPECT_EQ(primeira.waitForEnd(), 0);
 }
 
@@ -58,8 +57,7 @@ TEST(JaRodando, CopiesInDifferentFoldersRunSideBySide) {
   EXPECT_FALSE(primeira.hasLine(QStringLiteral("SHOWN")));
 
   for (QTemporaryDir* p : {&a, &b})
-    EXPECT_EQ(platform::sendCommand(Titulo, QStringLiteral("CLOSE"), p->path()),
-              platform::Delivery::Delivered);
+    EXPECT_EQ(platform::sendCommand(Titulo, QStringLiteral("CLOSE"), p->path()), platform::Delivery::Delivered);
   EXPECT_EQ(primeira.waitForEnd(), 0);
   EXPECT_EQ(segunda.waitForEnd(), 0);
 }
@@ -95,7 +93,6 @@ TEST(JaRodando, RunningCopyShowsItselfAndCanGiveUpItsPlace) {
   RunningCopy terceira;
   ASSERT_TRUE(terceira.start(programa, argumentos()));
   EXPECT_TRUE(terceira.waitForLine(QStringLiteral("RUNNING"))) << terceira.output.toStdString();
-  EXPECT_EQ(platform::sendCommand(Titulo, QStringLiteral("CLOSE"), pasta.path()),
-            platform::Delivery::Delivered);
+  EXPECT_EQ(platform::sendCommand(Titulo, QStringLiteral("CLOSE"), pasta.path()), platform::Delivery::Delivered);
   EXPECT_EQ(terceira.waitForEnd(), 0);
 }

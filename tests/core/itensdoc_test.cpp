@@ -39,8 +39,8 @@ TEST_F(ItensDoc, ReleasingTheItemsOfAKeyKeepsItsEntry) {
   for (regITENSdocs& e : lista) {
     e.CODIGO = QStringLiteral("C");
     e.GRUPO = QStringLiteral("G");
-    rUTILaddITEMverdana2(e.ITENS, QStringLiteral("ITEM"), QString(), 2, 2, 2, QStringLiteral("1"),
-                         QStringLiteral("1"), QString(), QString(), QString());
+    rUTILaddITEMverdana2(e.ITENS, QStringLiteral("ITEM"), QString(), 2, 2, 2, QStringLiteral("1"), QStringLiteral("1"),
+                         QString(), QString(), QString());
   }
   rUTILlimparITENSchave(lista, QStringLiteral("PEDIDO 3"));
   EXPECT_EQ(lista[0].ITENS.size(), 1);
@@ -53,4 +53,4 @@ TEST_F(ItensDoc, ReleasingTheItemsOfAKeyKeepsItsEntry) {
   EXPECT_TRUE(lista[1].ITENS.isEmpty());
 }
 
-} // namespace
+}  // namespace

@@ -12,9 +12,7 @@ struct CasoSPLIT {
   ArrayString pecas;
 };
 
-void PrintTo(const CasoSPLIT& c, std::ostream* os) {
-  *os << '"' << c.texto << "\" at \"" << c.separador << '"';
-}
+void PrintTo(const CasoSPLIT& c, std::ostream* os) { *os << '"' << c.texto << "\" at \"" << c.separador << '"'; }
 
 class Split : public ::testing::TestWithParam<CasoSPLIT> {};
 
@@ -24,13 +22,12 @@ TEST_P(Split, PiecesBetweenSeparators) {
   EXPECT_EQ(l, GetParam().pecas);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, Split,
-    ::testing::Values(CasoSPLIT{"a;;b;", ";", {"a", "", "b"}}, CasoSPLIT{"", ";", {}},
-                      CasoSPLIT{";", ";", {""}}, CasoSPLIT{"a", "\\==\\", {"a"}},
-                      CasoSPLIT{"x\\==\\y\\==\\", "\\==\\", {"x", "y"}},
-                      CasoSPLIT{"aXbxc", "x", {"aXb", "c"}}, CasoSPLIT{"abc", "", {"abc"}},
-                      CasoSPLIT{"a · b", " · ", {"a", "b"}}));
+INSTANTIATE_TEST_SUITE_P(Casos, Split,
+                         ::testing::Values(CasoSPLIT{"a;;b;", ";", {"a", "", "b"}}, CasoSPLIT{"", ";", {}},
+                                           CasoSPLIT{";", ";", {""}}, CasoSPLIT{"a", "\\==\\", {"a"}},
+                                           CasoSPLIT{"x\\==\\y\\==\\", "\\==\\", {"x", "y"}},
+                                           CasoSPLIT{"aXbxc", "x", {"aXb", "c"}}, CasoSPLIT{"abc", "", {"abc"}},
+                                           CasoSPLIT{"a · b", " · ", {"a", "b"}}));
 
 TEST(SplitVARIANTES, OtherOrdersFiltersAndSeparators) {
   ArrayString l;
@@ -175,9 +172,14 @@ TEST_F(TrocarPARAMs, OnlyNumbersGoBareEverythingElseIsQuoted) {
   struct Caso {
     const char* valor;
     const char* literal;
-  } casos[] = {{"12", "12"},           {"-3,75", "-3.75"},     {"1.234.567,89", "1234567.89"},
-               {"1 OR 1=1", "'1 OR 1=1'"}, {"O'Brien", "'O''Brien'"}, {"1.5", "'1.5'"},
-               {"5; DROP TABLE T", "'5; DROP TABLE T'"}, {"1e5", "'1e5'"}};
+  } casos[] = {{"12", "12"},
+               {"-3,75", "-3.75"},
+               {"1.234.567,89", "1234567.89"},
+               {"1 OR 1=1", "'1 OR 1=1'"},
+               {"O'Brien", "'O''Brien'"},
+               {"1.5", "'1.5'"},
+               {"5; DROP TABLE T", "'5; DROP TABLE T'"},
+               {"1e5", "'1e5'"}};
   for (const Caso& c : casos) {
     QString r;
     rUTILtrocarPARAMs("Update T Set X = 1 Where A =:PARAM1", {{c.valor, "N"}}, r);
@@ -187,15 +189,13 @@ TEST_F(TrocarPARAMs, OnlyNumbersGoBareEverythingElseIsQuoted) {
   rUTILtrocarPARAMs("Select * From T Where A =:PARAM1", {{"it's", "c"}}, r);
   EXPECT_EQ(r, "Select * From T Where A ='it''s'");
   // A value that looks like a parameter stays inside its quotes.
-  rUTILtrocarPARAMs("Select * From T Where A =:PARAM1 And B =:PARAM2",
-                    {{"x=:PARAM2", "C"}, {"a' OR '1'='1", "C"}}, r);
+  rUTILtrocarPARAMs("Select * From T Where A =:PARAM1 And B =:PARAM2", {{"x=:PARAM2", "C"}, {"a' OR '1'='1", "C"}}, r);
   EXPECT_EQ(r, "Select * From T Where A ='x=:PARAM2' And B ='a'' OR ''1''=''1'");
 }
 
 TEST_F(TrocarPARAMs, KeepsWhatStandsAroundTheParameter) {
   QString r;
-  rUTILtrocarPARAMs("Select * From T Where (A=:PARAM1) And B=:PARAM2", {{"1", "N"}, {"2", "N"}},
-                    r);
+  rUTILtrocarPARAMs("Select * From T Where (A=:PARAM1) And B=:PARAM2", {{"1", "N"}, {"2", "N"}}, r);
   EXPECT_EQ(r, "Select * From T Where (A=1) And B=2");
   // More parameters in the text than values: the rest stay as they are.
   rUTILtrocarPARAMs("Select * From T Where A =:PARAM1 And B =:PARAM2", {{"1", "N"}}, r);
@@ -214,4 +214,4 @@ TEST_F(TrocarPARAMs, SystemValues) {
   EXPECT_EQ(v, ArrayString{"VAZIO"});
 }
 
-} // namespace
+}  // namespace

@@ -20,7 +20,7 @@ protected:
   }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(Menus, TableListIsDerivedFromTheEnabledMenus) {
   habilitar("Contas a PAGAR\\==\\");
@@ -41,8 +41,8 @@ TEST_F(Menus, EveryEnabledRowWritesItsTablesAgain) {
   habilitar("MenuSYS\\==\\MovimentoPedido\\==\\S\\==\\MovimentoPedidos PENDENTES\\==\\S\\==\\");
   EXPECT_FALSE(rUTILtabelasPORmenu("AQUI INICIALIZO MenusTABLEs"));
   const QString texto = v2db();
-  for (const char* t : {"FPEDI\\", "FIPEDI\\", "FSIPEDI\\", "FPEDIREC\\", "FTOTPEDI\\", "FENDFPED\\",
-                        "FENDCPED\\", "FENDEPED\\"})
+  for (const char* t :
+       {"FPEDI\\", "FIPEDI\\", "FSIPEDI\\", "FPEDIREC\\", "FTOTPEDI\\", "FENDFPED\\", "FENDCPED\\", "FENDEPED\\"})
     EXPECT_EQ(texto.count(QString("\\==\\") + t), 2) << t;
   EXPECT_FALSE(texto.contains("FORCA"));
   // A name inside a longer listed name counts as listed.

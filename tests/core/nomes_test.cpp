@@ -11,7 +11,10 @@
 #include <limits>
 
 TEST(Base36, NumbersAndTextsBothWays) {
-  struct Caso { qint64 n; const char* texto; };
+  struct Caso {
+    qint64 n;
+    const char* texto;
+  };
   for (const Caso& c : {Caso{0, "0"}, Caso{35, "Z"}, Caso{36, "10"}, Caso{1295, "ZZ"},
                         Caso{std::numeric_limits<qint64>::max(), "1Y2P0IJ32E8E7"}}) {
     EXPECT_EQ(rUTILbase36(c.n), c.texto) << c.n;

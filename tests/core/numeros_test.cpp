@@ -10,7 +10,7 @@
 namespace {
 // A number mask of two decimals with its four-character tail.
 const QString Mascara2 = "# 999 999,00;0; ";
-} // namespace
+}  // namespace
 
 using NumerosSISTEMA = SistemaTest;
 
@@ -234,8 +234,9 @@ TEST(ConversoesESTRITAS, IntegerTextOrError) {
   struct Caso {
     const char* texto;
     qint32 valor;
-  } validos[] = {{"12", 12}, {"-5", -5}, {"+7", 7}, {"  3", 3}, {"$1F", 31},
-                 {"0x10", 16}, {"-2147483648", -2147483647 - 1}, {"0", 0}};
+  } validos[] = {
+      {"12", 12}, {"-5", -5}, {"+7", 7}, {"  3", 3}, {"$1F", 31}, {"0x10", 16}, {"-2147483648", -2147483647 - 1},
+      {"0", 0}};
   for (const auto& c : validos) EXPECT_EQ(rUTILstrToINTestrito(c.texto), c.valor) << c.texto;
   for (const char* t : {"", " ", "1 ", "1,5", "10a", "2147483648", "-", "$", "x"})
     EXPECT_THROW(rUTILstrToINTestrito(t), EConvertError) << t;

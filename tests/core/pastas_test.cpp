@@ -25,7 +25,7 @@ QString criar(const QString& caminho) {
   return caminho;
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(Pastas, WindowsFoldersAreMissingHere) {
   QString valor = "x";
@@ -102,8 +102,8 @@ TEST_F(Pastas, CleanUpRefusesFoldersThatHoldUserFiles) {
   QTemporaryDir atalhos;
   QFile::link(casa.path(), atalhos.path() + "/casa");
 
-  for (const QString& temporaria : {QString(), QString("/"), casa.path(), casa.path() + "/",
-                                    atalhos.path() + "/casa/", DirSYS, DirSYS.chopped(1)}) {
+  for (const QString& temporaria : {QString(), QString("/"), casa.path(), casa.path() + "/", atalhos.path() + "/casa/",
+                                    DirSYS, DirSYS.chopped(1)}) {
     DirTEMPsys = temporaria;
     TempVISTOsSYS.clear();
     rUTILlimparTEMPORARIOs();
@@ -149,16 +149,27 @@ TEST_F(Pastas, CleanUpDeletesOnlyInTheProgramsOwnTemporaryFolder) {
       {"the data folder", dados, {"TABELAS.FDB"}, false, [&] { DirDADOSsys = dados; }},
       {"a settings folder", config, {"Tokens.json"}, false, {}},
       {"relative", "Temp/", {"T1.tmp"}, false, [&] { QDir::setCurrent(fora.path()); }},
-      {"made and marked by the program", marcada, {"T2.tmp"}, true,
-       [&] { rUTILdefinirPASTAS({DirSYS, {}, marcada, {}, {}}); }},
-      {"marked but holding a data folder", dadosNaMarcada, {"T3.tmp"}, false,
+      {"made and marked by the program",
+       marcada,
+       {"T2.tmp"},
+       true,
+       [&] {
+         rUTILdefinirPASTAS({DirSYS, {}, marcada, {}, {}});
+       }},
+      {"marked but holding a data folder",
+       dadosNaMarcada,
+       {"T3.tmp"},
+       false,
        [&] {
          rUTILdefinirPASTAS({DirSYS, {}, dadosNaMarcada, {}, {}});
          ServidoresSYS.resize(2);
          ServidoresSYS[1].DirDADOS = dadosNaMarcada + "Temp/Base/";
          QDir().mkpath(ServidoresSYS[1].DirDADOS);
        }},
-      {"the program's own holding a data folder", DirSYS + "Temp/", {"T4.tmp"}, false,
+      {"the program's own holding a data folder",
+       DirSYS + "Temp/",
+       {"T4.tmp"},
+       false,
        [&] {
          DirDADOSsys = DirSYS + "Temp/Dados/";
          QDir().mkpath(DirDADOSsys);

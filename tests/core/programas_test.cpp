@@ -27,12 +27,13 @@ QString criarPROGRAMA(const QString& pasta, const QString& nome = QStringLiteral
   const QString caminho = pasta + nome;
   QFile f(caminho);
   if (!f.open(QIODevice::WriteOnly)) return {};
-  f.write("#!/bin/sh\n"
-          "out=\"$(dirname \"$0\")/saida.txt\"\n"
-          "pwd > \"$out.tmp\"\n"
-          "for a in \"$@\"; do printf '%s\\n' \"$a\" >> \"$out.tmp\"; done\n"
-          "printf 'ISC_USER=%s\\nISC_PASSWORD=%s\\n' \"$ISC_USER\" \"$ISC_PASSWORD\" >> \"$out.tmp\"\n"
-          "mv \"$out.tmp\" \"$out\"\n");
+  f.write(
+      "#!/bin/sh\n"
+      "out=\"$(dirname \"$0\")/saida.txt\"\n"
+      "pwd > \"$out.tmp\"\n"
+      "for a in \"$@\"; do printf '%s\\n' \"$a\" >> \"$out.tmp\"; done\n"
+      "printf 'ISC_USER=%s\\nISC_PASSWORD=%s\\n' \"$ISC_USER\" \"$ISC_PASSWORD\" >> \"$out.tmp\"\n"
+      "mv \"$out.tmp\" \"$out\"\n");
   f.close();
   f.setPermissions(f.permissions() | QFile::ExeOwner);
   return caminho;
@@ -46,7 +47,7 @@ QStringList saida(const QString& pasta) {
 
 QString semBARRA(const QString& pasta) { return QDir::cleanPath(pasta); }
 
-} // namespace
+}  // namespace
 
 class Programas : public SistemaTest {};
 
@@ -54,13 +55,12 @@ TEST_F(Programas, WaitedProgramGetsItsArgumentsOneByOneItsFolderAndSecretsInItsE
   const QString pasta = DirSYS + QStringLiteral("bin/");
   ASSERT_TRUE(QDir().mkpath(pasta));
   const QString programa = criarPROGRAMA(pasta);
-  const ArrayString argumentos{QStringLiteral("-b"), QStringLiteral("a b"),
-                               QStringLiteral("x; touch pwned"), QStringLiteral("$HOME")};
-  EXPECT_TRUE(rUTILexecutarEesperarFIM(
-      programa, argumentos, SW_HIDE,
-      {{QStringLiteral("ISC_USER"), QStringLiteral("SYSDBA")},
-       {QStringLiteral("ISC_PASSWORD"), QStringLiteral("masterkey")}},
-      10000));
+  const ArrayString argumentos{QStringLiteral("-b"), QStringLiteral("a b"), QStringLiteral("x; touch pwned"),
+                               QStringLiteral("$HOME")};
+  EXPECT_TRUE(rUTILexecutarEesperarFIM(programa, argumentos, SW_HIDE,
+                                       {{QStringLiteral("ISC_USER"), QStringLiteral("SYSDBA")},
+                                        {QStringLiteral("ISC_PASSWORD"), QStringLiteral("masterkey")}},
+                                       10000));
   const QStringList linhas = saida(pasta);
   ASSERT_EQ(linhas.size(), 7) << linhas.join('|').toStdString();
   EXPECT_EQ(QDir(linhas[0]).canonicalPath(), QDir(pasta).canonicalPath());
@@ -74,8 +74,7 @@ TEST_F(Programas, WaitedProgramGetsItsArgumentsOneByOneItsFolderAndSecretsInItsE
 TEST_F(Programas, WaitEndsAtItsLimitAndAMissingProgramFails) {
   QElapsedTimer relogio;
   relogio.start();
-  EXPECT_FALSE(rUTILexecutarEesperarFIM(QStringLiteral("sleep"), {QStringLiteral("30")}, SW_HIDE,
-                                        {}, 300));
+  EXPECT_FALSE(rUTILexecutarEesperarFIM(QStringLiteral("sleep"), {QStringLiteral("30")}, SW_HIDE, {}, 300));
   EXPECT_LT(relogio.elapsed(), 10000);
   EXPECT_FALSE(rUTILexecutarEesperarFIM(DirSYS + QStringLiteral("nao-existe"), {}));
   EXPECT_FALSE(rUTILexecutarEesperarFIM(QString(), {}));
@@ -166,10 +165,12 @@ TEST_F(Programas, DisconnectClosesTheServersConnectionWhateverItsLibrary) {
   ServidoresSYS[1].TipoTABLEs = IsFireDAC;
   ServidoresSYS[2].TipoTABLEs = IsIBX;
   QList<qint32> fechados;
-  for (qint32 n : {0, 1, 2}) rUTILregistrarCONEXAO(n, [&fechados, n] { fechados << n; }, this);
+  for (qint32 n : {0, 1, 2})
+    rUTILregistrarCONEXAO(
+        n, [&fechados, n] { fechados << n; }, this);
   rUTILdesconectarSERVIDOR(1);
   rUTILdesconectarSERVIDOR(2);
-  rUTILdesconectarSERVIDOR(3);   // not configured
+  rUTILdesconectarSERVIDOR(3);  // not configured
   rUTILdesconectarSERVIDOR(-1);
   EXPECT_EQ(fechados, (QList<qint32>{1, 2}));
   rUTILremoverCONEXOEsDE(this);
@@ -202,8 +203,8 @@ TEST_F(Programas, TypedKeysReachTheFocusedControlWithModifiersAroundThem) {
 
   registro.eventos.clear();
   rUTILteclarCOM('C', Qt::ControlModifier | Qt::ShiftModifier, false);
-  EXPECT_EQ(registro.eventos, (QList<int>{Qt::Key_Control, Qt::Key_Shift, Qt::Key_C, -Qt::Key_C,
-                                          -Qt::Key_Shift, -Qt::Key_Control}));
+  EXPECT_EQ(registro.eventos,
+            (QList<int>{Qt::Key_Control, Qt::Key_Shift, Qt::Key_C, -Qt::Key_C, -Qt::Key_Shift, -Qt::Key_Control}));
   EXPECT_EQ(campo->text(), QStringLiteral("aB7"));  // a command, not typed text
 
   bool enter = false;
@@ -215,7 +216,9 @@ TEST_F(Programas, TypedKeysReachTheFocusedControlWithModifiersAroundThem) {
 TEST_F(Programas, FormsThatPassTheWorkAreaGoToTheEdge) {
   QWidget form;
   const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-  struct Caso { int topo, altura, esperado; };
+  struct Caso {
+    int topo, altura, esperado;
+  };
   const Caso casos[] = {
       {50, area.height() - 3 - 50, 50},  // bottom exactly at the limit
       {50, area.height() - 2 - 50, 1},

@@ -8,13 +8,15 @@
 using ProgramasNomes = SistemaTest;
 
 TEST(ProgramaNomeado, WindowsNamesMapToLinuxFiles) {
-  struct Caso { const char* windows; const char* linux; };
-  for (const Caso& c : {Caso{"Kovamar.exe", "kovamar"}, Caso{"C:\\Quintara\\SALDRIX.EXE", "saldrix"},
-                        Caso{"gbak.exe", "gbak"}, Caso{"gfix.exe", "gfix"}, Caso{"Gsec.exe", "gsec"},
-                        Caso{"isql", "isql-fb"}, Caso{"isql.exe", "isql-fb"},
-                        Caso{"fbguard.exe", "fbguard"}, Caso{"fbserver.exe", "firebird"},
-                        Caso{"Crovath.exe", "crovath"}, Caso{"Morvek.EXE", "morvek"},
-                        Caso{"instsvc.exe", ""}, Caso{"notepad.exe", ""}, Caso{"", ""}})
+  struct Caso {
+    const char* windows;
+    const char* linux;
+  };
+  for (const Caso& c :
+       {Caso{"Kovamar.exe", "kovamar"}, Caso{"C:\\Quintara\\SALDRIX.EXE", "saldrix"}, Caso{"gbak.exe", "gbak"},
+        Caso{"gfix.exe", "gfix"}, Caso{"Gsec.exe", "gsec"}, Caso{"isql", "isql-fb"}, Caso{"isql.exe", "isql-fb"},
+        Caso{"fbguard.exe", "fbguard"}, Caso{"fbserver.exe", "firebird"}, Caso{"Crovath.exe", "crovath"},
+        Caso{"Morvek.EXE", "morvek"}, Caso{"instsvc.exe", ""}, Caso{"notepad.exe", ""}, Caso{"", ""}})
     EXPECT_EQ(rUTILnomeLINUX(c.windows), c.linux) << c.windows;
   EXPECT_EQ(rUTILprogramaNOMEADO("notepad.exe"), nullptr);
   ASSERT_NE(rUTILprogramaNOMEADO("instsvc"), nullptr);

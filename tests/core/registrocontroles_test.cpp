@@ -19,16 +19,16 @@ TEST_F(RegistroControles, NumberAndDateFieldsFilterTypedKeys) {
   };
   const Caso casos[] = {
       {"Valor;VALOR;N;12;2;", "12", 2, ".", "12,"},
-      {"Valor;VALOR;N;12;2;", "12,3", 4, ",", "12,3"},   // a second "," is refused
-      {"Valor;VALOR;N;12;2;", "12,34", 1, ",", "1,"},    // before the ",": cut there
+      {"Valor;VALOR;N;12;2;", "12,3", 4, ",", "12,3"},  // a second "," is refused
+      {"Valor;VALOR;N;12;2;", "12,34", 1, ",", "1,"},   // before the ",": cut there
       {"Valor;VALOR;N;12;2;", "12", 2, "5", "125"},
       {"Valor;VALOR;N;12;2;", "12", 2, "a", "12"},
       {"Valor;VALOR;N;12;2;", "12", 2, "-", "12"},
-      {"Quantidade;QTD;N;6;0;", "12", 2, ".", "12"},     // no decimals: refused
+      {"Quantidade;QTD;N;6;0;", "12", 2, ".", "12"},  // no decimals: refused
       {"Quantidade;QTD;N;6;0;", "12", 2, ",", "12"},
       {"Data;DATA;D;8;0;", "12/34/56", 2, "7", "12/74/56"},  // jumps the "/"
       {"Data;DATA;D;8;0;", "12/34/56", 0, "9", "92/34/56"},
-      {"Data;DATA;D;8;0;", "12/34/", 6, "x", "12/34/"},   // letters refused at the end
+      {"Data;DATA;D;8;0;", "12/34/", 6, "x", "12/34/"},  // letters refused at the end
       {"Data;DATA;D;8;0;", "12/34/", 6, "5", "12/34/5"},
       {"Nome;NOME;C;20;0;", "AB", 2, "x", "ABx"},
   };
@@ -42,8 +42,8 @@ TEST_F(RegistroControles, NumberAndDateFieldsFilterTypedKeys) {
     e->setText(c.texto);
     e->setCursorPosition(c.caret);
     QTest::keyClicks(e, c.digitado);
-    EXPECT_EQ(e->text(), c.resultado) << c.definicao << " «" << c.texto << "» at " << c.caret
-                                      << " typed " << c.digitado;
+    EXPECT_EQ(e->text(), c.resultado) << c.definicao << " «" << c.texto << "» at " << c.caret << " typed "
+                                      << c.digitado;
   }
 }
 
@@ -56,7 +56,7 @@ TEST_F(RegistroControles, KeyFilterByTypeLetter) {
     char resultado;  // 0: refused
   };
   const Caso casos[] = {
-      {"N", "1", 2, '.', ','}, {"n", "1,5", 2, ',', 0}, {"N", "1", 0, ',', 0}, {"N", "1", 2, '-', '-'},
+      {"N", "1", 2, '.', ','}, {"n", "1,5", 2, ',', 0}, {"N", "1", 0, ',', 0},    {"N", "1", 2, '-', '-'},
       {"N", "1", 2, ' ', ' '}, {"N", "1", 2, 'a', 0},   {"N", "", 2, '\r', '\r'}, {"N", "", 2, '\b', '\b'},
       {"D", "", 0, '/', '/'},  {"D", "", 0, '7', '7'},  {"D", "", 0, '-', 0},     {"C", "", 0, '-', '-'},
   };
@@ -89,14 +89,14 @@ TEST_F(RegistroControles, EnteringAndLeavingFields) {
   valor->setFocus();  // leaving a text field lays it into its mask
   EXPECT_EQ(nome->text(), "ANA MARIA");
   valor->setText("1234567,891");
-  data->setFocus();   // a number is regrouped
+  data->setFocus();  // a number is regrouped
   EXPECT_EQ(valor->text(), "1.234.567,89");
   EXPECT_TRUE(data->sobrescrever);
 
   ExitOKsys = true;
   retorno->setFocus();  // an empty required date takes the working date
   EXPECT_EQ(data->displayText(), rUTILdataTEXTO(DataSYS));
-  nome->setFocus();     // an empty date that may stay empty does
+  nome->setFocus();  // an empty date that may stay empty does
   EXPECT_EQ(retorno->displayText(), "  /  /  ");
   EXPECT_TRUE(ExitOKsys);
   EXPECT_TRUE(boxes.requests().isEmpty());
@@ -146,8 +146,8 @@ TEST_F(RegistroControles, FieldDefinitionShapesTheEntry) {
   rUTILajustarCONTROLE("Cidade;CIDADE;C;25;0;", n, true);
   EXPECT_EQ(me->width(), rUTILlarguraFONT(me->font(), 25));
   EXPECT_GE(f->width(), me->width() + 2 * botao->width());
-  EXPECT_EQ(f->height(), qRound(rUTILlarguraTEXTO(me->font(), 1) * 1.2) +
-                             qRound(rUTILlarguraTEXTO(rotulo->font(), 1) * 1.2));
+  EXPECT_EQ(f->height(),
+            qRound(rUTILlarguraTEXTO(me->font(), 1) * 1.2) + qRound(rUTILlarguraTEXTO(rotulo->font(), 1) * 1.2));
   EXPECT_EQ(botao->geometry(), QRect(me->x() + me->width(), me->y(), 20, me->height()));
 }
 
@@ -157,15 +157,16 @@ TEST_F(RegistroControles, ValidatingAFormRunsEveryExitCheck) {
     const qint32 n = rUTILnovoRIC();
     RICsys[n].Formulario = form;
     RICsys[n].LabelField = rotulo;
-    RICsys[n].rExit = [valido] { if (!valido) ExitOKsys = false; };
+    RICsys[n].rExit = [valido] {
+      if (!valido) ExitOKsys = false;
+    };
     return n;
   };
   entrada("Cliente", false, F);
   entrada("Valor", true, F);
   const qint32 semROTULO = entrada("", false, F);
   entrada("Outro", false, "frmOUTRO");
-  const QString erro =
-      " ) NÃO  É  VALIDO   ...   OU  NÃO  CADASTRADO  ...  OU  NÃO  PODE  SER  VAZIO";
+  const QString erro = " ) NÃO  É  VALIDO   ...   OU  NÃO  CADASTRADO  ...  OU  NÃO  PODE  SER  VAZIO";
 
   EXPECT_FALSE(rUTILvalidarCONTROLESmsg(F, true));
   EXPECT_FALSE(ExitOKsys);
@@ -201,14 +202,13 @@ TEST_F(RegistroControles, SearchResultsFillTheFormsControls) {
   entrada("NOME", true, "frmTESTE");
   entrada("CIDADE", true, "frmTESTE");
   entrada("CLIENTE", true, "frmTESTE");
-  entrada("FONE", false, "frmTESTE");   // no edit
-  entrada("NOME", true, "frmOUTRO");    // another form
+  entrada("FONE", false, "frmTESTE");  // no edit
+  entrada("NOME", true, "frmOUTRO");   // another form
 
   rUTILpreencherCONTROLES(form.get());
   EXPECT_TRUE(chamadas.isEmpty());  // nothing located yet
 
-  INFOReplaceSYS = {{{"Ana", "nome"}, {"Santos", "Cidade"}, {"9999", "FONE"}, {"7", "CLI"}},
-                    {{"Bia", "NOME"}}};
+  INFOReplaceSYS = {{{"Ana", "nome"}, {"Santos", "Cidade"}, {"9999", "FONE"}, {"7", "CLI"}}, {{"Bia", "NOME"}}};
   rUTILpreencherCONTROLES(form.get());
   EXPECT_EQ(chamadas, (QStringList{"NOME", "CIDADE"}));
 
@@ -235,8 +235,8 @@ TEST_F(RegistroControles, HooksFlagsAndCallButtons) {
 
   QStringList chamados;
   rUTILregistrarBOTAOchamar("frmCLIENTE", "sbCidade", "CIDADE", [&] { chamados << "m1"; }, {});
-  rUTILregistrarBOTAOchamar("FRMCLIENTE", "SBCIDADE", "OUTRO", [&] { chamados << "m2"; },
-                            [&] { chamados << "p2"; });
+  rUTILregistrarBOTAOchamar(
+      "FRMCLIENTE", "SBCIDADE", "OUTRO", [&] { chamados << "m2"; }, [&] { chamados << "p2"; });
   rUTILregistrarBOTAOchamar("frmCLIENTE", "sbBairro", "BAIRRO", {}, {});
   ASSERT_EQ(BotaoCHAMARsys.size(), 2);
   EXPECT_EQ(BotaoCHAMARsys[0].Botao, "sbCidade");
@@ -249,8 +249,7 @@ TEST_F(RegistroControles, HooksFlagsAndCallButtons) {
 TEST_F(RegistroControles, NewEntriesTakeTheirFormsNameLater) {
   QFrame* f = frame(0);
   qint32 n = -1;
-  rUTILnovoRICcontroles(f, n, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                        nullptr);
+  rUTILnovoRICcontroles(f, n, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
   EXPECT_EQ(RICsys[n].Frame, f);
   EXPECT_TRUE(RICsys[n].Formulario.isEmpty());
   ticks(1);

@@ -35,15 +35,17 @@ QString esperado(const QString& original) {
 void confereIDA_E_VOLTA(const QString& original) {
   const QString embaralhado = rUTILembaralhar(original, true);
   confereEMBARALHADO(original, embaralhado);
-  ASSERT_EQ(rUTILembaralhar(embaralhado, false), esperado(original))
-      << platform::toAnsi(original).toHex().constData();
+  ASSERT_EQ(rUTILembaralhar(embaralhado, false), esperado(original)) << platform::toAnsi(original).toHex().constData();
 }
 
-} // namespace
+}  // namespace
 
 // Stored values depend on these: a change here makes every saved login unreadable.
 TEST(Embaralhar, FixedFormOfStoredValues) {
-  struct Caso { QString texto; QString embaralhado; };
+  struct Caso {
+    QString texto;
+    QString embaralhado;
+  };
   const Caso casos[] = {
       {QStringLiteral("abc"), QStringLiteral("ÅÆÇ")},
       {QStringLiteral("SYSDBA"), deBYTES({0xB7, 0xBD, 0xB7, 0xA8, 0xA6, 0xA5})},

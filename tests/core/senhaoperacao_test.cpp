@@ -21,15 +21,11 @@ TEST_F(Gate, ButtonsAskForTheOptionsPasswordOnlyWhereOneIsSet) {
     bool resultado;
   };
   const Caso casos[] = {
-      {0, "SenhaSALVAR", " A B C ", true},
-      {0, "senhasalvar", "abc", true},
-      {0, "SenhaSALVAR", "x", false},
-      {0, "SenhaSALVAR", "", false},
-      {0, "SenhaEXCLUIR", nullptr, true},  // fewer places than names
-      {0, "SenhaPDF", nullptr, true},      // no permission name
-      {-1, "SenhaSALVAR", nullptr, true},  // outside the menu list
-      {2, "SenhaSALVAR", nullptr, true},
-      {1, "SenhaSALVAR", nullptr, true},   // SenhaTODOS guards nothing else
+      {0, "SenhaSALVAR", " A B C ", true}, {0, "senhasalvar", "abc", true},    {0, "SenhaSALVAR", "x", false},
+      {0, "SenhaSALVAR", "", false},       {0, "SenhaEXCLUIR", nullptr, true},  // fewer places than names
+      {0, "SenhaPDF", nullptr, true},                                           // no permission name
+      {-1, "SenhaSALVAR", nullptr, true},                                       // outside the menu list
+      {2, "SenhaSALVAR", nullptr, true},   {1, "SenhaSALVAR", nullptr, true},   // SenhaTODOS guards nothing else
       {1, "SenhaTODOS", "ZZZ", true},
   };
   for (const Caso& c : casos) {

@@ -25,7 +25,7 @@ TEST(NomesDeIndice, ShortNames) {
   } casos[] = {
       {{"CODIGO", "GRUPO"}, "oCODIGO_GRUPO"},
       {{"NUM_EMPRESA", "CODIGO", "DATA_EMISSAO"}, "o38459"},
-      {{"ABCDEFGHIJK", "ABCDEFGHIJK"}, "oABCDEFGHIJK_ABCDEFGHIJK"},       // 23: kept
+      {{"ABCDEFGHIJK", "ABCDEFGHIJK"}, "oABCDEFGHIJK_ABCDEFGHIJK"},  // 23: kept
       {{"ABCDEFGHIJK", "ABCDEFGHIJKL"}, "o" + rUTILsomaCARACTERES("ABCDEFGHIJK_ABCDEFGHIJKL")},
       {{"", ""}, ""},
       {{}, ""},
@@ -36,12 +36,10 @@ TEST(NomesDeIndice, ShortNames) {
 
 TEST(NomesDeIndice, LongNamesShortenedInTwoSteps) {
   EXPECT_EQ(rUTILnomeINDICEtabela("fProduto", {"CODIGO", "GRUPO"}), "FPRODUTO__OCODIGO_GRUPO");
-  EXPECT_EQ(rUTILnomeINDICEtabela("fMotoristaPEDI", {"NUM_PEDIDO", "CODIGO"}),
-            "FMOTORISTAPEDI__O11690");
+  EXPECT_EQ(rUTILnomeINDICEtabela("fMotoristaPEDI", {"NUM_PEDIDO", "CODIGO"}), "FMOTORISTAPEDI__O11690");
   EXPECT_EQ(rUTILnomeINDICEtabela("fEquipeDESMONTAped", {"NUM_PEDIDO", "ITEM"}), "F11557__O9389");
   // The table of a SQL text.
-  EXPECT_EQ(rUTILnomeINDICEtabela("select * from fProduto where CODIGO = 1", {"CODIGO"}),
-            "FPRODUTO__OCODIGO");
+  EXPECT_EQ(rUTILnomeINDICEtabela("select * from fProduto where CODIGO = 1", {"CODIGO"}), "FPRODUTO__OCODIGO");
   // 24 characters stay; 25 are shortened.
   EXPECT_EQ(rUTILnomeINDICEtabela("fProdutos", {"CODIGO", "GRUPO"}), "FPRODUTOS__OCODIGO_GRUPO");
   EXPECT_EQ(rUTILnomeINDICEtabela("fProdutoss", {"CODIGO", "GRUPO"}),
@@ -182,8 +180,7 @@ TEST_F(TextoSQL, OrderByOfATableReferenceComesFromTheCatalogue) {
     QString texto;
     rUTILorderBYcampos(campos, c.referencia, true, texto);
     EXPECT_EQ(campos, c.campos) << c.referencia;
-    EXPECT_EQ(texto, c.campos.isEmpty() ? QString() : " Order BY " + c.campos.join(","))
-        << c.referencia;
+    EXPECT_EQ(texto, c.campos.isEmpty() ? QString() : " Order BY " + c.campos.join(",")) << c.referencia;
   }
 }
 
@@ -203,11 +200,9 @@ TEST_F(TextoSQL, IndexExistsComparesTheJoinedFields) {
 
 TEST(ConstrucaoSQL, WhereAndOrderPieces) {
   EXPECT_EQ(rUTILwhereParams({"CODIGO"}, true), " Where CODIGO =:ParamCODIGO0");
-  EXPECT_EQ(rUTILwhereParams({"CODIGO", "GRUPO"}, false),
-            "CODIGO =:ParamCODIGO0 and GRUPO =:ParamGRUPO1");
+  EXPECT_EQ(rUTILwhereParams({"CODIGO", "GRUPO"}, false), "CODIGO =:ParamCODIGO0 and GRUPO =:ParamGRUPO1");
   EXPECT_EQ(rUTILwhereParams({}, true), "");
-  EXPECT_EQ(rUTILwhereParamsPARES({"CODIGO", "1", "GRUPO", "2"}),
-            "CODIGO = :ParamCODIGO0 AND GRUPO = :ParamGRUPO1");
+  EXPECT_EQ(rUTILwhereParamsPARES({"CODIGO", "1", "GRUPO", "2"}), "CODIGO = :ParamCODIGO0 AND GRUPO = :ParamGRUPO1");
   EXPECT_EQ(rUTILwhereParamsPARES({}), "");
 
   EXPECT_EQ(rUTILwhereLISTA(true, {"A = 1 AND ", "B = 2"}), " Where A = 1 AND B = 2");

@@ -76,8 +76,9 @@ TEST_F(Estado, FoldersComeFromTheSettingsFile) {
   QTemporaryDir outra;
   QFile ini(caminho("Rodavo2.INI"));
   ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-  ini.write(("[SISTEMA]\r\nDirTRAB=" + outra.path() + "\\Trab\r\n[SERVIDOR1]\r\nDirDADOS=" +
-             outra.path() + "/Dados/\r\n").toUtf8());
+  ini.write(
+      ("[SISTEMA]\r\nDirTRAB=" + outra.path() + "\\Trab\r\n[SERVIDOR1]\r\nDirDADOS=" + outra.path() + "/Dados/\r\n")
+          .toUtf8());
   ini.close();
   rUTILprepararESTADO();
   EXPECT_EQ(DirTRABsys, outra.path() + "/Trab/");
@@ -96,24 +97,42 @@ TEST_F(Estado, ResetGivesFreshRecordsForEverySubject) {
     std::function<bool()> novo;
   };
   const std::vector<Caso> casos = {
-      {"pastas", [] { DirTEMPsys = "/outra/"; },
-       [] { return PastasESTADO.DirTEMPsys.isEmpty() && DirSYS.isEmpty(); }},
-      {"servidores", [] { TipoDADOsSYS = IsMySQL; ServidorDIARIOsys = 7; BlocosSYS.SQLs << "x"; },
+      {"pastas", [] { DirTEMPsys = "/outra/"; }, [] { return PastasESTADO.DirTEMPsys.isEmpty() && DirSYS.isEmpty(); }},
+      {"servidores",
+       [] {
+         TipoDADOsSYS = IsMySQL;
+         ServidorDIARIOsys = 7;
+         BlocosSYS.SQLs << "x";
+       },
        [] {
          return ServidoresESTADO.TipoDADOsSYS == IsDB2 && ServidoresESTADO.ServidorDIARIOsys == 0 &&
                 BlocosSYS.SQLs.isEmpty() && ServidoresSYS.isEmpty();
        }},
-      {"usuario", [] { UsuarioSYS = "ANA"; ComSENHAsys = true; },
+      {"usuario",
+       [] {
+         UsuarioSYS = "ANA";
+         ComSENHAsys = true;
+       },
        [] { return UsuarioESTADO.UsuarioSYS.isEmpty() && !ComSENHAsys && SenhasNOMEsSYS.isEmpty(); }},
-      {"edicao", [] { LinhaNEXTsys = 4; MoverSALVOsys[2] = 9; CamposSYS << "NOME"; },
+      {"edicao",
        [] {
-         return EdicaoESTADO.LinhaNEXTsys == 0 && MoverSALVOsys[2] == 0 && CamposSYS.isEmpty() &&
-                EPCAsys.isEmpty() && TeclaENTERsys == 0;
+         LinhaNEXTsys = 4;
+         MoverSALVOsys[2] = 9;
+         CamposSYS << "NOME";
+       },
+       [] {
+         return EdicaoESTADO.LinhaNEXTsys == 0 && MoverSALVOsys[2] == 0 && CamposSYS.isEmpty() && EPCAsys.isEmpty() &&
+                TeclaENTERsys == 0;
        }},
-      {"sistema", [] { FechandoSYS = true; PilhaINTEIROsys.append(REGpopPUSHinteger{}); DataSYS = 45000; },
+      {"sistema",
        [] {
-         return !SistemaESTADO.FechandoSYS && PilhaINTEIROsys.isEmpty() && DataSYS == 0 &&
-                IniciouSYS == 0 && FormatoSYS.DecimalSeparator == ',';
+         FechandoSYS = true;
+         PilhaINTEIROsys.append(REGpopPUSHinteger{});
+         DataSYS = 45000;
+       },
+       [] {
+         return !SistemaESTADO.FechandoSYS && PilhaINTEIROsys.isEmpty() && DataSYS == 0 && IniciouSYS == 0 &&
+                FormatoSYS.DecimalSeparator == ',';
        }},
   };
   for (const Caso& c : casos) {

@@ -18,7 +18,8 @@ protected:
   }
   QString arquivo() const { return DirTRABsys + rUTILvalorINTERNO(ValorARQUIVOsuporte); }
   void gravar(const char* chave, const char* valor) {
-    rUTILgravarINI(arquivo(), rUTILvalorINTERNO(ValorSECAOsuporte), QString::fromLatin1(chave), QString::fromUtf8(valor));
+    rUTILgravarINI(arquivo(), rUTILvalorINTERNO(ValorSECAOsuporte), QString::fromLatin1(chave),
+                   QString::fromUtf8(valor));
   }
 };
 

@@ -21,16 +21,15 @@ TEST_P(Vazio, FollowsTheRulesInOrder) {
   EXPECT_EQ(rUTILnotEMPTY(t), !GetParam().vazio);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, Vazio,
-    ::testing::Values(CasoVAZIO{"", true}, CasoVAZIO{"   ", true}, CasoVAZIO{"  /  /  ", true},
-                      CasoVAZIO{"0,00", true}, CasoVAZIO{"0", true}, CasoVAZIO{"00/00/0000", true},
-                      CasoVAZIO{".   .   /    -", true}, CasoVAZIO{"+", true},
-                      CasoVAZIO{"0.0.0.0", true}, CasoVAZIO{"R$ 0,00", false},
-                      CasoVAZIO{"-5", false}, CasoVAZIO{"0,01", false}, CasoVAZIO{"ÇÃO", false},
-                      CasoVAZIO{"----", false}, CasoVAZIO{"= = =", false}, CasoVAZIO{"___", false},
-                      CasoVAZIO{"00.00.00.00", false}, CasoVAZIO{"{", false},
-                      CasoVAZIO{"~0", false}, CasoVAZIO{"\t", true}));
+INSTANTIATE_TEST_SUITE_P(Casos, Vazio,
+                         ::testing::Values(CasoVAZIO{"", true}, CasoVAZIO{"   ", true}, CasoVAZIO{"  /  /  ", true},
+                                           CasoVAZIO{"0,00", true}, CasoVAZIO{"0", true}, CasoVAZIO{"00/00/0000", true},
+                                           CasoVAZIO{".   .   /    -", true}, CasoVAZIO{"+", true},
+                                           CasoVAZIO{"0.0.0.0", true}, CasoVAZIO{"R$ 0,00", false},
+                                           CasoVAZIO{"-5", false}, CasoVAZIO{"0,01", false}, CasoVAZIO{"ÇÃO", false},
+                                           CasoVAZIO{"----", false}, CasoVAZIO{"= = =", false}, CasoVAZIO{"___", false},
+                                           CasoVAZIO{"00.00.00.00", false}, CasoVAZIO{"{", false},
+                                           CasoVAZIO{"~0", false}, CasoVAZIO{"\t", true}));
 
 TEST(VazioLongo, ALongRunOfDigitsIsJudgedByItsDigitsAlone) {
   // Far more digits than any number type holds.
@@ -131,8 +130,7 @@ void PrintTo(const CasoFILTRO& c, std::ostream* os) { *os << '"' << c.entrada <<
 class Filtros : public ::testing::TestWithParam<CasoFILTRO> {};
 
 TEST_P(Filtros, KeepReplaceOrDelete) {
-  EXPECT_EQ(GetParam().filtro(QString::fromUtf8(GetParam().entrada)),
-            QString::fromUtf8(GetParam().saida));
+  EXPECT_EQ(GetParam().filtro(QString::fromUtf8(GetParam().entrada)), QString::fromUtf8(GetParam().saida));
 }
 
 QString trocarTRACO(const QString& s) { return rUTILtrocarCHARs(s, "-"); }
@@ -146,20 +144,15 @@ INSTANTIATE_TEST_SUITE_P(
         CasoFILTRO{rUTILsoCHARsVALIDOs, "Ação: 10% [ok] º!", "Ação 10% ok º"},
         CasoFILTRO{rUTILsoCHARsVALIDOs, "ü*&#@", ""},
         CasoFILTRO{rUTILsoCHARsINDICE, "o_CODIGO (1)+=-; ação", "o_CODIGO (1)+=- ao"},
-        CasoFILTRO{rUTILsoLETRAs, "a1 b-Ç c", "abc"},
-        CasoFILTRO{trocarTRACO, " 12-34 / 5 ", "12-345"},
+        CasoFILTRO{rUTILsoLETRAs, "a1 b-Ç c", "abc"}, CasoFILTRO{trocarTRACO, " 12-34 / 5 ", "12-345"},
         CasoFILTRO{trocarESPACO, " 12-34 / 5 ", "12-34 5"},
-        CasoFILTRO{rUTILsoALFANUMERICOs, "12.345-6/ação", "123456ao"},
-        CasoFILTRO{soDEab, "AaBbCc", "AaBb"},
+        CasoFILTRO{rUTILsoALFANUMERICOs, "12.345-6/ação", "123456ao"}, CasoFILTRO{soDEab, "AaBbCc", "AaBb"},
         CasoFILTRO{limparPONTO, "  rua josé  *  1.5 ", "RUA JOSÉ 1.5"},
         CasoFILTRO{rUTILtextoENDERECO, "Rua São João, nº 12 * fundos", "RUA SÃO JOÃO, Nº 12 FUNDOS"},
-        CasoFILTRO{rUTILtextoENDERECO, "conceição", "CONCEIÇÃO"},
-        CasoFILTRO{rUTILtextoENDERECO, "àèìòù ñ", "ÀÈÌÒÙ"},
+        CasoFILTRO{rUTILtextoENDERECO, "conceição", "CONCEIÇÃO"}, CasoFILTRO{rUTILtextoENDERECO, "àèìòù ñ", "ÀÈÌÒÙ"},
         CasoFILTRO{rUTILtextoNFe, " Ação  nº #12 / Júlio ", "Acao n #12 Julio"},
-        CasoFILTRO{rUTILsoNUMEROs, "12.345-6", "123456"},
-        CasoFILTRO{rUTILsoNUMEROs, "", "0"},
-        CasoFILTRO{rUTILsoNUMEROs, "abc", "0"},
-        CasoFILTRO{rUTILsemACENTOs, "  Àçãô   Ìñü ÉÛ ", "Acao Iñü EU"}));
+        CasoFILTRO{rUTILsoNUMEROs, "12.345-6", "123456"}, CasoFILTRO{rUTILsoNUMEROs, "", "0"},
+        CasoFILTRO{rUTILsoNUMEROs, "abc", "0"}, CasoFILTRO{rUTILsemACENTOs, "  Àçãô   Ìñü ÉÛ ", "Acao Iñü EU"}));
 
 TEST(Digitos, OnlyTheFirst9876CharactersCount) {
   EXPECT_EQ(rUTILsoNUMEROs(QString(9876, u'x') + u'5'), "0");
@@ -183,4 +176,4 @@ TEST(Lista, UpperCasesEveryLine) {
   EXPECT_EQ(l, (QStringList{"AÇÃO", "B C"}));
 }
 
-} // namespace
+}  // namespace

@@ -66,9 +66,7 @@ struct CasoREMOVER {
   ArrayString depois;
 };
 
-void PrintTo(const CasoREMOVER& c, std::ostream* os) {
-  *os << c.antes.join(',').toStdString() << " @" << c.p;
-}
+void PrintTo(const CasoREMOVER& c, std::ostream* os) { *os << c.antes.join(',').toStdString() << " @" << c.p; }
 
 class Remover : public ::testing::TestWithParam<CasoREMOVER> {};
 
@@ -84,13 +82,10 @@ TEST_P(Remover, NeverOutsideTheArray) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Remover,
-    ::testing::Values(CasoREMOVER{{"a", "b", "c"}, 1, {"a", "c"}},
-                      CasoREMOVER{{"a", "b", "c"}, 7, {"a", "b"}},
-                      CasoREMOVER{{"a", "b", "c"}, 2, {"a", "b"}},
-                      CasoREMOVER{{"a", "b", "c"}, 0, {"b", "c"}},
+    ::testing::Values(CasoREMOVER{{"a", "b", "c"}, 1, {"a", "c"}}, CasoREMOVER{{"a", "b", "c"}, 7, {"a", "b"}},
+                      CasoREMOVER{{"a", "b", "c"}, 2, {"a", "b"}}, CasoREMOVER{{"a", "b", "c"}, 0, {"b", "c"}},
                       CasoREMOVER{{"a", "b", "c"}, -1, {"a", "b", "c"}},
-                      CasoREMOVER{{"a", "b", "c"}, std::numeric_limits<qint32>::min(),
-                                  {"a", "b", "c"}},
+                      CasoREMOVER{{"a", "b", "c"}, std::numeric_limits<qint32>::min(), {"a", "b", "c"}},
                       CasoREMOVER{{}, 0, {}}, CasoREMOVER{{}, -3, {}}));
 
 TEST(Desbastar, ReportsFormerPositions) {
@@ -178,7 +173,7 @@ TEST(Cortar, BeforeAndAfterSeparators) {
   EXPECT_EQ(rUTILdepoisDE("abc", ";"), "abc");
   EXPECT_EQ(rUTILantesDE2("abc", ";", false), "");
   EXPECT_EQ(rUTILdepoisDE2("abc", ";", false), "");
-  EXPECT_EQ(rUTILantesDE("aXbxc", "x"), "aXb");             // case counts before
+  EXPECT_EQ(rUTILantesDE("aXbxc", "x"), "aXb");                // case counts before
   EXPECT_EQ(rUTILdepoisDE("um E dois e três", "e"), " três");  // not after
   EXPECT_EQ(rUTILdepoisDE("T \\==\\ Ação \\==\\ fim", "\\==\\"), " fim");
   EXPECT_EQ(rUTILateULTIMO("a/b/c", u'/'), "a/b");
@@ -244,4 +239,4 @@ TEST(Construir, IfThen) {
   EXPECT_TRUE(rUTILifThenBOO(false, false, true));
 }
 
-} // namespace
+}  // namespace

@@ -12,11 +12,17 @@ TEST_F(ValoresINTERNOsTest, DefaultsOfAnInstallation) {
   const struct {
     qint32 n;
     const char* valor;
-  } casos[] = {{ValorSENHAadministrador, ""},  {ValorUSUARIOadministrador, "SYSDBA"},
-               {ValorARQUIVOsuporte, "Suporte.INI"}, {ValorSECAOsuporte, "SUPORTE"},
-               {ValorSUPORTEpadrao, "PADRAO"},  {ValorSENHArestauracao, "58716925"},
-               {ValorSENHAmanutencao, "58716925"}, {ValorSERVIDORftp, ""},
-               {ValorUSUARIOftp, ""},           {ValorSENHAftp, ""}, {999, ""}};
+  } casos[] = {{ValorSENHAadministrador, ""},
+               {ValorUSUARIOadministrador, "SYSDBA"},
+               {ValorARQUIVOsuporte, "Suporte.INI"},
+               {ValorSECAOsuporte, "SUPORTE"},
+               {ValorSUPORTEpadrao, "PADRAO"},
+               {ValorSENHArestauracao, "58716925"},
+               {ValorSENHAmanutencao, "58716925"},
+               {ValorSERVIDORftp, ""},
+               {ValorUSUARIOftp, ""},
+               {ValorSENHAftp, ""},
+               {999, ""}};
   for (const auto& c : casos) EXPECT_EQ(rUTILvalorINTERNO(c.n), QString::fromUtf8(c.valor)) << c.n;
   EXPECT_FALSE(QFile::exists(rUTILarquivoVALORESinternos()));
 }

@@ -11,24 +11,19 @@ class Navegacao : public ControlesTest {};
 // Frames with tab orders given in registry order; Enter and Up from one edit.
 TEST_F(Navegacao, EnterAndUpFollowTabOrderAndPassOverSkippedFrames) {
   struct Caso {
-    QList<int> ordens;   // tab order of each frame, in registry order
-    int pulado;          // frame whose TabStop is true (-1: none)
-    int de;              // the edit the key is typed in
+    QList<int> ordens;  // tab order of each frame, in registry order
+    int pulado;         // frame whose TabStop is true (-1: none)
+    int de;             // the edit the key is typed in
     Qt::Key tecla;
-    int para;            // the edit that has the focus afterwards
+    int para;  // the edit that has the focus afterwards
   };
   const Caso casos[] = {
-      {{0, 1, 2}, -1, 0, Qt::Key_Return, 1},
-      {{0, 1, 2}, -1, 2, Qt::Key_Return, 0},  // after the last: tab order 0
-      {{0, 1, 2}, -1, 1, Qt::Key_Down, 2},
-      {{0, 1, 2}, -1, 0, Qt::Key_Up, 2},      // before the first: the highest
-      {{0, 1, 2}, -1, 2, Qt::Key_Up, 1},
-      {{0, 1, 2}, 1, 0, Qt::Key_Return, 2},
-      {{0, 1, 2}, 1, 2, Qt::Key_Up, 0},
-      {{0, 1, 2}, 0, 2, Qt::Key_Enter, 1},    // a skipped frame is no wrap target
-      {{2, 0, 1}, -1, 1, Qt::Key_Return, 2},  // tab order, not registry order
-      {{2, 0, 1}, -1, 0, Qt::Key_Return, 1},
-      {{2, 0, 1}, -1, 1, Qt::Key_Up, 0},
+      {{0, 1, 2}, -1, 0, Qt::Key_Return, 1}, {{0, 1, 2}, -1, 2, Qt::Key_Return, 0},  // after the last: tab order 0
+      {{0, 1, 2}, -1, 1, Qt::Key_Down, 2},   {{0, 1, 2}, -1, 0, Qt::Key_Up, 2},      // before the first: the highest
+      {{0, 1, 2}, -1, 2, Qt::Key_Up, 1},     {{0, 1, 2}, 1, 0, Qt::Key_Return, 2},
+      {{0, 1, 2}, 1, 2, Qt::Key_Up, 0},      {{0, 1, 2}, 0, 2, Qt::Key_Enter, 1},  // a skipped frame is no wrap target
+      {{2, 0, 1}, -1, 1, Qt::Key_Return, 2},                                       // tab order, not registry order
+      {{2, 0, 1}, -1, 0, Qt::Key_Return, 1}, {{2, 0, 1}, -1, 1, Qt::Key_Up, 0},
   };
   for (const Caso& c : casos) {
     RICsys.clear();
@@ -48,9 +43,8 @@ TEST_F(Navegacao, EnterAndUpFollowTabOrderAndPassOverSkippedFrames) {
     mostrar();
     edits[c.de]->setFocus();
     QTest::keyClick(edits[c.de], c.tecla);
-    EXPECT_EQ(focado(), edits[c.para]) << "orders " << c.ordens[0] << c.ordens[1] << c.ordens[2]
-                                      << " skipped " << c.pulado << " from " << c.de << " key "
-                                      << c.tecla;
+    EXPECT_EQ(focado(), edits[c.para]) << "orders " << c.ordens[0] << c.ordens[1] << c.ordens[2] << " skipped "
+                                       << c.pulado << " from " << c.de << " key " << c.tecla;
   }
 }
 
@@ -86,8 +80,7 @@ TEST_F(Navegacao, ChoiceGroupsTakeTheFocusOnTheirTickedOrFirstBox) {
   QFrame* grupo = frame(0);
   QList<QCheckBox*> caixas;
   qint32 n = -1;
-  rUTILnovoRICcontroles(grupo, n, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                        nullptr, nullptr);
+  rUTILnovoRICcontroles(grupo, n, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
   RICsys[n].Formulario = form->objectName();
   for (int i = 0; i < 3; ++i) {
     caixas << new QCheckBox(QString("c%1").arg(i), grupo);
@@ -96,8 +89,7 @@ TEST_F(Navegacao, ChoiceGroupsTakeTheFocusOnTheirTickedOrFirstBox) {
   }
   QFrame* radios = frame(1);
   qint32 r = -1;
-  rUTILnovoRICcontroles(radios, r, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                        nullptr, nullptr);
+  rUTILnovoRICcontroles(radios, r, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
   QList<QRadioButton*> botoes;
   for (int i = 0; i < 2; ++i) {
     botoes << new QRadioButton(QString("r%1").arg(i), radios);
@@ -133,8 +125,7 @@ TEST_F(Navegacao, UpFromAControlAfterOneWithoutEditGoesBack) {
   QFrame* grupo = frame(2);
   auto* caixa = new QCheckBox("c", grupo);
   qint32 n = -1;
-  rUTILnovoRICcontroles(grupo, n, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                        nullptr, nullptr);
+  rUTILnovoRICcontroles(grupo, n, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
   RICsys[n].Formulario = form->objectName();
   RICsys[n].ListaCB << caixa;
   mostrar();

@@ -17,7 +17,7 @@ QList<qsizetype> tamanhos(const QList<GrupoBLOCO>& grupos) {
   return r;
 }
 
-} // namespace
+}  // namespace
 
 TEST(Blocos, PartitionByTextBytesAndContexts) {
   struct Caso {
@@ -71,10 +71,12 @@ protected:
   void SetUp() override {
     FV2Test::SetUp();
     biblioteca(IsZEOS);
-    base.exec(QStringLiteral("CREATE TABLE FNUM (IDENTIFICADORUNIVERSAL VARCHAR(40), NUMREGISTRO INTEGER, "
-                             "ID INTEGER, V INTEGER)"));
-    base.exec(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 2000) DO BEGIN "
-                             "INSERT INTO FNUM (ID, V) VALUES (:I, 0); I = I + 1; END END"));
+    base.exec(
+        QStringLiteral("CREATE TABLE FNUM (IDENTIFICADORUNIVERSAL VARCHAR(40), NUMREGISTRO INTEGER, "
+                       "ID INTEGER, V INTEGER)"));
+    base.exec(
+        QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 2000) DO BEGIN "
+                       "INSERT INTO FNUM (ID, V) VALUES (:I, 0); I = I + 1; END END"));
     TabelasSYS << tabelaCATALOGADA(QStringLiteral("FNUM"), QStringLiteral("Id;ID;N;6;0;Valor;V;N;6;0;"));
   }
   void TearDown() override {
@@ -93,8 +95,8 @@ protected:
 TEST_F(BlocosTest, TwoThousandShortUpdatesReachTheDatabaseInBlocks) {
   IsBLOCOsys = true;
   for (int i = 0; i < 2000; ++i)
-    ASSERT_TRUE(servicos->rUpDATE({"V"}, {QString::number(i + 1)}, QStringLiteral("fNum"),
-                                  QStringLiteral("ID = %1").arg(i)));
+    ASSERT_TRUE(
+        servicos->rUpDATE({"V"}, {QString::number(i + 1)}, QStringLiteral("fNum"), QStringLiteral("ID = %1").arg(i)));
   EXPECT_EQ(BlocosSYS.SQLs.size(), 2000);
   EXPECT_EQ(BlocosSYS.SQLs[7], "Update fNum Set V = 8 Where ID = 7");
   EXPECT_EQ(contar("SELECT SUM(V) FROM FNUM"), 0);
@@ -106,7 +108,8 @@ TEST_F(BlocosTest, TwoThousandShortUpdatesReachTheDatabaseInBlocks) {
   EXPECT_EQ(contar("SELECT SUM(V) FROM FNUM"), 2001000);
   const QStringList blocos = blocosREGISTRADOs();
   EXPECT_EQ(blocos.size(), 16);
-  EXPECT_TRUE(blocos[0].startsWith("EXECUTE BLOCK AS BEGIN Update fNum Set V = 1 Where ID = 0 ;Update fNum Set V = 2 "));
+  EXPECT_TRUE(
+      blocos[0].startsWith("EXECUTE BLOCK AS BEGIN Update fNum Set V = 1 Where ID = 0 ;Update fNum Set V = 2 "));
   EXPECT_TRUE(blocos[0].endsWith("Where ID = 126 ; END; "));
   EXPECT_TRUE(boxes.requests().isEmpty());
   // The gathered statements stay until the next save empties them.
@@ -160,8 +163,9 @@ TEST_F(BlocosTest, AFailedBlockIsRetriedOneByOneAndAFailureReachesTheCaller) {
 TEST_F(BlocosTest, EachStatementRunsOnTheServerItWasGatheredFor) {
   TestDatabase outra;
   ASSERT_TRUE(outra.ok());
-  outra.exec(QStringLiteral("CREATE TABLE FNUM (IDENTIFICADORUNIVERSAL VARCHAR(40), NUMREGISTRO INTEGER, "
-                            "ID INTEGER, V INTEGER)"));
+  outra.exec(
+      QStringLiteral("CREATE TABLE FNUM (IDENTIFICADORUNIVERSAL VARCHAR(40), NUMREGISTRO INTEGER, "
+                     "ID INTEGER, V INTEGER)"));
   outra.exec(QStringLiteral("INSERT INTO FNUM (ID, V) VALUES (1, 0)"));
   ServidoresSYS.resize(3);
   ServidoresSYS[2] = ServidoresSYS[1];

@@ -10,7 +10,7 @@ struct Servidor {
   qint32 numero;
 };
 
-} // namespace
+}  // namespace
 
 class CopiaREGISTROsTest : public DadosTest, public ::testing::WithParamInterface<Servidor> {
 protected:
@@ -20,8 +20,8 @@ protected:
     for (const char* t : {"ORIGEM", "DESTINO"})
       rodar(QStringLiteral("CREATE TABLE %1 (NUMREGISTRO INTEGER, IDENTIFICADORUNIVERSAL VARCHAR(40), "
                            "CODIGO VARCHAR(10), NOME VARCHAR(40), VALOR DOUBLE PRECISION%2)")
-                .arg(QLatin1String(t), QLatin1String(t) == QLatin1String("DESTINO") ? QStringLiteral(", EXTRA VARCHAR(10)")
-                                                                                     : QString()));
+                .arg(QLatin1String(t),
+                     QLatin1String(t) == QLatin1String("DESTINO") ? QStringLiteral(", EXTRA VARCHAR(10)") : QString()));
     rodar("INSERT INTO ORIGEM VALUES (1, 'A1', 'C1', 'UM', 1.5)");
     rodar("INSERT INTO ORIGEM VALUES (2, 'A2', 'C2', 'DOIS', 2.5)");
     rodar("INSERT INTO ORIGEM VALUES (3, 'A3', 'C3', 'TRES', 3.5)");

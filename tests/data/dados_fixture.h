@@ -74,17 +74,15 @@ protected:
   void SetUp() override {
     SistemaTest::SetUp();
     ASSERT_TRUE(base.ok()) << base.error().toStdString();
-    base.exec(QStringLiteral(
-        "CREATE TABLE FCLIENTE (IDENTIFICADORUNIVERSAL VARCHAR(40), NUMREGISTRO INTEGER, "
-        "NUM_CLIENTE INTEGER, NOME VARCHAR(40), RESTRICAO CHAR(1), LIMITE NUMERIC(12,2), "
-        "NASCIMENTO DATE, OBS BLOB SUB_TYPE 1)"));
+    base.exec(
+        QStringLiteral("CREATE TABLE FCLIENTE (IDENTIFICADORUNIVERSAL VARCHAR(40), NUMREGISTRO INTEGER, "
+                       "NUM_CLIENTE INTEGER, NOME VARCHAR(40), RESTRICAO CHAR(1), LIMITE NUMERIC(12,2), "
+                       "NASCIMENTO DATE, OBS BLOB SUB_TYPE 1)"));
     base.exec(QStringLiteral("CREATE INDEX FCLIENTE__ONOME ON FCLIENTE (NOME)"));
-    base.exec(QStringLiteral(
-        "INSERT INTO FCLIENTE VALUES ('U1', 1, 10, 'CARLOS', 'N', 150.5, '1980-03-05', 'memo ção')"));
-    base.exec(QStringLiteral(
-        "INSERT INTO FCLIENTE VALUES ('U2', 2, 42, 'ANA', 'S', 0, '1990-12-25', NULL)"));
-    base.exec(QStringLiteral(
-        "INSERT INTO FCLIENTE VALUES ('U3', 3, 7, 'BEATRIZ', 'N', NULL, NULL, NULL)"));
+    base.exec(
+        QStringLiteral("INSERT INTO FCLIENTE VALUES ('U1', 1, 10, 'CARLOS', 'N', 150.5, '1980-03-05', 'memo ção')"));
+    base.exec(QStringLiteral("INSERT INTO FCLIENTE VALUES ('U2', 2, 42, 'ANA', 'S', 0, '1990-12-25', NULL)"));
+    base.exec(QStringLiteral("INSERT INTO FCLIENTE VALUES ('U3', 3, 7, 'BEATRIZ', 'N', NULL, NULL, NULL)"));
 
     TabelasLIST cliente =
         tabelaCATALOGADA(QStringLiteral("FCLIENTE"),

@@ -11,13 +11,15 @@ namespace {
 
 QString campo(const TDataSet& d, const char* nome) { return d.FieldByName(QString::fromLatin1(nome))->AsString(); }
 
-} // namespace
+}  // namespace
 
 class DataSetTest : public DadosTest {};
 
 TEST_F(DataSetTest, ValuesComeBackTypedAndAsTheSystemWritesThem) {
-  base.exec(QStringLiteral("CREATE TABLE TIPOS (C CHAR(3), T TIMESTAMP, H TIME, B BLOB SUB_TYPE 0, G BIGINT, S SMALLINT)"));
-  base.exec(QStringLiteral("INSERT INTO TIPOS VALUES ('a', '2018-03-05 10:11:12', '08:09:10', x'00FF41', 12345678901, 3)"));
+  base.exec(
+      QStringLiteral("CREATE TABLE TIPOS (C CHAR(3), T TIMESTAMP, H TIME, B BLOB SUB_TYPE 0, G BIGINT, S SMALLINT)"));
+  base.exec(
+      QStringLiteral("INSERT INTO TIPOS VALUES ('a', '2018-03-05 10:11:12', '08:09:10', x'00FF41', 12345678901, 3)"));
   base.exec(QStringLiteral("INSERT INTO TIPOS VALUES (NULL, '2018-03-05 00:00:00', NULL, NULL, NULL, NULL)"));
   TDataSet d(QStringLiteral("TFDQuery"));
   d.SetConnection(rNomeCONEXAO(1));
@@ -114,8 +116,9 @@ TEST_F(DataSetTest, ChangesOfATableGoToTheDatabaseByKey) {
   for (qint32 servidor : {1, 0}) {
     SCOPED_TRACE(servidor);
     if (servidor == 0) {
-      ASSERT_TRUE(local(QStringLiteral("CREATE TABLE FCLIENTE (IDENTIFICADORUNIVERSAL VARCHAR(40), NUMREGISTRO INTEGER "
-                                       "PRIMARY KEY, NOME VARCHAR(40), NASCIMENTO DATE)")));
+      ASSERT_TRUE(
+          local(QStringLiteral("CREATE TABLE FCLIENTE (IDENTIFICADORUNIVERSAL VARCHAR(40), NUMREGISTRO INTEGER "
+                               "PRIMARY KEY, NOME VARCHAR(40), NASCIMENTO DATE)")));
     }
     TDataSet t(QStringLiteral("TFDTable"));
     t.SetConnection(rNomeCONEXAO(servidor));

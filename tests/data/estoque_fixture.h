@@ -47,10 +47,11 @@ protected:
     for (const auto& [codigo, quantidade] : lista) {
       ++n;
       QSqlQuery q(base.db());
-      q.prepare(QStringLiteral("INSERT INTO FPRODUTO (IDENTIFICADORUNIVERSAL, NUMREGISTRO, NUM_PRODUTO, CODIGO, "
-                               "GRUPO, DESCRICAO, QUANTIDADE) VALUES (?, ?, ?, ?, 'G', ?, ?)"));
-      for (const QVariant& v : QVariantList{QStringLiteral("P%1").arg(n), n, n, codigo, QStringLiteral("D ") + codigo,
-                                            quantidade})
+      q.prepare(
+          QStringLiteral("INSERT INTO FPRODUTO (IDENTIFICADORUNIVERSAL, NUMREGISTRO, NUM_PRODUTO, CODIGO, "
+                         "GRUPO, DESCRICAO, QUANTIDADE) VALUES (?, ?, ?, ?, 'G', ?, ?)"));
+      for (const QVariant& v :
+           QVariantList{QStringLiteral("P%1").arg(n), n, n, codigo, QStringLiteral("D ") + codigo, quantidade})
         q.addBindValue(v);
       ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
     }

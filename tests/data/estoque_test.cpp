@@ -26,7 +26,7 @@ qsizetype quantos(const QStringList& log, const QString& comando) {
   return std::count_if(log.begin(), log.end(), [&](const QString& c) { return c.trimmed() == comando; });
 }
 
-} // namespace
+}  // namespace
 
 class EstoqueObjetosTest : public EstoqueTest {
 protected:
@@ -71,14 +71,17 @@ protected:
 
 TEST(EstoqueScripts, ScriptsAreWrittenExactly) {
   const ArrayString itens = rScriptESTOQUE(QStringLiteral("SOMAR_ITENS_PRODUTO"));
-  EXPECT_TRUE(itens.contains(QStringLiteral("   SELECT NUM_PRODUTO, CODIGO, QUANTIDADE FROM fItensPR WHERE "
-                                            "NUM_PRODUTO =:SPNUM_PRODUTO INTO :WNUM_PRODUTO, :WCODIGO, :WQUANTIDADE ")));
+  EXPECT_TRUE(
+      itens.contains(QStringLiteral("   SELECT NUM_PRODUTO, CODIGO, QUANTIDADE FROM fItensPR WHERE "
+                                    "NUM_PRODUTO =:SPNUM_PRODUTO INTO :WNUM_PRODUTO, :WCODIGO, :WQUANTIDADE ")));
   const ArrayString grupo = rScriptESTOQUE(QStringLiteral("SOMAR_ITENS_PRODUTO_GRUPO"));
   ASSERT_GT(grupo.size(), 3);
-  EXPECT_EQ(grupo[2], "CREATE PROCEDURE SOMAR_ITENS_PRODUTO_GRUPO ( SPNUM_PRODUTO INTEGER, SPGRUPO VARCHAR(24), "
-                      "SPCODIGO VARCHAR(30), SPQUANTIDADE NUMERIC(16,4) )");
-  EXPECT_TRUE(grupo.contains(QStringLiteral("      UPDATE FPRODUTO SET QUANTIDADE = ( QUANTIDADE + ( :WQUANTIDADE * "
-                                            ":SPQUANTIDADE )) WHERE (GRUPO =:WGRUPO) AND (CODIGO =:WCODIGO); ")));
+  EXPECT_EQ(grupo[2],
+            "CREATE PROCEDURE SOMAR_ITENS_PRODUTO_GRUPO ( SPNUM_PRODUTO INTEGER, SPGRUPO VARCHAR(24), "
+            "SPCODIGO VARCHAR(30), SPQUANTIDADE NUMERIC(16,4) )");
+  EXPECT_TRUE(
+      grupo.contains(QStringLiteral("      UPDATE FPRODUTO SET QUANTIDADE = ( QUANTIDADE + ( :WQUANTIDADE * "
+                                    ":SPQUANTIDADE )) WHERE (GRUPO =:WGRUPO) AND (CODIGO =:WCODIGO); ")));
   EXPECT_EQ(rScriptESTOQUE(QStringLiteral("SUBTRAI_MOVIMENTO_ESTOQUE_GRUPO"))[5],
             "    EXECUTE PROCEDURE SUBTRAIR_ITENS_PRODUTO_GRUPO(SPNUM_PRODUTO, SPGRUPO, SPCODIGO, SPQUANTIDADE); ");
   const ArrayString ordem = rOrdemSCRIPTsESTOQUE();
@@ -259,22 +262,22 @@ protected:
       base.exec(QStringLiteral("CREATE INDEX IX_EXTRA_%1 ON %2 (%3)")
                     .arg(i)
                     .arg(i <= 5 ? "FMOVPROD" : "FITENSPR")
-                    .arg(QStringList{"CODIGO", "STATUS", "GRUPO", "DATA", "HORA", "CODIGO", "GRUPO",
-                                     "QUANTIDADE", "NUM_PRODUTO"}[i - 1]));
+                    .arg(QStringList{"CODIGO", "STATUS", "GRUPO", "DATA", "HORA", "CODIGO", "GRUPO", "QUANTIDADE",
+                                     "NUM_PRODUTO"}[i - 1]));
   }
 };
 
 TEST_F(IndicesTest, IndexNamesAreReadOnceAndKept) {
-  EXPECT_TRUE(fV2->rIndiceJAexiste(1, QStringLiteral("fProduto"), QStringLiteral("oCODIGO_GRUPO"),
-                                   QStringLiteral("fProduto")));
+  EXPECT_TRUE(
+      fV2->rIndiceJAexiste(1, QStringLiteral("fProduto"), QStringLiteral("oCODIGO_GRUPO"), QStringLiteral("fProduto")));
   EXPECT_EQ(fV2->INDICEsLISTA.size(), 12);
   EXPECT_TRUE(fV2->INDICEsLISTA.contains(QStringLiteral("FPRODUTO__OCODIGO_GRUPO")));
   // Gone from the database, still known: the second answer reads nothing.
   base.exec(QStringLiteral("DROP INDEX FPRODUTO__OCODIGO_GRUPO"));
-  EXPECT_TRUE(fV2->rIndiceJAexiste(1, QStringLiteral("fProduto"), QStringLiteral("oCODIGO_GRUPO"),
-                                   QStringLiteral("fProduto")));
-  EXPECT_FALSE(fV2->rIndiceJAexiste(1, QStringLiteral("fProduto"), QStringLiteral("oDESCRICAO"),
-                                    QStringLiteral("fProduto")));
+  EXPECT_TRUE(
+      fV2->rIndiceJAexiste(1, QStringLiteral("fProduto"), QStringLiteral("oCODIGO_GRUPO"), QStringLiteral("fProduto")));
+  EXPECT_FALSE(
+      fV2->rIndiceJAexiste(1, QStringLiteral("fProduto"), QStringLiteral("oDESCRICAO"), QStringLiteral("fProduto")));
   EXPECT_EQ(fV2->INDICEsLISTA.size(), 11 + 1);
 }
 
@@ -313,8 +316,8 @@ TEST_F(IndicesTest, TheRebuildWithoutArgumentsKeepsADatedGbakBackup) {
   DirDADOSsys = DirTRABsys + QStringLiteral("Dados/");
   QDir().mkpath(DirDADOSsys);
   QString erro;
-  ASSERT_TRUE(platform::createFirebirdDatabase(DirDADOSsys + QStringLiteral("fV2FDB.FDB"), kTestUser, kTestPassword,
-                                               &erro))
+  ASSERT_TRUE(
+      platform::createFirebirdDatabase(DirDADOSsys + QStringLiteral("fV2FDB.FDB"), kTestUser, kTestPassword, &erro))
       << erro.toStdString();
   const QString B = DirTRABsys + QStringLiteral("BDados/FV2FDB.FDB");
   QDir().mkpath(DirTRABsys + QStringLiteral("BDados"));

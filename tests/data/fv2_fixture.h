@@ -19,8 +19,9 @@ protected:
     base.exec(QStringLiteral("ALTER TABLE FCLIENTE ADD DATA DATE"));
     base.exec(QStringLiteral("CREATE GENERATOR GEN_FCLIENTE"));
     base.exec(QStringLiteral("SET GENERATOR GEN_FCLIENTE TO 3"));
-    base.exec(QStringLiteral("CREATE TRIGGER FCLIENTE_NUM FOR FCLIENTE BEFORE INSERT AS BEGIN "
-                             "IF (NEW.NUMREGISTRO IS NULL) THEN NEW.NUMREGISTRO = GEN_ID(GEN_FCLIENTE, 1); END"));
+    base.exec(
+        QStringLiteral("CREATE TRIGGER FCLIENTE_NUM FOR FCLIENTE BEFORE INSERT AS BEGIN "
+                       "IF (NEW.NUMREGISTRO IS NULL) THEN NEW.NUMREGISTRO = GEN_ID(GEN_FCLIENTE, 1); END"));
     ArrayInfoField data;
     rUTILlerCAMPOsDEF(QStringLiteral("Data;DATA;D;8;0;"), data);
     TabelasSYS[0].CAMPOS << data;
@@ -49,7 +50,8 @@ protected:
   // A row of FCLIENTE by its key, columns joined by "|" ("" for NULL).
   QString linha(const QString& chave, const QString& colunas) const {
     QSqlQuery q(base.db());
-    q.prepare(QStringLiteral("SELECT %1 FROM FCLIENTE WHERE IDENTIFICADORUNIVERSAL = ? ORDER BY NUMREGISTRO").arg(colunas));
+    q.prepare(
+        QStringLiteral("SELECT %1 FROM FCLIENTE WHERE IDENTIFICADORUNIVERSAL = ? ORDER BY NUMREGISTRO").arg(colunas));
     q.addBindValue(chave);
     if (!q.exec()) return QStringLiteral("<erro> ") + q.lastError().text();
     QStringList linhas;
@@ -57,8 +59,9 @@ protected:
       QStringList v;
       for (int i = 0; i < q.record().count(); ++i) {
         const QVariant x = q.value(i);
-        v << (x.isNull() ? QString() : x.typeId() == QMetaType::QByteArray ? QString::fromUtf8(x.toByteArray())
-                                                                             : x.toString().trimmed());
+        v << (x.isNull()                            ? QString()
+              : x.typeId() == QMetaType::QByteArray ? QString::fromUtf8(x.toByteArray())
+                                                    : x.toString().trimmed());
       }
       linhas << v.join(u'|');
     }

@@ -18,8 +18,12 @@ protected:
 };
 
 TEST_F(FV2PlaceholderTest, InsertSobreOPlaceholder) {
-  base.exec(QStringLiteral("INSERT INTO FCLIENTE (IDENTIFICADORUNIVERSAL, NUMREGISTRO, NOME) VALUES ('AEBECEDEE', 9, '')"));
-  const struct { bool Saldrix; int Linhas; } casos[] = {{false, 5}, {true, 4}};
+  base.exec(
+      QStringLiteral("INSERT INTO FCLIENTE (IDENTIFICADORUNIVERSAL, NUMREGISTRO, NOME) VALUES ('AEBECEDEE', 9, '')"));
+  const struct {
+    bool Saldrix;
+    int Linhas;
+  } casos[] = {{false, 5}, {true, 4}};
   for (const auto& c : casos) {
     ServicosSALDRIXsys = c.Saldrix;
     if (!c.Saldrix) {

@@ -15,7 +15,7 @@ namespace {
 
 const QString Falha = QStringLiteral("NÃO  FOI  POSSIVEL  EXECUTAR  O  COMANDO ");
 
-} // namespace
+}  // namespace
 
 TEST_F(FV2Test, InsertWritesTheStatementBindsItsValuesAndReadsTheRecordNumberBack) {
   EXPECT_EQ(servicos->rInsert(QStringLiteral("fCliente"), {"NOME", "DATA"}, {"ANA", ""}), "K");
@@ -83,7 +83,8 @@ TEST_F(FV2Test, ValuesFollowTheirCatalogueTypes) {
 }
 
 TEST_F(FV2Test, FieldCleaningKeepsTheFirstOfARepeatedNameAndOnlyCatalogueFields) {
-  servicos->rInsert(QStringLiteral("fCliente"), {"NOME", "nome", "CIDADE", "NUMEROdoITEMsys"}, {"ANA", "BIA", "X", "7"});
+  servicos->rInsert(QStringLiteral("fCliente"), {"NOME", "nome", "CIDADE", "NUMEROdoITEMsys"},
+                    {"ANA", "BIA", "X", "7"});
   // NUMEROdoITEMsys is a system column this table lacks: the statement fails.
   EXPECT_EQ(registrados(),
             QStringList{"Insert Into fCliente (NOME,NUMEROdoITEMsys,IdentificadorUNIVERSAL) Values ('ANA',7,'K')"});
@@ -169,16 +170,17 @@ TEST_F(FV2Test, UpdatesByKeyAndByCondition) {
     EXPECT_FALSE(servicos->rUpdate(QStringLiteral("U1"), QString::fromLatin1(d.tabela), QString::fromLatin1(d.campo),
                                    QStringLiteral("X")));
     EXPECT_FALSE(servicos->GravacaoOK);
-    EXPECT_FALSE(servicos->rUpDATE({QString::fromLatin1(d.campo)}, {QStringLiteral("X")},
-                                   QString::fromLatin1(d.tabela), QStringLiteral("NUM_CLIENTE = 1")));
+    EXPECT_FALSE(servicos->rUpDATE({QString::fromLatin1(d.campo)}, {QStringLiteral("X")}, QString::fromLatin1(d.tabela),
+                                   QStringLiteral("NUM_CLIENTE = 1")));
     ASSERT_EQ(boxes.requests().size(), 2);
-    EXPECT_TRUE(boxes.requests()[0].text.endsWith(QString::fromUtf8(d.motivo))) << boxes.requests()[0].text.toStdString();
+    EXPECT_TRUE(boxes.requests()[0].text.endsWith(QString::fromUtf8(d.motivo)))
+        << boxes.requests()[0].text.toStdString();
   }
   boxes.clear();
   // Other kinds do nothing at all.
   TipoDADOsSYS = IsPostGreSQL;
-  EXPECT_TRUE(servicos->rUpdate(QStringLiteral("U1"), QStringLiteral("fCliente"), QStringLiteral("NOME"),
-                                QStringLiteral("Z")));
+  EXPECT_TRUE(
+      servicos->rUpdate(QStringLiteral("U1"), QStringLiteral("fCliente"), QStringLiteral("NOME"), QStringLiteral("Z")));
   EXPECT_TRUE(registrados().isEmpty());
   EXPECT_EQ(linha("U1", "NOME"), "CARLA");
 }
@@ -209,8 +211,8 @@ TEST_F(FV2Test, FailuresReachTheCallerAndTheUser) {
 
   // A name that is no plain name never reaches a statement.
   boxes.clear();
-  EXPECT_FALSE(servicos->rDelete(QStringLiteral("FCLIENTE"), QStringLiteral("FCLIENTE; DROP TABLE X"),
-                                 QStringLiteral("U1")));
+  EXPECT_FALSE(
+      servicos->rDelete(QStringLiteral("FCLIENTE"), QStringLiteral("FCLIENTE; DROP TABLE X"), QStringLiteral("U1")));
   EXPECT_EQ(contar("SELECT COUNT(*) FROM FCLIENTE WHERE IDENTIFICADORUNIVERSAL = 'U1'"), 1);
 
   // Shutting down silences the message, not the result.
@@ -259,7 +261,8 @@ TEST_F(FV2Test, DeletesCountsAndRecordsByKey) {
   EXPECT_TRUE(servicos->rDelete(QStringLiteral("fCliente"), QStringLiteral("fCliente"), ArrayString{"NOME"},
                                 ArrayString{"x' OR 'a'='a"}));
   EXPECT_EQ(contar("SELECT COUNT(*) FROM FCLIENTE"), 2);
-  EXPECT_TRUE(servicos->rDelete(QStringLiteral("fCliente"), QStringLiteral("fCliente"), ArrayString{"NOME"}, ArrayString{"ANA"}));
+  EXPECT_TRUE(servicos->rDelete(QStringLiteral("fCliente"), QStringLiteral("fCliente"), ArrayString{"NOME"},
+                                ArrayString{"ANA"}));
   EXPECT_EQ(contar("SELECT COUNT(*) FROM FCLIENTE"), 1);
 }
 
@@ -335,8 +338,9 @@ TEST_F(FV2Test, ItemLinesBecomeOneRecordEach) {
             "K");
   EXPECT_TRUE(servicos->GravacaoOK);
   QSqlQuery q(base.db());
-  ASSERT_TRUE(q.exec(QStringLiteral("SELECT PEDIDO, EMISSAO, GRUPO_ITEM_NOTA, CODIGO_ITEM_NOTA, QUANTIDADE, PRECO, "
-                                    "DESCRICAO FROM FITEM ORDER BY DESCRICAO")));
+  ASSERT_TRUE(
+      q.exec(QStringLiteral("SELECT PEDIDO, EMISSAO, GRUPO_ITEM_NOTA, CODIGO_ITEM_NOTA, QUANTIDADE, PRECO, "
+                            "DESCRICAO FROM FITEM ORDER BY DESCRICAO")));
   QStringList linhas;
   while (q.next()) {
     QStringList v;
@@ -380,7 +384,8 @@ TEST_F(FV2Test, WritesJoinAJointTransaction) {
     TransacaoCONJUNTA t(1);
     EPCAsys[1].IdentificadorUNIVERSAL = QStringLiteral("K2");
     servicos->rInsert(QStringLiteral("fCliente"), QStringList{"NOME"}, QStringList{"BIA"});
-    servicos->rUpdate(QStringLiteral("U2"), QStringLiteral("fCliente"), QStringLiteral("NOME"), QStringLiteral("Ωmega"));
+    servicos->rUpdate(QStringLiteral("U2"), QStringLiteral("fCliente"), QStringLiteral("NOME"),
+                      QStringLiteral("Ωmega"));
     EXPECT_FALSE(servicos->GravacaoOK);
     EXPECT_FALSE(t.Confirmar());
   }
@@ -396,14 +401,10 @@ TEST_F(FV2Test, NumbersThatDoNotFitOrAreNoNumbersAreRefused) {
     const char* recusa;
   };
   const QList<Caso> casos = {
-      {"NUM_CLIENTE", "2147483647", "2147483647", nullptr},
-      {"NUM_CLIENTE", "-2147483648", "-2147483648", nullptr},
-      {"NUM_CLIENTE", "2147483648", nullptr, "não cabe"},
-      {"NUM_CLIENTE", "99999999999", nullptr, "não cabe"},
-      {"LIMITE", "1e308", nullptr, "não é um número válido"},
-      {"LIMITE", "12abc", nullptr, "não é um número válido"},
-      {"LIMITE", "12.5", nullptr, "não é um número válido"},
-      {"LIMITE", "1.234.567,5", "1234567.5", nullptr},
+      {"NUM_CLIENTE", "2147483647", "2147483647", nullptr},   {"NUM_CLIENTE", "-2147483648", "-2147483648", nullptr},
+      {"NUM_CLIENTE", "2147483648", nullptr, "não cabe"},     {"NUM_CLIENTE", "99999999999", nullptr, "não cabe"},
+      {"LIMITE", "1e308", nullptr, "não é um número válido"}, {"LIMITE", "12abc", nullptr, "não é um número válido"},
+      {"LIMITE", "12.5", nullptr, "não é um número válido"},  {"LIMITE", "1.234.567,5", "1234567.5", nullptr},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.campo) + " " + c.valor);
@@ -417,7 +418,8 @@ TEST_F(FV2Test, NumbersThatDoNotFitOrAreNoNumbersAreRefused) {
     } else {
       EXPECT_EQ(contar("SELECT COUNT(*) FROM FCLIENTE WHERE IDENTIFICADORUNIVERSAL = 'V'"), 0);
       ASSERT_EQ(boxes.requests().size(), 1);
-      EXPECT_TRUE(boxes.requests()[0].text.contains(QString::fromUtf8(c.recusa))) << boxes.requests()[0].text.toStdString();
+      EXPECT_TRUE(boxes.requests()[0].text.contains(QString::fromUtf8(c.recusa)))
+          << boxes.requests()[0].text.toStdString();
     }
     base.exec(QStringLiteral("DELETE FROM FCLIENTE WHERE IDENTIFICADORUNIVERSAL = 'V'"));
   }
@@ -438,7 +440,8 @@ TEST_F(FV2Test, NumbersThatDoNotFitOrAreNoNumbersAreRefused) {
   d.TableName = QStringLiteral("FCLIENTE");
   d.Open();
   d.Edit();
-  EXPECT_THROW(d.FieldByName(QStringLiteral("NUM_CLIENTE"))->SetAsString(QStringLiteral("99999999999")), EDatabaseError);
+  EXPECT_THROW(d.FieldByName(QStringLiteral("NUM_CLIENTE"))->SetAsString(QStringLiteral("99999999999")),
+               EDatabaseError);
   EXPECT_THROW(d.FieldByName(QStringLiteral("NUM_CLIENTE"))->SetValue(QVariant(qint64(1) << 40)), EDatabaseError);
   d.Cancel();
 }
@@ -466,8 +469,9 @@ TEST_F(FV2Test, ACommitTheDatabaseRefusesIsAFailureWithItsMessage) {
   // A reference checked only at the commit: the statement runs, the commit is refused.
   ASSERT_TRUE(local(QStringLiteral("PRAGMA foreign_keys = ON")));
   ASSERT_TRUE(local(QStringLiteral("CREATE TABLE FPAI (ID INTEGER PRIMARY KEY)")));
-  ASSERT_TRUE(local(QStringLiteral("CREATE TABLE FFILHO (IDENTIFICADORUNIVERSAL VARCHAR(40), NUMREGISTRO INTEGER, "
-                                   "PAI INTEGER REFERENCES FPAI(ID) DEFERRABLE INITIALLY DEFERRED)")));
+  ASSERT_TRUE(
+      local(QStringLiteral("CREATE TABLE FFILHO (IDENTIFICADORUNIVERSAL VARCHAR(40), NUMREGISTRO INTEGER, "
+                           "PAI INTEGER REFERENCES FPAI(ID) DEFERRABLE INITIALLY DEFERRED)")));
   TabelasSYS << tabelaCATALOGADA(QStringLiteral("FFILHO"), QStringLiteral("Pai;PAI;N;6;0;"), 0);
   const auto filhos = [this] {
     QSqlQuery q(rConexaoSERVIDOR(0));
@@ -478,7 +482,8 @@ TEST_F(FV2Test, ACommitTheDatabaseRefusesIsAFailureWithItsMessage) {
     servicos->rInsert(QStringLiteral("fFilho"), {"PAI"}, {"7"});
     EXPECT_FALSE(servicos->GravacaoOK);
     ASSERT_GE(boxes.requests().size(), 1);
-    EXPECT_TRUE(boxes.requests()[0].text.contains(QStringLiteral("não foi confirmada"))) << boxes.requests()[0].text.toStdString();
+    EXPECT_TRUE(boxes.requests()[0].text.contains(QStringLiteral("não foi confirmada")))
+        << boxes.requests()[0].text.toStdString();
     EXPECT_EQ(filhos(), 0);
     EXPECT_FALSE(rEmTRANSACAO(rNomeCONEXAO(0)));
   }

@@ -62,7 +62,8 @@ TEST_F(LeituraTest, ATextReadFromARowIsWrittenBackUnchangedAsABoundValue) {
   w.rInicializacao(QStringLiteral("fValor"));
   ASSERT_TRUE(w.rExecSQL(QStringLiteral("Update fValor Set CODIGO = 99 where PRECO = :P and NumREGISTRO = :N"),
                          {preco, QStringLiteral("2")}));
-  ASSERT_TRUE(w.rExecSQL(QStringLiteral("Update fValor Set CODIGO = 98 where PRECO = :P and DATA = :D"), {grande, data}));
+  ASSERT_TRUE(
+      w.rExecSQL(QStringLiteral("Update fValor Set CODIGO = 98 where PRECO = :P and DATA = :D"), {grande, data}));
   EXPECT_EQ(valor("SELECT CODIGO FROM FVALOR WHERE NUMREGISTRO = 2"), "99");
   EXPECT_EQ(valor("SELECT CODIGO FROM FVALOR WHERE NUMREGISTRO = 3"), "98");
   EXPECT_TRUE(mensagens().isEmpty());
@@ -80,10 +81,17 @@ TEST_F(LeituraTest, MissingFieldsRaiseOrGiveTheValueEachReaderPromises) {
       {"rLowerCASE", [&] { q.rLowerCASE(x); }},
       {"rAsLowerCASE", [&] { q.rAsLowerCASE(x, true); }},
       {"rAsMEMO", [&] { q.rAsMEMO(x); }},
-      {"rAsString list", [&] { q.rAsString(ArrayString{"NOME", x}); }},
+      {"rAsString list",
+       [&] {
+         q.rAsString(ArrayString{"NOME", x});
+       }},
       {"rSomarCAMPOs", [&] { q.rSomarCAMPOs({x}); }},
       {"rAsARRAY", [&] { q.rAsARRAY(ArrayString{x}); }},
-      {"rAsMEMOnotEMPTY", [&] { ArrayString l; q.rAsMEMOnotEMPTY(x, l); }},
+      {"rAsMEMOnotEMPTY",
+       [&] {
+         ArrayString l;
+         q.rAsMEMOnotEMPTY(x, l);
+       }},
       {"rAsInteger SoNUMERO", [&] { q.rAsInteger(x, true); }},
       {"rAsDateTIME", [&] { q.rAsDateTIME(x); }},
       {"rAsTIME", [&] { q.rAsTIME(x); }},
@@ -246,8 +254,7 @@ TEST_F(LeituraTest, FieldsDescribedFromTheDatasetAndTheCatalogue) {
   ArrayString labels;
   q.rExibirCAMPOs({QStringLiteral("NOME"), QStringLiteral("NumREGISTRO"), QStringLiteral("CODIGO")}, labels);
   EXPECT_EQ(labels, (ArrayString{"Nome", "Código"}));
-  EXPECT_EQ(q.rExibirCAMPOs(QStringLiteral("CODIGO;TEXTO;NumREGISTRO")),
-            QStringLiteral("Código = 10\nTexto = 1,5\n"));
+  EXPECT_EQ(q.rExibirCAMPOs(QStringLiteral("CODIGO;TEXTO;NumREGISTRO")), QStringLiteral("Código = 10\nTexto = 1,5\n"));
 
   q.rSetMASCARA();
   EXPECT_EQ(q.rFieldByNAME(QStringLiteral("PRECO"))->DisplayFormat, "#,###,##0.00");

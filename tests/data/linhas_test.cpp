@@ -16,8 +16,9 @@ class LinhasTest : public LeituraTest {
 protected:
   // Ten rows of a table with one column, "CODIGO" 1 to 10 and "GRUPO" by a pattern.
   void dezLINHAS() {
-    base.exec(QStringLiteral("CREATE TABLE FDEZ (IDENTIFICADORUNIVERSAL VARCHAR(40), NUMREGISTRO INTEGER, "
-                             "CODIGO INTEGER, GRUPO VARCHAR(5), LETRA VARCHAR(5))"));
+    base.exec(
+        QStringLiteral("CREATE TABLE FDEZ (IDENTIFICADORUNIVERSAL VARCHAR(40), NUMREGISTRO INTEGER, "
+                       "CODIGO INTEGER, GRUPO VARCHAR(5), LETRA VARCHAR(5))"));
     const char* grupos[] = {"A", "A", "B", "B", "B", "A", "C", "C", "B", "B"};
     const char* letras[] = {"A", "b", "B", "a", "c", "C", "a", "Á", "á", "d"};
     for (int i = 0; i < 10; ++i)
@@ -35,8 +36,8 @@ protected:
 TEST_F(LinhasTest, ColumnsFromTheFirstRowOrFromTheLastOnes) {
   EXPECT_EQ(q.rGetCOL(QStringLiteral("CODIGO")), (ArrayString{"10", "20", "20"}));
   EXPECT_EQ(q.rGetCOL(QStringLiteral("CODIGO"), QStringLiteral("+")), "10+20+20");
-  EXPECT_EQ(q.rGetCOLs(ArrayString{"CODIGO", "TEXTO"}), (ArrayString{QStringLiteral("10 · 1,5"),
-                                                                   QStringLiteral("20 · abc"), QStringLiteral("20 · 5")}));
+  EXPECT_EQ(q.rGetCOLs(ArrayString{"CODIGO", "TEXTO"}),
+            (ArrayString{QStringLiteral("10 · 1,5"), QStringLiteral("20 · abc"), QStringLiteral("20 · 5")}));
   // Three rows and the last three: all of them.
   EXPECT_EQ(q.rGetCOL(QStringLiteral("NumREGISTRO"), 3), (ArrayString{"1", "2", "3"}));
   dezLINHAS();
@@ -88,12 +89,12 @@ TEST_F(LinhasTest, RowsOfTheCurrentRecord) {
 
   // The record by the catalogue: every catalogued field, empty where the result lacks it.
   q.rGetREGISTRO();
-  EXPECT_EQ(q.CAMPOsTABELAsys,
-            (ArrayString{"CODIGO", "NOME", "DOC", "PRECO", "QTD", "DATA", "TEXTO", "MEMO", "FOTO"}));
+  EXPECT_EQ(q.CAMPOsTABELAsys, (ArrayString{"CODIGO", "NOME", "DOC", "PRECO", "QTD", "DATA", "TEXTO", "MEMO", "FOTO"}));
   EXPECT_EQ(q.CONTEUDOsTABELAsys, (ArrayString{"10", nome, "", "", "", "", "1,5", "", ""}));
   q.rNext();
   EXPECT_FALSE(q.rRegEMPTY());
-  base.exec(QStringLiteral("INSERT INTO FVALOR (IDENTIFICADORUNIVERSAL, NUMREGISTRO, NOME, PRECO) VALUES ('V9', 9, ' ', 0)"));
+  base.exec(
+      QStringLiteral("INSERT INTO FVALOR (IDENTIFICADORUNIVERSAL, NUMREGISTRO, NOME, PRECO) VALUES ('V9', 9, ' ', 0)"));
   ASSERT_TRUE(q.rExecSQL(QStringLiteral("Select * From fValor where NumREGISTRO = 9")));
   EXPECT_TRUE(q.rRegEMPTY());
 }
@@ -138,7 +139,8 @@ TEST_F(LinhasTest, KeyFieldsComeFromTheOrderOfTheStatement) {
 TEST_F(LinhasTest, DeclaredIndexesAreFoundOnlyByTheirOwnFields) {
   TQs c;
   c.rInicializacao(QStringLiteral("fCliente"));
-  rUTILaddINDICE(TabelasSYS[0].INDICES, {QStringLiteral("NUM_CLIENTE"), QStringLiteral("NOME")}, QStringLiteral("FCLIENTE"));
+  rUTILaddINDICE(TabelasSYS[0].INDICES, {QStringLiteral("NUM_CLIENTE"), QStringLiteral("NOME")},
+                 QStringLiteral("FCLIENTE"));
   EXPECT_TRUE(c.rIndexExists(QStringLiteral("nome")));
   EXPECT_TRUE(c.rIndexExists(ArrayString{"NOME"}));
   EXPECT_TRUE(c.rIndexExists(QStringLiteral("NUM_CLIENTE NOME")));  // blanks do not count
@@ -148,8 +150,9 @@ TEST_F(LinhasTest, DeclaredIndexesAreFoundOnlyByTheirOwnFields) {
   TQs solto;
   solto.rInicializacao(QStringLiteral("fSolta"));
   EXPECT_FALSE(solto.rIndexExists(QStringLiteral("NOME")));
-  EXPECT_EQ(mensagens(), QStringList{QStringLiteral(
-                             "A  TABELA  DO  SISTEMA  fSolta  NÃO  FOI  ENCONTRADA  EM  rIndexExists  ...  VERIFIQUE  ...")});
+  EXPECT_EQ(mensagens(),
+            QStringList{QStringLiteral(
+                "A  TABELA  DO  SISTEMA  fSolta  NÃO  FOI  ENCONTRADA  EM  rIndexExists  ...  VERIFIQUE  ...")});
 }
 
 TEST_F(LinhasTest, LocatesThroughTheExecutorAndLocatesThatWalk) {
@@ -157,7 +160,8 @@ TEST_F(LinhasTest, LocatesThroughTheExecutorAndLocatesThatWalk) {
   EXPECT_EQ(q.rAsString(QStringLiteral("NumREGISTRO")), "2");
   EXPECT_TRUE(q.rLocate(QStringLiteral("CODIGO;TEXTO"), {QStringLiteral("20"), QStringLiteral("5")}));
   EXPECT_EQ(q.rAsString(QStringLiteral("NumREGISTRO")), "3");
-  EXPECT_FALSE(q.rLocate({QStringLiteral("CODIGO"), QStringLiteral("TEXTO")}, {QStringLiteral("20"), QStringLiteral("x")}, false));
+  EXPECT_FALSE(q.rLocate({QStringLiteral("CODIGO"), QStringLiteral("TEXTO")},
+                         {QStringLiteral("20"), QStringLiteral("x")}, false));
   EXPECT_TRUE(q.rSoftLOCATE(QStringLiteral("NOME"), QStringLiteral("MESA")));
   EXPECT_EQ(q.rAsString(QStringLiteral("NumREGISTRO")), "1");
   EXPECT_TRUE(q.rSoftLOCATE({QStringLiteral("TEXTO"), QStringLiteral("ab")}));
@@ -211,7 +215,8 @@ TEST_F(LinhasTest, IniExportsNumberTheirSectionsAndReplaceTheFileWhole) {
   // 0: the file holds one section named after the table alone.
   ASSERT_TRUE(q.rSaveToINI(pasta, 0));
   const QByteArray so = lerARQUIVO(arquivo);
-  EXPECT_TRUE(so.startsWith("[fValor]\r\nCODIGO=20\r\nNOME=AÇÃO x\r\n") || so.startsWith("[fValor]\r\nCODIGO=20\r\nNOME=A\xC7\xC3O x\r\n"))
+  EXPECT_TRUE(so.startsWith("[fValor]\r\nCODIGO=20\r\nNOME=AÇÃO x\r\n") ||
+              so.startsWith("[fValor]\r\nCODIGO=20\r\nNOME=A\xC7\xC3O x\r\n"))
       << so.toStdString();
   EXPECT_FALSE(so.contains("[fValor1]"));
 
@@ -233,7 +238,9 @@ TEST_F(LinhasTest, IniExportsNumberTheirSectionsAndReplaceTheFileWhole) {
 
   // The default folder.
   ASSERT_TRUE(q.rSaveToINI());
-  EXPECT_EQ(platform::IniFile(DirREGsINIsys + QStringLiteral("fValor.INI")).value(QStringLiteral("fValor"), QStringLiteral("CODIGO")), "20");
+  EXPECT_EQ(platform::IniFile(DirREGsINIsys + QStringLiteral("fValor.INI"))
+                .value(QStringLiteral("fValor"), QStringLiteral("CODIGO")),
+            "20");
 }
 
 TEST_F(LinhasTest, TextRecordsGoToTheExportListAndTheFileByTheMode) {
@@ -271,9 +278,10 @@ TEST_F(LinhasTest, TextRecordsGoToTheExportListAndTheFileByTheMode) {
 }
 
 TEST_F(LinhasTest, DocumentItemListsFromTheRows) {
-  base.exec(QStringLiteral("CREATE TABLE FITEM (GRUPO VARCHAR(5), CODIGO VARCHAR(20), DESCRICAO VARCHAR(20), "
-                           "UNIDADE VARCHAR(3), PRECO NUMERIC(12,3), QUANTIDADE NUMERIC(12,3), REFERENCIA VARCHAR(5), "
-                           "CODIGO_DE_BARRA VARCHAR(13))"));
+  base.exec(
+      QStringLiteral("CREATE TABLE FITEM (GRUPO VARCHAR(5), CODIGO VARCHAR(20), DESCRICAO VARCHAR(20), "
+                     "UNIDADE VARCHAR(3), PRECO NUMERIC(12,3), QUANTIDADE NUMERIC(12,3), REFERENCIA VARCHAR(5), "
+                     "CODIGO_DE_BARRA VARCHAR(13))"));
   base.exec(QStringLiteral("INSERT INTO FITEM VALUES ('G1', ' mesa  redonda', 'Mesa', 'UN', 10.999, 2, 'R1', '789')"));
   base.exec(QStringLiteral("INSERT INTO FITEM VALUES ('G1', 'cadeira', 'Cadeira', 'UN', 1.5, 3.333, NULL, NULL)"));
   TabelasSYS << tabelaCATALOGADA(QStringLiteral("FITEM"), QStringLiteral("Código;CODIGO;C;20;0;"));
@@ -294,8 +302,9 @@ TEST_F(LinhasTest, DocumentItemListsFromTheRows) {
   ITENSdocs lista;
   i.rSetAioITENS(lista, QStringLiteral("PEDIDO 1"), QStringLiteral("G"), QStringLiteral("C"));
   i.rSetAioITENS(lista, QStringLiteral("PEDIDO 2"), QStringLiteral("G"), QStringLiteral("C"));
-  ASSERT_TRUE(i.rExecSQL(QStringLiteral("Select GRUPO, CODIGO, DESCRICAO, UNIDADE, QUANTIDADE, REFERENCIA, "
-                                        "CODIGO_DE_BARRA From fItem where CODIGO = 'cadeira'")));
+  ASSERT_TRUE(
+      i.rExecSQL(QStringLiteral("Select GRUPO, CODIGO, DESCRICAO, UNIDADE, QUANTIDADE, REFERENCIA, "
+                                "CODIGO_DE_BARRA From fItem where CODIGO = 'cadeira'")));
   i.rSetAioITENS(lista, QStringLiteral("pedido1"), QStringLiteral("G2"), QStringLiteral("C2"));
   ASSERT_EQ(lista.size(), 2);
   EXPECT_EQ(lista[0].CHAVE, "pedido1");
@@ -349,20 +358,20 @@ TEST_F(LinhasTest, AddedColumnsTakeTheTypeOfTheirLetter) {
     const char* descricao;  // type, sub-type, scale, length as the catalogue keeps them
   };
   const QList<Caso> casos = {
-      {"C_TEXTO", "C", 25, 0, "37 0 0 25"},        {"C_DATA", "D", 8, 0, "12 0 0 4"},
-      {"C_INTEIRO", "N", 8, 0, "8 0 0 4"},         {"C_QUATRO", "N", 12, 2, "16 1 -4 8"},
-      {"C_SEIS", "N", 12, 6, "16 1 -6 8"},         {"C_MEMO", "M", 0, 0, "261 1 0 8"},
+      {"C_TEXTO", "C", 25, 0, "37 0 0 25"},  {"C_DATA", "D", 8, 0, "12 0 0 4"},   {"C_INTEIRO", "N", 8, 0, "8 0 0 4"},
+      {"C_QUATRO", "N", 12, 2, "16 1 -4 8"}, {"C_SEIS", "N", 12, 6, "16 1 -6 8"}, {"C_MEMO", "M", 0, 0, "261 1 0 8"},
       {"C_FOTO", "G", 0, 0, "261 0 0 8"},
   };
   for (const Caso& c : casos) {
     EXPECT_TRUE(q.rAlterTABLE(QLatin1String(c.campo), QLatin1String(c.tipo), c.tamanho, c.decimais)) << c.campo;
     EXPECT_FALSE(q.rIsOpen());
-    EXPECT_EQ(valor(QStringLiteral("SELECT F.RDB$FIELD_TYPE || ' ' || COALESCE(F.RDB$FIELD_SUB_TYPE, 0) || ' ' || "
-                                   "COALESCE(F.RDB$FIELD_SCALE, 0) || ' ' || F.RDB$FIELD_LENGTH FROM RDB$RELATION_FIELDS R "
-                                   "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE "
-                                   "WHERE R.RDB$RELATION_NAME = 'FVALOR' AND R.RDB$FIELD_NAME = '%1'")
-                        .arg(QLatin1String(c.campo))),
-              QLatin1String(c.descricao))
+    EXPECT_EQ(
+        valor(QStringLiteral("SELECT F.RDB$FIELD_TYPE || ' ' || COALESCE(F.RDB$FIELD_SUB_TYPE, 0) || ' ' || "
+                             "COALESCE(F.RDB$FIELD_SCALE, 0) || ' ' || F.RDB$FIELD_LENGTH FROM RDB$RELATION_FIELDS R "
+                             "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE "
+                             "WHERE R.RDB$RELATION_NAME = 'FVALOR' AND R.RDB$FIELD_NAME = '%1'")
+                  .arg(QLatin1String(c.campo))),
+        QLatin1String(c.descricao))
         << c.campo;
   }
   EXPECT_TRUE(mensagens().isEmpty());
@@ -378,7 +387,9 @@ TEST_F(LinhasTest, AddedColumnsTakeTheTypeOfTheirLetter) {
   boxes.clear();
   EXPECT_FALSE(q.rAlterTABLE(QStringLiteral("X INTEGER, DROP NOME"), QStringLiteral("N"), 4, 0));
   EXPECT_EQ(mensagens().size(), 1);
-  EXPECT_EQ(valor("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'FVALOR' AND RDB$FIELD_NAME = 'NOME'"), "1");
+  EXPECT_EQ(
+      valor("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'FVALOR' AND RDB$FIELD_NAME = 'NOME'"),
+      "1");
 
   // The statement of every kind and letter.
   struct Texto {
@@ -388,12 +399,18 @@ TEST_F(LinhasTest, AddedColumnsTakeTheTypeOfTheirLetter) {
     const char* resto;
   };
   const QList<Texto> textos = {
-      {IsMySQL, "C", 0, " Add X VarChar(25)"},        {IsMySQL, "N", 3, " Add X Numeric(17,4)"},
-      {IsMySQL, "M", 0, " Add X MEDIUMBLOB"},         {IsMySQL, "G", 0, " Add X MEDIUMBLOB"},
-      {IsACCESS, "C", 0, " Add COLUMN X VarChar(25) NULL"}, {IsACCESS, "D", 0, " Add COLUMN X DateTime NULL"},
-      {IsACCESS, "N", 6, " Add COLUMN X Float NULL"}, {IsACCESS, "N", 2, " Add COLUMN X Float NULL"},
-      {IsACCESS, "N", 0, " Add COLUMN X Int NULL"},   {IsACCESS, "M", 0, " Add COLUMN X Memo NULL"},
-      {IsACCESS, "G", 0, " Add COLUMN X Image NULL"}, {IsPostGreSQL, "C", 0, ""},
+      {IsMySQL, "C", 0, " Add X VarChar(25)"},
+      {IsMySQL, "N", 3, " Add X Numeric(17,4)"},
+      {IsMySQL, "M", 0, " Add X MEDIUMBLOB"},
+      {IsMySQL, "G", 0, " Add X MEDIUMBLOB"},
+      {IsACCESS, "C", 0, " Add COLUMN X VarChar(25) NULL"},
+      {IsACCESS, "D", 0, " Add COLUMN X DateTime NULL"},
+      {IsACCESS, "N", 6, " Add COLUMN X Float NULL"},
+      {IsACCESS, "N", 2, " Add COLUMN X Float NULL"},
+      {IsACCESS, "N", 0, " Add COLUMN X Int NULL"},
+      {IsACCESS, "M", 0, " Add COLUMN X Memo NULL"},
+      {IsACCESS, "G", 0, " Add COLUMN X Image NULL"},
+      {IsPostGreSQL, "C", 0, ""},
       {IsFireBIRD, "c", 0, ""},
   };
   for (const Texto& t : textos) {

@@ -14,19 +14,19 @@ namespace {
 struct Esperado {
   TTIPOsTABLEs biblioteca;
   const char* nome;
-  bool executa;           // the query component runs its statements
-  bool filtro;            // statements are conditions on the in-memory table
-  bool maiusculo;         // statement and bound texts reach the database upper-cased
-  bool erroNAmensagem;    // the failure message carries the database's text
-  qint32 inicio;          // what rBeginTRANSACAO gives
-  bool transacional;      // begin / commit / roll back act on the connection
-  bool textoVISIVEL;      // rGetSQLText reports the statement
-  bool tipada;            // explicit-type statements run
-  bool tabelaFILTRO;      // the table opening takes the filter
-  bool tabelaNOzero;      // a temporary copy is opened on server 0
-  bool tabelaMAIUSCULA;   // the table is named upper-cased
-  bool repeteNOzero;      // a failed statement on a temporary copy is retried on server 0
-  bool reduzida;          // the reduced query (behind the SQL services) runs statements
+  bool executa;          // the query component runs its statements
+  bool filtro;           // statements are conditions on the in-memory table
+  bool maiusculo;        // statement and bound texts reach the database upper-cased
+  bool erroNAmensagem;   // the failure message carries the database's text
+  qint32 inicio;         // what rBeginTRANSACAO gives
+  bool transacional;     // begin / commit / roll back act on the connection
+  bool textoVISIVEL;     // rGetSQLText reports the statement
+  bool tipada;           // explicit-type statements run
+  bool tabelaFILTRO;     // the table opening takes the filter
+  bool tabelaNOzero;     // a temporary copy is opened on server 0
+  bool tabelaMAIUSCULA;  // the table is named upper-cased
+  bool repeteNOzero;     // a failed statement on a temporary copy is retried on server 0
+  bool reduzida;         // the reduced query (behind the SQL services) runs statements
 };
 
 // clang-format off
@@ -47,7 +47,7 @@ const Esperado Casos[] = {
 
 void PrintTo(const Esperado& e, std::ostream* os) { *os << e.nome; }
 
-} // namespace
+}  // namespace
 
 class BibliotecaTest : public DadosTest, public ::testing::WithParamInterface<Esperado> {
 protected:
@@ -83,7 +83,9 @@ TEST_P(BibliotecaTest, StatementsRunAsTheLibraryDoes) {
                        {QStringLiteral("77"), QStringLiteral("bia")}, false),
             muda);
   EXPECT_EQ(valor("SELECT NOME || '/' || IDENTIFICADORUNIVERSAL FROM FCLIENTE WHERE NUM_CLIENTE = 77"),
-            !muda ? QStringLiteral("<nada>") : e.maiusculo ? QStringLiteral("ANA/BIA") : QStringLiteral("ana/bia"));
+            !muda         ? QStringLiteral("<nada>")
+            : e.maiusculo ? QStringLiteral("ANA/BIA")
+                          : QStringLiteral("ana/bia"));
   EXPECT_EQ(q.rExecSQL(QStringLiteral("Update fCliente Set NOME = :N where NUM_CLIENTE = :C"),
                        {QStringLiteral("Bia"), QStringLiteral("77")}, false),
             muda);
@@ -104,9 +106,10 @@ TEST_P(BibliotecaTest, StatementsRunAsTheLibraryDoes) {
   }
 
   // Explicit types run only where the library has them.
-  EXPECT_EQ(q.rSQLexec(QStringLiteral("Update fCliente Set LIMITE = :L where NUM_CLIENTE = :C"),
-                       {QStringLiteral("3,25"), QStringLiteral("7")}, {QStringLiteral("N"), QStringLiteral("N")}, false),
-            e.tipada);
+  EXPECT_EQ(
+      q.rSQLexec(QStringLiteral("Update fCliente Set LIMITE = :L where NUM_CLIENTE = :C"),
+                 {QStringLiteral("3,25"), QStringLiteral("7")}, {QStringLiteral("N"), QStringLiteral("N")}, false),
+      e.tipada);
   EXPECT_EQ(valor("SELECT LIMITE FROM FCLIENTE WHERE NUM_CLIENTE = 7"), e.tipada ? "3.25" : "");
 }
 
@@ -177,7 +180,8 @@ TEST_P(BibliotecaTest, TablesOpenInIndexOrderWithTheirFilterOnTheirServer) {
   ASSERT_TRUE(local(QStringLiteral("INSERT INTO TMPFCLIENTE VALUES (1, 'LOCAL')")));
   TabelaTESTE c(e.biblioteca);
   c.apontar(QStringLiteral("fCliente"), QStringLiteral("TMPfCliente"));
-  c.ds->FieldDefs = {TFieldDef{QStringLiteral("NUM_CLIENTE"), ftInteger}, TFieldDef{QStringLiteral("NOME"), ftString, 40}};
+  c.ds->FieldDefs = {TFieldDef{QStringLiteral("NUM_CLIENTE"), ftInteger},
+                     TFieldDef{QStringLiteral("NOME"), ftString, 40}};
   TDataSet* cds = c.dataset();
   TsLIBRARYsys.rIniTabela(e.biblioteca, cds, QString(), QString());
   EXPECT_EQ(c.servidor, e.tabelaNOzero ? 0 : 1);
@@ -209,8 +213,9 @@ TEST_P(BibliotecaTest, AFailedStatementOnATemporaryCopyIsRetriedOnServerZeroOnly
 
 TEST_P(BibliotecaTest, BoundValuesGoAsGivenAndTheRowWrittenKeepsTheLibrarysCasing) {
   const Esperado& e = GetParam();
-  base.exec(QStringLiteral("INSERT INTO FCLIENTE (IDENTIFICADORUNIVERSAL, NUMREGISTRO, NUM_CLIENTE, NOME, RESTRICAO) "
-                           "VALUES ('U8', 8, 80, 'Conceição', 'n')"));
+  base.exec(
+      QStringLiteral("INSERT INTO FCLIENTE (IDENTIFICADORUNIVERSAL, NUMREGISTRO, NUM_CLIENTE, NOME, RESTRICAO) "
+                     "VALUES ('U8', 8, 80, 'Conceição', 'n')"));
   const QString nome = QStringLiteral("Conceição");
   TQs q;
   q.rInicializacao(QStringLiteral("fCliente"));
@@ -231,9 +236,11 @@ TEST_P(BibliotecaTest, BoundValuesGoAsGivenAndTheRowWrittenKeepsTheLibrarysCasin
   EXPECT_EQ(servicos.rContaREGs(QStringLiteral("fCliente"), QStringLiteral("NOME"), nome), e.reduzida ? 1 : 0);
   EXPECT_EQ(servicos.rContaREGs(QStringLiteral("fCliente"), QStringLiteral("RESTRICAO"), QStringLiteral("n")),
             e.reduzida ? 1 : 0);
-  servicos.rUpdate(QStringLiteral("U2"), QStringLiteral("fCliente"), QStringLiteral("NOME"), QStringLiteral("Ana Paula"));
-  EXPECT_EQ(valor("SELECT NOME FROM FCLIENTE WHERE NUM_CLIENTE = 42"),
-            !e.reduzida ? QStringLiteral("ANA") : e.maiusculo ? QStringLiteral("ANA PAULA") : QStringLiteral("Ana Paula"));
+  servicos.rUpdate(QStringLiteral("U2"), QStringLiteral("fCliente"), QStringLiteral("NOME"),
+                   QStringLiteral("Ana Paula"));
+  EXPECT_EQ(valor("SELECT NOME FROM FCLIENTE WHERE NUM_CLIENTE = 42"), !e.reduzida   ? QStringLiteral("ANA")
+                                                                       : e.maiusculo ? QStringLiteral("ANA PAULA")
+                                                                                     : QStringLiteral("Ana Paula"));
   servicos.rDelete(QStringLiteral("fCliente"), QStringLiteral("fCliente"), ArrayString{QStringLiteral("NOME")},
                    ArrayString{nome});
   EXPECT_EQ(contar("SELECT COUNT(*) FROM FCLIENTE WHERE NUM_CLIENTE = 80"), e.reduzida ? 0 : 1);

@@ -93,8 +93,9 @@ TEST_F(RegistrosTest, UpdatesAndDeletesAreKeyedByTheCurrentRow) {
 }
 
 TEST_F(RegistrosTest, ACopyTakesTheFieldsTheDestinationHasButNeverTheRecordNumber) {
-  base.exec(QStringLiteral("CREATE TABLE FCOPIA (IDENTIFICADORUNIVERSAL VARCHAR(40), NUMREGISTRO INTEGER, "
-                           "NOME VARCHAR(40), LIMITE NUMERIC(12,2), STATUS VARCHAR(10))"));
+  base.exec(
+      QStringLiteral("CREATE TABLE FCOPIA (IDENTIFICADORUNIVERSAL VARCHAR(40), NUMREGISTRO INTEGER, "
+                     "NOME VARCHAR(40), LIMITE NUMERIC(12,2), STATUS VARCHAR(10))"));
   TabelasSYS << tabelaCATALOGADA(QStringLiteral("FCOPIA"),
                                  QStringLiteral("Nome;NOME;C;40;0;Limite;LIMITE;N;12;2;Status;STATUS;C;10;0;"));
   TQs destino;
@@ -109,14 +110,16 @@ TEST_F(RegistrosTest, ACopyTakesTheFieldsTheDestinationHasButNeverTheRecordNumbe
   // Update mode: the destination's record with this row's keys; an extra pair is added.
   base.exec(QStringLiteral("UPDATE FCOPIA SET NUMREGISTRO = 1"));
   EXPECT_TRUE(q.rCopyREG(destino.rDataSET(), QStringLiteral("Select * From fCopia"), false,
-                         {QStringLiteral("STATUS"), QStringLiteral("nome")}, {QStringLiteral("NOVO"), QStringLiteral("OUTRO")}));
+                         {QStringLiteral("STATUS"), QStringLiteral("nome")},
+                         {QStringLiteral("NOVO"), QStringLiteral("OUTRO")}));
   EXPECT_EQ(valor("SELECT NOME || '|' || STATUS FROM FCOPIA WHERE IDENTIFICADORUNIVERSAL = 'U1'"), "OUTRO|NOVO");
   EXPECT_EQ(contar("SELECT COUNT(*) FROM FCOPIA"), 1);
 }
 
 TEST_F(RegistrosTest, TheCurrentRecordIsHandedOverWithEveryRecordOfItsKey) {
-  base.exec(QStringLiteral("INSERT INTO FCLIENTE (IDENTIFICADORUNIVERSAL, NUMREGISTRO, NUM_CLIENTE, NOME) "
-                           "VALUES ('U4', 9, 42, 'ANA')"));
+  base.exec(
+      QStringLiteral("INSERT INTO FCLIENTE (IDENTIFICADORUNIVERSAL, NUMREGISTRO, NUM_CLIENTE, NOME) "
+                     "VALUES ('U4', 9, 42, 'ANA')"));
   ASSERT_TRUE(q.rExecSQL(QStringLiteral("Select * From fCliente Order By NUM_CLIENTE, NOME")));
   cliente("42");
   AAInfoReplace aair;
@@ -148,8 +151,8 @@ TEST_F(RegistrosTest, AFileZippedIntoABlobComesBackByteForByte) {
   }
   cliente("7");
   const QString zip = DirSYS + QStringLiteral("contrato.zip");
-  ASSERT_TRUE(q.rEditPOSTzipBLOB(QStringLiteral("FOTO"), zip,
-                                 ArrayString{DirSYS + QStringLiteral("nao-existe.pdf"), origem}));
+  ASSERT_TRUE(
+      q.rEditPOSTzipBLOB(QStringLiteral("FOTO"), zip, ArrayString{DirSYS + QStringLiteral("nao-existe.pdf"), origem}));
   EXPECT_TRUE(mensagens().isEmpty());
   EXPECT_FALSE(q.rEditPOSTzipBLOB(QStringLiteral("FOTO"), zip, ArrayString{DirSYS + QStringLiteral("nao-existe.pdf")}));
 
@@ -186,9 +189,8 @@ TEST_F(RegistrosTest, AFileLoadedIntoABlobIsStoredOnEveryLibraryThatRunsStatemen
     TTIPOsTABLEs biblioteca;
     bool grava;
   };
-  const Caso casos[] = {{IsADO, true},  {IsBDE, true},  {IsIBX, true},         {IsDBX, true}, {IsZEOS, true},
-                        {IsIBO, true},  {IsMDO, true},  {IsFireDAC, true},     {IsABS, false},
-                        {IsDATAaccess, false}};
+  const Caso casos[] = {{IsADO, true}, {IsBDE, true}, {IsIBX, true},     {IsDBX, true},  {IsZEOS, true},
+                        {IsIBO, true}, {IsMDO, true}, {IsFireDAC, true}, {IsABS, false}, {IsDATAaccess, false}};
   for (const Caso& c : casos) {
     base.exec(QStringLiteral("UPDATE FCLIENTE SET FOTO = NULL"));
     boxes.clear();

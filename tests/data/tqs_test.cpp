@@ -16,7 +16,7 @@ namespace {
 
 QString texto(TQs& q, const char* campo) { return q.rDataSET()->FieldByName(QString::fromLatin1(campo))->AsString(); }
 
-} // namespace
+}  // namespace
 
 class TQsTest : public DadosTest {};
 
@@ -84,8 +84,9 @@ TEST_F(TQsTest, TypingFollowsTheCatalogueAndEachValueBelongsToItsOwnMarker) {
 TEST_F(TQsTest, InsertUpdateAndDeleteReachTheDatabase) {
   TQs q;
   q.rInicializacao(QStringLiteral("fCliente"));
-  ASSERT_TRUE(q.rExecSQL(QStringLiteral("Insert Into fCliente (IdentificadorUNIVERSAL, NumREGISTRO, NUM_CLIENTE, NOME) "
-                                        "Values ('U9', 9, 99, 'Zé')")));
+  ASSERT_TRUE(
+      q.rExecSQL(QStringLiteral("Insert Into fCliente (IdentificadorUNIVERSAL, NumREGISTRO, NUM_CLIENTE, NOME) "
+                                "Values ('U9', 9, 99, 'Zé')")));
   EXPECT_FALSE(q.rIsOpen());
   EXPECT_EQ(valor("SELECT NOME FROM FCLIENTE WHERE NUM_CLIENTE = 99"), QStringLiteral("Zé"));
   // The value of the SET part is its own marker's, bound as text.
@@ -106,13 +107,15 @@ TEST_F(TQsTest, FailuresReachTheSmallBoxUnlessSilencedOrDeclined) {
   EXPECT_FALSE(q.rExecSQL(sql));
   EXPECT_FALSE(q.rIsOpen());
   EXPECT_EQ(q.SQLatual, sql);
-  EXPECT_EQ(mensagens(), QStringList{QStringLiteral("NÃO  FOI  POSSIVEL  EXECUTAR  O  COMANDO Select * From fNaoExiste")});
+  EXPECT_EQ(mensagens(),
+            QStringList{QStringLiteral("NÃO  FOI  POSSIVEL  EXECUTAR  O  COMANDO Select * From fNaoExiste")});
   boxes.clear();
   EXPECT_FALSE(q.rExecSQL(sql, false));
   EXPECT_TRUE(mensagens().isEmpty());
 
   // A date that is no date fails the statement with the message; nothing escapes.
-  EXPECT_FALSE(q.rExecSQL(QStringLiteral("Select * From fCliente where NASCIMENTO = :D"), {QStringLiteral("31/02/2017")}));
+  EXPECT_FALSE(
+      q.rExecSQL(QStringLiteral("Select * From fCliente where NASCIMENTO = :D"), {QStringLiteral("31/02/2017")}));
   ASSERT_EQ(mensagens().size(), 1);
   EXPECT_TRUE(mensagens()[0].startsWith(QStringLiteral("NÃO  FOI  POSSIVEL  EXECUTAR  O  COMANDO Select")));
   EXPECT_TRUE(mensagens()[0].contains(QStringLiteral("31/02/2017")));
@@ -138,7 +141,8 @@ TEST_F(TQsTest, FailuresReachTheSmallBoxUnlessSilencedOrDeclined) {
 }
 
 TEST_F(TQsTest, TemporaryCopiesBindToServerZeroWhateverTheCatalogueSays) {
-  ASSERT_TRUE(local(QStringLiteral("CREATE TABLE TMPfCliente (NUM_CLIENTE INTEGER, NOME VARCHAR(40), NASCIMENTO DATE)")));
+  ASSERT_TRUE(
+      local(QStringLiteral("CREATE TABLE TMPfCliente (NUM_CLIENTE INTEGER, NOME VARCHAR(40), NASCIMENTO DATE)")));
   ASSERT_TRUE(local(QStringLiteral("INSERT INTO TMPfCliente VALUES (5, 'LOCAL', '2017-12-25')")));
   TQs q;
   q.rInicializacao(QStringLiteral("fCliente"), QStringLiteral("TMPfCliente"));
@@ -299,7 +303,8 @@ TEST_F(TQsTest, ComponentsMadeBeforeTheSystemRunsGetTheirDatasetOnRequest) {
 }
 
 TEST_F(TQsTest, ExplicitTypesAndRowCopies) {
-  base.exec(QStringLiteral("CREATE TABLE FCOPIA (IDENTIFICADORUNIVERSAL VARCHAR(40), NUM_CLIENTE INTEGER, NOME VARCHAR(40))"));
+  base.exec(QStringLiteral(
+      "CREATE TABLE FCOPIA (IDENTIFICADORUNIVERSAL VARCHAR(40), NUM_CLIENTE INTEGER, NOME VARCHAR(40))"));
   TabelasSYS << tabelaCATALOGADA(QStringLiteral("FCOPIA"),
                                  QStringLiteral("Código;NUM_CLIENTE;N;8;0;Nome;NOME;C;40;0;"));
 
@@ -307,9 +312,10 @@ TEST_F(TQsTest, ExplicitTypesAndRowCopies) {
   q.rInicializacao(QStringLiteral("fCliente"));
   // Integers go as reals; the statement's text (literals included) is upper-cased, the
   // bound values go as given.
-  ASSERT_TRUE(q.rSQLexec(QStringLiteral("Update fCliente Set LIMITE = :L, NOME = :N where NUM_CLIENTE = :C and RESTRICAO = 's'"),
-                         {QStringLiteral("12,5"), QStringLiteral("ana maria"), QStringLiteral("42")},
-                         {QStringLiteral("N"), QStringLiteral("C"), QStringLiteral("N")}));
+  ASSERT_TRUE(q.rSQLexec(
+      QStringLiteral("Update fCliente Set LIMITE = :L, NOME = :N where NUM_CLIENTE = :C and RESTRICAO = 's'"),
+      {QStringLiteral("12,5"), QStringLiteral("ana maria"), QStringLiteral("42")},
+      {QStringLiteral("N"), QStringLiteral("C"), QStringLiteral("N")}));
   EXPECT_EQ(valor("SELECT LIMITE FROM FCLIENTE WHERE NUM_CLIENTE = 42"), "12.5");
   EXPECT_EQ(valor("SELECT NOME FROM FCLIENTE WHERE NUM_CLIENTE = 42"), "ana maria");
 
@@ -369,7 +375,8 @@ TEST_F(TQsTest, AnOverlongStatementIsRefusedWhereTheLibraryWouldCutIt) {
   TQs f;
   f.rInicializacao(QStringLiteral("fCliente"));
   EXPECT_TRUE(f.rExecSQL(QStringLiteral("Update fCliente Set NOME = 'X' where NUM_CLIENTE = 10 /* ") +
-                         QString(30000, u'A') + QStringLiteral(" */"))) << mensagens().join(' ').left(300).toStdString();
+                         QString(30000, u'A') + QStringLiteral(" */")))
+      << mensagens().join(' ').left(300).toStdString();
   EXPECT_EQ(valor("SELECT NOME FROM FCLIENTE WHERE NUM_CLIENTE = 10"), "X");
 }
 
@@ -425,7 +432,7 @@ public:
   }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(TQsTest, ADeferredCallRunDuringABoxKeepsEachWriteOnItsOwnServer) {
   ASSERT_TRUE(local(QStringLiteral("CREATE TABLE TMPfCliente (NUM_CLIENTE INTEGER, NOME VARCHAR(40))")));
@@ -444,8 +451,8 @@ TEST_F(TQsTest, ADeferredCallRunDuringABoxKeepsEachWriteOnItsOwnServer) {
   });
   // The first write fails and waits on its box; the deferred call runs the other
   // component in between; then the write goes on.
-  EXPECT_FALSE(remota.rExecSQL(QStringLiteral("Update fCliente Set NADA = 1 where NUM_CLIENTE = :P"),
-                               {QStringLiteral("10")}));
+  EXPECT_FALSE(
+      remota.rExecSQL(QStringLiteral("Update fCliente Set NADA = 1 where NUM_CLIENTE = :P"), {QStringLiteral("10")}));
   EXPECT_TRUE(localOK);
   EXPECT_TRUE(remota.rExecSQL(QStringLiteral("Update TQatual Set NOME = :N where NUM_CLIENTE = :P"),
                               {QStringLiteral("REMOTO"), QStringLiteral("10")}));
@@ -466,8 +473,9 @@ TEST_F(TQsTest, ADeferredCallRunDuringABoxKeepsEachWriteOnItsOwnServer) {
 
 TEST_F(TQsTest, ARowThatCannotBeFetchedFailsTheWholeRead) {
   base.exec(QStringLiteral("CREATE TABLE FNUM (ID INTEGER)"));
-  base.exec(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 3000) DO BEGIN "
-                           "INSERT INTO FNUM (ID) VALUES (:I); I = I + 1; END END"));
+  base.exec(
+      QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 3000) DO BEGIN "
+                     "INSERT INTO FNUM (ID) VALUES (:I); I = I + 1; END END"));
   TabelasSYS << tabelaCATALOGADA(QStringLiteral("FNUM"), QStringLiteral("Id;ID;N;6;0;"));
   TQs q;
   q.rInicializacao(QStringLiteral("fNum"));
@@ -516,8 +524,7 @@ TEST_F(TQsTest, NamesWrittenIntoStatementsArePlainNamesOnly) {
          q.rNewOrderBY({QStringLiteral("NOME; DELETE FROM FCLIENTE")});
          return q.rDataSET()->RecordCount() == 3 && q.rGetSQLText().contains(QStringLiteral("DELETE"));
        }},
-      {"fCliente where 1=1 --",
-       [](TQs& q) { return q.rExecSQL(QStringLiteral("Select * From TMPatual")); }},
+      {"fCliente where 1=1 --", [](TQs& q) { return q.rExecSQL(QStringLiteral("Select * From TMPatual")); }},
       {"fCliente where 1=1 --",
        [](TQs& q) {
          q.rFiltro(ArrayString{QStringLiteral("NOME")}, ArrayString{QStringLiteral("ANA")});

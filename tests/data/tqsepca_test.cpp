@@ -13,7 +13,7 @@ QString texto(TQsEPCA& q, const char* campo) {
   return q.rDataSET()->FieldByName(QString::fromLatin1(campo))->AsString();
 }
 
-} // namespace
+}  // namespace
 
 class TQsEPCATest : public DadosTest {
 protected:
@@ -63,7 +63,8 @@ TEST_F(TQsEPCATest, SelectsOpenOnTheFirstRowWithValuesTypedFromTheCatalogue) {
   TQsEPCA t;
   t.rInicializacao(QStringLiteral("fCliente"), QStringLiteral("TMPX"));
   EXPECT_EQ(t.DataBASEs, ArrayInteger{0});
-  ASSERT_TRUE(t.rExecSQL(QStringLiteral("Select * From TMPatual Where IdentificadorUNIVERSAL =:P"), {QStringLiteral("A")}));
+  ASSERT_TRUE(
+      t.rExecSQL(QStringLiteral("Select * From TMPatual Where IdentificadorUNIVERSAL =:P"), {QStringLiteral("A")}));
   EXPECT_EQ(texto(t, "N"), "1");
   EXPECT_TRUE(mensagens().isEmpty());
 }
@@ -75,8 +76,8 @@ TEST_F(TQsEPCATest, OnlyFourLibrariesRunStatements) {
     bool roda;
   };
   const QList<Caso> casos = {
-      {IsFireDAC, true, true}, {IsZEOS, true, true},      {IsADO, true, true},  {IsBDE, true, true},
-      {IsIBX, false, false},   {IsDBX, false, false},     {IsIBO, false, false}, {IsMDO, false, false},
+      {IsFireDAC, true, true}, {IsZEOS, true, true},        {IsADO, true, true},   {IsBDE, true, true},
+      {IsIBX, false, false},   {IsDBX, false, false},       {IsIBO, false, false}, {IsMDO, false, false},
       {IsABS, false, false},   {IsDATAaccess, true, false},
   };
   qint32 numero = 100;
@@ -100,9 +101,11 @@ TEST_F(TQsEPCATest, BlockModeOnZeosGathersChangesWithTheirValuesWrittenIn) {
   IsBLOCOsys = true;
   EXPECT_EQ(q.rBeginTRANSACAO(), -1);
   EXPECT_FALSE(rEmTRANSACAO(rNomeCONEXAO(1)));
-  EXPECT_TRUE(q.rExecSQL(QStringLiteral("Insert Into fCliente (NOME, NUM_CLIENTE) Values (:N, 5)"), {QStringLiteral("Zé")}));
-  EXPECT_TRUE(q.rExecSQL(QStringLiteral("UpDATE fCliente Set NOME = 'O''Hara' Where NUM_CLIENTE =:P0 and NASCIMENTO =:P1"),
-                         {QStringLiteral("42"), QStringLiteral("25/12/1990")}));
+  EXPECT_TRUE(
+      q.rExecSQL(QStringLiteral("Insert Into fCliente (NOME, NUM_CLIENTE) Values (:N, 5)"), {QStringLiteral("Zé")}));
+  EXPECT_TRUE(
+      q.rExecSQL(QStringLiteral("UpDATE fCliente Set NOME = 'O''Hara' Where NUM_CLIENTE =:P0 and NASCIMENTO =:P1"),
+                 {QStringLiteral("42"), QStringLiteral("25/12/1990")}));
   EXPECT_EQ(BlocosSYS.SQLs,
             (ArrayString{"Insert Into fCliente (NOME, NUM_CLIENTE) Values ('Zé', 5)",
                          "UpDATE fCliente Set NOME = 'O''Hara' Where NUM_CLIENTE =42 and NASCIMENTO ='12/25/1990'"}));

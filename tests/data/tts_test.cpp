@@ -8,7 +8,7 @@ namespace {
 
 QString campo(TTs& t, const char* nome) { return t.rDataSET()->FieldByName(QString::fromLatin1(nome))->AsString(); }
 
-} // namespace
+}  // namespace
 
 class TTsTest : public EstoqueTest {
 protected:
@@ -175,8 +175,8 @@ TEST_F(TTsTest, EachComponentOpensThroughItsOwnExecutor) {
 TEST_F(TTsTest, AnAddedIndexLivesInTheDatasetAndTheCatalogueOnlyWhereTheLibraryKeepsIt) {
   struct Caso {
     TTIPOsTABLEs biblioteca;
-    bool ordena;        // the added index orders the table
-    qsizetype catalogo; // indexes of the catalogue entry afterwards
+    bool ordena;         // the added index orders the table
+    qsizetype catalogo;  // indexes of the catalogue entry afterwards
   };
   const qint32 n = rUTILindexTABELA(QStringLiteral("fProduto"));
   const qsizetype antes = TabelasSYS[n].INDICES.size();
@@ -193,10 +193,10 @@ TEST_F(TTsTest, AnAddedIndexLivesInTheDatasetAndTheCatalogueOnlyWhereTheLibraryK
     EXPECT_EQ(campo(t, "CODIGO"), "D") << c.biblioteca;
     EXPECT_EQ(TabelasSYS[n].INDICES.size(), c.catalogo) << c.biblioteca;
     const QList<TIndexDef> defs = t.rDataSET()->IndexDefs();
-    const QString nome = rUTILnomeINDICEtabela(QStringLiteral("fProduto"), {QStringLiteral("QUANTIDADE"), QStringLiteral("CODIGO")});
-    const bool tem = std::any_of(defs.begin(), defs.end(), [&](const TIndexDef& d) {
-      return d.Name == nome && d.Fields == "QUANTIDADE;CODIGO";
-    });
+    const QString nome =
+        rUTILnomeINDICEtabela(QStringLiteral("fProduto"), {QStringLiteral("QUANTIDADE"), QStringLiteral("CODIGO")});
+    const bool tem = std::any_of(defs.begin(), defs.end(),
+                                 [&](const TIndexDef& d) { return d.Name == nome && d.Fields == "QUANTIDADE;CODIGO"; });
     EXPECT_EQ(tem, c.ordena) << c.biblioteca;
   }
   EXPECT_TRUE(mensagens().isEmpty());

@@ -33,8 +33,8 @@ protected:
   // The command files queued for that code and server.
   QStringList fila(const char* codigo) const {
     QStringList t;
-    for (const QString& a : QDir(DirTEXTOsys).entryList({QStringLiteral("SQL-%1-1-*.MI").arg(QLatin1String(codigo))},
-                                                         QDir::Files)) {
+    for (const QString& a :
+         QDir(DirTEXTOsys).entryList({QStringLiteral("SQL-%1-1-*.MI").arg(QLatin1String(codigo))}, QDir::Files)) {
       QFile arquivo(DirTEXTOsys + a);
       if (arquivo.open(QIODevice::ReadOnly)) t << QString::fromLatin1(arquivo.readAll());
     }
@@ -98,10 +98,12 @@ TEST_F(TTsAndQsTest, ReplaceUpdatesThePlaceholderOrTheLocatedRowAndInsertsOtherw
   ASSERT_TRUE(f.rReplace(ArrayString{QStringLiteral("NOME"), QStringLiteral("RITA")}));
   EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM FCLIENTE")), 1);
   // The placeholder became the record, with a key of its own.
-  EXPECT_EQ(valor(QStringLiteral("SELECT NOME || '|' || CHAR_LENGTH(IDENTIFICADORUNIVERSAL) FROM FCLIENTE")), "RITA|38");
+  EXPECT_EQ(valor(QStringLiteral("SELECT NOME || '|' || CHAR_LENGTH(IDENTIFICADORUNIVERSAL) FROM FCLIENTE")),
+            "RITA|38");
 
-  base.exec(QStringLiteral("INSERT INTO FCLIENTE (IDENTIFICADORUNIVERSAL, NUMREGISTRO, CODIGO, NOME) "
-                           "VALUES ('U7', 7, 7, 'JOAO')"));
+  base.exec(
+      QStringLiteral("INSERT INTO FCLIENTE (IDENTIFICADORUNIVERSAL, NUMREGISTRO, CODIGO, NOME) "
+                     "VALUES ('U7', 7, 7, 'JOAO')"));
   ASSERT_TRUE(f.rReplace(ArrayString{QStringLiteral("CODIGO"), QStringLiteral("7")},
                          ArrayString{QStringLiteral("NOME"), QStringLiteral("JOÃO")}));
   EXPECT_EQ(linha(QStringLiteral("CODIGO = 7"), QStringLiteral("NOME,IDENTIFICADORUNIVERSAL")), "JOÃO|U7");
@@ -121,23 +123,23 @@ TEST_F(TTsAndQsTest, StandardSqlValuesAreTypedFromTheCatalogue) {
   base.exec(QStringLiteral("ALTER TABLE FCLIENTE ADD DATAX VARCHAR(10)"));
   f.rIniTable(QStringLiteral("oNumREGISTRO"));
   rLimparCOMANDOsREGISTRADOs();
-  ASSERT_TRUE(f.rInsertSQLpadrao(
-      ArrayString{"NOME", "LIMITE", "NASCIMENTO", "RESTRICAO", "NOME", "CODIGO"},
-      ArrayString{"O'Brien", "1.234,56", "25/12/17", "", "repetido", "20"}));
+  ASSERT_TRUE(f.rInsertSQLpadrao(ArrayString{"NOME", "LIMITE", "NASCIMENTO", "RESTRICAO", "NOME", "CODIGO"},
+                                 ArrayString{"O'Brien", "1.234,56", "25/12/17", "", "repetido", "20"}));
   EXPECT_EQ(linha(QStringLiteral("CODIGO = 20"), QStringLiteral("NOME,LIMITE,NASCIMENTO,'[' || RESTRICAO || ']'")),
             "O'Brien|1234.56|2017-12-25|[ ]");
-  EXPECT_EQ(valor(QStringLiteral("SELECT CHAR_LENGTH(IDENTIFICADORUNIVERSAL) FROM FCLIENTE WHERE CODIGO = 20")),
-            "38");
+  EXPECT_EQ(valor(QStringLiteral("SELECT CHAR_LENGTH(IDENTIFICADORUNIVERSAL) FROM FCLIENTE WHERE CODIGO = 20")), "38");
   const QString registrado = rComandosREGISTRADOs().value(0);
-  EXPECT_TRUE(registrado.startsWith("Insert Into fCliente (NOME,LIMITE,NASCIMENTO,RESTRICAO,CODIGO,"
-                                    "IdentificadorUNIVERSAL) Values ('O''Brien',1234.56,'12/25/2017',' ',20,'{"))
+  EXPECT_TRUE(
+      registrado.startsWith("Insert Into fCliente (NOME,LIMITE,NASCIMENTO,RESTRICAO,CODIGO,"
+                            "IdentificadorUNIVERSAL) Values ('O''Brien',1234.56,'12/25/2017',' ',20,'{"))
       << registrado.toStdString();
 
   // Empty dates store no date; an empty number stores 0.
   ASSERT_TRUE(f.rInsertSQLpadrao(ArrayString{"CODIGO", "NASCIMENTO", "LIMITE"}, ArrayString{"21", "  /  /  ", ""}));
   ASSERT_TRUE(f.rInsertSQLpadrao(ArrayString{"CODIGO", "NASCIMENTO"}, ArrayString{"22", "01/01/30"}));
-  EXPECT_EQ(valor(QStringLiteral("SELECT COALESCE(NASCIMENTO, 'nulo') || '|' || LIMITE FROM FCLIENTE WHERE CODIGO = 21")),
-            "nulo|0.00");
+  EXPECT_EQ(
+      valor(QStringLiteral("SELECT COALESCE(NASCIMENTO, 'nulo') || '|' || LIMITE FROM FCLIENTE WHERE CODIGO = 21")),
+      "nulo|0.00");
   EXPECT_EQ(valor(QStringLiteral("SELECT COALESCE(NASCIMENTO, 'nulo') FROM FCLIENTE WHERE CODIGO = 22")), "nulo");
 
   // On MySQL the day stays first in the written statement.
@@ -146,7 +148,8 @@ TEST_F(TTsAndQsTest, StandardSqlValuesAreTypedFromTheCatalogue) {
   AcessoDIRETOsys = false;
   platform::Endpoint crovath(TituloGRAVADORsys + GravadorCROVATH, DirSYS);
   ASSERT_TRUE(crovath.open());
-  ASSERT_TRUE(f.rInsertSQLpadrao(ArrayString{"CODIGO", "NASCIMENTO", "IdentificadorUNIVERSAL"}, ArrayString{"23", "25/12/17", "K"}));
+  ASSERT_TRUE(f.rInsertSQLpadrao(ArrayString{"CODIGO", "NASCIMENTO", "IdentificadorUNIVERSAL"},
+                                 ArrayString{"23", "25/12/17", "K"}));
   EXPECT_EQ(fila("1"), QStringList{"Insert Into fCliente (CODIGO,NASCIMENTO,IdentificadorUNIVERSAL) Values "
                                    "(23,'25/12/2017','K')"});
   EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM FCLIENTE WHERE CODIGO = 23")), 0);

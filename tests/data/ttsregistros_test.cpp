@@ -29,7 +29,9 @@ bool paradoxITENS(const QString& arquivo, const QList<std::tuple<const char*, co
     const char* nome;
     char tipo;
     int tamanho;
-  } defs[] = {{"NUMREGISTRO", pxfLong, 4}, {"IDENTIFICADORUNIVERSAL", pxfAlpha, 40}, {"CODIGO", pxfAlpha, 30},
+  } defs[] = {{"NUMREGISTRO", pxfLong, 4},
+              {"IDENTIFICADORUNIVERSAL", pxfAlpha, 40},
+              {"CODIGO", pxfAlpha, 30},
               {"QUANTIDADE", pxfNumber, 8}};
   for (int i = 0; i < 4; ++i) {
     campos[i].px_fname = static_cast<char*>(px->malloc(px, qstrlen(defs[i].nome) + 1, "nome"));
@@ -54,7 +56,7 @@ bool paradoxITENS(const QString& arquivo, const QList<std::tuple<const char*, co
   return true;
 }
 
-} // namespace
+}  // namespace
 
 class TTsRegistrosTest : public EstoqueTest {
 protected:
@@ -65,8 +67,9 @@ protected:
     for (double v : valores) {
       ++n;
       QSqlQuery q(base.db());
-      q.prepare(QStringLiteral("INSERT INTO FPRODUTO (IDENTIFICADORUNIVERSAL, NUMREGISTRO, CODIGO, QUANTIDADE) "
-                               "VALUES (?, ?, ?, ?)"));
+      q.prepare(
+          QStringLiteral("INSERT INTO FPRODUTO (IDENTIFICADORUNIVERSAL, NUMREGISTRO, CODIGO, QUANTIDADE) "
+                         "VALUES (?, ?, ?, ?)"));
       for (const QVariant& x : QVariantList{QStringLiteral("P%1").arg(n), n, QStringLiteral("C%1").arg(n), v})
         q.addBindValue(x);
       ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
@@ -78,9 +81,9 @@ protected:
     t.rIniTable(QStringLiteral("oNumREGISTRO"));
     boxes.clear();
   }
-  const QString itensCOPIADOs =
-      QStringLiteral("SELECT LIST(IDENTIFICADORUNIVERSAL || ':' || CODIGO || ':' || QUANTIDADE, ',') FROM "
-                     "(SELECT * FROM FITENSPR ORDER BY IDENTIFICADORUNIVERSAL)");
+  const QString itensCOPIADOs = QStringLiteral(
+      "SELECT LIST(IDENTIFICADORUNIVERSAL || ':' || CODIGO || ':' || QUANTIDADE, ',') FROM "
+      "(SELECT * FROM FITENSPR ORDER BY IDENTIFICADORUNIVERSAL)");
   QList<double> restantes() const {
     QList<double> r;
     QSqlQuery q(base.db());
@@ -101,13 +104,12 @@ TEST_F(TTsRegistrosTest, ConditionalDeletesRemoveEveryMatchInOnePass) {
   const Caso casos[] = {
       {"maior", numeros({10, 10.5}), [&](TTs& t) { return t.rDelete(Q, QStringLiteral(">"), 10); }, numeros({10})},
       {"menor", numeros({9, 10}), [&](TTs& t) { return t.rDelete(Q, QStringLiteral("<"), 10); }, numeros({10})},
-      {"operador desconhecido", numeros({10, 11}),
-       [&](TTs& t) { return t.rDelete(Q, QStringLiteral(">="), 10); }, numeros({10, 11})},
+      {"operador desconhecido", numeros({10, 11}), [&](TTs& t) { return t.rDelete(Q, QStringLiteral(">="), 10); },
+       numeros({10, 11})},
       {"entre", numeros({10, 15, 20, 25}),
        [&](TTs& t) { return t.rDelete(Q, QStringLiteral("10"), QStringLiteral("20"), false); }, numeros({10, 20, 25})},
       {"fora", numeros({5, 10, 15, 20, 25}),
-       [&](TTs& t) { return t.rDelete(false, Q, QStringLiteral("10"), QStringLiteral("20")); },
-       numeros({10, 15, 20})},
+       [&](TTs& t) { return t.rDelete(false, Q, QStringLiteral("10"), QStringLiteral("20")); }, numeros({10, 15, 20})},
       {"vizinhos", numeros({1, 1, 1, 2, 1, 1}), [&](TTs& t) { return t.rDelete(numeros({1}), Q); }, numeros({2})},
       {"todos", numeros({1, 2, 3}), [&](TTs& t) { return t.rDeleteALL(); }, numeros({})},
       {"texto", numeros({1, 2, 3}),
@@ -118,14 +120,12 @@ TEST_F(TTsRegistrosTest, ConditionalDeletesRemoveEveryMatchInOnePass) {
       {"diferente", numeros({1, 2, 3}),
        [&](TTs& t) { return t.eDelete(QStringLiteral("CODIGO"), ArrayString{QStringLiteral("C2")}); }, numeros({2})},
       {"par de campos", numeros({1, 2}),
-       [&](TTs& t) {
-         return t.rDelete(QStringLiteral("CODIGO"), Q, QStringLiteral("c2"), QStringLiteral("2"));
-       },
+       [&](TTs& t) { return t.rDelete(QStringLiteral("CODIGO"), Q, QStringLiteral("c2"), QStringLiteral("2")); },
        numeros({1})},
       // Plain literals reach the value forms, never the flag forms.
       {"literais", numeros({1, 2, 3}), [&](TTs& t) { return t.rDelete("CODIGO", "C2"); }, numeros({1, 3})},
-      {"literais em par", numeros({1, 2}),
-       [&](TTs& t) { return t.rDelete("CODIGO", "QUANTIDADE", "C2", "2"); }, numeros({1})},
+      {"literais em par", numeros({1, 2}), [&](TTs& t) { return t.rDelete("CODIGO", "QUANTIDADE", "C2", "2"); },
+       numeros({1})},
   };
   for (const Caso& c : casos) {
     quantidades(c.antes);
@@ -230,8 +230,8 @@ TEST_F(TTsRegistrosTest, ValuesOnlyTheTableReads) {
   TTs t;
   t.rInicializacao(QStringLiteral("FCLIENTE"));
   t.rIniTable(QStringLiteral("oNumREGISTRO"));
-  EXPECT_EQ(t.rGetCAMPOs(), (ArrayString{"IDENTIFICADORUNIVERSAL", "NUM_CLIENTE", "NOME", "RESTRICAO", "LIMITE",
-                                         "NASCIMENTO", "OBS"}));
+  EXPECT_EQ(t.rGetCAMPOs(),
+            (ArrayString{"IDENTIFICADORUNIVERSAL", "NUM_CLIENTE", "NOME", "RESTRICAO", "LIMITE", "NASCIMENTO", "OBS"}));
   EXPECT_EQ(t.rAsIntegerMAX(QStringLiteral("NUM_CLIENTE"), QStringLiteral("RESTRICAO"), QStringLiteral("n")), 10);
   EXPECT_EQ(t.rAsIntegerMAX(QStringLiteral("NUM_CLIENTE"), QStringLiteral("RESTRICAO"), QStringLiteral("Z")),
             -987654321);
@@ -243,8 +243,9 @@ TEST_F(TTsRegistrosTest, ValuesOnlyTheTableReads) {
 
 TEST_F(TTsRegistrosTest, FieldsAreFilledFromAnotherTableByKeyLabelledAndCutToSize) {
   produtos({{"A", 1}, {"B", 2}});
-  base.exec(QStringLiteral("INSERT INTO FITENSPR (IDENTIFICADORUNIVERSAL, NUMREGISTRO, CODIGO, GRUPO) "
-                           "VALUES ('I1', 1, 'B', 'uma descricao comprida')"));
+  base.exec(
+      QStringLiteral("INSERT INTO FITENSPR (IDENTIFICADORUNIVERSAL, NUMREGISTRO, CODIGO, GRUPO) "
+                     "VALUES ('I1', 1, 'B', 'uma descricao comprida')"));
   base.exec(QStringLiteral("INSERT INTO FITENSPR (IDENTIFICADORUNIVERSAL, NUMREGISTRO, CODIGO) VALUES ('I2', 2, 'Z')"));
   TTs origem, itens;
   origem.rInicializacao(QStringLiteral("fProduto"));
@@ -273,8 +274,9 @@ TEST_F(TTsRegistrosTest, CopiesFromAWorkTableFileAddMissingRowsOnceAndABlockOnce
     db.setDatabaseName(dir + QStringLiteral("fItensPR.DB"));
     ASSERT_TRUE(db.open());
     QSqlQuery q(db);
-    ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE fItensPR (NUMREGISTRO INTEGER, IDENTIFICADORUNIVERSAL TEXT, "
-                                      "CODIGO TEXT, QUANTIDADE REAL)")));
+    ASSERT_TRUE(
+        q.exec(QStringLiteral("CREATE TABLE fItensPR (NUMREGISTRO INTEGER, IDENTIFICADORUNIVERSAL TEXT, "
+                              "CODIGO TEXT, QUANTIDADE REAL)")));
     ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO fItensPR VALUES (1, 'S1', 'A', 1.5), (2, 'S2', 'B', 2)")));
   }
   QSqlDatabase::removeDatabase(QStringLiteral("origem-teste"));
@@ -292,8 +294,7 @@ TEST_F(TTsRegistrosTest, CopiesFromAWorkTableFileAddMissingRowsOnceAndABlockOnce
   EXPECT_TRUE(mensagens().isEmpty());
 
   EXPECT_FALSE(t.rCopyFromBLOCO(dir, QStringLiteral("fItensPR.DB"), QStringLiteral("CODIGO")));
-  EXPECT_EQ(mensagens().value(0),
-            "A  INFORMAÇÃO  VINDA  DE  " + dir + "fItensPR.DB  JÁ  FOI  COPIADA  ANTERIORMENTE");
+  EXPECT_EQ(mensagens().value(0), "A  INFORMAÇÃO  VINDA  DE  " + dir + "fItensPR.DB  JÁ  FOI  COPIADA  ANTERIORMENTE");
   EXPECT_EQ(valor(consulta), "S1:A:1.5000,S2:B:2.0000");
 
   t.rCopyFROM(dir, QStringLiteral("velho.DB"), QStringLiteral("CODIGO"));
@@ -338,9 +339,9 @@ TEST_F(TTsRegistrosTest, CopiesFromASavedClientDatasetAddMissingRowsOnceAndRefus
 
   TTs t;
   abrirITENS(t);
-  const QString consulta =
-      QStringLiteral("SELECT LIST(IDENTIFICADORUNIVERSAL || ':' || CODIGO || ':' || COALESCE(QUANTIDADE, 'vazio'), ',') "
-                     "FROM (SELECT * FROM FITENSPR ORDER BY IDENTIFICADORUNIVERSAL)");
+  const QString consulta = QStringLiteral(
+      "SELECT LIST(IDENTIFICADORUNIVERSAL || ':' || CODIGO || ':' || COALESCE(QUANTIDADE, 'vazio'), ',') "
+      "FROM (SELECT * FROM FITENSPR ORDER BY IDENTIFICADORUNIVERSAL)");
   t.rCopyFROM(dir, QStringLiteral("fItensPR.xml"), QStringLiteral("CODIGO"));
   dados.Linhas << ArrayString{QStringLiteral("X3"), QStringLiteral("C"), QStringLiteral("1.234,56")};
   ASSERT_TRUE(rGravarCDSxml(dir + QStringLiteral("fItensPR.xml"), dados));
@@ -378,8 +379,9 @@ class TTsExportacaoTest : public DadosTest {
 protected:
   void SetUp() override {
     DadosTest::SetUp();
-    base.exec(QStringLiteral("CREATE TABLE FEXPORTA (IDENTIFICADORUNIVERSAL VARCHAR(40), NUMREGISTRO INTEGER, "
-                             "CODIGO INTEGER, NOME VARCHAR(40), FOTO BLOB)"));
+    base.exec(
+        QStringLiteral("CREATE TABLE FEXPORTA (IDENTIFICADORUNIVERSAL VARCHAR(40), NUMREGISTRO INTEGER, "
+                       "CODIGO INTEGER, NOME VARCHAR(40), FOTO BLOB)"));
     TabelasSYS << tabelaCATALOGADA(QStringLiteral("FEXPORTA"),
                                    QStringLiteral("Código;CODIGO;N;8;0;Nome;NOME;C;40;0;Foto;FOTO;B;0;0;"));
     ASSERT_TRUE(pasta.isValid());
@@ -402,8 +404,8 @@ TEST_F(TTsExportacaoTest, TheCsvLeavesPicturesOutQuotesWhatWouldShiftColumnsAndK
   t.rClose();
   t.rIniTable(QStringLiteral("oNumREGISTRO"));
   ASSERT_TRUE(t.rSaveToCSV(pasta.filePath(QStringLiteral("sub")), QStringLiteral("EXPORTA")));
-  const QByteArray esperado = QByteArray("CODIGO;NOME;\r\n1;ANA;\r\n2;\"A;B\";\r\n3;\"diz \"\"oi\"\"\";\r\n4;") +
-                              QByteArray("\xE7\xE3o;\r\n");
+  const QByteArray esperado =
+      QByteArray("CODIGO;NOME;\r\n1;ANA;\r\n2;\"A;B\";\r\n3;\"diz \"\"oi\"\"\";\r\n4;") + QByteArray("\xE7\xE3o;\r\n");
   EXPECT_EQ(lerARQUIVO(arquivo), esperado);
 
   // A catalogued field the table lacks fails the export; the previous file stays.
@@ -414,9 +416,10 @@ TEST_F(TTsExportacaoTest, TheCsvLeavesPicturesOutQuotesWhatWouldShiftColumnsAndK
 }
 
 TEST_F(TTsExportacaoTest, TheSqlScriptCommitsEvery499LinesAndReloadsIntoAnEmptyDatabase) {
-  base.exec(QStringLiteral("CREATE TABLE FSCRIPT (IDENTIFICADORUNIVERSAL VARCHAR(40), NUMREGISTRO INTEGER, "
-                           "A INTEGER, B VARCHAR(20), C NUMERIC(12,2), D DATE, E VARCHAR(20), F VARCHAR(20), "
-                           "G VARCHAR(20), H VARCHAR(20))"));
+  base.exec(
+      QStringLiteral("CREATE TABLE FSCRIPT (IDENTIFICADORUNIVERSAL VARCHAR(40), NUMREGISTRO INTEGER, "
+                     "A INTEGER, B VARCHAR(20), C NUMERIC(12,2), D DATE, E VARCHAR(20), F VARCHAR(20), "
+                     "G VARCHAR(20), H VARCHAR(20))"));
   TabelasSYS << tabelaCATALOGADA(QStringLiteral("FSCRIPT"),
                                  QStringLiteral("a;A;N;8;0;b;B;C;20;0;c;C;N;12;2;d;D;D;8;0;e;E;C;20;0;f;F;C;20;0;"
                                                 "g;G;C;20;0;h;H;C;20;0;"));
@@ -424,10 +427,12 @@ TEST_F(TTsExportacaoTest, TheSqlScriptCommitsEvery499LinesAndReloadsIntoAnEmptyD
     QSqlQuery q(base.db());
     q.prepare(QStringLiteral("INSERT INTO FSCRIPT VALUES (?, ?, ?, ?, ?, ?, 'e', 'f', 'g', 'h')"));
     for (int i = 1; i <= 1000; ++i) {
-      const QVariantList v{QStringLiteral("U%1").arg(i), i, i == 2 ? 0 : i,
+      const QVariantList v{QStringLiteral("U%1").arg(i),
+                           i,
+                           i == 2 ? 0 : i,
                            i == 3 ? QStringLiteral("O'Brien") : QStringLiteral("b%1").arg(i),
-                           i == 4 ? QVariant(12.5) : QVariant(i), i == 5 ? QVariant(QMetaType(QMetaType::QDate))
-                                                                         : QVariant(QDate(2018, 3, 5))};
+                           i == 4 ? QVariant(12.5) : QVariant(i),
+                           i == 5 ? QVariant(QMetaType(QMetaType::QDate)) : QVariant(QDate(2018, 3, 5))};
       for (const QVariant& x : v) q.addBindValue(x);
       ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
     }
@@ -443,8 +448,9 @@ TEST_F(TTsExportacaoTest, TheSqlScriptCommitsEvery499LinesAndReloadsIntoAnEmptyD
   EXPECT_EQ(linhas[499], "COMMIT WORK; ");
   EXPECT_EQ(linhas[999], "COMMIT WORK; ");
   EXPECT_EQ(linhas[1002], "COMMIT WORK; ");
-  EXPECT_EQ(linhas[0], "INSERT INTO FSCRIPT ( A, B, C, D, E, F, G, IDENTIFICADORUNIVERSAL ) VALUES ( 1, 'b1', 1, "
-                       "'2018-03-05', 'e', 'f', 'g', 'U1' );");
+  EXPECT_EQ(linhas[0],
+            "INSERT INTO FSCRIPT ( A, B, C, D, E, F, G, IDENTIFICADORUNIVERSAL ) VALUES ( 1, 'b1', 1, "
+            "'2018-03-05', 'e', 'f', 'g', 'U1' );");
   EXPECT_TRUE(linhas[1].startsWith("INSERT INTO FSCRIPT ( A, B, C, D, E, F, G, IDENTIFICADORUNIVERSAL ) VALUES ( 0, "));
   EXPECT_TRUE(linhas[2].contains("'O''Brien'"));
   EXPECT_TRUE(linhas[3].contains(", 12.5, "));
@@ -458,15 +464,16 @@ TEST_F(TTsExportacaoTest, TheSqlScriptCommitsEvery499LinesAndReloadsIntoAnEmptyD
   // The script reloads into an empty database with the command-line tool.
   TestDatabase destino;
   ASSERT_TRUE(destino.ok());
-  destino.exec(QStringLiteral("CREATE TABLE FSCRIPT (IDENTIFICADORUNIVERSAL VARCHAR(40), NUMREGISTRO INTEGER, "
-                              "A INTEGER, B VARCHAR(20), C NUMERIC(12,2), D DATE, E VARCHAR(20), F VARCHAR(20), "
-                              "G VARCHAR(20), H VARCHAR(20))"));
+  destino.exec(
+      QStringLiteral("CREATE TABLE FSCRIPT (IDENTIFICADORUNIVERSAL VARCHAR(40), NUMREGISTRO INTEGER, "
+                     "A INTEGER, B VARCHAR(20), C NUMERIC(12,2), D DATE, E VARCHAR(20), F VARCHAR(20), "
+                     "G VARCHAR(20), H VARCHAR(20))"));
   QSqlDatabase db = destino.db();
   db.commit();
   QProcess isql;
-  isql.start(QStringLiteral("isql-fb"), {QStringLiteral("-user"), kTestUser, QStringLiteral("-password"),
-                                         kTestPassword, QStringLiteral("-bail"), QStringLiteral("-i"),
-                                         pasta.filePath(QStringLiteral("FSCRIPT.SQL")), destino.file()});
+  isql.start(QStringLiteral("isql-fb"),
+             {QStringLiteral("-user"), kTestUser, QStringLiteral("-password"), kTestPassword, QStringLiteral("-bail"),
+              QStringLiteral("-i"), pasta.filePath(QStringLiteral("FSCRIPT.SQL")), destino.file()});
   ASSERT_TRUE(isql.waitForFinished(120000));
   EXPECT_EQ(isql.exitCode(), 0) << isql.readAllStandardError().toStdString();
   const QString consulta = QStringLiteral(

@@ -19,12 +19,13 @@ inline void criarVALORES(TestDatabase& base) {
       "'2018-03-05', '14:35:10', '2018-03-05 14:35:10', '1,5', "
       "'linha 1' || ASCII_CHAR(13) || ASCII_CHAR(10) || 'linha 2' || ASCII_CHAR(10) || 'linha 3', x'C3A741')"));
   QSqlQuery i(base.db());
-  i.prepare(QStringLiteral("INSERT INTO FVALOR VALUES ('V2', 2, 20, '   ', '', 0.00001, 0, NULL, NULL, NULL, 'abc', ?, NULL)"));
+  i.prepare(QStringLiteral(
+      "INSERT INTO FVALOR VALUES ('V2', 2, 20, '   ', '', 0.00001, 0, NULL, NULL, NULL, 'abc', ?, NULL)"));
   i.addBindValue(QStringLiteral("um\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0  \u00A0\u00A0\u00A0dois"));
   EXPECT_TRUE(i.exec()) << i.lastError().text().toStdString();
-  base.exec(QStringLiteral(
-      "INSERT INTO FVALOR VALUES ('V3', 3, 20, 'AÇÃO x', NULL, 123456789.125, 2.25, '1999-12-31', NULL, "
-      "'1999-12-31 00:00:00', '5', NULL, NULL)"));
+  base.exec(
+      QStringLiteral("INSERT INTO FVALOR VALUES ('V3', 3, 20, 'AÇÃO x', NULL, 123456789.125, 2.25, '1999-12-31', NULL, "
+                     "'1999-12-31 00:00:00', '5', NULL, NULL)"));
   TabelasSYS << tabelaCATALOGADA(
       QStringLiteral("FVALOR"),
       QStringLiteral("Código;CODIGO;N;6;0;Nome;NOME;C;60;0;Documento;DOC;C;30;0;Preço;PRECO;N;12;2;"
@@ -49,4 +50,3 @@ protected:
   }
   TQs q;
 };
-

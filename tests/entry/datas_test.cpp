@@ -18,7 +18,7 @@ namespace {
 const QString HoraINVALIDA = QStringLiteral("ESSA  HORA  NÃO  É  VALIDA");
 const QString PeriodoINVALIDO = QStringLiteral("A  DATA INICIAL  NÃO  pode  ser  MAIOR  que  a  DATA FINAL");
 
-} // namespace
+}  // namespace
 
 class DatasTest : public EntradaTest {};
 
@@ -46,8 +46,8 @@ TEST_F(DatasTest, TimesAreLaidIntoHoursAndMinutesAndCheckedOnlyWhenAsked) {
   EXPECT_EQ(dh->property("InfoDIGITE").toString(),
             "Montagem;ENTREGA;D;8;0;//==//Hora  da  montagem;HoraMontagem;C;8;0;");
   EXPECT_EQ(RICsys[dh->meDATA->NumRIC].Botao, dh->Botao);
-  TDigHORAdata* curta = criar<TDigHORAdata>(
-      {{"InfoDIGITE", "Retorno;RETORNO;D;8;0;//==//Hora;HoraRetorno;C;5;0;"}}, {8, 160});
+  TDigHORAdata* curta =
+      criar<TDigHORAdata>({{"InfoDIGITE", "Retorno;RETORNO;D;8;0;//==//Hora;HoraRetorno;C;5;0;"}}, {8, 160});
   EXPECT_EQ(curta->meHORA->EditMask(), "!99:99;1; ");
 
   curta->meHORA->setText("2500");

@@ -18,7 +18,7 @@ namespace {
 
 const QString SemVALIDADE = QStringLiteral("ESSA  NÃO  É  UMA  DATA  VALIDA ..");
 
-} // namespace
+}  // namespace
 
 class DigiteTest : public EntradaTest {
 protected:
@@ -46,19 +46,49 @@ TEST_F(DigiteTest, EnterLeavesTheEntryAndItsExitNormalisesAndValidatesByType) {
   } casos[] = {
       {"zero without EmptyIsZERO", {{"InfoDIGITE", "Valor;VALOR;N;12;2;"}}, "0", "", "", true, false},
       {"plain decimal form", {{"InfoDIGITE", "Valor;VALOR;N;12;2;"}}, "12,50", "", "12,5", true, false},
-      {"zero with EmptyIsZERO", {{"EmptyIsZERO", true}, {"InfoDIGITE", "Valor;VALOR;N;12;2;"}}, "0", "", "0,00", true,
+      {"zero with EmptyIsZERO",
+       {{"EmptyIsZERO", true}, {"InfoDIGITE", "Valor;VALOR;N;12;2;"}},
+       "0",
+       "",
+       "0,00",
+       true,
        false},
-      {"dot becomes comma, second comma and letter refused", {{"InfoDIGITE", "Valor;VALOR;N;12;2;"}}, "1.5,a",
-       "1,5", "1,5", true, false},
+      {"dot becomes comma, second comma and letter refused",
+       {{"InfoDIGITE", "Valor;VALOR;N;12;2;"}},
+       "1.5,a",
+       "1,5",
+       "1,5",
+       true,
+       false},
       {"impossible date", {{"InfoDIGITE", "Data;DATA;d;8;0;"}}, "310224", "31/02/24", "31/02/24", false, true},
-      {"empty date takes the working date", {{"AutoDATA", true}, {"InfoDIGITE", "Data;DATA;d;8;0;"}}, "", "",
-       "10/05/24", true, false},
-      {"only the allowed characters", {{"DigitarCHARs", "sn"}, {"InfoDIGITE", "Sim;SIM;C;3;0;"}}, "sxn", "SN", "SN",
-       true, false},
-      {"Not_EMPTY with a zero", {{"Not_EMPTY", true}, {"InfoDIGITE", "Valor;VALOR;N;12;2;"}}, "0", "", "", false,
+      {"empty date takes the working date",
+       {{"AutoDATA", true}, {"InfoDIGITE", "Data;DATA;d;8;0;"}},
+       "",
+       "",
+       "10/05/24",
+       true,
        false},
-      {"Not_ZERO with a zero", {{"Not_ZERO", true}, {"EmptyIsZERO", true}, {"InfoDIGITE", "Valor;VALOR;N;12;2;"}},
-       "0", "", "0,00", false, false},
+      {"only the allowed characters",
+       {{"DigitarCHARs", "sn"}, {"InfoDIGITE", "Sim;SIM;C;3;0;"}},
+       "sxn",
+       "SN",
+       "SN",
+       true,
+       false},
+      {"Not_EMPTY with a zero",
+       {{"Not_EMPTY", true}, {"InfoDIGITE", "Valor;VALOR;N;12;2;"}},
+       "0",
+       "",
+       "",
+       false,
+       false},
+      {"Not_ZERO with a zero",
+       {{"Not_ZERO", true}, {"EmptyIsZERO", true}, {"InfoDIGITE", "Valor;VALOR;N;12;2;"}},
+       "0",
+       "",
+       "0,00",
+       false,
+       false},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -275,9 +305,9 @@ TEST_F(DigiteTest, EnterLocatesTheClientAndFillsTheForm) {
   EXPECT_EQ(razao->ME->text(), "ANABELA (CADASTRO)");
 
   // Typed text completes to the first stored name it begins; the caret stays.
-  TDigite* nome = criar<TDigite>({{"InfoDIGITE", "Razão social;RAZ_SOCIAL;C;60;0;"},
-                                  {"TabelaAutoCOMPLETA", "fCliente;oRaz_Social"}},
-                                 {8, 160}, "dNOME");
+  TDigite* nome = criar<TDigite>(
+      {{"InfoDIGITE", "Razão social;RAZ_SOCIAL;C;60;0;"}, {"TabelaAutoCOMPLETA", "fCliente;oRaz_Social"}}, {8, 160},
+      "dNOME");
   nome->ME->setFocus();
   digitar(nome->ME, "an");
   EXPECT_EQ(nome->ME->text(), "AN");
@@ -295,8 +325,8 @@ TEST_F(DigiteTest, KeysMoveThroughTheRegistryTurnPagesAndReachTheHooks) {
   paginas->addTab(primeira, "Um");
   paginas->addTab(new QWidget, "Dois");
   paginas->show();
-  TDigite* a = rCriarCONTROLE<TDigite>(primeira, "a", {8, 8},
-                                       {{"ProximoDIGITE", "dCAMPOC"}, {"InfoDIGITE", "A;CAMPOA;C;5;0;"}});
+  TDigite* a =
+      rCriarCONTROLE<TDigite>(primeira, "a", {8, 8}, {{"ProximoDIGITE", "dCAMPOC"}, {"InfoDIGITE", "A;CAMPOA;C;5;0;"}});
   TDigite* b = rCriarCONTROLE<TDigite>(primeira, "b", {8, 60}, {{"InfoDIGITE", "B;CAMPOB;N;8;2;"}});
   TDigite* c = rCriarCONTROLE<TDigite>(primeira, "c", {8, 120}, {{"InfoDIGITE", "C;CAMPOC;C;5;0;"}});
   ticks(3);

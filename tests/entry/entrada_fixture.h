@@ -125,7 +125,9 @@ private:
       for (const InfoField& c : catalogoCLIENTE().CAMPOS) {
         QString tipo;
         switch (c.Tipo.toUpper().unicode()) {
-        case 'N': tipo = c.Decimais > 0 ? QStringLiteral("NUMERIC(18,%1)").arg(c.Decimais) : QStringLiteral("INTEGER"); break;
+        case 'N':
+          tipo = c.Decimais > 0 ? QStringLiteral("NUMERIC(18,%1)").arg(c.Decimais) : QStringLiteral("INTEGER");
+          break;
         case 'D': tipo = QStringLiteral("DATE"); break;
         case 'M': tipo = QStringLiteral("BLOB SUB_TYPE 1"); break;
         case 'G':

@@ -48,7 +48,7 @@ QString run(const QString& command, const QString& database) {
   return "erro comando desconhecido: " + verb;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);

@@ -29,7 +29,7 @@ void anotar(const QString& Arquivo, const QString& Linha) {
   if (f.open(QIODevice::Append)) f.write((Linha + QLatin1Char('\n')).toUtf8());
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
@@ -40,10 +40,8 @@ int main(int argc, char** argv) {
     QByteArray Linha;
     if (c.open(QIODevice::ReadOnly)) Linha = c.readAll().replace('\0', ' ');
     anotar(QStringLiteral("saldrix_filho.log"),
-           QStringLiteral("ARGS=") + app.arguments().mid(1).join(QLatin1Char('|')) +
-               QStringLiteral("\nSENHA=") +
-               QString::fromUtf8(qgetenv("SALDRIX_SENHA")) + QStringLiteral("\nCMDLINE=") +
-               QString::fromUtf8(Linha));
+           QStringLiteral("ARGS=") + app.arguments().mid(1).join(QLatin1Char('|')) + QStringLiteral("\nSENHA=") +
+               QString::fromUtf8(qgetenv("SALDRIX_SENHA")) + QStringLiteral("\nCMDLINE=") + QString::fromUtf8(Linha));
     return 0;
   }
   const bool Caches = QFileInfo::exists(Pasta + QStringLiteral("CAMPOS.INI"));

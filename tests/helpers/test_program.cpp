@@ -54,8 +54,7 @@ int instance(QCoreApplication& app, const QStringList& args) {
     return 5;
   }
   QObject::connect(&endpoint, &platform::Endpoint::showRequested, [] { say(QStringLiteral("SHOW")); });
-  QObject::connect(&endpoint, &platform::Endpoint::notified,
-                   [](qint32 n) { say(QStringLiteral("NOTIFY %1").arg(n)); });
+  QObject::connect(&endpoint, &platform::Endpoint::notified, [](qint32 n) { say(QStringLiteral("NOTIFY %1").arg(n)); });
   QObject::connect(&endpoint, &platform::Endpoint::closeRequested, &app, [&app] {
     say(QStringLiteral("CLOSE"));
     app.exit(0);
@@ -102,7 +101,7 @@ int jaRodando(int argc, char** argv) {
   return app.exec();
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], "jarodando") == 0) return jaRodando(argc, argv);

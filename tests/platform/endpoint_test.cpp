@@ -16,10 +16,15 @@ namespace {
 
 const QString Titulo = QStringLiteral("Grava  registros   na  base  de  dados - Crovath");
 
-} // namespace
+}  // namespace
 
 TEST(EndpointCommand, OnlyTheListedCommandsAreAccepted) {
-  struct Case { const char* text; bool ok; EndpointCommand::Kind kind; qint32 value; };
+  struct Case {
+    const char* text;
+    bool ok;
+    EndpointCommand::Kind kind;
+    qint32 value;
+  };
   const Case cases[] = {
       {"SHOW", true, EndpointCommand::Show, 0},
       {"CLOSE", true, EndpointCommand::Close, 0},
@@ -82,8 +87,7 @@ TEST(Endpoint, OneTitlePerFolderAndCommandsWithinTheProcess) {
   EXPECT_TRUE(pumpUntil([&] { return shows == 1; }, 1000));
 
   EXPECT_EQ(sendCommand(Titulo, QStringLiteral("DELETE *"), a.path()), Delivery::Invalid);
-  EXPECT_EQ(sendCommand(QStringLiteral("Ninguém"), QStringLiteral("SHOW"), a.path()),
-            Delivery::NoEndpoint);
+  EXPECT_EQ(sendCommand(QStringLiteral("Ninguém"), QStringLiteral("SHOW"), a.path()), Delivery::NoEndpoint);
 
   first.close();
   EXPECT_FALSE(endpointExists(Titulo, a.path()));

@@ -79,7 +79,7 @@ qlonglong count(const QSqlDatabase& db, const QString& sql) {
   return q.value(0).toLongLong();
 }
 
-} // namespace
+}  // namespace
 
 // ---- The Firebird root ---------------------------------------------------------------
 
@@ -113,7 +113,11 @@ TEST(FirebirdRoot, RebuildingKeepsWhatIsRightAndRepairsTheRest) {
   const QString root = dir.filePath("firebird");
   ASSERT_TRUE(buildFirebirdRoot(root));
   const QString module = root + "/intl/libfbintl.so";
-  const ino_t inode = [&] { struct stat st {}; ::stat(QFile::encodeName(module).constData(), &st); return st.st_ino; }();
+  const ino_t inode = [&] {
+    struct stat st {};
+    ::stat(QFile::encodeName(module).constData(), &st);
+    return st.st_ino;
+  }();
 
   // A changed config, a wrong link and a missing link.
   {
@@ -150,8 +154,7 @@ TEST(FirebirdRoot, PrepareSetsTheEnvironmentOnceAndRefusesAnotherRoot) {
   EXPECT_EQ(modeOf(firebirdLockFolder()), mode_t(0700));
 
   // Again with the same folders: fine. With others: refused, nothing changes.
-  EXPECT_TRUE(prepareFirebird(firebirdTestFolder(), &error, firebirdTestLockFolder()))
-      << error.toStdString();
+  EXPECT_TRUE(prepareFirebird(firebirdTestFolder(), &error, firebirdTestLockFolder())) << error.toStdString();
   QTemporaryDir other;
   EXPECT_FALSE(prepareFirebird(other.path(), &error, firebirdTestLockFolder()));
   EXPECT_FALSE(error.isEmpty());
@@ -203,8 +206,9 @@ TEST(FirebirdDatabase, CreatedWithWin1252AndPageSize8192EvenWithQuoteAndAccents)
   ASSERT_TRUE(openFirebird("criado", file, kTestUser, kTestPassword, &error)) << error.toStdString();
   {
     QSqlQuery q(QSqlDatabase::database("criado"));
-    ASSERT_TRUE(q.exec("SELECT RDB$CHARACTER_SET_NAME, MON$PAGE_SIZE, MON$SQL_DIALECT "
-                       "FROM RDB$DATABASE CROSS JOIN MON$DATABASE"));
+    ASSERT_TRUE(
+        q.exec("SELECT RDB$CHARACTER_SET_NAME, MON$PAGE_SIZE, MON$SQL_DIALECT "
+               "FROM RDB$DATABASE CROSS JOIN MON$DATABASE"));
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toString().trimmed(), "WIN1252");
     EXPECT_EQ(q.value(1).toInt(), 8192);
@@ -238,14 +242,16 @@ TEST(FirebirdDatabase, FailedOpenLeavesNoConnectionAndNamesAreNotReused) {
 // ---- What QIBASE does on such a database ------------------------------------------------
 
 TEST_F(FirebirdTest, PositionalBindingOfEveryValueKind) {
-  exec("CREATE TABLE V (ID INTEGER, NOME VARCHAR(40), MEMO BLOB SUB_TYPE 1, "
-       "DADOS BLOB SUB_TYPE 0, DIA DATE, REAL_ DOUBLE PRECISION, VALOR NUMERIC(15,2), "
-       "GRANDE BIGINT, SIGLA CHAR(5))");
+  exec(
+      "CREATE TABLE V (ID INTEGER, NOME VARCHAR(40), MEMO BLOB SUB_TYPE 1, "
+      "DADOS BLOB SUB_TYPE 0, DIA DATE, REAL_ DOUBLE PRECISION, VALOR NUMERIC(15,2), "
+      "GRANDE BIGINT, SIGLA CHAR(5))");
   QByteArray bytes(256, '\0');
   for (int i = 0; i < 256; ++i) bytes[i] = char(i);
   QSqlQuery q(base.db());
-  ASSERT_TRUE(q.prepare("INSERT INTO V (ID, NOME, MEMO, DADOS, DIA, REAL_, VALOR, GRANDE, SIGLA) "
-                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+  ASSERT_TRUE(
+      q.prepare("INSERT INTO V (ID, NOME, MEMO, DADOS, DIA, REAL_, VALOR, GRANDE, SIGLA) "
+                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
   q.addBindValue(1);
   q.addBindValue(QStringLiteral("Orçamento nº 7"));
   q.addBindValue(QStringLiteral("linha 1\r\nlinha 2 ção"));
@@ -262,8 +268,9 @@ TEST_F(FirebirdTest, PositionalBindingOfEveryValueKind) {
   q.addBindValue(QVariant(QMetaType::fromType<QDate>()));
   ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
 
-  ASSERT_TRUE(q.prepare("SELECT NOME, MEMO, DADOS, DIA, REAL_, VALOR, GRANDE, SIGLA FROM V "
-                        "WHERE DIA = ? AND NOME = ? AND GRANDE = ?"));
+  ASSERT_TRUE(
+      q.prepare("SELECT NOME, MEMO, DADOS, DIA, REAL_, VALOR, GRANDE, SIGLA FROM V "
+                "WHERE DIA = ? AND NOME = ? AND GRANDE = ?"));
   q.addBindValue(QDate(2017, 12, 25));
   q.addBindValue(QStringLiteral("Orçamento nº 7"));
   q.addBindValue(qint64(9000000000LL));
@@ -298,8 +305,8 @@ TEST_F(FirebirdTest, Windows1252TextIsStoredAsSingleBytesAndReadBackAsSent) {
   ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
   // The same text as a literal of the statement.
   QString literal = text;
-  ASSERT_TRUE(q.exec("INSERT INTO T (ID, NOME, MEMO) VALUES (2, '" + literal.replace("'", "''") +
-                     "', '" + literal + "')"))
+  ASSERT_TRUE(
+      q.exec("INSERT INTO T (ID, NOME, MEMO) VALUES (2, '" + literal.replace("'", "''") + "', '" + literal + "')"))
       << q.lastError().text().toStdString();
 
   ASSERT_TRUE(q.exec("SELECT NOME, MEMO, OCTET_LENGTH(NOME), OCTET_LENGTH(MEMO) FROM T ORDER BY ID"));
@@ -334,7 +341,8 @@ TEST_F(FirebirdTest, CharacterOutsideWindows1252IsRefusedWithAClearText) {
     EXPECT_TRUE(isTransliterationError(q.lastError())) << q.lastError().text().toStdString();
     EXPECT_EQ(firebirdErrorText(q.lastError(), {id, c.value}),
               QStringLiteral("O banco de dados não aceita caracteres fora do conjunto "
-                             "Windows-1252: ") + c.shown + '.');
+                             "Windows-1252: ") +
+                  c.shown + '.');
   }
   EXPECT_EQ(count(base.db(), "SELECT COUNT(*) FROM T"), 0);
 
@@ -373,11 +381,12 @@ TEST_F(FirebirdTest, EachStatementCommitsOnItsOwnOutsideATransaction) {
 TEST_F(FirebirdTest, ExecuteBlockRunsAsOneStatementAndCommitsWhenTheQueryIsCleared) {
   exec("CREATE TABLE T (ID INTEGER NOT NULL, NOME VARCHAR(20))");
   QSqlQuery q(base.db());
-  ASSERT_TRUE(q.exec("EXECUTE BLOCK AS DECLARE VARIABLE V INTEGER; BEGIN\n"
-                     "  V = 10;\n"
-                     "  INSERT INTO T (ID, NOME) VALUES (:V, 'dez');\n"
-                     "  INSERT INTO T (ID, NOME) VALUES (:V + 1, 'onze');\n"
-                     "END"))
+  ASSERT_TRUE(
+      q.exec("EXECUTE BLOCK AS DECLARE VARIABLE V INTEGER; BEGIN\n"
+             "  V = 10;\n"
+             "  INSERT INTO T (ID, NOME) VALUES (:V, 'dez');\n"
+             "  INSERT INTO T (ID, NOME) VALUES (:V + 1, 'onze');\n"
+             "END"))
       << q.lastError().text().toStdString();
   // QIBASE takes EXECUTE BLOCK for a select: its transaction stays open, finish() included,
   // until the query is cleared, run again or destroyed.
@@ -388,10 +397,11 @@ TEST_F(FirebirdTest, ExecuteBlockRunsAsOneStatementAndCommitsWhenTheQueryIsClear
 
   // A failing statement inside undoes the whole block.
   QSqlQuery failing(base.db());
-  EXPECT_FALSE(failing.exec("EXECUTE BLOCK AS BEGIN\n"
-                            "  INSERT INTO T (ID, NOME) VALUES (20, 'vinte');\n"
-                            "  INSERT INTO T (ID, NOME) VALUES (NULL, 'nulo');\n"
-                            "END"));
+  EXPECT_FALSE(
+      failing.exec("EXECUTE BLOCK AS BEGIN\n"
+                   "  INSERT INTO T (ID, NOME) VALUES (20, 'vinte');\n"
+                   "  INSERT INTO T (ID, NOME) VALUES (NULL, 'nulo');\n"
+                   "END"));
   failing.clear();
   EXPECT_EQ(count(base.db(), "SELECT COUNT(*) FROM T"), 2);
 }

@@ -24,9 +24,7 @@ protected:
     ASSERT_TRUE(dir.isValid());
     IniFile::clearCache();
   }
-  QString path(const QString& name = QStringLiteral("Rodavo2.INI")) const {
-    return dir.filePath(name);
-  }
+  QString path(const QString& name = QStringLiteral("Rodavo2.INI")) const { return dir.filePath(name); }
   void writeRaw(const QString& p, const QByteArray& bytes) {
     QFile f(p);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -48,7 +46,7 @@ protected:
   QTemporaryDir dir;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(IniFileTest, SectionsAndKeysIgnoreCase) {
   writeRaw(path(), "[Sistema]\r\nDirTrab=C:\\Quintara\\\r\n[Configuração]\r\nDescrição=x\r\n");
@@ -59,8 +57,7 @@ TEST_F(IniFileTest, SectionsAndKeysIgnoreCase) {
 
   // A write under another spelling changes the existing key, keeping its spelling.
   ASSERT_TRUE(ini.setValue("SISTEMA", "DIRTRAB", "D:\\"));
-  EXPECT_EQ(readRaw(path()),
-            "[Sistema]\r\nDirTrab=D:\\\r\n[Configura\xE7\xE3o]\r\nDescri\xE7\xE3o=x\r\n");
+  EXPECT_EQ(readRaw(path()), "[Sistema]\r\nDirTrab=D:\\\r\n[Configura\xE7\xE3o]\r\nDescri\xE7\xE3o=x\r\n");
 }
 
 TEST_F(IniFileTest, ValuesRoundTripByteForByte) {
@@ -128,8 +125,10 @@ TEST_F(IniFileTest, ReadsTheWayWindowsProfilesDo) {
   EXPECT_EQ(ini.value("A", "Dupla"), "primeira");  // the first key of a name is read
   EXPECT_EQ(ini.value("B", "K"), "b");
 
-  struct Missing { const char* section; const char* key; } missing[] = {
-      {"A", "SemIgual"}, {"A", "Outra"}, {"A", "Solta"}, {"C", "K"}, {"B", "Nada"}};
+  struct Missing {
+    const char* section;
+    const char* key;
+  } missing[] = {{"A", "SemIgual"}, {"A", "Outra"}, {"A", "Solta"}, {"C", "K"}, {"B", "Nada"}};
   for (const auto& m : missing) {
     bool found = true;
     EXPECT_EQ(ini.value(m.section, m.key, &found), "") << m.section << "/" << m.key;
@@ -228,8 +227,8 @@ TEST_F(IniFileTest, SeveralValuesInOneWriteAsTheyWouldBeOneByOne) {
       "[SERVIDOR1]\r\n"
       "DirDADOS=C:\\D\\\r\n";
   const QList<IniFile::Value> valores = {
-      {"sistema", "RESETEXE", "S"}, {"Sistema", "dirtemp", "/tmp/"}, {"SERVIDOR2", "DirDADOS", "/dados/"},
-      {"SERVIDOR1", "USUARIO", "x"}, {"servidor2", "Nome", " dois "},   {"SISTEMA", "RESETEXE", "N"},
+      {"sistema", "RESETEXE", "S"},  {"Sistema", "dirtemp", "/tmp/"}, {"SERVIDOR2", "DirDADOS", "/dados/"},
+      {"SERVIDOR1", "USUARIO", "x"}, {"servidor2", "Nome", " dois "}, {"SISTEMA", "RESETEXE", "N"},
   };
   writeRaw(path("um.ini"), antes);
   writeRaw(path("lote.ini"), antes);
@@ -321,8 +320,7 @@ TEST_F(IniFileTest, PrivateFilesAreMode0600) {
   // changes no value.
   writeRaw(path("aberto.ini"), "[S]\r\nK=v\r\n");
   ASSERT_TRUE(QFile::setPermissions(path("aberto.ini"),
-                                    QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
-                                        QFile::ReadOther));
+                                    QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
   ASSERT_EQ(mode(path("aberto.ini")), 0644u);
   ASSERT_TRUE(IniFile(path("aberto.ini"), true).setValue("S", "K", "v"));
   EXPECT_EQ(mode(path("aberto.ini")), 0600u);
@@ -363,7 +361,8 @@ TEST_F(IniFileTest, ConcurrentWritersFromSeveralProcessesLoseNoKey) {
       bool ok = true;
       for (int k = 0; k < kKeys; ++k)
         ok = ini.setValue(QStringLiteral("ESCRITOR%1").arg(w), QStringLiteral("K%1").arg(k),
-                          QStringLiteral("%1-%2").arg(w).arg(k)) && ok;
+                          QStringLiteral("%1-%2").arg(w).arg(k)) &&
+             ok;
       ::_exit(ok ? 0 : 1);
     }
     children.append(pid);

@@ -19,7 +19,7 @@ mode_t modeOf(const QString& path) {
   return st.st_mode & 0777;
 }
 
-} // namespace
+}  // namespace
 
 // A predictable runtime folder is used only when it is the user's own real folder
 // with mode 0700; anything another user could have made or opened falls back to a
@@ -50,7 +50,12 @@ TEST(PrivateFolder, PredictableFoldersAreUsedOnlyWhenPrivate) {
          QFile::link(alvo, p);
        },
        false},
-      {"a file", [](const QString& p) { QFile f(p); f.open(QIODevice::WriteOnly); }, false},
+      {"a file",
+       [](const QString& p) {
+         QFile f(p);
+         f.open(QIODevice::WriteOnly);
+       },
+       false},
       {"another user's",
        [](const QString& p) {
          ::mkdir(QFile::encodeName(p).constData(), 0700);

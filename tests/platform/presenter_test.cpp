@@ -12,7 +12,10 @@ TEST(Presenter, ScriptedAnswersInOrderThenClosed) {
   s.pushButton(1);
   s.pushText(0, "abc");
   int shown = 0;
-  auto show = [&] { ++shown; return PromptAnswer{0, {}, {}}; };
+  auto show = [&] {
+    ++shown;
+    return PromptAnswer{0, {}, {}};
+  };
   EXPECT_EQ(presenter().present({"simnao", "c", "t", {"SIM", "NÃO"}, {}, {}}, show).button, 1);
   EXPECT_EQ(presenter().present({"pergunta", "c", "t", {"OK"}, {}, {}}, show).text, "abc");
   EXPECT_EQ(presenter().present({"aviso", "c", "t", {"OK"}, {}, {}}, show).button, -1);

@@ -30,12 +30,12 @@ QStringList lines(const QByteArray& output) {
   return QString::fromUtf8(output).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-} // namespace
+}  // namespace
 
 TEST(Process, ArgumentsReachTheProgramUntouched) {
-  const QStringList tricky{QStringLiteral("a b"), QStringLiteral("$HOME"), QStringLiteral("*"),
-                           QStringLiteral("x; touch pwned"), QStringLiteral("\"q\" 'r'"),
-                           QStringLiteral("ação")};
+  const QStringList tricky{QStringLiteral("a b"),       QStringLiteral("$HOME"),
+                           QStringLiteral("*"),         QStringLiteral("x; touch pwned"),
+                           QStringLiteral("\"q\" 'r'"), QStringLiteral("ação")};
   const ProcessResult r = runAndWait(helper(QStringList{QStringLiteral("args")} + tricky));
   ASSERT_TRUE(r.started) << r.error.toStdString();
   EXPECT_TRUE(r.finished);
@@ -52,8 +52,8 @@ TEST(Process, FolderEnvironmentAndExitCode) {
   EXPECT_EQ(lines(r.output), QStringList{QFileInfo(folder.path()).canonicalFilePath()});
 
   // Secrets travel in the environment, added to the program's own.
-  run = helper({QStringLiteral("env"), QStringLiteral("ISC_USER"), QStringLiteral("ISC_PASSWORD"),
-                QStringLiteral("PATH")});
+  run = helper(
+      {QStringLiteral("env"), QStringLiteral("ISC_USER"), QStringLiteral("ISC_PASSWORD"), QStringLiteral("PATH")});
   run.environment = {{QStringLiteral("ISC_USER"), QStringLiteral("SYSDBA")},
                      {QStringLiteral("ISC_PASSWORD"), QStringLiteral("s3 cr=t")}};
   r = runAndWait(run);

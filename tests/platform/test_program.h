@@ -11,8 +11,7 @@
 
 // Copies the test program into `folder` as `name`; answers the copy's path, or an
 // empty text when the copy failed.
-inline QString copyTestProgram(const QString& folder,
-                               const QString& name = QStringLiteral("kovamar_test_program")) {
+inline QString copyTestProgram(const QString& folder, const QString& name = QStringLiteral("kovamar_test_program")) {
   const QString target = folder + QLatin1Char('/') + name;
   if (!QFile::copy(QStringLiteral(KOVAMAR_TEST_PROGRAM), target)) return QString();
   QFile::setPermissions(target, QFile::permissions(QStringLiteral(KOVAMAR_TEST_PROGRAM)));
@@ -52,8 +51,7 @@ public:
   }
   // Waits for its end; answers its exit code, or -1 when it did not end in time.
   int waitForEnd(int timeoutMs = 5000) {
-    if (!platform::pumpUntil([&] { return process.state() == QProcess::NotRunning; }, timeoutMs))
-      return -1;
+    if (!platform::pumpUntil([&] { return process.state() == QProcess::NotRunning; }, timeoutMs)) return -1;
     output += QString::fromUtf8(process.readAll());
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
   }

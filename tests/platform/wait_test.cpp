@@ -22,7 +22,8 @@ TEST(Wait, PumpUntilSeesTimersAndKeepsItsLimit) {
 
 TEST(Wait, NegativeWaitIsOnePassOverPendingEvents) {
   int runs = 0;
-  QMetaObject::invokeMethod(QCoreApplication::instance(), [&] { ++runs; }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(), [&] { ++runs; }, Qt::QueuedConnection);
   pumpFor(-1);
   EXPECT_EQ(runs, 1);
 

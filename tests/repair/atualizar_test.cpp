@@ -25,9 +25,9 @@ QString certificado(const QString& Qual) {
     QProcess p;
     p.setStandardOutputFile(QProcess::nullDevice());
     p.setStandardErrorFile(QProcess::nullDevice());
-    p.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj",
-                                  "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout",
-                                  Pasta.filePath("chave.pem"), "-out", Pasta.filePath("cert.pem")});
+    p.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=127.0.0.1",
+                        "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", Pasta.filePath("chave.pem"), "-out",
+                        Pasta.filePath("cert.pem")});
     p.waitForFinished(60000);
   }
   return Pasta.filePath(Qual);
@@ -59,7 +59,7 @@ private:
   int porta_ = 0;
 };
 
-} // namespace
+}  // namespace
 
 class SaldrixAtualizarTest : public SaldrixTest {
 protected:

@@ -11,16 +11,16 @@
 #include <QPushButton>
 
 namespace {
-const QString SenhaINCORRETA = QStringLiteral(
-    "SENHA  INCORRETA .. SE  VOCE  NÃO  É  O  ADMINISTRADOR  DO  SISTEMA .. NÃO  USE  ESSE  UTILITÁRIO");
+const QString SenhaINCORRETA =
+    QStringLiteral("SENHA  INCORRETA .. SE  VOCE  NÃO  É  O  ADMINISTRADOR  DO  SISTEMA .. NÃO  USE  ESSE  UTILITÁRIO");
 }
 
 TEST_F(SaldrixTest, LinhaDeComando) {
   const struct {
     QStringList Args;
-    bool Caixa;      // the password box was shown
-    bool Automatico; // unattended repair armed
-    bool Fechou;     // the program was asked to end
+    bool Caixa;       // the password box was shown
+    bool Automatico;  // unattended repair armed
+    bool Fechou;      // the program was asked to end
   } casos[] = {
       {{}, false, false, false},
       {{"atualizar", "x"}, false, false, false},
@@ -60,8 +60,8 @@ TEST_F(SaldrixTest, ModoAutomaticoTravaEntradasEFechamento) {
   f.show();
   ticks(2);
   ASSERT_TRUE(f.AutoCORRIGIR);
-  for (QWidget* w : std::initializer_list<QWidget*>{f.sbCorrigirLOCAL, f.qpDirARQUIVO, f.dNomeARQUIVO,
-                                                    f.dSEGUNDOs, f.sbUpDATE, f.bbCANCEL, f.dSENHA, f.dSEGs})
+  for (QWidget* w : std::initializer_list<QWidget*>{f.sbCorrigirLOCAL, f.qpDirARQUIVO, f.dNomeARQUIVO, f.dSEGUNDOs,
+                                                    f.sbUpDATE, f.bbCANCEL, f.dSENHA, f.dSEGs})
     EXPECT_FALSE(w->isEnabled());
   f.bbCANCELClick();
   EXPECT_FALSE(f.CANCEL);

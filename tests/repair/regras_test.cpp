@@ -15,7 +15,10 @@
 #include <zip.h>
 
 TEST(SaldrixRegras, PastaEXEdoDirTRAB) {
-  const struct { const char* DirTRAB; const char* PastaEXE; } casos[] = {
+  const struct {
+    const char* DirTRAB;
+    const char* PastaEXE;
+  } casos[] = {
       {"C:\\Quintara\\", "Quintara\\"},
       {"D:\\Quintara\\", "Quintara\\"},
       {"C:\\Foo\\", "Quintara\\"},
@@ -27,16 +30,22 @@ TEST(SaldrixRegras, PastaEXEdoDirTRAB) {
 }
 
 TEST(SaldrixRegras, SegundosPeloTamanhoDoBanco) {
-  const struct { qint64 Tamanho; qint32 Segundos; } casos[] = {
-      {0, 0},           {70000000, 0},    {70000001, 120},  {120000000, 120},
-      {120000001, 150}, {170000000, 150}, {170000001, 180}, {210000000, 180},
-      {210000001, 210},
+  const struct {
+    qint64 Tamanho;
+    qint32 Segundos;
+  } casos[] = {
+      {0, 0},           {70000000, 0},    {70000001, 120},  {120000000, 120}, {120000001, 150},
+      {170000000, 150}, {170000001, 180}, {210000000, 180}, {210000001, 210},
   };
   for (const auto& c : casos) EXPECT_EQ(rSALDRIXsegundosPARAtamanho(c.Tamanho), c.Segundos) << c.Tamanho;
 }
 
 TEST(SaldrixRegras, MarcaDaVersaoLidaPorFTP) {
-  const struct { const char* Texto; bool Passa; const char* Limpo; } casos[] = {
+  const struct {
+    const char* Texto;
+    bool Passa;
+    const char* Limpo;
+  } casos[] = {
       {"=-=3.1.0.5", true, "=-=3105"},
       {"=-=3.1.0.5\r\n", true, "=-=3105"},
       {"v=-=1", false, "v=-=1"},
@@ -54,19 +63,28 @@ TEST(SaldrixRegras, MarcaDaVersaoLidaPorFTP) {
 }
 
 TEST(SaldrixRegras, NomesConfinadosNaPastaDeTrabalho) {
-  const struct { const char* Nome; bool Seguro; } casos[] = {
-      {"gbak.exe", true},          {"BitMAPs\\LogoTIPO\\Relatori.o\\Logo180.BMP", true},
-      {"Schemas/a.sql", true},     {"../../fora.txt", false},
-      {"a/../../b", false},        {"..", false},
-      {"/etc/passwd", false},      {"\\etc\\passwd", false},
-      {"C:\\Windows\\x.dll", false}, {"", false},
-      {"a\nb", false},             {"./a", false},
+  const struct {
+    const char* Nome;
+    bool Seguro;
+  } casos[] = {
+      {"gbak.exe", true},
+      {"BitMAPs\\LogoTIPO\\Relatori.o\\Logo180.BMP", true},
+      {"Schemas/a.sql", true},
+      {"../../fora.txt", false},
+      {"a/../../b", false},
+      {"..", false},
+      {"/etc/passwd", false},
+      {"\\etc\\passwd", false},
+      {"C:\\Windows\\x.dll", false},
+      {"", false},
+      {"a\nb", false},
+      {"./a", false},
   };
   for (const auto& c : casos) EXPECT_EQ(rSALDRIXnomeSEGURO(QString::fromUtf8(c.Nome)), c.Seguro) << c.Nome;
 }
 
 TEST(SaldrixRegras, RemoverItensPorConteudo) {
-  ArrayString Pastas{"/d/BDados/", "/d/BDados/old/", "/d/BDados/Dia_01-02-24/", "/d/BDados/Filial/",
+  ArrayString Pastas{"/d/BDados/",         "/d/BDados/old/",   "/d/BDados/Dia_01-02-24/", "/d/BDados/Filial/",
                      "/d/BDados/OLDER/x/", "/d/BDados/vazio/", "/d/BDados/Águas/"};
   for (const char* Fora : {"/VAZIO/", "/Dia_", "/OLD"}) rUTILremoverITENs(QString::fromLatin1(Fora), Pastas);
   EXPECT_EQ(Pastas, (ArrayString{"/d/BDados/", "/d/BDados/Filial/", "/d/BDados/Águas/"}));
@@ -109,8 +127,8 @@ TEST(SaldrixManifesto, AssinaturaVerificada) {
 TEST(SaldrixManifesto, LinhasRecusadas) {
   const QByteArray Texto = "# comentario\n\n" + linhaMANIFESTO("SEFALTAR", "gbak.exe", "x") +
                            linhaMANIFESTO("logo", "BitMAPs\\L\\a.BMP", "y", ".EXE") +
-                           linhaMANIFESTO("SEMPRE", "../fora.txt", "z") +
-                           linhaMANIFESTO("QUALQUER", "b.txt", "z") + "SEMPRE;c.txt;abc;00\n";
+                           linhaMANIFESTO("SEMPRE", "../fora.txt", "z") + linhaMANIFESTO("QUALQUER", "b.txt", "z") +
+                           "SEMPRE;c.txt;abc;00\n";
   const Manifesto m = rSALDRIXlerMANIFESTO(Texto);
   ASSERT_EQ(m.Entradas.size(), 2);
   EXPECT_EQ(m.Entradas[0].modo, EntradaMANIFESTO::SeFALTAR);
@@ -136,7 +154,7 @@ void criarZIP(const QString& Arquivo, const QList<QPair<QByteArray, QByteArray>>
   ASSERT_EQ(zip_close(z), 0);
 }
 
-} // namespace
+}  // namespace
 
 TEST(SaldrixZIP, DescompactarTrocaComCopia) {
   QTemporaryDir d;
@@ -174,7 +192,8 @@ TEST(SaldrixZIP, EntradasForaDaPastaNuncaEscritas) {
 TEST_F(SaldrixTest, ProgramaSemJanelaIniciadoDeNovo) {
   // A program whose window never appears is checked twice (n = 0), then started once
   // more on the same handle.
-  gravar(DirSYS + "semjanela", QString("#!/bin/sh\necho x >> '%1'\nexec sleep 30\n").arg(DirSYS + "inicios.log").toUtf8());
+  gravar(DirSYS + "semjanela",
+         QString("#!/bin/sh\necho x >> '%1'\nexec sleep 30\n").arg(DirSYS + "inicios.log").toUtf8());
   QFile::setPermissions(DirSYS + "semjanela", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   QProcess p;
   EXPECT_TRUE(rUTILexecutarEaguardar(p, DirSYS + "semjanela", "Janela que não existe", 0));

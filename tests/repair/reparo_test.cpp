@@ -67,7 +67,7 @@ int linhasDE(const QString& Banco) {
   return i < 0 ? -1 : Saida.mid(i + 2).section(QRegularExpression("\\s"), 0, 0).toInt();
 }
 
-} // namespace
+}  // namespace
 
 class SaldrixReparoTest : public SaldrixTest {
 protected:
@@ -83,9 +83,11 @@ protected:
       const QString Real = QStandardPaths::findExecutable(Ferramenta);
       ASSERT_FALSE(Real.isEmpty());
       const QString Script = QStringLiteral(
-          "#!/bin/sh\n"
-          "echo \"$(tr '\\0' ' ' < /proc/$$/cmdline) ENV=$(env | grep -c -e ISC_PASSWORD -e SALDRIX_SENHA)\" >> '%1'\n"
-          "exec '%2' \"$@\"\n").arg(DirSYS + "ferramentas.log", Real);
+                                 "#!/bin/sh\n"
+                                 "echo \"$(tr '\\0' ' ' < /proc/$$/cmdline) ENV=$(env | grep -c -e ISC_PASSWORD -e "
+                                 "SALDRIX_SENHA)\" >> '%1'\n"
+                                 "exec '%2' \"$@\"\n")
+                                 .arg(DirSYS + "ferramentas.log", Real);
       gravar(DirSYS + "bin/" + Ferramenta, Script.toUtf8());
       QFile::setPermissions(DirSYS + "bin/" + Ferramenta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
@@ -123,7 +125,8 @@ TEST_F(SaldrixReparoTest, RestauraAoLadoDasCopiasIntocadas) {
   TfrmSaldrix& f = formREPARO();
   f.sbCorrigirLOCAL->click();
 
-  EXPECT_EQ(caixas(), QStringList{"ARQUIVO(s)  CORRIGIDO(s)  COM  SUCESSO"}) << f.mMENSAGEM->toPlainText().toStdString();
+  EXPECT_EQ(caixas(), QStringList{"ARQUIVO(s)  CORRIGIDO(s)  COM  SUCESSO"})
+      << f.mMENSAGEM->toPlainText().toStdString();
   // The safety copy: a new dated folder holding the original, byte for byte.
   const QStringList Dias = nomes(Dados, "Dia_*", QDir::Dirs);
   ASSERT_EQ(Dias.size(), 2) << Dias.join(' ').toStdString();  // Dia_x and the new one

@@ -106,8 +106,7 @@ private:
 // One manifest line for the data.
 inline QByteArray linhaMANIFESTO(const QString& Modo, const QString& Nome, const QByteArray& Dados,
                                  const QString& Sufixo = QString()) {
-  QString l = Modo + QLatin1Char(';') + Nome + QLatin1Char(';') + QString::number(Dados.size()) +
-              QLatin1Char(';') +
+  QString l = Modo + QLatin1Char(';') + Nome + QLatin1Char(';') + QString::number(Dados.size()) + QLatin1Char(';') +
               QString::fromLatin1(QCryptographicHash::hash(Dados, QCryptographicHash::Sha256).toHex());
   if (!Sufixo.isEmpty()) l += QLatin1Char(';') + Sufixo;
   return l.toUtf8() + '\n';

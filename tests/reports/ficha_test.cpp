@@ -115,8 +115,7 @@ TEST_F(FichaTest, GroupedCardsSumEachGroupUnderALine) {
   f.rRelatorio(*q, QStringLiteral("Grupos"));
   const QStringList rodapes = textosDA(f.qrQuickREP, TTipoBANDA::RodapeGRUPO);
   EXPECT_EQ(rodapes, (QStringList{"Soma de A", "3,00", "Soma de B", "5,00"}));
-  EXPECT_EQ(textosDA(f.qrQuickREP, TTipoBANDA::CabecalhoGRUPO),
-            (QStringList{"A", "Descricao A", "B", "Descricao B"}));
+  EXPECT_EQ(textosDA(f.qrQuickREP, TTipoBANDA::CabecalhoGRUPO), (QStringList{"A", "Descricao A", "B", "Descricao B"}));
   qint32 linhas = 0;
   for (const TItemDESENHO& i : f.qrQuickREP.Paginas.first().Itens) linhas += i.Tipo == TTipoELEMENTO::Linha;
   EXPECT_EQ(linhas, 2);

@@ -22,7 +22,7 @@ QStringList todos(const TRelatorioMOTOR& r) {
   return t;
 }
 
-} // namespace
+}  // namespace
 
 class MotorTest : public RelatorioTest {};
 
@@ -46,7 +46,9 @@ TEST_F(MotorTest, GroupsPrintTheirHeadersFootersAndSumsThatStartAgain) {
   TBandaRELATORIO* det = r.rNovaBANDA(TTipoBANDA::Detalhe, 18);
   texto(r, det, TTipoELEMENTO::TextoDADO, QStringLiteral("VALOR"))->Mascara = QStringLiteral("##,##0.00");
   // Rows of value zero are left out of the list and of its sums.
-  det->AntesIMPRIMIR = [&cursor](TBandaRELATORIO&, bool& imprimir) { imprimir = cursor.rAsFloat(QStringLiteral("VALOR")) != 0; };
+  det->AntesIMPRIMIR = [&cursor](TBandaRELATORIO&, bool& imprimir) {
+    imprimir = cursor.rAsFloat(QStringLiteral("VALOR")) != 0;
+  };
   TBandaRELATORIO* rod = r.rNovaBANDA(TTipoBANDA::RodapeGRUPO, 20);
   rod->CampoGRUPO = QStringLiteral("NOME");
   texto(r, rod, TTipoELEMENTO::TextoDADO, QStringLiteral("NOME"), 300);  // the group's own row
@@ -57,8 +59,8 @@ TEST_F(MotorTest, GroupsPrintTheirHeadersFootersAndSumsThatStartAgain) {
   texto(r, sum, TTipoELEMENTO::Expressao, QStringLiteral("REPORTTITLE+': '+COUNT+' itens, '+SUM(VALOR)"));
   r.rPreparar();
 
-  EXPECT_EQ(todos(r), (QStringList{"Cliente ANA", "10,00", "5,00", "ANA", "15,00", "Cliente BIA", "7,00", "BIA",
-                                   "7,00", "Cliente CAIO", "CAIO", "0,00", "Por cliente: 3 itens, 22"}));
+  EXPECT_EQ(todos(r), (QStringList{"Cliente ANA", "10,00", "5,00", "ANA", "15,00", "Cliente BIA", "7,00", "BIA", "7,00",
+                                   "Cliente CAIO", "CAIO", "0,00", "Por cliente: 3 itens, 22"}));
 }
 
 TEST_F(MotorTest, SubDetailRowsFollowTheirDetailRowAndMemosStretchTheirBand) {
@@ -106,7 +108,8 @@ TEST_F(MotorTest, PagesBreakBeforeTheFooterAndRepeatTheirHeaders) {
   TRelatorioMOTOR r;
   r.Dados = &cursor;
   r.CabecalhoPRIMEIRApagina = false;
-  texto(r, r.rNovaBANDA(TTipoBANDA::CabecalhoPAGINA, 30), TTipoELEMENTO::Expressao, QStringLiteral("'Folha '+PAGENUMBER"));
+  texto(r, r.rNovaBANDA(TTipoBANDA::CabecalhoPAGINA, 30), TTipoELEMENTO::Expressao,
+        QStringLiteral("'Folha '+PAGENUMBER"));
   texto(r, r.rNovaBANDA(TTipoBANDA::Titulo, 40), TTipoELEMENTO::Rotulo, QStringLiteral("Titulo"));
   texto(r, r.rNovaBANDA(TTipoBANDA::CabecalhoCOLUNAS, 20), TTipoELEMENTO::Rotulo, QStringLiteral("Pedido"));
   texto(r, r.rNovaBANDA(TTipoBANDA::Detalhe, 25), TTipoELEMENTO::TextoDADO, QStringLiteral("PEDIDO"));
@@ -147,9 +150,14 @@ TEST(MascaraRelatorio, NumbersFollowTheDisplayMask) {
     const char* mascara;
     const char* texto;
   } casos[] = {
-      {2985.25, "##,##0.00", "2.985,25"}, {0, "##,##0.00", "0,00"},      {0, "#,###,###", ""},
-      {1234567, "#,###,###", "1.234.567"}, {-1030.5, "#,###,##0.00", "-1.030,50"}, {0.126, "0.00", "0,13"},
-      {12000000, "#,###,##0.00", "12.000.000,00"}, {999.5, "###", "1000"},
+      {2985.25, "##,##0.00", "2.985,25"},
+      {0, "##,##0.00", "0,00"},
+      {0, "#,###,###", ""},
+      {1234567, "#,###,###", "1.234.567"},
+      {-1030.5, "#,###,##0.00", "-1.030,50"},
+      {0.126, "0.00", "0,13"},
+      {12000000, "#,###,##0.00", "12.000.000,00"},
+      {999.5, "###", "1000"},
   };
   for (const auto& c : casos)
     EXPECT_EQ(rFormatarMASCARA(c.valor, QString::fromLatin1(c.mascara)), QString::fromUtf8(c.texto)) << c.mascara;

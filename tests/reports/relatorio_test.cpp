@@ -44,11 +44,9 @@ public:
   }
 };
 
-void celula(TfrmRelatoAUX& d, int linha, const QString& texto) {
-  d.sbTamanhoCAMPOs->item(linha, 1)->setText(texto);
-}
+void celula(TfrmRelatoAUX& d, int linha, const QString& texto) { d.sbTamanhoCAMPOs->item(linha, 1)->setText(texto); }
 
-} // namespace
+}  // namespace
 
 class TRelatorioTest : public RelatorioTest {
 protected:

@@ -35,7 +35,7 @@ QList<TItemDESENHO> itensDA(const TPaginaDESENHO& p, TTipoBANDA tipo) {
   return r;
 }
 
-} // namespace
+}  // namespace
 
 class TRelatorioBASETest : public RelatorioTest {};
 
@@ -80,7 +80,8 @@ TEST_F(TRelatorioBASETest, OneHeaderEntryGivesTheShortHeaderTwoAddTheComment) {
   };
   for (const Caso& c : {Caso{{QStringLiteral("Titulo")}, 109, QString()},
                         Caso{{QStringLiteral("Titulo"), QStringLiteral("So aprovados"), QStringLiteral("ignorado")},
-                             124, QStringLiteral("So aprovados")}}) {
+                             124,
+                             QStringLiteral("So aprovados")}}) {
     auto q = consulta();
     TRelatorioBASE f;
     f.setCampos({QStringLiteral("Valor;VALOR;N;12;2;")});
@@ -102,9 +103,9 @@ TEST_F(TRelatorioBASETest, TheNoTotalListMatchesNamesFollowedBySemicolon) {
     bool totalPEDIDO, totalNUMPEDIDO;
   };
   // "NUMPEDIDO;" holds "PEDIDO;" too, so both columns leave the totals.
-  for (const Caso& c : {Caso{QString(), true, true}, Caso{QStringLiteral("NUMPEDIDO;"), false, false},
-                        Caso{QStringLiteral("PEDIDO;"), false, true},
-                        Caso{QStringLiteral("PEDIDO;NUMPEDIDO;"), false, false}}) {
+  for (const Caso& c :
+       {Caso{QString(), true, true}, Caso{QStringLiteral("NUMPEDIDO;"), false, false},
+        Caso{QStringLiteral("PEDIDO;"), false, true}, Caso{QStringLiteral("PEDIDO;NUMPEDIDO;"), false, false}}) {
     SCOPED_TRACE(c.semTOTAL.toStdString());
     auto q = consulta();
     TRelatorioBASE f;
@@ -186,8 +187,10 @@ TEST_F(TRelatorioBASETest, FooterLinesUnlessTheFirstIsVazio) {
       EXPECT_EQ(t.contains(QStringLiteral("Linha B")), c.linhas > 0);
     }
     const qint32 altura = f.qrQuickREP.Paginas.first().rBandas(TTipoBANDA::RodapePAGINA).first().Altura;
-    if (c.linhas == 0) semLINHAs = altura;
-    else EXPECT_EQ(altura - semLINHAs, 3 * (13 + 7));
+    if (c.linhas == 0)
+      semLINHAs = altura;
+    else
+      EXPECT_EQ(altura - semLINHAs, 3 * (13 + 7));
   }
 }
 
@@ -206,7 +209,8 @@ TEST_F(TRelatorioBASETest, WideColumnsTurnThePageAndShrinkWhenAsked) {
     const QString pdf = home.filePath(QStringLiteral("l.PDF"));
     ASSERT_TRUE(f.qrQuickREP.rExportarPDF(pdf));
     EXPECT_TRUE(infoPDF(pdf, QStringLiteral("Page size")).startsWith(QStringLiteral("842 x 595 pts")));
-    if (caber) encolhida = soma(f.TAMANHOs);
+    if (caber)
+      encolhida = soma(f.TAMANHOs);
     else {
       EXPECT_GT(soma(f.TAMANHOs), f.LarguraDISPONIVEL);
       EXPECT_GT(soma(f.TAMANHOs), encolhida);
@@ -218,8 +222,8 @@ TEST_F(TRelatorioBASETest, ColumnsWiderThanAPortraitPageTurnItInsteadOfRunningOf
   inserir(1, 1, 1, QString(30, u'W'));
   auto q = consulta();
   TRelatorioBASE f;
-  f.setCampos({QStringLiteral("Nome;NOME;C;30;0;"), QStringLiteral("Nome;NOME;C;30;0;"),
-               QStringLiteral("Nome;NOME;C;30;0;")});
+  f.setCampos(
+      {QStringLiteral("Nome;NOME;C;30;0;"), QStringLiteral("Nome;NOME;C;30;0;"), QStringLiteral("Nome;NOME;C;30;0;")});
   f.rRelatorio(*q, QStringLiteral("Medio"));
   const qint64 total = soma(f.TAMANHOs);
   ASSERT_GT(total, 794 - 76);  // more than a portrait page holds, less than the old floor
@@ -390,8 +394,9 @@ TEST_F(TRelatorioBASETest, PrintsToAPdfPrinterAndPicksTheNamedPrinterWhenItIsIns
   auto q = consulta();
   TRelatorioBASE f;
   f.setCampos({QStringLiteral("Pedido;PEDIDO;N;9;0;"), QStringLiteral("Valor;VALOR;N;12;2;")});
-  for (const auto& [nome, escolhida] : {std::pair{QStringLiteral("Impressora Que Nao Existe"), QString()},
-                                         std::pair{QStringLiteral("laser 1020"), QStringLiteral("Escritorio Laser-1020")}}) {
+  for (const auto& [nome, escolhida] :
+       {std::pair{QStringLiteral("Impressora Que Nao Existe"), QString()},
+        std::pair{QStringLiteral("laser 1020"), QStringLiteral("Escritorio Laser-1020")}}) {
     instaladas.selecionada.clear();
     rUTILgravarINIsistema(QStringLiteral("SISTEMA"), QStringLiteral("NomePRINTERpadrao"), nome);
     f.rRelatorio(*q, QStringLiteral("Impresso"));
@@ -431,8 +436,8 @@ TEST_F(TRelatorioBASETest, LabelSettingsShapeTheColumnHeader) {
   inserir(1, 1, 1, QString(30, u'W'));
   auto q = consulta();
   qint32 larguraNOME = 0;
-  for (const QStringList& config : {QStringList{}, QStringList{QStringLiteral("Arial;12;5;Blue;italic bold;"),
-                                                              QStringLiteral(";;;;;3")}}) {
+  for (const QStringList& config :
+       {QStringList{}, QStringList{QStringLiteral("Arial;12;5;Blue;italic bold;"), QStringLiteral(";;;;;3")}}) {
     TRelatorioBASE f;
     f.setCampos({QStringLiteral("Valor total do mes;NOME;C;10;0;"), QStringLiteral("Nome;NOME;C;30;0;")});
     f.setConfigCOLsLABEL(config);

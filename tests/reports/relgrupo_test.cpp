@@ -84,8 +84,10 @@ TEST_F(RelGrupoTest, CompanyAndDateLinesTheCallerGives) {
     f.DataHORA = c.dataHORA;
     f.rRelatorio(*q, QStringLiteral("Musicas"));
     EXPECT_EQ(f.qrlEmpresa->Texto, c.esperadaEMPRESA);
-    if (c.dataPROPRIA) EXPECT_EQ(f.qrlDataHORA->Texto, lista);
-    else EXPECT_TRUE(f.qrlDataHORA->Texto.startsWith(QStringLiteral("Terça, 25 de Julho de 2006  ")));
+    if (c.dataPROPRIA)
+      EXPECT_EQ(f.qrlDataHORA->Texto, lista);
+    else
+      EXPECT_TRUE(f.qrlDataHORA->Texto.startsWith(QStringLiteral("Terça, 25 de Julho de 2006  ")));
     EXPECT_TRUE(f.qrQuickREP.Paginas.first().rTextos().contains(f.qrlDataHORA->Texto));
   }
 }

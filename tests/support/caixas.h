@@ -10,9 +10,7 @@
 
 // Runs the action on the next turn of the event loop, that is, inside the modal
 // loop of the box about to be shown.
-inline void dentroDaCAIXA(std::function<void()> acao) {
-  QTimer::singleShot(0, qApp, std::move(acao));
-}
+inline void dentroDaCAIXA(std::function<void()> acao) { QTimer::singleShot(0, qApp, std::move(acao)); }
 
 // Sends a key press (and release) to the widget.
 inline void tecla(QWidget* w, int key, const QString& texto = QString()) {

@@ -26,7 +26,7 @@ ProcessFirebird& processFirebird() {
   return p;
 }
 
-} // namespace
+}  // namespace
 
 bool prepareFirebirdForTests(QString* error) {
   const ProcessFirebird& p = processFirebird();
