@@ -8,6 +8,8 @@
 #include "core/nomes.h"
 #include "core/prompts.h"
 #include "data/tqs.h"
+#include "data/tts.h"
+#include "data/ttsandqs.h"
 #include "platform/presenter.h"
 
 #include <QApplication>
@@ -86,9 +88,11 @@ void TRelatorio::rStarRELATORIO(qint32 Qrel) {
 }
 
 // Every call is remembered, so that the size dialog rebuilds the report just shown.
-void TRelatorio::lembrar(qint32 Qrel, TQs& Qs, const ArrayString& Cab, const ArrayString& Rod, const ArrayString& Grupo,
-                         const ArrayString& Sub) {
-  QsLOCAL = &Qs;
+void TRelatorio::lembrar(qint32 Qrel, TTs* Ts, TQs* Qs, TTsAndQs* TQ, const ArrayString& Cab, const ArrayString& Rod,
+                         const ArrayString& Grupo, const ArrayString& Sub) {
+  TsLOCAL = Ts;
+  QsLOCAL = Qs;
+  TQLOCAL = TQ;
   CabecLOCAL = Cab;
   RodapeLOCAL = Rod;
   GrupoLOCAL = Grupo;
@@ -96,38 +100,105 @@ void TRelatorio::lembrar(qint32 Qrel, TQs& Qs, const ArrayString& Cab, const Arr
   rStarRELATORIO(Qrel);
 }
 
+void TRelatorio::rRelatorio(TTs& TsORIGEM, const QString& Cabecario) {
+  lembrar(1, &TsORIGEM, nullptr, nullptr, {Cabecario}, {}, {}, {});
+  if (TRelatorioBASE* f = rAtual()) f->rRelatorio(TsORIGEM, Cabecario);
+}
+
+void TRelatorio::rRelatorio(TTs& TsORIGEM, const QString& Cabecario, const QString& Rodape) {
+  lembrar(2, &TsORIGEM, nullptr, nullptr, {Cabecario}, {Rodape}, {}, {});
+  if (TRelatorioBASE* f = rAtual()) f->rRelatorio(TsORIGEM, Cabecario, Rodape);
+}
+
+void TRelatorio::rRelatorio(const ArrayString& Cabecario, TTs& TsORIGEM) {
+  lembrar(3, &TsORIGEM, nullptr, nullptr, Cabecario, {}, {}, {});
+  if (TRelatorioBASE* f = rAtual()) f->rRelatorio(Cabecario, TsORIGEM);
+}
+
+void TRelatorio::rRelatorio(TTs& TsORIGEM, const ArrayString& Cabecario, const ArrayString& Grupo) {
+  lembrar(4, &TsORIGEM, nullptr, nullptr, Cabecario, {}, Grupo, {});
+  if (TRelatorioBASE* f = rAtual()) f->rRelatorio(TsORIGEM, Cabecario, Grupo);
+}
+
+void TRelatorio::rRelatorio(TTs& TsORIGEM, const ArrayString& Cabecario, const ArrayString& Rodape,
+                            const ArrayString& Grupo, const ArrayString& SubGRUPO) {
+  lembrar(5, &TsORIGEM, nullptr, nullptr, Cabecario, Rodape, Grupo, SubGRUPO);
+  if (TRelatorioBASE* f = rAtual()) f->rRelatorio(TsORIGEM, Cabecario, Rodape, Grupo, SubGRUPO);
+}
+
 void TRelatorio::rRelatorio(TQs& QsORIGEM, const QString& Cabecario) {
-  lembrar(6, QsORIGEM, {Cabecario}, {}, {}, {});
+  lembrar(6, nullptr, &QsORIGEM, nullptr, {Cabecario}, {}, {}, {});
   if (TRelatorioBASE* f = rAtual()) f->rRelatorio(QsORIGEM, Cabecario);
 }
 
 void TRelatorio::rRelatorio(const ArrayString& Cabecario, TQs& QsORIGEM) {
-  lembrar(7, QsORIGEM, Cabecario, {}, {}, {});
+  lembrar(7, nullptr, &QsORIGEM, nullptr, Cabecario, {}, {}, {});
   if (TRelatorioBASE* f = rAtual()) f->rRelatorio(Cabecario, QsORIGEM);
 }
 
 void TRelatorio::rRelatorio(TQs& QsORIGEM, const ArrayString& Cabecario, const ArrayString& Grupo) {
-  lembrar(8, QsORIGEM, Cabecario, {}, Grupo, {});
+  lembrar(8, nullptr, &QsORIGEM, nullptr, Cabecario, {}, Grupo, {});
   if (TRelatorioBASE* f = rAtual()) f->rRelatorio(QsORIGEM, Cabecario, Grupo);
 }
 
 void TRelatorio::rRelatorio(TQs& QsORIGEM, const ArrayString& Cabecario, const ArrayString& Rodape,
                             const ArrayString& Grupo, const ArrayString& SubGRUPO) {
-  lembrar(9, QsORIGEM, Cabecario, Rodape, Grupo, SubGRUPO);
+  lembrar(9, nullptr, &QsORIGEM, nullptr, Cabecario, Rodape, Grupo, SubGRUPO);
   if (TRelatorioBASE* f = rAtual()) f->rRelatorio(QsORIGEM, Cabecario, Rodape, Grupo, SubGRUPO);
 }
 
+void TRelatorio::rRelatorio(TTsAndQs& TQorigem, const QString& Cabecario) {
+  lembrar(10, nullptr, nullptr, &TQorigem, {Cabecario}, {}, {}, {});
+  if (TRelatorioBASE* f = rAtual()) f->rRelatorio(TQorigem, Cabecario);
+}
+
+void TRelatorio::rRelatorio(const ArrayString& Cabecario, TTsAndQs& TQorigem) {
+  lembrar(11, nullptr, nullptr, &TQorigem, Cabecario, {}, {}, {});
+  if (TRelatorioBASE* f = rAtual()) f->rRelatorio(Cabecario, TQorigem);
+}
+
+void TRelatorio::rRelatorio(TTsAndQs& TQorigem, const ArrayString& Cabecario, const ArrayString& Grupo) {
+  lembrar(12, nullptr, nullptr, &TQorigem, Cabecario, {}, Grupo, {});
+  if (TRelatorioBASE* f = rAtual()) f->rRelatorio(TQorigem, Cabecario, Grupo);
+}
+
+void TRelatorio::rRelatorio(TTsAndQs& TQorigem, const ArrayString& Cabecario, const ArrayString& Rodape,
+                            const ArrayString& Grupo, const ArrayString& SubGRUPO) {
+  lembrar(13, nullptr, nullptr, &TQorigem, Cabecario, Rodape, Grupo, SubGRUPO);
+  if (TRelatorioBASE* f = rAtual()) f->rRelatorio(TQorigem, Cabecario, Rodape, Grupo, SubGRUPO);
+}
+
 void TRelatorio::repetir() {
-  if (!QsLOCAL) return;
-  TQs& q = *QsLOCAL;
   // Copies: a run remembers its own arguments again.
   const ArrayString cab = CabecLOCAL, rod = RodapeLOCAL, grupo = GrupoLOCAL, sub = SubGRUPOlocal;
-  switch (Qrelatorio) {
-  case 6: rRelatorio(q, cab.value(0)); break;
-  case 7: rRelatorio(cab, q); break;
-  case 8: rRelatorio(q, cab, grupo); break;
-  case 9: rRelatorio(q, cab, rod, grupo, sub); break;
-  default: break;
+  if (Qrelatorio >= 1 && Qrelatorio <= 5) {
+    if (!TsLOCAL) return;
+    TTs& t = *TsLOCAL;
+    switch (Qrelatorio) {
+    case 1: rRelatorio(t, cab.value(0)); break;
+    case 2: rRelatorio(t, cab.value(0), rod.value(0)); break;
+    case 3: rRelatorio(cab, t); break;
+    case 4: rRelatorio(t, cab, grupo); break;
+    default: rRelatorio(t, cab, rod, grupo, sub); break;
+    }
+  } else if (Qrelatorio >= 6 && Qrelatorio <= 9) {
+    if (!QsLOCAL) return;
+    TQs& q = *QsLOCAL;
+    switch (Qrelatorio) {
+    case 6: rRelatorio(q, cab.value(0)); break;
+    case 7: rRelatorio(cab, q); break;
+    case 8: rRelatorio(q, cab, grupo); break;
+    default: rRelatorio(q, cab, rod, grupo, sub); break;
+    }
+  } else if (Qrelatorio >= 10 && Qrelatorio <= 13) {
+    if (!TQLOCAL) return;
+    TTsAndQs& tq = *TQLOCAL;
+    switch (Qrelatorio) {
+    case 10: rRelatorio(tq, cab.value(0)); break;
+    case 11: rRelatorio(cab, tq); break;
+    case 12: rRelatorio(tq, cab, grupo); break;
+    default: rRelatorio(tq, cab, rod, grupo, sub); break;
+    }
   }
 }
 

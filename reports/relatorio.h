@@ -19,6 +19,8 @@
 #include <vector>
 
 class TQs;
+class TTs;
+class TTsAndQs;
 
 class TRelatorio : public QLabel, public IRelatorioGRID {
   Q_OBJECT
@@ -28,7 +30,9 @@ public:
 
   qint32 Qrelatorio = 0;                                           // the overload last run; 0 before the first
   ArrayInteger TamCHARs;                                           // column sizes last chosen in the size dialog
-  QPointer<TQs> QsLOCAL;                                           // the source of the last run
+  QPointer<TTs> TsLOCAL;                                           // the source of the last run: a table,
+  QPointer<TQs> QsLOCAL;                                           // a query
+  QPointer<TTsAndQs> TQLOCAL;                                      // or a facade
   ArrayString CabecLOCAL, RodapeLOCAL, GrupoLOCAL, SubGRUPOlocal;  // its texts
   QStringList CfgCOLsLABEL;
   bool exibirQUADROs = true;
@@ -74,12 +78,27 @@ public:
   // The current frame.
   TRelatorioBASE* rAtual() const;
 
+  // ---- builds over a table: 1 one header text; 2 one header and one footer text; 3
+  // header array first; 4 header and group arrays; 5 header, footer, group and
+  // sub-group arrays.
+  void rRelatorio(TTs& TsORIGEM, const QString& Cabecario);
+  void rRelatorio(TTs& TsORIGEM, const QString& Cabecario, const QString& Rodape);
+  void rRelatorio(const ArrayString& Cabecario, TTs& TsORIGEM);
+  void rRelatorio(TTs& TsORIGEM, const ArrayString& Cabecario, const ArrayString& Grupo);
+  void rRelatorio(TTs& TsORIGEM, const ArrayString& Cabecario, const ArrayString& Rodape, const ArrayString& Grupo,
+                  const ArrayString& SubGRUPO);
   // ---- builds over a query: 6 one header text; 7 header array first; 8 header and
   // group arrays; 9 header, footer, group and sub-group arrays.
   void rRelatorio(TQs& QsORIGEM, const QString& Cabecario) override;
   void rRelatorio(const ArrayString& Cabecario, TQs& QsORIGEM);
   void rRelatorio(TQs& QsORIGEM, const ArrayString& Cabecario, const ArrayString& Grupo);
   void rRelatorio(TQs& QsORIGEM, const ArrayString& Cabecario, const ArrayString& Rodape, const ArrayString& Grupo,
+                  const ArrayString& SubGRUPO);
+  // ---- builds over a table or query facade: 10 to 13, shaped as 6 to 9.
+  void rRelatorio(TTsAndQs& TQorigem, const QString& Cabecario);
+  void rRelatorio(const ArrayString& Cabecario, TTsAndQs& TQorigem);
+  void rRelatorio(TTsAndQs& TQorigem, const ArrayString& Cabecario, const ArrayString& Grupo);
+  void rRelatorio(TTsAndQs& TQorigem, const ArrayString& Cabecario, const ArrayString& Rodape, const ArrayString& Grupo,
                   const ArrayString& SubGRUPO);
 
   // The preview of the current frame, with the size dialog loop.
@@ -94,8 +113,8 @@ public:
   void rSetPaisagem(bool Paisagem) override;
 
 private:
-  void lembrar(qint32 Qrel, TQs& Qs, const ArrayString& Cab, const ArrayString& Rod, const ArrayString& Grupo,
-               const ArrayString& Sub);
+  void lembrar(qint32 Qrel, TTs* Ts, TQs* Qs, TTsAndQs* TQ, const ArrayString& Cab, const ArrayString& Rod,
+               const ArrayString& Grupo, const ArrayString& Sub);
   // Runs the overload Qrelatorio again with the remembered source and texts.
   void repetir();
   // The size dialog after a preview closed for it; true when a new frame was built.

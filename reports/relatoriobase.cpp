@@ -109,6 +109,53 @@ bool TRelatorioBASE::rTotaliza(const InfoField& c) const {
 // ---------------------------------------------------------------------------
 // Builds
 
+void TRelatorioBASE::rRelatorio(TTs& TsORIGEM, const QString& Cabecario) {
+  SoftORIGEM->rInicializacao(TsORIGEM);
+  rRelatorio(ArrayString{Cabecario}, {}, {}, {});
+}
+
+void TRelatorioBASE::rRelatorio(TTs& TsORIGEM, const QString& Cabecario, const QString& Rodape) {
+  SoftORIGEM->rInicializacao(TsORIGEM);
+  rRelatorio(ArrayString{Cabecario}, ArrayString{Rodape}, {}, {});
+}
+
+void TRelatorioBASE::rRelatorio(const ArrayString& Cabecario, TTs& TsORIGEM) {
+  SoftORIGEM->rInicializacao(TsORIGEM);
+  rRelatorio(Cabecario, {}, {}, {});
+}
+
+void TRelatorioBASE::rRelatorio(TTs& TsORIGEM, const ArrayString& Cabecario, const ArrayString& Grupo) {
+  SoftORIGEM->rInicializacao(TsORIGEM);
+  rRelatorio(Cabecario, {}, Grupo, {});
+}
+
+void TRelatorioBASE::rRelatorio(TTs& TsORIGEM, const ArrayString& Cabecario, const ArrayString& Rodape,
+                                const ArrayString& Grupo, const ArrayString& SubGRUPO) {
+  SoftORIGEM->rInicializacao(TsORIGEM);
+  rRelatorio(Cabecario, Rodape, Grupo, SubGRUPO);
+}
+
+void TRelatorioBASE::rRelatorio(TTsAndQs& TQorigem, const QString& Cabecario) {
+  SoftORIGEM->rInicializacao(TQorigem);
+  rRelatorio(ArrayString{Cabecario}, {}, {}, {});
+}
+
+void TRelatorioBASE::rRelatorio(const ArrayString& Cabecario, TTsAndQs& TQorigem) {
+  SoftORIGEM->rInicializacao(TQorigem);
+  rRelatorio(Cabecario, {}, {}, {});
+}
+
+void TRelatorioBASE::rRelatorio(TTsAndQs& TQorigem, const ArrayString& Cabecario, const ArrayString& Grupo) {
+  SoftORIGEM->rInicializacao(TQorigem);
+  rRelatorio(Cabecario, {}, Grupo, {});
+}
+
+void TRelatorioBASE::rRelatorio(TTsAndQs& TQorigem, const ArrayString& Cabecario, const ArrayString& Rodape,
+                                const ArrayString& Grupo, const ArrayString& SubGRUPO) {
+  SoftORIGEM->rInicializacao(TQorigem);
+  rRelatorio(Cabecario, Rodape, Grupo, SubGRUPO);
+}
+
 void TRelatorioBASE::rRelatorio(TQs& QsORIGEM, const QString& Cabecario) {
   SoftORIGEM->rInicializacao(QsORIGEM);
   rRelatorio(ArrayString{Cabecario}, {}, {}, {});

@@ -18,6 +18,8 @@
 #include <memory>
 
 class TQs;
+class TTs;
+class TTsAndQs;
 
 // The two texts of one column: its body text (a data text, or an expression when the
 // field is not in the dataset).
@@ -112,11 +114,26 @@ public:
 
   // ---- builds: bind the source, then build with the header (title, comment), footer
   // lines ("VAZIO" first: none), group and sub-group texts (accepted, not used here).
+  // Over a table:
+  void rRelatorio(TTs& TsORIGEM, const QString& Cabecario);
+  void rRelatorio(TTs& TsORIGEM, const QString& Cabecario, const QString& Rodape);
+  void rRelatorio(const ArrayString& Cabecario, TTs& TsORIGEM);
+  void rRelatorio(TTs& TsORIGEM, const ArrayString& Cabecario, const ArrayString& Grupo);
+  void rRelatorio(TTs& TsORIGEM, const ArrayString& Cabecario, const ArrayString& Rodape, const ArrayString& Grupo,
+                  const ArrayString& SubGRUPO);
+  // Over a query:
   void rRelatorio(TQs& QsORIGEM, const QString& Cabecario);
   void rRelatorio(const ArrayString& Cabecario, TQs& QsORIGEM);
   void rRelatorio(TQs& QsORIGEM, const ArrayString& Cabecario, const ArrayString& Grupo);
   void rRelatorio(TQs& QsORIGEM, const ArrayString& Cabecario, const ArrayString& Rodape, const ArrayString& Grupo,
                   const ArrayString& SubGRUPO);
+  // Over a table or query facade:
+  void rRelatorio(TTsAndQs& TQorigem, const QString& Cabecario);
+  void rRelatorio(const ArrayString& Cabecario, TTsAndQs& TQorigem);
+  void rRelatorio(TTsAndQs& TQorigem, const ArrayString& Cabecario, const ArrayString& Grupo);
+  void rRelatorio(TTsAndQs& TQorigem, const ArrayString& Cabecario, const ArrayString& Rodape, const ArrayString& Grupo,
+                  const ArrayString& SubGRUPO);
+  // On the source already bound:
   void rRelatorio(const ArrayString& Cabecario, const ArrayString& Rodape, const ArrayString& Grupo,
                   const ArrayString& SubGRUPO);
 

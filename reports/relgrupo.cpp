@@ -7,6 +7,11 @@ TRelGRUPO::TRelGRUPO() : TRelatorioAGRUPADO(48, true) {
   qrQuickREP.ImprimirSEMdados = false;
 }
 
+void TRelGRUPO::rRelatorio(TTs& TsORIGEM, const ArrayString& Cabecario, const ArrayString& Grupo, bool LINHA2) {
+  SoftORIGEM->rInicializacao(TsORIGEM);
+  rRelatorio(Cabecario, {}, Grupo, {}, LINHA2);
+}
+
 void TRelGRUPO::rRelatorio(const ArrayString& Cabecario, const ArrayString& Rodape, const ArrayString&,
                            const ArrayString&, bool LINHA2) {
   rConstruir(Cabecario, Rodape, LINHA2);

@@ -20,6 +20,9 @@ public:
   void setQUADROsNOcabecario(bool v) { QUADROsCABEC = v; }
 
   using TRelatorioBASE::rRelatorio;
+  // Over a table with the header and group texts and, when LINHA2, the second heading
+  // line; the only source call that can ask for that line.
+  void rRelatorio(TTs& TsORIGEM, const ArrayString& Cabecario, const ArrayString& Grupo, bool LINHA2);
   // The build with the second heading line ("LINHA2_AGRUPAR_ITENs") when Linha2; the
   // other builds leave it out.
   void rRelatorio(const ArrayString& Cabecario, const ArrayString& Rodape, const ArrayString& Grupo,

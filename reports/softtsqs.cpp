@@ -1,13 +1,32 @@
 #include "reports/softtsqs.h"
 
 #include "data/tqs.h"
+#include "data/tts.h"
+#include "data/ttsandqs.h"
+
+void TSoftTsQs::rInicializacao(TTs& TsORIGEM) {
+  Ts = &TsORIGEM;
+  ATUAL = IsSoftTs;
+}
 
 void TSoftTsQs::rInicializacao(TQs& QsORIGEM) {
   Qs = &QsORIGEM;
   ATUAL = IsSoftQs;
 }
 
-TLeituraDADOS* TSoftTsQs::ativo() const { return ATUAL == IsSoftQs ? Qs : nullptr; }
+void TSoftTsQs::rInicializacao(TTsAndQs& TQorigem) {
+  TQ = &TQorigem;
+  ATUAL = IsTsAndQs;
+}
+
+TLeituraDADOS* TSoftTsQs::ativo() const {
+  switch (ATUAL) {
+  case IsSoftTs: return Ts;
+  case IsSoftQs: return Qs;
+  case IsTsAndQs: return TQ ? TQ->rAtivo() : nullptr;
+  }
+  return nullptr;
+}
 
 double TSoftTsQs::rAsFloat(const QString& Campo) {
   TLeituraDADOS* a = ativo();

@@ -6,18 +6,25 @@
 class TDataSet;
 class TLeituraDADOS;
 class TQs;
+class TTs;
+class TTsAndQs;
 
 enum Tatual { IsSoftTs = 0, IsSoftQs = 1, IsTsAndQs = 2 };
 
 class TSoftTsQs : public TFonteRELATORIO {
 public:
   Tatual ATUAL = IsSoftQs;
+  TTs* Ts = nullptr;
   TQs* Qs = nullptr;
+  TTsAndQs* TQ = nullptr;
 
-  // Remembers the query and makes it the active source.
+  // Remembers the table, the query or the facade and makes it the active source.
+  void rInicializacao(TTs& TsORIGEM);
   void rInicializacao(TQs& QsORIGEM);
+  void rInicializacao(TTsAndQs& TQorigem);
 
-  // The same-named operations of the active source; with no source bound: 0, "",
+  // The same-named operations of the active source (for the facade, of its active
+  // table or query); with no source bound: 0, "",
   // null, end of file, 0 rows, no field, and the moves do nothing. A lone placeholder
   // row counts as no row, so the reports print nothing for it.
   double rAsFloat(const QString& Campo) override;

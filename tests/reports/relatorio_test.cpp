@@ -4,6 +4,8 @@
 #include "core/deferred.h"
 #include "core/impressao.h"
 #include "core/prompts.h"
+#include "data/tts.h"
+#include "data/ttsandqs.h"
 #include "entry/relatoriogrid.h"
 #include "reports/relatorio.h"
 #include "tests/reports/relatorio_fixture.h"
@@ -311,4 +313,77 @@ TEST_F(TRelatorioTest, SearchGridsReachTheReportObjectOnceInstalled) {
   EXPECT_TRUE(m.Paginas.first().rTextos().contains(QStringLiteral("Clientes ( Screen )")));
   EXPECT_TRUE(textosDA(m, TTipoBANDA::Sumario).contains(QStringLiteral("30,00")));
   rDefinirFABRICArelatorioGRID({});
+}
+
+// One report over a table, the table-or-query facade in either mode and a query: each
+// overload shape prints the same pages whatever the source, and records its number.
+TEST_F(TRelatorioTest, TablesFacadesAndQueriesPrintTheSameReport) {
+  inserir(3, 3, 1000.5, QStringLiteral("CARLA"));
+  auto q = consulta();
+  TTs t;
+  t.rVERcreateTABLE();
+  t.rInicializacao(QStringLiteral("FPEDI"));
+  t.rIniTable(QStringLiteral("oPEDIDO"));
+  ASSERT_TRUE(t.rIsOPEN());
+  TTsAndQs comoTABELA, comoCONSULTA;
+  comoTABELA.rInicializacao(QStringLiteral("FPEDI"));
+  comoTABELA.rIniTable(QStringLiteral("oPEDIDO"));
+  ASSERT_TRUE(comoTABELA.rIsOpen());
+  comoCONSULTA.rInicializacao(QStringLiteral("FPEDI"));
+  ASSERT_TRUE(comoCONSULTA.rIniQuery(QStringLiteral("Select * From FPEDI Order By PEDIDO")));
+
+  const ArrayString cab{QStringLiteral("Pedidos"), QStringLiteral("Do mes")}, rod{QStringLiteral("Linha A")},
+      grupo{QStringLiteral("G")}, sub{QStringLiteral("S")};
+  qint32 n = 0;
+  // Builds with shape forma (one header text; header array first; header and group;
+  // header, footer, group and sub-group) and gives the PDF text, the time left out.
+  const auto imprimir = [&](auto& fonte, int forma, qint32& Qrel) {
+    TRelatorio r;
+    desenhar(r);
+    switch (forma) {
+    case 0: r.rRelatorio(fonte, QStringLiteral("Pedidos")); break;
+    case 1: r.rRelatorio(cab, fonte); break;
+    case 2: r.rRelatorio(fonte, cab, grupo); break;
+    default: r.rRelatorio(fonte, cab, rod, grupo, sub); break;
+    }
+    Qrel = r.Qrelatorio;
+    const QString pdf = home.filePath(QStringLiteral("f%1.PDF").arg(++n));
+    EXPECT_TRUE(r.rAtual()->qrQuickREP.rExportarPDF(pdf));
+    return textoPDF(pdf).replace(QRegularExpression(QStringLiteral("\\d\\d:\\d\\d(:\\d\\d)?")),
+                                 QStringLiteral("hh:mm"));
+  };
+  for (int forma = 0; forma < 4; ++forma) {
+    SCOPED_TRACE(forma);
+    qint32 Qrel = 0;
+    const QString esperado = imprimir(*q, forma, Qrel);
+    EXPECT_EQ(Qrel, 6 + forma);
+    EXPECT_TRUE(esperado.contains(QStringLiteral("CARLA"))) << esperado.toStdString();
+    EXPECT_TRUE(esperado.contains(QStringLiteral("1.030,50"))) << esperado.toStdString();
+    EXPECT_EQ(esperado.contains(QStringLiteral("Do mes")), forma > 0);
+    EXPECT_EQ(esperado.contains(QStringLiteral("Linha A")), forma == 3);
+    const qint32 tabela[] = {1, 3, 4, 5};
+    EXPECT_EQ(imprimir(t, forma, Qrel), esperado);
+    EXPECT_EQ(Qrel, tabela[forma]);
+    EXPECT_EQ(imprimir(comoTABELA, forma, Qrel), esperado);
+    EXPECT_EQ(Qrel, 10 + forma);
+    EXPECT_EQ(imprimir(comoCONSULTA, forma, Qrel), esperado);
+    EXPECT_EQ(Qrel, 10 + forma);
+  }
+
+  // The table's one-header, one-footer build prints as the query's with those arrays.
+  TRelatorio r;
+  desenhar(r);
+  r.rRelatorio(t, QStringLiteral("Pedidos"), QStringLiteral("Linha A"));
+  EXPECT_EQ(r.Qrelatorio, 2);
+  const QString pdf = home.filePath(QStringLiteral("rodape.PDF"));
+  ASSERT_TRUE(r.rAtual()->qrQuickREP.rExportarPDF(pdf));
+  TRelatorio rq;
+  desenhar(rq);
+  rq.rRelatorio(*q, {QStringLiteral("Pedidos")}, rod, {}, {});
+  const QString pdfQ = home.filePath(QStringLiteral("rodapeQ.PDF"));
+  ASSERT_TRUE(rq.rAtual()->qrQuickREP.rExportarPDF(pdfQ));
+  const QRegularExpression hora(QStringLiteral("\\d\\d:\\d\\d(:\\d\\d)?"));
+  const QString texto = textoPDF(pdf).replace(hora, QString());
+  EXPECT_TRUE(texto.contains(QStringLiteral("Linha A"))) << texto.toStdString();
+  EXPECT_EQ(texto, textoPDF(pdfQ).replace(hora, QString()));
 }

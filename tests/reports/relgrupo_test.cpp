@@ -2,6 +2,7 @@
 // heading line, company and date lines, and the files it e-mails.
 #include "core/imagens.h"
 #include "core/inifiles.h"
+#include "data/tts.h"
 #include "reports/relgrupo.h"
 #include "tests/reports/relatorio_fixture.h"
 
@@ -61,6 +62,45 @@ TEST_F(RelGrupoTest, TheSecondHeadingLineOnlyWithTheLinha2Build) {
     for (const auto& e : g.qrbCORPO->Elementos) corpo += e->Tipo == TTipoELEMENTO::Retangulo;
     EXPECT_EQ(cabec, quadros ? 2 : 0);
     EXPECT_EQ(corpo, 2);
+  }
+}
+
+// Only the table build with LINHA2 set asks for the second heading line; the others
+// over a table keep the one-line heading.
+TEST_F(RelGrupoTest, TheTableBuildWithLinha2PrintsTheSecondHeadingLine) {
+  inserirGRUPO(1, QStringLiteral("A"), 1);
+  inserirGRUPO(2, QStringLiteral("A"), 2);
+  inserirGRUPO(3, QStringLiteral("B"), 5);
+  TTs t;
+  t.rVERcreateTABLE();
+  t.rInicializacao(QStringLiteral("FGRUPO"));
+  t.rIniTable(QStringLiteral("oORDEM"));
+  ASSERT_TRUE(t.rIsOPEN());
+  const ArrayString cab{QStringLiteral("Musicas")};
+  struct Caso {
+    const char* nome;
+    std::function<void(TRelGRUPO&)> rodar;
+    bool linha2;
+  };
+  const Caso casos[] = {
+      {"LINHA2", [&](TRelGRUPO& f) { f.rRelatorio(t, cab, {}, true); }, true},
+      {"sem LINHA2", [&](TRelGRUPO& f) { f.rRelatorio(t, cab, {}, false); }, false},
+      {"um texto", [&](TRelGRUPO& f) { f.rRelatorio(t, QStringLiteral("Musicas")); }, false},
+      {"com rodape", [&](TRelGRUPO& f) { f.rRelatorio(t, cab, {QStringLiteral("Linha A")}, {}, {}); }, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    TRelGRUPO f;
+    f.setCampos(campos);
+    c.rodar(f);
+    ASSERT_FALSE(f.qrQuickREP.Paginas.isEmpty());
+    const TPaginaDESENHO& p = f.qrQuickREP.Paginas.first();
+    ASSERT_EQ(p.rBandas(TTipoBANDA::CabecalhoGRUPO).size(), 2);
+    EXPECT_EQ(p.rBandas(TTipoBANDA::CabecalhoGRUPO).first().Altura, c.linha2 ? 48 : 28);
+    const QStringList cabecalhos = textosDA(f.qrQuickREP, TTipoBANDA::CabecalhoGRUPO);
+    EXPECT_EQ(cabecalhos.contains(QStringLiteral("Segunda linha B")), c.linha2);
+    EXPECT_TRUE(cabecalhos.contains(QStringLiteral("Descricao A")));
+    EXPECT_EQ(textosDA(f.qrQuickREP, TTipoBANDA::RodapeGRUPO), (QStringList{"Soma de A", "3,00", "Soma de B", "5,00"}));
   }
 }
 
