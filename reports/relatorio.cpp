@@ -171,34 +171,34 @@ void TRelatorio::rRelatorio(TTsAndQs& TQorigem, const ArrayString& Cabecario, co
 void TRelatorio::repetir() {
   // Copies: a run remembers its own arguments again.
   const ArrayString cab = CabecLOCAL, rod = RodapeLOCAL, grupo = GrupoLOCAL, sub = SubGRUPOlocal;
-  if (Qrelatorio >= 1 && Qrelatorio <= 5) {
-    if (!TsLOCAL) return;
-    TTs& t = *TsLOCAL;
-    switch (Qrelatorio) {
-    case 1: rRelatorio(t, cab.value(0)); break;
-    case 2: rRelatorio(t, cab.value(0), rod.value(0)); break;
-    case 3: rRelatorio(cab, t); break;
-    case 4: rRelatorio(t, cab, grupo); break;
-    default: rRelatorio(t, cab, rod, grupo, sub); break;
+  // The four shapes every source has: one header text; header array first; header and
+  // group; header, footer, group and sub-group.
+  const auto rodar = [&](auto* fonte, qint32 forma) {
+    if (!fonte) return;
+    switch (forma) {
+    case 0: rRelatorio(*fonte, cab.value(0)); break;
+    case 1: rRelatorio(cab, *fonte); break;
+    case 2: rRelatorio(*fonte, cab, grupo); break;
+    default: rRelatorio(*fonte, cab, rod, grupo, sub); break;
     }
-  } else if (Qrelatorio >= 6 && Qrelatorio <= 9) {
-    if (!QsLOCAL) return;
-    TQs& q = *QsLOCAL;
-    switch (Qrelatorio) {
-    case 6: rRelatorio(q, cab.value(0)); break;
-    case 7: rRelatorio(cab, q); break;
-    case 8: rRelatorio(q, cab, grupo); break;
-    default: rRelatorio(q, cab, rod, grupo, sub); break;
-    }
-  } else if (Qrelatorio >= 10 && Qrelatorio <= 13) {
-    if (!TQLOCAL) return;
-    TTsAndQs& tq = *TQLOCAL;
-    switch (Qrelatorio) {
-    case 10: rRelatorio(tq, cab.value(0)); break;
-    case 11: rRelatorio(cab, tq); break;
-    case 12: rRelatorio(tq, cab, grupo); break;
-    default: rRelatorio(tq, cab, rod, grupo, sub); break;
-    }
+  };
+  switch (Qrelatorio) {
+  case 1: rodar(TsLOCAL.data(), 0); break;
+  case 2:
+    if (TsLOCAL) rRelatorio(*TsLOCAL, cab.value(0), rod.value(0));
+    break;
+  case 3:
+  case 4:
+  case 5: rodar(TsLOCAL.data(), Qrelatorio - 2); break;
+  case 6:
+  case 7:
+  case 8:
+  case 9: rodar(QsLOCAL.data(), Qrelatorio - 6); break;
+  case 10:
+  case 11:
+  case 12:
+  case 13: rodar(TQLOCAL.data(), Qrelatorio - 10); break;
+  default: break;
   }
 }
 

@@ -386,4 +386,17 @@ TEST_F(TRelatorioTest, TablesFacadesAndQueriesPrintTheSameReport) {
   const QString texto = textoPDF(pdf).replace(hora, QString());
   EXPECT_TRUE(texto.contains(QStringLiteral("Linha A"))) << texto.toStdString();
   EXPECT_EQ(texto, textoPDF(pdfQ).replace(hora, QString()));
+
+  // The size dialog rebuilds that table build, footer included.
+  apresentador.previas = {1};
+  apresentador.dialogo = [](TfrmRelatoAUX& d) {
+    d.leTamFONTE->setText(QStringLiteral("7"));
+    return 0;
+  };
+  r.rPreview();
+  ASSERT_EQ(r.RBA, 1);
+  EXPECT_EQ(r.Qrelatorio, 2);
+  const QStringList novo = r.rAtual()->qrQuickREP.Paginas.first().rTextos();
+  EXPECT_TRUE(novo.contains(QStringLiteral("Linha A")));
+  EXPECT_TRUE(novo.contains(QStringLiteral("CARLA")));
 }
