@@ -1,5 +1,5 @@
 #include "core/boxes.h"
-#include "core/boxespecas.h"
+#include "core/boxespartes.h"
 #include "core/textcase.h"
 
 #include "core/entrycontrols.h"

@@ -1,5 +1,5 @@
 #include "core/boxes.h"
-#include "core/boxespecas.h"
+#include "core/boxespartes.h"
 #include "core/entrycontrols.h"
 #include "core/fontes.h"
 #include "core/impressao.h"
