@@ -137,10 +137,7 @@ void blocoB() {
   rUTILformatoDATAcurta();
 
   TerminalSYS = rUTILnomeCOMPUTADOR();
-  MascarasSYS = {{"F?O?N?E", "99 9999-9999"},
-                 {"F?A?X", "99 9999-9999"},
-                 {"C?G?C_C?P?F", "99.999.999/9999-99;999.999.999-99"},
-                 {"PLACA", "aaa-9999"}};
+  MascarasSYS = rUTILmascarasPADRAO();
   SobrescreverSYS = false;
   ValoresSYS = {{"NUM_VENDEDOR_SYS", "1"}};
   DataSYS = dtToday();

@@ -198,6 +198,13 @@ void rUTILdefinirPASTAS(const PastasSISTEMA& pastas) {
   if (temporariaNOVA && !propria && QDir(DirTEMPsys).exists()) rUTILmarcarTEMPORARIA(DirTEMPsys);
 }
 
+AArrayString rUTILmascarasPADRAO() {
+  return {{"F?O?N?E", "99 9999-9999"},
+          {"F?A?X", "99 9999-9999"},
+          {"C?G?C_C?P?F", "99.999.999/9999-99;999.999.999-99"},
+          {"PLACA", "aaa-9999"}};
+}
+
 void rUTILprepararESTADO(const PastasSISTEMA& pastas) {
   IniciouSYS = SistemaRODANDO;
   FechandoSYS = false;
@@ -229,10 +236,7 @@ void rUTILprepararESTADO(const PastasSISTEMA& pastas) {
   TabelasSYS.clear();
   TabelasPORmenuSYS.clear();
   TerminalSYS = rUTILnomeCOMPUTADOR();
-  MascarasSYS = {{"F?O?N?E", "99 9999-9999"},
-                 {"F?A?X", "99 9999-9999"},
-                 {"C?G?C_C?P?F", "99.999.999/9999-99;999.999.999-99"},
-                 {"PLACA", "aaa-9999"}};
+  MascarasSYS = rUTILmascarasPADRAO();
   ValoresSYS = {{"NUM_VENDEDOR_SYS", "1"}};
   DataSYS = dtToday();
   HojeSYS = DataSYS;

@@ -288,6 +288,9 @@ struct PastasSISTEMA {
   QString DirDADOS;
 };
 
+// The field masks every start sets: field-name pattern and edit mask.
+AArrayString rUTILmascarasPADRAO();
+
 // What the start-up procedure sets in the system-wide state, in its order: marker,
 // program folder, utility and support form state, folders (created when missing),
 // empty-list markers, menus text, direct access, masks, values, dates, print choice,
