@@ -1,0 +1,64 @@
+#pragma once
+// The login at the end of the start-up ("Identificação e data .."), shown only while
+// a login is required (ComSENHAsys): user, password, the working date and the support
+// contact text. A user of fSenha passes with the password of the row (case and blanks
+// do not count); the company's master user, or the built-in user of the installation's
+// settings, passes and switches the rights checks off for the rest of the run.
+#include "core/types.h"
+
+#include <QDialog>
+#include <QPointer>
+
+class QPlainTextEdit;
+class QPushButton;
+class TDigDATA;
+class TDigite;
+
+// Shown when no user and password match.
+inline const QString SenhaNAOcadastradaSYS = QStringLiteral("USUARIO  ou  SENHA  NÃO  CADASTRADA,  TENTE  NOVAMENTE ..");
+// The caption of the login form.
+inline const QString TituloLOGINsys = QStringLiteral("Identificação e data ..");
+
+class TfrmSenhaSYS : public QDialog {
+  Q_OBJECT
+public:
+  explicit TfrmSenhaSYS(QWidget* Dono = nullptr);
+
+  QPushButton* sbOK = nullptr;
+  TDigite* dUSUARIO = nullptr;
+  TDigite* dSENHA = nullptr;
+  TDigDATA* ddHoje = nullptr;
+  QPlainTextEdit* mMENSAGEM = nullptr;
+  // Run after a successful login, when set.
+  TIPOprocedureMETHOD OKchama;
+
+  // Exit processing of user, date and password, then the check; a pass logs the user
+  // in and closes the form.
+  void sbOKClick();
+  // Enter in the date field: the same as OK.
+  void rExit();
+  // Fills the form for display: the date's Enter key, the support text, the working
+  // date, the password hidden.
+  void rPreparar();
+
+  // Closing (by OK or otherwise) leaves user and password empty, the user focused.
+  void done(int Resultado) override;
+
+private:
+  void rConfirmaSENHA(const QString& Usuario, const QString& Senha);
+};
+
+// The login form while the system runs; null until the start-up makes it.
+extern QPointer<TfrmSenhaSYS> frmSenhaSYS;
+
+// Makes the login form when missing.
+void rCriarSenhaSYS();
+// Shows the login modally when one is required and the logged user does not pass.
+void rExibirSenhaSYS();
+// Checks a user and password: a row of fSenha, the company's master user, or the
+// built-in user. A master or built-in login switches ComSENHAsys off. On failure the
+// message above is shown and the answer is false.
+bool rSenhaOK(const QString& Usuario, const QString& Senha);
+// Whether the first company (by number, from 1) names both a master user and a master
+// password, which makes a login due.
+bool rEmpresaPEDEsenha();

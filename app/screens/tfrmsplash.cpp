@@ -1,0 +1,103 @@
+#include "app/screens/tfrmsplash.h"
+
+#include "core/arquivos.h"
+#include "core/logotipos.h"
+#include "core/state.h"
+#include "platform/paths.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPixmap>
+#include <QRandomGenerator>
+#include <QScreen>
+#include <QThread>
+
+QPointer<TfrmSplash> frmSplash;
+
+TfrmSplash::TfrmSplash(QWidget* Dono) : QDialog(Dono, Qt::SplashScreen | Qt::FramelessWindowHint) {
+  setObjectName(QStringLiteral("frmSplash"));
+  resize(520, 340);
+  auto imagem = [this](const char* nome) {
+    auto* l = new QLabel(this);
+    l->setObjectName(QString::fromLatin1(nome));
+    l->setAlignment(Qt::AlignCenter);
+    l->setScaledContents(true);
+    l->setGeometry(rect());
+    return l;
+  };
+  ERRO = imagem("ERRO");
+  ERRO->setVisible(false);
+  ERRO->setEnabled(false);
+  SplashRodavo2 = imagem("SplashRodavo2");
+  SplashRodavo2->setCursor(Qt::WaitCursor);
+}
+
+void TfrmSplash::resizeEvent(QResizeEvent* Evento) {
+  QDialog::resizeEvent(Evento);
+  ERRO->setGeometry(rect());
+  SplashRodavo2->setGeometry(rect());
+}
+
+void TfrmSplash::rCentralizar() {
+  QScreen* tela = screen() ? screen() : QGuiApplication::primaryScreen();
+  if (!tela) return;
+  QRect r = frameGeometry();
+  r.moveCenter(tela->availableGeometry().center());
+  move(r.topLeft());
+}
+
+void TfrmSplash::rShowERRO() {
+  SplashRodavo2->setVisible(false);
+  ERRO->setEnabled(true);
+  ERRO->setVisible(true);
+  for (int i = 0; i < 4; ++i) {
+    ERRO->repaint();
+    QCoreApplication::processEvents();
+    QThread::msleep(99);
+  }
+}
+
+void rListaARQUIVOS(const QString& Pasta, const QString& Mascara, QStringList& Lista, bool ComPATH, bool ComOCULTOs) {
+  Lista.clear();
+  if (Pasta.trimmed().isEmpty()) return;
+  rUTILlistarARQUIVOsTIPO(Pasta, Mascara, ComOCULTOs, Lista);
+  if (!ComPATH) return;
+  const QString pasta = platform::withSlash(platform::normalisedPath(Pasta));
+  for (QString& nome : Lista) nome.prepend(pasta);
+}
+
+QString rPastaSPLASH() { return rUTILcaminhoEXISTENTE(DirSYS, PastaSPLASH); }
+
+void rExibirSPLASH(const QString& Pasta, bool Ocultar) {
+  if (!frmSplash) frmSplash = new TfrmSplash;
+  TfrmSplash* s = frmSplash;
+  if (!Pasta.isEmpty() && rUTILpastaEXISTE(Pasta)) {
+    QStringList figuras;
+    rListaARQUIVOS(Pasta, QStringLiteral("*.JPG"), figuras, true, false);
+    if (!figuras.isEmpty()) {
+      const QString escolhida = figuras.at(QRandomGenerator::global()->bounded(qsizetype(figuras.size())));
+      QPixmap figura;
+      if (figura.load(escolhida)) {
+        s->SplashRodavo2->setPixmap(figura);
+        s->ArquivoEXIBIDO = escolhida;
+      }
+    }
+  }
+  if (Ocultar) return;
+  s->rCentralizar();
+  s->show();
+  s->raise();
+  s->SplashRodavo2->repaint();
+}
+
+void rExibirSPLASH(const QString& Pasta) {
+  rExibirSPLASH(Pasta, QCoreApplication::arguments().value(1) == QStringLiteral("OCULTAR"));
+}
+
+void rFecharSPLASH() {
+  if (!frmSplash) return;
+  frmSplash->close();
+  delete frmSplash.data();
+}

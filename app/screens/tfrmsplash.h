@@ -1,0 +1,51 @@
+#pragma once
+// The splash: a borderless picture in the middle of the screen while the start-up
+// works. The picture is drawn at random from the "*.JPG" files of the program
+// folder's "BitMaps/LOGOTIPO/Splash/" (the folder found whatever its letter case).
+// With "OCULTAR" as the program's first argument the form is made but never shown.
+#include <QDialog>
+#include <QPointer>
+#include <QStringList>
+
+class QLabel;
+
+// Where the splash pictures live, inside the program folder.
+inline const QString PastaSPLASH = QStringLiteral("BitMaps/LOGOTIPO/Splash/");
+
+class TfrmSplash : public QDialog {
+  Q_OBJECT
+public:
+  explicit TfrmSplash(QWidget* Dono = nullptr);
+
+  QLabel* ERRO = nullptr;           // hidden and disabled until rShowERRO
+  QLabel* SplashRodavo2 = nullptr;  // the picture shown
+  QString ArquivoEXIBIDO;           // the file loaded into SplashRodavo2; empty for none
+
+  // Shows ERRO in place of the splash picture, repainted four times 99 ms apart.
+  void rShowERRO();
+  // Centres the form on the screen it is on.
+  void rCentralizar();
+
+protected:
+  void resizeEvent(QResizeEvent* Evento) override;
+};
+
+// The splash while the system runs; null when there is none.
+extern QPointer<TfrmSplash> frmSplash;
+
+// Makes the splash when missing and loads a picture drawn from the folder; shows it
+// unless Ocultar. Failures are ignored: the splash then shows no picture.
+void rExibirSPLASH(const QString& Pasta, bool Ocultar);
+// The same, hidden when the program's first argument is "OCULTAR".
+void rExibirSPLASH(const QString& Pasta);
+// The splash folder of the program folder, found whatever its letter case; empty when
+// there is none.
+QString rPastaSPLASH();
+// Closes and frees the splash.
+void rFecharSPLASH();
+
+// Fills Lista with the names of the folder's entries that match the mask (Windows
+// rules, ";" between masks): the normal files, or with ComOCULTOs also hidden and
+// read-only ones; each name prefixed with the folder when ComPATH. A folder that
+// cannot be read leaves the list empty.
+void rListaARQUIVOS(const QString& Pasta, const QString& Mascara, QStringList& Lista, bool ComPATH, bool ComOCULTOs);

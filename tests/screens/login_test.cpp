@@ -1,0 +1,172 @@
+// The login: users of fSenha, the company's master user and the built-in user, typed
+// into the real form against an embedded Firebird file.
+#include "app/menuprincipal.h"
+#include "app/screens/tfrmsenhasys.h"
+#include "core/hashsenha.h"
+#include "core/scrambler.h"
+#include "core/tdatetime.h"
+#include "core/valoresinternos.h"
+#include "entry/tdigdata.h"
+#include "entry/tdigite.h"
+#include "tests/screens/telas_fixture.h"
+
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class LoginTest : public TelasTest {
+protected:
+  void SetUp() override {
+    TelasTest::SetUp();
+    usarBANCO();
+    if (HasFatalFailure()) return;
+    // A user stored as the system stores passwords, one still in the older scrambled
+    // form, and a company whose master password is still kept in clear.
+    const QString senha = "INSERT INTO FSENHA (IDENTIFICADORUNIVERSAL, USUARIO, SENHA) VALUES ";
+    sql(senha + "('S1', 'GERENTE', '" + rUTILhashSENHA("Abre Te", true) + "')");
+    sql(senha + "('S2', 'ANA', '" + antiga + "')");
+    const QString empresa = "INSERT INTO FEMPRESA (IDENTIFICADORUNIVERSAL, NUM_EMPRESA, RAZ_SOCIAL, USUARIOMASTER, "
+                            "SENHAMASTER) VALUES ";
+    sql(empresa + "('E1', 1, 'SEM MASTER', '', '')");
+    sql(empresa + "('E2', 2, 'A', 'DONO', 'Mestre1')");
+    ComSENHAsys = true;
+    UsuarioSYS = SemUSUARIOsys;
+    SenhaSYS = SemUSUARIOsys;
+  }
+  void TearDown() override {
+    delete frmSenhaSYS.data();
+    TelasTest::TearDown();
+  }
+
+  const QString antiga = rUTILembaralhar(QStringLiteral("Segredo"), true);
+};
+
+}  // namespace
+
+// Who passes and who does not; a failure says so in the small box. A pass through the
+// company's master user or the built-in user switches the rights checks off; a user of
+// fSenha keeps them. A value stored the older way passes once and is then a hash.
+TEST_F(LoginTest, UsersMasterAndBuiltInPasswords) {
+  const struct {
+    const char* usuario;
+    QString senha;
+    bool passa;
+    bool semDIREITOs;
+  } casos[] = {
+      {"gerente", "abrete", true, false},    // case and blanks do not count
+      {"GERENTE", "abre", false, false},     //
+      {"GERENTE", "", false, false},         //
+      {"NINGUEM", "Abre Te", false, false},  //
+      {"ANA", antiga, false, false},         // the stored text itself
+      {"ANA", "segredo", true, false},       // the older scrambled form
+      {"DONO", "mestre1", false, false},     // the master password is exact
+      {"DONO", "Mestre1", true, true},       //
+      {"DONO", "Mestre1", true, true},       // and passes again once hashed
+      {"", "", false, false},                // a company without a master user
+      {"SUPORTE", "", false, false},         // no built-in user is configured
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.usuario) + " / " + c.senha.toStdString());
+    boxes.clear();
+    ComSENHAsys = true;
+    EXPECT_EQ(rSenhaOK(QString::fromUtf8(c.usuario), c.senha), c.passa);
+    EXPECT_EQ(ComSENHAsys, !c.semDIREITOs);
+    EXPECT_EQ(mensagens(), c.passa ? QStringList() : QStringList{SenhaNAOcadastradaSYS});
+  }
+  const QString ana = linhas("SELECT SENHA FROM FSENHA WHERE USUARIO = 'ANA'").value(0);
+  EXPECT_TRUE(rUTILsenhaEhHASH(ana)) << ana.toStdString();
+  EXPECT_FALSE(rSenhaOK("ANA", antiga));
+  const QString master = linhas("SELECT SENHAMASTER FROM FEMPRESA WHERE NUM_EMPRESA = 2").value(0);
+  EXPECT_TRUE(rUTILsenhaEhHASH(master)) << master.toStdString();
+  EXPECT_FALSE(rSenhaOK("DONO", master));
+
+  // The built-in user, once the installation sets it.
+  ASSERT_TRUE(rUTILgravarVALORinterno(ValorUSUARIOinterno, QStringLiteral("Suporte")));
+  EXPECT_FALSE(rSenhaOK("SUPORTE", ""));
+  ASSERT_TRUE(rUTILgravarVALORinterno(ValorSENHAinterna, QStringLiteral("Pa ss")));
+  ComSENHAsys = true;
+  EXPECT_TRUE(rSenhaOK("suporte", "PASS"));
+  EXPECT_FALSE(ComSENHAsys);
+}
+
+// The form: a wrong password keeps it open with the message; the right one in other
+// letter case logs the user in, closes the form and leaves its fields empty.
+TEST_F(LoginTest, FormLogsTheUserInOrStaysOpen) {
+  DataSYS = dtFromQDate(QDate(2024, 5, 10));
+  rCriarSenhaSYS();
+  TfrmSenhaSYS* f = frmSenhaSYS;
+  EXPECT_EQ(f->windowTitle(), TituloLOGINsys);
+  f->rPreparar();
+  f->show();
+  EXPECT_EQ(f->ddHoje->ME->rTexto(), "10/05/24");
+  EXPECT_TRUE(f->mMENSAGEM->isReadOnly());
+  EXPECT_FALSE(f->mMENSAGEM->toPlainText().isEmpty());
+
+  f->dUSUARIO->ME->setFocus();
+  digitar(f->dUSUARIO->ME, "gerente");
+  f->dSENHA->ME->setFocus();
+  digitar(f->dSENHA->ME, "abre");
+  EXPECT_EQ(f->dSENHA->ME->echoMode(), QLineEdit::Password);
+  QTest::mouseClick(f->sbOK, Qt::LeftButton);
+  EXPECT_EQ(mensagens(), QStringList{SenhaNAOcadastradaSYS});
+  EXPECT_TRUE(f->isVisible());
+  EXPECT_EQ(UsuarioSYS, SemUSUARIOsys);
+
+  digitar(f->dSENHA->ME, "te");
+  QTest::mouseClick(f->sbOK, Qt::LeftButton);
+  EXPECT_FALSE(f->isVisible());
+  EXPECT_EQ(UsuarioSYS, "GERENTE");
+  EXPECT_EQ(SenhaSYS, "abrete");
+  EXPECT_TRUE(ComSENHAsys);
+  EXPECT_EQ(f->dUSUARIO->ME->text(), "");
+  EXPECT_EQ(f->dSENHA->ME->text(), "");
+}
+
+// Shown by the start-up while a login is due: the master user with Enter in the date
+// field logs in, and the menu built afterwards enables every entry; without a login
+// the entries that need a rights row stay disabled.
+TEST_F(LoginTest, MasterLoginWithEnterInTheDateFieldEnablesTheWholeMenu) {
+  auto desabilitadas = [] {
+    QMenuBar barra;
+    rCriarMainMENU(&barra, true, true);
+    int n = 0;
+    for (QAction* a : barra.findChildren<QAction*>())
+      if (!a->isEnabled()) ++n;
+    return n;
+  };
+  EXPECT_GT(desabilitadas(), 0);
+
+  int chamado = 0;
+  rCriarSenhaSYS();
+  frmSenhaSYS->OKchama = [&] { ++chamado; };
+  dentroDaCAIXA([&] {
+    TfrmSenhaSYS* f = frmSenhaSYS;
+    f->dUSUARIO->ME->setText("DONO");
+    f->dSENHA->ME->setText("Mestre1");
+    f->ddHoje->ME->setFocus();
+    tecla(f->ddHoje->ME, Qt::Key_Return, "\r");
+    if (f->isVisible()) f->reject();  // a failing login must not leave the test waiting
+  });
+  rExibirSenhaSYS();
+  EXPECT_EQ(mensagens(), QStringList());
+  EXPECT_EQ(UsuarioSYS, "DONO");
+  EXPECT_FALSE(ComSENHAsys);
+  EXPECT_EQ(chamado, 1);
+  EXPECT_EQ(desabilitadas(), 0);
+
+  // No login is due any more: nothing is shown.
+  rExibirSenhaSYS();
+  EXPECT_EQ(chamado, 1);
+}
+
+// A login is due when the first company names both a master user and password.
+TEST_F(LoginTest, LoginIsDueWhenTheFirstCompanyNamesAMaster) {
+  EXPECT_FALSE(rEmpresaPEDEsenha());
+  sql("UPDATE FEMPRESA SET USUARIOMASTER = 'X', SENHAMASTER = 'Y' WHERE NUM_EMPRESA = 1");
+  EXPECT_TRUE(rEmpresaPEDEsenha());
+  sql("UPDATE FEMPRESA SET SENHAMASTER = '' WHERE NUM_EMPRESA = 1");
+  EXPECT_FALSE(rEmpresaPEDEsenha());
+}

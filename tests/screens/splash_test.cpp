@@ -1,0 +1,80 @@
+// The splash: pictures drawn from the splash folder, never shown with "OCULTAR".
+#include "app/screens/tfrmsplash.h"
+#include "tests/screens/telas_fixture.h"
+
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QSet>
+
+namespace {
+
+class SplashTest : public TelasTest {
+protected:
+  void TearDown() override {
+    rFecharSPLASH();
+    TelasTest::TearDown();
+  }
+  // A picture of that width in the folder.
+  static QString figura(const QString& pasta, const QString& nome, int largura) {
+    QDir().mkpath(pasta);
+    QImage i(largura, 40, QImage::Format_RGB32);
+    i.fill(Qt::darkCyan);
+    const QString f = pasta + nome;
+    EXPECT_TRUE(i.save(f, "JPG")) << f.toStdString();
+    return f;
+  }
+};
+
+}  // namespace
+
+// The folder is found whatever its letter case; with one picture that picture is
+// shown, centred and borderless; with "OCULTAR" the form is made but never shown.
+TEST_F(SplashTest, OnePictureIsShownUnlessHidden) {
+  EXPECT_EQ(rPastaSPLASH(), QString());
+  const QString pasta = DirSYS + QStringLiteral("BitMaps/LogoTipo/SPLASH/");
+  const QString unica = figura(pasta, QStringLiteral("capa.jpg"), 90);
+  ASSERT_EQ(QDir(rPastaSPLASH()).canonicalPath(), QDir(pasta).canonicalPath());
+
+  rExibirSPLASH(rPastaSPLASH(), true);
+  ASSERT_TRUE(frmSplash);
+  EXPECT_FALSE(frmSplash->isVisible());
+  EXPECT_EQ(frmSplash->ArquivoEXIBIDO, unica);
+
+  rFecharSPLASH();
+  EXPECT_FALSE(frmSplash);
+  for (int i = 0; i < 5; ++i) {
+    rExibirSPLASH(rPastaSPLASH(), false);
+    ASSERT_TRUE(frmSplash->isVisible());
+    EXPECT_EQ(frmSplash->ArquivoEXIBIDO, unica);
+  }
+  EXPECT_EQ(frmSplash->SplashRodavo2->pixmap().width(), 90);
+  EXPECT_TRUE(frmSplash->windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_FALSE(frmSplash->ERRO->isVisible());
+}
+
+// Three pictures are each drawn over many starts; a hidden one or another kind of file
+// never is. No folder at all gives an empty picture.
+TEST_F(SplashTest, PicturesAreDrawnAtRandomAndHiddenFilesLeftOut) {
+  const QString pasta = DirSYS + PastaSPLASH;
+  const QStringList esperadas = {figura(pasta, "a.JPG", 10), figura(pasta, "b.JPG", 20), figura(pasta, "c.jpg", 30)};
+  figura(pasta, ".oculta.JPG", 40);
+  figura(pasta, "outra.png", 50);
+  QSet<QString> vistas;
+  for (int i = 0; i < 60; ++i) {
+    rExibirSPLASH(pasta, true);
+    vistas.insert(frmSplash->ArquivoEXIBIDO);
+  }
+  EXPECT_EQ(vistas, QSet<QString>(esperadas.begin(), esperadas.end()));
+
+  QStringList todas;
+  rListaARQUIVOS(pasta, QStringLiteral("*.JPG"), todas, false, true);
+  EXPECT_TRUE(todas.contains(QStringLiteral(".oculta.JPG"))) << todas.join(' ').toStdString();
+  rListaARQUIVOS(DirSYS + QStringLiteral("nada/"), QStringLiteral("*.JPG"), todas, true, true);
+  EXPECT_TRUE(todas.isEmpty());
+
+  rFecharSPLASH();
+  rExibirSPLASH(QString(), true);
+  EXPECT_TRUE(frmSplash->SplashRodavo2->pixmap().isNull());
+  EXPECT_EQ(frmSplash->ArquivoEXIBIDO, QString());
+}
