@@ -1,8 +1,12 @@
 #include "app/screens/instalar.h"
 
 #include "app/ganchos.h"
+#include "app/menuprincipal.h"
+#include "app/screens/tfrmselectempresa.h"
 #include "app/screens/tfrmsenhasys.h"
 #include "app/screens/tfrmsplash.h"
+
+#include <QPlainTextEdit>
 
 void rInstalarTELAS() {
   GanchosSISTEMA& g = rGanchosSISTEMA();
@@ -11,4 +15,13 @@ void rInstalarTELAS() {
   g.EmpresaPEDEsenha = [] { return rEmpresaPEDEsenha(); };
   g.CriarLOGIN = [] { rCriarSenhaSYS(); };
   g.ExibirLOGIN = [] { rExibirSenhaSYS(); };
+
+  GanchosEMPRESA& e = rGanchosEMPRESA();
+  e.IniSelectEMPRESA = [] { rIniSelectEMPRESA(); };
+  e.ExibirEMPRESA = [](QPlainTextEdit* Memo) {
+    if (!rFormSELECTempresa()) rIniSelectEMPRESA();
+    rFormSELECTempresa()->mEMPRESA = Memo;
+    rExibirEMPRESA(Memo, QString(), true);
+  };
+  rRegistrarROTINAmenu(QStringLiteral("rSelectEMPRESA"), [] { rSelectEMPRESA(); });
 }

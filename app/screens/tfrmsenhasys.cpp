@@ -110,8 +110,9 @@ TfrmSenhaSYS::TfrmSenhaSYS(QWidget* Dono) : QDialog(Dono) {
 
   dUSUARIO = rCriarCONTROLE<TDigite>(this, QStringLiteral("dUSUARIO"), {12, 8},
                                      {{"InfoDIGITE", QStringLiteral("Usuário;Usuario;C;30;0;")}});
-  dSENHA = rCriarCONTROLE<TDigite>(this, QStringLiteral("dSENHA"), {12, 72},
-                                   {{"CHARsPASSword", QChar(u'*')}, {"InfoDIGITE", QStringLiteral("Senha;Senha;C;20;0;")}});
+  dSENHA =
+      rCriarCONTROLE<TDigite>(this, QStringLiteral("dSENHA"), {12, 72},
+                              {{"CHARsPASSword", QChar(u'*')}, {"InfoDIGITE", QStringLiteral("Senha;Senha;C;20;0;")}});
   // The master password is compared as typed.
   dSENHA->ME->CharCase = TME::ecNormal;
   ddHoje = rCriarCONTROLE<TDigDATA>(this, QStringLiteral("ddHoje"), {12, 136},

@@ -15,7 +15,8 @@ class TDigDATA;
 class TDigite;
 
 // Shown when no user and password match.
-inline const QString SenhaNAOcadastradaSYS = QStringLiteral("USUARIO  ou  SENHA  NÃO  CADASTRADA,  TENTE  NOVAMENTE ..");
+inline const QString SenhaNAOcadastradaSYS =
+    QStringLiteral("USUARIO  ou  SENHA  NÃO  CADASTRADA,  TENTE  NOVAMENTE ..");
 // The caption of the login form.
 inline const QString TituloLOGINsys = QStringLiteral("Identificação e data ..");
 

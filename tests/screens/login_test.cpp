@@ -28,8 +28,9 @@ protected:
     const QString senha = "INSERT INTO FSENHA (IDENTIFICADORUNIVERSAL, USUARIO, SENHA) VALUES ";
     sql(senha + "('S1', 'GERENTE', '" + rUTILhashSENHA("Abre Te", true) + "')");
     sql(senha + "('S2', 'ANA', '" + antiga + "')");
-    const QString empresa = "INSERT INTO FEMPRESA (IDENTIFICADORUNIVERSAL, NUM_EMPRESA, RAZ_SOCIAL, USUARIOMASTER, "
-                            "SENHAMASTER) VALUES ";
+    const QString empresa =
+        "INSERT INTO FEMPRESA (IDENTIFICADORUNIVERSAL, NUM_EMPRESA, RAZ_SOCIAL, USUARIOMASTER, "
+        "SENHAMASTER) VALUES ";
     sql(empresa + "('E1', 1, 'SEM MASTER', '', '')");
     sql(empresa + "('E2', 2, 'A', 'DONO', 'Mestre1')");
     ComSENHAsys = true;

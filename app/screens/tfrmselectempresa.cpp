@@ -1,0 +1,201 @@
+#include "app/screens/tfrmselectempresa.h"
+
+#include "app/frmmain.h"
+
+#include "core/convert.h"
+#include "core/state.h"
+#include "core/textcase.h"
+#include "data/tqs.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
+
+TfrmSelectEMPRESA* rFormSELECTempresa() { return qobject_cast<TfrmSelectEMPRESA*>(frmSelectEMPRESA.data()); }
+
+namespace {
+
+const QString SeparadorITEM = QStringLiteral(" · ");
+// The fields of one choice, in order.
+const QStringList CamposESCOLHA = {QStringLiteral("NUM_EMPRESA"), QStringLiteral("Raz_SOCIAL"),
+                                   QStringLiteral("CGC_CPF"), QStringLiteral("FILIAL"),
+                                   QStringLiteral("AmbienteDESTINO")};
+
+std::unique_ptr<TQs> novaEMPRESAs() {
+  auto q = std::make_unique<TQs>();
+  q->rVERcreateQUERY();
+  q->rInicializacao(QStringLiteral("fEmpresa"));
+  return q;
+}
+
+}  // namespace
+
+TfrmSelectEMPRESA::TfrmSelectEMPRESA(QWidget* Dono)
+    : QDialog(Dono, Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+  setObjectName(QStringLiteral("frmSelectEMPRESA"));
+  setWindowTitle(TituloSELECTempresa);
+  setFixedSize(720, 220);
+
+  auto* legenda = new QLabel(QStringLiteral("Empresa  emitente"), this);
+  legenda->setObjectName(QStringLiteral("Label_CB"));
+  legenda->move(12, 18);
+  csmfEMPRESAEMITENTE = new QComboBox(this);
+  csmfEMPRESAEMITENTE->setObjectName(QStringLiteral("csmfEMPRESAEMITENTE"));
+  csmfEMPRESAEMITENTE->setEditable(false);
+  csmfEMPRESAEMITENTE->setGeometry(130, 12, 578, 28);
+
+  sbALTERAR = new QPushButton(QStringLiteral("   Alterar  a  empresa  atual"), this);
+  sbALTERAR->setObjectName(QStringLiteral("sbALTERAR"));
+  sbALTERAR->setGeometry(130, 52, 260, 32);
+  sbALTERAR->setAutoDefault(false);
+  connect(sbALTERAR, &QPushButton::clicked, this, [this] { sbALTERARClick(); });
+
+  auto* painel = new QFrame(this);
+  painel->setObjectName(QStringLiteral("pnEmpresaATUAL"));
+  painel->setFrameShape(QFrame::StyledPanel);
+  painel->setGeometry(0, 96, width(), height() - 96);
+  mEmpresaATUAL = new QPlainTextEdit(painel);
+  mEmpresaATUAL->setObjectName(QStringLiteral("mEmpresaATUAL"));
+  mEmpresaATUAL->setReadOnly(true);
+  mEmpresaATUAL->setGeometry(painel->rect().adjusted(6, 6, -6, -6));
+
+  TimerSHOW.setInterval(3000);
+  connect(&TimerSHOW, &QTimer::timeout, this, [this] { TimerSHOWTimer(); });
+  QsEMPRESA = novaEMPRESAs();
+}
+
+TfrmSelectEMPRESA::~TfrmSelectEMPRESA() = default;
+
+bool TfrmSelectEMPRESA::rAbrirEMPRESAs() {
+  try {
+    return QsEMPRESA->rExecSQL(SQLempresasSYS, {}, false);
+  } catch (...) {
+    return false;
+  }
+}
+
+void TfrmSelectEMPRESA::rPreencherESCOLHAs() {
+  csmfEMPRESAEMITENTE->clear();
+  try {
+    auto q = novaEMPRESAs();
+    if (!q->rExecSQL(QStringLiteral("Select * From fEmpresa Order BY NUM_EMPRESA"), {}, false)) return;
+    for (q->rFirst(); q->rNotEOF(); q->rNext()) {
+      QStringList partes;
+      for (const QString& c : CamposESCOLHA) partes << q->rAsString(c, true).trimmed();
+      csmfEMPRESAEMITENTE->addItem(partes.join(SeparadorITEM));
+    }
+  } catch (...) {
+    // a list that cannot be read stays empty
+  }
+  const QString atual = QString::number(NUM_EMPRESA) + SeparadorITEM;
+  for (int i = 0; i < csmfEMPRESAEMITENTE->count(); ++i)
+    if (csmfEMPRESAEMITENTE->itemText(i).startsWith(atual)) csmfEMPRESAEMITENTE->setCurrentIndex(i);
+}
+
+void TfrmSelectEMPRESA::rAlterarEMPRESAsys(qint32 NumEMPRESA) {
+  const QString texto = csmfEMPRESAEMITENTE->currentText();
+  const qsizetype corte = texto.indexOf(SeparadorITEM);
+  const qint32 escolhida = rUTILstrToINT(corte >= 0 ? texto.left(corte) : texto);
+  if (escolhida == NumEMPRESA || !rAbrirEMPRESAs()) return;
+
+  TQs& q = *QsEMPRESA;
+  q.rFirst();
+  const QString mesmos = q.rAsString(QStringLiteral("MesmosCADASTROsTODAs"), true).trimmed();
+  qint32 posicao = 0;
+  for (qint32 i = 1; q.rNotEOF(); q.rNext(), ++i)
+    if (q.rAsInteger(QStringLiteral("NUM_EMPRESA")) == escolhida) {
+      posicao = i;
+      break;
+    }
+  // A company that is not in the table has no server: nothing moves.
+  if (posicao == 0) return;
+
+  NUM_EMPRESA = escolhida;
+  EmpresaSYS = escolhida;
+  const qint32 ultimo = qint32(ServidoresSYS.size()) - 1;
+  ServidorEMPRESAsys = ultimo >= 1 && posicao > ultimo ? ultimo : posicao;
+
+  const bool todas = mesmos == QStringLiteral("S");
+  for (TabelasLIST& t : TabelasSYS) {
+    const bool naLISTA = rUTILindexOFsemESPACO(t.Tabela, todas ? TabelasMOVEISsys : TabelasFIXASsys);
+    if (todas ? naLISTA : !naLISTA) t.nSERVIDOR = ServidorEMPRESAsys;
+  }
+  // A handler may add or drop handlers: walk a copy.
+  const QList<TIPOprocedureMETHODintAS2> handlers = NewSERVERsys;
+  const ArrayString vazio{VAZIOsys};
+  for (const TIPOprocedureMETHODintAS2& h : handlers) {
+    if (!h) continue;
+    if (todas)
+      h(ServidorEMPRESAsys, vazio, TabelasMOVEISsys);
+    else
+      h(ServidorEMPRESAsys, TabelasFIXASsys, vazio);
+  }
+
+  rExibirEMPRESA(mEmpresaATUAL, PrefixoEMPRESAatual, false);
+  if (mEMPRESA) rExibirEMPRESA(mEMPRESA, QString(), true);
+}
+
+void TfrmSelectEMPRESA::TimerSHOWTimer() {
+  if (QApplication::applicationState() != Qt::ApplicationActive) return;
+  raise();
+  show();
+}
+
+// ---------------------------------------------------------------------------
+
+void rIniSelectEMPRESA() {
+  if (!rFormSELECTempresa()) {
+    delete frmSelectEMPRESA.data();
+    frmSelectEMPRESA = new TfrmSelectEMPRESA;
+  }
+  TfrmSelectEMPRESA* f = rFormSELECTempresa();
+  if (f->rAbrirEMPRESAs() && !f->QsEMPRESA->rTableEMPTY()) {
+    TQs& q = *f->QsEMPRESA;
+    const qint32 total = q.rRecordCount();
+    q.rFirst();
+    for (qint32 i = 1; i < ServidorEMPRESAsys && i < total; ++i) q.rNext();
+    f->NUM_EMPRESA = q.rAsInteger(QStringLiteral("NUM_EMPRESA"));
+  }
+  f->rPreencherESCOLHAs();
+}
+
+qint32 rTamanhoFONTEempresa(qint32 Caracteres) {
+  if (Caracteres <= 70) return 12;
+  return Caracteres <= 80 ? 10 : 8;
+}
+
+void rExibirEMPRESA(QPlainTextEdit* Memo, const QString& Prefixo, bool ComFANTASIA) {
+  if (!Memo) return;
+  Memo->clear();
+  TfrmSelectEMPRESA* f = rFormSELECTempresa();
+  if (!f || !f->QsEMPRESA) return;
+  try {
+    TQs& q = *f->QsEMPRESA;
+    if (!q.rIsOpen() || q.rEof()) return;
+    const QString linha = Prefixo + q.rAsString(QStringLiteral("Raz_SOCIAL"), true).trimmed();
+    QStringList linhas{linha};
+    const QString fantasia = q.rAsString(QStringLiteral("FANTASIA"), true).trimmed();
+    if (ComFANTASIA && rUTILnotEMPTY(fantasia)) linhas << QStringLiteral(" ") << QStringLiteral(" ( ") + fantasia + QStringLiteral(" ) ");
+    QFont fonte = Memo->font();
+    fonte.setPointSize(rTamanhoFONTEempresa(qint32(linha.size())));
+    Memo->setFont(fonte);
+    Memo->setPlainText(linhas.join(QLatin1Char('\n')));
+    Memo->moveCursor(QTextCursor::Start);
+  } catch (...) {
+    // a company that cannot be read leaves the memo empty
+  }
+}
+
+void rSelectEMPRESA() {
+  rIniSelectEMPRESA();
+  TfrmSelectEMPRESA* f = rFormSELECTempresa();
+  rExibirEMPRESA(f->mEmpresaATUAL, PrefixoEMPRESAatual, false);
+  if (f->isVisible()) f->close();
+  f->TimerSHOW.start();
+  f->exec();
+  if (TfrmSelectEMPRESA* depois = rFormSELECTempresa()) depois->TimerSHOW.stop();
+}
