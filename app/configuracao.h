@@ -12,9 +12,3 @@ inline const QString SecaoSISTEMA = QStringLiteral("SISTEMA");
 QString rArquivoINIprograma();
 // "SERVIDOR" + the server number in decimal.
 QString rSecaoSERVIDOR(qint32 Numero);
-
-// What the first-run set-up writes when it is accepted as it comes: the work folder
-// is the program folder, the temporary folder its "Temp/", the local folder its
-// "Config/"; no administrator; server 1 a local Firebird database in "BDados/" of the
-// program folder; "V2MENU.MI" with no menu ticked (read-only). Creates the folders.
-void rGravarCONFIGURACAOinicial();

@@ -67,15 +67,7 @@ void blocoA(bool ComSPLASH) {
   // First run: nothing below has read a folder yet.
   if (!QFileInfo::exists(DirSYS + ArquivoCONFIGURACAO)) {
     if (ComSPLASH) rRodarGANCHO(g.FecharSPLASH, QStringLiteral("fechar o splash"));
-    if (g.PrimeiraEXECUCAO) {
-      g.PrimeiraEXECUCAO();
-    } else {
-      rPassoIGNORADO(QStringLiteral("configuração inicial"));
-      rGravarCONFIGURACAOinicial();
-      rMenBIGaviso(QStringLiteral("ESTA  É  A  PRIMEIRA  EXECUÇÃO  DO  SISTEMA  NESTA  PASTA .. "
-                                  "A  CONFIGURAÇÃO  INICIAL  PADRÃO  FOI  GRAVADA  EM  ") +
-                   DirSYS + ArquivoCONFIGURACAO);
-    }
+    rRodarGANCHO(g.PrimeiraEXECUCAO, QStringLiteral("configuração inicial"));
     if (ComSPLASH) rRodarGANCHO(g.MostrarSPLASH, QStringLiteral("splash"));
     TabelasPORmenuSYS.clear();
   }

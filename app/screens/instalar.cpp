@@ -2,6 +2,7 @@
 
 #include "app/ganchos.h"
 #include "app/menuprincipal.h"
+#include "app/screens/tfrminiciarsys.h"
 #include "app/screens/tfrmselectempresa.h"
 #include "app/screens/tfrmsenhasys.h"
 #include "app/screens/tfrmsplash.h"
@@ -10,6 +11,7 @@
 
 void rInstalarTELAS() {
   GanchosSISTEMA& g = rGanchosSISTEMA();
+  g.PrimeiraEXECUCAO = [] { rExibirIniciarSYS(); };
   g.MostrarSPLASH = [] { rExibirSPLASH(rPastaSPLASH()); };
   g.FecharSPLASH = [] { rFecharSPLASH(); };
   g.EmpresaPEDEsenha = [] { return rEmpresaPEDEsenha(); };

@@ -179,7 +179,8 @@ void rExibirEMPRESA(QPlainTextEdit* Memo, const QString& Prefixo, bool ComFANTAS
     const QString linha = Prefixo + q.rAsString(QStringLiteral("Raz_SOCIAL"), true).trimmed();
     QStringList linhas{linha};
     const QString fantasia = q.rAsString(QStringLiteral("FANTASIA"), true).trimmed();
-    if (ComFANTASIA && rUTILnotEMPTY(fantasia)) linhas << QStringLiteral(" ") << QStringLiteral(" ( ") + fantasia + QStringLiteral(" ) ");
+    if (ComFANTASIA && rUTILnotEMPTY(fantasia))
+      linhas << QStringLiteral(" ") << QStringLiteral(" ( ") + fantasia + QStringLiteral(" ) ");
     QFont fonte = Memo->font();
     fonte.setPointSize(rTamanhoFONTEempresa(qint32(linha.size())));
     Memo->setFont(fonte);

@@ -19,7 +19,8 @@ class TQs;
 inline const QString TituloSELECTempresa = QStringLiteral("Selecione  a  empresa  desejada ..");
 inline const QString PrefixoEMPRESAatual = QStringLiteral("Empresa  ATUAL : ");
 // The companies the selection walks, numbered from 1.
-inline const QString SQLempresasSYS = QStringLiteral("Select * From fEmpresa Where NUM_EMPRESA >=1 Order BY NUM_EMPRESA");
+inline const QString SQLempresasSYS =
+    QStringLiteral("Select * From fEmpresa Where NUM_EMPRESA >=1 Order BY NUM_EMPRESA");
 
 class TfrmSelectEMPRESA : public QDialog {
   Q_OBJECT
@@ -31,9 +32,9 @@ public:
   QPushButton* sbALTERAR = nullptr;
   QPlainTextEdit* mEmpresaATUAL = nullptr;
   QTimer TimerSHOW;
-  qint32 NUM_EMPRESA = 0;               // the company chosen last
-  QPointer<QPlainTextEdit> mEMPRESA;    // the main window's memo, when handed over
-  std::unique_ptr<TQs> QsEMPRESA;       // the companies, standing on the current one
+  qint32 NUM_EMPRESA = 0;             // the company chosen last
+  QPointer<QPlainTextEdit> mEMPRESA;  // the main window's memo, when handed over
+  std::unique_ptr<TQs> QsEMPRESA;     // the companies, standing on the current one
 
   // Reopens the companies; false when they cannot be read.
   bool rAbrirEMPRESAs();

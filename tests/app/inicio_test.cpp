@@ -33,31 +33,11 @@ TEST_F(InicioTest, FirstRunFormComesBeforeAnyFolderIsRead) {
   EXPECT_FALSE(PassosIGNORADOsSYS.contains(QStringLiteral("configuração inicial")));
 }
 
-// With no first-run form installed, a new folder gets what that form writes when it is
-// accepted untouched, and the user is told.
-TEST_F(InicioTest, MissingConfigurationGetsTheFirstRunDefaults) {
+// With no first-run form installed the step is skipped and said on the log: no
+// configuration is made up, so the next start asks again.
+TEST_F(InicioTest, MissingFirstRunFormIsSkippedAndWritesNothing) {
   rIniciarSISTEMA(false);
-  const QString programa = caminho(QString());
-  EXPECT_EQ(ini("SISTEMA", "DirTRAB"), programa);
-  EXPECT_EQ(ini("SISTEMA", "DirTEMP"), programa + "Temp/");
-  EXPECT_EQ(ini("SISTEMA", "DirLOCAL"), programa + "Config/");
-  EXPECT_EQ(ini("SISTEMA", "EXECPROCEDURE"), "S");
-  EXPECT_EQ(ini("SISTEMA", "FazerBACKUP"), "N");
-  EXPECT_EQ(ini("SISTEMA", "naoESTAemREDE"), "ABORTA");
-  EXPECT_EQ(ini("SISTEMA", "MasterUSUARIO"), "");
-  EXPECT_EQ(ini("TabelasPARADOX", "DirDADOS"), programa + "Temp/Temp/");
-  EXPECT_EQ(ini("TabelasTMP", "DirDADOS"), programa + "Temp/");
-  EXPECT_EQ(ini("SERVIDOR1", "TipoARQUIVO"), "FireBIRD");
-  EXPECT_EQ(ini("SERVIDOR1", "MetodoACESSO"), "IsZEOS");
-  EXPECT_EQ(ini("SERVIDOR1", "AliasNAME"), "V2FireBIRD");
-  EXPECT_EQ(ini("SERVIDOR1", "DirDADOS"), programa + "BDados/");
-  EXPECT_EQ(ini("SERVIDOR1", "AcessoTABELAS"), "DIRETO");
-  EXPECT_EQ(ini("SERVIDOR1", "SOserver"), "WINDOWS");
-  EXPECT_EQ(ler("V2MENU.MI"), "MenuSYS\\==\\");
-  EXPECT_EQ(QFile::permissions(caminho("Rodavo2.INI")) & (QFile::ReadGroup | QFile::ReadOther), 0);
-  ASSERT_EQ(mensagens().size(), 1);
-  EXPECT_TRUE(mensagens()[0].contains(QStringLiteral("CONFIGURAÇÃO  INICIAL  PADRÃO"))) << mensagens()[0].toStdString();
-  EXPECT_EQ(DirTRABsys, programa);
+  EXPECT_FALSE(QFileInfo::exists(caminho("Rodavo2.INI")));
   EXPECT_TRUE(PassosIGNORADOsSYS.contains(QStringLiteral("configuração inicial")));
 }
 

@@ -139,7 +139,8 @@ TEST_F(EmpresaTest, LongNamesShowInSmallerFonts) {
   const QString prefixo = PrefixoEMPRESAatual;
   QPlainTextEdit memo;
   for (const auto& c : casos) {
-    sql("UPDATE FEMPRESA SET RAZ_SOCIAL = '" + QString(c.comprimento - prefixo.size(), u'N') + "' WHERE NUM_EMPRESA = 1");
+    sql("UPDATE FEMPRESA SET RAZ_SOCIAL = '" + QString(c.comprimento - prefixo.size(), u'N') +
+        "' WHERE NUM_EMPRESA = 1");
     rIniSelectEMPRESA();
     rExibirEMPRESA(&memo, prefixo, false);
     EXPECT_EQ(memo.toPlainText().size(), c.comprimento);

@@ -1,0 +1,63 @@
+#pragma once
+// The server configuration frame: where a database server's data lives, its host and
+// administrator, the kind of database and the access library, and the server's
+// operating system. Its save writes them to the server's section ("SERVIDOR" + number)
+// of the configuration file.
+#include <QFrame>
+
+class QGroupBox;
+class QPlainTextEdit;
+class QRadioButton;
+class TDigite;
+class TmultESCOLHA;
+
+// The database kinds and access libraries offered, each "text;ON" for the default.
+extern const QStringList TiposARQUIVOconfiguracao;
+extern const QStringList MetodosACESSOconfiguracao;
+
+// The alias of a database kind: the first name contained in the kind's text (letter
+// case aside), Firebird's for every other kind.
+QString rAliasDOtipo(const QString& TipoARQUIVO);
+
+class TDADOsCONFIGURACAO : public QFrame {
+  Q_OBJECT
+  Q_PROPERTY(int NUMEROdaREPLICA READ getNUMEROdaREPLICA WRITE setNUMEROdaREPLICA)
+  Q_PROPERTY(QString ArquivoINI READ getArquivoINI WRITE setArquivoINI)
+public:
+  explicit TDADOsCONFIGURACAO(QWidget* Dono = nullptr);
+
+  TDigite* qpDirDADOS = nullptr;
+  QPlainTextEdit* mExemplos = nullptr;
+  TDigite* dServidor = nullptr;
+  TDigite* dUsuario = nullptr;
+  TDigite* dSenha = nullptr;
+  QGroupBox* rgAcessoTABELAS = nullptr;
+  QRadioButton* rbDireto = nullptr;
+  QRadioButton* rbIndireto = nullptr;
+  TmultESCOLHA* meTipoARQUIVO = nullptr;
+  TmultESCOLHA* meMetodoACESSO = nullptr;
+  QGroupBox* rgSOserver = nullptr;
+  QRadioButton* rbWindows = nullptr;
+  QRadioButton* rbLinux = nullptr;
+
+  qint32 NUMdaREPLICA = 0;
+  QString FileINI = QStringLiteral("RODAVO2.INI");
+  QString PathFILEini;
+  QString DirDADOS;
+  QString AliasNAME;
+  QString SERVIDOR;
+  QString DISCO;  // the root the default folders hang from: the program folder
+
+  int getNUMEROdaREPLICA() const { return NUMdaREPLICA; }
+  void setNUMEROdaREPLICA(int v) { NUMdaREPLICA = v; }
+  QString getArquivoINI() const { return FileINI; }
+  void setArquivoINI(const QString& v) { FileINI = v; }
+
+  // The chosen item of a single-choice list; empty when none is ticked.
+  static QString rEscolhido(TmultESCOLHA* Lista);
+  // Writes the server's section; nothing when the data folder is empty. Always true.
+  bool rSave();
+
+private:
+  void rSetAliasNAME();
+};
