@@ -13,28 +13,34 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
-const QStringList TiposARQUIVOconfiguracao = {
-    "DB2",           "SqLite",   "Oracle",
-    "MySQL",         "MsSQL",    "Informix",
-    "SyBASE",        "FireBIRD;ON", "InterBASE",
-    "PostGreSQL",    "Paradox (.DB)", "Microsoft SQL Server 7.0  ou  superior",
-    "Microsoft Access 2000 (.MDB)  ou  superior"};
-const QStringList MetodosACESSOconfiguracao = {"IsADO", "IsBDE",    "IsDBX", "IsIBX",
+const QStringList TiposARQUIVOconfiguracao = {"DB2",
+                                              "SqLite",
+                                              "Oracle",
+                                              "MySQL",
+                                              "MsSQL",
+                                              "Informix",
+                                              "SyBASE",
+                                              "FireBIRD;ON",
+                                              "InterBASE",
+                                              "PostGreSQL",
+                                              "Paradox (.DB)",
+                                              "Microsoft SQL Server 7.0  ou  superior",
+                                              "Microsoft Access 2000 (.MDB)  ou  superior"};
+const QStringList MetodosACESSOconfiguracao = {"IsADO",     "IsBDE", "IsDBX", "IsIBX",
                                                "IsZEOS;ON", "IsIBO", "IsMDO", "ODBC  com  ADO"};
 
 QString rAliasDOtipo(const QString& TipoARQUIVO) {
-  static const QList<QPair<QString, QString>> aliases = {
-      {"DB2", "V2DB2s"},
-      {"Oracle", "V2ORACLE"},
-      {"MySQL", "V2MySQL"},
-      {"MsSQL", "V2MsSQL"},
-      {"Informix", "V2InforMIX"},
-      {"FireBIRD", "V2FireBIRD"},
-      {"InterBASE", "V2InterBASE"},
-      {"PostGreSQL", "V2PostGreSQL"},
-      {"Paradox", "V2paradox"},
-      {"Microsoft SQL Server", "V2SQLserver"},
-      {"Microsoft Access", "V2MDBs"}};
+  static const QList<QPair<QString, QString>> aliases = {{"DB2", "V2DB2s"},
+                                                         {"Oracle", "V2ORACLE"},
+                                                         {"MySQL", "V2MySQL"},
+                                                         {"MsSQL", "V2MsSQL"},
+                                                         {"Informix", "V2InforMIX"},
+                                                         {"FireBIRD", "V2FireBIRD"},
+                                                         {"InterBASE", "V2InterBASE"},
+                                                         {"PostGreSQL", "V2PostGreSQL"},
+                                                         {"Paradox", "V2paradox"},
+                                                         {"Microsoft SQL Server", "V2SQLserver"},
+                                                         {"Microsoft Access", "V2MDBs"}};
   for (const auto& [tipo, alias] : aliases)
     if (TipoARQUIVO.contains(tipo, Qt::CaseInsensitive)) return alias;
   return QStringLiteral("V2FireBIRD");
@@ -43,8 +49,9 @@ QString rAliasDOtipo(const QString& TipoARQUIVO) {
 namespace {
 
 // A text entry that keeps the case typed, its text shown as "*" when Oculto.
-TDigite* entrada(QWidget* Pai, const char* Nome, QPoint Onde, const QString& Definicao, bool Oculto) {
+TDigite* entrada(QWidget* Pai, const char* Nome, QPoint Onde, const QString& Definicao, bool Oculto, int Largura = 0) {
   PropriedadesCONTROLE p;
+  if (Largura > 0) p << qMakePair(QByteArray("TamanhoDIGITE"), QVariant(Largura));
   if (Oculto) p << qMakePair(QByteArray("CHARsPASSword"), QVariant(QChar(u'*')));
   p << qMakePair(QByteArray("InfoDIGITE"), QVariant(Definicao));
   TDigite* d = rCriarCONTROLE<TDigite>(Pai, QString::fromLatin1(Nome), Onde, p);
@@ -75,7 +82,7 @@ QRadioButton* opcao(QGroupBox* Grupo, const QString& Texto, int Topo, bool Marca
 
 TDADOsCONFIGURACAO::TDADOsCONFIGURACAO(QWidget* Dono) : QFrame(Dono) {
   setObjectName(QStringLiteral("DADOsCONFIGURACAO"));
-  resize(780, 470);
+  resize(780, 476);
   DISCO = DirSYS;
 
   qpDirDADOS = entrada(this, "qpDirDADOS", {8, 8},
@@ -84,29 +91,30 @@ TDADOsCONFIGURACAO::TDADOsCONFIGURACAO(QWidget* Dono) : QFrame(Dono) {
   mExemplos->setObjectName(QStringLiteral("mExemplos"));
   mExemplos->setReadOnly(true);
   mExemplos->setGeometry(8, 70, 380, 96);
-  mExemplos->setPlainText(QStringLiteral("Exemplos :\n"
-                                         "/home/quintara/BDados/   ( pasta local )\n"
-                                         "//servidor/Quintara/BDados/   ( pasta na rede )\n"
-                                         "200.150.10.1:C:\\Quintara\\BDados\\   ( internet, Windows )\n"
-                                         "200.150.10.1:/opt/quintara/BDados/   ( internet, Linux )"));
+  mExemplos->setPlainText(
+      QStringLiteral("Exemplos :\n"
+                     "/home/quintara/BDados/   ( pasta local )\n"
+                     "//servidor/Quintara/BDados/   ( pasta na rede )\n"
+                     "200.150.10.1:C:\\Quintara\\BDados\\   ( internet, Windows )\n"
+                     "200.150.10.1:/opt/quintara/BDados/   ( internet, Linux )"));
   dServidor = entrada(this, "dServidor", {8, 176}, QStringLiteral("Nome  do  servidor ( computador );Servidor;c;74;0;"),
-                      false);
-  dUsuario = entrada(this, "dUsuario", {8, 236}, QStringLiteral("Usuário ( administrador );Usuario;c;74;0;"), true);
+                      false, 46);
+  dUsuario = entrada(this, "dUsuario", {8, 236}, QStringLiteral("Usuário ( administrador );Usuario;c;74;0;"), true, 46);
   dSenha = entrada(this, "dSenha", {8, 296}, QStringLiteral("Senha ( administrador );Senha;c;34;0;"), true);
 
   rgAcessoTABELAS = new QGroupBox(QStringLiteral("Tipo  de  acesso  as  tabelas"), this);
   rgAcessoTABELAS->setObjectName(QStringLiteral("rgAcessoTABELAS"));
-  rgAcessoTABELAS->setGeometry(8, 360, 240, 84);
+  rgAcessoTABELAS->setGeometry(8, 360, 200, 84);
   rbDireto = opcao(rgAcessoTABELAS, QStringLiteral("Direto"), 24, true);
   rbIndireto = opcao(rgAcessoTABELAS, QStringLiteral("Indireto"), 50, false);
 
-  meTipoARQUIVO = escolhaUNICA(this, "meTipoARQUIVO", {400, 70, 370, 250}, QStringLiteral("Selecione  o  tipo  de  ARQUIVO"),
-                               TiposARQUIVOconfiguracao);
-  meMetodoACESSO = escolhaUNICA(this, "meMetodoACESSO", {400, 326, 180, 136}, QStringLiteral("Metodo  de  acesso"),
+  meTipoARQUIVO = escolhaUNICA(this, "meTipoARQUIVO", {400, 70, 370, 250},
+                               QStringLiteral("Selecione  o  tipo  de  ARQUIVO"), TiposARQUIVOconfiguracao);
+  meMetodoACESSO = escolhaUNICA(this, "meMetodoACESSO", {400, 326, 150, 144}, QStringLiteral("Metodo  de  acesso"),
                                 MetodosACESSOconfiguracao);
   rgSOserver = new QGroupBox(QStringLiteral("Sistema  operacional  do  servidor"), this);
   rgSOserver->setObjectName(QStringLiteral("rgSOserver"));
-  rgSOserver->setGeometry(260, 360, 130, 84);
+  rgSOserver->setGeometry(556, 326, 220, 84);
   rbWindows = opcao(rgSOserver, QStringLiteral("Windows"), 24, true);
   rbLinux = opcao(rgSOserver, QStringLiteral("LINUX"), 50, false);
 

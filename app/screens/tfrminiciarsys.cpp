@@ -99,8 +99,8 @@ TfrmIniciarSYS::TfrmIniciarSYS(QWidget* Dono)
   qpDirTRAB = pasta(pastas, "qpDirTRAB", {12, 12},
                     QStringLiteral("Informe a pasta onde serão criados os arquivos( ou selecione uma usando o botão ao "
                                    "lado );DirTRAB;c;72;0;"));
-  qpDirTEMP =
-      pasta(pastas, "qpDirTEMP", {12, 76}, QStringLiteral("Use  uma  PASTA  local  PARA  ARQUIVOS  TEMPORÁRIOS;DirTEMP;c;72;0;"));
+  qpDirTEMP = pasta(pastas, "qpDirTEMP", {12, 76},
+                    QStringLiteral("Use  uma  PASTA  local  PARA  ARQUIVOS  TEMPORÁRIOS;DirTEMP;c;72;0;"));
   qpDirLOCAL = pasta(
       pastas, "qpDirLOCAL", {12, 140},
       QStringLiteral("Use  uma  pasta  para  CONFIGURAÇÕES  PERSONALIZADAS ( LOCAL É  BEM  MELHOR );DirLOCAL;c;72;0;"));
@@ -137,8 +137,7 @@ TfrmIniciarSYS::TfrmIniciarSYS(QWidget* Dono)
     if (n == 1) {
       DADOsCONFIGURACAO1 = new TDADOsCONFIGURACAO(pagina);
       DADOsCONFIGURACAO1->setObjectName(QStringLiteral("DADOsCONFIGURACAO1"));
-      rAplicarPROPRIEDADES(DADOsCONFIGURACAO1,
-                           {{"NUMEROdaREPLICA", 1}, {"ArquivoINI", QStringLiteral("RODAVO2.INI")}});
+      rAplicarPROPRIEDADES(DADOsCONFIGURACAO1, {{"NUMEROdaREPLICA", 1}, {"ArquivoINI", QStringLiteral("RODAVO2.INI")}});
       DADOsCONFIGURACAO1->move(4, 4);
     }
   }
@@ -210,7 +209,8 @@ void TfrmIniciarSYS::sbOKClick() {
   // Nothing reads the master password back: only its hash is kept.
   const QString senha = dSenha->ME->text();
   sistema("MasterSENHA", senha.isEmpty() ? QString() : rUTILhashSENHA(senha, false));
-  rUTILgravarINI(ini, QStringLiteral("TabelasPARADOX"), QStringLiteral("DirDADOS"), temp + QStringLiteral("Temp/"), true);
+  rUTILgravarINI(ini, QStringLiteral("TabelasPARADOX"), QStringLiteral("DirDADOS"), temp + QStringLiteral("Temp/"),
+                 true);
   rUTILgravarINI(ini, QStringLiteral("TabelasTMP"), QStringLiteral("DirDADOS"), temp, true);
 
   DADOsCONFIGURACAO1->rSave();

@@ -147,8 +147,8 @@ TEST_F(IniciarTest, TypedValuesAndTheServerKind) {
 
 // The alias of every kind offered: the first name the kind's text contains.
 TEST_F(IniciarTest, AliasOfEachKind) {
-  const QStringList aliases = {"V2DB2s",     "V2FireBIRD",  "V2ORACLE",     "V2MySQL",   "V2MsSQL",
-                               "V2InforMIX", "V2FireBIRD",  "V2FireBIRD",   "V2InterBASE", "V2PostGreSQL",
+  const QStringList aliases = {"V2DB2s",     "V2FireBIRD",  "V2ORACLE",   "V2MySQL",     "V2MsSQL",
+                               "V2InforMIX", "V2FireBIRD",  "V2FireBIRD", "V2InterBASE", "V2PostGreSQL",
                                "V2paradox",  "V2SQLserver", "V2MDBs"};
   ASSERT_EQ(TiposARQUIVOconfiguracao.size(), aliases.size());
   for (qsizetype i = 0; i < aliases.size(); ++i) {
