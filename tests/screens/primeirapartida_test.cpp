@@ -1,0 +1,87 @@
+// A first start in an empty program folder, through the real start-up with every
+// screen and data hook the main program installs.
+#include "app/declaracoestabelas.h"
+#include "app/frmmain.h"
+#include "app/ganchos.h"
+#include "app/ganchosdados.h"
+#include "app/iniciar.h"
+#include "app/menuprincipal.h"
+#include "app/screens/instalar.h"
+#include "app/screens/tfrminiciarsys.h"
+#include "app/tft.h"
+#include "tests/screens/telas_fixture.h"
+
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class PrimeiraPartidaTest : public TelasTest {
+protected:
+  void SetUp() override {
+    TelasTest::SetUp();
+    QString erro;
+    ASSERT_TRUE(prepareFirebirdForTests(&erro)) << erro.toStdString();
+    QFile::remove(caminho("V2MENU.MI"));
+    rInstalarGANCHOSdados();
+    rGanchosSISTEMA().CriarESQUEMA = [] { rCriarESQUEMA(); };
+    rInstalarMENUprincipal();
+    rInstalarTELAS();
+    comBANCO = true;
+  }
+  void TearDown() override {
+    rLiberarESQUEMA();
+    rGanchosSISTEMA() = GanchosSISTEMA{};
+    rGanchosEMPRESA() = GanchosEMPRESA{};
+    delete frmSelectEMPRESA.data();
+    TelasTest::TearDown();
+  }
+};
+
+}  // namespace
+
+// Every default of the first-run form accepted: the start-up goes on with what it
+// wrote, makes the database under the program folder with the tables every installation
+// needs, and the menu offers the options ticked.
+TEST_F(PrimeiraPartidaTest, EveryDefaultAcceptedStartsTheSystem) {
+  bool mostrado = false;
+  dentroDaCAIXA([&] {
+    auto* f = qobject_cast<TfrmIniciarSYS*>(QApplication::activeModalWidget());
+    if (!f) return;
+    mostrado = true;
+    boxes.pushButton(0);
+    QTest::mouseClick(f->sbOK, Qt::LeftButton);
+  });
+  rIniciarSISTEMA(false);
+  ASSERT_TRUE(mostrado);
+  EXPECT_FALSE(PassosIGNORADOsSYS.contains(QStringLiteral("configuração inicial")));
+  EXPECT_EQ(DirTRABsys, DirSYS + "Quintara/");
+  const QString banco = DirSYS + "Quintara/BDados/fV2FDB.FDB";
+  EXPECT_TRUE(QFileInfo::exists(banco)) << mensagens().join('\n').toStdString();
+  QStringList tabelas;
+  {
+    QString erro;
+    ASSERT_TRUE(platform::openFirebird(QStringLiteral("conferir"), banco, kTestUser, kTestPassword, &erro))
+        << erro.toStdString();
+    QSqlQuery q(QSqlDatabase::database(QStringLiteral("conferir")));
+    q.exec(QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE RDB$SYSTEM_FLAG = 0"));
+    while (q.next()) tabelas << q.value(0).toString();
+  }
+  platform::closeFirebird(QStringLiteral("conferir"));
+  // The tables every installation needs, and those of the options ticked.
+  for (const DeclaracaoTABELA& d : rDeclaracoesTABELAs())
+    if (d.ForceCREATE) {
+      EXPECT_TRUE(tabelas.contains(d.NOMEdaTABELAsys.toUpper())) << qPrintable(d.NOMEdaTABELAsys);
+    }
+  EXPECT_TRUE(tabelas.contains(QStringLiteral("FCLIENTE")));
+
+  QMenuBar barra;
+  rCriarMainMENU(&barra, false, true);
+  QStringList ativos;
+  for (QAction* a : barra.findChildren<QAction*>())
+    if (a->isEnabled() && !a->isSeparator() && !a->text().isEmpty()) ativos << a->text();
+  EXPECT_TRUE(ativos.contains(QStringLiteral("CLIENTES"))) << ativos.join('|').toStdString();
+}
