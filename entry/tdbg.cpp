@@ -85,8 +85,8 @@ void TDBG::rSetTabelaORIGEM(const QString& Value) {
   OrderBYorigem = o.OrderBY;
   WhereORIGEM = o.Where;
   OrderBYatual = OrderBYorigem;
-  SQLorigem = QStringLiteral("Select * From ") + TabelaORIGEM + rTextoWHEREdbg(WhereORIGEM) +
-              rTextoORDERdbg(OrderBYorigem);
+  SQLorigem =
+      QStringLiteral("Select * From ") + TabelaORIGEM + rTextoWHEREdbg(WhereORIGEM) + rTextoORDERdbg(OrderBYorigem);
   WhereATUAL = WhereORIGEM;
   ParamATUAL = ParamORIGEM;
   QtdSKIP = 0;
@@ -108,8 +108,8 @@ void TDBG::rNewQueryDBG(const QString& ioTABELA, const ArrayString& PARAMETROs) 
   WhereORIGEM = o.Where;
   OrderBYatual = OrderBYorigem;
   WhereATUAL = WhereORIGEM;
-  SQLorigem = QStringLiteral("Select * From ") + TabelaORIGEM + rTextoWHEREdbg(WhereORIGEM) +
-              rTextoORDERdbg(OrderBYorigem);
+  SQLorigem =
+      QStringLiteral("Select * From ") + TabelaORIGEM + rTextoWHEREdbg(WhereORIGEM) + rTextoORDERdbg(OrderBYorigem);
   QtdSKIP = 0;
   garantirQUERY();
   QueryORIGEM->rInicializacao(TabelaORIGEM, TabelaORIGEM);
@@ -258,9 +258,9 @@ void TDBG::rRestauraORIGEM() {
 void TDBG::rTODASasPAGINAS() {
   OrderBYatual = OrderBYorigem;
   WhereATUAL = WhereORIGEM;
-  rIniQueryDBG(QStringLiteral("Select * From ") + TabelaORIGEM + rTextoWHEREdbg(WhereORIGEM) +
-                   rTextoORDERdbg(OrderBYorigem),
-               ParamORIGEM);
+  rIniQueryDBG(
+      QStringLiteral("Select * From ") + TabelaORIGEM + rTextoWHEREdbg(WhereORIGEM) + rTextoORDERdbg(OrderBYorigem),
+      ParamORIGEM);
 }
 
 // ---------------------------------------------------------------------------

@@ -197,6 +197,6 @@ private:
   bool editando_ = false;
   bool sincronizando_ = false;
   QSet<qint32> marcadas_;       // NumREGISTRO of the marked rows
-  QList<qint32> ordemMARCAs_;  // the same, in the order they were marked
+  QList<qint32> ordemMARCAs_;   // the same, in the order they were marked
   QPointer<QObject> conjunto_;  // the dataset the model is connected to
 };

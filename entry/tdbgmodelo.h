@@ -31,5 +31,6 @@ public:
 private:
   TDBG* grid_;
   QList<qint32> campos_;
+  QStringList mascaras_;  // the number mask of each "N" column; empty for the others
   qint32 linhas_ = 0;
 };

@@ -79,18 +79,19 @@ int TDBGmodelo::columnCount(const QModelIndex& Pai) const { return Pai.isValid()
 void TDBGmodelo::rRecarregar() {
   beginResetModel();
   campos_.clear();
+  mascaras_.clear();
   TDataSet* d = rDataSet();
   for (const InfoField& c : std::as_const(grid_->AInfoField)) {
     TField* f = d ? d->FindField(c.Campo) : nullptr;
     campos_ << (f ? f->Index() : -1);
+    mascaras_ << (c.Tipo.toUpper() == u'N' ? rUTILmascaraCAMPO(QStringLiteral("N"), c.Tamanho, c.Decimais) : QString());
   }
   linhas_ = d ? d->RecordCount() : 0;
   endResetModel();
 }
 
 void TDBGmodelo::rValoresMUDARAM() {
-  if (linhas_ > 0 && !campos_.isEmpty())
-    emit dataChanged(index(0, 0), index(linhas_ - 1, int(campos_.size()) - 1));
+  if (linhas_ > 0 && !campos_.isEmpty()) emit dataChanged(index(0, 0), index(linhas_ - 1, int(campos_.size()) - 1));
 }
 
 QVariant TDBGmodelo::data(const QModelIndex& i, int Papel) const {
@@ -103,8 +104,11 @@ QVariant TDBGmodelo::data(const QModelIndex& i, int Papel) const {
     const qint32 f = campos_[i.column()];
     if (!d || f < 0 || f >= d->Fields().size()) return {};
     const QString texto = rTextoDOvalor(d->ValorEM(i.row(), f), d->Fields()[f]->DataType);
-    if (Papel == Qt::DisplayRole && def.Tipo.toUpper() == u'N') return grid_->rMascaraNUMEROs(def.Campo, texto);
-    return texto;
+    const QString& mascara = mascaras_[i.column()];
+    if (Papel != Qt::DisplayRole || mascara.isEmpty() || (grid_->rEditando() && grid_->InEDIT)) return texto;
+    // The same text rMascaraNUMEROs gives, with the column's mask worked out once.
+    if (grid_->EmptyIsZERO && rUTILstrToFLOAT(texto) == 0) return QString();
+    return rUTILformatNUMERO(texto, mascara, false, true);
   }
   case Qt::TextAlignmentRole:
     return QVariant::fromValue(Qt::AlignVCenter | (def.Tipo.toUpper() == u'N' ? Qt::AlignRight : Qt::AlignLeft));
@@ -640,7 +644,8 @@ double TDBG::rTOTAL(const QString& CAMPO) {
   TField* f = d->FindField(CAMPO);
   if (!f) return 0;
   double total = 0;
-  for (qint32 l = 0; l < d->RecordCount(); ++l) total += rUTILstrToFLOAT(rTextoDOvalor(d->ValorEM(l, f->Index()), f->DataType));
+  for (qint32 l = 0; l < d->RecordCount(); ++l)
+    total += rUTILstrToFLOAT(rTextoDOvalor(d->ValorEM(l, f->Index()), f->DataType));
   return total;
 }
 

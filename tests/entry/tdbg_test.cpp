@@ -12,7 +12,8 @@
 namespace {
 
 const QString kColunas = QStringLiteral(
-    "Nº;NUM_CLIENTE;N;8;0;\r\nRazão social;RAZ_SOCIAL;C;60;0;\r\nDesconto;DescontoP;N;6;2;\r\nObs;ObsRESTRICAO;M;20;0;");
+    "Nº;NUM_CLIENTE;N;8;0;\r\nRazão "
+    "social;RAZ_SOCIAL;C;60;0;\r\nDesconto;DescontoP;N;6;2;\r\nObs;ObsRESTRICAO;M;20;0;");
 
 class DBGTest : public EntradaTest {
 protected:
@@ -66,9 +67,7 @@ protected:
     return q.exec("SELECT COUNT(*) FROM FCLIENTE") && q.next() ? q.value(0).toInt() : -1;
   }
   static int atual(TDBG* g) { return g->QueryORIGEM->rAsInteger(QStringLiteral("NUM_CLIENTE")); }
-  static QString celula(TDBG* g, int linha, int coluna) {
-    return g->model()->index(linha, coluna).data().toString();
-  }
+  static QString celula(TDBG* g, int linha, int coluna) { return g->model()->index(linha, coluna).data().toString(); }
 };
 
 }  // namespace
@@ -77,7 +76,8 @@ TEST(DBGorigem, PageSizeOriginPiecesAndTexts) {
   EXPECT_EQ(rTamanhoPAGINAdbg(768, 16), 24);
   EXPECT_EQ(rTamanhoPAGINAdbg(768, 25), 15);
 
-  const OrigemDBG o = rLerORIGEMdbg("Select * From fReceber r Where VALOR > :V AND DESCRICAO = :D Order By EMISSAO, NUM");
+  const OrigemDBG o =
+      rLerORIGEMdbg("Select * From fReceber r Where VALOR > :V AND DESCRICAO = :D Order By EMISSAO, NUM");
   EXPECT_EQ(o.Tabela, "fReceber");
   EXPECT_EQ(o.Where, (ArrayString{"VALOR > :V AND ", "DESCRICAO = :D "}));
   EXPECT_EQ(o.OrderBY, (ArrayString{"EMISSAO", "NUM"}));
@@ -247,7 +247,10 @@ TEST_F(DBGTest, MarkedRowsDoubleClickAndDeletes) {
   QStringList ordem;
   g->AntesDBLclickm = [&] { ordem << "antes"; };
   g->DUPLOclickTPM = [&] { ordem << "metodo"; };
-  g->DUPLOclickTP = [&](TDBG*) { ordem << "rotina"; ++vezes; };
+  g->DUPLOclickTP = [&](TDBG*) {
+    ordem << "rotina";
+    ++vezes;
+  };
   g->DepoisDBLclick = [&](TDBG*) { ordem << "depois"; };
   QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, centro(3));
   EXPECT_EQ(ordem, (QStringList{"antes", "metodo", "rotina", "depois"}));
