@@ -6,6 +6,7 @@
 #include "core/impressao.h"
 #include "core/numeros.h"
 #include "core/state.h"
+#include "core/suporte.h"
 #include "core/textcase.h"
 #include "data/dataset.h"
 #include "data/fv2.h"
@@ -172,6 +173,8 @@ TDBG::TDBG(QWidget* Pai) : QTableView(Pai) {
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
   verticalHeader()->setFixedWidth(14);
+  // The mouse wheel moves the cursor row by row, so it pages as the arrows do.
+  setProperty(PropriedadeGRADEdados, true);
   connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { DBGTitleClick(c); });
   connect(horizontalHeader(), &QHeaderView::sectionMoved, this, [this] { viewport()->update(); });
   connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, [this](int a) { rolagem(a); });
