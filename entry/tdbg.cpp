@@ -177,7 +177,8 @@ void TDBG::rGetPAGINAquery(TMoveDBG ACAO) {
     case dbgLAST: {
       const qint32 total = rContaREGs();
       QtdREGISTROs = std::max<qint32>(19, QtdREGISTROs);
-      QtdSKIP = std::max<qint32>(0, total - 2 * QtdREGISTROs);
+      // Below zero for a table shorter than two pages: the shift raises it to 0.
+      QtdSKIP = total - 2 * QtdREGISTROs;
       rSKIP(dbgLAST, QtdREGISTROs);
       break;
     }

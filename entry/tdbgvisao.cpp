@@ -14,6 +14,7 @@
 #include "entry/tdbg.h"
 #include "entry/tdbgmodelo.h"
 #include "entry/teclas.h"
+#include "entry/teclasform.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -404,7 +405,7 @@ bool TDBG::DBGKeyPress(QChar& Key) {
 }
 
 void TDBG::keyPressEvent(QKeyEvent* Evento) {
-  quint16 vk = rTeclaVK(Evento->key());
+  quint16 vk = rUTILteclaVK(Evento->key());
   if (vk != 0 && DBGKeyDown(vk, Evento->modifiers())) {
     Evento->accept();
     return;

@@ -25,6 +25,4 @@ enum : quint16 {
   vkF1 = 0x70,
 };
 
-// The virtual key of a Qt key (letters and digits as their upper-case characters,
-// F1.. from 0x70); 0 for a key the kit does not tell apart.
-quint16 rTeclaVK(int QtKey);
+// rUTILteclaVK (entry/teclasform.h) turns a Qt key into one of these.

@@ -177,9 +177,9 @@ TEpcaGRID::TEpcaGRID(QWidget* Pai) : QFrame(Pai) {
                       QStringLiteral("V"));
   sbExcluir = novoBOTAO(QStringLiteral("sbExcluir"), QStringLiteral("Excluir  o  registro  atual"),
                         QStringLiteral("iEXCLUIR"), QStringLiteral("X"));
-  sbExcluirALL = novoBOTAO(QStringLiteral("sbExcluirALL"),
-                           QStringLiteral("Excluir  o(s)  registro(s)  com  a  mesma  chave"),
-                           QStringLiteral("iEXCLUIR2"), QStringLiteral("XX"));
+  sbExcluirALL =
+      novoBOTAO(QStringLiteral("sbExcluirALL"), QStringLiteral("Excluir  o(s)  registro(s)  com  a  mesma  chave"),
+                QStringLiteral("iEXCLUIR2"), QStringLiteral("XX"));
   sbDigitar = novoBOTAO(QStringLiteral("sbDigitar"), QStringLiteral("Nesta  PLANILHA  é  possível  digitar"), {},
                         QStringLiteral("D"));
   sbTopRecord = novoBOTAO(QStringLiteral("sbTopRecord"), QStringLiteral("Primeiro / Topo"),
@@ -202,10 +202,10 @@ TEpcaGRID::TEpcaGRID(QWidget* Pai) : QFrame(Pai) {
                               QStringLiteral("iCORINGA"), QStringLiteral("1"));
   sbBotaoUSUARIO2 = novoBOTAO(QStringLiteral("sbBotaoUSUARIO2"), QStringLiteral("Opção  especifica  por  cliente"),
                               QStringLiteral("iCORINGA"), QStringLiteral("2"));
-  sbEnviarEMAIL = novoBOTAO(QStringLiteral("sbEnviarEMAIL"), QStringLiteral("Enviar  EMAIL"),
-                            QStringLiteral("iEMAIL"), QStringLiteral("@"));
-  const QString dicaITENs = QStringLiteral(
-      "Carregar  os  itens  do  produto ( itens  da  cesta  basica  arroz / feijão  etc )");
+  sbEnviarEMAIL = novoBOTAO(QStringLiteral("sbEnviarEMAIL"), QStringLiteral("Enviar  EMAIL"), QStringLiteral("iEMAIL"),
+                            QStringLiteral("@"));
+  const QString dicaITENs =
+      QStringLiteral("Carregar  os  itens  do  produto ( itens  da  cesta  basica  arroz / feijão  etc )");
   sbITENs = novoBOTAO(QStringLiteral("sbITENs"), dicaITENs, {}, QStringLiteral("i"));
   sbTABELAs = novoBOTAO(QStringLiteral("sbTABELAs"), dicaITENs, {}, QStringLiteral("T"));
   sbMudaSERVER = novoBOTAO(QStringLiteral("sbMudaSERVER"), QStringLiteral("Mudar de servidor ( banco de dados )"),
@@ -495,8 +495,8 @@ void TEpcaGRID::sbBuscaClick() {
 
 void TEpcaGRID::rExitMEs() {
   for (qsizetype i = 0; i < MEsCBs.size(); ++i) {
-      QComboBox* lcb = rCB(i);
-      QLineEdit* lme = rME(i);
+    QComboBox* lcb = rCB(i);
+    QLineEdit* lme = rME(i);
     const qint32 c = campoDAlinha(i);
     if (c < 0) continue;
     const InfoField& f = DBG->AInfoField[c];
@@ -676,8 +676,7 @@ void TEpcaGRID::sbExcluirALLClick() {
     if (!rUTILisEMPTY(v)) algum = true;
   // Without a key (or a key value) the delete would take every row of the table.
   if (chave.isEmpty() || !algum) return;
-  if (!rMenSmallSIMnao(QStringLiteral("Confirma  a  EXCLUSÃO  DO(s)  REGISTRO(s) ") + q->rExibirCAMPOs(chave)))
-    return;
+  if (!rMenSmallSIMnao(QStringLiteral("Confirma  a  EXCLUSÃO  DO(s)  REGISTRO(s) ") + q->rExibirCAMPOs(chave))) return;
   q->rDelete(chave, valores);
   q->rRefresh();
   DBG->rRefresh();

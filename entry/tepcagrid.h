@@ -51,7 +51,6 @@ enum TBotoesPG : qint32 {
 using TVerBOTOES = quint32;
 inline constexpr TVerBOTOES rBitBOTAO(TBotoesPG b) { return TVerBOTOES(1) << b; }
 
-
 // The text shown when a row cannot be handed to the form.
 inline const QString MensagemREGISTROinvalido = QStringLiteral(
     "ERRO  ...  O  REGISTRO  SELECIONADO  DEVE  SER  ACESSADO  EM  OUTRA  OPÇÃO  ...  OU  REGISTRO  INVÁLIDO  ...");
@@ -96,12 +95,12 @@ public:
   QLineEdit* meUM = nullptr;
   QComboBox* cbDOIS = nullptr;
   QLineEdit* meDOIS = nullptr;
-  QToolButton *sbBusca = nullptr, *sbFiltro = nullptr, *sbImprimir = nullptr, *sbVideo = nullptr,
-              *sbExcluir = nullptr, *sbExcluirALL = nullptr, *sbDigitar = nullptr, *sbTopRecord = nullptr,
-              *sbLastRecord = nullptr, *sbPriorRecord = nullptr, *sbNextRecord = nullptr, *sbAtualizar = nullptr,
-              *sbSelect = nullptr, *sbCopiar = nullptr, *sbNovo = nullptr, *sbBotaoUSUARIO1 = nullptr,
-              *sbBotaoUSUARIO2 = nullptr, *sbEnviarEMAIL = nullptr, *sbITENs = nullptr, *sbTABELAs = nullptr,
-              *sbMudaSERVER = nullptr, *sbDeAaZ = nullptr, *sbDeZaA = nullptr;
+  QToolButton *sbBusca = nullptr, *sbFiltro = nullptr, *sbImprimir = nullptr, *sbVideo = nullptr, *sbExcluir = nullptr,
+              *sbExcluirALL = nullptr, *sbDigitar = nullptr, *sbTopRecord = nullptr, *sbLastRecord = nullptr,
+              *sbPriorRecord = nullptr, *sbNextRecord = nullptr, *sbAtualizar = nullptr, *sbSelect = nullptr,
+              *sbCopiar = nullptr, *sbNovo = nullptr, *sbBotaoUSUARIO1 = nullptr, *sbBotaoUSUARIO2 = nullptr,
+              *sbEnviarEMAIL = nullptr, *sbITENs = nullptr, *sbTABELAs = nullptr, *sbMudaSERVER = nullptr,
+              *sbDeAaZ = nullptr, *sbDeZaA = nullptr;
 
   // ---- fields behind the published properties
   QString BotaoUSUARIO1;

@@ -8,7 +8,9 @@
 #include "core/textcase.h"
 #include "data/dataset.h"
 #include "data/tqs.h"
+#include "entry/tepcabarra.h"
 #include "entry/tepcagrid.h"
+#include "entry/tsg.h"
 
 #include <QTabWidget>
 
@@ -124,7 +126,36 @@ void TEpcaGRID::rDuploCLICK() {
   }
 }
 
-// PENDING-BAR: replaced once the edit bar and the grid frame are in.
-bool TEpcaGRID::entregarBARRA() { return false; }
-void TEpcaGRID::ligarBARRA() {}
-void TEpcaGRID::entregarSG() {}
+bool TEpcaGRID::entregarBARRA() {
+  auto* barra = qobject_cast<TEpcaBARRA*>(BarraEPCA.data());
+  if (!barra || !DBG->QueryORIGEM || DBG->model()->rowCount() == 0) return false;
+  TQs& q = *DBG->QueryORIGEM;
+  if (!barra->rTABELAsTOcontrols(q.rAsString(IdentificadorUNIVERSAL), q.rAsString(QStringLiteral("NumREGISTRO")), &q))
+    return false;
+  rShowPAGEcontrol(barra);
+  return true;
+}
+
+void TEpcaGRID::ligarBARRA() {
+  auto* barra = qobject_cast<TEpcaBARRA*>(BarraEPCA.data());
+  if (!barra) return;
+  barra->RefreshGRID = TIPOprocedureMETHOD(this, [this] { rRefresh(); });
+  barra->MoveTO_REG = TIPOprocedureMETHODstr(this, [this](const QString& n) { rMoveTO(n); });
+  barra->GoTO_FIRST = TIPOprocedureMETHOD(this, [this] { rFirst(); });
+  barra->GoTO_PRIOR = TIPOprocedureMETHOD(this, [this] { rPrior(); });
+  barra->GoTO_NEXT = TIPOprocedureMETHOD(this, [this] { rNext(); });
+  barra->GoTO_LAST = TIPOprocedureMETHOD(this, [this] { rLast(); });
+  barra->GoTO_REG = TIPOprocedureMETHODstr(this, [this](const QString& n) { rGoTO(n); });
+}
+
+void TEpcaGRID::entregarSG() {
+  // The frame's string grid takes the row's values of its fields as its next line.
+  TSG* sg = qobject_cast<TSG*>(sgDIGITE.data());
+  if (!sg && sgDIGITE) sg = sgDIGITE->findChild<TSG*>();
+  if (!sg || !DBG->QueryORIGEM) return;
+  const ArrayString campos = sg->rCAMPOs();
+  ArrayString valores;
+  TQs& q = *DBG->QueryORIGEM;
+  for (const QString& c : campos) valores << (temCAMPO(q, c) ? q.rAsString(c) : QString());
+  sg->rSetCAMPOsNEXT(campos, valores);
+}

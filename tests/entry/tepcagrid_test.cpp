@@ -32,7 +32,7 @@ protected:
 
   void clientes() {
     usarBANCO();
-    const char* linhas[][3] = {{"1", "ANA TENDA", "2024-01-10"},   {"2", "TENDA BELA", "2024-02-15"},
+    const char* linhas[][3] = {{"1", "ANA TENDA", "2024-01-10"},     {"2", "TENDA BELA", "2024-02-15"},
                                {"3", "O'NEIL TENDAS", "2024-01-20"}, {"4", "BRUNO", "2024-01-12"},
                                {"5", "CARLA TENDA", "2023-12-31"},   {"7", "ANA", "2024-03-01"}};
     for (auto& l : linhas)
