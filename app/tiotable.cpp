@@ -17,6 +17,7 @@
 #include "data/conexoes.h"
 #include "data/tqs.h"
 #include "data/tts.h"
+#include "data/ttsandqs.h"
 #include "platform/inifile.h"
 
 #include <QDir>
@@ -50,6 +51,9 @@ TioTable::TioTable(QObject* AOwner) : QObject(AOwner) {
 TioTable::~TioTable() {
   delete Qs.data();
   delete Ts.data();
+  delete TQ.data();
+  delete TsAUX.data();
+  delete TsTMP.data();
 }
 
 void TioTable::rSetNOMEdaTABELAsys(const QString& Valor) {
