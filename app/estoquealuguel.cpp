@@ -62,8 +62,7 @@ bool TfV1::rESTOQUE(TtipoESTOQUE TipoESTOQUE, const QString& Formulario, const Q
     p.TabelaITENsPRODUTO = TabelaITENsPRODUTO.trimmed();
     bool resultado = true;
     if (TipoESTOQUE == TEaluguelPRODUTO)
-      resultado =
-          checarALUGUEL(p, Grupo, Codigo, MenSubITEMde, QtdDESEJADA, QtdFORNECEDOR, ExibirMENSAGENs);
+      resultado = checarALUGUEL(p, Grupo, Codigo, MenSubITEMde, QtdDESEJADA, QtdFORNECEDOR, ExibirMENSAGENs);
     else if (TipoESTOQUE == TEvendaNAOnegativo)
       resultado = checarVENDA(p, Grupo, Codigo, MenSubITEMde, QtdDESEJADA, QtdFORNECEDOR);
     if (ExibirMENSAGENs && !ERROs.isEmpty()) rUTILverTEXTO(TituloFALTA, ERROs);
@@ -92,8 +91,8 @@ bool TfV1::checarALUGUEL(PedidoESTOQUE& P, const QString& Grupo, const QString& 
   if (!rQsLOCATE(*QsTMP, QStringLiteral("fProduto"), ArrayString{QStringLiteral("Grupo"), QStringLiteral("Codigo")},
                  ArrayString{Grupo, Codigo})) {
     if (ExibirMENSAGENs && !P.MenPRODUTOnaoCADASTRADO.isEmpty())
-      rMenSmallAVISO(P.MenPRODUTOnaoCADASTRADO + QStringLiteral(" .. Grupo =") + Grupo + QStringLiteral(" .. Codigo =") +
-                     Codigo + QStringLiteral(" .. ") + MenSubITEMde);
+      rMenSmallAVISO(P.MenPRODUTOnaoCADASTRADO + QStringLiteral(" .. Grupo =") + Grupo +
+                     QStringLiteral(" .. Codigo =") + Codigo + QStringLiteral(" .. ") + MenSubITEMde);
     return ERROs.isEmpty();
   }
   const double quantidade = QsTMP->rAsFloat(QStringLiteral("Quantidade"));

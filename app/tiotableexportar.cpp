@@ -98,7 +98,8 @@ bool TioTable::rCopyTO(const QString& Expressao, const ArrayString& ContemParam,
                        const QString& SomaNOMEdestino) {
   TfV1& m = *rCriarMODULOsDADOS();
   TTs* ts = m.TsSYS;
-  const QString falha = QStringLiteral("NÃO  FOI  POSSIVEL  COPIAR  ") + Expressao + QStringLiteral("  PARA  ") + DirDESTINO;
+  const QString falha =
+      QStringLiteral("NÃO  FOI  POSSIVEL  COPIAR  ") + Expressao + QStringLiteral("  PARA  ") + DirDESTINO;
   bool ok = false;
   try {
     try {
@@ -146,8 +147,9 @@ bool TioTable::rCopyTO(const QString& Expressao, const ArrayString& ContemParam,
         q.prepare(QStringLiteral("ATTACH DATABASE :arquivo AS copiaDESTINO"));
         q.bindValue(0, provisorio);
         if (q.exec()) {
-          copiado = q.exec(QStringLiteral("CREATE TABLE copiaDESTINO.\"%1\" ").arg(nome) + criar.mid(abre)) &&
-                    q.exec(QStringLiteral("INSERT INTO copiaDESTINO.\"%1\" SELECT * FROM main.\"%2\"").arg(nome, trabalho));
+          copiado =
+              q.exec(QStringLiteral("CREATE TABLE copiaDESTINO.\"%1\" ").arg(nome) + criar.mid(abre)) &&
+              q.exec(QStringLiteral("INSERT INTO copiaDESTINO.\"%1\" SELECT * FROM main.\"%2\"").arg(nome, trabalho));
           q.finish();
           q.exec(QStringLiteral("DETACH DATABASE copiaDESTINO"));
         }
@@ -200,7 +202,8 @@ bool TioTable::rCopyTOascii(const QString& Expressao, const ArrayString& ContemP
         if (t == u'G' || t == u'B') continue;  // pictures and bytes have no text form
         Coluna col{f, t, t == u'N' ? 20 : (t == u'D' ? 10 : (t == u'M' ? 254 : std::max<qint32>(c.Tamanho, 1))),
                    t == u'N' ? c.Decimais : 0};
-        const QString tipo = t == u'N' ? QStringLiteral("FLOAT") : (t == u'D' ? QStringLiteral("DATE") : QStringLiteral("CHAR"));
+        const QString tipo =
+            t == u'N' ? QStringLiteral("FLOAT") : (t == u'D' ? QStringLiteral("DATE") : QStringLiteral("CHAR"));
         esquema << QStringLiteral("Field%1 = %2,%3,%4,%5,%6")
                        .arg(colunas.size() + 1)
                        .arg(f->FieldName, tipo)
@@ -221,8 +224,8 @@ bool TioTable::rCopyTOascii(const QString& Expressao, const ArrayString& ContemP
       }
       const QString dir = pasta(DirDESTINO);
       ok = QDir(dir).exists() &&
-           rUTILgravarTXTsemMSG(dir + NomeTABELAsys + QStringLiteral(".SCH"), esquema.join(QStringLiteral("\r\n")) +
-                                                                                QStringLiteral("\r\n"), true) &&
+           rUTILgravarTXTsemMSG(dir + NomeTABELAsys + QStringLiteral(".SCH"),
+                                esquema.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"), true) &&
            rUTILgravarTXTsemMSG(dir + NomeTABELAsys + QStringLiteral(".TXT"), linhas, true);
     }
   } catch (...) {
@@ -253,8 +256,8 @@ void TioTable::rCopyToDataSETstring(TTs& ORIGEM, TTs*& DESTINO) {
     m.QsSYS->rClose();
     m.QsSYS->rInicializacao(NomeTABELAsys, nome);
     m.QsSYS->rVERcreateQUERY();
-    m.QsSYS->rExecSQL(
-        QStringLiteral("Update TMPatual Set OrdemDasLinhas =NumREGISTRO*20 Where NumREGISTRO >0"), VazioSYS, false);
+    m.QsSYS->rExecSQL(QStringLiteral("Update TMPatual Set OrdemDasLinhas =NumREGISTRO*20 Where NumREGISTRO >0"),
+                      VazioSYS, false);
     DESTINO->rRefresh();
     DESTINO->rFirst();
   } catch (...) {

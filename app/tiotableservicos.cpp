@@ -224,8 +224,8 @@ bool TioTable::rQsLOCATEin(const QString& CAMPO, const ArrayString& CONTEUDOs, c
       !campoCATALOGADO(NomeTABELAsys, CAMPOdataVAZIA) || !rNomeSQLvalido(NOMEdaTABELA))
     return false;
   const QString d = CAMPOdataVAZIA.trimmed();
-  const QString antes = QStringLiteral("((") + d + QStringLiteral(" IS NULL ) or ( ") + d +
-                        QStringLiteral(" < :pCAMPOdata )) and ");
+  const QString antes =
+      QStringLiteral("((") + d + QStringLiteral(" IS NULL ) or ( ") + d + QStringLiteral(" < :pCAMPOdata )) and ");
   Qs->rIniQuery(sqlIN(NOMEdaTABELA, CAMPO.trimmed(), CONTEUDOs.size(), antes),
                 ArrayString{QStringLiteral("01/01/01")} + CONTEUDOs);
   return achou(*Qs);
@@ -237,8 +237,8 @@ bool TioTable::rQsLOCATEin(const QString& CAMPO, const QString& CAMPOdataNAOvazi
       !campoCATALOGADO(NomeTABELAsys, CAMPOdataNAOvazio) || !rNomeSQLvalido(NOMEdaTABELA))
     return false;
   const QString d = CAMPOdataNAOvazio.trimmed();
-  const QString antes = QStringLiteral("((") + d + QStringLiteral(" IS NOT NULL ) and ( ") + d +
-                        QStringLiteral(" > :pCAMPOdata )) and ");
+  const QString antes =
+      QStringLiteral("((") + d + QStringLiteral(" IS NOT NULL ) and ( ") + d + QStringLiteral(" > :pCAMPOdata )) and ");
   Qs->rIniQuery(sqlIN(NOMEdaTABELA, CAMPO.trimmed(), CONTEUDOs.size(), antes),
                 ArrayString{QStringLiteral("01/01/01")} + CONTEUDOs);
   return achou(*Qs);

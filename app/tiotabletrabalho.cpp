@@ -176,8 +176,8 @@ void TioTable::rTmp(TTs*& TsRETORNO, TQsCOMUM& EstaCADaqui, const ArrayString& C
   TsRETORNO->rFirst();
 }
 
-void TioTable::rTMP(TTs*& TsRETORNO, const ArrayString& ioTABELAs, const ArrayString& ContemPARAM,
-                    qint32 QTDCamposAUX, const QString& TIPOcamposAUX) {
+void TioTable::rTMP(TTs*& TsRETORNO, const ArrayString& ioTABELAs, const ArrayString& ContemPARAM, qint32 QTDCamposAUX,
+                    const QString& TIPOcamposAUX) {
   if (ioTABELAs.isEmpty()) return;
   const QString nome = rUTILnomeALEATORIO(QStringLiteral("T"));
   OpcoesTABELAlocal o;
@@ -240,9 +240,8 @@ void TioTable::rQsTMP(TTs& TsORIGEM, const QString& Where_OrderBY, const ArraySt
 // ---------------------------------------------------------------------------
 // Totals
 
-void TioTable::somarGRUPOs(TTs*& TsRETORNO, TQsCOMUM& Origem, const ArrayString& ChaveGRUPO,
-                           const QString& CampoSOmes, const ArrayString& CAMPOsPULAregistro,
-                           const ArrayString& ConteudoPULAregistro) {
+void TioTable::somarGRUPOs(TTs*& TsRETORNO, TQsCOMUM& Origem, const ArrayString& ChaveGRUPO, const QString& CampoSOmes,
+                           const ArrayString& CAMPOsPULAregistro, const ArrayString& ConteudoPULAregistro) {
   rTmp(TsRETORNO);
   TsRETORNO->rIniTable(IndiceTMP);
   try {
@@ -381,8 +380,8 @@ void TioTable::rSumTabela(TTs*& TsRETORNO, const QString& SQL, const QString& Ca
 void TioTable::rUnirTABELAS(const QString& ioPrincipal, const ArrayString& ContemParamP, const QString& ioSecundaria,
                             const ArrayString& ContemParamS, const QString& Chave,
                             bool Delete_SI_NAO_cadastrado_SECUNDARIA, TTs*& TsRETORNO) {
-  rUnirTABELAS(ioPrincipal, ContemParamP, ioSecundaria, ContemParamS, Chave, Delete_SI_NAO_cadastrado_SECUNDARIA,
-               false, TsRETORNO);
+  rUnirTABELAS(ioPrincipal, ContemParamP, ioSecundaria, ContemParamS, Chave, Delete_SI_NAO_cadastrado_SECUNDARIA, false,
+               TsRETORNO);
 }
 
 void TioTable::rUnirTABELAS(const QString& ioPrincipal, const ArrayString& ContemParamP, const QString& ioSecundaria,

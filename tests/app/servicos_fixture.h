@@ -66,8 +66,7 @@ protected:
     servidoresDEteste(f, kTestUser, kTestPassword);
     if (!rConectarSERVIDOR(1, &erro)) return QString();
     bool ok = true;
-    for (const QString& t : tabelas())
-      ok = ok && rCriarTABELAsql(1, t, t) && rCriarINDICEsSQL(1, t, t, VazioSYS);
+    for (const QString& t : tabelas()) ok = ok && rCriarTABELAsql(1, t, t) && rCriarINDICEsSQL(1, t, t, VazioSYS);
     rDesconectarTODOSbancos();
     if (ok) arquivo = f;
     return arquivo;

@@ -18,7 +18,8 @@ class ExportarTABELA : public ServicosTest {
 protected:
   void SetUp() override {
     ServicosTest::SetUp();
-    sql(QStringLiteral("Insert Into FPRODUTO (GRUPO, CODIGO, PRECO, DESCRICAO) Values ('G', 'X1', 12.5, 'Mesa; \"redonda\"')"));
+    sql(QStringLiteral(
+        "Insert Into FPRODUTO (GRUPO, CODIGO, PRECO, DESCRICAO) Values ('G', 'X1', 12.5, 'Mesa; \"redonda\"')"));
     sql(QStringLiteral("Insert Into FPRODUTO (GRUPO, CODIGO, PRECO, DESCRICAO) Values ('G', 'X2', 3, 'Cadeira')"));
     io = std::make_unique<TioTable>();
     io->rSetNOMEdaTABELAsys(QStringLiteral("fProduto"));
@@ -93,8 +94,8 @@ TEST_F(ExportarTABELA, TableFilesAreMadeInTheFolderAndReplaceOlderOnes) {
     ASSERT_TRUE(velho.open(QIODevice::WriteOnly));
     velho.write("antigo");
   }
-  ASSERT_TRUE(io->rCopyTO(QStringLiteral("Select * From fProduto Order BY CODIGO"), VazioSYS, destino,
-                          QStringLiteral("_1")));
+  ASSERT_TRUE(
+      io->rCopyTO(QStringLiteral("Select * From fProduto Order BY CODIGO"), VazioSYS, destino, QStringLiteral("_1")));
   {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("copiaTESTE"));
     db.setDatabaseName(arquivo);
@@ -122,8 +123,8 @@ TEST_F(ExportarTABELA, TableFilesAreMadeInTheFolderAndReplaceOlderOnes) {
   EXPECT_TRUE(mensagens().isEmpty());
 
   // The fixed-width text and its description.
-  ASSERT_TRUE(io->rCopyTOascii(QStringLiteral("Select CODIGO, PRECO From fProduto Order BY CODIGO"), VazioSYS,
-                               destino));
+  ASSERT_TRUE(
+      io->rCopyTOascii(QStringLiteral("Select CODIGO, PRECO From fProduto Order BY CODIGO"), VazioSYS, destino));
   EXPECT_EQ(ler(destino + QStringLiteral("fProduto.SCH")),
             QByteArray("[fProduto]\r\nFILETYPE = FIXED\r\nCHARSET = ascii\r\nField1 = CODIGO,CHAR,24,00,00\r\n"
                        "Field2 = PRECO,FLOAT,20,02,24\r\n"));

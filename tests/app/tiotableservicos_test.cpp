@@ -29,8 +29,7 @@ protected:
   static QStringList coluna(TTs& t, const QString& campo) {
     QStringList r;
     for (t.rFirst(); t.rIsOpen() && t.rNotEOF(); t.rNext())
-      if (t.rAsString(QStringLiteral("IdentificadorUNIVERSAL")) != QLatin1String("AEBECEDEE"))
-        r << t.rAsString(campo);
+      if (t.rAsString(QStringLiteral("IdentificadorUNIVERSAL")) != QLatin1String("AEBECEDEE")) r << t.rAsString(campo);
     return r;
   }
 };
@@ -52,13 +51,14 @@ TEST_F(ServicosTABELA, LocatesSearchTheFilledFieldsWithBoundValues) {
   EXPECT_EQ(io->Qs->SQLatual,
             QStringLiteral("Select * From fProduto Where CODIGO =:ParamCODIGO0 Order BY CODIGO,NumREGISTRO"));
   EXPECT_EQ(io->Qs->rRecordCount(), 2);
-  EXPECT_FALSE(io->rQsLOCATE({QStringLiteral("GRUPO"), QStringLiteral("NADA")}, {QStringLiteral("MESAS"),
-                                                                                   QStringLiteral("1")}));
+  EXPECT_FALSE(
+      io->rQsLOCATE({QStringLiteral("GRUPO"), QStringLiteral("NADA")}, {QStringLiteral("MESAS"), QStringLiteral("1")}));
 
   // IN and LIKE: one bound marker per value; a quote is part of a value, never of the
   // statement, and a name the catalogue lacks refuses the search.
   ASSERT_TRUE(io->rQsLOCATEin(QStringLiteral("CODIGO"), {QStringLiteral("O'K"), QStringLiteral("Z")}));
-  EXPECT_EQ(io->Qs->SQLatual, QStringLiteral("Select * From fProduto Where CODIGO IN (:Valor0,:Valor1) Order BY CODIGO"));
+  EXPECT_EQ(io->Qs->SQLatual,
+            QStringLiteral("Select * From fProduto Where CODIGO IN (:Valor0,:Valor1) Order BY CODIGO"));
   EXPECT_FALSE(io->rQsLOCATEin(QStringLiteral("CODIGO"), {QStringLiteral("X') or ('1'='1")}));
   EXPECT_FALSE(io->rQsLOCATEin(QStringLiteral("1=1 or CODIGO"), {QStringLiteral("X")}));
   ASSERT_TRUE(io->rQsLOCATEallLIKE(QStringLiteral("GRUPO"), QStringLiteral("ESA")));
@@ -75,8 +75,8 @@ TEST_F(ServicosTABELA, CnpjIsFoundMaskedBareOrByItsDigits) {
   const struct {
     const char* Procurado;
     const char* Cliente;
-  } casos[] = {{"12345678000195", "1"}, {"98765432000110", "2"}, {"111.222.333-44", "3"}, {"55555555000155", ""},
-               {"", ""}};
+  } casos[] = {
+      {"12345678000195", "1"}, {"98765432000110", "2"}, {"111.222.333-44", "3"}, {"55555555000155", ""}, {"", ""}};
   for (const auto& c : casos) {
     const bool achou = io->rQsLOCATEcnpjCPF(QStringLiteral("CGC_CPF"), QString::fromLatin1(c.Procurado));
     EXPECT_EQ(achou, *c.Cliente != 0) << c.Procurado;
@@ -102,8 +102,9 @@ TEST_F(ServicosTABELA, WorkTablesFromAStatementAndFromKeySets) {
   EXPECT_TRUE(t->rFieldExists(QStringLiteral("CampoAUX3")));
   const QString primeira = t->NOMEdaTABELA;
   // Nothing found: no row, not even the placeholder's empty value.
-  EXPECT_EQ(io->rTmp(t, QStringLiteral("Select * From fProduto Where CODIGO = 'Z'"), VazioSYS, QStringLiteral("CODIGO")),
-            QString());
+  EXPECT_EQ(
+      io->rTmp(t, QStringLiteral("Select * From fProduto Where CODIGO = 'Z'"), VazioSYS, QStringLiteral("CODIGO")),
+      QString());
   EXPECT_NE(t->NOMEdaTABELA, primeira);
 
   // Keys fetched ten rows per statement; the marker numbers run on across statements.
