@@ -27,14 +27,17 @@ protected:
   }
   static void produto(const QString& grupo, const QString& codigo, double quantidade, qint32 num,
                       const QString& descricao = QString()) {
-    sql(QStringLiteral("Insert Into FPRODUTO (GRUPO, CODIGO, QUANTIDADE, NUM_PRODUTO, DESCRICAO) Values (?, ?, ?, ?, ?)"),
+    sql(QStringLiteral(
+            "Insert Into FPRODUTO (GRUPO, CODIGO, QUANTIDADE, NUM_PRODUTO, DESCRICAO) Values (?, ?, ?, ?, ?)"),
         {grupo, codigo, quantidade, num, descricao});
   }
   static void parte(qint32 kit, const QString& grupo, const QString& codigo, double quantidade) {
     sql(QStringLiteral("Insert Into FITENSPR (NUM_PRODUTO, GRUPO, CODIGO, QUANTIDADE) Values (?, ?, ?, ?)"),
         {kit, grupo, codigo, quantidade});
   }
-  static QDate data(const char* ddmmyy) { return QDate::fromString(QString::fromLatin1(ddmmyy), "dd/MM/yy").addYears(100); }
+  static QDate data(const char* ddmmyy) {
+    return QDate::fromString(QString::fromLatin1(ddmmyy), "dd/MM/yy").addYears(100);
+  }
   static void item(const char* pedido, const char* entrega, const char* retorno, double qtd, const char* retornou) {
     sql(QStringLiteral("Insert Into FIPEDI (PEDIDO, GRUPO, CODIGO, ENTREGA, RETORNO, QUANTIDADE, RETORNOU, DESCRICAO) "
                        "Values (?, 'G', 'P', ?, ?, ?, ?, 'Tenda')"),
@@ -53,8 +56,8 @@ protected:
       RICsys << e;
     }
   }
-  bool alugar(const QString& codigo, double quantidade, bool mensagens = false,
-              TtipoESTOQUE tipo = TEaluguelPRODUTO, const QString& grupo = QStringLiteral("G")) {
+  bool alugar(const QString& codigo, double quantidade, bool mensagens = false, TtipoESTOQUE tipo = TEaluguelPRODUTO,
+              const QString& grupo = QStringLiteral("G")) {
     return fV1->rESTOQUE(tipo, QStringLiteral("frmPEDIDO"), QStringLiteral("fIPedi"), QStringLiteral("PEDIDO"),
                          QStringLiteral("120"), QStringLiteral("fNumSERIE"), QStringLiteral("fEstoqueEXTERNO"),
                          QStringLiteral("PRODUTO  NÃO  CADASTRADO"), grupo, codigo, QStringLiteral("fItensPR"),
@@ -104,9 +107,9 @@ TEST_F(EstoqueALUGUEL, CountsWhatOthersHoldInRepairAndLentOnEveryDay) {
   periodo(QStringLiteral("05/03/24"), QStringLiteral("05/03/24"));
   EXPECT_FALSE(alugar(QStringLiteral("P"), 1));
   EXPECT_EQ(fV1->QTDsLOCADA[0].QTDjaLOCADA, (ArrayReal{10}));  // one day; orders 6 and 9
-  EXPECT_EQ(fV1->ERROs, (QStringList{"Grupo =G .. Codigo =P", "Descrição = Tenda",
-                                     "NÃO  HÁ  PRODUTOS  DISPONIVEIS  EM  ESTOQUE", "para  o  dia  05/03/24",
-                                     "produto  locado  pedido(s)  9 / 6", ""}));
+  EXPECT_EQ(fV1->ERROs,
+            (QStringList{"Grupo =G .. Codigo =P", "Descrição = Tenda", "NÃO  HÁ  PRODUTOS  DISPONIVEIS  EM  ESTOQUE",
+                         "para  o  dia  05/03/24", "produto  locado  pedido(s)  9 / 6", ""}));
 }
 
 TEST_F(EstoqueALUGUEL, PeriodsProductsAndKindsThatEndTheCheckEarly) {
@@ -190,8 +193,9 @@ TEST_F(EstoqueALUGUEL, TheQueryRingReusesItsEntriesAndTotalsAddFirstMatches) {
   EXPECT_EQ(fV1->QsARRAY[0], primeira);
   EXPECT_FALSE(primeira->rIsOpen());
   EXPECT_TRUE(fV1->rQsARRAY(QStringLiteral("fCliente"), {QStringLiteral("NUM_CLIENTE")}, {QStringLiteral("1")}));
-  EXPECT_EQ(fV1->QsARRAY[1]->SQLatual,
-            QStringLiteral("Select * From fCliente Where NUM_CLIENTE =:ParamNUM_CLIENTE0 Order BY NUM_CLIENTE,NumREGISTRO"));
+  EXPECT_EQ(
+      fV1->QsARRAY[1]->SQLatual,
+      QStringLiteral("Select * From fCliente Where NUM_CLIENTE =:ParamNUM_CLIENTE0 Order BY NUM_CLIENTE,NumREGISTRO"));
   EXPECT_EQ(fV1->rQsARRAY(QStringLiteral("fProduto")), fV1->QsARRAY[20]);
   EXPECT_EQ(fV1->rQsARRAY(QStringLiteral("fNada")), nullptr);
   fV1->rQsARRAYcloseALL();
