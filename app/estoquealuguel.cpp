@@ -14,6 +14,7 @@
 #include "data/tqs.h"
 
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -72,17 +73,30 @@ bool TfV1::rESTOQUE(TtipoESTOQUE TipoESTOQUE, const QString& Formulario, const Q
   }
 }
 
-QList<std::tuple<QString, QString, double>> TfV1::partesKIT(const QString& TabelaITENsPRODUTO,
-                                                            const QString& NUM_PRODUTO) {
-  QList<std::tuple<QString, QString, double>> partes;
-  if (TabelaITENsPRODUTO.isEmpty() || !rNomeSQLvalido(TabelaITENsPRODUTO)) return partes;
-  rQs(*QsSYS, QStringLiteral("Select * From ") + TabelaITENsPRODUTO + QStringLiteral(" Where NUM_PRODUTO =:ParamNP"),
+void TfV1::andarKIT(PedidoESTOQUE& P, const QString& Grupo, const QString& Codigo, const QString& NUM_PRODUTO,
+                    const std::function<void(const QString&, const QString&, double, const QString&)>& Checar) {
+  if (P.TabelaITENsPRODUTO.isEmpty() || !rNomeSQLvalido(P.TabelaITENsPRODUTO)) return;
+  rQs(*QsSYS, QStringLiteral("Select * From ") + P.TabelaITENsPRODUTO + QStringLiteral(" Where NUM_PRODUTO =:ParamNP"),
       ArrayString{NUM_PRODUTO});
-  if (!QsSYS->rIsOpen() || QsSYS->rRecordCount() == 0) return partes;
+  if (!QsSYS->rIsOpen() || QsSYS->rRecordCount() == 0) return;
+  // The parts are read first: each check runs its own statements on the same query.
+  QList<std::tuple<QString, QString, double>> partes;
   for (QsSYS->rFirst(); QsSYS->rNotEOF(); QsSYS->rNext())
     partes << std::tuple{QsSYS->rAsString(QStringLiteral("GRUPO")), QsSYS->rAsString(QStringLiteral("CODIGO")),
                          QsSYS->rAsFloat(QStringLiteral("QUANTIDADE"))};
-  return partes;
+  VerSUBitens = true;
+  P.Caminho << chaveKIT(Grupo, Codigo);
+  const QString deKIT = QStringLiteral("Item  do  Grupo =") + Grupo + QStringLiteral(" .. Codigo =") + Codigo;
+  for (const auto& [g, c, q] : partes) {
+    // A kit that holds itself, directly or through another kit, would be walked for ever.
+    if (P.Caminho.contains(chaveKIT(g, c))) {
+      ERROs << QStringLiteral("Grupo =") + g + QStringLiteral(" .. Codigo =") + c +
+                   QStringLiteral(" .. KIT  QUE  CONTÉM  A  SI  MESMO .. ") + deKIT;
+      continue;
+    }
+    Checar(g, c, q, deKIT);
+  }
+  P.Caminho.removeLast();
 }
 
 bool TfV1::checarALUGUEL(PedidoESTOQUE& P, const QString& Grupo, const QString& Codigo, const QString& MenSubITEMde,
@@ -196,24 +210,10 @@ bool TfV1::checarALUGUEL(PedidoESTOQUE& P, const QString& Grupo, const QString& 
     ERROs << QString();
   }
 
-  // 11. The parts of a kit, each for its share. A part already on the path of kits being
-  // walked would be walked for ever: it is named once instead.
-  const auto partes = partesKIT(P.TabelaITENsPRODUTO, numPRODUTO);
-  if (!partes.isEmpty()) {
-    VerSUBitens = true;
-    P.Caminho << chaveKIT(Grupo, Codigo);
-    const QString deKIT = QStringLiteral("Item  do  Grupo =") + Grupo + QStringLiteral(" .. Codigo =") + Codigo;
-    for (const auto& [g, c, q] : partes) {
-      if (P.Caminho.contains(chaveKIT(g, c))) {
-        ERROs << QStringLiteral("Grupo =") + g + QStringLiteral(" .. Codigo =") + c +
-                     QStringLiteral(" .. KIT  QUE  CONTÉM  A  SI  MESMO .. ") + deKIT;
-        continue;
-      }
-      checarALUGUEL(P, g, c, deKIT, QtdDESEJADA * q, QtdFORNECEDOR * q, true);
-      if (P.Entrega > P.Retorno) break;
-    }
-    P.Caminho.removeLast();
-  }
+  // 11. The parts of a kit, each for its share.
+  andarKIT(P, Grupo, Codigo, numPRODUTO, [&](const QString& g, const QString& c, double q, const QString& deKIT) {
+    checarALUGUEL(P, g, c, deKIT, QtdDESEJADA * q, QtdFORNECEDOR * q, true);
+  });
   return ERROs.isEmpty();
 }
 
@@ -236,20 +236,8 @@ bool TfV1::checarVENDA(PedidoESTOQUE& P, const QString& Grupo, const QString& Co
   else if (quantidade < QtdDESEJADA - QtdFORNECEDOR)
     ERROs << QStringLiteral("HÁ  APENAS  ") + quantidadeTEXTO + QStringLiteral("  DISPONIVEL  EM  ESTOQUE") + onde;
   if (!tem) return ERROs.isEmpty();
-  const auto partes = partesKIT(P.TabelaITENsPRODUTO, numPRODUTO);
-  if (!partes.isEmpty()) {
-    VerSUBitens = true;
-    P.Caminho << chaveKIT(Grupo, Codigo);
-    const QString deKIT = QStringLiteral("Item  do  Grupo =") + Grupo + QStringLiteral(" .. Codigo =") + Codigo;
-    for (const auto& [g, c, q] : partes) {
-      if (P.Caminho.contains(chaveKIT(g, c))) {
-        ERROs << QStringLiteral("Grupo =") + g + QStringLiteral(" .. Codigo =") + c +
-                     QStringLiteral(" .. KIT  QUE  CONTÉM  A  SI  MESMO .. ") + deKIT;
-        continue;
-      }
-      checarVENDA(P, g, c, deKIT, QtdDESEJADA * q, QtdFORNECEDOR * q);
-    }
-    P.Caminho.removeLast();
-  }
+  andarKIT(P, Grupo, Codigo, numPRODUTO, [&](const QString& g, const QString& c, double q, const QString& deKIT) {
+    checarVENDA(P, g, c, deKIT, QtdDESEJADA * q, QtdFORNECEDOR * q);
+  });
   return ERROs.isEmpty();
 }

@@ -22,7 +22,7 @@
 #include <QPointer>
 #include <QString>
 
-#include <tuple>
+#include <functional>
 
 class TQs;
 class TQsCOMUM;
@@ -312,9 +312,16 @@ private:
                      double QtdDESEJADA, double QtdFORNECEDOR, bool ExibirMENSAGENs);
   bool checarVENDA(PedidoESTOQUE& P, const QString& Grupo, const QString& Codigo, const QString& MenSubITEMde,
                    double QtdDESEJADA, double QtdFORNECEDOR);
-  // The parts of a kit (group, code, units per kit), or none.
-  QList<std::tuple<QString, QString, double>> partesKIT(const QString& TabelaITENsPRODUTO, const QString& NUM_PRODUTO);
+  // Runs Checar for every part of the kit (group, code, units per kit, the line naming
+  // the kit); a part already on the path of kits being walked is named in ERROs once
+  // instead of being walked again.
+  void andarKIT(PedidoESTOQUE& P, const QString& Grupo, const QString& Codigo, const QString& NUM_PRODUTO,
+                const std::function<void(const QString&, const QString&, double, const QString&)>& Checar);
 };
+
+// A field name a statement may carry: a column the catalogue gives the table, or one of
+// the system columns IdentificadorUNIVERSAL and NumREGISTRO.
+bool rCampoCATALOGADO(const QString& Tabela, const QString& Campo);
 
 // The data module while the system runs; null before start-up and in programs that
 // never made it.

@@ -29,6 +29,12 @@ class TQsCOMUM;
 class TTs;
 class TTsAndQs;
 
+// The catalogue entry a declaration makes for its table: the system name upper-cased,
+// server 1, the field-definition lines read joined by CR LF, one index per line of
+// field names joined by ";".
+TabelasLIST rEntradaCATALOGO(const QString& NomeTABELAsys, const QString& NomeTABELAusuario, const QStringList& Campos,
+                             const QStringList& Indices);
+
 class TioTable : public QObject {
   Q_OBJECT
 public:
@@ -259,6 +265,9 @@ public:
   bool rSaveToSQLinsertALL(const QString& TabelaORIGEM, const QString& TabelaDESTINO);
 
 private:
+  // TsRETORNO (made when null, else closed) bound to the declaration under that physical
+  // name.
+  void vincular(TTs*& TsRETORNO, const QString& Nome);
   // A work table of the declaration's columns under Nome, TsRETORNO bound to it (closed).
   bool criarTMP(TTs*& TsRETORNO, const QString& Nome, qint32 QTDCamposAUX, const QString& TIPOcamposAUX,
                 const ArrayString& IndicesTEMP);

@@ -310,37 +310,51 @@ bool TioTable::rCopyTOexcel(const QString& Expressao, const ArrayString& ContemP
   return ok;
 }
 
+namespace {
+
+// The dataset exports need the folder to exist; otherwise the message and false.
+bool pastaPRONTA(const QString& DirDESTINO) {
+  if (!DirDESTINO.isEmpty() && QDir(pasta(DirDESTINO)).exists()) return true;
+  rMenSmallAVISO(QStringLiteral("NÃO  FOI  POSSIVEL  COPIAR  PARA  ") + DirDESTINO);
+  return false;
+}
+
+// The rows of the dataset from its first on, the placeholder left out: per row the
+// fields asked, a catalogued N column as its number, any other as its text.
+QList<QVariantList> valoresDOSregistros(TQsCOMUM& ORIGEM, const QString& Tabela, const ArrayString& CAMPOS) {
+  QList<QVariantList> linhas;
+  TDataSet* d = ORIGEM.rDataSET();
+  if (!d || !ORIGEM.rIsOpen()) return linhas;
+  for (d->First(); !d->Eof(); d->Next()) {
+    if (linhaRESERVA(d)) continue;
+    QVariantList linha;
+    for (const QString& c : CAMPOS) {
+      TField* f = d->FindField(c.trimmed());
+      if (!f)
+        linha << QString();
+      else if (rUTILtipoDoCAMPO(Tabela, c.trimmed()).toUpper() == QLatin1String("N"))
+        linha << f->AsFloat();
+      else
+        linha << f->AsString();
+    }
+    linhas << linha;
+  }
+  return linhas;
+}
+
+}  // namespace
+
 bool TioTable::rCopyTOexcel(TQsCOMUM& ORIGEM, const ArrayString& LABELs, const ArrayString& CAMPOS,
                             const QString& DirDESTINO) {
-  if (DirDESTINO.isEmpty() || !QDir(pasta(DirDESTINO)).exists()) {
-    rMenSmallAVISO(QStringLiteral("NÃO  FOI  POSSIVEL  COPIAR  PARA  ") + DirDESTINO);
-    return false;
-  }
+  if (!pastaPRONTA(DirDESTINO)) return false;
   CursorOCUPADO cursor;
   const QString tabela = ORIGEM.NOMEdaTABELAsys.isEmpty() ? NomeTABELAsys : ORIGEM.NOMEdaTABELAsys;
   const QString arquivo = pasta(DirDESTINO) + NomeTABELAsys + QStringLiteral(".XLS");
   bool ok = false;
   try {
-    QList<QVariantList> linhas;
     QVariantList titulos;
     for (const QString& l : LABELs) titulos << l;
-    linhas << titulos;
-    TDataSet* d = ORIGEM.rDataSET();
-    if (d && ORIGEM.rIsOpen())
-      for (d->First(); !d->Eof(); d->Next()) {
-        if (linhaRESERVA(d)) continue;
-        QVariantList linha;
-        for (const QString& c : CAMPOS) {
-          TField* f = d->FindField(c.trimmed());
-          if (!f)
-            linha << QString();
-          else if (rUTILtipoDoCAMPO(tabela, c.trimmed()).toUpper() == QLatin1String("N"))
-            linha << f->AsFloat();
-          else
-            linha << f->AsString();
-        }
-        linhas << linha;
-      }
+    const QList<QVariantList> linhas = QList<QVariantList>{titulos} + valoresDOSregistros(ORIGEM, tabela, CAMPOS);
     QFile::remove(arquivo);
     ok = rUTILgravarXLS(arquivo, linhas);
   } catch (...) {
@@ -352,10 +366,7 @@ bool TioTable::rCopyTOexcel(TQsCOMUM& ORIGEM, const ArrayString& LABELs, const A
 
 bool TioTable::rCopyTOexcelCSV(TQsCOMUM& ORIGEM, const ArrayString& LABELs, const ArrayString& CAMPOs,
                                const QString& DirDESTINO) {
-  if (DirDESTINO.isEmpty() || !QDir(pasta(DirDESTINO)).exists()) {
-    rMenSmallAVISO(QStringLiteral("NÃO  FOI  POSSIVEL  COPIAR  PARA  ") + DirDESTINO);
-    return false;
-  }
+  if (!pastaPRONTA(DirDESTINO)) return false;
   CursorOCUPADO cursor;
   const QString tabela = ORIGEM.NOMEdaTABELAsys.isEmpty() ? NomeTABELAsys : ORIGEM.NOMEdaTABELAsys;
   const QString arquivo = pasta(DirDESTINO) + NomeTABELAsys + QStringLiteral(".CSV");
@@ -365,20 +376,11 @@ bool TioTable::rCopyTOexcelCSV(TQsCOMUM& ORIGEM, const ArrayString& LABELs, cons
     QString texto;
     for (const QString& l : LABELs) texto += valorCSV(l) + u';';
     texto += QStringLiteral("\r\n");
-    TDataSet* d = ORIGEM.rDataSET();
-    if (d && ORIGEM.rIsOpen())
-      for (d->First(); !d->Eof(); d->Next()) {
-        if (linhaRESERVA(d)) continue;
-        for (const QString& c : CAMPOs) {
-          TField* f = d->FindField(c.trimmed());
-          QString v;
-          if (f)
-            v = rUTILtipoDoCAMPO(tabela, c.trimmed()).toUpper() == QLatin1String("N") ? rUTILtextoREAL(f->AsFloat())
-                                                                                      : f->AsString();
-          texto += valorCSV(v) + u';';
-        }
-        texto += QStringLiteral("\r\n");
-      }
+    for (const QVariantList& linha : valoresDOSregistros(ORIGEM, tabela, CAMPOs)) {
+      for (const QVariant& v : linha)
+        texto += valorCSV(v.typeId() == QMetaType::Double ? rUTILtextoREAL(v.toDouble()) : v.toString()) + u';';
+      texto += QStringLiteral("\r\n");
+    }
     ok = rUTILgravarTXTsemMSG(arquivo, texto, true);
   } catch (...) {
     ok = false;

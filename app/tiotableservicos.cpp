@@ -20,15 +20,8 @@
 
 namespace {
 
-bool colunaDOsistema(const QString& campo) {
-  return rUTILigual(campo, QStringLiteral("NumREGISTRO")) ||
-         rUTILigual(campo, QStringLiteral("IdentificadorUNIVERSAL"));
-}
-
-// A field name a statement may carry: a column the catalogue gives the table.
 bool campoCATALOGADO(const QString& tabela, const QString& campo) {
-  const QString c = campo.trimmed();
-  return !c.isEmpty() && rNomeSQLvalido(c) && (colunaDOsistema(c) || rUTILcampoEXISTE(tabela, c));
+  return rNomeSQLvalido(campo.trimmed()) && rCampoCATALOGADO(tabela, campo);
 }
 
 bool achou(TQs& q) { return q.rIsOpen() && q.rRecordCount() > 0; }
@@ -46,13 +39,15 @@ void TioTable::rTs() {
   Ts = t;
 }
 
-void TioTable::rTs(TTs*& TsRETORNO) {
+void TioTable::rTs(TTs*& TsRETORNO) { vincular(TsRETORNO, NOMEdaTABELA); }
+
+void TioTable::vincular(TTs*& TsRETORNO, const QString& Nome) {
   if (!TsRETORNO)
     TsRETORNO = new TTs;
   else
     TsRETORNO->rClose();
   TsRETORNO->rVERcreateTABLE();
-  TsRETORNO->rInicializacao(NomeTABELAsys, NOMEdaTABELA);
+  TsRETORNO->rInicializacao(NomeTABELAsys, Nome);
 }
 
 void TioTable::rTQ() { rTQ(NomeTABELAsys, NomeTABELAsys); }
@@ -197,51 +192,47 @@ bool TioTable::rQsLOCATE(const ArrayString& INFOLocate) {
 
 namespace {
 
-// "Select * From t Where <antes>( F IN (:Valor0,...))" ordered by F, every value bound.
-QString sqlIN(const QString& tabela, const QString& campo, qsizetype n, const QString& antes) {
+enum class DataIN { Nenhuma, Vazia, Preenchida };
+
+// "Select * From t Where [date condition and ]( F IN (:Valor0,...)) Order BY F", every
+// value bound; the date condition keeps the rows whose date column is empty (before
+// 01/01/01), or filled.
+bool localizarIN(TioTable& io, const QString& CAMPO, const ArrayString& CONTEUDOs, DataIN Modo,
+                 const QString& CampoDATA) {
+  io.rQs();
+  const QString tabela = io.NOMEdaTABELA, sys = io.NomeTABELAsys;
+  if (CONTEUDOs.isEmpty() || !campoCATALOGADO(sys, CAMPO) || !rNomeSQLvalido(tabela)) return false;
+  if (Modo != DataIN::Nenhuma && !campoCATALOGADO(sys, CampoDATA)) return false;
   QStringList m;
-  for (qsizetype i = 0; i < n; ++i) m << QStringLiteral(":Valor") + QString::number(i);
+  for (qsizetype i = 0; i < CONTEUDOs.size(); ++i) m << QStringLiteral(":Valor") + QString::number(i);
+  const QString campo = CAMPO.trimmed(), d = CampoDATA.trimmed();
+  const QString in = campo + QStringLiteral(" IN (") + m.join(u',') + u')';
   QString sql = QStringLiteral("Select * From ") + tabela + QStringLiteral(" Where ");
-  if (antes.isEmpty())
-    sql += campo + QStringLiteral(" IN (") + m.join(u',') + u')';
-  else
-    sql += antes + QStringLiteral("( ") + campo + QStringLiteral(" IN (") + m.join(u',') + QStringLiteral("))");
-  return sql + QStringLiteral(" Order BY ") + campo;
+  ArrayString valores = CONTEUDOs;
+  if (Modo == DataIN::Nenhuma) {
+    sql += in;
+  } else {
+    sql += Modo == DataIN::Preenchida ? QStringLiteral("((") + d + QStringLiteral(" IS NOT NULL ) and ( ") + d +
+                                            QStringLiteral(" > :pCAMPOdata )) and ")
+                                      : QStringLiteral("((") + d + QStringLiteral(" IS NULL ) or ( ") + d +
+                                            QStringLiteral(" < :pCAMPOdata )) and ");
+    sql += QStringLiteral("( ") + in + u')';
+    valores.prepend(QStringLiteral("01/01/01"));
+  }
+  io.Qs->rIniQuery(sql + QStringLiteral(" Order BY ") + campo, valores);
+  return achou(*io.Qs);
 }
 
 }  // namespace
 
 bool TioTable::rQsLOCATEin(const QString& CAMPO, const ArrayString& CONTEUDOs) {
-  rQs();
-  if (CONTEUDOs.isEmpty() || !campoCATALOGADO(NomeTABELAsys, CAMPO) || !rNomeSQLvalido(NOMEdaTABELA)) return false;
-  Qs->rIniQuery(sqlIN(NOMEdaTABELA, CAMPO.trimmed(), CONTEUDOs.size(), QString()), CONTEUDOs);
-  return achou(*Qs);
+  return localizarIN(*this, CAMPO, CONTEUDOs, DataIN::Nenhuma, QString());
 }
-
 bool TioTable::rQsLOCATEin(const QString& CAMPO, const ArrayString& CONTEUDOs, const QString& CAMPOdataVAZIA) {
-  rQs();
-  if (CONTEUDOs.isEmpty() || !campoCATALOGADO(NomeTABELAsys, CAMPO) ||
-      !campoCATALOGADO(NomeTABELAsys, CAMPOdataVAZIA) || !rNomeSQLvalido(NOMEdaTABELA))
-    return false;
-  const QString d = CAMPOdataVAZIA.trimmed();
-  const QString antes =
-      QStringLiteral("((") + d + QStringLiteral(" IS NULL ) or ( ") + d + QStringLiteral(" < :pCAMPOdata )) and ");
-  Qs->rIniQuery(sqlIN(NOMEdaTABELA, CAMPO.trimmed(), CONTEUDOs.size(), antes),
-                ArrayString{QStringLiteral("01/01/01")} + CONTEUDOs);
-  return achou(*Qs);
+  return localizarIN(*this, CAMPO, CONTEUDOs, DataIN::Vazia, CAMPOdataVAZIA);
 }
-
 bool TioTable::rQsLOCATEin(const QString& CAMPO, const QString& CAMPOdataNAOvazio, const ArrayString& CONTEUDOs) {
-  rQs();
-  if (CONTEUDOs.isEmpty() || !campoCATALOGADO(NomeTABELAsys, CAMPO) ||
-      !campoCATALOGADO(NomeTABELAsys, CAMPOdataNAOvazio) || !rNomeSQLvalido(NOMEdaTABELA))
-    return false;
-  const QString d = CAMPOdataNAOvazio.trimmed();
-  const QString antes =
-      QStringLiteral("((") + d + QStringLiteral(" IS NOT NULL ) and ( ") + d + QStringLiteral(" > :pCAMPOdata )) and ");
-  Qs->rIniQuery(sqlIN(NOMEdaTABELA, CAMPO.trimmed(), CONTEUDOs.size(), antes),
-                ArrayString{QStringLiteral("01/01/01")} + CONTEUDOs);
-  return achou(*Qs);
+  return localizarIN(*this, CAMPO, CONTEUDOs, DataIN::Preenchida, CAMPOdataNAOvazio);
 }
 
 bool TioTable::rQsLOCATEallLIKE(const QString& CAMPO, const QString& CONTEUDO) {

@@ -70,12 +70,7 @@ bool TioTable::criarTMP(TTs*& TsRETORNO, const QString& Nome, qint32 QTDCamposAU
   o.TIPOcamposAUX = TIPOcamposAUX;
   const bool criada = rCriarTABELAlocal(NomeTABELAsys, Nome, o);
   if (criada) rCriarINDICEsLOCAL(NomeTABELAsys, Nome, IndicesTEMP);
-  if (!TsRETORNO)
-    TsRETORNO = new TTs;
-  else
-    TsRETORNO->rClose();
-  TsRETORNO->rVERcreateTABLE();
-  TsRETORNO->rInicializacao(NomeTABELAsys, Nome);
+  vincular(TsRETORNO, Nome);
   return criada;
 }
 
@@ -186,12 +181,7 @@ void TioTable::rTMP(TTs*& TsRETORNO, const ArrayString& ioTABELAs, const ArraySt
   o.CAMPOsADD = {QStringLiteral("AGRUPAR_ITENs"), QStringLiteral("AGRUPAR_SUB_ITENs"),
                  QStringLiteral("DESCR_AGRUPAR_ITENs"), QStringLiteral("LINHA2_AGRUPAR_ITENs")};
   rCriarTABELAlocalMULT(ioTABELAs, nome, o);
-  if (!TsRETORNO)
-    TsRETORNO = new TTs;
-  else
-    TsRETORNO->rClose();
-  TsRETORNO->rVERcreateTABLE();
-  TsRETORNO->rInicializacao(NomeTABELAsys, nome);
+  vincular(TsRETORNO, nome);
   TsRETORNO->rIniTable(IndiceTMP);
 
   TfV1& m = modulo();
@@ -401,12 +391,7 @@ void TioTable::rUnirTABELAS(const QString& ioPrincipal, const ArrayString& Conte
   OpcoesTABELAlocal o;
   o.QTDregistros = true;
   rCriarTABELAlocalMULT({rUTILtabelaDoSQL(ioPrincipal), rUTILtabelaDoSQL(ioSecundaria)}, nome, o);
-  if (!TsRETORNO)
-    TsRETORNO = new TTs;
-  else
-    TsRETORNO->rClose();
-  TsRETORNO->rVERcreateTABLE();
-  TsRETORNO->rInicializacao(NomeTABELAsys, nome);
+  vincular(TsRETORNO, nome);
   TsRETORNO->rIniTable(IndiceTMP);
   TDataSet* t = TsRETORNO->rDataSET();
   TDataSet* dp = p.rDataSET();

@@ -5,6 +5,7 @@
 #include "app/criatabelas.h"
 #include "app/declaracoestabelas.h"
 #include "app/fv1.h"
+#include "app/tiotable.h"
 #include "bench/ambiente.h"
 #include "core/camposdef.h"
 #include "core/lists.h"
@@ -24,15 +25,7 @@ struct Ambiente : AmbienteFIREBIRD {
     for (const char* t : {"fProduto", "fIPedi"}) {
       const DeclaracaoTABELA* d = rDeclaracaoTABELA(QString::fromLatin1(t));
       if (!d) return;
-      TabelasLIST e;
-      e.Tabela = rUTILmaiusculo(d->NOMEdaTABELAsys);
-      e.nSERVIDOR = 1;
-      rUTILlerCAMPOsDEF(d->Campos.join(QStringLiteral("\r\n")), e.CAMPOS);
-      for (const QString& linha : d->Indices) {
-        ArrayString nomes;
-        rUTILsplit(nomes, linha, QStringLiteral(";"));
-        rUTILaddINDICE(e.INDICES, nomes, d->NOMEdaTABELAsys);
-      }
+      const TabelasLIST e = rEntradaCATALOGO(d->NOMEdaTABELAsys, d->NOMEdaTABELAusuario, d->Campos, d->Indices);
       TabelasSYS << e;
       if (!rCriarTABELAsql(1, e.Tabela, e.Tabela) || !rCriarINDICEsSQL(1, e.Tabela, e.Tabela, VazioSYS)) return;
     }
@@ -77,8 +70,8 @@ void BM_SelectMOVIMENTO(benchmark::State& state) {
     QSqlQuery q(rConexaoSERVIDOR(1));
     q.setForwardOnly(true);
     q.prepare(QString::fromLatin1(SelectMOVIMENTO));
-    const QVariantList valores{QStringLiteral("S"), QStringLiteral("G"), QStringLiteral("P"), ini, fim, ini, fim,
-                               ini, fim};
+    const QVariantList valores{
+        QStringLiteral("S"), QStringLiteral("G"), QStringLiteral("P"), ini, fim, ini, fim, ini, fim};
     for (int i = 0; i < valores.size(); ++i) q.bindValue(i, valores[i]);
     if (!q.exec()) return state.SkipWithError(qPrintable(q.lastError().text()));
     const int colunas = q.record().count();

@@ -7,6 +7,7 @@
 #include "app/criatabelas.h"
 #include "app/declaracoestabelas.h"
 #include "app/fv1.h"
+#include "app/tiotable.h"
 #include "core/camposdef.h"
 #include "core/lists.h"
 #include "core/sqltext.h"
@@ -41,17 +42,7 @@ protected:
     for (const QString& t : tabelas()) {
       const DeclaracaoTABELA* d = rDeclaracaoTABELA(t);
       ASSERT_NE(d, nullptr) << t.toStdString();
-      TabelasLIST e;
-      e.Tabela = rUTILmaiusculo(d->NOMEdaTABELAsys);
-      e.nSERVIDOR = 1;
-      e.TABELAusuario = d->NOMEdaTABELAsys;
-      rUTILlerCAMPOsDEF(d->Campos.join(QStringLiteral("\r\n")), e.CAMPOS);
-      for (const QString& linha : d->Indices) {
-        ArrayString nomes;
-        rUTILsplit(nomes, linha, QStringLiteral(";"));
-        rUTILaddINDICE(e.INDICES, nomes, d->NOMEdaTABELAsys);
-      }
-      TabelasSYS << e;
+      TabelasSYS << rEntradaCATALOGO(d->NOMEdaTABELAsys, d->NOMEdaTABELAusuario, d->Campos, d->Indices);
     }
   }
   // The database with every table, made once.

@@ -65,6 +65,18 @@ TEST_F(ServicosTABELA, LocatesSearchTheFilledFieldsWithBoundValues) {
   EXPECT_EQ(io->Qs->SQLatual, QStringLiteral("Select * From fProduto Where (GRUPO LIKE :PadraoGRUPO0) Order BY GRUPO"));
   EXPECT_EQ(io->Qs->rAsString(QStringLiteral("GRUPO")), QStringLiteral("MESAS"));
   EXPECT_FALSE(io->rQsLOCATEallLIKE(QStringLiteral("GRUPO"), QStringLiteral("%' or '1'='1")));
+
+  // IN with the rows whose date is empty, or filled.
+  sql(QStringLiteral("Insert Into FNUMSERIE (CODIGO, NOCONCERTO) Values ('A', ?)"), {QDate(2024, 2, 1)});
+  sql(QStringLiteral("Insert Into FNUMSERIE (CODIGO) Values ('B')"));
+  auto serie = declaracao("fNumSERIE");
+  const ArrayString ambos{QStringLiteral("A"), QStringLiteral("B")};
+  ASSERT_TRUE(serie->rQsLOCATEin(QStringLiteral("CODIGO"), ambos, QStringLiteral("NoCONCERTO")));
+  EXPECT_EQ(serie->Qs->rRecordCount(), 1);
+  EXPECT_EQ(serie->Qs->rAsString(QStringLiteral("CODIGO")), QStringLiteral("B"));
+  ASSERT_TRUE(serie->rQsLOCATEin(QStringLiteral("CODIGO"), QStringLiteral("NoCONCERTO"), ambos));
+  EXPECT_EQ(serie->Qs->rRecordCount(), 1);
+  EXPECT_EQ(serie->Qs->rAsString(QStringLiteral("CODIGO")), QStringLiteral("A"));
 }
 
 TEST_F(ServicosTABELA, CnpjIsFoundMaskedBareOrByItsDigits) {
