@@ -85,6 +85,15 @@ QString valorCSV(const QString& v) {
   return u'"' + q + u'"';
 }
 
+// The data module's facade bound to the table and opened on the expression.
+TTsAndQs& abrirEXPRESSAO(const QString& NomeTABELAsys, const QString& Expressao, const ArrayString& ContemParam) {
+  TTsAndQs& tq = *rCriarMODULOsDADOS()->TQsys;
+  tq.rClose();
+  tq.rInicializacao(NomeTABELAsys);
+  tq.rINIioTable(Expressao, ouVAZIO(ContemParam));
+  return tq;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -177,13 +186,10 @@ bool TioTable::rCopyTO(const QString& Expressao, const ArrayString& ContemParam,
 }
 
 bool TioTable::rCopyTOascii(const QString& Expressao, const ArrayString& ContemParam, const QString& DirDESTINO) {
-  TfV1& m = *rCriarMODULOsDADOS();
-  TTsAndQs& tq = *m.TQsys;
+  TTsAndQs& tq = *rCriarMODULOsDADOS()->TQsys;
   bool ok = false;
   try {
-    tq.rClose();
-    tq.rInicializacao(NomeTABELAsys);
-    tq.rINIioTable(Expressao, ouVAZIO(ContemParam));
+    abrirEXPRESSAO(NomeTABELAsys, Expressao, ContemParam);
     TDataSet* d = tq.rDataSET();
     if (d && tq.rIsOpen()) {
       struct Coluna {
@@ -270,13 +276,10 @@ void TioTable::rCopyToDataSETstring(TTs& ORIGEM, TTs*& DESTINO) {
 
 bool TioTable::rCopyTOexcel(const QString& Expressao, const ArrayString& ContemParam, const QString& DirDESTINO) {
   CursorOCUPADO cursor;
-  TfV1& m = *rCriarMODULOsDADOS();
-  TTsAndQs& tq = *m.TQsys;
+  TTsAndQs& tq = *rCriarMODULOsDADOS()->TQsys;
   bool ok = false;
   try {
-    tq.rClose();
-    tq.rInicializacao(NomeTABELAsys);
-    tq.rINIioTable(Expressao, ouVAZIO(ContemParam));
+    abrirEXPRESSAO(NomeTABELAsys, Expressao, ContemParam);
     TDataSet* d = tq.rDataSET();
     if (d && tq.rIsOpen()) {
       QList<QVariantList> linhas;

@@ -26,6 +26,21 @@ bool campoCATALOGADO(const QString& tabela, const QString& campo) {
 
 bool achou(TQs& q) { return q.rIsOpen() && q.rRecordCount() > 0; }
 
+// The fields whose values are filled, with their values; false when one of them is not
+// a catalogued column of the table or none is filled.
+bool preenchidos(const QString& Tabela, const ArrayString& CAMPOs, const ArrayString& CONTEUDOs, ArrayString& Campos,
+                 ArrayString& Valores) {
+  for (qsizetype i = 0; i < CAMPOs.size(); ++i) {
+    const QString v = CONTEUDOs.value(i);
+    if (!rUTILnotEMPTY(v)) continue;
+    // A name the catalogue does not give the table never reaches the statement.
+    if (!campoCATALOGADO(Tabela, CAMPOs[i])) return false;
+    Campos << CAMPOs[i].trimmed();
+    Valores << v;
+  }
+  return !Campos.isEmpty();
+}
+
 ArrayString ouVAZIO(const ArrayString& valores) { return valores.isEmpty() ? VazioSYS : valores; }
 
 }  // namespace
@@ -151,15 +166,7 @@ bool TioTable::rQsLOCATE(const QString& SQL, const ArrayString& ContemPARAM) {
 bool TioTable::rQsLOCATE(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs, bool ComNUMregistro) {
   rQs();
   ArrayString campos, valores;
-  for (qsizetype i = 0; i < CAMPOs.size(); ++i) {
-    const QString v = CONTEUDOs.value(i);
-    if (!rUTILnotEMPTY(v)) continue;
-    // A name the catalogue does not give the table never reaches the statement.
-    if (!campoCATALOGADO(NomeTABELAsys, CAMPOs[i])) return false;
-    campos << CAMPOs[i].trimmed();
-    valores << v;
-  }
-  if (campos.isEmpty() || !rNomeSQLvalido(NOMEdaTABELA)) return false;
+  if (!preenchidos(NomeTABELAsys, CAMPOs, CONTEUDOs, campos, valores) || !rNomeSQLvalido(NOMEdaTABELA)) return false;
   QStringList condicoes;
   for (qsizetype i = 0; i < campos.size(); ++i)
     condicoes << campos[i] + QStringLiteral(" =:Param") + campos[i] + QString::number(i);
@@ -246,14 +253,8 @@ bool TioTable::rQsLOCATEallLIKE(const ArrayString& /*PARAMETROs*/, const ArraySt
                                 const ArrayString& CONTEUDOs) {
   rQs();
   ArrayString campos, padroes;
-  for (qsizetype i = 0; i < CAMPOs.size(); ++i) {
-    const QString v = CONTEUDOs.value(i);
-    if (!rUTILnotEMPTY(v)) continue;
-    if (!campoCATALOGADO(NomeTABELAsys, CAMPOs[i])) return false;
-    campos << CAMPOs[i].trimmed();
-    padroes << QStringLiteral("%") + v + QStringLiteral("%");
-  }
-  if (campos.isEmpty() || !rNomeSQLvalido(NOMEdaTABELA)) return false;
+  if (!preenchidos(NomeTABELAsys, CAMPOs, CONTEUDOs, campos, padroes) || !rNomeSQLvalido(NOMEdaTABELA)) return false;
+  for (QString& p : padroes) p = QStringLiteral("%") + p + QStringLiteral("%");
   QStringList condicoes;
   for (qsizetype i = 0; i < campos.size(); ++i)
     condicoes << u'(' + campos[i] + QStringLiteral(" LIKE :Padrao") + campos[i] + QString::number(i) + u')';
