@@ -94,6 +94,15 @@ TTsAndQs& abrirEXPRESSAO(const QString& NomeTABELAsys, const QString& Expressao,
   return tq;
 }
 
+// The end of a copy of an expression: the facade closed, a failure told.
+bool fimCOPIA(TTsAndQs& tq, bool ok, const QString& Expressao, const QString& DirDESTINO) {
+  tq.rClose();
+  if (!ok)
+    rMenSmallAVISO(QStringLiteral("NÃO  FOI  POSSIVEL  COPIAR  ") + Expressao + QStringLiteral("  PARA  ") +
+                   DirDESTINO);
+  return ok;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -237,11 +246,7 @@ bool TioTable::rCopyTOascii(const QString& Expressao, const ArrayString& ContemP
   } catch (...) {
     ok = false;
   }
-  tq.rClose();
-  if (!ok)
-    rMenSmallAVISO(QStringLiteral("NÃO  FOI  POSSIVEL  COPIAR  ") + Expressao + QStringLiteral("  PARA  ") +
-                   DirDESTINO);
-  return ok;
+  return fimCOPIA(tq, ok, Expressao, DirDESTINO);
 }
 
 void TioTable::rCopyToDataSETstring(TTs& ORIGEM, TTs*& DESTINO) {
@@ -306,11 +311,7 @@ bool TioTable::rCopyTOexcel(const QString& Expressao, const ArrayString& ContemP
   } catch (...) {
     ok = false;
   }
-  tq.rClose();
-  if (!ok)
-    rMenSmallAVISO(QStringLiteral("NÃO  FOI  POSSIVEL  COPIAR  ") + Expressao + QStringLiteral("  PARA  ") +
-                   DirDESTINO);
-  return ok;
+  return fimCOPIA(tq, ok, Expressao, DirDESTINO);
 }
 
 namespace {

@@ -361,7 +361,9 @@ void TioTable::rSetSERVERsys(const ArrayString& ListaTABELAs, qint32 NUMdoSERVID
   for (const QString& t : ListaTABELAs) {
     const qint32 n = rUTILindexTABELA(t);
     if (n < 0) continue;
-    TabelasSYS[n].nSERVIDOR = NUMdoSERVIDOR;
+    // A daily table goes to the current daily server.
+    const bool diaria = NUMdoSERVIDOR > 0 && rUTILindexOFsemESPACO(t, TabelasDIARIOsys);
+    TabelasSYS[n].nSERVIDOR = diaria ? ServidorDIARIOsys : NUMdoSERVIDOR;
     movidas << t.trimmed();
   }
   if (movidas.isEmpty()) return;
@@ -394,11 +396,12 @@ void TioTable::rSetSERVERsys(const ArrayString& ListaTABELAs, qint32 NUMdoSERVID
       if (c->DataBASEs.value(0) == 0 && !rUTILigual(c->NOMEdaTABELA, c->NOMEdaTABELAsys)) continue;
       if (!rUTILindexOFsemESPACO(c->NOMEdaTABELAsys, movidas)) continue;
       const bool aberto = c->rIsOpen();
+      const qint32 servidor = rUTILservidorDAtabela(c->NOMEdaTABELAsys);
       if (c->DataBASEs.isEmpty())
-        c->DataBASEs = {NUMdoSERVIDOR};
+        c->DataBASEs = {servidor};
       else
-        c->DataBASEs[0] = NUMdoSERVIDOR;
-      c->rSetSERVER(NUMdoSERVIDOR);
+        c->DataBASEs[0] = servidor;
+      c->rSetSERVER(servidor);
       if (aberto) {
         c->rClose();
         c->rOpen();
