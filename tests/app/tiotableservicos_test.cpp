@@ -268,3 +268,29 @@ TEST_F(ServicosTABELA, MovedTablesTakeTheirOpenComponentsAlong) {
   EXPECT_TRUE(io->rMesmaTabela(QStringLiteral("FPRODUTO")));
   EXPECT_FALSE(io->rMesmaTabela(QStringLiteral("fProdutos")));
 }
+
+TEST_F(ServicosTABELA, SoftOpeningsKeepAnOpenResultUntilItsIndexOrStatementChanges) {
+  produto("G", "A", 1);
+  auto io = declaracao("fProduto");
+  io->rSoftTs(QStringLiteral("oNumREGISTRO"));
+  ASSERT_TRUE(io->Ts->rIsOpen());
+  produto("G", "B", 1);
+  // Open on that index already: the rows read before stay.
+  io->rSoftTs(QStringLiteral("FPRODUTO__oNumREGISTRO"));
+  EXPECT_EQ(io->Ts->rRecordCount(), 1);
+  io->rSoftTs({QStringLiteral("Grupo"), QStringLiteral("G"), QStringLiteral("Codigo"), QStringLiteral("B")});
+  EXPECT_EQ(io->Ts->rRecordCount(), 2);
+  EXPECT_EQ(io->Ts->rAsString(QStringLiteral("CODIGO")), QStringLiteral("A"));  // first row
+
+  const QString sqlPRODUTOS = QStringLiteral("Select * From fProduto Order BY CODIGO");
+  io->rSoftTQ(sqlPRODUTOS, VazioSYS);
+  EXPECT_EQ(io->TQ->rRecordCount(), 2);
+  produto("G", "C", 1);
+  io->rSoftTQ(QStringLiteral("select *  from FPRODUTO order by codigo"), VazioSYS);
+  EXPECT_EQ(io->TQ->rRecordCount(), 2);
+  io->rSoftTQ(QStringLiteral("Select * From fProduto Where GRUPO = :g"), {QStringLiteral("G")});
+  EXPECT_EQ(io->TQ->rRecordCount(), 3);
+  io->rSoftTQ(QStringLiteral("oNumREGISTRO"));
+  EXPECT_FALSE(io->TQ->IsQUERY);
+  EXPECT_EQ(io->TQ->rRecordCount(), 3);
+}
