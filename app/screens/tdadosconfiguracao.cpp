@@ -1,6 +1,7 @@
 #include "app/screens/tdadosconfiguracao.h"
 
 #include "app/configuracao.h"
+#include "app/screens/entradas.h"
 #include "core/inifiles.h"
 #include "core/scrambler.h"
 #include "core/state.h"
@@ -48,17 +49,6 @@ QString rAliasDOtipo(const QString& TipoARQUIVO) {
 
 namespace {
 
-// A text entry that keeps the case typed, its text shown as "*" when Oculto.
-TDigite* entrada(QWidget* Pai, const char* Nome, QPoint Onde, const QString& Definicao, bool Oculto, int Largura = 0) {
-  PropriedadesCONTROLE p;
-  if (Largura > 0) p << qMakePair(QByteArray("TamanhoDIGITE"), QVariant(Largura));
-  if (Oculto) p << qMakePair(QByteArray("CHARsPASSword"), QVariant(QChar(u'*')));
-  p << qMakePair(QByteArray("InfoDIGITE"), QVariant(Definicao));
-  TDigite* d = rCriarCONTROLE<TDigite>(Pai, QString::fromLatin1(Nome), Onde, p);
-  d->ME->CharCase = TME::ecNormal;
-  return d;
-}
-
 TmultESCOLHA* escolhaUNICA(QWidget* Pai, const char* Nome, QRect Onde, const QString& Titulo,
                            const QStringList& Itens) {
   auto* m = new TmultESCOLHA(Pai);
@@ -85,8 +75,8 @@ TDADOsCONFIGURACAO::TDADOsCONFIGURACAO(QWidget* Dono) : QFrame(Dono) {
   resize(780, 476);
   DISCO = DirSYS;
 
-  qpDirDADOS = entrada(this, "qpDirDADOS", {8, 8},
-                       QStringLiteral("Informe  a  pasta ( LOCAL, REDE, INTERNET );DirDADOS;c;72;0;"), false);
+  qpDirDADOS = rEntradaTELA(this, "qpDirDADOS", {8, 8},
+                            QStringLiteral("Informe  a  pasta ( LOCAL, REDE, INTERNET );DirDADOS;c;72;0;"), false);
   mExemplos = new QPlainTextEdit(this);
   mExemplos->setObjectName(QStringLiteral("mExemplos"));
   mExemplos->setReadOnly(true);
@@ -97,10 +87,11 @@ TDADOsCONFIGURACAO::TDADOsCONFIGURACAO(QWidget* Dono) : QFrame(Dono) {
                      "//servidor/Quintara/BDados/   ( pasta na rede )\n"
                      "200.150.10.1:C:\\Quintara\\BDados\\   ( internet, Windows )\n"
                      "200.150.10.1:/opt/quintara/BDados/   ( internet, Linux )"));
-  dServidor = entrada(this, "dServidor", {8, 176}, QStringLiteral("Nome  do  servidor ( computador );Servidor;c;74;0;"),
-                      false, 46);
-  dUsuario = entrada(this, "dUsuario", {8, 236}, QStringLiteral("Usuário ( administrador );Usuario;c;74;0;"), true, 46);
-  dSenha = entrada(this, "dSenha", {8, 296}, QStringLiteral("Senha ( administrador );Senha;c;34;0;"), true);
+  dServidor = rEntradaTELA(this, "dServidor", {8, 176},
+                           QStringLiteral("Nome  do  servidor ( computador );Servidor;c;74;0;"), false, 46);
+  dUsuario =
+      rEntradaTELA(this, "dUsuario", {8, 236}, QStringLiteral("Usuário ( administrador );Usuario;c;74;0;"), true, 46);
+  dSenha = rEntradaTELA(this, "dSenha", {8, 296}, QStringLiteral("Senha ( administrador );Senha;c;34;0;"), true);
 
   rgAcessoTABELAS = new QGroupBox(QStringLiteral("Tipo  de  acesso  as  tabelas"), this);
   rgAcessoTABELAS->setObjectName(QStringLiteral("rgAcessoTABELAS"));

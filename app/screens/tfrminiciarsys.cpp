@@ -2,6 +2,7 @@
 
 #include "app/configuracao.h"
 #include "app/menuprincipal.h"
+#include "app/screens/entradas.h"
 #include "app/screens/tdadosconfiguracao.h"
 #include "core/boxes.h"
 #include "core/catalogo.h"
@@ -26,22 +27,6 @@
 namespace {
 
 const QString SeparadorMI = QStringLiteral("\\==\\");
-
-// A folder entry: the case typed is kept.
-TDigite* pasta(QWidget* Pai, const char* Nome, QPoint Onde, const QString& Definicao) {
-  TDigite* d = rCriarCONTROLE<TDigite>(Pai, QString::fromLatin1(Nome), Onde, {{"InfoDIGITE", Definicao}});
-  d->ME->CharCase = TME::ecNormal;
-  return d;
-}
-
-TDigite* texto(QWidget* Pai, const char* Nome, QPoint Onde, const QString& Definicao, bool Oculto) {
-  PropriedadesCONTROLE p;
-  if (Oculto) p << qMakePair(QByteArray("CHARsPASSword"), QVariant(QChar(u'*')));
-  p << qMakePair(QByteArray("InfoDIGITE"), QVariant(Definicao));
-  TDigite* d = rCriarCONTROLE<TDigite>(Pai, QString::fromLatin1(Nome), Onde, p);
-  d->ME->CharCase = TME::ecNormal;
-  return d;
-}
 
 // A folder as written to the configuration: with its final separator.
 QString comBARRA(const QString& Pasta) {
@@ -96,19 +81,20 @@ TfrmIniciarSYS::TfrmIniciarSYS(QWidget* Dono)
   auto* pastas = new QWidget;
   pastas->setObjectName(QStringLiteral("tsPASTAS"));
   pcINICIAR->addTab(pastas, QStringLiteral("PASTAS  /  configurações"));
-  qpDirTRAB = pasta(pastas, "qpDirTRAB", {12, 12},
-                    QStringLiteral("Informe a pasta onde serão criados os arquivos( ou selecione uma usando o botão ao "
-                                   "lado );DirTRAB;c;72;0;"));
-  qpDirTEMP = pasta(pastas, "qpDirTEMP", {12, 76},
-                    QStringLiteral("Use  uma  PASTA  local  PARA  ARQUIVOS  TEMPORÁRIOS;DirTEMP;c;72;0;"));
-  qpDirLOCAL = pasta(
+  qpDirTRAB =
+      rEntradaTELA(pastas, "qpDirTRAB", {12, 12},
+                   QStringLiteral("Informe a pasta onde serão criados os arquivos( ou selecione uma usando o botão ao "
+                                  "lado );DirTRAB;c;72;0;"));
+  qpDirTEMP = rEntradaTELA(pastas, "qpDirTEMP", {12, 76},
+                           QStringLiteral("Use  uma  PASTA  local  PARA  ARQUIVOS  TEMPORÁRIOS;DirTEMP;c;72;0;"));
+  qpDirLOCAL = rEntradaTELA(
       pastas, "qpDirLOCAL", {12, 140},
       QStringLiteral("Use  uma  pasta  para  CONFIGURAÇÕES  PERSONALIZADAS ( LOCAL É  BEM  MELHOR );DirLOCAL;c;72;0;"));
   cbFazerBACKUP = new QCheckBox(QStringLiteral("Fazer  BACKUP  AUTOMATICAMENTE"), pastas);
   cbFazerBACKUP->setObjectName(QStringLiteral("cbFazerBACKUP"));
   cbFazerBACKUP->move(16, 210);
-  dUsuario = texto(pastas, "dUsuario", {12, 250}, QStringLiteral("Usuário ( administrador );Usuario;c;34;0;"), false);
-  dSenha = texto(pastas, "dSenha", {12, 314}, QStringLiteral("Senha ( administrador );Senha;c;34;0;"), true);
+  dUsuario = rEntradaTELA(pastas, "dUsuario", {12, 250}, QStringLiteral("Usuário ( administrador );Usuario;c;34;0;"));
+  dSenha = rEntradaTELA(pastas, "dSenha", {12, 314}, QStringLiteral("Senha ( administrador );Senha;c;34;0;"), true);
 
   auto* avancado = new QWidget;
   avancado->setObjectName(QStringLiteral("tsAVANCADO"));

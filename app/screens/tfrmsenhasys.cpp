@@ -1,5 +1,7 @@
 #include "app/screens/tfrmsenhasys.h"
 
+#include "app/screens/entradas.h"
+
 #include "core/boxes.h"
 #include "core/convert.h"
 #include "core/hashsenha.h"
@@ -110,11 +112,8 @@ TfrmSenhaSYS::TfrmSenhaSYS(QWidget* Dono) : QDialog(Dono) {
 
   dUSUARIO = rCriarCONTROLE<TDigite>(this, QStringLiteral("dUSUARIO"), {12, 8},
                                      {{"InfoDIGITE", QStringLiteral("Usuário;Usuario;C;30;0;")}});
-  dSENHA =
-      rCriarCONTROLE<TDigite>(this, QStringLiteral("dSENHA"), {12, 72},
-                              {{"CHARsPASSword", QChar(u'*')}, {"InfoDIGITE", QStringLiteral("Senha;Senha;C;20;0;")}});
   // The master password is compared as typed.
-  dSENHA->ME->CharCase = TME::ecNormal;
+  dSENHA = rEntradaTELA(this, "dSENHA", {12, 72}, QStringLiteral("Senha;Senha;C;20;0;"), true);
   ddHoje = rCriarCONTROLE<TDigDATA>(this, QStringLiteral("ddHoje"), {12, 136},
                                     {{"AutoDATA", true},
                                      {"ForceDATAatual", true},

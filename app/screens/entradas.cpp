@@ -1,0 +1,15 @@
+#include "app/screens/entradas.h"
+
+#include "entry/propriedades.h"
+#include "entry/tdigite.h"
+
+TDigite* rEntradaTELA(QWidget* Pai, const char* Nome, QPoint Onde, const QString& Definicao, bool Oculto,
+                      int Largura) {
+  PropriedadesCONTROLE p;
+  if (Largura > 0) p << qMakePair(QByteArray("TamanhoDIGITE"), QVariant(Largura));
+  if (Oculto) p << qMakePair(QByteArray("CHARsPASSword"), QVariant(QChar(u'*')));
+  p << qMakePair(QByteArray("InfoDIGITE"), QVariant(Definicao));
+  TDigite* d = rCriarCONTROLE<TDigite>(Pai, QString::fromLatin1(Nome), Onde, p);
+  d->ME->CharCase = TME::ecNormal;
+  return d;
+}
