@@ -6,7 +6,6 @@
 #include "core/scrambler.h"
 #include "core/state.h"
 #include "core/textcase.h"
-#include "entry/propriedades.h"
 #include "entry/tclb.h"
 #include "entry/tdigite.h"
 
