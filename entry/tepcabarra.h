@@ -224,6 +224,9 @@ private:
                           const QString& Universal);
   // The deletes of rDelete, inside the transactions it opens.
   bool apagarLINHAs();
+  // The writes of a save (its rows, the controls' own saves and their blocks), inside
+  // the transactions it opens; false when a write failed.
+  bool gravarLINHAs();
 
   bool AlteraCAMPOsCHAVEs = true;
   TBotaoVER VerBOTOES;
