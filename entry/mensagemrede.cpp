@@ -33,12 +33,11 @@ TfrmMensagemREDE::TfrmMensagemREDE(QWidget* Pai) : QWidget(Pai) {
   msMenREDE = new TmdMailSlot(this);
   msMenREDE->setObjectName(QStringLiteral("msMenREDE"));
   msMenREDE->SetServer(QStringLiteral("."));
-  msMenREDE->OnMessageAvail = TmsMessageAvail(this, [this](QObject* s, const QString& m) { msMenREDEMessageAvail(s, m); });
+  msMenREDE->OnMessageAvail =
+      TmsMessageAvail(this, [this](QObject* s, const QString& m) { msMenREDEMessageAvail(s, m); });
 }
 
-QString TfrmMensagemREDE::rNomeSLOT() {
-  return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-}
+QString TfrmMensagemREDE::rNomeSLOT() { return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName(); }
 
 void TfrmMensagemREDE::rIniciarMensagemREDE() {
   try {
@@ -93,9 +92,18 @@ bool rMesclarAutoCODIGO(const QString& Mensagem) {
   const QString arquivo = DirSYS + QStringLiteral("AutoCOD.INI");
   QString valor;
   rUTILlerINI(arquivo, partes[1], partes[2], valor);
+  // The stored items reduced to their digits, each once (the first kept).
   ArrayString itens;
-  rUTILsplitFILTRO(itens, valor, QStringLiteral(";"), true, true);
-  QString novo = partes[3] + QLatin1Char(';') + rUTILjoinSEP(itens, QStringLiteral(";"));
+  rUTILsplit(itens, valor, QStringLiteral(";"));
+  ArrayString filtrados;
+  for (const QString& item : std::as_const(itens)) {
+    QString digitos;
+    for (QChar c : item)
+      if (c >= u'0' && c <= u'9') digitos += c;
+    if (!filtrados.contains(digitos)) filtrados << digitos;
+  }
+  QString novo = partes[3] + QLatin1Char(';');
+  for (const QString& item : std::as_const(filtrados)) novo += item + QLatin1Char(';');
   novo = novo.left(210) + QLatin1Char(';');
   rUTILgravarINI(arquivo, partes[1], partes[2], novo);
   return true;

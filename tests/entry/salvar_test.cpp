@@ -4,8 +4,10 @@
 #include "core/inifiles.h"
 #include "core/registrocontroles.h"
 #include "data/fv2.h"
+#include "platform/inifile.h"
 
 #include <QTableWidget>
+#include <QTest>
 
 namespace {
 
@@ -73,8 +75,9 @@ TEST_F(SalvarTest, AnIncompleteKeyAChangedKeyAndMissingRightsStopTheSave) {
   // A zero code counts as empty.
   preencher("0", "NOVO");
   EXPECT_FALSE(barra->rSalvar(true, true, true));
-  EXPECT_EQ(mensagens(), QStringList({QStringLiteral(
-                             "NÃO  É  POSSIVEL  SALVAR  UM  REGISTRO  COM  AS  INFORMAÇÕES  INCOMPLETAS ( Nº do CLIENTE )")}));
+  EXPECT_EQ(mensagens(),
+            QStringList({QStringLiteral(
+                "NÃO  É  POSSIVEL  SALVAR  UM  REGISTRO  COM  AS  INFORMAÇÕES  INCOMPLETAS ( Nº do CLIENTE )")}));
   // Without messages the save stops silently.
   boxes.clear();
   EXPECT_FALSE(barra->rSalvar());
@@ -154,4 +157,22 @@ TEST_F(SalvarTest, BlockModeGathersTheControlsOwnRows) {
   EXPECT_EQ(insercoes.count(QStringLiteral("FCLIENTE")), 1);
   EXPECT_EQ(linhas("SELECT RUA FROM FENDFISC ORDER BY ITEM"), QStringList({"RUA A", "RUA B", "RUA C"}));
   EXPECT_FALSE(IsBLOCOsys);
+}
+
+// A save with automatic numbering tells every copy, this one included, which code it
+// took.
+TEST_F(SalvarTest, ASaveWithAnAutomaticCodeAnnouncesIt) {
+  rUTILgravarINIsistema(QStringLiteral("SISTEMA"), QStringLiteral("MailslotPORTA"),
+                        QString::number(20000 + QCoreApplication::applicationPid() % 40000));
+  montarFORMULARIO({{"AutoCODIGO", true}});
+  razao->ME->rSet(QStringLiteral("ANA"));
+  EXPECT_TRUE(barra->rSalvar());
+  EXPECT_EQ(linhas("SELECT NUM_CLIENTE FROM FCLIENTE"), QStringList({"1"}));
+  const auto lista = [&] {
+    platform::IniFile::clearCache();
+    QString v;
+    rUTILlerINI(DirSYS + QStringLiteral("AutoCOD.INI"), QStringLiteral("fCliente"), QStringLiteral("NUM_CLIENTE"), v);
+    return v;
+  };
+  EXPECT_TRUE(QTest::qWaitFor([&] { return lista() == QStringLiteral("1;1;;;"); }, 3000)) << lista().toStdString();
 }
