@@ -83,6 +83,8 @@ struct Guarda {
 
 }  // namespace
 
+quint16 rTeclaVK(int Key) { return teclaVK(Key); }
+
 QString rMEmascaraQT(const QString& EditMask) {
   const QStringList partes = partesMASCARA(EditMask);
   const QString m = partes.value(0);
