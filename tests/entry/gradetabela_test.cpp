@@ -166,6 +166,6 @@ TEST_F(GradeTABELA, TheAutoSaveCopyIsWrittenOnSaveAndReadByTheNextClear) {
   grade->AutoSAVEpathFILE = home.filePath(QStringLiteral("nao/existe/grade.sav"));
   grade->rSAVE();
   ASSERT_FALSE(mensagens().isEmpty());
-  EXPECT_EQ(mensagens().last(),
-            QStringLiteral("Não foi POSSIVEL GRAVAR O ARQUIVO ") + home.filePath(QStringLiteral("nao/existe/grade.sav")));
+  EXPECT_EQ(mensagens().last(), QStringLiteral("Não foi POSSIVEL GRAVAR O ARQUIVO ") +
+                                    home.filePath(QStringLiteral("nao/existe/grade.sav")));
 }

@@ -4,9 +4,11 @@
 #include "core/inifiles.h"
 #include "core/registrocontroles.h"
 #include "data/fv2.h"
+#include "entry/mensagemrede.h"
 #include "platform/inifile.h"
 
 #include <QTableWidget>
+#include <QProcess>
 #include <QTest>
 
 namespace {
@@ -175,4 +177,44 @@ TEST_F(SalvarTest, ASaveWithAnAutomaticCodeAnnouncesIt) {
     return v;
   };
   EXPECT_TRUE(QTest::qWaitFor([&] { return lista() == QStringLiteral("1;1;;;"); }, 3000)) << lista().toStdString();
+}
+
+// Another workstation listening on loopback hears the code twice and merges it.
+TEST_F(SalvarTest, AnotherWorkstationMergesTheAnnouncedCode) {
+  const QString base = QString::number(20000 + (QCoreApplication::applicationPid() + 7919) % 40000);
+  rUTILgravarINIsistema(QStringLiteral("SISTEMA"), QStringLiteral("MailslotPORTA"), base);
+  QTemporaryDir outra;
+  QProcess peer;
+  peer.start(QStringLiteral(MENSAGEM_PEER_PROGRAM),
+             {outra.path(), base, TfrmMensagemREDE::rNomeSLOT(), QStringLiteral("2"), QStringLiteral("8000")});
+  ASSERT_TRUE(peer.waitForReadyRead(8000));
+  ASSERT_EQ(peer.readLine().trimmed(), "pronto");
+  montarFORMULARIO({{"AutoCODIGO", true}});
+  codigo->ME->rSet(QStringLiteral("12"));
+  razao->ME->rSet(QStringLiteral("ANA"));
+  EXPECT_TRUE(barra->rSalvar());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return peer.state() == QProcess::NotRunning; }, 9000));
+  EXPECT_EQ(peer.readAllStandardOutput().trimmed(), "12;12;;;");
+  EXPECT_EQ(peer.exitCode(), 0);
+}
+
+// The daily server chosen for the writes is put back whether the save completes or a
+// hook stops it after the choice.
+TEST_F(SalvarTest, TheDailyServerIsPutBackAfterAStoppedSave) {
+  montarFORMULARIO();
+  ServidorDIARIO2sys = 1;
+  ServidorDIARIOsys = 0;
+  QList<qint32> vistos;
+  barra->EnterSAVEjaOK = [&] {
+    vistos << ServidorDIARIOsys;
+    barra->ContinueSAVE = vistos.size() > 1;
+  };
+  preencher("7", "ANA");
+  EXPECT_FALSE(barra->rSalvar());
+  EXPECT_EQ(ServidorDIARIOsys, 0);
+  EXPECT_EQ(linhas("SELECT COUNT(*) FROM FCLIENTE"), QStringList({"0"}));
+  EXPECT_TRUE(barra->rSalvar());
+  EXPECT_EQ(vistos, QList<qint32>({1, 1}));
+  EXPECT_EQ(ServidorDIARIOsys, 0);
+  EXPECT_EQ(linhas("SELECT COUNT(*) FROM FCLIENTE"), QStringList({"1"}));
 }
