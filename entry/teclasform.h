@@ -32,3 +32,6 @@ private:
   const QEvent* ultimo_ = nullptr;
   QPointer<QObject> receptor_;
 };
+
+// The virtual key code of a Qt key (0 for keys without one).
+quint16 rUTILteclaVK(int Key);

@@ -15,6 +15,7 @@
 #include "data/tqs.h"
 #include "entry/ganchos.h"
 #include "entry/tdigbase.h"
+#include "entry/teclasform.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -81,35 +82,6 @@ struct Guarda {
 };
 
 }  // namespace
-
-quint16 rTeclaVK(int k) {
-  if (k >= Qt::Key_A && k <= Qt::Key_Z) return quint16('A' + (k - Qt::Key_A));
-  if (k >= Qt::Key_0 && k <= Qt::Key_9) return quint16('0' + (k - Qt::Key_0));
-  if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return quint16(0x70 + (k - Qt::Key_F1));
-  switch (k) {
-  case Qt::Key_Backspace: return 8;
-  case Qt::Key_Tab:
-  case Qt::Key_Backtab: return 9;
-  case Qt::Key_Return:
-  case Qt::Key_Enter: return 13;
-  case Qt::Key_Shift: return 16;
-  case Qt::Key_Control: return 17;
-  case Qt::Key_Alt: return 18;
-  case Qt::Key_Escape: return 27;
-  case Qt::Key_Space: return 32;
-  case Qt::Key_PageUp: return 33;
-  case Qt::Key_PageDown: return 34;
-  case Qt::Key_End: return 35;
-  case Qt::Key_Home: return 36;
-  case Qt::Key_Left: return 37;
-  case Qt::Key_Up: return 38;
-  case Qt::Key_Right: return 39;
-  case Qt::Key_Down: return 40;
-  case Qt::Key_Insert: return 45;
-  case Qt::Key_Delete: return 46;
-  default: return 0;
-  }
-}
 
 QString rMEmascaraQT(const QString& EditMask) {
   const QStringList partes = partesMASCARA(EditMask);
@@ -550,7 +522,7 @@ void TME::rInserirTECLA(QKeyEvent* Evento, QChar Key) {
 
 void TME::keyPressEvent(QKeyEvent* Evento) {
   const int k = Evento->key();
-  const quint16 vk = rTeclaVK(k);
+  const quint16 vk = rUTILteclaVK(k);
   QString texto = Evento->text();
   if (k == Qt::Key_Return || k == Qt::Key_Enter)
     texto = QStringLiteral("\r");
@@ -594,7 +566,7 @@ void TME::keyPressEvent(QKeyEvent* Evento) {
 void TME::keyReleaseEvent(QKeyEvent* Evento) {
   QLineEdit::keyReleaseEvent(Evento);
   if (!Iniciado || Evento->isAutoRepeat()) return;
-  MEKeyUp(rTeclaVK(Evento->key()));
+  MEKeyUp(rUTILteclaVK(Evento->key()));
 }
 
 void TME::focusInEvent(QFocusEvent* Evento) {
