@@ -198,6 +198,8 @@ public:
 
   // The bar's slot.
   regEPCA& slot();
+  // The key fields of a table reference: the fields of the index it names.
+  static ArrayString rCamposCHAVE(const QString& Tabela);
 
 protected:
   void resizeEvent(QResizeEvent* Evento) override;

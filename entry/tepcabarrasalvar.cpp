@@ -38,14 +38,6 @@ ArrayString camposDOindice(const QString& Tabela, const QString& Indice) {
   return campos;
 }
 
-ArrayString camposCHAVEsalvar(const QString& Tabela) {
-  ArrayString campos;
-  rUTILorderBYdoSQL(Tabela, campos);
-  for (QString& c : campos) c = c.trimmed();
-  campos.removeAll(QString());
-  return campos;
-}
-
 // The labels of the fields in the table catalogue.
 ArrayString rotulos(const QString& Tabela, const ArrayString& Campos) {
   ArrayString r;
@@ -93,7 +85,7 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
     parar();
 
     // 5: the key, and each further index, needs a value.
-    CamposSYS = camposCHAVEsalvar(principal);
+    CamposSYS = rCamposCHAVE(principal);
     CamposCHAVEsys = CamposSYS;
     QList<ArrayString> indices{CamposSYS};
     for (const QString& i : std::as_const(OutrosINDEXs))

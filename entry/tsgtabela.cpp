@@ -22,6 +22,7 @@
 #include "data/fv2.h"
 #include "data/tqs.h"
 #include "entry/ganchos.h"
+#include "entry/tepcabarra.h"
 #include "entry/tsg.h"
 
 #include <QFile>
@@ -112,11 +113,9 @@ void TSG::rSAVE() {
       ArrayString chave;
       for (const QString& t : barra.TABELAsCADASTRO)
         if (rUTILigual(rUTILtabelaDoSQL(t), tabela)) {
-          rUTILorderBYdoSQL(t, chave);
+          chave = TEpcaBARRA::rCamposCHAVE(t);
           break;
         }
-      for (QString& c : chave) c = c.trimmed();
-      chave.removeAll(QString());
       if (!chave.isEmpty()) {
         ArrayString campos = chave, valores;
         rUTILvaloresCONTROLES(formulario, tabela, campos, valores);
