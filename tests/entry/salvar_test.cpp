@@ -218,3 +218,38 @@ TEST_F(SalvarTest, TheDailyServerIsPutBackAfterAStoppedSave) {
   EXPECT_EQ(ServidorDIARIOsys, 0);
   EXPECT_EQ(linhas("SELECT COUNT(*) FROM FCLIENTE"), QStringList({"1"}));
 }
+
+// A change of a stored record is confirmed first; a further index of the record must
+// have a value too.
+TEST_F(SalvarTest, AStoredRecordIsChangedOnlyWhenConfirmedAndEveryIndexNeedsAValue) {
+  cliente(7, QStringLiteral("ANA"), QStringLiteral("U7"));
+  criar<TDigite>({{"InfoDIGITE", "Cnpj ou Cpf;CGC_CPF;C;20;0;"}}, {8, 160});
+  montarFORMULARIO({{"OutrosINDICEsCADASTRO", "oCgc_Cpf_Filial"}});
+  codigo->ME->setFocus();
+  digitar(codigo->ME, "7");
+  tecla(codigo->ME, Qt::Key_Return, "\r");
+  razao->ME->rSet(QStringLiteral("ANA NOVA"));
+  nao();
+  EXPECT_FALSE(barra->rSalvar(true, true, true));
+  ASSERT_EQ(mensagens().size(), 1);
+  EXPECT_TRUE(mensagens().first().startsWith(QStringLiteral("NÃO  É  POSSIVEL  SALVAR")));
+  EXPECT_TRUE(mensagens().first().endsWith(QStringLiteral("( Cnpj ou Cpf .. Filial )")));
+
+  sql("UPDATE FCLIENTE SET CGC_CPF = '123'");
+  codigo->ME->setFocus();
+  codigo->ME->clear();
+  digitar(codigo->ME, "7");
+  tecla(codigo->ME, Qt::Key_Return, "\r");
+  razao->ME->rSet(QStringLiteral("ANA NOVA"));
+  boxes.clear();
+  nao();
+  tecla(razao->ME, Qt::Key_F2);
+  ASSERT_EQ(mensagens().size(), 1);
+  EXPECT_TRUE(mensagens().first().startsWith(QStringLiteral("REGISTRO  JÁ  CADASTRADO")));
+  EXPECT_TRUE(mensagens().first().contains(QStringLiteral("Nº do CLIENTE = 7")));
+  EXPECT_EQ(linhas("SELECT RAZ_SOCIAL FROM FCLIENTE"), QStringList({"ANA"}));
+  EXPECT_EQ(razao->ME->text(), "ANA NOVA");
+  sim();
+  tecla(razao->ME, Qt::Key_F2);
+  EXPECT_EQ(linhas("SELECT RAZ_SOCIAL, IDENTIFICADORUNIVERSAL FROM FCLIENTE"), QStringList({"ANA NOVA|U7"}));
+}
