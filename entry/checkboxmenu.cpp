@@ -219,12 +219,11 @@ void TCheckBoxMenu::rCheckBoxMouseMove(qint32 Indice) {
   if (!cb) return;
   if (CBColor && CBColor != cb) {
     CBColor->setAutoFillBackground(false);
-    CBColor->setPalette(QPalette());
+    CBColor->setBackgroundRole(QPalette::Button);
+    CBColor->setForegroundRole(QPalette::WindowText);
   }
-  QPalette destaque = cb->palette();
-  destaque.setColor(QPalette::Window, palette().color(QPalette::Highlight));
-  destaque.setColor(QPalette::WindowText, palette().color(QPalette::HighlightedText));
-  cb->setPalette(destaque);
+  cb->setBackgroundRole(QPalette::Highlight);
+  cb->setForegroundRole(QPalette::HighlightedText);
   cb->setAutoFillBackground(true);
   CBColor = cb;
 
@@ -436,6 +435,7 @@ void TCheckBoxMainMenu::rSBMouseMove(QToolButton* Botao) {
   if (SBColor && SBColor != Botao) SBColor->setPalette(QPalette());
   QPalette destaque = Botao->palette();
   destaque.setColor(QPalette::ButtonText, palette().color(QPalette::Highlight));
+  destaque.setColor(QPalette::WindowText, palette().color(QPalette::Highlight));
   Botao->setPalette(destaque);
   SBColor = Botao;
   rAbrirPOPUP(Botao);

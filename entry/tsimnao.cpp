@@ -168,7 +168,9 @@ void TSIMouNAOnew::resizeEvent(QResizeEvent* Evento) {
 }
 
 void TSIMouNAOnew::rTamanhoDIGITE() {
-  Label_ME->move(8, TopLABEL);
+  // The label starts below the group box's title.
+  const int titulo = gbGroupBOX->title().isEmpty() ? 0 : gbGroupBOX->fontMetrics().height() + 8;
+  Label_ME->move(8, std::max(TopLABEL, titulo));
   Label_ME->adjustSize();
   const int topo = Label_ME->text().isEmpty() ? TopLABEL + 4 : Label_ME->y() + Label_ME->height() + 4;
   rbSIM->adjustSize();
@@ -201,6 +203,7 @@ void TSIMouNAOnew::setTITULO(const QString& v) {
   TituloGB = v;
   const int minimo = Label_ME->fontMetrics().horizontalAdvance(rUTILmaisAA(v));
   if (width() < minimo) resize(minimo, height());
+  rTamanhoDIGITE();
 }
 
 void TSIMouNAOnew::rSetInfoDIGITE(const QString& Value) {
