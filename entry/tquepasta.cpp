@@ -59,11 +59,29 @@ void TQueBASE::rExecutarPATH() {
     if (h) h();
 }
 
-void TQueBASE::rDefinir(const QString& Value) {
-  guardarPARTES(ME, Botao, Bevel, Label_ME, nullptr);
-  Label_ME->setText(RICsys[ME->NumRIC].LabelField);
-  Label_ME->adjustSize();
-  Q_UNUSED(Value);
+bool TQueBASE::rDefinir(const QString& Value, bool BotaoAOlado) {
+  if (!rUTILnotEMPTY(Value)) return false;
+  try {
+    ME->rSetInfoDIGITE(Value);
+    guardarPARTES(ME, Botao, Bevel, Label_ME, nullptr);
+    Label_ME->setText(RICsys[ME->NumRIC].LabelField);
+    Label_ME->adjustSize();
+    if (BotaoAOlado) Botao->move(ME->x() + ME->width() + 1, Botao->y());
+    rTamanhoDIGITE();
+    return true;
+  } catch (...) {
+    ME->InfoDIGITE = Value;
+    return false;
+  }
+}
+
+bool TQueBASE::rFaltaTEXTO(const QString& Mensagem) {
+  if (!ME->Not_EMPTY) return false;
+  if (rUTILisEMPTY(ME->rTexto())) {
+    rMenSmallAVISO(Mensagem);
+    ME->rSetFOCUS();
+  }
+  return true;
 }
 
 void TQueBASE::rTamanhoDIGITE() {
@@ -86,19 +104,7 @@ void TQueBASE::rTamanhoDIGITE() {
     resize(std::max(largura, Botao->x() + Botao->width() + esquerda), altura);
     return;
   }
-  int largura = width();
-  if (TamDIGITE > 0) {
-    largura = rUTILlarguraFONT(ME->font(), TamDIGITE);
-    ME->resize(largura - Botao->width() - 18, ME->height());
-  }
-  largura = std::max(ME->width() + Botao->width(), legenda);
-  largura += 2 * ME->x() + 2;
-  if (ME->height() + Label_ME->height() + 16 != height()) {
-    resize(width(), ME->height() + Label_ME->height() + 16);
-    ME->move(ME->x(), Label_ME->height() + 7);
-  }
-  resize(largura, height());
-  Botao->move(ME->x() + ME->width() + 1, ME->y());
+  rLayoutACIMAcomBOTAO(Botao);
 }
 
 // ---------------------------------------------------------------------------
@@ -106,26 +112,11 @@ void TQueBASE::rTamanhoDIGITE() {
 
 TQuePASTA::TQuePASTA(QWidget* Pai) : TQueBASE(Pai) { setObjectName(QStringLiteral("QuePASTA")); }
 
-void TQuePASTA::rSetInfoDIGITE(const QString& Value) {
-  if (!rUTILnotEMPTY(Value)) return;
-  try {
-    ME->rSetInfoDIGITE(Value);
-    rDefinir(Value);
-    rTamanhoDIGITE();
-  } catch (...) {
-    ME->InfoDIGITE = Value;
-  }
-}
+void TQuePASTA::rSetInfoDIGITE(const QString& Value) { rDefinir(Value, false); }
 
 void TQuePASTA::rExit() {
+  if (rFaltaTEXTO(MsgESCOLHERpasta)) return;
   const QString texto = ME->rTexto();
-  if (ME->Not_EMPTY) {
-    if (rUTILisEMPTY(texto)) {
-      rMenSmallAVISO(MsgESCOLHERpasta);
-      ME->rSetFOCUS();
-    }
-    return;
-  }
   if (rUTILisEMPTY(texto)) return;
   if (DirCREATE && !pastaEXISTE(texto)) {
     if (rMenSmallSIMnao(QStringLiteral("A  PASTA  ") + texto + QStringLiteral("  NÃO  EXISTE,  DESEJA  CRIA-LÁ .."))) {
@@ -157,28 +148,14 @@ void TQuePASTA::BotaoClick() {
 TQueFILE::TQueFILE(QWidget* Pai) : TQueBASE(Pai) { setObjectName(QStringLiteral("QueFILE")); }
 
 void TQueFILE::rSetInfoDIGITE(const QString& Value) {
-  if (!rUTILnotEMPTY(Value)) return;
-  try {
-    ME->rSetInfoDIGITE(Value);
-    rDefinir(Value);
-    Botao->move(ME->x() + ME->width() + 1, Botao->y());
-    rTamanhoDIGITE();
-    if (AutoNOME && !rUTILigual(objectName(), QStringLiteral("qf") + RICsys[ME->NumRIC].Campo + AddNOME))
-      renomear(QStringLiteral("qf") + rUTILsegundoITEM(Value) + AddNOME);
-  } catch (...) {
-    ME->InfoDIGITE = Value;
-  }
+  if (rDefinir(Value, true) && AutoNOME &&
+      !rUTILigual(objectName(), QStringLiteral("qf") + RICsys[ME->NumRIC].Campo + AddNOME))
+    renomear(QStringLiteral("qf") + rUTILsegundoITEM(Value) + AddNOME);
 }
 
 void TQueFILE::rExit() {
+  if (rFaltaTEXTO(MsgESCOLHERarquivo)) return;
   const QString texto = ME->rTexto();
-  if (ME->Not_EMPTY) {
-    if (rUTILisEMPTY(texto)) {
-      rMenSmallAVISO(MsgESCOLHERarquivo);
-      ME->rSetFOCUS();
-    }
-    return;
-  }
   if (rUTILisEMPTY(texto)) return;
   if (EXISTsFILE && !QFileInfo(texto).isFile()) rMenSmallAVISO(MsgARQUIVOnaoEXISTE);
   rExecutarPATH();

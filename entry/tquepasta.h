@@ -25,8 +25,12 @@ public:
 
 protected:
   void rExecutarPATH();
-  // The caption and slot parts of a definition (the edit already shaped).
-  void rDefinir(const QString& Value);
+  // A non-empty definition: the edit shaped, the parts in its slot, the caption, the
+  // button beside the edit when asked, the layout. False when nothing was applied.
+  bool rDefinir(const QString& Value, bool BotaoAOlado);
+  // With Not_EMPTY: an empty text is reported (and the edit focused); true, so that
+  // nothing else is checked while Not_EMPTY is set.
+  bool rFaltaTEXTO(const QString& Mensagem);
 
 private:
   void FrameExit(QWidget* Antes, QWidget* Agora);
