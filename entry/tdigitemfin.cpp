@@ -189,11 +189,15 @@ void TDigiteMFin::rEXIT() {
 }
 
 void TDigiteMFin::rSET(const QString& Value) {
-  // A stored value comes back trimmed: its last separator lost its final space.
-  QString valor = Value;
-  if (valor.endsWith(SeparadorMULTIcampo.trimmed()) && !valor.endsWith(SeparadorMULTIcampo)) valor += QLatin1Char(' ');
-  ArrayString pecas;
-  rUTILsplit(pecas, valor, SeparadorMULTIcampo);
+  // A stored value comes back as the column keeps it: trimmed, with runs of spaces
+  // reduced to one, so an empty part leaves a lone "·" and the last separator loses its
+  // final space. Every middle dot is taken as a separator and each piece trimmed; the
+  // nothing after the last separator is no piece.
+  const QChar ponto = SeparadorMULTIcampo.trimmed().at(0);
+  ArrayString pecas = Value.split(ponto);
+  for (QString& p : pecas) p = p.trimmed();
+  if (pecas.size() > 1 && pecas.last().isEmpty()) pecas.removeLast();
+  if (rUTILisEMPTY(Value)) pecas.clear();
   // Pieces beyond the last part stay in the last part, so that a save keeps them.
   if (!MEs.isEmpty() && pecas.size() > MEs.size()) {
     const qsizetype ultimo = MEs.size() - 1;

@@ -68,8 +68,9 @@ TEST_F(MultiCampoTest, TypedPartsAreSavedJoinedAndLoadedBackIntoTheParts) {
   EXPECT_EQ(m->ME->rTexto(), "R. A · 12 · ap 3 · ");
   EXPECT_EQ(m->rAsString(), RICsys[m->ME->NumRIC].Conteudo.AsString);
 
-  // Loading: as joined, as the column gives it back (trimmed), with fewer pieces, and
-  // with more pieces than parts (kept in the last part, so a re-save loses nothing).
+  // Loading: as joined, as the column gives it back (trimmed, spaces reduced), with
+  // fewer pieces, and with more pieces than parts (kept in the last part, so a re-save
+  // loses nothing).
   const struct {
     const char* nome;
     QString valor;
@@ -78,6 +79,8 @@ TEST_F(MultiCampoTest, TypedPartsAreSavedJoinedAndLoadedBackIntoTheParts) {
       {"joined", "Av. B · 7 · casa · ", {"Av. B", "7", "casa"}},
       {"trimmed", "Av. C · 8 · fundos ·", {"Av. C", "8", "fundos"}},
       {"fewer pieces", "Rua D · ", {"Rua D", "8", "fundos"}},
+      {"an empty part, spaces reduced", "Av. C · · fundos ·", {"Av. C", "", "fundos"}},
+      {"all parts empty", " ·  ·  · ", {"", "", ""}},
       {"more pieces", "E · 1 · bloco 2 · sala 3 · ", {"E", "1", "bloco 2 · sala 3"}},
   };
   for (const auto& c : casos) {
