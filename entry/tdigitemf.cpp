@@ -144,7 +144,16 @@ void TDigiteMF::setExibirTITULOcoluna(bool v) { SG->rExibirTITULOcoluna(v); }
 QStringList TDigiteMF::getInfoDIGITEcols() const { return SG->InfoDIGITEcols; }
 void TDigiteMF::setInfoDIGITEcols(const QStringList& v) { SG->rSetInfoDIGITEcols(v); }
 int TDigiteMF::getLarguraCOLUNA() const { return SG->horizontalHeader()->defaultSectionSize(); }
-void TDigiteMF::setLarguraCOLUNA(int v) { SG->horizontalHeader()->setDefaultSectionSize(v); }
+void TDigiteMF::setLarguraCOLUNA(int v) {
+  // The default width is for columns without one of their own: the widths the columns'
+  // definitions gave stay.
+  QList<int> larguras;
+  for (int c = 0; c < SG->ColCount(); ++c) larguras << SG->columnWidth(c);
+  const int antes = SG->horizontalHeader()->defaultSectionSize();
+  SG->horizontalHeader()->setDefaultSectionSize(v);
+  for (int c = 0; c < larguras.size(); ++c)
+    if (larguras[c] != antes) SG->setColumnWidth(c, larguras[c]);
+}
 bool TDigiteMF::getNot_EMPTY() const { return SG->Not_EMPTY; }
 void TDigiteMF::setNot_EMPTY(bool v) { SG->Not_EMPTY = v; }
 QString TDigiteMF::getOcultarCAMPOs() const { return SG->OcultarCAMPOs; }
