@@ -53,6 +53,9 @@ void TSNsmall::rSetInfoDIGITE(const QString& Value) {
   adjustSize();
   e.ListaCB = ListaCB;
   e.CheckBOX = this;
+  // The box stands in the form's order as its own frame, so that the registry's
+  // navigation finds its place and its form.
+  e.Frame = this;
   rClear();
   if (!rUTILigual(objectName(), QStringLiteral("sns") + e.Campo))
     setObjectName(QStringLiteral("sns") + rUTILsegundoITEM(Value));
@@ -61,7 +64,6 @@ void TSNsmall::rSetInfoDIGITE(const QString& Value) {
 void TSNsmall::rSetRICformulario() {
   try {
     if (!slotVALIDO()) return;
-    // The slot holds no frame: the form is the one active while the box is opened.
     if (QWidget* f = rUTILformDoControle(RICsys[NumRIC].Frame.data())) RICsys[NumRIC].Formulario = f->objectName();
   } catch (...) {
     // the form is named again by the next registration

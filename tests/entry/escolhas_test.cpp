@@ -4,8 +4,10 @@
 #include "core/registrocontroles.h"
 #include "core/state.h"
 #include "entry/tclb.h"
+#include "entry/tdigite.h"
 #include "tests/entry/entrada_fixture.h"
 
+#include <QApplication>
 #include <QTest>
 
 namespace {
@@ -145,4 +147,11 @@ TEST_F(EscolhasTest, FrameRegistersOnItsFormAndBuildsOnFirstResize) {
   m->CLB->rCHECK("Y");
   EXPECT_TRUE(rUTILvalidarCONTROLES("frmTeste"));
   EXPECT_EQ(RICsys[m->CLB->NumRIC].Conteudo.AsString, "Y");
+
+  // Enter moves on to the next entry of the form.
+  TDigite* proximo = criar<TDigite>({{"InfoDIGITE", "Outro;OUTRO;C;5;0;"}}, {8, 300});
+  ticks(3);
+  m->CLB->setFocus();
+  tecla(m->CLB, Qt::Key_Return, "\r");
+  EXPECT_EQ(QApplication::focusWidget(), proximo->ME);
 }

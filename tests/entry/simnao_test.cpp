@@ -3,9 +3,11 @@
 // registry hooks the edit bar uses and by clicks.
 #include "core/registrocontroles.h"
 #include "core/state.h"
+#include "entry/tdigite.h"
 #include "entry/tsimnao.h"
 #include "tests/entry/entrada_fixture.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QTest>
@@ -88,6 +90,22 @@ TEST_F(SimNaoTest, ClickHooksRunOnceAndAfterClickHooksOnTheNextTick) {
   ticks(1);
   EXPECT_EQ(depois, 2);
   EXPECT_EQ(s->Str_RESULT, "N");
+}
+
+TEST_F(SimNaoTest, EnterAndDownMoveOnUpMovesBack) {
+  TDigite* antes = criar<TDigite>({{"InfoDIGITE", "Antes;ANTES;C;5;0;"}}, {8, 8});
+  TSNsmall* s = criar<TSNsmall>({{"InfoDIGITE", "Frete;FRETE;c;1;0;"}}, {8, 80});
+  TDigite* depois = criar<TDigite>({{"InfoDIGITE", "Depois;DEPOIS;C;5;0;"}}, {8, 140});
+  ticks(3);
+  for (int k : {Qt::Key_Return, Qt::Key_Down}) {
+    s->setFocus();
+    tecla(s, k);
+    EXPECT_EQ(QApplication::focusWidget(), depois->ME);
+  }
+  s->setFocus();
+  tecla(s, Qt::Key_Up);
+  EXPECT_EQ(QApplication::focusWidget(), antes->ME);
+  EXPECT_FALSE(s->isChecked());  // the keys never toggle the box
 }
 
 TEST_F(SimNaoTest, ADefinitionWrittenTwiceLeavesOneLiveSlot) {
