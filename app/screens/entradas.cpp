@@ -3,8 +3,7 @@
 #include "entry/propriedades.h"
 #include "entry/tdigite.h"
 
-TDigite* rEntradaTELA(QWidget* Pai, const char* Nome, QPoint Onde, const QString& Definicao, bool Oculto,
-                      int Largura) {
+TDigite* rEntradaTELA(QWidget* Pai, const char* Nome, QPoint Onde, const QString& Definicao, bool Oculto, int Largura) {
   PropriedadesCONTROLE p;
   if (Largura > 0) p << qMakePair(QByteArray("TamanhoDIGITE"), QVariant(Largura));
   if (Oculto) p << qMakePair(QByteArray("CHARsPASSword"), QVariant(QChar(u'*')));

@@ -7,7 +7,9 @@
 #include "core/state.h"
 #include "core/textcase.h"
 #include "entry/tclb.h"
+#include "entry/propriedades.h"
 #include "entry/tdigite.h"
+#include "entry/tquepasta.h"
 
 #include <QGroupBox>
 #include <QPlainTextEdit>
@@ -74,8 +76,12 @@ TDADOsCONFIGURACAO::TDADOsCONFIGURACAO(QWidget* Dono) : QFrame(Dono) {
   resize(780, 476);
   DISCO = DirSYS;
 
-  qpDirDADOS = rEntradaTELA(this, "qpDirDADOS", {8, 8},
-                            QStringLiteral("Informe  a  pasta ( LOCAL, REDE, INTERNET );DirDADOS;c;72;0;"), false);
+  // The data folder may be on another machine: it is neither checked nor created here.
+  qpDirDADOS = rCriarCONTROLE<TQuePASTA>(
+      this, QStringLiteral("qpDirDADOS"), {8, 8},
+      {{"InfoDIGITE", QStringLiteral("Informe  a  pasta ( LOCAL, REDE, INTERNET );DirDADOS;c;72;0;")},
+       {"PastaEXISTs", false},
+       {"PastaCREATE", false}});
   mExemplos = new QPlainTextEdit(this);
   mExemplos->setObjectName(QStringLiteral("mExemplos"));
   mExemplos->setReadOnly(true);
@@ -123,7 +129,9 @@ QString TDADOsCONFIGURACAO::rEscolhido(TmultESCOLHA* Lista) {
 void TDADOsCONFIGURACAO::rSetAliasNAME() { AliasNAME = rAliasDOtipo(rEscolhido(meTipoARQUIVO)); }
 
 bool TDADOsCONFIGURACAO::rSave() {
-  for (TDigite* d : {qpDirDADOS, dServidor, dUsuario, dSenha}) d->ME->rExit();
+  qpDirDADOS->ME->rExit();
+  qpDirDADOS->rExit();
+  for (TDigite* d : {dServidor, dUsuario, dSenha}) d->ME->rExit();
   const QString pasta = qpDirDADOS->ME->text().trimmed();
   if (rUTILisEMPTY(pasta)) return true;
 

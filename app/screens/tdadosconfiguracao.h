@@ -10,6 +10,7 @@ class QPlainTextEdit;
 class QRadioButton;
 class TDigite;
 class TmultESCOLHA;
+class TQuePASTA;
 
 // The database kinds and access libraries offered, each "text;ON" for the default.
 extern const QStringList TiposARQUIVOconfiguracao;
@@ -26,7 +27,7 @@ class TDADOsCONFIGURACAO : public QFrame {
 public:
   explicit TDADOsCONFIGURACAO(QWidget* Dono = nullptr);
 
-  TDigite* qpDirDADOS = nullptr;
+  TQuePASTA* qpDirDADOS = nullptr;
   QPlainTextEdit* mExemplos = nullptr;
   TDigite* dServidor = nullptr;
   TDigite* dUsuario = nullptr;

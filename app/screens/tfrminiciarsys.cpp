@@ -12,13 +12,13 @@
 #include "core/scrambler.h"
 #include "core/state.h"
 #include "core/textcase.h"
+#include "entry/checkboxmenu.h"
 #include "entry/propriedades.h"
 #include "entry/tdigite.h"
+#include "entry/tquepasta.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
-#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -27,6 +27,12 @@
 namespace {
 
 const QString SeparadorMI = QStringLiteral("\\==\\");
+
+// A folder entry whose folder must exist or is created.
+TQuePASTA* pasta(QWidget* Pai, const char* Nome, QPoint Onde, const QString& Definicao) {
+  return rCriarCONTROLE<TQuePASTA>(Pai, QString::fromLatin1(Nome), Onde,
+                                   {{"InfoDIGITE", Definicao}, {"PastaEXISTs", true}, {"PastaCREATE", true}});
+}
 
 // A folder as written to the configuration: with its final separator.
 QString comBARRA(const QString& Pasta) {
@@ -67,12 +73,10 @@ TfrmIniciarSYS::TfrmIniciarSYS(QWidget* Dono)
   lbOPCOES = new QLabel(QStringLiteral("Selecione  as  OPÇÕES  que  você  REALMENTE  USA"), opcoes);
   lbOPCOES->setObjectName(QStringLiteral("lbOPCOES"));
   lbOPCOES->move(12, 12);
-  cbMainMENU = new QWidget(opcoes);
+  cbMainMENU = new TCheckBoxMainMenu(opcoes);
   cbMainMENU->setObjectName(QStringLiteral("cbMainMENU"));
-  cbMainMENU->setGeometry(8, 40, 800, 440);
-  MainMenuOPCOES = new QMenuBar(cbMainMENU);
-  MainMenuOPCOES->setObjectName(QStringLiteral("MainMenu"));
-  MainMenuOPCOES->setGeometry(0, 0, 800, 28);
+  cbMainMENU->move(8, 40);
+  rAplicarPROPRIEDADES(cbMainMENU, {{"CheckBoxMarcados", QVariant::fromValue(ckDefault)}});
   sbSAIR = botao(opcoes, "sbSAIR", QStringLiteral("Sair "), {380, 500, 130, 34});
   sbPADRAO = botao(opcoes, "sbPADRAO", QStringLiteral("Padrão"), {520, 500, 130, 34});
   sbOK = botao(opcoes, "sbOK", QStringLiteral("OK"), {660, 500, 130, 34});
@@ -81,13 +85,12 @@ TfrmIniciarSYS::TfrmIniciarSYS(QWidget* Dono)
   auto* pastas = new QWidget;
   pastas->setObjectName(QStringLiteral("tsPASTAS"));
   pcINICIAR->addTab(pastas, QStringLiteral("PASTAS  /  configurações"));
-  qpDirTRAB =
-      rEntradaTELA(pastas, "qpDirTRAB", {12, 12},
-                   QStringLiteral("Informe a pasta onde serão criados os arquivos( ou selecione uma usando o botão ao "
-                                  "lado );DirTRAB;c;72;0;"));
-  qpDirTEMP = rEntradaTELA(pastas, "qpDirTEMP", {12, 76},
-                           QStringLiteral("Use  uma  PASTA  local  PARA  ARQUIVOS  TEMPORÁRIOS;DirTEMP;c;72;0;"));
-  qpDirLOCAL = rEntradaTELA(
+  qpDirTRAB = pasta(pastas, "qpDirTRAB", {12, 12},
+                    QStringLiteral("Informe a pasta onde serão criados os arquivos( ou selecione uma usando o botão ao "
+                                   "lado );DirTRAB;c;72;0;"));
+  qpDirTEMP = pasta(pastas, "qpDirTEMP", {12, 76},
+                    QStringLiteral("Use  uma  PASTA  local  PARA  ARQUIVOS  TEMPORÁRIOS;DirTEMP;c;72;0;"));
+  qpDirLOCAL = pasta(
       pastas, "qpDirLOCAL", {12, 140},
       QStringLiteral("Use  uma  pasta  para  CONFIGURAÇÕES  PERSONALIZADAS ( LOCAL É  BEM  MELHOR );DirLOCAL;c;72;0;"));
   cbFazerBACKUP = new QCheckBox(QStringLiteral("Fazer  BACKUP  AUTOMATICAMENTE"), pastas);
@@ -135,7 +138,8 @@ void TfrmIniciarSYS::FormCreate() {
   rSalvarMENUs();
   TabelasPORmenuSYS.clear();
   rUTILtabelasPORmenu(QStringLiteral("AQUI CRIO V2DB.MI"));
-  rCriarMainMENU(MainMenuOPCOES, true, false);
+  rCriarMainMENU(cbMainMENU->MainMenu, true, false);
+  cbMainMENU->rInicializa();
   rSetPastasPADRAO(DirSYS);
 }
 
@@ -144,41 +148,26 @@ void TfrmIniciarSYS::rSetPastasPADRAO(const QString& Disco) {
   qpDirTRAB->setClearVALUE(raiz);
   qpDirTEMP->setClearVALUE(raiz + QStringLiteral("Temp/"));
   qpDirLOCAL->setClearVALUE(raiz + QStringLiteral("Config/"));
-  for (TDigite* d : {qpDirTRAB, qpDirTEMP, qpDirLOCAL}) d->ME->rClear();
+  for (TQuePASTA* d : {qpDirTRAB, qpDirTEMP, qpDirLOCAL}) d->ME->rClear();
 }
 
 AArrayString TfrmIniciarSYS::rOpcoesSELECT() const {
-  // Every option of the tree is ticked by default (each one is a default option): a
-  // row per item below the top level, register options with all four rights.
   AArrayString linhas;
-  std::function<void(const QMenu*)> popup = [&](const QMenu* m) {
-    const QList<QAction*> itens = m->actions();
-    for (const QAction* a : itens) {
-      if (a->isSeparator()) continue;
-      QString caminho;
-      rUTILcaminhoMENU(MainMenuOPCOES, a->objectName(), caminho);
-      const qint32 i = rUTILindexMENU(FormularioMENUsys, a->objectName());
-      const bool cadastro = i >= 0 && MenuOPCOEs[i].IsEpca && bool(MenuOPCOEs[i].Chamar);
-      const QString d = cadastro ? QStringLiteral("S") : QStringLiteral("N");
-      linhas << ArrayString{caminho, d, d, d, d};
-    }
-    for (const QAction* a : itens)
-      if (a->menu()) popup(a->menu());
-  };
-  for (const QAction* topo : MainMenuOPCOES->actions())
-    if (topo->menu()) popup(topo->menu());
+  cbMainMENU->rOpcoesSELECT(linhas);
   return linhas;
 }
 
 void TfrmIniciarSYS::rSalvarMENUs() {
-  // Before the tree is built nothing is ticked.
-  const AArrayString opcoes = MainMenuOPCOES->actions().isEmpty() ? AArrayString{} : rOpcoesSELECT();
-  rUTILgravarTXTprotegido(DirSYS + QStringLiteral("V2MENU.MI"), rTextoV2MENU(opcoes), true);
+  rUTILgravarTXTprotegido(DirSYS + QStringLiteral("V2MENU.MI"), rTextoV2MENU(rOpcoesSELECT()), true);
 }
 
 void TfrmIniciarSYS::sbOKClick() {
   if (!rMenSmallSIMnao(ConfirmaOPCOESsys)) return;
-  for (TDigite* d : {qpDirTRAB, qpDirTEMP, qpDirLOCAL, dUsuario, dSenha}) d->ME->rExit();
+  for (TQuePASTA* d : {qpDirTRAB, qpDirTEMP, qpDirLOCAL}) {
+    d->ME->rExit();
+    d->rExit();
+  }
+  for (TDigite* d : {dUsuario, dSenha}) d->ME->rExit();
 
   const QString ini = DirSYS + ArquivoCONFIGURACAO;
   auto sistema = [&](const char* chave, const QString& valor) {

@@ -10,12 +10,13 @@
 
 class QCheckBox;
 class QLabel;
-class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class TDADOsCONFIGURACAO;
 class TDigite;
+class TCheckBoxMainMenu;
+class TQuePASTA;
 
 inline const QString TituloINICIARsys = QStringLiteral("Informe  a  configuração  INICIAL  do  SISTEMA");
 inline const QString ConfirmaOPCOESsys = QStringLiteral("Confirma  as  OPÇÕES  SELECIONADAS ..");
@@ -32,15 +33,14 @@ public:
   QTabWidget* pcINICIAR = nullptr;
   // "Opções  do  SISTEMA"
   QLabel* lbOPCOES = nullptr;
-  QWidget* cbMainMENU = nullptr;
-  QMenuBar* MainMenuOPCOES = nullptr;  // the whole menu tree the options are taken from
+  TCheckBoxMainMenu* cbMainMENU = nullptr;
   QPushButton* sbSAIR = nullptr;
   QPushButton* sbPADRAO = nullptr;
   QPushButton* sbOK = nullptr;
   // "PASTAS  /  configurações"
-  TDigite* qpDirTRAB = nullptr;
-  TDigite* qpDirTEMP = nullptr;
-  TDigite* qpDirLOCAL = nullptr;
+  TQuePASTA* qpDirTRAB = nullptr;
+  TQuePASTA* qpDirTEMP = nullptr;
+  TQuePASTA* qpDirLOCAL = nullptr;
   QCheckBox* cbFazerBACKUP = nullptr;
   TDigite* dUsuario = nullptr;
   TDigite* dSenha = nullptr;

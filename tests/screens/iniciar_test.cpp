@@ -5,8 +5,10 @@
 #include "core/hashsenha.h"
 #include "core/inifiles.h"
 #include "core/scrambler.h"
+#include "entry/checkboxmenu.h"
 #include "entry/tclb.h"
 #include "entry/tdigite.h"
+#include "entry/tquepasta.h"
 #include "tests/screens/telas_fixture.h"
 
 #include <QCheckBox>
@@ -29,12 +31,14 @@ protected:
     delete form;
     TelasTest::TearDown();
   }
-  // OK, answering the confirmation.
+  // OK, answering the confirmation, then yes to creating each missing folder.
   void ok(bool Confirma) {
     boxes.pushButton(Confirma ? 0 : 1);
+    if (Confirma)
+      for (int i = 0; i < 3; ++i) boxes.pushButton(0);
     QTest::mouseClick(form->sbOK, Qt::LeftButton);
   }
-  static void trocar(TDigite* d, const QString& texto) {
+  static void trocar(TDigBASE* d, const QString& texto) {
     d->ME->setFocus();
     d->ME->selectAll();
     tecla(d->ME, Qt::Key_Backspace, "\b");
@@ -92,6 +96,11 @@ TEST_F(IniciarTest, EveryDefaultAccepted) {
       {"SERVIDOR1", "SOserver", "WINDOWS"},
   };
   for (const auto& e : esperado) EXPECT_EQ(ini(e.secao, e.chave), e.valor) << e.secao << " " << e.chave;
+  // The folders were created on the way; the data folder is left to the connection.
+  for (const char* p : {"", "Temp/", "Config/"}) EXPECT_TRUE(QFileInfo(raiz + p).isDir()) << p;
+  EXPECT_FALSE(QFileInfo::exists(raiz + "BDados/"));
+  EXPECT_EQ(mensagens().first(), ConfirmaOPCOESsys);
+  EXPECT_EQ(mensagens().size(), 4) << mensagens().join('\n').toStdString();
   EXPECT_EQ(QFile::permissions(caminho("Rodavo2.INI")) & (QFile::ReadGroup | QFile::ReadOther), 0);
 
   const QString texto = menus();
@@ -126,6 +135,14 @@ TEST_F(IniciarTest, TypedValuesAndTheServerKind) {
   marcar(s->meMetodoACESSO, "IsIBX");
   QTest::mouseClick(s->rbIndireto, Qt::LeftButton, {}, QPoint(6, s->rbIndireto->height() / 2));
   QTest::mouseClick(s->rbLinux, Qt::LeftButton, {}, QPoint(6, s->rbLinux->height() / 2));
+  // One option of the menu unticked.
+  TCheckBoxMenu* cadastros = form->cbMainMENU->rPopup(QStringLiteral("_0"));
+  ASSERT_TRUE(cadastros);
+  qint32 clientes = -1;
+  for (qint32 i = 0; i < cadastros->Itens.size(); ++i)
+    if (cadastros->Itens[i].Caption == QStringLiteral("CLIENTES")) clientes = i;
+  ASSERT_GE(clientes, 0);
+  cadastros->ACB[clientes]->click();
   ok(true);
 
   EXPECT_EQ(ini("SISTEMA", "DirTEMP"), DirSYS + "tmp/");
@@ -143,6 +160,8 @@ TEST_F(IniciarTest, TypedValuesAndTheServerKind) {
   EXPECT_EQ(ini("SERVIDOR1", "MetodoACESSO"), "IsIBX");
   EXPECT_EQ(ini("SERVIDOR1", "AcessoTABELAS"), "INDIRETO");
   EXPECT_EQ(ini("SERVIDOR1", "SOserver"), "LINUX");
+  EXPECT_FALSE(menus().contains(QStringLiteral("CadastrosCLIENTES\\==\\"))) << menus().left(300).toStdString();
+  EXPECT_TRUE(menus().contains(QStringLiteral("SaidaFinaliza\\==\\")));
 }
 
 // The alias of every kind offered: the first name the kind's text contains.

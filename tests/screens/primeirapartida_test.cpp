@@ -52,7 +52,7 @@ TEST_F(PrimeiraPartidaTest, EveryDefaultAcceptedStartsTheSystem) {
     auto* f = qobject_cast<TfrmIniciarSYS*>(QApplication::activeModalWidget());
     if (!f) return;
     mostrado = true;
-    boxes.pushButton(0);
+    for (int i = 0; i < 4; ++i) boxes.pushButton(0);  // confirmed, and the three folders created
     QTest::mouseClick(f->sbOK, Qt::LeftButton);
   });
   rIniciarSISTEMA(false);
