@@ -174,6 +174,7 @@ void TSG::rInicializacao() {
 
   // 4-5. Lookup flags, totals.
   rMarcarCOLUNAsBUSCA();
+  rMarcarTOTAIS();
   rTITULOrowTOTAL();
 
   // 7. Row numbers or row names.

@@ -19,6 +19,7 @@
 
 class TSGmodelo;
 class TSGdelegado;
+class QLabel;
 class QLineEdit;
 
 // The state of one grid column.
@@ -204,9 +205,28 @@ public:
   bool rBuscaPREENCHE();
 
   // ---- calculated columns and totals
+  // Evaluates every calculation line over every data row. A line is a result, "=",
+  // operand A, one operator of "*", "/", "+", "-", "%" (percent of), "#" (A times at
+  // least 1), operand B; the result may carry ">" (round up), "<" (cut) or "<>N" (N
+  // decimals) before it, and "ValorCALCULOanterior" names a per-row register that a
+  // read empties. Results are written formatted, zero shown empty.
   void rCamposCALCULADOS();
+  // Sums every totalled column into the totals row (or the panel) and runs ExitTOTAL.
   void rCamposTOTALIZAR();
+  // 0 for a field that is no column.
+  double rGetTOTAL(const QString& CAMPO);
+  void rSetTOTAL(const QString& CAMPO, double CONTEM);
+  double rTOTALIZAR(const QString& CAMPO) const;
+  double rTOTALIZAR(const ArrayString& CAMPOsCHAVE, const ArrayString& CONTEUDOsCHAVE, const QString& CAMPO) const;
+  // The totals rows (first data row 4, or 6 with two totals titles) and their titles.
   void rTITULOrowTOTAL();
+  // The totals of the listed fields go to labels on the panel.
+  void rTOTALIZARnoPANEL(QWidget* PAINEL, const QString& CAMPOs);
+  double rMultiplicar(qint32 nlRow, const QString& CampoCOLum, const QString& CampoCOLdois) const;
+  ArrayString rMultiplicar(const QString& CampoCOLum, const QString& CampoCOLdois);
+  ArrayString rDividir(const QString& CampoCOLum, const QString& CampoCOLdois);
+  QPointer<QWidget> pTOTALIZAR;
+  QList<QPointer<QLabel>> TOTALIZARnoPANEL;
   // Empties the totals (row 2, or the panel's labels).
   void rLimparTOTAIS();
 
@@ -348,6 +368,8 @@ private:
   void rMostrarATENCAO(const QString& Texto);
   void rAjustarLARGURAs();
   void rMarcarCOLUNAsBUSCA();
+  void rMarcarTOTAIS();
+  void rMostrarTOTAL(qint32 nlCol, const QString& Texto);
   void rNumerarLINHAs();
   // The check boxes and memo editors of the grid (made once, at initialisation), and
   // their places over the cells.
