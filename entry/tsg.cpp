@@ -55,7 +55,7 @@ TSG::TSG(QWidget* AOwner) : QTableView(AOwner) {
                   QAbstractItemView::EditKeyPressed);
   setTabKeyNavigation(false);
   setWordWrap(false);
-  modelo->Editavel = [this](qint32 c, qint32) { return rEditavel(c) && !EdicaoDESLIGADA; };
+  modelo->Editavel = [this](qint32 c, qint32) { return rEditavel(c) && !EdicaoDESLIGADA && !SemEDICAO; };
   modelo->rDimensionar(9, ColFIM + 1);
   setFixedRows(1);
   setFixedCols(1);

@@ -111,7 +111,7 @@ bool TSG::rTeclaPRESSIONADA(QKeyEvent* Evento, QLineEdit* Editor) {
     return true;
   }
   if (c == QChar(vkRETURN)) return true;  // kept, but nothing more to do with it
-  if (!rEditavel(Col()) || EdicaoDESLIGADA) return true;
+  if (!rEditavel(Col()) || EdicaoDESLIGADA || SemEDICAO) return true;
   if (Editor) {
     if (c == digitado) return false;
     Editor->insert(QString(c));
