@@ -311,7 +311,10 @@ void TSG::rSetQuantidadeLINHAS(qint32 QTD_LINHAS) {
   QuantidadeLINHAS = std::max(QTD_LINHAS, 0);
   setRowCount(QuantidadeLINHAS + RowINI);
   RowFIM = QuantidadeLINHAS + RowINI - 1;
-  if (InINI) rNumerarLINHAs();
+  if (InINI) {
+    rNumerarLINHAs();
+    rCheckBOXsPOSICAO();
+  }
   rInicializacao();
 }
 

@@ -266,6 +266,8 @@ public:
   void rSAVE();
   // Reads the AutoSAVE copy back into the cells after a clear.
   void rLerAutoSAVE();
+  // Writes the rows into the AutoSAVE copy alone.
+  void rGravarAutoSAVE();
 
   // ---- cells by field
   // Column of the field: the last match (rNumCOL) or the first; -1 when empty or unknown.
@@ -403,6 +405,7 @@ private:
   void rMarcarCOLUNAsBUSCA();
   void rMarcarTOTAIS();
   bool rCelulaVISIVEL(qint32 nlCol, qint32 nlRow, QRect& Rect) const;
+  void rCompletarCheckBOXs();
   void rMostrarTOTAL(qint32 nlCol, const QString& Texto);
   void rNumerarLINHAs();
   // The check boxes and memo editors of the grid (made once, at initialisation), and

@@ -202,6 +202,7 @@ void TSG::rTITULOrowTOTAL() {
     for (qint32 r = 1; r < RowINI; ++r)
       for (qint32 c = 0; c < ColCount(); ++c) setCells(c, r, QString());
     rNumerarLINHAs();
+    rCheckBOXsPOSICAO();
   }
   const QStringList um = TITULOrowTOTAL.split(QLatin1Char(';'));
   const QStringList dois = TITULOrowTOTAL2.split(QLatin1Char(';'));

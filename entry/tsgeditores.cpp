@@ -24,18 +24,22 @@ const QColor TSG::CorVERMELHA(255, 0, 0);
 const QColor TSG::CorAMARELA(255, 255, 0);
 const QColor TSG::CorVERDE(0, 128, 0);
 
+void TSG::rCompletarCheckBOXs() {
+  for (qint32 r = qint32(CheckBOXs.size()); r <= RowFIM; ++r) {
+    auto* cb = new QCheckBox(QString::number(r), viewport());
+    cb->setObjectName(QStringLiteral("CBsg%1").arg(r));
+    cb->setProperty(PropLINHA, r);
+    cb->hide();
+    cb->resize(0, 16);
+    connect(cb, &QCheckBox::clicked, this, [this, cb] { CBCLICK(cb); });
+    CheckBOXs << cb;
+  }
+}
+
 void TSG::rCriarEDITORESextras() {
   if (exibirCheckBOX) {
     CheckBOXs.clear();
-    for (qint32 r = 0; r <= RowFIM; ++r) {
-      auto* cb = new QCheckBox(QString::number(r), viewport());
-      cb->setObjectName(QStringLiteral("CBsg%1").arg(r));
-      cb->setProperty(PropLINHA, r);
-      cb->hide();
-      cb->resize(0, 16);
-      connect(cb, &QCheckBox::clicked, this, [this, cb] { CBCLICK(cb); });
-      CheckBOXs << cb;
-    }
+    rCompletarCheckBOXs();
     rCheckBOXsPOSICAO();
   }
   bool memos = false;
@@ -167,7 +171,9 @@ bool TSG::eventFilter(QObject* Objeto, QEvent* Evento) {
 // Check boxes.
 
 void TSG::rCheckBOXsPOSICAO() {
-  if (!exibirCheckBOX) return;
+  if (!exibirCheckBOX || CheckBOXs.isEmpty()) return;
+  // Rows added after the set-up get their boxes too.
+  rCompletarCheckBOXs();
   for (qint32 r = RowINI; r <= RowFIM && r < CheckBOXs.size(); ++r) {
     QCheckBox* cb = CheckBOXs[r];
     if (!cb) continue;

@@ -13,3 +13,7 @@ void TSG::rSAVE() {
 }
 
 void TSG::rLerAutoSAVE() {}
+
+void TSG::rGravarAutoSAVE() {
+  if (!AutoSAVEpathFILE.isEmpty() && !Not_SAVE) rGanchoAUSENTE("cópia AutoSAVE da grade");
+}
