@@ -62,9 +62,13 @@ TDigSGbotoes::TDigSGbotoes(QWidget* AOwner) : TDigSGbase(AOwner) {
     connect(b, &QToolButton::clicked, this, acao);
     return b;
   };
-  auto figura = [](const QString& nome) { return QIcon(QStringLiteral(":/suporte/") + nome + QStringLiteral(".png")); };
+  // The shared toolbar pictures of the support form; text when it is not there.
+  auto figura = [](const QString& nome) {
+    const QPixmap p = frmSuporte ? frmSuporte->Imagem(nome) : QPixmap();
+    return p.isNull() ? QIcon() : QIcon(p);
+  };
   sbClear = botao(QStringLiteral("sbClear"), QStringLiteral("Limpa  a  linha  atual"), figura(QStringLiteral("iCLEAR")),
-                  QString(), &TDigSGbotoes::sbClearClick);
+                  QStringLiteral("L"), &TDigSGbotoes::sbClearClick);
   sbCopiar = botao(QStringLiteral("sbCopiar"), QStringLiteral("Copiar  o  registro  ATUAL"), {}, QStringLiteral("C"),
                    &TDigSGbotoes::sbCopiarClick);
   sbColar = botao(QStringLiteral("sbColar"), QStringLiteral("Colar  o  item  ATUAL"), {}, QStringLiteral("V"),
@@ -74,7 +78,7 @@ TDigSGbotoes::TDigSGbotoes(QWidget* AOwner) : TDigSGbase(AOwner) {
   sbTudoPRAbaixo = botao(QStringLiteral("sbTudoPRAbaixo"), QStringLiteral("Move  a  planilha  uma  linha  para  baixo"),
                          estilo->standardIcon(QStyle::SP_ArrowDown), QString(), &TDigSGbotoes::sbTudoPRAbaixoClick);
   sbBotaoUSUARIO1 = botao(QStringLiteral("sbBotaoUSUARIO1"), QStringLiteral("Opção  especifica  por  cliente"),
-                          figura(QStringLiteral("iCORINGA")), QString(), &TDigSGbotoes::sbBotaoUSUARIO1Click);
+                          figura(QStringLiteral("iCORINGA")), QStringLiteral("*"), &TDigSGbotoes::sbBotaoUSUARIO1Click);
   sbGRUPOpraBAIXO =
       botao(QStringLiteral("sbGRUPOpraBAIXO"), QStringLiteral("Move  as  linhas  com  a  mesma  chave  para  baixo"),
             {}, QStringLiteral("⇊"), &TDigSGbotoes::sbGRUPOpraBAIXOClick);
@@ -82,9 +86,9 @@ TDigSGbotoes::TDigSGbotoes(QWidget* AOwner) : TDigSGbase(AOwner) {
       botao(QStringLiteral("sbGRUPOpraCIMA"), QStringLiteral("Move  as  linhas  com  a  mesma  chave  para  cima"), {},
             QStringLiteral("⇈"), &TDigSGbotoes::sbGRUPOpraCIMAClick);
   sbPathFILE = botao(QStringLiteral("sbPathFILE"), QStringLiteral("Selecionar  arquivos"),
-                     figura(QStringLiteral("iOPEN")), QString(), &TDigSGbotoes::sbPathFILEClick);
+                     figura(QStringLiteral("iOPEN")), QStringLiteral("..."), &TDigSGbotoes::sbPathFILEClick);
   sbSAVE = botao(QStringLiteral("sbSAVE"), QStringLiteral("Salvar  a  lista  ATUAL"), figura(QStringLiteral("iSALVAR")),
-                 QString(), &TDigSGbotoes::sbSAVEClick);
+                 QStringLiteral("S"), &TDigSGbotoes::sbSAVEClick);
   // Its hint is not shown.
   sbCIFRAO = botao(QStringLiteral("sbCIFRAO"), QString(), {}, QStringLiteral("$"), &TDigSGbotoes::sbCIFRAOClick);
   for (QToolButton* b : {sbBotaoUSUARIO1, sbGRUPOpraBAIXO, sbGRUPOpraCIMA, sbPathFILE, sbSAVE, sbCIFRAO}) {

@@ -143,8 +143,10 @@ void TSG::rCamposTOTALIZAR() {
 
 void TSG::rMostrarTOTAL(qint32 nlCol, const QString& Texto) {
   if (pTOTALIZAR) {
-    if (nlCol < TOTALIZARnoPANEL.size() && TOTALIZARnoPANEL[nlCol])
+    if (nlCol < TOTALIZARnoPANEL.size() && TOTALIZARnoPANEL[nlCol]) {
       TOTALIZARnoPANEL[nlCol]->setText(LABELsTOTALIZARnoPANEL.value(nlCol) + Texto);
+      TOTALIZARnoPANEL[nlCol]->adjustSize();
+    }
     return;
   }
   if (RowCount() > 2) setCells(nlCol, 2, Texto);
