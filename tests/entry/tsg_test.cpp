@@ -404,3 +404,27 @@ TEST_F(GradeBuscaTest, ATwoFieldKeyWithAnEmptyCellLooksNothingUp) {
   EXPECT_TRUE(grade->rBuscaPREENCHE());
   EXPECT_EQ(celula("DESCRICAO", 1), "MESA REDONDA");
 }
+
+// A lookup name that is no column is passed over with its flags; the flags of the
+// next name stay that name's own.
+TEST_F(GradeTest, LookupFlagsOfAnUnknownNameAreIgnored) {
+  montar({"Código;CODIGO;C;10;0;", "Grupo;GRUPO;C;10;0;"},
+         [](TSG* g) { g->CamposBUSCApreenche = QStringLiteral("NADA;on;on;on;Grupo;off;Codigo"); });
+  const regCOLUNAs& item = grade->COLUNAs[0];
+  EXPECT_FALSE(item.PULA || item.BuscaPREENCHE || item.SoVazioOUnovoBUSCA);
+  EXPECT_TRUE(grade->COLUNAs[grade->rNumCOL("GRUPO")].BuscaPREENCHE);
+  EXPECT_FALSE(grade->COLUNAs[grade->rNumCOL("GRUPO")].PULA);
+  EXPECT_TRUE(grade->COLUNAs[grade->rNumCOL("CODIGO")].BuscaPREENCHE);
+}
+
+// Rows added after the set-up are kept by the repeat like the first ones.
+TEST_F(GradeTest, RepeatCoversRowsAddedAfterTheSetUp) {
+  montar({"Nome;NOME;C;10;0;"}, [](TSG* g) { g->QuantidadeLINHAS = 2; });
+  grade->rSetQuantidadeLINHAS(4);
+  EXPECT_EQ(grade->Cells(0, 4).trimmed(), "4");
+  grade->rSetCOL("NOME", ArrayString{"A", "B", "C", "D"});
+  RICsys[grade->NumRIC].rClear();
+  EXPECT_TRUE(grade->rGetCOLnotEMPTY("NOME").isEmpty());
+  RICsys[grade->NumRIC].rRepetir();
+  EXPECT_EQ(grade->rGetCOL("NOME"), (ArrayString{"A", "B", "C", "D"}));
+}
