@@ -424,22 +424,7 @@ void TSG::rAddExecSaveJAok(const TIPOprocedureMETHOD& m) {
 
 void TSG::rSetFOCUS() { rSetFOCUS(false); }
 
-void TSG::rSetFOCUS(bool SoSiVisivel) {
-  QWidget* form = window();
-  if (SoSiVisivel) {
-    QWidget* foco = QApplication::focusWidget();
-    if (foco && foco->window() != form) return;
-  }
-  for (QWidget* w = this; w; w = w->parentWidget()) {
-    w->show();
-    if (w->isWindow()) {
-      w->raise();
-      w->activateWindow();
-      break;
-    }
-  }
-  setFocus(Qt::OtherFocusReason);
-}
+void TSG::rSetFOCUS(bool SoSiVisivel) { rUTILfocarCONTROLE(this, SoSiVisivel); }
 
 void TSG::rSetFOCUS(qint32 nlRow, qint32 nlCol) {
   rSetFOCUS();

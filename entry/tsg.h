@@ -403,7 +403,9 @@ private:
   void rMostrarATENCAO(const QString& Texto);
   void rAjustarLARGURAs();
   void rMarcarCOLUNAsBUSCA();
-  void rMarcarTOTAIS();
+  // The totalled columns from CamposTOTALIZAR; with prefixes, the panel labels' texts
+  // by item position.
+  void rMarcarTOTAIS(const QStringList* Prefixos = nullptr);
   bool rCelulaVISIVEL(qint32 nlCol, qint32 nlRow, QRect& Rect) const;
   void rCompletarCheckBOXs();
   void rMostrarTOTAL(qint32 nlCol, const QString& Texto);

@@ -54,7 +54,7 @@ bool soDIGITOs(const QString& t) {
 
 }  // namespace
 
-void TSG::rMarcarTOTAIS() {
+void TSG::rMarcarTOTAIS(const QStringList* Prefixos) {
   for (regCOLUNAs& c : COLUNAs) {
     c.Totalizar = false;
     c.DecimalTOTAL = 0;
@@ -63,6 +63,8 @@ void TSG::rMarcarTOTAIS() {
   for (qsizetype i = 0; i < itens.size(); ++i) {
     const qint32 c = rNumCOL(itens[i]);
     if (c < 0) continue;
+    if (Prefixos && i < Prefixos->size() && c < LABELsTOTALIZARnoPANEL.size())
+      LABELsTOTALIZARnoPANEL[c] = (*Prefixos)[i];
     COLUNAs[c].Totalizar = true;
     if (i + 1 < itens.size() && soDIGITOs(itens[i + 1].trimmed())) COLUNAs[c].DecimalTOTAL = rUTILstrToINT(itens[++i]);
   }
@@ -238,18 +240,7 @@ void TSG::rTOTALIZARnoPANEL(QWidget* PAINEL, const QString& CAMPOs) {
   const QStringList prefixos = LABELsTOTALIZARnoPANEL;
   LABELsTOTALIZARnoPANEL = QStringList(ColCount());
   TOTALIZARnoPANEL.resize(AInfoField.size());
-  for (regCOLUNAs& c : COLUNAs) {
-    c.Totalizar = false;
-    c.DecimalTOTAL = 0;
-  }
-  const QStringList itens = CAMPOs.split(QLatin1Char(';'));
-  for (qsizetype i = 0; i < itens.size(); ++i) {
-    const qint32 c = rNumCOL(itens[i]);
-    if (c < 0) continue;
-    if (i < prefixos.size()) LABELsTOTALIZARnoPANEL[c] = prefixos[i];
-    COLUNAs[c].Totalizar = true;
-    if (i + 1 < itens.size() && soDIGITOs(itens[i + 1].trimmed())) COLUNAs[c].DecimalTOTAL = rUTILstrToINT(itens[++i]);
-  }
+  rMarcarTOTAIS(&prefixos);
   const qint32 topo = (PAINEL->height() - rUTILpixelsTEXTO(true, PAINEL->font(), QStringLiteral("ABC"))) / 2;
   for (qint32 c = 0; c < COLUNAs.size(); ++c) {
     if (!COLUNAs[c].Totalizar) continue;

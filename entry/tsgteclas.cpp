@@ -13,22 +13,6 @@
 
 namespace {
 
-enum : quint16 {
-  vkBACK = 8,
-  vkTAB = 9,
-  vkRETURN = 13,
-  vkESCAPE = 27,
-  vkPRIOR = 33,
-  vkNEXT = 34,
-  vkEND = 35,
-  vkHOME = 36,
-  vkLEFT = 37,
-  vkUP = 38,
-  vkRIGHT = 39,
-  vkDOWN = 40,
-  vkDELETE = 46,
-};
-
 // The character a key types, with Enter, Tab, Escape and Backspace as their control
 // characters; null for keys that type nothing.
 QChar caractereDA(const QKeyEvent* e) {
