@@ -15,6 +15,7 @@
 #include "data/tqs.h"
 #include "entry/ganchos.h"
 #include "entry/tdigbase.h"
+#include "entry/teclas.h"
 #include "entry/teclasform.h"
 
 #include <QApplication>

@@ -3,6 +3,7 @@
 #include "core/registrocontroles.h"
 #include "core/textcase.h"
 #include "core/walkers.h"
+#include "entry/teclas.h"
 #include "entry/teclasform.h"
 #include "entry/tme.h"
 #include "entry/tsg.h"
