@@ -54,6 +54,10 @@ void TSG::rCriarEDITORESextras() {
     m->setFrameShape(QFrame::NoFrame);
     m->setBackgroundRole(QPalette::Window);
     m->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // As small as a cell: no scroll bars, a thin margin.
+    m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m->document()->setDocumentMargin(1);
     m->setFont(font());
     m->hide();
     m->resize(0, m->height());
