@@ -15,6 +15,7 @@
 #include "entry/checkboxmenu.h"
 #include "entry/propriedades.h"
 #include "entry/tdigite.h"
+#include "entry/tdigsg.h"
 #include "entry/tquepasta.h"
 
 #include <QCheckBox>
@@ -22,6 +23,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 
 namespace {
@@ -122,13 +124,31 @@ TfrmIniciarSYS::TfrmIniciarSYS(QWidget* Dono)
   for (int n = 1; n <= 7; ++n) {
     auto* pagina = new QWidget;
     pagina->setObjectName(QStringLiteral("tsSERVIDOR%1").arg(n));
-    pcSERVIDORES->addTab(pagina, QStringLiteral("Servidor %1").arg(n));
+    if (n > 2) {
+      pcSERVIDORES->addTab(pagina, QStringLiteral("Servidor %1").arg(n));
+      continue;
+    }
+    // The first two servers: the menus they would hold (not saved), and for server 1
+    // its configuration, one below the other.
+    auto* rolagem = new QScrollArea;
+    rolagem->setObjectName(QStringLiteral("sbSERVIDOR%1").arg(n));
+    rolagem->setWidget(pagina);
+    pcSERVIDORES->addTab(rolagem, QStringLiteral("Servidor %1").arg(n));
+    int topo = 4;
     if (n == 1) {
       DADOsCONFIGURACAO1 = new TDADOsCONFIGURACAO(pagina);
       DADOsCONFIGURACAO1->setObjectName(QStringLiteral("DADOsCONFIGURACAO1"));
       rAplicarPROPRIEDADES(DADOsCONFIGURACAO1, {{"NUMEROdaREPLICA", 1}, {"ArquivoINI", QStringLiteral("RODAVO2.INI")}});
-      DADOsCONFIGURACAO1->move(4, 4);
+      DADOsCONFIGURACAO1->move(4, topo);
+      topo += DADOsCONFIGURACAO1->height() + 8;
     }
+    auto* menus = rCriarCONTROLE<TDigSG>(pagina, QStringLiteral("dsgMENUs%1").arg(n), {4, topo},
+                                         {{"InfoDIGITEcols", QStringList{QStringLiteral("MENUs;MENUs;C;60;0;")}},
+                                          {"IsUpperCASE", true},
+                                          {"QuantidadeLINHAS", 21},
+                                          {"TITULO", QStringLiteral("MENUs")}});
+    menus->resize(540, 436);
+    pagina->resize(784, topo + menus->height() + 8);
   }
 
   FormCreate();
