@@ -21,8 +21,8 @@ bool rZIPextrairENTRADA(zip_t* Arquivo, zip_int64_t Indice, const QString& Desti
   zip_stat_t st;
   zip_stat_init(&st);
   if (zip_stat_index(Arquivo, static_cast<zip_uint64_t>(Indice), 0, &st) != 0) return false;
-  std::unique_ptr<zip_file_t, decltype(&zip_fclose)> f(
-      zip_fopen_index(Arquivo, static_cast<zip_uint64_t>(Indice), 0), &zip_fclose);
+  std::unique_ptr<zip_file_t, decltype(&zip_fclose)> f(zip_fopen_index(Arquivo, static_cast<zip_uint64_t>(Indice), 0),
+                                                       &zip_fclose);
   if (!f) return false;
   QFile::remove(Destino);
   QFile Saida(Destino);

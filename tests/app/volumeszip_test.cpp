@@ -52,8 +52,8 @@ TEST_F(VolumesZipTest, UmArquivoQueCabeFicaSoNoPrimeiroVolume) {
   EXPECT_EQ(volumes(), QStringList{QStringLiteral("cnpj1.Segunda-001.ZIP")});
 
   QDir().mkpath(caminho(QStringLiteral("volta")));
-  ASSERT_TRUE(rUnZipVOLUMEs(caminho(QStringLiteral("volta/copia.FBK")), QStringLiteral("cnpj1.Segunda-"),
-                            pasta.path(), 720));
+  ASSERT_TRUE(
+      rUnZipVOLUMEs(caminho(QStringLiteral("volta/copia.FBK")), QStringLiteral("cnpj1.Segunda-"), pasta.path(), 720));
   EXPECT_EQ(ler(QStringLiteral("volta/copia.FBK")), QByteArray(300000, 'a'));
 }
 
@@ -63,8 +63,8 @@ TEST_F(VolumesZipTest, ArquivoIncompressivelEmTresVolumesQueSeJuntam) {
   // An older, longer set of the same base is removed first.
   for (int n = 1; n <= 5; ++n) escrever(QStringLiteral("b-00%1.ZIP").arg(n), "velho");
   ASSERT_TRUE(rZipVOLUMEs(caminho(QStringLiteral("copia.FBK")), QStringLiteral("b-"), pasta.path(), 720));
-  ASSERT_EQ(volumes(), (QStringList{QStringLiteral("b-001.ZIP"), QStringLiteral("b-002.ZIP"),
-                                    QStringLiteral("b-003.ZIP")}));
+  ASSERT_EQ(volumes(),
+            (QStringList{QStringLiteral("b-001.ZIP"), QStringLiteral("b-002.ZIP"), QStringLiteral("b-003.ZIP")}));
   for (const QString& v : volumes()) EXPECT_LE(QFileInfo(caminho(v)).size(), 720000) << v.toStdString();
   EXPECT_EQ(QFileInfo(caminho(QStringLiteral("b-001.ZIP"))).size(), 720000);
 
