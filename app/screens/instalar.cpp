@@ -1,0 +1,3 @@
+#include "app/screens/instalar.h"
+
+void rInstalarTELAS() {}
