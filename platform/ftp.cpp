@@ -96,19 +96,33 @@ struct FtpSession::Private {
     return r;
   }
 
-  // Runs the commands on the login folder, no transfer.
-  FtpResult comandos(const QList<QByteArray>& lista) {
+  // The URL of a folder (from the login folder, each level encoded) or of a file in it.
+  QByteArray urlPASTA(const QString& pasta, const QString& arquivo = QString()) const {
+    QString caminho;
+    for (const QString& parte : niveis(pasta)) caminho += segmento(parte) + QLatin1Char('/');
+    return url(caminho + (arquivo.isEmpty() ? QString() : segmento(arquivo)));
+  }
+
+  // Goes into the folder (no transfer) and then runs the commands there. Each call
+  // starts again from the login folder, whatever an earlier transfer left.
+  FtpResult naPASTA(const QString& pasta, const QList<QByteArray>& lista, bool criar) {
     if (!iniciar()) return falha(QStringLiteral("libcurl could not start"));
-    curl_slist* quote = nullptr;
-    for (const QByteArray& c : lista) quote = curl_slist_append(quote, c.constData());
-    const QByteArray endereco = url(QString());
+    curl_slist* comandos = nullptr;
+    for (const QByteArray& c : lista) comandos = curl_slist_append(comandos, c.constData());
+    const QByteArray endereco = urlPASTA(pasta);
     curl_easy_setopt(curl, CURLOPT_URL, endereco.constData());
     curl_easy_setopt(curl, CURLOPT_UPLOAD, 0L);
     curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
-    curl_easy_setopt(curl, CURLOPT_QUOTE, quote);
+    curl_easy_setopt(curl, CURLOPT_POSTQUOTE, comandos);
+    if (criar) {
+      curl_easy_setopt(curl, CURLOPT_FTP_CREATE_MISSING_DIRS, long(CURLFTP_CREATE_DIR_RETRY));
+      curl_easy_setopt(curl, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_MULTICWD));
+    }
     const FtpResult r = executar();
-    curl_easy_setopt(curl, CURLOPT_QUOTE, nullptr);
-    curl_slist_free_all(quote);
+    curl_easy_setopt(curl, CURLOPT_POSTQUOTE, nullptr);
+    curl_easy_setopt(curl, CURLOPT_FTP_CREATE_MISSING_DIRS, long(CURLFTP_CREATE_DIR_NONE));
+    curl_easy_setopt(curl, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_SINGLECWD));
+    curl_slist_free_all(comandos);
     return r;
   }
 };
@@ -117,25 +131,17 @@ FtpSession::FtpSession(const FtpAccount& account) : d(std::make_unique<Private>(
 
 FtpSession::~FtpSession() { disconnect(); }
 
-FtpResult FtpSession::connect() { return d->comandos({}); }
+FtpResult FtpSession::connect() { return d->naPASTA(QString(), {}, false); }
 
 FtpResult FtpSession::makeFolder(const QString& folder) {
-  QList<QByteArray> lista;
-  QString caminho;
-  for (const QString& nivel : niveis(folder)) {
+  for (const QString& nivel : niveis(folder))
     if (!nomeDEcomando(nivel)) return falha(QStringLiteral("invalid folder name"));
-    caminho += (caminho.isEmpty() ? QString() : QStringLiteral("/")) + nivel;
-    lista << "*MKD " + caminho.toUtf8();  // "*": a level that exists is no failure
-  }
-  return d->comandos(lista);
+  return d->naPASTA(folder, {}, true);
 }
 
 FtpResult FtpSession::remove(const QString& folder, const QString& name) {
-  QStringList partes = niveis(folder);
-  partes << name;
-  for (const QString& p : partes)
-    if (!nomeDEcomando(p) || p.contains(QLatin1Char('/'))) return falha(QStringLiteral("invalid file name"));
-  return d->comandos({"DELE " + partes.join(QLatin1Char('/')).toUtf8()});
+  if (!nomeDEcomando(name) || name.contains(QLatin1Char('/'))) return falha(QStringLiteral("invalid file name"));
+  return d->naPASTA(folder, {"DELE " + name.toUtf8()}, false);
 }
 
 FtpResult FtpSession::upload(const QString& folder, const QString& name, const QString& localFile) {
@@ -143,9 +149,7 @@ FtpResult FtpSession::upload(const QString& folder, const QString& name, const Q
   QFile arquivo(localFile);
   if (!arquivo.open(QIODevice::ReadOnly)) return falha(QStringLiteral("cannot read %1").arg(localFile));
   // Each name is encoded, so no name can change what the URL means.
-  QString caminho;
-  for (const QString& parte : niveis(folder)) caminho += segmento(parte) + QLatin1Char('/');
-  const QByteArray endereco = d->url(caminho + segmento(name));
+  const QByteArray endereco = d->urlPASTA(folder, name);
   CURL* c = d->curl;
   curl_easy_setopt(c, CURLOPT_URL, endereco.constData());
   curl_easy_setopt(c, CURLOPT_NOBODY, 0L);
