@@ -50,8 +50,7 @@ bool dentroDE(const QString& Dentro, const QString& Pasta) {
 }  // namespace
 
 QString rBaseVOLUMEsCOPIA(const QString& CNPJcpf, const QDate& Data) {
-  return QStringLiteral("cnpj") + rUTILsoNUMEROs(CNPJcpf) + QLatin1Char('.') + rDiaSEMANAcopia(Data) +
-         QLatin1Char('-');
+  return QStringLiteral("cnpj") + rUTILsoNUMEROs(CNPJcpf) + QLatin1Char('.') + rDiaSEMANAcopia(Data) + QLatin1Char('-');
 }
 
 QString rPastaFTPcopia(const QString& CNPJcpf) {
@@ -156,8 +155,12 @@ QString TfrmCopiaSYS::rDESTINO() const {
 }
 
 void TfrmCopiaSYS::rMemoSTATUS() {
-  QStringList Linhas{QStringLiteral("Inicio  as"), INICIO.time().toString(QStringLiteral("HH:mm:ss")), QString(),
-                     QString::number(QtdFILEs) + QStringLiteral(" arquivos"), QStringLiteral("copiados"), QString()};
+  QStringList Linhas{QStringLiteral("Inicio  as"),
+                     INICIO.time().toString(QStringLiteral("HH:mm:ss")),
+                     QString(),
+                     QString::number(QtdFILEs) + QStringLiteral(" arquivos"),
+                     QStringLiteral("copiados"),
+                     QString()};
   if (FIM.isValid()) Linhas << QStringLiteral("Fim  as") << FIM.time().toString(QStringLiteral("HH:mm:ss"));
   mSTATUS->setPlainText(Linhas.join(QLatin1Char('\n')));
   mSTATUS->repaint();

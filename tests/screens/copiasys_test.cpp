@@ -79,11 +79,11 @@ protected:
   void servidorFTP(const QString& senhaCONFIGURADA) {
     ASSERT_TRUE(remoto.isValid());
     const quint16 porta = portaLIVRE();
-    servidor.start(QStringLiteral("/usr/bin/python3"),
-                   {QStringLiteral("-m"), QStringLiteral("pyftpdlib"), QStringLiteral("-i"), QStringLiteral("127.0.0.1"),
-                    QStringLiteral("-p"), QString::number(porta), QStringLiteral("-u"), QStringLiteral("kov"),
-                    QStringLiteral("-P"), QStringLiteral("senha"), QStringLiteral("-d"), remoto.path(),
-                    QStringLiteral("-w")});
+    servidor.start(
+        QStringLiteral("/usr/bin/python3"),
+        {QStringLiteral("-m"), QStringLiteral("pyftpdlib"), QStringLiteral("-i"), QStringLiteral("127.0.0.1"),
+         QStringLiteral("-p"), QString::number(porta), QStringLiteral("-u"), QStringLiteral("kov"),
+         QStringLiteral("-P"), QStringLiteral("senha"), QStringLiteral("-d"), remoto.path(), QStringLiteral("-w")});
     ASSERT_TRUE(servidor.waitForStarted());
     ASSERT_TRUE(escutando(porta)) << "python3-pyftpdlib did not start";
     rUTILgravarVALORinterno(ValorSERVIDORftp, QStringLiteral("127.0.0.1:%1").arg(porta));
@@ -105,8 +105,8 @@ protected:
 
 TEST_F(CopiaSYStest, CopiaOnlineSubstituiOsVolumesDoMesmoDia) {
   servidorFTP(QStringLiteral("senha"));
-  const QString base = QStringLiteral("cnpj") + CNPJ + QLatin1Char('.') + rDiaSEMANAcopia(QDate::currentDate()) +
-                       QLatin1Char('-');
+  const QString base =
+      QStringLiteral("cnpj") + CNPJ + QLatin1Char('.') + rDiaSEMANAcopia(QDate::currentDate()) + QLatin1Char('-');
   // An earlier, longer copy of the same weekday is on the server.
   ASSERT_TRUE(QDir().mkpath(pastaREMOTA()));
   for (int n = 1; n <= 3; ++n) {
@@ -163,7 +163,8 @@ TEST_F(CopiaSYStest, EnvioParaNaQuartaFalta) {
   platform::FtpSession sessao(conta);
   ASSERT_TRUE(rConectFTP(sessao, QStringLiteral("/web/x")));
   const EnvioVOLUMEs r = rEnviarVOLUMEs(sessao, local.path(), QStringLiteral("b-"), QStringLiteral("/web/x"));
-  EXPECT_EQ(r.Enviados, (QStringList{QStringLiteral("b-001.ZIP"), QStringLiteral("b-002.ZIP"), QStringLiteral("b-004.ZIP")}));
+  EXPECT_EQ(r.Enviados,
+            (QStringList{QStringLiteral("b-001.ZIP"), QStringLiteral("b-002.ZIP"), QStringLiteral("b-004.ZIP")}));
   EXPECT_TRUE(r.Falhos.isEmpty());
   EXPECT_EQ(QDir(remoto.path() + QStringLiteral("/web/x")).entryList(QDir::Files), r.Enviados);
 
@@ -193,7 +194,10 @@ TEST_F(CopiaSYStest, CopiaLocalComPastasDoSistema) {
   form->qpDESTINO->ME->setText(DirSYS + QStringLiteral("dentro"));
   boxes.pushButton(0);
   QTest::mouseClick(form->sbCopiaLOCAL, Qt::LeftButton);
-  EXPECT_EQ(QDir(DirSYS + QStringLiteral("dentro/copiaTalvory")).entryList({QStringLiteral("Copia_*.FBK")}, QDir::Files).size(), 1);
+  EXPECT_EQ(QDir(DirSYS + QStringLiteral("dentro/copiaTalvory"))
+                .entryList({QStringLiteral("Copia_*.FBK")}, QDir::Files)
+                .size(),
+            1);
   EXPECT_FALSE(QDir(DirSYS + QStringLiteral("dentro/copiaTalvory/Quintara")).exists());
   EXPECT_EQ(mensagens().last(), QStringLiteral("ERRO ... NÃO  FOI  POSSIVEL  COPIAR  TODOS  OS  DADOS"));
 }
