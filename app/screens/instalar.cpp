@@ -1,3 +1,8 @@
 #include "app/screens/instalar.h"
 
-void rInstalarTELAS() {}
+#include "app/menuprincipal.h"
+#include "app/screens/tfrmlibmp.h"
+
+void rInstalarTELAS() {
+  rRegistrarROTINAmenu(QStringLiteral("rShowLibMP"), [] { rShowLibMP(); });
+}

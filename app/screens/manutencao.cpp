@@ -185,7 +185,8 @@ void rLibMPcorrigirENDERECOs() {
       if (!rUTILnotEMPTY(Rua)) continue;
       QString Nova = Rua + QStringLiteral(", ") + l[2];
       if (rUTILnotEMPTY(l[3])) Nova += QStringLiteral(" - ") + l[3];
-      executar(Tabela, QStringLiteral("UpDATE ") + Tabela + QStringLiteral(" Set RUA =:ParamRUA Where NumREGISTRO =:ParamN"),
+      executar(Tabela,
+               QStringLiteral("UpDATE ") + Tabela + QStringLiteral(" Set RUA =:ParamRUA Where NumREGISTRO =:ParamN"),
                {Nova, l[0]});
     }
   }
@@ -221,9 +222,8 @@ void rLibMPrestaurarFBK(const QString& Senha, const QString& ArquivoFBK) {
   // The dated copy of the file stays; the restore replaces the database only when it
   // succeeded (and says so itself).
   const QString Banco = DirDADOSsys + QStringLiteral("fV2FDB.FDB");
-  const QString Datado =
-      DirDADOSsys + QStringLiteral("fV2FDB_dia_") + QDate::currentDate().toString(QStringLiteral("dd-MM-yy")) +
-      QStringLiteral(".FDB");
+  const QString Datado = DirDADOSsys + QStringLiteral("fV2FDB_dia_") +
+                         QDate::currentDate().toString(QStringLiteral("dd-MM-yy")) + QStringLiteral(".FDB");
   if (!rUTILsubstituirARQUIVO(Banco, Datado) || !rUTILrestaurarBANCO(Arquivo)) rMenBIGaviso(Falha);
 }
 
@@ -251,8 +251,9 @@ void rLibMPcorrigirPRODUTOs(const QString& Senha) {
     apagar(Tabela, Orfaos);
   }
   QStringList Orfaos;
-  for (const QStringList& l : linhas(QStringLiteral("fItensPR"), QStringLiteral("Select NumREGISTRO, NUM_PRODUTO From fItensPR"),
-                                     {QStringLiteral("NumREGISTRO"), QStringLiteral("NUM_PRODUTO")}))
+  for (const QStringList& l :
+       linhas(QStringLiteral("fItensPR"), QStringLiteral("Select NumREGISTRO, NUM_PRODUTO From fItensPR"),
+              {QStringLiteral("NumREGISTRO"), QStringLiteral("NUM_PRODUTO")}))
     if (rUTILisEMPTY(l[1]) || !Numeros.contains(l[1].trimmed())) Orfaos << l[0];
   apagar(QStringLiteral("fItensPR"), Orfaos);
   if (fV2) fV2->rCorrigirINDEXall(1, false, false);
@@ -279,7 +280,8 @@ void rLibMPcorrigirGENERATORs() {
   if (Falhas.isEmpty())
     rMenBIGaviso(QStringLiteral("GENERATOR  CORRIGIDO  COM  SUCESSO"));
   else
-    rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  CORRIGIR  O  GENERATOR  DE  ") + Falhas.join(QStringLiteral(", ")));
+    rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  CORRIGIR  O  GENERATOR  DE  ") +
+                 Falhas.join(QStringLiteral(", ")));
 }
 
 void rLibMPlimparNUMEROnota(const QString& Senha) {
@@ -322,8 +324,8 @@ void rLibMPapagarPRODUTOs(const QString& Senha) {
 
 QStringList rLibMPcodigosREPETIDOs() {
   QStringList r;
-  const QList<QStringList> l = linhas(QStringLiteral("fProduto"),
-                                      QStringLiteral("Select CODIGO From fProduto Order BY CODIGO"), {"CODIGO"});
+  const QList<QStringList> l =
+      linhas(QStringLiteral("fProduto"), QStringLiteral("Select CODIGO From fProduto Order BY CODIGO"), {"CODIGO"});
   for (qsizetype i = 0; i + 1 < l.size(); ++i)
     if (rUTILigual(l[i][0], l[i + 1][0])) {
       r << l[i][0];
@@ -369,8 +371,8 @@ void rLibMPverificarESTOQUE(const QString& Senha) {
 void rLibMPtabelasAUX(const QString& Senha) {
   if (!rMenBIGsimNAO(QStringLiteral(
           "SE  VOCE  NÃO  SABE  O  QUE  ESTA  FAZENDO .. NÃO  USE  ESSA  OPÇÃO .. DESEJA  CONTINUAR ?")) ||
-      !rMenBIGsimNAO(QStringLiteral(
-          "ESSE  PROCEDIMENTO  ALTERA  A  BASE  DE  DADOS ( DIRETAMENTE ) .. DESEJA  CONTINUAR ?")) ||
+      !rMenBIGsimNAO(
+          QStringLiteral("ESSE  PROCEDIMENTO  ALTERA  A  BASE  DE  DADOS ( DIRETAMENTE ) .. DESEJA  CONTINUAR ?")) ||
       !rSenhaEcopiaLibMP(ValorSENHAmanutencao, Senha))
     return;
   rChamarROTINAmenu(QStringLiteral("rShowTabelasAUXs"));
@@ -390,7 +392,8 @@ void rLibMPatualizar() {
            QStringLiteral("OS  SEUS  DADOS  NÃO  SERAM  AFETADOS"), QString(),
            QStringLiteral("Caso  tenha  algum  problema, tente  atualizar "),
            QStringLiteral("novamente, se  o  problema  persistir  entre"),
-           QStringLiteral("em  contato  com  a  assistencia  Talvory."), QString(), QStringLiteral("DESEJA  CONTINUAR ?")},
+           QStringLiteral("em  contato  com  a  assistencia  Talvory."), QString(),
+           QStringLiteral("DESEJA  CONTINUAR ?")},
           0))
     return;
   QString Cnpj;

@@ -8,8 +8,8 @@
 
 // The maintenance-tool messages the tests and the form share.
 inline const QString SenhaNAOconfereSYS = QStringLiteral("SENHA  NÃO  CONFERE");
-inline const QString PerguntaCOPIAsys = QStringLiteral(
-    "ANTES  DE  CONTINUAR  FAÇA  UMA  COPIA  CONFIAVEL  DO  BANCO  DE  DADOS .. DESEJA  CONTINUAR");
+inline const QString PerguntaCOPIAsys =
+    QStringLiteral("ANTES  DE  CONTINUAR  FAÇA  UMA  COPIA  CONFIAVEL  DO  BANCO  DE  DADOS .. DESEJA  CONTINUAR");
 inline const QString NadaFEITOsys = QStringLiteral("NADA  FOI  FEITO");
 // The variable the update utility reads the maintenance password from.
 inline constexpr char SenhaSALDRIXambiente[] = "SALDRIX_SENHA";

@@ -11,18 +11,20 @@ namespace {
 const QString Senha = QStringLiteral("58716925");
 
 TEST_F(ManutencaoTest, SenhaErradaOuNaoAPerguntaDaCopiaNaoMudaNada) {
-  sql(QStringLiteral("INSERT INTO FPRODUTO (NUMREGISTRO, GRUPO, CODIGO, PRECO, QUANTIDADE) VALUES (1, 'G', 'A', 10, 5)"));
+  sql(QStringLiteral(
+      "INSERT INTO FPRODUTO (NUMREGISTRO, GRUPO, CODIGO, PRECO, QUANTIDADE) VALUES (1, 'G', 'A', 10, 5)"));
   sql(QStringLiteral("INSERT INTO FFORNEPR (NUMREGISTRO, GRUPO, CODIGO) VALUES (1, 'G', 'ORFAO')"));
   sql(QStringLiteral("INSERT INTO FAUTOCOD (NUMREGISTRO, TABELA, CAMPO, CODIGO) VALUES (1, 'FNOTA', 'NOTA', 40)"));
   const auto estado = [this] {
     return linhas(QStringLiteral("SELECT PRECO, QUANTIDADE FROM FPRODUTO")) +
            linhas(QStringLiteral("SELECT COUNT(*) FROM FPRECOPR")) +
-           linhas(QStringLiteral("SELECT COUNT(*) FROM FFORNEPR")) + linhas(QStringLiteral("SELECT CODIGO FROM FAUTOCOD"));
+           linhas(QStringLiteral("SELECT COUNT(*) FROM FFORNEPR")) +
+           linhas(QStringLiteral("SELECT CODIGO FROM FAUTOCOD"));
   };
   const QStringList antes = estado();
-  const QList<std::function<void(const QString&)>> operacoes{
-      rLibMPcopiarPRECOs,     rLibMPzerarESTOQUE,    rLibMPcorrigirPRODUTOs, rLibMPlimparNUMEROnota,
-      rLibMPapagarPRODUTOs,   rLibMPreiniciarCfgFISC};
+  const QList<std::function<void(const QString&)>> operacoes{rLibMPcopiarPRECOs,     rLibMPzerarESTOQUE,
+                                                             rLibMPcorrigirPRODUTOs, rLibMPlimparNUMEROnota,
+                                                             rLibMPapagarPRODUTOs,   rLibMPreiniciarCfgFISC};
   for (qsizetype i = 0; i < operacoes.size(); ++i) {
     boxes.clear();
     operacoes[i](QStringLiteral("12345"));
@@ -42,7 +44,8 @@ TEST_F(ManutencaoTest, SenhaErradaOuNaoAPerguntaDaCopiaNaoMudaNada) {
 }
 
 TEST_F(ManutencaoTest, PrecosCopiadosNumaTransacao) {
-  sql(QStringLiteral("INSERT INTO FPRODUTO (NUMREGISTRO, NUM_PRODUTO, GRUPO, CODIGO, DESCRICAO, PRECO) VALUES "
+  sql(
+      QStringLiteral("INSERT INTO FPRODUTO (NUMREGISTRO, NUM_PRODUTO, GRUPO, CODIGO, DESCRICAO, PRECO) VALUES "
                      "(1, 7, 'G', 'A', 'CADEIRA', 12.5)"));
   sql(QStringLiteral("INSERT INTO FPRECOPR (NUMREGISTRO, CODIGO, PRECO) VALUES (1, 'VELHO', 3)"));
   // The insert fails: the old price list and the prices stay.
@@ -134,7 +137,9 @@ TEST_F(ManutencaoTest, TabelaFiscalReconstruidaComAsLinhas) {
 TEST_F(ManutencaoTest, CodigosRepetidos) {
   int n = 0;
   for (const char* c : {"A", "A ", "B", "C", "C", "C"})
-    sql(QStringLiteral("INSERT INTO FPRODUTO (NUMREGISTRO, CODIGO) VALUES (%1, '%2')").arg(++n).arg(QString::fromLatin1(c)));
+    sql(QStringLiteral("INSERT INTO FPRODUTO (NUMREGISTRO, CODIGO) VALUES (%1, '%2')")
+            .arg(++n)
+            .arg(QString::fromLatin1(c)));
   EXPECT_EQ(rLibMPcodigosREPETIDOs(),
             (QStringList{QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("FIM  DA  VERIFICAÇÃO")}));
 }
