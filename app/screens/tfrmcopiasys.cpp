@@ -37,7 +37,8 @@ QString nomeVOLUME(const QString& Base, qint32 n) { return QFileInfo(rNomeVOLUME
 QString pastaNAraiz(const QString& Nome) {
   QDir d(DirSYS);
   d.cdUp();
-  return platform::withSlash(d.absolutePath()) + Nome + QLatin1Char('/');
+  const QString Raiz = platform::withSlash(d.absolutePath());
+  return Nome.isEmpty() ? Raiz : Raiz + Nome + QLatin1Char('/');
 }
 
 // Whether Dentro is the folder Pasta or lies inside it.
@@ -126,6 +127,10 @@ TfrmCopiaSYS::TfrmCopiaSYS(QWidget* Pai) : QDialog(Pai) {
   pnPROPAGANDA->setAlignment(Qt::AlignCenter);
   pnPROPAGANDA->setFrameShape(QFrame::Panel);
 
+  for (QPushButton* b : {sbCopiaOnLINE, bbCANCELAR, sbCopiaLOCAL}) {
+    b->setMinimumHeight(34);
+    b->setMinimumWidth(b->sizeHint().width() + 24);
+  }
   auto* Local = new QHBoxLayout(gbLOCAL);
   Local->addWidget(qpDESTINO);
   Local->addWidget(sbCopiaLOCAL, 0, Qt::AlignBottom);

@@ -63,8 +63,8 @@ TfrmLibMP::TfrmLibMP(QWidget* Pai) : QDialog(Pai) {
   QGridLayout* g1 = grade(p1);
   int n = 0;
   sbCopiaSYS = botao(
-      p1, g1,
-      QStringLiteral("   Criar  uma  copia  dos  dados  do  sistema / fazer  backup ( local  e / ou  OnLINE )"), n);
+      p1, g1, QStringLiteral("   Criar  uma  copia  dos  dados  do  sistema / fazer  backup ( local  e / ou  OnLINE )"),
+      n);
   g1->addWidget(sbCopiaSYS, 0, 0, 1, 2);
   n = 2;
   sbLimparNUMEROnota = botao(p1, g1, QStringLiteral(" Limpar/reiniciar  numeros  notas/pedidos"), n);

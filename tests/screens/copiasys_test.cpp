@@ -1,6 +1,7 @@
 // The data copy form: the online copy into a local FTP server (python3-pyftpdlib), the
 // send loop, the local copy into a folder, and a company without digits.
 #include "app/screens/tfrmcopiasys.h"
+#include "app/screens/tfrmzipfiles.h"
 #include "app/volumeszip.h"
 #include "core/backup.h"
 #include "core/state.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -209,6 +211,26 @@ TEST_F(CopiaSYStest, EmpresaSemDigitosNaoAbreAFormaDeCopia) {
             QStringLiteral("/web/Downloads/CLIENTEs/cnpj12345678000195"));
   EXPECT_EQ(rBaseVOLUMEsCOPIA(QStringLiteral("12.345.678/0001-95"), QDate(2026, 12, 19)),
             QStringLiteral("cnpj12345678000195.Sabado-"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CopiaSYStest, UnZipDoVolumeEscolhidoRestauraOBanco) {
+  QTemporaryDir pasta;
+  QByteArray dados(300000, Qt::Uninitialized);
+  QRandomGenerator g(3);
+  for (int i = 0; i < dados.size(); ++i) dados[i] = char(g.generate() & 0xff);
+  QFile f(pasta.filePath(QStringLiteral("fV2FDB.FDB")));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(dados);
+  f.close();
+  ASSERT_TRUE(rZipVOLUMEs(f.fileName(), QStringLiteral("cnpj1.Terca-"), pasta.path(), 100));
+  TfrmZipFILEs z;
+  z.qfUmARQUIVO->ME->setText(rNomeVOLUMEzip(pasta.path(), QStringLiteral("cnpj1.Terca-"), 2));
+  QTest::mouseClick(z.sbCOMPACTAR, Qt::LeftButton);
+  EXPECT_EQ(ler(DirSYS + QStringLiteral("BANCOs/fV2FDB.FDB")), dados);
 }
 
 }  // namespace

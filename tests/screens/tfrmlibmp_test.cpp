@@ -20,7 +20,8 @@ protected:
   void SetUp() override {
     ManutencaoTest::SetUp();
     if (HasFatalFailure()) return;
-    sql(QStringLiteral("INSERT INTO FEMPRESA (NUMREGISTRO, NUM_EMPRESA, RAZ_SOCIAL, CGC_CPF, FONE) VALUES "
+    sql(
+        QStringLiteral("INSERT INTO FEMPRESA (NUMREGISTRO, NUM_EMPRESA, RAZ_SOCIAL, CGC_CPF, FONE) VALUES "
                        "(1, 1, 'FESTAS LTDA', '12.345.678/0001-95', '11 5555')"));
     sql(QStringLiteral("INSERT INTO FPRODUTO (NUMREGISTRO, CODIGO, QUANTIDADE) VALUES (1, 'MESA', 4)"));
     sql(QStringLiteral("INSERT INTO FPRODUTO (NUMREGISTRO, CODIGO, QUANTIDADE) VALUES (2, 'MESA', 2)"));
@@ -79,7 +80,6 @@ TEST_F(FormLibMPTest, MostraAEmpresaEOsBotoesRodamAsOperacoes) {
   EXPECT_EQ(mensagens().last(),
             QStringLiteral("TODOS  as  QUANTIDADEs  FORAM  ZERADAs .. O  SISTEMA  SERÁ  FINALIZADO"));
   EXPECT_EQ(fim.quits, 1);
-
 }
 
 TEST_F(FormLibMPTest, BotoesSemTrabalhoDefinidoNaoDizemSucesso) {
