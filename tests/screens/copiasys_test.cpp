@@ -1,6 +1,7 @@
 // The data copy form: the online copy into a local FTP server (python3-pyftpdlib), the
 // send loop, the local copy into a folder, and a company without digits.
 #include "app/screens/tfrmcopiasys.h"
+#include "app/screens/manutencao.h"
 #include "app/screens/tfrmzipfiles.h"
 #include "app/volumeszip.h"
 #include "core/backup.h"
@@ -231,6 +232,47 @@ TEST_F(CopiaSYStest, UnZipDoVolumeEscolhidoRestauraOBanco) {
   z.qfUmARQUIVO->ME->setText(rNomeVOLUMEzip(pasta.path(), QStringLiteral("cnpj1.Terca-"), 2));
   QTest::mouseClick(z.sbCOMPACTAR, Qt::LeftButton);
   EXPECT_EQ(ler(DirSYS + QStringLiteral("BANCOs/fV2FDB.FDB")), dados);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CopiaSYStest, RestauracaoGuardaACopiaDatadaEUsaABaseSoNoFim) {
+  QSqlQuery q(QSqlDatabase::database(QStringLiteral("vivo"), false));
+  ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO T VALUES (1)")));
+  QTemporaryDir pasta;
+  QString fbk;
+  rUTILcopiarBANCO(pasta.path() + QLatin1Char('/'), fbk);
+  ASSERT_FALSE(fbk.isEmpty());
+  ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO T VALUES (2)")));
+  platform::closeFirebird(QStringLiteral("vivo"));
+
+  rLibMPrestaurarFBK(QStringLiteral("000"), fbk);
+  EXPECT_EQ(mensagens(), QStringList{QStringLiteral("SENHA  INCORRETA")});
+
+  boxes.clear();
+  boxes.pushButton(0);
+  rLibMPrestaurarFBK(QStringLiteral("58716925"), fbk);
+  EXPECT_EQ(fim.quits, 1);
+  EXPECT_EQ(mensagens().first(), QStringLiteral("Deseja  RESTAURAR  a  copia  do  banco  de  dados ") + fbk);
+  EXPECT_TRUE(mensagens().last().startsWith(QStringLiteral("A  restauração  do  banco  de  dados  foi  executada")))
+      << mensagens().last().toStdString();
+  EXPECT_EQ(QDir(DirTRABsys + QStringLiteral("Backup")).entryList({QStringLiteral("Copia_*.FBK")}, QDir::Files).size(),
+            1);
+  const QStringList datadas = QDir(DirDADOSsys).entryList({QStringLiteral("fV2FDB_dia_*.FDB")}, QDir::Files);
+  ASSERT_EQ(datadas.size(), 1);
+  // The dated copy holds both rows, the restored database the one of the backup.
+  for (const auto& [arquivo, esperado] :
+       {std::pair{DirDADOSsys + datadas[0], 2}, std::pair{DirDADOSsys + QStringLiteral("fV2FDB.FDB"), 1}}) {
+    ASSERT_TRUE(platform::openFirebird(QStringLiteral("conta"), arquivo, kTestUser, kTestPassword));
+    {
+      QSqlQuery c(QSqlDatabase::database(QStringLiteral("conta"), false));
+      ASSERT_TRUE(c.exec(QStringLiteral("SELECT COUNT(*) FROM T")) && c.next());
+      EXPECT_EQ(c.value(0).toInt(), esperado) << arquivo.toStdString();
+    }
+    platform::closeFirebird(QStringLiteral("conta"));
+  }
 }
 
 }  // namespace
