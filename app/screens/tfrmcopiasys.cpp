@@ -186,6 +186,15 @@ bool TfrmCopiaSYS::rInicioCOPIA() {
   return true;
 }
 
+void TfrmCopiaSYS::rComecarCOPIA(qint32 Arquivos) {
+  QtdFILEs = Arquivos;
+  INICIO = QDateTime::currentDateTime();
+  FIM = QDateTime();
+  rMemoSTATUS();
+  pbOnLINE->setValue(3);
+  pbOnLINE->show();
+}
+
 void TfrmCopiaSYS::rFimCOPIA() {
   pbOnLINE->hide();
   pbOnLINE->setValue(1);
@@ -198,12 +207,7 @@ void TfrmCopiaSYS::sbCopiaLOCALClick() {
     rFimCOPIA();
     return;
   }
-  QtdFILEs = 21;
-  INICIO = QDateTime::currentDateTime();
-  FIM = QDateTime();
-  rMemoSTATUS();
-  pbOnLINE->setValue(3);
-  pbOnLINE->show();
+  rComecarCOPIA(21);
 
   const QString Alvo = Destino + PastaCOPIAlocal;
   rUTILcriarPASTAs(Alvo);
@@ -242,12 +246,7 @@ void TfrmCopiaSYS::sbCopiaOnLINEClick() {
     rMenBIGaviso(CopiaONLINEnaoCONFIGURADAsys);
     return;
   }
-  QtdFILEs = 1;
-  INICIO = QDateTime::currentDateTime();
-  FIM = QDateTime();
-  rMemoSTATUS();
-  pbOnLINE->setValue(3);
-  pbOnLINE->show();
+  rComecarCOPIA(1);
 
   QString Copia;
   rUTILcopiarBANCOpadrao(Copia);

@@ -74,6 +74,8 @@ public:
 private:
   // The common start of both copies; false when the user stops.
   bool rInicioCOPIA();
+  // The status and the progress bar at the start and at the end of a copy.
+  void rComecarCOPIA(qint32 Arquivos);
   void rFimCOPIA();
 };
 

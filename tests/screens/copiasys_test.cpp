@@ -12,6 +12,7 @@
 #include "platform/firebird.h"
 #include "tests/support/firebird_fixture.h"
 #include "tests/support/fixture.h"
+#include "tests/support/rede.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,30 +22,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSqlQuery>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTest>
 #include <QThread>
 
 namespace {
 
 const QString CNPJ = QStringLiteral("12345678000195");
-
-quint16 portaLIVRE() {
-  QTcpServer s;
-  s.listen(QHostAddress::LocalHost, 0);
-  return s.serverPort();
-}
-
-bool escutando(quint16 porta) {
-  for (int i = 0; i < 100; ++i) {
-    QTcpSocket s;
-    s.connectToHost(QHostAddress::LocalHost, porta);
-    if (s.waitForConnected(200)) return true;
-    QThread::msleep(100);
-  }
-  return false;
-}
 
 QByteArray ler(const QString& caminho) {
   QFile f(caminho);
