@@ -71,6 +71,8 @@ QStringList colunasCOMUNs(const QString& A, const QString& B) {
   return r;
 }
 
+bool existeTABELA(const QString& Tabela) { return !rConexaoSERVIDOR(1).record(Tabela.toUpper()).isEmpty(); }
+
 // Copies every row of De into Para over their shared columns, then checks that both
 // hold as many rows.
 bool copiarCONFERIDO(const QString& De, const QString& Para) {
@@ -157,7 +159,10 @@ void rLibMPreiniciarCfgFISC(const QString& Senha) {
     rMenBIGaviso(Erro);
     return;
   }
-  if (!executar(QStringLiteral("fCfgFisc"), QStringLiteral("DROP TABLE ") + Tabela)) {
+  // A drop the database refuses late (a view reading the table) may still report
+  // success: the table must really be gone.
+  executar(QStringLiteral("fCfgFisc"), QStringLiteral("DROP TABLE ") + Tabela);
+  if (existeTABELA(Tabela)) {
     soltar(Rascunho);
     rMenBIGaviso(Erro);
     return;

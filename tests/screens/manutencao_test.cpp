@@ -132,6 +132,16 @@ TEST_F(ManutencaoTest, TabelaFiscalReconstruidaComAsLinhas) {
   // New rows still get record numbers of their own.
   sql(QStringLiteral("INSERT INTO FCFGFISC (CODIGO) VALUES ('C')"));
   EXPECT_EQ(um(QStringLiteral("SELECT NUMREGISTRO FROM FCFGFISC WHERE CODIGO = 'C'")), QStringLiteral("11"));
+
+  // A table that cannot be dropped (a view reads it) keeps its rows; the scratch copy goes.
+  sql(QStringLiteral("CREATE VIEW VFISC AS SELECT CODIGO FROM FCFGFISC"));
+  boxes.clear();
+  boxes.pushButton(0);
+  rLibMPreiniciarCfgFISC(Senha);
+  EXPECT_EQ(mensagens().last(), QStringLiteral("ERRO .. COPIA  MAL  SUCEDIDA .."));
+  EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM FCFGFISC")), QStringLiteral("3"));
+  EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'CFGFISC'")),
+            QStringLiteral("0"));
 }
 
 TEST_F(ManutencaoTest, CodigosRepetidos) {
