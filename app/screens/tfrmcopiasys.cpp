@@ -75,7 +75,8 @@ void rDeleteFTPfiles(platform::FtpSession& Sessao, const QString& PastaFTP, cons
 }
 
 EnvioVOLUMEs rEnviarVOLUMEs(platform::FtpSession& Sessao, const QString& Pasta, const QString& Base,
-                            const QString& PastaFTP, const std::function<void()>& Antes) {
+                            const QString& PastaFTP, const std::function<void()>& Antes,
+                            const std::function<void()>& AoENVIAR) {
   EnvioVOLUMEs r;
   qint32 Faltas = 0;
   for (qint32 n = 1; n <= MaxVOLUMEsZIP && Faltas < 4; ++n) {
@@ -85,6 +86,7 @@ EnvioVOLUMEs rEnviarVOLUMEs(platform::FtpSession& Sessao, const QString& Pasta, 
       ++Faltas;
       continue;
     }
+    if (AoENVIAR) AoENVIAR();
     const QString Nome = nomeVOLUME(Base, n);
     (Sessao.upload(PastaFTP, Nome, Local).ok ? r.Enviados : r.Falhos) << Nome;
   }
@@ -276,12 +278,14 @@ void TfrmCopiaSYS::sbCopiaOnLINEClick() {
   rDeleteFTPfiles(Sessao, PastaFTP, Base);
 
   pbOnLINE->setValue(12);
-  const EnvioVOLUMEs Envio = rEnviarVOLUMEs(Sessao, PastaLOCAL, Base, PastaFTP, [this] {
-    rMemoSTATUS();
-    pbOnLINE->setValue(qMin(pbOnLINE->value() + 1, pbOnLINE->maximum()));
-  });
+  const EnvioVOLUMEs Envio = rEnviarVOLUMEs(
+      Sessao, PastaLOCAL, Base, PastaFTP,
+      [this] {
+        rMemoSTATUS();
+        pbOnLINE->setValue(qMin(pbOnLINE->value() + 1, pbOnLINE->maximum()));
+      },
+      [this] { ++QtdFILEs; });
   Sessao.disconnect();
-  QtdFILEs += Envio.Enviados.size() + Envio.Falhos.size();
   FIM = QDateTime::currentDateTime();
   rMemoSTATUS();
   pbOnLINE->setValue(pbOnLINE->maximum());

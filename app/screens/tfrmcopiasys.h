@@ -39,9 +39,11 @@ struct EnvioVOLUMEs {
   QStringList Falhos;
 };
 // Sends Pasta + Base + NNN + ".ZIP" for NNN = 001 on into PastaFTP; a missing number
-// counts as a miss and the fourth miss ends the send. Antes runs before each number.
+// counts as a miss and the fourth miss ends the send. Antes runs before each number,
+// AoENVIAR before each volume found is sent.
 EnvioVOLUMEs rEnviarVOLUMEs(platform::FtpSession& Sessao, const QString& Pasta, const QString& Base,
-                            const QString& PastaFTP, const std::function<void()>& Antes = {});
+                            const QString& PastaFTP, const std::function<void()>& Antes = {},
+                            const std::function<void()>& AoENVIAR = {});
 
 class TfrmCopiaSYS : public QDialog {
   Q_OBJECT
