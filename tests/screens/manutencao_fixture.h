@@ -37,7 +37,7 @@ protected:
   static QList<DeclaracaoTABELA> declaracoes() {
     QList<DeclaracaoTABELA> r;
     for (const char* nome : {"fAutoCod", "fEmpresa", "fProduto", "fPrecoPR", "fFornePR", "fCfgFisc", "fItensPR",
-                             "fEndFisc", "fEndCobr", "fEndEntr"}) {
+                             "fEndFisc", "fEndCobr", "fEndEntr", "fCfgFCLI", "fNota"}) {
       DeclaracaoTABELA d = *rDeclaracaoTABELA(QString::fromLatin1(nome));
       d.ForceCREATE = true;
       r << d;
