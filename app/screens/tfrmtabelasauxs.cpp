@@ -37,8 +37,7 @@ constexpr TVerBOTOES SEL = rBitBOTAO(verSelect);
 
 const GradeAUX GradesAUX[] = {
     {"egCLIENTEs", "CLIENTEs : CLIENTEs", "fCLIENTE;oNUM_CLIENTE", U1, "Raz_SOCIAL", "NUM_CLIENTE"},
-    {"egEndFISCAL", "CLIENTEs : Endereço fiscal do cliente", "fEndFISC;oNUM_CLIENTE", U1, "Raz_SOCIAL",
-     "NUM_CLIENTE"},
+    {"egEndFISCAL", "CLIENTEs : Endereço fiscal do cliente", "fEndFISC;oNUM_CLIENTE", U1, "Raz_SOCIAL", "NUM_CLIENTE"},
     {"egEndCOBR", "CLIENTEs : Endereço de cobrança do cliente", "fEndCobr;oNUM_CLIENTE", U1, "Raz_SOCIAL",
      "NUM_CLIENTE"},
     {"egEndENTR", "CLIENTEs : Endereço de entrega do cliente", "fEndEntr;oNUM_CLIENTE", U1, "Raz_SOCIAL",
@@ -50,8 +49,7 @@ const GradeAUX GradesAUX[] = {
     {"egCfgFISC", "PRODUTOs : Configuração fiscal por produto", "fCfgFisc;oGrupo_Codigo", U1, "DESCRICAO", "CODIGO"},
     {"egPrecoPR", "PRODUTOs : Tabela de preços por produto", "fPrecoPR;oGrupo_Codigo", U1, "DESCRICAO", "CODIGO"},
     {"egItensPR", "PRODUTOs : Itens que compõem o produto", "fItensPR;oGrupo_Codigo", U1, "DESCRICAO", "CODIGO"},
-    {"egEpcaGRID", "PRODUTOs : Movimento do estoque", "fMovPROD;oDESCRICAO_CODIGO_DATA_HORA", 0, "DESCRICAO",
-     "CODIGO"},
+    {"egEpcaGRID", "PRODUTOs : Movimento do estoque", "fMovPROD;oDESCRICAO_CODIGO_DATA_HORA", 0, "DESCRICAO", "CODIGO"},
     {"egPEDIDOs", "PERIGOSO.1 : PEDIDOs : PEDIDOs", "fPedi;oPedido", SEL | U2, "", ""},
     {"egPEDIDOsITENs", "PERIGOSO.1 : PEDIDOs : Itens dos PEDIDOs", "fIPEDI;oPEDIDO", U1, "", ""},
     {"egPEDIDOsREC", "PERIGOSO.1 : PEDIDOs : Descrição dos PAGAMENTOs", "fPediREC;oPEDIDO", SEL, "", ""},
@@ -60,8 +58,7 @@ const GradeAUX GradesAUX[] = {
     {"egRECEBER", "PERIGOSO.1 : Nota FISCAL : Contas a RECEBER", "fReceber;oEMISSAO", SEL, "", ""},
     {"egRECEBERaux", "PERIGOSO.1 : Nota FISCAL : Contas a RECEBER aux", "fReceberAUX;oEMISSAO", SEL | U2, "", ""},
     {"egNotasDIVERSAs", "PERIGOSO.1 : Notas DIVERSAs : Nota DIVERSAs", "fNotaENTRA;oNOTA", U2, "", ""},
-    {"egItensNotasDIVERSAs", "PERIGOSO.1 : Notas DIVERSAs : Itens das notas DIVERSAs", "fINotaENTRA;oNOTA", U1, "",
-     ""},
+    {"egItensNotasDIVERSAs", "PERIGOSO.1 : Notas DIVERSAs : Itens das notas DIVERSAs", "fINotaENTRA;oNOTA", U1, "", ""},
     {"egRECEBERdiversas", "PERIGOSO.1 : Notas DIVERSAs : Descrição de pagamentos", "fRecENTRA;oEMISSAO", SEL | U2, "",
      ""},
     {"egNotaIMPORTA", "PERIGOSO.1 : Nota IMPORTAÇÃO : Nota IMPORTAÇÃO", "fNotaEXTER;oNOTA", U1, "", ""},
@@ -82,10 +79,10 @@ const GradeAUX GradesAUX[] = {
 };
 
 // Search, filter, print, preview, delete, type-in, first, last, previous, next, refresh.
-constexpr TVerBOTOES BotoesBASE =
-    rBitBOTAO(verBusca) | rBitBOTAO(verFiltro) | rBitBOTAO(verImprimir) | rBitBOTAO(verVideo) |
-    rBitBOTAO(verExcluir) | rBitBOTAO(verDigitar) | rBitBOTAO(verTopRecord) | rBitBOTAO(verLastRecord) |
-    rBitBOTAO(verPriorRecord) | rBitBOTAO(verNextRecord) | rBitBOTAO(verAtualizar);
+constexpr TVerBOTOES BotoesBASE = rBitBOTAO(verBusca) | rBitBOTAO(verFiltro) | rBitBOTAO(verImprimir) |
+                                  rBitBOTAO(verVideo) | rBitBOTAO(verExcluir) | rBitBOTAO(verDigitar) |
+                                  rBitBOTAO(verTopRecord) | rBitBOTAO(verLastRecord) | rBitBOTAO(verPriorRecord) |
+                                  rBitBOTAO(verNextRecord) | rBitBOTAO(verAtualizar);
 
 // The export each grid name leads to, tested in this order (the name contains the text).
 struct ExportacaoAUX {
@@ -259,9 +256,8 @@ void rShowTabelasAUXs() {
       QToolButton* b = Segundo ? g->sbBotaoUSUARIO2 : g->sbBotaoUSUARIO1;
       QObject::connect(b, &QToolButton::clicked, f, [f, b, Metodo] { (f->*Metodo)(b); });
     };
-    for (const char* g : {"egCLIENTEs", "egEndFISCAL", "egEndCOBR", "egEndENTR", "egCfgFCLI", "egPRODUTOs",
-                          "egFornePR", "egCfgFISC", "egPrecoPR", "egItensPR", "egNOTAs", "egNotasDIVERSAs",
-                          "egNotaIMPORTA"})
+    for (const char* g : {"egCLIENTEs", "egEndFISCAL", "egEndCOBR", "egEndENTR", "egCfgFCLI", "egPRODUTOs", "egFornePR",
+                          "egCfgFISC", "egPrecoPR", "egItensPR", "egNOTAs", "egNotasDIVERSAs", "egNotaIMPORTA"})
       ligar(g, false, &TfrmTabelasAUXs::rToEXCEL);
     ligar("egNOTAs", true, &TfrmTabelasAUXs::rEstoqueNOTA);
     ligar("egPEDIDOs", true, &TfrmTabelasAUXs::rEstoquePEDIDO);

@@ -67,7 +67,8 @@ TEST_F(TabelasAUXsTest, PaginasEGradesComAsColunasDeclaradas) {
 }
 
 TEST_F(TabelasAUXsTest, ExportaATabelaDaGradeParaAPlanilha) {
-  sql(QStringLiteral("INSERT INTO FENDCOBR (NUMREGISTRO, NUM_CLIENTE, RAZ_SOCIAL, CIDADE) VALUES (1, 7, 'FESTAS', 'RIO')"));
+  sql(QStringLiteral(
+      "INSERT INTO FENDCOBR (NUMREGISTRO, NUM_CLIENTE, RAZ_SOCIAL, CIDADE) VALUES (1, 7, 'FESTAS', 'RIO')"));
   sql(QStringLiteral("INSERT INTO FCFGFCLI (NUMREGISTRO, NUM_CLIENTE) VALUES (1, 8)"));
   mostrar("egEndCOBR")->sbBotaoUSUARIO1->click();
   const QString arquivo = DirTRABsys + QStringLiteral("fEndCobr.XLS");
