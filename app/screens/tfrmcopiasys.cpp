@@ -8,7 +8,7 @@
 #include "core/programas.h"
 #include "core/state.h"
 #include "core/textcase.h"
-#include "entry/tdigite.h"
+#include "entry/tquepasta.h"
 #include "entry/tme.h"
 #include "platform/paths.h"
 
@@ -112,9 +112,12 @@ TfrmCopiaSYS::TfrmCopiaSYS(QWidget* Pai) : QDialog(Pai) {
   auto* gbLOCAL = new QGroupBox(
       QStringLiteral("Para  fazer  uma  copia  local  em  um  HD  ou  PenDriver  selecione  uma  pasta  ou  disco"),
       this);
-  qpDESTINO = new TDigite(gbLOCAL);
+  qpDESTINO = new TQuePASTA(gbLOCAL);
   qpDESTINO->rSetInfoDIGITE(QStringLiteral("Pasta  ou  unidade  de  destino;DESTINO;C;44;0;"));
   qpDESTINO->ME->CharCase = TME::ecNormal;
+  // A missing destination may be created; the copy creates what it needs anyway.
+  qpDESTINO->DirEXISTs = false;
+  qpDESTINO->DirCREATE = true;
   qpDESTINO->ME->ClearVALUE = pastaNAraiz(QString());
   qpDESTINO->ME->setText(qpDESTINO->ME->ClearVALUE);
   qpDESTINO->setFixedSize(qpDESTINO->size());

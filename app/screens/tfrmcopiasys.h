@@ -15,7 +15,7 @@ class QLabel;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
-class TDigite;
+class TQuePASTA;
 
 // The volume size of the online copy, in KB of 1000 bytes.
 inline constexpr qint32 KBvolumeCOPIA = 720;
@@ -55,7 +55,7 @@ public:
   QPushButton* sbCopiaLOCAL = nullptr;
   QLabel* lbTEMPO = nullptr;
   QPlainTextEdit* mEXPLICACAO = nullptr;
-  TDigite* qpDESTINO = nullptr;
+  TQuePASTA* qpDESTINO = nullptr;
   QProgressBar* pbOnLINE = nullptr;
   QPlainTextEdit* mSTATUS = nullptr;
   QLabel* pnPROPAGANDA = nullptr;

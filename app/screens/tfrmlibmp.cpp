@@ -10,6 +10,7 @@
 #include "data/tqs.h"
 #include "entry/tdigite.h"
 #include "entry/tme.h"
+#include "entry/tquepasta.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -106,7 +107,11 @@ TfrmLibMP::TfrmLibMP(QWidget* Pai) : QDialog(Pai) {
   botao(p2, g2, QStringLiteral("DIVERSOs"), n);
   dSENHA = entrada(p2, QStringLiteral("Senha;SENHA;C;14;0;"));
   dSENHA->setCHARsPASSword(QLatin1Char('*'));
-  qfDirORIGEM = entrada(p2, QStringLiteral("Arquivo  .FBK  de  origem;DirORIGEM;C;92;0;"));
+  qfDirORIGEM = new TQueFILE(p2);
+  qfDirORIGEM->rSetInfoDIGITE(QStringLiteral("Arquivo  .FBK  de  origem;DirORIGEM;C;92;0;"));
+  qfDirORIGEM->ME->CharCase = TME::ecNormal;
+  qfDirORIGEM->EXISTsFILE = true;
+  qfDirORIGEM->setFixedSize(qfDirORIGEM->size());
   auto* v2 = static_cast<QVBoxLayout*>(p2->layout());
   auto* Campos = new QHBoxLayout;
   Campos->addWidget(dSENHA);

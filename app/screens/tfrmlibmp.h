@@ -12,6 +12,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class TDigite;
+class TQueFILE;
 
 class TfrmLibMP : public QDialog {
   Q_OBJECT
@@ -40,7 +41,7 @@ public:
   QPushButton* sbTabelasPRECO = nullptr;
   QPushButton* sbTabelasPRODUTOs = nullptr;
   TDigite* dSENHA = nullptr;
-  TDigite* qfDirORIGEM = nullptr;
+  TQueFILE* qfDirORIGEM = nullptr;
   // Third page.
   QPushButton* sbInsDLL = nullptr;
   QPushButton* sbApagarPRODUTOs = nullptr;

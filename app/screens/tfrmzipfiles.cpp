@@ -3,7 +3,7 @@
 #include "app/screens/tfrmcopiasys.h"
 #include "app/volumeszip.h"
 #include "core/state.h"
-#include "entry/tdigite.h"
+#include "entry/tquepasta.h"
 #include "entry/tme.h"
 #include "platform/paths.h"
 
@@ -20,11 +20,15 @@ TfrmZipFILEs::TfrmZipFILEs(QWidget* Pai) : QWidget(Pai) {
   setWindowTitle(QStringLiteral("UnZIP"));
   sbCOMPACTAR = new QPushButton(QStringLiteral("UnZIP"), this);
   sbCOMPACTAR->setMinimumHeight(34);
-  qfUmARQUIVO = new TDigite(this);
+  qfUmARQUIVO = new TQueFILE(this);
+  qfUmARQUIVO->EXISTsFILE = true;
   qfUmARQUIVO->rSetInfoDIGITE(QStringLiteral("Um  arquivo ( COMEÇAR  PELO  ULTIMO );UmARQUIVO;C;254;0;"));
   qfUmARQUIVO->ME->CharCase = TME::ecNormal;
+  // The path may hold 254 characters; the edit shows about 70 of them.
+  qfUmARQUIVO->setProperty("TamanhoDIGITE", 70);
+  qfUmARQUIVO->setFixedSize(qfUmARQUIVO->size());
   auto* l = new QHBoxLayout(this);
-  l->addWidget(qfUmARQUIVO, 1);
+  l->addWidget(qfUmARQUIVO);
   l->addWidget(sbCOMPACTAR, 0, Qt::AlignBottom);
   connect(sbCOMPACTAR, &QPushButton::clicked, this, &TfrmZipFILEs::sbCOMPACTARClick);
 }

@@ -4,7 +4,7 @@
 #include <QWidget>
 
 class QPushButton;
-class TDigite;
+class TQueFILE;
 
 class TfrmZipFILEs : public QWidget {
   Q_OBJECT
@@ -12,7 +12,7 @@ public:
   explicit TfrmZipFILEs(QWidget* Pai = nullptr);
 
   QPushButton* sbCOMPACTAR = nullptr;
-  TDigite* qfUmARQUIVO = nullptr;
+  TQueFILE* qfUmARQUIVO = nullptr;
 
   // "UnZIP": extracts the set of the chosen volume into the database folder while the
   // database file is missing there.

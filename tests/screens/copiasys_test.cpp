@@ -8,6 +8,7 @@
 #include "core/state.h"
 #include "core/valoresinternos.h"
 #include "entry/tdigite.h"
+#include "entry/tquepasta.h"
 #include "entry/tme.h"
 #include "platform/firebird.h"
 #include "tests/support/firebird_fixture.h"
