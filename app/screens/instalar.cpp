@@ -3,9 +3,11 @@
 #include "app/ganchos.h"
 #include "app/menuprincipal.h"
 #include "app/screens/tfrminiciarsys.h"
+#include "app/screens/tfrmlibmp.h"
 #include "app/screens/tfrmselectempresa.h"
 #include "app/screens/tfrmsenhasys.h"
 #include "app/screens/tfrmsplash.h"
+#include "app/screens/tfrmtabelasauxs.h"
 
 #include <QPlainTextEdit>
 
@@ -26,4 +28,5 @@ void rInstalarTELAS() {
     rExibirEMPRESA(Memo, QString(), true);
   };
   rRegistrarROTINAmenu(QStringLiteral("rSelectEMPRESA"), [] { rSelectEMPRESA(); });
+  rRegistrarROTINAmenu(QStringLiteral("rShowLibMP"), [] { rShowLibMP(); });
 }
