@@ -370,16 +370,16 @@ void TExibirMES::MaskEditMesAnoKeyPress(QChar Key) {
 
 void TExibirMES::BotaoClick() {
   const QString chave = window()->objectName() + objectName();
-  rUTILregistrarBOTAOchamar(chave, QStringLiteral("Calendario"), QString(),
-                            TIPOprocedureMETHOD(this,
-                                                [this] {
-                                                  if (!frmCalendario) return;
-                                                  const TDateTime d = dtFromQDate(frmCalendario->rData());
-                                                  MaskEditMesAno->setText(
-                                                      frmCalendario->rData().toString(QStringLiteral("MM/yy")));
-                                                  rDesenharMES(d);
-                                                }),
-                            TipoProcedure());
+  rUTILregistrarBOTAOchamar(
+      chave, QStringLiteral("Calendario"), QString(),
+      TIPOprocedureMETHOD(this,
+                          [this] {
+                            if (!frmCalendario) return;
+                            const TDateTime d = dtFromQDate(frmCalendario->rData());
+                            MaskEditMesAno->setText(frmCalendario->rData().toString(QStringLiteral("MM/yy")));
+                            rDesenharMES(d);
+                          }),
+      TipoProcedure());
   TfrmCalendario* c = TfrmCalendario::garantir();
   c->rShowCALENDARIO(chave, MaskEditMesAno->mapToGlobal(QPoint(0, 0)), MaskEditMesAno->height());
   c->rSetData(dtToQDate(rUTILstrToDATE(rUTILdataTEXTOouHOJE(QStringLiteral("01/") + MaskEditMesAno->displayText()))));
@@ -525,7 +525,8 @@ void TExibirMES::MFsDblClick(qint32 Indice) {
   if (Indice < 0 || Indice >= QtdCELULAs || !ExibirMFs[Indice]) return;
   const RegRESULTADO& r = Resultado[Indice];
   const QString legenda = r.Textos.value(0);
-  const QString dataTEXTO = SLCAMPOS.isEmpty() ? QString() : legenda.mid(definicao(SLCAMPOS[0]).LabelField.size()).trimmed();
+  const QString dataTEXTO =
+      SLCAMPOS.isEmpty() ? QString() : legenda.mid(definicao(SLCAMPOS[0]).LabelField.size()).trimmed();
   if (r.Textos.isEmpty() || legenda.trimmed().isEmpty() || dataTEXTO.isEmpty()) {
     rMenSmallAVISO(SemDADOS);
     return;

@@ -72,8 +72,7 @@ void TEdicaoLISTA::keyPressEvent(QKeyEvent* Evento) {
   }
   // The edit keeps its text in upper case.
   const QString novo = rUTILmaiusculo(QString(c));
-  if (dono_->Sobrescrever && !hasSelectedText() && cursorPosition() < text().size())
-    setSelection(cursorPosition(), 1);
+  if (dono_->Sobrescrever && !hasSelectedText() && cursorPosition() < text().size()) setSelection(cursorPosition(), 1);
   QKeyEvent trocado(Evento->type(), Evento->key(), Evento->modifiers(), novo, Evento->isAutoRepeat(),
                     ushort(Evento->count()));
   QLineEdit::keyPressEvent(&trocado);
@@ -164,8 +163,7 @@ void TSoftDigListBASE::setProcedure_EXIT(int v) {
 
 void TSoftDigListBASE::SetInfo_Digite(const QString& Value) {
   if (!Value.isEmpty()) {
-    rUTILnovoRICcontroles(this, NumRIC, nullptr, nullptr, nullptr, Botao, Bevel, nullptr, Label_ME, nullptr,
-                          Mask_Edit);
+    rUTILnovoRICcontroles(this, NumRIC, nullptr, nullptr, nullptr, Botao, Bevel, nullptr, Label_ME, nullptr, Mask_Edit);
     rUTILsetMETODOsCONTROLE(NumRIC, TIPOSelfAtualizar(), TIPOprocedureMETHODstr(), TIPOprocedureMETHOD(),
                             TIPOprocedureMETHOD(this, [this] { rSetRIC(); }),
                             TIPOprocedureMETHOD(this, [this] { rClear(); }),
@@ -347,7 +345,9 @@ void TSoftDigListBASE::rChecarSELECAO() {
 // ---------------------------------------------------------------------------
 // The fixed list
 
-TSoftDigListBox::TSoftDigListBox(QWidget* Pai) : TSoftDigListBASE(Pai) { setObjectName(QStringLiteral("SoftDigListBox")); }
+TSoftDigListBox::TSoftDigListBox(QWidget* Pai) : TSoftDigListBASE(Pai) {
+  setObjectName(QStringLiteral("SoftDigListBox"));
+}
 
 void TSoftDigListBox::Mask_EditKeyPress(QChar& Key) {
   if (Key.unicode() == KeyOpenLB) {
@@ -418,6 +418,5 @@ void TSoftDigUniListBox::rPreencherLISTA() {
   } catch (...) {
     // An unreadable source leaves the list as far as it was read.
   }
-  frmListBOX->rIniListBOX(texto, TIPOprocedureMETHOD(this, [this] { rPicked(); }), mapToGlobal(QPoint(0, 0)),
-                          width());
+  frmListBOX->rIniListBOX(texto, TIPOprocedureMETHOD(this, [this] { rPicked(); }), mapToGlobal(QPoint(0, 0)), width());
 }

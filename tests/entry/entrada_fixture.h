@@ -1,8 +1,8 @@
 #pragma once
 // The fixture of the entry-control tests: the system's state in a temporary program
 // folder, a form shown offscreen to hold the frames, the deferred ticks pumped by hand,
-// and, for the tests that reach the database, the system's fCliente table (from its
-// declaration) in an embedded Firebird file as server 1. The file is built once per
+// and, for the tests that reach the database, the system's fCliente, fPedi and fReceber
+// tables (from their declarations) in an embedded Firebird file as server 1. The file is built once per
 // test program and copied for each test that asks for it.
 #include "app/declaracoestabelas.h"
 #include "core/camposdef.h"
@@ -71,15 +71,16 @@ protected:
     }
   }
 
-  // Server 1 holds a copy of the built fCliente file, catalogued as the schema
-  // declares it; the rows are the tests' own.
+  // Server 1 holds a copy of the built file, its tables catalogued as the schema
+  // declares them; the rows are the tests' own.
   void usarBANCO() {
     const QString modelo = arquivoMODELO();
     ASSERT_FALSE(modelo.isEmpty());
     arquivo = home.filePath(QStringLiteral("cliente.fdb"));
     ASSERT_TRUE(QFile::copy(modelo, arquivo));
     QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::WriteOwner);
-    TabelasSYS = {catalogoCLIENTE()};
+    TabelasSYS.clear();
+    for (const QString& t : tabelasMODELO()) TabelasSYS << catalogo(t);
     servidoresDEteste(arquivo, kTestUser, kTestPassword);
     QString erro;
     ASSERT_TRUE(rConectarSERVIDOR(0, &erro)) << erro.toStdString();
@@ -99,17 +100,19 @@ protected:
   int contador = 0;
 
 private:
-  static const DeclaracaoTABELA& declaracao() { return *rDeclaracaoTABELA(QStringLiteral("fCliente")); }
+  static QStringList tabelasMODELO() {
+    return {QStringLiteral("fCliente"), QStringLiteral("fPedi"), QStringLiteral("fReceber")};
+  }
 
-  static TabelasLIST catalogoCLIENTE() {
-    const DeclaracaoTABELA& d = declaracao();
+  static TabelasLIST catalogo(const QString& Tabela) {
+    const DeclaracaoTABELA& d = *rDeclaracaoTABELA(Tabela);
     // The catalogue keeps table names upper-cased.
     TabelasLIST t = tabelaCATALOGADA(d.NOMEdaTABELAsys.toUpper(), d.Campos.join(QStringLiteral("\r\n")));
     for (const QString& i : d.Indices) rUTILaddINDICE(t.INDICES, i.split(QLatin1Char(';')), t.Tabela);
     return t;
   }
 
-  // The table as the schema declares it, in a Firebird file made once per program.
+  // The tables as the schema declares them, in a Firebird file made once per program.
   static QString arquivoMODELO() {
     static QTemporaryDir pasta;
     static QString feito;
@@ -120,9 +123,14 @@ private:
     if (!platform::createFirebirdDatabase(f, kTestUser, kTestPassword, &erro)) return {};
     const QString nome = QStringLiteral("modeloENTRADA");
     if (!platform::openFirebird(nome, f, kTestUser, kTestPassword, &erro)) return {};
-    {
+    for (const QString& tabela : tabelasMODELO()) {
+      const TabelasLIST t = catalogo(tabela);
       QStringList colunas{QStringLiteral("IDENTIFICADORUNIVERSAL VARCHAR(40)"), QStringLiteral("NUMREGISTRO INTEGER")};
-      for (const InfoField& c : catalogoCLIENTE().CAMPOS) {
+      QStringList nomes;
+      for (const InfoField& c : t.CAMPOS) {
+        // A column declared twice is made once.
+        if (nomes.contains(c.Campo, Qt::CaseInsensitive)) continue;
+        nomes << c.Campo;
         QString tipo;
         switch (c.Tipo.toUpper().unicode()) {
         case 'N':
@@ -137,11 +145,12 @@ private:
         colunas << c.Campo + QLatin1Char(' ') + tipo;
       }
       QSqlQuery q(QSqlDatabase::database(nome));
-      if (!q.exec(QStringLiteral("CREATE TABLE FCLIENTE (") + colunas.join(QStringLiteral(", ")) + QLatin1Char(')')))
+      if (!q.exec(QStringLiteral("CREATE TABLE ") + t.Tabela + QStringLiteral(" (") +
+                  colunas.join(QStringLiteral(", ")) + QLatin1Char(')')))
         return {};
-      for (const InfoIndex& i : catalogoCLIENTE().INDICES)
-        if (!q.exec(QStringLiteral("CREATE INDEX ") + i.NOME_DO_INDICE_COM_TABELA + QStringLiteral(" ON FCLIENTE (") +
-                    i.CAMPOs.join(QLatin1Char(',')) + QLatin1Char(')')))
+      for (const InfoIndex& i : t.INDICES)
+        if (!q.exec(QStringLiteral("CREATE INDEX ") + i.NOME_DO_INDICE_COM_TABELA + QStringLiteral(" ON ") + t.Tabela +
+                    QStringLiteral(" (") + i.CAMPOs.join(QLatin1Char(',')) + QLatin1Char(')')))
           return {};
     }
     platform::closeFirebird(nome);
