@@ -11,7 +11,7 @@
 #include <QWidget>
 
 class QTableView;
-class TDataSet;
+#include "data/dataset.h"
 
 // The rows of a dataset as a table, read row by row when shown.
 class TModeloDATASET : public QAbstractTableModel {

@@ -55,8 +55,7 @@ TEST_F(ListasTest, TheFixedListFillsThePopUpAndPlusOpensIt) {
   EXPECT_EQ(d->Label_ME->text(), "Receber DIA");
 
   auto* curta = criar<TSoftDigListBox>(
-      {{"ItensListBOX", QStringList{"DOMINGO;", "SEGUNDA;"}}, {"Info_Digite", "Receber TODA;TODA;C;10;0;"}},
-      {8, 100});
+      {{"ItensListBOX", QStringList{"DOMINGO;", "SEGUNDA;"}}, {"Info_Digite", "Receber TODA;TODA;C;10;0;"}}, {8, 100});
   ticks(1);
   EXPECT_EQ(curta->rItens(), (QStringList{"DOMINGO", "SEGUNDA"}));
   EXPECT_EQ(curta->frmListBOX->height(), 3 * linha);
