@@ -5,6 +5,7 @@
 #include "core/controlregs.h"
 #include "core/deferred.h"
 #include "core/impressao.h"
+#include "core/logotipos.h"
 #include "core/state.h"
 #include "core/textcase.h"
 #include "data/dataset.h"
@@ -31,6 +32,14 @@ QToolButton* botao(QWidget* pai, const char* nome, const QString& texto, const Q
   b->setFocusPolicy(Qt::NoFocus);
   b->resize(23, 23);
   return b;
+}
+
+// The file the path names; the edit keeps its text in upper case, so a name that
+// differs only in letter case is taken too. Empty when there is none.
+QString arquivoEXISTENTE(const QString& Caminho) {
+  if (QFileInfo::exists(Caminho)) return Caminho;
+  if (Caminho.startsWith(QLatin1Char('/'))) return rUTILcaminhoEXISTENTE(QStringLiteral("/"), Caminho.mid(1));
+  return {};
 }
 
 }  // namespace
@@ -158,11 +167,11 @@ void TFotoIMAGEM::rGetFotoIMAGEM() {
   try {
     const QString caminho = meFOTO->rTexto().trimmed();
     if (caminho.isEmpty()) return;
-    if (QFileInfo::exists(caminho)) {
-      ArquivoDIALOGO = caminho;
-      QImage figura(caminho);
+    if (const QString arquivo = arquivoEXISTENTE(caminho); !arquivo.isEmpty()) {
+      ArquivoDIALOGO = arquivo;
+      QImage figura(arquivo);
       if (!figura.isNull()) rMostrar(figura);
-      DirINICIALdialogo = QFileInfo(caminho).absolutePath();
+      DirINICIALdialogo = QFileInfo(arquivo).absolutePath();
       Tentativas = 0;
       return;
     }
@@ -209,11 +218,11 @@ void TFotoIMAGEM::rClear() {
 
 void TFotoIMAGEM::rSAVE() {
   try {
-    const QString caminho = meFOTO->rTexto().trimmed();
-    if (TableFOTOimagem.trimmed().isEmpty() || caminho.isEmpty() || !QFileInfo::exists(caminho) || !fV1) return;
+    const QString arquivo = arquivoEXISTENTE(meFOTO->rTexto().trimmed());
+    if (TableFOTOimagem.trimmed().isEmpty() || arquivo.isEmpty() || !fV1) return;
     rColetarCHAVE();
     if (fV1->rQsLOCATE(*fV1->QsSYS, TableFOTOimagem, CAMPOsCHAVE, CONTEUDOsCHAVE))
-      fV1->QsSYS->rEditPOST_BLOB(CampoIMAGEMfoto, caminho, false);
+      fV1->QsSYS->rEditPOST_BLOB(CampoIMAGEMfoto, arquivo, false);
   } catch (...) {
   }
 }
