@@ -555,16 +555,33 @@ void TExibirMES::MFsDblClick(qint32 Indice) {
   if (rUTILmaiusculo(TableORIGEM.trimmed()).startsWith(QStringLiteral("SELECT"))) {
     rUTILwhereClausula(TableORIGEM, onde);
   }
-  const QString sql = QStringLiteral("Select * From ") + tabela +
-                      (onde.trimmed().isEmpty() ? QStringLiteral(" Where ") : onde + QStringLiteral(" and ")) +
-                      campoDIA + QStringLiteral(" =:CampoCHAVE Order By ") + campoDIA;
+  QString sql = QStringLiteral("Select * From ") + tabela +
+                (onde.trimmed().isEmpty() ? QStringLiteral(" Where ") : onde + QStringLiteral(" and ")) + campoDIA +
+                QStringLiteral(" =:CampoCHAVE");
+  // "Quais" goes into the statement (it needs no value); the selections are applied to
+  // the rows copied.
+  if (!QuaisCAMPO.isEmpty() && TQorigem->rFieldExists(QuaisCAMPO)) {
+    const QString quais = cbQuais->currentText();
+    const bool texto = TQorigem->rFieldByName(QuaisCAMPO)->IsText();
+    const QString vazio = texto ? QStringLiteral("(%1 IS NULL OR TRIM(%1) = '')").arg(QuaisCAMPO)
+                                : QStringLiteral("%1 IS NULL").arg(QuaisCAMPO);
+    if (rUTILigualOU(quais, QStringLiteral("A Pagar"), QStringLiteral("A Receber")))
+      sql += QStringLiteral(" and ") + vazio;
+    else if (rUTILigualOU(quais, QStringLiteral("Pagas"), QStringLiteral("Recebidas")))
+      sql += QStringLiteral(" and NOT ") + vazio;
+  }
+  sql += QStringLiteral(" Order By ") + campoDIA;
   if (!fV1->rTsTMP(fV1->TsTMP, sql, {dataTEXTO})) return;
   TTs* ts = fV1->TsTMP;
   ArrayString recusados;
   for (ts->rFirst(); !ts->rEof(); ts->rNext())
     if (!rPassaFILTROS([ts](const QString& c) { return ts->rAsString(c); }))
       recusados << ts->rAsString(QStringLiteral("NumREGISTRO"));
-  for (const QString& n : std::as_const(recusados)) ts->rDelete(QStringLiteral("NumREGISTRO"), n);
+  if (!recusados.isEmpty()) {
+    TransacaoCOMPONENTE transacao(*ts);
+    for (const QString& n : std::as_const(recusados)) ts->rDelete(QStringLiteral("NumREGISTRO"), n);
+    transacao.Confirmar();
+  }
   if (!recusados.isEmpty()) ts->rRefresh();
   ts->rFirst();
   frmDBGrid->rIniDBGrid(SLDETALHES.join(QStringLiteral("\r\n")), ts->rDataSET(), frmDBGrid->ChamarDBGridDblClick,

@@ -1,6 +1,8 @@
 #include "entry/tfrmdbgrid.h"
 
 #include "core/camposdef.h"
+#include "core/convert.h"
+#include "core/tdatetime.h"
 #include "core/impressao.h"
 #include "core/numeros.h"
 #include "core/textcase.h"
@@ -17,10 +19,11 @@
 // TModeloDATASET
 
 void TModeloDATASET::rDefinir(TDataSet* DataSet, const ArrayString& Campos, const ArrayString& Titulos,
-                              const ArrayString& Mascaras) {
+                              const ArrayString& Tipos, const ArrayString& Mascaras) {
   beginResetModel();
   dataset_ = DataSet;
   campos_ = Campos;
+  tipos_ = Tipos;
   titulos_ = Titulos;
   mascaras_ = Mascaras;
   linhas_.clear();
@@ -53,7 +56,13 @@ QVariant TModeloDATASET::data(const QModelIndex& indice, int papel) const {
     for (qsizetype c = 0; c < campos_.size(); ++c) {
       TField* f = ds->FindField(campos_[c]);
       QString v = f ? f->AsString() : QString();
-      if (!mascaras_.value(c).isEmpty()) v = rUTILagruparMILHAR(v, mascaras_[c], true);
+      if (tipos_.value(c) == QStringLiteral("D") && f) {
+        // A work table may hold the date as its ISO text.
+        const QDate d = f->Value().toDate();
+        if (d.isValid()) v = rUTILdataTEXTO(dtFromQDate(d));
+      } else if (!mascaras_.value(c).isEmpty()) {
+        v = rUTILformatNUMERO(v, mascaras_[c], true, true);
+      }
       valores << v;
     }
     ds->MoveBy(antes - ds->RecNo());
@@ -99,14 +108,15 @@ void TfrmDBGrid::rIniDBGrid(const QString& Campos, TDataSet* TQgrid, const TIPOp
                             qint32 Largura) {
   ArrayInfoField definicoes;
   rUTILlerCAMPOsDEF(Campos, definicoes);
-  ArrayString campos, titulos, mascaras;
+  ArrayString campos, titulos, tipos, mascaras;
   for (const InfoField& f : definicoes) {
     campos << f.Campo;
     titulos << rUTILiniciaisMAIUSCULAs(f.LabelField);
     const QString tipo = f.Tipo.isNull() ? QString() : QString(f.Tipo).toUpper();
+    tipos << tipo;
     mascaras << (tipo == QStringLiteral("N") ? rUTILmascaraCAMPO(tipo, f.Tamanho, f.Decimais) : QString());
   }
-  Modelo->rDefinir(TQgrid, campos, titulos, mascaras);
+  Modelo->rDefinir(TQgrid, campos, titulos, tipos, mascaras);
   for (qsizetype c = 0; c < definicoes.size(); ++c)
     DBGrid->setColumnWidth(int(c), rUTILlarguraFONT(DBGrid->font(), definicoes[c].Tamanho));
   resize(Largura, rAlturaLINHA() * 9);

@@ -19,8 +19,10 @@ class TModeloDATASET : public QAbstractTableModel {
 public:
   explicit TModeloDATASET(QObject* Pai = nullptr) : QAbstractTableModel(Pai) {}
 
-  // The dataset and the columns (fields, titles, number masks: empty for none).
-  void rDefinir(TDataSet* DataSet, const ArrayString& Campos, const ArrayString& Titulos, const ArrayString& Mascaras);
+  // The dataset and the columns (fields, titles, type letters, number masks: empty for
+  // none).
+  void rDefinir(TDataSet* DataSet, const ArrayString& Campos, const ArrayString& Titulos, const ArrayString& Tipos,
+                const ArrayString& Mascaras);
   // Reads the dataset's rows again.
   void rRecarregar();
   TDataSet* rDataSET() const { return dataset_; }
@@ -32,7 +34,7 @@ public:
 
 private:
   QPointer<TDataSet> dataset_;
-  ArrayString campos_, titulos_, mascaras_;
+  ArrayString campos_, titulos_, tipos_, mascaras_;
   mutable QHash<int, QStringList> linhas_;
 };
 

@@ -128,15 +128,15 @@ TEST_F(FotoTest, TheLoadWaitsForTheKeyAndThenStops) {
 // picture on a page of the PDF printer.
 TEST_F(FotoTest, FileOnlyFrameAndPrint) {
   ASSERT_TRUE(rCriarMODULOsDADOS());
-  foto = criar<TFotoIMAGEM>({{"Botoes", TFotoIMAGEM::verImprimir | TFotoIMAGEM::verClear},
-                             {"InfoDIGITE", "Logotipo;LogoTIPO;C;254;0;"}});
+  foto = criar<TFotoIMAGEM>(
+      {{"Botoes", TFotoIMAGEM::verImprimir | TFotoIMAGEM::verClear}, {"InfoDIGITE", "Logotipo;LogoTIPO;C;254;0;"}});
   EXPECT_FALSE(foto->Pesquisa->isVisibleTo(foto));
   EXPECT_TRUE(foto->sbIMPRIMIR->isVisibleTo(foto));
   EXPECT_EQ(foto->Label_ME->text(), "Logotipo");
   const QString perdido = home.filePath(QStringLiteral("nada.jpg"));
   slotFOTO().rSetCONTEUDO(perdido);
-  EXPECT_EQ(mensagens(), QStringList{QStringLiteral("ARQUIVO  NÃO  ENCONTRADO ") + perdido +
-                                     QStringLiteral(" .. VERIFIQUE")});
+  EXPECT_EQ(mensagens(),
+            QStringList{QStringLiteral("ARQUIVO  NÃO  ENCONTRADO ") + perdido + QStringLiteral(" .. VERIFIQUE")});
   // The edit keeps what is typed in upper case; the file is found all the same.
   slotFOTO().rSetCONTEUDO(jpeg.toUpper());
   EXPECT_EQ(foto->rImagem().size(), QSize(40, 30));
