@@ -72,6 +72,7 @@ QLabel* painel(QWidget* pai, qint32 x, const QString& texto) {
   l->setFrameShape(QFrame::Panel);
   l->setFrameShadow(QFrame::Sunken);
   l->setGeometry(x, 0, LarguraPAINEL, 19);
+  l->setFont(rUTILfonte(QStringLiteral("MS Sans Serif"), 8));
   return l;
 }
 
@@ -203,7 +204,9 @@ TExibirMES::TExibirMES(QWidget* Pai) : QFrame(Pai) {
     f.setAlignment(Qt::AlignRight);
     c.setBlockFormat(f);
   }
-  mMENSAGEM->setGeometry(612 - 190, 4, 184, 40);
+  mMENSAGEM->setFont(rUTILfonte(QStringLiteral("MS Sans Serif"), 8));
+  mMENSAGEM->setGeometry(612 - 190, 42, 184, 27);
+  mMENSAGEM->document()->setDocumentMargin(0);
   mMENSAGEM->setFocusPolicy(Qt::NoFocus);
 
   pDias = new QFrame(this);

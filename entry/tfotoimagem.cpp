@@ -87,6 +87,7 @@ TFotoIMAGEM::TFotoIMAGEM(QWidget* Pai) : QFrame(Pai) {
   connect(sbClear, &QToolButton::clicked, this, [this] { rClear(); });
   connect(sbIMPRIMIR, &QToolButton::clicked, this, [this] { ImprimirClick(); });
   pME->setMinimumHeight(44);
+  pME->installEventFilter(this);
   setBotoes(VerBOTOES);
   resize(200, 220);
 }
@@ -258,6 +259,11 @@ void TFotoIMAGEM::ImprimirClick() {
   } catch (...) {
     if (pintor.isActive()) pintor.end();
   }
+}
+
+bool TFotoIMAGEM::eventFilter(QObject* Objeto, QEvent* Evento) {
+  if (Objeto == pME && Evento->type() == QEvent::Resize) pMEResize();
+  return QFrame::eventFilter(Objeto, Evento);
 }
 
 void TFotoIMAGEM::resizeEvent(QResizeEvent* Evento) {

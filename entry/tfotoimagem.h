@@ -74,6 +74,7 @@ public:
 
 protected:
   void resizeEvent(QResizeEvent* Evento) override;
+  bool eventFilter(QObject* Objeto, QEvent* Evento) override;
 
 private:
   void pMEResize();

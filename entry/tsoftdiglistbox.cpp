@@ -140,7 +140,7 @@ void TSoftDigListBASE::resizeEvent(QResizeEvent* Evento) {
   const qint32 alturaLEGENDA = Label_ME->sizeHint().height();
   Label_ME->setGeometry(4, 2, std::max(width() - 8, 1), alturaLEGENDA);
   const qint32 topo = alturaLEGENDA + 3;
-  const qint32 alturaEDICAO = std::max(height() - topo - 3, 18);
+  const qint32 alturaEDICAO = Mask_Edit->sizeHint().height();
   const qint32 largura = std::min(Mask_Edit->width(), std::max(width() - Botao->width() - 10, 20));
   Mask_Edit->setGeometry(4, topo, largura, alturaEDICAO);
   Botao->setGeometry(Mask_Edit->x() + Mask_Edit->width() + 1, topo, Botao->width(), alturaEDICAO);
@@ -177,7 +177,7 @@ void TSoftDigListBASE::SetInfo_Digite(const QString& Value) {
     Tamanho = e.Tamanho;
     Decimais = e.Decimais;
     // Room for the caption and the edit under it.
-    resize(width(), std::max(height(), Label_ME->sizeHint().height() + Mask_Edit->sizeHint().height() + 6));
+    resize(width(), Label_ME->sizeHint().height() + Mask_Edit->sizeHint().height() + 6);
     if (!frmListBOX) frmListBOX = new TfrmListBOX();
     frmListBOX->setWindowTitle(QStringLiteral("ListBOX%1").arg(NumRIC));
   }

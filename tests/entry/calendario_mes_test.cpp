@@ -19,9 +19,9 @@ namespace {
 
 const PropriedadesCONTROLE Recebiveis = {
     {"Campos", QStringList{";Vencimento;d;8;0;", ";", "R$ ;Valor;n;12;2;"}},
-    {"CamposDETALHES", QStringList{"Emissão;EMISSAO;D;8;0;", "Razão Social;RAZ_SOCIAL;C;40;0;",
-                                   "Descrição;DESCRICAO;C;40;0;", "Vencimento;VENCIMENTO;D;8;0;",
-                                   "Valor;VALOR;N;12;2;"}},
+    {"CamposDETALHES",
+     QStringList{"Emissão;EMISSAO;D;8;0;", "Razão Social;RAZ_SOCIAL;C;40;0;", "Descrição;DESCRICAO;C;40;0;",
+                 "Vencimento;VENCIMENTO;D;8;0;", "Valor;VALOR;N;12;2;"}},
     {"TabelaORIGEM", "Select * From fReceber Order BY Vencimento"},
     {"CHAVETotalizar", "Vencimento"},
     {"CampoTotalizar", "Valor"},
@@ -93,15 +93,16 @@ TEST_F(CalendarioMesTest, TheGridTheCellsAndTheTotals) {
   EXPECT_EQ(legenda(5), "");
   EXPECT_EQ(valor(5), "R$ 0,00");
   EXPECT_EQ(mes->PaineisTITULO[0]->text(), "Totais(MES 03)");
-  EXPECT_EQ(totais(), (QStringList{"R$ 111,00", "R$ 110,00", "R$ 1,00", "R$ 100,00", "R$ 0,00", "R$ 10,00",
-                                   "R$ 1,00"}));
+  EXPECT_EQ(totais(),
+            (QStringList{"R$ 111,00", "R$ 110,00", "R$ 1,00", "R$ 100,00", "R$ 0,00", "R$ 10,00", "R$ 1,00"}));
   EXPECT_EQ(mes->ExibirMFs[4]->GroupBox->font().pointSize(), 10);
 
   const struct {
     const char* quais;
     QString mes;
     QString dia15;
-  } filtros[] = {{"Recebidas", "R$ 10,00", "15/03/18"}, {"A Receber", "R$ 101,00", ""}, {"Todas", "R$ 111,00", "15/03/18"}};
+  } filtros[] = {
+      {"Recebidas", "R$ 10,00", "15/03/18"}, {"A Receber", "R$ 101,00", ""}, {"Todas", "R$ 111,00", "15/03/18"}};
   for (const auto& f : filtros) {
     SCOPED_TRACE(f.quais);
     mes->cbQuais->setCurrentText(QString::fromLatin1(f.quais));
