@@ -5,14 +5,17 @@
 #include "core/state.h"
 #include "data/tts.h"
 #include "entry/texibirmes.h"
+#include "entry/tfrmcalendario.h"
 #include "entry/tfrmdbgrid.h"
 #include "tests/entry/entrada_fixture.h"
 
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
+#include <QToolButton>
 #include <QTest>
 
 namespace {
@@ -200,4 +203,33 @@ TEST_F(CalendarioMesTest, TheSelectionsFilterTheDaysAndTheirDetails) {
   EXPECT_EQ(valor(4), "R$ 0,00");
   mes->AComboBOX[0]->setCurrentText(QStringLiteral("Todos(as)"));
   EXPECT_EQ(valor(5), "R$ 3,00");
+}
+
+// The calendar button opens the shared calendar on the month shown; a day picked there
+// draws its month.
+TEST_F(CalendarioMesTest, TheCalendarButtonPicksTheMonth) {
+  receber(1, "2018-03-01", 100);
+  receber(2, "2018-04-10", 7);
+  abrir();
+  QTest::mouseClick(mes->Botao, Qt::LeftButton);
+  ASSERT_NE(frmCalendario, nullptr);
+  TfrmCalendario* c = frmCalendario;
+  EXPECT_TRUE(c->isVisible());
+  EXPECT_EQ(c->rData(), QDate(2018, 3, 1));
+  auto* vista = c->MonthCalendar->findChild<QTableView*>();
+  ASSERT_NE(vista, nullptr);
+  tecla(vista, Qt::Key_PageUp);
+  QModelIndex dia;
+  for (int r = 1; r < vista->model()->rowCount() && !dia.isValid(); ++r)
+    for (int k = 0; k < vista->model()->columnCount(); ++k)
+      if (vista->model()->index(r, k).data().toInt() == 12) {
+        dia = vista->model()->index(r, k);
+        break;
+      }
+  ASSERT_TRUE(dia.isValid());
+  QTest::mouseDClick(vista->viewport(), Qt::LeftButton, {}, vista->visualRect(dia).center());
+  EXPECT_FALSE(c->isVisible());
+  EXPECT_EQ(mes->MaskEditMesAno->displayText(), "04/18");
+  EXPECT_EQ(mes->InicioGRADE, dtFromQDate(QDate(2018, 4, 1)));
+  EXPECT_EQ(valor(9), "R$ 7,00");
 }
