@@ -167,7 +167,9 @@ TEST_F(CalendarioMesTest, TheDayDetails) {
     EXPECT_EQ(mes->frmDBGrid->Modelo->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), "Razão Social");
     EXPECT_EQ(mes->frmDBGrid->Modelo->index(0, 3).data().toString(), "15/03/18");
     EXPECT_EQ(mes->frmDBGrid->Modelo->index(0, 4).data().toString(), "1,00");
-    mes->frmDBGrid->close();
+    // Esc closes the list.
+    tecla(mes->frmDBGrid->DBGrid, Qt::Key_Escape);
+    EXPECT_FALSE(mes->frmDBGrid->isVisible());
   }
   // The first of the month has its one record.
   mes->cbQuais->setCurrentText(QStringLiteral("Todas"));
