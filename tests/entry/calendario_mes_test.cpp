@@ -40,7 +40,7 @@ class CalendarioMesTest : public EntradaTest {
 protected:
   void SetUp() override {
     EntradaTest::SetUp();
-    usarBANCO();
+    usarBANCO(QStringLiteral("fReceber"));
     if (HasFatalFailure()) return;
     ASSERT_TRUE(rCriarMODULOsDADOS());
     form->resize(640, 520);

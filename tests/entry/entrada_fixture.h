@@ -1,9 +1,9 @@
 #pragma once
 // The fixture of the entry-control tests: the system's state in a temporary program
 // folder, a form shown offscreen to hold the frames, the deferred ticks pumped by hand,
-// and, for the tests that reach the database, the system's fCliente, fPedi and fReceber
-// tables (from their declarations) in an embedded Firebird file as server 1. The file is built once per
-// test program and copied for each test that asks for it.
+// and, for the tests that reach the database, one of the system's tables (from its
+// declaration) in an embedded Firebird file as server 1. Each table's file is built
+// once per test program and copied for each test that asks for it.
 #include "app/declaracoestabelas.h"
 #include "core/camposdef.h"
 #include "core/sqltext.h"
@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QMap>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -71,16 +72,15 @@ protected:
     }
   }
 
-  // Server 1 holds a copy of the built file, its tables catalogued as the schema
-  // declares them; the rows are the tests' own.
-  void usarBANCO() {
-    const QString modelo = arquivoMODELO();
+  // Server 1 holds a copy of a Firebird file with the system's table (fCliente unless
+  // another is named), catalogued as the schema declares it; the rows are the tests' own.
+  void usarBANCO(const QString& Tabela = QStringLiteral("fCliente")) {
+    const QString modelo = arquivoMODELO(Tabela);
     ASSERT_FALSE(modelo.isEmpty());
-    arquivo = home.filePath(QStringLiteral("cliente.fdb"));
+    arquivo = home.filePath(QStringLiteral("entrada.fdb"));
     ASSERT_TRUE(QFile::copy(modelo, arquivo));
     QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::WriteOwner);
-    TabelasSYS.clear();
-    for (const QString& t : tabelasMODELO()) TabelasSYS << catalogo(t);
+    TabelasSYS = {catalogoTABELA(Tabela)};
     servidoresDEteste(arquivo, kTestUser, kTestPassword);
     QString erro;
     ASSERT_TRUE(rConectarSERVIDOR(0, &erro)) << erro.toStdString();
@@ -100,11 +100,7 @@ protected:
   int contador = 0;
 
 private:
-  static QStringList tabelasMODELO() {
-    return {QStringLiteral("fCliente"), QStringLiteral("fPedi"), QStringLiteral("fReceber")};
-  }
-
-  static TabelasLIST catalogo(const QString& Tabela) {
+  static TabelasLIST catalogoTABELA(const QString& Tabela) {
     const DeclaracaoTABELA& d = *rDeclaracaoTABELA(Tabela);
     // The catalogue keeps table names upper-cased.
     TabelasLIST t = tabelaCATALOGADA(d.NOMEdaTABELAsys.toUpper(), d.Campos.join(QStringLiteral("\r\n")));
@@ -112,22 +108,22 @@ private:
     return t;
   }
 
-  // The tables as the schema declares them, in a Firebird file made once per program.
-  static QString arquivoMODELO() {
+  // The table as the schema declares it, in a Firebird file made once per program and table.
+  static QString arquivoMODELO(const QString& Tabela) {
     static QTemporaryDir pasta;
-    static QString feito;
-    if (!feito.isEmpty()) return feito;
+    static QMap<QString, QString> feitos;
+    if (feitos.contains(Tabela)) return feitos.value(Tabela);
     QString erro;
     if (!prepareFirebirdForTests(&erro)) return {};
-    const QString f = pasta.filePath(QStringLiteral("modelo.fdb"));
+    const QString f = pasta.filePath(Tabela + QStringLiteral(".fdb"));
     if (!platform::createFirebirdDatabase(f, kTestUser, kTestPassword, &erro)) return {};
     const QString nome = QStringLiteral("modeloENTRADA");
     if (!platform::openFirebird(nome, f, kTestUser, kTestPassword, &erro)) return {};
-    for (const QString& tabela : tabelasMODELO()) {
-      const TabelasLIST t = catalogo(tabela);
+    {
+      const TabelasLIST catalogo = catalogoTABELA(Tabela);
       QStringList colunas{QStringLiteral("IDENTIFICADORUNIVERSAL VARCHAR(40)"), QStringLiteral("NUMREGISTRO INTEGER")};
       QStringList nomes;
-      for (const InfoField& c : t.CAMPOS) {
+      for (const InfoField& c : catalogo.CAMPOS) {
         // A column declared twice is made once.
         if (nomes.contains(c.Campo, Qt::CaseInsensitive)) continue;
         nomes << c.Campo;
@@ -145,16 +141,16 @@ private:
         colunas << c.Campo + QLatin1Char(' ') + tipo;
       }
       QSqlQuery q(QSqlDatabase::database(nome));
-      if (!q.exec(QStringLiteral("CREATE TABLE ") + t.Tabela + QStringLiteral(" (") +
+      if (!q.exec(QStringLiteral("CREATE TABLE ") + catalogo.Tabela + QStringLiteral(" (") +
                   colunas.join(QStringLiteral(", ")) + QLatin1Char(')')))
         return {};
-      for (const InfoIndex& i : t.INDICES)
-        if (!q.exec(QStringLiteral("CREATE INDEX ") + i.NOME_DO_INDICE_COM_TABELA + QStringLiteral(" ON ") + t.Tabela +
-                    QStringLiteral(" (") + i.CAMPOs.join(QLatin1Char(',')) + QLatin1Char(')')))
+      for (const InfoIndex& i : catalogo.INDICES)
+        if (!q.exec(QStringLiteral("CREATE INDEX ") + i.NOME_DO_INDICE_COM_TABELA + QStringLiteral(" ON ") +
+                    catalogo.Tabela + QStringLiteral(" (") + i.CAMPOs.join(QLatin1Char(',')) + QLatin1Char(')')))
           return {};
     }
     platform::closeFirebird(nome);
-    feito = f;
-    return feito;
+    feitos.insert(Tabela, f);
+    return f;
   }
 };

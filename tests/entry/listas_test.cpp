@@ -148,7 +148,7 @@ TEST_F(ListasTest, TheRegistryClearsAndLoadsTheEntry) {
 // The list of distinct values: each person once, in the query's order; an empty text
 // takes the forced item counted from 0, and a position past the list leaves it empty.
 TEST_F(ListasTest, TheDistinctListOfTheStoredOrders) {
-  usarBANCO();
+  usarBANCO(QStringLiteral("fPedi"));
   int n = 0;
   for (const char* r : {"MARIA", "JOAO", "MARIA", "ANA", "JOAO", "MARIA"})
     sql(QStringLiteral("INSERT INTO FPEDI (IDENTIFICADORUNIVERSAL, NUMREGISTRO, RESPONSAVEL, COORDENADOR) "
