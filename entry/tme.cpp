@@ -83,7 +83,7 @@ struct Guarda {
 
 }  // namespace
 
-quint16 rTeclaVK(int Key) { return teclaVK(Key); }
+quint16 rTeclaVK(int Key) { return rUTILteclaVK(Key); }
 
 QString rMEmascaraQT(const QString& EditMask) {
   const QStringList partes = partesMASCARA(EditMask);
