@@ -80,20 +80,20 @@ TEpcaBARRA::TEpcaBARRA(QWidget* AOwner) : QFrame(AOwner) {
                             &TEpcaBARRA::sbPriorRECORDClick);
   sbNextRECORD = novoBOTAO(pPriorNEXT, "sbNextRECORD", bmpNextRECORD, QStringLiteral("Descer / Próximo"),
                            &TEpcaBARRA::sbNextRECORDClick);
-  sbCLEAR = novoBOTAO(this, "sbCLEAR", bmpCLEAR, QStringLiteral("Limpar  /  Recomeçar ( F6 )"),
-                      &TEpcaBARRA::sbCLEARClick);
+  sbCLEAR =
+      novoBOTAO(this, "sbCLEAR", bmpCLEAR, QStringLiteral("Limpar  /  Recomeçar ( F6 )"), &TEpcaBARRA::sbCLEARClick);
   sbRepetirREGs = novoBOTAO(this, "sbRepetirREGs", bmpRepetirREGs,
                             QStringLiteral("Repetir  ultimo  registro  salvo ( F7 )"), &TEpcaBARRA::sbRepetirREGsClick);
   sbVIDEO = novoBOTAO(this, "sbVIDEO", bmpVIDEO, QStringLiteral("Video( relatório ) .. F4"), &TEpcaBARRA::sbVIDEOClick);
   sbVIDEO2 = novoBOTAO(this, "sbVIDEO2", bmpVIDEO2, QString(), &TEpcaBARRA::sbVIDEO2Click);
   sbGerarPDF = novoBOTAO(this, "sbGerarPDF", bmpGerarPDF, QString(), &TEpcaBARRA::sbGerarPDFClick);
-  sbIMPRIMIR = novoBOTAO(this, "sbIMPRIMIR", bmpIMPRIMIR, QStringLiteral("Imprimir ( F5 )"),
-                         &TEpcaBARRA::sbIMPRIMIRClick);
+  sbIMPRIMIR =
+      novoBOTAO(this, "sbIMPRIMIR", bmpIMPRIMIR, QStringLiteral("Imprimir ( F5 )"), &TEpcaBARRA::sbIMPRIMIRClick);
   sbIMPRIMIR2 = novoBOTAO(this, "sbIMPRIMIR2", bmpIMPRIMIR2, QStringLiteral("Imprimir II ( F11 )"),
                           &TEpcaBARRA::sbIMPRIMIR2Click);
-  sbPRNcodigoBARRA = novoBOTAO(this, "sbPRNcodigoBARRA", bmpPRNcodigoBARRA,
-                               QStringLiteral("Imprimir  codigo  de  barra  ( F12 )"),
-                               &TEpcaBARRA::sbPRNcodigoBARRAClick);
+  sbPRNcodigoBARRA =
+      novoBOTAO(this, "sbPRNcodigoBARRA", bmpPRNcodigoBARRA, QStringLiteral("Imprimir  codigo  de  barra  ( F12 )"),
+                &TEpcaBARRA::sbPRNcodigoBARRAClick);
   sbConfigPRN = novoBOTAO(this, "sbConfigPRN", bmpConfigPRN, QStringLiteral("Configurar  impressora"), nullptr);
   sbAtualizar = novoBOTAO(this, "sbAtualizar", bmpAtualizar, QStringLiteral("Atualizar  as  informações"), nullptr);
   sbGoTOmenu = novoBOTAO(this, "sbGoTOmenu", bmpMENU, QStringLiteral("Exibir  o  menu  principal ( F10 )"),
@@ -102,22 +102,22 @@ TEpcaBARRA::TEpcaBARRA(QWidget* AOwner) : QFrame(AOwner) {
                             &TEpcaBARRA::sbEnviarEMAILClick);
   sbSaveAS = novoBOTAO(this, "sbSaveAS", bmpSaveAS, QStringLiteral("Salvar  uma  copia  do  registro  atual ( F9 )"),
                        &TEpcaBARRA::sbSaveASClick);
-  sbCORINGA = novoBOTAO(
-      this, "sbCORINGA", bmpCORINGA,
-      QStringLiteral("Visualizar, imprimir, transformar  em  arquivo  PDF, enviar  por  EMAIL, etc.."),
-      &TEpcaBARRA::sbCORINGAClick);
+  sbCORINGA =
+      novoBOTAO(this, "sbCORINGA", bmpCORINGA,
+                QStringLiteral("Visualizar, imprimir, transformar  em  arquivo  PDF, enviar  por  EMAIL, etc.."),
+                &TEpcaBARRA::sbCORINGAClick);
   sbOK = novoBOTAO(this, "sbOK", bmpOK, QStringLiteral("OK ... positivo ... enviar"), &TEpcaBARRA::sbOKClick);
-  sbCANCELAR = novoBOTAO(this, "sbCANCELAR", bmpEXCLUIR2,
-                         QStringLiteral("Cancelar  ... excluir  todos ...  cancelar  todos"),
-                         &TEpcaBARRA::sbCANCELARClick);
-  sbCHECK = novoBOTAO(pME, "sbCHECK", bmpCHECK, QStringLiteral("Busca  rápida ( pesquisa )"),
-                      &TEpcaBARRA::sbCHECKClick);
+  sbCANCELAR =
+      novoBOTAO(this, "sbCANCELAR", bmpEXCLUIR2, QStringLiteral("Cancelar  ... excluir  todos ...  cancelar  todos"),
+                &TEpcaBARRA::sbCANCELARClick);
+  sbCHECK =
+      novoBOTAO(pME, "sbCHECK", bmpCHECK, QStringLiteral("Busca  rápida ( pesquisa )"), &TEpcaBARRA::sbCHECKClick);
   sbCHECK->move(BordaPME + 2, (AlturaBARRA - sbCHECK->height()) / 2);
   pME->resize(sbCHECK->x() + sbCHECK->width() + BordaPME + 4, AlturaBARRA);
 
   // The navigation pairs stand one above the other.
-  for (auto [painel, a, b] : {std::tuple{pTopLAST, sbTopRECORD, sbLastRECORD},
-                              std::tuple{pPriorNEXT, sbPriorRECORD, sbNextRECORD}}) {
+  for (auto [painel, a, b] :
+       {std::tuple{pTopLAST, sbTopRECORD, sbLastRECORD}, std::tuple{pPriorNEXT, sbPriorRECORD, sbNextRECORD}}) {
     a->move(0, 1);
     b->move(0, a->height() + 1);
     painel->resize(a->width(), AlturaBARRA);

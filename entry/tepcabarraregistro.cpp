@@ -55,8 +55,7 @@ bool TEpcaBARRA::rTABELAsTOcontrols(const QString& IdentificadorUNIVERSAL, const
   return rTABELAsTOcontrols(IdentificadorUNIVERSAL, NumREGISTRO, nullptr);
 }
 
-bool TEpcaBARRA::rTABELAsTOcontrols(const QString& IdentificadorUNIVERSAL, const QString& NumREGISTRO,
-                                    TQs* QsORIGEM) {
+bool TEpcaBARRA::rTABELAsTOcontrols(const QString& IdentificadorUNIVERSAL, const QString& NumREGISTRO, TQs* QsORIGEM) {
   if (EnterPESQm) EnterPESQm();
   if (EnterPESQ) EnterPESQ();
   LastSAVE = false;
@@ -258,8 +257,7 @@ bool TEpcaBARRA::apagarLINHAs() {
     ConteudosSYS = chaves[t].second;
     // A table with no key value left would lose every row: it is left alone.
     if (CamposSYS.isEmpty() || todosVAZIOs(ConteudosSYS)) continue;
-    if (fV1->rQsLOCATE(sys, tabelas[t], CamposSYS, ConteudosSYS) && !sys.rDelete(CamposSYS, ConteudosSYS))
-      return false;
+    if (fV1->rQsLOCATE(sys, tabelas[t], CamposSYS, ConteudosSYS) && !sys.rDelete(CamposSYS, ConteudosSYS)) return false;
   }
   const QString campo = OutraCHAVEdelete.trimmed();
   TDigite* d1 = PESQdigite1();

@@ -115,6 +115,8 @@ void TFotoIMAGEM::SetInfoDIGITE(const QString& Value) {
     meFOTO->ExecCLEAR = TIPOprocedureMETHOD(this, [this] { rClear(); });
     meFOTO->OrigemEXIT = TIPOprocedureMETHODsender(this, [this](QObject*) { rGetFotoIMAGEM(); });
     RegInfoControls& e = RICsys[meFOTO->NumRIC];
+    // The frame is the edit's place among the form's entries (and names its form).
+    e.Frame = this;
     e.rSAVE = TIPOprocedureMETHOD(this, [this] { rSAVE(); });
     e.Label_ME = Label_ME;
     Label_ME->setText(e.LabelField);

@@ -13,20 +13,20 @@ struct InfoBMP {
 
 // Picture and size class of each member, by ordinal. The support form has no picture
 // of its own for bmpOK.
-constexpr InfoBMP InfoBMPs[] = {
-    {"iSALVAR", 2},      {"iEXCLUIR", 2},  {"iTopRECORD", 1},   {"iLastRECORD", 1},     {"iCHECK", 1},
-    {"iPriorRECORD", 1}, {"iNextRECORD", 1}, {"iGRID", 2},       {"iCLEAR", 2},          {"iRepetirREGs", 2},
-    {"iVIDEO", 2},       {"iVIDEO2", 3},   {"iIMPRIMIR", 2},    {"iIMPRIMIR2", 3},      {"iPRNcodigoBARRA", 3},
-    {"iConfigPRN", 2},   {"iATUALIZAR", 2}, {"iMENU", 2},        {"iEMAIL", 2},          {"iSaveAS", 2},
-    {"iENVIAR", 2},      {"iCONSULTAR", 2}, {"iEXCLUIR2", 2},    {"iGerarPDF", 2},       {"iCORINGA", 3},
-    {"iENVIAR", 2}};
+constexpr InfoBMP InfoBMPs[] = {{"iSALVAR", 2},    {"iEXCLUIR", 2},     {"iTopRECORD", 1},      {"iLastRECORD", 1},
+                                {"iCHECK", 1},     {"iPriorRECORD", 1}, {"iNextRECORD", 1},     {"iGRID", 2},
+                                {"iCLEAR", 2},     {"iRepetirREGs", 2}, {"iVIDEO", 2},          {"iVIDEO2", 3},
+                                {"iIMPRIMIR", 2},  {"iIMPRIMIR2", 3},   {"iPRNcodigoBARRA", 3}, {"iConfigPRN", 2},
+                                {"iATUALIZAR", 2}, {"iMENU", 2},        {"iEMAIL", 2},          {"iSaveAS", 2},
+                                {"iENVIAR", 2},    {"iCONSULTAR", 2},   {"iEXCLUIR2", 2},       {"iGerarPDF", 2},
+                                {"iCORINGA", 3},   {"iENVIAR", 2}};
 
 // The order the members are applied in.
 constexpr TBotaoBMP OrdemAPLICACAO[] = {
-    bmpSALVAR,    bmpEXCLUIR,        bmpTopRECORD, bmpLastRECORD, bmpCHECK,       bmpPriorRECORD, bmpNextRECORD,
-    bmpGRID,      bmpCLEAR,          bmpVIDEO,     bmpVIDEO2,     bmpIMPRIMIR,    bmpIMPRIMIR2,   bmpPRNcodigoBARRA,
-    bmpConfigPRN, bmpAtualizar,      bmpRepetirREGs, bmpEMAIL,    bmpSaveAS,      bmpMENU,        bmpENVIAR,
-    bmpCONSULTAR, bmpEXCLUIR2,       bmpGerarPDF,  bmpCORINGA,    bmpOK};
+    bmpSALVAR,    bmpEXCLUIR,   bmpTopRECORD,   bmpLastRECORD, bmpCHECK,    bmpPriorRECORD, bmpNextRECORD,
+    bmpGRID,      bmpCLEAR,     bmpVIDEO,       bmpVIDEO2,     bmpIMPRIMIR, bmpIMPRIMIR2,   bmpPRNcodigoBARRA,
+    bmpConfigPRN, bmpAtualizar, bmpRepetirREGs, bmpEMAIL,      bmpSaveAS,   bmpMENU,        bmpENVIAR,
+    bmpCONSULTAR, bmpEXCLUIR2,  bmpGerarPDF,    bmpCORINGA,    bmpOK};
 
 }  // namespace
 

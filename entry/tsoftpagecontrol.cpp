@@ -161,8 +161,7 @@ TSoftTabBAR::TSoftTabBAR(TSoftPAGEcontrol* Dono) : QTabBar(Dono), dono_(Dono) {}
 
 QSize TSoftTabBAR::tabSizeHint(int index) const {
   QSize s = QTabBar::tabSizeHint(index);
-  if (index == 0 && !dono_->Images.isEmpty())
-    s.setWidth(std::max(s.width(), dono_->Images.first().width() + 16));
+  if (index == 0 && !dono_->Images.isEmpty()) s.setWidth(std::max(s.width(), dono_->Images.first().width() + 16));
   s.setHeight(dono_->TabHeight);
   return s;
 }

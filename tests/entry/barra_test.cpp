@@ -227,8 +227,9 @@ TEST_F(BarraEDICAO, DeleteTakesTheDependentRowsFirstAndOnlyWhenConfirmed) {
   cliente(8, QStringLiteral("BETO"), QStringLiteral("U8"), 1);
   montarFORMULARIO();
   auto contar = [&] {
-    return linhas("SELECT (SELECT COUNT(*) FROM FCLIENTE) || '/' || (SELECT COUNT(*) FROM FENDFISC) FROM "
-                  "RDB$DATABASE")
+    return linhas(
+               "SELECT (SELECT COUNT(*) FROM FCLIENTE) || '/' || (SELECT COUNT(*) FROM FENDFISC) FROM "
+               "RDB$DATABASE")
         .value(0);
   };
   int ganchos = 0;
@@ -283,8 +284,7 @@ TEST_F(BarraEDICAO, DeleteAsksForTheRightThenThePassword) {
   montarFORMULARIO();
   buscar("7");
   tecla(razao->ME, Qt::Key_F3);
-  EXPECT_EQ(mensagens(),
-            QStringList({"O  SEU  USUÁRIO  NÃO  TEM  PERMISSÃO  PARA  EXCLUIR / APAGAR  ESSE  CADASTRO"}));
+  EXPECT_EQ(mensagens(), QStringList({"O  SEU  USUÁRIO  NÃO  TEM  PERMISSÃO  PARA  EXCLUIR / APAGAR  ESSE  CADASTRO"}));
   EXPECT_EQ(slotBARRA().EPCA, "P");
 
   // With the right, the password comes next; a wrong one ends it.
