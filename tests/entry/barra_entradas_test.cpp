@@ -17,10 +17,9 @@ protected:
     restricao = criar<TSoftDigListBox>(
         {{"ItensListBOX", QStringList{"S;", "N;"}}, {"Info_Digite", "Restrição;RESTRICAO;C;1;0;"}}, {300, 8});
     memo = criar<TDigMEMO>({{"ClearVALUE", "-"}, {"InfoDIGITE", "Obs.restrição;ObsRESTRICAO;C;90;0;"}}, {300, 60});
-    foto = criar<TFotoIMAGEM>({{"CampoFOTOimagem", "FotoBLOB"},
-                               {"InfoDIGITE", ";FOTO;C;254;0;"},
-                               {"TabelaFOTOimagem", "fCliente"}},
-                              {300, 160});
+    foto = criar<TFotoIMAGEM>(
+        {{"CampoFOTOimagem", "FotoBLOB"}, {"InfoDIGITE", ";FOTO;C;254;0;"}, {"TabelaFOTOimagem", "fCliente"}},
+        {300, 160});
     montarFORMULARIO();
     foto->setProperty("CHAVEdigite1", QVariant::fromValue(codigo));
   }
@@ -47,8 +46,9 @@ TEST_F(BarraENTRADAS, LoadClearAndRepeat) {
   QFile f(jpeg);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   QSqlQuery q(rConexaoSERVIDOR(1));
-  ASSERT_TRUE(q.prepare(QStringLiteral("UPDATE FCLIENTE SET RESTRICAO = 'S', OBSRESTRICAO = ?, FOTO = ?, "
-                                       "FOTOBLOB = ? WHERE NUM_CLIENTE = 7")));
+  ASSERT_TRUE(
+      q.prepare(QStringLiteral("UPDATE FCLIENTE SET RESTRICAO = 'S', OBSRESTRICAO = ?, FOTO = ?, "
+                               "FOTOBLOB = ? WHERE NUM_CLIENTE = 7")));
   q.addBindValue(QStringLiteral("CHEQUE\r\nDEVOLVIDO"));
   q.addBindValue(jpeg);
   q.addBindValue(f.readAll());

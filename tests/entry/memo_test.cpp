@@ -3,6 +3,7 @@
 #include "core/catalogo.h"
 #include "core/state.h"
 #include "entry/tdigite.h"
+#include "entry/tdigmemosg.h"
 #include "entry/tsoftmemo.h"
 #include "tests/entry/entrada_fixture.h"
 
@@ -114,4 +115,30 @@ TEST_F(MemoTest, NameCaptionTagAndFrameLine) {
   // A second one of the same field takes the suffix.
   TDigMEMO* outro = criar<TDigMEMO>({{"AddNAME", "2"}, {"InfoDIGITE", "Observações para o DJ;OBSERVACAO;C;254;0;"}});
   EXPECT_EQ(outro->objectName(), "dmOBSERVACAO2");
+}
+
+// The list of lines: a memo-mode grid without row numbers, its settings the grid's own,
+// its AutoSAVE copy named after the form and the frame.
+TEST_F(MemoTest, TheLinesFrameIsAMemoModeGrid) {
+  auto* m = criar<TDigMEMOsg>({{"TabelaMEMO", "fCliente"},
+                               {"InfoDIGITEcols", QStringList{"EMail;EMail;c;90;0;"}},
+                               {"QuantidadeLINHAS", 5},
+                               {"IsUpperCASE", false},
+                               {"AutoSAVE", true},
+                               {"TITULO", "E-mails"}},
+                              {8, 8}, QStringLiteral("dmsgEMAIL"));
+  ticks(3);
+  EXPECT_TRUE(m->SG->IsMEMO);
+  EXPECT_FALSE(m->SG->exibirNUMEROlinha);
+  EXPECT_EQ(m->SG->ColINI, 0);
+  EXPECT_FALSE(m->SG->CaseUP);
+  EXPECT_EQ(m->SG->TabelaMEMO, "fCliente");
+  EXPECT_EQ(m->GroupBOX->title(), "E-mails");
+  EXPECT_EQ(m->SG->AutoSAVEpathFILE, DirLOCALsys + "frmTeste" + "dmsgEMAIL.TXT");
+  EXPECT_TRUE(m->property("AutoSAVE").toBool());
+  m->setProperty("AutoSAVE", false);
+  EXPECT_TRUE(m->SG->AutoSAVEpathFILE.isEmpty());
+  EXPECT_EQ(m->SG->RowFIM - m->SG->RowINI + 1, 5);
+  m->SG->setCells(m->SG->ColINI, m->SG->RowINI, QStringLiteral("l1@a.com"));
+  EXPECT_EQ(m->SG->Cells(0, m->SG->RowINI), "l1@a.com");
 }
