@@ -83,8 +83,6 @@ struct Guarda {
 
 }  // namespace
 
-quint16 rTeclaVK(int Key) { return rUTILteclaVK(Key); }
-
 QString rMEmascaraQT(const QString& EditMask) {
   const QStringList partes = partesMASCARA(EditMask);
   const QString m = partes.value(0);

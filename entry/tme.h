@@ -17,9 +17,6 @@
 
 class TQs;
 
-// The virtual key code of a Qt key (0 for keys the entry controls do not tell apart).
-quint16 rTeclaVK(int Key);
-
 // The stored edit mask in the form the line edit takes ("" for none).
 QString rMEmascaraQT(const QString& EditMask);
 

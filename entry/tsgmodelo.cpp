@@ -1,5 +1,6 @@
 #include "entry/tsgmodelo.h"
 
+#include "entry/teclasform.h"
 #include "entry/tme.h"
 #include "entry/tsg.h"
 
@@ -119,7 +120,7 @@ bool TSGdelegado::eventFilter(QObject* Objeto, QEvent* Evento) {
   if (e && (Evento->type() == QEvent::KeyPress || Evento->type() == QEvent::KeyRelease)) {
     auto* k = static_cast<QKeyEvent*>(Evento);
     if (Evento->type() == QEvent::KeyRelease) {
-      quint16 vk = rTeclaVK(k->key());
+      quint16 vk = rUTILteclaVK(k->key());
       if (!k->isAutoRepeat()) grade->SGKeyUP(vk);
       return false;
     }

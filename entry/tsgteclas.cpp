@@ -3,6 +3,7 @@
 #include "core/registrocontroles.h"
 #include "core/textcase.h"
 #include "core/walkers.h"
+#include "entry/teclasform.h"
 #include "entry/tme.h"
 #include "entry/tsg.h"
 #include "entry/tsgmodelo.h"
@@ -75,13 +76,13 @@ void TSG::keyPressEvent(QKeyEvent* Evento) {
 void TSG::keyReleaseEvent(QKeyEvent* Evento) {
   QTableView::keyReleaseEvent(Evento);
   if (!InINI || !EventosLIGADOS || Evento->isAutoRepeat()) return;
-  quint16 k = rTeclaVK(Evento->key());
+  quint16 k = rUTILteclaVK(Evento->key());
   SGKeyUP(k);
 }
 
 bool TSG::rTeclaPRESSIONADA(QKeyEvent* Evento, QLineEdit* Editor) {
   if (!InINI || !EventosLIGADOS) return false;
-  quint16 vk = rTeclaVK(Evento->key());
+  quint16 vk = rUTILteclaVK(Evento->key());
   if (!SGKeyDown(vk)) return true;
 
   const QChar digitado = caractereDA(Evento);
