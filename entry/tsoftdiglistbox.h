@@ -38,8 +38,19 @@ private:
   TSoftDigListBASE* dono_;
 };
 
+// The published properties both controls share. The list's own ones (items, source
+// table) are read only by the deferred fill, so they may come after the definition.
 class TSoftDigListBASE : public QFrame {
   Q_OBJECT
+  Q_PROPERTY(bool comMOLDURA READ getcomMOLDURA WRITE rSetMoldura)
+  Q_PROPERTY(bool Not_Empty READ getNot_Empty WRITE setNot_Empty)
+  Q_PROPERTY(bool Not_Zero READ getNot_Zero WRITE setNot_Zero)
+  Q_PROPERTY(int ForceSelecao READ getForceSelecao WRITE setForceSelecao)
+  Q_PROPERTY(bool FindSelecao READ getFindSelecao WRITE setFindSelecao)
+  Q_PROPERTY(int Procedure_ENTER READ getProcedure_ENTER WRITE setProcedure_ENTER)
+  Q_PROPERTY(int Procedure_EXIT READ getProcedure_EXIT WRITE setProcedure_EXIT)
+  Q_PROPERTY(QString Info_Digite READ getInfo_Digite WRITE SetInfo_Digite)
+  Q_PROPERTY(QString ioTabelaAUTOcompleta READ getioTabelaAUTOcompleta WRITE SetioTabelaAUTOcompleta)
 public:
   explicit TSoftDigListBASE(QWidget* Pai = nullptr);
   ~TSoftDigListBASE() override;
@@ -133,15 +144,6 @@ class TSoftDigListBox : public TSoftDigListBASE {
   Q_PROPERTY(int KeyOpenListBOX READ getKeyOpenListBOX WRITE setKeyOpenListBOX)
   Q_PROPERTY(bool FixAUTOcompleta READ getFixAUTOcompleta WRITE setFixAUTOcompleta)
   Q_PROPERTY(QString Tabela_Origem READ getTabela_Origem WRITE setTabela_Origem)
-  Q_PROPERTY(bool comMOLDURA READ getcomMOLDURA WRITE rSetMoldura)
-  Q_PROPERTY(bool Not_Empty READ getNot_Empty WRITE setNot_Empty)
-  Q_PROPERTY(bool Not_Zero READ getNot_Zero WRITE setNot_Zero)
-  Q_PROPERTY(int ForceSelecao READ getForceSelecao WRITE setForceSelecao)
-  Q_PROPERTY(bool FindSelecao READ getFindSelecao WRITE setFindSelecao)
-  Q_PROPERTY(int Procedure_ENTER READ getProcedure_ENTER WRITE setProcedure_ENTER)
-  Q_PROPERTY(int Procedure_EXIT READ getProcedure_EXIT WRITE setProcedure_EXIT)
-  Q_PROPERTY(QString Info_Digite READ getInfo_Digite WRITE SetInfo_Digite)
-  Q_PROPERTY(QString ioTabelaAUTOcompleta READ getioTabelaAUTOcompleta WRITE SetioTabelaAUTOcompleta)
 public:
   explicit TSoftDigListBox(QWidget* Pai = nullptr);
 
@@ -175,15 +177,6 @@ class TSoftDigUniListBox : public TSoftDigListBASE {
   Q_PROPERTY(QString chaveUNIQUEgrupo READ getchaveUNIQUEgrupo WRITE setchaveUNIQUEgrupo)
   Q_PROPERTY(QString TabelaORIGEM READ getTabelaORIGEM WRITE setTabelaORIGEM)
   Q_PROPERTY(QString TabelaDESTINO READ getTabelaDESTINO WRITE setTabelaDESTINO)
-  Q_PROPERTY(bool comMOLDURA READ getcomMOLDURA WRITE rSetMoldura)
-  Q_PROPERTY(bool Not_Empty READ getNot_Empty WRITE setNot_Empty)
-  Q_PROPERTY(bool Not_Zero READ getNot_Zero WRITE setNot_Zero)
-  Q_PROPERTY(int ForceSelecao READ getForceSelecao WRITE setForceSelecao)
-  Q_PROPERTY(bool FindSelecao READ getFindSelecao WRITE setFindSelecao)
-  Q_PROPERTY(int Procedure_ENTER READ getProcedure_ENTER WRITE setProcedure_ENTER)
-  Q_PROPERTY(int Procedure_EXIT READ getProcedure_EXIT WRITE setProcedure_EXIT)
-  Q_PROPERTY(QString Info_Digite READ getInfo_Digite WRITE SetInfo_Digite)
-  Q_PROPERTY(QString ioTabelaAUTOcompleta READ getioTabelaAUTOcompleta WRITE SetioTabelaAUTOcompleta)
 public:
   explicit TSoftDigUniListBox(QWidget* Pai = nullptr);
   ~TSoftDigUniListBox() override;
