@@ -281,13 +281,13 @@ void TExibirMES::SetTabelaORIGEM(const QString& Value) {
   try {
     if (!ioTableORIGEM) ioTableORIGEM = new TioTable(this);
     ioTableORIGEM->rInicializacao(Value);
-    TQorigem = std::make_unique<TTsAndQs>();
-    TQorigem->rInicializacao(rUTILtabelaDoSQL(Value));
+    ioTableORIGEM->rTQ();
+    TQorigem = ioTableORIGEM->TQ;
     TQorigem->rINIioTable(Value);
     frmDBGrid->rIniDBGrid(SLDETALHES.join(QStringLiteral("\r\n")), fV1 && fV1->TsTMP ? fV1->TsTMP->rDataSET() : nullptr,
                           TIPOprocedureMETHOD(), qint32(width() / 1.5));
   } catch (...) {
-    TQorigem.reset();
+    TQorigem.clear();
   }
 }
 
@@ -551,7 +551,7 @@ void TExibirMES::MFsDblClick(qint32 Indice) {
 
   // The day's rows: the source's own condition and the date (bound as a date); then
   // the rows "Quais" and the selections turn away, as the drawing did.
-  if (!fV1 || !TQorigem) return;
+  if (!fV1 || !TQorigem || !ioTableORIGEM) return;
   const QString campoDIA = definicao(SLCAMPOS[0]).Campo;
   const QString tabela = rUTILtabelaDoSQL(TableORIGEM);
   QString onde;
@@ -574,8 +574,9 @@ void TExibirMES::MFsDblClick(qint32 Indice) {
       sql += QStringLiteral(" and NOT ") + vazio;
   }
   sql += QStringLiteral(" Order By ") + campoDIA;
-  if (!fV1->rTsTMP(fV1->TsTMP, sql, {dataTEXTO})) return;
+  ioTableORIGEM->rTmp(fV1->TsTMP, sql, {dataTEXTO});
   TTs* ts = fV1->TsTMP;
+  if (!ts || !ts->rIsOpen()) return;
   ArrayString recusados;
   for (ts->rFirst(); !ts->rEof(); ts->rNext())
     if (!rPassaFILTROS([ts](const QString& c) { return ts->rAsString(c); }))

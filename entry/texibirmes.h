@@ -19,7 +19,7 @@ class QPlainTextEdit;
 class QToolButton;
 class TfrmDBGrid;
 class TioTable;
-class TTsAndQs;
+#include "data/ttsandqs.h"
 
 // One day cell: a group box with two lines of text.
 class TExibirMF : public QFrame {
@@ -139,8 +139,6 @@ public:
   void NextRecordClick();
   // The double click on a day cell.
   void MFsDblClick(qint32 Indice);
-  // The source's rows (for tests and forms).
-  TTsAndQs* rOrigem() const { return TQorigem.get(); }
 
 protected:
   bool eventFilter(QObject* Objeto, QEvent* Evento) override;
@@ -154,5 +152,6 @@ private:
   TDateTime rDataDAorigem();
   void rMostrarDATA(TDateTime D);
 
-  std::unique_ptr<TTsAndQs> TQorigem;
+  // The source's rows: the declaration's table-or-query wrapper.
+  QPointer<TTsAndQs> TQorigem;
 };

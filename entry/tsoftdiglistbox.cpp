@@ -400,10 +400,12 @@ void TSoftDigUniListBox::rPreencherLISTA() {
   try {
     if (!ioTableORIGEM) ioTableORIGEM = new TioTable(this);
     ioTableORIGEM->rInicializacao(TableORIGEM);
+    ioTableORIGEM->rTQ();
+    TTsAndQs& tq = *ioTableORIGEM->TQ;
+    tq.rINIioTable(TableORIGEM);
+    tq.rClose();
     ArrayString colunas;
     rUTILsplitPV(chaveUniGRUPO, colunas);
-    TTsAndQs tq;
-    tq.rInicializacao(rUTILtabelaDoSQL(TableORIGEM));
     tq.rIniQuery(QStringLiteral("Select * From TQatual Order By ") + colunas.join(QLatin1Char(',')));
     QString anterior;
     bool primeiro = true;
