@@ -1,27 +1,37 @@
-// The list, memo and photo entries on a register form with the real edit bar over an
-// embedded Firebird file: the quick search loads them, the clear empties them and the
-// repeat brings the memo back.
+// The yes/no entries, the multi-field line and the check list on a register form with
+// a real edit bar over an embedded Firebird file: a record found by the quick search
+// loads into them, a clear resets them, and the values they hand the save are the ones
+// the record holds.
 #include "tests/entry/barra_fixture.h"
 
-#include "entry/tfotoimagem.h"
-#include "entry/tsoftdiglistbox.h"
-#include "entry/tsoftmemo.h"
+#include "core/registrocontroles.h"
+#include "entry/tclb.h"
+#include "entry/tdigitemfin.h"
+#include "entry/tsimnao.h"
 
-#include <QImage>
+#include <QRadioButton>
 
 namespace {
 
 class BarraENTRADAS : public BarraTest {
 protected:
   void montar() {
-    restricao = criar<TSoftDigListBox>(
-        {{"ItensListBOX", QStringList{"S;", "N;"}}, {"Info_Digite", "Restrição;RESTRICAO;C;1;0;"}}, {300, 8});
-    memo = criar<TDigMEMO>({{"ClearVALUE", "-"}, {"InfoDIGITE", "Obs.restrição;ObsRESTRICAO;C;90;0;"}}, {300, 60});
-    foto = criar<TFotoIMAGEM>(
-        {{"CampoFOTOimagem", "FotoBLOB"}, {"InfoDIGITE", ";FOTO;C;254;0;"}, {"TabelaFOTOimagem", "fCliente"}},
-        {300, 160});
+    restricao = criar<TSNsmall>({{"InfoDIGITE", "Restrição;RESTRICAO;C;1;0;"}}, {300, 8});
+    simnao = criar<TSIMouNAOnew>({{"InfoDIGITE", "Com  DDD;DDD;C;1;0;"}}, {300, 40});
+    endereco = criar<TDigiteMFin>(
+        {{"InfoDIGITEcols", QStringList{"Rua;FILIAL;C;20;0;", "nº;NUMERO;C;6;0;", "Complemento;COMPL;C;10;0;"}}},
+        {8, 160});
+    escolhas = criar<TmultESCOLHA>(
+        {{"InfoDIGITE", "Observação;ObsRESTRICAO;C;90;0;"}, {"ListaESCOLHAs", QStringList{"A", "B", "C;ON"}}},
+        {8, 230});
+    escolhas->resize(200, 100);
     montarFORMULARIO();
-    foto->setProperty("CHAVEdigite1", QVariant::fromValue(codigo));
+  }
+  // What each control hands the save: its slot's value after the form's validation.
+  QStringList valores() {
+    EXPECT_TRUE(rUTILvalidarCONTROLES("frmTeste"));
+    return {RICsys[restricao->NumRIC].Conteudo.AsString, RICsys[simnao->ME->NumRIC].Conteudo.AsString,
+            endereco->ME->rTexto(), RICsys[escolhas->CLB->NumRIC].Conteudo.AsString};
   }
   void buscar(const QString& texto) {
     codigo->ME->setFocus();
@@ -29,54 +39,44 @@ protected:
     digitar(codigo->ME, texto);
     tecla(codigo->ME, Qt::Key_Return, "\r");
   }
-  TSoftDigListBox* restricao = nullptr;
-  TDigMEMO* memo = nullptr;
-  TFotoIMAGEM* foto = nullptr;
+  TSNsmall* restricao = nullptr;
+  TSIMouNAOnew* simnao = nullptr;
+  TDigiteMFin* endereco = nullptr;
+  TmultESCOLHA* escolhas = nullptr;
 };
 
 }  // namespace
 
-TEST_F(BarraENTRADAS, LoadClearAndRepeat) {
-  // A client whose picture file is gone: its bytes are in the record.
-  cliente(7, QStringLiteral("ANA MARIA"), QStringLiteral("U7"));
-  const QString jpeg = home.filePath(QStringLiteral("ana.jpg"));
-  QImage figura(24, 16, QImage::Format_RGB32);
-  figura.fill(Qt::green);
-  ASSERT_TRUE(figura.save(jpeg, "JPEG"));
-  QFile f(jpeg);
-  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  QSqlQuery q(rConexaoSERVIDOR(1));
-  ASSERT_TRUE(
-      q.prepare(QStringLiteral("UPDATE FCLIENTE SET RESTRICAO = 'S', OBSRESTRICAO = ?, FOTO = ?, "
-                               "FOTOBLOB = ? WHERE NUM_CLIENTE = 7")));
-  q.addBindValue(QStringLiteral("CHEQUE\r\nDEVOLVIDO"));
-  q.addBindValue(jpeg);
-  q.addBindValue(f.readAll());
-  ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
-  f.close();
-  QFile::remove(jpeg);
-
+TEST_F(BarraENTRADAS, ARecordLoadsIntoTheControlsAndTheirValuesMatchIt) {
+  // The joined line as a column gives it back: trimmed.
+  sql("INSERT INTO FCLIENTE (IDENTIFICADORUNIVERSAL, NUM_CLIENTE, RAZ_SOCIAL, RESTRICAO, DDD, FILIAL, OBSRESTRICAO) "
+      "VALUES ('U7', 7, 'ANA', 'S', 'N', 'R. A · 12 · ap 3 ·', 'B\\==\\A')");
   montar();
-  EXPECT_EQ(memo->MEMO->rTexto(), "-");
-  buscar("7");
-  EXPECT_EQ(razao->ME->text(), "ANA MARIA");
-  EXPECT_EQ(restricao->Mask_Edit->text(), "S");
-  EXPECT_EQ(memo->MEMO->rTexto(), "CHEQUE\r\nDEVOLVIDO");
-  EXPECT_EQ(foto->meFOTO->rTexto(), jpeg);
-  ticks(2);
-  EXPECT_EQ(foto->rImagem().size(), QSize(24, 16));
-  EXPECT_TRUE(mensagens().isEmpty());
+  ASSERT_EQ(endereco->MEs.size(), 3);
 
+  buscar("7");
+  ASSERT_EQ(slotBARRA().EPCA, "P");
+  EXPECT_TRUE(restricao->isChecked());
+  EXPECT_TRUE(simnao->rbNAO->isChecked());
+  ArrayString partes;
+  endereco->rGet(partes);
+  EXPECT_EQ(partes, (ArrayString{"R. A", "12", "ap 3"}));
+  // A loaded value adds its captions to the fill's marks.
+  EXPECT_EQ(escolhas->CLB->rGet(), "A\\==\\B\\==\\C");
+  EXPECT_EQ(valores(), (QStringList{"S", "N", "R. A · 12 · ap 3 · ", "A\\==\\B\\==\\C"}));
+
+  // The bar's clear (F6, confirmed) resets every one of them.
   sim();
   tecla(razao->ME, Qt::Key_F6);
-  EXPECT_TRUE(razao->ME->text().isEmpty());
-  EXPECT_EQ(restricao->Mask_Edit->text(), "");
-  EXPECT_EQ(memo->MEMO->rTexto(), "-");
-  EXPECT_EQ(foto->meFOTO->rTexto(), "");
-  EXPECT_TRUE(foto->rImagem().isNull());
+  EXPECT_FALSE(restricao->isChecked());
+  EXPECT_TRUE(simnao->rbSIM->isChecked());
+  EXPECT_TRUE(endereco->rIsEMPTY());
+  EXPECT_EQ(escolhas->CLB->rGet(), "C");
+  EXPECT_EQ(valores(), (QStringList{"N", "S", " ·  ·  · ", "C"}));
 
+  // A line with an empty part, as the column keeps it, loads back with that part empty.
+  sql("UPDATE FCLIENTE SET FILIAL = 'R. B · · fundos ·' WHERE NUM_CLIENTE = 7");
   buscar("7");
-  tecla(razao->ME, Qt::Key_F7);
-  EXPECT_EQ(memo->MEMO->rTexto(), "CHEQUE\r\nDEVOLVIDO");
-  EXPECT_TRUE(codigo->ME->text().isEmpty());
+  endereco->rGet(partes);
+  EXPECT_EQ(partes, (ArrayString{"R. B", "", "fundos"}));
 }
