@@ -46,26 +46,24 @@ QStringList partesMASCARA(const QString& m) {
   return r;
 }
 
-// Virtual key codes of the keys the edit tells apart (0 for the others).
-enum : quint16 {
-  vkBACK = 8,
-  vkTAB = 9,
-  vkRETURN = 13,
-  vkSHIFT = 16,
-  vkESCAPE = 27,
-  vkPRIOR = 33,
-  vkNEXT = 34,
-  vkEND = 35,
-  vkHOME = 36,
-  vkLEFT = 37,
-  vkUP = 38,
-  vkRIGHT = 39,
-  vkDOWN = 40,
-  vkINSERT = 45,
-  vkDELETE = 46,
+// The frame that holds the edit: the nearest entry frame above it, else any frame the
+// walkers know.
+QWidget* frameDA(QWidget* edicao) {
+  for (QWidget* w = edicao->parentWidget(); w; w = w->parentWidget())
+    if (qobject_cast<TDigBASE*>(w)) return w;
+  return rUTILframeDoControle(edicao->parentWidget());
+}
+
+// Keeps the edit out of re-entry while its exit runs.
+struct Guarda {
+  bool& f;
+  explicit Guarda(bool& b) : f(b) { f = true; }
+  ~Guarda() { f = false; }
 };
 
-quint16 teclaVK(int k) {
+}  // namespace
+
+quint16 rMEteclaVK(int k) {
   if (k >= Qt::Key_A && k <= Qt::Key_Z) return quint16('A' + (k - Qt::Key_A));
   if (k >= Qt::Key_0 && k <= Qt::Key_9) return quint16('0' + (k - Qt::Key_0));
   if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return quint16(0x70 + (k - Qt::Key_F1));
@@ -93,23 +91,6 @@ quint16 teclaVK(int k) {
   default: return 0;
   }
 }
-
-// The frame that holds the edit: the nearest entry frame above it, else any frame the
-// walkers know.
-QWidget* frameDA(QWidget* edicao) {
-  for (QWidget* w = edicao->parentWidget(); w; w = w->parentWidget())
-    if (qobject_cast<TDigBASE*>(w)) return w;
-  return rUTILframeDoControle(edicao->parentWidget());
-}
-
-// Keeps the edit out of re-entry while its exit runs.
-struct Guarda {
-  bool& f;
-  explicit Guarda(bool& b) : f(b) { f = true; }
-  ~Guarda() { f = false; }
-};
-
-}  // namespace
 
 QString rMEmascaraQT(const QString& EditMask) {
   const QStringList partes = partesMASCARA(EditMask);
@@ -240,22 +221,26 @@ void TME::rSetTabelaORIGEM(const QString& Value) {
 void TME::rSetTabelaAutoCODIGO(const QString& Value) { TabelaAutoCODIGO = rUTILtabelaDoSQL(Value); }
 
 void TME::rSetTabelaAutoCOMPLETA(const QString& Value) {
+  TabelaAutoCOMPLETA = rMEprepararAutoCOMPLETA(Value, QsAutoCOMPLETA, CampoCHAVEac);
+}
+
+QString rMEprepararAutoCOMPLETA(const QString& Value, TQs*& Qs, QString& CampoCHAVEac) {
   QString sql;
-  if (!Value.trimmed().isEmpty() && IniciouSYS == SistemaRODANDO && !QsAutoCOMPLETA) {
-    QsAutoCOMPLETA = new TQs();
+  if (!Value.trimmed().isEmpty() && IniciouSYS == SistemaRODANDO && !Qs) {
+    Qs = new TQs();
     QString campos, ordem;
     rUTILorderBYtexto(Value, false, campos);
     rUTILorderBYclausula(Value, ordem);
     const QString tabela = rUTILtabelaDoSQL(Value);
     sql = QStringLiteral("Select ") + campos + QStringLiteral(" From ") + tabela + ordem;
-    QsAutoCOMPLETA->rInicializacao(tabela);
+    Qs->rInicializacao(tabela);
     ArrayString ordemCAMPOS;
     QString resto;
     rUTILorderBYcampos(ordemCAMPOS, Value, false, resto);
     CampoCHAVEac = ordemCAMPOS.value(0);
-    QsAutoCOMPLETA->rIniQuery(sql);
+    Qs->rIniQuery(sql);
   }
-  TabelaAutoCOMPLETA = sql.isEmpty() ? Value : sql;
+  return sql.isEmpty() ? Value : sql;
 }
 
 void TME::rSetCASAsDECIMAIs(qint32 DECIMAIs) {
@@ -369,13 +354,19 @@ QString TME::rAutoCODIGO() {
 }
 
 void TME::rSetRIC() {
-  RegInfoControls& e = slot();
-  const bool outraORIGEM = PESQsPREENCHEsoMESMAorigem && !rUTILigual(e.TabelaORIGEM, e.TabelaORIGEMatual);
+  rMEsetRIC(NumRIC, PESQsPREENCHEsoMESMAorigem, [this](const QString& v) { rSet(v); });
+}
+
+void rMEsetRIC(qint32 NumRIC, bool SoMESMAorigem, const std::function<void(const QString&)>& Set) {
+  if (NumRIC < 0 || NumRIC >= RICsys.size()) return;
+  const RegInfoControls& e = RICsys[NumRIC];
+  const bool outraORIGEM = SoMESMAorigem && !rUTILigual(e.TabelaORIGEM, e.TabelaORIGEMatual);
   if (!outraORIGEM && !INFOReplaceSYS.isEmpty()) {
     const qint32 i = rUTILindexREGnome(e.Campo, INFOReplaceSYS.first());
-    if (i >= 0) rSet(INFOReplaceSYS.first().at(i).Conteudo);
+    if (i >= 0) Set(INFOReplaceSYS.first().at(i).Conteudo);
   }
-  slot().TabelaORIGEMatual.clear();
+  // The set may have grown the registry: the entry is found again.
+  if (NumRIC < RICsys.size()) RICsys[NumRIC].TabelaORIGEMatual.clear();
 }
 
 // ---------------------------------------------------------------------------
@@ -479,19 +470,25 @@ void TME::MEKeyUp(int Key) {
 }
 
 void TME::rLocalizarENTER() {
+  rMElocalizarENTER(NumRIC, TabelaDIGITE, OutrasChavesDIGITE, ISchaveCADASTRO, CamposPESQsPREENCHE, rTexto(),
+                    parentWidget());
+}
+
+void rMElocalizarENTER(qint32 NumRIC, const QString& TabelaDIGITE, const QString& OutrasChavesDIGITE,
+                       bool ISchaveCADASTRO, const QString& CamposPESQsPREENCHE, const QString& Valor, QWidget* Pai) {
   const auto& localizar = rGanchosENTRADA().LocalizarREGISTRO;
   if (!localizar) {
     rGanchoAUSENTE("localizar registro");
     return;
   }
-  ArrayString nomes{slot().Campo};
+  if (NumRIC < 0 || NumRIC >= RICsys.size()) return;
+  ArrayString nomes{RICsys[NumRIC].Campo};
   ArrayString outras;
   rUTILsplit(outras, OutrasChavesDIGITE, QStringLiteral(";"));
   for (const QString& o : std::as_const(outras))
     if (!o.trimmed().isEmpty()) nomes << o.trimmed();
-  const QString valor = rTexto();
   for (const QString& nome : std::as_const(nomes)) {
-    TQs* q = localizar(TabelaDIGITE, nome, valor);
+    TQs* q = localizar(TabelaDIGITE, nome, Valor);
     if (!q) continue;
     try {
       if (ISchaveCADASTRO) {
@@ -502,13 +499,13 @@ void TME::rLocalizarENTER() {
         }
         ArrayString chave;
         q->rGetINFOLocate(chave);
-        carregar(slot().Formulario, chave);
+        carregar(RICsys[NumRIC].Formulario, chave);
       } else {
         q->rGetINFOReplace(INFOReplaceSYS, QString());
         if (CamposPESQsPREENCHE.trimmed().isEmpty())
-          rUTILpreencherCONTROLES(parentWidget());
+          rUTILpreencherCONTROLES(Pai);
         else
-          rUTILpreencherCAMPOs(parentWidget(), CamposPESQsPREENCHE);
+          rUTILpreencherCAMPOs(Pai, CamposPESQsPREENCHE);
       }
       return;
     } catch (...) {
@@ -550,7 +547,7 @@ void TME::rInserirTECLA(QKeyEvent* Evento, QChar Key) {
 
 void TME::keyPressEvent(QKeyEvent* Evento) {
   const int k = Evento->key();
-  const quint16 vk = teclaVK(k);
+  const quint16 vk = rMEteclaVK(k);
   QString texto = Evento->text();
   if (k == Qt::Key_Return || k == Qt::Key_Enter)
     texto = QStringLiteral("\r");
@@ -594,7 +591,7 @@ void TME::keyPressEvent(QKeyEvent* Evento) {
 void TME::keyReleaseEvent(QKeyEvent* Evento) {
   QLineEdit::keyReleaseEvent(Evento);
   if (!Iniciado || Evento->isAutoRepeat()) return;
-  MEKeyUp(teclaVK(Evento->key()));
+  MEKeyUp(rMEteclaVK(Evento->key()));
 }
 
 void TME::focusInEvent(QFocusEvent* Evento) {

@@ -15,10 +15,48 @@
 
 #include <QLineEdit>
 
+#include <functional>
+
 class TQs;
 
 // The stored edit mask in the form the line edit takes ("" for none).
 QString rMEmascaraQT(const QString& EditMask);
+
+// Virtual key codes of the keys the edit tells apart (0 for the others).
+enum : quint16 {
+  vkBACK = 8,
+  vkTAB = 9,
+  vkRETURN = 13,
+  vkSHIFT = 16,
+  vkESCAPE = 27,
+  vkPRIOR = 33,
+  vkNEXT = 34,
+  vkEND = 35,
+  vkHOME = 36,
+  vkLEFT = 37,
+  vkUP = 38,
+  vkRIGHT = 39,
+  vkDOWN = 40,
+  vkINSERT = 45,
+  vkDELETE = 46,
+};
+// The virtual key code of a Qt key (0 for the keys not told apart).
+quint16 rMEteclaVK(int QtKey);
+
+// What the mask edit and the combo entry share:
+// The completion query of a "table;index" origin, made once while the system runs and
+// opened on "Select <order fields> From <table> Order BY ..."; CampoCHAVEac becomes the
+// first order field. The result is that statement, or Value when none was built.
+QString rMEprepararAutoCOMPLETA(const QString& Value, TQs*& Qs, QString& CampoCHAVEac);
+// After a search: when the located record holds the entry's field (and, with
+// SoMESMAorigem, it came from the entry's own origin table), Set takes its value; the
+// entry's TabelaORIGEMatual is emptied in any case.
+void rMEsetRIC(qint32 NumRIC, bool SoMESMAorigem, const std::function<void(const QString&)>& Set);
+// The search on Enter: the entry's field, then the further key fields, each looked up
+// in TabelaDIGITE with the value; the first hit loads the register (ISchaveCADASTRO)
+// or fills the controls around Pai (all, or those of CamposPESQsPREENCHE).
+void rMElocalizarENTER(qint32 NumRIC, const QString& TabelaDIGITE, const QString& OutrasChavesDIGITE,
+                       bool ISchaveCADASTRO, const QString& CamposPESQsPREENCHE, const QString& Valor, QWidget* Pai);
 
 class TME : public QLineEdit {
   Q_OBJECT
