@@ -336,8 +336,7 @@ void TCB::focusInEvent(QFocusEvent* Evento) {
 void TCB::focusOutEvent(QFocusEvent* Evento) {
   QComboBox::focusOutEvent(Evento);
   // A window losing the keyboard (a box, its own list) is not a move to another control.
-  if (!Iniciado || Evento->reason() == Qt::ActiveWindowFocusReason || Evento->reason() == Qt::PopupFocusReason)
-    return;
+  if (!Iniciado || Evento->reason() == Qt::ActiveWindowFocusReason || Evento->reason() == Qt::PopupFocusReason) return;
   rExit();
 }
 
@@ -405,8 +404,7 @@ void TCB::CBKeyPress(QChar& Key) {
 void TCB::CBKeyUp(int Key) {
   static const QList<int> Navegacao{vkHOME, vkNEXT,   vkRIGHT, vkUP,   vkEND,    vkDELETE, vkBACK,
                                     vkTAB,  vkRETURN, vkPRIOR, vkLEFT, vkINSERT, vkSHIFT,  vkDOWN};
-  if (TabelaAutoCOMPLETA.trimmed().isEmpty() || texto().size() < TamSTRautoCOMPLETA || Navegacao.contains(Key))
-    return;
+  if (TabelaAutoCOMPLETA.trimmed().isEmpty() || texto().size() < TamSTRautoCOMPLETA || Navegacao.contains(Key)) return;
   try {
     rAutoCOMPLETAR();
   } catch (...) {

@@ -27,16 +27,16 @@ public:
 
   bool AutoALINHAMENTO = true;
   bool AutoPOSICAO = true;
-  bool AutoDATA = false;         // an empty date takes the working date on exit
-  bool AutoHORA = false;         // an empty text takes the current time on exit
-  QString CamposPESQsPREENCHE;   // ";"-list of fields a located record fills (empty: all)
-  QString DigCHARs;              // when set, the only characters that may be typed
-  QString CampoCHAVEac;          // the field the completion puts in
-  QString ClearVALUE;            // put in by a clear
-  BasicTIPOs Conteudo;           // the value, equal to the slot's after a set or exit
-  bool EmptyIsZERO = false;      // numbers show the formatted zero instead of nothing
-  bool MOVERsoENTER = false;     // only Enter moves on; the arrows keep their list meaning
-  QString EmptyVALUE;            // put in on exit when the text is empty
+  bool AutoDATA = false;        // an empty date takes the working date on exit
+  bool AutoHORA = false;        // an empty text takes the current time on exit
+  QString CamposPESQsPREENCHE;  // ";"-list of fields a located record fills (empty: all)
+  QString DigCHARs;             // when set, the only characters that may be typed
+  QString CampoCHAVEac;         // the field the completion puts in
+  QString ClearVALUE;           // put in by a clear
+  BasicTIPOs Conteudo;          // the value, equal to the slot's after a set or exit
+  bool EmptyIsZERO = false;     // numbers show the formatted zero instead of nothing
+  bool MOVERsoENTER = false;    // only Enter moves on; the arrows keep their list meaning
+  QString EmptyVALUE;           // put in on exit when the text is empty
   TIPOprocedureMETHOD ExecCLEAR, ExecDropDown, ExecEnterKEY, ExecESC, ExecEXITok;
   TIPOprocedureMethodKEYpress INIKeyPRESS;  // first on every typed key, with the key
   TIPOprocedureMETHODstr ExecSET;           // with the value at the start of every set

@@ -58,8 +58,8 @@ public:
   explicit TComboSELECTmf(QWidget* Pai = nullptr);
 
   bool IsRESIZE = false;
-  QString TablePESQUISA;  // the search table: a table reference or a SELECT
-  ArrayString ParamPESQ;  // values of the search's parameters, in order
+  QString TablePESQUISA;     // the search table: a table reference or a SELECT
+  ArrayString ParamPESQ;     // values of the search's parameters, in order
   ArrayString CAMPOsPESQcb;  // one field-definition line per part of an item
 
   // Refills the list from the search table (the combo's drop-down hook).

@@ -46,7 +46,7 @@ public:
 
   explicit TDigCOMBO(QWidget* Pai = nullptr);
 
-  QString AddNOME;        // suffix of the automatic frame name
+  QString AddNOME;         // suffix of the automatic frame name
   qint32 QtdDROPdown = 8;  // rows of the dropped list
 
   // Items := the options.

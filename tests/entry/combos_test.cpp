@@ -60,8 +60,8 @@ TEST_F(CombosTestes, CodesBehindTheOptions) {
     const char* dado;
     const char* mostrado;
     const char* valor;
-  } casos[] = {{"b", "Beta", "B"}, {"Beta", "Beta", "B"}, {"bEtA", "Beta", "B"}, {"A", "Alfa", "A"},
-               {"Zeta", "Zeta", "Zeta"}, {"", "", ""}};
+  } casos[] = {{"b", "Beta", "B"}, {"Beta", "Beta", "B"},    {"bEtA", "Beta", "B"},
+               {"A", "Alfa", "A"}, {"Zeta", "Zeta", "Zeta"}, {"", "", ""}};
   for (const auto& c : casos) {
     dc->CB->rSet(QString::fromUtf8(c.dado));
     EXPECT_EQ(dc->CB->currentText(), c.mostrado) << c.dado;
@@ -264,8 +264,8 @@ TEST_F(CombosTestes, OptionFrameListsFixedAddedAndStoredOptions) {
     sql(QStringLiteral("INSERT INTO FEMAILSORIGEM (IDENTIFICADORUNIVERSAL, EMAIL) VALUES ('%1', '%2')")
             .arg(QString::number(qHash(QString::fromUtf8(e) + QString::number(contador++))), QString::fromUtf8(e)));
   // The stored form sets the origin before the definition: the read waits for it.
-  TDigCOMBO* email = criar<TDigCOMBO>({{"CharCASE", "ecLowerCase"}, {"TabelaORIGEM", "fEMAILsORIGEM;oEMAIL"}},
-                                      {8, 100});
+  TDigCOMBO* email =
+      criar<TDigCOMBO>({{"CharCASE", "ecLowerCase"}, {"TabelaORIGEM", "fEMAILsORIGEM;oEMAIL"}}, {8, 100});
   EXPECT_EQ(email->CB->count(), 0);
   email->setProperty("InfoDIGITE", "Email;EMAIL;c;90;0;");
   ticks(1);
