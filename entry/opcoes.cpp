@@ -244,8 +244,8 @@ void TEscolha::SetInfo_Digite(const QString& Value) {
     if (NumRIC < 0)
       rUTILnovoRICcontroles(this, NumRIC, nullptr, nullptr, nullptr, nullptr, nullptr, GroupBox, nullptr, nullptr,
                             nullptr);
-    rUTILsetMETODOsCONTROLE(NumRIC, {}, TIPOprocedureMETHODstr(this, [this](const QString& v) { rSetConteudo(v); }),
-                            {}, TIPOprocedureMETHOD(this, [this] { rSetRIC(); }),
+    rUTILsetMETODOsCONTROLE(NumRIC, {}, TIPOprocedureMETHODstr(this, [this](const QString& v) { rSetConteudo(v); }), {},
+                            TIPOprocedureMETHOD(this, [this] { rSetRIC(); }),
                             TIPOprocedureMETHOD(this, [this] { rClear(); }),
                             TIPOprocedureMETHOD(this, [this] { rExit(); }));
     rUTILsetCAMPOcontrole(Value, NumRIC);

@@ -34,11 +34,12 @@ struct Guarda {
   ~Guarda() { f = false; }
 };
 
-// The position of the text in the list, compared without regard to case; -1 when absent.
+// The position of the text in the list, compared without regard to case nor to runs of
+// blanks (the exit lays a text out with single blanks); -1 when absent.
 qint32 posicaoSEMcaixa(const QString& Texto, const ArrayString& Lista) {
-  const QString t = rUTILmaiusculo(Texto);
+  const QString t = rUTILmaiusculo(rUTILsemESPACOs(Texto, true));
   for (qint32 i = 0; i < Lista.size(); ++i)
-    if (rUTILmaiusculo(Lista[i]) == t) return i;
+    if (rUTILmaiusculo(rUTILsemESPACOs(Lista[i], true)) == t) return i;
   return -1;
 }
 
@@ -256,7 +257,13 @@ void TCB::rExit() {
     if (!EmptyVALUE.isEmpty() && texto().trimmed().isEmpty()) rMostrar(EmptyVALUE);
     const auto calcular = [this] {
       const qint32 i = rComCODIGOS() ? posicaoSEMcaixa(texto(), ListaOPCOES) : -1;
-      rCalcularCONTEUDO(i >= 0 ? SLLETRAS.value(i) : texto());
+      if (i < 0) {
+        rCalcularCONTEUDO(texto());
+        return;
+      }
+      // An option keeps its own spelling and stores its code.
+      if (texto() != ListaOPCOES[i]) rMostrar(ListaOPCOES[i]);
+      rCalcularCONTEUDO(SLLETRAS.value(i));
     };
     calcular();
     if (!AExecEXIT.isEmpty()) {

@@ -68,9 +68,14 @@ TEST_F(CombosTestes, CodesBehindTheOptions) {
     EXPECT_EQ(dc->CB->Conteudo.AsString, c.valor) << c.dado;
     EXPECT_EQ(RICsys[dc->CB->NumRIC].Conteudo.AsString, c.valor) << c.dado;
   }
-  // Chosen from the list, the option stores its code at the exit.
+  // Chosen from the list, the option stores its code at the exit, double blanks and all.
   dc->CB->setCurrentIndex(0);
   EXPECT_EQ(dc->rAsString(), "A");
+  dc->rAddOPCOES({"Um  dois"});
+  dc->CB->SLLETRAS << "U";
+  dc->CB->setCurrentIndex(2);
+  EXPECT_EQ(dc->rAsString(), "U");
+  EXPECT_EQ(dc->CB->currentText(), "Um  dois");
   // The slot's set is the combo's own.
   RICsys[dc->CB->NumRIC].rSetCONTEUDO("B");
   EXPECT_EQ(dc->CB->currentText(), "Beta");

@@ -14,7 +14,8 @@ namespace {
 
 const QStringList ModelosPEDIDO{"Modelo  com  diárias", "Modelo  sem  diárias", "Financeiro  no  rodapé",
                                 "Sem  financeiro",      "Simplificado",         "Agrupado"};
-const QString DefinicaoMODELO = QStringLiteral("Modelo  de  pedido  ou  orçamento  que será  impresso;ModeloPEDIDO;C;1;0;");
+const QString DefinicaoMODELO =
+    QStringLiteral("Modelo  de  pedido  ou  orçamento  que será  impresso;ModeloPEDIDO;C;1;0;");
 
 QList<int> marcadas(const QList<QCheckBox*>& caixas) {
   QList<int> r;
@@ -65,7 +66,8 @@ TEST_F(OpcoesTest, PrintModelStoresItsCodeAndLoadsByCodeOrText) {
     const char* carregado;
     int opcao;
     const char* valor;
-  } casos[] = {{"a", 5, "A"}, {"A", 5, "A"}, {"sem  FINANCEIRO", 3, "4"}, {"2", 1, "2"}, {"nada", 0, "1"}, {"", 0, "1"}};
+  } casos[] = {{"a", 5, "A"}, {"A", 5, "A"},    {"sem  FINANCEIRO", 3, "4"},
+               {"2", 1, "2"}, {"nada", 0, "1"}, {"", 0, "1"}};
   for (const auto& c : casos) {
     RICsys[n].rSetCONTEUDO(QString::fromUtf8(c.carregado));
     EXPECT_EQ(marcadas(e->ListaCB), QList<int>{c.opcao}) << c.carregado;
