@@ -267,9 +267,7 @@ void TCB::rExit() {
     };
     calcular();
     if (!AExecEXIT.isEmpty()) {
-      const ATIPOprocedureMETHOD hooks = AExecEXIT;
-      for (const TIPOprocedureMETHOD& h : hooks)
-        if (h) h();
+      rMEexecutar(AExecEXIT);
       calcular();
     }
     if (ExecEXITok) ExecEXITok();
@@ -316,22 +314,7 @@ void TCB::rSetRIC() {
 
 void TCB::rSetFOCUS() { rSetFOCUS(false); }
 
-void TCB::rSetFOCUS(bool SoSiVisivel) {
-  QWidget* form = window();
-  if (SoSiVisivel) {
-    QWidget* foco = QApplication::focusWidget();
-    if (foco && foco != form) return;
-  }
-  for (QWidget* w = this; w; w = w->parentWidget()) {
-    w->show();
-    if (w->isWindow()) {
-      w->raise();
-      w->activateWindow();
-      break;
-    }
-  }
-  setFocus(Qt::OtherFocusReason);
-}
+void TCB::rSetFOCUS(bool SoSiVisivel) { rMEfocar(this, SoSiVisivel); }
 
 void TCB::focusInEvent(QFocusEvent* Evento) {
   QComboBox::focusInEvent(Evento);
@@ -349,16 +332,10 @@ void TCB::focusOutEvent(QFocusEvent* Evento) {
 
 void TCB::CBEnter() {
   RICatualSYS = NumRIC;
-  const ATIPOprocedureMETHOD hooks = AExecENTER;
-  for (const TIPOprocedureMETHOD& h : hooks)
-    if (h) h();
+  rMEexecutar(AExecENTER);
 }
 
-void TCB::CBChange() {
-  const ATIPOprocedureMETHOD hooks = AExecCOMBOchange;
-  for (const TIPOprocedureMETHOD& h : hooks)
-    if (h) h();
-}
+void TCB::CBChange() { rMEexecutar(AExecCOMBOchange); }
 
 void TCB::showPopup() {
   if (ExecDropDown) ExecDropDown();
@@ -391,10 +368,7 @@ void TCB::CBKeyPress(QChar& Key) {
     if (ExecESC) ExecESC();
   }
   if (INIKeyPRESS) INIKeyPRESS(Key);
-  if (!Key.isNull() && !DigCHARs.isEmpty() && Key != QChar(vkBACK) && Key != QChar(vkRETURN) &&
-      !DigCHARs.contains(rUTILmaiusculo(QString(Key))))
-    Key = QChar();
-  if (!Key.isNull()) rUTILfiltrarTECLA(tipo(), texto(), slot().Decimais, Key);
+  rMEfiltrarCARACTERE(Key, DigCHARs, tipo(), texto(), slot().Decimais);
   if (Key == QChar(vkRETURN)) {
     Key = QChar();
     if (ExecEnterKEY) ExecEnterKEY();
@@ -402,9 +376,7 @@ void TCB::CBKeyPress(QChar& Key) {
       rMElocalizarENTER(NumRIC, TabelaDIGITE, OutrasChavesDIGITE, ISchaveCADASTRO, CamposPESQsPREENCHE, texto(),
                         parentWidget());
   }
-  const ATIPOprocedureMETHOD hooks = AExecKeyPRESS;
-  for (const TIPOprocedureMETHOD& h : hooks)
-    if (h) h();
+  rMEexecutar(AExecKeyPRESS);
   if (!PodeEDITAR) Key = QChar();
 }
 
@@ -469,13 +441,7 @@ bool TCB::eventFilter(QObject* Objeto, QEvent* Evento) {
 void TCB::keyPressEvent(QKeyEvent* Evento) {
   const int k = Evento->key();
   const quint16 vk = rMEteclaVK(k);
-  QString txt = Evento->text();
-  if (k == Qt::Key_Return || k == Qt::Key_Enter)
-    txt = QStringLiteral("\r");
-  else if (k == Qt::Key_Escape)
-    txt = QStringLiteral("\x1b");
-  else if (k == Qt::Key_Backspace)
-    txt = QStringLiteral("\b");
+  const QString txt = rMEtextoDaTECLA(Evento);
   Guarda encaminhando(Encaminhando);
   if (!Iniciado) {
     QComboBox::keyPressEvent(Evento);

@@ -92,6 +92,30 @@ quint16 rMEteclaVK(int k) {
   }
 }
 
+QString rMEtextoDaTECLA(const QKeyEvent* Evento) {
+  switch (Evento->key()) {
+  case Qt::Key_Return:
+  case Qt::Key_Enter: return QStringLiteral("\r");
+  case Qt::Key_Escape: return QStringLiteral("\x1b");
+  case Qt::Key_Backspace: return QStringLiteral("\b");
+  default: return Evento->text();
+  }
+}
+
+void rMEfiltrarCARACTERE(QChar& Key, const QString& DigCHARs, const QString& Tipo, const QString& Texto,
+                         qint32 Decimais) {
+  if (!Key.isNull() && !DigCHARs.isEmpty() && Key != QChar(vkBACK) && Key != QChar(vkRETURN) &&
+      !DigCHARs.contains(rUTILmaiusculo(QString(Key))))
+    Key = QChar();
+  if (!Key.isNull()) rUTILfiltrarTECLA(Tipo, Texto, Decimais, Key);
+}
+
+void rMEexecutar(const ATIPOprocedureMETHOD& Hooks) {
+  const ATIPOprocedureMETHOD copia = Hooks;
+  for (const TIPOprocedureMETHOD& h : copia)
+    if (h) h();
+}
+
 QString rMEmascaraQT(const QString& EditMask) {
   const QStringList partes = partesMASCARA(EditMask);
   const QString m = partes.value(0);
@@ -314,9 +338,7 @@ void TME::rExit() {
     if (texto != rTexto()) setText(texto);
     rCalcularCONTEUDO();
     if (!AExecEXIT.isEmpty()) {
-      const ATIPOprocedureMETHOD hooks = AExecEXIT;
-      for (const TIPOprocedureMETHOD& h : hooks)
-        if (h) h();
+      rMEexecutar(AExecEXIT);
       rCalcularCONTEUDO();
     }
     if (ExecEXITok) ExecEXITok();
@@ -385,15 +407,17 @@ void TME::rAddExecEnterKEYouEXIT(const TIPOprocedureMETHOD& Hook) {
 
 void TME::rSetFOCUS() { rSetFOCUS(false); }
 
-void TME::rSetFOCUS(bool SoSiVisivel) {
+void TME::rSetFOCUS(bool SoSiVisivel) { rMEfocar(this, SoSiVisivel); }
+
+void rMEfocar(QWidget* Controle, bool SoSiVisivel) {
   try {
-    QWidget* form = window();
+    QWidget* form = Controle->window();
     if (SoSiVisivel) {
       // Only while the keyboard focus rests on the form itself, not on one of its controls.
       QWidget* foco = QApplication::focusWidget();
       if (foco && foco != form) return;
     }
-    for (QWidget* w = this; w; w = w->parentWidget()) {
+    for (QWidget* w = Controle; w; w = w->parentWidget()) {
       w->show();
       if (w->isWindow()) {
         w->raise();
@@ -401,7 +425,7 @@ void TME::rSetFOCUS(bool SoSiVisivel) {
         break;
       }
     }
-    setFocus(Qt::OtherFocusReason);
+    Controle->setFocus(Qt::OtherFocusReason);
   } catch (...) {
     // a control that cannot take the focus now is left as it is
   }
@@ -435,19 +459,14 @@ void TME::MEKeyPress(QChar& Key) {
     Key = QChar();
     if (ExecESC) ExecESC();
   }
-  if (!Key.isNull() && !DigCHARs.isEmpty() && Key != QChar(vkBACK) && Key != QChar(vkRETURN) &&
-      !DigCHARs.contains(rUTILmaiusculo(QString(Key))))
-    Key = QChar();
-  if (!Key.isNull()) rUTILfiltrarTECLA(tipo(), rTexto(), slot().Decimais, Key);
+  rMEfiltrarCARACTERE(Key, DigCHARs, tipo(), rTexto(), slot().Decimais);
   if (Key == QChar(vkRETURN)) {
     Key = QChar();
     if (ExecEnterKEY) ExecEnterKEY();
     if (!TabelaDIGITE.trimmed().isEmpty()) rLocalizarENTER();
     if (!ProximoDIGITE.trimmed().isEmpty()) rUTILfocarDIGITE(ProximoDIGITE);
   }
-  const ATIPOprocedureMETHOD hooks = AExecKeyPRESS;
-  for (const TIPOprocedureMETHOD& h : hooks)
-    if (h) h();
+  rMEexecutar(AExecKeyPRESS);
   if (OrigemKEYpress) {
     QChar k = digitada;
     OrigemKEYpress(this, k);
@@ -548,20 +567,12 @@ void TME::rInserirTECLA(QKeyEvent* Evento, QChar Key) {
 void TME::keyPressEvent(QKeyEvent* Evento) {
   const int k = Evento->key();
   const quint16 vk = rMEteclaVK(k);
-  QString texto = Evento->text();
-  if (k == Qt::Key_Return || k == Qt::Key_Enter)
-    texto = QStringLiteral("\r");
-  else if (k == Qt::Key_Escape)
-    texto = QStringLiteral("\x1b");
-  else if (k == Qt::Key_Backspace)
-    texto = QStringLiteral("\b");
+  const QString texto = rMEtextoDaTECLA(Evento);
   // Shortcuts (copy, paste ...) go to the line edit as they are.
   const bool atalho = Evento->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
   if (!Iniciado) {
     KeyME = texto.isEmpty() ? QChar() : texto[0];
-    const ATIPOprocedureMETHOD hooks = AExecKeyPRESS;
-    for (const TIPOprocedureMETHOD& h : hooks)
-      if (h) h();
+    rMEexecutar(AExecKeyPRESS);
     if (texto.isEmpty() || atalho)
       QLineEdit::keyPressEvent(Evento);
     else
@@ -609,9 +620,7 @@ void TME::focusOutEvent(QFocusEvent* Evento) {
 
 void TME::MEEnter() {
   RICatualSYS = NumRIC;
-  const ATIPOprocedureMETHOD hooks = AExecENTER;
-  for (const TIPOprocedureMETHOD& h : hooks)
-    if (h) h();
+  rMEexecutar(AExecENTER);
   if (OrigemENTER) OrigemENTER(this);
 }
 

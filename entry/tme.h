@@ -17,6 +17,7 @@
 
 #include <functional>
 
+class QKeyEvent;
 class TQs;
 
 // The stored edit mask in the form the line edit takes ("" for none).
@@ -42,6 +43,20 @@ enum : quint16 {
 };
 // The virtual key code of a Qt key (0 for the keys not told apart).
 quint16 rMEteclaVK(int QtKey);
+
+// The typed character of a key event: Enter "\r", Esc "\x1b", Backspace "\b", else
+// the event's own text.
+QString rMEtextoDaTECLA(const QKeyEvent* Evento);
+// The typed character's filters: only the characters of DigCHARs (when set; Backspace
+// and Enter always pass), then the field type's filter. A refused key becomes QChar().
+void rMEfiltrarCARACTERE(QChar& Key, const QString& DigCHARs, const QString& Tipo, const QString& Texto,
+                         qint32 Decimais);
+// Runs the hooks of the list in order (a hook may change the list meanwhile).
+void rMEexecutar(const ATIPOprocedureMETHOD& Hooks);
+
+// Shows the control's form, brings it to the front and focuses the control; with
+// SoSiVisivel, only while the keyboard focus rests on that form's own window.
+void rMEfocar(QWidget* Controle, bool SoSiVisivel);
 
 // What the mask edit and the combo entry share:
 // The completion query of a "table;index" origin, made once while the system runs and
