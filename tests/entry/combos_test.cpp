@@ -302,4 +302,10 @@ TEST_F(CombosTestes, AutoCompleteStartsAtTheThirdCharacter) {
   cb->setEditText(QString());
   digitar(cb, "ant");
   EXPECT_EQ(cb->currentText(), "BRUNO");
+
+  // A text put in widens to the first item that begins with it.
+  dc->rAddOPCOES({"ANA", "BRUNO MARS"});
+  cb->setEditText(QString());
+  digitar(cb, "bru");
+  EXPECT_EQ(cb->currentText(), "BRUNO MARS");
 }
