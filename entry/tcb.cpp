@@ -17,6 +17,7 @@
 #include "data/tqs.h"
 #include "entry/ganchos.h"
 #include "entry/tdigbase.h"
+#include "entry/teclasform.h"
 #include "entry/tme.h"
 
 #include <QApplication>
@@ -440,7 +441,7 @@ bool TCB::eventFilter(QObject* Objeto, QEvent* Evento) {
 
 void TCB::keyPressEvent(QKeyEvent* Evento) {
   const int k = Evento->key();
-  const quint16 vk = rMEteclaVK(k);
+  const quint16 vk = rUTILteclaVK(k);
   const QString txt = rMEtextoDaTECLA(Evento);
   Guarda encaminhando(Encaminhando);
   if (!Iniciado) {
@@ -487,5 +488,5 @@ void TCB::keyReleaseEvent(QKeyEvent* Evento) {
     QComboBox::keyReleaseEvent(Evento);
   }
   if (!Iniciado || Evento->isAutoRepeat()) return;
-  CBKeyUp(rMEteclaVK(Evento->key()));
+  CBKeyUp(rUTILteclaVK(Evento->key()));
 }

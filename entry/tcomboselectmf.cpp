@@ -10,7 +10,7 @@
 #include "data/dataset.h"
 #include "data/tqs.h"
 #include "entry/ganchos.h"
-#include "entry/tme.h"
+#include "entry/teclasform.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -15,6 +15,7 @@
 #include "data/tqs.h"
 #include "entry/ganchos.h"
 #include "entry/tdigbase.h"
+#include "entry/teclasform.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -62,35 +63,6 @@ struct Guarda {
 };
 
 }  // namespace
-
-quint16 rMEteclaVK(int k) {
-  if (k >= Qt::Key_A && k <= Qt::Key_Z) return quint16('A' + (k - Qt::Key_A));
-  if (k >= Qt::Key_0 && k <= Qt::Key_9) return quint16('0' + (k - Qt::Key_0));
-  if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return quint16(0x70 + (k - Qt::Key_F1));
-  switch (k) {
-  case Qt::Key_Backspace: return vkBACK;
-  case Qt::Key_Tab:
-  case Qt::Key_Backtab: return vkTAB;
-  case Qt::Key_Return:
-  case Qt::Key_Enter: return vkRETURN;
-  case Qt::Key_Shift: return vkSHIFT;
-  case Qt::Key_Control: return 17;
-  case Qt::Key_Alt: return 18;
-  case Qt::Key_Escape: return vkESCAPE;
-  case Qt::Key_Space: return 32;
-  case Qt::Key_PageUp: return vkPRIOR;
-  case Qt::Key_PageDown: return vkNEXT;
-  case Qt::Key_End: return vkEND;
-  case Qt::Key_Home: return vkHOME;
-  case Qt::Key_Left: return vkLEFT;
-  case Qt::Key_Up: return vkUP;
-  case Qt::Key_Right: return vkRIGHT;
-  case Qt::Key_Down: return vkDOWN;
-  case Qt::Key_Insert: return vkINSERT;
-  case Qt::Key_Delete: return vkDELETE;
-  default: return 0;
-  }
-}
 
 QString rMEtextoDaTECLA(const QKeyEvent* Evento) {
   switch (Evento->key()) {
@@ -566,7 +538,7 @@ void TME::rInserirTECLA(QKeyEvent* Evento, QChar Key) {
 
 void TME::keyPressEvent(QKeyEvent* Evento) {
   const int k = Evento->key();
-  const quint16 vk = rMEteclaVK(k);
+  const quint16 vk = rUTILteclaVK(k);
   const QString texto = rMEtextoDaTECLA(Evento);
   // Shortcuts (copy, paste ...) go to the line edit as they are.
   const bool atalho = Evento->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
@@ -602,7 +574,7 @@ void TME::keyPressEvent(QKeyEvent* Evento) {
 void TME::keyReleaseEvent(QKeyEvent* Evento) {
   QLineEdit::keyReleaseEvent(Evento);
   if (!Iniciado || Evento->isAutoRepeat()) return;
-  MEKeyUp(rMEteclaVK(Evento->key()));
+  MEKeyUp(rUTILteclaVK(Evento->key()));
 }
 
 void TME::focusInEvent(QFocusEvent* Evento) {

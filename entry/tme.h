@@ -23,27 +23,6 @@ class TQs;
 // The stored edit mask in the form the line edit takes ("" for none).
 QString rMEmascaraQT(const QString& EditMask);
 
-// Virtual key codes of the keys the edit tells apart (0 for the others).
-enum : quint16 {
-  vkBACK = 8,
-  vkTAB = 9,
-  vkRETURN = 13,
-  vkSHIFT = 16,
-  vkESCAPE = 27,
-  vkPRIOR = 33,
-  vkNEXT = 34,
-  vkEND = 35,
-  vkHOME = 36,
-  vkLEFT = 37,
-  vkUP = 38,
-  vkRIGHT = 39,
-  vkDOWN = 40,
-  vkINSERT = 45,
-  vkDELETE = 46,
-};
-// The virtual key code of a Qt key (0 for the keys not told apart).
-quint16 rMEteclaVK(int QtKey);
-
 // The typed character of a key event: Enter "\r", Esc "\x1b", Backspace "\b", else
 // the event's own text.
 QString rMEtextoDaTECLA(const QKeyEvent* Evento);

@@ -1,9 +1,9 @@
 #pragma once
 // The fixture of the entry-control tests: the system's state in a temporary program
 // folder, a form shown offscreen to hold the frames, the deferred ticks pumped by hand,
-// and, for the tests that reach the database, the system's fCliente table (from its
-// declaration) in an embedded Firebird file as server 1. The file is built once per
-// test program and copied for each test that asks for it.
+// and, for the tests that reach the database, one of the system's tables (from its
+// declaration) in an embedded Firebird file as server 1. Each table's file is built
+// once per test program and copied for each test that asks for it.
 #include "app/declaracoestabelas.h"
 #include "core/camposdef.h"
 #include "core/sqltext.h"
@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QMap>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -71,15 +72,15 @@ protected:
     }
   }
 
-  // Server 1 holds a copy of the built fCliente file, catalogued as the schema
-  // declares it; the rows are the tests' own.
-  void usarBANCO() {
-    const QString modelo = arquivoMODELO();
+  // Server 1 holds a copy of a Firebird file with the system's table (fCliente unless
+  // another is named), catalogued as the schema declares it; the rows are the tests' own.
+  void usarBANCO(const QString& Tabela = QStringLiteral("fCliente")) {
+    const QString modelo = arquivoMODELO(Tabela);
     ASSERT_FALSE(modelo.isEmpty());
-    arquivo = home.filePath(QStringLiteral("cliente.fdb"));
+    arquivo = home.filePath(QStringLiteral("entrada.fdb"));
     ASSERT_TRUE(QFile::copy(modelo, arquivo));
     QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::WriteOwner);
-    TabelasSYS = {catalogoCLIENTE()};
+    TabelasSYS = {catalogoTABELA(Tabela)};
     servidoresDEteste(arquivo, kTestUser, kTestPassword);
     QString erro;
     ASSERT_TRUE(rConectarSERVIDOR(0, &erro)) << erro.toStdString();
@@ -99,30 +100,29 @@ protected:
   int contador = 0;
 
 private:
-  static const DeclaracaoTABELA& declaracao() { return *rDeclaracaoTABELA(QStringLiteral("fCliente")); }
-
-  static TabelasLIST catalogoCLIENTE() {
-    const DeclaracaoTABELA& d = declaracao();
+  static TabelasLIST catalogoTABELA(const QString& Tabela) {
+    const DeclaracaoTABELA& d = *rDeclaracaoTABELA(Tabela);
     // The catalogue keeps table names upper-cased.
     TabelasLIST t = tabelaCATALOGADA(d.NOMEdaTABELAsys.toUpper(), d.Campos.join(QStringLiteral("\r\n")));
     for (const QString& i : d.Indices) rUTILaddINDICE(t.INDICES, i.split(QLatin1Char(';')), t.Tabela);
     return t;
   }
 
-  // The table as the schema declares it, in a Firebird file made once per program.
-  static QString arquivoMODELO() {
+  // The table as the schema declares it, in a Firebird file made once per program and table.
+  static QString arquivoMODELO(const QString& Tabela) {
     static QTemporaryDir pasta;
-    static QString feito;
-    if (!feito.isEmpty()) return feito;
+    static QMap<QString, QString> feitos;
+    if (feitos.contains(Tabela)) return feitos.value(Tabela);
     QString erro;
     if (!prepareFirebirdForTests(&erro)) return {};
-    const QString f = pasta.filePath(QStringLiteral("modelo.fdb"));
+    const QString f = pasta.filePath(Tabela + QStringLiteral(".fdb"));
     if (!platform::createFirebirdDatabase(f, kTestUser, kTestPassword, &erro)) return {};
     const QString nome = QStringLiteral("modeloENTRADA");
     if (!platform::openFirebird(nome, f, kTestUser, kTestPassword, &erro)) return {};
     {
+      const TabelasLIST catalogo = catalogoTABELA(Tabela);
       QStringList colunas{QStringLiteral("IDENTIFICADORUNIVERSAL VARCHAR(40)"), QStringLiteral("NUMREGISTRO INTEGER")};
-      for (const InfoField& c : catalogoCLIENTE().CAMPOS) {
+      for (const InfoField& c : catalogo.CAMPOS) {
         QString tipo;
         switch (c.Tipo.toUpper().unicode()) {
         case 'N':
@@ -137,15 +137,16 @@ private:
         colunas << c.Campo + QLatin1Char(' ') + tipo;
       }
       QSqlQuery q(QSqlDatabase::database(nome));
-      if (!q.exec(QStringLiteral("CREATE TABLE FCLIENTE (") + colunas.join(QStringLiteral(", ")) + QLatin1Char(')')))
+      if (!q.exec(QStringLiteral("CREATE TABLE ") + catalogo.Tabela + QStringLiteral(" (") +
+                  colunas.join(QStringLiteral(", ")) + QLatin1Char(')')))
         return {};
-      for (const InfoIndex& i : catalogoCLIENTE().INDICES)
-        if (!q.exec(QStringLiteral("CREATE INDEX ") + i.NOME_DO_INDICE_COM_TABELA + QStringLiteral(" ON FCLIENTE (") +
-                    i.CAMPOs.join(QLatin1Char(',')) + QLatin1Char(')')))
+      for (const InfoIndex& i : catalogo.INDICES)
+        if (!q.exec(QStringLiteral("CREATE INDEX ") + i.NOME_DO_INDICE_COM_TABELA + QStringLiteral(" ON ") +
+                    catalogo.Tabela + QStringLiteral(" (") + i.CAMPOs.join(QLatin1Char(',')) + QLatin1Char(')')))
           return {};
     }
     platform::closeFirebird(nome);
-    feito = f;
-    return feito;
+    feitos.insert(Tabela, f);
+    return f;
   }
 };

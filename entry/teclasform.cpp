@@ -1,0 +1,67 @@
+#include "entry/teclasform.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+TTeclasFORM* TTeclasFORM::doFORM(QWidget* Form, bool Criar) {
+  if (!Form) return nullptr;
+  if (auto* t = Form->findChild<TTeclasFORM*>(QString(), Qt::FindDirectChildrenOnly)) return t;
+  return Criar ? new TTeclasFORM(Form) : nullptr;
+}
+
+TTeclasFORM::TTeclasFORM(QWidget* Form) : QObject(Form), form_(Form) {
+  setObjectName(QStringLiteral("TeclasFORM"));
+  qApp->installEventFilter(this);
+}
+
+bool TTeclasFORM::eventFilter(QObject* Objeto, QEvent* Evento) {
+  if (Evento->type() == QEvent::KeyRelease) {
+    ultimo_ = nullptr;
+    return false;
+  }
+  if (Evento->type() != QEvent::KeyPress || !KeyPreview || !OnKeyDown || !form_ || !Objeto->isWidgetType())
+    return false;
+  auto* w = static_cast<QWidget*>(Objeto);
+  if (w->window() != form_) return false;
+  if (Evento == ultimo_ && receptor_ && receptor_ != Objeto) {
+    // The same press travelling from the receiver up to its parents.
+    for (QObject* o = receptor_->parent(); o; o = o->parent())
+      if (o == Objeto) return false;
+  }
+  ultimo_ = Evento;
+  receptor_ = Objeto;
+  auto* k = static_cast<QKeyEvent*>(Evento);
+  quint16 vk = rUTILteclaVK(k->key());
+  OnKeyDown(Objeto, vk, k->modifiers());
+  return false;
+}
+
+quint16 rUTILteclaVK(int k) {
+  if (k >= Qt::Key_A && k <= Qt::Key_Z) return quint16('A' + (k - Qt::Key_A));
+  if (k >= Qt::Key_0 && k <= Qt::Key_9) return quint16('0' + (k - Qt::Key_0));
+  if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return quint16(0x70 + (k - Qt::Key_F1));
+  switch (k) {
+  case Qt::Key_Backspace: return 8;
+  case Qt::Key_Tab:
+  case Qt::Key_Backtab: return 9;
+  case Qt::Key_Return:
+  case Qt::Key_Enter: return 13;
+  case Qt::Key_Shift: return 16;
+  case Qt::Key_Control: return 17;
+  case Qt::Key_Alt: return 18;
+  case Qt::Key_Escape: return 27;
+  case Qt::Key_Space: return 32;
+  case Qt::Key_PageUp: return 33;
+  case Qt::Key_PageDown: return 34;
+  case Qt::Key_End: return 35;
+  case Qt::Key_Home: return 36;
+  case Qt::Key_Left: return 37;
+  case Qt::Key_Up: return 38;
+  case Qt::Key_Right: return 39;
+  case Qt::Key_Down: return 40;
+  case Qt::Key_Insert: return 45;
+  case Qt::Key_Delete: return 46;
+  default: return 0;
+  }
+}

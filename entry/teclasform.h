@@ -1,0 +1,55 @@
+#pragma once
+// A form's key preview: the form's own key-down handler sees every key pressed in one
+// of the form's widgets before that widget does. The handler takes the key as a
+// virtual key code (F2 is 113) by reference; it cannot swallow the key, the widget
+// still receives it. Widgets of other windows (the boxes a handler opens) are not
+// previewed.
+#include "core/types.h"
+
+#include <QObject>
+#include <QPointer>
+
+class QWidget;
+
+class TTeclasFORM : public QObject {
+  Q_OBJECT
+public:
+  // The form's preview, made on first use (a child of the form) when Criar is set.
+  static TTeclasFORM* doFORM(QWidget* Form, bool Criar = true);
+
+  bool KeyPreview = false;
+  // The form's key-down handler (Sender: the widget the key was pressed in).
+  TIPOprocedureMethodKEYdown2 OnKeyDown;
+
+protected:
+  bool eventFilter(QObject* Objeto, QEvent* Evento) override;
+
+private:
+  explicit TTeclasFORM(QWidget* Form);
+  QPointer<QWidget> form_;
+  // The key press last previewed and its receiver: a key a widget ignores travels on
+  // to its parents as the same event, which is previewed once.
+  const QEvent* ultimo_ = nullptr;
+  QPointer<QObject> receptor_;
+};
+
+// Virtual key codes of the keys the entry controls tell apart.
+enum : quint16 {
+  vkBACK = 8,
+  vkTAB = 9,
+  vkRETURN = 13,
+  vkSHIFT = 16,
+  vkESCAPE = 27,
+  vkPRIOR = 33,
+  vkNEXT = 34,
+  vkEND = 35,
+  vkHOME = 36,
+  vkLEFT = 37,
+  vkUP = 38,
+  vkRIGHT = 39,
+  vkDOWN = 40,
+  vkINSERT = 45,
+  vkDELETE = 46,
+};
+// The virtual key code of a Qt key (0 for keys without one).
+quint16 rUTILteclaVK(int Key);

@@ -1,0 +1,238 @@
+#pragma once
+// TEpcaBARRA: the edit bar of every register form. It shows its commands as picture
+// buttons, holds up to two quick-search entries (which stand on the form and are laid
+// over the bar's panel pME), takes over the form's function keys, and drives the life
+// of the record on screen: loading it into the form's entry controls, clearing,
+// saving, deleting, repeating the last values, reloading and the quick search. It
+// never names the form's controls: it reaches them through the entry-control
+// registry (RICsys) by form name, and keeps its own state in an edit-bar slot of
+// EPCAsys (state letter, universal key and record number, table lists).
+//
+// State letters: "" idle, "L" clearing, "P" loaded, "C" saving a new record, "A"
+// saving a change, "E" deleting.
+#include "core/types.h"
+#include "entry/tconjunto.h"
+#include "entry/tsoftbotao.h"
+
+#include <QFrame>
+#include <QPointer>
+
+class TDigDATA;
+class TDigite;
+class TQs;
+
+// The buttons, in their order; bit n of a TBotaoVER is member n.
+enum TBotaoEPCA {
+  verSALVAR,
+  verEXCLUIR,
+  verTopRECORD,
+  verLastRECORD,
+  verPriorRECORD,
+  verNextRECORD,
+  verCLEAR,
+  verRepetirREGs,
+  verVIDEO,
+  verVIDEO2,
+  verGerarPDF,
+  verIMPRIMIR,
+  verIMPRIMIR2,
+  verPRNcodigoBARRA,
+  verConfigPRN,
+  verATUALIZAR,
+  verMENU,
+  verEMAIL,
+  verSaveAS,
+  verCORINGA,
+  verOK,
+  verCANCELAR
+};
+using TBotaoVER = TConjunto<TBotaoEPCA>;
+
+class TEpcaBARRA : public QFrame {
+  Q_OBJECT
+  Q_PROPERTY(bool AutoCODIGO READ getAutoCODIGO WRITE setAutoCODIGO)
+  Q_PROPERTY(bool AlterarCAMPOsCHAVEs READ getAlterarCAMPOsCHAVEs WRITE setAlterarCAMPOsCHAVEs)
+  Q_PROPERTY(uint BOTOES READ getBOTOESbits WRITE setBOTOESbits)
+  Q_PROPERTY(QWidget* DATAnaBARRA1 READ getDATAnaBARRA1w WRITE setDATAnaBARRA1w)
+  Q_PROPERTY(QWidget* DATAnaBARRA2 READ getDATAnaBARRA2w WRITE setDATAnaBARRA2w)
+  Q_PROPERTY(QWidget* PESQdigite1 READ getPESQdigite1w WRITE setPESQdigite1w)
+  Q_PROPERTY(QWidget* PESQdigite2 READ getPESQdigite2w WRITE setPESQdigite2w)
+  Q_PROPERTY(QString OutrosINDICEsCADASTRO READ getOutrosINDICEsCADASTRO WRITE setOutrosINDICEsCADASTRO)
+  Q_PROPERTY(QString OutrosINDICEsCADASTROnotEMPTY READ getOutrosINDICEsCADASTROnotEMPTY WRITE
+                 setOutrosINDICEsCADASTROnotEMPTY)
+  Q_PROPERTY(QString OutrosINDICEsPESQUISA READ getOutrosINDICEsPESQUISA WRITE setOutrosINDICEsPESQUISA)
+  Q_PROPERTY(QStringList TABELAsCADASTRO READ getTABELAsCADASTRO WRITE setTABELAsCADASTRO)
+  Q_PROPERTY(QStringList TABELAsPESQUISA READ getTABELAsPESQUISA WRITE setTABELAsPESQUISA)
+  Q_PROPERTY(QStringList TABELAsPARAautoCODIGO READ getTABELAsPARAautoCODIGO WRITE setTABELAsPARAautoCODIGO)
+public:
+  explicit TEpcaBARRA(QWidget* AOwner = nullptr);
+  ~TEpcaBARRA() override;
+
+  // ---- the parts
+  TSoftBOTAO *sbSALVAR, *sbEXCLUIR, *sbTopRECORD, *sbLastRECORD, *sbPriorRECORD, *sbNextRECORD, *sbCLEAR,
+      *sbRepetirREGs, *sbVIDEO, *sbVIDEO2, *sbGerarPDF, *sbIMPRIMIR, *sbIMPRIMIR2, *sbPRNcodigoBARRA, *sbConfigPRN,
+      *sbAtualizar, *sbGoTOmenu, *sbEnviarEMAIL, *sbSaveAS, *sbCORINGA, *sbOK, *sbCANCELAR, *sbCHECK;
+  QFrame* pME = nullptr;         // the quick-search panel, always shown
+  QFrame* pTopLAST = nullptr;    // first and last
+  QFrame* pPriorNEXT = nullptr;  // previous and next
+  QFrame* pOCULTAR = nullptr;    // hidden, disabled parking place of hidden buttons
+  QFrame* pUltimosREGs = nullptr;
+
+  // ---- public fields
+  bool PESQautoCODIGO = false;
+  bool TECLAsDEfuncaoATIVADAs = true;
+  TIPOprocedureMethodKEYdown2 EpcaBARKeyDown;  // the form's key-down handler the bar displaced
+  QString NOMEdoFORMULARIO;
+  qint32 NUM_EPCA = -1;
+  qint32 NUM_MENU = 0;
+  ArrayString TABELAautoCODIGO;
+  ArrayString RecarregarCADASTRO;
+  QString OutraCHAVEdelete;
+  bool ContinueSAVE = true;
+  bool ContinueDEL = true;
+
+  // ---- hooks (each called only when assigned)
+  TipoProcedure EnterSAVE_TOP, EnterSAVE, EnterSAVEjaOK, ExitSAVE;
+  TIPOprocedureMETHOD EnterSAVEmTOP, EnterSAVEm, EnterSAVEmjaOK, ExitSAVEm;
+  TIPOfunctionBOOresult EXECalterarCHAVE;
+  TipoProcedure EnterDEL, EnterDELjaOK, ExitDEL;
+  TIPOprocedureMETHOD EnterDELm, EnterDELmjaOK, ExitDELm;
+  TipoProcedure AntesCLEAR, DepoisCLEAR;
+  TIPOprocedureMETHOD AntesCLEARm, DepoisCLEARm;
+  TipoProcedure EnterPESQ, ExitPESQ;
+  TIPOprocedureMETHOD EnterPESQm, ExitPESQm;
+  TIPOprocedureMETHOD PesquisaMEs;
+  TIPOprocedureMETHODstr MoveTO_REG, GoTO_REG;
+  TIPOprocedureMETHOD GoTO_FIRST, GoTO_LAST, GoTO_PRIOR, GoTO_NEXT;
+  TIPOprocedureMETHOD RefreshGRID;
+  TipoProcedure RelVIDEO, RelVIDEO2, RelPDF, RelPRINT, RelPRINT2, RelPRINTcodBARRA, ExecCORINGA, ExecOK, CancelarMAIS,
+      EnviarEMAIL;
+  TIPOprocedureMETHOD RelVIDEOm, RelVIDEOm2, RelPDFm, RelPRINTm, RelPRINTm2, RelPRINTcodBARRAm, ExecCORINGAm, ExecOKm,
+      CancelarMAISm, EnviarEMAILm, SaveASm;
+
+  // ---- binding and layout
+  void rInicializacao();
+  void FrameRESIZE();
+  void pUltimosREGsResize();
+  void rGetKEYdown();
+  void rEpcaBARKeyDown(QObject* Sender, quint16& Key, Qt::KeyboardModifiers Shift);
+
+  // ---- the record
+  // Loads the record of that universal key (and record number, when given) or, with
+  // QsORIGEM, of the key values of QsORIGEM's current row; true when it was found.
+  bool rTABELAsTOcontrols(const QString& IdentificadorUNIVERSAL, const QString& NumREGISTRO, TQs* QsORIGEM);
+  bool rTABELAsTOcontrols(const QString& IdentificadorUNIVERSAL, const QString& NumREGISTRO);
+  // Saves the record on screen; true exactly when the save completed.
+  bool rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO);
+  bool rSalvar();
+  void rClear();
+  // Deletes the record held (its rows in every table, the dependent tables first), in
+  // one joint transaction per server; false when a delete failed (nothing deleted).
+  bool rDelete();
+  void rPesquisaMEs();
+  void rAutoCODIGO();
+  qint32 rNEXTautoCODIGO();
+  void rRecarregarCADASTRO();
+
+  // ---- the buttons' work
+  void sbSALVARClick();
+  void sbEXCLUIRClick();
+  void sbTopRECORDClick();
+  void sbLastRECORDClick();
+  void sbPriorRECORDClick();
+  void sbNextRECORDClick();
+  void sbCLEARClick();
+  void sbRepetirREGsClick();
+  void sbVIDEOClick();
+  void sbVIDEO2Click();
+  void sbGerarPDFClick();
+  void sbIMPRIMIRClick();
+  void sbIMPRIMIR2Click();
+  void sbPRNcodigoBARRAClick();
+  void sbGoTOmenuClick();
+  void sbEnviarEMAILClick();
+  void sbSaveASClick();
+  void sbCORINGAClick();
+  void sbOKClick();
+  void sbCANCELARClick();
+  void sbCHECKClick();
+
+  // ---- properties
+  bool getAutoCODIGO() const { return PESQautoCODIGO; }
+  void setAutoCODIGO(bool v) { PESQautoCODIGO = v; }
+  bool getAlterarCAMPOsCHAVEs() const { return AlteraCAMPOsCHAVEs; }
+  void setAlterarCAMPOsCHAVEs(bool v) { AlteraCAMPOsCHAVEs = v; }
+  TBotaoVER BOTOES() const { return VerBOTOES; }
+  void SetBOTOES(TBotaoVER Value);
+  uint getBOTOESbits() const { return VerBOTOES.bits(); }
+  void setBOTOESbits(uint v) { SetBOTOES(TBotaoVER::deBITS(v)); }
+  // The referenced entry frames; a destroyed frame reads as null.
+  TDigDATA* DATAnaBARRA1() const;
+  TDigDATA* DATAnaBARRA2() const;
+  TDigite* PESQdigite1() const;
+  TDigite* PESQdigite2() const;
+  void setDATAnaBARRA1(TDigDATA* v);
+  void setDATAnaBARRA2(TDigDATA* v);
+  void setPESQdigite1(TDigite* v);
+  void setPESQdigite2(TDigite* v);
+  QWidget* getDATAnaBARRA1w() const;
+  QWidget* getDATAnaBARRA2w() const;
+  QWidget* getPESQdigite1w() const;
+  QWidget* getPESQdigite2w() const;
+  void setDATAnaBARRA1w(QWidget* v);
+  void setDATAnaBARRA2w(QWidget* v);
+  void setPESQdigite1w(QWidget* v);
+  void setPESQdigite2w(QWidget* v);
+  QString getOutrosINDICEsCADASTRO() const { return OutrosINDICEsCADASTRO; }
+  void setOutrosINDICEsCADASTRO(const QString& v) { OutrosINDICEsCADASTRO = v; }
+  QString getOutrosINDICEsCADASTROnotEMPTY() const { return OutrosINDICEsCADASTROnotEMPTY; }
+  void setOutrosINDICEsCADASTROnotEMPTY(const QString& v) { OutrosINDICEsCADASTROnotEMPTY = v; }
+  QString getOutrosINDICEsPESQUISA() const { return OutrosINDICEsPESQUISA; }
+  void setOutrosINDICEsPESQUISA(const QString& v) { OutrosINDICEsPESQUISA = v; }
+  QStringList getTABELAsCADASTRO() const;
+  void setTABELAsCADASTRO(const QStringList& v);
+  QStringList getTABELAsPESQUISA() const;
+  void setTABELAsPESQUISA(const QStringList& v);
+  QStringList getTABELAsPARAautoCODIGO() const { return TABELAautoCODIGO; }
+  void setTABELAsPARAautoCODIGO(const QStringList& v) { TABELAautoCODIGO = v; }
+
+  // The bar's slot.
+  regEPCA& slot();
+
+protected:
+  void resizeEvent(QResizeEvent* Evento) override;
+  void showEvent(QShowEvent* Evento) override;
+
+private:
+  // The buttons and panels in their layout order, with the bits that show them.
+  struct ParteBARRA {
+    QWidget* Parte;
+    quint32 Bits;  // 0: always shown (pME)
+  };
+  QList<ParteBARRA> partes() const;
+  // Places the shown parts left to right in their order.
+  void posicionar();
+  // A button of the bar: its picture, hint and click handler.
+  TSoftBOTAO* novoBOTAO(QWidget* Pai, const char* Nome, TBotaoBMP Imagem, const QString& Dica,
+                        void (TEpcaBARRA::*Acao)());
+  // The per-operation password of the bar's menu option.
+  bool portao(const QString& Nome) const;
+  // A procedure hook, else its method twin, else the message in the small box.
+  static void ganchoOUaviso(const TipoProcedure& Rotina, const TIPOprocedureMETHOD& Metodo, const QString& Aviso);
+  // The record's load: one table's row offered to the controls not yet filled.
+  void preencherCONTROLES(const QString& Tabela, bool Achou, bool PorUNIVERSAL, qint32 PosOUTRO,
+                          const QString& Universal);
+  // The deletes of rDelete, inside the transactions it opens.
+  bool apagarLINHAs();
+
+  bool AlteraCAMPOsCHAVEs = true;
+  TBotaoVER VerBOTOES;
+  qint32 WidthBOTOES = 0;
+  bool LastSAVE = false;
+  bool IsRESIZE = false;
+  bool EmRESIZE = false;
+  QString OutrosINDICEsCADASTRO, OutrosINDICEsCADASTROnotEMPTY, OutrosINDICEsPESQUISA;
+  ArrayString OutrosINDEXs, OutrosINDEXsNotEMPTY, OutrosINDEXsPESQ;
+  QPointer<TDigDATA> DATAnaBARRAum, DATAnaBARRAdois;
+  QPointer<TDigite> DigitePESQ1, DigitePESQ2;
+};

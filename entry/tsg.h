@@ -1,0 +1,367 @@
+#pragma once
+// TSG: the data-entry string grid. Its columns are declared by one field-definition
+// string each; like the mask edit it takes a slot in the entry-control registry, so
+// that edit bars clear, validate, save, repeat and fill it without knowing it is a
+// grid. The grid formats cells by column type, runs its own key steps (Tab acts as
+// Enter, Enter walks the editable columns and leaves the grid after the last row),
+// compacts and normalises its rows when it is left, offers row, column and cell
+// operations by field name, and completes a row from a reference table when a code is
+// typed.
+//
+// Coordinates are the grid's own: row 0 the titles, then the totals rows (when there
+// are totals), data rows RowINI..RowFIM; column 0 the row numbers, data columns
+// ColINI..ColFIM. Field names are compared without regard to case and blanks; a name
+// that is no column reads as "" and writes nowhere.
+#include "core/types.h"
+
+#include <QPointer>
+#include <QTableView>
+
+class TSGmodelo;
+class TSGdelegado;
+class QLineEdit;
+
+// The state of one grid column.
+struct regCOLUNAs {
+  bool SoVazioOUnovoBUSCA = false;  // the lookup fill writes it only while empty
+  bool SoVazioOUnovoPESQ = false;   // the same for the search fill of the item frames
+  bool PesquisaPREENCHE = false;    // filled by that search fill
+  bool BuscaPREENCHE = false;       // written by the lookup fill
+  bool Totalizar = false;           // totalled
+  bool PULA = false;                // Enter skips it
+  QString CAMPO;                    // the field name
+  double TOTAL = 0;                 // last total
+  qint32 DecimalTOTAL = 0;          // decimals the values are cut to when summed
+};
+using ARegCOLUNAs = QList<regCOLUNAs>;
+
+class TSG : public QTableView {
+  Q_OBJECT
+  friend class TSGdelegado;
+
+public:
+  explicit TSG(QWidget* AOwner = nullptr);
+  ~TSG() override;
+
+  // ---- geometry
+  qint32 RowINI = 1;
+  qint32 RowFIM = 9;
+  qint32 ColINI = 1;
+  qint32 ColFIM = 4;
+  qint32 RowCount() const;
+  qint32 ColCount() const;
+  void setRowCount(qint32 n);
+  void setColCount(qint32 n);
+  qint32 FixedRows() const;
+  qint32 FixedCols() const;
+  void setFixedRows(qint32 n);
+  void setFixedCols(qint32 n);
+  // The selected cell (the first cell after the fixed ones when none is).
+  qint32 Row() const;
+  qint32 Col() const;
+  void setRow(qint32 n);
+  void setCol(qint32 n);
+  // Selects the cell (kept inside the grid).
+  void rSelecionar(qint32 nlCol, qint32 nlRow);
+  QString Cells(qint32 nlCol, qint32 nlRow) const;
+  void setCells(qint32 nlCol, qint32 nlRow, const QString& Texto);
+  TSGmodelo* Modelo() const { return modelo; }
+
+  // ---- settings
+  QStringList InfoDIGITEcols;
+  qint32 QuantidadeLINHAS = 9;
+  QString TabelaORIGEM, TabelaDESTINO, TabelaMEMO;
+  QString TabelaDIGITE;
+  QString OutrasChavesDIGITE;
+  QString CamposBUSCApreenche;
+  QString CamposPREENCHEsoVAZIOouNOVO;
+  QString CamposNOTempty;
+  QString CamposREPETIRconteudo;
+  QString CamposPULAR;
+  QString CampoVOLTA;
+  QString OcultarCAMPOs;
+  ArrayString CAMPOsMEMO, TamCAMPOsMEMO;
+  QString CAMPOsSORT;
+  bool SORTsoNUMERO = false;
+  QString CHAVEmoveBLOCO;
+  QStringList CamposCALCULADOS;
+  QString CamposTOTALIZAR;
+  QString TITULOrowTOTAL, TITULOrowTOTAL2;
+  QStringList LABELsTOTALIZARnoPANEL;
+  QStringList ClearVALUE;
+  QStringList ClearVALUEporCAMPO;
+  QStringList EmptyVALUEporCAMPO;
+  bool EmptyIsZERO = false;
+  bool CaseUP = true;
+  QString NAOdigCHARs;
+  ArrayInteger NAOcopiaCOLA;
+  bool exibirNUMEROlinha = true;
+  bool exibirNOMElinha = false;
+  bool exibirTITULOcoluna = true;
+  bool exibirCheckBOX = false;
+  qint32 CheckBOXsCOL = 0;
+  bool AutoDATA = false;
+  bool AutoALINHAMENTO = false;
+  bool AutoPOSICAO = false;
+  QString AutoSAVEpathFILE;
+  bool Not_EMPTY = false;
+  bool Not_SAVE = false;
+  bool IsMEMO = false;
+  bool RowRESIZE = false;
+  bool ColRESIZE = false;
+  bool PularVAZIO = false;  // read once from "Config.INI" [S_G] PULARVAZIO
+  QString TamCOLUNAs;       // the last text given to rSetTamanhoDIGITE
+
+  // ---- hooks
+  ATIPOprocedureMETHOD AExecCLICK, AExecDBLclick, AExecENTER, AExecEXIT, AExecKeyPRESS, AExecCLEAR, AExecCLICKcb,
+      AExecCOLespecifica;
+  ArrayString COLsCAMPOsESPECIFICOS;
+  ATIPOprocedureMethodKEYdown AExecKeyDOWN;
+  ATIPOprocedureMethodKEYpress AExecKeyPRESScomKEY;
+  TIPOprocedureMETHOD EnterROW, EnterCOL, ExitROW, ExitCOL, SelectCELL, ExitTOTAL, ExitSETsg, ExitCLEAR, ExecExitOK,
+      BuscaPREENCHEm;
+  bool ExecEnterROW = true, ExecEnterCOL = true, ExecExitROW = true, ExecExitCOL = true;
+
+  // ---- working state
+  qint32 NumRIC = -1;
+  ArrayInfoField AInfoField;
+  ARegCOLUNAs COLUNAs;
+  qint32 RowOLD = -1, ColOLD = -1;
+  QChar KeySG;
+  quint16 KeySGword = 0;
+  AABasicTipos Conteudo;
+  AArrayString AARepetirVALUE;
+  ArrayInteger PopPushROW, PopPushCOL;
+
+  // ---- construction and set-up
+  // Builds the grid from its settings, once, at the first call that finds column
+  // definitions.
+  void rInicializacao();
+  bool Inicializado() const { return InINI; }
+  void rSetInfoDIGITEcols(const QStringList& Value);
+  void rSetQuantidadeLINHAS(qint32 QTD_LINHAS);
+  void rSetTabelaDESTINO(const QString& Value);
+  void rSetTabelaORIGEM(const QString& Value);
+  void rSetTabelaMEMO(const QString& Value);
+  void rSetTabelaDIGITE(const QString& Value) { TabelaDIGITE = Value; }
+  void rExibirNUMEROlinha(bool Flag);
+  void rExibirTITULOcoluna(bool Flag);
+  void rExibirNOMElinha(bool Flag);
+  // Pairs of field name and characters, all separated by ";".
+  void rSetTamanhoDIGITE(const QString& Value);
+  void rColWIDTHs(const QString& CampoCOL, qint32 QTDdeCHAs);
+  void rLarguraCOL(const QString& CampoCOL, qint32 QTDdeCHAs) { rColWIDTHs(CampoCOL, QTDdeCHAs); }
+  void rRowHEIGHTs(qint32 QTDdeROWs, qint32 Qrow);
+  void rAlturaROW(qint32 QTDdeROWs, qint32 Qrow) { rRowHEIGHTs(QTDdeROWs, Qrow); }
+  qint32 rLeftCOL(const QString& CampoCOL) const;
+  void rOcultarCAMPO(const QString& Field);
+  void rSetCASAsDECIMAIs(const ArrayString& CAMPOs, qint32 DECIMAIs);
+
+  void rAddExecCLICK(const TIPOprocedureMETHOD& m) { AExecCLICK << m; }
+  void rAddExecDBLclick(const TIPOprocedureMETHOD& m) { AExecDBLclick << m; }
+  void rAddExecENTER(const TIPOprocedureMETHOD& m) { AExecENTER << m; }
+  void rAddExecEXIT(const TIPOprocedureMETHOD& m) { AExecEXIT << m; }
+  void rAddExecKeyPRESS(const TIPOprocedureMETHOD& m) { AExecKeyPRESS << m; }
+  void rAddExecCLEAR(const TIPOprocedureMETHOD& m) { AExecCLEAR << m; }
+  void rAddExecCLICKcb(const TIPOprocedureMETHOD& m) { AExecCLICKcb << m; }
+  void rAddExecKeyDOWN(const TIPOprocedureMethodKEYdown& m) { AExecKeyDOWN << m; }
+  void rAddExecKeyPRESScomKEY(const TIPOprocedureMethodKEYpress& m) { AExecKeyPRESScomKEY << m; }
+  void rAddExecCOLespecifica(const QString& CAMPO, const TIPOprocedureMETHOD& m);
+  void rAddExecSaveJAok(const TIPOprocedureMETHOD& m);
+
+  // ---- editing and validation
+  void rClear();
+  // Validates and compacts the rows; gives the filled rows as typed values and texts.
+  void rExit(AABasicTipos& ContemBT, AArrayString& Contem);
+  void rExit();
+  void rCamposREPETIR();
+  // Writes the text into the cell formatted by the column's type; false only for an
+  // invalid date (whose text is written all the same, after the user was told).
+  bool rTransformCELLs(qint32 nlCol, qint32 nlRow, const QString& Contem);
+  bool rCamposPREENCHEexit() { return false; }
+  void rOnEVENTOs() { EventosLIGADOS = true; }
+  void rOffEVENTOs() { EventosLIGADOS = false; }
+  bool EventosATIVOS() const { return EventosLIGADOS; }
+  void rRepetir();
+
+  // ---- focus and moves
+  void rSetFOCUS();
+  void rSetFOCUS(bool SoSiVisivel);
+  void rSetFOCUS(qint32 nlRow, qint32 nlCol);
+  void rSetFOCUSnext();
+  void rSetCOLrowINI();
+  void rUpDATE();
+  void rAtualizar() { rUpDATE(); }
+  void rNextCELL(qint32 nlRow, qint32 nlCol);
+  void rNextCELL();
+  void rNextROW();
+  // Enter's move from (column, row): the next editable column that Enter does not
+  // skip, the first column of the next row after the return column, the next entry
+  // control after the last cell.
+  void rProximaCELULA(qint32 nlCol, qint32 nlRow);
+
+  // ---- lookup fill
+  bool rBuscaPREENCHE();
+
+  // ---- calculated columns and totals
+  void rCamposCALCULADOS();
+  void rCamposTOTALIZAR();
+  void rTITULOrowTOTAL();
+  // Empties the totals (row 2, or the panel's labels).
+  void rLimparTOTAIS();
+
+  // ---- load and save (the table services of the grid)
+  void rSetRIC();
+  void rSetFromTABLE(const ArrayString& CAMPOsCHAVE, const ArrayString& CONTEUDOsCHAVE);
+  void rSAVE();
+  // Reads the AutoSAVE copy back into the cells after a clear.
+  void rLerAutoSAVE();
+
+  // ---- cells by field
+  // Column of the field: the last match (rNumCOL) or the first; -1 when empty or unknown.
+  qint32 rNumCOL(const QString& CampoCOL) const;
+  qint32 rNumCOLprimeira(const QString& CampoCOL) const;
+  QString rGetCELL(const QString& CampoCOL) const;
+  QString rGetCELL(qint32 nlRow, const QString& CampoCOL) const;
+  QString rGetCELL(const ArrayString& CAMPOsCHAVE, const ArrayString& CONTEUDOsCHAVE, const QString& CampoCOL) const;
+  QString rAsString(const QString& CampoCOL) const;
+  QString rAsString(qint32 nlRow, const QString& CampoCOL) const { return rGetCELL(nlRow, CampoCOL); }
+  double rAsFloat(const QString& CampoCOL) const;
+  double rAsFloat(qint32 nlRow, const QString& CampoCOL) const;
+  void rSetCELL(const QString& CampoCOL, const QString& Contem);
+  void rSetCELL(qint32 nlRow, const QString& CampoCOL, const QString& Contem);
+  void rSetCELL(qint32 nlRow, const QString& CampoCOL, double Contem);
+  void rSetCELL(qint32 nlRow, qint32 nlCol, const QString& Contem);
+  void rSetCAMPOs(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs);
+  void rSetCAMPOs(qint32 nlRow, const ArrayString& CAMPOs, const ArrayString& CONTEUDOs);
+  void rSetCAMPOsNEXT(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs);
+
+  // ---- columns
+  ArrayString rGetCOL() const;
+  ArrayString rGetCOL(qint32 nlCol) const;
+  ArrayString rGetCOL(const QString& CampoCOL) const;
+  // The typed values of the field's column in the filled rows (after the exit processing).
+  void rGetCOL(const QString& CampoCOL, ABasicTipos& Contem);
+  ArrayString rGetCOLnotEMPTY(const QString& CampoCOL) const;
+  ArrayString rGetCOLnotEMPTY(qint32 nlCol) const;
+  ArrayString rGetCOLnotEMPTYcomLACUNA(const QString& CampoCOL) const;
+  void rGetCOLsNOTempty(const QString& CampoCOLum, const QString& CampoCOLdois, ArrayString& COLum,
+                        ArrayString& COLdois, ArrayString& NUMsROW) const;
+  ArrayString rGetCOLnotEMPTYold(const QString&) const { return {}; }
+  void rSetCOL(const ArrayString& Contem);
+  void rSetCOL(qint32 nlCol, const ArrayString& Contem);
+  void rSetCOL(const QString& CampoCOL, const ArrayString& Contem);
+  void rSetCOL(const QString& CampoCOL, const ArrayReal& Contem);
+  void rSetCOL(const QString& CampoCOL, const QString& CONTEM, const ArrayString& CAMPOsNOTempty);
+  void rSetCOLnotEMPTY(const QString& CampoCOL, const ArrayString& COLs);
+  void rSetMEMO(const QString& CAMPO, const QString& CONTEUDO);
+  void rSetMEMO(const QString& CAMPO, const QString& CONTEUDO, qint32 TamMAX);
+  void rClearCOL();
+  void rClearCOL(qint32 nlCol);
+  void rClearCOL(const QString& CampoCOL);
+  ArrayString rCAMPOs() const;
+  ArrayString rGetCAMPOs() const { return rCAMPOs(); }
+
+  // ---- rows
+  ArrayString rGetROW() const;
+  ArrayString rGetROW(qint32 nlRow) const;
+  ArrayString rGetROW(qint32 nlRow, const ArrayString& CAMPOs) const;
+  ArrayString rGetROWnotEMPTY() const;
+  ArrayString rGetROWnotEMPTY(qint32 nlRow) const;
+  void rSetROW(const ArrayString& Contem);
+  void rSetROW(qint32 nlRow, const ArrayString& Contem);
+  void rSetROW(qint32 nlRow, const ArrayString& CAMPOs, const ArrayString& CONTEUDOs);
+  void rSetROWnext(const ArrayString& CONTEUDOs);
+  void rSetROWnext(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs);
+  qint32 rNextROWempty(bool ResultROWcount = false, bool ResultROWfim = false) const;
+  void rClearROW();
+  void rClearROW(qint32 nlRow);
+  void rClearROWempty(const QString& CampoCOLempty);
+  void rCopyROW();
+  void rCopyROW(qint32 nlRow, qint32 VEZES = 1);
+  void rMoveRowUP();
+  void rMoveRowUP(qint32 nlRow);
+  void rMoveRowDOWN();
+  void rMoveRowDOWN(qint32 nlRow);
+  bool rMoveBLOCOchave(qint32& LinhaINI, qint32& LinhaFIM, qint32& nlRow) const;
+  void rMoveBLOCOup();
+  void rMoveBLOCOup(qint32 nlRow);
+  void rMoveBLOCOdown();
+  void rMoveBLOCOdown(qint32 nlRow);
+  void rPopROW();
+  void rPopROW(qint32 nlRow);
+  void rPushROW();
+  void rPushROW(qint32 nlRow);
+  void rPopROWcol();
+  void rPushROWcol();
+  void rSortON();
+  void rSort(const ArrayString& CAMPOs);
+  void rSortNUMERO(const ArrayString& CAMPOs);
+
+  // ---- whole grid
+  AArrayString rGet();
+  void rGet(AABasicTipos& Contem);
+  ArrayString rGet(const QString& Separador);
+  void rGet(QStringList& LINHAs, const QString& Separador);
+  AArrayString rGetNotEMPTY(const QString& CampoCOLnotEMPTY);
+  void rSet(const AArrayString& Contem);
+  void rSet(const QStringList& Contem);
+  void rSet(const AABasicTipos& Contem);
+
+signals:
+  // A cell was selected (after the grid's own select-cell steps).
+  void celulaSELECIONADA(int Col, int Row);
+
+protected:
+  bool event(QEvent* Evento) override;
+  void keyPressEvent(QKeyEvent* Evento) override;
+  void keyReleaseEvent(QKeyEvent* Evento) override;
+  void mousePressEvent(QMouseEvent* Evento) override;
+  void mouseDoubleClickEvent(QMouseEvent* Evento) override;
+  void currentChanged(const QModelIndex& Atual, const QModelIndex& Anterior) override;
+
+private:
+  // The key steps. KeyDown takes a virtual key code; false: the key is swallowed.
+  bool SGKeyDown(quint16& Key);
+  void SGKeyUP(quint16& Key);
+  // Key press with the typed character; a null character afterwards is swallowed.
+  void SGKeyPress(QChar& Key);
+  // The steps of a key reaching the view or the open editor; true when consumed.
+  bool rTeclaPRESSIONADA(QKeyEvent* Evento, QLineEdit* Editor);
+  void SGSelectCell(qint32 ACol, qint32 ARow);
+  QString SGGetEditMask(qint32 ACol, qint32 ARow);
+  void SGSetEditText();
+  void SGEnter();
+  void SGExit();
+  void rFocoMUDOU(QWidget* Antes, QWidget* Agora);
+  void rFecharEDITOR();
+  void rMoverCURSOR(int Key);
+
+  // Helpers of the row operations and the exit.
+  bool rLinhaPREENCHIDA(qint32 nlRow) const;
+  void rValoresPORcampo(const QStringList& Linhas, bool SoPREENCHIDAS);
+  bool rEditavel(qint32 nlCol) const;
+  QString rTipo(qint32 nlCol) const;
+  QString rMascara(qint32 nlCol) const;
+  void rEscreverLINHA(qint32 nlRow, const ArrayString& Contem);
+  void rOrdenar(const ArrayString& CAMPOs, bool Numerico);
+  void rMostrarATENCAO(const QString& Texto);
+  void rAjustarLARGURAs();
+  void rMarcarCOLUNAsBUSCA();
+  void rNumerarLINHAs();
+  // The check boxes and memo editors of the grid (made once, at initialisation), and
+  // their places over the cells.
+  void rCriarEDITORESextras();
+  void rPosicionarEDITORESextras();
+
+  TSGmodelo* modelo = nullptr;
+  TSGdelegado* delegado = nullptr;
+  bool InINI = false, InGEM = false, InSC = false, InDC = false;
+  bool EventosLIGADOS = false;
+  bool InEXIT = false;
+  bool Encaminhando = false;     // the view hands its key to the editor it opens
+  bool Dentro = false;           // the focus is on the grid or its editor
+  bool EdicaoDESLIGADA = false;  // the selected column is one of NAOcopiaCOLA
+  qint32 DefinicoesCOLUNAs = 0;  // the declared columns (InfoDIGITEcols)
+  QPointer<QLineEdit> EditorATUAL;
+};

@@ -1,0 +1,455 @@
+// The string grid driven as a user drives it: a real grid between two entries of a
+// form, keys typed into the grid and its cell editor, Enter walking the columns and
+// leaving the grid, the exit compacting and normalising rows, the row operations, and
+// the lookup fill against the system's product table in an embedded Firebird file.
+#include "app/fv1.h"
+#include "core/convert.h"
+#include "core/inifiles.h"
+#include "core/state.h"
+#include "entry/tdigite.h"
+#include "entry/tme.h"
+#include "entry/tsg.h"
+#include "tests/entry/entrada_fixture.h"
+
+#include <QLineEdit>
+
+namespace {
+
+const QString SemVALIDADE = QStringLiteral("ESSA  NÃO  É  UMA  DATA  VALIDA ..");
+
+}  // namespace
+
+class GradeTest : public EntradaTest {
+protected:
+  // An entry, the grid and another entry, in that keyboard order. The grid is set up
+  // by the caller before its columns arrive, as the frames' properties do.
+  TSG* montar(const QStringList& colunas, const std::function<void(TSG*)>& ajustar = {}) {
+    antes = criar<TDigite>({{"TabOrder", 0}, {"InfoDIGITE", "Antes;ANTES;C;5;0;"}}, {8, 8});
+    grade = new TSG(form);
+    grade->setObjectName(QStringLiteral("sgITENS"));
+    grade->setProperty("TabOrder", 1);
+    grade->setGeometry(8, 60, 600, 220);
+    if (ajustar) ajustar(grade);
+    grade->rSetInfoDIGITEcols(colunas);
+    grade->show();
+    depois = criar<TDigite>({{"TabOrder", 2}, {"InfoDIGITE", "Depois;DEPOIS;C;5;0;"}}, {8, 300});
+    ticks(3);
+    return grade;
+  }
+
+  // Focuses the grid on that cell.
+  void focar(qint32 col, qint32 row) {
+    grade->setFocus();
+    grade->rSelecionar(col, row);
+    ASSERT_EQ(grade->Row(), row);
+    ASSERT_EQ(grade->Col(), col);
+  }
+
+  // Keys go where the keyboard focus is: the grid, then its open editor.
+  static void teclar(int key, const QString& texto = QString()) {
+    QWidget* w = QApplication::focusWidget();
+    ASSERT_TRUE(w);
+    tecla(w, key, texto);
+  }
+  static void escrever(const QString& texto) {
+    for (QChar c : texto) {
+      int k = c.toUpper().unicode();
+      if (c == QLatin1Char(',')) k = Qt::Key_Comma;
+      if (c == QLatin1Char('/')) k = Qt::Key_Slash;
+      teclar(k, QString(c));
+    }
+  }
+  static void enter() { teclar(Qt::Key_Return, QStringLiteral("\r")); }
+
+  QString celula(const QString& campo, qint32 row) const { return grade->rGetCELL(row, campo); }
+
+  TDigite* antes = nullptr;
+  TDigite* depois = nullptr;
+  TSG* grade = nullptr;
+};
+
+// Enter and Tab walk the editable columns, pass over the skipped, hidden and
+// read-only ones, and leave the grid after its last cell; Up in the first row goes
+// back to the previous entry.
+TEST_F(GradeTest, EnterWalksTheEditableColumnsAndLeavesAfterTheLastRow) {
+  montar({"A;A;C;5;0;", "B;B;C;5;0;OFF;", "C;C;C;5;0;", "D;D;C;5;0;", "E;E;C;5;0;"}, [](TSG* g) {
+    g->QuantidadeLINHAS = 2;
+    g->CamposPULAR = QStringLiteral("C");
+    g->OcultarCAMPOs = QStringLiteral("D");
+  });
+  QList<quint16> teclasDOWN;
+  grade->rAddExecKeyDOWN([&](quint16& k) { teclasDOWN << k; });
+  const qint32 A = grade->rNumCOL("A"), E = grade->rNumCOL("E");
+
+  focar(A, 1);
+  escrever("x");
+  ASSERT_TRUE(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+  teclar(Qt::Key_Tab);
+  EXPECT_EQ(celula("A", 1), "X");
+  EXPECT_EQ(teclasDOWN.value(teclasDOWN.size() - 1), 13);  // Tab is Enter already in key down
+  EXPECT_EQ(grade->KeySGword, 13);                         // and in key up
+  EXPECT_EQ(grade->Col(), E);
+  enter();
+  EXPECT_EQ(grade->Col(), A);
+  EXPECT_EQ(grade->Row(), 2);
+  enter();
+  EXPECT_EQ(grade->Col(), E);
+  enter();
+  // After the last editable cell the next entry takes the focus; the cursor stays.
+  EXPECT_EQ(QApplication::focusWidget(), depois->ME);
+  EXPECT_EQ(grade->Col(), E);
+  EXPECT_EQ(grade->Row(), 2);
+
+  // Entering the grid starts at its first cell; Up there goes to the entry before.
+  grade->setFocus();
+  EXPECT_EQ(grade->Row(), 1);
+  EXPECT_EQ(grade->Col(), A);
+  teclar(Qt::Key_Up);
+  EXPECT_EQ(QApplication::focusWidget(), antes->ME);
+
+  // A read-only column takes no typing, Delete or Backspace; Enter moves on.
+  const qint32 B = grade->rNumCOL("B");
+  grade->rSetCELL(1, "B", "K");
+  focar(B, 1);
+  escrever("z");
+  teclar(Qt::Key_Backspace, "\b");
+  teclar(Qt::Key_Delete);
+  EXPECT_EQ(celula("B", 1), "K");
+  EXPECT_EQ(QApplication::focusWidget(), grade);
+  enter();
+  EXPECT_EQ(grade->Col(), E);
+}
+
+TEST_F(GradeTest, EnterNeverLandsOnTheReturnColumn) {
+  montar({"A;A;C;5;0;", "B;B;C;5;0;", "V;V;C;5;0;", "Z;Z;C;5;0;"}, [](TSG* g) {
+    g->QuantidadeLINHAS = 2;
+    g->CampoVOLTA = QStringLiteral("V");
+  });
+  focar(grade->rNumCOL("B"), 1);
+  enter();
+  EXPECT_EQ(grade->Col(), grade->rNumCOL("A"));
+  EXPECT_EQ(grade->Row(), 2);
+  // In the last row the cursor goes to the first column and the focus moves on.
+  focar(grade->rNumCOL("B"), 2);
+  enter();
+  EXPECT_EQ(grade->Col(), grade->rNumCOL("A"));
+  EXPECT_EQ(grade->Row(), 2);
+  EXPECT_EQ(QApplication::focusWidget(), depois->ME);
+}
+
+// Leaving the grid compacts the filled rows and writes them back normalised.
+TEST_F(GradeTest, LeavingTheGridCompactsAndNormalisesTheRows) {
+  montar({"Nome;NOME;C;10;0;", "Valor;VALOR;N;8;2;", "Data;DATA;D;8;0;"}, [](TSG* g) { g->QuantidadeLINHAS = 4; });
+  grade->rSetCELL(1, "NOME", "ana");
+  grade->rSetCELL(3, "NOME", "  a   b ");
+  grade->rSetCELL(3, "VALOR", "12,5");
+  focar(grade->rNumCOL("NOME"), 1);
+  depois->ME->setFocus();  // the grid is left
+  EXPECT_EQ(celula("NOME", 1), "ana");
+  EXPECT_EQ(celula("NOME", 2), "a b");
+  EXPECT_EQ(celula("VALOR", 2), "12,50");
+  EXPECT_EQ(celula("DATA", 2), "  /  /  ");
+  EXPECT_EQ(celula("NOME", 3), "");
+  EXPECT_EQ(celula("VALOR", 3), "");
+  // The registry holds the rows as typed values.
+  const AABasicTipos& valores = RICsys[grade->NumRIC].AAConteudo;
+  ASSERT_EQ(valores.size(), 2);
+  EXPECT_EQ(valores[1][grade->rNumCOL("VALOR")].AsFloat, 12.5);
+}
+
+TEST_F(GradeTest, MemoModeKeepsOneBlankLineBetweenLines) {
+  montar({"Texto;TEXTO;C;20;0;"}, [](TSG* g) {
+    g->QuantidadeLINHAS = 5;
+    g->IsMEMO = true;
+  });
+  grade->rSetCOL("TEXTO", ArrayString{"UM", "", "", "DOIS"});
+  grade->rExit();
+  EXPECT_EQ(grade->rGetCOL("TEXTO"), (ArrayString{"UM", "", "DOIS", "", ""}));
+}
+
+// Dates typed into the masked editor: the stand-in for "no date" shows empty, an
+// impossible date is refused with the message and keeps the cursor.
+TEST_F(GradeTest, TypedDatesAreCheckedOnEnter) {
+  montar({"Data;DATA;D;8;0;", "Nome;NOME;C;10;0;"}, [](TSG* g) { g->QuantidadeLINHAS = 3; });
+  const qint32 D = grade->rNumCOL("DATA");
+  focar(D, 1);
+  escrever("01/01/30");
+  enter();
+  EXPECT_EQ(celula("DATA", 1), "  /  /  ");
+  EXPECT_EQ(grade->Col(), grade->rNumCOL("NOME"));
+
+  focar(D, 2);
+  escrever("31/02/2024");
+  enter();
+  EXPECT_EQ(mensagens().value(mensagens().size() - 1), SemVALIDADE);
+  EXPECT_EQ(celula("DATA", 2), "31/02/20");
+  EXPECT_EQ(grade->Col(), D);
+  EXPECT_EQ(grade->Row(), 2);
+}
+
+TEST_F(GradeTest, ZeroShowsFormattedOnlyWithEmptyIsZero) {
+  for (const bool zero : {false, true}) {
+    SCOPED_TRACE(zero);
+    montar({"Valor;VALOR;N;8;2;", "Nome;NOME;C;10;0;"}, [zero](TSG* g) {
+      g->QuantidadeLINHAS = 3;
+      g->EmptyIsZERO = zero;
+    });
+    const QString esperado = zero ? "0,00" : "";
+    EXPECT_EQ(celula("VALOR", 2), esperado);  // a cleared row
+    focar(grade->rNumCOL("VALOR"), 1);
+    escrever("0");
+    enter();
+    EXPECT_EQ(celula("VALOR", 1), esperado);
+    delete grade;
+    delete antes;
+    delete depois;
+  }
+}
+
+TEST_F(GradeTest, ClearWritesTheDefaultValues) {
+  QStringList nomes;
+  for (int i = 1; i <= 17; ++i) nomes << QStringLiteral("NOME%1;;").arg(i);
+  montar({"Nome;NOME;C;10;0;", "Obs;OBS;C;10;0;"}, [&](TSG* g) {
+    g->QuantidadeLINHAS = 20;
+    g->ClearVALUE = nomes;
+  });
+  EXPECT_EQ(grade->rGetCOLnotEMPTY("NOME").size(), 17);
+  EXPECT_EQ(celula("NOME", 17), "NOME17");
+  EXPECT_TRUE(grade->rGetCOLnotEMPTY("OBS").isEmpty());
+
+  montar({"Fone;FONE;C;10;0;", "Data;DATA;D;8;0;"}, [](TSG* g) {
+    g->QuantidadeLINHAS = 5;
+    g->ClearVALUEporCAMPO = {"FONE=1;2", "DATA=DATE"};
+  });
+  EXPECT_EQ(grade->rGetCOL("FONE"), (ArrayString{"1", "2", "1", "2", "1"}));
+  EXPECT_EQ(grade->rGetCOL("DATA"), ArrayString(5, "10/05/24"));
+}
+
+// While a record is saved, a filled row without a required field is refused with the
+// box that names the field and the row.
+TEST_F(GradeTest, RequiredFieldsAreCheckedWhileSaving) {
+  montar({"Nome;NOME;C;10;0;", "Fone;FONE;C;10;0;"}, [](TSG* g) {
+    g->QuantidadeLINHAS = 4;
+    g->CamposNOTempty = QStringLiteral("FONE");
+  });
+  grade->rSetROW(1, ArrayString{"ANA", "123"});
+  grade->rSetROW(3, ArrayString{"BIA", ""});
+  ExitOKsys = true;
+  grade->rExit();
+  EXPECT_TRUE(ExitOKsys);  // not saving: no check
+  EXPECT_TRUE(boxes.requests().isEmpty());
+
+  SalvandoSYS = true;
+  RICsys[grade->NumRIC].rExit();
+  SalvandoSYS = false;
+  EXPECT_FALSE(ExitOKsys);
+  ASSERT_EQ(boxes.requests().size(), 1);
+  EXPECT_EQ(boxes.requests()[0].caption, "ATENÇÃO");
+  EXPECT_EQ(boxes.requests()[0].text.toStdString(),
+            "O  CAMPO  FONE  NA  LINHA  2 ... NÃO  PODE  SER  VAZIO ... PREENCHA  OU  USE  O  BOTÃO( lixinho ) PARA  "
+            "LIMPAR  A  LINHA  COMPLETAMENTE");
+}
+
+// The row operations, each on a fresh grid of a key and a number column.
+TEST_F(GradeTest, RowOperations) {
+  const struct {
+    const char* nome;
+    ArrayString chaves;  // column CHAVE from row 1 ("" empty)
+    ArrayString numeros;
+    std::function<void(TSG*)> agir;
+    ArrayString chavesDEPOIS;
+    ArrayString numerosDEPOIS;
+  } casos[] = {
+      {"numeric sort",
+       {"A", "B", "C"},
+       {"10", "9", "100"},
+       [](TSG* g) { g->rSortNUMERO({"NUM"}); },
+       {"B", "A", "C", "", ""},
+       {"9", "10", "100", "", ""}},
+      {"text sort ignores case",
+       {"b", "A", "c"},
+       {},
+       [](TSG* g) { g->rSort({"CHAVE"}); },
+       {"A", "b", "c", "", ""},
+       {"", "", "", "", ""}},
+      {"block up",
+       {"X", "B", "A", "A", "A"},
+       {"1", "2", "3", "4", "5"},
+       [](TSG* g) {
+         g->CHAVEmoveBLOCO = QStringLiteral("CHAVE");
+         g->rMoveBLOCOup(4);
+       },
+       {"X", "A", "A", "A", "B"},
+       {"1", "3", "4", "5", "2"}},
+      {"block down without a block key does nothing",
+       {"A", "B"},
+       {"1", "2"},
+       [](TSG* g) { g->rMoveBLOCOdown(1); },
+       {"A", "B", "", "", ""},
+       {"1", "2", "", "", ""}},
+      {"next row on a full grid writes nothing",
+       {"A", "B", "C", "D", "E"},
+       {},
+       [](TSG* g) {
+         LinhaNEXTsys = 7;
+         g->rSetROWnext(ArrayString{"Z", "9"});
+         EXPECT_EQ(LinhaNEXTsys, -1);
+         EXPECT_EQ(g->rNextROWempty(true, true), g->RowCount());
+         EXPECT_EQ(g->rNextROWempty(false, true), g->RowFIM);
+         EXPECT_EQ(g->rNextROWempty(), -1);
+       },
+       {"A", "B", "C", "D", "E"},
+       {"", "", "", "", ""}},
+      {"next row",
+       {"A"},
+       {"1"},
+       [](TSG* g) {
+         g->rSetROWnext(ArrayString{"Z", "9"});
+       },
+       {"A", "Z", "", "", ""},
+       {"1", "9", "", "", ""}},
+      {"copy a row twice",
+       {"A", "B", "C"},
+       {"1", "2", "3"},
+       [](TSG* g) { g->rCopyROW(2, 2); },
+       {"A", "B", "B", "B", "C"},
+       {"1", "2", "2", "2", "3"}},
+      {"row up and down",
+       {"A", "B", "C"},
+       {},
+       [](TSG* g) {
+         g->rMoveRowUP(1);  // the first row: nothing
+         g->rMoveRowUP(3);
+         g->rMoveRowDOWN(1);
+       },
+       {"", "A", "C", "", ""},
+       {"", "", "", "", ""}},
+      {"unknown fields and rows past the end",
+       {"A"},
+       {"1"},
+       [](TSG* g) {
+         g->rSetCELL(1, "NADA", "X");
+         g->rSetCELL(9, "CHAVE", "X");
+         g->rSet(AArrayString{{"P", "1"}, {"Q"}, {"R", "3"}, {"S"}, {"T"}, {"U", "6"}, {"V"}});
+         g->rSetCOL("NUM", ArrayString{"7", "8", "9", "10", "11", "12"});
+         EXPECT_EQ(g->rGetCELL(1, "NADA"), "");
+         EXPECT_EQ(g->Cells(1, 6), "");
+         EXPECT_EQ(g->rGetROW(1, {"NUM", "NADA", "CHAVE"}), (ArrayString{"7", "", "P"}));
+       },
+       {"P", "Q", "R", "S", "T"},
+       {"7", "8", "9", "10", "11"}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    montar({"Chave;CHAVE;C;5;0;", "Num;NUM;N;5;0;"}, [](TSG* g) {
+      g->QuantidadeLINHAS = 5;
+      g->CaseUP = false;
+    });
+    grade->rSetCOL("CHAVE", c.chaves);
+    grade->rSetCOL("NUM", c.numeros);
+    c.agir(grade);
+    EXPECT_EQ(grade->rGetCOL("CHAVE"), c.chavesDEPOIS);
+    EXPECT_EQ(grade->rGetCOL("NUM"), c.numerosDEPOIS);
+    delete grade;
+    delete antes;
+    delete depois;
+  }
+}
+
+// The row clipboard is shared by every grid; the position stack returns to its cell.
+TEST_F(GradeTest, RowClipboardAndPositionStack) {
+  TSG* um = montar({"Chave;CHAVE;C;5;0;", "Num;NUM;N;5;0;"});
+  TSG* dois = new TSG(form);
+  dois->rSetInfoDIGITEcols({"Chave;CHAVE;C;5;0;", "Num;NUM;N;5;0;"});
+  um->rSetROW(2, ArrayString{"AB", "12"});
+  um->rPopROW(2);
+  dois->rPushROW(4);
+  EXPECT_EQ(dois->rGetROW(4), (ArrayString{"AB", "12"}));
+
+  um->rSelecionar(2, 3);
+  um->rPopROWcol();
+  um->rSelecionar(1, 7);
+  um->rPushROWcol();
+  EXPECT_EQ(um->Col(), 2);
+  EXPECT_EQ(um->Row(), 3);
+  um->rPushROWcol();  // empty stack: nothing
+  EXPECT_EQ(um->Row(), 3);
+}
+
+// The lookup fill against the system's product table.
+class GradeBuscaTest : public GradeTest {
+protected:
+  void SetUp() override {
+    GradeTest::SetUp();
+    usarBANCO(QStringLiteral("fProduto"));
+    sql("INSERT INTO FPRODUTO (IDENTIFICADORUNIVERSAL, NUMREGISTRO, NUM_PRODUTO, CODIGO, CODIGO_DE_BARRA, GRUPO, "
+        "DESCRICAO, PRECO, MINIMO) VALUES ('U1', 1, 1, 'MESA01', '7891234567890', 'MOVEIS', 'MESA REDONDA', 25.5, 20)");
+    ASSERT_TRUE(rCriarMODULOsDADOS());
+  }
+  void TearDown() override {
+    delete fV1.data();
+    GradeTest::TearDown();
+  }
+  void montarPRODUTOS(const std::function<void(TSG*)>& mais = {}) {
+    montar({"Código;CODIGO;C;24;0;", "Grupo;GRUPO;C;20;0;", "Descrição;DESCRICAO;C;60;0;", "Preço;PRECO;N;12;2;",
+            "Mínimo;MINIMO;N;12;2;", "Qtd;QTD;N;8;0;"},
+           [&](TSG* g) {
+             g->QuantidadeLINHAS = 3;
+             g->TabelaDIGITE = QStringLiteral("fProduto;oCODIGO");
+             g->OutrasChavesDIGITE = QStringLiteral("CODIGO;CODIGO_DE_BARRA");
+             g->CamposBUSCApreenche = QStringLiteral("Grupo;on;Codigo;Descricao;on;Preco;off;off;on;MINIMO");
+             g->CamposPREENCHEsoVAZIOouNOVO = QStringLiteral("CODIGO");
+             if (mais) mais(g);
+           });
+  }
+};
+
+TEST_F(GradeBuscaTest, ABarCodeFillsTheRowAndEnterSkipsTheFilledColumns) {
+  montarPRODUTOS();
+  int preenchidas = 0;
+  grade->BuscaPREENCHEm = [&] { ++preenchidas; };
+  // A price typed by hand stays.
+  grade->rSetCELL(1, "PRECO", "30,00");
+  focar(grade->rNumCOL("CODIGO"), 1);
+  escrever("7891234567890");
+  enter();
+  EXPECT_EQ(preenchidas, 1);
+  EXPECT_EQ(celula("CODIGO", 1), "MESA01");  // the bar code typed is replaced by the code
+  EXPECT_EQ(celula("GRUPO", 1), "MOVEIS");
+  EXPECT_EQ(celula("DESCRICAO", 1), "MESA REDONDA");
+  EXPECT_EQ(celula("PRECO", 1), "30,00");
+  EXPECT_EQ(rUTILstrToFLOAT(celula("MINIMO", 1)), 20.0);
+  EXPECT_EQ(grade->Col(), grade->rNumCOL("PRECO"));  // Grupo and Descricao skipped
+
+  // An unknown code changes nothing and keeps the cursor.
+  focar(grade->rNumCOL("CODIGO"), 2);
+  escrever("NADA");
+  enter();
+  EXPECT_EQ(celula("GRUPO", 2), "");
+  EXPECT_EQ(grade->Col(), grade->rNumCOL("CODIGO"));
+  EXPECT_EQ(preenchidas, 1);
+}
+
+TEST_F(GradeBuscaTest, AnUnknownCodeMovesOnWhenTheSettingSaysSo) {
+  ASSERT_TRUE(rUTILgravarTXT(DirTRABsys + QStringLiteral("Config.INI"), QStringLiteral("[S_G]\r\nPULARVAZIO=S\r\n")));
+  montarPRODUTOS();
+  ASSERT_TRUE(grade->PularVAZIO);
+  focar(grade->rNumCOL("CODIGO"), 1);
+  escrever("NADA");
+  enter();
+  EXPECT_EQ(grade->Col(), grade->rNumCOL("PRECO"));
+}
+
+TEST_F(GradeBuscaTest, ATwoFieldKeyWithAnEmptyCellLooksNothingUp) {
+  montarPRODUTOS([](TSG* g) {
+    g->TabelaDIGITE = QStringLiteral("fProduto;oGRUPO_CODIGO");
+    g->OutrasChavesDIGITE.clear();
+  });
+  grade->rSetCELL(1, "CODIGO", "MESA01");
+  grade->rSelecionar(grade->rNumCOL("CODIGO"), 1);
+  EXPECT_FALSE(grade->rBuscaPREENCHE());
+  EXPECT_EQ(celula("DESCRICAO", 1), "");
+  grade->rSetCELL(1, "GRUPO", "MOVEIS");
+  EXPECT_TRUE(grade->rBuscaPREENCHE());
+  EXPECT_EQ(celula("DESCRICAO", 1), "MESA REDONDA");
+}
