@@ -32,21 +32,21 @@ protected:
                               {"ListaOPCOES", QStringList{"Alfa", "Beta"}},
                               {"ResultLETRAS", QStringList{"A", "B"}}},
                              {8, 60});
-    dj = criar<TComboSELECTmf>({{"CamposGRID", QStringList{"nº;NUM_FUNCIONARIO;N;8;0;", "Nome;NOME;C;50;0;",
-                                                           "Fone;FONE;C;23;0;"}},
-                                {"InfoDIGITE", "DJ;DJ;C;82;0;"},
-                                {"ParamPESQUISA", "DJ"},
-                                {"TabelaPESQUISA", "Select * From fPessoas Where CARGO =:ParamDJ Order BY NOME"}},
-                               {8, 120});
-    modelo = criar<TEscolhaNEW>({{"ListaOPCOES", QStringList{"Modelo  com  diárias", "Modelo  sem  diárias",
-                                                             "Financeiro  no  rodapé", "Sem  financeiro",
-                                                             "Simplificado", "Agrupado"}},
-                                 {"ResultLETRAS", QStringList{"1", "2", "3", "4", "S", "A"}},
-                                 {"InfoDIGITE", "Modelo  de  pedido;ModeloPEDIDO;C;1;0;"}},
-                                {8, 170});
-    barra = rCriarCONTROLE<TEpcaBARRA>(
-        form, QStringLiteral("EpcaBARRA1"), {0, 360},
-        {{"PESQdigite1", QVariant::fromValue<QWidget*>(codigo)}, {"TABELAsCADASTRO", QStringList{"fMODELO;oNUM_MODELO"}}});
+    dj = criar<TComboSELECTmf>(
+        {{"CamposGRID", QStringList{"nº;NUM_FUNCIONARIO;N;8;0;", "Nome;NOME;C;50;0;", "Fone;FONE;C;23;0;"}},
+         {"InfoDIGITE", "DJ;DJ;C;82;0;"},
+         {"ParamPESQUISA", "DJ"},
+         {"TabelaPESQUISA", "Select * From fPessoas Where CARGO =:ParamDJ Order BY NOME"}},
+        {8, 120});
+    modelo = criar<TEscolhaNEW>(
+        {{"ListaOPCOES", QStringList{"Modelo  com  diárias", "Modelo  sem  diárias", "Financeiro  no  rodapé",
+                                     "Sem  financeiro", "Simplificado", "Agrupado"}},
+         {"ResultLETRAS", QStringList{"1", "2", "3", "4", "S", "A"}},
+         {"InfoDIGITE", "Modelo  de  pedido;ModeloPEDIDO;C;1;0;"}},
+        {8, 170});
+    barra = rCriarCONTROLE<TEpcaBARRA>(form, QStringLiteral("EpcaBARRA1"), {0, 360},
+                                       {{"PESQdigite1", QVariant::fromValue<QWidget*>(codigo)},
+                                        {"TABELAsCADASTRO", QStringList{"fMODELO;oNUM_MODELO"}}});
     ticks(3);
   }
 

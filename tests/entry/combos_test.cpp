@@ -275,6 +275,11 @@ TEST_F(CombosTestes, OptionFrameListsFixedAddedAndStoredOptions) {
   email->setProperty("InfoDIGITE", "Email;EMAIL;c;90;0;");
   ticks(1);
   EXPECT_EQ(itens(email->CB), (QStringList{"a@x.com", "b@x.com", "b@x.com"}));
+  // Options from a statement: the column of every row, in order.
+  fixo->CB->rSetListaOPCOES(QStringLiteral("Select * From fEMAILsORIGEM Order BY EMAIL"), QStringLiteral("EMAIL"));
+  EXPECT_EQ(itens(fixo->CB), (QStringList{"", "a@x.com", "b@x.com", "b@x.com"}));
+  EXPECT_EQ(fixo->CB->ListaOPCOES, itens(fixo->CB));
+
   focar(email->CB);
   email->CB->setEditText(QString());
   digitar(email->CB, "Q");
