@@ -29,12 +29,6 @@ bool colunaDOsistema(const QString& campo) {
          rUTILigual(campo, QStringLiteral("IdentificadorUNIVERSAL"));
 }
 
-// A field name a statement may carry: a column the catalogue gives the table.
-bool campoCATALOGADO(const QString& tabela, const QString& campo) {
-  const QString c = campo.trimmed();
-  return !c.isEmpty() && (colunaDOsistema(c) || rUTILcampoEXISTE(tabela, c));
-}
-
 // The non-empty values of a list.
 ArrayString preenchidos(const ArrayString& valores) {
   ArrayString r;
@@ -65,6 +59,11 @@ ArrayString colunasAGRUPAR() {
 }
 
 }  // namespace
+
+bool rCampoCATALOGADO(const QString& Tabela, const QString& Campo) {
+  const QString c = Campo.trimmed();
+  return !c.isEmpty() && (colunaDOsistema(c) || rUTILcampoEXISTE(Tabela, c));
+}
 
 TfV1::TfV1(QObject* AOwner) : QObject(AOwner) {
   setObjectName(QStringLiteral("fV1"));
@@ -298,7 +297,7 @@ void TfV1::agrupar(TTs& Ts, const ArrayString& AGRUPARcampos) {
 void TfV1::rSoCAMPOsEXISTs(const QString& NOMEdaTABELAsys, ArrayString& CAMPOs, ArrayString& CONTEUDOs) {
   while (CONTEUDOs.size() < CAMPOs.size()) CONTEUDOs << QString();
   for (qsizetype i = 0; i < CAMPOs.size(); ++i)
-    if (!campoCATALOGADO(NOMEdaTABELAsys, CAMPOs[i])) CONTEUDOs[i].clear();
+    if (!rCampoCATALOGADO(NOMEdaTABELAsys, CAMPOs[i])) CONTEUDOs[i].clear();
 }
 
 bool TfV1::montarLOCATE(const QString& ioTABELA, const ArrayString& CAMPOs, const ArrayString& CONTEUDOs,
@@ -394,7 +393,7 @@ bool TfV1::rQsLOCATEsemACENTO(TQs& QQs, const QString& ioTABELA, const QString& 
   ArrayString palavras;
   for (const QString& p : CONTEUDO.split(u' ', Qt::SkipEmptyParts))
     if (!rUTILtemACENTO(p)) palavras << QStringLiteral("%") + p + QStringLiteral("%");
-  if (palavras.isEmpty() || !campoCATALOGADO(t, CAMPO)) return false;
+  if (palavras.isEmpty() || !rCampoCATALOGADO(t, CAMPO)) return false;
   const QString campo = CAMPO.trimmed();
   QStringList condicoes;
   for (qsizetype i = 0; i < palavras.size(); ++i)
@@ -413,7 +412,7 @@ bool TfV1::rQsLOCATEin(TQs& QQs, const QString& ioTABELA, const QString& CAMPO, 
   QQs.rClose();
   const QString t = rUTILtabelaDoSQL(ioTABELA);
   const ArrayString valores = preenchidos(CONTEUDOs);
-  if (valores.isEmpty() || !campoCATALOGADO(t, CAMPO)) return false;
+  if (valores.isEmpty() || !rCampoCATALOGADO(t, CAMPO)) return false;
   const QString campo = CAMPO.trimmed();
   const QString sql = QStringLiteral("Select * From ") + t + QStringLiteral(" Where ") + campo +
                       QStringLiteral(" IN (") + marcadores(QStringLiteral("Valor"), valores.size()) +
@@ -433,7 +432,7 @@ bool TfV1::rQsLOCATEin(TQs& QQs, const QString& ioTABELA, const QString& CAMPO1,
   QQs.rClose();
   const QString t = rUTILtabelaDoSQL(ioTABELA);
   const ArrayString um = preenchidos(CONTEUDOs1), dois = preenchidos(CONTEUDOs2);
-  if (um.isEmpty() || dois.isEmpty() || !campoCATALOGADO(t, CAMPO1) || !campoCATALOGADO(t, CAMPO2)) return false;
+  if (um.isEmpty() || dois.isEmpty() || !rCampoCATALOGADO(t, CAMPO1) || !rCampoCATALOGADO(t, CAMPO2)) return false;
   const QString c1 = CAMPO1.trimmed(), c2 = CAMPO2.trimmed();
   const QString sql = QStringLiteral("Select * From ") + t + QStringLiteral(" Where (") + c1 + QStringLiteral(" IN (") +
                       marcadores(QStringLiteral("ValorA"), um.size()) + QStringLiteral(")) and (") + c2 +

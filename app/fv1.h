@@ -22,7 +22,10 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 class TQs;
+class TQsCOMUM;
 class TTs;
 class TSoftStoredPROCEDURE;
 class TTsAndQs;
@@ -61,8 +64,37 @@ public:
 
   // [SISTEMA] ConfigSERVER (the shared folder of automatic numbering); empty when unset.
   QString ConfigSERVER;
-  // Cached query arrays: none yet.
+  // ---- cached query arrays (app/fv1cache.cpp): a ring of at most 22 queries, each
+  // locate through it going to the next entry; QA is the entry used last (-1: none).
+  QList<TQs*> QsARRAY;
   qint32 QA = -1;
+
+  // ---- rental stock availability (app/estoquealuguel.cpp): the results of the last
+  // rESTOQUE, read by the caller right after it.
+  struct QTDsLOCADAs {
+    QString GRUPO;
+    QString CODIGO;
+    ArrayReal QTDjaLOCADA;  // held by other documents on day i (0 = the delivery day)
+  };
+  ArrayString ERROs;              // the shortage report, line by line
+  double QtdDISPONIVEL = 0;       // free on the last day computed (of the last product checked)
+  double QtdCONCERTO = 0;         // units of the last product checked that are in repair
+  double QtdESTOQUEfixo = 0;      // units of the last product checked that are lent out
+  bool VerSUBitens = false;       // a kit's parts were checked
+  QList<QTDsLOCADAs> QTDsLOCADA;  // one entry per product checked, in order
+  qint32 QL = -1;                 // index of the last entry of QTDsLOCADA
+
+  // Whether QtdDESEJADA units of the product are free on every day from the delivery to
+  // the return date of the form's "Entrega" and "Retorno" entries (rental), or in
+  // stock (sale that must not go negative); kit parts are checked for their share. The
+  // document's own rows (CampoCHAVE = ConteudoCHAVE) and returned rows do not count.
+  // True when no shortage was found; ERROs holds the report, shown titled "Produtos  em
+  // falta  no  estoque" when ExibirMENSAGENs. Other kinds: true, results empty.
+  bool rESTOQUE(TtipoESTOQUE TipoESTOQUE, const QString& Formulario, const QString& TabelaESTOQUE,
+                const QString& CampoCHAVE, const QString& ConteudoCHAVE, const QString& TabelaCONCERTO,
+                const QString& TabelaESTOQUEfixo, const QString& MenPRODUTOnaoCADASTRADO, const QString& Grupo,
+                const QString& Codigo, const QString& TabelaITENsPRODUTO, const QString& MenSubITEMde,
+                double QtdDESEJADA, double QtdFORNECEDOR, bool ExibirMENSAGENs);
 
   // ---- queries
   void rQs(const QString& SQL);
@@ -169,6 +201,29 @@ public:
   bool rTQsLOCATE(const QString& ioTABELA, const ArrayString& CAMPOs, const ArrayString& CONTEUDOs);
   bool rTQsLOCATE(const QString& ioTABELA, const ArrayString& INFOLocate);
 
+  // ---- cached query arrays and totals (app/fv1cache.cpp)
+  // The locate core ("... Order BY F,...,NumREGISTRO") into the next entry of the ring.
+  bool rQsARRAY(const QString& ioTABELA, const ArrayString& CAMPOs, const ArrayString& CONTEUDOs);
+  // The entry of the highest index bound to that table (case and blanks ignored); null
+  // when none.
+  TQs* rQsARRAY(const QString& NOMEdaTABELAsys);
+  // Closes every entry and clears its table names; failures ignored.
+  void rQsARRAYcloseALL();
+  // For every row of TabelaCHAVE, the first row of ioTabelaORIGEM with its key values
+  // (the locate core on QsSYS) adds its CAMPOsTOTALIZAR to the totals, one per name.
+  void rTOTAL(TQsCOMUM& TabelaCHAVE, const ArrayString& CAMPOsCHAVE, const ArrayString& CAMPOsTOTALIZAR,
+              const QString& ioTabelaORIGEM, ArrayReal& ResultTOTALIZADO);
+  ArrayReal rTOTAL(TQsCOMUM& TabelaCHAVE, const ArrayString& CAMPOsCHAVE, const ArrayString& CAMPOsTOTALIZAR,
+                   const QString& ioTabelaORIGEM);
+  void rSomarCAMPOs(TQsCOMUM& TabelaCHAVE, const ArrayString& CAMPOsCHAVE, const ArrayString& CAMPOsTOTALIZAR,
+                    const QString& ioTabelaORIGEM, ArrayReal& ResultTOTALIZADO) {
+    rTOTAL(TabelaCHAVE, CAMPOsCHAVE, CAMPOsTOTALIZAR, ioTabelaORIGEM, ResultTOTALIZADO);
+  }
+  ArrayReal rSomarCAMPOs(TQsCOMUM& TabelaCHAVE, const ArrayString& CAMPOsCHAVE, const ArrayString& CAMPOsTOTALIZAR,
+                         const QString& ioTabelaORIGEM) {
+    return rTOTAL(TabelaCHAVE, CAMPOsCHAVE, CAMPOsTOTALIZAR, ioTabelaORIGEM);
+  }
+
   // Empties the value of every field that is not a column of the catalogued table
   // (IdentificadorUNIVERSAL and NumREGISTRO stay).
   void rSoCAMPOsEXISTs(const QString& NOMEdaTABELAsys, ArrayString& CAMPOs, ArrayString& CONTEUDOs);
@@ -243,7 +298,30 @@ private:
   bool like(const QString& ioTABELA, const ArrayString& Parametros, const ArrayString& CAMPOs,
             const ArrayString& CONTEUDOs, bool Conter);
   QList<std::pair<QString, QString>> CF_OPporESTADO;
+
+  // The arguments of one availability check that stay the same for a kit's parts.
+  struct PedidoESTOQUE {
+    QString Formulario, TabelaESTOQUE, CampoCHAVE, ConteudoCHAVE, TabelaCONCERTO, TabelaESTOQUEfixo,
+        MenPRODUTOnaoCADASTRADO, TabelaITENsPRODUTO;
+    bool PeriodoLIDO = false, TemPERIODO = false;
+    TDateTime Entrega = 0, Retorno = 0;
+    QString EntregaTEXTO, RetornoTEXTO;
+    ArrayString Caminho;  // the kits being walked, outermost first
+  };
+  bool checarALUGUEL(PedidoESTOQUE& P, const QString& Grupo, const QString& Codigo, const QString& MenSubITEMde,
+                     double QtdDESEJADA, double QtdFORNECEDOR, bool ExibirMENSAGENs);
+  bool checarVENDA(PedidoESTOQUE& P, const QString& Grupo, const QString& Codigo, const QString& MenSubITEMde,
+                   double QtdDESEJADA, double QtdFORNECEDOR);
+  // Runs Checar for every part of the kit (group, code, units per kit, the line naming
+  // the kit); a part already on the path of kits being walked is named in ERROs once
+  // instead of being walked again.
+  void andarKIT(PedidoESTOQUE& P, const QString& Grupo, const QString& Codigo, const QString& NUM_PRODUTO,
+                const std::function<void(const QString&, const QString&, double, const QString&)>& Checar);
 };
+
+// A field name a statement may carry: a column the catalogue gives the table, or one of
+// the system columns IdentificadorUNIVERSAL and NumREGISTRO.
+bool rCampoCATALOGADO(const QString& Tabela, const QString& Campo);
 
 // The data module while the system runs; null before start-up and in programs that
 // never made it.

@@ -17,6 +17,7 @@
 #include "data/conexoes.h"
 #include "data/tqs.h"
 #include "data/tts.h"
+#include "data/ttsandqs.h"
 #include "platform/inifile.h"
 
 #include <QDir>
@@ -34,6 +35,21 @@ bool letraC(const InfoField& c) { return c.Tipo.toUpper() == QLatin1Char('C'); }
 
 }  // namespace
 
+TabelasLIST rEntradaCATALOGO(const QString& NomeTABELAsys, const QString& NomeTABELAusuario, const QStringList& Campos,
+                             const QStringList& Indices) {
+  TabelasLIST entrada;
+  entrada.Tabela = rUTILmaiusculo(NomeTABELAsys);
+  entrada.nSERVIDOR = 1;
+  entrada.TABELAusuario = NomeTABELAusuario.isEmpty() ? NomeTABELAsys : NomeTABELAusuario;
+  rUTILlerCAMPOsDEF(Campos.join(QStringLiteral("\r\n")), entrada.CAMPOS);
+  for (const QString& linha : Indices) {
+    ArrayString nomes;
+    rUTILsplit(nomes, linha, QStringLiteral(";"));
+    rUTILaddINDICE(entrada.INDICES, nomes, NomeTABELAsys);
+  }
+  return entrada;
+}
+
 TioTable::TioTable(QObject* AOwner) : QObject(AOwner) {
   TipoDADOs = TipoDADOsSYS;
   if (IniciouSYS != SistemaRODANDO) return;
@@ -50,6 +66,9 @@ TioTable::TioTable(QObject* AOwner) : QObject(AOwner) {
 TioTable::~TioTable() {
   delete Qs.data();
   delete Ts.data();
+  delete TQ.data();
+  delete TsAUX.data();
+  delete TsTMP.data();
 }
 
 void TioTable::rSetNOMEdaTABELAsys(const QString& Valor) {
@@ -101,17 +120,7 @@ bool TioTable::rCreateTABLEsys() {
   if (NUMsysTABELA >= 0) return false;
   if (!rUTILtabelasPORmenu(NomeTABELAsys) && !CreateFORCE) return false;
 
-  TabelasLIST entrada;
-  entrada.Tabela = rUTILmaiusculo(NomeTABELAsys);
-  entrada.nSERVIDOR = 1;
-  entrada.TABELAusuario = NomeTABELAusu.isEmpty() ? NomeTABELAsys : NomeTABELAusu;
-  rUTILlerCAMPOsDEF(campos_.join(QStringLiteral("\r\n")), entrada.CAMPOS);
-  for (const QString& linha : indices_) {
-    ArrayString nomes;
-    rUTILsplit(nomes, linha, QStringLiteral(";"));
-    rUTILaddINDICE(entrada.INDICES, nomes, NomeTABELAsys);
-  }
-  TabelasSYS.append(entrada);
+  TabelasSYS.append(rEntradaCATALOGO(NomeTABELAsys, NomeTABELAusu, campos_, indices_));
   NUMsysTABELA = qint32(TabelasSYS.size() - 1);
   if (DataBASEs.isEmpty()) rIniDataBASEs();
 

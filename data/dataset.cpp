@@ -143,6 +143,22 @@ qint32 TDataSet::MoveBy(qint32 n) {
   return movidas;
 }
 
+bool TDataSet::SetRecNo(qint32 n) {
+  if (!Active() || n < 1 || n > linhas_.size()) return false;
+  if (atual_ != n - 1) {
+    atual_ = n - 1;
+    bof_ = eof_ = false;
+    avisar();
+  }
+  return true;
+}
+
+QVariant TDataSet::ValorEM(qint32 linha, qint32 campo) const {
+  if (!Active() || linha < 0 || linha >= linhas_.size()) return {};
+  const QVector<QVariant>& l = linhas_[linha];
+  return campo >= 0 && campo < l.size() ? l[campo] : QVariant();
+}
+
 TField* TDataSet::FindField(const QString& nome) const {
   const QString n = nome.trimmed();
   for (TField* f : camposLISTA_)

@@ -259,6 +259,11 @@ public:
   void Prior();
   // Moves by n rows (backwards when negative); gives the rows actually moved.
   qint32 MoveBy(qint32 n);
+  // Makes row n (from 1) the current row; false, staying, when there is no such row.
+  bool SetRecNo(qint32 n);
+  // The value of field campo (by position) in row linha (from 0) without moving; a null
+  // value outside the rows and fields. Views that show many rows at once read this.
+  QVariant ValorEM(qint32 linha, qint32 campo) const;
   // Finds the first row whose fields (names joined by ";") hold the values: texts
   // compared case-insensitively with loCaseInsensitive and by their beginning with
   // loPartialKey, numbers and dates by value. Moves there and gives true; otherwise

@@ -5,6 +5,7 @@
 // still receives it. Widgets of other windows (the boxes a handler opens) are not
 // previewed.
 #include "core/types.h"
+#include "entry/teclas.h"
 
 #include <QObject>
 #include <QPointer>
@@ -33,23 +34,5 @@ private:
   QPointer<QObject> receptor_;
 };
 
-// Virtual key codes of the keys the entry controls tell apart.
-enum : quint16 {
-  vkBACK = 8,
-  vkTAB = 9,
-  vkRETURN = 13,
-  vkSHIFT = 16,
-  vkESCAPE = 27,
-  vkPRIOR = 33,
-  vkNEXT = 34,
-  vkEND = 35,
-  vkHOME = 36,
-  vkLEFT = 37,
-  vkUP = 38,
-  vkRIGHT = 39,
-  vkDOWN = 40,
-  vkINSERT = 45,
-  vkDELETE = 46,
-};
 // The virtual key code of a Qt key (0 for keys without one).
 quint16 rUTILteclaVK(int Key);

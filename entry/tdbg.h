@@ -1,0 +1,202 @@
+#pragma once
+// TDBG: the data grid of the entry kit. It shows the rows of one table, or of one
+// SELECT over one table, through a query component of its own, one window of rows at
+// a time: a page starts at an offset, and the window moves only when the cursor
+// stands on the first or the last row loaded. On top of that: type-ahead by the
+// first letter, a quick search by field values, a filter added to the origin's
+// conditions, ordering by a clicked title, number masks on numeric columns, memo
+// text drawn in its cell, marked rows read back, row editing, totals and deletes.
+//
+// The origin (table, conditions, order, parameter values) stays fixed until the next
+// binding; filters, orderings and searches change only the values in force, and
+// rRestauraORIGEM brings those back. Every database step is guarded: the query layer
+// shows its own message and the grid shows whatever the query then holds.
+#include "core/types.h"
+
+#include <QPointer>
+#include <QSet>
+#include <QTableView>
+
+#include <functional>
+
+class TQs;
+class TDBGmodelo;
+
+// The page movements. dbgSKIP is declared for callers and acts as dbgATUAL.
+enum TMoveDBG { dbgFIRST, dbgLAST, dbgNEXT, dbgPRIOR, dbgATUAL, dbgSKIP };
+
+// What an origin text says: its table, its order fields and its condition pieces. A
+// table reference ("fCliente;oRaz_SOCIAL") orders by the fields of the named index
+// and has no conditions; a SELECT gives the first table after FROM, the items after
+// ORDER BY and the WHERE clause cut after each " AND" / " OR" (each piece ends in its
+// connective and one blank, the last in one blank).
+struct OrigemDBG {
+  QString Tabela;
+  ArrayString OrderBY;
+  ArrayString Where;
+};
+OrigemDBG rLerORIGEMdbg(const QString& Origem);
+// " Where " + the pieces joined with nothing between them; empty when every piece is.
+QString rTextoWHEREdbg(const ArrayString& Pecas);
+// " Order BY " + the filled fields joined by ","; empty when none is filled.
+QString rTextoORDERdbg(const ArrayString& Campos);
+// Rows of a page for a screen of AlturaTELA pixels and a text AlturaTEXTO high: the
+// screen holds twice as many text lines as a page has rows.
+qint32 rTamanhoPAGINAdbg(qint32 AlturaTELA, qint32 AlturaTEXTO);
+
+class TDBG : public QTableView {
+  Q_OBJECT
+public:
+  using ProcedureGRID = std::function<void(TDBG*)>;
+
+  explicit TDBG(QWidget* Pai = nullptr);
+  ~TDBG() override;
+
+  bool IsCRECENTE = true;  // sense of the title-click ordering
+  bool InEDIT = false;     // the user is typing into a cell
+  ATIPOprocedureMethodKEYpress AExecKeyPRESS;
+  ATIPOprocedureMethodKEYdown AExecKeyDOWN;
+  ArrayInfoField AInfoField;  // the column definitions, in column order
+  QStringList CamposDBG;      // the definition lines last applied as a list
+  ArrayString CamposEDITAR{QStringLiteral("TODOS")};
+  ArrayString CamposNAOeditar{QStringLiteral("NENHUM")};
+  QStringList DigCHARs;  // fields whose keys pass unfiltered ("CAMPO;" in the text)
+  TIPOprocedureMETHOD ExecENTER;
+  TIPOprocedureMETHOD ExecENTERnewSERVER;
+  TIPOprocedureMETHOD DUPLOclickTPM;
+  TIPOprocedureMETHOD ITENSclickTPM;  // kept for the search grid that embeds this one
+  TIPOprocedureMETHOD SelectREG;      // Enter on a cell that cannot be edited
+  TIPOprocedureMETHOD ExecESC;        // Esc on a cell that cannot be edited
+  QString PESQUISAporTECLA;           // the type-ahead's field; empty: the selected text column
+  ProcedureGRID DUPLOclickTP;
+  bool EmptyIsZERO = true;
+  std::function<void(bool)> ExecOrderBY;
+  bool NewOrderBY = true;
+  qint32 NUMEROdoSERVIDOR = 0;
+  ArrayString OrderBYorigem;
+  ArrayString OrderBYatual;
+  ArrayString OcultarCAMPOs;
+  ArrayString ParamORIGEM{QStringLiteral("VAZIO")};
+  ArrayString ParamATUAL;
+  qint32 QtdREGISTROs = 0;  // page size
+  qint32 QtdSKIP = 0;       // rows skipped before the page; never negative
+  QString SQLorigem;
+  QString TabelaORIGEM;
+  QString TamCOLUNAs;  // "CAMPO;width;CAMPO;width..." in characters
+  TQs* QueryORIGEM = nullptr;
+  qint32 PrimeiroREGISTRO = 0;
+  qint32 UltimoREGISTRO = 0;
+  ArrayString WhereORIGEM;
+  ArrayString WhereATUAL;
+  TIPOprocedureMETHOD AntesDBLclickm;
+  TIPOprocedureMETHOD DepoisDBLclickm;
+  ProcedureGRID AntesDBLclick;
+  ProcedureGRID DepoisDBLclick;
+
+  // The grid's editing option (off at creation): cells may be typed into.
+  bool rEditando() const { return editando_; }
+  void rSetEditando(bool Sim);
+
+  // ---- set-up
+  void rSetTabelaORIGEM(const QString& Value);
+  void rSetCamposDBG(const QString& Value);
+  void rSetCamposDBG(const QStringList& Value);
+  void rSetCamposDBG(const ArrayString& InfoDIGITEcols, bool ComoARRAY);
+  void rNewQueryDBG(const QString& ioTABELA, const ArrayString& PARAMETROs);
+  void rIniQueryDBG(const QString& SQL, const ArrayString& PARAMETROs);
+
+  // ---- paging
+  void rGetPAGINAquery(TMoveDBG ACAO);
+  void rSKIP(TMoveDBG ACAO, qint32 QtdREGs);
+  void rNovaPAGINAdown(qint32 QtdREGs);
+  void rNovaPAGINAup(qint32 QtdREGs);
+  void rRefresh();
+  void rRestauraORIGEM();
+  void rTODASasPAGINAS();
+  QString rSQLpagina();
+  qint32 rContaREGs();
+
+  // ---- searching
+  void rLIKE(const QString& CAMPO, const QString& CONTEUDO);
+  bool rBusca(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs);
+  void rNovaPAGINA(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs);
+  void rAddWHERE(const QString& WhereSQL, const ArrayString& ParamDATAs);
+
+  // ---- ordering
+  void rOrdemGRID(const ArrayString& CamposORDEM, bool Crecente);
+  void rINVERTorderBY(bool CRECENTE);
+
+  // ---- display
+  void rMASCARAs();
+  // The text a numeric cell shows for the field's value Texto.
+  QString rMascaraNUMEROs(const QString& Campo, const QString& Texto) const;
+  qint32 rNumCOL(const QString& CampoCOL) const;
+  void rOcultarCAMPO(const QString& OcultarCAMPO);
+
+  // ---- rows
+  ArrayString rGetSelectROWs();
+  void rGetSelectROWs(ArrayString& NumREGISTROs);
+  void rGetSelectROWs(const QString& CAMPO, ArrayString& CONTEUDOs);
+  void rGetSelectROWs(const QString& Campo1, const QString& Campo2, const QString& Campo3, const QString& Campo4,
+                      const QString& Campo5, ArrayString& CONTEUDOs1, ArrayString& CONTEUDOs2, ArrayString& CONTEUDOs3,
+                      ArrayString& CONTEUDOs4, ArrayString& CONTEUDOs5);
+  bool rEditPOST(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs);
+  bool rAppendPOST(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs);
+  void rSetALL(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs);
+  void rDelete();
+  void rDeleteALL();
+  double rTOTAL(const QString& CAMPO);
+  QString rTOTALmask(const QString& CAMPO);
+  QString rTOTALmask(const QString& CAMPO, qint32 TAMANHO, qint32 DECIMAIS);
+
+  // ---- marked rows (Ctrl+click marks and unmarks; a plain click clears the marks)
+  void rMarcarLINHA(qint32 Linha, bool Marcar);
+  bool rLinhaMARCADA(qint32 Linha) const;
+  void rLimparMARCAs();
+
+  // ---- hooks
+  void rAddExecKeyDOWN(const TIPOprocedureMethodKEYdown& Hook) { AExecKeyDOWN << Hook; }
+  void rAddExecKeyPRESS(const TIPOprocedureMethodKEYpress& Hook) { AExecKeyPRESS << Hook; }
+
+  // The field of the selected column; empty when there is none.
+  QString rCampoSELECIONADO() const;
+  // The loaded row the cursor stands on (from 0), -1 when none.
+  qint32 rLinhaATUAL() const;
+
+  // The handlers the grid runs (public so that embedding controls can call them).
+  // The key-down handler gives true when it swallowed the key.
+  bool DBGKeyDown(quint16& Key, Qt::KeyboardModifiers Shift);
+  bool DBGKeyPress(QChar& Key);
+  void DBGEnter();
+  void DBGDblClick();
+  void DBGTitleClick(qint32 Coluna);
+
+protected:
+  void keyPressEvent(QKeyEvent* Evento) override;
+  void focusInEvent(QFocusEvent* Evento) override;
+  void mouseDoubleClickEvent(QMouseEvent* Evento) override;
+  void mousePressEvent(QMouseEvent* Evento) override;
+  void currentChanged(const QModelIndex& Atual, const QModelIndex& Anterior) override;
+
+private:
+  friend class TDBGmodelo;
+  void garantirQUERY();
+  void carregarPAGINA();
+  void apontarDADOS();
+  void dadosMUDARAM();
+  void rolagem(int Acao);
+  bool podeEDITAR(const QString& Campo) const;
+  qint32 numREGISTROatual();
+  qint32 numREGISTROdaLINHA(qint32 Linha) const;
+  ArrayString valoresBUSCA(const ArrayString& CONTEUDOs) const;
+  QString whereBUSCA(const ArrayString& CAMPOs) const;
+  template <class F>
+  void visitarMARCADAs(F Visitar);
+
+  TDBGmodelo* modelo_ = nullptr;
+  bool editando_ = false;
+  bool sincronizando_ = false;
+  QSet<qint32> marcadas_;       // NumREGISTRO of the marked rows
+  QList<qint32> ordemMARCAs_;   // the same, in the order they were marked
+  QPointer<QObject> conjunto_;  // the dataset the model is connected to
+};

@@ -1,0 +1,161 @@
+// Handing the search grid's current row to the form: to a string-grid frame as a new
+// line, to the form's controls through the grid's own record load, to the edit bar, or
+// straight into the controls of the form.
+#include "app/fv1.h"
+#include "core/boxes.h"
+#include "core/catalogo.h"
+#include "core/state.h"
+#include "core/textcase.h"
+#include "data/dataset.h"
+#include "data/tqs.h"
+#include "entry/tepcabarra.h"
+#include "entry/tepcagrid.h"
+#include "entry/tsg.h"
+
+#include <QTabWidget>
+
+namespace {
+
+const QString IdentificadorUNIVERSAL = QStringLiteral("IdentificadorUNIVERSAL");
+
+// The name of the form the widget stands on.
+QString formDO(const QWidget* w) {
+  const QWidget* f = w ? w->window() : nullptr;
+  return f ? f->objectName() : QString();
+}
+
+bool temCAMPO(TQs& q, const QString& Campo) {
+  TDataSet* d = q.rDataSET();
+  return d && d->FindField(Campo);
+}
+
+}  // namespace
+
+bool TEpcaGRID::rSelecionarREGISTRO() {
+  if (!SelecionarREGISTRO || !DBG->QueryORIGEM) return false;
+  TQs& q = *DBG->QueryORIGEM;
+  const QString form = formDO(this);
+  bool algum = false;
+  for (RegInfoControls& r : RICsys) {
+    if (!rUTILigual(r.Formulario, form) || !r.rSetCONTEUDO) continue;
+    if (!r.TabelaORIGEM.isEmpty() && !rUTILigual(r.TabelaORIGEM, DBG->TabelaORIGEM)) continue;
+    if (r.Campo.isEmpty() || !temCAMPO(q, r.Campo)) continue;
+    r.rSetCONTEUDO(q.rAsString(r.Campo));
+    algum = true;
+  }
+  if (algum) pcPesqGRID->setCurrentIndex(0);
+  return algum;
+}
+
+bool TEpcaGRID::rTABELAsTOcontrols(const QString& IdentificadorUNIVERSALvalor) {
+  if (!fV1 || slTABELAsORIGEM.isEmpty()) return false;
+  for (RegInfoControls& r : RICsys) r.Flag = true;
+  const QString form = formDO(this);
+  TQs& grid = *fV1->QsEPCAgrid;
+  TQs& zero = *fV1->QsEPCAzero;
+  const QString primeira = slTABELAsORIGEM.first().section(QLatin1Char(';'), 0, 0);
+  if (!fV1->rQsLOCATE(grid, primeira, IdentificadorUNIVERSAL, IdentificadorUNIVERSALvalor)) return false;
+  fV1->rQsLOCATE(zero, primeira, IdentificadorUNIVERSAL, IdentificadorUNIVERSALvalor);
+  for (qsizetype k = 0; k < slTABELAsORIGEM.size(); ++k) {
+    const QStringList partes = slTABELAsORIGEM[k].split(QLatin1Char(';'));
+    const QString tabela = partes.value(0);
+    if (k > 0) {
+      ArrayString chave;
+      rUTILcamposDOindice(chave, tabela, partes.value(1));
+      ArrayString valores;
+      for (const QString& c : chave) valores << (temCAMPO(zero, c) ? zero.rAsString(c) : QString());
+      if (!fV1->rQsLOCATE(grid, tabela, chave, valores)) continue;
+    }
+    const QString destino = slTABELAsDESTINO.value(k).section(QLatin1Char(';'), 0, 0);
+    for (RegInfoControls& r : RICsys) {
+      if (!r.Flag || !rUTILigual(r.Formulario, form)) continue;
+      if (!r.TabelaORIGEM.isEmpty() && !rUTILigual(r.TabelaORIGEM, destino)) continue;
+      if (r.rSetFromTABLE) {
+        // A string-grid control: the rows of this table that share the located row's key.
+        if (r.rClear) r.rClear();
+        ArrayString chave;
+        rUTILcamposDOindice(chave, tabela, partes.value(1));
+        ArrayString valores;
+        for (const QString& c : chave) valores << (temCAMPO(grid, c) ? grid.rAsString(c) : QString());
+        r.rSetFromTABLE(chave, valores);
+        r.Flag = false;
+        if (r.rExit) r.rExit();
+      } else if (r.rSetCONTEUDO && !r.Campo.isEmpty() && temCAMPO(grid, r.Campo)) {
+        r.rSetCONTEUDO(grid.rAsString(r.Campo));
+        r.Flag = false;
+      }
+    }
+  }
+  return true;
+}
+
+void TEpcaGRID::rShowPAGEcontrol(QWidget* Objeto) {
+  for (QWidget* w = Objeto ? Objeto->parentWidget() : nullptr; w; w = w->parentWidget()) {
+    if (auto* pc = qobject_cast<QTabWidget*>(w)) {
+      pc->setCurrentIndex(0);
+      if (QWidget* p = pc->widget(0)) {
+        p->setVisible(true);
+        p->raise();
+      }
+      return;
+    }
+  }
+  if (QWidget* f = Objeto ? Objeto->window() : nullptr) f->show();
+}
+
+void TEpcaGRID::rDuploCLICK() {
+  if (!(VerBOTOES & rBitBOTAO(verSelect)) || !DBG->QueryORIGEM) return;
+  try {
+    TQs& q = *DBG->QueryORIGEM;
+    if (sgDIGITE) {
+      entregarSG();
+      rShowPAGEcontrol(DBG);
+    } else if (!slTABELAsORIGEM.isEmpty()) {
+      if (rTABELAsTOcontrols(q.rAsString(IdentificadorUNIVERSAL)))
+        rShowPAGEcontrol(DBG);
+      else
+        rMenSmallAVISO(MensagemREGISTROinvalido);
+    } else if (BarraEPCA) {
+      if (!entregarBARRA()) rMenSmallAVISO(MensagemREGISTROinvalido);
+    } else if (!SelecionarREGISTRO) {
+      rMenSmallAVISO(MensagemSELECAOinativa);
+    } else if (!rSelecionarREGISTRO()) {
+      rMenSmallAVISO(MensagemSELECAOinativa);
+    }
+  } catch (const std::exception&) {
+  }
+}
+
+bool TEpcaGRID::entregarBARRA() {
+  auto* barra = qobject_cast<TEpcaBARRA*>(BarraEPCA.data());
+  if (!barra || !DBG->QueryORIGEM || DBG->model()->rowCount() == 0) return false;
+  TQs& q = *DBG->QueryORIGEM;
+  if (!barra->rTABELAsTOcontrols(q.rAsString(IdentificadorUNIVERSAL), q.rAsString(QStringLiteral("NumREGISTRO")), &q))
+    return false;
+  rShowPAGEcontrol(barra);
+  return true;
+}
+
+void TEpcaGRID::ligarBARRA() {
+  auto* barra = qobject_cast<TEpcaBARRA*>(BarraEPCA.data());
+  if (!barra) return;
+  barra->RefreshGRID = TIPOprocedureMETHOD(this, [this] { rRefresh(); });
+  barra->MoveTO_REG = TIPOprocedureMETHODstr(this, [this](const QString& n) { rMoveTO(n); });
+  barra->GoTO_FIRST = TIPOprocedureMETHOD(this, [this] { rFirst(); });
+  barra->GoTO_PRIOR = TIPOprocedureMETHOD(this, [this] { rPrior(); });
+  barra->GoTO_NEXT = TIPOprocedureMETHOD(this, [this] { rNext(); });
+  barra->GoTO_LAST = TIPOprocedureMETHOD(this, [this] { rLast(); });
+  barra->GoTO_REG = TIPOprocedureMETHODstr(this, [this](const QString& n) { rGoTO(n); });
+}
+
+void TEpcaGRID::entregarSG() {
+  // The frame's string grid takes the row's values of its fields as its next line.
+  TSG* sg = qobject_cast<TSG*>(sgDIGITE.data());
+  if (!sg && sgDIGITE) sg = sgDIGITE->findChild<TSG*>();
+  if (!sg || !DBG->QueryORIGEM) return;
+  const ArrayString campos = sg->rCAMPOs();
+  ArrayString valores;
+  TQs& q = *DBG->QueryORIGEM;
+  for (const QString& c : campos) valores << (temCAMPO(q, c) ? q.rAsString(c) : QString());
+  sg->rSetCAMPOsNEXT(campos, valores);
+}
