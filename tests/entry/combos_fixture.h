@@ -30,15 +30,8 @@ protected:
   }
 
 private:
-  static TabelasLIST catalogada(const QString& nome) {
-    const DeclaracaoTABELA& d = *rDeclaracaoTABELA(nome);
-    TabelasLIST t = tabelaCATALOGADA(d.NOMEdaTABELAsys.toUpper(), d.Campos.join(QStringLiteral("\r\n")));
-    for (const QString& i : d.Indices) rUTILaddINDICE(t.INDICES, i.split(QLatin1Char(';')), t.Tabela);
-    return t;
-  }
-
   static void conectar(const QString& f) {
-    TabelasSYS = {catalogada(QStringLiteral("fPessoas")), catalogada(QStringLiteral("fEMAILsORIGEM")),
+    TabelasSYS = {catalogoTABELA(QStringLiteral("fPessoas")), catalogoTABELA(QStringLiteral("fEMAILsORIGEM")),
                   tabelaCATALOGADA(QStringLiteral("FMODELO"),
                                    QStringLiteral("Modelo;ModeloPEDIDO;C;1;0;\r\nCargo;CARGO;C;60;0;\r\n"
                                                   "DJ;DJ;C;82;0;\r\nEmail;EMAIL;c;90;0;\r\nNº;NUM_MODELO;N;8;0;"))};
