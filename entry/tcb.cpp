@@ -20,6 +20,7 @@
 #include "entry/teclasform.h"
 #include "entry/tme.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -327,7 +328,9 @@ void TCB::focusInEvent(QFocusEvent* Evento) {
 void TCB::focusOutEvent(QFocusEvent* Evento) {
   QComboBox::focusOutEvent(Evento);
   // A window losing the keyboard (a box, its own list) is not a move to another control.
-  if (!Iniciado || Evento->reason() == Qt::ActiveWindowFocusReason || Evento->reason() == Qt::PopupFocusReason) return;
+  if (!Iniciado || Evento->reason() == Qt::ActiveWindowFocusReason || Evento->reason() == Qt::PopupFocusReason ||
+      view()->isVisible())
+    return;
   rExit();
 }
 

@@ -173,11 +173,16 @@ void TComboSELECTmf::csmfKeyPress(QObject* /*Sender*/, QChar& Key) {
     Key = QChar();
     rRestauraKEYs();
     CB->hidePopup();
-    // The closed list hands the keyboard back to the combo's window before the Enter is
-    // sent (where no window manager does it, the program does).
-    if (!QApplication::activeWindow()) QApplication::setActiveWindow(CB->window());
-    if (QApplication::focusWidget() != CB) CB->setFocus(Qt::PopupFocusReason);
-    rUTILteclar(vkRETURN);
+    // The Enter goes on to the combo itself: the window system may not have handed the
+    // keyboard back from the closed list yet.
+    if (QApplication::focusWidget() == CB) {
+      rUTILteclar(vkRETURN);
+    } else {
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+      QApplication::sendEvent(CB, &press);
+      QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+      QApplication::sendEvent(CB, &release);
+    }
     return;
   }
   if (!CB->PodeEDITAR) Key = QChar();

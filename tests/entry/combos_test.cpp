@@ -203,6 +203,9 @@ TEST_F(CombosTestes, SelectComboListsTheRowsOfItsSearch) {
   tecla(cb, Qt::Key_Plus, "+");
   EXPECT_TRUE(cb->view()->isVisible());
   EXPECT_EQ(cb->view()->currentIndex().row(), 0);
+  // A window system hands the keyboard to the open list: that is no exit of the combo.
+  QFocusEvent paraLISTA(QEvent::FocusOut, Qt::OtherFocusReason);
+  QApplication::sendEvent(cb, &paraLISTA);
   tecla(cb->view(), Qt::Key_Down);
   tecla(cb->view(), Qt::Key_Return, "\r");
   EXPECT_FALSE(cb->view()->isVisible());
