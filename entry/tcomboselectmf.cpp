@@ -173,8 +173,11 @@ void TComboSELECTmf::csmfKeyPress(QObject* /*Sender*/, QChar& Key) {
     Key = QChar();
     rRestauraKEYs();
     CB->hidePopup();
-    // The Enter goes on to the combo itself: the window system may not have handed the
-    // keyboard back from the closed list yet.
+    // The keyboard goes back to the combo's window (where no window manager hands it
+    // back, the program does) and the Enter on to the combo itself, even while the window
+    // system has not yet handed the keyboard back from the closed list.
+    if (!QApplication::activeWindow()) QApplication::setActiveWindow(CB->window());
+    if (QApplication::focusWidget() != CB) CB->setFocus(Qt::PopupFocusReason);
     if (QApplication::focusWidget() == CB) {
       rUTILteclar(vkRETURN);
     } else {
