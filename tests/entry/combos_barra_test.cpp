@@ -1,6 +1,6 @@
 // The combos and the option group on a register form with a real edit bar: a record
-// loaded by the quick search shows its options, the values the save collects are the
-// codes, and a clear and a repeat come back to them.
+// saved stores the codes and shows the options when loaded again; a clear and a repeat
+// come back to them.
 #include "core/catalogo.h"
 #include "core/registrocontroles.h"
 #include "entry/opcoes.h"
@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QSqlQuery>
 #include <QTest>
 
 namespace {
@@ -109,4 +110,25 @@ TEST_F(CombosBARRA, LoadedRecordShowsItsOptionsAndTheSaveCollectsTheCodes) {
   EXPECT_EQ(cargo->CB->currentText(), "Beta");
   EXPECT_EQ(dj->CB->currentText(), "7 · ANA · 123");
   EXPECT_TRUE(codigo->ME->text().isEmpty());
+}
+
+TEST_F(CombosBARRA, ASavedRecordStoresTheCodesAndShowsTheOptionsWhenLoaded) {
+  codigo->ME->rSet(QStringLiteral("2"));
+  cargo->CB->rSet(QStringLiteral("Beta"));
+  dj->rGetCAMPOsPESQ();
+  dj->rSet(QStringLiteral("7 · ANA · 123"));
+  QTest::mouseClick(modelo->ListaCB[4], Qt::LeftButton);
+  ASSERT_TRUE(barra->rSalvar());
+  QSqlQuery q(rConexaoSERVIDOR(1));
+  ASSERT_TRUE(q.exec("SELECT CARGO, DJ, MODELOPEDIDO FROM FMODELO WHERE NUM_MODELO = 2"));
+  ASSERT_TRUE(q.next());
+  EXPECT_EQ(q.value(0).toString(), "B");
+  EXPECT_EQ(q.value(1).toString(), "7 · ANA · 123");
+  EXPECT_EQ(q.value(2).toString(), "S");
+  // The save cleared the form; the record comes back with its options.
+  EXPECT_EQ(cargo->CB->currentText(), "");
+  buscar("2");
+  EXPECT_EQ(cargo->CB->currentText(), "Beta");
+  EXPECT_EQ(dj->CB->currentText(), "7 · ANA · 123");
+  EXPECT_EQ(modelo->Label_ME->text(), "Simplificado");
 }
