@@ -273,11 +273,7 @@ void TCB::rExit() {
       calcular();
     }
     if (ExecEXITok) ExecEXITok();
-    if (Not_EMPTY && rUTILisEMPTY(texto()))
-      ExitOKsys = false;
-    else if (Not_ZERO && t == QStringLiteral("N") && Conteudo.AsFloat == 0)
-      ExitOKsys = false;
-    if (const TIPOprocedureMETHOD a = slot().rAtualizar) a();
+    rMEregrasSAIDA(NumRIC, Not_EMPTY, Not_ZERO, t, texto(), Conteudo.AsFloat);
   } catch (...) {
     ExitOKsys = false;
   }

@@ -88,6 +88,16 @@ void rMEexecutar(const ATIPOprocedureMETHOD& Hooks) {
     if (h) h();
 }
 
+void rMEregrasSAIDA(qint32 NumRIC, bool Not_EMPTY, bool Not_ZERO, const QString& Tipo, const QString& Texto,
+                    double Valor) {
+  if (Not_EMPTY && rUTILisEMPTY(Texto))
+    ExitOKsys = false;
+  else if (Not_ZERO && Tipo == QStringLiteral("N") && Valor == 0)
+    ExitOKsys = false;
+  if (NumRIC < 0 || NumRIC >= RICsys.size()) return;
+  if (const TIPOprocedureMETHOD a = RICsys[NumRIC].rAtualizar) a();
+}
+
 QString rMEmascaraQT(const QString& EditMask) {
   const QStringList partes = partesMASCARA(EditMask);
   const QString m = partes.value(0);
@@ -315,11 +325,7 @@ void TME::rExit() {
     }
     if (ExecEXITok) ExecEXITok();
     if (ExecEXITstr) ExecEXITstr(rTexto());
-    if (Not_EMPTY && rUTILisEMPTY(rTexto()))
-      ExitOKsys = false;
-    else if (Not_ZERO && t == QStringLiteral("N") && Conteudo.AsFloat == 0)
-      ExitOKsys = false;
-    if (const TIPOprocedureMETHOD a = slot().rAtualizar) a();
+    rMEregrasSAIDA(NumRIC, Not_EMPTY, Not_ZERO, t, rTexto(), Conteudo.AsFloat);
   } catch (...) {
     ExitOKsys = false;
   }

@@ -33,6 +33,10 @@ void rMEfiltrarCARACTERE(QChar& Key, const QString& DigCHARs, const QString& Tip
 // Runs the hooks of the list in order (a hook may change the list meanwhile).
 void rMEexecutar(const ATIPOprocedureMETHOD& Hooks);
 
+// The exit's rules: a required text that is empty, or a required number that is 0,
+// clears ExitOKsys (which an exit never sets back); then the entry's rAtualizar.
+void rMEregrasSAIDA(qint32 NumRIC, bool Not_EMPTY, bool Not_ZERO, const QString& Tipo, const QString& Texto,
+                    double Valor);
 // Shows the control's form, brings it to the front and focuses the control; with
 // SoSiVisivel, only while the keyboard focus rests on that form's own window.
 void rMEfocar(QWidget* Controle, bool SoSiVisivel);
