@@ -312,7 +312,7 @@ void TCB::rSetRIC() {
 
 void TCB::rSetFOCUS() { rSetFOCUS(false); }
 
-void TCB::rSetFOCUS(bool SoSiVisivel) { rMEfocar(this, SoSiVisivel); }
+void TCB::rSetFOCUS(bool SoSiVisivel) { rUTILfocarCONTROLE(this, SoSiVisivel); }
 
 void TCB::focusInEvent(QFocusEvent* Evento) {
   QComboBox::focusInEvent(Evento);

@@ -15,6 +15,7 @@
 #include "data/tqs.h"
 #include "entry/ganchos.h"
 #include "entry/tdigbase.h"
+#include "entry/teclas.h"
 #include "entry/teclasform.h"
 
 #include <QApplication>
@@ -385,29 +386,7 @@ void TME::rAddExecEnterKEYouEXIT(const TIPOprocedureMETHOD& Hook) {
 
 void TME::rSetFOCUS() { rSetFOCUS(false); }
 
-void TME::rSetFOCUS(bool SoSiVisivel) { rMEfocar(this, SoSiVisivel); }
-
-void rMEfocar(QWidget* Controle, bool SoSiVisivel) {
-  try {
-    QWidget* form = Controle->window();
-    if (SoSiVisivel) {
-      // Only while the keyboard focus rests on the form itself, not on one of its controls.
-      QWidget* foco = QApplication::focusWidget();
-      if (foco && foco != form) return;
-    }
-    for (QWidget* w = Controle; w; w = w->parentWidget()) {
-      w->show();
-      if (w->isWindow()) {
-        w->raise();
-        w->activateWindow();
-        break;
-      }
-    }
-    Controle->setFocus(Qt::OtherFocusReason);
-  } catch (...) {
-    // a control that cannot take the focus now is left as it is
-  }
-}
+void TME::rSetFOCUS(bool SoSiVisivel) { rUTILfocarCONTROLE(this, SoSiVisivel); }
 
 void TME::rForceFOCUS() { rSetFOCUS(false); }
 

@@ -37,9 +37,6 @@ void rMEexecutar(const ATIPOprocedureMETHOD& Hooks);
 // clears ExitOKsys (which an exit never sets back); then the entry's rAtualizar.
 void rMEregrasSAIDA(qint32 NumRIC, bool Not_EMPTY, bool Not_ZERO, const QString& Tipo, const QString& Texto,
                     double Valor);
-// Shows the control's form, brings it to the front and focuses the control; with
-// SoSiVisivel, only while the keyboard focus rests on that form's own window.
-void rMEfocar(QWidget* Controle, bool SoSiVisivel);
 
 // What the mask edit and the combo entry share:
 // The completion query of a "table;index" origin, made once while the system runs and

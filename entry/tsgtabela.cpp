@@ -156,15 +156,17 @@ void TSG::rSAVE() {
       }
     }
   }
-  // The AutoSAVE copy of the rows.
-  if (!AutoSAVEpathFILE.trimmed().isEmpty()) {
-    AABasicTipos bt;
-    AArrayString linhas;
-    rExit(bt, linhas);
-    QString texto;
-    for (const ArrayString& l : std::as_const(linhas)) texto += l.join(SeparadorCELULA) + SeparadorLINHA;
-    rUTILgravarTXT(AutoSAVEpathFILE, texto);
-  }
+  rGravarAutoSAVE();
+}
+
+void TSG::rGravarAutoSAVE() {
+  if (Not_SAVE || AutoSAVEpathFILE.trimmed().isEmpty()) return;
+  AABasicTipos bt;
+  AArrayString linhas;
+  rExit(bt, linhas);
+  QString texto;
+  for (const ArrayString& l : std::as_const(linhas)) texto += l.join(SeparadorCELULA) + SeparadorLINHA;
+  rUTILgravarTXT(AutoSAVEpathFILE, texto);
 }
 
 void TSG::rLerAutoSAVE() {

@@ -3,6 +3,7 @@
 #include "core/registrocontroles.h"
 #include "core/textcase.h"
 #include "core/walkers.h"
+#include "entry/teclas.h"
 #include "entry/teclasform.h"
 #include "entry/tme.h"
 #include "entry/tsg.h"
@@ -96,7 +97,7 @@ bool TSG::rTeclaPRESSIONADA(QKeyEvent* Evento, QLineEdit* Editor) {
     return true;
   }
   if (c == QChar(vkRETURN)) return true;  // kept, but nothing more to do with it
-  if (!rEditavel(Col()) || EdicaoDESLIGADA) return true;
+  if (!rEditavel(Col()) || EdicaoDESLIGADA || SemEDICAO) return true;
   if (Editor) {
     if (c == digitado) return false;
     Editor->insert(QString(c));
