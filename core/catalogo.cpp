@@ -115,7 +115,10 @@ void rUTILcamposCONTROLES(const QString& Formulario, const QString& Tabela, Arra
     if (rUTILmaiusculo(r.Formulario) != form || !daTABELA(r, tabela)) continue;
     if (r.Mask_Edit) {
       if (rUTILtagCONTROLE(r.Mask_Edit) != TagNAOsalvar) Campos.append(r.Campo);
-    } else if (r.ComboBox || r.Memo || r.CheckListBox || r.CheckBOX || !r.ListaCB.isEmpty() || !r.ListaRB.isEmpty()) {
+    } else if (r.ComboBox) {
+      // A combo tagged "never saved" is left out as a mask edit is.
+      if (rUTILtagCONTROLE(r.ComboBox) != TagNAOsalvar) Campos.append(r.Campo);
+    } else if (r.Memo || r.CheckListBox || r.CheckBOX || !r.ListaCB.isEmpty() || !r.ListaRB.isEmpty()) {
       Campos.append(r.Campo);
     }
   }
@@ -133,6 +136,7 @@ void rUTILvaloresCONTROLES(const QString& Formulario, const QString& Tabela, Arr
       if (rUTILmaiusculo(r.Formulario) != form || rUTILmaiusculo(r.Campo) != campo || !daTABELA(r, tabela)) continue;
       const qint32 tag = rUTILtagCONTROLE(r.Mask_Edit);
       if (r.Mask_Edit && tag == TagNAOsalvar) continue;
+      if (!r.Mask_Edit && rUTILtagCONTROLE(r.ComboBox) == TagNAOsalvar) continue;
       Valores.append(r.Mask_Edit && tag == TagSALVARtexto ? textoEXIBIDO(r.Mask_Edit) : r.Conteudo.AsString);
       comVALOR.append(campo);
       break;

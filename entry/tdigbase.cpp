@@ -29,12 +29,14 @@ void TDigBASE::resizeEvent(QResizeEvent* Evento) {
 
 qint32 TDigBASE::larguraLEGENDA() const { return Label_ME->fontMetrics().horizontalAdvance(Label_ME->text()); }
 
-bool TDigBASE::renomear(const QString& Nome) {
-  QWidget* form = window();
-  if (form && form != this)
+bool TDigBASE::renomear(const QString& Nome) { return rRENOMEARframe(this, Nome); }
+
+bool rRENOMEARframe(QWidget* Frame, const QString& Nome) {
+  QWidget* form = Frame->window();
+  if (form && form != Frame)
     for (const QWidget* w : form->findChildren<QWidget*>(Nome))
-      if (w != this) return false;
-  setObjectName(Nome);
+      if (w != Frame) return false;
+  Frame->setObjectName(Nome);
   return true;
 }
 

@@ -138,5 +138,9 @@ protected:
   void rLayoutACIMAcomBOTAO(QWidget* Botao);
 };
 
+// Renames the frame unless another widget of its form already has that name; false
+// when the name is taken.
+bool rRENOMEARframe(QWidget* Frame, const QString& Nome);
+
 // Forces the working date or year into a date edit (after its own exit steps).
 void rFORCARdata(TME* Edicao, bool ForceATUAL, bool ForceANO);

@@ -5,6 +5,7 @@
 // still receives it. Widgets of other windows (the boxes a handler opens) are not
 // previewed.
 #include "core/types.h"
+#include "entry/teclas.h"
 
 #include <QObject>
 #include <QPointer>

@@ -65,6 +65,40 @@ struct Guarda {
 
 }  // namespace
 
+QString rMEtextoDaTECLA(const QKeyEvent* Evento) {
+  switch (Evento->key()) {
+  case Qt::Key_Return:
+  case Qt::Key_Enter: return QStringLiteral("\r");
+  case Qt::Key_Escape: return QStringLiteral("\x1b");
+  case Qt::Key_Backspace: return QStringLiteral("\b");
+  default: return Evento->text();
+  }
+}
+
+void rMEfiltrarCARACTERE(QChar& Key, const QString& DigCHARs, const QString& Tipo, const QString& Texto,
+                         qint32 Decimais) {
+  if (!Key.isNull() && !DigCHARs.isEmpty() && Key != QChar(vkBACK) && Key != QChar(vkRETURN) &&
+      !DigCHARs.contains(rUTILmaiusculo(QString(Key))))
+    Key = QChar();
+  if (!Key.isNull()) rUTILfiltrarTECLA(Tipo, Texto, Decimais, Key);
+}
+
+void rMEexecutar(const ATIPOprocedureMETHOD& Hooks) {
+  const ATIPOprocedureMETHOD copia = Hooks;
+  for (const TIPOprocedureMETHOD& h : copia)
+    if (h) h();
+}
+
+void rMEregrasSAIDA(qint32 NumRIC, bool Not_EMPTY, bool Not_ZERO, const QString& Tipo, const QString& Texto,
+                    double Valor) {
+  if (Not_EMPTY && rUTILisEMPTY(Texto))
+    ExitOKsys = false;
+  else if (Not_ZERO && Tipo == QStringLiteral("N") && Valor == 0)
+    ExitOKsys = false;
+  if (NumRIC < 0 || NumRIC >= RICsys.size()) return;
+  if (const TIPOprocedureMETHOD a = RICsys[NumRIC].rAtualizar) a();
+}
+
 QString rMEmascaraQT(const QString& EditMask) {
   const QStringList partes = partesMASCARA(EditMask);
   const QString m = partes.value(0);
@@ -194,22 +228,26 @@ void TME::rSetTabelaORIGEM(const QString& Value) {
 void TME::rSetTabelaAutoCODIGO(const QString& Value) { TabelaAutoCODIGO = rUTILtabelaDoSQL(Value); }
 
 void TME::rSetTabelaAutoCOMPLETA(const QString& Value) {
+  TabelaAutoCOMPLETA = rMEprepararAutoCOMPLETA(Value, QsAutoCOMPLETA, CampoCHAVEac);
+}
+
+QString rMEprepararAutoCOMPLETA(const QString& Value, TQs*& Qs, QString& CampoCHAVEac) {
   QString sql;
-  if (!Value.trimmed().isEmpty() && IniciouSYS == SistemaRODANDO && !QsAutoCOMPLETA) {
-    QsAutoCOMPLETA = new TQs();
+  if (!Value.trimmed().isEmpty() && IniciouSYS == SistemaRODANDO && !Qs) {
+    Qs = new TQs();
     QString campos, ordem;
     rUTILorderBYtexto(Value, false, campos);
     rUTILorderBYclausula(Value, ordem);
     const QString tabela = rUTILtabelaDoSQL(Value);
     sql = QStringLiteral("Select ") + campos + QStringLiteral(" From ") + tabela + ordem;
-    QsAutoCOMPLETA->rInicializacao(tabela);
+    Qs->rInicializacao(tabela);
     ArrayString ordemCAMPOS;
     QString resto;
     rUTILorderBYcampos(ordemCAMPOS, Value, false, resto);
     CampoCHAVEac = ordemCAMPOS.value(0);
-    QsAutoCOMPLETA->rIniQuery(sql);
+    Qs->rIniQuery(sql);
   }
-  TabelaAutoCOMPLETA = sql.isEmpty() ? Value : sql;
+  return sql.isEmpty() ? Value : sql;
 }
 
 void TME::rSetCASAsDECIMAIs(qint32 DECIMAIs) {
@@ -283,18 +321,12 @@ void TME::rExit() {
     if (texto != rTexto()) setText(texto);
     rCalcularCONTEUDO();
     if (!AExecEXIT.isEmpty()) {
-      const ATIPOprocedureMETHOD hooks = AExecEXIT;
-      for (const TIPOprocedureMETHOD& h : hooks)
-        if (h) h();
+      rMEexecutar(AExecEXIT);
       rCalcularCONTEUDO();
     }
     if (ExecEXITok) ExecEXITok();
     if (ExecEXITstr) ExecEXITstr(rTexto());
-    if (Not_EMPTY && rUTILisEMPTY(rTexto()))
-      ExitOKsys = false;
-    else if (Not_ZERO && t == QStringLiteral("N") && Conteudo.AsFloat == 0)
-      ExitOKsys = false;
-    if (const TIPOprocedureMETHOD a = slot().rAtualizar) a();
+    rMEregrasSAIDA(NumRIC, Not_EMPTY, Not_ZERO, t, rTexto(), Conteudo.AsFloat);
   } catch (...) {
     ExitOKsys = false;
   }
@@ -323,13 +355,19 @@ QString TME::rAutoCODIGO() {
 }
 
 void TME::rSetRIC() {
-  RegInfoControls& e = slot();
-  const bool outraORIGEM = PESQsPREENCHEsoMESMAorigem && !rUTILigual(e.TabelaORIGEM, e.TabelaORIGEMatual);
+  rMEsetRIC(NumRIC, PESQsPREENCHEsoMESMAorigem, [this](const QString& v) { rSet(v); });
+}
+
+void rMEsetRIC(qint32 NumRIC, bool SoMESMAorigem, const std::function<void(const QString&)>& Set) {
+  if (NumRIC < 0 || NumRIC >= RICsys.size()) return;
+  const RegInfoControls& e = RICsys[NumRIC];
+  const bool outraORIGEM = SoMESMAorigem && !rUTILigual(e.TabelaORIGEM, e.TabelaORIGEMatual);
   if (!outraORIGEM && !INFOReplaceSYS.isEmpty()) {
     const qint32 i = rUTILindexREGnome(e.Campo, INFOReplaceSYS.first());
-    if (i >= 0) rSet(INFOReplaceSYS.first().at(i).Conteudo);
+    if (i >= 0) Set(INFOReplaceSYS.first().at(i).Conteudo);
   }
-  slot().TabelaORIGEMatual.clear();
+  // The set may have grown the registry: the entry is found again.
+  if (NumRIC < RICsys.size()) RICsys[NumRIC].TabelaORIGEMatual.clear();
 }
 
 // ---------------------------------------------------------------------------
@@ -378,19 +416,14 @@ void TME::MEKeyPress(QChar& Key) {
     Key = QChar();
     if (ExecESC) ExecESC();
   }
-  if (!Key.isNull() && !DigCHARs.isEmpty() && Key != QChar(vkBACK) && Key != QChar(vkRETURN) &&
-      !DigCHARs.contains(rUTILmaiusculo(QString(Key))))
-    Key = QChar();
-  if (!Key.isNull()) rUTILfiltrarTECLA(tipo(), rTexto(), slot().Decimais, Key);
+  rMEfiltrarCARACTERE(Key, DigCHARs, tipo(), rTexto(), slot().Decimais);
   if (Key == QChar(vkRETURN)) {
     Key = QChar();
     if (ExecEnterKEY) ExecEnterKEY();
     if (!TabelaDIGITE.trimmed().isEmpty()) rLocalizarENTER();
     if (!ProximoDIGITE.trimmed().isEmpty()) rUTILfocarDIGITE(ProximoDIGITE);
   }
-  const ATIPOprocedureMETHOD hooks = AExecKeyPRESS;
-  for (const TIPOprocedureMETHOD& h : hooks)
-    if (h) h();
+  rMEexecutar(AExecKeyPRESS);
   if (OrigemKEYpress) {
     QChar k = digitada;
     OrigemKEYpress(this, k);
@@ -413,19 +446,25 @@ void TME::MEKeyUp(int Key) {
 }
 
 void TME::rLocalizarENTER() {
+  rMElocalizarENTER(NumRIC, TabelaDIGITE, OutrasChavesDIGITE, ISchaveCADASTRO, CamposPESQsPREENCHE, rTexto(),
+                    parentWidget());
+}
+
+void rMElocalizarENTER(qint32 NumRIC, const QString& TabelaDIGITE, const QString& OutrasChavesDIGITE,
+                       bool ISchaveCADASTRO, const QString& CamposPESQsPREENCHE, const QString& Valor, QWidget* Pai) {
   const auto& localizar = rGanchosENTRADA().LocalizarREGISTRO;
   if (!localizar) {
     rGanchoAUSENTE("localizar registro");
     return;
   }
-  ArrayString nomes{slot().Campo};
+  if (NumRIC < 0 || NumRIC >= RICsys.size()) return;
+  ArrayString nomes{RICsys[NumRIC].Campo};
   ArrayString outras;
   rUTILsplit(outras, OutrasChavesDIGITE, QStringLiteral(";"));
   for (const QString& o : std::as_const(outras))
     if (!o.trimmed().isEmpty()) nomes << o.trimmed();
-  const QString valor = rTexto();
   for (const QString& nome : std::as_const(nomes)) {
-    TQs* q = localizar(TabelaDIGITE, nome, valor);
+    TQs* q = localizar(TabelaDIGITE, nome, Valor);
     if (!q) continue;
     try {
       if (ISchaveCADASTRO) {
@@ -436,13 +475,13 @@ void TME::rLocalizarENTER() {
         }
         ArrayString chave;
         q->rGetINFOLocate(chave);
-        carregar(slot().Formulario, chave);
+        carregar(RICsys[NumRIC].Formulario, chave);
       } else {
         q->rGetINFOReplace(INFOReplaceSYS, QString());
         if (CamposPESQsPREENCHE.trimmed().isEmpty())
-          rUTILpreencherCONTROLES(parentWidget());
+          rUTILpreencherCONTROLES(Pai);
         else
-          rUTILpreencherCAMPOs(parentWidget(), CamposPESQsPREENCHE);
+          rUTILpreencherCAMPOs(Pai, CamposPESQsPREENCHE);
       }
       return;
     } catch (...) {
@@ -485,20 +524,12 @@ void TME::rInserirTECLA(QKeyEvent* Evento, QChar Key) {
 void TME::keyPressEvent(QKeyEvent* Evento) {
   const int k = Evento->key();
   const quint16 vk = rUTILteclaVK(k);
-  QString texto = Evento->text();
-  if (k == Qt::Key_Return || k == Qt::Key_Enter)
-    texto = QStringLiteral("\r");
-  else if (k == Qt::Key_Escape)
-    texto = QStringLiteral("\x1b");
-  else if (k == Qt::Key_Backspace)
-    texto = QStringLiteral("\b");
+  const QString texto = rMEtextoDaTECLA(Evento);
   // Shortcuts (copy, paste ...) go to the line edit as they are.
   const bool atalho = Evento->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
   if (!Iniciado) {
     KeyME = texto.isEmpty() ? QChar() : texto[0];
-    const ATIPOprocedureMETHOD hooks = AExecKeyPRESS;
-    for (const TIPOprocedureMETHOD& h : hooks)
-      if (h) h();
+    rMEexecutar(AExecKeyPRESS);
     if (texto.isEmpty() || atalho)
       QLineEdit::keyPressEvent(Evento);
     else
@@ -546,9 +577,7 @@ void TME::focusOutEvent(QFocusEvent* Evento) {
 
 void TME::MEEnter() {
   RICatualSYS = NumRIC;
-  const ATIPOprocedureMETHOD hooks = AExecENTER;
-  for (const TIPOprocedureMETHOD& h : hooks)
-    if (h) h();
+  rMEexecutar(AExecENTER);
   if (OrigemENTER) OrigemENTER(this);
 }
 

@@ -15,10 +15,43 @@
 
 #include <QLineEdit>
 
+#include <functional>
+
+class QKeyEvent;
 class TQs;
 
 // The stored edit mask in the form the line edit takes ("" for none).
 QString rMEmascaraQT(const QString& EditMask);
+
+// The typed character of a key event: Enter "\r", Esc "\x1b", Backspace "\b", else
+// the event's own text.
+QString rMEtextoDaTECLA(const QKeyEvent* Evento);
+// The typed character's filters: only the characters of DigCHARs (when set; Backspace
+// and Enter always pass), then the field type's filter. A refused key becomes QChar().
+void rMEfiltrarCARACTERE(QChar& Key, const QString& DigCHARs, const QString& Tipo, const QString& Texto,
+                         qint32 Decimais);
+// Runs the hooks of the list in order (a hook may change the list meanwhile).
+void rMEexecutar(const ATIPOprocedureMETHOD& Hooks);
+
+// The exit's rules: a required text that is empty, or a required number that is 0,
+// clears ExitOKsys (which an exit never sets back); then the entry's rAtualizar.
+void rMEregrasSAIDA(qint32 NumRIC, bool Not_EMPTY, bool Not_ZERO, const QString& Tipo, const QString& Texto,
+                    double Valor);
+
+// What the mask edit and the combo entry share:
+// The completion query of a "table;index" origin, made once while the system runs and
+// opened on "Select <order fields> From <table> Order BY ..."; CampoCHAVEac becomes the
+// first order field. The result is that statement, or Value when none was built.
+QString rMEprepararAutoCOMPLETA(const QString& Value, TQs*& Qs, QString& CampoCHAVEac);
+// After a search: when the located record holds the entry's field (and, with
+// SoMESMAorigem, it came from the entry's own origin table), Set takes its value; the
+// entry's TabelaORIGEMatual is emptied in any case.
+void rMEsetRIC(qint32 NumRIC, bool SoMESMAorigem, const std::function<void(const QString&)>& Set);
+// The search on Enter: the entry's field, then the further key fields, each looked up
+// in TabelaDIGITE with the value; the first hit loads the register (ISchaveCADASTRO)
+// or fills the controls around Pai (all, or those of CamposPESQsPREENCHE).
+void rMElocalizarENTER(qint32 NumRIC, const QString& TabelaDIGITE, const QString& OutrasChavesDIGITE,
+                       bool ISchaveCADASTRO, const QString& CamposPESQsPREENCHE, const QString& Valor, QWidget* Pai);
 
 class TME : public QLineEdit {
   Q_OBJECT

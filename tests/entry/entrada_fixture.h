@@ -99,7 +99,7 @@ protected:
   bool comBANCO = false;
   int contador = 0;
 
-private:
+  // The catalogue entry of a table as the schema declares it, with its indexes.
   static TabelasLIST catalogoTABELA(const QString& Tabela) {
     const DeclaracaoTABELA& d = *rDeclaracaoTABELA(Tabela);
     // The catalogue keeps table names upper-cased.
@@ -108,6 +108,7 @@ private:
     return t;
   }
 
+private:
   // The table as the schema declares it, in a Firebird file made once per program and table.
   static QString arquivoMODELO(const QString& Tabela) {
     static QTemporaryDir pasta;

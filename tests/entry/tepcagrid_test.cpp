@@ -8,7 +8,6 @@
 #include "entry/tdigite.h"
 #include "entry/tepcagrid.h"
 #include "tests/entry/entrada_fixture.h"
-#include "tests/entry/tabelas_fixture.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -231,9 +230,8 @@ TEST_F(EpcaGridTest, NewEmptyRowCopyAndDeletesKeepTheirRights) {
 // The receivables register's search: a text contained plus a date range on EMISSAO.
 TEST_F(EntradaTest, ReceivablesFilterByTextAndIssueDates) {
   IniciouSYS = SistemaRODANDO;
-  rUsarTABELAsDECLARADAs({"fReceber"}, home.filePath("receber.fdb"));
+  usarBANCO("fReceber");
   if (HasFatalFailure()) return;
-  comBANCO = true;
   const char* linhas[][3] = {{"1", "TENDA 10X10", "2024-03-05"},
                              {"2", "ALUGUEL TENDA", "2024-03-20"},
                              {"3", "TENDA", "2024-04-02"},
