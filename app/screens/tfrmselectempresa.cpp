@@ -6,11 +6,12 @@
 #include "core/state.h"
 #include "core/textcase.h"
 #include "data/tqs.h"
+#include "entry/propriedades.h"
+#include "entry/tcomboselectmf.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
-#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
@@ -20,11 +21,6 @@ TfrmSelectEMPRESA* rFormSELECTempresa() { return qobject_cast<TfrmSelectEMPRESA*
 namespace {
 
 const QString SeparadorITEM = QStringLiteral(" · ");
-// The fields of one choice, in order.
-const QStringList CamposESCOLHA = {QStringLiteral("NUM_EMPRESA"), QStringLiteral("Raz_SOCIAL"),
-                                   QStringLiteral("CGC_CPF"), QStringLiteral("FILIAL"),
-                                   QStringLiteral("AmbienteDESTINO")};
-
 std::unique_ptr<TQs> novaEMPRESAs() {
   auto q = std::make_unique<TQs>();
   q->rVERcreateQUERY();
@@ -40,13 +36,19 @@ TfrmSelectEMPRESA::TfrmSelectEMPRESA(QWidget* Dono)
   setWindowTitle(TituloSELECTempresa);
   setFixedSize(720, 220);
 
-  auto* legenda = new QLabel(QStringLiteral("Empresa  emitente"), this);
-  legenda->setObjectName(QStringLiteral("Label_CB"));
-  legenda->move(12, 18);
-  csmfEMPRESAEMITENTE = new QComboBox(this);
-  csmfEMPRESAEMITENTE->setObjectName(QStringLiteral("csmfEMPRESAEMITENTE"));
-  csmfEMPRESAEMITENTE->setEditable(false);
-  csmfEMPRESAEMITENTE->setGeometry(130, 12, 578, 28);
+  csmfEMPRESAEMITENTE = rCriarCONTROLE<TComboSELECTmf>(
+      this, QStringLiteral("csmfEMPRESAEMITENTE"), {8, 8},
+      {{"CamposGRID",
+        QStringList{QStringLiteral("nº  da  empresa;NUM_EMPRESA;N;10;0;"),
+                    QStringLiteral("Razão SOCIAL;Raz_social;C;90;0;"), QStringLiteral("Cnpj ou Cpf;CGC_CPF;C;20;0;"),
+                    QStringLiteral("Filial;Filial;C;40;0;"),
+                    QStringLiteral("Ambiente  destino;AmbienteDESTINO;c;1;0;")}},
+       {"InfoDIGITE", QStringLiteral("Empresa  emitente;EmpresaEMITENTE;C;102;0;")},
+       {"KEYopenBOTAO", QStringLiteral("+")},
+       {"PodeEDITAR", false},
+       {"TabelaPESQUISA", QStringLiteral("Select * From fEmpresa Order BY NUM_EMPRESA")}});
+  // The form as wide as the combo of 102 characters.
+  setFixedSize(qMax(720, csmfEMPRESAEMITENTE->width() + 16), 220);
 
   sbALTERAR = new QPushButton(QStringLiteral("   Alterar  a  empresa  atual"), this);
   sbALTERAR->setObjectName(QStringLiteral("sbALTERAR"));
@@ -79,25 +81,15 @@ bool TfrmSelectEMPRESA::rAbrirEMPRESAs() {
 }
 
 void TfrmSelectEMPRESA::rPreencherESCOLHAs() {
-  csmfEMPRESAEMITENTE->clear();
-  try {
-    auto q = novaEMPRESAs();
-    if (!q->rExecSQL(QStringLiteral("Select * From fEmpresa Order BY NUM_EMPRESA"), {}, false)) return;
-    for (q->rFirst(); q->rNotEOF(); q->rNext()) {
-      QStringList partes;
-      for (const QString& c : CamposESCOLHA) partes << q->rAsString(c, true).trimmed();
-      csmfEMPRESAEMITENTE->addItem(partes.join(SeparadorITEM));
-    }
-  } catch (...) {
-    // a list that cannot be read stays empty
-  }
+  csmfEMPRESAEMITENTE->rGetCAMPOsPESQ();
   const QString atual = QString::number(NUM_EMPRESA) + SeparadorITEM;
-  for (int i = 0; i < csmfEMPRESAEMITENTE->count(); ++i)
-    if (csmfEMPRESAEMITENTE->itemText(i).startsWith(atual)) csmfEMPRESAEMITENTE->setCurrentIndex(i);
+  QComboBox* cb = csmfEMPRESAEMITENTE->CB;
+  for (int i = 0; i < cb->count(); ++i)
+    if (cb->itemText(i).startsWith(atual)) cb->setCurrentIndex(i);
 }
 
 void TfrmSelectEMPRESA::rAlterarEMPRESAsys(qint32 NumEMPRESA) {
-  const QString texto = csmfEMPRESAEMITENTE->currentText();
+  const QString texto = csmfEMPRESAEMITENTE->CB->currentText();
   const qsizetype corte = texto.indexOf(SeparadorITEM);
   const qint32 escolhida = rUTILstrToINT(corte >= 0 ? texto.left(corte) : texto);
   if (escolhida == NumEMPRESA || !rAbrirEMPRESAs()) return;

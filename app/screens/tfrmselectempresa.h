@@ -11,9 +11,9 @@
 
 #include <memory>
 
-class QComboBox;
 class QPlainTextEdit;
 class QPushButton;
+class TComboSELECTmf;
 class TQs;
 
 inline const QString TituloSELECTempresa = QStringLiteral("Selecione  a  empresa  desejada ..");
@@ -28,7 +28,7 @@ public:
   explicit TfrmSelectEMPRESA(QWidget* Dono = nullptr);
   ~TfrmSelectEMPRESA() override;
 
-  QComboBox* csmfEMPRESAEMITENTE = nullptr;
+  TComboSELECTmf* csmfEMPRESAEMITENTE = nullptr;
   QPushButton* sbALTERAR = nullptr;
   QPlainTextEdit* mEmpresaATUAL = nullptr;
   QTimer TimerSHOW;

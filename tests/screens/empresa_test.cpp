@@ -1,5 +1,7 @@
 // Company selection: the company's position is its tables' server.
 #include "app/frmmain.h"
+#include "app/fv1.h"
+#include "entry/tcomboselectmf.h"
 #include "app/screens/tfrmselectempresa.h"
 #include "tests/screens/telas_fixture.h"
 
@@ -21,6 +23,7 @@ protected:
     TelasTest::SetUp();
     usarBANCO();
     if (HasFatalFailure()) return;
+    ASSERT_TRUE(rCriarMODULOsDADOS());
     const QString e = "INSERT INTO FEMPRESA (IDENTIFICADORUNIVERSAL, NUM_EMPRESA, RAZ_SOCIAL, FANTASIA) VALUES ";
     sql(e + "('E1', 1, 'PRIMEIRA LTDA', 'UM')");
     sql(e + "('E5', 5, 'SEGUNDA LTDA', '')");
@@ -36,15 +39,15 @@ protected:
   void TearDown() override {
     NewSERVERsys.removeIf([this](const TIPOprocedureMETHODintAS2& h) { return h.owner() == this; });
     delete frmSelectEMPRESA.data();
+    delete fV1.data();
     TelasTest::TearDown();
   }
-  // Picks the company in the combo with the keyboard, then presses the button.
+  // Picks the company's item in the combo's list, then presses the button.
   void escolher(qint32 Numero) {
     TfrmSelectEMPRESA* f = rFormSELECTempresa();
-    QComboBox* cb = f->csmfEMPRESAEMITENTE;
-    QTest::keyClick(cb, Qt::Key_Home);
-    for (int i = 0; i < cb->count() && !cb->currentText().startsWith(QString::number(Numero) + " · "); ++i)
-      QTest::keyClick(cb, Qt::Key_Down);
+    QComboBox* cb = f->csmfEMPRESAEMITENTE->CB;
+    for (int i = 0; i < cb->count(); ++i)
+      if (cb->itemText(i).startsWith(QString::number(Numero) + " · ")) cb->setCurrentIndex(i);
     QTest::mouseClick(f->sbALTERAR, Qt::LeftButton);
   }
   QList<qint32> servidores() const {
@@ -67,9 +70,9 @@ TEST_F(EmpresaTest, ChoosingACompanyMovesTheTablesToItsServer) {
   ASSERT_TRUE(f);
   EXPECT_EQ(f->windowTitle(), TituloSELECTempresa);
   EXPECT_EQ(f->NUM_EMPRESA, 1);
-  ASSERT_EQ(f->csmfEMPRESAEMITENTE->count(), 3);
-  EXPECT_EQ(f->csmfEMPRESAEMITENTE->itemText(1), "5 · SEGUNDA LTDA ·  ·  · ");
-  EXPECT_EQ(f->csmfEMPRESAEMITENTE->currentIndex(), 0);
+  ASSERT_EQ(f->csmfEMPRESAEMITENTE->CB->count(), 3);
+  EXPECT_EQ(f->csmfEMPRESAEMITENTE->CB->itemText(1), "5 · SEGUNDA LTDA ·  ·  · ");
+  EXPECT_EQ(f->csmfEMPRESAEMITENTE->CB->currentIndex(), 0);
 
   QPlainTextEdit principal;
   f->mEMPRESA = &principal;
@@ -105,8 +108,9 @@ TEST_F(EmpresaTest, ACompanyNotFoundChangesNothing) {
   sql("DELETE FROM FEMPRESA WHERE NUM_EMPRESA = 9");
   escolher(9);
   TfrmSelectEMPRESA* f = rFormSELECTempresa();
-  f->csmfEMPRESAEMITENTE->addItem(" · sem número");
-  f->csmfEMPRESAEMITENTE->setCurrentIndex(f->csmfEMPRESAEMITENTE->count() - 1);
+  QComboBox* cb = f->csmfEMPRESAEMITENTE->CB;
+  cb->addItem(" · sem número");
+  cb->setCurrentIndex(cb->count() - 1);
   QTest::mouseClick(f->sbALTERAR, Qt::LeftButton);
   EXPECT_EQ(EmpresaSYS, 1);
   EXPECT_EQ(f->NUM_EMPRESA, 1);
