@@ -231,6 +231,9 @@ TEpcaGRID::TEpcaGRID(QWidget* Pai) : QFrame(Pai) {
   connect(sbMudaSERVER, &QToolButton::clicked, this, [this] { sbMudaSERVERClick(); });
   connect(sbDeAaZ, &QToolButton::clicked, this, [this] { sbDeAaZClick(); });
   connect(sbDeZaA, &QToolButton::clicked, this, [this] { sbDeZaAClick(); });
+  connect(sbImprimir, &QToolButton::clicked, this, [this] { sbImprimirClick(); });
+  connect(sbVideo, &QToolButton::clicked, this, [this] { sbVideoClick(); });
+  meDIGITE->installEventFilter(this);
   for (QWidget* w : {static_cast<QWidget*>(cbUM), static_cast<QWidget*>(meUM), static_cast<QWidget*>(cbDOIS),
                      static_cast<QWidget*>(meDOIS)})
     w->installEventFilter(this);
@@ -238,6 +241,7 @@ TEpcaGRID::TEpcaGRID(QWidget* Pai) : QFrame(Pai) {
   DBG->DUPLOclickTPM = TIPOprocedureMETHOD(this, [this] { rDuploCLICK(); });
   DBG->ExecOrderBY = nullptr;
   DBG->rAddExecKeyDOWN(TIPOprocedureMethodKEYdown(this, [](quint16&) {}));
+  DBG->rAddExecKeyPRESS(TIPOprocedureMethodKEYpress(this, [this](QChar& Key) { rDigiteKeyPress(Key); }));
   DBG->ExecENTERnewSERVER = TIPOprocedureMETHOD(this, [this] { rRefreshATUALIZAR(); });
   NUM_MENU = MenuATUALsys;
   MEsCBs = {TMEsComboBOXs{cbUM, meUM}};
@@ -574,6 +578,7 @@ void TEpcaGRID::sbFiltroClick() {
 }
 
 bool TEpcaGRID::eventFilter(QObject* Objeto, QEvent* Evento) {
+  if (Objeto == meDIGITE) return editorEVENTO(Evento) || QFrame::eventFilter(Objeto, Evento);
   if (Evento->type() != QEvent::KeyPress) return QFrame::eventFilter(Objeto, Evento);
   const auto* k = static_cast<QKeyEvent*>(Evento);
   if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) return QFrame::eventFilter(Objeto, Evento);

@@ -23,6 +23,7 @@ class QTabWidget;
 class QToolButton;
 class TEpcaBARRA;
 class TDigSGbotoes;
+struct PedidoRELATORIO;
 
 // The buttons of the search grid; TVerBOTOES holds bit n for member n.
 enum TBotoesPG : qint32 {
@@ -179,6 +180,23 @@ public:
   void sbMudaSERVERClick();
   void sbDeAaZClick();
   void sbDeZaAClick();
+  void sbImprimirClick();
+  void sbVideoClick();
+
+  // ---- list report (the set-up service's; see entry/relatorioconfig.h)
+  void rRelatorioGRID(bool Preview);
+  // One field-definition text per visible column, in column order.
+  ArrayString rDescritoresVISIVEIS() const;
+  // "Select * From " + table + the conditions and the order in force.
+  QString rSQLrelatorio() const;
+  QString rTituloRELATORIO(bool Preview) const;
+
+  // ---- in-cell editor (while sbDigitar is shown)
+  void rIniciarEDITOR(QChar Key);
+  void rFinalizarEDITOR();
+  void rDigiteExit(QObject* Sender);
+  void rDigiteKeyDown(quint16& Key);
+  void rDigiteKeyPress(QChar& Key);
 
   // ---- hand-over of a row to the form
   bool rSelecionarREGISTRO();
@@ -209,6 +227,10 @@ protected:
   bool eventFilter(QObject* Objeto, QEvent* Evento) override;
 
 private:
+  void rRelatorioMaisCAMPOS(PedidoRELATORIO Pedido);
+  void rRelatorioMaisTABELAS(PedidoRELATORIO Pedido);
+  // The editor's keys and focus; true when the event was used up.
+  bool editorEVENTO(QEvent* Evento);
   QToolButton* novoBOTAO(const QString& Nome, const QString& Dica, const QString& Imagem, const QString& Texto);
   void criarLINHAs(bool Criar);
   void mostrarDADOS();
