@@ -8,6 +8,7 @@
 #include "entry/tdigite.h"
 #include "entry/tepcagrid.h"
 #include "tests/entry/entrada_fixture.h"
+#include "tests/entry/tabelas_fixture.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -225,4 +226,40 @@ TEST_F(EpcaGridTest, NewEmptyRowCopyAndDeletesKeepTheirRights) {
   g->sbExcluirClick();
   EXPECT_EQ(numeros(g).size(), antes - 1);
   EXPECT_FALSE(numeros(g).contains(alvo));
+}
+
+// The receivables register's search: a text contained plus a date range on EMISSAO.
+TEST_F(EntradaTest, ReceivablesFilterByTextAndIssueDates) {
+  IniciouSYS = SistemaRODANDO;
+  rUsarTABELAsDECLARADAs({"fReceber"}, home.filePath("receber.fdb"));
+  if (HasFatalFailure()) return;
+  comBANCO = true;
+  const char* linhas[][3] = {{"1", "TENDA 10X10", "2024-03-05"},
+                             {"2", "ALUGUEL TENDA", "2024-03-20"},
+                             {"3", "TENDA", "2024-04-02"},
+                             {"4", "PALCO", "2024-03-10"}};
+  for (auto& l : linhas)
+    sql(QStringLiteral("INSERT INTO FRECEBER (IDENTIFICADORUNIVERSAL, NUM_RECEITA, DESCRICAO, EMISSAO, VALOR) "
+                       "VALUES ('R%1', %1, '%2', '%3', 100)")
+            .arg(l[0], l[1], l[2]));
+  auto* g = new TEpcaGRID(form);
+  g->setTabelaORIGEM("fReceber;oNUM_RECEITA");
+  g->setCAMPOS(
+      {"Receita;NUM_RECEITA;N;8;0;", "Emissão;EMISSAO;D;8;0;", "Descrição;DESCRICAO;C;120;0;", "Valor;VALOR;N;14;2;"});
+  g->setGeometry(0, 0, 620, 400);
+  g->show();
+  QApplication::processEvents();
+  ASSERT_EQ(g->MEsCBs.size() - 1, 4);
+  g->rCB(0)->setCurrentText("Descrição");
+  g->rME(0)->setText("TENDA");
+  g->rCB(1)->setCurrentText("Emissão");
+  g->rME(1)->setText("010324");
+  g->rCB(2)->setCurrentText("Emissão");
+  g->rME(2)->setText("310324");
+  g->sbFiltroClick();
+  QList<int> r;
+  TDataSet* d = g->DBG->QueryORIGEM->rDataSET();
+  for (int l = 0; d && l < d->RecordCount(); ++l) r << d->ValorEM(l, d->FindField("NUM_RECEITA")->Index()).toInt();
+  EXPECT_EQ(r, (QList<int>{1, 2}));
+  EXPECT_EQ(g->rME(1)->text(), "01/03/24");
 }
