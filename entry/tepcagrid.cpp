@@ -18,6 +18,7 @@
 #include "data/dataset.h"
 #include "data/fv2.h"
 #include "data/tqs.h"
+#include "entry/filtromescbs.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -460,11 +461,6 @@ QLineEdit* TEpcaGRID::rME(qsizetype i) const {
   return i >= 0 && i < MEsCBs.size() ? qobject_cast<QLineEdit*>(MEsCBs[i].ME.data()) : nullptr;
 }
 
-qint32 TEpcaGRID::campoDAlinha(qsizetype Linha) const {
-  QComboBox* cb = rCB(Linha);
-  return cb ? rUTILindexCAMPOlabel(DBG->AInfoField, cb->currentText()) : -1;
-}
-
 void TEpcaGRID::mostrarDADOS() {
   pcPesqGRID->setCurrentWidget(tsUM);
   DBG->viewport()->update();
@@ -473,22 +469,7 @@ void TEpcaGRID::mostrarDADOS() {
 
 void TEpcaGRID::sbBuscaClick() {
   try {
-    ArrayString labels, campos, valores;
-    for (qsizetype i = 0; i < MEsCBs.size(); ++i) {
-      QComboBox* lcb = rCB(i);
-      QLineEdit* lme = rME(i);
-      const qint32 c = campoDAlinha(i);
-      QString v = rUTILsemESPACOs(lme->text(), true);
-      if (c >= 0 && DBG->AInfoField[c].Tipo.toUpper() == u'D' && !v.isEmpty()) v = rUTILmascaraDATA(v);
-      lme->setText(v);
-      if (c < 0 || v.isEmpty()) continue;
-      labels << lcb->currentText();
-      campos << DBG->AInfoField[c].Campo;
-      valores << v;
-    }
-    if (!campos.isEmpty() && !DBG->rBusca(campos, valores)) {
-      rMenSmallAVISO(labels.join(QStringLiteral(" ou ")) +
-                     QStringLiteral("  NÃO  ENCONTRADO(a),  VEJA  SE  HÁ  UM  FILTRO  ATIVO,  TENTE  NOVAMENTE  ..."));
+    if (!rBuscaMEsCBs(MEsCBs, DBG)) {
       meUM->setFocus();
       return;
     }
@@ -497,72 +478,10 @@ void TEpcaGRID::sbBuscaClick() {
   mostrarDADOS();
 }
 
-void TEpcaGRID::rExitMEs() {
-  for (qsizetype i = 0; i < MEsCBs.size(); ++i) {
-    QComboBox* lcb = rCB(i);
-    QLineEdit* lme = rME(i);
-    const qint32 c = campoDAlinha(i);
-    if (c < 0) continue;
-    const InfoField& f = DBG->AInfoField[c];
-    const QString v = lme->text();
-    if (!rUTILnotEMPTY(v)) continue;
-    switch (f.Tipo.toUpper().unicode()) {
-    case 'N':
-      lme->setText(rUTILformatNUMERO(v, rUTILmascaraCAMPO(QStringLiteral("N"), f.Tamanho, f.Decimais), false, true));
-      break;
-    case 'C': lme->setText(rUTILmascaraMELHOR(v, f.Mascara)); break;
-    case 'D':
-      lme->setText(rUTILmascaraDATA(v));
-      if (!rUTILvalidarDATA(lme->text())) {
-        lme->setFocus();
-        return;
-      }
-      break;
-    default: break;
-    }
-  }
-}
+void TEpcaGRID::rExitMEs() { rFormatarMEsCBs(MEsCBs, DBG->AInfoField); }
 
 void TEpcaGRID::rWhereFILTRO(QString& Where, ArrayString& Parametros) const {
-  Where.clear();
-  Parametros.clear();
-  ArrayString condicoes;
-  for (qsizetype i = 0; i < MEsCBs.size(); ++i) {
-    QComboBox* lcb = rCB(i);
-    QLineEdit* lme = rME(i);
-    const QString v = lme->text();
-    const qint32 c = campoDAlinha(i);
-    if (!rUTILnotEMPTY(v) || c < 0) continue;
-    const InfoField& f = DBG->AInfoField[c];
-    const QChar tipo = f.Tipo.toUpper();
-    const QString p = QStringLiteral(":P") + QString::number(i);
-    if (tipo == u'C') {
-      // The typed text is a bound value: a quote in it is only a character.
-      condicoes << f.Campo + QStringLiteral(" Like ") + p;
-      Parametros << QLatin1Char('%') + v + QLatin1Char('%');
-    } else if (tipo == u'D' || tipo == u'N') {
-      auto normal = [&](const QString& t) { return tipo == u'D' ? rUTILmascaraDATA(t) : rUTILnumeroTEXTO(t); };
-      lme->setText(normal(v));
-      const bool faixa = i + 1 < MEsCBs.size() && rUTILnotEMPTY(rME(i + 1)->text()) &&
-                         rUTILigual(rCB(i + 1)->currentText(), lcb->currentText());
-      if (faixa) {
-        rME(i + 1)->setText(normal(rME(i + 1)->text()));
-        condicoes << f.Campo + QStringLiteral(" >=") + p;
-        Parametros << lme->text();
-        condicoes << f.Campo + QStringLiteral(" <=:P") + QString::number(i + 1);
-        Parametros << rME(i + 1)->text();
-        ++i;
-      } else {
-        condicoes << f.Campo + QStringLiteral(" =") + p;
-        Parametros << lme->text();
-      }
-    }
-  }
-  if (condicoes.isEmpty()) return;
-  QString t;
-  for (const QString& c : condicoes) t += c + QStringLiteral(" and ");
-  t.chop(5);
-  Where = t;
+  rWhereMEsCBs(MEsCBs, DBG->AInfoField, Where, Parametros);
 }
 
 void TEpcaGRID::sbFiltroClick() {

@@ -234,8 +234,6 @@ private:
   QToolButton* novoBOTAO(const QString& Nome, const QString& Dica, const QString& Imagem, const QString& Texto);
   void criarLINHAs(bool Criar);
   void mostrarDADOS();
-  // The grid field a row's combo names; -1 when it names none.
-  qint32 campoDAlinha(qsizetype Linha) const;
   // Hands the grid's current row to the edit bar; false when the bar cannot load it.
   bool entregarBARRA();
   // The right of the logged user for the grid's menu option, with the bar's refusal.
