@@ -235,7 +235,9 @@ void TEpcaGRID::rFinalizarEDITOR() {
     bool CampoVALIDO = true;
     QString v = meDIGITE->text();
     switch (f.Tipo.toUpper().unicode()) {
-    case 'N': v = rUTILformatNUMERO(v, rUTILmascaraCAMPO(QStringLiteral("N"), f.Tamanho, f.Decimais), false, true); break;
+    case 'N':
+      v = rUTILformatNUMERO(v, rUTILmascaraCAMPO(QStringLiteral("N"), f.Tamanho, f.Decimais), false, true);
+      break;
     case 'C': v = rUTILmascaraMELHOR(v, f.Mascara); break;
     case 'D':
       v = rUTILmascaraDATA(v);

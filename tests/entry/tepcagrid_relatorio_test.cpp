@@ -65,8 +65,8 @@ protected:
     g->DBG->setCurrentIndex(g->DBG->model()->index(linha, coluna));
   }
   QString valor(const QString& campo, const QString& universal) {
-    const QStringList l = linhas(QStringLiteral("SELECT %1 FROM FCLIENTE WHERE IDENTIFICADORUNIVERSAL = '%2'")
-                                     .arg(campo, universal));
+    const QStringList l =
+        linhas(QStringLiteral("SELECT %1 FROM FCLIENTE WHERE IDENTIFICADORUNIVERSAL = '%2'").arg(campo, universal));
     return l.value(0);
   }
 };
@@ -93,8 +93,8 @@ TEST_F(GradeRELATORIO, AFilteredGridHandsOverItsSelectionAndWidensTwice) {
   const PedidoRELATORIO& p = s->pedidos[0];
   EXPECT_EQ(p.SQLs, (ArrayString{"Select * From fCliente Where RAZ_SOCIAL Like :P0 Order BY NUM_Cliente"}));
   EXPECT_EQ(p.Parametros, (ArrayString{"%TENDA%"}));
-  EXPECT_EQ(p.Campos, (ArrayString{"Nº;NUM_CLIENTE;N;8;0;", "Razão social;RAZ_SOCIAL;C;60;0;",
-                                   "Desconto;DESCONTOP;N;6;2;"}));
+  EXPECT_EQ(p.Campos,
+            (ArrayString{"Nº;NUM_CLIENTE;N;8;0;", "Razão social;RAZ_SOCIAL;C;60;0;", "Desconto;DESCONTOP;N;6;2;"}));
   EXPECT_EQ(p.Titulo, "Clientes ( Screen )");
   EXPECT_TRUE(p.Preview);
   EXPECT_EQ(p.SemTOTAL, (ArrayString{"NUM_CLIENTE"}));
@@ -142,8 +142,8 @@ TEST_F(GradeRELATORIO, WithoutAServiceTheGridSaysSoAndWorksOn) {
   TEpcaGRID* g = grade();
   QTest::mouseClick(g->sbVideo, Qt::LeftButton);
   QTest::mouseClick(g->sbImprimir, Qt::LeftButton);
-  EXPECT_EQ(mensagens(), (QStringList{"NÃO  HÁ  RELATÓRIO  DISPONIVEL( video )",
-                                      "NÃO  HÁ  RELATÓRIO  DISPONIVEL( impressora )"}));
+  EXPECT_EQ(mensagens(),
+            (QStringList{"NÃO  HÁ  RELATÓRIO  DISPONIVEL( video )", "NÃO  HÁ  RELATÓRIO  DISPONIVEL( impressora )"}));
   EXPECT_TRUE(g->DBG->isEnabled());
   // A form's own report hook comes before any service.
   Gravador* s = instalar();
