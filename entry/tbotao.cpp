@@ -63,9 +63,9 @@ QRect areaTELA(const QWidget* w) {
 qint32 rLinhasFONTE(const QFont& Fonte, double N) { return qint32(QFontMetrics(Fonte).lineSpacing() * N); }
 
 QString rSemWHEREorigem(const QString& Origem) {
-  static const QRegularExpression where(QStringLiteral("\\s+where\\s.*?(?=\\s+order\\s+by\\s|$)"),
-                                        QRegularExpression::CaseInsensitiveOption |
-                                            QRegularExpression::DotMatchesEverythingOption);
+  static const QRegularExpression where(
+      QStringLiteral("\\s+where\\s.*?(?=\\s+order\\s+by\\s|$)"),
+      QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
   QString t = Origem;
   return t.remove(where);
 }
@@ -262,8 +262,10 @@ TfrmBOTAO::TfrmBOTAO(QWidget* Pai) : QWidget(Pai, Qt::Tool | Qt::FramelessWindow
     return b;
   };
   sbBusca = botao(QStringLiteral("sbBusca"), QStringLiteral("Busca  rápida ( pesquisa )"), QStringLiteral("?"), 0);
-  sbFiltro = botao(QStringLiteral("sbFiltro"), QStringLiteral("Filtra  a  informação  digitada"), QStringLiteral("F"), 1);
-  sbAtualizar = botao(QStringLiteral("sbAtualizar"), QStringLiteral("Atualizar  as  informações"), QStringLiteral("A"), 2);
+  sbFiltro =
+      botao(QStringLiteral("sbFiltro"), QStringLiteral("Filtra  a  informação  digitada"), QStringLiteral("F"), 1);
+  sbAtualizar =
+      botao(QStringLiteral("sbAtualizar"), QStringLiteral("Atualizar  as  informações"), QStringLiteral("A"), 2);
   sbSelect = botao(QStringLiteral("sbSelect"), QStringLiteral("Selecionar ( exibir  em  tela  cheia )"),
                    QStringLiteral("S"), 3);
   sbTopRecord = botao(QStringLiteral("sbTopRecord"), QStringLiteral("Primeiro / Topo"), QStringLiteral("|<"), 4);

@@ -532,7 +532,7 @@ void TEpcaGRID::rClearMEs() {
 // ---------------------------------------------------------------------------
 // Buttons
 
-bool TEpcaGRID::direitoOK(const QString& Direito) {
+bool rDireitoMENU(qint32 NUM_MENU, const QString& Direito) {
   if (!ComSENHAsys) return true;
   if (NUM_MENU < 0 || NUM_MENU >= MenuDIREITOs.size()) return true;
   const MENU_UTIL& d = MenuDIREITOs[NUM_MENU];
@@ -550,6 +550,8 @@ bool TEpcaGRID::direitoOK(const QString& Direito) {
   }
   return true;
 }
+
+bool TEpcaGRID::direitoOK(const QString& Direito) { return rDireitoMENU(NUM_MENU, Direito); }
 
 void TEpcaGRID::sbExcluirClick() {
   if (!DBG->QueryORIGEM || DBG->model()->rowCount() == 0) return;
@@ -616,7 +618,11 @@ void TEpcaGRID::sbNovoClick() {
   if (!direitoOK(QStringLiteral("CADASTRO"))) return;
   if (!rUTILsenhaMENU(NUM_MENU, QStringLiteral("SenhaNOVO"))) return;
   if (!rMenSmallNAOsim(QStringLiteral("Deseja  cadastrar  um  REGISTRO(vazio) ??"))) return;
-  if (!DBG->QueryORIGEM) return;
+  if (rNovoREGISTROgrid(DBG)) rRefreshATUALIZAR();
+}
+
+bool rNovoREGISTROgrid(TDBG* DBG) {
+  if (!DBG->QueryORIGEM) return false;
   QString chave;
   rUTILnovoGUID(chave);
   ArrayString campos{QStringLiteral("IdentificadoruNIVERSAL")}, valores{chave};
@@ -625,11 +631,15 @@ void TEpcaGRID::sbNovoClick() {
     valores << vazioPORtipo(f.Tipo);
   }
   DBG->QueryORIGEM->rAppendPOST(campos, valores);
-  rRefreshATUALIZAR();
+  return true;
 }
 
 void TEpcaGRID::sbCopiarClick() {
   if (!rUTILsenhaMENU(NUM_MENU, QStringLiteral("SenhaCOPIAR"))) return;
+  rCopiarREGISTROgrid(DBG);
+}
+
+void rCopiarREGISTROgrid(TDBG* DBG) {
   if (!rMenSmallSIMnao(QStringLiteral("Deseja  COPIAR  O  REGISTRO  ATUAL  PARA  A  AREA  DE  TRANSFERENCIA"))) return;
   ArrayString partes;
   const qint32 linha = DBG->rLinhaATUAL();

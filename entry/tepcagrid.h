@@ -58,6 +58,26 @@ inline const QString MensagemREGISTROinvalido = QStringLiteral(
 inline const QString MensagemSELECAOinativa = QStringLiteral(
     "Em  geral  a  opção  de  seleção  somente  está  ATIVA  nos  cadastros .. ela  NÃO  está  ativa  agora  ..");
 
+class TSG;
+class TQs;
+
+// Loads the form's controls from the tables of Origens ("table;index" items, the first
+// located by the universal key, the others by their index fields) into the controls of
+// the matching Destinos. With ComMARCAs each control is filled once (the first table
+// that fills it wins); without, a later table overwrites what an earlier one set.
+bool rCarregarTABELAsGRID(QWidget* Grade, const QStringList& Origens, const QStringList& Destinos,
+                          const QString& IdentificadorUNIVERSAL, bool ComMARCAs);
+// The right of the logged user for the menu option (always true when nobody is logged
+// in); a refusal shows the edit bar's message.
+bool rDireitoMENU(qint32 NUM_MENU, const QString& Direito);
+// Appends an empty row (a new universal key, empty values by type) to the grid's table.
+bool rNovoREGISTROgrid(TDBG* DBG);
+// After the user agrees, puts the grid's current row on the clipboard as field and
+// value pairs.
+void rCopiarREGISTROgrid(TDBG* DBG);
+// Appends the query's current row to the string grid as its next line.
+void rEntregarLINHAsg(TSG* SG, TQs& Q);
+
 class TEpcaGRID : public QFrame {
   Q_OBJECT
   Q_PROPERTY(QStringList CAMPOS READ getCAMPOS WRITE setCAMPOS)

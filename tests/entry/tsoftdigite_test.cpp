@@ -150,7 +150,8 @@ TEST_F(LookupTest, ATypedTextFeedsAMeDigitadoOrigin) {
 TEST_F(LookupTest, AnEntryIsNamedAfterItsFieldAndChecksTheLookupTable) {
   banco("fGrupo");
   sql("INSERT INTO FGRUPO (IDENTIFICADORUNIVERSAL, NUMREGISTRO, NUM_GRUPO, GRUPO) VALUES ('G1', 1, 1, 'TENDAS')");
-  TSoftDIGITE* sd = entrada("Grupo;GRUPO;C;20;0;", {{"TabelaPESQUISA", "fGrupo;oGRUPO"}, {"ValidoSOjaCADASTRADO", true}});
+  TSoftDIGITE* sd =
+      entrada("Grupo;GRUPO;C;20;0;", {{"TabelaPESQUISA", "fGrupo;oGRUPO"}, {"ValidoSOjaCADASTRADO", true}});
   EXPECT_EQ(sd->objectName(), "sdGRUPO");
   EXPECT_EQ(sd->Botao->x(), sd->ME->x() + sd->ME->width() + 1);
   struct Caso {
@@ -158,8 +159,8 @@ TEST_F(LookupTest, AnEntryIsNamedAfterItsFieldAndChecksTheLookupTable) {
     bool notEMPTY;
     bool ok;
   };
-  for (const Caso& c : {Caso{"TENDAS", false, true}, Caso{"LONAS", false, false}, Caso{"", false, true},
-                        Caso{"", true, false}}) {
+  for (const Caso& c :
+       {Caso{"TENDAS", false, true}, Caso{"LONAS", false, false}, Caso{"", false, true}, Caso{"", true, false}}) {
     sd->ME->Not_EMPTY = c.notEMPTY;
     sd->ME->setText(c.texto);
     ExitOKsys = true;
