@@ -98,10 +98,10 @@ TEpcaGRIDmini::TEpcaGRIDmini(QWidget* Pai) : QFrame(Pai) {
                         QStringLiteral("iEXCLUIR"), QStringLiteral("X"));
   sbAtualizar = novoBOTAO(QStringLiteral("sbAtualizar"), QStringLiteral("Atualizar  as  informações"),
                           QStringLiteral("iATUALIZAR"), QStringLiteral("A"));
-  sbITENs = novoBOTAO(
-      QStringLiteral("sbITENs"),
-      QStringLiteral("Carregar  os  itens  do  produto ( itens  da  cesta  basica  arroz / feijão  etc )"), {},
-      QStringLiteral("i"));
+  sbITENs =
+      novoBOTAO(QStringLiteral("sbITENs"),
+                QStringLiteral("Carregar  os  itens  do  produto ( itens  da  cesta  basica  arroz / feijão  etc )"),
+                {}, QStringLiteral("i"));
   sbTABELAs = novoBOTAO(QStringLiteral("sbTABELAs"),
                         QStringLiteral("Troca / muda / altera  a  tabela  de  dados ( exemplo:  nota fiscal / nota "
                                        "digitada / nota diversas )"),
@@ -209,10 +209,12 @@ void TEpcaGRIDmini::rInicializacao() {
 void TEpcaGRIDmini::rSetVerBOTOES(quint32 Value) {
   VerBOTOES = Value;
   const QList<QPair<QToolButton*, M::TBotoesPG>> ordem{
-      {sbBusca, M::verBusca},         {sbFiltro, M::verFiltro},         {sbTopRecord, M::verTopRecord},
-      {sbPriorRecord, M::verPriorRecord}, {sbLastRecord, M::verLastRecord}, {sbNextRecord, M::verNextRecord},
-      {sbSelect, M::verSelect},       {sbAtualizar, M::verAtualizar},   {sbTABELAs, M::verTABELAs},
-      {sbITENs, M::verITENs},         {sbExcluir, M::verExcluir}};
+      {sbBusca, M::verBusca},           {sbFiltro, M::verFiltro},
+      {sbTopRecord, M::verTopRecord},   {sbPriorRecord, M::verPriorRecord},
+      {sbLastRecord, M::verLastRecord}, {sbNextRecord, M::verNextRecord},
+      {sbSelect, M::verSelect},         {sbAtualizar, M::verAtualizar},
+      {sbTABELAs, M::verTABELAs},       {sbITENs, M::verITENs},
+      {sbExcluir, M::verExcluir}};
   int posicao = 2;
   UltimoBOTAO = nullptr;
   for (const auto& [b, n] : ordem) {

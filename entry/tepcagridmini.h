@@ -61,9 +61,8 @@ public:
   TDBG* DBG = nullptr;
   QFrame* pBOTOES = nullptr;
   QToolButton *sbSelect = nullptr, *sbTopRecord = nullptr, *sbLastRecord = nullptr, *sbPriorRecord = nullptr,
-              *sbNextRecord = nullptr, *sbDeAaZ = nullptr, *sbFiltro = nullptr, *sbBusca = nullptr,
-              *sbDeZaA = nullptr, *sbExcluir = nullptr, *sbAtualizar = nullptr, *sbITENs = nullptr,
-              *sbTABELAs = nullptr;
+              *sbNextRecord = nullptr, *sbDeAaZ = nullptr, *sbFiltro = nullptr, *sbBusca = nullptr, *sbDeZaA = nullptr,
+              *sbExcluir = nullptr, *sbAtualizar = nullptr, *sbITENs = nullptr, *sbTABELAs = nullptr;
   QComboBox *cbUM = nullptr, *cbDOIS = nullptr;
   QLineEdit *meUM = nullptr, *meDOIS = nullptr;
 

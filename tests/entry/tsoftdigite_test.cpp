@@ -7,13 +7,18 @@
 #include "data/dataset.h"
 #include "data/tqs.h"
 #include "entry/tdbg.h"
+#include "core/scrambler.h"
+#include "data/ttsandqs.h"
 #include "entry/tdigite.h"
+#include "entry/tfrmgridbotao.h"
 #include "entry/tsg.h"
 #include "entry/tsoftdigite.h"
 #include "tests/entry/entrada_fixture.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QDir>
+#include <QTableWidget>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTest>
@@ -223,4 +228,51 @@ TEST_F(LookupTest, APickFromFixedRowsPutsItsTextIn) {
     f->rSGclick(f->sgBOTAO);
     EXPECT_EQ(sd->ME->text(), linha == 3 ? "30, 60, 90, D.D" : "OUTROs");
   }
+}
+
+TEST_F(LookupTest, TheStringGridPopUpBuildsColumnsFromLinesAndClosesOnEnter) {
+  rCriarPOPUPsBOTAO();
+  TfrmSTRINGgridBOTAO* f = frmSTRINGgridBOTAO();
+  int escolhas = 0;
+  f->rIniStringGRID({"Prazo;10;A VISTA;30 DIAS", "só título", "Obs;5;X"}, {10, 10}, 300,
+                    TIPOprocedureMETHOD(f, [&] { ++escolhas; }));
+  EXPECT_EQ(f->StringGrid->rowCount(), 8);
+  EXPECT_EQ(f->StringGrid->item(0, 1)->text(), "Prazo");
+  EXPECT_EQ(f->StringGrid->item(2, 1)->text(), "30 DIAS");
+  EXPECT_EQ(f->StringGrid->item(1, 3)->text(), "X");
+  EXPECT_EQ(f->StringGrid->item(2, 2), nullptr);
+  EXPECT_EQ(f->StringGrid->item(1, 0)->text(), " 1");
+  f->show();
+  QTest::keyClick(f->StringGrid, Qt::Key_A);
+  EXPECT_EQ(escolhas, 0);
+  QTest::keyClick(f->StringGrid, Qt::Key_Return);
+  EXPECT_EQ(escolhas, 1);
+  EXPECT_FALSE(f->isVisible());
+}
+
+TEST_F(LookupTest, StoredRecordsOfATableFillTheFormFromTheRecentList) {
+  rCriarPOPUPsBOTAO();
+  auto* razao = criar<TDigite>({{"InfoDIGITE", "Razão social;RAZ_SOCIAL;C;60;0;"}}, {8, 8});
+  auto* contato = criar<TDigite>({{"InfoDIGITE", "Contato;CONTATO;C;50;0;"}}, {8, 60});
+  ticks(3);
+  QDir().mkpath(DirTEXTOsys);
+  auto gravar = [](const QString& nome, const QString& registro) {
+    QFile f(QDir(DirTEXTOsys).filePath(nome));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(rUTILembaralhar(registro + "\\==\\\\/\\/\\" + "resto", true).toUtf8());
+  };
+  const QString base = "w" + rNumeroBASE36("fCliente");
+  EXPECT_EQ(rNumeroBASE36("Z1"), "1261");
+  gravar(base + "1.txt", "RAZ_SOCIAL\\==\\ANTIGA\\==\\CONTATO\\==\\PEDRO");
+  gravar(base + "2.txt", "RAZ_SOCIAL\\==\\NOVA\\==\\CONTATO\\==\\MARIA");
+  TTsAndQs tq;
+  tq.NOMEdaTABELAsys = "fCliente";
+  TfrmDBgridBOTAO* f = frmDBgridBOTAO();
+  f->rIniDBgrid(form->objectName(), "CONTATO", 400, {}, &tq, {"Razão social;RAZ_SOCIAL;C;60;0;"});
+  ASSERT_EQ(f->STRregistros.size(), 2);
+  EXPECT_EQ(f->sgUltimosREG->item(0, 1)->text(), "NOVA");
+  f->sgUltimosREG->setCurrentCell(0, 1);
+  f->sgUltimosREGDblClick();
+  EXPECT_EQ(contato->ME->text(), "MARIA");
+  EXPECT_TRUE(razao->ME->text().isEmpty());
 }
