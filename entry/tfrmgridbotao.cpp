@@ -250,7 +250,8 @@ void TfrmSTRINGgridBOTAO::rIniStringGRID(const QStringList& TextoStringGrid, QPo
   colunas = std::max(colunas, int(TextoStringGrid.size()) + 1);
   StringGrid->setRowCount(linhas);
   StringGrid->setColumnCount(colunas);
-  for (int r = 1; r < linhas; ++r) StringGrid->setItem(r, 0, new QTableWidgetItem(QString::number(r).rightJustified(2)));
+  for (int r = 1; r < linhas; ++r)
+    StringGrid->setItem(r, 0, new QTableWidgetItem(QString::number(r).rightJustified(2)));
   for (qsizetype i = 0; i < TextoStringGrid.size(); ++i) {
     const QStringList itens = TextoStringGrid[i].split(QLatin1Char(';'));
     if (itens.size() < 2) continue;

@@ -1,0 +1,83 @@
+// The lookup pop-up on 10,000 client rows of an embedded Firebird file, offscreen: a
+// click on a lookup entry's button until the pop-up's first page is painted, against a
+// plain QTableView over a QSqlQueryModel painting the same first screen.
+#include "bench/ambiente.h"
+#include "core/sqltext.h"
+#include "entry/tdbg.h"
+#include "entry/tsoftdigite.h"
+
+#include <QSqlQueryModel>
+#include <QTableView>
+
+namespace {
+
+const QStringList kColunas{"Nº;NUM_CLIENTE;N;8;0;", "Razão social;RAZ_SOCIAL;C;60;0;", "Cnpj;CGC_CPF;C;20;0;",
+                           "Fone;FONE;C;32;0;", "Cadastro;CADASTRO;D;8;0;", "Desconto;DESCONTOP;N;6;2;"};
+
+struct Ambiente : AmbienteFIREBIRD {
+  Ambiente()
+      : AmbienteFIREBIRD(
+            {"CREATE TABLE FCLIENTE (IDENTIFICADORUNIVERSAL VARCHAR(40), NUMREGISTRO INTEGER, NUM_CLIENTE INTEGER, "
+             "RAZ_SOCIAL VARCHAR(60), CGC_CPF VARCHAR(20), FONE VARCHAR(32), CADASTRO DATE, DESCONTOP NUMERIC(6,2))",
+             "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 10000) DO BEGIN "
+             "INSERT INTO FCLIENTE VALUES ('U' || :I, :I + 1, :I + 1, "
+             "ASCII_CHAR(65 + MOD(:I * 7, 26)) || 'CLIENTE ' || MOD(:I * 7919, 10000), "
+             "'00.000.000/' || :I, '3333-' || :I, DATEADD(MOD(:I, 700) DAY TO DATE '2023-01-01'), MOD(:I, 50)); "
+             "I = I + 1; END END",
+             "CREATE INDEX FCLIENTE__ORAZ_SOCIAL ON FCLIENTE (RAZ_SOCIAL)",
+             "CREATE INDEX FCLIENTE__ONUMREGISTRO ON FCLIENTE (NUMREGISTRO)"}) {
+    if (!ok) return;
+    TabelasSYS = {tabelaCATALOGADA(QStringLiteral("FCLIENTE"), kColunas.join(QString()))};
+    rUTILaddINDICE(TabelasSYS[0].INDICES, {QStringLiteral("RAZ_SOCIAL")}, TabelasSYS[0].Tabela);
+  }
+};
+
+Ambiente& ambiente() {
+  static Ambiente a;
+  return a;
+}
+
+void BM_AbrirBOTAO(benchmark::State& state) {
+  if (!ambiente().ok) return state.SkipWithError("sem ambiente");
+  QWidget form;
+  form.setObjectName(QStringLiteral("frmBENCH"));
+  form.resize(914, 200);
+  auto* sd = new TSoftDIGITE(&form);
+  sd->setInfoDIGITE(QStringLiteral("Razão social;RAZ_SOCIAL;C;60;0;"));
+  sd->setCamposGRID(kColunas);
+  sd->setTabelaPESQUISA(QStringLiteral("fCliente;oRaz_SOCIAL"));
+  form.show();
+  QCoreApplication::processEvents();
+  for (auto _ : state) {
+    sd->Botao->click();
+    frmBOTAO()->repaint();
+    if (frmBOTAO()->dbgBOTAO->model()->rowCount() < 19) return state.SkipWithError("sem linhas");
+    state.PauseTiming();
+    frmBOTAO()->close();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_AbrirBOTAO)->Unit(benchmark::kMillisecond);
+
+void BM_AbrirPLANA(benchmark::State& state) {
+  if (!ambiente().ok) return state.SkipWithError("sem ambiente");
+  for (auto _ : state) {
+    QSqlQueryModel m;
+    QSqlQuery q(rConexaoSERVIDOR(1));
+    q.exec(QStringLiteral("SELECT NUM_CLIENTE, RAZ_SOCIAL, CGC_CPF, FONE, CADASTRO, DESCONTOP FROM FCLIENTE "
+                          "ORDER BY RAZ_SOCIAL"));
+    m.setQuery(std::move(q));
+    QTableView v;
+    v.setModel(&m);
+    v.resize(900, 244);
+    v.show();
+    QCoreApplication::processEvents();
+    v.repaint();
+    if (m.rowCount() < 19) return state.SkipWithError("sem linhas");
+  }
+}
+BENCHMARK(BM_AbrirPLANA)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) { return rodarBENCHMARKs(argc, argv); }
