@@ -12,7 +12,7 @@
 namespace {
 
 const QStringList kColunas{"Nº;NUM_CLIENTE;N;8;0;", "Razão social;RAZ_SOCIAL;C;60;0;", "Cnpj;CGC_CPF;C;20;0;",
-                           "Fone;FONE;C;32;0;", "Cadastro;CADASTRO;D;8;0;", "Desconto;DESCONTOP;N;6;2;"};
+                           "Fone;FONE;C;32;0;",     "Cadastro;CADASTRO;D;8;0;",        "Desconto;DESCONTOP;N;6;2;"};
 
 struct Ambiente : AmbienteFIREBIRD {
   Ambiente()
@@ -64,8 +64,9 @@ void BM_AbrirPLANA(benchmark::State& state) {
   for (auto _ : state) {
     QSqlQueryModel m;
     QSqlQuery q(rConexaoSERVIDOR(1));
-    q.exec(QStringLiteral("SELECT NUM_CLIENTE, RAZ_SOCIAL, CGC_CPF, FONE, CADASTRO, DESCONTOP FROM FCLIENTE "
-                          "ORDER BY RAZ_SOCIAL"));
+    q.exec(
+        QStringLiteral("SELECT NUM_CLIENTE, RAZ_SOCIAL, CGC_CPF, FONE, CADASTRO, DESCONTOP FROM FCLIENTE "
+                       "ORDER BY RAZ_SOCIAL"));
     m.setQuery(std::move(q));
     QTableView v;
     v.setModel(&m);

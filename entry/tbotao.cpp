@@ -6,6 +6,7 @@
 #include "core/lists.h"
 #include "core/tdatetime.h"
 #include "core/state.h"
+#include "core/suporte.h"
 #include "core/texttools.h"
 #include "core/textcase.h"
 #include "data/tqs.h"
@@ -218,7 +219,7 @@ void TBotao::rInicializacao() {
     const QString texto = NumRIC >= 0 && NumRIC < RICsys.size() && RICsys[NumRIC].Mask_Edit
                               ? qobject_cast<QLineEdit*>(RICsys[NumRIC].Mask_Edit.data())->text()
                               : QString();
-    f->mcCalendario->setGeometry(5, 5, W - 10, altura - 10);
+    f->mcCalendario->setGeometry(5, 5, W - 10, AlturaMINIMA - 10);
     f->mcCalendario->setSelectedDate(dtToQDate(rUTILstrToDATE(rUTILdataTEXTOouHOJE(texto))));
     f->mcCalendario->setEnabled(true);
     f->mcCalendario->show();
@@ -255,7 +256,22 @@ TfrmBOTAO::TfrmBOTAO(QWidget* Pai) : QWidget(Pai, Qt::Tool | Qt::FramelessWindow
     auto* b = new QToolButton(pBOTOES);
     b->setObjectName(Nome);
     b->setToolTip(Dica);
-    b->setText(Texto);
+    // The search grid's pictures, by button name (the caption when there is none).
+    static const QHash<QString, QString> imagens{{QStringLiteral("sbBusca"), QStringLiteral("iCONSULTAR")},
+                                                 {QStringLiteral("sbFiltro"), QStringLiteral("iGRID")},
+                                                 {QStringLiteral("sbAtualizar"), QStringLiteral("iATUALIZAR")},
+                                                 {QStringLiteral("sbSelect"), QStringLiteral("iCHECK")},
+                                                 {QStringLiteral("sbTopRecord"), QStringLiteral("iTopRECORD")},
+                                                 {QStringLiteral("sbPriorRecord"), QStringLiteral("iPriorRECORD")},
+                                                 {QStringLiteral("sbNextRecord"), QStringLiteral("iNextRECORD")},
+                                                 {QStringLiteral("sbLastRecord"), QStringLiteral("iLastRECORD")}};
+    const QPixmap p = frmSuporte ? frmSuporte->Imagem(imagens.value(Nome)) : QPixmap();
+    if (!p.isNull()) {
+      b->setIcon(QIcon(p));
+      b->setIconSize(QSize(LadoBOTAO - 4, LadoBOTAO - 4));
+    } else {
+      b->setText(Texto);
+    }
     b->setAutoRaise(true);
     b->setFocusPolicy(Qt::NoFocus);
     b->setGeometry(2 + (n % 4) * 24, 2 + (n / 4) * AlturaLINHA, LadoBOTAO, LadoBOTAO);
@@ -297,6 +313,8 @@ TfrmBOTAO::TfrmBOTAO(QWidget* Pai) : QWidget(Pai, Qt::Tool | Qt::FramelessWindow
   sgBOTAO->setFixedRows(0);
   mcCalendario = new QCalendarWidget(pBOTAO);
   mcCalendario->setObjectName(QStringLiteral("mcCalendario"));
+  // The pop-up is narrow: one letter per week day keeps every column readable.
+  mcCalendario->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
 
   dbgBOTAO->DUPLOclickTPM = TIPOprocedureMETHOD(this, [this] {
     if (rDBGclick) rDBGclick(dbgBOTAO);
