@@ -215,6 +215,24 @@ void rUTILfocarRIC(qint32 n) {
   focar(alvo);
 }
 
+void rUTILfocarCONTROLE(QWidget* Controle, bool SoSiVisivel) {
+  if (!Controle) return;
+  QWidget* form = Controle->window();
+  if (SoSiVisivel) {
+    QWidget* foco = QApplication::focusWidget();
+    if (foco && foco != form) return;
+  }
+  for (QWidget* w = Controle; w; w = w->parentWidget()) {
+    w->show();
+    if (w->isWindow()) {
+      w->raise();
+      w->activateWindow();
+      break;
+    }
+  }
+  Controle->setFocus(Qt::OtherFocusReason);
+}
+
 void rUTILfocarDIGITE(const QString& NomeFRAME) {
   for (qint32 i = 0; i < RICsys.size(); ++i) {
     QWidget* frame = RICsys[i].Frame;

@@ -57,6 +57,9 @@ bool rUTILeTABSHEET(const QWidget* Controle);
 // the first ticked check box (the first box when none is), the first selected radio
 // button (the first when none is), mask edit, combo box, memo.
 void rUTILfocarRIC(qint32 n);
+// Shows the control and its parents, brings its window to the front and focuses the
+// control; with SoSiVisivel, only while the keyboard focus rests on the window itself.
+void rUTILfocarCONTROLE(QWidget* Controle, bool SoSiVisivel);
 // Focuses the first registry entry whose frame has that name (rUTILigual), when its
 // form is the active window.
 void rUTILfocarDIGITE(const QString& NomeFRAME);

@@ -85,6 +85,23 @@ void TDigBASE::rLayoutPADRAO(bool ComTAMANHO) {
   resize(largura, height());
 }
 
+void TDigBASE::rLayoutACIMAcomBOTAO(QWidget* Botao) {
+  const int legenda = larguraLEGENDA();
+  int largura = width();
+  if (TamDIGITE > 0) {
+    largura = rUTILlarguraFONT(ME->font(), TamDIGITE);
+    ME->resize(largura - Botao->width() - 18, ME->height());
+  }
+  largura = std::max(ME->width() + Botao->width(), legenda);
+  largura += 2 * ME->x() + 2;
+  if (ME->height() + Label_ME->height() + 16 != height()) {
+    resize(width(), ME->height() + Label_ME->height() + 16);
+    ME->move(ME->x(), Label_ME->height() + 7);
+  }
+  resize(largura, height());
+  Botao->move(ME->x() + ME->width() + 1, ME->y());
+}
+
 // ---------------------------------------------------------------------------
 
 TDateTime TDigBASE::rAsDate() {

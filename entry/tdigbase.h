@@ -133,6 +133,9 @@ protected:
   // Caption above the edit, or beside it with EmLINHA; TamDIGITE gives the width in
   // characters when ComTAMANHO is set.
   void rLayoutPADRAO(bool ComTAMANHO);
+  // Caption above an edit with a button right of it; TamDIGITE gives the width in
+  // characters of edit and button together.
+  void rLayoutACIMAcomBOTAO(QWidget* Botao);
 };
 
 // Forces the working date or year into a date edit (after its own exit steps).

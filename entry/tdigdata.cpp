@@ -99,19 +99,7 @@ void TDigDATA::rTamanhoDIGITE() {
     Botao->move(ME->x() + ME->width() + 1, 4);
     return;
   }
-  int largura = width();
-  if (TamDIGITE > 0) {
-    largura = rUTILlarguraFONT(ME->font(), TamDIGITE);
-    ME->resize(largura - Botao->width() - 18, ME->height());
-  }
-  largura = std::max(ME->width() + Botao->width(), legenda);
-  largura += 2 * ME->x() + 2;
-  if (ME->height() + Label_ME->height() + 16 != height()) {
-    resize(width(), ME->height() + Label_ME->height() + 16);
-    ME->move(ME->x(), Label_ME->height() + 7);
-  }
-  resize(largura, height());
-  Botao->move(ME->x() + ME->width() + 1, ME->y());
+  rLayoutACIMAcomBOTAO(Botao);
 }
 
 void TDigDATA::BotaoClick() { abrirCALENDARIO(this, Botao, ME); }

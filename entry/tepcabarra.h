@@ -198,6 +198,8 @@ public:
 
   // The bar's slot.
   regEPCA& slot();
+  // The key fields of a table reference: the fields of the index it names.
+  static ArrayString rCamposCHAVE(const QString& Tabela);
 
 protected:
   void resizeEvent(QResizeEvent* Evento) override;
@@ -224,6 +226,9 @@ private:
                           const QString& Universal);
   // The deletes of rDelete, inside the transactions it opens.
   bool apagarLINHAs();
+  // The writes of a save (its rows, the controls' own saves and their blocks), inside
+  // the transactions it opens; false when a write failed.
+  bool gravarLINHAs();
 
   bool AlteraCAMPOsCHAVEs = true;
   TBotaoVER VerBOTOES;

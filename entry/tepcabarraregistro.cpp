@@ -18,15 +18,6 @@
 
 namespace {
 
-// The key fields of a table reference: the fields of the index it names.
-ArrayString camposCHAVE(const QString& Tabela) {
-  ArrayString campos;
-  rUTILorderBYdoSQL(Tabela, campos);
-  for (QString& c : campos) c = c.trimmed();
-  campos.removeAll(QString());
-  return campos;
-}
-
 // The values of the fields in the query's current row (empty for fields it lacks).
 ArrayString valoresNA(TQs& Qs, const ArrayString& Campos) {
   ArrayString r;
@@ -48,6 +39,14 @@ bool todosVAZIOs(const ArrayString& Valores) {
 
 }  // namespace
 
+ArrayString TEpcaBARRA::rCamposCHAVE(const QString& Tabela) {
+  ArrayString campos;
+  rUTILorderBYdoSQL(Tabela, campos);
+  for (QString& c : campos) c = c.trimmed();
+  campos.removeAll(QString());
+  return campos;
+}
+
 // ---------------------------------------------------------------------------
 // Load.
 
@@ -67,7 +66,7 @@ bool TEpcaBARRA::rTABELAsTOcontrols(const QString& IdentificadorUNIVERSAL, const
     TQs& barra = *fV1->QsEPCAbarra;
     TQs& zero = *fV1->QsEPCAzero;
     const QString primeira = tabelas.first();
-    CamposSYS = camposCHAVE(primeira);
+    CamposSYS = TEpcaBARRA::rCamposCHAVE(primeira);
     if (QsORIGEM) {
       ConteudosCHAVEsys = valoresNA(*QsORIGEM, CamposSYS);
       achou = fV1->rQsLOCATE(barra, primeira, CamposSYS, ConteudosCHAVEsys, true) &&
@@ -92,7 +91,7 @@ bool TEpcaBARRA::rTABELAsTOcontrols(const QString& IdentificadorUNIVERSAL, const
       if (CamposCHAVEsys.size() != ConteudosCHAVEsys.size()) ConteudosCHAVEsys = valoresNA(barra, CamposCHAVEsys);
       for (qsizetype t = 1; t < tabelas.size(); ++t) {
         const QString tabela = tabelas[t];
-        CamposSYS = camposCHAVE(tabela);
+        CamposSYS = TEpcaBARRA::rCamposCHAVE(tabela);
         ConteudosSYS = valoresNA(zero, CamposSYS);
         bool linha = fV1->rQsLOCATE(barra, tabela, CamposSYS, ConteudosSYS, true);
         bool porUNIVERSAL = false;
@@ -245,7 +244,7 @@ bool TEpcaBARRA::apagarLINHAs() {
   QList<std::pair<ArrayString, ArrayString>> chaves;
   for (const QString& tabela : tabelas) {
     ArrayString campos, valores;
-    for (const QString& c : camposCHAVE(tabela)) {
+    for (const QString& c : TEpcaBARRA::rCamposCHAVE(tabela)) {
       if (!barra.rFieldEXISTs(c)) continue;
       campos << c;
       valores << barra.rAsString(c, true);

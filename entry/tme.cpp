@@ -15,6 +15,7 @@
 #include "data/tqs.h"
 #include "entry/ganchos.h"
 #include "entry/tdigbase.h"
+#include "entry/teclas.h"
 #include "entry/teclasform.h"
 
 #include <QApplication>
@@ -46,25 +47,6 @@ QStringList partesMASCARA(const QString& m) {
   }
   return r;
 }
-
-// Virtual key codes of the keys the edit tells apart (0 for the others).
-enum : quint16 {
-  vkBACK = 8,
-  vkTAB = 9,
-  vkRETURN = 13,
-  vkSHIFT = 16,
-  vkESCAPE = 27,
-  vkPRIOR = 33,
-  vkNEXT = 34,
-  vkEND = 35,
-  vkHOME = 36,
-  vkLEFT = 37,
-  vkUP = 38,
-  vkRIGHT = 39,
-  vkDOWN = 40,
-  vkINSERT = 45,
-  vkDELETE = 46,
-};
 
 // The frame that holds the edit: the nearest entry frame above it, else any frame the
 // walkers know.
@@ -366,27 +348,7 @@ void TME::rAddExecEnterKEYouEXIT(const TIPOprocedureMETHOD& Hook) {
 
 void TME::rSetFOCUS() { rSetFOCUS(false); }
 
-void TME::rSetFOCUS(bool SoSiVisivel) {
-  try {
-    QWidget* form = window();
-    if (SoSiVisivel) {
-      // Only while the keyboard focus rests on the form itself, not on one of its controls.
-      QWidget* foco = QApplication::focusWidget();
-      if (foco && foco != form) return;
-    }
-    for (QWidget* w = this; w; w = w->parentWidget()) {
-      w->show();
-      if (w->isWindow()) {
-        w->raise();
-        w->activateWindow();
-        break;
-      }
-    }
-    setFocus(Qt::OtherFocusReason);
-  } catch (...) {
-    // a control that cannot take the focus now is left as it is
-  }
-}
+void TME::rSetFOCUS(bool SoSiVisivel) { rUTILfocarCONTROLE(this, SoSiVisivel); }
 
 void TME::rForceFOCUS() { rSetFOCUS(false); }
 

@@ -55,7 +55,7 @@ TSG::TSG(QWidget* AOwner) : QTableView(AOwner) {
                   QAbstractItemView::EditKeyPressed);
   setTabKeyNavigation(false);
   setWordWrap(false);
-  modelo->Editavel = [this](qint32 c, qint32) { return rEditavel(c) && !EdicaoDESLIGADA; };
+  modelo->Editavel = [this](qint32 c, qint32) { return rEditavel(c) && !EdicaoDESLIGADA && !SemEDICAO; };
   modelo->rDimensionar(9, ColFIM + 1);
   setFixedRows(1);
   setFixedCols(1);
@@ -174,6 +174,7 @@ void TSG::rInicializacao() {
 
   // 4-5. Lookup flags, totals.
   rMarcarCOLUNAsBUSCA();
+  rMarcarTOTAIS();
   rTITULOrowTOTAL();
 
   // 7. Row numbers or row names.
@@ -310,7 +311,10 @@ void TSG::rSetQuantidadeLINHAS(qint32 QTD_LINHAS) {
   QuantidadeLINHAS = std::max(QTD_LINHAS, 0);
   setRowCount(QuantidadeLINHAS + RowINI);
   RowFIM = QuantidadeLINHAS + RowINI - 1;
-  if (InINI) rNumerarLINHAs();
+  if (InINI) {
+    rNumerarLINHAs();
+    rCheckBOXsPOSICAO();
+  }
   rInicializacao();
 }
 
@@ -420,22 +424,7 @@ void TSG::rAddExecSaveJAok(const TIPOprocedureMETHOD& m) {
 
 void TSG::rSetFOCUS() { rSetFOCUS(false); }
 
-void TSG::rSetFOCUS(bool SoSiVisivel) {
-  QWidget* form = window();
-  if (SoSiVisivel) {
-    QWidget* foco = QApplication::focusWidget();
-    if (foco && foco->window() != form) return;
-  }
-  for (QWidget* w = this; w; w = w->parentWidget()) {
-    w->show();
-    if (w->isWindow()) {
-      w->raise();
-      w->activateWindow();
-      break;
-    }
-  }
-  setFocus(Qt::OtherFocusReason);
-}
+void TSG::rSetFOCUS(bool SoSiVisivel) { rUTILfocarCONTROLE(this, SoSiVisivel); }
 
 void TSG::rSetFOCUS(qint32 nlRow, qint32 nlCol) {
   rSetFOCUS();

@@ -14,12 +14,17 @@
 // that is no column reads as "" and writes nowhere.
 #include "core/types.h"
 
+#include <QColor>
 #include <QPointer>
 #include <QTableView>
 
 class TSGmodelo;
 class TSGdelegado;
+class QCheckBox;
+class QLabel;
 class QLineEdit;
+class QPainter;
+class QPlainTextEdit;
 
 // The state of one grid column.
 struct regCOLUNAs {
@@ -111,6 +116,7 @@ public:
   bool ColRESIZE = false;
   bool PularVAZIO = false;  // read once from "Config.INI" [S_G] PULARVAZIO
   QString TamCOLUNAs;       // the last text given to rSetTamanhoDIGITE
+  bool SemEDICAO = false;   // no cell takes typing (switched on for good by the frames)
 
   // ---- hooks
   ATIPOprocedureMETHOD AExecCLICK, AExecDBLclick, AExecENTER, AExecEXIT, AExecKeyPRESS, AExecCLEAR, AExecCLICKcb,
@@ -204,11 +210,55 @@ public:
   bool rBuscaPREENCHE();
 
   // ---- calculated columns and totals
+  // Evaluates every calculation line over every data row. A line is a result, "=",
+  // operand A, one operator of "*", "/", "+", "-", "%" (percent of), "#" (A times at
+  // least 1), operand B; the result may carry ">" (round up), "<" (cut) or "<>N" (N
+  // decimals) before it, and "ValorCALCULOanterior" names a per-row register that a
+  // read empties. Results are written formatted, zero shown empty.
   void rCamposCALCULADOS();
+  // Sums every totalled column into the totals row (or the panel) and runs ExitTOTAL.
   void rCamposTOTALIZAR();
+  // 0 for a field that is no column.
+  double rGetTOTAL(const QString& CAMPO);
+  void rSetTOTAL(const QString& CAMPO, double CONTEM);
+  double rTOTALIZAR(const QString& CAMPO) const;
+  double rTOTALIZAR(const ArrayString& CAMPOsCHAVE, const ArrayString& CONTEUDOsCHAVE, const QString& CAMPO) const;
+  // The totals rows (first data row 4, or 6 with two totals titles) and their titles.
   void rTITULOrowTOTAL();
+  // The totals of the listed fields go to labels on the panel.
+  void rTOTALIZARnoPANEL(QWidget* PAINEL, const QString& CAMPOs);
+  double rMultiplicar(qint32 nlRow, const QString& CampoCOLum, const QString& CampoCOLdois) const;
+  ArrayString rMultiplicar(const QString& CampoCOLum, const QString& CampoCOLdois);
+  ArrayString rDividir(const QString& CampoCOLum, const QString& CampoCOLdois);
+  QPointer<QWidget> pTOTALIZAR;
+  QList<QPointer<QLabel>> TOTALIZARnoPANEL;
   // Empties the totals (row 2, or the panel's labels).
   void rLimparTOTAIS();
+
+  // ---- memo editors, check boxes and traffic lights
+  // Places (and shows and focuses) the memo editors over the current row's memo cells;
+  // an editor also covers the number of following columns its TamCAMPOsMEMO entry gives.
+  void rMEMOsPOSICAO();
+  // Stores the editor's text into its cell, empties and hides it.
+  void rMemoEXIT(QPlainTextEdit* Memo);
+  // The editor's cell (column from its name, row from its tag), also as RowOLD/ColOLD.
+  void rMEMOrowCOLold(QPlainTextEdit* Memo, qint32& nlRow, qint32& nlCol);
+  // Places the check boxes of the visible data rows.
+  void rCheckBOXsPOSICAO();
+  void CBCLICK(QObject* Sender);
+  // Paints the lights of one cell after its ordinary painting: red, then yellow, then
+  // green, the later covering the earlier.
+  void SGDrawCell(QPainter* Pintor, qint32 ACol, qint32 ARow, const QRect& Rect);
+  // Fills a data cell in the colour and writes its text, bold or not, cut to fit.
+  void rSetCOLORcell(QPainter* Pintor, const QColor& NewCOR, qint32 wCol, qint32 wRow, const QRect& Rect, bool IsBOLD);
+  // Paints the marked cells plain again; empties the column lists and/or the row lists.
+  void rClearCOLOR(bool COLclear, bool ROWclear);
+  QList<QPointer<QPlainTextEdit>> MEMOsg;                            // one slot per grid column
+  QList<QPointer<QCheckBox>> CheckBOXs;                              // one per row, 0 to RowFIM
+  QPointer<QCheckBox> CheckBOXsg;                                    // the last clicked or placed
+  ArrayInteger COLsFAROLvermelho, COLsFAROLamarelo, COLsFAROLverde;  // columns each light paints
+  ArrayInteger FAROLvermelho, FAROLamarelo, FAROLverde;              // rows marked
+  static const QColor CorVERMELHA, CorAMARELA, CorVERDE;
 
   // ---- load and save (the table services of the grid)
   void rSetRIC();
@@ -216,6 +266,8 @@ public:
   void rSAVE();
   // Reads the AutoSAVE copy back into the cells after a clear.
   void rLerAutoSAVE();
+  // Writes the rows into the AutoSAVE copy alone.
+  void rGravarAutoSAVE();
 
   // ---- cells by field
   // Column of the field: the last match (rNumCOL) or the first; -1 when empty or unknown.
@@ -319,6 +371,9 @@ protected:
   void mousePressEvent(QMouseEvent* Evento) override;
   void mouseDoubleClickEvent(QMouseEvent* Evento) override;
   void currentChanged(const QModelIndex& Atual, const QModelIndex& Anterior) override;
+  bool eventFilter(QObject* Objeto, QEvent* Evento) override;
+  void scrollContentsBy(int dx, int dy) override;
+  void resizeEvent(QResizeEvent* Evento) override;
 
 private:
   // The key steps. KeyDown takes a virtual key code; false: the key is swallowed.
@@ -348,6 +403,12 @@ private:
   void rMostrarATENCAO(const QString& Texto);
   void rAjustarLARGURAs();
   void rMarcarCOLUNAsBUSCA();
+  // The totalled columns from CamposTOTALIZAR; with prefixes, the panel labels' texts
+  // by item position.
+  void rMarcarTOTAIS(const QStringList* Prefixos = nullptr);
+  bool rCelulaVISIVEL(qint32 nlCol, qint32 nlRow, QRect& Rect) const;
+  void rCompletarCheckBOXs();
+  void rMostrarTOTAL(qint32 nlCol, const QString& Texto);
   void rNumerarLINHAs();
   // The check boxes and memo editors of the grid (made once, at initialisation), and
   // their places over the cells.

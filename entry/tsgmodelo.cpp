@@ -113,6 +113,7 @@ void TSGdelegado::destroyEditor(QWidget* Editor, const QModelIndex& Indice) cons
 
 void TSGdelegado::paint(QPainter* Pintor, const QStyleOptionViewItem& Opcao, const QModelIndex& Indice) const {
   QStyledItemDelegate::paint(Pintor, Opcao, Indice);
+  grade->SGDrawCell(Pintor, Indice.column(), Indice.row(), Opcao.rect);
 }
 
 bool TSGdelegado::eventFilter(QObject* Objeto, QEvent* Evento) {

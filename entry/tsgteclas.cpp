@@ -3,6 +3,7 @@
 #include "core/registrocontroles.h"
 #include "core/textcase.h"
 #include "core/walkers.h"
+#include "entry/teclas.h"
 #include "entry/teclasform.h"
 #include "entry/tme.h"
 #include "entry/tsg.h"
@@ -12,22 +13,6 @@
 #include <QLineEdit>
 
 namespace {
-
-enum : quint16 {
-  vkBACK = 8,
-  vkTAB = 9,
-  vkRETURN = 13,
-  vkESCAPE = 27,
-  vkPRIOR = 33,
-  vkNEXT = 34,
-  vkEND = 35,
-  vkHOME = 36,
-  vkLEFT = 37,
-  vkUP = 38,
-  vkRIGHT = 39,
-  vkDOWN = 40,
-  vkDELETE = 46,
-};
 
 // The character a key types, with Enter, Tab, Escape and Backspace as their control
 // characters; null for keys that type nothing.
@@ -112,7 +97,7 @@ bool TSG::rTeclaPRESSIONADA(QKeyEvent* Evento, QLineEdit* Editor) {
     return true;
   }
   if (c == QChar(vkRETURN)) return true;  // kept, but nothing more to do with it
-  if (!rEditavel(Col()) || EdicaoDESLIGADA) return true;
+  if (!rEditavel(Col()) || EdicaoDESLIGADA || SemEDICAO) return true;
   if (Editor) {
     if (c == digitado) return false;
     Editor->insert(QString(c));

@@ -51,51 +51,57 @@ void rUTILgarantirSETAsPAGINA() {
 }
 
 // ---------------------------------------------------------------------------
-// TSoftPAGEcontrol
+// What both share
 
-TSoftPAGEcontrol::TSoftPAGEcontrol(QWidget* AOwner) : QTabWidget(AOwner) {
-  setTabBar(new TSoftTabBAR(this));
+TSoftPAGEcontrolBASE::TSoftPAGEcontrolBASE(QWidget* AOwner) : QTabWidget(AOwner) {
   rUTILgarantirSETAsPAGINA();
-  Images = frmSuporte->imgLISTA20x32;
   if (AOwner) setGeometry(AOwner->rect());
-  setCurrentIndex(0);
 }
 
-void TSoftPAGEcontrol::resizeEvent(QResizeEvent* Evento) {
+void TSoftPAGEcontrolBASE::resizeEvent(QResizeEvent* Evento) {
   QTabWidget::resizeEvent(Evento);
   PCresize();
 }
 
-void TSoftPAGEcontrol::setCaptionTABs(const QStringList& v) {
+void TSoftPAGEcontrolBASE::rSetTABsCAPTION(const QStringList& v) {
   TABsCAPTION = v;
   if (count() == 0) PCresize();
 }
 
-void TSoftPAGEcontrol::setCaptionDAseta(const QString& v) {
+void TSoftPAGEcontrolBASE::setCaptionDAseta(const QString& v) {
   CaptionSETA = v;
   if (count() > 0) setTabText(0, CaptionSETA);
 }
 
-void TSoftPAGEcontrol::setPAGINAsOCULTAR(const QString& v) {
-  PAGsOCULTAR = v;
-  aplicarOCULTAS();
+void TSoftPAGEcontrolBASE::garantirPAGINAs(qint32 Quantas) {
+  while (count() < Quantas) {
+    auto* pagina = new QWidget;
+    pagina->setObjectName(QStringLiteral("tsPAGINA%1").arg(count()));
+    addTab(pagina, QString());
+  }
 }
 
-void TSoftPAGEcontrol::aplicarOCULTAS() {
-  for (int i = 0; i < count(); ++i) {
+// ---------------------------------------------------------------------------
+// TSoftPAGEcontrol
+
+TSoftPAGEcontrol::TSoftPAGEcontrol(QWidget* AOwner) : TSoftPAGEcontrolBASE(AOwner) {
+  setTabBar(new TSoftTabBAR(this));
+  Images = frmSuporte->imgLISTA20x32;
+  setCurrentIndex(0);
+}
+
+void TSoftPAGEcontrol::setPAGINAsOCULTAR(const QString& v) {
+  PAGsOCULTAR = v;
+  aplicarOCULTAS(count() - 1);
+}
+
+void TSoftPAGEcontrol::aplicarOCULTAS(qint32 Ate) {
+  for (int i = 0; i <= Ate && i < count(); ++i) {
     if (PAGsOCULTAR.isEmpty())
       setTabVisible(i, true);
     else if (PAGsOCULTAR.contains(QString::number(i) + QLatin1Char(';')))
       // A plain text search: "12;" also hides page 2.
       setTabVisible(i, false);
-  }
-}
-
-void TSoftPAGEcontrol::garantirPAGINAs(qint32 Quantas) {
-  while (count() < Quantas) {
-    auto* pagina = new QWidget;
-    pagina->setObjectName(QStringLiteral("tsPAGINA%1").arg(count()));
-    addTab(pagina, QString());
   }
 }
 
@@ -105,11 +111,8 @@ void TSoftPAGEcontrol::PCresize() {
   try {
     for (QString& c : TABsCAPTION) c = QStringLiteral("  ") + c.trimmed() + QStringLiteral("  ");
     garantirPAGINAs(TABsCAPTION.size() + 1);
+    aplicarOCULTAS(qint32(TABsCAPTION.size()));
     for (int i = 0; i <= TABsCAPTION.size(); ++i) {
-      if (PAGsOCULTAR.isEmpty())
-        setTabVisible(i, true);
-      else if (PAGsOCULTAR.contains(QString::number(i) + QLatin1Char(';')))
-        setTabVisible(i, false);
       setTabIcon(i, QIcon());
       setTabText(i, QString());
       if (i >= 1) setTabText(i, QStringLiteral("   ") + TABsCAPTION[i - 1] + QStringLiteral("   "));
@@ -197,36 +200,15 @@ void TSoftTabBAR::paintEvent(QPaintEvent*) {
 // ---------------------------------------------------------------------------
 // TSoftPAGEcontrolMINI
 
-TSoftPAGEcontrolMINI::TSoftPAGEcontrolMINI(QWidget* AOwner) : QTabWidget(AOwner) {
-  rUTILgarantirSETAsPAGINA();
+TSoftPAGEcontrolMINI::TSoftPAGEcontrolMINI(QWidget* AOwner) : TSoftPAGEcontrolBASE(AOwner) {
   Images = frmSuporte->imgLISTA16x20;
-  if (AOwner) setGeometry(AOwner->rect());
-}
-
-void TSoftPAGEcontrolMINI::resizeEvent(QResizeEvent* Evento) {
-  QTabWidget::resizeEvent(Evento);
-  PCresize();
-}
-
-void TSoftPAGEcontrolMINI::rSetTABsCAPTION(const QStringList& v) {
-  TABsCAPTION = v;
-  if (count() == 0) PCresize();
-}
-
-void TSoftPAGEcontrolMINI::setCaptionDAseta(const QString& v) {
-  CaptionSETA = v;
-  if (count() > 0) setTabText(0, CaptionSETA);
 }
 
 void TSoftPAGEcontrolMINI::PCresize() {
   if (TABsCAPTION.isEmpty() || InRESIZE) return;
   InRESIZE = true;
   try {
-    while (count() < TABsCAPTION.size() + 1) {
-      auto* pagina = new QWidget;
-      pagina->setObjectName(QStringLiteral("tsPAGINA%1").arg(count()));
-      addTab(pagina, QString());
-    }
+    garantirPAGINAs(qint32(TABsCAPTION.size()) + 1);
     for (int i = 0; i <= TABsCAPTION.size(); ++i) {
       setTabVisible(i, true);
       setTabIcon(i, QIcon());

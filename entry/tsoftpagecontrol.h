@@ -19,35 +19,52 @@
 
 class TSoftTabBAR;
 
-class TSoftPAGEcontrol : public QTabWidget {
+// What the two page controls share: the captions, the first page's caption, the
+// one-shot layout on resize, and the pages made when missing.
+class TSoftPAGEcontrolBASE : public QTabWidget {
   Q_OBJECT
-  Q_PROPERTY(QStringList CaptionTABs READ getCaptionTABs WRITE setCaptionTABs)
+public:
+  explicit TSoftPAGEcontrolBASE(QWidget* AOwner = nullptr);
+
+  bool InRESIZE = false;
+  QString CaptionSETA;
+  ArrayString TABsCAPTION;
+  QList<QPixmap> Images;  // the support form's arrow list
+
+  // The page layout (see the header's note); runs on resize.
+  virtual void PCresize() = 0;
+  // Writing the captions lays the pages out at once while the control has none.
+  void rSetTABsCAPTION(const QStringList& v);
+  QStringList getCaptionTABs() const { return TABsCAPTION; }
+  QString getCaptionDAseta() const { return CaptionSETA; }
+  void setCaptionDAseta(const QString& v);
+
+protected:
+  void resizeEvent(QResizeEvent* Evento) override;
+  // Pages up to that count, made when missing.
+  void garantirPAGINAs(qint32 Quantas);
+};
+
+class TSoftPAGEcontrol : public TSoftPAGEcontrolBASE {
+  Q_OBJECT
+  Q_PROPERTY(QStringList CaptionTABs READ getCaptionTABs WRITE rSetTABsCAPTION)
   Q_PROPERTY(QString CaptionDAseta READ getCaptionDAseta WRITE setCaptionDAseta)
   Q_PROPERTY(QString PAGINAsOCULTAR READ getPAGINAsOCULTAR WRITE setPAGINAsOCULTAR)
 public:
   explicit TSoftPAGEcontrol(QWidget* AOwner = nullptr);
 
-  QPixmap BitMAP;  // scratch of the first tab's drawing
-  bool InRESIZE = false;
-  ArrayString TABsCAPTION;
+  QPixmap BitMAP;             // scratch of the first tab's drawing
   QList<QWidget*> TABsSHEET;  // the pages added at run time
-  QString CaptionSETA;
   QString PAGsOCULTAR;
   qint32 TabHeight = 26;
-  QList<QPixmap> Images;  // the support form's 20 x 32 list
 
-  // The page layout (see the header's note); runs on resize.
-  void PCresize();
+  void PCresize() override;
   // Appends a page with that caption, named "tsADD" + its place among the added pages.
   QWidget* rAddPAGINA(const QString& CAPTION);
   // The first page whose caption equals TabCAPTION when both keep only their ASCII
   // letters and digits (case kept); null when none.
   QWidget* rGetTAB(const QString& TabCAPTION) const;
 
-  QStringList getCaptionTABs() const { return TABsCAPTION; }
-  void setCaptionTABs(const QStringList& v);
-  QString getCaptionDAseta() const { return CaptionSETA; }
-  void setCaptionDAseta(const QString& v);
   QString getPAGINAsOCULTAR() const { return PAGsOCULTAR; }
   void setPAGINAsOCULTAR(const QString& v);
 
@@ -55,36 +72,20 @@ public:
   // control's colour.
   QPixmap rImagemSETA() const;
 
-protected:
-  void resizeEvent(QResizeEvent* Evento) override;
-
 private:
   friend class TSoftTabBAR;
-  void aplicarOCULTAS();
-  void garantirPAGINAs(qint32 Quantas);
+  // Hides the tabs whose number followed by ";" occurs in PAGsOCULTAR.
+  void aplicarOCULTAS(qint32 Ate);
 };
 
-class TSoftPAGEcontrolMINI : public QTabWidget {
+class TSoftPAGEcontrolMINI : public TSoftPAGEcontrolBASE {
   Q_OBJECT
   Q_PROPERTY(QString CaptionDAseta READ getCaptionDAseta WRITE setCaptionDAseta)
   Q_PROPERTY(QStringList CaptionTABs READ getCaptionTABs WRITE rSetTABsCAPTION)
 public:
   explicit TSoftPAGEcontrolMINI(QWidget* AOwner = nullptr);
-
-  bool InRESIZE = false;
-  QString CaptionSETA;
-  ArrayString TABsCAPTION;
-  QList<QPixmap> Images;  // the support form's 16 x 20 list
-
-  void rSetTABsCAPTION(const QStringList& v);
-  QStringList getCaptionTABs() const { return TABsCAPTION; }
-  QString getCaptionDAseta() const { return CaptionSETA; }
-  void setCaptionDAseta(const QString& v);
   // The layout without padding, hidden pages or tab height.
-  void PCresize();
-
-protected:
-  void resizeEvent(QResizeEvent* Evento) override;
+  void PCresize() override;
 };
 
 // The tab bar of TSoftPAGEcontrol: it paints each tab's content itself.

@@ -296,3 +296,24 @@ TEST_F(BarraEDICAO, DeleteAsksForTheRightThenThePassword) {
   EXPECT_EQ(mensagens().last(), QStringLiteral("VOCE  NÃO  TEM  PERMISSÃO  PARA  USAR  ESSA  OPÇÃO"));
   EXPECT_EQ(linhas("SELECT COUNT(*) FROM FCLIENTE"), QStringList({"1"}));
 }
+
+// A delete the database refuses halfway keeps every row: the deletes of one record run
+// in one transaction.
+TEST_F(BarraEDICAO, ARefusedDeleteKeepsEveryRow) {
+  cliente(7, QStringLiteral("ANA"), QStringLiteral("U7"), 2);
+  sql("CREATE EXCEPTION EGUARDA 'cliente guardado'");
+  sql("CREATE TRIGGER TGUARDA FOR FCLIENTE ACTIVE BEFORE DELETE POSITION 0 AS BEGIN EXCEPTION EGUARDA; END");
+  montarFORMULARIO();
+  int saidas = 0;
+  barra->ExitDEL = [&] { ++saidas; };
+  buscar("7");
+  sim();
+  tecla(razao->ME, Qt::Key_F3);
+  EXPECT_EQ(linhas("SELECT (SELECT COUNT(*) FROM FCLIENTE) || '/' || (SELECT COUNT(*) FROM FENDFISC) FROM "
+                   "RDB$DATABASE"),
+            QStringList({"1/2"}));
+  EXPECT_TRUE(mensagens().last().startsWith(QStringLiteral("NÃO  FOI  POSSIVEL  EXECUTAR  O  COMANDO")));
+  EXPECT_EQ(slotBARRA().EPCA, "E");
+  EXPECT_EQ(saidas, 0);
+  EXPECT_EQ(razao->ME->text(), "ANA");
+}

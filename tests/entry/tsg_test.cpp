@@ -9,7 +9,7 @@
 #include "entry/tdigite.h"
 #include "entry/tme.h"
 #include "entry/tsg.h"
-#include "tests/entry/entrada_fixture.h"
+#include "tests/entry/grade_fixture.h"
 
 #include <QLineEdit>
 
@@ -18,55 +18,6 @@ namespace {
 const QString SemVALIDADE = QStringLiteral("ESSA  NÃO  É  UMA  DATA  VALIDA ..");
 
 }  // namespace
-
-class GradeTest : public EntradaTest {
-protected:
-  // An entry, the grid and another entry, in that keyboard order. The grid is set up
-  // by the caller before its columns arrive, as the frames' properties do.
-  TSG* montar(const QStringList& colunas, const std::function<void(TSG*)>& ajustar = {}) {
-    antes = criar<TDigite>({{"TabOrder", 0}, {"InfoDIGITE", "Antes;ANTES;C;5;0;"}}, {8, 8});
-    grade = new TSG(form);
-    grade->setObjectName(QStringLiteral("sgITENS"));
-    grade->setProperty("TabOrder", 1);
-    grade->setGeometry(8, 60, 600, 220);
-    if (ajustar) ajustar(grade);
-    grade->rSetInfoDIGITEcols(colunas);
-    grade->show();
-    depois = criar<TDigite>({{"TabOrder", 2}, {"InfoDIGITE", "Depois;DEPOIS;C;5;0;"}}, {8, 300});
-    ticks(3);
-    return grade;
-  }
-
-  // Focuses the grid on that cell.
-  void focar(qint32 col, qint32 row) {
-    grade->setFocus();
-    grade->rSelecionar(col, row);
-    ASSERT_EQ(grade->Row(), row);
-    ASSERT_EQ(grade->Col(), col);
-  }
-
-  // Keys go where the keyboard focus is: the grid, then its open editor.
-  static void teclar(int key, const QString& texto = QString()) {
-    QWidget* w = QApplication::focusWidget();
-    ASSERT_TRUE(w);
-    tecla(w, key, texto);
-  }
-  static void escrever(const QString& texto) {
-    for (QChar c : texto) {
-      int k = c.toUpper().unicode();
-      if (c == QLatin1Char(',')) k = Qt::Key_Comma;
-      if (c == QLatin1Char('/')) k = Qt::Key_Slash;
-      teclar(k, QString(c));
-    }
-  }
-  static void enter() { teclar(Qt::Key_Return, QStringLiteral("\r")); }
-
-  QString celula(const QString& campo, qint32 row) const { return grade->rGetCELL(row, campo); }
-
-  TDigite* antes = nullptr;
-  TDigite* depois = nullptr;
-  TSG* grade = nullptr;
-};
 
 // Enter and Tab walk the editable columns, pass over the skipped, hidden and
 // read-only ones, and leave the grid after its last cell; Up in the first row goes
@@ -452,4 +403,28 @@ TEST_F(GradeBuscaTest, ATwoFieldKeyWithAnEmptyCellLooksNothingUp) {
   grade->rSetCELL(1, "GRUPO", "MOVEIS");
   EXPECT_TRUE(grade->rBuscaPREENCHE());
   EXPECT_EQ(celula("DESCRICAO", 1), "MESA REDONDA");
+}
+
+// A lookup name that is no column is passed over with its flags; the flags of the
+// next name stay that name's own.
+TEST_F(GradeTest, LookupFlagsOfAnUnknownNameAreIgnored) {
+  montar({"Código;CODIGO;C;10;0;", "Grupo;GRUPO;C;10;0;"},
+         [](TSG* g) { g->CamposBUSCApreenche = QStringLiteral("NADA;on;on;on;Grupo;off;Codigo"); });
+  const regCOLUNAs& item = grade->COLUNAs[0];
+  EXPECT_FALSE(item.PULA || item.BuscaPREENCHE || item.SoVazioOUnovoBUSCA);
+  EXPECT_TRUE(grade->COLUNAs[grade->rNumCOL("GRUPO")].BuscaPREENCHE);
+  EXPECT_FALSE(grade->COLUNAs[grade->rNumCOL("GRUPO")].PULA);
+  EXPECT_TRUE(grade->COLUNAs[grade->rNumCOL("CODIGO")].BuscaPREENCHE);
+}
+
+// Rows added after the set-up are kept by the repeat like the first ones.
+TEST_F(GradeTest, RepeatCoversRowsAddedAfterTheSetUp) {
+  montar({"Nome;NOME;C;10;0;"}, [](TSG* g) { g->QuantidadeLINHAS = 2; });
+  grade->rSetQuantidadeLINHAS(4);
+  EXPECT_EQ(grade->Cells(0, 4).trimmed(), "4");
+  grade->rSetCOL("NOME", ArrayString{"A", "B", "C", "D"});
+  RICsys[grade->NumRIC].rClear();
+  EXPECT_TRUE(grade->rGetCOLnotEMPTY("NOME").isEmpty());
+  RICsys[grade->NumRIC].rRepetir();
+  EXPECT_EQ(grade->rGetCOL("NOME"), (ArrayString{"A", "B", "C", "D"}));
 }

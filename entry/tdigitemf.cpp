@@ -1,0 +1,181 @@
+#include "entry/tdigitemf.h"
+
+#include "app/fv1.h"
+#include "core/deferred.h"
+#include "core/state.h"
+#include "core/textcase.h"
+#include "core/texttools.h"
+#include "data/tqs.h"
+#include "entry/ganchos.h"
+#include "entry/tsg.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPointer>
+#include <QToolButton>
+
+TDigiteMF::TDigiteMF(QWidget* AOwner) : QFrame(AOwner) {
+  setObjectName(QStringLiteral("DigiteMF"));
+  pBEVEL = new QFrame(this);
+  pBEVEL->setObjectName(QStringLiteral("pBEVEL"));
+  pBEVEL->setFrameShape(QFrame::Panel);
+  pBEVEL->setFrameShadow(QFrame::Raised);
+  pPanel = new QFrame(pBEVEL);
+  pPanel->setObjectName(QStringLiteral("pPanel"));
+  pPanel->setFrameShape(QFrame::Panel);
+  pPanel->setFrameShadow(QFrame::Sunken);
+  SG = new TSG(pPanel);
+  SG->setObjectName(QStringLiteral("SG"));
+  Botao = new QToolButton(pPanel);
+  Botao->setObjectName(QStringLiteral("Botao"));
+  Botao->setText(QStringLiteral("..."));
+  Botao->setFocusPolicy(Qt::NoFocus);
+  auto* fora = new QHBoxLayout(this);
+  fora->setContentsMargins(0, 0, 0, 0);
+  fora->addWidget(pBEVEL);
+  auto* bevel = new QHBoxLayout(pBEVEL);
+  bevel->setContentsMargins(2, 2, 2, 2);
+  bevel->addWidget(pPanel);
+  auto* dentro = new QHBoxLayout(pPanel);
+  dentro->setContentsMargins(2, 2, 2, 2);
+  dentro->setSpacing(1);
+  dentro->addWidget(SG, 1);
+  dentro->addWidget(Botao);
+  Botao->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+
+  SG->verticalHeader()->setDefaultSectionSize(17);
+  SG->horizontalHeader()->setDefaultSectionSize(20);
+  SG->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  SG->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  SG->rExibirNUMEROlinha(false);
+  SG->rSetQuantidadeLINHAS(1);
+  connect(Botao, &QToolButton::clicked, this, [this] { BotaoClick(); });
+
+  // The form sets every property first.
+  const QPointer<TDigiteMF> eu(this);
+  rUTILdispararMETODO(TIPOprocedureMETHOD(this, [eu] {
+    if (eu) eu->rLigar();
+  }));
+}
+
+void TDigiteMF::rLigar() {
+  if (SG->NumRIC >= 0 && SG->NumRIC < RICsys.size()) {
+    RegInfoControls& e = RICsys[SG->NumRIC];
+    e.Botao = Botao;
+    e.rSelfAtualizar =
+        TIPOSelfAtualizar(this, [this](const ArrayString& c, const ArrayString& v) { rSelfAtualizar(c, v); });
+  }
+  if (!EDITARpode) SG->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  if (CamposGRID.isEmpty()) CamposGRID = SG->InfoDIGITEcols;
+}
+
+ArrayString TDigiteMF::camposCOLUNAS() const { return SG->rCAMPOs(); }
+
+void TDigiteMF::rEscolherLINHA(const ArrayString& CAMPOs, const ArrayString& VALORES) {
+  ArrayString linha;
+  for (const QString& campo : camposCOLUNAS()) {
+    QString valor;
+    for (qsizetype i = 0; i < CAMPOs.size(); ++i)
+      if (rUTILmaiusculo(CAMPOs[i]) == rUTILmaiusculo(campo)) {
+        valor = VALORES.value(i);
+        break;
+      }
+    linha << valor;
+  }
+  SG->rSetROW(SG->RowINI, linha);
+  SG->rSetFOCUS();
+}
+
+void TDigiteMF::rSelfAtualizar(const ArrayString& Campos, const ArrayString& Conteudo) {
+  ArrayString campos = Campos;
+  ArrayString valores = Conteudo;
+  if (rUTILcontem(QStringLiteral("Select "), TabelaPESQUISA)) {
+    ArrayInteger fora;
+    rUTILfiltrarPALAVRAs(campos, TabelaPESQUISA, fora);
+    for (qsizetype i = fora.size() - 1; i >= 0; --i)
+      if (fora[i] >= 0 && fora[i] < valores.size()) valores.removeAt(fora[i]);
+    for (qsizetype i = 0; i < valores.size(); ++i) {
+      if (i < slParamPESQUISA.size())
+        slParamPESQUISA[i] = valores[i];
+      else
+        slParamPESQUISA << valores[i];
+    }
+  }
+  if (!fV1) {
+    rGanchoAUSENTE("módulo de dados");
+    return;
+  }
+  fV1->rQsLOCATE(TabelaPESQUISA, campos, valores);
+  TQs& q = *fV1->QsSYS;
+  ArrayString linha;
+  for (const QString& campo : camposCOLUNAS()) linha << (q.rFieldEXISTs(campo) ? q.rAsString(campo, true) : QString());
+  SG->rSetROW(SG->RowINI, linha);
+}
+
+void TDigiteMF::BotaoClick() {
+  if (AbrirPESQUISA)
+    AbrirPESQUISA();
+  else
+    rGanchoAUSENTE("lista de pesquisa");
+}
+
+void TDigiteMF::FrameClick() { SG->rSetCOLrowINI(); }
+
+void TDigiteMF::mousePressEvent(QMouseEvent* Evento) {
+  QFrame::mousePressEvent(Evento);
+  FrameClick();
+}
+
+// ---------------------------------------------------------------------------
+// Properties forwarded to the grid.
+
+bool TDigiteMF::getAutoALINHAMENTO() const { return SG->AutoALINHAMENTO; }
+void TDigiteMF::setAutoALINHAMENTO(bool v) { SG->AutoALINHAMENTO = v; }
+bool TDigiteMF::getAutoPOSICAO() const { return SG->AutoPOSICAO; }
+void TDigiteMF::setAutoPOSICAO(bool v) { SG->AutoPOSICAO = v; }
+int TDigiteMF::getAlturaLINHA() const { return SG->verticalHeader()->defaultSectionSize(); }
+void TDigiteMF::setAlturaLINHA(int v) { SG->verticalHeader()->setDefaultSectionSize(v); }
+QStringList TDigiteMF::getClearVALUE() const { return SG->ClearVALUE; }
+void TDigiteMF::setClearVALUE(const QStringList& v) { SG->ClearVALUE = v; }
+bool TDigiteMF::getEmptyIsZERO() const { return SG->EmptyIsZERO; }
+void TDigiteMF::setEmptyIsZERO(bool v) { SG->EmptyIsZERO = v; }
+bool TDigiteMF::getExibirTITULOcoluna() const { return SG->exibirTITULOcoluna; }
+void TDigiteMF::setExibirTITULOcoluna(bool v) { SG->rExibirTITULOcoluna(v); }
+QStringList TDigiteMF::getInfoDIGITEcols() const { return SG->InfoDIGITEcols; }
+void TDigiteMF::setInfoDIGITEcols(const QStringList& v) { SG->rSetInfoDIGITEcols(v); }
+int TDigiteMF::getLarguraCOLUNA() const { return SG->horizontalHeader()->defaultSectionSize(); }
+void TDigiteMF::setLarguraCOLUNA(int v) {
+  // The default width is for columns without one of their own: the widths the columns'
+  // definitions gave stay.
+  QList<int> larguras;
+  for (int c = 0; c < SG->ColCount(); ++c) larguras << SG->columnWidth(c);
+  const int antes = SG->horizontalHeader()->defaultSectionSize();
+  SG->horizontalHeader()->setDefaultSectionSize(v);
+  for (int c = 0; c < larguras.size(); ++c)
+    if (larguras[c] != antes) SG->setColumnWidth(c, larguras[c]);
+}
+bool TDigiteMF::getNot_EMPTY() const { return SG->Not_EMPTY; }
+void TDigiteMF::setNot_EMPTY(bool v) { SG->Not_EMPTY = v; }
+QString TDigiteMF::getOcultarCAMPOs() const { return SG->OcultarCAMPOs; }
+void TDigiteMF::setOcultarCAMPOs(const QString& v) {
+  SG->OcultarCAMPOs = v;
+  // The grid reads its hidden fields when it is built; once built, each is hidden now.
+  if (SG->Inicializado())
+    for (const QString& campo : v.split(QLatin1Char(';'), Qt::SkipEmptyParts)) SG->rOcultarCAMPO(campo.trimmed());
+}
+QFont TDigiteMF::getSGFont() const { return SG->font(); }
+void TDigiteMF::setSGFont(const QFont& v) { SG->setFont(v); }
+QString TDigiteMF::getTabelaDESTINO() const { return SG->TabelaDESTINO; }
+void TDigiteMF::setTabelaDESTINO(const QString& v) {
+  SG->rSetTabelaDESTINO(v);
+  SG->rInicializacao();
+}
+QString TDigiteMF::getTabelaORIGEM() const { return SG->TabelaORIGEM; }
+void TDigiteMF::setTabelaORIGEM(const QString& v) {
+  SG->rSetTabelaORIGEM(v);
+  SG->rInicializacao();
+}
+void TDigiteMF::setTamanhoDIGITE(const QString& v) {
+  TamCOLUNAs = v;
+  SG->rSetTamanhoDIGITE(v);
+}

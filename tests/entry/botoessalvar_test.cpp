@@ -1,0 +1,79 @@
+// The save button of the grid frame with the button bar, on the edit bar's register
+// form: the rows go to the table only under the record the form's own bar holds.
+#include "core/inifiles.h"
+#include "core/state.h"
+#include "entry/tdigsgbotoes.h"
+#include "tests/entry/barra_fixture.h"
+
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+class BotaoSALVAR : public BarraTest {
+protected:
+  void montar() {
+    lista = criar<TDigSGbotoes>({{"AutoSAVE", true},
+                                 {"BOTOES", int(TDigSGbotoes::verSAVE)},
+                                 {"InfoDIGITEcols", QStringList{"Rua;RUA;C;70;0;", "Cidade;CIDADE;C;40;0;"}},
+                                 {"QuantidadeLINHAS", 4},
+                                 {"TabelaDESTINO", "fEndFisc"}},
+                                {300, 8}, QStringLiteral("dsgbENDERECOS"));
+    lista->resize(330, 220);
+    montarFORMULARIO();
+    lista->SG->rSetROW(lista->SG->RowINI, ArrayString{"RUA A", "RIO"});
+  }
+  void salvar() {
+    sim();
+    QTest::mouseClick(lista->sbSAVE, Qt::LeftButton);
+  }
+  QString autoSAVE() const {
+    QString t;
+    rUTILlerTXT(lista->SG->AutoSAVEpathFILE, t);
+    return t;
+  }
+  TDigSGbotoes* lista = nullptr;
+};
+
+}  // namespace
+
+TEST_F(BotaoSALVAR, WithoutALoadedRecordOnlyTheAutoSaveCopyIsWritten) {
+  montar();
+  ASSERT_EQ(lista->SG->AutoSAVEpathFILE, DirLOCALsys + "frmTestedsgbENDERECOS.TXT");
+  // Whatever an earlier save elsewhere left published is not used.
+  cliente(8, QStringLiteral("BETO"), QStringLiteral("U8"));
+  EPCAsys << regEPCA{
+      QStringLiteral("P"), QStringLiteral("frmOUTRO"), {}, {"fCliente;oNUM_CLIENTE", "fEndFisc;oNUM_CLIENTE"}, {},
+      QStringLiteral("U8")};
+  EPCAatualSYS = qint32(EPCAsys.size()) - 1;
+  CamposSYS = {"NUM_CLIENTE"};
+  ConteudosSYS = {"8"};
+  salvar();
+  EXPECT_EQ(boxes.requests().value(0).text.toStdString(),
+            "ESSA  OPÇÃO  SALVA  APENAS  OS  ITENS  DA  LISTA  ABAIXO ( planilha ) .. CONFIRMA  OS  DADOS  DIGITADOS "
+            "???");
+  EXPECT_TRUE(linhas("SELECT RUA FROM FENDFISC").isEmpty());
+  EXPECT_EQ(autoSAVE(), "RUA A\\==\\RIO\\/\\/\\");
+}
+
+TEST_F(BotaoSALVAR, WithALoadedClientTheRowsGoUnderItsUniversalKey) {
+  cliente(7, QStringLiteral("ANA"), QStringLiteral("U7"));
+  montar();
+  codigo->ME->setFocus();
+  digitar(codigo->ME, "7");
+  tecla(codigo->ME, Qt::Key_Return, "\r");
+  ASSERT_EQ(slotBARRA().IdentificadorUNIVERSAL, "U7");
+  lista->SG->rSetROW(lista->SG->RowINI, ArrayString{"RUA A", "RIO"});
+  // A stale failure of an earlier validation does not stop this save.
+  ExitOKsys = false;
+  EPCAatualSYS = 0;
+  salvar();
+  EXPECT_EQ(linhas("SELECT IDENTIFICADORUNIVERSAL, NUM_CLIENTE, RUA, CIDADE FROM FENDFISC"),
+            QStringList{"U7|7|RUA A|RIO"});
+
+  // Answered no: nothing more is written.
+  lista->SG->rSetROW(lista->SG->RowINI + 1, ArrayString{"RUA B", "RIO"});
+  nao();
+  QTest::mouseClick(lista->sbSAVE, Qt::LeftButton);
+  EXPECT_EQ(linhas("SELECT RUA FROM FENDFISC").size(), 1);
+}

@@ -1,0 +1,171 @@
+// The string grid's rows saved and loaded with the record the edit bar saves and
+// loads, its memo mode, and its AutoSAVE copy.
+#include "tests/entry/barra_fixture.h"
+
+#include "core/inifiles.h"
+#include "core/textcase.h"
+#include "entry/tsg.h"
+
+namespace {
+
+class GradeTABELA : public BarraTest {
+protected:
+  // An address grid on fEndFisc, then the form of the bar.
+  TSG* montar(const std::function<void(TSG*)>& ajustar = {}) {
+    grade = new TSG(form);
+    grade->setObjectName(QStringLiteral("sgENDERECOS"));
+    grade->setGeometry(300, 8, 320, 200);
+    grade->rSetTabelaDESTINO(QStringLiteral("fEndFisc"));
+    if (ajustar) ajustar(grade);
+    grade->rSetInfoDIGITEcols(colunas);
+    grade->show();
+    montarFORMULARIO();
+    return grade;
+  }
+  void linha(qint32 n, const QString& rua, const QString& cidade) {
+    grade->rSetCELL(grade->RowINI + n, QStringLiteral("RUA"), rua);
+    grade->rSetCELL(grade->RowINI + n, QStringLiteral("CIDADE"), cidade);
+  }
+  void carregar(const QString& numero) {
+    codigo->ME->setFocus();
+    codigo->ME->clear();
+    digitar(codigo->ME, numero);
+    tecla(codigo->ME, Qt::Key_Return, "\r");
+  }
+  // NUMREGISTRO|RUA of the client's addresses, in record order.
+  QStringList enderecos(int cliente) const {
+    return linhas(QStringLiteral("SELECT NUMREGISTRO, RUA FROM FENDFISC WHERE NUM_CLIENTE = %1 ORDER BY NUMREGISTRO")
+                      .arg(cliente));
+  }
+  QStringList colunas{"Rua;RUA;C;70;0;", "Cidade;CIDADE;C;40;0;"};
+  TSG* grade = nullptr;
+};
+
+}  // namespace
+
+TEST_F(GradeTABELA, ANewClientsAddressesAreSavedWithItsKeyAndLoadedBack) {
+  montar();
+  codigo->ME->rSet(QStringLiteral("7"));
+  razao->ME->rSet(QStringLiteral("ANA"));
+  linha(0, QStringLiteral("RUA A"), QStringLiteral("RIO"));
+  linha(1, QStringLiteral("RUA B"), QStringLiteral("NITEROI"));
+  sim();
+  tecla(razao->ME, Qt::Key_F2);
+  const QString universal = linhas("SELECT IDENTIFICADORUNIVERSAL FROM FCLIENTE").value(0);
+  ASSERT_FALSE(universal.isEmpty());
+  EXPECT_EQ(linhas("SELECT IDENTIFICADORUNIVERSAL, NUM_CLIENTE, RAZ_SOCIAL, RUA, CIDADE FROM FENDFISC ORDER BY "
+                   "NUMREGISTRO"),
+            QStringList({universal + "|7|ANA|RUA A|RIO", universal + "|7|ANA|RUA B|NITEROI"}));
+  EXPECT_TRUE(grade->rGetCELL(grade->RowINI, QStringLiteral("RUA")).isEmpty());
+
+  carregar("7");
+  EXPECT_EQ(grade->rGetCOLnotEMPTY(QStringLiteral("RUA")), QStringList({"RUA A", "RUA B"}));
+}
+
+// Stored rows are updated in record order, extra rows inserted, leftovers deleted.
+TEST_F(GradeTABELA, RowsFollowTheGridInRecordOrder) {
+  cliente(7, QStringLiteral("ANA"), QStringLiteral("U7"), 3);
+  cliente(8, QStringLiteral("BETO"), QStringLiteral("U8"), 1);
+  montar();
+  const QStringList antes = enderecos(7);
+  ASSERT_EQ(antes.size(), 3);
+  carregar("7");
+  ASSERT_EQ(grade->rGetCOLnotEMPTY(QStringLiteral("RUA")), QStringList({"RUA 1", "RUA 2", "RUA 3"}));
+  grade->rClearROW(grade->RowINI + 2);
+  linha(0, QStringLiteral("RUA X"), QString());
+  EXPECT_TRUE(barra->rSalvar());
+  const QString n1 = antes[0].section('|', 0, 0), n2 = antes[1].section('|', 0, 0);
+  EXPECT_EQ(enderecos(7), QStringList({n1 + "|RUA X", n2 + "|RUA 2"}));
+
+  carregar("7");
+  linha(2, QStringLiteral("RUA C"), QString());
+  linha(3, QStringLiteral("RUA D"), QString());
+  rLimparCOMANDOsREGISTRADOs();
+  EXPECT_TRUE(barra->rSalvar());
+  const QStringList depois = enderecos(7);
+  ASSERT_EQ(depois.size(), 4);
+  EXPECT_EQ(depois.mid(0, 2), QStringList({n1 + "|RUA X", n2 + "|RUA 2"}));
+  int updates = 0, inserts = 0;
+  for (const QString& c : rComandosREGISTRADOs()) {
+    if (!c.contains(QStringLiteral("FENDFISC"), Qt::CaseInsensitive)) continue;
+    updates += c.startsWith(QStringLiteral("UPDATE"), Qt::CaseInsensitive);
+    inserts += c.startsWith(QStringLiteral("INSERT"), Qt::CaseInsensitive);
+  }
+  EXPECT_EQ(updates, 2);
+  EXPECT_EQ(inserts, 2);
+  EXPECT_EQ(enderecos(8).size(), 1);  // another client's rows stay
+  EXPECT_EQ(linhas("SELECT COUNT(DISTINCT IDENTIFICADORUNIVERSAL) FROM FENDFISC WHERE NUM_CLIENTE = 7"),
+            QStringList({"1"}));
+}
+
+// Rows kept under another header with the same key are taken over; with a partly
+// empty key only the header's own rows are walked.
+TEST_F(GradeTABELA, OnlyAFullKeyTakesRowsOfAnotherHeader) {
+  cliente(7, QStringLiteral("ANA"), QStringLiteral("U7"));
+  sql("INSERT INTO FENDFISC (IDENTIFICADORUNIVERSAL, NUM_CLIENTE, RUA) VALUES ('ANTIGO', 7, 'RUA VELHA')");
+  montar();
+  carregar("7");
+  ASSERT_EQ(grade->rGetCOLnotEMPTY(QStringLiteral("RUA")), QStringList({"RUA VELHA"}));
+  linha(0, QStringLiteral("RUA NOVA"), QString());
+  EXPECT_TRUE(barra->rSalvar());
+  EXPECT_EQ(linhas("SELECT IDENTIFICADORUNIVERSAL, RUA FROM FENDFISC"), QStringList({"U7|RUA NOVA"}));
+
+  // A key of two fields of which one is empty on the form.
+  sql("INSERT INTO FENDFISC (IDENTIFICADORUNIVERSAL, CGC_CPF, FILIAL, RUA) VALUES ('OUTRO', '', '1', 'RUA OUTRA')");
+  barra->setProperty("TABELAsCADASTRO", QStringList{"fCliente;oNUM_CLIENTE", "fEndFisc;oCGC_CPF_FILIAL"});
+  carregar("7");
+  linha(0, QStringLiteral("RUA NOVA"), QString());
+  EXPECT_TRUE(barra->rSalvar());
+  EXPECT_EQ(linhas("SELECT IDENTIFICADORUNIVERSAL, RUA FROM FENDFISC ORDER BY 1"),
+            QStringList({"OUTRO|RUA OUTRA", "U7|RUA NOVA"}));
+}
+
+TEST_F(GradeTABELA, MemoModeKeepsAColumnAsOneTextOfTheHeader) {
+  colunas = {"Obs;ObsRESTRICAO;C;90;0;"};
+  montar([](TSG* g) {
+    g->IsMEMO = true;
+    g->rSetTabelaDESTINO(QStringLiteral("fCliente"));
+  });
+  cliente(7, QStringLiteral("ANA"), QStringLiteral("U7"));
+  carregar("7");
+  grade->rSetCELL(grade->RowINI, QStringLiteral("ObsRESTRICAO"), QStringLiteral("L1"));
+  grade->rSetCELL(grade->RowINI + 2, QStringLiteral("ObsRESTRICAO"), QStringLiteral("L3"));
+  EXPECT_TRUE(barra->rSalvar());
+  const QString nbsp3(3, QChar(0x00A0));
+  QSqlQuery q(rConexaoSERVIDOR(1));
+  ASSERT_TRUE(q.exec("SELECT OBSRESTRICAO FROM FCLIENTE") && q.next());
+  EXPECT_EQ(q.value(0).toString(), "L1" + nbsp3 + nbsp3 + "L3" + nbsp3);
+
+  carregar("7");
+  EXPECT_EQ(grade->rGetCOL(QStringLiteral("ObsRESTRICAO")).mid(0, 4), QStringList({"L1", "", "L3", ""}));
+}
+
+TEST_F(GradeTABELA, TheAutoSaveCopyIsWrittenOnSaveAndReadByTheNextClear) {
+  colunas = {"Item;DESCRICAO;C;20;0;", "Valor;VALOR;N;10;2;"};
+  const QString arquivo = home.filePath(QStringLiteral("grade.sav"));
+  montar([&](TSG* g) {
+    g->AutoSAVEpathFILE = arquivo;
+    g->rSetTabelaDESTINO(QString());
+  });
+  grade->rSetCELL(grade->RowINI, QStringLiteral("DESCRICAO"), QStringLiteral("Mesa"));
+  grade->rSetCELL(grade->RowINI, QStringLiteral("VALOR"), QStringLiteral("12,50"));
+  grade->rSetCELL(grade->RowINI + 1, QStringLiteral("DESCRICAO"), QStringLiteral("Cadeira"));
+  grade->rSetCELL(grade->RowINI + 1, QStringLiteral("VALOR"), QStringLiteral("3"));
+  grade->rSAVE();
+  QFile f(arquivo);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray("Mesa\\==\\12,5\\/\\/\\Cadeira\\==\\3\\/\\/\\"));
+  f.close();
+
+  grade->rClear();
+  EXPECT_EQ(grade->rGetROW(grade->RowINI), QStringList({"Mesa", "12,5"}));
+  EXPECT_EQ(grade->rGetROW(grade->RowINI + 1), QStringList({"Cadeira", "3"}));
+  EXPECT_TRUE(rUTILtodosVAZIOs(grade->rGetROW(grade->RowINI + 2)));
+
+  // A copy that cannot be written is said so, and the grid is left as it was.
+  grade->AutoSAVEpathFILE = home.filePath(QStringLiteral("nao/existe/grade.sav"));
+  grade->rSAVE();
+  ASSERT_FALSE(mensagens().isEmpty());
+  EXPECT_EQ(mensagens().last(), QStringLiteral("Não foi POSSIVEL GRAVAR O ARQUIVO ") +
+                                    home.filePath(QStringLiteral("nao/existe/grade.sav")));
+}
