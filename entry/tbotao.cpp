@@ -11,6 +11,8 @@
 #include "core/textcase.h"
 #include "data/tqs.h"
 #include "entry/filtromescbs.h"
+#include "entry/navegacaogrid.h"
+#include "entry/edicaomaiuscula.h"
 #include "entry/tdbg.h"
 #include "entry/tme.h"
 #include "entry/tsg.h"
@@ -31,23 +33,6 @@ constexpr int AlturaLINHA = 23;
 constexpr int EsquerdaPARES = 98;  // the button block: two rows of four buttons
 constexpr int AlturaBOTOES = 2 * AlturaLINHA + 4;
 constexpr int AlturaMINIMA = 244;
-
-// An upper-case edit: what is typed goes in as capitals.
-class EdicaoMAIUSCULA : public QLineEdit {
-public:
-  using QLineEdit::QLineEdit;
-
-protected:
-  void keyPressEvent(QKeyEvent* e) override {
-    const QString t = e->text();
-    if (!t.isEmpty() && t[0].isLetter() && t != t.toUpper()) {
-      QKeyEvent maiuscula(e->type(), e->key(), e->modifiers(), t.toUpper(), e->isAutoRepeat(), e->count());
-      QLineEdit::keyPressEvent(&maiuscula);
-      return;
-    }
-    QLineEdit::keyPressEvent(e);
-  }
-};
 
 QPointer<TfrmBOTAO>& compartilhado() {
   static QPointer<TfrmBOTAO> f;
@@ -290,11 +275,11 @@ TfrmBOTAO::TfrmBOTAO(QWidget* Pai) : QWidget(Pai, Qt::Tool | Qt::FramelessWindow
   sbLastRecord = botao(QStringLiteral("sbLastRecord"), QStringLiteral("Ultimo / Fim"), QStringLiteral(">|"), 7);
   cbUM = new QComboBox(pBOTOES);
   cbUM->setObjectName(QStringLiteral("cbUM"));
-  meUM = new EdicaoMAIUSCULA(pBOTOES);
+  meUM = new TEdicaoMAIUSCULA(pBOTOES);
   meUM->setObjectName(QStringLiteral("meUM"));
   cbDOIS = new QComboBox(pBOTOES);
   cbDOIS->setObjectName(QStringLiteral("cbDOIS"));
-  meDOIS = new EdicaoMAIUSCULA(pBOTOES);
+  meDOIS = new TEdicaoMAIUSCULA(pBOTOES);
   meDOIS->setObjectName(QStringLiteral("meDOIS"));
   for (QComboBox* c : {cbUM, cbDOIS}) c->setToolTip(QStringLiteral("Selecione  um  campo  para  PESQUISA"));
   for (QLineEdit* e : {meUM, meDOIS}) {
@@ -420,19 +405,8 @@ void TfrmBOTAO::sbFiltroClick() {
 void TfrmBOTAO::sbTopRecordClick() { dbgBOTAO->rGetPAGINAquery(dbgFIRST); }
 void TfrmBOTAO::sbLastRecordClick() { dbgBOTAO->rGetPAGINAquery(dbgLAST); }
 
-void TfrmBOTAO::sbPriorRecordClick() {
-  const qint32 l = dbgBOTAO->rLinhaATUAL();
-  dbgBOTAO->rNovaPAGINAup(1);
-  if (l > 0 && dbgBOTAO->rLinhaATUAL() == l)
-    dbgBOTAO->setCurrentIndex(dbgBOTAO->model()->index(l - 1, dbgBOTAO->currentIndex().column()));
-}
-
-void TfrmBOTAO::sbNextRecordClick() {
-  const qint32 l = dbgBOTAO->rLinhaATUAL();
-  dbgBOTAO->rNovaPAGINAdown(1);
-  if (dbgBOTAO->rLinhaATUAL() == l && l + 1 < dbgBOTAO->model()->rowCount())
-    dbgBOTAO->setCurrentIndex(dbgBOTAO->model()->index(l + 1, dbgBOTAO->currentIndex().column()));
-}
+void TfrmBOTAO::sbPriorRecordClick() { rLinhaANTERIORdbg(dbgBOTAO); }
+void TfrmBOTAO::sbNextRecordClick() { rLinhaPROXIMAdbg(dbgBOTAO); }
 
 void TfrmBOTAO::sbAtualizarClick() {
   dbgBOTAO->rRestauraORIGEM();

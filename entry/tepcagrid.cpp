@@ -18,7 +18,9 @@
 #include "data/dataset.h"
 #include "data/fv2.h"
 #include "data/tqs.h"
+#include "entry/edicaomaiuscula.h"
 #include "entry/filtromescbs.h"
+#include "entry/navegacaogrid.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -41,23 +43,6 @@ constexpr int TopoPAR2 = TopoPAR1 + LadoBOTAO + 1;
 constexpr int TopoBUSCA = TopoPAR2 + LadoBOTAO + 3;  // the quick-search combo under the buttons
 constexpr int AlturaLINHA = 23;
 constexpr int AlturaPAINEL = TopoBUSCA + 2 * AlturaLINHA + 2;
-
-// An upper-case edit: what is typed goes in as capitals.
-class EdicaoMAIUSCULA : public QLineEdit {
-public:
-  using QLineEdit::QLineEdit;
-
-protected:
-  void keyPressEvent(QKeyEvent* e) override {
-    const QString t = e->text();
-    if (!t.isEmpty() && t[0].isLetter() && t != t.toUpper()) {
-      QKeyEvent maiuscula(e->type(), e->key(), e->modifiers(), t.toUpper(), e->isAutoRepeat(), e->count());
-      QLineEdit::keyPressEvent(&maiuscula);
-      return;
-    }
-    QLineEdit::keyPressEvent(e);
-  }
-};
 
 QString vazioPORtipo(QChar Tipo) {
   switch (Tipo.toUpper().unicode()) {
@@ -111,7 +96,7 @@ TEpcaGRID::TEpcaGRID(QWidget* Pai) : QFrame(Pai) {
   auto* layUM = new QVBoxLayout(tsUM);
   layUM->setContentsMargins(0, 0, 0, 0);
   layUM->addWidget(DBG);
-  meDIGITE = new EdicaoMAIUSCULA(DBG->viewport());
+  meDIGITE = new TEdicaoMAIUSCULA(DBG->viewport());
   meDIGITE->setObjectName(QStringLiteral("meDIGITE"));
   meDIGITE->hide();
   meDIGITE->setEnabled(false);
@@ -155,11 +140,11 @@ TEpcaGRID::TEpcaGRID(QWidget* Pai) : QFrame(Pai) {
 
   cbUM = new QComboBox(pBOTOES);
   cbUM->setObjectName(QStringLiteral("cbUM"));
-  meUM = new EdicaoMAIUSCULA(pBOTOES);
+  meUM = new TEdicaoMAIUSCULA(pBOTOES);
   meUM->setObjectName(QStringLiteral("meUM"));
   cbDOIS = new QComboBox(pBOTOES);
   cbDOIS->setObjectName(QStringLiteral("cbDOIS"));
-  meDOIS = new EdicaoMAIUSCULA(pBOTOES);
+  meDOIS = new TEdicaoMAIUSCULA(pBOTOES);
   meDOIS->setObjectName(QStringLiteral("meDOIS"));
   for (QComboBox* c : {cbUM, cbDOIS}) c->setToolTip(QStringLiteral("Selecione  um  campo  para  PESQUISA"));
   for (QLineEdit* e : {meUM, meDOIS}) e->setToolTip(QStringLiteral("Digite  o  conteúdo  que  será  PROCURADO"));
@@ -321,7 +306,7 @@ void TEpcaGRID::criarLINHAs(bool Criar) {
     const int n = std::clamp(int(DBG->AInfoField.size()) - 1, 1, 4);
     for (int k = 1; k <= n + 1; ++k) {
       auto* cb = new QComboBox(sbMEsCBsCONTEUDO);
-      auto* me = new EdicaoMAIUSCULA(sbMEsCBsCONTEUDO);
+      auto* me = new TEdicaoMAIUSCULA(sbMEsCBsCONTEUDO);
       cb->setObjectName(QStringLiteral("cbFILTRO%1").arg(k));
       me->setObjectName(QStringLiteral("meFILTRO%1").arg(k));
       cb->setProperty("Tag", k);
@@ -695,17 +680,12 @@ void TEpcaGRID::rLast() {
 }
 
 void TEpcaGRID::rPrior() {
-  const qint32 l = DBG->rLinhaATUAL();
-  DBG->rNovaPAGINAup(1);
-  if (l > 0 && DBG->rLinhaATUAL() == l) DBG->setCurrentIndex(DBG->model()->index(l - 1, DBG->currentIndex().column()));
+  rLinhaANTERIORdbg(DBG);
   entregarBARRA();
 }
 
 void TEpcaGRID::rNext() {
-  const qint32 l = DBG->rLinhaATUAL();
-  DBG->rNovaPAGINAdown(1);
-  if (DBG->rLinhaATUAL() == l && l + 1 < DBG->model()->rowCount())
-    DBG->setCurrentIndex(DBG->model()->index(l + 1, DBG->currentIndex().column()));
+  rLinhaPROXIMAdbg(DBG);
   entregarBARRA();
 }
 

@@ -9,6 +9,7 @@
 #include "data/dataset.h"
 #include "data/tqs.h"
 #include "entry/tepcabarra.h"
+#include "entry/navegacaogrid.h"
 #include "entry/tepcagrid.h"
 #include "entry/tsg.h"
 
@@ -141,17 +142,7 @@ bool TEpcaGRID::entregarBARRA() {
   return true;
 }
 
-void TEpcaGRID::ligarBARRA() {
-  auto* barra = qobject_cast<TEpcaBARRA*>(BarraEPCA.data());
-  if (!barra) return;
-  barra->RefreshGRID = TIPOprocedureMETHOD(this, [this] { rRefresh(); });
-  barra->MoveTO_REG = TIPOprocedureMETHODstr(this, [this](const QString& n) { rMoveTO(n); });
-  barra->GoTO_FIRST = TIPOprocedureMETHOD(this, [this] { rFirst(); });
-  barra->GoTO_PRIOR = TIPOprocedureMETHOD(this, [this] { rPrior(); });
-  barra->GoTO_NEXT = TIPOprocedureMETHOD(this, [this] { rNext(); });
-  barra->GoTO_LAST = TIPOprocedureMETHOD(this, [this] { rLast(); });
-  barra->GoTO_REG = TIPOprocedureMETHODstr(this, [this](const QString& n) { rGoTO(n); });
-}
+void TEpcaGRID::ligarBARRA() { rLigarBARRAgrid(BarraEPCA, this); }
 
 void TEpcaGRID::entregarSG() {
   TSG* sg = qobject_cast<TSG*>(sgDIGITE.data());

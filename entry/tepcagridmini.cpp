@@ -10,6 +10,8 @@
 #include "core/textcase.h"
 #include "data/tqs.h"
 #include "entry/filtromescbs.h"
+#include "entry/navegacaogrid.h"
+#include "entry/edicaomaiuscula.h"
 #include "entry/relatoriogrid.h"
 #include "entry/tepcabarra.h"
 #include "entry/tepcagrid.h"
@@ -32,23 +34,6 @@ constexpr int AlturaPAINEL = LadoBOTAO + 6;
 const QString IdentificadorUNIVERSAL = QStringLiteral("IdentificadorUNIVERSAL");
 
 constexpr quint32 bit(M::TBotoesPG b) { return quint32(1) << b; }
-
-// An upper-case edit: what is typed goes in as capitals.
-class EdicaoMAIUSCULA : public QLineEdit {
-public:
-  using QLineEdit::QLineEdit;
-
-protected:
-  void keyPressEvent(QKeyEvent* e) override {
-    const QString t = e->text();
-    if (!t.isEmpty() && t[0].isLetter() && t != t.toUpper()) {
-      QKeyEvent maiuscula(e->type(), e->key(), e->modifiers(), t.toUpper(), e->isAutoRepeat(), e->count());
-      QLineEdit::keyPressEvent(&maiuscula);
-      return;
-    }
-    QLineEdit::keyPressEvent(e);
-  }
-};
 
 }  // namespace
 
@@ -110,11 +95,11 @@ TEpcaGRIDmini::TEpcaGRIDmini(QWidget* Pai) : QFrame(Pai) {
   sbDeZaA->hide();
   cbUM = new QComboBox(pBOTOES);
   cbUM->setObjectName(QStringLiteral("cbUM"));
-  meUM = new EdicaoMAIUSCULA(pBOTOES);
+  meUM = new TEdicaoMAIUSCULA(pBOTOES);
   meUM->setObjectName(QStringLiteral("meUM"));
   cbDOIS = new QComboBox(pBOTOES);
   cbDOIS->setObjectName(QStringLiteral("cbDOIS"));
-  meDOIS = new EdicaoMAIUSCULA(pBOTOES);
+  meDOIS = new TEdicaoMAIUSCULA(pBOTOES);
   meDOIS->setObjectName(QStringLiteral("meDOIS"));
   for (QComboBox* c : {cbUM, cbDOIS}) c->setToolTip(QStringLiteral("Selecione  um  campo  para  PESQUISA"));
   for (QLineEdit* e : {meUM, meDOIS}) {
@@ -456,17 +441,7 @@ bool TEpcaGRIDmini::entregarBARRA() {
   return barra->rTABELAsTOcontrols(q.rAsString(IdentificadorUNIVERSAL), q.rAsString(QStringLiteral("NumREGISTRO")));
 }
 
-void TEpcaGRIDmini::ligarBARRA() {
-  auto* barra = qobject_cast<TEpcaBARRA*>(BarraEPCA.data());
-  if (!barra) return;
-  barra->RefreshGRID = TIPOprocedureMETHOD(this, [this] { rRefresh(); });
-  barra->MoveTO_REG = TIPOprocedureMETHODstr(this, [this](const QString& n) { rMoveTO(n); });
-  barra->GoTO_FIRST = TIPOprocedureMETHOD(this, [this] { rFirst(); });
-  barra->GoTO_PRIOR = TIPOprocedureMETHOD(this, [this] { rPrior(); });
-  barra->GoTO_NEXT = TIPOprocedureMETHOD(this, [this] { rNext(); });
-  barra->GoTO_LAST = TIPOprocedureMETHOD(this, [this] { rLast(); });
-  barra->GoTO_REG = TIPOprocedureMETHODstr(this, [this](const QString& n) { rGoTO(n); });
-}
+void TEpcaGRIDmini::ligarBARRA() { rLigarBARRAgrid(BarraEPCA, this); }
 
 void TEpcaGRIDmini::rFirst() {
   DBG->rGetPAGINAquery(dbgFIRST);
@@ -479,17 +454,12 @@ void TEpcaGRIDmini::rLast() {
 }
 
 void TEpcaGRIDmini::rPrior() {
-  const qint32 l = DBG->rLinhaATUAL();
-  DBG->rNovaPAGINAup(1);
-  if (l > 0 && DBG->rLinhaATUAL() == l) DBG->setCurrentIndex(DBG->model()->index(l - 1, DBG->currentIndex().column()));
+  rLinhaANTERIORdbg(DBG);
   entregarBARRA();
 }
 
 void TEpcaGRIDmini::rNext() {
-  const qint32 l = DBG->rLinhaATUAL();
-  DBG->rNovaPAGINAdown(1);
-  if (DBG->rLinhaATUAL() == l && l + 1 < DBG->model()->rowCount())
-    DBG->setCurrentIndex(DBG->model()->index(l + 1, DBG->currentIndex().column()));
+  rLinhaPROXIMAdbg(DBG);
   entregarBARRA();
 }
 
