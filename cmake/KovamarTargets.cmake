@@ -16,6 +16,7 @@ set(KOVAMAR_PCH_app ${KOVAMAR_PCH_COMMON} ${KOVAMAR_PCH_WIDGETS} ${KOVAMAR_PCH_S
 set(KOVAMAR_PCH_reports ${KOVAMAR_PCH_COMMON} ${KOVAMAR_PCH_WIDGETS} ${KOVAMAR_PCH_SQL} <QPainter>)
 set(KOVAMAR_PCH_repair ${KOVAMAR_PCH_COMMON} ${KOVAMAR_PCH_WIDGETS} ${KOVAMAR_PCH_SQL})
 set(KOVAMAR_PCH_entry ${KOVAMAR_PCH_COMMON} ${KOVAMAR_PCH_WIDGETS} <QLineEdit> <QLabel> <QFrame>)
+set(KOVAMAR_PCH_screens ${KOVAMAR_PCH_entry})
 set(KOVAMAR_PCH_TESTS <gtest/gtest.h> ${KOVAMAR_PCH_COMMON} ${KOVAMAR_PCH_WIDGETS} ${KOVAMAR_PCH_SQL}
     <QTemporaryDir>)
 
@@ -27,11 +28,17 @@ function(kovamar_pch target)
 endfunction()
 
 # kovamar_library(<name> DEPENDS <libs...>)
-# A static library made of every source in the folder of the calling CMakeLists.
+# A static library made of every source in the folder of the calling CMakeLists; a
+# subfolder with a CMakeLists of its own is a library of its own and left out.
 function(kovamar_library name)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  file(GLOB_RECURSE sublistas CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  foreach(sublista ${sublistas})
+    get_filename_component(subpasta ${sublista} DIRECTORY)
+    list(FILTER sources EXCLUDE REGEX "^${subpasta}/")
+  endforeach()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_compile_options(${name} PRIVATE ${KOVAMAR_WARNINGS})

@@ -131,33 +131,39 @@ void rUTILpastaDIAcomBANCO(const QString& Pasta, QString& PastaDIA) {
   if (!QFileInfo::exists(banco)) PastaDIA.clear();
 }
 
+bool rUTILcontaFTPcopia(platform::FtpAccount& Conta) {
+  const QString servidor = rUTILvalorINTERNO(ValorSERVIDORftp).trimmed();
+  if (servidor.isEmpty()) return false;
+  Conta.host = servidor;
+  Conta.port = 21;
+  const qsizetype doisPONTOS = servidor.lastIndexOf(QLatin1Char(':'));
+  if (doisPONTOS > 0 && servidor.count(QLatin1Char(':')) == 1) {
+    bool numero = false;
+    const int porta = servidor.mid(doisPONTOS + 1).toInt(&numero);
+    if (numero && porta > 0 && porta < 65536) {
+      Conta.host = servidor.left(doisPONTOS);
+      Conta.port = porta;
+    }
+  }
+  Conta.user = rUTILvalorINTERNO(ValorUSUARIOftp);
+  Conta.password = rUTILvalorINTERNO(ValorSENHAftp);
+  return true;
+}
+
 bool rUTILcopiaONLINEftp(const QString& PastaREMOTA, const QString& NomeREMOTO, const QString& ArquivoOUtexto,
                          qint32 TempoLIMITEs) {
-  const QString servidor = rUTILvalorINTERNO(ValorSERVIDORftp).trimmed();
-  if (servidor.isEmpty()) {
-    rMenSmallAVISO(QStringLiteral("A  COPIA  ONLINE  NÃO  ESTA  CONFIGURADA"));
+  platform::FtpUpload envio;
+  if (!rUTILcontaFTPcopia(envio)) {
+    rMenSmallAVISO(CopiaONLINEnaoCONFIGURADAsys);
     return false;
   }
   if (!nomeSIMPLES(NomeREMOTO)) {
     rMenSmallAVISO(QStringLiteral("NÃO  FOI  POSSIVEL  ENVIAR  ") + NomeREMOTO);
     return false;
   }
-  platform::FtpUpload envio;
-  envio.host = servidor;
-  const qsizetype doisPONTOS = servidor.lastIndexOf(QLatin1Char(':'));
-  if (doisPONTOS > 0 && servidor.count(QLatin1Char(':')) == 1) {
-    bool numero = false;
-    const int porta = servidor.mid(doisPONTOS + 1).toInt(&numero);
-    if (numero && porta > 0 && porta < 65536) {
-      envio.host = servidor.left(doisPONTOS);
-      envio.port = porta;
-    }
-  }
-  envio.user = rUTILvalorINTERNO(ValorUSUARIOftp);
-  envio.password = rUTILvalorINTERNO(ValorSENHAftp);
+  envio.timeoutSeconds = TempoLIMITEs;
   envio.remoteFolder = platform::normalisedPath(PastaREMOTA);
   envio.remoteName = NomeREMOTO;
-  envio.timeoutSeconds = TempoLIMITEs;
 
   const bool texto = !QFileInfo(ArquivoOUtexto).isFile();
   if (texto) {

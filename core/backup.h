@@ -10,6 +10,8 @@
 // it shares the database file with this program. A copy or a restore is written under
 // a temporary name and takes its place only when gbak ended well, so a failed run never
 // replaces a good file.
+#include "platform/ftp.h"
+
 #include <QDate>
 #include <QString>
 
@@ -41,6 +43,12 @@ bool rUTILrestaurarBANCO(const QString& ArquivoBACKUP);
 // "FV2FDB.VAZIO.ZIP", else a new database made by the client library. PastaDIA is empty
 // when the file is still missing.
 void rUTILpastaDIAcomBANCO(const QString& Pasta, QString& PastaDIA);
+
+// Shown when no online-copy server is configured.
+inline const QString CopiaONLINEnaoCONFIGURADAsys = QStringLiteral("A  COPIA  ONLINE  NÃO  ESTA  CONFIGURADA");
+// The online-copy account of the built-in value store: host "host" or "host:port" (port
+// 21 by default), user and password values 26 and 27. False when no host is set.
+bool rUTILcontaFTPcopia(platform::FtpAccount& Conta);
 
 // Sends one file by FTP to the online-copy server of the built-in value store (host
 // "host" or "host:port", port 21 by default; user and password values 26 and 27) into

@@ -4,6 +4,7 @@
 #include "core/datastexto.h"
 #include "core/programas.h"
 #include "core/textcase.h"
+#include "core/zipentradas.h"
 #include "platform/endpoint.h"
 #include "platform/paths.h"
 #include "platform/wait.h"
@@ -193,44 +194,6 @@ void rUTILaguardar(double a, bool Frente, const std::function<bool()>& Cancelar)
 
 namespace {
 
-// Extracts one entry into Destino through Destino + ".NOVO"; the size and the
-// archive's checksum (checked by the reader at the end of the entry) must agree.
-bool extrairENTRADA(zip_t* z, zip_int64_t Indice, const QString& Destino) {
-  zip_stat_t st;
-  zip_stat_init(&st);
-  if (zip_stat_index(z, static_cast<zip_uint64_t>(Indice), 0, &st) != 0) return false;
-  std::unique_ptr<zip_file_t, decltype(&zip_fclose)> f(zip_fopen_index(z, static_cast<zip_uint64_t>(Indice), 0),
-                                                       &zip_fclose);
-  if (!f) return false;
-  const QString Temporario = Destino + QStringLiteral(".NOVO");
-  QFile::remove(Temporario);
-  QFile Saida(Temporario);
-  if (!Saida.open(QIODevice::WriteOnly)) return false;
-  char Bloco[65536];
-  qint64 Total = 0;
-  for (;;) {
-    const zip_int64_t n = zip_fread(f.get(), Bloco, sizeof Bloco);
-    if (n < 0) {
-      Saida.close();
-      QFile::remove(Temporario);
-      return false;
-    }
-    if (n == 0) break;
-    if (Saida.write(Bloco, n) != n) {
-      Saida.close();
-      QFile::remove(Temporario);
-      return false;
-    }
-    Total += n;
-  }
-  Saida.close();
-  if ((st.valid & ZIP_STAT_SIZE) && static_cast<zip_uint64_t>(Total) != st.size) {
-    QFile::remove(Temporario);
-    return false;
-  }
-  return true;
-}
-
 // The entry of the archive whose name is the target's file name; -1 when none, or
 // when that entry's name leaves the folder.
 zip_int64_t entradaDO(zip_t* z, const QString& Nome) {
@@ -253,7 +216,7 @@ bool desempacotar(const QString& Arquivo, const QString& Alvo) {
                                                    &zip_discard);
   if (!z) return false;
   const zip_int64_t i = entradaDO(z.get(), QFileInfo(Alvo).fileName());
-  return i >= 0 && extrairENTRADA(z.get(), i, Alvo);
+  return i >= 0 && rZIPextrairENTRADA(z.get(), i, Alvo + QStringLiteral(".NOVO"));
 }
 
 }  // namespace
@@ -314,13 +277,4 @@ qint32 rSALDRIXsegundosPARAtamanho(qint64 Tamanho) {
   return 210;
 }
 
-bool rSALDRIXnomeSEGURO(const QString& Nome) {
-  const QString n = platform::normalisedPath(Nome);
-  if (n.trimmed().isEmpty() || n.startsWith(QLatin1Char('/'))) return false;
-  if (n.size() >= 2 && n[1] == QLatin1Char(':')) return false;
-  for (const QChar c : n)
-    if (c.unicode() < 32 || c.unicode() == 127) return false;
-  for (const QString& Nivel : n.split(QLatin1Char('/')))
-    if (Nivel == QLatin1String(".") || Nivel == QLatin1String("..")) return false;
-  return true;
-}
+bool rSALDRIXnomeSEGURO(const QString& Nome) { return rUTILnomeRELATIVOseguro(Nome); }

@@ -3,6 +3,7 @@
 #include "app/ganchos.h"
 #include "app/ganchosdados.h"
 #include "app/menuprincipal.h"
+#include "app/screens/instalar.h"
 #include "app/tft.h"
 #include "entry/instalar.h"
 #include "reports/relatorio.h"
@@ -26,6 +27,8 @@ int main(int argc, char** argv) {
   rGanchosSISTEMA().CriarESQUEMA = [] { rCriarESQUEMA(); };
   // The main menu is built into the main window's menu bar.
   rInstalarMENUprincipal();
+  // The start-up's own forms.
+  rInstalarTELAS();
 
   auto* janela = new TfrmMAIN(QApplication::arguments().mid(1));
   if (janela->Encerrado()) return 0;

@@ -9,13 +9,12 @@
 #include "platform/firebird.h"
 #include "tests/support/firebird_fixture.h"
 #include "tests/support/fixture.h"
+#include "tests/support/rede.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSqlQuery>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -220,27 +219,6 @@ TEST_F(BackupTest, AccessCompactionKeepsTheFileAndSaysItCouldNot) {
 
 // ---------------------------------------------------------------------------
 // The online copy.
-
-namespace {
-
-quint16 portaLIVRE() {
-  QTcpServer s;
-  s.listen(QHostAddress::LocalHost, 0);
-  return s.serverPort();
-}
-
-// Whether something accepts connections on the port, tried for a while.
-bool escutando(quint16 porta) {
-  for (int i = 0; i < 100; ++i) {
-    QTcpSocket s;
-    s.connectToHost(QHostAddress::LocalHost, porta);
-    if (s.waitForConnected(200)) return true;
-    QThread::msleep(100);
-  }
-  return false;
-}
-
-}  // namespace
 
 class CopiaONLINEtest : public SistemaTest {
 protected:

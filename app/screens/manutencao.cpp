@@ -1,0 +1,428 @@
+#include "app/screens/manutencao.h"
+
+#include "app/criatabelas.h"
+#include "app/fv1.h"
+#include "app/menuprincipal.h"
+#include "core/arquivos.h"
+#include "core/backup.h"
+#include "core/boxes.h"
+#include "core/datasets.h"
+#include "core/fechar.h"
+#include "core/inifiles.h"
+#include "core/pastas.h"
+#include "core/programas.h"
+#include "core/programasnomes.h"
+#include "core/state.h"
+#include "core/textcase.h"
+#include "core/texttools.h"
+#include "core/valoresinternos.h"
+#include "data/conexoes.h"
+#include "data/fv2.h"
+#include "data/tqs.h"
+#include "platform/paths.h"
+#include "platform/process.h"
+
+#include <QDate>
+#include <QFileInfo>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlRecord>
+
+namespace {
+
+const ArrayString SemPARAMETROs{VAZIOsys};
+
+// A statement on the server of the catalogue table Tabela, values bound, no message.
+bool executar(const QString& Tabela, const QString& SQL, const ArrayString& Valores = SemPARAMETROs) {
+  TQs q;
+  q.rInicializacao(Tabela);
+  return q.rExecSQL(SQL, Valores, false);
+}
+
+// The rows of a SELECT on the table's server (an empty list when it fails): each row
+// the texts of the fields asked for.
+QList<QStringList> linhas(const QString& Tabela, const QString& SQL, const QStringList& Campos) {
+  QList<QStringList> r;
+  TQs q;
+  q.rInicializacao(Tabela);
+  if (!q.rExecSQL(SQL, SemPARAMETROs, false)) return r;
+  for (q.rFirst(); q.rNotEOF(); q.rNext()) {
+    QStringList linha;
+    for (const QString& c : Campos) linha << q.rAsString(c);
+    r << linha;
+  }
+  q.rClose();
+  return r;
+}
+
+qint64 contar(const QString& Tabela) {
+  const QList<QStringList> r =
+      linhas(QStringLiteral("fCfgFisc"), QStringLiteral("Select Count(*) As QTD From ") + Tabela, {"QTD"});
+  return r.isEmpty() ? -1 : r[0][0].toLongLong();
+}
+
+// The columns both tables of server 1 have, as the database names them.
+QStringList colunasCOMUNs(const QString& A, const QString& B) {
+  const QSqlDatabase db = rConexaoSERVIDOR(1);
+  const QSqlRecord ra = db.record(A.toUpper()), rb = db.record(B.toUpper());
+  QStringList r;
+  for (int i = 0; i < ra.count(); ++i)
+    if (rb.indexOf(ra.fieldName(i)) >= 0) r << ra.fieldName(i).trimmed();
+  return r;
+}
+
+bool existeTABELA(const QString& Tabela) { return !rConexaoSERVIDOR(1).record(Tabela.toUpper()).isEmpty(); }
+
+// Copies every row of De into Para over their shared columns, then checks that both
+// hold as many rows.
+bool copiarCONFERIDO(const QString& De, const QString& Para) {
+  const QString Colunas = colunasCOMUNs(De, Para).join(QLatin1Char(','));
+  if (Colunas.isEmpty()) return false;
+  if (!executar(QStringLiteral("fCfgFisc"), QStringLiteral("Insert Into ") + Para + QStringLiteral(" (") + Colunas +
+                                                QStringLiteral(") Select ") + Colunas + QStringLiteral(" From ") + De))
+    return false;
+  const qint64 n = contar(De);
+  return n >= 0 && n == contar(Para);
+}
+
+// The generator of a table set past its rows: the larger of the row count and the last
+// NumREGISTRO, plus 1. False when the table holds rows it cannot read or the statement
+// fails; a table that does not exist is no failure.
+bool corrigirGENERATOR(const QString& Tabela, bool& Existe) {
+  TQs q;
+  q.rInicializacao(Tabela);
+  Existe = q.rExecSQL(QStringLiteral("Select NumREGISTRO,IdentificadorUNIVERSAL From ") + Tabela +
+                          QStringLiteral(" Order BY NumREGISTRO"),
+                      SemPARAMETROs, false);
+  if (!Existe) return true;
+  const qint64 Linhas = q.rRecordCount();
+  q.rLast();
+  const qint64 Ultimo = Linhas > 0 ? q.rAsString(QStringLiteral("NumREGISTRO")).toLongLong() : 0;
+  q.rClose();
+  return q.rExecSQL(QStringLiteral("SET GENERATOR GEN_") + Tabela + QStringLiteral(" TO ") +
+                        QString::number(qMax(Linhas, Ultimo) + 1),
+                    SemPARAMETROs, false);
+}
+
+void fecharPROGRAMA(const QString& Texto) {
+  rMenBIGaviso(Texto);
+  rUTILfecharSISTEMA();
+}
+
+}  // namespace
+
+bool rSenhaLibMPconfere(qint32 n, const QString& Digitada, const QString& MensagemERRO) {
+  if (rUTILsenhaINTERNAconfere(n, Digitada)) return true;
+  rMenBIGaviso(MensagemERRO);
+  return false;
+}
+
+bool rSenhaEcopiaLibMP(qint32 n, const QString& Digitada) {
+  return rSenhaLibMPconfere(n, Digitada) && rMenBIGsimNAO(PerguntaCOPIAsys);
+}
+
+void rLibMPcopiarPRECOs(const QString& Senha) {
+  if (!rSenhaEcopiaLibMP(ValorSENHAmanutencao, Senha)) return;
+  TQs q;
+  q.rInicializacao(QStringLiteral("fPrecoPR"));
+  bool ok;
+  {
+    // The prices go to zero only together with their copy.
+    TransacaoCOMPONENTE t(q);
+    ok = q.rExecSQL(QStringLiteral("DELETE FROM fPrecoPR"), SemPARAMETROs, false) &&
+         q.rExecSQL(QStringLiteral("INSERT INTO fPrecoPR ( NUM_PRODUTO, Codigo_De_Barra, CODIGO, GRUPO, DESCRICAO, "
+                                   "PRECO, DATA ) SELECT NUM_PRODUTO, Codigo_De_Barra, CODIGO, GRUPO, DESCRICAO, "
+                                   "PRECO, CURRENT_DATE FROM fProduto"),
+                    SemPARAMETROs, false) &&
+         q.rExecSQL(QStringLiteral("UpDATE fProduto Set PRECO =0"), SemPARAMETROs, false) && t.Confirmar();
+  }
+  if (!ok) {
+    rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  COPIAR  OS  PREÇOs .. NADA  FOI  ALTERADO"));
+    return;
+  }
+  fecharPROGRAMA(QStringLiteral("TODOS  os  PREÇOs  FORAM  COPIADOs .. O  SISTEMA  SERÁ  FINALIZADO"));
+}
+
+void rLibMPreiniciarCfgFISC(const QString& Senha) {
+  if (!rSenhaEcopiaLibMP(ValorSENHAmanutencao, Senha)) return;
+  const QString Tabela = QStringLiteral("fCfgFISC");
+  const QString Rascunho = QStringLiteral("CfgFISC");
+  const QString Erro = QStringLiteral("ERRO .. COPIA  MAL  SUCEDIDA ..");
+  const auto soltar = [](const QString& t) {
+    executar(QStringLiteral("fCfgFisc"), QStringLiteral("DROP TABLE ") + t);
+    executar(QStringLiteral("fCfgFisc"), QStringLiteral("DROP GENERATOR GEN_") + t);
+  };
+  soltar(Rascunho);
+  // The live table goes only once its rows are in the scratch table, counted.
+  if (!rCriarTABELAsql(1, QStringLiteral("fCfgFisc"), Rascunho) || !copiarCONFERIDO(Tabela, Rascunho)) {
+    soltar(Rascunho);
+    rMenBIGaviso(Erro);
+    return;
+  }
+  // A drop the database refuses late (a view reading the table) may still report
+  // success: the table must really be gone.
+  executar(QStringLiteral("fCfgFisc"), QStringLiteral("DROP TABLE ") + Tabela);
+  if (existeTABELA(Tabela)) {
+    soltar(Rascunho);
+    rMenBIGaviso(Erro);
+    return;
+  }
+  executar(QStringLiteral("fCfgFisc"), QStringLiteral("DROP GENERATOR GEN_") + Tabela);
+  bool Existe = false;
+  // The scratch table is dropped only when its rows are back; otherwise it keeps them.
+  if (!rCriarTABELAsql(1, QStringLiteral("fCfgFisc"), Tabela) ||
+      !rCriarINDICEsSQL(1, QStringLiteral("fCfgFisc"), Tabela, SemPARAMETROs) || !copiarCONFERIDO(Rascunho, Tabela) ||
+      !corrigirGENERATOR(Tabela, Existe)) {
+    rMenBIGaviso(Erro + QStringLiteral(" OS  DADOS  ESTÃO  NA  TABELA  ") + Rascunho);
+    return;
+  }
+  soltar(Rascunho);
+}
+
+void rLibMPcorrigirENDERECOs() {
+  for (const QString& Tabela : {QStringLiteral("fEndFisc"), QStringLiteral("fEndCobr"), QStringLiteral("fEndEntr")}) {
+    const QList<QStringList> r =
+        linhas(Tabela, QStringLiteral("Select NumREGISTRO, SoRUA, NUMERO, COMPLEMENTO From ") + Tabela,
+               {QStringLiteral("NumREGISTRO"), QStringLiteral("SoRUA"), QStringLiteral("NUMERO"),
+                QStringLiteral("COMPLEMENTO")});
+    for (const QStringList& l : r) {
+      const QString Rua = rUTILapagarTEXTO(l[1], QStringLiteral(",-"));
+      if (!rUTILnotEMPTY(Rua)) continue;
+      QString Nova = Rua + QStringLiteral(", ") + l[2];
+      if (rUTILnotEMPTY(l[3])) Nova += QStringLiteral(" - ") + l[3];
+      executar(Tabela,
+               QStringLiteral("UpDATE ") + Tabela + QStringLiteral(" Set RUA =:ParamRUA Where NumREGISTRO =:ParamN"),
+               {Nova, l[0]});
+    }
+  }
+}
+
+void rLibMPzerarESTOQUE(const QString& Senha) {
+  if (!rSenhaEcopiaLibMP(ValorSENHAmanutencao, Senha)) return;
+  const QString SQL = QStringLiteral("UpDATE fProduto Set QUANTIDADE =0");
+  const bool ok = executar(QStringLiteral("fProduto"), SQL) || executar(QStringLiteral("fProduto"), SQL);
+  fecharPROGRAMA(ok ? QStringLiteral("TODOS  as  QUANTIDADEs  FORAM  ZERADAs .. O  SISTEMA  SERÁ  FINALIZADO")
+                    : QStringLiteral("NÃO  FOI  POSSIVEL  ZERAR  as  QUANTIDADEs .. O  SISTEMA  SERÁ  FINALIZADO"));
+}
+
+void rLibMPrestaurarFBK(const QString& Senha, const QString& ArquivoFBK) {
+  if (!rSenhaLibMPconfere(ValorSENHArestauracao, Senha, QStringLiteral("SENHA  INCORRETA"))) return;
+  const QString Arquivo = platform::normalisedPath(ArquivoFBK.trimmed());
+  const QString Falha = QStringLiteral("NÃO  FOI  POSSIVEL  COPIAR / RESTAURAR  O  BANCO  DE  DADOS");
+  if (!QFileInfo(Arquivo).isFile()) {
+    rMenBIGaviso(QStringLiteral("O  ARQUIVO  .FBK  NÃO  FOI  ENCONTRADO  ") + Arquivo);
+    return;
+  }
+  if (!rMenBIGsimNAO(QStringLiteral("Deseja  RESTAURAR  a  copia  do  banco  de  dados ") + Arquivo)) return;
+  QString Copia;
+  rUTILcopiarBANCO(DirTRABsys + QStringLiteral("Backup/"), Copia);
+  Copia.clear();
+  rUTILcopiarBANCO(DirTRABsys, Copia);
+  if (Copia.isEmpty() || !QFileInfo::exists(Copia)) {
+    rMenBIGaviso(Falha);
+    return;
+  }
+  rUTILfecharTODOSdatasets();
+  for (qint32 n = 1; n < ServidoresSYS.size(); ++n) rUTILdesconectarSERVIDOR(n);
+  // The dated copy of the file stays; the restore replaces the database only when it
+  // succeeded (and says so itself).
+  const QString Banco = DirDADOSsys + QStringLiteral("fV2FDB.FDB");
+  const QString Datado = DirDADOSsys + QStringLiteral("fV2FDB_dia_") +
+                         QDate::currentDate().toString(QStringLiteral("dd-MM-yy")) + QStringLiteral(".FDB");
+  if (!rUTILsubstituirARQUIVO(Banco, Datado) || !rUTILrestaurarBANCO(Arquivo)) rMenBIGaviso(Falha);
+}
+
+void rLibMPcorrigirPRODUTOs(const QString& Senha) {
+  if (!rSenhaEcopiaLibMP(ValorSENHAmanutencao, Senha)) return;
+  QSet<QString> Chaves, Numeros;
+  const auto chave = [](const QString& g, const QString& c) { return g.trimmed() + QChar(1) + c.trimmed(); };
+  for (const QStringList& l :
+       linhas(QStringLiteral("fProduto"), QStringLiteral("Select GRUPO, CODIGO, NUM_PRODUTO From fProduto"),
+              {QStringLiteral("GRUPO"), QStringLiteral("CODIGO"), QStringLiteral("NUM_PRODUTO")})) {
+    Chaves.insert(chave(l[0], l[1]));
+    Numeros.insert(l[2].trimmed());
+  }
+  // Every row is looked at; the orphans are deleted by their record numbers afterwards.
+  const auto apagar = [](const QString& Tabela, const QStringList& Registros) {
+    for (const QString& n : Registros)
+      executar(Tabela, QStringLiteral("Delete From ") + Tabela + QStringLiteral(" Where NumREGISTRO =:ParamN"), {n});
+  };
+  for (const QString& Tabela : {QStringLiteral("fFornePR"), QStringLiteral("fCfgFisc"), QStringLiteral("fPrecoPR")}) {
+    QStringList Orfaos;
+    for (const QStringList& l :
+         linhas(Tabela, QStringLiteral("Select NumREGISTRO, GRUPO, CODIGO From ") + Tabela,
+                {QStringLiteral("NumREGISTRO"), QStringLiteral("GRUPO"), QStringLiteral("CODIGO")}))
+      if (rUTILisEMPTY(l[2]) || !Chaves.contains(chave(l[1], l[2]))) Orfaos << l[0];
+    apagar(Tabela, Orfaos);
+  }
+  QStringList Orfaos;
+  for (const QStringList& l :
+       linhas(QStringLiteral("fItensPR"), QStringLiteral("Select NumREGISTRO, NUM_PRODUTO From fItensPR"),
+              {QStringLiteral("NumREGISTRO"), QStringLiteral("NUM_PRODUTO")}))
+    if (rUTILisEMPTY(l[1]) || !Numeros.contains(l[1].trimmed())) Orfaos << l[0];
+  apagar(QStringLiteral("fItensPR"), Orfaos);
+  if (fV2) fV2->rCorrigirINDEXall(1, false, false);
+  fecharPROGRAMA(QStringLiteral("AS  TABELAS  FORAM  CORRIGIDAS"));
+}
+
+void rLibMPcompactarCLIENTE() {
+  if (!rMenSmallSIMnao(QStringLiteral(
+          "SE  VOCE  NÃO  É  O  ADMINISTRADOR  DO  SISTEMA  NÃO  USE  ESSA  OPÇAO .. DESEJA  CONTINUAR ?")) ||
+      !rMenSmallSIMnao(QStringLiteral("FINALIZE  UMA  VEZ  ANTES  DE  CORRIGIR .. DESEJA  CONTINUAR ?")))
+    return;
+  if (!fV2) return;
+  const qint32 Ultimo = qint32(ServidoresSYS.size()) - 1;
+  for (qint32 n = 1; n < Ultimo; ++n) fV2->rCorrigirINDEXall(n, false, false);
+  if (Ultimo >= 1) fV2->rCorrigirINDEXall(Ultimo, true, true);
+}
+
+void rLibMPcorrigirGENERATORs() {
+  QStringList Falhas;
+  for (const TabelasLIST& t : TabelasSYS) {
+    bool Existe = false;
+    if (!corrigirGENERATOR(t.Tabela, Existe)) Falhas << t.Tabela;
+  }
+  if (Falhas.isEmpty())
+    rMenBIGaviso(QStringLiteral("GENERATOR  CORRIGIDO  COM  SUCESSO"));
+  else
+    rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  CORRIGIR  O  GENERATOR  DE  ") +
+                 Falhas.join(QStringLiteral(", ")));
+}
+
+void rLibMPlimparNUMEROnota(const QString& Senha) {
+  if (!rSenhaEcopiaLibMP(ValorSENHAmanutencao, Senha)) return;
+  const auto reiniciar = [](const QString& Prefixo) {
+    return executar(QStringLiteral("fAutoCod"),
+                    QStringLiteral("UpDATE fAutoCod Set CODIGO =:ParamCODIGO Where UPPER(TABELA) STARTING WITH "
+                                   ":ParamTABELA"),
+                    {QStringLiteral("1"), Prefixo});
+  };
+  const QString Falha = QStringLiteral("NÃO  FOI  POSSIVEL  REINICIAR  OS  NUMEROS");
+  if (rMenBIGsimNAO(QStringLiteral("Deseja  reinicia  os  numeros  das  notas  fiscais")))
+    rMenBIGaviso(reiniciar(QStringLiteral("FNOTA"))
+                     ? QStringLiteral("Os  numeros  das  notas  fiscais .. foram  reiniciados")
+                     : Falha);
+  if (rMenBIGsimNAO(QStringLiteral("Deseja  reinicia  os  numeros  dos  pedidos")))
+    rMenBIGaviso(reiniciar(QStringLiteral("FPEDI")) ? QStringLiteral("Os  numeros  dos  pedidos .. foram  reiniciados")
+                                                    : Falha);
+}
+
+void rLibMPapagarPRODUTOs(const QString& Senha) {
+  if (!rSenhaEcopiaLibMP(ValorSENHAmanutencao, Senha)) return;
+  if (!rMenBIGsimNAO(QStringLiteral("DESEJA  ZERAR .. LIMPAR .. APAGAR  O  CADASTRO  DE  PRODUTOS ?")) ||
+      !rMenBIG2simNAOb(QStringLiteral("CONFIRME .. DESEJA  ZERAR .. LIMPAR .. APAGAR  O  CADASTRO  DE  PRODUTOS ?")))
+    return;
+  rUTILfecharTODOSdatasets();
+  bool ok = false;
+  for (int Vez = 0; Vez < 4 && !ok; ++Vez) {
+    ok = true;
+    for (const QString& t : {QStringLiteral("fProduto"), QStringLiteral("fFornePR"), QStringLiteral("fCfgFisc"),
+                             QStringLiteral("fPrecoPR"), QStringLiteral("fItensPR")})
+      ok = executar(t, QStringLiteral("Delete From ") + t) && ok;
+    ok = executar(QStringLiteral("fAutoCod"),
+                  QStringLiteral("UpDATE fAutoCod Set CODIGO =:ParamCODIGO Where UPPER(CAMPO) =:ParamCAMPO"),
+                  {QStringLiteral("1"), QStringLiteral("NUM_PRODUTO")}) &&
+         ok;
+  }
+  if (!ok) rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  APAGAR  TODOS  OS  PRODUTOS"));
+}
+
+QStringList rLibMPcodigosREPETIDOs() {
+  QStringList r;
+  const QList<QStringList> l =
+      linhas(QStringLiteral("fProduto"), QStringLiteral("Select CODIGO From fProduto Order BY CODIGO"), {"CODIGO"});
+  for (qsizetype i = 0; i + 1 < l.size(); ++i)
+    if (rUTILigual(l[i][0], l[i + 1][0])) {
+      r << l[i][0];
+      ++i;
+    }
+  r << QStringLiteral("FIM  DA  VERIFICAÇÃO");
+  return r;
+}
+
+void rLibMPinstalarDLLs() {
+  QString Windows;
+  rUTILpastaWINDOWS(Windows);
+  for (const char* Nome : {"capicom.dll", "msxml5.dll", "msxml5r.dll", "libeay32.dll", "ssleay32.dll"})
+    rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  CORRIGIR / COPIAR  ") + Windows + QStringLiteral("System32/") +
+                 QString::fromLatin1(Nome));
+}
+
+void rLibMPsuporteREMOTO(const QString& Chave, const QString& Nome) {
+  QString Programa;
+  rUTILlerINIsistema(QStringLiteral("SISTEMA"), Chave, Programa);
+  Programa = platform::normalisedPath(Programa.trimmed());
+  if (Programa.isEmpty() || !QFileInfo(Programa).isFile()) {
+    rMenBIGaviso(QStringLiteral("O  SISTEMA  NÃO  PODE  ENCONTRAR  O  ") + Nome);
+    return;
+  }
+  if (!rMenBIGsimNAO(QStringLiteral("DESEJA  INICIAR  O  ") + Nome + QStringLiteral(" ?"))) return;
+  if (rUTILexecutar(Programa, {}, SW_SHOW) <= 32)
+    rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  INICIAR  ") + Programa);
+}
+
+void rLibMPapagarNOTAsSEMvalor(const QString& Senha) {
+  if (!rSenhaLibMPconfere(ValorSENHAmanutencao, Senha)) return;
+  if (rMenBIGsimNAO(QStringLiteral("DESEJA  APAGAR ( LIMPAR)  as  notas  sem  valor  fiscal")) &&
+      rMenBIG2simNAOb(QStringLiteral("Confirma ... DESEJA  APAGAR ( LIMPAR)  as  notas  sem  valor  fiscal")))
+    rMenBIGaviso(NadaFEITOsys);
+}
+
+void rLibMPverificarESTOQUE(const QString& Senha) {
+  if (!rSenhaLibMPconfere(ValorSENHAmanutencao, Senha)) return;
+  rMenBIGaviso(NadaFEITOsys);
+}
+
+void rLibMPtabelasAUX(const QString& Senha) {
+  if (!rMenBIGsimNAO(QStringLiteral(
+          "SE  VOCE  NÃO  SABE  O  QUE  ESTA  FAZENDO .. NÃO  USE  ESSA  OPÇÃO .. DESEJA  CONTINUAR ?")) ||
+      !rMenBIGsimNAO(
+          QStringLiteral("ESSE  PROCEDIMENTO  ALTERA  A  BASE  DE  DADOS ( DIRETAMENTE ) .. DESEJA  CONTINUAR ?")) ||
+      !rSenhaEcopiaLibMP(ValorSENHAmanutencao, Senha))
+    return;
+  rChamarROTINAmenu(QStringLiteral("rShowTabelasAUXs"));
+}
+
+void rLibMPatualizar() {
+  const QString Programa = rUTILarquivoPROGRAMA(QStringLiteral("Saldrix.exe"));
+  if (Programa.isEmpty()) {
+    rMenBIGaviso(QStringLiteral("O  ARQUIVO  DE  ATUALIZAÇÃO  NÃO  FOI  ENCONTRADO"));
+    return;
+  }
+  if (!rMenBIG3simNAO(
+          {QStringLiteral("A  atualização  pode  demorar  até  9  minutos, "),
+           QStringLiteral("podendo  demorar  mais  caso  sua  internet "), QStringLiteral("muito  seja  LENTA."),
+           QString(), QStringLiteral("NÃO  INTERROMPA  A  ATUALIZAÇÃO  DEPOIS "), QStringLiteral("QUE  ELA  COMEÇAR."),
+           QString(), QStringLiteral("NÃO  USE  O  COMPUTADOR  DURANTE  A "), QStringLiteral("ATUALIZAÇÃO."), QString(),
+           QStringLiteral("OS  SEUS  DADOS  NÃO  SERAM  AFETADOS"), QString(),
+           QStringLiteral("Caso  tenha  algum  problema, tente  atualizar "),
+           QStringLiteral("novamente, se  o  problema  persistir  entre"),
+           QStringLiteral("em  contato  com  a  assistencia  Talvory."), QString(),
+           QStringLiteral("DESEJA  CONTINUAR ?")},
+          0))
+    return;
+  QString Cnpj;
+  {
+    TQs q;
+    q.rInicializacao(QStringLiteral("fEmpresa"));
+    if (q.rExecSQL(QStringLiteral("Select * From fEmpresa Where UsarNFe =:ParamUsarNFe Order BY NUM_EMPRESA"),
+                   {QStringLiteral("S")}, false) &&
+        q.rNotEOF())
+      Cnpj = q.rAsString(QStringLiteral("CGC_CPF"));
+    else if (q.rExecSQL(QStringLiteral("Select * From fEmpresa Order BY NUM_EMPRESA"), SemPARAMETROs, false) &&
+             q.rNotEOF())
+      Cnpj = q.rAsString(QStringLiteral("CGC_CPF"));
+    q.rClose();
+  }
+  platform::ProcessRun run;
+  run.program = Programa;
+  run.folder = QFileInfo(Programa).absolutePath();
+  // The password never goes on the command line: its place there stays empty.
+  run.arguments = {QStringLiteral("ATUALIZAR"), QString(), rUTILsoNUMEROs(Cnpj)};
+  run.environment.insert(QString::fromLatin1(SenhaSALDRIXambiente), rUTILvalorINTERNO(ValorSENHAmanutencao));
+  if (!platform::startDetached(run)) {
+    rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  INICIAR  ") + Programa);
+    return;
+  }
+  rUTILfecharSISTEMA();
+}

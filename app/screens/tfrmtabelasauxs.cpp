@@ -1,0 +1,267 @@
+#include "app/screens/tfrmtabelasauxs.h"
+
+#include "app/declaracoestabelas.h"
+#include "app/fv1.h"
+#include "app/tft.h"
+#include "app/tiotable.h"
+#include "core/boxes.h"
+#include "core/state.h"
+#include "core/textcase.h"
+#include "data/storedproc.h"
+#include "data/tqs.h"
+#include "entry/tdbg.h"
+#include "entry/tepcagrid.h"
+
+#include <QEvent>
+#include <QTabWidget>
+#include <QVariant>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TfrmTabelasAUXs* frmTabelasAUXs = nullptr;
+
+namespace {
+
+struct GradeAUX {
+  const char* Nome;
+  const char* Caminho;  // page captions, joined by " : "
+  const char* Origem;
+  TVerBOTOES Extras;
+  const char* Primeiro;
+  const char* Segundo;
+};
+
+constexpr TVerBOTOES U1 = rBitBOTAO(verBotaoUSUARIO1);
+constexpr TVerBOTOES U2 = rBitBOTAO(verBotaoUSUARIO2);
+constexpr TVerBOTOES SEL = rBitBOTAO(verSelect);
+
+const GradeAUX GradesAUX[] = {
+    {"egCLIENTEs", "CLIENTEs : CLIENTEs", "fCLIENTE;oNUM_CLIENTE", U1, "Raz_SOCIAL", "NUM_CLIENTE"},
+    {"egEndFISCAL", "CLIENTEs : Endereço fiscal do cliente", "fEndFISC;oNUM_CLIENTE", U1, "Raz_SOCIAL", "NUM_CLIENTE"},
+    {"egEndCOBR", "CLIENTEs : Endereço de cobrança do cliente", "fEndCobr;oNUM_CLIENTE", U1, "Raz_SOCIAL",
+     "NUM_CLIENTE"},
+    {"egEndENTR", "CLIENTEs : Endereço de entrega do cliente", "fEndEntr;oNUM_CLIENTE", U1, "Raz_SOCIAL",
+     "NUM_CLIENTE"},
+    {"egCfgFCLI", "CLIENTEs : Configuração fiscal do cliente", "fCfgFCLI;oNUM_CLIENTE", U1, "Raz_SOCIAL",
+     "NUM_CLIENTE"},
+    {"egPRODUTOs", "PRODUTOs : PRODUTOs", "fPRODUTO;oGrupo_Codigo", U1, "DESCRICAO", "CODIGO"},
+    {"egFornePR", "PRODUTOs : Fornecedores por produto", "fFornePR;oGrupo_Codigo", U1, "DESCRICAO", "CODIGO"},
+    {"egCfgFISC", "PRODUTOs : Configuração fiscal por produto", "fCfgFisc;oGrupo_Codigo", U1, "DESCRICAO", "CODIGO"},
+    {"egPrecoPR", "PRODUTOs : Tabela de preços por produto", "fPrecoPR;oGrupo_Codigo", U1, "DESCRICAO", "CODIGO"},
+    {"egItensPR", "PRODUTOs : Itens que compõem o produto", "fItensPR;oGrupo_Codigo", U1, "DESCRICAO", "CODIGO"},
+    {"egEpcaGRID", "PRODUTOs : Movimento do estoque", "fMovPROD;oDESCRICAO_CODIGO_DATA_HORA", 0, "DESCRICAO", "CODIGO"},
+    {"egPEDIDOs", "PERIGOSO.1 : PEDIDOs : PEDIDOs", "fPedi;oPedido", SEL | U2, "", ""},
+    {"egPEDIDOsITENs", "PERIGOSO.1 : PEDIDOs : Itens dos PEDIDOs", "fIPEDI;oPEDIDO", U1, "", ""},
+    {"egPEDIDOsREC", "PERIGOSO.1 : PEDIDOs : Descrição dos PAGAMENTOs", "fPediREC;oPEDIDO", SEL, "", ""},
+    {"egNOTAs", "PERIGOSO.1 : Nota FISCAL : Nota FISCAL", "fNota;oNOTA", U2, "", ""},
+    {"egItensNOTAs", "PERIGOSO.1 : Nota FISCAL : Itens das notas FISCAIS", "fINota;oNOTA", U1, "", ""},
+    {"egRECEBER", "PERIGOSO.1 : Nota FISCAL : Contas a RECEBER", "fReceber;oEMISSAO", SEL, "", ""},
+    {"egRECEBERaux", "PERIGOSO.1 : Nota FISCAL : Contas a RECEBER aux", "fReceberAUX;oEMISSAO", SEL | U2, "", ""},
+    {"egNotasDIVERSAs", "PERIGOSO.1 : Notas DIVERSAs : Nota DIVERSAs", "fNotaENTRA;oNOTA", U2, "", ""},
+    {"egItensNotasDIVERSAs", "PERIGOSO.1 : Notas DIVERSAs : Itens das notas DIVERSAs", "fINotaENTRA;oNOTA", U1, "", ""},
+    {"egRECEBERdiversas", "PERIGOSO.1 : Notas DIVERSAs : Descrição de pagamentos", "fRecENTRA;oEMISSAO", SEL | U2, "",
+     ""},
+    {"egNotaIMPORTA", "PERIGOSO.1 : Nota IMPORTAÇÃO : Nota IMPORTAÇÃO", "fNotaEXTER;oNOTA", U1, "", ""},
+    {"egItensNotaIMPORTA", "PERIGOSO.1 : Nota IMPORTAÇÃO : Itens das notas de importação", "fINotaEXTER;oNOTA", U1, "",
+     ""},
+    {"egNOTAsCOMPRAs", "PERIGOSO.1 : Nota de COMPRA : Nota de COMPRA", "fNotaC;oNOTA", U2, "", ""},
+    {"egItensNOTAsCOMPRAs", "PERIGOSO.1 : Nota de COMPRA : Itens das notas de COMPRA", "fINotaC;oNOTA", U1, "", ""},
+    {"egPAGAR", "PERIGOSO.1 : Nota de COMPRA : Contas a PAGAR", "fPagar;oEMISSAO", SEL, "", ""},
+    {"egCartaCORRECAO", "PERIGOSO.1 : Carta de CORREÇÃO", "fCartaCORRECAO;oNUM_CARTA_CORRECAO_NOTA", SEL, "", ""},
+    {"egNotaDIG", "PERIGOSO.2 : Nota FISCAL", "fNotaDIG;oNOTA", U1, "", ""},
+    {"egfINotaDIG", "PERIGOSO.2 : Itens das notas FISCAIS", "fINota;oNOTA", U1, "", ""},
+    {"egfRecDIG", "PERIGOSO.2 : Contas a RECEBER", "fRecDIG;oEMISSAO", SEL, "", ""},
+    {"egCF_OP", "CF_OP", "fCodigoF;oCF_OP", U1, "", ""},
+    {"egCUPOM", "CUPOM : VENDA / CUPOM", "fVENDA;VENDA", U1, "", ""},
+    {"egITENsCUPOM", "CUPOM : Itens das VENDAs / CUPONs", "fIVENDA;VENDA", U1, "", ""},
+    {"egCUPOMorca", "CUPOM : ORÇAMENTO ( cupom )", "fVendaDAV;VENDA", U1, "", ""},
+    {"egITENsCUPOMorca", "CUPOM : Itens dos ORÇAMENTOs ( cupons )", "fIVendaDAV;VENDA", U1, "", ""},
+};
+
+// Search, filter, print, preview, delete, type-in, first, last, previous, next, refresh.
+constexpr TVerBOTOES BotoesBASE = rBitBOTAO(verBusca) | rBitBOTAO(verFiltro) | rBitBOTAO(verImprimir) |
+                                  rBitBOTAO(verVideo) | rBitBOTAO(verExcluir) | rBitBOTAO(verDigitar) |
+                                  rBitBOTAO(verTopRecord) | rBitBOTAO(verLastRecord) | rBitBOTAO(verPriorRecord) |
+                                  rBitBOTAO(verNextRecord) | rBitBOTAO(verAtualizar);
+
+// The export each grid name leads to, tested in this order (the name contains the text).
+struct ExportacaoAUX {
+  const char* Texto;
+  const char* Tabela;
+  const char* Expressao;
+};
+const ExportacaoAUX ExportacoesAUX[] = {
+    {"EndFISCAL", "fEndFisc", "Select * From fEndFISC Order BY NUM_CLIENTE"},
+    {"EndCOBR", "fEndCobr", "Select * From fEndCobr Order BY NUM_CLIENTE"},
+    {"EndENTR", "fEndEntr", "Select * From fEndEntr Order BY NUM_CLIENTE"},
+    {"CfgFCLI", "fCfgFCLI", "Select * From fCfgFCLI Order BY NUM_CLIENTE"},
+    {"FornePR", "fFornePR", "Select * From fFornePR Order BY NUM_PRODUTO"},
+    {"CfgFISC", "fCfgFisc", "Select * From fCfgFisc Order BY NUM_PRODUTO"},
+    {"PrecoPR", "fPrecoPR", "Select * From fPrecoPR Order BY NUM_PRODUTO"},
+    {"ItensPR", "fItensPR", "Select * From fItensPR Order BY NUM_PRODUTO"},
+    {"CLIENTE", "fCliente", "Select * From fCliente Order BY NUM_CLIENTE"},
+    {"PRODUTO", "fProduto", "Select * From fProduto Order BY NUM_PRODUTO"},
+};
+
+// The page under Pai with that caption, made when missing (lower levels: tabs at the bottom).
+QWidget* pagina(QTabWidget* Pai, const QString& Titulo, bool Folha) {
+  for (int i = 0; i < Pai->count(); ++i)
+    if (Pai->tabText(i) == Titulo) return Pai->widget(i);
+  auto* p = new QWidget;
+  auto* l = new QVBoxLayout(p);
+  l->setContentsMargins(2, 2, 2, 2);
+  if (!Folha) {
+    auto* t = new QTabWidget(p);
+    t->setTabPosition(QTabWidget::South);
+    t->setObjectName(QStringLiteral("pc") + Titulo);
+    l->addWidget(t);
+  }
+  Pai->addTab(p, Titulo);
+  return p;
+}
+
+TEpcaGRID* gradeDO(QToolButton* Botao) {
+  for (QObject* o = Botao; o; o = o->parent())
+    if (auto* g = qobject_cast<TEpcaGRID*>(o)) return g;
+  return nullptr;
+}
+
+}  // namespace
+
+TfrmTabelasAUXs::TfrmTabelasAUXs(QWidget* Pai) : QWidget(Pai) {
+  setObjectName(QStringLiteral("frmTabelasAUXs"));
+  setWindowTitle(QStringLiteral("Digite .. corrija .. pesquise  as  tabelas  auxiliares  diretamente"));
+  pcTABELAs = new QTabWidget(this);
+  pcTABELAs->setStyleSheet(QStringLiteral("QTabBar::tab { height: 30px; }"));
+  auto* l = new QVBoxLayout(this);
+  l->addWidget(pcTABELAs);
+  for (const GradeAUX& g : GradesAUX) {
+    const QStringList Caminho = QString::fromUtf8(g.Caminho).split(QStringLiteral(" : "));
+    QTabWidget* Nivel = pcTABELAs;
+    QWidget* Folha = nullptr;
+    for (qsizetype i = 0; i < Caminho.size(); ++i) {
+      const bool EhFolha = i == Caminho.size() - 1;
+      Folha = pagina(Nivel, Caminho[i], EhFolha);
+      if (!EhFolha) Nivel = Folha->findChild<QTabWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    }
+    auto* e = new TEpcaGRID(Folha);
+    e->setObjectName(QString::fromLatin1(g.Nome));
+    const QString Origem = QString::fromLatin1(g.Origem);
+    // The table's declared columns, in their order; a table without a declaration
+    // shows what its origin gives.
+    if (const DeclaracaoTABELA* d = rDeclaracaoTABELA(Origem.section(QLatin1Char(';'), 0, 0))) e->setCAMPOS(d->Campos);
+    e->setCamposEDITAR(QStringLiteral("TODOS"));
+    e->setCamposNAOeditar(QStringLiteral("NENHUM"));
+    e->setEmptyIsZERO(true);
+    e->SelecionarREGISTRO = true;
+    e->PrimeiroCAMPO = QString::fromLatin1(g.Primeiro);
+    e->SegundoCAMPO = QString::fromLatin1(g.Segundo);
+    e->rSetVerBOTOES(BotoesBASE | g.Extras);
+    // The grid opens its table when its page is first shown, not all 35 at once.
+    Folha->setProperty("OrigemPENDENTE", Origem);
+    Folha->installEventFilter(this);
+    Folha->layout()->addWidget(e);
+    Grades << e;
+  }
+  resize(980, 640);
+}
+
+bool TfrmTabelasAUXs::eventFilter(QObject* Objeto, QEvent* Evento) {
+  if (Evento->type() == QEvent::Show) {
+    const QString Origem = Objeto->property("OrigemPENDENTE").toString();
+    if (!Origem.isEmpty()) {
+      Objeto->setProperty("OrigemPENDENTE", QVariant());
+      if (auto* g = Objeto->findChild<TEpcaGRID*>(QString(), Qt::FindDirectChildrenOnly)) g->setTabelaORIGEM(Origem);
+    }
+  }
+  return QWidget::eventFilter(Objeto, Evento);
+}
+
+TEpcaGRID* TfrmTabelasAUXs::rGrade(const QString& Nome) const {
+  for (TEpcaGRID* g : Grades)
+    if (g->objectName() == Nome) return g;
+  return nullptr;
+}
+
+void TfrmTabelasAUXs::rMostrarGRADE(TEpcaGRID* Grade) {
+  for (QWidget* w = Grade; w; w = w->parentWidget())
+    if (auto* t = qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
+      if (t->indexOf(w) >= 0) t->setCurrentWidget(w);
+}
+
+void TfrmTabelasAUXs::rToEXCEL(QToolButton* Sender) {
+  TEpcaGRID* g = gradeDO(Sender);
+  if (!g) return;
+  for (const ExportacaoAUX& e : ExportacoesAUX) {
+    if (!rUTILcontem(QString::fromLatin1(e.Texto), g->objectName())) continue;
+    TioTable* t = fT ? fT->rTabela(QString::fromLatin1(e.Tabela)) : nullptr;
+    // The export says itself why it failed; "saved" only follows a written file.
+    if (t && t->rCopyTOexcel(QString::fromLatin1(e.Expressao), {VAZIOsys}, DirTRABsys))
+      rMenBIGaviso(QStringLiteral("A  TABELA  FOI   SALVA  EM ") + DirTRABsys);
+    else if (!t)
+      rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  COPIAR  A  TABELA  ") + QString::fromLatin1(e.Tabela));
+    return;
+  }
+  // The note grids' names match none of the texts: nothing is exported.
+}
+
+void TfrmTabelasAUXs::estoque(TEpcaGRID* Grade, const QString& Campo, const QString& Selecione,
+                              const QStringList& Pergunta, const QString& Subtrair, const QString& Somar,
+                              const QString& Subtraido, const QString& Somado) {
+  QString Chave;
+  if (Grade && Grade->DBG->QueryORIGEM && Grade->DBG->QueryORIGEM->rIsOpen() && Grade->DBG->QueryORIGEM->rNotEOF())
+    Chave = Grade->DBG->QueryORIGEM->rAsString(Campo);
+  if (rUTILisEMPTY(Chave)) {
+    rMenBIGaviso(Selecione);
+    return;
+  }
+  QString Resposta;
+  rMensagemSimNAOcancel({Pergunta.value(0), QString(), Pergunta.value(1)}, Resposta);
+  const bool Sim = Resposta == QLatin1String("SIM");
+  if (!Sim && Resposta != QLatin1String("NAO")) return;
+  if (!fV1 || !fV1->SpSYS) return;
+  // The procedure component reports its own failure; the outcome is said only on success.
+  if (fV1->SpSYS->rExecSP(Sim ? Subtrair : Somar, Campo, Chave)) rMenBIGaviso(Sim ? Subtraido : Somado);
+}
+
+void TfrmTabelasAUXs::rEstoqueNOTA(QToolButton* Sender) {
+  estoque(gradeDO(Sender), QStringLiteral("NOTA"), QStringLiteral("SELECIONE  A  NOTA ..."),
+          {QStringLiteral("SIM = Subtrai  a  nota  do  estoque"), QStringLiteral("NÃO = Soma  a  nota  no  estoque")},
+          QStringLiteral("SUBTRAIRESTOQUENOTA"), QStringLiteral("SOMARESTOQUENOTA"),
+          QStringLiteral("NOTA  SUBTRAIDA  DO  ESTOQUE"), QStringLiteral("NOTA  SOMADA  AO  ESTOQUE"));
+}
+
+void TfrmTabelasAUXs::rEstoquePEDIDO(QToolButton* Sender) {
+  estoque(gradeDO(Sender), QStringLiteral("PEDIDO"), QStringLiteral("SELECIONE  O  PEDIDO ..."),
+          {QStringLiteral("SIM = Subtrai  do  estoque  pelo  pedido"),
+           QStringLiteral("NÃO = Soma  do  estoque  pelo  pedido")},
+          QStringLiteral("SUBTRAIRESTOQUEPEDIDO"), QStringLiteral("SOMARESTOQUEPEDIDO"),
+          QStringLiteral("PEDIDO  SUBTRAIDO  DO  ESTOQUE"), QStringLiteral("PEDIDO  SOMADO  AO  ESTOQUE"));
+}
+
+void TfrmTabelasAUXs::rEstoqueDIVERSOs(QToolButton* Sender) {
+  estoque(gradeDO(Sender), QStringLiteral("NOTA"), QStringLiteral("SELECIONE  A  NOTA ..."),
+          {QStringLiteral("SIM = Subtrai  a  nota  do  estoque"), QStringLiteral("NÃO = Soma  a  nota  no  estoque")},
+          QStringLiteral("SUBTRAIRESTOQUEENTRADA"), QStringLiteral("SOMARESTOQUEENTRADA"),
+          QStringLiteral("NOTA  SUBTRAIDA  DO  ESTOQUE"), QStringLiteral("NOTA  SOMADA  AO  ESTOQUE"));
+}
+
+void rShowTabelasAUXs() {
+  if (!frmTabelasAUXs) {
+    frmTabelasAUXs = new TfrmTabelasAUXs;
+    TfrmTabelasAUXs* f = frmTabelasAUXs;
+    const auto ligar = [f](const char* Grade, bool Segundo, void (TfrmTabelasAUXs::*Metodo)(QToolButton*)) {
+      TEpcaGRID* g = f->rGrade(QString::fromLatin1(Grade));
+      if (!g) return;
+      QToolButton* b = Segundo ? g->sbBotaoUSUARIO2 : g->sbBotaoUSUARIO1;
+      QObject::connect(b, &QToolButton::clicked, f, [f, b, Metodo] { (f->*Metodo)(b); });
+    };
+    for (const char* g : {"egCLIENTEs", "egEndFISCAL", "egEndCOBR", "egEndENTR", "egCfgFCLI", "egPRODUTOs", "egFornePR",
+                          "egCfgFISC", "egPrecoPR", "egItensPR", "egNOTAs", "egNotasDIVERSAs", "egNotaIMPORTA"})
+      ligar(g, false, &TfrmTabelasAUXs::rToEXCEL);
+    ligar("egNOTAs", true, &TfrmTabelasAUXs::rEstoqueNOTA);
+    ligar("egPEDIDOs", true, &TfrmTabelasAUXs::rEstoquePEDIDO);
+    ligar("egNotasDIVERSAs", true, &TfrmTabelasAUXs::rEstoqueDIVERSOs);
+  }
+  frmTabelasAUXs->show();
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The raw table editor: 35 search grids, one per leaf page of a tree of page controls,
+// over the rows of the auxiliary and document tables, typed into and deleted directly.
+// Some grids export their table to a spreadsheet; three re-apply the stock effect of a
+// note, an order or an entry note. It is reached only from the maintenance tool.
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+class QTabWidget;
+class QToolButton;
+class TEpcaGRID;
+
+class TfrmTabelasAUXs : public QWidget {
+  Q_OBJECT
+public:
+  explicit TfrmTabelasAUXs(QWidget* Pai = nullptr);
+
+  QTabWidget* pcTABELAs = nullptr;
+  // Every grid, in page order; named as the grids of the editor ("egCLIENTEs" ...).
+  QList<TEpcaGRID*> Grades;
+  TEpcaGRID* rGrade(const QString& Nome) const;
+  // Shows the pages down to the grid.
+  void rMostrarGRADE(TEpcaGRID* Grade);
+
+  // The spreadsheet export of the grid that holds the button.
+  void rToEXCEL(QToolButton* Sender);
+  // The stock re-apply of the selected note, order or entry note.
+  void rEstoqueNOTA(QToolButton* Sender);
+  void rEstoquePEDIDO(QToolButton* Sender);
+  void rEstoqueDIVERSOs(QToolButton* Sender);
+
+protected:
+  bool eventFilter(QObject* Objeto, QEvent* Evento) override;
+
+private:
+  void estoque(TEpcaGRID* Grade, const QString& Campo, const QString& Selecione, const QStringList& Pergunta,
+               const QString& Subtrair, const QString& Somar, const QString& Subtraido, const QString& Somado);
+};
+
+extern TfrmTabelasAUXs* frmTabelasAUXs;
+// Makes the editor the first time and wires its buttons; every call shows it.
+void rShowTabelasAUXs();

@@ -1,0 +1,182 @@
+// The maintenance tool's operations on a real embedded Firebird file.
+#include "tests/screens/manutencao_fixture.h"
+
+#include "app/screens/manutencao.h"
+#include "core/valoresinternos.h"
+
+#include <QThread>
+
+namespace {
+
+const QString Senha = QStringLiteral("58716925");
+
+TEST_F(ManutencaoTest, SenhaErradaOuNaoAPerguntaDaCopiaNaoMudaNada) {
+  sql(QStringLiteral(
+      "INSERT INTO FPRODUTO (NUMREGISTRO, GRUPO, CODIGO, PRECO, QUANTIDADE) VALUES (1, 'G', 'A', 10, 5)"));
+  sql(QStringLiteral("INSERT INTO FFORNEPR (NUMREGISTRO, GRUPO, CODIGO) VALUES (1, 'G', 'ORFAO')"));
+  sql(QStringLiteral("INSERT INTO FAUTOCOD (NUMREGISTRO, TABELA, CAMPO, CODIGO) VALUES (1, 'FNOTA', 'NOTA', 40)"));
+  const auto estado = [this] {
+    return linhas(QStringLiteral("SELECT PRECO, QUANTIDADE FROM FPRODUTO")) +
+           linhas(QStringLiteral("SELECT COUNT(*) FROM FPRECOPR")) +
+           linhas(QStringLiteral("SELECT COUNT(*) FROM FFORNEPR")) +
+           linhas(QStringLiteral("SELECT CODIGO FROM FAUTOCOD"));
+  };
+  const QStringList antes = estado();
+  const QList<std::function<void(const QString&)>> operacoes{rLibMPcopiarPRECOs,     rLibMPzerarESTOQUE,
+                                                             rLibMPcorrigirPRODUTOs, rLibMPlimparNUMEROnota,
+                                                             rLibMPapagarPRODUTOs,   rLibMPreiniciarCfgFISC};
+  for (qsizetype i = 0; i < operacoes.size(); ++i) {
+    boxes.clear();
+    operacoes[i](QStringLiteral("12345"));
+    EXPECT_EQ(mensagens(), QStringList{SenhaNAOconfereSYS}) << i;
+    boxes.clear();
+    boxes.pushButton(1);  // NÃO to the copy question
+    operacoes[i](Senha);
+    EXPECT_EQ(mensagens(), QStringList{PerguntaCOPIAsys}) << i;
+    EXPECT_EQ(estado(), antes) << i;
+  }
+  EXPECT_EQ(fim.quits, 0);
+  // A password never configured never passes.
+  ASSERT_TRUE(rUTILgravarVALORinterno(ValorSENHAmanutencao, QString()));
+  boxes.clear();
+  rLibMPzerarESTOQUE(QString());
+  EXPECT_EQ(mensagens(), QStringList{SenhaNAOconfereSYS});
+}
+
+TEST_F(ManutencaoTest, PrecosCopiadosNumaTransacao) {
+  sql(
+      QStringLiteral("INSERT INTO FPRODUTO (NUMREGISTRO, NUM_PRODUTO, GRUPO, CODIGO, DESCRICAO, PRECO) VALUES "
+                     "(1, 7, 'G', 'A', 'CADEIRA', 12.5)"));
+  sql(QStringLiteral("INSERT INTO FPRECOPR (NUMREGISTRO, CODIGO, PRECO) VALUES (1, 'VELHO', 3)"));
+  // The insert fails: the old price list and the prices stay.
+  sql(QStringLiteral("ALTER TABLE FPRECOPR DROP DATA"));
+  boxes.pushButton(0);
+  rLibMPcopiarPRECOs(Senha);
+  EXPECT_EQ(linhas(QStringLiteral("SELECT PRECO FROM FPRODUTO")), QStringList{QStringLiteral("12.5")});
+  EXPECT_EQ(linhas(QStringLiteral("SELECT CODIGO FROM FPRECOPR")), QStringList{QStringLiteral("VELHO")});
+  EXPECT_EQ(mensagens().last(), QStringLiteral("NÃO  FOI  POSSIVEL  COPIAR  OS  PREÇOs .. NADA  FOI  ALTERADO"));
+  EXPECT_EQ(fim.quits, 0);
+
+  sql(QStringLiteral("ALTER TABLE FPRECOPR ADD DATA DATE"));
+  boxes.clear();
+  boxes.pushButton(0);
+  rLibMPcopiarPRECOs(Senha);
+  EXPECT_EQ(linhas(QStringLiteral("SELECT PRECO FROM FPRODUTO")), QStringList{QStringLiteral("0")});
+  EXPECT_EQ(linhas(QStringLiteral("SELECT NUM_PRODUTO, CODIGO, DESCRICAO, PRECO, DATA = CURRENT_DATE FROM FPRECOPR")),
+            QStringList{QStringLiteral("7|A|CADEIRA|12.5|true")});
+  EXPECT_EQ(mensagens().last(), QStringLiteral("TODOS  os  PREÇOs  FORAM  COPIADOs .. O  SISTEMA  SERÁ  FINALIZADO"));
+  EXPECT_EQ(fim.quits, 1);
+}
+
+TEST_F(ManutencaoTest, GeneratorPeloMaiorEntreLinhasEUltimoRegistro) {
+  for (int n : {3, 5, 8, 11, 12})
+    sql(QStringLiteral("INSERT INTO FPRODUTO (NUMREGISTRO, CODIGO) VALUES (%1, 'X')").arg(n));
+  for (int n : {-1, 0, 1, 2, 3})
+    sql(QStringLiteral("INSERT INTO FPRECOPR (NUMREGISTRO, CODIGO) VALUES (%1, 'X')").arg(n));
+  rLibMPcorrigirGENERATORs();
+  EXPECT_EQ(um(QStringLiteral("SELECT GEN_ID(GEN_FPRODUTO, 0) FROM RDB$DATABASE")), QStringLiteral("13"));
+  EXPECT_EQ(um(QStringLiteral("SELECT GEN_ID(GEN_FPRECOPR, 0) FROM RDB$DATABASE")), QStringLiteral("6"));
+  EXPECT_EQ(um(QStringLiteral("SELECT GEN_ID(GEN_FITENSPR, 0) FROM RDB$DATABASE")), QStringLiteral("1"));
+  EXPECT_EQ(mensagens(), QStringList{QStringLiteral("GENERATOR  CORRIGIDO  COM  SUCESSO")});
+}
+
+TEST_F(ManutencaoTest, NumerosDeNotasEPedidosReiniciados) {
+  int n = 0;
+  for (const char* t : {"fNota", "FNOTAENTRA", "fPedi", "fProduto"})
+    sql(QStringLiteral("INSERT INTO FAUTOCOD (NUMREGISTRO, TABELA, CAMPO, CODIGO) VALUES (%1, '%2', 'X', 50)")
+            .arg(++n)
+            .arg(QString::fromLatin1(t)));
+  for (int i = 0; i < 4; ++i) boxes.pushButton(0);  // the copy, the notes, its message, the orders
+  rLibMPlimparNUMEROnota(Senha);
+  EXPECT_EQ(linhas(QStringLiteral("SELECT TABELA, CODIGO FROM FAUTOCOD ORDER BY NUMREGISTRO")),
+            (QStringList{QStringLiteral("fNota|1"), QStringLiteral("FNOTAENTRA|1"), QStringLiteral("fPedi|1"),
+                         QStringLiteral("fProduto|50")}));
+  EXPECT_TRUE(mensagens().contains(QStringLiteral("Os  numeros  das  notas  fiscais .. foram  reiniciados")));
+  EXPECT_EQ(mensagens().last(), QStringLiteral("Os  numeros  dos  pedidos .. foram  reiniciados"));
+}
+
+TEST_F(ManutencaoTest, LinhasOrfasSeguidasSaoTodasApagadas) {
+  sql(QStringLiteral("INSERT INTO FPRODUTO (NUMREGISTRO, NUM_PRODUTO, GRUPO, CODIGO) VALUES (1, 1, 'G1', 'A')"));
+  int n = 0;
+  for (const char* par : {"'G1','A'", "'G1','X'", "'G2','A'", "'G1',''", "'G1','A'"})
+    sql(QStringLiteral("INSERT INTO FFORNEPR (NUMREGISTRO, GRUPO, CODIGO) VALUES (%1, %2)")
+            .arg(++n)
+            .arg(QString::fromLatin1(par)));
+  sql(QStringLiteral("INSERT INTO FITENSPR (NUMREGISTRO, NUM_PRODUTO) VALUES (1, 1)"));
+  sql(QStringLiteral("INSERT INTO FITENSPR (NUMREGISTRO, NUM_PRODUTO) VALUES (2, 77)"));
+  sql(QStringLiteral("INSERT INTO FPRECOPR (NUMREGISTRO, GRUPO, CODIGO) VALUES (1, 'G9', 'A')"));
+  boxes.pushButton(0);
+  rLibMPcorrigirPRODUTOs(Senha);
+  EXPECT_EQ(linhas(QStringLiteral("SELECT NUMREGISTRO FROM FFORNEPR ORDER BY 1")),
+            (QStringList{QStringLiteral("1"), QStringLiteral("5")}));
+  EXPECT_EQ(linhas(QStringLiteral("SELECT NUMREGISTRO FROM FITENSPR")), QStringList{QStringLiteral("1")});
+  EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM FPRECOPR")), QStringLiteral("0"));
+  EXPECT_EQ(mensagens().last(), QStringLiteral("AS  TABELAS  FORAM  CORRIGIDAS"));
+  EXPECT_EQ(fim.quits, 1);
+}
+
+TEST_F(ManutencaoTest, TabelaFiscalReconstruidaComAsLinhas) {
+  sql(QStringLiteral("INSERT INTO FCFGFISC (NUMREGISTRO, GRUPO, CODIGO, ESTADO) VALUES (4, 'G', 'A', 'SP')"));
+  sql(QStringLiteral("INSERT INTO FCFGFISC (NUMREGISTRO, GRUPO, CODIGO, ESTADO) VALUES (9, 'G', 'B', 'RJ')"));
+  for (int vez = 0; vez < 2; ++vez) {
+    boxes.clear();
+    boxes.pushButton(0);
+    rLibMPreiniciarCfgFISC(Senha);
+    EXPECT_EQ(mensagens(), QStringList{PerguntaCOPIAsys}) << vez;
+    EXPECT_EQ(linhas(QStringLiteral("SELECT NUMREGISTRO, CODIGO, ESTADO FROM FCFGFISC ORDER BY 1")),
+              (QStringList{QStringLiteral("4|A|SP"), QStringLiteral("9|B|RJ")}))
+        << vez;
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'CFGFISC'")),
+              QStringLiteral("0"));
+  }
+  // New rows still get record numbers of their own.
+  sql(QStringLiteral("INSERT INTO FCFGFISC (CODIGO) VALUES ('C')"));
+  EXPECT_EQ(um(QStringLiteral("SELECT NUMREGISTRO FROM FCFGFISC WHERE CODIGO = 'C'")), QStringLiteral("11"));
+
+  // A table that cannot be dropped (a view reads it) keeps its rows; the scratch copy goes.
+  sql(QStringLiteral("CREATE VIEW VFISC AS SELECT CODIGO FROM FCFGFISC"));
+  boxes.clear();
+  boxes.pushButton(0);
+  rLibMPreiniciarCfgFISC(Senha);
+  EXPECT_EQ(mensagens().last(), QStringLiteral("ERRO .. COPIA  MAL  SUCEDIDA .."));
+  EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM FCFGFISC")), QStringLiteral("3"));
+  EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'CFGFISC'")),
+            QStringLiteral("0"));
+}
+
+TEST_F(ManutencaoTest, CodigosRepetidos) {
+  int n = 0;
+  for (const char* c : {"A", "A ", "B", "C", "C", "C"})
+    sql(QStringLiteral("INSERT INTO FPRODUTO (NUMREGISTRO, CODIGO) VALUES (%1, '%2')")
+            .arg(++n)
+            .arg(QString::fromLatin1(c)));
+  EXPECT_EQ(rLibMPcodigosREPETIDOs(),
+            (QStringList{QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("FIM  DA  VERIFICAÇÃO")}));
+}
+
+TEST_F(ManutencaoTest, AtualizacaoComASenhaSoNoAmbiente) {
+  boxes.clear();
+  rLibMPatualizar();
+  EXPECT_EQ(mensagens(), QStringList{QStringLiteral("O  ARQUIVO  DE  ATUALIZAÇÃO  NÃO  FOI  ENCONTRADO")});
+
+  sql(QStringLiteral("INSERT INTO FEMPRESA (NUMREGISTRO, NUM_EMPRESA, CGC_CPF, USARNFE) VALUES (1, 1, '1', 'N')"));
+  sql(QStringLiteral(
+      "INSERT INTO FEMPRESA (NUMREGISTRO, NUM_EMPRESA, CGC_CPF, USARNFE) VALUES (2, 2, '12.345.678/0001-95', 'S')"));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(SALDRIX_STUB), DirSYS + QStringLiteral("saldrix")));
+  QFile::setPermissions(DirSYS + QStringLiteral("saldrix"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  boxes.clear();
+  boxes.pushButton(0);
+  rLibMPatualizar();
+  const QString log = DirSYS + QStringLiteral("saldrix_filho.log");
+  for (int i = 0; i < 100 && !QFileInfo::exists(log); ++i) QThread::msleep(50);
+  QThread::msleep(100);
+  QFile f(log);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QStringList linhasLOG = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+  EXPECT_EQ(linhasLOG.value(0), QStringLiteral("ARGS=ATUALIZAR||12345678000195"));
+  EXPECT_EQ(linhasLOG.value(1), QStringLiteral("SENHA=") + Senha);
+  EXPECT_FALSE(linhasLOG.value(2).contains(Senha));
+  EXPECT_EQ(fim.quits, 1);
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+// The raw table editor: its grids over the declared tables, the spreadsheet exports
+// and the stock buttons.
+#include "tests/screens/manutencao_fixture.h"
+
+#include "app/screens/tfrmtabelasauxs.h"
+#include "entry/tdbg.h"
+#include "entry/tepcagrid.h"
+
+#include <QProcess>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+class TabelasAUXsTest : public ManutencaoTest {
+protected:
+  void SetUp() override {
+    ManutencaoTest::SetUp();
+    if (HasFatalFailure()) return;
+    IniciouSYS = SistemaRODANDO;
+    rShowTabelasAUXs();
+    ASSERT_NE(frmTabelasAUXs, nullptr);
+  }
+  void TearDown() override {
+    delete frmTabelasAUXs;
+    frmTabelasAUXs = nullptr;
+    ManutencaoTest::TearDown();
+  }
+  TEpcaGRID* mostrar(const char* nome) {
+    TEpcaGRID* g = frmTabelasAUXs->rGrade(QString::fromLatin1(nome));
+    if (!g) return nullptr;
+    frmTabelasAUXs->rMostrarGRADE(g);
+    QApplication::processEvents();
+    return g;
+  }
+  // The cells of the first sheet's rows, read back by python3-xlrd.
+  static QString planilha(const QString& arquivo) {
+    QProcess p;
+    p.start(QStringLiteral("/usr/bin/python3"),
+            {QStringLiteral("-c"),
+             QStringLiteral("import sys, xlrd\ns = xlrd.open_workbook(sys.argv[1]).sheet_by_index(0)\n"
+                            "print('|'.join(str(s.cell_value(r, c)).strip() for r in range(s.nrows) for c in "
+                            "range(s.ncols) if str(s.cell_value(r, c)).strip()))"),
+             arquivo});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+  }
+};
+
+TEST_F(TabelasAUXsTest, PaginasEGradesComAsColunasDeclaradas) {
+  EXPECT_EQ(frmTabelasAUXs->windowTitle(),
+            QStringLiteral("Digite .. corrija .. pesquise  as  tabelas  auxiliares  diretamente"));
+  EXPECT_EQ(frmTabelasAUXs->Grades.size(), 35);
+  QStringList topo;
+  for (int i = 0; i < frmTabelasAUXs->pcTABELAs->count(); ++i) topo << frmTabelasAUXs->pcTABELAs->tabText(i);
+  EXPECT_EQ(topo, (QStringList{"CLIENTEs", "PRODUTOs", "PERIGOSO.1", "PERIGOSO.2", "CF_OP", "CUPOM"}));
+  TEpcaGRID* g = mostrar("egEndCOBR");
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(g->getCAMPOS(), rDeclaracaoTABELA(QStringLiteral("fEndCobr"))->Campos);
+  EXPECT_EQ(g->getTabelaORIGEM(), QStringLiteral("fEndCobr;oNUM_CLIENTE"));
+  EXPECT_TRUE(g->getEmptyIsZERO());
+  EXPECT_TRUE(g->getBOTOES() & rBitBOTAO(verBotaoUSUARIO1));
+  EXPECT_FALSE(g->getBOTOES() & rBitBOTAO(verBotaoUSUARIO2));
+  // A grid over a table this installation does not declare opens without a crash.
+  ASSERT_NE(mostrar("egCUPOM"), nullptr);
+}
+
+TEST_F(TabelasAUXsTest, ExportaATabelaDaGradeParaAPlanilha) {
+  sql(QStringLiteral(
+      "INSERT INTO FENDCOBR (NUMREGISTRO, NUM_CLIENTE, RAZ_SOCIAL, CIDADE) VALUES (1, 7, 'FESTAS', 'RIO')"));
+  sql(QStringLiteral("INSERT INTO FCFGFCLI (NUMREGISTRO, NUM_CLIENTE) VALUES (1, 8)"));
+  mostrar("egEndCOBR")->sbBotaoUSUARIO1->click();
+  const QString arquivo = DirTRABsys + QStringLiteral("fEndCobr.XLS");
+  ASSERT_TRUE(QFileInfo::exists(arquivo));
+  EXPECT_TRUE(planilha(arquivo).contains(QStringLiteral("FESTAS|")));
+  EXPECT_EQ(mensagens().last(), QStringLiteral("A  TABELA  FOI   SALVA  EM ") + DirTRABsys);
+
+  // "CfgFCLI" is tested before "CLIENTE".
+  mostrar("egCfgFCLI")->sbBotaoUSUARIO1->click();
+  EXPECT_TRUE(QFileInfo::exists(DirTRABsys + QStringLiteral("fCfgFCLI.XLS")));
+  EXPECT_FALSE(QFileInfo::exists(DirTRABsys + QStringLiteral("fCliente.XLS")));
+
+  // The note grids' names match no export: nothing is written and nothing said. (The
+  // grids over tables this installation lacks say so when their pages are shown.)
+  for (const char* nome : {"egNOTAs", "egNotasDIVERSAs", "egNotaIMPORTA"}) {
+    TEpcaGRID* g = mostrar(nome);
+    boxes.clear();
+    g->sbBotaoUSUARIO1->click();
+    EXPECT_TRUE(mensagens().isEmpty()) << nome << ": " << mensagens().join(u'/').toStdString();
+  }
+  EXPECT_FALSE(QFileInfo::exists(DirTRABsys + QStringLiteral("fProduto.XLS")));
+}
+
+TEST_F(TabelasAUXsTest, EstoqueSemNotaOuCanceladoNaoRodaNada) {
+  TEpcaGRID* g = mostrar("egNOTAs");
+  g->sbBotaoUSUARIO2->click();
+  EXPECT_EQ(mensagens(), QStringList{QStringLiteral("SELECIONE  A  NOTA ...")});
+
+  sql(QStringLiteral("INSERT INTO FNOTA (NUMREGISTRO, NOTA) VALUES (1, 5)"));
+  g->rRefreshATUALIZAR();
+  QApplication::processEvents();
+  boxes.clear();
+  boxes.pushButton(2);  // Cancelar
+  g->sbBotaoUSUARIO2->click();
+  EXPECT_EQ(mensagens(),
+            QStringList{QStringLiteral("SIM = Subtrai  a  nota  do  estoque\n\nNÃO = Soma  a  nota  no  estoque")});
+}
+
+}  // namespace
