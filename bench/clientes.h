@@ -24,4 +24,3 @@ struct AmbienteCLIENTES : AmbienteFIREBIRD {
     rUTILaddINDICE(TabelasSYS[0].INDICES, {QStringLiteral("RAZ_SOCIAL")}, TabelasSYS[0].Tabela);
   }
 };
-

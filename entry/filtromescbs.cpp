@@ -6,6 +6,7 @@
 #include "core/numeros.h"
 #include "core/textcase.h"
 #include "core/texttools.h"
+#include "entry/edicaomaiuscula.h"
 #include "entry/tdbg.h"
 
 #include <QComboBox>
@@ -110,4 +111,21 @@ bool rBuscaMEsCBs(const QList<TMEsComboBOXs>& MEsCBs, TDBG* DBG) {
   rMenSmallAVISO(labels.join(QStringLiteral(" ou ")) +
                  QStringLiteral("  NÃO  ENCONTRADO(a),  VEJA  SE  HÁ  UM  FILTRO  ATIVO,  TENTE  NOVAMENTE  ..."));
   return false;
+}
+
+void rCriarPARESbusca(QWidget* Pai, QComboBox*& cbUM, QLineEdit*& meUM, QComboBox*& cbDOIS, QLineEdit*& meDOIS) {
+  cbUM = new QComboBox(Pai);
+  cbUM->setObjectName(QStringLiteral("cbUM"));
+  meUM = new TEdicaoMAIUSCULA(Pai);
+  meUM->setObjectName(QStringLiteral("meUM"));
+  cbDOIS = new QComboBox(Pai);
+  cbDOIS->setObjectName(QStringLiteral("cbDOIS"));
+  meDOIS = new TEdicaoMAIUSCULA(Pai);
+  meDOIS->setObjectName(QStringLiteral("meDOIS"));
+  for (QComboBox* c : {cbUM, cbDOIS}) c->setToolTip(QStringLiteral("Selecione  um  campo  para  PESQUISA"));
+  for (QLineEdit* e : {meUM, meDOIS}) e->setToolTip(QStringLiteral("Digite  o  conteúdo  que  será  PROCURADO"));
+  for (QWidget* w : {static_cast<QWidget*>(cbDOIS), static_cast<QWidget*>(meDOIS)}) {
+    w->hide();
+    w->setEnabled(false);
+  }
 }

@@ -6,7 +6,15 @@
 #include "core/controlregs.h"
 #include "core/types.h"
 
+class QComboBox;
+class QLineEdit;
+class QWidget;
 class TDBG;
+
+// The two search pairs of a search bar, made on Pai: the combos "cbUM" and "cbDOIS" and
+// the upper-case edits "meUM" and "meDOIS" with their hints; the second pair starts
+// hidden and disabled.
+void rCriarPARESbusca(QWidget* Pai, QComboBox*& cbUM, QLineEdit*& meUM, QComboBox*& cbDOIS, QLineEdit*& meDOIS);
 
 // The column the combo of row Linha names; -1 when it names none.
 qint32 rColunaMEsCBs(const QList<TMEsComboBOXs>& MEsCBs, const ArrayInfoField& Campos, qsizetype Linha);

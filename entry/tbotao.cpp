@@ -273,19 +273,8 @@ TfrmBOTAO::TfrmBOTAO(QWidget* Pai) : QWidget(Pai, Qt::Tool | Qt::FramelessWindow
   sbPriorRecord = botao(QStringLiteral("sbPriorRecord"), QStringLiteral("Subir / Anterior"), QStringLiteral("<"), 5);
   sbNextRecord = botao(QStringLiteral("sbNextRecord"), QStringLiteral("Descer / Próximo"), QStringLiteral(">"), 6);
   sbLastRecord = botao(QStringLiteral("sbLastRecord"), QStringLiteral("Ultimo / Fim"), QStringLiteral(">|"), 7);
-  cbUM = new QComboBox(pBOTOES);
-  cbUM->setObjectName(QStringLiteral("cbUM"));
-  meUM = new TEdicaoMAIUSCULA(pBOTOES);
-  meUM->setObjectName(QStringLiteral("meUM"));
-  cbDOIS = new QComboBox(pBOTOES);
-  cbDOIS->setObjectName(QStringLiteral("cbDOIS"));
-  meDOIS = new TEdicaoMAIUSCULA(pBOTOES);
-  meDOIS->setObjectName(QStringLiteral("meDOIS"));
-  for (QComboBox* c : {cbUM, cbDOIS}) c->setToolTip(QStringLiteral("Selecione  um  campo  para  PESQUISA"));
-  for (QLineEdit* e : {meUM, meDOIS}) {
-    e->setToolTip(QStringLiteral("Digite  o  conteúdo  que  será  PROCURADO"));
-    e->installEventFilter(this);
-  }
+  rCriarPARESbusca(pBOTOES, cbUM, meUM, cbDOIS, meDOIS);
+  for (QLineEdit* e : {meUM, meDOIS}) e->installEventFilter(this);
   MEsCBs = {TMEsComboBOXs{cbUM, meUM}, TMEsComboBOXs{cbDOIS, meDOIS}};
 
   dbgBOTAO = new TDBG(pBOTAO);

@@ -138,20 +138,7 @@ TEpcaGRID::TEpcaGRID(QWidget* Pai) : QFrame(Pai) {
   layDOIS->addWidget(sbMEsCBs, 1);
   layDOIS->addWidget(mMENSAGEM);
 
-  cbUM = new QComboBox(pBOTOES);
-  cbUM->setObjectName(QStringLiteral("cbUM"));
-  meUM = new TEdicaoMAIUSCULA(pBOTOES);
-  meUM->setObjectName(QStringLiteral("meUM"));
-  cbDOIS = new QComboBox(pBOTOES);
-  cbDOIS->setObjectName(QStringLiteral("cbDOIS"));
-  meDOIS = new TEdicaoMAIUSCULA(pBOTOES);
-  meDOIS->setObjectName(QStringLiteral("meDOIS"));
-  for (QComboBox* c : {cbUM, cbDOIS}) c->setToolTip(QStringLiteral("Selecione  um  campo  para  PESQUISA"));
-  for (QLineEdit* e : {meUM, meDOIS}) e->setToolTip(QStringLiteral("Digite  o  conteúdo  que  será  PROCURADO"));
-  cbDOIS->hide();
-  cbDOIS->setEnabled(false);
-  meDOIS->hide();
-  meDOIS->setEnabled(false);
+  rCriarPARESbusca(pBOTOES, cbUM, meUM, cbDOIS, meDOIS);
 
   sbBusca = novoBOTAO(QStringLiteral("sbBusca"), QStringLiteral("Busca  rápida ( pesquisa )"),
                       QStringLiteral("iCONSULTAR"), QStringLiteral("?"));

@@ -93,23 +93,8 @@ TEpcaGRIDmini::TEpcaGRIDmini(QWidget* Pai) : QFrame(Pai) {
                         {}, QStringLiteral("T"));
   sbDeAaZ->hide();
   sbDeZaA->hide();
-  cbUM = new QComboBox(pBOTOES);
-  cbUM->setObjectName(QStringLiteral("cbUM"));
-  meUM = new TEdicaoMAIUSCULA(pBOTOES);
-  meUM->setObjectName(QStringLiteral("meUM"));
-  cbDOIS = new QComboBox(pBOTOES);
-  cbDOIS->setObjectName(QStringLiteral("cbDOIS"));
-  meDOIS = new TEdicaoMAIUSCULA(pBOTOES);
-  meDOIS->setObjectName(QStringLiteral("meDOIS"));
-  for (QComboBox* c : {cbUM, cbDOIS}) c->setToolTip(QStringLiteral("Selecione  um  campo  para  PESQUISA"));
-  for (QLineEdit* e : {meUM, meDOIS}) {
-    e->setToolTip(QStringLiteral("Digite  o  conteúdo  que  será  PROCURADO"));
-    e->installEventFilter(this);
-  }
-  for (QWidget* w : {static_cast<QWidget*>(cbDOIS), static_cast<QWidget*>(meDOIS)}) {
-    w->hide();
-    w->setEnabled(false);
-  }
+  rCriarPARESbusca(pBOTOES, cbUM, meUM, cbDOIS, meDOIS);
+  for (QLineEdit* e : {meUM, meDOIS}) e->installEventFilter(this);
 
   connect(sbBusca, &QToolButton::clicked, this, [this] { sbBuscaClick(); });
   connect(sbFiltro, &QToolButton::clicked, this, [this] { sbFiltroClick(); });
