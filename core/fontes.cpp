@@ -14,6 +14,7 @@ void rUTILsubstituirFONTES() {
         {"MS Sans Serif", QStringList() << liberation << dejavu},
         {"Verdana", QStringList() << dejavu << liberation},
         {"Small Fonts", QStringList() << dejavu << liberation},
+        {"MS Serif", QStringList() << QStringLiteral("Liberation Serif") << QStringLiteral("DejaVu Serif")},
     };
     for (const auto& t : tabela) QFont::insertSubstitutions(QString::fromLatin1(t.nome), t.substitutos);
     return true;

@@ -122,7 +122,11 @@ private:
     {
       const TabelasLIST catalogo = catalogoTABELA(Tabela);
       QStringList colunas{QStringLiteral("IDENTIFICADORUNIVERSAL VARCHAR(40)"), QStringLiteral("NUMREGISTRO INTEGER")};
+      QStringList nomes;
       for (const InfoField& c : catalogo.CAMPOS) {
+        // A column declared twice is made once.
+        if (nomes.contains(c.Campo, Qt::CaseInsensitive)) continue;
+        nomes << c.Campo;
         QString tipo;
         switch (c.Tipo.toUpper().unicode()) {
         case 'N':
