@@ -2,11 +2,13 @@
 
 #include "app/autocodigo.h"
 #include "app/fv1.h"
+#include "app/ganchos.h"
 #include "app/menuprincipal.h"
 #include "core/entrycontrols.h"
 #include "entry/ganchos.h"
 #include "entry/tclb.h"
 #include "entry/tdigite.h"
+#include "entry/tfrmgridbotao.h"
 
 void rENTRYinstalarCONTROLES() {
   FabricaCONTROLES f;
@@ -29,4 +31,6 @@ void rENTRYinstalarCONTROLES() {
   rGanchosENTRADA().CarregarREGISTRO = [](const QString& Formulario, const ArrayString&) {
     return rAscanTTC(Formulario) >= 0;
   };
+  // The start-up makes the two grid-button pop-ups once.
+  rGanchosSISTEMA().CriarPOPUPs = [] { rCriarPOPUPsBOTAO(); };
 }

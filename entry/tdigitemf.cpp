@@ -7,12 +7,13 @@
 #include "core/texttools.h"
 #include "data/tqs.h"
 #include "entry/ganchos.h"
+#include "entry/tbotao.h"
+#include "entry/tdbg.h"
 #include "entry/tsg.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPointer>
-#include <QToolButton>
 
 TDigiteMF::TDigiteMF(QWidget* AOwner) : QFrame(AOwner) {
   setObjectName(QStringLiteral("DigiteMF"));
@@ -26,10 +27,8 @@ TDigiteMF::TDigiteMF(QWidget* AOwner) : QFrame(AOwner) {
   pPanel->setFrameShadow(QFrame::Sunken);
   SG = new TSG(pPanel);
   SG->setObjectName(QStringLiteral("SG"));
-  Botao = new QToolButton(pPanel);
+  Botao = new TBotao(pPanel);
   Botao->setObjectName(QStringLiteral("Botao"));
-  Botao->setText(QStringLiteral("..."));
-  Botao->setFocusPolicy(Qt::NoFocus);
   auto* fora = new QHBoxLayout(this);
   fora->setContentsMargins(0, 0, 0, 0);
   fora->addWidget(pBEVEL);
@@ -49,7 +48,6 @@ TDigiteMF::TDigiteMF(QWidget* AOwner) : QFrame(AOwner) {
   SG->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   SG->rExibirNUMEROlinha(false);
   SG->rSetQuantidadeLINHAS(1);
-  connect(Botao, &QToolButton::clicked, this, [this] { BotaoClick(); });
 
   // The form sets every property first.
   const QPointer<TDigiteMF> eu(this);
@@ -59,6 +57,9 @@ TDigiteMF::TDigiteMF(QWidget* AOwner) : QFrame(AOwner) {
 }
 
 void TDigiteMF::rLigar() {
+  Botao->NumRIC = SG->NumRIC;
+  Botao->rSGclick = TIPOprocedureMETHODsender(this, [this](QObject* s) { rSGclick(s); });
+  Botao->rDBGclick = TIPOprocedureMETHODsender(this, [this](QObject* s) { rDBGclick(s); });
   if (SG->NumRIC >= 0 && SG->NumRIC < RICsys.size()) {
     RegInfoControls& e = RICsys[SG->NumRIC];
     e.Botao = Botao;
@@ -66,7 +67,8 @@ void TDigiteMF::rLigar() {
         TIPOSelfAtualizar(this, [this](const ArrayString& c, const ArrayString& v) { rSelfAtualizar(c, v); });
   }
   if (!EDITARpode) SG->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  if (CamposGRID.isEmpty()) CamposGRID = SG->InfoDIGITEcols;
+  if (Botao->CamposGRID.isEmpty()) Botao->CamposGRID = SG->InfoDIGITEcols;
+  Botao->rInicializacao();
 }
 
 ArrayString TDigiteMF::camposCOLUNAS() const { return SG->rCAMPOs(); }
@@ -89,34 +91,57 @@ void TDigiteMF::rEscolherLINHA(const ArrayString& CAMPOs, const ArrayString& VAL
 void TDigiteMF::rSelfAtualizar(const ArrayString& Campos, const ArrayString& Conteudo) {
   ArrayString campos = Campos;
   ArrayString valores = Conteudo;
-  if (rUTILcontem(QStringLiteral("Select "), TabelaPESQUISA)) {
+  const QString tabela = Botao->TabelaORIGEM;
+  QStringList& parametros = Botao->slParamPESQUISA;
+  if (rUTILcontem(QStringLiteral("Select "), tabela)) {
     ArrayInteger fora;
-    rUTILfiltrarPALAVRAs(campos, TabelaPESQUISA, fora);
+    rUTILfiltrarPALAVRAs(campos, tabela, fora);
     for (qsizetype i = fora.size() - 1; i >= 0; --i)
       if (fora[i] >= 0 && fora[i] < valores.size()) valores.removeAt(fora[i]);
     for (qsizetype i = 0; i < valores.size(); ++i) {
-      if (i < slParamPESQUISA.size())
-        slParamPESQUISA[i] = valores[i];
+      if (i < parametros.size())
+        parametros[i] = valores[i];
       else
-        slParamPESQUISA << valores[i];
+        parametros << valores[i];
     }
   }
   if (!fV1) {
     rGanchoAUSENTE("módulo de dados");
     return;
   }
-  fV1->rQsLOCATE(TabelaPESQUISA, campos, valores);
+  fV1->rQsLOCATE(tabela, campos, valores);
   TQs& q = *fV1->QsSYS;
   ArrayString linha;
   for (const QString& campo : camposCOLUNAS()) linha << (q.rFieldEXISTs(campo) ? q.rAsString(campo, true) : QString());
   SG->rSetROW(SG->RowINI, linha);
 }
 
-void TDigiteMF::BotaoClick() {
-  if (AbrirPESQUISA)
-    AbrirPESQUISA();
-  else
-    rGanchoAUSENTE("lista de pesquisa");
+void TDigiteMF::rDBGclick(QObject* Sender) {
+  TDBG* g = qobject_cast<TDBG*>(Sender);
+  if (!g) g = frmBOTAO()->dbgBOTAO;
+  TQs* q = g ? g->QueryORIGEM : nullptr;
+  ArrayString campos, valores;
+  if (q && q->rIsOpen())
+    for (const QString& campo : camposCOLUNAS())
+      if (q->rFieldEXISTs(campo)) {
+        campos << campo;
+        valores << q->rAsString(campo, true);
+      }
+  frmBOTAO()->close();
+  rEscolherLINHA(campos, valores);
+}
+
+void TDigiteMF::rSGclick(QObject* Sender) {
+  TSG* g = qobject_cast<TSG*>(Sender);
+  if (!g) g = frmBOTAO()->sgBOTAO;
+  ArrayString campos, valores;
+  for (const QString& campo : camposCOLUNAS())
+    if (g && g->rNumCOL(campo) >= 0) {
+      campos << campo;
+      valores << g->rGetCELL(campo);
+    }
+  frmBOTAO()->close();
+  rEscolherLINHA(campos, valores);
 }
 
 void TDigiteMF::FrameClick() { SG->rSetCOLrowINI(); }
@@ -175,7 +200,20 @@ void TDigiteMF::setTabelaORIGEM(const QString& v) {
   SG->rSetTabelaORIGEM(v);
   SG->rInicializacao();
 }
+QString TDigiteMF::getTamanhoDIGITE() const { return Botao->TamCOLUNAs; }
 void TDigiteMF::setTamanhoDIGITE(const QString& v) {
-  TamCOLUNAs = v;
+  Botao->TamCOLUNAs = v;
   SG->rSetTamanhoDIGITE(v);
 }
+
+// ---------------------------------------------------------------------------
+// Properties forwarded to the lookup button.
+
+QStringList TDigiteMF::getCamposGRID() const { return Botao->CamposGRID; }
+void TDigiteMF::setCamposGRID(const QStringList& v) { Botao->CamposGRID = v; }
+int TDigiteMF::getLARGURAfrmBOTAO() const { return Botao->LARGURAfrmBOTAO; }
+void TDigiteMF::setLARGURAfrmBOTAO(int v) { Botao->LARGURAfrmBOTAO = TLarguraBOTAOfrm(v); }
+QStringList TDigiteMF::getParamPESQUISA() const { return Botao->slParamPESQUISA; }
+void TDigiteMF::setParamPESQUISA(const QStringList& v) { Botao->slParamPESQUISA = v; }
+QString TDigiteMF::getTabelaPESQUISA() const { return Botao->TabelaORIGEM; }
+void TDigiteMF::setTabelaPESQUISA(const QString& v) { Botao->TabelaORIGEM = v; }

@@ -5,17 +5,15 @@
 // list comes in through rEscolherLINHA, field by field, and a caller can fill the row
 // from key fields (rSelfAtualizar).
 //
-// The lookup button's list is not part of the program yet: the frame keeps what the
-// button will take (its columns, search table, parameters, popup width) and opens the
-// list through AbrirPESQUISA, which the button sets; until then a click is logged as
-// skipped.
+// The lookup button TBotao opens the shared pop-up on TabelaPESQUISA; the row chosen
+// there (in its data grid or its string grid) is copied into the grid field by field.
 #include "core/types.h"
 
 #include <QFont>
 #include <QFrame>
 #include <QStringList>
 
-class QToolButton;
+class TBotao;
 class TSG;
 
 class TDigiteMF : public QFrame {
@@ -48,19 +46,11 @@ public:
 
   QFrame* pBEVEL = nullptr;
   QFrame* pPanel = nullptr;
-  QToolButton* Botao = nullptr;
+  TBotao* Botao = nullptr;
   TSG* SG = nullptr;
 
   QString ChaveCADdestino, ChaveCADorigem, TableAutoCOMPLETA, TodasOPCOES;  // kept only
   bool EDITARpode = true;
-  // What the lookup button takes when it is wired.
-  QStringList CamposGRID;       // the list's columns (the grid's own when empty)
-  QStringList slParamPESQUISA;  // the search's parameter values
-  TLarguraBOTAOfrm LarguraFRM = LarguraFORM;
-  QString TabelaPESQUISA;  // table[;index] or a SELECT statement
-  QString TamCOLUNAs;
-  // Opens the lookup list on TabelaPESQUISA (set by the lookup button).
-  TIPOprocedureMETHOD AbrirPESQUISA;
 
   // The wiring done once the form has set every property (a deferred call).
   void rLigar();
@@ -71,7 +61,9 @@ public:
   // locate; with a statement, only the fields it names (as whole words) count, and
   // their values become its parameter values.
   void rSelfAtualizar(const ArrayString& Campos, const ArrayString& Conteudo);
-  void BotaoClick();
+  // A row chosen in the pop-up's data grid (Sender) or string grid.
+  void rDBGclick(QObject* Sender);
+  void rSGclick(QObject* Sender);
   void FrameClick();
 
   bool getAutoALINHAMENTO() const;
@@ -80,8 +72,8 @@ public:
   void setAutoPOSICAO(bool v);
   int getAlturaLINHA() const;
   void setAlturaLINHA(int v);
-  QStringList getCamposGRID() const { return CamposGRID; }
-  void setCamposGRID(const QStringList& v) { CamposGRID = v; }
+  QStringList getCamposGRID() const;
+  void setCamposGRID(const QStringList& v);
   QString getChaveCADASTROdestino() const { return ChaveCADdestino; }
   void setChaveCADASTROdestino(const QString& v) { ChaveCADdestino = v; }
   QString getChaveCADASTROorigem() const { return ChaveCADorigem; }
@@ -96,14 +88,14 @@ public:
   void setInfoDIGITEcols(const QStringList& v);
   int getLarguraCOLUNA() const;
   void setLarguraCOLUNA(int v);
-  int getLARGURAfrmBOTAO() const { return LarguraFRM; }
-  void setLARGURAfrmBOTAO(int v) { LarguraFRM = TLarguraBOTAOfrm(v); }
+  int getLARGURAfrmBOTAO() const;
+  void setLARGURAfrmBOTAO(int v);
   bool getNot_EMPTY() const;
   void setNot_EMPTY(bool v);
   QString getOcultarCAMPOs() const;
   void setOcultarCAMPOs(const QString& v);
-  QStringList getParamPESQUISA() const { return slParamPESQUISA; }
-  void setParamPESQUISA(const QStringList& v) { slParamPESQUISA = v; }
+  QStringList getParamPESQUISA() const;
+  void setParamPESQUISA(const QStringList& v);
   bool getpodeEDITAR() const { return EDITARpode; }
   void setpodeEDITAR(bool v) { EDITARpode = v; }
   QFont getSGFont() const;
@@ -114,11 +106,11 @@ public:
   void setTabelaDESTINO(const QString& v);
   QString getTabelaORIGEM() const;
   void setTabelaORIGEM(const QString& v);
-  QString getTabelaPESQUISA() const { return TabelaPESQUISA; }
-  void setTabelaPESQUISA(const QString& v) { TabelaPESQUISA = v; }
+  QString getTabelaPESQUISA() const;
+  void setTabelaPESQUISA(const QString& v);
   QString getTODASasOPCOES() const { return TodasOPCOES; }
   void setTODASasOPCOES(const QString& v) { TodasOPCOES = v; }
-  QString getTamanhoDIGITE() const { return TamCOLUNAs; }
+  QString getTamanhoDIGITE() const;
   void setTamanhoDIGITE(const QString& v);
 
 protected:

@@ -18,6 +18,9 @@
 #include "data/dataset.h"
 #include "data/fv2.h"
 #include "data/tqs.h"
+#include "entry/edicaomaiuscula.h"
+#include "entry/filtromescbs.h"
+#include "entry/navegacaogrid.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -40,23 +43,6 @@ constexpr int TopoPAR2 = TopoPAR1 + LadoBOTAO + 1;
 constexpr int TopoBUSCA = TopoPAR2 + LadoBOTAO + 3;  // the quick-search combo under the buttons
 constexpr int AlturaLINHA = 23;
 constexpr int AlturaPAINEL = TopoBUSCA + 2 * AlturaLINHA + 2;
-
-// An upper-case edit: what is typed goes in as capitals.
-class EdicaoMAIUSCULA : public QLineEdit {
-public:
-  using QLineEdit::QLineEdit;
-
-protected:
-  void keyPressEvent(QKeyEvent* e) override {
-    const QString t = e->text();
-    if (!t.isEmpty() && t[0].isLetter() && t != t.toUpper()) {
-      QKeyEvent maiuscula(e->type(), e->key(), e->modifiers(), t.toUpper(), e->isAutoRepeat(), e->count());
-      QLineEdit::keyPressEvent(&maiuscula);
-      return;
-    }
-    QLineEdit::keyPressEvent(e);
-  }
-};
 
 QString vazioPORtipo(QChar Tipo) {
   switch (Tipo.toUpper().unicode()) {
@@ -110,7 +96,7 @@ TEpcaGRID::TEpcaGRID(QWidget* Pai) : QFrame(Pai) {
   auto* layUM = new QVBoxLayout(tsUM);
   layUM->setContentsMargins(0, 0, 0, 0);
   layUM->addWidget(DBG);
-  meDIGITE = new EdicaoMAIUSCULA(DBG->viewport());
+  meDIGITE = new TEdicaoMAIUSCULA(DBG->viewport());
   meDIGITE->setObjectName(QStringLiteral("meDIGITE"));
   meDIGITE->hide();
   meDIGITE->setEnabled(false);
@@ -152,20 +138,7 @@ TEpcaGRID::TEpcaGRID(QWidget* Pai) : QFrame(Pai) {
   layDOIS->addWidget(sbMEsCBs, 1);
   layDOIS->addWidget(mMENSAGEM);
 
-  cbUM = new QComboBox(pBOTOES);
-  cbUM->setObjectName(QStringLiteral("cbUM"));
-  meUM = new EdicaoMAIUSCULA(pBOTOES);
-  meUM->setObjectName(QStringLiteral("meUM"));
-  cbDOIS = new QComboBox(pBOTOES);
-  cbDOIS->setObjectName(QStringLiteral("cbDOIS"));
-  meDOIS = new EdicaoMAIUSCULA(pBOTOES);
-  meDOIS->setObjectName(QStringLiteral("meDOIS"));
-  for (QComboBox* c : {cbUM, cbDOIS}) c->setToolTip(QStringLiteral("Selecione  um  campo  para  PESQUISA"));
-  for (QLineEdit* e : {meUM, meDOIS}) e->setToolTip(QStringLiteral("Digite  o  conteúdo  que  será  PROCURADO"));
-  cbDOIS->hide();
-  cbDOIS->setEnabled(false);
-  meDOIS->hide();
-  meDOIS->setEnabled(false);
+  rCriarPARESbusca(pBOTOES, cbUM, meUM, cbDOIS, meDOIS);
 
   sbBusca = novoBOTAO(QStringLiteral("sbBusca"), QStringLiteral("Busca  rápida ( pesquisa )"),
                       QStringLiteral("iCONSULTAR"), QStringLiteral("?"));
@@ -231,6 +204,9 @@ TEpcaGRID::TEpcaGRID(QWidget* Pai) : QFrame(Pai) {
   connect(sbMudaSERVER, &QToolButton::clicked, this, [this] { sbMudaSERVERClick(); });
   connect(sbDeAaZ, &QToolButton::clicked, this, [this] { sbDeAaZClick(); });
   connect(sbDeZaA, &QToolButton::clicked, this, [this] { sbDeZaAClick(); });
+  connect(sbImprimir, &QToolButton::clicked, this, [this] { sbImprimirClick(); });
+  connect(sbVideo, &QToolButton::clicked, this, [this] { sbVideoClick(); });
+  meDIGITE->installEventFilter(this);
   for (QWidget* w : {static_cast<QWidget*>(cbUM), static_cast<QWidget*>(meUM), static_cast<QWidget*>(cbDOIS),
                      static_cast<QWidget*>(meDOIS)})
     w->installEventFilter(this);
@@ -238,6 +214,7 @@ TEpcaGRID::TEpcaGRID(QWidget* Pai) : QFrame(Pai) {
   DBG->DUPLOclickTPM = TIPOprocedureMETHOD(this, [this] { rDuploCLICK(); });
   DBG->ExecOrderBY = nullptr;
   DBG->rAddExecKeyDOWN(TIPOprocedureMethodKEYdown(this, [](quint16&) {}));
+  DBG->rAddExecKeyPRESS(TIPOprocedureMethodKEYpress(this, [this](QChar& Key) { rDigiteKeyPress(Key); }));
   DBG->ExecENTERnewSERVER = TIPOprocedureMETHOD(this, [this] { rRefreshATUALIZAR(); });
   NUM_MENU = MenuATUALsys;
   MEsCBs = {TMEsComboBOXs{cbUM, meUM}};
@@ -316,7 +293,7 @@ void TEpcaGRID::criarLINHAs(bool Criar) {
     const int n = std::clamp(int(DBG->AInfoField.size()) - 1, 1, 4);
     for (int k = 1; k <= n + 1; ++k) {
       auto* cb = new QComboBox(sbMEsCBsCONTEUDO);
-      auto* me = new EdicaoMAIUSCULA(sbMEsCBsCONTEUDO);
+      auto* me = new TEdicaoMAIUSCULA(sbMEsCBsCONTEUDO);
       cb->setObjectName(QStringLiteral("cbFILTRO%1").arg(k));
       me->setObjectName(QStringLiteral("meFILTRO%1").arg(k));
       cb->setProperty("Tag", k);
@@ -456,11 +433,6 @@ QLineEdit* TEpcaGRID::rME(qsizetype i) const {
   return i >= 0 && i < MEsCBs.size() ? qobject_cast<QLineEdit*>(MEsCBs[i].ME.data()) : nullptr;
 }
 
-qint32 TEpcaGRID::campoDAlinha(qsizetype Linha) const {
-  QComboBox* cb = rCB(Linha);
-  return cb ? rUTILindexCAMPOlabel(DBG->AInfoField, cb->currentText()) : -1;
-}
-
 void TEpcaGRID::mostrarDADOS() {
   pcPesqGRID->setCurrentWidget(tsUM);
   DBG->viewport()->update();
@@ -469,22 +441,7 @@ void TEpcaGRID::mostrarDADOS() {
 
 void TEpcaGRID::sbBuscaClick() {
   try {
-    ArrayString labels, campos, valores;
-    for (qsizetype i = 0; i < MEsCBs.size(); ++i) {
-      QComboBox* lcb = rCB(i);
-      QLineEdit* lme = rME(i);
-      const qint32 c = campoDAlinha(i);
-      QString v = rUTILsemESPACOs(lme->text(), true);
-      if (c >= 0 && DBG->AInfoField[c].Tipo.toUpper() == u'D' && !v.isEmpty()) v = rUTILmascaraDATA(v);
-      lme->setText(v);
-      if (c < 0 || v.isEmpty()) continue;
-      labels << lcb->currentText();
-      campos << DBG->AInfoField[c].Campo;
-      valores << v;
-    }
-    if (!campos.isEmpty() && !DBG->rBusca(campos, valores)) {
-      rMenSmallAVISO(labels.join(QStringLiteral(" ou ")) +
-                     QStringLiteral("  NÃO  ENCONTRADO(a),  VEJA  SE  HÁ  UM  FILTRO  ATIVO,  TENTE  NOVAMENTE  ..."));
+    if (!rBuscaMEsCBs(MEsCBs, DBG)) {
       meUM->setFocus();
       return;
     }
@@ -493,72 +450,10 @@ void TEpcaGRID::sbBuscaClick() {
   mostrarDADOS();
 }
 
-void TEpcaGRID::rExitMEs() {
-  for (qsizetype i = 0; i < MEsCBs.size(); ++i) {
-    QComboBox* lcb = rCB(i);
-    QLineEdit* lme = rME(i);
-    const qint32 c = campoDAlinha(i);
-    if (c < 0) continue;
-    const InfoField& f = DBG->AInfoField[c];
-    const QString v = lme->text();
-    if (!rUTILnotEMPTY(v)) continue;
-    switch (f.Tipo.toUpper().unicode()) {
-    case 'N':
-      lme->setText(rUTILformatNUMERO(v, rUTILmascaraCAMPO(QStringLiteral("N"), f.Tamanho, f.Decimais), false, true));
-      break;
-    case 'C': lme->setText(rUTILmascaraMELHOR(v, f.Mascara)); break;
-    case 'D':
-      lme->setText(rUTILmascaraDATA(v));
-      if (!rUTILvalidarDATA(lme->text())) {
-        lme->setFocus();
-        return;
-      }
-      break;
-    default: break;
-    }
-  }
-}
+void TEpcaGRID::rExitMEs() { rFormatarMEsCBs(MEsCBs, DBG->AInfoField); }
 
 void TEpcaGRID::rWhereFILTRO(QString& Where, ArrayString& Parametros) const {
-  Where.clear();
-  Parametros.clear();
-  ArrayString condicoes;
-  for (qsizetype i = 0; i < MEsCBs.size(); ++i) {
-    QComboBox* lcb = rCB(i);
-    QLineEdit* lme = rME(i);
-    const QString v = lme->text();
-    const qint32 c = campoDAlinha(i);
-    if (!rUTILnotEMPTY(v) || c < 0) continue;
-    const InfoField& f = DBG->AInfoField[c];
-    const QChar tipo = f.Tipo.toUpper();
-    const QString p = QStringLiteral(":P") + QString::number(i);
-    if (tipo == u'C') {
-      // The typed text is a bound value: a quote in it is only a character.
-      condicoes << f.Campo + QStringLiteral(" Like ") + p;
-      Parametros << QLatin1Char('%') + v + QLatin1Char('%');
-    } else if (tipo == u'D' || tipo == u'N') {
-      auto normal = [&](const QString& t) { return tipo == u'D' ? rUTILmascaraDATA(t) : rUTILnumeroTEXTO(t); };
-      lme->setText(normal(v));
-      const bool faixa = i + 1 < MEsCBs.size() && rUTILnotEMPTY(rME(i + 1)->text()) &&
-                         rUTILigual(rCB(i + 1)->currentText(), lcb->currentText());
-      if (faixa) {
-        rME(i + 1)->setText(normal(rME(i + 1)->text()));
-        condicoes << f.Campo + QStringLiteral(" >=") + p;
-        Parametros << lme->text();
-        condicoes << f.Campo + QStringLiteral(" <=:P") + QString::number(i + 1);
-        Parametros << rME(i + 1)->text();
-        ++i;
-      } else {
-        condicoes << f.Campo + QStringLiteral(" =") + p;
-        Parametros << lme->text();
-      }
-    }
-  }
-  if (condicoes.isEmpty()) return;
-  QString t;
-  for (const QString& c : condicoes) t += c + QStringLiteral(" and ");
-  t.chop(5);
-  Where = t;
+  rWhereMEsCBs(MEsCBs, DBG->AInfoField, Where, Parametros);
 }
 
 void TEpcaGRID::sbFiltroClick() {
@@ -574,6 +469,7 @@ void TEpcaGRID::sbFiltroClick() {
 }
 
 bool TEpcaGRID::eventFilter(QObject* Objeto, QEvent* Evento) {
+  if (Objeto == meDIGITE) return editorEVENTO(Evento) || QFrame::eventFilter(Objeto, Evento);
   if (Evento->type() != QEvent::KeyPress) return QFrame::eventFilter(Objeto, Evento);
   const auto* k = static_cast<QKeyEvent*>(Evento);
   if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) return QFrame::eventFilter(Objeto, Evento);
@@ -608,7 +504,7 @@ void TEpcaGRID::rClearMEs() {
 // ---------------------------------------------------------------------------
 // Buttons
 
-bool TEpcaGRID::direitoOK(const QString& Direito) {
+bool rDireitoMENU(qint32 NUM_MENU, const QString& Direito) {
   if (!ComSENHAsys) return true;
   if (NUM_MENU < 0 || NUM_MENU >= MenuDIREITOs.size()) return true;
   const MENU_UTIL& d = MenuDIREITOs[NUM_MENU];
@@ -626,6 +522,8 @@ bool TEpcaGRID::direitoOK(const QString& Direito) {
   }
   return true;
 }
+
+bool TEpcaGRID::direitoOK(const QString& Direito) { return rDireitoMENU(NUM_MENU, Direito); }
 
 void TEpcaGRID::sbExcluirClick() {
   if (!DBG->QueryORIGEM || DBG->model()->rowCount() == 0) return;
@@ -692,7 +590,11 @@ void TEpcaGRID::sbNovoClick() {
   if (!direitoOK(QStringLiteral("CADASTRO"))) return;
   if (!rUTILsenhaMENU(NUM_MENU, QStringLiteral("SenhaNOVO"))) return;
   if (!rMenSmallNAOsim(QStringLiteral("Deseja  cadastrar  um  REGISTRO(vazio) ??"))) return;
-  if (!DBG->QueryORIGEM) return;
+  if (rNovoREGISTROgrid(DBG)) rRefreshATUALIZAR();
+}
+
+bool rNovoREGISTROgrid(TDBG* DBG) {
+  if (!DBG->QueryORIGEM) return false;
   QString chave;
   rUTILnovoGUID(chave);
   ArrayString campos{QStringLiteral("IdentificadoruNIVERSAL")}, valores{chave};
@@ -701,11 +603,15 @@ void TEpcaGRID::sbNovoClick() {
     valores << vazioPORtipo(f.Tipo);
   }
   DBG->QueryORIGEM->rAppendPOST(campos, valores);
-  rRefreshATUALIZAR();
+  return true;
 }
 
 void TEpcaGRID::sbCopiarClick() {
   if (!rUTILsenhaMENU(NUM_MENU, QStringLiteral("SenhaCOPIAR"))) return;
+  rCopiarREGISTROgrid(DBG);
+}
+
+void rCopiarREGISTROgrid(TDBG* DBG) {
   if (!rMenSmallSIMnao(QStringLiteral("Deseja  COPIAR  O  REGISTRO  ATUAL  PARA  A  AREA  DE  TRANSFERENCIA"))) return;
   ArrayString partes;
   const qint32 linha = DBG->rLinhaATUAL();
@@ -761,17 +667,12 @@ void TEpcaGRID::rLast() {
 }
 
 void TEpcaGRID::rPrior() {
-  const qint32 l = DBG->rLinhaATUAL();
-  DBG->rNovaPAGINAup(1);
-  if (l > 0 && DBG->rLinhaATUAL() == l) DBG->setCurrentIndex(DBG->model()->index(l - 1, DBG->currentIndex().column()));
+  rLinhaANTERIORdbg(DBG);
   entregarBARRA();
 }
 
 void TEpcaGRID::rNext() {
-  const qint32 l = DBG->rLinhaATUAL();
-  DBG->rNovaPAGINAdown(1);
-  if (DBG->rLinhaATUAL() == l && l + 1 < DBG->model()->rowCount())
-    DBG->setCurrentIndex(DBG->model()->index(l + 1, DBG->currentIndex().column()));
+  rLinhaPROXIMAdbg(DBG);
   entregarBARRA();
 }
 

@@ -23,6 +23,7 @@ class QTabWidget;
 class QToolButton;
 class TEpcaBARRA;
 class TDigSGbotoes;
+struct PedidoRELATORIO;
 
 // The buttons of the search grid; TVerBOTOES holds bit n for member n.
 enum TBotoesPG : qint32 {
@@ -56,6 +57,26 @@ inline const QString MensagemREGISTROinvalido = QStringLiteral(
     "ERRO  ...  O  REGISTRO  SELECIONADO  DEVE  SER  ACESSADO  EM  OUTRA  OPÇÃO  ...  OU  REGISTRO  INVÁLIDO  ...");
 inline const QString MensagemSELECAOinativa = QStringLiteral(
     "Em  geral  a  opção  de  seleção  somente  está  ATIVA  nos  cadastros .. ela  NÃO  está  ativa  agora  ..");
+
+class TSG;
+class TQs;
+
+// Loads the form's controls from the tables of Origens ("table;index" items, the first
+// located by the universal key, the others by their index fields) into the controls of
+// the matching Destinos. With ComMARCAs each control is filled once (the first table
+// that fills it wins); without, a later table overwrites what an earlier one set.
+bool rCarregarTABELAsGRID(QWidget* Grade, const QStringList& Origens, const QStringList& Destinos,
+                          const QString& IdentificadorUNIVERSAL, bool ComMARCAs);
+// The right of the logged user for the menu option (always true when nobody is logged
+// in); a refusal shows the edit bar's message.
+bool rDireitoMENU(qint32 NUM_MENU, const QString& Direito);
+// Appends an empty row (a new universal key, empty values by type) to the grid's table.
+bool rNovoREGISTROgrid(TDBG* DBG);
+// After the user agrees, puts the grid's current row on the clipboard as field and
+// value pairs.
+void rCopiarREGISTROgrid(TDBG* DBG);
+// Appends the query's current row to the string grid as its next line.
+void rEntregarLINHAsg(TSG* SG, TQs& Q);
 
 class TEpcaGRID : public QFrame {
   Q_OBJECT
@@ -179,6 +200,23 @@ public:
   void sbMudaSERVERClick();
   void sbDeAaZClick();
   void sbDeZaAClick();
+  void sbImprimirClick();
+  void sbVideoClick();
+
+  // ---- list report (the set-up service's; see entry/relatorioconfig.h)
+  void rRelatorioGRID(bool Preview);
+  // One field-definition text per visible column, in column order.
+  ArrayString rDescritoresVISIVEIS() const;
+  // "Select * From " + table + the conditions and the order in force.
+  QString rSQLrelatorio() const;
+  QString rTituloRELATORIO(bool Preview) const;
+
+  // ---- in-cell editor (while sbDigitar is shown)
+  void rIniciarEDITOR(QChar Key);
+  void rFinalizarEDITOR();
+  void rDigiteExit(QObject* Sender);
+  void rDigiteKeyDown(quint16& Key);
+  void rDigiteKeyPress(QChar& Key);
 
   // ---- hand-over of a row to the form
   bool rSelecionarREGISTRO();
@@ -209,11 +247,13 @@ protected:
   bool eventFilter(QObject* Objeto, QEvent* Evento) override;
 
 private:
+  void rRelatorioMaisCAMPOS(PedidoRELATORIO Pedido);
+  void rRelatorioMaisTABELAS(PedidoRELATORIO Pedido);
+  // The editor's keys and focus; true when the event was used up.
+  bool editorEVENTO(QEvent* Evento);
   QToolButton* novoBOTAO(const QString& Nome, const QString& Dica, const QString& Imagem, const QString& Texto);
   void criarLINHAs(bool Criar);
   void mostrarDADOS();
-  // The grid field a row's combo names; -1 when it names none.
-  qint32 campoDAlinha(qsizetype Linha) const;
   // Hands the grid's current row to the edit bar; false when the bar cannot load it.
   bool entregarBARRA();
   // The right of the logged user for the grid's menu option, with the bar's refusal.

@@ -9,6 +9,7 @@
 #include "data/dataset.h"
 #include "data/tqs.h"
 #include "entry/tepcabarra.h"
+#include "entry/navegacaogrid.h"
 #include "entry/tepcagrid.h"
 #include "entry/tsg.h"
 
@@ -47,17 +48,18 @@ bool TEpcaGRID::rSelecionarREGISTRO() {
   return algum;
 }
 
-bool TEpcaGRID::rTABELAsTOcontrols(const QString& IdentificadorUNIVERSALvalor) {
-  if (!fV1 || slTABELAsORIGEM.isEmpty()) return false;
+bool rCarregarTABELAsGRID(QWidget* Grade, const QStringList& Origens, const QStringList& Destinos,
+                          const QString& IdentificadorUNIVERSALvalor, bool ComMARCAs) {
+  if (!fV1 || Origens.isEmpty()) return false;
   for (RegInfoControls& r : RICsys) r.Flag = true;
-  const QString form = formDO(this);
+  const QString form = formDO(Grade);
   TQs& grid = *fV1->QsEPCAgrid;
   TQs& zero = *fV1->QsEPCAzero;
-  const QString primeira = slTABELAsORIGEM.first().section(QLatin1Char(';'), 0, 0);
+  const QString primeira = Origens.first().section(QLatin1Char(';'), 0, 0);
   if (!fV1->rQsLOCATE(grid, primeira, IdentificadorUNIVERSAL, IdentificadorUNIVERSALvalor)) return false;
   fV1->rQsLOCATE(zero, primeira, IdentificadorUNIVERSAL, IdentificadorUNIVERSALvalor);
-  for (qsizetype k = 0; k < slTABELAsORIGEM.size(); ++k) {
-    const QStringList partes = slTABELAsORIGEM[k].split(QLatin1Char(';'));
+  for (qsizetype k = 0; k < Origens.size(); ++k) {
+    const QStringList partes = Origens[k].split(QLatin1Char(';'));
     const QString tabela = partes.value(0);
     if (k > 0) {
       ArrayString chave;
@@ -66,9 +68,9 @@ bool TEpcaGRID::rTABELAsTOcontrols(const QString& IdentificadorUNIVERSALvalor) {
       for (const QString& c : chave) valores << (temCAMPO(zero, c) ? zero.rAsString(c) : QString());
       if (!fV1->rQsLOCATE(grid, tabela, chave, valores)) continue;
     }
-    const QString destino = slTABELAsDESTINO.value(k).section(QLatin1Char(';'), 0, 0);
+    const QString destino = Destinos.value(k).section(QLatin1Char(';'), 0, 0);
     for (RegInfoControls& r : RICsys) {
-      if (!r.Flag || !rUTILigual(r.Formulario, form)) continue;
+      if ((ComMARCAs && !r.Flag) || !rUTILigual(r.Formulario, form)) continue;
       if (!r.TabelaORIGEM.isEmpty() && !rUTILigual(r.TabelaORIGEM, destino)) continue;
       if (r.rSetFromTABLE) {
         // A string-grid control: the rows of this table that share the located row's key.
@@ -87,6 +89,10 @@ bool TEpcaGRID::rTABELAsTOcontrols(const QString& IdentificadorUNIVERSALvalor) {
     }
   }
   return true;
+}
+
+bool TEpcaGRID::rTABELAsTOcontrols(const QString& IdentificadorUNIVERSALvalor) {
+  return rCarregarTABELAsGRID(this, slTABELAsORIGEM, slTABELAsDESTINO, IdentificadorUNIVERSALvalor, true);
 }
 
 void TEpcaGRID::rShowPAGEcontrol(QWidget* Objeto) {
@@ -136,26 +142,18 @@ bool TEpcaGRID::entregarBARRA() {
   return true;
 }
 
-void TEpcaGRID::ligarBARRA() {
-  auto* barra = qobject_cast<TEpcaBARRA*>(BarraEPCA.data());
-  if (!barra) return;
-  barra->RefreshGRID = TIPOprocedureMETHOD(this, [this] { rRefresh(); });
-  barra->MoveTO_REG = TIPOprocedureMETHODstr(this, [this](const QString& n) { rMoveTO(n); });
-  barra->GoTO_FIRST = TIPOprocedureMETHOD(this, [this] { rFirst(); });
-  barra->GoTO_PRIOR = TIPOprocedureMETHOD(this, [this] { rPrior(); });
-  barra->GoTO_NEXT = TIPOprocedureMETHOD(this, [this] { rNext(); });
-  barra->GoTO_LAST = TIPOprocedureMETHOD(this, [this] { rLast(); });
-  barra->GoTO_REG = TIPOprocedureMETHODstr(this, [this](const QString& n) { rGoTO(n); });
-}
+void TEpcaGRID::ligarBARRA() { rLigarBARRAgrid(BarraEPCA, this); }
 
 void TEpcaGRID::entregarSG() {
-  // The frame's string grid takes the row's values of its fields as its next line.
   TSG* sg = qobject_cast<TSG*>(sgDIGITE.data());
   if (!sg && sgDIGITE) sg = sgDIGITE->findChild<TSG*>();
-  if (!sg || !DBG->QueryORIGEM) return;
-  const ArrayString campos = sg->rCAMPOs();
+  if (sg && DBG->QueryORIGEM) rEntregarLINHAsg(sg, *DBG->QueryORIGEM);
+}
+
+void rEntregarLINHAsg(TSG* SG, TQs& Q) {
+  // The string grid takes the row's values of its fields as its next line.
+  const ArrayString campos = SG->rCAMPOs();
   ArrayString valores;
-  TQs& q = *DBG->QueryORIGEM;
-  for (const QString& c : campos) valores << (temCAMPO(q, c) ? q.rAsString(c) : QString());
-  sg->rSetCAMPOsNEXT(campos, valores);
+  for (const QString& c : campos) valores << (temCAMPO(Q, c) ? Q.rAsString(c) : QString());
+  SG->rSetCAMPOsNEXT(campos, valores);
 }

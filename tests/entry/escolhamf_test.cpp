@@ -3,6 +3,8 @@
 // the registry's self-update fills it from key fields.
 #include "tests/entry/barra_fixture.h"
 
+#include "entry/tbotao.h"
+#include "entry/tdbg.h"
 #include "entry/tdigitemf.h"
 #include "entry/tsg.h"
 
@@ -39,17 +41,23 @@ protected:
 
 TEST_F(EscolhaMF, AChosenRowFillsTheThreeCellsAndFocusesTheGrid) {
   TDigiteMF* m = escolha(true);
-  EXPECT_EQ(m->SG->RowFIM - m->SG->RowINI, 0);  // one row
-  EXPECT_EQ(m->SG->ColINI, 0);                  // no row numbers
-  EXPECT_EQ(m->CamposGRID, ColunasCLIENTE);     // the list shows the grid's columns
+  EXPECT_EQ(m->SG->RowFIM - m->SG->RowINI, 0);      // one row
+  EXPECT_EQ(m->SG->ColINI, 0);                      // no row numbers
+  EXPECT_EQ(m->Botao->CamposGRID, ColunasCLIENTE);  // the list shows the grid's columns
   EXPECT_EQ(RICsys[m->SG->NumRIC].Botao.data(), static_cast<QWidget*>(m->Botao));
 
-  // A click on the button without a lookup list does nothing; with one, it opens it.
-  int aberturas = 0;
+  // The button opens the shared pop-up on the search table; its chosen row fills the
+  // three cells and closes it.
+  sql("INSERT INTO FCLIENTE (IDENTIFICADORUNIVERSAL, NUM_CLIENTE, RAZ_SOCIAL, CGC_CPF) VALUES ('U5', 5, 'CARLA', "
+      "'55')");
   QTest::mouseClick(m->Botao, Qt::LeftButton);
-  m->AbrirPESQUISA = [&] { ++aberturas; };
-  QTest::mouseClick(m->Botao, Qt::LeftButton);
-  EXPECT_EQ(aberturas, 1);
+  TfrmBOTAO* popup = frmBOTAO();
+  ASSERT_TRUE(popup->isVisible());
+  ASSERT_GE(popup->dbgBOTAO->model()->rowCount(), 1);
+  popup->dbgBOTAO->setCurrentIndex(popup->dbgBOTAO->model()->index(0, 0));
+  popup->sbSelectClick();
+  EXPECT_FALSE(popup->isVisible());
+  EXPECT_EQ(linha(m), (QStringList{"CARLA", "55", "5"}));
 
   codigo = criar<TDigite>({{"InfoDIGITE", "Outro;OUTRO;C;5;0;"}}, {8, 200});
   codigo->ME->setFocus();
@@ -89,7 +97,7 @@ TEST_F(EscolhaMF, TheSelfUpdateFillsTheRowFromTheLocatedRecord) {
 
   // With a statement, only the fields it names count, and their values become its
   // parameter values.
-  m->TabelaPESQUISA = "Select * From fCliente Where NUM_CLIENTE = :NUM_CLIENTE";
+  m->setTabelaPESQUISA("Select * From fCliente Where NUM_CLIENTE = :NUM_CLIENTE");
   atualizar({"FONE", "NUM_CLIENTE"}, {"9-9", "7"});
-  EXPECT_EQ(m->slParamPESQUISA, QStringList{"7"});
+  EXPECT_EQ(m->Botao->slParamPESQUISA, QStringList{"7"});
 }
