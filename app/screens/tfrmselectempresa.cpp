@@ -152,7 +152,6 @@ void rIniSelectEMPRESA() {
     for (qint32 i = 1; i < ServidorEMPRESAsys && i < total; ++i) q.rNext();
     f->NUM_EMPRESA = q.rAsInteger(QStringLiteral("NUM_EMPRESA"));
   }
-  f->rPreencherESCOLHAs();
 }
 
 qint32 rTamanhoFONTEempresa(qint32 Caracteres) {
@@ -186,6 +185,7 @@ void rExibirEMPRESA(QPlainTextEdit* Memo, const QString& Prefixo, bool ComFANTAS
 void rSelectEMPRESA() {
   rIniSelectEMPRESA();
   TfrmSelectEMPRESA* f = rFormSELECTempresa();
+  f->rPreencherESCOLHAs();
   rExibirEMPRESA(f->mEmpresaATUAL, PrefixoEMPRESAatual, false);
   if (f->isVisible()) f->close();
   f->TimerSHOW.start();

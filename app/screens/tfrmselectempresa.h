@@ -38,7 +38,8 @@ public:
 
   // Reopens the companies; false when they cannot be read.
   bool rAbrirEMPRESAs();
-  // Fills the choices, one item per company of the list query.
+  // Fills the choices, one item per company of the list query, the current one chosen
+  // (when the form is shown; the menu build only prepares the form).
   void rPreencherESCOLHAs();
   // Switches to the company chosen, unless it is NumEMPRESA or is not found.
   void rAlterarEMPRESAsys(qint32 NumEMPRESA);

@@ -46,6 +46,7 @@ protected:
   void escolher(qint32 Numero) {
     TfrmSelectEMPRESA* f = rFormSELECTempresa();
     QComboBox* cb = f->csmfEMPRESAEMITENTE->CB;
+    if (cb->count() == 0) f->rPreencherESCOLHAs();
     for (int i = 0; i < cb->count(); ++i)
       if (cb->itemText(i).startsWith(QString::number(Numero) + " · ")) cb->setCurrentIndex(i);
     QTest::mouseClick(f->sbALTERAR, Qt::LeftButton);
@@ -70,6 +71,8 @@ TEST_F(EmpresaTest, ChoosingACompanyMovesTheTablesToItsServer) {
   ASSERT_TRUE(f);
   EXPECT_EQ(f->windowTitle(), TituloSELECTempresa);
   EXPECT_EQ(f->NUM_EMPRESA, 1);
+  EXPECT_EQ(f->csmfEMPRESAEMITENTE->CB->count(), 0);  // filled when the form is shown
+  f->rPreencherESCOLHAs();
   ASSERT_EQ(f->csmfEMPRESAEMITENTE->CB->count(), 3);
   EXPECT_EQ(f->csmfEMPRESAEMITENTE->CB->itemText(1), "5 · SEGUNDA LTDA ·  ·  · ");
   EXPECT_EQ(f->csmfEMPRESAEMITENTE->CB->currentIndex(), 0);
@@ -105,6 +108,7 @@ TEST_F(EmpresaTest, ChoosingACompanyMovesTheTablesToItsServer) {
 // server: nothing changes.
 TEST_F(EmpresaTest, ACompanyNotFoundChangesNothing) {
   rIniSelectEMPRESA();
+  rFormSELECTempresa()->rPreencherESCOLHAs();
   sql("DELETE FROM FEMPRESA WHERE NUM_EMPRESA = 9");
   escolher(9);
   TfrmSelectEMPRESA* f = rFormSELECTempresa();
