@@ -1,7 +1,7 @@
 // The yes/no entries, the multi-field line and the check list on a register form with
 // a real edit bar over an embedded Firebird file: a record found by the quick search
-// loads into them, a clear resets them, and the values they hand the save are the ones
-// the record holds.
+// loads into them, a clear resets them, the values they hand the save are the ones the
+// record holds, and what is changed in them is saved by the bar.
 #include "tests/entry/barra_fixture.h"
 
 #include "core/registrocontroles.h"
@@ -10,6 +10,7 @@
 #include "entry/tsimnao.h"
 
 #include <QRadioButton>
+#include <QTest>
 
 namespace {
 
@@ -79,4 +80,32 @@ TEST_F(BarraENTRADAS, ARecordLoadsIntoTheControlsAndTheirValuesMatchIt) {
   buscar("7");
   endereco->rGet(partes);
   EXPECT_EQ(partes, (ArrayString{"R. B", "", "fundos"}));
+}
+
+TEST_F(BarraENTRADAS, ChangesMadeInTheControlsAreSavedByTheBarAndLoadBack) {
+  sql("INSERT INTO FCLIENTE (IDENTIFICADORUNIVERSAL, NUM_CLIENTE, RAZ_SOCIAL, RESTRICAO, DDD, FILIAL, OBSRESTRICAO) "
+      "VALUES ('U7', 7, 'ANA', 'S', 'N', 'R. A · 12 · ap 3 ·', 'B')");
+  montar();
+  buscar("7");
+  ASSERT_EQ(slotBARRA().EPCA, "P");
+  // Untick the restriction, say yes to the area code, change the line's number and tick A.
+  QTest::mouseClick(restricao, Qt::LeftButton, {}, QPoint(6, restricao->height() / 2));
+  QTest::mouseClick(simnao->rbSIM, Qt::LeftButton, {}, QPoint(6, simnao->rbSIM->height() / 2));
+  endereco->MEs[1]->rSet(QStringLiteral("99"));
+  escolhas->CLB->rMULTcheck(QStringLiteral("A"));  // a multiple list keeps its marks
+  sim();                                           // "CONFIRMA  OS  DADOS  DIGITADOS ???"
+  tecla(razao->ME, Qt::Key_F2);
+  EXPECT_EQ(linhas("SELECT RESTRICAO, DDD, FILIAL, OBSRESTRICAO FROM FCLIENTE"),
+            QStringList{"N|S|R. A · 99 · ap 3 ·|A\\==\\B\\==\\C"});
+
+  // Cleared and found again, the controls show what was saved.
+  sim();
+  tecla(razao->ME, Qt::Key_F6);
+  buscar("7");
+  EXPECT_FALSE(restricao->isChecked());
+  EXPECT_TRUE(simnao->rbSIM->isChecked());
+  ArrayString partes;
+  endereco->rGet(partes);
+  EXPECT_EQ(partes, (ArrayString{"R. A", "99", "ap 3"}));
+  EXPECT_EQ(escolhas->CLB->rGet(), "A\\==\\B\\==\\C");
 }
