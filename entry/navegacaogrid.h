@@ -4,6 +4,13 @@
 #include "entry/tdbg.h"
 #include "entry/tepcabarra.h"
 
+class QToolButton;
+
+// A flat 22-pixel button of a search grid's bar: the support form's picture Imagem, or
+// the text Texto where there is no picture.
+QToolButton* rBotaoGRADE(QWidget* Pai, const QString& Nome, const QString& Dica, const QString& Imagem,
+                         const QString& Texto);
+
 // One row up (down): the page moves when the cursor stands on its first (last) row.
 void rLinhaANTERIORdbg(TDBG* DBG);
 void rLinhaPROXIMAdbg(TDBG* DBG);

@@ -59,20 +59,7 @@ QString vazioPORtipo(QChar Tipo) {
 
 QToolButton* TEpcaGRID::novoBOTAO(const QString& Nome, const QString& Dica, const QString& Imagem,
                                   const QString& Texto) {
-  auto* b = new QToolButton(pBOTOES);
-  b->setObjectName(Nome);
-  b->setToolTip(Dica);
-  b->setAutoRaise(true);
-  b->setFixedSize(LadoBOTAO, LadoBOTAO);
-  b->setFocusPolicy(Qt::NoFocus);
-  const QPixmap p = frmSuporte && !Imagem.isEmpty() ? frmSuporte->Imagem(Imagem) : QPixmap();
-  if (!p.isNull()) {
-    b->setIcon(QIcon(p));
-    b->setIconSize(QSize(LadoBOTAO - 4, LadoBOTAO - 4));
-  } else {
-    b->setText(Texto);
-  }
-  return b;
+  return rBotaoGRADE(pBOTOES, Nome, Dica, Imagem, Texto);
 }
 
 TEpcaGRID::TEpcaGRID(QWidget* Pai) : QFrame(Pai) {
