@@ -6,6 +6,7 @@
 #include "core/state.h"
 #include "platform/presenter.h"
 #include "platform/programend.h"
+#include "tests/support/consultas.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,11 +55,7 @@ protected:
     escrever(QStringLiteral("V2MENU.MI"), "MenuSYS\\==\\");
   }
   QString ini(const QString& secao, const QString& chave) const;
-  QStringList mensagens() const {
-    QStringList t;
-    for (const platform::PromptRequest& r : boxes.requests()) t << r.text;
-    return t;
-  }
+  QStringList mensagens() const { return rTextosCAIXAS(boxes); }
 
   QTemporaryDir home;
   platform::ScriptedPresenter boxes;

@@ -6,6 +6,7 @@
 #include "core/suporte.h"
 #include "data/conexoes.h"
 #include "tests/app/servidores_fixture.h"
+#include "tests/support/consultas.h"
 
 #include <QDate>
 #include <QDir>
@@ -121,11 +122,7 @@ protected:
                                                 {"SENHA", rUTILembaralhar(kTestPassword, true)},
                                                 {"AcessoTABELAS", QStringLiteral("DIRETO")}});
   }
-  QStringList textos() const {
-    QStringList t;
-    for (const platform::PromptRequest& r : boxes.requests()) t << r.text;
-    return t;
-  }
+  QStringList textos() const { return rTextosCAIXAS(boxes); }
   QString dados;
 };
 

@@ -11,6 +11,7 @@
 #include "data/conexoes.h"
 #include "platform/firebird.h"
 #include "platform/inifile.h"
+#include "tests/support/consultas.h"
 #include "tests/support/ambiente.h"
 #include "tests/support/firebird_fixture.h"
 #include "tests/support/fixture.h"
@@ -107,17 +108,7 @@ protected:
     ASSERT_TRUE(q.exec(s)) << s.toStdString() << ": " << q.lastError().text().toStdString();
   }
   // The rows of a select, fields joined by "|" ("" for NULL).
-  QStringList linhas(const QString& s) const {
-    QSqlQuery q(db());
-    if (!q.exec(s)) return {QStringLiteral("<erro> ") + q.lastError().text()};
-    QStringList r;
-    while (q.next()) {
-      QStringList campos;
-      for (int i = 0; i < q.record().count(); ++i) campos << q.value(i).toString().trimmed();
-      r << campos.join(u'|');
-    }
-    return r;
-  }
+  QStringList linhas(const QString& s) const { return rLinhasSQL(db(), s); }
   QString cache(const char* arquivoINI, const QString& secao, const QString& chave) const {
     platform::IniFile::clearCache();
     return platform::IniFile(DirTRABsys + QString::fromLatin1(arquivoINI)).value(secao, chave);

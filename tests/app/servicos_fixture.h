@@ -16,6 +16,7 @@
 #include "data/conexoes.h"
 #include "platform/firebird.h"
 #include "platform/inifile.h"
+#include "tests/support/consultas.h"
 #include "tests/support/ambiente.h"
 #include "tests/support/firebird_fixture.h"
 #include "tests/support/fixture.h"
@@ -92,22 +93,8 @@ protected:
     ASSERT_TRUE(q.exec()) << s.toStdString() << ": " << q.lastError().text().toStdString();
   }
   // The rows of a select on server n, fields joined by "|" ("" for NULL).
-  static QStringList linhas(const QString& s, qint32 servidor = 1) {
-    QSqlQuery q(rConexaoSERVIDOR(servidor));
-    if (!q.exec(s)) return {QStringLiteral("<erro> ") + q.lastError().text()};
-    QStringList r;
-    while (q.next()) {
-      QStringList campos;
-      for (int i = 0; i < q.record().count(); ++i) campos << q.value(i).toString().trimmed();
-      r << campos.join(u'|');
-    }
-    return r;
-  }
-  QStringList mensagens() const {
-    QStringList t;
-    for (const platform::PromptRequest& r : boxes.requests()) t << r.text;
-    return t;
-  }
+  static QStringList linhas(const QString& s, qint32 servidor = 1) { return rLinhasSQL(rConexaoSERVIDOR(servidor), s); }
+  QStringList mensagens() const { return rTextosCAIXAS(boxes); }
 
   QString arquivo;
 };

@@ -10,6 +10,7 @@
 #include "data/dataset.h"
 #include "data/perfis.h"
 #include "data/ttslibrary.h"
+#include "tests/support/consultas.h"
 #include "tests/support/ambiente.h"
 #include "tests/support/firebird_fixture.h"
 #include "tests/support/fixture.h"
@@ -125,11 +126,7 @@ protected:
   }
 
   // The texts of the boxes shown so far.
-  QStringList mensagens() const {
-    QStringList t;
-    for (const platform::PromptRequest& r : boxes.requests()) t << r.text;
-    return t;
-  }
+  QStringList mensagens() const { return rTextosCAIXAS(boxes); }
 
   TestDatabase base;
 };

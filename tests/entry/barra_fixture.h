@@ -13,6 +13,7 @@
 #include "entry/tdigite.h"
 #include "entry/tepcabarra.h"
 #include "tests/entry/entrada_fixture.h"
+#include "tests/support/consultas.h"
 
 #include <QSqlRecord>
 
@@ -47,17 +48,7 @@ protected:
   regEPCA& slotBARRA() { return EPCAsys[barra->NUM_EPCA]; }
 
   // Rows of a select on server 1, fields joined by "|".
-  QStringList linhas(const QString& s) const {
-    QSqlQuery q(rConexaoSERVIDOR(1));
-    if (!q.exec(s)) return {QStringLiteral("<erro> ") + q.lastError().text()};
-    QStringList r;
-    while (q.next()) {
-      QStringList campos;
-      for (int i = 0; i < q.record().count(); ++i) campos << q.value(i).toString().trimmed();
-      r << campos.join(u'|');
-    }
-    return r;
-  }
+  QStringList linhas(const QString& s) const { return rLinhasSQL(rConexaoSERVIDOR(1), s); }
 
   // A client and its addresses.
   void cliente(int numero, const QString& nome, const QString& universal, int enderecos = 0) {

@@ -14,6 +14,7 @@
 #include "entry/ganchos.h"
 #include "entry/propriedades.h"
 #include "platform/firebird.h"
+#include "tests/support/consultas.h"
 #include "tests/support/ambiente.h"
 #include "tests/support/caixas.h"
 #include "tests/support/firebird_fixture.h"
@@ -55,11 +56,7 @@ protected:
   }
 
   // The texts of the boxes shown so far.
-  QStringList mensagens() const {
-    QStringList t;
-    for (const platform::PromptRequest& r : boxes.requests()) t << r.text;
-    return t;
-  }
+  QStringList mensagens() const { return rTextosCAIXAS(boxes); }
 
   // Types the text into the widget, one key per character.
   static void digitar(QWidget* w, const QString& texto) {

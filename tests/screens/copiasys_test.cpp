@@ -11,6 +11,7 @@
 #include "entry/tquepasta.h"
 #include "entry/tme.h"
 #include "platform/firebird.h"
+#include "tests/support/consultas.h"
 #include "tests/support/firebird_fixture.h"
 #include "tests/support/fixture.h"
 #include "tests/support/rede.h"
@@ -79,11 +80,7 @@ protected:
   }
   QString pastaREMOTA() const { return remoto.path() + QStringLiteral("/web/Downloads/CLIENTEs/cnpj") + CNPJ; }
   QStringList remotos() const { return QDir(pastaREMOTA()).entryList(QDir::Files, QDir::Name); }
-  QStringList mensagens() const {
-    QStringList t;
-    for (const platform::PromptRequest& r : boxes.requests()) t << r.text;
-    return t;
-  }
+  QStringList mensagens() const { return rTextosCAIXAS(boxes); }
 
   TfrmCopiaSYS* form = nullptr;
   QTemporaryDir remoto;

@@ -6,6 +6,7 @@
 #include "app/declaracoestabelas.h"
 #include "app/fv1.h"
 #include "tests/app/esquema_fixture.h"
+#include "tests/support/consultas.h"
 
 class ManutencaoTest : public EsquemaTest {
 protected:
@@ -55,10 +56,6 @@ protected:
     ASSERT_TRUE(platform::openFirebird(QStringLiteral("teste"), arquivo, kTestUser, kTestPassword, &erro))
         << erro.toStdString();
   }
-  QStringList mensagens() const {
-    QStringList t;
-    for (const platform::PromptRequest& r : boxes.requests()) t << r.text;
-    return t;
-  }
+  QStringList mensagens() const { return rTextosCAIXAS(boxes); }
   QString um(const QString& s) const { return linhas(s).value(0, QStringLiteral("<nada>")); }
 };

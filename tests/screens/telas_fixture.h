@@ -11,6 +11,7 @@
 #include "data/conexoes.h"
 #include "platform/firebird.h"
 #include "platform/inifile.h"
+#include "tests/support/consultas.h"
 #include "tests/support/ambiente.h"
 #include "tests/support/caixas.h"
 #include "tests/support/firebird_fixture.h"
@@ -87,23 +88,9 @@ protected:
     ASSERT_TRUE(q.exec(s)) << s.toStdString() << ": " << q.lastError().text().toStdString();
   }
   // The rows of a select on server 1, fields joined by "|".
-  QStringList linhas(const QString& s) {
-    QSqlQuery q(rConexaoSERVIDOR(1));
-    if (!q.exec(s)) return {QStringLiteral("<erro> ") + q.lastError().text()};
-    QStringList r;
-    while (q.next()) {
-      QStringList campos;
-      for (int i = 0; i < q.record().count(); ++i) campos << q.value(i).toString().trimmed();
-      r << campos.join(u'|');
-    }
-    return r;
-  }
+  QStringList linhas(const QString& s) { return rLinhasSQL(rConexaoSERVIDOR(1), s); }
   // The texts of the boxes shown so far.
-  QStringList mensagens() const {
-    QStringList t;
-    for (const platform::PromptRequest& r : boxes.requests()) t << r.text;
-    return t;
-  }
+  QStringList mensagens() const { return rTextosCAIXAS(boxes); }
   // Types the text into the widget, one key per character.
   static void digitar(QWidget* w, const QString& texto) {
     for (QChar c : texto) {
