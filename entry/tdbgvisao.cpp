@@ -79,16 +79,25 @@ int TDBGmodelo::rowCount(const QModelIndex& Pai) const { return Pai.isValid() ? 
 int TDBGmodelo::columnCount(const QModelIndex& Pai) const { return Pai.isValid() ? 0 : int(campos_.size()); }
 
 void TDBGmodelo::rRecarregar() {
-  beginResetModel();
-  campos_.clear();
-  mascaras_.clear();
+  QList<qint32> campos;
+  QStringList mascaras;
   TDataSet* d = rDataSet();
   for (const InfoField& c : std::as_const(grid_->AInfoField)) {
     TField* f = d ? d->FindField(c.Campo) : nullptr;
-    campos_ << (f ? f->Index() : -1);
-    mascaras_ << (c.Tipo.toUpper() == u'N' ? rUTILmascaraCAMPO(QStringLiteral("N"), c.Tamanho, c.Decimais) : QString());
+    campos << (f ? f->Index() : -1);
+    mascaras << (c.Tipo.toUpper() == u'N' ? rUTILmascaraCAMPO(QStringLiteral("N"), c.Tamanho, c.Decimais) : QString());
   }
-  linhas_ = d ? d->RecordCount() : 0;
+  const qint32 linhas = d ? d->RecordCount() : 0;
+  // A new page of the same size and columns only changes values: the view keeps its
+  // layout, which a reset would rebuild on every window move.
+  if (campos == campos_ && mascaras == mascaras_ && linhas == linhas_) {
+    rValoresMUDARAM();
+    return;
+  }
+  beginResetModel();
+  campos_ = campos;
+  mascaras_ = mascaras;
+  linhas_ = linhas;
   endResetModel();
 }
 
