@@ -101,7 +101,6 @@ public:
   void rSetTabelaORIGEM(const QString& Value);
   void rSetCamposDBG(const QString& Value);
   void rSetCamposDBG(const QStringList& Value);
-  void rSetCamposDBG(const ArrayString& InfoDIGITEcols, bool ComoARRAY);
   void rNewQueryDBG(const QString& ioTABELA, const ArrayString& PARAMETROs);
   void rIniQueryDBG(const QString& SQL, const ArrayString& PARAMETROs);
 

@@ -305,8 +305,6 @@ void TDBG::rSetCamposDBG(const QStringList& Value) {
   CamposDBG = Value;
 }
 
-void TDBG::rSetCamposDBG(const ArrayString& InfoDIGITEcols, bool) { rSetCamposDBG(QStringList(InfoDIGITEcols)); }
-
 void TDBG::rMASCARAs() {
   if (IniciouSYS != SistemaRODANDO) return;
   modelo_->rValoresMUDARAM();

@@ -590,7 +590,8 @@ bool rNovoREGISTROgrid(TDBG* DBG) {
     valores << vazioPORtipo(f.Tipo);
   }
   DBG->QueryORIGEM->rAppendPOST(campos, valores);
-  return true;
+  // The data layer has shown its own message when the insert failed.
+  return rVERcreateFV2()->GravacaoOK;
 }
 
 void TEpcaGRID::sbCopiarClick() {

@@ -70,7 +70,8 @@ bool rCarregarTABELAsGRID(QWidget* Grade, const QStringList& Origens, const QStr
 // The right of the logged user for the menu option (always true when nobody is logged
 // in); a refusal shows the edit bar's message.
 bool rDireitoMENU(qint32 NUM_MENU, const QString& Direito);
-// Appends an empty row (a new universal key, empty values by type) to the grid's table.
+// Appends an empty row (a new universal key, empty values by type) to the grid's table;
+// false when there is no query or the insert failed.
 bool rNovoREGISTROgrid(TDBG* DBG);
 // After the user agrees, puts the grid's current row on the clipboard as field and
 // value pairs.
