@@ -3,7 +3,7 @@
 #include "app/ganchos.h"
 #include "app/ganchosdados.h"
 #include "app/menuprincipal.h"
-#include "app/screens/instalar.h"
+#include "screens/instalar.h"
 #include "app/tft.h"
 #include "entry/instalar.h"
 #include "reports/relatorio.h"

@@ -1,8 +1,8 @@
 // The data copy form: the online copy into a local FTP server (python3-pyftpdlib), the
 // send loop, the local copy into a folder, and a company without digits.
-#include "app/screens/tfrmcopiasys.h"
-#include "app/screens/manutencao.h"
-#include "app/screens/tfrmzipfiles.h"
+#include "screens/tfrmcopiasys.h"
+#include "screens/manutencao.h"
+#include "screens/tfrmzipfiles.h"
 #include "app/volumeszip.h"
 #include "core/backup.h"
 #include "core/state.h"

@@ -2,7 +2,7 @@
 #include "app/frmmain.h"
 #include "app/fv1.h"
 #include "entry/tcomboselectmf.h"
-#include "app/screens/tfrmselectempresa.h"
+#include "screens/tfrmselectempresa.h"
 #include "tests/screens/telas_fixture.h"
 
 #include <QComboBox>

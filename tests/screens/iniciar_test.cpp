@@ -1,7 +1,7 @@
 // The first-run set-up: what its OK writes to the configuration file and "V2MENU.MI",
 // typed into the real form.
-#include "app/screens/tdadosconfiguracao.h"
-#include "app/screens/tfrminiciarsys.h"
+#include "screens/tdadosconfiguracao.h"
+#include "screens/tfrminiciarsys.h"
 #include "core/hashsenha.h"
 #include "core/inifiles.h"
 #include "core/scrambler.h"

@@ -1,7 +1,7 @@
 // The login: users of fSenha, the company's master user and the built-in user, typed
 // into the real form against an embedded Firebird file.
 #include "app/menuprincipal.h"
-#include "app/screens/tfrmsenhasys.h"
+#include "screens/tfrmsenhasys.h"
 #include "core/hashsenha.h"
 #include "core/scrambler.h"
 #include "core/tdatetime.h"

@@ -1,7 +1,7 @@
 // The maintenance tool's operations on a real embedded Firebird file.
 #include "tests/screens/manutencao_fixture.h"
 
-#include "app/screens/manutencao.h"
+#include "screens/manutencao.h"
 #include "core/valoresinternos.h"
 
 #include <QThread>

@@ -6,8 +6,8 @@
 #include "app/ganchosdados.h"
 #include "app/iniciar.h"
 #include "app/menuprincipal.h"
-#include "app/screens/instalar.h"
-#include "app/screens/tfrminiciarsys.h"
+#include "screens/instalar.h"
+#include "screens/tfrminiciarsys.h"
 #include "app/tft.h"
 #include "tests/screens/telas_fixture.h"
 

@@ -1,5 +1,5 @@
 // The splash: pictures drawn from the splash folder, never shown with "OCULTAR".
-#include "app/screens/tfrmsplash.h"
+#include "screens/tfrmsplash.h"
 #include "tests/screens/telas_fixture.h"
 
 #include <QDir>

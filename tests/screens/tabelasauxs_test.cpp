@@ -2,7 +2,7 @@
 // and the stock buttons.
 #include "tests/screens/manutencao_fixture.h"
 
-#include "app/screens/tfrmtabelasauxs.h"
+#include "screens/tfrmtabelasauxs.h"
 #include "entry/tdbg.h"
 #include "entry/tepcagrid.h"
 

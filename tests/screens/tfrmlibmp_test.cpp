@@ -2,8 +2,8 @@
 #include "tests/screens/manutencao_fixture.h"
 
 #include "app/menuprincipal.h"
-#include "app/screens/manutencao.h"
-#include "app/screens/tfrmlibmp.h"
+#include "screens/manutencao.h"
+#include "screens/tfrmlibmp.h"
 #include "entry/tdigite.h"
 #include "entry/tme.h"
 

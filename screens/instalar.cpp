@@ -1,13 +1,13 @@
-#include "app/screens/instalar.h"
+#include "screens/instalar.h"
 
 #include "app/ganchos.h"
 #include "app/menuprincipal.h"
-#include "app/screens/tfrminiciarsys.h"
-#include "app/screens/tfrmlibmp.h"
-#include "app/screens/tfrmselectempresa.h"
-#include "app/screens/tfrmsenhasys.h"
-#include "app/screens/tfrmsplash.h"
-#include "app/screens/tfrmtabelasauxs.h"
+#include "screens/tfrminiciarsys.h"
+#include "screens/tfrmlibmp.h"
+#include "screens/tfrmselectempresa.h"
+#include "screens/tfrmsenhasys.h"
+#include "screens/tfrmsplash.h"
+#include "screens/tfrmtabelasauxs.h"
 
 #include <QPlainTextEdit>
 

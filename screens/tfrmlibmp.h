@@ -2,7 +2,7 @@
 // The maintenance tool: the repair operations a support technician runs on an
 // installation (copies and restore, index and generator repair, clean-ups, numbering
 // resets, remote support), on three pages with the tabs at the bottom. The buttons run
-// the operations of app/screens/manutencao.h with the password typed on the form.
+// the operations of screens/manutencao.h with the password typed on the form.
 #include <QDialog>
 #include <QString>
 

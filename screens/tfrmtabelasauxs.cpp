@@ -1,4 +1,4 @@
-#include "app/screens/tfrmtabelasauxs.h"
+#include "screens/tfrmtabelasauxs.h"
 
 #include "app/declaracoestabelas.h"
 #include "app/fv1.h"

@@ -1,4 +1,4 @@
-#include "app/screens/entradas.h"
+#include "screens/entradas.h"
 
 #include "entry/propriedades.h"
 #include "entry/tdigite.h"

@@ -1,4 +1,4 @@
-#include "app/screens/manutencao.h"
+#include "screens/manutencao.h"
 
 #include "app/criatabelas.h"
 #include "app/fv1.h"

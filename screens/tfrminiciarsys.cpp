@@ -1,9 +1,9 @@
-#include "app/screens/tfrminiciarsys.h"
+#include "screens/tfrminiciarsys.h"
 
 #include "app/configuracao.h"
 #include "app/menuprincipal.h"
-#include "app/screens/entradas.h"
-#include "app/screens/tdadosconfiguracao.h"
+#include "screens/entradas.h"
+#include "screens/tdadosconfiguracao.h"
 #include "core/boxes.h"
 #include "core/catalogo.h"
 #include "core/hashsenha.h"

@@ -1,6 +1,6 @@
-#include "app/screens/tfrmzipfiles.h"
+#include "screens/tfrmzipfiles.h"
 
-#include "app/screens/tfrmcopiasys.h"
+#include "screens/tfrmcopiasys.h"
 #include "app/volumeszip.h"
 #include "core/state.h"
 #include "entry/tquepasta.h"

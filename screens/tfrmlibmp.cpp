@@ -1,9 +1,9 @@
-#include "app/screens/tfrmlibmp.h"
+#include "screens/tfrmlibmp.h"
 
 #include "app/fv1.h"
 #include "app/menuprincipal.h"
-#include "app/screens/manutencao.h"
-#include "app/screens/tfrmcopiasys.h"
+#include "screens/manutencao.h"
+#include "screens/tfrmcopiasys.h"
 #include "core/suporte.h"
 #include "core/textcase.h"
 #include "core/valoresinternos.h"

@@ -1,4 +1,4 @@
-#include "app/screens/tfrmcopiasys.h"
+#include "screens/tfrmcopiasys.h"
 
 #include "app/volumeszip.h"
 #include "core/arquivos.h"

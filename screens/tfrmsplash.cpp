@@ -1,4 +1,4 @@
-#include "app/screens/tfrmsplash.h"
+#include "screens/tfrmsplash.h"
 
 #include "core/arquivos.h"
 #include "core/logotipos.h"

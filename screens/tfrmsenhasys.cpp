@@ -1,6 +1,6 @@
-#include "app/screens/tfrmsenhasys.h"
+#include "screens/tfrmsenhasys.h"
 
-#include "app/screens/entradas.h"
+#include "screens/entradas.h"
 
 #include "core/boxes.h"
 #include "core/convert.h"

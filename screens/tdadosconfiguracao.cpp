@@ -1,7 +1,7 @@
-#include "app/screens/tdadosconfiguracao.h"
+#include "screens/tdadosconfiguracao.h"
 
 #include "app/configuracao.h"
-#include "app/screens/entradas.h"
+#include "screens/entradas.h"
 #include "core/inifiles.h"
 #include "core/scrambler.h"
 #include "core/state.h"

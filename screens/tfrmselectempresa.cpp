@@ -1,4 +1,4 @@
-#include "app/screens/tfrmselectempresa.h"
+#include "screens/tfrmselectempresa.h"
 
 #include "app/frmmain.h"
 
