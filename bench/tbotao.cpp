@@ -2,7 +2,7 @@
 // click on a lookup entry's button until the pop-up's first page is painted, against a
 // plain QTableView over a QSqlQueryModel painting the same first screen.
 #include "bench/clientes.h"
-#include "entry/tdbg.h"
+#include "entry/barra/tdbg.h"
 #include "entry/tsoftdigite.h"
 
 #include <QSqlQueryModel>

@@ -7,7 +7,7 @@
 #include "core/sqltext.h"
 #include "data/dataset.h"
 #include "data/tqs.h"
-#include "entry/tdbg.h"
+#include "entry/barra/tdbg.h"
 
 #include <QHeaderView>
 #include <QScrollBar>

@@ -6,9 +6,9 @@
 #include "app/menuprincipal.h"
 #include "core/entrycontrols.h"
 #include "entry/ganchos.h"
-#include "entry/tclb.h"
+#include "entry/combos/tclb.h"
 #include "entry/tdigite.h"
-#include "entry/tfrmgridbotao.h"
+#include "entry/barra/tfrmgridbotao.h"
 
 void rENTRYinstalarCONTROLES() {
   FabricaCONTROLES f;

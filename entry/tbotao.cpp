@@ -10,12 +10,12 @@
 #include "core/texttools.h"
 #include "core/textcase.h"
 #include "data/tqs.h"
-#include "entry/filtromescbs.h"
-#include "entry/navegacaogrid.h"
-#include "entry/edicaomaiuscula.h"
-#include "entry/tdbg.h"
+#include "entry/barra/filtromescbs.h"
+#include "entry/barra/navegacaogrid.h"
+#include "entry/barra/edicaomaiuscula.h"
+#include "entry/barra/tdbg.h"
 #include "entry/tme.h"
-#include "entry/tsg.h"
+#include "entry/grade/tsg.h"
 
 #include <QApplication>
 #include <QCalendarWidget>

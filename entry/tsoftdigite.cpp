@@ -13,8 +13,8 @@
 #include "core/textcase.h"
 #include "core/texttools.h"
 #include "data/tqs.h"
-#include "entry/tdbg.h"
-#include "entry/tsg.h"
+#include "entry/barra/tdbg.h"
+#include "entry/grade/tsg.h"
 
 #include <QCalendarWidget>
 #include <QLabel>

@@ -9,7 +9,7 @@
 // Typical use: set Campos and the switches, open a query, call rRelatorio with it and
 // the header texts, then rPreview or rPrint.
 #include "core/types.h"
-#include "entry/relatoriogrid.h"
+#include "entry/barra/relatoriogrid.h"
 #include "reports/relatoriobase.h"
 
 #include <QLabel>

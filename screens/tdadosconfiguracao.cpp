@@ -6,7 +6,7 @@
 #include "core/scrambler.h"
 #include "core/state.h"
 #include "core/textcase.h"
-#include "entry/tclb.h"
+#include "entry/combos/tclb.h"
 #include "entry/propriedades.h"
 #include "entry/tdigite.h"
 #include "entry/tquepasta.h"

@@ -12,10 +12,10 @@
 #include "core/scrambler.h"
 #include "core/state.h"
 #include "core/textcase.h"
-#include "entry/checkboxmenu.h"
+#include "entry/combos/checkboxmenu.h"
 #include "entry/propriedades.h"
 #include "entry/tdigite.h"
-#include "entry/tdigsg.h"
+#include "entry/grade/tdigsg.h"
 #include "entry/tquepasta.h"
 
 #include <QCheckBox>

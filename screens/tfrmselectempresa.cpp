@@ -7,7 +7,7 @@
 #include "core/textcase.h"
 #include "data/tqs.h"
 #include "entry/propriedades.h"
-#include "entry/tcomboselectmf.h"
+#include "entry/combos/tcomboselectmf.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -11,7 +11,7 @@
 #include "core/valoresinternos.h"
 #include "data/tqs.h"
 #include "entry/propriedades.h"
-#include "entry/tdigdata.h"
+#include "entry/datas/tdigdata.h"
 #include "entry/tdigite.h"
 
 #include <QFrame>

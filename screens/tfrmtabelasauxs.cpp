@@ -9,8 +9,8 @@
 #include "core/textcase.h"
 #include "data/storedproc.h"
 #include "data/tqs.h"
-#include "entry/tdbg.h"
-#include "entry/tepcagrid.h"
+#include "entry/barra/tdbg.h"
+#include "entry/barra/tepcagrid.h"
 
 #include <QEvent>
 #include <QTabWidget>

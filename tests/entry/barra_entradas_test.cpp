@@ -5,9 +5,9 @@
 #include "tests/entry/barra_fixture.h"
 
 #include "core/registrocontroles.h"
-#include "entry/tclb.h"
-#include "entry/tdigitemfin.h"
-#include "entry/tsimnao.h"
+#include "entry/combos/tclb.h"
+#include "entry/combos/tdigitemfin.h"
+#include "entry/combos/tsimnao.h"
 
 #include <QRadioButton>
 #include <QTest>

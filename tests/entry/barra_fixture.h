@@ -11,7 +11,7 @@
 #include "core/deferred.h"
 #include "data/comandosql.h"
 #include "entry/tdigite.h"
-#include "entry/tepcabarra.h"
+#include "entry/barra/tepcabarra.h"
 #include "tests/entry/entrada_fixture.h"
 #include "tests/support/consultas.h"
 

@@ -3,9 +3,9 @@
 // quick search loads them, the clear empties them and the repeat brings the memo back.
 #include "tests/entry/barra_fixture.h"
 
-#include "entry/tdigmemosg.h"
+#include "entry/grade/tdigmemosg.h"
 #include "entry/tfotoimagem.h"
-#include "entry/tsoftdiglistbox.h"
+#include "entry/combos/tsoftdiglistbox.h"
 #include "entry/tsoftmemo.h"
 
 #include <QImage>

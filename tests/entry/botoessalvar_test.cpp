@@ -2,7 +2,7 @@
 // form: the rows go to the table only under the record the form's own bar holds.
 #include "core/inifiles.h"
 #include "core/state.h"
-#include "entry/tdigsgbotoes.h"
+#include "entry/grade/tdigsgbotoes.h"
 #include "tests/entry/barra_fixture.h"
 
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "core/boxes.h"
 #include "core/impressao.h"
 #include "entry/instalar.h"
-#include "entry/tclb.h"
+#include "entry/combos/tclb.h"
 #include "entry/tdigite.h"
 #include "tests/support/caixas.h"
 #include "tests/support/fixture.h"

@@ -4,9 +4,9 @@
 #include "app/fv1.h"
 #include "core/state.h"
 #include "data/tts.h"
-#include "entry/texibirmes.h"
-#include "entry/tfrmcalendario.h"
-#include "entry/tfrmdbgrid.h"
+#include "entry/datas/texibirmes.h"
+#include "entry/datas/tfrmcalendario.h"
+#include "entry/barra/tfrmdbgrid.h"
 #include "tests/entry/entrada_fixture.h"
 
 #include <QCalendarWidget>

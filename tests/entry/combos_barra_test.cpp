@@ -3,11 +3,11 @@
 // come back to them.
 #include "core/catalogo.h"
 #include "core/registrocontroles.h"
-#include "entry/opcoes.h"
-#include "entry/tcomboselectmf.h"
-#include "entry/tdigcombo.h"
+#include "entry/combos/opcoes.h"
+#include "entry/combos/tcomboselectmf.h"
+#include "entry/combos/tdigcombo.h"
 #include "entry/tdigite.h"
-#include "entry/tepcabarra.h"
+#include "entry/barra/tepcabarra.h"
 #include "tests/entry/combos_fixture.h"
 
 #include <QCheckBox>

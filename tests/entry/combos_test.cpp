@@ -3,9 +3,9 @@
 // the deferred ticks pumped, and the lists read from an embedded Firebird file.
 #include "app/fv1.h"
 #include "core/state.h"
-#include "entry/tcb.h"
-#include "entry/tcomboselectmf.h"
-#include "entry/tdigcombo.h"
+#include "entry/combos/tcb.h"
+#include "entry/combos/tcomboselectmf.h"
+#include "entry/combos/tdigcombo.h"
 #include "entry/tdigite.h"
 #include "tests/entry/combos_fixture.h"
 

@@ -1,5 +1,5 @@
 #include "entry/instalar.h"
-#include "entry/tclb.h"
+#include "entry/combos/tclb.h"
 #include "entry/tdigite.h"
 #include "entry/tme.h"
 #include "tests/support/caixas.h"

@@ -1,9 +1,9 @@
 // The date, time and period frames and the shared calendar, on a form offscreen.
 #include "core/state.h"
 #include "core/tdatetime.h"
-#include "entry/tdigdata.h"
+#include "entry/datas/tdigdata.h"
 #include "entry/tdigite.h"
-#include "entry/tfrmcalendario.h"
+#include "entry/datas/tfrmcalendario.h"
 #include "tests/entry/entrada_fixture.h"
 
 #include <QCalendarWidget>

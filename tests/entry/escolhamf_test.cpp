@@ -4,9 +4,9 @@
 #include "tests/entry/barra_fixture.h"
 
 #include "entry/tbotao.h"
-#include "entry/tdbg.h"
-#include "entry/tdigitemf.h"
-#include "entry/tsg.h"
+#include "entry/barra/tdbg.h"
+#include "entry/combos/tdigitemf.h"
+#include "entry/grade/tsg.h"
 
 #include <QApplication>
 #include <QTest>

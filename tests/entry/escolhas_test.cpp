@@ -3,7 +3,7 @@
 // the per-caption click hooks and header items.
 #include "core/registrocontroles.h"
 #include "core/state.h"
-#include "entry/tclb.h"
+#include "entry/combos/tclb.h"
 #include "entry/tdigite.h"
 #include "tests/entry/entrada_fixture.h"
 

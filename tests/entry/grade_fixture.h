@@ -3,7 +3,7 @@
 // keys sent where the keyboard focus is (the grid, then its open cell editor).
 #include "entry/tdigite.h"
 #include "entry/tme.h"
-#include "entry/tsg.h"
+#include "entry/grade/tsg.h"
 #include "tests/entry/entrada_fixture.h"
 
 #include <functional>

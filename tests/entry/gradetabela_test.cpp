@@ -4,7 +4,7 @@
 
 #include "core/inifiles.h"
 #include "core/textcase.h"
-#include "entry/tsg.h"
+#include "entry/grade/tsg.h"
 
 namespace {
 

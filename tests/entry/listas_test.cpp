@@ -4,8 +4,8 @@
 #include "core/state.h"
 #include "core/impressao.h"
 #include "entry/tdigite.h"
-#include "entry/tfrmlistbox.h"
-#include "entry/tsoftdiglistbox.h"
+#include "entry/combos/tfrmlistbox.h"
+#include "entry/combos/tsoftdiglistbox.h"
 #include "tests/entry/entrada_fixture.h"
 
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "core/catalogo.h"
 #include "core/state.h"
 #include "entry/tdigite.h"
-#include "entry/tdigmemosg.h"
+#include "entry/grade/tdigmemosg.h"
 #include "entry/tsoftmemo.h"
 #include "tests/entry/entrada_fixture.h"
 

@@ -2,8 +2,8 @@
 #include "tests/entry/entrada_fixture.h"
 
 #include "core/inifiles.h"
-#include "entry/mensagemrede.h"
-#include "entry/tmdmailslot.h"
+#include "entry/rede/mensagemrede.h"
+#include "entry/rede/tmdmailslot.h"
 #include "entry/tme.h"
 #include "platform/inifile.h"
 

@@ -3,7 +3,7 @@
 // back as rows, and the cascade opening and closing.
 #include "app/menuprincipal.h"
 #include "core/state.h"
-#include "entry/checkboxmenu.h"
+#include "entry/combos/checkboxmenu.h"
 #include "tests/entry/entrada_fixture.h"
 
 #include <QApplication>

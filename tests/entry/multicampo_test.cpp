@@ -3,7 +3,7 @@
 #include "core/impressao.h"
 #include "core/registrocontroles.h"
 #include "core/state.h"
-#include "entry/tdigitemfin.h"
+#include "entry/combos/tdigitemfin.h"
 #include "tests/entry/entrada_fixture.h"
 
 #include <QTest>

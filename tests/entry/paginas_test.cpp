@@ -2,7 +2,7 @@
 #include "tests/entry/entrada_fixture.h"
 
 #include "entry/tdigite.h"
-#include "entry/tepcabarra.h"
+#include "entry/barra/tepcabarra.h"
 #include "entry/tsoftbotao.h"
 #include "entry/tsoftpagecontrol.h"
 

@@ -4,7 +4,7 @@
 #include "core/inifiles.h"
 #include "core/registrocontroles.h"
 #include "data/fv2.h"
-#include "entry/mensagemrede.h"
+#include "entry/rede/mensagemrede.h"
 #include "platform/inifile.h"
 
 #include <QTableWidget>

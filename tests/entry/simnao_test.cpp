@@ -4,7 +4,7 @@
 #include "core/registrocontroles.h"
 #include "core/state.h"
 #include "entry/tdigite.h"
-#include "entry/tsimnao.h"
+#include "entry/combos/tsimnao.h"
 #include "tests/entry/entrada_fixture.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 // type-ahead, ordering by title clicks, masks, marks and deletes.
 #include "data/dataset.h"
 #include "data/tqs.h"
-#include "entry/tdbg.h"
+#include "entry/barra/tdbg.h"
 #include "tests/entry/entrada_fixture.h"
 
 #include <QHeaderView>

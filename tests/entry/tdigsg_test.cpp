@@ -2,8 +2,8 @@
 // declared through its published properties; colours are read from what the grid
 // paints.
 #include "core/state.h"
-#include "entry/tdigsg.h"
-#include "entry/tsgmodelo.h"
+#include "entry/grade/tdigsg.h"
+#include "entry/grade/tsgmodelo.h"
 #include "tests/entry/grade_fixture.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 // The grid frame with the button bar, declared through its published properties and
 // driven by clicks on its buttons.
 #include "core/state.h"
-#include "entry/tdigsgbotoes.h"
+#include "entry/grade/tdigsgbotoes.h"
 #include "tests/entry/grade_fixture.h"
 
 #include <QTest>

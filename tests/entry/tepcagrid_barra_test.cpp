@@ -1,8 +1,8 @@
 // The search grid with the form's edit bar over the system's fCliente and fEndFisc: a
 // chosen row loaded by the bar, the navigation the grid lends the bar, a row handed to a
 // string grid as its next line, and a delete that takes the item rows with it.
-#include "entry/tepcagrid.h"
-#include "entry/tsg.h"
+#include "entry/barra/tepcagrid.h"
+#include "entry/grade/tsg.h"
 #include "tests/entry/barra_fixture.h"
 
 #include <QTest>

@@ -2,8 +2,8 @@
 // parameters, titles, the widening to more fields and more tables, no service at all)
 // and its in-cell editor writing one field of one row of fCliente.
 #include "core/catalogo.h"
-#include "entry/relatorioconfig.h"
-#include "entry/tepcagrid.h"
+#include "entry/barra/relatorioconfig.h"
+#include "entry/barra/tepcagrid.h"
 #include "tests/entry/barra_fixture.h"
 
 #include <QComboBox>

@@ -6,7 +6,7 @@
 #include "data/dataset.h"
 #include "data/tqs.h"
 #include "entry/tdigite.h"
-#include "entry/tepcagrid.h"
+#include "entry/barra/tepcagrid.h"
 #include "tests/entry/entrada_fixture.h"
 
 #include <QApplication>

@@ -6,8 +6,8 @@
 #include "core/state.h"
 #include "data/dataset.h"
 #include "data/tqs.h"
-#include "entry/relatoriogrid.h"
-#include "entry/tepcagridmini.h"
+#include "entry/barra/relatoriogrid.h"
+#include "entry/barra/tepcagridmini.h"
 #include "tests/entry/entrada_fixture.h"
 
 #include <QComboBox>

@@ -8,7 +8,7 @@
 #include "core/state.h"
 #include "entry/tdigite.h"
 #include "entry/tme.h"
-#include "entry/tsg.h"
+#include "entry/grade/tsg.h"
 #include "tests/entry/grade_fixture.h"
 
 #include <QLineEdit>

@@ -9,8 +9,8 @@
 #include "core/inifiles.h"
 #include "core/sqltext.h"
 #include "core/state.h"
-#include "entry/mensagemrede.h"
-#include "entry/tmdmailslot.h"
+#include "entry/rede/mensagemrede.h"
+#include "entry/rede/tmdmailslot.h"
 #include "platform/presenter.h"
 #include "tests/support/ambiente.h"
 

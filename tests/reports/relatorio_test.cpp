@@ -6,7 +6,7 @@
 #include "core/prompts.h"
 #include "data/tts.h"
 #include "data/ttsandqs.h"
-#include "entry/relatoriogrid.h"
+#include "entry/barra/relatoriogrid.h"
 #include "reports/relatorio.h"
 #include "tests/reports/relatorio_fixture.h"
 

@@ -1,7 +1,7 @@
 // Company selection: the company's position is its tables' server.
 #include "app/frmmain.h"
 #include "app/fv1.h"
-#include "entry/tcomboselectmf.h"
+#include "entry/combos/tcomboselectmf.h"
 #include "screens/tfrmselectempresa.h"
 #include "tests/screens/telas_fixture.h"
 

@@ -6,7 +6,7 @@
 #include "core/scrambler.h"
 #include "core/tdatetime.h"
 #include "core/valoresinternos.h"
-#include "entry/tdigdata.h"
+#include "entry/datas/tdigdata.h"
 #include "entry/tdigite.h"
 #include "tests/screens/telas_fixture.h"
 

@@ -3,8 +3,8 @@
 #include "tests/screens/manutencao_fixture.h"
 
 #include "screens/tfrmtabelasauxs.h"
-#include "entry/tdbg.h"
-#include "entry/tepcagrid.h"
+#include "entry/barra/tdbg.h"
+#include "entry/barra/tepcagrid.h"
 
 #include <QProcess>
 #include <QTabWidget>

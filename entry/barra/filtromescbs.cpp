@@ -1,0 +1,131 @@
+#include "entry/barra/filtromescbs.h"
+
+#include "core/boxes.h"
+#include "core/camposdef.h"
+#include "core/convert.h"
+#include "core/numeros.h"
+#include "core/textcase.h"
+#include "core/texttools.h"
+#include "entry/barra/edicaomaiuscula.h"
+#include "entry/barra/tdbg.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace {
+
+QComboBox* cb(const QList<TMEsComboBOXs>& l, qsizetype i) {
+  return i >= 0 && i < l.size() ? qobject_cast<QComboBox*>(l[i].CB.data()) : nullptr;
+}
+QLineEdit* me(const QList<TMEsComboBOXs>& l, qsizetype i) {
+  return i >= 0 && i < l.size() ? qobject_cast<QLineEdit*>(l[i].ME.data()) : nullptr;
+}
+
+}  // namespace
+
+qint32 rColunaMEsCBs(const QList<TMEsComboBOXs>& MEsCBs, const ArrayInfoField& Campos, qsizetype Linha) {
+  QComboBox* c = cb(MEsCBs, Linha);
+  return c && me(MEsCBs, Linha) ? rUTILindexCAMPOlabel(Campos, c->currentText()) : -1;
+}
+
+bool rFormatarMEsCBs(const QList<TMEsComboBOXs>& MEsCBs, const ArrayInfoField& Campos) {
+  for (qsizetype i = 0; i < MEsCBs.size(); ++i) {
+    const qint32 c = rColunaMEsCBs(MEsCBs, Campos, i);
+    if (c < 0) continue;
+    QLineEdit* lme = me(MEsCBs, i);
+    const InfoField& f = Campos[c];
+    const QString v = lme->text();
+    if (!rUTILnotEMPTY(v)) continue;
+    switch (f.Tipo.toUpper().unicode()) {
+    case 'N':
+      lme->setText(rUTILformatNUMERO(v, rUTILmascaraCAMPO(QStringLiteral("N"), f.Tamanho, f.Decimais), false, true));
+      break;
+    case 'C': lme->setText(rUTILmascaraMELHOR(v, f.Mascara)); break;
+    case 'D':
+      lme->setText(rUTILmascaraDATA(v));
+      if (!rUTILvalidarDATA(lme->text())) {
+        lme->setFocus();
+        return false;
+      }
+      break;
+    default: break;
+    }
+  }
+  return true;
+}
+
+void rWhereMEsCBs(const QList<TMEsComboBOXs>& MEsCBs, const ArrayInfoField& Campos, QString& Where,
+                  ArrayString& Parametros) {
+  Where.clear();
+  Parametros.clear();
+  ArrayString condicoes;
+  for (qsizetype i = 0; i < MEsCBs.size(); ++i) {
+    QLineEdit* lme = me(MEsCBs, i);
+    const qint32 c = rColunaMEsCBs(MEsCBs, Campos, i);
+    if (c < 0 || !rUTILnotEMPTY(lme->text())) continue;
+    const QString v = lme->text();
+    const InfoField& f = Campos[c];
+    const QChar tipo = f.Tipo.toUpper();
+    const QString p = QStringLiteral(":P") + QString::number(i);
+    if (tipo == u'C') {
+      // The typed text is a bound value: a quote in it is only a character.
+      condicoes << f.Campo + QStringLiteral(" Like ") + p;
+      Parametros << QLatin1Char('%') + v + QLatin1Char('%');
+    } else if (tipo == u'D' || tipo == u'N') {
+      auto normal = [&](const QString& t) { return tipo == u'D' ? rUTILmascaraDATA(t) : rUTILnumeroTEXTO(t); };
+      lme->setText(normal(v));
+      QLineEdit* proximo = me(MEsCBs, i + 1);
+      const bool faixa = proximo && rUTILnotEMPTY(proximo->text()) &&
+                         rUTILigual(cb(MEsCBs, i + 1)->currentText(), cb(MEsCBs, i)->currentText());
+      if (faixa) {
+        proximo->setText(normal(proximo->text()));
+        condicoes << f.Campo + QStringLiteral(" >=") + p;
+        Parametros << lme->text();
+        condicoes << f.Campo + QStringLiteral(" <=:P") + QString::number(i + 1);
+        Parametros << proximo->text();
+        ++i;
+      } else {
+        condicoes << f.Campo + QStringLiteral(" =") + p;
+        Parametros << lme->text();
+      }
+    }
+  }
+  Where = condicoes.join(QStringLiteral(" and "));
+}
+
+bool rBuscaMEsCBs(const QList<TMEsComboBOXs>& MEsCBs, TDBG* DBG) {
+  ArrayString labels, campos, valores;
+  for (qsizetype i = 0; i < MEsCBs.size(); ++i) {
+    QLineEdit* lme = me(MEsCBs, i);
+    if (!lme) continue;
+    const qint32 c = rColunaMEsCBs(MEsCBs, DBG->AInfoField, i);
+    QString v = rUTILsemESPACOs(lme->text(), true);
+    if (c >= 0 && DBG->AInfoField[c].Tipo.toUpper() == u'D' && !v.isEmpty()) v = rUTILmascaraDATA(v);
+    lme->setText(v);
+    if (c < 0 || v.isEmpty()) continue;
+    labels << cb(MEsCBs, i)->currentText();
+    campos << DBG->AInfoField[c].Campo;
+    valores << v;
+  }
+  if (campos.isEmpty() || DBG->rBusca(campos, valores)) return true;
+  rMenSmallAVISO(labels.join(QStringLiteral(" ou ")) +
+                 QStringLiteral("  NÃO  ENCONTRADO(a),  VEJA  SE  HÁ  UM  FILTRO  ATIVO,  TENTE  NOVAMENTE  ..."));
+  return false;
+}
+
+void rCriarPARESbusca(QWidget* Pai, QComboBox*& cbUM, QLineEdit*& meUM, QComboBox*& cbDOIS, QLineEdit*& meDOIS) {
+  cbUM = new QComboBox(Pai);
+  cbUM->setObjectName(QStringLiteral("cbUM"));
+  meUM = new TEdicaoMAIUSCULA(Pai);
+  meUM->setObjectName(QStringLiteral("meUM"));
+  cbDOIS = new QComboBox(Pai);
+  cbDOIS->setObjectName(QStringLiteral("cbDOIS"));
+  meDOIS = new TEdicaoMAIUSCULA(Pai);
+  meDOIS->setObjectName(QStringLiteral("meDOIS"));
+  for (QComboBox* c : {cbUM, cbDOIS}) c->setToolTip(QStringLiteral("Selecione  um  campo  para  PESQUISA"));
+  for (QLineEdit* e : {meUM, meDOIS}) e->setToolTip(QStringLiteral("Digite  o  conteúdo  que  será  PROCURADO"));
+  for (QWidget* w : {static_cast<QWidget*>(cbDOIS), static_cast<QWidget*>(meDOIS)}) {
+    w->hide();
+    w->setEnabled(false);
+  }
+}

@@ -1,0 +1,378 @@
+// The edit bar's record operations: load, clear, delete, repeat, reload, quick search
+// and the automatic code.
+#include "app/autocodigo.h"
+#include "app/fv1.h"
+#include "core/boxes.h"
+#include "core/catalogo.h"
+#include "core/convert.h"
+#include "core/registrocontroles.h"
+#include "core/sqltext.h"
+#include "core/state.h"
+#include "core/textcase.h"
+#include "data/conexoes.h"
+#include "data/tqs.h"
+#include "entry/tdigite.h"
+#include "entry/barra/tepcabarra.h"
+
+#include <memory>
+
+namespace {
+
+// The values of the fields in the query's current row (empty for fields it lacks).
+ArrayString valoresNA(TQs& Qs, const ArrayString& Campos) {
+  ArrayString r;
+  for (const QString& c : Campos) r << Qs.rAsString(c, true);
+  return r;
+}
+
+// Whether the field is a column of the catalogued table.
+bool campoDAtabela(const QString& Tabela, const QString& Campo) {
+  return rUTILigual(Campo, QStringLiteral("IdentificadorUNIVERSAL")) ||
+         rUTILigual(Campo, QStringLiteral("NumREGISTRO")) || rUTILcampoEXISTE(rUTILtabelaDoSQL(Tabela), Campo);
+}
+
+bool todosVAZIOs(const ArrayString& Valores) {
+  for (const QString& v : Valores)
+    if (!rUTILisEMPTY(v)) return false;
+  return true;
+}
+
+}  // namespace
+
+ArrayString TEpcaBARRA::rCamposCHAVE(const QString& Tabela) {
+  ArrayString campos;
+  rUTILorderBYdoSQL(Tabela, campos);
+  for (QString& c : campos) c = c.trimmed();
+  campos.removeAll(QString());
+  return campos;
+}
+
+// ---------------------------------------------------------------------------
+// Load.
+
+bool TEpcaBARRA::rTABELAsTOcontrols(const QString& IdentificadorUNIVERSAL, const QString& NumREGISTRO) {
+  return rTABELAsTOcontrols(IdentificadorUNIVERSAL, NumREGISTRO, nullptr);
+}
+
+bool TEpcaBARRA::rTABELAsTOcontrols(const QString& IdentificadorUNIVERSAL, const QString& NumREGISTRO, TQs* QsORIGEM) {
+  if (EnterPESQm) EnterPESQm();
+  if (EnterPESQ) EnterPESQ();
+  LastSAVE = false;
+  rClear();
+  rUTILflagCONTROLES(true);
+  bool achou = false;
+  const ArrayString tabelas = slot().TABELAsPESQUISA;
+  if (fV1 && !tabelas.isEmpty()) {
+    TQs& barra = *fV1->QsEPCAbarra;
+    TQs& zero = *fV1->QsEPCAzero;
+    const QString primeira = tabelas.first();
+    CamposSYS = TEpcaBARRA::rCamposCHAVE(primeira);
+    if (QsORIGEM) {
+      ConteudosCHAVEsys = valoresNA(*QsORIGEM, CamposSYS);
+      achou = fV1->rQsLOCATE(barra, primeira, CamposSYS, ConteudosCHAVEsys, true) &&
+              fV1->rQsLOCATE(zero, primeira, CamposSYS, ConteudosCHAVEsys, true);
+    } else {
+      ArrayString campos{QStringLiteral("IdentificadorUNIVERSAL")};
+      ArrayString valores{IdentificadorUNIVERSAL};
+      if (!NumREGISTRO.trimmed().isEmpty()) {
+        campos << QStringLiteral("NUMREGISTRO");
+        valores << NumREGISTRO;
+      }
+      achou = fV1->rQsLOCATE(barra, primeira, campos, valores, true) &&
+              fV1->rQsLOCATE(zero, primeira, campos, valores, true);
+    }
+    if (achou) {
+      slot().NumREGISTRO = zero.rAsString(QStringLiteral("NUMREGISTRO"), true);
+      slot().IdentificadorUNIVERSAL = IdentificadorUNIVERSAL;
+      slot().EPCA = QStringLiteral("P");
+      CamposCHAVEsys = CamposSYS;
+      const bool chaveVAZIA = !QsORIGEM && todosVAZIOs(valoresNA(barra, CamposSYS));
+      preencherCONTROLES(primeira, true, chaveVAZIA, -1, IdentificadorUNIVERSAL);
+      if (CamposCHAVEsys.size() != ConteudosCHAVEsys.size()) ConteudosCHAVEsys = valoresNA(barra, CamposCHAVEsys);
+      for (qsizetype t = 1; t < tabelas.size(); ++t) {
+        const QString tabela = tabelas[t];
+        CamposSYS = TEpcaBARRA::rCamposCHAVE(tabela);
+        ConteudosSYS = valoresNA(zero, CamposSYS);
+        bool linha = fV1->rQsLOCATE(barra, tabela, CamposSYS, ConteudosSYS, true);
+        bool porUNIVERSAL = false;
+        qint32 posOUTRO = -1;
+        if (!linha) {
+          if (OutrosINDICEsPESQUISA.isEmpty()) {
+            linha = fV1->rQsLOCATE(barra, tabela, ArrayString{QStringLiteral("IdentificadorUNIVERSAL")},
+                                   ArrayString{IdentificadorUNIVERSAL}, true);
+            porUNIVERSAL = linha;
+          } else {
+            for (qsizetype i = 0; i < OutrosINDEXsPESQ.size() && !linha; ++i) {
+              const QString campo = OutrosINDEXsPESQ[i].trimmed();
+              linha = fV1->rQsLOCATE(barra, tabela, ArrayString{campo}, ArrayString{zero.rAsString(campo, true)}, true);
+              if (linha) posOUTRO = qint32(i);
+            }
+          }
+        }
+        // Without a search-grid row, a further table whose key values read empty is
+        // offered to the grids by the record's universal key.
+        if (!QsORIGEM && (!linha || todosVAZIOs(valoresNA(barra, CamposSYS)))) porUNIVERSAL = true;
+        preencherCONTROLES(tabela, linha, porUNIVERSAL, posOUTRO, IdentificadorUNIVERSAL);
+      }
+    }
+  }
+  if (ExitPESQm) ExitPESQm();
+  if (ExitPESQ) ExitPESQ();
+  return achou;
+}
+
+void TEpcaBARRA::preencherCONTROLES(const QString& Tabela, bool Achou, bool PorUNIVERSAL, qint32 PosOUTRO,
+                                    const QString& Universal) {
+  TQs& barra = *fV1->QsEPCAbarra;
+  TQs& zero = *fV1->QsEPCAzero;
+  const QString nome = rUTILtabelaDoSQL(Tabela);
+  for (qsizetype i = 0; i < RICsys.size(); ++i) {
+    if (!RICsys[i].Flag || !rUTILigual(RICsys[i].Formulario, NOMEdoFORMULARIO)) continue;
+    if (!RICsys[i].TabelaORIGEM.trimmed().isEmpty() && !rUTILigual(RICsys[i].TabelaORIGEM, nome)) continue;
+    if (RICsys[i].rSetFromTABLE) {
+      ArrayString campos, valores;
+      if (PosOUTRO >= 0) {
+        campos = {OutrosINDEXsPESQ[PosOUTRO].trimmed()};
+        valores = {zero.rAsString(campos.first(), true)};
+      } else if (PorUNIVERSAL) {
+        campos = {QStringLiteral("IdentificadorUNIVERSAL")};
+        valores = {Universal};
+      } else {
+        campos = CamposSYS;
+        valores = Achou ? valoresNA(barra, CamposSYS) : ArrayString(CamposSYS.size());
+      }
+      RICsys[i].Flag = false;
+      const TIPOprocedureMETHOD2array hook = RICsys[i].rSetFromTABLE;
+      hook(campos, valores);
+    } else if (RICsys[i].rSetCONTEUDO) {
+      const QString campo = RICsys[i].Campo;
+      // A table whose row was not found gives its own fields empty values.
+      if (Achou ? !barra.rFieldEXISTs(campo) : !campoDAtabela(Tabela, campo)) continue;
+      const QString valor = Achou ? barra.rAsString(campo, true) : QString();
+      RICsys[i].Flag = false;
+      const TIPOprocedureMETHODstr hook = RICsys[i].rSetCONTEUDO;
+      hook(valor);
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Clear.
+
+void TEpcaBARRA::rClear() {
+  EPCAatualSYS = NUM_EPCA;
+  slot().EPCA = QStringLiteral("L");
+  if (AntesCLEARm) AntesCLEARm();
+  if (AntesCLEAR) AntesCLEAR();
+  for (qsizetype i = 0; i < RICsys.size(); ++i) {
+    if (!rUTILigual(RICsys[i].Formulario, NOMEdoFORMULARIO) || !RICsys[i].rClear) continue;
+    const TIPOprocedureMETHOD hook = RICsys[i].rClear;
+    hook();
+  }
+  slot().IdentificadorUNIVERSAL.clear();
+  if (DepoisCLEARm) DepoisCLEARm();
+  if (DepoisCLEAR) DepoisCLEAR();
+  ConteudosCHAVEsys.clear();
+  slot().EPCA.clear();
+  CamposCHAVEsys.clear();
+}
+
+// ---------------------------------------------------------------------------
+// Delete.
+
+void TEpcaBARRA::sbEXCLUIRClick() {
+  if (ComSENHAsys) {
+    const bool pode = NUM_MENU >= 0 && NUM_MENU < MenuDIREITOs.size() && MenuDIREITOs[NUM_MENU].EXCLUSAO;
+    if (!pode) {
+      rMenBIGaviso(QStringLiteral("O  SEU  USUÁRIO  NÃO  TEM  PERMISSÃO  PARA  EXCLUIR / APAGAR  ESSE  CADASTRO"));
+      return;
+    }
+  }
+  if (!portao(QStringLiteral("SenhaEXCLUIR"))) return;
+  ContinueDEL = true;
+  slot().EPCA = QStringLiteral("E");
+  if (EnterDEL) EnterDEL();
+  if (EnterDELm) EnterDELm();
+  if (!ContinueDEL) return;
+  if (slot().IdentificadorUNIVERSAL.isEmpty()) {
+    rMenSmallAVISO(QStringLiteral("SELECIONE  UM  REGISTRO  PARA  SER  APAGADO"));
+    return;
+  }
+  if (!rMenSmallSIMnao(QStringLiteral("CONFIRMA A EXCLUÇÃO DO REGISTRO ???"))) return;
+  if (EnterDELjaOK) EnterDELjaOK();
+  if (EnterDELmjaOK) EnterDELmjaOK();
+  if (!ContinueDEL) return;
+  if (!rDelete()) return;
+  if (ExitDEL) ExitDEL();
+  if (ExitDELm) ExitDELm();
+  if (RefreshGRID) RefreshGRID();
+  rClear();
+}
+
+bool TEpcaBARRA::rDelete() {
+  if (!fV1) return false;
+  const ArrayString tabelas = slot().TABELAsCADASTRO;
+  if (tabelas.isEmpty()) return true;
+  // The deletes of one record belong together: one joint transaction per server.
+  QList<qint32> servidores;
+  for (const QString& t : tabelas)
+    if (const qint32 s = rUTILservidorDAtabela(t); !servidores.contains(s)) servidores << s;
+  std::vector<std::unique_ptr<TransacaoCONJUNTA>> transacoes;
+  for (qint32 s : servidores) {
+    transacoes.push_back(std::make_unique<TransacaoCONJUNTA>(s));
+    if (!transacoes.back()->Iniciada()) return false;
+  }
+  bool ok = false;
+  try {
+    ok = apagarLINHAs();
+  } catch (...) {
+    ok = false;
+  }
+  if (!ok) return false;  // the transactions roll back as they go
+  for (auto& t : transacoes) ok = t->Confirmar() && ok;
+  return ok;
+}
+
+bool TEpcaBARRA::apagarLINHAs() {
+  const ArrayString tabelas = slot().TABELAsCADASTRO;
+  TQs& barra = *fV1->QsEPCAbarra;
+  TQs& sys = *fV1->QsSYS;
+  if (!fV1->rQsLOCATE(barra, tabelas.first(), ArrayString{QStringLiteral("IdentificadorUNIVERSAL")},
+                      ArrayString{slot().IdentificadorUNIVERSAL}, true))
+    return true;  // the record is gone already
+  // The main row's values of every table's key fields, read before anything goes.
+  QList<std::pair<ArrayString, ArrayString>> chaves;
+  for (const QString& tabela : tabelas) {
+    ArrayString campos, valores;
+    for (const QString& c : TEpcaBARRA::rCamposCHAVE(tabela)) {
+      if (!barra.rFieldEXISTs(c)) continue;
+      campos << c;
+      valores << barra.rAsString(c, true);
+    }
+    chaves.append({campos, valores});
+  }
+  for (qsizetype t = tabelas.size() - 1; t >= 0; --t) {
+    CamposSYS = chaves[t].first;
+    ConteudosSYS = chaves[t].second;
+    // A table with no key value left would lose every row: it is left alone.
+    if (CamposSYS.isEmpty() || todosVAZIOs(ConteudosSYS)) continue;
+    if (fV1->rQsLOCATE(sys, tabelas[t], CamposSYS, ConteudosSYS) && !sys.rDelete(CamposSYS, ConteudosSYS)) return false;
+  }
+  const QString campo = OutraCHAVEdelete.trimmed();
+  TDigite* d1 = PESQdigite1();
+  if (!campo.isEmpty() && d1) {
+    const QString texto = d1->ME->rTexto();
+    // An empty entry would match every row whose field is empty.
+    if (rUTILisEMPTY(texto)) return true;
+    for (qsizetype t = tabelas.size() - 1; t >= 0; --t)
+      if (fV1->rQsLOCATE(sys, tabelas[t], campo, texto) && !sys.rDelete(campo, texto)) return false;
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Repeat and reload.
+
+void TEpcaBARRA::sbRepetirREGsClick() {
+  if (!portao(QStringLiteral("SenhaREPETIR"))) return;
+  rUTILvalidarCONTROLES(NOMEdoFORMULARIO);
+  if (!LastSAVE) rClear();
+  for (qsizetype i = 0; i < RICsys.size(); ++i) {
+    if (!rUTILigual(RICsys[i].Formulario, NOMEdoFORMULARIO) || !RICsys[i].rRepetir) continue;
+    const TIPOprocedureMETHOD hook = RICsys[i].rRepetir;
+    hook();
+  }
+  for (TDigite* d : {PESQdigite1(), PESQdigite2()})
+    if (d) d->ME->rClear();
+}
+
+void TEpcaBARRA::rRecarregarCADASTRO() {
+  if (!RecarregarCADASTRO.isEmpty() && PESQdigite1()) PESQdigite1()->ME->rSet(RecarregarCADASTRO[0]);
+  if (RecarregarCADASTRO.size() >= 2 && PESQdigite2()) PESQdigite2()->ME->rSet(RecarregarCADASTRO[1]);
+  rPesquisaMEs();
+  rPesquisaMEs();
+  RecarregarCADASTRO.clear();
+}
+
+// ---------------------------------------------------------------------------
+// Quick search.
+
+void TEpcaBARRA::rPesquisaMEs() {
+  TDigite* d1 = PESQdigite1();
+  if (!d1) return;
+  d1->ME->rExit();
+  const QString tabela = slot().TABELAsPESQUISA.value(0);
+  const QString erroCARREGAR = QStringLiteral(
+      "ERRO  ...  O  REGISTRO  SELECIONADO  DEVE  SER  ACESSADO  EM  OUTRA  OPÇÃO  ...  OU  REGISTRO  INVÁLIDO  ...");
+  auto rotulo = [](TDigite* d) { return RICsys.value(d->ME->NumRIC).LabelField; };
+  auto campo = [](TDigite* d) { return RICsys.value(d->ME->NumRIC).Campo; };
+  auto carregar = [&](TQs& linha) {
+    const QString universal = linha.rAsString(QStringLiteral("IdentificadorUNIVERSAL"), true);
+    const QString numero = linha.rAsString(QStringLiteral("NUMREGISTRO"), true);
+    if (MoveTO_REG) MoveTO_REG(numero);
+    if (!rTABELAsTOcontrols(universal, numero)) rMenSmallAVISO(erroCARREGAR);
+  };
+  if (TDigite* d2 = PESQdigite2()) {
+    d2->ME->rExit();
+    const QString t1 = d1->ME->rTexto(), t2 = d2->ME->rTexto();
+    if (fV1 && fV1->rQsLOCATE(*fV1->QsEPCAbarra, tabela, ArrayString{campo(d1), campo(d2)}, ArrayString{t1, t2})) {
+      const QString universal = fV1->QsEPCAbarra->rAsString(QStringLiteral("IdentificadorUNIVERSAL"), true);
+      const QString numero = fV1->QsEPCAbarra->rAsString(QStringLiteral("NUMREGISTRO"), true);
+      if (!rTABELAsTOcontrols(universal, numero)) rMenSmallAVISO(erroCARREGAR);
+      return;
+    }
+    rMenSmallAVISO(QStringLiteral("ERRO  ...  ") + rotulo(d1) + QStringLiteral(" = ") + t1 + QStringLiteral("  e  ") +
+                   rotulo(d2) + QStringLiteral(" = ") + t2 + QStringLiteral("  NÃO  ENCONTRADO(a)"));
+    d1->ME->rClear();
+    d2->ME->rClear();
+    d1->ME->rSetFOCUS();
+    return;
+  }
+  const QString texto = d1->ME->rTexto();
+  if (rUTILisEMPTY(texto)) {
+    if (PESQautoCODIGO)
+      rAutoCODIGO();
+    else
+      rMenSmallAVISO(QStringLiteral("ERRO  ...  NÃO  HÁ  CODIGO  AUTOMÁTICO  DISPONÍVEL"));
+    return;
+  }
+  if (fV1 && fV1->rQsLOCATE(*fV1->QsEPCAbarra, tabela, ArrayString{campo(d1)}, ArrayString{texto})) {
+    carregar(*fV1->QsEPCAbarra);
+    return;
+  }
+  rMenSmallAVISO(QStringLiteral("ERRO  ...  ") + rotulo(d1) + QStringLiteral(" = ") + texto +
+                 QStringLiteral("  NÃO  ENCONTRADO(a)"));
+  d1->ME->rClear();
+  d1->ME->rSetFOCUS();
+}
+
+// ---------------------------------------------------------------------------
+// Automatic code.
+
+namespace {
+
+QString proximoCODIGO(const ArrayString& Cadastro, const ArrayString& ParaAUTO, const QString& Campo) {
+  const QString principal = Cadastro.value(0);
+  if (!ParaAUTO.isEmpty()) return rAutoCODIGO(principal, Campo, rGetMAXcampo(ParaAUTO) + 1);
+  return rAutoCODIGO(principal, Campo);
+}
+
+}  // namespace
+
+void TEpcaBARRA::rAutoCODIGO() {
+  TDigite* d = PESQdigite1() ? PESQdigite1() : PESQdigite2();
+  if (!d || !d->ME->rTexto().trimmed().isEmpty()) return;
+  d->ME->rSet(proximoCODIGO(slot().TABELAsCADASTRO, TABELAautoCODIGO, RICsys.value(d->ME->NumRIC).Campo));
+}
+
+qint32 TEpcaBARRA::rNEXTautoCODIGO() {
+  TDigite* d = PESQdigite1() ? PESQdigite1() : PESQdigite2();
+  if (!d) return 0;
+  QString codigo;
+  try {
+    codigo = proximoCODIGO(slot().TABELAsCADASTRO, TABELAautoCODIGO, RICsys.value(d->ME->NumRIC).Campo);
+  } catch (...) {
+    // whatever code text was obtained is converted
+  }
+  return rUTILstrToINT(codigo);
+}

@@ -1,0 +1,333 @@
+// The edit bar's save: validation, key check, insert or change, rights, the rows of
+// every table of the form and the controls' own saves, the automatic code's broadcast,
+// the exit callbacks and the clear.
+//
+// The writes of one save belong together: the rows of the form's tables, the controls'
+// own rows and the gathered blocks run in one joint transaction per server. When any of
+// them fails (a statement the data layer reports, or an exception) everything is rolled
+// back, the data layer's message is what the user saw, the form keeps its values and
+// the bar keeps the state it had before the writes, so that saving again inserts again.
+#include "app/fv1.h"
+#include "core/boxes.h"
+#include "core/catalogo.h"
+#include "core/inifiles.h"
+#include "core/pilhas.h"
+#include "core/registrocontroles.h"
+#include "core/senhaoperacao.h"
+#include "core/sqltext.h"
+#include "core/state.h"
+#include "core/textcase.h"
+#include "core/walkers.h"
+#include "data/conexoes.h"
+#include "data/fv2.h"
+#include "data/tqs.h"
+#include "entry/ganchos.h"
+#include "entry/rede/mensagemrede.h"
+#include "entry/tdigite.h"
+#include "entry/barra/tepcabarra.h"
+
+#include <memory>
+
+namespace {
+
+const QString CRLF = QStringLiteral("\r\n");
+
+ArrayString camposDOindice(const QString& Tabela, const QString& Indice) {
+  ArrayString campos;
+  rUTILcamposDOindice(campos, rUTILtabelaDoSQL(Tabela), Indice.trimmed());
+  return campos;
+}
+
+// The labels of the fields in the table catalogue.
+ArrayString rotulos(const QString& Tabela, const ArrayString& Campos) {
+  ArrayString r;
+  for (const QString& c : Campos) {
+    QString l;
+    rUTILlabelDOcampo(rUTILtabelaDoSQL(Tabela), c, l);
+    r << l;
+  }
+  return r;
+}
+
+// A stop of the save: silent, the closing step still runs.
+struct Parada {};
+
+}  // namespace
+
+bool TEpcaBARRA::rSalvar() { return rSalvar(false, false, false); }
+
+bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO) {
+  SalvandoSYS = true;
+  LastSAVE = true;
+  ContinueSAVE = true;
+  const QString pilhaDIARIO = QStringLiteral("SERVERdiario") + QString::number(NUM_EPCA);
+  bool diarioTROCADO = false;
+  bool completo = false;
+  auto parar = [this] {
+    if (!ContinueSAVE) throw Parada{};
+  };
+  try {
+    const ArrayString tabelas = slot().TABELAsCADASTRO;
+    if (tabelas.isEmpty() || !fV1 || !fV2) throw Parada{};
+    const QString principal = tabelas.first();
+    TQs& barra = *fV1->QsEPCAbarra;
+
+    // 2-4: automatic code, top hooks, validation.
+    if (PESQautoCODIGO) rAutoCODIGO();
+    if (EnterSAVE_TOP) EnterSAVE_TOP();
+    parar();
+    if (EnterSAVEmTOP) EnterSAVEmTOP();
+    parar();
+    ContinueSAVE = rUTILvalidarCONTROLES(NOMEdoFORMULARIO);
+    if (EnterSAVE) EnterSAVE();
+    parar();
+    if (EnterSAVEm) EnterSAVEm();
+    parar();
+
+    // 5: the key, and each further index, needs a value.
+    CamposSYS = rCamposCHAVE(principal);
+    CamposCHAVEsys = CamposSYS;
+    QList<ArrayString> indices{CamposSYS};
+    for (const QString& i : std::as_const(OutrosINDEXs))
+      if (!i.trimmed().isEmpty()) indices << camposDOindice(principal, i);
+    for (const ArrayString& campos : std::as_const(indices)) {
+      ArrayString c = campos;
+      ConteudosSYS.clear();
+      rUTILvaloresCONTROLES(NOMEdoFORMULARIO, principal, c, ConteudosSYS);
+      if (rUTILtodosVAZIOs(ConteudosSYS)) {
+        ConteudosSYS = rotulos(principal, campos);
+        if (MenINCOMPLETO)
+          rMenSmallAVISO(
+              QStringLiteral("NÃO  É  POSSIVEL  SALVAR  UM  REGISTRO  COM  AS  INFORMAÇÕES  INCOMPLETAS ( ") +
+              ConteudosSYS.join(QStringLiteral(" .. ")) + QStringLiteral(" )"));
+        throw Parada{};
+      }
+    }
+    ConteudosCHAVEsys = ConteudosSYS;
+    EPCAatualSYS = NUM_EPCA;
+
+    // 6: an existing record, by key or by another index.
+    slot().EPCA = QStringLiteral("C");
+    ArrayString ultimos;
+    auto procurar = [&](const ArrayString& campos) {
+      ultimos = campos;
+      ArrayString c = campos, v;
+      rUTILvaloresCONTROLES(NOMEdoFORMULARIO, principal, c, v);
+      CamposSYS.clear();
+      ConteudosSYS.clear();
+      for (qsizetype k = 0; k < c.size(); ++k)
+        if (!rUTILisEMPTY(v.value(k))) {
+          CamposSYS << c[k];
+          ConteudosSYS << v[k];
+        }
+      return !CamposSYS.isEmpty() && fV1->rQsLOCATE(barra, principal, CamposSYS, ConteudosSYS, true);
+    };
+    bool achou = procurar(indices.first());
+    for (qsizetype i = 1; i < indices.size() && !achou; ++i) achou = procurar(indices[i]);
+    for (qsizetype i = 0; i < OutrosINDEXsNotEMPTY.size() && !achou; ++i)
+      if (!OutrosINDEXsNotEMPTY[i].trimmed().isEmpty())
+        achou = procurar(camposDOindice(principal, OutrosINDEXsNotEMPTY[i]));
+
+    if (achou) {
+      // 7
+      slot().EPCA = QStringLiteral("A");
+      if (MenALTERACAO &&
+          !rMenBIGsimNAO(QStringLiteral("REGISTRO  JÁ  CADASTRADO") + CRLF + CRLF + barra.rExibirCAMPOs(CamposSYS) +
+                         CRLF + QStringLiteral("CONFIRMA  A  ALTERAÇÃO ???")))
+        throw Parada{};
+    } else if (!slot().IdentificadorUNIVERSAL.isEmpty() &&
+               fV1->rQsLOCATE(barra, principal, ArrayString{QStringLiteral("IdentificadorUNIVERSAL")},
+                              ArrayString{slot().IdentificadorUNIVERSAL}, true)) {
+      // 8: the key fields of the record on screen were changed.
+      slot().EPCA = QStringLiteral("A");
+      const QString nomes = rotulos(principal, ultimos).join(QStringLiteral(", "));
+      if (AlteraCAMPOsCHAVEs) {
+        if (MenALTERACAO &&
+            !rMenBIG2naoSIM(QStringLiteral("O(s)  CAMPO(s)  CHAVE( ") + nomes +
+                            QStringLiteral(" )  FORAM  ALTERADO(s) ") + CRLF + CRLF +
+                            QStringLiteral("Para  usar  o  botão  de  REPETIR  use  antes  o  BOTÃO  de  LIMPAR") +
+                            CRLF + CRLF + QStringLiteral(" REGISTRO  JÁ  CADASTRADO,  CONFIRMA  A  ALTERAÇÃO ??? ")))
+          throw Parada{};
+      } else if (EXECalterarCHAVE) {
+        if (!EXECalterarCHAVE()) throw Parada{};
+      } else {
+        if (MenALTERACAO)
+          rMenBIGaviso(QStringLiteral("O(s)  CAMPO(s)  CHAVE( ") + nomes +
+                       QStringLiteral(" )  NÃO  PODEM  SER  ALTERADO(s)  ..  OPERAÇÃO  INVALIDA"));
+        throw Parada{};
+      }
+    }
+
+    // 9
+    if (slot().EPCA == QStringLiteral("C")) {
+      if (MenCADASTRO && !rMenSmallSIMnao(QStringLiteral("CONFIRMA  OS  DADOS  DIGITADOS ???"))) throw Parada{};
+    } else {
+      slot().IdentificadorUNIVERSAL = barra.rAsString(QStringLiteral("IdentificadorUNIVERSAL"), true);
+      slot().NumREGISTRO = barra.rAsString(QStringLiteral("NUMREGISTRO"), true);
+    }
+
+    // 10: rights, while a login is active.
+    if (ComSENHAsys) {
+      const bool temDIREITOS = NUM_MENU >= 0 && NUM_MENU < MenuDIREITOs.size();
+      const MENU_UTIL direitos = temDIREITOS ? MenuDIREITOs[NUM_MENU] : MENU_UTIL{};
+      if (slot().EPCA == QStringLiteral("A")) {
+        const QString recusa = QStringLiteral("O  SEU  USUÁRIO  NÃO  TEM  PERMISSÃO  PARA  ALTERAR  ESSE  CADASTRO");
+        if (!direitos.ALTERACAO) {
+          rMenBIGaviso(recusa);
+          throw Parada{};
+        }
+        if (!portao(QStringLiteral("SenhaALTERAR"))) {
+          rMenBIGaviso(recusa);
+          throw Parada{};
+        }
+      } else if (!direitos.CADASTRO) {
+        rMenBIGaviso(QStringLiteral("O  SEU  USUÁRIO  NÃO  TEM  PERMISSÃO  PARA  CADASTRAR  NESSE  MENU"));
+        throw Parada{};
+      }
+    }
+
+    // 11: the daily server for the writes.
+    if (ServidorDIARIO2sys > 0) {
+      rUTILpushINT(pilhaDIARIO, ServidorDIARIOsys);
+      diarioTROCADO = true;
+      fV1->rSetSERVERdiario(ServidorDIARIO2sys);
+    }
+
+    // 12-14
+    if (EnterSAVEjaOK) EnterSAVEjaOK();
+    parar();
+    if (EnterSAVEmjaOK) EnterSAVEmjaOK();
+    parar();
+    if (!ExitOKsys) throw Parada{};
+    rUTILexecutarSAVEjaOK(NOMEdoFORMULARIO);
+    if (PESQautoCODIGO && PESQdigite1())
+      rMensagemREDEsys(QStringLiteral("AC=") + rUTILtabelaDoSQL(slot().TABELAsPESQUISA.value(0)) + QLatin1Char('=') +
+                       RICsys.value(PESQdigite1()->ME->NumRIC).Campo + QLatin1Char('=') + PESQdigite1()->ME->rTexto());
+
+    // 15-19 in one joint transaction per server.
+    const regEPCA antes = slot();
+    QList<qint32> servidores;
+    for (const QString& t : tabelas)
+      if (const qint32 s = rUTILservidorDAtabela(t); !servidores.contains(s)) servidores << s;
+    std::vector<std::unique_ptr<TransacaoCONJUNTA>> transacoes;
+    bool gravou = true;
+    for (qint32 s : servidores) {
+      transacoes.push_back(std::make_unique<TransacaoCONJUNTA>(s));
+      gravou = gravou && transacoes.back()->Iniciada();
+    }
+    bool avisado = false;  // the data layer has shown its own message
+    try {
+      if (gravou) gravou = gravarLINHAs();
+      avisado = !gravou;
+    } catch (...) {
+      gravou = false;
+    }
+    IsBLOCOsys = false;
+    if (gravou)
+      for (auto& t : transacoes) gravou = t->Confirmar() && gravou;
+    if (!gravou) {
+      transacoes.clear();  // whatever is still open rolls back
+      slot().EPCA = antes.EPCA;
+      slot().IdentificadorUNIVERSAL = antes.IdentificadorUNIVERSAL;
+      slot().NumREGISTRO = antes.NumREGISTRO;
+      if (!avisado) rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  SALVAR  O  REGISTRO"));
+      throw Parada{};
+    }
+    transacoes.clear();
+
+    // 20-23
+    for (qsizetype i = 0; i < ExitEPCAsys.size(); ++i) {
+      if (!rUTILigual(ExitEPCAsys[i].FORMULARIO, NOMEdoFORMULARIO) || !ExitEPCAsys[i].ExecEXITepca) continue;
+      const TIPOprocedureMETHOD hook = ExitEPCAsys[i].ExecEXITepca;
+      hook();
+    }
+    if (ExitSAVE) ExitSAVE();
+    if (ExitSAVEm) ExitSAVEm();
+    if (RefreshGRID) RefreshGRID();
+    if (diarioTROCADO) {
+      qint32 anterior = ServidorDIARIOsys;
+      rUTILpopINT(pilhaDIARIO, anterior);
+      ServidorDIARIOsys = anterior;
+      fV1->rSetSERVERdiario(ServidorDIARIOsys);
+      diarioTROCADO = false;
+    }
+    rClear();
+    completo = true;
+  } catch (const Parada&) {
+  } catch (...) {
+    // an exception ends the save; the closing step still runs
+  }
+  // 24: the closing step. A save stopped after the daily server was chosen puts the
+  // previous one back.
+  if (diarioTROCADO && fV1) {
+    qint32 anterior = ServidorDIARIOsys;
+    rUTILpopINT(pilhaDIARIO, anterior);
+    ServidorDIARIOsys = anterior;
+    fV1->rSetSERVERdiario(ServidorDIARIOsys);
+  }
+  IsBLOCOsys = false;
+  SalvandoSYS = false;
+  if (!RecarregarCADASTRO.isEmpty()) rRecarregarCADASTRO();
+  return completo;
+}
+
+bool TEpcaBARRA::gravarLINHAs() {
+  const ArrayString tabelas = slot().TABELAsCADASTRO;
+  const QString principal = tabelas.first();
+  const bool novo = slot().EPCA == QStringLiteral("C");
+  // 15: one row in each table of the form.
+  for (qsizetype i = 0; i < tabelas.size(); ++i) {
+    const QString tabela = tabelas[i];
+    CamposSYS.clear();
+    ConteudosSYS.clear();
+    rUTILcamposCONTROLES(NOMEdoFORMULARIO, tabela, CamposSYS);
+    rUTILvaloresCONTROLES(NOMEdoFORMULARIO, tabela, CamposSYS, ConteudosSYS);
+    // A further table whose grid holds rows is written by the grid itself.
+    if (i > 0 && rUTILgradePREENCHIDA(NOMEdoFORMULARIO, rUTILtabelaDoSQL(tabela))) continue;
+    fV2->GravacaoOK = true;
+    if (novo) {
+      fV2->rInsert(tabela, CamposSYS, ConteudosSYS);
+    } else if (i == 0) {
+      fV2->rUpdate(slot().IdentificadorUNIVERSAL, slot().NumREGISTRO, tabela, CamposSYS, ConteudosSYS);
+    } else {
+      TQs& sys = *fV1->QsSYS;
+      const QString universal = slot().IdentificadorUNIVERSAL;
+      QString numero = slot().NumREGISTRO;
+      bool linha = fV1->rQsLOCATE(sys, tabela,
+                                  ArrayString{QStringLiteral("IdentificadorUNIVERSAL"), QStringLiteral("NUMREGISTRO")},
+                                  ArrayString{universal, numero}, true);
+      if (!linha) {
+        linha = fV1->rQsLOCATE(sys, tabela, ArrayString{QStringLiteral("IdentificadorUNIVERSAL")},
+                               ArrayString{universal}, true);
+        if (linha) numero = sys.rAsString(QStringLiteral("NUMREGISTRO"), true);
+      }
+      if (linha)
+        fV2->rUpdate(universal, numero, tabela, CamposSYS, ConteudosSYS);
+      else
+        fV2->rInsert(tabela, CamposSYS, ConteudosSYS);
+    }
+    if (!fV2->GravacaoOK) return false;
+  }
+  // 16-19: the controls' own saves, optionally gathered into blocks.
+  CamposSYS.clear();
+  ConteudosSYS.clear();
+  rUTILcamposCONTROLES(NOMEdoFORMULARIO, principal, CamposSYS);
+  rUTILvaloresCONTROLES(NOMEdoFORMULARIO, principal, CamposSYS, ConteudosSYS);
+  QString bloco;
+  rUTILlerINIsistema(QStringLiteral("SISTEMA"), QStringLiteral("ISBLOCO"), bloco);
+  IsBLOCOsys = bloco == QStringLiteral("S");
+  BlocosSYS.SQLs.clear();
+  BlocosSYS.Servidores.clear();
+  for (qsizetype i = 0; i < RICsys.size(); ++i) {
+    if (!rUTILigual(RICsys[i].Formulario, NOMEdoFORMULARIO) || !RICsys[i].rSAVE) continue;
+    const TIPOprocedureMETHOD hook = RICsys[i].rSAVE;
+    fV2->GravacaoOK = true;
+    hook();
+    if (!fV2->GravacaoOK) return false;
+  }
+  if (IsBLOCOsys) {
+    IsBLOCOsys = false;
+    if (!BlocosSYS.SQLs.isEmpty() && !fV2->rDescarregarBLOCOs(principal, BlocosSYS.NUMEROdoSERVIDOR)) return false;
+  }
+  return true;
+}

@@ -1,0 +1,159 @@
+// Handing the search grid's current row to the form: to a string-grid frame as a new
+// line, to the form's controls through the grid's own record load, to the edit bar, or
+// straight into the controls of the form.
+#include "app/fv1.h"
+#include "core/boxes.h"
+#include "core/catalogo.h"
+#include "core/state.h"
+#include "core/textcase.h"
+#include "data/dataset.h"
+#include "data/tqs.h"
+#include "entry/barra/tepcabarra.h"
+#include "entry/barra/navegacaogrid.h"
+#include "entry/barra/tepcagrid.h"
+#include "entry/grade/tsg.h"
+
+#include <QTabWidget>
+
+namespace {
+
+const QString IdentificadorUNIVERSAL = QStringLiteral("IdentificadorUNIVERSAL");
+
+// The name of the form the widget stands on.
+QString formDO(const QWidget* w) {
+  const QWidget* f = w ? w->window() : nullptr;
+  return f ? f->objectName() : QString();
+}
+
+bool temCAMPO(TQs& q, const QString& Campo) {
+  TDataSet* d = q.rDataSET();
+  return d && d->FindField(Campo);
+}
+
+}  // namespace
+
+bool TEpcaGRID::rSelecionarREGISTRO() {
+  if (!SelecionarREGISTRO || !DBG->QueryORIGEM) return false;
+  TQs& q = *DBG->QueryORIGEM;
+  const QString form = formDO(this);
+  bool algum = false;
+  for (RegInfoControls& r : RICsys) {
+    if (!rUTILigual(r.Formulario, form) || !r.rSetCONTEUDO) continue;
+    if (!r.TabelaORIGEM.isEmpty() && !rUTILigual(r.TabelaORIGEM, DBG->TabelaORIGEM)) continue;
+    if (r.Campo.isEmpty() || !temCAMPO(q, r.Campo)) continue;
+    r.rSetCONTEUDO(q.rAsString(r.Campo));
+    algum = true;
+  }
+  if (algum) pcPesqGRID->setCurrentIndex(0);
+  return algum;
+}
+
+bool rCarregarTABELAsGRID(QWidget* Grade, const QStringList& Origens, const QStringList& Destinos,
+                          const QString& IdentificadorUNIVERSALvalor, bool ComMARCAs) {
+  if (!fV1 || Origens.isEmpty()) return false;
+  for (RegInfoControls& r : RICsys) r.Flag = true;
+  const QString form = formDO(Grade);
+  TQs& grid = *fV1->QsEPCAgrid;
+  TQs& zero = *fV1->QsEPCAzero;
+  const QString primeira = Origens.first().section(QLatin1Char(';'), 0, 0);
+  if (!fV1->rQsLOCATE(grid, primeira, IdentificadorUNIVERSAL, IdentificadorUNIVERSALvalor)) return false;
+  fV1->rQsLOCATE(zero, primeira, IdentificadorUNIVERSAL, IdentificadorUNIVERSALvalor);
+  for (qsizetype k = 0; k < Origens.size(); ++k) {
+    const QStringList partes = Origens[k].split(QLatin1Char(';'));
+    const QString tabela = partes.value(0);
+    if (k > 0) {
+      ArrayString chave;
+      rUTILcamposDOindice(chave, tabela, partes.value(1));
+      ArrayString valores;
+      for (const QString& c : chave) valores << (temCAMPO(zero, c) ? zero.rAsString(c) : QString());
+      if (!fV1->rQsLOCATE(grid, tabela, chave, valores)) continue;
+    }
+    const QString destino = Destinos.value(k).section(QLatin1Char(';'), 0, 0);
+    for (RegInfoControls& r : RICsys) {
+      if ((ComMARCAs && !r.Flag) || !rUTILigual(r.Formulario, form)) continue;
+      if (!r.TabelaORIGEM.isEmpty() && !rUTILigual(r.TabelaORIGEM, destino)) continue;
+      if (r.rSetFromTABLE) {
+        // A string-grid control: the rows of this table that share the located row's key.
+        if (r.rClear) r.rClear();
+        ArrayString chave;
+        rUTILcamposDOindice(chave, tabela, partes.value(1));
+        ArrayString valores;
+        for (const QString& c : chave) valores << (temCAMPO(grid, c) ? grid.rAsString(c) : QString());
+        r.rSetFromTABLE(chave, valores);
+        r.Flag = false;
+        if (r.rExit) r.rExit();
+      } else if (r.rSetCONTEUDO && !r.Campo.isEmpty() && temCAMPO(grid, r.Campo)) {
+        r.rSetCONTEUDO(grid.rAsString(r.Campo));
+        r.Flag = false;
+      }
+    }
+  }
+  return true;
+}
+
+bool TEpcaGRID::rTABELAsTOcontrols(const QString& IdentificadorUNIVERSALvalor) {
+  return rCarregarTABELAsGRID(this, slTABELAsORIGEM, slTABELAsDESTINO, IdentificadorUNIVERSALvalor, true);
+}
+
+void TEpcaGRID::rShowPAGEcontrol(QWidget* Objeto) {
+  for (QWidget* w = Objeto ? Objeto->parentWidget() : nullptr; w; w = w->parentWidget()) {
+    if (auto* pc = qobject_cast<QTabWidget*>(w)) {
+      pc->setCurrentIndex(0);
+      if (QWidget* p = pc->widget(0)) {
+        p->setVisible(true);
+        p->raise();
+      }
+      return;
+    }
+  }
+  if (QWidget* f = Objeto ? Objeto->window() : nullptr) f->show();
+}
+
+void TEpcaGRID::rDuploCLICK() {
+  if (!(VerBOTOES & rBitBOTAO(verSelect)) || !DBG->QueryORIGEM) return;
+  try {
+    TQs& q = *DBG->QueryORIGEM;
+    if (sgDIGITE) {
+      entregarSG();
+      rShowPAGEcontrol(DBG);
+    } else if (!slTABELAsORIGEM.isEmpty()) {
+      if (rTABELAsTOcontrols(q.rAsString(IdentificadorUNIVERSAL)))
+        rShowPAGEcontrol(DBG);
+      else
+        rMenSmallAVISO(MensagemREGISTROinvalido);
+    } else if (BarraEPCA) {
+      if (!entregarBARRA()) rMenSmallAVISO(MensagemREGISTROinvalido);
+    } else if (!SelecionarREGISTRO) {
+      rMenSmallAVISO(MensagemSELECAOinativa);
+    } else if (!rSelecionarREGISTRO()) {
+      rMenSmallAVISO(MensagemSELECAOinativa);
+    }
+  } catch (const std::exception&) {
+  }
+}
+
+bool TEpcaGRID::entregarBARRA() {
+  auto* barra = qobject_cast<TEpcaBARRA*>(BarraEPCA.data());
+  if (!barra || !DBG->QueryORIGEM || DBG->model()->rowCount() == 0) return false;
+  TQs& q = *DBG->QueryORIGEM;
+  if (!barra->rTABELAsTOcontrols(q.rAsString(IdentificadorUNIVERSAL), q.rAsString(QStringLiteral("NumREGISTRO")), &q))
+    return false;
+  rShowPAGEcontrol(barra);
+  return true;
+}
+
+void TEpcaGRID::ligarBARRA() { rLigarBARRAgrid(BarraEPCA, this); }
+
+void TEpcaGRID::entregarSG() {
+  TSG* sg = qobject_cast<TSG*>(sgDIGITE.data());
+  if (!sg && sgDIGITE) sg = sgDIGITE->findChild<TSG*>();
+  if (sg && DBG->QueryORIGEM) rEntregarLINHAsg(sg, *DBG->QueryORIGEM);
+}
+
+void rEntregarLINHAsg(TSG* SG, TQs& Q) {
+  // The string grid takes the row's values of its fields as its next line.
+  const ArrayString campos = SG->rCAMPOs();
+  ArrayString valores;
+  for (const QString& c : campos) valores << (temCAMPO(Q, c) ? Q.rAsString(c) : QString());
+  SG->rSetCAMPOsNEXT(campos, valores);
+}

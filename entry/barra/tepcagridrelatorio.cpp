@@ -1,0 +1,289 @@
+// The search grid's list report (handed to the report set-up service with its two
+// widening steps, to more fields and to more tables) and its in-cell editor, which
+// writes one field of one row straight to the database.
+#include "core/boxes.h"
+#include "core/camposdef.h"
+#include "core/catalogo.h"
+#include "core/convert.h"
+#include "core/numeros.h"
+#include "core/programas.h"
+#include "core/registrocontroles.h"
+#include "core/senhaoperacao.h"
+#include "core/sqltext.h"
+#include "core/state.h"
+#include "core/texttools.h"
+#include "data/fv2.h"
+#include "data/tqs.h"
+#include "entry/barra/relatorioconfig.h"
+#include "entry/barra/tepcabarra.h"
+#include "entry/barra/tepcagrid.h"
+#include "entry/teclas.h"
+#include "entry/teclasform.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace {
+
+const QString MaisCAMPOS = QStringLiteral(" Mais  campos");
+const QString MaisTABELAS = QStringLiteral(" Mais tabelas");
+const QString SeparadorFONTE = QStringLiteral("\\==\\");
+
+QString descritor(const InfoField& f) {
+  return f.LabelField + QLatin1Char(';') + f.Campo + QLatin1Char(';') + QString(f.Tipo) + QLatin1Char(';') +
+         QString::number(f.Tamanho) + QLatin1Char(';') + QString::number(f.Decimais) + QLatin1Char(';');
+}
+
+// The grid's controls stay off while a report is prepared, and come back on every path.
+struct ControlesOFF {
+  QWidget* w;
+  explicit ControlesOFF(QWidget* Grade) : w(Grade) { w->setEnabled(false); }
+  ~ControlesOFF() { w->setEnabled(true); }
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Report
+
+void TEpcaGRID::sbImprimirClick() {
+  if (!rUTILsenhaMENU(NUM_MENU, QStringLiteral("SenhaIMPRIMIR"))) return;
+  if (RelPRINT)
+    RelPRINT();
+  else if (RelPRINTm)
+    RelPRINTm();
+  else
+    rRelatorioGRID(false);
+}
+
+void TEpcaGRID::sbVideoClick() {
+  if (!rUTILsenhaMENU(NUM_MENU, QStringLiteral("SenhaVISUALIZAR"))) return;
+  if (RelVIDEO)
+    RelVIDEO();
+  else if (RelVIDEOm)
+    RelVIDEOm();
+  else
+    rRelatorioGRID(true);
+}
+
+ArrayString TEpcaGRID::rDescritoresVISIVEIS() const {
+  ArrayString r;
+  for (qint32 c = 0; c < DBG->AInfoField.size(); ++c)
+    if (!DBG->isColumnHidden(c)) r << descritor(DBG->AInfoField[c]);
+  return r;
+}
+
+QString TEpcaGRID::rSQLrelatorio() const {
+  return QStringLiteral("Select * From ") + DBG->TabelaORIGEM + rTextoWHEREdbg(DBG->WhereATUAL) +
+         rTextoORDERdbg(DBG->OrderBYatual);
+}
+
+QString TEpcaGRID::rTituloRELATORIO(bool Preview) const {
+  const QWidget* f = window();
+  return (f ? f->windowTitle() : QString()) + (Preview ? QStringLiteral(" ( Screen )") : QStringLiteral(" ( Print )"));
+}
+
+void TEpcaGRID::rRelatorioGRID(bool Preview) {
+  IRelatorioCONFIG* s = rRelatorioCONFIGsys();
+  if (!s) {
+    rMenSmallAVISO(Preview ? QStringLiteral("NÃO  HÁ  RELATÓRIO  DISPONIVEL( video )")
+                           : QStringLiteral("NÃO  HÁ  RELATÓRIO  DISPONIVEL( impressora )"));
+    return;
+  }
+  ControlesOFF off(DBG);
+  try {
+    const ArrayString campos = rDescritoresVISIVEIS();
+    if (DialogoRELATORIO* d = s->rDialogo()) {
+      d->CaptionMaisCAMPOs = MaisCAMPOS;
+      d->SQLrelato.clear();
+      d->MaisCAMPOs = false;
+    }
+    PedidoRELATORIO p;
+    p.SQLs = {rSQLrelatorio()};
+    p.Parametros = DBG->ParamATUAL;
+    p.Campos = campos;
+    p.Preview = Preview;
+    p.Titulo = rTituloRELATORIO(Preview);
+    p.SemTOTAL = {campos.isEmpty() ? QString() : rUTILsegundoITEM(campos.first())};
+    s->rRelatorioCONFIG(p);
+    DialogoRELATORIO* d = s->rDialogo();
+    if (!d) return;
+    d->CaptionMaisCAMPOs = MaisCAMPOS;
+    if (!d->MaisCAMPOs) return;
+    d->SQLrelato.clear();
+    d->MaisCAMPOs = false;
+    rRelatorioMaisCAMPOS(p);
+  } catch (const std::exception&) {
+  }
+}
+
+void TEpcaGRID::rRelatorioMaisCAMPOS(PedidoRELATORIO Pedido) {
+  IRelatorioCONFIG* s = rRelatorioCONFIGsys();
+  DialogoRELATORIO* d = s->rDialogo();
+  d->CaptionMaisCAMPOs = MaisTABELAS;
+  d->ListaCHECKall = false;
+  ArrayString todos = Pedido.Campos, daTABELA;
+  rUTILcamposDEFtabela(daTABELA, rUTILtabelaDoSQL(Pedido.SQLs.first()));
+  todos << daTABELA;
+  rUTILsemREPETIDOs(todos, Pedido.Campos);
+  s->rRelatorioCONFIG(Pedido);
+  d = s->rDialogo();
+  if (d && d->MaisCAMPOs) rRelatorioMaisTABELAS(Pedido);
+  if ((d = s->rDialogo())) d->ListaCHECKall = true;
+}
+
+void TEpcaGRID::rRelatorioMaisTABELAS(PedidoRELATORIO Pedido) {
+  IRelatorioCONFIG* s = rRelatorioCONFIGsys();
+  s->rDialogo()->ListaCHECKall = false;
+  const QString sql = Pedido.SQLs.first();
+  ArrayString sqls{sql};
+  if (auto* barra = qobject_cast<TEpcaBARRA*>(BarraEPCA.data())) {
+    const QStringList t = barra->getTABELAsCADASTRO();
+    if (!t.isEmpty()) {
+      sqls = t;
+      sqls[0] = sql;
+    }
+  }
+  ArrayString pares;
+  for (const QString& c : rDescritoresVISIVEIS()) pares << c + SeparadorFONTE + sql;
+  for (const QString& item : std::as_const(sqls)) {
+    ArrayString defs;
+    rUTILcamposDEFtabela(defs, rUTILtabelaDoSQL(item));
+    for (const QString& c : std::as_const(defs)) pares << c + SeparadorFONTE + item;
+  }
+  ArrayString unicos;
+  rUTILsemREPETIDOs(pares, unicos);
+  Pedido.SQLs = sqls;
+  Pedido.Campos.clear();
+  Pedido.Fontes.clear();
+  for (const QString& par : std::as_const(unicos)) {
+    const qsizetype k = par.indexOf(SeparadorFONTE);
+    Pedido.Campos << par.left(k);
+    Pedido.Fontes << par.mid(k + SeparadorFONTE.size());
+  }
+  s->rRelatorioCONFIG(Pedido);
+  if (DialogoRELATORIO* d = s->rDialogo()) {
+    d->SQLrelato.clear();
+    d->MaisCAMPOs = false;
+    d->ListaCHECKall = true;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// In-cell editor
+
+void TEpcaGRID::rDigiteKeyPress(QChar& Key) {
+  if (!digitarLIGADO_) return;
+  if (EDITANDO) {
+    const qint32 c = DBG->rNumCOL(CampoATUAL);
+    if (c < 0) return;
+    const InfoField& f = DBG->AInfoField[c];
+    rUTILfiltrarTECLA(QString(f.Tipo), meDIGITE->text(), f.Decimais, Key);
+    return;
+  }
+  const ushort u = Key.unicode();
+  if ((u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z')) {
+    rIniciarEDITOR(Key);
+    Key = QChar();
+  }
+}
+
+void TEpcaGRID::rIniciarEDITOR(QChar Key) {
+  if (EDITANDO) return;
+  const QModelIndex i = DBG->currentIndex();
+  if (!i.isValid()) return;
+  EDITANDO = true;
+  CampoATUAL = DBG->rCampoSELECIONADO();
+  NUMcampoATUAL = DBG->rNumCOL(CampoATUAL);
+  const QRect r = DBG->visualRect(i);
+  meDIGITE->setEnabled(true);
+  meDIGITE->show();
+  meDIGITE->setGeometry(r.left() + 1, r.top() + 1, r.width() - 2, r.height() - 2);
+  meDIGITE->setText(QString(Key));
+  meDIGITE->raise();
+  meDIGITE->setFocus();
+  meDIGITE->setCursorPosition(1);
+}
+
+void TEpcaGRID::rDigiteKeyDown(quint16& Key) {
+  if (!EDITANDO) return;
+  switch (Key) {
+  case vkESCAPE:
+  case vkPRIOR:
+  case vkNEXT: rDigiteExit(meDIGITE); break;
+  case vkRETURN: rFinalizarEDITOR(); break;
+  case vkLEFT:
+  case vkUP:
+  case vkRIGHT:
+  case vkDOWN:
+    rFinalizarEDITOR();
+    rUTILteclar(Key);
+    break;
+  default: return;
+  }
+  Key = 0;
+}
+
+void TEpcaGRID::rFinalizarEDITOR() {
+  if (!EDITANDO) return;
+  TQs* q = DBG->QueryORIGEM;
+  const QString id = q ? q->rAsString(QStringLiteral("IdentificadorUNIVERSAL")) : QString();
+  const qint32 c = DBG->rNumCOL(CampoATUAL);
+  if (q && !id.trimmed().isEmpty() && c >= 0) {
+    const QString numero = q->rAsString(QStringLiteral("NumREGISTRO"));
+    const InfoField& f = DBG->AInfoField[c];
+    bool CampoVALIDO = true;
+    QString v = meDIGITE->text();
+    switch (f.Tipo.toUpper().unicode()) {
+    case 'N':
+      v = rUTILformatNUMERO(v, rUTILmascaraCAMPO(QStringLiteral("N"), f.Tamanho, f.Decimais), false, true);
+      break;
+    case 'C': v = rUTILmascaraMELHOR(v, f.Mascara); break;
+    case 'D':
+      v = rUTILmascaraDATA(v);
+      CampoVALIDO = rUTILvalidarDATA(v);
+      break;
+    default: break;
+    }
+    // A cell is a change of the row: while somebody is logged in it needs that right.
+    if (CampoVALIDO && direitoOK(QStringLiteral("ALTERACAO")))
+      rVERcreateFV2()->rUpdate(id, numero, DBG->TabelaORIGEM, f.Campo, v);
+  }
+  rDigiteExit(meDIGITE);
+  DBG->rRefresh();
+  if (q && !id.trimmed().isEmpty()) q->rLocate(QStringLiteral("IdentificadorUNIVERSAL"), id);
+}
+
+void TEpcaGRID::rDigiteExit(QObject*) {
+  if (!EDITANDO) return;
+  EDITANDO = false;
+  meDIGITE->clear();
+  DBG->raise();
+  DBG->setFocus();
+  meDIGITE->hide();
+  meDIGITE->setEnabled(false);
+}
+
+bool TEpcaGRID::editorEVENTO(QEvent* Evento) {
+  if (Evento->type() == QEvent::FocusOut) {
+    rDigiteExit(meDIGITE);
+    return false;
+  }
+  if (Evento->type() != QEvent::KeyPress) return false;
+  auto* k = static_cast<QKeyEvent*>(Evento);
+  quint16 vk = rUTILteclaVK(k->key());
+  if (vk != 0) {
+    rDigiteKeyDown(vk);
+    if (vk == 0) return true;
+  }
+  const QString t = k->text();
+  if (t.isEmpty() || !t[0].isPrint()) return false;
+  QChar c = t[0];
+  rDigiteKeyPress(c);
+  if (c.isNull()) return true;
+  if (c != t[0]) {
+    meDIGITE->insert(QString(c).toUpper());
+    return true;
+  }
+  return false;
+}

@@ -1,0 +1,137 @@
+#include "entry/grade/tsgmodelo.h"
+
+#include "entry/teclasform.h"
+#include "entry/tme.h"
+#include "entry/grade/tsg.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPalette>
+
+TSGmodelo::TSGmodelo(QObject* Pai) : QAbstractTableModel(Pai) {}
+
+void TSGmodelo::rDimensionar(qint32 Linhas, qint32 Colunas) {
+  Linhas = std::max(Linhas, 0);
+  Colunas = std::max(Colunas, 0);
+  if (Linhas == this->Linhas() && Colunas == colunas) return;
+  beginResetModel();
+  celulas.resize(Linhas);
+  for (QStringList& l : celulas) l.resize(Colunas);
+  colunas = Colunas;
+  endResetModel();
+}
+
+QString TSGmodelo::Cells(qint32 Col, qint32 Row) const {
+  if (Row < 0 || Row >= Linhas() || Col < 0 || Col >= colunas) return {};
+  return celulas[Row][Col];
+}
+
+void TSGmodelo::setCells(qint32 Col, qint32 Row, const QString& Texto) {
+  if (Row < 0 || Row >= Linhas() || Col < 0 || Col >= colunas) return;
+  if (celulas[Row][Col] == Texto) return;
+  celulas[Row][Col] = Texto;
+  const QModelIndex i = index(Row, Col);
+  emit dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole});
+}
+
+int TSGmodelo::rowCount(const QModelIndex& Pai) const { return Pai.isValid() ? 0 : Linhas(); }
+int TSGmodelo::columnCount(const QModelIndex& Pai) const { return Pai.isValid() ? 0 : colunas; }
+
+QVariant TSGmodelo::data(const QModelIndex& Indice, int Papel) const {
+  if (!Indice.isValid()) return {};
+  const qint32 r = Indice.row(), c = Indice.column();
+  switch (Papel) {
+  case Qt::DisplayRole:
+  case Qt::EditRole: return Cells(c, r);
+  case Qt::BackgroundRole:
+    if (Fixa(c, r)) return QApplication::palette().button();
+    return {};
+  case Qt::TextAlignmentRole:
+    if (c < AlinharDIREITA.size() && AlinharDIREITA[c]) return int(Qt::AlignRight | Qt::AlignVCenter);
+    return int(Qt::AlignLeft | Qt::AlignVCenter);
+  default: return {};
+  }
+}
+
+bool TSGmodelo::setData(const QModelIndex& Indice, const QVariant& Valor, int Papel) {
+  if (!Indice.isValid() || Papel != Qt::EditRole) return false;
+  setCells(Indice.column(), Indice.row(), Valor.toString());
+  return true;
+}
+
+Qt::ItemFlags TSGmodelo::flags(const QModelIndex& Indice) const {
+  if (!Indice.isValid()) return Qt::NoItemFlags;
+  const qint32 r = Indice.row(), c = Indice.column();
+  if (Fixa(c, r)) return Qt::ItemIsEnabled;
+  Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+  if (!Editavel || Editavel(c, r)) f |= Qt::ItemIsEditable;
+  return f;
+}
+
+// ---------------------------------------------------------------------------
+
+TSGdelegado::TSGdelegado(TSG* Grade) : QStyledItemDelegate(Grade), grade(Grade) {}
+
+QWidget* TSGdelegado::createEditor(QWidget* Pai, const QStyleOptionViewItem&, const QModelIndex& Indice) const {
+  auto* e = new QLineEdit(Pai);
+  e->setObjectName(QStringLiteral("EditorSG"));
+  e->setFrame(false);
+  e->setFont(grade->font());
+  const QString mascara = grade->SGGetEditMask(Indice.column(), Indice.row());
+  e->setInputMask(rMEmascaraQT(mascara));
+  grade->EditorATUAL = e;
+  // Every change reaches the cell at once.
+  const QPersistentModelIndex alvo(Indice);
+  TSG* g = grade;
+  QObject::connect(e, &QLineEdit::textEdited, e, [g, e, alvo] {
+    if (!alvo.isValid()) return;
+    g->setCells(alvo.column(), alvo.row(), e->inputMask().isEmpty() ? e->text() : e->displayText());
+    g->SGSetEditText();
+  });
+  return e;
+}
+
+void TSGdelegado::setEditorData(QWidget* Editor, const QModelIndex& Indice) const {
+  auto* e = qobject_cast<QLineEdit*>(Editor);
+  if (!e) return;
+  const QString t = Indice.data(Qt::EditRole).toString();
+  if (e->text() != t && e->displayText() != t) e->setText(t);
+}
+
+void TSGdelegado::setModelData(QWidget* Editor, QAbstractItemModel* Modelo, const QModelIndex& Indice) const {
+  auto* e = qobject_cast<QLineEdit*>(Editor);
+  if (!e) return;
+  Modelo->setData(Indice, e->inputMask().isEmpty() ? e->text() : e->displayText(), Qt::EditRole);
+}
+
+void TSGdelegado::destroyEditor(QWidget* Editor, const QModelIndex& Indice) const {
+  if (grade->EditorATUAL == Editor) grade->EditorATUAL = nullptr;
+  QStyledItemDelegate::destroyEditor(Editor, Indice);
+}
+
+void TSGdelegado::paint(QPainter* Pintor, const QStyleOptionViewItem& Opcao, const QModelIndex& Indice) const {
+  QStyledItemDelegate::paint(Pintor, Opcao, Indice);
+  grade->SGDrawCell(Pintor, Indice.column(), Indice.row(), Opcao.rect);
+}
+
+bool TSGdelegado::eventFilter(QObject* Objeto, QEvent* Evento) {
+  auto* e = qobject_cast<QLineEdit*>(Objeto);
+  if (e && (Evento->type() == QEvent::KeyPress || Evento->type() == QEvent::KeyRelease)) {
+    auto* k = static_cast<QKeyEvent*>(Evento);
+    if (Evento->type() == QEvent::KeyRelease) {
+      quint16 vk = rUTILteclaVK(k->key());
+      if (!k->isAutoRepeat()) grade->SGKeyUP(vk);
+      return false;
+    }
+    if (grade->Encaminhando) return false;
+    if (grade->rTeclaPRESSIONADA(k, e)) return true;
+    return false;
+  }
+  // The editor leaves through the grid's own steps: the base filter would close it
+  // and move on by itself on Tab, Enter and Escape.
+  if (e && Evento->type() == QEvent::ShortcutOverride) return false;
+  if (e && Evento->type() == QEvent::FocusOut) return QStyledItemDelegate::eventFilter(Objeto, Evento);
+  return false;
+}

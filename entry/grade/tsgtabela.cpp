@@ -1,0 +1,183 @@
+// The string grid and the tables: loading its rows from a located record, saving
+// them with the record the edit bar saves, and its AutoSAVE copy.
+//
+// Rows mode keeps one detail record per filled row, all under the universal key of
+// the header record: the records found are updated in step with the rows, extra rows
+// inserted and leftover records deleted (each by its bound universal key and record
+// number). The records are found by the header's key fields only when every key value
+// is filled, and are then re-keyed to the header's universal key; with a partly empty
+// key they are the records holding the header's universal key, so that no other
+// header's rows are taken. With no key field known no row is written.
+//
+// Memo mode keeps each column as one text of the header record: every line followed by
+// three no-break spaces.
+#include "app/fv1.h"
+#include "core/arrays.h"
+#include "core/catalogo.h"
+#include "core/inifiles.h"
+#include "core/lists.h"
+#include "core/sqltext.h"
+#include "core/state.h"
+#include "core/textcase.h"
+#include "data/fv2.h"
+#include "data/tqs.h"
+#include "entry/ganchos.h"
+#include "entry/barra/tepcabarra.h"
+#include "entry/grade/tsg.h"
+
+#include <QFile>
+
+namespace {
+
+const QString SeparadorMEMO = QString(3, QChar(0x00A0));
+const QString SeparadorCELULA = QStringLiteral("\\==\\");
+const QString SeparadorLINHA = QStringLiteral("\\/\\/\\");
+
+}  // namespace
+
+// The table the grid loads and saves.
+static QString tabelaDAgrade(const TSG& g) {
+  if (!g.TabelaDESTINO.trimmed().isEmpty()) return g.TabelaDESTINO;
+  if (!g.TabelaORIGEM.trimmed().isEmpty()) return g.TabelaORIGEM;
+  return g.TabelaMEMO;
+}
+
+// The rows of a query from its current record on, one per record, up to RowFIM.
+static void carregarDAconsulta(TSG& g, TQs& Qs) {
+  g.rClear();
+  const qint32 primeira = !g.COLUNAs.isEmpty() && rUTILigual(g.COLUNAs[0].CAMPO, QStringLiteral("ITEM")) ? g.ColINI : 0;
+  auto caixa = [&g](const QString& t) { return g.CaseUP ? t : rUTILminusculo(t); };
+  qint32 linha = g.RowINI;
+  for (; Qs.rNotEOF() && linha <= g.RowFIM; Qs.rNext(), ++linha) {
+    for (qint32 c = primeira; c <= g.ColFIM && c < g.COLUNAs.size(); ++c) {
+      const QString campo = g.COLUNAs[c].CAMPO;
+      if (campo.isEmpty() || !Qs.rFieldEXISTs(campo)) continue;
+      if (g.IsMEMO) {
+        ArrayString pecas = Qs.rAsString(campo, true).split(SeparadorMEMO);
+        // The separator ends every line, the last one too.
+        if (!pecas.isEmpty() && pecas.last().isEmpty()) pecas.removeLast();
+        for (qsizetype i = 0; i < pecas.size() && g.RowINI + i <= g.RowFIM; ++i)
+          g.rTransformCELLs(c, g.RowINI + qint32(i), caixa(pecas[i]));
+      } else {
+        g.rTransformCELLs(c, linha, caixa(Qs.rAsString(campo, true)));
+      }
+    }
+    if (g.IsMEMO) break;  // one header record holds every line
+  }
+  g.rExit();
+}
+
+void TSG::rSetRIC() {
+  AArrayString linhas;
+  rUTILreplaceTOlinhas(INFOReplaceSYS, AInfoField, linhas);
+  if (!(linhas.size() == 1 && linhas.first() == ArrayString{VAZIOsys})) rSet(linhas);
+  if (ExitSETsg) ExitSETsg();
+}
+
+void TSG::rSetFromTABLE(const ArrayString& CAMPOsCHAVE, const ArrayString& CONTEUDOsCHAVE) {
+  const QString tabela = tabelaDAgrade(*this);
+  if (!tabela.isEmpty() && fV1) {
+    TQs& qs = *fV1->QsSG;
+    if (fV1->rQsLOCATE(qs, tabela, CAMPOsCHAVE, CONTEUDOsCHAVE, true))
+      carregarDAconsulta(*this, qs);
+    else
+      rClear();
+  }
+  if (ExitSETsg) ExitSETsg();
+}
+
+void TSG::rSAVE() {
+  if (Not_SAVE) return;
+  const QString tabela = tabelaDAgrade(*this);
+  const bool comBARRA = EPCAatualSYS >= 0 && EPCAatualSYS < EPCAsys.size();
+  const regEPCA barra = comBARRA ? EPCAsys[EPCAatualSYS] : regEPCA{};
+  const QString universal = barra.IdentificadorUNIVERSAL;
+  const QString formulario = NumRIC >= 0 && NumRIC < RICsys.size() ? RICsys[NumRIC].Formulario : QString();
+  if (!tabela.isEmpty() && fV1 && fV2 && !universal.isEmpty()) {
+    if (IsMEMO) {
+      // Every line of the column followed by the separator; trailing empty lines go.
+      AABasicTipos bt;
+      AArrayString linhas;
+      rExit(bt, linhas);
+      while (!linhas.isEmpty() && rUTILtodosVAZIOs(linhas.last())) linhas.removeLast();
+      const ArrayString campos = rCAMPOs();
+      for (qsizetype c = 0; c < campos.size(); ++c) {
+        if (campos[c].isEmpty()) continue;
+        QString texto;
+        for (const ArrayString& l : std::as_const(linhas)) texto += l.value(c) + SeparadorMEMO;
+        if (linhas.isEmpty()) texto = SeparadorMEMO;
+        fV2->rUpdate(universal, tabela, ArrayString{campos[c]}, ArrayString{texto});
+      }
+    } else {
+      // The key of the grid's table among the bar's tables, and its values on the form.
+      ArrayString chave;
+      for (const QString& t : barra.TABELAsCADASTRO)
+        if (rUTILigual(rUTILtabelaDoSQL(t), tabela)) {
+          chave = TEpcaBARRA::rCamposCHAVE(t);
+          break;
+        }
+      if (!chave.isEmpty()) {
+        ArrayString campos = chave, valores;
+        rUTILvaloresCONTROLES(formulario, tabela, campos, valores);
+        bool completa = campos.size() == chave.size();
+        for (const QString& v : std::as_const(valores)) completa = completa && !rUTILisEMPTY(v);
+        TQs& qs = *fV1->QsSG;
+        const bool achou = completa ? fV1->rQsLOCATE(qs, tabela, campos, valores, true)
+                                    : fV1->rQsLOCATE(qs, tabela, ArrayString{QStringLiteral("IdentificadorUNIVERSAL")},
+                                                     ArrayString{universal}, true);
+        ArrayString numeros;
+        if (achou)
+          for (qs.rFirst(); qs.rNotEOF(); qs.rNext()) {
+            numeros << qs.rAsString(QStringLiteral("NUMREGISTRO"), true);
+            if (qs.rAsString(QStringLiteral("IdentificadorUNIVERSAL"), true) != universal)
+              qs.rEditPOST(QStringLiteral("IdentificadorUNIVERSAL"), universal);
+          }
+        const ArrayString colunas = rCAMPOs();
+        qsizetype k = 0;
+        for (qint32 r = RowINI; r <= RowFIM; ++r) {
+          const ArrayString celulas = rGetROW(r);
+          if (rUTILtodosVAZIOs(celulas)) continue;
+          ArrayString nomes, conteudos;
+          rUTILjuntarCAMPOsVALORES(CamposSYS, ConteudosSYS, colunas, celulas, nomes, conteudos);
+          if (k < numeros.size())
+            fV2->rUpdate(universal, numeros[k++], tabela, nomes, conteudos);
+          else
+            fV2->rInsert(tabela, nomes, conteudos);
+        }
+        // A one-line grid on the form's main table never deletes.
+        const bool linhaUNICA =
+            QuantidadeLINHAS == 1 &&
+            rUTILtabelaDoSQL(barra.TABELAsCADASTRO.value(0)).startsWith(tabela, Qt::CaseInsensitive);
+        if (!linhaUNICA)
+          for (; k < numeros.size(); ++k)
+            fV2->rDelete(tabela, tabela,
+                         ArrayString{QStringLiteral("IdentificadorUNIVERSAL"), QStringLiteral("NUMREGISTRO")},
+                         ArrayString{universal, numeros[k]});
+      }
+    }
+  }
+  rGravarAutoSAVE();
+}
+
+void TSG::rGravarAutoSAVE() {
+  if (Not_SAVE || AutoSAVEpathFILE.trimmed().isEmpty()) return;
+  AABasicTipos bt;
+  AArrayString linhas;
+  rExit(bt, linhas);
+  QString texto;
+  for (const ArrayString& l : std::as_const(linhas)) texto += l.join(SeparadorCELULA) + SeparadorLINHA;
+  rUTILgravarTXT(AutoSAVEpathFILE, texto);
+}
+
+void TSG::rLerAutoSAVE() {
+  if (AutoSAVEpathFILE.trimmed().isEmpty() || !QFile::exists(AutoSAVEpathFILE)) return;
+  QString texto;
+  rUTILlerTXT(AutoSAVEpathFILE, texto);
+  ArrayString linhas;
+  rUTILsplit(linhas, texto, SeparadorLINHA);
+  for (qint32 r = RowINI; r <= RowFIM; ++r) {
+    ArrayString valores;
+    if (r - RowINI < linhas.size()) rUTILsplit(valores, linhas[r - RowINI], SeparadorCELULA);
+    for (qint32 c = ColINI; c <= ColFIM; ++c) setCells(c, r, valores.value(c - ColINI));
+  }
+}

@@ -1,0 +1,120 @@
+#include "entry/rede/mensagemrede.h"
+
+#include "core/catalogo.h"
+#include "core/inifiles.h"
+#include "core/lists.h"
+#include "core/state.h"
+#include "entry/ganchos.h"
+#include "entry/tme.h"
+#include "entry/rede/tmdmailslot.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QToolButton>
+
+QPointer<TfrmMensagemREDE> frmMensagemREDE;
+
+TfrmMensagemREDE::TfrmMensagemREDE(QWidget* Pai) : QWidget(Pai) {
+  setObjectName(QStringLiteral("frmMensagemREDE"));
+  setWindowTitle(QStringLiteral("Enviar  mensagens  para  todos  os  computadores  na  REDE"));
+  lMenREDE = new QLabel(QStringLiteral("Digite  a  mensagem  a  ser  enviada"), this);
+  lMenREDE->setObjectName(QStringLiteral("lMenREDE"));
+  lMenREDE->move(8, 8);
+  dMenREDE = new TME(this);
+  dMenREDE->setObjectName(QStringLiteral("dMenREDE"));
+  dMenREDE->setGeometry(8, 28, 360, 22);
+  spENVIAR = new QToolButton(this);
+  spENVIAR->setObjectName(QStringLiteral("spENVIAR"));
+  spENVIAR->setGeometry(376, 26, 26, 26);
+  connect(spENVIAR, &QToolButton::clicked, this, [this] { spENVIARClick(); });
+  msMenREDE = new TmdMailSlot(this);
+  msMenREDE->setObjectName(QStringLiteral("msMenREDE"));
+  msMenREDE->SetServer(QStringLiteral("."));
+  msMenREDE->OnMessageAvail =
+      TmsMessageAvail(this, [this](QObject* s, const QString& m) { msMenREDEMessageAvail(s, m); });
+}
+
+QString TfrmMensagemREDE::rNomeSLOT() { return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName(); }
+
+void TfrmMensagemREDE::rIniciarMensagemREDE() {
+  try {
+    msMenREDE->SetSlot(rNomeSLOT());
+  } catch (...) {
+  }
+  // An open slot is kept: reopening it would lose what arrives meanwhile.
+  if (msMenREDE->Active()) return;
+  try {
+    msMenREDE->SetActive(true);
+  } catch (const std::exception& e) {
+    qCWarning(lcEntrada).noquote() << "canal de mensagens" << rNomeSLOT() << "não abriu:" << e.what();
+  }
+}
+
+void TfrmMensagemREDE::rEnviarMensagemREDE(const QString& Mensagem) {
+  const QString slot = msMenREDE->Slot();
+  try {
+    EnviarMensagemMAILSLOT(QStringLiteral("*"), slot, Mensagem);
+  } catch (...) {
+  }
+  // The second copy goes 70 ms later, the event loop running meanwhile.
+  QTimer::singleShot(70, this, [slot, Mensagem] {
+    try {
+      EnviarMensagemMAILSLOT(QStringLiteral("*"), slot, Mensagem);
+    } catch (...) {
+    }
+  });
+}
+
+void TfrmMensagemREDE::spENVIARClick() { rEnviarMensagemREDE(dMenREDE->text()); }
+
+void TfrmMensagemREDE::msMenREDEMessageAvail(QObject*, const QString& Msg) {
+  try {
+    dMenREDE->setText(Msg);
+    rMesclarAutoCODIGO(Msg);
+  } catch (...) {
+  }
+}
+
+bool rMesclarAutoCODIGO(const QString& Mensagem) {
+  const QStringList partes = Mensagem.split(u'=');
+  static const QRegularExpression codigoVALIDO(QStringLiteral("^[0-9]{1,18}$"));
+  const bool valida = partes.size() == 4 && partes[0] == QStringLiteral("AC") && rUTILindexTABELA(partes[1]) >= 0 &&
+                      !partes[2].isEmpty() && rUTILcampoEXISTE(partes[1], partes[2]) &&
+                      codigoVALIDO.match(partes[3]).hasMatch();
+  if (!valida) {
+    if (partes.value(0) == QStringLiteral("AC") || partes.size() == 4)
+      qCWarning(lcEntrada).noquote() << "mensagem de código automático recusada:" << Mensagem.left(120);
+    return false;
+  }
+  const QString arquivo = DirSYS + QStringLiteral("AutoCOD.INI");
+  QString valor;
+  rUTILlerINI(arquivo, partes[1], partes[2], valor);
+  // The stored items reduced to their digits, each once (the first kept).
+  ArrayString itens;
+  rUTILsplit(itens, valor, QStringLiteral(";"));
+  ArrayString filtrados;
+  for (const QString& item : std::as_const(itens)) {
+    QString digitos;
+    for (QChar c : item)
+      if (c >= u'0' && c <= u'9') digitos += c;
+    if (!filtrados.contains(digitos)) filtrados << digitos;
+  }
+  QString novo = partes[3] + QLatin1Char(';');
+  for (const QString& item : std::as_const(filtrados)) novo += item + QLatin1Char(';');
+  novo = novo.left(210) + QLatin1Char(';');
+  rUTILgravarINI(arquivo, partes[1], partes[2], novo);
+  return true;
+}
+
+void rMensagemREDEsys(const QString& Mensagem) {
+  if (!frmMensagemREDE) {
+    frmMensagemREDE = new TfrmMensagemREDE;
+    frmMensagemREDE->setAttribute(Qt::WA_DontShowOnScreen);
+    frmMensagemREDE->hide();
+  }
+  frmMensagemREDE->rIniciarMensagemREDE();
+  frmMensagemREDE->rEnviarMensagemREDE(Mensagem);
+}
