@@ -320,6 +320,9 @@ const QList<DeclaracaoTABELA>& rDeclaracoesTABELAs() {
                QStringLiteral("Potencia  em  watts ;Watts;n;12;2;"),
                QStringLiteral("Verificar  a  disponibilidade  desse  produto  nos  oçamentos  e/ou  "
                               "pedidos;VerificarESTOQUE;c;2;0;"),
+               QStringLiteral("Tela;QMENUESTOQUE;c;20;0;off;"),
+               QStringLiteral("Usuario;USUARIO;c;30;0;off;"),
+               QStringLiteral("Nº  da  EMPRESA;NUM_EMPRESA;N;10;0;off;"),
            },
        .ForceCREATE = false,
        .FORCEnewTIPO = {},
@@ -456,7 +459,10 @@ const QList<DeclaracaoTABELA>& rDeclaracoesTABELAs() {
       {.Nome = QStringLiteral("iofMovProd"),
        .Campos =
            {
-               QStringLiteral("Status;Status;c;6;0;"),
+               QStringLiteral("Status;Status;c;12;0;"),
+               QStringLiteral("Data e hora;DATAHORA;c;17;0;off;"),
+               QStringLiteral("Tela;TelaSYS;c;20;0;off;"),
+               QStringLiteral("Nº  da  EMPRESA;NUM_EMPRESA;N;10;0;off;"),
                QStringLiteral("Função;Funcao;c;20;0;"),
                QStringLiteral("Usuario;Usuario;c;30;0;"),
                QStringLiteral("Terminal;Terminal;c;10;0;"),
@@ -4152,7 +4158,7 @@ const QList<DeclaracaoTABELA>& rDeclaracoesTABELAs() {
       {.Nome = QStringLiteral("iofCodigoF"),
        .Campos =
            {
-               QStringLiteral("Cf_Op;CF_OP;C;4;0;"),
+               QStringLiteral("Cf_Op;CF_OP;C;5;0;"),
                QStringLiteral("Natureza da Operação;NATUREZA_DA_OPERACAO;C;30;0;"),
            },
        .ForceCREATE = false,

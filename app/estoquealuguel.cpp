@@ -19,7 +19,9 @@
 namespace {
 
 const QString TituloFALTA = QStringLiteral("Produtos  em  falta  no  estoque");
-const QString DataVAZIA = QStringLiteral("01/01/01");
+// The system's empty date, with its four-digit year: a unit sent to repair on any real
+// date counts as in repair.
+const QString DataVAZIA = QStringLiteral("01/01/1930");
 
 // The current text of the form's entry control for the field, after its exit ran; false
 // when the form has no such entry.

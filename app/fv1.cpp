@@ -29,6 +29,12 @@ bool colunaDOsistema(const QString& campo) {
          rUTILigual(campo, QStringLiteral("IdentificadorUNIVERSAL"));
 }
 
+// A value that holds nothing: blank, or an empty date mask.
+bool semVALOR(const QString& v) {
+  const QString t = rUTILtirarESPACOs(v);
+  return t.isEmpty() || t == u"//";
+}
+
 // The non-empty values of a list.
 ArrayString preenchidos(const ArrayString& valores) {
   ArrayString r;
@@ -37,10 +43,28 @@ ArrayString preenchidos(const ArrayString& valores) {
   return r;
 }
 
-// ":Name0,:Name1,..." for n values.
-QString marcadores(const QString& nome, qsizetype n) {
+// ":Name0,:Name1,..." for the values of a list searched in a column of the table. On
+// Firebird a marker takes the column's type, so a text value longer than the column
+// would fail with a truncation instead of matching nothing: such a value goes with its
+// own length.
+QString marcadores(const QString& nome, const ArrayString& valores, const QString& Tabela, const QString& Campo) {
+  const qint32 n = rUTILindexTABELA(Tabela);
+  const qint32 servidor = rUTILservidorDAtabela(Tabela);
+  const bool firebird =
+      servidor >= 0 && servidor < ServidoresSYS.size() &&
+      (ServidoresSYS[servidor].TipoDADOs == IsFireBIRD || ServidoresSYS[servidor].TipoDADOs == IsInterBASE);
+  qint32 tamanho = -1;
+  if (firebird && n >= 0)
+    for (const InfoField& f : std::as_const(TabelasSYS[n].CAMPOS))
+      if (rUTILigual(f.Campo, Campo.trimmed()) && rUTILigual(QString(f.Tipo), QStringLiteral("C"))) tamanho = f.Tamanho;
   QStringList m;
-  for (qsizetype i = 0; i < n; ++i) m << u':' + nome + QString::number(i);
+  for (qsizetype i = 0; i < valores.size(); ++i) {
+    const QString marcador = u':' + nome + QString::number(i);
+    if (tamanho >= 0 && valores[i].size() > tamanho)
+      m << QStringLiteral("CAST(") + marcador + QStringLiteral(" AS VARCHAR(%1))").arg(qMin(valores[i].size(), 32765));
+    else
+      m << marcador;
+  }
   return m.join(u',');
 }
 
@@ -136,7 +160,8 @@ bool TfV1::abrir(TQs& QQs, const QString& Tabela, const QString& SQL, const Arra
   if (!rNomeSQLvalido(Tabela)) return false;
   QQs.rInicializacao(Tabela);
   QQs.rVERcreateQUERY();
-  QQs.rIniQuery(SQL, Valores.isEmpty() ? VazioSYS : Valores);
+  // A search tells its caller whether it found anything; it shows no message.
+  QQs.rExecSQL(SQL, Valores.isEmpty() ? VazioSYS : Valores, false);
   return QQs.rIsOpen() && QQs.rRecordCount() > 0;
 }
 
@@ -307,8 +332,9 @@ bool TfV1::montarLOCATE(const QString& ioTABELA, const ArrayString& CAMPOs, cons
   rSoCAMPOsEXISTs(t, campos, valores);
   ArrayString usados;
   conteudos.clear();
+  // Only a value with nothing in it is left out: a zero code is a code to look for.
   for (qsizetype i = 0; i < campos.size(); ++i)
-    if (rUTILnotEMPTY(valores[i])) {
+    if (!semVALOR(valores[i])) {
       usados << campos[i].trimmed();
       conteudos << valores[i];
     }
@@ -415,7 +441,7 @@ bool TfV1::rQsLOCATEin(TQs& QQs, const QString& ioTABELA, const QString& CAMPO, 
   if (valores.isEmpty() || !rCampoCATALOGADO(t, CAMPO)) return false;
   const QString campo = CAMPO.trimmed();
   const QString sql = QStringLiteral("Select * From ") + t + QStringLiteral(" Where ") + campo +
-                      QStringLiteral(" IN (") + marcadores(QStringLiteral("Valor"), valores.size()) +
+                      QStringLiteral(" IN (") + marcadores(QStringLiteral("Valor"), valores, t, campo) +
                       QStringLiteral(") Order BY ") + campo;
   return abrir(QQs, t, sql, valores);
 }
@@ -435,8 +461,8 @@ bool TfV1::rQsLOCATEin(TQs& QQs, const QString& ioTABELA, const QString& CAMPO1,
   if (um.isEmpty() || dois.isEmpty() || !rCampoCATALOGADO(t, CAMPO1) || !rCampoCATALOGADO(t, CAMPO2)) return false;
   const QString c1 = CAMPO1.trimmed(), c2 = CAMPO2.trimmed();
   const QString sql = QStringLiteral("Select * From ") + t + QStringLiteral(" Where (") + c1 + QStringLiteral(" IN (") +
-                      marcadores(QStringLiteral("ValorA"), um.size()) + QStringLiteral(")) and (") + c2 +
-                      QStringLiteral(" IN (") + marcadores(QStringLiteral("ValorB"), dois.size()) +
+                      marcadores(QStringLiteral("ValorA"), um, t, c1) + QStringLiteral(")) and (") + c2 +
+                      QStringLiteral(" IN (") + marcadores(QStringLiteral("ValorB"), dois, t, c2) +
                       QStringLiteral(")) Order BY ") + c1 + u',' + c2;
   return abrir(QQs, t, sql, um + dois);
 }

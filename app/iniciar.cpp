@@ -19,6 +19,7 @@
 #include "core/tdatetime.h"
 #include "core/valoresinternos.h"
 #include "data/tqs.h"
+#include "platform/logfile.h"
 #include "platform/paths.h"
 
 #include <QFileInfo>
@@ -36,6 +37,10 @@ const QStringList MenusUSUARIOpadraoSYS = {
 
 namespace {
 
+// The log file, beside standard error: in the program folder until the folders are
+// read, then in the local folder.
+const QString ArquivoLOG = QStringLiteral("kovamar.log");
+
 const QString FonteSISTEMA = QStringLiteral("VuvoRuz Irevivivo");
 
 QString lerSISTEMA(const char* chave) {
@@ -51,6 +56,7 @@ void blocoA(bool ComSPLASH) {
   FechandoSYS = false;
   rUTILfecharAOsinal(true);  // SIGTERM and SIGINT close the system as its own stop does
   DirSYS = platform::programFolder();
+  platform::startLogFile(DirSYS + ArquivoLOG);
   if (ComSPLASH) rRodarGANCHO(g.MostrarSPLASH, QStringLiteral("splash"));
 
   // The toolbox's hidden forms.
@@ -84,6 +90,8 @@ void blocoA(bool ComSPLASH) {
   TipoDADOsLOCALsys = IsPARADOX;
   rUTILlerINIsistema(rSecaoSERVIDOR(1), QStringLiteral("DirDADOS"), pastas.DirDADOS);
   rUTILdefinirPASTAS(pastas);
+  // The log also goes to a file of the local folder, which a user can send.
+  platform::startLogFile(DirLOCALsys + ArquivoLOG);
 
   VazioSYS = {VAZIOsys};
   VazioSYS2 = {VAZIOsys};

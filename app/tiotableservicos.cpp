@@ -202,8 +202,9 @@ namespace {
 enum class DataIN { Nenhuma, Vazia, Preenchida };
 
 // "Select * From t Where [date condition and ]( F IN (:Valor0,...)) Order BY F", every
-// value bound; the date condition keeps the rows whose date column is empty (before
-// 01/01/01), or filled.
+// value bound; the date condition keeps the rows whose date column is empty (no date,
+// or the system's empty date 01/01/1930 and before), or filled. The bound goes with its
+// four-digit year: a date of 1990 is a date.
 bool localizarIN(TioTable& io, const QString& CAMPO, const ArrayString& CONTEUDOs, DataIN Modo,
                  const QString& CampoDATA) {
   io.rQs();
@@ -222,9 +223,9 @@ bool localizarIN(TioTable& io, const QString& CAMPO, const ArrayString& CONTEUDO
     sql += Modo == DataIN::Preenchida ? QStringLiteral("((") + d + QStringLiteral(" IS NOT NULL ) and ( ") + d +
                                             QStringLiteral(" > :pCAMPOdata )) and ")
                                       : QStringLiteral("((") + d + QStringLiteral(" IS NULL ) or ( ") + d +
-                                            QStringLiteral(" < :pCAMPOdata )) and ");
+                                            QStringLiteral(" <= :pCAMPOdata )) and ");
     sql += QStringLiteral("( ") + in + u')';
-    valores.prepend(QStringLiteral("01/01/01"));
+    valores.prepend(QStringLiteral("01/01/1930"));
   }
   io.Qs->rIniQuery(sql + QStringLiteral(" Order BY ") + campo, valores);
   return achou(*io.Qs);

@@ -48,7 +48,7 @@ bool existe(const QString& arquivo) { return QFileInfo::exists(arquivo); }
 
 }  // namespace
 
-void rUTILgravarSQLindireto(const QString& Codigo, const QString& Conteudo, qint32 Servidor) {
+bool rUTILgravarSQLindireto(const QString& Codigo, const QString& Conteudo, qint32 Servidor) {
   ++ContadorSQLsys;
   const QString nnnnn = rUTILzerosESQUERDA(21, ContadorSQLsys).right(5);
 
@@ -74,7 +74,7 @@ void rUTILgravarSQLindireto(const QString& Codigo, const QString& Conteudo, qint
 
   if (!pastaOK || !existe(arquivo)) {
     rMenBIG2aviso(QStringLiteral("ERRO  nº 2  AO  SALVAR .. ACESSO  INDIRETO  AS  TABELAS .. ") + Conteudo);
-    return;
+    return false;
   }
   qint32 aviso = -1;
   bool avisou = false;
@@ -84,6 +84,7 @@ void rUTILgravarSQLindireto(const QString& Codigo, const QString& Conteudo, qint
     if (rUTILavisarGRAVADOR(TituloGRAVADORsys + *Gravadores[i], uso ? *uso : semFORM, aviso)) avisou = true;
   }
   if (!avisou) rMenBIG2mostrar(QStringLiteral("ERRO  nº 1  AO  SALVAR .. ACESSO  INDIRETO  AS  TABELAS"), false);
+  return true;
 }
 
 bool rUTILavisarGRAVADOR(const QString& Titulo, qint32& Uso, qint32& Aviso) {

@@ -26,8 +26,9 @@ inline const QString GravadorTARVOSK = QStringLiteral("Tarvosk");
 inline const QString TituloGRAVADORsys = QStringLiteral("Grava  registros   na  base  de  dados - ");
 
 // Writes one command file for server Servidor and tells the writers of it. Error boxes
-// when the file cannot be written or no writer could be told.
-void rUTILgravarSQLindireto(const QString& Codigo, const QString& Conteudo, qint32 Servidor);
+// when the file cannot be written or no writer could be told. False when the file could
+// not be written (the command is lost); a file no writer was told of yet waits for one.
+bool rUTILgravarSQLindireto(const QString& Codigo, const QString& Conteudo, qint32 Servidor);
 // Starts every writer program that is not running (from the work folder, with the
 // parameter "7") and starts a new count of files told to each.
 void rUTILiniciarGRAVADORES();

@@ -263,7 +263,10 @@ QString rUTILdataTEXTOouHOJE(const QString& texto) {
 }
 
 QString rUTILmascaraDATA(const QString& texto) {
-  QString d = rUTILsoNUMEROs(texto).left(6);
+  QString d = rUTILsoNUMEROs(texto);
+  // A whole date with its four-digit year ("21/04/1960") is shown by its two last digits.
+  if (d.size() == 8 && texto.count(u'/') == 2 && texto.trimmed().size() == 10) d = d.left(4) + d.right(2);
+  d = d.left(6);
   if (d == u"0") d.clear();
   QString m = QStringLiteral("  /  /  ");
   qsizetype p = m.size() - 1;

@@ -327,11 +327,13 @@ void rUTILbasicTIPOs(const QString& Tipo, qint32 Tamanho, qint32 Decimais, const
       if (c >= u'0' && c <= u'9') ++digitos;
     if (digitos > 5) Valor.AsDate = rUTILstrToDATE(Texto);
   } else if (Tipo == QLatin1String("D")) {
-    Valor.AsString = rUTILdataTEXTO(rUTILstrToDATE(Texto));
+    // The value keeps its four-digit year; the mask's form is the short one shown.
+    const TDateTime lida = rUTILstrToDATE(Texto);
+    Valor.AsString = rUTILdataTEXTOformato(10, lida);
     TDateTime data = 0;
     if (rUTILdataESTRITA(Valor.AsString, data)) Valor.AsDate = data;
     Valor.AsNumOrZero = Valor.AsString;
-    Valor.AsStrMask = Valor.AsString;
+    Valor.AsStrMask = rUTILdataTEXTO(lida);
   } else if (Tipo == QLatin1String("M")) {
     Valor.AsNumOrZero = Texto;
     Valor.AsStrMask = Texto;

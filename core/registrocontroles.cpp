@@ -242,7 +242,7 @@ void rUTILenterCONTROLE(qint32 n, bool& Sobrescrever) {
   if (tipoDE(n) == QStringLiteral("D")) {
     Sobrescrever = true;
   } else {
-    if (me) me->setText(rUTILsemESPACOs(textoDE(me), true));
+    if (me && me->echoMode() == QLineEdit::Normal) me->setText(rUTILsemESPACOs(textoDE(me), true));
     Sobrescrever = SobrescreverSYS;
   }
   if (me) {
@@ -260,7 +260,7 @@ void rUTILexitCONTROLE(qint32 n) {
   if (tipo == QStringLiteral("N")) {
     me->setText(rUTILagruparMILHAR(textoDE(me), mascara, false));
   } else if (tipo == QStringLiteral("C")) {
-    me->setText(rUTILmascaraMELHOR(textoDE(me), mascara));
+    if (me->echoMode() == QLineEdit::Normal) me->setText(rUTILmascaraMELHOR(textoDE(me), mascara));
   } else if (tipo == QStringLiteral("D")) {
     QString data = rUTILmascaraDATA(textoDE(me));
     if (RICsys[n].Not_Empty && rUTILisEMPTY(data)) data = rUTILdataTEXTO(DataSYS);

@@ -265,11 +265,13 @@ QString rTextoDOvalor(const QVariant& Valor, TFieldType Tipo) {
   case ftLargeint: return QString::number(Valor.toLongLong());
   case ftFloat: return rTextoREALcurto(Valor.toDouble());
   case ftBoolean: return Valor.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-  case ftDate: return rUTILdataTEXTO(dtFromQDate(Valor.toDate()));
+  // Dates come back with their four-digit year, so that a text read and written back
+  // keeps its century (a birth date of 1960 is no date of 2060).
+  case ftDate: return rUTILdataTEXTOformato(10, dtFromQDate(Valor.toDate()));
   case ftTime: return textoDAhora(Valor.toTime());
   case ftDateTime: {
     const QDateTime d = Valor.toDateTime();
-    QString s = rUTILdataTEXTO(dtFromQDate(d.date()));
+    QString s = rUTILdataTEXTOformato(10, dtFromQDate(d.date()));
     if (d.time().msecsSinceStartOfDay() != 0) s += u' ' + textoDAhora(d.time());
     return s;
   }

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QStringView>
 
+class QSqlQuery;
+
 namespace dataset_interno {
 
 bool ehFIREBIRD(const QSqlDatabase& db);
@@ -25,6 +27,12 @@ QVariant normalizar(const QVariant& v, TFieldType tipo, bool fixo);
 // Whether a statement gives back a single row rather than a cursor: INSERT, UPDATE,
 // DELETE, MERGE ... RETURNING and EXECUTE PROCEDURE.
 bool linhaUNICA(QStringView texto);
+// Runs the prepared q; a write waits for a record another transaction holds no longer
+// than EsperaTRAVAsys.
+bool executarLIMITADO(QSqlQuery& q, const QSqlDatabase& db, const QString& texto);
+bool executarLIMITADO(QSqlQuery& q, const QSqlDatabase& db, const QString& texto, bool);
+// The failure of a statement, noted for the conflict check.
+EDatabaseError falhaDOcomando(const QSqlError& erro, const QVariantList& valores);
 // Field names of an order or index, split at ";" or ",".
 QStringList separarCAMPOs(const QString& campos);
 

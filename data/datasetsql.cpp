@@ -169,6 +169,10 @@ QVariantList valoresDOSparametros(const QList<platform::FirebirdParameter>& para
   return r;
 }
 
+}  // namespace
+
+namespace dataset_interno {
+
 // Whether a statement writes (and may have to wait for a record another transaction
 // holds): INSERT, UPDATE, DELETE, MERGE, EXECUTE BLOCK / PROCEDURE.
 bool ehESCRITA(QStringView texto) {
@@ -197,6 +201,10 @@ EDatabaseError falhaDOcomando(const QSqlError& erro, const QVariantList& valores
   rAnotarFALHAsql(erro);
   return EDatabaseError(platform::firebirdErrorText(erro, valores), erro);
 }
+
+}  // namespace dataset_interno
+
+namespace {
 
 // Runs a statement with values: inside a transaction through the statement kept for
 // its text (prepared once), otherwise through a statement of its own. Failures raise.

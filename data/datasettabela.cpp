@@ -182,6 +182,52 @@ void TDataSet::CreateDataSet() {
 // ---------------------------------------------------------------------------
 // Changes of a table dataset
 
+namespace {
+
+// The condition that picks one row out of a table: its key (name and value pairs, "?"
+// for each value, NULL compared as such). A table without a primary key falls back on
+// its record number or identifier, and a row that has none shares that emptiness with
+// every other such row: it is then picked by all its values (Todos), and only when no
+// other row has the same ones; otherwise the change is refused and nothing is written.
+QString condicaoDAlinha(const QSqlDatabase& db, const QString& Tabela, const QList<QPair<QString, QVariant>>& Chave,
+                        const QList<QPair<QString, QVariant>>& Todos, QVariantList& Valores) {
+  const auto condicao = [&db](const QList<QPair<QString, QVariant>>& pares, QVariantList& vals) {
+    QStringList conds;
+    for (const auto& [nome, valor] : pares) {
+      if (valor.isNull()) {
+        conds << identificador(db, nome) + QStringLiteral(" IS NULL");
+      } else {
+        conds << identificador(db, nome) + QStringLiteral(" = ?");
+        vals << valor;
+      }
+    }
+    return conds.join(QStringLiteral(" AND "));
+  };
+  bool nula = false;
+  for (const auto& par : Chave) nula = nula || par.second.isNull();
+  if (!nula || db.primaryIndex(ehFIREBIRD(db) ? rUTILmaiusculo(Tabela.trimmed()) : Tabela.trimmed()).count() > 0)
+    return condicao(Chave, Valores);
+
+  QVariantList vals;
+  const QString texto = condicao(Todos, vals);
+  QSqlQuery q(db);
+  q.setForwardOnly(true);
+  bool ok = q.prepare(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(identificador(db, Tabela), texto));
+  for (const QVariant& v : std::as_const(vals)) q.addBindValue(v);
+  ok = ok && q.exec() && q.next();
+  if (!ok) throw EDatabaseError(platform::firebirdErrorText(q.lastError(), vals), q.lastError());
+  const qint64 iguais = q.value(0).toLongLong();
+  if (iguais > 1)
+    throw EDatabaseError(QStringLiteral("O registro não pode ser identificado: %1 registros da tabela %2 têm os "
+                                        "mesmos valores e nenhum número de registro; nada foi alterado")
+                             .arg(iguais)
+                             .arg(Tabela.trimmed()));
+  Valores << vals;
+  return texto;
+}
+
+}  // namespace
+
 void TDataSet::exigirTABELA(const char* operacao) const {
   if (!Active()) throw EDatabaseError(QStringLiteral("O conjunto de dados não está aberto"));
   if (!SQL.trimmed().isEmpty() || TableName.trimmed().isEmpty())
@@ -238,6 +284,21 @@ void TDataSet::Cancel() {
 
 void TDataSet::Post() {
   if (estado_ != dsEdit && estado_ != dsInsert) return;
+  // The row's key, and every column it can be compared by, as name and value pairs.
+  const auto paresCHAVE = [this](const QVector<QVariant>& linha) {
+    QList<QPair<QString, QVariant>> r;
+    for (const QString& c : camposCHAVE()) {
+      const TField* f = FindField(c);
+      r << qMakePair(f->FieldName, linha[f->index_]);
+    }
+    return r;
+  };
+  const auto paresTODOS = [this](const QVector<QVariant>& linha) {
+    QList<QPair<QString, QVariant>> r;
+    for (const TField* f : std::as_const(camposLISTA_))
+      if (f->DataType != ftBlob && f->DataType != ftMemo) r << qMakePair(f->FieldName, linha[f->index_]);
+    return r;
+  };
   const QSqlDatabase db = banco();
   const QString tabela = identificador(db, TableName);
   QSqlQuery q(db);
@@ -260,8 +321,8 @@ void TDataSet::Post() {
     if (fb) texto += QStringLiteral(" RETURNING ") + todas.join(QStringLiteral(", "));
     bool ok = q.prepare(texto);
     for (const QVariant& v : std::as_const(valores)) q.addBindValue(v);
-    ok = ok && q.exec();
-    if (!ok) throw EDatabaseError(platform::firebirdErrorText(q.lastError(), valores), q.lastError());
+    ok = ok && executarLIMITADO(q, db, texto);
+    if (!ok) throw falhaDOcomando(q.lastError(), valores);
     QVector<QVariant> nova = edicao_;
     if (fb && q.next()) {
       for (const auto& f : campos_) nova[f->index_] = normalizar(q.value(f->index_), f->DataType, f->fixo_);
@@ -278,7 +339,7 @@ void TDataSet::Post() {
     linhas_ << nova;
     atual_ = qint32(linhas_.size()) - 1;
   } else {
-    QStringList sets, conds;
+    QStringList sets;
     QVariantList valores;
     for (const auto& f : campos_) {
       const QVariant& novo = edicao_[f->index_];
@@ -288,22 +349,14 @@ void TDataSet::Post() {
       valores << novo;
     }
     if (!sets.isEmpty()) {
-      for (const QString& c : camposCHAVE()) {
-        const TField* f = FindField(c);
-        const QVariant& velho = original_[f->index_];
-        if (velho.isNull()) {
-          conds << identificador(db, f->FieldName) + QStringLiteral(" IS NULL");
-        } else {
-          conds << identificador(db, f->FieldName) + QStringLiteral(" = ?");
-          valores << velho;
-        }
-      }
-      const QString texto = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                                .arg(tabela, sets.join(QStringLiteral(", ")), conds.join(QStringLiteral(" AND ")));
+      const QString texto =
+          QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+              .arg(tabela, sets.join(QStringLiteral(", ")),
+                   condicaoDAlinha(db, TableName, paresCHAVE(original_), paresTODOS(original_), valores));
       bool ok = q.prepare(texto);
       for (const QVariant& v : std::as_const(valores)) q.addBindValue(v);
-      ok = ok && q.exec();
-      if (!ok) throw EDatabaseError(platform::firebirdErrorText(q.lastError(), valores), q.lastError());
+      ok = ok && executarLIMITADO(q, db, texto);
+      if (!ok) throw falhaDOcomando(q.lastError(), valores);
       if (q.numRowsAffected() == 0)
         throw EDatabaseError(QStringLiteral("O registro não foi encontrado para alteração"));
     }
@@ -325,22 +378,27 @@ void TDataSet::Delete() {
   }
   if (estado_ == dsEdit) Cancel();
   if (linhas_.isEmpty()) throw EDatabaseError(QStringLiteral("Não há registro para excluir"));
-  const QSqlDatabase db = banco();
-  QStringList conds;
-  QVariantList valores;
-  for (const QString& c : camposCHAVE()) {
-    const TField* f = FindField(c);
-    const QVariant& v = linhas_[atual_][f->index_];
-    if (v.isNull()) {
-      conds << identificador(db, f->FieldName) + QStringLiteral(" IS NULL");
-    } else {
-      conds << identificador(db, f->FieldName) + QStringLiteral(" = ?");
-      valores << v;
+  // The row's key, and every column it can be compared by, as name and value pairs.
+  const auto paresCHAVE = [this](const QVector<QVariant>& linha) {
+    QList<QPair<QString, QVariant>> r;
+    for (const QString& c : camposCHAVE()) {
+      const TField* f = FindField(c);
+      r << qMakePair(f->FieldName, linha[f->index_]);
     }
-  }
+    return r;
+  };
+  const auto paresTODOS = [this](const QVector<QVariant>& linha) {
+    QList<QPair<QString, QVariant>> r;
+    for (const TField* f : std::as_const(camposLISTA_))
+      if (f->DataType != ftBlob && f->DataType != ftMemo) r << qMakePair(f->FieldName, linha[f->index_]);
+    return r;
+  };
+  const QSqlDatabase db = banco();
+  QVariantList valores;
+  const QString condicao =
+      condicaoDAlinha(db, TableName, paresCHAVE(linhas_[atual_]), paresTODOS(linhas_[atual_]), valores);
   // A run of deletes of one shape prepares its statement once.
-  const QString texto =
-      QStringLiteral("DELETE FROM %1 WHERE %2").arg(identificador(db, TableName), conds.join(QStringLiteral(" AND ")));
+  const QString texto = QStringLiteral("DELETE FROM %1 WHERE %2").arg(identificador(db, TableName), condicao);
   const bool reusar = apagarPREPARADO_ && apagarTEXTO_ == texto && apagarPREPARADO_->driver() == db.driver();
   if (!reusar) {
     apagarPREPARADO_ = std::make_unique<QSqlQuery>(db);
@@ -353,10 +411,10 @@ void TDataSet::Delete() {
   }
   QSqlQuery& q = *apagarPREPARADO_;
   for (qsizetype k = 0; k < valores.size(); ++k) q.bindValue(int(k), valores[k]);
-  if (!q.exec()) {
+  if (!executarLIMITADO(q, db, texto)) {
     const QSqlError erro = q.lastError();
     apagarPREPARADO_.reset();
-    throw EDatabaseError(platform::firebirdErrorText(erro, valores), erro);
+    throw falhaDOcomando(erro, valores);
   }
   linhas_.removeAt(atual_);
   if (atual_ >= linhas_.size()) atual_ = qint32(linhas_.size()) - 1;

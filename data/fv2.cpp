@@ -176,7 +176,7 @@ void TfV2::rVerificaCONTEUDO(ArrayString& CAMPOs, ArrayString& CONTEUDOs, ArrayS
       else if (t == u'N')
         v = QStringLiteral("0");
     }
-    if (v == u"01/01/30") v = QStringLiteral("  /  /  ");
+    if (v == u"01/01/30" || v == u"01/01/1930") v = QStringLiteral("  /  /  ");
   }
 }
 
@@ -404,8 +404,9 @@ bool TfV2::executar(const ComandoSQL& Comando, const QString& Codigo, QVariant* 
     // The writer programs apply the statement written out with its values.
     QString escrito;
     if (!rEscreverCOMANDO(Comando, TipoDADOsSYS, escrito)) throw FalhaMONTAGEM{QStringLiteral("valor sem literal")};
-    for (qint32 s : servidores) rUTILgravarSQLindireto(Codigo, escrito, s);
-    return true;
+    bool gravado = true;
+    for (qint32 s : servidores) gravado = rUTILgravarSQLindireto(Codigo, escrito, s) && gravado;
+    return gravado;
   }
   bool ok = true;
   for (qint32 s : servidores) {

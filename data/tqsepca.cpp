@@ -113,7 +113,13 @@ bool TQsEPCA::rExecBDEsql(TDataSet*& BDEQuery, const QString& SQL, const ArraySt
   return executar(IsBDE, BDEQuery, SQL, ContemParam, ExibirMENSAGEM);
 }
 
-bool TQsEPCA::rExecDATAaccessSQL(TDataSet*&, const QString&, const ArrayString&, bool) { return true; }
+// The reduced query runs statements, not filters: on the client-dataset library the
+// statement runs on the server's own connection, as the statement libraries run it, and
+// its outcome is the answer.
+bool TQsEPCA::rExecDATAaccessSQL(TDataSet*& daCDS, const QString& SQL, const ArrayString& ContemParam,
+                                 bool ExibirMENSAGEM) {
+  return executar(IsFireDAC, daCDS, SQL, ContemParam, ExibirMENSAGEM);
+}
 
 bool TQsEPCA::servidorVALIDO(const QString& SQL, bool ExibirMENSAGEM) {
   // A server that is not configured leaves the dataset on the server before it: nothing

@@ -22,6 +22,25 @@ const QString RegistroEMusoSYS =
 
 namespace {
 
+// Every letter of Windows-1252 in upper case ("Araújo" -> "ARAÚJO", "œ" -> "Œ"); "ß" and
+// "µ", which have no capital there, and every other character stay as they are. The
+// form a value takes on a library that sends its texts in upper case.
+QString maiusculoANSI(const QString& texto) {
+  QString r = texto;
+  for (QChar& c : r) {
+    const char16_t u = c.unicode();
+    if (u >= u'a' && u <= u'z')
+      c = QChar(char16_t(u - 32));
+    else if (u >= 0xE0 && u <= 0xFE && u != 0xF7)  // à-þ, not the division sign
+      c = QChar(char16_t(u - 32));
+    else if (u == 0xFF)
+      c = QChar(char16_t(0x178));
+    else if (u == 0x161 || u == 0x153 || u == 0x17E)  // š œ ž
+      c = QChar(char16_t(u - 1));
+  }
+  return r;
+}
+
 // A statement ready to run: its text with "?" for each bound value.
 struct Preparado {
   QString Texto;
@@ -94,6 +113,7 @@ Preparado montar(const QString& texto, qsizetype inicio, const ArrayString& valo
                  const QList<ParametroTIPADO>& tipados, const PerfilBIBLIOTECA& perfil, TTIPOsDADOs tipoDADOs) {
   Preparado p;
   const bool access = tipoDADOs == IsACCESS;
+  const bool firebird = tipoDADOs == IsFireBIRD || tipoDADOs == IsInterBASE;
   QString t = texto;
   if (access && perfil.LikeACCESS && rUTILcontem(QStringLiteral("LIKE"), t)) t.replace(u'%', u'*');
   const QList<MarcadorSQL> marcadores = rMarcadoresSQL(t);
@@ -120,8 +140,14 @@ Preparado montar(const QString& texto, qsizetype inicio, const ArrayString& valo
       saida += marcador;
       p.Valores << QVariant();
     } else if (linha < 0 || letra == u"C") {
-      saida += marcador;
-      p.Valores << QVariant(linhaMAIUSCULA && m.Posicao < inicio ? rUTILmaiusculo(valor) : valor);
+      // Firebird gives a marker of a condition the type of the column it meets, so a
+      // search value longer than the column ("%102%" against 4 characters) would fail
+      // with a truncation instead of finding nothing: it goes with its own length.
+      if (firebird && linha >= 0 && m.Posicao >= inicio && valor.size() > tipados[linha].Tamanho.toInt())
+        saida += QStringLiteral("CAST(") + marcador + QStringLiteral(" AS VARCHAR(%1))").arg(qMin(valor.size(), 32765));
+      else
+        saida += marcador;
+      p.Valores << QVariant(linhaMAIUSCULA && m.Posicao < inicio ? maiusculoANSI(valor) : valor);
     } else if (letra == u"D") {
       if (access && perfil.DatasACCESS == DataACCESS::Omitida) {
         saida += marcador;
@@ -210,7 +236,7 @@ bool executarPREPARADO(TQsLIBRARY& exec, const PerfilBIBLIOTECA& perfil, TDataSe
                         QStringLiteral("o comando passa de %1 caracteres").arg(perfil.LimiteTEXTO));
     return false;
   }
-  if (perfil.TextoMAIUSCULO) p.Texto = rUTILmaiusculo(p.Texto);
+  if (perfil.TextoMAIUSCULO) p.Texto = maiusculoANSI(p.Texto);
   Falha falha;
   rLimparCONFLITO();
   bool ok = rodar(exec, Dataset, p, select, falha);
@@ -438,7 +464,7 @@ bool TQsLIBRARY::rExecutarVALORES(TTIPOsTABLEs Biblioteca, TDataSet*& Dataset, c
     // included; the values of its condition go as given.
     for (qsizetype k = 0; k < qMin(ValoresDAlinha, p.Valores.size()); ++k) {
       QVariant& v = p.Valores[k];
-      if (v.typeId() == QMetaType::QString && !v.isNull()) v = QVariant(rUTILmaiusculo(v.toString()));
+      if (v.typeId() == QMetaType::QString && !v.isNull()) v = QVariant(maiusculoANSI(v.toString()));
     }
   }
   return executarPREPARADO(*this, perfil, Dataset, p, Linhas, TextoMENSAGEM, ExibirMENSAGEM);

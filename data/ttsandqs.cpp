@@ -447,8 +447,9 @@ bool TTsAndQs::rDelete(const QString& Condicao, const ArrayString& ContemParam) 
   const ArrayInteger servidores = servidoresDAtabela();
   if (!AcessoDIRETOsys) {
     const QString comando = texto + QStringLiteral("\\==\\") + ContemParam.join(QStringLiteral("/==/"));
-    for (qint32 n : servidores) rUTILgravarSQLindireto(QStringLiteral("3"), comando, n);
-    return true;
+    bool gravado = true;
+    for (qint32 n : servidores) gravado = rUTILgravarSQLindireto(QStringLiteral("3"), comando, n) && gravado;
+    return gravado;
   }
   bool tudo = true;
   for (qint32 n : servidores) {

@@ -36,11 +36,12 @@ void semREPETIDOs(ArrayString& CAMPOS, ArrayString& CONTEUDO) {
   CONTEUDO = conteudo;
 }
 
-// The lists of an insert or update: no repeated names, "01/01/30" the empty date.
+// The lists of an insert or update: no repeated names, "01/01/30" (or with its
+// four-digit year) the empty date.
 void prepararLISTAs(ArrayString& CAMPOS, ArrayString& CONTEUDO) {
   semREPETIDOs(CAMPOS, CONTEUDO);
   for (QString& v : CONTEUDO)
-    if (v == QStringLiteral("01/01/30")) v = DataVAZIA;
+    if (v == QStringLiteral("01/01/30") || v == QStringLiteral("01/01/1930")) v = DataVAZIA;
 }
 
 bool nomesVALIDOs(const QString& Tabela, const ArrayString& CAMPOS) {
@@ -89,8 +90,9 @@ bool TTsAndQs::gravarEMtodos(const ComandoSQL& Comando, const QString& Codigo, c
   if (!AcessoDIRETOsys) {
     QString texto;
     if (!rEscreverCOMANDO(Comando, TipoDADOs, texto)) return false;
-    for (qint32 n : servidores) rUTILgravarSQLindireto(Codigo, texto, n);
-    return true;
+    bool gravado = true;
+    for (qint32 n : servidores) gravado = rUTILgravarSQLindireto(Codigo, texto, n) && gravado;
+    return gravado;
   }
   bool tudo = !servidores.isEmpty();
   for (qint32 n : servidores) {

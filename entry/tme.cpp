@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QTime>
 
 #include <cmath>
@@ -158,9 +159,38 @@ void TME::setEditMask(const QString& Mascara) {
   setInputMask(rMEmascaraQT(Mascara));
 }
 
-QString TME::rTexto() const { return inputMask().isEmpty() ? text() : displayText(); }
+namespace {
 
-void TME::rTextoDIRETO(const QString& Texto) { setText(Texto); }
+// "dd/mm/yyyy" of the date a date edit was last given with its four-digit year, kept
+// while that date is shown.
+const char* const DataCOMPLETA = "DataCOMPLETA";
+
+// The text exactly as shown.
+QString textoEXIBIDO(const QLineEdit* me) { return me->inputMask().isEmpty() ? me->text() : me->displayText(); }
+
+// The text a date edit shows for a value: a date with a four-digit year is kept on the
+// edit and shown with two ("dd/mm/yy"), as every date is shown.
+QString exibirDATA(QLineEdit* me, const QString& Tipo, const QString& Valor) {
+  me->setProperty(DataCOMPLETA, QVariant());
+  if (Tipo != QStringLiteral("D")) return Valor;
+  static const QRegularExpression longa(QStringLiteral("^\\s*\\d{1,2}/\\d{1,2}/\\d{4}(\\s|$)"));
+  if (!longa.match(Valor).hasMatch() || !rUTILdataOK(Valor)) return Valor;
+  const TDateTime data = rUTILstrToDATE(Valor);
+  me->setProperty(DataCOMPLETA, rUTILdataTEXTOformato(10, data));
+  return rUTILdataTEXTO(data);
+}
+
+}  // namespace
+
+// A date given with its century gives it back while the shown date is unchanged.
+QString TME::rTexto() const {
+  const QString t = textoEXIBIDO(this);
+  const QString completa = property(DataCOMPLETA).toString();
+  if (!completa.isEmpty() && t == rUTILdataCURTA(completa)) return completa;
+  return t;
+}
+
+void TME::rTextoDIRETO(const QString& Texto) { setText(exibirDATA(this, tipo(), Texto)); }
 
 RegInfoControls& TME::slot() {
   // The registry is only emptied when the whole system state is reset; an edit that
@@ -259,7 +289,15 @@ void TME::rSetCASAsDECIMAIs(qint32 DECIMAIs) {
 // ---------------------------------------------------------------------------
 // Values.
 
-void TME::rCalcularCONTEUDO() { rUTILbasicTIPOsCONTROLE(NumRIC, rTexto(), Conteudo); }
+void TME::rCalcularCONTEUDO() {
+  rUTILbasicTIPOsCONTROLE(NumRIC, rTexto(), Conteudo);
+  // A password is its text as typed, spaces and all.
+  if (echoMode() != QLineEdit::Normal && tipo() == QStringLiteral("C")) {
+    const QString t = rTexto();
+    for (BasicTIPOs* v : {&Conteudo, NumRIC >= 0 && NumRIC < RICsys.size() ? &RICsys[NumRIC].Conteudo : nullptr})
+      if (v) v->AsString = v->AsStrMask = v->AsNumOrZero = t;
+  }
+}
 
 void TME::rSet(const QString& Contem) {
   if (ExecSET) ExecSET(Contem);
@@ -271,7 +309,7 @@ void TME::rSet(const QString& Contem) {
   if (rUTILisEMPTY(valor) && tipo() == QStringLiteral("N"))
     valor = rUTILformatNUMERO(QStringLiteral("0"), slot().Mascara, !EmptyIsZERO, true);
   const QString antes = rTexto();
-  setText(valor);
+  setText(exibirDATA(this, tipo(), valor));
   rCalcularCONTEUDO();
   if (const TIPOprocedureMETHOD a = slot().rAtualizar) a();
   if (ExecEXITset) ExecEXITset();
@@ -292,14 +330,16 @@ void TME::rExit() {
       if (rUTILnotEMPTY(texto)) texto = rUTILtextoREAL(rUTILstrToFLOAT(texto));
       setText(texto);
     } else if (t == QStringLiteral("C")) {
-      texto = rUTILmascaraMELHOR(texto, s.Mascara);
+      // A password stays exactly as typed: its spaces are part of it.
+      if (echoMode() == QLineEdit::Normal) texto = rUTILmascaraMELHOR(texto, s.Mascara);
       if (AutoHORA && texto.trimmed().isEmpty())
         texto = QTime::currentTime().toString(QStringLiteral("HH:mm:ss")).left(std::max(s.Tamanho, 0));
       setText(texto);
     } else if (t == QStringLiteral("D")) {
-      texto = rUTILmascaraDATA(texto);
+      // Tidied as shown; a date kept with its century stays kept while it is shown.
+      texto = rUTILmascaraDATA(textoEXIBIDO(this));
       if (AutoDATA && rUTILisEMPTY(texto)) texto = rUTILdataTEXTO(DataSYS);
-      setText(texto);
+      if (texto != textoEXIBIDO(this)) setText(texto);
       if (rUTILnotEMPTY(texto) && !rUTILvalidarDATA(texto)) {
         ExitOKsys = false;
         setFocus(Qt::OtherFocusReason);

@@ -152,7 +152,16 @@ TEST(DeclaracoesTABELAs, ColumnsTheSystemReliesOn) {
       {"fOrca", "ORCAMENTO", 'N', 10, 0},
       {"fIOrca", "ORCAMENTO", 'C', 10, 0},
       {"fSIOrca", "MOEDA", 'N', 9, 6},
-      {"fCodigoF", "CF_OP", 'C', 4, 0},
+      // Wide enough for the codes the fiscal screens write ("5.102").
+      {"fCodigoF", "CF_OP", 'C', 5, 0},
+      // What the stock triggers write into a movement and read from a product.
+      {"fMovProd", "STATUS", 'C', 12, 0},
+      {"fMovProd", "DATAHORA", 'C', 17, 0},
+      {"fMovProd", "TELASYS", 'C', 20, 0},
+      {"fMovProd", "NUM_EMPRESA", 'N', 10, 0},
+      {"fProduto", "QMENUESTOQUE", 'C', 20, 0},
+      {"fProduto", "USUARIO", 'C', 30, 0},
+      {"fProduto", "NUM_EMPRESA", 'N', 10, 0},
       {"fOrca", "TOTAL_DA_NOTA", 'C', 12, 2},
       // Wide enough for the salted hash the login stores.
       {"fSenha", "SENHA", 'C', 128, 0},

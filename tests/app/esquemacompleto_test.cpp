@@ -8,6 +8,7 @@
 #include "core/fechar.h"
 #include "core/inifiles.h"
 #include "data/comandosql.h"
+#include "data/estoque.h"
 
 #include <QFileInfo>
 
@@ -113,7 +114,7 @@ TEST_F(EsquemaCompletoTest, WholeSchemaOverFourStarts) {
   EXPECT_EQ(tabelasDObanco(), nomesFORCADOs(false));
   EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_FIELDS RF JOIN RDB$RELATIONS R ON "
                                   "R.RDB$RELATION_NAME = RF.RDB$RELATION_NAME WHERE R.RDB$SYSTEM_FLAG = 0")),
-            "2682");
+            "2688");
   // Indexes named by the rule (TABLE__name); the primary keys Firebird names RDB$PRIMARYn.
   EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$SYSTEM_FLAG = 0 AND "
                                   "RDB$INDEX_NAME CONTAINING '__' AND RDB$INDEX_NAME NOT STARTING WITH 'RDB$'")),
@@ -170,4 +171,45 @@ TEST_F(EsquemaCompletoTest, WholeSchemaOverFourStarts) {
     EXPECT_EQ(t.Indices().size(), entrada.INDICES.size()) << qPrintable(entrada.Tabela);
   }
   IniciouSYS = SistemaRODANDO;
+}
+
+// A database made before the stock columns were declared: a movement table with a status
+// of 6 characters and no time stamp, screen or company, a product table without the
+// columns its triggers read, fiscal codes of 4 characters. One start adds and widens what
+// the stock objects write, keeping the rows; the stock objects can then be made, and an
+// 'ENTRADA' movement and a code "5.102" are stored.
+TEST_F(EsquemaCompletoTest, StockColumnsReachAnExistingDatabaseWithItsRowsKept) {
+  for (const QString& s : ddlTABELA(QStringLiteral("FMOVPROD"),
+                                    QStringLiteral("STATUS VARCHAR(6), CODIGO VARCHAR(24), QUANTIDADE NUMERIC(12,3)")))
+    sql(s);
+  for (const QString& s :
+       ddlTABELA(QStringLiteral("FCODIGOF"), QStringLiteral("CF_OP VARCHAR(4), NATUREZA_DA_OPERACAO VARCHAR(30)")))
+    sql(s);
+  sql(QStringLiteral("INSERT INTO FMOVPROD (STATUS, CODIGO, QUANTIDADE) VALUES ('SAIDA', 'A1', 2)"));
+  sql(QStringLiteral("INSERT INTO FCODIGOF (CF_OP, NATUREZA_DA_OPERACAO) VALUES ('5102', 'VENDA')"));
+  listar({QStringLiteral("fMovProd"), QStringLiteral("fCodigoF"), QStringLiteral("fProduto"),
+          QStringLiteral("fItensPR"), QStringLiteral("fPrecoPR")});
+  partida();
+  partida();
+
+  EXPECT_EQ(tipo(QStringLiteral("FMOVPROD"), QStringLiteral("STATUS")), "37|0|12|0|0");
+  EXPECT_EQ(tipo(QStringLiteral("FMOVPROD"), QStringLiteral("DATAHORA")), "37|0|17|0|0");
+  EXPECT_EQ(tipo(QStringLiteral("FMOVPROD"), QStringLiteral("TELASYS")), "37|0|20|0|0");
+  EXPECT_NE(tipo(QStringLiteral("FMOVPROD"), QStringLiteral("NUM_EMPRESA")), "<nenhuma>");
+  EXPECT_EQ(tipo(QStringLiteral("FCODIGOF"), QStringLiteral("CF_OP")), "37|0|5|0|0");
+  for (const char* c : {"QMENUESTOQUE", "USUARIO", "NUM_EMPRESA"})
+    EXPECT_NE(tipo(QStringLiteral("FPRODUTO"), QString::fromLatin1(c)), "<nenhuma>") << c;
+  EXPECT_EQ(linhas(QStringLiteral("SELECT TRIM(STATUS), CODIGO FROM FMOVPROD")), QStringList{"SAIDA|A1"});
+  EXPECT_EQ(linhas(QStringLiteral("SELECT CF_OP FROM FCODIGOF")), QStringList{"5102"});
+
+  ASSERT_TRUE(rCriarOBJETOsESTOQUE(1));
+  sql(
+      QStringLiteral("INSERT INTO FPRODUTO (NUM_PRODUTO, CODIGO, GRUPO, QUANTIDADE, QMENUESTOQUE, NUM_EMPRESA) "
+                     "VALUES (1, 'A1', 'G', 5, 'PRODUTOS', 1)"));
+  sql(QStringLiteral("INSERT INTO FMOVPROD (STATUS, CODIGO, QUANTIDADE) VALUES ('ENTRADA', 'A1', 3)"));
+  EXPECT_EQ(linhas(QStringLiteral("SELECT QUANTIDADE FROM FPRODUTO WHERE CODIGO = 'A1'")).value(0).toDouble(), 8.0);
+  EXPECT_EQ(linhas(QStringLiteral("SELECT TRIM(STATUS) || '|' || TRIM(TELASYS) || '|' || NUM_EMPRESA FROM FMOVPROD "
+                                  "WHERE STATUS = 'CADASTRO'")),
+            QStringList{"CADASTRO|PRODUTOS|1"});
+  sql(QStringLiteral("INSERT INTO FCODIGOF (CF_OP, NATUREZA_DA_OPERACAO) VALUES ('5.102', 'VENDA')"));
 }

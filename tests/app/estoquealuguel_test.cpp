@@ -217,3 +217,10 @@ TEST_F(EstoqueALUGUEL, TheQueryRingReusesItsEntriesAndTotalsAddFirstMatches) {
                         QStringLiteral("fProduto")),
             (ArrayReal{0, 0}));
 }
+
+// A unit sent to repair in 1999 is in repair like one sent last month.
+TEST_F(EstoqueALUGUEL, AUnitInRepairSinceLastCenturyCounts) {
+  sql(QStringLiteral("Insert Into FNUMSERIE (GRUPO, CODIGO, NOCONCERTO) Values ('G', 'P', ?)"), {QDate(1999, 7, 9)});
+  alugar(QStringLiteral("P"), 1);
+  EXPECT_EQ(fV1->QtdCONCERTO, 2);
+}

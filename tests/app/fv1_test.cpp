@@ -8,6 +8,7 @@
 #include "data/ttsandqs.h"
 #include "data/storedproc.h"
 #include "tests/app/servidores_fixture.h"
+#include "tests/support/consultas.h"
 
 #include <functional>
 
@@ -75,12 +76,12 @@ TEST_F(ModuloDADOS, LocatesBindTheirValuesAndIgnoreEmptyOnes) {
   fV1->QsSYS->SQLatual.clear();
   const struct {
     ArrayString Campos, Valores;
-  } vazios[] = {{{"NOME", "CODIGO"}, {"", "0"}}, {{"NINGUEM"}, {"MARIA SILVA"}}, {{}, {}}};
+  } vazios[] = {{{"NOME", "CODIGO"}, {"", " "}}, {{"NINGUEM"}, {"MARIA SILVA"}}, {{}, {}}};
   for (const auto& v : vazios) EXPECT_FALSE(fV1->rQsLOCATE(QStringLiteral("FCLIENTE"), v.Campos, v.Valores));
   EXPECT_TRUE(fV1->QsSYS->SQLatual.isEmpty());
 
   ASSERT_TRUE(
-      fV1->rQsLOCATE(QStringLiteral("FCLIENTE;oNOME"), {"NOME", "NINGUEM", "CODIGO"}, {"MARIA SILVA", "x", "0"}));
+      fV1->rQsLOCATE(QStringLiteral("FCLIENTE;oNOME"), {"NOME", "NINGUEM", "CODIGO"}, {"MARIA SILVA", "x", ""}));
   EXPECT_EQ(fV1->QsSYS->SQLatual, QStringLiteral("Select * From FCLIENTE Where NOME =:ParamNOME0 Order BY NOME"));
   EXPECT_EQ(coluna("CODIGO").size(), 2);
   ASSERT_TRUE(
@@ -91,6 +92,37 @@ TEST_F(ModuloDADOS, LocatesBindTheirValuesAndIgnoreEmptyOnes) {
   EXPECT_TRUE(fV1->rQsLOCATE(QStringLiteral("FCLIENTE"), QStringLiteral("NOME"), QStringLiteral("O'BRIEN SILVA")));
   EXPECT_TRUE(fV1->rQsLOCATE(QStringLiteral("FCLIENTE"), {"CIDADE", "RIO", "CODIGO", "2"}));
   EXPECT_FALSE(fV1->rQsLOCATE(QStringLiteral("FCLIENTE"), QStringLiteral("NOME"), QStringLiteral("' or '1'='1")));
+}
+
+// A zero code is a code: it is looked for (and found), not dropped as an empty value.
+TEST_F(ModuloDADOS, AZeroCodeIsSearchedForLikeAnyOther) {
+  ASSERT_TRUE(executar(1, QStringLiteral("Insert Into FCLIENTE (CODIGO, NOME, CIDADE) Values (0, 'BALCAO', 'RIO')")));
+  ASSERT_TRUE(fV1->rQsLOCATE(QStringLiteral("FCLIENTE"), QStringLiteral("CODIGO"), QStringLiteral("0")));
+  EXPECT_EQ(coluna("NOME"), QStringList{"BALCAO"});
+  EXPECT_FALSE(fV1->rQsLOCATE(QStringLiteral("FCLIENTE"), {"CIDADE", "NITEROI", "CODIGO", "0"}));
+  EXPECT_TRUE(fV1->rQsLOCATE(QStringLiteral("FCLIENTE"), {"CIDADE", "RIO", "CODIGO", "0"}));
+}
+
+// The fiscal codes on a column of 4 characters ("5102"): the patterns "%5.102%" and
+// "%102%" are longer than the column, and still only find or miss, without a message.
+TEST_F(ModuloDADOS, SearchValuesLongerThanTheColumnFindOrMissQuietly) {
+  TabelasSYS << tabelaCATALOGADA(QStringLiteral("FCODIGOCURTO"),
+                                 QStringLiteral("Cf_Op;CF_OP;C;4;0;Natureza;NATUREZA_DA_OPERACAO;C;30;0;"));
+  ASSERT_TRUE(rCriarTABELAsql(1, QStringLiteral("FCODIGOCURTO"), QStringLiteral("FCODIGOCURTO")));
+  ASSERT_TRUE(
+      executar(1, QStringLiteral("Insert Into FCODIGOCURTO (CF_OP, NATUREZA_DA_OPERACAO) Values ('5102', 'VENDA')")));
+  ArrayString codigos, naturezas;
+  fV1->rCF_OP(QStringLiteral("FCODIGOCURTO"), QStringLiteral("5102"), QStringLiteral("RJ"), codigos, naturezas);
+  EXPECT_EQ(codigos, ArrayString{"6.102"});
+  EXPECT_EQ(naturezas, ArrayString{"VENDA"});
+  // Containment, prefix, IN and equality with a value longer than the column.
+  EXPECT_TRUE(fV1->rQsLOCATEallLIKE(QStringLiteral("FCODIGOCURTO"), QStringLiteral("CF_OP"), QStringLiteral("510")));
+  EXPECT_FALSE(fV1->rQsLOCATEallLIKE(QStringLiteral("FCODIGOCURTO"), QStringLiteral("CF_OP"), QStringLiteral("51020")));
+  EXPECT_FALSE(fV1->rQsLikeLOCATE(QStringLiteral("FCODIGOCURTO"), QStringLiteral("CF_OP"), QStringLiteral("51029")));
+  EXPECT_TRUE(fV1->rQsLOCATEin(QStringLiteral("FCODIGOCURTO"), QStringLiteral("CF_OP"), {"5.102", "5102"}));
+  EXPECT_EQ(coluna("NATUREZA_DA_OPERACAO"), QStringList{"VENDA"});
+  EXPECT_FALSE(fV1->rQsLOCATE(QStringLiteral("FCODIGOCURTO"), QStringLiteral("CF_OP"), QStringLiteral("5.102")));
+  EXPECT_EQ(rTextosCAIXAS(boxes), QStringList());
 }
 
 TEST_F(ModuloDADOS, WordSearchWithoutAccentsSkipsAccentedWords) {
@@ -170,7 +202,11 @@ TEST_F(ModuloDADOS, StartUpHooksReachTheConnectionAndTheDataModule) {
   EXPECT_FALSE(g.CriarROLE());
   g.CriarMODULOsDADOS();
   EXPECT_TRUE(g.ModuloDADOSexiste());
-  EXPECT_TRUE(g.CriarROLE());
+  // Firebird 3 refuses a role named after its administrator: the role is not there, so
+  // the hook does not say it was made (and the start-up will not mark it done).
+  TipoDADOsSYS = IsFireBIRD;
+  EXPECT_FALSE(g.CriarROLE());
+  EXPECT_EQ(valor(1, QStringLiteral("Select count(*) From RDB$ROLES Where RDB$ROLE_NAME = 'SYSDBA'")), "0");
   rGanchosSISTEMA() = GanchosSISTEMA{};
 }
 

@@ -66,16 +66,17 @@ TEST_F(ServicosTABELA, LocatesSearchTheFilledFieldsWithBoundValues) {
   EXPECT_EQ(io->Qs->rAsString(QStringLiteral("GRUPO")), QStringLiteral("MESAS"));
   EXPECT_FALSE(io->rQsLOCATEallLIKE(QStringLiteral("GRUPO"), QStringLiteral("%' or '1'='1")));
 
-  // IN with the rows whose date is empty, or filled.
+  // IN with the rows whose date is empty, or filled: a date of 1990 is a date.
   sql(QStringLiteral("Insert Into FNUMSERIE (CODIGO, NOCONCERTO) Values ('A', ?)"), {QDate(2024, 2, 1)});
   sql(QStringLiteral("Insert Into FNUMSERIE (CODIGO) Values ('B')"));
+  sql(QStringLiteral("Insert Into FNUMSERIE (CODIGO, NOCONCERTO) Values ('C', ?)"), {QDate(1990, 5, 1)});
   auto serie = declaracao("fNumSERIE");
-  const ArrayString ambos{QStringLiteral("A"), QStringLiteral("B")};
-  ASSERT_TRUE(serie->rQsLOCATEin(QStringLiteral("CODIGO"), ambos, QStringLiteral("NoCONCERTO")));
+  const ArrayString todos{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
+  ASSERT_TRUE(serie->rQsLOCATEin(QStringLiteral("CODIGO"), todos, QStringLiteral("NoCONCERTO")));
   EXPECT_EQ(serie->Qs->rRecordCount(), 1);
   EXPECT_EQ(serie->Qs->rAsString(QStringLiteral("CODIGO")), QStringLiteral("B"));
-  ASSERT_TRUE(serie->rQsLOCATEin(QStringLiteral("CODIGO"), QStringLiteral("NoCONCERTO"), ambos));
-  EXPECT_EQ(serie->Qs->rRecordCount(), 1);
+  ASSERT_TRUE(serie->rQsLOCATEin(QStringLiteral("CODIGO"), QStringLiteral("NoCONCERTO"), todos));
+  EXPECT_EQ(serie->Qs->rRecordCount(), 2);
   EXPECT_EQ(serie->Qs->rAsString(QStringLiteral("CODIGO")), QStringLiteral("A"));
 }
 

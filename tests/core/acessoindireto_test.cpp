@@ -71,7 +71,7 @@ TEST_F(AcessoIndireto, CommandFileHasItsExactNameAndTextInAPrivateFolder) {
   ASSERT_TRUE(crovath.endpoint.open());
   const QString sql = QStringLiteral("Insert Into fCli (NOME) Values ('João d''Ávila')");
   const TDateTime antes = dtNow();
-  rUTILgravarSQLindireto(QStringLiteral("1"), sql, 1);
+  EXPECT_TRUE(rUTILgravarSQLindireto(QStringLiteral("1"), sql, 1));
 
   const QStringList arquivos = arquivosSQL();
   ASSERT_EQ(arquivos.size(), 1);
@@ -163,7 +163,7 @@ TEST_F(AcessoIndireto, AFileThatCannotBeWrittenShowsTheStatement) {
   bloqueio.close();
   DirTEXTOsys = DirSYS + QStringLiteral("bloqueio/Texto/");
   const QString sql = QStringLiteral("Update fCli Set A = 2");
-  rUTILgravarSQLindireto(QStringLiteral("2"), sql, 1);
+  EXPECT_FALSE(rUTILgravarSQLindireto(QStringLiteral("2"), sql, 1));
   ASSERT_FALSE(boxes.requests().isEmpty());
   EXPECT_EQ(boxes.requests().last().text,
             QStringLiteral("ERRO  nº 2  AO  SALVAR .. ACESSO  INDIRETO  AS  TABELAS .. ") + sql);

@@ -132,10 +132,12 @@ TEST_F(Conversao, DatesAsText) {
   EXPECT_EQ(rUTILdataTEXTOouHOJE("31/02/18"), "01/02/20");
 }
 
+// A whole date with its four-digit year keeps its day, month and year's last digits; bare
+// digits are laid in as they come.
 TEST_F(Conversao, DateMaskAndShortDate) {
-  const std::pair<const char*, const char*> mascaras[] = {{"010218", "01/02/18"}, {"0218", "  /02/18"},
-                                                          {"", "  /  /  "},       {"0", "  /  /  "},
-                                                          {"00", "  /  /00"},     {"01/02/2018", "01/02/20"}};
+  const std::pair<const char*, const char*> mascaras[] = {
+      {"010218", "01/02/18"}, {"0218", "  /02/18"},       {"", "  /  /  "},        {"0", "  /  /  "},
+      {"00", "  /  /00"},     {"01/02/2018", "01/02/18"}, {"01022018", "01/02/20"}};
   for (const auto& [entrada, saida] : mascaras)
     EXPECT_EQ(rUTILmascaraDATA(QString::fromUtf8(entrada)), QString::fromUtf8(saida)) << entrada;
   EXPECT_EQ(rUTILdataCURTA("25122018"), "25/12/18");

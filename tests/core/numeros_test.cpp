@@ -198,10 +198,14 @@ TEST_F(NumerosSISTEMA, OneValueInEveryRepresentation) {
   EXPECT_DOUBLE_EQ(v.AsDate, dtFromQDate(QDate(2018, 12, 25)));
   EXPECT_DOUBLE_EQ(v.AsFloat, 25122018);
 
+  // A date value keeps its four-digit year; its mask form is the short one shown.
   rUTILbasicTIPOs("D", 8, 0, "251218", v);
-  EXPECT_EQ(v.AsString, "25/12/18");
+  EXPECT_EQ(v.AsString, "25/12/2018");
   EXPECT_EQ(v.AsStrMask, "25/12/18");
   EXPECT_DOUBLE_EQ(v.AsDate, dtFromQDate(QDate(2018, 12, 25)));
+  rUTILbasicTIPOs("D", 8, 0, "21/04/1960", v);
+  EXPECT_EQ(v.AsString, "21/04/1960");
+  EXPECT_DOUBLE_EQ(v.AsDate, dtFromQDate(QDate(1960, 4, 21)));
 
   rUTILbasicTIPOs("M", 0, 0, " linha  1\r\nlinha 2 ", v);
   EXPECT_EQ(v.AsString, " linha  1\r\nlinha 2 ");

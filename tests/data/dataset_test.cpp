@@ -2,9 +2,12 @@
 // changes by key, and statements that must not be prepared.
 #include "core/tdatetime.h"
 #include "data/dataset.h"
+#include "data/conexoes.h"
 #include "data/paresdataset.h"
+#include "platform/firebird.h"
 #include "tests/data/dados_fixture.h"
 
+#include <QElapsedTimer>
 #include <QSqlQuery>
 
 namespace {
@@ -28,7 +31,7 @@ TEST_F(DataSetTest, ValuesComeBackTypedAndAsTheSystemWritesThem) {
   ASSERT_EQ(d.RecordCount(), 2);
   EXPECT_EQ(campo(d, "c"), "a");  // CHAR padding is not part of the value
   EXPECT_EQ(d.FieldByName(QStringLiteral("C"))->Size, 3);
-  EXPECT_EQ(campo(d, "T"), "05/03/18 10:11:12");
+  EXPECT_EQ(campo(d, "T"), "05/03/2018 10:11:12");  // dates with their century
   EXPECT_EQ(campo(d, "H"), "08:09:10");
   EXPECT_EQ(d.FieldByName(QStringLiteral("B"))->DataType, ftBlob);
   EXPECT_EQ(d.FieldByName(QStringLiteral("B"))->AsBytes(), QByteArray("\x00\xff\x41", 3));
@@ -36,7 +39,7 @@ TEST_F(DataSetTest, ValuesComeBackTypedAndAsTheSystemWritesThem) {
   EXPECT_EQ(d.FieldByName(QStringLiteral("S"))->DataType, ftSmallint);
   EXPECT_THROW(d.FieldByName(QStringLiteral("NADA")), EDatabaseError);
   d.Next();
-  EXPECT_EQ(campo(d, "T"), "05/03/18");
+  EXPECT_EQ(campo(d, "T"), "05/03/2018");
   EXPECT_EQ(campo(d, "C"), "");
   EXPECT_TRUE(d.FieldByName(QStringLiteral("G"))->IsNull());
   EXPECT_EQ(d.FieldByName(QStringLiteral("G"))->AsInteger(), 0);
@@ -131,7 +134,8 @@ TEST_F(DataSetTest, ChangesOfATableGoToTheDatabaseByKey) {
     t.FieldByName(QStringLiteral("NASCIMENTO"))->SetAsString(QStringLiteral("25/12/17"));
     t.Post();
     EXPECT_EQ(t.RecordCount(), antes + 1);
-    EXPECT_EQ(campo(t, "NASCIMENTO"), "25/12/17");
+    // SQLite keeps the text as given; Firebird gives the date back with its century.
+    EXPECT_EQ(campo(t, "NASCIMENTO"), servidor == 1 ? "25/12/2017" : "25/12/17");
     t.Edit();
     t.FieldByName(QStringLiteral("NOME"))->SetAsString(QStringLiteral("Márcia"));
     EXPECT_THROW(t.FieldByName(QStringLiteral("NUMREGISTRO"))->SetAsString(QStringLiteral("x")), EDatabaseError);
@@ -153,6 +157,104 @@ TEST_F(DataSetTest, ChangesOfATableGoToTheDatabaseByKey) {
   q.SQL = QStringLiteral("SELECT * FROM FCLIENTE");
   q.Open();
   EXPECT_THROW(q.Edit(), EDatabaseError);
+}
+
+// A table without a primary key whose rows have no record number: a change or a delete
+// reaches exactly the current row, picked by all its values, or is refused when another
+// row has the same values; nothing else in the table changes.
+TEST_F(DataSetTest, RowsWithoutARecordNumberAreChangedOneByOneOrRefused) {
+  base.exec(QStringLiteral("INSERT INTO FCLIENTE (NUM_CLIENTE, NOME) VALUES (20, 'SEM NUMERO A')"));
+  base.exec(QStringLiteral("INSERT INTO FCLIENTE (NUM_CLIENTE, NOME) VALUES (21, 'SEM NUMERO B')"));
+  base.exec(QStringLiteral("INSERT INTO FCLIENTE (NUM_CLIENTE, NOME) VALUES (22, 'GEMEO')"));
+  base.exec(QStringLiteral("INSERT INTO FCLIENTE (NUM_CLIENTE, NOME) VALUES (22, 'GEMEO')"));
+  TDataSet t(QStringLiteral("TFDTable"));
+  t.SetConnection(rNomeCONEXAO(1));
+  t.TableName = QStringLiteral("fCliente");
+  t.Open();
+  ASSERT_EQ(t.RecordCount(), 7);
+
+  ASSERT_TRUE(t.Locate(QStringLiteral("NUM_CLIENTE"), {21}, {}));
+  t.Edit();
+  t.FieldByName(QStringLiteral("NOME"))->SetAsString(QStringLiteral("TROCADO"));
+  t.Post();
+  EXPECT_EQ(valor("SELECT LIST(NOME, ',') FROM (SELECT NOME FROM FCLIENTE WHERE NUMREGISTRO IS NULL ORDER BY "
+                  "NUM_CLIENTE, NOME)"),
+            "SEM NUMERO A,TROCADO,GEMEO,GEMEO");
+
+  ASSERT_TRUE(t.Locate(QStringLiteral("NUM_CLIENTE"), {20}, {}));
+  t.Delete();
+  EXPECT_EQ(contar("SELECT COUNT(*) FROM FCLIENTE WHERE NUMREGISTRO IS NULL"), 3);
+  EXPECT_EQ(contar("SELECT COUNT(*) FROM FCLIENTE"), 6);
+  EXPECT_EQ(t.RecordCount(), 6);
+
+  // Two rows alike in every value: neither can be told from the other.
+  ASSERT_TRUE(t.Locate(QStringLiteral("NUM_CLIENTE"), {22}, {}));
+  EXPECT_THROW(t.Delete(), EDatabaseError);
+  t.Edit();
+  t.FieldByName(QStringLiteral("NOME"))->SetAsString(QStringLiteral("UM DELES"));
+  EXPECT_THROW(t.Post(), EDatabaseError);
+  t.Cancel();
+  EXPECT_EQ(contar("SELECT COUNT(*) FROM FCLIENTE WHERE NOME = 'GEMEO'"), 2);
+  EXPECT_EQ(contar("SELECT COUNT(*) FROM FCLIENTE"), 6);
+
+  // A row with its record number is still reached by it.
+  ASSERT_TRUE(t.Locate(QStringLiteral("NUMREGISTRO"), {2}, {}));
+  t.Delete();
+  EXPECT_EQ(valor("SELECT COUNT(*) FROM FCLIENTE WHERE NUMREGISTRO = 2"), "0");
+  EXPECT_EQ(contar("SELECT COUNT(*) FROM FCLIENTE"), 5);
+}
+
+// A change or a delete of a row another workstation holds waits no longer than the
+// statements do, then fails as a conflict.
+TEST_F(DataSetTest, TableWritesWaitForAHeldRowOnlyBriefly) {
+  EsperaTRAVAsys = 1;
+  QSqlDatabase outra = base.db();
+  ASSERT_TRUE(outra.transaction());
+  QSqlQuery q(outra);
+  ASSERT_TRUE(q.exec(QStringLiteral("UPDATE FCLIENTE SET NOME = 'OUTRA' WHERE IDENTIFICADORUNIVERSAL = 'U1'")));
+
+  TDataSet t(QStringLiteral("TFDTable"));
+  t.SetConnection(rNomeCONEXAO(1));
+  t.TableName = QStringLiteral("fCliente");
+  t.Open();
+  ASSERT_TRUE(t.Locate(QStringLiteral("IDENTIFICADORUNIVERSAL"), {QStringLiteral("U1")}, {}));
+  QElapsedTimer relogio;
+  relogio.start();
+  t.Edit();
+  t.FieldByName(QStringLiteral("NOME"))->SetAsString(QStringLiteral("CARLA"));
+  try {
+    t.Post();
+    ADD_FAILURE() << "the change went through";
+  } catch (const EDatabaseError& e) {
+    EXPECT_TRUE(platform::isLockConflict(e.Erro)) << e.Mensagem.toStdString();
+  }
+  t.Cancel();
+  EXPECT_THROW(t.Delete(), EDatabaseError);
+  EXPECT_TRUE(rFalhouPORconflito());
+  EXPECT_LT(relogio.elapsed(), 20000);
+
+  q.finish();
+  ASSERT_TRUE(outra.rollback());
+  t.Delete();
+  EXPECT_EQ(valor("SELECT COUNT(*) FROM FCLIENTE WHERE IDENTIFICADORUNIVERSAL = 'U1'"), "0");
+  EsperaTRAVAsys = 5;
+}
+
+// A date read as text and written back keeps its century, wherever it lies.
+TEST_F(DataSetTest, ADateReadAndWrittenBackKeepsItsCentury) {
+  base.exec(QStringLiteral("UPDATE FCLIENTE SET NASCIMENTO = '1960-04-21' WHERE NUM_CLIENTE = 10"));
+  TDataSet t(QStringLiteral("TFDTable"));
+  t.SetConnection(rNomeCONEXAO(1));
+  t.TableName = QStringLiteral("fCliente");
+  t.Open();
+  ASSERT_TRUE(t.Locate(QStringLiteral("NUM_CLIENTE"), {10}, {}));
+  const QString lida = campo(t, "NASCIMENTO");
+  EXPECT_EQ(lida, "21/04/1960");
+  t.Edit();
+  t.FieldByName(QStringLiteral("NOME"))->SetAsString(QStringLiteral("CARLOS"));
+  t.FieldByName(QStringLiteral("NASCIMENTO"))->SetAsString(lida);
+  t.Post();
+  EXPECT_EQ(valor("SELECT NASCIMENTO FROM FCLIENTE WHERE NUM_CLIENTE = 10"), "1960-04-21");
 }
 
 TEST_F(DataSetTest, StatementsWithoutValuesRunAsWrittenAndCommitAtOnce) {

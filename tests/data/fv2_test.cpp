@@ -362,6 +362,14 @@ TEST_F(FV2Test, IndirectAccessQueuesTheStatementWithItsValues) {
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), QByteArray("Update fCliente Set NOME = 'Z\xC9' Where IdentificadorUNIVERSAL ='U1'"));
   EXPECT_EQ(linha("U1", "NOME"), "CARLOS");
+
+  // A command file that cannot be written is a save that failed.
+  QFile bloqueio(DirSYS + QStringLiteral("bloqueio"));
+  ASSERT_TRUE(bloqueio.open(QIODevice::WriteOnly));
+  bloqueio.close();
+  DirTEXTOsys = DirSYS + QStringLiteral("bloqueio/Texto/");
+  servicos->rUpdate(QStringLiteral("U1"), QStringLiteral("fCliente"), QStringLiteral("NOME"), QStringLiteral("ZÉ"));
+  EXPECT_FALSE(servicos->GravacaoOK);
 }
 
 TEST_F(FV2Test, WritesJoinAJointTransaction) {

@@ -23,10 +23,11 @@ TEST_F(LeituraTest, TheDatasetTextOfEveryTypeReadsBackToTheSameValue) {
       {QVariant(0.00001), ftFloat, "0,00001"},
       {QVariant(123456789.125), ftFloat, "123456789,125"},
       {QVariant(1e14), ftFloat, "100000000000000"},
-      {QVariant(QDate(2018, 3, 5)), ftDate, "05/03/18"},
+      {QVariant(QDate(2018, 3, 5)), ftDate, "05/03/2018"},
+      {QVariant(QDate(1960, 4, 21)), ftDate, "21/04/1960"},
       {QVariant(QTime(14, 35, 10)), ftTime, "14:35:10"},
-      {QVariant(QDateTime(QDate(2018, 3, 5), QTime(14, 35, 10))), ftDateTime, "05/03/18 14:35:10"},
-      {QVariant(QDateTime(QDate(2018, 3, 5), QTime(0, 0))), ftDateTime, "05/03/18"},
+      {QVariant(QDateTime(QDate(2018, 3, 5), QTime(14, 35, 10))), ftDateTime, "05/03/2018 14:35:10"},
+      {QVariant(QDateTime(QDate(2018, 3, 5), QTime(0, 0))), ftDateTime, "05/03/2018"},
       {QVariant(true), ftBoolean, "True"},
       {QVariant(QStringLiteral("Ação")), ftString, "Ação"},
       {QVariant(QByteArray("\xE7\x41", 2)), ftBlob, "çA"},
@@ -50,14 +51,14 @@ TEST_F(LeituraTest, TheDatasetTextOfEveryTypeReadsBackToTheSameValue) {
 
 TEST_F(LeituraTest, ATextReadFromARowIsWrittenBackUnchangedAsABoundValue) {
   // The readers' texts go back to the database through the statement values: reals
-  // with "," and no exponent, dates in the short format.
+  // with "," and no exponent, dates with their century.
   linha(2);
   const QString preco = q.rAsString(QStringLiteral("PRECO"));
   EXPECT_EQ(preco, "0,00001");
   linha(3);
   const QString grande = q.rAsString(QStringLiteral("PRECO"));
   const QString data = q.rAsString(QStringLiteral("DATA"));
-  EXPECT_EQ(data, "31/12/99");
+  EXPECT_EQ(data, "31/12/1999");
   TQs w;
   w.rInicializacao(QStringLiteral("fValor"));
   ASSERT_TRUE(w.rExecSQL(QStringLiteral("Update fValor Set CODIGO = 99 where PRECO = :P and NumREGISTRO = :N"),

@@ -210,7 +210,7 @@ TEST_F(LinhasTest, IniExportsNumberTheirSectionsAndReplaceTheFileWhole) {
   platform::IniFile ini(arquivo);
   EXPECT_EQ(ini.value(QStringLiteral("fValor1"), QStringLiteral("CODIGO")), "10");
   EXPECT_EQ(ini.value(QStringLiteral("fValor2"), QStringLiteral("NOME")), "   ");
-  EXPECT_EQ(ini.value(QStringLiteral("fValor3"), QStringLiteral("DATA")), "31/12/99");
+  EXPECT_EQ(ini.value(QStringLiteral("fValor3"), QStringLiteral("DATA")), "31/12/1999");
   EXPECT_EQ(ini.value(QStringLiteral("fValor3"), QStringLiteral("MEMO")), "");
   // 0: the file holds one section named after the table alone.
   ASSERT_TRUE(q.rSaveToINI(pasta, 0));

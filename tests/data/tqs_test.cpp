@@ -39,7 +39,7 @@ TEST_F(TQsTest, TypedSelectOpensOnItsFirstRowWithEveryKindOfValue) {
   EXPECT_EQ(texto(q, "NOME"), "CARLOS");
   EXPECT_EQ(texto(q, "NUM_CLIENTE"), "10");
   EXPECT_EQ(texto(q, "LIMITE"), "150,5");
-  EXPECT_EQ(texto(q, "NASCIMENTO"), "05/03/80");
+  EXPECT_EQ(texto(q, "NASCIMENTO"), "05/03/1980");
   EXPECT_EQ(texto(q, "RESTRICAO"), "N");
   EXPECT_EQ(texto(q, "OBS"), QStringLiteral("memo ção"));
   EXPECT_EQ(q.SQLatual.left(22), "Select * From fCliente");
@@ -140,6 +140,50 @@ TEST_F(TQsTest, FailuresReachTheSmallBoxUnlessSilencedOrDeclined) {
   }
 }
 
+// Statements the database refuses are failures whatever their kind: a table that
+// another one refers to is not dropped, the answer is false and the user is told.
+TEST_F(TQsTest, ARefusedDropIsReportedAsAFailure) {
+  base.exec(QStringLiteral("CREATE TABLE FPAI (ID INTEGER NOT NULL PRIMARY KEY)"));
+  base.exec(QStringLiteral("CREATE TABLE FFILHO (ID INTEGER REFERENCES FPAI (ID))"));
+  TQs q;
+  q.rInicializacao(QStringLiteral("fCliente"));
+  EXPECT_FALSE(q.rExecSQL(QStringLiteral("DROP TABLE FPAI")));
+  EXPECT_EQ(valor("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'FPAI'"), "1");
+  ASSERT_EQ(mensagens().size(), 1);
+  EXPECT_TRUE(mensagens()[0].contains(QStringLiteral("DROP TABLE"))) << mensagens()[0].toStdString();
+  // Once nothing refers to it, the same statement drops the table.
+  boxes.clear();
+  EXPECT_TRUE(q.rExecSQL(QStringLiteral("DROP TABLE FFILHO")));
+  EXPECT_TRUE(q.rExecSQL(QStringLiteral("DROP TABLE FPAI")));
+  EXPECT_EQ(valor("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'FPAI'"), "0");
+  EXPECT_TRUE(mensagens().isEmpty());
+}
+
+// A quoted literal before a marker does not hide the marker from its value.
+TEST_F(TQsTest, AQuotedLiteralBeforeAMarkerKeepsItsValue) {
+  base.exec(
+      QStringLiteral("CREATE TABLE FGRUPOS (IDENTIFICADORUNIVERSAL VARCHAR(40), NUMREGISTRO INTEGER, "
+                     "GRUPO VARCHAR(20), CODIGO VARCHAR(24))"));
+  base.exec(QStringLiteral("INSERT INTO FGRUPOS (GRUPO, CODIGO) VALUES ('K', 'A')"));
+  base.exec(QStringLiteral("INSERT INTO FGRUPOS (GRUPO, CODIGO) VALUES ('K', 'C')"));
+  base.exec(QStringLiteral("INSERT INTO FGRUPOS (GRUPO, CODIGO) VALUES ('J', 'A')"));
+  TabelasSYS << tabelaCATALOGADA(QStringLiteral("FGRUPOS"), QStringLiteral("Grupo;GRUPO;C;20;0;Codigo;CODIGO;C;24;0;"));
+  for (TTIPOsTABLEs b : {IsFireDAC, IsZEOS}) {
+    SCOPED_TRACE(rPerfilBIBLIOTECA(b).Nome);
+    biblioteca(b);
+    TQs q;
+    q.rInicializacao(QStringLiteral("fGrupos"));
+    ASSERT_TRUE(q.rExecSQL(QStringLiteral("Select * From fGrupos Where GRUPO = 'K' and CODIGO <= :Ate"),
+                           {QStringLiteral("B")}));
+    EXPECT_EQ(q.rDataSET()->RecordCount(), 1);
+    EXPECT_EQ(texto(q, "CODIGO"), "A");
+    ASSERT_TRUE(q.rExecSQL(QStringLiteral("Select * From fGrupos Where CODIGO = 'O''K' or CODIGO = :P"),
+                           {QStringLiteral("C")}));
+    EXPECT_EQ(texto(q, "GRUPO"), "K");
+  }
+  EXPECT_TRUE(mensagens().isEmpty());
+}
+
 TEST_F(TQsTest, TemporaryCopiesBindToServerZeroWhateverTheCatalogueSays) {
   ASSERT_TRUE(
       local(QStringLiteral("CREATE TABLE TMPfCliente (NUM_CLIENTE INTEGER, NOME VARCHAR(40), NASCIMENTO DATE)")));
@@ -153,7 +197,7 @@ TEST_F(TQsTest, TemporaryCopiesBindToServerZeroWhateverTheCatalogueSays) {
   ASSERT_TRUE(q.rExecSQL(QStringLiteral("Select * From TMPatual where NUM_CLIENTE = :P and NASCIMENTO = :D"),
                          {QStringLiteral("5"), QStringLiteral("25/12/17")}));
   EXPECT_EQ(texto(q, "NOME"), "LOCAL");
-  EXPECT_EQ(texto(q, "NASCIMENTO"), "25/12/17");
+  EXPECT_EQ(texto(q, "NASCIMENTO"), "25/12/2017");
   EXPECT_EQ(texto(q, "NUM_CLIENTE"), "5");
 }
 

@@ -69,16 +69,16 @@ TEST_F(TQsEPCATest, SelectsOpenOnTheFirstRowWithValuesTypedFromTheCatalogue) {
   EXPECT_TRUE(mensagens().isEmpty());
 }
 
-TEST_F(TQsEPCATest, OnlyFourLibrariesRunStatements) {
+TEST_F(TQsEPCATest, OnlyFiveLibrariesRunStatements) {
   struct Caso {
     TTIPOsTABLEs biblioteca;
     bool resultado;
     bool roda;
   };
   const QList<Caso> casos = {
-      {IsFireDAC, true, true}, {IsZEOS, true, true},        {IsADO, true, true},   {IsBDE, true, true},
-      {IsIBX, false, false},   {IsDBX, false, false},       {IsIBO, false, false}, {IsMDO, false, false},
-      {IsABS, false, false},   {IsDATAaccess, true, false},
+      {IsFireDAC, true, true}, {IsZEOS, true, true},       {IsADO, true, true},   {IsBDE, true, true},
+      {IsIBX, false, false},   {IsDBX, false, false},      {IsIBO, false, false}, {IsMDO, false, false},
+      {IsABS, false, false},   {IsDATAaccess, true, true},
   };
   qint32 numero = 100;
   for (const Caso& c : casos) {
@@ -92,6 +92,15 @@ TEST_F(TQsEPCATest, OnlyFourLibrariesRunStatements) {
     EXPECT_EQ(valor("SELECT NUM_CLIENTE FROM FCLIENTE WHERE NOME = 'ANA'") == QString::number(numero), c.roda);
   }
   EXPECT_TRUE(mensagens().isEmpty());
+
+  // On the client-dataset library a statement the database refuses is a failure, and
+  // the user is told.
+  biblioteca(IsDATAaccess);
+  TQsEPCA q;
+  q.rInicializacao(QStringLiteral("fCliente"));
+  EXPECT_FALSE(q.rExecSQL(QStringLiteral("Update fCliente Set NINGUEM = 1")));
+  ASSERT_EQ(mensagens().size(), 1);
+  EXPECT_TRUE(mensagens()[0].contains(QStringLiteral("NINGUEM"))) << mensagens()[0].toStdString();
 }
 
 TEST_F(TQsEPCATest, BlockModeOnZeosGathersChangesWithTheirValuesWrittenIn) {
@@ -243,4 +252,18 @@ TEST_F(TQsEPCATest, ReadingPassesNamesAsGivenAndLetsFailuresThrough) {
   EXPECT_EQ(abs.rRecordCount(), 0);
   EXPECT_EQ(abs.rGetSQLText(), "");
   EXPECT_TRUE(abs.rRefreshDADOs());
+}
+
+// The library that sends texts in upper case gives every accented letter its capital:
+// a bound value and a literal alike.
+TEST_F(TQsEPCATest, TheUpperCaseLibraryCapitalisesEveryAccentedLetter) {
+  biblioteca(IsZEOS);
+  TQsEPCA q;
+  q.rInicializacao(QStringLiteral("fCliente"));
+  ASSERT_TRUE(q.rExecSQL(QStringLiteral("Update fCliente Set NOME = :N Where NUM_CLIENTE = 42"),
+                         {QStringLiteral("Araújo Müller")}));
+  EXPECT_EQ(valor("SELECT NOME FROM FCLIENTE WHERE NUM_CLIENTE = 42"), QStringLiteral("ARAÚJO MÜLLER"));
+  ASSERT_TRUE(q.rExecSQL(QStringLiteral("Update fCliente Set NOME = 'Îrène Ñandú œ ÿ ß' Where NUM_CLIENTE = 7")));
+  EXPECT_EQ(valor("SELECT NOME FROM FCLIENTE WHERE NUM_CLIENTE = 7"), QStringLiteral("ÎRÈNE ÑANDÚ Œ Ÿ ß"));
+  EXPECT_TRUE(mensagens().isEmpty());
 }

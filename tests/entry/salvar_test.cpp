@@ -253,3 +253,34 @@ TEST_F(SalvarTest, AStoredRecordIsChangedOnlyWhenConfirmedAndEveryIndexNeedsAVal
   tecla(razao->ME, Qt::Key_F2);
   EXPECT_EQ(linhas("SELECT RAZ_SOCIAL, IDENTIFICADORUNIVERSAL FROM FCLIENTE"), QStringList({"ANA NOVA|U7"}));
 }
+
+// A record whose date lies in the last century: the form shows it "dd/mm/yy", and a save
+// of the loaded record writes the date back with its own century.
+TEST_F(SalvarTest, ALoadedDateOfTheLastCenturyIsSavedAsItWas) {
+  cliente(7, QStringLiteral("ANA"), QStringLiteral("U7"));
+  sql("UPDATE FCLIENTE SET CADASTRO = '1960-04-21'");
+  TDigite* cadastro = criar<TDigite>({{"InfoDIGITE", "Cadastro;CADASTRO;D;8;0;"}}, {8, 160});
+  montarFORMULARIO();
+  codigo->ME->setFocus();
+  digitar(codigo->ME, "7");
+  tecla(codigo->ME, Qt::Key_Return, "\r");
+  EXPECT_EQ(cadastro->ME->text(), "21/04/60");
+  razao->ME->rSet(QStringLiteral("ANA NOVA"));
+  sim();
+  tecla(razao->ME, Qt::Key_F2);
+  EXPECT_EQ(linhas("SELECT RAZ_SOCIAL, CADASTRO FROM FCLIENTE"), QStringList({"ANA NOVA|1960-04-21"}));
+
+  // A date typed over it is read as typed.
+  codigo->ME->setFocus();
+  codigo->ME->clear();
+  digitar(codigo->ME, "7");
+  tecla(codigo->ME, Qt::Key_Return, "\r");
+  cadastro->ME->setFocus();
+  cadastro->ME->selectAll();
+  digitar(cadastro->ME, "050318");
+  tecla(cadastro->ME, Qt::Key_Return, "\r");
+  EXPECT_EQ(cadastro->ME->text(), "05/03/18");
+  sim();
+  tecla(razao->ME, Qt::Key_F2);
+  EXPECT_EQ(linhas("SELECT CADASTRO FROM FCLIENTE"), QStringList({"2018-03-05"}));
+}

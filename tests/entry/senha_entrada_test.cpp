@@ -37,3 +37,19 @@ TEST_F(SenhaENTRADA, PromptHoldsTheTextEntryAndEnterConfirms) {
   EXPECT_EQ(f->SENHA, "ABC1");  // the entry types in upper case
   EXPECT_FALSE(f->isVisible());
 }
+
+// Spaces are part of a password: leaving the entry keeps a double space and the ones at
+// the ends, where a text entry would tidy them.
+TEST_F(SenhaENTRADA, APasswordKeepsItsSpaces) {
+  TfrmDigSENHA* f = TfrmDigSENHA::garantir();
+  auto* d = dynamic_cast<TDigite*>(f->dSENHA);
+  ASSERT_NE(d, nullptr);
+  MenuOPCOEs = QList<MENU_SYS>(1);
+  MenuOPCOEs[0].SenhasMENU = "\\==\\\\==\\\\==\\AB  1 ";
+  dentroDaCAIXA([d] {
+    QTest::keyClicks(d->ME, "ab  1 ");
+    QTest::keyClick(d->ME, Qt::Key_Return);
+  });
+  EXPECT_EQ(f->SENHA, "AB  1 ");
+  EXPECT_TRUE(rUTILsenhaMENU(0, "SenhaEXCLUIR"));
+}
