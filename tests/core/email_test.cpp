@@ -1,4 +1,4 @@
-#include "core/email.h"
+#include "core/sistema/email.h"
 #include "tests/support/fixture.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "core/menus.h"
+#include "core/estado/menus.h"
 
-#include "core/inifiles.h"
-#include "core/state.h"
+#include "core/arquivos/inifiles.h"
+#include "core/estado/state.h"
 #include "tests/support/fixture.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "core/programas.h"
+#include "core/sistema/programas.h"
 
-#include "core/fechamentos.h"
-#include "core/state.h"
+#include "core/estado/fechamentos.h"
+#include "core/estado/state.h"
 #include "platform/endpoint.h"
 #include "platform/wait.h"
 #include "tests/platform/test_program.h"
