@@ -16,6 +16,7 @@
 #include "core/texto/nomes.h"
 #include "core/arquivos/pastas.h"
 #include "core/sistema/programas.h"
+#include "ui/controles/telas.h"
 #include "core/sistema/programasnomes.h"
 #include "core/estado/state.h"
 #include "core/arquivos/subpastas.h"

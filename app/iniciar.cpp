@@ -11,7 +11,7 @@
 #include "core/arquivos/inifiles.h"
 #include "ui/impressao/instalarfontes.h"
 #include "core/sistema/maquina.h"
-#include "core/estado/menus.h"
+#include "ui/controles/menus.h"
 #include "core/numeros/numeros.h"
 #include "core/arquivos/pastas.h"
 #include "core/estado/state.h"

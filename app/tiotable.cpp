@@ -9,7 +9,7 @@
 #include "core/estado/deferred.h"
 #include "core/arquivos/inifiles.h"
 #include "core/texto/lists.h"
-#include "core/estado/menus.h"
+#include "ui/controles/menus.h"
 #include "core/texto/sqltext.h"
 #include "core/estado/state.h"
 #include "core/texto/textcase.h"

@@ -10,7 +10,7 @@ set(KOVAMAR_PCH_COMMON <QString> <QStringList> <QList> <QObject> <QFile> <QFileI
 set(KOVAMAR_PCH_WIDGETS <QWidget> <QApplication> <QPointer>)
 set(KOVAMAR_PCH_SQL <QSqlDatabase> <QSqlQuery> <QSqlError> <QSqlRecord> <QVariant>)
 set(KOVAMAR_PCH_platform ${KOVAMAR_PCH_COMMON} <QCoreApplication> <QHash>)
-set(KOVAMAR_PCH_core ${KOVAMAR_PCH_COMMON} ${KOVAMAR_PCH_WIDGETS})
+set(KOVAMAR_PCH_core ${KOVAMAR_PCH_COMMON})
 set(KOVAMAR_PCH_ui ${KOVAMAR_PCH_COMMON} ${KOVAMAR_PCH_WIDGETS})
 set(KOVAMAR_PCH_data ${KOVAMAR_PCH_COMMON} ${KOVAMAR_PCH_SQL})
 set(KOVAMAR_PCH_app ${KOVAMAR_PCH_COMMON} ${KOVAMAR_PCH_WIDGETS} ${KOVAMAR_PCH_SQL})

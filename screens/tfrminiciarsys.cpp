@@ -8,7 +8,7 @@
 #include "core/catalogo/catalogo.h"
 #include "core/seguranca/hashsenha.h"
 #include "core/arquivos/inifiles.h"
-#include "core/estado/menus.h"
+#include "ui/controles/menus.h"
 #include "core/seguranca/scrambler.h"
 #include "core/estado/state.h"
 #include "core/texto/textcase.h"

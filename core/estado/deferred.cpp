@@ -3,6 +3,7 @@
 #include "core/estado/state.h"
 #include "core/datas/tdatetime.h"
 
+#include <QAction>
 #include <QWidget>
 
 TfrmUTIL* frmUTIL = nullptr;
@@ -40,6 +41,13 @@ TfrmUTIL* TfrmUTIL::criar() {
 void TfrmUTIL::destruir() {
   delete frmUTIL;
   frmUTIL = nullptr;
+}
+
+void TfrmUTIL::rDesabilitaQuickREP(QObject* Preview) {
+  if (!Preview) return;
+  for (QAction* a : Preview->findChildren<QAction*>())
+    if (a->objectName() == QStringLiteral("Print") || a->objectName() == QStringLiteral("PrintSetup"))
+      a->setEnabled(false);
 }
 
 void TfrmUTIL::TimerUtilTimer() { passar(false); }

@@ -6,7 +6,6 @@
 #include "platform/ticker.h"
 
 #include <QObject>
-#include <QWidget>
 #include <QStringList>
 
 class TfrmUTIL : public QObject {
@@ -35,7 +34,7 @@ public:
 
   // Switches off the print and print set-up buttons ("Print", "PrintSetup") of a
   // report preview.
-  static void rDesabilitaQuickREP(QWidget* Preview);
+  static void rDesabilitaQuickREP(QObject* Preview);
 
 private:
   void passar(bool lento);

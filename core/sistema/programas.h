@@ -2,17 +2,14 @@
 // Outside programs, windows and servers: starting other programs from argument lists
 // (never a command line through a shell), waiting for them with a time limit,
 // closing the windows of the system's own programs, the process list, the Firebird
-// server, server disconnection, typed keys and placing forms on the screen.
+// server and server disconnection (typed keys and placing forms on the screen are in
+// ui/controles/telas.h).
 // Main thread only; the waits run the event loop.
 #include "core/types.h"
 
 #include <QMap>
 #include <QString>
 #include <QStringList>
-
-#include <initializer_list>
-
-class QWidget;
 
 // Show states a caller asks for a started program's window. A program here places
 // its own windows, so they are kept for the callers and otherwise unused.
@@ -81,29 +78,3 @@ void rUTILdesconectarSERVIDOR(qint32 n);
 
 // ---------------------------------------------------------------------------
 // Keys (virtual key codes: 13 Enter, 9 Tab, 27 Esc, 'A'..'Z', '0'..'9', 112.. F1...).
-
-// Presses and releases the key in the focused control as if typed, with the
-// modifiers of Shift held around it (pressed Ctrl, Shift, Alt; released in the
-// reverse order). Extended keys are told apart by their codes here, so Estendida
-// changes nothing.
-void rUTILteclarCOM(quint16 Tecla, Qt::KeyboardModifiers Shift, bool Estendida);
-// rUTILteclarCOM with no modifiers, not extended.
-void rUTILteclar(quint16 Tecla);
-
-// ---------------------------------------------------------------------------
-// Screen placement. The work area is the screen without the desktop's panels (the
-// whole screen when unknown).
-
-// The form's top, or 1 when its bottom would pass the work area's height minus 3.
-qint32 rUTILtopoNATELA(QWidget* Form);
-// The same for its left, width and the work area's width.
-qint32 rUTILcantoNATELA(QWidget* Form);
-// Shrinks a form, its controls and their fonts to fit a screen smaller than it.
-void rUTILescalaNAtela(QWidget* Form);
-// Height in pixels of the desktop's panels at the top and bottom of the screen.
-qint32 rUTILalturaBARRAtarefas();
-void rUTILposicionar(QWidget* Controle, qint32 Topo, qint32 Canto);
-// Enables and shows each control.
-void rUTILmostrar(std::initializer_list<QWidget*> Controles);
-// Disables and hides each control.
-void rUTILesconder(std::initializer_list<QWidget*> Controles);

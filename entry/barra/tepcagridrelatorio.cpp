@@ -6,7 +6,7 @@
 #include "core/catalogo/catalogo.h"
 #include "core/texto/convert.h"
 #include "core/numeros/numeros.h"
-#include "core/sistema/programas.h"
+#include "ui/controles/telas.h"
 #include "ui/controles/registrocontroles.h"
 #include "ui/caixas/senhaoperacao.h"
 #include "core/texto/sqltext.h"

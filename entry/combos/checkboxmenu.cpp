@@ -3,7 +3,7 @@
 #include "app/menuprincipal.h"
 #include "core/catalogo/catalogo.h"
 #include "ui/impressao/impressao.h"
-#include "core/estado/menus.h"
+#include "ui/controles/menus.h"
 #include "core/estado/state.h"
 #include "core/texto/textcase.h"
 

@@ -5,7 +5,7 @@
 #include "core/texto/sqltext.h"
 #include "core/estado/state.h"
 #include "core/texto/textcase.h"
-#include "core/sistema/programas.h"
+#include "ui/controles/telas.h"
 #include "ui/controles/walkers.h"
 #include "data/dataset.h"
 #include "data/tqs.h"

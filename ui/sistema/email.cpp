@@ -1,4 +1,4 @@
-#include "core/sistema/email.h"
+#include "ui/sistema/email.h"
 
 #include "core/mensagens/caixas.h"
 #include "core/texto/textcase.h"

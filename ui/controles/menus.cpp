@@ -1,4 +1,4 @@
-#include "core/estado/menus.h"
+#include "ui/controles/menus.h"
 
 #include "core/arquivos/inifiles.h"
 #include "core/arquivos/pastas.h"

@@ -1,4 +1,4 @@
-#include "core/sistema/email.h"
+#include "ui/sistema/email.h"
 #include "tests/support/fixture.h"
 
 #include <QDir>
