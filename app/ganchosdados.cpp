@@ -2,7 +2,7 @@
 
 #include "app/fv1.h"
 #include "app/ganchos.h"
-#include "core/state.h"
+#include "core/estado/state.h"
 #include "data/conexoes.h"
 
 #include <QSqlQuery>
