@@ -1,6 +1,7 @@
 #include "core/state.h"
 
 #include "core/deferred.h"
+#include "core/estados.h"
 #include "core/fechar.h"
 #include "core/inifiles.h"
 #include "core/maquina.h"
@@ -254,7 +255,20 @@ void rUTILprepararESTADO(const PastasSISTEMA& pastas) {
   FormatoSYS = FormatoSISTEMA{};
 }
 
+namespace {
+QList<void (*)()>& liberacoes() {
+  static QList<void (*)()> l;
+  return l;
+}
+}  // namespace
+
+bool rUTILregistrarESTADO(void (*Liberar)()) {
+  if (Liberar && !liberacoes().contains(Liberar)) liberacoes().append(Liberar);
+  return true;
+}
+
 void rUTILliberarESTADO() {
+  for (const auto liberar : std::as_const(liberacoes())) liberar();
   rUTILfecharAOsinal(false);
   TfrmSuporte::destruir();
   TfrmUTIL::destruir();
