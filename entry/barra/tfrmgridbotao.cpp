@@ -4,6 +4,7 @@
 #include "core/impressao.h"
 #include "core/scrambler.h"
 #include "core/state.h"
+#include "entry/estado.h"
 #include "core/textcase.h"
 #include "data/dataset.h"
 #include "data/ttsandqs.h"
@@ -26,8 +27,8 @@ namespace {
 const QString FimREGISTRO = QStringLiteral("\\==\\\\/\\/\\");
 const QString SeparadorCAMPO = QStringLiteral("\\==\\");
 
-QPointer<TfrmDBgridBOTAO> dbgrid;
-QPointer<TfrmSTRINGgridBOTAO> stringgrid;
+QPointer<TfrmDBgridBOTAO>& dbgrid = EntradaESTADO.frmDBgridBOTAO;
+QPointer<TfrmSTRINGgridBOTAO>& stringgrid = EntradaESTADO.frmSTRINGgridBOTAO;
 
 // The rows of a dataset under column definitions, read-only.
 class ModeloCONJUNTO : public QAbstractTableModel {

@@ -4,7 +4,7 @@
 #include "core/inifiles.h"
 #include "core/lists.h"
 #include "core/state.h"
-#include "entry/ganchos.h"
+#include "entry/logentrada.h"
 #include "entry/tme.h"
 #include "entry/rede/tmdmailslot.h"
 
@@ -14,8 +14,6 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <QToolButton>
-
-QPointer<TfrmMensagemREDE> frmMensagemREDE;
 
 TfrmMensagemREDE::TfrmMensagemREDE(QWidget* Pai) : QWidget(Pai) {
   setObjectName(QStringLiteral("frmMensagemREDE"));
