@@ -1,7 +1,7 @@
 #include "app/estado.h"
 
 #include "app/ganchosdados.h"
-#include "core/estados.h"
+#include "core/estado/estados.h"
 
 EstadoAPP AppESTADO;
 

@@ -1,6 +1,6 @@
 #include "data/estado.h"
 
-#include "core/estados.h"
+#include "core/estado/estados.h"
 #include "data/conexoes.h"
 #include "data/fv2.h"
 

@@ -1,6 +1,6 @@
 #include "entry/estado.h"
 
-#include "core/estados.h"
+#include "core/estado/estados.h"
 
 EstadoENTRADA EntradaESTADO;
 

@@ -1,7 +1,7 @@
 #include "entry/instalar.h"
 
 #include "app/ganchos.h"
-#include "core/entrycontrols.h"
+#include "ui/controles/entrycontrols.h"
 #include "entry/combos/tclb.h"
 #include "entry/tdigite.h"
 #include "entry/barra/tfrmgridbotao.h"

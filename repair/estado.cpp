@@ -1,6 +1,6 @@
 #include "repair/estado.h"
 
-#include "core/estados.h"
+#include "core/estado/estados.h"
 
 EstadoREPARO ReparoESTADO;
 

@@ -1,6 +1,6 @@
 #include "screens/estado.h"
 
-#include "core/estados.h"
+#include "core/estado/estados.h"
 
 EstadoTELAS TelasESTADO;
 
