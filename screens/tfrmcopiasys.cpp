@@ -23,8 +23,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TfrmCopiaSYS* frmCopiaSYS = nullptr;
-
 namespace {
 
 const QString PastaCOPIAlocal = QStringLiteral("copiaTalvory/");

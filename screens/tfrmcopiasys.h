@@ -82,7 +82,7 @@ private:
 };
 
 // The form (made on first use, kept until exit).
-extern TfrmCopiaSYS* frmCopiaSYS;
+extern TfrmCopiaSYS*& frmCopiaSYS;
 // Shows the copy form modally for the company of that CNPJ or CPF; a text without
 // digits shows nothing and answers false.
 bool rShowCopiaSYS(const QString& cnpj);

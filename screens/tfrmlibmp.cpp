@@ -21,8 +21,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-TfrmLibMP* frmLibMP = nullptr;
-
 namespace {
 
 TDigite* entrada(QWidget* Pai, const QString& Info) {

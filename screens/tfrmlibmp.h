@@ -65,6 +65,6 @@ private:
 };
 
 // The form (made on first use, kept until exit).
-extern TfrmLibMP* frmLibMP;
+extern TfrmLibMP*& frmLibMP;
 // Makes the form and the data modules when missing, prepares it and shows it modally.
 void rShowLibMP();

@@ -18,8 +18,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-QPointer<TfrmSenhaSYS> frmSenhaSYS;
-
 namespace {
 
 // A user of fSenha whose stored password matches. A password still kept in the older

@@ -50,7 +50,7 @@ private:
 };
 
 // The login form while the system runs; null until the start-up makes it.
-extern QPointer<TfrmSenhaSYS> frmSenhaSYS;
+extern QPointer<TfrmSenhaSYS>& frmSenhaSYS;
 
 // Makes the login form when missing.
 void rCriarSenhaSYS();

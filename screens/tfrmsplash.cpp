@@ -14,8 +14,6 @@
 #include <QScreen>
 #include <QThread>
 
-QPointer<TfrmSplash> frmSplash;
-
 TfrmSplash::TfrmSplash(QWidget* Dono) : QDialog(Dono, Qt::SplashScreen | Qt::FramelessWindowHint) {
   setObjectName(QStringLiteral("frmSplash"));
   resize(520, 340);

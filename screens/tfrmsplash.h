@@ -31,7 +31,7 @@ protected:
 };
 
 // The splash while the system runs; null when there is none.
-extern QPointer<TfrmSplash> frmSplash;
+extern QPointer<TfrmSplash>& frmSplash;
 
 // Makes the splash when missing and loads a picture drawn from the folder; shows it
 // unless Ocultar. Failures are ignored: the splash then shows no picture.

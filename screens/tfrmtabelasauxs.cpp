@@ -18,8 +18,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-TfrmTabelasAUXs* frmTabelasAUXs = nullptr;
-
 namespace {
 
 struct GradeAUX {

@@ -38,6 +38,6 @@ private:
                const QString& Subtrair, const QString& Somar, const QString& Subtraido, const QString& Somado);
 };
 
-extern TfrmTabelasAUXs* frmTabelasAUXs;
+extern TfrmTabelasAUXs*& frmTabelasAUXs;
 // Makes the editor the first time and wires its buttons; every call shows it.
 void rShowTabelasAUXs();

@@ -13,8 +13,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
-TfrmZipFILEs* frmZipFILEs = nullptr;
-
 TfrmZipFILEs::TfrmZipFILEs(QWidget* Pai) : QWidget(Pai) {
   setObjectName(QStringLiteral("frmZipFILEs"));
   setWindowTitle(QStringLiteral("UnZIP"));

@@ -19,6 +19,6 @@ public:
   void sbCOMPACTARClick();
 };
 
-extern TfrmZipFILEs* frmZipFILEs;
+extern TfrmZipFILEs*& frmZipFILEs;
 // Makes the zip form when missing and shows it (not modal).
 void rShowZipFILEs();
