@@ -2,6 +2,7 @@
 
 #include "entry/propriedades.h"
 #include "entry/tdigite.h"
+#include "entry/tme.h"
 
 TDigite* rEntradaTELA(QWidget* Pai, const char* Nome, QPoint Onde, const QString& Definicao, bool Oculto, int Largura) {
   PropriedadesCONTROLE p;
@@ -11,4 +12,9 @@ TDigite* rEntradaTELA(QWidget* Pai, const char* Nome, QPoint Onde, const QString
   TDigite* d = rCriarCONTROLE<TDigite>(Pai, QString::fromLatin1(Nome), Onde, p);
   d->ME->CharCase = TME::ecNormal;
   return d;
+}
+
+void rEntradasCOMOdigitadas(std::initializer_list<TDigite*> Entradas) {
+  for (TDigite* d : Entradas)
+    if (d) d->ME->CharCase = TME::ecNormal;
 }

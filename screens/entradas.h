@@ -4,6 +4,8 @@
 #include <QPoint>
 #include <QString>
 
+#include <initializer_list>
+
 class QWidget;
 class TDigite;
 
@@ -11,3 +13,6 @@ class TDigite;
 // text as "*", Largura above 0 gives the frame's width in characters.
 TDigite* rEntradaTELA(QWidget* Pai, const char* Nome, QPoint Onde, const QString& Definicao, bool Oculto = false,
                       int Largura = 0);
+
+// The entries' edits keep the case typed.
+void rEntradasCOMOdigitadas(std::initializer_list<TDigite*> Entradas);
