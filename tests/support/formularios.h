@@ -4,7 +4,7 @@
 // parses into one field, and every table it names (a table property, a select's FROM and
 // JOIN tables, or one of Outras) is among the schema's declarations.
 #include "app/declaracoestabelas.h"
-#include "core/camposdef.h"
+#include "core/catalogo/camposdef.h"
 #include "entry/formulario.h"
 
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/ticker.h"
+#include "ui/caixas/boxes.h"
 
 namespace {
 
@@ -29,5 +30,6 @@ int main(int argc, char** argv) {
   anterior = qInstallMessageHandler(mensagens);
   QApplication app(argc, argv);
   platform::Ticker::setManual(true);
+  rUIinstalarCAIXAS();
   return RUN_ALL_TESTS();
 }
