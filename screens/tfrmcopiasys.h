@@ -4,6 +4,7 @@
 // zipped into volumes of 720 KB sent by FTP into a folder of the support server named
 // after the company's CNPJ. The server and its account are settings of the built-in
 // value store; without a server the online copy is off and says so.
+#include "entry/formulario.h"
 #include "platform/ftp.h"
 
 #include <QDateTime>
@@ -49,6 +50,9 @@ class TfrmCopiaSYS : public QDialog {
   Q_OBJECT
 public:
   explicit TfrmCopiaSYS(QWidget* Pai = nullptr);
+
+  // The controls, as the builder makes them.
+  static FormularioDECLARADO rControles();
 
   QPushButton* sbCopiaOnLINE = nullptr;
   QPushButton* bbCANCELAR = nullptr;

@@ -1,6 +1,8 @@
 #pragma once
 // The zip form: restores the database file of the program folder's "BANCOs/" from a
 // volume set of an online copy, given any volume of the set. No menu shows it.
+#include "entry/formulario.h"
+
 #include <QWidget>
 
 class QPushButton;
@@ -10,6 +12,9 @@ class TfrmZipFILEs : public QWidget {
   Q_OBJECT
 public:
   explicit TfrmZipFILEs(QWidget* Pai = nullptr);
+
+  // The controls, as the builder makes them.
+  static FormularioDECLARADO rControles();
 
   QPushButton* sbCOMPACTAR = nullptr;
   TQueFILE* qfUmARQUIVO = nullptr;

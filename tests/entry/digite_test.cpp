@@ -11,6 +11,8 @@
 #include "entry/tme.h"
 #include "tests/entry/entrada_fixture.h"
 
+#include <gtest/gtest-spi.h>
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QTabWidget>
@@ -190,7 +192,9 @@ TEST_F(DigiteTest, TheDefinitionFillsTheSlotNamesTheFrameAndTheFormFollowsTwoTic
   EXPECT_EQ(outro->ME->text(), "BRUNO");
   outro->setProperty("InfoDIGITE", "");
   EXPECT_EQ(outro->property("InfoDIGITE").toString(), "Razão social;RAZ_SOCIAL;c;60;0;");
-  EXPECT_FALSE(rAplicarPROPRIEDADES(outro, {{"SemEssa", 1}}));
+  bool aceito = true;
+  EXPECT_NONFATAL_FAILURE(aceito = rAplicarPROPRIEDADES(outro, {{"SemEssa", 1}}), "has no property SemEssa");
+  EXPECT_FALSE(aceito);
 }
 
 TEST_F(DigiteTest, LayoutTagsAndValueGetters) {
