@@ -17,11 +17,6 @@ bool papelEXISTE() {
 
 }  // namespace
 
-TConectar& ConectarMAIN() {
-  static TConectar c;
-  return c;
-}
-
 void rInstalarGANCHOSdados() {
   GanchosSISTEMA& g = rGanchosSISTEMA();
   g.Conectar = [] { ConectarMAIN().rConectar(); };

@@ -2,6 +2,7 @@
 
 #include "core/estado/fechamentos.h"
 #include "core/estado/state.h"
+#include "data/estado.h"
 #include "data/perfis.h"
 #include "platform/firebird.h"
 #include "platform/machine.h"
@@ -315,11 +316,8 @@ void TransacaoCONJUNTA::Desfazer() {
   rDesfazerTRANSACAOconjunta(conexao_);
 }
 
-qint32 EsperaTRAVAsys = 5;
-qint32 TentativasTRAVAsys = 3;
-
 namespace {
-bool conflito = false;
+bool& conflito = DadosESTADO.FalhouPORconflito;
 }  // namespace
 
 void rAnotarFALHAsql(const QSqlError& Erro) { conflito = platform::isLockConflict(Erro); }

@@ -207,7 +207,6 @@ TEST_F(ModuloDADOS, StartUpHooksReachTheConnectionAndTheDataModule) {
   TipoDADOsSYS = IsFireBIRD;
   EXPECT_FALSE(g.CriarROLE());
   EXPECT_EQ(valor(1, QStringLiteral("Select count(*) From RDB$ROLES Where RDB$ROLE_NAME = 'SYSDBA'")), "0");
-  rGanchosSISTEMA() = GanchosSISTEMA{};
 }
 
 TEST_F(ModuloDADOS, SharedTablesOpenAndTellWhetherATableExists) {
