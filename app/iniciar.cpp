@@ -1,6 +1,7 @@
 #include "app/iniciar.h"
 
 #include "app/configuracao.h"
+#include "app/dicas.h"
 #include "app/ganchos.h"
 #include "core/arquivos.h"
 #include "core/backup.h"
@@ -130,6 +131,7 @@ void blocoB() {
 
   TerminalSYS = rUTILnomeCOMPUTADOR();
   MascarasSYS = rUTILmascarasPADRAO();
+  rUTILpausaDICAS(10000);
   SobrescreverSYS = false;
   ValoresSYS = {{"NUM_VENDEDOR_SYS", "1"}};
   DataSYS = dtToday();
@@ -169,6 +171,8 @@ void blocoB() {
 
   EPCAsys.clear();
   EPCAsys.append(regEPCA{});
+  // No edit bar is saving yet.
+  SalvandoSYS = false;
   rApagaSQLprocedures();
   RamoSYS = QStringLiteral("EVENTOS");
 }
