@@ -1,6 +1,7 @@
 #include "app/iniciar.h"
 
 #include "app/configuracao.h"
+#include "app/dicas.h"
 #include "app/ganchos.h"
 #include "core/arquivos/arquivos.h"
 #include "core/arquivos/backup.h"
@@ -138,6 +139,7 @@ void blocoB() {
 
   TerminalSYS = rUTILnomeCOMPUTADOR();
   MascarasSYS = rUTILmascarasPADRAO();
+  rUTILpausaDICAS(10000);
   SobrescreverSYS = false;
   ValoresSYS = {{"NUM_VENDEDOR_SYS", "1"}};
   DataSYS = dtToday();
@@ -177,6 +179,8 @@ void blocoB() {
 
   EPCAsys.clear();
   EPCAsys.append(regEPCA{});
+  // No edit bar is saving yet.
+  SalvandoSYS = false;
   rApagaSQLprocedures();
   RamoSYS = QStringLiteral("EVENTOS");
 }

@@ -16,6 +16,7 @@
 #include "core/texto/texttools.h"
 #include "ui/controles/walkers.h"
 #include "data/tqs.h"
+#include "entry/instalar.h"
 #include "entry/logentrada.h"
 #include "entry/tdigbase.h"
 #include "entry/teclas.h"
@@ -507,12 +508,11 @@ void rMElocalizarENTER(qint32 NumRIC, const QString& TabelaDIGITE, const QString
     TQs* q = fV1->QsSYS;
     try {
       if (ISchaveCADASTRO) {
-        // The whole record loads through the form's tables-to-controls entry, which
-        // finds it by the key pairs of the row found.
-        const qint32 ttc = rAscanTTC(RICsys[NumRIC].Formulario);
-        if (ttc < 0) return;
-        q->rGetINFOLocate(RegTTCsys[ttc].INFOLocate);
-        if (RegTTCsys[ttc].rTablesToControls) RegTTCsys[ttc].rTablesToControls();
+        // The whole record loads through the form's tables-to-controls entry: the record
+        // is found on the form's search table by the key pairs of the row found.
+        ArrayString chave;
+        q->rGetINFOLocate(chave);
+        rCarregarREGISTROformulario(RICsys[NumRIC].Formulario, chave);
       } else {
         q->rGetINFOReplace(INFOReplaceSYS, QString());
         if (CamposPESQsPREENCHE.trimmed().isEmpty())

@@ -107,7 +107,7 @@ void TCB::rInicializacao(const QString& Value) {
   InfoField campo;
   rUTILlerCAMPOdef(Value, campo);
 
-  lineEdit()->setMaxLength(s.Tamanho > 0 ? s.Tamanho : 32767);
+  rAjustarLIMITE();
   setEnabled(campo.Campo_Existe);
   if (tipo() == QStringLiteral("N") && EmptyIsZERO)
     ClearVALUE = rUTILformatNUMERO(QStringLiteral("0"), s.Mascara, false, true);
@@ -177,7 +177,21 @@ void TCB::rAddExecEnterKEYouEXIT(const TIPOprocedureMETHOD& Hook) {
 
 // Shows the text: the item of that text becomes the current one, any other text stands
 // in the edit with no item chosen.
+void TCB::rSetLETRAS(const ArrayString& Value) {
+  SLLETRAS = Value;
+  rAjustarLIMITE();
+}
+
+void TCB::rAjustarLIMITE() {
+  QLineEdit* le = lineEdit();
+  if (!le) return;
+  const qint32 tamanho = NumRIC >= 0 && NumRIC < RICsys.size() ? RICsys[NumRIC].Tamanho : 0;
+  const int maximo = tamanho > 0 && !rComCODIGOS() ? tamanho : 32767;
+  if (le->maxLength() != maximo) le->setMaxLength(maximo);
+}
+
 void TCB::rMostrar(const QString& Texto) {
+  rAjustarLIMITE();
   const int i = findText(Texto, Qt::MatchExactly | Qt::MatchCaseSensitive);
   if (i >= 0) {
     setCurrentIndex(i);
@@ -312,6 +326,7 @@ void TCB::rSetFOCUS() { rSetFOCUS(false); }
 void TCB::rSetFOCUS(bool SoSiVisivel) { rUTILfocarCONTROLE(this, SoSiVisivel); }
 
 void TCB::focusInEvent(QFocusEvent* Evento) {
+  rAjustarLIMITE();
   QComboBox::focusInEvent(Evento);
   // Coming back from its own list is no new entry into the combo.
   if (!Iniciado || Evento->reason() == Qt::PopupFocusReason) return;
@@ -335,6 +350,7 @@ void TCB::CBEnter() {
 void TCB::CBChange() { rMEexecutar(AExecCOMBOchange); }
 
 void TCB::showPopup() {
+  rAjustarLIMITE();
   if (ExecDropDown) ExecDropDown();
   QComboBox::showPopup();
 }
@@ -440,6 +456,7 @@ void TCB::keyPressEvent(QKeyEvent* Evento) {
   const quint16 vk = rUTILteclaVK(k);
   const QString txt = rMEtextoDaTECLA(Evento);
   Guarda encaminhando(Encaminhando);
+  rAjustarLIMITE();
   if (!Iniciado) {
     QComboBox::keyPressEvent(Evento);
     return;
@@ -466,6 +483,16 @@ void TCB::keyPressEvent(QKeyEvent* Evento) {
   if (c.isNull()) {
     Evento->accept();
     return;
+  }
+  // The field's size limits typing, also while an option longer than it is shown: a
+  // character that would make the text longer than both is refused.
+  if (QLineEdit* le = lineEdit(); le && c != QChar(vkBACK)) {
+    const qint32 tamanho = NumRIC >= 0 && NumRIC < RICsys.size() ? RICsys[NumRIC].Tamanho : 0;
+    const qsizetype depois = le->text().size() - le->selectedText().size() + 1;
+    if (tamanho > 0 && depois > tamanho && depois > le->text().size()) {
+      Evento->accept();
+      return;
+    }
   }
   QString novo(c);
   if (CharCase == ecUpperCase)

@@ -106,6 +106,8 @@ public:
   void rAddExecEXIT(const TIPOprocedureMETHOD& Hook) { AExecEXIT.append(Hook); }
   void rAddExecEnterKEYouEXIT(const TIPOprocedureMETHOD& Hook);
 
+  // The codes of the options (the edit then holds options longer than the field).
+  void rSetLETRAS(const ArrayString& Value);
   // Whether the option codes are in use (SLLETRAS holds a non-empty line).
   bool rComCODIGOS() const;
   // Hands the key handlers of the open list over: while set, typed keys go to this
@@ -131,6 +133,9 @@ private:
   void rLocalizarENTER();
   void rAutoCOMPLETAR();
   void rMostrar(const QString& Texto);
+  // The field's size limits what is typed; with option codes the edit also holds an
+  // option longer than the field, since the code is what is stored.
+  void rAjustarLIMITE();
   void rCalcularCONTEUDO(const QString& Texto);
   QString tipo() const;
   QString texto() const;

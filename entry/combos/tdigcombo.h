@@ -70,5 +70,5 @@ public:
   int getDROPdownCOUNT() const { return QtdDROPdown; }
   void setDROPdownCOUNT(int v);
   QStringList getResultLETRAS() const { return CB->SLLETRAS; }
-  void setResultLETRAS(const QStringList& v) { CB->SLLETRAS = v; }
+  void setResultLETRAS(const QStringList& v) { CB->rSetLETRAS(v); }
 };

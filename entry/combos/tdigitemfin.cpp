@@ -41,8 +41,11 @@ TDigiteMFin::TDigiteMFin(QWidget* Pai) : TDigBASE(Pai) {
 }
 
 void TDigiteMFin::agendarINICIALIZACAO() {
-  // One attempt pending at a time, however often the list is read while empty.
-  if (Agendado) return;
+  // One attempt pending at a time, however often the list is read while empty; a list
+  // that never gets a line stops the retries instead of keeping the timer busy for as
+  // long as the frame lives.
+  if (Agendado || Tentativas >= TentativasINICIALIZACAO) return;
+  ++Tentativas;
   Agendado = true;
   const QPointer<TDigiteMFin> eu(this);
   rUTILdispararMETODO(TIPOprocedureMETHOD(this, [eu] {
@@ -55,6 +58,15 @@ void TDigiteMFin::agendarINICIALIZACAO() {
 QStringList TDigiteMFin::getInfoDIGITEcols() {
   rInicializacao();
   return SoftLABEL->InfoDIGITEcolsLABEL;
+}
+
+void TDigiteMFin::setInfoDIGITEcols(const QStringList& v) {
+  SoftLABEL->rSetInfoDIGITEcolsLABEL(v);
+  // A list that arrives after the retries stopped is still built, on the next tick.
+  if (!InINI && !Agendado && Tentativas >= TentativasINICIALIZACAO) {
+    Tentativas = 0;
+    agendarINICIALIZACAO();
+  }
 }
 
 void TDigiteMFin::setDispararROTINAs(const QString& v) {

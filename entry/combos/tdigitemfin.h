@@ -61,8 +61,10 @@ public:
   QString TamDIGITEpares;           // "FIELD;chars;FIELD;chars..."
 
   // Builds the parts from the list, once; with the list still empty it tries again on
-  // the next tick.
+  // the next tick, for at most TentativasINICIALIZACAO ticks (a list given after that
+  // is built on the tick that follows).
   void rInicializacao();
+  static constexpr qint32 TentativasINICIALIZACAO = 40;
   void rTamanhoDIGITE() override;
   // The hidden edit's settings copied into every part (run 9 ticks after creation).
   void rCopyToMEs();
@@ -78,11 +80,12 @@ public:
   QString getDispararROTINAs() const { return ME->DispararROTINAs; }
   void setDispararROTINAs(const QString& v);
   QStringList getInfoDIGITEcols();
-  void setInfoDIGITEcols(const QStringList& v) { SoftLABEL->rSetInfoDIGITEcolsLABEL(v); }
+  void setInfoDIGITEcols(const QStringList& v);
   QString getTamanhoDIGITEpares() const { return TamDIGITEpares; }
   void setTamanhoDIGITEpares(const QString& v);
 
 private:
   void agendarINICIALIZACAO();
   bool Agendado = false;
+  qint32 Tentativas = 0;  // ticks tried in this round with the list still empty
 };

@@ -34,6 +34,14 @@ ArrayString itensPV(const QString& Texto) {
 
 bool listado(const QString& Campo, const QString& Lista) { return rUTILindexOFsemESPACO(Campo, itensPV(Lista)); }
 
+// The column's edit mask; a date column takes its year with four digits.
+QString mascaraCOLUNA(bool CaseUP, const InfoField& f, const QString& Tipo) {
+  const QString m = rUTILmascaraEDICAO(CaseUP, f.Campo, Tipo, f.Tamanho, f.Decimais);
+  if (Tipo == QStringLiteral("D") && m == rUTILmascaraEDICAO(CaseUP, QString(), Tipo, f.Tamanho, f.Decimais))
+    return QStringLiteral("99/99/9999;1; ");
+  return m;
+}
+
 }  // namespace
 
 TSG::TSG(QWidget* AOwner) : QTableView(AOwner) {
@@ -57,6 +65,7 @@ TSG::TSG(QWidget* AOwner) : QTableView(AOwner) {
   setWordWrap(false);
   modelo->Editavel = [this](qint32 c, qint32) { return rEditavel(c) && !EdicaoDESLIGADA && !SemEDICAO; };
   modelo->rDimensionar(9, ColFIM + 1);
+  rCriarFIXAS();
   setFixedRows(1);
   setFixedCols(1);
   NumRIC = rUTILnovoRIC();
@@ -83,11 +92,13 @@ void TSG::setFixedRows(qint32 n) {
   // Readers outside the entry kit count the data rows by this property.
   setProperty("FixedRows", modelo->FixedRows);
   viewport()->update();
+  rPosicionarFIXAS();
 }
 
 void TSG::setFixedCols(qint32 n) {
   modelo->FixedCols = std::max(n, 0);
   viewport()->update();
+  rPosicionarFIXAS();
 }
 
 qint32 TSG::Row() const {
@@ -193,8 +204,10 @@ void TSG::rInicializacao() {
   for (qint32 c = ColINI; c <= ColFIM; ++c) {
     InfoField& f = AInfoField[c];
     if (exibirTITULOcoluna) setCells(c, 0, f.LabelField);
-    setColumnWidth(c, rUTILlarguraFONT(font(), std::max(qint32(f.LabelField.size()), f.Tamanho)));
-    f.Mascara = rUTILmascaraEDICAO(CaseUP, f.Campo, rTipo(c), f.Tamanho, f.Decimais);
+    // A date shows ten characters whatever its declared size.
+    const qint32 tamanho = rTipo(c) == QStringLiteral("D") ? std::max(f.Tamanho, 10) : f.Tamanho;
+    setColumnWidth(c, rUTILlarguraFONT(font(), std::max(qint32(f.LabelField.size()), tamanho)));
+    f.Mascara = mascaraCOLUNA(CaseUP, f, rTipo(c));
     modelo->AlinharDIREITA[c] = false;
   }
 
@@ -402,7 +415,7 @@ void TSG::rSetCASAsDECIMAIs(const ArrayString& CAMPOs, qint32 DECIMAIs) {
     if (c < 0) continue;
     InfoField& f = AInfoField[c];
     f.Decimais = DECIMAIs;
-    f.Mascara = rUTILmascaraEDICAO(CaseUP, f.Campo, rTipo(c), f.Tamanho, f.Decimais);
+    f.Mascara = mascaraCOLUNA(CaseUP, f, rTipo(c));
     if (NumRIC >= 0 && NumRIC < RICsys.size() && c < RICsys[NumRIC].AInfoField.size()) {
       RICsys[NumRIC].AInfoField[c].Decimais = DECIMAIs;
       RICsys[NumRIC].AInfoField[c].Mascara = f.Mascara;

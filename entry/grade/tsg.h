@@ -18,6 +18,8 @@
 #include <QPointer>
 #include <QTableView>
 
+class TDataSet;
+class TQs;
 class TSGmodelo;
 class TSGdelegado;
 class QCheckBox;
@@ -262,7 +264,27 @@ public:
 
   // ---- load and save (the table services of the grid)
   void rSetRIC();
+  // Loads the rows of the grid's table whose key fields hold the values (ExitSETsg after).
   void rSetFromTABLE(const ArrayString& CAMPOsCHAVE, const ArrayString& CONTEUDOsCHAVE);
+  // The rows of an open query from its current record on, one per record, then the
+  // exit processing.
+  void rSet(TQs& QsCONTEM);
+  // The rows of any dataset from its first record: the column fields (a field the
+  // dataset lacks reads empty); an error stops the reading; ExitSETsg after.
+  void rSetFromTABLE(TDataSet* ORIGEM);
+  // Rows of alternate field names and values, one row per record: each column takes,
+  // down its rows, the value after its name (found among the first row's names).
+  void rSetFromREG(const AArrayString& REGISTRO);
+  // Item i into row RowINI + i: total, quantity, price, code, group, unit, description,
+  // reference and barcode, each where the grid has that column.
+  void rSetAioITENS(const AioITENS& ITENS);
+  // Appends one item per row holding a code, reference or barcode, with STATUS and the
+  // decimals of the quantity and price columns (2 where the grid lacks the column).
+  void rGetAioITENS(AioITENS& ITENS, const QString& STATUS) const;
+  // The document list's entry for the key, group and code, made again from the rows (the
+  // first entry without a key is reused).
+  void rSetITENSdocs(ITENSdocs& ListaITENSdocs, const QString& CHAVE, const QString& GRUPO,
+                     const QString& CODIGO) const;
   void rSAVE();
   // Reads the AutoSAVE copy back into the cells after a clear.
   void rLerAutoSAVE();
@@ -374,6 +396,20 @@ protected:
   bool eventFilter(QObject* Objeto, QEvent* Evento) override;
   void scrollContentsBy(int dx, int dy) override;
   void resizeEvent(QResizeEvent* Evento) override;
+  void updateGeometries() override;
+
+public:
+  // The fixed rows and columns stay in place while the rest scrolls: three views over the
+  // same cells lie over the grid's top rows, left columns and their corner. With
+  // ColRESIZE a column's right edge in the fixed rows can be dragged, with RowRESIZE a
+  // row's bottom edge in the fixed columns.
+  void scrollTo(const QModelIndex& Indice, ScrollHint Dica = EnsureVisible) override;
+  QTableView* FixasLINHAS() const { return fixasLINHAS; }
+  QTableView* FixasCOLUNAS() const { return fixasCOLUNAS; }
+  QTableView* FixasCANTO() const { return fixasCANTO; }
+  // Height of the fixed rows and width of the fixed columns, in pixels.
+  qint32 rAlturaFIXAS() const;
+  qint32 rLarguraFIXAS() const;
 
 private:
   // The key steps. KeyDown takes a virtual key code; false: the key is swallowed.
@@ -392,6 +428,21 @@ private:
   void rFecharEDITOR();
   void rMoverCURSOR(int Key);
 
+  // A date as the grid shows it, "dd/mm/yyyy": a year of four digits is kept, one of
+  // one or two digits takes its century from the system's window; a text that holds no
+  // date in any form keeps the short mask ("  /  /  " when empty) so that it is refused.
+  static QString rDataCOMPLETA(const QString& Texto);
+  // The valid date of a cell, 0 when it holds none.
+  static TDateTime rDataDAcelula(const QString& Texto);
+  // The fixed views: made once, sized, placed and kept in step with the grid.
+  void rCriarFIXAS();
+  void rPosicionarFIXAS();
+  void rSincronizarFIXAS();
+  bool rEventoFIXAS(QTableView* Visao, QEvent* Evento);
+  // The column whose right edge (or the row whose bottom edge) is within reach of the
+  // position in the fixed view; -1 when none.
+  qint32 rBordaCOLUNA(QTableView* Visao, int x) const;
+  qint32 rBordaLINHA(QTableView* Visao, int y) const;
   // Helpers of the row operations and the exit.
   bool rLinhaPREENCHIDA(qint32 nlRow) const;
   void rValoresPORcampo(const QStringList& Linhas, bool SoPREENCHIDAS);
@@ -425,4 +476,10 @@ private:
   bool EdicaoDESLIGADA = false;  // the selected column is one of NAOcopiaCOLA
   qint32 DefinicoesCOLUNAs = 0;  // the declared columns (InfoDIGITEcols)
   QPointer<QLineEdit> EditorATUAL;
+  QTableView* fixasLINHAS = nullptr;
+  QTableView* fixasCOLUNAS = nullptr;
+  QTableView* fixasCANTO = nullptr;
+  // A column (ArrastandoCOLUNA) or row being resized by the user: where the drag began.
+  qint32 ArrastandoCOLUNA = -1, ArrastandoLINHA = -1;
+  int ArrasteINICIO = 0, TamanhoINICIO = 0;
 };

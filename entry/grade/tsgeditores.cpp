@@ -74,8 +74,11 @@ void TSG::rPosicionarEDITORESextras() {
 bool TSG::rCelulaVISIVEL(qint32 nlCol, qint32 nlRow, QRect& Rect) const {
   Rect = visualRect(modelo->index(nlRow, nlCol));
   // A cell with less than its own height left above the grid's bottom edge counts as
-  // hidden.
-  return Rect.isValid() && Rect.top() >= 0 && Rect.width() > 0 && viewport()->height() - Rect.top() >= rowHeight(nlRow);
+  // hidden, and so does a cell scrolled under the fixed rows or columns.
+  const int topo = nlRow >= FixedRows() ? rAlturaFIXAS() : 0;
+  const int esquerda = nlCol >= FixedCols() ? rLarguraFIXAS() : 0;
+  return Rect.isValid() && Rect.top() >= topo && Rect.left() >= esquerda && Rect.width() > 0 &&
+         viewport()->height() - Rect.top() >= rowHeight(nlRow);
 }
 
 void TSG::rMEMOsPOSICAO() {
@@ -128,6 +131,8 @@ void TSG::rMemoEXIT(QPlainTextEdit* Memo) {
 }
 
 bool TSG::eventFilter(QObject* Objeto, QEvent* Evento) {
+  for (QTableView* v : {fixasLINHAS, fixasCOLUNAS, fixasCANTO})
+    if (v && Objeto == v->viewport()) return rEventoFIXAS(v, Evento);
   auto* m = qobject_cast<QPlainTextEdit*>(Objeto);
   if (!m || !MEMOsg.contains(m)) return QTableView::eventFilter(Objeto, Evento);
   switch (Evento->type()) {
@@ -245,9 +250,9 @@ void TSG::rSetCOLORcell(QPainter* Pintor, const QColor& NewCOR, qint32 wCol, qin
   QFont f = font();
   f.setBold(IsBOLD);
   Pintor->setFont(f);
-  QString texto = Cells(wCol, wRow);
-  const QFontMetrics medidas(f);
   const qint32 largura = columnWidth(wCol);
+  QString texto = rLinhaVISIVEL(Cells(wCol, wRow), largura);
+  const QFontMetrics medidas(f);
   if (largura < medidas.horizontalAdvance(texto)) {
     do texto.chop(1);
     while (largura < medidas.horizontalAdvance(texto) && texto.size() > 2);

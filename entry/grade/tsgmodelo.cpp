@@ -9,6 +9,17 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPalette>
+#include <QStyle>
+
+QString rLinhaVISIVEL(const QString& Texto, qint32 Largura) {
+  qsizetype fim = Texto.size();
+  for (const QChar quebra : {QChar(u'\n'), QChar(u'\r')}) {
+    const qsizetype p = Texto.indexOf(quebra);
+    if (p >= 0 && p < fim) fim = p;
+  }
+  fim = std::min(fim, qsizetype(std::max(Largura, 0)) + 2);
+  return fim == Texto.size() ? Texto : Texto.left(fim);
+}
 
 TSGmodelo::TSGmodelo(QObject* Pai) : QAbstractTableModel(Pai) {}
 
@@ -112,7 +123,13 @@ void TSGdelegado::destroyEditor(QWidget* Editor, const QModelIndex& Indice) cons
 }
 
 void TSGdelegado::paint(QPainter* Pintor, const QStyleOptionViewItem& Opcao, const QModelIndex& Indice) const {
-  QStyledItemDelegate::paint(Pintor, Opcao, Indice);
+  QStyleOptionViewItem o(Opcao);
+  initStyleOption(&o, Indice);
+  // One line of what fits: the style lays out and elides only that.
+  o.text = rLinhaVISIVEL(o.text, o.rect.width());
+  const QWidget* w = o.widget;
+  QStyle* estilo = w ? w->style() : QApplication::style();
+  estilo->drawControl(QStyle::CE_ItemViewItem, &o, Pintor, w);
   grade->SGDrawCell(Pintor, Indice.column(), Indice.row(), Opcao.rect);
 }
 

@@ -12,6 +12,11 @@
 
 class TSG;
 
+// What a cell of that width can show of a text: its first line, cut a little beyond the
+// width (no character is narrower than a pixel), so that painting a very long text
+// measures only what fits.
+QString rLinhaVISIVEL(const QString& Texto, qint32 Largura);
+
 class TSGmodelo : public QAbstractTableModel {
   Q_OBJECT
 public:

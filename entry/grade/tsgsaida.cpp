@@ -23,11 +23,52 @@ bool linhaPORcampo(const QString& Linha, QString& Campo, ArrayString& Valores) {
   Valores.clear();
   rUTILsplit(Valores, Linha.mid(igual + 1), QStringLiteral(";"));
   for (QString& v : Valores)
-    if (rUTILigual(v, QStringLiteral("DATE"))) v = rUTILdataTEXTO(DataSYS);
+    if (rUTILigual(v, QStringLiteral("DATE"))) v = rUTILdataTEXTOformato(10, DataSYS);
   return !Campo.isEmpty() && !Valores.isEmpty();
 }
 
+// Whether the text is the date that stands for "no date" (01/01/1930, in either form).
+bool rDataVAZIA(const QString& Texto) {
+  const QString digitos = rUTILsoNUMEROs(Texto);
+  return digitos == QStringLiteral("010130") || digitos == QStringLiteral("01011930");
+}
+
 }  // namespace
+
+QString TSG::rDataCOMPLETA(const QString& Texto) {
+  const QStringList partes = Texto.split(QLatin1Char('/'));
+  QString dia, mes, ano;
+  if (partes.size() == 3) {
+    dia = rUTILsoNUMEROs(partes[0]);
+    mes = rUTILsoNUMEROs(partes[1]);
+    ano = rUTILsoNUMEROs(partes[2]);
+  } else {
+    const QString d = rUTILsoNUMEROs(Texto);
+    if (d.size() == 6 || d.size() == 8) {
+      dia = d.left(2);
+      mes = d.mid(2, 2);
+      ano = d.mid(4);
+    }
+  }
+  if (dia.isEmpty() || mes.isEmpty() || ano.isEmpty() || dia.size() > 2 || mes.size() > 2 || ano.size() > 4 ||
+      ano.size() == 3)
+    return rUTILmascaraDATA(Texto);
+  // "dd/mm/yy" read by the system's own reader gives the century of a short year.
+  if (ano.size() <= 2) {
+    TDateTime data = 0;
+    const QString curta =
+        dia.rightJustified(2, u'0') + u'/' + mes.rightJustified(2, u'0') + u'/' + ano.rightJustified(2, u'0');
+    if (!rUTILdataESTRITA(curta, data)) return curta;
+    return rUTILdataTEXTOformato(10, data);
+  }
+  return dia.rightJustified(2, u'0') + u'/' + mes.rightJustified(2, u'0') + u'/' + ano;
+}
+
+TDateTime TSG::rDataDAcelula(const QString& Texto) {
+  TDateTime data = 0;
+  if (!rUTILdataESTRITA(Texto.trimmed(), data)) return 0;
+  return data;
+}
 
 bool TSG::rTransformCELLs(qint32 nlCol, qint32 nlRow, const QString& Contem) {
   const QString tipo = rTipo(nlCol);
@@ -39,12 +80,14 @@ bool TSG::rTransformCELLs(qint32 nlCol, qint32 nlRow, const QString& Contem) {
   } else if (tipo == QStringLiteral("C")) {
     texto = rUTILmascaraMELHOR(Contem, mascara);
   } else if (tipo == QStringLiteral("D")) {
-    texto = rUTILmascaraDATA(Contem);
-    if (AutoDATA && rUTILisEMPTY(texto)) texto = rUTILdataTEXTO(DataSYS);
+    // The date that stands for "no date" is shown as the empty date; its short form is
+    // recognised before a century is chosen for it.
+    const QString digitos = rUTILsoNUMEROs(Contem);
+    texto = digitos == QStringLiteral("010130") || digitos == QStringLiteral("01011930") ? QStringLiteral("  /  /  ")
+                                                                                         : rDataCOMPLETA(Contem);
+    if (AutoDATA && rUTILisEMPTY(texto)) texto = rUTILdataTEXTOformato(10, DataSYS);
     ok = rUTILvalidarDATA(texto);
-    // The date that stands for "no date" is shown as the empty date.
-    if (ok && (texto == QStringLiteral("01/01/30") || texto == QStringLiteral("01/01/1930")))
-      texto = QStringLiteral("  /  /  ");
+    if (ok && texto == QStringLiteral("01/01/1930")) texto = QStringLiteral("  /  /  ");
   }
   setCells(nlCol, nlRow, texto);
   return ok;
@@ -177,6 +220,14 @@ void TSG::rExit(AABasicTipos& ContemBT, AArrayString& Contem) {
         BasicTIPOs v;
         const InfoField& f = AInfoField[c];
         rUTILbasicTIPOs(rTipo(c), f.Tamanho, f.Decimais, Cells(c, r), v);
+        // A date keeps its four-digit year on its way back into the cell.
+        if (rTipo(c) == QStringLiteral("D") && !rDataVAZIA(Cells(c, r))) {
+          const TDateTime data = rDataDAcelula(rDataCOMPLETA(Cells(c, r)));
+          if (data != 0) {
+            v.AsString = v.AsStrMask = v.AsNumOrZero = rUTILdataTEXTOformato(10, data);
+            v.AsDate = data;
+          }
+        }
         linha << v;
         if (c >= ColINI) {
           linhaBT << v;

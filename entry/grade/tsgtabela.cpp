@@ -14,11 +14,15 @@
 #include "app/fv1.h"
 #include "core/texto/arrays.h"
 #include "core/catalogo/catalogo.h"
+#include "core/texto/convert.h"
+#include "core/catalogo/itensdoc.h"
 #include "core/arquivos/inifiles.h"
 #include "core/texto/lists.h"
+#include "core/numeros/numeros.h"
 #include "core/texto/sqltext.h"
 #include "core/estado/state.h"
 #include "core/texto/textcase.h"
+#include "data/dataset.h"
 #include "data/fv2.h"
 #include "data/tqs.h"
 #include "entry/logentrada.h"
@@ -26,6 +30,8 @@
 #include "entry/grade/tsg.h"
 
 #include <QFile>
+
+#include <functional>
 
 namespace {
 
@@ -40,6 +46,10 @@ static QString tabelaDAgrade(const TSG& g) {
   if (!g.TabelaDESTINO.trimmed().isEmpty()) return g.TabelaDESTINO;
   if (!g.TabelaORIGEM.trimmed().isEmpty()) return g.TabelaORIGEM;
   return g.TabelaMEMO;
+}
+
+static bool colunaDATA(const TSG& g, qint32 c) {
+  return c >= 0 && c < g.AInfoField.size() && g.AInfoField[c].Tipo.toUpper() == u'D';
 }
 
 // The rows of a query from its current record on, one per record, up to RowFIM.
@@ -59,12 +69,117 @@ static void carregarDAconsulta(TSG& g, TQs& Qs) {
         for (qsizetype i = 0; i < pecas.size() && g.RowINI + i <= g.RowFIM; ++i)
           g.rTransformCELLs(c, g.RowINI + qint32(i), caixa(pecas[i]));
       } else {
-        g.rTransformCELLs(c, linha, caixa(Qs.rAsString(campo, true)));
+        QString valor = Qs.rAsString(campo, true);
+        // A date keeps its year whole on its way into the cell.
+        if (colunaDATA(g, c) && rUTILnotEMPTY(valor)) {
+          const TDateTime data = Qs.rAsDATE(campo);
+          if (data != 0) valor = rUTILdataTEXTOformato(10, data);
+        }
+        g.rTransformCELLs(c, linha, caixa(valor));
       }
     }
     if (g.IsMEMO) break;  // one header record holds every line
   }
   g.rExit();
+}
+
+void TSG::rSet(TQs& QsCONTEM) { carregarDAconsulta(*this, QsCONTEM); }
+
+void TSG::rSetFromTABLE(TDataSet* ORIGEM) {
+  rClear();
+  if (ORIGEM) {
+    const ArrayString campos = rCAMPOs();
+    try {
+      ORIGEM->First();
+      for (qint32 r = RowINI; !ORIGEM->Eof() && r <= RowFIM; ORIGEM->Next(), ++r) {
+        for (qsizetype i = 0; i < campos.size(); ++i) {
+          const qint32 c = ColINI + qint32(i);
+          const TField* f = campos[i].isEmpty() ? nullptr : ORIGEM->FindField(campos[i]);
+          QString valor = f ? f->AsString() : QString();
+          if (f && colunaDATA(*this, c) && !f->IsNull()) valor = rUTILdataTEXTOformato(10, f->AsDateTime());
+          rTransformCELLs(c, r, valor);
+        }
+      }
+    } catch (...) {
+      // the rows read so far stay
+    }
+  }
+  if (ExitSETsg) ExitSETsg();
+}
+
+void TSG::rSetFromREG(const AArrayString& REGISTRO) {
+  if (REGISTRO.isEmpty()) return;
+  try {
+    // The names stand at the even positions of the first row; each row holds one
+    // record's values right after them.
+    const ArrayString& nomes = REGISTRO.first();
+    for (qint32 c = ColINI; c <= ColFIM && c < COLUNAs.size(); ++c) {
+      qsizetype p = -1;
+      for (qsizetype k = 0; k + 1 < nomes.size(); k += 2)
+        if (rUTILigual(nomes[k], COLUNAs[c].CAMPO)) {
+          p = k;
+          break;
+        }
+      if (p < 0) continue;
+      for (qsizetype i = 0; i < REGISTRO.size() && RowINI + i <= RowFIM; ++i)
+        rTransformCELLs(c, RowINI + qint32(i), REGISTRO[i].value(p + 1));
+    }
+  } catch (...) {
+    // a record that cannot be read leaves the rest as it is
+  }
+}
+
+void TSG::rSetAioITENS(const AioITENS& ITENS) {
+  struct Coluna {
+    const char* campo;
+    std::function<QString(const ioITENS&)> valor;
+  };
+  const Coluna colunas[] = {
+      {"TOTAL_DO_ITEM", [](const ioITENS& i) { return rUTILtextoREAL(i.TOTAL_DO_ITEM); }},
+      {"QUANTIDADE", [](const ioITENS& i) { return rUTILtextoREAL(i.QUANTIDADE); }},
+      {"PRECO", [](const ioITENS& i) { return rUTILtextoREAL(i.PRECO); }},
+      {"CODIGO", [](const ioITENS& i) { return i.CODIGO; }},
+      {"GRUPO", [](const ioITENS& i) { return i.GRUPO; }},
+      {"UNIDADE", [](const ioITENS& i) { return i.UNIDADE; }},
+      {"DESCRICAO", [](const ioITENS& i) { return i.DESCRICAO; }},
+      {"REFERENCIA", [](const ioITENS& i) { return i.REFERENCIA; }},
+      {"CODIGO_DE_BARRA", [](const ioITENS& i) { return i.CODIGO_DE_BARRA; }},
+  };
+  for (qsizetype i = 0; i < ITENS.size() && RowINI + i <= RowFIM; ++i)
+    for (const Coluna& k : colunas) {
+      const qint32 c = rNumCOL(QString::fromLatin1(k.campo));
+      if (c >= 0) rTransformCELLs(c, RowINI + qint32(i), k.valor(ITENS[i]));
+    }
+}
+
+void TSG::rGetAioITENS(AioITENS& ITENS, const QString& STATUS) const {
+  const auto decimais = [this](const char* campo) {
+    const qint32 c = rNumCOL(QString::fromLatin1(campo));
+    return c >= 0 && c < AInfoField.size() ? AInfoField[c].Decimais : 2;
+  };
+  const qint32 decQUANTIDADE = decimais("QUANTIDADE");
+  const qint32 decPRECO = decimais("PRECO");
+  for (qint32 r = RowINI; r <= RowFIM; ++r) {
+    const auto celula = [this, r](const char* campo) { return rGetCELL(r, QString::fromLatin1(campo)); };
+    if (rUTILisEMPTY(celula("CODIGO")) && rUTILisEMPTY(celula("REFERENCIA")) && rUTILisEMPTY(celula("CODIGO_DE_BARRA")))
+      continue;
+    rUTILaddITEMverdana(ITENS, STATUS, celula("GRUPO"), 2, decQUANTIDADE, decPRECO, celula("QUANTIDADE"),
+                        celula("PRECO"), celula("UNIDADE"), celula("DESCRICAO"), celula("REFERENCIA"),
+                        celula("CODIGO_DE_BARRA"), celula("CODIGO"));
+  }
+}
+
+void TSG::rSetITENSdocs(ITENSdocs& ListaITENSdocs, const QString& CHAVE, const QString& GRUPO,
+                        const QString& CODIGO) const {
+  rUTILlimparITENSproduto(ListaITENSdocs, CHAVE, GRUPO, CODIGO);
+  qsizetype k = 0;
+  while (k < ListaITENSdocs.size() && !rUTILisEMPTY(ListaITENSdocs[k].CHAVE)) ++k;
+  if (k == ListaITENSdocs.size()) ListaITENSdocs.append(regITENSdocs{});
+  regITENSdocs& e = ListaITENSdocs[k];
+  e.CHAVE = CHAVE;
+  e.GRUPO = GRUPO;
+  e.CODIGO = CODIGO;
+  rGetAioITENS(e.ITENS, CHAVE);
 }
 
 void TSG::rSetRIC() {

@@ -1,4 +1,5 @@
 #include "app/configuracao.h"
+#include "app/dicas.h"
 #include "app/iniciar.h"
 #include "tests/app/app_fixture.h"
 
@@ -73,9 +74,12 @@ TEST_F(InicioTest, SystemWideDefaultsAfterTheStart) {
   escrever("trab/SUBTRAIR_NUM_ENTRADA.LOG", "x");
   const QString localeANTES = QLocale().name();
   const QString sistemaANTES = QLocale::system().name();
+  SalvandoSYS = true;
   rIniciarSISTEMA(false);
 
   EXPECT_EQ(IniciouSYS, SistemaRODANDO);
+  EXPECT_FALSE(SalvandoSYS);
+  EXPECT_EQ(rUTILpausaDICAS(), 10000);
   const AArrayString mascaras = {{"F?O?N?E", "99 9999-9999"},
                                  {"F?A?X", "99 9999-9999"},
                                  {"C?G?C_C?P?F", "99.999.999/9999-99;999.999.999-99"},

@@ -6,6 +6,7 @@
 
 #include "ui/controles/registrocontroles.h"
 #include "entry/combos/tclb.h"
+#include "entry/combos/tdigcombo.h"
 #include "entry/combos/tdigitemfin.h"
 #include "entry/combos/tsimnao.h"
 
@@ -108,4 +109,39 @@ TEST_F(BarraENTRADAS, ChangesMadeInTheControlsAreSavedByTheBarAndLoadBack) {
   endereco->rGet(partes);
   EXPECT_EQ(partes, (ArrayString{"R. A", "99", "ap 3"}));
   EXPECT_EQ(escolhas->CLB->rGet(), "A\\==\\B\\==\\C");
+}
+
+// A combo whose options are longer than the field stores their codes: the option shown
+// and chosen is whole, its code reaches the table, and only typing is held to the size.
+TEST_F(BarraTest, AComboShowsWholeOptionsAndSavesTheirCodes) {
+  sql("INSERT INTO FCLIENTE (IDENTIFICADORUNIVERSAL, NUM_CLIENTE, RAZ_SOCIAL, RESTRICAO) VALUES ('U7', 7, 'ANA', 'S')");
+  TDigCOMBO* restricao = criar<TDigCOMBO>({{"InfoDIGITE", "Restrição;RESTRICAO;C;1;0;"},
+                                           {"ListaOPCOES", QStringList{"COM RESTRICAO", "LIVRE"}},
+                                           {"ResultLETRAS", QStringList{"S", "N"}}},
+                                          {300, 8});
+  montarFORMULARIO();
+  TCB* cb = restricao->CB;
+  // Chosen before any record came: the whole option, and its code.
+  cb->setCurrentIndex(1);
+  EXPECT_EQ(cb->currentText(), "LIVRE");
+  EXPECT_EQ(restricao->rAsString(), "N");
+
+  codigo->ME->setFocus();
+  codigo->ME->clear();
+  digitar(codigo->ME, "7");
+  tecla(codigo->ME, Qt::Key_Return, "\r");
+  ASSERT_EQ(slotBARRA().EPCA, "P");
+  EXPECT_EQ(cb->currentText(), "COM RESTRICAO");
+
+  cb->setCurrentIndex(1);
+  EXPECT_EQ(cb->currentText(), "LIVRE");
+  ASSERT_TRUE(barra->rSalvar());
+  EXPECT_EQ(linhas("SELECT RESTRICAO FROM FCLIENTE WHERE NUM_CLIENTE = 7"), QStringList{"N"});
+
+  // Typing stops at the field's size; a shown option can still be typed over.
+  cb->setFocus();
+  cb->setCurrentIndex(0);
+  cb->lineEdit()->selectAll();
+  digitar(cb, "NX");
+  EXPECT_EQ(cb->currentText(), "N");
 }

@@ -67,6 +67,36 @@ TEST_F(CaixasENTRADA, EscPressesCancelarAndTheTypedTextStays) {
   EXPECT_EQ(f->rDigitado(), "ABC");
 }
 
+TEST_F(CaixasENTRADA, EnterInTheTypedAnswerPressesTheFirstButton) {
+  TfrmPerguntaNEW* f = TfrmPerguntaNEW::garantir();
+  // The typed text leaves its entry (and is formatted) before the box answers.
+  dentroDaCAIXA([] {
+    digite()->ME->setFocus();
+    digite()->ME->setText("7,50");
+    tecla(digite()->ME, Qt::Key_Return, "\r");
+  });
+  QString valor;
+  EXPECT_TRUE(f->rAvisoCANCEL({"QUANTIDADE  ?"}, "Quantidade;QTD;N;12;2", true, valor));
+  EXPECT_EQ(f->Resultado, "OK");
+  EXPECT_EQ(valor, "7,5");
+
+  // The default is the button laid out first, whatever its code.
+  const struct {
+    ArrayInteger codigos;
+    const char* resposta;
+  } casos[] = {{{1, 2, 4}, "SIM"}, {{2, 1}, "NAO"}};
+  for (const auto& c : casos) {
+    dentroDaCAIXA([] {
+      digite()->ME->setFocus();
+      tecla(digite()->ME, Qt::Key_Enter, "\r");
+    });
+    const bool sim = c.codigos.size() == 3 ? f->rSimNAOcancel({"?"}, "Motivo;MOTIVO;C;40;0;", true) == "SIM"
+                                           : f->rNaoOUsim({"?"}, "Motivo;MOTIVO;C;40;0;", true);
+    EXPECT_EQ(f->Resultado, c.resposta);
+    EXPECT_EQ(sim, QString(c.resposta) == "SIM");
+  }
+}
+
 TEST_F(CaixasENTRADA, QuestionButtonsKeepTheirTextsAndAnswersAreNormalised) {
   TfrmPerguntaNEW* f = TfrmPerguntaNEW::garantir();
   QList<int> esquerdas;

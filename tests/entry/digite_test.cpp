@@ -6,6 +6,8 @@
 #include "core/texto/textcase.h"
 #include "app/fv1.h"
 #include "app/menuprincipal.h"
+#include "app/tft.h"
+#include "data/ttsandqs.h"
 #include "entry/instalar.h"
 #include "entry/tdigite.h"
 #include "entry/tme.h"
@@ -398,5 +400,52 @@ TEST_F(DigiteTest, TheInstalledSearchUsesTheDataModule) {
   codigo->ME->setFocus();
   tecla(codigo->ME, Qt::Key_Return, "\r");
   EXPECT_EQ(razao->ME->text(), "ANA MARIA");
+  delete fV1.data();
+}
+
+// A register key loads the record through the loader the program installs: the form's
+// tables-to-controls entry takes the key, the record is found on its search table and
+// the entry's loader fills the form.
+TEST_F(DigiteTest, ARegisterKeyLoadsTheRecordThroughTheFormsEntry) {
+  usarBANCO();
+  sql("INSERT INTO FCLIENTE (IDENTIFICADORUNIVERSAL, NUMREGISTRO, NUM_CLIENTE, RAZ_SOCIAL) VALUES ('U7', 1, 7, 'ANA')");
+  sql("INSERT INTO FCLIENTE (IDENTIFICADORUNIVERSAL, NUMREGISTRO, NUM_CLIENTE, RAZ_SOCIAL) VALUES ('U8', 2, 8, 'BIA')");
+  rENTRYinstalarCONTROLES();
+  ASSERT_TRUE(rCriarMODULOsDADOS());
+
+  TfT esquema(QList<DeclaracaoTABELA>{*rDeclaracaoTABELA(QStringLiteral("fCliente"))});
+  fT = &esquema;
+  TDigite* codigo = criar<TDigite>(
+      {{"InfoDIGITE", "Nº do CLIENTE;NUM_CLIENTE;N;8;0;"}, {"TabelaDIGITE", "fCliente"}, {"ISchaveCADASTRO", true}});
+  TDigite* razao = criar<TDigite>({{"InfoDIGITE", "Razão social;RAZ_SOCIAL;C;60;0;"}}, {8, 60});
+  ticks(3);
+  const auto buscar = [&](const QString& n) {
+    codigo->ME->setFocus();
+    codigo->ME->clear();
+    digitar(codigo->ME, n);
+    tecla(codigo->ME, Qt::Key_Return, "\r");
+  };
+
+  // No entry for the form: nothing loads.
+  buscar("8");
+  EXPECT_TRUE(razao->ME->text().isEmpty());
+
+  int cargas = 0;
+  RegTTCsys.append(RegTablesToControls{QStringLiteral("FRMTESTE"), QStringLiteral("fCliente"), {}, [&] {
+                                         ++cargas;
+                                         razao->ME->rSet(fT->rTabela("fCliente")->TQ->rAsString("RAZ_SOCIAL"));
+                                       }});
+  buscar("8");
+  EXPECT_EQ(razao->ME->text(), "BIA");
+  EXPECT_EQ(RegTTCsys[0].INFOLocate, (ArrayString{"NUM_CLIENTE", "8"}));
+  buscar("7");
+  EXPECT_EQ(razao->ME->text(), "ANA");
+  EXPECT_EQ(cargas, 2);
+  // A key the table does not hold loads nothing.
+  EXPECT_FALSE(rCarregarREGISTROformulario(QStringLiteral("frmTeste"), {"NUM_CLIENTE", "99"}));
+  EXPECT_FALSE(rCarregarREGISTROformulario(QStringLiteral("frmTeste"), {}));
+  EXPECT_EQ(cargas, 2);
+  RegTTCsys.clear();
+  fT = nullptr;
   delete fV1.data();
 }

@@ -1,5 +1,6 @@
 // The multi-field line: parts built a tick after the list arrives, their widths, the
 // joined value in the hidden edit the edit bar saves, and a loaded value split back.
+#include "core/estado/deferred.h"
 #include "ui/impressao/impressao.h"
 #include "ui/controles/registrocontroles.h"
 #include "core/estado/state.h"
@@ -92,4 +93,19 @@ TEST_F(MultiCampoTest, TypedPartsAreSavedJoinedAndLoadedBackIntoTheParts) {
   }
   RICsys[m->ME->NumRIC].rExit();
   EXPECT_EQ(m->ME->rTexto(), "E · 1 · bloco 2 · sala 3 · ");
+}
+
+TEST_F(MultiCampoTest, AListThatNeverComesStopsTheRetriesAndALateListIsStillBuilt) {
+  TDigiteMFin* m = criar<TDigiteMFin>({});
+  ASSERT_TRUE(frmUTIL);
+  ticks(TDigiteMFin::TentativasINICIALIZACAO + 5);
+  // No attempt is left pending: the deferred-call timer rests.
+  EXPECT_FALSE(frmUTIL->TimerUtil.isEnabled());
+  EXPECT_TRUE(DisparoMETODOs.isEmpty());
+  EXPECT_FALSE(m->InINI);
+
+  m->setInfoDIGITEcols(PartesEMPRESA);
+  ticks(1);
+  EXPECT_TRUE(m->InINI);
+  EXPECT_EQ(m->MEs.size(), 3);
 }

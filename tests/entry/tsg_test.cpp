@@ -133,7 +133,7 @@ TEST_F(GradeTest, TypedDatesAreCheckedOnEnter) {
   escrever("31/02/2024");
   enter();
   EXPECT_EQ(mensagens().value(mensagens().size() - 1), SemVALIDADE);
-  EXPECT_EQ(celula("DATA", 2), "31/02/20");
+  EXPECT_EQ(celula("DATA", 2), "31/02/2024");
   EXPECT_EQ(grade->Col(), D);
   EXPECT_EQ(grade->Row(), 2);
 }
@@ -173,7 +173,7 @@ TEST_F(GradeTest, ClearWritesTheDefaultValues) {
     g->ClearVALUEporCAMPO = {"FONE=1;2", "DATA=DATE"};
   });
   EXPECT_EQ(grade->rGetCOL("FONE"), (ArrayString{"1", "2", "1", "2", "1"}));
-  EXPECT_EQ(grade->rGetCOL("DATA"), ArrayString(5, "10/05/24"));
+  EXPECT_EQ(grade->rGetCOL("DATA"), ArrayString(5, "10/05/2024"));
 }
 
 // While a record is saved, a filled row without a required field is refused with the

@@ -58,6 +58,8 @@ void TfrmPerguntaNEW::rGarantirDIGITACAO() {
   dDIGITACAO->controle()->setObjectName(QStringLiteral("dDIGITACAO"));
   dDIGITACAO->controle()->move(8, 100);
   dDIGITACAO->rSetInfoDIGITE(QStringLiteral("Digitação;DIGITACAO;C;120;0;"));
+  // Enter in the typed answer answers the box with its default button.
+  dDIGITACAO->edicao()->installEventFilter(this);
 }
 
 void TfrmPerguntaNEW::rBOTOES(const ArrayInteger& Codigos) {
@@ -65,10 +67,15 @@ void TfrmPerguntaNEW::rBOTOES(const ArrayInteger& Codigos) {
     b->setEnabled(false);
     b->hide();
   }
+  for (QPushButton* b : std::as_const(BOTOES)) b->setDefault(false);
   int esquerda = 8;
+  bool primeiro = true;
   for (qint32 c : Codigos) {
     if (!codigoVALIDO(c)) continue;
     QPushButton* b = BOTOES[c - 1];
+    // The first button laid out is the one Enter presses.
+    if (primeiro) b->setDefault(true);
+    primeiro = false;
     b->setEnabled(true);
     b->show();
     b->move(esquerda, TopBOTAO);
@@ -78,7 +85,31 @@ void TfrmPerguntaNEW::rBOTOES(const ArrayInteger& Codigos) {
 
 QString TfrmPerguntaNEW::rDigitado() const { return dDIGITACAO ? dDIGITACAO->edicao()->text() : DigitadoSemCONTROLE; }
 
+namespace {
+
+// The button Enter presses: the default one, when it is shown.
+QPushButton* botaoPADRAO(const QList<QPushButton*>& Botoes) {
+  for (QPushButton* b : Botoes)
+    if (b->isDefault() && !b->isHidden() && b->isEnabled()) return b;
+  return nullptr;
+}
+
+}  // namespace
+
 bool TfrmPerguntaNEW::eventFilter(QObject* Objeto, QEvent* Evento) {
+  if (dDIGITACAO && Objeto == dDIGITACAO->edicao() && Evento->type() == QEvent::KeyPress) {
+    const auto* k = static_cast<QKeyEvent*>(Evento);
+    const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+    if (enter && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+      if (QPushButton* b = botaoPADRAO(BOTOES)) {
+        // The answer leaves its entry first, so its exit formats and checks it as a
+        // click on the button would.
+        b->setFocus(Qt::OtherFocusReason);
+        b->click();
+        return true;
+      }
+    }
+  }
   if (Objeto == Memo->viewport() && dDIGITACAO &&
       (Evento->type() == QEvent::MouseButtonPress || Evento->type() == QEvent::FocusIn))
     dDIGITACAO->edicao()->setFocus();
