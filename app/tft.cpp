@@ -1,6 +1,6 @@
 #include "app/tft.h"
 
-#include "core/inifiles.h"
+#include "core/arquivos/inifiles.h"
 
 TfT* fT = nullptr;
 

@@ -5,7 +5,7 @@
 // quick-search entry), name and phone, and an edit bar writing "fCliente;oNUM_CLIENTE"
 // and "fEndFisc;oNUM_CLIENTE".
 #include "app/fv1.h"
-#include "core/deferred.h"
+#include "core/estado/deferred.h"
 #include "data/comandosql.h"
 #include "entry/tdigite.h"
 #include "entry/barra/tepcabarra.h"

@@ -4,10 +4,10 @@
 // and, for the tests that reach the database, a declared database (BancoDECLARADO) of
 // the system's tables as server 1.
 #include "app/declaracoestabelas.h"
-#include "core/camposdef.h"
-#include "core/sqltext.h"
-#include "core/state.h"
-#include "core/tdatetime.h"
+#include "core/catalogo/camposdef.h"
+#include "core/texto/sqltext.h"
+#include "core/estado/state.h"
+#include "core/datas/tdatetime.h"
 #include "data/conexoes.h"
 #include "data/tqs.h"
 #include "entry/ganchos.h"

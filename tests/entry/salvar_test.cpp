@@ -2,9 +2,9 @@
 #include "tests/entry/barra_fixture.h"
 
 #include "app/criatabelas.h"
-#include "core/catalogo.h"
-#include "core/inifiles.h"
-#include "core/registrocontroles.h"
+#include "core/arquivos/inifiles.h"
+#include "core/catalogo/catalogo.h"
+#include "ui/controles/registrocontroles.h"
 #include "data/fv2.h"
 #include "entry/rede/mensagemrede.h"
 #include "platform/inifile.h"

@@ -18,7 +18,7 @@
 #include "app/criatabelas.h"
 #include "app/declaracoestabelas.h"
 #include "app/tiotable.h"
-#include "core/state.h"
+#include "core/estado/state.h"
 #include "data/conexoes.h"
 #include "platform/firebird.h"
 #include "tests/support/ambiente.h"
