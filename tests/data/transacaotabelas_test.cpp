@@ -86,7 +86,7 @@ TEST_F(TransacaoTABELASTest, TwoFirebirdServersKeepTheirWritesOnlyTogether) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
     {
-      TransacaoTABELAS t({"FCLIENTE", "FITEM"});
+      TransacaoTABELAS t(ArrayString{"FCLIENTE", "FITEM"});
       ASSERT_TRUE(t.Iniciada());
       if (c.escrever()) {
         EXPECT_EQ(t.Confirmar(), c.mantido);
@@ -106,7 +106,7 @@ TEST_F(TransacaoTABELASTest, TwoFirebirdServersKeepTheirWritesOnlyTogether) {
 TEST_F(TransacaoTABELASTest, ALocalServerCommitsOnlyOnceTheFirebirdServersHavePrepared) {
   // Server 0 comes first in table order; server 2 refuses at its commit.
   {
-    TransacaoTABELAS t({"FLOCAL", "FITEM"});
+    TransacaoTABELAS t(ArrayString{"FLOCAL", "FITEM"});
     ASSERT_TRUE(t.Iniciada());
     ASSERT_TRUE(local(QStringLiteral("INSERT INTO FLOCAL VALUES ('T', 'LINHA')")));
     ASSERT_TRUE(item("RECUSAR"));
@@ -148,7 +148,7 @@ TEST_F(TransacaoTABELASTest, WhenTwoServersOfAnotherKindCannotBeHeldTogetherTheU
 
 TEST_F(TransacaoTABELASTest, AnInnerScopeJoinsTheOuterOne) {
   {
-    TransacaoTABELAS fora({"FCLIENTE", "FITEM"});
+    TransacaoTABELAS fora(ArrayString{"FCLIENTE", "FITEM"});
     {
       TransacaoSERVIDOR dentro(1);
       ASSERT_TRUE(dentro.Iniciada());
