@@ -2,8 +2,6 @@
 
 #include "core/arquivos/inifiles.h"
 
-TfT* fT = nullptr;
-
 TfT::TfT(QObject* AOwner) : QObject(AOwner) { declarar(rDeclaracoesTABELAs()); }
 
 TfT::TfT(const QList<DeclaracaoTABELA>& Declaracoes, QObject* AOwner) : QObject(AOwner) { declarar(Declaracoes); }

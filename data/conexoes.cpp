@@ -3,6 +3,7 @@
 #include "core/catalogo/catalogo.h"
 #include "core/estado/fechamentos.h"
 #include "core/estado/state.h"
+#include "data/estado.h"
 #include "data/perfis.h"
 #include "platform/firebird.h"
 #include "platform/machine.h"
@@ -422,11 +423,8 @@ void TransacaoTABELAS::Desfazer() {
   partes_.clear();
 }
 
-qint32 EsperaTRAVAsys = 5;
-qint32 TentativasTRAVAsys = 3;
-
 namespace {
-bool conflito = false;
+bool& conflito = DadosESTADO.FalhouPORconflito;
 }  // namespace
 
 void rAnotarFALHAsql(const QSqlError& Erro) { conflito = platform::isLockConflict(Erro); }

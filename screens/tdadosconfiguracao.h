@@ -3,6 +3,8 @@
 // administrator, the kind of database and the access library, and the server's
 // operating system. Its save writes them to the server's section ("SERVIDOR" + number)
 // of the configuration file.
+#include "entry/formulario.h"
+
 #include <QFrame>
 
 class QGroupBox;
@@ -20,12 +22,18 @@ extern const QStringList MetodosACESSOconfiguracao;
 // case aside), Firebird's for every other kind.
 QString rAliasDOtipo(const QString& TipoARQUIVO);
 
+// The frame's height, which the forms holding it lay out below.
+inline constexpr int AlturaDADOsCONFIGURACAO = 476;
+
 class TDADOsCONFIGURACAO : public QFrame {
   Q_OBJECT
   Q_PROPERTY(int NUMEROdaREPLICA READ getNUMEROdaREPLICA WRITE setNUMEROdaREPLICA)
   Q_PROPERTY(QString ArquivoINI READ getArquivoINI WRITE setArquivoINI)
 public:
   explicit TDADOsCONFIGURACAO(QWidget* Dono = nullptr);
+
+  // The controls, as the builder makes them.
+  static FormularioDECLARADO rControles();
 
   TQuePASTA* qpDirDADOS = nullptr;
   QPlainTextEdit* mExemplos = nullptr;

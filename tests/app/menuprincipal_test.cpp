@@ -33,21 +33,10 @@ namespace {
 
 class MenuTest : public SistemaTest {
 protected:
-  void SetUp() override {
-    SistemaTest::SetUp();
-    rLimparROTINAsMENU();
-    rGanchosSISTEMA() = GanchosSISTEMA{};
-    rGanchosEMPRESA() = GanchosEMPRESA{};
-    SelectEMPRESApreparadoSYS = false;
-  }
   void TearDown() override {
     barra.clear();
     banco.reset();
     rDesconectarTODOSbancos();
-    rGanchosSISTEMA() = GanchosSISTEMA{};
-    rGanchosEMPRESA() = GanchosEMPRESA{};
-    rLimparROTINAsMENU();
-    SelectEMPRESApreparadoSYS = false;
     SistemaTest::TearDown();
   }
 
@@ -302,7 +291,6 @@ TEST_F(MenuTest, TablesToControlsRegistry) {
                RegTablesToControls{QStringLiteral("frmCliente"), {}, {}, {}}};
   EXPECT_EQ(rAscanTTC(QStringLiteral("FRMCLIENTE")), 1);
   EXPECT_EQ(rAscanTTC(QStringLiteral("frmOUTRO")), -1);
-  RegTTCsys.clear();
 }
 
 // A field of the row the locate pairs find; empty for an unknown table, field or row,

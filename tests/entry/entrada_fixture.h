@@ -4,13 +4,13 @@
 // and, for the tests that reach the database, a declared database (BancoDECLARADO) of
 // the system's tables as server 1.
 #include "app/declaracoestabelas.h"
+#include "app/fv1.h"
 #include "core/catalogo/camposdef.h"
 #include "core/texto/sqltext.h"
 #include "core/estado/state.h"
 #include "core/datas/tdatetime.h"
 #include "data/conexoes.h"
 #include "data/tqs.h"
-#include "entry/ganchos.h"
 #include "entry/propriedades.h"
 #include "platform/firebird.h"
 #include "tests/support/consultas.h"
@@ -44,7 +44,7 @@ protected:
   }
   void TearDown() override {
     delete form;
-    rGanchosENTRADA() = GanchosENTRADA{};
+    delete fV1.data();
     banco.reset();
     if (comBANCO) rDesconectarTODOSbancos();
     SistemaTest::TearDown();
