@@ -52,13 +52,8 @@ bool executar(const QSqlDatabase& db, const QStringList& comandos) {
 // The statements in one transaction of server n: all or nothing.
 bool emTRANSACAO(qint32 n, const QStringList& comandos) {
   if (!rServidorCONECTADO(n)) return false;
-  const QString conexao = rNomeCONEXAO(n);
-  if (!rIniciarTRANSACAO(conexao)) return false;
-  if (!executar(rConexaoSERVIDOR(n), comandos)) {
-    rDesfazerTRANSACAO(conexao);
-    return false;
-  }
-  return rConfirmarTRANSACAO(conexao);
+  TransacaoSERVIDOR transacao(n);
+  return transacao.Iniciada() && executar(rConexaoSERVIDOR(n), comandos) && transacao.Confirmar();
 }
 
 // One transaction per statement; the first failure stops the rest.

@@ -218,15 +218,16 @@ bool TioTable::rMudarTIPOcoluna(qint32 NUMdoSERVIDOR, const InfoField& Campo) {
   if (!rEsquemaALTERadd(TipoDADOs, NUMdoSERVIDOR, NomeTABELAsys, NOMEdaTABELA, temporaria, false)) return false;
 
   // The values, converted by the system's rules, into the new column: all or none.
-  const QString conexao = rNomeCONEXAO(NUMdoSERVIDOR);
-  bool copiou = rIniciarTRANSACAO(conexao);
-  if (copiou) {
+  bool copiou = false;
+  {
+    TransacaoSERVIDOR transacao(NUMdoSERVIDOR);
     QSqlQuery ler(db);
     ler.setForwardOnly(true);
     QSqlQuery gravar(db);
     gravar.prepare(QStringLiteral("UPDATE ") + NOMEdaTABELA + QStringLiteral(" SET ") + novo.Campo +
                    QStringLiteral(" = ? WHERE NUMREGISTRO = ?"));
-    copiou = ler.exec(QStringLiteral("SELECT NUMREGISTRO, ") + Campo.Campo + QStringLiteral(" FROM ") + NOMEdaTABELA);
+    copiou = transacao.Iniciada() &&
+             ler.exec(QStringLiteral("SELECT NUMREGISTRO, ") + Campo.Campo + QStringLiteral(" FROM ") + NOMEdaTABELA);
     while (copiou && ler.next()) {
       gravar.addBindValue(converter(ler.value(1), Campo));
       gravar.addBindValue(ler.value(0));
@@ -237,7 +238,7 @@ bool TioTable::rMudarTIPOcoluna(qint32 NUMdoSERVIDOR, const InfoField& Campo) {
     ler.finish();
     ler.clear();
     gravar.clear();
-    copiou = copiou ? rConfirmarTRANSACAO(conexao) : (rDesfazerTRANSACAO(conexao), false);
+    copiou = copiou && transacao.Confirmar();
   }
   if (!copiou) {
     apagarTEMPORARIA();

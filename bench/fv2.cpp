@@ -146,7 +146,7 @@ void BM_InsercaoFV2(benchmark::State& state) {
   for (int i = 0; i < Linhas; ++i) valores << valoresTEXTO(i);
   int serie = 0;
   for (auto _ : state) {
-    TransacaoCONJUNTA t(1);
+    TransacaoSERVIDOR t(1);
     for (int i = 0; i < Linhas; ++i) {
       // The edit bar's slot holds the new record's key.
       EPCAsys[1].IdentificadorUNIVERSAL = QStringLiteral("F%1-%2").arg(serie).arg(i);
@@ -208,8 +208,8 @@ void umaAUMA(benchmark::State& state, bool numaTRANSACAO) {
     state.PauseTiming();
     a.novaFNUM();
     state.ResumeTiming();
-    std::unique_ptr<TransacaoCONJUNTA> t;
-    if (numaTRANSACAO) t = std::make_unique<TransacaoCONJUNTA>(1);
+    std::unique_ptr<TransacaoSERVIDOR> t;
+    if (numaTRANSACAO) t = std::make_unique<TransacaoSERVIDOR>(1);
     if (!atualizar(a, ++rodada)) return state.SkipWithError("atualização falhou");
     if (t && !t->Confirmar()) return state.SkipWithError("confirmação falhou");
   }

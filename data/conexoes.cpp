@@ -1,5 +1,6 @@
 #include "data/conexoes.h"
 
+#include "core/catalogo/catalogo.h"
 #include "core/estado/fechamentos.h"
 #include "core/estado/state.h"
 #include "data/estado.h"
@@ -23,9 +24,10 @@ bool falhar(QString* erro, const QString& texto) {
   return false;
 }
 
-// The transactions started here, by connection name.
-QHash<QString, bool>& transacoes() {
-  static QHash<QString, bool> t;
+// The transactions started here, by connection name, with what a two-phase commit needs
+// of each.
+QHash<QString, platform::FirebirdTransaction>& transacoes() {
+  static QHash<QString, platform::FirebirdTransaction> t;
   return t;
 }
 
@@ -203,7 +205,7 @@ void rDesconectarBANCO(qint32 NUMdoSERVIDOR) {
   if (!QSqlDatabase::contains(nome)) return;
   {
     QSqlDatabase db = QSqlDatabase::database(nome, false);
-    if (transacoes().value(nome)) db.rollback();
+    if (transacoes().contains(nome)) db.rollback();
     db.close();
   }
   transacoes().remove(nome);
@@ -237,14 +239,15 @@ bool rColunaEXISTE(qint32 NUMdoSERVIDOR, const QString& Tabela, const QString& C
   return existe;
 }
 
-bool rEmTRANSACAO(const QString& Conexao) { return transacoes().value(Conexao); }
+bool rEmTRANSACAO(const QString& Conexao) { return transacoes().contains(Conexao); }
 
 bool rIniciarTRANSACAO(const QString& Conexao) {
   if (conjuntas().contains(Conexao)) return true;
   if (rEmTRANSACAO(Conexao) || !QSqlDatabase::contains(Conexao)) return false;
   QSqlDatabase db = QSqlDatabase::database(Conexao, false);
-  if (!db.isOpen() || !db.transaction()) return false;
-  transacoes().insert(Conexao, true);
+  platform::FirebirdTransaction t;
+  if (!db.isOpen() || !platform::beginTransaction(db, &t)) return false;
+  transacoes().insert(Conexao, t);
   return true;
 }
 
@@ -281,39 +284,143 @@ bool rTRANSACAOconjunta(const QString& Conexao) { return conjuntas().contains(Co
 
 bool rTRANSACAOconjuntaFALHOU(const QString& Conexao) { return conjuntas().value(Conexao); }
 
-bool rConfirmarTRANSACAOconjunta(const QString& Conexao) {
-  if (!conjuntas().contains(Conexao)) return false;
-  const bool falhou = conjuntas().take(Conexao);
-  if (falhou) {
-    rDesfazerTRANSACAO(Conexao);
-    return false;
-  }
-  if (rConfirmarTRANSACAO(Conexao)) return true;
-  rDesfazerTRANSACAO(Conexao);
-  return false;
-}
-
 void rDesfazerTRANSACAOconjunta(const QString& Conexao) {
   if (!conjuntas().contains(Conexao)) return;
   conjuntas().remove(Conexao);
   rDesfazerTRANSACAO(Conexao);
 }
 
-TransacaoCONJUNTA::TransacaoCONJUNTA(qint32 NUMdoSERVIDOR)
-    : conexao_(rNomeCONEXAO(NUMdoSERVIDOR)), iniciada_(rIniciarTRANSACAOconjunta(conexao_)) {}
+// ---------------------------------------------------------------------------
+// TransacaoTABELAS
 
-TransacaoCONJUNTA::~TransacaoCONJUNTA() { Desfazer(); }
+namespace {
 
-bool TransacaoCONJUNTA::Confirmar() {
-  if (!iniciada_) return false;
-  iniciada_ = false;
-  return rConfirmarTRANSACAOconjunta(conexao_);
+// Commits a connection's open transaction; false, with the database's reason, when the
+// commit fails (the transaction is rolled back then).
+bool confirmarCONEXAO(const QString& conexao, QString& erro) {
+  if (rConfirmarTRANSACAO(conexao)) return true;
+  erro = platform::firebirdErrorText(QSqlDatabase::database(conexao, false).lastError());
+  rDesfazerTRANSACAO(conexao);
+  return false;
 }
 
-void TransacaoCONJUNTA::Desfazer() {
-  if (!iniciada_) return;
-  iniciada_ = false;
-  rDesfazerTRANSACAOconjunta(conexao_);
+}  // namespace
+
+TransacaoTABELAS::TransacaoTABELAS(const ArrayString& Tabelas) {
+  for (const QString& t : Tabelas) {
+    const qint32 s = rUTILservidorDAtabela(t);
+    iniciar(s, rNomeCONEXAO(s));
+  }
+  aberta_ = true;
+}
+
+TransacaoTABELAS::TransacaoTABELAS(const ArrayInteger& Servidores) {
+  for (qint32 s : Servidores) iniciar(s, rNomeCONEXAO(s));
+  aberta_ = true;
+}
+
+TransacaoTABELAS::TransacaoTABELAS(qint32 Servidor, const QString& Conexao) {
+  iniciar(Servidor, Conexao);
+  aberta_ = true;
+}
+
+TransacaoTABELAS::~TransacaoTABELAS() { Desfazer(); }
+
+void TransacaoTABELAS::iniciar(qint32 Servidor, const QString& Conexao) {
+  for (const Parte& p : std::as_const(partes_))
+    if (p.Conexao == Conexao) return;
+  Parte p{Servidor, Conexao, false};
+  if (rTRANSACAOconjunta(Conexao)) {
+    partes_ << p;  // an outer scope holds it
+    return;
+  }
+  p.Propria = rIniciarTRANSACAOconjunta(Conexao);
+  if (!p.Propria) {
+    iniciada_ = false;
+    if (erro_.isEmpty()) erro_ = QStringLiteral("não foi possível iniciar a transação n") + nome(p);
+    return;
+  }
+  partes_ << p;
+}
+
+QString TransacaoTABELAS::nome(const Parte& p) const {
+  return p.Servidor >= 0 ? QStringLiteral("o servidor %1").arg(p.Servidor) : QStringLiteral("a conexão ") + p.Conexao;
+}
+
+bool TransacaoTABELAS::Confirmar() {
+  if (!aberta_) return false;
+  bool ok = iniciada_;
+  for (const Parte& p : std::as_const(partes_))
+    if (rTRANSACAOconjuntaFALHOU(p.Conexao)) {
+      ok = false;
+      erro_.clear();  // the failed write has told the user
+    }
+  if (!ok) {
+    Desfazer();
+    return false;
+  }
+  aberta_ = false;
+  // What is begun here is committed here; the writes on an outer scope's servers stay
+  // with it.
+  QList<Parte> proprias;
+  for (const Parte& p : std::as_const(partes_))
+    if (p.Propria) proprias << p;
+  partes_.clear();
+  for (const Parte& p : proprias) conjuntas().remove(p.Conexao);
+  const auto desfazer = [](const QList<Parte>& lista) {
+    for (const Parte& p : lista) rDesfazerTRANSACAO(p.Conexao);
+  };
+
+  // First phase: every server that can prepares.
+  QList<Parte> preparadas, outras;
+  for (const Parte& p : proprias) {
+    const platform::FirebirdTransaction t = transacoes().value(p.Conexao);
+    if (proprias.size() < 2 || !t.handle) {
+      outras << p;
+      continue;
+    }
+    descartarPREPARADOs(p.Conexao);
+    QString motivo;
+    if (!platform::prepareFirebirdTransaction(t, &motivo)) {
+      desfazer(proprias);
+      erro_ = nome(p) + QStringLiteral(" recusou a gravação: ") + motivo;
+      return false;
+    }
+    preparadas << p;
+  }
+  // Second phase: the others one after the other, then the prepared ones.
+  QStringList gravaram;
+  const QList<Parte> ordem = outras + preparadas;
+  for (qsizetype i = 0; i < ordem.size(); ++i) {
+    QString motivo;
+    if (confirmarCONEXAO(ordem[i].Conexao, motivo)) {
+      gravaram << u'n' + nome(ordem[i]);
+      continue;
+    }
+    desfazer(ordem.mid(i + 1));
+    erro_ = nome(ordem[i]) + QStringLiteral(" recusou a gravação: ") + motivo;
+    if (!gravaram.isEmpty()) {
+      QStringList perdidas;
+      for (const Parte& p : ordem.mid(i)) perdidas << u'n' + nome(p);
+      erro_ = QStringLiteral("GRAVAÇÃO  INCOMPLETA:  ficou gravado o que foi escrito %1;  nada foi gravado %2  (%3)")
+                  .arg(gravaram.join(QStringLiteral(", ")), perdidas.join(QStringLiteral(", ")), erro_);
+    }
+    return false;
+  }
+  return true;
+}
+
+void TransacaoTABELAS::Desfazer() {
+  if (!aberta_) return;
+  aberta_ = false;
+  // Given up inside an outer scope, the writes made here fail that scope too.
+  for (const Parte& p : std::as_const(partes_)) {
+    if (p.Propria)
+      rDesfazerTRANSACAOconjunta(p.Conexao);
+    else
+      rDesfazerTRANSACAO(p.Conexao);
+  }
+  partes_.clear();
 }
 
 namespace {

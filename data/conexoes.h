@@ -57,36 +57,84 @@ bool rIniciarTRANSACAO(const QString& Conexao);
 bool rConfirmarTRANSACAO(const QString& Conexao);
 bool rDesfazerTRANSACAO(const QString& Conexao);
 
-// Writes that belong together (a record with its items, a rewrite of instalments): a
-// joint transaction on one connection that every begin, commit and roll back asked for
-// in the meantime joins, so that all of it is kept or none. False when it cannot start
-// (or a transaction is open already).
+// A joint transaction on one connection: every begin, commit and roll back asked for on
+// it in the meantime joins, so that all of it is kept or none. False when it cannot start
+// (or a transaction is open already). TransacaoTABELAS is the way to use it.
 bool rIniciarTRANSACAOconjunta(const QString& Conexao);
 // Whether a joint transaction is open, and whether a write inside it was rolled back.
 bool rTRANSACAOconjunta(const QString& Conexao);
 bool rTRANSACAOconjuntaFALHOU(const QString& Conexao);
-// Ends it: commits when no write inside it was rolled back, otherwise rolls everything
-// back; true only when it committed.
-bool rConfirmarTRANSACAOconjunta(const QString& Conexao);
 // Ends it rolling everything back.
 void rDesfazerTRANSACAOconjunta(const QString& Conexao);
 
-// A joint transaction on server n's connection for the life of the object: Confirmar
-// ends it (see rConfirmarTRANSACAOconjunta); destroyed unconfirmed, it rolls back.
-class TransacaoCONJUNTA {
+// The write scope of the rows of a set of tables: a record with its items, a rewrite of
+// instalments or payables, a quote approval.
+//
+//   TransacaoTABELAS t({"fOrca", "fIOrca", "fParcORCA"});
+//   ... writes through TfV2, TQs, TTs ...
+//   if (!t.Confirmar()) rMenBIGaviso(t.Erro());  // nothing of it was kept
+//
+// - Made, it begins one joint transaction per distinct server of the tables (the
+//   catalogue's server of each, in table order). Every write made on those servers while
+//   it is open joins it: a component's commit does nothing there, a roll back marks the
+//   whole scope failed.
+// - Confirmar keeps all of it or nothing. With more than one server it is a two-phase
+//   commit: every Firebird server prepares its transaction first (the database checks
+//   there whatever it checks at a commit); one that refuses rolls every server back.
+//   Then the servers that cannot prepare commit one after the other, and the prepared
+//   ones last. So a single server of another kind among Firebird ones is still all or
+//   nothing; only when a second non-Firebird server refuses after another one committed
+//   is a part kept, and Erro() then says which server kept its writes and which did not.
+// - False from Confirmar when anything was not kept: a server whose transaction could
+//   not begin, a write that failed inside, a server that refused; Erro() says which
+//   (empty when a write inside failed: it has told the user already). The caller tells
+//   the user.
+// - Destroyed unconfirmed (an early return, an exception), it rolls every server back.
+// - A server whose connection is inside an outer scope already is left to that scope:
+//   the writes join the outer one, and Confirmar here only says whether none of them
+//   failed.
+// TransacaoSERVIDOR(n) is the same scope on one server; a single component's write uses
+// TransacaoCOMPONENTE.
+class TransacaoTABELAS {
 public:
-  explicit TransacaoCONJUNTA(qint32 NUMdoSERVIDOR);
-  ~TransacaoCONJUNTA();
-  TransacaoCONJUNTA(const TransacaoCONJUNTA&) = delete;
-  TransacaoCONJUNTA& operator=(const TransacaoCONJUNTA&) = delete;
-  // Whether it started.
+  explicit TransacaoTABELAS(const ArrayString& Tabelas);
+  // Over these servers, in this order (repeated ones once).
+  explicit TransacaoTABELAS(const ArrayInteger& Servidores);
+  ~TransacaoTABELAS();
+  TransacaoTABELAS(const TransacaoTABELAS&) = delete;
+  TransacaoTABELAS& operator=(const TransacaoTABELAS&) = delete;
+  // Whether every server's transaction began (or an outer scope holds it).
   bool Iniciada() const { return iniciada_; }
   bool Confirmar();
   void Desfazer();
+  // What was not kept, for the user.
+  const QString& Erro() const { return erro_; }
+
+protected:
+  // Over one connection that is no configured server's (Servidor -1).
+  TransacaoTABELAS(qint32 Servidor, const QString& Conexao);
 
 private:
-  QString conexao_;
-  bool iniciada_ = false;
+  struct Parte {
+    qint32 Servidor = -1;
+    QString Conexao;
+    bool Propria = false;  // begun here; otherwise an outer scope's
+  };
+  void iniciar(qint32 Servidor, const QString& Conexao);
+  QString nome(const Parte& p) const;
+
+  QList<Parte> partes_;
+  bool iniciada_ = true;
+  bool aberta_ = false;
+  QString erro_;
+};
+
+// The write scope on one server (or on one connection of its own, such as a copy's
+// in-memory database): see TransacaoTABELAS.
+class TransacaoSERVIDOR : public TransacaoTABELAS {
+public:
+  explicit TransacaoSERVIDOR(qint32 NUMdoSERVIDOR) : TransacaoTABELAS(ArrayInteger{NUMdoSERVIDOR}) {}
+  explicit TransacaoSERVIDOR(const QString& Conexao) : TransacaoTABELAS(-1, Conexao) {}
 };
 
 // ---------------------------------------------------------------------------

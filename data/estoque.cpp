@@ -16,6 +16,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <optional>
+
 namespace {
 
 // The scripts whose lines are fixed.
@@ -406,15 +408,16 @@ bool rExecutarSCRIPT(qint32 NUMdoSERVIDOR, const QString& Pasta, const QString& 
       tudoOK = false;
       break;
     }
-    const bool propria = !rEmTRANSACAO(conexao) && rIniciarTRANSACAO(conexao);
+    // Each command is kept or not on its own, unless a transaction holds it already.
+    std::optional<TransacaoSERVIDOR> propria;
+    if (!rEmTRANSACAO(conexao)) propria.emplace(NUMdoSERVIDOR);
     QSqlQuery q(db);
     const bool ok = q.exec(comando);
     QString erro;
     if (!ok) erro = q.lastError().text();
     q.finish();
     q = QSqlQuery();
-    bool fechou = true;
-    if (propria) fechou = ok ? rConfirmarTRANSACAO(conexao) : (rDesfazerTRANSACAO(conexao), true);
+    const bool fechou = !ok || !propria || !propria->Iniciada() || propria->Confirmar();
     rRegistrarCOMANDO(comando);
     if (ok && fechou) {
       registro << cabeca << QStringLiteral("   OK");

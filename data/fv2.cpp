@@ -354,26 +354,24 @@ bool TfV2::confirmar(TransacaoCOMPONENTE& Transacao, const QString& Comando) {
   return false;
 }
 
-bool TfV2::confirmarTODAS(std::vector<std::unique_ptr<TransacaoCONJUNTA>>& Transacoes, bool ok,
-                          const QString& Comando) {
-  for (const auto& t : Transacoes) {
-    if (!ok || !t->Iniciada() || t->Confirmar()) continue;
-    avisarFALHA(Comando, QStringLiteral("a gravação não foi confirmada pelo banco de dados"));
-    ok = false;
+bool TfV2::confirmarTODAS(TransacaoTABELAS& Transacao, bool ok, const QString& Comando) {
+  if (!ok) {
+    Transacao.Desfazer();
+    return false;
   }
-  // What is left unconfirmed rolls back here.
-  Transacoes.clear();
-  return ok;
+  if (Transacao.Confirmar()) return true;
+  if (!Transacao.Erro().isEmpty())
+    avisarFALHA(Comando, QStringLiteral("a gravação não foi confirmada pelo banco de dados: ") + Transacao.Erro());
+  return false;
 }
 
 bool TfV2::numaGRAVACAO(const QString& Comando, const std::function<bool()>& Corpo) {
-  const ArrayInteger servidores = QsEPCAsys->DataBASEs;
+  // The writer programs apply the statements written out: nothing to hold together here.
+  const ArrayInteger servidores = AcessoDIRETOsys ? QsEPCAsys->DataBASEs : ArrayInteger{};
   return novasTENTATIVAS([&] {
-    std::vector<std::unique_ptr<TransacaoCONJUNTA>> transacoes;
-    if (AcessoDIRETOsys)
-      for (qint32 s : servidores) transacoes.push_back(std::make_unique<TransacaoCONJUNTA>(s));
+    TransacaoTABELAS transacao(servidores);
     const bool ok = Corpo();
-    return confirmarTODAS(transacoes, ok, Comando);
+    return confirmarTODAS(transacao, ok, Comando);
   });
 }
 
@@ -999,10 +997,9 @@ bool TfV2::rDescarregarBLOCOs(const QString& Tabela, qint32 ServidorPADRAO) {
   // is committed once, after every block of every server ran; the first failure rolls
   // every server back. A flush that met a record held elsewhere runs again whole.
   const bool ok = novasTENTATIVAS([&] {
-    std::vector<std::unique_ptr<TransacaoCONJUNTA>> transacoes;
+    TransacaoTABELAS transacao(servidores);
     bool feito = true;
     for (qsizetype k = 0; k < servidores.size() && feito; ++k) {
-      transacoes.push_back(std::make_unique<TransacaoCONJUNTA>(servidores[k]));
       for (const GrupoBLOCO& g : rParticionarBLOCOs(porSERVIDOR[k])) {
         if (g.Sozinho) {
           feito = umPORum(g.SQLs, Tabela, servidores[k]);
@@ -1013,7 +1010,7 @@ bool TfV2::rDescarregarBLOCOs(const QString& Tabela, qint32 ServidorPADRAO) {
         if (!feito) break;
       }
     }
-    return confirmarTODAS(transacoes, feito, BlocosSYS.SQLs.value(0));
+    return confirmarTODAS(transacao, feito, BlocosSYS.SQLs.value(0));
   });
   GravacaoOK = ok;
   return ok;

@@ -33,7 +33,7 @@
 class TDataSet;
 class TQsEPCA;
 class TransacaoCOMPONENTE;
-class TransacaoCONJUNTA;
+class TransacaoTABELAS;
 class TQsLIBRARY;
 class TTsLIBRARY;
 
@@ -254,9 +254,9 @@ private:
   bool porCOMANDO(const ArrayString& SQLs);
   // Commits the transaction; a commit that fails is shown with the statement.
   bool confirmar(TransacaoCOMPONENTE& Transacao, const QString& Comando);
-  // Commits the joint transactions when ok (a commit that fails is shown with the
-  // statement) and rolls back the others; true when every one committed.
-  bool confirmarTODAS(std::vector<std::unique_ptr<TransacaoCONJUNTA>>& Transacoes, bool ok, const QString& Comando);
+  // Commits the scope when ok (a commit that fails is shown with the statement),
+  // otherwise rolls it back; true when it committed.
+  bool confirmarTODAS(TransacaoTABELAS& Transacao, bool ok, const QString& Comando);
   // Runs Salvar (a save in a transaction of its own, rolled back when it fails) again
   // while it fails on a record another transaction holds, TentativasTRAVAsys times in
   // all; inside a caller's joint transaction once.

@@ -127,11 +127,10 @@ private:
       posicao += c.px_flen;
     }
     if (usados.isEmpty() || !criarORIGEM(colunas)) return false;
-    QSqlDatabase db = QSqlDatabase::database(ConexaoCOPIA, false);
-    QSqlQuery q(db);
+    QSqlQuery q(QSqlDatabase::database(ConexaoCOPIA, false));
     QByteArray registro(PX_get_recordsize(px), '\0');
     const QString insert = QStringLiteral("INSERT INTO ORIGEM VALUES (") + marcadores.join(u',') + u')';
-    db.transaction();
+    TransacaoSERVIDOR transacao(ConexaoCOPIA);
     for (int r = 0; r < PX_get_num_records(px); ++r) {
       if (!PX_get_record(px, r, registro.data())) return false;
       q.prepare(insert);
@@ -167,7 +166,7 @@ private:
       }
       if (!q.exec()) return false;
     }
-    return db.commit();
+    return transacao.Confirmar();
   }
 
   // A saved client dataset, read whole into a table of an in-memory database of the
@@ -186,11 +185,10 @@ private:
                                   : QStringLiteral("TEXT"));
     }
     if (colunas.isEmpty() || !criarORIGEM(colunas)) return false;
-    QSqlDatabase db = QSqlDatabase::database(ConexaoCOPIA, false);
-    QSqlQuery q(db);
+    QSqlQuery q(QSqlDatabase::database(ConexaoCOPIA, false));
     const QString insert =
         QStringLiteral("INSERT INTO ORIGEM VALUES (?") + QStringLiteral(",?").repeated(colunas.size() - 1) + u')';
-    db.transaction();
+    TransacaoSERVIDOR transacao(ConexaoCOPIA);
     for (const ArrayString& linha : dados.Linhas) {
       q.prepare(insert);
       for (qsizetype k = 0; k < linha.size(); ++k) {
@@ -207,7 +205,7 @@ private:
       }
       if (!q.exec()) return false;
     }
-    return db.commit();
+    return transacao.Confirmar();
   }
 
   // The in-memory database of the copy with the table ORIGEM of those columns.

@@ -18,6 +18,7 @@
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <dlfcn.h>
@@ -26,6 +27,7 @@
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -374,6 +376,33 @@ FirebirdWaitLimit::~FirebirdWaitLimit() {
   if (ticket_) Watcher::instance().disarm(ticket_);
 }
 
+namespace {
+
+// Where the next transaction begun by the client library on this thread keeps its
+// handle, while beginTransaction waits for it.
+thread_local isc_tr_handle** capturedTransaction = nullptr;
+
+}  // namespace
+
+bool beginTransaction(QSqlDatabase& db, FirebirdTransaction* transaction) {
+  if (transaction) *transaction = FirebirdTransaction{};
+  const bool firebird = db.driver() && db.driver()->dbmsType() == QSqlDriver::Interbase;
+  isc_tr_handle* handle = nullptr;
+  if (firebird) capturedTransaction = &handle;
+  const bool ok = db.transaction();
+  capturedTransaction = nullptr;
+  if (ok && transaction && handle && *handle) transaction->handle = handle;
+  return ok;
+}
+
+bool prepareFirebirdTransaction(const FirebirdTransaction& transaction, QString* error) {
+  auto* handle = static_cast<isc_tr_handle*>(transaction.handle);
+  if (!handle || !*handle) return fail(error, QStringLiteral("A transação não pode ser preparada"));
+  ISC_STATUS_ARRAY status{};
+  if (isc_prepare_transaction(status, handle)) return fail(error, statusText(status));
+  return true;
+}
+
 QString firebirdErrorText(const QSqlError& error, const QVariantList& values) {
   if (isTransliterationError(error)) {
     QStringList shown;
@@ -450,3 +479,29 @@ bool firebirdParameters(const QSqlQuery& query, QList<FirebirdParameter>& parame
 }
 
 }  // namespace platform
+
+// QIBASE begins every transaction through this entry of the client library: defined
+// here (and exported by every program, see platform/CMakeLists.txt) it begins the
+// transaction exactly as the library does and tells beginTransaction where the driver
+// keeps the handle.
+extern "C" ISC_STATUS ISC_EXPORT_VARARG isc_start_transaction(ISC_STATUS* status, isc_tr_handle* transaction,
+                                                              short count, ...) {
+  // The library's own transaction-existence block.
+  struct Teb {
+    isc_db_handle* database;
+    int length;
+    const char* parameters;
+  };
+  std::vector<Teb> tebs(count > 0 ? size_t(count) : 0);
+  va_list arguments;
+  va_start(arguments, count);
+  for (Teb& t : tebs) {
+    t.database = va_arg(arguments, isc_db_handle*);
+    t.length = va_arg(arguments, int);
+    t.parameters = va_arg(arguments, const char*);
+  }
+  va_end(arguments);
+  const ISC_STATUS result = isc_start_multiple(status, transaction, count, tebs.data());
+  if (platform::capturedTransaction && result == 0) *platform::capturedTransaction = transaction;
+  return result;
+}

@@ -104,6 +104,24 @@ public:
 private:
   quint64 ticket_ = 0;
 };
+// Two-phase commit over several Firebird connections: each one prepares its
+// transaction (the first phase, where the database checks everything it checks at a
+// commit, its commit triggers included), and only when all have prepared does each one
+// commit. QIBASE keeps the client library's handle of a connection's transaction to
+// itself, so the transaction is begun here: beginTransaction notes where the driver
+// keeps that handle while it begins it. After prepareFirebirdTransaction the
+// connection's commit() finishes the transaction and rollback() undoes it, as usual.
+struct FirebirdTransaction {
+  void* handle = nullptr;  // where the driver keeps the transaction's handle; null: unknown
+};
+// QSqlDatabase::transaction() on the connection; on a QIBASE connection `transaction`
+// gets what the first phase needs (left empty on other drivers). Valid until that
+// transaction ends.
+bool beginTransaction(QSqlDatabase& db, FirebirdTransaction* transaction);
+// The first phase on the transaction noted at its begin; false, with the database's
+// reason, when it refuses or nothing was noted.
+bool prepareFirebirdTransaction(const FirebirdTransaction& transaction, QString* error = nullptr);
+
 // A readable text for a failed statement: the database's own message, or for a
 // transliteration error a sentence naming the characters of `values` (the texts that
 // were sent) that Windows-1252 lacks.

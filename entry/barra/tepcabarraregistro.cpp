@@ -213,24 +213,19 @@ bool TEpcaBARRA::rDelete() {
   if (!fV1) return false;
   const ArrayString tabelas = slot().TABELAsCADASTRO;
   if (tabelas.isEmpty()) return true;
-  // The deletes of one record belong together: one joint transaction per server.
-  QList<qint32> servidores;
-  for (const QString& t : tabelas)
-    if (const qint32 s = rUTILservidorDAtabela(t); !servidores.contains(s)) servidores << s;
-  std::vector<std::unique_ptr<TransacaoCONJUNTA>> transacoes;
-  for (qint32 s : servidores) {
-    transacoes.push_back(std::make_unique<TransacaoCONJUNTA>(s));
-    if (!transacoes.back()->Iniciada()) return false;
-  }
+  // The deletes of one record belong together.
+  TransacaoTABELAS transacao(tabelas);
+  if (!transacao.Iniciada()) return false;
   bool ok = false;
   try {
     ok = apagarLINHAs();
   } catch (...) {
     ok = false;
   }
-  if (!ok) return false;  // the transactions roll back as they go
-  for (auto& t : transacoes) ok = t->Confirmar() && ok;
-  return ok;
+  if (!ok) return false;  // rolled back as the scope ends
+  if (transacao.Confirmar()) return true;
+  if (!transacao.Erro().isEmpty()) rMenBIGaviso(transacao.Erro());
+  return false;
 }
 
 bool TEpcaBARRA::apagarLINHAs() {

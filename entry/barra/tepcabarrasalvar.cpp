@@ -204,36 +204,34 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
       rMensagemREDEsys(QStringLiteral("AC=") + rUTILtabelaDoSQL(slot().TABELAsPESQUISA.value(0)) + QLatin1Char('=') +
                        RICsys.value(PESQdigite1()->ME->NumRIC).Campo + QLatin1Char('=') + PESQdigite1()->ME->rTexto());
 
-    // 15-19 in one joint transaction per server.
+    // 15-19 in one write scope over the form's tables.
     const regEPCA antes = slot();
-    QList<qint32> servidores;
-    for (const QString& t : tabelas)
-      if (const qint32 s = rUTILservidorDAtabela(t); !servidores.contains(s)) servidores << s;
-    std::vector<std::unique_ptr<TransacaoCONJUNTA>> transacoes;
-    bool gravou = true;
-    for (qint32 s : servidores) {
-      transacoes.push_back(std::make_unique<TransacaoCONJUNTA>(s));
-      gravou = gravou && transacoes.back()->Iniciada();
-    }
+    bool gravou = false;
     bool avisado = false;  // the data layer has shown its own message
-    try {
-      if (gravou) gravou = gravarLINHAs();
-      avisado = !gravou;
-    } catch (...) {
-      gravou = false;
+    {
+      TransacaoTABELAS transacao(tabelas);
+      try {
+        if (transacao.Iniciada()) {
+          gravou = gravarLINHAs();
+          avisado = !gravou;
+        }
+      } catch (...) {
+        gravou = false;
+      }
+      IsBLOCOsys = false;
+      if (gravou && !transacao.Confirmar()) {
+        gravou = false;
+        // A server that kept its part while another refused: the user hears exactly what.
+        if (!transacao.Erro().isEmpty()) rMenBIGaviso(transacao.Erro());
+      }
     }
-    IsBLOCOsys = false;
-    if (gravou)
-      for (auto& t : transacoes) gravou = t->Confirmar() && gravou;
     if (!gravou) {
-      transacoes.clear();  // whatever is still open rolls back
       slot().EPCA = antes.EPCA;
       slot().IdentificadorUNIVERSAL = antes.IdentificadorUNIVERSAL;
       slot().NumREGISTRO = antes.NumREGISTRO;
       if (!avisado) rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  SALVAR  O  REGISTRO"));
       throw Parada{};
     }
-    transacoes.clear();
 
     // 20-23
     for (qsizetype i = 0; i < ExitEPCAsys.size(); ++i) {

@@ -528,7 +528,7 @@ void TEpcaGRID::sbExcluirClick() {
   TfV2* v2 = rVERcreateFV2();
   bool ok = true;
   {
-    TransacaoCONJUNTA t(q->NUMEROdoSERVIDOR);
+    TransacaoSERVIDOR t(q->NUMEROdoSERVIDOR);
     if (!TableITENs.isEmpty()) {
       const QStringList partes = TableITENs.split(QLatin1Char(';'));
       ArrayString chave;

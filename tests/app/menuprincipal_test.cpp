@@ -12,8 +12,7 @@
 #include "core/estado/state.h"
 #include "data/conexoes.h"
 #include "tests/support/ambiente.h"
-#include "tests/support/conexao_fixture.h"
-#include "tests/support/firebird_fixture.h"
+#include "tests/support/bancodeclarado.h"
 #include "tests/support/fixture.h"
 
 #include <QAction>
@@ -24,6 +23,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <memory>
 #include <ostream>
 #include <stdexcept>
 
@@ -33,42 +33,17 @@ namespace {
 
 class MenuTest : public SistemaTest {
 protected:
-  static void SetUpTestSuite() {
-    modelo = new TestDatabase;
-    if (!modelo->ok()) return;
-    modelo->exec(QStringLiteral(
-        "CREATE TABLE FISENHA (IDENTIFICADORUNIVERSAL VARCHAR(40), NUMREGISTRO INTEGER, USUARIO VARCHAR(40), "
-        "MENU VARCHAR(120), CADASTRO CHAR(1), ALTERACAO CHAR(1), PESQUISA CHAR(1), EXCLUSAO CHAR(1))"));
-    modelo->exec(
-        QStringLiteral("CREATE TABLE FEMPRESA (IDENTIFICADORUNIVERSAL VARCHAR(40), NUMREGISTRO INTEGER, "
-                       "NUM_EMPRESA NUMERIC(4,0), RAZ_SOCIAL VARCHAR(70), FANTASIA VARCHAR(40))"));
-    modelo->db().close();
-  }
-  static void TearDownTestSuite() {
-    delete modelo;
-    modelo = nullptr;
-  }
-
   void TearDown() override {
     barra.clear();
+    banco.reset();
     rDesconectarTODOSbancos();
     SistemaTest::TearDown();
   }
 
-  // A copy of the suite's database as server 1, both tables catalogued, and the data
-  // module said to exist.
+  // The rights and company tables as server 1, and the data module said to exist.
   void conectar() {
-    ASSERT_TRUE(modelo && modelo->ok());
-    const QString arquivo = home.filePath(QStringLiteral("menu.fdb"));
-    ASSERT_TRUE(QFile::copy(modelo->file(), arquivo));
-    TabelasSYS = {tabelaCATALOGADA(QStringLiteral("FISENHA"),
-                                   QStringLiteral("Usuário;USUARIO;C;40;0;Menu;MENU;C;120;0;Cadastro;CADASTRO;C;1;0;"
-                                                  "Alteração;ALTERACAO;C;1;0;Pesquisa;PESQUISA;C;1;0;"
-                                                  "Exclusão;EXCLUSAO;C;1;0;")),
-                  tabelaCATALOGADA(QStringLiteral("FEMPRESA"), QStringLiteral("Número;NUM_EMPRESA;N;4;0;"
-                                                                              "Razão;RAZ_SOCIAL;C;70;0;"
-                                                                              "Fantasia;FANTASIA;C;40;0;"))};
-    ASSERT_NO_FATAL_FAILURE(conectarSERVIDOREsDEteste(arquivo));
+    banco = std::make_unique<BancoDECLARADO>(QStringList{"fISenha", "fEmpresa"});
+    ASSERT_TRUE(banco->ok()) << banco->erro().toStdString();
     rGanchosSISTEMA().ModuloDADOSexiste = [] { return true; };
   }
   void sql(const QString& texto) {
@@ -108,11 +83,9 @@ protected:
   }
   QStringList desligados() const { return arvore().filter(QStringLiteral("(off)")); }
 
-  static TestDatabase* modelo;
+  std::unique_ptr<BancoDECLARADO> banco;
   QMenuBar barra;
 };
-
-TestDatabase* MenuTest::modelo = nullptr;
 
 }  // namespace
 

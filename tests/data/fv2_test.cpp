@@ -374,7 +374,7 @@ TEST_F(FV2Test, IndirectAccessQueuesTheStatementWithItsValues) {
 
 TEST_F(FV2Test, WritesJoinAJointTransaction) {
   {
-    TransacaoCONJUNTA t(1);
+    TransacaoSERVIDOR t(1);
     ASSERT_TRUE(t.Iniciada());
     servicos->rInsert(QStringLiteral("fCliente"), QStringList{"NOME"}, QStringList{"ANA"});
     servicos->rUpdate(QStringLiteral("U1"), QStringLiteral("fCliente"), QStringLiteral("NOME"), QStringLiteral("ZÉ"));
@@ -389,7 +389,7 @@ TEST_F(FV2Test, WritesJoinAJointTransaction) {
 
   // One failed write and none of it stays.
   {
-    TransacaoCONJUNTA t(1);
+    TransacaoSERVIDOR t(1);
     EPCAsys[1].IdentificadorUNIVERSAL = QStringLiteral("K2");
     servicos->rInsert(QStringLiteral("fCliente"), QStringList{"NOME"}, QStringList{"BIA"});
     servicos->rUpdate(QStringLiteral("U2"), QStringLiteral("fCliente"), QStringLiteral("NOME"),

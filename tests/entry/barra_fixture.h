@@ -1,12 +1,9 @@
 #pragma once
 // The fixture of the edit-bar tests: the entry fixture's state and form, and as server 1
-// a copy of one Firebird file built once per test program from the system's own
-// declarations of fAutoCod, fCliente and fEndFisc by the system's table creation
-// (record-number generator and trigger, universal key, the declared indexes). The data
-// module is made for each test. The form holds the client's code (the bar's first
+// a declared database of fAutoCod, fCliente and fEndFisc. The data module is made for
+// each test. The form holds the client's code (the bar's first
 // quick-search entry), name and phone, and an edit bar writing "fCliente;oNUM_CLIENTE"
 // and "fEndFisc;oNUM_CLIENTE".
-#include "app/criatabelas.h"
 #include "app/fv1.h"
 #include "core/estado/deferred.h"
 #include "data/comandosql.h"
@@ -14,8 +11,6 @@
 #include "entry/barra/tepcabarra.h"
 #include "tests/entry/entrada_fixture.h"
 #include "tests/support/consultas.h"
-
-#include <QSqlRecord>
 
 class BarraTest : public EntradaTest {
 protected:
@@ -74,45 +69,8 @@ protected:
   TEpcaBARRA* barra = nullptr;
 
 private:
-  static QStringList nomesTABELAs() { return {"fAutoCod", "fCliente", "fEndFisc"}; }
-
-  static QList<TabelasLIST> catalogo() {
-    QList<TabelasLIST> r;
-    for (const QString& nome : nomesTABELAs()) {
-      const DeclaracaoTABELA& d = *rDeclaracaoTABELA(nome);
-      TabelasLIST t = tabelaCATALOGADA(d.NOMEdaTABELAsys.toUpper(), d.Campos.join(QStringLiteral("\r\n")));
-      for (const QString& i : d.Indices) rUTILaddINDICE(t.INDICES, i.split(QLatin1Char(';')), t.Tabela);
-      r << t;
-    }
-    return r;
-  }
-
   void usarCADASTRO() {
-    static QTemporaryDir pasta;
-    static QString modelo;
-    TabelasSYS = catalogo();
-    if (modelo.isEmpty()) {
-      QString erro;
-      ASSERT_TRUE(prepareFirebirdForTests(&erro)) << erro.toStdString();
-      const QString f = pasta.filePath(QStringLiteral("cadastro.fdb"));
-      ASSERT_TRUE(platform::createFirebirdDatabase(f, kTestUser, kTestPassword, &erro)) << erro.toStdString();
-      servidoresDEteste(f, kTestUser, kTestPassword);
-      ASSERT_TRUE(rConectarSERVIDOR(1, &erro)) << erro.toStdString();
-      for (const QString& nome : nomesTABELAs()) {
-        ASSERT_TRUE(rCriarTABELAsql(1, nome.toUpper(), nome.toUpper())) << nome.toStdString();
-        ASSERT_TRUE(rCriarINDICEsSQL(1, nome.toUpper(), nome.toUpper(), {})) << nome.toStdString();
-      }
-      rDesconectarBANCO(1);
-      modelo = f;
-    }
-    arquivo = home.filePath(QStringLiteral("cadastro.fdb"));
-    ASSERT_TRUE(QFile::copy(modelo, arquivo));
-    QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::WriteOwner);
-    servidoresDEteste(arquivo, kTestUser, kTestPassword);
-    QString erro;
-    ASSERT_TRUE(rConectarSERVIDOR(0, &erro)) << erro.toStdString();
-    ASSERT_TRUE(rConectarSERVIDOR(1, &erro)) << erro.toStdString();
-    comBANCO = true;
+    usarBANCO({"fAutoCod", "fCliente", "fEndFisc"}, {}, QStringLiteral("cadastro.fdb"));
     TerminalSYS = QStringLiteral("ESTACAO1");
   }
 };

@@ -1,9 +1,8 @@
 #pragma once
 // The fixture of the entry-control tests: the system's state in a temporary program
 // folder, a form shown offscreen to hold the frames, the deferred ticks pumped by hand,
-// and, for the tests that reach the database, one of the system's tables (from its
-// declaration) in an embedded Firebird file as server 1. Each table's file is built
-// once per test program and copied for each test that asks for it.
+// and, for the tests that reach the database, a declared database (BancoDECLARADO) of
+// the system's tables as server 1.
 #include "app/declaracoestabelas.h"
 #include "app/fv1.h"
 #include "core/catalogo/camposdef.h"
@@ -16,16 +15,17 @@
 #include "platform/firebird.h"
 #include "tests/support/consultas.h"
 #include "tests/support/ambiente.h"
+#include "tests/support/bancodeclarado.h"
 #include "tests/support/caixas.h"
 #include "tests/support/firebird_fixture.h"
 #include "tests/support/fixture.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QMap>
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <memory>
 #include <ostream>
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -45,6 +45,7 @@ protected:
   void TearDown() override {
     delete form;
     delete fV1.data();
+    banco.reset();
     if (comBANCO) rDesconectarTODOSbancos();
     SistemaTest::TearDown();
   }
@@ -72,16 +73,12 @@ protected:
   // Server 1 holds a copy of a Firebird file with the system's table (fCliente unless
   // another is named), catalogued as the schema declares it; the rows are the tests' own.
   void usarBANCO(const QString& Tabela = QStringLiteral("fCliente")) {
-    const QString modelo = arquivoMODELO(Tabela);
-    ASSERT_FALSE(modelo.isEmpty());
-    arquivo = home.filePath(QStringLiteral("entrada.fdb"));
-    ASSERT_TRUE(QFile::copy(modelo, arquivo));
-    QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::WriteOwner);
-    TabelasSYS = {catalogoTABELA(Tabela)};
-    servidoresDEteste(arquivo, kTestUser, kTestPassword);
-    QString erro;
-    ASSERT_TRUE(rConectarSERVIDOR(0, &erro)) << erro.toStdString();
-    ASSERT_TRUE(rConectarSERVIDOR(1, &erro)) << erro.toStdString();
+    usarBANCO(QStringList{Tabela}, {}, QStringLiteral("entrada.fdb"));
+  }
+  void usarBANCO(const QStringList& Tabelas, const QList<TabelasLIST>& Proprias, const QString& Arquivo) {
+    banco = std::make_unique<BancoDECLARADO>(Tabelas, Proprias, Arquivo);
+    ASSERT_TRUE(banco->ok()) << banco->erro().toStdString();
+    arquivo = banco->arquivo();
     comBANCO = true;
   }
 
@@ -96,59 +93,5 @@ protected:
   bool comBANCO = false;
   int contador = 0;
 
-  // The catalogue entry of a table as the schema declares it, with its indexes.
-  static TabelasLIST catalogoTABELA(const QString& Tabela) {
-    const DeclaracaoTABELA& d = *rDeclaracaoTABELA(Tabela);
-    // The catalogue keeps table names upper-cased.
-    TabelasLIST t = tabelaCATALOGADA(d.NOMEdaTABELAsys.toUpper(), d.Campos.join(QStringLiteral("\r\n")));
-    for (const QString& i : d.Indices) rUTILaddINDICE(t.INDICES, i.split(QLatin1Char(';')), t.Tabela);
-    return t;
-  }
-
-private:
-  // The table as the schema declares it, in a Firebird file made once per program and table.
-  static QString arquivoMODELO(const QString& Tabela) {
-    static QTemporaryDir pasta;
-    static QMap<QString, QString> feitos;
-    if (feitos.contains(Tabela)) return feitos.value(Tabela);
-    QString erro;
-    if (!prepareFirebirdForTests(&erro)) return {};
-    const QString f = pasta.filePath(Tabela + QStringLiteral(".fdb"));
-    if (!platform::createFirebirdDatabase(f, kTestUser, kTestPassword, &erro)) return {};
-    const QString nome = QStringLiteral("modeloENTRADA");
-    if (!platform::openFirebird(nome, f, kTestUser, kTestPassword, &erro)) return {};
-    {
-      const TabelasLIST catalogo = catalogoTABELA(Tabela);
-      QStringList colunas{QStringLiteral("IDENTIFICADORUNIVERSAL VARCHAR(40)"), QStringLiteral("NUMREGISTRO INTEGER")};
-      QStringList nomes;
-      for (const InfoField& c : catalogo.CAMPOS) {
-        // A column declared twice is made once.
-        if (nomes.contains(c.Campo, Qt::CaseInsensitive)) continue;
-        nomes << c.Campo;
-        QString tipo;
-        switch (c.Tipo.toUpper().unicode()) {
-        case 'N':
-          tipo = c.Decimais > 0 ? QStringLiteral("NUMERIC(18,%1)").arg(c.Decimais) : QStringLiteral("INTEGER");
-          break;
-        case 'D': tipo = QStringLiteral("DATE"); break;
-        case 'M': tipo = QStringLiteral("BLOB SUB_TYPE 1"); break;
-        case 'G':
-        case 'B': tipo = QStringLiteral("BLOB"); break;
-        default: tipo = QStringLiteral("VARCHAR(%1)").arg(std::max(c.Tamanho, 1));
-        }
-        colunas << c.Campo + QLatin1Char(' ') + tipo;
-      }
-      QSqlQuery q(QSqlDatabase::database(nome));
-      if (!q.exec(QStringLiteral("CREATE TABLE ") + catalogo.Tabela + QStringLiteral(" (") +
-                  colunas.join(QStringLiteral(", ")) + QLatin1Char(')')))
-        return {};
-      for (const InfoIndex& i : catalogo.INDICES)
-        if (!q.exec(QStringLiteral("CREATE INDEX ") + i.NOME_DO_INDICE_COM_TABELA + QStringLiteral(" ON ") +
-                    catalogo.Tabela + QStringLiteral(" (") + i.CAMPOs.join(QLatin1Char(',')) + QLatin1Char(')')))
-          return {};
-    }
-    platform::closeFirebird(nome);
-    feitos.insert(Tabela, f);
-    return f;
-  }
+  std::unique_ptr<BancoDECLARADO> banco;
 };

@@ -1,7 +1,9 @@
 // The edit bar's save on a form of real entry frames over an embedded Firebird file.
 #include "tests/entry/barra_fixture.h"
 
+#include "app/criatabelas.h"
 #include "core/arquivos/inifiles.h"
+#include "core/catalogo/catalogo.h"
 #include "ui/controles/registrocontroles.h"
 #include "data/fv2.h"
 #include "entry/rede/mensagemrede.h"
@@ -136,6 +138,37 @@ TEST_F(SalvarTest, AFailedWriteKeepsNothingAndTheRetrySavesOnce) {
   EXPECT_EQ(linhas("SELECT COUNT(*) FROM FCLIENTE"), QStringList({"1"}));
   EXPECT_EQ(linhas("SELECT COUNT(DISTINCT IDENTIFICADORUNIVERSAL) || '/' || COUNT(*) FROM FENDFISC"),
             QStringList({"1/2"}));
+}
+
+// The addresses on a second Firebird server that refuses them only at its commit: the
+// client stays off the first server too, and the user is told nothing was saved.
+TEST_F(SalvarTest, ASecondServerRefusingItsCommitKeepsNothingOnTheFirst) {
+  TestDatabase segunda;
+  ASSERT_TRUE(segunda.ok()) << segunda.error().toStdString();
+  segunda.db().close();
+  ServidoresSYS << ServidoresSYS[1];
+  ServidoresSYS[2].DataBASEname = segunda.file();
+  QString erro;
+  ASSERT_TRUE(rConectarSERVIDOR(2, &erro)) << erro.toStdString();
+  TabelasSYS[rUTILindexTABELA(QStringLiteral("fEndFisc"))].nSERVIDOR = 2;
+  ASSERT_TRUE(rCriarTABELAsql(2, QStringLiteral("FENDFISC"), QStringLiteral("FENDFISC")));
+  QSqlQuery q(rConexaoSERVIDOR(2));
+  ASSERT_TRUE(q.exec(QStringLiteral("CREATE EXCEPTION ERUA 'rua recusada'")));
+  ASSERT_TRUE(
+      q.exec(QStringLiteral("CREATE TRIGGER TRECUSA ON TRANSACTION COMMIT AS BEGIN "
+                            "IF (EXISTS(SELECT 1 FROM FENDFISC WHERE RUA = 'RUA B')) THEN EXCEPTION ERUA; END")));
+  montarFORMULARIO();
+  grade({"RUA A", "RUA B"});
+  preencher("7", "ANA");
+  EXPECT_FALSE(barra->rSalvar());
+  EXPECT_EQ(linhas("SELECT COUNT(*) FROM FCLIENTE"), QStringList({"0"}));
+  EXPECT_EQ(rLinhasSQL(rConexaoSERVIDOR(2), QStringLiteral("SELECT COUNT(*) FROM FENDFISC")), QStringList({"0"}));
+  ASSERT_EQ(mensagens().size(), 2);
+  EXPECT_TRUE(mensagens()[0].startsWith(QStringLiteral("o servidor 2 recusou a gravação")))
+      << mensagens()[0].toStdString();
+  EXPECT_EQ(mensagens()[1], QStringLiteral("NÃO  FOI  POSSIVEL  SALVAR  O  REGISTRO"));
+  EXPECT_EQ(slotBARRA().EPCA, "C");
+  EXPECT_FALSE(SalvandoSYS);
 }
 
 // In block mode the controls' own rows arrive through EXECUTE BLOCK; the form's table

@@ -1,32 +1,24 @@
 #pragma once
-// The fixture of the maintenance tests: the schema test's state, and as server 1 a copy
-// of one Firebird database built once per test program holding the product, price,
-// address, company and numbering tables as their declarations make them. Each test
-// declares those tables again (the catalogue), over its own copy.
+// The fixture of the maintenance tests: the schema test's state, and as server 1 a
+// declared database of the product, price, address, company and numbering tables. Each
+// test declares those tables again through the schema form, over its own copy.
 #include "app/declaracoestabelas.h"
 #include "app/fv1.h"
 #include "tests/app/esquema_fixture.h"
+#include "tests/support/bancodeclarado.h"
 #include "tests/support/consultas.h"
+
+#include <memory>
 
 class ManutencaoTest : public EsquemaTest {
 protected:
   void SetUp() override {
     EsquemaTest::SetUp();
     if (HasFatalFailure()) return;
-    static QTemporaryDir pasta;
-    static QString modelo;
-    if (modelo.isEmpty()) {
-      iniciar(declaracoes());
-      desligar();
-      const QString m = pasta.filePath(QStringLiteral("manutencao.fdb"));
-      ASSERT_TRUE(QFile::copy(arquivo, m));
-      modelo = m;
-    } else {
-      desligar();
-      ASSERT_TRUE(QFile::remove(arquivo));
-      ASSERT_TRUE(QFile::copy(modelo, arquivo));
-      QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::WriteOwner);
-    }
+    desligar();
+    banco = std::make_unique<BancoDECLARADO>(nomes());
+    ASSERT_TRUE(banco->ok()) << banco->erro().toStdString();
+    ASSERT_EQ(banco->arquivo(), arquivo);
     ligar();
     iniciar(declaracoes());
     ASSERT_TRUE(rCriarMODULOsDADOS());
@@ -34,12 +26,16 @@ protected:
   void TearDown() override {
     delete fV1.data();
     EsquemaTest::TearDown();
+    banco.reset();
+  }
+  static QStringList nomes() {
+    return {"fAutoCod", "fEmpresa", "fProduto", "fPrecoPR", "fFornePR", "fCfgFisc",
+            "fItensPR", "fEndFisc", "fEndCobr", "fEndEntr", "fCfgFCLI", "fNota"};
   }
   static QList<DeclaracaoTABELA> declaracoes() {
     QList<DeclaracaoTABELA> r;
-    for (const char* nome : {"fAutoCod", "fEmpresa", "fProduto", "fPrecoPR", "fFornePR", "fCfgFisc", "fItensPR",
-                             "fEndFisc", "fEndCobr", "fEndEntr", "fCfgFCLI", "fNota"}) {
-      DeclaracaoTABELA d = *rDeclaracaoTABELA(QString::fromLatin1(nome));
+    for (const QString& nome : nomes()) {
+      DeclaracaoTABELA d = *rDeclaracaoTABELA(nome);
       d.ForceCREATE = true;
       r << d;
     }
@@ -58,4 +54,6 @@ protected:
   }
   QStringList mensagens() const { return rTextosCAIXAS(boxes); }
   QString um(const QString& s) const { return linhas(s).value(0, QStringLiteral("<nada>")); }
+
+  std::unique_ptr<BancoDECLARADO> banco;
 };

@@ -1,9 +1,8 @@
 #pragma once
 // The fixture of the start-up screens' tests: the system's state in a temporary program
-// folder, boxes answered by script, and for the tests that reach the database a copy of
-// one Firebird file built once per test program, holding the user, rights and company
-// tables as table creation makes them (server 1; server 0 an in-memory SQLite).
-#include "app/criatabelas.h"
+// folder, boxes answered by script, and for the tests that reach the database a declared
+// database of the user, rights and company tables (server 1; server 0 an in-memory
+// SQLite).
 #include "app/declaracoestabelas.h"
 #include "core/catalogo/camposdef.h"
 #include "core/texto/sqltext.h"
@@ -12,9 +11,8 @@
 #include "platform/firebird.h"
 #include "platform/inifile.h"
 #include "tests/support/consultas.h"
-#include "tests/support/ambiente.h"
+#include "tests/support/bancodeclarado.h"
 #include "tests/support/caixas.h"
-#include "tests/support/firebird_fixture.h"
 #include "tests/support/fixture.h"
 
 #include <QApplication>
@@ -23,47 +21,15 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <memory>
 #include <ostream>
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
-// The tables the start-up screens read, catalogued as the schema declares them.
-inline QList<TabelasLIST> catalogoTELAS() {
-  QList<TabelasLIST> c;
-  for (const char* nome : {"fSenha", "fISenha", "fEmpresa"}) {
-    const DeclaracaoTABELA& d = *rDeclaracaoTABELA(QString::fromLatin1(nome));
-    TabelasLIST t = tabelaCATALOGADA(d.NOMEdaTABELAsys.toUpper(), d.Campos.join(QStringLiteral("\r\n")));
-    for (const QString& i : d.Indices) rUTILaddINDICE(t.INDICES, i.split(QLatin1Char(';')), t.Tabela);
-    c << t;
-  }
-  return c;
-}
-
-// The database made once per test program by the system's own table creation.
-inline QString baseTELAS() {
-  static QTemporaryDir pasta;
-  static const QString arquivo = [] {
-    QString erro;
-    if (!prepareFirebirdForTests(&erro)) return QString();
-    const QString f = pasta.filePath(QStringLiteral("modelo.fdb"));
-    if (!platform::createFirebirdDatabase(f, kTestUser, kTestPassword, &erro)) return QString();
-    const auto servidores = ServidoresSYS;
-    const auto tabelas = TabelasSYS;
-    servidoresDEteste(f, kTestUser, kTestPassword);
-    TabelasSYS = catalogoTELAS();
-    bool ok = rConectarSERVIDOR(1, &erro);
-    for (const TabelasLIST& t : TabelasSYS) ok = ok && rCriarTABELAsql(1, t.Tabela, t.Tabela);
-    rDesconectarTODOSbancos();
-    ServidoresSYS = servidores;
-    TabelasSYS = tabelas;
-    return ok ? f : QString();
-  }();
-  return arquivo;
-}
-
 class TelasTest : public SistemaTest {
 protected:
   void TearDown() override {
+    banco.reset();
     if (comBANCO) rDesconectarTODOSbancos();
     platform::IniFile::clearCache();
     SistemaTest::TearDown();
@@ -71,24 +37,14 @@ protected:
 
   // Server 1 holds a fresh copy of the screens' tables.
   void usarBANCO() {
-    const QString modelo = baseTELAS();
-    ASSERT_FALSE(modelo.isEmpty());
-    arquivo = home.filePath(QStringLiteral("dados.fdb"));
-    ASSERT_TRUE(QFile::copy(modelo, arquivo));
-    QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::WriteOwner);
-    TabelasSYS = catalogoTELAS();
-    servidoresDEteste(arquivo, kTestUser, kTestPassword);
-    QString erro;
-    ASSERT_TRUE(rConectarSERVIDOR(0, &erro)) << erro.toStdString();
-    ASSERT_TRUE(rConectarSERVIDOR(1, &erro)) << erro.toStdString();
+    banco = std::make_unique<BancoDECLARADO>(QStringList{"fSenha", "fISenha", "fEmpresa"});
+    ASSERT_TRUE(banco->ok()) << banco->erro().toStdString();
+    arquivo = banco->arquivo();
     comBANCO = true;
   }
-  void sql(const QString& s) {
-    QSqlQuery q(rConexaoSERVIDOR(1));
-    ASSERT_TRUE(q.exec(s)) << s.toStdString() << ": " << q.lastError().text().toStdString();
-  }
+  static void sql(const QString& s) { BancoDECLARADO::sql(s); }
   // The rows of a select on server 1, fields joined by "|".
-  QStringList linhas(const QString& s) { return rLinhasSQL(rConexaoSERVIDOR(1), s); }
+  static QStringList linhas(const QString& s) { return BancoDECLARADO::linhas(s); }
   // The texts of the boxes shown so far.
   QStringList mensagens() const { return rTextosCAIXAS(boxes); }
   // Types the text into the widget, one key per character.
@@ -108,4 +64,5 @@ protected:
 
   QString arquivo;
   bool comBANCO = false;
+  std::unique_ptr<BancoDECLARADO> banco;
 };
