@@ -1,11 +1,14 @@
 #include "data/conexoes.h"
+#include "data/duplicidade.h"
 
 #include "core/fechamentos.h"
 #include "core/state.h"
 #include "data/perfis.h"
 #include "platform/firebird.h"
+#include "platform/firebirdestacoes.h"
 #include "platform/machine.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QHash>
 #include <QSqlError>
@@ -103,7 +106,14 @@ bool abrirFIREBIRD(const QString& nome, const REGservidores& s, QString* erro) {
   if (!s.Servidor.trimmed().isEmpty() && !s.IPnet.trimmed().isEmpty())
     host = s.IPnet.trimmed() + QStringLiteral("/3051");
   if (!host.isEmpty()) banco = host + u':' + banco;
-  return platform::openFirebird(nome, banco, s.UserNAME, s.PassWord, erro);
+  if (!platform::openFirebird(nome, banco, s.UserNAME, s.PassWord, erro)) return false;
+  // The workstation's name for the attachment, so that a restore or a repair can say
+  // who still uses the database.
+  QSqlQuery q(QSqlDatabase::database(nome, false));
+  q.prepare(QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'ESTACAO', ?) FROM RDB$DATABASE"));
+  q.addBindValue(QStringLiteral("%1 (processo %2)").arg(TerminalSYS).arg(QCoreApplication::applicationPid()));
+  q.exec();
+  return true;
 }
 
 bool abrirOUTRO(const QString& nome, const QString& driver, const REGservidores& s, QString* erro) {
@@ -318,13 +328,23 @@ void TransacaoCONJUNTA::Desfazer() {
 qint32 EsperaTRAVAsys = 5;
 qint32 TentativasTRAVAsys = 3;
 
+bool DuplicidadeSEMavisoSYS = false;
+
 namespace {
 bool conflito = false;
+bool duplicidade = false;
 }  // namespace
 
-void rAnotarFALHAsql(const QSqlError& Erro) { conflito = platform::isLockConflict(Erro); }
+void rAnotarFALHAsql(const QSqlError& Erro) {
+  conflito = platform::isLockConflict(Erro);
+  duplicidade = platform::isDuplicateKey(Erro);
+}
 bool rFalhouPORconflito() { return conflito; }
-void rLimparCONFLITO() { conflito = false; }
+bool rFalhouPORduplicidade() { return duplicidade; }
+void rLimparCONFLITO() {
+  conflito = false;
+  duplicidade = false;
+}
 
 ComandoPREPARADO::ComandoPREPARADO(const QSqlDatabase& db) : Query(db) { Query.setForwardOnly(true); }
 

@@ -9,6 +9,7 @@
 #include "core/textcase.h"
 #include "core/texttools.h"
 #include "data/comandosql.h"
+#include "data/duplicidade.h"
 #include "data/conexoes.h"
 #include "data/dataset.h"
 #include "data/localizar.h"
@@ -221,6 +222,8 @@ bool executarPREPARADO(TQsLIBRARY& exec, const PerfilBIBLIOTECA& perfil, TDataSe
   }
   if (!ok && rFalhouPORconflito()) {
     if (!exec.ConflitoSEMaviso) rAvisarFALHAcomando(exibir, Exibido(), RegistroEMusoSYS);
+  } else if (!ok && rFalhouPORduplicidade() && DuplicidadeSEMavisoSYS) {
+    // the caller takes another value
   } else if (!ok) {
     rAvisarFALHAcomando(exibir, Exibido(), perfil.MensagemCOMerro || falha.Explicada ? falha.Texto : QString());
   }

@@ -351,6 +351,8 @@ QString TME::rAutoCODIGO() {
     rGanchoAUSENTE("código automático");
   else
     rSet(gancho(TabelaAutoCODIGO, slot().Campo));
+  // The save tells a code the numbering gave from one typed over it.
+  setProperty("CodigoAUTOMATICO", rTexto());
   return rTexto();
 }
 

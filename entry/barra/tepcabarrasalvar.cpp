@@ -19,11 +19,13 @@
 #include "core/textcase.h"
 #include "core/walkers.h"
 #include "data/conexoes.h"
+#include "data/duplicidade.h"
 #include "data/fv2.h"
 #include "data/tqs.h"
 #include "entry/ganchos.h"
 #include "entry/rede/mensagemrede.h"
 #include "entry/tdigite.h"
+#include "entry/barra/codigoautomatico.h"
 #include "entry/barra/tepcabarra.h"
 
 #include <memory>
@@ -51,6 +53,10 @@ ArrayString rotulos(const QString& Tabela, const ArrayString& Campos) {
 
 // A stop of the save: silent, the closing step still runs.
 struct Parada {};
+
+// How many other codes a new record may take when its automatic code was stored by
+// another workstation.
+constexpr int TentativasCODIGO = 20;
 
 }  // namespace
 
@@ -122,11 +128,40 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
         }
       return !CamposSYS.isEmpty() && fV1->rQsLOCATE(barra, principal, CamposSYS, ConteudosSYS, true);
     };
-    bool achou = procurar(indices.first());
-    for (qsizetype i = 1; i < indices.size() && !achou; ++i) achou = procurar(indices[i]);
-    for (qsizetype i = 0; i < OutrosINDEXsNotEMPTY.size() && !achou; ++i)
-      if (!OutrosINDEXsNotEMPTY[i].trimmed().isEmpty())
-        achou = procurar(camposDOindice(principal, OutrosINDEXsNotEMPTY[i]));
+    bool pelaCHAVE = false;
+    auto procurarTUDO = [&] {
+      bool achou = procurar(indices.first());
+      pelaCHAVE = achou;
+      for (qsizetype i = 1; i < indices.size() && !achou; ++i) achou = procurar(indices[i]);
+      for (qsizetype i = 0; i < OutrosINDEXsNotEMPTY.size() && !achou; ++i)
+        if (!OutrosINDEXsNotEMPTY[i].trimmed().isEmpty())
+          achou = procurar(camposDOindice(principal, OutrosINDEXsNotEMPTY[i]));
+      return achou;
+    };
+    bool achou = procurarTUDO();
+    // A record begun as new is never saved over another one: when another workstation
+    // stored its automatic code meanwhile, it takes the next free code.
+    TME* automatico = rCodigoAUTOMATICOnovo(*this);
+    if (automatico && !indices.first().contains(RICsys.value(automatico->NumRIC).Campo, Qt::CaseInsensitive))
+      automatico = nullptr;
+    // The key values of the saved record follow a code that changed.
+    auto valoresCHAVE = [&] {
+      ArrayString c = indices.last();
+      ConteudosCHAVEsys.clear();
+      rUTILvaloresCONTROLES(NOMEdoFORMULARIO, principal, c, ConteudosCHAVEsys);
+    };
+    QString tomado;
+    for (int vez = 0; achou && pelaCHAVE && automatico; ++vez) {
+      if (tomado.isEmpty()) tomado = automatico->rTexto().trimmed();
+      if (vez >= TentativasCODIGO || !rTrocarCODIGOtomado(*this, *automatico)) {
+        rMenBIGaviso(
+            QStringLiteral("O  CÓDIGO  ") + tomado +
+            QStringLiteral("  JÁ  FOI  USADO  EM  OUTRO  REGISTRO ..  NÃO  FOI  POSSIVEL  OBTER  OUTRO  CÓDIGO"));
+        throw Parada{};
+      }
+      achou = procurarTUDO();
+    }
+    if (!tomado.isEmpty()) valoresCHAVE();
 
     if (achou) {
       // 7
@@ -204,36 +239,60 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
       rMensagemREDEsys(QStringLiteral("AC=") + rUTILtabelaDoSQL(slot().TABELAsPESQUISA.value(0)) + QLatin1Char('=') +
                        RICsys.value(PESQdigite1()->ME->NumRIC).Campo + QLatin1Char('=') + PESQdigite1()->ME->rTexto());
 
-    // 15-19 in one joint transaction per server.
+    // 15-19 in one joint transaction per server. A new record's automatic code that a
+    // unique key refuses (stored by another workstation since the check above) gives way
+    // to the next free code, and the writes run again.
     const regEPCA antes = slot();
     QList<qint32> servidores;
     for (const QString& t : tabelas)
       if (const qint32 s = rUTILservidorDAtabela(t); !servidores.contains(s)) servidores << s;
-    std::vector<std::unique_ptr<TransacaoCONJUNTA>> transacoes;
-    bool gravou = true;
-    for (qint32 s : servidores) {
-      transacoes.push_back(std::make_unique<TransacaoCONJUNTA>(s));
-      gravou = gravou && transacoes.back()->Iniciada();
-    }
-    bool avisado = false;  // the data layer has shown its own message
-    try {
-      if (gravou) gravou = gravarLINHAs();
-      avisado = !gravou;
-    } catch (...) {
-      gravou = false;
-    }
-    IsBLOCOsys = false;
-    if (gravou)
-      for (auto& t : transacoes) gravou = t->Confirmar() && gravou;
-    if (!gravou) {
+    const bool trocaCODIGO = automatico && slot().EPCA == QStringLiteral("C");
+    for (int vez = 0;; ++vez) {
+      std::vector<std::unique_ptr<TransacaoCONJUNTA>> transacoes;
+      bool gravou = true;
+      for (qint32 s : servidores) {
+        transacoes.push_back(std::make_unique<TransacaoCONJUNTA>(s));
+        gravou = gravou && transacoes.back()->Iniciada();
+      }
+      bool avisado = false;  // the data layer has shown its own message
+      bool duplicado = false;
+      {
+        const bool quieto = DuplicidadeSEMavisoSYS;
+        DuplicidadeSEMavisoSYS = trocaCODIGO;
+        rLimparCONFLITO();
+        try {
+          if (gravou) gravou = gravarLINHAs();
+          duplicado = !gravou && rFalhouPORduplicidade();
+          avisado = !gravou && !(duplicado && trocaCODIGO);
+        } catch (...) {
+          gravou = false;
+        }
+        DuplicidadeSEMavisoSYS = quieto;
+      }
+      IsBLOCOsys = false;
+      if (gravou)
+        for (auto& t : transacoes) gravou = t->Confirmar() && gravou;
+      if (gravou) break;
       transacoes.clear();  // whatever is still open rolls back
       slot().EPCA = antes.EPCA;
       slot().IdentificadorUNIVERSAL = antes.IdentificadorUNIVERSAL;
       slot().NumREGISTRO = antes.NumREGISTRO;
+      if (duplicado && trocaCODIGO && vez < TentativasCODIGO) {
+        const QString codigo = automatico->rTexto().trimmed();
+        if (rTrocarCODIGOtomado(*this, *automatico)) {
+          if (tomado.isEmpty()) tomado = codigo;
+          valoresCHAVE();
+          continue;
+        }
+      }
       if (!avisado) rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  SALVAR  O  REGISTRO"));
       throw Parada{};
     }
-    transacoes.clear();
+    if (!tomado.isEmpty())
+      rMenSmallAVISO(
+          QStringLiteral("O  CÓDIGO  ") + tomado +
+          QStringLiteral("  JÁ  FOI  USADO  EM  OUTRA  ESTAÇÃO ..  O  REGISTRO  FOI  SALVO  COM  O  CÓDIGO  ") +
+          automatico->rTexto().trimmed());
 
     // 20-23
     for (qsizetype i = 0; i < ExitEPCAsys.size(); ++i) {
