@@ -1,8 +1,8 @@
 #include "data/conexoes.h"
 #include "data/duplicidade.h"
 
-#include "core/fechamentos.h"
-#include "core/state.h"
+#include "core/estado/fechamentos.h"
+#include "core/estado/state.h"
 #include "data/perfis.h"
 #include "platform/firebird.h"
 #include "platform/firebirdestacoes.h"

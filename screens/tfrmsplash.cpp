@@ -1,8 +1,8 @@
 #include "screens/tfrmsplash.h"
 
-#include "core/arquivos.h"
-#include "core/logotipos.h"
-#include "core/state.h"
+#include "core/arquivos/arquivos.h"
+#include "core/arquivos/logotipos.h"
+#include "core/estado/state.h"
 #include "platform/paths.h"
 
 #include <QCoreApplication>

@@ -7,6 +7,7 @@
 #include "app/tft.h"
 #include "entry/instalar.h"
 #include "reports/relatorio.h"
+#include "ui/caixas/boxes.h"
 
 #include <QApplication>
 
@@ -17,7 +18,8 @@ int main(int argc, char** argv) {
   // The program lives in the tray while its windows are hidden; it ends only through
   // its own close routine or its main window.
   QApplication::setQuitOnLastWindowClosed(false);
-  // The message boxes hold the entry controls.
+  // The message boxes are the forms of the widget toolbox, and they hold the entry controls.
+  rUIinstalarCAIXAS();
   rENTRYinstalarCONTROLES();
   // The search grids print through the report object.
   rRELATORIOinstalarGRID();

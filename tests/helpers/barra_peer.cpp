@@ -9,9 +9,9 @@
 // completed, "erro <text>" and 1 otherwise. The client names are "<terminal> <n>".
 #include "app/declaracoestabelas.h"
 #include "app/fv1.h"
-#include "core/deferred.h"
-#include "core/sqltext.h"
-#include "core/state.h"
+#include "core/estado/deferred.h"
+#include "core/texto/sqltext.h"
+#include "core/estado/state.h"
 #include "data/conexoes.h"
 #include "entry/barra/tepcabarra.h"
 #include "entry/propriedades.h"
