@@ -46,9 +46,6 @@
 #include <QToolBar>
 #include <QToolButton>
 
-QPointer<TfrmMAIN> frmMAIN;
-QPointer<QWidget> frmSelectEMPRESA;
-
 namespace {
 
 constexpr int LarguraPMENU = 180;

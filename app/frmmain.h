@@ -64,7 +64,7 @@ private:
 
 // The company-selection form; null until the menu build prepares it. The remote stop
 // waits for it (or for the menu build's SelectEMPRESApreparadoSYS).
-extern QPointer<QWidget> frmSelectEMPRESA;
+extern QPointer<QWidget>& frmSelectEMPRESA;
 
 class TfrmMAIN : public QMainWindow {
   Q_OBJECT
@@ -141,4 +141,4 @@ private:
 };
 
 // The main window while the program runs; null otherwise.
-extern QPointer<TfrmMAIN> frmMAIN;
+extern QPointer<TfrmMAIN>& frmMAIN;

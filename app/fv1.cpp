@@ -20,8 +20,6 @@
 #include <QCoreApplication>
 #include <QSqlQuery>
 
-QPointer<TfV1> fV1;
-
 namespace {
 
 bool colunaDOsistema(const QString& campo) {

@@ -325,6 +325,6 @@ bool rCampoCATALOGADO(const QString& Tabela, const QString& Campo);
 
 // The data module while the system runs; null before start-up and in programs that
 // never made it.
-extern QPointer<TfV1> fV1;
+extern QPointer<TfV1>& fV1;
 // Makes the data module (and the SQL services) once; an existing one is kept.
 TfV1* rCriarMODULOsDADOS();

@@ -2,13 +2,6 @@
 
 Q_LOGGING_CATEGORY(lcInicio, "kovamar.inicio")
 
-QStringList PassosIGNORADOsSYS;
-
-GanchosSISTEMA& rGanchosSISTEMA() {
-  static GanchosSISTEMA ganchos;
-  return ganchos;
-}
-
 void rPassoIGNORADO(const QString& Passo) {
   PassosIGNORADOsSYS.append(Passo);
   qCInfo(lcInicio).noquote() << "passo ignorado, nada instalado para ele:" << Passo;

@@ -52,7 +52,7 @@ struct GanchosSISTEMA {
 GanchosSISTEMA& rGanchosSISTEMA();
 
 // The steps skipped so far because their hook was empty, in order.
-extern QStringList PassosIGNORADOsSYS;
+extern QStringList& PassosIGNORADOsSYS;
 // Notes and logs a skipped step.
 void rPassoIGNORADO(const QString& Passo);
 

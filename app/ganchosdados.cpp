@@ -3,11 +3,6 @@
 #include "app/fv1.h"
 #include "app/ganchos.h"
 
-TConectar& ConectarMAIN() {
-  static TConectar c;
-  return c;
-}
-
 void rInstalarGANCHOSdados() {
   GanchosSISTEMA& g = rGanchosSISTEMA();
   g.Conectar = [] { ConectarMAIN().rConectar(); };

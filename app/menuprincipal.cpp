@@ -1,6 +1,7 @@
 #include "app/menuprincipal.h"
 
 #include "app/configuracao.h"
+#include "app/estado.h"
 #include "app/frmmain.h"
 #include "app/ganchos.h"
 #include "ui/caixas/boxes.h"
@@ -21,9 +22,6 @@
 #include <QPointer>
 
 #include <exception>
-
-bool SelectEMPRESApreparadoSYS = false;
-ARegTTC RegTTCsys;
 
 namespace {
 
@@ -127,10 +125,7 @@ void juntarROTINAs(const QList<NoMENU>& nos, QStringList& nomes) {
 // ---------------------------------------------------------------------------
 // Routine registry.
 
-QHash<QString, std::function<void()>>& registro() {
-  static QHash<QString, std::function<void()>> r;
-  return r;
-}
+QHash<QString, std::function<void()>>& registro() { return AppESTADO.RotinasMENU; }
 
 void registrarPROPRIAs() {
   rRegistrarROTINAmenu(QStringLiteral("rMostrarAUTOR"), [] { rUTILmostrarAUTOR(); });
@@ -398,11 +393,6 @@ void rChamarROTINAmenu(const QString& Nome) {
 void rLimparROTINAsMENU() {
   registro().clear();
   registrarPROPRIAs();
-}
-
-GanchosEMPRESA& rGanchosEMPRESA() {
-  static GanchosEMPRESA g;
-  return g;
 }
 
 void rCriarMainMENU(QWidget* Menu, bool TodosITENS, bool ComDIREITOs, const CliqueMENU& OnClick, QObject* Dono) {

@@ -53,7 +53,7 @@ struct GanchosEMPRESA {
 GanchosEMPRESA& rGanchosEMPRESA();
 // Set once a build with the data module has prepared the company selection (whether or
 // not the form itself is installed); the main window's remote stop waits for it.
-extern bool SelectEMPRESApreparadoSYS;
+extern bool& SelectEMPRESApreparadoSYS;
 
 // ---- building and clicking
 
@@ -97,6 +97,6 @@ struct RegTablesToControls {
   TipoProcedure rTablesToControls;
 };
 using ARegTTC = QList<RegTablesToControls>;
-extern ARegTTC RegTTCsys;
+extern ARegTTC& RegTTCsys;
 // Index of the form's entry (form names compared in capitals); -1 when absent.
 qint32 rAscanTTC(const QString& Formulario);

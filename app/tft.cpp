@@ -3,8 +3,6 @@
 #include "app/autocodigo.h"
 #include "core/arquivos/inifiles.h"
 
-TfT* fT = nullptr;
-
 TfT::TfT(QObject* AOwner) : QObject(AOwner) { declarar(rDeclaracoesTABELAs()); }
 
 TfT::TfT(const QList<DeclaracaoTABELA>& Declaracoes, QObject* AOwner) : QObject(AOwner) { declarar(Declaracoes); }

@@ -36,7 +36,7 @@ private:
 };
 
 // The schema form of the run (null until made).
-extern TfT* fT;
+extern TfT*& fT;
 
 // Makes the schema form anew (the earlier one goes): every declaration registers its
 // table in TabelasSYS and checks or creates it, setting ReiniciarSYS when the schema

@@ -1,6 +1,7 @@
 #include "data/comandosql.h"
 
 #include "data/dataset.h"
+#include "data/estado.h"
 
 #include <QDate>
 #include <QLocale>
@@ -12,15 +13,9 @@ namespace {
 
 constexpr qsizetype MaximoREGISTRADOs = 1000;
 
-struct Registro {
-  ComandoSQL Comando;
-  TTIPOsDADOs TipoDADOs = IsFireBIRD;
-};
+using Registro = RegCOMANDOregistrado;
 
-std::deque<Registro>& registrados() {
-  static std::deque<Registro> r;
-  return r;
-}
+std::deque<Registro>& registrados() { return DadosESTADO.ComandosREGISTRADOs; }
 
 bool letraINICIAL(QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_'; }
 bool letraNOME(QChar c) { return letraINICIAL(c) || (c >= u'0' && c <= u'9') || c == u'$'; }

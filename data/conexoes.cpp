@@ -3,6 +3,7 @@
 
 #include "core/estado/fechamentos.h"
 #include "core/estado/state.h"
+#include "data/estado.h"
 #include "data/perfis.h"
 #include "platform/firebird.h"
 #include "platform/firebirdestacoes.h"
@@ -325,14 +326,9 @@ void TransacaoCONJUNTA::Desfazer() {
   rDesfazerTRANSACAOconjunta(conexao_);
 }
 
-qint32 EsperaTRAVAsys = 5;
-qint32 TentativasTRAVAsys = 3;
-
-bool DuplicidadeSEMavisoSYS = false;
-
 namespace {
-bool conflito = false;
-bool duplicidade = false;
+bool& conflito = DadosESTADO.FalhouPORconflito;
+bool& duplicidade = DadosESTADO.FalhouPORduplicidade;
 }  // namespace
 
 void rAnotarFALHAsql(const QSqlError& Erro) {

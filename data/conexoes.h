@@ -94,10 +94,10 @@ private:
 
 // How many seconds a write waits for a record another transaction holds before it gives
 // up with a lock conflict (a setting; 0 or less waits without limit). Default 5.
-extern qint32 EsperaTRAVAsys;
+extern qint32& EsperaTRAVAsys;
 // How many times a save that met another transaction's hold runs in all (rolled back
 // and run again between attempts). Default 3.
-extern qint32 TentativasTRAVAsys;
+extern qint32& TentativasTRAVAsys;
 // Notes the failure of a statement; rFalhouPORconflito tells whether the last one noted
 // met another transaction's hold (an update conflict, a deadlock, a wait that ran out).
 void rAnotarFALHAsql(const QSqlError& Erro);

@@ -8,4 +8,4 @@
 bool rFalhouPORduplicidade();
 // While set, a statement refused that way is not reported by the components: the
 // caller tries again with another value.
-extern bool DuplicidadeSEMavisoSYS;
+extern bool& DuplicidadeSEMavisoSYS;

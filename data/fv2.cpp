@@ -28,8 +28,6 @@
 #include <tuple>
 #include <vector>
 
-TfV2* fV2 = nullptr;
-
 TfV2* rVERcreateFV2() {
   if (!fV2) fV2 = new TfV2();
   return fV2;

@@ -273,10 +273,10 @@ private:
 };
 
 // The SQL services of the run (null until made).
-extern TfV2* fV2;
+extern TfV2*& fV2;
 // Makes the SQL services when they do not exist yet; gives them.
 TfV2* rVERcreateFV2();
 
 // Set by the repair utility: the services behave as its builds do (inserts write over
 // the placeholder record; the index repair runs each statement once).
-extern bool ServicosSALDRIXsys;
+extern bool& ServicosSALDRIXsys;

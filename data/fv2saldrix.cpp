@@ -4,8 +4,6 @@
 #include "data/fv2.h"
 #include "data/leitura.h"
 
-bool ServicosSALDRIXsys = false;
-
 QString TfV2::rInsertSOBREplaceholder(const QString& Tabela, const ArrayString& CAMPOs, const ArrayString& CONTEUDOs,
                                       bool& Feito) {
   Feito = false;

@@ -16,8 +16,6 @@
 #include "data/mensagens.h"
 #include "platform/firebird.h"
 
-TQsLIBRARY QsLIBRARYsys;
-
 const QString RegistroEMusoSYS =
     QStringLiteral("o registro está sendo alterado em outra estação de trabalho; tente de novo em instantes");
 

@@ -137,4 +137,4 @@ private:
 extern const QString RegistroEMusoSYS;
 
 // The one query executor of the system.
-extern TQsLIBRARY QsLIBRARYsys;
+extern TQsLIBRARY& QsLIBRARYsys;

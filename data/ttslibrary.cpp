@@ -4,8 +4,6 @@
 #include "data/dataset.h"
 #include "data/perfis.h"
 
-TTsLIBRARY TsLIBRARYsys;
-
 void TTsLIBRARY::rIniTabela(TTIPOsTABLEs Biblioteca, TDataSet*& Dataset, const QString& Indice, const QString& FILTRO) {
   const PerfilBIBLIOTECA& perfil = rPerfilBIBLIOTECA(Biblioteca);
   if (!Dataset || !perfil.TemDATASET) return;

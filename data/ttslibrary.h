@@ -46,4 +46,4 @@ public:
 };
 
 // The one table executor of the system.
-extern TTsLIBRARY TsLIBRARYsys;
+extern TTsLIBRARY& TsLIBRARYsys;

@@ -7,14 +7,22 @@
 
 #include <algorithm>
 
+Q_LOGGING_CATEGORY(lcFormulario, "kovamar.formulario")
+
 namespace {
 
 bool ordemTECLADO(const QByteArray& nome) { return nome == PropTabORDER || nome == PropTabSTOP; }
 
 }  // namespace
 
-bool rAplicarPROPRIEDADES(QObject* Objeto, const PropriedadesCONTROLE& Propriedades) {
-  if (!Objeto) return false;
+bool rAplicarPROPRIEDADES(QObject* Objeto, const PropriedadesCONTROLE& Propriedades, QString* Recusa) {
+  const auto recusar = [&](const QString& Texto) {
+    qCWarning(lcFormulario).noquote() << Texto;
+    if (Recusa) *Recusa = Texto;
+    return false;
+  };
+  if (Recusa) Recusa->clear();
+  if (!Objeto) return recusar(QStringLiteral("no control to apply properties to"));
   const QMetaObject* meta = Objeto->metaObject();
   struct Passo {
     int ordem;
@@ -24,17 +32,16 @@ bool rAplicarPROPRIEDADES(QObject* Objeto, const PropriedadesCONTROLE& Proprieda
   QList<Passo> passos;
   for (const auto& [nome, valor] : Propriedades) {
     const int i = meta->indexOfProperty(nome.constData());
-    if (i < 0 && !ordemTECLADO(nome)) {
-      qWarning("%s has no property %s", meta->className(), nome.constData());
-      return false;
-    }
+    if (i < 0 && !ordemTECLADO(nome))
+      return recusar(QStringLiteral("%1 %2 has no property %3")
+                         .arg(QString::fromLatin1(meta->className()), Objeto->objectName(), QString::fromLatin1(nome)));
     if (i >= 0) {
       QVariant v = valor;
       const QMetaProperty p = meta->property(i);
-      if (!p.isWritable() || !v.convert(p.metaType())) {
-        qWarning("%s: property %s cannot take that value", meta->className(), nome.constData());
-        return false;
-      }
+      if (!p.isWritable() || !v.convert(p.metaType()))
+        return recusar(
+            QStringLiteral("%1 %2: property %3 cannot take that value")
+                .arg(QString::fromLatin1(meta->className()), Objeto->objectName(), QString::fromLatin1(nome)));
       passos.append({i, nome, v});
     } else {
       passos.append({-1, nome, valor});

@@ -14,6 +14,7 @@
 #include "entry/barra/navegacaogrid.h"
 #include "entry/barra/edicaomaiuscula.h"
 #include "entry/barra/tdbg.h"
+#include "entry/estado.h"
 #include "entry/tme.h"
 #include "entry/grade/tsg.h"
 
@@ -34,10 +35,7 @@ constexpr int EsquerdaPARES = 98;  // the button block: two rows of four buttons
 constexpr int AlturaBOTOES = 2 * AlturaLINHA + 4;
 constexpr int AlturaMINIMA = 244;
 
-QPointer<TfrmBOTAO>& compartilhado() {
-  static QPointer<TfrmBOTAO> f;
-  return f;
-}
+QPointer<TfrmBOTAO>& compartilhado() { return EntradaESTADO.frmBOTAO; }
 
 QRect areaTELA(const QWidget* w) {
   const QScreen* s = w && w->screen() ? w->screen() : QGuiApplication::primaryScreen();

@@ -1,5 +1,8 @@
 #include "entry/tme.h"
 
+#include "app/autocodigo.h"
+#include "app/fv1.h"
+#include "app/menuprincipal.h"
 #include "core/catalogo/camposdef.h"
 #include "core/texto/convert.h"
 #include "core/estado/deferred.h"
@@ -13,7 +16,7 @@
 #include "core/texto/texttools.h"
 #include "ui/controles/walkers.h"
 #include "data/tqs.h"
-#include "entry/ganchos.h"
+#include "entry/logentrada.h"
 #include "entry/tdigbase.h"
 #include "entry/teclas.h"
 #include "entry/teclasform.h"
@@ -346,11 +349,7 @@ void TME::rClear() {
 void TME::rRepetir() { rTextoDIRETO(RepetirVALUE); }
 
 QString TME::rAutoCODIGO() {
-  const auto& gancho = rGanchosENTRADA().AutoCODIGO;
-  if (!gancho)
-    rGanchoAUSENTE("código automático");
-  else
-    rSet(gancho(TabelaAutoCODIGO, slot().Campo));
+  rSet(::rAutoCODIGO(TabelaAutoCODIGO, slot().Campo));
   // The save tells a code the numbering gave from one typed over it.
   setProperty("CodigoAUTOMATICO", rTexto());
   return rTexto();
@@ -454,9 +453,9 @@ void TME::rLocalizarENTER() {
 
 void rMElocalizarENTER(qint32 NumRIC, const QString& TabelaDIGITE, const QString& OutrasChavesDIGITE,
                        bool ISchaveCADASTRO, const QString& CamposPESQsPREENCHE, const QString& Valor, QWidget* Pai) {
-  const auto& localizar = rGanchosENTRADA().LocalizarREGISTRO;
-  if (!localizar) {
-    rGanchoAUSENTE("localizar registro");
+  // The record search runs on the data module's main query.
+  if (!fV1) {
+    rServicoAUSENTE("módulo de dados");
     return;
   }
   if (NumRIC < 0 || NumRIC >= RICsys.size()) return;
@@ -466,18 +465,16 @@ void rMElocalizarENTER(qint32 NumRIC, const QString& TabelaDIGITE, const QString
   for (const QString& o : std::as_const(outras))
     if (!o.trimmed().isEmpty()) nomes << o.trimmed();
   for (const QString& nome : std::as_const(nomes)) {
-    TQs* q = localizar(TabelaDIGITE, nome, Valor);
-    if (!q) continue;
+    if (!fV1->rQsLOCATE(TabelaDIGITE, nome, Valor)) continue;
+    TQs* q = fV1->QsSYS;
     try {
       if (ISchaveCADASTRO) {
-        const auto& carregar = rGanchosENTRADA().CarregarREGISTRO;
-        if (!carregar) {
-          rGanchoAUSENTE("carregar registro pelas tabelas do formulário");
-          return;
-        }
-        ArrayString chave;
-        q->rGetINFOLocate(chave);
-        carregar(RICsys[NumRIC].Formulario, chave);
+        // The whole record loads through the form's tables-to-controls entry, which
+        // finds it by the key pairs of the row found.
+        const qint32 ttc = rAscanTTC(RICsys[NumRIC].Formulario);
+        if (ttc < 0) return;
+        q->rGetINFOLocate(RegTTCsys[ttc].INFOLocate);
+        if (RegTTCsys[ttc].rTablesToControls) RegTTCsys[ttc].rTablesToControls();
       } else {
         q->rGetINFOReplace(INFOReplaceSYS, QString());
         if (CamposPESQsPREENCHE.trimmed().isEmpty())

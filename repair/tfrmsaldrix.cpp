@@ -6,6 +6,7 @@
 #include "core/arquivos/inifiles.h"
 #include "core/estado/state.h"
 #include "entry/tdigite.h"
+#include "entry/tme.h"
 #include "platform/paths.h"
 #include "repair/ferramentas.h"
 #include "repair/valores.h"
@@ -28,50 +29,65 @@ const QString TextoSENHAincorreta = QStringLiteral(
     "SENHA  INCORRETA .. SE  VOCE  NÃO  É  O  ADMINISTRADOR  DO  SISTEMA .. NÃO  USE  ESSE  "
     "UTILITÁRIO");
 
-TDigite* novoDIGITE(QWidget* Pai, const QString& Info, const QString& Valor, bool Maiusculas) {
-  auto* d = new TDigite(Pai);
-  d->rSetInfoDIGITE(Info);
+// An entry's starting value, the case it keeps, and the size its definition gave it
+// (the form's layout keeps that size).
+void preparar(TDigite* d, const QString& Valor, bool Maiusculas) {
   if (!Maiusculas) d->ME->CharCase = TME::ecNormal;
   d->ME->ClearVALUE = Valor;
   d->ME->setText(Valor);
-  // The frame lays itself out from the definition; the form's layout keeps that size.
   d->setFixedSize(d->size());
-  return d;
 }
 
 }  // namespace
 
-QWidget* rSALDRIXentradaPASTA(QWidget* Pai, TDigite*& Digite) {
-  Digite = novoDIGITE(Pai, QStringLiteral("Pasta  ou  unidade  do  arquivo  ;DirARQUIVO;C;92;0;"), QString(), false);
-  return Digite;
+FormularioDECLARADO TfrmSaldrix::rControles() {
+  const auto entrada = [](TDigite* TfrmSaldrix::*Membro, const char* Nome, const char* Definicao) {
+    return ControleDECLARADO{Membro, "TDigite", QString::fromLatin1(Nome), {}, {{"InfoDIGITE", Definicao}}};
+  };
+  const auto caixa = [](QCheckBox* TfrmSaldrix::*Membro, const char* Nome, const char* Texto, bool Marcada) {
+    return ControleDECLARADO{
+        Membro, "QCheckBox", QString::fromLatin1(Nome), {}, {{"text", Texto}, {"checked", Marcada}}};
+  };
+  const auto botao = [](QPushButton* TfrmSaldrix::*Membro, const char* Nome, const char* Texto) {
+    return ControleDECLARADO{Membro, "QPushButton", QString::fromLatin1(Nome), {}, {{"text", Texto}}};
+  };
+  return {
+      entrada(&TfrmSaldrix::qpDirARQUIVO, "qpDirARQUIVO", "Pasta  ou  unidade  do  arquivo  ;DirARQUIVO;C;92;0;"),
+      entrada(&TfrmSaldrix::dNomeARQUIVO, "dNomeARQUIVO", "Nome  do  arquivo;NomeARQUIVO;C;53;0;"),
+      entrada(&TfrmSaldrix::dSENHA, "dSENHA", "Senha;SENHA;C;14;0;"),
+      entrada(&TfrmSaldrix::dSEGUNDOs, "dSEGUNDOs", "corrigir  o  banco  de  dados;SEGUNDOs;N;19;0;"),
+      entrada(&TfrmSaldrix::dSEGs, "dSEGs", "atualizar  a  extrutura;SEGs;N;13;0;"),
+      caixa(&TfrmSaldrix::cbCorrigiDADOs, "cbCorrigiDADOs", "Corrigir  a  base  de  dados", true),
+      caixa(&TfrmSaldrix::cbRodaMAIN, "cbRodaMAIN", "Atualizar  a  extrutura  da  base  de  dados", true),
+      caixa(&TfrmSaldrix::cbFORCAR, "cbFORCAR", "Forçar( sobreescrever ) os  arquivos ( menos  os  dados )", false),
+      botao(&TfrmSaldrix::sbCorrigirLOCAL, "sbCorrigirLOCAL", "Corrigir  local"),
+      botao(&TfrmSaldrix::sbUpDATE, "sbUpDATE", "   Atualizar  o  sistema ( UpDATE )"),
+      botao(&TfrmSaldrix::bbCANCEL, "bbCANCEL", "  Cancelar"),
+      {&TfrmSaldrix::mMENSAGEM,
+       "QPlainTextEdit",
+       "mMENSAGEM",
+       {},
+       {{"readOnly", true},
+        {"plainText",
+         "1. ANTES  DE  EXECUTAR  ESSE  PROCEDIMENTO  FAÇA  UMA  COPIA   CONFIAVEL  DA  \n"
+         "BASE  DE  DADOS\n"
+         "\n"
+         "2. FECHE  O  SISTEMA  EM  TODOS  OS  COMPUTADORES   ESTANDO  EM  REDE  OU  NÃO\n"
+         "\n"
+         "3.  PEÇA  SENHA  DE  AUTORIZAÇÃO  Talvory"}}},
+      {{}, "QLabel", "lbTEMPO", {}, {{"text", "Tempo  em  segundos  para"}}},
+  };
 }
 
 TfrmSaldrix::TfrmSaldrix(const QStringList& Args, QWidget* Pai) : QWidget(Pai), Argumentos(Args) {
   setObjectName(QStringLiteral("frmSaldrix"));
   setWindowTitle(TituloSALDRIX);
-  QWidget* Pasta = rSALDRIXentradaPASTA(this, qpDirARQUIVO);
-  dNomeARQUIVO =
-      novoDIGITE(this, QStringLiteral("Nome  do  arquivo;NomeARQUIVO;C;53;0;"), QStringLiteral("fV2FDB.FDB"), false);
-  dSENHA = novoDIGITE(this, QStringLiteral("Senha;SENHA;C;14;0;"), QString(), false);
-  dSEGUNDOs =
-      novoDIGITE(this, QStringLiteral("corrigir  o  banco  de  dados;SEGUNDOs;N;19;0;"), QStringLiteral("90"), true);
-  dSEGs = novoDIGITE(this, QStringLiteral("atualizar  a  extrutura;SEGs;N;13;0;"), QStringLiteral("90"), true);
-  cbCorrigiDADOs = new QCheckBox(QStringLiteral("Corrigir  a  base  de  dados"), this);
-  cbCorrigiDADOs->setChecked(true);
-  cbRodaMAIN = new QCheckBox(QStringLiteral("Atualizar  a  extrutura  da  base  de  dados"), this);
-  cbRodaMAIN->setChecked(true);
-  cbFORCAR = new QCheckBox(QStringLiteral("Forçar( sobreescrever ) os  arquivos ( menos  os  dados )"), this);
-  sbCorrigirLOCAL = new QPushButton(QStringLiteral("Corrigir  local"), this);
-  sbUpDATE = new QPushButton(QStringLiteral("   Atualizar  o  sistema ( UpDATE )"), this);
-  bbCANCEL = new QPushButton(QStringLiteral("  Cancelar"), this);
-  mMENSAGEM = new QPlainTextEdit(this);
-  mMENSAGEM->setReadOnly(true);
-  mMENSAGEM->setPlainText(
-      QStringList{QStringLiteral("1. ANTES  DE  EXECUTAR  ESSE  PROCEDIMENTO  FAÇA  UMA  COPIA   CONFIAVEL  DA  "),
-                  QStringLiteral("BASE  DE  DADOS"), QString(),
-                  QStringLiteral("2. FECHE  O  SISTEMA  EM  TODOS  OS  COMPUTADORES   ESTANDO  EM  REDE  OU  NÃO"),
-                  QString(), QStringLiteral("3.  PEÇA  SENHA  DE  AUTORIZAÇÃO  Talvory")}
-          .join(QLatin1Char('\n')));
+  rMontarFORMULARIO(this, rControles());
+  preparar(qpDirARQUIVO, QString(), false);
+  preparar(dNomeARQUIVO, QStringLiteral("fV2FDB.FDB"), false);
+  preparar(dSENHA, QString(), false);
+  preparar(dSEGUNDOs, QStringLiteral("90"), true);
+  preparar(dSEGs, QStringLiteral("90"), true);
   TimerAUTO.setInterval(21000);
   TimerAUTO.setSingleShot(true);
   connect(&TimerAUTO, &QTimer::timeout, this, &TfrmSaldrix::TimerAUTOTimer);
@@ -79,9 +95,9 @@ TfrmSaldrix::TfrmSaldrix(const QStringList& Args, QWidget* Pai) : QWidget(Pai), 
   connect(sbUpDATE, &QPushButton::clicked, this, &TfrmSaldrix::sbUpDATEClick);
   connect(bbCANCEL, &QPushButton::clicked, this, &TfrmSaldrix::bbCANCELClick);
 
-  auto* Tempo = new QLabel(QStringLiteral("Tempo  em  segundos  para"), this);
+  auto* Tempo = findChild<QLabel*>(QStringLiteral("lbTEMPO"));
   auto* Grade = new QGridLayout;
-  Grade->addWidget(Pasta, 0, 0, 1, 3);
+  Grade->addWidget(qpDirARQUIVO, 0, 0, 1, 3);
   Grade->addWidget(dNomeARQUIVO, 1, 0, 1, 2);
   Grade->addWidget(dSENHA, 1, 2);
   Grade->addWidget(Tempo, 2, 0, 1, 3);

@@ -4,6 +4,7 @@
 // site. Driven by its buttons or by the command line ("ATUALIZAR" or "CORRIGIR"; the
 // password comes in the environment variable SALDRIX_SENHA or as the second argument).
 #include "core/types.h"
+#include "entry/formulario.h"
 #include "repair/manifesto.h"
 
 #include <QMap>
@@ -21,15 +22,15 @@ class QPlainTextEdit;
 class QPushButton;
 class TDigite;
 
-// The folder entry of the data folder.
-QWidget* rSALDRIXentradaPASTA(QWidget* Pai, TDigite*& Digite);
-
 class TfrmSaldrix : public QWidget {
   Q_OBJECT
 public:
   // Argumentos: the command line without the program ("ATUALIZAR", password, ...).
   explicit TfrmSaldrix(const QStringList& Argumentos = {}, QWidget* Pai = nullptr);
   ~TfrmSaldrix() override;
+
+  // The controls, as the builder makes them.
+  static FormularioDECLARADO rControles();
 
   TDigite* qpDirARQUIVO = nullptr;
   TDigite* dNomeARQUIVO = nullptr;

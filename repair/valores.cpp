@@ -2,6 +2,7 @@
 
 #include "core/arquivos/inifiles.h"
 #include "core/seguranca/valoresinternos.h"
+#include "repair/estado.h"
 
 #include <QCryptographicHash>
 
@@ -17,7 +18,7 @@ QString lerATUALIZACAO(const QString& Chave) {
   return Valor.trimmed();
 }
 
-int CodigoSAIDA = 0;
+int& CodigoSAIDA = ReparoESTADO.CodigoSAIDA;
 
 }  // namespace
 

@@ -8,7 +8,7 @@
 #include "core/estado/state.h"
 #include "core/texto/textcase.h"
 #include "entry/combos/tclb.h"
-#include "entry/propriedades.h"
+#include "entry/formulario.h"
 #include "entry/tdigite.h"
 #include "entry/tquepasta.h"
 
@@ -50,71 +50,92 @@ QString rAliasDOtipo(const QString& TipoARQUIVO) {
   return QStringLiteral("V2FireBIRD");
 }
 
-namespace {
-
-TmultESCOLHA* escolhaUNICA(QWidget* Pai, const char* Nome, QRect Onde, const QString& Titulo,
-                           const QStringList& Itens) {
-  auto* m = new TmultESCOLHA(Pai);
-  m->setObjectName(QString::fromLatin1(Nome));
-  m->setGeometry(Onde);
-  m->rSetTITULO(Titulo);
-  m->SetESCOLHERsoUM(true);
-  m->slListaESCOLHAs = Itens;
-  m->rInicializacao();
-  return m;
+FormularioDECLARADO TDADOsCONFIGURACAO::rControles() {
+  return {
+      // The data folder may be on another machine: it is neither checked nor created here.
+      {&TDADOsCONFIGURACAO::qpDirDADOS,
+       "TQuePASTA",
+       "qpDirDADOS",
+       {8, 8},
+       {{"InfoDIGITE", "Informe  a  pasta ( LOCAL, REDE, INTERNET );DirDADOS;c;72;0;"},
+        {"PastaEXISTs", false},
+        {"PastaCREATE", false}}},
+      {&TDADOsCONFIGURACAO::mExemplos,
+       "QPlainTextEdit",
+       "mExemplos",
+       {8, 70, 380, 96},
+       {{"readOnly", true},
+        {"plainText",
+         "Exemplos :\n"
+         "/home/quintara/BDados/   ( pasta local )\n"
+         "//servidor/Quintara/BDados/   ( pasta na rede )\n"
+         "200.150.10.1:C:\\Quintara\\BDados\\   ( internet, Windows )\n"
+         "200.150.10.1:/opt/quintara/BDados/   ( internet, Linux )"}}},
+      {&TDADOsCONFIGURACAO::dServidor,
+       "TDigite",
+       "dServidor",
+       {8, 176},
+       {{"TamanhoDIGITE", 46}, {"InfoDIGITE", "Nome  do  servidor ( computador );Servidor;c;74;0;"}}},
+      {&TDADOsCONFIGURACAO::dUsuario,
+       "TDigite",
+       "dUsuario",
+       {8, 236},
+       {{"TamanhoDIGITE", 46},
+        {"CHARsPASSword", QChar(u'*')},
+        {"InfoDIGITE", "Usuário ( administrador );Usuario;c;74;0;"}}},
+      {&TDADOsCONFIGURACAO::dSenha,
+       "TDigite",
+       "dSenha",
+       {8, 296},
+       {{"CHARsPASSword", QChar(u'*')}, {"InfoDIGITE", "Senha ( administrador );Senha;c;34;0;"}}},
+      {&TDADOsCONFIGURACAO::rgAcessoTABELAS,
+       "QGroupBox",
+       "rgAcessoTABELAS",
+       {8, 360, 200, 84},
+       {{"title", "Tipo  de  acesso  as  tabelas"}}},
+      {&TDADOsCONFIGURACAO::rbDireto,
+       "QRadioButton",
+       "rbDireto",
+       {"rgAcessoTABELAS", 12, 24},
+       {{"text", "Direto"}, {"checked", true}}},
+      {&TDADOsCONFIGURACAO::rbIndireto,
+       "QRadioButton",
+       "rbIndireto",
+       {"rgAcessoTABELAS", 12, 50},
+       {{"text", "Indireto"}}},
+      {&TDADOsCONFIGURACAO::meTipoARQUIVO,
+       "TmultESCOLHA",
+       "meTipoARQUIVO",
+       {400, 70, 370, 250},
+       {{"ESCOLHERsoUM", true},
+        {"TITULO", "Selecione  o  tipo  de  ARQUIVO"},
+        {"ListaESCOLHAs", TiposARQUIVOconfiguracao}}},
+      {&TDADOsCONFIGURACAO::meMetodoACESSO,
+       "TmultESCOLHA",
+       "meMetodoACESSO",
+       {400, 326, 150, 144},
+       {{"ESCOLHERsoUM", true}, {"TITULO", "Metodo  de  acesso"}, {"ListaESCOLHAs", MetodosACESSOconfiguracao}}},
+      {&TDADOsCONFIGURACAO::rgSOserver,
+       "QGroupBox",
+       "rgSOserver",
+       {556, 326, 220, 84},
+       {{"title", "Sistema  operacional  do  servidor"}}},
+      {&TDADOsCONFIGURACAO::rbWindows,
+       "QRadioButton",
+       "rbWindows",
+       {"rgSOserver", 12, 24},
+       {{"text", "Windows"}, {"checked", true}}},
+      {&TDADOsCONFIGURACAO::rbLinux, "QRadioButton", "rbLinux", {"rgSOserver", 12, 50}, {{"text", "LINUX"}}},
+  };
 }
-
-QRadioButton* opcao(QGroupBox* Grupo, const QString& Texto, int Topo, bool Marcada) {
-  auto* r = new QRadioButton(Texto, Grupo);
-  r->move(12, Topo);
-  r->setChecked(Marcada);
-  return r;
-}
-
-}  // namespace
 
 TDADOsCONFIGURACAO::TDADOsCONFIGURACAO(QWidget* Dono) : QFrame(Dono) {
   setObjectName(QStringLiteral("DADOsCONFIGURACAO"));
-  resize(780, 476);
+  resize(780, AlturaDADOsCONFIGURACAO);
   DISCO = DirSYS;
-
-  // The data folder may be on another machine: it is neither checked nor created here.
-  qpDirDADOS = rCriarCONTROLE<TQuePASTA>(
-      this, QStringLiteral("qpDirDADOS"), {8, 8},
-      {{"InfoDIGITE", QStringLiteral("Informe  a  pasta ( LOCAL, REDE, INTERNET );DirDADOS;c;72;0;")},
-       {"PastaEXISTs", false},
-       {"PastaCREATE", false}});
-  mExemplos = new QPlainTextEdit(this);
-  mExemplos->setObjectName(QStringLiteral("mExemplos"));
-  mExemplos->setReadOnly(true);
-  mExemplos->setGeometry(8, 70, 380, 96);
-  mExemplos->setPlainText(
-      QStringLiteral("Exemplos :\n"
-                     "/home/quintara/BDados/   ( pasta local )\n"
-                     "//servidor/Quintara/BDados/   ( pasta na rede )\n"
-                     "200.150.10.1:C:\\Quintara\\BDados\\   ( internet, Windows )\n"
-                     "200.150.10.1:/opt/quintara/BDados/   ( internet, Linux )"));
-  dServidor = rEntradaTELA(this, "dServidor", {8, 176},
-                           QStringLiteral("Nome  do  servidor ( computador );Servidor;c;74;0;"), false, 46);
-  dUsuario =
-      rEntradaTELA(this, "dUsuario", {8, 236}, QStringLiteral("Usuário ( administrador );Usuario;c;74;0;"), true, 46);
-  dSenha = rEntradaTELA(this, "dSenha", {8, 296}, QStringLiteral("Senha ( administrador );Senha;c;34;0;"), true);
-
-  rgAcessoTABELAS = new QGroupBox(QStringLiteral("Tipo  de  acesso  as  tabelas"), this);
-  rgAcessoTABELAS->setObjectName(QStringLiteral("rgAcessoTABELAS"));
-  rgAcessoTABELAS->setGeometry(8, 360, 200, 84);
-  rbDireto = opcao(rgAcessoTABELAS, QStringLiteral("Direto"), 24, true);
-  rbIndireto = opcao(rgAcessoTABELAS, QStringLiteral("Indireto"), 50, false);
-
-  meTipoARQUIVO = escolhaUNICA(this, "meTipoARQUIVO", {400, 70, 370, 250},
-                               QStringLiteral("Selecione  o  tipo  de  ARQUIVO"), TiposARQUIVOconfiguracao);
-  meMetodoACESSO = escolhaUNICA(this, "meMetodoACESSO", {400, 326, 150, 144}, QStringLiteral("Metodo  de  acesso"),
-                                MetodosACESSOconfiguracao);
-  rgSOserver = new QGroupBox(QStringLiteral("Sistema  operacional  do  servidor"), this);
-  rgSOserver->setObjectName(QStringLiteral("rgSOserver"));
-  rgSOserver->setGeometry(556, 326, 220, 84);
-  rbWindows = opcao(rgSOserver, QStringLiteral("Windows"), 24, true);
-  rbLinux = opcao(rgSOserver, QStringLiteral("LINUX"), 50, false);
+  rMontarFORMULARIO(this, rControles());
+  rEntradasCOMOdigitadas({dServidor, dUsuario, dSenha});
+  for (TmultESCOLHA* m : {meTipoARQUIVO, meMetodoACESSO}) m->rInicializacao();
 
   // A typed path is never cut to the entry's width.
   qpDirDADOS->ME->setMaxLength(32767);

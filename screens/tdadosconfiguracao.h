@@ -3,6 +3,8 @@
 // administrator, the kind of database and the access library, and the server's
 // operating system. Its save writes them to the server's section ("SERVIDOR" + number)
 // of the configuration file.
+#include "entry/formulario.h"
+
 #include <QFrame>
 
 class QGroupBox;
@@ -20,6 +22,9 @@ extern const QStringList MetodosACESSOconfiguracao;
 // case aside), Firebird's for every other kind.
 QString rAliasDOtipo(const QString& TipoARQUIVO);
 
+// The frame's height, which the forms holding it lay out below.
+inline constexpr int AlturaDADOsCONFIGURACAO = 476;
+
 // A folder typed in the set-up as it is stored: a relative one taken from the program
 // folder (the program's own restarts run from anywhere), with a final "/". A folder on a
 // server ("host:path", or NoSERVIDOR) is kept as typed but must be complete there. Empty,
@@ -32,6 +37,9 @@ class TDADOsCONFIGURACAO : public QFrame {
   Q_PROPERTY(QString ArquivoINI READ getArquivoINI WRITE setArquivoINI)
 public:
   explicit TDADOsCONFIGURACAO(QWidget* Dono = nullptr);
+
+  // The controls, as the builder makes them.
+  static FormularioDECLARADO rControles();
 
   TQuePASTA* qpDirDADOS = nullptr;
   QPlainTextEdit* mExemplos = nullptr;

@@ -8,6 +8,7 @@
 #include "core/sistema/programas.h"
 #include "core/estado/state.h"
 #include "core/texto/textcase.h"
+#include "entry/formulario.h"
 #include "entry/tquepasta.h"
 #include "entry/tme.h"
 #include "platform/paths.h"
@@ -22,8 +23,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-TfrmCopiaSYS* frmCopiaSYS = nullptr;
 
 namespace {
 
@@ -93,44 +92,67 @@ EnvioVOLUMEs rEnviarVOLUMEs(platform::FtpSession& Sessao, const QString& Pasta, 
   return r;
 }
 
+FormularioDECLARADO TfrmCopiaSYS::rControles() {
+  return {
+      {&TfrmCopiaSYS::sbCopiaOnLINE, "QPushButton", "sbCopiaOnLINE", {}, {{"text", "  Copiar  OnLINE"}}},
+      {&TfrmCopiaSYS::bbCANCELAR, "QPushButton", "bbCANCELAR", {}, {{"text", "  Cancelar  /  continuar"}}},
+      {&TfrmCopiaSYS::lbTEMPO,
+       "QLabel",
+       "lbTEMPO",
+       {},
+       {{"text", "Tempo  aproximado  para  fazer  a  copia ( 9 minutos ) "}}},
+      {&TfrmCopiaSYS::mEXPLICACAO,
+       "QPlainTextEdit",
+       "mEXPLICACAO",
+       {},
+       {{"readOnly", true},
+        {"plainText",
+         "As  copias  dos  dados  podem  ficar  guardadas  no  site  Talvory.\n"
+         "Recomendamos  fazer  pelo  menos  uma  copia  por  dia.\n"
+         "\n"
+         "Uma  copia  local  em  um  PenDriver  ou  HD  externo  tambem  copia  as  pastas  "
+         "\"Quintara\"  e  \"NFe\"  ou  \"NFCe\"."}}},
+      {{},
+       "QGroupBox",
+       "gbLOCAL",
+       {},
+       {{"title", "Para  fazer  uma  copia  local  em  um  HD  ou  PenDriver  selecione  uma  pasta  ou  disco"}}},
+      // A missing destination may be created; the copy creates what it needs anyway.
+      {&TfrmCopiaSYS::qpDESTINO,
+       "TQuePASTA",
+       "qpDESTINO",
+       {"gbLOCAL"},
+       {{"InfoDIGITE", "Pasta  ou  unidade  de  destino;DESTINO;C;44;0;"},
+        {"PastaEXISTs", false},
+        {"PastaCREATE", true}}},
+      {&TfrmCopiaSYS::sbCopiaLOCAL, "QPushButton", "sbCopiaLOCAL", {"gbLOCAL"}, {{"text", "  Copia  LOCAL"}}},
+      {&TfrmCopiaSYS::pbOnLINE,
+       "QProgressBar",
+       "pbOnLINE",
+       {},
+       {{"minimum", 1}, {"maximum", 33}, {"value", 1}, {"visible", false}}},
+      {&TfrmCopiaSYS::mSTATUS, "QPlainTextEdit", "mSTATUS", {}, {{"readOnly", true}}},
+      {&TfrmCopiaSYS::pnPROPAGANDA,
+       "QLabel",
+       "pnPROPAGANDA",
+       {},
+       {{"text", "Talvory  ..  Sistema  de  Gerenciamento  Empresárial"},
+        {"alignment", QVariant::fromValue(Qt::Alignment(Qt::AlignCenter))},
+        {"frameShape", QVariant::fromValue(QFrame::Panel)}}},
+  };
+}
+
 TfrmCopiaSYS::TfrmCopiaSYS(QWidget* Pai) : QDialog(Pai) {
   setObjectName(QStringLiteral("frmCopiaSYS"));
   setWindowTitle(QStringLiteral("Criar  uma  copia  OnLINE  da  base  de  dados"));
   setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  rMontarFORMULARIO(this, rControles());
 
-  sbCopiaOnLINE = new QPushButton(QStringLiteral("  Copiar  OnLINE"), this);
-  bbCANCELAR = new QPushButton(QStringLiteral("  Cancelar  /  continuar"), this);
-  lbTEMPO = new QLabel(QStringLiteral("Tempo  aproximado  para  fazer  a  copia ( 9 minutos ) "), this);
-  mEXPLICACAO = new QPlainTextEdit(this);
-  mEXPLICACAO->setReadOnly(true);
-  mEXPLICACAO->setPlainText(
-      QStringList{QStringLiteral("As  copias  dos  dados  podem  ficar  guardadas  no  site  Talvory."),
-                  QStringLiteral("Recomendamos  fazer  pelo  menos  uma  copia  por  dia."), QString(),
-                  QStringLiteral("Uma  copia  local  em  um  PenDriver  ou  HD  externo  tambem  copia  as  pastas  "
-                                 "\"Quintara\"  e  \"NFe\"  ou  \"NFCe\".")}
-          .join(QLatin1Char('\n')));
-  auto* gbLOCAL = new QGroupBox(
-      QStringLiteral("Para  fazer  uma  copia  local  em  um  HD  ou  PenDriver  selecione  uma  pasta  ou  disco"),
-      this);
-  qpDESTINO = new TQuePASTA(gbLOCAL);
-  qpDESTINO->rSetInfoDIGITE(QStringLiteral("Pasta  ou  unidade  de  destino;DESTINO;C;44;0;"));
   qpDESTINO->ME->CharCase = TME::ecNormal;
-  // A missing destination may be created; the copy creates what it needs anyway.
-  qpDESTINO->DirEXISTs = false;
-  qpDESTINO->DirCREATE = true;
   qpDESTINO->ME->ClearVALUE = pastaNAraiz(QString());
   qpDESTINO->ME->setText(qpDESTINO->ME->ClearVALUE);
   qpDESTINO->setFixedSize(qpDESTINO->size());
-  sbCopiaLOCAL = new QPushButton(QStringLiteral("  Copia  LOCAL"), gbLOCAL);
-  pbOnLINE = new QProgressBar(this);
-  pbOnLINE->setRange(1, 33);
-  pbOnLINE->setValue(1);
-  pbOnLINE->hide();
-  mSTATUS = new QPlainTextEdit(this);
-  mSTATUS->setReadOnly(true);
-  pnPROPAGANDA = new QLabel(QStringLiteral("Talvory  ..  Sistema  de  Gerenciamento  Empresárial"), this);
-  pnPROPAGANDA->setAlignment(Qt::AlignCenter);
-  pnPROPAGANDA->setFrameShape(QFrame::Panel);
+  QWidget* gbLOCAL = qpDESTINO->parentWidget();
 
   for (QPushButton* b : {sbCopiaOnLINE, bbCANCELAR, sbCopiaLOCAL}) {
     b->setMinimumHeight(34);

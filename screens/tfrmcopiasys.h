@@ -4,6 +4,7 @@
 // zipped into volumes of 720 KB sent by FTP into a folder of the support server named
 // after the company's CNPJ. The server and its account are settings of the built-in
 // value store; without a server the online copy is off and says so.
+#include "entry/formulario.h"
 #include "platform/ftp.h"
 
 #include <QDateTime>
@@ -50,6 +51,9 @@ class TfrmCopiaSYS : public QDialog {
 public:
   explicit TfrmCopiaSYS(QWidget* Pai = nullptr);
 
+  // The controls, as the builder makes them.
+  static FormularioDECLARADO rControles();
+
   QPushButton* sbCopiaOnLINE = nullptr;
   QPushButton* bbCANCELAR = nullptr;
   QPushButton* sbCopiaLOCAL = nullptr;
@@ -82,7 +86,7 @@ private:
 };
 
 // The form (made on first use, kept until exit).
-extern TfrmCopiaSYS* frmCopiaSYS;
+extern TfrmCopiaSYS*& frmCopiaSYS;
 // Shows the copy form modally for the company of that CNPJ or CPF; a text without
 // digits shows nothing and answers false.
 bool rShowCopiaSYS(const QString& cnpj);

@@ -13,7 +13,7 @@
 #include "core/estado/state.h"
 #include "core/texto/textcase.h"
 #include "entry/combos/checkboxmenu.h"
-#include "entry/propriedades.h"
+#include "entry/formulario.h"
 #include "entry/tdigite.h"
 #include "entry/grade/tdigsg.h"
 #include "entry/tquepasta.h"
@@ -30,24 +30,10 @@ namespace {
 
 const QString SeparadorMI = QStringLiteral("\\==\\");
 
-// A folder entry whose folder must exist or is created.
-TQuePASTA* pasta(QWidget* Pai, const char* Nome, QPoint Onde, const QString& Definicao) {
-  return rCriarCONTROLE<TQuePASTA>(Pai, QString::fromLatin1(Nome), Onde,
-                                   {{"InfoDIGITE", Definicao}, {"PastaEXISTs", true}, {"PastaCREATE", true}});
-}
-
 // A folder as written to the configuration: with its final separator.
 QString comBARRA(const QString& Pasta) {
   const QString p = Pasta.trimmed();
   return p.isEmpty() || p.endsWith(u'/') || p.endsWith(u'\\') ? p : p + u'/';
-}
-
-QPushButton* botao(QWidget* Pai, const char* Nome, const QString& Texto, QRect Onde) {
-  auto* b = new QPushButton(Texto, Pai);
-  b->setObjectName(QString::fromLatin1(Nome));
-  b->setGeometry(Onde);
-  b->setAutoDefault(false);
-  return b;
 }
 
 }  // namespace
@@ -59,97 +45,141 @@ QString rTextoV2MENU(const AArrayString& Opcoes) {
   return texto;
 }
 
+FormularioDECLARADO TfrmIniciarSYS::rControles() {
+  const auto pasta = [](const char* Definicao) {
+    return PropriedadesCONTROLE{{"InfoDIGITE", Definicao}, {"PastaEXISTs", true}, {"PastaCREATE", true}};
+  };
+  FormularioDECLARADO t = {
+      {&TfrmIniciarSYS::pcINICIAR, "QTabWidget", "pcINICIAR", {0, 0, 820, 600}, {}},
+      {{}, "QWidget", "tsOPCOES", {"pcINICIAR"}, {{"windowTitle", "Opções  do  SISTEMA"}}},
+      {&TfrmIniciarSYS::lbOPCOES,
+       "QLabel",
+       "lbOPCOES",
+       {"tsOPCOES", 12, 12},
+       {{"text", "Selecione  as  OPÇÕES  que  você  REALMENTE  USA"}}},
+      {&TfrmIniciarSYS::cbMainMENU,
+       "TCheckBoxMainMenu",
+       "cbMainMENU",
+       {"tsOPCOES", 8, 40},
+       {{"CheckBoxMarcados", QVariant::fromValue(ckDefault)}}},
+      {&TfrmIniciarSYS::sbSAIR,
+       "QPushButton",
+       "sbSAIR",
+       {"tsOPCOES", 380, 500, 130, 34},
+       {{"text", "Sair "}, {"autoDefault", false}}},
+      {&TfrmIniciarSYS::sbPADRAO,
+       "QPushButton",
+       "sbPADRAO",
+       {"tsOPCOES", 520, 500, 130, 34},
+       {{"text", "Padrão"}, {"autoDefault", false}}},
+      {&TfrmIniciarSYS::sbOK,
+       "QPushButton",
+       "sbOK",
+       {"tsOPCOES", 660, 500, 130, 34},
+       {{"text", "OK"}, {"autoDefault", false}}},
+
+      {{}, "QWidget", "tsPASTAS", {"pcINICIAR"}, {{"windowTitle", "PASTAS  /  configurações"}}},
+      {&TfrmIniciarSYS::qpDirTRAB,
+       "TQuePASTA",
+       "qpDirTRAB",
+       {"tsPASTAS", 12, 12},
+       pasta("Informe a pasta onde serão criados os arquivos( ou selecione uma usando o botão ao lado "
+             ");DirTRAB;c;72;0;")},
+      {&TfrmIniciarSYS::qpDirTEMP,
+       "TQuePASTA",
+       "qpDirTEMP",
+       {"tsPASTAS", 12, 76},
+       pasta("Use  uma  PASTA  local  PARA  ARQUIVOS  TEMPORÁRIOS;DirTEMP;c;72;0;")},
+      {&TfrmIniciarSYS::qpDirLOCAL,
+       "TQuePASTA",
+       "qpDirLOCAL",
+       {"tsPASTAS", 12, 140},
+       pasta("Use  uma  pasta  para  CONFIGURAÇÕES  PERSONALIZADAS ( LOCAL É  BEM  MELHOR );DirLOCAL;c;72;0;")},
+      {&TfrmIniciarSYS::cbFazerBACKUP,
+       "QCheckBox",
+       "cbFazerBACKUP",
+       {"tsPASTAS", 16, 210},
+       {{"text", "Fazer  BACKUP  AUTOMATICAMENTE"}}},
+      {&TfrmIniciarSYS::dUsuario,
+       "TDigite",
+       "dUsuario",
+       {"tsPASTAS", 12, 250},
+       {{"InfoDIGITE", "Usuário ( administrador );Usuario;c;34;0;"}}},
+      {&TfrmIniciarSYS::dSenha,
+       "TDigite",
+       "dSenha",
+       {"tsPASTAS", 12, 314},
+       {{"CHARsPASSword", QChar(u'*')}, {"InfoDIGITE", "Senha ( administrador );Senha;c;34;0;"}}},
+
+      {{}, "QWidget", "tsAVANCADO", {"pcINICIAR"}, {{"windowTitle", "AVANÇADO"}}},
+      {&TfrmIniciarSYS::pcAVANCADO, "QTabWidget", "pcAVANCADO", {"tsAVANCADO", 4, 4, 804, 556}, {}},
+      {&TfrmIniciarSYS::mLEIA,
+       "QPlainTextEdit",
+       "mLEIA",
+       {"pcAVANCADO"},
+       {{"windowTitle", "  Leia  com  ATENÇÃO  "},
+        {"readOnly", true},
+        {"plainText",
+         "O  SISTEMA  pode  distribuir  as  suas  OPÇÕES  por  vários  SERVIDORES  de  banco  de  dados.\n\n"
+         "Por  exemplo :  um  servidor  para  os  PEDIDOS  e  as  NOTAS  FISCAIS,  e  outro  servidor  para  "
+         "todo  o  restante.\n\n"
+         "Configure  aqui  somente  o  que  você  conhece  bem :  o  SERVIDOR  1  guarda  todas  as  tabelas  "
+         "que  não  forem  indicadas  para  outro  servidor."}}},
+      {&TfrmIniciarSYS::pcSERVIDORES,
+       "QTabWidget",
+       "pcSERVIDORES",
+       {"pcAVANCADO"},
+       {{"windowTitle", "  Configurações  AVANÇADAS  "}, {"documentMode", true}}},
+  };
+  for (int n = 1; n <= 7; ++n) {
+    const QString servidor = QStringLiteral("Servidor %1").arg(n);
+    const QString pagina = QStringLiteral("tsSERVIDOR%1").arg(n);
+    if (n > 2) {
+      t.append({{}, "QWidget", pagina, {"pcSERVIDORES"}, {{"windowTitle", servidor}}});
+      continue;
+    }
+    // The first two servers: the menus they would hold (not saved), and for server 1
+    // its configuration, one below the other.
+    const QString rolagem = QStringLiteral("sbSERVIDOR%1").arg(n);
+    t.append({{}, "QScrollArea", rolagem, {"pcSERVIDORES"}, {{"windowTitle", servidor}}});
+    t.append({{}, "QWidget", pagina, {rolagem}, {}});
+    int topo = 4;
+    if (n == 1) {
+      t.append({&TfrmIniciarSYS::DADOsCONFIGURACAO1,
+                "TDADOsCONFIGURACAO",
+                "DADOsCONFIGURACAO1",
+                {pagina, 4, topo},
+                {{"NUMEROdaREPLICA", 1}, {"ArquivoINI", "RODAVO2.INI"}}});
+      topo += AlturaDADOsCONFIGURACAO + 8;
+    }
+    t.append({{},
+              "TDigSG",
+              QStringLiteral("dsgMENUs%1").arg(n),
+              {pagina, 4, topo, 540, 436},
+              {{"InfoDIGITEcols", QStringList{"MENUs;MENUs;C;60;0;"}},
+               {"IsUpperCASE", true},
+               {"QuantidadeLINHAS", 21},
+               {"TITULO", "MENUs"}}});
+  }
+  return t;
+}
+
 TfrmIniciarSYS::TfrmIniciarSYS(QWidget* Dono)
     : QDialog(Dono, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint) {
   setObjectName(QStringLiteral("frmIniciarSYS"));
   setWindowTitle(TituloINICIARsys);
   resize(820, 600);
-
-  pcINICIAR = new QTabWidget(this);
-  pcINICIAR->setObjectName(QStringLiteral("pcINICIAR"));
-  pcINICIAR->setGeometry(rect());
-
-  auto* opcoes = new QWidget;
-  opcoes->setObjectName(QStringLiteral("tsOPCOES"));
-  pcINICIAR->addTab(opcoes, QStringLiteral("Opções  do  SISTEMA"));
-  lbOPCOES = new QLabel(QStringLiteral("Selecione  as  OPÇÕES  que  você  REALMENTE  USA"), opcoes);
-  lbOPCOES->setObjectName(QStringLiteral("lbOPCOES"));
-  lbOPCOES->move(12, 12);
-  cbMainMENU = new TCheckBoxMainMenu(opcoes);
-  cbMainMENU->setObjectName(QStringLiteral("cbMainMENU"));
-  cbMainMENU->move(8, 40);
-  rAplicarPROPRIEDADES(cbMainMENU, {{"CheckBoxMarcados", QVariant::fromValue(ckDefault)}});
-  sbSAIR = botao(opcoes, "sbSAIR", QStringLiteral("Sair "), {380, 500, 130, 34});
-  sbPADRAO = botao(opcoes, "sbPADRAO", QStringLiteral("Padrão"), {520, 500, 130, 34});
-  sbOK = botao(opcoes, "sbOK", QStringLiteral("OK"), {660, 500, 130, 34});
+  static const bool frame = (rRegistrarCLASSEcontrole<TDADOsCONFIGURACAO>(), true);
+  Q_UNUSED(frame);
+  rMontarFORMULARIO(this, rControles());
+  rEntradasCOMOdigitadas({dUsuario, dSenha});
+  // Each server page as tall as what it holds.
+  for (int n = 1; n <= 2; ++n)
+    if (auto* menus = findChild<TDigSG*>(QStringLiteral("dsgMENUs%1").arg(n))) {
+      QWidget* pagina = menus->parentWidget();
+      pagina->resize(784, menus->geometry().bottom() + 1 + 8);
+    }
   connect(sbOK, &QPushButton::clicked, this, [this] { sbOKClick(); });
-
-  auto* pastas = new QWidget;
-  pastas->setObjectName(QStringLiteral("tsPASTAS"));
-  pcINICIAR->addTab(pastas, QStringLiteral("PASTAS  /  configurações"));
-  qpDirTRAB = pasta(pastas, "qpDirTRAB", {12, 12},
-                    QStringLiteral("Informe a pasta onde serão criados os arquivos( ou selecione uma usando o botão ao "
-                                   "lado );DirTRAB;c;72;0;"));
-  qpDirTEMP = pasta(pastas, "qpDirTEMP", {12, 76},
-                    QStringLiteral("Use  uma  PASTA  local  PARA  ARQUIVOS  TEMPORÁRIOS;DirTEMP;c;72;0;"));
-  qpDirLOCAL = pasta(
-      pastas, "qpDirLOCAL", {12, 140},
-      QStringLiteral("Use  uma  pasta  para  CONFIGURAÇÕES  PERSONALIZADAS ( LOCAL É  BEM  MELHOR );DirLOCAL;c;72;0;"));
-  cbFazerBACKUP = new QCheckBox(QStringLiteral("Fazer  BACKUP  AUTOMATICAMENTE"), pastas);
-  cbFazerBACKUP->setObjectName(QStringLiteral("cbFazerBACKUP"));
-  cbFazerBACKUP->move(16, 210);
-  dUsuario = rEntradaTELA(pastas, "dUsuario", {12, 250}, QStringLiteral("Usuário ( administrador );Usuario;c;34;0;"));
-  dSenha = rEntradaTELA(pastas, "dSenha", {12, 314}, QStringLiteral("Senha ( administrador );Senha;c;34;0;"), true);
-
-  auto* avancado = new QWidget;
-  avancado->setObjectName(QStringLiteral("tsAVANCADO"));
-  pcINICIAR->addTab(avancado, QStringLiteral("AVANÇADO"));
-  pcAVANCADO = new QTabWidget(avancado);
-  pcAVANCADO->setObjectName(QStringLiteral("pcAVANCADO"));
-  pcAVANCADO->setGeometry(4, 4, 804, 556);
-  mLEIA = new QPlainTextEdit;
-  mLEIA->setObjectName(QStringLiteral("mLEIA"));
-  mLEIA->setReadOnly(true);
-  mLEIA->setPlainText(QStringLiteral(
-      "O  SISTEMA  pode  distribuir  as  suas  OPÇÕES  por  vários  SERVIDORES  de  banco  de  dados.\n\n"
-      "Por  exemplo :  um  servidor  para  os  PEDIDOS  e  as  NOTAS  FISCAIS,  e  outro  servidor  para  "
-      "todo  o  restante.\n\n"
-      "Configure  aqui  somente  o  que  você  conhece  bem :  o  SERVIDOR  1  guarda  todas  as  tabelas  "
-      "que  não  forem  indicadas  para  outro  servidor."));
-  pcAVANCADO->addTab(mLEIA, QStringLiteral("  Leia  com  ATENÇÃO  "));
-  pcSERVIDORES = new QTabWidget;
-  pcSERVIDORES->setObjectName(QStringLiteral("pcSERVIDORES"));
-  pcSERVIDORES->setDocumentMode(true);
-  pcAVANCADO->addTab(pcSERVIDORES, QStringLiteral("  Configurações  AVANÇADAS  "));
-  for (int n = 1; n <= 7; ++n) {
-    auto* pagina = new QWidget;
-    pagina->setObjectName(QStringLiteral("tsSERVIDOR%1").arg(n));
-    if (n > 2) {
-      pcSERVIDORES->addTab(pagina, QStringLiteral("Servidor %1").arg(n));
-      continue;
-    }
-    // The first two servers: the menus they would hold (not saved), and for server 1
-    // its configuration, one below the other.
-    auto* rolagem = new QScrollArea;
-    rolagem->setObjectName(QStringLiteral("sbSERVIDOR%1").arg(n));
-    rolagem->setWidget(pagina);
-    pcSERVIDORES->addTab(rolagem, QStringLiteral("Servidor %1").arg(n));
-    int topo = 4;
-    if (n == 1) {
-      DADOsCONFIGURACAO1 = new TDADOsCONFIGURACAO(pagina);
-      DADOsCONFIGURACAO1->setObjectName(QStringLiteral("DADOsCONFIGURACAO1"));
-      rAplicarPROPRIEDADES(DADOsCONFIGURACAO1, {{"NUMEROdaREPLICA", 1}, {"ArquivoINI", QStringLiteral("RODAVO2.INI")}});
-      DADOsCONFIGURACAO1->move(4, topo);
-      topo += DADOsCONFIGURACAO1->height() + 8;
-    }
-    auto* menus = rCriarCONTROLE<TDigSG>(pagina, QStringLiteral("dsgMENUs%1").arg(n), {4, topo},
-                                         {{"InfoDIGITEcols", QStringList{QStringLiteral("MENUs;MENUs;C;60;0;")}},
-                                          {"IsUpperCASE", true},
-                                          {"QuantidadeLINHAS", 21},
-                                          {"TITULO", QStringLiteral("MENUs")}});
-    menus->resize(540, 436);
-    pagina->resize(784, topo + menus->height() + 8);
-  }
 
   FormCreate();
 }

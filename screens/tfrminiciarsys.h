@@ -5,6 +5,7 @@
 // main database server. OK writes the configuration file and "V2MENU.MI"; closing the
 // form any other way writes neither, so the next start shows it again.
 #include "core/types.h"
+#include "entry/formulario.h"
 
 #include <QDialog>
 
@@ -29,6 +30,9 @@ class TfrmIniciarSYS : public QDialog {
   Q_OBJECT
 public:
   explicit TfrmIniciarSYS(QWidget* Dono = nullptr);
+
+  // The controls, as the builder makes them.
+  static FormularioDECLARADO rControles();
 
   QTabWidget* pcINICIAR = nullptr;
   // "Opções  do  SISTEMA"

@@ -8,6 +8,7 @@
 #include "core/texto/textcase.h"
 #include "core/seguranca/valoresinternos.h"
 #include "data/tqs.h"
+#include "entry/formulario.h"
 #include "entry/tdigite.h"
 #include "entry/tme.h"
 #include "entry/tquepasta.h"
@@ -21,124 +22,139 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-TfrmLibMP* frmLibMP = nullptr;
-
 namespace {
 
-TDigite* entrada(QWidget* Pai, const QString& Info) {
-  auto* d = new TDigite(Pai);
-  d->rSetInfoDIGITE(Info);
-  d->ME->CharCase = TME::ecNormal;
-  d->setFixedSize(d->size());
-  return d;
-}
-
-// A page of buttons in two columns, filled in reading order.
-QGridLayout* grade(QWidget* Pagina) {
+// A page of buttons in two columns, filled in reading order (the first across both
+// columns when PrimeiroLARGO), with what follows them below.
+QVBoxLayout* paginaBOTOES(QWidget* Pagina, bool PrimeiroLARGO) {
   auto* g = new QGridLayout;
   g->setHorizontalSpacing(12);
   g->setVerticalSpacing(6);
   auto* v = new QVBoxLayout(Pagina);
   v->addLayout(g);
-  return g;
+  int n = 0;
+  for (QPushButton* b : Pagina->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+    b->setMinimumHeight(34);
+    if (PrimeiroLARGO && n == 0) {
+      g->addWidget(b, 0, 0, 1, 2);
+      n = 2;
+      continue;
+    }
+    g->addWidget(b, n / 2, n % 2);
+    ++n;
+  }
+  return v;
 }
 
-QPushButton* botao(QWidget* Pai, QGridLayout* Grade, const QString& Texto, int& Posicao) {
-  auto* b = new QPushButton(Texto, Pai);
-  b->setMinimumHeight(34);
-  Grade->addWidget(b, Posicao / 2, Posicao % 2);
-  ++Posicao;
-  return b;
+// An entry laid out by the page: the size its definition gave it, its text as typed.
+void fixar(TDigBASE* d) {
+  d->ME->CharCase = TME::ecNormal;
+  d->setFixedSize(d->size());
 }
 
 }  // namespace
 
+FormularioDECLARADO TfrmLibMP::rControles() {
+  const auto botao = [](QPushButton* TfrmLibMP::*Membro, const char* Nome, const char* Pagina, const char* Texto) {
+    return ControleDECLARADO{Membro, "QPushButton", QString::fromLatin1(Nome), {Pagina}, {{"text", Texto}}};
+  };
+  return {
+      {&TfrmLibMP::pcPAGINAs, "QTabWidget", "pcPAGINAs", {}, {{"tabPosition", QVariant::fromValue(QTabWidget::South)}}},
+
+      {{}, "QWidget", "tsCOPIAs", {"pcPAGINAs"}, {{"windowTitle", "     Copias  e  suporte     "}}},
+      botao(&TfrmLibMP::sbCopiaSYS, "sbCopiaSYS", "tsCOPIAs",
+            "   Criar  uma  copia  dos  dados  do  sistema / fazer  backup ( local  e / ou  OnLINE )"),
+      botao(&TfrmLibMP::sbLimparNUMEROnota, "sbLimparNUMEROnota", "tsCOPIAs",
+            " Limpar/reiniciar  numeros  notas/pedidos"),
+      botao(&TfrmLibMP::sbCompactarCLIENTE, "sbCompactarCLIENTE", "tsCOPIAs", "  Compactar ..  corrigir"),
+      botao(&TfrmLibMP::sbAMMYYv3, "sbAMMYYv3", "tsCOPIAs", " Conectar  usando  AMMYY  v3"),
+      botao(&TfrmLibMP::sbTS, "sbTS", "tsCOPIAs", " Conectar  usando  TeamViewer"),
+      {&TfrmLibMP::mMENSAGEM, "QPlainTextEdit", "mMENSAGEM", {"tsCOPIAs"}, {{"readOnly", true}}},
+      {&TfrmLibMP::eEMPRESA, "QLineEdit", "eEMPRESA", {"tsCOPIAs"}, {{"readOnly", true}}},
+      {&TfrmLibMP::gbNotaXML,
+       "QGroupBox",
+       "gbNotaXML",
+       {"tsCOPIAs"},
+       {{"title", "Visualizar  nota  usando  arquivo  XML ( informe  o  nº  da  nota )"}}},
+      {{}, "TDigite", "dArquivoXML", {"gbNotaXML"}, {{"InfoDIGITE", "Arquivo  XML;ArquivoXML;C;60;0;"}}},
+      {{}, "TDigite", "dNotaXML", {"gbNotaXML"}, {{"InfoDIGITE", "Nº  da  nota;NotaXML;N;9;0;"}}},
+      {{}, "QPushButton", "sbVisualizarXML", {"gbNotaXML"}, {{"text", "  Visualizar"}}},
+
+      {{}, "QWidget", "tsOUTRAs", {"pcPAGINAs"}, {{"windowTitle", "     Outras  opções  de  manutenção     "}}},
+      botao(&TfrmLibMP::sbPRECOs, "sbPRECOs", "tsOUTRAs",
+            " Copiar  campo  preço  dos  produtos  na  1º  tabela  de  preços"),
+      botao(&TfrmLibMP::sbResetTABLEs, "sbResetTABLEs", "tsOUTRAs",
+            "   Reiniciar  tabelas  de  conf.  fiscal  de  produtos  e  clientes"),
+      botao(&TfrmLibMP::sbVerITENs, "sbVerITENs", "tsOUTRAs", "  Verificar  itens  das  tabelas"),
+      botao(&TfrmLibMP::sbENDERECOs, "sbENDERECOs", "tsOUTRAs", "Corrigir  endereços"),
+      botao(&TfrmLibMP::sbZERAR, "sbZERAR", "tsOUTRAs", "   ZERAR  quantidades  em  estoque"),
+      botao(&TfrmLibMP::sbTabelasAUX, "sbTabelasAUX", "tsOUTRAs", "Tabelas.aux "),
+      botao(&TfrmLibMP::sbNCM, "sbNCM", "tsOUTRAs", "Corrigir NCM ( clas. fiscal )"),
+      botao(&TfrmLibMP::sbRestauraFBK, "sbRestauraFBK", "tsOUTRAs", "Restaurar FBK"),
+      botao(&TfrmLibMP::sbTabelasPRECO, "sbTabelasPRECO", "tsOUTRAs", "  Nova  tabela de  preço   "),
+      botao(&TfrmLibMP::sbTabelasPRODUTOs, "sbTabelasPRODUTOs", "tsOUTRAs", "corrigir  tabela  produtos   "),
+      botao(nullptr, "sbApagarNOTAs", "tsOUTRAs", "Limpar .. zerar .. APAGAR  todas  as  notas /pedidos"),
+      botao(nullptr, "sbDIVERSOs", "tsOUTRAs", "DIVERSOs"),
+      {&TfrmLibMP::dSENHA, "TDigite", "dSENHA", {"tsOUTRAs"}, {{"InfoDIGITE", "Senha;SENHA;C;14;0;"}}},
+      {&TfrmLibMP::qfDirORIGEM,
+       "TQueFILE",
+       "qfDirORIGEM",
+       {"tsOUTRAs"},
+       {{"InfoDIGITE", "Arquivo  .FBK  de  origem;DirORIGEM;C;92;0;"}, {"ArquivoEXISTs", true}}},
+
+      {{}, "QWidget", "tsMAIs", {"pcPAGINAs"}, {{"windowTitle", "     Mais  opções  de  manutenção     "}}},
+      botao(&TfrmLibMP::sbInsDLL, "sbInsDLL", "tsMAIs", "Corrigir  os  arquivos  CapiCOM  etc .. ( InsDLL )"),
+      botao(&TfrmLibMP::sbApagarPRODUTOs, "sbApagarPRODUTOs", "tsMAIs",
+            "  Apagar ( limpar .. zerar .. APAGAR ) todos  os  produtos  "),
+      botao(&TfrmLibMP::sbREPETIDO, "sbREPETIDO", "tsMAIs", "  Verificar  codigos  de  produtos  repetidos  "),
+      botao(&TfrmLibMP::sbCopiarPAGrec, "sbCopiarPAGrec", "tsMAIs",
+            "  Copiar  pagar  e  RECEBER  para  PagarAUX  e  ReceberAUX"),
+      botao(nullptr, "sbApagarDUPLICADOs", "tsMAIs", "Apagar  limpar  pagar  e  RECEBER  DUPLICADOs"),
+      botao(nullptr, "sbNOTAparaDIVERSAs", "tsMAIs", "Copiar  nota  pra  nota  diversas"),
+      botao(nullptr, "sbDIVERSAsPARAnota", "tsMAIs", "Copiar  nota diversas  pra  nota"),
+      botao(&TfrmLibMP::sbApagarNOTAsSEMvalor, "sbApagarNOTAsSEMvalor", "tsMAIs",
+            " Apagar  limpar  NOTAs  SEM  VALOR  fiscal"),
+      botao(&TfrmLibMP::sbGENERATOR, "sbGENERATOR", "tsMAIs", "Corrigir  valores  generator"),
+      botao(&TfrmLibMP::sbVerESTOQUE, "sbVerESTOQUE", "tsMAIs", "Verificar / corrigir  estoque"),
+      {&TfrmLibMP::mMEMO, "QPlainTextEdit", "mMEMO", {"tsMAIs"}, {{"readOnly", true}}},
+  };
+}
+
 TfrmLibMP::TfrmLibMP(QWidget* Pai) : QDialog(Pai) {
   setObjectName(QStringLiteral("frmLibMP"));
   setWindowTitle(QStringLiteral("Utilitário  de  manutenção  do  sistema"));
-  pcPAGINAs = new QTabWidget(this);
-  pcPAGINAs->setTabPosition(QTabWidget::South);
+  rMontarFORMULARIO(this, rControles());
 
-  // First page.
-  auto* p1 = new QWidget;
-  QGridLayout* g1 = grade(p1);
-  int n = 0;
-  sbCopiaSYS = botao(
-      p1, g1, QStringLiteral("   Criar  uma  copia  dos  dados  do  sistema / fazer  backup ( local  e / ou  OnLINE )"),
-      n);
-  g1->addWidget(sbCopiaSYS, 0, 0, 1, 2);
-  n = 2;
-  sbLimparNUMEROnota = botao(p1, g1, QStringLiteral(" Limpar/reiniciar  numeros  notas/pedidos"), n);
-  sbCompactarCLIENTE = botao(p1, g1, QStringLiteral("  Compactar ..  corrigir"), n);
-  sbAMMYYv3 = botao(p1, g1, QStringLiteral(" Conectar  usando  AMMYY  v3"), n);
-  sbTS = botao(p1, g1, QStringLiteral(" Conectar  usando  TeamViewer"), n);
-  mMENSAGEM = new QPlainTextEdit(p1);
-  mMENSAGEM->setReadOnly(true);
-  eEMPRESA = new QLineEdit(p1);
-  eEMPRESA->setReadOnly(true);
-  gbNotaXML = new QGroupBox(QStringLiteral("Visualizar  nota  usando  arquivo  XML ( informe  o  nº  da  nota )"), p1);
+  // First page: the copy button across both columns, the other four below it, then the
+  // memo, the company line and the note group.
+  QVBoxLayout* v1 = paginaBOTOES(pcPAGINAs->widget(0), true);
+  auto* dArquivoXML = gbNotaXML->findChild<TDigite*>(QStringLiteral("dArquivoXML"));
+  auto* dNotaXML = gbNotaXML->findChild<TDigite*>(QStringLiteral("dNotaXML"));
+  fixar(dArquivoXML);
+  fixar(dNotaXML);
   auto* Nota = new QHBoxLayout(gbNotaXML);
-  Nota->addWidget(entrada(gbNotaXML, QStringLiteral("Arquivo  XML;ArquivoXML;C;60;0;")));
-  Nota->addWidget(entrada(gbNotaXML, QStringLiteral("Nº  da  nota;NotaXML;N;9;0;")));
-  Nota->addWidget(new QPushButton(QStringLiteral("  Visualizar"), gbNotaXML), 0, Qt::AlignBottom);
+  Nota->addWidget(dArquivoXML);
+  Nota->addWidget(dNotaXML);
+  Nota->addWidget(gbNotaXML->findChild<QPushButton*>(QStringLiteral("sbVisualizarXML")), 0, Qt::AlignBottom);
   Nota->addStretch();
-  auto* v1 = static_cast<QVBoxLayout*>(p1->layout());
   v1->addWidget(mMENSAGEM, 1);
   v1->addWidget(eEMPRESA);
   v1->addWidget(gbNotaXML);
-  pcPAGINAs->addTab(p1, QStringLiteral("     Copias  e  suporte     "));
 
-  // Second page.
-  auto* p2 = new QWidget;
-  QGridLayout* g2 = grade(p2);
-  n = 0;
-  sbPRECOs = botao(p2, g2, QStringLiteral(" Copiar  campo  preço  dos  produtos  na  1º  tabela  de  preços"), n);
-  sbResetTABLEs =
-      botao(p2, g2, QStringLiteral("   Reiniciar  tabelas  de  conf.  fiscal  de  produtos  e  clientes"), n);
-  sbVerITENs = botao(p2, g2, QStringLiteral("  Verificar  itens  das  tabelas"), n);
-  sbENDERECOs = botao(p2, g2, QStringLiteral("Corrigir  endereços"), n);
-  sbZERAR = botao(p2, g2, QStringLiteral("   ZERAR  quantidades  em  estoque"), n);
-  sbTabelasAUX = botao(p2, g2, QStringLiteral("Tabelas.aux "), n);
-  sbNCM = botao(p2, g2, QStringLiteral("Corrigir NCM ( clas. fiscal )"), n);
-  sbRestauraFBK = botao(p2, g2, QStringLiteral("Restaurar FBK"), n);
-  sbTabelasPRECO = botao(p2, g2, QStringLiteral("  Nova  tabela de  preço   "), n);
-  sbTabelasPRODUTOs = botao(p2, g2, QStringLiteral("corrigir  tabela  produtos   "), n);
-  botao(p2, g2, QStringLiteral("Limpar .. zerar .. APAGAR  todas  as  notas /pedidos"), n);
-  botao(p2, g2, QStringLiteral("DIVERSOs"), n);
-  dSENHA = entrada(p2, QStringLiteral("Senha;SENHA;C;14;0;"));
+  // Second page: the buttons, then the password and the backup file side by side.
+  QVBoxLayout* v2 = paginaBOTOES(pcPAGINAs->widget(1), false);
+  fixar(dSENHA);
   dSENHA->setCHARsPASSword(QLatin1Char('*'));
-  qfDirORIGEM = new TQueFILE(p2);
-  qfDirORIGEM->rSetInfoDIGITE(QStringLiteral("Arquivo  .FBK  de  origem;DirORIGEM;C;92;0;"));
-  qfDirORIGEM->ME->CharCase = TME::ecNormal;
-  qfDirORIGEM->EXISTsFILE = true;
-  qfDirORIGEM->setFixedSize(qfDirORIGEM->size());
-  auto* v2 = static_cast<QVBoxLayout*>(p2->layout());
+  fixar(qfDirORIGEM);
   auto* Campos = new QHBoxLayout;
   Campos->addWidget(dSENHA);
   Campos->addWidget(qfDirORIGEM);
   Campos->addStretch();
   v2->addLayout(Campos);
   v2->addStretch();
-  pcPAGINAs->addTab(p2, QStringLiteral("     Outras  opções  de  manutenção     "));
 
-  // Third page.
-  auto* p3 = new QWidget;
-  QGridLayout* g3 = grade(p3);
-  n = 0;
-  sbInsDLL = botao(p3, g3, QStringLiteral("Corrigir  os  arquivos  CapiCOM  etc .. ( InsDLL )"), n);
-  sbApagarPRODUTOs = botao(p3, g3, QStringLiteral("  Apagar ( limpar .. zerar .. APAGAR ) todos  os  produtos  "), n);
-  sbREPETIDO = botao(p3, g3, QStringLiteral("  Verificar  codigos  de  produtos  repetidos  "), n);
-  sbCopiarPAGrec = botao(p3, g3, QStringLiteral("  Copiar  pagar  e  RECEBER  para  PagarAUX  e  ReceberAUX"), n);
-  botao(p3, g3, QStringLiteral("Apagar  limpar  pagar  e  RECEBER  DUPLICADOs"), n);
-  botao(p3, g3, QStringLiteral("Copiar  nota  pra  nota  diversas"), n);
-  botao(p3, g3, QStringLiteral("Copiar  nota diversas  pra  nota"), n);
-  sbApagarNOTAsSEMvalor = botao(p3, g3, QStringLiteral(" Apagar  limpar  NOTAs  SEM  VALOR  fiscal"), n);
-  sbGENERATOR = botao(p3, g3, QStringLiteral("Corrigir  valores  generator"), n);
-  sbVerESTOQUE = botao(p3, g3, QStringLiteral("Verificar / corrigir  estoque"), n);
-  mMEMO = new QPlainTextEdit(p3);
-  mMEMO->setReadOnly(true);
-  static_cast<QVBoxLayout*>(p3->layout())->addWidget(mMEMO, 1);
-  pcPAGINAs->addTab(p3, QStringLiteral("     Mais  opções  de  manutenção     "));
+  // Third page: the buttons and the results memo.
+  paginaBOTOES(pcPAGINAs->widget(2), false)->addWidget(mMEMO, 1);
 
   auto* Tudo = new QVBoxLayout(this);
   Tudo->addWidget(pcPAGINAs);

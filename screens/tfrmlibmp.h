@@ -3,6 +3,8 @@
 // installation (copies and restore, index and generator repair, clean-ups, numbering
 // resets, remote support), on three pages with the tabs at the bottom. The buttons run
 // the operations of screens/manutencao.h with the password typed on the form.
+#include "entry/formulario.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -18,6 +20,9 @@ class TfrmLibMP : public QDialog {
   Q_OBJECT
 public:
   explicit TfrmLibMP(QWidget* Pai = nullptr);
+
+  // The controls, as the builder makes them.
+  static FormularioDECLARADO rControles();
 
   QTabWidget* pcPAGINAs = nullptr;
   // First page.
@@ -65,6 +70,6 @@ private:
 };
 
 // The form (made on first use, kept until exit).
-extern TfrmLibMP* frmLibMP;
+extern TfrmLibMP*& frmLibMP;
 // Makes the form and the data modules when missing, prepares it and shows it modally.
 void rShowLibMP();

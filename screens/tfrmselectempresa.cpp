@@ -6,7 +6,7 @@
 #include "core/estado/state.h"
 #include "core/texto/textcase.h"
 #include "data/tqs.h"
-#include "entry/propriedades.h"
+#include "entry/formulario.h"
 #include "entry/combos/tcomboselectmf.h"
 
 #include <QApplication>
@@ -30,40 +30,42 @@ std::unique_ptr<TQs> novaEMPRESAs() {
 
 }  // namespace
 
+FormularioDECLARADO TfrmSelectEMPRESA::rControles() {
+  return {
+      {&TfrmSelectEMPRESA::csmfEMPRESAEMITENTE,
+       "TComboSELECTmf",
+       "csmfEMPRESAEMITENTE",
+       {8, 8},
+       {{"CamposGRID", QStringList{"nº  da  empresa;NUM_EMPRESA;N;10;0;", "Razão SOCIAL;Raz_social;C;90;0;",
+                                   "Cnpj ou Cpf;CGC_CPF;C;20;0;", "Filial;Filial;C;40;0;",
+                                   "Ambiente  destino;AmbienteDESTINO;c;1;0;"}},
+        {"InfoDIGITE", "Empresa  emitente;EmpresaEMITENTE;C;102;0;"},
+        {"KEYopenBOTAO", "+"},
+        {"PodeEDITAR", false},
+        {"TabelaPESQUISA", "Select * From fEmpresa Order BY NUM_EMPRESA"}}},
+      {&TfrmSelectEMPRESA::sbALTERAR,
+       "QPushButton",
+       "sbALTERAR",
+       {130, 52, 260, 32},
+       {{"text", "   Alterar  a  empresa  atual"}, {"autoDefault", false}}},
+      {{}, "QFrame", "pnEmpresaATUAL", {0, 96}, {{"frameShape", QVariant::fromValue(QFrame::StyledPanel)}}},
+      {&TfrmSelectEMPRESA::mEmpresaATUAL, "QPlainTextEdit", "mEmpresaATUAL", {"pnEmpresaATUAL"}, {{"readOnly", true}}},
+  };
+}
+
 TfrmSelectEMPRESA::TfrmSelectEMPRESA(QWidget* Dono)
     : QDialog(Dono, Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("frmSelectEMPRESA"));
   setWindowTitle(TituloSELECTempresa);
   setFixedSize(720, 220);
-
-  csmfEMPRESAEMITENTE = rCriarCONTROLE<TComboSELECTmf>(
-      this, QStringLiteral("csmfEMPRESAEMITENTE"), {8, 8},
-      {{"CamposGRID",
-        QStringList{QStringLiteral("nº  da  empresa;NUM_EMPRESA;N;10;0;"),
-                    QStringLiteral("Razão SOCIAL;Raz_social;C;90;0;"), QStringLiteral("Cnpj ou Cpf;CGC_CPF;C;20;0;"),
-                    QStringLiteral("Filial;Filial;C;40;0;"),
-                    QStringLiteral("Ambiente  destino;AmbienteDESTINO;c;1;0;")}},
-       {"InfoDIGITE", QStringLiteral("Empresa  emitente;EmpresaEMITENTE;C;102;0;")},
-       {"KEYopenBOTAO", QStringLiteral("+")},
-       {"PodeEDITAR", false},
-       {"TabelaPESQUISA", QStringLiteral("Select * From fEmpresa Order BY NUM_EMPRESA")}});
-  // The form as wide as the combo of 102 characters.
+  rMontarFORMULARIO(this, rControles());
+  // The form as wide as the combo of 102 characters; the panel below the button fills
+  // the rest of it.
   setFixedSize(qMax(720, csmfEMPRESAEMITENTE->width() + 16), 220);
-
-  sbALTERAR = new QPushButton(QStringLiteral("   Alterar  a  empresa  atual"), this);
-  sbALTERAR->setObjectName(QStringLiteral("sbALTERAR"));
-  sbALTERAR->setGeometry(130, 52, 260, 32);
-  sbALTERAR->setAutoDefault(false);
-  connect(sbALTERAR, &QPushButton::clicked, this, [this] { sbALTERARClick(); });
-
-  auto* painel = new QFrame(this);
-  painel->setObjectName(QStringLiteral("pnEmpresaATUAL"));
-  painel->setFrameShape(QFrame::StyledPanel);
+  QWidget* painel = mEmpresaATUAL->parentWidget();
   painel->setGeometry(0, 96, width(), height() - 96);
-  mEmpresaATUAL = new QPlainTextEdit(painel);
-  mEmpresaATUAL->setObjectName(QStringLiteral("mEmpresaATUAL"));
-  mEmpresaATUAL->setReadOnly(true);
   mEmpresaATUAL->setGeometry(painel->rect().adjusted(6, 6, -6, -6));
+  connect(sbALTERAR, &QPushButton::clicked, this, [this] { sbALTERARClick(); });
 
   TimerSHOW.setInterval(3000);
   connect(&TimerSHOW, &QTimer::timeout, this, [this] { TimerSHOWTimer(); });

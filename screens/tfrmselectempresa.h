@@ -4,6 +4,7 @@
 // from 1 (in number order) is the server its tables live on. Choosing another company
 // makes it current and points the catalogue's tables at its server.
 #include "core/types.h"
+#include "entry/formulario.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -27,6 +28,9 @@ class TfrmSelectEMPRESA : public QDialog {
 public:
   explicit TfrmSelectEMPRESA(QWidget* Dono = nullptr);
   ~TfrmSelectEMPRESA() override;
+
+  // The controls, as the builder makes them.
+  static FormularioDECLARADO rControles();
 
   TComboSELECTmf* csmfEMPRESAEMITENTE = nullptr;
   QPushButton* sbALTERAR = nullptr;

@@ -10,15 +10,13 @@
 #include "core/texto/textcase.h"
 #include "core/seguranca/valoresinternos.h"
 #include "data/tqs.h"
-#include "entry/propriedades.h"
+#include "entry/formulario.h"
 #include "entry/datas/tdigdata.h"
 #include "entry/tdigite.h"
 
 #include <QFrame>
 #include <QPlainTextEdit>
 #include <QPushButton>
-
-QPointer<TfrmSenhaSYS> frmSenhaSYS;
 
 namespace {
 
@@ -105,35 +103,33 @@ bool rEmpresaPEDEsenha() {
 
 // ---------------------------------------------------------------------------
 
+FormularioDECLARADO TfrmSenhaSYS::rControles() {
+  return {
+      {&TfrmSenhaSYS::dUSUARIO, "TDigite", "dUSUARIO", {12, 8}, {{"InfoDIGITE", "Usuário;Usuario;C;30;0;"}}},
+      {&TfrmSenhaSYS::dSENHA,
+       "TDigite",
+       "dSENHA",
+       {12, 72},
+       {{"CHARsPASSword", QChar(u'*')}, {"InfoDIGITE", "Senha;Senha;C;20;0;"}}},
+      {&TfrmSenhaSYS::ddHoje,
+       "TDigDATA",
+       "ddHoje",
+       {12, 136},
+       {{"AutoDATA", true}, {"ForceDATAatual", true}, {"Not_EMPTY", true}, {"InfoDIGITE", "Hoje;Hoje;D;8;0;"}}},
+      {&TfrmSenhaSYS::sbOK, "QPushButton", "sbOK", {250, 150, 96, 32}, {{"text", "OK"}, {"autoDefault", false}}},
+      {{}, "QFrame", "pnMENSAGEM", {0, 200, 360, 150}, {{"frameShape", QVariant::fromValue(QFrame::StyledPanel)}}},
+      {&TfrmSenhaSYS::mMENSAGEM, "QPlainTextEdit", "mMENSAGEM", {"pnMENSAGEM", 6, 6, 348, 138}, {{"readOnly", true}}},
+  };
+}
+
 TfrmSenhaSYS::TfrmSenhaSYS(QWidget* Dono) : QDialog(Dono) {
   setObjectName(QStringLiteral("frmSenhaSYS"));
   setWindowTitle(TituloLOGINsys);
   setFixedSize(360, 350);
-
-  dUSUARIO = rCriarCONTROLE<TDigite>(this, QStringLiteral("dUSUARIO"), {12, 8},
-                                     {{"InfoDIGITE", QStringLiteral("Usuário;Usuario;C;30;0;")}});
+  rMontarFORMULARIO(this, rControles());
   // The master password is compared as typed.
-  dSENHA = rEntradaTELA(this, "dSENHA", {12, 72}, QStringLiteral("Senha;Senha;C;20;0;"), true);
-  ddHoje = rCriarCONTROLE<TDigDATA>(this, QStringLiteral("ddHoje"), {12, 136},
-                                    {{"AutoDATA", true},
-                                     {"ForceDATAatual", true},
-                                     {"Not_EMPTY", true},
-                                     {"InfoDIGITE", QStringLiteral("Hoje;Hoje;D;8;0;")}});
-
-  sbOK = new QPushButton(QStringLiteral("OK"), this);
-  sbOK->setObjectName(QStringLiteral("sbOK"));
-  sbOK->setGeometry(250, 150, 96, 32);
-  sbOK->setAutoDefault(false);
+  rEntradasCOMOdigitadas({dSENHA});
   connect(sbOK, &QPushButton::clicked, this, [this] { sbOKClick(); });
-
-  auto* painel = new QFrame(this);
-  painel->setObjectName(QStringLiteral("pnMENSAGEM"));
-  painel->setFrameShape(QFrame::StyledPanel);
-  painel->setGeometry(0, 200, width(), height() - 200);
-  mMENSAGEM = new QPlainTextEdit(painel);
-  mMENSAGEM->setObjectName(QStringLiteral("mMENSAGEM"));
-  mMENSAGEM->setReadOnly(true);
-  mMENSAGEM->setGeometry(painel->rect().adjusted(6, 6, -6, -6));
 }
 
 void TfrmSenhaSYS::rPreparar() {

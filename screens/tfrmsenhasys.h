@@ -5,6 +5,7 @@
 // do not count); the company's master user, or the built-in user of the installation's
 // settings, passes and switches the rights checks off for the rest of the run.
 #include "core/types.h"
+#include "entry/formulario.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -24,6 +25,9 @@ class TfrmSenhaSYS : public QDialog {
   Q_OBJECT
 public:
   explicit TfrmSenhaSYS(QWidget* Dono = nullptr);
+
+  // The controls, as the builder makes them.
+  static FormularioDECLARADO rControles();
 
   QPushButton* sbOK = nullptr;
   TDigite* dUSUARIO = nullptr;
@@ -50,7 +54,7 @@ private:
 };
 
 // The login form while the system runs; null until the start-up makes it.
-extern QPointer<TfrmSenhaSYS> frmSenhaSYS;
+extern QPointer<TfrmSenhaSYS>& frmSenhaSYS;
 
 // Makes the login form when missing.
 void rCriarSenhaSYS();

@@ -3,6 +3,7 @@
 #include "core/arquivos/arquivos.h"
 #include "core/arquivos/logotipos.h"
 #include "core/estado/state.h"
+#include "entry/formulario.h"
 #include "platform/paths.h"
 
 #include <QCoreApplication>
@@ -14,24 +15,27 @@
 #include <QScreen>
 #include <QThread>
 
-QPointer<TfrmSplash> frmSplash;
+FormularioDECLARADO TfrmSplash::rControles() {
+  const PropriedadesCONTROLE imagem{{"alignment", QVariant::fromValue(Qt::Alignment(Qt::AlignCenter))},
+                                    {"scaledContents", true}};
+  return {
+      {&TfrmSplash::ERRO,
+       "QLabel",
+       "ERRO",
+       {0, 0, 520, 340},
+       imagem + PropriedadesCONTROLE{{"enabled", false}, {"visible", false}}},
+      {&TfrmSplash::SplashRodavo2,
+       "QLabel",
+       "SplashRodavo2",
+       {0, 0, 520, 340},
+       imagem + PropriedadesCONTROLE{{"cursor", QVariant::fromValue(QCursor(Qt::WaitCursor))}}},
+  };
+}
 
 TfrmSplash::TfrmSplash(QWidget* Dono) : QDialog(Dono, Qt::SplashScreen | Qt::FramelessWindowHint) {
   setObjectName(QStringLiteral("frmSplash"));
   resize(520, 340);
-  auto imagem = [this](const char* nome) {
-    auto* l = new QLabel(this);
-    l->setObjectName(QString::fromLatin1(nome));
-    l->setAlignment(Qt::AlignCenter);
-    l->setScaledContents(true);
-    l->setGeometry(rect());
-    return l;
-  };
-  ERRO = imagem("ERRO");
-  ERRO->setVisible(false);
-  ERRO->setEnabled(false);
-  SplashRodavo2 = imagem("SplashRodavo2");
-  SplashRodavo2->setCursor(Qt::WaitCursor);
+  rMontarFORMULARIO(this, rControles());
 }
 
 void TfrmSplash::resizeEvent(QResizeEvent* Evento) {

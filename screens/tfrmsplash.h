@@ -3,6 +3,8 @@
 // works. The picture is drawn at random from the "*.JPG" files of the program
 // folder's "BitMaps/LOGOTIPO/Splash/" (the folder found whatever its letter case).
 // With "OCULTAR" as the program's first argument the form is made but never shown.
+#include "entry/formulario.h"
+
 #include <QDialog>
 #include <QPointer>
 #include <QStringList>
@@ -16,6 +18,9 @@ class TfrmSplash : public QDialog {
   Q_OBJECT
 public:
   explicit TfrmSplash(QWidget* Dono = nullptr);
+
+  // The controls, as the builder makes them.
+  static FormularioDECLARADO rControles();
 
   QLabel* ERRO = nullptr;           // hidden and disabled until rShowERRO
   QLabel* SplashRodavo2 = nullptr;  // the picture shown
@@ -31,7 +36,7 @@ protected:
 };
 
 // The splash while the system runs; null when there is none.
-extern QPointer<TfrmSplash> frmSplash;
+extern QPointer<TfrmSplash>& frmSplash;
 
 // Makes the splash when missing and loads a picture drawn from the folder; shows it
 // unless Ocultar. Failures are ignored: the splash then shows no picture.

@@ -11,14 +11,14 @@
 #include "data/tqs.h"
 #include "entry/barra/tdbg.h"
 #include "entry/barra/tepcagrid.h"
+#include "entry/formulario.h"
 
 #include <QEvent>
+#include <QMap>
 #include <QTabWidget>
 #include <QVariant>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-TfrmTabelasAUXs* frmTabelasAUXs = nullptr;
 
 namespace {
 
@@ -103,21 +103,19 @@ const ExportacaoAUX ExportacoesAUX[] = {
     {"PRODUTO", "fProduto", "Select * From fProduto Order BY NUM_PRODUTO"},
 };
 
-// The page under Pai with that caption, made when missing (lower levels: tabs at the bottom).
-QWidget* pagina(QTabWidget* Pai, const QString& Titulo, bool Folha) {
-  for (int i = 0; i < Pai->count(); ++i)
-    if (Pai->tabText(i) == Titulo) return Pai->widget(i);
-  auto* p = new QWidget;
-  auto* l = new QVBoxLayout(p);
-  l->setContentsMargins(2, 2, 2, 2);
-  if (!Folha) {
-    auto* t = new QTabWidget(p);
-    t->setTabPosition(QTabWidget::South);
-    t->setObjectName(QStringLiteral("pc") + Titulo);
-    l->addWidget(t);
+// A page and what it holds, its only child, filling it.
+void encher(QTabWidget* Paginas) {
+  for (int i = 0; i < Paginas->count(); ++i) {
+    QWidget* p = Paginas->widget(i);
+    auto* l = new QVBoxLayout(p);
+    l->setContentsMargins(2, 2, 2, 2);
+    if (auto* dentro = p->findChild<QTabWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+      l->addWidget(dentro);
+      encher(dentro);
+    } else if (auto* g = p->findChild<TEpcaGRID*>(QString(), Qt::FindDirectChildrenOnly)) {
+      l->addWidget(g);
+    }
   }
-  Pai->addTab(p, Titulo);
-  return p;
 }
 
 TEpcaGRID* gradeDO(QToolButton* Botao) {
@@ -128,39 +126,73 @@ TEpcaGRID* gradeDO(QToolButton* Botao) {
 
 }  // namespace
 
+FormularioDECLARADO TfrmTabelasAUXs::rControles() {
+  FormularioDECLARADO t = {
+      {&TfrmTabelasAUXs::pcTABELAs, "QTabWidget", "pcTABELAs", {}, {{"styleSheet", "QTabBar::tab { height: 30px; }"}}},
+  };
+  // A tree of pages named by the grids' paths: an inner page holds a page control
+  // "pc" + its caption (tabs at the bottom), a leaf page "ts" + its grid's name.
+  QMap<QString, QString> paginas;  // page control + caption -> page
+  for (const GradeAUX& g : GradesAUX) {
+    const QStringList Caminho = QString::fromUtf8(g.Caminho).split(QStringLiteral(" : "));
+    const QString Nome = QString::fromLatin1(g.Nome);
+    QString Nivel = QStringLiteral("pcTABELAs");
+    for (qsizetype i = 0; i < Caminho.size(); ++i) {
+      const QString& Titulo = Caminho[i];
+      if (i == Caminho.size() - 1) {
+        t.append({{}, "QWidget", QStringLiteral("ts") + Nome, {Nivel}, {{"windowTitle", Titulo}}});
+        break;
+      }
+      const QString chave = Nivel + QLatin1Char('\n') + Titulo;
+      if (!paginas.contains(chave)) {
+        paginas.insert(chave, QStringLiteral("ts") + Titulo);
+        t.append({{}, "QWidget", QStringLiteral("ts") + Titulo, {Nivel}, {{"windowTitle", Titulo}}});
+        t.append({{},
+                  "QTabWidget",
+                  QStringLiteral("pc") + Titulo,
+                  {QStringLiteral("ts") + Titulo},
+                  {{"tabPosition", QVariant::fromValue(QTabWidget::South)}}});
+      }
+      Nivel = QStringLiteral("pc") + Titulo;
+    }
+    // The table's declared columns, in their order; a table without a declaration
+    // shows what its origin gives.
+    PropriedadesCONTROLE p;
+    const QString Origem = QString::fromLatin1(g.Origem);
+    if (const DeclaracaoTABELA* d = rDeclaracaoTABELA(Origem.section(QLatin1Char(';'), 0, 0)))
+      p.append({"CAMPOS", d->Campos});
+    p += PropriedadesCONTROLE{{"CamposEDITAR", "TODOS"},
+                              {"CamposNAOeditar", "NENHUM"},
+                              {"BOTOES", quint32(BotoesBASE | g.Extras)},
+                              {"EmptyIsZERO", true},
+                              {"PrimeiroCAMPOpesquisa", g.Primeiro},
+                              {"SegundoCAMPOpesquisa", g.Segundo},
+                              {"AUTOselecionarREGISTRO", true}};
+    t.append({{}, "TEpcaGRID", Nome, {QStringLiteral("ts") + Nome}, p});
+  }
+  return t;
+}
+
+QStringList TfrmTabelasAUXs::rOrigensGRADEs() {
+  QStringList r;
+  for (const GradeAUX& g : GradesAUX) r << QString::fromLatin1(g.Origem);
+  return r;
+}
+
 TfrmTabelasAUXs::TfrmTabelasAUXs(QWidget* Pai) : QWidget(Pai) {
   setObjectName(QStringLiteral("frmTabelasAUXs"));
   setWindowTitle(QStringLiteral("Digite .. corrija .. pesquise  as  tabelas  auxiliares  diretamente"));
-  pcTABELAs = new QTabWidget(this);
-  pcTABELAs->setStyleSheet(QStringLiteral("QTabBar::tab { height: 30px; }"));
+  rMontarFORMULARIO(this, rControles());
   auto* l = new QVBoxLayout(this);
   l->addWidget(pcTABELAs);
+  encher(pcTABELAs);
   for (const GradeAUX& g : GradesAUX) {
-    const QStringList Caminho = QString::fromUtf8(g.Caminho).split(QStringLiteral(" : "));
-    QTabWidget* Nivel = pcTABELAs;
-    QWidget* Folha = nullptr;
-    for (qsizetype i = 0; i < Caminho.size(); ++i) {
-      const bool EhFolha = i == Caminho.size() - 1;
-      Folha = pagina(Nivel, Caminho[i], EhFolha);
-      if (!EhFolha) Nivel = Folha->findChild<QTabWidget*>(QString(), Qt::FindDirectChildrenOnly);
-    }
-    auto* e = new TEpcaGRID(Folha);
-    e->setObjectName(QString::fromLatin1(g.Nome));
-    const QString Origem = QString::fromLatin1(g.Origem);
-    // The table's declared columns, in their order; a table without a declaration
-    // shows what its origin gives.
-    if (const DeclaracaoTABELA* d = rDeclaracaoTABELA(Origem.section(QLatin1Char(';'), 0, 0))) e->setCAMPOS(d->Campos);
-    e->setCamposEDITAR(QStringLiteral("TODOS"));
-    e->setCamposNAOeditar(QStringLiteral("NENHUM"));
-    e->setEmptyIsZERO(true);
-    e->SelecionarREGISTRO = true;
-    e->PrimeiroCAMPO = QString::fromLatin1(g.Primeiro);
-    e->SegundoCAMPO = QString::fromLatin1(g.Segundo);
-    e->rSetVerBOTOES(BotoesBASE | g.Extras);
+    auto* e = findChild<TEpcaGRID*>(QString::fromLatin1(g.Nome));
+    if (!e) continue;
     // The grid opens its table when its page is first shown, not all 35 at once.
-    Folha->setProperty("OrigemPENDENTE", Origem);
+    QWidget* Folha = e->parentWidget();
+    Folha->setProperty("OrigemPENDENTE", QString::fromLatin1(g.Origem));
     Folha->installEventFilter(this);
-    Folha->layout()->addWidget(e);
     Grades << e;
   }
   resize(980, 640);

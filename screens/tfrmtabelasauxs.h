@@ -3,6 +3,8 @@
 // over the rows of the auxiliary and document tables, typed into and deleted directly.
 // Some grids export their table to a spreadsheet; three re-apply the stock effect of a
 // note, an order or an entry note. It is reached only from the maintenance tool.
+#include "entry/formulario.h"
+
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -15,6 +17,12 @@ class TfrmTabelasAUXs : public QWidget {
   Q_OBJECT
 public:
   explicit TfrmTabelasAUXs(QWidget* Pai = nullptr);
+
+  // The controls, as the builder makes them.
+  static FormularioDECLARADO rControles();
+  // Each grid's table and index ("fCLIENTE;oNUM_CLIENTE"), opened when its page is first
+  // shown.
+  static QStringList rOrigensGRADEs();
 
   QTabWidget* pcTABELAs = nullptr;
   // Every grid, in page order; named as the grids of the editor ("egCLIENTEs" ...).
@@ -38,6 +46,6 @@ private:
                const QString& Subtrair, const QString& Somar, const QString& Subtraido, const QString& Somado);
 };
 
-extern TfrmTabelasAUXs* frmTabelasAUXs;
+extern TfrmTabelasAUXs*& frmTabelasAUXs;
 // Makes the editor the first time and wires its buttons; every call shows it.
 void rShowTabelasAUXs();

@@ -3,6 +3,7 @@
 #include "screens/tfrmcopiasys.h"
 #include "app/volumeszip.h"
 #include "core/estado/state.h"
+#include "entry/formulario.h"
 #include "entry/tquepasta.h"
 #include "entry/tme.h"
 #include "platform/paths.h"
@@ -13,19 +14,25 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
-TfrmZipFILEs* frmZipFILEs = nullptr;
+FormularioDECLARADO TfrmZipFILEs::rControles() {
+  return {
+      {&TfrmZipFILEs::sbCOMPACTAR, "QPushButton", "sbCOMPACTAR", {}, {{"minimumHeight", 34}, {"text", "UnZIP"}}},
+      // The path may hold 254 characters; the edit shows about 70 of them.
+      {&TfrmZipFILEs::qfUmARQUIVO,
+       "TQueFILE",
+       "qfUmARQUIVO",
+       {},
+       {{"ArquivoEXISTs", true},
+        {"InfoDIGITE", "Um  arquivo ( COMEÇAR  PELO  ULTIMO );UmARQUIVO;C;254;0;"},
+        {"TamanhoDIGITE", 70}}},
+  };
+}
 
 TfrmZipFILEs::TfrmZipFILEs(QWidget* Pai) : QWidget(Pai) {
   setObjectName(QStringLiteral("frmZipFILEs"));
   setWindowTitle(QStringLiteral("UnZIP"));
-  sbCOMPACTAR = new QPushButton(QStringLiteral("UnZIP"), this);
-  sbCOMPACTAR->setMinimumHeight(34);
-  qfUmARQUIVO = new TQueFILE(this);
-  qfUmARQUIVO->EXISTsFILE = true;
-  qfUmARQUIVO->rSetInfoDIGITE(QStringLiteral("Um  arquivo ( COMEÇAR  PELO  ULTIMO );UmARQUIVO;C;254;0;"));
+  rMontarFORMULARIO(this, rControles());
   qfUmARQUIVO->ME->CharCase = TME::ecNormal;
-  // The path may hold 254 characters; the edit shows about 70 of them.
-  qfUmARQUIVO->setProperty("TamanhoDIGITE", 70);
   qfUmARQUIVO->setFixedSize(qfUmARQUIVO->size());
   auto* l = new QHBoxLayout(this);
   l->addWidget(qfUmARQUIVO);

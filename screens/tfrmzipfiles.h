@@ -1,6 +1,8 @@
 #pragma once
 // The zip form: restores the database file of the program folder's "BANCOs/" from a
 // volume set of an online copy, given any volume of the set. No menu shows it.
+#include "entry/formulario.h"
+
 #include <QWidget>
 
 class QPushButton;
@@ -11,6 +13,9 @@ class TfrmZipFILEs : public QWidget {
 public:
   explicit TfrmZipFILEs(QWidget* Pai = nullptr);
 
+  // The controls, as the builder makes them.
+  static FormularioDECLARADO rControles();
+
   QPushButton* sbCOMPACTAR = nullptr;
   TQueFILE* qfUmARQUIVO = nullptr;
 
@@ -19,6 +24,6 @@ public:
   void sbCOMPACTARClick();
 };
 
-extern TfrmZipFILEs* frmZipFILEs;
+extern TfrmZipFILEs*& frmZipFILEs;
 // Makes the zip form when missing and shows it (not modal).
 void rShowZipFILEs();

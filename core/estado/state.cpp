@@ -7,6 +7,7 @@
 #include "core/arquivos/pastas.h"
 #include "core/estado/suporte.h"
 #include "core/datas/tdatetime.h"
+#include "core/estado/estados.h"
 #include "platform/paths.h"
 
 #include <QDir>
@@ -254,7 +255,20 @@ void rUTILprepararESTADO(const PastasSISTEMA& pastas) {
   FormatoSYS = FormatoSISTEMA{};
 }
 
+namespace {
+QList<void (*)()>& liberacoes() {
+  static QList<void (*)()> l;
+  return l;
+}
+}  // namespace
+
+bool rUTILregistrarESTADO(void (*Liberar)()) {
+  if (Liberar && !liberacoes().contains(Liberar)) liberacoes().append(Liberar);
+  return true;
+}
+
 void rUTILliberarESTADO() {
+  for (const auto liberar : std::as_const(liberacoes())) liberar();
   rUTILfecharAOsinal(false);
   TfrmSuporte::destruir();
   TfrmUTIL::destruir();

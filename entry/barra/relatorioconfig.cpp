@@ -1,10 +1,9 @@
 #include "entry/barra/relatorioconfig.h"
 
+#include "entry/estado.h"
+
 namespace {
-std::shared_ptr<IRelatorioCONFIG>& servico() {
-  static std::shared_ptr<IRelatorioCONFIG> s;
-  return s;
-}
+std::shared_ptr<IRelatorioCONFIG>& servico() { return EntradaESTADO.RelatorioCONFIG; }
 }  // namespace
 
 void rDefinirRELATORIOconfig(std::shared_ptr<IRelatorioCONFIG> Servico) { servico() = std::move(Servico); }

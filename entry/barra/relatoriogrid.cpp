@@ -1,9 +1,11 @@
 #include "entry/barra/relatoriogrid.h"
 
+#include "entry/estado.h"
+
 #include <QDebug>
 
 namespace {
-FabricaRELATORIOgrid fabrica;
+FabricaRELATORIOgrid& fabrica = EntradaESTADO.FabricaRELATORIO;
 }
 
 void rDefinirFABRICArelatorioGRID(const FabricaRELATORIOgrid& Fabrica) { fabrica = Fabrica; }

@@ -22,7 +22,7 @@
 #include "data/duplicidade.h"
 #include "data/fv2.h"
 #include "data/tqs.h"
-#include "entry/ganchos.h"
+#include "entry/logentrada.h"
 #include "entry/rede/mensagemrede.h"
 #include "entry/tdigite.h"
 #include "entry/barra/codigoautomatico.h"

@@ -5,6 +5,7 @@
 #include "core/seguranca/scrambler.h"
 #include "core/estado/state.h"
 #include "core/texto/textcase.h"
+#include "entry/estado.h"
 #include "data/dataset.h"
 #include "data/ttsandqs.h"
 #include "entry/tbotao.h"
@@ -26,8 +27,8 @@ namespace {
 const QString FimREGISTRO = QStringLiteral("\\==\\\\/\\/\\");
 const QString SeparadorCAMPO = QStringLiteral("\\==\\");
 
-QPointer<TfrmDBgridBOTAO> dbgrid;
-QPointer<TfrmSTRINGgridBOTAO> stringgrid;
+QPointer<TfrmDBgridBOTAO>& dbgrid = EntradaESTADO.frmDBgridBOTAO;
+QPointer<TfrmSTRINGgridBOTAO>& stringgrid = EntradaESTADO.frmSTRINGgridBOTAO;
 
 // The rows of a dataset under column definitions, read-only.
 class ModeloCONJUNTO : public QAbstractTableModel {

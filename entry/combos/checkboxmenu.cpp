@@ -18,8 +18,6 @@
 #include <QTimer>
 #include <QToolButton>
 
-QList<RegCheckBoxMenu> CheckBoxMENUsys;
-
 namespace {
 
 const QString CaptionPOPUP = QStringLiteral("Marque  as  OPÇÕES DESEJADAS..");

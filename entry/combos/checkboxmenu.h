@@ -41,7 +41,7 @@ struct RegCheckBoxMenu {
   QString QuemChamou;
   QPointer<TCheckBoxMenu> CBM;
 };
-extern QList<RegCheckBoxMenu> CheckBoxMENUsys;
+extern QList<RegCheckBoxMenu>& CheckBoxMENUsys;
 
 // Index of the popup listed under that item name (upper-cased); -1 when none.
 qint32 rAscanCheckBoxMENU(const QString& Menu_Name);

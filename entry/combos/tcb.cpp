@@ -1,5 +1,6 @@
 #include "entry/combos/tcb.h"
 
+#include "app/autocodigo.h"
 #include "app/fv1.h"
 #include "core/catalogo/camposdef.h"
 #include "core/texto/convert.h"
@@ -15,7 +16,7 @@
 #include "core/texto/texttools.h"
 #include "ui/controles/walkers.h"
 #include "data/tqs.h"
-#include "entry/ganchos.h"
+#include "entry/logentrada.h"
 #include "entry/tdigbase.h"
 #include "entry/teclasform.h"
 #include "entry/tme.h"
@@ -135,7 +136,7 @@ void TCB::rSetListaOPCOES(const ArrayString& Value) {
 
 void TCB::rSetListaOPCOES(const QString& SQL, const QString& CAMPO) {
   if (!fV1) {
-    rGanchoAUSENTE("módulo de dados");
+    rServicoAUSENTE("módulo de dados");
     return;
   }
   fV1->rQs(SQL);
@@ -295,11 +296,7 @@ void TCB::rRepetir() {
 }
 
 QString TCB::rAutoCODIGO() {
-  const auto& gancho = rGanchosENTRADA().AutoCODIGO;
-  if (!gancho)
-    rGanchoAUSENTE("código automático");
-  else
-    rSet(gancho(TabelaAutoCODIGO, slot().Campo));
+  rSet(::rAutoCODIGO(TabelaAutoCODIGO, slot().Campo));
   return texto();
 }
 
@@ -409,7 +406,7 @@ void TCB::rAutoCOMPLETAR() {
     definir(QsAutoCOMPLETA->rAsString(CampoCHAVEac));
   } else if (!OutrasAutoCOMPLETA.trimmed().isEmpty()) {
     if (!fV1) {
-      rGanchoAUSENTE("módulo de dados");
+      rServicoAUSENTE("módulo de dados");
     } else {
       ArrayString campos;
       rUTILsplit(campos, OutrasAutoCOMPLETA, QStringLiteral(";"));

@@ -9,7 +9,7 @@
 #include "ui/controles/walkers.h"
 #include "data/dataset.h"
 #include "data/tqs.h"
-#include "entry/ganchos.h"
+#include "entry/logentrada.h"
 #include "entry/teclasform.h"
 
 #include <QAbstractItemView>
@@ -56,7 +56,7 @@ QString TComboSELECTmf::itemDaLINHA() {
 void TComboSELECTmf::rGetCAMPOsPESQ() {
   if (TablePESQUISA.trimmed().isEmpty()) return;
   if (!fV1) {
-    rGanchoAUSENTE("módulo de dados");
+    rServicoAUSENTE("módulo de dados");
     return;
   }
   // The values of the search only ever travel as bound parameters.

@@ -6,7 +6,7 @@
 #include "core/estado/state.h"
 #include "core/texto/textcase.h"
 #include "data/tqs.h"
-#include "entry/ganchos.h"
+#include "entry/logentrada.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -29,7 +29,7 @@ void TDigCOMBO::rGetOPCOES() {
   if (CB->TabelaORIGEM.trimmed().isEmpty()) return;
   CB->ListaOPCOES.clear();
   if (!fV1) {
-    rGanchoAUSENTE("módulo de dados");
+    rServicoAUSENTE("módulo de dados");
     return;
   }
   fV1->rQs(*fV1->QsSYS, rUTILsqlTODOScampos(CB->TabelaORIGEM), VazioSYS);

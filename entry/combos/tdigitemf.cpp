@@ -6,7 +6,7 @@
 #include "core/texto/textcase.h"
 #include "core/texto/texttools.h"
 #include "data/tqs.h"
-#include "entry/ganchos.h"
+#include "entry/logentrada.h"
 #include "entry/tbotao.h"
 #include "entry/barra/tdbg.h"
 #include "entry/grade/tsg.h"
@@ -106,7 +106,7 @@ void TDigiteMF::rSelfAtualizar(const ArrayString& Campos, const ArrayString& Con
     }
   }
   if (!fV1) {
-    rGanchoAUSENTE("módulo de dados");
+    rServicoAUSENTE("módulo de dados");
     return;
   }
   fV1->rQsLOCATE(tabela, campos, valores);

@@ -13,8 +13,6 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-TfrmCalendario* frmCalendario = nullptr;
-
 TfrmCalendario::TfrmCalendario() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
   setObjectName(QStringLiteral("frmCalendario"));
   setWindowTitle(QStringLiteral("CALENDARIO"));

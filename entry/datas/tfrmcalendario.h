@@ -39,4 +39,4 @@ private:
 };
 
 // The calendar once it has been opened; null before.
-extern TfrmCalendario* frmCalendario;
+extern TfrmCalendario*& frmCalendario;

@@ -6,13 +6,13 @@
 #include "core/texto/sqltext.h"
 #include "core/texto/textcase.h"
 #include "data/tqs.h"
-#include "entry/ganchos.h"
+#include "entry/logentrada.h"
 #include "entry/grade/tsg.h"
 
 bool TSG::rBuscaPREENCHE() {
   if (TabelaDIGITE.trimmed().isEmpty()) return false;
   if (!fV1 || !fV1->QsSG) {
-    rGanchoAUSENTE("módulo de dados");
+    rServicoAUSENTE("módulo de dados");
     return false;
   }
   const qint32 linha = std::clamp(Row(), RowINI, std::max(RowINI, RowFIM));

@@ -21,7 +21,7 @@
 #include "core/texto/textcase.h"
 #include "data/fv2.h"
 #include "data/tqs.h"
-#include "entry/ganchos.h"
+#include "entry/logentrada.h"
 #include "entry/barra/tepcabarra.h"
 #include "entry/grade/tsg.h"
 

@@ -4,7 +4,7 @@
 #include "core/arquivos/inifiles.h"
 #include "core/texto/lists.h"
 #include "core/estado/state.h"
-#include "entry/ganchos.h"
+#include "entry/logentrada.h"
 #include "entry/tme.h"
 #include "entry/rede/tmdmailslot.h"
 
@@ -14,8 +14,6 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <QToolButton>
-
-QPointer<TfrmMensagemREDE> frmMensagemREDE;
 
 TfrmMensagemREDE::TfrmMensagemREDE(QWidget* Pai) : QWidget(Pai) {
   setObjectName(QStringLiteral("frmMensagemREDE"));

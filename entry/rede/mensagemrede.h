@@ -40,7 +40,7 @@ public:
   static QString rNomeSLOT();
 };
 
-extern QPointer<TfrmMensagemREDE> frmMensagemREDE;
+extern QPointer<TfrmMensagemREDE>& frmMensagemREDE;
 
 // Makes the form when missing, opens its slot and sends the text.
 void rMensagemREDEsys(const QString& Mensagem);

@@ -1,7 +1,7 @@
 #include "entry/rede/tmdmailslot.h"
 
 #include "core/arquivos/inifiles.h"
-#include "entry/ganchos.h"
+#include "entry/logentrada.h"
 
 #include <QHostAddress>
 #include <QHostInfo>

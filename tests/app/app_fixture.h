@@ -24,11 +24,8 @@ protected:
     qputenv("KOVAMAR_HOME", home.path().toUtf8());
     platform::setPresenter(&boxes);
     platform::setProgramEnd(&fim);
-    rGanchosSISTEMA() = GanchosSISTEMA{};
-    PassosIGNORADOsSYS.clear();
   }
   void TearDown() override {
-    rGanchosSISTEMA() = GanchosSISTEMA{};
     rUTILliberarESTADO();
     platform::setPresenter(nullptr);
     platform::setProgramEnd(nullptr);

@@ -23,9 +23,6 @@ class JanelaTest : public InicioTest {
 protected:
   void TearDown() override {
     janela.reset();
-    frmSelectEMPRESA = nullptr;
-    SelectEMPRESApreparadoSYS = false;
-    rLimparROTINAsMENU();
     InicioTest::TearDown();
   }
   TfrmMAIN& criar(const QStringList& argumentos = {}) {

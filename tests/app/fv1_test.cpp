@@ -171,7 +171,6 @@ TEST_F(ModuloDADOS, StartUpHooksReachTheConnectionAndTheDataModule) {
   g.CriarMODULOsDADOS();
   EXPECT_TRUE(g.ModuloDADOSexiste());
   EXPECT_TRUE(g.CriarROLE());
-  rGanchosSISTEMA() = GanchosSISTEMA{};
 }
 
 TEST_F(ModuloDADOS, SharedTablesOpenAndTellWhetherATableExists) {

@@ -49,20 +49,9 @@ protected:
     modelo = nullptr;
   }
 
-  void SetUp() override {
-    SistemaTest::SetUp();
-    rLimparROTINAsMENU();
-    rGanchosSISTEMA() = GanchosSISTEMA{};
-    rGanchosEMPRESA() = GanchosEMPRESA{};
-    SelectEMPRESApreparadoSYS = false;
-  }
   void TearDown() override {
     barra.clear();
     rDesconectarTODOSbancos();
-    rGanchosSISTEMA() = GanchosSISTEMA{};
-    rGanchosEMPRESA() = GanchosEMPRESA{};
-    rLimparROTINAsMENU();
-    SelectEMPRESApreparadoSYS = false;
     SistemaTest::TearDown();
   }
 
@@ -329,7 +318,6 @@ TEST_F(MenuTest, TablesToControlsRegistry) {
                RegTablesToControls{QStringLiteral("frmCliente"), {}, {}, {}}};
   EXPECT_EQ(rAscanTTC(QStringLiteral("FRMCLIENTE")), 1);
   EXPECT_EQ(rAscanTTC(QStringLiteral("frmOUTRO")), -1);
-  RegTTCsys.clear();
 }
 
 // A field of the row the locate pairs find; empty for an unknown table, field or row,

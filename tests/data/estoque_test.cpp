@@ -38,7 +38,6 @@ protected:
     rLimparCOMANDOsREGISTRADOs();
   }
   void TearDown() override {
-    fV2 = nullptr;
     servicos.reset();
     EstoqueTest::TearDown();
   }

@@ -6,10 +6,6 @@
 
 class FV2PlaceholderTest : public FV2Test {
 protected:
-  void TearDown() override {
-    ServicosSALDRIXsys = false;
-    FV2Test::TearDown();
-  }
   int contar() const {
     QSqlQuery q(base.db());
     q.exec(QStringLiteral("SELECT COUNT(*) FROM FCLIENTE"));

@@ -516,5 +516,4 @@ TEST_F(FV2Test, ARecordHeldAtAnotherWorkstationIsWaitedForBrieflyThenTheUserIsTo
                                 QStringLiteral("CARLA")));
   EXPECT_EQ(linha("U1", "NOME"), "CARLA");
   EXPECT_TRUE(boxes.requests().isEmpty());
-  EsperaTRAVAsys = 5;
 }

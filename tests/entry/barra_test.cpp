@@ -160,6 +160,19 @@ TEST_F(BarraEDICAO, QuickSearchLoadsTheClientOrSaysItIsNotThere) {
   EXPECT_TRUE(slotBARRA().IdentificadorUNIVERSAL.isEmpty());
 }
 
+// An entry with an automatic-code table takes the next free code of the shared
+// numbering when cleared.
+TEST_F(BarraEDICAO, AClearTakesTheNextAutomaticCode) {
+  cliente(7, QStringLiteral("ANA"), QStringLiteral("U7"));
+  cliente(8, QStringLiteral("BETO"), QStringLiteral("U8"));
+  TDigite* d = criar<TDigite>({{"InfoDIGITE", "Nº do CLIENTE;NUM_CLIENTE;N;8;0;"}, {"TabelaAutoCODIGO", "fCliente"}});
+  d->ME->setText("12");
+  d->ME->rClear();
+  EXPECT_EQ(d->ME->text(), "9");
+  EXPECT_EQ(d->ME->Conteudo.AsInteger, 9);
+  EXPECT_EQ(linhas("SELECT CODIGO FROM FAUTOCOD WHERE TERMINAL = '" + TerminalSYS + "'"), QStringList{"9"});
+}
+
 // Further tables reach the grid-like controls by key, or by universal key when the key
 // reads empty; a field of OutrosINDICEsPESQUISA finds a row the key misses.
 TEST_F(BarraEDICAO, FurtherTablesFillTheirGridControlsOnce) {

@@ -5,10 +5,13 @@
 #include "core/estado/state.h"
 #include "core/texto/textcase.h"
 #include "app/fv1.h"
+#include "app/menuprincipal.h"
 #include "entry/instalar.h"
 #include "entry/tdigite.h"
 #include "entry/tme.h"
 #include "tests/entry/entrada_fixture.h"
+
+#include <gtest/gtest-spi.h>
 
 #include <QGroupBox>
 #include <QLabel>
@@ -129,51 +132,30 @@ TEST_F(DigiteTest, TheExitKeepsOnlyTheAllowedCharactersAsTheyStand) {
   EXPECT_EQ(d->ME->text(), "N");
 }
 
-TEST_F(DigiteTest, ClearRepeatAndTheAutomaticCodeOnClear) {
+TEST_F(DigiteTest, ClearAndRepeat) {
   int limpezas = 0;
   // The code table is listed first; the builder still applies it after the definition,
   // so the first clear uses the clear value.
-  QStringList pedidos;
-  rGanchosENTRADA().AutoCODIGO = [&](const QString& t, const QString& c) {
-    pedidos << t + "." + c;
-    return QStringLiteral("43");
-  };
   TDigite* d = criar<TDigite>({{"TabelaAutoCODIGO", "Select * From fCliente"},
-                               {"ClearVALUE", "1"},
+                               {"ClearVALUE", "5"},
                                {"InfoDIGITE", "Nº do CLIENTE;NUM_CLIENTE;N;8;0;"}});
-  EXPECT_EQ(d->ME->text(), "1");
-  EXPECT_TRUE(pedidos.isEmpty());
+  EXPECT_EQ(d->ME->text(), "5");
   EXPECT_EQ(d->ME->TabelaAutoCODIGO, "fCliente");
   d->ME->ExecCLEAR = [&] { ++limpezas; };
 
   d->ME->setText("12");
   d->ME->TabelaAutoCODIGO.clear();
   d->ME->rClear();
-  EXPECT_EQ(d->ME->text(), "1");
+  EXPECT_EQ(d->ME->text(), "5");
   EXPECT_EQ(d->ME->RepetirVALUE, "12");
   d->ME->rRepetir();
   EXPECT_EQ(d->ME->text(), "12");
-  EXPECT_EQ(d->ME->Conteudo.AsInteger, 1);  // a repeat sets the text only
-
-  d->setProperty("TabelaAutoCODIGO", "fCliente");
-  d->ME->rClear();
-  EXPECT_EQ(d->ME->text(), "43");
-  EXPECT_EQ(d->ME->Conteudo.AsInteger, 43);
-  EXPECT_EQ(d->ME->RepetirVALUE, "12");
-  EXPECT_EQ(pedidos, QStringList{"fCliente.NUM_CLIENTE"});
-
-  // Without the numbering installed the clear leaves the text: no code is made up.
-  rGanchosENTRADA().AutoCODIGO = nullptr;
-  d->ME->setText("44");
-  d->ME->rClear();
-  EXPECT_EQ(d->ME->text(), "44");
+  EXPECT_EQ(d->ME->Conteudo.AsInteger, 5);  // a repeat sets the text only
 
   d->setProperty("NaoLIMPAR", true);
-  const int vistas = limpezas;
   d->ME->rClear();
-  EXPECT_EQ(d->ME->text(), "44");
-  EXPECT_EQ(limpezas, vistas);
-  EXPECT_EQ(limpezas, 3);
+  EXPECT_EQ(d->ME->text(), "12");
+  EXPECT_EQ(limpezas, 1);
 }
 
 TEST_F(DigiteTest, TheDefinitionFillsTheSlotNamesTheFrameAndTheFormFollowsTwoTicksLater) {
@@ -210,7 +192,9 @@ TEST_F(DigiteTest, TheDefinitionFillsTheSlotNamesTheFrameAndTheFormFollowsTwoTic
   EXPECT_EQ(outro->ME->text(), "BRUNO");
   outro->setProperty("InfoDIGITE", "");
   EXPECT_EQ(outro->property("InfoDIGITE").toString(), "Razão social;RAZ_SOCIAL;c;60;0;");
-  EXPECT_FALSE(rAplicarPROPRIEDADES(outro, {{"SemEssa", 1}}));
+  bool aceito = true;
+  EXPECT_NONFATAL_FAILURE(aceito = rAplicarPROPRIEDADES(outro, {{"SemEssa", 1}}), "has no property SemEssa");
+  EXPECT_FALSE(aceito);
 }
 
 TEST_F(DigiteTest, LayoutTagsAndValueGetters) {
@@ -250,15 +234,7 @@ TEST_F(DigiteTest, EnterLocatesTheClientAndFillsTheForm) {
       "VALUES ('U7', 1, 7, 'ANA MARIA', '3333-4444')");
   sql("INSERT INTO FCLIENTE (IDENTIFICADORUNIVERSAL, NUMREGISTRO, NUM_CLIENTE, RAZ_SOCIAL, FONE) "
       "VALUES ('U8', 2, 8, 'ANABELA', '5555')");
-  // Stands in for the data module's locate: one query left on the row found.
-  TQs qs;
-  rGanchosENTRADA().LocalizarREGISTRO = [&](const QString& t, const QString& c, const QString& v) -> TQs* {
-    qs.rInicializacao(t);
-    qs.rIniQuery(QStringLiteral("Select * From ") + t + QStringLiteral(" Where ") + c + QStringLiteral(" =:Param") + c +
-                     QStringLiteral(" Order By NUM_CLIENTE"),
-                 {v});
-    return qs.rIsOpen() && !qs.rEof() ? &qs : nullptr;
-  };
+  ASSERT_TRUE(rCriarMODULOsDADOS());
   TDigite* codigo = criar<TDigite>({{"InfoDIGITE", "Nº do CLIENTE;NUM_CLIENTE;N;8;0;"}, {"TabelaDIGITE", "fCliente"}});
   TDigite* razao = criar<TDigite>({{"InfoDIGITE", "Razão social;RAZ_SOCIAL;C;60;0;"}}, {8, 60});
   TDigite* fone = criar<TDigite>({{"InfoDIGITE", "Fone;FONE;C;32;0;"}}, {8, 110});
@@ -287,15 +263,15 @@ TEST_F(DigiteTest, EnterLocatesTheClientAndFillsTheForm) {
 
   // A register key loads the record through the form's tables-to-controls entry.
   QStringList carregados;
-  rGanchosENTRADA().CarregarREGISTRO = [&](const QString& f, const ArrayString& chave) {
-    if (f != QStringLiteral("frmTeste")) return false;
-    carregados << chave.join(u'=');
-    TQs t;
-    t.rInicializacao(QStringLiteral("fCliente"));
-    t.rIniQuery(chave);
-    razao->ME->rSet(t.rAsString(QStringLiteral("RAZ_SOCIAL")) + QStringLiteral(" (CADASTRO)"));
-    return true;
-  };
+  RegTTCsys = {RegTablesToControls{QStringLiteral("frmTeste"), QStringLiteral("fCliente"), {}, [&] {
+                                     const ArrayString& chave = RegTTCsys[0].INFOLocate;
+                                     carregados << chave.join(u'=');
+                                     TQs t;
+                                     t.rInicializacao(QStringLiteral("fCliente"));
+                                     t.rIniQuery(chave);
+                                     razao->ME->rSet(t.rAsString(QStringLiteral("RAZ_SOCIAL")) +
+                                                     QStringLiteral(" (CADASTRO)"));
+                                   }}};
   codigo->setProperty("ISchaveCADASTRO", true);
   codigo->ME->setFocus();
   codigo->ME->clear();

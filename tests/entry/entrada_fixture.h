@@ -5,13 +5,13 @@
 // declaration) in an embedded Firebird file as server 1. Each table's file is built
 // once per test program and copied for each test that asks for it.
 #include "app/declaracoestabelas.h"
+#include "app/fv1.h"
 #include "core/catalogo/camposdef.h"
 #include "core/texto/sqltext.h"
 #include "core/estado/state.h"
 #include "core/datas/tdatetime.h"
 #include "data/conexoes.h"
 #include "data/tqs.h"
-#include "entry/ganchos.h"
 #include "entry/propriedades.h"
 #include "platform/firebird.h"
 #include "tests/support/consultas.h"
@@ -44,7 +44,7 @@ protected:
   }
   void TearDown() override {
     delete form;
-    rGanchosENTRADA() = GanchosENTRADA{};
+    delete fV1.data();
     if (comBANCO) rDesconectarTODOSbancos();
     SistemaTest::TearDown();
   }

@@ -39,10 +39,6 @@ public:
 
 class GradeRELATORIO : public BarraTest {
 protected:
-  void TearDown() override {
-    rDefinirRELATORIOconfig(nullptr);
-    BarraTest::TearDown();
-  }
   TEpcaGRID* grade(quint32 botoes = 8079 | (1u << verDigitar)) {
     IniciouSYS = SistemaRODANDO;
     auto* g = new TEpcaGRID(form);

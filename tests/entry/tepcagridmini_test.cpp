@@ -56,7 +56,6 @@ protected:
               .arg(n));
   }
   void TearDown() override {
-    rDefinirFABRICArelatorioGRID({});
     delete fV1.data();
     EntradaTest::TearDown();
   }

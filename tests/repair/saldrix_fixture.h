@@ -31,10 +31,6 @@ inline QByteArray ler(const QString& Arquivo) {
 
 class SaldrixTest : public SistemaTest {
 protected:
-  void SetUp() override {
-    SistemaTest::SetUp();
-    rSALDRIXsetCodigoSAIDA(0);
-  }
   void TearDown() override {
     form.reset();
     SistemaTest::TearDown();

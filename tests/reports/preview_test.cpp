@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QTimer>
+#include <QWidget>
 
 class PreviewTest : public RelatorioTest {};
 

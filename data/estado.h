@@ -1,0 +1,34 @@
+#pragma once
+// The data layer's own state, one record with its defaults, on the main thread only;
+// rUTILliberarESTADO returns it to them. The code reaches each member by the name its
+// subject's header declares (fV2, EsperaTRAVAsys ...). The bookkeeping of each open
+// connection (its transactions, kept statements and column answers) stays with the
+// connections and goes when they close.
+#include "core/types.h"
+#include "data/comandosql.h"
+#include "data/tqslibrary.h"
+#include "data/ttslibrary.h"
+
+#include <deque>
+
+class TfV2;
+
+// A statement of the log of statements run, with the database kind it was run for.
+struct RegCOMANDOregistrado {
+  ComandoSQL Comando;
+  TTIPOsDADOs TipoDADOs = IsFireBIRD;
+};
+
+struct EstadoDADOS {
+  TfV2* fV2 = nullptr;                                   // the SQL services of the run
+  bool ServicosSALDRIXsys = false;                       // the services behave as the repair utility's builds do
+  qint32 EsperaTRAVAsys = 5;                             // seconds a write waits for a held record
+  qint32 TentativasTRAVAsys = 3;                         // runs of a save that met a held record
+  bool FalhouPORconflito = false;                        // the last failure noted met another transaction's hold
+  bool FalhouPORduplicidade = false;                     // the last failure noted was a value a unique key holds
+  bool DuplicidadeSEMavisoSYS = false;                   // such failures are the caller's, not reported
+  TQsLIBRARY QsLIBRARYsys;                               // the one query executor
+  TTsLIBRARY TsLIBRARYsys;                               // the one table executor
+  std::deque<RegCOMANDOregistrado> ComandosREGISTRADOs;  // the last statements run, oldest first
+};
+extern EstadoDADOS DadosESTADO;
