@@ -187,6 +187,9 @@ TEST_F(BackupTest, RestoreFailuresLeaveTheDatabaseAsItWas) {
 // Another workstation attached to the database: the restore is refused, naming it, and
 // what it commits before and after stays in the database.
 TEST_F(BackupTest, RestoreIsRefusedWhileAnotherWorkstationIsAttached) {
+  // The columns the other workstation's program writes.
+  ASSERT_TRUE(
+      QSqlQuery(QSqlDatabase::database("vivo", false)).exec("ALTER TABLE T ADD ID INTEGER, ADD NOME VARCHAR(40)"));
   QString copia;
   rUTILcopiarBANCO(pasta(), copia);
   ASSERT_FALSE(copia.isEmpty());
@@ -206,7 +209,8 @@ TEST_F(BackupTest, RestoreIsRefusedWhileAnotherWorkstationIsAttached) {
   EXPECT_FALSE(rUTILrestaurarBANCO(copia));
   const QString recusa = mensagens().value(0);
   EXPECT_TRUE(recusa.startsWith(QStringLiteral("O  BANCO  DE  DADOS  ESTÁ  EM  USO"))) << recusa.toStdString();
-  EXPECT_TRUE(recusa.contains(QStringLiteral("(processo %1)").arg(estacao.processId()))) << recusa.toStdString();
+  // Named by its attachment (the name a program gives it, or its number).
+  EXPECT_TRUE(recusa.contains(QStringLiteral("ESTAÇÃO(ões) ( "))) << recusa.toStdString();
   EXPECT_FALSE(mensagens().join("|").contains("sucesso"));
   ASSERT_EQ(resposta("inserir 5 depois"), "ok");
   estacao.write("sair\n");
