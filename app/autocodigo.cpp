@@ -11,11 +11,16 @@
 #include "core/texto/textcase.h"
 #include "data/comandosql.h"
 #include "data/conexoes.h"
+#include "platform/firebird.h"
 #include "platform/inifile.h"
 #include "platform/paths.h"
 
 #include <QFileInfo>
+#include <QLoggingCategory>
+#include <QSet>
+#include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 
 #include <algorithm>
 #include <optional>
@@ -25,6 +30,13 @@ namespace {
 const QString TabelaAUTO = QStringLiteral("FAUTOCOD");
 constexpr int RodadasTRAVA = 22;
 constexpr int LeiturasTRAVA = 100;
+// The pause between two reads of a held lock: 100 reads then last a second or more,
+// far longer than a holder needs, so only a holder that stopped is taken over.
+constexpr int PausaLEITURAms = 10;
+// How long making a unique key may wait for the table's open transactions, in seconds.
+constexpr int EsperaCHAVEs = 10;
+
+Q_LOGGING_CATEGORY(lcAutoCodigo, "kovamar.autocodigo")
 
 // The daily-server selection: the server selected for the daily tables now, the daily
 // server configured, and the switch of the data module (the bare selection without it).
@@ -113,8 +125,10 @@ bool tomarTRAVA(const QSqlDatabase& db, const QString& t, const QString& f) {
   const QString sql = QStringLiteral("UPDATE ") + TabelaAUTO + QStringLiteral(" SET ISLOCK = ?") + condicaoLINHA();
   for (int rodada = 0; rodada < RodadasTRAVA; ++rodada) {
     std::optional<QString> visto = lerTRAVA(db, t, f);
-    for (int leitura = 1; leitura < LeiturasTRAVA && visto && *visto != TravaLIVREsys && *visto != eu; ++leitura)
+    for (int leitura = 1; leitura < LeiturasTRAVA && visto && *visto != TravaLIVREsys && *visto != eu; ++leitura) {
+      QThread::msleep(PausaLEITURAms);
       visto = lerTRAVA(db, t, f);
+    }
     if (!visto) return false;
     if (*visto == eu) return true;
     qint64 linhas;
@@ -196,6 +210,47 @@ QString listasCOMPARTILHADAs(const QString& t, const QString& f, QString codigo)
   return codigo;
 }
 
+bool ehFIREBIRD(const QSqlDatabase& db) { return db.isValid() && db.driverName() == QLatin1String("QIBASE"); }
+
+// The name of a unique key: the plain index's name with "__U" where it has "__O".
+QString nomeCHAVE(const QString& t, const ArrayString& campos) {
+  QString nome = rUTILnomeINDICEtabela(t, campos);
+  const qsizetype p = nome.lastIndexOf(QStringLiteral("__O"));
+  if (p >= 0) nome[p + 2] = u'U';
+  return nome;
+}
+
+bool indiceEXISTE(const QSqlDatabase& db, const QString& nome) {
+  return lerUM(db, QStringLiteral("SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = ?"), {nome.toUpper()}).has_value();
+}
+
+// Creates the unique index unless it is there; the statement commits on its own and
+// waits for the table's open writes. False when it is missing afterwards.
+bool criarCHAVE(const QSqlDatabase& db, const QString& t, const ArrayString& campos) {
+  const QString nome = nomeCHAVE(t, campos);
+  if (indiceEXISTE(db, nome)) return true;
+  QSqlQuery q(db);
+  bool feito;
+  {
+    // A writer that keeps the table long (or a user's open transaction) must not hold the
+    // numbering: past the limit the key is left for the next check.
+    const platform::FirebirdWaitLimit limite(db, EsperaCHAVEs);
+    feito = q.exec(QStringLiteral("CREATE UNIQUE INDEX ") + nome + QStringLiteral(" ON ") + t + QStringLiteral(" (") +
+                   campos.join(u',') + u')');
+  }
+  if (feito) return true;
+  // Another workstation may have made it meanwhile.
+  if (indiceEXISTE(db, nome)) return true;
+  qCWarning(lcAutoCodigo).noquote() << "chave" << nome << "não criada:" << q.lastError().text();
+  return false;
+}
+
+// The pairs whose key was seen this run, so that each is looked at once.
+QSet<QString>& chavesVISTAs() {
+  static QSet<QString> vistas;
+  return vistas;
+}
+
 }  // namespace
 
 QString rAutoCODIGO(const QString& ioTABELA, const QString& CAMPO) { return rAutoCODIGO(ioTABELA, CAMPO, 0); }
@@ -228,13 +283,21 @@ QString rAutoCODIGO(const QString& ioTABELA, const QString& CAMPO, qint32 MAIORi
   const QSqlDatabase db = bancoAUTO();
   if (!db.isValid()) return codigo;
 
+  rChaveUNICAcodigo(t, f);
   bool travada = false;
   if (garantirLINHA(db, t, f, TerminalTRAVAsys, TravaLIVREsys, [] { return QStringLiteral("1"); })) {
     travada = tomarTRAVA(db, t, f);
+    // The lock row's code: one past the last code handed to any workstation. Codes
+    // below it belong to others (given, maybe not stored yet), so numbering moves on
+    // from there and never hands one of them to this workstation.
+    const qint64 livre = inteiro(codigoDAlinha(db, t, f, TerminalTRAVAsys).value_or(QString()));
     if (garantirLINHA(db, t, f, TerminalSYS, QString(), [&] { return rUltimoVALORac(t, f, MAIORigualESSE); })) {
       const QString linha = codigoDAlinha(db, t, f, TerminalSYS).value_or(QString());
-      const qint64 C = inteiro(linha);
-      qint64 atual = C > 0 ? C : 1;
+      // A workstation with no code of its own starts at the lock row's code; its own
+      // code, not stored yet, is handed to it again.
+      qint64 C = inteiro(linha);
+      if (C <= 0) C = qMax<qint64>(1, livre);
+      qint64 atual = C;
       if (atual < MAIORigualESSE) atual = MAIORigualESSE;
       codigo = QString::number(atual);
       // Codes stored in the table are passed over: the first collision tries C + 1, the
@@ -247,20 +310,22 @@ QString rAutoCODIGO(const QString& ioTABELA, const QString& CAMPO, qint32 MAIORi
           saltou = true;
         }
         ++n;
-        codigo = QString::number(C + n);
+        codigo = QString::number(qMax(C + n, livre));
       }
       executar(db, QStringLiteral("UPDATE ") + TabelaAUTO + QStringLiteral(" SET CODIGO = ?") + condicaoLINHA(),
                {inteiro(codigo), t, f, TerminalSYS});
     }
     // Let go of the lock; one this workstation never got is left to its holder, unless
-    // nobody could be waited out.
+    // nobody could be waited out. Its code never goes back: a code handed again to its
+    // workstation leaves it where it is.
+    const qint64 proximo = qMax(inteiro(codigo) + 1, livre);
     const QString liberar =
         QStringLiteral("UPDATE ") + TabelaAUTO + QStringLiteral(" SET CODIGO = ?, ISLOCK = ?") + condicaoLINHA();
     if (travada)
       executar(db, liberar + QStringLiteral(" AND ISLOCK = ?"),
-               {inteiro(codigo) + 1, TravaLIVREsys, t, f, TerminalTRAVAsys, TerminalSYS});
+               {proximo, TravaLIVREsys, t, f, TerminalTRAVAsys, TerminalSYS});
     else
-      executar(db, liberar, {inteiro(codigo) + 1, TravaLIVREsys, t, f, TerminalTRAVAsys});
+      executar(db, liberar, {proximo, TravaLIVREsys, t, f, TerminalTRAVAsys});
   }
 
   // Late checks: stored meanwhile, or announced by another workstation.
@@ -351,4 +416,80 @@ qint32 rGetMAXcampoSTR(const QString& TABELAsCAMPOs) {
   qint64 maior = 0;
   while (q.next()) maior = std::max(maior, inteiro(q.value(0).toString()));
   return qint32(maior);
+}
+
+bool rChaveUNICAcodigo(const QString& Tabela, const QString& Campo) {
+  const QString t = rUTILtabelaDoSQL(Tabela);
+  if (!rNomeSQLvalido(t) || !rNomeSQLvalido(Campo)) return false;
+  const QString marca = QString::number(rUTILservidorDAtabela(t)) + u'|' + t.toUpper() + u'|' + Campo.toUpper();
+  if (chavesVISTAs().contains(marca)) return true;
+  // Only where the table's key is the code alone: item tables repeat their record's code.
+  const qint32 n = rUTILindexTABELA(t);
+  if (n < 0 || TabelasSYS[n].INDICES.isEmpty()) return false;
+  const ArrayString chave = TabelasSYS[n].INDICES.first().CAMPOs;
+  if (chave.size() != 1 || chave.first().trimmed().compare(Campo.trimmed(), Qt::CaseInsensitive) != 0) return false;
+  const QSqlDatabase db = bancoTABELA(t);
+  if (!ehFIREBIRD(db)) return false;
+  chavesVISTAs().insert(marca);
+  return criarCHAVE(db, t, {Campo.trimmed()});
+}
+
+bool rChavesAUTOCODIGO() {
+  const QSqlDatabase db = bancoAUTO();
+  if (!ehFIREBIRD(db) ||
+      !lerUM(db, QStringLiteral("SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = ?"), {TabelaAUTO}).has_value())
+    return false;
+  const ArrayString campos{QStringLiteral("TABELA"), QStringLiteral("CAMPO"), QStringLiteral("TERMINAL")};
+  bool ok = true;
+  if (!indiceEXISTE(db, nomeCHAVE(TabelaAUTO, campos))) {
+    // Rows of one pair and terminal made twice become one: the lowest record number
+    // stays, with the greatest code (a lock row free again); the others go.
+    QSqlDatabase escrita = db;
+    if (!escrita.transaction()) return false;
+    bool unido = true;
+    {
+      QSqlQuery grupos(escrita);
+      grupos.setForwardOnly(true);
+      unido = grupos.exec(QStringLiteral("SELECT TABELA, CAMPO, TERMINAL, MIN(NUMREGISTRO), MAX(CODIGO) FROM ") +
+                          TabelaAUTO + QStringLiteral(" GROUP BY TABELA, CAMPO, TERMINAL HAVING COUNT(*) > 1"));
+      QList<QVariantList> repetidos;
+      while (unido && grupos.next())
+        repetidos << QVariantList{grupos.value(0), grupos.value(1), grupos.value(2), grupos.value(3), grupos.value(4)};
+      grupos.finish();
+      for (const QVariantList& r : std::as_const(repetidos)) {
+        const bool trava = r[2].toString().trimmed() == TerminalTRAVAsys;
+        QSqlQuery q(escrita);
+        unido = unido && q.prepare(QStringLiteral("DELETE FROM ") + TabelaAUTO + condicaoLINHA() +
+                                   QStringLiteral(" AND NUMREGISTRO <> ?"));
+        for (int i = 0; i < 4 && unido; ++i) q.addBindValue(r[i]);
+        unido = unido && q.exec();
+        unido = unido &&
+                q.prepare(QStringLiteral("UPDATE ") + TabelaAUTO +
+                          (trava ? QStringLiteral(" SET CODIGO = ?, ISLOCK = ?") : QStringLiteral(" SET CODIGO = ?")) +
+                          QStringLiteral(" WHERE NUMREGISTRO = ?"));
+        q.addBindValue(r[4]);
+        if (trava) q.addBindValue(TravaLIVREsys);
+        q.addBindValue(r[3]);
+        unido = unido && q.exec();
+        if (unido)
+          qCInfo(lcAutoCodigo).noquote() << "linhas repetidas de" << TabelaAUTO << "unidas:" << r[0].toString()
+                                         << r[1].toString() << r[2].toString();
+      }
+    }
+    if (!unido || !escrita.commit()) {
+      escrita.rollback();
+      qCWarning(lcAutoCodigo).noquote() << "linhas repetidas de" << TabelaAUTO << "não unidas";
+      return false;
+    }
+    ok = criarCHAVE(db, TabelaAUTO, campos);
+  }
+  // The codes numbered so far: each pair's table gets its key.
+  QSqlQuery pares(db);
+  pares.setForwardOnly(true);
+  QList<QPair<QString, QString>> lista;
+  if (pares.exec(QStringLiteral("SELECT DISTINCT TABELA, CAMPO FROM ") + TabelaAUTO))
+    while (pares.next()) lista << qMakePair(pares.value(0).toString().trimmed(), pares.value(1).toString().trimmed());
+  pares.finish();
+  for (const auto& [t, f] : std::as_const(lista)) rChaveUNICAcodigo(t, f);
+  return ok;
 }

@@ -32,6 +32,17 @@ qint32 rGetMAXcampo(const QString& TABELAsCAMPOs);
 // The greatest code among the 33 newest records.
 qint32 rGetMAXcampoSTR(const QString& TABELAsCAMPOs);
 
+// The database's own guard against two stored records with one code: a unique index on
+// the code where it is the table's key (the first index of its catalogue entry is that
+// field alone), on Firebird. Made at the first numbering of the pair in a run (it waits
+// for the table's open writes) and at the schema check; a table holding one code twice
+// keeps going without it (logged under kovamar.autocodigo). True when the key is there.
+bool rChaveUNICAcodigo(const QString& Tabela, const QString& Campo);
+// The schema check's part: fAutoCod gets its unique key on TABELA, CAMPO and TERMINAL
+// (rows of one pair and terminal made twice are merged first: the greatest code stays,
+// a lock row is left free), and every pair numbered so far gets rChaveUNICAcodigo.
+bool rChavesAUTOCODIGO();
+
 // The lock row's terminal and free mark.
 inline const QString TerminalTRAVAsys = QStringLiteral("_RODAVO2_");
 inline const QString TravaLIVREsys = QStringLiteral("V_E_R_S_A_O_2");

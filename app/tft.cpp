@@ -1,5 +1,6 @@
 #include "app/tft.h"
 
+#include "app/autocodigo.h"
 #include "core/arquivos/inifiles.h"
 
 TfT::TfT(QObject* AOwner) : QObject(AOwner) { declarar(rDeclaracoesTABELAs()); }
@@ -33,6 +34,8 @@ TioTable* TfT::rTabela(const QString& NomeTABELAsys) const {
 void rCriarESQUEMA(const QList<DeclaracaoTABELA>& Declaracoes) {
   rLiberarESQUEMA();
   fT = new TfT(Declaracoes);
+  // The automatic codes' unique keys, once the tables are there.
+  rChavesAUTOCODIGO();
 }
 
 void rCriarESQUEMA() { rCriarESQUEMA(rDeclaracoesTABELAs()); }

@@ -1,4 +1,5 @@
 #include "data/conexoes.h"
+#include "data/duplicidade.h"
 
 #include "core/catalogo/catalogo.h"
 #include "core/estado/fechamentos.h"
@@ -6,8 +7,10 @@
 #include "data/estado.h"
 #include "data/perfis.h"
 #include "platform/firebird.h"
+#include "platform/firebirdestacoes.h"
 #include "platform/machine.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QHash>
 #include <QSqlError>
@@ -106,7 +109,14 @@ bool abrirFIREBIRD(const QString& nome, const REGservidores& s, QString* erro) {
   if (!s.Servidor.trimmed().isEmpty() && !s.IPnet.trimmed().isEmpty())
     host = s.IPnet.trimmed() + QStringLiteral("/3051");
   if (!host.isEmpty()) banco = host + u':' + banco;
-  return platform::openFirebird(nome, banco, s.UserNAME, s.PassWord, erro);
+  if (!platform::openFirebird(nome, banco, s.UserNAME, s.PassWord, erro)) return false;
+  // The workstation's name for the attachment, so that a restore or a repair can say
+  // who still uses the database.
+  QSqlQuery q(QSqlDatabase::database(nome, false));
+  q.prepare(QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'ESTACAO', ?) FROM RDB$DATABASE"));
+  q.addBindValue(QStringLiteral("%1 (processo %2)").arg(TerminalSYS).arg(QCoreApplication::applicationPid()));
+  q.exec();
+  return true;
 }
 
 bool abrirOUTRO(const QString& nome, const QString& driver, const REGservidores& s, QString* erro) {
@@ -425,11 +435,19 @@ void TransacaoTABELAS::Desfazer() {
 
 namespace {
 bool& conflito = DadosESTADO.FalhouPORconflito;
+bool& duplicidade = DadosESTADO.FalhouPORduplicidade;
 }  // namespace
 
-void rAnotarFALHAsql(const QSqlError& Erro) { conflito = platform::isLockConflict(Erro); }
+void rAnotarFALHAsql(const QSqlError& Erro) {
+  conflito = platform::isLockConflict(Erro);
+  duplicidade = platform::isDuplicateKey(Erro);
+}
 bool rFalhouPORconflito() { return conflito; }
-void rLimparCONFLITO() { conflito = false; }
+bool rFalhouPORduplicidade() { return duplicidade; }
+void rLimparCONFLITO() {
+  conflito = false;
+  duplicidade = false;
+}
 
 ComandoPREPARADO::ComandoPREPARADO(const QSqlDatabase& db) : Query(db) { Query.setForwardOnly(true); }
 

@@ -2,6 +2,7 @@
 
 #include "core/estado/estados.h"
 #include "data/conexoes.h"
+#include "data/duplicidade.h"
 #include "data/fv2.h"
 
 EstadoDADOS DadosESTADO;
@@ -10,6 +11,7 @@ TfV2*& fV2 = DadosESTADO.fV2;
 bool& ServicosSALDRIXsys = DadosESTADO.ServicosSALDRIXsys;
 qint32& EsperaTRAVAsys = DadosESTADO.EsperaTRAVAsys;
 qint32& TentativasTRAVAsys = DadosESTADO.TentativasTRAVAsys;
+bool& DuplicidadeSEMavisoSYS = DadosESTADO.DuplicidadeSEMavisoSYS;
 TQsLIBRARY& QsLIBRARYsys = DadosESTADO.QsLIBRARYsys;
 TTsLIBRARY& TsLIBRARYsys = DadosESTADO.TsLIBRARYsys;
 

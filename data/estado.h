@@ -25,6 +25,8 @@ struct EstadoDADOS {
   qint32 EsperaTRAVAsys = 5;                             // seconds a write waits for a held record
   qint32 TentativasTRAVAsys = 3;                         // runs of a save that met a held record
   bool FalhouPORconflito = false;                        // the last failure noted met another transaction's hold
+  bool FalhouPORduplicidade = false;                     // the last failure noted was a value a unique key holds
+  bool DuplicidadeSEMavisoSYS = false;                   // such failures are the caller's, not reported
   TQsLIBRARY QsLIBRARYsys;                               // the one query executor
   TTsLIBRARY TsLIBRARYsys;                               // the one table executor
   std::deque<RegCOMANDOregistrado> ComandosREGISTRADOs;  // the last statements run, oldest first

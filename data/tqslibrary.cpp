@@ -9,6 +9,7 @@
 #include "core/texto/textcase.h"
 #include "core/texto/texttools.h"
 #include "data/comandosql.h"
+#include "data/duplicidade.h"
 #include "data/conexoes.h"
 #include "data/dataset.h"
 #include "data/localizar.h"
@@ -245,6 +246,8 @@ bool executarPREPARADO(TQsLIBRARY& exec, const PerfilBIBLIOTECA& perfil, TDataSe
   }
   if (!ok && rFalhouPORconflito()) {
     if (!exec.ConflitoSEMaviso) rAvisarFALHAcomando(exibir, Exibido(), RegistroEMusoSYS);
+  } else if (!ok && rFalhouPORduplicidade() && DuplicidadeSEMavisoSYS) {
+    // the caller takes another value
   } else if (!ok) {
     rAvisarFALHAcomando(exibir, Exibido(), perfil.MensagemCOMerro || falha.Explicada ? falha.Texto : QString());
   }

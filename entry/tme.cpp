@@ -391,6 +391,8 @@ void TME::rRepetir() { rTextoDIRETO(RepetirVALUE); }
 
 QString TME::rAutoCODIGO() {
   rSet(::rAutoCODIGO(TabelaAutoCODIGO, slot().Campo));
+  // The save tells a code the numbering gave from one typed over it.
+  setProperty("CodigoAUTOMATICO", rTexto());
   return rTexto();
 }
 

@@ -1,4 +1,6 @@
 #include "platform/firebird.h"
+#include "platform/firebirdestacoes.h"
+#include "platform/machine.h"
 #include "platform/paths.h"
 
 #include "platform/ansi.h"
@@ -22,9 +24,11 @@
 #include <cstdio>
 #include <cstring>
 #include <dlfcn.h>
+#include <grp.h>
 #include <langinfo.h>
 #include <mutex>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -141,20 +145,46 @@ bool buildIntlFolder(const QString& installed, const QString& folder, QString* e
   return true;
 }
 
-// A folder only this user can enter: created with mode 0700; refused when it is a link
-// or belongs to someone else, narrowed when it is ours but open to others.
-bool makePrivateFolder(const QString& path, QString* error) {
+// Whether this process belongs to the group.
+bool inGroup(gid_t gid) {
+  if (gid == ::getegid()) return true;
+  const int n = ::getgroups(0, nullptr);
+  if (n <= 0) return false;
+  QList<gid_t> groups(n);
+  const int got = ::getgroups(n, groups.data());
+  for (int i = 0; i < got; ++i)
+    if (groups[i] == gid) return true;
+  return false;
+}
+
+// The lock folder every user of the machine shares: created with mode 2770 (the files
+// the engine makes in it keep the folder's group; the group "firebird" when this user
+// may give it, as the engine does with its own lock files); one of ours loses what
+// others could do in it. One made by someone else serves when it belongs to root or to
+// a group of ours and others cannot write in it; a link, or anything else, is refused.
+bool makeLockFolder(const QString& path, QString* error) {
   const QByteArray name = QFile::encodeName(path);
-  if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST) {
+  if (::mkdir(name.constData(), 0770) == 0) {
+    // Without the group the folder keeps this user's group.
+    if (const group* g = ::getgrnam("firebird"); g && (::geteuid() == 0 || inGroup(g->gr_gid)))
+      if (::chown(name.constData(), uid_t(-1), g->gr_gid) != 0) errno = 0;
+    ::chmod(name.constData(), 02770);
+  } else if (errno != EEXIST) {
     if (!QDir().mkpath(path)) return fail(error, QStringLiteral("Não foi possível criar a pasta %1").arg(path));
-    ::chmod(name.constData(), 0700);
+    ::chmod(name.constData(), 02770);
   }
   struct stat st {};
   if (::lstat(name.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
     return fail(error, QStringLiteral("%1 não é uma pasta").arg(path));
-  if (st.st_uid != ::geteuid()) return fail(error, QStringLiteral("A pasta %1 pertence a outro usuário").arg(path));
-  if ((st.st_mode & 077) != 0 && ::chmod(name.constData(), 0700) != 0)
-    return fail(error, QStringLiteral("Não foi possível proteger a pasta %1").arg(path));
+  if (st.st_uid == ::geteuid()) {
+    if ((st.st_mode & 07) != 0 && ::chmod(name.constData(), (st.st_mode & 07770) & ~mode_t(07)) != 0)
+      return fail(error, QStringLiteral("Não foi possível proteger a pasta %1").arg(path));
+    return true;
+  }
+  if ((st.st_mode & S_IWOTH) != 0)
+    return fail(error, QStringLiteral("A pasta %1 pode ser alterada por qualquer usuário").arg(path));
+  if (st.st_uid != 0 && !(inGroup(st.st_gid) && (st.st_mode & S_IRWXG) == S_IRWXG))
+    return fail(error, QStringLiteral("A pasta %1 pertence a outro usuário").arg(path));
   return true;
 }
 
@@ -206,11 +236,64 @@ bool buildFirebirdRoot(const QString& root, QString* error) {
 }
 
 QString defaultFirebirdLockFolder(QString* reason) {
-  // A predictable name in the shared temporary folder: one made first by another
-  // user is refused and a private one under the user's cache folder is used instead.
-  return privateFolder(QDir::cleanPath(QDir::tempPath()) + QStringLiteral("/kovamar-firebird-%1").arg(::geteuid()),
-                       QStringLiteral("firebird"), reason);
+  // A fixed path, not the user's temporary folder: every user's programs must meet in it.
+  const QString folder = QStringLiteral("/tmp/kovamar-firebird");
+  QString error;
+  if (makeLockFolder(folder, &error)) return folder;
+  if (reason) *reason = error;
+  return QString();
 }
+
+QString networkFileSystemKind(quint64 type) {
+  switch (type) {
+  case 0x6969: return QStringLiteral("NFS");
+  case 0x517B: return QStringLiteral("SMB");
+  case 0xFF534D42: return QStringLiteral("CIFS");
+  case 0xFE534D42: return QStringLiteral("SMB2");
+  case 0x5346414F:
+  case 0x6B414653: return QStringLiteral("AFS");
+  case 0x73757245: return QStringLiteral("Coda");
+  case 0x564C: return QStringLiteral("NCP");
+  case 0x01021997: return QStringLiteral("9P");
+  case 0x00C36400: return QStringLiteral("Ceph");
+  default: return QString();
+  }
+}
+
+bool onNetworkFileSystem(const QString& path, QString* kind) {
+  // The file itself, or the nearest folder above it that exists.
+  QString p = QFileInfo(path).absoluteFilePath();
+  while (!p.isEmpty() && !QFileInfo::exists(p)) {
+    const QString up = QFileInfo(p).path();
+    if (up == p) break;
+    p = up;
+  }
+  struct statfs fs {};
+  if (p.isEmpty() || ::statfs(QFile::encodeName(p).constData(), &fs) != 0) return false;
+  const QString k = networkFileSystemKind(quint64(quint32(fs.f_type)));
+  if (kind) *kind = k;
+  return !k.isEmpty();
+}
+
+namespace {
+
+// A database on this machine (no "host:" before the path).
+bool embeddedPath(const QString& database) {
+  const qsizetype colon = database.indexOf(u':');
+  return colon < 0 || database.startsWith(u'/') || colon == 1;
+}
+
+bool refuseNetworkFile(const QString& database, QString* error) {
+  QString kind;
+  if (!embeddedPath(database) || !onNetworkFileSystem(database, &kind)) return false;
+  fail(error, QStringLiteral("O banco de dados %1 está numa pasta da rede (%2). Vários computadores só usam um "
+                             "banco de dados através de um servidor Firebird (servidor/porta:pasta no servidor); "
+                             "aberto direto na rede, o arquivo se corrompe.")
+                  .arg(database, kind));
+  return true;
+}
+
+}  // namespace
 
 bool prepareFirebird(const QString& folder, QString* error, const QString& lockFolder) {
   if (folder.isEmpty()) return fail(error, QStringLiteral("Pasta do Firebird não informada"));
@@ -223,7 +306,7 @@ bool prepareFirebird(const QString& folder, QString* error, const QString& lockF
   if (!p.root.isEmpty() && (canonical(root) != p.root || canonical(lock) != p.lock))
     return fail(error, QStringLiteral("O Firebird já foi preparado com a pasta %1").arg(p.root));
   if (!buildFirebirdRoot(root, error)) return false;
-  if (!makePrivateFolder(lock, error)) return false;
+  if (!makeLockFolder(lock, error)) return false;
   if (!p.root.isEmpty()) return true;
   ensureUtf8Ctype();
   // The engine loads modules by path and compares the real path: the root it is given
@@ -241,8 +324,11 @@ QString firebirdLockFolder() { return prepared().lock; }
 
 bool createFirebirdDatabase(const QString& file, const QString& user, const QString& password, QString* error) {
   if (firebirdRoot().isEmpty()) return fail(error, QStringLiteral("O Firebird não foi preparado"));
-  const QString path = QFileInfo(file).absoluteFilePath();
-  if (QFileInfo::exists(path)) return fail(error, QStringLiteral("O arquivo %1 já existe").arg(path));
+  // A file of this machine, or "host[/port]:path" on a Firebird server.
+  const bool local = embeddedPath(file);
+  const QString path = local ? QFileInfo(file).absoluteFilePath() : file;
+  if (local && QFileInfo::exists(path)) return fail(error, QStringLiteral("O arquivo %1 já existe").arg(path));
+  if (refuseNetworkFile(path, error)) return false;
   const QByteArray sql = "CREATE DATABASE " + sqlLiteral(QFile::encodeName(path)) + " USER " +
                          sqlLiteral(user.toUtf8()) + " PASSWORD " + sqlLiteral(password.toUtf8()) +
                          " PAGE_SIZE 8192 DEFAULT CHARACTER SET WIN1252";
@@ -259,6 +345,7 @@ bool openFirebird(const QString& connection, const QString& database, const QStr
                   QString* error) {
   if (firebirdRoot().isEmpty()) return fail(error, QStringLiteral("O Firebird não foi preparado"));
   if (QSqlDatabase::contains(connection)) return fail(error, QStringLiteral("A conexão %1 já existe").arg(connection));
+  if (refuseNetworkFile(database, error)) return false;
   QString text;
   {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), connection);
@@ -267,7 +354,15 @@ bool openFirebird(const QString& connection, const QString& database, const QStr
       db.setUserName(user);
       db.setPassword(password);
       db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
-      if (db.open()) return true;
+      if (db.open()) {
+        // Who holds the attachment, for the attachments' list of another program (the
+        // system names it after its terminal once connected).
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'ESTACAO', ?) FROM RDB$DATABASE"));
+        q.addBindValue(QStringLiteral("%1 (processo %2)").arg(computerName()).arg(::getpid()));
+        q.exec();
+        return true;
+      }
     }
     text = db.lastError().text().trimmed();
   }
@@ -295,6 +390,12 @@ bool isLockConflict(const QSqlError& error) {
          t.contains(QLatin1String("lock conflict"), Qt::CaseInsensitive) ||
          t.contains(QLatin1String("lock time-out"), Qt::CaseInsensitive) ||
          t.contains(QLatin1String("operation was cancelled"), Qt::CaseInsensitive);
+}
+
+bool isDuplicateKey(const QSqlError& error) {
+  const QString t = error.text();
+  return t.contains(QLatin1String("attempt to store duplicate value"), Qt::CaseInsensitive) ||
+         t.contains(QLatin1String("violation of PRIMARY or UNIQUE KEY constraint"), Qt::CaseInsensitive);
 }
 
 namespace {

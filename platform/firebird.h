@@ -50,35 +50,36 @@ namespace platform {
 // environment.
 bool buildFirebirdRoot(const QString& root, QString* error = nullptr);
 
-// The lock folder used when prepareFirebird() is given none: one per user of the
-// machine, so that every program of the user opening one database file shares its
-// lock tables: "kovamar-firebird-<uid>" in the temporary folder when it is the user's
-// own with mode 0700, otherwise a private folder under the user's cache folder. Empty,
-// with the reason, when neither is safe.
+// The lock folder used when prepareFirebird() is given none: one for the whole machine,
+// "/tmp/kovamar-firebird", so that every program of every user opening one database
+// file shares one set of lock tables (see platform/firebirdestacoes.h). Empty, with the
+// reason, when it cannot be used safely.
 QString defaultFirebirdLockFolder(QString* reason = nullptr);
 
-// Builds the root "<folder>/firebird", makes the lock folder (mode 0700, refused when
-// another user owns it) and sets FIREBIRD and FIREBIRD_LOCK for this process and the
-// programs it starts. Call it before the first connection. Calling it again with the
-// same folders succeeds and changes nothing; other folders are refused once the
-// process is prepared, because the client library reads the variables only once.
-// When LC_CTYPE does not use UTF-8 (the C locale), it is switched to C.UTF-8: Firebird
-// converts file names through it and fails on any accented path otherwise.
+// Builds the root "<folder>/firebird", makes the lock folder (mode 2770; a link, a
+// folder anyone may write in or one of a user sharing no group is refused) and sets
+// FIREBIRD and FIREBIRD_LOCK for this process and the programs it starts. Call it before
+// the first connection. Calling it again with the same folders succeeds and changes
+// nothing; other folders are refused once the process is prepared, because the client
+// library reads the variables only once. When LC_CTYPE does not use UTF-8 (the C
+// locale), it is switched to C.UTF-8: Firebird converts file names through it and fails
+// on any accented path otherwise.
 bool prepareFirebird(const QString& folder, QString* error = nullptr, const QString& lockFolder = QString());
 // The prepared root and lock folder (canonical paths), empty before prepareFirebird().
 QString firebirdRoot();
 QString firebirdLockFolder();
 
 // Creates a database file through the client library: page size 8192, default
-// character set WIN1252, dialect 3. Fails when the file exists or the process is not
-// prepared. The embedded engine checks no password; user and password are still sent.
+// character set WIN1252, dialect 3. Fails when the file exists, lies on a network file
+// system, or the process is not prepared. The embedded engine checks no password; user
+// and password are still sent.
 bool createFirebirdDatabase(const QString& file, const QString& user, const QString& password,
                             QString* error = nullptr);
 
 // Opens a QIBASE connection named `connection` on `database` (a file path: no host
-// means the embedded engine), client character set UTF8. Fails, leaving nothing
-// behind, when the process is not prepared, the name is already in use or the open
-// fails.
+// means the embedded engine; "host[/port]:path" a Firebird server), client character
+// set UTF8. Fails, leaving nothing behind, when the process is not prepared, the name
+// is already in use, an embedded file lies on a network file system or the open fails.
 bool openFirebird(const QString& connection, const QString& database, const QString& user, const QString& password,
                   QString* error = nullptr);
 // Closes the named connection and removes it. Queries on it must be gone.

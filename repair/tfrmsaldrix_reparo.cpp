@@ -6,6 +6,7 @@
 
 #include "app/frmmain.h"
 #include "core/arquivos/arquivos.h"
+#include "core/arquivos/backup.h"
 #include "ui/caixas/boxes.h"
 #include "core/estado/fechar.h"
 #include "core/arquivos/inifiles.h"
@@ -24,7 +25,9 @@
 #include <QCheckBox>
 #include <QDateTime>
 
+#include <cstdio>
 #include <cstring>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -37,8 +40,12 @@ const QString SecaoSISTEMA = QStringLiteral("SISTEMA");
 // Copies the file and reads the copy back against the original; false (and no copy
 // left) unless both hold the same bytes.
 bool copiarCONFERIDO(const QString& Origem, const QString& Destino) {
-  if (!QFile::copy(Origem, Destino)) return false;
-  QFile a(Origem), b(Destino);
+  // Written under a passing name: a run killed meanwhile leaves no half copy that looks
+  // whole (the next run removes it).
+  const QString Parcial = Destino + QStringLiteral(".parcial");
+  QFile::remove(Parcial);
+  if (!QFile::copy(Origem, Parcial)) return false;
+  QFile a(Origem), b(Parcial);
   bool Iguais = a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly) && a.size() > 0 && a.size() == b.size();
   constexpr qint64 Bloco = 4 << 20;
   QByteArray x(Bloco, Qt::Uninitialized), y(Bloco, Qt::Uninitialized);
@@ -47,8 +54,29 @@ bool copiarCONFERIDO(const QString& Origem, const QString& Destino) {
     Iguais =
         n > 0 && b.read(y.data(), n) == n && std::memcmp(x.constData(), y.constData(), static_cast<size_t>(n)) == 0;
   }
-  if (!Iguais) QFile::remove(Destino);
+  b.close();
+  if (Iguais) Iguais = std::rename(QFile::encodeName(Parcial).constData(), QFile::encodeName(Destino).constData()) == 0;
+  if (!Iguais) QFile::remove(Parcial);
   return Iguais;
+}
+
+// A second name for the file: a hard link, or a checked copy where the file system
+// has none.
+bool outroNOME(const QString& Arquivo, const QString& Nome) {
+  if (::link(QFile::encodeName(Arquivo).constData(), QFile::encodeName(Nome).constData()) == 0) return true;
+  return copiarCONFERIDO(Arquivo, Nome);
+}
+
+// What a run killed in the middle left in the folder: the new database not yet swapped
+// in, the backup not yet complete, half-written safety copies.
+void limparRESTOs(const QString& F) {
+  const QDir Pasta(F);
+  for (const QString& n : Pasta.entryList({QStringLiteral("Dia_*.NOVO.FDB")}, QDir::Files | QDir::Hidden))
+    QFile::remove(F + n);
+  QFile::remove(F + QStringLiteral("fBAK.FBK.NOVO"));
+  for (const QString& d : Pasta.entryList({QStringLiteral("Dia_*")}, QDir::Dirs | QDir::NoDotAndDotDot))
+    for (const QString& n : QDir(F + d).entryList({QStringLiteral("*.parcial")}, QDir::Files | QDir::Hidden))
+      QFile::remove(F + d + u'/' + n);
 }
 
 // The file of that name in the folder, whatever its letter case; empty when absent.
@@ -140,6 +168,12 @@ bool TfrmSaldrix::rCorrigirPASTA(const QString& F, const QString& D, const QStri
     return false;
   };
 
+  limparRESTOs(F);
+  // The file is replaced at the end: no other workstation may be writing into it.
+  QString Motivo;
+  const QStringList Outras = rUTILoutrasCONEXOES(Banco, &Motivo);
+  if (!Outras.isEmpty()) return erro(rUTILbancoEMuso(Outras));
+
   // 1. A safety copy under a name nothing holds yet, checked byte for byte.
   const QString PastaDIA = F + Dia;
   rUTILcriarPASTAs(PastaDIA);
@@ -147,6 +181,12 @@ bool TfrmSaldrix::rCorrigirPASTA(const QString& F, const QString& D, const QStri
   rMensagemLOCAL(16, QStringLiteral("Criando  copia  de  segurança  adicional .. ") + Copia);
   if (!copiarCONFERIDO(Banco, Copia)) return erro(QStringLiteral("NÃO  FOI  POSSIVEL  CRIAR  A  COPIA  DE  SEGURANÇA"));
   if (CANCEL) return false;
+
+  // From here to the swap no other workstation can attach: the database is shut down
+  // for one attachment, which the tools take in turn.
+  TBancoEXCLUSIVO Exclusivo(Banco);
+  if (!Exclusivo.Tomar(Motivo)) return erro(Motivo);
+  Exclusivo.Soltar();
 
   // 2. gfix.
   if (DelayFIX) {
@@ -178,7 +218,7 @@ bool TfrmSaldrix::rCorrigirPASTA(const QString& F, const QString& D, const QStri
   QFile::remove(Backup);
   if (!QFile::rename(BackupNOVO, Backup)) return erro(QStringLiteral("NÃO  FOI  POSSIVEL  GRAVAR  ") + Backup);
 
-  // 4. The restore into a new file; only then the old file moves aside.
+  // 4. The restore into a new file, which takes the original's name only when it is whole.
   const QString Aside = nomeLIVRE(F + Dia.chopped(1), QStringLiteral(".FDB"));
   const QString Novo = nomeLIVRE(F + Dia.chopped(1), QStringLiteral(".NOVO.FDB"));
   rMensagemLOCAL(20, QStringLiteral("Restaurando  o  arquivo .. ") + Banco);
@@ -188,15 +228,25 @@ bool TfrmSaldrix::rCorrigirPASTA(const QString& F, const QString& D, const QStri
     if (CANCEL) return false;
     return erro(QStringLiteral("A  RESTAURAÇÃO  FALHOU ") + QString::fromLocal8Bit(c.saida).trimmed());
   }
-  if (!QFile::rename(Banco, Aside)) {
+  // The original keeps its name until one rename puts the new file there, after it got
+  // a second name beside it; a run killed at any moment leaves it reachable.
+  if (!Exclusivo.Segurar(Motivo)) {
     QFile::remove(Novo);
-    return erro(QStringLiteral("NÃO  FOI  POSSIVEL  RENOMEAR  O  ARQUIVO"));
+    return erro(Motivo);
   }
-  if (!QFile::rename(Novo, Banco)) {
-    QFile::rename(Aside, Banco);
+  if (!outroNOME(Banco, Aside)) {
+    QFile::remove(Novo);
+    return erro(QStringLiteral("NÃO  FOI  POSSIVEL  COPIAR  O  ARQUIVO  PARA  ") + Aside);
+  }
+  if (std::rename(QFile::encodeName(Novo).constData(), QFile::encodeName(Banco).constData()) != 0) {
+    QFile::remove(Aside);
     QFile::remove(Novo);
     return erro(QStringLiteral("NÃO  FOI  POSSIVEL  RENOMEAR  O  ARQUIVO  RESTAURADO"));
   }
+  Exclusivo.Substituido();
+  Exclusivo.Soltar();
+  // The old file, now under its aside name only, opens again like any copy.
+  rUTILbancoONLINE(Aside);
   if (MenOK && !CANCEL)
     rMensagemLOCAL(20, QStringLiteral("ARQUIVO ") + Banco + QStringLiteral(" CORRIGIDO  COM  SUCESSO"));
   return true;

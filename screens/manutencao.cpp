@@ -225,8 +225,12 @@ void rLibMPrestaurarFBK(const QString& Senha, const QString& ArquivoFBK) {
   rUTILfecharTODOSdatasets();
   for (qint32 n = 1; n < ServidoresSYS.size(); ++n) rUTILdesconectarSERVIDOR(n);
   // The dated copy of the file stays; the restore replaces the database only when it
-  // succeeded (and says so itself).
+  // succeeded (and says so itself), and never while another workstation uses it.
   const QString Banco = DirDADOSsys + QStringLiteral("fV2FDB.FDB");
+  if (const QStringList Outras = rUTILoutrasCONEXOES(Banco); !Outras.isEmpty()) {
+    rMenBIGaviso(rUTILbancoEMuso(Outras));
+    return;
+  }
   const QString Datado = DirDADOSsys + QStringLiteral("fV2FDB_dia_") +
                          QDate::currentDate().toString(QStringLiteral("dd-MM-yy")) + QStringLiteral(".FDB");
   if (!rUTILsubstituirARQUIVO(Banco, Datado) || !rUTILrestaurarBANCO(Arquivo)) rMenBIGaviso(Falha);

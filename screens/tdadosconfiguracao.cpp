@@ -2,6 +2,7 @@
 
 #include "app/configuracao.h"
 #include "screens/entradas.h"
+#include "ui/caixas/boxes.h"
 #include "core/arquivos/inifiles.h"
 #include "core/seguranca/scrambler.h"
 #include "core/estado/state.h"
@@ -11,6 +12,7 @@
 #include "entry/tdigite.h"
 #include "entry/tquepasta.h"
 
+#include <QDir>
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -135,6 +137,8 @@ TDADOsCONFIGURACAO::TDADOsCONFIGURACAO(QWidget* Dono) : QFrame(Dono) {
   rEntradasCOMOdigitadas({dServidor, dUsuario, dSenha});
   for (TmultESCOLHA* m : {meTipoARQUIVO, meMetodoACESSO}) m->rInicializacao();
 
+  // A typed path is never cut to the entry's width.
+  qpDirDADOS->ME->setMaxLength(32767);
   qpDirDADOS->setClearVALUE(DISCO + QStringLiteral("Quintara/BDados/"));
   qpDirDADOS->ME->rSet(qpDirDADOS->getClearVALUE());
 }
@@ -149,10 +153,50 @@ QString TDADOsCONFIGURACAO::rEscolhido(TmultESCOLHA* Lista) {
 
 void TDADOsCONFIGURACAO::rSetAliasNAME() { AliasNAME = rAliasDOtipo(rEscolhido(meTipoARQUIVO)); }
 
+QString rPastaCONFIGURACAO(const QString& Texto, bool NoSERVIDOR, QString& Erro) {
+  Erro.clear();
+  const QString p = Texto.trimmed();
+  for (QChar c : p)
+    if (c.unicode() < 0x20 || c.unicode() == 0x7F) {
+      QString visivel = p;
+      for (QChar& v : visivel)
+        if (v.unicode() < 0x20 || v.unicode() == 0x7F) v = u'?';
+      Erro = QStringLiteral("A  PASTA  NÃO  PODE  TER  QUEBRA  DE  LINHA  OU  OUTRO  CARACTER  DE  CONTROLE :  ") +
+             visivel;
+      return {};
+    }
+  if (p.isEmpty()) return p;
+  const QString barra = p.endsWith(u'/') || p.endsWith(u'\\') ? p : p + u'/';
+  // "host:path" (not a drive letter), a shared folder, an absolute path: as typed.
+  const qsizetype doisPONTOS = p.indexOf(u':');
+  const bool servidor = NoSERVIDOR || (doisPONTOS > 1 && !p.startsWith(u'/'));
+  const QString caminho = doisPONTOS > 1 && !p.startsWith(u'/') ? p.mid(doisPONTOS + 1) : p;
+  const bool completo = caminho.startsWith(u'/') || caminho.startsWith(u'\\') ||
+                        (caminho.size() > 1 && caminho[1] == u':' && caminho[0].isLetter());
+  if (completo) return barra;
+  if (servidor) {
+    Erro = QStringLiteral("INFORME  A  PASTA  COMPLETA  DO  SERVIDOR ( /pasta/no/servidor/ ) :  ") + p;
+    return {};
+  }
+  return QDir::cleanPath(DirSYS + QString(p).replace(u'\\', u'/')) + u'/';
+}
+
+bool TDADOsCONFIGURACAO::rConferirPASTA(QString& Erro) {
+  const QString pasta = rPastaCONFIGURACAO(qpDirDADOS->ME->text(), !dServidor->ME->text().trimmed().isEmpty(), Erro);
+  if (!Erro.isEmpty()) return false;
+  if (pasta != qpDirDADOS->ME->text()) qpDirDADOS->ME->rSet(pasta);
+  return true;
+}
+
 bool TDADOsCONFIGURACAO::rSave() {
+  for (TDigite* d : {dServidor, dUsuario, dSenha}) d->ME->rExit();
+  QString erro;
+  if (!rConferirPASTA(erro)) {
+    rMenSmallAVISO(erro);
+    return false;
+  }
   qpDirDADOS->ME->rExit();
   qpDirDADOS->rExit();
-  for (TDigite* d : {dServidor, dUsuario, dSenha}) d->ME->rExit();
   const QString pasta = qpDirDADOS->ME->text().trimmed();
   if (rUTILisEMPTY(pasta)) return true;
 

@@ -25,6 +25,12 @@ QString rAliasDOtipo(const QString& TipoARQUIVO);
 // The frame's height, which the forms holding it lay out below.
 inline constexpr int AlturaDADOsCONFIGURACAO = 476;
 
+// A folder typed in the set-up as it is stored: a relative one taken from the program
+// folder (the program's own restarts run from anywhere), with a final "/". A folder on a
+// server ("host:path", or NoSERVIDOR) is kept as typed but must be complete there. Empty,
+// with Erro, for a line break or another control character, or a relative server folder.
+QString rPastaCONFIGURACAO(const QString& Texto, bool NoSERVIDOR, QString& Erro);
+
 class TDADOsCONFIGURACAO : public QFrame {
   Q_OBJECT
   Q_PROPERTY(int NUMEROdaREPLICA READ getNUMEROdaREPLICA WRITE setNUMEROdaREPLICA)
@@ -64,7 +70,11 @@ public:
 
   // The chosen item of a single-choice list; empty when none is ticked.
   static QString rEscolhido(TmultESCOLHA* Lista);
-  // Writes the server's section; nothing when the data folder is empty. Always true.
+  // Puts the data folder in the form it is stored in (rPastaCONFIGURACAO); false, with
+  // the reason, when it cannot be stored.
+  bool rConferirPASTA(QString& Erro);
+  // Writes the server's section; nothing when the data folder is empty or cannot be
+  // stored (rConferirPASTA). True when it wrote or had nothing to write.
   bool rSave();
 
 private:

@@ -198,7 +198,10 @@ void TfrmIniciarSYS::rSetPastasPADRAO(const QString& Disco) {
   qpDirTRAB->setClearVALUE(raiz);
   qpDirTEMP->setClearVALUE(raiz + QStringLiteral("Temp/"));
   qpDirLOCAL->setClearVALUE(raiz + QStringLiteral("Config/"));
-  for (TQuePASTA* d : {qpDirTRAB, qpDirTEMP, qpDirLOCAL}) d->ME->rClear();
+  for (TQuePASTA* d : {qpDirTRAB, qpDirTEMP, qpDirLOCAL}) {
+    d->ME->setMaxLength(32767);  // a typed path is never cut to the entry's width
+    d->ME->rClear();
+  }
 }
 
 AArrayString TfrmIniciarSYS::rOpcoesSELECT() const {
@@ -213,6 +216,22 @@ void TfrmIniciarSYS::rSalvarMENUs() {
 
 void TfrmIniciarSYS::sbOKClick() {
   if (!rMenSmallSIMnao(ConfirmaOPCOESsys)) return;
+  // Every folder in the form it is stored in, before anything is written or created.
+  for (TQuePASTA* d : {qpDirTRAB, qpDirTEMP, qpDirLOCAL}) {
+    QString erro;
+    const QString pasta = rPastaCONFIGURACAO(d->ME->text(), false, erro);
+    if (!erro.isEmpty()) {
+      rMenSmallAVISO(erro);
+      d->ME->rSetFOCUS();
+      return;
+    }
+    if (pasta != d->ME->text()) d->ME->rSet(pasta);
+  }
+  if (QString erro; !DADOsCONFIGURACAO1->rConferirPASTA(erro)) {
+    rMenSmallAVISO(erro);
+    DADOsCONFIGURACAO1->qpDirDADOS->ME->rSetFOCUS();
+    return;
+  }
   for (TQuePASTA* d : {qpDirTRAB, qpDirTEMP, qpDirLOCAL}) {
     d->ME->rExit();
     d->rExit();

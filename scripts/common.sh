@@ -7,7 +7,7 @@ BUILD_DIR="${KOVAMAR_BUILD_DIR:-$ROOT/build}"
 PACKAGES=(
   build-essential cmake ninja-build pkg-config ccache clang-format
   qt6-base-dev libqt6sql6-ibase libqt6sql6-sqlite
-  firebird3.0-server-core firebird3.0-utils firebird-dev python3-pyftpdlib
+  firebird3.0-server-core firebird3.0-server firebird3.0-utils firebird-dev python3-pyftpdlib
   libcurl4-openssl-dev libzip-dev zlib1g-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
@@ -28,8 +28,21 @@ install_missing() {
     echo "Installing: ${missing[*]}"
     local sudo=""
     [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    # The Firebird server package would start (and on systemd enable) its system
+    # service; the program opens its files embedded and the tests start servers of their
+    # own, so no service is started while installing: invoke-rc.d asks policy-rc.d.
+    local policy=/usr/sbin/policy-rc.d made_policy=0
+    if [ ! -e "$policy" ]; then
+      printf '#!/bin/sh\nexit 101\n' | $sudo tee "$policy" >/dev/null && $sudo chmod 755 "$policy" && made_policy=1
+    fi
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" ||
+      { [ $made_policy = 1 ] && $sudo rm -f "$policy"; return 1; }
+    [ $made_policy = 1 ] && $sudo rm -f "$policy"
+    if [[ " ${missing[*]} " == *" firebird3.0-server "* ]] && command -v systemctl >/dev/null 2>&1 &&
+      [ -d /run/systemd/system ]; then
+      $sudo systemctl disable --now firebird3.0.service >/dev/null 2>&1 || true
+    fi
   fi
 }
 

@@ -18,6 +18,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 
 #include <cstdio>
 
@@ -40,15 +43,17 @@ bool trocar(const QString& origem, const QString& destino) {
 
 void fecharAGUARDE() { rEsconderCAIXA(CaixaFIXA::BIG); }
 
-// Runs gbak with the administrator's login in its environment; true when it ended by
-// itself with exit code 0.
-bool rodarGBAK(const QString& gbak, const QStringList& argumentos) {
+// Runs gbak with the administrator's login in its environment (unless Login is false);
+// true when it ended by itself with exit code 0.
+bool rodarGBAK(const QString& gbak, const QStringList& argumentos, bool Login = true) {
   platform::ProcessRun run;
   run.program = gbak;
   run.arguments = argumentos;
   run.folder = QFileInfo(gbak).absolutePath();
-  run.environment.insert(QStringLiteral("ISC_USER"), rUTILvalorINTERNO(ValorUSUARIOadministrador));
-  run.environment.insert(QStringLiteral("ISC_PASSWORD"), rUTILvalorINTERNO(ValorSENHAadministrador));
+  if (Login) {
+    run.environment.insert(QStringLiteral("ISC_USER"), rUTILvalorINTERNO(ValorUSUARIOadministrador));
+    run.environment.insert(QStringLiteral("ISC_PASSWORD"), rUTILvalorINTERNO(ValorSENHAadministrador));
+  }
   run.timeoutMs = TempoLIMITEprogramaMS;
   run.captureOutput = true;  // its messages may name the login; they are not passed on
   const platform::ProcessResult r = platform::runAndWait(run);
@@ -88,6 +93,109 @@ void rUTILcopiarBANCO(const QString& Pasta, QString& CopiaPATH) {
 
 void rUTILcopiarBANCOpadrao(QString& CopiaPATH) { rUTILcopiarBANCO(DirDADOSsys, CopiaPATH); }
 
+QStringList rUTILoutrasCONEXOES(const QString& Banco, QString* Erro) {
+  static int contador = 0;
+  const QString nome = QStringLiteral("kovamarCONEXOES%1").arg(++contador);
+  QString erro;
+  if (!platform::openFirebird(nome, Banco, rUTILvalorINTERNO(ValorUSUARIOadministrador),
+                              rUTILvalorINTERNO(ValorSENHAadministrador), &erro)) {
+    if (Erro) *Erro = erro;
+    return {};
+  }
+  QStringList estacoes;
+  {
+    QSqlQuery q(QSqlDatabase::database(nome, false));
+    q.setForwardOnly(true);
+    const bool ok = q.exec(
+        QStringLiteral("SELECT A.MON$ATTACHMENT_ID, A.MON$REMOTE_ADDRESS, A.MON$REMOTE_PROCESS, A.MON$REMOTE_PID, "
+                       "(SELECT FIRST 1 V.MON$VARIABLE_VALUE FROM MON$CONTEXT_VARIABLES V WHERE V.MON$ATTACHMENT_ID = "
+                       "A.MON$ATTACHMENT_ID AND V.MON$VARIABLE_NAME = 'ESTACAO') FROM MON$ATTACHMENTS A "
+                       "WHERE A.MON$ATTACHMENT_ID <> CURRENT_CONNECTION AND A.MON$SYSTEM_FLAG = 0 ORDER BY 1"));
+    while (ok && q.next()) {
+      QString e = q.value(4).toString().trimmed();
+      if (e.isEmpty()) {
+        QStringList partes;
+        for (int i = 1; i <= 3; ++i)
+          if (!q.value(i).isNull() && !q.value(i).toString().trimmed().isEmpty())
+            partes << q.value(i).toString().trimmed();
+        e = partes.isEmpty() ? QStringLiteral("conexão %1").arg(q.value(0).toString()) : partes.join(u' ');
+      }
+      estacoes << e;
+    }
+    if (!ok && Erro) *Erro = platform::firebirdErrorText(q.lastError());
+  }
+  platform::closeFirebird(nome);
+  return estacoes;
+}
+
+QString rUTILbancoEMuso(const QStringList& Estacoes) {
+  return QStringLiteral("O  BANCO  DE  DADOS  ESTÁ  EM  USO  EM  OUTRA(s)  ESTAÇÃO(ões) ( ") +
+         Estacoes.join(QStringLiteral(", ")) + QStringLiteral(" ) .. FECHE  O  SISTEMA  NELAS  E  TENTE  NOVAMENTE");
+}
+
+namespace {
+
+// gfix on a database: a file of this machine opens embedded and needs no login; a
+// server's gets the administrator's in the environment.
+bool rodarGFIX(const QStringList& argumentos) {
+  const QString gfix = rUTILarquivoPROGRAMA(QStringLiteral("gfix.exe"));
+  const QString banco = argumentos.value(argumentos.size() - 1);
+  const qsizetype doisPONTOS = banco.indexOf(u':');
+  const bool servidor = doisPONTOS > 1 && !banco.startsWith(u'/');
+  return !gfix.isEmpty() && rodarGBAK(gfix, argumentos, servidor);
+}
+
+}  // namespace
+
+bool rUTILbancoONLINE(const QString& Banco) { return rodarGFIX({QStringLiteral("-online"), Banco}); }
+
+TBancoEXCLUSIVO::TBancoEXCLUSIVO(const QString& Banco) : banco_(Banco) {
+  static int contador = 0;
+  conexao_ = QStringLiteral("kovamarEXCLUSIVO%1").arg(++contador);
+}
+
+TBancoEXCLUSIVO::~TBancoEXCLUSIVO() {
+  Soltar();
+  if (fechado_ && !substituido_) rUTILbancoONLINE(banco_);
+}
+
+bool TBancoEXCLUSIVO::Tomar(QString& Motivo) {
+  QString erro;
+  const QStringList outras = rUTILoutrasCONEXOES(banco_, &erro);
+  if (!erro.isEmpty()) {
+    Motivo = erro;
+    return false;
+  }
+  if (!outras.isEmpty()) {
+    Motivo = rUTILbancoEMuso(outras);
+    return false;
+  }
+  // From here on no other attachment can begin; one that began since the question is
+  // ended (its work not committed is lost, what it committed stays in the file).
+  const QStringList fechar{QStringLiteral("-shut"), QStringLiteral("single"), QStringLiteral("-force"),
+                           QStringLiteral("0"), banco_};
+  // A database left shut down by a run that was killed is brought online and shut again.
+  if (!rodarGFIX(fechar) && !(rUTILbancoONLINE(banco_) && rodarGFIX(fechar))) {
+    Motivo = QStringLiteral("NÃO  FOI  POSSIVEL  RESERVAR  O  BANCO  DE  DADOS  ") + banco_;
+    return false;
+  }
+  fechado_ = true;
+  return Segurar(Motivo);
+}
+
+bool TBancoEXCLUSIVO::Segurar(QString& Motivo) {
+  if (QSqlDatabase::contains(conexao_)) return true;
+  QString erro;
+  if (platform::openFirebird(conexao_, banco_, rUTILvalorINTERNO(ValorUSUARIOadministrador),
+                             rUTILvalorINTERNO(ValorSENHAadministrador), &erro))
+    return true;
+  // Another attachment took the one place the shut database leaves.
+  Motivo = QStringLiteral("O  BANCO  DE  DADOS  FOI  ABERTO  POR  OUTRA  ESTAÇÃO  DURANTE  A  OPERAÇÃO .. ") + erro;
+  return false;
+}
+
+void TBancoEXCLUSIVO::Soltar() { platform::closeFirebird(conexao_); }
+
 bool rUTILrestaurarBANCO(const QString& ArquivoBACKUP) {
   if (TipoDADOsSYS != IsFireBIRD) return false;
   const QString gbak = rUTILarquivoPROGRAMA(QStringLiteral("gbak.exe"));
@@ -100,10 +208,18 @@ bool rUTILrestaurarBANCO(const QString& ArquivoBACKUP) {
   const QString temporario = banco + QStringLiteral(".restaurando");
   QFile::remove(temporario);
   rMenBIGmostrar(AguardeCOPIANDOsys, false);
-  bool ok = rodarGBAK(gbak, {QStringLiteral("-c"), ArquivoBACKUP, temporario});
-  ok = ok && existeCHEIO(temporario) && trocar(temporario, banco);
+  bool ok = rodarGBAK(gbak, {QStringLiteral("-c"), ArquivoBACKUP, temporario}) && existeCHEIO(temporario);
+  QString motivo;
+  if (ok) {
+    // The file is replaced only while nobody else can be attached to it.
+    TBancoEXCLUSIVO exclusivo(banco);
+    ok = !QFileInfo::exists(banco) || exclusivo.Tomar(motivo);
+    if (ok) ok = trocar(temporario, banco);
+    if (ok) exclusivo.Substituido();
+  }
   QFile::remove(temporario);
   fecharAGUARDE();
+  if (!motivo.isEmpty()) rMenBIGaviso(motivo);
   if (ok)
     rMenBIGaviso(
         QStringLiteral("A  restauração  do  banco  de  dados  foi  executada  com  sucesso .. "

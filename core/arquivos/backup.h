@@ -33,10 +33,50 @@ void rUTILcopiarBANCOpadrao(QString& CopiaPATH);
 
 // Restores a gbak backup as the main Firebird database, then closes the program. The
 // restore is written to a temporary database that replaces the main file only when gbak
-// ended well; otherwise the main file stays as it was. True when the restore took its
-// place. Another database kind gives false and does nothing; without gbak,
-// "NÃO  FOI  POSSIVEL  ENCONTAR  " + the path where it was looked for, and false.
+// ended well and no other workstation is attached (the database taken exclusively, see
+// TBancoEXCLUSIVO; the refusal names the workstations); otherwise the main file stays as
+// it was. True when the restore took its place. Another database kind gives false and
+// does nothing; without gbak, "NÃO  FOI  POSSIVEL  ENCONTAR  " + the path where it was
+// looked for, and false.
 bool rUTILrestaurarBANCO(const QString& ArquivoBACKUP);
+
+// The workstations attached to a Firebird database ("file" or "host/port:file"),
+// this question's own attachment and the engine's left out: each by the name the
+// program gave its attachment (terminal and process), else by address, program and
+// process number. Empty when none; Erro says when the database could not be asked.
+QStringList rUTILoutrasCONEXOES(const QString& Banco, QString* Erro = nullptr);
+// The refusal naming them.
+QString rUTILbancoEMuso(const QStringList& Estacoes);
+
+// The exclusive use of a Firebird database while its file is replaced, so that no
+// workstation keeps writing into a file that is no longer the database: Tomar refuses
+// when other workstations are attached and otherwise shuts the database down for a
+// single attachment (gfix -shut single -force 0), which the object then holds (Soltar
+// lets a tool use it, Segurar takes it back). Destroyed without Substituido, it brings
+// the database online again; after Substituido the file under the name is a new one,
+// online already, and the old one is left as it is.
+class TBancoEXCLUSIVO {
+public:
+  explicit TBancoEXCLUSIVO(const QString& Banco);
+  ~TBancoEXCLUSIVO();
+  TBancoEXCLUSIVO(const TBancoEXCLUSIVO&) = delete;
+  TBancoEXCLUSIVO& operator=(const TBancoEXCLUSIVO&) = delete;
+  // False, with the reason (the workstations attached, or the failure), when it could
+  // not take the database.
+  bool Tomar(QString& Motivo);
+  bool Segurar(QString& Motivo);
+  void Soltar();
+  void Substituido() { substituido_ = true; }
+
+private:
+  QString banco_;
+  QString conexao_;
+  bool fechado_ = false;
+  bool substituido_ = false;
+};
+// Brings a database that was shut down online again (gfix -online); true when gfix
+// ended well.
+bool rUTILbancoONLINE(const QString& Banco);
 
 // Prepares today's folder Pasta + "Dia_" + dd-mm-yy + "/" holding an empty
 // "FV2FDB.FDB": from the work folder's template "FV2FDB.VAZIO.FDB", else its compressed

@@ -155,13 +155,17 @@ void rUTILlimparTEMPORARIOs() {
   }
   const QSet<QString> proibidas = pastasPROIBIDAs();
   QSet<QString> limpas;
-  // The chain DirTEMP, DirTEMP + "Temp/", ... as long as each folder exists; a folder
-  // met again through a link ends it.
+  // The chain DirTEMP, DirTEMP + "Temp/", ... as long as each folder exists. Each one
+  // must really lie inside the one before: a link ends the chain, wherever it points.
+  QString anterior;
   while (rUTILpastaEXISTE(pasta)) {
     const QString c = canonica(pasta);
     if (c.isEmpty() || proibidas.contains(c) || limpas.contains(c)) return;
+    if (!anterior.isEmpty() && (QFileInfo(pasta.chopped(1)).isSymLink() || c != anterior + QStringLiteral("/Temp")))
+      return;
     limpas.insert(c);
     limparPASTA(pasta);
+    anterior = c;
     pasta += QStringLiteral("Temp/");
   }
 }

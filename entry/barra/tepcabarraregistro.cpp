@@ -12,6 +12,7 @@
 #include "data/conexoes.h"
 #include "data/tqs.h"
 #include "entry/tdigite.h"
+#include "entry/barra/codigoautomatico.h"
 #include "entry/barra/tepcabarra.h"
 
 #include <memory>
@@ -358,6 +359,36 @@ void TEpcaBARRA::rAutoCODIGO() {
   TDigite* d = PESQdigite1() ? PESQdigite1() : PESQdigite2();
   if (!d || !d->ME->rTexto().trimmed().isEmpty()) return;
   d->ME->rSet(proximoCODIGO(slot().TABELAsCADASTRO, TABELAautoCODIGO, RICsys.value(d->ME->NumRIC).Campo));
+  rAnotarCODIGOautomatico(*d->ME);
+}
+
+void rAnotarCODIGOautomatico(TME& Codigo) { Codigo.setProperty("CodigoAUTOMATICO", Codigo.rTexto()); }
+
+TME* rCodigoAUTOMATICOnovo(TEpcaBARRA& Barra) {
+  TDigite* d = Barra.PESQdigite1() ? Barra.PESQdigite1() : Barra.PESQdigite2();
+  if (!d || !Barra.slot().IdentificadorUNIVERSAL.isEmpty()) return nullptr;
+  TME* me = d->ME;
+  if (!Barra.PESQautoCODIGO && me->TabelaAutoCODIGO.trimmed().isEmpty()) return nullptr;
+  const QString dado = me->property("CodigoAUTOMATICO").toString();
+  if (dado.isEmpty() || me->rTexto() != dado) return nullptr;
+  return me;
+}
+
+bool rTrocarCODIGOtomado(TEpcaBARRA& Barra, TME& Codigo) {
+  const QString antes = Codigo.rTexto();
+  const QString campo = RICsys.value(Codigo.NumRIC).Campo;
+  QString novo;
+  try {
+    // The code is stored now, so the numbering moves past it.
+    novo = Barra.PESQautoCODIGO ? proximoCODIGO(Barra.slot().TABELAsCADASTRO, Barra.TABELAautoCODIGO, campo)
+                                : ::rAutoCODIGO(Codigo.TabelaAutoCODIGO, campo, rUTILstrToINT(antes) + 1);
+  } catch (...) {
+    return false;
+  }
+  if (rUTILstrToINT(novo) <= 0 || rUTILstrToINT(novo) == rUTILstrToINT(antes)) return false;
+  Codigo.rSet(novo);
+  rAnotarCODIGOautomatico(Codigo);
+  return true;
 }
 
 qint32 TEpcaBARRA::rNEXTautoCODIGO() {

@@ -19,11 +19,13 @@
 #include "core/texto/textcase.h"
 #include "ui/controles/walkers.h"
 #include "data/conexoes.h"
+#include "data/duplicidade.h"
 #include "data/fv2.h"
 #include "data/tqs.h"
 #include "entry/logentrada.h"
 #include "entry/rede/mensagemrede.h"
 #include "entry/tdigite.h"
+#include "entry/barra/codigoautomatico.h"
 #include "entry/barra/tepcabarra.h"
 
 #include <memory>
@@ -51,6 +53,10 @@ ArrayString rotulos(const QString& Tabela, const ArrayString& Campos) {
 
 // A stop of the save: silent, the closing step still runs.
 struct Parada {};
+
+// How many other codes a new record may take when its automatic code was stored by
+// another workstation.
+constexpr int TentativasCODIGO = 20;
 
 }  // namespace
 
@@ -122,11 +128,40 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
         }
       return !CamposSYS.isEmpty() && fV1->rQsLOCATE(barra, principal, CamposSYS, ConteudosSYS, true);
     };
-    bool achou = procurar(indices.first());
-    for (qsizetype i = 1; i < indices.size() && !achou; ++i) achou = procurar(indices[i]);
-    for (qsizetype i = 0; i < OutrosINDEXsNotEMPTY.size() && !achou; ++i)
-      if (!OutrosINDEXsNotEMPTY[i].trimmed().isEmpty())
-        achou = procurar(camposDOindice(principal, OutrosINDEXsNotEMPTY[i]));
+    bool pelaCHAVE = false;
+    auto procurarTUDO = [&] {
+      bool achou = procurar(indices.first());
+      pelaCHAVE = achou;
+      for (qsizetype i = 1; i < indices.size() && !achou; ++i) achou = procurar(indices[i]);
+      for (qsizetype i = 0; i < OutrosINDEXsNotEMPTY.size() && !achou; ++i)
+        if (!OutrosINDEXsNotEMPTY[i].trimmed().isEmpty())
+          achou = procurar(camposDOindice(principal, OutrosINDEXsNotEMPTY[i]));
+      return achou;
+    };
+    bool achou = procurarTUDO();
+    // A record begun as new is never saved over another one: when another workstation
+    // stored its automatic code meanwhile, it takes the next free code.
+    TME* automatico = rCodigoAUTOMATICOnovo(*this);
+    if (automatico && !indices.first().contains(RICsys.value(automatico->NumRIC).Campo, Qt::CaseInsensitive))
+      automatico = nullptr;
+    // The key values of the saved record follow a code that changed.
+    auto valoresCHAVE = [&] {
+      ArrayString c = indices.last();
+      ConteudosCHAVEsys.clear();
+      rUTILvaloresCONTROLES(NOMEdoFORMULARIO, principal, c, ConteudosCHAVEsys);
+    };
+    QString tomado;
+    for (int vez = 0; achou && pelaCHAVE && automatico; ++vez) {
+      if (tomado.isEmpty()) tomado = automatico->rTexto().trimmed();
+      if (vez >= TentativasCODIGO || !rTrocarCODIGOtomado(*this, *automatico)) {
+        rMenBIGaviso(
+            QStringLiteral("O  CÓDIGO  ") + tomado +
+            QStringLiteral("  JÁ  FOI  USADO  EM  OUTRO  REGISTRO ..  NÃO  FOI  POSSIVEL  OBTER  OUTRO  CÓDIGO"));
+        throw Parada{};
+      }
+      achou = procurarTUDO();
+    }
+    if (!tomado.isEmpty()) valoresCHAVE();
 
     if (achou) {
       // 7
@@ -204,34 +239,60 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
       rMensagemREDEsys(QStringLiteral("AC=") + rUTILtabelaDoSQL(slot().TABELAsPESQUISA.value(0)) + QLatin1Char('=') +
                        RICsys.value(PESQdigite1()->ME->NumRIC).Campo + QLatin1Char('=') + PESQdigite1()->ME->rTexto());
 
-    // 15-19 in one write scope over the form's tables.
+    // 15-19 in one write scope over the form's tables. A new record's automatic code
+    // that a unique key refuses (stored by another workstation since the check above)
+    // gives way to the next free code, and the writes run again.
     const regEPCA antes = slot();
-    bool gravou = false;
-    bool avisado = false;  // the data layer has shown its own message
-    {
-      TransacaoTABELAS transacao(tabelas);
-      try {
-        if (transacao.Iniciada()) {
-          gravou = gravarLINHAs();
-          avisado = !gravou;
+    const bool trocaCODIGO = automatico && slot().EPCA == QStringLiteral("C");
+    for (int vez = 0;; ++vez) {
+      bool gravou = false;
+      bool avisado = false;  // the data layer has shown its own message
+      bool duplicado = false;
+      {
+        TransacaoTABELAS transacao(tabelas);
+        const bool quieto = DuplicidadeSEMavisoSYS;
+        DuplicidadeSEMavisoSYS = trocaCODIGO;
+        rLimparCONFLITO();
+        try {
+          if (transacao.Iniciada()) {
+            gravou = gravarLINHAs();
+            duplicado = !gravou && rFalhouPORduplicidade();
+            avisado = !gravou && !(duplicado && trocaCODIGO);
+          }
+        } catch (...) {
+          gravou = false;
         }
-      } catch (...) {
-        gravou = false;
-      }
-      IsBLOCOsys = false;
-      if (gravou && !transacao.Confirmar()) {
-        gravou = false;
-        // A server that kept its part while another refused: the user hears exactly what.
-        if (!transacao.Erro().isEmpty()) rMenBIGaviso(transacao.Erro());
-      }
-    }
-    if (!gravou) {
+        DuplicidadeSEMavisoSYS = quieto;
+        IsBLOCOsys = false;
+        if (gravou && !transacao.Confirmar()) {
+          gravou = false;
+          // A server that kept its part while another refused: the user hears exactly what.
+          if (!transacao.Erro().isEmpty()) {
+            rMenBIGaviso(transacao.Erro());
+            avisado = true;
+          }
+        }
+      }  // whatever is still open rolls back
+      if (gravou) break;
       slot().EPCA = antes.EPCA;
       slot().IdentificadorUNIVERSAL = antes.IdentificadorUNIVERSAL;
       slot().NumREGISTRO = antes.NumREGISTRO;
+      if (duplicado && trocaCODIGO && vez < TentativasCODIGO) {
+        const QString codigo = automatico->rTexto().trimmed();
+        if (rTrocarCODIGOtomado(*this, *automatico)) {
+          if (tomado.isEmpty()) tomado = codigo;
+          valoresCHAVE();
+          continue;
+        }
+      }
       if (!avisado) rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  SALVAR  O  REGISTRO"));
       throw Parada{};
     }
+    if (!tomado.isEmpty())
+      rMenSmallAVISO(
+          QStringLiteral("O  CÓDIGO  ") + tomado +
+          QStringLiteral("  JÁ  FOI  USADO  EM  OUTRA  ESTAÇÃO ..  O  REGISTRO  FOI  SALVO  COM  O  CÓDIGO  ") +
+          automatico->rTexto().trimmed());
 
     // 20-23
     for (qsizetype i = 0; i < ExitEPCAsys.size(); ++i) {

@@ -3,7 +3,10 @@
 
 #include "app/autocodigo.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
+
+#include <iostream>
 
 namespace {
 
@@ -98,23 +101,47 @@ TEST_F(AutoCodigoTest, GreatestCodes) {
   EXPECT_EQ(rGetMAXcampoSTR(QStringLiteral("fCliente;NUM_CLIENTE")), 0);
 }
 
-// Two workstations numbering and storing at once on one file: both finish, and the
-// lock ends free (both may have made a lock row when they began at the same moment).
-TEST_F(AutoCodigoTest, TwoProcessesAtOnce) {
+// fAutoCod's key: rows of one pair and terminal made twice are merged at the schema
+// check (the greatest code stays, the lock left free), and a third cannot be added.
+TEST_F(AutoCodigoTest, TheSchemaCheckMergesRepeatedRowsAndKeysTheTable) {
+  for (const char* linha : {"'_RODAVO2_', 'V_E_R_S_A_O_2', 5", "'_RODAVO2_', 'ESTB', 9", "'ESTACAO1', NULL, 4",
+                            "'ESTACAO1', NULL, 8", "'ESTB', NULL, 3"})
+    sql(QStringLiteral("INSERT INTO FAUTOCOD (TABELA, CAMPO, TERMINAL, ISLOCK, CODIGO) VALUES ('fCliente', "
+                       "'NUM_CLIENTE', %1)")
+            .arg(QString::fromLatin1(linha)));
+  EXPECT_TRUE(rChavesAUTOCODIGO());
+  EXPECT_EQ(autoCOD(), QStringList({"ESTACAO1||8", "ESTB||3", "_RODAVO2_|V_E_R_S_A_O_2|9"}));
+  QSqlQuery q(db());
+  EXPECT_FALSE(
+      q.exec(QStringLiteral("INSERT INTO FAUTOCOD (TABELA, CAMPO, TERMINAL, CODIGO) VALUES ('fCliente', "
+                            "'NUM_CLIENTE', 'ESTB', 1)")));
+  EXPECT_TRUE(rChavesAUTOCODIGO());  // a second check finds the key there
+  EXPECT_EQ(proximo(), "8");         // its own code, not stored yet, comes back
+}
+
+// Two workstations numbering and storing at once on one keyed file: 1,000 codes each,
+// none given twice, and the lock ends free.
+TEST_F(AutoCodigoTest, TwoProcessesTakeAThousandCodesEachWithoutADuplicate) {
+  ASSERT_TRUE(rChavesAUTOCODIGO());
   rDesconectarTODOSbancos();
+  QElapsedTimer relogio;
+  relogio.start();
   QList<QProcess*> processos;
   for (const char* terminal : {"ESTA", "ESTB"}) {
     auto* p = new QProcess;
     p->start(QStringLiteral(AUTOCODIGO_PEER_PROGRAM), {firebirdTestFolder(), firebirdTestLockFolder(), arquivo,
-                                                       QString::fromLatin1(terminal), QStringLiteral("200")});
+                                                       QString::fromLatin1(terminal), QStringLiteral("1000")});
     processos << p;
   }
   for (QProcess* p : processos) {
-    ASSERT_TRUE(p->waitForFinished(240000));
+    ASSERT_TRUE(p->waitForFinished(480000));
     EXPECT_EQ(p->exitCode(), 0) << p->readAll().toStdString() << p->readAllStandardError().toStdString();
     delete p;
   }
-  EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM FCLIENTE")), QStringList{"400"});
+  std::cout << "[ autocodigo ] 2 x 1000 códigos em " << relogio.elapsed() << " ms" << std::endl;
+  EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*), COUNT(DISTINCT NUM_CLIENTE) FROM FCLIENTE")),
+            QStringList{"2000|2000"});
+  EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM FAUTOCOD WHERE TERMINAL = '_RODAVO2_'")), QStringList{"1"});
   EXPECT_EQ(linhas(QStringLiteral("SELECT DISTINCT ISLOCK FROM FAUTOCOD WHERE TERMINAL = '_RODAVO2_'")),
             QStringList{"V_E_R_S_A_O_2"});
 }

@@ -9,6 +9,7 @@
 #include "platform/firebird.h"
 #include "tests/support/firebird_fixture.h"
 #include "tests/support/fixture.h"
+#include "tests/programas_teste.h"
 #include "tests/support/rede.h"
 
 #include <QDir>
@@ -181,6 +182,46 @@ TEST_F(BackupTest, RestoreFailuresLeaveTheDatabaseAsItWas) {
   EXPECT_FALSE(QFile::exists(banco + ".restaurando"));
   EXPECT_FALSE(mensagens().join("|").contains("sucesso"));
   EXPECT_EQ(fim.quits, 1);  // the program closes either way
+}
+
+// Another workstation attached to the database: the restore is refused, naming it, and
+// what it commits before and after stays in the database.
+TEST_F(BackupTest, RestoreIsRefusedWhileAnotherWorkstationIsAttached) {
+  // The columns the other workstation's program writes.
+  ASSERT_TRUE(
+      QSqlQuery(QSqlDatabase::database("vivo", false)).exec("ALTER TABLE T ADD ID INTEGER, ADD NOME VARCHAR(40)"));
+  QString copia;
+  rUTILcopiarBANCO(pasta(), copia);
+  ASSERT_FALSE(copia.isEmpty());
+  platform::closeFirebird("vivo");
+  QProcess estacao;
+  estacao.start(QStringLiteral(FIREBIRD_PEER_PROGRAM), {firebirdTestFolder(), firebirdTestLockFolder(), banco});
+  const auto resposta = [&](const QByteArray& comando) {
+    if (!comando.isEmpty()) estacao.write(comando + '\n');
+    while (!estacao.canReadLine())
+      if (!estacao.waitForReadyRead(30000)) return QByteArray("<nada>");
+    return estacao.readLine().trimmed();
+  };
+  ASSERT_EQ(resposta({}), "pronto");
+  ASSERT_EQ(resposta("abrir"), "ok");
+  ASSERT_EQ(resposta("inserir 4 antes"), "ok");
+  boxes.clear();
+  EXPECT_FALSE(rUTILrestaurarBANCO(copia));
+  const QString recusa = mensagens().value(0);
+  EXPECT_TRUE(recusa.startsWith(QStringLiteral("O  BANCO  DE  DADOS  ESTÁ  EM  USO"))) << recusa.toStdString();
+  // Named by its attachment (the name a program gives it, or its number).
+  EXPECT_TRUE(recusa.contains(QStringLiteral("ESTAÇÃO(ões) ( "))) << recusa.toStdString();
+  EXPECT_FALSE(mensagens().join("|").contains("sucesso"));
+  ASSERT_EQ(resposta("inserir 5 depois"), "ok");
+  estacao.write("sair\n");
+  ASSERT_TRUE(estacao.waitForFinished(10000));
+  EXPECT_EQ(linhas(banco), 5);
+  EXPECT_FALSE(QFile::exists(banco + ".restaurando"));
+
+  // Alone again, the restore takes its place and the database is online.
+  boxes.clear();
+  EXPECT_TRUE(rUTILrestaurarBANCO(copia));
+  EXPECT_EQ(linhas(banco), 3);
 }
 
 TEST_F(BackupTest, DailyFolderGetsAnEmptyDatabase) {

@@ -127,6 +127,31 @@ TEST_F(Pastas, CleanUpChainStopsAtAFolderMetAgain) {
   EXPECT_FALSE(QFile::exists(arquivo));
 }
 
+// A "Temp" link below the temporary folder pointing out of it (to the user's documents)
+// ends the chain: no file out there is listed or deleted, also at the link's second
+// level.
+TEST_F(Pastas, CleanUpNeverFollowsALinkOutOfTheFolder) {
+  QTemporaryDir documentos;
+  const QString doUsuario = criar(documentos.path() + "/Tese.odt");
+  const QString tambem = criar(documentos.path() + "/Temp/Tabela.ods");
+  QDir(DirTEMPtempSYS).removeRecursively();
+  const QString proprio = criar(DirTEMPsys + "T1");
+  ASSERT_TRUE(QFile::link(documentos.path(), DirTEMPsys + "Temp"));
+  for (int passe = 0; passe < 2; ++passe) rUTILlimparTEMPORARIOs();
+  EXPECT_TRUE(QFile::exists(doUsuario));
+  EXPECT_TRUE(QFile::exists(tambem));
+  EXPECT_FALSE(QFile::exists(proprio));
+  // One level down: a real Temp/ holding the link.
+  QFile::remove(DirTEMPsys + "Temp");
+  ASSERT_TRUE(QDir().mkpath(DirTEMPsys + "Temp"));
+  ASSERT_TRUE(QFile::link(documentos.path(), DirTEMPsys + "Temp/Temp"));
+  const QString fundo = criar(DirTEMPsys + "Temp/T2");
+  for (int passe = 0; passe < 2; ++passe) rUTILlimparTEMPORARIOs();
+  EXPECT_FALSE(QFile::exists(fundo));
+  EXPECT_TRUE(QFile::exists(doUsuario));
+  EXPECT_TRUE(QFile::exists(tambem));
+}
+
 // The clean-up deletes only in the program's own temporary folder or one it made and
 // marked; any other folder, a relative path or one tied to a data folder is refused,
 // and the user is told once.

@@ -1,4 +1,5 @@
 #include "platform/firebird.h"
+#include "platform/firebirdestacoes.h"
 #include "platform/programend.h"
 #include "tests/programas_teste.h"
 #include "tests/support/firebird_fixture.h"
@@ -151,7 +152,7 @@ TEST(FirebirdRoot, PrepareSetsTheEnvironmentOnceAndRefusesAnotherRoot) {
   EXPECT_EQ(qEnvironmentVariable("FIREBIRD"), root);
   EXPECT_EQ(firebirdLockFolder(), QFileInfo(firebirdTestLockFolder()).canonicalFilePath());
   EXPECT_EQ(qEnvironmentVariable("FIREBIRD_LOCK"), firebirdLockFolder());
-  EXPECT_EQ(modeOf(firebirdLockFolder()), mode_t(0700));
+  EXPECT_EQ(modeOf(firebirdLockFolder()), mode_t(02770));
 
   // Again with the same folders: fine. With others: refused, nothing changes.
   EXPECT_TRUE(prepareFirebird(firebirdTestFolder(), &error, firebirdTestLockFolder())) << error.toStdString();
@@ -163,8 +164,18 @@ TEST(FirebirdRoot, PrepareSetsTheEnvironmentOnceAndRefusesAnotherRoot) {
   EXPECT_EQ(qEnvironmentVariable("FIREBIRD_LOCK"), firebirdLockFolder());
 }
 
-// A fresh process prepares itself; the lock folder must be private to the user.
-TEST(FirebirdRoot, LockFolderThatIsNotPrivateIsRefusedOrNarrowed) {
+// A fresh process prepares itself. The lock folder is one for every user of the
+// machine: the default does not follow the user's temporary folder; a link, a folder
+// anyone may write in and one of a user sharing no group are refused.
+TEST(FirebirdRoot, OneLockFolderForEveryUserOfTheMachine) {
+  const QByteArray tmpdir = qgetenv("TMPDIR");
+  QTemporaryDir own;
+  qputenv("TMPDIR", own.path().toUtf8());
+  QString reason;
+  EXPECT_EQ(defaultFirebirdLockFolder(&reason), QStringLiteral("/tmp/kovamar-firebird")) << reason.toStdString();
+  qputenv("TMPDIR", tmpdir);
+  if (tmpdir.isEmpty()) qunsetenv("TMPDIR");
+
   QTemporaryDir dir;
   const QString real = dir.filePath("real");
   ASSERT_TRUE(QDir().mkpath(real));
@@ -181,14 +192,36 @@ TEST(FirebirdRoot, LockFolderThatIsNotPrivateIsRefusedOrNarrowed) {
     Peer peer(dir.filePath("x.fdb"), dir.path(), open);
     EXPECT_EQ(peer.line(), "pronto");
   }
-  EXPECT_EQ(modeOf(open), mode_t(0700));
+  EXPECT_EQ(modeOf(open), mode_t(0770));
   if (::geteuid() == 0) {
-    const QString foreign = dir.filePath("foreign");
-    ASSERT_TRUE(QDir().mkpath(foreign));
-    ASSERT_EQ(::chown(QFile::encodeName(foreign).constData(), 65534, 65534), 0);
-    Peer peer(dir.filePath("x.fdb"), dir.path(), foreign);
-    EXPECT_EQ(peer.line().rfind("erro ", 0), 0u) << "a folder of another user";
+    const struct {
+      const char* name;
+      gid_t group;
+      mode_t mode;
+      bool served;
+    } cases[] = {
+        {"foreign", 65534, 0755, false}, {"everyone", ::getegid(), 0777, false}, {"shared", ::getegid(), 02770, true}};
+    for (const auto& c : cases) {
+      const QString folder = dir.filePath(c.name);
+      ASSERT_TRUE(QDir().mkpath(folder));
+      ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), 65534, c.group), 0);
+      ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), c.mode), 0);
+      Peer peer(dir.filePath("x.fdb"), dir.path(), folder);
+      EXPECT_EQ(peer.line() == "pronto", c.served) << c.name;
+    }
   }
+}
+
+// A database file on a network file system is refused: only a server shares one.
+TEST(FirebirdRoot, NetworkFileSystemsAreKnown) {
+  const struct {
+    quint64 type;
+    const char* kind;
+  } cases[] = {{0x6969, "NFS"},    {0xFF534D42, "CIFS"}, {0xFE534D42, "SMB2"}, {0x517B, "SMB"},
+               {0x01021997, "9P"}, {0xEF53, ""},         {0x01021994, ""}};
+  for (const auto& c : cases) EXPECT_EQ(networkFileSystemKind(c.type), QString::fromLatin1(c.kind)) << c.type;
+  QTemporaryDir dir;
+  EXPECT_FALSE(onNetworkFileSystem(dir.filePath("novo/banco.fdb")));
 }
 
 // ---- Database creation and connections --------------------------------------------------

@@ -3,6 +3,7 @@
 // succeeded; copies in "OLD" and "Dia_" folders are never touched. The tools run
 // through wrappers that note their command lines.
 #include "platform/firebird.h"
+#include "tests/programas_teste.h"
 #include "tests/repair/saldrix_fixture.h"
 #include "tests/support/firebird_fixture.h"
 
@@ -145,15 +146,80 @@ TEST_F(SaldrixReparoTest, RestauraAoLadoDasCopiasIntocadas) {
   EXPECT_EQ(resumoDE(Dados + "Dia_x/fV2FDB.FDB"), DiaX);
   EXPECT_EQ(QDir(Dados + "OLD").entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"fV2FDB.FDB"});
   EXPECT_EQ(QDir(Dados + "Dia_x").entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"fV2FDB.FDB"});
-  // gfix ran once, gbak twice (backup, restore); no password on any command line.
+  // gfix mended once, gbak twice (backup, restore), and gfix shut the database for the
+  // swap and brought the old file online; no password on any command line.
   const QStringList Execucoes = linhas(DirSYS + "ferramentas.log");
-  ASSERT_EQ(Execucoes.size(), 3) << Execucoes.join('\n').toStdString();
+  ASSERT_EQ(Execucoes.size(), 5) << Execucoes.join('\n').toStdString();
+  for (const char* Passo : {"-shut single -force 0", "-m -i", " -b ", " -c ", "-online"})
+    EXPECT_EQ(Execucoes.filter(QString::fromLatin1(Passo)).size(), 1) << Passo;
   for (const QString& l : Execucoes) {
     EXPECT_FALSE(l.contains("58716925")) << l.toStdString();
     EXPECT_FALSE(l.contains("-pass")) << l.toStdString();
     EXPECT_TRUE(l.endsWith("ENV=0")) << l.toStdString();
   }
   EXPECT_EQ(lerINI("SISTEMA", "EMSTART"), "N");
+}
+
+// Another workstation attached to the file: the repair is refused, naming it, the file
+// stays as it was and what the workstation commits meanwhile is kept.
+TEST_F(SaldrixReparoTest, ComOutraEstacaoConectadaNadaETrocado) {
+  ASSERT_TRUE(QFile::copy(bancoMODELO(), Dados + "fV2FDB.FDB"));
+  QProcess Estacao;
+  Estacao.start(QStringLiteral(FIREBIRD_PEER_PROGRAM),
+                {firebirdTestFolder(), firebirdTestLockFolder(), Dados + "fV2FDB.FDB"});
+  const auto resposta = [&](const QByteArray& Comando) {
+    if (!Comando.isEmpty()) Estacao.write(Comando + '\n');
+    while (!Estacao.canReadLine())
+      if (!Estacao.waitForReadyRead(30000)) return QByteArray("<nada>");
+    return Estacao.readLine().trimmed();
+  };
+  ASSERT_EQ(resposta({}), "pronto");
+  ASSERT_EQ(resposta("abrir"), "ok");
+  ASSERT_EQ(resposta("inserir 101 durante"), "ok");
+
+  TfrmSaldrix& f = formREPARO();
+  f.sbCorrigirLOCAL->click();
+  const QString Texto = f.mMENSAGEM->toPlainText();
+  EXPECT_TRUE(Texto.contains("EM  USO")) << Texto.toStdString();
+  EXPECT_TRUE(Texto.contains(QStringLiteral("(processo %1)").arg(Estacao.processId()))) << Texto.toStdString();
+  EXPECT_TRUE(mostrou("HOUVE  UM  PROBLEMA"));
+  EXPECT_TRUE(nomes(Dados, "Dia_*", QDir::Dirs | QDir::Files).isEmpty());
+  ASSERT_EQ(resposta("inserir 102 depois"), "ok");
+  Estacao.write("sair\n");
+  ASSERT_TRUE(Estacao.waitForFinished(10000));
+  EXPECT_EQ(linhasDE(Dados + "fV2FDB.FDB"), 102);
+}
+
+// What a killed run left (the restored file not yet in place, the backup not yet
+// complete, a half safety copy) goes at the next repair; the original keeps its name all
+// through, the old file under its dated name opens like any copy.
+TEST_F(SaldrixReparoTest, RestosDeUmaExecucaoInterrompidaSaoRemovidos) {
+  ASSERT_TRUE(QFile::copy(bancoMODELO(), Dados + "fV2FDB.FDB"));
+  gravar(Dados + "Dia_2020-01-01_10-00-00.NOVO.FDB", QByteArray(1 << 20, 'n'));
+  gravar(Dados + "fBAK.FBK.NOVO", QByteArray(1 << 20, 'b'));
+  QDir().mkpath(Dados + "Dia_2020-01-01_10-00-00");
+  gravar(Dados + "Dia_2020-01-01_10-00-00/fV2FDB.FDB.parcial", QByteArray(1 << 20, 'p'));
+  // Every tool finds the original under its name.
+  for (const char* Ferramenta : {"gfix", "gbak"}) {
+    QString Script = QString::fromUtf8(ler(DirSYS + "bin/" + Ferramenta));
+    gravar(DirSYS + "bin/" + Ferramenta,
+           Script
+               .replace("exec ", QStringLiteral("[ -f '%1' ] || echo SEM-ORIGINAL >> '%2'\nexec ")
+                                     .arg(Dados + "fV2FDB.FDB", DirSYS + "ferramentas.log"))
+               .toUtf8());
+  }
+
+  TfrmSaldrix& f = formREPARO();
+  f.sbCorrigirLOCAL->click();
+  EXPECT_EQ(caixas(), QStringList{"ARQUIVO(s)  CORRIGIDO(s)  COM  SUCESSO"})
+      << f.mMENSAGEM->toPlainText().toStdString();
+  EXPECT_TRUE(nomes(Dados, "*.NOVO*", QDir::Files).isEmpty());
+  EXPECT_FALSE(QFile::exists(Dados + "Dia_2020-01-01_10-00-00/fV2FDB.FDB.parcial"));
+  EXPECT_TRUE(linhas(DirSYS + "ferramentas.log").filter("SEM-ORIGINAL").isEmpty());
+  EXPECT_EQ(linhasDE(Dados + "fV2FDB.FDB"), 100);
+  const QStringList Antigos = nomes(Dados, "Dia_*.FDB", QDir::Files);
+  ASSERT_EQ(Antigos.size(), 1);
+  EXPECT_EQ(linhasDE(Dados + Antigos[0]), 100);
 }
 
 TEST_F(SaldrixReparoTest, BancoTruncadoFicaNoLugar) {
@@ -189,8 +255,8 @@ TEST_F(SaldrixReparoTest, CorrecaoAutomaticaCompleta) {
   EXPECT_EQ(linhasDE(Dados + "fV2FDB.FDB"), 100);
   EXPECT_EQ(linhas(DirSYS + "kovamar_stub.log").filter("START").size(), 6);
   EXPECT_EQ(nomes(Dados, "Dia_*.FDB", QDir::Files).size(), 2);
-  // gfix in the first repair only.
-  EXPECT_EQ(linhas(DirSYS + "ferramentas.log").filter("gfix").size(), 1);
+  // gfix mends in the first repair only.
+  EXPECT_EQ(linhas(DirSYS + "ferramentas.log").filter("-m -i").size(), 1);
   EXPECT_EQ(lerINI("SISTEMA", "EMSTART"), "N");
   EXPECT_EQ(lerINI("SISTEMA", "EXECPROCEDURE"), "S");
   EXPECT_GT(fim.quits, 0);

@@ -164,6 +164,40 @@ TEST_F(IniciarTest, TypedValuesAndTheServerKind) {
   EXPECT_TRUE(menus().contains(QStringLiteral("SaidaFinaliza\\==\\")));
 }
 
+// Folders are stored whole and absolute: a relative one is taken from the program
+// folder (not from wherever the program was started), a long one is not cut to the
+// entry's width; a line break, or a relative folder on a named server, is refused and
+// nothing is written.
+TEST_F(IniciarTest, FoldersAreStoredWholeAndAbsolute) {
+  const QString longa = DirSYS + QString(90, u'p') + "/dados";
+  form->qpDirTEMP->ME->rSet(longa);
+  trocar(form->qpDirLOCAL, "config");
+  trocar(form->DADOsCONFIGURACAO1->qpDirDADOS, "BDados");
+  ok(true);
+  EXPECT_EQ(ini("SISTEMA", "DirTEMP"), longa + "/");
+  EXPECT_EQ(ini("SISTEMA", "DirLOCAL"), DirSYS + "config/");
+  EXPECT_EQ(ini("SERVIDOR1", "DirDADOS"), DirSYS + "BDados/");
+  EXPECT_TRUE(QFileInfo(DirSYS + "config").isDir());
+
+  const struct {
+    const char* local;
+    const char* dados;
+    const char* servidor;
+  } recusados[] = {{"conf\nig", "BDados", ""}, {"config", "/dados/\r\n[SISTEMA]", ""}, {"config", "BDados", "central"}};
+  for (const auto& r : recusados) {
+    QFile::remove(caminho("Rodavo2.INI"));
+    platform::IniFile::clearCache();
+    boxes.clear();
+    form->qpDirLOCAL->ME->rSet(QString::fromLatin1(r.local));
+    form->DADOsCONFIGURACAO1->qpDirDADOS->ME->rSet(QString::fromLatin1(r.dados));
+    form->DADOsCONFIGURACAO1->dServidor->ME->rSet(QString::fromLatin1(r.servidor));
+    boxes.pushButton(0);
+    QTest::mouseClick(form->sbOK, Qt::LeftButton);
+    EXPECT_FALSE(QFileInfo::exists(caminho("Rodavo2.INI"))) << r.local << r.dados;
+    EXPECT_EQ(mensagens().size(), 2) << r.local << r.dados;
+  }
+}
+
 // The alias of every kind offered: the first name the kind's text contains.
 TEST_F(IniciarTest, AliasOfEachKind) {
   const QStringList aliases = {"V2DB2s",     "V2FireBIRD",  "V2ORACLE",   "V2MySQL",     "V2MsSQL",

@@ -1,0 +1,120 @@
+// Several machines share one database through a Firebird server: a server of the test's
+// own on loopback, reached as "host/port:path" like a server on the network. The
+// connection, the schema's creation, the save of a two-table form and two workstations
+// numbering new clients at once all go through it.
+#include "app/fv1.h"
+#include "app/tft.h"
+#include "entry/barra/tepcabarra.h"
+#include "entry/tdigite.h"
+#include "tests/entry/entrada_fixture.h"
+#include "tests/support/servidor_firebird.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+
+#include <iostream>
+
+namespace {
+
+class ServidorTest : public EntradaTest {
+protected:
+  static void TearDownTestSuite() { rServidorDEteste().Parar(); }
+
+  void SetUp() override {
+    EntradaTest::SetUp();
+    QString erro;
+    ASSERT_TRUE(prepareFirebirdForTests(&erro)) << erro.toStdString();
+    ServidorFIREBIRD& servidor = rServidorDEteste(&erro);
+    ASSERT_TRUE(servidor.Rodando()) << erro.toStdString();
+    static int contador = 0;
+    arquivo = servidor.Pasta() + QStringLiteral("/kovamar%1.fdb").arg(++contador);
+    banco = servidor.Banco(arquivo);
+    ASSERT_TRUE(platform::createFirebirdDatabase(banco, kTestUser, kTestPassword, &erro)) << erro.toStdString();
+    servidoresDEteste(banco, kTestUser, kTestPassword);
+    ASSERT_TRUE(rConectarSERVIDOR(0, &erro)) << erro.toStdString();
+    ASSERT_TRUE(rConectarSERVIDOR(1, &erro)) << erro.toStdString();
+    comBANCO = true;
+    TerminalSYS = QStringLiteral("ESTACAO1");
+  }
+  void TearDown() override {
+    rLiberarESQUEMA();
+    delete fV1.data();
+    EntradaTest::TearDown();
+  }
+
+  // The system's schema check and creation of the client register's tables.
+  void criarESQUEMA() {
+    QList<DeclaracaoTABELA> declaracoes;
+    for (const char* nome : {"fAutoCod", "fCliente", "fEndFisc"}) {
+      DeclaracaoTABELA d = *rDeclaracaoTABELA(QString::fromLatin1(nome));
+      d.ForceCREATE = true;
+      declaracoes << d;
+    }
+    rCriarESQUEMA(declaracoes);
+  }
+  QStringList linhas(const QString& s) const { return rLinhasSQL(rConexaoSERVIDOR(1), s); }
+
+  QString banco;
+};
+
+}  // namespace
+
+// The connection is the server's (a TCP attachment), the schema is created through it,
+// and a client form with its address table saves a new client with an automatic code.
+TEST_F(ServidorTest, SchemaAndATwoTableFormThroughTheServer) {
+  EXPECT_EQ(linhas("SELECT TRIM(MON$REMOTE_PROTOCOL) FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = "
+                   "CURRENT_CONNECTION"),
+            QStringList{"TCPv4"});
+  criarESQUEMA();
+  EXPECT_EQ(linhas("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE RDB$SYSTEM_FLAG = 0 ORDER BY 1"),
+            QStringList({"FAUTOCOD", "FCLIENTE", "FENDFISC"}));
+  EXPECT_EQ(linhas("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$RELATION_NAME = 'FAUTOCOD' AND RDB$UNIQUE_FLAG = 1"),
+            QStringList{"1"});
+
+  ASSERT_TRUE(rCriarMODULOsDADOS());
+  TDigite* codigo = criar<TDigite>({{"InfoDIGITE", "Nº do CLIENTE;NUM_CLIENTE;N;8;0;"}}, {8, 8});
+  TDigite* razao = criar<TDigite>({{"InfoDIGITE", "Razão social;RAZ_SOCIAL;C;60;0;"}}, {8, 60});
+  criar<TDigite>({{"InfoDIGITE", "Rua;RUA;C;60;0;"}}, {8, 110});
+  auto* barra =
+      rCriarCONTROLE<TEpcaBARRA>(form, QStringLiteral("EpcaBARRA1"), {0, 360},
+                                 {{"PESQdigite1", QVariant::fromValue<QWidget*>(codigo)},
+                                  {"TABELAsCADASTRO", QStringList{"fCliente;oNUM_CLIENTE", "fEndFisc;oNUM_CLIENTE"}},
+                                  {"AutoCODIGO", true}});
+  ticks(3);
+  for (const char* nome : {"ANA", "BETO"}) {
+    razao->ME->rSet(QString::fromLatin1(nome));
+    EXPECT_TRUE(barra->rSalvar());
+  }
+  EXPECT_EQ(linhas("SELECT C.NUM_CLIENTE, C.RAZ_SOCIAL, E.NUM_CLIENTE FROM FCLIENTE C JOIN FENDFISC E "
+                   "ON E.IDENTIFICADORUNIVERSAL = C.IDENTIFICADORUNIVERSAL ORDER BY 1"),
+            QStringList({"1|ANA|1", "2|BETO|2"}));
+}
+
+// Two workstations, each saving 150 new clients through the server at the same time:
+// 300 clients, 300 codes, none saved over another.
+TEST_F(ServidorTest, TwoWorkstationsSaveThroughTheServerWithoutLosingOne) {
+  criarESQUEMA();
+  rDesconectarTODOSbancos();
+  QElapsedTimer relogio;
+  relogio.start();
+  QList<QProcess*> estacoes;
+  for (int i = 1; i <= 2; ++i) {
+    auto* p = new QProcess;
+    p->setProcessChannelMode(QProcess::MergedChannels);
+    p->start(QStringLiteral(BARRA_PEER_PROGRAM), {firebirdTestFolder(), firebirdTestLockFolder(), banco,
+                                                  QStringLiteral("MAQ%1").arg(i), QStringLiteral("150")});
+    estacoes << p;
+  }
+  for (QProcess* p : estacoes) {
+    EXPECT_TRUE(p->waitForFinished(300000));
+    const QString saida = QString::fromUtf8(p->readAll()).trimmed();
+    EXPECT_EQ(p->exitCode(), 0) << saida.toStdString();
+    delete p;
+  }
+  std::cout << "[ servidor ] 2 x 150 gravações em " << relogio.elapsed() << " ms" << std::endl;
+  QString erro;
+  ASSERT_TRUE(rConectarSERVIDOR(1, &erro)) << erro.toStdString();
+  EXPECT_EQ(linhas("SELECT COUNT(*), COUNT(DISTINCT NUM_CLIENTE), COUNT(DISTINCT RAZ_SOCIAL) FROM FCLIENTE"),
+            QStringList{"300|300|300"});
+  EXPECT_EQ(linhas("SELECT COUNT(*) FROM FENDFISC"), QStringList{"300"});
+}
