@@ -1,6 +1,6 @@
 #include "app/configuracao.h"
 
-#include "core/inifiles.h"
+#include "core/arquivos/inifiles.h"
 #include "platform/paths.h"
 
 #include <QFileInfo>

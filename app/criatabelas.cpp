@@ -1,11 +1,11 @@
 #include "app/criatabelas.h"
 
-#include "core/catalogo.h"
-#include "core/inifiles.h"
-#include "core/sqltext.h"
-#include "core/state.h"
-#include "core/textcase.h"
-#include "core/valoresinternos.h"
+#include "core/catalogo/catalogo.h"
+#include "core/arquivos/inifiles.h"
+#include "core/texto/sqltext.h"
+#include "core/estado/state.h"
+#include "core/texto/textcase.h"
+#include "core/seguranca/valoresinternos.h"
 #include "data/conexoes.h"
 
 #include <QSqlDatabase>

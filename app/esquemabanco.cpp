@@ -1,8 +1,8 @@
 #include "app/esquemabanco.h"
 
-#include "core/inifiles.h"
-#include "core/sqltext.h"
-#include "core/state.h"
+#include "core/arquivos/inifiles.h"
+#include "core/texto/sqltext.h"
+#include "core/estado/state.h"
 #include "data/comandosql.h"
 #include "data/conexoes.h"
 #include "platform/paths.h"

@@ -3,13 +3,13 @@
 // what is lent out, and walking the parts of kits.
 #include "app/fv1.h"
 
-#include "core/boxes.h"
-#include "core/catalogo.h"
-#include "core/convert.h"
-#include "core/numeros.h"
-#include "core/state.h"
-#include "core/textcase.h"
-#include "core/vertexto.h"
+#include "ui/caixas/boxes.h"
+#include "core/catalogo/catalogo.h"
+#include "core/texto/convert.h"
+#include "core/numeros/numeros.h"
+#include "core/estado/state.h"
+#include "core/texto/textcase.h"
+#include "ui/caixas/vertexto.h"
 #include "data/comandosql.h"
 #include "data/tqs.h"
 

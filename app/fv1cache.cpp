@@ -2,8 +2,8 @@
 // the totals of origin rows over the rows of a key table.
 #include "app/fv1.h"
 
-#include "core/textcase.h"
-#include "core/state.h"
+#include "core/texto/textcase.h"
+#include "core/estado/state.h"
 #include "data/tqs.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "app/tft.h"
 
 #include "app/ganchos.h"
-#include "core/inifiles.h"
+#include "core/arquivos/inifiles.h"
 
 TfT* fT = nullptr;
 

@@ -1,9 +1,9 @@
 #include "app/tftservicos.h"
 
 #include "app/tft.h"
-#include "core/sqltext.h"
-#include "core/state.h"
-#include "core/textcase.h"
+#include "core/texto/sqltext.h"
+#include "core/estado/state.h"
+#include "core/texto/textcase.h"
 #include "data/comandosql.h"
 #include "data/localizar.h"
 #include "data/tqs.h"

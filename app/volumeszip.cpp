@@ -1,6 +1,6 @@
 #include "app/volumeszip.h"
 
-#include "core/zipentradas.h"
+#include "core/arquivos/zipentradas.h"
 #include "platform/paths.h"
 
 #include <QDir>

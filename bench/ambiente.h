@@ -2,7 +2,7 @@
 // What the data benchmarks stand on: the system's state in a temporary program folder,
 // scripted boxes, one fresh embedded Firebird file as server 1 (server 0 in memory),
 // both connected, and the benchmark's own statements run on server 1.
-#include "core/state.h"
+#include "core/estado/state.h"
 #include "data/conexoes.h"
 #include "platform/firebird.h"
 #include "platform/presenter.h"

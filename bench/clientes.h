@@ -2,7 +2,7 @@
 // The 10,000 client rows the grid benchmarks run on: fCliente in an embedded Firebird
 // file, catalogued with its name index.
 #include "bench/ambiente.h"
-#include "core/sqltext.h"
+#include "core/texto/sqltext.h"
 
 struct AmbienteCLIENTES : AmbienteFIREBIRD {
   AmbienteCLIENTES()

@@ -8,7 +8,7 @@
 #include "app/declaracoestabelas.h"
 #include "app/tft.h"
 #include "bench/ambiente.h"
-#include "core/menus.h"
+#include "ui/controles/menus.h"
 #include "platform/inifile.h"
 
 #include <QFile>

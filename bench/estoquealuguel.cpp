@@ -7,10 +7,10 @@
 #include "app/fv1.h"
 #include "app/tiotable.h"
 #include "bench/ambiente.h"
-#include "core/camposdef.h"
-#include "core/lists.h"
-#include "core/sqltext.h"
-#include "core/textcase.h"
+#include "core/catalogo/camposdef.h"
+#include "core/texto/lists.h"
+#include "core/texto/sqltext.h"
+#include "core/texto/textcase.h"
 
 #include <QDate>
 #include <QSqlRecord>

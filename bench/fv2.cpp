@@ -18,8 +18,8 @@
 // Run: build the target bench_fv2 (Release or RelWithDebInfo) and start
 // build/bench/bench_fv2; --benchmark_filter=Atualizacoes picks the updates.
 #include "bench/ambiente.h"
-#include "core/camposdef.h"
-#include "core/state.h"
+#include "core/catalogo/camposdef.h"
+#include "core/estado/state.h"
 #include "data/conexoes.h"
 #include "data/fv2.h"
 #include "platform/firebird.h"

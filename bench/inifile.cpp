@@ -1,5 +1,5 @@
 // Reading settings the way start-up does: many keys of one file, one after another.
-#include "core/inifiles.h"
+#include "core/arquivos/inifiles.h"
 #include "platform/inifile.h"
 
 #include <QFile>

@@ -2,7 +2,7 @@
 // "Pagina. i  de  N") laid out by the report engine and written to PDF, against the
 // same texts and rules drawn straight onto a QPdfWriter. The engine should stay within
 // 1.5 times the plain drawing.
-#include "core/fontes.h"
+#include "ui/impressao/fontes.h"
 #include "reports/motor.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 // one letter, a filter (text contained plus a date range), and one window shift at
 // offset 5,000 against a plain QSqlQuery running the same page statement.
 #include "bench/clientes.h"
-#include "core/sqltext.h"
+#include "core/texto/sqltext.h"
 #include "data/dataset.h"
 #include "data/tqs.h"
 #include "entry/barra/tdbg.h"

@@ -2,8 +2,8 @@
 // on its two-field index (CODIGO, GRUPO), against a plain QSqlQuery select of the
 // same rows with that ORDER BY reading every value.
 #include "bench/ambiente.h"
-#include "core/sqltext.h"
-#include "core/state.h"
+#include "core/texto/sqltext.h"
+#include "core/estado/state.h"
 #include "data/conexoes.h"
 #include "data/dataset.h"
 #include "data/tts.h"

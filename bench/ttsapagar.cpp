@@ -3,7 +3,7 @@
 // an open table, against one prepared DELETE by key run for each of those rows in one
 // transaction. The target is 1.5 times the prepared deletes at most.
 #include "bench/ambiente.h"
-#include "core/catalogo.h"
+#include "core/catalogo/catalogo.h"
 #include "data/conexoes.h"
 #include "data/dataset.h"
 #include "data/tts.h"

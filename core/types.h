@@ -333,7 +333,7 @@ struct RegTOTAL_DOS_ITENS {
 using ARegTOTAL_DOS_ITENS = QList<RegTOTAL_DOS_ITENS>;
 
 // The items of documents; the records, which hold images and colours, are declared
-// in core/itensdoc.h.
+// in core/catalogo/itensdoc.h.
 struct ioITENS;
 using AioITENS = QList<ioITENS>;
 struct regITENSdocs;

@@ -1,6 +1,6 @@
 #include "data/blocos.h"
 
-#include "core/textcase.h"
+#include "core/texto/textcase.h"
 #include "data/dataset.h"
 
 namespace {

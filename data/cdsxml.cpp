@@ -1,7 +1,7 @@
 // Reader and writer of the saved client dataset (see data/cdsxml.h).
 #include "data/cdsxml.h"
 
-#include "core/inifiles.h"
+#include "core/arquivos/inifiles.h"
 #include "platform/ansi.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "data/conexoes.h"
 
-#include "core/fechamentos.h"
-#include "core/state.h"
+#include "core/estado/fechamentos.h"
+#include "core/estado/state.h"
 #include "data/perfis.h"
 #include "platform/firebird.h"
 #include "platform/machine.h"

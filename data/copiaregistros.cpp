@@ -1,7 +1,7 @@
 #include "data/copiaregistros.h"
 
-#include "core/state.h"
-#include "core/textcase.h"
+#include "core/estado/state.h"
+#include "core/texto/textcase.h"
 #include "data/dataset.h"
 #include "data/leitura.h"
 

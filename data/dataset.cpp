@@ -1,8 +1,8 @@
 #include "data/dataset.h"
 #include "data/datasetinterno.h"
 
-#include "core/datasets.h"
-#include "core/tdatetime.h"
+#include "core/catalogo/datasets.h"
+#include "core/datas/tdatetime.h"
 
 #include <QSqlQuery>
 

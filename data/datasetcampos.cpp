@@ -2,11 +2,11 @@
 #include "data/dataset.h"
 #include "data/datasetinterno.h"
 
-#include "core/convert.h"
-#include "core/numeros.h"
-#include "core/state.h"
-#include "core/tdatetime.h"
-#include "core/textcase.h"
+#include "core/texto/convert.h"
+#include "core/numeros/numeros.h"
+#include "core/estado/state.h"
+#include "core/datas/tdatetime.h"
+#include "core/texto/textcase.h"
 #include "platform/ansi.h"
 #include "platform/firebird.h"
 

@@ -3,7 +3,7 @@
 #include "data/dataset.h"
 #include "data/datasetinterno.h"
 
-#include "core/textcase.h"
+#include "core/texto/textcase.h"
 #include "platform/firebird.h"
 
 #include <QRegularExpression>

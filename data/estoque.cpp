@@ -1,9 +1,9 @@
 #include "data/estoque.h"
 
-#include "core/programas.h"
-#include "core/programasnomes.h"
-#include "core/state.h"
-#include "core/textcase.h"
+#include "core/sistema/programas.h"
+#include "core/sistema/programasnomes.h"
+#include "core/estado/state.h"
+#include "core/texto/textcase.h"
 #include "data/comandosql.h"
 #include "data/conexoes.h"
 

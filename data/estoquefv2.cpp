@@ -1,10 +1,10 @@
 // The stock-object services of the SQL services: the name lists, the drop before a
 // stock column is widened, and the presence check.
-#include "core/fechar.h"
-#include "core/inifiles.h"
-#include "core/state.h"
-#include "core/textcase.h"
-#include "core/texttools.h"
+#include "core/estado/fechar.h"
+#include "core/arquivos/inifiles.h"
+#include "core/estado/state.h"
+#include "core/texto/textcase.h"
+#include "core/texto/texttools.h"
 #include "data/comandosql.h"
 #include "data/dataset.h"
 #include "data/estoque.h"

@@ -3,10 +3,10 @@
 // failure part way leaves the previous file as it was, never a partial or missing one.
 #include "data/leitura.h"
 
-#include "core/arquivos.h"
-#include "core/catalogo.h"
-#include "core/inifiles.h"
-#include "core/state.h"
+#include "core/arquivos/arquivos.h"
+#include "core/catalogo/catalogo.h"
+#include "core/arquivos/inifiles.h"
+#include "core/estado/state.h"
 #include "data/dataset.h"
 #include "platform/inifile.h"
 

@@ -1,6 +1,6 @@
-#include "core/numeros.h"
-#include "core/state.h"
-#include "core/textcase.h"
+#include "core/numeros/numeros.h"
+#include "core/estado/state.h"
+#include "core/texto/textcase.h"
 #include "data/fv2.h"
 #include "data/leitura.h"
 

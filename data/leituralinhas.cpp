@@ -1,13 +1,13 @@
 // Rows, columns, keys and the locates that walk the rows, of the shared reading side.
 #include "data/leitura.h"
 
-#include "core/arrays.h"
-#include "core/boxes.h"
-#include "core/catalogo.h"
-#include "core/lists.h"
-#include "core/state.h"
-#include "core/textcase.h"
-#include "core/texttools.h"
+#include "core/texto/arrays.h"
+#include "core/mensagens/caixas.h"
+#include "core/catalogo/catalogo.h"
+#include "core/texto/lists.h"
+#include "core/estado/state.h"
+#include "core/texto/textcase.h"
+#include "core/texto/texttools.h"
 #include "data/dataset.h"
 #include "data/localizar.h"
 

@@ -1,11 +1,11 @@
 #include "data/localizar.h"
 
-#include "core/camposdef.h"
-#include "core/convert.h"
-#include "core/lists.h"
-#include "core/state.h"
-#include "core/textcase.h"
-#include "core/texttools.h"
+#include "core/catalogo/camposdef.h"
+#include "core/texto/convert.h"
+#include "core/texto/lists.h"
+#include "core/estado/state.h"
+#include "core/texto/textcase.h"
+#include "core/texto/texttools.h"
 #include "data/dataset.h"
 
 QString rValorNORMALIZADO(const QString& Tabela, const QString& Campo, const QString& Valor) {

@@ -1,7 +1,7 @@
 #include "data/mensagens.h"
 
-#include "core/boxes.h"
-#include "core/state.h"
+#include "core/mensagens/caixas.h"
+#include "core/estado/state.h"
 
 #include <QDir>
 

@@ -3,13 +3,13 @@
 // open result keeps showing the old rows until it is run again.
 #include "data/tqs.h"
 
-#include "core/compressao.h"
-#include "core/lists.h"
-#include "core/numeros.h"
-#include "core/sqltext.h"
-#include "core/state.h"
-#include "core/textcase.h"
-#include "core/texttools.h"
+#include "core/arquivos/compressao.h"
+#include "core/texto/lists.h"
+#include "core/numeros/numeros.h"
+#include "core/texto/sqltext.h"
+#include "core/estado/state.h"
+#include "core/texto/textcase.h"
+#include "core/texto/texttools.h"
 #include "data/fv2.h"
 #include "platform/ansi.h"
 

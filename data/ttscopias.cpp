@@ -4,11 +4,11 @@
 // while the copy runs, and closed whatever ends the copy.
 #include "data/tts.h"
 
-#include "core/boxes.h"
-#include "core/suporte.h"
-#include "core/convert.h"
-#include "core/nomes.h"
-#include "core/tdatetime.h"
+#include "core/mensagens/caixas.h"
+#include "core/estado/suporte.h"
+#include "core/texto/convert.h"
+#include "core/texto/nomes.h"
+#include "core/datas/tdatetime.h"
 #include "data/cdsxml.h"
 #include "data/copiaregistros.h"
 #include "data/comandosql.h"

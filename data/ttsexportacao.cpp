@@ -3,15 +3,15 @@
 // failed export leaves the previous file as it was.
 #include "data/tts.h"
 
-#include "core/arquivos.h"
-#include "core/catalogo.h"
-#include "core/texttools.h"
-#include "core/convert.h"
-#include "core/inifiles.h"
-#include "core/sqltext.h"
-#include "core/state.h"
-#include "core/tdatetime.h"
-#include "core/textcase.h"
+#include "core/arquivos/arquivos.h"
+#include "core/catalogo/catalogo.h"
+#include "core/texto/texttools.h"
+#include "core/texto/convert.h"
+#include "core/arquivos/inifiles.h"
+#include "core/texto/sqltext.h"
+#include "core/estado/state.h"
+#include "core/datas/tdatetime.h"
+#include "core/texto/textcase.h"
 #include "data/dataset.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "data/ttslibrary.h"
 
-#include "core/textcase.h"
+#include "core/texto/textcase.h"
 #include "data/dataset.h"
 #include "data/perfis.h"
 

@@ -2,9 +2,9 @@
 // dataset, changes of many records, conditional deletes and the executor's searches.
 #include "data/tts.h"
 
-#include "core/convert.h"
-#include "core/numeros.h"
-#include "core/textcase.h"
+#include "core/texto/convert.h"
+#include "core/numeros/numeros.h"
+#include "core/texto/textcase.h"
 #include "data/dataset.h"
 
 namespace {

@@ -2,9 +2,9 @@
 // side (data/leitura.h) under the table's rules.
 #include "data/tts.h"
 
-#include "core/convert.h"
-#include "core/texttools.h"
-#include "core/textcase.h"
+#include "core/texto/convert.h"
+#include "core/texto/texttools.h"
+#include "core/texto/textcase.h"
 #include "data/dataset.h"
 
 #include <cmath>

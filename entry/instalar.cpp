@@ -4,7 +4,7 @@
 #include "app/fv1.h"
 #include "app/ganchos.h"
 #include "app/menuprincipal.h"
-#include "core/entrycontrols.h"
+#include "ui/controles/entrycontrols.h"
 #include "entry/ganchos.h"
 #include "entry/combos/tclb.h"
 #include "entry/tdigite.h"

@@ -1,6 +1,6 @@
 #include "entry/propriedades.h"
 
-#include "core/walkers.h"
+#include "ui/controles/walkers.h"
 
 #include <QDebug>
 #include <QMetaProperty>

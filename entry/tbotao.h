@@ -4,7 +4,7 @@
 // the entry: a paged grid over a table, with or without a search bar, a string grid of
 // fixed rows, or a month calendar. The pop-up closes when it loses the focus; a double
 // click runs the selection routine the entry gave the button.
-#include "core/controlregs.h"
+#include "core/estado/controlregs.h"
 #include "core/types.h"
 
 #include <QPointer>

@@ -1,13 +1,13 @@
 #include "entry/tdigbase.h"
 
-#include "core/camposdef.h"
-#include "core/catalogo.h"
-#include "core/impressao.h"
-#include "core/convert.h"
-#include "core/datemath.h"
-#include "core/state.h"
-#include "core/textcase.h"
-#include "core/texttools.h"
+#include "core/catalogo/camposdef.h"
+#include "core/catalogo/catalogo.h"
+#include "ui/impressao/impressao.h"
+#include "core/texto/convert.h"
+#include "core/datas/datemath.h"
+#include "core/estado/state.h"
+#include "core/texto/textcase.h"
+#include "core/texto/texttools.h"
 
 #include <QLabel>
 

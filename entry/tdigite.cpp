@@ -1,11 +1,11 @@
 #include "entry/tdigite.h"
 
-#include "core/camposdef.h"
-#include "core/catalogo.h"
-#include "core/impressao.h"
-#include "core/lists.h"
-#include "core/state.h"
-#include "core/textcase.h"
+#include "core/catalogo/camposdef.h"
+#include "core/catalogo/catalogo.h"
+#include "ui/impressao/impressao.h"
+#include "core/texto/lists.h"
+#include "core/estado/state.h"
+#include "core/texto/textcase.h"
 
 #include <QGroupBox>
 #include <QLabel>

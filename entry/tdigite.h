@@ -5,7 +5,7 @@
 // lays the frame out and names the frame after its field: "d" (TDigite, TDigite2) or
 // "dl" (TDigLINHA) + field + AddNOME, unless another widget of the form has that name
 // already, in which case the frame keeps its design name.
-#include "core/entrycontrols.h"
+#include "ui/controles/entrycontrols.h"
 #include "entry/tdigbase.h"
 
 class QGroupBox;

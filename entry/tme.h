@@ -10,7 +10,7 @@
 // Edit masks are kept in their stored form ("mask;keep-literals;blank", such as
 // ">ccc;0; " or "!99/99/99;1; "); a masked edit is read by its displayed text, so an
 // empty date reads "  /  /  ".
-#include "core/controlregs.h"
+#include "core/estado/controlregs.h"
 #include "core/types.h"
 
 #include <QLineEdit>

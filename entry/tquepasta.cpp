@@ -1,13 +1,13 @@
 #include "entry/tquepasta.h"
 
-#include "core/arquivos.h"
-#include "core/boxes.h"
-#include "core/camposdef.h"
-#include "core/escolherpastas.h"
-#include "core/impressao.h"
-#include "core/pastas.h"
-#include "core/state.h"
-#include "core/textcase.h"
+#include "core/arquivos/arquivos.h"
+#include "ui/caixas/boxes.h"
+#include "core/catalogo/camposdef.h"
+#include "ui/caixas/escolherpastas.h"
+#include "ui/impressao/impressao.h"
+#include "core/arquivos/pastas.h"
+#include "core/estado/state.h"
+#include "core/texto/textcase.h"
 
 #include <QApplication>
 #include <QFileInfo>

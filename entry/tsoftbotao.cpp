@@ -1,6 +1,6 @@
 #include "entry/tsoftbotao.h"
 
-#include "core/suporte.h"
+#include "core/estado/suporte.h"
 
 #include <QToolButton>
 

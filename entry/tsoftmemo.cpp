@@ -1,16 +1,16 @@
 #include "entry/tsoftmemo.h"
 
-#include "core/camposdef.h"
-#include "core/catalogo.h"
-#include "core/controlregs.h"
-#include "core/deferred.h"
-#include "core/numeros.h"
-#include "core/registrocontroles.h"
-#include "core/sqltext.h"
-#include "core/state.h"
-#include "core/textcase.h"
-#include "core/texttools.h"
-#include "core/walkers.h"
+#include "core/catalogo/camposdef.h"
+#include "core/catalogo/catalogo.h"
+#include "core/estado/controlregs.h"
+#include "core/estado/deferred.h"
+#include "core/numeros/numeros.h"
+#include "ui/controles/registrocontroles.h"
+#include "core/texto/sqltext.h"
+#include "core/estado/state.h"
+#include "core/texto/textcase.h"
+#include "core/texto/texttools.h"
+#include "ui/controles/walkers.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>

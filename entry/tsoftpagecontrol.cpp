@@ -1,7 +1,7 @@
 #include "entry/tsoftpagecontrol.h"
 
-#include "core/state.h"
-#include "core/suporte.h"
+#include "core/estado/state.h"
+#include "core/estado/suporte.h"
 
 #include <QImage>
 #include <QPainter>

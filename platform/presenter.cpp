@@ -1,6 +1,6 @@
 #include "platform/presenter.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 
 namespace platform {
 namespace {
@@ -8,7 +8,8 @@ namespace {
 class StandardPresenter : public Presenter {
 public:
   PromptAnswer present(const PromptRequest&, const std::function<PromptAnswer()>& show) override {
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance()) || !show) return {};
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (!app || !app->inherits("QApplication") || !show) return {};
     return show();
   }
 };

@@ -3,12 +3,12 @@
 // temporary name that takes the file's place only when its size and digest agree.
 #include "repair/tfrmsaldrix.h"
 
-#include "core/arquivos.h"
-#include "core/boxes.h"
-#include "core/inifiles.h"
-#include "core/programasnomes.h"
-#include "core/textcase.h"
-#include "core/texttools.h"
+#include "core/arquivos/arquivos.h"
+#include "ui/caixas/boxes.h"
+#include "core/arquivos/inifiles.h"
+#include "core/sistema/programasnomes.h"
+#include "core/texto/textcase.h"
+#include "core/texto/texttools.h"
 #include "entry/tdigite.h"
 #include "platform/paths.h"
 #include "platform/process.h"

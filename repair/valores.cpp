@@ -1,7 +1,7 @@
 #include "repair/valores.h"
 
-#include "core/inifiles.h"
-#include "core/valoresinternos.h"
+#include "core/arquivos/inifiles.h"
+#include "core/seguranca/valoresinternos.h"
 
 #include <QCryptographicHash>
 

@@ -1,6 +1,6 @@
 #include "reports/grupobandas.h"
 
-#include "core/fontes.h"
+#include "ui/impressao/fontes.h"
 
 namespace {
 

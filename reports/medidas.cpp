@@ -1,7 +1,7 @@
 #include "reports/medidas.h"
 
-#include "core/impressao.h"
-#include "core/impressoras.h"
+#include "ui/impressao/impressao.h"
+#include "ui/impressao/impressoras.h"
 #include "reports/motor.h"
 
 #include <QFontMetrics>

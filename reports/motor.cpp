@@ -1,10 +1,10 @@
 #include "reports/motor.h"
 
-#include "core/fontes.h"
-#include "core/impressao.h"
-#include "core/numeros.h"
-#include "core/planilhaxls.h"
-#include "core/wmf.h"
+#include "ui/impressao/fontes.h"
+#include "ui/impressao/impressao.h"
+#include "core/numeros/numeros.h"
+#include "core/arquivos/planilhaxls.h"
+#include "ui/impressao/wmf.h"
 
 #include <QAction>
 #include <QFile>

@@ -2,7 +2,7 @@
 // TRelatorio, the report object of a form: an invisible label that holds a report's
 // design (columns, no-total list, page, switches) and turns a source into a tabular
 // report through a frame it creates (reports/relatoriobase.h). From the preview the
-// user may open the size dialog (core/prompts.h) to change column sizes, orientation
+// user may open the size dialog (ui/caixas/prompts.h) to change column sizes, orientation
 // and font size; the object then builds a fresh frame with that layout, runs the last
 // report again and reopens the preview from a deferred call.
 //

@@ -1,7 +1,7 @@
 #include "reports/relatorioficha.h"
 
-#include "core/fontes.h"
-#include "core/pilhas.h"
+#include "ui/impressao/fontes.h"
+#include "core/estado/pilhas.h"
 #include "reports/medidas.h"
 
 #include <algorithm>

@@ -2,9 +2,9 @@
 
 #include "app/frmmain.h"
 
-#include "core/convert.h"
-#include "core/state.h"
-#include "core/textcase.h"
+#include "core/texto/convert.h"
+#include "core/estado/state.h"
+#include "core/texto/textcase.h"
 #include "data/tqs.h"
 #include "entry/propriedades.h"
 #include "entry/combos/tcomboselectmf.h"

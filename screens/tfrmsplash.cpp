@@ -1,9 +1,9 @@
 #include "screens/tfrmsplash.h"
 
 #include "app/frmmain.h"
-#include "core/arquivos.h"
-#include "core/logotipos.h"
-#include "core/state.h"
+#include "core/arquivos/arquivos.h"
+#include "core/arquivos/logotipos.h"
+#include "core/estado/state.h"
 #include "platform/paths.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 
 #include "screens/tfrmcopiasys.h"
 #include "app/volumeszip.h"
-#include "core/state.h"
+#include "core/estado/state.h"
 #include "entry/tquepasta.h"
 #include "entry/tme.h"
 #include "platform/paths.h"

@@ -1,11 +1,11 @@
 #include "entry/barra/filtromescbs.h"
 
-#include "core/boxes.h"
-#include "core/camposdef.h"
-#include "core/convert.h"
-#include "core/numeros.h"
-#include "core/textcase.h"
-#include "core/texttools.h"
+#include "ui/caixas/boxes.h"
+#include "core/catalogo/camposdef.h"
+#include "core/texto/convert.h"
+#include "core/numeros/numeros.h"
+#include "core/texto/textcase.h"
+#include "core/texto/texttools.h"
 #include "entry/barra/edicaomaiuscula.h"
 #include "entry/barra/tdbg.h"
 

@@ -3,7 +3,7 @@
 // an edit of typed text (TMEsComboBOXs) over a data grid. The search grids and the
 // lookup pop-up read their rows the same way: a row counts when its combo shows the
 // label of one of the grid's columns, and typed values always travel as bound values.
-#include "core/controlregs.h"
+#include "core/estado/controlregs.h"
 #include "core/types.h"
 
 class QComboBox;

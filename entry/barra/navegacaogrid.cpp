@@ -1,6 +1,6 @@
 #include "entry/barra/navegacaogrid.h"
 
-#include "core/suporte.h"
+#include "core/estado/suporte.h"
 
 #include <QToolButton>
 

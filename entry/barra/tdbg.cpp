@@ -2,10 +2,10 @@
 // The view side (model, keys, columns, marks, rows and totals) is in tdbgvisao.cpp.
 #include "entry/barra/tdbg.h"
 
-#include "core/camposdef.h"
-#include "core/sqltext.h"
-#include "core/state.h"
-#include "core/textcase.h"
+#include "core/catalogo/camposdef.h"
+#include "core/texto/sqltext.h"
+#include "core/estado/state.h"
+#include "core/texto/textcase.h"
 #include "data/comandosql.h"
 #include "data/dataset.h"
 #include "data/tqs.h"

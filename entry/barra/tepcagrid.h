@@ -8,7 +8,7 @@
 //
 // Every button that changes data keeps its gate (the menu option's operation password)
 // and, while somebody is logged in, the right it needs.
-#include "core/controlregs.h"
+#include "core/estado/controlregs.h"
 #include "core/types.h"
 #include "entry/barra/tdbg.h"
 

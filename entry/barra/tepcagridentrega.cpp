@@ -2,10 +2,10 @@
 // line, to the form's controls through the grid's own record load, to the edit bar, or
 // straight into the controls of the form.
 #include "app/fv1.h"
-#include "core/boxes.h"
-#include "core/catalogo.h"
-#include "core/state.h"
-#include "core/textcase.h"
+#include "ui/caixas/boxes.h"
+#include "core/catalogo/catalogo.h"
+#include "core/estado/state.h"
+#include "core/texto/textcase.h"
 #include "data/dataset.h"
 #include "data/tqs.h"
 #include "entry/barra/tepcabarra.h"

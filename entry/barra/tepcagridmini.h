@@ -4,7 +4,7 @@
 // for printing, and a pop-up that switches the grid between alternative source tables.
 // It binds only when its source table exists. Buttons that change data keep their gate
 // and, while somebody is logged in, the right they need, as in the full search grid.
-#include "core/controlregs.h"
+#include "core/estado/controlregs.h"
 #include "core/types.h"
 #include "entry/barra/tdbg.h"
 #include "entry/grade/tsg.h"

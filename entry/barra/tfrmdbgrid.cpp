@@ -1,11 +1,11 @@
 #include "entry/barra/tfrmdbgrid.h"
 
-#include "core/camposdef.h"
-#include "core/convert.h"
-#include "core/tdatetime.h"
-#include "core/impressao.h"
-#include "core/numeros.h"
-#include "core/textcase.h"
+#include "core/catalogo/camposdef.h"
+#include "core/texto/convert.h"
+#include "core/datas/tdatetime.h"
+#include "ui/impressao/impressao.h"
+#include "core/numeros/numeros.h"
+#include "core/texto/textcase.h"
 #include "data/dataset.h"
 
 #include <QGuiApplication>

@@ -1,11 +1,11 @@
 #include "entry/combos/checkboxmenu.h"
 
 #include "app/menuprincipal.h"
-#include "core/catalogo.h"
-#include "core/impressao.h"
-#include "core/menus.h"
-#include "core/state.h"
-#include "core/textcase.h"
+#include "core/catalogo/catalogo.h"
+#include "ui/impressao/impressao.h"
+#include "ui/controles/menus.h"
+#include "core/estado/state.h"
+#include "core/texto/textcase.h"
 
 #include <QAction>
 #include <QApplication>

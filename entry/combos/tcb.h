@@ -10,7 +10,7 @@
 //
 // The key steps run on the combo and on its line edit alike: keys that reach the line
 // edit directly are handed to the combo's own steps first.
-#include "core/controlregs.h"
+#include "core/estado/controlregs.h"
 #include "core/types.h"
 
 #include <QComboBox>

@@ -6,7 +6,7 @@
 // list takes a registry slot when it is created and registers its hooks when its
 // field definition is set; the edit bar loads a stored value by checking the captions
 // it lists. Header items (rCabecario) are section titles without a check box.
-#include "core/entrycontrols.h"
+#include "ui/controles/entrycontrols.h"
 
 #include <QFrame>
 #include <QListWidget>

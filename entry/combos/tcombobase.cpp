@@ -1,10 +1,10 @@
 #include "entry/combos/tcombobase.h"
 
-#include "core/camposdef.h"
-#include "core/catalogo.h"
-#include "core/impressao.h"
-#include "core/state.h"
-#include "core/textcase.h"
+#include "core/catalogo/camposdef.h"
+#include "core/catalogo/catalogo.h"
+#include "ui/impressao/impressao.h"
+#include "core/estado/state.h"
+#include "core/texto/textcase.h"
 #include "entry/tdigbase.h"
 
 #include <QLabel>

@@ -1,10 +1,10 @@
 #include "entry/combos/tdigcombo.h"
 
 #include "app/fv1.h"
-#include "core/deferred.h"
-#include "core/sqltext.h"
-#include "core/state.h"
-#include "core/textcase.h"
+#include "core/estado/deferred.h"
+#include "core/texto/sqltext.h"
+#include "core/estado/state.h"
+#include "core/texto/textcase.h"
 #include "data/tqs.h"
 #include "entry/ganchos.h"
 

@@ -1,14 +1,14 @@
 #include "entry/combos/tdigitemfin.h"
 
-#include "core/camposdef.h"
-#include "core/convert.h"
-#include "core/deferred.h"
-#include "core/impressao.h"
-#include "core/lists.h"
-#include "core/nomes.h"
-#include "core/numeros.h"
-#include "core/state.h"
-#include "core/textcase.h"
+#include "core/catalogo/camposdef.h"
+#include "core/texto/convert.h"
+#include "core/estado/deferred.h"
+#include "ui/impressao/impressao.h"
+#include "core/texto/lists.h"
+#include "core/texto/nomes.h"
+#include "core/numeros/numeros.h"
+#include "core/estado/state.h"
+#include "core/texto/textcase.h"
 
 #include <QPointer>
 

@@ -1,8 +1,8 @@
 #include "entry/combos/tfrmlistbox.h"
 
-#include "core/impressao.h"
-#include "core/textcase.h"
-#include "core/texttools.h"
+#include "ui/impressao/impressao.h"
+#include "core/texto/textcase.h"
+#include "core/texto/texttools.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

@@ -1,14 +1,14 @@
 #include "entry/combos/tsimnao.h"
 
-#include "core/camposdef.h"
-#include "core/deferred.h"
-#include "core/lists.h"
-#include "core/numeros.h"
-#include "core/registrocontroles.h"
-#include "core/state.h"
-#include "core/textcase.h"
-#include "core/texttools.h"
-#include "core/walkers.h"
+#include "core/catalogo/camposdef.h"
+#include "core/estado/deferred.h"
+#include "core/texto/lists.h"
+#include "core/numeros/numeros.h"
+#include "ui/controles/registrocontroles.h"
+#include "core/estado/state.h"
+#include "core/texto/textcase.h"
+#include "core/texto/texttools.h"
+#include "ui/controles/walkers.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>

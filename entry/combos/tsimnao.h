@@ -4,7 +4,7 @@
 // with the radio buttons "Sim" and "Não" over a hidden one-character edit that holds
 // the value. Both take part in the entry-control registry like the text entries, so
 // the edit bar clears, loads, validates and saves them with the rest of a form.
-#include "core/controlregs.h"
+#include "core/estado/controlregs.h"
 #include "entry/tdigbase.h"
 
 #include <QCheckBox>

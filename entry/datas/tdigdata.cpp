@@ -1,13 +1,13 @@
 #include "entry/datas/tdigdata.h"
 
-#include "core/boxes.h"
-#include "core/camposdef.h"
-#include "core/convert.h"
-#include "core/impressao.h"
-#include "core/registrocontroles.h"
-#include "core/state.h"
-#include "core/tdatetime.h"
-#include "core/textcase.h"
+#include "ui/caixas/boxes.h"
+#include "core/catalogo/camposdef.h"
+#include "core/texto/convert.h"
+#include "ui/impressao/impressao.h"
+#include "ui/controles/registrocontroles.h"
+#include "core/estado/state.h"
+#include "core/datas/tdatetime.h"
+#include "core/texto/textcase.h"
 #include "entry/datas/tfrmcalendario.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "entry/datas/tfrmcalendario.h"
 
-#include "core/catalogo.h"
-#include "core/state.h"
+#include "core/catalogo/catalogo.h"
+#include "core/estado/state.h"
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>

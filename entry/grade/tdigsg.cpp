@@ -1,8 +1,8 @@
 #include "entry/grade/tdigsg.h"
 
-#include "core/impressao.h"
-#include "core/state.h"
-#include "core/textcase.h"
+#include "ui/impressao/impressao.h"
+#include "core/estado/state.h"
+#include "core/texto/textcase.h"
 
 #include <QGroupBox>
 #include <QHeaderView>

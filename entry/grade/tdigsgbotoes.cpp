@@ -1,12 +1,12 @@
 #include "entry/grade/tdigsgbotoes.h"
 
-#include "core/boxes.h"
-#include "core/catalogo.h"
-#include "core/deferred.h"
-#include "core/sqltext.h"
-#include "core/state.h"
-#include "core/suporte.h"
-#include "core/textcase.h"
+#include "ui/caixas/boxes.h"
+#include "core/catalogo/catalogo.h"
+#include "core/estado/deferred.h"
+#include "core/texto/sqltext.h"
+#include "core/estado/state.h"
+#include "core/estado/suporte.h"
+#include "core/texto/textcase.h"
 #include "platform/presenter.h"
 
 #include <QApplication>

@@ -2,9 +2,9 @@
 // reference table (by the index's fields, or crosswise by the alternative keys) and
 // the record found fills the row's columns as the table stores them.
 #include "app/fv1.h"
-#include "core/lists.h"
-#include "core/sqltext.h"
-#include "core/textcase.h"
+#include "core/texto/lists.h"
+#include "core/texto/sqltext.h"
+#include "core/texto/textcase.h"
 #include "data/tqs.h"
 #include "entry/ganchos.h"
 #include "entry/grade/tsg.h"

@@ -1,12 +1,12 @@
 // Calculated columns and totals of the string grid: the calculation lines evaluated
 // row by row, the totalled columns summed into the totals row or onto a panel, and the
 // layout of the totals rows.
-#include "core/convert.h"
-#include "core/impressao.h"
-#include "core/lists.h"
-#include "core/numeros.h"
-#include "core/state.h"
-#include "core/textcase.h"
+#include "core/texto/convert.h"
+#include "ui/impressao/impressao.h"
+#include "core/texto/lists.h"
+#include "core/numeros/numeros.h"
+#include "core/estado/state.h"
+#include "core/texto/textcase.h"
 #include "entry/grade/tsg.h"
 
 #include <QHeaderView>

@@ -2,8 +2,8 @@
 // one check box per row, and the traffic lights that paint marked cells in colour.
 // The editors and check boxes live on the grid's viewport, in the grid's own
 // coordinates, so they follow the cells when the grid scrolls.
-#include "core/convert.h"
-#include "core/textcase.h"
+#include "core/texto/convert.h"
+#include "core/texto/textcase.h"
 #include "entry/grade/tsg.h"
 #include "entry/grade/tsgmodelo.h"
 

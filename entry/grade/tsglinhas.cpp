@@ -2,12 +2,12 @@
 // sorting, row and block moves, the shared row clipboard and the position stack.
 // They work on the data area only; a field that is no column reads "" and writes
 // nowhere, and nothing is written past RowFIM.
-#include "core/arrays.h"
-#include "core/convert.h"
-#include "core/lists.h"
-#include "core/numeros.h"
-#include "core/state.h"
-#include "core/textcase.h"
+#include "core/texto/arrays.h"
+#include "core/texto/convert.h"
+#include "core/texto/lists.h"
+#include "core/numeros/numeros.h"
+#include "core/estado/state.h"
+#include "core/texto/textcase.h"
 #include "entry/grade/tsg.h"
 
 namespace {

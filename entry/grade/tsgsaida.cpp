@@ -1,12 +1,12 @@
 // Clearing the string grid, writing a cell by its column's type, and the processing
 // when the grid is left: sorting, default values, compaction and normalisation of the
 // filled rows, the required-field check while a record is being saved.
-#include "core/arrays.h"
-#include "core/convert.h"
-#include "core/lists.h"
-#include "core/numeros.h"
-#include "core/state.h"
-#include "core/textcase.h"
+#include "core/texto/arrays.h"
+#include "core/texto/convert.h"
+#include "core/texto/lists.h"
+#include "core/numeros/numeros.h"
+#include "core/estado/state.h"
+#include "core/texto/textcase.h"
 #include "entry/grade/tsg.h"
 #include "platform/presenter.h"
 

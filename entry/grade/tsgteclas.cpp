@@ -1,8 +1,8 @@
 // The keys of the string grid: the key-down, key-press and key-up steps run on the
 // view and on the open cell editor alike, and Enter's walk through the columns.
-#include "core/registrocontroles.h"
-#include "core/textcase.h"
-#include "core/walkers.h"
+#include "ui/controles/registrocontroles.h"
+#include "core/texto/textcase.h"
+#include "ui/controles/walkers.h"
 #include "entry/teclas.h"
 #include "entry/teclasform.h"
 #include "entry/tme.h"

@@ -1,9 +1,9 @@
 #include "entry/rede/mensagemrede.h"
 
-#include "core/catalogo.h"
-#include "core/inifiles.h"
-#include "core/lists.h"
-#include "core/state.h"
+#include "core/catalogo/catalogo.h"
+#include "core/arquivos/inifiles.h"
+#include "core/texto/lists.h"
+#include "core/estado/state.h"
 #include "entry/ganchos.h"
 #include "entry/tme.h"
 #include "entry/rede/tmdmailslot.h"

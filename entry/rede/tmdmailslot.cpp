@@ -1,6 +1,6 @@
 #include "entry/rede/tmdmailslot.h"
 
-#include "core/inifiles.h"
+#include "core/arquivos/inifiles.h"
 #include "entry/ganchos.h"
 
 #include <QHostAddress>

@@ -8,6 +8,7 @@
 #include "entry/instalar.h"
 #include "reports/relatorio.h"
 #include "platform/programend.h"
+#include "ui/caixas/boxes.h"
 
 #include <QApplication>
 
@@ -18,7 +19,8 @@ int main(int argc, char** argv) {
   // The program lives in the tray while its windows are hidden; it ends only through
   // its own close routine or its main window.
   QApplication::setQuitOnLastWindowClosed(false);
-  // The message boxes hold the entry controls.
+  // The message boxes are the forms of the widget toolbox, and they hold the entry controls.
+  rUIinstalarCAIXAS();
   rENTRYinstalarCONTROLES();
   // The search grids print through the report object.
   rRELATORIOinstalarGRID();

@@ -1,16 +1,19 @@
 // Saldrix: the repair and update utility.
-#include "core/state.h"
+#include "core/estado/state.h"
 #include "data/fv2.h"
 #include "platform/firebird.h"
 #include "platform/paths.h"
 #include "repair/tfrmsaldrix.h"
 #include "repair/valores.h"
+#include "ui/caixas/boxes.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   if (DirSYS.isEmpty()) DirSYS = platform::programFolder();
+  // The message boxes are the forms of the widget toolbox.
+  rUIinstalarCAIXAS();
   // The utility's builds of the shared services.
   ServicosSALDRIXsys = true;
   // The password comes in the environment; an argument is still taken. It is removed

@@ -3,7 +3,7 @@
 // state prepared: the start-up does that), scripted boxes, a recorded program end, no
 // hooks installed.
 #include "app/ganchos.h"
-#include "core/state.h"
+#include "core/estado/state.h"
 #include "platform/presenter.h"
 #include "platform/programend.h"
 #include "tests/support/consultas.h"
@@ -62,7 +62,7 @@ protected:
   platform::RecordingProgramEnd fim;
 };
 
-#include "core/inifiles.h"
+#include "core/arquivos/inifiles.h"
 
 inline QString InicioTest::ini(const QString& secao, const QString& chave) const {
   QString v;

@@ -1,7 +1,7 @@
 #include "app/criatabelas.h"
-#include "core/catalogo.h"
-#include "core/sqltext.h"
-#include "core/valoresinternos.h"
+#include "core/catalogo/catalogo.h"
+#include "core/texto/sqltext.h"
+#include "core/seguranca/valoresinternos.h"
 #include "tests/app/servidores_fixture.h"
 
 #include <QSqlQuery>

@@ -2,9 +2,9 @@
 // rest of the system relies on, read through the same parser and index-name rule the
 // schema uses.
 #include "app/declaracoestabelas.h"
-#include "core/camposdef.h"
-#include "core/sqltext.h"
-#include "core/textcase.h"
+#include "core/catalogo/camposdef.h"
+#include "core/texto/sqltext.h"
+#include "core/texto/textcase.h"
 #include "tests/support/firebird_fixture.h"
 
 #include <QRegularExpression>

@@ -5,9 +5,9 @@
 // number with its generator and trigger, universal key, both indexes). Server 0 is an
 // in-memory SQLite database. V2DB.MI lists the tables given to listar().
 #include "app/tft.h"
-#include "core/menus.h"
-#include "core/sqltext.h"
-#include "core/state.h"
+#include "ui/controles/menus.h"
+#include "core/texto/sqltext.h"
+#include "core/estado/state.h"
 #include "data/conexoes.h"
 #include "platform/firebird.h"
 #include "platform/inifile.h"

@@ -4,9 +4,9 @@
 #include "tests/app/esquema_fixture.h"
 
 #include "app/declaracoestabelas.h"
-#include "core/camposdef.h"
-#include "core/fechar.h"
-#include "core/inifiles.h"
+#include "core/catalogo/camposdef.h"
+#include "core/estado/fechar.h"
+#include "core/arquivos/inifiles.h"
 #include "data/comandosql.h"
 
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 #include "tests/app/esquema_fixture.h"
 
 #include "app/declaracoestabelas.h"
-#include "core/fechar.h"
+#include "core/estado/fechar.h"
 
 #include <QFileInfo>
 

@@ -2,7 +2,7 @@
 // against a real embedded Firebird file.
 #include "tests/app/servicos_fixture.h"
 
-#include "core/vertexto.h"
+#include "ui/caixas/vertexto.h"
 #include "data/tqs.h"
 
 namespace {

@@ -2,8 +2,8 @@
 #include "app/menuprincipal.h"
 #include "tests/app/app_fixture.h"
 
-#include "core/nomes.h"
-#include "core/state.h"
+#include "core/texto/nomes.h"
+#include "core/estado/state.h"
 #include "platform/wait.h"
 
 #include <QApplication>

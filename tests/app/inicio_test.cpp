@@ -2,8 +2,8 @@
 #include "app/iniciar.h"
 #include "tests/app/app_fixture.h"
 
-#include "core/deferred.h"
-#include "core/state.h"
+#include "core/estado/deferred.h"
+#include "core/estado/state.h"
 
 #include <QFileInfo>
 #include <QLocale>

@@ -2,7 +2,7 @@
 // The fixture of the subsystem-3 tests: the system's state in a temporary program
 // folder, a fresh embedded Firebird database file as server 1 and an in-memory SQLite
 // database as server 0 (the local work tables), both connected.
-#include "core/state.h"
+#include "core/estado/state.h"
 #include "tests/app/app_fixture.h"
 #include "data/conexoes.h"
 #include "tests/support/ambiente.h"

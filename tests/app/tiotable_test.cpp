@@ -3,7 +3,7 @@
 #include "tests/app/esquema_fixture.h"
 
 #include "app/declaracoestabelas.h"
-#include "core/catalogo.h"
+#include "core/catalogo/catalogo.h"
 #include "data/tqs.h"
 #include "data/tts.h"
 

@@ -3,7 +3,7 @@
 #include "tests/app/servicos_fixture.h"
 
 #include "app/tiotable.h"
-#include "core/catalogo.h"
+#include "core/catalogo/catalogo.h"
 #include "data/tqs.h"
 #include "data/tts.h"
 #include "data/ttsandqs.h"

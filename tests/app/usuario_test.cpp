@@ -2,8 +2,8 @@
 #include "app/ganchos.h"
 #include "app/iniciar.h"
 
-#include "core/hashsenha.h"
-#include "core/valoresinternos.h"
+#include "core/seguranca/hashsenha.h"
+#include "core/seguranca/valoresinternos.h"
 #include "data/conexoes.h"
 #include "tests/support/ambiente.h"
 #include "tests/support/firebird_fixture.h"

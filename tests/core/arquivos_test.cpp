@@ -1,6 +1,6 @@
-#include "core/arquivos.h"
+#include "core/arquivos/arquivos.h"
 
-#include "core/state.h"
+#include "core/estado/state.h"
 #include "platform/paths.h"
 #include "tests/support/fixture.h"
 

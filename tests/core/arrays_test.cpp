@@ -1,4 +1,4 @@
-#include "core/arrays.h"
+#include "core/texto/arrays.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // Database copies and restores through gbak on embedded Firebird files, the daily
 // database folder, the Access stand-ins, and the online copy against a local FTP
 // server.
-#include "core/backup.h"
-#include "core/boxes.h"
-#include "core/compressao.h"
-#include "core/tdatetime.h"
-#include "core/valoresinternos.h"
+#include "core/arquivos/backup.h"
+#include "ui/caixas/boxes.h"
+#include "core/arquivos/compressao.h"
+#include "core/datas/tdatetime.h"
+#include "core/seguranca/valoresinternos.h"
 #include "platform/firebird.h"
 #include "tests/support/firebird_fixture.h"
 #include "tests/support/fixture.h"

@@ -1,4 +1,4 @@
-#include "core/compressao.h"
+#include "core/arquivos/compressao.h"
 
 #include <QFile>
 #include <QRandomGenerator>

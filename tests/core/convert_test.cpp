@@ -1,6 +1,6 @@
-#include "core/convert.h"
-#include "core/state.h"
-#include "core/tdatetime.h"
+#include "core/texto/convert.h"
+#include "core/estado/state.h"
+#include "core/datas/tdatetime.h"
 #include "tests/support/fixture.h"
 
 #include <gtest/gtest.h>

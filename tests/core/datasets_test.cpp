@@ -1,4 +1,4 @@
-#include "core/datasets.h"
+#include "core/catalogo/datasets.h"
 
 #include <QCoreApplication>
 #include <QWidget>

@@ -1,7 +1,7 @@
-#include "core/datastexto.h"
+#include "core/datas/datastexto.h"
 
-#include "core/state.h"
-#include "core/tdatetime.h"
+#include "core/estado/state.h"
+#include "core/datas/tdatetime.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "core/deferred.h"
-#include "core/state.h"
+#include "core/estado/deferred.h"
+#include "core/estado/state.h"
 #include "tests/support/fixture.h"
 
 #include <QWidget>

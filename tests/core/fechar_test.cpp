@@ -1,11 +1,11 @@
-#include "core/fechar.h"
+#include "core/estado/fechar.h"
 
-#include "core/datasets.h"
-#include "core/deferred.h"
-#include "core/fechamentos.h"
-#include "core/inifiles.h"
-#include "core/instancia.h"
-#include "core/state.h"
+#include "core/catalogo/datasets.h"
+#include "core/estado/deferred.h"
+#include "core/estado/fechamentos.h"
+#include "core/arquivos/inifiles.h"
+#include "core/sistema/instancia.h"
+#include "core/estado/state.h"
 #include "platform/endpoint.h"
 #include "tests/support/fixture.h"
 

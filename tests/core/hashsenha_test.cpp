@@ -1,6 +1,6 @@
-#include "core/hashsenha.h"
+#include "core/seguranca/hashsenha.h"
 
-#include "core/scrambler.h"
+#include "core/seguranca/scrambler.h"
 
 #include <gtest/gtest.h>
 

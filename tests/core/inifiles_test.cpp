@@ -1,5 +1,5 @@
-#include "core/inifiles.h"
-#include "core/state.h"
+#include "core/arquivos/inifiles.h"
+#include "core/estado/state.h"
 #include "tests/support/fixture.h"
 
 #include <QDir>

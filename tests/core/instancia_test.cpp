@@ -1,6 +1,6 @@
-#include "core/instancia.h"
+#include "core/sistema/instancia.h"
 
-#include "core/state.h"
+#include "core/estado/state.h"
 #include "platform/endpoint.h"
 #include "platform/wait.h"
 #include "tests/platform/test_program.h"

@@ -1,4 +1,4 @@
-#include "core/itensdoc.h"
+#include "core/catalogo/itensdoc.h"
 
 #include "tests/support/fixture.h"
 

@@ -1,5 +1,5 @@
-#include "core/lists.h"
-#include "core/state.h"
+#include "core/texto/lists.h"
+#include "core/estado/state.h"
 #include "tests/support/fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "core/maquina.h"
+#include "core/sistema/maquina.h"
 
-#include "core/state.h"
-#include "core/textcase.h"
+#include "core/estado/state.h"
+#include "core/texto/textcase.h"
 #include "platform/machine.h"
 #include "tests/support/fixture.h"
 

@@ -1,8 +1,8 @@
-#include "core/nomes.h"
+#include "core/texto/nomes.h"
 
-#include "core/maquina.h"
-#include "core/sqltext.h"
-#include "core/state.h"
+#include "core/sistema/maquina.h"
+#include "core/texto/sqltext.h"
+#include "core/estado/state.h"
 
 #include <QRegularExpression>
 #include <QSet>

@@ -1,7 +1,7 @@
-#include "core/numeros.h"
-#include "core/convert.h"
-#include "core/state.h"
-#include "core/tdatetime.h"
+#include "core/numeros/numeros.h"
+#include "core/texto/convert.h"
+#include "core/estado/state.h"
+#include "core/datas/tdatetime.h"
 #include "tests/support/fixture.h"
 
 #include <QRegularExpression>

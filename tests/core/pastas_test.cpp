@@ -1,8 +1,8 @@
-#include "core/pastas.h"
+#include "core/arquivos/pastas.h"
 
-#include "core/deferred.h"
-#include "core/inifiles.h"
-#include "core/state.h"
+#include "core/estado/deferred.h"
+#include "core/arquivos/inifiles.h"
+#include "core/estado/state.h"
 #include "platform/paths.h"
 #include "tests/support/fixture.h"
 

@@ -1,5 +1,5 @@
-#include "core/pilhas.h"
-#include "core/state.h"
+#include "core/estado/pilhas.h"
+#include "core/estado/state.h"
 #include "tests/support/fixture.h"
 
 class Pilhas : public SistemaTest {};

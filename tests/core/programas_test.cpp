@@ -1,23 +1,18 @@
-#include "core/programas.h"
+#include "core/sistema/programas.h"
 
-#include "core/fechamentos.h"
-#include "core/state.h"
+#include "core/estado/fechamentos.h"
+#include "core/estado/state.h"
 #include "platform/endpoint.h"
 #include "platform/wait.h"
 #include "tests/platform/test_program.h"
 #include "tests/support/fixture.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QKeyEvent>
-#include <QLineEdit>
-#include <QScreen>
 #include <QTimer>
-#include <QWidget>
 
 namespace {
 
@@ -174,95 +169,4 @@ TEST_F(Programas, DisconnectClosesTheServersConnectionWhateverItsLibrary) {
   rUTILdesconectarSERVIDOR(-1);
   EXPECT_EQ(fechados, (QList<qint32>{1, 2}));
   rUTILremoverCONEXOEsDE(this);
-}
-
-TEST_F(Programas, TypedKeysReachTheFocusedControlWithModifiersAroundThem) {
-  QWidget janela;
-  auto* campo = new QLineEdit(&janela);
-  janela.show();
-  QApplication::setActiveWindow(&janela);
-  campo->setFocus();
-  ASSERT_TRUE(platform::pumpUntil([&] { return QApplication::focusWidget() == campo; }, 2000));
-
-  struct Registro : QObject {
-    QList<int> eventos;  // + press, - release
-    bool eventFilter(QObject*, QEvent* e) override {
-      if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        eventos << (e->type() == QEvent::KeyPress ? k->key() : -k->key());
-      }
-      return false;
-    }
-  } registro;
-  campo->installEventFilter(&registro);
-
-  rUTILteclar('A');
-  rUTILteclarCOM('B', Qt::ShiftModifier, false);
-  rUTILteclar('7');
-  EXPECT_EQ(campo->text(), QStringLiteral("aB7"));
-
-  registro.eventos.clear();
-  rUTILteclarCOM('C', Qt::ControlModifier | Qt::ShiftModifier, false);
-  EXPECT_EQ(registro.eventos,
-            (QList<int>{Qt::Key_Control, Qt::Key_Shift, Qt::Key_C, -Qt::Key_C, -Qt::Key_Shift, -Qt::Key_Control}));
-  EXPECT_EQ(campo->text(), QStringLiteral("aB7"));  // a command, not typed text
-
-  bool enter = false;
-  QObject::connect(campo, &QLineEdit::returnPressed, [&] { enter = true; });
-  rUTILteclar(TeclaENTERsys);
-  EXPECT_TRUE(enter);
-}
-
-TEST_F(Programas, FormsThatPassTheWorkAreaGoToTheEdge) {
-  QWidget form;
-  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-  struct Caso {
-    int topo, altura, esperado;
-  };
-  const Caso casos[] = {
-      {50, area.height() - 3 - 50, 50},  // bottom exactly at the limit
-      {50, area.height() - 2 - 50, 1},
-      {0, 100, 0},
-  };
-  for (const Caso& c : casos) {
-    form.setGeometry(c.topo, c.topo, 100, c.altura);
-    EXPECT_EQ(rUTILtopoNATELA(&form), c.esperado) << c.altura;
-  }
-  form.setGeometry(40, 40, area.width() - 3 - 40, 100);
-  EXPECT_EQ(rUTILcantoNATELA(&form), 40);
-  form.setGeometry(40, 40, area.width() - 2 - 40, 100);
-  EXPECT_EQ(rUTILcantoNATELA(&form), 1);
-}
-
-TEST_F(Programas, AFormTallerThanTheScreenShrinksWithItsControls) {
-  const QSize tela = QGuiApplication::primaryScreen()->size();
-  const int h1 = tela.height() / 100;
-  QWidget form;
-  auto* filho = new QWidget(&form);
-  filho->setGeometry(100, 200, 300, 50);
-  // Overflow of 11 screen hundredths in height: scaled to 88 %.
-  const int altura = tela.height() - 30 + 11 * h1;
-  form.resize(200, altura);
-  rUTILescalaNAtela(&form);
-  EXPECT_EQ(form.height(), qRound(altura * 0.88));
-  EXPECT_EQ(form.width(), 176);
-  EXPECT_EQ(filho->geometry(), QRect(88, 176, 264, 44));
-
-  QWidget cabe;
-  cabe.resize(200, tela.height() - 30);
-  rUTILescalaNAtela(&cabe);
-  EXPECT_EQ(cabe.size(), QSize(200, tela.height() - 30));
-}
-
-TEST_F(Programas, ShowAndHideEnableAndDisable) {
-  QWidget pai;
-  auto* a = new QWidget(&pai);
-  auto* b = new QWidget(&pai);
-  pai.show();
-  rUTILesconder({a, b, nullptr});
-  EXPECT_FALSE(a->isVisible() || a->isEnabled() || b->isVisible() || b->isEnabled());
-  rUTILmostrar({a, b});
-  EXPECT_TRUE(a->isVisible() && a->isEnabled() && b->isVisible() && b->isEnabled());
-  rUTILposicionar(a, 12, 34);
-  EXPECT_EQ(a->pos(), QPoint(34, 12));
 }

@@ -1,6 +1,6 @@
-#include "core/programasnomes.h"
+#include "core/sistema/programasnomes.h"
 
-#include "core/state.h"
+#include "core/estado/state.h"
 #include "tests/support/fixture.h"
 
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "core/scrambler.h"
-#include "core/textcase.h"
+#include "core/seguranca/scrambler.h"
+#include "core/texto/textcase.h"
 
 #include "platform/ansi.h"
 

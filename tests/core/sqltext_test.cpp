@@ -1,5 +1,5 @@
-#include "core/sqltext.h"
-#include "core/state.h"
+#include "core/texto/sqltext.h"
+#include "core/estado/state.h"
 #include "tests/support/fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "core/deferred.h"
-#include "core/state.h"
-#include "core/tdatetime.h"
+#include "core/estado/deferred.h"
+#include "core/estado/state.h"
+#include "core/datas/tdatetime.h"
 #include "tests/support/fixture.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 // The support form: its pictures, the support texts with and without the support file,
 // and the wheel turned into row moves on a data grid.
-#include "core/inifiles.h"
-#include "core/suporte.h"
-#include "core/valoresinternos.h"
+#include "core/arquivos/inifiles.h"
+#include "core/estado/suporte.h"
+#include "core/seguranca/valoresinternos.h"
 #include "tests/support/fixture.h"
 
 #include <QApplication>

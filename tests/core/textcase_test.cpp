@@ -1,4 +1,4 @@
-#include "core/textcase.h"
+#include "core/texto/textcase.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/texttools.h"
+#include "core/texto/texttools.h"
 
 #include <gtest/gtest.h>
 

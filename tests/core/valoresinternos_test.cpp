@@ -1,7 +1,7 @@
 // The built-in value store: defaults, values kept scrambled in a private file, and
 // password checks that an empty value never passes.
-#include "core/scrambler.h"
-#include "core/valoresinternos.h"
+#include "core/seguranca/scrambler.h"
+#include "core/seguranca/valoresinternos.h"
 #include "tests/support/fixture.h"
 
 #include <QFile>

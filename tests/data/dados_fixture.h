@@ -3,9 +3,9 @@
 // fresh embedded Firebird database file as server 1 (the table FCLIENTE, catalogued as
 // "FCLIENTE" on server 1), and an in-memory SQLite database as server 0, the local
 // work tables. `base` is a second connection of its own to the Firebird file.
-#include "core/camposdef.h"
-#include "core/sqltext.h"
-#include "core/state.h"
+#include "core/catalogo/camposdef.h"
+#include "core/texto/sqltext.h"
+#include "core/estado/state.h"
 #include "data/conexoes.h"
 #include "data/dataset.h"
 #include "data/perfis.h"

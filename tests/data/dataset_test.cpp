@@ -1,6 +1,6 @@
 // The dataset class on Firebird and SQLite: values and their texts, moves, orders,
 // changes by key, and statements that must not be prepared.
-#include "core/tdatetime.h"
+#include "core/datas/tdatetime.h"
 #include "data/dataset.h"
 #include "data/paresdataset.h"
 #include "tests/data/dados_fixture.h"

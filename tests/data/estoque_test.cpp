@@ -1,8 +1,8 @@
 // The stored-procedure caller, the Firebird stock objects, the index repair and the
 // column widening against real embedded Firebird files.
-#include "core/inifiles.h"
-#include "core/state.h"
-#include "core/tdatetime.h"
+#include "core/arquivos/inifiles.h"
+#include "core/estado/state.h"
+#include "core/datas/tdatetime.h"
 #include "data/comandosql.h"
 #include "data/estoque.h"
 #include "data/fv2.h"

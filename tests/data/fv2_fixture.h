@@ -2,7 +2,7 @@
 // The data fixture with the SQL services made: FCLIENTE also has a DATA column and
 // numbers its records from a generator (the next record is number 4), and the current
 // edit-bar slot is slot 1 with the universal key "K".
-#include "core/camposdef.h"
+#include "core/catalogo/camposdef.h"
 #include "data/comandosql.h"
 #include "data/fv2.h"
 #include "data/tqsepca.h"

@@ -1,7 +1,7 @@
 // The SQL services against a real embedded Firebird file (server 1).
-#include "core/acessoindireto.h"
-#include "core/itensdoc.h"
-#include "core/state.h"
+#include "core/sistema/acessoindireto.h"
+#include "core/catalogo/itensdoc.h"
+#include "core/estado/state.h"
 #include "data/conexoes.h"
 #include "platform/endpoint.h"
 #include "data/tqs.h"

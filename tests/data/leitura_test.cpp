@@ -1,9 +1,9 @@
 // The reading side of the data components over a real embedded Firebird file: the
 // dataset's one text conversion and its reverse, the field readers with their error
 // rules, masks, totals, field descriptions and moves.
-#include "core/camposdef.h"
-#include "core/convert.h"
-#include "core/tdatetime.h"
+#include "core/catalogo/camposdef.h"
+#include "core/texto/convert.h"
+#include "core/datas/tdatetime.h"
 #include "data/dataset.h"
 #include "data/tqs.h"
 #include "tests/data/valores_fixture.h"

@@ -1,10 +1,10 @@
 // Columns, rows, keys, locates, exports, item lists, zipped blobs and added columns of
 // the query component, against a real embedded Firebird file.
-#include "core/catalogo.h"
-#include "core/compressao.h"
-#include "core/itensdoc.h"
-#include "core/inifiles.h"
-#include "core/sqltext.h"
+#include "core/catalogo/catalogo.h"
+#include "core/arquivos/compressao.h"
+#include "core/catalogo/itensdoc.h"
+#include "core/arquivos/inifiles.h"
+#include "core/texto/sqltext.h"
 #include "platform/inifile.h"
 #include "tests/data/valores_fixture.h"
 

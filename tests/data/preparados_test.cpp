@@ -1,8 +1,8 @@
 // Statements kept prepared inside a transaction, and the quick reading of dd/mm/yyyy
 // dates that statements bind.
-#include "core/convert.h"
-#include "core/state.h"
-#include "core/tdatetime.h"
+#include "core/texto/convert.h"
+#include "core/estado/state.h"
+#include "core/datas/tdatetime.h"
 #include "data/conexoes.h"
 #include "tests/data/dados_fixture.h"
 

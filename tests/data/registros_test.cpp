@@ -1,6 +1,6 @@
 // Record changes of the query component through the SQL services, against a real
 // embedded Firebird file: what reaches the database, keyed by the current row.
-#include "core/compressao.h"
+#include "core/arquivos/compressao.h"
 #include "data/tqs.h"
 #include "tests/data/fv2_fixture.h"
 

@@ -1,7 +1,7 @@
 // The query component against a real embedded Firebird file (server 1) and an
 // in-memory SQLite database (server 0).
-#include "core/deferred.h"
-#include "core/fechar.h"
+#include "core/estado/deferred.h"
+#include "core/estado/fechar.h"
 #include "data/mensagens.h"
 #include "data/tqs.h"
 #include "data/tqslibrary.h"

@@ -1,6 +1,6 @@
 // The reduced query component against a real embedded Firebird file (server 1) and an
 // in-memory SQLite database (server 0).
-#include "core/tdatetime.h"
+#include "core/datas/tdatetime.h"
 #include "data/conexoes.h"
 #include "data/tqsepca.h"
 #include "tests/data/dados_fixture.h"

@@ -1,6 +1,6 @@
 // The table component against a real embedded Firebird file (server 1).
-#include "core/catalogo.h"
-#include "core/state.h"
+#include "core/catalogo/catalogo.h"
+#include "core/estado/state.h"
 #include "data/tts.h"
 #include "tests/data/estoque_fixture.h"
 

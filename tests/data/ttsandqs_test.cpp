@@ -1,8 +1,8 @@
 // The table-or-query facade against a real embedded Firebird file (server 1): opening
 // from one expression, deletes and replaces on every server of the table, and the
 // standard-SQL insert and update with their typed values.
-#include "core/acessoindireto.h"
-#include "core/state.h"
+#include "core/sistema/acessoindireto.h"
+#include "core/estado/state.h"
 #include "data/comandosql.h"
 #include "data/ttsandqs.h"
 #include "platform/endpoint.h"

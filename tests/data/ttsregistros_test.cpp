@@ -1,7 +1,7 @@
 // The table component's records, deletes, values and exports against a real embedded
 // Firebird file (server 1).
-#include "core/catalogo.h"
-#include "core/state.h"
+#include "core/catalogo/catalogo.h"
+#include "core/estado/state.h"
 #include "data/cdsxml.h"
 #include "data/tts.h"
 #include "platform/firebird.h"

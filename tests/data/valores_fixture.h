@@ -2,7 +2,7 @@
 // The data fixture with one more table, FVALOR (catalogued "FVALOR" on server 1), holding
 // every kind of column the readers meet, and a query component open on its three rows
 // in record-number order.
-#include "core/camposdef.h"
+#include "core/catalogo/camposdef.h"
 #include "data/tqs.h"
 #include "tests/data/dados_fixture.h"
 

@@ -4,7 +4,7 @@
 // record holds, and what is changed in them is saved by the bar.
 #include "tests/entry/barra_fixture.h"
 
-#include "core/registrocontroles.h"
+#include "ui/controles/registrocontroles.h"
 #include "entry/combos/tclb.h"
 #include "entry/combos/tdigitemfin.h"
 #include "entry/combos/tsimnao.h"

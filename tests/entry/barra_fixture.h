@@ -8,7 +8,7 @@
 // and "fEndFisc;oNUM_CLIENTE".
 #include "app/criatabelas.h"
 #include "app/fv1.h"
-#include "core/deferred.h"
+#include "core/estado/deferred.h"
 #include "data/comandosql.h"
 #include "entry/tdigite.h"
 #include "entry/barra/tepcabarra.h"

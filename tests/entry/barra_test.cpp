@@ -3,8 +3,8 @@
 #include "tests/entry/barra_fixture.h"
 
 #include "app/autocodigo.h"
-#include "core/boxes.h"
-#include "core/registrocontroles.h"
+#include "ui/caixas/boxes.h"
+#include "ui/controles/registrocontroles.h"
 #include "entry/teclasform.h"
 
 #include <QLabel>

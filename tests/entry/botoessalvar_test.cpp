@@ -1,7 +1,7 @@
 // The save button of the grid frame with the button bar, on the edit bar's register
 // form: the rows go to the table only under the record the form's own bar holds.
-#include "core/inifiles.h"
-#include "core/state.h"
+#include "core/arquivos/inifiles.h"
+#include "core/estado/state.h"
 #include "entry/grade/tdigsgbotoes.h"
 #include "tests/entry/barra_fixture.h"
 

@@ -1,5 +1,5 @@
-#include "core/boxes.h"
-#include "core/impressao.h"
+#include "ui/caixas/boxes.h"
+#include "ui/impressao/impressao.h"
 #include "entry/instalar.h"
 #include "entry/combos/tclb.h"
 #include "entry/tdigite.h"

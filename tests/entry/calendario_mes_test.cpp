@@ -2,7 +2,7 @@
 // six weeks, the day cells, the month, fortnight and week totals, the "Quais" filter,
 // the invalid month and the day details.
 #include "app/fv1.h"
-#include "core/state.h"
+#include "core/estado/state.h"
 #include "data/tts.h"
 #include "entry/datas/texibirmes.h"
 #include "entry/datas/tfrmcalendario.h"

@@ -1,8 +1,8 @@
 // The combos and the option group on a register form with a real edit bar: a record
 // saved stores the codes and shows the options when loaded again; a clear and a repeat
 // come back to them.
-#include "core/catalogo.h"
-#include "core/registrocontroles.h"
+#include "core/catalogo/catalogo.h"
+#include "ui/controles/registrocontroles.h"
 #include "entry/combos/opcoes.h"
 #include "entry/combos/tcomboselectmf.h"
 #include "entry/combos/tdigcombo.h"

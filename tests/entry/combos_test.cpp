@@ -2,7 +2,7 @@
 // through the property builder on a form, keys typed into the combo, its list opened,
 // the deferred ticks pumped, and the lists read from an embedded Firebird file.
 #include "app/fv1.h"
-#include "core/state.h"
+#include "core/estado/state.h"
 #include "entry/combos/tcb.h"
 #include "entry/combos/tcomboselectmf.h"
 #include "entry/combos/tdigcombo.h"

@@ -1,6 +1,6 @@
 // The date, time and period frames and the shared calendar, on a form offscreen.
-#include "core/state.h"
-#include "core/tdatetime.h"
+#include "core/estado/state.h"
+#include "core/datas/tdatetime.h"
 #include "entry/datas/tdigdata.h"
 #include "entry/tdigite.h"
 #include "entry/datas/tfrmcalendario.h"

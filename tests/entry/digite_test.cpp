@@ -1,9 +1,9 @@
 // The mask edit and the labelled entry frames, driven as a user drives them: frames
 // declared through the property builder on a form, keys typed, Enter moving on through
 // the registry's order, the deferred ticks pumped.
-#include "core/catalogo.h"
-#include "core/state.h"
-#include "core/textcase.h"
+#include "core/catalogo/catalogo.h"
+#include "core/estado/state.h"
+#include "core/texto/textcase.h"
 #include "app/fv1.h"
 #include "entry/instalar.h"
 #include "entry/tdigite.h"

@@ -5,10 +5,10 @@
 // declaration) in an embedded Firebird file as server 1. Each table's file is built
 // once per test program and copied for each test that asks for it.
 #include "app/declaracoestabelas.h"
-#include "core/camposdef.h"
-#include "core/sqltext.h"
-#include "core/state.h"
-#include "core/tdatetime.h"
+#include "core/catalogo/camposdef.h"
+#include "core/texto/sqltext.h"
+#include "core/estado/state.h"
+#include "core/datas/tdatetime.h"
 #include "data/conexoes.h"
 #include "data/tqs.h"
 #include "entry/ganchos.h"

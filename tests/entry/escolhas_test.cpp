@@ -1,8 +1,8 @@
 // The check list and its group-box frame as entry controls: the fill's "ON" marks,
 // single choice, the value text, loading and clearing through the registry hooks,
 // the per-caption click hooks and header items.
-#include "core/registrocontroles.h"
-#include "core/state.h"
+#include "ui/controles/registrocontroles.h"
+#include "core/estado/state.h"
 #include "entry/combos/tclb.h"
 #include "entry/tdigite.h"
 #include "tests/entry/entrada_fixture.h"

@@ -2,8 +2,8 @@
 // FotoBLOB column by the save hook, loads from the file or from the column, the late
 // record key, the clear and the print.
 #include "app/fv1.h"
-#include "core/impressao.h"
-#include "core/state.h"
+#include "ui/impressao/impressao.h"
+#include "core/estado/state.h"
 #include "data/dataset.h"
 #include "entry/tdigite.h"
 #include "entry/tfotoimagem.h"

@@ -2,8 +2,8 @@
 // loads, its memo mode, and its AutoSAVE copy.
 #include "tests/entry/barra_fixture.h"
 
-#include "core/inifiles.h"
-#include "core/textcase.h"
+#include "core/arquivos/inifiles.h"
+#include "core/texto/textcase.h"
 #include "entry/grade/tsg.h"
 
 namespace {

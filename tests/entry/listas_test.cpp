@@ -1,8 +1,8 @@
 // The auto-complete list entries driven as a user drives them: declared on a form
 // through the property builder, the deferred fill pumped, keys typed into the edit, the
 // pop-up list opened and picked from, exits run by leaving the edit.
-#include "core/state.h"
-#include "core/impressao.h"
+#include "core/estado/state.h"
+#include "ui/impressao/impressao.h"
 #include "entry/tdigite.h"
 #include "entry/combos/tfrmlistbox.h"
 #include "entry/combos/tsoftdiglistbox.h"

@@ -1,7 +1,7 @@
 // The memo entries: a TDigMEMO declared on a form through the property builder, its
 // memo driven by keys and by the registry hooks the edit bar uses.
-#include "core/catalogo.h"
-#include "core/state.h"
+#include "core/catalogo/catalogo.h"
+#include "core/estado/state.h"
 #include "entry/tdigite.h"
 #include "entry/grade/tdigmemosg.h"
 #include "entry/tsoftmemo.h"

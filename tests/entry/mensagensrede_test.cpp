@@ -1,7 +1,7 @@
 // The mailslot over UDP on loopback, and the merge of automatic codes into AutoCOD.INI.
 #include "tests/entry/entrada_fixture.h"
 
-#include "core/inifiles.h"
+#include "core/arquivos/inifiles.h"
 #include "entry/rede/mensagemrede.h"
 #include "entry/rede/tmdmailslot.h"
 #include "entry/tme.h"

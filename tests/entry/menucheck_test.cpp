@@ -2,7 +2,7 @@
 // built from it, the marking modes, the propagation down a subtree, the selection read
 // back as rows, and the cascade opening and closing.
 #include "app/menuprincipal.h"
-#include "core/state.h"
+#include "core/estado/state.h"
 #include "entry/combos/checkboxmenu.h"
 #include "tests/entry/entrada_fixture.h"
 

@@ -1,8 +1,8 @@
 // The multi-field line: parts built a tick after the list arrives, their widths, the
 // joined value in the hidden edit the edit bar saves, and a loaded value split back.
-#include "core/impressao.h"
-#include "core/registrocontroles.h"
-#include "core/state.h"
+#include "ui/impressao/impressao.h"
+#include "ui/controles/registrocontroles.h"
+#include "core/estado/state.h"
 #include "entry/combos/tdigitemfin.h"
 #include "tests/entry/entrada_fixture.h"
 

@@ -1,6 +1,6 @@
 // The option groups, driven by clicks and focus on their boxes, and read through their
 // registry entries as the edit bar and the report forms read them.
-#include "core/state.h"
+#include "core/estado/state.h"
 #include "entry/combos/opcoes.h"
 #include "entry/tdigite.h"
 #include "tests/entry/entrada_fixture.h"

@@ -1,7 +1,7 @@
 // The folder and file entries: the checks run when the focus leaves the frame, the
 // boxes they show (answered through the presenter), the folder created on request,
 // the hooks, and the two choosers.
-#include "core/state.h"
+#include "core/estado/state.h"
 #include "entry/tdigite.h"
 #include "entry/tquepasta.h"
 #include "tests/entry/entrada_fixture.h"

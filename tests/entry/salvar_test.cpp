@@ -1,8 +1,8 @@
 // The edit bar's save on a form of real entry frames over an embedded Firebird file.
 #include "tests/entry/barra_fixture.h"
 
-#include "core/inifiles.h"
-#include "core/registrocontroles.h"
+#include "core/arquivos/inifiles.h"
+#include "ui/controles/registrocontroles.h"
 #include "data/fv2.h"
 #include "entry/rede/mensagemrede.h"
 #include "platform/inifile.h"

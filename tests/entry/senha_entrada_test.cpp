@@ -1,5 +1,5 @@
-#include "core/prompts.h"
-#include "core/senhaoperacao.h"
+#include "ui/caixas/prompts.h"
+#include "ui/caixas/senhaoperacao.h"
 #include "entry/instalar.h"
 #include "entry/tdigite.h"
 #include "tests/support/caixas.h"

@@ -1,8 +1,8 @@
 // The yes/no entries: the check box with its two values, its click and after-click
 // hooks, and the "Sim"/"Não" radio pair over its hidden edit, driven through the
 // registry hooks the edit bar uses and by clicks.
-#include "core/registrocontroles.h"
-#include "core/state.h"
+#include "ui/controles/registrocontroles.h"
+#include "core/estado/state.h"
 #include "entry/tdigite.h"
 #include "entry/combos/tsimnao.h"
 #include "tests/entry/entrada_fixture.h"

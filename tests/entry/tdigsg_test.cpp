@@ -1,7 +1,7 @@
 // The grid's memo editors, check boxes and traffic lights, and the grid frame TDigSG
 // declared through its published properties; colours are read from what the grid
 // paints.
-#include "core/state.h"
+#include "core/estado/state.h"
 #include "entry/grade/tdigsg.h"
 #include "entry/grade/tsgmodelo.h"
 #include "tests/entry/grade_fixture.h"

@@ -1,6 +1,6 @@
 // The grid frame with the button bar, declared through its published properties and
 // driven by clicks on its buttons.
-#include "core/state.h"
+#include "core/estado/state.h"
 #include "entry/grade/tdigsgbotoes.h"
 #include "tests/entry/grade_fixture.h"
 

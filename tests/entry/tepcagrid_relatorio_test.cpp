@@ -1,7 +1,7 @@
 // The search grid's list report handed to a recording set-up service (selection,
 // parameters, titles, the widening to more fields and more tables, no service at all)
 // and its in-cell editor writing one field of one row of fCliente.
-#include "core/catalogo.h"
+#include "core/catalogo/catalogo.h"
 #include "entry/barra/relatorioconfig.h"
 #include "entry/barra/tepcagrid.h"
 #include "tests/entry/barra_fixture.h"

@@ -2,7 +2,7 @@
 // filter rows, the quick search and the filter with bound values, the buttons that
 // change data with their gates and rights, the clipboard copy and the hand-over of a row
 // straight into the form's controls.
-#include "core/controlregs.h"
+#include "core/estado/controlregs.h"
 #include "data/dataset.h"
 #include "data/tqs.h"
 #include "entry/tdigite.h"

@@ -3,7 +3,7 @@
 // items button, the delete with its right and gate, and the report through its own
 // report object.
 #include "app/fv1.h"
-#include "core/state.h"
+#include "core/estado/state.h"
 #include "data/dataset.h"
 #include "data/tqs.h"
 #include "entry/barra/relatoriogrid.h"

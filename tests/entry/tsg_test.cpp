@@ -3,9 +3,9 @@
 // leaving the grid, the exit compacting and normalising rows, the row operations, and
 // the lookup fill against the system's product table in an embedded Firebird file.
 #include "app/fv1.h"
-#include "core/convert.h"
-#include "core/inifiles.h"
-#include "core/state.h"
+#include "core/texto/convert.h"
+#include "core/arquivos/inifiles.h"
+#include "core/estado/state.h"
 #include "entry/tdigite.h"
 #include "entry/tme.h"
 #include "entry/grade/tsg.h"

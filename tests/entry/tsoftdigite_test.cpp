@@ -3,11 +3,11 @@
 // (its name, the check against the lookup table, the open key, picks from the grid and
 // from fixed rows) in an embedded Firebird file.
 #include "app/fv1.h"
-#include "core/state.h"
+#include "core/estado/state.h"
 #include "data/dataset.h"
 #include "data/tqs.h"
 #include "entry/barra/tdbg.h"
-#include "core/scrambler.h"
+#include "core/seguranca/scrambler.h"
 #include "data/ttsandqs.h"
 #include "entry/tdigite.h"
 #include "entry/barra/tfrmgridbotao.h"

@@ -6,7 +6,7 @@
 // Prints "ok" and exits 0 when every code was taken and stored, "erro <text>" and 1
 // otherwise.
 #include "app/autocodigo.h"
-#include "core/state.h"
+#include "core/estado/state.h"
 #include "data/conexoes.h"
 #include "platform/firebird.h"
 #include "tests/support/ambiente.h"

@@ -6,9 +6,9 @@
 // Prints "pronto" once the slot is open, then the list and exits 0; "erro <text>" and
 // exits 1 when the slot cannot be opened or the messages do not come in time.
 #include "app/declaracoestabelas.h"
-#include "core/inifiles.h"
-#include "core/sqltext.h"
-#include "core/state.h"
+#include "core/arquivos/inifiles.h"
+#include "core/texto/sqltext.h"
+#include "core/estado/state.h"
 #include "entry/rede/mensagemrede.h"
 #include "entry/rede/tmdmailslot.h"
 #include "platform/presenter.h"

@@ -15,8 +15,8 @@
 //   env <name>...         prints "<name>=<value>" for each, "<name> unset" when absent
 //   pwd                   prints the current folder
 //   args <arg>...         prints each argument on a line of its own
-#include "core/instancia.h"
-#include "core/state.h"
+#include "core/sistema/instancia.h"
+#include "core/estado/state.h"
 #include "platform/endpoint.h"
 #include "platform/paths.h"
 

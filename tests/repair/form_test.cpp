@@ -1,6 +1,6 @@
 // The main form: the command line, the password, the unattended mode and the
 // structure update through a stand-in main program.
-#include "core/deferred.h"
+#include "core/estado/deferred.h"
 #include "entry/tdigite.h"
 #include "entry/tquepasta.h"
 #include "tests/repair/saldrix_fixture.h"

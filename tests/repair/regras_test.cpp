@@ -4,7 +4,7 @@
 #include "repair/ferramentas.h"
 #include "repair/manifesto.h"
 #include "repair/valores.h"
-#include "core/valoresinternos.h"
+#include "core/seguranca/valoresinternos.h"
 #include "tests/repair/saldrix_fixture.h"
 
 #include <QProcess>

@@ -2,8 +2,8 @@
 // The utility's tests: a program folder of their own (SistemaTest), the form, the
 // stand-in programs copied in under the names the utility looks for, and signed
 // manifests.
-#include "core/inifiles.h"
-#include "core/state.h"
+#include "core/arquivos/inifiles.h"
+#include "core/estado/state.h"
 #include "repair/tfrmsaldrix.h"
 #include "repair/valores.h"
 #include "tests/support/fixture.h"

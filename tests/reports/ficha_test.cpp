@@ -1,8 +1,8 @@
 // The card frames over an embedded Firebird table: card lines, multi-line values and
 // group sums, read through the pages' display lists and the PDF text.
-#include "core/fontes.h"
-#include "core/pilhas.h"
-#include "core/state.h"
+#include "ui/impressao/fontes.h"
+#include "core/estado/pilhas.h"
+#include "core/estado/state.h"
 #include "reports/medidas.h"
 #include "reports/relatorioficha.h"
 #include "tests/reports/relatorio_fixture.h"

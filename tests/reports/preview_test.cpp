@@ -1,5 +1,5 @@
 // The preview of a report, shown offscreen and closed through its own buttons.
-#include "core/deferred.h"
+#include "core/estado/deferred.h"
 #include "reports/relatoriobase.h"
 #include "tests/reports/relatorio_fixture.h"
 

@@ -3,9 +3,9 @@
 // the working date 25/07/2006, [SISTEMA] "Empresa" set, and a copy of one database
 // file built once per test program with the order table FPEDI (catalogued, server 1)
 // and an in-memory SQLite database as server 0.
-#include "core/inifiles.h"
-#include "core/state.h"
-#include "core/tdatetime.h"
+#include "core/arquivos/inifiles.h"
+#include "core/estado/state.h"
+#include "core/datas/tdatetime.h"
 #include "data/conexoes.h"
 #include "data/tqs.h"
 #include "reports/motor.h"

@@ -1,9 +1,9 @@
 // The report object over an embedded Firebird table: its runs, the preview and the
 // size dialog loop (answered through the presenter, the deferred preview pumped by
 // hand), and the search grids' way to it.
-#include "core/deferred.h"
-#include "core/impressao.h"
-#include "core/prompts.h"
+#include "core/estado/deferred.h"
+#include "ui/impressao/impressao.h"
+#include "ui/caixas/prompts.h"
 #include "data/tts.h"
 #include "data/ttsandqs.h"
 #include "entry/barra/relatoriogrid.h"

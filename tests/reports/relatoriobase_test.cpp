@@ -1,9 +1,9 @@
 // The tabular report frame over an embedded Firebird table, read through its pages'
 // display lists and through the files it writes.
-#include "core/imagens.h"
-#include "core/impressao.h"
-#include "core/impressoras.h"
-#include "core/wmf.h"
+#include "ui/impressao/imagens.h"
+#include "ui/impressao/impressao.h"
+#include "ui/impressao/impressoras.h"
+#include "ui/impressao/wmf.h"
 #include "reports/relatoriobase.h"
 #include "tests/reports/relatorio_fixture.h"
 

@@ -1,7 +1,7 @@
 // The grouped tabular frame over an embedded Firebird table: group headings, second
 // heading line, company and date lines, and the files it e-mails.
-#include "core/imagens.h"
-#include "core/inifiles.h"
+#include "ui/impressao/imagens.h"
+#include "core/arquivos/inifiles.h"
 #include "data/tts.h"
 #include "reports/relgrupo.h"
 #include "tests/reports/relatorio_fixture.h"

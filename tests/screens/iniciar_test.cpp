@@ -2,9 +2,9 @@
 // typed into the real form.
 #include "screens/tdadosconfiguracao.h"
 #include "screens/tfrminiciarsys.h"
-#include "core/hashsenha.h"
-#include "core/inifiles.h"
-#include "core/scrambler.h"
+#include "core/seguranca/hashsenha.h"
+#include "core/arquivos/inifiles.h"
+#include "core/seguranca/scrambler.h"
 #include "entry/combos/checkboxmenu.h"
 #include "entry/combos/tclb.h"
 #include "entry/tdigite.h"

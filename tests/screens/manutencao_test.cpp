@@ -2,7 +2,7 @@
 #include "tests/screens/manutencao_fixture.h"
 
 #include "screens/manutencao.h"
-#include "core/valoresinternos.h"
+#include "core/seguranca/valoresinternos.h"
 
 #include <QApplication>
 #include <QProgressDialog>

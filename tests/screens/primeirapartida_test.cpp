@@ -9,7 +9,7 @@
 #include "screens/instalar.h"
 #include "screens/tfrminiciarsys.h"
 #include "app/tft.h"
-#include "core/inifiles.h"
+#include "core/arquivos/inifiles.h"
 #include "screens/tfrmsplash.h"
 #include "data/conexoes.h"
 #include "tests/screens/telas_fixture.h"

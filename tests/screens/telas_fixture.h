@@ -5,9 +5,9 @@
 // tables as table creation makes them (server 1; server 0 an in-memory SQLite).
 #include "app/criatabelas.h"
 #include "app/declaracoestabelas.h"
-#include "core/camposdef.h"
-#include "core/sqltext.h"
-#include "core/state.h"
+#include "core/catalogo/camposdef.h"
+#include "core/texto/sqltext.h"
+#include "core/estado/state.h"
 #include "data/conexoes.h"
 #include "platform/firebird.h"
 #include "platform/inifile.h"

@@ -2,8 +2,8 @@
 // Pieces of a test environment that the data benchmarks use too (no test framework
 // here): catalogue entries made from field-definition texts, and the two servers of the
 // data tests.
-#include "core/camposdef.h"
-#include "core/state.h"
+#include "core/catalogo/camposdef.h"
+#include "core/estado/state.h"
 
 // The catalogue entry of a table on that server with the columns of a field-definition
 // text ("Label;FIELD;C;40;0;...").

@@ -1,6 +1,6 @@
 #include "tests/support/fixture.h"
 
-#include "core/deferred.h"
+#include "core/estado/deferred.h"
 
 #include <QFile>
 

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "core/state.h"
+#include "core/estado/state.h"
 #include "platform/presenter.h"
 #include "platform/programend.h"
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ticker.h"
+#include "ui/caixas/boxes.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
@@ -11,5 +12,6 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   platform::Ticker::setManual(true);
+  rUIinstalarCAIXAS();
   return RUN_ALL_TESTS();
 }

@@ -1,0 +1,188 @@
+#include "core/arquivos/backup.h"
+
+#include "core/arquivos/arquivos.h"
+#include "core/mensagens/caixas.h"
+#include "core/arquivos/compressao.h"
+#include "core/estado/fechar.h"
+#include "core/arquivos/inifiles.h"
+#include "core/sistema/programas.h"
+#include "core/sistema/programasnomes.h"
+#include "core/estado/state.h"
+#include "core/datas/tdatetime.h"
+#include "core/seguranca/valoresinternos.h"
+#include "platform/firebird.h"
+#include "platform/ftp.h"
+#include "platform/paths.h"
+#include "platform/process.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace {
+
+const QString ArquivoFDB = QStringLiteral("fV2FDB.FDB");
+const QString ArquivoMDB = QStringLiteral("fV2MDB.MDB");
+
+QString pastaCOMbarra(const QString& pasta) { return platform::withSlash(platform::normalisedPath(pasta)); }
+
+bool existeCHEIO(const QString& arquivo) {
+  const QFileInfo f(arquivo);
+  return f.isFile() && f.size() > 0;
+}
+
+// Replaces destino by origem in one step (rename within one folder).
+bool trocar(const QString& origem, const QString& destino) {
+  return std::rename(QFile::encodeName(origem).constData(), QFile::encodeName(destino).constData()) == 0;
+}
+
+void fecharAGUARDE() { rEsconderCAIXA(CaixaFIXA::BIG); }
+
+// Runs gbak with the administrator's login in its environment; true when it ended by
+// itself with exit code 0.
+bool rodarGBAK(const QString& gbak, const QStringList& argumentos) {
+  platform::ProcessRun run;
+  run.program = gbak;
+  run.arguments = argumentos;
+  run.folder = QFileInfo(gbak).absolutePath();
+  run.environment.insert(QStringLiteral("ISC_USER"), rUTILvalorINTERNO(ValorUSUARIOadministrador));
+  run.environment.insert(QStringLiteral("ISC_PASSWORD"), rUTILvalorINTERNO(ValorSENHAadministrador));
+  run.timeoutMs = TempoLIMITEprogramaMS;
+  run.captureOutput = true;  // its messages may name the login; they are not passed on
+  const platform::ProcessResult r = platform::runAndWait(run);
+  return r.started && r.finished && !r.crashed && r.exitCode == 0;
+}
+
+// A plain file name: no folder, nothing that climbs out of one.
+bool nomeSIMPLES(const QString& nome) {
+  return !nome.trimmed().isEmpty() && !nome.contains(QLatin1Char('/')) && !nome.contains(QLatin1Char('\\')) &&
+         nome != QStringLiteral(".") && nome != QStringLiteral("..");
+}
+
+}  // namespace
+
+QString rUTILdataCOPIA(const QDate& Data) { return Data.toString(QStringLiteral("dd-MM-yy")); }
+
+void rUTILcopiarBANCO(const QString& Pasta, QString& CopiaPATH) {
+  CopiaPATH.clear();
+  const QString pasta = pastaCOMbarra(Pasta);
+  const QString D = rUTILdataCOPIA(dtToQDate(DataSYS));
+  if (TipoDADOsSYS == IsFireBIRD) {
+    const QString gbak = rUTILarquivoPROGRAMA(QStringLiteral("gbak.exe"));
+    if (gbak.isEmpty()) return;  // an open database is never copied as a file
+    const QString alvo = pasta + QStringLiteral("Copia_") + D + QStringLiteral(".FBK");
+    const QString temporario = alvo + QStringLiteral(".tmp");
+    QFile::remove(temporario);
+    rMenBIGmostrar(AguardeCOPIANDOsys, false);
+    const bool ok = rodarGBAK(gbak, {QStringLiteral("-b"), DirDADOSsys + ArquivoFDB, temporario});
+    if (ok && existeCHEIO(temporario) && trocar(temporario, alvo)) CopiaPATH = alvo;
+    QFile::remove(temporario);
+  } else if (TipoDADOsSYS == IsACCESS) {
+    const QString alvo = pasta + QStringLiteral("Copia_") + D + QStringLiteral(".MDB");
+    if (rUTILcopiarARQUIVO(DirDADOSsys + ArquivoMDB, alvo, 1)) CopiaPATH = alvo;
+  }
+  fecharAGUARDE();
+}
+
+void rUTILcopiarBANCOpadrao(QString& CopiaPATH) { rUTILcopiarBANCO(DirDADOSsys, CopiaPATH); }
+
+bool rUTILrestaurarBANCO(const QString& ArquivoBACKUP) {
+  if (TipoDADOsSYS != IsFireBIRD) return false;
+  const QString gbak = rUTILarquivoPROGRAMA(QStringLiteral("gbak.exe"));
+  if (gbak.isEmpty()) {
+    rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  ENCONTAR  ") + DirTRABsys +
+                 rUTILnomeLINUX(QStringLiteral("gbak.exe")));
+    return false;
+  }
+  const QString banco = DirDADOSsys + ArquivoFDB;
+  const QString temporario = banco + QStringLiteral(".restaurando");
+  QFile::remove(temporario);
+  rMenBIGmostrar(AguardeCOPIANDOsys, false);
+  bool ok = rodarGBAK(gbak, {QStringLiteral("-c"), ArquivoBACKUP, temporario});
+  ok = ok && existeCHEIO(temporario) && trocar(temporario, banco);
+  QFile::remove(temporario);
+  fecharAGUARDE();
+  if (ok)
+    rMenBIGaviso(
+        QStringLiteral("A  restauração  do  banco  de  dados  foi  executada  com  sucesso .. "
+                       "é  necessario  fechar  o  sistema"));
+  rUTILfecharSISTEMA();
+  return ok;
+}
+
+void rUTILpastaDIAcomBANCO(const QString& Pasta, QString& PastaDIA) {
+  PastaDIA = pastaCOMbarra(Pasta) + QStringLiteral("Dia_") + rUTILdataCOPIA(QDate::currentDate()) + QLatin1Char('/');
+  QDir().mkpath(PastaDIA);
+  const QString banco = PastaDIA + QStringLiteral("FV2FDB.FDB");
+  if (!QFileInfo::exists(banco)) {
+    if (!rUTILsubstituirARQUIVO(DirTRABsys + QStringLiteral("FV2FDB.VAZIO.FDB"), banco)) {
+      const QString zip = DirTRABsys + QStringLiteral("FV2FDB.VAZIO.ZIP");
+      rUTILdescomprimirARQUIVO(zip, banco);
+      if (!QFileInfo::exists(banco)) rUTILdescomprimirARQUIVO(zip, banco);
+    }
+    if (!QFileInfo::exists(banco))
+      platform::createFirebirdDatabase(banco, rUTILvalorINTERNO(ValorUSUARIOadministrador),
+                                       rUTILvalorINTERNO(ValorSENHAadministrador));
+  }
+  if (!QFileInfo::exists(banco)) PastaDIA.clear();
+}
+
+bool rUTILcontaFTPcopia(platform::FtpAccount& Conta) {
+  const QString servidor = rUTILvalorINTERNO(ValorSERVIDORftp).trimmed();
+  if (servidor.isEmpty()) return false;
+  Conta.host = servidor;
+  Conta.port = 21;
+  const qsizetype doisPONTOS = servidor.lastIndexOf(QLatin1Char(':'));
+  if (doisPONTOS > 0 && servidor.count(QLatin1Char(':')) == 1) {
+    bool numero = false;
+    const int porta = servidor.mid(doisPONTOS + 1).toInt(&numero);
+    if (numero && porta > 0 && porta < 65536) {
+      Conta.host = servidor.left(doisPONTOS);
+      Conta.port = porta;
+    }
+  }
+  Conta.user = rUTILvalorINTERNO(ValorUSUARIOftp);
+  Conta.password = rUTILvalorINTERNO(ValorSENHAftp);
+  return true;
+}
+
+bool rUTILcopiaONLINEftp(const QString& PastaREMOTA, const QString& NomeREMOTO, const QString& ArquivoOUtexto,
+                         qint32 TempoLIMITEs) {
+  platform::FtpUpload envio;
+  if (!rUTILcontaFTPcopia(envio)) {
+    rMenSmallAVISO(CopiaONLINEnaoCONFIGURADAsys);
+    return false;
+  }
+  if (!nomeSIMPLES(NomeREMOTO)) {
+    rMenSmallAVISO(QStringLiteral("NÃO  FOI  POSSIVEL  ENVIAR  ") + NomeREMOTO);
+    return false;
+  }
+  envio.timeoutSeconds = TempoLIMITEs;
+  envio.remoteFolder = platform::normalisedPath(PastaREMOTA);
+  envio.remoteName = NomeREMOTO;
+
+  const bool texto = !QFileInfo(ArquivoOUtexto).isFile();
+  if (texto) {
+    envio.localFile = DirTEMPsys + NomeREMOTO;
+    rUTILgravarTXTprotegido(envio.localFile, ArquivoOUtexto, false);
+  } else {
+    envio.localFile = ArquivoOUtexto;
+  }
+  const platform::FtpResult r = platform::ftpUpload(envio);
+  if (texto) rUTILapagarFORCADO(envio.localFile);
+  if (!r.ok)
+    rMenSmallAVISO(QStringLiteral("NÃO  FOI  POSSIVEL  ENVIAR  ") + NomeREMOTO + QStringLiteral("\r\n") + r.error);
+  return r.ok;
+}
+
+bool rUTILcompactarMDB(const QString& Arquivo) {
+  const QString aviso = QStringLiteral("NÃO  FOI  POSSIVEL  COMPACTAR  O  ARQUIVO  ") + Arquivo;
+  const QString compacto = DirLOCALsys + QStringLiteral("Compacto.MDB");
+  if (rUTILcopiarARQUIVO(Arquivo, DirLOCALsys + QStringLiteral("Copia.MDB"), 1)) rUTILapagarARQUIVO(compacto, true);
+  // No Access engine runs here: the file stays as it was.
+  rMenSmallAVISO(aviso);
+  rUTILapagarARQUIVO(compacto, true);
+  return false;
+}

@@ -1,8 +1,0 @@
-#include "core/entrycontrols.h"
-
-namespace {
-FabricaCONTROLES fabrica;
-}
-
-void rUTILdefinirFABRICAcontroles(const FabricaCONTROLES& Fabrica) { fabrica = Fabrica; }
-const FabricaCONTROLES& rUTILfabricaCONTROLES() { return fabrica; }

@@ -1,8 +1,0 @@
-#include "core/esperar.h"
-
-#include "platform/wait.h"
-
-qint32 rUTILesperar(qint32 ms) {
-  platform::pumpFor(ms);
-  return 0;
-}

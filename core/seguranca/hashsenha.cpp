@@ -1,0 +1,69 @@
+#include "core/seguranca/hashsenha.h"
+
+#include "core/seguranca/scrambler.h"
+#include "core/texto/textcase.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+namespace {
+
+const QString PrefixoHASH = QStringLiteral("$pbkdf2-sha256$");
+constexpr int IteracoesPADRAO = 120000;
+constexpr int IteracoesMINIMO = 1000;
+constexpr int IteracoesMAXIMO = 10000000;  // a forged value must not stall the login
+constexpr int TamanhoSAL = 16;
+constexpr int TamanhoHASH = 32;
+
+QByteArray derivar(const QString& senha, const QByteArray& sal, int iteracoes) {
+  const QByteArray texto = senha.toUtf8();
+  QByteArray saida(TamanhoHASH, '\0');
+  if (PKCS5_PBKDF2_HMAC(texto.constData(), int(texto.size()), reinterpret_cast<const unsigned char*>(sal.constData()),
+                        int(sal.size()), iteracoes, EVP_sha256(), int(saida.size()),
+                        reinterpret_cast<unsigned char*>(saida.data())) != 1)
+    return {};
+  return saida;
+}
+
+}  // namespace
+
+QString rUTILsenhaNORMAL(const QString& Senha, bool Normalizar) {
+  return Normalizar ? rUTILmaiusculo(rUTILtirarESPACOs(Senha)) : Senha;
+}
+
+bool rUTILsenhaEhHASH(const QString& Guardada) { return Guardada.startsWith(PrefixoHASH); }
+
+QString rUTILhashSENHA(const QString& Senha, bool Normalizar) {
+  QByteArray sal(TamanhoSAL, '\0');
+  if (RAND_bytes(reinterpret_cast<unsigned char*>(sal.data()), int(sal.size())) != 1) return {};
+  const QByteArray hash = derivar(rUTILsenhaNORMAL(Senha, Normalizar), sal, IteracoesPADRAO);
+  if (hash.isEmpty()) return {};
+  return PrefixoHASH + QString::number(IteracoesPADRAO) + QLatin1Char('$') + QString::fromLatin1(sal.toBase64()) +
+         QLatin1Char('$') + QString::fromLatin1(hash.toBase64());
+}
+
+bool rUTILconferirSENHA(const QString& Digitada, const QString& Guardada, bool Normalizar, bool* Reescrever) {
+  if (Reescrever) *Reescrever = false;
+  const QString digitada = rUTILsenhaNORMAL(Digitada, Normalizar);
+  if (!rUTILsenhaEhHASH(Guardada)) {
+    // The older scrambled form: accepted, then replaced by a hash.
+    const bool igual = rUTILsenhaNORMAL(rUTILembaralhar(Guardada, false), Normalizar) == digitada;
+    if (igual && Reescrever) *Reescrever = true;
+    return igual;
+  }
+  const QStringList partes = Guardada.mid(PrefixoHASH.size()).split(QLatin1Char('$'));
+  if (partes.size() != 3) return false;
+  bool ok = false;
+  const int iteracoes = partes[0].toInt(&ok);
+  if (!ok || iteracoes < IteracoesMINIMO || iteracoes > IteracoesMAXIMO) return false;
+  const auto sal = QByteArray::fromBase64Encoding(partes[1].toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+  const auto hash = QByteArray::fromBase64Encoding(partes[2].toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+  if (!sal || !hash || sal.decoded.isEmpty() || hash.decoded.size() != TamanhoHASH) return false;
+  const QByteArray calculado = derivar(digitada, sal.decoded, iteracoes);
+  return calculado.size() == TamanhoHASH &&
+         CRYPTO_memcmp(calculado.constData(), hash.decoded.constData(), TamanhoHASH) == 0;
+}
