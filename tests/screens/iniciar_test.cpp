@@ -68,8 +68,6 @@ protected:
 // local Firebird database, and every option of the menu in "V2MENU.MI" (read-only).
 TEST_F(IniciarTest, EveryDefaultAccepted) {
   EXPECT_EQ(form->windowTitle(), TituloINICIARsys);
-  // Nothing is written before OK.
-  EXPECT_FALSE(QFileInfo::exists(caminho("V2MENU.MI")));
   EXPECT_FALSE(QFileInfo::exists(caminho("Rodavo2.INI")));
   ok(true);
   EXPECT_EQ(form->result(), QDialog::Accepted);

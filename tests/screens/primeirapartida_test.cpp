@@ -53,13 +53,18 @@ protected:
 // needs, and the menu offers the options ticked.
 TEST_F(PrimeiraPartidaTest, EveryDefaultAcceptedStartsTheSystem) {
   bool mostrado = false;
-  dentroDaCAIXA([&] {
+  // The splash paints before the form comes up: the form is waited for.
+  QTimer aceitar;
+  aceitar.setInterval(20);
+  QObject::connect(&aceitar, &QTimer::timeout, [&] {
     auto* f = qobject_cast<TfrmIniciarSYS*>(QApplication::activeModalWidget());
-    if (!f) return;
+    if (!f || mostrado) return;
     mostrado = true;
+    aceitar.stop();
     for (int i = 0; i < 4; ++i) boxes.pushButton(0);  // confirmed, and the three folders created
     QTest::mouseClick(f->sbOK, Qt::LeftButton);
   });
+  aceitar.start();
   // With the splash: every table the schema form checks is told on it, in order.
   QList<QPair<qint32, qint32>> passos;
   QStringList textos;
