@@ -12,3 +12,8 @@ inline const QString SecaoSISTEMA = QStringLiteral("SISTEMA");
 QString rArquivoINIprograma();
 // "SERVIDOR" + the server number in decimal.
 QString rSecaoSERVIDOR(qint32 Numero);
+// Whether the first-run set-up has been confirmed in this program folder: its OK is
+// what writes the work folder and the main server's data folder, so a configuration
+// file with neither (left by steps that wrote a flag after the form was closed)
+// still needs the set-up.
+bool rConfiguracaoCONFIRMADA(const QString& PastaPROGRAMA);

@@ -37,6 +37,10 @@ struct GanchosSISTEMA {
   std::function<void()> CriarMODULOsDADOS;
   std::function<bool()> ModuloDADOSexiste;
   std::function<void()> CriarESQUEMA;
+  // Told before each table the schema form checks or creates (n of Total, 1-based):
+  // the start-up shows how far it is, and the windows keep painting meanwhile. Not a
+  // step: nothing is noted when it is empty.
+  std::function<void(qint32 n, qint32 Total)> ProgressoESQUEMA;
   // "Create ROLE SYSDBA" through the data module; true when it ran.
   std::function<bool()> CriarROLE;
   // Whether the first company names a master user and password (a login is due).

@@ -71,8 +71,9 @@ void blocoA(bool ComSPLASH) {
     rRestauraMI(DirSYS + QString::fromLatin1(nome) + QStringLiteral(".M"),
                 DirSYS + QString::fromLatin1(nome) + QStringLiteral(".MI"));
 
-  // First run: nothing below has read a folder yet.
-  if (!QFileInfo::exists(DirSYS + ArquivoCONFIGURACAO)) {
+  // First run: nothing below has read a folder yet. A set-up closed without its OK
+  // leaves the installation without folders, so the form comes back until confirmed.
+  if (!rConfiguracaoCONFIRMADA(DirSYS)) {
     if (ComSPLASH) rRodarGANCHO(g.FecharSPLASH, QStringLiteral("fechar o splash"));
     rRodarGANCHO(g.PrimeiraEXECUCAO, QStringLiteral("configuração inicial"));
     if (ComSPLASH) rRodarGANCHO(g.MostrarSPLASH, QStringLiteral("splash"));

@@ -261,7 +261,9 @@ private:
         if (empresas_ >= 1) EmpresaSYS = empresaATUAL_;
         if (empresas_ > 1) {
           VariosSERVIDOREsSYS = true;
-          criar(item("Selecionar EMPRESA", "rSelectEMPRESA"), pai, nomePAI, nivel, criados);
+          // Offered by the number of companies, not by the installation's menu file:
+          // that file is written at the first run, before any company exists.
+          criar(item("Selecionar EMPRESA", "rSelectEMPRESA"), pai, nomePAI, nivel, criados, true);
           criar(sep(), pai, nomePAI, nivel, criados);
         }
         continue;
@@ -270,10 +272,14 @@ private:
     }
   }
 
-  void criar(const NoMENU& n, QMenu* pai, const QString& nomePAI, qint32 nivel, qint32& criados) {
+  void criar(const NoMENU& n, QMenu* pai, const QString& nomePAI, qint32 nivel, qint32& criados,
+             bool SemFILTRO = false) {
     caminho_.resize(nivel);
     caminho_ << n.Caption;
-    if (!podeCRIAR(n.Caption)) return;
+    if (SemFILTRO)
+      separador_ = true;
+    else if (!podeCRIAR(n.Caption))
+      return;
     const QString nome = nomePAI + QStringLiteral("_") + QString::number(criados++);
     QAction* a = nullptr;
     QMenu* sub = nullptr;

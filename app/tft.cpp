@@ -1,6 +1,6 @@
 #include "app/tft.h"
 
-#include "app/autocodigo.h"
+#include "app/ganchos.h"
 #include "core/arquivos/inifiles.h"
 
 TfT::TfT(QObject* AOwner) : QObject(AOwner) { declarar(rDeclaracoesTABELAs()); }
@@ -8,7 +8,11 @@ TfT::TfT(QObject* AOwner) : QObject(AOwner) { declarar(rDeclaracoesTABELAs()); }
 TfT::TfT(const QList<DeclaracaoTABELA>& Declaracoes, QObject* AOwner) : QObject(AOwner) { declarar(Declaracoes); }
 
 void TfT::declarar(const QList<DeclaracaoTABELA>& Declaracoes) {
+  const auto& Progresso = rGanchosSISTEMA().ProgressoESQUEMA;
+  const qint32 Total = qint32(Declaracoes.size());
+  qint32 n = 0;
   for (const DeclaracaoTABELA& d : Declaracoes) {
+    if (Progresso) Progresso(++n, Total);
     auto* t = new TioTable(this);
     t->setObjectName(d.Nome);
     // In the order the form applies them: the table name after what registration reads.

@@ -230,6 +230,9 @@ public:
   bool JaDROP = false;
   // The index names read so far, from every server asked (upper case, no blanks).
   QStringList INDICEsLISTA;
+  // Told before each statement of an index rebuild: the step (1-based) and how many
+  // there are. A screen that runs the rebuild shows its progress through it.
+  std::function<void(qint32 Passo, qint32 Total)> ProgressoINDICEs;
 
 private:
   struct Limpos;

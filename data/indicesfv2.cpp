@@ -113,8 +113,11 @@ void TfV2::rCorrigirINDEXall(qint32 NUMdoSERVIDOR, bool ExibirMENSAGEM, bool Mor
                     QStringLiteral("fAutoCOD"));
   if (servidorFIREBIRD(NUMdoSERVIDOR)) {
     const QStringList nomes = INDICEsLISTA;
+    const qint32 Total = qint32(nomes.size()) * 2;
+    qint32 Passo = 0;
     for (const char* estado : {" INACTIVE", " ACTIVE"})
       for (const QString& nome : nomes) {
+        if (ProgressoINDICEs) ProgressoINDICEs(++Passo, Total);
         if (!rNomeSQLvalido(nome)) continue;
         // The repair utility's build runs each statement once.
         for (int vez = 0; vez < (ServicosSALDRIXsys ? 1 : 2); ++vez)

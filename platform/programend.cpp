@@ -1,19 +1,69 @@
 #include "platform/programend.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
 #include <QPointer>
-#include <QProcess>
 #include <QSocketNotifier>
+#include <QWindow>
 
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 
+#include <vector>
+
 #include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace platform {
 namespace {
+
+// The copy started by a restart; 0 when there is none.
+volatile pid_t successorPid = 0;
+
+// While this process waits, a request to end reaches the copy, which is the program
+// the user sees. Ctrl+C in the terminal reaches both already, so it is left to the
+// copy alone.
+extern "C" void forwardToSuccessor(int sig) {
+  const int savedErrno = errno;
+  if (successorPid > 0) ::kill(successorPid, sig);
+  errno = savedErrno;
+}
+
+int waitForSuccessor() {
+  stopWatchingTerminationSignals();
+  struct sigaction forward {
+  }, ignore{}, before[3];
+  forward.sa_handler = forwardToSuccessor;
+  sigemptyset(&forward.sa_mask);
+  forward.sa_flags = SA_RESTART;
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  ::sigaction(SIGTERM, &forward, &before[0]);
+  ::sigaction(SIGHUP, &forward, &before[1]);
+  ::sigaction(SIGINT, &ignore, &before[2]);
+  int status = 0;
+  pid_t r;
+  do {
+    r = ::waitpid(successorPid, &status, 0);
+  } while (r < 0 && errno == EINTR);
+  successorPid = 0;
+  ::sigaction(SIGTERM, &before[0], nullptr);
+  ::sigaction(SIGHUP, &before[1], nullptr);
+  ::sigaction(SIGINT, &before[2], nullptr);
+  if (r < 0) return 0;
+  if (WIFEXITED(status)) return WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+  return 0;
+}
+
+void hideWindows() {
+  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
+  for (QWindow* w : QGuiApplication::topLevelWindows()) w->hide();
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
 
 class StandardProgramEnd : public ProgramEnd {
 public:
@@ -23,9 +73,26 @@ public:
     else
       std::exit(code);
   }
-  void halt(int code) override { std::_Exit(code); }
-  bool startDetached(const QString& program, const QStringList& arguments, const QString& folder) override {
-    return QProcess::startDetached(program, arguments, folder);
+  void halt(int code) override { std::_Exit(endAfterSuccessor(code)); }
+  bool startSuccessor(const QString& program, const QStringList& arguments, const QString& folder) override {
+    if (successorPid > 0) return true;
+    // Everything the child needs is made before the fork: after it, only exec.
+    const QByteArray path = QFile::encodeName(program);
+    const QByteArray dir = QFile::encodeName(folder);
+    QList<QByteArray> args{path};
+    for (const QString& a : arguments) args << a.toLocal8Bit();
+    std::vector<char*> argv;
+    for (QByteArray& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const pid_t pid = ::fork();
+    if (pid < 0) return false;
+    if (pid == 0) {
+      if (!dir.isEmpty() && ::chdir(dir.constData()) != 0) ::_exit(127);
+      ::execv(path.constData(), argv.data());
+      ::_exit(127);
+    }
+    successorPid = pid;
+    return true;
   }
 };
 
@@ -98,6 +165,12 @@ void stopWatchingTerminationSignals() {
 }
 
 ProgramEnd& programEnd() { return current ? *current : standardEnd; }
+
+int endAfterSuccessor(int code) {
+  if (successorPid <= 0) return code;
+  hideWindows();
+  return waitForSuccessor();
+}
 void setProgramEnd(ProgramEnd* sink) { current = sink; }
 
 }  // namespace platform

@@ -15,11 +15,21 @@ public:
   virtual void quit(int code) = 0;
   // Ends the process at once.
   virtual void halt(int code) = 0;
-  // Starts `program` with `arguments` in `folder`, detached; answers whether it started.
-  virtual bool startDetached(const QString& program, const QStringList& arguments, const QString& folder) = 0;
+  // Starts `program` with `arguments` in `folder` as the copy that takes this one's
+  // place (a restart); answers whether it started. The copy shares this process's
+  // terminal and standard streams, and this process, once it has finished, waits for
+  // the copy and ends with its exit code (endAfterSuccessor), so that whoever started
+  // the program sees one program from start to end.
+  virtual bool startSuccessor(const QString& program, const QStringList& arguments, const QString& folder) = 0;
 };
 
 ProgramEnd& programEnd();
+
+// Called by a program's main function once its event loop has returned: when a
+// successor was started, hides this process's windows, waits for the successor and
+// answers its exit code (128 + the signal when a signal ended it); otherwise answers
+// `code`. The standard halt waits the same way.
+int endAfterSuccessor(int code);
 
 // Turns SIGTERM and SIGINT into a call of onSignal(signal number) on the main thread's
 // event loop (the signal handler only writes to a pipe). The first signal of a kind
@@ -42,7 +52,7 @@ public:
     ++halts;
     lastCode = code;
   }
-  bool startDetached(const QString& program, const QStringList& arguments, const QString& folder) override {
+  bool startSuccessor(const QString& program, const QStringList& arguments, const QString& folder) override {
     started.append(QStringList{program, folder} + arguments);
     return startResult;
   }

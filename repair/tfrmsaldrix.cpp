@@ -7,6 +7,7 @@
 #include "core/estado/state.h"
 #include "entry/tdigite.h"
 #include "entry/tme.h"
+#include "entry/tquepasta.h"
 #include "platform/paths.h"
 #include "repair/ferramentas.h"
 #include "repair/valores.h"
@@ -18,9 +19,12 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+Q_LOGGING_CATEGORY(lcSaldrix, "kovamar.saldrix")
 
 namespace {
 
@@ -52,7 +56,14 @@ FormularioDECLARADO TfrmSaldrix::rControles() {
     return ControleDECLARADO{Membro, "QPushButton", QString::fromLatin1(Nome), {}, {{"text", Texto}}};
   };
   return {
-      entrada(&TfrmSaldrix::qpDirARQUIVO, "qpDirARQUIVO", "Pasta  ou  unidade  do  arquivo  ;DirARQUIVO;C;92;0;"),
+      // The data folder: it must exist, and may be created.
+      {&TfrmSaldrix::qpDirARQUIVO,
+       "TQuePASTA",
+       "qpDirARQUIVO",
+       {},
+       {{"InfoDIGITE", "Pasta  ou  unidade  do  arquivo  ;DirARQUIVO;C;92;0;"},
+        {"PastaEXISTs", true},
+        {"PastaCREATE", true}}},
       entrada(&TfrmSaldrix::dNomeARQUIVO, "dNomeARQUIVO", "Nome  do  arquivo;NomeARQUIVO;C;53;0;"),
       entrada(&TfrmSaldrix::dSENHA, "dSENHA", "Senha;SENHA;C;14;0;"),
       entrada(&TfrmSaldrix::dSEGUNDOs, "dSEGUNDOs", "corrigir  o  banco  de  dados;SEGUNDOs;N;19;0;"),
@@ -83,7 +94,8 @@ TfrmSaldrix::TfrmSaldrix(const QStringList& Args, QWidget* Pai) : QWidget(Pai), 
   setObjectName(QStringLiteral("frmSaldrix"));
   setWindowTitle(TituloSALDRIX);
   rMontarFORMULARIO(this, rControles());
-  preparar(qpDirARQUIVO, QString(), false);
+  qpDirARQUIVO->ME->CharCase = TME::ecNormal;
+  qpDirARQUIVO->setFixedSize(qpDirARQUIVO->size());
   preparar(dNomeARQUIVO, QStringLiteral("fV2FDB.FDB"), false);
   preparar(dSENHA, QString(), false);
   preparar(dSEGUNDOs, QStringLiteral("90"), true);
@@ -123,8 +135,30 @@ TfrmSaldrix::TfrmSaldrix(const QStringList& Args, QWidget* Pai) : QWidget(Pai), 
   AutoCORRIGIR = false;
   MENSAGEM = mMENSAGEM->toPlainText();
   DirBASE = platform::withSlash(QFileInfo(rUTILarquivoINIsistema()).absolutePath());
-  qpDirARQUIVO->ME->ClearVALUE = DirBASE + QStringLiteral("BDados/");
+  // The main server's data folder as the main program reads it; a base folder
+  // without one keeps its "BDados" folder.
+  const QString Dados = rPastaCONFIGURADA(QStringLiteral("SERVIDOR1"), QStringLiteral("DirDADOS"));
+  qpDirARQUIVO->ME->ClearVALUE = Dados.isEmpty() ? DirBASE + QStringLiteral("BDados/") : Dados;
+  qpDirARQUIVO->setClearVALUE(qpDirARQUIVO->ME->ClearVALUE);
   qpDirARQUIVO->ME->setText(qpDirARQUIVO->ME->ClearVALUE);
+  DirTRAB = rPastaCONFIGURADA(QStringLiteral("SISTEMA"), QStringLiteral("DirTRAB"));
+  if (DirTRAB.isEmpty()) DirTRAB = DirBASE;
+}
+
+QString TfrmSaldrix::rPastaCONFIGURADA(const QString& Secao, const QString& Chave) const {
+  QString Valor;
+  rUTILlerINIsistema(Secao, Chave, Valor);
+  Valor = platform::normalisedPath(Valor.trimmed());
+  return Valor.isEmpty() ? QString() : platform::withSlash(Valor);
+}
+
+void TfrmSaldrix::rAVISO(const QString& TEXTO) {
+  if (!AutoCORRIGIR) {
+    rMenBIGaviso(TEXTO);
+    return;
+  }
+  rMensagemMAIS(TEXTO);
+  qCWarning(lcSaldrix).noquote() << TEXTO;
 }
 
 TfrmSaldrix::~TfrmSaldrix() {
@@ -165,9 +199,11 @@ void TfrmSaldrix::rGetDirEXE(const QString&) {
   // The program folder holds the main program and the tools here; the Windows
   // folders the name might be looked for in map to it.
   DirBASE = platform::withSlash(QFileInfo(rUTILarquivoINIsistema()).absolutePath());
-  QString DirTRAB;
-  rUTILlerINIsistema(QStringLiteral("SISTEMA"), QStringLiteral("DirTRAB"), DirTRAB);
-  PastaEXE = rSALDRIXpastaEXE(DirTRAB);
+  QString Trabalho;
+  rUTILlerINIsistema(QStringLiteral("SISTEMA"), QStringLiteral("DirTRAB"), Trabalho);
+  PastaEXE = rSALDRIXpastaEXE(Trabalho);
+  DirTRAB = rPastaCONFIGURADA(QStringLiteral("SISTEMA"), QStringLiteral("DirTRAB"));
+  if (DirTRAB.isEmpty()) DirTRAB = DirBASE;
 }
 
 QString TfrmSaldrix::rPastaTRABALHO() const { return DirBASE; }
@@ -198,8 +234,11 @@ void TfrmSaldrix::rStartUpDATE() {
     sbUpDATEClick();
   } else if (Palavra == QLatin1String("CORRIGIR")) {
     dSENHA->ME->setText(Argumentos.value(1));
-    // An unattended repair needs the maintenance password as much as the buttons do.
-    if (!rSenhaCONFERE()) {
+    // An unattended repair needs the maintenance password as much as the buttons do;
+    // nobody is there to close a box.
+    if (!rSALDRIXsenhaCONFERE(dSENHA->ME->text())) {
+      rMensagemMAIS(TextoSENHAincorreta);
+      qCWarning(lcSaldrix).noquote() << TextoSENHAincorreta;
       rSALDRIXsetCodigoSAIDA(1);
       rUTILfecharSISTEMA();
       return;
@@ -215,8 +254,8 @@ void TfrmSaldrix::rStartUpDATE() {
 void TfrmSaldrix::TimerAUTOTimer() {
   TimerAUTO.stop();
   rCorrigirLOCALclick();
-  rMenBIG2simNAOlinhas({QStringLiteral("TODOS  OS  ARQUIVOS  FORAM  VERIFICADOS / ATUALIZADOS"), QString(),
-                        QStringLiteral("O  SISTEMA  SERÁ  FINALIZADO")});
+  // The run ends by itself: its last word goes to the memo and the log, not to a box.
+  rAVISO(QStringLiteral("TODOS  OS  ARQUIVOS  FORAM  VERIFICADOS / ATUALIZADOS .. O  SISTEMA  SERÁ  FINALIZADO"));
 }
 
 void TfrmSaldrix::bbCANCELClick() {

@@ -21,6 +21,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class TDigite;
+class TQuePASTA;
 
 class TfrmSaldrix : public QWidget {
   Q_OBJECT
@@ -32,7 +33,7 @@ public:
   // The controls, as the builder makes them.
   static FormularioDECLARADO rControles();
 
-  TDigite* qpDirARQUIVO = nullptr;
+  TQuePASTA* qpDirARQUIVO = nullptr;
   TDigite* dNomeARQUIVO = nullptr;
   TDigite* dSENHA = nullptr;
   TDigite* dSEGUNDOs = nullptr;
@@ -51,7 +52,13 @@ public:
   bool AutoCORRIGIR = false;
   QString MENSAGEM;
   QString DirBASE;  // the base folder, ending in "/"
+  // The main program's work folder, where its schema-check caches live: [SISTEMA]
+  // "DirTRAB" of the base folder's configuration file, else the base folder.
+  QString DirTRAB;
   QStringList Argumentos;
+  // Why the last repair or structure update failed, in the user's words; empty when
+  // nothing failed.
+  QString MotivoFALHA;
 
   // Texts of the form's fields.
   QString rPastaDADOS() const;
@@ -63,6 +70,13 @@ public:
   void rMensagemLOCAL(qint32 FontSIZE, const QString& TEXTO);
   // Adds a line to the memo (progress of the jobs).
   void rMensagemMAIS(const QString& TEXTO);
+  // A result or an error for the user: a box in manual mode; in the unattended run,
+  // which nobody watches, a line in the memo and on the log instead of a box that
+  // would wait for a click.
+  void rAVISO(const QString& TEXTO);
+  // A folder of the base folder's configuration file ("/" inside, final "/"); empty
+  // when the key is unset.
+  QString rPastaCONFIGURADA(const QString& Secao, const QString& Chave) const;
   void rStartUpDATE();
   void TimerAUTOTimer();
   void bbCANCELClick();

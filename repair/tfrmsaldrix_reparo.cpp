@@ -271,14 +271,19 @@ bool TfrmSaldrix::rCorrigirLOCAL(bool DelayFIX, bool MenOK) {
   const bool ok = Algum && Todos && !CANCEL;
   const QString Nenhum =
       QStringLiteral("NENHUM  ARQUIVO  ") + rNomeARQUIVO() + QStringLiteral("  ENCONTRADO  EM  ") + rPastaDADOS();
-  if (!Algum && !CANCEL) rMensagemMAIS(Nenhum);
+  if (!Algum && !CANCEL) {
+    rMensagemMAIS(Nenhum);
+    MotivoFALHA = Nenhum;
+  } else if (!ok && !CANCEL) {
+    MotivoFALHA = QStringLiteral("O  ARQUIVO  NÃO  PODE  SER  CORRIGIDO .. VEJA  AS  MENSAGENS");
+  }
   if (MenOK && !CANCEL) {
     if (ok)
-      rMenBIGaviso(QStringLiteral("ARQUIVO(s)  CORRIGIDO(s)  COM  SUCESSO"));
+      rAVISO(QStringLiteral("ARQUIVO(s)  CORRIGIDO(s)  COM  SUCESSO"));
     else if (!Algum)
-      rMenBIGaviso(Nenhum);
+      rAVISO(Nenhum);
     else
-      rMenBIGaviso(QStringLiteral("HOUVE  UM  PROBLEMA  DURANTE  A  CORREÇÃO .. VEJA  AS  MENSAGENS"));
+      rAVISO(QStringLiteral("HOUVE  UM  PROBLEMA  DURANTE  A  CORREÇÃO .. VEJA  AS  MENSAGENS"));
   }
   if (ok) rMensagemLOCAL(10, MENSAGEM);
   return ok;
@@ -292,10 +297,11 @@ void TfrmSaldrix::rAjustarSEGUNDOs() {
 }
 
 void TfrmSaldrix::rApagarCACHEs() {
-  // The main program's schema-check caches: its next start checks every table again.
+  // The main program's schema-check caches, in its work folder: its next start checks
+  // every table again.
   for (const char* Nome : {"CAMPOS.INI", "INDICES.INI", "TAMANHO.INI"})
-    rUTILapagarEcopia(DirBASE + QString::fromLatin1(Nome), true, false);
-  rUTILapagarMASCARA(DirBASE + QStringLiteral("Struct/"), QStringLiteral("*.STC"), true);
+    rUTILapagarEcopia(DirTRAB + QString::fromLatin1(Nome), true, false);
+  rUTILapagarMASCARA(DirTRAB + QStringLiteral("Struct/"), QStringLiteral("*.STC"), true);
 }
 
 void TfrmSaldrix::rFecharMAIN() {
@@ -314,13 +320,18 @@ bool TfrmSaldrix::rAtualizarESTRUTURA(qint32 n) {
   rMensagemLOCAL(16, QStringLiteral("Atualizando  a  extrutura  da  base  de  dados"));
   const QString Programa = rUTILarquivoPROGRAMA(QStringLiteral("Kovamar.EXE"));
   if (Programa.isEmpty()) {
-    rMensagemMAIS(QStringLiteral("NÃO  FOI  POSSIVEL  ENCONTRAR  Kovamar"));
+    MotivoFALHA = QStringLiteral("O  PROGRAMA  PRINCIPAL ( kovamar )  NÃO  FOI  ENCONTRADO  NA  PASTA  ") + DirBASE +
+                  QStringLiteral("  NEM  AO  LADO  DESTE  UTILITÁRIO");
+    rMensagemMAIS(MotivoFALHA);
     return false;
   }
   bool ok = true;
   for (qint32 i = 0; i <= n && !CANCEL; ++i) {
     if (i == 0 || i == 2) rApagarCACHEs();
     if (!rUTILexecutarEaguardar(Principal, Programa, TituloMAINsys, 9)) {
+      MotivoFALHA = QStringLiteral("O  PROGRAMA  PRINCIPAL ( ") + Programa +
+                    QStringLiteral(" )  NÃO  ABRIU  A  SUA  JANELA .. TENTE  NOVAMENTE  AUMENTANDO  O  TEMPO");
+      rMensagemMAIS(MotivoFALHA);
       ok = false;
       break;
     }
@@ -342,7 +353,19 @@ bool TfrmSaldrix::rAtualizarESTRUTURA(qint32 n) {
         rSEGs() * 1000);
     QString Valor;
     rUTILlerINIsistema(SecaoSISTEMA, QStringLiteral("EMSTART"), Valor);
-    if (Valor != QLatin1String("N")) ok = false;
+    if (Valor != QLatin1String("N") && !CANCEL) {
+      ok = false;
+      if (Principal.state() == QProcess::NotRunning)
+        MotivoFALHA = QStringLiteral(
+                          "O  PROGRAMA  PRINCIPAL  TERMINOU  ANTES  DE  ATUALIZAR  A  EXTRUTURA  ( "
+                          "CODIGO  %1 )")
+                          .arg(Principal.exitCode());
+      else
+        MotivoFALHA = QStringLiteral(
+            "O  PROGRAMA  PRINCIPAL  NÃO  TERMINOU  DE  ATUALIZAR  A  EXTRUTURA  NO  TEMPO .. TENTE  NOVAMENTE  "
+            "AUMENTANDO  O  TEMPO");
+      rMensagemMAIS(MotivoFALHA);
+    }
     rFecharMAIN();
   }
   return ok && !CANCEL;
@@ -360,6 +383,7 @@ void TfrmSaldrix::sbCorrigirLOCALClick() {
 
 void TfrmSaldrix::rCorrigirLOCALclick() {
   bool ok = true;
+  MotivoFALHA.clear();
   try {
     CANCEL = false;
     rGetDirEXE(QStringLiteral("Kovamar.EXE"));
@@ -390,10 +414,11 @@ void TfrmSaldrix::rCorrigirLOCALclick() {
         if (!CANCEL) {
           if (ok) {
             rMensagemLOCAL(10, MENSAGEM);
-            rMenBIGaviso(QStringLiteral("ARQUIVO  ATUALIZADO / CORRIGIDO  COM  SUCESSO"));
+            rAVISO(QStringLiteral("ARQUIVO  ATUALIZADO / CORRIGIDO  COM  SUCESSO"));
           } else {
-            rMenBIGaviso(QStringLiteral(
-                "HOUVE  UM  PROBLEMA  DURANTE  A  ATUALIZAÇÃO / CORREÇÃO .. TENTE  NOVAMENTE  AUMENTANDO  O  TEMPO"));
+            // The cause found is said; more time is suggested only when time ran out.
+            rAVISO(QStringLiteral("HOUVE  UM  PROBLEMA  DURANTE  A  ATUALIZAÇÃO / CORREÇÃO .. ") +
+                   (MotivoFALHA.isEmpty() ? QStringLiteral("TENTE  NOVAMENTE  AUMENTANDO  O  TEMPO") : MotivoFALHA));
           }
         }
       }
@@ -402,6 +427,8 @@ void TfrmSaldrix::rCorrigirLOCALclick() {
     }
   } catch (...) {
     ok = false;
+    MotivoFALHA = QStringLiteral("ERRO  INESPERADO  DURANTE  A  ATUALIZAÇÃO / CORREÇÃO");
+    rAVISO(MotivoFALHA);
   }
   rUTILgravarINIsistema(SecaoSISTEMA, QStringLiteral("TEMPOSTART"), QStringLiteral("N"));
   rUTILgravarINIsistema(SecaoSISTEMA, QStringLiteral("EMSTART"), QStringLiteral("N"));

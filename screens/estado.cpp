@@ -6,7 +6,7 @@ EstadoTELAS TelasESTADO;
 
 TfrmCopiaSYS*& frmCopiaSYS = TelasESTADO.frmCopiaSYS;
 TfrmLibMP*& frmLibMP = TelasESTADO.frmLibMP;
-TfrmTabelasAUXs*& frmTabelasAUXs = TelasESTADO.frmTabelasAUXs;
+QPointer<TfrmTabelasAUXs>& frmTabelasAUXs = TelasESTADO.frmTabelasAUXs;
 TfrmZipFILEs*& frmZipFILEs = TelasESTADO.frmZipFILEs;
 QPointer<TfrmSenhaSYS>& frmSenhaSYS = TelasESTADO.frmSenhaSYS;
 QPointer<TfrmSplash>& frmSplash = TelasESTADO.frmSplash;

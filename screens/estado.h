@@ -15,7 +15,7 @@ struct EstadoTELAS {
   // Each form made on first use with no owner, and shown again after.
   TfrmCopiaSYS* frmCopiaSYS = nullptr;
   TfrmLibMP* frmLibMP = nullptr;
-  TfrmTabelasAUXs* frmTabelasAUXs = nullptr;
+  QPointer<TfrmTabelasAUXs> frmTabelasAUXs;
   TfrmZipFILEs* frmZipFILEs = nullptr;
   QPointer<TfrmSenhaSYS> frmSenhaSYS;
   QPointer<TfrmSplash> frmSplash;

@@ -16,6 +16,7 @@ void rInstalarTELAS() {
   g.PrimeiraEXECUCAO = [] { rExibirIniciarSYS(); };
   g.MostrarSPLASH = [] { rExibirSPLASH(rPastaSPLASH()); };
   g.FecharSPLASH = [] { rFecharSPLASH(); };
+  g.ProgressoESQUEMA = [](qint32 n, qint32 Total) { rProgressoSPLASH(n, Total); };
   g.EmpresaPEDEsenha = [] { return rEmpresaPEDEsenha(); };
   g.CriarLOGIN = [] { rCriarSenhaSYS(); };
   g.ExibirLOGIN = [] { rExibirSenhaSYS(); };
@@ -29,4 +30,5 @@ void rInstalarTELAS() {
   };
   rRegistrarROTINAmenu(QStringLiteral("rSelectEMPRESA"), [] { rSelectEMPRESA(); });
   rRegistrarROTINAmenu(QStringLiteral("rShowLibMP"), [] { rShowLibMP(); });
+  rRegistrarROTINAmenu(QStringLiteral("rShowTabelasAUXs"), [] { rShowTabelasAUXs(); });
 }

@@ -22,7 +22,9 @@
 #include "platform/paths.h"
 #include "platform/process.h"
 
+#include <QApplication>
 #include <QDate>
+#include <QProgressDialog>
 #include <QFileInfo>
 #include <QSet>
 #include <QSqlDatabase>
@@ -276,8 +278,37 @@ void rLibMPcompactarCLIENTE() {
     return;
   if (!fV2) return;
   const qint32 Ultimo = qint32(ServidoresSYS.size()) - 1;
-  for (qint32 n = 1; n < Ultimo; ++n) fV2->rCorrigirINDEXall(n, false, false);
-  if (Ultimo >= 1) fV2->rCorrigirINDEXall(Ultimo, true, true);
+  {
+    // The rebuild can take minutes on a big database: its progress stays on screen.
+    QProgressDialog Progresso(QStringLiteral("Corrigindo  os  índices .."), QString(), 0, 1,
+                              QApplication::activeWindow());
+    Progresso.setObjectName(QStringLiteral("pdCOMPACTAR"));
+    Progresso.setWindowTitle(QStringLiteral("  Compactar ..  corrigir"));
+    Progresso.setWindowModality(Qt::ApplicationModal);
+    Progresso.setCancelButton(nullptr);
+    Progresso.setMinimumDuration(0);
+    Progresso.setMinimumWidth(420);
+    Progresso.setValue(0);
+    qint32 Servidor = 1;
+    fV2->ProgressoINDICEs = [&](qint32 Passo, qint32 Total) {
+      Progresso.setMaximum(Total);
+      Progresso.setValue(Passo);
+      Progresso.setLabelText(QStringLiteral("Corrigindo  os  índices  do  servidor  %1 ..  %2  de  %3")
+                                 .arg(Servidor)
+                                 .arg(Passo)
+                                 .arg(Total));
+      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+    struct AoFIM {
+      ~AoFIM() {
+        if (fV2) fV2->ProgressoINDICEs = nullptr;
+      }
+    } fim;
+    for (Servidor = 1; Servidor <= Ultimo; ++Servidor) fV2->rCorrigirINDEXall(Servidor, false, false);
+  }
+  if (Ultimo < 1) return;
+  rMenSmallAVISO(QStringLiteral("TODOS  os  DADOs  FORAM  CORRIGIDOs .. O  SISTEMA  SERÁ  FINALIZADO"));
+  rUTILfecharSISTEMA();
 }
 
 void rLibMPcorrigirGENERATORs() {
@@ -344,13 +375,7 @@ QStringList rLibMPcodigosREPETIDOs() {
   return r;
 }
 
-void rLibMPinstalarDLLs() {
-  QString Windows;
-  rUTILpastaWINDOWS(Windows);
-  for (const char* Nome : {"capicom.dll", "msxml5.dll", "msxml5r.dll", "libeay32.dll", "ssleay32.dll"})
-    rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  CORRIGIR / COPIAR  ") + Windows + QStringLiteral("System32/") +
-                 QString::fromLatin1(Nome));
-}
+void rLibMPinstalarDLLs() { rMenBIGaviso(DLLsDESNECESSARIAsSYS); }
 
 void rLibMPsuporteREMOTO(const QString& Chave, const QString& Nome) {
   QString Programa;

@@ -48,7 +48,11 @@ void rLibMPlimparNUMEROnota(const QString& Senha);
 void rLibMPapagarPRODUTOs(const QString& Senha);
 // The product codes that repeat (case and blanks ignored), then "FIM  DA  VERIFICAÇÃO".
 QStringList rLibMPcodigosREPETIDOs();
-// The Windows libraries cannot be copied here: each one is reported.
+// The libraries the button copies into the Windows system folder have no place here:
+// said once.
+inline const QString DLLsDESNECESSARIAsSYS = QStringLiteral(
+    "OS  ARQUIVOS  capicom.dll, msxml5.dll, msxml5r.dll, libeay32.dll  E  ssleay32.dll  SÃO  DO  WINDOWS .. "
+    "NESTE  SISTEMA  NÃO  É  PRECISO  CORRIGIR / COPIAR  NENHUM  ARQUIVO");
 void rLibMPinstalarDLLs();
 // Starts the remote-support program configured under [SISTEMA] Chave (a path) after a
 // confirmation; Nome is what the user reads.

@@ -265,6 +265,10 @@ void TfrmCopiaSYS::sbCopiaLOCALClick() {
 }
 
 void TfrmCopiaSYS::sbCopiaOnLINEClick() {
+  if (!rUTILnotEMPTY(CNPJcpf)) {
+    rMenBIGaviso(CopiaONLINEsemCNPJsys);
+    return;
+  }
   if (!rInicioCOPIA()) return;
   if (!rMenBIGsimNAO(QStringLiteral("Deseja  criar  uma  copia  OnLINE  dos  dados  no  site / servidor  Talvory ")))
     return;
@@ -324,9 +328,8 @@ void TfrmCopiaSYS::sbCopiaOnLINEClick() {
 
 bool rShowCopiaSYS(const QString& cnpj) {
   const QString Digitos = rUTILsoNUMEROs(cnpj);
-  if (!rUTILnotEMPTY(Digitos)) return false;
   if (!frmCopiaSYS) frmCopiaSYS = new TfrmCopiaSYS;
-  frmCopiaSYS->CNPJcpf = Digitos;
+  frmCopiaSYS->CNPJcpf = rUTILnotEMPTY(Digitos) ? Digitos : QString();
   if (!rUTILpastaEXISTE(frmCopiaSYS->rDESTINO())) frmCopiaSYS->qpDESTINO->ME->clear();
   frmCopiaSYS->exec();
   return true;

@@ -87,6 +87,11 @@ private:
 
 // The form (made on first use, kept until exit).
 extern TfrmCopiaSYS*& frmCopiaSYS;
-// Shows the copy form modally for the company of that CNPJ or CPF; a text without
-// digits shows nothing and answers false.
+// Shown when an online copy is asked for a company without CNPJ or CPF digits: the
+// copies are kept on the server in a folder named after them.
+inline const QString CopiaONLINEsemCNPJsys = QStringLiteral(
+    "A  COPIA  OnLINE  É  GUARDADA  NA  PASTA  DO  CNPJ / CPF  DA  EMPRESA .. A  EMPRESA  NÃO  TEM  CNPJ / CPF  "
+    "CADASTRADO .. A  COPIA  LOCAL  PODE  SER  FEITA");
+// Shows the copy form modally for the company of that CNPJ or CPF. A company without
+// digits still gets its local copy; its online copy says why it cannot be made.
 bool rShowCopiaSYS(const QString& cnpj);

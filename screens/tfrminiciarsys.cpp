@@ -185,9 +185,8 @@ TfrmIniciarSYS::TfrmIniciarSYS(QWidget* Dono)
 }
 
 void TfrmIniciarSYS::FormCreate() {
-  rSalvarMENUs();
-  TabelasPORmenuSYS.clear();
-  rUTILtabelasPORmenu(QStringLiteral("AQUI CRIO V2DB.MI"));
+  // The menu file is written by OK alone: a form closed without it leaves the file
+  // the start-up restored (or none) in place.
   rCriarMainMENU(cbMainMENU->MainMenu, true, false);
   cbMainMENU->rInicializa();
   rSetPastasPADRAO(DirSYS);

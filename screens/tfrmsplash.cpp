@@ -1,5 +1,6 @@
 #include "screens/tfrmsplash.h"
 
+#include "app/frmmain.h"
 #include "core/arquivos/arquivos.h"
 #include "core/arquivos/logotipos.h"
 #include "core/estado/state.h"
@@ -11,6 +12,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
+#include <QProgressBar>
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QThread>
@@ -36,12 +38,36 @@ TfrmSplash::TfrmSplash(QWidget* Dono) : QDialog(Dono, Qt::SplashScreen | Qt::Fra
   setObjectName(QStringLiteral("frmSplash"));
   resize(520, 340);
   rMontarFORMULARIO(this, rControles());
+  // Without a picture the splash still says what is starting.
+  SplashRodavo2->setText(TituloAPLICACAOsys);
+  QFont Fonte = SplashRodavo2->font();
+  Fonte.setPointSize(16);
+  Fonte.setBold(true);
+  SplashRodavo2->setFont(Fonte);
+  setStyleSheet(QStringLiteral("TfrmSplash { border: 1px solid #5a6a7a; background: #f4f6f8; }"));
+  lbPROGRESSO = new QLabel(this);
+  lbPROGRESSO->setObjectName(QStringLiteral("lbPROGRESSO"));
+  lbPROGRESSO->setAlignment(Qt::AlignCenter);
+  lbPROGRESSO->setStyleSheet(QStringLiteral("background: rgba(255, 255, 255, 210); padding: 2px;"));
+  lbPROGRESSO->hide();
+  pbPROGRESSO = new QProgressBar(this);
+  pbPROGRESSO->setObjectName(QStringLiteral("pbPROGRESSO"));
+  pbPROGRESSO->setTextVisible(false);
+  pbPROGRESSO->hide();
+  posicionarPROGRESSO();
+}
+
+void TfrmSplash::posicionarPROGRESSO() {
+  const int Altura = 22;
+  lbPROGRESSO->setGeometry(8, height() - 2 * Altura - 12, width() - 16, Altura);
+  pbPROGRESSO->setGeometry(8, height() - Altura - 8, width() - 16, Altura - 6);
 }
 
 void TfrmSplash::resizeEvent(QResizeEvent* Evento) {
   QDialog::resizeEvent(Evento);
   ERRO->setGeometry(rect());
   SplashRodavo2->setGeometry(rect());
+  posicionarPROGRESSO();
 }
 
 void TfrmSplash::rCentralizar() {
@@ -84,6 +110,7 @@ void rExibirSPLASH(const QString& Pasta, bool Ocultar) {
       const QString escolhida = figuras.at(QRandomGenerator::global()->bounded(qsizetype(figuras.size())));
       QPixmap figura;
       if (figura.load(escolhida)) {
+        s->SplashRodavo2->setText(QString());
         s->SplashRodavo2->setPixmap(figura);
         s->ArquivoEXIBIDO = escolhida;
       }
@@ -94,10 +121,26 @@ void rExibirSPLASH(const QString& Pasta, bool Ocultar) {
   s->show();
   s->raise();
   s->SplashRodavo2->repaint();
+  // Mapped and drawn now, not when the start-up next reaches the event loop.
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void rExibirSPLASH(const QString& Pasta) {
   rExibirSPLASH(Pasta, QCoreApplication::arguments().value(1) == QStringLiteral("OCULTAR"));
+}
+
+void rProgressoSPLASH(qint32 n, qint32 Total) {
+  if (frmSplash && frmSplash->isVisible()) {
+    frmSplash->lbPROGRESSO->setText(
+        QStringLiteral("Verificando / criando  as  tabelas ..  %1  de  %2").arg(n).arg(Total));
+    frmSplash->pbPROGRESSO->setRange(0, qMax(1, Total));
+    frmSplash->pbPROGRESSO->setValue(n);
+    frmSplash->lbPROGRESSO->show();
+    frmSplash->pbPROGRESSO->show();
+    frmSplash->lbPROGRESSO->raise();
+    frmSplash->pbPROGRESSO->raise();
+  }
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void rFecharSPLASH() {

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 class QLabel;
+class QProgressBar;
 
 // Where the splash pictures live, inside the program folder.
 inline const QString PastaSPLASH = QStringLiteral("BitMaps/LOGOTIPO/Splash/");
@@ -25,6 +26,9 @@ public:
   QLabel* ERRO = nullptr;           // hidden and disabled until rShowERRO
   QLabel* SplashRodavo2 = nullptr;  // the picture shown
   QString ArquivoEXIBIDO;           // the file loaded into SplashRodavo2; empty for none
+  // How far the start-up is while it checks and creates the tables (hidden until then).
+  QLabel* lbPROGRESSO = nullptr;
+  QProgressBar* pbPROGRESSO = nullptr;
 
   // Shows ERRO in place of the splash picture, repainted four times 99 ms apart.
   void rShowERRO();
@@ -33,6 +37,9 @@ public:
 
 protected:
   void resizeEvent(QResizeEvent* Evento) override;
+
+private:
+  void posicionarPROGRESSO();
 };
 
 // The splash while the system runs; null when there is none.
@@ -48,6 +55,9 @@ void rExibirSPLASH(const QString& Pasta);
 QString rPastaSPLASH();
 // Closes and frees the splash.
 void rFecharSPLASH();
+// The start-up's table n of Total: written on the splash when it is shown; the
+// program's windows are repainted either way, so that none stands frozen meanwhile.
+void rProgressoSPLASH(qint32 n, qint32 Total);
 
 // Fills Lista with the names of the folder's entries that match the mask (Windows
 // rules, ";" between masks): the normal files, or with ComOCULTOs also hidden and

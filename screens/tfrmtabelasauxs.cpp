@@ -4,17 +4,22 @@
 #include "app/fv1.h"
 #include "app/tft.h"
 #include "app/tiotable.h"
-#include "ui/caixas/boxes.h"
+#include "core/catalogo/catalogo.h"
 #include "core/estado/state.h"
 #include "core/texto/textcase.h"
+#include "data/conexoes.h"
+#include "ui/caixas/boxes.h"
 #include "data/storedproc.h"
 #include "data/tqs.h"
 #include "entry/barra/tdbg.h"
 #include "entry/barra/tepcagrid.h"
 #include "entry/formulario.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QMap>
+#include <QLabel>
+#include <QSqlDatabase>
 #include <QTabWidget>
 #include <QVariant>
 #include <QToolButton>
@@ -118,6 +123,16 @@ void encher(QTabWidget* Paginas) {
   }
 }
 
+// Whether the table is in the database of its server. Several of the editor's tables
+// belong to options an installation may not use, and are then never made.
+bool tabelaEXISTE(const QString& Tabela) {
+  const QSqlDatabase db = rConexaoSERVIDOR(rUTILservidorDAtabela(Tabela));
+  if (!db.isOpen()) return true;  // the grid says itself why it cannot open
+  for (const QString& t : db.tables())
+    if (t.trimmed().compare(Tabela, Qt::CaseInsensitive) == 0) return true;
+  return false;
+}
+
 TEpcaGRID* gradeDO(QToolButton* Botao) {
   for (QObject* o = Botao; o; o = o->parent())
     if (auto* g = qobject_cast<TEpcaGRID*>(o)) return g;
@@ -203,7 +218,22 @@ bool TfrmTabelasAUXs::eventFilter(QObject* Objeto, QEvent* Evento) {
     const QString Origem = Objeto->property("OrigemPENDENTE").toString();
     if (!Origem.isEmpty()) {
       Objeto->setProperty("OrigemPENDENTE", QVariant());
-      if (auto* g = Objeto->findChild<TEpcaGRID*>(QString(), Qt::FindDirectChildrenOnly)) g->setTabelaORIGEM(Origem);
+      auto* g = Objeto->findChild<TEpcaGRID*>(QString(), Qt::FindDirectChildrenOnly);
+      const QString Tabela = Origem.section(QLatin1Char(';'), 0, 0);
+      if (g && !tabelaEXISTE(Tabela)) {
+        // Said on the page itself, instead of the database's error on every visit.
+        g->hide();
+        auto* Aviso = new QLabel(QStringLiteral("A  TABELA  ") + Tabela +
+                                     QStringLiteral("  NÃO  EXISTE  NESTE  BANCO  DE  DADOS .. "
+                                                    "ELA  NÃO  É  USADA  NESTA  INSTALAÇÃO"),
+                                 static_cast<QWidget*>(Objeto));
+        Aviso->setObjectName(QStringLiteral("lbSEMtabela"));
+        Aviso->setAlignment(Qt::AlignCenter);
+        Aviso->setWordWrap(true);
+        static_cast<QWidget*>(Objeto)->layout()->addWidget(Aviso);
+      } else if (g) {
+        g->setTabelaORIGEM(Origem);
+      }
     }
   }
   return QWidget::eventFilter(Objeto, Evento);
@@ -295,5 +325,12 @@ void rShowTabelasAUXs() {
     ligar("egPEDIDOs", true, &TfrmTabelasAUXs::rEstoquePEDIDO);
     ligar("egNotasDIVERSAs", true, &TfrmTabelasAUXs::rEstoqueDIVERSOs);
   }
-  frmTabelasAUXs->show();
+  // Opened from a modal window (the maintenance tool), the editor becomes a window of
+  // that one: otherwise the modal window would keep it from every click and key.
+  TfrmTabelasAUXs* f = frmTabelasAUXs.data();
+  QWidget* Modal = QApplication::activeModalWidget();
+  if (Modal && Modal != f && f->parentWidget() != Modal) f->setParent(Modal, Qt::Window);
+  f->show();
+  f->raise();
+  f->activateWindow();
 }

@@ -6,6 +6,7 @@
 #include "entry/formulario.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -46,6 +47,8 @@ private:
                const QString& Subtrair, const QString& Somar, const QString& Subtraido, const QString& Somado);
 };
 
-extern TfrmTabelasAUXs*& frmTabelasAUXs;
-// Makes the editor the first time and wires its buttons; every call shows it.
+// The editor; it belongs to the modal window it was last opened from, and goes with it.
+extern QPointer<TfrmTabelasAUXs>& frmTabelasAUXs;
+// Makes the editor the first time and wires its buttons; every call shows it (not
+// modal, and usable while the window it was opened from is modal).
 void rShowTabelasAUXs();

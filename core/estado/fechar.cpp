@@ -84,6 +84,6 @@ void rUTILreiniciarSISTEMA() {
   // The new copy must find the installation free when it checks for a running copy.
   rUTILliberarINSTANCIA();
   const QString programa = QCoreApplication::applicationFilePath();
-  if (!programa.isEmpty()) platform::programEnd().startDetached(programa, {}, QFileInfo(programa).absolutePath());
+  if (!programa.isEmpty()) platform::programEnd().startSuccessor(programa, {}, QFileInfo(programa).absolutePath());
   rUTILfecharSISTEMA();
 }

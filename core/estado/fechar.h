@@ -19,7 +19,9 @@ void rUTILterminarJA();
 // Restarts the program: when at least 7 seconds lie between the time of day in
 // [SISTEMA] HORAINISYS and now (always when the key is absent), sets ReiniciarSYS,
 // writes [SISTEMA] RESETEXE = "S", gives up the single-instance lock, starts a new
-// copy of the program in its folder and stops this one. Otherwise does nothing.
+// copy of the program in its folder and stops this one. The new copy keeps the
+// terminal: this process waits for it and ends with its exit code. Otherwise does
+// nothing.
 void rUTILreiniciarSISTEMA();
 
 // Whether the restart may go on at that time of day: the value is a time HHMMSS and

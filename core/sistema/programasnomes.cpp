@@ -3,6 +3,7 @@
 #include "core/estado/state.h"
 #include "platform/paths.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -19,6 +20,12 @@ QString naPASTA(const QString& pasta, const QString& arquivo) {
 }
 
 QString noPATH(const QString& arquivo) { return QStandardPaths::findExecutable(arquivo); }
+
+// The folder of the running program's own file.
+QString pastaEXECUTAVEL() {
+  const QString pasta = QCoreApplication::applicationDirPath();
+  return pasta.isEmpty() ? QString() : platform::withSlash(pasta);
+}
 
 }  // namespace
 
@@ -61,10 +68,16 @@ QString rUTILarquivoPROGRAMA(const QString& Nome) {
   if (!p || p->Linux.isEmpty()) return QString();
   QString achado;
   switch (p->Local) {
-  case LocalPROGRAMA::PastaSISTEMA:
+  case LocalPROGRAMA::PastaSISTEMA: {
     achado = naPASTA(pastaSISTEMA(), p->Linux);
+    // The programs of the system are installed side by side; in the build tree each
+    // sits in a folder of its own name next to the others.
+    const QString exe = pastaEXECUTAVEL();
+    if (achado.isEmpty() && !exe.isEmpty()) achado = naPASTA(exe, p->Linux);
+    if (achado.isEmpty() && !exe.isEmpty()) achado = naPASTA(exe + QStringLiteral("../") + p->Linux + u'/', p->Linux);
     if (achado.isEmpty()) achado = noPATH(p->Linux);
     break;
+  }
   case LocalPROGRAMA::Ferramenta:
     achado = noPATH(p->Linux);
     if (achado.isEmpty()) achado = naPASTA(pastaTRABALHO(), p->Linux);

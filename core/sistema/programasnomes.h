@@ -8,7 +8,9 @@
 
 // Where the file of a named program is looked for, in order.
 enum class LocalPROGRAMA {
-  PastaSISTEMA,   // the program folder, then PATH (the system's own programs)
+  PastaSISTEMA,   // the program folder, the running program's folder (and its
+                  // sibling folder of the program's name), then PATH (the system's
+                  // own programs)
   Ferramenta,     // PATH, then the work folder (the Firebird tools)
   PastaTRABALHO,  // the work folder only (programs shipped with the installation)
   Processo,       // never started: only looked for among the running processes

@@ -370,7 +370,10 @@ void TDBG::rNovaPAGINA(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs) 
 
 void TDBG::rAddWHERE(const QString& WhereSQL, const ArrayString& ParamDATAs) {
   ParamATUAL = primeiroVAZIO(ParamORIGEM) ? ParamDATAs : ParamORIGEM + ParamDATAs;
-  if (!WhereSQL.isEmpty()) {
+  if (WhereSQL.isEmpty()) {
+    // No condition left: the filter goes, and its markers with it.
+    WhereATUAL = WhereORIGEM;
+  } else {
     bool vazias = true;
     bool temOU = false;
     for (const QString& p : WhereORIGEM) {

@@ -7,6 +7,7 @@
 #include "app/tft.h"
 #include "entry/instalar.h"
 #include "reports/relatorio.h"
+#include "platform/programend.h"
 #include "ui/caixas/boxes.h"
 
 #include <QApplication>
@@ -38,5 +39,6 @@ int main(int argc, char** argv) {
   janela->show();
   const int codigo = app.exec();
   delete janela;
-  return codigo;
+  // After a restart this process waits for the copy that took its place.
+  return platform::endAfterSuccessor(codigo);
 }

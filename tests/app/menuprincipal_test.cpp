@@ -265,6 +265,17 @@ TEST_F(MenuTest, CompanySelectionEntry) {
   }
 }
 
+// The menu file the first run writes knows no company entry (no company exists then):
+// with two companies later, the filtered main menu still offers the selection.
+TEST_F(MenuTest, CompanySelectionEntryOutlivesTheFirstRunMenuFile) {
+  conectar();
+  empresas(2);
+  MenusHABILITADOsSYS = QStringLiteral("MenuSYS\\==\\UtilManutenção do sistema\\==\\S\\==\\");
+  rCriarMainMENU(&barra, false, false, rMainMenuClick);
+  const QStringList util = arvore().filter(QRegularExpression(QStringLiteral("^  _2_\\d+ ")));
+  EXPECT_EQ(util, QStringList({"  _2_0 Selecionar EMPRESA", "  _2_1 -", "  _2_2 Manutenção do sistema"}));
+}
+
 // An entry whose screen is not registered says so and does nothing else; a routine
 // that fails inside a click does not reach the caller.
 TEST_F(MenuTest, UnregisteredAndFailingRoutines) {

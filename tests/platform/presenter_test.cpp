@@ -2,6 +2,10 @@
 #include "platform/programend.h"
 #include "platform/ticker.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -40,11 +44,24 @@ TEST(Ticker, ManualModeRunsOnlyWhenEnabled) {
   EXPECT_EQ(n, 2);
 }
 
+// A restart's new copy runs in the folder given, on this process's terminal, and this
+// process ends with its exit code; with no copy started the code stays its own.
+TEST(ProgramEnd, SuccessorIsWaitedForAndGivesItsExitCode) {
+  QTemporaryDir pasta;
+  ASSERT_TRUE(pasta.isValid());
+  ASSERT_TRUE(programEnd().startSuccessor("/bin/sh", {"-c", "pwd > onde.txt; exit 7"}, pasta.path()));
+  EXPECT_EQ(endAfterSuccessor(0), 7);
+  QFile f(pasta.filePath("onde.txt"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QString::fromUtf8(f.readAll()).trimmed(), QFileInfo(pasta.path()).canonicalFilePath());
+  EXPECT_EQ(endAfterSuccessor(3), 3);
+}
+
 TEST(ProgramEnd, RecordingSinkReplacesTheRealOne) {
   RecordingProgramEnd r;
   setProgramEnd(&r);
   programEnd().quit(3);
-  EXPECT_TRUE(programEnd().startDetached("/bin/true", {"A"}, "/tmp"));
+  EXPECT_TRUE(programEnd().startSuccessor("/bin/true", {"A"}, "/tmp"));
   setProgramEnd(nullptr);
   EXPECT_EQ(r.quits, 1);
   EXPECT_EQ(r.lastCode, 3);

@@ -2,6 +2,7 @@
 // structure update through a stand-in main program.
 #include "core/estado/deferred.h"
 #include "entry/tdigite.h"
+#include "entry/tquepasta.h"
 #include "tests/repair/saldrix_fixture.h"
 
 #include <QApplication>
@@ -28,8 +29,9 @@ TEST_F(SaldrixTest, LinhaDeComando) {
       {{"OUTRA"}, false, false, false},
       {{"ATUALIZAR", "wrong"}, true, false, false},
       {{"ATUALIZAR", "wrong", "3"}, true, false, false},
-      {{"CORRIGIR"}, true, false, true},
-      {{"CORRIGIR", "errada"}, true, false, true},
+      // The unattended run says so in its window and ends, with no box to click.
+      {{"CORRIGIR"}, false, false, true},
+      {{"CORRIGIR", "errada"}, false, false, true},
       {{"CORRIGIR", "58716925"}, false, true, false},
   };
   for (const auto& c : casos) {
@@ -48,6 +50,7 @@ TEST_F(SaldrixTest, LinhaDeComando) {
     EXPECT_TRUE(lerINI("SERVIDOR0", "MetodoACESSO").isEmpty()) << Caso.toStdString();
     if (c.Args.value(0) == "CORRIGIR" && !c.Automatico) {
       EXPECT_EQ(rSALDRIXcodigoSAIDA(), 1);
+      EXPECT_TRUE(f.mMENSAGEM->toPlainText().contains(SenhaINCORRETA)) << Caso.toStdString();
     }
     rSALDRIXsetCodigoSAIDA(0);
     form.reset();
@@ -70,9 +73,13 @@ TEST_F(SaldrixTest, ModoAutomaticoTravaEntradasEFechamento) {
   EXPECT_FALSE(e.isAccepted());
   EXPECT_TRUE(f.isVisible());
   // The timed run repairs (here: nothing to repair), resets the flags and ends the
-  // program with a failure code.
+  // program with a failure code; the cause is in its window, not in a box.
   f.TimerAUTOTimer();
-  EXPECT_TRUE(mostrou("HOUVE  UM  PROBLEMA"));
+  EXPECT_EQ(caixas(), QStringList{});
+  EXPECT_TRUE(
+      f.mMENSAGEM->toPlainText().contains("HOUVE  UM  PROBLEMA  DURANTE  A  ATUALIZAÇÃO / CORREÇÃO .. NENHUM  "
+                                          "ARQUIVO  fV2FDB.FDB  ENCONTRADO  EM  "))
+      << f.mMENSAGEM->toPlainText().toStdString();
   EXPECT_EQ(lerINI("SISTEMA", "EMSTART"), "N");
   EXPECT_GT(fim.quits, 0);
   EXPECT_EQ(rSALDRIXcodigoSAIDA(), 1);

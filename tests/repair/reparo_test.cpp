@@ -251,7 +251,10 @@ TEST_F(SaldrixReparoTest, CorrecaoAutomaticaCompleta) {
   ticks(2);
   ASSERT_TRUE(f.TimerAUTO.isActive());
   f.TimerAUTOTimer();
-  EXPECT_TRUE(mostrou("ARQUIVO  ATUALIZADO / CORRIGIDO  COM  SUCESSO")) << caixas().join('\n').toStdString();
+  // Nobody watches an unattended run: its results go to the memo, never to a box.
+  EXPECT_EQ(caixas(), QStringList{});
+  EXPECT_TRUE(f.mMENSAGEM->toPlainText().contains("ARQUIVO  ATUALIZADO / CORRIGIDO  COM  SUCESSO"))
+      << f.mMENSAGEM->toPlainText().toStdString();
   EXPECT_EQ(linhasDE(Dados + "fV2FDB.FDB"), 100);
   EXPECT_EQ(linhas(DirSYS + "kovamar_stub.log").filter("START").size(), 6);
   EXPECT_EQ(nomes(Dados, "Dia_*.FDB", QDir::Files).size(), 2);
@@ -280,4 +283,49 @@ TEST_F(SaldrixReparoTest, CancelarDuranteFerramenta) {
   EXPECT_FALSE(mostrou("COM  SUCESSO"));
   EXPECT_EQ(lerINI("SISTEMA", "EMSTART"), "N");
   EXPECT_EQ(lerINI("SISTEMA", "TEMPOSTART"), "N");
+}
+
+// A fresh installation as the main program leaves it: the data and work folders are
+// those of "Rodavo2.INI" ("Quintara/BDados/" and "Quintara/" of the program folder).
+// The unattended run repairs the file there, clears the caches of that work folder,
+// and says what failed, without a box, when the main program cannot be found.
+TEST_F(SaldrixReparoTest, InstalacaoNovaUsaAsPastasDaConfiguracao) {
+  const QString Trabalho = DirSYS + "Quintara/";
+  const QString Novos = Trabalho + "BDados/";
+  gravar(DirSYS + "Rodavo2.INI",
+         ("[SISTEMA]\r\nDirTRAB=" + Trabalho + "\r\n[SERVIDOR1]\r\nDirDADOS=" + Novos + "\r\n").toUtf8());
+  QDir().mkpath(Novos);
+  ASSERT_TRUE(QFile::copy(bancoMODELO(), Novos + "fV2FDB.FDB"));
+  gravar(Trabalho + "CAMPOS.INI", "[x]\n");
+  gravar(Trabalho + "Struct/fPedi.STC", "x");
+
+  {
+    TfrmSaldrix& f = criarFORM({"CORRIGIR", "58716925"});
+    EXPECT_EQ(f.rPastaDADOS(), Novos);
+    f.show();
+    ticks(2);
+    ASSERT_TRUE(f.TimerAUTO.isActive());
+    f.TimerAUTOTimer();
+    EXPECT_EQ(caixas(), QStringList{});
+    const QString Memo = f.mMENSAGEM->toPlainText();
+    EXPECT_TRUE(Memo.contains("O  PROGRAMA  PRINCIPAL ( kovamar )  NÃO  FOI  ENCONTRADO")) << Memo.toStdString();
+    EXPECT_FALSE(Memo.contains("AUMENTANDO  O  TEMPO")) << Memo.toStdString();
+    EXPECT_EQ(rSALDRIXcodigoSAIDA(), 1);
+    // The file of the configured folder was repaired.
+    EXPECT_EQ(nomes(Novos, "Dia_*.FDB", QDir::Files).size(), 1);
+  }
+
+  instalarSTUB("kovamar");
+  rSALDRIXsetCodigoSAIDA(0);
+  TfrmSaldrix& f = criarFORM({"CORRIGIR", "58716925"});
+  f.show();
+  ticks(2);
+  f.TimerAUTOTimer();
+  EXPECT_EQ(caixas(), QStringList{});
+  EXPECT_TRUE(f.mMENSAGEM->toPlainText().contains("ARQUIVO  ATUALIZADO / CORRIGIDO  COM  SUCESSO"))
+      << f.mMENSAGEM->toPlainText().toStdString();
+  EXPECT_EQ(rSALDRIXcodigoSAIDA(), 0);
+  EXPECT_EQ(linhasDE(Novos + "fV2FDB.FDB"), 100);
+  EXPECT_FALSE(QFileInfo::exists(Trabalho + "CAMPOS.INI"));
+  EXPECT_FALSE(QFileInfo::exists(Trabalho + "Struct/fPedi.STC"));
 }

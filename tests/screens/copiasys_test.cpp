@@ -11,6 +11,7 @@
 #include "entry/tquepasta.h"
 #include "entry/tme.h"
 #include "platform/firebird.h"
+#include "tests/support/caixas.h"
 #include "tests/support/consultas.h"
 #include "tests/support/firebird_fixture.h"
 #include "tests/support/fixture.h"
@@ -186,9 +187,28 @@ TEST_F(CopiaSYStest, CopiaLocalComPastasDoSistema) {
   EXPECT_EQ(mensagens().last(), QStringLiteral("ERRO ... NÃO  FOI  POSSIVEL  COPIAR  TODOS  OS  DADOS"));
 }
 
-TEST_F(CopiaSYStest, EmpresaSemDigitosNaoAbreAFormaDeCopia) {
-  for (const char* c : {"", "0", "../-/"}) EXPECT_FALSE(rShowCopiaSYS(QString::fromLatin1(c))) << c;
-  EXPECT_EQ(frmCopiaSYS, nullptr);
+// A company without CNPJ or CPF digits (no screen makes one yet): the form opens all
+// the same for its local copy, and the online copy, kept in a folder named after the
+// digits, says why it cannot be made instead of doing nothing.
+TEST_F(CopiaSYStest, EmpresaSemDigitosCopiaLocalEDizPorqueNaoHaOnline) {
+  for (const char* c : {"", "0", "../-/"}) {
+    bool aberto = false;
+    QStringList ditos;
+    dentroDaCAIXA([&] {
+      TfrmCopiaSYS* f = frmCopiaSYS;
+      if (!f || QApplication::activeModalWidget() != f) return;
+      aberto = true;
+      boxes.clear();
+      QTest::mouseClick(f->sbCopiaOnLINE, Qt::LeftButton);
+      ditos = mensagens();
+      f->reject();
+    });
+    EXPECT_TRUE(rShowCopiaSYS(QString::fromLatin1(c))) << c;
+    EXPECT_TRUE(aberto) << c;
+    EXPECT_EQ(ditos, QStringList{CopiaONLINEsemCNPJsys}) << c;
+  }
+  delete frmCopiaSYS;
+  frmCopiaSYS = nullptr;
   EXPECT_EQ(rPastaFTPcopia(QStringLiteral("12.345.678/0001-95")),
             QStringLiteral("/web/Downloads/CLIENTEs/cnpj12345678000195"));
   EXPECT_EQ(rBaseVOLUMEsCOPIA(QStringLiteral("12.345.678/0001-95"), QDate(2026, 12, 19)),

@@ -68,7 +68,6 @@ protected:
 // local Firebird database, and every option of the menu in "V2MENU.MI" (read-only).
 TEST_F(IniciarTest, EveryDefaultAccepted) {
   EXPECT_EQ(form->windowTitle(), TituloINICIARsys);
-  EXPECT_EQ(menus(), "MenuSYS\\==\\");
   EXPECT_FALSE(QFileInfo::exists(caminho("Rodavo2.INI")));
   ok(true);
   EXPECT_EQ(form->result(), QDialog::Accepted);
@@ -211,13 +210,19 @@ TEST_F(IniciarTest, AliasOfEachKind) {
 }
 
 // Refusing the confirmation leaves the form open and writes nothing; closing it writes
-// nothing either. An empty data folder saves no server section.
+// nothing either, and a menu file already there (restored from its spare) stays as it
+// was. An empty data folder saves no server section.
 TEST_F(IniciarTest, RefusedOrClosedWritesNothing) {
+  delete form;
+  ASSERT_TRUE(rUTILgravarTXTprotegido(caminho("V2MENU.MI"), QStringLiteral("MenuSYS\\==\\UtilSenhas\\==\\"), true));
+  form = new TfrmIniciarSYS;
+  form->show();
   ok(false);
   EXPECT_TRUE(form->isVisible());
   EXPECT_FALSE(QFileInfo::exists(caminho("Rodavo2.INI")));
   form->close();
   EXPECT_FALSE(QFileInfo::exists(caminho("Rodavo2.INI")));
+  EXPECT_EQ(menus(), QStringLiteral("MenuSYS\\==\\UtilSenhas\\==\\"));
 
   form->show();
   trocar(form->DADOsCONFIGURACAO1->qpDirDADOS, "");

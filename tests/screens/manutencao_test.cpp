@@ -4,11 +4,37 @@
 #include "screens/manutencao.h"
 #include "core/seguranca/valoresinternos.h"
 
+#include <QApplication>
+#include <QProgressDialog>
 #include <QThread>
+#include <QTimer>
 
 namespace {
 
 const QString Senha = QStringLiteral("58716925");
+
+// "Compactar": after its two questions the progress of the index rebuild stays on the
+// screen (server, step of steps) until the final message, and then the program ends.
+TEST_F(ManutencaoTest, CompactarMostraOProgressoAteAMensagemFinal) {
+  QStringList vistos;
+  QTimer espia;
+  espia.setInterval(0);
+  QObject::connect(&espia, &QTimer::timeout, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* p = qobject_cast<QProgressDialog*>(w); p && p->isVisible()) vistos << p->labelText();
+  });
+  espia.start();
+  boxes.pushButton(0);
+  boxes.pushButton(0);
+  rLibMPcompactarCLIENTE();
+  espia.stop();
+  ASSERT_FALSE(vistos.isEmpty());
+  EXPECT_TRUE(vistos.last().startsWith(QStringLiteral("Corrigindo  os  índices  do  servidor  1 ..")))
+      << vistos.last().toStdString();
+  EXPECT_EQ(mensagens().last(), QStringLiteral("TODOS  os  DADOs  FORAM  CORRIGIDOs .. O  SISTEMA  SERÁ  FINALIZADO"));
+  for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(qobject_cast<QProgressDialog*>(w));
+  EXPECT_EQ(fim.quits, 1);
+}
 
 TEST_F(ManutencaoTest, SenhaErradaOuNaoAPerguntaDaCopiaNaoMudaNada) {
   sql(QStringLiteral(

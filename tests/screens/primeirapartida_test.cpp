@@ -9,13 +9,18 @@
 #include "screens/instalar.h"
 #include "screens/tfrminiciarsys.h"
 #include "app/tft.h"
+#include "core/arquivos/inifiles.h"
+#include "screens/tfrmsplash.h"
+#include "data/conexoes.h"
 #include "tests/screens/telas_fixture.h"
 
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -48,15 +53,38 @@ protected:
 // needs, and the menu offers the options ticked.
 TEST_F(PrimeiraPartidaTest, EveryDefaultAcceptedStartsTheSystem) {
   bool mostrado = false;
-  dentroDaCAIXA([&] {
+  // The splash paints before the form comes up: the form is waited for.
+  QTimer aceitar;
+  aceitar.setInterval(20);
+  QObject::connect(&aceitar, &QTimer::timeout, [&] {
     auto* f = qobject_cast<TfrmIniciarSYS*>(QApplication::activeModalWidget());
-    if (!f) return;
+    if (!f || mostrado) return;
     mostrado = true;
+    aceitar.stop();
     for (int i = 0; i < 4; ++i) boxes.pushButton(0);  // confirmed, and the three folders created
     QTest::mouseClick(f->sbOK, Qt::LeftButton);
   });
-  rIniciarSISTEMA(false);
+  aceitar.start();
+  // With the splash: every table the schema form checks is told on it, in order.
+  QList<QPair<qint32, qint32>> passos;
+  QStringList textos;
+  const auto progresso = rGanchosSISTEMA().ProgressoESQUEMA;
+  ASSERT_TRUE(progresso);
+  rGanchosSISTEMA().ProgressoESQUEMA = [&](qint32 n, qint32 Total) {
+    passos << qMakePair(n, Total);
+    progresso(n, Total);
+    if (frmSplash && frmSplash->isVisible() && frmSplash->lbPROGRESSO->isVisible())
+      textos << frmSplash->lbPROGRESSO->text();
+  };
+  rIniciarSISTEMA(true);
   ASSERT_TRUE(mostrado);
+  const qint32 total = qint32(rDeclaracoesTABELAs().size());
+  ASSERT_EQ(passos.size(), total);
+  EXPECT_EQ(passos.first(), qMakePair(1, total));
+  EXPECT_EQ(passos.last(), qMakePair(total, total));
+  ASSERT_EQ(textos.size(), total);
+  EXPECT_EQ(textos.first(), QStringLiteral("Verificando / criando  as  tabelas ..  1  de  %1").arg(total));
+  EXPECT_FALSE(frmSplash);  // closed at the end of the start-up
   EXPECT_FALSE(PassosIGNORADOsSYS.contains(QStringLiteral("configuração inicial")));
   EXPECT_EQ(DirTRABsys, DirSYS + "Quintara/");
   const QString banco = DirSYS + "Quintara/BDados/fV2FDB.FDB";
@@ -84,4 +112,34 @@ TEST_F(PrimeiraPartidaTest, EveryDefaultAcceptedStartsTheSystem) {
   for (QAction* a : barra.findChildren<QAction*>())
     if (a->isEnabled() && !a->isSeparator() && !a->text().isEmpty()) ativos << a->text();
   EXPECT_TRUE(ativos.contains(QStringLiteral("CLIENTES"))) << ativos.join('|').toStdString();
+}
+
+// The first-run form closed with the window's button: the menu file restored from its
+// spare stays, and whatever later steps wrote to the configuration, the next start
+// offers the form again, until its OK.
+TEST_F(PrimeiraPartidaTest, ClosedFirstRunFormComesBackAtTheNextStart) {
+  const QString menu = QStringLiteral("MenuSYS\\==\\CadastrosCLIENTES\\==\\");
+  ASSERT_TRUE(rUTILgravarTXTprotegido(caminho("V2MENU.M"), menu, false));
+  for (int vez = 0; vez < 2; ++vez) {
+    bool mostrado = false;
+    // The first-run form is closed with the window's button; whatever else comes up
+    // modally without a configuration (the login) is closed as well.
+    QTimer fechar;
+    fechar.setInterval(20);
+    QObject::connect(&fechar, &QTimer::timeout, [&] {
+      QWidget* w = QApplication::activeModalWidget();
+      if (!w) return;
+      if (qobject_cast<TfrmIniciarSYS*>(w)) mostrado = true;
+      w->close();
+    });
+    fechar.start();
+    rIniciarSISTEMA(false);
+    fechar.stop();
+    EXPECT_TRUE(mostrado) << vez;
+    QString texto;
+    rUTILlerTXTmemo(caminho("V2MENU.MI"), texto);
+    EXPECT_EQ(texto, menu) << vez;
+    rLiberarESQUEMA();
+    rDesconectarTODOSbancos();
+  }
 }

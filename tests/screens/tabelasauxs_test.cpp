@@ -2,11 +2,21 @@
 // and the stock buttons.
 #include "tests/screens/manutencao_fixture.h"
 
+#include "app/ganchos.h"
+#include "app/menuprincipal.h"
+#include "entry/tdigite.h"
+#include "entry/tme.h"
+#include "screens/instalar.h"
+#include "screens/tfrmlibmp.h"
 #include "screens/tfrmtabelasauxs.h"
+#include "tests/support/caixas.h"
 #include "entry/barra/tdbg.h"
 #include "entry/barra/tepcagrid.h"
 
+#include <QLabel>
+#include <QMenuBar>
 #include <QProcess>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -20,10 +30,10 @@ protected:
     if (HasFatalFailure()) return;
     IniciouSYS = SistemaRODANDO;
     rShowTabelasAUXs();
-    ASSERT_NE(frmTabelasAUXs, nullptr);
+    ASSERT_NE(frmTabelasAUXs.data(), nullptr);
   }
   void TearDown() override {
-    delete frmTabelasAUXs;
+    delete frmTabelasAUXs.data();
     frmTabelasAUXs = nullptr;
     ManutencaoTest::TearDown();
   }
@@ -62,8 +72,40 @@ TEST_F(TabelasAUXsTest, PaginasEGradesComAsColunasDeclaradas) {
   EXPECT_TRUE(g->getEmptyIsZERO());
   EXPECT_TRUE(g->getBOTOES() & rBitBOTAO(verBotaoUSUARIO1));
   EXPECT_FALSE(g->getBOTOES() & rBitBOTAO(verBotaoUSUARIO2));
-  // A grid over a table this installation does not declare opens without a crash.
-  ASSERT_NE(mostrar("egCUPOM"), nullptr);
+  // A grid over a table this database does not hold says so on its page, plainly and
+  // without an error box; its grid stays closed.
+  boxes.clear();
+  TEpcaGRID* cupom = mostrar("egCUPOM");
+  ASSERT_NE(cupom, nullptr);
+  auto* aviso = cupom->parentWidget()->findChild<QLabel*>(QStringLiteral("lbSEMtabela"));
+  ASSERT_NE(aviso, nullptr);
+  EXPECT_TRUE(aviso->isVisible());
+  EXPECT_EQ(aviso->text(),
+            QStringLiteral("A  TABELA  fVENDA  NÃO  EXISTE  NESTE  BANCO  DE  DADOS .. ELA  NÃO  É  USADA  "
+                           "NESTA  INSTALAÇÃO"));
+  EXPECT_FALSE(cupom->isVisible());
+  EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join(u'/').toStdString();
+  // A table that exists has no such line.
+  EXPECT_EQ(g->parentWidget()->findChild<QLabel*>(QStringLiteral("lbSEMtabela")), nullptr);
+}
+
+// A filter typed in the search box and then cleared: Enter shows every row again.
+TEST_F(TabelasAUXsTest, FiltroApagadoMostraTodasAsLinhas) {
+  sql(QStringLiteral("INSERT INTO FENDCOBR (NUMREGISTRO, NUM_CLIENTE, RAZ_SOCIAL) VALUES (1, 7, 'FESTAS')"));
+  sql(QStringLiteral("INSERT INTO FENDCOBR (NUMREGISTRO, NUM_CLIENTE, RAZ_SOCIAL) VALUES (2, 8, 'BUFFET')"));
+  TEpcaGRID* g = mostrar("egEndCOBR");
+  ASSERT_NE(g, nullptr);
+  ASSERT_EQ(g->DBG->model()->rowCount(), 2);
+  g->meUM->setFocus();
+  QTest::keyClicks(g->meUM, QStringLiteral("FEST"));
+  QTest::keyClick(g->meUM, Qt::Key_Return);
+  EXPECT_EQ(g->DBG->model()->rowCount(), 1);
+  g->meUM->setFocus();
+  g->meUM->selectAll();
+  QTest::keyClick(g->meUM, Qt::Key_Backspace);
+  QTest::keyClick(g->meUM, Qt::Key_Return);
+  EXPECT_EQ(g->DBG->model()->rowCount(), 2);
+  EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join(u'/').toStdString();
 }
 
 TEST_F(TabelasAUXsTest, ExportaATabelaDaGradeParaAPlanilha) {
@@ -105,6 +147,54 @@ TEST_F(TabelasAUXsTest, EstoqueSemNotaOuCanceladoNaoRodaNada) {
   g->sbBotaoUSUARIO2->click();
   EXPECT_EQ(mensagens(),
             QStringList{QStringLiteral("SIM = Subtrai  a  nota  do  estoque\n\nNÃO = Soma  a  nota  no  estoque")});
+}
+
+// The way a user gets there: the main menu's maintenance entry, the tool's
+// "Tabelas.aux " with its two questions, the password and the copy question. The
+// editor opens in front of the modal tool as a window of its own, not blocked by it.
+class EditorPeloMENUtest : public ManutencaoTest {
+protected:
+  void TearDown() override {
+    delete frmLibMP;
+    frmLibMP = nullptr;
+    rLimparROTINAsMENU();
+    rGanchosSISTEMA() = GanchosSISTEMA{};
+    rGanchosEMPRESA() = GanchosEMPRESA{};
+    ManutencaoTest::TearDown();
+  }
+};
+
+TEST_F(EditorPeloMENUtest, AbreDaManutencaoPeloMenu) {
+  IniciouSYS = SistemaRODANDO;
+  rInstalarTELAS();
+  QMenuBar barra;
+  rCriarMainMENU(&barra, true, false, rMainMenuClick);
+  QAction* manutencao = nullptr;
+  for (QAction* a : barra.findChildren<QAction*>())
+    if (a->text() == QStringLiteral("Manutenção do sistema")) manutencao = a;
+  ASSERT_NE(manutencao, nullptr);
+
+  bool aberto = false, naFRENTE = false;
+  QString titulo;
+  dentroDaCAIXA([&] {
+    TfrmLibMP* f = frmLibMP;
+    if (!f || QApplication::activeModalWidget() != f) return;
+    f->pcPAGINAs->setCurrentIndex(1);
+    QTest::keyClicks(f->dSENHA->ME, QStringLiteral("58716925"));
+    for (int i = 0; i < 3; ++i) boxes.pushButton(0);
+    QTest::mouseClick(f->sbTabelasAUX, Qt::LeftButton);
+    aberto = frmTabelasAUXs && frmTabelasAUXs->isVisible();
+    if (aberto) {
+      titulo = frmTabelasAUXs->windowTitle();
+      naFRENTE = frmTabelasAUXs->isWindow() && frmTabelasAUXs->parentWidget() == f;
+    }
+    f->reject();
+  });
+  manutencao->trigger();
+  EXPECT_TRUE(aberto) << mensagens().join(u'/').toStdString();
+  EXPECT_TRUE(naFRENTE);
+  EXPECT_EQ(titulo, QStringLiteral("Digite .. corrija .. pesquise  as  tabelas  auxiliares  diretamente"));
+  EXPECT_FALSE(mensagens().contains(TelaINDISPONIVELsys));
 }
 
 }  // namespace

@@ -61,13 +61,11 @@ TEST_F(FormLibMPTest, MostraAEmpresaEOsBotoesRodamAsOperacoes) {
   QTest::mouseClick(form->sbVerITENs, Qt::LeftButton);
   EXPECT_EQ(mensagens(), QStringList{TelaINDISPONIVELsys});
 
-  // The libraries cannot be copied here: each one is reported.
+  // The Windows libraries have no place here: one box says so.
   boxes.clear();
   form->pcPAGINAs->setCurrentIndex(2);
   QTest::mouseClick(form->sbInsDLL, Qt::LeftButton);
-  ASSERT_EQ(mensagens().size(), 5);
-  EXPECT_TRUE(mensagens()[0].startsWith(QStringLiteral("NÃO  FOI  POSSIVEL  CORRIGIR / COPIAR  ")));
-  EXPECT_TRUE(mensagens()[4].endsWith(QStringLiteral("ssleay32.dll")));
+  EXPECT_EQ(mensagens(), QStringList{DLLsDESNECESSARIAsSYS});
 
   // The right one, and yes to the copy: the quantities go to zero and the program ends.
   form->pcPAGINAs->setCurrentIndex(1);
