@@ -1,5 +1,6 @@
 #include "app/tft.h"
 
+#include "app/autocodigo.h"
 #include "app/ganchos.h"
 #include "core/arquivos/inifiles.h"
 
