@@ -3,6 +3,7 @@
 #include "app/autocodigo.h"
 #include "app/ganchos.h"
 #include "core/arquivos/inifiles.h"
+#include "core/estado/state.h"
 
 TfT::TfT(QObject* AOwner) : QObject(AOwner) { declarar(rDeclaracoesTABELAs()); }
 
@@ -39,8 +40,13 @@ TioTable* TfT::rTabela(const QString& NomeTABELAsys) const {
 void rCriarESQUEMA(const QList<DeclaracaoTABELA>& Declaracoes) {
   rLiberarESQUEMA();
   fT = new TfT(Declaracoes);
-  // The automatic codes' unique keys, once the tables are there.
-  rChavesAUTOCODIGO();
+  // The automatic codes' unique keys, once the tables are there; kept in the index cache
+  // like the other indexes, so later starts do not look again until the caches go.
+  const QString cache = DirTRABsys + QStringLiteral("INDICES.INI");
+  QString feito;
+  rUTILlerINI(cache, QStringLiteral("AUTOCODIGO"), QStringLiteral("CHAVES"), feito);
+  if (feito != QStringLiteral("S") && rChavesAUTOCODIGO())
+    rUTILgravarINI(cache, QStringLiteral("AUTOCODIGO"), QStringLiteral("CHAVES"), QStringLiteral("S"));
 }
 
 void rCriarESQUEMA() { rCriarESQUEMA(rDeclaracoesTABELAs()); }
