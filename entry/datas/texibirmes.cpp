@@ -487,7 +487,12 @@ void TExibirMES::rDesenharMES(TDateTime D) {
     }
     for (qsizetype j = 0; j < linhas.size(); ++j) {
       if (linhaEMBRANCO(SLCAMPOS[j]) || rUTILigual(linhas[j].Campo, CampoTOTAL)) continue;
-      Resultado[celula].Textos[j] = linhas[j].LabelField + TQorigem->rAsString(linhas[j].Campo);
+      // Dates show as the program's short date; the dataset keeps their century.
+      const QString texto = TQorigem->rAsString(linhas[j].Campo);
+      Resultado[celula].Textos[j] =
+          linhas[j].LabelField + (linhas[j].Tipo.toUpper() == QLatin1Char('D') && rUTILdataOK(texto)
+                                      ? rUTILdataTEXTO(rUTILstrToDATE(texto))
+                                      : texto);
     }
   }
   TQorigem->rEnableControls();
