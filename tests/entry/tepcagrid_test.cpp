@@ -193,7 +193,7 @@ TEST_F(EpcaGridTest, NewEmptyRowCopyAndDeletesKeepTheirRights) {
   boxes.pushButton(0);
   g->sbCopiarClick();
   EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
-            "NUM_CLIENTE .. 7 .. RAZ_SOCIAL .. ANA .. CADASTRO .. 01/03/24 .. OBSRESTRICAO .. TENDA .. DESCONTOP .. 0");
+            "NUM_CLIENTE .. 7 .. RAZ_SOCIAL .. ANA .. CADASTRO .. 01/03/2024 .. OBSRESTRICAO .. TENDA .. DESCONTOP .. 0");
 
   // A new empty row: a new universal key, numbers "0".
   boxes.pushButton(1);  // NÃO stands first: button 1 is SIM

@@ -49,7 +49,6 @@ protected:
     rDefinirFABRICArelatorioGRID([](QWidget* Dono) -> IRelatorioGRID* { return new RelatorioGRAVADO(Dono); });
     usarBANCO();
     ASSERT_TRUE(rCriarMODULOsDADOS());
-    sql("CREATE INDEX FCLIENTE__ONUMREGISTRO ON FCLIENTE (NUMREGISTRO)");  // the system makes it with the table
     for (int n : {1, 2, 3})
       sql(QStringLiteral("INSERT INTO FCLIENTE (IDENTIFICADORUNIVERSAL, NUMREGISTRO, NUM_CLIENTE, RAZ_SOCIAL) VALUES "
                          "('U%1', %1, %1, 'CLIENTE %1')")
