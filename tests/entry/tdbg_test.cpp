@@ -282,9 +282,10 @@ TEST_F(DBGTest, RowEditingAndAppend) {
   EXPECT_TRUE(g->rEditPOST({"RAZ_SOCIAL"}, {"NOVA"}));
   g->rRefresh();
   EXPECT_EQ(celula(g, 1, 1), "NOVA");
-  // The test table has no record-number trigger: the row brings its own.
-  EXPECT_TRUE(g->rAppendPOST({"NUM_CLIENTE", "RAZ_SOCIAL", "FONE"}, {"6", "SEIS", ""}));
-  sql("UPDATE FCLIENTE SET NUMREGISTRO = 6 WHERE NUM_CLIENTE = 6");
+  // The rows above brought their own record numbers: the table's generator goes past them.
+  sql("SET GENERATOR GEN_FCLIENTE TO 5");
+  EXPECT_TRUE(g->rAppendPOST({"NUM_CLIENTE", "RAZ_SOCIAL", "FONE"}, {"6", "SEIS", ""}))
+      << mensagens().join(" | ").toStdString();
   g->rRefresh();
   EXPECT_EQ(numeros(g).size(), 6);
   g->rSetALL({"FONE"}, {"123"});

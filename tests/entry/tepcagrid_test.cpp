@@ -39,6 +39,8 @@ protected:
       sql(QStringLiteral("INSERT INTO FCLIENTE (IDENTIFICADORUNIVERSAL, NUMREGISTRO, NUM_CLIENTE, RAZ_SOCIAL, "
                          "CADASTRO, OBSRESTRICAO) VALUES ('U%1', %1, %1, '%2', '%3', 'TENDA')")
               .arg(l[0], QString(l[1]).replace("'", "''"), l[2]));
+    // The rows brought their own record numbers: the table's generator goes past them.
+    sql("SET GENERATOR GEN_FCLIENTE TO 7");
   }
 
   TEpcaGRID* grade(const QStringList& campos = kCampos, quint32 botoes = 8079) {
@@ -192,8 +194,9 @@ TEST_F(EpcaGridTest, NewEmptyRowCopyAndDeletesKeepTheirRights) {
   g->DBG->setCurrentIndex(g->DBG->model()->index(5, 1));
   boxes.pushButton(0);
   g->sbCopiarClick();
-  EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
-            "NUM_CLIENTE .. 7 .. RAZ_SOCIAL .. ANA .. CADASTRO .. 01/03/2024 .. OBSRESTRICAO .. TENDA .. DESCONTOP .. 0");
+  EXPECT_EQ(
+      QApplication::clipboard()->text().toStdString(),
+      "NUM_CLIENTE .. 7 .. RAZ_SOCIAL .. ANA .. CADASTRO .. 01/03/2024 .. OBSRESTRICAO .. TENDA .. DESCONTOP .. 0");
 
   // A new empty row: a new universal key, numbers "0".
   boxes.pushButton(1);  // NÃO stands first: button 1 is SIM
