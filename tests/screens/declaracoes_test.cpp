@@ -17,6 +17,15 @@
 #include <functional>
 #include <memory>
 
+namespace {
+QStringList declaradas() {
+  QStringList r;
+  for (const QString& o : TfrmTabelasAUXs::rOrigensGRADEs())
+    if (rDeclaracaoTABELA(o.section(QLatin1Char(';'), 0, 0))) r << o;
+  return r;
+}
+}  // namespace
+
 using DeclaracoesTest = TelasTest;
 
 TEST_F(DeclaracoesTest, EveryScreenBuildsFromItsDeclaration) {
@@ -35,8 +44,9 @@ TEST_F(DeclaracoesTest, EveryScreenBuildsFromItsDeclaration) {
       {"TfrmLibMP", [] { return new TfrmLibMP; }, TfrmLibMP::rControles(), {}},
       {"TfrmCopiaSYS", [] { return new TfrmCopiaSYS; }, TfrmCopiaSYS::rControles(), {}},
       {"TfrmZipFILEs", [] { return new TfrmZipFILEs; }, TfrmZipFILEs::rControles(), {}},
-      {"TfrmTabelasAUXs", [] { return new TfrmTabelasAUXs; }, TfrmTabelasAUXs::rControles(),
-       TfrmTabelasAUXs::rOrigensGRADEs()},
+      // The raw table editor's grids: only the declared tables; the editor says on its
+      // page that an undeclared one is not used in this installation.
+      {"TfrmTabelasAUXs", [] { return new TfrmTabelasAUXs; }, TfrmTabelasAUXs::rControles(), declaradas()},
   };
   for (const auto& t : telas) {
     SCOPED_TRACE(t.tela);

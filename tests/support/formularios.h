@@ -56,6 +56,7 @@ inline void rConferirFORMULARIO(QWidget* Form, const FormularioDECLARADO& Tabela
       }
     }
   }
+  // An origin may carry its order after a ";" ("fCliente;oNUM_CLIENTE").
   for (const QString& t : std::as_const(tabelas))
-    EXPECT_TRUE(rDeclaracaoTABELA(t)) << "table not declared: " << t.toStdString();
+    EXPECT_TRUE(rDeclaracaoTABELA(t.section(QLatin1Char(';'), 0, 0))) << "table not declared: " << t.toStdString();
 }
