@@ -21,9 +21,12 @@ bool rCarregarREGISTROformulario(const QString& Formulario, const ArrayString& I
   const QString tabela = rUTILtabelaDoSQL(RegTTCsys[i].PESQUISA);
   TioTable* declaracao = fT ? fT->rTabela(tabela) : nullptr;
   if (!declaracao) {
-    qCInfo(lcEntrada).noquote() << "registro não carregado: a tabela de pesquisa" << tabela << "do formulário"
-                                << Formulario << "não está declarada";
-    return false;
+    // No declared search table to find the record on: the form's loader gets the key
+    // pairs and finds the record itself.
+    const TipoProcedure carregar = RegTTCsys[i].rTablesToControls;
+    if (!carregar) return false;
+    carregar();
+    return true;
   }
   if (!declaracao->TQ) declaracao->rTQ();
   TTsAndQs* tq = declaracao->TQ;
