@@ -267,10 +267,7 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
         if (gravou && !transacao.Confirmar()) {
           gravou = false;
           // A server that kept its part while another refused: the user hears exactly what.
-          if (!transacao.Erro().isEmpty()) {
-            rMenBIGaviso(transacao.Erro());
-            avisado = true;
-          }
+          if (!transacao.Erro().isEmpty()) rMenBIGaviso(transacao.Erro());
         }
       }  // whatever is still open rolls back
       if (gravou) break;
