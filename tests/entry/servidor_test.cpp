@@ -68,7 +68,10 @@ TEST_F(ServidorTest, SchemaAndATwoTableFormThroughTheServer) {
   criarESQUEMA();
   EXPECT_EQ(linhas("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE RDB$SYSTEM_FLAG = 0 ORDER BY 1"),
             QStringList({"FAUTOCOD", "FCLIENTE", "FENDFISC"}));
-  EXPECT_EQ(linhas("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$RELATION_NAME = 'FAUTOCOD' AND RDB$UNIQUE_FLAG = 1"),
+  // The lock rows' key: one unique index over the table, field and terminal.
+  EXPECT_EQ(linhas("SELECT COUNT(*) FROM RDB$INDICES I JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = "
+                   "I.RDB$INDEX_NAME WHERE I.RDB$RELATION_NAME = 'FAUTOCOD' AND I.RDB$UNIQUE_FLAG = 1 AND "
+                   "TRIM(S.RDB$FIELD_NAME) = 'TERMINAL'"),
             QStringList{"1"});
 
   ASSERT_TRUE(rCriarMODULOsDADOS());
