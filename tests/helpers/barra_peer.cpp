@@ -33,9 +33,10 @@ class SempreSIM : public platform::Presenter {
 public:
   platform::PromptAnswer present(const platform::PromptRequest& r,
                                  const std::function<platform::PromptAnswer()>&) override {
-    if (r.text.contains(QStringLiteral("JÁ  FOI  USADO  EM  OUTRA  ESTAÇÃO")))
-      ++trocas;
-    else if (!r.text.startsWith(QStringLiteral("CONFIRMA  OS  DADOS  DIGITADOS")))
+    if (r.text.contains(QStringLiteral("JÁ  FOI  USADO  EM  OUTRA  ESTAÇÃO"))) ++trocas;
+    // The peer's home has no menu file: the rights read from it say so, as on a bare folder.
+    else if (!r.text.startsWith(QStringLiteral("CONFIRMA  OS  DADOS  DIGITADOS")) &&
+             !r.text.endsWith(QStringLiteral("V2MENU.MI")))
       outros << r.text;
     return platform::PromptAnswer{0, {}, {}};
   }
