@@ -83,6 +83,8 @@ TEST_F(EstacoesTest, FourWorkstationsSaveAThousandClientsWithoutLosingOne) {
     EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM FCLIENTE WHERE RAZ_SOCIAL STARTING WITH 'EST%1 '").arg(i)),
               QStringList{"250"});
   // The first numbering gave the code its unique key.
-  EXPECT_EQ(linhas("SELECT RDB$UNIQUE_FLAG FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'FCLIENTE__UNUM_CLIENTE'"),
+  EXPECT_EQ(linhas("SELECT COUNT(*) FROM RDB$INDICES I JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = "
+                   "I.RDB$INDEX_NAME WHERE I.RDB$RELATION_NAME = 'FCLIENTE' AND I.RDB$UNIQUE_FLAG = 1 AND "
+                   "I.RDB$SEGMENT_COUNT = 1 AND TRIM(S.RDB$FIELD_NAME) = 'NUM_CLIENTE'"),
             QStringList{"1"});
 }
