@@ -50,6 +50,6 @@ TEST_F(SenhaENTRADA, APasswordKeepsItsSpaces) {
     QTest::keyClicks(d->ME, "ab  1 ");
     QTest::keyClick(d->ME, Qt::Key_Return);
   });
-  EXPECT_EQ(f->SENHA, "AB  1 ");
   EXPECT_TRUE(rUTILsenhaMENU(0, "SenhaEXCLUIR"));
+  EXPECT_EQ(f->SENHA, "AB  1 ");
 }
