@@ -423,11 +423,20 @@ bool rChaveUNICAcodigo(const QString& Tabela, const QString& Campo) {
   if (!rNomeSQLvalido(t) || !rNomeSQLvalido(Campo)) return false;
   const QString marca = QString::number(rUTILservidorDAtabela(t)) + u'|' + t.toUpper() + u'|' + Campo.toUpper();
   if (chavesVISTAs().contains(marca)) return true;
-  // Only where the table's key is the code alone: item tables repeat their record's code.
+  // Only where the table has an index of the code alone and none that pairs the code
+  // with other fields: item tables repeat their record's code under such a pair.
   const qint32 n = rUTILindexTABELA(t);
-  if (n < 0 || TabelasSYS[n].INDICES.isEmpty()) return false;
-  const ArrayString chave = TabelasSYS[n].INDICES.first().CAMPOs;
-  if (chave.size() != 1 || chave.first().trimmed().compare(Campo.trimmed(), Qt::CaseInsensitive) != 0) return false;
+  if (n < 0) return false;
+  bool soCODIGO = false;
+  for (const auto& indice : std::as_const(TabelasSYS[n].INDICES)) {
+    bool temCODIGO = false;
+    for (const QString& c : indice.CAMPOs)
+      if (c.trimmed().compare(Campo.trimmed(), Qt::CaseInsensitive) == 0) temCODIGO = true;
+    if (!temCODIGO) continue;
+    if (indice.CAMPOs.size() != 1) return false;
+    soCODIGO = true;
+  }
+  if (!soCODIGO) return false;
   const QSqlDatabase db = bancoTABELA(t);
   if (!ehFIREBIRD(db)) return false;
   chavesVISTAs().insert(marca);

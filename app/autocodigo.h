@@ -33,10 +33,10 @@ qint32 rGetMAXcampo(const QString& TABELAsCAMPOs);
 qint32 rGetMAXcampoSTR(const QString& TABELAsCAMPOs);
 
 // The database's own guard against two stored records with one code: a unique index on
-// the code where it is the table's key (the first index of its catalogue entry is that
-// field alone), on Firebird. Made at the first numbering of the pair in a run (it waits
-// for the table's open writes) and at the schema check; a table holding one code twice
-// keeps going without it (logged under kovamar.autocodigo). True when the key is there.
+// the code where it is the table's key (its catalogue entry indexes that field alone and
+// never pairs it with other fields, as item tables do), on Firebird. Made at the first numbering of the pair in a run
+// (it waits for the table's open writes) and at the schema check; a table holding one code twice keeps going without it
+// (logged under kovamar.autocodigo). True when the key is there.
 bool rChaveUNICAcodigo(const QString& Tabela, const QString& Campo);
 // The schema check's part: fAutoCod gets its unique key on TABELA, CAMPO and TERMINAL
 // (rows of one pair and terminal made twice are merged first: the greatest code stays,

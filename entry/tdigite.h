@@ -53,6 +53,7 @@ public:
   QWidget* controle() override { return this; }
   QLineEdit* edicao() override { return ME; }
   void rSetFOCUS() override { ME->rSetFOCUS(); }
+  void rSair() override { ME->rSair(); }
   void setAutoNOME(bool Ligado) override { AutoNOME = Ligado; }
 };
 

@@ -56,6 +56,9 @@ void rMElocalizarENTER(qint32 NumRIC, const QString& TabelaDIGITE, const QString
 class TME : public QLineEdit {
   Q_OBJECT
 public:
+  // Leaves the edit as a move to another control does: its exit formats, checks and
+  // runs the exit hooks.
+  void rSair() { MEExit(); }
   enum TCharCase { ecNormal, ecUpperCase, ecLowerCase };
 
   explicit TME(QWidget* Pai = nullptr);

@@ -360,7 +360,9 @@ bool openFirebird(const QString& connection, const QString& database, const QStr
         QSqlQuery q(db);
         q.prepare(QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'ESTACAO', ?) FROM RDB$DATABASE"));
         q.addBindValue(QStringLiteral("%1 (processo %2)").arg(computerName()).arg(::getpid()));
-        q.exec();
+        // The function runs when its row is fetched, not when the statement is executed.
+        if (q.exec()) q.next();
+        q.finish();
         return true;
       }
     }

@@ -169,17 +169,31 @@ bool TfrmSaldrix::rCorrigirPASTA(const QString& F, const QString& D, const QStri
   };
 
   limparRESTOs(F);
-  // The file is replaced at the end: no other workstation may be writing into it.
-  QString Motivo;
-  const QStringList Outras = rUTILoutrasCONEXOES(Banco, &Motivo);
-  if (!Outras.isEmpty()) return erro(rUTILbancoEMuso(Outras));
-
-  // 1. A safety copy under a name nothing holds yet, checked byte for byte.
+  // 1. A safety copy under a name nothing holds yet, checked byte for byte. It is taken
+  // before anything attaches to the file: even a look at who is connected writes its
+  // header.
   const QString PastaDIA = F + Dia;
+  const bool PastaNOVA = !QFileInfo::exists(PastaDIA);
   rUTILcriarPASTAs(PastaDIA);
   const QString Copia = nomeLIVRE(PastaDIA + QFileInfo(D).completeBaseName(), QLatin1Char('.') + QFileInfo(D).suffix());
+  const auto semCOPIA = [&] {
+    QFile::remove(Copia);
+    if (PastaNOVA) QDir().rmdir(PastaDIA);
+  };
   rMensagemLOCAL(16, QStringLiteral("Criando  copia  de  segurança  adicional .. ") + Copia);
-  if (!copiarCONFERIDO(Banco, Copia)) return erro(QStringLiteral("NÃO  FOI  POSSIVEL  CRIAR  A  COPIA  DE  SEGURANÇA"));
+  if (!copiarCONFERIDO(Banco, Copia)) {
+    semCOPIA();
+    return erro(QStringLiteral("NÃO  FOI  POSSIVEL  CRIAR  A  COPIA  DE  SEGURANÇA"));
+  }
+
+  // The file is replaced at the end: no other workstation may be writing into it; a copy
+  // taken while one was is no safety copy.
+  QString Motivo;
+  const QStringList Outras = rUTILoutrasCONEXOES(Banco, &Motivo);
+  if (!Outras.isEmpty()) {
+    semCOPIA();
+    return erro(rUTILbancoEMuso(Outras));
+  }
   if (CANCEL) return false;
 
   // From here to the swap no other workstation can attach: the database is shut down

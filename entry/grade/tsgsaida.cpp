@@ -220,8 +220,13 @@ void TSG::rExit(AABasicTipos& ContemBT, AArrayString& Contem) {
         BasicTIPOs v;
         const InfoField& f = AInfoField[c];
         rUTILbasicTIPOs(rTipo(c), f.Tamanho, f.Decimais, Cells(c, r), v);
-        // A date keeps its four-digit year on its way back into the cell.
-        if (rTipo(c) == QStringLiteral("D") && !rDataVAZIA(Cells(c, r))) {
+        // A date keeps its four-digit year on its way back into the cell; "no date" in
+        // its short form is never read as 2030.
+        if (rTipo(c) == QStringLiteral("D") && rDataVAZIA(Cells(c, r))) {
+          const TDateTime data = rDataDAcelula(QStringLiteral("01/01/1930"));
+          v.AsString = v.AsStrMask = v.AsNumOrZero = QStringLiteral("01/01/1930");
+          v.AsDate = data;
+        } else if (rTipo(c) == QStringLiteral("D")) {
           const TDateTime data = rDataDAcelula(rDataCOMPLETA(Cells(c, r)));
           if (data != 0) {
             v.AsString = v.AsStrMask = v.AsNumOrZero = rUTILdataTEXTOformato(10, data);

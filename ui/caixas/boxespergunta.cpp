@@ -103,8 +103,8 @@ bool TfrmPerguntaNEW::eventFilter(QObject* Objeto, QEvent* Evento) {
     if (enter && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
       if (QPushButton* b = botaoPADRAO(BOTOES)) {
         // The answer leaves its entry first, so its exit formats and checks it as a
-        // click on the button would.
-        b->setFocus(Qt::OtherFocusReason);
+        // click on the button would; the box closing afterwards is no second exit.
+        dDIGITACAO->rSair();
         b->click();
         return true;
       }

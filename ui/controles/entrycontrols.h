@@ -20,6 +20,7 @@ public:
   virtual QLineEdit* edicao() = 0;  // its mask edit
   virtual void rSetInfoDIGITE(const QString& Value) = 0;
   virtual void rSetFOCUS() = 0;  // brings the edit's form up and focuses the edit
+  virtual void rSair() = 0;      // leaves the edit: its exit formats and checks the text
   virtual void setAutoNOME(bool Ligado) = 0;
 };
 
