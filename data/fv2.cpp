@@ -500,9 +500,11 @@ QString TfV2::rInsert(const QString& ioTABELA, const ArrayString& CAMPOs, const 
     ok = inserir(tabela, tabela, CAMPOs, CONTEUDOs, numero);
     resultado = slotATUAL().IdentificadorUNIVERSAL;
   }
+  // A refused insert stored no row to number; looking one up would also clear the
+  // refusal's reason (a duplicate code) before the caller reads it.
   if (!numero.isEmpty()) {
     slotATUAL().NumREGISTRO = numero;
-  } else {
+  } else if (ok) {
     try {
       const QString n = rNumREGISTRO(tabela, slotATUAL().IdentificadorUNIVERSAL);
       slotATUAL().NumREGISTRO = n;

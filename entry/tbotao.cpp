@@ -96,7 +96,7 @@ void TBotao::rInicializacao() {
     w->hide();
     w->setEnabled(false);
   }
-  QWidget* frame = NumRIC >= 0 && NumRIC < RICsys.size() ? RICsys[NumRIC].Frame.data() : nullptr;
+  QWidget* frame = NumRIC >= 0 && NumRIC < RICsys.size() ? RICsys[NumRIC].Frame.como<QWidget>() : nullptr;
   if (!frame) frame = parentWidget();
   if (!frame) return;
   const QPoint xy = frame->mapToGlobal(QPoint(0, 0));

@@ -12,7 +12,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
   xdg-utils
-  poppler-utils libwmf-bin python3-xlrd
+  poppler-utils libwmf-bin fonts-urw-base35 python3-xlrd
   pxlib-dev
   openssl
 )

@@ -3,12 +3,10 @@
 #include "core/mensagens/caixas.h"
 #include "core/arquivos/inifiles.h"
 #include "core/texto/sqltext.h"
+#include "core/estado/janelas.h"
 #include "core/estado/state.h"
 #include "core/texto/textcase.h"
 
-#include <QAbstractItemModel>
-#include <QAbstractItemView>
-#include <QLineEdit>
 #include <QVariant>
 
 namespace {
@@ -20,17 +18,8 @@ bool daTABELA(const RegInfoControls& r, const QString& tabela) {
   return r.TabelaDESTINO.isEmpty() || rUTILigual(r.TabelaDESTINO, tabela);
 }
 
-QString textoEXIBIDO(const QWidget* w) {
-  if (const auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
-  return w ? w->property("text").toString() : QString();
-}
-
-qint32 linhasDeDADOS(const QWidget* w) {
-  const auto* grade = qobject_cast<const QAbstractItemView*>(w);
-  if (!grade || !grade->model()) return 0;
-  const QVariant fixas = grade->property("FixedRows");
-  return grade->model()->rowCount() - (fixas.isValid() ? fixas.toInt() : 0);
-}
+// What an edit shows (its "text").
+QString textoEXIBIDO(const QObject* w) { return w ? w->property("text").toString() : QString(); }
 
 }  // namespace
 
@@ -151,7 +140,7 @@ bool rUTILgradePREENCHIDA(const QString& Formulario, const QString& Tabela) {
   const QString tabela = rUTILmaiusculo(rUTILtabelaDoSQL(Tabela));
   for (const RegInfoControls& r : std::as_const(RICsys))
     if (rUTILmaiusculo(r.Formulario) == form && rUTILmaiusculo(r.TabelaDESTINO) == tabela && r.StringGRID &&
-        linhasDeDADOS(r.StringGRID) > 1)
+        rUTILlinhasGRADE(r.StringGRID) > 1)
       return true;
   return false;
 }

@@ -1,9 +1,10 @@
 #include "core/catalogo/datasets.h"
 
-#include <QApplication>
+#include "core/estado/janelas.h"
+
+#include <QCoreApplication>
 #include <QPointer>
 #include <QSet>
-#include <QWidget>
 
 namespace {
 
@@ -81,9 +82,7 @@ void rUTILfecharTODOSdatasets() {
   QList<QPointer<QObject>> donos;
   if (QCoreApplication* app = QCoreApplication::instance()) {
     for (QObject* o : app->children()) donos.append(o);
-    if (qobject_cast<QApplication*>(app))
-      for (QWidget* w : QApplication::topLevelWidgets())
-        if (!w->parent()) donos.append(w);
+    for (QObject* w : rUTILjanelasPRINCIPAIS()) donos.append(w);
   }
   for (const QPointer<QObject>& o : donos)
     if (o) fecharARVORE(o.data(), fechados);

@@ -1,16 +1,43 @@
 #pragma once
 // The records that hold references to widgets: the entry-control registry and the
-// filter rows of search grids. A reference empties itself when its widget is
-// destroyed; holding one needs only the declaration of QWidget.
+// filter rows of search grids. A reference empties itself when its control is
+// destroyed; the entry library, which made the control, casts it back.
 #include "core/types.h"
 
 #include <QPointer>
 
-class QWidget;
-
 // Visual pieces of an entry control; they belong to their forms, and a reference
-// empties itself when its control is destroyed.
-using ControlREF = QPointer<QWidget>;
+// empties itself when its control is destroyed. Read as the class the control was
+// made of (a QLineEdit* taken from it is null when the control is no line edit).
+class ControlREF {
+public:
+  ControlREF() = default;
+  ControlREF(QObject* Controle) : p(Controle) {}
+  ControlREF& operator=(QObject* Controle) {
+    p = Controle;
+    return *this;
+  }
+  QObject* data() const { return p.data(); }
+  QObject* operator->() const { return p.data(); }
+  explicit operator bool() const { return !p.isNull(); }
+  template <class T>
+  operator T*() const {
+    return qobject_cast<T*>(p.data());
+  }
+  template <class T>
+  T* como() const {
+    return qobject_cast<T*>(p.data());
+  }
+  template <class T>
+  friend bool operator==(const ControlREF& a, const T* b) {
+    return a.p.data() == b;
+  }
+  friend bool operator==(const ControlREF& a, const ControlREF& b) { return a.p.data() == b.p.data(); }
+  friend bool operator==(const ControlREF& a, std::nullptr_t) { return a.p.isNull(); }
+
+private:
+  QPointer<QObject> p;
+};
 using ArrayListaRB = QList<ControlREF>;
 using ArrayListaCB = QList<ControlREF>;
 

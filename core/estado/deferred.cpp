@@ -1,10 +1,10 @@
 #include "core/estado/deferred.h"
 
+#include "core/estado/janelas.h"
 #include "core/estado/state.h"
 #include "core/datas/tdatetime.h"
 
 #include <QAction>
-#include <QWidget>
 
 TfrmUTIL* frmUTIL = nullptr;
 
@@ -88,8 +88,8 @@ void agendar(RegDisparoMetodos e) {
 }
 
 // The name of the form that holds the control: the top of its parent chain.
-QString formularioDE(QWidget* w) {
-  QWidget* top = w ? w->window() : nullptr;
+QString formularioDE(QObject* w) {
+  QObject* top = w ? rUTILjanelaDE(w) : nullptr;
   if (top && top != w) return top->objectName();
   return FormATUALsys ? FormATUALsys->objectName() : QString();
 }

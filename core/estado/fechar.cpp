@@ -9,21 +9,19 @@
 #include "core/estado/state.h"
 #include "platform/programend.h"
 
-#include <QApplication>
-#include <QWidget>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QSystemTrayIcon>
 
 namespace {
 
 // The tray icons of the main window (and any the application owns) leave the tray.
 void removerICONEbandeja() {
-  QList<QSystemTrayIcon*> icones;
-  if (FormMAINsys) icones += FormMAINsys->findChildren<QSystemTrayIcon*>();
+  QList<QObject*> icones;
+  if (FormMAINsys) icones += FormMAINsys->findChildren<QObject*>();
   if (QCoreApplication::instance())
-    icones += QCoreApplication::instance()->findChildren<QSystemTrayIcon*>(Qt::FindDirectChildrenOnly);
-  for (QSystemTrayIcon* icone : std::as_const(icones)) icone->hide();
+    icones += QCoreApplication::instance()->findChildren<QObject*>(Qt::FindDirectChildrenOnly);
+  for (QObject* icone : std::as_const(icones))
+    if (icone->inherits("QSystemTrayIcon")) QMetaObject::invokeMethod(icone, "hide", Qt::DirectConnection);
 }
 
 }  // namespace

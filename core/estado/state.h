@@ -9,8 +9,6 @@
 
 #include <array>
 
-class QWidget;
-
 // ---------------------------------------------------------------------------
 // The state, one record per subject. Each record's member initialisers are the
 // state before start-up; rUTILliberarESTADO returns to it by assigning fresh records.
@@ -100,10 +98,10 @@ struct EstadoEDICAO {
   ARegTOTAL_DOS_ITENS TotalITENsSYS;
   ArrayString LinhaGRADEbufSYS;
   qint32 LinhaGRADEsys = 0;
-  ArrayString LinhaCOPIADAsys;  // row clipboard shared by all string grids
-  qint32 LinhaNEXTsys = 0;      // row of the last write into the next empty grid row
-  QPointer<QWidget> FormATUALsys;
-  QPointer<QWidget> FormMAINsys;
+  ArrayString LinhaCOPIADAsys;     // row clipboard shared by all string grids
+  qint32 LinhaNEXTsys = 0;         // row of the last write into the next empty grid row
+  QPointer<QObject> FormATUALsys;  // a window
+  QPointer<QObject> FormMAINsys;   // the main window
   quint16 TeclaENTERsys = 0;
   std::array<qint32, 5> MoverSALVOsys{};
 };
@@ -135,7 +133,7 @@ struct EstadoSISTEMA {
   bool FechandoSYS = false;
   ArrayString TempVISTOsSYS;
   QStringList ListaAUXsys;
-  QPointer<QWidget> CanvasSYS;  // the control whose font measures caption widths
+  QPointer<QObject> CanvasSYS;  // the control whose font measures caption widths
   NotifyIconDATA IconeBANDEJAsys;
   std::array<QString, 4> DataEXTENSOsys{};
   FormatoSISTEMA FormatoSYS;
@@ -220,8 +218,8 @@ extern ArrayString& LinhaGRADEbufSYS;
 extern qint32& LinhaGRADEsys;
 extern ArrayString& LinhaCOPIADAsys;
 extern qint32& LinhaNEXTsys;
-extern QPointer<QWidget>& FormATUALsys;
-extern QPointer<QWidget>& FormMAINsys;
+extern QPointer<QObject>& FormATUALsys;
+extern QPointer<QObject>& FormMAINsys;
 extern quint16& TeclaENTERsys;
 extern std::array<qint32, 5>& MoverSALVOsys;
 
@@ -250,7 +248,7 @@ extern bool& ReiniciarSYS;
 extern bool& FechandoSYS;
 extern ArrayString& TempVISTOsSYS;
 extern QStringList& ListaAUXsys;
-extern QPointer<QWidget>& CanvasSYS;
+extern QPointer<QObject>& CanvasSYS;
 extern NotifyIconDATA& IconeBANDEJAsys;
 extern std::array<QString, 4>& DataEXTENSOsys;
 extern FormatoSISTEMA& FormatoSYS;

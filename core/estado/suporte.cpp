@@ -3,14 +3,14 @@
 #include "core/mensagens/caixas.h"
 #include "core/arquivos/inifiles.h"
 #include "core/estado/state.h"
+#include "core/estado/janelas.h"
 #include "core/seguranca/valoresinternos.h"
 #include "platform/paths.h"
 
-#include <QApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QWheelEvent>
-#include <QWidget>
 
 QString SuporteFONEA;
 QString SuporteFONEB;
@@ -113,14 +113,14 @@ void TfrmSuporte::rJdfslkjghjnflsgjhl(const QString& Q) {
 
 bool TfrmSuporte::eventFilter(QObject* Objeto, QEvent* Evento) {
   if (Evento->type() == QEvent::Wheel) {
-    QWidget* foco = QApplication::focusWidget();
+    QObject* foco = rUTILcontroleEMfoco();
     if (foco && foco->property(PropriedadeGRADEdados).toBool()) {
       const auto* roda = static_cast<QWheelEvent*>(Evento);
       const int tecla = roda->angleDelta().y() <= 0 ? Qt::Key_Down : Qt::Key_Up;
       QKeyEvent aperta(QEvent::KeyPress, tecla, Qt::NoModifier);
-      QApplication::sendEvent(foco, &aperta);
+      QCoreApplication::sendEvent(foco, &aperta);
       QKeyEvent solta(QEvent::KeyRelease, tecla, Qt::NoModifier);
-      QApplication::sendEvent(foco, &solta);
+      QCoreApplication::sendEvent(foco, &solta);
       return true;
     }
   }

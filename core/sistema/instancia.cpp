@@ -1,11 +1,12 @@
 #include "core/sistema/instancia.h"
 
+#include "core/estado/janelas.h"
 #include "core/estado/state.h"
 #include "platform/endpoint.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QPointer>
-#include <QWidget>
+#include <QVariant>
 
 namespace {
 
@@ -20,27 +21,20 @@ Instancia& instancia() {
   return i;
 }
 
-bool comJANELAs() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
-
 // This copy's top-level windows with that caption.
-QList<QWidget*> janelasCOM(const QString& titulo) {
-  QList<QWidget*> achadas;
-  if (!comJANELAs()) return achadas;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->windowTitle() == titulo) achadas.append(w);
+QList<QObject*> janelasCOM(const QString& titulo) {
+  QList<QObject*> achadas;
+  for (QObject* w : rUTILjanelasPRINCIPAIS())
+    if (w->property("windowTitle").toString() == titulo) achadas.append(w);
   return achadas;
 }
 
 // What a "SHOW" from a second copy does: a hidden window is shown normally (back from
 // the tray), and it comes to the front.
 void mostrarJANELA(const QString& titulo) {
-  QList<QWidget*> janelas = janelasCOM(titulo);
+  QList<QObject*> janelas = janelasCOM(titulo);
   if (janelas.isEmpty() && FormMAINsys) janelas.append(FormMAINsys.data());
-  for (QWidget* w : janelas) {
-    if (!w->isVisible()) w->showNormal();
-    w->raise();
-    w->activateWindow();
-  }
+  for (QObject* w : janelas) rUTILtrazerPARAfrente(w);
 }
 
 }  // namespace
@@ -49,7 +43,7 @@ bool rUTILjaRODANDO(const QString& Titulo, const QString& Semaforo) {
   Instancia& i = instancia();
   if (i.dono) return false;  // this copy is already the running one
   if (platform::claimSingleInstance(Semaforo, Titulo)) {
-    for (QWidget* w : janelasCOM(Titulo)) w->close();
+    for (QObject* w : janelasCOM(Titulo)) QMetaObject::invokeMethod(w, "close", Qt::DirectConnection);
     return true;
   }
   i.semaforo = Semaforo;

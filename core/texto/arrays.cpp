@@ -6,7 +6,6 @@
 
 #include <QCollator>
 #include <QLocale>
-#include <QTableWidget>
 
 #include <algorithm>
 
@@ -86,13 +85,6 @@ void rUTILreplaceTOlinhas(const AAInfoReplace& registros, const ArrayInfoField& 
 void rUTILlistaTOarray(const QStringList& linhas, ArrayString& lista) { lista = linhas; }
 void rUTILstringsTOarray(const QStringList& linhas, ArrayString& lista) { lista = linhas; }
 void rUTILsetSTRINGLIST(const ArrayString& valores, QStringList& lista) { lista = valores; }
-
-void rUTILlimparCELULAs(QTableWidget* grade, qint32 linha, qint32 coluna) {
-  if (!grade) return;
-  for (qint32 l = std::max(linha, 0); l < grade->rowCount(); ++l)
-    for (qint32 c = std::max(coluna, 0); c < grade->columnCount(); ++c)
-      if (QTableWidgetItem* item = grade->item(l, c)) item->setText(QString());
-}
 
 // ---------------------------------------------------------------------------
 

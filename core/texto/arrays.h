@@ -6,8 +6,6 @@
 
 #include <QStringList>
 
-class QTableWidget;
-
 // ---------------------------------------------------------------------------
 // Building and reshaping.
 
@@ -42,8 +40,6 @@ void rUTILreplaceTOlinhas(const AAInfoReplace& registros, const ArrayInfoField& 
 void rUTILlistaTOarray(const QStringList& linhas, ArrayString& lista);
 void rUTILstringsTOarray(const QStringList& linhas, ArrayString& lista);
 void rUTILsetSTRINGLIST(const ArrayString& valores, QStringList& lista);
-// Empties every cell from (linha, coluna) to the last row and column of the grid.
-void rUTILlimparCELULAs(QTableWidget* grade, qint32 linha, qint32 coluna);
 
 // ---------------------------------------------------------------------------
 // Measures.

@@ -416,7 +416,7 @@ void TEpcaBARRA::sbPRNcodigoBARRAClick() {
 
 void TEpcaBARRA::sbGoTOmenuClick() {
   if (!portao(QStringLiteral("SenhaMENU"))) return;
-  if (QWidget* principal = FormMAINsys.data()) {
+  if (QWidget* principal = qobject_cast<QWidget*>(FormMAINsys.data())) {
     principal->show();
     principal->raise();
     principal->activateWindow();

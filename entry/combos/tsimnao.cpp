@@ -64,7 +64,8 @@ void TSNsmall::rSetInfoDIGITE(const QString& Value) {
 void TSNsmall::rSetRICformulario() {
   try {
     if (!slotVALIDO()) return;
-    if (QWidget* f = rUTILformDoControle(RICsys[NumRIC].Frame.data())) RICsys[NumRIC].Formulario = f->objectName();
+    if (QWidget* f = rUTILformDoControle(RICsys[NumRIC].Frame.como<QWidget>()))
+      RICsys[NumRIC].Formulario = f->objectName();
   } catch (...) {
     // the form is named again by the next registration
   }

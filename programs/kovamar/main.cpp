@@ -9,6 +9,7 @@
 #include "reports/relatorio.h"
 #include "platform/programend.h"
 #include "ui/caixas/boxes.h"
+#include "ui/sistema/janelas.h"
 
 #include <QApplication>
 
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
   // The message boxes are the forms of the widget toolbox, and they hold the entry controls.
   rUIinstalarCAIXAS();
+  rUIinstalarJANELAS();
   rENTRYinstalarCONTROLES();
   // The search grids print through the report object.
   rRELATORIOinstalarGRID();

@@ -6,6 +6,7 @@
 #include "repair/tfrmsaldrix.h"
 #include "repair/valores.h"
 #include "ui/caixas/boxes.h"
+#include "ui/sistema/janelas.h"
 
 #include <QApplication>
 
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
   if (DirSYS.isEmpty()) DirSYS = platform::programFolder();
   // The message boxes are the forms of the widget toolbox.
   rUIinstalarCAIXAS();
+  rUIinstalarJANELAS();
   // The utility's builds of the shared services.
   ServicosSALDRIXsys = true;
   // The password comes in the environment; an argument is still taken. It is removed

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QTableWidget>
-
 #include <limits>
 
 namespace {
@@ -100,18 +98,6 @@ TEST(Listas, CopiesAndMeasures) {
   EXPECT_EQ(rUTILmaisLONGO({}), "");
 }
 
-TEST(Listas, ClearCellsFromAPointOn) {
-  QTableWidget grade(3, 3);
-  for (int l = 0; l < 3; ++l)
-    for (int c = 0; c < 3; ++c) grade.setItem(l, c, new QTableWidgetItem(QString::number(l * 3 + c)));
-  rUTILlimparCELULAs(&grade, 1, 1);
-  QStringList vistos;
-  for (int l = 0; l < 3; ++l)
-    for (int c = 0; c < 3; ++c) vistos << grade.item(l, c)->text();
-  EXPECT_EQ(vistos, (QStringList{"0", "1", "2", "3", "", "", "6", "", ""}));
-  rUTILlimparCELULAs(nullptr, 0, 0);
-}
-
 TEST(Tamanhos, OnlyTheLengthChanges) {
   ArrayString l{"a"};
   rUTILtamanhoCOMO(l, ArrayInteger{1, 2, 3});
@@ -119,7 +105,7 @@ TEST(Tamanhos, OnlyTheLengthChanges) {
   ArrayListaCB caixas;
   rUTILtamanhoCOMOlistaCB(caixas, {"a", "b"});
   EXPECT_EQ(caixas.size(), 2);
-  EXPECT_TRUE(caixas.at(1).isNull());
+  EXPECT_FALSE(caixas.at(1));
   ArrayReal r{1.5, 2.5};
   rUTILtamanhoCOMOreal(r, ArrayString{"x"});
   EXPECT_EQ(r, ArrayReal{1.5});

@@ -3,6 +3,7 @@
 #include "core/catalogo/itensdoc.h"
 #include "core/estado/state.h"
 #include "data/conexoes.h"
+#include "data/duplicidade.h"
 #include "platform/endpoint.h"
 #include "data/tqs.h"
 #include "data/tqslibrary.h"
@@ -208,6 +209,19 @@ TEST_F(FV2Test, FailuresReachTheCallerAndTheUser) {
   EXPECT_EQ(servicos->rInsert(QStringLiteral("fSemNum"), QStringList{"NOME"}, QStringList{"X"}), "K");
   EXPECT_FALSE(servicos->GravacaoOK);
   EXPECT_EQ(valor("SELECT NOME FROM FSEMNUM"), "X");
+
+  // A code a unique key refuses while the caller takes another value: no message, and
+  // the caller still learns why the insert failed.
+  base.exec(QStringLiteral("CREATE UNIQUE INDEX FCLIENTE_UNUM ON FCLIENTE (NUM_CLIENTE)"));
+  servicos->rInsert(QStringLiteral("fCliente"), QStringList{"NUM_CLIENTE"}, QStringList{"41"});
+  ASSERT_TRUE(servicos->GravacaoOK);
+  boxes.clear();
+  DuplicidadeSEMavisoSYS = true;
+  servicos->rInsert(QStringLiteral("fCliente"), QStringList{"NUM_CLIENTE"}, QStringList{"41"});
+  DuplicidadeSEMavisoSYS = false;
+  EXPECT_FALSE(servicos->GravacaoOK);
+  EXPECT_TRUE(rFalhouPORduplicidade());
+  EXPECT_TRUE(boxes.requests().isEmpty());
 
   // A name that is no plain name never reaches a statement.
   boxes.clear();

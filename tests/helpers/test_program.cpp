@@ -19,6 +19,7 @@
 #include "core/estado/state.h"
 #include "platform/endpoint.h"
 #include "platform/paths.h"
+#include "ui/sistema/janelas.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -80,6 +81,7 @@ protected:
 int jaRodando(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  rUIinstalarJANELAS();
   const QStringList args = app.arguments().mid(2);
   if (args.size() < 2) return 2;
   const int lifetime = args.size() > 2 ? args[2].toInt() : 20000;

@@ -6,6 +6,7 @@
 
 #include "platform/ticker.h"
 #include "ui/caixas/boxes.h"
+#include "ui/sistema/janelas.h"
 
 namespace {
 
@@ -31,5 +32,6 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   platform::Ticker::setManual(true);
   rUIinstalarCAIXAS();
+  rUIinstalarJANELAS();
   return RUN_ALL_TESTS();
 }

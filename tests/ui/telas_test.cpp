@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScreen>
+#include <QTableWidget>
 #include <QWidget>
 
 class Telas : public SistemaTest {};
@@ -102,4 +103,16 @@ TEST_F(Telas, ShowAndHideEnableAndDisable) {
   EXPECT_TRUE(a->isVisible() && a->isEnabled() && b->isVisible() && b->isEnabled());
   rUTILposicionar(a, 12, 34);
   EXPECT_EQ(a->pos(), QPoint(34, 12));
+}
+
+TEST(Listas, ClearCellsFromAPointOn) {
+  QTableWidget grade(3, 3);
+  for (int l = 0; l < 3; ++l)
+    for (int c = 0; c < 3; ++c) grade.setItem(l, c, new QTableWidgetItem(QString::number(l * 3 + c)));
+  rUTILlimparCELULAs(&grade, 1, 1);
+  QStringList vistos;
+  for (int l = 0; l < 3; ++l)
+    for (int c = 0; c < 3; ++c) vistos << grade.item(l, c)->text();
+  EXPECT_EQ(vistos, (QStringList{"0", "1", "2", "3", "", "", "6", "", ""}));
+  rUTILlimparCELULAs(nullptr, 0, 0);
 }

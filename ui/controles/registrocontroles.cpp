@@ -135,7 +135,7 @@ void rUTILsetCAMPOlistBOX(const QString& Definicao, qint32 n, bool MostrarBEVEL)
     }
     if (tipoDE(n) == QStringLiteral("D")) me->setText(DataVAZIA);
   }
-  if (e.Bevel) e.Bevel->setVisible(MostrarBEVEL);
+  if (QWidget* bevel = e.Bevel) bevel->setVisible(MostrarBEVEL);
 }
 
 void rUTILajustarCONTROLE(const QString& Definicao, qint32 n, bool MostrarBEVEL) {
@@ -145,16 +145,17 @@ void rUTILajustarCONTROLE(const QString& Definicao, qint32 n, bool MostrarBEVEL)
   QWidget* me = e.Mask_Edit;
   if (!me) return;
   const qint32 w = rUTILlarguraFONT(me->font(), e.Tamanho);
-  const qint32 botao = e.Botao ? e.Botao->width() : 0;
-  qint32 largura = w + 2 * botao;
-  if (QWidget* legenda = e.Label_ME ? e.Label_ME.data() : e.GroupBox.data()) {
+  QWidget* botao = e.Botao;
+  QWidget* frame = e.Frame;
+  qint32 largura = w + 2 * (botao ? botao->width() : 0);
+  if (QWidget* legenda = e.Label_ME ? e.Label_ME.como<QWidget>() : e.GroupBox.como<QWidget>()) {
     largura = std::max(largura, rUTILlarguraFONT(legenda->font(), qint32(legendaDE(legenda).size())));
-    if (e.Frame)
-      e.Frame->resize(e.Frame->width(), larguraTEXTOfracao(me->font(), 1.2) + larguraTEXTOfracao(legenda->font(), 1.2));
+    if (frame)
+      frame->resize(frame->width(), larguraTEXTOfracao(me->font(), 1.2) + larguraTEXTOfracao(legenda->font(), 1.2));
   }
-  if (e.Frame) e.Frame->resize(largura, e.Frame->height());
+  if (frame) frame->resize(largura, frame->height());
   me->resize(w, me->height());
-  if (e.Botao) e.Botao->setGeometry(me->x() + me->width(), me->y(), e.Botao->width(), me->height());
+  if (botao) botao->setGeometry(me->x() + me->width(), me->y(), botao->width(), me->height());
 }
 
 // ---------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QTableWidget>
 #include <QWidget>
 
 #include <algorithm>
@@ -206,4 +207,11 @@ void rUTILesconder(std::initializer_list<QWidget*> Controles) {
     w->setEnabled(false);
     w->setVisible(false);
   }
+}
+
+void rUTILlimparCELULAs(QTableWidget* grade, qint32 linha, qint32 coluna) {
+  if (!grade) return;
+  for (qint32 l = std::max(linha, 0); l < grade->rowCount(); ++l)
+    for (qint32 c = std::max(coluna, 0); c < grade->columnCount(); ++c)
+      if (QTableWidgetItem* item = grade->item(l, c)) item->setText(QString());
 }

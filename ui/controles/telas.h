@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 
+class QTableWidget;
 class QWidget;
 
 // Presses and releases the key in the focused control as if typed, with the
@@ -31,3 +32,6 @@ void rUTILposicionar(QWidget* Controle, qint32 Topo, qint32 Canto);
 void rUTILmostrar(std::initializer_list<QWidget*> Controles);
 // Disables and hides each control.
 void rUTILesconder(std::initializer_list<QWidget*> Controles);
+
+// Empties every cell from (linha, coluna) to the last row and column of the grid.
+void rUTILlimparCELULAs(QTableWidget* grade, qint32 linha, qint32 coluna);

@@ -28,9 +28,9 @@ void focar(QWidget* w) {
 
 bool temEDICAO(qint32 i) { return i >= 0 && i < RICsys.size() && RICsys[i].Mask_Edit; }
 
-QWidget* edicaoDE(qint32 i) { return i >= 0 && i < RICsys.size() ? RICsys[i].Mask_Edit.data() : nullptr; }
+QWidget* edicaoDE(qint32 i) { return i >= 0 && i < RICsys.size() ? RICsys[i].Mask_Edit.como<QWidget>() : nullptr; }
 
-QWidget* frameDE(qint32 i) { return i >= 0 && i < RICsys.size() ? RICsys[i].Frame.data() : nullptr; }
+QWidget* frameDE(qint32 i) { return i >= 0 && i < RICsys.size() ? RICsys[i].Frame.como<QWidget>() : nullptr; }
 
 // The parts of one frame share it, or at least its name.
 bool mesmoFRAME(const QWidget* a, const QWidget* b) {
@@ -99,7 +99,7 @@ QWidget* primeiroMARCADO(const QList<ControlREF>& lista) {
   QWidget* primeiro = nullptr;
   for (const ControlREF& c : lista) {
     if (!c) continue;
-    if (!primeiro) primeiro = c.data();
+    if (!primeiro) primeiro = c.como<QWidget>();
     if (auto* b = qobject_cast<QAbstractButton*>(c.data()); b && b->isChecked()) return b;
   }
   return primeiro;
@@ -130,7 +130,7 @@ void virarPAGINA(QWidget* Controle, int passo) {
 QWidget* rUTILformDoControle(QWidget* Controle) {
   if (Controle) return Controle->window();
   if (QWidget* a = janelaATIVA()) return a;
-  return FormATUALsys.data();
+  return qobject_cast<QWidget*>(FormATUALsys.data());
 }
 
 QWidget* rUTILframeDoControle(QWidget* Controle) {
