@@ -5,6 +5,7 @@
 #include "app/menuprincipal.h"
 #include "screens/instalar.h"
 #include "app/tft.h"
+#include "business/instalar.h"
 #include "entry/instalar.h"
 #include "reports/relatorio.h"
 #include "platform/programend.h"
@@ -34,6 +35,8 @@ int main(int argc, char** argv) {
   rInstalarMENUprincipal();
   // The start-up's own forms.
   rInstalarTELAS();
+  // The business screens' menu routines.
+  rInstalarNEGOCIO();
 
   auto* janela = new TfrmMAIN(QApplication::arguments().mid(1));
   if (janela->Encerrado()) return 0;

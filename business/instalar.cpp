@@ -1,0 +1,5 @@
+#include "business/instalar.h"
+
+#include "app/menuprincipal.h"
+
+void rInstalarNEGOCIO() {}
