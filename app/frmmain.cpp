@@ -505,6 +505,8 @@ void TfrmMAIN::rDentroDATELA() {
   if (left < 1 && -left < f.width()) left = 1;
   if (tela.width() - left - f.width() < 1) left = tela.width() - f.width();
   if (tela.height() - top - f.height() <= 0) top = tela.height() - f.height() - rUTILalturaBARRAtarefas();
+  // Taller than the screen: the title bar stays on it.
+  if (top < 1) top = 1;
   if (left != f.x() || top != f.y()) move(left, top);
   Ajustando_ = false;
 }

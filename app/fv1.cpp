@@ -27,12 +27,6 @@ bool colunaDOsistema(const QString& campo) {
          rUTILigual(campo, QStringLiteral("IdentificadorUNIVERSAL"));
 }
 
-// A value that holds nothing: blank, or an empty date mask.
-bool semVALOR(const QString& v) {
-  const QString t = rUTILtirarESPACOs(v);
-  return t.isEmpty() || t == u"//";
-}
-
 // The non-empty values of a list.
 ArrayString preenchidos(const ArrayString& valores) {
   ArrayString r;
@@ -332,7 +326,7 @@ bool TfV1::montarLOCATE(const QString& ioTABELA, const ArrayString& CAMPOs, cons
   conteudos.clear();
   // Only a value with nothing in it is left out: a zero code is a code to look for.
   for (qsizetype i = 0; i < campos.size(); ++i)
-    if (!semVALOR(valores[i])) {
+    if (!rUTILsemVALOR(valores[i])) {
       usados << campos[i].trimmed();
       conteudos << valores[i];
     }

@@ -32,7 +32,7 @@ bool preenchidos(const QString& Tabela, const ArrayString& CAMPOs, const ArraySt
                  ArrayString& Valores) {
   for (qsizetype i = 0; i < CAMPOs.size(); ++i) {
     const QString v = CONTEUDOs.value(i);
-    if (!rUTILnotEMPTY(v)) continue;
+    if (rUTILsemVALOR(v)) continue;  // a zero code is a code to look for
     // A name the catalogue does not give the table never reaches the statement.
     if (!campoCATALOGADO(Tabela, CAMPOs[i])) return false;
     Campos << CAMPOs[i].trimmed();

@@ -341,6 +341,11 @@ bool rUTILisEMPTY(const QString& texto) {
 
 bool rUTILnotEMPTY(const QString& texto) { return !rUTILisEMPTY(texto); }
 
+bool rUTILsemVALOR(const QString& texto) {
+  const QString t = rUTILtirarESPACOs(texto);
+  return t.isEmpty() || t == u"//";
+}
+
 bool rUTILisEMPTYalfanum(const QString& texto) { return rUTILisEMPTY(rUTILsoALFANUMERICOs(texto)); }
 bool rUTILnotEMPTYalfanum(const QString& texto) { return !rUTILisEMPTYalfanum(texto); }
 

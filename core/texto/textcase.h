@@ -121,6 +121,8 @@ bool rUTILtemACENTO(const QString& texto);
 // the scrambler's shift, a drawn line ("----", "===") and "00.00.00.00" are filled.
 bool rUTILisEMPTY(const QString& texto);
 bool rUTILnotEMPTY(const QString& texto);
+// A value that holds nothing at all: blank, or an empty date mask (a zero code holds one).
+bool rUTILsemVALOR(const QString& texto);
 // rUTILisEMPTY of the text's ASCII letters and digits only.
 bool rUTILisEMPTYalfanum(const QString& texto);
 bool rUTILnotEMPTYalfanum(const QString& texto);

@@ -205,6 +205,24 @@ TEST_F(JanelaTest, DraggingStopsAtTheTopLeftCorner) {
   EXPECT_FALSE(j.Movendo);
 }
 
+// A window taller than the screen keeps its title bar on the screen.
+TEST_F(JanelaTest, ATallWindowKeepsItsTitleBarOnTheScreen) {
+  instalar();
+  TfrmMAIN& j = iniciar();
+  j.show();
+  const QRect tela = j.screen()->geometry();
+  j.centralWidget()->setFixedHeight(tela.height() + 200);
+  j.adjustSize();
+  j.move(100, 100);
+  EXPECT_EQ(j.frameGeometry().top(), 1);
+  // One that fits is pulled up to end above the task bar, as before.
+  j.centralWidget()->setFixedHeight(200);
+  j.adjustSize();
+  j.move(100, tela.height() - 50);
+  EXPECT_LT(j.frameGeometry().bottom(), tela.height());
+  EXPECT_GE(j.frameGeometry().top(), 1);
+}
+
 // The remote stop: after the company selection is prepared, the signal word in the data
 // folder starts the work folder's stop program and closes; the file stays.
 TEST_F(JanelaTest, RemoteStopAfterTheCompanySelectionIsPrepared) {

@@ -44,8 +44,13 @@ TEST_F(ServicosTABELA, LocatesSearchTheFilledFieldsWithBoundValues) {
 
   // Nothing to search: no statement runs.
   EXPECT_FALSE(io->rQsLOCATE(QStringLiteral("CODIGO"), QStringLiteral("")));
-  EXPECT_FALSE(io->rQsLOCATE(QStringLiteral("QUANTIDADE"), QStringLiteral("0")));
+  EXPECT_FALSE(io->rQsLOCATE(QStringLiteral("CODIGO"), QStringLiteral("  /  /  ")));
   EXPECT_TRUE(io->Qs->SQLatual.isEmpty());
+  // A zero is a value to look for.
+  produto("ZERADOS", "Z", 0);
+  ASSERT_TRUE(io->rQsLOCATE(QStringLiteral("QUANTIDADE"), QStringLiteral("0")));
+  EXPECT_EQ(io->Qs->rAsString(QStringLiteral("GRUPO")), QStringLiteral("ZERADOS"));
+  sql(QStringLiteral("Delete From FPRODUTO Where GRUPO = 'ZERADOS'"), {});
 
   ASSERT_TRUE(io->rQsLOCATE(QStringLiteral("GRUPO"), QStringLiteral("CODIGO"), QString(), QStringLiteral("X")));
   EXPECT_EQ(io->Qs->SQLatual,
