@@ -12,6 +12,7 @@
 #include "data/tqs.h"
 #include "platform/presenter.h"
 
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
