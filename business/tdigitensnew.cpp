@@ -454,6 +454,8 @@ bool TDigITENsNEW::rESTOQUE() {
 }
 
 bool TDigITENsNEW::rESTOQUE(const QString& MenSubITEMde) {
+  // Rules that check nothing leave no report to collect.
+  if (TipoESTOQUE != TEvendaNAOnegativo && TipoESTOQUE != TEaluguelPRODUTO) return true;
   ArrayString faltas;
   for (qint32 r = SG->RowINI; r <= SG->RowFIM; ++r) {
     const QString codigo = SG->rGetCELL(r, QStringLiteral("CODIGO"));
