@@ -34,9 +34,9 @@ constexpr quint32 bit(M::TBotoesPG b) { return quint32(1) << b; }
 
 // The product list's buttons: search, filter, first, last, prior, next, select, refresh
 // and the kit explosion.
-constexpr quint32 BotoesLISTA = bit(M::verBusca) | bit(M::verFiltro) | bit(M::verTopRecord) |
-                                bit(M::verLastRecord) | bit(M::verPriorRecord) | bit(M::verNextRecord) |
-                                bit(M::verSelect) | bit(M::verAtualizar) | bit(M::verITENs);
+constexpr quint32 BotoesLISTA = bit(M::verBusca) | bit(M::verFiltro) | bit(M::verTopRecord) | bit(M::verLastRecord) |
+                                bit(M::verPriorRecord) | bit(M::verNextRecord) | bit(M::verSelect) |
+                                bit(M::verAtualizar) | bit(M::verITENs);
 constexpr quint32 BotoesCLIENTE = BotoesLISTA & ~bit(M::verITENs);
 
 const QString SQLcliente =
@@ -108,20 +108,36 @@ static FormularioDECLARADO rControlesITENs() {
         {"Parametros", QStringList{"9999999"}},
         {"TabelaORIGEM", "fFornePR;oDESCRICAO"}}},
       {&F::pBOTOES, "QFrame", "pBOTOES", {"tsDigSG"}, {}},
-      {&F::dDESCONTO, "TDigite", "dDESCONTO", {"pBOTOES", 2, 2}, {{"InfoDIGITE", "Desconto;DESCONTO;N;9;2;"}}},
-      {&F::dDescontoP, "TDigite", "dDescontoP", {"pBOTOES", 94, 2}, {{"InfoDIGITE", "Desconto %;DescontoP;N;9;2;"}}},
+      {&F::dDESCONTO,
+       "TDigite",
+       "dDESCONTO",
+       {"pBOTOES", 2, 2},
+       {{"InfoDIGITE", "Desconto;DESCONTO;N;9;2;"}, {"TamanhoDIGITE", 9}}},
+      {&F::dDescontoP,
+       "TDigite",
+       "dDescontoP",
+       {"pBOTOES", 94, 2},
+       {{"InfoDIGITE", "Desconto %;DescontoP;N;9;2;"}, {"TamanhoDIGITE", 9}}},
       {&F::dAcrescimoP,
        "TDigite",
        "dAcrescimoP",
        {"pBOTOES", 194, 2},
-       {{"InfoDIGITE", "Acrescimo %;AcrescimoP;N;9;2;"}}},
-      {&F::dAcrescimo, "TDigite", "dAcrescimo", {"pBOTOES", 286, 2}, {{"InfoDIGITE", "Acrescimo;Acrescimo;N;9;2;"}}},
+       {{"InfoDIGITE", "Acrescimo %;AcrescimoP;N;9;2;"}, {"TamanhoDIGITE", 9}}},
+      {&F::dAcrescimo,
+       "TDigite",
+       "dAcrescimo",
+       {"pBOTOES", 286, 2},
+       {{"InfoDIGITE", "Acrescimo;Acrescimo;N;9;2;"}, {"TamanhoDIGITE", 9}}},
       {&F::dMaisACRESCIMO,
        "TDigite",
        "dMaisACRESCIMO",
        {"pBOTOES", 386, 2},
-       {{"InfoDIGITE", "Mais.acres;MaisACRESCIMO;N;9;2;"}}},
-      {&F::dVALOR_TOTAL, "TDigite", "dVALOR_TOTAL", {"pBOTOES", 2, 2}, {{"InfoDIGITE", "Valor total;VALOR_TOTAL;N;9;2;"}}},
+       {{"InfoDIGITE", "Mais.acres;MaisACRESCIMO;N;9;2;"}, {"TamanhoDIGITE", 9}}},
+      {&F::dVALOR_TOTAL,
+       "TDigite",
+       "dVALOR_TOTAL",
+       {"pBOTOES", 2, 2},
+       {{"InfoDIGITE", "Valor total;VALOR_TOTAL;N;9;2;"}}},
       {&F::dTOTAL_DOS_PRODUTOS,
        "TDigite",
        "dTOTAL_DOS_PRODUTOS",
@@ -129,7 +145,11 @@ static FormularioDECLARADO rControlesITENs() {
        {{"InfoDIGITE", "TOT.produtos;TOTAL_DOS_PRODUTOS;N;9;2;"}}},
       {&F::pBOTOESaux, "QFrame", "pBOTOESaux", {"pBOTOES", 486, 1, 170, 51}, {}},
       {&F::sbClear, "QToolButton", "sbClear", {"pBOTOESaux", 2, 2, 22, 22}, botao("Limpa  a  linha  atual", "L")},
-      {&F::sbCopiar, "QToolButton", "sbCopiar", {"pBOTOESaux", 2, 28, 22, 22}, botao("Copiar  o  registro  ATUAL", "C")},
+      {&F::sbCopiar,
+       "QToolButton",
+       "sbCopiar",
+       {"pBOTOESaux", 2, 28, 22, 22},
+       botao("Copiar  o  registro  ATUAL", "C")},
       {&F::sbColar, "QToolButton", "sbColar", {"pBOTOESaux", 26, 28, 22, 22}, botao("Colar  o  item  ATUAL", "V")},
       {&F::sbTudoPRAcima,
        "QToolButton",
@@ -171,7 +191,11 @@ static FormularioDECLARADO rControlesITENs() {
        "sbTudoPRAbaixo2",
        {"pSoBOTOES", 50, 3, 22, 22},
        botao("Move  a  planilha  uma  linha  para  baixo", "")},
-      {&F::sbCopiar2, "QToolButton", "sbCopiar2", {"pSoBOTOES", 74, 3, 22, 22}, botao("Copiar  o  registro  ATUAL", "C")},
+      {&F::sbCopiar2,
+       "QToolButton",
+       "sbCopiar2",
+       {"pSoBOTOES", 74, 3, 22, 22},
+       botao("Copiar  o  registro  ATUAL", "C")},
       {&F::sbColar2, "QToolButton", "sbColar2", {"pSoBOTOES", 98, 3, 22, 22}, botao("Colar  o  item  ATUAL", "V")},
       {&F::sbESTOQUE2,
        "QToolButton",
@@ -319,7 +343,7 @@ void TDigITENsNEW::rInicializacao() {
                {dAcrescimo, AcrescimoD},
                {dDescontoP, DescontoP},
                {dDESCONTO, DescontoD}};
-  qint32 n = 0;
+  qint32 n = 0, topo = 2;
   for (const auto& e : edits) {
     if (e.legenda.isEmpty()) {
       e.d->setNaoSALVAR(true);
@@ -330,7 +354,8 @@ void TDigITENsNEW::rInicializacao() {
     if (BarraTOP)
       e.d->move(LeftsBARRA.value(n, LeftsBARRA.last()), 2);
     else
-      e.d->move(2, 2 + n * AlturaEDIT);
+      e.d->move(2, topo);
+    topo += std::max(e.d->height(), AlturaEDIT) + 2;
     ++n;
     if (!e.d->property("GanchoDA").toBool()) {
       e.d->setProperty("GanchoDA", true);
@@ -347,7 +372,14 @@ void TDigITENsNEW::rInicializacao() {
     pBOTOESaux->move(LeftsBARRA.value(n, LeftsBARRA.last()), 1);
   } else {
     pBOTOES->setFixedWidth(n > 0 ? 92 : 3);
-    pBOTOESaux->setGeometry(2, 2 + n * AlturaEDIT, 88, 51);
+    // Below the edits, the buttons three to a row.
+    qint32 b = 0;
+    for (QToolButton* botao : pBOTOESaux->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
+      if (botao->isHidden()) continue;
+      botao->setGeometry(2 + (b % 3) * 24, 2 + (b / 3) * 24, 22, 22);
+      ++b;
+    }
+    pBOTOESaux->setGeometry(2, topo, 88, 4 + ((b + 2) / 3) * 24);
   }
 
   // 4. The grid's hooks.
@@ -407,8 +439,8 @@ void TDigITENsNEW::rDescontoACRESCIMO() {
     const double T = SG->rGetTOTAL(QStringLiteral("TOTAL_DO_ITEM"));
     auto emUSO = [](const TDigite* d, const QString& legenda) { return d && !legenda.isEmpty(); };
 
-    auto parte = [&](TDigite* Valor, const QString& LegendaVALOR, TDigite* Percentual,
-                     const QString& LegendaPERCENTUAL, double& Entrada, double& Parte) {
+    auto parte = [&](TDigite* Valor, const QString& LegendaVALOR, TDigite* Percentual, const QString& LegendaPERCENTUAL,
+                     double& Entrada, double& Parte) {
       if (emUSO(Valor, LegendaVALOR)) {
         const double v = Valor->rAsFloat();
         Entrada = v;
@@ -483,8 +515,8 @@ bool TDigITENsNEW::rESTOQUE(const QString& Grupo, const QString& Codigo, const Q
       return fV1->rESTOQUE(TEvendaNAOnegativo, QString(), QStringLiteral("fProduto"), QString(), QString(), QString(),
                            QString(), MenPRODUTOnaoCADASTRADO, Grupo, Codigo, TableITENsPRODUTO, MenSubITEMde,
                            QtdDESEJADA, 0, ExibirMENSAGEM);
-    const QString formulario = SG->NumRIC >= 0 && SG->NumRIC < RICsys.size() ? RICsys[SG->NumRIC].Formulario
-                                                                                 : QString();
+    const QString formulario =
+        SG->NumRIC >= 0 && SG->NumRIC < RICsys.size() ? RICsys[SG->NumRIC].Formulario : QString();
     QString campo, conteudo;
     if (auto* chave = qobject_cast<TDigite*>(getCampoCHAVE())) {
       if (chave->ME->NumRIC >= 0 && chave->ME->NumRIC < RICsys.size()) campo = RICsys[chave->ME->NumRIC].Campo;
@@ -513,8 +545,7 @@ void TDigITENsNEW::rMENSAGENS() {
 
 void TDigITENsNEW::rFornecedorPRODUTO(const QString& Codigo, ArrayString& Campos, ArrayString& Valores) const {
   auto* fornecedor = qobject_cast<TSoftDIGITE*>(getDigiteFORNECEDOR());
-  if (!fornecedor || !fV1 || rUTILisEMPTY(fornecedor->ME->text()) ||
-      SG->rNumCOL(QStringLiteral("COD_FORNECEDOR")) < 0)
+  if (!fornecedor || !fV1 || rUTILisEMPTY(fornecedor->ME->text()) || SG->rNumCOL(QStringLiteral("COD_FORNECEDOR")) < 0)
     return;
   try {
     if (!fV1->rQsLOCATE(QStringLiteral("fFornePR"), QStringLiteral("CODIGO"), QStringLiteral("num_Fornecedor"), Codigo,

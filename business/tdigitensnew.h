@@ -55,6 +55,7 @@ private:
   Q_PROPERTY(bool AutoALINHAMENTO READ getAutoALINHAMENTO WRITE setAutoALINHAMENTO)
   Q_PROPERTY(bool AutoPOSICAO READ getAutoPOSICAO WRITE setAutoPOSICAO)
   Q_PROPERTY(int AlturaLINHA READ getAlturaLINHA WRITE setAlturaLINHA)
+  Q_PROPERTY(int LarguraCOLUNA READ getLarguraCOLUNA WRITE setLarguraCOLUNA)
   Q_PROPERTY(QString CamposBUSCApreenche READ getCamposBUSCApreenche WRITE setCamposBUSCApreenche)
   Q_PROPERTY(QStringList CamposCALCULADOS READ getCamposCALCULADOS WRITE setCamposCALCULADOS)
   Q_PROPERTY(QString CamposTOTALIZAR READ getCamposTOTALIZAR WRITE setCamposTOTALIZAR)
@@ -83,7 +84,6 @@ private:
   Q_PROPERTY(QString LinhaVERMELHAcols READ getLinhaVERMELHAcols WRITE setLinhaVERMELHAcols)
   Q_PROPERTY(QStringList LinhaCAMPOsalvaFAROL READ getLinhaCAMPOsalvaFAROL WRITE setLinhaCAMPOsalvaFAROL)
   Q_PROPERTY(QStringList InfoDIGITEcols READ getInfoDIGITEcols WRITE setInfoDIGITEcols)
-  Q_PROPERTY(int LarguraCOLUNA READ getLarguraCOLUNA WRITE setLarguraCOLUNA)
   Q_PROPERTY(QString TamanhoDIGITE READ getTamanhoDIGITE WRITE setTamanhoDIGITE)
   Q_PROPERTY(QString TabelaDESTINO READ getTabelaDESTINO WRITE setTabelaDESTINO)
   Q_PROPERTY(QString TabelaORIGEM READ getTabelaORIGEM WRITE setTabelaORIGEM)
@@ -132,8 +132,8 @@ public:
 
   // ---- public state
   QString AcrescimoD, AcrescimoD2, AcrescimoP, DescontoD, DescontoP;  // captions; empty: edit off
-  QString NUM_CLIENTE, NUM_CLIENTE_ATUAL;  // the client the client list should show / shows
-  TIPOprocedureMETHOD DUPLOclickTPM;       // after a pick
+  QString NUM_CLIENTE, NUM_CLIENTE_ATUAL;                             // the client the client list should show / shows
+  TIPOprocedureMETHOD DUPLOclickTPM;                                  // after a pick
   std::function<void(TDigITENsNEW*)> DUPLOclickTP;
   std::function<void(QToolButton*)> ExecESTOQUEm;  // the stock button, with the button clicked
   TIPOprocedureMETHOD ExecDIGITARm;                // the long-text button

@@ -93,8 +93,7 @@ void TDigITENsNEW::rITENs() {
   try {
     const QString produto = dbg->QueryORIGEM->rAsString(QStringLiteral("NUM_PRODUTO"), true);
     TQs& kit = *fV1->QsAUX;
-    if (!rUTILisEMPTY(produto) &&
-        fV1->rQsLOCATE(kit, TableITENsPRODUTO, QStringLiteral("NUM_PRODUTO"), produto))
+    if (!rUTILisEMPTY(produto) && fV1->rQsLOCATE(kit, TableITENsPRODUTO, QStringLiteral("NUM_PRODUTO"), produto))
       for (kit.rFirst(); kit.rNotEOF(); kit.rNext())
         partes << ParteKIT{kit.rAsString(QStringLiteral("GRUPO"), true), kit.rAsString(QStringLiteral("CODIGO"), true),
                            rUTILstrToFLOAT(kit.rAsString(QStringLiteral("QUANTIDADE"), true))};
@@ -107,11 +106,11 @@ void TDigITENsNEW::rITENs() {
     return;
   }
 
-  rPerguntaAvisoCANCEL({QStringLiteral("Digite  a  quantidade  desejada"),
-                        QStringLiteral("EXEMPLO. Numa  cesta  basica  com  2  pacotes"),
-                        QStringLiteral("de  macarrão  digite  7  e  serão  carregados"),
-                        QStringLiteral("14  pacotes  de  macarrão")},
-                       QStringLiteral("Quantidade;QTD;N;12;2"), true);
+  rPerguntaAvisoCANCEL(
+      {QStringLiteral("Digite  a  quantidade  desejada"),
+       QStringLiteral("EXEMPLO. Numa  cesta  basica  com  2  pacotes"),
+       QStringLiteral("de  macarrão  digite  7  e  serão  carregados"), QStringLiteral("14  pacotes  de  macarrão")},
+      QStringLiteral("Quantidade;QTD;N;12;2"), true);
   if (!frmPerguntaNEW || frmPerguntaNEW->Resultado != QStringLiteral("OK")) {
     SG->rPushROWcol();
     return;

@@ -103,8 +103,8 @@ protected:
     if (HasFatalFailure()) return;
     DataSYS = dtFromQDate(QDate(2024, 5, 10));
     TerminalSYS = QStringLiteral("ESTACAO1");
-    banco = std::make_unique<BancoDECLARADO>(QStringList{"fAutoCod", "fOrca", "fIOrca", "fProduto", "fItensPR",
-                                                         "fFornePR", "fNumSERIE", "fEstoqueEXTERNO"});
+    banco = std::make_unique<BancoDECLARADO>(
+        QStringList{"fAutoCod", "fOrca", "fIOrca", "fProduto", "fItensPR", "fFornePR", "fNumSERIE", "fEstoqueEXTERNO"});
     ASSERT_TRUE(banco->ok()) << banco->erro().toStdString();
     ASSERT_TRUE(rCriarMODULOsDADOS());
     rLimparCOMANDOsREGISTRADOs();
@@ -136,14 +136,17 @@ protected:
     form = novoFORMULARIO(Nome);
     const QString recusas = rMontarFORMULARIO(
         form, {{nullptr, "TDigite", "dORCAMENTO", {8, 4}, {{"InfoDIGITE", "Orçamento;ORCAMENTO;n;10;0;"}}},
-               {nullptr, "TDigITENsNEW", "difPRODUTOs", {8, 50, 880, 330}, rComPROPRIEDADES(rConfiguracaoORCAMENTO(), extras)}});
+               {nullptr,
+                "TDigITENsNEW",
+                "difPRODUTOs",
+                {8, 50, 880, 330},
+                rComPROPRIEDADES(rConfiguracaoORCAMENTO(), extras)}});
     EXPECT_TRUE(recusas.isEmpty()) << recusas.toStdString();
     orcamento = form->findChild<TDigite*>(QStringLiteral("dORCAMENTO"));
     itens = form->findChild<TDigITENsNEW*>(QStringLiteral("difPRODUTOs"));
-    barra = rCriarCONTROLE<TEpcaBARRA>(
-        form, QStringLiteral("EpcaBARRA1"), {0, 385},
-        {{"PESQdigite1", QVariant::fromValue<QWidget*>(orcamento)},
-         {"TABELAsCADASTRO", QStringList{"fOrca;oORCAMENTO", "fIOrca;oORCAMENTO"}}});
+    barra = rCriarCONTROLE<TEpcaBARRA>(form, QStringLiteral("EpcaBARRA1"), {0, 385},
+                                       {{"PESQdigite1", QVariant::fromValue<QWidget*>(orcamento)},
+                                        {"TABELAsCADASTRO", QStringList{"fOrca;oORCAMENTO", "fIOrca;oORCAMENTO"}}});
     ticks(3);
     return itens;
   }
@@ -160,8 +163,8 @@ protected:
     auto* pedido = form->findChild<TDigite*>(QStringLiteral("dPEDIDO"));
     const PropriedadesCONTROLE p =
         rComPROPRIEDADES(rConfiguracaoORCAMENTO(), {{"TIPOdoESTOQUE", int(TEaluguelPRODUTO)},
-                                                   {"TabelaITENsPRODUTO", "fItensPR"},
-                                                   {"CampoCHAVE", QVariant::fromValue<QWidget*>(pedido)}});
+                                                    {"TabelaITENsPRODUTO", "fItensPR"},
+                                                    {"CampoCHAVE", QVariant::fromValue<QWidget*>(pedido)}});
     itens = rCriarCONTROLE<TDigITENsNEW>(form, QStringLiteral("difPRODUTOs"), {8, 50}, p);
     itens->resize(880, 330);
     pedido->ME->rSet(QStringLiteral("120"));
@@ -186,9 +189,7 @@ protected:
 
   // The grid, its cells and what the user does to them.
   TSG* grade() const { return itens->SG; }
-  QString celula(qint32 linha, const QString& campo) const {
-    return grade()->rGetCELL(grade()->RowINI + linha, campo);
-  }
+  QString celula(qint32 linha, const QString& campo) const { return grade()->rGetCELL(grade()->RowINI + linha, campo); }
   void escrever(qint32 linha, const QString& campo, const QString& texto) {
     grade()->rSetCELL(grade()->RowINI + linha, campo, texto);
   }

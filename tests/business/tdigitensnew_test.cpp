@@ -66,10 +66,8 @@ TEST_F(ItensNEW, DiscountAndSurchargeMakeTheDocumentTotalToTheCent) {
     double DESCONTO, ACRESCIMO, TOTAL;
     const char* celulaTOTAL;
   } casos[] = {
-      {"1000,00", "10", "50", "", 100, 0, 900, "900,00"},
-      {"1000,00", "0", "50", "", 50, 0, 950, "950,00"},
-      {"1000,00", "-5", "50", "", 50, 0, 1000, "1.000,00"},
-      {"1000,00", "5", "", "10", 50, 100, 1050, "1.050,00"},
+      {"1000,00", "10", "50", "", 100, 0, 900, "900,00"},   {"1000,00", "0", "50", "", 50, 0, 950, "950,00"},
+      {"1000,00", "-5", "50", "", 50, 0, 1000, "1.000,00"}, {"1000,00", "5", "", "10", 50, 100, 1050, "1.050,00"},
       {"1000,01", "7,5", "", "", 75, 0, 925.01, "925,01"},
   };
   for (const auto& c : casos) {
@@ -114,8 +112,8 @@ TEST_F(ItensNEW, LeavingAnAmountEditRecomputesAndTheQuoteIsSavedWithItsTotal) {
 
 TEST_F(ItensNEW, SavedRowsComeBackCellByCell) {
   montarORCAMENTO();
-  const QStringList campos{"CODIGO", "GRUPO", "DESCRICAO", "LOCAL_DO_EQUIPAMENTO", "DIARIAs", "QUANTIDADE",
-                           "PRECO",  "DescontoP"};
+  const QStringList campos{"CODIGO",  "GRUPO",      "DESCRICAO", "LOCAL_DO_EQUIPAMENTO",
+                           "DIARIAs", "QUANTIDADE", "PRECO",     "DescontoP"};
   const QList<QStringList> valores{{"C1", "G1", "CAIXA", "PALCO", "2", "3", "10,00", "10,00"},
                                    {"C2", "G2", "MESA", "", "", "1", "1.234,50", ""}};
   for (qsizetype l = 0; l < valores.size(); ++l)
@@ -153,7 +151,8 @@ TEST_F(ItensNEW, StockHookAsksForTheProductsSummedQuantityOnRentalHosts) {
   escrever(1, "CODIGO", "P");
   escrever(1, "QUANTIDADE", "6");
   selecionar(1, "PRECO");
-  EXPECT_TRUE(fV1->ERROs.contains(QStringLiteral("estão  sendo  solicitados  10"))) << fV1->ERROs.join('\n').toStdString();
+  EXPECT_TRUE(fV1->ERROs.contains(QStringLiteral("estão  sendo  solicitados  10")))
+      << fV1->ERROs.join('\n').toStdString();
   EXPECT_TRUE(fV1->ERROs.contains(QStringLiteral("HÁ  APENAS  8  DISPONIVEL  EM  ESTOQUE")));
   ASSERT_TRUE(frmVerTexto);
   EXPECT_TRUE(frmVerTexto->isVisible());
@@ -194,8 +193,8 @@ TEST_F(ItensNEW, EmptyCaptionsSwitchTheAmountEditsOff) {
                    {"BARRAnoTOPO", false},
                    {"TITULO", ""}});
   EXPECT_EQ(itens->pBOTOES->width(), 3);
-  for (TDigite* d : {itens->dDESCONTO, itens->dDescontoP, itens->dAcrescimo, itens->dAcrescimoP,
-                     itens->dMaisACRESCIMO}) {
+  for (TDigite* d :
+       {itens->dDESCONTO, itens->dDescontoP, itens->dAcrescimo, itens->dAcrescimoP, itens->dMaisACRESCIMO}) {
     EXPECT_TRUE(d->getNaoSALVAR()) << d->objectName().toStdString();
     EXPECT_FALSE(d->isVisible());
     d->ME->rSet(QStringLiteral("5"));

@@ -121,7 +121,8 @@ TEST_F(ItensLISTAS, AFullGridTakesNoPickedRow) {
 }
 
 TEST_F(ItensLISTAS, GreenRowsToggleOneByOneAndTheRulesKeepThemInACell) {
-  montarORCAMENTO({{"LinhaVERDE", true}, {"LinhaCAMPOsalvaFAROL", QStringList{"VERDE;LOCAL_DO_EQUIPAMENTO;OK", "AZUL"}}});
+  montarORCAMENTO(
+      {{"LinhaVERDE", true}, {"LinhaCAMPOsalvaFAROL", QStringList{"VERDE;LOCAL_DO_EQUIPAMENTO;OK", "AZUL"}}});
   TSG* g = grade();
   for (qint32 l : {0, 1}) escrever(l, "CODIGO", QStringLiteral("C%1").arg(l));
   duploCLIQUEgrade(0, "CODIGO");
