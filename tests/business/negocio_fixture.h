@@ -104,7 +104,8 @@ protected:
     DataSYS = dtFromQDate(QDate(2024, 5, 10));
     TerminalSYS = QStringLiteral("ESTACAO1");
     banco = std::make_unique<BancoDECLARADO>(
-        QStringList{"fAutoCod", "fOrca", "fIOrca", "fProduto", "fItensPR", "fFornePR", "fNumSERIE", "fEstoqueEXTERNO"});
+        QStringList{"fAutoCod", "fOrca", "fIOrca", "fProduto", "fItensPR", "fFornePR", "fNumSERIE", "fEstoqueEXTERNO"},
+        tabelasPROPRIAS());
     ASSERT_TRUE(banco->ok()) << banco->erro().toStdString();
     ASSERT_TRUE(rCriarMODULOsDADOS());
     rLimparCOMANDOsREGISTRADOs();
@@ -117,6 +118,9 @@ protected:
     rDesconectarTODOSbancos();
     SistemaTest::TearDown();
   }
+
+  // Tables of the test's own that no declaration makes.
+  virtual QList<TabelasLIST> tabelasPROPRIAS() const { return {}; }
 
   // A form shown offscreen, named as the system names its forms.
   QWidget* novoFORMULARIO(const QString& Nome) {

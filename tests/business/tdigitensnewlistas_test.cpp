@@ -8,6 +8,7 @@
 #include "entry/grade/tsgmodelo.h"
 #include "ui/caixas/boxes.h"
 
+#include <QTabBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -166,4 +167,67 @@ TEST_F(ItensLISTAS, ARowCopiedInOneFormPastesIntoAnotherAndTheButtonsMoveRows) {
   selecionar(1, "CODIGO");
   QTest::mouseClick(segundo->sbClear, Qt::LeftButton);
   EXPECT_TRUE(celula(1, "CODIGO").isEmpty());
+}
+
+namespace {
+
+// An installation whose database holds the client products table.
+class ItensCLIENTE : public ItensLISTAS {
+protected:
+  QList<TabelasLIST> tabelasPROPRIAS() const override {
+    return {rEntradaCATALOGO(QStringLiteral("fItensPRcliente"), QStringLiteral("fItensPRcliente"),
+                             {"Nº Cliente;NUM_CLIENTE;N;8;0;", "Grupo;GRUPO;C;20;0;", "Codigo;CODIGO;C;24;0;",
+                              "Descrição;DESCRICAO;C;60;0;", "Preço;PRECO;N;12;2;", "Unidade;UNIDADE;C;3;0;"},
+                             {"NUM_CLIENTE"})};
+  }
+  static void doCLIENTE(int cliente, const QString& codigo, const QString& descricao, double preco) {
+    BancoDECLARADO::sql(QStringLiteral("INSERT INTO FITENSPRCLIENTE (NUM_CLIENTE, GRUPO, CODIGO, DESCRICAO, PRECO, "
+                                       "UNIDADE) VALUES (?, 'G', ?, ?, ?, 'UN')"),
+                        {cliente, codigo, descricao, preco});
+  }
+  QStringList listados() const {
+    QStringList r;
+    TDBG* dbg = itens->egmDigITENScli->DBG;
+    if (!dbg->QueryORIGEM || !dbg->model()) return r;
+    for (int i = 0; i < dbg->model()->rowCount(); ++i) {
+      dbg->setCurrentIndex(dbg->model()->index(i, 1));
+      r << dbg->QueryORIGEM->rAsString(QStringLiteral("CODIGO"), true);
+    }
+    return r;
+  }
+};
+
+}  // namespace
+
+// The page loads the products of the client the host names when the mouse passes over
+// the page control, once per client; a double click picks one into the grid.
+TEST_F(ItensCLIENTE, TheClientPageFollowsTheHostsClientAndPicksIntoTheGrid) {
+  doCLIENTE(5, QStringLiteral("P2"), QStringLiteral("BOLO"), 30);
+  doCLIENTE(5, QStringLiteral("P1"), QStringLiteral("ARRANJO"), 12);
+  doCLIENTE(6, QStringLiteral("P9"), QStringLiteral("OUTRO"), 1);
+  montarORCAMENTO({{"PRODUTOsDOcliente", true}});
+  QTabBar* abas = itens->pcDigITENS->tabBar();
+  itens->pcDigITENS->setCurrentIndex(2);
+  itens->NUM_CLIENTE = QStringLiteral("5");
+  QTest::mouseMove(abas, abas->tabRect(2).center());
+  QApplication::processEvents();
+  EXPECT_EQ(itens->NUM_CLIENTE_ATUAL, QStringLiteral("5"));
+  EXPECT_EQ(listados(), (QStringList{"P1", "P2"}));  // by description
+
+  TDBG* dbg = itens->egmDigITENScli->DBG;
+  dbg->setCurrentIndex(dbg->model()->index(1, 1));
+  QTest::mouseDClick(dbg->viewport(), Qt::LeftButton, Qt::NoModifier, dbg->visualRect(dbg->currentIndex()).center());
+  EXPECT_EQ(itens->pcDigITENS->currentIndex(), 0);
+  EXPECT_EQ(celula(0, "CODIGO"), "P2");
+  EXPECT_EQ(celula(0, "DESCRICAO"), "BOLO");
+  EXPECT_DOUBLE_EQ(grade()->rAsFloat(grade()->RowINI, "PRECO"), 30);
+}
+
+// Where the table is missing, or the page is hidden, a client changes nothing.
+TEST_F(ItensLISTAS, WithoutTheClientProductsTableTheClientPageStaysEmpty) {
+  montarORCAMENTO({{"PRODUTOsDOcliente", true}});
+  itens->rSetCLIENTE(QStringLiteral("5"));
+  TDBG* dbg = itens->egmDigITENScli->DBG;
+  EXPECT_TRUE(!dbg->QueryORIGEM || !dbg->model() || dbg->model()->rowCount() == 0);
+  EXPECT_TRUE(mensagens().isEmpty());
 }
