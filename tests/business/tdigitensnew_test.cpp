@@ -225,3 +225,36 @@ TEST_F(ItensNEW, TheQuoteModelPacksTheVisibleEditsFromTheLeft) {
   EXPECT_TRUE(itens->sbClear->isVisible());
   EXPECT_FALSE(itens->sbCopiar->isVisible());
 }
+
+TEST_F(ItensNEW, AnUnregisteredProductIsReportedWhenItsDescriptionIsReached) {
+  produto("G1", "C1", "CAIXA", 10, 8);
+  montarORCAMENTO({{"MensagemPRODUTOnaoCADASTRADO", "PRODUTO  NÃO  CADASTRADO"}});
+  escrever(0, "GRUPO", "G1");
+  escrever(0, "CODIGO", "C1");
+  escrever(1, "GRUPO", "G1");
+  escrever(1, "CODIGO", "C9");
+  selecionar(0, "DESCRICAO");
+  selecionar(2, "DESCRICAO");  // an empty row says nothing
+  EXPECT_TRUE(mensagens().isEmpty());
+  selecionar(1, "DESCRICAO");
+  EXPECT_EQ(mensagens(), QStringList{"PRODUTO  NÃO  CADASTRADO"});
+}
+
+// Long-text columns: each name up to its last ":", the sizes that follow, cut or padded
+// to the columns.
+TEST_F(ItensNEW, LongTextColumnsAndTheirSizesComeFromOneText) {
+  montarORCAMENTO();
+  const struct {
+    const char* texto;
+    QStringList campos, tamanhos;
+  } casos[] = {{"DESCRICAO:3;LOCAL_DO_EQUIPAMENTO", {"DESCRICAO", "LOCAL_DO_EQUIPAMENTO"}, {"3", "0"}},
+               {"DESCRICAO;LOCAL_DO_EQUIPAMENTO", {"DESCRICAO", "LOCAL_DO_EQUIPAMENTO"}, {}},
+               {"DESCRICAO:2;LOCAL_DO_EQUIPAMENTO:1:4", {"DESCRICAO", "LOCAL_DO_EQUIPAMENTO:1"}, {"2", "1"}},
+               {"", {}, {}}};
+  for (const auto& c : casos) {
+    itens->setProperty("CAMPOsMEMO", QString::fromUtf8(c.texto));
+    EXPECT_EQ(grade()->CAMPOsMEMO, c.campos) << c.texto;
+    EXPECT_EQ(grade()->TamCAMPOsMEMO, c.tamanhos) << c.texto;
+  }
+  EXPECT_TRUE(grade()->RowRESIZE);
+}
