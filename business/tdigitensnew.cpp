@@ -56,9 +56,9 @@ PropriedadesCONTROLE botao(const char* Dica, const char* Texto) {
 
 }  // namespace
 
-// The frame's parts, in creation order: the box and its four pages, the amount edits
-// and buttons of the items page, the grid's panel with the second button strip.
-static FormularioDECLARADO rControlesITENs() {
+// The box and its four pages, the amount edits and buttons of the items page, the
+// grid's panel with the second button strip.
+FormularioDECLARADO TDigITENsNEW::rControles() {
   using F = TDigITENsNEW;
   const QStringList clientes{"Grupo;GRUPO;C;12;0;", "Codigo;CODIGO;C;14;0;", "Descrição;DESCRICAO;C;37;0;",
                              "Preço;PRECO;N;9;2;", "Unidade;UNIDADE;C;3;0;"};
@@ -214,7 +214,7 @@ static FormularioDECLARADO rControlesITENs() {
 
 TDigITENsNEW::TDigITENsNEW(QWidget* AOwner) : TDigSGbase(AOwner) {
   // 1. The parts.
-  rMontarFORMULARIO(this, rControlesITENs());
+  rMontarFORMULARIO(this, rControles());
   Caixa = GroupBOX;
   SG = SGdigITENS;
   auto* borda = new QVBoxLayout(this);

@@ -17,6 +17,7 @@
 // set-up reads comes before InfoDIGITEcols, and QuantidadeLINHAS, which lays the frame
 // out, after the captions and the bar's place.
 #include "core/types.h"
+#include "entry/formulario.h"
 #include "entry/grade/tdigsg.h"
 
 #include <QPointer>
@@ -110,6 +111,8 @@ private:
 public:
   explicit TDigITENsNEW(QWidget* AOwner = nullptr);
   ~TDigITENsNEW() override;
+  // The frame's parts, in creation order.
+  static FormularioDECLARADO rControles();
 
   // ---- parts (the host reaches SG, the four amount edits and the pick lists)
   QGroupBox* GroupBOX = nullptr;

@@ -258,3 +258,17 @@ TEST_F(ItensNEW, LongTextColumnsAndTheirSizesComeFromOneText) {
   }
   EXPECT_TRUE(grade()->RowRESIZE);
 }
+
+// Rows and amounts put in without a cell being selected are recomputed by the save
+// before the quote is written.
+TEST_F(ItensNEW, TheSaveRecomputesTheTotalBeforeWriting) {
+  montarORCAMENTO();
+  selecionar(0, "GRUPO");
+  escrever(0, "QUANTIDADE", "4");
+  escrever(0, "PRECO", "250,00");
+  itens->dAcrescimoP->ME->rSet(QStringLiteral("10"));
+  orcamento->ME->rSet(QStringLiteral("9"));
+  barra->rSalvar();
+  EXPECT_EQ(linhas("SELECT ORCAMENTO, VALOR_TOTAL, ACRESCIMOP FROM FORCA"), QStringList{"9|1100|10"});
+  EXPECT_EQ(linhas("SELECT TOTAL_DO_ITEM FROM FIORCA"), QStringList{"1000"});
+}
