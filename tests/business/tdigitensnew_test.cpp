@@ -272,3 +272,22 @@ TEST_F(ItensNEW, TheSaveRecomputesTheTotalBeforeWriting) {
   EXPECT_EQ(linhas("SELECT ORCAMENTO, VALOR_TOTAL, ACRESCIMOP FROM FORCA"), QStringList{"9|1100|10"});
   EXPECT_EQ(linhas("SELECT TOTAL_DO_ITEM FROM FIORCA"), QStringList{"1000"});
 }
+
+// A sale that must not go negative asks the register's stock for the summed rows.
+TEST_F(ItensNEW, SaleStockCountsTheProductsRowsTogether) {
+  produto("G", "P", "Tenda", 100, 0, 5);
+  montarORCAMENTO({{"TIPOdoESTOQUE", int(TEvendaNAOnegativo)}});
+  escrever(0, "GRUPO", "G");
+  escrever(0, "CODIGO", "P");
+  escrever(0, "QUANTIDADE", "2");
+  escrever(1, "GRUPO", "G");
+  escrever(1, "CODIGO", "P");
+  escrever(1, "QUANTIDADE", "3");
+  selecionar(1, "PRECO");
+  EXPECT_TRUE(itens->rESTOQUE());
+  EXPECT_TRUE(fV1->ERROs.isEmpty());
+  escrever(1, "QUANTIDADE", "4");
+  EXPECT_FALSE(itens->rESTOQUE());
+  EXPECT_FALSE(fV1->ERROs.isEmpty());
+  EXPECT_TRUE(itens->rESTOQUE(QString()));  // each row on its own fits
+}
