@@ -1,5 +1,10 @@
 #include "business/instalar.h"
 
 #include "app/menuprincipal.h"
+#include "business/tdigitensnew.h"
+#include "entry/formulario.h"
 
-void rInstalarNEGOCIO() {}
+void rInstalarNEGOCIO() {
+  // The business frames that forms declare.
+  rRegistrarCLASSEcontrole<TDigITENsNEW>();
+}

@@ -133,26 +133,26 @@ void TDigSG::setTITULOdaLINHA(const QString& v) {
   SG->setColumnWidth(0, largura + 3);
 }
 
-void TDigSG::rExecDBLclickDIGsg(qint32 QCol, qint32 QRow, bool SetarSG) {
-  const qint32 col = QCol < 0 ? SG->Col() : QCol;
-  const qint32 row = QRow < 0 ? SG->Row() : QRow;
+void rExecDBLclickFAROL(TSG& SG, const FAROISgrade& Farois, qint32 QCol, qint32 QRow, bool SetarSG) {
+  const qint32 col = QCol < 0 ? SG.Col() : QCol;
+  const qint32 row = QRow < 0 ? SG.Row() : QRow;
   struct Luz {
     bool linha;
-    QString campos;
+    const QString& campos;
     ArrayInteger& colunas;
     ArrayInteger& linhas;
-  } luzes[] = {{RowGREEN, VERDEcols, SG->COLsFAROLverde, SG->FAROLverde},
-               {RowYELLOW, AMARELAcols, SG->COLsFAROLamarelo, SG->FAROLamarelo},
-               {RowRED, VERMELHAcols, SG->COLsFAROLvermelho, SG->FAROLvermelho}};
+  } luzes[] = {{Farois.RowGREEN, Farois.VERDEcols, SG.COLsFAROLverde, SG.FAROLverde},
+               {Farois.RowYELLOW, Farois.AMARELAcols, SG.COLsFAROLamarelo, SG.FAROLamarelo},
+               {Farois.RowRED, Farois.VERMELHAcols, SG.COLsFAROLvermelho, SG.FAROLvermelho}};
   bool alguma = false;
   for (Luz& l : luzes) {
     if (l.linha) {
       alguma = true;
       if (l.colunas.isEmpty()) {
-        qint32 ultima = SG->ColINI - 1;
-        for (qint32 c = SG->ColINI; c <= SG->ColFIM; ++c)
-          if (SG->columnWidth(c) > 7) ultima = c;
-        for (qint32 c = SG->ColINI; c <= ultima; ++c) l.colunas << c;
+        qint32 ultima = SG.ColINI - 1;
+        for (qint32 c = SG.ColINI; c <= SG.ColFIM; ++c)
+          if (SG.columnWidth(c) > 7) ultima = c;
+        for (qint32 c = SG.ColINI; c <= ultima; ++c) l.colunas << c;
       }
       alternar(l.linhas, row);
     }
@@ -161,45 +161,45 @@ void TDigSG::rExecDBLclickDIGsg(qint32 QCol, qint32 QRow, bool SetarSG) {
       if (l.colunas.isEmpty())
         for (const QString& campo : l.campos.split(QLatin1Char(';'))) {
           // A field that is no column marks nothing.
-          const qint32 c = SG->rNumCOL(campo);
+          const qint32 c = SG.rNumCOL(campo);
           if (c >= 0) l.colunas << c;
         }
       if (l.colunas.contains(col)) alternar(l.linhas, row);
     }
   }
   if (!alguma) return;
-  SG->viewport()->update();
-  if (SetarSG) rSetCAMPOsFAROL();
+  SG.viewport()->update();
+  if (SetarSG) rSetCAMPOsFAROL(SG, Farois);
 }
 
-void TDigSG::rSetCAMPOsFAROL() {
-  for (qint32 r = SG->RowINI; r <= SG->RowFIM; ++r)
-    for (const QString& linha : std::as_const(CAMPOsalvaFAROL)) {
+void rSetCAMPOsFAROL(TSG& SG, const FAROISgrade& Farois) {
+  for (qint32 r = SG.RowINI; r <= SG.RowFIM; ++r)
+    for (const QString& linha : Farois.CAMPOsalvaFAROL) {
       QString palavra, campo, valor;
       if (!linhaFAROL(linha, palavra, campo, valor)) continue;
       const Cor cor = corDA(palavra);
-      const bool marcada = (cor == Verde && SG->FAROLverde.contains(r)) ||
-                           (cor == Amarela && SG->FAROLamarelo.contains(r)) ||
-                           (cor == Vermelha && SG->FAROLvermelho.contains(r));
-      SG->rSetCELL(r, campo, marcada ? valor : QString());
+      const bool marcada = (cor == Verde && SG.FAROLverde.contains(r)) ||
+                           (cor == Amarela && SG.FAROLamarelo.contains(r)) ||
+                           (cor == Vermelha && SG.FAROLvermelho.contains(r));
+      SG.rSetCELL(r, campo, marcada ? valor : QString());
     }
 }
 
-void TDigSG::rSetCOLORs() {
-  rExecDBLclickDIGsg(1, 1, false);
-  SG->rClearCOLOR(false, true);
-  for (qint32 r = SG->RowINI; r <= SG->RowFIM; ++r)
-    for (const QString& linha : std::as_const(CAMPOsalvaFAROL)) {
+void rSetCOLORsFAROL(TSG& SG, const FAROISgrade& Farois) {
+  rExecDBLclickFAROL(SG, Farois, 1, 1, false);
+  SG.rClearCOLOR(false, true);
+  for (qint32 r = SG.RowINI; r <= SG.RowFIM; ++r)
+    for (const QString& linha : Farois.CAMPOsalvaFAROL) {
       QString palavra, campo, valor;
-      if (!linhaFAROL(linha, palavra, campo, valor) || SG->rNumCOLprimeira(campo) < 0) continue;
-      if (SG->rGetCELL(r, campo) != valor) continue;
+      if (!linhaFAROL(linha, palavra, campo, valor) || SG.rNumCOLprimeira(campo) < 0) continue;
+      if (SG.rGetCELL(r, campo) != valor) continue;
       switch (corDA(palavra)) {
-      case Verde: SG->FAROLverde << r; break;
-      case Amarela: SG->FAROLamarelo << r; break;
-      case Vermelha: SG->FAROLvermelho << r; break;
+      case Verde: SG.FAROLverde << r; break;
+      case Amarela: SG.FAROLamarelo << r; break;
+      case Vermelha: SG.FAROLvermelho << r; break;
       case Nenhuma: break;
       }
     }
-  SG->viewport()->update();
-  rSetCAMPOsFAROL();
+  SG.viewport()->update();
+  rSetCAMPOsFAROL(SG, Farois);
 }

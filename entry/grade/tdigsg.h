@@ -13,6 +13,23 @@
 
 class QGroupBox;
 
+// The traffic-light settings of a grid frame: a row flag and a field list per colour,
+// and the "COLOUR;FIELD;VALUE" lines that keep the marks as field values.
+struct FAROISgrade {
+  bool RowGREEN = false, RowYELLOW = false, RowRED = false;
+  QString VERDEcols, AMARELAcols, VERMELHAcols;
+  QStringList CAMPOsalvaFAROL;
+};
+
+// Marks or unmarks a row of the grid in the colours whose row flag is set, or whose
+// fields include the column; negative coordinates mean the selected cell. With SetarSG
+// the marks are written into the rows' mark fields.
+void rExecDBLclickFAROL(TSG& SG, const FAROISgrade& Farois, qint32 QCol, qint32 QRow, bool SetarSG);
+// Rebuilds the marks from the rows' field values and repaints.
+void rSetCOLORsFAROL(TSG& SG, const FAROISgrade& Farois);
+// Writes the marks into the rows' mark fields.
+void rSetCAMPOsFAROL(TSG& SG, const FAROISgrade& Farois);
+
 // The file of a grid's AutoSAVE copy for a frame: the local folder + the form's name +
 // the frame's name + ".TXT"; empty for a frame on no form.
 QString rCaminhoAutoSAVE(const QWidget* Frame);
@@ -132,12 +149,14 @@ public:
   // Marks or unmarks a row in the colours whose row flag is set, or whose fields
   // include the column; negative coordinates mean the selected cell. With SetarSG the
   // marks are written into the rows' mark fields.
-  void rExecDBLclickDIGsg(qint32 QCol, qint32 QRow, bool SetarSG);
+  void rExecDBLclickDIGsg(qint32 QCol, qint32 QRow, bool SetarSG) {
+    rExecDBLclickFAROL(*SG, Farois, QCol, QRow, SetarSG);
+  }
   void rExecDBLclickDIGsg() { rExecDBLclickDIGsg(-1, -1, true); }
   // Rebuilds the marks from the rows' field values and repaints.
-  void rSetCOLORs();
+  void rSetCOLORs() { rSetCOLORsFAROL(*SG, Farois); }
   // Writes the marks into the rows' mark fields.
-  void rSetCAMPOsFAROL();
+  void rSetCAMPOsFAROL() { ::rSetCAMPOsFAROL(*SG, Farois); }
 
   // ---- accessors of the published properties
   bool getAutoDATA() const { return SG->AutoDATA; }
@@ -152,20 +171,20 @@ public:
   void setExibirCheckBOXs(bool v) { SG->exibirCheckBOX = v; }
   bool getIsUpperCASE() const { return SG->CaseUP; }
   void setIsUpperCASE(bool v) { SG->CaseUP = v; }
-  bool getLinhaVERDE() const { return RowGREEN; }
-  void setLinhaVERDE(bool v) { RowGREEN = v; }
-  bool getLinhaAMARELA() const { return RowYELLOW; }
-  void setLinhaAMARELA(bool v) { RowYELLOW = v; }
-  bool getLinhaVERMELHA() const { return RowRED; }
-  void setLinhaVERMELHA(bool v) { RowRED = v; }
-  QString getLinhaVERDEcols() const { return VERDEcols; }
-  void setLinhaVERDEcols(const QString& v) { VERDEcols = v; }
-  QString getLinhaAMARELAcols() const { return AMARELAcols; }
-  void setLinhaAMARELAcols(const QString& v) { AMARELAcols = v; }
-  QString getLinhaVERMELHAcols() const { return VERMELHAcols; }
-  void setLinhaVERMELHAcols(const QString& v) { VERMELHAcols = v; }
-  QStringList getLinhaCAMPOsalvaFAROL() const { return CAMPOsalvaFAROL; }
-  void setLinhaCAMPOsalvaFAROL(const QStringList& v) { CAMPOsalvaFAROL = v; }
+  bool getLinhaVERDE() const { return Farois.RowGREEN; }
+  void setLinhaVERDE(bool v) { Farois.RowGREEN = v; }
+  bool getLinhaAMARELA() const { return Farois.RowYELLOW; }
+  void setLinhaAMARELA(bool v) { Farois.RowYELLOW = v; }
+  bool getLinhaVERMELHA() const { return Farois.RowRED; }
+  void setLinhaVERMELHA(bool v) { Farois.RowRED = v; }
+  QString getLinhaVERDEcols() const { return Farois.VERDEcols; }
+  void setLinhaVERDEcols(const QString& v) { Farois.VERDEcols = v; }
+  QString getLinhaAMARELAcols() const { return Farois.AMARELAcols; }
+  void setLinhaAMARELAcols(const QString& v) { Farois.AMARELAcols = v; }
+  QString getLinhaVERMELHAcols() const { return Farois.VERMELHAcols; }
+  void setLinhaVERMELHAcols(const QString& v) { Farois.VERMELHAcols = v; }
+  QStringList getLinhaCAMPOsalvaFAROL() const { return Farois.CAMPOsalvaFAROL; }
+  void setLinhaCAMPOsalvaFAROL(const QStringList& v) { Farois.CAMPOsalvaFAROL = v; }
   bool getNot_EDIT() const { return NotEDIT; }
   void setNot_EDIT(bool v);
   bool getRowRESIZE() const { return SG->RowRESIZE; }
@@ -177,7 +196,5 @@ public:
 
 private:
   bool NotEDIT = false;
-  bool RowGREEN = false, RowYELLOW = false, RowRED = false;
-  QString VERDEcols, AMARELAcols, VERMELHAcols;
-  QStringList CAMPOsalvaFAROL;
+  FAROISgrade Farois;
 };
