@@ -56,8 +56,8 @@ inline TComponentePEDIDO figura(const QString& Banda, const QString& Nome, qint3
   return c;
 }
 
-inline TComponentePEDIDO expressao(const QString& Banda, const QString& Nome, qint32 L, qint32 T,
-                                   const QString& Texto, qint32 Largura = 0, int Alinhamento = Qt::AlignLeft) {
+inline TComponentePEDIDO expressao(const QString& Banda, const QString& Nome, qint32 L, qint32 T, const QString& Texto,
+                                   qint32 Largura = 0, int Alinhamento = Qt::AlignLeft) {
   TComponentePEDIDO c = rotulo(Banda, Nome, L, T, Texto, Largura, Largura > 0 ? 14 : 0);
   c.Tipo = TTipoELEMENTO::Expressao;
   c.Alinhamento = Alinhamento;

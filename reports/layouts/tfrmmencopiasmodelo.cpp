@@ -21,15 +21,14 @@ struct ModeloRADIO {
 
 // The codes in the order they are compared.
 const ModeloRADIO ModelosRADIOs[] = {
-    {"1", &TfrmMenCOPIAsMODELO::rbComDIARIAs},   {"2", &TfrmMenCOPIAsMODELO::rbSemDIARIAs},
-    {"3", &TfrmMenCOPIAsMODELO::rbComPGTs},      {"4", &TfrmMenCOPIAsMODELO::rbSemPGTs},
-    {"S", &TfrmMenCOPIAsMODELO::rbSIMPLIFICADO}, {"A", &TfrmMenCOPIAsMODELO::rbAGRUPADO},
+    {"1", &TfrmMenCOPIAsMODELO::rbComDIARIAs},    {"2", &TfrmMenCOPIAsMODELO::rbSemDIARIAs},
+    {"3", &TfrmMenCOPIAsMODELO::rbComPGTs},       {"4", &TfrmMenCOPIAsMODELO::rbSemPGTs},
+    {"S", &TfrmMenCOPIAsMODELO::rbSIMPLIFICADO},  {"A", &TfrmMenCOPIAsMODELO::rbAGRUPADO},
     {"P", &TfrmMenCOPIAsMODELO::rbPERSONALIZADO},
 };
 
 const QStringList PalavrasBOTOES = {QStringLiteral("IMPRIMIR"), QStringLiteral("VISUALIZAR"),
-                                    QStringLiteral("ENVIAREMAIL"), QStringLiteral("CONTINUAR"),
-                                    QStringLiteral("FIM")};
+                                    QStringLiteral("ENVIAREMAIL"), QStringLiteral("CONTINUAR"), QStringLiteral("FIM")};
 
 void centrar(QWidget* w) {
   if (QScreen* tela = QGuiApplication::primaryScreen()) {
@@ -49,55 +48,102 @@ FormularioDECLARADO TfrmMenCOPIAsMODELO::rControles() {
        "gbComVALOR",
        {12, 44, 342, 136},
        {{"title", "Quantidade  de  copias  com  as  informações  financeiras"}}},
-      {&F::rbTresCOM, "QRadioButton", "rbTresCOM", {"gbComVALOR", 16, 26, 310, 22},
+      {&F::rbTresCOM,
+       "QRadioButton",
+       "rbTresCOM",
+       {"gbComVALOR", 16, 26, 310, 22},
        {{"text", "Três  copias  com  os  valores"}}},
-      {&F::rbDuasCOM, "QRadioButton", "rbDuasCOM", {"gbComVALOR", 16, 52, 310, 22},
+      {&F::rbDuasCOM,
+       "QRadioButton",
+       "rbDuasCOM",
+       {"gbComVALOR", 16, 52, 310, 22},
        {{"text", "Duas  copias  com  os  valores"}}},
-      {&F::rbUmaCOM, "QRadioButton", "rbUmaCOM", {"gbComVALOR", 16, 78, 310, 22},
+      {&F::rbUmaCOM,
+       "QRadioButton",
+       "rbUmaCOM",
+       {"gbComVALOR", 16, 78, 310, 22},
        {{"text", "Uma  copia  com  os  valores"}, {"checked", true}}},
-      {&F::rbNenhumaCOM, "QRadioButton", "rbNenhumaCOM", {"gbComVALOR", 16, 104, 310, 22},
+      {&F::rbNenhumaCOM,
+       "QRadioButton",
+       "rbNenhumaCOM",
+       {"gbComVALOR", 16, 104, 310, 22},
        {{"text", "Nenhum  copia  com  valores"}}},
       {&F::gbSemVALOR,
        "QGroupBox",
        "gbSemVALOR",
        {364, 44, 342, 136},
        {{"title", "Quantidade  de  copias  sem  as  informações  financeiras"}}},
-      {&F::rbDuasSEM, "QRadioButton", "rbDuasSEM", {"gbSemVALOR", 16, 26, 310, 22},
+      {&F::rbDuasSEM,
+       "QRadioButton",
+       "rbDuasSEM",
+       {"gbSemVALOR", 16, 26, 310, 22},
        {{"text", "Duas  copias  SEM  os  valores"}}},
-      {&F::rbUmaSEM, "QRadioButton", "rbUmaSEM", {"gbSemVALOR", 16, 52, 310, 22},
+      {&F::rbUmaSEM,
+       "QRadioButton",
+       "rbUmaSEM",
+       {"gbSemVALOR", 16, 52, 310, 22},
        {{"text", "Uma  copia  SEM  os  valores"}}},
-      {&F::rbNenhumaSEM, "QRadioButton", "rbNenhumaSEM", {"gbSemVALOR", 16, 78, 310, 22},
+      {&F::rbNenhumaSEM,
+       "QRadioButton",
+       "rbNenhumaSEM",
+       {"gbSemVALOR", 16, 78, 310, 22},
        {{"text", "Nenhum  copia  SEM  valores"}, {"checked", true}}},
       {&F::gbMODELOsCOMouSEMvalores,
        "QGroupBox",
        "gbMODELOsCOMouSEMvalores",
        {12, 188, 694, 96},
        {{"title", "Modelo  do  impresso"}}},
-      {&F::rbComDIARIAs, "QRadioButton", "rbComDIARIAs", {"gbMODELOsCOMouSEMvalores", 16, 28, 210, 22},
+      {&F::rbComDIARIAs,
+       "QRadioButton",
+       "rbComDIARIAs",
+       {"gbMODELOsCOMouSEMvalores", 16, 28, 210, 22},
        {{"text", "Modelo  com  diárias"}}},
-      {&F::rbSemDIARIAs, "QRadioButton", "rbSemDIARIAs", {"gbMODELOsCOMouSEMvalores", 246, 28, 210, 22},
+      {&F::rbSemDIARIAs,
+       "QRadioButton",
+       "rbSemDIARIAs",
+       {"gbMODELOsCOMouSEMvalores", 246, 28, 210, 22},
        {{"text", "Modelo  sem  diárias"}}},
-      {&F::rbSIMPLIFICADO, "QRadioButton", "rbSIMPLIFICADO", {"gbMODELOsCOMouSEMvalores", 476, 28, 200, 22},
+      {&F::rbSIMPLIFICADO,
+       "QRadioButton",
+       "rbSIMPLIFICADO",
+       {"gbMODELOsCOMouSEMvalores", 476, 28, 200, 22},
        {{"text", "Simplificado"}}},
-      {&F::rbComPGTs, "QRadioButton", "rbComPGTs", {"gbMODELOsCOMouSEMvalores", 16, 60, 180, 22},
+      {&F::rbComPGTs,
+       "QRadioButton",
+       "rbComPGTs",
+       {"gbMODELOsCOMouSEMvalores", 16, 60, 180, 22},
        {{"text", "Financeiro  no  rodapé"}}},
-      {&F::rbSemPGTs, "QRadioButton", "rbSemPGTs", {"gbMODELOsCOMouSEMvalores", 204, 60, 160, 22},
+      {&F::rbSemPGTs,
+       "QRadioButton",
+       "rbSemPGTs",
+       {"gbMODELOsCOMouSEMvalores", 204, 60, 160, 22},
        {{"text", "Sem  financeiro"}}},
-      {&F::rbAGRUPADO, "QRadioButton", "rbAGRUPADO", {"gbMODELOsCOMouSEMvalores", 376, 60, 140, 22},
+      {&F::rbAGRUPADO,
+       "QRadioButton",
+       "rbAGRUPADO",
+       {"gbMODELOsCOMouSEMvalores", 376, 60, 140, 22},
        {{"text", "Agrupado"}}},
-      {&F::rbPERSONALIZADO, "QRadioButton", "rbPERSONALIZADO", {"gbMODELOsCOMouSEMvalores", 526, 60, 150, 22},
+      {&F::rbPERSONALIZADO,
+       "QRadioButton",
+       "rbPERSONALIZADO",
+       {"gbMODELOsCOMouSEMvalores", 526, 60, 150, 22},
        {{"text", "Personalizado"}}},
       {&F::bbIMPRIMIR, "QPushButton", "bbIMPRIMIR", {12, 300, 128, 48}, {{"text", "Imprimir"}}},
       {&F::bbVisualizar, "QPushButton", "bbVisualizar", {153, 300, 128, 48}, {{"text", "Visualizar"}}},
       {&F::sbEnviarEMAIL, "QPushButton", "sbEnviarEMAIL", {294, 300, 128, 48}, {{"text", "Enviar  por  EMAIL"}}},
-      {&F::bbVoltarCONTINUAR, "QPushButton", "bbVoltarCONTINUAR", {435, 300, 130, 48},
+      {&F::bbVoltarCONTINUAR,
+       "QPushButton",
+       "bbVoltarCONTINUAR",
+       {435, 300, 130, 48},
        {{"text", "Voltar  / continuar"}}},
       {&F::bbCancelOUfim, "QPushButton", "bbCancelOUfim", {578, 300, 128, 48}, {{"text", "Finaliza"}}},
   };
 }
 
 TfrmMenCOPIAsMODELO::TfrmMenCOPIAsMODELO(QWidget* Pai)
-    : QDialog(Pai), TimerMENSAGEM(3000, [this] { TimerMENSAGEMTimer(); }, this) {
+    : QDialog(Pai),
+      TimerMENSAGEM(
+          3000, [this] { TimerMENSAGEMTimer(); }, this) {
   setObjectName(QStringLiteral("frmMenCOPIAsMODELO"));
   setWindowTitle(QStringLiteral(" ATENÇÃO ..."));
   // A caption and no title-bar buttons.
@@ -129,9 +175,8 @@ TfrmMenCOPIAsMODELO::TfrmMenCOPIAsMODELO(QWidget* Pai)
 }
 
 QList<QRadioButton*> TfrmMenCOPIAsMODELO::rRadios() const {
-  return {rbTresCOM,    rbDuasCOM,    rbUmaCOM,       rbNenhumaCOM, rbDuasSEM, rbUmaSEM,
-          rbNenhumaSEM, rbComDIARIAs, rbSemDIARIAs,   rbComPGTs,    rbSemPGTs, rbSIMPLIFICADO,
-          rbAGRUPADO,   rbPERSONALIZADO};
+  return {rbTresCOM,    rbDuasCOM,    rbUmaCOM,  rbNenhumaCOM, rbDuasSEM,      rbUmaSEM,   rbNenhumaSEM,
+          rbComDIARIAs, rbSemDIARIAs, rbComPGTs, rbSemPGTs,    rbSIMPLIFICADO, rbAGRUPADO, rbPERSONALIZADO};
 }
 
 QRadioButton* TfrmMenCOPIAsMODELO::rRadioMODELO(const QString& Modelo) const {

@@ -174,10 +174,9 @@ void TPrintPEDIDOlocacao::rRelatorio(TQs& EMPRESA, TQs& Cabecario, TQs* Receber,
     e->Linhas = {LABEL_DO_NUMERO + rTexto(Cabecario, CAMPO_DO_NUMERO)};
   if (TElementoRELATORIO* e = rComponente(QStringLiteral("qrmCABECARIO"))) e->Linhas = Cabec;
   rDefinir(QStringLiteral("qrlRaz_SOCIAL"), rTexto(Cabecario, QStringLiteral("Raz_SOCIAL")));
-  rDefinir(QStringLiteral("qrlINTERNET"), QStringLiteral("E-mail: ") +
-                                              rTexto(EMPRESA, QStringLiteral("EMAIL")).toLower() +
-                                              QStringLiteral("  Site: ") +
-                                              rTexto(EMPRESA, QStringLiteral("HomePAGE")).toLower());
+  rDefinir(QStringLiteral("qrlINTERNET"),
+           QStringLiteral("E-mail: ") + rTexto(EMPRESA, QStringLiteral("EMAIL")).toLower() +
+               QStringLiteral("  Site: ") + rTexto(EMPRESA, QStringLiteral("HomePAGE")).toLower());
   rLinhasCLIENTE(Cabecario);
   rDefinir(QStringLiteral("qrlHORAsDATAs1"),
            QStringLiteral("Periodo  do  evento ") + rTexto(Cabecario, QStringLiteral("DataINI")) +
@@ -190,12 +189,12 @@ void TPrintPEDIDOlocacao::rRelatorio(TQs& EMPRESA, TQs& Cabecario, TQs* Receber,
                rTexto(Cabecario, QStringLiteral("HoraDESMONTAGEM")));
   rDefinir(QStringLiteral("qrlOBS"), QStringLiteral("OBS - ") + rTexto(Cabecario, QStringLiteral("Observacao")));
   rAposOBS(Cabecario);
-  rDefinir(QStringLiteral("qrlENDERECO"),
-           QStringLiteral("Endereço - ") + rTexto(ENDERECO, QStringLiteral("Rua")) + QStringLiteral(" - ") +
-               rTexto(ENDERECO, QStringLiteral("Bairro")) + QStringLiteral(" - ") +
-               rTexto(ENDERECO, QStringLiteral("Cidade")) + QStringLiteral(" - ") +
-               rTexto(ENDERECO, QStringLiteral("Estado")) + QStringLiteral(" - ") + QStringLiteral("Cep.") +
-               rTexto(ENDERECO, QStringLiteral("Cep")));
+  rDefinir(QStringLiteral("qrlENDERECO"), QStringLiteral("Endereço - ") + rTexto(ENDERECO, QStringLiteral("Rua")) +
+                                              QStringLiteral(" - ") + rTexto(ENDERECO, QStringLiteral("Bairro")) +
+                                              QStringLiteral(" - ") + rTexto(ENDERECO, QStringLiteral("Cidade")) +
+                                              QStringLiteral(" - ") + rTexto(ENDERECO, QStringLiteral("Estado")) +
+                                              QStringLiteral(" - ") + QStringLiteral("Cep.") +
+                                              rTexto(ENDERECO, QStringLiteral("Cep")));
   rParcelas(Receber, PrintVALORES);
   rCaptionsVALOR(PrintVALORES);
   rLogoTIPO();
@@ -205,9 +204,9 @@ void TPrintPEDIDOlocacao::rRelatorio(TQs& EMPRESA, TQs& Cabecario, TQs* Receber,
   rDefinir(QStringLiteral("qrlTotalGERAL"),
            PrintVALORES && exibirTOTALgeral ? QStringLiteral("Total GERAL ") : QString());
   rDefinir(QStringLiteral("qrlAcrescimo"),
-           PrintVALORES ? rLinhaAJUSTE(Cabecario, LABEL_ACRESCIMO, QStringLiteral("Acrescimo"),
-                                       QStringLiteral("AcrescimoP"))
-                        : QString());
+           PrintVALORES
+               ? rLinhaAJUSTE(Cabecario, LABEL_ACRESCIMO, QStringLiteral("Acrescimo"), QStringLiteral("AcrescimoP"))
+               : QString());
   rDefinir(QStringLiteral("qrlVALOR_TOTAL"),
            PrintVALORES && Cabecario.rFieldEXISTs(QStringLiteral("VALOR_TOTAL"))
                ? Cabecario.rAsStrMASK(QStringLiteral("VALOR_TOTAL"), 12, CASAS_DECIMAIS_DO_TOTAL_DO_ITEM)
@@ -226,8 +225,7 @@ void TPrintPEDIDOlocacao::rLinhasCLIENTE(TQs& C) {
   rDefinir(QStringLiteral("qrlLOCALdoEVENTO"),
            QStringLiteral("LOCAL do EVENTO - ") + rTexto(C, QStringLiteral("LOCALdoEVENTO")));
   rDefinir(QStringLiteral("qrlPROMOTER"), QStringLiteral("Promoter - ") + rTexto(C, QStringLiteral("VENDEDOR")));
-  rDefinir(QStringLiteral("qrlREFERENCIA"),
-           QStringLiteral("Referencia - ") + rTexto(C, QStringLiteral("REFERENCIA")));
+  rDefinir(QStringLiteral("qrlREFERENCIA"), QStringLiteral("Referencia - ") + rTexto(C, QStringLiteral("REFERENCIA")));
   rDefinir(QStringLiteral("qrlAGENCIA"),
            QStringLiteral("Indicação / Agencia - ") + rTexto(C, QStringLiteral("NOME_DA_AGENCIA")));
 }
@@ -237,7 +235,8 @@ void TPrintPEDIDOlocacao::rLerPARCELAS(TQs& Receber, ArrayString& VENCIMENTO, Ar
   VALOR.clear();
   const QString mascara = rUTILmascaraCAMPO(QStringLiteral("N"), 9, 2);
   if (Receber.rFieldEXISTs(QStringLiteral("VALOR")))
-    for (const QString& v : Receber.rGetCOL(QStringLiteral("VALOR"))) VALOR << rUTILformatNUMERO(v, mascara, true, true);
+    for (const QString& v : Receber.rGetCOL(QStringLiteral("VALOR")))
+      VALOR << rUTILformatNUMERO(v, mascara, true, true);
   const auto coluna = [&Receber](const QString& c) {
     return Receber.rFieldEXISTs(c) ? Receber.rGetCOL(c) : ArrayString{};
   };
@@ -303,10 +302,8 @@ void TPrintPEDIDOlocacao::rCamposITENS(bool PrintVALORES) {
   }
 }
 
-QString TPrintPEDIDOlocacao::rLinhaAJUSTE(TQs& C, const QString& Rotulo, const QString& Campo,
-                                          const QString& CampoP) {
-  if (C.rFieldEXISTs(Campo) && C.rAsFloat(Campo) > 0)
-    return rUTILalinharDIREITA(Rotulo, C.rAsStrMASK(Campo, 9, 2), 22);
+QString TPrintPEDIDOlocacao::rLinhaAJUSTE(TQs& C, const QString& Rotulo, const QString& Campo, const QString& CampoP) {
+  if (C.rFieldEXISTs(Campo) && C.rAsFloat(Campo) > 0) return rUTILalinharDIREITA(Rotulo, C.rAsStrMASK(Campo, 9, 2), 22);
   if (C.rFieldEXISTs(CampoP) && C.rAsFloat(CampoP) > 0)
     return rUTILalinharDIREITA(Rotulo, C.rAsString(CampoP) + QStringLiteral(" %"), 22);
   return QString();

@@ -100,8 +100,8 @@ public:
   TBandaRELATORIO* rBandaNOME(const QString& Nome) const;
 
   // ---- published settings (defaults as made)
-  TVerCAMPOs CAMPOsVER = {TCAMPOsVER::verGRUPO,      TCAMPOsVER::verCODIGO, TCAMPOsVER::verDESCRICAO,
-                          TCAMPOsVER::verUNIDADE,    TCAMPOsVER::verQUANTIDADE, TCAMPOsVER::verPRECO,
+  TVerCAMPOs CAMPOsVER = {TCAMPOsVER::verGRUPO,        TCAMPOsVER::verCODIGO,     TCAMPOsVER::verDESCRICAO,
+                          TCAMPOsVER::verUNIDADE,      TCAMPOsVER::verQUANTIDADE, TCAMPOsVER::verPRECO,
                           TCAMPOsVER::verTOTAL_DO_ITEM};
   qint32 CASAS_DECIMAIS_DO_PRECO = 2;
   qint32 CASAS_DECIMAIS_DA_QUANTIDADE = 2;
@@ -113,8 +113,7 @@ public:
   TTotalCAMPOs TotalizarCAMPOs = {TCAMPOsTOTAL::SumQUANTIDADE, TCAMPOsTOTAL::SumPRECO,
                                   TCAMPOsTOTAL::SumValor_sem_DESCONTO, TCAMPOsTOTAL::SumTOTAL_DO_ITEM};
   double mmCODIGO = 1.0, mmDESCRICAO = 13.0, mmUNIDADE = 111.0, mmQUANTIDADE = 122.0, mmPRECO = 146.0,
-         mmTOTAL_DO_ITEM = 164.0, mmCABECARIO = 82.4, mmRODAPE = 122.6, mmMargemSUPERIOR = 4.0,
-         mmMargemESQUERDA = 4.0;
+         mmTOTAL_DO_ITEM = 164.0, mmCABECARIO = 82.4, mmRODAPE = 122.6, mmMargemSUPERIOR = 4.0, mmMargemESQUERDA = 4.0;
   QString CAMPO_DO_NUMERO = QStringLiteral("Pedido");
   QString LABEL_DO_NUMERO = QStringLiteral("Pedido Nº ");
   QString LABEL_DESCONTO = QStringLiteral("Desconto ");

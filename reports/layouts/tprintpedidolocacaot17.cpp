@@ -34,7 +34,8 @@ TLeiautePEDIDO leiauteT17() {
   L.rIncluir(memo(cab, QStringLiteral("qemFormaPAG"), 10, 278, 80, 60,
                   {QStringLiteral("Condições  de"), QString(), QStringLiteral("PAGAMENTO")}, Qt::AlignHCenter));
   qint32 k = 3;
-  for (qint32 topo : {294, 316, 340}) L.rIncluir(traco(cab, QStringLiteral("RECEBERtraco%1").arg(k++), 94, topo, 646, 1));
+  for (qint32 topo : {294, 316, 340})
+    L.rIncluir(traco(cab, QStringLiteral("RECEBERtraco%1").arg(k++), 94, topo, 646, 1));
   for (qint32 esquerda : {190, 292, 392, 497, 604})
     L.rIncluir(traco(cab, QStringLiteral("RECEBERtraco%1").arg(k++), esquerda, 270, 1, 94));
   L.rIncluir(rotulo(cab, QStringLiteral("qrlVENCIMENTOs"), 100, 274, QStringLiteral("VENCIMENTOs")));
@@ -100,9 +101,8 @@ TPrintPEDIDOlocacaot17::TPrintPEDIDOlocacaot17() : TPrintPEDIDOlocacao(leiauteT1
 }
 
 void TPrintPEDIDOlocacaot17::rGradePAGAMENTO(bool Mostrar) {
-  QStringList nomes = {QStringLiteral("qemFormaPAG"),    QStringLiteral("qrlVENCIMENTOs"),
-                       QStringLiteral("qrlVALOR"),       QStringLiteral("qrlDIAS"),
-                       QStringLiteral("qrlOBSpagRECEBER"), QStringLiteral("qrlDIAS1")};
+  QStringList nomes = {QStringLiteral("qemFormaPAG"), QStringLiteral("qrlVENCIMENTOs"),   QStringLiteral("qrlVALOR"),
+                       QStringLiteral("qrlDIAS"),     QStringLiteral("qrlOBSpagRECEBER"), QStringLiteral("qrlDIAS1")};
   for (qint32 k = 1; k <= 10; ++k) nomes << QStringLiteral("RECEBERtraco%1").arg(k);
   rHabilitar(nomes, Mostrar);
 }
@@ -110,10 +110,9 @@ void TPrintPEDIDOlocacaot17::rGradePAGAMENTO(bool Mostrar) {
 void TPrintPEDIDOlocacaot17::rLinhasCLIENTE(TQs& C) {
   rDefinir(QStringLiteral("qrlTEMA"), QStringLiteral("Evento - ") + rTexto(C, QStringLiteral("TEMA")));
   rDefinir(QStringLiteral("qrlEMAIL"), QStringLiteral("EMAIL - ") + rTexto(C, QStringLiteral("EMAIL")));
-  rDefinir(QStringLiteral("qrlLOCALdoEVENTO"), QStringLiteral("LOCAL do EVENTO - ") +
-                                                   rTexto(C, QStringLiteral("LOCALdoEVENTO")) +
-                                                   QStringLiteral(" / Responsável - ") +
-                                                   rTexto(C, QStringLiteral("VENDEDOR")));
+  rDefinir(QStringLiteral("qrlLOCALdoEVENTO"),
+           QStringLiteral("LOCAL do EVENTO - ") + rTexto(C, QStringLiteral("LOCALdoEVENTO")) +
+               QStringLiteral(" / Responsável - ") + rTexto(C, QStringLiteral("VENDEDOR")));
 }
 
 void TPrintPEDIDOlocacaot17::rParcelas(TQs* Receber, bool PrintVALORES) {
@@ -170,9 +169,9 @@ void TPrintPEDIDOlocacaot17::rTextoRODAPE(const ArrayString& Rodape) {
     qrbTextoRODAPE->Altura = h;
     if (TElementoRELATORIO* e = rComponente(QStringLiteral("qrsTextoRODAPE"))) e->Height = h - 37;
     qrmTextoRODAPE->Height = h - 44;
-    for (const auto& [nome, topo] : {std::pair{QStringLiteral("qreNUM_PAGINA"), h - 23},
-                                     std::pair{QStringLiteral("qrlDataHORA"), h - 19},
-                                     std::pair{QStringLiteral("qrlQtdITENs"), h - 23}})
+    for (const auto& [nome, topo] :
+         {std::pair{QStringLiteral("qreNUM_PAGINA"), h - 23}, std::pair{QStringLiteral("qrlDataHORA"), h - 19},
+          std::pair{QStringLiteral("qrlQtdITENs"), h - 23}})
       if (TElementoRELATORIO* e = rComponente(nome)) e->Top = topo;
   }
   qrmTextoRODAPE->Linhas = QStringList{QString()} + Rodape;

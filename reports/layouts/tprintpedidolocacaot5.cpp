@@ -36,9 +36,9 @@ TLeiautePEDIDO TPrintPEDIDOlocacaot5::rLeiauteT5() {
   L.rIncluir(figura(cab, QStringLiteral("qrLogoTIPOaux"), 296, 1, 280, 110));
   L.rIncluir(fonte(memo(cab, QStringLiteral("qrmPEDIDO"), 624, 1, 119, 110, {}, Qt::AlignHCenter),
                    QStringLiteral("Verdana"), -19));
-  L.rIncluir(alinhado(fonte(rotulo(cab, QStringLiteral("qrlEMPRESA"), 0, 116, {}, 742, 26), QStringLiteral("Verdana"),
-                            -19, true, true),
-                      Qt::AlignHCenter));
+  L.rIncluir(alinhado(
+      fonte(rotulo(cab, QStringLiteral("qrlEMPRESA"), 0, 116, {}, 742, 26), QStringLiteral("Verdana"), -19, true, true),
+      Qt::AlignHCenter));
   L.rIncluir(alinhado(rotulo(cab, QStringLiteral("qrlINTERNET"), 0, 145, {}, 742, 14), Qt::AlignHCenter));
   L[QStringLiteral("qrlINTERNET")].Cor = Qt::blue;
   L.rIncluir(alinhado(fonte(rotulo(cab, QStringLiteral("qrlRaz_SOCIAL"), 0, 164, {}, 481, 22),
@@ -100,8 +100,8 @@ TLeiautePEDIDO TPrintPEDIDOlocacaot5::rLeiauteT5() {
   // Summary: discount and surcharge under the price columns, then the totals line.
   L.rIncluir(alinhado(rotulo(ro, QStringLiteral("qrlDESCONTO"), 560, 8, {}, 176, 14), Qt::AlignRight));
   L.rIncluir(alinhado(rotulo(ro, QStringLiteral("qrlAcrescimo"), 560, 26, {}, 176, 14), Qt::AlignRight));
-  L.rIncluir(fonte(rotulo(ro, QStringLiteral("qrlTotalGERAL"), 324, 8, {}, 0, 20), QStringLiteral("Arial"), 12, true,
-                   true));
+  L.rIncluir(
+      fonte(rotulo(ro, QStringLiteral("qrlTotalGERAL"), 324, 8, {}, 0, 20), QStringLiteral("Arial"), 12, true, true));
   TComponentePEDIDO soma =
       expressao(ro, QStringLiteral("qreQUANTIDADE"), 503, 12, QStringLiteral("SUM(quantidade)"), 66, Qt::AlignRight);
   soma.ZerarAposIMPRIMIR = true;
@@ -110,8 +110,9 @@ TLeiautePEDIDO TPrintPEDIDOlocacaot5::rLeiauteT5() {
 
   // Page footer.
   L.rIncluir(fonte(rotulo(tr, QStringLiteral("qrlQtdITENs"), 4, 4), QStringLiteral("Arial"), 12, true, true));
-  L.rIncluir(fonte(expressao(tr, QStringLiteral("qreNUM_PAGINA"), 532, 4, QStringLiteral("'Pagina. '+PAGENUMBER +'  de  '")),
-                   QStringLiteral("Arial"), 12, true, true));
+  L.rIncluir(
+      fonte(expressao(tr, QStringLiteral("qreNUM_PAGINA"), 532, 4, QStringLiteral("'Pagina. '+PAGENUMBER +'  de  '")),
+            QStringLiteral("Arial"), 12, true, true));
   L.rIncluir(fonte(rotulo(tr, QStringLiteral("qrlTOTALdePAGINAs"), 710, 4, {}, 37, 20), QStringLiteral("Arial"), 12,
                    true, true));
   L.rIncluir(caixa(tr, QStringLiteral("qrsRODAPE"), 2, 26, 738, 114));
@@ -154,8 +155,8 @@ void TPrintPEDIDOlocacaot5::rLogoTIPO(const QString& LogoTIPOaux) {
 
 void TPrintPEDIDOlocacaot5::rRelatorio(TQs& EMPRESA, TQs& Cabecario, TQs* MOTORISTAs, TQs* EquipeMONTAGEM,
                                        TQs* EquipeOPERACAO, TQs* EquipeDESMONTAGEM, TQs* Receber, TQs& Itens,
-                                       TQs& ENDERECO, const ArrayString&, const ArrayString& Rodape,
-                                       bool PrintVALORES, const QString& LogoTIPOaux) {
+                                       TQs& ENDERECO, const ArrayString&, const ArrayString& Rodape, bool PrintVALORES,
+                                       const QString& LogoTIPOaux) {
   TQs& C = Cabecario;
   rVerificarIMPRESSORA();
   SoftITENs->rInicializacao(Itens);
@@ -172,10 +173,9 @@ void TPrintPEDIDOlocacaot5::rRelatorio(TQs& EMPRESA, TQs& Cabecario, TQs* MOTORI
   rDefinir(QStringLiteral("qrlUSUARIO"), rUTILsoLETRAs(usuario) != QStringLiteral("ESTEUSUARIONOEXISTE")
                                              ? QStringLiteral("Atendente - ") + usuario
                                              : QString());
-  rDefinir(QStringLiteral("qrlINTERNET"), QStringLiteral("E-mail: ") +
-                                              rTexto(EMPRESA, QStringLiteral("EMAIL")).toLower() +
-                                              QStringLiteral("  Site: ") +
-                                              rTexto(EMPRESA, QStringLiteral("HomePAGE")).toLower());
+  rDefinir(QStringLiteral("qrlINTERNET"),
+           QStringLiteral("E-mail: ") + rTexto(EMPRESA, QStringLiteral("EMAIL")).toLower() +
+               QStringLiteral("  Site: ") + rTexto(EMPRESA, QStringLiteral("HomePAGE")).toLower());
   rDefinir(QStringLiteral("qrlEVENTO"), QStringLiteral("Evento - ") + rTexto(C, QStringLiteral("EVENTO")));
   rDefinir(QStringLiteral("qrlContatoFONE"), QStringLiteral("Contato - ") + rTexto(C, QStringLiteral("FONE")));
   rDefinir(QStringLiteral("qrlLOCALdoEVENTO"),
@@ -215,7 +215,8 @@ void TPrintPEDIDOlocacaot5::rRelatorio(TQs& EMPRESA, TQs& Cabecario, TQs* MOTORI
            QStringLiteral("Periodo do evento de ") + rTexto(C, QStringLiteral("DataINI")) + QStringLiteral(" a ") +
                rTexto(C, QStringLiteral("DataFIM")) + QStringLiteral("   Inicio do evento - ") +
                rTexto(C, QStringLiteral("HoraINICIO")) + QString(5, u' ') + QStringLiteral("   Montagem - ") +
-               rTexto(C, QStringLiteral("Entrega")) + QStringLiteral(" - ") + rTexto(C, QStringLiteral("HoraMONTAGEM")));
+               rTexto(C, QStringLiteral("Entrega")) + QStringLiteral(" - ") +
+               rTexto(C, QStringLiteral("HoraMONTAGEM")));
   rDefinir(QStringLiteral("qrlHORAsDATAs2"),
            QStringLiteral("Termino do evento - ") + rTexto(C, QStringLiteral("HoraFIM")) + QString(5, u' ') +
                QStringLiteral("Desmontagem - ") + rTexto(C, QStringLiteral("Retorno")) + QStringLiteral(" - ") +
@@ -277,7 +278,8 @@ void TPrintPEDIDOlocacaot5::rRelatorio(TQs& EMPRESA, TQs& Cabecario, TQs* MOTORI
   // A group band only as tall as a label where some item has a group.
   bool comGRUPO = false;
   if (Itens.rFieldEXISTs(QStringLiteral("AGRUPAR_ITENs")))
-    for (; !Itens.rEof() && !comGRUPO; Itens.rNext()) comGRUPO = rUTILnotEMPTY(Itens.rAsString(QStringLiteral("AGRUPAR_ITENs")));
+    for (; !Itens.rEof() && !comGRUPO; Itens.rNext())
+      comGRUPO = rUTILnotEMPTY(Itens.rAsString(QStringLiteral("AGRUPAR_ITENs")));
   rBandaNOME(QStringLiteral("qrgGRUPO"))->Altura = comGRUPO ? 27 : 3;
 
   rDefinir(QStringLiteral("qrlVALOR_TOTAL"),

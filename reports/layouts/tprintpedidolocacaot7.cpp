@@ -6,8 +6,8 @@ using namespace pedido;
 TLeiautePEDIDO TPrintPEDIDOlocacao::rLeiauteT7() {
   TLeiautePEDIDO L;
   const QString cab = QStringLiteral("qrbCABECARIO"), fp = QStringLiteral("qrbFormaPAGAMENTO"),
-                cc = QStringLiteral("qrbCABECcorpo"), co = QStringLiteral("qrbCORPO"),
-                ro = QStringLiteral("qrbRODAPE"), tr = QStringLiteral("qrbTextoRODAPE");
+                cc = QStringLiteral("qrbCABECcorpo"), co = QStringLiteral("qrbCORPO"), ro = QStringLiteral("qrbRODAPE"),
+                tr = QStringLiteral("qrbTextoRODAPE");
   L.Bandas = {{cab, TTipoBANDA::CabecalhoPAGINA, 340}, {fp, TTipoBANDA::Titulo, 68},
               {cc, TTipoBANDA::CabecalhoCOLUNAS, 20},  {co, TTipoBANDA::Detalhe, 18},
               {ro, TTipoBANDA::Sumario, 50},           {tr, TTipoBANDA::RodapePAGINA, 180, true}};
@@ -74,8 +74,8 @@ TLeiautePEDIDO TPrintPEDIDOlocacao::rLeiauteT7() {
        "Valor_sem_DESCONTO", 558, 68, 60, Qt::AlignRight},
       {"qrsDESCONTOc", "qrsDESCONTO", "qrlCabecDESCONTO", "Desc%", "qrdbDescontoP", "DescontoP", 625, 46, 34,
        Qt::AlignRight},
-      {"qrsTOTAL_DO_ITEMc", "qrsTOTAL_DO_ITEM", "qrlTOTAL_DO_ITEM", "Valor final", "qrdbTOTAL_DO_ITEM",
-       "TOTAL_DO_ITEM", 670, 70, 63, Qt::AlignRight},
+      {"qrsTOTAL_DO_ITEMc", "qrsTOTAL_DO_ITEM", "qrlTOTAL_DO_ITEM", "Valor final", "qrdbTOTAL_DO_ITEM", "TOTAL_DO_ITEM",
+       670, 70, 63, Qt::AlignRight},
   };
   for (const Coluna& c : colunas) {
     L.rIncluir(caixa(cc, QString::fromUtf8(c.caixaC), c.left, 1, c.width, 18));
@@ -93,8 +93,8 @@ TLeiautePEDIDO TPrintPEDIDOlocacao::rLeiauteT7() {
       expressao(ro, QStringLiteral("qreQUANTIDADE"), 436, 26, QStringLiteral("SUM(quantidade)"), 60, Qt::AlignRight);
   soma.ZerarAposIMPRIMIR = true;
   L.rIncluir(soma);
-  soma = expressao(ro, QStringLiteral("qreValor_sem_DESCONTO"), 540, 26, QStringLiteral("SUM(Valor_sem_DESCONTO)"),
-                   80, Qt::AlignRight);
+  soma = expressao(ro, QStringLiteral("qreValor_sem_DESCONTO"), 540, 26, QStringLiteral("SUM(Valor_sem_DESCONTO)"), 80,
+                   Qt::AlignRight);
   soma.ZerarAposIMPRIMIR = true;
   L.rIncluir(soma);
   L.rIncluir(alinhado(rotulo(ro, QStringLiteral("qrlAcrescimo"), 626, 6, {}, 111, 14), Qt::AlignRight));
@@ -102,10 +102,11 @@ TLeiautePEDIDO TPrintPEDIDOlocacao::rLeiauteT7() {
 
   // Page footer.
   L.rIncluir(fonte(rotulo(tr, QStringLiteral("qrlQtdITENs"), 4, 4), QStringLiteral("Arial"), 12, true, true));
-  L.rIncluir(fonte(expressao(tr, QStringLiteral("qreNUM_PAGINA"), 532, 4, QStringLiteral("'Pagina. '+PAGENUMBER +'  de  '")),
-                   QStringLiteral("Arial"), 12, true, true));
-  L.rIncluir(fonte(rotulo(tr, QStringLiteral("qrlTOTALdePAGINAs"), 0, 4, {}, 37, 20), QStringLiteral("Arial"), 12,
-                   true, true));
+  L.rIncluir(
+      fonte(expressao(tr, QStringLiteral("qreNUM_PAGINA"), 532, 4, QStringLiteral("'Pagina. '+PAGENUMBER +'  de  '")),
+            QStringLiteral("Arial"), 12, true, true));
+  L.rIncluir(fonte(rotulo(tr, QStringLiteral("qrlTOTALdePAGINAs"), 0, 4, {}, 37, 20), QStringLiteral("Arial"), 12, true,
+                   true));
   L.rIncluir(caixa(tr, QStringLiteral("qrsRODAPE"), 2, 26, 738, 114));
   L.rIncluir(memo(tr, QStringLiteral("qrmTextoRODAPE"), 6, 30, 727, 106));
   L.rIncluir(fonte(rotulo(tr, QStringLiteral("qrlDataHORA"), 456, 144), QStringLiteral("Verdana"), 10));
