@@ -35,8 +35,9 @@ protected:
     DataSYS = dtFromQDate(QDate(2006, 7, 25));
     empresa(QStringLiteral("Locadora Boa Festa"), QStringLiteral("Boa Festa"));
     orcamento();
-    BancoDECLARADO::sql(QStringLiteral("INSERT INTO FENDORCA (ORCAMENTO, RUA, BAIRRO, CIDADE, ESTADO, CEP) VALUES "
-                                       "('12', 'Rua das Flores 10', 'Centro', 'Campinas', 'SP', '13000-000')"));
+    BancoDECLARADO::sql(
+        QStringLiteral("INSERT INTO FENDORCA (ORCAMENTO, RUA, BAIRRO, CIDADE, ESTADO, CEP) VALUES "
+                       "('12', 'Rua das Flores 10', 'Centro', 'Campinas', 'SP', '13000-000')"));
   }
   void TearDown() override {
     consultas.clear();
@@ -47,9 +48,10 @@ protected:
 
   static void empresa(const QString& razao, const QString& fantasia) {
     BancoDECLARADO::sql(QStringLiteral("DELETE FROM FEMPRESA"));
-    BancoDECLARADO::sql(QStringLiteral("INSERT INTO FEMPRESA (NUM_EMPRESA, RAZ_SOCIAL, FANTASIA, FONE, EMAIL, HOMEPAGE) "
-                                       "VALUES (1, ?, ?, '(19) 3232-1000', 'Contato@BoaFesta.com', 'WWW.BoaFesta.com')"),
-                        {razao, fantasia});
+    BancoDECLARADO::sql(
+        QStringLiteral("INSERT INTO FEMPRESA (NUM_EMPRESA, RAZ_SOCIAL, FANTASIA, FONE, EMAIL, HOMEPAGE) "
+                       "VALUES (1, ?, ?, '(19) 3232-1000', 'Contato@BoaFesta.com', 'WWW.BoaFesta.com')"),
+        {razao, fantasia});
   }
 
   // Quote 12 with its event data; a field set to a value afterwards by atualizar.

@@ -46,8 +46,8 @@ TEST_F(T7, ACopyWithoutValuesLeavesOutEveryPriceTotalSurchargeAndInstalment) {
   itens(3);
   parcelas(2);
   atualizar(QStringLiteral("ACRESCIMO"), 150);
-  const QStringList financeiros = {"Preço", "Valor final", "Valor total", "Desc%", "Total GERAL", "Acrescimo",
-                                   "2.985,25", "10,50", "31,50", "VENCIMENTOs", "1.000,50", "150,00"};
+  const QStringList financeiros = {"Preço",    "Valor final", "Valor total", "Desc%",       "Total GERAL", "Acrescimo",
+                                   "2.985,25", "10,50",       "31,50",       "VENCIMENTOs", "1.000,50",    "150,00"};
   for (bool valores : {true, false}) {
     SCOPED_TRACE(valores);
     TPrintPEDIDOlocacaot7 L;
@@ -67,14 +67,14 @@ TEST_F(T7, HeaderLinesCarryTheirCaptionsAndTheDateLineTheWorkingDateInWords) {
   L.LABEL_DO_NUMERO = QStringLiteral("Orçamento  nº ");
   preencher(L, true);
   const QStringList t = paginas(L).value(0);
-  for (const char* s : {"Locadora Boa Festa", "Orçamento  nº 12", "(19) 3232-1000", "Maria Souza",
-                        "E-mail: contato@boafesta.com  Site: www.boafesta.com", "FONEs - (19) 9999-0000",
-                        "EMAIL - maria@ex.com", "Tema / evento - Casamento", "Promoter - Joao Vendas",
-                        "Indicação / Agencia - Agencia X", "OBS - Levar toalhas",
-                        "Endereço - Rua das Flores 10 - Centro - Campinas - SP - Cep.13000-000",
-                        " Validade  da  proposta  10 dias"})
+  for (const char* s :
+       {"Locadora Boa Festa", "Orçamento  nº 12", "(19) 3232-1000", "Maria Souza",
+        "E-mail: contato@boafesta.com  Site: www.boafesta.com", "FONEs - (19) 9999-0000", "EMAIL - maria@ex.com",
+        "Tema / evento - Casamento", "Promoter - Joao Vendas", "Indicação / Agencia - Agencia X", "OBS - Levar toalhas",
+        "Endereço - Rua das Flores 10 - Centro - Campinas - SP - Cep.13000-000", " Validade  da  proposta  10 dias"})
     EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s;
-  EXPECT_TRUE(contem(t, QStringLiteral("Periodo  do  evento 05/08/2006 a 06/08/2006         Montagem - 04/08/2006 - 08:00")));
+  EXPECT_TRUE(
+      contem(t, QStringLiteral("Periodo  do  evento 05/08/2006 a 06/08/2006         Montagem - 04/08/2006 - 08:00")));
   EXPECT_TRUE(contem(t, QStringLiteral("Inicio do evento - 20:00         Desmontagem - 07/08/2006 - 09:00")));
   EXPECT_TRUE(contem(t, QStringLiteral("Terça, 25 de Julho de 2006  ")));
 }
@@ -149,8 +149,8 @@ TEST_F(T7, ASummaryAloneOnTheLastPageShowsThePreviousPagesItemCount) {
 
 TEST_F(T7, QuantitiesFollowTheirDecimalsAndAZeroPrintsNothing) {
   itens(5);
-  for (const auto& [decimais, tres, zero] : {std::tuple{0, QStringLiteral("3"), QString()},
-                                             std::tuple{2, QStringLiteral("3,00"), QStringLiteral("0,00")}}) {
+  for (const auto& [decimais, tres, zero] :
+       {std::tuple{0, QStringLiteral("3"), QString()}, std::tuple{2, QStringLiteral("3,00"), QStringLiteral("0,00")}}) {
     TPrintPEDIDOlocacaot7 L;
     L.CASAS_DECIMAIS_DA_QUANTIDADE = decimais;
     preencher(L, true);
@@ -158,7 +158,8 @@ TEST_F(T7, QuantitiesFollowTheirDecimalsAndAZeroPrintsNothing) {
     EXPECT_EQ(linhaCOM(p, QStringLiteral("Item 1")),
               (QStringList{"COD001", "Item 1", "Palco", tres, "10,50", "31,50", "5", "2.985,25"}));
     // Item 5 has quantity and values 0.
-    EXPECT_EQ(linhaCOM(p, QStringLiteral("Item 5")), (QStringList{"COD005", "Item 5", "Palco", zero, "10,50", "0,00", "5", "0,00"}));
+    EXPECT_EQ(linhaCOM(p, QStringLiteral("Item 5")),
+              (QStringList{"COD005", "Item 5", "Palco", zero, "10,50", "0,00", "5", "0,00"}));
   }
 }
 
@@ -233,7 +234,8 @@ TEST_F(T7, TheEmailExportWritesThePdfAndTheMetafilePagesInPageOrder) {
   EXPECT_TRUE(pdf.contains(pagina1)) << pdf.left(400).toStdString();
   EXPECT_TRUE(pdf.contains(QStringLiteral("COD080")));
   QStringList esperadas = {QStringLiteral("Pedido-12.WMF")};
-  for (qint32 k = 2; k <= L.TOTALdePAGINAs; ++k) esperadas << QStringLiteral("Pedido-12_%1.WMF").arg(k, 4, 10, QLatin1Char('0'));
+  for (qint32 k = 2; k <= L.TOTALdePAGINAs; ++k)
+    esperadas << QStringLiteral("Pedido-12_%1.WMF").arg(k, 4, 10, QLatin1Char('0'));
   QStringList achadas = QDir(DirSYS + QStringLiteral("EMAILs")).entryList({QStringLiteral("Pedido-12*.WMF")});
   EXPECT_EQ(achadas, esperadas);
   EXPECT_EQ(rUTILpaginasWMF(base).size(), L.TOTALdePAGINAs);
