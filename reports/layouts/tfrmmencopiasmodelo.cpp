@@ -149,6 +149,7 @@ TfrmMenCOPIAsMODELO::TfrmMenCOPIAsMODELO(QWidget* Pai)
   // A caption and no title-bar buttons.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setModal(true);
+  setFont(rUTILfonte(QStringLiteral("MS Sans Serif"), 8));
   rMontarFORMULARIO(this, rControles());
   setFixedSize(718, 372);
 

@@ -94,6 +94,8 @@ TLeiautePEDIDO TPrintPEDIDOlocacaot5::rLeiauteT5() {
     L.rIncluir(campo(co, QString::fromUtf8(c.campoNOME), c.de + 3, 3, c.ate - c.de - 7, QString::fromUtf8(c.campo),
                      c.alinhamento));
   }
+  // The daily rates' caption in the narrow font the priced layouts use for it.
+  L[QStringLiteral("qrlDIARIAs")] = fonte(L[QStringLiteral("qrlDIARIAs")], QStringLiteral("Small Fonts"), 7);
   L.rIncluir(fonte(campo(gr, QStringLiteral("qrdbAGRUPAR_ITENs"), 6, 6, 730, QStringLiteral("AGRUPAR_ITENs")),
                    QStringLiteral("Verdana"), 9, true));
 

@@ -97,7 +97,8 @@ TLeiautePEDIDO TPrintPEDIDOlocacao::rLeiauteT7() {
                    Qt::AlignRight);
   soma.ZerarAposIMPRIMIR = true;
   L.rIncluir(soma);
-  L.rIncluir(alinhado(rotulo(ro, QStringLiteral("qrlAcrescimo"), 626, 6, {}, 111, 14), Qt::AlignRight));
+  // The surcharge line ends where the design's does, wide enough for its 22 characters.
+  L.rIncluir(alinhado(rotulo(ro, QStringLiteral("qrlAcrescimo"), 577, 6, {}, 160, 14), Qt::AlignRight));
   L.rIncluir(alinhado(rotulo(ro, QStringLiteral("qrlVALOR_TOTAL"), 630, 26, {}, 106, 14), Qt::AlignRight));
 
   // Page footer.

@@ -23,11 +23,11 @@ protected:
 };
 
 TEST_F(CopiasMODELOtest, TheModelCodeSelectsItsButtonExactlyAndAnyOtherTheFooterModel) {
-  const QList<std::pair<QString, QString>> casos = {
-      {"1", "Modelo  com  diárias"}, {"2", "Modelo  sem  diárias"}, {"3", "Financeiro  no  rodapé"},
-      {"4", "Sem  financeiro"},      {"S", "Simplificado"},         {"A", "Agrupado"},
-      {"P", "Personalizado"},        {"s", "Financeiro  no  rodapé"}, {"", "Financeiro  no  rodapé"},
-      {" 2", "Financeiro  no  rodapé"}};
+  const QList<std::pair<QString, QString>> casos = {{"1", "Modelo  com  diárias"},   {"2", "Modelo  sem  diárias"},
+                                                    {"3", "Financeiro  no  rodapé"}, {"4", "Sem  financeiro"},
+                                                    {"S", "Simplificado"},           {"A", "Agrupado"},
+                                                    {"P", "Personalizado"},          {"s", "Financeiro  no  rodapé"},
+                                                    {"", "Financeiro  no  rodapé"},  {" 2", "Financeiro  no  rodapé"}};
   for (const auto& [codigo, legenda] : casos) {
     rMenCOPIAsMODELOpreparar(codigo);
     EXPECT_EQ(modelo(), legenda) << codigo.toStdString();
@@ -53,7 +53,8 @@ TEST_F(CopiasMODELOtest, AScriptedAnswerGivesTheWordTheCopiesAndTheModel) {
   ASSERT_EQ(boxes.requests().size(), 1);
   const platform::PromptRequest& p = boxes.requests()[0];
   EXPECT_EQ(p.text, QStringLiteral("Orçamento  nº 12  ..  SELECIONE  AS  OPÇÕES  DESEJADAS"));
-  EXPECT_EQ(p.buttons, (QStringList{"Imprimir", "Visualizar", "Enviar  por  EMAIL", "Voltar  / continuar", "Finaliza"}));
+  EXPECT_EQ(p.buttons,
+            (QStringList{"Imprimir", "Visualizar", "Enviar  por  EMAIL", "Voltar  / continuar", "Finaliza"}));
   EXPECT_EQ(f()->Resultado, QStringLiteral("IMPRIMIR"));
   EXPECT_EQ(f()->QuantidadeCOM, 3);
   EXPECT_EQ(f()->QuantidadeSEM, 2);

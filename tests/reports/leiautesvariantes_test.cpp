@@ -47,8 +47,8 @@ TEST_F(Variantes, T15PrintsItsFiveColumnGridOnEveryPageAndSignsWithTheCompany) {
     for (const TPaginaDESENHO& p : paginas) {
       const QStringList t = p.rTextos();
       EXPECT_TRUE(t.contains(assinatura));
-      for (const char* s : {"VENCIMENTOs", "OBSERVAÇÃO", "A VISTA", "1.000,50", "1.004,50", "Obs5",
-                            "Data  _____ /_____ /_________"})
+      for (const char* s :
+           {"VENCIMENTOs", "OBSERVAÇÃO", "A VISTA", "1.000,50", "1.004,50", "Obs5", "Data  _____ /_____ /_________"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s;
       EXPECT_FALSE(t.contains(QStringLiteral("1.005,50")));  // the sixth
       EXPECT_FALSE(t.contains(QStringLiteral("Obs6")));

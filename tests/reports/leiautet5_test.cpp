@@ -77,21 +77,22 @@ TEST_F(T5, TheHeaderNamesTheAttendantUnlessTheRecordHadNoUser) {
 
 TEST_F(T5, HeaderLinesDriversAndCrews) {
   itens(3);
-  TQs& motoristas = consulta(QStringLiteral("fIOrca"),
-                             QStringLiteral("Select DESCRICAO as NOME_DO_MOTORISTA From FIORCA Where CODIGO = 'COD001'"));
-  TQs& montagem =
-      consulta(QStringLiteral("fIOrca"), QStringLiteral("Select DESCRICAO as NOME_DO_FUNCIONARIO From FIORCA Order By 1"));
+  TQs& motoristas =
+      consulta(QStringLiteral("fIOrca"),
+               QStringLiteral("Select DESCRICAO as NOME_DO_MOTORISTA From FIORCA Where CODIGO = 'COD001'"));
+  TQs& montagem = consulta(QStringLiteral("fIOrca"),
+                           QStringLiteral("Select DESCRICAO as NOME_DO_FUNCIONARIO From FIORCA Order By 1"));
   TPrintPEDIDOlocacaot5 L;
   preencherT5(L, true, QString(), &motoristas, &montagem);
   const QStringList t = L.qrQuickREP.rPreparar()[0].rTextos();
-  for (const char* s : {"Locadora Boa Festa   (19) 3232-1000", "Pedido Nº ", "Evento - Festa de casamento",
-                        "Contato - (19) 9999-0000", "Coordenador do evento - Carlos Coord",
-                        "Responsavel pelo evento - Paulo Resp", "LOCAL do EVENTO - Salao Azul",
-                        "Endereço - Rua das Flores 10 Centro Campinas SP",
-                        "Motorista de MONTAGEM - Item 1       Motorista de DESMONTAGEM - Item 1",
-                        "Equipe de MONTAGEM - Item 1, Item 2, Item 3", "Equipe de OPERAÇÃO -",
-                        "Equipe de DESMONTAGEM -", "OBS - Levar toalhas", " Validade  da  proposta  10 dias",
-                        "Termino do evento - 23:00     Desmontagem - 07/08/2006 - 09:00"})
+  for (const char* s :
+       {"Locadora Boa Festa   (19) 3232-1000", "Pedido Nº ", "Evento - Festa de casamento", "Contato - (19) 9999-0000",
+        "Coordenador do evento - Carlos Coord", "Responsavel pelo evento - Paulo Resp", "LOCAL do EVENTO - Salao Azul",
+        "Endereço - Rua das Flores 10 Centro Campinas SP",
+        "Motorista de MONTAGEM - Item 1       Motorista de DESMONTAGEM - Item 1",
+        "Equipe de MONTAGEM - Item 1, Item 2, Item 3", "Equipe de OPERAÇÃO -", "Equipe de DESMONTAGEM -",
+        "OBS - Levar toalhas", " Validade  da  proposta  10 dias",
+        "Termino do evento - 23:00     Desmontagem - 07/08/2006 - 09:00"})
     EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s;
   EXPECT_FALSE(contem(t, QStringLiteral("não impressa")));
   EXPECT_TRUE(contem(t, QStringLiteral("Periodo do evento de 05/08/2006 a 06/08/2006   Inicio do evento - 20:00")));
