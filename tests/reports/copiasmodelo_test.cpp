@@ -2,6 +2,7 @@
 #include "reports/layouts/tfrmmencopiasmodelo.h"
 #include "tests/support/caixas.h"
 #include "tests/support/fixture.h"
+#include "tests/support/formularios.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -42,6 +43,7 @@ TEST_F(CopiasMODELOtest, TheModelCodeSelectsItsButtonExactlyAndAnyOtherTheFooter
   EXPECT_EQ(f()->Resultado, QStringLiteral("VISUALIZAR"));
   EXPECT_EQ(f()->windowTitle(), QStringLiteral(" ATENÇÃO ..."));
   EXPECT_EQ(f()->size(), QSize(718, 372));
+  rConferirFORMULARIO(f(), TfrmMenCOPIAsMODELO::rControles());
   EXPECT_TRUE(f()->rbUmaCOM->isChecked());
   EXPECT_TRUE(f()->rbNenhumaSEM->isChecked());
 }

@@ -1,5 +1,6 @@
 #include "reports/layouts/tprintpedidolocacao.h"
 #include "tests/reports/leiautes_fixture.h"
+#include "core/arquivos/inifiles.h"
 #include "ui/impressao/wmf.h"
 
 #include <QDir>
@@ -247,6 +248,27 @@ TEST_F(T7, TheEmailExportWritesThePdfAndTheMetafilePagesInPageOrder) {
   const QString s = QString::fromUtf8(svg.readAllStandardOutput());
   EXPECT_TRUE(s.contains(QStringLiteral("COD080")));
   EXPECT_TRUE(s.contains(QStringLiteral("Pagina. %1").arg(L.TOTALdePAGINAs)));
+}
+
+TEST_F(T7, TheFillLaysTheReportOutOnThePreferredPrinter) {
+  struct Instaladas : ImpressorasINSTALADAS {
+    QStringList Nomes() const override { return {QStringLiteral("Escritorio Laser-1020")}; }
+    bool Pronta(const QString&) const override { return true; }
+    bool Selecionar(const QString& nome) override {
+      selecionada = nome;
+      return true;
+    }
+    QString selecionada;
+  } instaladas;
+  rUTILdefinirIMPRESSORAS(&instaladas);
+  rUTILgravarINIsistema(QStringLiteral("SISTEMA"), QStringLiteral("NomePRINTERpadrao"), QStringLiteral("laser 1020"));
+  itens(2);
+  TPrintPEDIDOlocacaot7 L;
+  preencher(L, true);
+  EXPECT_EQ(instaladas.selecionada, QStringLiteral("Escritorio Laser-1020"));
+  EXPECT_EQ(L.TOTALdePAGINAs, 1);
+  EXPECT_TRUE(L.qrQuickREP.Paginas.value(0).rTextos().contains(QStringLiteral("COD002")));
+  rUTILdefinirIMPRESSORAS(&impressora);
 }
 
 TEST_F(T7, AFilledLayoutPreviewsOffscreenAndPrintsToAPdfPrinter) {
