@@ -250,6 +250,37 @@ TEST_F(T7, TheEmailExportWritesThePdfAndTheMetafilePagesInPageOrder) {
   EXPECT_TRUE(s.contains(QStringLiteral("Pagina. %1").arg(L.TOTALdePAGINAs)));
 }
 
+TEST_F(T7, ThePublishedSwitchesTakeOutTheirParts) {
+  itens(2);
+  QDir().mkpath(DirBITMAPsSYS + QStringLiteral("LogoTipo/Relatori.O"));
+  QImage logo(20, 10, QImage::Format_RGB32);
+  logo.fill(Qt::red);
+  ASSERT_TRUE(logo.save(DirBITMAPsSYS + QStringLiteral("LogoTipo/Relatori.O/LogoTELA.BMP"), "BMP"));
+  struct Caso {
+    const char* nome;
+    std::function<void(TPrintPEDIDOlocacao&)> mudar;
+    bool contagem, total, figura;
+  };
+  const QList<Caso> casos = {
+      {"padrão", [](TPrintPEDIDOlocacao&) {}, true, true, true},
+      {"sem contagem", [](TPrintPEDIDOlocacao& L) { L.exibirQuantidadeITENs = false; }, false, true, true},
+      {"sem total", [](TPrintPEDIDOlocacao& L) { L.exibirTOTALgeral = false; }, true, false, true},
+      {"sem logo", [](TPrintPEDIDOlocacao& L) { L.exibirLogoTIPO = false; }, true, true, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    TPrintPEDIDOlocacaot7 L;
+    c.mudar(L);
+    preencher(L, true);
+    const TPaginaDESENHO p = L.qrQuickREP.rPreparar()[0];
+    EXPECT_EQ(p.rTextos().contains(QStringLiteral("2 itens nessa pagina")), c.contagem);
+    EXPECT_EQ(p.rTextos().contains(QStringLiteral("Total GERAL ")), c.total);
+    bool figura = false;
+    for (const TItemDESENHO& i : p.Itens) figura = figura || (i.Tipo == TTipoELEMENTO::Figura && !i.Figura.isNull());
+    EXPECT_EQ(figura, c.figura);
+  }
+}
+
 TEST_F(T7, TheFillLaysTheReportOutOnThePreferredPrinter) {
   struct Instaladas : ImpressorasINSTALADAS {
     QStringList Nomes() const override { return {QStringLiteral("Escritorio Laser-1020")}; }
