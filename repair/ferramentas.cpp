@@ -1,6 +1,7 @@
 #include "repair/ferramentas.h"
 
 #include "core/arquivos/arquivos.h"
+#include "core/arquivos/backup.h"
 #include "core/datas/datastexto.h"
 #include "core/sistema/programas.h"
 #include "core/texto/textcase.h"
@@ -87,6 +88,7 @@ struct Transferencia {
   QString Usuario;
   QString Senha;
   bool FTP = false;
+  bool SemTLS = false;  // a plain FTP server is used as it is
 };
 
 // Fetches into the local file (folders created), replacing it only when complete.
@@ -123,7 +125,7 @@ bool transferir(const Transferencia& t, const QString& Arquivo) {
   curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &escreverSAVE);
   curl_easy_setopt(c, CURLOPT_WRITEDATA, &Destino);
   if (t.FTP) {
-    curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
+    curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(t.SemTLS ? CURLUSESSL_TRY : CURLUSESSL_ALL));
     curl_easy_setopt(c, CURLOPT_TRANSFERTEXT, 0L);
     if (!Usuario.isEmpty()) {
       curl_easy_setopt(c, CURLOPT_USERNAME, Usuario.constData());
@@ -151,7 +153,9 @@ QString rUTILbaixarFTP(const QString& PastaREMOTA, const QString& ArquivoREMOTO,
   if (!Pasta.startsWith(QLatin1Char('/'))) Pasta.prepend(QLatin1Char('/'));
   if (!Pasta.endsWith(QLatin1Char('/'))) Pasta.append(QLatin1Char('/'));
   const QString Endereco = QStringLiteral("ftp://") + Host + Pasta + ArquivoREMOTO;
-  if (!transferir({Endereco, QStringLiteral("ftp,ftps"), rSALDRIXusuarioFTP(), rSALDRIXsenhaFTP(), true}, ArquivoLOCAL))
+  if (!transferir({Endereco, QStringLiteral("ftp,ftps"), rSALDRIXusuarioFTP(), rSALDRIXsenhaFTP(), true,
+                   rUTILftpSEMtlsPERMITIDO(QStringLiteral("ATUALIZACAO"))},
+                  ArquivoLOCAL))
     return QString();
   QFile f(platform::normalisedPath(ArquivoLOCAL));
   if (!f.open(QIODevice::ReadOnly)) return QString();

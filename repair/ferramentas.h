@@ -29,7 +29,8 @@ QString rUTILpastaSYSTEM();
 // server's certificate checked and time limits. False on any failure.
 bool rUTILbaixarHTTP(const QString& Endereco, const QString& Arquivo);
 // Fetches the remote file of the remote folder of the FTP endpoint (setting
-// "SiteFTP") into the local file and answers its text; empty on any failure.
+// "SiteFTP") into the local file and answers its text; empty on any failure. The
+// server must offer TLS unless the [ATUALIZACAO] key "FTPsemTLS" says "S".
 QString rUTILbaixarFTP(const QString& PastaREMOTA, const QString& ArquivoREMOTO, const QString& ArquivoLOCAL);
 
 // Fetch check modes of rUTILlerFTPtexto.

@@ -238,6 +238,14 @@ TEST_F(SaldrixAtualizarTest, TextoDeVersaoPorFTP) {
   ASSERT_TRUE(ftp.iniciar({"ftp", Raiz.path()}));
   rUTILgravarINIsistema("ATUALIZACAO", "SiteFTP", QString("127.0.0.1:%1").arg(ftp.porta()));
   QString Texto;
+  // A server without TLS is refused unless plain FTP is allowed in so many words.
+  for (const char* Valor : {"", "N", "talvez"}) {
+    rUTILgravarINIsistema("ATUALIZACAO", "FTPsemTLS", Valor);
+    EXPECT_FALSE(rUTILlerFTPtexto1("/web/Downloads/UpDATE/", "VersaoATUAL.TXT", DirSYS + "VersaoATUAL.TXT", Texto))
+        << Valor;
+    EXPECT_FALSE(QFileInfo::exists(DirSYS + "VersaoATUAL.TXT"));
+  }
+  rUTILgravarINIsistema("ATUALIZACAO", "FTPsemTLS", "S");
   EXPECT_TRUE(rUTILlerFTPtexto1("/web/Downloads/UpDATE/", "VersaoATUAL.TXT", DirSYS + "VersaoATUAL.TXT", Texto));
   EXPECT_EQ(Texto, "=-=3105");
   EXPECT_EQ(ler(DirSYS + "VersaoATUAL.TXT"), "=-=3.1.0.5\r\n");
