@@ -3,6 +3,7 @@
 #include "core/catalogo/catalogo.h"
 #include "core/arquivos/inifiles.h"
 #include "core/texto/lists.h"
+#include "core/texto/texttools.h"
 #include "core/estado/state.h"
 #include "entry/logentrada.h"
 #include "entry/tme.h"
@@ -84,7 +85,7 @@ bool rMesclarAutoCODIGO(const QString& Mensagem) {
                       codigoVALIDO.match(partes[3]).hasMatch();
   if (!valida) {
     if (partes.value(0) == QStringLiteral("AC") || partes.size() == 4)
-      qCWarning(lcEntrada).noquote() << "mensagem de código automático recusada:" << rTextoPARAlog(Mensagem);
+      qCWarning(lcEntrada).noquote() << "mensagem de código automático recusada:" << rUTILtextoPARAlog(Mensagem);
     return false;
   }
   const QString arquivo = DirSYS + QStringLiteral("AutoCOD.INI");

@@ -2,6 +2,7 @@
 
 #include "core/arquivos/inifiles.h"
 #include "core/seguranca/valoresinternos.h"
+#include "core/texto/texttools.h"
 #include "entry/logentrada.h"
 
 #include <QCryptographicHash>
@@ -237,9 +238,9 @@ private:
     ++recusadas_;
     if (ultimoAVISO_ >= 0 && relogio_.elapsed() - ultimoAVISO_ < 1000) return;
     ultimoAVISO_ = relogio_.elapsed();
-    qCWarning(lcEntrada).noquote() << "canal" << rTextoPARAlog(slot_) << ":" << recusadas_
+    qCWarning(lcEntrada).noquote() << "canal" << rUTILtextoPARAlog(slot_) << ":" << recusadas_
                                    << "mensagem(ns) recusada(s);"
-                                   << "a última" << Motivo << "de" << rTextoPARAlog(Origem, 60);
+                                   << "a última" << Motivo << "de" << rUTILtextoPARAlog(Origem, 60);
     recusadas_ = 0;
   }
 
@@ -406,23 +407,6 @@ bool rConferirDatagramaMAILSLOT(const QString& Slot, const QByteArray& Dados, qi
   const QByteArray t = conferir(chaveMENSAGENS(), Slot, Dados, AgoraMS);
   Texto = t.isEmpty() ? QString() : textoDE(t);
   return !t.isEmpty();
-}
-
-QString rTextoPARAlog(const QString& Texto, qint32 Maximo) {
-  QString r;
-  const QString t = Texto.left(Maximo);
-  r.reserve(t.size());
-  for (QChar c : t) {
-    const char16_t u = c.unicode();
-    if (u < 0x20 || u == 0x7F)
-      r += QStringLiteral("\\x%1").arg(int(u), 2, 16, QLatin1Char('0'));
-    else if ((u >= 0x80 && u < 0xA0) || u == 0x2028 || u == 0x2029 || c.isSurrogate() || !c.isPrint())
-      r += QStringLiteral("\\u%1").arg(int(u), 4, 16, QLatin1Char('0'));
-    else
-      r += c;
-  }
-  if (Texto.size() > Maximo) r += QChar(0x2026);
-  return r;
 }
 
 bool EnviarMensagemMAILSLOT(const QString& Server, const QString& Slot, const QString& Texto) {

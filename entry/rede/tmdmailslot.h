@@ -117,7 +117,3 @@ bool EnviarMensagemMAILSLOT(const QString& Server, const QString& Slot, const QS
 // and the stamp lies within two minutes of Agora.
 QByteArray rDatagramaMAILSLOT(const QString& Slot, const QString& Texto, qint64 MomentoMS);
 bool rConferirDatagramaMAILSLOT(const QString& Slot, const QByteArray& Dados, qint64 AgoraMS, QString& Texto);
-
-// The text as one log line: control and line-break characters shown as "\xNN" (or
-// "\uNNNN"), cut after Maximo characters with "…".
-QString rTextoPARAlog(const QString& Texto, qint32 Maximo = 120);

@@ -8,6 +8,7 @@
 #include "platform/inifile.h"
 
 #include "core/seguranca/valoresinternos.h"
+#include "core/texto/texttools.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -268,7 +269,7 @@ TEST_F(MensagensREDE, RefusedMessagesAreLoggedOnOneLine) {
   EXPECT_FALSE(linhas[0].contains(u'\n') || linhas[0].contains(u'\r') || linhas[0].contains(QChar(0x2028)))
       << linhas[0].toStdString();
   EXPECT_TRUE(linhas[0].contains(QStringLiteral("=1\\x0d\\x0a2026"))) << linhas[0].toStdString();
-  EXPECT_EQ(rTextoPARAlog(QString(200, u'a'), 10), QString(10, u'a') + QChar(0x2026));
+  EXPECT_EQ(rUTILtextoPARAlog(QString(200, u'a'), 10), QString(10, u'a') + QChar(0x2026));
 }
 
 // A flood of forged datagrams is read and dropped off the main thread: the real
