@@ -29,7 +29,7 @@ constexpr qint32 MaiorDATAGRAMA = 65507;  // the most an IPv4 datagram carries
 const QByteArray MarcaASSINATURA = QByteArrayLiteral("KVS1");
 constexpr qint32 TamanhoASSINATURA = 4 + 8 + 8 + 32;  // mark, time, nonce, digest
 constexpr qint64 ToleranciaMS = 120000;               // clocks of the office may differ this much
-constexpr qint32 FilaMAXIMA = 200;                    // checked messages waiting for the main thread
+constexpr qint32 FilaMAXIMA = 1000;                   // checked messages waiting for the main thread
 
 QString lerSISTEMA(const QString& Chave) {
   QString v;
@@ -147,7 +147,7 @@ public:
       socket_ = nullptr;
       return false;
     }
-    socket_->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 1 << 20);
+    socket_->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4 << 20);
     Descritor = socket_->socketDescriptor();
     relogio_.start();
     connect(socket_, &QUdpSocket::readyRead, this, [this] { ler(); });

@@ -54,8 +54,8 @@ public:
   // text with its zero character; the signature comes on top.
   static constexpr qint32 MaiorMENSAGEM = 65454;
   // The most messages handed to the main thread: a burst, then so many a second.
-  static constexpr qint32 RajadaMENSAGENS = 100;
-  static constexpr qint32 TaxaMENSAGENS = 50;
+  static constexpr qint32 RajadaMENSAGENS = 400;
+  static constexpr qint32 TaxaMENSAGENS = 200;
 
   bool Active() const { return FActive; }
   // True opens, false closes; errors of the opening raise EmdMailSlot.
