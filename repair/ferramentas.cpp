@@ -166,8 +166,9 @@ QString rUTILbaixarFTP(const QString& PastaREMOTA, const QString& ArquivoREMOTO,
   if (!Pasta.startsWith(QLatin1Char('/'))) Pasta.prepend(QLatin1Char('/'));
   if (!Pasta.endsWith(QLatin1Char('/'))) Pasta.append(QLatin1Char('/'));
   const QString Endereco = QStringLiteral("ftp://") + Host + Pasta + ArquivoREMOTO;
+  // Only short texts come this way: a site sending more is cut off.
   if (!transferir({Endereco, QStringLiteral("ftp,ftps"), rSALDRIXusuarioFTP(), rSALDRIXsenhaFTP(), true,
-                   rUTILftpSEMtlsPERMITIDO(QStringLiteral("ATUALIZACAO"))},
+                   rUTILftpSEMtlsPERMITIDO(QStringLiteral("ATUALIZACAO")), 1024 * 1024},
                   ArquivoLOCAL))
     return QString();
   QFile f(platform::normalisedPath(ArquivoLOCAL));

@@ -31,7 +31,8 @@ QString rUTILpastaSYSTEM();
 bool rUTILbaixarHTTP(const QString& Endereco, const QString& Arquivo, qint64 Limite = -1);
 // Fetches the remote file of the remote folder of the FTP endpoint (setting
 // "SiteFTP") into the local file and answers its text; empty on any failure. The
-// server must offer TLS unless the [ATUALIZACAO] key "FTPsemTLS" says "S".
+// server must offer TLS unless the [ATUALIZACAO] key "FTPsemTLS" says "S". A file
+// over 1 MB is no text of the site: it is refused.
 QString rUTILbaixarFTP(const QString& PastaREMOTA, const QString& ArquivoREMOTO, const QString& ArquivoLOCAL);
 
 // Fetch check modes of rUTILlerFTPtexto.

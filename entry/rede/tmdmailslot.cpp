@@ -157,6 +157,10 @@ public:
   void fechar() {
     delete socket_;
     socket_ = nullptr;
+    if (recusadas_ > 0)
+      qCWarning(lcEntrada).noquote() << "canal" << rUTILtextoPARAlog(slot_) << ":" << recusadas_
+                                     << "mensagem(ns) recusada(s) desde o último aviso";
+    recusadas_ = 0;
   }
 
 private:

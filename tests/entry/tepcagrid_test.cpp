@@ -83,7 +83,9 @@ TEST_F(EpcaGridTest, FilterRowsFollowTheFieldCountAndStandInPairs) {
     EXPECT_LT(g->rCB(1)->x(), g->mDeA->x());
     EXPECT_GT(g->rCB(2)->x(), g->mDeA->x());
     EXPECT_EQ(g->rME(1)->y(), g->rCB(1)->y() + g->rCB(1)->height());
-    if (c.linhas >= 3) EXPECT_EQ(g->rCB(3)->width(), g->width() - 35);
+    if (c.linhas >= 3) {
+      EXPECT_EQ(g->rCB(3)->width(), g->width() - 35);
+    }
     delete g;
   }
 }
