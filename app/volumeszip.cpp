@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 
 #include <zip.h>
@@ -15,6 +17,7 @@
 namespace {
 
 constexpr qint64 BlocoCOPIA = 1 << 20;
+constexpr qint64 RazaoMAXIMAdeflate = 1032;
 
 QString pastaCOM(const QString& Pasta) { return platform::withSlash(platform::normalisedPath(Pasta)); }
 
@@ -132,6 +135,7 @@ bool rUnZipVOLUMEs(const QString& Alvo, const QString& Base, const QString& Past
   if (!QFileInfo::exists(rNomeVOLUMEzip(P, Base, 1))) return false;
   QTemporaryFile Juntos(P + Base + QStringLiteral("XXXXXX.JUNTOS"));
   if (!Juntos.open() || !juntar(P, Base, Juntos)) return false;
+  const qint64 TamanhoJUNTO = Juntos.size();
   Juntos.close();
 
   int Erro = 0;
@@ -140,33 +144,81 @@ bool rUnZipVOLUMEs(const QString& Alvo, const QString& Base, const QString& Past
   if (!z) return false;
   const QString PastaALVO = QFileInfo(A).absolutePath() + QLatin1Char('/');
   const zip_int64_t Entradas = zip_get_num_entries(z.get(), 0);
+  // Deflate packs at most 1032 bytes into one: a set that claims more than that of its
+  // volumes, or more than the disk holds, is refused before anything is written.
+  const qint64 Limite = TamanhoJUNTO * RazaoMAXIMAdeflate;
+  qint64 Declarado = 0;
   QStringList Nomes;
+  QList<qint64> Tamanhos;
   for (zip_int64_t i = 0; i < Entradas; ++i) {
     const char* Bruto = zip_get_name(z.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
     const QString Nome = Bruto ? QString::fromUtf8(Bruto) : QString();
     if (!rUTILnomeRELATIVOseguro(Nome)) return false;
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(z.get(), static_cast<zip_uint64_t>(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) return false;
+    if (st.size > zip_uint64_t(Limite) || (Declarado += qint64(st.size)) > Limite) return false;
     Nomes << platform::normalisedPath(Nome);
+    Tamanhos << qint64(st.size);
   }
-  // Every entry first to its temporary name; the files change only when all are whole.
-  QStringList Escritos;
-  bool ok = true;
-  for (zip_int64_t i = 0; ok && i < Entradas; ++i) {
-    const QString Destino = PastaALVO + Nomes[i];
-    if (Nomes[i].endsWith(QLatin1Char('/'))) {
-      ok = QDir().mkpath(Destino);
-      continue;
-    }
-    ok = QDir().mkpath(QFileInfo(Destino).absolutePath()) &&
-         rZIPextrairENTRADA(z.get(), i, Destino + QStringLiteral(".NOVO"));
-    if (ok) Escritos << Destino;
-  }
+  // A set without the target changes nothing.
   bool TemALVO = false;
-  for (const QString& Destino : Escritos) {
-    if (ok) ok = rMoveFILE(Destino + QStringLiteral(".NOVO"), Destino);
-    QFile::remove(Destino + QStringLiteral(".NOVO"));
-    TemALVO = TemALVO || Destino == A;
+  for (const QString& n : std::as_const(Nomes)) TemALVO = TemALVO || PastaALVO + n == A;
+  if (!TemALVO) return false;
+  if (!QDir().mkpath(PastaALVO)) return false;
+  const QStorageInfo Disco(PastaALVO);
+  if (Disco.isValid() && Disco.bytesAvailable() >= 0 && Declarado > Disco.bytesAvailable()) return false;
+
+  // Every entry is unpacked into a folder of its own beside the target first; the files
+  // change only when all are whole, and a swap that fails half-way is undone.
+  QTemporaryDir Novos(PastaALVO + QStringLiteral(".restaurando-XXXXXX"));
+  if (!Novos.isValid()) return false;
+  const QString N = Novos.path() + QStringLiteral("/novos/");
+  const QString V = Novos.path() + QStringLiteral("/antigos/");
+  QStringList Arquivos;
+  for (zip_int64_t i = 0; i < Entradas; ++i) {
+    if (Nomes[i].endsWith(QLatin1Char('/'))) continue;
+    if (!QDir().mkpath(QFileInfo(N + Nomes[i]).absolutePath()) ||
+        !rZIPextrairENTRADA(z.get(), i, N + Nomes[i], Tamanhos[i]))
+      return false;
+    Arquivos << Nomes[i];
   }
-  return ok && TemALVO;
+  struct Troca {
+    QString Nome;
+    bool TinhaANTIGO;
+  };
+  QList<Troca> Feitas;
+  QStringList Criadas;  // folders the swap made, the deepest last
+  const auto criarPASTA = [&](const QString& Caminho) {
+    QStringList Faltam;
+    for (QString c = QDir::cleanPath(Caminho); !c.isEmpty() && !QFileInfo::exists(c); c = QFileInfo(c).absolutePath())
+      Faltam.prepend(c);
+    if (!QDir().mkpath(Caminho)) return false;
+    Criadas += Faltam;
+    return true;
+  };
+  const auto desfazer = [&] {
+    for (auto t = Feitas.crbegin(); t != Feitas.crend(); ++t) {
+      QFile::remove(PastaALVO + t->Nome);
+      if (t->TinhaANTIGO) QFile::rename(V + t->Nome, PastaALVO + t->Nome);
+    }
+    for (auto c = Criadas.crbegin(); c != Criadas.crend(); ++c) QDir().rmdir(*c);
+    return false;
+  };
+  for (const QString& Nome : std::as_const(Nomes))
+    if (Nome.endsWith(QLatin1Char('/')) && !criarPASTA(PastaALVO + Nome)) return desfazer();
+  for (const QString& Nome : std::as_const(Arquivos)) {
+    const QString Destino = PastaALVO + Nome;
+    const QFileInfo Atual(Destino);
+    // A folder of that name is never put aside for a file.
+    if (Atual.isDir() && !Atual.isSymLink()) return desfazer();
+    const bool Tinha = Atual.exists() || Atual.isSymLink();
+    if (Tinha && (!QDir().mkpath(QFileInfo(V + Nome).absolutePath()) || !QFile::rename(Destino, V + Nome)))
+      return desfazer();
+    Feitas.append({Nome, Tinha});
+    if (!criarPASTA(QFileInfo(Destino).absolutePath()) || !QFile::rename(N + Nome, Destino)) return desfazer();
+  }
+  return QFileInfo::exists(A);
 }
 
 bool rMoveFILE(const QString& De, const QString& Para) {

@@ -20,12 +20,14 @@ QString rDiaSEMANAcopia(const QDate& Data);
 // written; a failed run leaves no volume behind.
 bool rZipVOLUMEs(const QString& Arquivo, const QString& Base, const QString& Pasta, qint32 KB);
 // Extracts the set folder + base + NNN + ".ZIP" into the target's folder: the volumes
-// are joined (a leading spanning marker is skipped) and every entry is written under
-// a temporary name that replaces its file only when complete. An entry whose name is
-// absolute or holds ".." refuses the whole set, and nothing is written. True when
-// every entry was extracted and the target exists; a missing set, a damaged archive
-// or a refused entry leave the target as it was. KB is the size the set was written
-// with, kept for the callers.
+// are joined (a leading spanning marker is skipped), every entry is unpacked into a
+// temporary folder beside the target, and only when all are whole do they replace
+// their files; a replacement that fails half-way puts the earlier files back. An entry
+// whose name is absolute or holds "..", a set without the target, and a set that
+// claims more unpacked bytes than deflate can make of its volumes (1032 to 1) or than
+// the disk has free, refuse the whole set, and nothing is written. True when every
+// entry was extracted and the target exists; otherwise the files are as they were.
+// KB is the size the set was written with, kept for the callers.
 bool rUnZipVOLUMEs(const QString& Alvo, const QString& Base, const QString& Pasta, qint32 KB);
 
 // Moves a file (an existing target is replaced), a second attempt when the first

@@ -101,3 +101,40 @@ ArrayString rComandosDOblocO(const ArrayString& BLOCO) {
   }
   return comandos;
 }
+
+ComandoSQL rComandoLITERAISlongos(const QString& SQL) {
+  ComandoSQL c;
+  const qsizetype n = SQL.size();
+  qsizetype copiado = 0;
+  for (qsizetype i = 0; i < n;) {
+    const QChar ch = SQL.at(i);
+    if (ch == u'-' && i + 1 < n && SQL.at(i + 1) == u'-') {
+      const qsizetype fim = SQL.indexOf(u'\n', i);
+      i = fim < 0 ? n : fim + 1;
+    } else if (ch == u'/' && i + 1 < n && SQL.at(i + 1) == u'*') {
+      const qsizetype fim = SQL.indexOf(QStringLiteral("*/"), i + 2);
+      i = fim < 0 ? n : fim + 2;
+    } else if (ch == u'"') {
+      i = rFimDAcitacaoSQL(SQL, i) + 1;
+    } else if (ch == u'\'') {
+      const qsizetype fim = rFimDAcitacaoSQL(SQL, i);
+      if (fim >= n) break;  // an unclosed text is left to the database to refuse
+      QString texto = SQL.mid(i + 1, fim - i - 1);
+      if (bytes(texto) > LimiteLITERALsys) {
+        texto.replace(QStringLiteral("''"), QStringLiteral("'"));
+        c.Texto += SQL.mid(copiado, i - copiado) + QStringLiteral(":LONGO") + QString::number(c.Valores.size());
+        c.Valores << QVariant(texto);
+        copiado = fim + 1;
+      }
+      i = fim + 1;
+    } else {
+      ++i;
+    }
+  }
+  if (c.Valores.isEmpty()) {
+    c.Texto = SQL;
+    return c;
+  }
+  c.Texto += SQL.mid(copiado);
+  return c;
+}

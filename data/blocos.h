@@ -12,12 +12,16 @@
 // - the relation contexts of its statements stay within 255 (Firebird refuses a block
 //   with more: an INSERT takes one, an UPDATE or DELETE two, each SELECT or JOIN inside
 //   one more).
-// A statement that fits no block by itself runs alone, outside any block.
+// A statement that fits no block by itself runs alone, outside any block; there its
+// text literals longer than LimiteLITERALsys bytes (a memo over 32 KB: Firebird takes
+// no literal over 64 KB) are sent as bound values.
 #include "core/types.h"
+#include "data/comandosql.h"
 
 inline constexpr qsizetype LimiteTEXTOblocoSYS = 63000;
 inline constexpr qsizetype LimiteBYTESblocoSYS = 65535;
 inline constexpr qint32 LimiteCONTEXTOSblocoSYS = 255;
+inline constexpr qsizetype LimiteLITERALsys = 32767;
 
 inline const QString InicioBLOCOsys = QStringLiteral("EXECUTE BLOCK AS BEGIN ");
 inline const QString SeparadorBLOCOsys = QStringLiteral(" ;");
@@ -38,3 +42,7 @@ ArrayString rPecasBLOCO(const ArrayString& SQLs);
 // The statements of a block's pieces (the pieces between the first and the last, each
 // without its trailing " ;").
 ArrayString rComandosDOblocO(const ArrayString& BLOCO);
+// The statement with each text literal over LimiteLITERALsys bytes replaced by a
+// marker ":LONGO" + n bound to the literal's text (doubled quotes made single); no
+// values when it has no such literal. Quotes inside comments and names are no literals.
+ComandoSQL rComandoLITERAISlongos(const QString& SQL);

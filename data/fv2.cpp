@@ -940,7 +940,10 @@ bool TfV2::rEditPOST_BLOB(const QString& CAMPO, const QString& PathFILEname, con
 bool TfV2::porCOMANDO(const ArrayString& SQLs) {
   for (const QString& S : SQLs) {
     rRegistrarCOMANDO(S);
-    if (!QsEPCAsys->rExecSQL(S, VazioSYS, true)) return false;
+    // A text too long for a literal goes as a bound value.
+    const ComandoSQL c = rComandoLITERAISlongos(S);
+    if (!(c.Valores.isEmpty() ? QsEPCAsys->rExecSQL(S, VazioSYS, true) : QsEPCAsys->rExecCOMANDO(c, true)))
+      return false;
   }
   return true;
 }

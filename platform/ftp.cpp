@@ -73,7 +73,9 @@ struct FtpSession::Private {
     curl_easy_setopt(curl, CURLOPT_TRANSFERTEXT, 0L);
     curl_easy_setopt(curl, CURLOPT_FTP_CREATE_MISSING_DIRS, long(CURLFTP_CREATE_DIR_NONE));
     curl_easy_setopt(curl, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_SINGLECWD));
-    curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_TRY));
+    curl_easy_setopt(curl, CURLOPT_USE_SSL, long(account.plainAllowed ? CURLUSESSL_TRY : CURLUSESSL_ALL));
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(curl, CURLOPT_FTPPORT, nullptr);  // passive
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(account.timeoutSeconds));
     curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(account.timeoutSeconds));
@@ -92,7 +94,10 @@ struct FtpSession::Private {
     const CURLcode codigo = curl_easy_perform(curl);
     FtpResult r;
     r.ok = codigo == CURLE_OK;
-    if (!r.ok) r.error = QString::fromUtf8(erro[0] ? erro : curl_easy_strerror(codigo));
+    if (codigo == CURLE_USE_SSL_FAILED)
+      r.error = QStringLiteral("the FTP server offers no TLS, and plain FTP is not allowed");
+    else if (!r.ok)
+      r.error = QString::fromUtf8(erro[0] ? erro : curl_easy_strerror(codigo));
     return r;
   }
 

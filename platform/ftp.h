@@ -1,5 +1,6 @@
 #pragma once
-// FTP through libcurl: TLS taken when the server offers it (certificates verified),
+// FTP through libcurl: TLS required (explicit FTPS, certificates verified) unless the
+// account allows plain FTP, in which case the password and the files may go in clear;
 // passive mode, binary transfers, and time-outs on the connection, on every server
 // answer and on a stalled transfer. The event loop runs while a transfer goes on.
 // Remote folders are reached from the login folder, one level at a time.
@@ -13,8 +14,9 @@ struct FtpAccount {
   QString host;
   int port = 21;
   QString user;
-  QString password;         // handed to libcurl only, never logged
-  int timeoutSeconds = 30;  // connection, each answer, and a transfer making no progress
+  QString password;           // handed to libcurl only, never logged
+  int timeoutSeconds = 30;    // connection, each answer, and a transfer making no progress
+  bool plainAllowed = false;  // a server without TLS is used as it is
 };
 
 struct FtpUpload : FtpAccount {

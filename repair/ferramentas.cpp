@@ -1,6 +1,7 @@
 #include "repair/ferramentas.h"
 
 #include "core/arquivos/arquivos.h"
+#include "core/arquivos/backup.h"
 #include "core/datas/datastexto.h"
 #include "core/sistema/programas.h"
 #include "core/texto/textcase.h"
@@ -75,10 +76,20 @@ struct CurlGlobal {
   ~CurlGlobal() { curl_global_cleanup(); }
 };
 
+// The file being written and the most it may take (-1: no limit).
+struct DestinoLIMITADO {
+  QSaveFile* Arquivo = nullptr;
+  qint64 Limite = -1;
+  qint64 Escritos = 0;
+};
+
+// Ends the transfer (by taking fewer bytes than given) as soon as it passes the limit.
 size_t escreverSAVE(char* Dados, size_t Tamanho, size_t n, void* Destino) {
-  auto* Arquivo = static_cast<QSaveFile*>(Destino);
+  auto* d = static_cast<DestinoLIMITADO*>(Destino);
   const qint64 Total = static_cast<qint64>(Tamanho * n);
-  return Arquivo->write(Dados, Total) == Total ? Tamanho * n : 0;
+  if (d->Limite >= 0 && d->Escritos + Total > d->Limite) return 0;
+  d->Escritos += Total;
+  return d->Arquivo->write(Dados, Total) == Total ? Tamanho * n : 0;
 }
 
 struct Transferencia {
@@ -87,6 +98,8 @@ struct Transferencia {
   QString Usuario;
   QString Senha;
   bool FTP = false;
+  bool SemTLS = false;  // a plain FTP server is used as it is
+  qint64 Limite = -1;   // the most bytes taken; more ends the transfer as failed
 };
 
 // Fetches into the local file (folders created), replacing it only when complete.
@@ -121,9 +134,11 @@ bool transferir(const Transferencia& t, const QString& Arquivo) {
   curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);
   curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &escreverSAVE);
-  curl_easy_setopt(c, CURLOPT_WRITEDATA, &Destino);
+  DestinoLIMITADO Limitado{&Destino, t.Limite};
+  curl_easy_setopt(c, CURLOPT_WRITEDATA, &Limitado);
+  if (t.Limite >= 0) curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.Limite));
   if (t.FTP) {
-    curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
+    curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(t.SemTLS ? CURLUSESSL_TRY : CURLUSESSL_ALL));
     curl_easy_setopt(c, CURLOPT_TRANSFERTEXT, 0L);
     if (!Usuario.isEmpty()) {
       curl_easy_setopt(c, CURLOPT_USERNAME, Usuario.constData());
@@ -139,9 +154,9 @@ bool transferir(const Transferencia& t, const QString& Arquivo) {
 
 }  // namespace
 
-bool rUTILbaixarHTTP(const QString& Endereco, const QString& Arquivo) {
+bool rUTILbaixarHTTP(const QString& Endereco, const QString& Arquivo, qint64 Limite) {
   if (!Endereco.startsWith(QLatin1String("https://"), Qt::CaseInsensitive)) return false;
-  return transferir({Endereco, QStringLiteral("https"), {}, {}, false}, Arquivo);
+  return transferir({Endereco, QStringLiteral("https"), {}, {}, false, false, Limite}, Arquivo);
 }
 
 QString rUTILbaixarFTP(const QString& PastaREMOTA, const QString& ArquivoREMOTO, const QString& ArquivoLOCAL) {
@@ -151,7 +166,10 @@ QString rUTILbaixarFTP(const QString& PastaREMOTA, const QString& ArquivoREMOTO,
   if (!Pasta.startsWith(QLatin1Char('/'))) Pasta.prepend(QLatin1Char('/'));
   if (!Pasta.endsWith(QLatin1Char('/'))) Pasta.append(QLatin1Char('/'));
   const QString Endereco = QStringLiteral("ftp://") + Host + Pasta + ArquivoREMOTO;
-  if (!transferir({Endereco, QStringLiteral("ftp,ftps"), rSALDRIXusuarioFTP(), rSALDRIXsenhaFTP(), true}, ArquivoLOCAL))
+  // Only short texts come this way: a site sending more is cut off.
+  if (!transferir({Endereco, QStringLiteral("ftp,ftps"), rSALDRIXusuarioFTP(), rSALDRIXsenhaFTP(), true,
+                   rUTILftpSEMtlsPERMITIDO(QStringLiteral("ATUALIZACAO")), 1024 * 1024},
+                  ArquivoLOCAL))
     return QString();
   QFile f(platform::normalisedPath(ArquivoLOCAL));
   if (!f.open(QIODevice::ReadOnly)) return QString();

@@ -26,10 +26,13 @@ QString rUTILpastaSYSTEM();
 
 // Downloads the address into the local file (its folders created); the file is
 // replaced only by a complete download. Only "https" addresses are fetched, with the
-// server's certificate checked and time limits. False on any failure.
-bool rUTILbaixarHTTP(const QString& Endereco, const QString& Arquivo);
+// server's certificate checked and time limits. A transfer that passes Limite bytes
+// (when not negative) is ended there. False on any failure.
+bool rUTILbaixarHTTP(const QString& Endereco, const QString& Arquivo, qint64 Limite = -1);
 // Fetches the remote file of the remote folder of the FTP endpoint (setting
-// "SiteFTP") into the local file and answers its text; empty on any failure.
+// "SiteFTP") into the local file and answers its text; empty on any failure. The
+// server must offer TLS unless the [ATUALIZACAO] key "FTPsemTLS" says "S". A file
+// over 1 MB is no text of the site: it is refused.
 QString rUTILbaixarFTP(const QString& PastaREMOTA, const QString& ArquivoREMOTO, const QString& ArquivoLOCAL);
 
 // Fetch check modes of rUTILlerFTPtexto.

@@ -5,6 +5,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <openssl/evp.h>
 
@@ -41,6 +42,14 @@ Manifesto rSALDRIXlerMANIFESTO(const QByteArray& Dados) {
     const QString Linha = QString::fromUtf8(Bruta).trimmed();
     if (Linha.isEmpty() || Linha.startsWith(QLatin1Char('#'))) continue;
     const QStringList p = Linha.split(QLatin1Char(';'));
+    if (p.size() == 2 && p[0].trimmed().toUpper() == QLatin1String("VERSAO")) {
+      static const QRegularExpression Numeros(QStringLiteral("^[0-9]{1,9}(\\.[0-9]{1,9})*$"));
+      if (m.Versao.isEmpty() && Numeros.match(p[1].trimmed()).hasMatch())
+        m.Versao = p[1].trimmed();
+      else
+        m.Recusadas.append(Linha);
+      continue;
+    }
     EntradaMANIFESTO e;
     bool ok = p.size() == 4 || p.size() == 5;
     if (ok) {
@@ -70,6 +79,22 @@ Manifesto rSALDRIXlerMANIFESTO(const QByteArray& Dados) {
       m.Recusadas.append(Linha);
   }
   return m;
+}
+
+int rSALDRIXcompararVERSOES(const QString& a, const QString& b) {
+  static const QRegularExpression Numeros(QStringLiteral("^[0-9]{1,9}(\\.[0-9]{1,9})*$"));
+  const auto partes = [](const QString& v) {
+    QList<qint64> r;
+    if (!Numeros.match(v.trimmed()).hasMatch()) return r;
+    for (const QString& n : v.trimmed().split(QLatin1Char('.'))) r << n.toLongLong();
+    return r;
+  };
+  const QList<qint64> pa = partes(a), pb = partes(b);
+  for (qsizetype i = 0; i < std::max(pa.size(), pb.size()); ++i) {
+    const qint64 x = pa.value(i), y = pb.value(i);
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return 0;
 }
 
 bool rSALDRIXarquivoCONFERE(const QString& Arquivo, const EntradaMANIFESTO& Entrada) {

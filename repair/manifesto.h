@@ -7,6 +7,9 @@
 //   NOME    the name relative to the work folder ("\" or "/")
 //   TAMANHO the size in bytes; SHA256 the file's digest in hexadecimal
 //   SUFIXO  what the site adds to the name (".EXE"), may be absent
+// One line "VERSAO;n[.n...]" gives the manifest's version (numbers joined by "."): a
+// manifest older than the one last installed is refused, so that an old signed
+// manifest served again cannot bring old files back.
 // Empty lines and lines beginning with "#" are skipped. The manifest comes with a
 // detached Ed25519 signature of its exact bytes, in base64.
 #include <QByteArray>
@@ -26,6 +29,7 @@ struct EntradaMANIFESTO {
 struct Manifesto {
   QList<EntradaMANIFESTO> Entradas;
   QStringList Recusadas;  // lines that were not taken, as given
+  QString Versao;         // empty when the manifest gives none
   // The entry of the name (compared without regard to case); null when absent.
   const EntradaMANIFESTO* entrada(const QString& Nome) const;
 };
@@ -37,5 +41,9 @@ bool rSALDRIXassinaturaCONFERE(const QByteArray& Dados, const QByteArray& Assina
 // Reads the manifest text; lines with a bad mode, size, digest or an unsafe name go
 // to Recusadas.
 Manifesto rSALDRIXlerMANIFESTO(const QByteArray& Dados);
+// Compares two versions number by number (missing numbers are 0; an empty or
+// malformed version counts as 0): negative, zero or positive as a is older, the same
+// or newer than b.
+int rSALDRIXcompararVERSOES(const QString& a, const QString& b);
 // Whether the file has the entry's size and digest.
 bool rSALDRIXarquivoCONFERE(const QString& Arquivo, const EntradaMANIFESTO& Entrada);

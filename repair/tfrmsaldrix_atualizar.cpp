@@ -31,8 +31,10 @@ const QString ListaSCHEMAs = QStringLiteral("ListaSCHEMAs.TXT");
 const QString ListaIBPTax = QStringLiteral("TabelaIBPTax.TXT");
 const QString ListaMAIS = QStringLiteral("AtualizaMAIS.TXT");
 const QString SecaoATUALIZACAO = QStringLiteral("ATUALIZACAO");
-const QStringList ChavesATUALIZACAO = {QStringLiteral("SiteHTTP"), QStringLiteral("SiteFTP"),
-                                       QStringLiteral("ChavePUBLICA"), QStringLiteral("CertificadoCA")};
+constexpr qint64 TamanhoMANIFESTOmaximo = 4 * 1024 * 1024;
+const QStringList ChavesATUALIZACAO = {QStringLiteral("SiteHTTP"),     QStringLiteral("SiteFTP"),
+                                       QStringLiteral("ChavePUBLICA"), QStringLiteral("CertificadoCA"),
+                                       QStringLiteral("FTPsemTLS"),    QStringLiteral("VersaoMANIFESTO")};
 const QString SeparadorSERVIDOR = QStringLiteral("\\==\\");
 const QStringList ChavesSERVIDOR = {
     QStringLiteral("DirDADOS"),     QStringLiteral("AliasNAME"),     QStringLiteral("TipoARQUIVO"),
@@ -66,7 +68,8 @@ bool TfrmSaldrix::rBaixarARQUIVO(QStringList& Falhas, const QString& Nome, bool 
     return true;
   }
   const QString Temporario = Local + QStringLiteral(".BAIXANDO");
-  bool ok = rUTILbaixarHTTP(Endereco, Temporario) || rUTILbaixarHTTP(Endereco, Temporario);
+  // The manifest gives the size: a site sending more is cut off there.
+  bool ok = rUTILbaixarHTTP(Endereco, Temporario, e->Tamanho) || rUTILbaixarHTTP(Endereco, Temporario, e->Tamanho);
   if (ok && !rSALDRIXarquivoCONFERE(Temporario, *e)) {
     ok = false;
     rMensagemMAIS(QStringLiteral("CONTEÚDO  NÃO  CONFERE .. ") + e->Nome);
@@ -237,8 +240,8 @@ bool TfrmSaldrix::rUpDATE(bool Forcar) {
   rMensagemLOCAL(16, QStringLiteral("VERIFICANDO .. ") + SiteUPDATE + PastaSITE + NomeMANIFESTO);
   QByteArray Dados;
   QByteArray Assinatura;
-  if (rUTILbaixarHTTP(SiteUPDATE + PastaSITE + NomeMANIFESTO, ArqMANIFESTO) &&
-      rUTILbaixarHTTP(SiteUPDATE + PastaSITE + NomeASSINATURA, ArqASSINATURA)) {
+  if (rUTILbaixarHTTP(SiteUPDATE + PastaSITE + NomeMANIFESTO, ArqMANIFESTO, TamanhoMANIFESTOmaximo) &&
+      rUTILbaixarHTTP(SiteUPDATE + PastaSITE + NomeASSINATURA, ArqASSINATURA, 4096)) {
     QFile m(ArqMANIFESTO), a(ArqASSINATURA);
     if (m.open(QIODevice::ReadOnly)) Dados = m.readAll();
     if (a.open(QIODevice::ReadOnly)) Assinatura = a.readAll();
@@ -250,6 +253,14 @@ bool TfrmSaldrix::rUpDATE(bool Forcar) {
   }
   ManifestoUPDATE = rSALDRIXlerMANIFESTO(Dados);
   RecusadosUPDATE = ManifestoUPDATE.Recusadas;
+  QString Instalada;
+  rUTILlerINIsistema(SecaoATUALIZACAO, QStringLiteral("VersaoMANIFESTO"), Instalada);
+  if (!Instalada.trimmed().isEmpty() && rSALDRIXcompararVERSOES(ManifestoUPDATE.Versao, Instalada) < 0) {
+    rMensagemLOCAL(16, QStringLiteral("O  MANIFESTO  DA  ATUALIZAÇÃO  É  MAIS  ANTIGO  QUE  O  INSTALADO ( ") +
+                           Instalada.trimmed() + QStringLiteral(" ) .. NADA  FOI  INSTALADO"));
+    ManifestoUPDATE = Manifesto();
+    return false;
+  }
 
   QStringList Falhas;
   for (int Vez = 0; Vez < 2; ++Vez) {
@@ -280,6 +291,10 @@ bool TfrmSaldrix::rUpDATE(bool Forcar) {
     // exist here.
     rTrocarEXE(QStringLiteral("Saldrix"));
     ExecutouUPDATE = !CANCEL;
+    // The version installed whole is the oldest one taken from now on.
+    if (ExecutouUPDATE && FalhasUPDATE.isEmpty() && RecusadosUPDATE.isEmpty() && !ManifestoUPDATE.Versao.isEmpty() &&
+        rSALDRIXcompararVERSOES(ManifestoUPDATE.Versao, Instalada) > 0)
+      rUTILgravarINIsistema(SecaoATUALIZACAO, QStringLiteral("VersaoMANIFESTO"), ManifestoUPDATE.Versao);
   }
   rMensagemLOCAL(10, MENSAGEM);
   return ExecutouUPDATE && FalhasUPDATE.isEmpty() && RecusadosUPDATE.isEmpty();

@@ -19,5 +19,8 @@ struct EstadoTELAS {
   TfrmZipFILEs* frmZipFILEs = nullptr;
   QPointer<TfrmSenhaSYS> frmSenhaSYS;
   QPointer<TfrmSplash> frmSplash;
+  // Refused log-ins since the last one that passed, and whether a refusal's wait is on.
+  qint32 FalhasLOGIN = 0;
+  bool EsperaLOGIN = false;
 };
 extern EstadoTELAS TelasESTADO;

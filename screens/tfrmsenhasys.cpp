@@ -14,28 +14,67 @@
 #include "entry/datas/tdigdata.h"
 #include "entry/tdigite.h"
 
+#include "core/texto/texttools.h"
+#include "platform/wait.h"
+#include "screens/estado.h"
+
+#include <QDateTime>
 #include <QFrame>
+#include <QLoggingCategory>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace {
 
+Q_LOGGING_CATEGORY(lcLogin, "kovamar.login")
+
+// Checks the password against a hash of nothing anybody types, so that a user who is
+// not there costs what a user who is costs.
+void hashEMvao(const QString& Senha) {
+  static const QString modelo = rUTILhashSENHA(QStringLiteral("\u0001\u0002"), true);
+  rUTILconferirSENHA(Senha, modelo, true);
+}
+
 // A user of fSenha whose stored password matches. A password still kept in the older
-// scrambled form passes once and is stored as a hash from then on.
+// scrambled form passes once and is stored as a hash from then on; a row without a
+// password never passes.
 bool senhaUSUARIO(const QString& Usuario, const QString& Senha) {
   if (rUTILisEMPTY(Usuario)) return false;
   TQs q;
   q.rVERcreateQUERY();
   q.rInicializacao(QStringLiteral("fSenha"));
-  if (!q.rExecSQL(QStringLiteral("Select * From fSenha"), {}, false)) return false;
+  if (!q.rExecSQL(QStringLiteral("Select * From fSenha"), {}, false)) {
+    hashEMvao(Senha);
+    return false;
+  }
   for (q.rFirst(); q.rNotEOF(); q.rNext()) {
     if (!rUTILigual(q.rAsString(QStringLiteral("Usuario"), true), Usuario)) continue;
+    const QString guardada = q.rAsString(QStringLiteral("SENHA"), true);
+    if (guardada.trimmed().isEmpty()) {
+      hashEMvao(Senha);
+      return false;
+    }
     bool reescrever = false;
-    if (!rUTILconferirSENHA(Senha, q.rAsString(QStringLiteral("SENHA"), true), true, &reescrever)) return false;
+    if (!rUTILconferirSENHA(Senha, guardada, true, &reescrever)) return false;
     if (reescrever) q.rEditPOST(QStringLiteral("SENHA"), rUTILhashSENHA(Senha, true));
     return true;
   }
+  hashEMvao(Senha);
   return false;
+}
+
+// A refused log-in: logged, counted, and answered after the wait of the count.
+void recusarLOGIN(const QString& Usuario) {
+  const qint32 falhas = ++TelasESTADO.FalhasLOGIN;
+  qCWarning(lcLogin).noquote() << QStringLiteral("entrada recusada: usuário \"%1\" em %2 (%3 seguida(s))")
+                                      .arg(rUTILtextoPARAlog(Usuario, 60),
+                                           QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")))
+                                      .arg(falhas);
+  const qint32 atraso = rAtrasoLOGINms(falhas);
+  if (atraso <= 0) return;
+  TelasESTADO.EsperaLOGIN = true;
+  platform::pumpFor(atraso);
+  TelasESTADO.EsperaLOGIN = false;
 }
 
 // The master user of a company with its master password, compared exactly. A company
@@ -70,9 +109,19 @@ bool senhaINTERNA(const QString& Usuario, const QString& Senha) {
 
 }  // namespace
 
+qint32 rAtrasoLOGINms(qint32 Falhas) {
+  if (Falhas <= 3) return 0;
+  return Falhas >= 3 + 6 ? 30000 : 1000 << (Falhas - 4);
+}
+
 bool rSenhaOK(const QString& Usuario, const QString& Senha) {
+  // A second check while a refusal waits (a click meanwhile) is no way round the wait.
+  if (TelasESTADO.EsperaLOGIN) return false;
   try {
-    if (senhaUSUARIO(Usuario, Senha)) return true;
+    if (senhaUSUARIO(Usuario, Senha)) {
+      TelasESTADO.FalhasLOGIN = 0;
+      return true;
+    }
   } catch (...) {
     // an unreadable user table lets the other two ways decide
   }
@@ -80,11 +129,13 @@ bool rSenhaOK(const QString& Usuario, const QString& Senha) {
     try {
       if (passa(Usuario, Senha)) {
         ComSENHAsys = false;
+        TelasESTADO.FalhasLOGIN = 0;
         return true;
       }
     } catch (...) {
     }
   }
+  recusarLOGIN(Usuario);
   rMenSmallAVISO(SenhaNAOcadastradaSYS);
   return false;
 }

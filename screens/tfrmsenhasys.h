@@ -61,9 +61,15 @@ void rCriarSenhaSYS();
 // Shows the login modally when one is required and the logged user does not pass.
 void rExibirSenhaSYS();
 // Checks a user and password: a row of fSenha, the company's master user, or the
-// built-in user. A master or built-in login switches ComSENHAsys off. On failure the
-// message above is shown and the answer is false.
+// built-in user. A master or built-in login switches ComSENHAsys off. A user not in
+// fSenha costs the same hash as one who is. On failure the refusal is logged (the
+// user and the time, never the password), the answer waits rAtrasoLOGINms of the
+// refusals in a row, then the message above is shown and the answer is false; a check
+// asked for during that wait is refused at once.
 bool rSenhaOK(const QString& Usuario, const QString& Senha);
+// The wait after the n-th refused log-in in a row: none for the first three, then one
+// second doubling up to 30 seconds.
+qint32 rAtrasoLOGINms(qint32 Falhas);
 // Whether the first company (by number, from 1) names both a master user and a master
 // password, which makes a login due.
 bool rEmpresaPEDEsenha();

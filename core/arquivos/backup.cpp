@@ -261,7 +261,15 @@ bool rUTILcontaFTPcopia(platform::FtpAccount& Conta) {
   }
   Conta.user = rUTILvalorINTERNO(ValorUSUARIOftp);
   Conta.password = rUTILvalorINTERNO(ValorSENHAftp);
+  Conta.plainAllowed = rUTILftpSEMtlsPERMITIDO(QStringLiteral("SISTEMA"));
   return true;
+}
+
+bool rUTILftpSEMtlsPERMITIDO(const QString& Secao) {
+  QString valor;
+  rUTILlerINIsistema(Secao, QStringLiteral("FTPsemTLS"), valor);
+  valor = valor.trimmed().toUpper();
+  return valor == QStringLiteral("S") || valor == QStringLiteral("SIM") || valor == QStringLiteral("1");
 }
 
 bool rUTILcopiaONLINEftp(const QString& PastaREMOTA, const QString& NomeREMOTO, const QString& ArquivoOUtexto,

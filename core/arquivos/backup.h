@@ -87,8 +87,12 @@ void rUTILpastaDIAcomBANCO(const QString& Pasta, QString& PastaDIA);
 // Shown when no online-copy server is configured.
 inline const QString CopiaONLINEnaoCONFIGURADAsys = QStringLiteral("A  COPIA  ONLINE  NÃO  ESTA  CONFIGURADA");
 // The online-copy account of the built-in value store: host "host" or "host:port" (port
-// 21 by default), user and password values 26 and 27. False when no host is set.
+// 21 by default), user and password values 26 and 27. The server must offer TLS unless
+// the [SISTEMA] key "FTPsemTLS" of Rodavo2.INI says "S". False when no host is set.
 bool rUTILcontaFTPcopia(platform::FtpAccount& Conta);
+// Whether the key "FTPsemTLS" of that section of Rodavo2.INI allows plain FTP ("S",
+// "SIM" or "1"): the account and the files then go in clear to a server without TLS.
+bool rUTILftpSEMtlsPERMITIDO(const QString& Secao);
 
 // Sends one file by FTP to the online-copy server of the built-in value store (host
 // "host" or "host:port", port 21 by default; user and password values 26 and 27) into

@@ -17,7 +17,7 @@ bool rUTILnomeRELATIVOseguro(const QString& Nome) {
   return true;
 }
 
-bool rZIPextrairENTRADA(zip_t* Arquivo, zip_int64_t Indice, const QString& Destino) {
+bool rZIPextrairENTRADA(zip_t* Arquivo, zip_int64_t Indice, const QString& Destino, qint64 Maximo) {
   zip_stat_t st;
   zip_stat_init(&st);
   if (zip_stat_index(Arquivo, static_cast<zip_uint64_t>(Indice), 0, &st) != 0) return false;
@@ -32,14 +32,17 @@ bool rZIPextrairENTRADA(zip_t* Arquivo, zip_int64_t Indice, const QString& Desti
     QFile::remove(Destino);
     return false;
   };
+  qint64 Limite = Maximo;
+  if ((st.valid & ZIP_STAT_SIZE) && (Limite < 0 || st.size < zip_uint64_t(Limite))) Limite = qint64(st.size);
   char Bloco[65536];
   qint64 Total = 0;
   for (;;) {
     const zip_int64_t n = zip_fread(f.get(), Bloco, sizeof Bloco);
     if (n < 0) return falhar();
     if (n == 0) break;
-    if (Saida.write(Bloco, n) != n) return falhar();
     Total += n;
+    if (Limite >= 0 && Total > Limite) return falhar();
+    if (Saida.write(Bloco, n) != n) return falhar();
   }
   if (!Saida.flush()) return falhar();
   Saida.close();

@@ -12,5 +12,7 @@
 bool rUTILnomeRELATIVOseguro(const QString& Nome);
 
 // Writes entry Indice of the open archive into the file Destino (replaced). False, and
-// no Destino left behind, when the entry cannot be read whole.
-bool rZIPextrairENTRADA(zip_t* Arquivo, zip_int64_t Indice, const QString& Destino);
+// no Destino left behind, when the entry cannot be read whole or gives other than its
+// declared size; the reading ends as soon as it passes that size, or Maximo bytes when
+// Maximo is not negative.
+bool rZIPextrairENTRADA(zip_t* Arquivo, zip_int64_t Indice, const QString& Destino, qint64 Maximo = -1);

@@ -50,8 +50,11 @@ bool rUTILconferirSENHA(const QString& Digitada, const QString& Guardada, bool N
   if (Reescrever) *Reescrever = false;
   const QString digitada = rUTILsenhaNORMAL(Digitada, Normalizar);
   if (!rUTILsenhaEhHASH(Guardada)) {
-    // The older scrambled form: accepted, then replaced by a hash.
-    const bool igual = rUTILsenhaNORMAL(rUTILembaralhar(Guardada, false), Normalizar) == digitada;
+    // The older scrambled form: accepted, then replaced by a hash. No password stored
+    // is no way in.
+    const QString antiga = rUTILsenhaNORMAL(rUTILembaralhar(Guardada, false), Normalizar);
+    if (antiga.isEmpty()) return false;
+    const bool igual = antiga == digitada;
     if (igual && Reescrever) *Reescrever = true;
     return igual;
   }

@@ -19,7 +19,7 @@ QString rUTILhashSENHA(const QString& Senha, bool Normalizar);
 // Whether the typed password matches the stored value. A hash is compared in constant
 // time; a value in the older scrambled form is unscrambled and compared, and then
 // Reescrever is set so that the caller stores rUTILhashSENHA in its place. A hash
-// that cannot be read never matches.
+// that cannot be read, and an empty stored value, never match.
 bool rUTILconferirSENHA(const QString& Digitada, const QString& Guardada, bool Normalizar, bool* Reescrever = nullptr);
 // Whether the stored value is a hash of this routine pair.
 bool rUTILsenhaEhHASH(const QString& Guardada);

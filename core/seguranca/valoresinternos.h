@@ -20,6 +20,7 @@ inline constexpr qint32 ValorSERVIDORftp = 28;          // its host, "host" or "
 inline constexpr qint32 ValorSUPORTEpadrao = 29;        // asks the support form for its defaults
 inline constexpr qint32 ValorSENHAmanutencao = 30;      // maintenance tool and repair utility
 inline constexpr qint32 ValorUSUARIOgrant = 31;         // grantee of new tables; none while empty
+inline constexpr qint32 ValorCHAVEmensagens = 40;       // signs the messages between workstations
 
 // The file of the store: the local folder (the program folder before start-up) +
 // "ValoresINTERNOs.INI".

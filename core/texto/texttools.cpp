@@ -312,3 +312,20 @@ qint32 rUTILifThenINT(bool flag, qint32 a, qint32 b) { return flag ? a : b; }
 double rUTILifThenREAL(bool flag, double a, double b) { return flag ? a : b; }
 QString rUTILifThenSTR(bool flag, const QString& a, const QString& b) { return flag ? a : b; }
 bool rUTILifThenBOO(bool flag, bool a, bool b) { return flag ? a : b; }
+
+QString rUTILtextoPARAlog(const QString& Texto, qint32 Maximo) {
+  QString r;
+  const QString t = Texto.left(Maximo);
+  r.reserve(t.size());
+  for (QChar c : t) {
+    const char16_t u = c.unicode();
+    if (u < 0x20 || u == 0x7F)
+      r += QStringLiteral("\\x%1").arg(int(u), 2, 16, QLatin1Char('0'));
+    else if ((u >= 0x80 && u < 0xA0) || u == 0x2028 || u == 0x2029 || c.isSurrogate() || !c.isPrint())
+      r += QStringLiteral("\\u%1").arg(int(u), 4, 16, QLatin1Char('0'));
+    else
+      r += c;
+  }
+  if (Texto.size() > Maximo) r += QChar(0x2026);
+  return r;
+}

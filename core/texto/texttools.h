@@ -134,3 +134,8 @@ qint32 rUTILifThenINT(bool flag, qint32 a, qint32 b);
 double rUTILifThenREAL(bool flag, double a, double b);
 QString rUTILifThenSTR(bool flag, const QString& a, const QString& b);
 bool rUTILifThenBOO(bool flag, bool a, bool b);
+
+// Outside text as one log line: control and line-break characters shown as "\xNN" (or
+// "\uNNNN"), cut after Maximo characters with "…". A log line never holds a line that
+// the text made up.
+QString rUTILtextoPARAlog(const QString& Texto, qint32 Maximo = 120);

@@ -8,6 +8,7 @@
 #include "core/texto/texttools.h"
 #include "entry/barra/edicaomaiuscula.h"
 #include "entry/barra/tdbg.h"
+#include "data/dataset.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -37,9 +38,16 @@ bool rFormatarMEsCBs(const QList<TMEsComboBOXs>& MEsCBs, const ArrayInfoField& C
     const QString v = lme->text();
     if (!rUTILnotEMPTY(v)) continue;
     switch (f.Tipo.toUpper().unicode()) {
-    case 'N':
+    case 'N': {
+      // Text that is no number stays as typed, never read digit by digit.
+      double numero = 0;
+      if (!rLerNUMEROsistema(v, numero)) {
+        lme->setFocus();
+        return false;
+      }
       lme->setText(rUTILformatNUMERO(v, rUTILmascaraCAMPO(QStringLiteral("N"), f.Tamanho, f.Decimais), false, true));
       break;
+    }
     case 'C': lme->setText(rUTILmascaraMELHOR(v, f.Mascara)); break;
     case 'D':
       lme->setText(rUTILmascaraDATA(v));
@@ -53,6 +61,15 @@ bool rFormatarMEsCBs(const QList<TMEsComboBOXs>& MEsCBs, const ArrayInfoField& C
   }
   return true;
 }
+
+namespace {
+
+bool ehNUMERO(const QString& Texto) {
+  double numero = 0;
+  return rLerNUMEROsistema(Texto, numero);
+}
+
+}  // namespace
 
 void rWhereMEsCBs(const QList<TMEsComboBOXs>& MEsCBs, const ArrayInfoField& Campos, QString& Where,
                   ArrayString& Parametros) {
@@ -72,11 +89,17 @@ void rWhereMEsCBs(const QList<TMEsComboBOXs>& MEsCBs, const ArrayInfoField& Camp
       condicoes << f.Campo + QStringLiteral(" Like ") + p;
       Parametros << QLatin1Char('%') + v + QLatin1Char('%');
     } else if (tipo == u'D' || tipo == u'N') {
-      auto normal = [&](const QString& t) { return tipo == u'D' ? rUTILmascaraDATA(t) : rUTILnumeroTEXTO(t); };
-      lme->setText(normal(v));
       QLineEdit* proximo = me(MEsCBs, i + 1);
       const bool faixa = proximo && rUTILnotEMPTY(proximo->text()) &&
                          rUTILigual(cb(MEsCBs, i + 1)->currentText(), cb(MEsCBs, i)->currentText());
+      if (tipo == u'N' && (!ehNUMERO(v) || (faixa && !ehNUMERO(proximo->text())))) {
+        // A number row whose text is no number matches no row: "1 OR 1=1" is not 111.
+        condicoes << QStringLiteral("1 = 0");
+        if (faixa) ++i;
+        continue;
+      }
+      auto normal = [&](const QString& t) { return tipo == u'D' ? rUTILmascaraDATA(t) : rUTILnumeroTEXTO(t); };
+      lme->setText(normal(v));
       if (faixa) {
         proximo->setText(normal(proximo->text()));
         condicoes << f.Campo + QStringLiteral(" >=") + p;

@@ -19,12 +19,13 @@ void rCriarPARESbusca(QWidget* Pai, QComboBox*& cbUM, QLineEdit*& meUM, QComboBo
 // The column the combo of row Linha names; -1 when it names none.
 qint32 rColunaMEsCBs(const QList<TMEsComboBOXs>& MEsCBs, const ArrayInfoField& Campos, qsizetype Linha);
 // Formats each row's text by the type of the column it names (numbers by the column's
-// mask, texts by the best mask, dates into the date layout). False at an invalid date,
-// which then has the focus.
+// mask, texts by the best mask, dates into the date layout). False at an invalid date
+// or a number row whose text is no number (kept as typed), which then has the focus.
 bool rFormatarMEsCBs(const QList<TMEsComboBOXs>& MEsCBs, const ArrayInfoField& Campos);
 // The filter the rows give: texts as "Like" with "%" around the bound text, dates and
 // numbers as "=" or, when the next row names the same column and both have text, as a
-// ">=" / "<=" range. Conditions joined by " and "; parameters :P + row index.
+// ">=" / "<=" range. A number row whose text is no number ("1 OR 1=1") gives a
+// condition no row meets. Conditions joined by " and "; parameters :P + row index.
 void rWhereMEsCBs(const QList<TMEsComboBOXs>& MEsCBs, const ArrayInfoField& Campos, QString& Where,
                   ArrayString& Parametros);
 // The quick search over the grid by every row with text. False when something was

@@ -448,7 +448,8 @@ void TEpcaGRID::sbFiltroClick() {
     TEpcaGRID* g;
     ~AoFIM() { g->mostrarDADOS(); }
   } fim{this};
-  rExitMEs();
+  // A date or number that cannot be read filters nothing; its row has the focus.
+  if (!rFormatarMEsCBs(MEsCBs, DBG->AInfoField)) return;
   QString where;
   ArrayString parametros;
   rWhereFILTRO(where, parametros);

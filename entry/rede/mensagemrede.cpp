@@ -3,6 +3,7 @@
 #include "core/catalogo/catalogo.h"
 #include "core/arquivos/inifiles.h"
 #include "core/texto/lists.h"
+#include "core/texto/texttools.h"
 #include "core/estado/state.h"
 #include "entry/logentrada.h"
 #include "entry/tme.h"
@@ -84,7 +85,7 @@ bool rMesclarAutoCODIGO(const QString& Mensagem) {
                       codigoVALIDO.match(partes[3]).hasMatch();
   if (!valida) {
     if (partes.value(0) == QStringLiteral("AC") || partes.size() == 4)
-      qCWarning(lcEntrada).noquote() << "mensagem de código automático recusada:" << Mensagem.left(120);
+      qCWarning(lcEntrada).noquote() << "mensagem de código automático recusada:" << rUTILtextoPARAlog(Mensagem);
     return false;
   }
   const QString arquivo = DirSYS + QStringLiteral("AutoCOD.INI");
@@ -100,9 +101,13 @@ bool rMesclarAutoCODIGO(const QString& Mensagem) {
       if (c >= u'0' && c <= u'9') digitos += c;
     if (!filtrados.contains(digitos)) filtrados << digitos;
   }
+  // The list keeps to 210 characters by dropping its oldest codes whole.
   QString novo = partes[3] + QLatin1Char(';');
-  for (const QString& item : std::as_const(filtrados)) novo += item + QLatin1Char(';');
-  novo = novo.left(210) + QLatin1Char(';');
+  for (const QString& item : std::as_const(filtrados)) {
+    if (novo.size() + item.size() + 1 > 210) break;
+    novo += item + QLatin1Char(';');
+  }
+  novo += QLatin1Char(';');
   rUTILgravarINI(arquivo, partes[1], partes[2], novo);
   return true;
 }

@@ -4,6 +4,8 @@
 // is the automatic-code message "AC=" + table + "=" + field + "=" + code, which every
 // receiver merges, newest first, into the list of used codes of that table and field in
 // AutoCOD.INI of its program folder, so that its automatic numbering passes them over.
+// The list keeps to 210 characters, its oldest codes dropped whole. The codes are safe
+// in the database itself; the messages only spare a save the search for a free one.
 //
 // The slot is named after the running program's file (no folder, no extension) and
 // stays open from the first broadcast to the end of the program. A received message is

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -41,6 +42,26 @@ protected:
     zip_source_t* s = zip_source_buffer(z, dados.constData(), zip_uint64_t(dados.size()), 0);
     ASSERT_GE(zip_file_add(z, entrada.toUtf8().constData(), s, 0), 0);
     ASSERT_EQ(zip_close(z), 0);
+  }
+
+  // An archive of the entries in that order, written as the first volume of base "b-".
+  void arquivoCOM(const QList<std::pair<QString, QByteArray>>& entradas) const {
+    int erro = 0;
+    zip_t* z = zip_open(QFile::encodeName(caminho(QStringLiteral("b-001.ZIP"))).constData(), ZIP_CREATE, &erro);
+    ASSERT_NE(z, nullptr);
+    for (const auto& [nome, dados] : entradas) {
+      zip_source_t* s = zip_source_buffer(z, dados.constData(), zip_uint64_t(dados.size()), 0);
+      ASSERT_GE(zip_file_add(z, nome.toUtf8().constData(), s, 0), 0);
+    }
+    ASSERT_EQ(zip_close(z), 0);
+  }
+  // What the folder holds besides the set, names relative to it, hidden ones too.
+  QStringList conteudo(const QString& sub) const {
+    QStringList r;
+    QDirIterator it(caminho(sub), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) r << QDir(caminho(sub)).relativeFilePath(it.next());
+    r.sort();
+    return r;
   }
 
   QTemporaryDir pasta;
@@ -111,3 +132,61 @@ TEST(DiaSemanaCopia, NomesFixosSemAcento) {
 }
 
 }  // namespace
+
+// A set that fails while its files replace the old ones puts the old ones back: the
+// answer false always means the files are as they were.
+TEST_F(VolumesZipTest, UmaTrocaQueFalhaNoMeioDesfazOQueJaTrocou) {
+  ASSERT_TRUE(QDir().mkpath(caminho(QStringLiteral("d/outro.txt"))));
+  escrever(QStringLiteral("d/outro.txt/dentro"), "pasta do usuario");
+  escrever(QStringLiteral("d/BANCO.FDB"), "antigo");
+  escrever(QStringLiteral("d/LEIA.TXT"), "leia antigo");
+  arquivoCOM({{QStringLiteral("BANCO.FDB"), "restaurado"},
+              {QStringLiteral("LEIA.TXT"), "leia novo"},
+              {QStringLiteral("novo/extra.txt"), "extra"},
+              {QStringLiteral("outro.txt"), "nao cabe"}});
+  const QStringList antes = conteudo(QStringLiteral("d"));
+  EXPECT_FALSE(rUnZipVOLUMEs(caminho(QStringLiteral("d/BANCO.FDB")), QStringLiteral("b-"), pasta.path(), 720));
+  EXPECT_EQ(ler(QStringLiteral("d/BANCO.FDB")), "antigo");
+  EXPECT_EQ(ler(QStringLiteral("d/LEIA.TXT")), "leia antigo");
+  EXPECT_EQ(ler(QStringLiteral("d/outro.txt/dentro")), "pasta do usuario");
+  EXPECT_FALSE(QFileInfo::exists(caminho(QStringLiteral("d/novo/extra.txt"))));
+  EXPECT_EQ(conteudo(QStringLiteral("d")), antes);
+
+  // Without the folder in the way the same set goes in whole, leaving nothing behind.
+  ASSERT_TRUE(QDir(caminho(QStringLiteral("d/outro.txt"))).removeRecursively());
+  EXPECT_TRUE(rUnZipVOLUMEs(caminho(QStringLiteral("d/BANCO.FDB")), QStringLiteral("b-"), pasta.path(), 720));
+  EXPECT_EQ(ler(QStringLiteral("d/BANCO.FDB")), "restaurado");
+  EXPECT_EQ(ler(QStringLiteral("d/outro.txt")), "nao cabe");
+  EXPECT_EQ(conteudo(QStringLiteral("d")),
+            QStringList({"BANCO.FDB", "LEIA.TXT", "novo", "novo/extra.txt", "outro.txt"}));
+
+  // A set that does not hold the target changes nothing.
+  QFile::remove(caminho(QStringLiteral("b-001.ZIP")));
+  arquivoCOM({{QStringLiteral("LEIA.TXT"), "sem o banco"}});
+  EXPECT_FALSE(rUnZipVOLUMEs(caminho(QStringLiteral("d/BANCO.FDB")), QStringLiteral("b-"), pasta.path(), 720));
+  EXPECT_EQ(ler(QStringLiteral("d/LEIA.TXT")), "leia novo");
+}
+
+// The unpacked size is bounded by the volumes: an entry that claims more than deflate
+// can make of them, or gives more than it claims, is refused and nothing is written.
+TEST_F(VolumesZipTest, TamanhoDescompactadoLimitadoPelosVolumes) {
+  const struct {
+    const char* caso;
+    quint32 declarado;
+  } casos[] = {{"claims far more than the set can hold", 0x7FFFFFF0u}, {"gives more than it claims", 10}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    QFile::remove(caminho(QStringLiteral("b-001.ZIP")));
+    arquivoCOM({{QStringLiteral("BANCO.FDB"), QByteArray(5000, 'z')}});
+    // The uncompressed size, in the local header (offset 22) and the central one (24).
+    QByteArray z = ler(QStringLiteral("b-001.ZIP"));
+    const auto gravarTAMANHO = [&](qsizetype em) {
+      for (int i = 0; i < 4; ++i) z[em + i] = char((c.declarado >> (8 * i)) & 0xFF);
+    };
+    gravarTAMANHO(z.indexOf(QByteArray("PK\x03\x04", 4)) + 22);
+    gravarTAMANHO(z.indexOf(QByteArray("PK\x01\x02", 4)) + 24);
+    escrever(QStringLiteral("b-001.ZIP"), z);
+    EXPECT_FALSE(rUnZipVOLUMEs(caminho(QStringLiteral("d/BANCO.FDB")), QStringLiteral("b-"), pasta.path(), 720));
+    EXPECT_TRUE(conteudo(QStringLiteral("d")).isEmpty()) << conteudo(QStringLiteral("d")).join(' ').toStdString();
+  }
+}

@@ -2,6 +2,7 @@
 // database folder, the Access stand-ins, and the online copy against a local FTP
 // server.
 #include "core/arquivos/backup.h"
+#include "core/arquivos/inifiles.h"
 #include "ui/caixas/boxes.h"
 #include "core/arquivos/compressao.h"
 #include "core/datas/tdatetime.h"
@@ -275,6 +276,8 @@ protected:
     rUTILgravarVALORinterno(ValorSERVIDORftp, QStringLiteral("127.0.0.1:%1").arg(porta));
     rUTILgravarVALORinterno(ValorUSUARIOftp, "kov");
     rUTILgravarVALORinterno(ValorSENHAftp, "senha");
+    // The test server speaks plain FTP only.
+    rUTILgravarINIsistema("SISTEMA", "FTPsemTLS", "S");
   }
   void TearDown() override {
     servidor.kill();
@@ -302,6 +305,49 @@ TEST_F(CopiaONLINEtest, FilesAndTextsArriveUnchanged) {
   EXPECT_EQ(lerTUDO(remoto.filePath("copias/aviso.txt")), "linha um\r\nlinha dois");
   EXPECT_TRUE(QDir(DirTEMPsys).entryList(QDir::Files).isEmpty());
   EXPECT_TRUE(mensagens().isEmpty());
+}
+
+// Without TLS neither the account nor the file leaves the machine, unless plain FTP
+// is allowed in so many words.
+TEST_F(CopiaONLINEtest, APlainServerGetsNeitherAccountNorFileUnlessAllowed) {
+  QByteArray dados(100000, 'k');
+  const QString local = DirSYS + "Copia.FBK";
+  ASSERT_TRUE(gravarTUDO(local, dados));
+  for (const char* valor : {"", "N", "nao"}) {
+    SCOPED_TRACE(valor);
+    boxes.clear();
+    rUTILgravarINIsistema("SISTEMA", "FTPsemTLS", valor);
+    EXPECT_FALSE(rUTILcopiaONLINEftp("copias", "Copia.FBK", local, 5));
+    EXPECT_FALSE(QFile::exists(remoto.filePath("copias/Copia.FBK")));
+    ASSERT_EQ(mensagens().size(), 1);
+    EXPECT_TRUE(mensagens().first().contains("TLS")) << mensagens().first().toStdString();
+  }
+  // A server that answers every command: what reached it holds no password.
+  const quint16 p = portaLIVRE();
+  QTemporaryDir registro;
+  const QString recebido = registro.filePath("recebido");
+  QProcess escuta;
+  escuta.start("/usr/bin/python3",
+               {"-c", QStringLiteral("import socket\ns=socket.socket()\n"
+                                     "s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)\n"
+                                     "s.bind(('127.0.0.1',%1))\ns.listen()\n"
+                                     "while True:\n  c,_=s.accept()\n  c.sendall(b'220 ok\\r\\n')\n"
+                                     "  f=c.makefile('rb')\n"
+                                     "  for l in f:\n"
+                                     "    open('%2','ab').write(l)\n"
+                                     "    c.sendall(b'502 no\\r\\n' if l.startswith(b'AUTH') else b'230 ok\\r\\n')\n"
+                                     "  c.close()\n")
+                          .arg(p)
+                          .arg(recebido)});
+  ASSERT_TRUE(escutando(p));
+  rUTILgravarVALORinterno(ValorSERVIDORftp, QStringLiteral("127.0.0.1:%1").arg(p));
+  rUTILgravarINIsistema("SISTEMA", "FTPsemTLS", "");
+  EXPECT_FALSE(rUTILcopiaONLINEftp("copias", "Copia.FBK", local, 5));
+  escuta.kill();
+  escuta.waitForFinished();
+  const QByteArray comandos = lerTUDO(recebido);
+  EXPECT_TRUE(comandos.startsWith("AUTH")) << comandos.toStdString();
+  EXPECT_FALSE(comandos.contains("PASS") || comandos.contains("senha")) << comandos.toStdString();
 }
 
 TEST_F(CopiaONLINEtest, FailuresGiveFalseAndAMessage) {

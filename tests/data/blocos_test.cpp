@@ -202,3 +202,33 @@ TEST_F(BlocosTest, AStatementTooLongForAnyBlockRunsAlone) {
   EXPECT_EQ(r[2], "EXECUTE BLOCK AS BEGIN Update FNUM Set V = 3 Where ID = 3 ; END; ");
   EXPECT_EQ(contar("SELECT SUM(V) FROM FNUM"), 6);
 }
+
+// A memo over 64 KB cannot be a literal anywhere: its statement runs alone with the
+// text bound, in order with the blocks around it.
+TEST_F(BlocosTest, AMemoOver64KbIsSentAloneAndBound) {
+  base.exec(
+      QStringLiteral("CREATE TABLE FMEMO (IDENTIFICADORUNIVERSAL VARCHAR(40), NUMREGISTRO INTEGER, "
+                     "ID INTEGER, M BLOB SUB_TYPE 1)"));
+  TabelasSYS << tabelaCATALOGADA(QStringLiteral("FMEMO"), QStringLiteral("Id;ID;N;6;0;Memo;M;M;10;0;"));
+  QString memo;
+  for (int i = 0; memo.size() < 70000; ++i) memo += QStringLiteral("linha %1 d'água -- /* :P */\r\n").arg(i);
+  QString literal = memo;
+  literal.replace(QStringLiteral("'"), QStringLiteral("''"));
+  BlocosSYS.SQLs = {QStringLiteral("Insert Into FMEMO (ID, M) Values (1, 'curto')"),
+                    QStringLiteral("Update FMEMO Set M = '%1' Where ID = 1 /* it's here */").arg(literal),
+                    QStringLiteral("Update FNUM Set V = 3 Where ID = 3")};
+  EXPECT_TRUE(servicos->rBLOCOsSYS(QStringLiteral("fMemo")));
+  QSqlQuery q(base.db());
+  ASSERT_TRUE(q.exec(QStringLiteral("SELECT M FROM FMEMO WHERE ID = 1")) && q.next());
+  EXPECT_EQ(QString::fromUtf8(q.value(0).toByteArray()) == memo, true) << q.value(0).toByteArray().size();
+  EXPECT_EQ(valor("SELECT V FROM FNUM WHERE ID = 3"), "3");
+
+  // Only text literals past the limit become values; quotes in comments and names are
+  // none, and a short statement is kept as it is.
+  const ComandoSQL c = rComandoLITERAISlongos(BlocosSYS.SQLs[1]);
+  EXPECT_EQ(c.Texto, "Update FMEMO Set M = :LONGO0 Where ID = 1 /* it's here */");
+  ASSERT_EQ(c.Valores.size(), 1);
+  EXPECT_EQ(c.Valores[0].toString(), memo);
+  for (const QString& curto : {BlocosSYS.SQLs[0], QStringLiteral("Select \"it's\" From T -- it's\nWhere A = 'b'")})
+    EXPECT_TRUE(rComandoLITERAISlongos(curto).Valores.isEmpty() && rComandoLITERAISlongos(curto).Texto == curto);
+}

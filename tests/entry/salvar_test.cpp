@@ -6,6 +6,7 @@
 #include "core/catalogo/catalogo.h"
 #include "ui/controles/registrocontroles.h"
 #include "data/fv2.h"
+#include "core/seguranca/valoresinternos.h"
 #include "entry/rede/mensagemrede.h"
 #include "platform/inifile.h"
 
@@ -217,6 +218,9 @@ TEST_F(SalvarTest, AnotherWorkstationMergesTheAnnouncedCode) {
   const QString base = QString::number(20000 + (QCoreApplication::applicationPid() + 7919) % 40000);
   rUTILgravarINIsistema(QStringLiteral("SISTEMA"), QStringLiteral("MailslotPORTA"), base);
   QTemporaryDir outra;
+  // The other workstation holds the installation's message key.
+  ASSERT_TRUE(rUTILgravarVALORinterno(ValorCHAVEmensagens, QStringLiteral("chave da loja")));
+  ASSERT_TRUE(QFile::copy(rUTILarquivoVALORESinternos(), outra.filePath(QStringLiteral("ValoresINTERNOs.INI"))));
   QProcess peer;
   peer.start(QStringLiteral(MENSAGEM_PEER_PROGRAM),
              {outra.path(), base, TfrmMensagemREDE::rNomeSLOT(), QStringLiteral("2"), QStringLiteral("8000")});

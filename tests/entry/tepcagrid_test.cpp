@@ -83,8 +83,46 @@ TEST_F(EpcaGridTest, FilterRowsFollowTheFieldCountAndStandInPairs) {
     EXPECT_LT(g->rCB(1)->x(), g->mDeA->x());
     EXPECT_GT(g->rCB(2)->x(), g->mDeA->x());
     EXPECT_EQ(g->rME(1)->y(), g->rCB(1)->y() + g->rCB(1)->height());
-    if (c.linhas >= 3) EXPECT_EQ(g->rCB(3)->width(), g->width() - 35);
+    if (c.linhas >= 3) {
+      EXPECT_EQ(g->rCB(3)->width(), g->width() - 35);
+    }
     delete g;
+  }
+}
+
+// A number row takes only a number: text such as "1 OR 1=1" is never read digit by
+// digit into 111. The filter is refused: the grid keeps what it showed, and the row
+// keeps its text.
+TEST_F(EpcaGridTest, ANumberRowRefusesWhatIsNoNumber) {
+  clientes();
+  sql("INSERT INTO FCLIENTE (IDENTIFICADORUNIVERSAL, NUMREGISTRO, NUM_CLIENTE, RAZ_SOCIAL) VALUES "
+      "('U111', 111, 111, 'CENTO E ONZE')");
+  TEpcaGRID* g = grade();
+  const struct {
+    const char* um;
+    const char* dois;  // "" for no second row
+    bool aceito;
+    QList<int> mostrados;
+  } casos[] = {
+      {"111", "", true, {111}},       {"1 OR 1=1", "", false, {}},  {"2", "5", true, {2, 3, 4, 5}},
+      {"1 OR 1=1", "200", false, {}}, {"2", "1 OR 1=1", false, {}}, {"1e3", "", false, {}},
+      {"-1,5x", "", false, {}},       {"1.000", "", true, {}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.um) + " / " + c.dois);
+    const QList<int> antes = numeros(g);
+    g->rClearMEs();
+    linha(g, 0, "Nº", c.um);
+    linha(g, 1, "Nº", c.dois);
+    QString where;
+    ArrayString params;
+    g->rWhereFILTRO(where, params);
+    EXPECT_EQ(where.contains("1 = 0"), !c.aceito) << where.toStdString();
+    QTest::keyClick(g->meUM, Qt::Key_Return);
+    EXPECT_EQ(numeros(g), c.aceito ? c.mostrados : antes);
+    if (!c.aceito) {
+      EXPECT_TRUE(g->rME(0)->text() == c.um && g->rME(1)->text() == c.dois);
+    }
   }
 }
 

@@ -22,6 +22,8 @@
 #include "tests/support/ambiente.h"
 
 #include <QApplication>
+#include "core/seguranca/valoresinternos.h"
+
 #include <QTemporaryDir>
 
 #include <iostream>
@@ -62,6 +64,8 @@ int main(int argc, char** argv) {
   platform::RecordingProgramEnd fim;
   platform::setProgramEnd(&fim);
   rUTILprepararESTADO();
+  // The workstations of one installation share the key that signs their messages.
+  rUTILgravarVALORinterno(ValorCHAVEmensagens, QStringLiteral("chave das estações de teste"));
   QString erro;
   if (!platform::prepareFirebird(a[1], &erro, a[2])) return falhar(erro);
   servidoresDEteste(a[3], QStringLiteral("SYSDBA"), QStringLiteral("masterkey"));

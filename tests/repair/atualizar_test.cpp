@@ -53,6 +53,11 @@ public:
     p_.waitForFinished(5000);
   }
   int porta() const { return porta_; }
+  // The next line the server prints, within the time given.
+  QByteArray linha(int Ms) {
+    for (int i = 0; i < Ms / 50 && !p_.canReadLine(); ++i) p_.waitForReadyRead(50);
+    return p_.readLine().trimmed();
+  }
 
 private:
   QProcess p_;
@@ -238,6 +243,14 @@ TEST_F(SaldrixAtualizarTest, TextoDeVersaoPorFTP) {
   ASSERT_TRUE(ftp.iniciar({"ftp", Raiz.path()}));
   rUTILgravarINIsistema("ATUALIZACAO", "SiteFTP", QString("127.0.0.1:%1").arg(ftp.porta()));
   QString Texto;
+  // A server without TLS is refused unless plain FTP is allowed in so many words.
+  for (const char* Valor : {"", "N", "talvez"}) {
+    rUTILgravarINIsistema("ATUALIZACAO", "FTPsemTLS", Valor);
+    EXPECT_FALSE(rUTILlerFTPtexto1("/web/Downloads/UpDATE/", "VersaoATUAL.TXT", DirSYS + "VersaoATUAL.TXT", Texto))
+        << Valor;
+    EXPECT_FALSE(QFileInfo::exists(DirSYS + "VersaoATUAL.TXT"));
+  }
+  rUTILgravarINIsistema("ATUALIZACAO", "FTPsemTLS", "S");
   EXPECT_TRUE(rUTILlerFTPtexto1("/web/Downloads/UpDATE/", "VersaoATUAL.TXT", DirSYS + "VersaoATUAL.TXT", Texto));
   EXPECT_EQ(Texto, "=-=3105");
   EXPECT_EQ(ler(DirSYS + "VersaoATUAL.TXT"), "=-=3.1.0.5\r\n");
@@ -252,4 +265,63 @@ TEST_F(SaldrixAtualizarTest, TextoDeVersaoPorFTP) {
   EXPECT_FALSE(rUTILbaixarHTTP(Endereco, DirSYS + "b.txt"));
   EXPECT_FALSE(QFileInfo::exists(DirSYS + "b.txt"));
   EXPECT_FALSE(rUTILbaixarHTTP(QString("http://127.0.0.1:%1/a.txt").arg(https.porta()), DirSYS + "c.txt"));
+}
+
+// A site that sends more than the manifest vouches for is cut off at the declared size.
+TEST_F(SaldrixAtualizarTest, DownloadStopsAtTheDeclaredSize) {
+  const QString Endereco = QString("https://127.0.0.1:%1/Downloads/UpDATE/Quintara/SEMFIM.BIN").arg(https.porta());
+  EXPECT_FALSE(rUTILbaixarHTTP(Endereco, DirSYS + "grande.bin", 100000));
+  EXPECT_FALSE(QFileInfo::exists(DirSYS + "grande.bin"));
+  const QByteArray Enviado = https.linha(20000);
+  ASSERT_TRUE(Enviado.startsWith("ENVIADO ")) << Enviado.toStdString();
+  EXPECT_LT(Enviado.mid(8).toLongLong(), 8 * 1024 * 1024) << Enviado.toStdString();
+  // A file of exactly the size passes; one byte more does not.
+  gravar(noSITE("exato.bin"), QByteArray(1000, 'e'));
+  const QString Exato = QString("https://127.0.0.1:%1/Downloads/UpDATE/Quintara/exato.bin").arg(https.porta());
+  EXPECT_TRUE(rUTILbaixarHTTP(Exato, DirSYS + "exato.bin", 1000));
+  EXPECT_FALSE(rUTILbaixarHTTP(Exato, DirSYS + "menor.bin", 999));
+  EXPECT_FALSE(QFileInfo::exists(DirSYS + "menor.bin"));
+
+  // In the update, the entry's size is the limit.
+  publicar("SEMPRE", "SEMFIM.BIN", "pequeno", QByteArray());
+  assinar();
+  TfrmSaldrix& f = formUPDATE(false);
+  f.sbUpDATE->click();
+  EXPECT_FALSE(QFileInfo::exists(DirSYS + "SEMFIM.BIN"));
+  for (int Vez = 0; Vez < 2; ++Vez) {
+    const QByteArray Linha = https.linha(20000);
+    ASSERT_TRUE(Linha.startsWith("ENVIADO ")) << Linha.toStdString();
+    EXPECT_LT(Linha.mid(8).toLongLong(), 8 * 1024 * 1024) << Linha.toStdString();
+  }
+}
+
+// A signed manifest older than the one installed is refused whole; the same or a newer
+// one is taken, and the newest installed is remembered.
+TEST_F(SaldrixAtualizarTest, AnOlderSignedManifestIsRefused) {
+  const struct {
+    const char* versao;  // "" for a manifest without a version
+    bool instala;
+    const char* lembrada;
+  } casos[] = {
+      {"3.1.0.5", true, "3.1.0.5"},   {"3.1.0.5", true, "3.1.0.5"}, {"3.1.0.10", true, "3.1.0.10"},
+      {"3.1.0.9", false, "3.1.0.10"}, {"", false, "3.1.0.10"},      {"4", true, "4"},
+  };
+  int n = 0;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.versao);
+    const QString Nome = QString("arquivo%1.txt").arg(++n);
+    Manifesto = c.versao[0] ? QByteArray("VERSAO;") + c.versao + "\n" : QByteArray();
+    publicar("SEMPRE", Nome, "conteudo");
+    assinar();
+    TfrmSaldrix& f = formUPDATE(false);
+    f.sbUpDATE->click();
+    EXPECT_EQ(QFileInfo::exists(DirSYS + Nome), c.instala);
+    EXPECT_EQ(lerINI("ATUALIZACAO", "VersaoMANIFESTO"), c.lembrada);
+    if (!c.instala) {
+      EXPECT_TRUE(f.mMENSAGEM->toPlainText().contains("MAIS  ANTIGO  QUE  O  INSTALADO"))
+          << f.mMENSAGEM->toPlainText().toStdString();
+    }
+  }
+  for (const auto& [a, b, r] : {std::tuple{"1.2", "1.10", -1}, {"2", "1.99", 1}, {"1.0.0", "1", 0}, {"x", "0", 0}})
+    EXPECT_EQ(rSALDRIXcompararVERSOES(a, b), r) << a << " " << b;
 }

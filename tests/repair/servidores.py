@@ -1,6 +1,8 @@
 #!/usr/bin/python3
 # Loopback servers for the repair tests; each prints "PORT <n>" once it listens.
-#   servidores.py https <folder> <certificate> <key>   files of the folder over HTTPS
+#   servidores.py https <folder> <certificate> <key>   files of the folder over HTTPS; a
+#       name ending in "SEMFIM.BIN" streams up to 64 MB without a declared length and
+#       then prints "ENVIADO <bytes>"
 #   servidores.py ftp <folder>                         the folder by anonymous FTP
 import functools
 import http.server
@@ -12,6 +14,23 @@ def https(pasta, certificado, chave):
     class Silencioso(http.server.SimpleHTTPRequestHandler):
         def log_message(self, *args):
             pass
+
+        def do_GET(self):
+            if not self.path.endswith("SEMFIM.BIN"):
+                return super().do_GET()
+            self.send_response(200)
+            self.send_header("Content-Type", "application/octet-stream")
+            self.send_header("Connection", "close")
+            self.end_headers()
+            enviados = 0
+            try:
+                while enviados < 64 * 1024 * 1024:
+                    self.wfile.write(b"x" * 65536)
+                    enviados += 65536
+            except (BrokenPipeError, ConnectionResetError, ssl.SSLError, OSError):
+                pass
+            self.close_connection = True
+            print("ENVIADO", enviados, flush=True)
 
     tratador = functools.partial(Silencioso, directory=pasta)
     servidor = http.server.ThreadingHTTPServer(("127.0.0.1", 0), tratador)

@@ -4,6 +4,7 @@
 #include "screens/manutencao.h"
 #include "screens/tfrmzipfiles.h"
 #include "app/volumeszip.h"
+#include "core/arquivos/inifiles.h"
 #include "core/arquivos/backup.h"
 #include "core/estado/state.h"
 #include "core/seguranca/valoresinternos.h"
@@ -78,6 +79,8 @@ protected:
     rUTILgravarVALORinterno(ValorSERVIDORftp, QStringLiteral("127.0.0.1:%1").arg(porta));
     rUTILgravarVALORinterno(ValorUSUARIOftp, QStringLiteral("kov"));
     rUTILgravarVALORinterno(ValorSENHAftp, senhaCONFIGURADA);
+    // The test server speaks plain FTP only.
+    rUTILgravarINIsistema(QStringLiteral("SISTEMA"), QStringLiteral("FTPsemTLS"), QStringLiteral("S"));
   }
   QString pastaREMOTA() const { return remoto.path() + QStringLiteral("/web/Downloads/CLIENTEs/cnpj") + CNPJ; }
   QStringList remotos() const { return QDir(pastaREMOTA()).entryList(QDir::Files, QDir::Name); }

@@ -8,7 +8,12 @@
 #include "core/seguranca/valoresinternos.h"
 #include "entry/datas/tdigdata.h"
 #include "entry/tdigite.h"
+#include "screens/estado.h"
 #include "tests/screens/telas_fixture.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QMutex>
 
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -72,11 +77,13 @@ TEST_F(LoginTest, UsersMasterAndBuiltInPasswords) {
   for (const auto& c : casos) {
     SCOPED_TRACE(std::string(c.usuario) + " / " + c.senha.toStdString());
     boxes.clear();
+    TelasESTADO.FalhasLOGIN = 0;  // no wait between the cases
     ComSENHAsys = true;
     EXPECT_EQ(rSenhaOK(QString::fromUtf8(c.usuario), c.senha), c.passa);
     EXPECT_EQ(ComSENHAsys, !c.semDIREITOs);
     EXPECT_EQ(mensagens(), c.passa ? QStringList() : QStringList{SenhaNAOcadastradaSYS});
   }
+  TelasESTADO.FalhasLOGIN = 0;
   const QString ana = linhas("SELECT SENHA FROM FSENHA WHERE USUARIO = 'ANA'").value(0);
   EXPECT_TRUE(rUTILsenhaEhHASH(ana)) << ana.toStdString();
   EXPECT_FALSE(rSenhaOK("ANA", antiga));
@@ -91,6 +98,95 @@ TEST_F(LoginTest, UsersMasterAndBuiltInPasswords) {
   ComSENHAsys = true;
   EXPECT_TRUE(rSenhaOK("suporte", "PASS"));
   EXPECT_FALSE(ComSENHAsys);
+}
+
+// A row without a password is no way in, whatever is typed.
+TEST_F(LoginTest, ARowWithoutAPasswordNeverPasses) {
+  sql("INSERT INTO FSENHA (IDENTIFICADORUNIVERSAL, USUARIO, SENHA) VALUES ('S3', 'VAZIO', '')");
+  sql("INSERT INTO FSENHA (IDENTIFICADORUNIVERSAL, USUARIO, SENHA) VALUES ('S4', 'NULO', NULL)");
+  sql("INSERT INTO FSENHA (IDENTIFICADORUNIVERSAL, USUARIO, SENHA) VALUES ('S5', 'BRANCO', '   ')");
+  for (const char* usuario : {"VAZIO", "NULO", "BRANCO"})
+    for (const QString& senha : {QString(), QStringLiteral(" "), QStringLiteral("x")}) {
+      SCOPED_TRACE(std::string(usuario) + " / '" + senha.toStdString() + "'");
+      TelasESTADO.FalhasLOGIN = 0;
+      ComSENHAsys = true;
+      EXPECT_FALSE(rSenhaOK(QString::fromUtf8(usuario), senha));
+      EXPECT_TRUE(ComSENHAsys);
+    }
+}
+
+// A user who is not there answers no faster than one who is: the hash is run anyway.
+TEST_F(LoginTest, AnUnknownUserCostsTheSameHash) {
+  const auto menorTEMPO = [](const char* usuario) {
+    qint64 menor = std::numeric_limits<qint64>::max();
+    for (int i = 0; i < 3; ++i) {
+      TelasESTADO.FalhasLOGIN = 0;
+      QElapsedTimer t;
+      t.start();
+      EXPECT_FALSE(rSenhaOK(QString::fromUtf8(usuario), QStringLiteral("errada")));
+      menor = std::min(menor, t.nsecsElapsed());
+    }
+    return menor;
+  };
+  const qint64 conhecido = menorTEMPO("GERENTE");
+  const qint64 desconhecido = menorTEMPO("NINGUEM");
+  EXPECT_GT(desconhecido, conhecido / 2) << desconhecido << " ns against " << conhecido << " ns";
+}
+
+namespace {
+
+// The log lines written while it lives.
+class LogLOGIN {
+public:
+  LogLOGIN() {
+    atual = this;
+    anterior = qInstallMessageHandler(&LogLOGIN::guardar);
+  }
+  ~LogLOGIN() {
+    qInstallMessageHandler(anterior);
+    atual = nullptr;
+  }
+  QStringList linhas;
+
+private:
+  static void guardar(QtMsgType Tipo, const QMessageLogContext& Contexto, const QString& Texto) {
+    if (atual && Contexto.category && QByteArray(Contexto.category) == "kovamar.login") atual->linhas << Texto;
+    if (anterior) anterior(Tipo, Contexto, Texto);
+  }
+  static inline LogLOGIN* atual = nullptr;
+  static inline QtMessageHandler anterior = nullptr;
+};
+
+}  // namespace
+
+// Each refused log-in is logged with the user and the time, never the password; refusals
+// in a row make the answer wait longer and longer; a log-in that passes starts again.
+TEST_F(LoginTest, RefusedLoginsAreLoggedAndSlowedDown) {
+  const struct {
+    qint32 falhas;
+    qint32 atraso;
+  } esperas[] = {{1, 0}, {3, 0}, {4, 1000}, {5, 2000}, {8, 16000}, {9, 30000}, {50, 30000}};
+  for (const auto& e : esperas) EXPECT_EQ(rAtrasoLOGINms(e.falhas), e.atraso) << e.falhas;
+
+  LogLOGIN log;
+  const QString hoje = QDateTime::currentDateTime().toString("dd/MM/yyyy");
+  QElapsedTimer t;
+  for (int i = 1; i <= 4; ++i) {
+    t.start();
+    EXPECT_FALSE(rSenhaOK(QStringLiteral("GERENTE\r\nentrada aceita: ADMIN"), QStringLiteral("Chute %1").arg(i)));
+    EXPECT_EQ(TelasESTADO.FalhasLOGIN, i);
+  }
+  EXPECT_GE(t.elapsed(), 900);
+  ASSERT_EQ(log.linhas.size(), 4);
+  for (const QString& l : log.linhas) {
+    EXPECT_TRUE(l.contains("GERENTE\\x0d\\x0aentrada aceita: ADMIN")) << l.toStdString();
+    EXPECT_TRUE(l.contains(hoje)) << l.toStdString();
+    EXPECT_FALSE(l.contains("Chute") || l.contains('\n')) << l.toStdString();
+  }
+  EXPECT_EQ(mensagens().size(), 4);
+  EXPECT_TRUE(rSenhaOK(QStringLiteral("GERENTE"), QStringLiteral("abre te")));
+  EXPECT_EQ(TelasESTADO.FalhasLOGIN, 0);
+  EXPECT_EQ(log.linhas.size(), 4);
 }
 
 // The form: a wrong password keeps it open with the message; the right one in other
