@@ -16,10 +16,8 @@ class TTs;
 TRelatorio* rNovoRELATORIO(QWidget* Dono, const QString& Nome, const QStringList& Campos, const QString& SemTOTAL,
                            bool Paisagem);
 // The page of a report object or frame: orientation and margins in millimetres.
-void rPaginaRELATORIO(TRelatorio& Relatorio, bool Paisagem, qint32 Topo, qint32 Esquerda, qint32 Direita,
-                      qint32 Baixo);
-void rPaginaRELATORIO(TRelatorioBASE& Frame, bool Paisagem, qint32 Topo, qint32 Esquerda, qint32 Direita,
-                      qint32 Baixo);
+void rPaginaRELATORIO(TRelatorio& Relatorio, bool Paisagem, qint32 Topo, qint32 Esquerda, qint32 Direita, qint32 Baixo);
+void rPaginaRELATORIO(TRelatorioBASE& Frame, bool Paisagem, qint32 Topo, qint32 Esquerda, qint32 Direita, qint32 Baixo);
 // The font size of the report's frame.
 void rFonteRELATORIO(TRelatorio& Relatorio, qint32 Tamanho);
 // The detailed reports' font: at 8 points, a longest name, description and observation

@@ -55,7 +55,11 @@ FormularioDECLARADO TfrmConfigPRN::rControles() {
        "gbIntervalo",
        {12, 116, 396, 112},
        {{"title", "Intervalo de impressão"}}},
-      {&TfrmConfigPRN::rbTudo, "QRadioButton", "rbTudo", {"gbIntervalo", 10, 24}, {{"text", "Tudo"}, {"checked", true}}},
+      {&TfrmConfigPRN::rbTudo,
+       "QRadioButton",
+       "rbTudo",
+       {"gbIntervalo", 10, 24},
+       {{"text", "Tudo"}, {"checked", true}}},
       {&TfrmConfigPRN::rbPaginas, "QRadioButton", "rbPaginas", {"gbIntervalo", 10, 50}, {{"text", "Páginas  de"}}},
       {&TfrmConfigPRN::MaskEditDe, "QLineEdit", "MaskEditDe", {"gbIntervalo", 120, 48, 50, 24}, {}},
       {&TfrmConfigPRN::lAte, "QLabel", "lAte", {"gbIntervalo", 180, 52}, {{"text", "até"}}},
@@ -195,7 +199,7 @@ bool TfrmConfigPRN::eventFilter(QObject* Objeto, QEvent* Evento) {
     rbPaginas->setChecked(true);
     MaskEditSelecao->clear();
   }
-  if (c != k->text().value(0) && k->key() != Qt::Key_Backspace) {
+  if (c != k->text().at(0) && k->key() != Qt::Key_Backspace) {
     // An upper-cased letter goes in as typed upper case.
     if (auto* e = qobject_cast<QLineEdit*>(Objeto)) e->insert(QString(c));
     return true;

@@ -81,9 +81,7 @@ TioTable& TfrmRELATORIOperiodo::rTabela(const QString& Nome) {
   return *io;
 }
 
-TTs*& TfrmRELATORIOperiodo::rTrabalho(const QString& Nome) {
-  return Trabalhos[Nome];
-}
+TTs*& TfrmRELATORIOperiodo::rTrabalho(const QString& Nome) { return Trabalhos[Nome]; }
 
 void rPreviewFRAME(TRelatorioBASE& Frame) {
   platform::PromptRequest pedido;

@@ -28,36 +28,35 @@ TfrmsCONTAS::TfrmsCONTAS(const ContasCONFIG& C, QWidget* Pai) : TfrmRELATORIOper
 
 void TfrmsCONTAS::rMontarCOMUNS(qint32 Topo) {
   const QString quais = Config.OpcaoABERTA + u';' + Config.OpcaoQUITADA + QStringLiteral(";Todas");
-  rMontarFORMULARIO(
-      this, {
-                {&TfrmsCONTAS::eQuais,
-                 "TEscolha",
-                 "eQuais",
-                 {10, Topo, 330, 52},
-                 {{"ListaOPCOES", quais}, {"EspacoCBs", 100}, {"Info_Digite", "Quais;Quais;C;12;0;"}}},
-                {&TfrmsCONTAS::eTotalizar,
-                 "TEscolha",
-                 "eTotalizar",
-                 {350, Topo, 260, 52},
-                 {{"ListaOPCOES", "Detalhado;Total  por  DIA"},
-                  {"EspacoCBs", 120},
-                  {"Info_Digite", "Totalizar;Totalizar;C;15;0;"}}},
-                {&TfrmsCONTAS::gbFILTRAR,
-                 "QGroupBox",
-                 "gbFILTRAR",
-                 {10, Topo + 60, 600, 52},
-                 {{"title", Config.TituloFILTRO}}},
-                {&TfrmsCONTAS::rbQUITACAO,
-                 "QRadioButton",
-                 Config.NomeQUITACAO,
-                 {"gbFILTRAR", 12, 22},
-                 {{"text", Config.CaptionQUITACAO}, {"checked", true}}},
-                {&TfrmsCONTAS::rbVENCIMENTO,
-                 "QRadioButton",
-                 "rbVENCIMENTO",
-                 {"gbFILTRAR", 220, 22},
-                 {{"text", "do  vencimento"}}},
-            });
+  rMontarFORMULARIO(this, {
+                              {&TfrmsCONTAS::eQuais,
+                               "TEscolha",
+                               "eQuais",
+                               {10, Topo, 330, 52},
+                               {{"ListaOPCOES", quais}, {"EspacoCBs", 100}, {"Info_Digite", "Quais;Quais;C;12;0;"}}},
+                              {&TfrmsCONTAS::eTotalizar,
+                               "TEscolha",
+                               "eTotalizar",
+                               {350, Topo, 260, 52},
+                               {{"ListaOPCOES", "Detalhado;Total  por  DIA"},
+                                {"EspacoCBs", 120},
+                                {"Info_Digite", "Totalizar;Totalizar;C;15;0;"}}},
+                              {&TfrmsCONTAS::gbFILTRAR,
+                               "QGroupBox",
+                               "gbFILTRAR",
+                               {10, Topo + 60, 600, 52},
+                               {{"title", Config.TituloFILTRO}}},
+                              {&TfrmsCONTAS::rbQUITACAO,
+                               "QRadioButton",
+                               Config.NomeQUITACAO,
+                               {"gbFILTRAR", 12, 22},
+                               {{"text", Config.CaptionQUITACAO}, {"checked", true}}},
+                              {&TfrmsCONTAS::rbVENCIMENTO,
+                               "QRadioButton",
+                               "rbVENCIMENTO",
+                               {"gbFILTRAR", 220, 22},
+                               {{"text", "do  vencimento"}}},
+                          });
   rMontarRELATORIOs();
   rLigarBARRA();
 }
@@ -66,10 +65,10 @@ void TfrmsCONTAS::rMontarRELATORIOs() {
   RelatorioUM = rNovoRELATORIO(this, QStringLiteral("RelatorioUM"),
                                {QStringLiteral("Vencimento;VENCIMENTO;D;8;0;"), QStringLiteral("Valor;VALOR;N;14;2;")},
                                QStringLiteral("PEDIDO;"), false);
-  RelatorioTRES = rNovoRELATORIO(
-      this, QStringLiteral("RelatorioTRES"),
-      {Config.CampoQUITACAO + u';' + Config.CampoQUITACAO + QStringLiteral(";D;8;0;"), QStringLiteral("Valor;VALOR;N;14;2;")},
-      QStringLiteral("PEDIDO;"), false);
+  RelatorioTRES = rNovoRELATORIO(this, QStringLiteral("RelatorioTRES"),
+                                 {Config.CampoQUITACAO + u';' + Config.CampoQUITACAO + QStringLiteral(";D;8;0;"),
+                                  QStringLiteral("Valor;VALOR;N;14;2;")},
+                                 QStringLiteral("PEDIDO;"), false);
   QStringList dois;
   if (Config.ColunaNOTA) dois << QStringLiteral("Nota;NOTA;N;10;0;");
   dois << QStringLiteral("Pedido;PEDIDO;N;10;0;") << QStringLiteral("Emissão;EMISSAO;D;8;0;")
@@ -103,11 +102,12 @@ bool TfrmsCONTAS::rProcessamento() {
     // Settled rows by their settlement date; anything else by the due date.
     const bool porQUITACAO = rbQUITACAO->isChecked() && quitada;
     const QString campo = porQUITACAO ? Config.CampoQUITACAO : QStringLiteral("Vencimento");
-    const QString sql = QStringLiteral("Select * From ") + Config.Tabela + QStringLiteral(" where ") + condicao + campo +
-                        QStringLiteral(" >=:DataINI and ") + campo + QStringLiteral(" <=:DataFIM Order By ") + campo;
+    const QString sql = QStringLiteral("Select * From ") + Config.Tabela + QStringLiteral(" where ") + condicao +
+                        campo + QStringLiteral(" >=:DataINI and ") + campo + QStringLiteral(" <=:DataFIM Order By ") +
+                        campo;
     TioTable& io = rTabela(Config.Tabela);
     TTs*& aux = rTrabalho(QStringLiteral("AUX"));
-    io.rTmp(aux, sql, valores);
+    io.rTmp(aux, sql, valores, rIndicesTRABALHO(), 3, QStringLiteral("C"));
     if (!aux || !aux->rIsOpen()) return false;
     if (!(porQUITACAO && dia) && (aberta || quitada)) rManterCONTAS(*aux, Config.CampoQUITACAO, aberta);
     const qint32 t = (quitada ? 0 : aberta ? 2 : 4) + (dia ? 0 : 1);

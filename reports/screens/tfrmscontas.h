@@ -58,6 +58,8 @@ protected:
   virtual bool rFiltro(QString& Condicao, ArrayString& Valores);
   // After the rows are in TsAUX and before a detailed report is built.
   virtual void rOrdenar(TTs& Resultado);
+  // The indexes the work table of the rows gets.
+  virtual ArrayString rIndicesTRABALHO() const { return {}; }
 
   ContasCONFIG Config;
 

@@ -9,7 +9,7 @@
 #include <QLabel>
 
 namespace {
-TDigDATA* data(QWidget* Pai, const QString& Nome, const QString& Info, int Esquerda) {
+TDigDATA* novaDATA(QWidget* Pai, const QString& Nome, const QString& Info, int Esquerda) {
   auto* d = new TDigDATA(Pai);
   d->setAutoNAME(false);
   d->setObjectName(Nome);
@@ -40,9 +40,9 @@ TPeriodo::TPeriodo(QWidget* AOwner) : QFrame(AOwner) {
   QFont f = LABELperiodo->font();
   f.setBold(true);
   LABELperiodo->setFont(f);
-  ddDataINI = data(this, QStringLiteral("ddDataINI"), QStringLiteral("Data Inicial;DataINI;d;8;0"), 8);
-  ddDataFIM = data(this, QStringLiteral("ddDataFIM"), QStringLiteral("Data Final;DataFIM;d;8;0"),
-                   ddDataINI->x() + ddDataINI->width() + 10);
+  ddDataINI = novaDATA(this, QStringLiteral("ddDataINI"), QStringLiteral("Data Inicial;DataINI;d;8;0"), 8);
+  ddDataFIM = novaDATA(this, QStringLiteral("ddDataFIM"), QStringLiteral("Data Final;DataFIM;d;8;0"),
+                       ddDataINI->x() + ddDataINI->width() + 10);
   const QString hoje = dtToQDate(DataSYS).toString(QStringLiteral("dd/MM/yyyy"));
   ddDataINI->ME->setText(hoje);
   ddDataFIM->ME->setText(hoje);

@@ -27,7 +27,8 @@ TPRNbar::TPRNbar(QWidget* AOwner) : QFrame(AOwner) {
   setFocusPolicy(Qt::TabFocus);
   Imprimir = botao(this, QStringLiteral("Imprimir"), QStringLiteral("Imprimir"), QStyle::SP_DialogSaveButton);
   Video = botao(this, QStringLiteral("Video"), QStringLiteral("Video"), QStyle::SP_FileDialogContentsView);
-  ConfigPrint = botao(this, QStringLiteral("ConfigPrint"), QStringLiteral("Impressora"), QStyle::SP_FileDialogDetailedView);
+  ConfigPrint =
+      botao(this, QStringLiteral("ConfigPrint"), QStringLiteral("Impressora"), QStyle::SP_FileDialogDetailedView);
   auto* l = new QHBoxLayout(this);
   l->setContentsMargins(2, 2, 2, 2);
   l->setSpacing(4);
@@ -60,8 +61,8 @@ void TPRNbar::ConfigPrintClick() {
 
 void TPRNbar::setBMPforVIDEO(int v) {
   BMPVideo = v == Pesquisar ? Pesquisar : VerVideo;
-  Video->setIcon(style()->standardIcon(BMPVideo == Pesquisar ? QStyle::SP_FileDialogContentsView
-                                                             : QStyle::SP_DesktopIcon));
+  Video->setIcon(
+      style()->standardIcon(BMPVideo == Pesquisar ? QStyle::SP_FileDialogContentsView : QStyle::SP_DesktopIcon));
 }
 
 void TPRNbar::setVideoVisible(bool v) {

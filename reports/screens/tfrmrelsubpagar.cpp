@@ -1,0 +1,106 @@
+#include "reports/screens/tfrmrelsubpagar.h"
+
+#include "app/tiotable.h"
+#include "core/texto/textcase.h"
+#include "data/tts.h"
+#include "entry/tdigite.h"
+#include "entry/tme.h"
+#include "entry/tsoftdigite.h"
+#include "reports/relatorio.h"
+#include "reports/screens/estado.h"
+#include "reports/screens/relatoriostela.h"
+#include "reports/screens/tfrmrelsubreceber.h"
+#include "reports/screens/tperiodo.h"
+#include "reports/screens/tprnbar.h"
+
+QPointer<TfrmRELsubPAGAR>& frmRELsubPAGAR = RelatoriosTELAS.frmRELsubPAGAR;
+
+FormularioDECLARADO TfrmRELsubPAGAR::rControles() {
+  const QStringList fornecedor{"Fornecedor Nº;NUM_FORNECEDOR;N;8;0;", "Nome  ou  razão  social;RAZ_SOCIAL;C;70;0;",
+                               "Cnpj ou Cpf;CGC_CPF;C;20;0;"};
+  auto texto = [](const char* Info) { return PropriedadesCONTROLE{{"AutoNAME", false}, {"InfoDIGITE", Info}}; };
+  return {
+      {&TfrmRELsubPAGAR::sdNOTA,
+       "TSoftDIGITE",
+       "sdNOTA",
+       {10, 10},
+       {{"AutoNAME", false},
+        {"CamposGRID", QStringList{"Nota;NOTA;N;9;0;", "Fornecedor Nº;NUM_FORNECEDOR;N;8;0;", "Cnpj ou Cpf;CGC_CPF;C;20;0;"}},
+        {"InfoDIGITE", "Nota;NOTA;N;9;0;"},
+        {"TabelaPESQUISA", "fNotaC;oNOTA"}}},
+      {&TfrmRELsubPAGAR::sdCGC_CPF,
+       "TSoftDIGITE",
+       "sdCGC_CPF",
+       {150, 10},
+       {{"AutoNAME", false}, {"CamposGRID", fornecedor}, {"InfoDIGITE", "Cnpj ou Cpf;CGC_CPF;C;20;0;"}, {"TabelaPESQUISA", "fFornec;oCGC_CPF"}}},
+      {&TfrmRELsubPAGAR::dNUM_Fornecedor, "TDigite", "dNUM_Fornecedor", {390, 10}, texto("nº fornecedor;NUM_Fornecedor;N;8;0;")},
+      {&TfrmRELsubPAGAR::sdRaz_Social,
+       "TSoftDIGITE",
+       "sdRaz_Social",
+       {10, 60},
+       {{"AutoNAME", false},
+        {"CamposGRID", fornecedor},
+        {"InfoDIGITE", "Nome  ou  razão  social;Raz_Social;C;60;0;"},
+        {"TabelaPESQUISA", "fFornec;oRaz_SOCIAL"}}},
+      {&TfrmRELsubPAGAR::dCHEQUE, "TDigite", "dCHEQUE", {10, 110}, texto("CHEQUE.dinheiro.etc;CHEQUE;C;73;0;")},
+      {&TfrmRELsubPAGAR::dOBSERVACAO, "TDigite", "dOBSERVACAO", {10, 160}, texto("Observação;OBSERVACAO;C;73;0;")},
+      {&TfrmRELsubPAGAR::PeriodoVENCIMENTO,
+       "TPeriodo",
+       "PeriodoVENCIMENTO",
+       {10, 214},
+       {{"TITULO", "Digite o periodo desejado ( vencimento )"}, {"AutoDATA", false}}},
+      {&TfrmRELsubPAGAR::PeriodoPAGO,
+       "TPeriodo",
+       "PeriodoPAGO",
+       {320, 214},
+       {{"TITULO", "Digite o periodo desejado ( Pago DIA )"}, {"AutoDATA", false}}},
+      {&TfrmRELsubPAGAR::PRNbar, "TPRNbar", "PRNbar", {380, 290}, {{"BMPforVIDEO", 0}, {"VideoVisible", true}, {"PRNvisible", true}, {"ConfigPRNvisible", true}}},
+  };
+}
+
+TfrmRELsubPAGAR::TfrmRELsubPAGAR(QWidget* Pai) : TfrmRELATORIOperiodo(Pai) {
+  setObjectName(QStringLiteral("frmRELsubPAGAR"));
+  TituloATUAL = QStringLiteral("Relatorio do parcelamento de contas a PAGAR");
+  setWindowTitle(TituloATUAL);
+  rMontarFORMULARIO(this, rControles());
+  Periodo = PeriodoVENCIMENTO;
+  Relatorio = rNovoRELATORIO(this, QStringLiteral("Relatorio"),
+                             {"Pedido;PEDIDO;N;10;0;", "Nota;NOTA;N;10;0;", "Razão social;RAZ_SOCIAL;C;40;0;",
+                              "Vencimento;VENCIMENTO;D;8;0;", "Pago DIA;Pagamento;D;8;0;", "Valor;VALOR;N;14;2;",
+                              "CHEQUE;CHEQUE;C;40;0;", "Observação;OBSERVACAO;C;40;0;"},
+                             QStringLiteral("PEDIDO;NOTA;"), true);
+  rPaginaRELATORIO(*Relatorio, true, 7, 7, 7, 10);
+  rLigarBARRA();
+  resize(640, 360);
+}
+
+QWidget* TfrmRELsubPAGAR::rPrimeiroCONTROLE() const { return sdRaz_Social->ME; }
+
+bool TfrmRELsubPAGAR::rProcessamento() {
+  CondicaoSUB c;
+  const QList<QPair<TDigBASE*, QString>> contem{{sdNOTA, "NOTA"},          {dCHEQUE, "CHEQUE"},
+                                                {sdCGC_CPF, "Cgc_Cpf"},    {dOBSERVACAO, "OBSERVACAO"},
+                                                {sdRaz_Social, "Raz_Social"}, {dNUM_Fornecedor, "NUM_Fornecedor"}};
+  for (const auto& [d, campo] : contem) {
+    d->ME->rExit();
+    const QString v = d->ME->text().trimmed();
+    if (rUTILnotEMPTY(v)) c.rContem(campo, v);
+  }
+  if (!c.rPeriodo(*PeriodoPAGO, QStringLiteral("PAGAMENTO"), QStringLiteral("r"))) return false;
+  if (!c.rPeriodo(*PeriodoVENCIMENTO, QStringLiteral("VENCIMENTO"), QStringLiteral("v"))) return false;
+  SQLatual = c.rSQL(QStringLiteral("fSubPAGAR"));
+  ValoresATUAIS = c.Valores;
+  try {
+    TTs*& tmp = rTrabalho(QStringLiteral("TMP"));
+    rTabela(QStringLiteral("fSubPAGAR")).rTmp(tmp, SQLatual, ValoresATUAIS);
+    if (!tmp || !tmp->rIsOpen()) return false;
+    tmp->rFirst();
+    Relatorio->rRelatorio(*tmp, TituloATUAL);
+    RelatorioATUAL = Relatorio;
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+void rShowRELsubPAGAR() { rExibirTELA(frmRELsubPAGAR); }
