@@ -49,16 +49,49 @@ qint32 margem(TDigite* d) {
 }  // namespace
 
 const QStringList& TfrmRelatorioCONFIG::rSemTOTALfixos() {
-  static const QStringList l{
-      "PRECO",          "NUM_EMPRESA",      "NUM_FUNCIONARIO",    "NUM_IMPRESSO",      "NUM_PRODUTO",
-      "NUM_FORNECEDOR", "NUM_VENDEDOR",     "NUM_ENTRADA",        "ORCAMENTO",         "PEDIDO",
-      "NOTA",           "Num_SAIDA",        "NUM_CLIENTE",        "NUM_REPRESENTANTE", "NUM_TRANSPORTADOR",
-      "NUM_clienteAUX", "NUM_OPERADOR",     "NUM_RECEITA",        "NUM_PROGRAMACAO",   "NUM_CIDADE_IBGE",
-      "NUM_ESTADO_IBGE", "NUM_INUTILIZACAO", "NUM_INICIAL",       "NUM_FINAL",         "NUM_CADASTRO",
-      "NUM_VEICULO",    "NUM_ANOTACAO",     "NUM_COMPRA",         "NUM_CARTA_CORRECAO", "NUM_EVENTO",
-      "NUM_EMAIL",      "NUM_ETIQUETA",     "NUM_DESPESA",        "NUM_CHAVE",         "NUM_GRUPO",
-      "NUM_TABELA",     "NUM_SIT_TRIB",     "NUM_CLA_FISCAL",     "NUM_CF_OP",         "NUM_REDUCAO_ICMS",
-      "NUM_REDUCAO_IPI", "NUM_SEQUENCIAL",  "NUM_CSOSN"};
+  static const QStringList l{"PRECO",
+                             "NUM_EMPRESA",
+                             "NUM_FUNCIONARIO",
+                             "NUM_IMPRESSO",
+                             "NUM_PRODUTO",
+                             "NUM_FORNECEDOR",
+                             "NUM_VENDEDOR",
+                             "NUM_ENTRADA",
+                             "ORCAMENTO",
+                             "PEDIDO",
+                             "NOTA",
+                             "Num_SAIDA",
+                             "NUM_CLIENTE",
+                             "NUM_REPRESENTANTE",
+                             "NUM_TRANSPORTADOR",
+                             "NUM_clienteAUX",
+                             "NUM_OPERADOR",
+                             "NUM_RECEITA",
+                             "NUM_PROGRAMACAO",
+                             "NUM_CIDADE_IBGE",
+                             "NUM_ESTADO_IBGE",
+                             "NUM_INUTILIZACAO",
+                             "NUM_INICIAL",
+                             "NUM_FINAL",
+                             "NUM_CADASTRO",
+                             "NUM_VEICULO",
+                             "NUM_ANOTACAO",
+                             "NUM_COMPRA",
+                             "NUM_CARTA_CORRECAO",
+                             "NUM_EVENTO",
+                             "NUM_EMAIL",
+                             "NUM_ETIQUETA",
+                             "NUM_DESPESA",
+                             "NUM_CHAVE",
+                             "NUM_GRUPO",
+                             "NUM_TABELA",
+                             "NUM_SIT_TRIB",
+                             "NUM_CLA_FISCAL",
+                             "NUM_CF_OP",
+                             "NUM_REDUCAO_ICMS",
+                             "NUM_REDUCAO_IPI",
+                             "NUM_SEQUENCIAL",
+                             "NUM_CSOSN"};
   return l;
 }
 
@@ -74,34 +107,90 @@ FormularioDECLARADO TfrmRelatorioCONFIG::rControles() {
        "meListaCAMPOs",
        {"tsCAMPOs", 6, 6, 330, 370},
        {{"TITULO", "Lista  de  campos  disponíveis  para  o  relatório"}}},
-      {&TfrmRelatorioCONFIG::gbGRUPO, "QGroupBox", "gbGRUPO", {"tsCAMPOs", 344, 6, 306, 250}, {{"title", "Agrupar  pelos  campos"}}},
+      {&TfrmRelatorioCONFIG::gbGRUPO,
+       "QGroupBox",
+       "gbGRUPO",
+       {"tsCAMPOs", 344, 6, 306, 250},
+       {{"title", "Agrupar  pelos  campos"}}},
       {&TfrmRelatorioCONFIG::clbGRUPO, "QListWidget", "clbGRUPO", {"gbGRUPO", 8, 22, 290, 220}, {}},
-      {&TfrmRelatorioCONFIG::gbTIPO, "QGroupBox", "gbTIPO", {"tsCAMPOs", 344, 262, 150, 80}, {{"title", "Tipos  de  relatórios "}}},
-      {&TfrmRelatorioCONFIG::rbTipoPADRAO, "QRadioButton", "rbTipoPADRAO", {"gbTIPO", 10, 24}, {{"text", "Padrão"}, {"checked", true}}},
+      {&TfrmRelatorioCONFIG::gbTIPO,
+       "QGroupBox",
+       "gbTIPO",
+       {"tsCAMPOs", 344, 262, 150, 80},
+       {{"title", "Tipos  de  relatórios "}}},
+      {&TfrmRelatorioCONFIG::rbTipoPADRAO,
+       "QRadioButton",
+       "rbTipoPADRAO",
+       {"gbTIPO", 10, 24},
+       {{"text", "Padrão"}, {"checked", true}}},
       {&TfrmRelatorioCONFIG::rbTipoFICHA, "QRadioButton", "rbTipoFICHA", {"gbTIPO", 10, 50}, {{"text", "Tipo  ficha"}}},
-      {&TfrmRelatorioCONFIG::gbORIENTACAO, "QGroupBox", "gbORIENTACAO", {"tsCAMPOs", 500, 262, 150, 80}, {{"title", "Orientação"}}},
-      {&TfrmRelatorioCONFIG::rbPAISAGEM, "QRadioButton", "rbPAISAGEM", {"gbORIENTACAO", 10, 24}, {{"text", "Paisagem"}, {"checked", true}}},
+      {&TfrmRelatorioCONFIG::gbORIENTACAO,
+       "QGroupBox",
+       "gbORIENTACAO",
+       {"tsCAMPOs", 500, 262, 150, 80},
+       {{"title", "Orientação"}}},
+      {&TfrmRelatorioCONFIG::rbPAISAGEM,
+       "QRadioButton",
+       "rbPAISAGEM",
+       {"gbORIENTACAO", 10, 24},
+       {{"text", "Paisagem"}, {"checked", true}}},
       {&TfrmRelatorioCONFIG::rbRETRATO, "QRadioButton", "rbRETRATO", {"gbORIENTACAO", 10, 50}, {{"text", "Retrato"}}},
       {&TfrmRelatorioCONFIG::tsMAIS, "QWidget", "tsMAIS", {"pcOPCs"}, {{"windowTitle", "  mais  opções  "}}},
       {nullptr, "QLabel", "lTamFOLHA", {"tsMAIS", 10, 10}, {{"text", "Tamanho  do  papel"}}},
       {&TfrmRelatorioCONFIG::cbTamFOLHA, "QComboBox", "cbTamFOLHA", {"tsMAIS", 10, 28, 240, 26}, {}},
-      {&TfrmRelatorioCONFIG::gbFONTE, "QGroupBox", "gbFONTE", {"tsMAIS", 10, 66, 300, 64}, {{"title", "Nome  da  fonte  para  o  relatório"}}},
-      {&TfrmRelatorioCONFIG::meNOMEdaFONTE, "QLineEdit", "meNOMEdaFONTE", {"gbFONTE", 10, 26, 200, 26}, {{"text", "Ariel"}, {"readOnly", true}}},
-      {&TfrmRelatorioCONFIG::BotaoFONTE, "QPushButton", "BotaoFONTE", {"gbFONTE", 216, 25, 74, 28}, {{"text", "Fonte"}}},
+      {&TfrmRelatorioCONFIG::gbFONTE,
+       "QGroupBox",
+       "gbFONTE",
+       {"tsMAIS", 10, 66, 300, 64},
+       {{"title", "Nome  da  fonte  para  o  relatório"}}},
+      {&TfrmRelatorioCONFIG::meNOMEdaFONTE,
+       "QLineEdit",
+       "meNOMEdaFONTE",
+       {"gbFONTE", 10, 26, 200, 26},
+       {{"text", "Ariel"}, {"readOnly", true}}},
+      {&TfrmRelatorioCONFIG::BotaoFONTE,
+       "QPushButton",
+       "BotaoFONTE",
+       {"gbFONTE", 216, 25, 74, 28},
+       {{"text", "Fonte"}}},
       {&TfrmRelatorioCONFIG::gbTAMANHO, "QGroupBox", "gbTAMANHO", {"tsMAIS", 320, 66, 100, 64}, {{"title", "Tamanho"}}},
       {&TfrmRelatorioCONFIG::cbTAMANHOfonte, "QComboBox", "cbTAMANHOfonte", {"gbTAMANHO", 10, 26, 80, 26}, {}},
-      {&TfrmRelatorioCONFIG::dMargemESQUERDA, "TDigite", "dMargemESQUERDA", {"tsMAIS", 10, 144}, margemDEF("Margem esquerda ( mm );MargemESQUERDA;n;7;2;")},
-      {&TfrmRelatorioCONFIG::dMargemSUPERIOR, "TDigite", "dMargemSUPERIOR", {"tsMAIS", 170, 144}, margemDEF("Margem superior ( mm );MargemSUPERIOR;n;7;2;")},
-      {&TfrmRelatorioCONFIG::dMargemDIREITA, "TDigite", "dMargemDIREITA", {"tsMAIS", 330, 144}, margemDEF("Margem direita ( mm );MargemDIREITA;n;7;2;")},
-      {&TfrmRelatorioCONFIG::dMargemINFERIOR, "TDigite", "dMargemINFERIOR", {"tsMAIS", 490, 144}, margemDEF("Margem inferior;MargemINFERIOR;n;7;2;")},
+      {&TfrmRelatorioCONFIG::dMargemESQUERDA,
+       "TDigite",
+       "dMargemESQUERDA",
+       {"tsMAIS", 10, 144},
+       margemDEF("Margem esquerda ( mm );MargemESQUERDA;n;7;2;")},
+      {&TfrmRelatorioCONFIG::dMargemSUPERIOR,
+       "TDigite",
+       "dMargemSUPERIOR",
+       {"tsMAIS", 170, 144},
+       margemDEF("Margem superior ( mm );MargemSUPERIOR;n;7;2;")},
+      {&TfrmRelatorioCONFIG::dMargemDIREITA,
+       "TDigite",
+       "dMargemDIREITA",
+       {"tsMAIS", 330, 144},
+       margemDEF("Margem direita ( mm );MargemDIREITA;n;7;2;")},
+      {&TfrmRelatorioCONFIG::dMargemINFERIOR,
+       "TDigite",
+       "dMargemINFERIOR",
+       {"tsMAIS", 490, 144},
+       margemDEF("Margem inferior;MargemINFERIOR;n;7;2;")},
       {&TfrmRelatorioCONFIG::cbCabeNAfolha,
        "QCheckBox",
        "cbCabeNAfolha",
        {"tsMAIS", 10, 210},
        {{"text", "Desativar  redução  de  campos ( cabe na folha )"}}},
       {&TfrmRelatorioCONFIG::sbMarcarALL, "QPushButton", "sbMarcarALL", {8, 436, 120, 32}, {{"text", " Marcar todos"}}},
-      {&TfrmRelatorioCONFIG::sbDesmarcarALL, "QPushButton", "sbDesmarcarALL", {132, 436, 130, 32}, {{"text", " Desmarcar todos"}}},
-      {&TfrmRelatorioCONFIG::sbMaisCAMPOs, "QPushButton", "sbMaisCAMPOs", {266, 436, 120, 32}, {{"text", " Mais  campos"}}},
+      {&TfrmRelatorioCONFIG::sbDesmarcarALL,
+       "QPushButton",
+       "sbDesmarcarALL",
+       {132, 436, 130, 32},
+       {{"text", " Desmarcar todos"}}},
+      {&TfrmRelatorioCONFIG::sbMaisCAMPOs,
+       "QPushButton",
+       "sbMaisCAMPOs",
+       {266, 436, 120, 32},
+       {{"text", " Mais  campos"}}},
       {&TfrmRelatorioCONFIG::sbVideo, "QPushButton", "sbVideo", {8, 476, 120, 34}, {{"text", " video"}}},
       {&TfrmRelatorioCONFIG::sbImprimir, "QPushButton", "sbImprimir", {132, 476, 130, 34}, {{"text", " Imprimir"}}},
       {&TfrmRelatorioCONFIG::bbOK, "QPushButton", "bbOK", {266, 476, 120, 34}, {{"text", " ok"}}},
@@ -169,10 +258,9 @@ TfrmRelatorioCONFIG::TfrmRelatorioCONFIG(QWidget* Pai) : QDialog(Pai) {
 
 TfrmRelatorioCONFIG::~TfrmRelatorioCONFIG() = default;
 
-void TfrmRelatorioCONFIG::rRelatorioCONFIG(const ArrayString& SQL, const ArrayString& Params,
-                                           const ArrayString& Fields, const ArrayString& TablePerField,
-                                           const ArrayString& GroupFields, const ArrayString& NoTotalFields,
-                                           const QString& Caption, bool Video) {
+void TfrmRelatorioCONFIG::rRelatorioCONFIG(const ArrayString& SQL, const ArrayString& Params, const ArrayString& Fields,
+                                           const ArrayString& TablePerField, const ArrayString& GroupFields,
+                                           const ArrayString& NoTotalFields, const QString& Caption, bool Video) {
   NotRESET = rUTILmesmosVALORES(SQL, SQLrelato);
   if (!NotRESET) {
     SemTOTALcampos = NoTotalFields;
@@ -210,7 +298,8 @@ void TfrmRelatorioCONFIG::rMontarLISTAs() {
   for (const QString& g : std::as_const(CAMPOsGRUPO)) {
     if (g.trimmed().isEmpty()) continue;
     for (qsizetype k = 0; k < InfoDIGITEs.size(); ++k)
-      if (item(InfoDIGITEs[k], 1).toUpper() == g.trimmed().toUpper()) clbGRUPO->item(int(k) + 1)->setCheckState(Qt::Checked);
+      if (item(InfoDIGITEs[k], 1).toUpper() == g.trimmed().toUpper())
+        clbGRUPO->item(int(k) + 1)->setCheckState(Qt::Checked);
   }
 }
 
@@ -326,7 +415,9 @@ void RelatorioCONFIGservico::rRelatorioCONFIG(const PedidoRELATORIO& Pedido) {
   // The grid's request: its second list holds the grouping fields, the last the source
   // of each field.
   rFrmRelatorioCONFIG()->rRelatorioCONFIG(Pedido.SQLs, Pedido.Parametros, Pedido.Campos, Pedido.Fontes, Pedido.Lista2,
-                                         Pedido.SemTOTAL, Pedido.Titulo, Pedido.Preview);
+                                          Pedido.SemTOTAL, Pedido.Titulo, Pedido.Preview);
 }
 
-DialogoRELATORIO* RelatorioCONFIGservico::rDialogo() { return frmRelatorioCONFIG ? &frmRelatorioCONFIG->Dialogo : nullptr; }
+DialogoRELATORIO* RelatorioCONFIGservico::rDialogo() {
+  return frmRelatorioCONFIG ? &frmRelatorioCONFIG->Dialogo : nullptr;
+}

@@ -25,15 +25,23 @@ FormularioDECLARADO TfrmRELsubPAGAR::rControles() {
        "sdNOTA",
        {10, 10},
        {{"AutoNAME", false},
-        {"CamposGRID", QStringList{"Nota;NOTA;N;9;0;", "Fornecedor Nº;NUM_FORNECEDOR;N;8;0;", "Cnpj ou Cpf;CGC_CPF;C;20;0;"}},
+        {"CamposGRID",
+         QStringList{"Nota;NOTA;N;9;0;", "Fornecedor Nº;NUM_FORNECEDOR;N;8;0;", "Cnpj ou Cpf;CGC_CPF;C;20;0;"}},
         {"InfoDIGITE", "Nota;NOTA;N;9;0;"},
         {"TabelaPESQUISA", "fNotaC;oNOTA"}}},
       {&TfrmRELsubPAGAR::sdCGC_CPF,
        "TSoftDIGITE",
        "sdCGC_CPF",
        {150, 10},
-       {{"AutoNAME", false}, {"CamposGRID", fornecedor}, {"InfoDIGITE", "Cnpj ou Cpf;CGC_CPF;C;20;0;"}, {"TabelaPESQUISA", "fFornec;oCGC_CPF"}}},
-      {&TfrmRELsubPAGAR::dNUM_Fornecedor, "TDigite", "dNUM_Fornecedor", {390, 10}, texto("nº fornecedor;NUM_Fornecedor;N;8;0;")},
+       {{"AutoNAME", false},
+        {"CamposGRID", fornecedor},
+        {"InfoDIGITE", "Cnpj ou Cpf;CGC_CPF;C;20;0;"},
+        {"TabelaPESQUISA", "fFornec;oCGC_CPF"}}},
+      {&TfrmRELsubPAGAR::dNUM_Fornecedor,
+       "TDigite",
+       "dNUM_Fornecedor",
+       {390, 10},
+       texto("nº fornecedor;NUM_Fornecedor;N;8;0;")},
       {&TfrmRELsubPAGAR::sdRaz_Social,
        "TSoftDIGITE",
        "sdRaz_Social",
@@ -54,7 +62,11 @@ FormularioDECLARADO TfrmRELsubPAGAR::rControles() {
        "PeriodoPAGO",
        {320, 214},
        {{"TITULO", "Digite o periodo desejado ( Pago DIA )"}, {"AutoDATA", false}}},
-      {&TfrmRELsubPAGAR::PRNbar, "TPRNbar", "PRNbar", {380, 290}, {{"BMPforVIDEO", 0}, {"VideoVisible", true}, {"PRNvisible", true}, {"ConfigPRNvisible", true}}},
+      {&TfrmRELsubPAGAR::PRNbar,
+       "TPRNbar",
+       "PRNbar",
+       {380, 290},
+       {{"BMPforVIDEO", 0}, {"VideoVisible", true}, {"PRNvisible", true}, {"ConfigPRNvisible", true}}},
   };
 }
 
@@ -64,11 +76,11 @@ TfrmRELsubPAGAR::TfrmRELsubPAGAR(QWidget* Pai) : TfrmRELATORIOperiodo(Pai) {
   setWindowTitle(TituloATUAL);
   rMontarFORMULARIO(this, rControles());
   Periodo = PeriodoVENCIMENTO;
-  Relatorio = rNovoRELATORIO(this, QStringLiteral("Relatorio"),
-                             {"Pedido;PEDIDO;N;10;0;", "Nota;NOTA;N;10;0;", "Razão social;RAZ_SOCIAL;C;40;0;",
-                              "Vencimento;VENCIMENTO;D;8;0;", "Pago DIA;Pagamento;D;8;0;", "Valor;VALOR;N;14;2;",
-                              "CHEQUE;CHEQUE;C;40;0;", "Observação;OBSERVACAO;C;40;0;"},
-                             QStringLiteral("PEDIDO;NOTA;"), true);
+  Relatorio = rNovoRELATORIO(
+      this, QStringLiteral("Relatorio"),
+      {"Pedido;PEDIDO;N;10;0;", "Nota;NOTA;N;10;0;", "Razão social;RAZ_SOCIAL;C;40;0;", "Vencimento;VENCIMENTO;D;8;0;",
+       "Pago DIA;Pagamento;D;8;0;", "Valor;VALOR;N;14;2;", "CHEQUE;CHEQUE;C;40;0;", "Observação;OBSERVACAO;C;40;0;"},
+      QStringLiteral("PEDIDO;NOTA;"), true);
   rPaginaRELATORIO(*Relatorio, true, 7, 7, 7, 10);
   rLigarBARRA();
   resize(640, 360);
@@ -78,9 +90,12 @@ QWidget* TfrmRELsubPAGAR::rPrimeiroCONTROLE() const { return sdRaz_Social->ME; }
 
 bool TfrmRELsubPAGAR::rProcessamento() {
   CondicaoSUB c;
-  const QList<QPair<TDigBASE*, QString>> contem{{sdNOTA, "NOTA"},          {dCHEQUE, "CHEQUE"},
-                                                {sdCGC_CPF, "Cgc_Cpf"},    {dOBSERVACAO, "OBSERVACAO"},
-                                                {sdRaz_Social, "Raz_Social"}, {dNUM_Fornecedor, "NUM_Fornecedor"}};
+  const QList<QPair<TDigBASE*, QString>> contem{{sdNOTA, "NOTA"},
+                                                {dCHEQUE, "CHEQUE"},
+                                                {sdCGC_CPF, "Cgc_Cpf"},
+                                                {dOBSERVACAO, "OBSERVACAO"},
+                                                {sdRaz_Social, "Raz_Social"},
+                                                {dNUM_Fornecedor, "NUM_Fornecedor"}};
   for (const auto& [d, campo] : contem) {
     d->ME->rExit();
     const QString v = d->ME->text().trimmed();

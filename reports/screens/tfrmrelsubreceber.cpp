@@ -62,7 +62,10 @@ FormularioDECLARADO TfrmRELsubRECEBER::rControles() {
        "TSoftDIGITE",
        "sdCGC_CPF",
        {150, 10},
-       {{"AutoNAME", false}, {"CamposGRID", cliente}, {"InfoDIGITE", "Cnpj ou Cpf;CGC_CPF;C;20;0;"}, {"TabelaPESQUISA", "fCliente;oCGC_CPF"}}},
+       {{"AutoNAME", false},
+        {"CamposGRID", cliente},
+        {"InfoDIGITE", "Cnpj ou Cpf;CGC_CPF;C;20;0;"},
+        {"TabelaPESQUISA", "fCliente;oCGC_CPF"}}},
       {&TfrmRELsubRECEBER::sdRaz_Social,
        "TSoftDIGITE",
        "sdRaz_Social",
@@ -73,10 +76,18 @@ FormularioDECLARADO TfrmRELsubRECEBER::rControles() {
         {"TabelaPESQUISA", "fCliente;oRaz_SOCIAL"}}},
       {&TfrmRELsubRECEBER::dCHEQUE, "TDigite", "dCHEQUE", {10, 110}, texto("CHEQUE.dinheiro.etc;CHEQUE;C;73;0;")},
       {&TfrmRELsubRECEBER::dOBSERVACAO, "TDigite", "dOBSERVACAO", {10, 160}, texto("Observação;OBSERVACAO;C;73;0;")},
-      {&TfrmRELsubRECEBER::dNOME_EMISSOR, "TDigite", "dNOME_EMISSOR", {10, 210}, texto("Nome  emissor  cheque ( documento );NOME_EMISSOR;C;60;0;")},
+      {&TfrmRELsubRECEBER::dNOME_EMISSOR,
+       "TDigite",
+       "dNOME_EMISSOR",
+       {10, 210},
+       texto("Nome  emissor  cheque ( documento );NOME_EMISSOR;C;60;0;")},
       {&TfrmRELsubRECEBER::dDESCONTADO, "TDigite", "dDESCONTADO", {10, 260}, texto("Descontado;DESCONTADO;C;30;0;")},
       {&TfrmRELsubRECEBER::cbDESCONTADO, "QCheckBox", "cbDESCONTADO", {320, 282}, {{"text", "Todos os descontados"}}},
-      {&TfrmRELsubRECEBER::dNEGOCIADO, "TDigite", "dNEGOCIADO", {10, 310}, texto("Repassado / Negociado;NEGOCIADO;C;30;0;")},
+      {&TfrmRELsubRECEBER::dNEGOCIADO,
+       "TDigite",
+       "dNEGOCIADO",
+       {10, 310},
+       texto("Repassado / Negociado;NEGOCIADO;C;30;0;")},
       {&TfrmRELsubRECEBER::cbNEGOCIADO, "QCheckBox", "cbNEGOCIADO", {320, 332}, {{"text", "Todos os negociados"}}},
       {&TfrmRELsubRECEBER::dDEPOSITADO, "TDigite", "dDEPOSITADO", {10, 360}, texto("Depositado;DEPOSITADO;C;30;0;")},
       {&TfrmRELsubRECEBER::cbDEPOSITADO, "QCheckBox", "cbDEPOSITADO", {320, 382}, {{"text", "Todos os depositados"}}},
@@ -90,9 +101,17 @@ FormularioDECLARADO TfrmRELsubRECEBER::rControles() {
        "PeriodoRECEBIDO",
        {320, 414},
        {{"TITULO", "Digite o periodo desejado ( Recebido EM )"}, {"AutoDATA", false}}},
-      {&TfrmRELsubRECEBER::rbDETALHADO, "QRadioButton", "rbDETALHADO", {10, 492}, {{"text", "Relatório  detalhado"}, {"checked", true}}},
+      {&TfrmRELsubRECEBER::rbDETALHADO,
+       "QRadioButton",
+       "rbDETALHADO",
+       {10, 492},
+       {{"text", "Relatório  detalhado"}, {"checked", true}}},
       {&TfrmRELsubRECEBER::rbRESUMIDO, "QRadioButton", "rbRESUMIDO", {200, 492}, {{"text", "Relatório  resumido"}}},
-      {&TfrmRELsubRECEBER::PRNbar, "TPRNbar", "PRNbar", {380, 484}, {{"BMPforVIDEO", 0}, {"VideoVisible", true}, {"PRNvisible", true}, {"ConfigPRNvisible", true}}},
+      {&TfrmRELsubRECEBER::PRNbar,
+       "TPRNbar",
+       "PRNbar",
+       {380, 484},
+       {{"BMPforVIDEO", 0}, {"VideoVisible", true}, {"PRNvisible", true}, {"ConfigPRNvisible", true}}},
   };
 }
 
@@ -103,34 +122,23 @@ TfrmRELsubRECEBER::TfrmRELsubRECEBER(QWidget* Pai) : TfrmRELATORIOperiodo(Pai) {
   rMontarFORMULARIO(this, rControles());
   Periodo = PeriodoVENCIMENTO;
   RelatorioFICHA = std::make_unique<TRelatorioFICHA>();
-  RelatorioFICHA->setCampos({"Pedido;PEDIDO;N;10;0;",
-                             "Nota;NOTA;N;10;0;",
-                             "Valor;VALOR;N;14;2;",
-                             "Vencimento;VENCIMENTO;D;8;0;",
-                             "RecebidoEM;Recebimento;D;8;0;",
-                             "nº do banco;NUM_BANCO;C;10;0;",
-                             "nº da agencia;NUM_Agencia;C;10;0;",
-                             "Conta;Conta;C;20;0;",
-                             "nº do CHEQUE;NUM_CHEQUE;C;12;0;",
-                             "Nome do BANCO;NOME_DO_BANCO;C;25;0;",
-                             "Nome emissor cheque ( documento );NOME_EMISSOR;C;70;0;",
-                             "Repassado / Negociado;NEGOCIADO;C;30;0;",
-                             "Descontado;DESCONTADO;C;30;0;",
-                             "Depositado;DEPOSITADO;C;30;0;",
-                             "CHEQUE.dinheiro.etc;CHEQUE;C;70;0;",
-                             "Observação;OBSERVACAO;C;70;0;",
-                             "Nome ou razão social;RAZ_SOCIAL;C;70;0;"});
+  RelatorioFICHA->setCampos(
+      {"Pedido;PEDIDO;N;10;0;", "Nota;NOTA;N;10;0;", "Valor;VALOR;N;14;2;", "Vencimento;VENCIMENTO;D;8;0;",
+       "RecebidoEM;Recebimento;D;8;0;", "nº do banco;NUM_BANCO;C;10;0;", "nº da agencia;NUM_Agencia;C;10;0;",
+       "Conta;Conta;C;20;0;", "nº do CHEQUE;NUM_CHEQUE;C;12;0;", "Nome do BANCO;NOME_DO_BANCO;C;25;0;",
+       "Nome emissor cheque ( documento );NOME_EMISSOR;C;70;0;", "Repassado / Negociado;NEGOCIADO;C;30;0;",
+       "Descontado;DESCONTADO;C;30;0;", "Depositado;DEPOSITADO;C;30;0;", "CHEQUE.dinheiro.etc;CHEQUE;C;70;0;",
+       "Observação;OBSERVACAO;C;70;0;", "Nome ou razão social;RAZ_SOCIAL;C;70;0;"});
   RelatorioFICHA->setPularNAcoluna(11);
   RelatorioFICHA->setPularNAcolunaOUTRA(16);
   RelatorioFICHA->setQuantidadeLINHAs(3);
   rPaginaRELATORIO(*RelatorioFICHA, false, 10, 10, 10, 20);
-  Relatorio = rNovoRELATORIO(this, QStringLiteral("Relatorio"),
-                             {"Pedido;PEDIDO;N;10;0;", "Nota;NOTA;N;10;0;",
-                              "Nome emissor cheque ( documento );NOME_EMISSOR;C;40;0;",
-                              "Razão social;RAZ_SOCIAL;C;40;0;", "Vencimento;VENCIMENTO;D;8;0;",
-                              "Recebido EM;Recebimento;D;8;0;", "Valor;VALOR;N;14;2;",
-                              "CHEQUE.dinheiro.etc;CHEQUE;C;40;0;", "Observação;OBSERVACAO;C;40;0;"},
-                             QStringLiteral("PEDIDO;NOTA;"), true);
+  Relatorio = rNovoRELATORIO(
+      this, QStringLiteral("Relatorio"),
+      {"Pedido;PEDIDO;N;10;0;", "Nota;NOTA;N;10;0;", "Nome emissor cheque ( documento );NOME_EMISSOR;C;40;0;",
+       "Razão social;RAZ_SOCIAL;C;40;0;", "Vencimento;VENCIMENTO;D;8;0;", "Recebido EM;Recebimento;D;8;0;",
+       "Valor;VALOR;N;14;2;", "CHEQUE.dinheiro.etc;CHEQUE;C;40;0;", "Observação;OBSERVACAO;C;40;0;"},
+      QStringLiteral("PEDIDO;NOTA;"), true);
   rPaginaRELATORIO(*Relatorio, true, 7, 7, 7, 10);
   rLigarBARRA();
   resize(640, 560);
@@ -148,11 +156,11 @@ bool TfrmRELsubRECEBER::rProcessamento() {
   auto valor = [](TDigBASE* d) { return d->ME->text().trimmed(); };
   if (rUTILnotEMPTYalfanum(valor(sdNOTA))) c.rIgual(QStringLiteral("NOTA"), valor(sdNOTA));
   if (rUTILnotEMPTYalfanum(valor(sdCGC_CPF))) c.rIgual(QStringLiteral("Cgc_Cpf"), valor(sdCGC_CPF));
-  const QList<QPair<TDigBASE*, QCheckBox*>> contem{{dCHEQUE, nullptr},       {dOBSERVACAO, nullptr},
-                                                   {sdRaz_Social, nullptr},  {dNOME_EMISSOR, nullptr},
-                                                   {dDESCONTADO, cbDESCONTADO}, {dNEGOCIADO, cbNEGOCIADO},
-                                                   {dDEPOSITADO, cbDEPOSITADO}};
-  const QStringList campos{"CHEQUE", "OBSERVACAO", "Raz_Social", "NOME_EMISSOR", "DESCONTADO", "NEGOCIADO", "DEPOSITADO"};
+  const QList<QPair<TDigBASE*, QCheckBox*>> contem{
+      {dCHEQUE, nullptr},          {dOBSERVACAO, nullptr},    {sdRaz_Social, nullptr},    {dNOME_EMISSOR, nullptr},
+      {dDESCONTADO, cbDESCONTADO}, {dNEGOCIADO, cbNEGOCIADO}, {dDEPOSITADO, cbDEPOSITADO}};
+  const QStringList campos{"CHEQUE",     "OBSERVACAO", "Raz_Social", "NOME_EMISSOR",
+                           "DESCONTADO", "NEGOCIADO",  "DEPOSITADO"};
   for (qsizetype i = 0; i < contem.size(); ++i) {
     const auto& [d, cb] = contem[i];
     if ((!cb || !cb->isChecked()) && rUTILnotEMPTY(valor(d))) c.rContem(campos[i], valor(d));

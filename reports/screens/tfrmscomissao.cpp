@@ -31,8 +31,16 @@ QStringList rColunasCOMISSAO(bool Agencias) {
 
 FormularioDECLARADO TfrmsCOMISSAO::rControles() {
   return {
-      {&TfrmsCOMISSAO::Periodo, "TPeriodo", "Periodo", {10, 10}, {{"TITULO", "Digite o PERIODO DESEJADO .."}, {"AutoDATA", true}}},
-      {&TfrmsCOMISSAO::PRNbar, "TPRNbar", "PRNbar", {370, 10}, {{"BMPforVIDEO", 0}, {"VideoVisible", true}, {"PRNvisible", true}, {"ConfigPRNvisible", true}}},
+      {&TfrmsCOMISSAO::Periodo,
+       "TPeriodo",
+       "Periodo",
+       {10, 10},
+       {{"TITULO", "Digite o PERIODO DESEJADO .."}, {"AutoDATA", true}}},
+      {&TfrmsCOMISSAO::PRNbar,
+       "TPRNbar",
+       "PRNbar",
+       {370, 10},
+       {{"BMPforVIDEO", 0}, {"VideoVisible", true}, {"PRNvisible", true}, {"ConfigPRNvisible", true}}},
   };
 }
 

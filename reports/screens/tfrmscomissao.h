@@ -12,7 +12,7 @@ class TRelFICHAgrupo;
 
 struct ComissaoCONFIG {
   QString Nome, Caption;
-  QString SQL;                // the orders of the period (parameters start, end)
+  QString SQL;                 // the orders of the period (parameters start, end)
   QStringList CamposCOMISSAO;  // fields of fPedi holding "code · name"
   QString TabelaTAXA, ChaveTAXA, CampoTAXA;
   QString TituloINICIO;

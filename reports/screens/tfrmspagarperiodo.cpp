@@ -16,11 +16,11 @@ ContasCONFIG rConfigPAGAR(bool Maiusculas) {
   c.NomeQUITACAO = QStringLiteral("rbPAGAMENTO");
   c.CaptionQUITACAO = QStringLiteral("do  pagamento");
   if (Maiusculas)
-    c.Titulos = {"Contas PAGAS( Total por DIA )",          "Contas PAGAS( Detalhado )",
+    c.Titulos = {"Contas PAGAS( Total por DIA )",           "Contas PAGAS( Detalhado )",
                  "Contas a PAGAR( Total por DIA )",         "Contas a PAGAR( Detalhado )",
                  "Contas PAGAS e a PAGAR( Total por DIA )", "Contas PAGAS e a PAGAR( Detalhado )"};
   else
-    c.Titulos = {"Contas PAGAS( Total por DIA )",          "Contas PAGAS( Detalhado )",
+    c.Titulos = {"Contas PAGAS( Total por DIA )",           "Contas PAGAS( Detalhado )",
                  "Contas a Pagar( Total por DIA )",         "Contas a Pagar( Detalhado )",
                  "Contas PAGAS e a pagar( Total por DIA )", "Contas PAGAS e a pagar( Detalhado )"};
   return c;
@@ -28,8 +28,16 @@ ContasCONFIG rConfigPAGAR(bool Maiusculas) {
 
 FormularioDECLARADO TfrmsPagarPERIODO::rControles() {
   return {
-      {&TfrmsPagarPERIODO::Periodo, "TPeriodo", "Periodo", {10, 10}, {{"TITULO", "Digite o PERIODO DESEJADO .."}, {"AutoDATA", true}}},
-      {&TfrmsPagarPERIODO::PRNbar, "TPRNbar", "PRNbar", {370, 10}, {{"BMPforVIDEO", 0}, {"VideoVisible", true}, {"PRNvisible", true}, {"ConfigPRNvisible", true}}},
+      {&TfrmsPagarPERIODO::Periodo,
+       "TPeriodo",
+       "Periodo",
+       {10, 10},
+       {{"TITULO", "Digite o PERIODO DESEJADO .."}, {"AutoDATA", true}}},
+      {&TfrmsPagarPERIODO::PRNbar,
+       "TPRNbar",
+       "PRNbar",
+       {370, 10},
+       {{"BMPforVIDEO", 0}, {"VideoVisible", true}, {"PRNvisible", true}, {"ConfigPRNvisible", true}}},
   };
 }
 

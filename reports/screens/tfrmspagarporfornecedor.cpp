@@ -12,8 +12,8 @@
 QPointer<TfrmsPagarPORfornecedor>& frmsPagarPORfornecedor = RelatoriosTELAS.frmsPagarPORfornecedor;
 
 namespace {
-const QStringList ColunasFORNECEDOR{"Fornecedor Nº;NUM_FORNECEDOR;N;8;0;",
-                                    "Nome  ou  razão  social;RAZ_SOCIAL;C;70;0;", "Cnpj ou Cpf;CGC_CPF;C;20;0;"};
+const QStringList ColunasFORNECEDOR{"Fornecedor Nº;NUM_FORNECEDOR;N;8;0;", "Nome  ou  razão  social;RAZ_SOCIAL;C;70;0;",
+                                    "Cnpj ou Cpf;CGC_CPF;C;20;0;"};
 }
 
 FormularioDECLARADO TfrmsPagarPORfornecedor::rControles() {
@@ -23,11 +23,31 @@ FormularioDECLARADO TfrmsPagarPORfornecedor::rControles() {
     return p + pesquisa;
   };
   return {
-      {&TfrmsPagarPORfornecedor::Periodo, "TPeriodo", "Periodo", {10, 10}, {{"TITULO", "Digite o PERIODO DESEJADO .."}, {"AutoDATA", true}}},
-      {&TfrmsPagarPORfornecedor::sdNUM_FORNECEDOR, "TSoftDIGITE", "sdNUM_FORNECEDOR", {10, 84}, entrada("Fornecedor Nº;NUM_FORNECEDOR;N;8;0;")},
-      {&TfrmsPagarPORfornecedor::sdCGC_CPF, "TSoftDIGITE", "sdCGC_CPF", {150, 84}, entrada("Cnpj ou Cpf;CGC_CPF;C;20;0;")},
-      {&TfrmsPagarPORfornecedor::sdRaz_Social, "TSoftDIGITE", "sdRaz_Social", {10, 134}, entrada("Nome  ou  razão  social;Raz_Social;C;60;0;")},
-      {&TfrmsPagarPORfornecedor::PRNbar, "TPRNbar", "PRNbar", {370, 10}, {{"BMPforVIDEO", 0}, {"VideoVisible", true}, {"PRNvisible", true}, {"ConfigPRNvisible", true}}},
+      {&TfrmsPagarPORfornecedor::Periodo,
+       "TPeriodo",
+       "Periodo",
+       {10, 10},
+       {{"TITULO", "Digite o PERIODO DESEJADO .."}, {"AutoDATA", true}}},
+      {&TfrmsPagarPORfornecedor::sdNUM_FORNECEDOR,
+       "TSoftDIGITE",
+       "sdNUM_FORNECEDOR",
+       {10, 84},
+       entrada("Fornecedor Nº;NUM_FORNECEDOR;N;8;0;")},
+      {&TfrmsPagarPORfornecedor::sdCGC_CPF,
+       "TSoftDIGITE",
+       "sdCGC_CPF",
+       {150, 84},
+       entrada("Cnpj ou Cpf;CGC_CPF;C;20;0;")},
+      {&TfrmsPagarPORfornecedor::sdRaz_Social,
+       "TSoftDIGITE",
+       "sdRaz_Social",
+       {10, 134},
+       entrada("Nome  ou  razão  social;Raz_Social;C;60;0;")},
+      {&TfrmsPagarPORfornecedor::PRNbar,
+       "TPRNbar",
+       "PRNbar",
+       {370, 10},
+       {{"BMPforVIDEO", 0}, {"VideoVisible", true}, {"PRNvisible", true}, {"ConfigPRNvisible", true}}},
   };
 }
 

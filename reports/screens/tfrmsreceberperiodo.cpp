@@ -19,9 +19,12 @@ ContasCONFIG config() {
   c.TituloFILTRO = QStringLiteral("Filtrar  ( recebidas )  usando  a  data");
   c.NomeQUITACAO = QStringLiteral("rbRECEBIMENTO");
   c.CaptionQUITACAO = QStringLiteral("do  recebimento");
-  c.Titulos = {"Contas RECEBIDAS( Total por DIA )",        "Contas RECEBIDAS( Detalhado )",
-               "Contas a RECEBER( Total por DIA )",         "Contas a RECEBER( Detalhado )",
-               "Contas RECEBIDAS e a RECEBER( Total por DIA )", "Contas RECEBIDAS e a RECEBER( Detalhado )"};
+  c.Titulos = {"Contas RECEBIDAS( Total por DIA )",
+               "Contas RECEBIDAS( Detalhado )",
+               "Contas a RECEBER( Total por DIA )",
+               "Contas a RECEBER( Detalhado )",
+               "Contas RECEBIDAS e a RECEBER( Total por DIA )",
+               "Contas RECEBIDAS e a RECEBER( Detalhado )"};
   c.ColunaNOTA = true;
   return c;
 }
@@ -29,13 +32,23 @@ ContasCONFIG config() {
 
 FormularioDECLARADO TfrmsReceberPERIODO::rControles() {
   return {
-      {&TfrmsReceberPERIODO::Periodo, "TPeriodo", "Periodo", {10, 10}, {{"TITULO", "Digite o PERIODO DESEJADO .."}, {"AutoDATA", true}}},
+      {&TfrmsReceberPERIODO::Periodo,
+       "TPeriodo",
+       "Periodo",
+       {10, 10},
+       {{"TITULO", "Digite o PERIODO DESEJADO .."}, {"AutoDATA", true}}},
       {&TfrmsReceberPERIODO::eORDEM,
        "TEscolha",
        "eORDEM",
        {10, 84, 400, 52},
-       {{"ListaOPCOES", "Por  data;Por  nota;Por  pedido"}, {"EspacoCBs", 110}, {"Info_Digite", "Organizar;Organizar;C;15;0;"}}},
-      {&TfrmsReceberPERIODO::PRNbar, "TPRNbar", "PRNbar", {370, 10}, {{"BMPforVIDEO", 0}, {"VideoVisible", true}, {"PRNvisible", true}, {"ConfigPRNvisible", true}}},
+       {{"ListaOPCOES", "Por  data;Por  nota;Por  pedido"},
+        {"EspacoCBs", 110},
+        {"Info_Digite", "Organizar;Organizar;C;15;0;"}}},
+      {&TfrmsReceberPERIODO::PRNbar,
+       "TPRNbar",
+       "PRNbar",
+       {370, 10},
+       {{"BMPforVIDEO", 0}, {"VideoVisible", true}, {"PRNvisible", true}, {"ConfigPRNvisible", true}}},
   };
 }
 

@@ -21,9 +21,12 @@ ContasCONFIG config() {
   c.TituloFILTRO = QStringLiteral("Filtrar  ( recebidas )  usando  a  data");
   c.NomeQUITACAO = QStringLiteral("rbRECEBIMENTO");
   c.CaptionQUITACAO = QStringLiteral("do  recebimento");
-  c.Titulos = {"Contas RECEBIDAS( Total por DIA )",        "Contas RECEBIDAS( Detalhado )",
-               "Contas a RECEBER( Total por DIA )",         "Contas a RECEBER( Detalhado )",
-               "Contas RECEBIDAS e a RECEBER( Total por DIA )", "Contas RECEBIDAS e a RECEBER( Detalhado )"};
+  c.Titulos = {"Contas RECEBIDAS( Total por DIA )",
+               "Contas RECEBIDAS( Detalhado )",
+               "Contas a RECEBER( Total por DIA )",
+               "Contas a RECEBER( Detalhado )",
+               "Contas RECEBIDAS e a RECEBER( Total por DIA )",
+               "Contas RECEBIDAS e a RECEBER( Detalhado )"};
   return c;
 }
 }  // namespace
@@ -35,11 +38,31 @@ FormularioDECLARADO TfrmsReceberPORcliente::rControles() {
     return p + pesquisa;
   };
   return {
-      {&TfrmsReceberPORcliente::Periodo, "TPeriodo", "Periodo", {10, 10}, {{"TITULO", "Digite o PERIODO DESEJADO .."}, {"AutoDATA", true}}},
-      {&TfrmsReceberPORcliente::sdNUM_Cliente, "TSoftDIGITE", "sdNUM_Cliente", {10, 84}, entrada("Cliente Nº;NUM_CLIENTE;N;8;0;")},
-      {&TfrmsReceberPORcliente::sdCGC_CPF, "TSoftDIGITE", "sdCGC_CPF", {150, 84}, entrada("Cnpj ou Cpf;CGC_CPF;C;20;0;")},
-      {&TfrmsReceberPORcliente::sdRaz_Social, "TSoftDIGITE", "sdRaz_Social", {10, 134}, entrada("Nome  ou  razão  social;Raz_Social;C;60;0;")},
-      {&TfrmsReceberPORcliente::PRNbar, "TPRNbar", "PRNbar", {370, 10}, {{"BMPforVIDEO", 0}, {"VideoVisible", true}, {"PRNvisible", true}, {"ConfigPRNvisible", true}}},
+      {&TfrmsReceberPORcliente::Periodo,
+       "TPeriodo",
+       "Periodo",
+       {10, 10},
+       {{"TITULO", "Digite o PERIODO DESEJADO .."}, {"AutoDATA", true}}},
+      {&TfrmsReceberPORcliente::sdNUM_Cliente,
+       "TSoftDIGITE",
+       "sdNUM_Cliente",
+       {10, 84},
+       entrada("Cliente Nº;NUM_CLIENTE;N;8;0;")},
+      {&TfrmsReceberPORcliente::sdCGC_CPF,
+       "TSoftDIGITE",
+       "sdCGC_CPF",
+       {150, 84},
+       entrada("Cnpj ou Cpf;CGC_CPF;C;20;0;")},
+      {&TfrmsReceberPORcliente::sdRaz_Social,
+       "TSoftDIGITE",
+       "sdRaz_Social",
+       {10, 134},
+       entrada("Nome  ou  razão  social;Raz_Social;C;60;0;")},
+      {&TfrmsReceberPORcliente::PRNbar,
+       "TPRNbar",
+       "PRNbar",
+       {370, 10},
+       {{"BMPforVIDEO", 0}, {"VideoVisible", true}, {"PRNvisible", true}, {"ConfigPRNvisible", true}}},
   };
 }
 

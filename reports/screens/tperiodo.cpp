@@ -3,6 +3,7 @@
 #include "core/datas/tdatetime.h"
 #include "core/estado/state.h"
 #include "core/mensagens/caixas.h"
+#include "core/texto/textcase.h"
 #include "entry/datas/tdigdata.h"
 #include "entry/tme.h"
 
@@ -24,7 +25,10 @@ TDigDATA* novaDATA(QWidget* Pai, const QString& Nome, const QString& Info, int E
 QDate rDataDoTEXTO(const QString& Texto) {
   const QString t = Texto.trimmed();
   QDate d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
-  if (!d.isValid()) d = QDate::fromString(t, QStringLiteral("dd/MM/yy")).addYears(100);
+  if (d.isValid()) return d;
+  // A short year: 00 to 49 in this century, 50 to 99 in the last.
+  d = QDate::fromString(t, QStringLiteral("dd/MM/yy"));
+  if (d.isValid() && d.year() < 1950) d = d.addYears(100);
   return d;
 }
 
@@ -44,8 +48,8 @@ TPeriodo::TPeriodo(QWidget* AOwner) : QFrame(AOwner) {
   ddDataFIM = novaDATA(this, QStringLiteral("ddDataFIM"), QStringLiteral("Data Final;DataFIM;d;8;0"),
                        ddDataINI->x() + ddDataINI->width() + 10);
   const QString hoje = dtToQDate(DataSYS).toString(QStringLiteral("dd/MM/yyyy"));
-  ddDataINI->ME->setText(hoje);
-  ddDataFIM->ME->setText(hoje);
+  ddDataINI->ME->rTextoDIRETO(hoje);
+  ddDataFIM->ME->rTextoDIRETO(hoje);
   // Leaving the start date goes on to the end date.
   connect(ddDataINI->ME, &QLineEdit::editingFinished, this, [this] {
     if (ddDataINI->ME->hasFocus()) ddDataINIExit();
@@ -77,8 +81,16 @@ void TPeriodo::rClear() {
 
 void TPeriodo::ddDataINIExit() { ddDataFIM->ME->setFocus(); }
 
-QString TPeriodo::rTextoINI() const { return ddDataINI->ME->text().trimmed(); }
-QString TPeriodo::rTextoFIM() const { return ddDataFIM->ME->text().trimmed(); }
+namespace {
+// The edit's date text; empty when it holds no date (a bare mask).
+QString textoDATA(const TDigDATA* d) {
+  const QString t = d->ME->rTexto().trimmed();
+  return rUTILisEMPTY(t) ? QString() : t;
+}
+}  // namespace
+
+QString TPeriodo::rTextoINI() const { return textoDATA(ddDataINI); }
+QString TPeriodo::rTextoFIM() const { return textoDATA(ddDataFIM); }
 QDate TPeriodo::rDataINI() const { return rDataDoTEXTO(rTextoINI()); }
 QDate TPeriodo::rDataFIM() const { return rDataDoTEXTO(rTextoFIM()); }
 
