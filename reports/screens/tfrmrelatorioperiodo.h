@@ -47,14 +47,14 @@ public:
   virtual QWidget* rPrimeiroCONTROLE() const;
   // Shows the screen (not modal) and focuses its first control.
   void rExibir();
+  // A work table of the screen, kept between runs (null before its first fill).
+  TTs*& rTrabalho(const QString& Nome);
 
 protected:
   // Binds the bar's hooks to this screen's print and preview.
   void rLigarBARRA();
   // A declaration handle on a table, made on first use.
   TioTable& rTabela(const QString& Nome);
-  // A work table of the screen, kept between runs.
-  TTs*& rTrabalho(const QString& Nome);
 
 private:
   std::map<QString, TioTable*> Tabelas;

@@ -99,7 +99,8 @@ bool TfrmRELsubPAGAR::rProcessamento() {
   for (const auto& [d, campo] : contem) {
     d->ME->rExit();
     const QString v = d->ME->text().trimmed();
-    if (rUTILnotEMPTY(v)) c.rContem(campo, v);
+    if (rUTILnotEMPTY(v))
+      c.rContem(campo, v, campo == QStringLiteral("NOTA") || campo == QStringLiteral("NUM_Fornecedor"));
   }
   if (!c.rPeriodo(*PeriodoPAGO, QStringLiteral("PAGAMENTO"), QStringLiteral("r"))) return false;
   if (!c.rPeriodo(*PeriodoVENCIMENTO, QStringLiteral("VENCIMENTO"), QStringLiteral("v"))) return false;

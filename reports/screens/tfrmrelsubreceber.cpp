@@ -23,8 +23,10 @@ void CondicaoSUB::rIgual(const QString& Campo, const QString& Valor) {
   Valores << Valor;
 }
 
-void CondicaoSUB::rContem(const QString& Campo, const QString& Valor) {
-  Texto += QStringLiteral("(") + Campo + QStringLiteral(" LIKE :Param") + Campo + QStringLiteral(") and ");
+void CondicaoSUB::rContem(const QString& Campo, const QString& Valor, bool Numerico) {
+  // A bound pattern takes the column's type: a number is first made text.
+  const QString coluna = Numerico ? QStringLiteral("CAST(") + Campo + QStringLiteral(" AS VARCHAR(30))") : Campo;
+  Texto += QStringLiteral("(") + coluna + QStringLiteral(" LIKE :Param") + Campo + QStringLiteral(") and ");
   Valores << QStringLiteral("%") + Valor + QStringLiteral("%");
 }
 

@@ -57,7 +57,8 @@ struct CondicaoSUB {
   ArrayString Valores;
   qint32 N = 0;
   void rIgual(const QString& Campo, const QString& Valor);
-  void rContem(const QString& Campo, const QString& Valor);
+  // Campo LIKE "%" + Valor + "%"; a numeric column is compared as its text.
+  void rContem(const QString& Campo, const QString& Valor, bool Numerico = false);
   void rTexto(const QString& Parte) { Texto += Parte; }
   // A range of two dates when its start holds one; false when the range is refused.
   bool rPeriodo(TPeriodo& Periodo, const QString& Campo, const QString& Sufixo);

@@ -119,6 +119,8 @@ bool TfrmsCONTAS::rProcessamento() {
       aux->rFirst();
       io.rSumTabela(tmp, *aux, {campo});
       if (!tmp) return false;
+      // Read again, the day keeps the kind of a date (the empty table took it for text).
+      tmp->rReOPEN();
       tmp->rFirst();
       RelatorioATUAL = IsTRES ? RelatorioTRES : RelatorioUM;
       RelatorioATUAL->rRelatorio(*tmp, TituloATUAL);

@@ -32,8 +32,8 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 class TelasRELATORIOTest : public SistemaTest {
 protected:
   static QStringList tabelas() {
-    return {"fReceber", "fPagar", "fSubRECEBER", "fSubPAGAR", "fPedi", "fAgencia", "fVended", "fCliente", "fFornec",
-            "fNotaC"};
+    return {"fReceber", "fPagar",  "fSubRECEBER", "fSubPAGAR", "fPedi",
+            "fAgencia", "fVended", "fCliente",    "fFornec",   "fNotaC"};
   }
   void SetUp() override {
     SistemaTest::SetUp();
@@ -54,7 +54,18 @@ protected:
   }
 
   static void sql(const QString& s, const QVariantList& valores = {}) { BancoDECLARADO::sql(s, valores); }
-  QStringList mensagens() const { return rTextosCAIXAS(boxes); }
+  // The texts of the boxes shown (the previews asked for are no boxes).
+  QStringList mensagens() const {
+    QStringList t;
+    for (const platform::PromptRequest& r : boxes.requests())
+      if (r.kind != QStringLiteral("preview")) t << r.text;
+    return t;
+  }
+  qint32 previews() const {
+    qint32 n = 0;
+    for (const platform::PromptRequest& r : boxes.requests()) n += r.kind == QStringLiteral("preview");
+    return n;
+  }
 
   // The rows of a work table (the placeholder of an empty one left out), the fields
   // joined by "|".
