@@ -34,13 +34,7 @@ const QString NaoAGRUPAR = QStringLiteral("não  agrupar ( padrão )");
 QString item(const QString& Definicao, qint32 n) { return Definicao.section(u';', n, n).trimmed(); }
 
 // The font name the set-up starts with stands for Arial.
-void substituirFONTE() {
-  static const bool feito = [] {
-    QFont::insertSubstitution(QStringLiteral("Ariel"), QStringLiteral("Arial"));
-    return true;
-  }();
-  Q_UNUSED(feito);
-}
+void substituirFONTE() { QFont::insertSubstitution(QStringLiteral("Ariel"), QStringLiteral("Arial")); }
 
 qint32 margem(TDigite* d) {
   const qint32 mm = qint32(rUTILstrToFLOAT(d->ME->text()));
@@ -333,6 +327,7 @@ void TfrmRelatorioCONFIG::rConfigurar(TRelatorioBASE& Frame, bool Tabular) {
   qint32 tamanho = rUTILstrToINT(cbTAMANHOfonte->currentText());
   if (tamanho < 6) tamanho = 6;
   Frame.Font.setPointSize(tamanho);
+  substituirFONTE();
   Frame.Font.setFamily(meNOMEdaFONTE->text());
   Frame.SemTOTAL = SemTOTALcampos.isEmpty() ? QString() : SemTOTALcampos.join(u';');
   auto pagina = Frame.PAGINA();

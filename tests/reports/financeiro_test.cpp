@@ -67,12 +67,21 @@ TEST_F(FinanceiroTest, ReceivablesByClientFilterTotalAndTitleByTheirOptions) {
     TRelatorio* TfrmsCONTAS::*relatorio;
   };
   const QList<Caso> casos{
-      {true, 1, 1, "Contas RECEBIDAS( Total por DIA )", {"05/03/2024|150", "10/03/2024|30"}, &TfrmsCONTAS::RelatorioTRES},
+      {true,
+       1,
+       1,
+       "Contas RECEBIDAS( Total por DIA )",
+       {"05/03/2024|150", "10/03/2024|30"},
+       &TfrmsCONTAS::RelatorioTRES},
       {true, 1, 0, "Contas RECEBIDAS( Detalhado )", {"1", "2", "3"}, &TfrmsCONTAS::RelatorioDOIS},
       // By the due date the settled rows stay, whenever they were received.
       {false, 1, 0, "Contas RECEBIDAS( Detalhado )", {"1", "2", "5"}, &TfrmsCONTAS::RelatorioDOIS},
-      {false, 2, 1, "Contas RECEBIDAS e a RECEBER( Total por DIA )",
-       {"01/03/2024|100", "02/03/2024|50", "15/03/2024|70", "20/03/2024|40"}, &TfrmsCONTAS::RelatorioUM},
+      {false,
+       2,
+       1,
+       "Contas RECEBIDAS e a RECEBER( Total por DIA )",
+       {"01/03/2024|100", "02/03/2024|50", "15/03/2024|70", "20/03/2024|40"},
+       &TfrmsCONTAS::RelatorioUM},
       // Open rows always go by their due date.
       {true, 0, 1, "Contas a RECEBER( Total por DIA )", {"15/03/2024|70"}, &TfrmsCONTAS::RelatorioUM},
   };
@@ -103,8 +112,10 @@ TEST_F(FinanceiroTest, ReceivablesByClientFilterTotalAndTitleByTheirOptions) {
   const QString pdf = imprimirEM();
   QTest::mouseClick(f->PRNbar->Imprimir, Qt::LeftButton);
   const QString texto = textoPDF(pdf);
-  EXPECT_TRUE(texto.contains(QStringLiteral("Contas RECEBIDAS( Total por DIA ) de 01/03/2024 a 31/03/2024"))) << texto.toStdString();
-  EXPECT_TRUE(texto.contains(QStringLiteral("05/03/2024 150,00"))) << texto.toStdString() << "[" << pdf.toStdString() << "]";
+  EXPECT_TRUE(texto.contains(QStringLiteral("Contas RECEBIDAS( Total por DIA ) de 01/03/2024 a 31/03/2024")))
+      << texto.toStdString();
+  EXPECT_TRUE(texto.contains(QStringLiteral("05/03/2024 150,00")))
+      << texto.toStdString() << "[" << pdf.toStdString() << "]";
   EXPECT_TRUE(texto.contains(QStringLiteral("10/03/2024 30,00"))) << texto.toStdString();
   EXPECT_FALSE(texto.contains(QStringLiteral("999"))) << texto.toStdString();
 }
@@ -177,10 +188,10 @@ TEST_F(FinanceiroTest, SubReceiptsBindTypedTextsAndEachRangeToItsOwnDate) {
   periodo(f->PeriodoVENCIMENTO, QStringLiteral("01/04/2024"), QStringLiteral("30/04/2024"));
   QTest::mouseClick(f->rbDETALHADO, Qt::LeftButton);
   QTest::mouseClick(f->PRNbar->Video, Qt::LeftButton);
-  EXPECT_EQ(f->ValoresATUAIS,
-            (ArrayString{"%D'AVILA%", "01/03/2024", "10/03/2024", "01/04/2024", "30/04/2024"}));
-  EXPECT_TRUE(f->SQLatual.contains(QStringLiteral("( RECEBIMENTO >=:DataINIr and RECEBIMENTO <=:DataFIMr ) and "
-                                                  "( VENCIMENTO >=:DataINIv and VENCIMENTO <=:DataFIMv )")));
+  EXPECT_EQ(f->ValoresATUAIS, (ArrayString{"%D'AVILA%", "01/03/2024", "10/03/2024", "01/04/2024", "30/04/2024"}));
+  EXPECT_TRUE(
+      f->SQLatual.contains(QStringLiteral("( RECEBIMENTO >=:DataINIr and RECEBIMENTO <=:DataFIMr ) and "
+                                          "( VENCIMENTO >=:DataINIv and VENCIMENTO <=:DataFIMv )")));
   EXPECT_EQ(linhasDE(f->rTrabalho(QStringLiteral("TMP")), {QStringLiteral("PEDIDO")}), QStringList{"1"});
   EXPECT_EQ(f->FrameATUAL, f->RelatorioFICHA.get());
   EXPECT_EQ(f->RelatorioATUAL, nullptr);
@@ -238,15 +249,18 @@ TEST_F(FinanceiroTest, CommissionsGiveOneRowPerRatedAgencyOrSeller) {
     const char* titulo;
   };
   const QList<Caso> casos{
-      {rShowsCOMISSAOagencia, {"3 · AG TRES|100", "4 · AG QUATRO|50"}, "Comissão  agencias  de 01/03/2024 a 31/03/2024"},
+      {rShowsCOMISSAOagencia,
+       {"3 · AG TRES|100", "4 · AG QUATRO|50"},
+       "Comissão  agencias  de 01/03/2024 a 31/03/2024"},
       {rShowsCOMISSAOvendedor, {"2 · BETO|6"}, "Comissão  vendedor(es)  de 01/03/2024 a 31/03/2024"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.titulo);
     c.mostrar();
     auto* f = qobject_cast<TfrmsCOMISSAO*>(QApplication::activeWindow() ? QApplication::activeWindow() : nullptr);
-    if (!f) f = c.mostrar == rShowsCOMISSAOagencia ? static_cast<TfrmsCOMISSAO*>(frmsCOMISSAOagencia)
-                                                  : static_cast<TfrmsCOMISSAO*>(frmsCOMISSAOvendedor);
+    if (!f)
+      f = c.mostrar == rShowsCOMISSAOagencia ? static_cast<TfrmsCOMISSAO*>(frmsCOMISSAOagencia)
+                                             : static_cast<TfrmsCOMISSAO*>(frmsCOMISSAOvendedor);
     ASSERT_TRUE(f);
     periodo(f->Periodo, QStringLiteral("01/03/2024"), QStringLiteral("31/03/2024"));
     QTest::mouseClick(f->PRNbar->Video, Qt::LeftButton);
