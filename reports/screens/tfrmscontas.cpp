@@ -26,37 +26,37 @@ void rManterCONTAS(TTs& Ts, const QString& CampoQUITACAO, bool Abertas) {
 
 TfrmsCONTAS::TfrmsCONTAS(const ContasCONFIG& C, QWidget* Pai) : TfrmRELATORIOperiodo(Pai), Config(C) {}
 
+FormularioDECLARADO TfrmsCONTAS::rControlesCOMUNS(const ContasCONFIG& C, qint32 Topo) {
+  const QString quais = C.OpcaoABERTA + u';' + C.OpcaoQUITADA + QStringLiteral(";Todas");
+  return {
+      {&TfrmsCONTAS::eQuais,
+       "TEscolha",
+       "eQuais",
+       {10, Topo, 330, 52},
+       {{"ListaOPCOES", quais}, {"EspacoCBs", 100}, {"Info_Digite", "Quais;Quais;C;12;0;"}}},
+      {&TfrmsCONTAS::eTotalizar,
+       "TEscolha",
+       "eTotalizar",
+       {350, Topo, 260, 52},
+       {{"ListaOPCOES", "Detalhado;Total  por  DIA"},
+        {"EspacoCBs", 120},
+        {"Info_Digite", "Totalizar;Totalizar;C;15;0;"}}},
+      {&TfrmsCONTAS::gbFILTRAR, "QGroupBox", "gbFILTRAR", {10, Topo + 60, 600, 52}, {{"title", C.TituloFILTRO}}},
+      {&TfrmsCONTAS::rbQUITACAO,
+       "QRadioButton",
+       C.NomeQUITACAO,
+       {"gbFILTRAR", 12, 22},
+       {{"text", C.CaptionQUITACAO}, {"checked", true}}},
+      {&TfrmsCONTAS::rbVENCIMENTO,
+       "QRadioButton",
+       "rbVENCIMENTO",
+       {"gbFILTRAR", 220, 22},
+       {{"text", "do  vencimento"}}},
+  };
+}
+
 void TfrmsCONTAS::rMontarCOMUNS(qint32 Topo) {
-  const QString quais = Config.OpcaoABERTA + u';' + Config.OpcaoQUITADA + QStringLiteral(";Todas");
-  rMontarFORMULARIO(this, {
-                              {&TfrmsCONTAS::eQuais,
-                               "TEscolha",
-                               "eQuais",
-                               {10, Topo, 330, 52},
-                               {{"ListaOPCOES", quais}, {"EspacoCBs", 100}, {"Info_Digite", "Quais;Quais;C;12;0;"}}},
-                              {&TfrmsCONTAS::eTotalizar,
-                               "TEscolha",
-                               "eTotalizar",
-                               {350, Topo, 260, 52},
-                               {{"ListaOPCOES", "Detalhado;Total  por  DIA"},
-                                {"EspacoCBs", 120},
-                                {"Info_Digite", "Totalizar;Totalizar;C;15;0;"}}},
-                              {&TfrmsCONTAS::gbFILTRAR,
-                               "QGroupBox",
-                               "gbFILTRAR",
-                               {10, Topo + 60, 600, 52},
-                               {{"title", Config.TituloFILTRO}}},
-                              {&TfrmsCONTAS::rbQUITACAO,
-                               "QRadioButton",
-                               Config.NomeQUITACAO,
-                               {"gbFILTRAR", 12, 22},
-                               {{"text", Config.CaptionQUITACAO}, {"checked", true}}},
-                              {&TfrmsCONTAS::rbVENCIMENTO,
-                               "QRadioButton",
-                               "rbVENCIMENTO",
-                               {"gbFILTRAR", 220, 22},
-                               {{"text", "do  vencimento"}}},
-                          });
+  rMontarFORMULARIO(this, rControlesCOMUNS(Config, Topo));
   rMontarRELATORIOs();
   rLigarBARRA();
 }

@@ -45,6 +45,8 @@ public:
   qint32 TamanhoFONTEdois = 8;
 
   bool rProcessamento() override;
+  // The controls common to the four screens, below the given top.
+  static FormularioDECLARADO rControlesCOMUNS(const ContasCONFIG& C, qint32 Topo);
 
   // The work tables of the last run: the rows, and the totals per day.
   TTs* TsAUX() { return rTrabalho(QStringLiteral("AUX")); }

@@ -71,7 +71,8 @@ protected:
   void SetUp() override {
     TelasRELATORIOTest::SetUp();
     for (int i = 1; i <= 3; ++i)
-      sql(QStringLiteral("INSERT INTO FRECEBER (PEDIDO, NUM_RECEITA, RAZ_SOCIAL, VALOR, VENCIMENTO) VALUES (?, ?, ?, ?, ?)"),
+      sql(QStringLiteral(
+              "INSERT INTO FRECEBER (PEDIDO, NUM_RECEITA, RAZ_SOCIAL, VALOR, VENCIMENTO) VALUES (?, ?, ?, ?, ?)"),
           {i, 40 + i, i == 2 ? QStringLiteral("BETA") : QStringLiteral("ALFA"), 10.0 * i, QDate(2024, 3, i)});
   }
   static PedidoRELATORIO pedido(bool Preview = true) {
@@ -178,7 +179,8 @@ TEST_F(RelatorioCONFIGTest, MoreFieldsClosesUnprintedAndTheGridOffersEveryFieldO
   Roteiro r({[](TfrmRelatorioCONFIG* d) { QTest::mouseClick(d->sbMaisCAMPOs, Qt::LeftButton); },
              [&](TfrmRelatorioCONFIG* d) {
                legenda = d->sbMaisCAMPOs->text();
-               for (int i = 0; i < d->meListaCAMPOs->CLB->count(); ++i) segunda << d->meListaCAMPOs->CLB->item(i)->text();
+               for (int i = 0; i < d->meListaCAMPOs->CLB->count(); ++i)
+                 segunda << d->meListaCAMPOs->CLB->item(i)->text();
                EXPECT_TRUE(marcados(d->meListaCAMPOs->CLB).isEmpty());
                QTest::mouseClick(d->sbCancel, Qt::LeftButton);
              }});
