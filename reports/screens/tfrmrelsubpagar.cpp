@@ -32,7 +32,7 @@ FormularioDECLARADO TfrmRELsubPAGAR::rControles() {
       {&TfrmRELsubPAGAR::sdCGC_CPF,
        "TSoftDIGITE",
        "sdCGC_CPF",
-       {150, 10},
+       {160, 10},
        {{"AutoNAME", false},
         {"CamposGRID", fornecedor},
         {"InfoDIGITE", "Cnpj ou Cpf;CGC_CPF;C;20;0;"},
@@ -40,32 +40,32 @@ FormularioDECLARADO TfrmRELsubPAGAR::rControles() {
       {&TfrmRELsubPAGAR::dNUM_Fornecedor,
        "TDigite",
        "dNUM_Fornecedor",
-       {390, 10},
+       {400, 10},
        texto("nº fornecedor;NUM_Fornecedor;N;8;0;")},
       {&TfrmRELsubPAGAR::sdRaz_Social,
        "TSoftDIGITE",
        "sdRaz_Social",
-       {10, 60},
+       {10, 72},
        {{"AutoNAME", false},
         {"CamposGRID", fornecedor},
         {"InfoDIGITE", "Nome  ou  razão  social;Raz_Social;C;60;0;"},
         {"TabelaPESQUISA", "fFornec;oRaz_SOCIAL"}}},
-      {&TfrmRELsubPAGAR::dCHEQUE, "TDigite", "dCHEQUE", {10, 110}, texto("CHEQUE.dinheiro.etc;CHEQUE;C;73;0;")},
-      {&TfrmRELsubPAGAR::dOBSERVACAO, "TDigite", "dOBSERVACAO", {10, 160}, texto("Observação;OBSERVACAO;C;73;0;")},
+      {&TfrmRELsubPAGAR::dCHEQUE, "TDigite", "dCHEQUE", {10, 134}, texto("CHEQUE.dinheiro.etc;CHEQUE;C;73;0;")},
+      {&TfrmRELsubPAGAR::dOBSERVACAO, "TDigite", "dOBSERVACAO", {10, 196}, texto("Observação;OBSERVACAO;C;73;0;")},
       {&TfrmRELsubPAGAR::PeriodoVENCIMENTO,
        "TPeriodo",
        "PeriodoVENCIMENTO",
-       {10, 214},
+       {10, 258},
        {{"TITULO", "Digite o periodo desejado ( vencimento )"}, {"AutoDATA", false}}},
       {&TfrmRELsubPAGAR::PeriodoPAGO,
        "TPeriodo",
        "PeriodoPAGO",
-       {320, 214},
+       {330, 258},
        {{"TITULO", "Digite o periodo desejado ( Pago DIA )"}, {"AutoDATA", false}}},
       {&TfrmRELsubPAGAR::PRNbar,
        "TPRNbar",
        "PRNbar",
-       {380, 290},
+       {400, 364},
        {{"BMPforVIDEO", 0}, {"VideoVisible", true}, {"PRNvisible", true}, {"ConfigPRNvisible", true}}},
   };
 }
@@ -83,7 +83,7 @@ TfrmRELsubPAGAR::TfrmRELsubPAGAR(QWidget* Pai) : TfrmRELATORIOperiodo(Pai) {
       QStringLiteral("PEDIDO;NOTA;"), true);
   rPaginaRELATORIO(*Relatorio, true, 7, 7, 7, 10);
   rLigarBARRA();
-  resize(640, 360);
+  resize(660, 430);
 }
 
 QWidget* TfrmRELsubPAGAR::rPrimeiroCONTROLE() const { return sdRaz_Social->ME; }

@@ -58,7 +58,7 @@ TfrmsCOMISSAO::TfrmsCOMISSAO(const ComissaoCONFIG& C, QWidget* Pai) : TfrmRELATO
   RelatorioFICHAgrupo->setExibirQuantidadeITENs(false);
   rPaginaRELATORIO(*RelatorioFICHAgrupo, true, 10, 10, 10, 10);
   rLigarBARRA();
-  resize(630, 100);
+  resize(630, 116);
 }
 
 TfrmsCOMISSAO::~TfrmsCOMISSAO() = default;

@@ -45,8 +45,8 @@ TfrmsPagarPERIODO::TfrmsPagarPERIODO(QWidget* Pai) : TfrmsCONTAS(rConfigPAGAR(fa
   setObjectName(QStringLiteral("frmsPagarPERIODO"));
   setWindowTitle(QStringLiteral("Contas a PAGAR"));
   rMontarFORMULARIO(this, rControles());
-  rMontarCOMUNS(90);
-  resize(630, 224);
+  rMontarCOMUNS(108);
+  resize(630, 234);
 }
 
 void rShowsPagarPERIODO() { rExibirTELA(frmsPagarPERIODO); }

@@ -31,17 +31,17 @@ FormularioDECLARADO TfrmsPagarPORfornecedor::rControles() {
       {&TfrmsPagarPORfornecedor::sdNUM_FORNECEDOR,
        "TSoftDIGITE",
        "sdNUM_FORNECEDOR",
-       {10, 84},
+       {10, 108},
        entrada("Fornecedor Nº;NUM_FORNECEDOR;N;8;0;")},
       {&TfrmsPagarPORfornecedor::sdCGC_CPF,
        "TSoftDIGITE",
        "sdCGC_CPF",
-       {150, 84},
+       {160, 108},
        entrada("Cnpj ou Cpf;CGC_CPF;C;20;0;")},
       {&TfrmsPagarPORfornecedor::sdRaz_Social,
        "TSoftDIGITE",
        "sdRaz_Social",
-       {10, 134},
+       {10, 170},
        entrada("Nome  ou  razão  social;Raz_Social;C;60;0;")},
       {&TfrmsPagarPORfornecedor::PRNbar,
        "TPRNbar",
@@ -55,8 +55,8 @@ TfrmsPagarPORfornecedor::TfrmsPagarPORfornecedor(QWidget* Pai) : TfrmsCONTAS(rCo
   setObjectName(QStringLiteral("frmsPagarPORfornecedor"));
   setWindowTitle(QStringLiteral("Contas  a  PAGAR( por fornecedor )"));
   rMontarFORMULARIO(this, rControles());
-  rMontarCOMUNS(190);
-  resize(630, 320);
+  rMontarCOMUNS(238);
+  resize(630, 362);
 }
 
 bool TfrmsPagarPORfornecedor::rFiltro(QString& Condicao, ArrayString& Valores) {

@@ -36,7 +36,7 @@ TfrmsPedidoEMaberto::TfrmsPedidoEMaberto(QWidget* Pai) : TfrmRELATORIOperiodo(Pa
                               "Descrição;DESCRICAO;C;40;0;", "Observação;OBSERVACAO;C;40;0;", "Grupo;GRUPO;C;20;0;"},
                              QStringLiteral("PEDIDO;"), true);
   rLigarBARRA();
-  resize(630, 100);
+  resize(630, 116);
 }
 
 bool TfrmsPedidoEMaberto::rProcessamento() {

@@ -40,7 +40,7 @@ FormularioDECLARADO TfrmsReceberPERIODO::rControles() {
       {&TfrmsReceberPERIODO::eORDEM,
        "TEscolha",
        "eORDEM",
-       {10, 84, 400, 52},
+       {10, 108, 400, 52},
        {{"ListaOPCOES", "Por  data;Por  nota;Por  pedido"},
         {"EspacoCBs", 110},
         {"Info_Digite", "Organizar;Organizar;C;15;0;"}}},
@@ -56,8 +56,8 @@ TfrmsReceberPERIODO::TfrmsReceberPERIODO(QWidget* Pai) : TfrmsCONTAS(config(), P
   setObjectName(QStringLiteral("frmsReceberPERIODO"));
   setWindowTitle(QStringLiteral("Contas a RECEBER"));
   rMontarFORMULARIO(this, rControles());
-  rMontarCOMUNS(146);
-  resize(630, 280);
+  rMontarCOMUNS(170);
+  resize(630, 296);
 }
 
 void TfrmsReceberPERIODO::rOrdenar(TTs& Resultado) {

@@ -46,17 +46,17 @@ FormularioDECLARADO TfrmsReceberPORcliente::rControles() {
       {&TfrmsReceberPORcliente::sdNUM_Cliente,
        "TSoftDIGITE",
        "sdNUM_Cliente",
-       {10, 84},
+       {10, 108},
        entrada("Cliente Nº;NUM_CLIENTE;N;8;0;")},
       {&TfrmsReceberPORcliente::sdCGC_CPF,
        "TSoftDIGITE",
        "sdCGC_CPF",
-       {150, 84},
+       {160, 108},
        entrada("Cnpj ou Cpf;CGC_CPF;C;20;0;")},
       {&TfrmsReceberPORcliente::sdRaz_Social,
        "TSoftDIGITE",
        "sdRaz_Social",
-       {10, 134},
+       {10, 170},
        entrada("Nome  ou  razão  social;Raz_Social;C;60;0;")},
       {&TfrmsReceberPORcliente::PRNbar,
        "TPRNbar",
@@ -70,8 +70,8 @@ TfrmsReceberPORcliente::TfrmsReceberPORcliente(QWidget* Pai) : TfrmsCONTAS(confi
   setObjectName(QStringLiteral("frmsReceberPORcliente"));
   setWindowTitle(QStringLiteral("Contas a RECEBER( por cliente )"));
   rMontarFORMULARIO(this, rControles());
-  rMontarCOMUNS(190);
-  resize(630, 320);
+  rMontarCOMUNS(238);
+  resize(630, 362);
 }
 
 bool TfrmsReceberPORcliente::rFiltro(QString& Condicao, ArrayString& Valores) {
