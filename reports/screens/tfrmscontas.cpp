@@ -2,6 +2,7 @@
 
 #include "app/tiotable.h"
 #include "core/texto/textcase.h"
+#include "data/tqs.h"
 #include "data/tts.h"
 #include "entry/combos/opcoes.h"
 #include "reports/relatorio.h"
@@ -87,7 +88,9 @@ bool TfrmsCONTAS::rFiltro(QString&, ArrayString&) { return true; }
 
 void TfrmsCONTAS::rOrdenar(TTs&) {}
 
-bool TfrmsCONTAS::rProcessamento() {
+bool TfrmsCONTAS::rDADOS() {
+  DadosTs = nullptr;
+  DadosQs = nullptr;
   QString condicao;
   ArrayString valores;
   if (!rFiltro(condicao, valores)) return false;
@@ -95,43 +98,70 @@ bool TfrmsCONTAS::rProcessamento() {
   const QString ini = rDataPARAM(Periodo->rTextoINI());
   const QString fim = rDataPARAM(Periodo->rTextoFIM());
   valores << ini << fim;
+  const bool aberta = rUTILigual(eQuais->Conteudo, Config.OpcaoABERTA);
+  const bool quitada = rUTILigual(eQuais->Conteudo, Config.OpcaoQUITADA);
+  const bool dia = rUTILigual(eTotalizar->Conteudo, QStringLiteral("Total  por  DIA"));
+  // Settled rows by their settlement date; anything else by the due date.
+  const bool porQUITACAO = rbQUITACAO->isChecked() && quitada;
+  const QString campo = porQUITACAO ? Config.CampoQUITACAO : QStringLiteral("Vencimento");
+  const QString filtro = QStringLiteral(" From ") + Config.Tabela + QStringLiteral(" where ") + condicao + campo +
+                         QStringLiteral(" >=:DataINI and ") + campo + QStringLiteral(" <=:DataFIM ");
+  const qint32 t = (quitada ? 0 : aberta ? 2 : 4) + (dia ? 0 : 1);
+  TituloATUAL = Config.Titulos.value(t) + QStringLiteral(" de ") + ini + QStringLiteral(" a ") + fim;
+  IsTRES = dia && porQUITACAO;
+  IsUM = dia && !porQUITACAO;
+  TioTable& io = rTabela(Config.Tabela);
+  if (IsTRES) {
+    // Settled rows per settlement day need no cleaning: the server totals them into the
+    // table's own query.
+    io.rQs(QStringLiteral("Select ") + campo +
+               QStringLiteral(", SUM(VALOR) AS VALOR, COUNT(*) AS QuantidadeRegistros") + filtro +
+               QStringLiteral("Group By ") + campo + QStringLiteral(" Order By ") + campo,
+           valores);
+    if (!io.Qs || !io.Qs->rIsOpen()) return false;
+    DadosQs = io.Qs;
+    DadosQs->rFirst();
+    return true;
+  }
+  TTs*& aux = rTrabalho(QStringLiteral("AUX"));
+  io.rTmp(aux, QStringLiteral("Select *") + filtro + QStringLiteral("Order By ") + campo, valores, rIndicesTRABALHO(),
+          3, QStringLiteral("C"));
+  if (!aux || !aux->rIsOpen()) return false;
+  if (aberta || quitada) rManterCONTAS(*aux, Config.CampoQUITACAO, aberta);
+  if (!dia) {
+    rOrdenar(*aux);
+    aux->rFirst();
+    DadosTs = aux;
+    return true;
+  }
+  TTs*& tmp = rTrabalho(QStringLiteral("TMP"));
+  aux->rFirst();
+  io.rSumTabela(tmp, *aux, {campo});
+  if (!tmp) return false;
+  // Read again, the day keeps the kind of a date (the empty table took it for text).
+  tmp->rReOPEN();
+  tmp->rFirst();
+  DadosTs = tmp;
+  return true;
+}
+
+bool TfrmsCONTAS::rProcessamento() {
   try {
-    const bool aberta = rUTILigual(eQuais->Conteudo, Config.OpcaoABERTA);
-    const bool quitada = rUTILigual(eQuais->Conteudo, Config.OpcaoQUITADA);
-    const bool dia = rUTILigual(eTotalizar->Conteudo, QStringLiteral("Total  por  DIA"));
-    // Settled rows by their settlement date; anything else by the due date.
-    const bool porQUITACAO = rbQUITACAO->isChecked() && quitada;
-    const QString campo = porQUITACAO ? Config.CampoQUITACAO : QStringLiteral("Vencimento");
-    const QString sql = QStringLiteral("Select * From ") + Config.Tabela + QStringLiteral(" where ") + condicao +
-                        campo + QStringLiteral(" >=:DataINI and ") + campo + QStringLiteral(" <=:DataFIM Order By ") +
-                        campo;
-    TioTable& io = rTabela(Config.Tabela);
-    TTs*& aux = rTrabalho(QStringLiteral("AUX"));
-    io.rTmp(aux, sql, valores, rIndicesTRABALHO(), 3, QStringLiteral("C"));
-    if (!aux || !aux->rIsOpen()) return false;
-    if (!(porQUITACAO && dia) && (aberta || quitada)) rManterCONTAS(*aux, Config.CampoQUITACAO, aberta);
-    const qint32 t = (quitada ? 0 : aberta ? 2 : 4) + (dia ? 0 : 1);
-    TituloATUAL = Config.Titulos.value(t) + QStringLiteral(" de ") + ini + QStringLiteral(" a ") + fim;
-    IsTRES = dia && porQUITACAO;
-    IsUM = dia && !porQUITACAO;
-    if (dia) {
-      TTs*& tmp = rTrabalho(QStringLiteral("TMP"));
-      aux->rFirst();
-      io.rSumTabela(tmp, *aux, {campo});
-      if (!tmp) return false;
-      // Read again, the day keeps the kind of a date (the empty table took it for text).
-      tmp->rReOPEN();
-      tmp->rFirst();
-      RelatorioATUAL = IsTRES ? RelatorioTRES : RelatorioUM;
-      RelatorioATUAL->rRelatorio(*tmp, TituloATUAL);
-    } else {
-      rOrdenar(*aux);
-      TamanhoFONTEdois = rFonteDETALHADO(*aux, TamanhoFONTEdois);
-      rFonteRELATORIO(*RelatorioDOIS, TamanhoFONTEdois);
-      aux->rFirst();
-      RelatorioATUAL = RelatorioDOIS;
-      RelatorioATUAL->rRelatorio(*aux, TituloATUAL);
+    if (!rDADOS()) return false;
+    if (DadosQs) {
+      RelatorioATUAL = RelatorioTRES;
+      RelatorioATUAL->rRelatorio(*DadosQs, TituloATUAL);
+      return true;
     }
+    if (IsUM) {
+      RelatorioATUAL = RelatorioUM;
+    } else {
+      TamanhoFONTEdois = rFonteDETALHADO(*DadosTs, TamanhoFONTEdois);
+      rFonteRELATORIO(*RelatorioDOIS, TamanhoFONTEdois);
+      DadosTs->rFirst();
+      RelatorioATUAL = RelatorioDOIS;
+    }
+    RelatorioATUAL->rRelatorio(*DadosTs, TituloATUAL);
     return true;
   } catch (...) {
     RelatorioATUAL = nullptr;

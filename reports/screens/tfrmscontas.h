@@ -9,6 +9,7 @@
 class QGroupBox;
 class QRadioButton;
 class TEscolha;
+class TQs;
 class TRelatorio;
 
 // The texts and names that make one of the four screens.
@@ -45,6 +46,14 @@ public:
   qint32 TamanhoFONTEdois = 8;
 
   bool rProcessamento() override;
+  // The data step of the processing: the filter and the range checked, the rows queried
+  // and cleaned into TsAUX and, per day, totalled into TsTMP (settled rows per settlement
+  // day are totalled by the server into the table's query); the title and the flags set.
+  // False when nothing is to be printed.
+  bool rDADOS();
+  // What the report is to read after rDADOS: a work table or the query of the totals.
+  TTs* DadosTs = nullptr;
+  TQs* DadosQs = nullptr;
   // The controls common to the four screens, below the given top.
   static FormularioDECLARADO rControlesCOMUNS(const ContasCONFIG& C, qint32 Topo);
 

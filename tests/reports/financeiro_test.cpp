@@ -1,5 +1,6 @@
 // The receivables, payables, sub-instalment and commission report screens on a real
 // database: what each option filters, totals and titles, and what reaches the report.
+#include "data/tqs.h"
 #include "entry/combos/opcoes.h"
 #include "entry/datas/tdigdata.h"
 #include "entry/tdigite.h"
@@ -96,7 +97,8 @@ TEST_F(FinanceiroTest, ReceivablesByClientFilterTotalAndTitleByTheirOptions) {
     QStringList linhas;
     if (c.totalizar == 1) {
       const QString dia = f->IsTRES ? QStringLiteral("Recebimento") : QStringLiteral("Vencimento");
-      for (const QString& l : linhasDE(f->TsTMP(), {dia, QStringLiteral("VALOR")}))
+      TLeituraDADOS* dados = f->DadosQs ? static_cast<TLeituraDADOS*>(f->DadosQs) : f->DadosTs;
+      for (const QString& l : linhasDE(dados, {dia, QStringLiteral("VALOR")}))
         linhas << l.section(u'|', 0, 0).left(10) + u'|' + QString::number(l.section(u'|', 1).toDouble());
     } else {
       linhas = linhasDE(f->TsAUX(), {QStringLiteral("PEDIDO")});

@@ -69,7 +69,7 @@ protected:
 
   // The rows of a work table (the placeholder of an empty one left out), the fields
   // joined by "|".
-  static QStringList linhasDE(TTs* Ts, const QStringList& Campos) {
+  static QStringList linhasDE(TLeituraDADOS* Ts, const QStringList& Campos) {
     QStringList r;
     if (!Ts) return r;
     for (Ts->rFirst(); Ts->rNotEOF(); Ts->rNext()) {
