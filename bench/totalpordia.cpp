@@ -58,8 +58,9 @@ void BM_GroupByDireto(benchmark::State& state) {
   for (auto _ : state) {
     QSqlQuery q(rConexaoSERVIDOR(1));
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT RECEBIMENTO, SUM(VALOR), COUNT(*) FROM FRECEBER WHERE NUM_CLIENTE = ? AND "
-                             "RECEBIMENTO >= ? AND RECEBIMENTO <= ? GROUP BY RECEBIMENTO ORDER BY RECEBIMENTO"));
+    q.prepare(
+        QStringLiteral("SELECT RECEBIMENTO, SUM(VALOR), COUNT(*) FROM FRECEBER WHERE NUM_CLIENTE = ? AND "
+                       "RECEBIMENTO >= ? AND RECEBIMENTO <= ? GROUP BY RECEBIMENTO ORDER BY RECEBIMENTO"));
     q.addBindValue(7);
     q.addBindValue(QDate(2024, 1, 1));
     q.addBindValue(QDate(2024, 12, 31));

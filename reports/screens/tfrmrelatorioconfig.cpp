@@ -364,6 +364,7 @@ void TfrmRelatorioCONFIG::rExecutar() {
   const bool ok = agrupar ? fV1->rTsTMP(SelectGRUPO, fonte, PARAMsRELATO) : fV1->rTsTMP(fonte, PARAMsRELATO);
   if (!ok || !fV1->TsTMP) return;
   TTs& dados = *fV1->TsTMP;
+  rRelerTRABALHO(dados);
   if (agrupar) dados.rSetINDEXname(QStringLiteral("oAGRUPAR_ITENs"));
   dados.rFirst();
   if (!agrupar && !ficha) {

@@ -22,6 +22,11 @@ void rRegistrarCLASSEsRELATORIO() {
   Q_UNUSED(feito);
 }
 
+void rRelerTRABALHO(TTs& Ts) {
+  Ts.rReOPEN();
+  Ts.rFirst();
+}
+
 QString rDataPARAM(const QString& Texto) {
   const QDate d = rDataDoTEXTO(Texto);
   return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : Texto.trimmed();

@@ -69,6 +69,10 @@ void rPrintFRAME(TRelatorioBASE& Frame);
 // registered with the form builder once.
 void rRegistrarCLASSEsRELATORIO();
 
+// A work table read again from its server, first row: a column filled into a table made
+// empty keeps the kind of its values (dates print as dates).
+void rRelerTRABALHO(TTs& Ts);
+
 // The date texts of a range are read as dd/mm/yyyy.
 QString rDataPARAM(const QString& Texto);
 

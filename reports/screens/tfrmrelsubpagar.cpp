@@ -110,7 +110,7 @@ bool TfrmRELsubPAGAR::rProcessamento() {
     TTs*& tmp = rTrabalho(QStringLiteral("TMP"));
     rTabela(QStringLiteral("fSubPAGAR")).rTmp(tmp, SQLatual, ValoresATUAIS);
     if (!tmp || !tmp->rIsOpen()) return false;
-    tmp->rFirst();
+    rRelerTRABALHO(*tmp);
     Relatorio->rRelatorio(*tmp, TituloATUAL);
     RelatorioATUAL = Relatorio;
     return true;

@@ -178,7 +178,7 @@ bool TfrmRELsubRECEBER::rProcessamento() {
     TTs*& tmp = rTrabalho(QStringLiteral("TMP"));
     rTabela(QStringLiteral("fSubRECEBER")).rTmp(tmp, SQLatual, ValoresATUAIS);
     if (!tmp || !tmp->rIsOpen()) return false;
-    tmp->rFirst();
+    rRelerTRABALHO(*tmp);
     if (rbDETALHADO->isChecked()) {
       RelatorioFICHA->rRelatorio(*tmp, TituloATUAL);
       FrameATUAL = RelatorioFICHA.get();

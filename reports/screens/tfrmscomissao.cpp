@@ -98,6 +98,7 @@ bool TfrmsCOMISSAO::rProcessamento() {
     }
     // A zero commission is none.
     aux->rDelete(QStringLiteral("OUTRAS_DESPESAS"));
+    rRelerTRABALHO(*aux);
     aux->rSetINDEXname(QStringLiteral("oAGRUPAR_ITENs"));
     aux->rFirst();
     TituloATUAL = Config.TituloINICIO + ini + QStringLiteral(" a ") + fim;

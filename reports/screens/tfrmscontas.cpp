@@ -79,9 +79,8 @@ void TfrmsCONTAS::rMontarRELATORIOs() {
        << QStringLiteral("Descrição;DESCRICAO;C;40;0;") << QStringLiteral("Observação;OBSERVACAO;C;40;0;");
   RelatorioDOIS = rNovoRELATORIO(this, QStringLiteral("RelatorioDOIS"), dois, QStringLiteral("PEDIDO;"), true);
   rPaginaRELATORIO(*RelatorioDOIS, true, 5, 7, 7, 9);
-  QStringList rotulos;
-  for (const QString& c : std::as_const(dois)) rotulos << c.section(u';', 1, 1) + QStringLiteral(";1;");
-  RelatorioDOIS->setConfigCOLsLABEL(rotulos);
+  // The column labels in 8 points, broken after 12 characters.
+  RelatorioDOIS->setConfigCOLsLABEL(QStringList(dois.size(), QStringLiteral(";8;12;")));
 }
 
 bool TfrmsCONTAS::rFiltro(QString&, ArrayString&) { return true; }
@@ -127,6 +126,7 @@ bool TfrmsCONTAS::rDADOS() {
   io.rTmp(aux, QStringLiteral("Select *") + filtro + QStringLiteral("Order By ") + campo, valores, rIndicesTRABALHO(),
           3, QStringLiteral("C"));
   if (!aux || !aux->rIsOpen()) return false;
+  rRelerTRABALHO(*aux);
   if (aberta || quitada) rManterCONTAS(*aux, Config.CampoQUITACAO, aberta);
   if (!dia) {
     rOrdenar(*aux);
@@ -138,9 +138,7 @@ bool TfrmsCONTAS::rDADOS() {
   aux->rFirst();
   io.rSumTabela(tmp, *aux, {campo});
   if (!tmp) return false;
-  // Read again, the day keeps the kind of a date (the empty table took it for text).
-  tmp->rReOPEN();
-  tmp->rFirst();
+  rRelerTRABALHO(*tmp);
   DadosTs = tmp;
   return true;
 }

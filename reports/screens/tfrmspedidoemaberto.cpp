@@ -51,6 +51,7 @@ bool TfrmsPedidoEMaberto::rProcessamento() {
                              "Order By Vencimento"),
               {ini, fim});
     if (!aux || !aux->rIsOpen()) return false;
+    rRelerTRABALHO(*aux);
     rManterCONTAS(*aux, QStringLiteral("Recebimento"), true);
     TituloATUAL = QStringLiteral("PEDIDOs  EM  ABERTO ( CONTAs  a  RECEBER ) ") + ini + QStringLiteral(" a ") + fim;
     Relatorio->rRelatorio(*aux, TituloATUAL);

@@ -120,6 +120,14 @@ TEST_F(FinanceiroTest, ReceivablesByClientFilterTotalAndTitleByTheirOptions) {
       << texto.toStdString() << "[" << pdf.toStdString() << "]";
   EXPECT_TRUE(texto.contains(QStringLiteral("10/03/2024 30,00"))) << texto.toStdString();
   EXPECT_FALSE(texto.contains(QStringLiteral("999"))) << texto.toStdString();
+
+  // In detail, the dates print as dates too.
+  escolher(f->eTotalizar, 0);
+  QTest::mouseClick(f->PRNbar->Imprimir, Qt::LeftButton);
+  const QString detalhe = textoPDF(pdf);
+  EXPECT_TRUE(detalhe.contains(QStringLiteral("Contas RECEBIDAS( Detalhado ) de 01/03/2024 a 31/03/2024")));
+  EXPECT_TRUE(detalhe.contains(QStringLiteral("10/03/2024"))) << detalhe.toStdString();
+  EXPECT_FALSE(detalhe.contains(QStringLiteral("2024-03"))) << detalhe.toStdString();
 }
 
 TEST_F(FinanceiroTest, PayablesBySupplierAskForTheSupplierFirstAndShrinkTheirFontOnce) {
