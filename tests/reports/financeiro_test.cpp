@@ -276,6 +276,7 @@ TEST_F(FinanceiroTest, CommissionsGiveOneRowPerRatedAgencyOrSeller) {
     ASSERT_TRUE(f);
     periodo(f->Periodo, QStringLiteral("01/03/2024"), QStringLiteral("31/03/2024"));
     QTest::mouseClick(f->PRNbar->Video, Qt::LeftButton);
+    f->RelatorioFICHAgrupo->qrQuickREP.rPreparar();
     EXPECT_EQ(f->TituloATUAL, QString::fromUtf8(c.titulo));
     QStringList linhas;
     for (const QString& l : linhasDE(f->TsAUX(), {QStringLiteral("AGRUPAR_ITENs"), QStringLiteral("OUTRAS_DESPESAS")}))
@@ -285,6 +286,9 @@ TEST_F(FinanceiroTest, CommissionsGiveOneRowPerRatedAgencyOrSeller) {
     EXPECT_TRUE(f->RelatorioFICHAgrupo->TotalGRUPO);
     EXPECT_FALSE(f->RelatorioFICHAgrupo->TotalPAG);
     EXPECT_FALSE(f->RelatorioFICHAgrupo->TotalGERAL);
+    const QStringList t = textos(f->RelatorioFICHAgrupo->qrQuickREP);
+    EXPECT_TRUE(t.contains(QStringLiteral("6,00")) || t.contains(QStringLiteral("100,00"))) << t.join(u'/').toStdString();
+    EXPECT_FALSE(t.join(u'/').contains(QStringLiteral("Total GERAL"))) << t.join(u'/').toStdString();
   }
 }
 
