@@ -287,7 +287,8 @@ TEST_F(FinanceiroTest, CommissionsGiveOneRowPerRatedAgencyOrSeller) {
     EXPECT_FALSE(f->RelatorioFICHAgrupo->TotalPAG);
     EXPECT_FALSE(f->RelatorioFICHAgrupo->TotalGERAL);
     const QStringList t = textos(f->RelatorioFICHAgrupo->qrQuickREP);
-    EXPECT_TRUE(t.contains(QStringLiteral("6,00")) || t.contains(QStringLiteral("100,00"))) << t.join(u'/').toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("6,00")) || t.contains(QStringLiteral("100,00")))
+        << t.join(u'/').toStdString();
     EXPECT_FALSE(t.join(u'/').contains(QStringLiteral("Total GERAL"))) << t.join(u'/').toStdString();
   }
 }
