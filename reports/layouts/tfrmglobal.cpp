@@ -51,8 +51,6 @@ QString numero(double x) { return rUTILtextoREAL(x); }
 
 }  // namespace
 
-QPointer<TfrmGLOBAL>& frmGLOBAL = RelatoriosESTADO.frmGLOBAL;
-
 void rGLOBALsetPEDIDO(const QString& PEDIDO, const QString& NUM_CLIENTE) {
   if (!frmGLOBAL) frmGLOBAL = new TfrmGLOBAL(QCoreApplication::instance());
   frmGLOBAL->NUM_CLIENTE = NUM_CLIENTE;
@@ -60,7 +58,8 @@ void rGLOBALsetPEDIDO(const QString& PEDIDO, const QString& NUM_CLIENTE) {
 }
 
 TfrmGLOBAL::TfrmGLOBAL(QObject* AOwner)
-    : QObject(AOwner), PrintPEDIDOlocacaot101(std::make_unique<TPrintPEDIDOlocacaot10>()),
+    : QObject(AOwner),
+      PrintPEDIDOlocacaot101(std::make_unique<TPrintPEDIDOlocacaot10>()),
       PrintPEDIDOlocacaot121(std::make_unique<TPrintPEDIDOlocacaot12>()) {
   setObjectName(QStringLiteral("frmGLOBAL"));
   auto& t10 = *PrintPEDIDOlocacaot101;
@@ -115,7 +114,8 @@ bool TfrmGLOBAL::rProcessamento() {
 
 QString TfrmGLOBAL::rNumPRODUTO(const QString& GRUPO, const QString& CODIGO) {
   TioTable* io = rTabela(QStringLiteral("fProduto"));
-  if (!io->rQsLOCATE(QStringLiteral("GRUPO"), QStringLiteral("CODIGO"), GRUPO, CODIGO) || !io->Qs) return QStringLiteral("0");
+  if (!io->rQsLOCATE(QStringLiteral("GRUPO"), QStringLiteral("CODIGO"), GRUPO, CODIGO) || !io->Qs)
+    return QStringLiteral("0");
   const QString n = io->Qs->rAsString(QStringLiteral("NUM_PRODUTO")).trimmed();
   return n.isEmpty() ? QStringLiteral("0") : n;
 }
@@ -226,9 +226,9 @@ void TfrmGLOBAL::rConstruir(TPrintPEDIDOlocacaot10& L, bool ExibCUSTO) {
     const QString g = I.rAsString(QStringLiteral("GRUPO")), c = I.rAsString(QStringLiteral("CODIGO"));
     const QString chave = rNumPRODUTO(g, c) + u'-' + QString::number(++n);
     rUTILcopiarREGISTRO(I.rDataSET(), propria.rDataSET(), true);
-    propria.rEditPOST({QStringLiteral("AGRUPAR_ITENs"), QStringLiteral("AGRUPAR_Sub_ITENs"),
-                       QStringLiteral("DESCR_AGRUPAR_ITENs")},
-                      {rotuloPROPRIO, chave, rotuloPROPRIO});
+    propria.rEditPOST(
+        {QStringLiteral("AGRUPAR_ITENs"), QStringLiteral("AGRUPAR_Sub_ITENs"), QStringLiteral("DESCR_AGRUPAR_ITENs")},
+        {rotuloPROPRIO, chave, rotuloPROPRIO});
     rExplodirSubITENs(propriaSUB, I, g, c, rUTILstrToFLOAT(I.rAsString(QStringLiteral("QUANTIDADE"))), rotuloPROPRIO,
                       chave, caminho);
   }
@@ -244,8 +244,8 @@ void TfrmGLOBAL::rConstruir(TPrintPEDIDOlocacaot10& L, bool ExibCUSTO) {
   TTs& fornecedorSUB = *modulo.TsAUX;
   n = 0;
   for (F.rFirst(); F.rIsOpen() && F.rNotEOF(); F.rNext()) {
-    const QString rotulo = QStringList{texto(F, QStringLiteral("NUM_Fornecedor")), texto(F, QStringLiteral("RAZ_SOCIAL")),
-                                       texto(F, QStringLiteral("FONE"))}
+    const QString rotulo = QStringList{texto(F, QStringLiteral("NUM_Fornecedor")),
+                                       texto(F, QStringLiteral("RAZ_SOCIAL")), texto(F, QStringLiteral("FONE"))}
                                .join(QStringLiteral(" · "));
     const QString g = F.rAsString(QStringLiteral("GRUPO")), c = F.rAsString(QStringLiteral("CODIGO"));
     // The order's line of the product gives the place; a product the order lacks has
@@ -295,10 +295,11 @@ void TfrmGLOBAL::rConstruir(TPrintPEDIDOlocacaot10& L, bool ExibCUSTO) {
   TQs& receber = *rTabela(QStringLiteral("fReceber"))->Qs;
   // An order whose instalments were never written apart shows its receivables.
   TQs& parcelas = pediREC.rRecordCount() > 0 ? pediREC : receber;
+  Receber = &parcelas;
   L.rRelatorio(P, rTabela(QStringLiteral("fMotoristaPEDI"))->Qs, rTabela(QStringLiteral("fEquipeMONTAped"))->Qs,
                rTabela(QStringLiteral("fOperadorPEDI"))->Qs, rTabela(QStringLiteral("fEquipeDESMONTAped"))->Qs,
-               &parcelas, propria, propriaSUB, *rTabela(QStringLiteral("fEndPEDIDO"))->Qs, Cabec, EMAILandSITE,
-               Rodape, false);
+               &parcelas, propria, propriaSUB, *rTabela(QStringLiteral("fEndPEDIDO"))->Qs, Cabec, EMAILandSITE, Rodape,
+               false);
   L.rOcultarAGRUPAR_ITENs();
 }
 

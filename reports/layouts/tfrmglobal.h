@@ -56,6 +56,9 @@ public:
   // Main rows (own, then supplier groups) and component rows, tied by AGRUPAR_Sub_ITENs.
   TTs* rItens();
   TTs* rSubITENs();
+  // The instalments handed to the layout: the order's instalment rows, or its
+  // receivables when it has none.
+  TQs* Receber = nullptr;
   ArrayString Cabec;
   QString EMAILandSITE;
   ArrayString Rodape;

@@ -92,9 +92,9 @@ void TPrintPEDIDOlocacaot10::rLeiauteCOMUM(TLeiautePEDIDO& L) {
   // Group header: key and description.
   L.rIncluir(fonte(campo(gr, QStringLiteral("qrdbAGRUPAR_ITENs"), 4, 4, 100, QStringLiteral("AGRUPAR_ITENs")),
                    QStringLiteral("Verdana"), -13, true));
-  L.rIncluir(fonte(campo(gr, QStringLiteral("qrdbDESCR_AGRUPAR_ITENs"), 112, 4, 620,
-                         QStringLiteral("DESCR_AGRUPAR_ITENs")),
-                   QStringLiteral("Verdana"), -13, true));
+  L.rIncluir(
+      fonte(campo(gr, QStringLiteral("qrdbDESCR_AGRUPAR_ITENs"), 112, 4, 620, QStringLiteral("DESCR_AGRUPAR_ITENs")),
+            QStringLiteral("Verdana"), -13, true));
   // One component, indented.
   const Coluna sub[] = {
       {"", "", "qrdbSubCODIGO", "CODIGO", 40, 112, Qt::AlignLeft},
@@ -160,12 +160,9 @@ void TPrintPEDIDOlocacaot10::rSubITENs() {
   QString citado = chaveSUB;
   citado.replace(u'\'', QStringLiteral("''"));
   FiltroSUBitens = QStringLiteral("AGRUPAR_Sub_ITENs =") + u'\'' + citado + u'\'';
-  qrbSubGRUPO->Filtro = [this] {
-    return qrsgDataSET->rAsString(QStringLiteral("AGRUPAR_Sub_ITENs")) == chaveSUB;
-  };
+  qrbSubGRUPO->Filtro = [this] { return qrsgDataSET->rAsString(QStringLiteral("AGRUPAR_Sub_ITENs")) == chaveSUB; };
   bool algum = false;
-  for (qrsgDataSET->rFirst(); !algum && !qrsgDataSET->rEOF(); qrsgDataSET->rNext())
-    algum = qrbSubGRUPO->Filtro();
+  for (qrsgDataSET->rFirst(); !algum && !qrsgDataSET->rEOF(); qrsgDataSET->rNext()) algum = qrbSubGRUPO->Filtro();
   qrbSubGRUPO->Altura = algum ? 18 : 0;
   qrbSubGRUPO->Fonte = algum ? qrsgDataSET.get() : nullptr;
 }
@@ -173,8 +170,8 @@ void TPrintPEDIDOlocacaot10::rSubITENs() {
 void TPrintPEDIDOlocacaot10::rParcelas(TQs*, bool) {}
 
 void TPrintPEDIDOlocacaot10::rRelatorio(TQs& Cabecario, TQs* MOTORISTAs, TQs* EquipeMONTAGEM, TQs* EquipeOPERACAO,
-                                        TQs* EquipeDESMONTAGEM, TQs* Receber, TTs& Itens, TTs& SubITENs,
-                                        TQs& ENDERECO, const ArrayString& Cabec, const QString& EMAILandSITE,
+                                        TQs* EquipeDESMONTAGEM, TQs* Receber, TTs& Itens, TTs& SubITENs, TQs& ENDERECO,
+                                        const ArrayString& Cabec, const QString& EMAILandSITE,
                                         const ArrayString& Rodape, bool PrintVALORES) {
   TQs& C = Cabecario;
   rVerificarIMPRESSORA();

@@ -50,8 +50,8 @@ TLeiautePEDIDO TPrintPEDIDOlocacaot12::rLeiauteT12() {
   L.rIncluir(
       fonte(expressao(tr, QStringLiteral("qreNUM_PAGINA"), 205, 241, QStringLiteral("'Pagina. '+PAGENUMBER +'  de  '")),
             QStringLiteral("Arial"), -16, true, true));
-  L.rIncluir(fonte(rotulo(tr, QStringLiteral("qrlTOTALdePAGINAs"), 330, 241, {}, 37, 20), QStringLiteral("Arial"),
-                   -16, true, true));
+  L.rIncluir(fonte(rotulo(tr, QStringLiteral("qrlTOTALdePAGINAs"), 330, 241, {}, 37, 20), QStringLiteral("Arial"), -16,
+                   true, true));
   L.rIncluir(fonte(rotulo(tr, QStringLiteral("qrlDataHORA"), 458, 241), QStringLiteral("Arial"), -13, true, true));
   return L;
 }
@@ -61,8 +61,7 @@ TPrintPEDIDOlocacaot12::TPrintPEDIDOlocacaot12() : TPrintPEDIDOlocacaot10(rLeiau
 void TPrintPEDIDOlocacaot12::rParcelas(TQs* Receber, bool PrintVALORES) {
   if (!PrintVALORES || !Receber) {
     for (qint32 n = 1; n <= 8; ++n)
-      for (const QString& p :
-           {QStringLiteral("qrlVENCIMENTOs"), QStringLiteral("qrlVALOR"), QStringLiteral("qrlDIAS")})
+      for (const QString& p : {QStringLiteral("qrlVENCIMENTOs"), QStringLiteral("qrlVALOR"), QStringLiteral("qrlDIAS")})
         rDefinir(p + QString::number(n), QString());
     return;
   }
