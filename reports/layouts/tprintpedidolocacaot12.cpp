@@ -45,7 +45,8 @@ TLeiautePEDIDO TPrintPEDIDOlocacaot12::rLeiauteT12() {
 
   // The footer text, then the page line.
   L.rIncluir(caixa(tr, QStringLiteral("qrsTextoRODAPE"), 2, 148, 738, 91));
-  L.rIncluir(fonte(memo(tr, QStringLiteral("qrmTextoRODAPE"), 6, 151, 727, 86), QStringLiteral("Verdana"), -11));
+  // Seven footer lines (DJ and costs) fit the box in a slightly smaller size.
+  L.rIncluir(fonte(memo(tr, QStringLiteral("qrmTextoRODAPE"), 6, 150, 727, 88), QStringLiteral("Verdana"), -10));
   L.rIncluir(fonte(rotulo(tr, QStringLiteral("qrlQtdITENs"), 4, 241), QStringLiteral("Arial"), -16, true, true));
   L.rIncluir(
       fonte(expressao(tr, QStringLiteral("qreNUM_PAGINA"), 205, 241, QStringLiteral("'Pagina. '+PAGENUMBER +'  de  '")),

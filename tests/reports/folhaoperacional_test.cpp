@@ -119,9 +119,9 @@ protected:
   static QStringList linhas(TTs& t, bool descricao = false) {
     QStringList r;
     for (t.rFirst(); t.rIsOpen() && t.rNotEOF(); t.rNext()) {
-      QString l = t.rAsString(QStringLiteral("AGRUPAR_ITENs")) + u'|' + t.rAsString(QStringLiteral("AGRUPAR_Sub_ITENs")) +
-                  u'|' + t.rAsString(QStringLiteral("CODIGO")) + u'|' +
-                  QString::number(t.rAsFloat(QStringLiteral("QUANTIDADE")));
+      QString l = t.rAsString(QStringLiteral("AGRUPAR_ITENs")) + u'|' +
+                  t.rAsString(QStringLiteral("AGRUPAR_Sub_ITENs")) + u'|' + t.rAsString(QStringLiteral("CODIGO")) +
+                  u'|' + QString::number(t.rAsFloat(QStringLiteral("QUANTIDADE")));
       if (descricao) l += u'|' + t.rAsString(QStringLiteral("DESCRICAO"));
       r << l;
     }
@@ -151,8 +151,8 @@ TEST_F(FolhaTest, KitsAreBrokenDownAndWhatTheSupplierDeliversLeavesTheOwnGroup) 
   const QString k = PROPRIO + QStringLiteral("|15-1|"), s = FORNECEDOR7 + QStringLiteral("|15-Z-1|");
   EXPECT_EQ(linhas(*g.rItens()), (QStringList{k + "KIT15|1", PROPRIO + "|31-2|CAD31|10", s + "KIT15|1"}));
   // Only the leaves, quantities multiplied along the path; the mixer set is no row.
-  EXPECT_EQ(linhas(*g.rSubITENs()), (QStringList{k + "CX|4", k + "MIX|1", k + "CABO|2", s + "CX|4", s + "MIX|1",
-                                                 s + "CABO|2"}));
+  EXPECT_EQ(linhas(*g.rSubITENs()),
+            (QStringList{k + "CX|4", k + "MIX|1", k + "CABO|2", s + "CX|4", s + "MIX|1", s + "CABO|2"}));
 
   // On the sheet: each group once, each row followed by its components only.
   const QList<TPaginaDESENHO> paginas = g.PrintPEDIDOlocacaot101->qrQuickREP.rPreparar();
@@ -243,8 +243,8 @@ TEST_F(FolhaTest, UnregisteredProductsZeroKitsAndKitsHoldingThemselves) {
 
 TEST_F(FolhaTest, AMissingOrderOrClientNumberStopsBeforeAnythingIsLoaded) {
   exemplo();
-  for (const auto& [pedido, cliente] : {std::pair{"0", "9"}, std::pair{"", "9"}, std::pair{"  ", "9"},
-                                        std::pair{"500", ""}, std::pair{"500", "0"}}) {
+  for (const auto& [pedido, cliente] :
+       {std::pair{"0", "9"}, std::pair{"", "9"}, std::pair{"  ", "9"}, std::pair{"500", ""}, std::pair{"500", "0"}}) {
     boxes.clear();
     rGLOBALsetPEDIDO(QString::fromUtf8(pedido), QString::fromUtf8(cliente));
     bool vista = false;
@@ -298,7 +298,8 @@ TEST_F(FolhaTest, FooterLinesAndGeometryFollowTheCostsAndTheDj) {
   const QString custo1 = bloco(QStringLiteral("Custo alimentação R$ 150,00"), 33) +
                          bloco(QStringLiteral("Custo locação R$ 2.985,25"), 33) +
                          QStringLiteral("Custo montadores R$ 300,00");
-  const QString custo2 = bloco(QStringLiteral("Custo transporte R$ 80,00"), 36) + QStringLiteral("Custo extra R$ 20,00");
+  const QString custo2 =
+      bloco(QStringLiteral("Custo transporte R$ 80,00"), 36) + QStringLiteral("Custo extra R$ 20,00");
   EXPECT_EQ(g.Rodape.mid(4), (QStringList{custo1, traco, custo2})) << g.Rodape.mid(4).join(u'\n').toStdString();
   EXPECT_EQ(t10.qrbTextoRODAPE->Altura, 180);
   EXPECT_EQ(t10.qrsTextoRODAPE->Height, 114);
@@ -322,9 +323,8 @@ TEST_F(FolhaTest, HeaderNamesDriversCrewsAndTheEvent) {
   sql("INSERT INTO FEQUIPEMONTAPED (PEDIDO, NOME_DO_FUNCIONARIO) VALUES ('500', 'Rui')");
   TfrmGLOBAL& g = construir();
   auto& L = *g.PrintPEDIDOlocacaot101;
-  EXPECT_EQ(texto(L, "qrlMOTORISTAs"),
-            QStringLiteral("Motorista de MONTAGEM - Jose") + QString(7, u' ') +
-                QStringLiteral("Motorista de DESMONTAGEM - Jose"));
+  EXPECT_EQ(texto(L, "qrlMOTORISTAs"), QStringLiteral("Motorista de MONTAGEM - Jose") + QString(7, u' ') +
+                                           QStringLiteral("Motorista de DESMONTAGEM - Jose"));
   EXPECT_EQ(texto(L, "qrlEquipeMONTAGEM"), QStringLiteral("Equipe de MONTAGEM - Ana, Rui"));
   EXPECT_EQ(texto(L, "qrlEquipeOPERACAO"), QStringLiteral("Equipe de OPERAÇÃO - "));
   EXPECT_EQ(texto(L, "qrlEquipeDESMONTAGEM"), QStringLiteral("Equipe de DESMONTAGEM - "));
@@ -363,14 +363,20 @@ TEST_F(FolhaTest, TheInstalmentGridOfT12) {
   EXPECT_EQ(g.Receber->rRecordCount(), 2);  // the receivables stand in for the instalments
 
   // With values: columns 1-2 filled, 3-5 blank, column 6 the remarks.
-  L.rRelatorio(*g.rTabela(QStringLiteral("fPedi"))->Qs, nullptr, nullptr, nullptr, nullptr, g.Receber, *g.rItens(), *g.rSubITENs(),
-               *g.rTabela(QStringLiteral("fEndPEDIDO"))->Qs, g.Cabec, g.EMAILandSITE, g.Rodape, true);
-  const QStringList esperado[] = {{"05/08/2006", "1.000,50", "A VISTA"}, {"04/09/2006", "1.984,75", "30"},
-                                  {"", "", ""}, {"", "", ""}, {"", "", ""}, {"Sinal", "Saldo", ""},
-                                  {"", "", ""}, {"", "", ""}};
+  L.rRelatorio(*g.rTabela(QStringLiteral("fPedi"))->Qs, nullptr, nullptr, nullptr, nullptr, g.Receber, *g.rItens(),
+               *g.rSubITENs(), *g.rTabela(QStringLiteral("fEndPEDIDO"))->Qs, g.Cabec, g.EMAILandSITE, g.Rodape, true);
+  const QStringList esperado[] = {{"05/08/2006", "1.000,50", "A VISTA"},
+                                  {"04/09/2006", "1.984,75", "30"},
+                                  {"", "", ""},
+                                  {"", "", ""},
+                                  {"", "", ""},
+                                  {"Sinal", "Saldo", ""},
+                                  {"", "", ""},
+                                  {"", "", ""}};
   for (qint32 n = 1; n <= 8; ++n) {
     const QString s = QString::number(n);
-    EXPECT_EQ((QStringList{L.rComponente(QStringLiteral("qrlVENCIMENTOs") + s)->Texto, L.rComponente(QStringLiteral("qrlVALOR") + s)->Texto,
+    EXPECT_EQ((QStringList{L.rComponente(QStringLiteral("qrlVENCIMENTOs") + s)->Texto,
+                           L.rComponente(QStringLiteral("qrlVALOR") + s)->Texto,
                            L.rComponente(QStringLiteral("qrlDIAS") + s)->Texto}),
               esperado[n - 1])
         << n;
