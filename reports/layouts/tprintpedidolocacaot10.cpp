@@ -161,10 +161,13 @@ void TPrintPEDIDOlocacaot10::rSubITENs() {
   citado.replace(u'\'', QStringLiteral("''"));
   FiltroSUBitens = QStringLiteral("AGRUPAR_Sub_ITENs =") + u'\'' + citado + u'\'';
   qrbSubGRUPO->Filtro = [this] { return qrsgDataSET->rAsString(QStringLiteral("AGRUPAR_Sub_ITENs")) == chaveSUB; };
-  bool algum = false;
-  for (qrsgDataSET->rFirst(); !algum && !qrsgDataSET->rEOF(); qrsgDataSET->rNext()) algum = qrbSubGRUPO->Filtro();
-  qrbSubGRUPO->Altura = algum ? 18 : 0;
-  qrbSubGRUPO->Fonte = algum ? qrsgDataSET.get() : nullptr;
+  qint32 componentes = 0;
+  for (qrsgDataSET->rFirst(); !qrsgDataSET->rEOF(); qrsgDataSET->rNext())
+    if (qrbSubGRUPO->Filtro()) ++componentes;
+  qrbSubGRUPO->Altura = componentes ? 18 : 0;
+  qrbSubGRUPO->Fonte = componentes ? qrsgDataSET.get() : nullptr;
+  // A row and its components print on the same page.
+  qrbCORPO->AlturaVINCULADA = componentes * qrbSubGRUPO->Altura;
 }
 
 void TPrintPEDIDOlocacaot10::rParcelas(TQs*, bool) {}

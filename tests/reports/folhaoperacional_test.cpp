@@ -409,3 +409,39 @@ TEST_F(FolhaTest, ThePrintQuestionDecidesWhetherTheSheetIsPrinted) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FolhaTest, ARowAndItsComponentsPrintOnTheSamePage) {
+  // Chairs and kits by turns over three pages: wherever a page ends, no kit row leaves
+  // its components for the next one.
+  for (qint32 i = 0; i < 16; ++i) {
+    item("MOV", "CAD31", 1);
+    item("SOM", "KIT15", 1);
+  }
+  TfrmGLOBAL& g = construir();
+  const QList<TPaginaDESENHO> paginas = g.PrintPEDIDOlocacaot101->qrQuickREP.rPreparar();
+  ASSERT_GT(paginas.size(), 2);
+  for (const TPaginaDESENHO& p : paginas) {
+    const QStringList t = p.rTextos();
+    EXPECT_EQ(t.count(QStringLiteral("KIT15")), t.count(QStringLiteral("CABO"))) << t.join(u' ').toStdString();
+  }
+}
+
+TEST_F(FolhaTest, ASupplierItemTheOrderLacksHasNoPlaceAndLeavesTheOwnGroupAlone) {
+  item("MOV", "CAD31", 10, "Salao");
+  fornece(8, "Moveis Ltda", "SOM", "KIT15", 1);
+  TfrmGLOBAL& g = construir();
+  const QString s8 = QStringLiteral("8 · Moveis Ltda · (11) 5555-0000|15-Z-1|");
+  EXPECT_EQ(linhas(*g.rItens()), (QStringList{PROPRIO + "|31-1|CAD31|10", s8 + "KIT15|1"}));
+  EXPECT_EQ(linhas(*g.rSubITENs()), (QStringList{s8 + "CX|4", s8 + "MIX|1", s8 + "CABO|2"}));
+  // Nothing of the order's last line reaches the supplier's rows.
+  for (TTs* t : {g.rItens(), g.rSubITENs()})
+    for (t->rFirst(); t->rNotEOF(); t->rNext())
+      if (t->rAsString(QStringLiteral("AGRUPAR_ITENs")) != PROPRIO) {
+        EXPECT_EQ(t->rAsString(QStringLiteral("LOCAL_DO_EQUIPAMENTO")), QString());
+        EXPECT_EQ(t->rAsString(QStringLiteral("PEDIDO")), QStringLiteral("500"));
+      }
+}
+
+}  // namespace
