@@ -70,7 +70,7 @@ private:
   void rExplodirSubITENs(TTs& Alvo, TQs& Origem, const QString& GRUPO, const QString& CODIGO, double QUANTIDADE,
                          const QString& Rotulo, const QString& Chave, QStringList& Caminho);
   bool rTemKIT(const QString& NumPRODUTO);
-  // The rows of Alvo reduced by the quantities of Fornecedor, pooled per product.
+  // The rows of Proprio reduced by the quantities of Fornecedor, pooled per product.
   static void rDescontarFORNECEDOR(TTs& Proprio, TTs& Fornecedor);
   void rConstruir(TPrintPEDIDOlocacaot10& L, bool ExibCUSTO);
   TTs* rNovaTMP(TioTable& io, TTs* Atual);
