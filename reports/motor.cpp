@@ -285,7 +285,7 @@ struct TRelatorioMOTOR::Execucao {
     if (!imprimir) return false;
     qint32 h = altura(b, f);
     if (!rodape) {
-      if (y + h > limite() && y > topoCORPO) {
+      if (y + h + b.AlturaVINCULADA > limite() && y > topoCORPO) {
         quebrar();
       }
       if (b.NoFUNDOdaPAGINA) y = std::max(y, limite() - h);

@@ -111,6 +111,9 @@ struct TBandaRELATORIO {
   // the rows that belong to the current detail row.
   TFonteRELATORIO* Fonte = nullptr;
   std::function<bool()> Filtro;
+  // The height of the bands that print with this one (a detail row's sub-detail rows):
+  // when they would not fit below it, the band starts a new page with them.
+  qint32 AlturaVINCULADA = 0;
   // Hooks: before printing (clearing Imprimir skips the band this time) and after.
   std::function<void(TBandaRELATORIO&, bool& Imprimir)> AntesIMPRIMIR;
   std::function<void(TBandaRELATORIO&)> AposIMPRIMIR;

@@ -315,7 +315,7 @@ void TPrintPEDIDOlocacao::rTextoRODAPE(const ArrayString& Rodape) {
   for (const QString& l : Rodape) qrmTextoRODAPE->Linhas << u' ' + l;
 }
 
-void TPrintPEDIDOlocacao::rFinalizar(TQs& Itens) {
+void TPrintPEDIDOlocacao::rFinalizar(TLeituraDADOS& Itens) {
   if (qrlDataHORA) qrlDataHORA->Texto = rUTILdataEXTENSO(4, DataSYS);
   QtdITENs = 0;
   Itens.rFirst();

@@ -8,6 +8,9 @@
 //   TPrintPEDIDOlocacaot15  t16 with the instalments in the page footer (model "3")
 //   TPrintPEDIDOlocacaot17  the simplified layout (model "S")
 //   TPrintPEDIDOlocacaot5   the daily-rate layout with crews and drivers (model "1")
+//   TPrintPEDIDOlocacaot10  the operational sheet without prices: groups, each item
+//                           followed by its components from a second table
+//   TPrintPEDIDOlocacaot12  t10 with the instalment grid and receipt lines in the footer
 //
 // Every layout is one table of bands and components (TLeiautePEDIDO): t7's, patched by
 // the variants, t5's own; and one method set. A screen fills a layout with rRelatorio
@@ -27,7 +30,9 @@
 #include <memory>
 #include <set>
 
+class TLeituraDADOS;
 class TQs;
+class TTs;
 
 enum class TCAMPOsVER { verGRUPO, verCODIGO, verDESCRICAO, verUNIDADE, verQUANTIDADE, verPRECO, verTOTAL_DO_ITEM };
 using TVerCAMPOs = std::set<TCAMPOsVER>;
@@ -179,7 +184,7 @@ protected:
   static QString rLinhaAJUSTE(TQs& Cabecario, const QString& Rotulo, const QString& Campo, const QString& CampoP);
   // Date line, item counter, total-pages label, page count, preferred printer and the
   // one counting run.
-  void rFinalizar(TQs& Itens);
+  void rFinalizar(TLeituraDADOS& Itens);
   void rSelecionarIMPRESSORA();
   // The text of a field; empty when the query lacks it.
   static QString rTexto(TQs& Q, const QString& Campo);
@@ -256,4 +261,57 @@ public:
 private:
   using TPrintPEDIDOlocacao::rRelatorio;
   static TLeiautePEDIDO rLeiauteT5();
+};
+
+class TPrintPEDIDOlocacaot10 : public TPrintPEDIDOlocacao {
+public:
+  TPrintPEDIDOlocacaot10();
+  ~TPrintPEDIDOlocacaot10() override;
+
+  // The company name of the header (hidden by the big-logo header).
+  QString Empresa;
+  TBandaRELATORIO* qrbSubGRUPO = nullptr;
+  TBandaRELATORIO* qrgGRUPO = nullptr;
+  TElementoRELATORIO* qrsTextoRODAPE = nullptr;
+  // The filter of the component rows set for the last main row printed
+  // ("AGRUPAR_Sub_ITENs ='15-1'").
+  QString FiltroSUBitens;
+
+  // Fills the sheet: the order, its drivers and crews (null: the captions print alone),
+  // its instalments, the main rows and the component rows (work tables, tied by
+  // AGRUPAR_Sub_ITENs), the event address, the header lines, the e-mail line and the
+  // footer lines; then lays it out once, counting its pages.
+  void rRelatorio(TQs& Cabecario, TQs* MOTORISTAs, TQs* EquipeMONTAGEM, TQs* EquipeOPERACAO, TQs* EquipeDESMONTAGEM,
+                  TQs* Receber, TTs& Itens, TTs& SubITENs, TQs& ENDERECO, const ArrayString& Cabec,
+                  const QString& EMAILandSITE, const ArrayString& Rodape, bool PrintVALORES);
+  // The group header shows the group's description in the place of its key.
+  void rOcultarAGRUPAR_ITENs();
+
+protected:
+  explicit TPrintPEDIDOlocacaot10(const TLeiautePEDIDO& Leiaute);
+  static TLeiautePEDIDO rLeiauteT10();
+  // The header, columns and component band both sheets share.
+  static void rLeiauteCOMUM(TLeiautePEDIDO& L);
+  void rParcelas(TQs* Receber, bool PrintVALORES) override;
+  // Ties the component rows to the current main row.
+  void rSubITENs();
+
+private:
+  using TPrintPEDIDOlocacao::rRelatorio;
+  std::unique_ptr<TFonteRELATORIO> FonteITENs;
+  std::unique_ptr<TSoftTsQs> qrsgDataSET;
+  QString chaveSUB;
+};
+
+class TPrintPEDIDOlocacaot12 : public TPrintPEDIDOlocacaot10 {
+public:
+  TPrintPEDIDOlocacaot12();
+  // The instalment grid: columns 1 to 5 from the lists (the first days cell "A VISTA"
+  // when it reads as 0), column 6 the first three remarks, columns 7 and 8 empty.
+  void rLABELsRECEBER(const ArrayString& VENCIMENTO, const ArrayString& VALOR, const ArrayString& DIAS,
+                      const ArrayString& OBS);
+
+protected:
+  static TLeiautePEDIDO rLeiauteT12();
+  void rParcelas(TQs* Receber, bool PrintVALORES) override;
 };
