@@ -7,6 +7,7 @@
 #include "app/tft.h"
 #include "business/instalar.h"
 #include "entry/instalar.h"
+#include "reports/instalar.h"
 #include "reports/relatorio.h"
 #include "platform/programend.h"
 #include "ui/caixas/boxes.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
   rENTRYinstalarCONTROLES();
   // The search grids print through the report object.
   rRELATORIOinstalarGRID();
+  rInstalarRELATORIOs();
   // The start-up connects the servers and makes the data module through its hooks.
   rInstalarGANCHOSdados();
   // The start-up checks and creates the schema through the schema form.

@@ -1,0 +1,36 @@
+#pragma once
+// The report screens' own state, one record with its defaults, on the main thread only:
+// each screen and dialog made on first use (or at start-up) and kept until exit;
+// rUTILliberarESTADO deletes them and returns the record to its defaults.
+#include <QPointer>
+
+class TfrmConfigPRN;
+class TfrmConfigPRNalfa;
+class TfrmRelatorioCONFIG;
+class TfrmsReceberPORcliente;
+class TfrmsPedidoEMaberto;
+class TfrmRELsubRECEBER;
+class TfrmsReceberPERIODO;
+class TfrmsPagarPORfornecedor;
+class TfrmRELsubPAGAR;
+class TfrmsPagarPERIODO;
+class TfrmsCOMISSAOvendedor;
+class TfrmsCOMISSAOgerente;
+class TfrmsCOMISSAOagencia;
+
+struct EstadoRELATORIOsTELAS {
+  QPointer<TfrmConfigPRN> frmConfigPRN;
+  QPointer<TfrmConfigPRNalfa> frmConfigPRNalfa;
+  QPointer<TfrmRelatorioCONFIG> frmRelatorioCONFIG;
+  QPointer<TfrmsReceberPORcliente> frmsReceberPORcliente;
+  QPointer<TfrmsPedidoEMaberto> frmsPedidoEMaberto;
+  QPointer<TfrmRELsubRECEBER> frmRELsubRECEBER;
+  QPointer<TfrmsReceberPERIODO> frmsReceberPERIODO;
+  QPointer<TfrmsPagarPORfornecedor> frmsPagarPORfornecedor;
+  QPointer<TfrmRELsubPAGAR> frmRELsubPAGAR;
+  QPointer<TfrmsPagarPERIODO> frmsPagarPERIODO;
+  QPointer<TfrmsCOMISSAOvendedor> frmsCOMISSAOvendedor;
+  QPointer<TfrmsCOMISSAOgerente> frmsCOMISSAOgerente;
+  QPointer<TfrmsCOMISSAOagencia> frmsCOMISSAOagencia;
+};
+extern EstadoRELATORIOsTELAS RelatoriosTELAS;

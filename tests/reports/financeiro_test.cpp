@@ -1,0 +1,287 @@
+// The receivables, payables, sub-instalment and commission report screens on a real
+// database: what each option filters, totals and titles, and what reaches the report.
+#include "data/tqs.h"
+#include "entry/combos/opcoes.h"
+#include "entry/datas/tdigdata.h"
+#include "entry/tdigite.h"
+#include "entry/tme.h"
+#include "entry/tsoftdigite.h"
+#include "reports/relatorio.h"
+#include "reports/relatorioficha.h"
+#include "reports/screens/estado.h"
+#include "reports/screens/tfrmrelsubpagar.h"
+#include "reports/screens/tfrmrelsubreceber.h"
+#include "reports/screens/tfrmscomissaoagencia.h"
+#include "reports/screens/tfrmscomissaovendedor.h"
+#include "reports/screens/tfrmspagarporfornecedor.h"
+#include "reports/screens/tfrmsreceberporcliente.h"
+#include "reports/screens/tperiodo.h"
+#include "reports/screens/tprnbar.h"
+#include "tests/reports/telas_fixture.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QToolButton>
+
+namespace {
+QVariant data(int d, int m, int a = 2024) { return QDate(a, m, d); }
+const QVariant SemDATA = QVariant(QMetaType(QMetaType::QDate));
+
+void periodo(TPeriodo* p, const QString& Ini, const QString& Fim) {
+  p->ddDataINI->ME->rTextoDIRETO(Ini);
+  p->ddDataFIM->ME->rTextoDIRETO(Fim);
+}
+
+void escolher(TEscolha* e, int i) { QTest::mouseClick(e->ListaCB.at(i), Qt::LeftButton); }
+}  // namespace
+
+class FinanceiroTest : public TelasRELATORIOTest {
+protected:
+  void receber(int pedido, int cliente, const QVariant& vencimento, const QVariant& recebimento, double valor,
+               const QString& nome = QStringLiteral("CLIENTE"), const QString& descricao = QString(),
+               const QString& observacao = QString()) {
+    sql(QStringLiteral("INSERT INTO FRECEBER (PEDIDO, NUM_CLIENTE, RAZ_SOCIAL, VALOR, EMISSAO, VENCIMENTO, "
+                       "RECEBIMENTO, DESCRICAO, OBSERVACAO) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {pedido, cliente, nome, valor, data(1, 1), vencimento, recebimento, descricao, observacao});
+  }
+};
+
+TEST_F(FinanceiroTest, ReceivablesByClientFilterTotalAndTitleByTheirOptions) {
+  receber(1, 7, data(1, 3), data(5, 3), 100);
+  receber(2, 7, data(2, 3), data(5, 3), 50);
+  receber(3, 7, data(28, 2), data(10, 3), 30);
+  receber(4, 7, data(15, 3), SemDATA, 70);
+  receber(5, 7, data(20, 3), data(2, 4), 40);
+  receber(6, 8, data(5, 3), data(5, 3), 999);
+
+  rShowsReceberPORcliente();
+  TfrmsReceberPORcliente* f = frmsReceberPORcliente;
+  ASSERT_TRUE(f);
+  periodo(f->Periodo, QStringLiteral("01/03/2024"), QStringLiteral("31/03/2024"));
+  f->sdNUM_Cliente->ME->setText(QStringLiteral("7"));
+
+  struct Caso {
+    bool porRECEBIMENTO;
+    int quais, totalizar;
+    const char* titulo;
+    QStringList linhas;  // per day: date|value; detailed: the orders
+    TRelatorio* TfrmsCONTAS::*relatorio;
+  };
+  const QList<Caso> casos{
+      {true,
+       1,
+       1,
+       "Contas RECEBIDAS( Total por DIA )",
+       {"05/03/2024|150", "10/03/2024|30"},
+       &TfrmsCONTAS::RelatorioTRES},
+      {true, 1, 0, "Contas RECEBIDAS( Detalhado )", {"1", "2", "3"}, &TfrmsCONTAS::RelatorioDOIS},
+      // By the due date the settled rows stay, whenever they were received.
+      {false, 1, 0, "Contas RECEBIDAS( Detalhado )", {"1", "2", "5"}, &TfrmsCONTAS::RelatorioDOIS},
+      {false,
+       2,
+       1,
+       "Contas RECEBIDAS e a RECEBER( Total por DIA )",
+       {"01/03/2024|100", "02/03/2024|50", "15/03/2024|70", "20/03/2024|40"},
+       &TfrmsCONTAS::RelatorioUM},
+      // Open rows always go by their due date.
+      {true, 0, 1, "Contas a RECEBER( Total por DIA )", {"15/03/2024|70"}, &TfrmsCONTAS::RelatorioUM},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.titulo);
+    QTest::mouseClick(c.porRECEBIMENTO ? f->rbQUITACAO : f->rbVENCIMENTO, Qt::LeftButton);
+    escolher(f->eQuais, c.quais);
+    escolher(f->eTotalizar, c.totalizar);
+    QTest::mouseClick(f->PRNbar->Video, Qt::LeftButton);
+    ASSERT_EQ(f->RelatorioATUAL, f->*c.relatorio);
+    EXPECT_EQ(f->TituloATUAL, QString::fromUtf8(c.titulo) + QStringLiteral(" de 01/03/2024 a 31/03/2024"));
+    QStringList linhas;
+    if (c.totalizar == 1) {
+      const QString dia = f->IsTRES ? QStringLiteral("Recebimento") : QStringLiteral("Vencimento");
+      TLeituraDADOS* dados = f->DadosQs ? static_cast<TLeituraDADOS*>(f->DadosQs) : f->DadosTs;
+      for (const QString& l : linhasDE(dados, {dia, QStringLiteral("VALOR")}))
+        linhas << l.section(u'|', 0, 0).left(10) + u'|' + QString::number(l.section(u'|', 1).toDouble());
+    } else {
+      linhas = linhasDE(f->TsAUX(), {QStringLiteral("PEDIDO")});
+    }
+    EXPECT_EQ(linhas, c.linhas);
+  }
+  EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join(u'\n').toStdString();
+
+  // Printed: the title and one line per receipt day.
+  QTest::mouseClick(f->rbQUITACAO, Qt::LeftButton);
+  escolher(f->eQuais, 1);
+  escolher(f->eTotalizar, 1);
+  const QString pdf = imprimirEM();
+  QTest::mouseClick(f->PRNbar->Imprimir, Qt::LeftButton);
+  const QString texto = textoPDF(pdf);
+  EXPECT_TRUE(texto.contains(QStringLiteral("Contas RECEBIDAS( Total por DIA ) de 01/03/2024 a 31/03/2024")))
+      << texto.toStdString();
+  EXPECT_TRUE(texto.contains(QStringLiteral("05/03/2024 150,00")))
+      << texto.toStdString() << "[" << pdf.toStdString() << "]";
+  EXPECT_TRUE(texto.contains(QStringLiteral("10/03/2024 30,00"))) << texto.toStdString();
+  EXPECT_FALSE(texto.contains(QStringLiteral("999"))) << texto.toStdString();
+
+  // In detail, the dates print as dates too.
+  escolher(f->eTotalizar, 0);
+  QTest::mouseClick(f->PRNbar->Imprimir, Qt::LeftButton);
+  const QString detalhe = textoPDF(pdf);
+  EXPECT_TRUE(detalhe.contains(QStringLiteral("Contas RECEBIDAS( Detalhado ) de 01/03/2024 a 31/03/2024")));
+  EXPECT_TRUE(detalhe.contains(QStringLiteral("10/03/2024"))) << detalhe.toStdString();
+  EXPECT_FALSE(detalhe.contains(QStringLiteral("2024-03"))) << detalhe.toStdString();
+}
+
+TEST_F(FinanceiroTest, PayablesBySupplierAskForTheSupplierFirstAndShrinkTheirFontOnce) {
+  rShowsPagarPORfornecedor();
+  TfrmsPagarPORfornecedor* f = frmsPagarPORfornecedor;
+  ASSERT_TRUE(f);
+  // A reversed range too: the supplier is asked for before the dates are checked.
+  periodo(f->Periodo, QStringLiteral("02/03/2024"), QStringLiteral("01/03/2024"));
+  QTest::mouseClick(f->PRNbar->Video, Qt::LeftButton);
+  EXPECT_EQ(mensagens(), QStringList{"SELECIONE  O  FORNECEDOR .."});
+  EXPECT_EQ(f->RelatorioATUAL, nullptr);
+
+  auto pagar = [](int despesa, const QString& nome, const QString& descricao, const QString& observacao) {
+    sql(QStringLiteral("INSERT INTO FPAGAR (NUM_DESPESA, NUM_FORNECEDOR, RAZ_SOCIAL, VALOR, VENCIMENTO, DESCRICAO, "
+                       "OBSERVACAO) VALUES (?, 9, ?, 10, ?, ?, ?)"),
+        {despesa, nome, data(10, 3), descricao, observacao});
+  };
+  // Name, description and observation of 40 + 40 + 20 characters.
+  pagar(1, QString(40, u'N'), QString(40, u'D'), QString(20, u'O'));
+  pagar(2, QStringLiteral("CURTO"), QString(), QString());
+  boxes.clear();
+  periodo(f->Periodo, QStringLiteral("01/03/2024"), QStringLiteral("31/03/2024"));
+  f->sdNUM_FORNECEDOR->ME->setText(QStringLiteral("9"));
+  escolher(f->eQuais, 2);
+  escolher(f->eTotalizar, 0);
+  QTest::mouseClick(f->PRNbar->Video, Qt::LeftButton);
+  EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join(u'\n').toStdString();
+  ASSERT_EQ(f->RelatorioATUAL, f->RelatorioDOIS);
+  EXPECT_EQ(f->TituloATUAL, QStringLiteral("Contas PAGAS e a PAGAR( Detalhado ) de 01/03/2024 a 31/03/2024"));
+  EXPECT_EQ(linhasDE(f->TsAUX(), {QStringLiteral("NUM_DESPESA")}), (QStringList{"1", "2"}));
+  EXPECT_EQ(f->RelatorioDOIS->rAtual()->Font.pointSize(), 7);
+
+  // Short texts later: the smaller size stays.
+  sql(QStringLiteral("DELETE FROM FPAGAR WHERE NUM_DESPESA = 1"));
+  QTest::mouseClick(f->PRNbar->Video, Qt::LeftButton);
+  EXPECT_EQ(linhasDE(f->TsAUX(), {QStringLiteral("NUM_DESPESA")}), QStringList{"2"});
+  EXPECT_EQ(f->RelatorioDOIS->rAtual()->Font.pointSize(), 7);
+}
+
+TEST_F(FinanceiroTest, SubReceiptsBindTypedTextsAndEachRangeToItsOwnDate) {
+  auto sub = [](int pedido, const QString& nome, const QVariant& vencimento, const QVariant& recebimento) {
+    sql(QStringLiteral("INSERT INTO FSUBRECEBER (PEDIDO, NOTA, RAZ_SOCIAL, VALOR, VENCIMENTO, RECEBIMENTO, CHEQUE) "
+                       "VALUES (?, ?, ?, 10, ?, ?, 'CH')"),
+        {pedido, pedido, nome, vencimento, recebimento});
+  };
+  sub(1, QStringLiteral("D'AVILA EVENTOS"), data(15, 4), data(5, 3));
+  sub(2, QStringLiteral("D'AVILA EVENTOS"), data(15, 3), data(5, 3));
+  sub(3, QStringLiteral("D'AVILA EVENTOS"), data(15, 4), data(20, 3));
+  sub(4, QStringLiteral("OUTRO CLIENTE"), data(15, 4), data(5, 3));
+
+  rShowRELsubRECEBER();
+  TfrmRELsubRECEBER* f = frmRELsubRECEBER;
+  ASSERT_TRUE(f);
+  EXPECT_TRUE(f->PeriodoRECEBIDO->rTextoINI().isEmpty());
+  QTest::mouseClick(f->rbRESUMIDO, Qt::LeftButton);
+  QTest::keyClicks(f->sdRaz_Social->ME, QStringLiteral("D'AVILA"));
+  QTest::mouseClick(f->PRNbar->Video, Qt::LeftButton);
+  EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join(u'\n').toStdString();
+  ASSERT_EQ(f->RelatorioATUAL, f->Relatorio);
+  EXPECT_EQ(f->SQLatual, QStringLiteral("Select * From fSubRECEBER Where (Raz_Social LIKE :ParamRaz_Social) "
+                                        "Order BY Raz_SOCIAL"));
+  QStringList pedidos = linhasDE(f->rTrabalho(QStringLiteral("TMP")), {QStringLiteral("PEDIDO")});
+  pedidos.sort();
+  EXPECT_EQ(pedidos, (QStringList{"1", "2", "3"}));
+
+  // Received in early March, due in April: only the first row.
+  periodo(f->PeriodoRECEBIDO, QStringLiteral("01/03/2024"), QStringLiteral("10/03/2024"));
+  periodo(f->PeriodoVENCIMENTO, QStringLiteral("01/04/2024"), QStringLiteral("30/04/2024"));
+  QTest::mouseClick(f->rbDETALHADO, Qt::LeftButton);
+  QTest::mouseClick(f->PRNbar->Video, Qt::LeftButton);
+  EXPECT_EQ(f->ValoresATUAIS, (ArrayString{"%D'AVILA%", "01/03/2024", "10/03/2024", "01/04/2024", "30/04/2024"}));
+  EXPECT_TRUE(
+      f->SQLatual.contains(QStringLiteral("( RECEBIMENTO >=:DataINIr and RECEBIMENTO <=:DataFIMr ) and "
+                                          "( VENCIMENTO >=:DataINIv and VENCIMENTO <=:DataFIMv )")));
+  EXPECT_EQ(linhasDE(f->rTrabalho(QStringLiteral("TMP")), {QStringLiteral("PEDIDO")}), QStringList{"1"});
+  EXPECT_EQ(f->FrameATUAL, f->RelatorioFICHA.get());
+  EXPECT_EQ(f->RelatorioATUAL, nullptr);
+
+  // The marked boxes ask for any mark, whatever is typed beside them.
+  f->PeriodoRECEBIDO->rClear();
+  f->PeriodoVENCIMENTO->rClear();
+  QTest::keyClicks(f->dDESCONTADO->ME, QStringLiteral("X"));
+  QTest::mouseClick(f->cbDESCONTADO, Qt::LeftButton);
+  QTest::mouseClick(f->PRNbar->Video, Qt::LeftButton);
+  EXPECT_EQ(f->SQLatual, QStringLiteral("Select * From fSubRECEBER Where (Raz_Social LIKE :ParamRaz_Social) and "
+                                        "( Length( DESCONTADO ) >1 ) Order BY Raz_SOCIAL"));
+  EXPECT_TRUE(linhasDE(f->rTrabalho(QStringLiteral("TMP")), {QStringLiteral("PEDIDO")}).isEmpty());
+}
+
+TEST_F(FinanceiroTest, SubPaymentsWithoutAFilterListEveryRowByName) {
+  for (const auto& [n, nome] : {std::pair{1, "ZETA"}, std::pair{2, "ALFA"}, std::pair{3, "MEIO"}})
+    sql(QStringLiteral("INSERT INTO FSUBPAGAR (PEDIDO, NOTA, RAZ_SOCIAL, VALOR, VENCIMENTO) VALUES (?, ?, ?, 5, ?)"),
+        {n, 120 + n, QString::fromUtf8(nome), data(n, 3)});
+  rShowRELsubPAGAR();
+  TfrmRELsubPAGAR* f = frmRELsubPAGAR;
+  ASSERT_TRUE(f);
+  QTest::mouseClick(f->PRNbar->Video, Qt::LeftButton);
+  EXPECT_EQ(f->SQLatual, QStringLiteral("Select * From fSubPAGAR Order BY Raz_SOCIAL"));
+  EXPECT_EQ(linhasDE(f->rTrabalho(QStringLiteral("TMP")), {QStringLiteral("RAZ_SOCIAL")}),
+            (QStringList{"ALFA", "MEIO", "ZETA"}));
+
+  // A note is looked for inside the numbers, bound like any text.
+  QTest::keyClicks(f->sdNOTA->ME, QStringLiteral("22"));
+  QTest::mouseClick(f->PRNbar->Video, Qt::LeftButton);
+  EXPECT_EQ(linhasDE(f->rTrabalho(QStringLiteral("TMP")), {QStringLiteral("RAZ_SOCIAL")}), QStringList{"ALFA"});
+  EXPECT_EQ(f->ValoresATUAIS, ArrayString{"%22%"});
+}
+
+TEST_F(FinanceiroTest, CommissionsGiveOneRowPerRatedAgencyOrSeller) {
+  sql(QStringLiteral("INSERT INTO FAGENCIA (NUM_AGENCIA, NOME_DA_AGENCIA, COMISSAO) VALUES (3, 'AG TRES', 10)"));
+  sql(QStringLiteral("INSERT INTO FAGENCIA (NUM_AGENCIA, NOME_DA_AGENCIA, COMISSAO) VALUES (4, 'AG QUATRO', 5)"));
+  sql(QStringLiteral("INSERT INTO FVENDED (NUM_VENDEDOR, VENDEDOR, COMISSAO_VENDEDOR) VALUES (1, 'ANA', 0)"));
+  sql(QStringLiteral("INSERT INTO FVENDED (NUM_VENDEDOR, VENDEDOR, COMISSAO_VENDEDOR) VALUES (2, 'BETO', 3)"));
+  auto pedido = [](int n, const QVariant& entrega, double total, const QString& agencia, const QString& extra,
+                   const QString& vendedor) {
+    sql(QStringLiteral("INSERT INTO FPEDI (PEDIDO, ENTREGA, EMISSAO, VALOR_TOTAL, NOME_DA_AGENCIA, COMISSAOEXTRA, "
+                       "VENDEDOR) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+        {n, entrega, entrega, total, agencia, extra, vendedor});
+  };
+  pedido(100, data(10, 3), 1000, QStringLiteral("3 · AG TRES"), QStringLiteral("4 · AG QUATRO"),
+         QStringLiteral("1 · ANA"));
+  pedido(101, data(12, 3), 200, QString(), QString(), QStringLiteral("2 · BETO"));
+  // An agency that no register holds pays nothing.
+  pedido(102, data(14, 3), 500, QStringLiteral("9 · SUMIDA"), QString(), QString());
+
+  struct Caso {
+    void (*mostrar)();
+    QStringList linhas;
+    const char* titulo;
+  };
+  const QList<Caso> casos{
+      {rShowsCOMISSAOagencia,
+       {"3 · AG TRES|100", "4 · AG QUATRO|50"},
+       "Comissão  agencias  de 01/03/2024 a 31/03/2024"},
+      {rShowsCOMISSAOvendedor, {"2 · BETO|6"}, "Comissão  vendedor(es)  de 01/03/2024 a 31/03/2024"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.titulo);
+    c.mostrar();
+    auto* f = qobject_cast<TfrmsCOMISSAO*>(QApplication::activeWindow() ? QApplication::activeWindow() : nullptr);
+    if (!f)
+      f = c.mostrar == rShowsCOMISSAOagencia ? static_cast<TfrmsCOMISSAO*>(frmsCOMISSAOagencia)
+                                             : static_cast<TfrmsCOMISSAO*>(frmsCOMISSAOvendedor);
+    ASSERT_TRUE(f);
+    periodo(f->Periodo, QStringLiteral("01/03/2024"), QStringLiteral("31/03/2024"));
+    QTest::mouseClick(f->PRNbar->Video, Qt::LeftButton);
+    EXPECT_EQ(f->TituloATUAL, QString::fromUtf8(c.titulo));
+    QStringList linhas;
+    for (const QString& l : linhasDE(f->TsAUX(), {QStringLiteral("AGRUPAR_ITENs"), QStringLiteral("OUTRAS_DESPESAS")}))
+      linhas << l.section(u'|', 0, 0) + u'|' + QString::number(l.section(u'|', 1).replace(u',', u'.').toDouble());
+    EXPECT_EQ(linhas, c.linhas);
+    ASSERT_EQ(f->FrameATUAL, f->RelatorioFICHAgrupo.get());
+    EXPECT_TRUE(f->RelatorioFICHAgrupo->TotalGRUPO);
+    EXPECT_FALSE(f->RelatorioFICHAgrupo->TotalPAG);
+    EXPECT_FALSE(f->RelatorioFICHAgrupo->TotalGERAL);
+  }
+}

@@ -1,0 +1,84 @@
+// The reports library in the main program: the start-up's printer steps run, and every
+// financial report of the main menu opens its screen from its own item.
+#include "app/ganchos.h"
+#include "app/menuprincipal.h"
+#include "entry/barra/relatorioconfig.h"
+#include "reports/instalar.h"
+#include "reports/screens/estado.h"
+#include "reports/screens/tfrmconfigprn.h"
+#include "tests/reports/telas_fixture.h"
+
+#include <QMenu>
+#include <QMenuBar>
+
+class InstalarRELATORIOsTest : public TelasRELATORIOTest {
+protected:
+  void TearDown() override {
+    rLimparROTINAsMENU();
+    rGanchosSISTEMA() = GanchosSISTEMA{};
+    rDefinirRELATORIOconfig(nullptr);
+    TelasRELATORIOTest::TearDown();
+  }
+};
+
+TEST_F(InstalarRELATORIOsTest, TheStartUpRunsBothPrinterStepsAndTheGridsGetTheSetUp) {
+  rInstalarRELATORIOs();
+  PassosIGNORADOsSYS.clear();
+  InfoPRNsys = RegInfoPRN{};
+  GanchosSISTEMA& g = rGanchosSISTEMA();
+  EXPECT_TRUE(rRodarGANCHO(g.CriarDIALOGOsIMPRESSORA, QStringLiteral("diálogos de impressora")));
+  EXPECT_TRUE(rRodarGANCHO(g.RestaurarIMPRESSORA, QStringLiteral("padrões do diálogo de impressão")));
+  EXPECT_TRUE(PassosIGNORADOsSYS.isEmpty());
+  EXPECT_TRUE(frmConfigPRN);
+  EXPECT_TRUE(frmConfigPRNalfa);
+  EXPECT_EQ(InfoPRNsys.Copias, 1);
+  EXPECT_TRUE(InfoPRNsys.Tudo199);
+  EXPECT_NE(rRelatorioCONFIGsys(), nullptr);
+}
+
+TEST_F(InstalarRELATORIOsTest, EachFinancialReportOfTheMenuOpensItsScreen) {
+  IniciouSYS = SistemaRODANDO;
+  rInstalarRELATORIOs();
+  QMenuBar barra;
+  rCriarMainMENU(&barra, true, false, rMainMenuClick);
+  struct Caso {
+    const char* menu;
+    const char* item;
+    const char* tela;
+    const char* titulo;
+  };
+  const QList<Caso> casos{
+      {"Contas a RECEBER", "Recebimentos por CLIENTE", "frmsReceberPORcliente", "Contas a RECEBER( por cliente )"},
+      {"Contas a RECEBER", "Pedidos em aberto", "frmsPedidoEMaberto", "PEDIDOs  EM  ABERTO ( CONTAs  a  RECEBER )"},
+      {"Contas a RECEBER", "Parcelamento", "frmRELsubRECEBER", "Relatorio do parcelamento de contas a receber"},
+      {"Contas a RECEBER", "No periodo", "frmsReceberPERIODO", "Contas a RECEBER"},
+      {"Contas a PAGAR", "Pagamentos por FORNECEDOR", "frmsPagarPORfornecedor", "Contas  a  PAGAR( por fornecedor )"},
+      {"Contas a PAGAR", "Parcelamento", "frmRELsubPAGAR", "Relatorio do parcelamento de contas a PAGAR"},
+      {"Contas a PAGAR", "No periodo", "frmsPagarPERIODO", "Contas a PAGAR"},
+      {"Comissão", "Vendedor(es)", "frmsCOMISSAOvendedor", "Comissão  vendedor(es)"},
+      {"Comissão", "Gerente(s)", "frmsCOMISSAOgerente", "Comissão  gerentes"},
+      {"Comissão", "Agencia", "frmsCOMISSAOagencia", "Comissão  agencias"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.tela);
+    QAction* acao = nullptr;
+    for (QMenu* m : barra.findChildren<QMenu*>())
+      if (m->title() == QString::fromUtf8(c.menu))
+        for (QAction* a : m->actions())
+          if (a->text() == QString::fromUtf8(c.item)) acao = a;
+    ASSERT_NE(acao, nullptr);
+    acao->trigger();
+    QWidget* tela = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == QString::fromUtf8(c.tela)) tela = w;
+    ASSERT_NE(tela, nullptr);
+    EXPECT_TRUE(tela->isVisible());
+    EXPECT_EQ(tela->windowTitle(), QString::fromUtf8(c.titulo));
+    // Called again, the same screen comes back.
+    acao->trigger();
+    qsizetype n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) n += w->objectName() == QString::fromUtf8(c.tela);
+    EXPECT_EQ(n, 1);
+  }
+  EXPECT_FALSE(mensagens().contains(TelaINDISPONIVELsys)) << mensagens().join(u'/').toStdString();
+}
