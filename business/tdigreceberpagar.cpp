@@ -78,8 +78,7 @@ const QStringList FormasPADRAO{"BOLETO",
                                "MERCADO LIVRE"};
 
 const QString MenSOMA = QStringLiteral("A  SOMA  DAS  PARCELAS  É  DIFERENTE  DO  VALOR  TOTAL .. VERIFIQUE");
-const QString MenINCOMPLETOS =
-    QStringLiteral("DADOS  INCOMPLETOS .. exemplo  nº da NOTA  ou  PEDIDO  ou  orçamento");
+const QString MenINCOMPLETOS = QStringLiteral("DADOS  INCOMPLETOS .. exemplo  nº da NOTA  ou  PEDIDO  ou  orçamento");
 const QString MenQUANTIDADE = QStringLiteral("A  QUANTIDADE  DE  PARCELAs  NÃO  PODE  SER  ALTERADA");
 const QString MenSALVA = QStringLiteral("A  LISTA  ABAIXO ( planilha )  FOI  SALVA  COM  SUCESSO");
 const QString MenCONFIRMA = QStringLiteral(
@@ -131,14 +130,26 @@ FormularioDECLARADO TDigRECEBERpagar::rControles() {
         {"CamposGRID", QStringList{"Forma  de  PAGAMENTO;FORMA_DE_PAGAMENTO;C;37;0;"}},
         {"TIPOdaCONSULTA", int(GRIDstring)},
         {"TamanhoDIGITE", 30}}},
-      {&F::ddApartirDE, "TDigDATA", "ddApartirDE", {"pPrazoPAGAMENTO", 2, 50}, {{"InfoDIGITE", "A  partir  de;ApartirDE;D;8;0"}}},
-      {&F::sbCLEAR, "QToolButton", "sbCLEAR", {"pPrazoPAGAMENTO", 110, 66, 24, 22}, botao("Limpa  a  linha  atual", "L")},
+      {&F::ddApartirDE,
+       "TDigDATA",
+       "ddApartirDE",
+       {"pPrazoPAGAMENTO", 2, 50},
+       {{"InfoDIGITE", "A  partir  de;ApartirDE;D;8;0"}}},
+      {&F::sbCLEAR,
+       "QToolButton",
+       "sbCLEAR",
+       {"pPrazoPAGAMENTO", 110, 66, 24, 22},
+       botao("Limpa  a  linha  atual", "L")},
       {&F::sbCALCULAR,
        "QToolButton",
        "sbCALCULAR",
        {"pPrazoPAGAMENTO", 136, 66, 24, 22},
        botao("Calcular  parcelas .. impostos .. etc", "=")},
-      {&F::sbSAVE, "QToolButton", "sbSAVE", {"pPrazoPAGAMENTO", 162, 66, 24, 22}, botao("Salvar  a  lista  ATUAL", "S")},
+      {&F::sbSAVE,
+       "QToolButton",
+       "sbSAVE",
+       {"pPrazoPAGAMENTO", 162, 66, 24, 22},
+       botao("Salvar  a  lista  ATUAL", "S")},
       {&F::sbSubPAGARreceber,
        "QToolButton",
        "sbSubPAGARreceber",
@@ -177,13 +188,21 @@ FormularioDECLARADO TDigRECEBERpagar::rControles() {
       {&F::lPARCELAs, "QLabel", "lPARCELAs", {"pDigitarVALOREs", 20, 20, 90, 16}, {{"text", "das  parcelas"}}},
       {&F::pVALOREs, "QFrame", "pVALOREs", {"pMEIO"}, {}},
       {&F::dALIQ_ISS, "TDigite", "dALIQ_ISS", {"pVALOREs", 4, 4}, total("Aliq. do  ISS;ALIQ_ISS;N;12;2;")},
-      {&F::dTOTAL_DO_ISS, "TDigite", "dTOTAL_DO_ISS", {"pVALOREs", 4, 58}, total("Total  do  ISS;TOTAL_DO_ISS;N;12;2;")},
+      {&F::dTOTAL_DO_ISS,
+       "TDigite",
+       "dTOTAL_DO_ISS",
+       {"pVALOREs", 4, 58},
+       total("Total  do  ISS;TOTAL_DO_ISS;N;12;2;")},
       {&F::dTOTAL_DA_NOTA,
        "TDigite",
        "dTOTAL_DA_NOTA",
        {"pVALOREs", 4, 112},
        total("Total  da  NOTA;TOTAL_DA_NOTA;N;12;2;")},
-      {&F::dTOTAL_DO_IPI, "TDigite", "dTOTAL_DO_IPI", {"pVALOREs", 4, 166}, total("Total  do  IPI;TOTAL_DO_IPI;N;12;2;")},
+      {&F::dTOTAL_DO_IPI,
+       "TDigite",
+       "dTOTAL_DO_IPI",
+       {"pVALOREs", 4, 166},
+       total("Total  do  IPI;TOTAL_DO_IPI;N;12;2;")},
       {&F::dTOTAL_DO_ICMS,
        "TDigite",
        "dTOTAL_DO_ICMS",
@@ -293,12 +312,12 @@ TDigRECEBERpagar::TDigRECEBERpagar(QWidget* AOwner) : TDigSGbase(AOwner) {
 TDigRECEBERpagar::~TDigRECEBERpagar() = default;
 
 void TDigRECEBERpagar::rLerLISTAs() {
-  ListaPRAZOs = lerLISTA(DirTRABsys + QStringLiteral("PrazoPAGs.INI"), QStringLiteral("PRAZOSPAGS"),
-                         QStringLiteral("PRAZO")) +
-                PrazosPADRAO;
-  ListaFORMAs = lerLISTA(DirTRABsys + QStringLiteral("FormaPAGs.INI"), QStringLiteral("FORMASPAGS"),
-                         QStringLiteral("FORMA")) +
-                FormasPADRAO;
+  ListaPRAZOs =
+      lerLISTA(DirTRABsys + QStringLiteral("PrazoPAGs.INI"), QStringLiteral("PRAZOSPAGS"), QStringLiteral("PRAZO")) +
+      PrazosPADRAO;
+  ListaFORMAs =
+      lerLISTA(DirTRABsys + QStringLiteral("FormaPAGs.INI"), QStringLiteral("FORMASPAGS"), QStringLiteral("FORMA")) +
+      FormasPADRAO;
   sdPRAZO_DE_PAGAMENTO->setClearVALUEsg(ListaPRAZOs);
   sdFORMA_DE_PAGAMENTO->setClearVALUEsg(ListaFORMAs);
 }
@@ -387,11 +406,16 @@ void TDigRECEBERpagar::rClearCOLsLOCAL() {
   for (const char* c : {"DIAS", "VALOR", "PARCELA", "VENCIMENTO"}) SG->rClearCOL(QString::fromLatin1(c));
 }
 
+// Each piece as the numeric column keeps it: digits, the decimal comma and the minus
+// sign ("D.D" leaves its cell empty).
 void TDigRECEBERpagar::rEscreverDIAS(const ArrayString& Dias) {
   qint32 linha = SG->RowINI;
   for (const QString& d : Dias) {
     if (linha > SG->RowFIM) break;
-    SG->rSetCELL(linha++, QStringLiteral("DIAS"), d.trimmed());
+    QString numero;
+    for (QChar c : d)
+      if (c.isDigit() || c == QLatin1Char(',') || c == QLatin1Char('-')) numero += c;
+    SG->rSetCELL(linha++, QStringLiteral("DIAS"), numero);
   }
 }
 
@@ -508,8 +532,7 @@ void TDigRECEBERpagar::rCAMPOsCALCULADOs() {
       const QString venc = SG->rGetCELL(r, QStringLiteral("VENCIMENTO"));
       if (rUTILnotEMPTY(dias)) {
         if (inicio != 0)
-          SG->rSetCELL(r, QStringLiteral("VENCIMENTO"),
-                       rUTILdataTEXTOformato(10, inicio + rUTILstrToINT(dias)));
+          SG->rSetCELL(r, QStringLiteral("VENCIMENTO"), rUTILdataTEXTOformato(10, inicio + rUTILstrToINT(dias)));
       } else if (rUTILnotEMPTY(venc) && inicio != 0) {
         const TDateTime d = rUTILstrToDATE(venc);
         if (d != 0) SG->rSetCELL(r, QStringLiteral("DIAS"), QString::number(qint64(std::trunc(d - inicio))));
@@ -526,9 +549,11 @@ void TDigRECEBERpagar::rCAMPOsCALCULADOs() {
       double imposto = 0;
       if (rUTILnotEMPTY(dALIQ_ISS->ME->rTexto())) {
         imposto = dALIQ_ISS->rAsFloat() * B / 100;
-        dTOTAL_DO_ISS->ME->rSet(rUTILfloatTOstr2(12, 2, imposto));
+        dTOTAL_DO_ISS->ME->rSet(rUTILarredondar(2, imposto));
+        dTOTAL_DO_ISS->ME->rExit();
       }
-      dTOTAL_DA_NOTA->ME->rSet(rUTILfloatTOstr2(12, 2, T + imposto));
+      dTOTAL_DA_NOTA->ME->rSet(rUTILarredondar(2, T + imposto));
+      dTOTAL_DA_NOTA->ME->rExit();
     }
     const double geral = dTOTAL_DA_NOTA->rAsFloat();
     const double unico = geral > 0 ? geral : T;
@@ -865,8 +890,7 @@ void TDigRECEBERpagar::setExibirDESCONTOapenas(bool v) {
 
 void TDigRECEBERpagar::setEditarTOTAL(bool v) {
   PODEeditarTOTAL = v;
-  for (TDigite* d :
-       {dTOTAL_DA_NOTA, dTOTAL_DO_IPI, dTOTAL_DO_ICMS, dTOTAL_DO_ICMS_SUBS, dBASE_ICMS, dBASE_ICMS_SUBS}) {
+  for (TDigite* d : {dTOTAL_DA_NOTA, dTOTAL_DO_IPI, dTOTAL_DO_ICMS, dTOTAL_DO_ICMS_SUBS, dBASE_ICMS, dBASE_ICMS_SUBS}) {
     if (v) d->setVisible(!ImpostoISS || d == dTOTAL_DA_NOTA);
     d->setEnabled(v);
   }

@@ -11,6 +11,9 @@
 // edit bar loads, clears and saves them with the document. "Salvar  a  lista" rewrites
 // the stored instalments of the shown document in place, all of them or none.
 //
+// The properties are declared in the order the builder applies them: the grid's tables
+// after its columns, which register it.
+//
 // The term and form lists come from PrazoPAGs.INI and FormaPAGs.INI in the work folder
 // (when present) ahead of the built-in ones. The sub-items of an instalment (cheques,
 // cash ...) are kept by TfrmSubPAGARreceber, docked into pSUBcontas on demand.
@@ -55,10 +58,10 @@ private:
   Q_PROPERTY(bool ExibirTITULOcoluna READ getExibirTITULOcoluna WRITE setExibirTITULOcoluna)
   Q_PROPERTY(QString OcultarCAMPOs READ getOcultarCAMPOs WRITE setOcultarCAMPOs)
   Q_PROPERTY(QFont SGFont READ getSGFont WRITE setSGFont)
-  Q_PROPERTY(QString TabelaDESTINO READ getTabelaDESTINO WRITE setTabelaDESTINO)
-  Q_PROPERTY(QString TabelaORIGEM READ getTabelaORIGEM WRITE setTabelaORIGEM)
   Q_PROPERTY(QStringList InfoDIGITEcols READ getInfoDIGITEcols WRITE setInfoDIGITEcols)
   Q_PROPERTY(QString TamanhoDIGITE READ getTamanhoDIGITE WRITE setTamanhoDIGITE)
+  Q_PROPERTY(QString TabelaDESTINO READ getTabelaDESTINO WRITE setTabelaDESTINO)
+  Q_PROPERTY(QString TabelaORIGEM READ getTabelaORIGEM WRITE setTabelaORIGEM)
   Q_PROPERTY(int QuantidadeLINHAS READ getQuantidadeLINHAS WRITE setQuantidadeLINHAS)
   Q_PROPERTY(bool DigitarPARCELAs READ getDigitarPARCELAs WRITE setDigitarPARCELAs)
   Q_PROPERTY(TEFP ExibirFORMA_DE_PAGAMENTO READ getExibirFORMA WRITE setExibirFORMA)
@@ -99,8 +102,7 @@ public:
   QLabel* lPARCELAs = nullptr;
   QFrame* pVALOREs = nullptr;
   TDigite *dALIQ_ISS = nullptr, *dTOTAL_DO_ISS = nullptr, *dTOTAL_DA_NOTA = nullptr, *dTOTAL_DO_IPI = nullptr,
-          *dTOTAL_DO_ICMS = nullptr, *dBASE_ICMS = nullptr, *dTOTAL_DO_ICMS_SUBS = nullptr,
-          *dBASE_ICMS_SUBS = nullptr;
+          *dTOTAL_DO_ICMS = nullptr, *dBASE_ICMS = nullptr, *dTOTAL_DO_ICMS_SUBS = nullptr, *dBASE_ICMS_SUBS = nullptr;
   QFrame* pVALOREs2 = nullptr;
   TDigite *dTotalIMPOSTOimportaII = nullptr, *dTOTALdespesaADUANEIRA = nullptr;
   QFrame* pFormaPAGAMENTO = nullptr;

@@ -65,8 +65,8 @@ FormularioDECLARADO TfrmSubPAGARreceber::rControles() {
 
 TfrmSubPAGARreceber::TfrmSubPAGARreceber(QWidget* AOwner) : QWidget(AOwner) {
   rMontarFORMULARIO(this, rControles());
-  setWindowTitle(QStringLiteral(
-      "Use  essa  opção  para  sub-dividir  as  parcelas  dos  pagamentos  ou  recebimentos"));
+  setWindowTitle(
+      QStringLiteral("Use  essa  opção  para  sub-dividir  as  parcelas  dos  pagamentos  ou  recebimentos"));
   setObjectName(QStringLiteral("frmSubPAGARreceber") + rUTILcodigoALEATORIO());
   auto* borda = new QVBoxLayout(this);
   borda->setContentsMargins(0, 0, 0, 0);
