@@ -133,6 +133,8 @@ void TfrmSubPAGARreceber::rAddSG(qint32 QSG, qint32 QI) {
   cbQITEM->setCurrentText(QString::number(QSG));
   sgATUAL = QSG;
   while (sgSPR.size() < QSG + 1) sgSPR << QPointer<TSG>();
+  while (sgMOSTRADO.size() < QSG + 1) sgMOSTRADO << false;
+  sgMOSTRADO[QSG] = true;
   if (TSG* g = sgSPR[QSG]) {
     for (const QPointer<TSG>& o : std::as_const(sgSPR))
       if (o) o->hide();
@@ -207,6 +209,7 @@ void TfrmSubPAGARreceber::cbQITEMChange() {
 void TfrmSubPAGARreceber::rClear() {
   for (const QPointer<TSG>& g : std::as_const(sgSPR))
     if (g) g->rClear();
+  for (bool& m : sgMOSTRADO) m = false;
 }
 
 void TfrmSubPAGARreceber::rSAVE(bool SM) {
@@ -232,7 +235,7 @@ void TfrmSubPAGARreceber::rSAVE(bool SM) {
     TransacaoTABELAS t(ArrayString{tabela});
     for (qint32 n = 1; n < sgSPR.size() && gravou; ++n) {
       TSG* g = sgSPR[n];
-      if (!g) continue;
+      if (!g || !sgMOSTRADO.value(n)) continue;
       g->rExit();
       const ArrayString chave = CamposCHAVEsys + ArrayString{QStringLiteral("ITEM")};
       const ArrayString conteudo = ConteudosCHAVEsys + ArrayString{QString::number(n)};

@@ -40,6 +40,10 @@ public:
   qint32 PosVALOR = -1, PosPARCELA = -1;
   double ValorPARCELA = 0;
   QList<QPointer<TSG>> sgSPR;  // index = instalment number
+  // Whether the instalment's grid was shown since the last clear: a grid cleared with
+  // the host and not shown again holds nothing of the document on screen, and writing
+  // it would delete that instalment's stored sub-items.
+  QList<bool> sgMOSTRADO;
   QString TABELAsubRECEBER;
   QString CHAVEsSPR;
   ArrayString CAMPOsSPR;
