@@ -133,27 +133,27 @@ FormularioDECLARADO TDigRECEBERpagar::rControles() {
       {&F::ddApartirDE,
        "TDigDATA",
        "ddApartirDE",
-       {"pPrazoPAGAMENTO", 2, 50},
+       {"pPrazoPAGAMENTO", 2, 60},
        {{"InfoDIGITE", "A  partir  de;ApartirDE;D;8;0"}}},
       {&F::sbCLEAR,
        "QToolButton",
        "sbCLEAR",
-       {"pPrazoPAGAMENTO", 110, 66, 24, 22},
+       {"pPrazoPAGAMENTO", 120, 76, 24, 22},
        botao("Limpa  a  linha  atual", "L")},
       {&F::sbCALCULAR,
        "QToolButton",
        "sbCALCULAR",
-       {"pPrazoPAGAMENTO", 136, 66, 24, 22},
+       {"pPrazoPAGAMENTO", 146, 76, 24, 22},
        botao("Calcular  parcelas .. impostos .. etc", "=")},
       {&F::sbSAVE,
        "QToolButton",
        "sbSAVE",
-       {"pPrazoPAGAMENTO", 162, 66, 24, 22},
+       {"pPrazoPAGAMENTO", 172, 76, 24, 22},
        botao("Salvar  a  lista  ATUAL", "S")},
       {&F::sbSubPAGARreceber,
        "QToolButton",
        "sbSubPAGARreceber",
-       {"pPrazoPAGAMENTO", 188, 66, 24, 22},
+       {"pPrazoPAGAMENTO", 198, 76, 24, 22},
        botao("Cadastrar  sub-itens( detalhamento ) da  parcela", "+")},
       {&F::pMEIO, "QFrame", "pMEIO", {}, {}},
       {&F::pSUBcontas, "QFrame", "pSUBcontas", {"pMEIO"}, {}},
@@ -255,7 +255,7 @@ TDigRECEBERpagar::TDigRECEBERpagar(QWidget* AOwner) : TDigSGbase(AOwner) {
   borda->addWidget(pVALOREs2);
   borda->addWidget(pFormaPAGAMENTO);
   borda->addWidget(pOPCOESpagREC);
-  pPrazoPAGAMENTO->setFixedHeight(92);
+  pPrazoPAGAMENTO->setFixedHeight(104);
   pVALOREs2->setFixedHeight(0);
   pFormaPAGAMENTO->hide();
   pOPCOESpagREC->setFixedHeight(0);
@@ -269,6 +269,13 @@ TDigRECEBERpagar::TDigRECEBERpagar(QWidget* AOwner) : TDigSGbase(AOwner) {
   meio->addWidget(pVALOREs);
   pSUBcontas->setFixedWidth(0);
   for (QFrame* p : {pVALOREs, pVALOREs3, pVALOREs4}) p->setFixedWidth(LarguraVALORES);
+  // The totals fit their panel's width.
+  for (TDigite* d : pMEIO->findChildren<TDigite*>()) {
+    d->setFixedWidth(LarguraVALORES - 8);
+    d->Label_ME->setFixedWidth(LarguraVALORES - 14);
+    d->ME->setFixedWidth(LarguraVALORES - 18);
+  }
+  SG->setMinimumWidth(1);
   pVALOREs3->hide();
   pVALOREs4->hide();
   pDigitarVALOREs->hide();
@@ -550,10 +557,8 @@ void TDigRECEBERpagar::rCAMPOsCALCULADOs() {
       if (rUTILnotEMPTY(dALIQ_ISS->ME->rTexto())) {
         imposto = dALIQ_ISS->rAsFloat() * B / 100;
         dTOTAL_DO_ISS->ME->rSet(rUTILarredondar(2, imposto));
-        dTOTAL_DO_ISS->ME->rExit();
       }
       dTOTAL_DA_NOTA->ME->rSet(rUTILarredondar(2, T + imposto));
-      dTOTAL_DA_NOTA->ME->rExit();
     }
     const double geral = dTOTAL_DA_NOTA->rAsFloat();
     const double unico = geral > 0 ? geral : T;

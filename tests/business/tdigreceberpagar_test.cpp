@@ -9,9 +9,9 @@
 #include <QTest>
 #include <QToolButton>
 
-using Parcelas = ParcelasTest;
+using PrazosFRAME = ParcelasTest;
 
-TEST_F(Parcelas, ATermGivesOneInstalmentPerNumberOfDaysWithTheTotalSplitToTheCent) {
+TEST_F(PrazosFRAME, ATermGivesOneInstalmentPerNumberOfDaysWithTheTotalSplitToTheCent) {
   montarORCAMENTO();
   struct Caso {
     double total;
@@ -38,7 +38,7 @@ TEST_F(Parcelas, ATermGivesOneInstalmentPerNumberOfDaysWithTheTotalSplitToTheCen
   }
 }
 
-TEST_F(Parcelas, ASinglePaymentTakesTheCurrentGrandTotalAtTheEmissionDate) {
+TEST_F(PrazosFRAME, ASinglePaymentTakesTheCurrentGrandTotalAtTheEmissionDate) {
   montarORCAMENTO();
   documento(100, "05/03/2018", "20/03/2018");
   frame->dALIQ_ISS->ME->rSet("10");
@@ -55,7 +55,7 @@ TEST_F(Parcelas, ASinglePaymentTakesTheCurrentGrandTotalAtTheEmissionDate) {
   EXPECT_DOUBLE_EQ(frame->dTOTAL_DA_NOTA->rAsFloat(), 220);
 }
 
-TEST_F(Parcelas, TermsThatGiveNoInstalmentsAndDueDatesTypedWithoutDays) {
+TEST_F(PrazosFRAME, TermsThatGiveNoInstalmentsAndDueDatesTypedWithoutDays) {
   montarORCAMENTO();
   // No day in the grid: one payment at the start date; the term becomes "A VISTA" only
   // when the start date is the emission date.
@@ -86,7 +86,7 @@ TEST_F(Parcelas, TermsThatGiveNoInstalmentsAndDueDatesTypedWithoutDays) {
   EXPECT_EQ(celula(1, "DIAS"), "15");
 }
 
-TEST_F(Parcelas, StoredDaysWinOverTheTermTextUntilATermIsPicked) {
+TEST_F(PrazosFRAME, StoredDaysWinOverTheTermTextUntilATermIsPicked) {
   montarORCAMENTO();
   documento(90);
   frame->DIAsFromTABLE = {"15", "45"};
@@ -98,7 +98,7 @@ TEST_F(Parcelas, StoredDaysWinOverTheTermTextUntilATermIsPicked) {
   EXPECT_EQ(parcelas().size(), 3);
 }
 
-TEST_F(Parcelas, TypedValuesMustAddUpToTheTotalWhenTheOrderIsSaved) {
+TEST_F(PrazosFRAME, TypedValuesMustAddUpToTheTotalWhenTheOrderIsSaved) {
   montarPEDIDO();
   const QString soma = "A  SOMA  DAS  PARCELAS  É  DIFERENTE  DO  VALOR  TOTAL .. VERIFIQUE";
   documento(100);
@@ -125,7 +125,7 @@ TEST_F(Parcelas, TypedValuesMustAddUpToTheTotalWhenTheOrderIsSaved) {
             (QStringList{"57|57-1|30|50", "57|57-2|60|50"}));
 }
 
-TEST_F(Parcelas, RatesTypedOnTheOrderAreStoredWithTheirLossAndComeBack) {
+TEST_F(PrazosFRAME, RatesTypedOnTheOrderAreStoredWithTheirLossAndComeBack) {
   montarPEDIDO();
   documento(100);
   frame->rClickFORMA("30, D.D");
@@ -143,7 +143,7 @@ TEST_F(Parcelas, RatesTypedOnTheOrderAreStoredWithTheirLossAndComeBack) {
   EXPECT_EQ(celula(0, "PerdaTAXAs"), "2,00");
 }
 
-TEST_F(Parcelas, NumberingSkipsRowsWithoutAValue) {
+TEST_F(PrazosFRAME, NumberingSkipsRowsWithoutAValue) {
   montarPEDIDO();
   escrever(0, "VALOR", "10,00");
   escrever(1, "VALOR", "20,00");
@@ -178,7 +178,7 @@ TEST_F(ParcelasLISTAs, TheFilesTermsComeFirstUpperCasedUntilTheFirstEmptyKey) {
   EXPECT_EQ(frame->ListaFORMAs.mid(0, 3), (QStringList{"CARTÃO DA LOJA", "VALE, 28, 35", "BOLETO"}));
 }
 
-TEST_F(Parcelas, WithoutListFilesOnlyTheBuiltInListsAreOffered) {
+TEST_F(PrazosFRAME, WithoutListFilesOnlyTheBuiltInListsAreOffered) {
   montarORCAMENTO();
   EXPECT_EQ(frame->ListaPRAZOs.size(), 30);
   EXPECT_EQ(frame->ListaPRAZOs.first(), "A VISTA");
