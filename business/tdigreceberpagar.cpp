@@ -307,6 +307,7 @@ TDigRECEBERpagar::TDigRECEBERpagar(QWidget* AOwner) : TDigSGbase(AOwner) {
       TIPOprocedureMETHOD(this, [this] { rClickFORMA(sdPRAZO_DE_PAGAMENTO->ME->rTexto()); });
   sdPRAZO_DE_PAGAMENTO->ME->installEventFilter(this);
   ddApartirDE->ME->installEventFilter(this);
+  snDigitarVALORes->ME->installEventFilter(this);
   snsDigitarVALORes->setChecked(false);
 
   connect(sbCALCULAR, &QToolButton::clicked, this, &TDigRECEBERpagar::sbCALCULARClick);
@@ -399,6 +400,7 @@ bool TDigRECEBERpagar::eventFilter(QObject* Objeto, QEvent* Evento) {
   if (Evento->type() == QEvent::FocusOut) {
     if (Objeto == sdPRAZO_DE_PAGAMENTO->ME) rSetFORMAsemFOCUS();
     if (Objeto == ddApartirDE->ME) ddApartirDEExit();
+    if (Objeto == snDigitarVALORes->ME) rSincronizarDIGITAR();
   } else if (Evento->type() == QEvent::KeyPress && Objeto == sdPRAZO_DE_PAGAMENTO->ME) {
     const int k = static_cast<QKeyEvent*>(Evento)->key();
     if (k == Qt::Key_Return || k == Qt::Key_Enter) rNewFORMA();
@@ -766,15 +768,21 @@ void TDigRECEBERpagar::rSetTABLEsubITENs(const QString& Value) {
 
 static bool subITENsATIVOS(qint32 Qtd, const QString& Tabela) { return Qtd > 0 && !Tabela.trimmed().isEmpty(); }
 
+// The sub-items form, made on first use with this frame's panel, grid and table.
+void TDigRECEBERpagar::rCriarSUB() {
+  if (SubPAGreceber) return;
+  if (!IsRESIZE) pPrazoPAGAMENTOResize();
+  SubPAGreceber = new TfrmSubPAGARreceber(this);
+  SubPAGreceber->CHAVEsSPR = subITENsCHAVEs;
+  SubPAGreceber->PosPARCELA = PosPARCELA;
+  SubPAGreceber->PosVALOR = PosVALOR;
+  SubPAGreceber->rInicializacao(pSUBcontas, SG, QTDsubITENs, TABLEsubITENs);
+  SubPAGreceber->hide();
+}
+
 void TDigRECEBERpagar::sbSubPAGARreceberClick() {
   if (!subITENsATIVOS(QTDsubITENs, TABLEsubITENs)) return;
-  if (!SubPAGreceber) {
-    SubPAGreceber = new TfrmSubPAGARreceber(this);
-    SubPAGreceber->CHAVEsSPR = subITENsCHAVEs;
-    SubPAGreceber->PosPARCELA = PosPARCELA;
-    SubPAGreceber->PosVALOR = PosVALOR;
-    SubPAGreceber->rInicializacao(pSUBcontas, SG, QTDsubITENs, TABLEsubITENs);
-  }
+  rCriarSUB();
   if (SubABERTO) {
     rSubPAGreceber(false);
   } else {
@@ -785,10 +793,7 @@ void TDigRECEBERpagar::sbSubPAGARreceberClick() {
 
 void TDigRECEBERpagar::rSetSUBpagarRECEBER() {
   if (!subITENsATIVOS(QTDsubITENs, TABLEsubITENs)) return;
-  if (!SubPAGreceber) {
-    sbSubPAGARreceberClick();
-    return;
-  }
+  rCriarSUB();
   if (SubABERTO) rSubPAGreceber(true);
 }
 
@@ -847,6 +852,14 @@ void TDigRECEBERpagar::setExibirFORMA(TEFP v) {
 void TDigRECEBERpagar::setExibirOPCOES(bool v) {
   ExibirOPCs = v;
   pOPCOESpagREC->setFixedHeight(v ? 58 : 0);
+  if (v && snsDigitarVALORes->isChecked()) snDigitarVALORes->ME->rSet(QStringLiteral("S"));
+}
+
+// With the options shown, the S/N control and the check box say the same.
+void TDigRECEBERpagar::rSincronizarDIGITAR() {
+  if (!ExibirOPCs) return;
+  if (snsDigitarVALORes->isChecked()) snDigitarVALORes->ME->rSet(QStringLiteral("S"));
+  snsDigitarVALORes->setChecked(snDigitarVALORes->ME->rTexto().trimmed() == QStringLiteral("S"));
 }
 
 bool TDigRECEBERpagar::getExibirTOTAL() const { return !pVALOREs->isHidden(); }

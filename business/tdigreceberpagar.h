@@ -184,6 +184,8 @@ private:
   void rSetValorLINHA(qint32 Linha, double Valor);
   void rMostrarSEGUNDOs(qint32 Marca);
   void rEscreverDIAS(const ArrayString& Dias);
+  void rCriarSUB();
+  void rSincronizarDIGITAR();
 
   bool IsRESIZE = false, PODEeditarTOTAL = false, ImpostoISS = false, VerIMPORTACAO = false;
   bool PODEdigitarPARCELAs = false, ExibirOPCs = false, ExibirDESCONTO = false;

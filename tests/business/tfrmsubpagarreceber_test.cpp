@@ -135,3 +135,20 @@ TEST_F(SubItens, WithoutTheDocumentsKeyNothingIsWrittenOnEitherPath) {
   EXPECT_EQ(mensagens(), QStringList{"DADOS  INCOMPLETOS .. exemplo  nº da NOTA  ou  PEDIDO  ou  orçamento"});
   EXPECT_EQ(linhas("SELECT PEDIDO, ITEM, VALOR FROM FSUBRECEBER"), QStringList{"99|1|5"});
 }
+
+TEST_F(SubItens, ADoubleClickMakesTheFormWithoutOpeningIt) {
+  montarPEDIDO({{"QUANTIDADEsubITENs", 3}, {"TABELAsubITENs", "fSubRECEBER"}, {"CHAVEsubITENs", "PEDIDO"}});
+  frame->rSetSUBpagarRECEBER();
+  ASSERT_TRUE(frame->SubPAGreceber);
+  EXPECT_EQ(frame->pSUBcontas->width(), 0);
+  EXPECT_FALSE(frame->SubPAGreceber->isVisible());
+  frame->sbSubPAGARreceber->click();
+  EXPECT_TRUE(frame->SubPAGreceber->isVisible());
+}
+
+TEST_F(SubItens, OffWithoutATableOrRows) {
+  montarPEDIDO({{"QUANTIDADEsubITENs", 0}, {"TABELAsubITENs", "fSubRECEBER"}});
+  frame->rSetSUBpagarRECEBER();
+  frame->sbSubPAGARreceberClick();
+  EXPECT_FALSE(frame->SubPAGreceber);
+}
