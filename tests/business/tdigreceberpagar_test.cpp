@@ -4,6 +4,7 @@
 #include "tests/business/parcelas_fixture.h"
 
 #include "core/arquivos/inifiles.h"
+#include "entry/barra/tfrmgridbotao.h"
 
 #include <QFile>
 #include <QTest>
@@ -93,9 +94,16 @@ TEST_F(PrazosFRAME, StoredDaysWinOverTheTermTextUntilATermIsPicked) {
   frame->sdPRAZO_DE_PAGAMENTO->ME->rSet("30, 60, 90, D.D");
   frame->rSetFORMAsemFOCUS();
   EXPECT_EQ(parcelas(), (QStringList{"15|16/03/2018|45,00", "45|15/04/2018|45,00"}));
-  frame->rClickFORMA("30, 60, 90, D.D");
+  // Picked from the lookup's list.
+  QTest::mouseClick(frame->sdPRAZO_DE_PAGAMENTO->Botao, Qt::LeftButton);
+  TfrmBOTAO* lista = frmBOTAO();
+  ASSERT_TRUE(lista->sgBOTAO->isVisibleTo(lista));
+  const qint32 linha = qint32(frame->ListaPRAZOs.indexOf("30, 60, 90, D.D")) + lista->sgBOTAO->RowINI;
+  lista->sgBOTAO->rSelecionar(1, linha);
+  lista->rSGclick(lista->sgBOTAO);
+  EXPECT_EQ(prazo(), "30, 60, 90, D.D");
   EXPECT_TRUE(frame->DIAsFromTABLE.isEmpty());
-  EXPECT_EQ(parcelas().size(), 3);
+  EXPECT_EQ(parcelas(), (QStringList{"30|31/03/2018|30,00", "60|30/04/2018|30,00", "90|30/05/2018|30,00"}));
 }
 
 TEST_F(PrazosFRAME, TypedValuesMustAddUpToTheTotalWhenTheOrderIsSaved) {
@@ -141,6 +149,8 @@ TEST_F(PrazosFRAME, RatesTypedOnTheOrderAreStoredWithTheirLossAndComeBack) {
   ASSERT_TRUE(barra->rTABELAsTOcontrols(pedido[0].section('|', 0, 0), pedido[0].section('|', 1, 1)));
   EXPECT_EQ(celula(0, "TAXAs"), "2,00");
   EXPECT_EQ(celula(0, "PerdaTAXAs"), "2,00");
+  // The stored days are kept for the term edit.
+  EXPECT_EQ(frame->DIAsFromTABLE, ArrayString{"30"});
 }
 
 TEST_F(PrazosFRAME, NumberingSkipsRowsWithoutAValue) {
