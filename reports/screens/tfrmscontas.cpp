@@ -71,9 +71,9 @@ void TfrmsCONTAS::rMontarRELATORIOs() {
                                   QStringLiteral("Valor;VALOR;N;14;2;")},
                                  QStringLiteral("PEDIDO;"), false);
   QStringList dois;
-  if (Config.ColunaNOTA) dois << QStringLiteral("Nota;NOTA;N;10;0;");
-  dois << QStringLiteral("Pedido;PEDIDO;N;10;0;") << QStringLiteral("Emissão;EMISSAO;D;8;0;")
-       << QStringLiteral("Vencimento;VENCIMENTO;D;8;0;")
+  if (Config.ColunaNOTA) dois << QStringLiteral("Nota;NOTA;") + Config.TipoPEDIDO + QStringLiteral(";10;0;");
+  dois << QStringLiteral("Pedido;PEDIDO;") + Config.TipoPEDIDO + QStringLiteral(";10;0;")
+       << QStringLiteral("Emissão;EMISSAO;D;8;0;") << QStringLiteral("Vencimento;VENCIMENTO;D;8;0;")
        << Config.CampoQUITACAO + u';' + Config.CampoQUITACAO + QStringLiteral(";D;8;0;")
        << QStringLiteral("Valor;VALOR;N;14;2;") << QStringLiteral("Razão social;RAZ_SOCIAL;C;40;0;")
        << QStringLiteral("Descrição;DESCRICAO;C;40;0;") << QStringLiteral("Observação;OBSERVACAO;C;40;0;");

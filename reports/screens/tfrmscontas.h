@@ -24,7 +24,8 @@ struct ContasCONFIG {
   // Titles: settled per day, settled in detail, open per day, open in detail, all per
   // day, all in detail.
   QStringList Titulos;
-  bool ColunaNOTA = false;  // the detailed report starts with the note
+  bool ColunaNOTA = false;                   // the detailed report starts with the note
+  QString TipoPEDIDO = QStringLiteral("N");  // the order column's kind in the table
 };
 
 class TfrmsCONTAS : public TfrmRELATORIOperiodo {

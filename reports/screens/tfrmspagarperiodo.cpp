@@ -15,6 +15,7 @@ ContasCONFIG rConfigPAGAR(bool Maiusculas) {
   c.TituloFILTRO = QStringLiteral("Filtrar  ( pagas )  usando  a  data");
   c.NomeQUITACAO = QStringLiteral("rbPAGAMENTO");
   c.CaptionQUITACAO = QStringLiteral("do  pagamento");
+  c.TipoPEDIDO = QStringLiteral("C");
   if (Maiusculas)
     c.Titulos = {"Contas PAGAS( Total por DIA )",           "Contas PAGAS( Detalhado )",
                  "Contas a PAGAR( Total por DIA )",         "Contas a PAGAR( Detalhado )",

@@ -1,5 +1,6 @@
 #include "reports/screens/tfrmsreceberperiodo.h"
 
+#include "core/catalogo/catalogo.h"
 #include "core/texto/textcase.h"
 #include "data/tts.h"
 #include "entry/combos/opcoes.h"
@@ -60,7 +61,17 @@ TfrmsReceberPERIODO::TfrmsReceberPERIODO(QWidget* Pai) : TfrmsCONTAS(config(), P
   resize(630, 296);
 }
 
+ArrayString TfrmsReceberPERIODO::rIndicesTRABALHO() const {
+  // A table without notes is not ordered by them.
+  ArrayString r;
+  for (const QString& c : {QStringLiteral("NOTA"), QStringLiteral("PEDIDO")})
+    if (rUTILcampoEXISTE(QStringLiteral("fReceber"), c)) r << c;
+  return r;
+}
+
 void TfrmsReceberPERIODO::rOrdenar(TTs& Resultado) {
+  if (!rIndicesTRABALHO().contains(QStringLiteral("NOTA")) && rUTILigual(eORDEM->Conteudo, QStringLiteral("Por  nota")))
+    return;
   if (rUTILigual(eORDEM->Conteudo, QStringLiteral("Por  nota")))
     Resultado.rSetINDEXname(QStringLiteral("oNOTA"));
   else if (rUTILigual(eORDEM->Conteudo, QStringLiteral("Por  pedido")))

@@ -12,7 +12,7 @@ public:
 
 protected:
   void rOrdenar(TTs& Resultado) override;
-  ArrayString rIndicesTRABALHO() const override { return {QStringLiteral("NOTA"), QStringLiteral("PEDIDO")}; }
+  ArrayString rIndicesTRABALHO() const override;
 };
 
 extern QPointer<TfrmsReceberPERIODO>& frmsReceberPERIODO;

@@ -14,6 +14,8 @@
 #include "reports/screens/tfrmscomissaoagencia.h"
 #include "reports/screens/tfrmscomissaovendedor.h"
 #include "reports/screens/tfrmspagarporfornecedor.h"
+#include "reports/screens/tfrmspedidoemaberto.h"
+#include "reports/screens/tfrmsreceberperiodo.h"
 #include "reports/screens/tfrmsreceberporcliente.h"
 #include "reports/screens/tperiodo.h"
 #include "reports/screens/tprnbar.h"
@@ -274,6 +276,7 @@ TEST_F(FinanceiroTest, CommissionsGiveOneRowPerRatedAgencyOrSeller) {
     ASSERT_TRUE(f);
     periodo(f->Periodo, QStringLiteral("01/03/2024"), QStringLiteral("31/03/2024"));
     QTest::mouseClick(f->PRNbar->Video, Qt::LeftButton);
+    f->RelatorioFICHAgrupo->qrQuickREP.rPreparar();
     EXPECT_EQ(f->TituloATUAL, QString::fromUtf8(c.titulo));
     QStringList linhas;
     for (const QString& l : linhasDE(f->TsAUX(), {QStringLiteral("AGRUPAR_ITENs"), QStringLiteral("OUTRAS_DESPESAS")}))
@@ -283,5 +286,39 @@ TEST_F(FinanceiroTest, CommissionsGiveOneRowPerRatedAgencyOrSeller) {
     EXPECT_TRUE(f->RelatorioFICHAgrupo->TotalGRUPO);
     EXPECT_FALSE(f->RelatorioFICHAgrupo->TotalPAG);
     EXPECT_FALSE(f->RelatorioFICHAgrupo->TotalGERAL);
+    const QStringList t = textos(f->RelatorioFICHAgrupo->qrQuickREP);
+    EXPECT_TRUE(t.contains(QStringLiteral("6,00")) || t.contains(QStringLiteral("100,00")))
+        << t.join(u'/').toStdString();
+    EXPECT_FALSE(t.join(u'/').contains(QStringLiteral("Total GERAL"))) << t.join(u'/').toStdString();
   }
+}
+
+TEST_F(FinanceiroTest, ReceivablesInThePeriodFollowTheChosenOrderAndOpenOrdersKeepOpenRows) {
+  receber(30, 1, data(1, 3), SemDATA, 10);
+  receber(10, 2, data(2, 3), data(2, 3), 20);
+  receber(20, 3, data(3, 3), SemDATA, 30);
+  receber(40, 4, data(3, 4), SemDATA, 40);
+
+  rShowsReceberPERIODO();
+  TfrmsReceberPERIODO* f = frmsReceberPERIODO;
+  ASSERT_TRUE(f);
+  periodo(f->Periodo, QStringLiteral("01/03/2024"), QStringLiteral("31/03/2024"));
+  escolher(f->eQuais, 2);
+  escolher(f->eTotalizar, 0);
+  // By date the query's order stays; by order the rows follow their order numbers.
+  QTest::mouseClick(f->PRNbar->Video, Qt::LeftButton);
+  EXPECT_EQ(linhasDE(f->DadosTs, {QStringLiteral("PEDIDO")}), (QStringList{"30", "10", "20"}));
+  escolher(f->eORDEM, 2);
+  QTest::mouseClick(f->PRNbar->Video, Qt::LeftButton);
+  EXPECT_EQ(linhasDE(f->DadosTs, {QStringLiteral("PEDIDO")}), (QStringList{"10", "20", "30"}));
+  EXPECT_EQ(f->TituloATUAL, QStringLiteral("Contas RECEBIDAS e a RECEBER( Detalhado ) de 01/03/2024 a 31/03/2024"));
+
+  rPedidosEMaberto();
+  TfrmsPedidoEMaberto* a = frmsPedidoEMaberto;
+  ASSERT_TRUE(a);
+  periodo(a->Periodo, QStringLiteral("01/03/2024"), QStringLiteral("31/03/2024"));
+  QTest::mouseClick(a->PRNbar->Video, Qt::LeftButton);
+  EXPECT_EQ(a->TituloATUAL, QStringLiteral("PEDIDOs  EM  ABERTO ( CONTAs  a  RECEBER ) 01/03/2024 a 31/03/2024"));
+  EXPECT_EQ(linhasDE(a->rTrabalho(QStringLiteral("AUX")), {QStringLiteral("PEDIDO")}), (QStringList{"30", "20"}));
+  EXPECT_EQ(previews(), 3);
 }

@@ -17,22 +17,29 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QToolButton>
 
 #include <functional>
 
 namespace {
-// Runs one step each time the set-up dialog is shown, in order.
+// Runs one step each time the set-up dialog is shown, in order; a dialog shown once
+// more than the steps foresee is left after a while, so that a failing test ends.
 class Roteiro : public QObject {
 public:
   explicit Roteiro(QList<std::function<void(TfrmRelatorioCONFIG*)>> Passos) : passos(std::move(Passos)) {
     qApp->installEventFilter(this);
     QObject::connect(&timer, &QTimer::timeout, [this] {
       TfrmRelatorioCONFIG* d = frmRelatorioCONFIG;
-      if (d && d->isVisible() && !feito && proximo < passos.size()) {
+      if (!d || !d->isVisible()) return;
+      if (!feito && proximo < passos.size()) {
         feito = true;
         passos[proximo++](d);
+      } else if (extra && aberto.elapsed() > 10000) {
+        extra = false;
+        ADD_FAILURE() << "the set-up dialog was shown more often than expected";
+        d->reject();
       }
     });
     timer.start(20);
@@ -42,7 +49,11 @@ public:
 
 protected:
   bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() == QEvent::Show && qobject_cast<TfrmRelatorioCONFIG*>(o)) feito = false;
+    if (e->type() == QEvent::Show && qobject_cast<TfrmRelatorioCONFIG*>(o)) {
+      feito = false;
+      extra = proximo >= passos.size();
+      aberto.start();
+    }
     return false;
   }
 
@@ -50,6 +61,8 @@ private:
   QList<std::function<void(TfrmRelatorioCONFIG*)>> passos;
   qsizetype proximo = 0;
   bool feito = false;
+  bool extra = false;
+  QElapsedTimer aberto;
   QTimer timer;
 };
 

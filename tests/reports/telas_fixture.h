@@ -107,5 +107,4 @@ protected:
   }
 
   std::unique_ptr<BancoDECLARADO> banco;
-  VigiaCAIXAS vigia;
 };
