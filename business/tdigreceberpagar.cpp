@@ -832,7 +832,6 @@ void TDigRECEBERpagar::setDigitarPARCELAs(bool v) {
   PODEdigitarPARCELAs = v;
   pVALOREs4->setVisible(v || ExibirDESCONTO);
   pDigitarVALOREs->setVisible(v);
-  for (QFrame* p : {pVALOREs3, pVALOREs4}) Q_UNUSED(p);
   for (TDigite* d : {dDESCONTOtres, dDescontoPtres}) d->setVisible(ExibirDESCONTO);
 }
 

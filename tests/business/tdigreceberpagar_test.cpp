@@ -280,3 +280,21 @@ TEST_F(ParcelasLISTA, WithoutTheShownRecordsKeyNothingIsWritten) {
   frame->sbSAVE->click();
   EXPECT_EQ(mensagens().size(), 1);
 }
+
+TEST_F(PrazosFRAME, ThePaymentFormStandsWhereTheHostAsks) {
+  struct Caso {
+    TDigRECEBERpagar::TEFP lugar;
+    bool visivel;
+    bool embaixo;
+  };
+  for (const Caso& c : {Caso{TDigRECEBERpagar::ExibirTOP, true, false}, Caso{TDigRECEBERpagar::NaoEXIBIR, false, false},
+                        Caso{TDigRECEBERpagar::ExibirBOTTOM, true, true}}) {
+    SCOPED_TRACE(int(c.lugar));
+    montarPEDIDO({{"ExibirFORMA_DE_PAGAMENTO", int(c.lugar)}});
+    EXPECT_EQ(frame->sdFORMA_DE_PAGAMENTO->isVisibleTo(frame), c.visivel);
+    EXPECT_EQ(frame->sdFORMA_DE_PAGAMENTO->parentWidget() == frame->pFormaPAGAMENTO, c.embaixo);
+    EXPECT_EQ(frame->pFormaPAGAMENTO->isVisibleTo(frame), c.embaixo);
+    delete form;
+    formularios.removeAll(form);
+  }
+}
