@@ -298,3 +298,15 @@ TEST_F(PrazosFRAME, ThePaymentFormStandsWhereTheHostAsks) {
     formularios.removeAll(form);
   }
 }
+
+TEST_F(PrazosFRAME, DueDatesFollowANewStartDateAndAClearedRowIsSplitAgain) {
+  montarORCAMENTO();
+  documento(90);
+  frame->rClickFORMA("30, 60, 90, D.D");
+  frame->ddApartirDE->ME->rSet("10/03/2018");
+  frame->ddApartirDEExit();
+  EXPECT_EQ(parcelas(), (QStringList{"30|09/04/2018|30,00", "60|09/05/2018|30,00", "90|08/06/2018|30,00"}));
+  grade()->rSelecionar(grade()->rNumCOL("DIAS"), grade()->RowINI + 1);
+  frame->sbCLEAR->click();
+  EXPECT_EQ(parcelas(), (QStringList{"30|09/04/2018|45,00", "90|08/06/2018|45,00"}));
+}
