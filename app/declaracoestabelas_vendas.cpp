@@ -840,6 +840,8 @@ QList<DeclaracaoTABELA> rDeclaracoesVENDAS() {
                   QStringLiteral("Total_da_NOTA;TOTAL_DA_NOTA;N;12;2;"),
                   QStringLiteral("Pode  alterar  pela  nota ( ou  pedido );NOTApodeALTERAR;c;1;0;"),
                   QStringLiteral("nº  da  agencia;NUM_AGENCIA;N;8;0;"),
+                  QStringLiteral("Taxas %;TAXAs;n;7;2;"),
+                  QStringLiteral("Perda;PerdaTAXAs;n;12;2;"),
               },
           .Indices =
               {

@@ -44,8 +44,8 @@ TEST(DeclaracoesTABELAs, CountsPerGroupFromTheParsedColumns) {
     const char* primeira;
     int tabelas, colunas, forcadas;
   } grupos[] = {
-      {"fColor", 33, 436, 13},   {"fOrca", 15, 424, 15}, {"fNota", 20, 366, 9},
-      {"fAgencia", 26, 192, 25}, {"fOrcaC", 17, 538, 2}, {"faBanco", 19, 479, 2},
+      {"fColor", 33, 436, 13},   {"fOrca", 15, 424, 15}, {"fNota", 20, 368, 9},
+      {"fAgencia", 26, 192, 25}, {"fOrcaC", 17, 546, 2}, {"faBanco", 19, 479, 2},
   };
   const QList<DeclaracaoTABELA>& todas = rDeclaracoesTABELAs();
   ASSERT_EQ(todas.size(), 130);
@@ -71,7 +71,7 @@ TEST(DeclaracoesTABELAs, CountsPerGroupFromTheParsedColumns) {
     totalCOLUNAS += ncolunas;
     totalFORCADAS += nforcadas;
   }
-  EXPECT_EQ(totalCOLUNAS, 2435);
+  EXPECT_EQ(totalCOLUNAS, 2445);
   EXPECT_EQ(totalFORCADAS, 66);
   EXPECT_EQ(linhasINDICE, 180);
 }

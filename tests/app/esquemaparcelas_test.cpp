@@ -1,0 +1,84 @@
+// Receivables and the two sub-item tables of a database made before they had the
+// instalment grids' columns: the start adds and widens them, and the rows stay.
+#include "tests/app/esquema_fixture.h"
+
+#include "app/declaracoestabelas.h"
+#include "core/estado/fechar.h"
+
+namespace {
+
+class EsquemaParcelasTest : public EsquemaTest {
+protected:
+  // Server 1 and the test's connection on a new, empty database file.
+  void SetUp() override {
+    EsquemaTest::SetUp();
+    if (HasFatalFailure()) return;
+    QSqlDatabase::database(QStringLiteral("teste"), false).close();
+    QSqlDatabase::removeDatabase(QStringLiteral("teste"));
+    rDesconectarBANCO(1);
+    ASSERT_TRUE(QFile::remove(arquivo));
+    QString erro;
+    ASSERT_TRUE(platform::createFirebirdDatabase(arquivo, kTestUser, kTestPassword, &erro)) << erro.toStdString();
+    ASSERT_TRUE(rConectarSERVIDOR(1, &erro)) << erro.toStdString();
+    ASSERT_TRUE(platform::openFirebird(QStringLiteral("teste"), arquivo, kTestUser, kTestPassword, &erro))
+        << erro.toStdString();
+  }
+  void partida() {
+    iniciar(rDeclaracoesTABELAs());
+    if (!ReiniciarSYS) return ticks(4);
+    rUTILreiniciarSISTEMA();
+    DisparoMETODOs.clear();
+    FechandoSYS = false;
+    QString erro;
+    ASSERT_TRUE(rConectarSERVIDOR(1, &erro)) << erro.toStdString();
+    IniciouSYS = SistemaRODANDO;
+  }
+  // Length in characters of a text column, or its type and scale; "<nenhuma>" when absent.
+  QString coluna(const QString& tabela, const QString& campo) const {
+    return linhas(QStringLiteral("SELECT F.RDB$FIELD_TYPE, COALESCE(F.RDB$CHARACTER_LENGTH, 0), F.RDB$FIELD_SCALE "
+                                 "FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = "
+                                 "RF.RDB$FIELD_SOURCE WHERE RF.RDB$RELATION_NAME = '%1' AND RF.RDB$FIELD_NAME = '%2'")
+                      .arg(tabela, campo))
+        .value(0, QStringLiteral("<nenhuma>"));
+  }
+};
+
+}  // namespace
+
+TEST_F(EsquemaParcelasTest, InstalmentColumnsReachAnExistingDatabaseWithItsRowsKept) {
+  for (const QString& s : ddlTABELA(QStringLiteral("FRECEBER"), QStringLiteral("PEDIDO NUMERIC(10,0), VALOR "
+                                                                               "NUMERIC(14,2), PARCELA VARCHAR(12)")))
+    sql(s);
+  for (const char* t : {"FSUBRECEBER", "FSUBPAGAR"})
+    for (const QString& s :
+         ddlTABELA(QString::fromLatin1(t), QStringLiteral("PEDIDO NUMERIC(10,0), VALOR NUMERIC(14,2), NEGOCIADO "
+                                                          "VARCHAR(1), DESCONTADO VARCHAR(1)")))
+      sql(s);
+  sql(QStringLiteral("INSERT INTO FRECEBER (PEDIDO, VALOR, PARCELA) VALUES (57, 100, '57-1')"));
+  sql(QStringLiteral("INSERT INTO FSUBRECEBER (PEDIDO, VALOR, NEGOCIADO) VALUES (57, 60, 'S')"));
+  sql(QStringLiteral("INSERT INTO FSUBPAGAR (PEDIDO, VALOR, DESCONTADO) VALUES (58, 40, 'N')"));
+  listar({QStringLiteral("fReceber"), QStringLiteral("fSubRECEBER"), QStringLiteral("fSubPAGAR")});
+  partida();
+  partida();
+
+  for (const char* c : {"TAXAS", "PERDATAXAS"})
+    EXPECT_NE(coluna(QStringLiteral("FRECEBER"), QString::fromLatin1(c)), "<nenhuma>") << c;
+  struct Caso {
+    const char* campo;
+    const char* tipo;
+  };
+  const Caso casos[] = {{"NOME_EMISSOR", "37|70|0"}, {"NUM_BANCO", "37|10|0"}, {"NOME_DO_BANCO", "37|25|0"},
+                        {"NUM_AGENCIA", "37|10|0"},  {"CONTA", "37|20|0"},     {"NUM_CHEQUE", "37|12|0"},
+                        {"DEPOSITADO", "37|30|0"},   {"NEGOCIADO", "37|30|0"}, {"DESCONTADO", "37|30|0"}};
+  for (const char* t : {"FSUBRECEBER", "FSUBPAGAR"})
+    for (const Caso& c : casos)
+      EXPECT_EQ(coluna(QString::fromLatin1(t), QString::fromLatin1(c.campo)), QString::fromLatin1(c.tipo))
+          << t << "." << c.campo;
+  EXPECT_NE(coluna(QStringLiteral("FSUBPAGAR"), QStringLiteral("ITEM")), "<nenhuma>");
+
+  EXPECT_EQ(linhas(QStringLiteral("SELECT PEDIDO, VALOR, PARCELA FROM FRECEBER")), QStringList{"57|100|57-1"});
+  EXPECT_EQ(linhas(QStringLiteral("SELECT PEDIDO, VALOR, TRIM(NEGOCIADO) FROM FSUBRECEBER")), QStringList{"57|60|S"});
+  EXPECT_EQ(linhas(QStringLiteral("SELECT PEDIDO, VALOR, TRIM(DESCONTADO) FROM FSUBPAGAR")), QStringList{"58|40|N"});
+  // A widened column takes the longer texts the sub-item grids write.
+  sql(QStringLiteral("UPDATE FSUBPAGAR SET NEGOCIADO = 'NEGOCIADO COM O BANCO EM 10/03'"));
+}

@@ -1,0 +1,154 @@
+// The sub-items of an instalment on an order host that switches them on: the balance
+// line, the grid per instalment, the rewrite after the host's save and the key check.
+#include "tests/business/parcelas_fixture.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QToolButton>
+
+namespace {
+
+class SubItens : public ParcelasTest {
+protected:
+  TfrmSubPAGARreceber* abrir() {
+    montarPEDIDO({{"QUANTIDADEsubITENs", 3}, {"TABELAsubITENs", "fSubRECEBER"}, {"CHAVEsubITENs", "PEDIDO"}});
+    documento(600);
+    frame->rClickFORMA("30, 60, 90, D.D");
+    escrever(0, "VALOR", "300,00");
+    escrever(1, "VALOR", "200,00");
+    escrever(2, "VALOR", "100,00");
+    EXPECT_TRUE(frame->sbSubPAGARreceber->isVisibleTo(frame));
+    frame->sbSubPAGARreceber->click();
+    sub = frame->SubPAGreceber;
+    EXPECT_TRUE(sub);
+    return sub;
+  }
+  TSG* sg(int n) const { return n < sub->sgSPR.size() ? sub->sgSPR[n].data() : nullptr; }
+  void item(int n) {
+    sub->cbQITEM->setCurrentText(QString::number(n));
+    sub->cbQITEMChange();
+  }
+  void subitem(int n, int linha, const QString& campo, const QString& texto) {
+    sg(n)->rSetCELL(sg(n)->RowINI + linha, campo, texto);
+  }
+  QString saldo() const { return sub->lTOTAL->text(); }
+  QString cor() const { return sub->lTOTAL->styleSheet(); }
+
+  TfrmSubPAGARreceber* sub = nullptr;
+};
+
+}  // namespace
+
+TEST_F(SubItens, TheBalanceLineComparesTheSubItemsWithTheInstalment) {
+  abrir();
+  ASSERT_TRUE(sg(1));
+  EXPECT_EQ(sg(1)->objectName(), "sgS_P_R1");
+  EXPECT_EQ(sub->parentWidget(), frame->pSUBcontas);
+  EXPECT_GT(frame->pSUBcontas->width(), 0);
+  struct Caso {
+    QString terceiro;
+    QString texto;
+    QString cor;
+  };
+  subitem(1, 0, "VALOR", "100,00");
+  subitem(1, 1, "VALOR", "150,00");
+  const QList<Caso> casos{{"", "Parcela 300,00  CH.DH.etc 250,00  saldo -50,00", "red"},
+                          {"50,00", "Parcela 300,00  CH.DH.etc 300,00  saldo 0,00", "black"},
+                          {"60,00", "Parcela 300,00  CH.DH.etc 310,00  saldo 10,00", "green"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.terceiro.toStdString());
+    subitem(1, 2, "VALOR", c.terceiro);
+    sub->rCalcularVALORES();
+    EXPECT_EQ(saldo(), c.texto);
+    EXPECT_TRUE(cor().contains(c.cor)) << cor().toStdString();
+  }
+
+  // A second refresh right after the first is the same user action.
+  sub->rSubPAGARreceber(200, 2);
+  EXPECT_EQ(sub->sgATUAL, 1);
+  EXPECT_FALSE(sg(2));
+
+  // The combo shows (and makes) the third instalment's grid with its value.
+  item(3);
+  ASSERT_TRUE(sg(3));
+  EXPECT_EQ(sg(3)->objectName(), "sgS_P_R3");
+  EXPECT_TRUE(sg(3)->isVisibleTo(sub));
+  EXPECT_FALSE(sg(1)->isVisibleTo(sub));
+  EXPECT_DOUBLE_EQ(sub->ValorPARCELA, 100);
+
+  // Closing gives the totals their room back.
+  frame->sbSubPAGARreceber->click();
+  EXPECT_EQ(frame->pSUBcontas->width(), 0);
+  EXPECT_EQ(frame->pVALOREs->width(), 116);
+}
+
+TEST_F(SubItens, TheHostsSaveRewritesEachInstalmentsSubItemsUnderTheOrder) {
+  // Another order's sub-items, which no save of this one may touch.
+  BancoDECLARADO::sql(
+      "INSERT INTO FSUBRECEBER (IDENTIFICADORUNIVERSAL, PEDIDO, ITEM, PARCELA, VALOR) "
+      "VALUES ('OUTRO', 99, 3, '99-3', 5)");
+  abrir();
+  subitem(1, 0, "VALOR", "300,00");
+  subitem(1, 0, "CHEQUE", "DINHEIRO");
+  item(3);
+  subitem(3, 0, "VALOR", "60,00");
+  subitem(3, 0, "NOME_EMISSOR", "JOAO DA SILVA");
+  subitem(3, 0, "NUM_BANCO", "341");
+  subitem(3, 0, "NUM_CHEQUE", "000123");
+  subitem(3, 1, "VALOR", "40,00");
+  chave->ME->rSet("57");
+  cliente->ME->rSet("12");
+  ASSERT_TRUE(barra->rSalvar());
+  EXPECT_EQ(linhas("SELECT PEDIDO, ITEM, PARCELA, VALOR, NUM_CLIENTE, NOME_EMISSOR, NUM_BANCO, NUM_CHEQUE "
+                   "FROM FSUBRECEBER ORDER BY PEDIDO, ITEM, VALOR"),
+            (QStringList{"57|1|57-1|300|12|||", "57|3|57-3|40|12|||", "57|3|57-3|60|12|JOAO DA SILVA|341|000123",
+                         "99|3|99-3|5|0|||"}));
+
+  // Loaded again, the instalment's grid comes back from the table.
+  const QStringList pedido = linhas("SELECT IDENTIFICADORUNIVERSAL, NUMREGISTRO FROM FPEDI");
+  ASSERT_EQ(pedido.size(), 1);
+  ASSERT_TRUE(barra->rTABELAsTOcontrols(pedido[0].section('|', 0, 0), pedido[0].section('|', 1, 1)));
+  sg(3)->rClear();
+  item(3);
+  EXPECT_EQ(sg(3)->rGetCELL(sg(3)->RowINI, "NOME_EMISSOR"), "JOAO DA SILVA");
+  EXPECT_EQ(sg(3)->rGetCELL(sg(3)->RowINI, "NUM_CHEQUE"), "000123");
+  EXPECT_EQ(sg(3)->rGetCELL(sg(3)->RowINI + 1, "VALOR"), "40,00");
+
+  // Saved again with one sub-item less: exactly that instalment's rows are replaced.
+  sg(3)->rClearROW(sg(3)->RowINI + 1);
+  sub->rSAVE(false);
+  EXPECT_EQ(linhas("SELECT PEDIDO, ITEM, VALOR FROM FSUBRECEBER ORDER BY PEDIDO, ITEM, VALOR"),
+            (QStringList{"57|1|300", "57|3|60", "99|3|5"}));
+}
+
+TEST_F(SubItens, WithoutTheDocumentsKeyNothingIsWrittenOnEitherPath) {
+  BancoDECLARADO::sql(
+      "INSERT INTO FSUBRECEBER (IDENTIFICADORUNIVERSAL, PEDIDO, ITEM, PARCELA, VALOR) "
+      "VALUES ('OUTRO', 99, 1, '99-1', 5)");
+  abrir();
+  subitem(1, 0, "VALOR", "10,00");
+  CamposCHAVEsys = {"PEDIDO"};
+  ConteudosCHAVEsys = {""};
+  sub->rSAVE(false);
+  EXPECT_TRUE(mensagens().isEmpty());
+  sub->sbSAVE->click();
+  EXPECT_EQ(mensagens(), QStringList{"DADOS  INCOMPLETOS .. exemplo  nº da NOTA  ou  PEDIDO  ou  orçamento"});
+  EXPECT_EQ(linhas("SELECT PEDIDO, ITEM, VALOR FROM FSUBRECEBER"), QStringList{"99|1|5"});
+}
+
+TEST_F(SubItens, ADoubleClickMakesTheFormWithoutOpeningIt) {
+  montarPEDIDO({{"QUANTIDADEsubITENs", 3}, {"TABELAsubITENs", "fSubRECEBER"}, {"CHAVEsubITENs", "PEDIDO"}});
+  frame->rSetSUBpagarRECEBER();
+  ASSERT_TRUE(frame->SubPAGreceber);
+  EXPECT_EQ(frame->pSUBcontas->width(), 0);
+  EXPECT_FALSE(frame->SubPAGreceber->isVisible());
+  frame->sbSubPAGARreceber->click();
+  EXPECT_TRUE(frame->SubPAGreceber->isVisible());
+}
+
+TEST_F(SubItens, OffWithoutATableOrRows) {
+  montarPEDIDO({{"QUANTIDADEsubITENs", 0}, {"TABELAsubITENs", "fSubRECEBER"}});
+  frame->rSetSUBpagarRECEBER();
+  frame->sbSubPAGARreceberClick();
+  EXPECT_FALSE(frame->SubPAGreceber);
+}
