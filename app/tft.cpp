@@ -4,6 +4,7 @@
 #include "app/ganchos.h"
 #include "core/arquivos/inifiles.h"
 #include "core/estado/state.h"
+#include "platform/inifile.h"
 
 TfT::TfT(QObject* AOwner) : QObject(AOwner) { declarar(rDeclaracoesTABELAs()); }
 
@@ -39,6 +40,11 @@ TioTable* TfT::rTabela(const QString& NomeTABELAsys) const {
 
 void rCriarESQUEMA(const QList<DeclaracaoTABELA>& Declaracoes) {
   rLiberarESQUEMA();
+  // The pass checks every table against the caches and fills what they lack: each
+  // cache file is written once, at the end, not once per table.
+  const platform::IniFile::Deferred caches({DirTRABsys + QStringLiteral("CAMPOS.INI"),
+                                            DirTRABsys + QStringLiteral("TAMANHO.INI"),
+                                            DirTRABsys + QStringLiteral("INDICES.INI")});
   fT = new TfT(Declaracoes);
   // The automatic codes' unique keys, once the tables are there; kept in the index cache
   // like the other indexes, so later starts do not look again until the caches go.

@@ -317,7 +317,34 @@ private:
   QList<TIndexDef> indicesADICIONADOs_;
   std::vector<std::unique_ptr<TField>> campos_;
   QList<TField*> camposLISTA_;
-  QList<QVector<QVariant>> linhas_;
+  // The rows, one buffer of values laid row after row: a table of many rows costs one
+  // allocation, not one per row.
+  class Linhas {
+  public:
+    void clear(qsizetype colunas = 0) {
+      valores_.clear();
+      colunas_ = colunas;
+    }
+    qsizetype size() const { return colunas_ > 0 ? valores_.size() / colunas_ : 0; }
+    bool isEmpty() const { return size() == 0; }
+    qsizetype colunas() const { return colunas_; }
+    const QVariant* operator[](qsizetype l) const { return valores_.constData() + l * colunas_; }
+    QVector<QVariant> linha(qsizetype l) const { return valores_.mid(l * colunas_, colunas_); }
+    void append(const QVector<QVariant>& linha) {
+      for (qsizetype c = 0; c < colunas_; ++c) valores_.append(c < linha.size() ? linha[c] : QVariant());
+    }
+    void replace(qsizetype l, const QVector<QVariant>& linha) {
+      for (qsizetype c = 0; c < colunas_; ++c) valores_[l * colunas_ + c] = c < linha.size() ? linha[c] : QVariant();
+    }
+    void removeAt(qsizetype l) { valores_.remove(l * colunas_, colunas_); }
+    // The buffer itself, for the loader: whole rows only.
+    QVector<QVariant>& valores() { return valores_; }
+
+  private:
+    QVector<QVariant> valores_;
+    qsizetype colunas_ = 0;
+  };
+  Linhas linhas_;
   QVector<QVariant> edicao_;    // the row being edited or inserted
   QVector<QVariant> original_;  // the row as it was before the edit
   qint32 atual_ = -1;           // 0-based current row
