@@ -1,6 +1,7 @@
 #include "app/tft.h"
 
 #include "app/autocodigo.h"
+#include "app/criatabelas.h"
 #include "app/ganchos.h"
 #include "core/arquivos/inifiles.h"
 #include "core/estado/state.h"
@@ -45,7 +46,11 @@ void rCriarESQUEMA(const QList<DeclaracaoTABELA>& Declaracoes) {
   const platform::IniFile::Deferred caches({DirTRABsys + QStringLiteral("CAMPOS.INI"),
                                             DirTRABsys + QStringLiteral("TAMANHO.INI"),
                                             DirTRABsys + QStringLiteral("INDICES.INI")});
-  fT = new TfT(Declaracoes);
+  {
+    // Tables and indexes a start creates are committed together.
+    LoteESQUEMA lote;
+    fT = new TfT(Declaracoes);
+  }
   // The automatic codes' unique keys, once the tables are there; kept in the index cache
   // like the other indexes, so later starts do not look again until the caches go.
   const QString cache = DirTRABsys + QStringLiteral("INDICES.INI");

@@ -90,7 +90,15 @@ void BM_SelectOrdenado(benchmark::State& state) {
   }
   contar(state, inicio, Linhas);
 }
-BENCHMARK(BM_SelectOrdenado)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SelectOrdenado)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 void BM_IniTable(benchmark::State& state) {
   Ambiente& a = ambiente();
@@ -108,7 +116,15 @@ void BM_IniTable(benchmark::State& state) {
   }
   contar(state, inicio, Linhas);
 }
-BENCHMARK(BM_IniTable)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_IniTable)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 
