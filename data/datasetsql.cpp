@@ -345,6 +345,7 @@ void TDataSet::carregar(QSqlQuery& q) {
     campos_.clear();
     throw falhaDOcomando(erro, {});
   }
+  linhas_.indexar();
   const qsizetype total = linhas_.size();
   if (sqlite) {
     // SQLite keeps a type per value. A column declared fractional, a blob or a flag keeps
