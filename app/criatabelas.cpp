@@ -8,8 +8,13 @@
 #include "core/seguranca/valoresinternos.h"
 #include "data/conexoes.h"
 
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+
+#include <map>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -49,11 +54,83 @@ bool executar(const QSqlDatabase& db, const QStringList& comandos) {
   return true;
 }
 
-// The statements in one transaction of server n: all or nothing.
-bool emTRANSACAO(qint32 n, const QStringList& comandos) {
+// The statements in one transaction of server n of their own: all or nothing.
+bool transacaoPROPRIA(qint32 n, const QStringList& comandos) {
   if (!rServidorCONECTADO(n)) return false;
   TransacaoSERVIDOR transacao(n);
   return transacao.Iniciada() && executar(rConexaoSERVIDOR(n), comandos) && transacao.Confirmar();
+}
+
+// The open batch: one transaction per server and the statement groups run in each, in
+// order, to be run again the usual way when the batch cannot be kept.
+struct Lote {
+  struct Grupo {
+    qint32 Servidor;
+    QStringList Comandos;
+  };
+  std::map<qint32, std::unique_ptr<TransacaoSERVIDOR>> Transacoes;
+  QList<Grupo> Grupos;
+  bool Desligado = false;  // a failure happened: the rest runs the usual way
+  bool Falhou = false;     // a group run again the usual way failed
+
+  // Runs the groups of the servers given (all when empty) again, each the usual way.
+  void refazer(const QSet<qint32>& Servidores) {
+    const QList<Grupo> grupos = std::exchange(Grupos, {});
+    for (const Grupo& g : grupos) {
+      if (!Servidores.isEmpty() && !Servidores.contains(g.Servidor)) {
+        Grupos << g;
+        continue;
+      }
+      if (!transacaoPROPRIA(g.Servidor, g.Comandos)) Falhou = true;
+    }
+  }
+  void desfazerTUDO() {
+    for (auto& [n, t] : Transacoes) t->Desfazer();
+    Transacoes.clear();
+    refazer({});
+  }
+  bool executarNO(qint32 n, const QStringList& comandos) {
+    if (Desligado) return transacaoPROPRIA(n, comandos);
+    auto& t = Transacoes[n];
+    if (!t) {
+      t = std::make_unique<TransacaoSERVIDOR>(n);
+      if (!t->Iniciada()) {
+        Transacoes.erase(n);
+        Desligado = true;
+        desfazerTUDO();
+        return transacaoPROPRIA(n, comandos);
+      }
+    }
+    if (executar(rConexaoSERVIDOR(n), comandos)) {
+      Grupos << Grupo{n, comandos};
+      return true;
+    }
+    // What a failed statement left in the transaction goes with the rest; the group
+    // then runs alone, as it would have without the batch.
+    Desligado = true;
+    desfazerTUDO();
+    return transacaoPROPRIA(n, comandos);
+  }
+  bool confirmar() {
+    QSet<qint32> recusados;
+    for (auto& [n, t] : Transacoes)
+      if (!t->Confirmar()) recusados << n;
+    Transacoes.clear();
+    if (!recusados.isEmpty()) refazer(recusados);
+    Grupos.clear();
+    return !std::exchange(Falhou, false);
+  }
+};
+
+Lote* loteATIVO = nullptr;
+int foraDOlote = 0;  // open ForaDOloteESQUEMA objects
+
+// The statements in one transaction of server n: all or nothing (inside an open batch,
+// in the batch's transaction).
+bool emTRANSACAO(qint32 n, const QStringList& comandos) {
+  if (!rServidorCONECTADO(n)) return false;
+  if (loteATIVO && foraDOlote == 0) return loteATIVO->executarNO(n, comandos);
+  return transacaoPROPRIA(n, comandos);
 }
 
 // One transaction per statement; the first failure stops the rest.
@@ -219,6 +296,27 @@ bool rCriarTABELAsql(qint32 n, const QString& NOMEdaTABELAsys, const QString& NO
   ReiniciarSYS = rUTILigual(NOMEdaTABELAsys, NOMEdaTABELA);
   return true;
 }
+
+LoteESQUEMA::LoteESQUEMA() {
+  if (loteATIVO) return;
+  loteATIVO = new Lote;
+  dono_ = true;
+}
+
+LoteESQUEMA::~LoteESQUEMA() {
+  if (!dono_) return;
+  Confirmar();
+  delete std::exchange(loteATIVO, nullptr);
+}
+
+bool LoteESQUEMA::Confirmar() { return dono_ ? loteATIVO->confirmar() : true; }
+
+ForaDOloteESQUEMA::ForaDOloteESQUEMA() {
+  if (loteATIVO) loteATIVO->confirmar();
+  ++foraDOlote;
+}
+
+ForaDOloteESQUEMA::~ForaDOloteESQUEMA() { --foraDOlote; }
 
 bool rAlterTABELAadd(qint32 n, const QString& NOMEdaTABELA, const ArrayInfoField& Campos, bool FULLstring) {
   QStringList comandos;

@@ -90,6 +90,37 @@ bool rCriarINDICEsSQL(qint32 NUMdoSERVIDOR, const QString& NOMEdaTABELAsys, cons
 bool rCriarINDICEsSQL(qint32 NUMdoSERVIDOR, const QString& NOMEdaTABELA, const ArrayInfoIndex& INDICES,
                       const ArrayString& IndicesTEMP);
 
+// While an object of this class lives, the executors above run their transactions on a
+// server inside one transaction of that server, opened at the first of them and
+// committed when the object ends or Confirmar() is called: a start that creates every
+// table commits once instead of once per table and per index. Each executor still
+// answers for its own statements. A statement that fails, or a commit that the server
+// refuses, rolls the gathered work back and runs it again the usual way, one
+// transaction per executor call, so the outcome is the one that way gives.
+class LoteESQUEMA {
+public:
+  LoteESQUEMA();
+  ~LoteESQUEMA();
+  LoteESQUEMA(const LoteESQUEMA&) = delete;
+  LoteESQUEMA& operator=(const LoteESQUEMA&) = delete;
+  // Commits what was gathered (the batch stays on for what follows); false when part of
+  // it had to be run again the usual way and some of it failed there.
+  bool Confirmar();
+
+private:
+  bool dono_ = false;  // an inner object joins the outer one's batch and leaves it open
+};
+// While an object of this class lives, the open batch (if any) is committed and the
+// executors run the usual way: changes to a table already there are not gathered with
+// the tables being made.
+class ForaDOloteESQUEMA {
+public:
+  ForaDOloteESQUEMA();
+  ~ForaDOloteESQUEMA();
+  ForaDOloteESQUEMA(const ForaDOloteESQUEMA&) = delete;
+  ForaDOloteESQUEMA& operator=(const ForaDOloteESQUEMA&) = delete;
+};
+
 // Options of a local work table.
 struct OpcoesTABELAlocal {
   bool FULLstring = false;

@@ -49,36 +49,43 @@ QMetaType tipoFIREBIRD(qint32 tipo, qint32 escala) {
   }
 }
 
+// One statement for the table, its columns and its indexes: outside a transaction each
+// statement starts and commits one of its own, a write of the database header each time.
 TabelaBANCO lerFIREBIRD(const QSqlDatabase& db, const QString& relacao) {
   TabelaBANCO t;
   QSqlQuery q(db);
-  q.prepare(QStringLiteral("SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = ?"));
-  q.addBindValue(relacao);
-  if (!q.exec() || !q.next()) return t;
-  t.Existe = true;
+  q.setForwardOnly(true);
   q.prepare(QStringLiteral(
-      "SELECT TRIM(RF.RDB$FIELD_NAME), F.RDB$FIELD_TYPE, F.RDB$FIELD_SUB_TYPE, F.RDB$CHARACTER_LENGTH, "
+      "SELECT 0, CAST(NULL AS VARCHAR(63) CHARACTER SET UNICODE_FSS), CAST(NULL AS SMALLINT), "
+      "CAST(NULL AS SMALLINT), CAST(NULL AS SMALLINT), CAST(NULL AS SMALLINT) FROM RDB$RELATIONS "
+      "WHERE RDB$RELATION_NAME = ? "
+      "UNION ALL SELECT 1, TRIM(RF.RDB$FIELD_NAME), F.RDB$FIELD_TYPE, F.RDB$FIELD_SUB_TYPE, F.RDB$CHARACTER_LENGTH, "
       "F.RDB$FIELD_SCALE FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
-      "WHERE RF.RDB$RELATION_NAME = ?"));
-  q.addBindValue(relacao);
-  if (!q.exec()) {
-    t.Existe = false;
-    return t;
-  }
+      "WHERE RF.RDB$RELATION_NAME = ? "
+      "UNION ALL SELECT 2, TRIM(RDB$INDEX_NAME), NULL, NULL, NULL, NULL FROM RDB$INDICES "
+      "WHERE RDB$RELATION_NAME = ?"));
+  for (int i = 0; i < 3; ++i) q.addBindValue(relacao);
+  if (!q.exec()) return t;
+  TabelaBANCO lida;
   while (q.next()) {
-    ColunaBANCO c;
-    c.Nome = q.value(0).toString().trimmed().toUpper();
-    const qint32 tipo = q.value(1).toInt();
-    c.Tipo = tipoFIREBIRD(tipo, q.value(4).toInt());
-    c.SubTIPO = q.value(2).toInt();
-    if (tipo == 14 || tipo == 37) c.Tamanho = q.value(3).toInt();
-    t.Colunas.insert(c.Nome, c);
+    switch (q.value(0).toInt()) {
+    case 0: lida.Existe = true; break;
+    case 1: {
+      ColunaBANCO c;
+      c.Nome = q.value(1).toString().trimmed().toUpper();
+      const qint32 tipo = q.value(2).toInt();
+      c.Tipo = tipoFIREBIRD(tipo, q.value(5).toInt());
+      c.SubTIPO = q.value(3).toInt();
+      if (tipo == 14 || tipo == 37) c.Tamanho = q.value(4).toInt();
+      lida.Colunas.insert(c.Nome, c);
+      break;
+    }
+    default: lida.Indices << q.value(1).toString().trimmed().toUpper(); break;
+    }
   }
-  q.prepare(QStringLiteral("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE RDB$RELATION_NAME = ?"));
-  q.addBindValue(relacao);
-  if (q.exec())
-    while (q.next()) t.Indices << q.value(0).toString().trimmed().toUpper();
-  return t;
+  // A row that could not be read leaves the table unknown, as a failed statement does.
+  if (q.lastError().isValid() || !lida.Existe) return t;
+  return lida;
 }
 
 TabelaBANCO lerDRIVER(const QSqlDatabase& db, const QString& nome) {

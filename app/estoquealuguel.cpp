@@ -11,6 +11,7 @@
 #include "core/texto/textcase.h"
 #include "ui/caixas/vertexto.h"
 #include "data/comandosql.h"
+#include "data/conexoes.h"
 #include "data/tqs.h"
 
 #include <cmath>
@@ -49,6 +50,13 @@ bool TfV1::rESTOQUE(TtipoESTOQUE TipoESTOQUE, const QString& Formulario, const Q
                     const QString& TabelaESTOQUEfixo, const QString& MenPRODUTOnaoCADASTRADO, const QString& Grupo,
                     const QString& Codigo, const QString& TabelaITENsPRODUTO, const QString& MenSubITEMde,
                     double QtdDESEJADA, double QtdFORNECEDOR, bool ExibirMENSAGENs) {
+  // Every read of the check in one transaction per server: one snapshot for all of them,
+  // and one transaction to start and end instead of one per statement.
+  ArrayString tabelas = {QStringLiteral("fProduto")};
+  for (const QString& t : {TabelaESTOQUE, TabelaCONCERTO, TabelaESTOQUEfixo, TabelaITENsPRODUTO})
+    if (!t.trimmed().isEmpty() && rNomeSQLvalido(t.trimmed())) tabelas << t.trimmed();
+  TransacaoTABELAS leitura(tabelas);
+  bool resultado = false;
   try {
     QL = -1;
     ERROs.clear();
@@ -63,16 +71,18 @@ bool TfV1::rESTOQUE(TtipoESTOQUE TipoESTOQUE, const QString& Formulario, const Q
     p.TabelaESTOQUEfixo = TabelaESTOQUEfixo.trimmed();
     p.MenPRODUTOnaoCADASTRADO = MenPRODUTOnaoCADASTRADO;
     p.TabelaITENsPRODUTO = TabelaITENsPRODUTO.trimmed();
-    bool resultado = true;
+    resultado = true;
     if (TipoESTOQUE == TEaluguelPRODUTO)
       resultado = checarALUGUEL(p, Grupo, Codigo, MenSubITEMde, QtdDESEJADA, QtdFORNECEDOR, ExibirMENSAGENs);
     else if (TipoESTOQUE == TEvendaNAOnegativo)
       resultado = checarVENDA(p, Grupo, Codigo, MenSubITEMde, QtdDESEJADA, QtdFORNECEDOR);
-    if (ExibirMENSAGENs && !ERROs.isEmpty()) rUTILverTEXTO(TituloFALTA, ERROs);
-    return resultado;
   } catch (...) {
-    return false;
+    resultado = false;
   }
+  // Ended by committing: nothing was written, and a roll back would fail a caller's scope.
+  leitura.Confirmar();
+  if (ExibirMENSAGENs && !ERROs.isEmpty()) rUTILverTEXTO(TituloFALTA, ERROs);
+  return resultado;
 }
 
 void TfV1::andarKIT(PedidoESTOQUE& P, const QString& Grupo, const QString& Codigo, const QString& NUM_PRODUTO,

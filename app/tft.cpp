@@ -1,9 +1,11 @@
 #include "app/tft.h"
 
 #include "app/autocodigo.h"
+#include "app/criatabelas.h"
 #include "app/ganchos.h"
 #include "core/arquivos/inifiles.h"
 #include "core/estado/state.h"
+#include "platform/inifile.h"
 
 TfT::TfT(QObject* AOwner) : QObject(AOwner) { declarar(rDeclaracoesTABELAs()); }
 
@@ -39,7 +41,16 @@ TioTable* TfT::rTabela(const QString& NomeTABELAsys) const {
 
 void rCriarESQUEMA(const QList<DeclaracaoTABELA>& Declaracoes) {
   rLiberarESQUEMA();
-  fT = new TfT(Declaracoes);
+  // The pass checks every table against the caches and fills what they lack: each
+  // cache file is written once, at the end, not once per table.
+  const platform::IniFile::Deferred caches({DirTRABsys + QStringLiteral("CAMPOS.INI"),
+                                            DirTRABsys + QStringLiteral("TAMANHO.INI"),
+                                            DirTRABsys + QStringLiteral("INDICES.INI")});
+  {
+    // Tables and indexes a start creates are committed together.
+    LoteESQUEMA lote;
+    fT = new TfT(Declaracoes);
+  }
   // The automatic codes' unique keys, once the tables are there; kept in the index cache
   // like the other indexes, so later starts do not look again until the caches go.
   const QString cache = DirTRABsys + QStringLiteral("INDICES.INI");

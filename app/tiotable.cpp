@@ -1,4 +1,5 @@
 #include "app/tiotable.h"
+#include "app/criatabelas.h"
 
 #include "app/autocodigo.h"
 #include "app/esquemabanco.h"
@@ -55,10 +56,13 @@ TioTable::TioTable(QObject* AOwner) : QObject(AOwner) {
   if (IniciouSYS != SistemaRODANDO) return;
   // Once the whole schema form is read and every table checked: rows, then types.
   const QPointer<TioTable> eu(this);
+  // Both write to tables already made: never inside the batch of the tables being made.
   rUTILdispararMETODOapos(3, TIPOprocedureMETHOD(this, [eu] {
+                            const ForaDOloteESQUEMA fora;
                             if (eu) eu->rPreencheREGsPREcad();
                           }));
   rUTILdispararMETODOapos(3, TIPOprocedureMETHOD(this, [eu] {
+                            const ForaDOloteESQUEMA fora;
                             if (eu) eu->rCriarNovoTIPOforce();
                           }));
 }
@@ -129,6 +133,7 @@ bool TioTable::rCreateTABLEsys() {
     const QString stc = pastaSTRUCT() + NomeTABELAsys + QStringLiteral(".STC");
     if (QFileInfo::exists(pastaSTRUCT() + QStringLiteral("NotCREATE.STC"))) continue;
     if (QFileInfo::exists(stc)) {
+      const ForaDOloteESQUEMA fora;
       if (rCampoJAexiste(Qdb)) rIndiceJAexiste(Qdb);
       rTAMANHOdoCAMPO();
     } else if (rTabelaJAexiste(Qdb)) {

@@ -57,6 +57,11 @@ Ambiente& ambiente() {
   return a;
 }
 
+// Wall time beside the CPU time of the whole process (the engine's threads included).
+void medir(benchmark::internal::Benchmark* b) {
+  b->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Repetitions(7)->ReportAggregatesOnly(true);
+}
+
 const char* const SelectMOVIMENTO =
     "Select * From fIPedi Where Retornou <>:ParamRETORNOU and Grupo =:ParamGRUPO and Codigo =:ParamCODIGO and "
     "((Entrega >= :DataINI1 and Entrega <= :DataFIM1) or (Retorno >= :DataINI2 and Retorno <= :DataFIM2) or "
@@ -83,7 +88,7 @@ void BM_SelectMOVIMENTO(benchmark::State& state) {
     if (linhas < 300) return state.SkipWithError("linhas");
   }
 }
-BENCHMARK(BM_SelectMOVIMENTO)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SelectMOVIMENTO)->Apply(medir);
 
 void BM_rESTOQUE(benchmark::State& state) {
   Ambiente& a = ambiente();
@@ -97,7 +102,7 @@ void BM_rESTOQUE(benchmark::State& state) {
       return state.SkipWithError("rESTOQUE");
   }
 }
-BENCHMARK(BM_rESTOQUE)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_rESTOQUE)->Apply(medir);
 
 }  // namespace
 

@@ -1,14 +1,21 @@
 // The repair of a database file of about 100 MB (safety copy, gfix, backup, restore
-// and the swap) against plain "gbak -b" and "gbak -c" of the same file.
+// and the swap) against plain "gbak -b" and "gbak -c" of the same file, with the options
+// the repair gives gbak ("-g -b -l": no garbage collection, limbo transactions ignored).
+// BM_ReparoINTERCALADO runs both in the same rounds, their order alternating, so that
+// neither always runs right after the set-up or after the other.
 #include "bench/ambiente.h"
 #include "entry/tdigite.h"
 #include "repair/tfrmsaldrix.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -61,6 +68,12 @@ Ambiente& ambiente() {
   return a;
 }
 
+void gbakBackupERestore(const QString& gbak, const QString& Pasta) {
+  QProcess::execute(gbak, {QStringLiteral("-g"), QStringLiteral("-b"), QStringLiteral("-l"),
+                           Pasta + QStringLiteral("fV2FDB.FDB"), Pasta + QStringLiteral("b.fbk")});
+  QProcess::execute(gbak, {QStringLiteral("-c"), Pasta + QStringLiteral("b.fbk"), Pasta + QStringLiteral("novo.fdb")});
+}
+
 void BM_GbakBackupERestore(benchmark::State& state) {
   Ambiente& a = ambiente();
   if (!a.ok) return state.SkipWithError("sem Firebird");
@@ -69,10 +82,7 @@ void BM_GbakBackupERestore(benchmark::State& state) {
     state.PauseTiming();
     const QString Pasta = a.novaPASTA();
     state.ResumeTiming();
-    QProcess::execute(gbak,
-                      {QStringLiteral("-b"), Pasta + QStringLiteral("fV2FDB.FDB"), Pasta + QStringLiteral("b.fbk")});
-    QProcess::execute(gbak,
-                      {QStringLiteral("-c"), Pasta + QStringLiteral("b.fbk"), Pasta + QStringLiteral("novo.fdb")});
+    gbakBackupERestore(gbak, Pasta);
   }
   state.counters["MB"] = QFileInfo(a.modelo).size() / 1e6;
 }
@@ -111,6 +121,45 @@ void BM_ReparoSALDRIX(benchmark::State& state) {
   state.counters["falhas"] = falhas;
 }
 BENCHMARK(BM_ReparoSALDRIX)->Arg(1)->Arg(0)->Unit(benchmark::kSecond)->Iterations(3);
+
+double mediana(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+// Each round repairs one fresh copy (with gfix) and backs up and restores another,
+// alternating which goes first; the counters give the medians in seconds and their ratio.
+void BM_ReparoINTERCALADO(benchmark::State& state) {
+  Ambiente& a = ambiente();
+  if (!a.ok) return state.SkipWithError("sem Firebird");
+  const QString gbak = QStandardPaths::findExecutable(QStringLiteral("gbak"));
+  TfrmSaldrix f;
+  f.dSEGUNDOs->ME->setText(QStringLiteral("600"));
+  std::vector<double> reparo, plano;
+  int volta = 0, falhas = 0;
+  for (auto _ : state) {
+    for (int k = 0; k < 2; ++k) {
+      const bool doREPARO = (volta + k) % 2 == 0;
+      const QString Pasta = a.novaPASTA();
+      QElapsedTimer t;
+      t.start();
+      if (doREPARO) {
+        if (!f.rCorrigirLOCAL(true, false)) ++falhas;
+        reparo.push_back(t.nsecsElapsed() / 1e9);
+      } else {
+        gbakBackupERestore(gbak, Pasta);
+        plano.push_back(t.nsecsElapsed() / 1e9);
+      }
+    }
+    ++volta;
+  }
+  state.counters["reparo_s"] = mediana(reparo);
+  state.counters["gbak_s"] = mediana(plano);
+  state.counters["razao"] = mediana(plano) > 0 ? mediana(reparo) / mediana(plano) : 0;
+  state.counters["falhas"] = falhas;
+}
+BENCHMARK(BM_ReparoINTERCALADO)->Unit(benchmark::kSecond)->Iterations(4);
 
 }  // namespace
 

@@ -1,6 +1,8 @@
 // The lookup pop-up on 10,000 client rows of an embedded Firebird file, offscreen: a
 // click on a lookup entry's button until the pop-up's first page is painted, against a
-// plain QTableView over a QSqlQueryModel painting the same first screen.
+// plain QTableView over a QSqlQueryModel painting the same first screen: a new view each
+// time (BM_AbrirPLANA), and one view kept and shown again with the query run anew
+// (BM_AbrirPLANAmantida), as the pop-up keeps its window between clicks.
 #include "bench/clientes.h"
 #include "entry/barra/tdbg.h"
 #include "entry/tsoftdigite.h"
@@ -61,6 +63,29 @@ void BM_AbrirPLANA(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_AbrirPLANA)->Unit(benchmark::kMillisecond);
+
+void BM_AbrirPLANAmantida(benchmark::State& state) {
+  if (!ambiente().ok) return state.SkipWithError("sem ambiente");
+  QSqlQueryModel m;
+  QTableView v;
+  v.setModel(&m);
+  v.resize(900, 244);
+  for (auto _ : state) {
+    QSqlQuery q(rConexaoSERVIDOR(1));
+    q.exec(
+        QStringLiteral("SELECT NUM_CLIENTE, RAZ_SOCIAL, CGC_CPF, FONE, CADASTRO, DESCONTOP FROM FCLIENTE "
+                       "ORDER BY RAZ_SOCIAL"));
+    m.setQuery(std::move(q));
+    v.show();
+    QCoreApplication::processEvents();
+    v.repaint();
+    if (m.rowCount() < 19) return state.SkipWithError("sem linhas");
+    state.PauseTiming();
+    v.hide();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_AbrirPLANAmantida)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,7 +1,8 @@
 // The table component's conditional delete on an embedded Firebird file: removing the
 // 5,000 odd-numbered rows of a 10,000-row table with rDelete(QUANTIDADE, ">", ...) on
 // an open table, against one prepared DELETE by key run for each of those rows in one
-// transaction. The target is 1.5 times the prepared deletes at most.
+// transaction, and against one DELETE ... WHERE QUANTIDADE > 0.5 doing the same in one
+// statement. The target is 1.5 times the prepared deletes at most.
 #include "bench/ambiente.h"
 #include "core/catalogo/catalogo.h"
 #include "data/conexoes.h"
@@ -36,6 +37,12 @@ struct Ambiente : AmbienteFIREBIRD {
   }
 };
 
+// Wall time beside the CPU time of the whole process (the engine's threads included).
+void medir(benchmark::internal::Benchmark* b) {
+  b->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(5)->Repetitions(3);
+  b->ReportAggregatesOnly(true);
+}
+
 Ambiente& ambiente() {
   static Ambiente a;
   return a;
@@ -63,7 +70,29 @@ void BM_DeletePreparadoPorChave(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * Linhas / 2);
 }
-BENCHMARK(BM_DeletePreparadoPorChave)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_DeletePreparadoPorChave)->Apply(medir);
+
+void BM_DeleteUmWHERE(benchmark::State& state) {
+  Ambiente& a = ambiente();
+  if (!a.ok) return state.SkipWithError("sem ambiente");
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (!a.encher()) return state.SkipWithError("encher");
+    state.ResumeTiming();
+    QSqlDatabase db = rConexaoSERVIDOR(1);
+    db.transaction();
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("DELETE FROM FPRODUTO WHERE QUANTIDADE > ?"));
+    q.bindValue(0, 0.5);
+    if (!q.exec()) return state.SkipWithError(qPrintable(q.lastError().text()));
+    db.commit();
+    state.PauseTiming();
+    if (a.restantes() != Linhas / 2) return state.SkipWithError("restantes");
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * Linhas / 2);
+}
+BENCHMARK(BM_DeleteUmWHERE)->Apply(medir);
 
 void BM_TTsDeleteCondicional(benchmark::State& state) {
   Ambiente& a = ambiente();
@@ -84,7 +113,7 @@ void BM_TTsDeleteCondicional(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * Linhas / 2);
 }
-BENCHMARK(BM_TTsDeleteCondicional)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_TTsDeleteCondicional)->Apply(medir);
 
 }  // namespace
 

@@ -155,8 +155,7 @@ bool TDataSet::SetRecNo(qint32 n) {
 
 QVariant TDataSet::ValorEM(qint32 linha, qint32 campo) const {
   if (!Active() || linha < 0 || linha >= linhas_.size()) return {};
-  const QVector<QVariant>& l = linhas_[linha];
-  return campo >= 0 && campo < l.size() ? l[campo] : QVariant();
+  return campo >= 0 && campo < linhas_.colunas() ? linhas_[linha][campo] : QVariant();
 }
 
 TField* TDataSet::FindField(const QString& nome) const {
@@ -181,8 +180,7 @@ QStringList TDataSet::FieldNames() const {
 const QVariant* TDataSet::celulaLEITURA(qint32 campo) const {
   if (estado_ == dsEdit || estado_ == dsInsert) return campo < edicao_.size() ? &edicao_[campo] : nullptr;
   if (atual_ < 0 || atual_ >= linhas_.size()) return nullptr;
-  const QVector<QVariant>& l = linhas_[atual_];
-  return campo < l.size() ? &l[campo] : nullptr;
+  return campo < linhas_.colunas() ? &linhas_[atual_][campo] : nullptr;
 }
 
 QVariant& TDataSet::celula(qint32 campo) { return edicao_[campo]; }

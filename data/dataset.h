@@ -317,7 +317,45 @@ private:
   QList<TIndexDef> indicesADICIONADOs_;
   std::vector<std::unique_ptr<TField>> campos_;
   QList<TField*> camposLISTA_;
-  QList<QVector<QVariant>> linhas_;
+  // The rows: their values in one buffer, row after row, and where each row starts. A
+  // table of many rows costs two allocations, not one per row; a deleted row only leaves
+  // the list of starts.
+  class Linhas {
+  public:
+    void clear(qsizetype colunas = 0) {
+      valores_.clear();
+      inicios_.clear();
+      colunas_ = colunas;
+    }
+    qsizetype size() const { return inicios_.size(); }
+    bool isEmpty() const { return inicios_.isEmpty(); }
+    qsizetype colunas() const { return colunas_; }
+    const QVariant* operator[](qsizetype l) const { return valores_.constData() + inicios_[l]; }
+    QVector<QVariant> linha(qsizetype l) const { return valores_.mid(inicios_[l], colunas_); }
+    void append(const QVector<QVariant>& linha) {
+      inicios_.append(valores_.size());
+      for (qsizetype c = 0; c < colunas_; ++c) valores_.append(c < linha.size() ? linha[c] : QVariant());
+    }
+    void replace(qsizetype l, const QVector<QVariant>& linha) {
+      for (qsizetype c = 0; c < colunas_; ++c) valores_[inicios_[l] + c] = c < linha.size() ? linha[c] : QVariant();
+    }
+    void removeAt(qsizetype l) {
+      for (qsizetype c = 0; c < colunas_; ++c) valores_[inicios_[l] + c] = QVariant();  // frees its texts
+      inicios_.remove(l);
+    }
+    // The loader's way in: values appended row after row, then indexar() once.
+    QVector<QVariant>& valores() { return valores_; }
+    void indexar() {
+      inicios_.resize(colunas_ > 0 ? valores_.size() / colunas_ : 0);
+      for (qsizetype l = 0; l < inicios_.size(); ++l) inicios_[l] = l * colunas_;
+    }
+
+  private:
+    QVector<QVariant> valores_;
+    QVector<qsizetype> inicios_;
+    qsizetype colunas_ = 0;
+  };
+  Linhas linhas_;
   QVector<QVariant> edicao_;    // the row being edited or inserted
   QVector<QVariant> original_;  // the row as it was before the edit
   qint32 atual_ = -1;           // 0-based current row

@@ -326,24 +326,27 @@ void TDataSet::carregar(QSqlQuery& q) {
     camposLISTA_ << campo.get();
     campos_.push_back(std::move(campo));
   }
-  QList<QVector<QVariant>> brutas;
+  const int colunas = r.count();
+  linhas_.clear(colunas);
+  QVector<QVariant>& valores = linhas_.valores();
   // A change or procedure that gives values back has one row, which QIBASE would
   // repeat without end.
   const bool umaLINHA = fb && linhaUNICA(q.lastQuery());
   while (q.next()) {
-    QVector<QVariant> linha(r.count());
-    for (int i = 0; i < r.count(); ++i) linha[i] = q.value(i);
-    brutas << linha;
+    for (int i = 0; i < colunas; ++i) valores.append(q.value(i));
     if (umaLINHA) break;
   }
   // A row that could not be fetched (an error in its values, a damaged page) fails the
   // open: the rows before it are not a result.
   if (q.lastError().isValid()) {
     const QSqlError erro = q.lastError();
+    linhas_.clear();
     camposLISTA_.clear();
     campos_.clear();
     throw falhaDOcomando(erro, {});
   }
+  linhas_.indexar();
+  const qsizetype total = linhas_.size();
   if (sqlite) {
     // SQLite keeps a type per value. A column declared fractional, a blob or a flag keeps
     // its declared kind; any other column takes the kind of its values (an expression's
@@ -354,9 +357,10 @@ void TDataSet::carregar(QSqlQuery& q) {
       if (declarado == QMetaType::Double || declarado == QMetaType::QByteArray || declarado == QMetaType::Bool)
         continue;
       bool achou = declarado == QMetaType::Int || declarado == QMetaType::LongLong;
-      for (const QVector<QVariant>& linha : std::as_const(brutas)) {
-        if (linha[c].isNull()) continue;
-        const TFieldType tipo = tipoDOvalor(linha[c]);
+      for (qsizetype l = 0; l < total; ++l) {
+        const QVariant& v = valores[l * colunas + c];
+        if (v.isNull()) continue;
+        const TFieldType tipo = tipoDOvalor(v);
         if (!achou) {
           campos_[c]->DataType = tipo;
           achou = true;
@@ -366,12 +370,11 @@ void TDataSet::carregar(QSqlQuery& q) {
       }
     }
   }
-  for (const QVector<QVariant>& bruta : std::as_const(brutas)) {
-    QVector<QVariant> linha(bruta.size());
-    for (qsizetype c = 0; c < bruta.size(); ++c)
-      linha[c] = normalizar(bruta[c], campos_[c]->DataType, campos_[c]->fixo_);
-    linhas_ << linha;
-  }
+  for (qsizetype l = 0; l < total; ++l)
+    for (int c = 0; c < colunas; ++c) {
+      QVariant& v = valores[l * colunas + c];
+      v = normalizar(v, campos_[c]->DataType, campos_[c]->fixo_);
+    }
   estado_ = dsBrowse;
   atual_ = linhas_.isEmpty() ? -1 : 0;
   bof_ = true;

@@ -269,7 +269,7 @@ void TDataSet::Edit() {
     Append();
     return;
   }
-  original_ = linhas_[atual_];
+  original_ = linhas_.linha(atual_);
   edicao_ = original_;
   estado_ = dsEdit;
 }
@@ -336,7 +336,7 @@ void TDataSet::Post() {
     }
     q.finish();
     q.clear();
-    linhas_ << nova;
+    linhas_.append(nova);
     atual_ = qint32(linhas_.size()) - 1;
   } else {
     QStringList sets;
@@ -360,7 +360,7 @@ void TDataSet::Post() {
       if (q.numRowsAffected() == 0)
         throw EDatabaseError(QStringLiteral("O registro não foi encontrado para alteração"));
     }
-    linhas_[atual_] = edicao_;
+    linhas_.replace(atual_, edicao_);
   }
   edicao_.clear();
   original_.clear();
@@ -396,7 +396,7 @@ void TDataSet::Delete() {
   const QSqlDatabase db = banco();
   QVariantList valores;
   const QString condicao =
-      condicaoDAlinha(db, TableName, paresCHAVE(linhas_[atual_]), paresTODOS(linhas_[atual_]), valores);
+      condicaoDAlinha(db, TableName, paresCHAVE(linhas_.linha(atual_)), paresTODOS(linhas_.linha(atual_)), valores);
   // A run of deletes of one shape prepares its statement once.
   const QString texto = QStringLiteral("DELETE FROM %1 WHERE %2").arg(identificador(db, TableName), condicao);
   const bool reusar = apagarPREPARADO_ && apagarTEXTO_ == texto && apagarPREPARADO_->driver() == db.driver();

@@ -51,12 +51,35 @@ bool fail(QString* error, const QString& text) {
   return false;
 }
 
+// Pages of the engine's cache for each attachment. In SuperClassic every attachment
+// keeps a cache of its own, and the engine's default for that mode (256 pages, 2 MB at
+// 8 KB a page) makes any read of a table in index order re-read its pages from disk
+// once the table outgrows it: the cost then grows far faster than the rows. The size
+// follows the machine: 1/256 of its memory, at least 2,048 pages (16 MB) and at most
+// 8,192 (64 MB), so several programs and attachments still fit beside each other.
+int cachePagesFor(qint64 memoryBytes) {
+  constexpr qint64 pageSize = 8192;
+  constexpr int least = 2048;
+  constexpr int most = 8192;
+  if (memoryBytes <= 0) return least;
+  return int(qBound(qint64(least), memoryBytes / 256 / pageSize, qint64(most)));
+}
+
+qint64 physicalMemory() {
+  const long pages = sysconf(_SC_PHYS_PAGES);
+  const long size = sysconf(_SC_PAGE_SIZE);
+  return pages > 0 && size > 0 ? qint64(pages) * size : 0;
+}
+
 const QByteArray& confText() {
   static const QByteArray text =
       "# Written by the program at every start; changes here are overwritten.\n"
       "# Every program of the machine opens its database files in SuperClassic mode,\n"
       "# sharing the lock files of FIREBIRD_LOCK, so several can use one file at once.\n"
-      "ServerMode = SuperClassic\n";
+      "ServerMode = SuperClassic\n"
+      "# Pages of cache for each attachment, sized from the machine's memory.\n"
+      "DefaultDbCachePages = " +
+      QByteArray::number(cachePagesFor(physicalMemory())) + "\n";
   return text;
 }
 

@@ -330,12 +330,45 @@ bool writeLines(const QString& path, bool privateFile, QStringList lines, bool c
   return true;
 }
 
+// Writes held back by IniFile::Deferred: the files being deferred (absolute paths)
+// and the values gathered for each, in the order they were written.
+QMutex deferredMutex;
+QHash<QString, int> deferredDepth;
+QHash<QString, QList<IniFile::Value>> deferredValues;
+
+bool isDeferred(const QString& path) {
+  QMutexLocker lock(&deferredMutex);
+  return deferredDepth.value(path) > 0;
+}
+
+// The latest gathered value of a key; false when none was gathered.
+bool deferredValue(const QString& path, const QString& section, const QString& key, QString& out) {
+  QMutexLocker lock(&deferredMutex);
+  const auto it = deferredValues.constFind(path);
+  if (it == deferredValues.cend()) return false;
+  const QString sec = foldName(section);
+  const QString k = foldName(key);
+  for (qsizetype i = it->size() - 1; i >= 0; --i) {
+    const IniFile::Value& v = it->at(i);
+    if (foldName(v.key) == k && foldName(v.section) == sec) {
+      out = withoutLineBreak(v.value);
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 IniFile::IniFile(const QString& path, bool privateFile) : path_(absolute(path)), private_(privateFile) {}
 
 QString IniFile::value(const QString& section, const QString& key, bool* found) const {
   if (found) *found = false;
+  QString gathered;
+  if (deferredValue(path_, section, key, gathered)) {
+    if (found) *found = true;
+    return gathered;
+  }
   const ContentPtr c = load(path_);
   const auto s = c->sections.constFind(foldName(section));
   if (s == c->sections.cend()) return {};
@@ -351,6 +384,11 @@ bool IniFile::setValue(const QString& section, const QString& key, const QString
   if (!error_.isEmpty()) return false;
   const QString sec = trimmedView(section).toString();
   const QString k = trimmedView(key).toString();
+  if (isDeferred(path_)) {
+    QMutexLocker guard(&deferredMutex);
+    deferredValues[path_].append({sec, k, v});
+    return true;
+  }
 
   QLockFile lock(path_ + QStringLiteral(".lock"));
   if (!acquire(lock)) {
@@ -400,6 +438,11 @@ bool IniFile::setValues(const QList<Value>& values, bool replaceAll) {
   for (const Value& v : values) {
     error_ = refusal(v.section, v.key, withoutLineBreak(v.value));
     if (!error_.isEmpty()) return false;
+  }
+  if (!replaceAll && isDeferred(path_)) {
+    QMutexLocker guard(&deferredMutex);
+    deferredValues[path_] += values;
+    return true;
   }
 
   QLockFile lock(path_ + QStringLiteral(".lock"));
@@ -470,6 +513,60 @@ bool IniFile::setValues(const QList<Value>& values, bool replaceAll) {
   if (writeLines(path_, private_, lines, old->crlf)) return true;
   error_ = QStringLiteral("Não foi possível gravar o arquivo %1").arg(path_);
   return false;
+}
+
+IniFile::Deferred::Deferred(const QStringList& paths) {
+  QMutexLocker lock(&deferredMutex);
+  for (const QString& p : paths) {
+    paths_ << absolute(p);
+    ++deferredDepth[paths_.last()];
+  }
+}
+
+IniFile::Deferred::~Deferred() {
+  flush();
+  QMutexLocker lock(&deferredMutex);
+  for (const QString& p : std::as_const(paths_))
+    if (--deferredDepth[p] <= 0) deferredDepth.remove(p);
+}
+
+bool IniFile::Deferred::flush() {
+  bool ok = true;
+  for (const QString& p : std::as_const(paths_)) {
+    QList<Value> values;
+    int depth = 0;
+    {
+      // The file is written outside the deferral (it may be deferred twice over).
+      QMutexLocker lock(&deferredMutex);
+      values = deferredValues.take(p);
+      if (values.isEmpty()) continue;
+      depth = deferredDepth.take(p);
+    }
+    // The last value of each key, in the order the keys were first written, and only
+    // where it differs from the file: a pass that finds every value in place writes
+    // nothing.
+    QHash<QString, qsizetype> at;
+    QList<Value> last;
+    for (const Value& v : std::as_const(values)) {
+      const QString name = foldName(v.section) + QChar(']') + foldName(v.key);
+      if (const auto i = at.constFind(name); i != at.cend())
+        last[*i].value = v.value;
+      else {
+        at.insert(name, last.size());
+        last.append(v);
+      }
+    }
+    IniFile file(p);
+    QList<Value> changes;
+    for (const Value& v : std::as_const(last)) {
+      bool found = false;
+      if (file.value(v.section, v.key, &found) != withoutLineBreak(v.value) || !found) changes.append(v);
+    }
+    if (!changes.isEmpty()) ok = file.setValues(changes) && ok;
+    QMutexLocker lock(&deferredMutex);
+    deferredDepth.insert(p, depth);
+  }
+  return ok;
 }
 
 void IniFile::clearCache() {

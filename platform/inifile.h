@@ -31,6 +31,7 @@
 // - A private file (credentials) is written with mode 0600.
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 
@@ -69,6 +70,26 @@ public:
 
   // Forgets every file kept in memory (the next read of each goes to the disk).
   static void clearCache();
+
+  // While an object of this class lives, the writes to its files (setValue and
+  // setValues without `replaceAll`) are gathered in memory, where reads through any
+  // IniFile of this process already see them, and each file is written once, in one
+  // locked and atomic write, when the object ends or flush() is called. Meant for files
+  // that are many small writes of one pass (caches filled at start-up): a write refused
+  // for its names still answers false at once; a file that cannot be written at the end
+  // keeps what it held. Values the file already holds cause no write.
+  class Deferred {
+  public:
+    explicit Deferred(const QStringList& paths);
+    ~Deferred();
+    Deferred(const Deferred&) = delete;
+    Deferred& operator=(const Deferred&) = delete;
+    // Writes what was gathered so far; false when a file could not be written.
+    bool flush();
+
+  private:
+    QStringList paths_;
+  };
 
 private:
   QString path_;

@@ -97,6 +97,52 @@ TEST(TextosCRIACAO, ALongColumnListContinuesWithAlterTableAdd) {
 
 using CriacaoTABELAs = AppTest;
 
+// Tables made inside a batch reach other connections together when it ends; leaving the
+// batch commits what it holds; a statement that fails inside it gives the outcome the
+// usual way gives: the tables before and after it are made, the failing one is not.
+TEST_F(CriacaoTABELAs, ABatchCommitsOnceAndAFailureKeepsTheUsualOutcome) {
+  TabelasSYS = {tabelaCATALOGADA(QStringLiteral("LA"), CamposT), tabelaCATALOGADA(QStringLiteral("LB"), CamposT),
+                tabelaCATALOGADA(QStringLiteral("LC"), CamposT), tabelaCATALOGADA(QStringLiteral("LD"), CamposT),
+                tabelaCATALOGADA(QStringLiteral("LE"), CamposT)};
+  // Seen from another connection of the same file.
+  const auto feitas = [&] {
+    QStringList r;
+    QSqlQuery q(base.db());
+    q.exec(
+        QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE RDB$SYSTEM_FLAG = 0 "
+                       "ORDER BY 1"));
+    while (q.next()) r << q.value(0).toString();
+    return r;
+  };
+  {
+    LoteESQUEMA lote;
+    ASSERT_TRUE(rCriarTABELAsql(1, QStringLiteral("LA"), QStringLiteral("LA")));
+    ASSERT_TRUE(rCriarINDICEsSQL(1, QStringLiteral("LA"), QStringLiteral("LA"), VazioSYS));
+    ASSERT_TRUE(rCriarTABELAsql(1, QStringLiteral("LB"), QStringLiteral("LB")));
+    EXPECT_EQ(feitas(), QStringList());
+    {
+      const ForaDOloteESQUEMA fora;
+      EXPECT_EQ(feitas(), (QStringList{"LA", "LB"}));
+    }
+    ASSERT_TRUE(rCriarTABELAsql(1, QStringLiteral("LC"), QStringLiteral("LC")));
+    EXPECT_EQ(feitas(), (QStringList{"LA", "LB"}));
+  }
+  EXPECT_EQ(feitas(), (QStringList{"LA", "LB", "LC"}));
+  ASSERT_TRUE(executar(1, QStringLiteral("Insert Into LC (CODIGO) Values ('x')")));
+  EXPECT_EQ(valor(1, QStringLiteral("Select NumREGISTRO From LC")), "1");
+
+  {
+    LoteESQUEMA lote;
+    ASSERT_TRUE(rCriarTABELAsql(1, QStringLiteral("LD"), QStringLiteral("LD")));
+    EXPECT_FALSE(rCriarTABELAsql(1, QStringLiteral("LA"), QStringLiteral("LA")));  // there already
+    ASSERT_TRUE(rCriarTABELAsql(1, QStringLiteral("LE"), QStringLiteral("LE")));
+    EXPECT_TRUE(lote.Confirmar());
+  }
+  EXPECT_EQ(feitas(), (QStringList{"LA", "LB", "LC", "LD", "LE"}));
+  ASSERT_TRUE(executar(1, QStringLiteral("Insert Into LD (CODIGO) Values ('x')")));
+  EXPECT_EQ(valor(1, QStringLiteral("Select NumREGISTRO From LD")), "1");
+}
+
 TEST_F(CriacaoTABELAs, FirebirdTableNumbersItsRecordsAndCarriesItsObjects) {
   TabelasSYS = {tabelaCATALOGADA(QStringLiteral("T"), CamposT)};
   ReiniciarSYS = false;

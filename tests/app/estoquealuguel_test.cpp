@@ -3,6 +3,7 @@
 #include "tests/app/servicos_fixture.h"
 
 #include "ui/caixas/vertexto.h"
+#include "data/conexoes.h"
 #include "data/tqs.h"
 
 namespace {
@@ -110,6 +111,21 @@ TEST_F(EstoqueALUGUEL, CountsWhatOthersHoldInRepairAndLentOnEveryDay) {
   EXPECT_EQ(fV1->ERROs,
             (QStringList{"Grupo =G .. Codigo =P", "Descrição = Tenda", "NÃO  HÁ  PRODUTOS  DISPONIVEIS  EM  ESTOQUE",
                          "para  o  dia  05/03/24", "produto  locado  pedido(s)  9 / 6", ""}));
+}
+
+// Called inside a save's scope, the check counts what the save wrote so far and leaves
+// the scope able to commit it.
+TEST_F(EstoqueALUGUEL, InsideASaveItCountsItsRowsAndLeavesItToCommit) {
+  {
+    TransacaoTABELAS salvar({QStringLiteral("fIPedi")});
+    ASSERT_TRUE(salvar.Iniciada());
+    item("11", "01/03/24", "01/03/24", 2, "N");
+    EXPECT_TRUE(alugar(QStringLiteral("P"), 3));
+    EXPECT_EQ(fV1->QTDsLOCADA[0].QTDjaLOCADA, (ArrayReal{3, 4, 1}));
+    EXPECT_TRUE(salvar.Confirmar());
+  }
+  EXPECT_TRUE(alugar(QStringLiteral("P"), 3));
+  EXPECT_EQ(fV1->QTDsLOCADA[0].QTDjaLOCADA, (ArrayReal{3, 4, 1}));
 }
 
 TEST_F(EstoqueALUGUEL, PeriodsProductsAndKindsThatEndTheCheckEarly) {

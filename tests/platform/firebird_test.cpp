@@ -274,6 +274,22 @@ TEST(FirebirdDatabase, FailedOpenLeavesNoConnectionAndNamesAreNotReused) {
 
 // ---- What QIBASE does on such a database ------------------------------------------------
 
+// The engine's default cache for SuperClassic (256 pages) makes reads in index order
+// grow far faster than the table; the program's root gives every attachment more.
+TEST_F(FirebirdTest, AttachmentsGetTheCacheTheRootConfigures) {
+  QFile conf(firebirdRoot() + "/firebird.conf");
+  ASSERT_TRUE(conf.open(QIODevice::ReadOnly));
+  const QByteArray text = conf.readAll();
+  const QByteArray key = "\nDefaultDbCachePages = ";
+  const qsizetype at = text.indexOf(key);
+  ASSERT_GE(at, 0) << text.toStdString();
+  const qsizetype from = at + key.size();
+  const int pages = text.mid(from, text.indexOf('\n', from) - from).toInt();
+  EXPECT_GE(pages, 2048);
+  EXPECT_LE(pages, 8192);
+  EXPECT_EQ(count(base.db(), "SELECT MON$PAGE_BUFFERS FROM MON$DATABASE"), pages);
+}
+
 TEST_F(FirebirdTest, PositionalBindingOfEveryValueKind) {
   exec(
       "CREATE TABLE V (ID INTEGER, NOME VARCHAR(40), MEMO BLOB SUB_TYPE 1, "

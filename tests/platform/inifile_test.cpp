@@ -246,6 +246,46 @@ TEST_F(IniFileTest, SeveralValuesInOneWriteAsTheyWouldBeOneByOne) {
   EXPECT_EQ(readRaw(path("lote.ini")), "[A]\r\nK=1\r\n\r\n[B]\r\nK=linha\r\n");
 }
 
+TEST_F(IniFileTest, DeferredWritesReachTheFileOnceAtTheEnd) {
+  const QByteArray antes = "[SISTEMA]\r\nRESETEXE=N\r\n\r\n[SERVIDOR1]\r\nDirDADOS=C:\\D\\\r\n";
+  const QList<IniFile::Value> valores = {
+      {"sistema", "RESETEXE", "S"},    {"SERVIDOR2", "DirDADOS", "/dados/"}, {"SERVIDOR1", "USUARIO", "x"},
+      {"servidor2", "Nome", " dois "}, {"SISTEMA", "resetexe", "N"},         {"SERVIDOR2", "NOME", "tres"},
+  };
+  writeRaw(path("um.ini"), antes);
+  writeRaw(path("adiado.ini"), antes);
+  IniFile um(path("um.ini"));
+  for (const IniFile::Value& v : valores) ASSERT_TRUE(um.setValue(v.section, v.key, v.value));
+
+  const ino_t original = inode(path("adiado.ini"));
+  {
+    IniFile::Deferred adiar({path("adiado.ini")});
+    IniFile adiado(path("adiado.ini"));
+    ASSERT_TRUE(adiado.setValues(valores.mid(0, 3)));
+    for (const IniFile::Value& v : valores.mid(3)) ASSERT_TRUE(adiado.setValue(v.section, v.key, v.value));
+    EXPECT_FALSE(adiado.setValue("SISTEMA", "", "1"));
+    // Readers see what was gathered; the file is still the one it was.
+    bool achou = false;
+    EXPECT_EQ(IniFile(path("adiado.ini")).value("Servidor2", "nome", &achou), "tres");
+    EXPECT_TRUE(achou);
+    EXPECT_EQ(inode(path("adiado.ini")), original);
+    EXPECT_EQ(readRaw(path("adiado.ini")), antes);
+    // Another file is not held back.
+    ASSERT_TRUE(IniFile(path("outro.ini")).setValue("A", "B", "C"));
+    EXPECT_EQ(readRaw(path("outro.ini")), "[A]\r\nB=C\r\n");
+  }
+  EXPECT_EQ(readRaw(path("adiado.ini")), readRaw(path("um.ini")));
+
+  // A pass that finds every value in place does not write the file.
+  const ino_t escrito = inode(path("adiado.ini"));
+  {
+    IniFile::Deferred adiar({path("adiado.ini")});
+    ASSERT_TRUE(IniFile(path("adiado.ini")).setValues(valores.mid(1)));
+  }
+  EXPECT_EQ(inode(path("adiado.ini")), escrito);
+  EXPECT_EQ(readRaw(path("adiado.ini")), readRaw(path("um.ini")));
+}
+
 TEST_F(IniFileTest, RefusesNamesThatWouldBreakTheFileAndCutsLineBreaks) {
   IniFile ini(path());
   ASSERT_TRUE(ini.setValue("A", "K", "v"));
