@@ -227,7 +227,9 @@ TEST_P(BibliotecaTest, BoundValuesGoAsGivenAndTheRowWrittenKeepsTheLibrarysCasin
   EXPECT_EQ(q.rSQLexec(QStringLiteral("Select * From fCliente where NOME = :P and NUM_CLIENTE = :Q"),
                        {nome, QStringLiteral("80")}, {QStringLiteral("C"), QStringLiteral("N")}, false),
             e.tipada);
-  if (e.tipada) EXPECT_EQ(q.rDataSET()->RecordCount(), 1);
+  if (e.tipada) {
+    EXPECT_EQ(q.rDataSET()->RecordCount(), 1);
+  }
 
   // The SQL services: counts and key lists go as given; the row an update writes keeps
   // the casing it always had.

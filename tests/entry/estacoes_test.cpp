@@ -1,6 +1,7 @@
 // Several workstations saving new records with automatic codes on one database: a code
 // another workstation stored meanwhile is never saved over; the record takes the next
 // free code.
+#include "app/autocodigo.h"
 #include "tests/entry/barra_fixture.h"
 
 #include <QElapsedTimer>
@@ -49,6 +50,10 @@ TEST_F(EstacoesTest, ACodeStoredMeanwhileGivesWayToTheNextFreeCode) {
 // time: 1,000 clients with 1,000 distinct codes, each with its address row, none
 // saved over another.
 TEST_F(EstacoesTest, FourWorkstationsSaveAThousandClientsWithoutLosingOne) {
+  // The first numbering of the pair gives the code its unique key. Made while the four
+  // are already writing, it would wait for a table they all hold and be left for a
+  // later start.
+  ASSERT_EQ(rAutoCODIGO(QStringLiteral("fCliente"), QStringLiteral("NUM_CLIENTE")), QStringLiteral("1"));
   delete fV1.data();
   rDesconectarTODOSbancos();
   QElapsedTimer relogio;
@@ -82,7 +87,7 @@ TEST_F(EstacoesTest, FourWorkstationsSaveAThousandClientsWithoutLosingOne) {
   for (int i = 1; i <= 4; ++i)
     EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM FCLIENTE WHERE RAZ_SOCIAL STARTING WITH 'EST%1 '").arg(i)),
               QStringList{"250"});
-  // The first numbering gave the code its unique key.
+  // The key made by the first numbering holds.
   EXPECT_EQ(linhas("SELECT COUNT(*) FROM RDB$INDICES I JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = "
                    "I.RDB$INDEX_NAME WHERE I.RDB$RELATION_NAME = 'FCLIENTE' AND I.RDB$UNIQUE_FLAG = 1 AND "
                    "I.RDB$SEGMENT_COUNT = 1 AND TRIM(S.RDB$FIELD_NAME) = 'NUM_CLIENTE'"),
