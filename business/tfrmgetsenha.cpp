@@ -100,15 +100,18 @@ void rShowGetSENHA(const QString& Definicao) {
 
 bool rAutorizarPRECOsenha(const QString& Usuario, const QString& Senha) {
   const QString Incorreto = QStringLiteral("SENHA  OU  USUARIO  INCORRETO");
+  if (rUTILisEMPTY(Usuario)) return false;
   try {
+    // User names are compared as the login compares them (case and blanks do not count).
     TQs direitos;
     direitos.rVERcreateQUERY();
     direitos.rInicializacao(QStringLiteral("fISenha"));
     bool temDIREITO = false;
-    if (direitos.rExecSQL(QStringLiteral("Select * From fISenha Where Usuario =:ParamUSUARIO"), {Usuario}, false))
+    if (direitos.rExecSQL(QStringLiteral("Select * From fISenha"), {}, false))
       for (direitos.rFirst(); direitos.rNotEOF() && !temDIREITO; direitos.rNext())
-        temDIREITO = rUTILmaiusculo(direitos.rAsString(QStringLiteral("MENU"), true).trimmed()) ==
-                     rUTILmaiusculo(MenuACEITAabaixoMINIMO);
+        temDIREITO = rUTILigual(direitos.rAsString(QStringLiteral("Usuario"), true), Usuario) &&
+                     rUTILmaiusculo(direitos.rAsString(QStringLiteral("MENU"), true).trimmed()) ==
+                         rUTILmaiusculo(MenuACEITAabaixoMINIMO);
     if (!temDIREITO) {
       rMenBIGaviso(QStringLiteral("O  USUARIO  INFORMADO  NÃO  TEM  PERMISSÃO  PARA  ESSA  OPÇÃO"));
       return false;
@@ -116,14 +119,14 @@ bool rAutorizarPRECOsenha(const QString& Usuario, const QString& Senha) {
     TQs usuarios;
     usuarios.rVERcreateQUERY();
     usuarios.rInicializacao(QStringLiteral("fSenha"));
-    if (usuarios.rExecSQL(QStringLiteral("Select * From fSenha Where Usuario =:ParamUSUARIO"), {Usuario}, false) &&
-        usuarios.rNotEOF()) {
-      bool reescrever = false;
-      if (rUTILconferirSENHA(Senha, usuarios.rAsString(QStringLiteral("SENHA"), true), true, &reescrever)) {
+    if (usuarios.rExecSQL(QStringLiteral("Select * From fSenha"), {}, false))
+      for (usuarios.rFirst(); usuarios.rNotEOF(); usuarios.rNext()) {
+        if (!rUTILigual(usuarios.rAsString(QStringLiteral("Usuario"), true), Usuario)) continue;
+        bool reescrever = false;
+        if (!rUTILconferirSENHA(Senha, usuarios.rAsString(QStringLiteral("SENHA"), true), true, &reescrever)) break;
         if (reescrever) usuarios.rEditPOST(QStringLiteral("SENHA"), rUTILhashSENHA(Senha, true));
         return true;
       }
-    }
   } catch (...) {
     // an unreadable table refuses like a wrong password
   }
