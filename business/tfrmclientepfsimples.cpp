@@ -51,7 +51,7 @@ FormularioDECLARADO TfrmClientePFsimples::rControles() {
        "dCADASTRO",
        {"tsDADOs", 200, 6},
        {{"AutoDATA", true}, {"Not_EMPTY", true}, {"InfoDIGITE", "Cadastro;CADASTRO;D;8;0"}}},
-      {&F::dRESTRICAO, "TSNsmall", "dRESTRICAO", {"tsDADOs", 330, 22}, {{"InfoDIGITE", "Restrição;RESTRICAO;C;1;0"}}},
+      {&F::dRESTRICAO, "TSNsmall", "snsRESTRICAO", {"tsDADOs", 330, 22}, {{"InfoDIGITE", "Restrição;RESTRICAO;C;1;0"}}},
       {{}, "TDigite", "dObsRESTRICAO", {"tsDADOs", 8, 402}, {{"InfoDIGITE", "Obs.restrição;ObsRESTRICAO;C;90;0;"}}},
       {&F::dNUM_TABELA,
        "TDigite",

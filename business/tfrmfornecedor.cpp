@@ -34,7 +34,7 @@ FormularioDECLARADO TfrmFORNECEDOR::rControles() {
       {{}, "TDigite", "dFilial", {"tsDADOs", 200, 94}, {{"InfoDIGITE", "Filial;Filial;c;36;0;"}}},
       {{}, "TDigite", "dInscri_EST", {"tsDADOs", 8, 138}, {{"InfoDIGITE", "Inscrição estadual;Inscri_EST;c;20;0;"}}},
       {{}, "TDigite", "dFantasia", {"tsDADOs", 8, 182}, {{"InfoDIGITE", "Nome  fantasia;Fantasia;c;55;0;"}}},
-      {{}, "TSNsmall", "dRESTRICAO", {"tsDADOs", 330, 22}, {{"InfoDIGITE", "Restrição;RESTRICAO;C;1;0"}}},
+      {{}, "TSNsmall", "snsRESTRICAO", {"tsDADOs", 330, 22}, {{"InfoDIGITE", "Restrição;RESTRICAO;C;1;0"}}},
       {{}, "TDigite", "dCONTATO", {"tsDADOs", 8, 226}, {{"InfoDIGITE", "Contato;CONTATO;C;55;0"}}},
       {{},
        "TDigite",
@@ -84,7 +84,7 @@ TfrmFORNECEDOR::TfrmFORNECEDOR(QWidget* Pai) : TCadastroBASE(Pai) {
   setObjectName(QStringLiteral("frmFORNECEDOR"));
   setWindowTitle(QStringLiteral("Manipulando  o  cadastro  de  FORNECEDORES"));
   rMontarFORMULARIO(this, rControles());
-  if (auto* r = findChild<TSNsmall*>(QStringLiteral("dRESTRICAO"))) r->setClearVALUE(false);
+  if (auto* r = findChild<TSNsmall*>(QStringLiteral("snsRESTRICAO"))) r->setClearVALUE(false);
   rLigarCADASTRO(dNUM_Fornecedor, 598, 560);
 }
 

@@ -30,7 +30,8 @@ protected:
   void usuario(const QString& nome, const QString& guardada, bool comDIREITO) {
     sql("INSERT INTO FSENHA (IDENTIFICADORUNIVERSAL, USUARIO, SENHA) VALUES (?, ?, ?)", {"U" + nome, nome, guardada});
     if (comDIREITO)
-      sql("INSERT INTO FISENHA (USUARIO, MENU, CADASTRO, ALTERACAO, PESQUISA, EXCLUSAO) VALUES (?, ?, 'N', 'N', 'N', 'N')",
+      sql("INSERT INTO FISENHA (USUARIO, MENU, CADASTRO, ALTERACAO, PESQUISA, EXCLUSAO) VALUES (?, ?, 'N', 'N', 'N', "
+          "'N')",
           {nome, MenuACEITAabaixoMINIMO});
   }
 };
@@ -55,7 +56,8 @@ TEST_F(GetSENHA, CancelOrCloseLeaveThreeEmptyTextsAndOkKeepsThem) {
 
 // The value field takes the label and format of the definition of each opening.
 TEST_F(GetSENHA, TheValueFieldFollowsTheDefinitionOfEachOpening) {
-  abrir("", "", "", [] { frmGetSENHA->sbOK->click(); }, "Quantidade;QTD;N;9;0;");
+  abrir(
+      "", "", "", [] { frmGetSENHA->sbOK->click(); }, "Quantidade;QTD;N;9;0;");
   EXPECT_EQ(frmGetSENHA->dCAMPO->getInfoDIGITE(), "Quantidade;CAMPO;N;9;0;");
   abrir("", "", "", [] { frmGetSENHA->sbOK->click(); });
   EXPECT_EQ(frmGetSENHA->dCAMPO->getInfoDIGITE(), "Preço;CAMPO;N;12;2;");
