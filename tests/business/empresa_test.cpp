@@ -76,8 +76,8 @@ TEST_F(Empresa, LogoFilesAreMadeAndReplacedOneLogoAtATime) {
   QFile::rename(DirSYS + "pequeno.jpg", DirSYS + "pequeno.JPG");
   f->fiLogoTIPO->meFOTO->rSet(figura("grande.BMP", "BMP", Qt::blue));
   ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
-  EXPECT_EQ(logos(), QStringList({"Logo180.BMP", "Logo180.JPG", "LogoBIG.BMP", "LogoBIG.JPG", "LogoTELA.BMP",
-                                  "LogoTELA.JPG"}));
+  EXPECT_EQ(logos(),
+            QStringList({"Logo180.BMP", "Logo180.JPG", "LogoBIG.BMP", "LogoBIG.JPG", "LogoTELA.BMP", "LogoTELA.JPG"}));
   const QString pasta = TfrmEmpresaEVENTOs::rPastaLOGOs();
   EXPECT_EQ(QImage(pasta + "LogoBIG.BMP").pixelColor(1, 1), QColor(Qt::blue));
   EXPECT_FALSE(QImage(pasta + "LogoTELA.JPG").isNull());
@@ -87,9 +87,9 @@ TEST_F(Empresa, LogoFilesAreMadeAndReplacedOneLogoAtATime) {
   f->fiLogoTIPO->meFOTO->rSet(QString());
   f->fiLogoTIPOsmall->meFOTO->rSet(figura("outro.BMP", "BMP", Qt::green));
   ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
-  EXPECT_EQ(logos(), QStringList({"Logo180.BMP", "Logo180.JPG", "LogoBIG.BMP", "LogoBIG.JPG", "LogoTELA.BMP",
-                                  "LogoTELA.JPG", "renLogo180.BMP", "renLogo180.JPG", "renLogoTELA.BMP",
-                                  "renLogoTELA.JPG"}));
+  EXPECT_EQ(logos(),
+            QStringList({"Logo180.BMP", "Logo180.JPG", "LogoBIG.BMP", "LogoBIG.JPG", "LogoTELA.BMP", "LogoTELA.JPG",
+                         "renLogo180.BMP", "renLogo180.JPG", "renLogoTELA.BMP", "renLogoTELA.JPG"}));
   EXPECT_EQ(QImage(pasta + "Logo180.BMP").pixelColor(1, 1), QColor(Qt::green));
   EXPECT_EQ(QImage(pasta + "LogoBIG.BMP").pixelColor(1, 1), QColor(Qt::blue));
 
@@ -99,7 +99,8 @@ TEST_F(Empresa, LogoFilesAreMadeAndReplacedOneLogoAtATime) {
   f->fiLogoTIPOsmall->meFOTO->rSet(figura("x.GIF", "PNG", Qt::black));
   por(f->dRaz_Social, "OUTRO NOME");
   EXPECT_FALSE(salvar(f->EpcaBARRA1));
-  EXPECT_EQ(mensagens(), QStringList({"O  LOGOTIPO  SELECIONADO  NÃO  É  COMPATIVEL .. USE  UMA  IMAGEM  JPG ( foto )  ou  BMP"}));
+  EXPECT_EQ(mensagens(),
+            QStringList({"O  LOGOTIPO  SELECIONADO  NÃO  É  COMPATIVEL .. USE  UMA  IMAGEM  JPG ( foto )  ou  BMP"}));
   EXPECT_EQ(linhas("SELECT RAZ_SOCIAL FROM FEMPRESA"), QStringList({"LOCADORA X"}));
   EXPECT_EQ(QImage(pasta + "Logo180.BMP").pixelColor(1, 1), QColor(Qt::green));
 
