@@ -1,5 +1,6 @@
 #include "business/linhasregistro.h"
 
+#include "core/numeros/numeros.h"
 #include "core/texto/textcase.h"
 #include "data/tqs.h"
 #include "entry/grade/tsg.h"
@@ -42,7 +43,17 @@ bool rLerLINHAregistro(const QString& Tabela, const QString& Campo, const QStrin
     if (!localizar(q, Tabela, Campo, Valor)) return false;
     for (TSG* g : Grades) {
       if (!g) continue;
-      for (const QString& c : g->rCAMPOs()) g->rSetCELL(g->RowINI, c, q.rAsString(c, true));
+      for (const InfoField& f : std::as_const(g->AInfoField)) {
+        if (f.Campo.isEmpty()) continue;
+        QString texto = q.rAsString(f.Campo, true);
+        // Numbers are shown as the grid shows what is typed in it.
+        if (f.Tipo.toUpper() == u'N' && !texto.trimmed().isEmpty()) {
+          BasicTIPOs v;
+          rUTILbasicTIPOs(QStringLiteral("N"), f.Tamanho, f.Decimais, texto, v);
+          texto = v.AsStrMask;
+        }
+        g->rSetCELL(g->RowINI, f.Campo, texto);
+      }
     }
     return true;
   } catch (...) {

@@ -135,7 +135,8 @@ TEST_F(CadastrosTest, TheSupplierListHoldsNumberedSuppliersByName) {
   ASSERT_TRUE(frmListaFORNECEDOR->rMontar());
   TQs* q = frmListaFORNECEDOR->QsLISTA;
   QStringList r;
-  for (q->rFirst(); q->rNotEOF(); q->rNext()) r << q->rAsString("NUM_FORNECEDOR", true) + " " + q->rAsString("RAZ_SOCIAL", true);
+  for (q->rFirst(); q->rNotEOF(); q->rNext())
+    r << q->rAsString("NUM_FORNECEDOR", true) + " " + q->rAsString("RAZ_SOCIAL", true);
   EXPECT_EQ(r, QStringList({"1 ALFA", "3 ZETA"}));
   delete frmListaFORNECEDOR.data();
 }
