@@ -5,6 +5,7 @@
 #include "core/mensagens/caixas.h"
 #include "core/texto/textcase.h"
 #include "data/conexoes.h"
+#include "data/fv2.h"
 #include "data/tqs.h"
 #include "entry/combos/checkboxmenu.h"
 #include "ui/caixas/boxes.h"
@@ -90,7 +91,8 @@ bool TfrmSenhaACESSOnew::rSalvar() {
                              QStringLiteral("Alteracao"), QStringLiteral("Pesquisa"), QStringLiteral("Exclusao")};
     for (const ArrayString& l : opcoes) {
       if (!ok) break;
-      ok = !q.rAppendPOST(campos, ArrayString{Usuario} + l.mid(0, 5), true).isEmpty();
+      q.rAppendPOST(campos, ArrayString{Usuario} + l.mid(0, 5), true);
+      ok = fV2 && fV2->GravacaoOK;
     }
     ok = ok && t.Confirmar();
     erro = t.Erro();

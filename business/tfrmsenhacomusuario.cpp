@@ -119,7 +119,10 @@ void TfrmSENHAcomUSUARIO::rEnterSAVE() {
   if (dSENHA->ME->text() != dConfirmaSENHA->ME->text()) {
     rMenBIGaviso(QStringLiteral("A  SENHA  NÃO  CONFERE, TENTE  NOVAMENTE .."));
     EpcaBARRA1->ContinueSAVE = false;
+    return;
   }
+  const QString usuario = dUsuario->ME->text().trimmed();
+  SenhaANTERIOR = senhaGUARDADA(UsuarioCARREGADO.isEmpty() ? usuario : UsuarioCARREGADO);
 }
 
 void TfrmSENHAcomUSUARIO::rExitSAVE() {
@@ -144,18 +147,10 @@ void TfrmSENHAcomUSUARIO::rExitSAVE() {
       if (!senha.isEmpty()) {
         campos << QStringLiteral("SENHA");
         valores << rUTILhashSENHA(senha, true);
-      } else if (!antigo.isEmpty() && !rUTILigual(antigo, usuario)) {
-        // renamed without a new password: the stored one goes with the row
+      } else if (!SenhaANTERIOR.isEmpty()) {
+        // no password typed: the stored one stays, also when a rename rewrote the row
         campos << QStringLiteral("SENHA");
-        TQs velho;
-        velho.rVERcreateQUERY();
-        velho.rInicializacao(QStringLiteral("fSenha"));
-        QString guardada;
-        if (velho.rExecSQL(QStringLiteral("Select * From fSenha Where NUM_FUNCIONARIO =:PNUM and Usuario =:PUSUARIO"),
-                           {numero, antigo}, false) &&
-            velho.rNotEOF())
-          guardada = velho.rAsString(QStringLiteral("SENHA"), true);
-        valores << guardada;
+        valores << SenhaANTERIOR;
       }
       ok = q.rEditPOST(campos, valores);
     }

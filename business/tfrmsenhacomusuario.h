@@ -28,6 +28,8 @@ public:
 
   // The user name loaded by the last search (the rights rows to move on a rename).
   QString UsuarioCARREGADO;
+  // The stored password read before the save (kept when none is typed).
+  QString SenhaANTERIOR;
 
   // User name, password and confirmation filled; a stored user needs no password
   // typed again. Otherwise the message and false.

@@ -49,8 +49,12 @@ TEST_F(Pessoal, TheJobTitleNamesTheMirrorTable) {
   struct Caso {
     const char* cargo;
     const char* tabela;
-  } casos[] = {{"VENDEDOR(a)", "fVended"},      {"vendedora", "fVended"},    {"GERENTE DE VENDAS", "fVended"},
-               {"GERENTE MOTORISTA", "fVended"}, {"MOTORISTA", "fMotorista"}, {"DJ", "fEquipe"},
+  } casos[] = {{"VENDEDOR(a)", "fVended"},
+               {"vendedora", "fVended"},
+               {"GERENTE DE VENDAS", "fVended"},
+               {"GERENTE MOTORISTA", "fVended"},
+               {"MOTORISTA", "fMotorista"},
+               {"DJ", "fEquipe"},
                {"", "fEquipe"}};
   for (const Caso& c : casos)
     EXPECT_EQ(TfrmFUNCIONARIOScomFOTO::rTabelaDOcargo(QString::fromUtf8(c.cargo)), c.tabela) << c.cargo;
