@@ -172,7 +172,7 @@ FormularioDECLARADO TfrmEmpresaEVENTOs::rControles() {
         {"ResultLETRAS", QStringList{"1", "2", "3", "4", "S", "A"}}}},
       {&F::dMenRODAPE,
        "TDigMEMO",
-       "dMenRODAPE",
+       "dmMenRODAPE",
        {"tsPEDIDO", 8, 210, 640, 220},
        {{"ClearVALUEtxt", rRodapePADRAO()}, {"InfoDIGITE", "Mensagem  do  RODAPÉ;MenRODAPE;C;21;0;"}}},
       {&F::tsHORARIO, "QWidget", "tsHORARIO", {"pcCADASTRO"}, {{"windowTitle", "     Horário  de  trabalho     "}}},

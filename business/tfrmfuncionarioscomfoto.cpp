@@ -118,7 +118,7 @@ FormularioDECLARADO TfrmFUNCIONARIOScomFOTO::rControles() {
        "dGerenciadoPOR",
        {"tsDADOs", 8, 314},
        {{"InfoDIGITE", "Gerenciado(a)  POR;GerenciadoPOR;c;81;0;"}}},
-      {{}, "TDigite", "dlREFERENCIA", {"tsDADOs", 8, 358}, {{"InfoDIGITE", "Referencia;REFERENCIA;C;80;0"}}},
+      {{}, "TDigite", "dREFERENCIA", {"tsDADOs", 8, 358}, {{"InfoDIGITE", "Referencia;REFERENCIA;C;80;0"}}},
       {&F::tsCOMPLEMENTO,
        "QWidget",
        "tsCOMPLEMENTO",

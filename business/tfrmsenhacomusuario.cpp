@@ -42,7 +42,7 @@ FormularioDECLARADO TfrmSENHAcomUSUARIO::rControles() {
        {{"InfoDIGITE", "nº do funcionario ;NUM_FUNCIONARIO;N;8;0;"}}},
       {&F::sdNOME,
        "TDigite",
-       "sdNOME",
+       "dNOME",
        {"tsDADOs", 8, 50},
        {{"CamposPESQsPREENCHE", "NUM_FUNCIONARIO;NOME"},
         {"InfoDIGITE", "Nome;NOME;c;84;0;"},
