@@ -56,26 +56,40 @@ EOF
 fi
 
 # Every entry of the menu tree, as the first-run set-up lists the options it offers.
-python3 - "$ROOT/app/menuprincipal.cpp" "$LOOK_HOME/V2MENU.MI" <<'PY'
+LOOK_PASSOS=$(python3 - "$ROOT/app/menuprincipal.cpp" "$LOOK_HOME/V2MENU.MI" "$MENU" <<'PY'
 import re, sys
 fonte = open(sys.argv[1], encoding="utf-8").read()
 arvore = fonte[fonte.index("const QList<NoMENU>& arvore()"):]
 arvore = arvore[:arvore.index("}();")]
 pilha, caminhos = [], []
+filhos = {(): []}  # the captions of each menu, separators left out
 for m in re.finditer(r'grupo\("([^"]*)",\s*\{|(?:\bE|\bitem)\("([^"]*)"|\}\)', arvore):
     if m.group(1) is not None:
+        filhos[tuple(pilha)].append(m.group(1))
         pilha.append(m.group(1))
+        filhos[tuple(pilha)] = []
         caminhos.append("".join(pilha))
     elif m.group(2) is not None:
         if m.group(2) != "-":
+            filhos[tuple(pilha)].append(m.group(2))
             caminhos.append("".join(pilha) + m.group(2))
     elif pilha:
         pilha.pop()
 texto = "MenuSYS\\==\\" + "".join(c + "\\==\\" for c in caminhos)
 open(sys.argv[2], "w", encoding="utf-8").write(texto)
+# The position of each caption of the path in its menu.
+passos, nivel = [], []
+for legenda in [p for p in sys.argv[3].split("/") if p]:
+    lista = filhos.get(tuple(nivel), [])
+    if legenda not in lista:
+        sys.exit("look.sh: no menu entry " + "/".join(nivel + [legenda]))
+    passos.append(str(lista.index(legenda)))
+    nivel.append(legenda)
+print(" ".join(passos))
 PY
+)
 
-export KOVAMAR_HOME="$LOOK_HOME" QT_QPA_PLATFORM=xcb LOOK_PROGRAM="$PROGRAM" LOOK_OUT="$OUT" LOOK_MENU="$MENU"
+export KOVAMAR_HOME="$LOOK_HOME" QT_QPA_PLATFORM=xcb LOOK_PROGRAM="$PROGRAM" LOOK_OUT="$OUT" LOOK_PASSOS LOOK_PASSO_PNG="${LOOK_PASSO_PNG:-}"
 xvfb-run -a -s "-screen 0 1280x900x24" bash -c '
   set -u
   "$LOOK_PROGRAM" >"$KOVAMAR_HOME/look.log" 2>&1 &
@@ -96,24 +110,23 @@ xvfb-run -a -s "-screen 0 1280x900x24" bash -c '
   done
   sleep 2
   xdotool windowactivate --sync "$janela" 2>/dev/null || xdotool windowfocus "$janela"
-  if [ -n "$LOOK_MENU" ]; then
-    IFS=/ read -r -a partes <<<"$LOOK_MENU"
-    # The top menus in their order: Alt reaches the bar, the arrows the menu.
-    case "${partes[0]}" in
-      Cadastros) n=0 ;; Relatórios) n=1 ;; Util) n=2 ;; Saida) n=3 ;; *) n=0 ;;
-    esac
+  if [ -n "$LOOK_PASSOS" ]; then
+    read -r -a passos <<<"$LOOK_PASSOS"
+    # Alt reaches the menu bar, the arrows the entries (separators are passed over).
     xdotool key --clearmodifiers alt
-    sleep 0.5
-    for _ in $(seq 1 $n); do xdotool key Right; sleep 0.2; done
+    sleep 1
+    for _ in $(seq 1 "${passos[0]}"); do xdotool key Right; sleep 0.6; done
     xdotool key Down
-    sleep 0.5
-    ultimo=$((${#partes[@]} - 1))
+    sleep 1
+    ultimo=$((${#passos[@]} - 1))
     for i in $(seq 1 $ultimo); do
-      # A menu finds its entry by the typed start of its caption.
-      xdotool type --delay 60 "${partes[$i]}"
-      sleep 0.4
+      # A menu opened from the bar has no entry chosen yet; one opened by Right has its first.
+      n="${passos[$i]}"
+      [ "$i" -eq 1 ] && n=$((n + 1))
+      for _ in $(seq 1 "$n"); do xdotool key Down; sleep 0.6; done
+      [ -n "${LOOK_PASSO_PNG:-}" ] && import -window root "${LOOK_PASSO_PNG}$i.png"
       if [ "$i" -lt "$ultimo" ]; then xdotool key Right; else xdotool key Return; fi
-      sleep 0.6
+      sleep 1
     done
     sleep 3
   fi
