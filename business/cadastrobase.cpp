@@ -31,12 +31,15 @@ FormularioDECLARADO TCadastroBASE::rLinhasPESQUISA(const QString& Titulo, const 
 namespace {
 // The entries of a page flow in their declared order, left to right, a new line when
 // the next would pass the page's width; each keeps its own size.
-void fluir(QWidget* Pagina, int Largura) {
+void fluir(QWidget* Pagina, int Largura, const QWidget* Fora) {
   constexpr int Margem = 6, Espaco = 4;
   int x = Margem, y = Margem, altura = 0;
   for (QObject* o : Pagina->children()) {
     auto* w = qobject_cast<QWidget*>(o);
-    if (!w || w->isWindow() || w->isHidden()) continue;
+    if (!w || w == Fora || w->isWindow() || w->isHidden()) continue;
+    // An entry wider than the page is narrowed to it (its text still scrolls).
+    if (auto* d = qobject_cast<TDigite*>(w); d && w->width() > Largura - 2 * Margem && d->getTamanhoDIGITE() > 0)
+      d->setTamanhoDIGITE(std::max(1, d->getTamanhoDIGITE() * (Largura - 2 * Margem) / w->width()));
     if (x > Margem && x + w->width() > Largura - Margem) {
       x = Margem;
       y += altura + Espaco;
@@ -53,7 +56,7 @@ void TCadastroBASE::rLigarCADASTRO(TDigite* Numero, int Largura, int Altura) {
   // The bar's quick search stands on the bar, not on the record's page.
   if (Numero) EpcaBARRA1->setPESQdigite1(Numero);
   for (int i = 0; i < pcCADASTRO->count(); ++i)
-    if (QWidget* p = pcCADASTRO->widget(i); p != tsPESQUISA) fluir(p, Largura);
+    if (QWidget* p = pcCADASTRO->widget(i); p != tsPESQUISA) fluir(p, Largura, Numero);
   if (egPESQUISA) {
     auto* l = new QVBoxLayout(tsPESQUISA);
     l->setContentsMargins(2, 2, 2, 2);
