@@ -34,12 +34,20 @@ namespace {
 void fluir(QWidget* Pagina, int Largura, const QWidget* Fora) {
   constexpr int Margem = 6, Espaco = 4;
   int x = Margem, y = Margem, altura = 0;
+  bool primeira = true;
   for (QObject* o : Pagina->children()) {
     auto* w = qobject_cast<QWidget*>(o);
     if (!w || w == Fora || w->isWindow() || w->isHidden()) continue;
-    // An entry wider than the page is narrowed to it (its text still scrolls).
-    if (auto* d = qobject_cast<TDigite*>(w); d && w->width() > Largura - 2 * Margem && d->getTamanhoDIGITE() > 0)
-      d->setTamanhoDIGITE(std::max(1, d->getTamanhoDIGITE() * (Largura - 2 * Margem) / w->width()));
+    // The first entry may take the page's width, the others half of it, so that two
+    // stand on a line; a narrowed entry's text still scrolls.
+    const int limite = primeira ? Largura - 2 * Margem : (Largura - 2 * Margem - Espaco) / 2;
+    const auto* d = qobject_cast<TDigite*>(w);
+    if (d) primeira = false;
+    if (d && w->width() > limite) {
+      const int menos = w->width() - limite;
+      w->resize(w->width() - menos, w->height());
+      if (d->ME) d->ME->resize(std::max(20, d->ME->width() - menos), d->ME->height());
+    }
     if (x > Margem && x + w->width() > Largura - Margem) {
       x = Margem;
       y += altura + Espaco;

@@ -76,7 +76,7 @@ for m in re.finditer(r'grupo\("([^"]*)",\s*\{|(?:\bE|\bitem)\("([^"]*)"|\}\)', a
     elif pilha:
         pilha.pop()
 texto = "MenuSYS\\==\\" + "".join(c + "\\==\\" for c in caminhos)
-open(sys.argv[2], "w", encoding="utf-8").write(texto)
+open(sys.argv[2], "w", encoding="cp1252").write(texto)  # as the program reads it
 # The position of each caption of the path in its menu.
 passos, nivel = [], []
 for legenda in [p for p in sys.argv[3].split("/") if p]:
@@ -119,8 +119,10 @@ xvfb-run -a -s "-screen 0 1280x900x24" bash -c '
     sleep 0.5
     ultimo=$((${#passos[@]} - 1))
     for i in $(seq 1 $ultimo); do
-      # A menu reached by the arrows has its first entry chosen.
+      # A menu reached by the arrows has its first entry chosen; the one the click opened
+      # has none yet.
       n="${passos[$i]}"
+      [ "$i" -eq 1 ] && [ "${passos[0]}" -eq 0 ] && n=$((n + 1))
       for _ in $(seq 1 "$n"); do xdotool key Down; sleep 0.6; done
       [ -n "${LOOK_PASSO_PNG:-}" ] && import -window root "${LOOK_PASSO_PNG}$i.png"
       if [ "$i" -lt "$ultimo" ]; then xdotool key Right; else xdotool key Return; fi
