@@ -79,7 +79,8 @@ texto = "MenuSYS\\==\\" + "".join(c + "\\==\\" for c in caminhos)
 open(sys.argv[2], "w", encoding="cp1252").write(texto)  # as the program reads it
 # The position of each caption of the path in its menu.
 passos, nivel = [], []
-for legenda in [p for p in sys.argv[3].split("/") if p]:
+# "/" between captions; " / " inside one ("Pessoal / equipe").
+for legenda in [p for p in re.split(r"(?<! )/(?! )", sys.argv[3]) if p]:
     lista = filhos.get(tuple(nivel), [])
     if legenda not in lista:
         sys.exit("look.sh: no menu entry " + "/".join(nivel + [legenda]))
