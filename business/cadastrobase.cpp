@@ -81,6 +81,8 @@ void TCadastroBASE::resizeEvent(QResizeEvent* Evento) {
   const int barra = std::max(EpcaBARRA1->height(), 32);
   pcCADASTRO->setGeometry(0, 0, width(), std::max(0, height() - barra - 4));
   EpcaBARRA1->move(2, height() - barra - 2);
+  // The quick-search entries stand on the form over the bar: they follow it.
+  EpcaBARRA1->FrameRESIZE();
 }
 
 quint32 rBotoesPESQUISAcadastro() {
