@@ -63,7 +63,7 @@ arvore = fonte[fonte.index("const QList<NoMENU>& arvore()"):]
 arvore = arvore[:arvore.index("}();")]
 pilha, caminhos = [], []
 filhos = {(): []}  # the captions of each menu, separators left out
-for m in re.finditer(r'grupo\("([^"]*)",\s*\{|(?:\bE|\bitem)\("([^"]*)"|\}\)', arvore):
+for m in re.finditer(r'grupo\(\s*"([^"]*)",\s*\{|(?:\bE|\bitem)\(\s*"([^"]*)"|\}\)', arvore):
     if m.group(1) is not None:
         filhos[tuple(pilha)].append(m.group(1))
         pilha.append(m.group(1))
@@ -108,6 +108,9 @@ xvfb-run -a -s "-screen 0 1280x900x24" bash -c '
   # The first start makes every table behind its splash; later starts are quick.
   if [ "$LOOK_PRIMEIRA" = 1 ]; then sleep 90; else sleep 8; fi
   sleep 2
+  # After making the tables the program starts again: its window is a new one.
+  janela=$(xdotool search --onlyvisible --name "Versão 3.1" 2>/dev/null | head -1 || true)
+  [ -n "$janela" ] || { echo "look.sh: the main window did not show" >&2; import -window root "$LOOK_OUT"; exit 1; }
   xdotool windowactivate --sync "$janela" 2>/dev/null || xdotool windowfocus "$janela"
   if [ -n "$LOOK_PASSOS" ]; then
     read -r -a passos <<<"$LOOK_PASSOS"
