@@ -17,6 +17,18 @@ class TfrmsPagarPERIODO;
 class TfrmsCOMISSAOvendedor;
 class TfrmsCOMISSAOgerente;
 class TfrmsCOMISSAOagencia;
+class TfrmPedidoPENDENTEev;
+class TfrmOrcamentoPENDENTEev;
+class TfrmListaProdutoFiscalNAO;
+class TfrmListaPRECO;
+class TfrmPRODUTOsCONCERTO;
+class TfrmsCUSTOmanutencao;
+class TfrmsCUSTOsTERCEIROs;
+class TfrmPEDIDOxCLIENTE;
+class TfrmsITENsLOCADOs;
+class TfrmsProdutoDISPONIVEL;
+class TfrmCUSTOxLUCRO;
+class TfrmiCustoXLocacao;
 
 struct EstadoRELATORIOsTELAS {
   QPointer<TfrmConfigPRN> frmConfigPRN;
@@ -32,5 +44,17 @@ struct EstadoRELATORIOsTELAS {
   QPointer<TfrmsCOMISSAOvendedor> frmsCOMISSAOvendedor;
   QPointer<TfrmsCOMISSAOgerente> frmsCOMISSAOgerente;
   QPointer<TfrmsCOMISSAOagencia> frmsCOMISSAOagencia;
+  QPointer<TfrmPedidoPENDENTEev> frmPedidoPENDENTEev;
+  QPointer<TfrmOrcamentoPENDENTEev> frmOrcamentoPENDENTEev;
+  QPointer<TfrmListaProdutoFiscalNAO> frmListaProdutoFiscalNAO;
+  QPointer<TfrmListaPRECO> frmListaPRECO;
+  QPointer<TfrmPRODUTOsCONCERTO> frmPRODUTOsCONCERTO;
+  QPointer<TfrmsCUSTOmanutencao> frmsCUSTOmanutencao;
+  QPointer<TfrmsCUSTOsTERCEIROs> frmsCUSTOsTERCEIROs;
+  QPointer<TfrmPEDIDOxCLIENTE> frmPEDIDOxCLIENTE;
+  QPointer<TfrmsITENsLOCADOs> frmsITENsLOCADOs;
+  QPointer<TfrmsProdutoDISPONIVEL> frmsProdutoDISPONIVEL;
+  QPointer<TfrmCUSTOxLUCRO> frmCUSTOxLUCRO;
+  QPointer<TfrmiCustoXLocacao> frmiCustoXLocacao;
 };
 extern EstadoRELATORIOsTELAS RelatoriosTELAS;

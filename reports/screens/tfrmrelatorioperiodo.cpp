@@ -1,6 +1,7 @@
 #include "reports/screens/tfrmrelatorioperiodo.h"
 
 #include "app/tiotable.h"
+#include "data/tqs.h"
 #include "data/tts.h"
 #include "entry/datas/tdigdata.h"
 #include "entry/tme.h"
@@ -11,7 +12,9 @@
 #include "reports/screens/tprnbar.h"
 #include "ui/impressao/impressao.h"
 
+#include <QHeaderView>
 #include <QPrinter>
+#include <QTableWidget>
 
 void rRegistrarCLASSEsRELATORIO() {
   static const bool feito = [] {
@@ -84,6 +87,59 @@ TioTable& TfrmRELATORIOperiodo::rTabela(const QString& Nome) {
     io->rInicializacao(Nome);
   }
   return *io;
+}
+
+TQs* TfrmRELATORIOperiodo::rConsulta(const QString& Tabela, const QString& SQL, const ArrayString& Valores) {
+  TioTable& io = rTabela(Tabela);
+  try {
+    io.rQs(SQL, Valores);
+  } catch (...) {
+    return nullptr;
+  }
+  if (!io.Qs || !io.Qs->rIsOpen()) return nullptr;
+  io.Qs->rFirst();
+  return io.Qs.data();
+}
+
+bool rTemLINHAs(TLeituraDADOS& Dados) {
+  for (Dados.rFirst(); Dados.rNotEOF(); Dados.rNext())
+    if (Dados.rAsString(QStringLiteral("IdentificadorUNIVERSAL"), true) != QStringLiteral("AEBECEDEE")) {
+      Dados.rFirst();
+      return true;
+    }
+  Dados.rFirst();
+  return false;
+}
+
+void rMostrarGRADE(QTableWidget& Grade, TLeituraDADOS& Dados, const QStringList& Colunas) {
+  Grade.clear();
+  Grade.setRowCount(0);
+  Grade.setColumnCount(qint32(Colunas.size()));
+  QStringList titulos, campos;
+  for (const QString& c : Colunas) {
+    titulos << c.section(u';', 0, 0);
+    campos << c.section(u';', 1, 1);
+  }
+  Grade.setHorizontalHeaderLabels(titulos);
+  for (Dados.rFirst(); Dados.rNotEOF(); Dados.rNext()) {
+    if (Dados.rAsString(QStringLiteral("IdentificadorUNIVERSAL"), true) == QStringLiteral("AEBECEDEE")) continue;
+    const qint32 l = Grade.rowCount();
+    Grade.insertRow(l);
+    for (qint32 i = 0; i < campos.size(); ++i)
+      Grade.setItem(l, i, new QTableWidgetItem(Dados.rAsString(campos.at(i), true).trimmed()));
+  }
+  Dados.rFirst();
+  Grade.resizeColumnsToContents();
+}
+
+QTableWidget* rNovaGRADE(QWidget* Dono, const QString& Nome, const QRect& Area) {
+  auto* g = new QTableWidget(Dono);
+  g->setObjectName(Nome);
+  g->setGeometry(Area);
+  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  g->setSelectionBehavior(QAbstractItemView::SelectRows);
+  g->verticalHeader()->setVisible(false);
+  return g;
 }
 
 TTs*& TfrmRELATORIOperiodo::rTrabalho(const QString& Nome) { return Trabalhos[Nome]; }

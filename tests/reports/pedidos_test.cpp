@@ -1,0 +1,153 @@
+// The order and quote report screens on a real database: what each one lists, its
+// title, and what its buttons open.
+#include "data/tqs.h"
+#include "entry/datas/tdigdata.h"
+#include "entry/tdigite.h"
+#include "entry/tme.h"
+#include "entry/tsoftdigite.h"
+#include "reports/relatorio.h"
+#include "reports/screens/estado.h"
+#include "reports/screens/tfrmorcamentopendenteev.h"
+#include "reports/screens/tfrmpedidopendenteev.h"
+#include "reports/screens/tfrmpedidoxcliente.h"
+#include "reports/screens/tfrmsitenslocados.h"
+#include "reports/screens/tperiodo.h"
+#include "reports/screens/tprnbar.h"
+#include "tests/reports/telas_fixture.h"
+
+#include <QTableWidget>
+#include <QToolButton>
+
+namespace {
+QVariant data(int d, int m, int a = 2024) { return QDate(a, m, d); }
+
+void periodo(TPeriodo* p, const QString& Ini, const QString& Fim) {
+  p->ddDataINI->ME->rTextoDIRETO(Ini);
+  p->ddDataFIM->ME->rTextoDIRETO(Fim);
+}
+
+QStringList colunaGRADE(const QTableWidget& g, int c) {
+  QStringList r;
+  for (int l = 0; l < g.rowCount(); ++l) r << (g.item(l, c) ? g.item(l, c)->text() : QString());
+  return r;
+}
+}  // namespace
+
+class PedidosTELASTest : public TelasRELATORIOTest {
+protected:
+  static void pedido(int numero, const QString& cliente, const QVariant& entrega, const QVariant& retorno,
+                     const QString& retornou = QStringLiteral("N"), double valor = 100) {
+    sql(QStringLiteral("INSERT INTO FPEDI (PEDIDO, NUM_CLIENTE, RAZ_SOCIAL, ENTREGA, RETORNO, RETORNOU, VALOR_TOTAL, "
+                       "DATAINI) VALUES (?, 1, ?, ?, ?, ?, ?, ?)"),
+        {numero, cliente, entrega, retorno, retornou, valor, entrega});
+  }
+  static void item(int pedido, const QString& grupo, const QString& codigo, const QVariant& entrega,
+                   const QVariant& retorno, const QString& retornou = QStringLiteral("N"), double qtd = 1,
+                   double total = 10) {
+    sql(QStringLiteral("INSERT INTO FIPEDI (PEDIDO, NUM_CLIENTE, RAZ_SOCIAL, GRUPO, CODIGO, DESCRICAO, QUANTIDADE, "
+                       "TOTAL_DO_ITEM, ENTREGA, RETORNO, RETORNOU) VALUES (?, 1, 'CLIENTE', ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {pedido, grupo, codigo, grupo + QStringLiteral(" ") + codigo, qtd, total, entrega, retorno, retornou});
+  }
+  static QStringList pedidosDE(TRelatorio* r, const QString& Campo = QStringLiteral("PEDIDO")) {
+    TLeituraDADOS* d = r->QsLOCAL ? static_cast<TLeituraDADOS*>(r->QsLOCAL.data()) : r->TsLOCAL.data();
+    return linhasDE(d, {Campo});
+  }
+};
+
+TEST_F(PedidosTELASTest, PendingListsPreviewAtOnceAndQuotesGoByTheComputersCalendar) {
+  pedido(1, QStringLiteral("A"), data(1, 3), data(5, 3), QStringLiteral("N"));
+  pedido(2, QStringLiteral("B"), data(2, 3), data(6, 3), QStringLiteral("S"));
+  pedido(3, QStringLiteral("C"), data(3, 3), data(7, 3), QStringLiteral("N"));
+  rListaPedidoPENDENTEev();
+  ASSERT_TRUE(frmPedidoPENDENTEev);
+  EXPECT_EQ(previews(), 1);
+  EXPECT_FALSE(frmPedidoPENDENTEev->isVisible());
+  EXPECT_EQ(frmPedidoPENDENTEev->TituloATUAL, QStringLiteral("Pedidos  pendentes ( não desmontados )"));
+  EXPECT_EQ(pedidosDE(frmPedidoPENDENTEev->Relatorio), (QStringList{"1", "3"}));
+
+  // Only quotes of the last ten days of the machine's calendar count, whatever the
+  // working date (15/03/2024 here) says; none: nothing shown, nothing said.
+  const QDate hoje = QDate::currentDate();
+  auto orcamento = [](int n, const QDate& emissao) {
+    sql(QStringLiteral("INSERT INTO FORCA (ORCAMENTO, RAZ_SOCIAL, EMISSAO) VALUES (?, 'X', ?)"), {n, emissao});
+  };
+  orcamento(10, hoje.addDays(-10));
+  orcamento(11, QDate(2024, 3, 15));
+  rListaOrcamentoPENDENTEev();
+  EXPECT_EQ(previews(), 1);
+  EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join(u'/').toStdString();
+  orcamento(12, hoje.addDays(-9));
+  orcamento(13, hoje);
+  rListaOrcamentoPENDENTEev();
+  EXPECT_EQ(previews(), 2);
+  EXPECT_EQ(frmOrcamentoPENDENTEev->TituloATUAL, QStringLiteral("Orçamentos  pendentes ( não aprovados )"));
+  EXPECT_EQ(pedidosDE(frmOrcamentoPENDENTEev->Relatorio, QStringLiteral("ORCAMENTO")), (QStringList{"12", "13"}));
+}
+
+TEST_F(PedidosTELASTest, OrdersByClientFillTheGridOnPreviewAndPrintOnlyFromPrint) {
+  pedido(1, QStringLiteral("ALFA"), data(1, 3), data(5, 3));
+  pedido(2, QStringLiteral("ALFA"), data(20, 2), data(1, 4));  // spans the whole period
+  pedido(3, QStringLiteral("ALFA"), data(1, 5), data(5, 5));   // after it
+  pedido(4, QStringLiteral("BETA"), data(2, 3), data(6, 3));
+  rShowPEDIDOxCLIENTE();
+  TfrmPEDIDOxCLIENTE* f = frmPEDIDOxCLIENTE;
+  ASSERT_TRUE(f);
+  periodo(f->Periodo, QStringLiteral("01/03/2024"), QStringLiteral("31/03/2024"));
+
+  QTest::mouseClick(f->PRNbar->Video, Qt::LeftButton);
+  EXPECT_EQ(mensagens(), QStringList{QStringLiteral("SELECIONAR  A  RAZÃO  SOCIAL  É  OBRIGATORIO ..")});
+  EXPECT_EQ(f->Grade->rowCount(), 0);
+
+  f->sdRaz_Social->ME->setText(QStringLiteral("ALFA"));
+  QTest::mouseClick(f->PRNbar->Video, Qt::LeftButton);
+  EXPECT_EQ(previews(), 0);
+  EXPECT_EQ(colunaGRADE(*f->Grade, 0), (QStringList{"1", "2"}));
+
+  const QString pdf = imprimirEM();
+  QTest::mouseClick(f->PRNbar->Imprimir, Qt::LeftButton);
+  const QString texto = textoPDF(pdf);
+  EXPECT_TRUE(texto.contains(QStringLiteral("Pedidos por cliente de 01/03/2024 a 31/03/2024"))) << texto.toStdString();
+  EXPECT_TRUE(texto.contains(QStringLiteral("ALFA"))) << texto.toStdString();
+  EXPECT_FALSE(texto.contains(QStringLiteral("BETA"))) << texto.toStdString();
+  EXPECT_EQ(previews(), 0);
+}
+
+TEST_F(PedidosTELASTest, ItemsOutOnRentFilterByGroupAndCodeWithTodosForAny) {
+  item(1, QStringLiteral("SOM"), QStringLiteral("X1"), data(1, 3), data(5, 3));
+  item(2, QStringLiteral("LUZ"), QStringLiteral("X1"), data(20, 2), data(1, 4));
+  item(3, QStringLiteral("SOM"), QStringLiteral("Y2"), data(10, 3), data(12, 3));
+  item(4, QStringLiteral("SOM"), QStringLiteral("X1"), data(2, 3), data(4, 3), QStringLiteral("S"));  // returned
+  item(5, QStringLiteral("SOM"), QStringLiteral("X1"), data(1, 4), data(4, 4));                        // later
+  rShowsITENsLOCADOs();
+  TfrmsITENsLOCADOs* f = frmsITENsLOCADOs;
+  ASSERT_TRUE(f);
+  periodo(f->Periodo, QStringLiteral("01/03/2024"), QStringLiteral("31/03/2024"));
+  struct Caso {
+    const char* grupo;
+    const char* codigo;
+    QStringList pedidos;
+  };
+  const QList<Caso> casos{
+      {"", "X1", {"1", "2"}},
+      {"SOM", "", {"1", "3"}},
+      {"SOM", "X1", {"1"}},
+      {"", "", {"1", "2", "3"}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.grupo) + "/" + c.codigo);
+    f->dGrupo->ME->setText(QString::fromUtf8(c.grupo));
+    f->sdCODIGO->ME->setText(QString::fromUtf8(c.codigo));
+    QTest::mouseClick(f->PRNbar->Video, Qt::LeftButton);
+    QStringList p = pedidosDE(f->Relatorio);
+    p.sort();
+    EXPECT_EQ(p, c.pedidos);
+    const QString g = *c.grupo ? QString::fromUtf8(c.grupo) : QStringLiteral("TODOS");
+    const QString k = *c.codigo ? QString::fromUtf8(c.codigo) : QStringLiteral("TODOS");
+    EXPECT_EQ(f->TituloATUAL, QStringLiteral("Lista  de  itens  atualmente  locados ( pedidos que não deram retorno ) "
+                                             "..  Grupo ") +
+                                  g + QStringLiteral(" .. Codigo ") + k +
+                                  QStringLiteral(" .. no  periodo  de 01/03/2024  a  31/03/2024"));
+  }
+  EXPECT_EQ(previews(), casos.size());
+  EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join(u'/').toStdString();
+}
