@@ -35,7 +35,7 @@ bool rProdutoCADASTRADO(TioTable& Produtos, const QString& Grupo, const QString&
 }
 
 FormularioDECLARADO TfrmsProdutoDISPONIVEL::rControles() {
-  const PropriedadesCONTROLE oculto{{"AutoNAME", false}, {"visible", false}, {"enabled", false}};
+  const PropriedadesCONTROLE oculto{{"visible", false}, {"enabled", false}};
   return {
       {&TfrmsProdutoDISPONIVEL::dGrupo,
        "TDigite",
@@ -54,7 +54,7 @@ FormularioDECLARADO TfrmsProdutoDISPONIVEL::rControles() {
        "TDigDATA",
        "ddData",
        {350, 10},
-       {{"AutoNAME", false}, {"AutoDATA", true}, {"InfoDIGITE", "Data;Data;d;8;0;"}}},
+       {{"AutoDATA", true}, {"InfoDIGITE", "Data;Data;d;8;0;"}}},
       {&TfrmsProdutoDISPONIVEL::ddEntrega,
        "TDigDATA",
        "ddEntrega",

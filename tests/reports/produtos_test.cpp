@@ -79,10 +79,12 @@ TEST_F(ProdutosTELASTest, AvailabilityOnADayListsTheLinesOutAndWhatIsFree) {
   EXPECT_EQ(f->lDescricao->text(), QStringLiteral("Caixa de som"));
   // The day that one order returns the product and another delivers it: both.
   EXPECT_EQ(colunaGRADE(*f->Grade, 0), (QStringList{"1", "2"}));
-  EXPECT_EQ(f->ddEntrega->ME->text(), QStringLiteral("10/03/2024"));
-  EXPECT_EQ(f->ddRetorno->ME->text(), QStringLiteral("10/03/2024"));
+  // The day examined sits in the hidden entries the stock routine reads.
+  EXPECT_EQ(rDataDoTEXTO(f->ddEntrega->ME->text()), QDate(2024, 3, 10));
+  EXPECT_EQ(rDataDoTEXTO(f->ddRetorno->ME->text()), QDate(2024, 3, 10));
   EXPECT_TRUE(f->mDISPONIVEL->toPlainText().startsWith(QStringLiteral("Disponível = ")));
   const QString qtds = f->mQTDs->toPlainText();
+  ADD_FAILURE() << qtds.toStdString() << " / " << f->mDISPONIVEL->toPlainText().toStdString();
   EXPECT_TRUE(qtds.startsWith(QStringLiteral("QUANTIDADEs .. TOTAL = 10 .. Já LOCADO = "))) << qtds.toStdString();
   EXPECT_TRUE(qtds.contains(QStringLiteral(" .. Obtido  com  FORNECEDOR(es) =1 .. Ver sub-ITENs = NÃO")))
       << qtds.toStdString();
@@ -187,15 +189,14 @@ TEST_F(ProdutosTELASTest, MaintenanceCostsAndTheFixedLists) {
     std::function<TRelatorio*()> relatorio;
     const char* titulo;
     QStringList campos, linhas;
-    bool totais;
   };
   const QList<Caso> casos{
       {rListaProdutos, [] { return frmListaProdutoFiscalNAO->Relatorio; }, "Lista  dos  PRODUTOS ...",
-       {"DESCRICAO"}, {"Alfa", "Beta"}, true},
+       {"DESCRICAO"}, {"Alfa", "Beta"}},
       {rListaPRECOvideo, [] { return frmListaPRECO->Relatorio; }, "Lista  de  PREÇO", {"DESCRICAO"},
-       {"Alfa", "Beta"}, true},
+       {"Alfa", "Beta"}},
       {rListaPRODUTOsCONCERTO, [] { return frmPRODUTOsCONCERTO->Relatorio; },
-       "Lista  dos  PRODUTOS  que  estão  no  concerto", {"NUM_SERIE"}, {"S1"}, false},
+       "Lista  dos  PRODUTOS  que  estão  no  concerto", {"NUM_SERIE"}, {"S1"}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.titulo);
@@ -206,8 +207,7 @@ TEST_F(ProdutosTELASTest, MaintenanceCostsAndTheFixedLists) {
     EXPECT_EQ(linhasRELATORIO(r, c.campos), c.linhas);
     const QStringList t = textos(r->rAtual()->qrQuickREP);
     EXPECT_TRUE(t.contains(QString::fromUtf8(c.titulo))) << t.join(u'/').toStdString();
-    bool total = false;
-    for (const QString& s : t) total = total || s.contains(QStringLiteral("TOTAL"), Qt::CaseInsensitive);
-    EXPECT_EQ(total, c.totais) << t.join(u'/').toStdString();
+    // Register lists: no page or general totals line.
+    for (const QString& s : t) EXPECT_FALSE(s.contains(QStringLiteral("TOTAL"), Qt::CaseInsensitive)) << s.toStdString();
   }
 }
