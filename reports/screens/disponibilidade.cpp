@@ -29,8 +29,9 @@ bool rDisponivelDIA(const QString& Formulario, TioTable& ItensPEDIDO, TioTable& 
   }
   if (!fV1) return false;
   fV1->rESTOQUE(TEaluguelPRODUTO, Formulario, QStringLiteral("fIPedi"), QString(), QString(),
-                QStringLiteral("fNumSERIE"), QStringLiteral("fEstoqueEXTERNO"), QStringLiteral("PRODUTO  NÃO  CADASTRADO"),
-                Grupo, Codigo, QStringLiteral("fItensPR"), QString(), 0, Resultado.Fornecedor, false);
+                QStringLiteral("fNumSERIE"), QStringLiteral("fEstoqueEXTERNO"),
+                QStringLiteral("PRODUTO  NÃO  CADASTRADO"), Grupo, Codigo, QStringLiteral("fItensPR"), QString(), 0,
+                Resultado.Fornecedor, false);
   Resultado.Disponivel = fV1->QtdDISPONIVEL;
   Resultado.Concerto = fV1->QtdCONCERTO;
   Resultado.SubITENS = fV1->VerSUBitens;

@@ -10,12 +10,12 @@ class TTs;
 class TioTable;
 
 struct DisponivelDIA {
-  TQs* Linhas = nullptr;    // the order lines of the day (the fIPedi declaration's query)
-  double Fornecedor = 0;    // units obtained from suppliers for those lines
-  double Disponivel = 0;    // free units left by the stock routine
-  double Concerto = 0;      // units in repair
-  double JaLOCADO = 0;      // units already rented on the day
-  bool SubITENS = false;    // a kit's parts were checked
+  TQs* Linhas = nullptr;  // the order lines of the day (the fIPedi declaration's query)
+  double Fornecedor = 0;  // units obtained from suppliers for those lines
+  double Disponivel = 0;  // free units left by the stock routine
+  double Concerto = 0;    // units in repair
+  double JaLOCADO = 0;    // units already rented on the day
+  bool SubITENS = false;  // a kit's parts were checked
 };
 
 // False when a query failed (nothing is then to be shown or printed).

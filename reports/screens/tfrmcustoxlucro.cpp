@@ -17,7 +17,11 @@ QPointer<TfrmCUSTOxLUCRO>& frmCUSTOxLUCRO = RelatoriosTELAS.frmCUSTOxLUCRO;
 
 FormularioDECLARADO TfrmCUSTOxLUCRO::rControles() {
   return {
-      {&TfrmCUSTOxLUCRO::Periodo, "TPeriodo", "Periodo", {10, 10}, {{"TITULO", "Digite o PERIODO DESEJADO .."}, {"AutoDATA", true}}},
+      {&TfrmCUSTOxLUCRO::Periodo,
+       "TPeriodo",
+       "Periodo",
+       {10, 10},
+       {{"TITULO", "Digite o PERIODO DESEJADO .."}, {"AutoDATA", true}}},
       {&TfrmCUSTOxLUCRO::sdGRUPO,
        "TSoftDIGITE",
        "sdGRUPO",
@@ -40,7 +44,8 @@ TfrmCUSTOxLUCRO::TfrmCUSTOxLUCRO(QWidget* Pai) : TfrmRELATORIOperiodo(Pai) {
   setWindowTitle(QStringLiteral("CUSTO x LUCRO"));
   rMontarFORMULARIO(this, rControles());
   Relatorio = rNovoRELATORIO(this, QStringLiteral("Relatorio"),
-                             {"Pedido;PEDIDO;N;10;0;", "Razão social;RAZ_SOCIAL;C;50;0;", "Data;ENTREGA;D;8;0;", "Valor;TOTAL_DO_ITEM;N;14;2;", "Gasto;PRECO;N;14;2;", "Lucro;VALOR_DO_ICMS;N;14;2;"},
+                             {"Pedido;PEDIDO;N;10;0;", "Razão social;RAZ_SOCIAL;C;50;0;", "Data;ENTREGA;D;8;0;",
+                              "Valor;TOTAL_DO_ITEM;N;14;2;", "Gasto;PRECO;N;14;2;", "Lucro;VALOR_DO_ICMS;N;14;2;"},
                              QStringLiteral("PEDIDO;"), true);
   rLigarBARRA();
   resize(630, 180);
@@ -54,8 +59,9 @@ bool TfrmCUSTOxLUCRO::rProcessamento() {
   QString grupo = sdGRUPO->ME->text().trimmed();
   if (rUTILisEMPTY(grupo)) grupo = QStringLiteral("TODOS OS GRUPOS");
   const bool todos = rUTILigual(grupo, QStringLiteral("TODOS OS GRUPOS"));
-  const QString sobre = QStringLiteral("((Entrega >=:DI1 and Entrega <=:DF1) or (Retorno >=:DI2 and Retorno <=:DF2) or "
-                                       "(Entrega <=:DI3 and Retorno >=:DF3)) Order By Pedido");
+  const QString sobre = QStringLiteral(
+      "((Entrega >=:DI1 and Entrega <=:DF1) or (Retorno >=:DI2 and Retorno <=:DF2) or "
+      "(Entrega <=:DI3 and Retorno >=:DF3)) Order By Pedido");
   const ArrayString datas{ini, fim, ini, fim, ini, fim};
   try {
     TTs*& custos = rTrabalho(QStringLiteral("CUSTOS"));
@@ -67,7 +73,8 @@ bool TfrmCUSTOxLUCRO::rProcessamento() {
                                      "Order BY Pedido"),
                       {QStringLiteral("0"), rUTILdataTEXTOmenosDIAS(ini, 199)}, {QStringLiteral("PEDIDO")});
       rTabela(QStringLiteral("fIPedi"))
-          .rSumTabela(receitas, QStringLiteral("Select * From fIPedi where ") + sobre, datas, {QStringLiteral("PEDIDO")});
+          .rSumTabela(receitas, QStringLiteral("Select * From fIPedi where ") + sobre, datas,
+                      {QStringLiteral("PEDIDO")});
     } else {
       rTabela(QStringLiteral("fPagar"))
           .rSumTabela(custos,
@@ -90,8 +97,8 @@ bool TfrmCUSTOxLUCRO::rProcessamento() {
       receitas->rEditPOSTx({QStringLiteral("PRECO"), QStringLiteral("VALOR_DO_ICMS")}, {gasto, valor - gasto});
     }
     rRelerTRABALHO(*receitas);
-    TituloATUAL = QStringLiteral("CUSTO x LUCRO ") + ini + QStringLiteral(" a ") + fim + QStringLiteral("  ..  GRUPO = ") +
-                  grupo;
+    TituloATUAL =
+        QStringLiteral("CUSTO x LUCRO ") + ini + QStringLiteral(" a ") + fim + QStringLiteral("  ..  GRUPO = ") + grupo;
     Relatorio->rRelatorio(*receitas, TituloATUAL);
     RelatorioATUAL = Relatorio;
     return true;

@@ -13,11 +13,11 @@ QPointer<TfrmiCustoXLocacao>& frmiCustoXLocacao = RelatoriosTELAS.frmiCustoXLoca
 TfrmiCustoXLocacao::TfrmiCustoXLocacao(QWidget* Pai) : TfrmRELATORIOperiodo(Pai) {
   setObjectName(QStringLiteral("frmiCustoXLocacao"));
   setWindowTitle(QStringLiteral("Custo X Locação .."));
-  Relatorio = rNovoRELATORIO(this, QStringLiteral("Relatorio"),
-                             {"Grupo;GRUPO;C;20;0;", "Codigo;CODIGO;C;24;0;", "Descrição;DESCRICAO;C;50;0;",
-                              "Estoque;PRECO;N;10;0;", "QTD. Locações;QUANTIDADE;N;10;0;",
-                              "Valor TOTAL;TOTAL_DO_ITEM;N;14;2;", "Unidades PAGAS;VALOR_DO_IPI;N;12;2;"},
-                             QStringLiteral(""), true);
+  Relatorio = rNovoRELATORIO(
+      this, QStringLiteral("Relatorio"),
+      {"Grupo;GRUPO;C;20;0;", "Codigo;CODIGO;C;24;0;", "Descrição;DESCRICAO;C;50;0;", "Estoque;PRECO;N;10;0;",
+       "QTD. Locações;QUANTIDADE;N;10;0;", "Valor TOTAL;TOTAL_DO_ITEM;N;14;2;", "Unidades PAGAS;VALOR_DO_IPI;N;12;2;"},
+      QStringLiteral(""), true);
 }
 
 bool TfrmiCustoXLocacao::rProcessamento() {
@@ -30,12 +30,12 @@ bool TfrmiCustoXLocacao::rProcessamento() {
     TioTable& produtos = rTabela(QStringLiteral("fProduto"));
     for (tmp->rFirst(); tmp->rNotEOF(); tmp->rNext()) {
       if (tmp->rAsString(QStringLiteral("IdentificadorUNIVERSAL"), true) == QStringLiteral("AEBECEDEE")) continue;
-      if (!produtos.rQsLOCATE(QStringLiteral("GRUPO"), QStringLiteral("CODIGO"), tmp->rAsString(QStringLiteral("GRUPO")),
-                              tmp->rAsString(QStringLiteral("CODIGO"))))
+      if (!produtos.rQsLOCATE(QStringLiteral("GRUPO"), QStringLiteral("CODIGO"),
+                              tmp->rAsString(QStringLiteral("GRUPO")), tmp->rAsString(QStringLiteral("CODIGO"))))
         continue;
       // How many units the rentals have paid for; a cost of zero divides by 1.
-      const double pagas = rUTILdividir(tmp->rAsFloat(QStringLiteral("TOTAL_DO_ITEM")),
-                                        produtos.Qs->rAsFloat(QStringLiteral("CUSTO")));
+      const double pagas =
+          rUTILdividir(tmp->rAsFloat(QStringLiteral("TOTAL_DO_ITEM")), produtos.Qs->rAsFloat(QStringLiteral("CUSTO")));
       tmp->rEditPOSTx({QStringLiteral("PRECO"), QStringLiteral("VALOR_DO_IPI")},
                       {produtos.Qs->rAsFloat(QStringLiteral("QUANTIDADE")), pagas});
     }

@@ -13,7 +13,8 @@ TfrmListaPRECO::TfrmListaPRECO(QWidget* Pai) : TfrmRELATORIOperiodo(Pai) {
   setObjectName(QStringLiteral("frmListaPRECO"));
   setWindowTitle(QStringLiteral("Lista  de  PREÇO"));
   Relatorio = rNovoRELATORIO(this, QStringLiteral("Relatorio"),
-                             {"Grupo;GRUPO;C;15;0;", "Codigo;CODIGO;C;16;0;", "Descrição;DESCRICAO;C;50;0;", "Unidade;UNIDADE;C;5;0;", "Preço;PRECO;N;14;2;", "Preço mínimo;MINIMO;N;14;2;"},
+                             {"Grupo;GRUPO;C;15;0;", "Codigo;CODIGO;C;16;0;", "Descrição;DESCRICAO;C;50;0;",
+                              "Unidade;UNIDADE;C;5;0;", "Preço;PRECO;N;14;2;", "Preço mínimo;MINIMO;N;14;2;"},
                              QStringLiteral("QUANTIDADE;PRECO;CUSTO;MINIMO;"), true);
   rLigarBARRA();
 }

@@ -12,9 +12,11 @@ QPointer<TfrmListaProdutoFiscalNAO>& frmListaProdutoFiscalNAO = RelatoriosTELAS.
 TfrmListaProdutoFiscalNAO::TfrmListaProdutoFiscalNAO(QWidget* Pai) : TfrmRELATORIOperiodo(Pai) {
   setObjectName(QStringLiteral("frmListaProdutoFiscalNAO"));
   setWindowTitle(QStringLiteral("Lista  dos  PRODUTOS ..."));
-  Relatorio = rNovoRELATORIO(this, QStringLiteral("Relatorio"),
-                             {"Grupo;GRUPO;C;15;0;", "Codigo;CODIGO;C;16;0;", "Descrição;DESCRICAO;C;50;0;", "Quantidade;QUANTIDADE;N;10;0;", "Unidade;UNIDADE;C;5;0;", "Preço;PRECO;N;14;2;", "Preço mínimo;MINIMO;N;14;2;"},
-                             QStringLiteral("QUANTIDADE;PRECO;CUSTO;MINIMO;"), true);
+  Relatorio = rNovoRELATORIO(
+      this, QStringLiteral("Relatorio"),
+      {"Grupo;GRUPO;C;15;0;", "Codigo;CODIGO;C;16;0;", "Descrição;DESCRICAO;C;50;0;", "Quantidade;QUANTIDADE;N;10;0;",
+       "Unidade;UNIDADE;C;5;0;", "Preço;PRECO;N;14;2;", "Preço mínimo;MINIMO;N;14;2;"},
+      QStringLiteral("QUANTIDADE;PRECO;CUSTO;MINIMO;"), true);
   rLigarBARRA();
 }
 

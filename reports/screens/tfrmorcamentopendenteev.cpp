@@ -14,9 +14,11 @@ QPointer<TfrmOrcamentoPENDENTEev>& frmOrcamentoPENDENTEev = RelatoriosTELAS.frmO
 TfrmOrcamentoPENDENTEev::TfrmOrcamentoPENDENTEev(QWidget* Pai) : TfrmRELATORIOperiodo(Pai) {
   setObjectName(QStringLiteral("frmOrcamentoPENDENTEev"));
   setWindowTitle(QStringLiteral("Orçamentos  PENDENTES .."));
-  Relatorio = rNovoRELATORIO(this, QStringLiteral("Relatorio"),
-                             {"Orçamento;ORCAMENTO;N;10;0;", "Emissão;EMISSAO;D;8;0;", "Montagem;ENTREGA;D;8;0;", "Desmontagem;RETORNO;D;8;0;", "Razão social;RAZ_SOCIAL;C;50;0;", "Valor Total;VALOR_TOTAL;N;14;2;"},
-                             QStringLiteral("ORCAMENTO;"), false);
+  Relatorio = rNovoRELATORIO(
+      this, QStringLiteral("Relatorio"),
+      {"Orçamento;ORCAMENTO;N;10;0;", "Emissão;EMISSAO;D;8;0;", "Montagem;ENTREGA;D;8;0;", "Desmontagem;RETORNO;D;8;0;",
+       "Razão social;RAZ_SOCIAL;C;50;0;", "Valor Total;VALOR_TOTAL;N;14;2;"},
+      QStringLiteral("ORCAMENTO;"), false);
   Relatorio->setCaberNAfolha(false);
   rLigarBARRA();
 }
@@ -25,9 +27,10 @@ bool TfrmOrcamentoPENDENTEev::rProcessamento() {
   // The computer's calendar, not the working date.
   const QDate hoje = QDate::currentDate();
   const QString fmt = QStringLiteral("dd/MM/yyyy");
-  TQs* q = rConsulta(QStringLiteral("fOrca"),
-                     QStringLiteral("Select * From fOrca Where EMISSAO >=:DataINI and EMISSAO <=:DataFIM Order By Orcamento"),
-                     {hoje.addDays(-9).toString(fmt), hoje.toString(fmt)});
+  TQs* q = rConsulta(
+      QStringLiteral("fOrca"),
+      QStringLiteral("Select * From fOrca Where EMISSAO >=:DataINI and EMISSAO <=:DataFIM Order By Orcamento"),
+      {hoje.addDays(-9).toString(fmt), hoje.toString(fmt)});
   if (!q || !rTemLINHAs(*q)) return false;
   TituloATUAL = QStringLiteral("Orçamentos  pendentes ( não aprovados )");
   Relatorio->rRelatorio(*q, TituloATUAL);

@@ -13,14 +13,16 @@ TfrmPedidoPENDENTEev::TfrmPedidoPENDENTEev(QWidget* Pai) : TfrmRELATORIOperiodo(
   setObjectName(QStringLiteral("frmPedidoPENDENTEev"));
   setWindowTitle(QStringLiteral("Pedidos  PENDENTES .."));
   Relatorio = rNovoRELATORIO(this, QStringLiteral("Relatorio"),
-                             {"Pedido;PEDIDO;N;10;0;", "Montagem;ENTREGA;D;8;0;", "Desmontagem;RETORNO;D;8;0;", "Razão social;RAZ_SOCIAL;C;50;0;", "Valor Total;VALOR_TOTAL;N;14;2;"},
+                             {"Pedido;PEDIDO;N;10;0;", "Montagem;ENTREGA;D;8;0;", "Desmontagem;RETORNO;D;8;0;",
+                              "Razão social;RAZ_SOCIAL;C;50;0;", "Valor Total;VALOR_TOTAL;N;14;2;"},
                              QStringLiteral("PEDIDO;"), false);
   rLigarBARRA();
 }
 
 bool TfrmPedidoPENDENTEev::rProcessamento() {
-  TQs* q = rConsulta(QStringLiteral("fPedi"), QStringLiteral("Select * From fPedi Where Retornou =:JaRET Order By Pedido"),
-                     {QStringLiteral("N")});
+  TQs* q =
+      rConsulta(QStringLiteral("fPedi"), QStringLiteral("Select * From fPedi Where Retornou =:JaRET Order By Pedido"),
+                {QStringLiteral("N")});
   if (!q) return false;
   TituloATUAL = QStringLiteral("Pedidos  pendentes ( não desmontados )");
   Relatorio->rRelatorio(*q, TituloATUAL);

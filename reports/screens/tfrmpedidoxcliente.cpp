@@ -19,7 +19,11 @@ QPointer<TfrmPEDIDOxCLIENTE>& frmPEDIDOxCLIENTE = RelatoriosTELAS.frmPEDIDOxCLIE
 
 FormularioDECLARADO TfrmPEDIDOxCLIENTE::rControles() {
   return {
-      {&TfrmPEDIDOxCLIENTE::Periodo, "TPeriodo", "Periodo", {10, 10}, {{"TITULO", "Digite o PERIODO DESEJADO .."}, {"AutoDATA", true}}},
+      {&TfrmPEDIDOxCLIENTE::Periodo,
+       "TPeriodo",
+       "Periodo",
+       {10, 10},
+       {{"TITULO", "Digite o PERIODO DESEJADO .."}, {"AutoDATA", true}}},
       {&TfrmPEDIDOxCLIENTE::sdRaz_Social,
        "TSoftDIGITE",
        "sdRaz_Social",
@@ -41,7 +45,8 @@ TfrmPEDIDOxCLIENTE::TfrmPEDIDOxCLIENTE(QWidget* Pai) : TfrmRELATORIOperiodo(Pai)
   setWindowTitle(QStringLiteral("Pedidos por cliente"));
   rMontarFORMULARIO(this, rControles());
   Relatorio = rNovoRELATORIO(this, QStringLiteral("Relatorio"),
-                             {"Pedido;PEDIDO;N;10;0;", "Montagem;ENTREGA;D;8;0;", "Desmontagem;RETORNO;D;8;0;", "Razão social;RAZ_SOCIAL;C;50;0;"},
+                             {"Pedido;PEDIDO;N;10;0;", "Montagem;ENTREGA;D;8;0;", "Desmontagem;RETORNO;D;8;0;",
+                              "Razão social;RAZ_SOCIAL;C;50;0;"},
                              QStringLiteral("PEDIDO;"), false);
   Grade = rNovaGRADE(this, QStringLiteral("Grade"), QRect(10, 170, 610, 220));
   rLigarBARRA();
@@ -60,14 +65,16 @@ bool TfrmPEDIDOxCLIENTE::rProcessamento() {
   if (!Periodo->rExit()) return false;
   const QString ini = rDataPARAM(Periodo->rTextoINI());
   const QString fim = rDataPARAM(Periodo->rTextoFIM());
-  TQs* q = rConsulta(QStringLiteral("fPedi"),
-                     QStringLiteral("Select * From fPedi where Raz_Social =:ParamRaz_Social and ((Entrega >= :DataINI1 and "
-                                    "Entrega <= :DataFIM1) or (Retorno >= :DataINI2 and Retorno <= :DataFIM2) or (Entrega <= "
-                                    ":DataINI3 and Retorno >= :DataFIM3))"),
-                     {cliente, ini, fim, ini, fim, ini, fim});
+  TQs* q = rConsulta(
+      QStringLiteral("fPedi"),
+      QStringLiteral("Select * From fPedi where Raz_Social =:ParamRaz_Social and ((Entrega >= :DataINI1 and "
+                     "Entrega <= :DataFIM1) or (Retorno >= :DataINI2 and Retorno <= :DataFIM2) or (Entrega <= "
+                     ":DataINI3 and Retorno >= :DataFIM3))"),
+      {cliente, ini, fim, ini, fim, ini, fim});
   if (!q) return false;
-  rMostrarGRADE(*Grade, *q, {"Pedido;PEDIDO;N;10;0;", "Montagem;ENTREGA;D;8;0;", "Desmontagem;RETORNO;D;8;0;",
-                             "Razão Social;RAZ_SOCIAL;C;50;0;"});
+  rMostrarGRADE(*Grade, *q,
+                {"Pedido;PEDIDO;N;10;0;", "Montagem;ENTREGA;D;8;0;", "Desmontagem;RETORNO;D;8;0;",
+                 "Razão Social;RAZ_SOCIAL;C;50;0;"});
   TituloATUAL = QStringLiteral("Pedidos por cliente de ") + ini + QStringLiteral(" a ") + fim;
   Relatorio->rRelatorio(*q, TituloATUAL);
   RelatorioATUAL = Relatorio;

@@ -13,7 +13,8 @@ TfrmPRODUTOsCONCERTO::TfrmPRODUTOsCONCERTO(QWidget* Pai) : TfrmRELATORIOperiodo(
   setObjectName(QStringLiteral("frmPRODUTOsCONCERTO"));
   setWindowTitle(QStringLiteral("Lista  dos  PRODUTOS  no  concerto"));
   Relatorio = rNovoRELATORIO(this, QStringLiteral("Relatorio"),
-                             {"Grupo;GRUPO;C;15;0;", "Codigo;CODIGO;C;16;0;", "Descrição;DESCRICAO;C;50;0;", "Nº serie;NUM_SERIE;C;20;0;", "Concerto;NoCONCERTO;D;8;0;"},
+                             {"Grupo;GRUPO;C;15;0;", "Codigo;CODIGO;C;16;0;", "Descrição;DESCRICAO;C;50;0;",
+                              "Nº serie;NUM_SERIE;C;20;0;", "Concerto;NoCONCERTO;D;8;0;"},
                              QStringLiteral(""), false);
   Relatorio->setExibirTOTALgeral(false);
   Relatorio->setExibirTOTALdaPAGINA(false);

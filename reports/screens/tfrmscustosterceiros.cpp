@@ -13,7 +13,11 @@ QPointer<TfrmsCUSTOsTERCEIROs>& frmsCUSTOsTERCEIROs = RelatoriosTELAS.frmsCUSTOs
 
 FormularioDECLARADO TfrmsCUSTOsTERCEIROs::rControles() {
   return {
-      {&TfrmsCUSTOsTERCEIROs::Periodo, "TPeriodo", "Periodo", {10, 10}, {{"TITULO", "Digite o PERIODO DESEJADO .."}, {"AutoDATA", true}}},
+      {&TfrmsCUSTOsTERCEIROs::Periodo,
+       "TPeriodo",
+       "Periodo",
+       {10, 10},
+       {{"TITULO", "Digite o PERIODO DESEJADO .."}, {"AutoDATA", true}}},
       {&TfrmsCUSTOsTERCEIROs::PRNbar,
        "TPRNbar",
        "PRNbar",
@@ -26,9 +30,12 @@ TfrmsCUSTOsTERCEIROs::TfrmsCUSTOsTERCEIROs(QWidget* Pai) : TfrmRELATORIOperiodo(
   setObjectName(QStringLiteral("frmsCUSTOsTERCEIROs"));
   setWindowTitle(QStringLiteral("CUSTOs de TERCEIROs"));
   rMontarFORMULARIO(this, rControles());
-  Relatorio = rNovoRELATORIO(this, QStringLiteral("Relatorio"),
-                             {"Pedido;PEDIDO;N;10;0;", "nº fornec.;NUM_FORNECEDOR;N;8;0;", "Razão social;RAZ_SOCIAL;C;40;0;", "Grupo;GRUPO;C;20;0;", "Codigo;CODIGO;C;24;0;", "Descrição;DESCRICAO;C;50;0;", "Qtd.;QUANTIDADE;N;10;0;", "Preço;PRECO;N;14;2;", "TOTAL;TOTAL_DO_ITEM;N;14;2;"},
-                             QStringLiteral("PEDIDO;PRECO;NUM_Fornecedor;"), true);
+  Relatorio =
+      rNovoRELATORIO(this, QStringLiteral("Relatorio"),
+                     {"Pedido;PEDIDO;N;10;0;", "nº fornec.;NUM_FORNECEDOR;N;8;0;", "Razão social;RAZ_SOCIAL;C;40;0;",
+                      "Grupo;GRUPO;C;20;0;", "Codigo;CODIGO;C;24;0;", "Descrição;DESCRICAO;C;50;0;",
+                      "Qtd.;QUANTIDADE;N;10;0;", "Preço;PRECO;N;14;2;", "TOTAL;TOTAL_DO_ITEM;N;14;2;"},
+                     QStringLiteral("PEDIDO;PRECO;NUM_Fornecedor;"), true);
   rLigarBARRA();
   resize(630, 116);
 }
@@ -40,7 +47,8 @@ bool TfrmsCUSTOsTERCEIROs::rProcessamento() {
   try {
     TTs*& pedidos = rTrabalho(QStringLiteral("TMP"));
     rTabela(QStringLiteral("fPedi"))
-        .rTmp(pedidos, QStringLiteral("Select * From fPedi where Entrega >=:DataINI and Entrega <=:DataFIM Order By Raz_Social"),
+        .rTmp(pedidos,
+              QStringLiteral("Select * From fPedi where Entrega >=:DataINI and Entrega <=:DataFIM Order By Raz_Social"),
               {ini, fim});
     if (!pedidos || !pedidos->rIsOpen()) return false;
     TTs*& aux = rTrabalho(QStringLiteral("AUX"));

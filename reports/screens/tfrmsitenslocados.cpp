@@ -17,7 +17,11 @@ QPointer<TfrmsITENsLOCADOs>& frmsITENsLOCADOs = RelatoriosTELAS.frmsITENsLOCADOs
 
 FormularioDECLARADO TfrmsITENsLOCADOs::rControles() {
   return {
-      {&TfrmsITENsLOCADOs::Periodo, "TPeriodo", "Periodo", {10, 10}, {{"TITULO", "Digite o PERIODO DESEJADO .."}, {"AutoDATA", true}}},
+      {&TfrmsITENsLOCADOs::Periodo,
+       "TPeriodo",
+       "Periodo",
+       {10, 10},
+       {{"TITULO", "Digite o PERIODO DESEJADO .."}, {"AutoDATA", true}}},
       {&TfrmsITENsLOCADOs::dGrupo,
        "TDigite",
        "dGrupo",
@@ -44,9 +48,11 @@ TfrmsITENsLOCADOs::TfrmsITENsLOCADOs(QWidget* Pai) : TfrmRELATORIOperiodo(Pai) {
   setObjectName(QStringLiteral("frmsITENsLOCADOs"));
   setWindowTitle(QStringLiteral("Itens locados"));
   rMontarFORMULARIO(this, rControles());
-  Relatorio = rNovoRELATORIO(this, QStringLiteral("Relatorio"),
-                             {"Pedido;PEDIDO;N;10;0;", "nº cliente;NUM_CLIENTE;N;8;0;", "Razão social;RAZ_SOCIAL;C;40;0;", "Descrição;DESCRICAO;C;50;0;", "Quantidade;QUANTIDADE;N;10;0;"},
-                             QStringLiteral("NUM_CLIENTE"), true);
+  Relatorio =
+      rNovoRELATORIO(this, QStringLiteral("Relatorio"),
+                     {"Pedido;PEDIDO;N;10;0;", "nº cliente;NUM_CLIENTE;N;8;0;", "Razão social;RAZ_SOCIAL;C;40;0;",
+                      "Descrição;DESCRICAO;C;50;0;", "Quantidade;QUANTIDADE;N;10;0;"},
+                     QStringLiteral("NUM_CLIENTE"), true);
   rPaginaRELATORIO(*Relatorio, true, 7, 7, 7, 14);
   rLigarBARRA();
   resize(630, 180);
@@ -71,8 +77,9 @@ bool TfrmsITENsLOCADOs::rProcessamento() {
     sql += QStringLiteral("and Codigo =:ParamCODIGO ");
     valores << codigo;
   }
-  sql += QStringLiteral("and ((Entrega >= :DataINI1 and Entrega <= :DataFIM1) or (Retorno >= :DataINI2 and Retorno <= "
-                        ":DataFIM2) or (Entrega <= :DataINI3 and Retorno >= :DataFIM3)) Order By DESCRICAO");
+  sql += QStringLiteral(
+      "and ((Entrega >= :DataINI1 and Entrega <= :DataFIM1) or (Retorno >= :DataINI2 and Retorno <= "
+      ":DataFIM2) or (Entrega <= :DataINI3 and Retorno >= :DataFIM3)) Order By DESCRICAO");
   valores << ini << fim << ini << fim << ini << fim;
   try {
     TTs*& tmp = rTrabalho(QStringLiteral("TMP"));

@@ -1,6 +1,7 @@
 #include "reports/screens/tfrmsprodutodisponivel.h"
 
 #include "app/tiotable.h"
+#include "core/estado/deferred.h"
 #include "core/mensagens/caixas.h"
 #include "core/numeros/numeros.h"
 #include "data/tqs.h"
@@ -95,6 +96,9 @@ TfrmsProdutoDISPONIVEL::TfrmsProdutoDISPONIVEL(QWidget* Pai) : TfrmRELATORIOperi
   rLigarBARRA();
   PRNbar->VideoChama = TIPOprocedureMETHOD(this, [this] { rTela(); });
   sdCODIGO->ME->installEventFilter(this);
+  // The stock routine finds the day entries by this form's name: named now, not on a
+  // later tick, so a run right after the screen opens already reads them.
+  rUTILnomearFORMULARIOvazio();
   resize(640, 400);
 }
 
@@ -136,11 +140,11 @@ bool TfrmsProdutoDISPONIVEL::rProcessamento() {
                       rTrabalho(QStringLiteral("AUX")), grupo, codigo, dia, d))
     return false;
   mDISPONIVEL->setPlainText(QStringLiteral("Disponível = ") + rUTILtextoREAL(d.Disponivel));
-  mQTDs->setPlainText(QStringLiteral("QUANTIDADEs .. TOTAL = ") + rUTILtextoREAL(total) +
-                      QStringLiteral(" .. Já LOCADO = ") + rUTILtextoREAL(d.JaLOCADO) +
-                      QStringLiteral(" .. No CONSERTO = ") + rUTILtextoREAL(d.Concerto) +
-                      QStringLiteral(" .. Obtido  com  FORNECEDOR(es) =") + rUTILtextoREAL(d.Fornecedor) +
-                      QStringLiteral(" .. Ver sub-ITENs = ") + (d.SubITENS ? QStringLiteral("SIM") : QStringLiteral("NÃO")));
+  mQTDs->setPlainText(
+      QStringLiteral("QUANTIDADEs .. TOTAL = ") + rUTILtextoREAL(total) + QStringLiteral(" .. Já LOCADO = ") +
+      rUTILtextoREAL(d.JaLOCADO) + QStringLiteral(" .. No CONSERTO = ") + rUTILtextoREAL(d.Concerto) +
+      QStringLiteral(" .. Obtido  com  FORNECEDOR(es) =") + rUTILtextoREAL(d.Fornecedor) +
+      QStringLiteral(" .. Ver sub-ITENs = ") + (d.SubITENS ? QStringLiteral("SIM") : QStringLiteral("NÃO")));
   rMostrarGRADE(*Grade, *d.Linhas,
                 {"Pedido;PEDIDO;N;10;0;", "Montagem;ENTREGA;D;8;0;", "Desmontagem;RETORNO;D;8;0;",
                  "Quantidade;QUANTIDADE;N;10;0;", "Razão Social;RAZ_SOCIAL;C;50;0;"});

@@ -117,7 +117,7 @@ TEST_F(PedidosTELASTest, ItemsOutOnRentFilterByGroupAndCodeWithTodosForAny) {
   item(2, QStringLiteral("LUZ"), QStringLiteral("X1"), data(20, 2), data(1, 4));
   item(3, QStringLiteral("SOM"), QStringLiteral("Y2"), data(10, 3), data(12, 3));
   item(4, QStringLiteral("SOM"), QStringLiteral("X1"), data(2, 3), data(4, 3), QStringLiteral("S"));  // returned
-  item(5, QStringLiteral("SOM"), QStringLiteral("X1"), data(1, 4), data(4, 4));                        // later
+  item(5, QStringLiteral("SOM"), QStringLiteral("X1"), data(1, 4), data(4, 4));                       // later
   rShowsITENsLOCADOs();
   TfrmsITENsLOCADOs* f = frmsITENsLOCADOs;
   ASSERT_TRUE(f);

@@ -48,7 +48,8 @@ protected:
         {grupo, codigo, descricao.isEmpty() ? grupo + QStringLiteral(" ") + codigo : descricao, qtd, custo});
   }
   static void item(int pedido, const QString& grupo, const QString& codigo, const QVariant& entrega,
-                   const QVariant& retorno, double qtd, double total = 10, const QString& cliente = QStringLiteral("CLI")) {
+                   const QVariant& retorno, double qtd, double total = 10,
+                   const QString& cliente = QStringLiteral("CLI")) {
     sql(QStringLiteral("INSERT INTO FIPEDI (PEDIDO, NUM_CLIENTE, RAZ_SOCIAL, GRUPO, CODIGO, DESCRICAO, QUANTIDADE, "
                        "TOTAL_DO_ITEM, ENTREGA, RETORNO, RETORNOU) VALUES (?, 1, ?, ?, ?, 'Item', ?, ?, ?, ?, 'N')"),
         {pedido, cliente, grupo, codigo, qtd, total, entrega, retorno});
@@ -64,7 +65,8 @@ TEST_F(ProdutosTELASTest, AvailabilityOnADayListsTheLinesOutAndWhatIsFree) {
   item(1, QStringLiteral("SOM"), QStringLiteral("CX"), data(1, 3), data(10, 3), 3, 10, QStringLiteral("VOLTA"));
   item(2, QStringLiteral("SOM"), QStringLiteral("CX"), data(10, 3), data(12, 3), 2, 10, QStringLiteral("VAI"));
   item(3, QStringLiteral("SOM"), QStringLiteral("CX"), data(11, 3), data(12, 3), 4);  // not on the day
-  sql(QStringLiteral("INSERT INTO FFORNEPRPED (PEDIDO, GRUPO, CODIGO, QUANTIDADE, NUM_FORNECEDOR) VALUES "
+  sql(
+      QStringLiteral("INSERT INTO FFORNEPRPED (PEDIDO, GRUPO, CODIGO, QUANTIDADE, NUM_FORNECEDOR) VALUES "
                      "(2, 'SOM', 'CX', 1, 5)"));
   rShowsProdutoDISPONIVEL();
   TfrmsProdutoDISPONIVEL* f = frmsProdutoDISPONIVEL;
@@ -82,12 +84,11 @@ TEST_F(ProdutosTELASTest, AvailabilityOnADayListsTheLinesOutAndWhatIsFree) {
   // The day examined sits in the hidden entries the stock routine reads.
   EXPECT_EQ(rDataDoTEXTO(f->ddEntrega->ME->text()), QDate(2024, 3, 10));
   EXPECT_EQ(rDataDoTEXTO(f->ddRetorno->ME->text()), QDate(2024, 3, 10));
-  EXPECT_TRUE(f->mDISPONIVEL->toPlainText().startsWith(QStringLiteral("Disponível = ")));
+  // 10 in stock and 1 from a supplier, 3 + 2 out on the day.
+  EXPECT_EQ(f->mDISPONIVEL->toPlainText(), QStringLiteral("Disponível = 6"));
   const QString qtds = f->mQTDs->toPlainText();
-  ADD_FAILURE() << qtds.toStdString() << " / " << f->mDISPONIVEL->toPlainText().toStdString();
-  EXPECT_TRUE(qtds.startsWith(QStringLiteral("QUANTIDADEs .. TOTAL = 10 .. Já LOCADO = "))) << qtds.toStdString();
-  EXPECT_TRUE(qtds.contains(QStringLiteral(" .. Obtido  com  FORNECEDOR(es) =1 .. Ver sub-ITENs = NÃO")))
-      << qtds.toStdString();
+  EXPECT_EQ(qtds, QStringLiteral("QUANTIDADEs .. TOTAL = 10 .. Já LOCADO = 5 .. No CONSERTO = 0 .. Obtido  com  "
+                                 "FORNECEDOR(es) =1 .. Ver sub-ITENs = NÃO"));
   EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join(u'/').toStdString();
 
   QString pdf = imprimirEM();
@@ -166,8 +167,8 @@ TEST_F(ProdutosTELASTest, MaintenanceCostsAndTheFixedLists) {
         {n, QString::fromLatin1(tipo), venc, codigo});
   };
   pagar(1, "M", data(5, 3), QStringLiteral("CX"));
-  pagar(2, "M", data(5, 4), QStringLiteral("CX"));                        // after the period
-  pagar(3, "C", data(6, 3), QStringLiteral("CX"));                        // not maintenance
+  pagar(2, "M", data(5, 4), QStringLiteral("CX"));                     // after the period
+  pagar(3, "C", data(6, 3), QStringLiteral("CX"));                     // not maintenance
   pagar(4, "M", data(7, 3), QVariant(QMetaType(QMetaType::QString)));  // no code
   pagar(5, "M", data(31, 3), QStringLiteral("PAR"));
   rShowsCUSTOmanutencao();
@@ -191,12 +192,17 @@ TEST_F(ProdutosTELASTest, MaintenanceCostsAndTheFixedLists) {
     QStringList campos, linhas;
   };
   const QList<Caso> casos{
-      {rListaProdutos, [] { return frmListaProdutoFiscalNAO->Relatorio; }, "Lista  dos  PRODUTOS ...",
-       {"DESCRICAO"}, {"Alfa", "Beta"}},
-      {rListaPRECOvideo, [] { return frmListaPRECO->Relatorio; }, "Lista  de  PREÇO", {"DESCRICAO"},
+      {rListaProdutos,
+       [] { return frmListaProdutoFiscalNAO->Relatorio; },
+       "Lista  dos  PRODUTOS ...",
+       {"DESCRICAO"},
        {"Alfa", "Beta"}},
-      {rListaPRODUTOsCONCERTO, [] { return frmPRODUTOsCONCERTO->Relatorio; },
-       "Lista  dos  PRODUTOS  que  estão  no  concerto", {"NUM_SERIE"}, {"S1"}},
+      {rListaPRECOvideo, [] { return frmListaPRECO->Relatorio; }, "Lista  de  PREÇO", {"DESCRICAO"}, {"Alfa", "Beta"}},
+      {rListaPRODUTOsCONCERTO,
+       [] { return frmPRODUTOsCONCERTO->Relatorio; },
+       "Lista  dos  PRODUTOS  que  estão  no  concerto",
+       {"NUM_SERIE"},
+       {"S1"}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.titulo);
@@ -208,6 +214,7 @@ TEST_F(ProdutosTELASTest, MaintenanceCostsAndTheFixedLists) {
     const QStringList t = textos(r->rAtual()->qrQuickREP);
     EXPECT_TRUE(t.contains(QString::fromUtf8(c.titulo))) << t.join(u'/').toStdString();
     // Register lists: no page or general totals line.
-    for (const QString& s : t) EXPECT_FALSE(s.contains(QStringLiteral("TOTAL"), Qt::CaseInsensitive)) << s.toStdString();
+    for (const QString& s : t)
+      EXPECT_FALSE(s.contains(QStringLiteral("TOTAL"), Qt::CaseInsensitive)) << s.toStdString();
   }
 }
