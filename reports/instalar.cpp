@@ -27,6 +27,7 @@
 #include "reports/screens/tfrmsprodutodisponivel.h"
 #include "reports/screens/tfrmcustoxlucro.h"
 #include "reports/screens/tfrmicustoxlocacao.h"
+#include "reports/screens/tfrmsproddispperiodo.h"
 
 #include <memory>
 
@@ -57,4 +58,5 @@ void rInstalarRELATORIOs() {
   rRegistrarROTINAmenu(QStringLiteral("rShowsProdutoDISPONIVEL"), rShowsProdutoDISPONIVEL);
   rRegistrarROTINAmenu(QStringLiteral("rShowCUSTOxLUCRO"), rShowCUSTOxLUCRO);
   rRegistrarROTINAmenu(QStringLiteral("rListaCustoXLocacao"), rListaCustoXLocacao);
+  rRegistrarROTINAmenu(QStringLiteral("rShowsPRODdispPERIODO"), rShowsPRODdispPERIODO);
 }

@@ -25,6 +25,7 @@
 #include "reports/screens/tfrmsprodutodisponivel.h"
 #include "reports/screens/tfrmcustoxlucro.h"
 #include "reports/screens/tfrmicustoxlocacao.h"
+#include "reports/screens/tfrmsproddispperiodo.h"
 
 EstadoRELATORIOsTELAS RelatoriosTELAS;
 
@@ -61,6 +62,7 @@ void liberar() {
   apagar(e.frmsProdutoDISPONIVEL);
   apagar(e.frmCUSTOxLUCRO);
   apagar(e.frmiCustoXLocacao);
+  apagar(e.frmsPRODdispPERIODO);
   RelatoriosTELAS = EstadoRELATORIOsTELAS{};
 }
 [[maybe_unused]] const bool registrado = rUTILregistrarESTADO(liberar);

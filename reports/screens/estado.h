@@ -29,6 +29,7 @@ class TfrmsITENsLOCADOs;
 class TfrmsProdutoDISPONIVEL;
 class TfrmCUSTOxLUCRO;
 class TfrmiCustoXLocacao;
+class TfrmsPRODdispPERIODO;
 
 struct EstadoRELATORIOsTELAS {
   QPointer<TfrmConfigPRN> frmConfigPRN;
@@ -56,5 +57,6 @@ struct EstadoRELATORIOsTELAS {
   QPointer<TfrmsProdutoDISPONIVEL> frmsProdutoDISPONIVEL;
   QPointer<TfrmCUSTOxLUCRO> frmCUSTOxLUCRO;
   QPointer<TfrmiCustoXLocacao> frmiCustoXLocacao;
+  QPointer<TfrmsPRODdispPERIODO> frmsPRODdispPERIODO;
 };
 extern EstadoRELATORIOsTELAS RelatoriosTELAS;

@@ -102,6 +102,7 @@ TEST_F(InstalarRELATORIOsTest, EachOrderAndProductReportOfTheMenuOpensItsScreenO
       {"Pedidos", "CUSTO x LUCRO", "frmCUSTOxLUCRO", "CUSTO x LUCRO"},
       {"Pedidos", "Por CLIENTE", "frmPEDIDOxCLIENTE", "Pedidos por cliente"},
       {"Pedidos", "Itens LOCADOs", "frmsITENsLOCADOs", "Itens locados"},
+      {"Produtos", "Produtos disponiveis no periodo", "frmsPRODdispPERIODO", "Produtos  disponíveis  no  PERIODO"},
       {"Produtos", "Produtos DISPONIVEIS", "frmsProdutoDISPONIVEL", "Produtos  disponíveis"},
       {"Produtos", "PRODUTOs no CONCERTO", "frmPRODUTOsCONCERTO", ""},
       {"Produtos", "CUSTO x LOCAÇÃO", "frmiCustoXLocacao", ""},

@@ -14,6 +14,7 @@
 #include "reports/screens/tfrmlistaprodutofiscalnao.h"
 #include "reports/screens/tfrmprodutosconcerto.h"
 #include "reports/screens/tfrmscustomanutencao.h"
+#include "reports/screens/tfrmsproddispperiodo.h"
 #include "reports/screens/tfrmsprodutodisponivel.h"
 #include "reports/screens/tperiodo.h"
 #include "reports/screens/tprnbar.h"
@@ -21,6 +22,7 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -105,6 +107,70 @@ TEST_F(ProdutosTELASTest, AvailabilityOnADayListsTheLinesOutAndWhatIsFree) {
   EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Produto  NÃO  CADASTRADO  ...")});
   EXPECT_FALSE(QFile::exists(pdf));
   EXPECT_TRUE(f->lDescricao->text().isEmpty());
+}
+
+TEST_F(ProdutosTELASTest, AvailabilityOverAPeriodListsEachDaysLines) {
+  produto(QStringLiteral("SOM"), QStringLiteral("CX"), 10, 100, QStringLiteral("Caixa de som"));
+  item(1, QStringLiteral("SOM"), QStringLiteral("CX"), data(1, 3), data(30, 3), 3, 10, QStringLiteral("LONGO"));
+  item(2, QStringLiteral("SOM"), QStringLiteral("CX"), data(11, 3), data(11, 3), 2, 10, QStringLiteral("CURTO"));
+  item(3, QStringLiteral("LUZ"), QStringLiteral("CX"), data(10, 3), data(12, 3), 7);  // another group
+  sql(
+      QStringLiteral("INSERT INTO FFORNEPRPED (PEDIDO, GRUPO, CODIGO, QUANTIDADE, NUM_FORNECEDOR) VALUES "
+                     "(2, 'SOM', 'CX', 1, 5)"));
+  sql(QStringLiteral("INSERT INTO FNUMSERIE (GRUPO, CODIGO, DESCRICAO, NUM_SERIE, NOCONCERTO) VALUES "
+                     "('SOM', 'CX', 'Caixa', 'S1', ?)"),
+      {data(2, 3)});
+  rShowsPRODdispPERIODO();
+  TfrmsPRODdispPERIODO* f = frmsPRODdispPERIODO;
+  ASSERT_TRUE(f);
+  f->dGrupo->ME->setText(QStringLiteral("SOM"));
+  f->sdCODIGO->ME->setText(QStringLiteral("CX"));
+  struct Caso {
+    const char* ini;
+    const char* fim;
+    QStringList linhas;  // order|stock|supplier|repair|held|free|kit
+  };
+  const QList<Caso> casos{
+      // One order over all three days: its line once per day; the second only on its day.
+      {"10/03/2024", "12/03/2024", {"1|10|0|1|3|6|NÃO", "1|10|1|1|3|7|NÃO", "2|10|1|1|2|8|NÃO", "1|10|0|1|3|6|NÃO"}},
+      // An end before the start examines no day, and says nothing.
+      {"12/03/2024", "10/03/2024", {}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.ini);
+    periodo(f->Periodo, QString::fromUtf8(c.ini), QString::fromUtf8(c.fim));
+    QTest::mouseClick(f->PRNbar->Video, Qt::LeftButton);
+    QStringList linhas;
+    for (const QString& l :
+         linhasDE(f->rDIAS(), {"PEDIDO", "CampoAUX1", "CampoAUX2", "CampoAUX3", "QUANTIDADE", "CampoAUX4", "Filial"})) {
+      QStringList v = l.split(u'|');
+      for (int i = 1; i < 6; ++i) v[i] = QString::number(v[i].toDouble());
+      linhas << v.join(u'|');
+    }
+    EXPECT_EQ(linhas, c.linhas);
+    EXPECT_EQ(f->Grade->rowCount(), c.linhas.size());
+  }
+  EXPECT_EQ(f->lQTD->text(), QStringLiteral("Qtd. total estoque 10"));
+  EXPECT_EQ(previews(), 0);
+  EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join(u'/').toStdString();
+
+  // Print: the lines of the last day examined.
+  periodo(f->Periodo, QStringLiteral("10/03/2024"), QStringLiteral("11/03/2024"));
+  const QString pdf = imprimirEM();
+  QTest::mouseClick(f->PRNbar->Imprimir, Qt::LeftButton);
+  EXPECT_EQ(f->pbDIAS->value(), 1);
+  const QString texto = textoPDF(pdf);
+  EXPECT_TRUE(texto.contains(QStringLiteral("Produto DISPONIVEL em 11/03/2024"))) << texto.toStdString();
+  EXPECT_TRUE(texto.contains(QStringLiteral("CURTO")) && texto.contains(QStringLiteral("LONGO")))
+      << texto.toStdString();
+
+  // Unregistered: said, the description and stock label cleared, nothing printed.
+  f->sdCODIGO->ME->setText(QStringLiteral("NADA"));
+  const QString outro = imprimirEM();
+  QTest::mouseClick(f->PRNbar->Imprimir, Qt::LeftButton);
+  EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Produto  NÃO  CADASTRADO  ...")});
+  EXPECT_FALSE(QFile::exists(outro));
+  EXPECT_TRUE(f->lQTD->text().isEmpty());
 }
 
 TEST_F(ProdutosTELASTest, CostAgainstProfitAndAgainstRental) {
