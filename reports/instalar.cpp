@@ -28,6 +28,7 @@
 #include "reports/screens/tfrmcustoxlucro.h"
 #include "reports/screens/tfrmicustoxlocacao.h"
 #include "reports/screens/tfrmsproddispperiodo.h"
+#include "reports/screens/tfrmsagendaeventosdetalhe.h"
 
 #include <memory>
 
@@ -59,4 +60,5 @@ void rInstalarRELATORIOs() {
   rRegistrarROTINAmenu(QStringLiteral("rShowCUSTOxLUCRO"), rShowCUSTOxLUCRO);
   rRegistrarROTINAmenu(QStringLiteral("rListaCustoXLocacao"), rListaCustoXLocacao);
   rRegistrarROTINAmenu(QStringLiteral("rShowsPRODdispPERIODO"), rShowsPRODdispPERIODO);
+  rRegistrarROTINAmenu(QStringLiteral("rShowsAgendaEVENTOsDETALHE"), rShowsAgendaEVENTOsDETALHE);
 }

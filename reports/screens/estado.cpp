@@ -26,6 +26,7 @@
 #include "reports/screens/tfrmcustoxlucro.h"
 #include "reports/screens/tfrmicustoxlocacao.h"
 #include "reports/screens/tfrmsproddispperiodo.h"
+#include "reports/screens/tfrmsagendaeventosdetalhe.h"
 
 EstadoRELATORIOsTELAS RelatoriosTELAS;
 
@@ -63,6 +64,7 @@ void liberar() {
   apagar(e.frmCUSTOxLUCRO);
   apagar(e.frmiCustoXLocacao);
   apagar(e.frmsPRODdispPERIODO);
+  apagar(e.frmsAgendaEVENTOsDETALHE);
   RelatoriosTELAS = EstadoRELATORIOsTELAS{};
 }
 [[maybe_unused]] const bool registrado = rUTILregistrarESTADO(liberar);

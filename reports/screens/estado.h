@@ -30,6 +30,7 @@ class TfrmsProdutoDISPONIVEL;
 class TfrmCUSTOxLUCRO;
 class TfrmiCustoXLocacao;
 class TfrmsPRODdispPERIODO;
+class TfrmsAgendaEVENTOsDETALHE;
 
 struct EstadoRELATORIOsTELAS {
   QPointer<TfrmConfigPRN> frmConfigPRN;
@@ -58,5 +59,6 @@ struct EstadoRELATORIOsTELAS {
   QPointer<TfrmCUSTOxLUCRO> frmCUSTOxLUCRO;
   QPointer<TfrmiCustoXLocacao> frmiCustoXLocacao;
   QPointer<TfrmsPRODdispPERIODO> frmsPRODdispPERIODO;
+  QPointer<TfrmsAgendaEVENTOsDETALHE> frmsAgendaEVENTOsDETALHE;
 };
 extern EstadoRELATORIOsTELAS RelatoriosTELAS;

@@ -30,16 +30,11 @@
 QPointer<TfrmsPRODdispPERIODO>& frmsPRODdispPERIODO = RelatoriosTELAS.frmsPRODdispPERIODO;
 
 namespace {
-const QStringList ColunasDIAS{"Pedido;PEDIDO;N;10;0;",
-                              "Razão Social;RAZ_SOCIAL;C;40;0;",
-                              "Montagem;ENTREGA;D;8;0;",
-                              "Desmontagem;RETORNO;D;8;0;",
-                              "Qtd. TOTAL;CampoAUX1;N;10;0;",
-                              "Qtd. fornecedor(es);CampoAUX2;N;10;0;",
-                              "No conserto;CampoAUX3;N;10;0;",
-                              "Qtd. Ja Locada;QUANTIDADE;N;10;0;",
-                              "Qtd. disponivel;CampoAUX4;N;10;0;",
-                              "Tem itens;Filial;C;3;0;"};
+const QStringList ColunasDIAS{
+    "Pedido;PEDIDO;N;10;0;",         "Razão Social;RAZ_SOCIAL;C;40;0;",   "Montagem;ENTREGA;D;8;0;",
+    "Desmontagem;RETORNO;D;8;0;",    "Qtd. TOTAL;CampoAUX1;N;10;0;",      "Qtd. fornecedor(es);CampoAUX2;N;10;0;",
+    "No conserto;CampoAUX3;N;10;0;", "Qtd. Ja Locada;QUANTIDADE;N;10;0;", "Qtd. disponivel;CampoAUX4;N;10;0;",
+    "Tem itens;Filial;C;3;0;"};
 
 // One order line of the period, as read once.
 struct LinhaPERIODO {
@@ -70,7 +65,11 @@ FormularioDECLARADO TfrmsPRODdispPERIODO::rControles() {
         {"CamposGRID", QStringList{"Grupo;GRUPO;C;15;0;", "Codigo;CODIGO;C;16;0;", "Descrição;DESCRICAO;C;50;0;"}},
         {"InfoDIGITE", "Codigo;CODIGO;C;16;0;"},
         {"TabelaPESQUISA", "fProduto;oGrupo_Codigo"}}},
-      {&TfrmsPRODdispPERIODO::ddData, "TDigDATA", "ddData", {10, 500}, oculto + PropriedadesCONTROLE{{"InfoDIGITE", "Data;Data;d;8;0;"}}},
+      {&TfrmsPRODdispPERIODO::ddData,
+       "TDigDATA",
+       "ddData",
+       {10, 500},
+       oculto + PropriedadesCONTROLE{{"InfoDIGITE", "Data;Data;d;8;0;"}}},
       {&TfrmsPRODdispPERIODO::ddEntrega,
        "TDigDATA",
        "ddEntrega",

@@ -7,7 +7,9 @@
 #include "entry/tsoftdigite.h"
 #include "reports/relatorio.h"
 #include "reports/screens/estado.h"
+#include "reports/relgrupo.h"
 #include "reports/screens/tfrmorcamentopendenteev.h"
+#include "reports/screens/tfrmsagendaeventosdetalhe.h"
 #include "reports/screens/tfrmpedidopendenteev.h"
 #include "reports/screens/tfrmpedidoxcliente.h"
 #include "reports/screens/tfrmsitenslocados.h"
@@ -150,4 +152,34 @@ TEST_F(PedidosTELASTest, ItemsOutOnRentFilterByGroupAndCodeWithTodosForAny) {
   }
   EXPECT_EQ(previews(), casos.size());
   EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join(u'/').toStdString();
+}
+
+TEST_F(PedidosTELASTest, DetailedAgendaGroupsTheLinesOutPerOrderWithItsOperators) {
+  pedido(1, QStringLiteral("ALFA"), data(1, 3), data(5, 3));
+  sql(QStringLiteral("UPDATE FPEDI SET LOCALDOEVENTO = 'Clube' WHERE PEDIDO = 1"));
+  pedido(2, QStringLiteral("BETA"), data(20, 2), data(10, 4));
+  item(1, QStringLiteral("SOM"), QStringLiteral("X1"), data(1, 3), data(5, 3));
+  item(2, QStringLiteral("SOM"), QStringLiteral("Y2"), data(20, 2), data(10, 4));  // spans the whole period
+  item(3, QStringLiteral("SOM"), QStringLiteral("Z3"), data(2, 3), data(4, 3), QStringLiteral("S"));  // returned
+  item(4, QStringLiteral("SOM"), QStringLiteral("Z3"), data(2, 4), data(4, 4));                       // later
+  for (const char* nome : {"ANA", "BETO"})
+    sql(QStringLiteral("INSERT INTO FOPERADORPEDI (PEDIDO, NOME_DO_FUNCIONARIO) VALUES (1, ?)"),
+        {QString::fromLatin1(nome)});
+  rShowsAgendaEVENTOsDETALHE();
+  TfrmsAgendaEVENTOsDETALHE* f = frmsAgendaEVENTOsDETALHE;
+  ASSERT_TRUE(f);
+  periodo(f->Periodo, QStringLiteral("01/03/2024"), QStringLiteral("31/03/2024"));
+  QTest::mouseClick(f->PRNbar->Video, Qt::LeftButton);
+  EXPECT_EQ(previews(), 1);
+  const QStringList linhas = linhasDE(f->rDADOS(), {"PEDIDO", "AGRUPAR_ITENs", "LINHA2_AGRUPAR_ITENs"});
+  EXPECT_EQ(
+      linhas,
+      (QStringList{"1|Pedido 1 - CLIENTE - Montagem 01/03/2024  Desmontagem 05/03/2024 - Clube|Operador(es) ANA, BETO,",
+                   "2|Pedido 2 - CLIENTE - Montagem 20/02/2024  Desmontagem 10/04/2024 -|Operador(es)"}))
+      << linhas.join(u'\n').toStdString();
+  const QString pdf = imprimirEM();
+  QTest::mouseClick(f->PRNbar->Imprimir, Qt::LeftButton);
+  const QString texto = textoPDF(pdf);
+  EXPECT_TRUE(texto.contains(QStringLiteral("Agenda de EVENTOS 01/03/2024 a 31/03/2024"))) << texto.toStdString();
+  EXPECT_TRUE(texto.contains(QStringLiteral("Operador(es) ANA, BETO,"))) << texto.toStdString();
 }
