@@ -29,6 +29,7 @@
 #include "reports/screens/tfrmicustoxlocacao.h"
 #include "reports/screens/tfrmsproddispperiodo.h"
 #include "reports/screens/tfrmsagendaeventosdetalhe.h"
+#include "reports/screens/tfrmseventoperiodo.h"
 
 #include <memory>
 
@@ -61,4 +62,5 @@ void rInstalarRELATORIOs() {
   rRegistrarROTINAmenu(QStringLiteral("rListaCustoXLocacao"), rListaCustoXLocacao);
   rRegistrarROTINAmenu(QStringLiteral("rShowsPRODdispPERIODO"), rShowsPRODdispPERIODO);
   rRegistrarROTINAmenu(QStringLiteral("rShowsAgendaEVENTOsDETALHE"), rShowsAgendaEVENTOsDETALHE);
+  rRegistrarROTINAmenu(QStringLiteral("rShowsEventoPERIODO"), rShowsEventoPERIODO);
 }

@@ -27,6 +27,7 @@
 #include "reports/screens/tfrmicustoxlocacao.h"
 #include "reports/screens/tfrmsproddispperiodo.h"
 #include "reports/screens/tfrmsagendaeventosdetalhe.h"
+#include "reports/screens/tfrmseventoperiodo.h"
 
 EstadoRELATORIOsTELAS RelatoriosTELAS;
 
@@ -65,6 +66,7 @@ void liberar() {
   apagar(e.frmiCustoXLocacao);
   apagar(e.frmsPRODdispPERIODO);
   apagar(e.frmsAgendaEVENTOsDETALHE);
+  apagar(e.frmsEventoPERIODO);
   RelatoriosTELAS = EstadoRELATORIOsTELAS{};
 }
 [[maybe_unused]] const bool registrado = rUTILregistrarESTADO(liberar);

@@ -31,6 +31,7 @@ class TfrmCUSTOxLUCRO;
 class TfrmiCustoXLocacao;
 class TfrmsPRODdispPERIODO;
 class TfrmsAgendaEVENTOsDETALHE;
+class TfrmsEventoPERIODO;
 
 struct EstadoRELATORIOsTELAS {
   QPointer<TfrmConfigPRN> frmConfigPRN;
@@ -60,5 +61,6 @@ struct EstadoRELATORIOsTELAS {
   QPointer<TfrmiCustoXLocacao> frmiCustoXLocacao;
   QPointer<TfrmsPRODdispPERIODO> frmsPRODdispPERIODO;
   QPointer<TfrmsAgendaEVENTOsDETALHE> frmsAgendaEVENTOsDETALHE;
+  QPointer<TfrmsEventoPERIODO> frmsEventoPERIODO;
 };
 extern EstadoRELATORIOsTELAS RelatoriosTELAS;

@@ -42,7 +42,8 @@ TfrmsAgendaEVENTOsDETALHE::TfrmsAgendaEVENTOsDETALHE(QWidget* Pai) : TfrmRELATOR
   rMontarFORMULARIO(this, rControles());
   RelatorioGRUPO = std::make_unique<TRelGRUPO>();
   RelatorioGRUPO->setCampos({"Grupo;GRUPO;C;20;0;", "Codigo;CODIGO;C;24;0;", "Descrição;DESCRICAO;C;50;0;",
-                             "Local;LOCAL_DO_EQUIPAMENTO;C;30;0;", "UN.;UNIDADE;C;4;0;", "Quantidade;QUANTIDADE;N;10;0;"});
+                             "Local;LOCAL_DO_EQUIPAMENTO;C;30;0;", "UN.;UNIDADE;C;4;0;",
+                             "Quantidade;QUANTIDADE;N;10;0;"});
   rPaginaRELATORIO(*RelatorioGRUPO, true, 10, 10, 10, 10);
   rLigarBARRA();
   resize(630, 116);
@@ -57,11 +58,12 @@ bool TfrmsAgendaEVENTOsDETALHE::rProcessamento() {
   try {
     TTs*& tmp = rTrabalho(QStringLiteral("TMP"));
     rTabela(QStringLiteral("fIPedi"))
-        .rTmp(tmp,
-              QStringLiteral("Select * From fIPedi where Retornou <>:NaoRET and ((Entrega >=:DI1 and Entrega <=:DF1) or "
-                             "(Retorno >=:DI2 and Retorno <=:DF2) or (Entrega <=:DI3 and Retorno >=:DF3)) Order By "
-                             "Pedido"),
-              {QStringLiteral("S"), ini, fim, ini, fim, ini, fim});
+        .rTmp(
+            tmp,
+            QStringLiteral("Select * From fIPedi where Retornou <>:NaoRET and ((Entrega >=:DI1 and Entrega <=:DF1) or "
+                           "(Retorno >=:DI2 and Retorno <=:DF2) or (Entrega <=:DI3 and Retorno >=:DF3)) Order By "
+                           "Pedido"),
+            {QStringLiteral("S"), ini, fim, ini, fim, ini, fim});
     if (!tmp || !tmp->rIsOpen()) return false;
     tmp->rDelete(QStringLiteral("PEDIDO"));
     rRelerTRABALHO(*tmp);

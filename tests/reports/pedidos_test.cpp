@@ -10,6 +10,7 @@
 #include "reports/relgrupo.h"
 #include "reports/screens/tfrmorcamentopendenteev.h"
 #include "reports/screens/tfrmsagendaeventosdetalhe.h"
+#include "reports/screens/tfrmseventoperiodo.h"
 #include "reports/screens/tfrmpedidopendenteev.h"
 #include "reports/screens/tfrmpedidoxcliente.h"
 #include "reports/screens/tfrmsitenslocados.h"
@@ -17,6 +18,7 @@
 #include "reports/screens/tprnbar.h"
 #include "tests/reports/telas_fixture.h"
 
+#include <QCheckBox>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -182,4 +184,64 @@ TEST_F(PedidosTELASTest, DetailedAgendaGroupsTheLinesOutPerOrderWithItsOperators
   const QString texto = textoPDF(pdf);
   EXPECT_TRUE(texto.contains(QStringLiteral("Agenda de EVENTOS 01/03/2024 a 31/03/2024"))) << texto.toStdString();
   EXPECT_TRUE(texto.contains(QStringLiteral("Operador(es) ANA, BETO,"))) << texto.toStdString();
+}
+
+TEST_F(PedidosTELASTest, EventsOfThePeriodCarryTheirAdjustmentsOnlyWithValues) {
+  pedido(1, QStringLiteral("ALFA"), data(10, 3), data(12, 3));
+  sql(
+      QStringLiteral("UPDATE FPEDI SET DESCONTO = 50, ACRESCIMO = 20, DESCONTOP = 5, LOCALDOEVENTO = 'Clube', "
+                     "OBSERVACAO = 'Portao 2' WHERE PEDIDO = 1"));
+  pedido(2, QStringLiteral("BETA"), data(5, 3), data(6, 3));  // no items: no adjustment either
+  sql(QStringLiteral("UPDATE FPEDI SET DESCONTO = 30 WHERE PEDIDO = 2"));
+  pedido(3, QStringLiteral("GAMA"), data(5, 4), data(6, 4));  // after the period
+  sql(QStringLiteral(
+      "INSERT INTO FCLIENTE (NUM_CLIENTE, RAZ_SOCIAL, FONE, CELULAR) VALUES (1, 'ALFA', '3333', '9999')"));
+  item(1, QStringLiteral("SOM"), QStringLiteral("X1"), data(10, 3), data(12, 3), QStringLiteral("N"), 2, 200);
+  item(3, QStringLiteral("SOM"), QStringLiteral("X1"), data(5, 4), data(6, 4));
+  rShowsEventoPERIODO();
+  TfrmsEventoPERIODO* f = frmsEventoPERIODO;
+  ASSERT_TRUE(f);
+  periodo(f->Periodo, QStringLiteral("01/03/2024"), QStringLiteral("31/03/2024"));
+  struct Caso {
+    bool semVALORES;
+    QStringList linhas;  // description|total, in print order
+  };
+  const QList<Caso> casos{
+      {false, {"SOM X1|200", "Desconto|-50", "Desconto 5 %|0", "Acrescimo|20"}},
+      {true, {"SOM X1|200"}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.semVALORES);
+    f->snsSemVALORES->setChecked(c.semVALORES);
+    QTest::mouseClick(f->PRNbar->Video, Qt::LeftButton);
+    EXPECT_EQ(f->FrameATUAL, c.semVALORES ? f->RelatorioGRUPO2.get() : f->RelatorioGRUPO.get());
+    QStringList linhas;
+    for (const QString& l : linhasDE(f->rDADOS(), {"DESCRICAO", "TOTAL_DO_ITEM"}))
+      linhas << l.section(u'|', 0, 0) + u'|' + QString::number(l.section(u'|', 1).toDouble());
+    EXPECT_EQ(linhas, c.linhas) << linhas.join(u'/').toStdString();
+    EXPECT_EQ(f->TituloATUAL, QStringLiteral("Eventos no PERIODO 01/03/2024 a 31/03/2024"));
+  }
+  const QStringList cab = linhasDE(f->rDADOS(), {"AGRUPAR_ITENs", "LINHA2_AGRUPAR_ITENs"});
+  EXPECT_EQ(cab, QStringList{QStringLiteral("Pedido 1 - CLIENTE - 3333 .. 9999|Local. Clube .. Data do evento "
+                                            "10/03/2024  ..  Portao 2")});
+
+  // Printed with values: the adjustments under the order's heading, money as money.
+  f->snsSemVALORES->setChecked(false);
+  QString pdf = imprimirEM();
+  QTest::mouseClick(f->PRNbar->Imprimir, Qt::LeftButton);
+  QString texto = textoPDF(pdf);
+  EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("\\n Desconto [0-9, ]*-50,00\\n"))))
+      << texto.toStdString();
+  EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("\\n Acrescimo [0-9, ]* 20,00\\n"))))
+      << texto.toStdString();
+  EXPECT_LT(texto.indexOf(QStringLiteral("Pedido 1 - CLIENTE")), texto.indexOf(QStringLiteral("Desconto")));
+  EXPECT_FALSE(texto.contains(QStringLiteral("BETA"))) << texto.toStdString();
+  // Without values: no adjustment and no price column.
+  f->snsSemVALORES->setChecked(true);
+  pdf = imprimirEM();
+  QTest::mouseClick(f->PRNbar->Imprimir, Qt::LeftButton);
+  texto = textoPDF(pdf);
+  EXPECT_FALSE(texto.contains(QStringLiteral("Desconto"))) << texto.toStdString();
+  EXPECT_FALSE(texto.contains(QStringLiteral("Preço"))) << texto.toStdString();
+  EXPECT_TRUE(texto.contains(QStringLiteral("SOM X1"))) << texto.toStdString();
 }
