@@ -30,6 +30,7 @@
 #include "reports/screens/tfrmsproddispperiodo.h"
 #include "reports/screens/tfrmsagendaeventosdetalhe.h"
 #include "reports/screens/tfrmseventoperiodo.h"
+#include "reports/screens/tfrmsagendaeventos.h"
 
 #include <memory>
 
@@ -63,4 +64,5 @@ void rInstalarRELATORIOs() {
   rRegistrarROTINAmenu(QStringLiteral("rShowsPRODdispPERIODO"), rShowsPRODdispPERIODO);
   rRegistrarROTINAmenu(QStringLiteral("rShowsAgendaEVENTOsDETALHE"), rShowsAgendaEVENTOsDETALHE);
   rRegistrarROTINAmenu(QStringLiteral("rShowsEventoPERIODO"), rShowsEventoPERIODO);
+  rRegistrarROTINAmenu(QStringLiteral("rShowsAgendaEVENTOS"), rShowsAgendaEVENTOS);
 }

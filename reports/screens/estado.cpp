@@ -28,6 +28,7 @@
 #include "reports/screens/tfrmsproddispperiodo.h"
 #include "reports/screens/tfrmsagendaeventosdetalhe.h"
 #include "reports/screens/tfrmseventoperiodo.h"
+#include "reports/screens/tfrmsagendaeventos.h"
 
 EstadoRELATORIOsTELAS RelatoriosTELAS;
 
@@ -67,6 +68,7 @@ void liberar() {
   apagar(e.frmsPRODdispPERIODO);
   apagar(e.frmsAgendaEVENTOsDETALHE);
   apagar(e.frmsEventoPERIODO);
+  apagar(e.frmsAgendaEVENTOS);
   RelatoriosTELAS = EstadoRELATORIOsTELAS{};
 }
 [[maybe_unused]] const bool registrado = rUTILregistrarESTADO(liberar);

@@ -32,6 +32,7 @@ class TfrmiCustoXLocacao;
 class TfrmsPRODdispPERIODO;
 class TfrmsAgendaEVENTOsDETALHE;
 class TfrmsEventoPERIODO;
+class TfrmsAgendaEVENTOS;
 
 struct EstadoRELATORIOsTELAS {
   QPointer<TfrmConfigPRN> frmConfigPRN;
@@ -62,5 +63,6 @@ struct EstadoRELATORIOsTELAS {
   QPointer<TfrmsPRODdispPERIODO> frmsPRODdispPERIODO;
   QPointer<TfrmsAgendaEVENTOsDETALHE> frmsAgendaEVENTOsDETALHE;
   QPointer<TfrmsEventoPERIODO> frmsEventoPERIODO;
+  QPointer<TfrmsAgendaEVENTOS> frmsAgendaEVENTOS;
 };
 extern EstadoRELATORIOsTELAS RelatoriosTELAS;

@@ -39,11 +39,12 @@ bool TfrmiCustoXLocacao::rProcessamento() {
       tmp->rEditPOSTx({QStringLiteral("PRECO"), QStringLiteral("VALOR_DO_IPI")},
                       {produtos.Qs->rAsFloat(QStringLiteral("QUANTIDADE")), pagas});
     }
-    tmp->rAddINDEX({QStringLiteral("Raz_Social")});
-    tmp->rSetINDEXname(QStringLiteral("oRaz_SOCIAL"));
-    tmp->rFirst();
+    // By client name.
+    TTs* ordenada =
+        rOrdenarTRABALHO(QStringLiteral("fIPedi"), *tmp, QStringLiteral("ORDEM"), QStringLiteral("Raz_Social"));
+    if (!ordenada) return false;
     TituloATUAL = QStringLiteral("Custo X Locação");
-    Relatorio->rRelatorio(*tmp, TituloATUAL);
+    Relatorio->rRelatorio(*ordenada, TituloATUAL);
     RelatorioATUAL = Relatorio;
     return true;
   } catch (...) {

@@ -1,6 +1,7 @@
 #include "reports/screens/tfrmrelatorioperiodo.h"
 
 #include "app/tiotable.h"
+#include "data/copiaregistros.h"
 #include "data/tqs.h"
 #include "data/tts.h"
 #include "entry/datas/tdigdata.h"
@@ -99,6 +100,20 @@ TQs* TfrmRELATORIOperiodo::rConsulta(const QString& Tabela, const QString& SQL, 
   if (!io.Qs || !io.Qs->rIsOpen()) return nullptr;
   io.Qs->rFirst();
   return io.Qs.data();
+}
+
+TTs* TfrmRELATORIOperiodo::rOrdenarTRABALHO(const QString& Tabela, TTs& Origem, const QString& Nome,
+                                            const QString& Campo) {
+  TTs*& destino = rTrabalho(Nome);
+  rTabela(Tabela).rTmp(destino, {Campo}, 3, QStringLiteral("C"));
+  if (!destino) return nullptr;
+  destino->rIniTable(QStringLiteral("oNumREGISTRO"));
+  if (!destino->rIsOpen()) return nullptr;
+  if (rTemLINHAs(Origem)) rUTILcopiarTABELA(Origem.rDataSET(), destino->rDataSET());
+  rRelerTRABALHO(*destino);
+  destino->rSetINDEXname(QStringLiteral("o") + Campo);
+  destino->rFirst();
+  return destino;
 }
 
 bool rTemLINHAs(TLeituraDADOS& Dados) {

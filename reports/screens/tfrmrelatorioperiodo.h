@@ -58,6 +58,9 @@ protected:
   void rLigarBARRA();
   // A declaration handle on a table, made on first use.
   TioTable& rTabela(const QString& Nome);
+  // A copy of a work table into the work table Nome (made with an index on Campo) and
+  // read in that column's order, first row; null when it could not be made.
+  TTs* rOrdenarTRABALHO(const QString& Tabela, TTs& Origem, const QString& Nome, const QString& Campo);
   // The statement run in the table's own query, values bound by position; the query at
   // its first row, null when it did not open.
   TQs* rConsulta(const QString& Tabela, const QString& SQL, const ArrayString& Valores);

@@ -137,10 +137,12 @@ bool TfrmsEventoPERIODO::rProcessamento() {
         if (!e.Visto) continue;
         const QStringList campos{"AGRUPAR_ITENs", "AUXstr1", "PEDIDO", "ENTREGA", "DESCRICAO", "TOTAL_DO_ITEM"};
         auto ajuste = [&](const QString& Descricao, double Total) {
-          tmp->rAppendPOST(campos, {e.Cabecalho, e.Chave + e.Cabecalho, numero, e.Data, Descricao, rUTILtextoREAL(Total)});
+          tmp->rAppendPOST(campos,
+                           {e.Cabecalho, e.Chave + e.Cabecalho, numero, e.Data, Descricao, rUTILtextoREAL(Total)});
         };
         if (e.Desconto > 0) ajuste(QStringLiteral("Desconto"), -e.Desconto);
-        if (e.DescontoP > 0) ajuste(QStringLiteral("Desconto ") + rUTILtextoREAL(e.DescontoP) + QStringLiteral(" %"), 0);
+        if (e.DescontoP > 0)
+          ajuste(QStringLiteral("Desconto ") + rUTILtextoREAL(e.DescontoP) + QStringLiteral(" %"), 0);
         if (e.Acrescimo > 0) ajuste(QStringLiteral("Acrescimo"), e.Acrescimo);
         if (e.AcrescimoP > 0) ajuste(QStringLiteral("Acrescimo % ") + rUTILtextoREAL(e.AcrescimoP), 0);
       }

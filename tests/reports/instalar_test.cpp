@@ -99,6 +99,9 @@ TEST_F(InstalarRELATORIOsTest, EachOrderAndProductReportOfTheMenuOpensItsScreenO
   const QList<Caso> casos{
       {"Orçamento", "PENDENTES", "frmOrcamentoPENDENTEev", ""},
       {"Pedidos", "PENDENTES", "frmPedidoPENDENTEev", ""},
+      {"Pedidos", "Eventos no PERIODO", "frmsEventoPERIODO", "Eventos  no  periodo"},
+      {"Agenda de EVENTOS", "Detalhada", "frmsAgendaEVENTOsDETALHE", "Agenda  EVENTOS  detalhado"},
+      {"Agenda de EVENTOS", "Resumida", "frmsAgendaEVENTOS", "Agenda  EVENTOS"},
       {"Pedidos", "CUSTO x LUCRO", "frmCUSTOxLUCRO", "CUSTO x LUCRO"},
       {"Pedidos", "Por CLIENTE", "frmPEDIDOxCLIENTE", "Pedidos por cliente"},
       {"Pedidos", "Itens LOCADOs", "frmsITENsLOCADOs", "Itens locados"},

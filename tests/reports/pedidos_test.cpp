@@ -9,6 +9,7 @@
 #include "reports/screens/estado.h"
 #include "reports/relgrupo.h"
 #include "reports/screens/tfrmorcamentopendenteev.h"
+#include "reports/screens/tfrmsagendaeventos.h"
 #include "reports/screens/tfrmsagendaeventosdetalhe.h"
 #include "reports/screens/tfrmseventoperiodo.h"
 #include "reports/screens/tfrmpedidopendenteev.h"
@@ -184,6 +185,27 @@ TEST_F(PedidosTELASTest, DetailedAgendaGroupsTheLinesOutPerOrderWithItsOperators
   const QString texto = textoPDF(pdf);
   EXPECT_TRUE(texto.contains(QStringLiteral("Agenda de EVENTOS 01/03/2024 a 31/03/2024"))) << texto.toStdString();
   EXPECT_TRUE(texto.contains(QStringLiteral("Operador(es) ANA, BETO,"))) << texto.toStdString();
+
+  // The summary: one card per order, by client name, its lines' value summed.
+  sql(QStringLiteral("UPDATE FIPEDI SET RAZ_SOCIAL = 'ZETA', TOTAL_DO_ITEM = 40 WHERE PEDIDO = 1"));
+  sql(QStringLiteral("UPDATE FIPEDI SET RAZ_SOCIAL = 'BETA' WHERE PEDIDO = 2"));
+  item(1, QStringLiteral("LUZ"), QStringLiteral("P1"), data(1, 3), data(5, 3), QStringLiteral("N"), 1, 15);
+  sql(QStringLiteral("UPDATE FIPEDI SET RAZ_SOCIAL = 'ZETA' WHERE PEDIDO = 1"));
+  rShowsAgendaEVENTOS();
+  TfrmsAgendaEVENTOS* r = frmsAgendaEVENTOS;
+  ASSERT_TRUE(r);
+  periodo(r->Periodo, QStringLiteral("01/03/2024"), QStringLiteral("31/03/2024"));
+  QTest::mouseClick(r->PRNbar->Video, Qt::LeftButton);
+  EXPECT_EQ(r->TituloATUAL, QStringLiteral("Agenda de EVENTOS  resumida 01/03/2024 a 31/03/2024"));
+  QStringList cartoes;
+  for (const QString& l : linhasDE(r->rDADOS(), {"PEDIDO", "RAZ_SOCIAL", "TOTAL_DO_ITEM", "CampoAUX2", "CampoAUX1"}))
+    cartoes << l.section(u'|', 0, 1) + u'|' + QString::number(l.section(u'|', 2, 2).toDouble()) + u'|' +
+                   l.section(u'|', 3);
+  EXPECT_EQ(cartoes, (QStringList{"2|BETA|10||", "1|ZETA|55|Clube|ANA, BETO,"})) << cartoes.join(u'/').toStdString();
+  const QString pdf2 = imprimirEM();
+  QTest::mouseClick(r->PRNbar->Imprimir, Qt::LeftButton);
+  EXPECT_EQ(r->TituloATUAL, QStringLiteral("Agenda  de  EVENTOS  resumida 01/03/2024 a 31/03/2024"));
+  EXPECT_TRUE(textoPDF(pdf2).contains(QStringLiteral("ANA, BETO,")));
 }
 
 TEST_F(PedidosTELASTest, EventsOfThePeriodCarryTheirAdjustmentsOnlyWithValues) {
