@@ -58,11 +58,12 @@ bool TfrmsAgendaEVENTOS::rProcessamento() {
   try {
     TioTable& itens = rTabela(QStringLiteral("fIPedi"));
     TTs*& aux = rTrabalho(QStringLiteral("AUX"));
-    itens.rTmp(aux,
-               QStringLiteral("Select * From fIPedi where Retornou <>:NaoRET and ((Entrega >=:DI1 and Entrega <=:DF1) or "
-                              "(Retorno >=:DI2 and Retorno <=:DF2) or (Entrega <=:DI3 and Retorno >=:DF3)) Order By "
-                              "Pedido"),
-               {QStringLiteral("S"), ini, fim, ini, fim, ini, fim});
+    itens.rTmp(
+        aux,
+        QStringLiteral("Select * From fIPedi where Retornou <>:NaoRET and ((Entrega >=:DI1 and Entrega <=:DF1) or "
+                       "(Retorno >=:DI2 and Retorno <=:DF2) or (Entrega <=:DI3 and Retorno >=:DF3)) Order By "
+                       "Pedido"),
+        {QStringLiteral("S"), ini, fim, ini, fim, ini, fim});
     if (!aux || !aux->rIsOpen()) return false;
     rRelerTRABALHO(*aux);
     TTs*& tmp = rTrabalho(QStringLiteral("TMP"));
@@ -85,7 +86,8 @@ bool TfrmsAgendaEVENTOS::rProcessamento() {
           tmp->rEditPOST(QStringLiteral("CampoAUX2"), local);
       }
     // By client name.
-    TTs* ordenada = rOrdenarTRABALHO(QStringLiteral("fIPedi"), *tmp, QStringLiteral("ORDEM"), QStringLiteral("Raz_Social"));
+    TTs* ordenada =
+        rOrdenarTRABALHO(QStringLiteral("fIPedi"), *tmp, QStringLiteral("ORDEM"), QStringLiteral("Raz_Social"));
     if (!ordenada) return false;
     TituloATUAL = (Imprimindo ? QStringLiteral("Agenda  de  EVENTOS  resumida ")
                               : QStringLiteral("Agenda de EVENTOS  resumida ")) +
