@@ -31,6 +31,7 @@
 #include "reports/screens/tfrmsagendaeventosdetalhe.h"
 #include "reports/screens/tfrmseventoperiodo.h"
 #include "reports/screens/tfrmsagendaeventos.h"
+#include "reports/screens/tfrmpedidoxoperador.h"
 
 #include <memory>
 
@@ -65,4 +66,5 @@ void rInstalarRELATORIOs() {
   rRegistrarROTINAmenu(QStringLiteral("rShowsAgendaEVENTOsDETALHE"), rShowsAgendaEVENTOsDETALHE);
   rRegistrarROTINAmenu(QStringLiteral("rShowsEventoPERIODO"), rShowsEventoPERIODO);
   rRegistrarROTINAmenu(QStringLiteral("rShowsAgendaEVENTOS"), rShowsAgendaEVENTOS);
+  rRegistrarROTINAmenu(QStringLiteral("rShowPEDIDOxOPERADOR"), rShowPEDIDOxOPERADOR);
 }

@@ -29,6 +29,7 @@
 #include "reports/screens/tfrmsagendaeventosdetalhe.h"
 #include "reports/screens/tfrmseventoperiodo.h"
 #include "reports/screens/tfrmsagendaeventos.h"
+#include "reports/screens/tfrmpedidoxoperador.h"
 
 EstadoRELATORIOsTELAS RelatoriosTELAS;
 
@@ -69,6 +70,7 @@ void liberar() {
   apagar(e.frmsAgendaEVENTOsDETALHE);
   apagar(e.frmsEventoPERIODO);
   apagar(e.frmsAgendaEVENTOS);
+  apagar(e.frmPEDIDOxOPERADOR);
   RelatoriosTELAS = EstadoRELATORIOsTELAS{};
 }
 [[maybe_unused]] const bool registrado = rUTILregistrarESTADO(liberar);

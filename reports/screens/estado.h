@@ -33,6 +33,7 @@ class TfrmsPRODdispPERIODO;
 class TfrmsAgendaEVENTOsDETALHE;
 class TfrmsEventoPERIODO;
 class TfrmsAgendaEVENTOS;
+class TfrmPEDIDOxOPERADOR;
 
 struct EstadoRELATORIOsTELAS {
   QPointer<TfrmConfigPRN> frmConfigPRN;
@@ -64,5 +65,6 @@ struct EstadoRELATORIOsTELAS {
   QPointer<TfrmsAgendaEVENTOsDETALHE> frmsAgendaEVENTOsDETALHE;
   QPointer<TfrmsEventoPERIODO> frmsEventoPERIODO;
   QPointer<TfrmsAgendaEVENTOS> frmsAgendaEVENTOS;
+  QPointer<TfrmPEDIDOxOPERADOR> frmPEDIDOxOPERADOR;
 };
 extern EstadoRELATORIOsTELAS RelatoriosTELAS;

@@ -104,6 +104,7 @@ TEST_F(InstalarRELATORIOsTest, EachOrderAndProductReportOfTheMenuOpensItsScreenO
       {"Agenda de EVENTOS", "Resumida", "frmsAgendaEVENTOS", "Agenda  EVENTOS"},
       {"Pedidos", "CUSTO x LUCRO", "frmCUSTOxLUCRO", "CUSTO x LUCRO"},
       {"Pedidos", "Por CLIENTE", "frmPEDIDOxCLIENTE", "Pedidos por cliente"},
+      {"Pedidos", "Por OPERADOR", "frmPEDIDOxOPERADOR", "PEDIDO x OPERADOR"},
       {"Pedidos", "Itens LOCADOs", "frmsITENsLOCADOs", "Itens locados"},
       {"Produtos", "Produtos disponiveis no periodo", "frmsPRODdispPERIODO", "Produtos  disponíveis  no  PERIODO"},
       {"Produtos", "Produtos DISPONIVEIS", "frmsProdutoDISPONIVEL", "Produtos  disponíveis"},

@@ -14,12 +14,14 @@
 #include "reports/screens/tfrmseventoperiodo.h"
 #include "reports/screens/tfrmpedidopendenteev.h"
 #include "reports/screens/tfrmpedidoxcliente.h"
+#include "reports/screens/tfrmpedidoxoperador.h"
 #include "reports/screens/tfrmsitenslocados.h"
 #include "reports/screens/tperiodo.h"
 #include "reports/screens/tprnbar.h"
 #include "tests/reports/telas_fixture.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -266,4 +268,37 @@ TEST_F(PedidosTELASTest, EventsOfThePeriodCarryTheirAdjustmentsOnlyWithValues) {
   EXPECT_FALSE(texto.contains(QStringLiteral("Desconto"))) << texto.toStdString();
   EXPECT_FALSE(texto.contains(QStringLiteral("Preço"))) << texto.toStdString();
   EXPECT_TRUE(texto.contains(QStringLiteral("SOM X1"))) << texto.toStdString();
+}
+
+TEST_F(PedidosTELASTest, OrdersByOperatorTotalWhatWasPaidAndWhatIsOpen) {
+  auto pagar = [](int pedido, const char* nome, const QVariant& venc, double valor, const QVariant& pagamento) {
+    sql(QStringLiteral("INSERT INTO FPAGAR (PEDIDO, RAZ_SOCIAL, VENCIMENTO, VALOR, PAGAMENTO) VALUES (?, ?, ?, ?, ?)"),
+        {pedido, QString::fromLatin1(nome), venc, valor, pagamento});
+  };
+  const QVariant aberto = QVariant(QMetaType(QMetaType::QDate));
+  pagar(1, "ANA", data(5, 3), 100, data(6, 3));
+  pagar(2, "ANA", data(9, 3), 1234.5, aberto);
+  pagar(3, "ANA", data(9, 4), 70, aberto);  // after the period
+  pagar(4, "BETO", data(9, 3), 80, aberto);
+  rShowPEDIDOxOPERADOR();
+  TfrmPEDIDOxOPERADOR* f = frmPEDIDOxOPERADOR;
+  ASSERT_TRUE(f);
+  periodo(f->Periodo, QStringLiteral("01/03/2024"), QStringLiteral("31/03/2024"));
+  QTest::mouseClick(f->PRNbar->Video, Qt::LeftButton);
+  EXPECT_EQ(mensagens(), QStringList{QStringLiteral("SELECIONAR  O  OPERADOR  É  OBRIGATORIO ..")});
+
+  f->sdNOME_DO_FUNCIONARIO->ME->setText(QStringLiteral("ANA"));
+  QTest::mouseClick(f->PRNbar->Video, Qt::LeftButton);
+  EXPECT_EQ(previews(), 0);
+  EXPECT_EQ(colunaGRADE(*f->Grade, 0), (QStringList{"1", "2"}));
+  EXPECT_EQ(f->TotalPago->text(), QStringLiteral("Pago R$ 100,00"));
+  // Seven characters in the field leave five blanks: two pairs go, one stays.
+  EXPECT_EQ(f->TotalAPagar->text(), QStringLiteral("A Pagar R$  1234,50"));
+  const QString pdf = imprimirEM();
+  QTest::mouseClick(f->PRNbar->Imprimir, Qt::LeftButton);
+  const QString texto = textoPDF(pdf);
+  EXPECT_TRUE(
+      texto.contains(QStringLiteral("PEDIDO x OPERADOR de 01/03/2024 a 31/03/2024 Pago R$ 100,00 A Pagar R$ 1234,50")))
+      << texto.toStdString();
+  EXPECT_EQ(previews(), 0);
 }
