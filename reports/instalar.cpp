@@ -32,6 +32,7 @@
 #include "reports/screens/tfrmseventoperiodo.h"
 #include "reports/screens/tfrmsagendaeventos.h"
 #include "reports/screens/tfrmpedidoxoperador.h"
+#include "reports/screens/tfrmtotalporgrupo.h"
 
 #include <memory>
 
@@ -67,4 +68,5 @@ void rInstalarRELATORIOs() {
   rRegistrarROTINAmenu(QStringLiteral("rShowsEventoPERIODO"), rShowsEventoPERIODO);
   rRegistrarROTINAmenu(QStringLiteral("rShowsAgendaEVENTOS"), rShowsAgendaEVENTOS);
   rRegistrarROTINAmenu(QStringLiteral("rShowPEDIDOxOPERADOR"), rShowPEDIDOxOPERADOR);
+  rRegistrarROTINAmenu(QStringLiteral("rShowTOTALporGRUPO"), rShowTOTALporGRUPO);
 }

@@ -30,6 +30,7 @@
 #include "reports/screens/tfrmseventoperiodo.h"
 #include "reports/screens/tfrmsagendaeventos.h"
 #include "reports/screens/tfrmpedidoxoperador.h"
+#include "reports/screens/tfrmtotalporgrupo.h"
 
 EstadoRELATORIOsTELAS RelatoriosTELAS;
 
@@ -71,6 +72,7 @@ void liberar() {
   apagar(e.frmsEventoPERIODO);
   apagar(e.frmsAgendaEVENTOS);
   apagar(e.frmPEDIDOxOPERADOR);
+  apagar(e.frmTOTALporGRUPO);
   RelatoriosTELAS = EstadoRELATORIOsTELAS{};
 }
 [[maybe_unused]] const bool registrado = rUTILregistrarESTADO(liberar);

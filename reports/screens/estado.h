@@ -34,6 +34,7 @@ class TfrmsAgendaEVENTOsDETALHE;
 class TfrmsEventoPERIODO;
 class TfrmsAgendaEVENTOS;
 class TfrmPEDIDOxOPERADOR;
+class TfrmTOTALporGRUPO;
 
 struct EstadoRELATORIOsTELAS {
   QPointer<TfrmConfigPRN> frmConfigPRN;
@@ -66,5 +67,6 @@ struct EstadoRELATORIOsTELAS {
   QPointer<TfrmsEventoPERIODO> frmsEventoPERIODO;
   QPointer<TfrmsAgendaEVENTOS> frmsAgendaEVENTOS;
   QPointer<TfrmPEDIDOxOPERADOR> frmPEDIDOxOPERADOR;
+  QPointer<TfrmTOTALporGRUPO> frmTOTALporGRUPO;
 };
 extern EstadoRELATORIOsTELAS RelatoriosTELAS;

@@ -58,8 +58,8 @@ TfrmPEDIDOxOPERADOR::TfrmPEDIDOxOPERADOR(QWidget* Pai) : TfrmRELATORIOperiodo(Pa
   TotalAPagar->setGeometry(250, 170, 230, 20);
   Grade = rNovaGRADE(this, QStringLiteral("Grade"), QRect(10, 196, 610, 200));
   Relatorio = rNovoRELATORIO(this, QStringLiteral("Relatorio"),
-                             {"Pedido;PEDIDO;N;10;0;", "Razão Social;RAZ_SOCIAL;C;50;0;", "Vencimento;VENCIMENTO;D;8;0;",
-                              "Valor;VALOR;N;14;2;", "Foi pago;PAGO;C;3;0;"},
+                             {"Pedido;PEDIDO;N;10;0;", "Razão Social;RAZ_SOCIAL;C;50;0;",
+                              "Vencimento;VENCIMENTO;D;8;0;", "Valor;VALOR;N;14;2;", "Foi pago;PAGO;C;3;0;"},
                              QStringLiteral("PEDIDO;"), false);
   rLigarBARRA();
   // The preview button is the screen view: it fills the grid only.

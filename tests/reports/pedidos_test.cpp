@@ -16,6 +16,7 @@
 #include "reports/screens/tfrmpedidoxcliente.h"
 #include "reports/screens/tfrmpedidoxoperador.h"
 #include "reports/screens/tfrmsitenslocados.h"
+#include "reports/screens/tfrmtotalporgrupo.h"
 #include "reports/screens/tperiodo.h"
 #include "reports/screens/tprnbar.h"
 #include "tests/reports/telas_fixture.h"
@@ -301,4 +302,51 @@ TEST_F(PedidosTELASTest, OrdersByOperatorTotalWhatWasPaidAndWhatIsOpen) {
       texto.contains(QStringLiteral("PEDIDO x OPERADOR de 01/03/2024 a 31/03/2024 Pago R$ 100,00 A Pagar R$ 1234,50")))
       << texto.toStdString();
   EXPECT_EQ(previews(), 0);
+}
+
+TEST_F(PedidosTELASTest, TotalsByGroupAndOrClientPickTheirQueryKeyAndReport) {
+  auto linha = [](int pedido, const char* cliente, const char* grupo, double total) {
+    sql(QStringLiteral("INSERT INTO FIPEDI (PEDIDO, RAZ_SOCIAL, GRUPO, CODIGO, QUANTIDADE, TOTAL_DO_ITEM, ENTREGA, "
+                       "RETORNO, RETORNOU) VALUES (?, ?, ?, 'C', 1, ?, ?, ?, 'N')"),
+        {pedido, QString::fromLatin1(cliente), QString::fromLatin1(grupo), total, data(5, 3), data(6, 3)});
+  };
+  linha(1, "ALFA", "SOM", 10);
+  linha(1, "ALFA", "LUZ", 20);
+  linha(2, "ALFA", "SOM", 30);
+  linha(3, "BETA", "SOM", 40);
+  rShowTOTALporGRUPO();
+  TfrmTOTALporGRUPO* f = frmTOTALporGRUPO;
+  ASSERT_TRUE(f);
+  periodo(f->Periodo, QStringLiteral("01/03/2024"), QStringLiteral("31/03/2024"));
+  struct Caso {
+    const char* cliente;
+    bool todos;  // "TODOS  os  CLIENTEs" marked
+    const char* grupo;
+    TRelatorio* TfrmTOTALporGRUPO::*relatorio;
+    const char* linha2;
+    QStringList totais;  // key|total
+  };
+  const QList<Caso> casos{
+      {"ALFA", false, "", &TfrmTOTALporGRUPO::Relatorio1, " TODOS os GRUPOS - ALFA", {"LUZ|20", "SOM|40"}},
+      {"ALFA", false, "SOM", &TfrmTOTALporGRUPO::Relatorio3, " GRUPO =SOM - ALFA", {"1|10", "2|30"}},
+      {"ALFA", true, "", &TfrmTOTALporGRUPO::Relatorio1, " TODOS os GRUPOS - TODOS os CLIENTEs", {"LUZ|20", "SOM|80"}},
+      {"", false, "SOM", &TfrmTOTALporGRUPO::Relatorio2, " GRUPO =SOM - TODOS os CLIENTEs", {"1|10", "2|30", "3|40"}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.linha2);
+    f->dmfCLIENTE->ME->setText(QString::fromUtf8(c.cliente));
+    f->cbTODOSosCLIENTEs->setChecked(c.todos);
+    f->sdGRUPO->ME->setText(QString::fromUtf8(c.grupo));
+    QTest::mouseClick(f->PRNbar->Video, Qt::LeftButton);
+    EXPECT_EQ(f->RelatorioATUAL, f->*c.relatorio);
+    EXPECT_EQ(f->TitulosATUAIS,
+              (QStringList{QStringLiteral("Totalizar  por  GRUPO  e/ou  CLIENTE  01/03/2024 a 31/03/2024"),
+                           QString::fromUtf8(c.linha2)}));
+    const QString chave = *c.grupo ? QStringLiteral("PEDIDO") : QStringLiteral("GRUPO");
+    QStringList totais;
+    for (const QString& l : linhasDE(f->rDADOS(), {chave, "TOTAL_DO_ITEM"}))
+      totais << l.section(u'|', 0, 0) + u'|' + QString::number(l.section(u'|', 1).toDouble());
+    EXPECT_EQ(totais, c.totais) << totais.join(u'/').toStdString();
+  }
+  EXPECT_EQ(previews(), casos.size());
 }
