@@ -33,6 +33,7 @@
 #include "reports/screens/tfrmsagendaeventos.h"
 #include "reports/screens/tfrmpedidoxoperador.h"
 #include "reports/screens/tfrmtotalporgrupo.h"
+#include "reports/screens/tfrmscontato.h"
 
 #include <memory>
 
@@ -69,4 +70,5 @@ void rInstalarRELATORIOs() {
   rRegistrarROTINAmenu(QStringLiteral("rShowsAgendaEVENTOS"), rShowsAgendaEVENTOS);
   rRegistrarROTINAmenu(QStringLiteral("rShowPEDIDOxOPERADOR"), rShowPEDIDOxOPERADOR);
   rRegistrarROTINAmenu(QStringLiteral("rShowTOTALporGRUPO"), rShowTOTALporGRUPO);
+  rRegistrarROTINAmenu(QStringLiteral("rShowsCONTATO"), rShowsCONTATO);
 }

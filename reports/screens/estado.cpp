@@ -31,6 +31,7 @@
 #include "reports/screens/tfrmsagendaeventos.h"
 #include "reports/screens/tfrmpedidoxoperador.h"
 #include "reports/screens/tfrmtotalporgrupo.h"
+#include "reports/screens/tfrmscontato.h"
 
 EstadoRELATORIOsTELAS RelatoriosTELAS;
 
@@ -73,6 +74,7 @@ void liberar() {
   apagar(e.frmsAgendaEVENTOS);
   apagar(e.frmPEDIDOxOPERADOR);
   apagar(e.frmTOTALporGRUPO);
+  apagar(e.frmsCONTATO);
   RelatoriosTELAS = EstadoRELATORIOsTELAS{};
 }
 [[maybe_unused]] const bool registrado = rUTILregistrarESTADO(liberar);

@@ -35,6 +35,7 @@ class TfrmsEventoPERIODO;
 class TfrmsAgendaEVENTOS;
 class TfrmPEDIDOxOPERADOR;
 class TfrmTOTALporGRUPO;
+class TfrmsCONTATO;
 
 struct EstadoRELATORIOsTELAS {
   QPointer<TfrmConfigPRN> frmConfigPRN;
@@ -68,5 +69,6 @@ struct EstadoRELATORIOsTELAS {
   QPointer<TfrmsAgendaEVENTOS> frmsAgendaEVENTOS;
   QPointer<TfrmPEDIDOxOPERADOR> frmPEDIDOxOPERADOR;
   QPointer<TfrmTOTALporGRUPO> frmTOTALporGRUPO;
+  QPointer<TfrmsCONTATO> frmsCONTATO;
 };
 extern EstadoRELATORIOsTELAS RelatoriosTELAS;

@@ -60,12 +60,12 @@ TfrmTOTALporGRUPO::TfrmTOTALporGRUPO(QWidget* Pai) : TfrmRELATORIOperiodo(Pai) {
   const QString semTOTAL = QStringLiteral("PEDIDO;NUM_CLIENTE");
   const QString valor = QStringLiteral("Valor TOTAL;TOTAL_DO_ITEM;N;14;2;");
   const QString quantidade = QStringLiteral("Quantidade;QUANTIDADE;N;10;0;");
-  Relatorio1 = rNovoRELATORIO(this, QStringLiteral("Relatorio1"), {"Grupo;GRUPO;C;27;0;", valor, quantidade},
-                              semTOTAL, false);
-  Relatorio2 = rNovoRELATORIO(this, QStringLiteral("Relatorio2"),
-                              {"Pedido;PEDIDO;N;10;0;", "Razão social;RAZ_SOCIAL;C;50;0;", "Emissão;EMISSAO;D;8;0;",
-                               valor, quantidade},
-                              semTOTAL, false);
+  Relatorio1 =
+      rNovoRELATORIO(this, QStringLiteral("Relatorio1"), {"Grupo;GRUPO;C;27;0;", valor, quantidade}, semTOTAL, false);
+  Relatorio2 = rNovoRELATORIO(
+      this, QStringLiteral("Relatorio2"),
+      {"Pedido;PEDIDO;N;10;0;", "Razão social;RAZ_SOCIAL;C;50;0;", "Emissão;EMISSAO;D;8;0;", valor, quantidade},
+      semTOTAL, false);
   Relatorio3 = rNovoRELATORIO(this, QStringLiteral("Relatorio3"),
                               {"Pedido;PEDIDO;N;10;0;", "Emissão;EMISSAO;D;8;0;", valor, quantidade}, semTOTAL, false);
   rLigarBARRA();
@@ -94,14 +94,15 @@ bool TfrmTOTALporGRUPO::rProcessamento() {
     sql += QStringLiteral("Grupo =:ParamGRUPO and ");
     valores << grupo;
   }
-  sql += QStringLiteral("((Entrega >=:DI1 and Entrega <=:DF1) or (Retorno >=:DI2 and Retorno <=:DF2) or (Entrega <=:DI3 "
-                        "and Retorno >=:DF3)) Order BY ") +
+  sql += QStringLiteral(
+             "((Entrega >=:DI1 and Entrega <=:DF1) or (Retorno >=:DI2 and Retorno <=:DF2) or (Entrega <=:DI3 "
+             "and Retorno >=:DF3)) Order BY ") +
          (todosGRUPOS ? QStringLiteral("GRUPO") : QStringLiteral("PEDIDO"));
   valores << ini << fim << ini << fim << ini << fim;
   const QString chave = todosGRUPOS ? QStringLiteral("GRUPO") : QStringLiteral("PEDIDO");
   TRelatorio* relatorio = todosGRUPOS ? Relatorio1 : umCLIENTE ? Relatorio3 : Relatorio2;
-  const QString linha2 = (todosGRUPOS ? QStringLiteral(" TODOS os GRUPOS - ") : QStringLiteral(" GRUPO =") + grupo +
-                                                                                   QStringLiteral(" - ")) +
+  const QString linha2 = (todosGRUPOS ? QStringLiteral(" TODOS os GRUPOS - ")
+                                      : QStringLiteral(" GRUPO =") + grupo + QStringLiteral(" - ")) +
                          (umCLIENTE ? cliente : QStringLiteral("TODOS os CLIENTEs"));
   try {
     TTs*& aux = rTrabalho(QStringLiteral("AUX"));

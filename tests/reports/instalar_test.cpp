@@ -105,6 +105,7 @@ TEST_F(InstalarRELATORIOsTest, EachOrderAndProductReportOfTheMenuOpensItsScreenO
       {"Pedidos", "CUSTO x LUCRO", "frmCUSTOxLUCRO", "CUSTO x LUCRO"},
       {"Pedidos", "Por CLIENTE", "frmPEDIDOxCLIENTE", "Pedidos por cliente"},
       {"Pedidos", "Por OPERADOR", "frmPEDIDOxOPERADOR", "PEDIDO x OPERADOR"},
+      {"Pedidos", "Por CONTATO", "frmsCONTATO", "Pedidos  por  contato"},
       {"Pedidos", "Por GRUPO e/ou CLIENTE", "frmTOTALporGRUPO", "Totalizar  por  GRUPO  e/ou  CLIENTE"},
       {"Pedidos", "Itens LOCADOs", "frmsITENsLOCADOs", "Itens locados"},
       {"Produtos", "Produtos disponiveis no periodo", "frmsPRODdispPERIODO", "Produtos  disponíveis  no  PERIODO"},

@@ -10,6 +10,7 @@
 #include "reports/relgrupo.h"
 #include "reports/screens/tfrmorcamentopendenteev.h"
 #include "reports/screens/tfrmsagendaeventos.h"
+#include "reports/screens/tfrmscontato.h"
 #include "reports/screens/tfrmsagendaeventosdetalhe.h"
 #include "reports/screens/tfrmseventoperiodo.h"
 #include "reports/screens/tfrmpedidopendenteev.h"
@@ -22,6 +23,7 @@
 #include "tests/reports/telas_fixture.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QTableWidget>
 #include <QToolButton>
@@ -347,6 +349,40 @@ TEST_F(PedidosTELASTest, TotalsByGroupAndOrClientPickTheirQueryKeyAndReport) {
     for (const QString& l : linhasDE(f->rDADOS(), {chave, "TOTAL_DO_ITEM"}))
       totais << l.section(u'|', 0, 0) + u'|' + QString::number(l.section(u'|', 1).toDouble());
     EXPECT_EQ(totais, c.totais) << totais.join(u'/').toStdString();
+  }
+  EXPECT_EQ(previews(), casos.size());
+}
+
+TEST_F(PedidosTELASTest, OrdersByContactFilterOnTheNamesGiven) {
+  pedido(1, QStringLiteral("ALFA"), data(1, 3), data(5, 3));
+  pedido(2, QStringLiteral("BETA"), data(2, 3), data(6, 3));
+  pedido(3, QStringLiteral("GAMA"), data(3, 3), data(7, 3));
+  pedido(4, QStringLiteral("DELTA"), data(3, 5), data(7, 5));  // after the period
+  sql(QStringLiteral("UPDATE FPEDI SET RESPONSAVEL = 'RUI', COORDENADOR = 'CIA' WHERE PEDIDO IN (1, 4)"));
+  sql(QStringLiteral("UPDATE FPEDI SET RESPONSAVEL = 'RUI', COORDENADOR = 'COR' WHERE PEDIDO = 2"));
+  sql(QStringLiteral("UPDATE FPEDI SET RESPONSAVEL = 'SOL', COORDENADOR = 'CIA' WHERE PEDIDO = 3"));
+  rShowsCONTATO();
+  TfrmsCONTATO* f = frmsCONTATO;
+  ASSERT_TRUE(f);
+  EXPECT_EQ(f->sdulbRESPONSAVEL->findText(QStringLiteral("SOL")) > 0, true);
+  periodo(f->Periodo, QStringLiteral("01/03/2024"), QStringLiteral("31/03/2024"));
+  QTest::mouseClick(f->PRNbar->Video, Qt::LeftButton);
+  EXPECT_EQ(mensagens(), QStringList{QStringLiteral("SELECIONE  um  COORDENADOR  e/ou  RESPONSAVEL")});
+  EXPECT_EQ(previews(), 0);
+  struct Caso {
+    const char* responsavel;
+    const char* coordenador;
+    QStringList pedidos;
+  };
+  const QList<Caso> casos{{"RUI", "CIA", {"1"}}, {"RUI", "", {"1", "2"}}, {"", "CIA", {"1", "3"}}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.responsavel) + "/" + c.coordenador);
+    f->sdulbRESPONSAVEL->setCurrentText(QString::fromUtf8(c.responsavel));
+    f->sdulbCOORDENADOR->setCurrentText(QString::fromUtf8(c.coordenador));
+    QTest::mouseClick(f->PRNbar->Video, Qt::LeftButton);
+    EXPECT_EQ(linhasDE(f->rDADOS(), {"PEDIDO"}), c.pedidos);
+    EXPECT_EQ(f->TituloATUAL, QStringLiteral("Pedidos ( ") + QString::fromUtf8(c.responsavel) + QStringLiteral(" - ") +
+                                  QString::fromUtf8(c.coordenador) + QStringLiteral(" )  de 01/03/2024 a 31/03/2024"));
   }
   EXPECT_EQ(previews(), casos.size());
 }
