@@ -63,8 +63,7 @@ void TfrmsCONTATO::rListas() {
                               std::pair{sdulbCOORDENADOR, QStringLiteral("COORDENADOR")}}) {
     const QString atual = lista->currentText();
     QStringList nomes;
-    if (TQs* q = rConsulta(QStringLiteral("fPedi"),
-                           QStringLiteral("Select * From fPedi Order By ") + campo, {}))
+    if (TQs* q = rConsulta(QStringLiteral("fPedi"), QStringLiteral("Select * From fPedi Order By ") + campo, {}))
       for (q->rFirst(); q->rNotEOF(); q->rNext()) {
         const QString n = q->rAsString(campo).trimmed();
         if (!n.isEmpty() && !nomes.contains(n)) nomes << n;
@@ -96,8 +95,9 @@ bool TfrmsCONTATO::rProcessamento() {
     rMenSmallAVISO(QStringLiteral("SELECIONE  um  COORDENADOR  e/ou  RESPONSAVEL"));
     return false;
   }
-  sql += QStringLiteral("((Entrega >=:DI1 and Entrega <=:DF1) or (Retorno >=:DI2 and Retorno <=:DF2) or (Entrega <=:DI3 "
-                        "and Retorno >=:DF3)) Order BY Raz_Social");
+  sql += QStringLiteral(
+      "((Entrega >=:DI1 and Entrega <=:DF1) or (Retorno >=:DI2 and Retorno <=:DF2) or (Entrega <=:DI3 "
+      "and Retorno >=:DF3)) Order BY Raz_Social");
   valores << ini << fim << ini << fim << ini << fim;
   try {
     TTs*& tmp = rTrabalho(QStringLiteral("TMP"));

@@ -14,6 +14,7 @@
 #include "reports/screens/tfrmlistaprodutofiscalnao.h"
 #include "reports/screens/tfrmprodutosconcerto.h"
 #include "reports/screens/tfrmscustomanutencao.h"
+#include "reports/screens/tfrmscustosterceiros.h"
 #include "reports/screens/tfrmsproddispperiodo.h"
 #include "reports/screens/tfrmsprodutodisponivel.h"
 #include "reports/screens/tperiodo.h"
@@ -283,4 +284,27 @@ TEST_F(ProdutosTELASTest, MaintenanceCostsAndTheFixedLists) {
     for (const QString& s : t)
       EXPECT_FALSE(s.contains(QStringLiteral("TOTAL"), Qt::CaseInsensitive)) << s.toStdString();
   }
+}
+
+TEST_F(ProdutosTELASTest, SupplierCostsOfTheOrdersDeliveredInThePeriod) {
+  auto pedido = [](int n, const QVariant& entrega) {
+    sql(QStringLiteral("INSERT INTO FPEDI (PEDIDO, RAZ_SOCIAL, ENTREGA, RETORNO) VALUES (?, 'CLI', ?, ?)"),
+        {n, entrega, entrega});
+  };
+  pedido(1, data(5, 3));
+  pedido(2, data(5, 4));  // delivered after the period
+  for (int p : {1, 1, 2})
+    sql(QStringLiteral("INSERT INTO FFORNEPRPED (PEDIDO, NUM_FORNECEDOR, GRUPO, CODIGO, QUANTIDADE, PRECO, "
+                       "TOTAL_DO_ITEM) VALUES (?, 9, 'SOM', 'CX', 2, 15, 30)"),
+        {p});
+  rShowsCUSTOsTERCEIROs();
+  TfrmsCUSTOsTERCEIROs* f = frmsCUSTOsTERCEIROs;
+  ASSERT_TRUE(f);
+  periodo(f->Periodo, QStringLiteral("01/03/2024"), QStringLiteral("31/03/2024"));
+  const QString pdf = imprimirEM();
+  QTest::mouseClick(f->PRNbar->Imprimir, Qt::LeftButton);
+  EXPECT_EQ(linhasRELATORIO(f->Relatorio, {"PEDIDO"}), (QStringList{"1", "1"}));
+  const QString texto = textoPDF(pdf);
+  EXPECT_TRUE(texto.contains(QStringLiteral("CUSTOs de TERCEIROs 01/03/2024 a 31/03/2024"))) << texto.toStdString();
+  EXPECT_TRUE(texto.contains(QStringLiteral("60,00"))) << texto.toStdString();
 }
