@@ -1,6 +1,7 @@
 #include "reports/screens/tfrmrelatorioperiodo.h"
 
 #include "app/tiotable.h"
+#include "core/datas/tdatetime.h"
 #include "data/copiaregistros.h"
 #include "data/tqs.h"
 #include "data/tts.h"
@@ -131,17 +132,27 @@ void rMostrarGRADE(QTableWidget& Grade, TLeituraDADOS& Dados, const QStringList&
   Grade.setRowCount(0);
   Grade.setColumnCount(qint32(Colunas.size()));
   QStringList titulos, campos;
+  QList<bool> datas;
   for (const QString& c : Colunas) {
     titulos << c.section(u';', 0, 0);
     campos << c.section(u';', 1, 1);
+    datas << (c.section(u';', 2, 2).toUpper() == QStringLiteral("D"));
   }
   Grade.setHorizontalHeaderLabels(titulos);
   for (Dados.rFirst(); Dados.rNotEOF(); Dados.rNext()) {
     if (Dados.rAsString(QStringLiteral("IdentificadorUNIVERSAL"), true) == QStringLiteral("AEBECEDEE")) continue;
     const qint32 l = Grade.rowCount();
     Grade.insertRow(l);
-    for (qint32 i = 0; i < campos.size(); ++i)
-      Grade.setItem(l, i, new QTableWidgetItem(Dados.rAsString(campos.at(i), true).trimmed()));
+    for (qint32 i = 0; i < campos.size(); ++i) {
+      QString t = Dados.rAsString(campos.at(i), true).trimmed();
+      // Dates as the screens show them, whatever the source keeps.
+      if (datas.at(i) && !t.isEmpty()) {
+        QDate d = QDate::fromString(t.left(10), Qt::ISODate);
+        if (!d.isValid()) d = dtToQDate(Dados.rAsDATE(campos.at(i)));
+        if (d.isValid() && d.year() > 1900) t = d.toString(QStringLiteral("dd/MM/yyyy"));
+      }
+      Grade.setItem(l, i, new QTableWidgetItem(t));
+    }
   }
   Dados.rFirst();
   Grade.resizeColumnsToContents();

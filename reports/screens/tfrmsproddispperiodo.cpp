@@ -86,7 +86,7 @@ FormularioDECLARADO TfrmsPRODdispPERIODO::rControles() {
       {&TfrmsPRODdispPERIODO::PRNbar,
        "TPRNbar",
        "PRNbar",
-       {500, 10},
+       {370, 10},
        {{"BMPforVIDEO", 0}, {"VideoVisible", true}, {"PRNvisible", true}, {"ConfigPRNvisible", true}}},
   };
 }
@@ -229,7 +229,7 @@ bool TfrmsPRODdispPERIODO::rProcessamento() {
       }
       pbDIAS->setValue(i);
     }
-    grade->rFirst();
+    rRelerTRABALHO(*grade);
     rMostrarGRADE(*Grade, *grade, ColunasDIAS);
     TituloATUAL = QStringLiteral("Produto DISPONIVEL em ") + ultimo;
     Relatorio->rRelatorio(*ultimoDIA.Linhas, TituloATUAL);

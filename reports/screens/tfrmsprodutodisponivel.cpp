@@ -99,7 +99,7 @@ TfrmsProdutoDISPONIVEL::TfrmsProdutoDISPONIVEL(QWidget* Pai) : TfrmRELATORIOperi
   // The stock routine finds the day entries by this form's name: named now, not on a
   // later tick, so a run right after the screen opens already reads them.
   rUTILnomearFORMULARIOvazio();
-  resize(640, 400);
+  resize(790, 400);
 }
 
 QWidget* TfrmsProdutoDISPONIVEL::rPrimeiroCONTROLE() const { return dGrupo->ME; }
