@@ -20,6 +20,8 @@ TfrmOrcamentoPENDENTEev::TfrmOrcamentoPENDENTEev(QWidget* Pai) : TfrmRELATORIOpe
        "Razão social;RAZ_SOCIAL;C;50;0;", "Valor Total;VALOR_TOTAL;N;14;2;"},
       QStringLiteral("ORCAMENTO;"), false);
   Relatorio->setCaberNAfolha(false);
+  // The third column's title at 7 points.
+  Relatorio->setConfigCOLsLABEL({";", ";", ";7"});
   rLigarBARRA();
 }
 

@@ -16,6 +16,8 @@ TfrmPedidoPENDENTEev::TfrmPedidoPENDENTEev(QWidget* Pai) : TfrmRELATORIOperiodo(
                              {"Pedido;PEDIDO;N;10;0;", "Montagem;ENTREGA;D;8;0;", "Desmontagem;RETORNO;D;8;0;",
                               "Razão social;RAZ_SOCIAL;C;50;0;", "Valor Total;VALOR_TOTAL;N;14;2;"},
                              QStringLiteral("PEDIDO;"), false);
+  // The third column's title at 7 points.
+  Relatorio->setConfigCOLsLABEL({";", ";", ";7"});
   rLigarBARRA();
 }
 

@@ -5,6 +5,7 @@
 #include "core/numeros/numeros.h"
 #include "data/tqs.h"
 #include "data/tts.h"
+#include "reports/motor.h"
 #include "reports/relgrupo.h"
 #include "reports/screens/estado.h"
 #include "reports/screens/relatoriostela.h"
@@ -151,6 +152,10 @@ bool TfrmsEventoPERIODO::rProcessamento() {
     tmp->rSetINDEXname(QStringLiteral("oAUXstr1"));
     tmp->rFirst();
     TRelGRUPO& relatorio = comVALORES ? *RelatorioGRUPO : *RelatorioGRUPO2;
+    // The heading at 8 points, its second line in red.
+    for (TElementoRELATORIO* e : {relatorio.Grupos.qrdbAGRUPAR_ITENs, relatorio.Grupos.qrdbLINHA2_AGRUPAR_ITENs})
+      if (e) e->Fonte.setPointSize(8);
+    if (TElementoRELATORIO* e = relatorio.Grupos.qrdbLINHA2_AGRUPAR_ITENs) e->Cor = Qt::red;
     TituloATUAL = QStringLiteral("Eventos no PERIODO ") + ini + QStringLiteral(" a ") + fim;
     relatorio.rRelatorio(*tmp, {TituloATUAL}, {QStringLiteral("PEDIDO")}, true);
     FrameATUAL = &relatorio;
