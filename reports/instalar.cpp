@@ -15,6 +15,25 @@
 #include "reports/screens/tfrmspedidoemaberto.h"
 #include "reports/screens/tfrmsreceberperiodo.h"
 #include "reports/screens/tfrmsreceberporcliente.h"
+#include "reports/screens/tfrmpedidopendenteev.h"
+#include "reports/screens/tfrmorcamentopendenteev.h"
+#include "reports/screens/tfrmlistaprodutofiscalnao.h"
+#include "reports/screens/tfrmlistapreco.h"
+#include "reports/screens/tfrmprodutosconcerto.h"
+#include "reports/screens/tfrmscustomanutencao.h"
+#include "reports/screens/tfrmscustosterceiros.h"
+#include "reports/screens/tfrmpedidoxcliente.h"
+#include "reports/screens/tfrmsitenslocados.h"
+#include "reports/screens/tfrmsprodutodisponivel.h"
+#include "reports/screens/tfrmcustoxlucro.h"
+#include "reports/screens/tfrmicustoxlocacao.h"
+#include "reports/screens/tfrmsproddispperiodo.h"
+#include "reports/screens/tfrmsagendaeventosdetalhe.h"
+#include "reports/screens/tfrmseventoperiodo.h"
+#include "reports/screens/tfrmsagendaeventos.h"
+#include "reports/screens/tfrmpedidoxoperador.h"
+#include "reports/screens/tfrmtotalporgrupo.h"
+#include "reports/screens/tfrmscontato.h"
 
 #include <memory>
 
@@ -33,4 +52,23 @@ void rInstalarRELATORIOs() {
   rRegistrarROTINAmenu(QStringLiteral("rShowsCOMISSAOvendedor"), rShowsCOMISSAOvendedor);
   rRegistrarROTINAmenu(QStringLiteral("rShowsCOMISSAOgerente"), rShowsCOMISSAOgerente);
   rRegistrarROTINAmenu(QStringLiteral("rShowsCOMISSAOagencia"), rShowsCOMISSAOagencia);
+  rRegistrarROTINAmenu(QStringLiteral("rListaPedidoPENDENTEev"), rListaPedidoPENDENTEev);
+  rRegistrarROTINAmenu(QStringLiteral("rListaOrcamentoPENDENTEev"), rListaOrcamentoPENDENTEev);
+  rRegistrarROTINAmenu(QStringLiteral("rListaProdutos"), rListaProdutos);
+  rRegistrarROTINAmenu(QStringLiteral("rListaPRECOvideo"), rListaPRECOvideo);
+  rRegistrarROTINAmenu(QStringLiteral("rListaPRODUTOsCONCERTO"), rListaPRODUTOsCONCERTO);
+  rRegistrarROTINAmenu(QStringLiteral("rShowsCUSTOmanutencao"), rShowsCUSTOmanutencao);
+  rRegistrarROTINAmenu(QStringLiteral("rShowsCUSTOsTERCEIROs"), rShowsCUSTOsTERCEIROs);
+  rRegistrarROTINAmenu(QStringLiteral("rShowPEDIDOxCLIENTE"), rShowPEDIDOxCLIENTE);
+  rRegistrarROTINAmenu(QStringLiteral("rShowsITENsLOCADOs"), rShowsITENsLOCADOs);
+  rRegistrarROTINAmenu(QStringLiteral("rShowsProdutoDISPONIVEL"), rShowsProdutoDISPONIVEL);
+  rRegistrarROTINAmenu(QStringLiteral("rShowCUSTOxLUCRO"), rShowCUSTOxLUCRO);
+  rRegistrarROTINAmenu(QStringLiteral("rListaCustoXLocacao"), rListaCustoXLocacao);
+  rRegistrarROTINAmenu(QStringLiteral("rShowsPRODdispPERIODO"), rShowsPRODdispPERIODO);
+  rRegistrarROTINAmenu(QStringLiteral("rShowsAgendaEVENTOsDETALHE"), rShowsAgendaEVENTOsDETALHE);
+  rRegistrarROTINAmenu(QStringLiteral("rShowsEventoPERIODO"), rShowsEventoPERIODO);
+  rRegistrarROTINAmenu(QStringLiteral("rShowsAgendaEVENTOS"), rShowsAgendaEVENTOS);
+  rRegistrarROTINAmenu(QStringLiteral("rShowPEDIDOxOPERADOR"), rShowPEDIDOxOPERADOR);
+  rRegistrarROTINAmenu(QStringLiteral("rShowTOTALporGRUPO"), rShowTOTALporGRUPO);
+  rRegistrarROTINAmenu(QStringLiteral("rShowsCONTATO"), rShowsCONTATO);
 }

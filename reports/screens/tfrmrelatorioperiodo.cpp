@@ -1,6 +1,9 @@
 #include "reports/screens/tfrmrelatorioperiodo.h"
 
 #include "app/tiotable.h"
+#include "core/datas/tdatetime.h"
+#include "data/copiaregistros.h"
+#include "data/tqs.h"
 #include "data/tts.h"
 #include "entry/datas/tdigdata.h"
 #include "entry/tme.h"
@@ -11,7 +14,9 @@
 #include "reports/screens/tprnbar.h"
 #include "ui/impressao/impressao.h"
 
+#include <QHeaderView>
 #include <QPrinter>
+#include <QTableWidget>
 
 void rRegistrarCLASSEsRELATORIO() {
   static const bool feito = [] {
@@ -84,6 +89,83 @@ TioTable& TfrmRELATORIOperiodo::rTabela(const QString& Nome) {
     io->rInicializacao(Nome);
   }
   return *io;
+}
+
+TQs* TfrmRELATORIOperiodo::rConsulta(const QString& Tabela, const QString& SQL, const ArrayString& Valores) {
+  TioTable& io = rTabela(Tabela);
+  try {
+    io.rQs(SQL, Valores);
+  } catch (...) {
+    return nullptr;
+  }
+  if (!io.Qs || !io.Qs->rIsOpen()) return nullptr;
+  io.Qs->rFirst();
+  return io.Qs.data();
+}
+
+TTs* TfrmRELATORIOperiodo::rOrdenarTRABALHO(const QString& Tabela, TTs& Origem, const QString& Nome,
+                                            const QString& Campo) {
+  TTs*& destino = rTrabalho(Nome);
+  rTabela(Tabela).rTmp(destino, {Campo}, 3, QStringLiteral("C"));
+  if (!destino) return nullptr;
+  destino->rIniTable(QStringLiteral("oNumREGISTRO"));
+  if (!destino->rIsOpen()) return nullptr;
+  if (rTemLINHAs(Origem)) rUTILcopiarTABELA(Origem.rDataSET(), destino->rDataSET());
+  rRelerTRABALHO(*destino);
+  destino->rSetINDEXname(QStringLiteral("o") + Campo);
+  destino->rFirst();
+  return destino;
+}
+
+bool rTemLINHAs(TLeituraDADOS& Dados) {
+  for (Dados.rFirst(); Dados.rNotEOF(); Dados.rNext())
+    if (Dados.rAsString(QStringLiteral("IdentificadorUNIVERSAL"), true) != QStringLiteral("AEBECEDEE")) {
+      Dados.rFirst();
+      return true;
+    }
+  Dados.rFirst();
+  return false;
+}
+
+void rMostrarGRADE(QTableWidget& Grade, TLeituraDADOS& Dados, const QStringList& Colunas) {
+  Grade.clear();
+  Grade.setRowCount(0);
+  Grade.setColumnCount(qint32(Colunas.size()));
+  QStringList titulos, campos;
+  QList<bool> datas;
+  for (const QString& c : Colunas) {
+    titulos << c.section(u';', 0, 0);
+    campos << c.section(u';', 1, 1);
+    datas << (c.section(u';', 2, 2).toUpper() == QStringLiteral("D"));
+  }
+  Grade.setHorizontalHeaderLabels(titulos);
+  for (Dados.rFirst(); Dados.rNotEOF(); Dados.rNext()) {
+    if (Dados.rAsString(QStringLiteral("IdentificadorUNIVERSAL"), true) == QStringLiteral("AEBECEDEE")) continue;
+    const qint32 l = Grade.rowCount();
+    Grade.insertRow(l);
+    for (qint32 i = 0; i < campos.size(); ++i) {
+      QString t = Dados.rAsString(campos.at(i), true).trimmed();
+      // Dates as the screens show them, whatever the source keeps.
+      if (datas.at(i) && !t.isEmpty()) {
+        QDate d = QDate::fromString(t.left(10), Qt::ISODate);
+        if (!d.isValid()) d = dtToQDate(Dados.rAsDATE(campos.at(i)));
+        if (d.isValid() && d.year() > 1900) t = d.toString(QStringLiteral("dd/MM/yyyy"));
+      }
+      Grade.setItem(l, i, new QTableWidgetItem(t));
+    }
+  }
+  Dados.rFirst();
+  Grade.resizeColumnsToContents();
+}
+
+QTableWidget* rNovaGRADE(QWidget* Dono, const QString& Nome, const QRect& Area) {
+  auto* g = new QTableWidget(Dono);
+  g->setObjectName(Nome);
+  g->setGeometry(Area);
+  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  g->setSelectionBehavior(QAbstractItemView::SelectRows);
+  g->verticalHeader()->setVisible(false);
+  return g;
 }
 
 TTs*& TfrmRELATORIOperiodo::rTrabalho(const QString& Nome) { return Trabalhos[Nome]; }

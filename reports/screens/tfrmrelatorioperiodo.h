@@ -20,6 +20,9 @@ class TPeriodo;
 class TPRNbar;
 class TRelatorio;
 class TRelatorioBASE;
+class QTableWidget;
+class TLeituraDADOS;
+class TQs;
 class TTs;
 class TioTable;
 
@@ -55,6 +58,12 @@ protected:
   void rLigarBARRA();
   // A declaration handle on a table, made on first use.
   TioTable& rTabela(const QString& Nome);
+  // A copy of a work table into the work table Nome (made with an index on Campo) and
+  // read in that column's order, first row; null when it could not be made.
+  TTs* rOrdenarTRABALHO(const QString& Tabela, TTs& Origem, const QString& Nome, const QString& Campo);
+  // The statement run in the table's own query, values bound by position; the query at
+  // its first row, null when it did not open.
+  TQs* rConsulta(const QString& Tabela, const QString& SQL, const ArrayString& Valores);
 
 private:
   std::map<QString, TioTable*> Tabelas;
@@ -75,6 +84,22 @@ void rRelerTRABALHO(TTs& Ts);
 
 // The date texts of a range are read as dd/mm/yyyy.
 QString rDataPARAM(const QString& Texto);
+
+// Whether a dataset holds a real row (the placeholder of an empty work table is none).
+bool rTemLINHAs(TLeituraDADOS& Dados);
+// A screen grid showing every row of a dataset under its columns (field-definition
+// strings); the dataset goes back to its first row.
+void rMostrarGRADE(QTableWidget& Grade, TLeituraDADOS& Dados, const QStringList& Colunas);
+// A grid for the screen, read-only, whole rows selected.
+QTableWidget* rNovaGRADE(QWidget* Dono, const QString& Nome, const QRect& Area);
+
+// The list screens: made once (kept until exit), processed and previewed at once.
+template <class T>
+T* rListarTELA(QPointer<T>& Tela) {
+  if (!Tela) Tela = new T;
+  Tela->rVideo();
+  return Tela.data();
+}
 
 // Makes the screen once (kept until exit) and shows it.
 template <class T>

@@ -82,3 +82,67 @@ TEST_F(InstalarRELATORIOsTest, EachFinancialReportOfTheMenuOpensItsScreen) {
   }
   EXPECT_FALSE(mensagens().contains(TelaINDISPONIVELsys)) << mensagens().join(u'/').toStdString();
 }
+
+TEST_F(InstalarRELATORIOsTest, EachOrderAndProductReportOfTheMenuOpensItsScreenOrPreview) {
+  IniciouSYS = SistemaRODANDO;
+  rInstalarRELATORIOs();
+  QMenuBar barra;
+  rCriarMainMENU(&barra, true, false, rMainMenuClick);
+  // The items under "Relatórios": (sub-menu, item, screen; an empty caption: a list
+  // previewed at once, the screen itself staying hidden).
+  struct Caso {
+    const char* menu;
+    const char* item;
+    const char* tela;
+    const char* titulo;
+  };
+  const QList<Caso> casos{
+      {"Orçamento", "PENDENTES", "frmOrcamentoPENDENTEev", ""},
+      {"Pedidos", "PENDENTES", "frmPedidoPENDENTEev", ""},
+      {"Pedidos", "Eventos no PERIODO", "frmsEventoPERIODO", "Eventos  no  periodo"},
+      {"Agenda de EVENTOS", "Detalhada", "frmsAgendaEVENTOsDETALHE", "Agenda  EVENTOS  detalhado"},
+      {"Agenda de EVENTOS", "Resumida", "frmsAgendaEVENTOS", "Agenda  EVENTOS"},
+      {"Pedidos", "CUSTO x LUCRO", "frmCUSTOxLUCRO", "CUSTO x LUCRO"},
+      {"Pedidos", "Por CLIENTE", "frmPEDIDOxCLIENTE", "Pedidos por cliente"},
+      {"Pedidos", "Por OPERADOR", "frmPEDIDOxOPERADOR", "PEDIDO x OPERADOR"},
+      {"Pedidos", "Por CONTATO", "frmsCONTATO", "Pedidos  por  contato"},
+      {"Pedidos", "Por GRUPO e/ou CLIENTE", "frmTOTALporGRUPO", "Totalizar  por  GRUPO  e/ou  CLIENTE"},
+      {"Pedidos", "Itens LOCADOs", "frmsITENsLOCADOs", "Itens locados"},
+      {"Produtos", "Produtos disponiveis no periodo", "frmsPRODdispPERIODO", "Produtos  disponíveis  no  PERIODO"},
+      {"Produtos", "Produtos DISPONIVEIS", "frmsProdutoDISPONIVEL", "Produtos  disponíveis"},
+      {"Produtos", "PRODUTOs no CONCERTO", "frmPRODUTOsCONCERTO", ""},
+      {"Produtos", "CUSTO x LOCAÇÃO", "frmiCustoXLocacao", ""},
+      {"Produtos", "Lista de preço", "frmListaPRECO", ""},
+      {"Produtos", "Listagem", "frmListaProdutoFiscalNAO", ""},
+      {"Contas a PAGAR", "Custo de manutenção dos EQUIPAMENTOS", "frmsCUSTOmanutencao",
+       "Custo de manutenção dos EQUIPAMENTOS"},
+      {"Contas a PAGAR", "CUSTOs de TERCEIROs", "frmsCUSTOsTERCEIROs", "CUSTOs de TERCEIROs"},
+  };
+  QMenu* relatorios = nullptr;
+  for (QMenu* m : barra.findChildren<QMenu*>())
+    if (m->title() == QStringLiteral("Relatórios")) relatorios = m;
+  ASSERT_NE(relatorios, nullptr);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.tela);
+    QAction* acao = nullptr;
+    for (QMenu* m : relatorios->findChildren<QMenu*>())
+      if (m->title() == QString::fromUtf8(c.menu))
+        for (QAction* a : m->actions())
+          if (a->text() == QString::fromUtf8(c.item)) acao = a;
+    ASSERT_NE(acao, nullptr);
+    const qint32 antes = previews();
+    acao->trigger();
+    QWidget* tela = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == QString::fromUtf8(c.tela)) tela = w;
+    ASSERT_NE(tela, nullptr);
+    if (*c.titulo) {
+      EXPECT_TRUE(tela->isVisible());
+      EXPECT_EQ(tela->windowTitle(), QString::fromUtf8(c.titulo));
+    } else if (QString::fromUtf8(c.tela) != QStringLiteral("frmOrcamentoPENDENTEev")) {
+      // The pending quotes show nothing when there is none.
+      EXPECT_EQ(previews(), antes + 1);
+    }
+  }
+  EXPECT_FALSE(mensagens().contains(TelaINDISPONIVELsys)) << mensagens().join(u'/').toStdString();
+}

@@ -32,8 +32,9 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 class TelasRELATORIOTest : public SistemaTest {
 protected:
   static QStringList tabelas() {
-    return {"fReceber", "fPagar",  "fSubRECEBER", "fSubPAGAR", "fPedi",
-            "fAgencia", "fVended", "fCliente",    "fFornec",   "fNotaC"};
+    return {"fReceber",    "fPagar",        "fSubRECEBER",     "fSubPAGAR", "fPedi",  "fAgencia", "fVended",
+            "fCliente",    "fFornec",       "fNotaC",          "fIPedi",    "fOrca",  "fProduto", "fNumSERIE",
+            "fFornePRped", "fOperadorPEDI", "fEstoqueEXTERNO", "fItensPR",  "fGrupo", "fEquipe"};
   }
   void SetUp() override {
     SistemaTest::SetUp();
