@@ -91,7 +91,8 @@ bool rGerarPAGARpedido(const PedidoPAGAR& P) {
   const auto descricaoPRODUTO = [](const QString& g, const QString& c, bool& existe) {
     existe = false;
     if (rUTILisEMPTY(g) || rUTILisEMPTY(c)) return QString();
-    const QList<Linha> l = rLer(QStringLiteral("fProduto"), {QStringLiteral("GRUPO"), QStringLiteral("CODIGO")}, {g, c});
+    const QList<Linha> l =
+        rLer(QStringLiteral("fProduto"), {QStringLiteral("GRUPO"), QStringLiteral("CODIGO")}, {g, c});
     existe = !l.isEmpty();
     return existe ? l.first()[QStringLiteral("DESCRICAO")] : QString();
   };
@@ -197,9 +198,13 @@ bool rGerarPAGARpedido(const PedidoPAGAR& P) {
                     QStringLiteral("EMISSAO"),
                     QStringLiteral("Pago"),
                     QStringLiteral("PEDIDO")};
-      ArrayString v{o[kID],    tipo,      tipo == u"D" ? despesas : o[QStringLiteral("Valor")],
-                    P.ENTREGA, o[QStringLiteral("NOME_DO_FUNCIONARIO")],
-                    P.EMISSAO, QStringLiteral("N"),
+      ArrayString v{o[kID],
+                    tipo,
+                    tipo == u"D" ? despesas : o[QStringLiteral("Valor")],
+                    P.ENTREGA,
+                    o[QStringLiteral("NOME_DO_FUNCIONARIO")],
+                    P.EMISSAO,
+                    QStringLiteral("N"),
                     n};
       for (const QString& campo : o.Campos)
         if (!rUTILigual(campo, kNUM)) {

@@ -23,29 +23,18 @@ QPointer<TfrmProdutoNUMserie>& frmProdutoNUMserie = NegociosESTADO.frmProdutoNUM
 
 namespace {
 
-const QStringList ColunasPRODUTO = {"Codigo;CODIGO;C;13;0;",         "Grupo;GRUPO;C;13;0;",
-                                    "Descrição;DESCRICAO;C;40;0;",   "Quantidade;QUANTIDADE;N;9;2;",
-                                    "Unidade;UNIDADE;C;3;0;",        "Custo;CUSTO;N;9;2;",
-                                    "Preço normal;PRECO;N;9;2;",     "Preço mínimo;MINIMO;N;9;2;"};
+const QStringList ColunasPRODUTO = {
+    "Codigo;CODIGO;C;13;0;",  "Grupo;GRUPO;C;13;0;", "Descrição;DESCRICAO;C;40;0;", "Quantidade;QUANTIDADE;N;9;2;",
+    "Unidade;UNIDADE;C;3;0;", "Custo;CUSTO;N;9;2;",  "Preço normal;PRECO;N;9;2;",   "Preço mínimo;MINIMO;N;9;2;"};
 
 // A list frame of the register: its rows in Tabela, picked from a search over Pesquisa.
 PropriedadesCONTROLE lista(qint32 Linhas, const QStringList& Colunas, const QString& Tabela, const QStringList& Grade,
                            const QString& Pesquisa, const QString& Titulo, const QString& TituloPESQUISA) {
-  return {{"AlturaLINHA", 18},
-          {"EmptyIsZERO", false},
-          {"ExibirNUMEROlinha", true},
-          {"ExibirTITULOcoluna", true},
-          {"LarguraCOLUNA", 18},
-          {"Not_EMPTY", false},
-          {"QuantidadeLINHAS", Linhas},
-          {"InfoDIGITEcols", Colunas},
-          {"AutoSAVE", false},
-          {"TabelaDESTINO", Tabela},
-          {"TabelaORIGEM", Tabela},
-          {"CAMPOsGRID", Grade},
-          {"TabelaPESQUISA", Pesquisa},
-          {"TITULO", Titulo},
-          {"TITULOdaPESQUISA", TituloPESQUISA}};
+  return {{"AlturaLINHA", 18},          {"EmptyIsZERO", false},      {"ExibirNUMEROlinha", true},
+          {"ExibirTITULOcoluna", true}, {"LarguraCOLUNA", 18},       {"Not_EMPTY", false},
+          {"QuantidadeLINHAS", Linhas}, {"InfoDIGITEcols", Colunas}, {"AutoSAVE", false},
+          {"TabelaDESTINO", Tabela},    {"TabelaORIGEM", Tabela},    {"CAMPOsGRID", Grade},
+          {"TabelaPESQUISA", Pesquisa}, {"TITULO", Titulo},          {"TITULOdaPESQUISA", TituloPESQUISA}};
 }
 
 // Group and code compared without regard to case and blanks.
@@ -59,15 +48,15 @@ QString chave(const QString& Texto) {
 
 FormularioDECLARADO TfrmProdutoNUMserie::rControles() {
   using F = TfrmProdutoNUMserie;
-  FormularioDECLARADO t = rLinhasCADASTRO(
-      QStringLiteral("  ITENS  DO  PRODUTO  "),
-      {{"AutoCODIGO", true},
-       {"AlterarCAMPOsCHAVEs", true},
-       {"BOTOES", rBotoesCADASTRO({verRepetirREGs})},
-       {"OutrosINDICEsCADASTRO", "oNUM_PRODUTO"},
-       {"TABELAsCADASTRO",
-        QStringList{"fProduto;oCodigo", "fFornePR;oCodigo", "fNumSERIE;oCodigo", "fPrecoPR;oCodigo",
-                    "fItensPR;oNUM_PRODUTO", "fEstoqueEXTERNO;oNUM_PRODUTO", "fFotoPR;oNUM_PRODUTO"}}});
+  FormularioDECLARADO t =
+      rLinhasCADASTRO(QStringLiteral("  ITENS  DO  PRODUTO  "),
+                      {{"AutoCODIGO", true},
+                       {"AlterarCAMPOsCHAVEs", true},
+                       {"BOTOES", rBotoesCADASTRO({verRepetirREGs})},
+                       {"OutrosINDICEsCADASTRO", "oNUM_PRODUTO"},
+                       {"TABELAsCADASTRO",
+                        QStringList{"fProduto;oCodigo", "fFornePR;oCodigo", "fNumSERIE;oCodigo", "fPrecoPR;oCodigo",
+                                    "fItensPR;oNUM_PRODUTO", "fEstoqueEXTERNO;oNUM_PRODUTO", "fFotoPR;oNUM_PRODUTO"}}});
   t += FormularioDECLARADO{
       {&F::dNUM_PRODUTO,
        "TDigite",
@@ -105,8 +94,9 @@ FormularioDECLARADO TfrmProdutoNUMserie::rControles() {
        "dVerificarESTOQUE",
        {"tsDADOs", 8, 314},
        {{"ClearVALUE", "S"},
-        {"InfoDIGITE", "Verificar  a  disponibilidade  desse  produto  nos  oçamentos  e/ou  "
-                       "pedidos;VerificarESTOQUE;c;2;0;"}}},
+        {"InfoDIGITE",
+         "Verificar  a  disponibilidade  desse  produto  nos  oçamentos  e/ou  "
+         "pedidos;VerificarESTOQUE;c;2;0;"}}},
       {&F::fiFOTO,
        "TFotoIMAGEM",
        "fiFOTO",
@@ -146,7 +136,11 @@ FormularioDECLARADO TfrmProdutoNUMserie::rControles() {
         {"TabelaDESTINO", "fNumSERIE"},
         {"TabelaORIGEM", "fNumSERIE"},
         {"TITULO", "Numero  de  série  e  conserto"}}},
-      {&F::tsEstoqueEXTERNO, "QWidget", "tsEstoqueEXTERNO", {"pcCADASTRO"}, {{"windowTitle", "     ESTOQUE  EXTERNO     "}}},
+      {&F::tsEstoqueEXTERNO,
+       "QWidget",
+       "tsEstoqueEXTERNO",
+       {"pcCADASTRO"},
+       {{"windowTitle", "     ESTOQUE  EXTERNO     "}}},
       {&F::dsgbEstoqueEXTERNO,
        "TDigITENSminiNEW",
        "dsgbEstoqueEXTERNO",
@@ -158,12 +152,12 @@ FormularioDECLARADO TfrmProdutoNUMserie::rControles() {
              {"Cliente Nº;NUM_Cliente;N;8;0;", "Nome  ou  razão  social;RAZ_SOCIAL;C;70;0;", "Fone;FONE;C;23;0;"},
              "fCliente;oRaz_SOCIAL", "Estoque  externo", "Pesquisa  de  CLIENTEs")},
   };
-  t += rLinhasPESQUISA(QStringLiteral("     Pesquisa  de  PRODUTOs     "),
-                       {{"CAMPOS", ColunasPRODUTO},
-                        {"BOTOES", rBotoesPESQUISAcadastro()},
-                        {"PrimeiroCAMPOpesquisa", "CODIGO"},
-                        {"SegundoCAMPOpesquisa", "DESCRICAO"},
-                        {"TabelaORIGEM", "fProduto;oGrupo_Codigo"}});
+  t +=
+      rLinhasPESQUISA(QStringLiteral("     Pesquisa  de  PRODUTOs     "), {{"CAMPOS", ColunasPRODUTO},
+                                                                           {"BOTOES", rBotoesPESQUISAcadastro()},
+                                                                           {"PrimeiroCAMPOpesquisa", "CODIGO"},
+                                                                           {"SegundoCAMPOpesquisa", "DESCRICAO"},
+                                                                           {"TabelaORIGEM", "fProduto;oGrupo_Codigo"}});
   return t;
 }
 
@@ -227,8 +221,7 @@ void TfrmProdutoNUMserie::rSAVE() {
 void TfrmProdutoNUMserie::rGetFOTO() {
   // Only the photo's own pending loads give way to this one; other deferred calls stay.
   for (qsizetype i = DisparoMETODOs.size() - 1; i >= 0; --i)
-    if (!DisparoMETODOs[i].JaDisparou && DisparoMETODOs[i].rDispararTPM.owner() == fiFOTO)
-      DisparoMETODOs.removeAt(i);
+    if (!DisparoMETODOs[i].JaDisparou && DisparoMETODOs[i].rDispararTPM.owner() == fiFOTO) DisparoMETODOs.removeAt(i);
   fiFOTO->rGetFotoIMAGEM();
 }
 

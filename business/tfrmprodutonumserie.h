@@ -19,8 +19,8 @@ public:
   explicit TfrmProdutoNUMserie(QWidget* Pai = nullptr);
   static FormularioDECLARADO rControles();
 
-  TDigite *dNUM_PRODUTO = nullptr, *dCODIGO = nullptr, *dDESCRICAO = nullptr, *dPRECO = nullptr,
-          *dMINIMO = nullptr, *dWatts = nullptr, *dAmperes = nullptr;
+  TDigite *dNUM_PRODUTO = nullptr, *dCODIGO = nullptr, *dDESCRICAO = nullptr, *dPRECO = nullptr, *dMINIMO = nullptr,
+          *dWatts = nullptr, *dAmperes = nullptr;
   TSoftDIGITE* sdGRUPO = nullptr;
   TFotoIMAGEM* fiFOTO = nullptr;
   TDigITENSminiNEW* dsgbFORNECEDOR = nullptr;

@@ -18,8 +18,9 @@ protected:
   void SetUp() override {
     SistemaTest::SetUp();
     DataSYS = dtFromQDate(QDate(2018, 3, 1));
-    banco = std::make_unique<BancoDECLARADO>(QStringList{"fPagar", "fFornePRped", "fOperadorPEDI", "fCliente", "fProduto"},
-                                             QList<TabelasLIST>{}, QStringLiteral("pagar.fdb"));
+    banco =
+        std::make_unique<BancoDECLARADO>(QStringList{"fPagar", "fFornePRped", "fOperadorPEDI", "fCliente", "fProduto"},
+                                         QList<TabelasLIST>{}, QStringLiteral("pagar.fdb"));
     ASSERT_TRUE(banco->ok()) << banco->erro().toStdString();
     ASSERT_TRUE(rCriarMODULOsDADOS());
     sql("INSERT INTO FCLIENTE (IdentificadorUNIVERSAL, NUM_CLIENTE, RAZ_SOCIAL, CGC_CPF, FILIAL) "
@@ -59,9 +60,10 @@ protected:
     sql("INSERT INTO FPAGAR (IdentificadorUNIVERSAL, PEDIDO, TIPO_DOCUMENTO, VALOR) VALUES ('NF', '55', 'N', 2)");
   }
   QStringList pagar() const {
-    return linhas("SELECT TIPO_DOCUMENTO, IdentificadorUNIVERSAL, VALOR, VENCIMENTO, RAZ_SOCIAL, DESCRICAO, PAGO, "
-                  "PAGAMENTO FROM FPAGAR WHERE PEDIDO = '55' AND TIPO_DOCUMENTO <> 'N' ORDER BY TIPO_DOCUMENTO, "
-                  "IdentificadorUNIVERSAL, NumREGISTRO");
+    return linhas(
+        "SELECT TIPO_DOCUMENTO, IdentificadorUNIVERSAL, VALOR, VENCIMENTO, RAZ_SOCIAL, DESCRICAO, PAGO, "
+        "PAGAMENTO FROM FPAGAR WHERE PEDIDO = '55' AND TIPO_DOCUMENTO <> 'N' ORDER BY TIPO_DOCUMENTO, "
+        "IdentificadorUNIVERSAL, NumREGISTRO");
   }
 
   std::unique_ptr<BancoDECLARADO> banco;
@@ -72,10 +74,9 @@ TEST(PagarPEDIDOpago, APaymentMarkOrAPaymentDateMakesARowPaid) {
     const char* Pago;
     const char* Pagamento;
     bool Esperado;
-  } casos[] = {{"S", "", true},   {"s", "", true},         {"N", "", false},         {"", "", false},
+  } casos[] = {{"S", "", true},          {"s", "", true},           {"N", "", false},        {"", "", false},
                {" ", "  /  /  ", false}, {"N", "15/03/2018", true}, {"", "2018-03-15", true}};
-  for (const auto& c : casos)
-    EXPECT_EQ(rPagarPAGO(c.Pago, c.Pagamento), c.Esperado) << c.Pago << " / " << c.Pagamento;
+  for (const auto& c : casos) EXPECT_EQ(rPagarPAGO(c.Pago, c.Pagamento), c.Esperado) << c.Pago << " / " << c.Pagamento;
 }
 
 TEST_F(PagarPEDIDO, SuppliersAndOperatorsGiveTheirRowsOnceAndPaidRowsStay) {
@@ -96,16 +97,14 @@ TEST_F(PagarPEDIDO, SuppliersAndOperatorsGiveTheirRowsOnceAndPaidRowsStay) {
 
   // The fee is paid, a supplier row has a payment date: both stay once, with their
   // marks, and the others are written again.
-  sql("UPDATE FPAGAR SET PAGO = 'S', PAGAMENTO = ? WHERE PEDIDO = '55' AND TIPO_DOCUMENTO = 'O'",
-      {QDate(2018, 3, 15)});
+  sql("UPDATE FPAGAR SET PAGO = 'S', PAGAMENTO = ? WHERE PEDIDO = '55' AND TIPO_DOCUMENTO = 'O'", {QDate(2018, 3, 15)});
   sql("UPDATE FPAGAR SET PAGAMENTO = ?, VALOR = 75 WHERE IdentificadorUNIVERSAL = 'F1'", {QDate(2018, 3, 21)});
-  const QStringList pagos =
-      linhas("SELECT NumREGISTRO FROM FPAGAR WHERE PAGAMENTO IS NOT NULL ORDER BY NumREGISTRO");
+  const QStringList pagos = linhas("SELECT NumREGISTRO FROM FPAGAR WHERE PAGAMENTO IS NOT NULL ORDER BY NumREGISTRO");
   ASSERT_TRUE(rGerarPAGARpedido(pedido()));
-  EXPECT_EQ(pagar(),
-            (QStringList{"D|OP1|30|2018-03-10|JOAO TECNICO||N|", "O|OP1|100|2018-03-10|JOAO TECNICO||S|2018-03-15",
-                         "P|F1|75|2018-03-20|LOCA SOM|PAR LED||2018-03-21",
-                         "P|F2|45.5|2018-03-12|ECO AUDIO|CAIXA ATIVA||"}));
+  EXPECT_EQ(
+      pagar(),
+      (QStringList{"D|OP1|30|2018-03-10|JOAO TECNICO||N|", "O|OP1|100|2018-03-10|JOAO TECNICO||S|2018-03-15",
+                   "P|F1|75|2018-03-20|LOCA SOM|PAR LED||2018-03-21", "P|F2|45.5|2018-03-12|ECO AUDIO|CAIXA ATIVA||"}));
   EXPECT_EQ(linhas("SELECT NumREGISTRO FROM FPAGAR WHERE PAGAMENTO IS NOT NULL ORDER BY NumREGISTRO"), pagos);
   // Rows of other orders and of other kinds are never touched.
   EXPECT_EQ(linhas("SELECT PEDIDO, TIPO_DOCUMENTO, VALOR FROM FPAGAR WHERE TIPO_DOCUMENTO = 'N' OR PEDIDO = '56' "
@@ -115,13 +114,13 @@ TEST_F(PagarPEDIDO, SuppliersAndOperatorsGiveTheirRowsOnceAndPaidRowsStay) {
 
 TEST_F(PagarPEDIDO, OneCostFilledGivesAllFourCostRowsWithTheClient) {
   ASSERT_TRUE(rGerarPAGARpedido(pedido({"", "", "200,00", ""})));
-  const QStringList esperado{
-      "C|0|Custo ALIMENTAÇÃO|FESTAS LTDA|11.222.333/0001-44|0001|2018-03-01|2018-03-10",
-      "C|0|Custo EXTRA|FESTAS LTDA|11.222.333/0001-44|0001|2018-03-01|2018-03-10",
-      "C|0|Custo MONTADOREs|FESTAS LTDA|11.222.333/0001-44|0001|2018-03-01|2018-03-10",
-      "C|200|Custo TRANSPORTE|FESTAS LTDA|11.222.333/0001-44|0001|2018-03-01|2018-03-10"};
-  const char* consulta = "SELECT TIPO_DOCUMENTO, COALESCE(VALOR, 0), OBSERVACAO, RAZ_SOCIAL, CGC_CPF, FILIAL, "
-                         "EMISSAO, VENCIMENTO FROM FPAGAR WHERE PEDIDO = '55' ORDER BY OBSERVACAO";
+  const QStringList esperado{"C|0|Custo ALIMENTAÇÃO|FESTAS LTDA|11.222.333/0001-44|0001|2018-03-01|2018-03-10",
+                             "C|0|Custo EXTRA|FESTAS LTDA|11.222.333/0001-44|0001|2018-03-01|2018-03-10",
+                             "C|0|Custo MONTADOREs|FESTAS LTDA|11.222.333/0001-44|0001|2018-03-01|2018-03-10",
+                             "C|200|Custo TRANSPORTE|FESTAS LTDA|11.222.333/0001-44|0001|2018-03-01|2018-03-10"};
+  const char* consulta =
+      "SELECT TIPO_DOCUMENTO, COALESCE(VALOR, 0), OBSERVACAO, RAZ_SOCIAL, CGC_CPF, FILIAL, "
+      "EMISSAO, VENCIMENTO FROM FPAGAR WHERE PEDIDO = '55' ORDER BY OBSERVACAO";
   EXPECT_EQ(linhas(consulta), esperado);
   ASSERT_TRUE(rGerarPAGARpedido(pedido({"", "", "200,00", ""})));
   EXPECT_EQ(linhas(consulta), esperado);
