@@ -19,6 +19,8 @@ class TfrmEmpresaEVENTOs;
 class TfrmSENHAcomUSUARIO;
 class TfrmSenhaACESSOnew;
 class TfrmProdutoNUMserie;
+class TfrmEXPEDICAO;
+class TfrmVerITENs;
 
 struct EstadoNEGOCIOS {
   // ---- registers, users and rights: the forms made on first use and kept
@@ -41,6 +43,8 @@ struct EstadoNEGOCIOS {
 
   // ---- operational order, product register, expedition list, item check
   QPointer<TfrmProdutoNUMserie> frmProdutoNUMserie;
+  QPointer<TfrmEXPEDICAO> frmEXPEDICAO;
+  QPointer<TfrmVerITENs> frmVerITENs;
   // ---- end of the operational order's block
 };
 extern EstadoNEGOCIOS NegociosESTADO;

@@ -14,7 +14,9 @@
 #include "business/tfrmlistacli.h"
 #include "business/tfrmlistafornecedor.h"
 #include "business/tfrmmotoristas.h"
+#include "business/tfrmexpedicao.h"
 #include "business/tfrmprodutonumserie.h"
+#include "business/tfrmveritens.h"
 #include "business/tfrmsenhacomusuario.h"
 #include "entry/formulario.h"
 
@@ -42,4 +44,6 @@ void rInstalarNEGOCIO() {
 
   // Operational order, product register, expedition list and item check.
   rRegistrarROTINAmenu(QStringLiteral("rShowProdutoNUMserie"), rShowProdutoNUMserie);
+  rRegistrarROTINAmenu(QStringLiteral("rShowEXPEDICAO"), rShowEXPEDICAO);
+  rRegistrarROTINAmenu(QStringLiteral("rShowVerITENs"), rShowVerITENs);
 }

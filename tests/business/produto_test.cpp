@@ -74,8 +74,7 @@ TEST_F(ProdutoTest, AKitNamingItselfLosesThatRowAndIsSaved) {
   item(g, 0, "LUZ", "B", "");  // no quantity counts once
   item(g, 1, " luz", "kit1 ", "3");
   ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
-  EXPECT_EQ(mensagens(),
-            QStringList{"NÃO  É  POSSIVEL  SALVAR  UM  PRODUTO  COMO  ITEM  DELE  MESMO .. luz .. kit1"});
+  EXPECT_EQ(mensagens(), QStringList{"NÃO  É  POSSIVEL  SALVAR  UM  PRODUTO  COMO  ITEM  DELE  MESMO .. luz .. kit1"});
   EXPECT_EQ(linhas("SELECT GRUPO, CODIGO FROM FITENSPR WHERE NUM_PRODUTO = 10"), QStringList{"LUZ|B"});
   EXPECT_EQ(produto(), QStringList{"5|4|50|0.5"});
 }
