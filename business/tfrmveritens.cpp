@@ -42,8 +42,7 @@ QList<Registro> rLer(const QString& Tabela) {
     return d && d->FindField(n) ? q.rAsString(n).trimmed() : QString();
   };
   for (q.rFirst(); q.rNotEOF(); q.rNext()) {
-    Registro x{campo("IdentificadorUNIVERSAL"), campo("NumREGISTRO"), campo("GRUPO"), campo("CODIGO"),
-               campo("PEDIDO")};
+    Registro x{campo("IdentificadorUNIVERSAL"), campo("NumREGISTRO"), campo("GRUPO"), campo("CODIGO"), campo("PEDIDO")};
     if (x.Id != QLatin1String("AEBECEDEE")) r << x;
   }
   q.rClose();

@@ -3,12 +3,17 @@
 #include "business/tfrmexpedicao.h"
 #include "business/tfrmveritens.h"
 
+#include "app/menuprincipal.h"
+#include "business/tfrmprodutonumserie.h"
 #include "entry/barra/tdbg.h"
 #include "entry/barra/tepcagrid.h"
 #include "reports/layouts/tfrmglobal.h"
 #include "tests/business/cadastros_fixture.h"
 
 #include <QAbstractItemModel>
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -131,6 +136,37 @@ TEST_F(FerramentasTest, TheProductRepairAsksFirstMatchesGroupAndCodeAndListsWhat
                                  "fPrecoPR  SOM .. APAGADO  excluido ( produto  inexistente )",
                                  "fPrecoPR  SOM .. APAGADO  excluido ( produto  inexistente )",
                                  "fPrecoPR  SOM .. APAGADO  excluido ( produto  inexistente )"}));
+}
+
+// The screens are reached the way a user reaches them: the main menu's items, and the
+// maintenance screen's call by name.
+TEST_F(FerramentasTest, TheMenuAndTheMaintenanceCallOpenTheScreens) {
+  rInstalarNEGOCIO();
+  QMenuBar barra;
+  rCriarMainMENU(&barra, true, false, rMainMenuClick);
+  const auto item = [&barra](const QString& Legenda) -> QAction* {
+    for (QAction* a : barra.actions())
+      if (a->text().remove(u'&') == "Cadastros" && a->menu())
+        for (QAction* b : a->menu()->actions())
+          if (b->text().remove(u'&') == Legenda) return b;
+    return nullptr;
+  };
+  const auto mostrada = [](const char* Titulo) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w->windowTitle() == QString::fromUtf8(Titulo)) return true;
+    return false;
+  };
+  for (const auto& [legenda, titulo] : {std::pair{"Expedição", "Manipulando  cadastro  de  pedidos ( expedição )"},
+                                        std::pair{"Produtos", "Manipulando  o  cadastro  de  PRODUTOs"}}) {
+    SCOPED_TRACE(legenda);
+    QAction* a = item(QString::fromUtf8(legenda));
+    ASSERT_TRUE(a);
+    a->trigger();
+    EXPECT_TRUE(mostrada(titulo));
+  }
+  rChamarROTINAmenu("rShowVerITENs");
+  EXPECT_TRUE(mostrada("Verifica  e/ou  corrigi  os  itens  das  tabelas"));
+  for (const auto& p : boxes.requests()) EXPECT_NE(p.text, TelaINDISPONIVELsys);
 }
 
 }  // namespace
