@@ -168,6 +168,14 @@ TfrmProdutoNUMserie::TfrmProdutoNUMserie(QWidget* Pai) : TCadastroBASE(Pai) {
   rMontarFORMULARIO(this, rControles());
   fiFOTO->setCHAVEdigite1(dNUM_PRODUTO);
   rLigarCADASTRO(dNUM_PRODUTO, 780, 640);
+  // The stock question's caption is long: it takes a line of its own, and the photo and
+  // the suppliers stand side by side below it.
+  if (auto* v = findChild<TDigite*>(QStringLiteral("dVerificarESTOQUE"))) {
+    v->resize(std::max(v->width(), 640), v->height());
+    const int y = v->y() + v->height() + 6;
+    fiFOTO->setGeometry(8, y, 330, 250);
+    dsgbFORNECEDOR->setGeometry(346, y, 420, 250);
+  }
   dNUM_PRODUTO->ME->ExecEXITok = TIPOprocedureMETHOD(this, [this] { rGetFOTO(); });
 }
 
