@@ -18,6 +18,9 @@ class TfrmFUNCIONARIOScomFOTO;
 class TfrmEmpresaEVENTOs;
 class TfrmSENHAcomUSUARIO;
 class TfrmSenhaACESSOnew;
+class TfrmProdutoNUMserie;
+class TfrmEXPEDICAO;
+class TfrmVerITENs;
 
 struct EstadoNEGOCIOS {
   // ---- registers, users and rights: the forms made on first use and kept
@@ -37,5 +40,11 @@ struct EstadoNEGOCIOS {
   // Every window above, deleted when the state is released.
   QList<QPointer<QWidget>> JanelasCADASTROs;
   // ---- end of the registers' block
+
+  // ---- operational order, product register, expedition list, item check
+  QPointer<TfrmProdutoNUMserie> frmProdutoNUMserie;
+  QPointer<TfrmEXPEDICAO> frmEXPEDICAO;
+  QPointer<TfrmVerITENs> frmVerITENs;
+  // ---- end of the operational order's block
 };
 extern EstadoNEGOCIOS NegociosESTADO;

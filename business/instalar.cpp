@@ -14,6 +14,9 @@
 #include "business/tfrmlistacli.h"
 #include "business/tfrmlistafornecedor.h"
 #include "business/tfrmmotoristas.h"
+#include "business/tfrmexpedicao.h"
+#include "business/tfrmprodutonumserie.h"
+#include "business/tfrmveritens.h"
 #include "business/tfrmsenhacomusuario.h"
 #include "entry/formulario.h"
 
@@ -38,4 +41,9 @@ void rInstalarNEGOCIO() {
   rRegistrarROTINAmenu(QStringLiteral("rShowFUNCIONARIOScomFOTO"), rShowFUNCIONARIOScomFOTO);
   rRegistrarROTINAmenu(QStringLiteral("rShowEmpresaEVENTOs"), rShowEmpresaEVENTOs);
   rRegistrarROTINAmenu(QStringLiteral("rShowSENHAcomUSUARIO"), rShowSENHAcomUSUARIO);
+
+  // Operational order, product register, expedition list and item check.
+  rRegistrarROTINAmenu(QStringLiteral("rShowProdutoNUMserie"), rShowProdutoNUMserie);
+  rRegistrarROTINAmenu(QStringLiteral("rShowEXPEDICAO"), rShowEXPEDICAO);
+  rRegistrarROTINAmenu(QStringLiteral("rShowVerITENs"), rShowVerITENs);
 }

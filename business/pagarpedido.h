@@ -1,0 +1,36 @@
+#pragma once
+// The payables of an order (fPagar rows of the order with TIPO_DOCUMENTO "P", "O", "D"
+// and "C"), derived from its suppliers, operators and costs. Both order forms regenerate
+// them after every save.
+//
+//   "P"  one per fFornePRped row: a copy of the row, VALOR its TOTAL_DO_ITEM
+//   "O"  one per fOperadorPEDI row: VALOR the operator's fee
+//   "D"  one per fOperadorPEDI row with expenses: VALOR its DESPESAs
+//   "C"  the four cost entries, all four as soon as one is filled
+//
+// A row that was paid (rPagarPAGO) is kept as it is, and no new row is made for its
+// source (the supplier or operator row by universal key and kind, the cost by its
+// OBSERVACAO); every other row of those kinds is written again. All of it is kept or
+// none: on a failure the previous payables stay and the user is told.
+#include "core/types.h"
+
+#include <QString>
+
+// Whether a payables row counts as paid: Pago "S", or a payment date set.
+bool rPagarPAGO(const QString& Pago, const QString& PAGAMENTO);
+
+// The order on screen, as its entries show it (dates as date text).
+struct PedidoPAGAR {
+  QString PEDIDO;
+  QString NUM_CLIENTE;
+  QString RAZ_SOCIAL;  // the client name typed on the form
+  QString EMISSAO;
+  QString ENTREGA;  // assembly
+  QString RETORNO;  // dismantling
+  // Alimentação, montadores, transporte, extra.
+  ArrayString CUSTOs;
+};
+
+// Regenerates the order's payables. True when there was nothing to do (no order
+// number) or everything was kept; false, after telling the user, when nothing was.
+bool rGerarPAGARpedido(const PedidoPAGAR& Pedido);

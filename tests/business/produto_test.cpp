@@ -1,0 +1,96 @@
+// The product register: the kit check and price floors of its save, and the photo's
+// load leaving other deferred calls alone.
+#include "business/tfrmprodutonumserie.h"
+
+#include "business/tdigitensmininew.h"
+#include "core/estado/deferred.h"
+#include "entry/grade/tsg.h"
+#include "entry/tfotoimagem.h"
+#include "entry/tsoftdigite.h"
+#include "tests/business/cadastros_fixture.h"
+
+namespace {
+
+class ProdutoTest : public CadastrosTest {
+protected:
+  void SetUp() override {
+    SistemaTest::SetUp();
+    DataSYS = dtFromQDate(QDate(2024, 5, 10));
+    TerminalSYS = QStringLiteral("ESTACAO1");
+    banco = std::make_unique<BancoDECLARADO>(
+        QStringList{"fAutoCod", "fProduto", "fFornePR", "fNumSERIE", "fPrecoPR", "fItensPR", "fEstoqueEXTERNO",
+                    "fFotoPR", "fGrupo", "fFornec", "fCliente", "fEmpresa", "fSenha", "fISenha"},
+        QList<TabelasLIST>{}, QStringLiteral("produtos.fdb"));
+    ASSERT_TRUE(banco->ok()) << banco->erro().toStdString();
+    ASSERT_TRUE(rCriarMODULOsDADOS());
+    rLimparCOMANDOsREGISTRADOs();
+    rRegistrarCLASSEsNEGOCIO();
+    // Item A: price 10, minimum 8, 100 W, 1 A; item B: 5, 4, 50 W, 0,5 A.
+    sql("INSERT INTO FPRODUTO (IdentificadorUNIVERSAL, NUM_PRODUTO, GRUPO, CODIGO, DESCRICAO, PRECO, MINIMO, WATTS, "
+        "AMPERES) VALUES ('A', 1, 'LUZ', 'A', 'ITEM A', 10, 8, 100, 1)");
+    sql("INSERT INTO FPRODUTO (IdentificadorUNIVERSAL, NUM_PRODUTO, GRUPO, CODIGO, DESCRICAO, PRECO, MINIMO, WATTS, "
+        "AMPERES) VALUES ('B', 2, 'LUZ', 'B', 'ITEM B', 5, 4, 50, 0.5)");
+  }
+
+  TfrmProdutoNUMserie* kit(const QString& Preco, const QString& Minimo) {
+    rShowProdutoNUMserie();
+    TfrmProdutoNUMserie* f = frmProdutoNUMserie;
+    ticks(3);
+    por(f->dNUM_PRODUTO, "10");
+    por(f->dCODIGO, "KIT1");
+    f->sdGRUPO->ME->rSet("LUZ");
+    por(f->dDESCRICAO, "KIT DE LUZ");
+    por(f->dPRECO, Preco);
+    por(f->dMINIMO, Minimo);
+    return f;
+  }
+  static void item(TSG* g, qint32 Linha, const QString& Grupo, const QString& Codigo, const QString& Quantidade) {
+    g->rSetCELL(g->RowINI + Linha, "GRUPO", Grupo);
+    g->rSetCELL(g->RowINI + Linha, "CODIGO", Codigo);
+    g->rSetCELL(g->RowINI + Linha, "QUANTIDADE", Quantidade);
+  }
+  QStringList produto() const {
+    return linhas("SELECT PRECO, MINIMO, WATTS, AMPERES FROM FPRODUTO WHERE CODIGO = 'KIT1'");
+  }
+};
+
+TEST_F(ProdutoTest, AKitsPricesRiseToWhatItsItemsAddUp) {
+  TfrmProdutoNUMserie* f = kit("20,00", "30,00");
+  EXPECT_EQ(f->windowTitle(), "Manipulando  o  cadastro  de  PRODUTOs");
+  TSG* g = f->dsgbITENs->SG;
+  item(g, 0, "LUZ", "A", "2");
+  item(g, 1, "LUZ", "B", "1");
+  ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
+  // Price 2 x 10 + 5 = 25 rises, minimum 30 stays above 2 x 8 + 4; watts and amperes
+  // are added once per item.
+  EXPECT_EQ(produto(), QStringList{"25|30|150|1.5"});
+  EXPECT_EQ(linhas("SELECT GRUPO, CODIGO, QUANTIDADE FROM FITENSPR WHERE NUM_PRODUTO = 10 ORDER BY CODIGO"),
+            (QStringList{"LUZ|A|2", "LUZ|B|1"}));
+}
+
+TEST_F(ProdutoTest, AKitNamingItselfLosesThatRowAndIsSaved) {
+  TfrmProdutoNUMserie* f = kit("1,00", "1,00");
+  TSG* g = f->dsgbITENs->SG;
+  item(g, 0, "LUZ", "B", "");  // no quantity counts once
+  item(g, 1, " luz", "kit1 ", "3");
+  ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
+  EXPECT_EQ(mensagens(), QStringList{"NÃO  É  POSSIVEL  SALVAR  UM  PRODUTO  COMO  ITEM  DELE  MESMO .. luz .. kit1"});
+  EXPECT_EQ(linhas("SELECT GRUPO, CODIGO FROM FITENSPR WHERE NUM_PRODUTO = 10"), QStringList{"LUZ|B"});
+  EXPECT_EQ(produto(), QStringList{"5|4|50|0.5"});
+}
+
+TEST_F(ProdutoTest, LeavingTheNumberDropsOnlyThePhotosOwnPendingLoads) {
+  rShowProdutoNUMserie();
+  TfrmProdutoNUMserie* f = frmProdutoNUMserie;
+  ticks(3);
+  bool outra = false;
+  int fotos = 0;
+  rUTILdispararMETODO(TIPOprocedureMETHOD(this, [&outra] { outra = true; }));
+  rUTILdispararMETODO(TIPOprocedureMETHOD(f->fiFOTO, [&fotos] { ++fotos; }));
+  f->rGetFOTO();
+  ticks(3);
+  EXPECT_TRUE(outra);
+  EXPECT_EQ(fotos, 0);
+}
+
+}  // namespace
