@@ -47,7 +47,7 @@ QList<DeclaracaoTABELA> rDeclaracoesCADASTROS() {
                   QStringLiteral("Comissão %;COMISSAO_VENDEDOR;N;7;2;"),
                   QStringLiteral("Total  EXTRAs;TOTAL_EXTRAS;n;12;2;"),
                   QStringLiteral("Descontos;DESCONTO;n;9;2;"),
-                  QStringLiteral("Liquido;LIQUIDO;n;12;0;"),
+                  QStringLiteral("Liquido;LIQUIDO;n;12;2;"),
                   QStringLiteral("Forma  de  PAGAMENTO;FORMA_DE_PAGAMENTO;C;37;0;"),
                   QStringLiteral("Email(s);Email;c;254;0;"),
                   QStringLiteral("Home PAGE;HomePAGE;c;254;0;"),
@@ -57,6 +57,8 @@ QList<DeclaracaoTABELA> rDeclaracoesCADASTROS() {
                   QStringLiteral("Gerenciado(a)  POR;GerenciadoPOR;c;80;0;"),
               },
           .ForceCREATE = true,
+          // The net pay was once kept without decimals: the column is converted, values kept.
+          .FORCEnewTIPO = {QStringLiteral("LIQUIDO")},
           .Indices =
               {
                   QStringLiteral("NUM_FUNCIONARIO"),

@@ -164,6 +164,11 @@ QList<DeclaracaoTABELA> rDeclaracoesSISTEMA() {
                   QStringLiteral("Mensagem  do  RODAPÉ;MenRODAPE;m;21;0;"),
               },
           .ForceCREATE = true,
+          // The company register finds and saves a company by its number.
+          .Indices =
+              {
+                  QStringLiteral("NUM_EMPRESA"),
+              },
           .NOMEdaTABELAsys = QStringLiteral("fEmpresa"),
       },
       {

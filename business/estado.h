@@ -1,6 +1,41 @@
 #pragma once
 // The business layer's own state, one record with its defaults, on the main thread
 // only; rUTILliberarESTADO returns it to them.
+#include <QList>
+#include <QPointer>
+#include <QWidget>
 
-struct EstadoNEGOCIOS {};
+class TfrmGetSENHA;
+class TfrmClientePFsimples;
+class TfrmEQUIPEs;
+class TfrmAGENCIAcomCLIENTES;
+class TfrmGRUPOsBASICO;
+class TfrmMOTORISTAs;
+class TfrmFORNECEDOR;
+class TfrmListaCLI;
+class TfrmListaFORNECEDOR;
+class TfrmFUNCIONARIOScomFOTO;
+class TfrmEmpresaEVENTOs;
+class TfrmSENHAcomUSUARIO;
+class TfrmSenhaACESSOnew;
+
+struct EstadoNEGOCIOS {
+  // ---- registers, users and rights: the forms made on first use and kept
+  QPointer<TfrmGetSENHA> frmGetSENHA;
+  QPointer<TfrmClientePFsimples> frmClientePFsimples;
+  QPointer<TfrmEQUIPEs> frmEQUIPEs;
+  QPointer<TfrmAGENCIAcomCLIENTES> frmAGENCIAcomCLIENTES;
+  QPointer<TfrmGRUPOsBASICO> frmGRUPOsBASICO;
+  QPointer<TfrmMOTORISTAs> frmMOTORISTAs;
+  QPointer<TfrmFORNECEDOR> frmFORNECEDOR;
+  QPointer<TfrmListaCLI> frmListaCLI;
+  QPointer<TfrmListaFORNECEDOR> frmListaFORNECEDOR;
+  QPointer<TfrmFUNCIONARIOScomFOTO> frmFUNCIONARIOScomFOTO;
+  QPointer<TfrmEmpresaEVENTOs> frmEmpresaEVENTOs;
+  QPointer<TfrmSENHAcomUSUARIO> frmSENHAcomUSUARIO;
+  QPointer<TfrmSenhaACESSOnew> frmSenhaACESSOnew;
+  // Every window above, deleted when the state is released.
+  QList<QPointer<QWidget>> JanelasCADASTROs;
+  // ---- end of the registers' block
+};
 extern EstadoNEGOCIOS NegociosESTADO;

@@ -1,12 +1,41 @@
 #include "business/instalar.h"
 
 #include "app/menuprincipal.h"
+#include "business/tdigitensmininew.h"
 #include "business/tdigitensnew.h"
 #include "business/tdigreceberpagar.h"
+#include "business/tfrmagenciacomclientes.h"
+#include "business/tfrmclientepfsimples.h"
+#include "business/tfrmempresaeventos.h"
+#include "business/tfrmequipes.h"
+#include "business/tfrmfornecedor.h"
+#include "business/tfrmfuncionarioscomfoto.h"
+#include "business/tfrmgruposbasico.h"
+#include "business/tfrmlistacli.h"
+#include "business/tfrmlistafornecedor.h"
+#include "business/tfrmmotoristas.h"
+#include "business/tfrmsenhacomusuario.h"
 #include "entry/formulario.h"
 
-void rInstalarNEGOCIO() {
+void rRegistrarCLASSEsNEGOCIO() {
   // The business frames that forms declare.
   rRegistrarCLASSEcontrole<TDigITENsNEW>();
   rRegistrarCLASSEcontrole<TDigRECEBERpagar>();
+  rRegistrarCLASSEcontrole<TDigITENSminiNEW>();
+}
+
+void rInstalarNEGOCIO() {
+  rRegistrarCLASSEsNEGOCIO();
+  // Registers, users and rights.
+  rRegistrarROTINAmenu(QStringLiteral("rShowClientePFsimples"), rShowClientePFsimples);
+  rRegistrarROTINAmenu(QStringLiteral("rShowFORNECEDOR"), rShowFORNECEDOR);
+  rRegistrarROTINAmenu(QStringLiteral("rListaCLIENTESvideo"), rListaCLIENTESvideo);
+  rRegistrarROTINAmenu(QStringLiteral("rListaFORNECEDORvideo"), rListaFORNECEDORvideo);
+  rRegistrarROTINAmenu(QStringLiteral("rShowEQUIPEs"), rShowEQUIPEs);
+  rRegistrarROTINAmenu(QStringLiteral("rShowAGENCIAcomCLIENTES"), rShowAGENCIAcomCLIENTES);
+  rRegistrarROTINAmenu(QStringLiteral("rShowGRUPOsBASICO"), rShowGRUPOsBASICO);
+  rRegistrarROTINAmenu(QStringLiteral("rShowMOTORISTAs"), rShowMOTORISTAs);
+  rRegistrarROTINAmenu(QStringLiteral("rShowFUNCIONARIOScomFOTO"), rShowFUNCIONARIOScomFOTO);
+  rRegistrarROTINAmenu(QStringLiteral("rShowEmpresaEVENTOs"), rShowEmpresaEVENTOs);
+  rRegistrarROTINAmenu(QStringLiteral("rShowSENHAcomUSUARIO"), rShowSENHAcomUSUARIO);
 }

@@ -1,0 +1,46 @@
+#pragma once
+// TfrmSenhaACESSOnew: the rights editor ("OPÇÕES  que  esse  usuário  pode  ACESSAR .."):
+// the main menu as nested check boxes, with the four rights under every record-entry
+// option; "Aplicar" replaces the user's rows of fISenha by what is ticked, in one
+// transaction. Menu paths are stored in capitals, as the rights check looks them up.
+#include "core/types.h"
+#include "entry/formulario.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+class QPushButton;
+class TCheckBoxMainMenu;
+
+class TfrmSenhaACESSOnew : public QWidget {
+  Q_OBJECT
+public:
+  explicit TfrmSenhaACESSOnew(QWidget* Pai = nullptr);
+  static FormularioDECLARADO rControles();
+
+  QPushButton *sbCancel = nullptr, *sbAplicar = nullptr, *sbNone = nullptr, *sbALL = nullptr;
+  TCheckBoxMainMenu* CheckBoxMainMenu = nullptr;
+  QString Usuario;
+  std::function<bool()> rAplicar;
+  std::function<bool()> rCancelar;
+
+  // Rebuilds the menu tree and ticks it from the user's rows (every option for a user
+  // without rows).
+  void rCarregar(const QString& NovoUSUARIO);
+  // The rows of the ticked options: path in capitals, Cadastro, Alteracao, Pesquisa,
+  // Exclusao.
+  AArrayString rOpcoes() const;
+  // Replaces the user's rows; false, with the reason said, when nothing was kept.
+  bool rSalvar();
+
+  void sbALLClick();
+  void sbNoneClick();
+  void sbAplicarClick();
+  void sbCancelClick();
+};
+
+extern QPointer<TfrmSenhaACESSOnew>& frmSenhaACESSOnew;
+// Opens the editor (made on first use) for the user and shows it.
+void rShowSenhaACESSOnew(const QString& Usuario);

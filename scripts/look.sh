@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# Looks at the program as a user sees it: starts kovamar on a virtual screen in a demo
+# program folder, opens a menu path with the keyboard and writes a screenshot.
+#
+#   scripts/look.sh OUT.png [MENU/PATH]      e.g.  scripts/look.sh /tmp/g.png "Util/Cadastros/Grupos"
+#
+# The demo folder (build/look-home) is made once as the first-run set-up makes it: an
+# embedded Firebird database in its own folder, every menu enabled, no log-in. Remove
+# it to start over with an empty database.
+set -euo pipefail
+
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+BUILD_DIR="${KOVAMAR_BUILD_DIR:-$ROOT/build}"
+PROGRAM="$BUILD_DIR/programs/kovamar/kovamar"
+OUT="${1:?usage: scripts/look.sh OUT.png [MENU/PATH]}"
+MENU="${2:-}"
+LOOK_HOME="$BUILD_DIR/look-home"
+OUT="$(cd "$(dirname "$OUT")" && pwd)/$(basename "$OUT")"
+
+for tool in xvfb-run xdotool import; do
+  command -v "$tool" >/dev/null || { echo "look.sh: $tool is missing (scripts/common.sh installs it)" >&2; exit 1; }
+done
+[ -x "$PROGRAM" ] || { echo "look.sh: build the program first ($PROGRAM)" >&2; exit 1; }
+
+if [ ! -f "$LOOK_HOME/Rodavo2.INI" ]; then
+  mkdir -p "$LOOK_HOME"/{Quintara/Temp,Quintara/Config,Quintara/BDados}
+  Q="$LOOK_HOME/Quintara"
+  cat >"$LOOK_HOME/Rodavo2.INI" <<EOF
+[SISTEMA]
+EXECPROCEDURE=S
+FazerBACKUP=N
+DirLOCAL=$Q/Config/
+DirTRAB=$Q/
+DirTEMP=$Q/Temp/
+naoESTAemREDE=ABORTA
+MasterUSUARIO=
+MasterSENHA=
+
+[TabelasPARADOX]
+DirDADOS=$Q/Temp/Temp/
+
+[TabelasTMP]
+DirDADOS=$Q/Temp/
+
+[SERVIDOR1]
+AliasNAME=V2FireBIRD
+TipoARQUIVO=FireBIRD
+MetodoACESSO=IsZEOS
+DirDADOS=$Q/BDados/
+SERVIDOR=
+USUARIO=
+SENHA=
+AcessoTABELAS=DIRETO
+SOserver=LINUX
+EOF
+fi
+
+# Every entry of the menu tree, as the first-run set-up lists the options it offers.
+LOOK_PASSOS=$(python3 - "$ROOT/app/menuprincipal.cpp" "$LOOK_HOME/V2MENU.MI" "$MENU" <<'PY'
+import re, sys
+fonte = open(sys.argv[1], encoding="utf-8").read()
+arvore = fonte[fonte.index("const QList<NoMENU>& arvore()"):]
+arvore = arvore[:arvore.index("}();")]
+pilha, caminhos = [], []
+filhos = {(): []}  # the captions of each menu, separators left out
+for m in re.finditer(r'grupo\("([^"]*)",\s*\{|(?:\bE|\bitem)\("([^"]*)"|\}\)', arvore):
+    if m.group(1) is not None:
+        filhos[tuple(pilha)].append(m.group(1))
+        pilha.append(m.group(1))
+        filhos[tuple(pilha)] = []
+        caminhos.append("".join(pilha))
+    elif m.group(2) is not None:
+        if m.group(2) != "-":
+            filhos[tuple(pilha)].append(m.group(2))
+            caminhos.append("".join(pilha) + m.group(2))
+    elif pilha:
+        pilha.pop()
+texto = "MenuSYS\\==\\" + "".join(c + "\\==\\" for c in caminhos)
+open(sys.argv[2], "w", encoding="utf-8").write(texto)
+# The position of each caption of the path in its menu.
+passos, nivel = [], []
+for legenda in [p for p in sys.argv[3].split("/") if p]:
+    lista = filhos.get(tuple(nivel), [])
+    if legenda not in lista:
+        sys.exit("look.sh: no menu entry " + "/".join(nivel + [legenda]))
+    passos.append(str(lista.index(legenda)))
+    nivel.append(legenda)
+print(" ".join(passos))
+PY
+)
+
+export KOVAMAR_HOME="$LOOK_HOME" QT_QPA_PLATFORM=xcb LOOK_PROGRAM="$PROGRAM" LOOK_OUT="$OUT" LOOK_PASSOS LOOK_PASSO_PNG="${LOOK_PASSO_PNG:-}"
+xvfb-run -a -s "-screen 0 1280x900x24" bash -c '
+  set -u
+  "$LOOK_PROGRAM" >"$KOVAMAR_HOME/look.log" 2>&1 &
+  pid=$!
+  trap "kill $pid 2>/dev/null; wait $pid 2>/dev/null" EXIT
+  janela=""
+  for _ in $(seq 1 60); do
+    janela=$(xdotool search --onlyvisible --name "Versão 3.1" 2>/dev/null | head -1 || true)
+    [ -n "$janela" ] && break
+    sleep 1
+  done
+  [ -n "$janela" ] || { echo "look.sh: the main window did not show" >&2; import -window root "$LOOK_OUT"; exit 1; }
+  # The start is over when it marks the structure check done (the first start makes
+  # every table).
+  for _ in $(seq 1 180); do
+    grep -q "^EMSTART=N" "$KOVAMAR_HOME/Rodavo2.INI" 2>/dev/null && break
+    sleep 1
+  done
+  sleep 2
+  xdotool windowactivate --sync "$janela" 2>/dev/null || xdotool windowfocus "$janela"
+  if [ -n "$LOOK_PASSOS" ]; then
+    read -r -a passos <<<"$LOOK_PASSOS"
+    # Alt reaches the menu bar, the arrows the entries (separators are passed over).
+    xdotool key --clearmodifiers alt
+    sleep 1
+    for _ in $(seq 1 "${passos[0]}"); do xdotool key Right; sleep 0.6; done
+    xdotool key Down
+    sleep 1
+    ultimo=$((${#passos[@]} - 1))
+    for i in $(seq 1 $ultimo); do
+      # A menu opened from the bar has no entry chosen yet; one opened by Right has its first.
+      n="${passos[$i]}"
+      [ "$i" -eq 1 ] && n=$((n + 1))
+      for _ in $(seq 1 "$n"); do xdotool key Down; sleep 0.6; done
+      [ -n "${LOOK_PASSO_PNG:-}" ] && import -window root "${LOOK_PASSO_PNG}$i.png"
+      if [ "$i" -lt "$ultimo" ]; then xdotool key Right; else xdotool key Return; fi
+      sleep 1
+    done
+    sleep 3
+  fi
+  import -window root "$LOOK_OUT"
+'
+echo "$OUT"

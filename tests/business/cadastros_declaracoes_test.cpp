@@ -1,0 +1,44 @@
+// Every register form, built offscreen from its declaration table: the builder refuses
+// nothing, each declared control stands on the form under its name, each field
+// definition parses and each table named is declared.
+#include "business/tfrmagenciacomclientes.h"
+#include "business/tfrmclientepfsimples.h"
+#include "business/tfrmempresaeventos.h"
+#include "business/tfrmequipes.h"
+#include "business/tfrmfornecedor.h"
+#include "business/tfrmfuncionarioscomfoto.h"
+#include "business/tfrmgetsenha.h"
+#include "business/tfrmgruposbasico.h"
+#include "business/tfrmmotoristas.h"
+#include "business/tfrmsenhaacessonew.h"
+#include "business/tfrmsenhacomusuario.h"
+#include "tests/business/cadastros_fixture.h"
+#include "tests/support/formularios.h"
+
+#include <functional>
+#include <memory>
+
+TEST_F(CadastrosTest, EveryRegisterBuildsFromItsDeclaration) {
+  const struct {
+    const char* tela;
+    std::function<QWidget*()> criar;
+    FormularioDECLARADO controles;
+  } telas[] = {
+      {"TfrmGetSENHA", [] { return new TfrmGetSENHA; }, TfrmGetSENHA::rControles()},
+      {"TfrmClientePFsimples", [] { return new TfrmClientePFsimples; }, TfrmClientePFsimples::rControles()},
+      {"TfrmEQUIPEs", [] { return new TfrmEQUIPEs; }, TfrmEQUIPEs::rControles()},
+      {"TfrmAGENCIAcomCLIENTES", [] { return new TfrmAGENCIAcomCLIENTES; }, TfrmAGENCIAcomCLIENTES::rControles()},
+      {"TfrmGRUPOsBASICO", [] { return new TfrmGRUPOsBASICO; }, TfrmGRUPOsBASICO::rControles()},
+      {"TfrmMOTORISTAs", [] { return new TfrmMOTORISTAs; }, TfrmMOTORISTAs::rControles()},
+      {"TfrmFORNECEDOR", [] { return new TfrmFORNECEDOR; }, TfrmFORNECEDOR::rControles()},
+      {"TfrmFUNCIONARIOScomFOTO", [] { return new TfrmFUNCIONARIOScomFOTO; }, TfrmFUNCIONARIOScomFOTO::rControles()},
+      {"TfrmEmpresaEVENTOs", [] { return new TfrmEmpresaEVENTOs; }, TfrmEmpresaEVENTOs::rControles()},
+      {"TfrmSENHAcomUSUARIO", [] { return new TfrmSENHAcomUSUARIO; }, TfrmSENHAcomUSUARIO::rControles()},
+      {"TfrmSenhaACESSOnew", [] { return new TfrmSenhaACESSOnew; }, TfrmSenhaACESSOnew::rControles()},
+  };
+  for (const auto& t : telas) {
+    SCOPED_TRACE(t.tela);
+    std::unique_ptr<QWidget> form(t.criar());
+    rConferirFORMULARIO(form.get(), t.controles);
+  }
+}

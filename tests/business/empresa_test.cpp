@@ -1,0 +1,150 @@
+// The company settings form: its cleared options and footer, the print model code, the
+// logo files made on save, and the master password kept only as a hash.
+#include "business/tfrmempresaeventos.h"
+#include "core/seguranca/hashsenha.h"
+#include "entry/combos/tdigcombo.h"
+#include "entry/combos/tcb.h"
+#include "entry/combos/tsimnao.h"
+#include "entry/tfotoimagem.h"
+#include "entry/tsoftmemo.h"
+#include "tests/business/cadastros_fixture.h"
+
+#include <QDir>
+#include <QImage>
+
+namespace {
+
+class Empresa : public CadastrosTest {
+protected:
+  void SetUp() override {
+    CadastrosTest::SetUp();
+    if (HasFatalFailure()) return;
+    rShowEmpresaEVENTOs();
+    f = frmEmpresaEVENTOs;
+    ASSERT_TRUE(f);
+    ticks(3);
+  }
+  // A new company ready to save.
+  void nova(const QString& numero = "1") {
+    por(f->dNUM_EMPRESA, numero);
+    por(f->dRaz_Social, "LOCADORA X");
+  }
+  QString opcao(const char* campo) {
+    auto* s = f->findChild<TSNsmall*>(QStringLiteral("sns") + QString::fromLatin1(campo));
+    return s ? s->rStrRESULT() : QStringLiteral("?");
+  }
+  // A picture file of that format in the program folder.
+  QString figura(const QString& nome, const char* formato, QColor cor) const {
+    const QString p = DirSYS + nome;
+    QImage i(16, 12, QImage::Format_RGB32);
+    i.fill(cor);
+    EXPECT_TRUE(i.save(p, formato));
+    return p;
+  }
+  QStringList logos() const {
+    QDir d(TfrmEmpresaEVENTOs::rPastaLOGOs());
+    QStringList r = d.entryList(QDir::Files, QDir::Name);
+    return r;
+  }
+  TfrmEmpresaEVENTOs* f = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Empresa, AClearedFormOffersTheFooterAndTheDefaultOptions) {
+  EXPECT_EQ(f->windowTitle(), "Preencha  aqui  os  dados  da  sua  empresa");
+  EXPECT_EQ(f->dMenRODAPE->MEMO->toPlainText().split(u'\n'), TfrmEmpresaEVENTOs::rRodapePADRAO());
+  EXPECT_EQ(TfrmEmpresaEVENTOs::rRodapePADRAO().size(), 8);
+  for (const char* s : {"ShowLOCAL", "ShowDIARIAs", "ShowDESCONTO", "VerPRECOminimo"}) EXPECT_EQ(opcao(s), "S") << s;
+  for (const char* n : {"GetPRECOsenha", "LiberaPRECOminimo", "ShowAGRUPARitens", "EstoqueNEGATIVO"})
+    EXPECT_EQ(opcao(n), "N") << n;
+
+  // Saved as cleared, the options reach the row as shown; "Simplificado" is stored as "S".
+  nova();
+  f->dcModeloPEDIDO->CB->setCurrentText("Simplificado");
+  ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
+  EXPECT_EQ(linhas("SELECT SHOWLOCAL, SHOWDIARIAS, SHOWDESCONTO, VERPRECOMINIMO, GETPRECOSENHA, LIBERAPRECOMINIMO, "
+                   "SHOWAGRUPARITENS, ESTOQUENEGATIVO, MODELOPEDIDO FROM FEMPRESA"),
+            QStringList({"S|S|S|S|N|N|N|N|S"}));
+}
+
+// Both pictures make the six files; a second change of the small logo sets aside only
+// its own files and keeps the large one; a GIF stops the save with nothing written.
+TEST_F(Empresa, LogoFilesAreMadeAndReplacedOneLogoAtATime) {
+  nova();
+  f->fiLogoTIPOsmall->meFOTO->rSet(figura("pequeno.jpg", "JPEG", Qt::red).replace(".jpg", ".JPG"));
+  QFile::rename(DirSYS + "pequeno.jpg", DirSYS + "pequeno.JPG");
+  f->fiLogoTIPO->meFOTO->rSet(figura("grande.BMP", "BMP", Qt::blue));
+  ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
+  EXPECT_EQ(logos(),
+            QStringList({"Logo180.BMP", "Logo180.JPG", "LogoBIG.BMP", "LogoBIG.JPG", "LogoTELA.BMP", "LogoTELA.JPG"}));
+  const QString pasta = TfrmEmpresaEVENTOs::rPastaLOGOs();
+  EXPECT_EQ(QImage(pasta + "LogoBIG.BMP").pixelColor(1, 1), QColor(Qt::blue));
+  EXPECT_FALSE(QImage(pasta + "LogoTELA.JPG").isNull());
+
+  // A second change: a new small logo, the large one unpicked.
+  buscar(f->dNUM_EMPRESA, "1");
+  f->fiLogoTIPO->meFOTO->rSet(QString());
+  f->fiLogoTIPOsmall->meFOTO->rSet(figura("outro.BMP", "BMP", Qt::green));
+  ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
+  EXPECT_EQ(logos(),
+            QStringList({"Logo180.BMP", "Logo180.JPG", "LogoBIG.BMP", "LogoBIG.JPG", "LogoTELA.BMP", "LogoTELA.JPG",
+                         "renLogo180.BMP", "renLogo180.JPG", "renLogoTELA.BMP", "renLogoTELA.JPG"}));
+  EXPECT_EQ(QImage(pasta + "Logo180.BMP").pixelColor(1, 1), QColor(Qt::green));
+  EXPECT_EQ(QImage(pasta + "LogoBIG.BMP").pixelColor(1, 1), QColor(Qt::blue));
+
+  // A GIF: the first logo message, the row and the files as they were.
+  boxes.clear();
+  buscar(f->dNUM_EMPRESA, "1");
+  f->fiLogoTIPOsmall->meFOTO->rSet(figura("x.GIF", "PNG", Qt::black));
+  por(f->dRaz_Social, "OUTRO NOME");
+  EXPECT_FALSE(salvar(f->EpcaBARRA1));
+  EXPECT_EQ(mensagens(),
+            QStringList({"O  LOGOTIPO  SELECIONADO  NÃO  É  COMPATIVEL .. USE  UMA  IMAGEM  JPG ( foto )  ou  BMP"}));
+  EXPECT_EQ(linhas("SELECT RAZ_SOCIAL FROM FEMPRESA"), QStringList({"LOCADORA X"}));
+  EXPECT_EQ(QImage(pasta + "Logo180.BMP").pixelColor(1, 1), QColor(Qt::green));
+
+  // A picture that cannot be read is said, not passed over.
+  boxes.clear();
+  QFile ruim(DirSYS + "ruim.JPG");
+  ASSERT_TRUE(ruim.open(QIODevice::WriteOnly));
+  ruim.write("not a picture");
+  ruim.close();
+  f->fiLogoTIPOsmall->meFOTO->rSet(DirSYS + "ruim.JPG");
+  EXPECT_FALSE(salvar(f->EpcaBARRA1));
+  ASSERT_EQ(mensagens().size(), 1);
+  EXPECT_TRUE(mensagens()[0].startsWith("NÃO  FOI  POSSIVEL  GRAVAR  O  LOGOTIPO"));
+}
+
+// The master password: a typo in the confirmation refuses the save; the stored value is
+// a hash the login verifies, the confirmation is never stored, nothing is shown again.
+TEST_F(Empresa, TheMasterPasswordIsConfirmedAndKeptAsAHash) {
+  nova();
+  por(f->dUsuarioMASTER, "CHEFE");
+  por(f->dSenhaMASTER, "abc");
+  por(f->dSenhaMASTERok, "abd");
+  EXPECT_FALSE(salvar(f->EpcaBARRA1));
+  EXPECT_EQ(mensagens(), QStringList({"A  SENHA  NÃO  CONFERE, TENTE  NOVAMENTE .."}));
+  EXPECT_TRUE(linhas("SELECT NUM_EMPRESA FROM FEMPRESA").isEmpty());
+
+  por(f->dSenhaMASTERok, "abc");
+  const QString digitada = f->dSenhaMASTER->ME->text();  // as the entry keeps it
+  ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
+  const QStringList r = linhas("SELECT USUARIOMASTER, SENHAMASTER, COALESCE(SENHAMASTEROK, '') FROM FEMPRESA");
+  ASSERT_EQ(r.size(), 1);
+  const QStringList c = r[0].split('|');
+  EXPECT_EQ(c[0], "CHEFE");
+  EXPECT_TRUE(rUTILsenhaEhHASH(c[1]));
+  EXPECT_TRUE(rUTILconferirSENHA(digitada, c[1], false));
+  EXPECT_FALSE(rUTILconferirSENHA("abd", c[1], false));
+  EXPECT_EQ(c[2], "");
+  EXPECT_TRUE(f->dSenhaMASTER->ME->text().isEmpty());
+
+  // Found again: the edits stay empty; a save without typing keeps the stored hash.
+  buscar(f->dNUM_EMPRESA, "1");
+  EXPECT_EQ(f->dRaz_Social->ME->text(), "LOCADORA X");
+  EXPECT_TRUE(f->dSenhaMASTER->ME->text().isEmpty());
+  EXPECT_TRUE(f->dSenhaMASTERok->ME->text().isEmpty());
+  ASSERT_TRUE(salvar(f->EpcaBARRA1));
+  EXPECT_EQ(linhas("SELECT SENHAMASTER FROM FEMPRESA"), QStringList({c[1]}));
+}

@@ -1,0 +1,64 @@
+// Every register routine reached from the real main menu: triggering its item shows its
+// form (the lists, their preview), never the "not available" box.
+#include "app/menuprincipal.h"
+#include "tests/business/cadastros_fixture.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+// The item at the captions' path ("&" left out).
+QAction* item(QWidget* Menu, const QStringList& Caminho) {
+  QList<QAction*> acoes = Menu->actions();
+  QAction* achado = nullptr;
+  for (const QString& legenda : Caminho) {
+    achado = nullptr;
+    for (QAction* a : acoes)
+      if (a->text().remove(u'&') == legenda) achado = a;
+    if (!achado) return nullptr;
+    if (achado->menu()) acoes = achado->menu()->actions();
+  }
+  return achado;
+}
+
+}  // namespace
+
+TEST_F(CadastrosTest, EachRegisterRoutineShowsItsFormFromTheMainMenu) {
+  rInstalarNEGOCIO();
+  QMenuBar barra;
+  rCriarMainMENU(&barra, true, false, rMainMenuClick);
+  struct Caso {
+    QStringList caminho;
+    const char* titulo;  // the window shown, or the preview's caption
+  } casos[] = {
+      {{"Cadastros", "CLIENTES"}, "Manipulando  o  cadastro  de  CLIENTES"},
+      {{"Cadastros", "Fornecedores"}, "Manipulando  o  cadastro  de  FORNECEDORES"},
+      {{"Util", "Cadastros", "Pessoal / equipe"}, "Manipulando  o  cadastro  de  PESSOAL ( funcionario )"},
+      {{"Util", "Cadastros", "Motoristas"}, "Manipulando  o  cadastro  de  MOTORISTAs"},
+      {{"Util", "Cadastros", "Agencias"}, "Manipulando  o  cadastro  de  AGENCIAS  e  seus  clientes"},
+      {{"Util", "Cadastros", "Grupos"}, "Manipulando  o  cadastro  de  GRUPOS"},
+      {{"Util", "Cadastros", "Mão de obra externa"}, "Manipulando  o  cadastro  de  mão  de  obra  externa"},
+      {{"Util", "Cadastros", "DADOs da sua empresa"}, "Preencha  aqui  os  dados  da  sua  empresa"},
+      {{"Util", "Senhas", "Cadastrar SENHAs / USUARIO"}, "Manipulando  o  cadastro  de  SENHAs ( usuarios )"},
+      {{"Relatórios", "CLIENTES"}, "Lista de CLIENTES .."},
+      {{"Relatórios", "Fornecedores"}, "Lista de FORNECEDORES .."},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.caminho.join(" / ").toStdString());
+    boxes.clear();
+    QAction* a = item(&barra, c.caminho);
+    ASSERT_TRUE(a);
+    a->trigger();
+    const QString titulo = QString::fromUtf8(c.titulo);
+    bool mostrado = false;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      mostrado = mostrado || (w->isVisible() && w->windowTitle() == titulo);
+    for (const auto& p : boxes.requests()) {
+      EXPECT_NE(p.text, TelaINDISPONIVELsys);
+      mostrado = mostrado || (p.kind == "preview" && p.caption == titulo);
+    }
+    EXPECT_TRUE(mostrado);
+  }
+}

@@ -1,0 +1,117 @@
+// The staff register: each save mirrors the person into the list its job title names,
+// a delete removes that row, and the salary line keeps its decimals.
+#include "business/tfrmfuncionarioscomfoto.h"
+#include "entry/combos/tcb.h"
+#include "entry/combos/tdigcombo.h"
+#include "entry/grade/tdigsg.h"
+#include "entry/grade/tsg.h"
+#include "core/texto/convert.h"
+#include "tests/business/cadastros_fixture.h"
+
+namespace {
+
+class Pessoal : public CadastrosTest {
+protected:
+  void SetUp() override {
+    CadastrosTest::SetUp();
+    if (HasFatalFailure()) return;
+    rShowFUNCIONARIOScomFOTO();
+    f = frmFUNCIONARIOScomFOTO;
+    ticks(3);
+  }
+  // A person typed in and saved.
+  bool pessoa(const QString& numero, const QString& nome, const QString& cargo, const QString& comissao = {}) {
+    f->EpcaBARRA1->rClear();
+    por(f->dNUM_FUNCIONARIO, numero);
+    por(f->dNOME, nome);
+    por(f->dFONE, "1111");
+    por(f->dCELULAR, "9999");
+    documentos(numero);
+    f->findChild<TDigite*>("dDATA_DE_NASCIMENTO")->ME->rSet("01/02/1990");
+    f->dcCARGO->CB->setCurrentText(cargo);
+    TSG* s = f->dsgSALARIO->SG;
+    if (!comissao.isEmpty()) s->rSetCELL(s->RowINI, "COMISSAO_VENDEDOR", comissao);
+    const bool ok = salvar(f->EpcaBARRA1);
+    EXPECT_TRUE(ok) << mensagens().join('|').toStdString();
+    return ok;
+  }
+  // CPF and RG are further keys of a person: each needs a value.
+  void documentos(const QString& numero) {
+    por(f->findChild<TDigite*>("dCPF"), "CPF" + numero);
+    por(f->findChild<TDigite*>("dRG"), "RG" + numero);
+  }
+  TfrmFUNCIONARIOScomFOTO* f = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Pessoal, TheJobTitleNamesTheMirrorTable) {
+  struct Caso {
+    const char* cargo;
+    const char* tabela;
+  } casos[] = {{"VENDEDOR(a)", "fVended"},
+               {"vendedora", "fVended"},
+               {"GERENTE DE VENDAS", "fVended"},
+               {"GERENTE MOTORISTA", "fVended"},
+               {"MOTORISTA", "fMotorista"},
+               {"DJ", "fEquipe"},
+               {"", "fEquipe"}};
+  for (const Caso& c : casos)
+    EXPECT_EQ(TfrmFUNCIONARIOScomFOTO::rTabelaDOcargo(QString::fromUtf8(c.cargo)), c.tabela) << c.cargo;
+}
+
+TEST_F(Pessoal, SavesWriteAndUpdateTheMirrorRowsAndADeleteRemovesIt) {
+  ASSERT_TRUE(pessoa("12", "ANA", "VENDEDOR(a)", "3,00"));
+  EXPECT_EQ(linhas("SELECT NUM_VENDEDOR, VENDEDOR, COMISSAO_VENDEDOR FROM FVENDED"), QStringList({"12|ANA|3"}));
+  buscar(f->dNUM_FUNCIONARIO, "12");
+  EXPECT_EQ(f->dsgSALARIO->SG->rGetCELL(f->dsgSALARIO->SG->RowINI, "COMISSAO_VENDEDOR"), "3,00");
+  f->dsgSALARIO->SG->rSetCELL(f->dsgSALARIO->SG->RowINI, "COMISSAO_VENDEDOR", "4,00");
+  ASSERT_TRUE(salvar(f->EpcaBARRA1));
+  EXPECT_EQ(linhas("SELECT NUM_VENDEDOR, VENDEDOR, COMISSAO_VENDEDOR FROM FVENDED"), QStringList({"12|ANA|4"}));
+
+  ASSERT_TRUE(pessoa("13", "BETO", "DJ"));
+  ASSERT_TRUE(pessoa("14", "CAIO", "MOTORISTA"));
+  EXPECT_EQ(linhas("SELECT NUM_FUNCIONARIO, NOME_DO_FUNCIONARIO, FONE, CELULAR FROM FEQUIPE"),
+            QStringList({"13|BETO|1111|9999"}));
+  EXPECT_EQ(linhas("SELECT NUM_MOTORISTA, NOME_DO_MOTORISTA, FONE, CELULAR FROM FMOTORISTA"),
+            QStringList({"14|CAIO|1111|9999"}));
+  EXPECT_EQ(linhas("SELECT COUNT(*) FROM FVENDED"), QStringList({"1"}));
+
+  // A new title keeps the row written under the old one.
+  buscar(f->dNUM_FUNCIONARIO, "13");
+  f->dcCARGO->CB->setCurrentText("MOTORISTA");
+  ASSERT_TRUE(salvar(f->EpcaBARRA1));
+  EXPECT_EQ(linhas("SELECT NUM_FUNCIONARIO FROM FEQUIPE"), QStringList({"13"}));
+  EXPECT_EQ(linhas("SELECT NUM_MOTORISTA FROM FMOTORISTA ORDER BY NUM_MOTORISTA"), QStringList({"13", "14"}));
+
+  // Deleting a manager removes the manager's row.
+  ASSERT_TRUE(pessoa("15", "DORA", "GERENTE OPERACIONAL"));
+  EXPECT_EQ(linhas("SELECT NUM_VENDEDOR FROM FVENDED ORDER BY NUM_VENDEDOR"), QStringList({"12", "15"}));
+  buscar(f->dNUM_FUNCIONARIO, "15");
+  boxes.pushButton(0);
+  f->EpcaBARRA1->sbEXCLUIRClick();
+  EXPECT_EQ(linhas("SELECT NUM_FUNCIONARIO FROM FPESSOAS WHERE NUM_FUNCIONARIO = 15"), QStringList());
+  EXPECT_EQ(linhas("SELECT NUM_VENDEDOR FROM FVENDED"), QStringList({"12"}));
+}
+
+// Net pay = salary + extras - discounts, kept with its cents.
+TEST_F(Pessoal, TheNetPayKeepsItsCents) {
+  TSG* s = f->dsgSALARIO->SG;
+  const int l = s->RowINI;
+  por(f->dNUM_FUNCIONARIO, "20");
+  por(f->dNOME, "EVA");
+  documentos("20");
+  f->findChild<TDigite*>("dDATA_DE_NASCIMENTO")->ME->rSet("01/02/1990");
+  f->dcCARGO->CB->setCurrentText("TECNICO");
+  s->rSetCELL(l, "SALARIO", "1.000,50");
+  s->rSetCELL(l, "TOTAL_EXTRAS", "100,00");
+  s->rSetCELL(l, "DESCONTO", "50,25");
+  s->rCamposCALCULADOS();
+  EXPECT_DOUBLE_EQ(rUTILstrToFLOAT(s->rGetCELL(l, "LIQUIDO")), 1050.25);
+  ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
+  EXPECT_EQ(linhas("SELECT SALARIO, TOTAL_EXTRAS, DESCONTO, LIQUIDO FROM FPESSOAS WHERE NUM_FUNCIONARIO = 20"),
+            QStringList({"1000.5|100|50.25|1050.25"}));
+  buscar(f->dNUM_FUNCIONARIO, "20");
+  EXPECT_EQ(s->rGetCELL(l, "LIQUIDO"), "1.050,25");
+  EXPECT_EQ(s->rGetCELL(l, "SALARIO"), "1.000,50");
+}

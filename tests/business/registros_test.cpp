@@ -1,0 +1,142 @@
+// The simple registers driven through their menu routines: the client's e-mail rule and
+// defaults, the outside crews and their search, the agency's bank line and clients, the
+// supplier list's rows, and the reduced item grid's auto-save file.
+#include "business/tdigitensmininew.h"
+#include "business/tfrmagenciacomclientes.h"
+#include "business/tfrmclientepfsimples.h"
+#include "business/tfrmequipes.h"
+#include "business/tfrmgruposbasico.h"
+#include "business/tfrmlistafornecedor.h"
+#include "data/tqs.h"
+#include "entry/barra/tdbg.h"
+#include "entry/barra/tepcagrid.h"
+#include "entry/barra/tepcagridmini.h"
+#include "entry/grade/tdigmemosg.h"
+#include "entry/grade/tdigsg.h"
+#include "entry/grade/tsg.h"
+#include "tests/business/cadastros_fixture.h"
+
+#include <QAbstractItemModel>
+#include <QTest>
+
+TEST_F(CadastrosTest, AClientNeedsAnEmailAndStartsWithPriceTableOneAndNoRestriction) {
+  rShowClientePFsimples();
+  TfrmClientePFsimples* f = frmClientePFsimples;
+  ticks(3);
+  EXPECT_EQ(f->windowTitle(), "Manipulando  o  cadastro  de  CLIENTES");
+  EXPECT_EQ(f->size(), QSize(598, 604));
+  EXPECT_EQ(f->x(), 70);
+  por(f->dNUM_Cliente, "5");
+  por(f->dRaz_Social, "ANA EVENTOS");
+  EXPECT_FALSE(salvar(f->EpcaBARRA1));
+  EXPECT_EQ(mensagens(), QStringList({"INFORME  O  EMAIL"}));
+  EXPECT_TRUE(linhas("SELECT NUM_CLIENTE FROM FCLIENTE").isEmpty());
+
+  f->dsgEMAIL->SG->rSetCELL(f->dsgEMAIL->SG->RowINI, "Email", "ana@x.com");
+  ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
+  EXPECT_EQ(linhas("SELECT NUM_CLIENTE, RAZ_SOCIAL, NUM_TABELA, RESTRICAO FROM FCLIENTE"),
+            QStringList({"5|ANA EVENTOS|1|N"}));
+}
+
+// Crews saved here carry the type "E" and are what the search lists; the staff
+// register's crew rows are not.
+TEST_F(CadastrosTest, OutsideCrewsAreTypedAndListedApart) {
+  sql("INSERT INTO FEQUIPE (IDENTIFICADORUNIVERSAL, NUM_FUNCIONARIO, NOME_DO_FUNCIONARIO) VALUES ('P1', 1, 'DA CASA')");
+  rShowEQUIPEs();
+  TfrmEQUIPEs* f = frmEQUIPEs;
+  ticks(3);
+  por(f->dNUM_FUNCIONARIO, "2");
+  por(f->dNOME_DO_FUNCIONARIO, "SOM TERCEIRO");
+  ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
+  EXPECT_EQ(linhas("SELECT NUM_FUNCIONARIO, COALESCE(TIPO_DOCUMENTO, '-') FROM FEQUIPE ORDER BY NUM_FUNCIONARIO"),
+            QStringList({"1|-", "2|E"}));
+  EXPECT_FALSE(f->dTIPO_DOCUMENTO->isVisible());
+
+  f->egPESQUISA->rInicializacao();
+  QAbstractItemModel* m = f->egPESQUISA->DBG->model();
+  ASSERT_TRUE(m);
+  QStringList nomes;
+  for (int r = 0; r < m->rowCount(); ++r)
+    for (int c = 0; c < m->columnCount(); ++c)
+      if (m->data(m->index(r, c)).toString() == "SOM TERCEIRO" || m->data(m->index(r, c)).toString() == "DA CASA")
+        nomes << m->data(m->index(r, c)).toString();
+  EXPECT_EQ(nomes, QStringList({"SOM TERCEIRO"}));
+}
+
+// The bank line is kept in the agency's own row and shown again when it is found; the
+// clients picked go to fAgenciaCLI with the agency.
+TEST_F(CadastrosTest, AnAgencysBankLineAndClientsComeBack) {
+  rShowAGENCIAcomCLIENTES();
+  TfrmAGENCIAcomCLIENTES* f = frmAGENCIAcomCLIENTES;
+  ticks(3);
+  por(f->dNUM_AGENCIA, "3");
+  por(f->dNOME_DA_AGENCIA, "AGENCIA SOL");
+  TSG* banco = f->dsgBANCO->SG;
+  banco->rSetCELL(banco->RowINI, "NUM_BANCO", "341");
+  banco->rSetCELL(banco->RowINI, "NOME_DO_BANCO", "ITAU");
+  banco->rSetCELL(banco->RowINI, "Conta", "1234-5");
+  TSG* clientes = f->dimCLIENTEs->SG;
+  clientes->rSetCELL(clientes->RowINI, "NUM_Cliente", "7");
+  clientes->rSetCELL(clientes->RowINI, "RAZ_SOCIAL", "CLIENTE SETE");
+  ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
+  EXPECT_EQ(linhas("SELECT NUM_BANCO, NOME_DO_BANCO, CONTA, NUM_TABELA FROM FAGENCIA WHERE NUM_AGENCIA = 3"),
+            QStringList({"341|ITAU|1234-5|1"}));
+  EXPECT_EQ(linhas("SELECT NUM_AGENCIA, NUM_CLIENTE, RAZ_SOCIAL FROM FAGENCIACLI"), QStringList({"3|7|CLIENTE SETE"}));
+
+  f->EpcaBARRA1->rClear();
+  EXPECT_TRUE(banco->rGetCELL(banco->RowINI, "NUM_BANCO").isEmpty());
+  buscar(f->dNUM_AGENCIA, "3");
+  EXPECT_EQ(f->dNOME_DA_AGENCIA->ME->text(), "AGENCIA SOL");
+  EXPECT_EQ(banco->rGetCELL(banco->RowINI, "NUM_BANCO"), "341");
+  EXPECT_EQ(banco->rGetCELL(banco->RowINI, "Conta"), "1234-5");
+  EXPECT_EQ(clientes->rGetCOLnotEMPTY("RAZ_SOCIAL"), QStringList({"CLIENTE SETE"}));
+}
+
+// The clients' grid of the agency: its configuration, the pick list's columns and title,
+// and the auto-save file named after the form and the frame.
+TEST_F(CadastrosTest, TheAgencysClientGridIsConfiguredAndNamesItsAutoSaveFile) {
+  rShowAGENCIAcomCLIENTES();
+  TDigITENSminiNEW* d = frmAGENCIAcomCLIENTES->dimCLIENTEs;
+  EXPECT_EQ(d->getQuantidadeLINHAS(), 99);
+  EXPECT_EQ(d->getTITULOdaPESQUISA(), "Pesquisa  de  CLIENTEs");
+  EXPECT_EQ(d->egmDigITENS->getCAMPOS().size(), 4);
+  EXPECT_EQ(d->egmDigITENS->sgDIGITE.data(), d->SG);
+  EXPECT_FALSE(d->getAutoSAVE());
+  d->setAutoSAVE(true);
+  EXPECT_EQ(d->SG->AutoSAVEpathFILE, DirLOCALsys + "frmAGENCIAcomCLIENTESdimCLIENTEs.TXT");
+  EXPECT_TRUE(d->getAutoSAVE());
+
+  // A frame whose pick list has no columns takes the grid's; a later title replaces the first.
+  TDigITENSminiNEW novo;
+  novo.setInfoDIGITEcols({"Nº do MOTORISTA;NUM_MOTORISTA;N;8;0;", "Nome do MOTORISTA;NOME_DO_MOTORISTA;C;40;0;"});
+  novo.setTabelaPESQUISA("fMotorista;oNOME_DO_MOTORISTA");
+  EXPECT_EQ(novo.getCAMPOsGRID(), novo.getInfoDIGITEcols());
+  novo.setTITULOdaPESQUISA("Primeiro");
+  novo.setTITULOdaPESQUISA("Pesquisa  de  motoristas");
+  EXPECT_EQ(novo.getTITULOdaPESQUISA(), "Pesquisa  de  motoristas");
+}
+
+TEST_F(CadastrosTest, AGroupNameCannotBeTypedPastItsLimits) {
+  rShowGRUPOsBASICO();
+  TfrmGRUPOsBASICO* f = frmGRUPOsBASICO;
+  f->dNOME_DO_GRUPO->ME->setFocus();
+  QTest::keyClicks(f->dNOME_DO_GRUPO->ME, QString(35, u'A'));
+  EXPECT_EQ(f->dNOME_DO_GRUPO->ME->text().size(), 30);
+  QTest::keyClicks(f->dGRUPO->ME, QString(25, u'B'));
+  EXPECT_EQ(f->dGRUPO->ME->text().size(), 20);
+}
+
+// The supplier list: suppliers numbered above 0, by name.
+TEST_F(CadastrosTest, TheSupplierListHoldsNumberedSuppliersByName) {
+  for (const auto& [n, nome] : {std::pair{3, "ZETA"}, std::pair{0, "SEM NUMERO"}, std::pair{1, "ALFA"}})
+    sql("INSERT INTO FFORNEC (IDENTIFICADORUNIVERSAL, NUM_FORNECEDOR, RAZ_SOCIAL) VALUES (?, ?, ?)",
+        {QStringLiteral("F%1").arg(n), n, QString::fromLatin1(nome)});
+  frmListaFORNECEDOR = new TfrmListaFORNECEDOR;
+  ASSERT_TRUE(frmListaFORNECEDOR->rMontar());
+  TQs* q = frmListaFORNECEDOR->QsLISTA;
+  QStringList r;
+  for (q->rFirst(); q->rNotEOF(); q->rNext())
+    r << q->rAsString("NUM_FORNECEDOR", true) + " " + q->rAsString("RAZ_SOCIAL", true);
+  EXPECT_EQ(r, QStringList({"1 ALFA", "3 ZETA"}));
+  delete frmListaFORNECEDOR.data();
+}

@@ -1,0 +1,157 @@
+// The user register and its rights editor: required data, the password pair, the
+// password kept as a hash the login verifies, a rename taking the rights along, and the
+// rights written from the menu's check boxes and granted by the rights check.
+#include "app/menuprincipal.h"
+#include "business/tfrmsenhaacessonew.h"
+#include "business/tfrmsenhacomusuario.h"
+#include "core/seguranca/hashsenha.h"
+#include "entry/combos/checkboxmenu.h"
+#include "screens/tfrmsenhasys.h"
+#include "tests/business/cadastros_fixture.h"
+
+#include <QPushButton>
+
+namespace {
+
+// The menus this installation offers: two record-entry options and two that are not.
+const char* MenusTESTE =
+    "CadastrosCLIENTES\\==\\CadastrosFornecedores\\==\\RelatóriosCLIENTES\\==\\"
+    "UtilSenhasCadastrar SENHAs / USUARIO\\==\\UtilSenhasPermissões especiaisAceita valores abaixo do minimo\\==\\";
+
+class Usuarios : public CadastrosTest {
+protected:
+  void SetUp() override {
+    CadastrosTest::SetUp();
+    if (HasFatalFailure()) return;
+    MenusHABILITADOsSYS = QString::fromUtf8(MenusTESTE);
+    rShowSENHAcomUSUARIO();
+    f = frmSENHAcomUSUARIO;
+    ticks(3);
+  }
+  void usuario(const QString& numero, const QString& nome, const QString& senha, const QString& confirma) {
+    por(f->dNUM_FUNCIONARIO, numero);
+    por(f->dUsuario, nome);
+    por(f->dSENHA, senha);
+    por(f->dConfirmaSENHA, confirma);
+  }
+  QStringList direitos(const QString& u) const {
+    return linhas("SELECT MENU, CADASTRO, ALTERACAO, PESQUISA, EXCLUSAO FROM FISENHA WHERE USUARIO = '" + u +
+                  "' ORDER BY MENU");
+  }
+  TfrmSENHAcomUSUARIO* f = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Usuarios, RequiredDataAndTheConfirmationStopTheSave) {
+  usuario("1", "ZE", "", "");
+  EXPECT_FALSE(salvar(f->EpcaBARRA1));
+  usuario("1", "", "abc", "abc");
+  EXPECT_FALSE(salvar(f->EpcaBARRA1));
+  const QString obrigatorios = "Usuário, senha  e  confirmação  da  senha  SÃO  DADOS  OBRIGATÓRIOS";
+  EXPECT_EQ(mensagens(), QStringList({obrigatorios, obrigatorios}));
+  // Nor does the rights panel open.
+  boxes.clear();
+  f->sbMENUs->click();
+  EXPECT_EQ(mensagens(), QStringList({obrigatorios}));
+  EXPECT_EQ(f->height(), 364);
+
+  boxes.clear();
+  usuario("1", "ZE", "abc", "abd");
+  EXPECT_FALSE(salvar(f->EpcaBARRA1));
+  EXPECT_EQ(mensagens(), QStringList({"A  SENHA  NÃO  CONFERE, TENTE  NOVAMENTE .."}));
+  EXPECT_TRUE(linhas("SELECT USUARIO FROM FSENHA").isEmpty());
+}
+
+// No column keeps the password as typed; the login takes it; a user found again shows
+// empty edits and keeps the stored password when saved without typing one.
+TEST_F(Usuarios, ThePasswordIsKeptAsAHashTheLoginVerifies) {
+  usuario("1", "ZE", "abc", "abc");
+  ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
+  const QStringList r = linhas("SELECT NUM_FUNCIONARIO, USUARIO, SENHA, COALESCE(CONFIRMASENHA, '') FROM FSENHA");
+  ASSERT_EQ(r.size(), 1);
+  const QStringList c = r[0].split('|');
+  EXPECT_EQ(c.mid(0, 2), QStringList({"1", "ZE"}));
+  EXPECT_TRUE(rUTILsenhaEhHASH(c[2]));
+  EXPECT_EQ(c[3], "");
+  for (const QString& coluna : r[0].split('|')) EXPECT_FALSE(coluna.contains("abc", Qt::CaseInsensitive));
+  EXPECT_TRUE(rSenhaOK("ze", "abc"));
+  EXPECT_FALSE(rSenhaOK("ZE", "abd"));
+
+  buscar(f->dNUM_FUNCIONARIO, "1");
+  EXPECT_EQ(f->dUsuario->ME->text(), "ZE");
+  EXPECT_TRUE(f->dSENHA->ME->text().isEmpty());
+  EXPECT_TRUE(f->dConfirmaSENHA->ME->text().isEmpty());
+  ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
+  EXPECT_EQ(linhas("SELECT SENHA FROM FSENHA"), QStringList({c[2]}));
+  EXPECT_TRUE(rSenhaOK("ZE", "abc"));
+}
+
+// A new user opens with every option ticked; "Aplicar" saves the user and writes one row
+// per option, the four rights "S" only for record-entry options; the rights check then
+// grants them; an unticked option's row goes; a rename takes the rows along.
+TEST_F(Usuarios, RightsAreWrittenFromTheMenuAndFollowARename) {
+  usuario("1", "ZE", "abc", "abc");
+  f->sbMENUs->click();
+  EXPECT_EQ(f->height(), 458);
+  TfrmSenhaACESSOnew* e = frmSenhaACESSOnew;
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->parentWidget(), f->pMENU);
+  EXPECT_EQ(e->Usuario, "ZE");
+  const AArrayString todas = e->rOpcoes();
+  ASSERT_FALSE(todas.isEmpty());
+
+  boxes.pushButton(0);  // "Confirma  as  OPÇÕES  SELECIONADAS .."
+  e->sbAplicar->click();
+  EXPECT_EQ(f->height(), 364);
+  EXPECT_EQ(linhas("SELECT USUARIO FROM FSENHA"), QStringList({"ZE"}));
+  const QStringList escritos = direitos("ZE");
+  EXPECT_EQ(escritos.size(), todas.size()) << mensagens().join("|").toStdString();
+  EXPECT_TRUE(escritos.contains("CADASTROSCLIENTES|S|S|S|S")) << escritos.join('\n').toStdString();
+  EXPECT_TRUE(escritos.contains("RELATÓRIOSCLIENTES|N|N|N|N")) << escritos.join('\n').toStdString();
+  EXPECT_TRUE(escritos.contains("UTILSENHASPERMISSÕES ESPECIAISACEITA VALORES ABAIXO DO MINIMO|N|N|N|N"));
+
+  UsuarioSYS = "ZE";
+  EXPECT_TRUE(rAcessoUsuarioMENU("CADASTROSCLIENTES", -1));
+  EXPECT_TRUE(rAcessoUsuarioMENU("RelatóriosCLIENTES", -1));
+  EXPECT_FALSE(rAcessoUsuarioMENU("CADASTROSPRODUTOS", -1));
+
+  // Reopened: ticked from the rows; "Nenhum" and "Aplicar" leave no row.
+  buscar(f->dNUM_FUNCIONARIO, "1");
+  f->sbMENUs->click();
+  boxes.clear();
+  boxes.pushButton(0);
+  e->sbNone->click();
+  EXPECT_TRUE(e->rOpcoes().isEmpty());
+  boxes.pushButton(0);
+  e->sbAplicar->click();
+  EXPECT_TRUE(direitos("ZE").isEmpty());
+  EXPECT_FALSE(rAcessoUsuarioMENU("CADASTROSCLIENTES", -1));
+
+  // A renamed user's rows go with it.
+  sql("INSERT INTO FISENHA (IDENTIFICADORUNIVERSAL, USUARIO, MENU, CADASTRO, ALTERACAO, PESQUISA, EXCLUSAO) "
+      "VALUES ('R1', 'ZE', 'CADASTROSCLIENTES', 'S', 'S', 'S', 'S')");
+  buscar(f->dNUM_FUNCIONARIO, "1");
+  por(f->dUsuario, "JOSE");
+  ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
+  EXPECT_EQ(linhas("SELECT USUARIO FROM FSENHA"), QStringList({"JOSE"}));
+  EXPECT_TRUE(direitos("ZE").isEmpty());
+  EXPECT_EQ(direitos("JOSE"), QStringList({"CADASTROSCLIENTES|S|S|S|S"}));
+  EXPECT_TRUE(rSenhaOK("JOSE", "abc"));
+}
+
+// Docked, "Cancelar" only closes the panel; on its own it asks whether to save.
+TEST_F(Usuarios, CancelClosesTheDockedPanelWithoutAsking) {
+  usuario("1", "ZE", "abc", "abc");
+  f->sbMENUs->click();
+  frmSenhaACESSOnew->sbCancel->click();
+  EXPECT_TRUE(mensagens().isEmpty());
+  EXPECT_EQ(f->height(), 364);
+
+  rShowSenhaACESSOnew("MARIA");
+  frmSenhaACESSOnew->rCancelar = nullptr;
+  boxes.pushButton(1);
+  frmSenhaACESSOnew->sbCancel->click();
+  EXPECT_EQ(mensagens(), QStringList({"Salvar  as  OPÇÕES  SELECIONADAS  antes  de  sair ??"}));
+  EXPECT_TRUE(direitos("MARIA").isEmpty());
+}
