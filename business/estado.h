@@ -18,6 +18,7 @@ class TfrmFUNCIONARIOScomFOTO;
 class TfrmEmpresaEVENTOs;
 class TfrmSENHAcomUSUARIO;
 class TfrmSenhaACESSOnew;
+class TfrmOrcaEVENTO;
 
 struct EstadoNEGOCIOS {
   // ---- registers, users and rights: the forms made on first use and kept
@@ -37,5 +38,8 @@ struct EstadoNEGOCIOS {
   // Every window above, deleted when the state is released.
   QList<QPointer<QWidget>> JanelasCADASTROs;
   // ---- end of the registers' block
+
+  // ---- quotes: the quote form, made on first use and kept
+  QPointer<TfrmOrcaEVENTO> frmOrcaEVENTO;
 };
 extern EstadoNEGOCIOS NegociosESTADO;

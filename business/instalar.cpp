@@ -14,6 +14,7 @@
 #include "business/tfrmlistacli.h"
 #include "business/tfrmlistafornecedor.h"
 #include "business/tfrmmotoristas.h"
+#include "business/tfrmorcaevento.h"
 #include "business/tfrmsenhacomusuario.h"
 #include "entry/formulario.h"
 
@@ -38,4 +39,6 @@ void rInstalarNEGOCIO() {
   rRegistrarROTINAmenu(QStringLiteral("rShowFUNCIONARIOScomFOTO"), rShowFUNCIONARIOScomFOTO);
   rRegistrarROTINAmenu(QStringLiteral("rShowEmpresaEVENTOs"), rShowEmpresaEVENTOs);
   rRegistrarROTINAmenu(QStringLiteral("rShowSENHAcomUSUARIO"), rShowSENHAcomUSUARIO);
+  // Quotes.
+  rRegistrarROTINAmenu(QStringLiteral("rShowOrcaEVENTO"), rShowOrcaEVENTO);
 }
