@@ -12,6 +12,7 @@
 #include "core/texto/textcase.h"
 #include "data/tqs.h"
 #include "entry/barra/tepcabarra.h"
+#include "entry/barra/tdbg.h"
 #include "entry/barra/tepcagrid.h"
 #include "entry/combos/tsimnao.h"
 #include "entry/grade/tdigsg.h"
@@ -60,10 +61,9 @@ PropriedadesCONTROLE configuracaoITENs() {
       {"CamposBUSCApreenche", "Grupo;on;Codigo;Descricao;on;preco;minimo"},
       {"CamposPESQUISApreenche", "Grupo;Codigo;Descricao;preco;minimo"},
       {"CamposPREENCHEsoVAZIOouNOVO", "preco"},
-      {"CamposGRID",
-       QStringList{"Nº do PRODUTO;NUM_PRODUTO;N;8;0;off;on;on;", "Grupo;GRUPO;C;13;0;", "Codigo;CODIGO;C;13;0;",
-                   "Descrição;DESCRICAO;C;40;0;", "Unidade;UNIDADE;C;3;0;", "Quantidade;QUANTIDADE;N;12;3;",
-                   "Preço;PRECO;N;12;2;"}},
+      {"CamposGRID", QStringList{"Nº do PRODUTO;NUM_PRODUTO;N;8;0;off;on;on;", "Grupo;GRUPO;C;13;0;",
+                                 "Codigo;CODIGO;C;13;0;", "Descrição;DESCRICAO;C;40;0;", "Unidade;UNIDADE;C;3;0;",
+                                 "Quantidade;QUANTIDADE;N;12;3;", "Preço;PRECO;N;12;2;"}},
       {"TabelaDESTINO", "fIOrca"},
       {"TabelaORIGEM", "fIOrca"},
       {"TabelaDIGITE", "fProduto;oCodigo"},
@@ -109,7 +109,7 @@ PropriedadesCONTROLE configuracaoPARCELAs() {
 
 // A line of the header page: one entry with its field definition.
 ControleDECLARADO entrada(TDigite* TfrmOrcaEVENTO::*Membro, const char* Nome, const char* Info,
-                        const PropriedadesCONTROLE& Mais = {}) {
+                          const PropriedadesCONTROLE& Mais = {}) {
   PropriedadesCONTROLE p{{"InfoDIGITE", QString::fromUtf8(Info)}};
   p += Mais;
   return {Membro, "TDigite", Nome, {"tsDADOs"}, p};
@@ -120,14 +120,14 @@ FormularioDECLARADO TfrmOrcaEVENTO::rControles() {
   using F = TfrmOrcaEVENTO;
   const QStringList tabelas{"fOrca;oOrcamento", "fIOrca;oOrcamento", "fOrcaREC;oOrcamento", "fFornePRorca;oOrcamento",
                             "fEndORCA;oOrcamento"};
-  FormularioDECLARADO t = rLinhasCADASTRO(
-      QStringLiteral("     Orçamento     "),
-      {{"AutoCODIGO", true},
-       {"AlterarCAMPOsCHAVEs", true},
-       {"BOTOES", rBotoesCADASTRO({verRepetirREGs, verVIDEO, verIMPRIMIR, verCORINGA})},
-       {"TABELAsCADASTRO", tabelas},
-       {"TABELAsPESQUISA", tabelas},
-       {"TABELAsPARAautoCODIGO", QStringList{"fOrca;Orcamento"}}});
+  FormularioDECLARADO t =
+      rLinhasCADASTRO(QStringLiteral("     Orçamento     "),
+                      {{"AutoCODIGO", true},
+                       {"AlterarCAMPOsCHAVEs", true},
+                       {"BOTOES", rBotoesCADASTRO({verRepetirREGs, verVIDEO, verIMPRIMIR, verCORINGA})},
+                       {"TABELAsCADASTRO", tabelas},
+                       {"TABELAsPESQUISA", tabelas},
+                       {"TABELAsPARAautoCODIGO", QStringList{"fOrca;Orcamento"}}});
   t += FormularioDECLARADO{
       entrada(&F::dOrcamento, "dOrcamento", "Orçamento;Orcamento;C;10;0;", {{"Not_EMPTY", true}}),
       {&F::sdNUM_CLIENTE,
@@ -189,7 +189,6 @@ FormularioDECLARADO TfrmOrcaEVENTO::rControles() {
        {{"windowTitle", "     Descrição  dos  PAGAMENTOS     "}}},
       {&F::dprRECEBER, "TDigRECEBERpagar", "dprRECEBER", {"tsPAGAMENTOs", 4, 4, 760, 360}, configuracaoPARCELAs()},
   };
-  // Quotes not yet turned into orders: the flag may be empty (NULL) as well as "N".
   t += FormularioDECLARADO{
       {&TCadastroBASE::tsPESQUISA,
        "QWidget",
@@ -200,18 +199,15 @@ FormularioDECLARADO TfrmOrcaEVENTO::rControles() {
        "TEpcaGRID",
        "egORCAMENTOs",
        {"tsPESQUISA"},
-       {{"CAMPOS",
-         QStringList{"Orçamento;ORCAMENTO;C;10;0;", "Periodo  do;DataINI;D;8;0;", "evento;DataFIM;D;8;0;",
-                     "Razão social;RAZ_SOCIAL;C;40;0;", "Nome  da  AGENCIA;NOME_DA_AGENCIA;C;30;0;",
-                     "Nome  do(a)  vendedor(a);VENDEDOR;C;30;0;", "Referencia;REFERENCIA;C;30;0;",
-                     "Montagem;ENTREGA;D;8;0;", "Contato;CONTATO;C;20;0;", "Responsavel;RESPONSAVEL;C;20;0;",
-                     "Coordenador;COORDENADOR;C;20;0;", "Cliente Nº;NUM_CLIENTE;N;8;0;"}},
+       {{"CAMPOS", QStringList{"Orçamento;ORCAMENTO;C;10;0;", "Periodo  do;DataINI;D;8;0;", "evento;DataFIM;D;8;0;",
+                               "Razão social;RAZ_SOCIAL;C;40;0;", "Nome  da  AGENCIA;NOME_DA_AGENCIA;C;30;0;",
+                               "Nome  do(a)  vendedor(a);VENDEDOR;C;30;0;", "Referencia;REFERENCIA;C;30;0;",
+                               "Montagem;ENTREGA;D;8;0;", "Contato;CONTATO;C;20;0;", "Responsavel;RESPONSAVEL;C;20;0;",
+                               "Coordenador;COORDENADOR;C;20;0;", "Cliente Nº;NUM_CLIENTE;N;8;0;"}},
         {"BOTOES", rBotoesPESQUISAcadastro()},
         {"Parametros", QStringList{"S"}},
         {"PrimeiroCAMPOpesquisa", "ORCAMENTO"},
         {"SegundoCAMPOpesquisa", "RAZ_SOCIAL"},
-        {"TabelaORIGEM", "Select * From fOrca Where GEROU_OUTRO_DOC IS NULL or GEROU_OUTRO_DOC <>:ParamDOC Order BY "
-                         "ORCAMENTO"},
         {"CamposEDITAR", "TODOS"},
         {"CamposNAOeditar", "NENHUM"},
         {"AUTOselecionarREGISTRO", true}}},
@@ -224,6 +220,11 @@ TfrmOrcaEVENTO::TfrmOrcaEVENTO(QWidget* Pai) : TCadastroBASE(Pai) {
   setWindowTitle(QStringLiteral("Manipulando  cadastro  de  orçamentos"));
   rMontarFORMULARIO(this, rControles());
   for (TSNsmall* s : {snNEGADO, snGEROU_OUTRO_DOC}) s->setEnabled(false);
+  // Quotes not yet turned into orders: the flag may be empty (NULL) as well as "N". The
+  // grid's value goes in before its statement, which opens it.
+  egPESQUISA->DBG->ParamORIGEM = ArrayString{QStringLiteral("S")};
+  egPESQUISA->setTabelaORIGEM(QStringLiteral(
+      "Select * From fOrca Where (GEROU_OUTRO_DOC IS NULL or GEROU_OUTRO_DOC <>:ParamDOC) Order BY ORCAMENTO"));
   rLigarCADASTRO(dOrcamento, 940, 600);
   // The item and payment frames fill their pages.
   for (auto [pagina, frame] : {std::pair<QWidget*, QWidget*>{tsITENs, difPRODUTOs}, {tsPAGAMENTOs, dprRECEBER}}) {
@@ -266,8 +267,8 @@ TfrmOrcaEVENTO::TfrmOrcaEVENTO(QWidget* Pai) : TCadastroBASE(Pai) {
   if (dprRECEBER->snsDigitarVALORes) dprRECEBER->snsDigitarVALORes->setChecked(false);
 
   // Address grid widths.
-  for (auto [campo, largura] : {std::pair<const char*, int>{"RUA", 42}, {"BAIRRO", 30}, {"CIDADE", 22}, {"ESTADO", 5},
-                                {"CEP", 9}})
+  for (auto [campo, largura] :
+       {std::pair<const char*, int>{"RUA", 42}, {"BAIRRO", 30}, {"CIDADE", 22}, {"ESTADO", 5}, {"CEP", 9}})
     dsgEndFISCAL->SG->rLarguraCOL(QString::fromLatin1(campo), largura);
 
   rConfigurarEMPRESA();
@@ -348,7 +349,7 @@ void TfrmOrcaEVENTO::rEnterSAVE() {
            ArrayString{QStringLiteral("S"), sdNUM_CLIENTE->rAsString()});
   if (q.rNotEOF() && q.rAsString(QStringLiteral("RESTRICAO"), true).trimmed() == QLatin1String("S")) {
     rMenSmallAVISO(QStringLiteral("HÁ  RESTRIÇÃO  PARA  ESTE  CLIENTE ... ") +
-                   q.rAsString(QStringLiteral("ObsRESTRICAO"), true));
+                   q.rAsString(QStringLiteral("ObsRESTRICAO"), true).trimmed());
     EpcaBARRA1->ContinueSAVE = false;
     return;
   }
@@ -361,9 +362,9 @@ void TfrmOrcaEVENTO::rSAVE() {
   const double entrega = rUTILstrToDATE(dENTREGA->ME->rTexto()), retorno = rUTILstrToDATE(dRETORNO->ME->rTexto());
   if (ini < entrega) {
     EpcaBARRA1->ContinueSAVE = false;
-    rMenBIGaviso(
-        QStringLiteral("A  DATA  DE  MONTAGEM  DO  EVENTO  NÃO  PODE  SER  DEPOIS  DO  INICIO  DO  EVENTO .. verifique  "
-                       "o  periodo  do  evento"));
+    rMenBIGaviso(QStringLiteral(
+        "A  DATA  DE  MONTAGEM  DO  EVENTO  NÃO  PODE  SER  DEPOIS  DO  INICIO  DO  EVENTO .. verifique  "
+        "o  periodo  do  evento"));
   }
   if (fim > retorno) {
     EpcaBARRA1->ContinueSAVE = false;
@@ -376,8 +377,7 @@ void TfrmOrcaEVENTO::rSAVE() {
   for (qint32 r = difPRODUTOs->SG->RowINI; r < difPRODUTOs->SG->RowCount() && EpcaBARRA1->ContinueSAVE; ++r)
     rEstoquePRECO(r);
   if (!EpcaBARRA1->ContinueSAVE) return;
-  if (!rVerESTOQUE() &&
-      !rMenBIGsimNAO(QStringLiteral("ALGUNS  PRODUTOS  ESTÃO  FALTANDO  ..  SALVA  ASSIM  MESMO")))
+  if (!rVerESTOQUE() && !rMenBIGsimNAO(QStringLiteral("ALGUNS  PRODUTOS  ESTÃO  FALTANDO  ..  SALVA  ASSIM  MESMO")))
     EpcaBARRA1->ContinueSAVE = false;
 }
 

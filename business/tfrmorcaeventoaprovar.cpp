@@ -152,8 +152,7 @@ void TfrmOrcaEVENTO::sbAprovarORCAMENTOClick() {
   }
   if (!rVerESTOQUE() &&
       !rMenBIGsimNAO(QStringLiteral("ALGUNS  PRODUTOS  ESTÃO  FALTANDO  ..  A  SUB-LOCAÇÃO  FOI  APROVADA ?"))) {
-    rMenBIGaviso(QStringLiteral(
-        "NÃO  É  POSSIVEL  APROVAR  UM  ORÇAMENTO  COM  PRODUTOS  FALTANDO  sem  SUB-LOCAÇÃO"));
+    rMenBIGaviso(QStringLiteral("NÃO  É  POSSIVEL  APROVAR  UM  ORÇAMENTO  COM  PRODUTOS  FALTANDO  sem  SUB-LOCAÇÃO"));
     return;
   }
   const QString p = novoPEDIDO();
@@ -162,8 +161,8 @@ void TfrmOrcaEVENTO::sbAprovarORCAMENTOClick() {
     return;
   }
   ArrayString tabelas;
-  for (const CopiaORCAMENTO& c : CopiasAPROVACAO) tabelas << QString::fromLatin1(c.Origem)
-                                                          << QString::fromLatin1(c.Destino);
+  for (const CopiaORCAMENTO& c : CopiasAPROVACAO)
+    tabelas << QString::fromLatin1(c.Origem) << QString::fromLatin1(c.Destino);
   QString erro;
   {
     TransacaoTABELAS t(tabelas);

@@ -2,6 +2,7 @@
 // client restriction, rental stock, minimum price and its authorisation), the lettered
 // copy, denial and approval into an order, on a real declared database.
 #include "app/menuprincipal.h"
+#include "ui/controles/registrocontroles.h"
 #include "business/tdigitensnew.h"
 #include "business/tdigreceberpagar.h"
 #include "business/tfrmgetsenha.h"
@@ -32,14 +33,37 @@ protected:
     DataSYS = dtFromQDate(QDate(2018, 3, 1));
     TerminalSYS = QStringLiteral("ESTACAO1");
     UsuarioSYS = QStringLiteral("ANA");
-    banco = std::make_unique<BancoDECLARADO>(
-        QStringList{"fAutoCod",      "fOrca",           "fIOrca",          "fOrcaREC",           "fFornePRorca",
-                    "fEndORCA",      "fMotoristaORCA",  "fOperadorORCA",   "fEquipeMONTAorca",   "fEquipeDESMONTAorca",
-                    "fPedi",         "fIPedi",          "fReceber",        "fFornePRped",        "fEndPEDIDO",
-                    "fMotoristaPEDI", "fOperadorPEDI",  "fEquipeMONTAped", "fEquipeDESMONTAped", "fCliente",
-                    "fAgencia",      "fAgenciaCLI",     "fProduto",        "fItensPR",           "fNumSERIE",
-                    "fEstoqueEXTERNO", "fEmpresa",      "fSenha",          "fISenha",            "fVended"},
-        QList<TabelasLIST>{}, QStringLiteral("orcamentos.fdb"));
+    banco = std::make_unique<BancoDECLARADO>(QStringList{"fAutoCod",
+                                                         "fOrca",
+                                                         "fIOrca",
+                                                         "fOrcaREC",
+                                                         "fFornePRorca",
+                                                         "fEndORCA",
+                                                         "fMotoristaORCA",
+                                                         "fOperadorORCA",
+                                                         "fEquipeMONTAorca",
+                                                         "fEquipeDESMONTAorca",
+                                                         "fPedi",
+                                                         "fIPedi",
+                                                         "fReceber",
+                                                         "fFornePRped",
+                                                         "fEndPEDIDO",
+                                                         "fMotoristaPEDI",
+                                                         "fOperadorPEDI",
+                                                         "fEquipeMONTAped",
+                                                         "fEquipeDESMONTAped",
+                                                         "fCliente",
+                                                         "fAgencia",
+                                                         "fAgenciaCLI",
+                                                         "fProduto",
+                                                         "fItensPR",
+                                                         "fNumSERIE",
+                                                         "fEstoqueEXTERNO",
+                                                         "fEmpresa",
+                                                         "fSenha",
+                                                         "fISenha",
+                                                         "fVended"},
+                                             QList<TabelasLIST>{}, QStringLiteral("orcamentos.fdb"));
     ASSERT_TRUE(banco->ok()) << banco->erro().toStdString();
     ASSERT_TRUE(rCriarMODULOsDADOS());
     rLimparCOMANDOsREGISTRADOs();
@@ -70,7 +94,7 @@ protected:
     sql("INSERT INTO FEMPRESA (NUM_EMPRESA, GETPRECOSENHA, LIBERAPRECOMINIMO) VALUES (1, ?, ?)",
         {GetPRECOsenha, LiberaPRECOminimo});
     rShowOrcaEVENTO();
-    ticks(2);
+    ticks(3);
     f = frmOrcaEVENTO;
     return f;
   }
@@ -100,7 +124,9 @@ protected:
   }
   bool salvar() { return f->EpcaBARRA1->rSalvar(false, false, false); }
   int contar(const QString& tabela, const QString& where = QString()) const {
-    return linhas("SELECT COUNT(*) FROM " + tabela + (where.isEmpty() ? QString() : " WHERE " + where)).value(0).toInt();
+    return linhas("SELECT COUNT(*) FROM " + tabela + (where.isEmpty() ? QString() : " WHERE " + where))
+        .value(0)
+        .toInt();
   }
   // Loads a stored quote as the quick search does.
   void carregar(const QString& numero) {
@@ -133,7 +159,8 @@ TEST_F(OrcaEVENTO, EventDatesMustEncloseThePeriod) {
   } casos[] = {
       {"10/03/18", "12/03/18", true, nullptr},
       {"11/03/18", "12/03/18", false,
-       "A  DATA  DE  MONTAGEM  DO  EVENTO  NÃO  PODE  SER  DEPOIS  DO  INICIO  DO  EVENTO .. verifique  o  periodo  do  "
+       "A  DATA  DE  MONTAGEM  DO  EVENTO  NÃO  PODE  SER  DEPOIS  DO  INICIO  DO  EVENTO .. verifique  o  periodo  do "
+       " "
        "evento"},
       {"10/03/18", "11/03/18", false,
        "A  DATA  DE  DESMONTAGEM  DO  EVENTO  NÃO  PODE  SER  ANTES  DO  FIM  DO  EVENTO .. verifique  o  periodo  do  "
@@ -149,11 +176,11 @@ TEST_F(OrcaEVENTO, EventDatesMustEncloseThePeriod) {
     cabecalho(numero, "10/03/18", "12/03/18", c.entrega, c.retorno);
     EXPECT_EQ(salvar(), c.salva) << mensagens().join("\n").toStdString();
     EXPECT_EQ(contar("FORCA", "ORCAMENTO = '" + numero + "'"), c.salva ? 1 : 0);
-    if (c.mensagem) EXPECT_TRUE(mensagens().contains(QString::fromUtf8(c.mensagem))) << mensagens().join("\n").toStdString();
+    if (c.mensagem)
+      EXPECT_TRUE(mensagens().contains(QString::fromUtf8(c.mensagem))) << mensagens().join("\n").toStdString();
   }
   // Empty dates took the period's.
-  EXPECT_EQ(linhas("SELECT ENTREGA, RETORNO FROM FORCA WHERE ORCAMENTO = '104'"),
-            QStringList{"2018-03-10|2018-03-12"});
+  EXPECT_EQ(linhas("SELECT ENTREGA, RETORNO FROM FORCA WHERE ORCAMENTO = '104'"), QStringList{"2018-03-10|2018-03-12"});
 }
 
 TEST_F(OrcaEVENTO, ARestrictedClientCannotBeQuoted) {
@@ -161,7 +188,7 @@ TEST_F(OrcaEVENTO, ARestrictedClientCannotBeQuoted) {
   sql("UPDATE FCLIENTE SET RESTRICAO = 'S', OBSRESTRICAO = 'DEVE 3 MESES' WHERE NUM_CLIENTE = 7");
   cabecalho("120");
   EXPECT_FALSE(salvar());
-  EXPECT_TRUE(mensagens().contains("HÁ  RESTRIÇÃO  PARA  ESTE  CLIENTE ... DEVE 3 MESES"))
+  EXPECT_TRUE(mensagens().contains(QString::fromUtf8("HÁ  RESTRIÇÃO  PARA  ESTE  CLIENTE ... DEVE 3 MESES")))
       << mensagens().join("\n").toStdString();
   EXPECT_EQ(contar("FORCA"), 0);
 }
@@ -178,7 +205,8 @@ TEST_F(OrcaEVENTO, AShortageAsksBeforeSaving) {
   boxes.pushButton(NAO);
   boxes.pushButton(NAO);
   EXPECT_FALSE(salvar());
-  EXPECT_TRUE(mostrou("ALGUNS  PRODUTOS  ESTÃO  FALTANDO  ..  SALVA  ASSIM  MESMO")) << mensagens().join("\n").toStdString();
+  EXPECT_TRUE(mostrou("ALGUNS  PRODUTOS  ESTÃO  FALTANDO  ..  SALVA  ASSIM  MESMO"))
+      << mensagens().join("\n").toStdString();
   EXPECT_EQ(contar("FORCA"), 0);
   EXPECT_EQ(contar("FIORCA"), 0);
   // "SIM": saved with its item.
@@ -266,6 +294,7 @@ TEST_F(OrcaEVENTO, SaveAsMakesTheFirstFreeLetteredCopy) {
   EXPECT_EQ(TfrmOrcaEVENTO::rNumeroCOPIA("120-B"), "120-A");
   sql("INSERT INTO FORCA (ORCAMENTO, NUM_CLIENTE, IDENTIFICADORUNIVERSAL) VALUES ('120-A', 7, 'X')");
 
+  carregar("120");
   boxes.clear();
   for (int i = 0; i < 4; ++i) boxes.pushButton(SIM);
   f->sbSaveAS->click();
@@ -293,6 +322,11 @@ void OrcaEVENTO::quote() {
         {i * 30, QString("R%1").arg(i)});
   sql("INSERT INTO FFORNEPRORCA (ORCAMENTO, GRUPO, CODIGO, IDENTIFICADORUNIVERSAL) VALUES ('120', 'G1', 'C1', 'FP')");
   sql("INSERT INTO FMOTORISTAORCA (ORCAMENTO, IDENTIFICADORUNIVERSAL) VALUES ('120', 'MO')");
+  // Only the rows above: the bar's blank rows of the empty grids go.
+  sql("DELETE FROM FORCAREC WHERE VALOR = 0");
+  sql("DELETE FROM FFORNEPRORCA WHERE CODIGO IS NULL");
+  sql("INSERT INTO FPRODUTO (NUM_PRODUTO, GRUPO, CODIGO, QUANTIDADE, VERIFICARESTOQUE) VALUES (1, 'G1', 'C1', 9, 'S')");
+  sql("INSERT INTO FPRODUTO (NUM_PRODUTO, GRUPO, CODIGO, QUANTIDADE, VERIFICARESTOQUE) VALUES (2, 'G1', 'C2', 9, 'S')");
   carregar("120");
 }
 
@@ -304,7 +338,8 @@ TEST_F(OrcaEVENTO, ApprovalCopiesTheQuoteIntoANewOrderAtOnce) {
   const QString p = linhas("SELECT PEDIDO FROM FORCA WHERE ORCAMENTO = '120'").value(0);
   ASSERT_FALSE(p.isEmpty() || p == "0") << mensagens().join("\n").toStdString();
   EXPECT_NE(p, "5000");
-  EXPECT_TRUE(mensagens().contains("O  ORÇAMENTO  FOI  SALVO  COMO  PEDIDO Nº " + p)) << mensagens().join("\n").toStdString();
+  EXPECT_TRUE(mensagens().contains("O  ORÇAMENTO  FOI  SALVO  COMO  PEDIDO Nº " + p))
+      << mensagens().join("\n").toStdString();
   EXPECT_EQ(linhas("SELECT GEROU_OUTRO_DOC FROM FORCA WHERE ORCAMENTO = '120'"), QStringList{"S"});
   EXPECT_EQ(linhas("SELECT ORCAMENTO, EMISSAO FROM FPEDI WHERE PEDIDO = " + p), QStringList{"120|2018-03-01"});
   EXPECT_EQ(contar("FIPEDI", "PEDIDO = " + p), 2);
@@ -316,12 +351,12 @@ TEST_F(OrcaEVENTO, ApprovalCopiesTheQuoteIntoANewOrderAtOnce) {
   EXPECT_EQ(linhas("SELECT IDENTIFICADORUNIVERSAL FROM FFORNEPRPED WHERE PEDIDO = " + p), QStringList{"FP"});
   EXPECT_EQ(linhas("SELECT IDENTIFICADORUNIVERSAL FROM FMOTORISTAPEDI WHERE PEDIDO = " + p), QStringList{"MO"});
   EXPECT_EQ(linhas("SELECT RUA FROM FENDPEDIDO WHERE PEDIDO = " + p), QStringList{"RUA A"});
-  EXPECT_EQ(linhas("SELECT COUNT(*) FROM FIPEDI I JOIN FIORCA O ON O.IDENTIFICADORUNIVERSAL = "
-                   "I.IDENTIFICADORUNIVERSAL WHERE I.PEDIDO = " + p),
-            QStringList{"2"});
-  EXPECT_EQ(linhas("SELECT COUNT(*) FROM FPEDI I JOIN FORCA O ON O.IDENTIFICADORUNIVERSAL = "
-                   "I.IDENTIFICADORUNIVERSAL WHERE I.PEDIDO = " + p),
-            QStringList{"1"});
+  for (const char* par : {"FIPEDI|FIORCA", "FPEDI|FORCA", "FENDPEDIDO|FENDORCA"}) {
+    const QStringList t = QString::fromLatin1(par).split('|');
+    EXPECT_EQ(linhas("SELECT IDENTIFICADORUNIVERSAL FROM " + t[0] + " WHERE PEDIDO = " + p + " ORDER BY 1"),
+              linhas("SELECT IDENTIFICADORUNIVERSAL FROM " + t[1] + " WHERE ORCAMENTO = '120' ORDER BY 1"))
+        << par;
+  }
 
   // The quote has left the search grid; a second approval copies nothing.
   carregar("120");
