@@ -17,6 +17,7 @@
 #include "entry/grade/tsg.h"
 #include "entry/tsoftdigite.h"
 #include "tests/business/cadastros_fixture.h"
+#include "tests/support/formularios.h"
 
 #include <QAction>
 #include <QMenu>
@@ -442,4 +443,21 @@ TEST_F(OrcaEVENTO, TheMainMenuOpensTheForm) {
   ASSERT_TRUE(frmOrcaEVENTO);
   EXPECT_TRUE(frmOrcaEVENTO->isVisible());
   EXPECT_EQ(frmOrcaEVENTO->windowTitle(), "Manipulando  cadastro  de  orçamentos");
+}
+
+TEST_F(OrcaEVENTO, BuildsFromItsDeclaration) {
+  std::unique_ptr<QWidget> form(new TfrmOrcaEVENTO);
+  rConferirFORMULARIO(form.get(), TfrmOrcaEVENTO::rControles());
+}
+
+TEST_F(OrcaEVENTO, ACodeWithAnApostropheIsLookedUpSafely) {
+  abrir();
+  sql("INSERT INTO FPRODUTO (NUM_PRODUTO, GRUPO, CODIGO, DESCRICAO, QUANTIDADE, VERIFICARESTOQUE) VALUES (1, 'G1', "
+      "'C''1', 'CAIXA', 0, 'N')");
+  cabecalho("120");
+  item(0, "G1", "C'1", "4", "10,00");
+  EXPECT_TRUE(salvar()) << mensagens().join("\n").toStdString();
+  EXPECT_FALSE(mostrou("ALGUNS  PRODUTOS")) << mensagens().join("\n").toStdString();
+  EXPECT_EQ(linhas("SELECT CODIGO FROM FIORCA"), QStringList{"C'1"});
+  EXPECT_EQ(contar("FPRODUTO"), 1);
 }
