@@ -169,7 +169,7 @@ FormularioDECLARADO TfrmOrcaEVENTO::rControles() {
       {&F::dsgEndFISCAL,
        "TDigSG",
        "dsgEndFISCAL",
-       {"tsDADOs", 0, 0, 700, 66},
+       {"tsDADOs", 0, 0, 700, 96},
        {{"IsUpperCASE", true},
         {"QuantidadeLINHAS", 1},
         {"TabelaDESTINO", "fEndORCA"},
