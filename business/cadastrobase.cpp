@@ -31,12 +31,23 @@ FormularioDECLARADO TCadastroBASE::rLinhasPESQUISA(const QString& Titulo, const 
 namespace {
 // The entries of a page flow in their declared order, left to right, a new line when
 // the next would pass the page's width; each keeps its own size.
-void fluir(QWidget* Pagina, int Largura) {
+void fluir(QWidget* Pagina, int Largura, const QWidget* Fora) {
   constexpr int Margem = 6, Espaco = 4;
   int x = Margem, y = Margem, altura = 0;
+  bool primeira = true;
   for (QObject* o : Pagina->children()) {
     auto* w = qobject_cast<QWidget*>(o);
-    if (!w || w->isWindow() || w->isHidden()) continue;
+    if (!w || w == Fora || w->isWindow() || w->isHidden()) continue;
+    // The first entry may take the page's width, the others half of it, so that two
+    // stand on a line; a narrowed entry's text still scrolls.
+    const int limite = primeira ? Largura - 2 * Margem : (Largura - 2 * Margem - Espaco) / 2;
+    const auto* d = qobject_cast<TDigite*>(w);
+    if (d) primeira = false;
+    if (d && w->width() > limite) {
+      const int menos = w->width() - limite;
+      w->resize(w->width() - menos, w->height());
+      if (d->ME) d->ME->resize(std::max(20, d->ME->width() - menos), d->ME->height());
+    }
     if (x > Margem && x + w->width() > Largura - Margem) {
       x = Margem;
       y += altura + Espaco;
@@ -53,7 +64,7 @@ void TCadastroBASE::rLigarCADASTRO(TDigite* Numero, int Largura, int Altura) {
   // The bar's quick search stands on the bar, not on the record's page.
   if (Numero) EpcaBARRA1->setPESQdigite1(Numero);
   for (int i = 0; i < pcCADASTRO->count(); ++i)
-    if (QWidget* p = pcCADASTRO->widget(i); p != tsPESQUISA) fluir(p, Largura);
+    if (QWidget* p = pcCADASTRO->widget(i); p != tsPESQUISA) fluir(p, Largura, Numero);
   if (egPESQUISA) {
     auto* l = new QVBoxLayout(tsPESQUISA);
     l->setContentsMargins(2, 2, 2, 2);
@@ -70,6 +81,8 @@ void TCadastroBASE::resizeEvent(QResizeEvent* Evento) {
   const int barra = std::max(EpcaBARRA1->height(), 32);
   pcCADASTRO->setGeometry(0, 0, width(), std::max(0, height() - barra - 4));
   EpcaBARRA1->move(2, height() - barra - 2);
+  // The quick-search entries stand on the form over the bar: they follow it.
+  EpcaBARRA1->FrameRESIZE();
 }
 
 quint32 rBotoesPESQUISAcadastro() {

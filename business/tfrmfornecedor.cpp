@@ -85,7 +85,7 @@ TfrmFORNECEDOR::TfrmFORNECEDOR(QWidget* Pai) : TCadastroBASE(Pai) {
   setWindowTitle(QStringLiteral("Manipulando  o  cadastro  de  FORNECEDORES"));
   rMontarFORMULARIO(this, rControles());
   if (auto* r = findChild<TSNsmall*>(QStringLiteral("snsRESTRICAO"))) r->setClearVALUE(false);
-  rLigarCADASTRO(dNUM_Fornecedor, 598, 560);
+  rLigarCADASTRO(dNUM_Fornecedor, 598, 640);
 }
 
 void rShowFORNECEDOR() {

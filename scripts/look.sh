@@ -76,10 +76,11 @@ for m in re.finditer(r'grupo\("([^"]*)",\s*\{|(?:\bE|\bitem)\("([^"]*)"|\}\)', a
     elif pilha:
         pilha.pop()
 texto = "MenuSYS\\==\\" + "".join(c + "\\==\\" for c in caminhos)
-open(sys.argv[2], "w", encoding="utf-8").write(texto)
+open(sys.argv[2], "w", encoding="cp1252").write(texto)  # as the program reads it
 # The position of each caption of the path in its menu.
 passos, nivel = [], []
-for legenda in [p for p in sys.argv[3].split("/") if p]:
+# "/" between captions; " / " inside one ("Pessoal / equipe").
+for legenda in [p for p in re.split(r"(?<! )/(?! )", sys.argv[3]) if p]:
     lista = filhos.get(tuple(nivel), [])
     if legenda not in lista:
         sys.exit("look.sh: no menu entry " + "/".join(nivel + [legenda]))
@@ -89,7 +90,9 @@ print(" ".join(passos))
 PY
 )
 
-export KOVAMAR_HOME="$LOOK_HOME" QT_QPA_PLATFORM=xcb LOOK_PROGRAM="$PROGRAM" LOOK_OUT="$OUT" LOOK_PASSOS LOOK_PASSO_PNG="${LOOK_PASSO_PNG:-}"
+LOOK_PRIMEIRA=1
+ls "$LOOK_HOME"/Quintara/BDados/*.[Ff][Dd][Bb] >/dev/null 2>&1 && LOOK_PRIMEIRA=0
+export LOOK_PRIMEIRA KOVAMAR_HOME="$LOOK_HOME" QT_QPA_PLATFORM=xcb LOOK_PROGRAM="$PROGRAM" LOOK_OUT="$OUT" LOOK_PASSOS LOOK_PASSO_PNG="${LOOK_PASSO_PNG:-}"
 xvfb-run -a -s "-screen 0 1280x900x24" bash -c '
   set -u
   "$LOOK_PROGRAM" >"$KOVAMAR_HOME/look.log" 2>&1 &
@@ -102,27 +105,25 @@ xvfb-run -a -s "-screen 0 1280x900x24" bash -c '
     sleep 1
   done
   [ -n "$janela" ] || { echo "look.sh: the main window did not show" >&2; import -window root "$LOOK_OUT"; exit 1; }
-  # The start is over when it marks the structure check done (the first start makes
-  # every table).
-  for _ in $(seq 1 180); do
-    grep -q "^EMSTART=N" "$KOVAMAR_HOME/Rodavo2.INI" 2>/dev/null && break
-    sleep 1
-  done
+  # The first start makes every table behind its splash; later starts are quick.
+  if [ "$LOOK_PRIMEIRA" = 1 ]; then sleep 90; else sleep 8; fi
   sleep 2
   xdotool windowactivate --sync "$janela" 2>/dev/null || xdotool windowfocus "$janela"
   if [ -n "$LOOK_PASSOS" ]; then
     read -r -a passos <<<"$LOOK_PASSOS"
-    # Alt reaches the menu bar, the arrows the entries (separators are passed over).
-    xdotool key --clearmodifiers alt
+    # A click opens the first menu of the bar; the arrows then go to the menu wanted
+    # and its entries (separators are passed over).
+    eval "$(xdotool getwindowgeometry --shell "$janela")"
+    xdotool mousemove $((X + 20)) $((Y + 9)) click 1
     sleep 1
     for _ in $(seq 1 "${passos[0]}"); do xdotool key Right; sleep 0.6; done
-    xdotool key Down
-    sleep 1
+    sleep 0.5
     ultimo=$((${#passos[@]} - 1))
     for i in $(seq 1 $ultimo); do
-      # A menu opened from the bar has no entry chosen yet; one opened by Right has its first.
+      # A menu reached by the arrows has its first entry chosen; the one the click opened
+      # has none yet.
       n="${passos[$i]}"
-      [ "$i" -eq 1 ] && n=$((n + 1))
+      [ "$i" -eq 1 ] && [ "${passos[0]}" -eq 0 ] && n=$((n + 1))
       for _ in $(seq 1 "$n"); do xdotool key Down; sleep 0.6; done
       [ -n "${LOOK_PASSO_PNG:-}" ] && import -window root "${LOOK_PASSO_PNG}$i.png"
       if [ "$i" -lt "$ultimo" ]; then xdotool key Right; else xdotool key Return; fi

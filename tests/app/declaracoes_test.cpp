@@ -73,7 +73,7 @@ TEST(DeclaracoesTABELAs, CountsPerGroupFromTheParsedColumns) {
   }
   EXPECT_EQ(totalCOLUNAS, 2445);
   EXPECT_EQ(totalFORCADAS, 66);
-  EXPECT_EQ(linhasINDICE, 180);
+  EXPECT_EQ(linhasINDICE, 181);  // the company's number among them
 }
 
 TEST(DeclaracoesTABELAs, CatalogueOrderAndDeclarationNames) {
@@ -84,8 +84,11 @@ TEST(DeclaracoesTABELAs, CatalogueOrderAndDeclarationNames) {
   for (const DeclaracaoTABELA& d : todas) {
     ASSERT_TRUE(d.NOMEdaTABELAsys.startsWith('f')) << txt(d.NOMEdaTABELAsys);
     EXPECT_EQ(d.Nome, QStringLiteral("iof") + d.NOMEdaTABELAsys.mid(1));
-    EXPECT_TRUE(d.NOMEdaTABELAusuario.isEmpty() && d.FORCEnewTIPO.isEmpty() && d.RegistrosPREcadastrados.isEmpty() &&
-                d.TRIGGERs.isEmpty())
+    EXPECT_TRUE(d.NOMEdaTABELAusuario.isEmpty() && d.RegistrosPREcadastrados.isEmpty() && d.TRIGGERs.isEmpty())
+        << txt(d.NOMEdaTABELAsys);
+    // Only the staff's net pay, once kept without decimals, has its type forced.
+    EXPECT_EQ(d.FORCEnewTIPO,
+              d.NOMEdaTABELAsys == QLatin1String("fPessoas") ? QStringList{QStringLiteral("LIQUIDO")} : QStringList{})
         << txt(d.NOMEdaTABELAsys);
     EXPECT_FALSE(catalogo.contains(rUTILmaiusculo(d.NOMEdaTABELAsys))) << txt(d.NOMEdaTABELAsys);
     catalogo << rUTILmaiusculo(d.NOMEdaTABELAsys);
@@ -135,8 +138,8 @@ TEST(DeclaracoesTABELAs, TableQualifiedIndexNamesAreDistinctAndShort) {
       ++total;
     }
   }
-  EXPECT_EQ(total, 440);
-  EXPECT_EQ(nomes.size(), 440);
+  EXPECT_EQ(total, 441);
+  EXPECT_EQ(nomes.size(), 441);
 }
 
 // Columns other screens and the login depend on, and the oddities kept as declared.
