@@ -177,8 +177,9 @@ TEST_F(OrcaEVENTO, EventDatesMustEncloseThePeriod) {
     cabecalho(numero, "10/03/18", "12/03/18", c.entrega, c.retorno);
     EXPECT_EQ(salvar(), c.salva) << mensagens().join("\n").toStdString();
     EXPECT_EQ(contar("FORCA", "ORCAMENTO = '" + numero + "'"), c.salva ? 1 : 0);
-    if (c.mensagem)
+    if (c.mensagem) {
       EXPECT_TRUE(mensagens().contains(QString::fromUtf8(c.mensagem))) << mensagens().join("\n").toStdString();
+    }
   }
   // Empty dates took the period's.
   EXPECT_EQ(linhas("SELECT ENTREGA, RETORNO FROM FORCA WHERE ORCAMENTO = '104'"), QStringList{"2018-03-10|2018-03-12"});
