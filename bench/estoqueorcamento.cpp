@@ -1,12 +1,15 @@
 // The quote's stock check on an embedded Firebird file: a 50-row quote over 10 days
 // checked row by row (rESTOQUE per product, as the quote form's save does) against an
 // fIPedi of 10,000 items spread over a year, compared with one hand-written statement
-// that gives the same per-product, per-day quantities.
+// that gives the same per-product, per-day quantities, and with the quick pass of the
+// quote form that reads the period once and counts in memory.
 #include "app/criatabelas.h"
 #include "app/declaracoestabelas.h"
 #include "app/fv1.h"
 #include "app/tiotable.h"
 #include "bench/ambiente.h"
+#include "business/estoqueorcamento.h"
+#include "core/datas/tdatetime.h"
 #include "core/catalogo/camposdef.h"
 #include "core/texto/lists.h"
 #include "core/texto/sqltext.h"
@@ -37,9 +40,10 @@ struct Ambiente : AmbienteFIREBIRD {
         "D = DATEADD(MOD(I * 7, 366) DAY TO DATE '2024-01-01'); "
         "INSERT INTO FIPEDI (PEDIDO, GRUPO, CODIGO, ENTREGA, RETORNO, QUANTIDADE, RETORNOU, DESCRICAO) VALUES "
         "(MOD(:I, 900), 'G', 'P' || MOD(:I, 50), :D, DATEADD(2 DAY TO :D), 1, 'N', 'Tenda'); I = I + 1; END END"));
-    executar(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 50) DO BEGIN "
-                            "INSERT INTO FPRODUTO (GRUPO, CODIGO, QUANTIDADE, NUM_PRODUTO) VALUES ('G', 'P' || :I, "
-                            "500, :I + 1); I = I + 1; END END"));
+    executar(
+        QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 50) DO BEGIN "
+                       "INSERT INTO FPRODUTO (GRUPO, CODIGO, QUANTIDADE, NUM_PRODUTO) VALUES ('G', 'P' || :I, "
+                       "500, :I + 1); I = I + 1; END END"));
     RICsys.clear();
     for (const char* c : {"Entrega", "Retorno"}) {
       RegInfoControls r;
@@ -90,10 +94,10 @@ void BM_VerESTOQUEorcamento(benchmark::State& state) {
   if (!a.ok) return state.SkipWithError("sem ambiente");
   for (auto _ : state) {
     for (int p = 0; p < Produtos; ++p) {
-      const bool r =
-          fV1->rESTOQUE(TEaluguelPRODUTO, QStringLiteral("frmOrcaEVENTO"), QStringLiteral("fIPedi"), QString(),
-                        QString(), QString(), QString(), QStringLiteral("PRODUTO  NÃO  CADASTRADO"),
-                        QStringLiteral("G"), QStringLiteral("P") + QString::number(p), QString(), QString(), 1, 0, false);
+      const bool r = fV1->rESTOQUE(TEaluguelPRODUTO, QStringLiteral("frmOrcaEVENTO"), QStringLiteral("fIPedi"),
+                                   QString(), QString(), QString(), QString(),
+                                   QStringLiteral("PRODUTO  NÃO  CADASTRADO"), QStringLiteral("G"),
+                                   QStringLiteral("P") + QString::number(p), QString(), QString(), 1, 0, false);
       benchmark::DoNotOptimize(r);
       if (fV1->QTDsLOCADA.isEmpty() || fV1->QTDsLOCADA.last().QTDjaLOCADA.size() != 10)
         return state.SkipWithError("rESTOQUE");
@@ -101,6 +105,26 @@ void BM_VerESTOQUEorcamento(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_VerESTOQUEorcamento)->Unit(benchmark::kMillisecond);
+
+// The save's check as the quote form runs it: the quick pass over the whole quote, then
+// the full check of the rows it could not clear (none here: nothing is short).
+void BM_PodemFALTAR(benchmark::State& state) {
+  Ambiente& a = ambiente();
+  if (!a.ok) return state.SkipWithError("sem ambiente");
+  ArrayString grupos, codigos;
+  ArrayReal quantidades;
+  for (int p = 0; p < Produtos; ++p) {
+    grupos << QStringLiteral("G");
+    codigos << QStringLiteral("P") + QString::number(p);
+    quantidades << 1;
+  }
+  const TDateTime ini = dtFromQDate(QDate(2024, 3, 10)), fim = dtFromQDate(QDate(2024, 3, 19));
+  for (auto _ : state) {
+    const QList<bool> r = rPodemFALTAR(grupos, codigos, quantidades, ini, fim);
+    if (r.size() != Produtos || r.contains(true)) return state.SkipWithError("rPodemFALTAR");
+  }
+}
+BENCHMARK(BM_PodemFALTAR)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "app/fv1.h"
 #include "business/estado.h"
+#include "business/estoqueorcamento.h"
 #include "business/tdigitensnew.h"
 #include "business/tdigreceberpagar.h"
 #include "business/tfrmgetsenha.h"
@@ -432,10 +433,17 @@ bool TfrmOrcaEVENTO::rVerESTOQUE() {
           semCONTROLE.insert(chaveITEM(q.rAsString(QStringLiteral("GRUPO"), true).trimmed(),
                                        q.rAsString(QStringLiteral("CODIGO"), true).trimmed()));
   }
+  ArrayReal quantidades;
+  for (qsizetype i = 0; i < linhas.size(); ++i)
+    quantidades << sg->rTOTALIZAR(ArrayString{QStringLiteral("GRUPO"), QStringLiteral("CODIGO")},
+                                  ArrayString{grupos[i], codigos[i]}, QStringLiteral("Quantidade"));
+  // The period's movements are counted once; only the rows that may be short are checked
+  // product by product, with the shortage report.
+  const QList<bool> conferir = rPodemFALTAR(grupos, codigos, quantidades, rUTILstrToDATE(dENTREGA->ME->rTexto()),
+                                            rUTILstrToDATE(dRETORNO->ME->rTexto()));
   for (qsizetype i = 0; i < linhas.size(); ++i) {
-    if (semCONTROLE.contains(chaveITEM(grupos[i], codigos[i]))) continue;
-    const double quantidade = sg->rTOTALIZAR(ArrayString{QStringLiteral("GRUPO"), QStringLiteral("CODIGO")},
-                                             ArrayString{grupos[i], codigos[i]}, QStringLiteral("Quantidade"));
+    if (semCONTROLE.contains(chaveITEM(grupos[i], codigos[i])) || !conferir.value(i, true)) continue;
+    const double quantidade = quantidades[i];
     if (!fV1->rESTOQUE(TEaluguelPRODUTO, objectName(), QStringLiteral("fIPedi"), QString(), QString(),
                        QStringLiteral("fNumSERIE"), QStringLiteral("fEstoqueEXTERNO"),
                        QStringLiteral("PRODUTO  NÃO  CADASTRADO"), grupos[i], codigos[i], QStringLiteral("fItensPR"),

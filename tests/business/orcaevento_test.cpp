@@ -4,6 +4,7 @@
 #include "app/menuprincipal.h"
 #include "ui/controles/registrocontroles.h"
 #include "business/tdigitensnew.h"
+#include "business/estoqueorcamento.h"
 #include "business/tdigreceberpagar.h"
 #include "business/tfrmgetsenha.h"
 #include "business/tfrmorcaevento.h"
@@ -461,4 +462,55 @@ TEST_F(OrcaEVENTO, ACodeWithAnApostropheIsLookedUpSafely) {
   EXPECT_FALSE(mostrou("ALGUNS  PRODUTOS")) << mensagens().join("\n").toStdString();
   EXPECT_EQ(linhas("SELECT CODIGO FROM FIORCA"), QStringList{"C'1"});
   EXPECT_EQ(contar("FPRODUTO"), 1);
+}
+
+// The quick pass clears only the rows the full check would clear: owned 5 of each
+// product, quote period 10-12/03/2018.
+TEST_F(OrcaEVENTO, TheQuickStockPassClearsOnlyWhatTheFullCheckClears) {
+  abrir();
+  cabecalho("120");
+  for (int i = 1; i <= 7; ++i)
+    sql("INSERT INTO FPRODUTO (NUM_PRODUTO, GRUPO, CODIGO, QUANTIDADE, VERIFICARESTOQUE) VALUES (?, 'G', ?, 5, 'S')",
+        {i, QString("P%1").arg(i)});
+  const auto movimento = [&](const char* codigo, const char* entrega, const char* retorno, const char* retornou) {
+    sql("INSERT INTO FIPEDI (PEDIDO, GRUPO, CODIGO, QUANTIDADE, ENTREGA, RETORNO, RETORNOU) VALUES (900, 'G', ?, 3, ?, "
+        "?, ?)",
+        {QString::fromLatin1(codigo), QString::fromLatin1(entrega), QString::fromLatin1(retorno),
+         QString::fromLatin1(retornou)});
+  };
+  movimento("P1", "2018-03-12", "2018-03-20", "N");  // overlaps the last day
+  movimento("P2", "2018-03-13", "2018-03-20", "N");  // after the period
+  movimento("P3", "2018-03-01", "2018-03-30", "S");  // returned
+  sql("INSERT INTO FNUMSERIE (GRUPO, CODIGO, NOCONCERTO) VALUES ('G', 'P4', '2018-03-05')");
+  sql("INSERT INTO FESTOQUEEXTERNO (GRUPO, CODIGO, QUANTIDADE) VALUES ('G', 'P5', 2)");
+  sql("INSERT INTO FITENSPR (NUM_PRODUTO, GRUPO, CODIGO, QUANTIDADE) VALUES (6, 'G', 'P7', 1)");
+  const struct {
+    const char* codigo;
+    double quantidade;
+  } casos[] = {{"P1", 2}, {"P1", 3}, {"P2", 5}, {"P3", 5}, {"P4", 4}, {"P4", 5},
+               {"P5", 3}, {"P5", 4}, {"P6", 1}, {"P9", 1}, {"P7", 6}};
+  ArrayString grupos, codigos;
+  ArrayReal quantidades;
+  for (const auto& c : casos) {
+    grupos << "G";
+    codigos << QString::fromLatin1(c.codigo);
+    quantidades << c.quantidade;
+  }
+  const QList<bool> rapida =
+      rPodemFALTAR(grupos, codigos, quantidades, dtFromQDate(QDate(2018, 3, 10)), dtFromQDate(QDate(2018, 3, 12)));
+  // Cleared rows must pass the full check; of the rest, the kit (P6) and the product not
+  // registered (P9) are left to it, and every other one is short.
+  const QList<bool> esperada{false, true, false, false, false, true, false, true, true, true, true};
+  EXPECT_EQ(rapida, esperada);
+  for (qsizetype i = 0; i < codigos.size(); ++i) {
+    SCOPED_TRACE(codigos[i].toStdString() + " " + std::to_string(quantidades[i]));
+    const bool livre =
+        fV1->rESTOQUE(TEaluguelPRODUTO, f->objectName(), "fIPedi", QString(), QString(), "fNumSERIE", "fEstoqueEXTERNO",
+                      QString(), "G", codigos[i], "fItensPR", QString(), quantidades[i], 0, false);
+    if (!rapida[i]) {
+      EXPECT_TRUE(livre);
+    } else if (codigos[i] != "P6" && codigos[i] != "P9") {
+      EXPECT_FALSE(livre);
+    }
+  }
 }
