@@ -50,7 +50,7 @@ QList<bool> rPodemFALTAR(const ArrayString& Grupos, const ArrayString& Codigos, 
   {
     TQs q;
     if (!porNUMERO.isEmpty() && fV1->rQsLOCATEin(q, QStringLiteral("fItensPR"), QStringLiteral("NUM_PRODUTO"),
-                                                  ArrayString(porNUMERO.keyBegin(), porNUMERO.keyEnd()), false))
+                                                 ArrayString(porNUMERO.keyBegin(), porNUMERO.keyEnd()), false))
       for (q.rFirst(); q.rNotEOF(); q.rNext()) {
         const QString k = porNUMERO.value(q.rAsString(QStringLiteral("NUM_PRODUTO"), true).trimmed());
         if (produtos.contains(k)) produtos[k].Kit = true;
@@ -67,9 +67,11 @@ QList<bool> rPodemFALTAR(const ArrayString& Grupos, const ArrayString& Codigos, 
              ArrayString{QStringLiteral("S"), ini, fim, ini, fim, ini, fim});
     if (!q.rIsOpen()) return todas;
     for (q.rFirst(); q.rNotEOF(); q.rNext()) {
-      auto p = produtos.find(chave(q.rAsString(QStringLiteral("GRUPO"), true), q.rAsString(QStringLiteral("CODIGO"), true)));
+      auto p =
+          produtos.find(chave(q.rAsString(QStringLiteral("GRUPO"), true), q.rAsString(QStringLiteral("CODIGO"), true)));
       if (p == produtos.end()) continue;
-      const double e = std::trunc(q.rAsDATE(QStringLiteral("ENTREGA"))), r = std::trunc(q.rAsDATE(QStringLiteral("RETORNO")));
+      const double e = std::trunc(q.rAsDATE(QStringLiteral("ENTREGA"))),
+                   r = std::trunc(q.rAsDATE(QStringLiteral("RETORNO")));
       const double qtd = q.rAsFloat(QStringLiteral("QUANTIDADE"));
       for (qint32 i = 0; i < dias; ++i)
         if (e <= Entrega + i && r >= Entrega + i) p->Locada[i] += qtd;
@@ -82,8 +84,8 @@ QList<bool> rPodemFALTAR(const ArrayString& Grupos, const ArrayString& Codigos, 
              ArrayString{QStringLiteral("01/01/1930")});
     if (q.rIsOpen())
       for (q.rFirst(); q.rNotEOF(); q.rNext()) {
-        auto p =
-            produtos.find(chave(q.rAsString(QStringLiteral("GRUPO"), true), q.rAsString(QStringLiteral("CODIGO"), true)));
+        auto p = produtos.find(
+            chave(q.rAsString(QStringLiteral("GRUPO"), true), q.rAsString(QStringLiteral("CODIGO"), true)));
         if (p != produtos.end()) p->Fora += 1;
       }
   }
@@ -92,8 +94,8 @@ QList<bool> rPodemFALTAR(const ArrayString& Grupos, const ArrayString& Codigos, 
     fV1->rQs(q, QStringLiteral("Select GRUPO, CODIGO, QUANTIDADE From fEstoqueEXTERNO"));
     if (q.rIsOpen())
       for (q.rFirst(); q.rNotEOF(); q.rNext()) {
-        auto p =
-            produtos.find(chave(q.rAsString(QStringLiteral("GRUPO"), true), q.rAsString(QStringLiteral("CODIGO"), true)));
+        auto p = produtos.find(
+            chave(q.rAsString(QStringLiteral("GRUPO"), true), q.rAsString(QStringLiteral("CODIGO"), true)));
         if (p != produtos.end()) p->Fora += q.rAsFloat(QStringLiteral("QUANTIDADE"));
       }
   }

@@ -5,6 +5,7 @@
 #include "business/estoqueorcamento.h"
 #include "business/tdigitensnew.h"
 #include "business/tdigreceberpagar.h"
+#include "business/tfrmclientepfsimples.h"
 #include "business/tfrmgetsenha.h"
 #include "core/catalogo/catalogo.h"
 #include "core/estado/state.h"
@@ -16,6 +17,7 @@
 #include "entry/barra/tdbg.h"
 #include "entry/barra/tepcagrid.h"
 #include "entry/combos/tsimnao.h"
+#include "entry/grade/tdigmemosg.h"
 #include "entry/grade/tdigsg.h"
 #include "entry/grade/tsg.h"
 #include "entry/tdigite.h"
@@ -25,6 +27,7 @@
 #include "ui/controles/telas.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -193,6 +196,16 @@ FormularioDECLARADO TfrmOrcaEVENTO::rControles() {
        {"pcCADASTRO"},
        {{"windowTitle", "     Descrição  dos  PAGAMENTOS     "}}},
       {&F::dprRECEBER, "TDigRECEBERpagar", "dprRECEBER", {"tsPAGAMENTOs", 4, 4, 760, 360}, configuracaoPARCELAs()},
+      {&F::tsCLIENTE,
+       "QWidget",
+       "tsCLIENTE",
+       {"pcCADASTRO"},
+       {{"windowTitle", "     Informações  completas  do  cliente     "}}},
+      {&F::spGetCLIENTE,
+       "QPushButton",
+       "spGetCLIENTE",
+       {"tsCLIENTE", 4, 4, 200, 26},
+       {{"text", "   Cadastar  esse  cliente"}}},
   };
   t += FormularioDECLARADO{
       {&TCadastroBASE::tsPESQUISA,
@@ -261,6 +274,11 @@ TfrmOrcaEVENTO::TfrmOrcaEVENTO(QWidget* Pai) : TCadastroBASE(Pai) {
   for (const char* c : {"PRECO", "DescontoP"})
     sg->rAddExecCOLespecifica(QString::fromLatin1(c), TIPOprocedureMETHOD(this, [this] { rEstoquePRECO(); }));
 
+  // The client page: the button above the docked register, which fills the rest.
+  auto* lc = new QVBoxLayout(tsCLIENTE);
+  lc->setContentsMargins(2, 2, 2, 2);
+  lc->addWidget(spGetCLIENTE, 0, Qt::AlignLeft);
+  connect(spGetCLIENTE, &QPushButton::clicked, this, [this] { spGetCLIENTEClick(); });
   connect(sbSaveAS, &QPushButton::clicked, this, [this] { sbSaveASClick(); });
   connect(sbNEGADO, &QPushButton::clicked, this, [this] { sbNEGADOClick(); });
   connect(sbAprovarORCAMENTO, &QPushButton::clicked, this, [this] { sbAprovarORCAMENTOClick(); });
@@ -509,6 +527,45 @@ QString TfrmOrcaEVENTO::rRetrato() const {
       partes << linha.join(QLatin1Char('|'));
     }
   return partes.join(QLatin1Char('\n'));
+}
+
+// ---------------------------------------------------------------------------
+// The client page
+
+void TfrmOrcaEVENTO::changeEvent(QEvent* Evento) {
+  TCadastroBASE::changeEvent(Evento);
+  if (Evento->type() == QEvent::ActivationChange && isActiveWindow()) rDockCLIENTE();
+}
+
+void TfrmOrcaEVENTO::rDockCLIENTE() {
+  if (frmClientePFsimples && frmClientePFsimples->parentWidget() == tsCLIENTE) return;
+  // Made off the screen first, so that it is never seen as a window of its own here.
+  rPrepClientePFsimples(frmClientePFsimples);
+  TfrmClientePFsimples* c = frmClientePFsimples;
+  if (!c) return;
+  c->setParent(tsCLIENTE, Qt::Widget);
+  if (auto* l = qobject_cast<QVBoxLayout*>(tsCLIENTE->layout())) l->addWidget(c, 1);
+  c->show();
+}
+
+void TfrmOrcaEVENTO::spGetCLIENTEClick() {
+  rDockCLIENTE();
+  TfrmClientePFsimples* c = frmClientePFsimples;
+  if (!c) return;
+  const auto texto = [this](const char* Nome) {
+    auto* d = findChild<TDigite*>(QString::fromLatin1(Nome));
+    return d ? d->ME->rTexto() : QString();
+  };
+  c->dRaz_Social->ME->rSet(sdRaz_SOCIAL->ME->rTexto());
+  c->dsgEMAIL->SG->rSetCELL(c->dsgEMAIL->SG->RowINI, QStringLiteral("Email"), texto("dEmail"));
+  for (const char* nome : {"dFONE", "dCELULAR"})
+    if (auto* d = c->findChild<TDigite*>(QString::fromLatin1(nome))) d->ME->rSet(texto(nome));
+  TSG* de = dsgEndFISCAL->SG;
+  TSG* para = c->dsgENDERECO->SG;
+  for (qint32 r = de->RowINI; r < de->RowCount(); ++r)
+    for (const char* campo : {"RUA", "BAIRRO", "CIDADE", "ESTADO", "CEP"})
+      para->rSetCELL(para->RowINI + (r - de->RowINI), QString::fromLatin1(campo),
+                     de->rGetCELL(r, QString::fromLatin1(campo)));
 }
 
 // ---------------------------------------------------------------------------

@@ -30,7 +30,8 @@ public:
   TSNsmall *snNEGADO = nullptr, *snGEROU_OUTRO_DOC = nullptr;
   TDigSG* dsgEndFISCAL = nullptr;
   QPushButton *sbSaveAS = nullptr, *sbNEGADO = nullptr, *sbAprovarORCAMENTO = nullptr;
-  QWidget *tsITENs = nullptr, *tsPAGAMENTOs = nullptr;
+  QWidget *tsITENs = nullptr, *tsPAGAMENTOs = nullptr, *tsCLIENTE = nullptr;
+  QPushButton* spGetCLIENTE = nullptr;
   TDigITENsNEW* difPRODUTOs = nullptr;
   TDigRECEBERpagar* dprRECEBER = nullptr;
 
@@ -53,6 +54,10 @@ public:
   // row was set back to its minimum.
   bool rEstoquePRECO(qint32 Linha = -1);
   void rGetPRECOsenha(quint16& Key);
+  // ---- the client page: the client register docked into it, and the copy of the
+  // quote's client details into that register
+  void rDockCLIENTE();
+  void spGetCLIENTEClick();
   // ---- actions on the whole quote
   void sbSaveASClick();
   void sbNEGADOClick();
@@ -60,6 +65,9 @@ public:
   // The first free lettered copy of the quote number ("120-A" ... "120-Y"), or the
   // digits alone when all are taken.
   static QString rNumeroCOPIA(const QString& Orcamento);
+
+protected:
+  void changeEvent(QEvent* Evento) override;
 
 private:
   void rConfigurarEMPRESA();

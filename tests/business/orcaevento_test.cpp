@@ -6,6 +6,7 @@
 #include "business/tdigitensnew.h"
 #include "business/estoqueorcamento.h"
 #include "business/tdigreceberpagar.h"
+#include "business/tfrmclientepfsimples.h"
 #include "business/tfrmgetsenha.h"
 #include "business/tfrmorcaevento.h"
 #include "core/seguranca/hashsenha.h"
@@ -14,6 +15,7 @@
 #include "entry/barra/tepcagrid.h"
 #include "entry/barra/tdbg.h"
 #include "entry/combos/tsimnao.h"
+#include "entry/grade/tdigmemosg.h"
 #include "entry/grade/tdigsg.h"
 #include "entry/grade/tsg.h"
 #include "entry/tsoftdigite.h"
@@ -513,4 +515,25 @@ TEST_F(OrcaEVENTO, TheQuickStockPassClearsOnlyWhatTheFullCheckClears) {
       EXPECT_FALSE(livre);
     }
   }
+}
+
+TEST_F(OrcaEVENTO, TheClientPageTakesTheQuotesClientDetails) {
+  abrir();
+  f->activateWindow();
+  QApplication::setActiveWindow(f);
+  f->rDockCLIENTE();
+  ASSERT_TRUE(frmClientePFsimples);
+  EXPECT_EQ(frmClientePFsimples->parentWidget(), f->tsCLIENTE);
+  f->sdRaz_SOCIAL->ME->rSet("FESTAS NOVAS");
+  f->findChild<TDigite*>("dEmail")->ME->rSet("a@b.com");
+  f->findChild<TDigite*>("dFONE")->ME->rSet("3333-4444");
+  f->dsgEndFISCAL->SG->rSetCELL(f->dsgEndFISCAL->SG->RowINI, "RUA", "RUA A");
+  f->dsgEndFISCAL->SG->rSetCELL(f->dsgEndFISCAL->SG->RowINI, "CIDADE", "RECIFE");
+  f->spGetCLIENTE->click();
+  TfrmClientePFsimples* c = frmClientePFsimples;
+  EXPECT_EQ(c->dRaz_Social->ME->rTexto().trimmed(), "FESTAS NOVAS");
+  EXPECT_EQ(c->dsgEMAIL->SG->rGetCELL(c->dsgEMAIL->SG->RowINI, "Email"), "a@b.com");
+  EXPECT_EQ(c->findChild<TDigite*>("dFONE")->ME->rTexto().trimmed(), "3333-4444");
+  EXPECT_EQ(c->dsgENDERECO->SG->rGetCELL(c->dsgENDERECO->SG->RowINI, "RUA"), "RUA A");
+  EXPECT_EQ(c->dsgENDERECO->SG->rGetCELL(c->dsgENDERECO->SG->RowINI, "CIDADE"), "RECIFE");
 }
