@@ -651,7 +651,7 @@ QList<DeclaracaoTABELA> rDeclaracoesCOMPRAS() {
               {
                   QStringLiteral("ITEM;ITEM;N;10;0;"),
                   QStringLiteral("Nº COMPRA;NUM_COMPRA;N;8;0;"),
-                  QStringLiteral("Orçamento;ORCAMENTO;N;10;0;"),
+                  QStringLiteral("Orçamento;ORCAMENTO;C;10;0;"),
                   QStringLiteral("Pedido;PEDIDO;N;10;0;"),
                   QStringLiteral("Nota;NOTA;N;10;0;"),
                   QStringLiteral("Grupo;GRUPO;C;20;0;"),
@@ -684,6 +684,8 @@ QList<DeclaracaoTABELA> rDeclaracoesCOMPRAS() {
                   QStringLiteral("Observação;OBSERVACAO;C;254;0;"),
               },
           .ForceCREATE = true,
+          // Lettered quote numbers ("120-A") are kept here: the column holds text, numbers kept.
+          .FORCEnewTIPO = {QStringLiteral("ORCAMENTO")},
           .Indices =
               {
                   QStringLiteral("NUM_DESPESA"),

@@ -7,7 +7,7 @@ QList<DeclaracaoTABELA> rDeclaracoesVENDAS() {
           .Nome = QStringLiteral("iofOrca"),
           .Campos =
               {
-                  QStringLiteral("Orçamento;ORCAMENTO;n;10;0;"),
+                  QStringLiteral("Orçamento;ORCAMENTO;C;10;0;"),
                   QStringLiteral("Pedido;PEDIDO;n;10;0;"),
                   QStringLiteral("Nota;Nota;n;10;0;"),
                   QStringLiteral("Nº da AGENCIA;NUM_AGENCIA;N;8;0;"),
@@ -70,6 +70,8 @@ QList<DeclaracaoTABELA> rDeclaracoesVENDAS() {
                   QStringLiteral("Custo  transporte;CustoTRANSPORTE;n;9;2;"),
               },
           .ForceCREATE = true,
+          // Lettered quote numbers ("120-A") are kept here: the column holds text, numbers kept.
+          .FORCEnewTIPO = {QStringLiteral("ORCAMENTO")},
           .Indices =
               {
                   QStringLiteral("ORCAMENTO"),
@@ -311,7 +313,7 @@ QList<DeclaracaoTABELA> rDeclaracoesVENDAS() {
           .Nome = QStringLiteral("iofPedi"),
           .Campos =
               {
-                  QStringLiteral("Orçamento;ORCAMENTO;n;10;0;"),
+                  QStringLiteral("Orçamento;ORCAMENTO;C;10;0;"),
                   QStringLiteral("Pedido;PEDIDO;n;10;0;"),
                   QStringLiteral("Nota;Nota;n;10;0;"),
                   QStringLiteral("Nº da AGENCIA;NUM_AGENCIA;N;8;0;"),
@@ -389,6 +391,8 @@ QList<DeclaracaoTABELA> rDeclaracoesVENDAS() {
                   QStringLiteral("Decorador(a);DECORADOR;c;90;0;"),
               },
           .ForceCREATE = true,
+          // Lettered quote numbers ("120-A") are kept here: the column holds text, numbers kept.
+          .FORCEnewTIPO = {QStringLiteral("ORCAMENTO")},
           .Indices =
               {
                   QStringLiteral("PEDIDO"),
@@ -803,7 +807,7 @@ QList<DeclaracaoTABELA> rDeclaracoesVENDAS() {
           .Nome = QStringLiteral("iofReceber"),
           .Campos =
               {
-                  QStringLiteral("Orçamento;ORCAMENTO;N;10;0;"),
+                  QStringLiteral("Orçamento;ORCAMENTO;C;10;0;"),
                   QStringLiteral("Pedido;PEDIDO;N;10;0;"),
                   QStringLiteral("Item;ITEM;N;10;0;"),
                   QStringLiteral("Usuario;Usuario;C;20;0;"),
@@ -843,6 +847,8 @@ QList<DeclaracaoTABELA> rDeclaracoesVENDAS() {
                   QStringLiteral("Taxas %;TAXAs;n;7;2;"),
                   QStringLiteral("Perda;PerdaTAXAs;n;12;2;"),
               },
+          // Lettered quote numbers ("120-A") are kept here: the column holds text, numbers kept.
+          .FORCEnewTIPO = {QStringLiteral("ORCAMENTO")},
           .Indices =
               {
                   QStringLiteral("EMISSAO"),
@@ -864,7 +870,7 @@ QList<DeclaracaoTABELA> rDeclaracoesVENDAS() {
           .Campos =
               {
                   QStringLiteral("ITEM;ITEM;N;10;0;"),
-                  QStringLiteral("Orçamento;ORCAMENTO;N;10;0;"),
+                  QStringLiteral("Orçamento;ORCAMENTO;C;10;0;"),
                   QStringLiteral("Pedido;PEDIDO;N;10;0;"),
                   QStringLiteral("Nota;NOTA;N;10;0;"),
                   QStringLiteral("Grupo;GRUPO;C;20;0;"),
@@ -898,6 +904,8 @@ QList<DeclaracaoTABELA> rDeclaracoesVENDAS() {
                   QStringLiteral("Observação;OBSERVACAO;C;254;0;"),
               },
           .ForceCREATE = true,
+          // Lettered quote numbers ("120-A") are kept here: the column holds text, numbers kept.
+          .FORCEnewTIPO = {QStringLiteral("ORCAMENTO")},
           .Indices =
               {
                   QStringLiteral("ITEM"),

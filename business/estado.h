@@ -21,6 +21,7 @@ class TfrmSenhaACESSOnew;
 class TfrmProdutoNUMserie;
 class TfrmEXPEDICAO;
 class TfrmVerITENs;
+class TfrmOrcaEVENTO;
 
 struct EstadoNEGOCIOS {
   // ---- registers, users and rights: the forms made on first use and kept
@@ -46,5 +47,8 @@ struct EstadoNEGOCIOS {
   QPointer<TfrmEXPEDICAO> frmEXPEDICAO;
   QPointer<TfrmVerITENs> frmVerITENs;
   // ---- end of the operational order's block
+
+  // ---- quotes: the quote form, made on first use and kept
+  QPointer<TfrmOrcaEVENTO> frmOrcaEVENTO;
 };
 extern EstadoNEGOCIOS NegociosESTADO;

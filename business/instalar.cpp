@@ -15,9 +15,10 @@
 #include "business/tfrmlistafornecedor.h"
 #include "business/tfrmmotoristas.h"
 #include "business/tfrmexpedicao.h"
+#include "business/tfrmorcaevento.h"
 #include "business/tfrmprodutonumserie.h"
-#include "business/tfrmveritens.h"
 #include "business/tfrmsenhacomusuario.h"
+#include "business/tfrmveritens.h"
 #include "entry/formulario.h"
 
 // The business frames that forms declare.
@@ -46,4 +47,7 @@ void rInstalarNEGOCIO() {
   rRegistrarROTINAmenu(QStringLiteral("rShowProdutoNUMserie"), rShowProdutoNUMserie);
   rRegistrarROTINAmenu(QStringLiteral("rShowEXPEDICAO"), rShowEXPEDICAO);
   rRegistrarROTINAmenu(QStringLiteral("rShowVerITENs"), rShowVerITENs);
+
+  // Quotes.
+  rRegistrarROTINAmenu(QStringLiteral("rShowOrcaEVENTO"), rShowOrcaEVENTO);
 }

@@ -86,10 +86,14 @@ TEST(DeclaracoesTABELAs, CatalogueOrderAndDeclarationNames) {
     EXPECT_EQ(d.Nome, QStringLiteral("iof") + d.NOMEdaTABELAsys.mid(1));
     EXPECT_TRUE(d.NOMEdaTABELAusuario.isEmpty() && d.RegistrosPREcadastrados.isEmpty() && d.TRIGGERs.isEmpty())
         << txt(d.NOMEdaTABELAsys);
-    // Only the staff's net pay, once kept without decimals, has its type forced.
-    EXPECT_EQ(d.FORCEnewTIPO,
-              d.NOMEdaTABELAsys == QLatin1String("fPessoas") ? QStringList{QStringLiteral("LIQUIDO")} : QStringList{})
-        << txt(d.NOMEdaTABELAsys);
+    // Only the staff's net pay, once kept without decimals, and the quote number of the
+    // tables that once kept it as a number have their types forced.
+    static const QStringList numeroORCAMENTO{"fOrca", "fPedi", "fReceber", "fSubRECEBER", "fSubPAGAR"};
+    const QStringList forcados = d.NOMEdaTABELAsys == QLatin1String("fPessoas") ? QStringList{QStringLiteral("LIQUIDO")}
+                                 : numeroORCAMENTO.contains(d.NOMEdaTABELAsys)
+                                     ? QStringList{QStringLiteral("ORCAMENTO")}
+                                     : QStringList{};
+    EXPECT_EQ(d.FORCEnewTIPO, forcados) << txt(d.NOMEdaTABELAsys);
     EXPECT_FALSE(catalogo.contains(rUTILmaiusculo(d.NOMEdaTABELAsys))) << txt(d.NOMEdaTABELAsys);
     catalogo << rUTILmaiusculo(d.NOMEdaTABELAsys);
   }
@@ -152,7 +156,7 @@ TEST(DeclaracoesTABELAs, ColumnsTheSystemReliesOn) {
   } casos[] = {
       {"fEmpresa", "MENRODAPE", 'M', 21, 0},
       {"fIOrca", "DESCRICAO", 'C', 512, 0},
-      {"fOrca", "ORCAMENTO", 'N', 10, 0},
+      {"fOrca", "ORCAMENTO", 'C', 10, 0},
       {"fIOrca", "ORCAMENTO", 'C', 10, 0},
       {"fSIOrca", "MOEDA", 'N', 9, 6},
       // Wide enough for the codes the fiscal screens write ("5.102").

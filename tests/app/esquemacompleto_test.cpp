@@ -129,7 +129,7 @@ TEST_F(EsquemaCompletoTest, WholeSchemaOverFourStarts) {
             "73");
   EXPECT_EQ(tipo(QStringLiteral("FEMPRESA"), QStringLiteral("MENRODAPE")), "261|1|0|0|0");
   EXPECT_EQ(tipo(QStringLiteral("FIORCA"), QStringLiteral("DESCRICAO")), "37|0|512|0|0");
-  EXPECT_EQ(tipo(QStringLiteral("FORCA"), QStringLiteral("ORCAMENTO")), "8|0|0|0|0");
+  EXPECT_EQ(tipo(QStringLiteral("FORCA"), QStringLiteral("ORCAMENTO")), "37|0|10|0|0");
   EXPECT_EQ(tipo(QStringLiteral("FIORCA"), QStringLiteral("ORCAMENTO")), "37|0|10|0|0");
   EXPECT_EQ(tipo(QStringLiteral("FSIORCA"), QStringLiteral("MOEDA")), "16|1|0|17|-6");
 

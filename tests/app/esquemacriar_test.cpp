@@ -152,3 +152,24 @@ TEST_F(EsquemaCriarTest, ForcedTypesKeepTheValues) {
   ticks(4);
   EXPECT_EQ(fim.started.size(), 1);
 }
+
+// Quote numbers once stored as numbers become text with every number kept, so that
+// lettered copies ("120-A") fit in the quote and its order and receivables.
+TEST_F(EsquemaCriarTest, NumericQuoteNumbersBecomeText) {
+  sql(QStringLiteral("CREATE TABLE FORCA (NUMREGISTRO INTEGER, ORCAMENTO NUMERIC(10,0))"));
+  sql(QStringLiteral("INSERT INTO FORCA (NUMREGISTRO, ORCAMENTO) VALUES (1, 120)"));
+  sql(QStringLiteral("INSERT INTO FORCA (NUMREGISTRO, ORCAMENTO) VALUES (2, 7)"));
+  marcarSTC(QStringLiteral("fOrca"));
+  iniciar({real("fOrca")});
+  ticks(4);
+  QString erro;
+  ASSERT_TRUE(rConectarSERVIDOR(1, &erro)) << erro.toStdString();
+  IniciouSYS = SistemaRODANDO;
+  // CHAR or VARCHAR of 10.
+  const QString c = coluna(QStringLiteral("FORCA"), QStringLiteral("ORCAMENTO"));
+  EXPECT_TRUE(c.startsWith(QStringLiteral("14|10")) || c.startsWith(QStringLiteral("37|10"))) << c.toStdString();
+  EXPECT_EQ(linhas(QStringLiteral("SELECT TRIM(ORCAMENTO) FROM FORCA ORDER BY NUMREGISTRO")),
+            QStringList({"120", "7"}));
+  sql(QStringLiteral("INSERT INTO FORCA (NUMREGISTRO, ORCAMENTO) VALUES (3, '120-A')"));
+  EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM FORCA WHERE ORCAMENTO = '120-A'")), QStringList({"1"}));
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The quick pass of a quote's rental stock check: the period's movements, the units in
+// repair and the units lent out are read once for every product of the quote and
+// counted in memory, so that only the rows that may be short (or that this pass cannot
+// judge: kits, products not registered, a form without its period) go through the
+// full check of each product, with its report.
+#include "core/types.h"
+
+// For each row (group, code and the quantity wanted of it on every day from Entrega to
+// Retorno), whether it needs the full check.
+QList<bool> rPodemFALTAR(const ArrayString& Grupos, const ArrayString& Codigos, const ArrayReal& Quantidades,
+                         TDateTime Entrega, TDateTime Retorno);

@@ -1,0 +1,582 @@
+#include "business/tfrmorcaevento.h"
+
+#include "app/fv1.h"
+#include "business/estado.h"
+#include "business/estoqueorcamento.h"
+#include "business/tdigitensnew.h"
+#include "business/tdigreceberpagar.h"
+#include "business/tfrmclientepfsimples.h"
+#include "business/tfrmgetsenha.h"
+#include "core/catalogo/catalogo.h"
+#include "core/estado/state.h"
+#include "core/mensagens/caixas.h"
+#include "core/texto/convert.h"
+#include "core/texto/textcase.h"
+#include "data/tqs.h"
+#include "entry/barra/tepcabarra.h"
+#include "entry/barra/tdbg.h"
+#include "entry/barra/tepcagrid.h"
+#include "entry/combos/tsimnao.h"
+#include "entry/grade/tdigmemosg.h"
+#include "entry/grade/tdigsg.h"
+#include "entry/grade/tsg.h"
+#include "entry/tdigite.h"
+#include "entry/tme.h"
+#include "entry/tsoftdigite.h"
+#include "ui/caixas/boxes.h"
+#include "ui/controles/telas.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+QPointer<TfrmOrcaEVENTO>& frmOrcaEVENTO = NegociosESTADO.frmOrcaEVENTO;
+
+namespace {
+const QString ChaveNENHUMA = QStringLiteral("esseNAOexiste");
+constexpr quint16 TeclaF5 = 116;
+
+QString chaveITEM(const QString& Grupo, const QString& Codigo) { return Grupo + QStringLiteral("\\==\\") + Codigo; }
+
+PropriedadesCONTROLE configuracaoITENs() {
+  return {
+      {"Acrescimo", "Acrescimo"},
+      {"AcrescimoPERCENTUAL", "Acrescimo %"},
+      {"Desconto", "Desconto"},
+      {"DescontoPERCENTUAL", "Desconto %"},
+      {"BARRAnoTOPO", true},
+      {"exibirSoBOTOES", false},
+      {"BOTOES", int(TDigITENsNEW::verClear)},
+      {"AlturaLINHA", 18},
+      {"LarguraCOLUNA", 18},
+      {"InfoDIGITEcols",
+       QStringList{"Codigo;CODIGO;C;30;0;", "Grupo;GRUPO;C;20;0;", "Descrição;DESCRICAO;C;40;0;",
+                   "Local;LOCAL_DO_EQUIPAMENTO;C;40;0;", "Diarias;DIARIAs;n;5;0;", "Qtd.;QUANTIDADE;N;7;0;",
+                   "Preço;PRECO;N;9;2;", "Valor  total;Valor_sem_DESCONTO;N;9;2;off;", "Desc.%;DescontoP;n;7;2;",
+                   "Valor  final;TOTAL_DO_ITEM;N;9;2;off;", "Preço  minimo;MINIMO;N;12;2;off;"}},
+      {"CamposCALCULADOS",
+       QStringList{"ValorCALCULOanterior=Quantidade#Diarias", "Valor_sem_DESCONTO=ValorCALCULOanterior*Preco",
+                   "ValorCALCULOanterior=Valor_sem_DESCONTO%DescontoP",
+                   "TOTAL_DO_ITEM=Valor_sem_DESCONTO-ValorCALCULOanterior"}},
+      {"CamposTOTALIZAR", "Valor_sem_DESCONTO;TOTAL_DO_ITEM"},
+      {"CamposBUSCApreenche", "Grupo;on;Codigo;Descricao;on;preco;minimo"},
+      {"CamposPESQUISApreenche", "Grupo;Codigo;Descricao;preco;minimo"},
+      {"CamposPREENCHEsoVAZIOouNOVO", "preco"},
+      {"CamposGRID", QStringList{"Nº do PRODUTO;NUM_PRODUTO;N;8;0;off;on;on;", "Grupo;GRUPO;C;13;0;",
+                                 "Codigo;CODIGO;C;13;0;", "Descrição;DESCRICAO;C;40;0;", "Unidade;UNIDADE;C;3;0;",
+                                 "Quantidade;QUANTIDADE;N;12;3;", "Preço;PRECO;N;12;2;"}},
+      {"TabelaDESTINO", "fIOrca"},
+      {"TabelaORIGEM", "fIOrca"},
+      {"TabelaDIGITE", "fProduto;oCodigo"},
+      {"TabelaPESQUISA", "fProduto;oCodigo"},
+      {"PrimeiroCAMPOpesquisa", ";;"},
+      {"SegundoCAMPOpesquisa", ";;"},
+      {"PRODUTOsDOcliente", false},
+      {"PRODUTOsDOfornecedor", false},
+      {"RowRESIZE", false},
+      {"ExibirNUMEROlinha", true},
+      {"ExibirTITULOcoluna", true},
+      {"TIPOdoESTOQUE", int(TEsemESTOQUE)},
+      {"TituloITENs", "Itens  do  ORÇAMENTO"},
+      {"TituloPESQproduto", "lista  de  produtos"},
+      {"QuantidadeLINHAS", 99},
+  };
+}
+
+PropriedadesCONTROLE configuracaoPARCELAs() {
+  return {
+      {"AlturaLINHA", 18},
+      {"LarguraCOLUNA", 18},
+      {"CAMPOcalculaDIAS", "EMISSAO"},
+      {"COLUNAsNAOduplicar", "dias;vencimento"},
+      {"CamposCALCULADOS", QStringList{"PerdaTAXAs=Valor%TAXAs"}},
+      {"CamposTOTALIZAR", "valor;PerdaTAXAs"},
+      {"ExibirNUMEROlinha", true},
+      {"TabelaDESTINO", "fOrcaREC"},
+      {"TabelaORIGEM", "fOrcaREC"},
+      {"InfoDIGITEcols",
+       QStringList{"Dias;DIAS;N;4;0;", "Vencimento;VENCIMENTO;D;8;0;", "Valor;VALOR;N;12;2;", "Taxas %;TAXAs;n;7;2;",
+                   "Perda;PerdaTAXAs;n;12;2;off;", "Obs.;OBSERVACAO;C;44;0;"}},
+      {"QuantidadeLINHAS", 12},
+      {"DigitarPARCELAs", true},
+      {"ExibirOPCOES", false},
+      {"ExibirTOTAL", true},
+      {"EditarTOTAL", false},
+      {"ISS", true},
+      {"QUANTIDADEsubITENs", 0},
+      {"SGsmall", true},
+  };
+}
+
+// A line of the header page: one entry with its field definition.
+ControleDECLARADO entrada(TDigite* TfrmOrcaEVENTO::*Membro, const char* Nome, const char* Info,
+                          const PropriedadesCONTROLE& Mais = {}) {
+  PropriedadesCONTROLE p{{"InfoDIGITE", QString::fromUtf8(Info)}};
+  p += Mais;
+  return {Membro, "TDigite", Nome, {"tsDADOs"}, p};
+}
+}  // namespace
+
+FormularioDECLARADO TfrmOrcaEVENTO::rControles() {
+  using F = TfrmOrcaEVENTO;
+  const QStringList tabelas{"fOrca;oOrcamento", "fIOrca;oOrcamento", "fOrcaREC;oOrcamento", "fFornePRorca;oOrcamento",
+                            "fEndORCA;oOrcamento"};
+  FormularioDECLARADO t =
+      rLinhasCADASTRO(QStringLiteral("     Orçamento     "),
+                      {{"AutoCODIGO", true},
+                       {"AlterarCAMPOsCHAVEs", true},
+                       {"BOTOES", rBotoesCADASTRO({verRepetirREGs, verVIDEO, verIMPRIMIR, verCORINGA})},
+                       {"TABELAsCADASTRO", tabelas},
+                       {"TABELAsPESQUISA", tabelas},
+                       {"TABELAsPARAautoCODIGO", QStringList{"fOrca;Orcamento"}}});
+  t += FormularioDECLARADO{
+      entrada(&F::dOrcamento, "dOrcamento", "Orçamento;Orcamento;C;10;0;", {{"Not_EMPTY", true}}),
+      {&F::sdNUM_CLIENTE,
+       "TSoftDIGITE",
+       "sdNUM_CLIENTE",
+       {"tsDADOs"},
+       {{"InfoDIGITE", "Cliente Nº;NUM_Cliente;N;8;0;"},
+        {"TabelaDIGITE", "fCliente;oNUM_CLIENTE"},
+        {"CamposGRID", QStringList{"Nº;NUM_CLIENTE;N;8;0;", "Razão Social;RAZ_SOCIAL;C;40;0;",
+                                   "Cnpj ou Cpf;CGC_CPF;C;20;0;", "Filial;FILIAL;C;20;0;"}}}},
+      {&F::sdRaz_SOCIAL,
+       "TSoftDIGITE",
+       "sdRaz_SOCIAL",
+       {"tsDADOs"},
+       {{"InfoDIGITE", "Nome  ou  razão  social  do  cliente  ou  cliente  da  agencia;Raz_Social;c;73;0;"},
+        {"TamanhoDIGITE", 60}}},
+      entrada(nullptr, "dLOCALdoEVENTO", "Local  do  EVENTO;LOCALdoEVENTO;C;60;0;"),
+      entrada(nullptr, "dREFERENCIA", "Referencia;REFERENCIA;C;60;0"),
+      entrada(&F::dDataINI, "dDataINI", "Periodo  do  evento;DataINI;D;8;0;"),
+      entrada(&F::dDataFIM, "dDataFIM", "até;DataFIM;D;8;0;"),
+      entrada(&F::dENTREGA, "dENTREGA", "Montagem;ENTREGA;D;8;0;"),
+      entrada(&F::dRETORNO, "dRETORNO", "Desmontagem;RETORNO;D;8;0;"),
+      entrada(nullptr, "dEmail", "Email(s);Email;c;92;0;", {{"TamanhoDIGITE", 40}}),
+      entrada(nullptr, "dTEMA", "Tema;TEMA;C;48;0;", {{"TamanhoDIGITE", 30}}),
+      entrada(nullptr, "dFONE", "Fone;FONE;C;60;0", {{"TamanhoDIGITE", 25}}),
+      entrada(nullptr, "dCELULAR", "Celular;CELULAR;C;48;0;", {{"TamanhoDIGITE", 25}}),
+      entrada(&F::dUsuario, "dUsuario", "Usuario;Usuario;C;16;0;", {{"enabled", false}}),
+      {{},
+       "TSNsmall",
+       "snsSelecaoMUSICAL",
+       {"tsDADOs"},
+       {{"InfoDIGITE", "Programação  musical;SelecaoMUSICAL;C;1;0;"}}},
+      {&F::snNEGADO, "TSNsmall", "snsNEGADO", {"tsDADOs"}, {{"InfoDIGITE", ";NEGADO;C;1;0;"}, {"visible", false}}},
+      {&F::snGEROU_OUTRO_DOC,
+       "TSNsmall",
+       "snsGEROU_OUTRO_DOC",
+       {"tsDADOs"},
+       {{"InfoDIGITE", ";GEROU_OUTRO_DOC;C;1;0;"}, {"visible", false}}},
+      {&F::dsgEndFISCAL,
+       "TDigSG",
+       "dsgEndFISCAL",
+       {"tsDADOs", 0, 0, 700, 96},
+       {{"IsUpperCASE", true},
+        {"QuantidadeLINHAS", 1},
+        {"TabelaDESTINO", "fEndORCA"},
+        {"TabelaORIGEM", "fEndORCA"},
+        {"InfoDIGITEcols", QStringList{"Endereço - Rua;RUA;C;70;0;", "Bairro;BAIRRO;C;50;0;", "Cidade;CIDADE;C;40;0;",
+                                       "Estado;ESTADO;C;2;0;", "Cep;Cep;c;9;0;"}},
+        {"TITULO", "Endereço  do  evento"}}},
+      {&F::sbSaveAS, "QPushButton", "sbSaveAS", {"tsDADOs", 0, 0, 150, 26}, {{"text", "Salvar como"}}},
+      {&F::sbNEGADO, "QPushButton", "sbNEGADO", {"tsDADOs", 0, 0, 150, 26}, {{"text", "Negar orçamento"}}},
+      {&F::sbAprovarORCAMENTO,
+       "QPushButton",
+       "sbAprovarORCAMENTO",
+       {"tsDADOs", 0, 0, 150, 26},
+       {{"text", "Aprovar orçamento"}}},
+      {&F::tsITENs, "QWidget", "tsITENs", {"pcCADASTRO"}, {{"windowTitle", "     Itens  do  ORÇAMENTO     "}}},
+      {&F::difPRODUTOs, "TDigITENsNEW", "difPRODUTOs", {"tsITENs", 4, 4, 900, 470}, configuracaoITENs()},
+      {&F::tsPAGAMENTOs,
+       "QWidget",
+       "tsPAGAMENTOs",
+       {"pcCADASTRO"},
+       {{"windowTitle", "     Descrição  dos  PAGAMENTOS     "}}},
+      {&F::dprRECEBER, "TDigRECEBERpagar", "dprRECEBER", {"tsPAGAMENTOs", 4, 4, 760, 360}, configuracaoPARCELAs()},
+      {&F::tsCLIENTE,
+       "QWidget",
+       "tsCLIENTE",
+       {"pcCADASTRO"},
+       {{"windowTitle", "     Informações  completas  do  cliente     "}}},
+      {&F::spGetCLIENTE,
+       "QPushButton",
+       "spGetCLIENTE",
+       {"tsCLIENTE", 4, 4, 200, 26},
+       {{"text", "   Cadastar  esse  cliente"}}},
+  };
+  t += FormularioDECLARADO{
+      {&TCadastroBASE::tsPESQUISA,
+       "QWidget",
+       "tsPESQUISA",
+       {"pcCADASTRO"},
+       {{"windowTitle", "     Pesquisa  de  ORÇAMENTOs     "}}},
+      {&TCadastroBASE::egPESQUISA,
+       "TEpcaGRID",
+       "egORCAMENTOs",
+       {"tsPESQUISA"},
+       {{"CAMPOS", QStringList{"Orçamento;ORCAMENTO;C;10;0;", "Periodo  do;DataINI;D;8;0;", "evento;DataFIM;D;8;0;",
+                               "Razão social;RAZ_SOCIAL;C;40;0;", "Nome  da  AGENCIA;NOME_DA_AGENCIA;C;30;0;",
+                               "Nome  do(a)  vendedor(a);VENDEDOR;C;30;0;", "Referencia;REFERENCIA;C;30;0;",
+                               "Montagem;ENTREGA;D;8;0;", "Contato;CONTATO;C;20;0;", "Responsavel;RESPONSAVEL;C;20;0;",
+                               "Coordenador;COORDENADOR;C;20;0;", "Cliente Nº;NUM_CLIENTE;N;8;0;"}},
+        {"BOTOES", rBotoesPESQUISAcadastro()},
+        {"Parametros", QStringList{"S"}},
+        {"PrimeiroCAMPOpesquisa", "ORCAMENTO"},
+        {"SegundoCAMPOpesquisa", "RAZ_SOCIAL"},
+        {"CamposEDITAR", "TODOS"},
+        {"CamposNAOeditar", "NENHUM"},
+        {"AUTOselecionarREGISTRO", true}}},
+  };
+  return t;
+}
+
+TfrmOrcaEVENTO::TfrmOrcaEVENTO(QWidget* Pai) : TCadastroBASE(Pai) {
+  setObjectName(QStringLiteral("frmOrcaEVENTO"));
+  setWindowTitle(QStringLiteral("Manipulando  cadastro  de  orçamentos"));
+  rMontarFORMULARIO(this, rControles());
+  for (TSNsmall* s : {snNEGADO, snGEROU_OUTRO_DOC}) s->setEnabled(false);
+  // Quotes not yet turned into orders: the flag may be empty (NULL) as well as "N". The
+  // grid's value goes in before its statement, which opens it.
+  egPESQUISA->DBG->ParamORIGEM = ArrayString{QStringLiteral("S")};
+  egPESQUISA->setTabelaORIGEM(QStringLiteral(
+      "Select * From fOrca Where (GEROU_OUTRO_DOC IS NULL or GEROU_OUTRO_DOC <>:ParamDOC) Order BY ORCAMENTO"));
+  rLigarCADASTRO(dOrcamento, 940, 600);
+  // The item and payment frames fill their pages.
+  for (auto [pagina, frame] : {std::pair<QWidget*, QWidget*>{tsITENs, difPRODUTOs}, {tsPAGAMENTOs, dprRECEBER}}) {
+    auto* l = new QVBoxLayout(pagina);
+    l->setContentsMargins(2, 2, 2, 2);
+    l->addWidget(frame);
+  }
+
+  // Hooks of the bar (its function keys stay off: F5 belongs to the item grid).
+  EpcaBARRA1->TECLAsDEfuncaoATIVADAs = false;
+  EpcaBARRA1->EnterSAVEm = TIPOprocedureMETHOD(this, [this] { rEnterSAVE(); });
+  EpcaBARRA1->EnterSAVEmjaOK = TIPOprocedureMETHOD(this, [this] { rSAVE(); });
+  EpcaBARRA1->ExitSAVEm = TIPOprocedureMETHOD(this, [this] { rExitSAVE(); });
+  EpcaBARRA1->ExitPESQm = TIPOprocedureMETHOD(this, [this] { rExitPESQUISA(); });
+  EpcaBARRA1->DepoisCLEARm = TIPOprocedureMETHOD(this, [this] { rClear(); });
+  const auto semRELATORIO = [] { rMenSmallAVISO(QStringLiteral("Nenhum  relatório  disponível  para  orçamentos")); };
+  EpcaBARRA1->RelVIDEOm = TIPOprocedureMETHOD(this, semRELATORIO);
+  EpcaBARRA1->RelPRINTm = TIPOprocedureMETHOD(this, semRELATORIO);
+  EpcaBARRA1->ExecCORINGAm = TIPOprocedureMETHOD(this, semRELATORIO);
+
+  // Hooks of the entries and the item grid.
+  dDataFIM->ME->rAddExecEXIT(TIPOprocedureMETHOD(this, [this] { rSetPeriodoEVENTO(); }));
+  dDataINI->ME->rAddExecEXIT(TIPOprocedureMETHOD(this, [this] { rSetPeriodoEVENTO(); }));
+  TSG* sg = difPRODUTOs->SG;
+  sg->rAddExecENTER(TIPOprocedureMETHOD(this, [this] {
+    dENTREGA->ME->rExit();
+    dRETORNO->ME->rExit();
+  }));
+  for (const char* c : {"PRECO", "DescontoP"})
+    sg->rAddExecCOLespecifica(QString::fromLatin1(c), TIPOprocedureMETHOD(this, [this] { rEstoquePRECO(); }));
+
+  // The client page: the button above the docked register, which fills the rest.
+  auto* lc = new QVBoxLayout(tsCLIENTE);
+  lc->setContentsMargins(2, 2, 2, 2);
+  lc->addWidget(spGetCLIENTE, 0, Qt::AlignLeft);
+  connect(spGetCLIENTE, &QPushButton::clicked, this, [this] { spGetCLIENTEClick(); });
+  connect(sbSaveAS, &QPushButton::clicked, this, [this] { sbSaveASClick(); });
+  connect(sbNEGADO, &QPushButton::clicked, this, [this] { sbNEGADOClick(); });
+  connect(sbAprovarORCAMENTO, &QPushButton::clicked, this, [this] { sbAprovarORCAMENTOClick(); });
+
+  // The payment frame's captions on a quote.
+  dprRECEBER->dTOTAL_DO_ISS->Label_ME->setText(QStringLiteral("Total  impostos"));
+  dprRECEBER->dTOTAL_DA_NOTA->Label_ME->setText(QStringLiteral("Total  GERAL"));
+  dprRECEBER->dALIQ_ISS->Label_ME->setText(QStringLiteral("Aliq.  impostos"));
+  if (dprRECEBER->snsDigitarVALORes) dprRECEBER->snsDigitarVALORes->setChecked(false);
+
+  // Address grid widths.
+  for (auto [campo, largura] :
+       {std::pair<const char*, int>{"RUA", 42}, {"BAIRRO", 30}, {"CIDADE", 22}, {"ESTADO", 5}, {"CEP", 9}})
+    dsgEndFISCAL->SG->rLarguraCOL(QString::fromLatin1(campo), largura);
+
+  rConfigurarEMPRESA();
+  rClear();
+}
+
+// The company row shapes the item grid and the price rule.
+void TfrmOrcaEVENTO::rConfigurarEMPRESA() {
+  TQs q;
+  fV1->rQs(q, QStringLiteral("Select * From fEmpresa Where NUM_EMPRESA >=:ParamNE Order BY NUM_EMPRESA"),
+           ArrayString{QStringLiteral("1")});
+  const auto empresa = [&q](const char* Campo) {
+    return q.rNotEOF() ? q.rAsString(QString::fromLatin1(Campo), true).trimmed().toUpper() : QString();
+  };
+  TSG* sg = difPRODUTOs->SG;
+  const auto somenteLEITURA = [sg](const char* Campo) {
+    const qint32 c = sg->rNumCOL(QString::fromLatin1(Campo));
+    if (c >= 0 && c < sg->AInfoField.size()) sg->AInfoField[c].Vou_Editar = false;
+  };
+  const auto largura = [sg](const char* Campo, int n) { sg->rLarguraCOL(QString::fromLatin1(Campo), n); };
+  largura("GRUPO", 7);
+  largura("CODIGO", 11);
+  int w = 0;
+  if (empresa("ShowLOCAL") != QLatin1String("N")) {
+    largura("DESCRICAO", 21);
+    largura("LOCAL_DO_EQUIPAMENTO", 21);
+  } else {
+    sg->rOcultarCAMPO(QStringLiteral("LOCAL_DO_EQUIPAMENTO"));
+    somenteLEITURA("LOCAL_DO_EQUIPAMENTO");
+    w += 20;
+  }
+  if (empresa("ShowDIARIAs") != QLatin1String("N")) {
+    largura("DIARIAs", 4);
+  } else {
+    sg->rOcultarCAMPO(QStringLiteral("DIARIAs"));
+    somenteLEITURA("DIARIAs");
+    w += 3;
+  }
+  largura("QUANTIDADE", 7);
+  largura("PRECO", 9);
+  if (empresa("ShowDESCONTO") != QLatin1String("N")) {
+    largura("Valor_sem_DESCONTO", 9);
+    largura("DescontoP", 7);
+  } else {
+    for (const char* c : {"Valor_sem_DESCONTO", "DescontoP"}) {
+      sg->rOcultarCAMPO(QString::fromLatin1(c));
+      somenteLEITURA(c);
+    }
+    const qint32 c = sg->rNumCOL(QStringLiteral("TOTAL_DO_ITEM"));
+    if (c >= 0) sg->setCells(c, 0, QStringLiteral("Valor Total"));
+    w += 7;
+  }
+  largura("TOTAL_DO_ITEM", 9);
+  if (w > 0) largura("DESCRICAO", 21 + w);
+
+  GetPRECOsenha = empresa("GetPRECOsenha") == QLatin1String("S");
+  if (GetPRECOsenha) {
+    sg->rAddExecKeyDOWN(TIPOprocedureMethodKEYdown(this, [this](quint16& Key) { rGetPRECOsenha(Key); }));
+    if (empresa("LiberaPRECOminimo") != QLatin1String("S")) somenteLEITURA("PRECO");
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The bar's hooks
+
+void TfrmOrcaEVENTO::rClear() {
+  LiberaPRECO = ArrayString{ChaveNENHUMA};
+  ERRO = false;
+  RetratoSALVO.clear();
+  if (dprRECEBER && dprRECEBER->snsDigitarVALORes) dprRECEBER->snsDigitarVALORes->setChecked(false);
+}
+
+void TfrmOrcaEVENTO::rEnterSAVE() {
+  dUsuario->ME->rSet(UsuarioSYS);
+  TQs q;
+  fV1->rQs(q,
+           QStringLiteral("Select * From fCliente where RESTRICAO =:ParamRESTRICAO and NUM_CLIENTE =:ParamNUM_CLIENTE"),
+           ArrayString{QStringLiteral("S"), sdNUM_CLIENTE->rAsString()});
+  if (q.rNotEOF() && q.rAsString(QStringLiteral("RESTRICAO"), true).trimmed() == QLatin1String("S")) {
+    rMenSmallAVISO(QStringLiteral("HÁ  RESTRIÇÃO  PARA  ESTE  CLIENTE ... ") +
+                   q.rAsString(QStringLiteral("ObsRESTRICAO"), true).trimmed());
+    EpcaBARRA1->ContinueSAVE = false;
+    return;
+  }
+  dprRECEBER->rCAMPOsCALCULADOs();
+}
+
+void TfrmOrcaEVENTO::rSAVE() {
+  rSetPeriodoEVENTO();
+  const double ini = rUTILstrToDATE(dDataINI->ME->rTexto()), fim = rUTILstrToDATE(dDataFIM->ME->rTexto());
+  const double entrega = rUTILstrToDATE(dENTREGA->ME->rTexto()), retorno = rUTILstrToDATE(dRETORNO->ME->rTexto());
+  if (ini < entrega) {
+    EpcaBARRA1->ContinueSAVE = false;
+    rMenBIGaviso(QStringLiteral(
+        "A  DATA  DE  MONTAGEM  DO  EVENTO  NÃO  PODE  SER  DEPOIS  DO  INICIO  DO  EVENTO .. verifique  "
+        "o  periodo  do  evento"));
+  }
+  if (fim > retorno) {
+    EpcaBARRA1->ContinueSAVE = false;
+    rMenBIGaviso(
+        QStringLiteral("A  DATA  DE  DESMONTAGEM  DO  EVENTO  NÃO  PODE  SER  ANTES  DO  FIM  DO  EVENTO .. verifique  "
+                       "o  periodo  do  evento"));
+  }
+  if (!EpcaBARRA1->ContinueSAVE) return;
+  // Leaving a price cell is not the only way to a save: every row meets the minimum.
+  for (qint32 r = difPRODUTOs->SG->RowINI; r < difPRODUTOs->SG->RowCount() && EpcaBARRA1->ContinueSAVE; ++r)
+    rEstoquePRECO(r);
+  if (!EpcaBARRA1->ContinueSAVE) return;
+  if (!rVerESTOQUE() && !rMenBIGsimNAO(QStringLiteral("ALGUNS  PRODUTOS  ESTÃO  FALTANDO  ..  SALVA  ASSIM  MESMO")))
+    EpcaBARRA1->ContinueSAVE = false;
+}
+
+void TfrmOrcaEVENTO::rExitSAVE() { RetratoSALVO = rRetrato(); }
+
+void TfrmOrcaEVENTO::rExitPESQUISA() {
+  TQs q;
+  if (fV1->rQsLOCATE(q, QStringLiteral("fOrca"), QStringLiteral("ORCAMENTO"), dOrcamento->ME->rTexto().trimmed())) {
+    const auto valor = [&q](const char* c) { return q.rAsString(QString::fromLatin1(c), true); };
+    difPRODUTOs->dAcrescimoP->ME->rSet(valor("AcrescimoP"));
+    difPRODUTOs->dAcrescimo->ME->rSet(valor("Acrescimo"));
+    difPRODUTOs->dDescontoP->ME->rSet(valor("DescontoP"));
+    difPRODUTOs->dDESCONTO->ME->rSet(valor("Desconto"));
+    difPRODUTOs->SG->rExit();
+  }
+  RetratoSALVO = rRetrato();
+}
+
+// ---------------------------------------------------------------------------
+// Rules
+
+void TfrmOrcaEVENTO::rSetPeriodoEVENTO() {
+  if (rUTILisEMPTY(dENTREGA->ME->rTexto())) dENTREGA->ME->rSet(dDataINI->ME->rTexto());
+  if (rUTILisEMPTY(dRETORNO->ME->rTexto())) dRETORNO->ME->rSet(dDataFIM->ME->rTexto());
+}
+
+bool TfrmOrcaEVENTO::rVerESTOQUE() {
+  ERRO = false;
+  TSG* sg = difPRODUTOs->SG;
+  ArrayString grupos, codigos;
+  QList<qint32> linhas;
+  for (qint32 r = sg->RowINI; r < sg->RowCount(); ++r) {
+    const QString c = sg->rGetCELL(r, QStringLiteral("CODIGO")).trimmed();
+    if (c.isEmpty()) continue;
+    linhas << r;
+    grupos << sg->rGetCELL(r, QStringLiteral("GRUPO")).trimmed();
+    codigos << c;
+  }
+  if (linhas.isEmpty()) return true;
+  // Products that are not counted.
+  QSet<QString> semCONTROLE;
+  {
+    TQs q;
+    if (fV1->rQsLOCATEin(q, QStringLiteral("fProduto"), QStringLiteral("GRUPO"), QStringLiteral("CODIGO"), grupos,
+                         codigos, true, true))
+      for (q.rFirst(); q.rNotEOF(); q.rNext())
+        if (q.rAsString(QStringLiteral("VerificarESTOQUE"), true).trimmed().toUpper() == QLatin1String("N"))
+          semCONTROLE.insert(chaveITEM(q.rAsString(QStringLiteral("GRUPO"), true).trimmed(),
+                                       q.rAsString(QStringLiteral("CODIGO"), true).trimmed()));
+  }
+  ArrayReal quantidades;
+  for (qsizetype i = 0; i < linhas.size(); ++i)
+    quantidades << sg->rTOTALIZAR(ArrayString{QStringLiteral("GRUPO"), QStringLiteral("CODIGO")},
+                                  ArrayString{grupos[i], codigos[i]}, QStringLiteral("Quantidade"));
+  // The period's movements are counted once; only the rows that may be short are checked
+  // product by product, with the shortage report.
+  const QList<bool> conferir = rPodemFALTAR(grupos, codigos, quantidades, rUTILstrToDATE(dENTREGA->ME->rTexto()),
+                                            rUTILstrToDATE(dRETORNO->ME->rTexto()));
+  for (qsizetype i = 0; i < linhas.size(); ++i) {
+    if (semCONTROLE.contains(chaveITEM(grupos[i], codigos[i])) || !conferir.value(i, true)) continue;
+    const double quantidade = quantidades[i];
+    if (!fV1->rESTOQUE(TEaluguelPRODUTO, objectName(), QStringLiteral("fIPedi"), QString(), QString(),
+                       QStringLiteral("fNumSERIE"), QStringLiteral("fEstoqueEXTERNO"),
+                       QStringLiteral("PRODUTO  NÃO  CADASTRADO"), grupos[i], codigos[i], QStringLiteral("fItensPR"),
+                       QString(), quantidade, 0, true))
+      ERRO = true;
+  }
+  return !ERRO;
+}
+
+bool TfrmOrcaEVENTO::rEstoquePRECO(qint32 Linha) {
+  TSG* sg = difPRODUTOs->SG;
+  const bool doGRID = Linha < 0;
+  if (doGRID) {
+    difPRODUTOs->rESTOQUE();
+    Linha = sg->Row();
+  }
+  if (!GetPRECOsenha) return true;
+  const QString grupo = sg->rGetCELL(Linha, QStringLiteral("GRUPO")).trimmed();
+  const QString codigo = sg->rGetCELL(Linha, QStringLiteral("CODIGO")).trimmed();
+  if (codigo.isEmpty() || LiberaPRECO.contains(chaveITEM(grupo, codigo))) return true;
+  const QString minimoTEXTO = sg->rGetCELL(Linha, QStringLiteral("MINIMO"));
+  const double minimo = rUTILstrToFLOAT(minimoTEXTO);
+  const double q = rUTILstrToFLOATmin(sg->rGetCELL(Linha, QStringLiteral("QUANTIDADE")), 1);
+  const double unitario = rUTILstrToFLOAT(sg->rGetCELL(Linha, QStringLiteral("TOTAL_DO_ITEM"))) / q;
+  if (!(minimo > 0 && minimo - unitario > 0.0000001)) return true;
+  EpcaBARRA1->ContinueSAVE = false;
+  sg->rSetCELL(Linha, QStringLiteral("DescontoP"), QString());
+  sg->rSetCELL(Linha, QStringLiteral("PRECO"), minimo);
+  sg->rExit();
+  rMenBIGaviso(QStringLiteral("O  valor  unitário  não  pode  estar  abaixo  do  minimo .. Grupo = ") + grupo +
+               QStringLiteral(" .. Codigo = ") + codigo + QStringLiteral(" .. Valor minimo ") + QStringLiteral("R$ ") +
+               minimoTEXTO.trimmed());
+  return false;
+}
+
+void TfrmOrcaEVENTO::rGetPRECOsenha(quint16& Key) {
+  if (Key != TeclaF5) return;
+  TSG* sg = difPRODUTOs->SG;
+  const qint32 linha = sg->Row();
+  rShowGetSENHA(QStringLiteral("Preço;PRECO;N;12;2;"));
+  if (!frmGetSENHA) return;
+  const QString usuario = frmGetSENHA->rUsuario().trimmed();
+  if (usuario.isEmpty()) return;
+  if (!rAutorizarPRECOsenha(usuario, frmGetSENHA->rSenha())) return;
+  LiberaPRECO << chaveITEM(sg->rGetCELL(linha, QStringLiteral("GRUPO")).trimmed(),
+                           sg->rGetCELL(linha, QStringLiteral("CODIGO")).trimmed());
+  sg->rSetCELL(linha, QStringLiteral("PRECO"), frmGetSENHA->rValor());
+  sg->rExit();
+  sg->viewport()->update();
+}
+
+QString TfrmOrcaEVENTO::rRetrato() const {
+  ArrayString campos, valores;
+  rUTILvaloresCONTROLES(objectName(), QStringLiteral("fOrca"), campos, valores);
+  QStringList partes;
+  for (qsizetype i = 0; i < campos.size(); ++i)
+    if (campos[i].compare(QLatin1String("Usuario"), Qt::CaseInsensitive) != 0)
+      partes << campos[i] + QLatin1Char('=') + valores[i].trimmed();
+  for (TSG* sg : {difPRODUTOs->SG, dprRECEBER->SG, dsgEndFISCAL->SG})
+    for (qint32 r = sg->RowINI; r < sg->RowCount(); ++r) {
+      QStringList linha;
+      for (qint32 c = 0; c < sg->ColCount(); ++c) linha << sg->Cells(c, r).trimmed();
+      partes << linha.join(QLatin1Char('|'));
+    }
+  return partes.join(QLatin1Char('\n'));
+}
+
+// ---------------------------------------------------------------------------
+// The client page
+
+void TfrmOrcaEVENTO::changeEvent(QEvent* Evento) {
+  TCadastroBASE::changeEvent(Evento);
+  if (Evento->type() == QEvent::ActivationChange && isActiveWindow()) rDockCLIENTE();
+}
+
+void TfrmOrcaEVENTO::rDockCLIENTE() {
+  if (frmClientePFsimples && frmClientePFsimples->parentWidget() == tsCLIENTE) return;
+  // Made off the screen first, so that it is never seen as a window of its own here.
+  rPrepClientePFsimples(frmClientePFsimples);
+  TfrmClientePFsimples* c = frmClientePFsimples;
+  if (!c) return;
+  c->setParent(tsCLIENTE, Qt::Widget);
+  if (auto* l = qobject_cast<QVBoxLayout*>(tsCLIENTE->layout())) l->addWidget(c, 1);
+  c->show();
+}
+
+void TfrmOrcaEVENTO::spGetCLIENTEClick() {
+  rDockCLIENTE();
+  TfrmClientePFsimples* c = frmClientePFsimples;
+  if (!c) return;
+  const auto texto = [this](const char* Nome) {
+    auto* d = findChild<TDigite*>(QString::fromLatin1(Nome));
+    return d ? d->ME->rTexto() : QString();
+  };
+  c->dRaz_Social->ME->rSet(sdRaz_SOCIAL->ME->rTexto());
+  c->dsgEMAIL->SG->rSetCELL(c->dsgEMAIL->SG->RowINI, QStringLiteral("Email"), texto("dEmail"));
+  for (const char* nome : {"dFONE", "dCELULAR"})
+    if (auto* d = c->findChild<TDigite*>(QString::fromLatin1(nome))) d->ME->rSet(texto(nome));
+  TSG* de = dsgEndFISCAL->SG;
+  TSG* para = c->dsgENDERECO->SG;
+  for (qint32 r = de->RowINI; r < de->RowCount(); ++r)
+    for (const char* campo : {"RUA", "BAIRRO", "CIDADE", "ESTADO", "CEP"})
+      para->rSetCELL(para->RowINI + (r - de->RowINI), QString::fromLatin1(campo),
+                     de->rGetCELL(r, QString::fromLatin1(campo)));
+}
+
+// ---------------------------------------------------------------------------
+
+void rShowOrcaEVENTO() {
+  if (!frmOrcaEVENTO) {
+    frmOrcaEVENTO = new TfrmOrcaEVENTO;
+    NegociosESTADO.JanelasCADASTROs << frmOrcaEVENTO.data();
+    rUTILcantoNATELA(frmOrcaEVENTO);
+    rUTILescalaNAtela(frmOrcaEVENTO);
+  }
+  frmOrcaEVENTO->setWindowState(Qt::WindowNoState);
+  rMostrarCADASTRO(frmOrcaEVENTO, frmOrcaEVENTO->sdNUM_CLIENTE);
+}

@@ -1,0 +1,81 @@
+#pragma once
+// TfrmOrcaEVENTO: the event quote form ("Manipulando  cadastro  de  orçamentos"). Its
+// edit bar saves the quote in fOrca with its items (fIOrca), instalments (fOrcaREC),
+// supplier rows (fFornePRorca) and event address (fEndORCA), all keyed by the quote
+// number. The form adds its own rules to the bar: the client restriction, the event
+// dates, the rental stock check, the minimum unit price with the supervisor's
+// authorisation (F5 in the item grid), and three actions on the whole quote: a lettered
+// copy ("120-A"), denial and approval into an order.
+#include "business/cadastrobase.h"
+#include "core/types.h"
+
+#include <QPointer>
+
+class QPushButton;
+class TDigITENsNEW;
+class TDigRECEBERpagar;
+class TDigSG;
+class TSNsmall;
+class TSoftDIGITE;
+
+class TfrmOrcaEVENTO : public TCadastroBASE {
+  Q_OBJECT
+public:
+  explicit TfrmOrcaEVENTO(QWidget* Pai = nullptr);
+  static FormularioDECLARADO rControles();
+
+  TDigite *dOrcamento = nullptr, *dUsuario = nullptr, *dDataINI = nullptr, *dDataFIM = nullptr, *dENTREGA = nullptr,
+          *dRETORNO = nullptr;
+  TSoftDIGITE *sdNUM_CLIENTE = nullptr, *sdRaz_SOCIAL = nullptr;
+  TSNsmall *snNEGADO = nullptr, *snGEROU_OUTRO_DOC = nullptr;
+  TDigSG* dsgEndFISCAL = nullptr;
+  QPushButton *sbSaveAS = nullptr, *sbNEGADO = nullptr, *sbAprovarORCAMENTO = nullptr;
+  QWidget *tsITENs = nullptr, *tsPAGAMENTOs = nullptr, *tsCLIENTE = nullptr;
+  QPushButton* spGetCLIENTE = nullptr;
+  TDigITENsNEW* difPRODUTOs = nullptr;
+  TDigRECEBERpagar* dprRECEBER = nullptr;
+
+  // Private state of the record on screen.
+  bool ERRO = false;           // the last stock check found a product missing
+  bool GetPRECOsenha = false;  // the price authorisation is on
+  ArrayString LiberaPRECO;     // "group\==\code" of rows authorised below the minimum
+
+  // ---- the bar's hooks
+  void rEnterSAVE();
+  void rSAVE();
+  void rExitSAVE();
+  void rExitPESQUISA();
+  void rClear();
+  // ---- rules
+  void rSetPeriodoEVENTO();
+  // Checks rental stock for every filled row; false (and ERRO) when a product is short.
+  bool rVerESTOQUE();
+  // The minimum unit price of one grid row (the current one when -1); false when the
+  // row was set back to its minimum.
+  bool rEstoquePRECO(qint32 Linha = -1);
+  void rGetPRECOsenha(quint16& Key);
+  // ---- the client page: the client register docked into it, and the copy of the
+  // quote's client details into that register
+  void rDockCLIENTE();
+  void spGetCLIENTEClick();
+  // ---- actions on the whole quote
+  void sbSaveASClick();
+  void sbNEGADOClick();
+  void sbAprovarORCAMENTOClick();
+  // The first free lettered copy of the quote number ("120-A" ... "120-Y"), or the
+  // digits alone when all are taken.
+  static QString rNumeroCOPIA(const QString& Orcamento);
+
+protected:
+  void changeEvent(QEvent* Evento) override;
+
+private:
+  void rConfigurarEMPRESA();
+  // What the record on screen holds, to tell whether it differs from the stored quote.
+  QString rRetrato() const;
+  QString RetratoSALVO;  // the record as last loaded or saved; empty when not stored
+  bool EmSAVEas = false;
+};
+
+extern QPointer<TfrmOrcaEVENTO>& frmOrcaEVENTO;
+void rShowOrcaEVENTO();

@@ -1,0 +1,188 @@
+// The quote form's actions on a whole quote: a lettered copy, denial and approval into
+// an order.
+#include "app/autocodigo.h"
+#include "app/fv1.h"
+#include "business/tfrmorcaevento.h"
+#include "core/catalogo/catalogo.h"
+#include "core/estado/state.h"
+#include "core/mensagens/caixas.h"
+#include "core/texto/convert.h"
+#include "core/texto/textcase.h"
+#include "data/conexoes.h"
+#include "data/fv2.h"
+#include "data/tqs.h"
+#include "entry/barra/tepcabarra.h"
+#include "entry/combos/tsimnao.h"
+#include "entry/tdigite.h"
+#include "entry/tme.h"
+#include "ui/caixas/boxes.h"
+#include "ui/controles/registrocontroles.h"
+
+#include <stdexcept>
+
+namespace {
+// What an approval copies: the quote's tables, each into its order table.
+struct CopiaORCAMENTO {
+  const char* Origem;
+  const char* Destino;
+  bool SoPRIMEIRA;
+};
+constexpr CopiaORCAMENTO CopiasAPROVACAO[] = {
+    {"fOrca", "fPedi", true},
+    {"fEndORCA", "fEndPEDIDO", true},
+    {"fOperadorORCA", "fOperadorPEDI", false},
+    {"fIOrca", "fIPedi", false},
+    {"fOrcaREC", "fReceber", false},
+    {"fMotoristaORCA", "fMotoristaPEDI", false},
+    {"fEquipeMONTAorca", "fEquipeMONTAped", false},
+    {"fEquipeDESMONTAorca", "fEquipeDESMONTAped", false},
+    {"fFornePRorca", "fFornePRped", false},
+};
+
+bool temORCAMENTO(const QString& Numero) {
+  TQs q;
+  return fV1->rQsLOCATE(q, QStringLiteral("fOrca"), QStringLiteral("ORCAMENTO"), Numero);
+}
+
+// A new order number that no order holds.
+QString novoPEDIDO() {
+  for (int tentativa = 0; tentativa < 100; ++tentativa) {
+    const QString p = rAutoCODIGO(QStringLiteral("fPedi"), QStringLiteral("Pedido")).trimmed();
+    if (p.isEmpty() || p == QLatin1String("0")) return QString();
+    TQs q;
+    if (!fV1->rQsLOCATE(q, QStringLiteral("fPedi"), QStringLiteral("PEDIDO"), p)) return p;
+  }
+  return QString();
+}
+
+// Copies the quote's rows into the order tables and marks the quote, within the
+// caller's transaction; throws with the reason on the first failure.
+void copiarPARApedido(const QString& Orcamento, const QString& Pedido, const QString& ChaveORCAMENTO) {
+  for (const CopiaORCAMENTO& c : CopiasAPROVACAO) {
+    const QString origem = QString::fromLatin1(c.Origem), destino = QString::fromLatin1(c.Destino);
+    TQs q;
+    fV1->rQs(q, QStringLiteral("Select * From ") + origem + QStringLiteral(" Where ORCAMENTO =:ParamORCA"),
+             ArrayString{Orcamento});
+    if (q.ERRO) throw std::runtime_error(("não foi possivel ler " + origem).toStdString());
+    TDataSet* ds = q.rObjetoDA(q.TipoTABLEs);
+    int parcela = 0;
+    for (q.rFirst(); q.rNotEOF(); q.rNext()) {
+      ArrayString campos{QStringLiteral("PEDIDO")}, valores{Pedido};
+      if (destino == QLatin1String("fPedi")) {
+        campos << QStringLiteral("EMISSAO");
+        valores << rUTILdataTEXTO(DataSYS);
+      }
+      // The receivables form wants every instalment numbered.
+      if (destino == QLatin1String("fReceber")) {
+        campos << QStringLiteral("PARCELA");
+        valores << Pedido + QLatin1Char('-') + QString::number(++parcela);
+      }
+      if (!fV2->rCopyREG(ds, destino, true, campos, valores))
+        throw std::runtime_error(("não foi possivel copiar para " + destino).toStdString());
+      if (c.SoPRIMEIRA) break;
+    }
+  }
+  if (!fV2->rUpdate(ChaveORCAMENTO, QStringLiteral("fOrca"),
+                    ArrayString{QStringLiteral("PEDIDO"), QStringLiteral("GEROU_OUTRO_DOC")},
+                    ArrayString{Pedido, QStringLiteral("S")}))
+    throw std::runtime_error("não foi possivel marcar o orçamento");
+}
+}  // namespace
+
+QString TfrmOrcaEVENTO::rNumeroCOPIA(const QString& Orcamento) {
+  const QString n = rUTILsoNUMEROs(Orcamento.section(QLatin1Char('-'), 0, 0));
+  for (int i = 0; i < 25; ++i) {
+    const QString candidato = n + QLatin1Char('-') + QChar(65 + i);
+    if (!temORCAMENTO(candidato)) return candidato;
+  }
+  return n;
+}
+
+void TfrmOrcaEVENTO::sbSaveASClick() {
+  dUsuario->ME->rSet(UsuarioSYS);
+  if (!rUTILvalidarCONTROLES(objectName())) return;
+  const QString antigo = dOrcamento->ME->rTexto().trimmed();
+  const QString novo = rNumeroCOPIA(antigo);
+  // Forget the record on screen: the bar decides by the new number whether it creates
+  // one or changes an existing one.
+  const qint32 ra = rUTILindexREGISTROatual(objectName());
+  if (ra >= 0) RegistroATUALsys[ra].INFOSetGetField.clear();
+  EpcaBARRA1->slot().EPCA.clear();
+  EpcaBARRA1->slot().IdentificadorUNIVERSAL.clear();
+  EpcaBARRA1->slot().NumREGISTRO.clear();
+  if (!rMenBIGsimNAO(QStringLiteral("Deseja  SALVAR  o  orçamento  nº ") + antigo +
+                     QStringLiteral(" como  orçamento  nº ") + novo))
+    return;
+  dOrcamento->ME->rSet(novo);
+  EpcaBARRA1->rSalvar(true, true, true);
+}
+
+void TfrmOrcaEVENTO::sbNEGADOClick() {
+  const QString numero = dOrcamento->ME->rTexto().trimmed();
+  if (rUTILisEMPTY(numero)) return;
+  if (!rMenSmallSIMnao(QStringLiteral("DESEJA  NEGAR  O  ORÇAMENTO nº ") + numero)) return;
+  snNEGADO->rSet(QStringLiteral("S"));
+  EpcaBARRA1->rSalvar();
+}
+
+void TfrmOrcaEVENTO::sbAprovarORCAMENTOClick() {
+  if (!rUTILvalidarCONTROLES(objectName())) return;
+  const QString q = rUTILtirarESPACOs(dOrcamento->ME->rTexto());
+  if (!rMenBIGsimNAO(QStringLiteral("Deseja  aprovar  esse  orçamento ( salvar  como  um  pedido )"))) return;
+  // Unsaved edits would be lost: the order is made from the stored quote.
+  if (rRetrato() != RetratoSALVO) {
+    if (rMenBIGsimNAO(QStringLiteral("O  ORÇAMENTO  NA  TELA  FOI  ALTERADO  E  NÃO  FOI  SALVO .. SALVAR  ANTES  DE  "
+                                     "APROVAR ?"))) {
+      if (!EpcaBARRA1->rSalvar()) return;
+    } else {
+      return;
+    }
+  }
+  QString chave, pedidoANTERIOR, gerou;
+  {
+    TQs qs;
+    if (!fV1->rQsLOCATE(qs, QStringLiteral("fOrca"), QStringLiteral("ORCAMENTO"), q)) return;
+    chave = qs.rAsString(QStringLiteral("IdentificadorUNIVERSAL"), true);
+    gerou = qs.rAsString(QStringLiteral("GEROU_OUTRO_DOC"), true).trimmed();
+    pedidoANTERIOR = qs.rAsString(QStringLiteral("PEDIDO"), true).trimmed();
+  }
+  if (gerou == QLatin1String("S")) {
+    rMenBIGaviso(QStringLiteral("ESSE  ORÇAMENTO  JÁ  FOI  SALVO  COMO  PEDIDO Nº ") + pedidoANTERIOR);
+    return;
+  }
+  if (!rVerESTOQUE() &&
+      !rMenBIGsimNAO(QStringLiteral("ALGUNS  PRODUTOS  ESTÃO  FALTANDO  ..  A  SUB-LOCAÇÃO  FOI  APROVADA ?"))) {
+    rMenBIGaviso(QStringLiteral("NÃO  É  POSSIVEL  APROVAR  UM  ORÇAMENTO  COM  PRODUTOS  FALTANDO  sem  SUB-LOCAÇÃO"));
+    return;
+  }
+  const QString p = novoPEDIDO();
+  if (p.isEmpty()) {
+    rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  OBTER  UM  NOVO  NÚMERO  DE  PEDIDO .. NADA  FOI  SALVO"));
+    return;
+  }
+  ArrayString tabelas;
+  for (const CopiaORCAMENTO& c : CopiasAPROVACAO)
+    tabelas << QString::fromLatin1(c.Origem) << QString::fromLatin1(c.Destino);
+  QString erro;
+  {
+    TransacaoTABELAS t(tabelas);
+    try {
+      if (!t.Iniciada()) throw std::runtime_error("a transação não começou");
+      // Another workstation may have taken the number meanwhile.
+      TQs pedido;
+      if (fV1->rQsLOCATE(pedido, QStringLiteral("fPedi"), QStringLiteral("PEDIDO"), p))
+        throw std::runtime_error(("o pedido nº " + p + " já existe").toStdString());
+      copiarPARApedido(q, p, chave);
+      if (!t.Confirmar()) erro = t.Erro().isEmpty() ? QStringLiteral("a gravação falhou") : t.Erro();
+    } catch (const std::exception& e) {
+      t.Desfazer();
+      erro = QString::fromStdString(e.what());
+    }
+  }
+  if (!erro.isEmpty()) {
+    rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  APROVAR  O  ORÇAMENTO .. NADA  FOI  SALVO .. ") + erro);
+    return;
+  }
+  rMenBIGaviso(QStringLiteral("O  ORÇAMENTO  FOI  SALVO  COMO  PEDIDO Nº ") + p);
+  EpcaBARRA1->rClear();
+}

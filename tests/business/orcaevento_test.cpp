@@ -1,0 +1,539 @@
+// The event quote form driven as office staff use it: its save rules (event dates,
+// client restriction, rental stock, minimum price and its authorisation), the lettered
+// copy, denial and approval into an order, on a real declared database.
+#include "app/menuprincipal.h"
+#include "ui/controles/registrocontroles.h"
+#include "business/tdigitensnew.h"
+#include "business/estoqueorcamento.h"
+#include "business/tdigreceberpagar.h"
+#include "business/tfrmclientepfsimples.h"
+#include "business/tfrmgetsenha.h"
+#include "business/tfrmorcaevento.h"
+#include "core/seguranca/hashsenha.h"
+#include "core/seguranca/scrambler.h"
+#include "core/texto/convert.h"
+#include "entry/barra/tepcagrid.h"
+#include "entry/barra/tdbg.h"
+#include "entry/combos/tsimnao.h"
+#include "entry/grade/tdigmemosg.h"
+#include "entry/grade/tdigsg.h"
+#include "entry/grade/tsg.h"
+#include "entry/tsoftdigite.h"
+#include "tests/business/cadastros_fixture.h"
+#include "tests/support/formularios.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class OrcaEVENTO : public SistemaTest {
+protected:
+  void SetUp() override {
+    SistemaTest::SetUp();
+    DataSYS = dtFromQDate(QDate(2018, 3, 1));
+    TerminalSYS = QStringLiteral("ESTACAO1");
+    UsuarioSYS = QStringLiteral("ANA");
+    banco = std::make_unique<BancoDECLARADO>(QStringList{"fAutoCod",
+                                                         "fOrca",
+                                                         "fIOrca",
+                                                         "fOrcaREC",
+                                                         "fFornePRorca",
+                                                         "fEndORCA",
+                                                         "fMotoristaORCA",
+                                                         "fOperadorORCA",
+                                                         "fEquipeMONTAorca",
+                                                         "fEquipeDESMONTAorca",
+                                                         "fPedi",
+                                                         "fIPedi",
+                                                         "fReceber",
+                                                         "fFornePRped",
+                                                         "fEndPEDIDO",
+                                                         "fMotoristaPEDI",
+                                                         "fOperadorPEDI",
+                                                         "fEquipeMONTAped",
+                                                         "fEquipeDESMONTAped",
+                                                         "fCliente",
+                                                         "fAgencia",
+                                                         "fAgenciaCLI",
+                                                         "fProduto",
+                                                         "fItensPR",
+                                                         "fNumSERIE",
+                                                         "fEstoqueEXTERNO",
+                                                         "fEmpresa",
+                                                         "fSenha",
+                                                         "fISenha",
+                                                         "fVended"},
+                                             QList<TabelasLIST>{}, QStringLiteral("orcamentos.fdb"));
+    ASSERT_TRUE(banco->ok()) << banco->erro().toStdString();
+    ASSERT_TRUE(rCriarMODULOsDADOS());
+    rLimparCOMANDOsREGISTRADOs();
+    rInstalarNEGOCIO();
+    sql("INSERT INTO FCLIENTE (NUM_CLIENTE, RAZ_SOCIAL, RESTRICAO) VALUES (7, 'FESTAS LTDA', 'N')");
+  }
+  void TearDown() override {
+    SistemaTest::TearDown();
+    delete fV1.data();
+    banco.reset();
+  }
+
+  QStringList linhas(const QString& s) const { return banco->linhas(s); }
+  void sql(const QString& s, const QVariantList& v = {}) { banco->sql(s, v); }
+  QStringList mensagens() const {
+    QStringList r;
+    for (const auto& p : boxes.requests()) r << p.text;
+    return r;
+  }
+  bool mostrou(const QString& inicio) const {
+    for (const QString& m : mensagens())
+      if (m.startsWith(inicio)) return true;
+    return false;
+  }
+
+  // The form as the menu opens it, with the company row given first.
+  TfrmOrcaEVENTO* abrir(const QString& GetPRECOsenha = "N", const QString& LiberaPRECOminimo = "N") {
+    sql("INSERT INTO FEMPRESA (NUM_EMPRESA, GETPRECOSENHA, LIBERAPRECOMINIMO) VALUES (1, ?, ?)",
+        {GetPRECOsenha, LiberaPRECOminimo});
+    rShowOrcaEVENTO();
+    ticks(3);
+    f = frmOrcaEVENTO;
+    return f;
+  }
+  TSG* grade() const { return f->difPRODUTOs->SG; }
+  void item(int linha, const QString& grupo, const QString& codigo, const QString& qtd, const QString& preco,
+            const QString& minimo = QString(), const QString& desconto = QString()) {
+    TSG* sg = grade();
+    const int r = sg->RowINI + linha;
+    sg->rSetCELL(r, "GRUPO", grupo);
+    sg->rSetCELL(r, "CODIGO", codigo);
+    sg->rSetCELL(r, "QUANTIDADE", qtd);
+    sg->rSetCELL(r, "DIARIAs", "1");
+    sg->rSetCELL(r, "PRECO", preco);
+    sg->rSetCELL(r, "MINIMO", minimo);
+    sg->rSetCELL(r, "DescontoP", desconto);
+    sg->rExit();
+  }
+  // A quote on screen: number, client, period and assembly dates.
+  void cabecalho(const QString& numero, const QString& ini = "10/03/18", const QString& fim = "12/03/18",
+                 const QString& entrega = "10/03/18", const QString& retorno = "12/03/18") {
+    f->dOrcamento->ME->rSet(numero);
+    f->sdNUM_CLIENTE->ME->rSet("7");
+    f->dDataINI->ME->rSet(ini);
+    f->dDataFIM->ME->rSet(fim);
+    f->dENTREGA->ME->rSet(entrega);
+    f->dRETORNO->ME->rSet(retorno);
+  }
+  bool salvar() { return f->EpcaBARRA1->rSalvar(false, false, false); }
+  int contar(const QString& tabela, const QString& where = QString()) const {
+    return linhas("SELECT COUNT(*) FROM " + tabela + (where.isEmpty() ? QString() : " WHERE " + where))
+        .value(0)
+        .toInt();
+  }
+  // Loads a stored quote as the quick search does.
+  void carregar(const QString& numero) {
+    f->EpcaBARRA1->rClear();
+    f->dOrcamento->ME->setFocus();
+    f->dOrcamento->ME->rSet(numero);
+    tecla(f->dOrcamento->ME, Qt::Key_Return, QStringLiteral("\r"));
+    ticks(1);
+  }
+
+  // Quote 120 with 2 items, 2 instalments, 1 supplier row, 1 address and 1 driver,
+  // stored and loaded.
+  void quote();
+
+  std::unique_ptr<BancoDECLARADO> banco;
+  TfrmOrcaEVENTO* f = nullptr;
+};
+
+// The index of the "SIM" button in the last question asked.
+constexpr int SIM = 0, NAO = 1;
+
+}  // namespace
+
+TEST_F(OrcaEVENTO, EventDatesMustEncloseThePeriod) {
+  abrir();
+  struct Caso {
+    const char *entrega, *retorno;
+    bool salva;
+    const char* mensagem;
+  } casos[] = {
+      {"10/03/18", "12/03/18", true, nullptr},
+      {"11/03/18", "12/03/18", false,
+       "A  DATA  DE  MONTAGEM  DO  EVENTO  NÃO  PODE  SER  DEPOIS  DO  INICIO  DO  EVENTO .. verifique  o  periodo  do "
+       " "
+       "evento"},
+      {"10/03/18", "11/03/18", false,
+       "A  DATA  DE  DESMONTAGEM  DO  EVENTO  NÃO  PODE  SER  ANTES  DO  FIM  DO  EVENTO .. verifique  o  periodo  do  "
+       "evento"},
+      {"", "", true, nullptr},
+  };
+  int n = 100;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.entrega) + " " + c.retorno);
+    f->EpcaBARRA1->rClear();
+    boxes.clear();
+    const QString numero = QString::number(++n);
+    cabecalho(numero, "10/03/18", "12/03/18", c.entrega, c.retorno);
+    EXPECT_EQ(salvar(), c.salva) << mensagens().join("\n").toStdString();
+    EXPECT_EQ(contar("FORCA", "ORCAMENTO = '" + numero + "'"), c.salva ? 1 : 0);
+    if (c.mensagem) {
+      EXPECT_TRUE(mensagens().contains(QString::fromUtf8(c.mensagem))) << mensagens().join("\n").toStdString();
+    }
+  }
+  // Empty dates took the period's.
+  EXPECT_EQ(linhas("SELECT ENTREGA, RETORNO FROM FORCA WHERE ORCAMENTO = '104'"), QStringList{"2018-03-10|2018-03-12"});
+}
+
+TEST_F(OrcaEVENTO, ARestrictedClientCannotBeQuoted) {
+  abrir();
+  sql("UPDATE FCLIENTE SET RESTRICAO = 'S', OBSRESTRICAO = 'DEVE 3 MESES' WHERE NUM_CLIENTE = 7");
+  cabecalho("120");
+  EXPECT_FALSE(salvar());
+  EXPECT_TRUE(mensagens().contains(QString::fromUtf8("HÁ  RESTRIÇÃO  PARA  ESTE  CLIENTE ... DEVE 3 MESES")))
+      << mensagens().join("\n").toStdString();
+  EXPECT_EQ(contar("FORCA"), 0);
+}
+
+TEST_F(OrcaEVENTO, AShortageAsksBeforeSaving) {
+  abrir();
+  sql("INSERT INTO FPRODUTO (NUM_PRODUTO, GRUPO, CODIGO, DESCRICAO, QUANTIDADE, VERIFICARESTOQUE) VALUES (1, 'G1', "
+      "'C1', 'CAIXA', 5, 'S')");
+  sql("INSERT INTO FIPEDI (PEDIDO, GRUPO, CODIGO, DESCRICAO, QUANTIDADE, ENTREGA, RETORNO, RETORNOU) VALUES (900, "
+      "'G1', 'C1', 'CAIXA', 3, '2018-03-11', '2018-03-15', 'N')");
+  cabecalho("120");
+  item(0, "G1", "C1", "4", "10,00");
+  // "NÃO": nothing written.
+  boxes.pushButton(NAO);
+  boxes.pushButton(NAO);
+  EXPECT_FALSE(salvar());
+  EXPECT_TRUE(mostrou("ALGUNS  PRODUTOS  ESTÃO  FALTANDO  ..  SALVA  ASSIM  MESMO"))
+      << mensagens().join("\n").toStdString();
+  EXPECT_EQ(contar("FORCA"), 0);
+  EXPECT_EQ(contar("FIORCA"), 0);
+  // "SIM": saved with its item.
+  boxes.clear();
+  for (int i = 0; i < 4; ++i) boxes.pushButton(SIM);
+  EXPECT_TRUE(salvar()) << mensagens().join("\n").toStdString();
+  EXPECT_EQ(contar("FIORCA", "ORCAMENTO = '120'"), 1);
+  // A product that is not counted asks nothing.
+  sql("UPDATE FPRODUTO SET VERIFICARESTOQUE = 'N'");
+  boxes.clear();
+  EXPECT_TRUE(salvar());
+  EXPECT_FALSE(mostrou("ALGUNS  PRODUTOS")) << mensagens().join("\n").toStdString();
+}
+
+TEST_F(OrcaEVENTO, TheMinimumPriceHoldsUntilASupervisorReleasesIt) {
+  abrir("S", "S");
+  sql("INSERT INTO FPRODUTO (NUM_PRODUTO, GRUPO, CODIGO, DESCRICAO, QUANTIDADE, VERIFICARESTOQUE, MINIMO) VALUES (1, "
+      "'G1', 'C1', 'CAIXA', 50, 'N', 50)");
+  cabecalho("120");
+  item(0, "G1", "C1", "1", "40,00", "50,00", "5");
+  const int r = grade()->RowINI;
+  EXPECT_FALSE(salvar());
+  EXPECT_TRUE(mostrou("O  valor  unitário  não  pode  estar  abaixo  do  minimo .. Grupo = G1 .. Codigo = C1"))
+      << mensagens().join("\n").toStdString();
+  EXPECT_EQ(rUTILstrToFLOAT(grade()->rGetCELL(r, "PRECO")), 50.0);
+  EXPECT_TRUE(grade()->rGetCELL(r, "DescontoP").trimmed().isEmpty());
+  EXPECT_EQ(contar("FORCA"), 0);
+
+  // F5 in the grid: the supervisor's identification.
+  sql("INSERT INTO FSENHA (IDENTIFICADORUNIVERSAL, USUARIO, SENHA) VALUES ('U1', 'SUP', ?)",
+      {rUTILhashSENHA("SEGREDO", false)});
+  sql("INSERT INTO FSENHA (IDENTIFICADORUNIVERSAL, USUARIO, SENHA) VALUES ('U2', 'BIA', ?)",
+      {rUTILhashSENHA("SEGREDO", false)});
+  sql("INSERT INTO FISENHA (USUARIO, MENU, CADASTRO, ALTERACAO, PESQUISA, EXCLUSAO) VALUES ('SUP', ?, 'N', 'N', 'N', "
+      "'N')",
+      {MenuACEITAabaixoMINIMO});
+  const auto f5 = [&](const QString& usuario, const QString& senha, const QString& valor) {
+    boxes.clear();
+    dentroDaCAIXA([=] {
+      QTest::keyClicks(frmGetSENHA->dUSUARIO->ME, usuario);
+      QTest::keyClicks(frmGetSENHA->dSENHA->ME, senha);
+      frmGetSENHA->dCAMPO->ME->rSet(valor);
+      frmGetSENHA->sbOK->click();
+    });
+    grade()->setFocus();
+    tecla(grade(), Qt::Key_F5);
+  };
+  f5("BIA", "SEGREDO", "30,00");
+  EXPECT_TRUE(mostrou("O  USUARIO  INFORMADO  NÃO  TEM  PERMISSÃO")) << mensagens().join("\n").toStdString();
+  EXPECT_EQ(rUTILstrToFLOAT(grade()->rGetCELL(r, "PRECO")), 50.0);
+  f5("SUP", "ERRADA", "30,00");
+  EXPECT_TRUE(mensagens().contains("SENHA  OU  USUARIO  INCORRETO")) << mensagens().join("\n").toStdString();
+  EXPECT_EQ(rUTILstrToFLOAT(grade()->rGetCELL(r, "PRECO")), 50.0);
+  f5("SUP", "SEGREDO", "30,00");
+  EXPECT_EQ(rUTILstrToFLOAT(grade()->rGetCELL(r, "PRECO")), 30.0);
+  boxes.clear();
+  EXPECT_TRUE(salvar()) << mensagens().join("\n").toStdString();
+  EXPECT_EQ(linhas("SELECT PRECO FROM FIORCA WHERE ORCAMENTO = '120'"), QStringList{"30"});
+  // A clear ends the release.
+  f->EpcaBARRA1->rClear();
+  cabecalho("121");
+  item(0, "G1", "C1", "1", "30,00", "50,00");
+  EXPECT_FALSE(salvar());
+}
+
+TEST_F(OrcaEVENTO, ThePriceRuleIsOffWithoutTheCompanySetting) {
+  abrir("N", "N");
+  cabecalho("120");
+  item(0, "G1", "C1", "0", "40,00", "50,00");
+  EXPECT_TRUE(salvar()) << mensagens().join("\n").toStdString();
+  EXPECT_EQ(linhas("SELECT PRECO FROM FIORCA WHERE ORCAMENTO = '120'"), QStringList{"40"});
+}
+
+TEST_F(OrcaEVENTO, SaveAsMakesTheFirstFreeLetteredCopy) {
+  abrir();
+  for (const char* n : {"120-A", "120-B"})
+    sql("INSERT INTO FORCA (ORCAMENTO, NUM_CLIENTE, IDENTIFICADORUNIVERSAL) VALUES (?, 7, ?)",
+        {QString::fromLatin1(n), QString::fromLatin1(n)});
+  cabecalho("120");
+  item(0, "G1", "C1", "2", "10,00");
+  f->dsgEndFISCAL->SG->rSetCELL(f->dsgEndFISCAL->SG->RowINI, "RUA", "RUA A");
+  ASSERT_TRUE(salvar()) << mensagens().join("\n").toStdString();
+  EXPECT_EQ(TfrmOrcaEVENTO::rNumeroCOPIA("120-B"), "120-C");
+  sql("DELETE FROM FORCA WHERE ORCAMENTO = '120-A'");
+  EXPECT_EQ(TfrmOrcaEVENTO::rNumeroCOPIA("120-B"), "120-A");
+  sql("INSERT INTO FORCA (ORCAMENTO, NUM_CLIENTE, IDENTIFICADORUNIVERSAL) VALUES ('120-A', 7, 'X')");
+
+  carregar("120");
+  boxes.clear();
+  for (int i = 0; i < 4; ++i) boxes.pushButton(SIM);
+  f->sbSaveAS->click();
+  EXPECT_EQ(mensagens().value(0), "Deseja  SALVAR  o  orçamento  nº 120 como  orçamento  nº 120-C")
+      << mensagens().join("\n").toStdString();
+  EXPECT_EQ(contar("FORCA", "ORCAMENTO = '120-C'"), 1);
+  EXPECT_EQ(contar("FIORCA", "ORCAMENTO = '120-C'"), 1);
+  EXPECT_EQ(contar("FENDORCA", "ORCAMENTO = '120-C'"), 1);
+  // The original stays as it was.
+  EXPECT_EQ(contar("FORCA", "ORCAMENTO = '120'"), 1);
+  EXPECT_EQ(contar("FIORCA", "ORCAMENTO = '120'"), 1);
+}
+
+void OrcaEVENTO::quote() {
+  abrir();
+  // An old order holds the highest number.
+  sql("INSERT INTO FPEDI (PEDIDO, ORCAMENTO, IDENTIFICADORUNIVERSAL) VALUES (5000, '1', 'VELHO')");
+  cabecalho("120");
+  item(0, "G1", "C1", "2", "10,00");
+  item(1, "G1", "C2", "1", "15,00");
+  f->dsgEndFISCAL->SG->rSetCELL(f->dsgEndFISCAL->SG->RowINI, "RUA", "RUA A");
+  ASSERT_TRUE(salvar()) << mensagens().join("\n").toStdString();
+  for (int i : {1, 2})
+    sql("INSERT INTO FORCAREC (ORCAMENTO, DIAS, VALOR, IDENTIFICADORUNIVERSAL) VALUES ('120', ?, 17.5, ?)",
+        {i * 30, QString("R%1").arg(i)});
+  sql("INSERT INTO FFORNEPRORCA (ORCAMENTO, GRUPO, CODIGO, IDENTIFICADORUNIVERSAL) VALUES ('120', 'G1', 'C1', 'FP')");
+  sql("INSERT INTO FMOTORISTAORCA (ORCAMENTO, IDENTIFICADORUNIVERSAL) VALUES ('120', 'MO')");
+  // Only the rows above: the bar's blank rows of the empty grids go.
+  sql("DELETE FROM FORCAREC WHERE VALOR = 0");
+  sql("DELETE FROM FFORNEPRORCA WHERE CODIGO IS NULL");
+  sql("INSERT INTO FPRODUTO (NUM_PRODUTO, GRUPO, CODIGO, QUANTIDADE, VERIFICARESTOQUE) VALUES (1, 'G1', 'C1', 9, 'S')");
+  sql("INSERT INTO FPRODUTO (NUM_PRODUTO, GRUPO, CODIGO, QUANTIDADE, VERIFICARESTOQUE) VALUES (2, 'G1', 'C2', 9, 'S')");
+  carregar("120");
+}
+
+TEST_F(OrcaEVENTO, ApprovalCopiesTheQuoteIntoANewOrderAtOnce) {
+  quote();
+  boxes.clear();
+  for (int i = 0; i < 3; ++i) boxes.pushButton(SIM);
+  f->sbAprovarORCAMENTO->click();
+  const QString p = linhas("SELECT PEDIDO FROM FORCA WHERE ORCAMENTO = '120'").value(0);
+  ASSERT_FALSE(p.isEmpty() || p == "0") << mensagens().join("\n").toStdString();
+  EXPECT_NE(p, "5000");
+  EXPECT_TRUE(mensagens().contains("O  ORÇAMENTO  FOI  SALVO  COMO  PEDIDO Nº " + p))
+      << mensagens().join("\n").toStdString();
+  EXPECT_EQ(linhas("SELECT GEROU_OUTRO_DOC FROM FORCA WHERE ORCAMENTO = '120'"), QStringList{"S"});
+  EXPECT_EQ(linhas("SELECT ORCAMENTO, EMISSAO FROM FPEDI WHERE PEDIDO = " + p), QStringList{"120|2018-03-01"});
+  EXPECT_EQ(contar("FIPEDI", "PEDIDO = " + p), 2);
+  EXPECT_EQ(linhas("SELECT PARCELA FROM FRECEBER WHERE PEDIDO = " + p + " ORDER BY DIAS"),
+            (QStringList{p + "-1", p + "-2"}));
+  // Every copy keeps its source's universal key.
+  EXPECT_EQ(linhas("SELECT IDENTIFICADORUNIVERSAL FROM FRECEBER WHERE PEDIDO = " + p + " ORDER BY DIAS"),
+            (QStringList{"R1", "R2"}));
+  EXPECT_EQ(linhas("SELECT IDENTIFICADORUNIVERSAL FROM FFORNEPRPED WHERE PEDIDO = " + p), QStringList{"FP"});
+  EXPECT_EQ(linhas("SELECT IDENTIFICADORUNIVERSAL FROM FMOTORISTAPEDI WHERE PEDIDO = " + p), QStringList{"MO"});
+  EXPECT_EQ(linhas("SELECT RUA FROM FENDPEDIDO WHERE PEDIDO = " + p), QStringList{"RUA A"});
+  for (const char* par : {"FIPEDI|FIORCA", "FPEDI|FORCA", "FENDPEDIDO|FENDORCA"}) {
+    const QStringList t = QString::fromLatin1(par).split('|');
+    EXPECT_EQ(linhas("SELECT IDENTIFICADORUNIVERSAL FROM " + t[0] + " WHERE PEDIDO = " + p + " ORDER BY 1"),
+              linhas("SELECT IDENTIFICADORUNIVERSAL FROM " + t[1] + " WHERE ORCAMENTO = '120' ORDER BY 1"))
+        << par;
+  }
+
+  // The quote has left the search grid; a second approval copies nothing.
+  carregar("120");
+  boxes.clear();
+  for (int i = 0; i < 3; ++i) boxes.pushButton(SIM);
+  f->sbAprovarORCAMENTO->click();
+  EXPECT_TRUE(mensagens().contains("ESSE  ORÇAMENTO  JÁ  FOI  SALVO  COMO  PEDIDO Nº " + p))
+      << mensagens().join("\n").toStdString();
+  EXPECT_EQ(contar("FPEDI"), 2);
+  EXPECT_EQ(contar("FIPEDI"), 2);
+}
+
+TEST_F(OrcaEVENTO, AFailedApprovalKeepsNothing) {
+  quote();
+  // A failure half-way keeps nothing.
+  sql("DROP TABLE FMOTORISTAPEDI");
+  boxes.clear();
+  for (int i = 0; i < 3; ++i) boxes.pushButton(SIM);
+  f->sbAprovarORCAMENTO->click();
+  EXPECT_TRUE(mostrou("NÃO  FOI  POSSIVEL  APROVAR  O  ORÇAMENTO")) << mensagens().join("\n").toStdString();
+  EXPECT_EQ(contar("FPEDI"), 1);
+  EXPECT_EQ(contar("FIPEDI"), 0);
+  EXPECT_EQ(linhas("SELECT COALESCE(GEROU_OUTRO_DOC, '') FROM FORCA WHERE ORCAMENTO = '120'"), QStringList{"N"});
+}
+
+TEST_F(OrcaEVENTO, ADeniedQuoteStaysListedAndCanBeApproved) {
+  abrir();
+  cabecalho("121");
+  ASSERT_TRUE(salvar()) << mensagens().join("\n").toStdString();
+  sql("INSERT INTO FORCA (ORCAMENTO, NUM_CLIENTE, IDENTIFICADORUNIVERSAL) VALUES ('122', 7, 'SEMFLAG')");
+  sql("UPDATE FORCA SET GEROU_OUTRO_DOC = NULL WHERE ORCAMENTO = '122'");
+  carregar("121");
+  boxes.clear();
+  boxes.pushButton(SIM);
+  f->sbNEGADO->click();
+  EXPECT_EQ(mensagens().value(0), "DESEJA  NEGAR  O  ORÇAMENTO nº 121");
+  EXPECT_EQ(linhas("SELECT NEGADO FROM FORCA WHERE ORCAMENTO = '121'"), QStringList{"S"});
+  // Listed, the quote without a flag as well.
+  f->egPESQUISA->rRefreshATUALIZAR();
+  EXPECT_EQ(f->egPESQUISA->DBG->model()->rowCount(), 2);
+  carregar("121");
+  boxes.clear();
+  for (int i = 0; i < 3; ++i) boxes.pushButton(SIM);
+  f->sbAprovarORCAMENTO->click();
+  EXPECT_EQ(linhas("SELECT GEROU_OUTRO_DOC FROM FORCA WHERE ORCAMENTO = '121'"), QStringList{"S"})
+      << mensagens().join("\n").toStdString();
+}
+
+TEST_F(OrcaEVENTO, ApprovingUnsavedEditsAsksToSaveThemFirst) {
+  abrir();
+  cabecalho("120");
+  item(0, "G1", "C1", "2", "10,00");
+  ASSERT_TRUE(salvar());
+  carregar("120");
+  item(0, "G1", "C1", "3", "10,00");
+  boxes.clear();
+  boxes.pushButton(SIM);  // approve
+  boxes.pushButton(NAO);  // do not save first: nothing happens
+  f->sbAprovarORCAMENTO->click();
+  EXPECT_TRUE(mostrou("O  ORÇAMENTO  NA  TELA  FOI  ALTERADO")) << mensagens().join("\n").toStdString();
+  EXPECT_EQ(contar("FPEDI"), 0);
+  boxes.clear();
+  for (int i = 0; i < 5; ++i) boxes.pushButton(SIM);
+  f->sbAprovarORCAMENTO->click();
+  EXPECT_EQ(linhas("SELECT QUANTIDADE FROM FIPEDI"), QStringList{"3"}) << mensagens().join("\n").toStdString();
+}
+
+TEST_F(OrcaEVENTO, TheMainMenuOpensTheForm) {
+  sql("INSERT INTO FEMPRESA (NUM_EMPRESA) VALUES (1)");
+  QMenuBar barra;
+  rCriarMainMENU(&barra, true, false, rMainMenuClick);
+  QAction* achado = nullptr;
+  QList<QAction*> acoes = barra.actions();
+  for (const QString& legenda : {QStringLiteral("Cadastros"), QStringLiteral("Orçamentos")}) {
+    achado = nullptr;
+    for (QAction* a : acoes)
+      if (a->text().remove(u'&') == legenda) achado = a;
+    ASSERT_TRUE(achado) << legenda.toStdString();
+    if (achado->menu()) acoes = achado->menu()->actions();
+  }
+  achado->trigger();
+  EXPECT_FALSE(mensagens().contains(TelaINDISPONIVELsys));
+  ASSERT_TRUE(frmOrcaEVENTO);
+  EXPECT_TRUE(frmOrcaEVENTO->isVisible());
+  EXPECT_EQ(frmOrcaEVENTO->windowTitle(), "Manipulando  cadastro  de  orçamentos");
+}
+
+TEST_F(OrcaEVENTO, BuildsFromItsDeclaration) {
+  std::unique_ptr<QWidget> form(new TfrmOrcaEVENTO);
+  rConferirFORMULARIO(form.get(), TfrmOrcaEVENTO::rControles());
+}
+
+TEST_F(OrcaEVENTO, ACodeWithAnApostropheIsLookedUpSafely) {
+  abrir();
+  sql("INSERT INTO FPRODUTO (NUM_PRODUTO, GRUPO, CODIGO, DESCRICAO, QUANTIDADE, VERIFICARESTOQUE) VALUES (1, 'G1', "
+      "'C''1', 'CAIXA', 0, 'N')");
+  cabecalho("120");
+  item(0, "G1", "C'1", "4", "10,00");
+  EXPECT_TRUE(salvar()) << mensagens().join("\n").toStdString();
+  EXPECT_FALSE(mostrou("ALGUNS  PRODUTOS")) << mensagens().join("\n").toStdString();
+  EXPECT_EQ(linhas("SELECT CODIGO FROM FIORCA"), QStringList{"C'1"});
+  EXPECT_EQ(contar("FPRODUTO"), 1);
+}
+
+// The quick pass clears only the rows the full check would clear: owned 5 of each
+// product, quote period 10-12/03/2018.
+TEST_F(OrcaEVENTO, TheQuickStockPassClearsOnlyWhatTheFullCheckClears) {
+  abrir();
+  cabecalho("120");
+  for (int i = 1; i <= 7; ++i)
+    sql("INSERT INTO FPRODUTO (NUM_PRODUTO, GRUPO, CODIGO, QUANTIDADE, VERIFICARESTOQUE) VALUES (?, 'G', ?, 5, 'S')",
+        {i, QString("P%1").arg(i)});
+  const auto movimento = [&](const char* codigo, const char* entrega, const char* retorno, const char* retornou) {
+    sql("INSERT INTO FIPEDI (PEDIDO, GRUPO, CODIGO, QUANTIDADE, ENTREGA, RETORNO, RETORNOU) VALUES (900, 'G', ?, 3, ?, "
+        "?, ?)",
+        {QString::fromLatin1(codigo), QString::fromLatin1(entrega), QString::fromLatin1(retorno),
+         QString::fromLatin1(retornou)});
+  };
+  movimento("P1", "2018-03-12", "2018-03-20", "N");  // overlaps the last day
+  movimento("P2", "2018-03-13", "2018-03-20", "N");  // after the period
+  movimento("P3", "2018-03-01", "2018-03-30", "S");  // returned
+  sql("INSERT INTO FNUMSERIE (GRUPO, CODIGO, NOCONCERTO) VALUES ('G', 'P4', '2018-03-05')");
+  sql("INSERT INTO FESTOQUEEXTERNO (GRUPO, CODIGO, QUANTIDADE) VALUES ('G', 'P5', 2)");
+  sql("INSERT INTO FITENSPR (NUM_PRODUTO, GRUPO, CODIGO, QUANTIDADE) VALUES (6, 'G', 'P7', 1)");
+  const struct {
+    const char* codigo;
+    double quantidade;
+  } casos[] = {{"P1", 2}, {"P1", 3}, {"P2", 5}, {"P3", 5}, {"P4", 4}, {"P4", 5},
+               {"P5", 3}, {"P5", 4}, {"P6", 1}, {"P9", 1}, {"P7", 6}};
+  ArrayString grupos, codigos;
+  ArrayReal quantidades;
+  for (const auto& c : casos) {
+    grupos << "G";
+    codigos << QString::fromLatin1(c.codigo);
+    quantidades << c.quantidade;
+  }
+  const QList<bool> rapida =
+      rPodemFALTAR(grupos, codigos, quantidades, dtFromQDate(QDate(2018, 3, 10)), dtFromQDate(QDate(2018, 3, 12)));
+  // Cleared rows must pass the full check; of the rest, the kit (P6) and the product not
+  // registered (P9) are left to it, and every other one is short.
+  const QList<bool> esperada{false, true, false, false, false, true, false, true, true, true, true};
+  EXPECT_EQ(rapida, esperada);
+  for (qsizetype i = 0; i < codigos.size(); ++i) {
+    SCOPED_TRACE(codigos[i].toStdString() + " " + std::to_string(quantidades[i]));
+    const bool livre =
+        fV1->rESTOQUE(TEaluguelPRODUTO, f->objectName(), "fIPedi", QString(), QString(), "fNumSERIE", "fEstoqueEXTERNO",
+                      QString(), "G", codigos[i], "fItensPR", QString(), quantidades[i], 0, false);
+    if (!rapida[i]) {
+      EXPECT_TRUE(livre);
+    } else if (codigos[i] != "P6" && codigos[i] != "P9") {
+      EXPECT_FALSE(livre);
+    }
+  }
+}
+
+TEST_F(OrcaEVENTO, TheClientPageTakesTheQuotesClientDetails) {
+  abrir();
+  f->activateWindow();
+  QApplication::setActiveWindow(f);
+  f->rDockCLIENTE();
+  ASSERT_TRUE(frmClientePFsimples);
+  EXPECT_EQ(frmClientePFsimples->parentWidget(), f->tsCLIENTE);
+  f->sdRaz_SOCIAL->ME->rSet("FESTAS NOVAS");
+  f->findChild<TDigite*>("dEmail")->ME->rSet("a@b.com");
+  f->findChild<TDigite*>("dFONE")->ME->rSet("3333-4444");
+  f->dsgEndFISCAL->SG->rSetCELL(f->dsgEndFISCAL->SG->RowINI, "RUA", "RUA A");
+  f->dsgEndFISCAL->SG->rSetCELL(f->dsgEndFISCAL->SG->RowINI, "CIDADE", "RECIFE");
+  f->spGetCLIENTE->click();
+  TfrmClientePFsimples* c = frmClientePFsimples;
+  EXPECT_EQ(c->dRaz_Social->ME->rTexto().trimmed(), "FESTAS NOVAS");
+  EXPECT_EQ(c->dsgEMAIL->SG->rGetCELL(c->dsgEMAIL->SG->RowINI, "Email"), "a@b.com");
+  EXPECT_EQ(c->findChild<TDigite*>("dFONE")->ME->rTexto().trimmed(), "3333-4444");
+  EXPECT_EQ(c->dsgENDERECO->SG->rGetCELL(c->dsgENDERECO->SG->RowINI, "RUA"), "RUA A");
+  EXPECT_EQ(c->dsgENDERECO->SG->rGetCELL(c->dsgENDERECO->SG->RowINI, "CIDADE"), "RECIFE");
+}
