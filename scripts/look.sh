@@ -108,8 +108,14 @@ xvfb-run -a -s "-screen 0 1280x900x24" bash -c '
   # The first start makes every table behind its splash; later starts are quick.
   if [ "$LOOK_PRIMEIRA" = 1 ]; then sleep 90; else sleep 8; fi
   sleep 2
-  # After making the tables the program starts again: its window is a new one.
-  janela=$(xdotool search --onlyvisible --name "Versão 3.1" 2>/dev/null | head -1 || true)
+  # After making or changing tables the program starts again: its window is a new one.
+  janela=""
+  for _ in $(seq 1 60); do
+    janela=$(xdotool search --onlyvisible --name "Versão 3.1" 2>/dev/null | head -1 || true)
+    [ -n "$janela" ] && break
+    sleep 1
+  done
+  sleep 2
   [ -n "$janela" ] || { echo "look.sh: the main window did not show" >&2; import -window root "$LOOK_OUT"; exit 1; }
   xdotool windowactivate --sync "$janela" 2>/dev/null || xdotool windowfocus "$janela"
   if [ -n "$LOOK_PASSOS" ]; then
