@@ -18,6 +18,8 @@ class TfrmFUNCIONARIOScomFOTO;
 class TfrmEmpresaEVENTOs;
 class TfrmSENHAcomUSUARIO;
 class TfrmSenhaACESSOnew;
+class TfrmPROGRAMACAOreceberSIMPLESgrupo;
+class TfrmPROGRAMACAOpagarSIMPLESgrupo;
 
 struct EstadoNEGOCIOS {
   // ---- registers, users and rights: the forms made on first use and kept
@@ -37,5 +39,10 @@ struct EstadoNEGOCIOS {
   // Every window above, deleted when the state is released.
   QList<QPointer<QWidget>> JanelasCADASTROs;
   // ---- end of the registers' block
+
+  // ---- receivables and payables: the forms made on first use and kept
+  QPointer<TfrmPROGRAMACAOreceberSIMPLESgrupo> frmPROGRAMACAOreceberSIMPLESgrupo;
+  QPointer<TfrmPROGRAMACAOpagarSIMPLESgrupo> frmPROGRAMACAOpagarSIMPLESgrupo;
+  // ---- end of the receivables and payables block
 };
 extern EstadoNEGOCIOS NegociosESTADO;

@@ -14,6 +14,8 @@
 #include "business/tfrmlistacli.h"
 #include "business/tfrmlistafornecedor.h"
 #include "business/tfrmmotoristas.h"
+#include "business/tfrmprogramacaopagarsimplesgrupo.h"
+#include "business/tfrmprogramacaorecebersimplesgrupo.h"
 #include "business/tfrmsenhacomusuario.h"
 #include "entry/formulario.h"
 
@@ -38,4 +40,8 @@ void rInstalarNEGOCIO() {
   rRegistrarROTINAmenu(QStringLiteral("rShowFUNCIONARIOScomFOTO"), rShowFUNCIONARIOScomFOTO);
   rRegistrarROTINAmenu(QStringLiteral("rShowEmpresaEVENTOs"), rShowEmpresaEVENTOs);
   rRegistrarROTINAmenu(QStringLiteral("rShowSENHAcomUSUARIO"), rShowSENHAcomUSUARIO);
+
+  // Receivables and payables.
+  rRegistrarROTINAmenu(QStringLiteral("rShowPROGRAMACAOreceberSIMPLESgrupo"), rShowPROGRAMACAOreceberSIMPLESgrupo);
+  rRegistrarROTINAmenu(QStringLiteral("rShowPROGRAMACAOpagarSIMPLESgrupo"), rShowPROGRAMACAOpagarSIMPLESgrupo);
 }
