@@ -20,6 +20,7 @@ class TfrmSENHAcomUSUARIO;
 class TfrmSenhaACESSOnew;
 class TfrmPROGRAMACAOreceberSIMPLESgrupo;
 class TfrmPROGRAMACAOpagarSIMPLESgrupo;
+class TfrmPAGAReRECEBERmensal;
 
 struct EstadoNEGOCIOS {
   // ---- registers, users and rights: the forms made on first use and kept
@@ -43,6 +44,7 @@ struct EstadoNEGOCIOS {
   // ---- receivables and payables: the forms made on first use and kept
   QPointer<TfrmPROGRAMACAOreceberSIMPLESgrupo> frmPROGRAMACAOreceberSIMPLESgrupo;
   QPointer<TfrmPROGRAMACAOpagarSIMPLESgrupo> frmPROGRAMACAOpagarSIMPLESgrupo;
+  QPointer<TfrmPAGAReRECEBERmensal> frmPAGAReRECEBERmensal;
   // ---- end of the receivables and payables block
 };
 extern EstadoNEGOCIOS NegociosESTADO;

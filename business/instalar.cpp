@@ -14,6 +14,7 @@
 #include "business/tfrmlistacli.h"
 #include "business/tfrmlistafornecedor.h"
 #include "business/tfrmmotoristas.h"
+#include "business/tfrmpagarerecebermensal.h"
 #include "business/tfrmprogramacaopagarsimplesgrupo.h"
 #include "business/tfrmprogramacaorecebersimplesgrupo.h"
 #include "business/tfrmsenhacomusuario.h"
@@ -44,4 +45,5 @@ void rInstalarNEGOCIO() {
   // Receivables and payables.
   rRegistrarROTINAmenu(QStringLiteral("rShowPROGRAMACAOreceberSIMPLESgrupo"), rShowPROGRAMACAOreceberSIMPLESgrupo);
   rRegistrarROTINAmenu(QStringLiteral("rShowPROGRAMACAOpagarSIMPLESgrupo"), rShowPROGRAMACAOpagarSIMPLESgrupo);
+  rRegistrarROTINAmenu(QStringLiteral("rShowPAGAReRECEBERmensal"), rShowPAGAReRECEBERmensal);
 }
