@@ -19,8 +19,8 @@
 
 namespace {
 
-const QStringList DiasSEMANA = {QStringLiteral("SEGUNDA"), QStringLiteral("TERÇA"),  QStringLiteral("QUARTA"),
-                                QStringLiteral("QUINTA"),  QStringLiteral("SEXTA"),  QStringLiteral("SÁBADO"),
+const QStringList DiasSEMANA = {QStringLiteral("SEGUNDA"), QStringLiteral("TERÇA"), QStringLiteral("QUARTA"),
+                                QStringLiteral("QUINTA"),  QStringLiteral("SEXTA"), QStringLiteral("SÁBADO"),
                                 QStringLiteral("DOMINGO")};
 
 qint32 diaDOmes(const QString& Texto) {
@@ -57,7 +57,7 @@ QList<QDate> rDatasPROGRAMACAO(const QString& DiaMES1, const QString& DiaMES2, c
 void TProgramacaoBASE::rLigarPROGRAMACAO(const QString& Tabela, const QString& Quitacao) {
   TabelaGERADA = Tabela;
   CampoQUITACAO = Quitacao;
-  CAMPOs = {QStringLiteral("NUM_PROGRAMACAO"), QStringLiteral("Valor"),     QStringLiteral("Emissao"),
+  CAMPOs = {QStringLiteral("NUM_PROGRAMACAO"), QStringLiteral("Valor"),      QStringLiteral("Emissao"),
             QStringLiteral("Vencimento"),      QStringLiteral("Raz_SOCIAL"), QStringLiteral("GRUPO")};
   EpcaBARRA1->EnterSAVEmjaOK = [this] { rSavePROGRAMACAO(); };
   EpcaBARRA1->EnterDELmjaOK = [this] { rDelPROGRAMACAO(); };
@@ -74,13 +74,12 @@ void TProgramacaoBASE::rSavePROGRAMACAO() {
     sdlbDiaMES2->ME->rSet(QString());
   }
   if ((!dia1.isEmpty() || !sdlbDiaMES2->ME->rTexto().trimmed().isEmpty()) && !semana.isEmpty()) {
-    rMenBIGaviso(QStringLiteral(
-        "SELEÇÃO  DE  DATAS  PARA  PAGAMENTO  INADEQUADO,  SELECIONAR  DIA do MES  ou  DIA da SEMANA"));
+    rMenBIGaviso(
+        QStringLiteral("SELEÇÃO  DE  DATAS  PARA  PAGAMENTO  INADEQUADO,  SELECIONAR  DIA do MES  ou  DIA da SEMANA"));
     EpcaBARRA1->ContinueSAVE = false;
     return;
   }
-  const QList<QDate> datas =
-      rDatasPROGRAMACAO(dia1, sdlbDiaMES2->ME->rTexto().trimmed(), semana, MESEs);
+  const QList<QDate> datas = rDatasPROGRAMACAO(dia1, sdlbDiaMES2->ME->rTexto().trimmed(), semana, MESEs);
   if (!rGerar(datas)) EpcaBARRA1->ContinueSAVE = false;
 }
 
@@ -120,8 +119,12 @@ bool TProgramacaoBASE::rGerar(const QList<QDate>& Datas) {
     for (const QDate& d : Datas) {
       if (!gravou) break;
       if (quitadas.contains(d)) continue;
-      CONTEUDOs = {numero, dVALOR->ME->rTexto(), emissao, d.toString(QStringLiteral("dd/MM/yyyy")),
-                   dRaz_Social->ME->rTexto(), sdGRUPO->ME->rTexto()};
+      CONTEUDOs = {numero,
+                   dVALOR->ME->rTexto(),
+                   emissao,
+                   d.toString(QStringLiteral("dd/MM/yyyy")),
+                   dRaz_Social->ME->rTexto(),
+                   sdGRUPO->ME->rTexto()};
       QString id;
       rUTILnovoGUID(id);
       fV2->GravacaoOK = true;

@@ -73,8 +73,8 @@ TfrmPAGAReRECEBERmensal::TfrmPAGAReRECEBERmensal(QWidget* Pai) : QWidget(Pai) {
   lq->setGeometry(164, 4, 180, 16);
   cbQuais = new QComboBox(pBarra);
   cbQuais->setObjectName(QStringLiteral("cbQuais"));
-  cbQuais->addItems({QStringLiteral("A pagar / a  receber"), QStringLiteral("Pagas  e  recebidas"),
-                     QStringLiteral("Todas")});
+  cbQuais->addItems(
+      {QStringLiteral("A pagar / a  receber"), QStringLiteral("Pagas  e  recebidas"), QStringLiteral("Todas")});
   cbQuais->setCurrentIndex(2);
   cbQuais->setGeometry(164, 22, 180, 26);
   auto* lf = new QLabel(QStringLiteral("Filtrar ( pagas / recebidas )  usando  a  data"), pBarra);
@@ -166,6 +166,9 @@ bool TfrmPAGAReRECEBERmensal::rSomas(bool Receber, QList<QPair<QDate, double>>& 
   const QString campo = porVENCIMENTO ? QStringLiteral("Vencimento") : quitacao;
   TQs& qs = *fV1->QsAUX;
   try {
+    qs.rClose();
+    qs.rInicializacao(tabela);
+    qs.rVERcreateQUERY();
     if (!qs.rExecSQL(QStringLiteral("Select * From ") + tabela + QStringLiteral(" where ") + campo +
                          QStringLiteral(" >=:DataINI and ") + campo + QStringLiteral(" <=:DataFIM Order By ") + campo,
                      ArrayString{DataINI, DataFIM}, false))

@@ -6,7 +6,8 @@
 #include "entry/tdigite.h"
 #include "entry/tme.h"
 
-QPointer<TfrmPROGRAMACAOreceberSIMPLESgrupo>& frmPROGRAMACAOreceberSIMPLESgrupo = NegociosESTADO.frmPROGRAMACAOreceberSIMPLESgrupo;
+QPointer<TfrmPROGRAMACAOreceberSIMPLESgrupo>& frmPROGRAMACAOreceberSIMPLESgrupo =
+    NegociosESTADO.frmPROGRAMACAOreceberSIMPLESgrupo;
 
 FormularioDECLARADO TfrmPROGRAMACAOreceberSIMPLESgrupo::rControles() {
   using F = TfrmPROGRAMACAOreceberSIMPLESgrupo;
@@ -22,10 +23,18 @@ FormularioDECLARADO TfrmPROGRAMACAOreceberSIMPLESgrupo::rControles() {
        "dNUM_Programacao",
        {"tsDADOs", 8, 8},
        {{"InfoDIGITE", "Programação  Nº;NUM_Programacao;N;8;0;"}}},
-      {&F::dRaz_Social, "TDigite", "dRaz_Social", {"tsDADOs", 8, 56}, {{"InfoDIGITE", "Razão social .. nome .. descrição ;Raz_SOCIAL;c;90;0;"}}},
+      {&F::dRaz_Social,
+       "TDigite",
+       "dRaz_Social",
+       {"tsDADOs", 8, 56},
+       {{"InfoDIGITE", "Razão social .. nome .. descrição ;Raz_SOCIAL;c;90;0;"}}},
       {&F::dDESCRICAO, "TDigite", "dDESCRICAO", {"tsDADOs", 8, 104}, {{"InfoDIGITE", "Descrição;DESCRICAO;C;72;0;"}}},
       {&F::dVALOR, "TDigite", "dVALOR", {"tsDADOs", 8, 152}, {{"InfoDIGITE", "Valor;Valor;n;12;2;"}}},
-      {&F::sdGRUPO, "TDigite", "sdGRUPO", {"tsDADOs", 200, 152}, {{"InfoDIGITE", "Grupo;GRUPO;C;20;0;"}, {"Not_EMPTY", true}}},
+      {&F::sdGRUPO,
+       "TDigite",
+       "sdGRUPO",
+       {"tsDADOs", 200, 152},
+       {{"InfoDIGITE", "Grupo;GRUPO;C;20;0;"}, {"Not_EMPTY", true}}},
       {&F::sdlbDiaMES1,
        "TDigite",
        "sdlbDiaMES1",
@@ -50,14 +59,14 @@ FormularioDECLARADO TfrmPROGRAMACAOreceberSIMPLESgrupo::rControles() {
       {&F::dCGC_CPF, "TDigite", "dCGC_CPF", {"tsDADOs", 8, 296}, {{"InfoDIGITE", "Cnpj ou Cpf;CGC_CPF;C;20;0;"}}},
       {&F::dFILIAL, "TDigite", "dFILIAL", {"tsDADOs", 200, 296}, {{"InfoDIGITE", "Filial;FILIAL;C;20;0;"}}},
   };
-  t += rLinhasPESQUISA(QStringLiteral("     Pesquisa     "),
-                       {{"CAMPOS", QStringList{"Nº;NUM_PROGRAMACAO;N;8;0;", "Razão social;RAZ_SOCIAL;C;40;0;",
-                                               "Descrição;DESCRICAO;C;40;0;", "Valor;VALOR;N;12;2;",
-                                               "Dia;DiaMes1;C;2;0;", "Dia;DiaMes2;C;2;0;",
-                                               "Semana;DiaSEMANA;C;9;0;", "Grupo;GRUPO;C;20;0;"}},
-                        {"BOTOES", rBotoesPESQUISAcadastro()},
-                        {"PrimeiroCAMPOpesquisa", "NUM_PROGRAMACAO"},
-                        {"TabelaORIGEM", "fProgREC;oNum_PROGRAMACAO"}});
+  t += rLinhasPESQUISA(
+      QStringLiteral("     Pesquisa     "),
+      {{"CAMPOS", QStringList{"Nº;NUM_PROGRAMACAO;N;8;0;", "Razão social;RAZ_SOCIAL;C;40;0;",
+                              "Descrição;DESCRICAO;C;40;0;", "Valor;VALOR;N;12;2;", "Dia;DiaMes1;C;2;0;",
+                              "Dia;DiaMes2;C;2;0;", "Semana;DiaSEMANA;C;9;0;", "Grupo;GRUPO;C;20;0;"}},
+       {"BOTOES", rBotoesPESQUISAcadastro()},
+       {"PrimeiroCAMPOpesquisa", "NUM_PROGRAMACAO"},
+       {"TabelaORIGEM", "fProgREC;oNum_PROGRAMACAO"}});
   return t;
 }
 
@@ -71,7 +80,7 @@ TfrmPROGRAMACAOreceberSIMPLESgrupo::TfrmPROGRAMACAOreceberSIMPLESgrupo(QWidget* 
   rLigarPROGRAMACAO(QStringLiteral("fReceber"), QStringLiteral("Recebimento"));
 }
 
-void tfrmprogramacaorecebersimplesgrupo2() {
+void rShowPROGRAMACAOreceberSIMPLESgrupo() {
   if (!frmPROGRAMACAOreceberSIMPLESgrupo) {
     frmPROGRAMACAOreceberSIMPLESgrupo = new TfrmPROGRAMACAOreceberSIMPLESgrupo;
     NegociosESTADO.JanelasCADASTROs << frmPROGRAMACAOreceberSIMPLESgrupo.data();

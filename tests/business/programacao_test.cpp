@@ -3,9 +3,9 @@
 #include "business/programacaobase.h"
 #include "business/tfrmprogramacaopagarsimplesgrupo.h"
 #include "business/tfrmprogramacaorecebersimplesgrupo.h"
-#include "tests/business/financeiro_fixture.h"
+#include "tests/business/contas_fixture.h"
 
-TEST_F(FinanceiroTest, ScheduleDueDatesByDayOfMonthAndWeekday) {
+TEST_F(ContasTest, ScheduleDueDatesByDayOfMonthAndWeekday) {
   const struct {
     QDate trabalho;
     const char *dia1, *dia2, *semana;
@@ -18,8 +18,7 @@ TEST_F(FinanceiroTest, ScheduleDueDatesByDayOfMonthAndWeekday) {
       // a series begun in February stays on the 28th
       {QDate(2018, 2, 10), "31", "", "", 2, {"28/02/2018", "28/03/2018", "28/04/2018"}},
       {QDate(2018, 3, 15), "10", "20", "", 1, {"10/04/2018", "20/03/2018", "20/04/2018"}},
-      {QDate(2018, 3, 5), "", "", "SEGUNDA", 1,
-       {"05/03/2018", "12/03/2018", "19/03/2018", "26/03/2018", "02/04/2018"}},
+      {QDate(2018, 3, 5), "", "", "SEGUNDA", 1, {"05/03/2018", "12/03/2018", "19/03/2018", "26/03/2018", "02/04/2018"}},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.trabalho.toString("dd/MM/yyyy").toStdString() + " " + c.dia1 + c.semana);
@@ -31,7 +30,7 @@ TEST_F(FinanceiroTest, ScheduleDueDatesByDayOfMonthAndWeekday) {
   }
 }
 
-TEST_F(FinanceiroTest, SavingAScheduleGeneratesItsReceivables) {
+TEST_F(ContasTest, SavingAScheduleGeneratesItsReceivables) {
   rShowPROGRAMACAOreceberSIMPLESgrupo();
   auto* f = frmPROGRAMACAOreceberSIMPLESgrupo.data();
   ticks(3);
@@ -52,18 +51,23 @@ TEST_F(FinanceiroTest, SavingAScheduleGeneratesItsReceivables) {
 
   // A month received is neither deleted nor owed again by a second save.
   sql("UPDATE FRECEBER SET RECEBIMENTO = '2018-04-10' WHERE VENCIMENTO = '2018-04-10'");
+  const QStringList id = linhas("SELECT IDENTIFICADORUNIVERSAL FROM FPROGREC");
+  ASSERT_TRUE(f->EpcaBARRA1->rTABELAsTOcontrols(id[0], QString()));
+  EXPECT_EQ(f->sdGRUPO->ME->rTexto().trimmed(), "ALUGUEL");
   ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
   EXPECT_EQ(linhas("SELECT VENCIMENTO, COALESCE(RECEBIMENTO, '-') FROM FRECEBER ORDER BY VENCIMENTO"),
             QStringList({"2018-04-10|2018-04-10", "2018-05-10|-", "2018-06-10|-"}));
 
   // Deleting the schedule removes only its open rows.
+  ASSERT_TRUE(f->EpcaBARRA1->rTABELAsTOcontrols(id[0], QString()));
+  boxes.clear();
   boxes.pushButton(0);
   f->EpcaBARRA1->sbEXCLUIRClick();
-  EXPECT_EQ(linhas("SELECT COUNT(*) FROM FPROGREC"), QStringList({"0"}));
+  EXPECT_EQ(linhas("SELECT COUNT(*) FROM FPROGREC"), QStringList({"0"})) << mensagens().join('|').toStdString();
   EXPECT_EQ(linhas("SELECT VENCIMENTO FROM FRECEBER"), QStringList({"2018-04-10"}));
 }
 
-TEST_F(FinanceiroTest, ScheduleDaysAreChecked) {
+TEST_F(ContasTest, ScheduleDaysAreChecked) {
   rShowPROGRAMACAOpagarSIMPLESgrupo();
   auto* f = frmPROGRAMACAOpagarSIMPLESgrupo.data();
   ticks(3);

@@ -23,7 +23,7 @@
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
-class FinanceiroTest : public SistemaTest {
+class ContasTest : public SistemaTest {
 protected:
   void SetUp() override {
     SistemaTest::SetUp();
@@ -33,7 +33,7 @@ protected:
     banco = std::make_unique<BancoDECLARADO>(
         QStringList{"fAutoCod", "fProgREC", "fProgPAG", "fReceber", "fPagar", "fSubRECEBER", "fSubPAGAR", "fPedi",
                     "fNota", "fGrupo", "fCliente", "fFornec", "fProduto"},
-        QList<TabelasLIST>{}, QStringLiteral("financeiro.fdb"));
+        QList<TabelasLIST>{}, QStringLiteral("contas.fdb"));
     ASSERT_TRUE(banco->ok()) << banco->erro().toStdString();
     ASSERT_TRUE(rCriarMODULOsDADOS());
     rLimparCOMANDOsREGISTRADOs();
