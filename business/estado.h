@@ -21,6 +21,8 @@ class TfrmSenhaACESSOnew;
 class TfrmPROGRAMACAOreceberSIMPLESgrupo;
 class TfrmPROGRAMACAOpagarSIMPLESgrupo;
 class TfrmPAGAReRECEBERmensal;
+class TfrmReceberSIMPLES;
+class TfrmPagarSIMPLES;
 
 struct EstadoNEGOCIOS {
   // ---- registers, users and rights: the forms made on first use and kept
@@ -45,6 +47,8 @@ struct EstadoNEGOCIOS {
   QPointer<TfrmPROGRAMACAOreceberSIMPLESgrupo> frmPROGRAMACAOreceberSIMPLESgrupo;
   QPointer<TfrmPROGRAMACAOpagarSIMPLESgrupo> frmPROGRAMACAOpagarSIMPLESgrupo;
   QPointer<TfrmPAGAReRECEBERmensal> frmPAGAReRECEBERmensal;
+  QPointer<TfrmReceberSIMPLES> frmReceberSIMPLES;
+  QPointer<TfrmPagarSIMPLES> frmPagarSIMPLES;
   // ---- end of the receivables and payables block
 };
 extern EstadoNEGOCIOS NegociosESTADO;

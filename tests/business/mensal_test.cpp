@@ -15,10 +15,10 @@ TEST_F(ContasTest, CalendarCellsStartOnTheSundayBeforeTheFirst) {
     int mes, ano;
     QDate primeiro;
   } casos[] = {
-      {3, 2018, QDate(2018, 2, 25)},   // the 1st a Thursday
-      {4, 2018, QDate(2018, 3, 25)},   // the 1st a Sunday: a week before
-      {7, 2018, QDate(2018, 6, 24)},   // the 1st a Sunday again
-      {12, 2018, QDate(2018, 11, 25)}, // the 1st a Saturday
+      {3, 2018, QDate(2018, 2, 25)},    // the 1st a Thursday
+      {4, 2018, QDate(2018, 3, 25)},    // the 1st a Sunday: a week before
+      {7, 2018, QDate(2018, 6, 24)},    // the 1st a Sunday again
+      {12, 2018, QDate(2018, 11, 25)},  // the 1st a Saturday
   };
   for (const auto& c : casos) EXPECT_EQ(rPrimeiroDIAcalendario(c.mes, c.ano), c.primeiro) << c.mes;
   EXPECT_EQ(rTextoDINHEIRO(-1234567.5), "-1.234.567,50");
