@@ -15,6 +15,7 @@
 #include "business/tfrmlistafornecedor.h"
 #include "business/tfrmmotoristas.h"
 #include "business/tfrmpagarerecebermensal.h"
+#include "business/tfrmpagarsimples.h"
 #include "business/tfrmprogramacaopagarsimplesgrupo.h"
 #include "business/tfrmprogramacaorecebersimplesgrupo.h"
 #include "business/tfrmrecebersimples.h"
@@ -48,4 +49,5 @@ void rInstalarNEGOCIO() {
   rRegistrarROTINAmenu(QStringLiteral("rShowPROGRAMACAOpagarSIMPLESgrupo"), rShowPROGRAMACAOpagarSIMPLESgrupo);
   rRegistrarROTINAmenu(QStringLiteral("rShowPAGAReRECEBERmensal"), rShowPAGAReRECEBERmensal);
   rRegistrarROTINAmenu(QStringLiteral("rShowReceberSIMPLES"), rShowReceberSIMPLES);
+  rRegistrarROTINAmenu(QStringLiteral("rShowPagarSIMPLES"), rShowPagarSIMPLES);
 }

@@ -2,6 +2,7 @@
 
 #include "app/fv1.h"
 #include "business/estado.h"
+#include "business/tfrmpagarsimples.h"
 #include "business/tfrmsubpagarreceber.h"
 #include "core/estado/pilhas.h"
 #include "core/estado/state.h"
@@ -48,8 +49,6 @@ PropriedadesCONTROLE digite(const char* Info) { return {{"InfoDIGITE", Info}}; }
 
 }  // namespace
 
-// The filled rows of a sub-documents grid, each as its columns' names and texts, the
-// columns named in Fora left out.
 QList<std::pair<ArrayString, ArrayString>> rLinhasSUBdocumentos(TSG* SG, const ArrayString& Fora) {
   QList<std::pair<ArrayString, ArrayString>> r;
   if (!SG) return r;
@@ -88,13 +87,33 @@ FormularioDECLARADO TfrmReceberSIMPLES::rControles() {
       {&F::sdRaz_Social, "TDigite", "sdRaz_Social", {"tsDADOs", 200, 52}, digite("Razão social;Raz_Social;c;71;0;")},
       {&F::sdCGC_CPF, "TDigite", "sdCGC_CPF", {"tsDADOs", 8, 96}, digite("Cnpj ou Cpf;CGC_CPF;C;20;0;")},
       {&F::dFilial, "TDigite", "dFilial", {"tsDADOs", 200, 96}, digite("Filial;Filial;c;38;0")},
-      {&F::ddEmissao, "TDigDATA", "ddEmissao", {"tsDADOs", 8, 140}, {{"InfoDIGITE", "Emissão;EMISSAO;D;8;0"}, {"AutoDATA", true}}},
-      {&F::ddVencimento, "TDigDATA", "ddVencimento", {"tsDADOs", 120, 140}, {{"InfoDIGITE", "Vencimento;VENCIMENTO;D;8;0;"}, {"AutoDATA", true}}},
+      {&F::ddEmissao,
+       "TDigDATA",
+       "ddEmissao",
+       {"tsDADOs", 8, 140},
+       {{"InfoDIGITE", "Emissão;EMISSAO;D;8;0"}, {"AutoDATA", true}}},
+      {&F::ddVencimento,
+       "TDigDATA",
+       "ddVencimento",
+       {"tsDADOs", 120, 140},
+       {{"InfoDIGITE", "Vencimento;VENCIMENTO;D;8;0;"}, {"AutoDATA", true}}},
       {&F::dDias, "TDigite", "dDias", {"tsDADOs", 232, 140}, digite("Dias;DIAS;N;3;0;")},
       {&F::dValor, "TDigite", "dValor", {"tsDADOs", 290, 140}, digite("Valor;VALOR;N;10;2;")},
-      {&F::ddRECEBIMENTO, "TDigDATA", "ddRECEBIMENTO", {"tsDADOs", 420, 140}, {{"InfoDIGITE", "Recebimento;RECEBIMENTO;D;8;0;"}}},
-      {&F::dFORMA_DE_PAGAMENTO, "TDigite", "dFORMA_DE_PAGAMENTO", {"tsDADOs", 8, 184}, digite("Forma  de  pagamento;FORMA_DE_PAGAMENTO;C;28;0;")},
-      {&F::dPRAZO_DE_PAGAMENTO, "TDigite", "dPRAZO_DE_PAGAMENTO", {"tsDADOs", 240, 184}, digite("Prazo  de  PAGAMENTO;PRAZO_DE_PAGAMENTO;C;38;0;")},
+      {&F::ddRECEBIMENTO,
+       "TDigDATA",
+       "ddRECEBIMENTO",
+       {"tsDADOs", 420, 140},
+       {{"InfoDIGITE", "Recebimento;RECEBIMENTO;D;8;0;"}}},
+      {&F::dFORMA_DE_PAGAMENTO,
+       "TDigite",
+       "dFORMA_DE_PAGAMENTO",
+       {"tsDADOs", 8, 184},
+       digite("Forma  de  pagamento;FORMA_DE_PAGAMENTO;C;28;0;")},
+      {&F::dPRAZO_DE_PAGAMENTO,
+       "TDigite",
+       "dPRAZO_DE_PAGAMENTO",
+       {"tsDADOs", 240, 184},
+       digite("Prazo  de  PAGAMENTO;PRAZO_DE_PAGAMENTO;C;38;0;")},
       {&F::sdGRUPO, "TDigite", "sdGRUPO", {"tsDADOs", 560, 184}, digite("Grupo;GRUPO;C;20;0;")},
       {&F::dDESCRICAO, "TDigite", "dDESCRICAO", {"tsDADOs", 8, 228}, digite("Descrição;DESCRICAO;C;100;0;")},
       {&F::dOBSERVACAO, "TDigite", "dOBSERVACAO", {"tsDADOs", 8, 272}, digite("Observação;OBSERVACAO;c;99;0;")},
@@ -108,9 +127,9 @@ FormularioDECLARADO TfrmReceberSIMPLES::rControles() {
        "TDigSGbotoes",
        "dsgPARCELAs",
        {"tsDADOs", 8, 316, 780, 230},
-       {{"BOTOES", int(TDigSGbotoes::verCLEAR | TDigSGbotoes::verTudoPRAcima | TDigSGbotoes::verTudoPRAbaixo |
-                       TDigSGbotoes::verCopiar | TDigSGbotoes::verColar | TDigSGbotoes::verSAVE |
-                       TDigSGbotoes::verCIFRAO)},
+       {{"BOTOES",
+         int(TDigSGbotoes::verCLEAR | TDigSGbotoes::verTudoPRAcima | TDigSGbotoes::verTudoPRAbaixo |
+             TDigSGbotoes::verCopiar | TDigSGbotoes::verColar | TDigSGbotoes::verSAVE | TDigSGbotoes::verCIFRAO)},
         {"InfoDIGITEcols", ColunasSUBreceber},
         {"QuantidadeLINHAS", 98},
         {"CamposTOTALIZAR", "VALOR"},
@@ -124,8 +143,8 @@ FormularioDECLARADO TfrmReceberSIMPLES::rControles() {
       {{"CAMPOS", QStringList{"Pedido;PEDIDO;N;9;0;", "Nota;NOTA;n;9;0;", "Razão SOCIAL;RAZ_SOCIAL;C;39;0;",
                               "Emissão;EMISSAO;D;8;0;", "Vencimento;VENCIMENTO;D;8;0;",
                               "Recebimento;RECEBIMENTO;D;8;0;", "Valor;VALOR;N;10;2;", "Parcela;PARCELA;C;9;0;",
-                              "Observação;OBSERVACAO;c;40;0;", "Cnpj ou Cpf;CGC_CPF;C;20;0;",
-                              "Filial;FILIAL;C;30;0;", "Grupo;GRUPO;C;15;0;", "Nº da RECEITA;NUM_RECEITA;N;8;0;"}},
+                              "Observação;OBSERVACAO;c;40;0;", "Cnpj ou Cpf;CGC_CPF;C;20;0;", "Filial;FILIAL;C;30;0;",
+                              "Grupo;GRUPO;C;15;0;", "Nº da RECEITA;NUM_RECEITA;N;8;0;"}},
        {"BOTOES", rBotoesPESQUISAcadastro()},
        {"PrimeiroCAMPOpesquisa", "NOTA"},
        {"TabelaORIGEM", "fReceber;oEMISSAO"}});
@@ -191,7 +210,8 @@ void TfrmReceberSIMPLES::rSAVE() {
   // back whatever happens: the inserts below write into it. A new receivable takes its
   // universal key now, so that its sub-receipts and the bar's insert share it.
   if (EPCAatualSYS < 0 || EPCAatualSYS >= EPCAsys.size()) return;
-  if (EPCAsys[EPCAatualSYS].IdentificadorUNIVERSAL.isEmpty()) rUTILnovoGUID(EPCAsys[EPCAatualSYS].IdentificadorUNIVERSAL);
+  if (EPCAsys[EPCAatualSYS].IdentificadorUNIVERSAL.isEmpty())
+    rUTILnovoGUID(EPCAsys[EPCAatualSYS].IdentificadorUNIVERSAL);
   rUTILpushSTR(QStringLiteral("rSAVE.IU"), EPCAsys[EPCAatualSYS].IdentificadorUNIVERSAL);
   rUTILpushSTR(QStringLiteral("rSAVE.NR"), EPCAsys[EPCAatualSYS].NumREGISTRO);
   rUTILpushSTR(QStringLiteral("rSAVE.EP"), EPCAsys[EPCAatualSYS].EPCA);
@@ -205,10 +225,10 @@ void TfrmReceberSIMPLES::rSAVE() {
     chave << QStringLiteral("ITEM");
     conteudo << item;
   }
-  const ArrayString partes = {QStringLiteral("NOTA"),        QStringLiteral("PEDIDO"),      QStringLiteral("PARCELA"),
-                              QStringLiteral("ITEM"),        QStringLiteral("NUM_RECEITA"), QStringLiteral("NUM_CLIENTE"),
-                              QStringLiteral("RAZ_SOCIAL"),  QStringLiteral("CGC_CPF"),
-                              QStringLiteral("IdentificadorUNIVERSAL")};
+  const ArrayString partes = {
+      QStringLiteral("NOTA"),       QStringLiteral("PEDIDO"),      QStringLiteral("PARCELA"),
+      QStringLiteral("ITEM"),       QStringLiteral("NUM_RECEITA"), QStringLiteral("NUM_CLIENTE"),
+      QStringLiteral("RAZ_SOCIAL"), QStringLiteral("CGC_CPF"),     QStringLiteral("IdentificadorUNIVERSAL")};
   const ArrayString valores = {nota,
                                pedido,
                                parcela,

@@ -18,11 +18,10 @@ public:
   explicit TfrmReceberSIMPLES(QWidget* Pai = nullptr);
   static FormularioDECLARADO rControles();
 
-  TDigite *dNUM_RECEITA = nullptr, *sdNOTA = nullptr, *dPEDIDO = nullptr, *dPARCELA = nullptr,
-          *sdNUM_Cliente = nullptr, *sdRaz_Social = nullptr, *sdCGC_CPF = nullptr, *dFilial = nullptr,
-          *dDias = nullptr, *dValor = nullptr, *dFORMA_DE_PAGAMENTO = nullptr, *dPRAZO_DE_PAGAMENTO = nullptr,
-          *sdGRUPO = nullptr, *dDESCRICAO = nullptr, *dOBSERVACAO = nullptr, *dmUSUARIO = nullptr,
-          *snNOTApodeALTERAR = nullptr;
+  TDigite *dNUM_RECEITA = nullptr, *sdNOTA = nullptr, *dPEDIDO = nullptr, *dPARCELA = nullptr, *sdNUM_Cliente = nullptr,
+          *sdRaz_Social = nullptr, *sdCGC_CPF = nullptr, *dFilial = nullptr, *dDias = nullptr, *dValor = nullptr,
+          *dFORMA_DE_PAGAMENTO = nullptr, *dPRAZO_DE_PAGAMENTO = nullptr, *sdGRUPO = nullptr, *dDESCRICAO = nullptr,
+          *dOBSERVACAO = nullptr, *dmUSUARIO = nullptr, *snNOTApodeALTERAR = nullptr;
   TDigDATA *ddEmissao = nullptr, *ddVencimento = nullptr, *ddRECEBIMENTO = nullptr;
   TDigSGbotoes* dsgPARCELAs = nullptr;
   QFrame* pTOTAL = nullptr;
