@@ -69,14 +69,15 @@ FormularioDECLARADO TfrmPagarSIMPLES::rControles() {
        {"tsDADOs", 8, 272, 780, 250},
        {{"BOTOES", int(TDigSGbotoes::verCLEAR | TDigSGbotoes::verTudoPRAcima | TDigSGbotoes::verTudoPRAbaixo |
                        TDigSGbotoes::verCopiar | TDigSGbotoes::verColar | TDigSGbotoes::verSAVE)},
-        {"InfoDIGITEcols", QStringList{"Valor;VALOR;N;10;2;", "Vencimento;VENCIMENTO;D;8;0;",
-                                       "Pago DIA;Pagamento;D;8;0;", "CHEQUE.dinheiro.etc;CHEQUE;C;254;0;",
-                                       "Observação;OBSERVACAO;C;254;0;"}},
+        {"InfoDIGITEcols",
+         QStringList{"Valor;VALOR;N;10;2;", "Vencimento;VENCIMENTO;D;8;0;", "Pago DIA;Pagamento;D;8;0;",
+                     "CHEQUE.dinheiro.etc;CHEQUE;C;254;0;", "Observação;OBSERVACAO;C;254;0;"}},
         {"QuantidadeLINHAS", 98},
         {"CamposTOTALIZAR", "VALOR"},
         {"TabelaORIGEM", "fSubPAGAR"},
         {"TabelaDESTINO", "fSubPAGAR"}}},
   };
+  rNomesPROPRIOs(t);
   t += rLinhasPESQUISA(
       QStringLiteral("     Pesquisa  CONTAs  a  PAGAR     "),
       {{"CAMPOS", QStringList{"Pedido;PEDIDO;C;9;0;", "Grupo;GRUPO;C;13;0;", "Razão social;RAZ_SOCIAL;C;30;0;",
@@ -108,8 +109,9 @@ void TfrmPagarSIMPLES::rSAVE() {
   };
   const QString parcela = dPARCELA->ME->rTexto().trimmed();
   if (parcela.isEmpty()) {
-    parar(QStringLiteral("NÃO  É  POSSIVEL  SALVAR  UM  REGISTRO  COM  AS  INFORMAÇÕES  INCOMPLETAS ( Nº da DESPESA  "
-                         "e  PARCELA\"exemplo pedidoX-1\" )"));
+    parar(
+        QStringLiteral("NÃO  É  POSSIVEL  SALVAR  UM  REGISTRO  COM  AS  INFORMAÇÕES  INCOMPLETAS ( Nº da DESPESA  "
+                       "e  PARCELA\"exemplo pedidoX-1\" )"));
     return;
   }
   const qsizetype traco = parcela.indexOf(QLatin1Char('-'));
@@ -125,9 +127,12 @@ void TfrmPagarSIMPLES::rSAVE() {
   const regEPCA contexto = EPCAsys[EPCAatualSYS];
   QString universal = contexto.IdentificadorUNIVERSAL;
   if (universal.isEmpty()) rUTILnovoGUID(universal);
-  const ArrayString partes = {QStringLiteral("PEDIDO"),     QStringLiteral("ITEM"),
-                              QStringLiteral("PARCELA"),    QStringLiteral("NUM_Fornecedor"),
-                              QStringLiteral("RAZ_SOCIAL"), QStringLiteral("CGC_CPF"),
+  const ArrayString partes = {QStringLiteral("PEDIDO"),
+                              QStringLiteral("ITEM"),
+                              QStringLiteral("PARCELA"),
+                              QStringLiteral("NUM_Fornecedor"),
+                              QStringLiteral("RAZ_SOCIAL"),
+                              QStringLiteral("CGC_CPF"),
                               QStringLiteral("IdentificadorUNIVERSAL")};
   const ArrayString valores = {pedido,
                                item,
@@ -142,7 +147,8 @@ void TfrmPagarSIMPLES::rSAVE() {
   bool gravou = true;
   {
     TransacaoTABELAS t(ArrayString{tabela});
-    gravou = fV2->rDelete(tabela, tabela, ArrayString{QStringLiteral("PEDIDO"), QStringLiteral("ITEM"), QStringLiteral("PARCELA")},
+    gravou = fV2->rDelete(tabela, tabela,
+                          ArrayString{QStringLiteral("PEDIDO"), QStringLiteral("ITEM"), QStringLiteral("PARCELA")},
                           ArrayString{pedido, item, parcela});
     for (const auto& [campos, textos] : linhas) {
       if (!gravou) break;

@@ -31,7 +31,6 @@ public:
   // else the sub-payments of the order's instalment named by PARCELA.
   void rSAVE();
   void rPARCELA() {}
-
 };
 
 extern QPointer<TfrmPagarSIMPLES>& frmPagarSIMPLES;

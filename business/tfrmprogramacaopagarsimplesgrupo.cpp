@@ -59,6 +59,7 @@ FormularioDECLARADO TfrmPROGRAMACAOpagarSIMPLESgrupo::rControles() {
       {&F::dCGC_CPF, "TDigite", "dCGC_CPF", {"tsDADOs", 8, 296}, {{"InfoDIGITE", "Cnpj ou Cpf;CGC_CPF;C;20;0;"}}},
       {&F::dFILIAL, "TDigite", "dFILIAL", {"tsDADOs", 200, 296}, {{"InfoDIGITE", "Filial;FILIAL;C;20;0;"}}},
   };
+  rNomesPROPRIOs(t);
   t += rLinhasPESQUISA(
       QStringLiteral("     Pesquisa     "),
       {{"CAMPOS", QStringList{"Nº;NUM_PROGRAMACAO;N;8;0;", "Razão social;RAZ_SOCIAL;C;40;0;",

@@ -138,6 +138,7 @@ FormularioDECLARADO TfrmReceberSIMPLES::rControles() {
       {&F::pTOTAL, "QFrame", "pTOTAL", {"tsDADOs", 8, 550, 780, 26}, {}},
       {&F::lTOTAL, "QLabel", "lTOTAL", {"pTOTAL", 4, 2, 770, 22}, {}},
   };
+  rNomesPROPRIOs(t);
   t += rLinhasPESQUISA(
       QStringLiteral("     Pesquisa  CONTAs  a  RECEBER     "),
       {{"CAMPOS", QStringList{"Pedido;PEDIDO;N;9;0;", "Nota;NOTA;n;9;0;", "Razão SOCIAL;RAZ_SOCIAL;C;39;0;",

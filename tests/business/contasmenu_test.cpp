@@ -55,3 +55,34 @@ TEST_F(ContasTest, EachAccountsRoutineShowsItsFormFromTheMainMenu) {
     EXPECT_TRUE(mostrado);
   }
 }
+
+// Each accounts register builds from its declaration table: every control under its
+// name, every field definition parsed, every table named declared.
+#include "business/tfrmpagarsimples.h"
+#include "business/tfrmprogramacaopagarsimplesgrupo.h"
+#include "business/tfrmprogramacaorecebersimplesgrupo.h"
+#include "business/tfrmrecebersimples.h"
+#include "tests/support/formularios.h"
+
+#include <functional>
+#include <memory>
+
+TEST_F(ContasTest, EveryAccountsRegisterBuildsFromItsDeclaration) {
+  const struct {
+    const char* tela;
+    std::function<QWidget*()> criar;
+    FormularioDECLARADO controles;
+  } telas[] = {
+      {"TfrmReceberSIMPLES", [] { return new TfrmReceberSIMPLES; }, TfrmReceberSIMPLES::rControles()},
+      {"TfrmPagarSIMPLES", [] { return new TfrmPagarSIMPLES; }, TfrmPagarSIMPLES::rControles()},
+      {"TfrmPROGRAMACAOreceberSIMPLESgrupo", [] { return new TfrmPROGRAMACAOreceberSIMPLESgrupo; },
+       TfrmPROGRAMACAOreceberSIMPLESgrupo::rControles()},
+      {"TfrmPROGRAMACAOpagarSIMPLESgrupo", [] { return new TfrmPROGRAMACAOpagarSIMPLESgrupo; },
+       TfrmPROGRAMACAOpagarSIMPLESgrupo::rControles()},
+  };
+  for (const auto& t : telas) {
+    SCOPED_TRACE(t.tela);
+    std::unique_ptr<QWidget> form(t.criar());
+    rConferirFORMULARIO(form.get(), t.controles);
+  }
+}

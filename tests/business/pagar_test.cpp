@@ -50,6 +50,5 @@ TEST_F(ContasTest, PayablesGridButtonReplacesTheInstalmentsSubPaymentsOrSavesThe
   QTest::mouseClick(f->dsgPARCELAs->sbSAVE, Qt::LeftButton);
   EXPECT_EQ(linhas("SELECT NUM_DESPESA, VALOR, RAZ_SOCIAL FROM FPAGAR"), QStringList({"12|100|LUZ"}))
       << mensagens().join('|').toStdString();
-  EXPECT_EQ(linhas("SELECT NUM_DESPESA, VALOR FROM FSUBPAGAR WHERE NUM_DESPESA IS NOT NULL"),
-            QStringList({"12|100"}));
+  EXPECT_EQ(linhas("SELECT NUM_DESPESA, VALOR FROM FSUBPAGAR WHERE NUM_DESPESA IS NOT NULL"), QStringList({"12|100"}));
 }
