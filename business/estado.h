@@ -23,6 +23,7 @@ class TfrmPROGRAMACAOpagarSIMPLESgrupo;
 class TfrmPAGAReRECEBERmensal;
 class TfrmReceberSIMPLES;
 class TfrmPagarSIMPLES;
+class TfrmCustoEQUIPAMENTO;
 
 struct EstadoNEGOCIOS {
   // ---- registers, users and rights: the forms made on first use and kept
@@ -49,6 +50,7 @@ struct EstadoNEGOCIOS {
   QPointer<TfrmPAGAReRECEBERmensal> frmPAGAReRECEBERmensal;
   QPointer<TfrmReceberSIMPLES> frmReceberSIMPLES;
   QPointer<TfrmPagarSIMPLES> frmPagarSIMPLES;
+  QPointer<TfrmCustoEQUIPAMENTO> frmCustoEQUIPAMENTO;
   // ---- end of the receivables and payables block
 };
 extern EstadoNEGOCIOS NegociosESTADO;

@@ -6,6 +6,7 @@
 #include "business/tdigreceberpagar.h"
 #include "business/tfrmagenciacomclientes.h"
 #include "business/tfrmclientepfsimples.h"
+#include "business/tfrmcustoequipamento.h"
 #include "business/tfrmempresaeventos.h"
 #include "business/tfrmequipes.h"
 #include "business/tfrmfornecedor.h"
@@ -50,4 +51,5 @@ void rInstalarNEGOCIO() {
   rRegistrarROTINAmenu(QStringLiteral("rShowPAGAReRECEBERmensal"), rShowPAGAReRECEBERmensal);
   rRegistrarROTINAmenu(QStringLiteral("rShowReceberSIMPLES"), rShowReceberSIMPLES);
   rRegistrarROTINAmenu(QStringLiteral("rShowPagarSIMPLES"), rShowPagarSIMPLES);
+  rRegistrarROTINAmenu(QStringLiteral("rShowCustoEQUIPAMENTO"), rShowCustoEQUIPAMENTO);
 }

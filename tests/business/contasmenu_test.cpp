@@ -38,6 +38,8 @@ TEST_F(ContasTest, EachAccountsRoutineShowsItsFormFromTheMainMenu) {
        "Manipulando  as  PROGRAMAÇÕES  de  RECEBIMENTOS"},
       {{"Cadastros", "Contas a PAGAR", "Programação de contas a PAGAR"},
        "Manipulando  as  PROGRAMAÇÕES  de  PAGAMENTOS"},
+      {{"Cadastros", "Contas a PAGAR", "Custo de manutenção dos EQUIPAMENTOS"},
+       "Manipulando  o  cadastro  de  custo  de  manutenção  do  EQUIPAMENTO"},
       {{"Relatórios", "Contas a RECEBER", "Mensal"}, "Total  mensal  PAGAR  e  RECEBER"},
       {{"Relatórios", "Contas a PAGAR", "Mensal"}, "Total  mensal  PAGAR  e  RECEBER"},
   };
@@ -58,6 +60,7 @@ TEST_F(ContasTest, EachAccountsRoutineShowsItsFormFromTheMainMenu) {
 
 // Each accounts register builds from its declaration table: every control under its
 // name, every field definition parsed, every table named declared.
+#include "business/tfrmcustoequipamento.h"
 #include "business/tfrmpagarsimples.h"
 #include "business/tfrmprogramacaopagarsimplesgrupo.h"
 #include "business/tfrmprogramacaorecebersimplesgrupo.h"
@@ -75,6 +78,7 @@ TEST_F(ContasTest, EveryAccountsRegisterBuildsFromItsDeclaration) {
   } telas[] = {
       {"TfrmReceberSIMPLES", [] { return new TfrmReceberSIMPLES; }, TfrmReceberSIMPLES::rControles()},
       {"TfrmPagarSIMPLES", [] { return new TfrmPagarSIMPLES; }, TfrmPagarSIMPLES::rControles()},
+      {"TfrmCustoEQUIPAMENTO", [] { return new TfrmCustoEQUIPAMENTO; }, TfrmCustoEQUIPAMENTO::rControles()},
       {"TfrmPROGRAMACAOreceberSIMPLESgrupo", [] { return new TfrmPROGRAMACAOreceberSIMPLESgrupo; },
        TfrmPROGRAMACAOreceberSIMPLESgrupo::rControles()},
       {"TfrmPROGRAMACAOpagarSIMPLESgrupo", [] { return new TfrmPROGRAMACAOpagarSIMPLESgrupo; },

@@ -1,11 +1,15 @@
 // The payables register's grid button: without an expense number it replaces the
 // sub-payments of the order's instalment named by PARCELA; with one it runs the full
 // save of the record.
+#include "business/tfrmcustoequipamento.h"
 #include "business/tfrmpagarsimples.h"
+#include "entry/barra/tdbg.h"
+#include "entry/barra/tepcagrid.h"
 #include "entry/grade/tdigsgbotoes.h"
 #include "entry/grade/tsg.h"
 #include "tests/business/contas_fixture.h"
 
+#include <QAbstractItemModel>
 #include <QTest>
 #include <QToolButton>
 
@@ -51,4 +55,33 @@ TEST_F(ContasTest, PayablesGridButtonReplacesTheInstalmentsSubPaymentsOrSavesThe
   EXPECT_EQ(linhas("SELECT NUM_DESPESA, VALOR, RAZ_SOCIAL FROM FPAGAR"), QStringList({"12|100|LUZ"}))
       << mensagens().join('|').toStdString();
   EXPECT_EQ(linhas("SELECT NUM_DESPESA, VALOR FROM FSUBPAGAR WHERE NUM_DESPESA IS NOT NULL"), QStringList({"12|100"}));
+}
+
+// A maintenance expense is a payable of document type "M", and the register's search
+// lists those only.
+TEST_F(ContasTest, MaintenanceExpensesAreTypedMAndListedApart) {
+  sql("INSERT INTO FPAGAR (IDENTIFICADORUNIVERSAL, NUM_DESPESA, TIPO_DOCUMENTO, DESCRICAO) VALUES ('P1', 1, 'P', "
+      "'PEDIDO')");
+  rShowCustoEQUIPAMENTO();
+  TfrmCustoEQUIPAMENTO* f = frmCustoEQUIPAMENTO;
+  ticks(3);
+  por(f->dNUM_DESPESA, "2");
+  por(f->sdGRUPO, "SOM");
+  por(f->sdCODIGO, "CX01");
+  por(f->dDESCRICAO, "TROCA DO ALTO-FALANTE");
+  por(f->dValor, "250,00");
+  ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
+  EXPECT_EQ(linhas("SELECT NUM_DESPESA, TIPO_DOCUMENTO, GRUPO, CODIGO, VALOR FROM FPAGAR ORDER BY NUM_DESPESA"),
+            QStringList({"1|P|||0", "2|M|SOM|CX01|250"}));
+  EXPECT_FALSE(f->dTIPO_DOCUMENTO->isVisible());
+
+  f->egPESQUISA->rInicializacao();
+  QAbstractItemModel* m = f->egPESQUISA->DBG->model();
+  ASSERT_TRUE(m);
+  QStringList descricoes;
+  for (int r = 0; r < m->rowCount(); ++r)
+    for (int c = 0; c < m->columnCount(); ++c)
+      if (const QString t = m->index(r, c).data().toString().trimmed(); t == "TROCA DO ALTO-FALANTE" || t == "PEDIDO")
+        descricoes << t;
+  EXPECT_EQ(descricoes, QStringList({"TROCA DO ALTO-FALANTE"}));
 }
