@@ -63,7 +63,7 @@ arvore = fonte[fonte.index("const QList<NoMENU>& arvore()"):]
 arvore = arvore[:arvore.index("}();")]
 pilha, caminhos = [], []
 filhos = {(): []}  # the captions of each menu, separators left out
-for m in re.finditer(r'grupo\("([^"]*)",\s*\{|(?:\bE|\bitem)\("([^"]*)"|\}\)', arvore):
+for m in re.finditer(r'grupo\(\s*"([^"]*)",\s*\{|(?:\bE|\bitem)\("([^"]*)"|\}\)', arvore):
     if m.group(1) is not None:
         filhos[tuple(pilha)].append(m.group(1))
         pilha.append(m.group(1))
