@@ -11,19 +11,22 @@ QPointer<TfrmCustoEQUIPAMENTO>& frmCustoEQUIPAMENTO = NegociosESTADO.frmCustoEQU
 
 FormularioDECLARADO TfrmCustoEQUIPAMENTO::rControles() {
   using F = TfrmCustoEQUIPAMENTO;
-  FormularioDECLARADO t =
-      rLinhasCADASTRO(QStringLiteral("     CUSTO  de  MANUTENÇÃO     "),
-                      {{"AutoCODIGO", true},
-                       {"AlterarCAMPOsCHAVEs", true},
-                       {"BOTOES", rBotoesCADASTRO({verRepetirREGs})},
-                       {"TABELAsCADASTRO", QStringList{"fPagar;oNUM_DESPESA"}}});
+  FormularioDECLARADO t = rLinhasCADASTRO(QStringLiteral("     CUSTO  de  MANUTENÇÃO     "),
+                                          {{"AutoCODIGO", true},
+                                           {"AlterarCAMPOsCHAVEs", true},
+                                           {"BOTOES", rBotoesCADASTRO({verRepetirREGs})},
+                                           {"TABELAsCADASTRO", QStringList{"fPagar;oNUM_DESPESA"}}});
   t += FormularioDECLARADO{
       {&F::dNUM_DESPESA,
        "TDigite",
        "dNUM_DESPESA",
        {"tsDADOs", 8, 8},
        {{"InfoDIGITE", "Nº  da  DESPESA;NUM_DESPESA;N;8;0;"}}},
-      {&F::sdGRUPO, "TDigite", "sdGRUPO", {"tsDADOs", 8, 56}, {{"InfoDIGITE", "Grupo;GRUPO;C;13;0;"}, {"Not_EMPTY", true}}},
+      {&F::sdGRUPO,
+       "TDigite",
+       "sdGRUPO",
+       {"tsDADOs", 8, 56},
+       {{"InfoDIGITE", "Grupo;GRUPO;C;13;0;"}, {"Not_EMPTY", true}}},
       {&F::sdCODIGO,
        "TDigite",
        "sdCODIGO",

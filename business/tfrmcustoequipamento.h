@@ -12,8 +12,8 @@ class TfrmCustoEQUIPAMENTO : public TCadastroBASE {
 public:
   explicit TfrmCustoEQUIPAMENTO(QWidget* Pai = nullptr);
   static FormularioDECLARADO rControles();
-  TDigite *dNUM_DESPESA = nullptr, *sdGRUPO = nullptr, *sdCODIGO = nullptr, *dDESCRICAO = nullptr,
-          *dValor = nullptr, *dObservacao = nullptr, *dTIPO_DOCUMENTO = nullptr;
+  TDigite *dNUM_DESPESA = nullptr, *sdGRUPO = nullptr, *sdCODIGO = nullptr, *dDESCRICAO = nullptr, *dValor = nullptr,
+          *dObservacao = nullptr, *dTIPO_DOCUMENTO = nullptr;
   TDigDATA *ddEmissao = nullptr, *ddVencimento = nullptr;
 };
 

@@ -169,19 +169,23 @@ bool TfrmPAGAReRECEBERmensal::rSomas(bool Receber, QList<QPair<QDate, double>>& 
     qs.rClose();
     qs.rInicializacao(tabela);
     qs.rVERcreateQUERY();
-    if (!qs.rExecSQL(QStringLiteral("Select * From ") + tabela + QStringLiteral(" where ") + campo +
-                         QStringLiteral(" >=:DataINI and ") + campo + QStringLiteral(" <=:DataFIM Order By ") + campo,
+    // Only the columns the cells need are read.
+    const QString colunas = QStringLiteral("Vencimento, ") + quitacao + QStringLiteral(", VALOR");
+    if (!qs.rExecSQL(QStringLiteral("Select ") + colunas + QStringLiteral(" From ") + tabela +
+                         QStringLiteral(" where ") + campo + QStringLiteral(" >=:DataINI and ") + campo +
+                         QStringLiteral(" <=:DataFIM Order By ") + campo,
                      ArrayString{DataINI, DataFIM}, false))
       return false;
     QMap<QDate, double> porDIA;
+    TField* q = qs.rFieldByName(quitacao);
+    TField* d = qs.rFieldByName(campo);
+    TField* v = qs.rFieldByName(QStringLiteral("VALOR"));
+    if (!d || !v) return false;
     for (qs.rFirst(); qs.rNotEOF(); qs.rNext()) {
-      TField* q = qs.rFieldByName(quitacao);
       const bool quitada = q && q->Value().toDate().isValid();
       if ((soQUITADAS && !quitada) || (soABERTAS && quitada)) continue;
-      TField* d = qs.rFieldByName(campo);
-      TField* v = qs.rFieldByName(QStringLiteral("VALOR"));
-      if (!d || !v || !d->Value().toDate().isValid()) continue;
-      porDIA[d->Value().toDate()] += v->Value().toDouble();
+      const QDate data = d->Value().toDate();
+      if (data.isValid()) porDIA[data] += v->Value().toDouble();
     }
     for (auto it = porDIA.cbegin(); it != porDIA.cend(); ++it) Somas << qMakePair(it.key(), it.value());
     return true;
