@@ -83,7 +83,9 @@ void TProgramacaoBASE::rSavePROGRAMACAO() {
   if (!rGerar(datas)) EpcaBARRA1->ContinueSAVE = false;
 }
 
-void TProgramacaoBASE::rDelPROGRAMACAO() { rGerar({}); }
+void TProgramacaoBASE::rDelPROGRAMACAO() {
+  if (!rGerar({})) EpcaBARRA1->ContinueDEL = false;
+}
 
 bool TProgramacaoBASE::rGerar(const QList<QDate>& Datas) {
   const QString numero = dNUM_Programacao->ME->rTexto().trimmed();

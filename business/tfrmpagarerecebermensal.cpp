@@ -56,7 +56,7 @@ TfrmPAGAReRECEBERmensal::TfrmPAGAReRECEBERmensal(QWidget* Pai) : QWidget(Pai) {
   setWindowTitle(QStringLiteral("Total  mensal  PAGAR  e  RECEBER"));
   pBarra = new QWidget(this);
   pBarra->setObjectName(QStringLiteral("pBarra"));
-  pBarra->setGeometry(0, 0, 1180, 70);
+  pBarra->setGeometry(0, 0, 1080, 70);
   auto* lm = new QLabel(QStringLiteral("Mês"), pBarra);
   lm->setGeometry(8, 4, 60, 16);
   seMES = new QSpinBox(pBarra);
@@ -92,7 +92,7 @@ TfrmPAGAReRECEBERmensal::TfrmPAGAReRECEBERmensal(QWidget* Pai) : QWidget(Pai) {
   mMENSAGEM = new QPlainTextEdit(pBarra);
   mMENSAGEM->setObjectName(QStringLiteral("mMENSAGEM"));
   mMENSAGEM->setReadOnly(true);
-  mMENSAGEM->setGeometry(684, 8, 480, 50);
+  mMENSAGEM->setGeometry(684, 8, 380, 50);
   const QStringList nomes = {"Domingo", "Segunda", "Terça", "Quarta", "Quinta", "Sexta", "Sabádo"};
   for (int i = 0; i < 7; ++i) {
     auto* p = new QLabel(nomes[i], this);
@@ -106,7 +106,7 @@ TfrmPAGAReRECEBERmensal::TfrmPAGAReRECEBERmensal(QWidget* Pai) : QWidget(Pai) {
   pQUADROs->lower();
   pTOTAIS = new QWidget(this);
   pTOTAIS->setObjectName(QStringLiteral("pTOTAIS"));
-  pTOTAIS->setGeometry(880, 70, 300, 640);
+  pTOTAIS->setGeometry(880, 70, 196, 640);
   const QStringList titulos = {QStringLiteral("Totais( mes xx )"), QStringLiteral("1º Quinzena"),
                                QStringLiteral("2º Quinzena"),      QStringLiteral("1º SEMANA"),
                                QStringLiteral("2º SEMANA"),        QStringLiteral("3º SEMANA"),
@@ -115,14 +115,16 @@ TfrmPAGAReRECEBERmensal::TfrmPAGAReRECEBERmensal(QWidget* Pai) : QWidget(Pai) {
   for (int i = 0; i < 7; ++i) {
     TotaisCAIXA& c = *caixas[i];
     c.GB = new QGroupBox(titulos[i], pTOTAIS);
-    c.GB->setGeometry(4, 4 + 90 * i, 130, 88);
+    c.GB->setGeometry(4, 4 + 90 * i, 180, 88);
     c.RECEBER = rotulo(c.GB, 23, QStringLiteral("0,00"), QStringLiteral("Tahoma"), 11);
     c.PAGAR = rotulo(c.GB, 42, QStringLiteral("0,00"), QStringLiteral("Tahoma"), 11);
     c.PAGAR->setStyleSheet(QStringLiteral("color: blue"));
     rotulo(c.GB, 59, QStringLiteral("____________________"), QStringLiteral("Small Fonts"), 4);
     c.TOTAL = rotulo(c.GB, 66, QStringLiteral("R$ 0,00"), QStringLiteral("Tahoma"), 11);
+    // A month's amounts are wider than a day's.
+    for (QLabel* l : c.GB->findChildren<QLabel*>()) l->setGeometry(8, l->y(), 164, l->height());
   }
-  resize(1180, 720);
+  resize(1080, 720);
 }
 
 void TfrmPAGAReRECEBERmensal::rCreateDIAs() {

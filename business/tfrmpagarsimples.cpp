@@ -28,7 +28,7 @@ FormularioDECLARADO TfrmPagarSIMPLES::rControles() {
       rLinhasCADASTRO(QStringLiteral("     CONTA  a  PAGAR     "),
                       {{"AutoCODIGO", true},
                        {"AlterarCAMPOsCHAVEs", false},
-                       {"BOTOES", rBotoesCADASTRO({verRepetirREGs, verVIDEO})},
+                       {"BOTOES", rBotoesCADASTRO({verRepetirREGs})},
                        {"TABELAsCADASTRO", QStringList{"fPagar;oNUM_DESPESA", "fSubPAGAR;oNUM_DESPESA"}},
                        {"TABELAsPESQUISA", QStringList{"fPagar;oNUM_DESPESA", "fSubPAGAR;oNUM_DESPESA"}}});
   t += FormularioDECLARADO{
@@ -94,7 +94,7 @@ TfrmPagarSIMPLES::TfrmPagarSIMPLES(QWidget* Pai) : TCadastroBASE(Pai) {
   setObjectName(QStringLiteral("frmPagarSIMPLES"));
   setWindowTitle(QStringLiteral("Manipulando  o  cadastro  de  CONTAS  a  PAGAR"));
   rMontarFORMULARIO(this, rControles());
-  rLigarCADASTRO(dNUM_DESPESA, 820, 640);
+  rLigarCADASTRO(dNUM_DESPESA, 820, 620);
   dsgPARCELAs->ExecSAVEclick = [this] { rSAVE(); };
 }
 

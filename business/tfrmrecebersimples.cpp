@@ -75,7 +75,7 @@ FormularioDECLARADO TfrmReceberSIMPLES::rControles() {
       rLinhasCADASTRO(QStringLiteral("     CONTA  a  RECEBER     "),
                       {{"AutoCODIGO", true},
                        {"AlterarCAMPOsCHAVEs", false},
-                       {"BOTOES", rBotoesCADASTRO({verRepetirREGs, verVIDEO})},
+                       {"BOTOES", rBotoesCADASTRO({verRepetirREGs})},
                        {"TABELAsCADASTRO", QStringList{"fReceber;oNUM_RECEITA"}},
                        {"TABELAsPESQUISA", QStringList{"fReceber;oNUM_RECEITA", "fSubRECEBER;oPARCELA_NUM_RECEITA"}}});
   t += FormularioDECLARADO{
@@ -156,7 +156,7 @@ TfrmReceberSIMPLES::TfrmReceberSIMPLES(QWidget* Pai) : TCadastroBASE(Pai) {
   setObjectName(QStringLiteral("frmReceberSIMPLES"));
   setWindowTitle(QStringLiteral("Manipulando  o  cadastro  de  CONTAS  A  RECEBER"));
   rMontarFORMULARIO(this, rControles());
-  rLigarCADASTRO(dNUM_RECEITA, 820, 680);
+  rLigarCADASTRO(dNUM_RECEITA, 820, 740);
   dPARCELA->setEnabled(false);
   dmUSUARIO->setEnabled(false);
   snNOTApodeALTERAR->hide();
