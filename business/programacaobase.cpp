@@ -34,7 +34,8 @@ qint32 diaDOmes(const QString& Texto) {
 QList<QDate> rDatasPROGRAMACAO(const QString& DiaMES1, const QString& DiaMES2, const QString& DiaSEMANA, qint32 Meses) {
   QList<QDate> r;
   const QDate trabalho = dtToQDate(DataSYS);
-  const QDate hoje = dtToQDate(HojeSYS);
+  // Before the start-up date is taken, the series starts on the machine's date.
+  const QDate hoje = HojeSYS > 0 ? dtToQDate(HojeSYS) : QDate::currentDate();
   const QString semana = DiaSEMANA.trimmed().toUpper();
   if (!semana.isEmpty()) {
     const qint32 alvo = DiasSEMANA.indexOf(semana) + 1;  // Qt's day of week
@@ -65,7 +66,7 @@ void TProgramacaoBASE::rLigarPROGRAMACAO(const QString& Tabela, const QString& Q
 
 void TProgramacaoBASE::rSavePROGRAMACAO() {
   MESEs = qMax(0, diaDOmes(dQtdMESEs->ME->rTexto()));
-  DIAs = qint32(dtToQDate(HojeSYS).daysTo(dtToQDate(DataSYS).addMonths(MESEs)));
+  DIAs = qint32((HojeSYS > 0 ? dtToQDate(HojeSYS) : QDate::currentDate()).daysTo(dtToQDate(DataSYS).addMonths(MESEs)));
   const QString dia1 = sdlbDiaMES1->ME->rTexto().trimmed();
   const QString dia2 = sdlbDiaMES2->ME->rTexto().trimmed();
   const QString semana = sdlbDiaSEMANA->ME->rTexto().trimmed();
