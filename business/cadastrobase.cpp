@@ -111,3 +111,8 @@ void rMostrarCADASTRO(QWidget* Form, QWidget* Foco) {
     Foco->setFocus();
   }
 }
+
+void rNomesPROPRIOs(FormularioDECLARADO& Tabela) {
+  for (ControleDECLARADO& c : Tabela)
+    if (c.Classe == "TDigite") c.Propriedades.prepend({"AutoNAME", false});
+}

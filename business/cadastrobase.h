@@ -44,6 +44,10 @@ quint32 rBotoesPESQUISAcadastro();
 // those given.
 uint rBotoesCADASTRO(std::initializer_list<int> Mais = {});
 
+// The entries whose names the form gives keep them: their field definitions do not
+// rename them after the field.
+void rNomesPROPRIOs(FormularioDECLARADO& Tabela);
+
 // Shows a register made on first use: in front, the focus on the entry (or the frame's
 // edit). The form becomes the current form.
 void rMostrarCADASTRO(QWidget* Form, QWidget* Foco);

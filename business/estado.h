@@ -22,6 +22,12 @@ class TfrmProdutoNUMserie;
 class TfrmEXPEDICAO;
 class TfrmVerITENs;
 class TfrmOrcaEVENTO;
+class TfrmPROGRAMACAOreceberSIMPLESgrupo;
+class TfrmPROGRAMACAOpagarSIMPLESgrupo;
+class TfrmPAGAReRECEBERmensal;
+class TfrmReceberSIMPLES;
+class TfrmPagarSIMPLES;
+class TfrmCustoEQUIPAMENTO;
 
 struct EstadoNEGOCIOS {
   // ---- registers, users and rights: the forms made on first use and kept
@@ -50,5 +56,14 @@ struct EstadoNEGOCIOS {
 
   // ---- quotes: the quote form, made on first use and kept
   QPointer<TfrmOrcaEVENTO> frmOrcaEVENTO;
+
+  // ---- receivables and payables: the forms made on first use and kept
+  QPointer<TfrmPROGRAMACAOreceberSIMPLESgrupo> frmPROGRAMACAOreceberSIMPLESgrupo;
+  QPointer<TfrmPROGRAMACAOpagarSIMPLESgrupo> frmPROGRAMACAOpagarSIMPLESgrupo;
+  QPointer<TfrmPAGAReRECEBERmensal> frmPAGAReRECEBERmensal;
+  QPointer<TfrmReceberSIMPLES> frmReceberSIMPLES;
+  QPointer<TfrmPagarSIMPLES> frmPagarSIMPLES;
+  QPointer<TfrmCustoEQUIPAMENTO> frmCustoEQUIPAMENTO;
+  // ---- end of the receivables and payables block
 };
 extern EstadoNEGOCIOS NegociosESTADO;

@@ -6,6 +6,7 @@
 #include "business/tdigreceberpagar.h"
 #include "business/tfrmagenciacomclientes.h"
 #include "business/tfrmclientepfsimples.h"
+#include "business/tfrmcustoequipamento.h"
 #include "business/tfrmempresaeventos.h"
 #include "business/tfrmequipes.h"
 #include "business/tfrmfornecedor.h"
@@ -17,6 +18,11 @@
 #include "business/tfrmexpedicao.h"
 #include "business/tfrmorcaevento.h"
 #include "business/tfrmprodutonumserie.h"
+#include "business/tfrmpagarerecebermensal.h"
+#include "business/tfrmpagarsimples.h"
+#include "business/tfrmprogramacaopagarsimplesgrupo.h"
+#include "business/tfrmprogramacaorecebersimplesgrupo.h"
+#include "business/tfrmrecebersimples.h"
 #include "business/tfrmsenhacomusuario.h"
 #include "business/tfrmveritens.h"
 #include "entry/formulario.h"
@@ -50,4 +56,12 @@ void rInstalarNEGOCIO() {
 
   // Quotes.
   rRegistrarROTINAmenu(QStringLiteral("rShowOrcaEVENTO"), rShowOrcaEVENTO);
+
+  // Receivables and payables.
+  rRegistrarROTINAmenu(QStringLiteral("rShowPROGRAMACAOreceberSIMPLESgrupo"), rShowPROGRAMACAOreceberSIMPLESgrupo);
+  rRegistrarROTINAmenu(QStringLiteral("rShowPROGRAMACAOpagarSIMPLESgrupo"), rShowPROGRAMACAOpagarSIMPLESgrupo);
+  rRegistrarROTINAmenu(QStringLiteral("rShowPAGAReRECEBERmensal"), rShowPAGAReRECEBERmensal);
+  rRegistrarROTINAmenu(QStringLiteral("rShowReceberSIMPLES"), rShowReceberSIMPLES);
+  rRegistrarROTINAmenu(QStringLiteral("rShowPagarSIMPLES"), rShowPagarSIMPLES);
+  rRegistrarROTINAmenu(QStringLiteral("rShowCustoEQUIPAMENTO"), rShowCustoEQUIPAMENTO);
 }

@@ -184,18 +184,23 @@ void TfrmSubPAGARreceber::rCarregar(TSG* g, qint32 QSG) {
     }
 }
 
+void rLinhaSALDOparcela(QLabel* Linha, double Valor, double Soma) {
+  if (!Linha) return;
+  const double D = Valor - Soma;
+  QString cor = QStringLiteral("black");
+  if (std::abs(D) >= 0.0001) cor = D > 0 ? QStringLiteral("red") : QStringLiteral("green");
+  Linha->setStyleSheet(QStringLiteral("color: ") + cor + QLatin1Char(';'));
+  Linha->setText(QStringLiteral("Parcela ") + valor11(Valor) + QStringLiteral("  CH.DH.etc ") + valor11(Soma) +
+                 QStringLiteral("  saldo ") + (D > 0 && std::abs(D) >= 0.0001 ? QStringLiteral("-") : QString()) +
+                 valor11(std::abs(D)));
+}
+
 void TfrmSubPAGARreceber::rCalcularVALORES() {
   TSG* g = sgATUAL >= 0 && sgATUAL < sgSPR.size() ? sgSPR[sgATUAL].data() : nullptr;
   double S = 0;
   if (g)
     for (qint32 r = g->RowINI; r <= g->RowFIM; ++r) S += g->rAsFloat(r, QStringLiteral("VALOR"));
-  const double D = ValorPARCELA - S;
-  QString cor = QStringLiteral("black");
-  if (std::abs(D) >= 0.0001) cor = D > 0 ? QStringLiteral("red") : QStringLiteral("green");
-  lTOTAL->setStyleSheet(QStringLiteral("color: ") + cor + QLatin1Char(';'));
-  lTOTAL->setText(QStringLiteral("Parcela ") + valor11(ValorPARCELA) + QStringLiteral("  CH.DH.etc ") + valor11(S) +
-                  QStringLiteral("  saldo ") + (D > 0 && std::abs(D) >= 0.0001 ? QStringLiteral("-") : QString()) +
-                  valor11(std::abs(D)));
+  rLinhaSALDOparcela(lTOTAL, ValorPARCELA, S);
 }
 
 void TfrmSubPAGARreceber::cbQITEMChange() {

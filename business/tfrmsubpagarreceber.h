@@ -19,6 +19,11 @@ class QLabel;
 class QToolButton;
 class TSG;
 
+// The balance line of an instalment against the sum of its documents: "Parcela " +
+// value + "  CH.DH.etc " + sum + "  saldo " + rest ("-" first when short), black when
+// settled, red when short, green when over.
+void rLinhaSALDOparcela(QLabel* Linha, double Valor, double Soma);
+
 class TfrmSubPAGARreceber : public QWidget {
   Q_OBJECT
 public:

@@ -1,0 +1,21 @@
+#pragma once
+// TfrmCustoEQUIPAMENTO: the register of equipment maintenance expenses ("Manipulando  o
+// cadastro  de  custo  de  manutenção  do  EQUIPAMENTO"), payables of document type "M".
+#include "business/cadastrobase.h"
+
+#include <QPointer>
+
+class TDigDATA;
+
+class TfrmCustoEQUIPAMENTO : public TCadastroBASE {
+  Q_OBJECT
+public:
+  explicit TfrmCustoEQUIPAMENTO(QWidget* Pai = nullptr);
+  static FormularioDECLARADO rControles();
+  TDigite *dNUM_DESPESA = nullptr, *sdGRUPO = nullptr, *sdCODIGO = nullptr, *dDESCRICAO = nullptr, *dValor = nullptr,
+          *dObservacao = nullptr, *dTIPO_DOCUMENTO = nullptr;
+  TDigDATA *ddEmissao = nullptr, *ddVencimento = nullptr;
+};
+
+extern QPointer<TfrmCustoEQUIPAMENTO>& frmCustoEQUIPAMENTO;
+void rShowCustoEQUIPAMENTO();

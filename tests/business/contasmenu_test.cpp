@@ -1,0 +1,92 @@
+// The receivables and payables routines reached from the real main menu: each item
+// shows its form, never the "not available" box.
+#include "app/menuprincipal.h"
+#include "tests/business/contas_fixture.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+QAction* item(QWidget* Menu, const QStringList& Caminho) {
+  QList<QAction*> acoes = Menu->actions();
+  QAction* achado = nullptr;
+  for (const QString& legenda : Caminho) {
+    achado = nullptr;
+    for (QAction* a : acoes)
+      if (a->text().remove(u'&') == legenda) achado = a;
+    if (!achado) return nullptr;
+    if (achado->menu()) acoes = achado->menu()->actions();
+  }
+  return achado;
+}
+
+}  // namespace
+
+TEST_F(ContasTest, EachAccountsRoutineShowsItsFormFromTheMainMenu) {
+  rInstalarNEGOCIO();
+  QMenuBar barra;
+  rCriarMainMENU(&barra, true, false, rMainMenuClick);
+  const struct {
+    QStringList caminho;
+    const char* titulo;
+  } casos[] = {
+      {{"Cadastros", "Contas a RECEBER", "Contas a RECEBER"}, "Manipulando  o  cadastro  de  CONTAS  A  RECEBER"},
+      {{"Cadastros", "Contas a PAGAR", "Contas a PAGAR"}, "Manipulando  o  cadastro  de  CONTAS  a  PAGAR"},
+      {{"Cadastros", "Contas a RECEBER", "Programação de contas a RECEBER"},
+       "Manipulando  as  PROGRAMAÇÕES  de  RECEBIMENTOS"},
+      {{"Cadastros", "Contas a PAGAR", "Programação de contas a PAGAR"},
+       "Manipulando  as  PROGRAMAÇÕES  de  PAGAMENTOS"},
+      {{"Cadastros", "Contas a PAGAR", "Custo de manutenção dos EQUIPAMENTOS"},
+       "Manipulando  o  cadastro  de  custo  de  manutenção  do  EQUIPAMENTO"},
+      {{"Relatórios", "Contas a RECEBER", "Mensal"}, "Total  mensal  PAGAR  e  RECEBER"},
+      {{"Relatórios", "Contas a PAGAR", "Mensal"}, "Total  mensal  PAGAR  e  RECEBER"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caminho.join(" / ").toStdString());
+    boxes.clear();
+    QAction* a = item(&barra, c.caminho);
+    ASSERT_TRUE(a);
+    for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
+    a->trigger();
+    bool mostrado = false;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      mostrado = mostrado || (w->isVisible() && w->windowTitle() == QString::fromUtf8(c.titulo));
+    for (const auto& p : boxes.requests()) EXPECT_NE(p.text, TelaINDISPONIVELsys);
+    EXPECT_TRUE(mostrado);
+  }
+}
+
+// Each accounts register builds from its declaration table: every control under its
+// name, every field definition parsed, every table named declared.
+#include "business/tfrmcustoequipamento.h"
+#include "business/tfrmpagarsimples.h"
+#include "business/tfrmprogramacaopagarsimplesgrupo.h"
+#include "business/tfrmprogramacaorecebersimplesgrupo.h"
+#include "business/tfrmrecebersimples.h"
+#include "tests/support/formularios.h"
+
+#include <functional>
+#include <memory>
+
+TEST_F(ContasTest, EveryAccountsRegisterBuildsFromItsDeclaration) {
+  const struct {
+    const char* tela;
+    std::function<QWidget*()> criar;
+    FormularioDECLARADO controles;
+  } telas[] = {
+      {"TfrmReceberSIMPLES", [] { return new TfrmReceberSIMPLES; }, TfrmReceberSIMPLES::rControles()},
+      {"TfrmPagarSIMPLES", [] { return new TfrmPagarSIMPLES; }, TfrmPagarSIMPLES::rControles()},
+      {"TfrmCustoEQUIPAMENTO", [] { return new TfrmCustoEQUIPAMENTO; }, TfrmCustoEQUIPAMENTO::rControles()},
+      {"TfrmPROGRAMACAOreceberSIMPLESgrupo", [] { return new TfrmPROGRAMACAOreceberSIMPLESgrupo; },
+       TfrmPROGRAMACAOreceberSIMPLESgrupo::rControles()},
+      {"TfrmPROGRAMACAOpagarSIMPLESgrupo", [] { return new TfrmPROGRAMACAOpagarSIMPLESgrupo; },
+       TfrmPROGRAMACAOpagarSIMPLESgrupo::rControles()},
+  };
+  for (const auto& t : telas) {
+    SCOPED_TRACE(t.tela);
+    std::unique_ptr<QWidget> form(t.criar());
+    rConferirFORMULARIO(form.get(), t.controles);
+  }
+}

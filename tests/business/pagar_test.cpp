@@ -1,0 +1,87 @@
+// The payables register's grid button: without an expense number it replaces the
+// sub-payments of the order's instalment named by PARCELA; with one it runs the full
+// save of the record.
+#include "business/tfrmcustoequipamento.h"
+#include "business/tfrmpagarsimples.h"
+#include "entry/barra/tdbg.h"
+#include "entry/barra/tepcagrid.h"
+#include "entry/grade/tdigsgbotoes.h"
+#include "entry/grade/tsg.h"
+#include "tests/business/contas_fixture.h"
+
+#include <QAbstractItemModel>
+#include <QTest>
+#include <QToolButton>
+
+TEST_F(ContasTest, PayablesGridButtonReplacesTheInstalmentsSubPaymentsOrSavesTheRecord) {
+  sql("INSERT INTO FSUBPAGAR (IDENTIFICADORUNIVERSAL, PEDIDO, ITEM, PARCELA, VALOR) VALUES ('V3', 57, 3, '57-3', 90)");
+  sql("INSERT INTO FSUBPAGAR (IDENTIFICADORUNIVERSAL, PEDIDO, ITEM, PARCELA, VALOR) VALUES ('V2', 57, 2, '57-2', 10)");
+  rShowPagarSIMPLES();
+  TfrmPagarSIMPLES* f = frmPagarSIMPLES;
+  ticks(3);
+  EXPECT_EQ(f->windowTitle(), "Manipulando  o  cadastro  de  CONTAS  a  PAGAR");
+  por(f->dPARCELA, "57-3");
+  por(f->sdRaz_Social, "SOM LTDA");
+  TSG* g = f->dsgPARCELAs->SG;
+  g->rSetCELL(g->RowINI, "VALOR", "40,00");
+  g->rSetCELL(g->RowINI, "CHEQUE", "CH 1");
+  g->rSetCELL(g->RowINI + 1, "VALOR", "60,00");
+  boxes.pushButton(0);
+  QTest::mouseClick(f->dsgPARCELAs->sbSAVE, Qt::LeftButton);
+  EXPECT_EQ(linhas("SELECT PEDIDO, ITEM, PARCELA, VALOR, RAZ_SOCIAL, COALESCE(CHEQUE, '') FROM FSUBPAGAR "
+                   "ORDER BY PARCELA, VALOR"),
+            QStringList({"57|2|57-2|10||", "57|3|57-3|40|SOM LTDA|CH 1", "57|3|57-3|60|SOM LTDA|"}));
+  EXPECT_EQ(linhas("SELECT COUNT(*) FROM FPAGAR"), QStringList({"0"}));
+
+  // An incomplete PARCELA writes nothing.
+  boxes.clear();
+  por(f->dPARCELA, "57-");
+  boxes.pushButton(0);
+  QTest::mouseClick(f->dsgPARCELAs->sbSAVE, Qt::LeftButton);
+  EXPECT_EQ(mensagens().value(1).toStdString(),
+            "NÃO  É  POSSIVEL  SALVAR  UM  REGISTRO  COM  AS  INFORMAÇÕES  INCORRETAS ( PARCELA\"exemplo pedidoX-2\")");
+  EXPECT_EQ(linhas("SELECT COUNT(*) FROM FSUBPAGAR"), QStringList({"3"}));
+
+  // With an expense number the button saves the record and its documents.
+  f->EpcaBARRA1->rClear();
+  boxes.clear();
+  por(f->dNUM_DESPESA, "12");
+  por(f->dValor, "100,00");
+  por(f->sdRaz_Social, "LUZ");
+  g->rSetCELL(g->RowINI, "VALOR", "100,00");
+  boxes.pushButton(0);
+  boxes.setShowWhenEmpty(false);
+  QTest::mouseClick(f->dsgPARCELAs->sbSAVE, Qt::LeftButton);
+  EXPECT_EQ(linhas("SELECT NUM_DESPESA, VALOR, RAZ_SOCIAL FROM FPAGAR"), QStringList({"12|100|LUZ"}))
+      << mensagens().join('|').toStdString();
+  EXPECT_EQ(linhas("SELECT NUM_DESPESA, VALOR FROM FSUBPAGAR WHERE NUM_DESPESA IS NOT NULL"), QStringList({"12|100"}));
+}
+
+// A maintenance expense is a payable of document type "M", and the register's search
+// lists those only.
+TEST_F(ContasTest, MaintenanceExpensesAreTypedMAndListedApart) {
+  sql("INSERT INTO FPAGAR (IDENTIFICADORUNIVERSAL, NUM_DESPESA, TIPO_DOCUMENTO, DESCRICAO) VALUES ('P1', 1, 'P', "
+      "'PEDIDO')");
+  rShowCustoEQUIPAMENTO();
+  TfrmCustoEQUIPAMENTO* f = frmCustoEQUIPAMENTO;
+  ticks(3);
+  por(f->dNUM_DESPESA, "2");
+  por(f->sdGRUPO, "SOM");
+  por(f->sdCODIGO, "CX01");
+  por(f->dDESCRICAO, "TROCA DO ALTO-FALANTE");
+  por(f->dValor, "250,00");
+  ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
+  EXPECT_EQ(linhas("SELECT NUM_DESPESA, TIPO_DOCUMENTO, GRUPO, CODIGO, VALOR FROM FPAGAR ORDER BY NUM_DESPESA"),
+            QStringList({"1|P|||0", "2|M|SOM|CX01|250"}));
+  EXPECT_FALSE(f->dTIPO_DOCUMENTO->isVisible());
+
+  f->egPESQUISA->rInicializacao();
+  QAbstractItemModel* m = f->egPESQUISA->DBG->model();
+  ASSERT_TRUE(m);
+  QStringList descricoes;
+  for (int r = 0; r < m->rowCount(); ++r)
+    for (int c = 0; c < m->columnCount(); ++c)
+      if (const QString t = m->index(r, c).data().toString().trimmed(); t == "TROCA DO ALTO-FALANTE" || t == "PEDIDO")
+        descricoes << t;
+  EXPECT_EQ(descricoes, QStringList({"TROCA DO ALTO-FALANTE"}));
+}

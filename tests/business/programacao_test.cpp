@@ -1,0 +1,96 @@
+// The recurring schedules: the due dates a schedule generates, the checks on its days,
+// and what a second save and a delete do to the rows it generated.
+#include "business/programacaobase.h"
+#include "business/tfrmprogramacaopagarsimplesgrupo.h"
+#include "business/tfrmprogramacaorecebersimplesgrupo.h"
+#include "tests/business/contas_fixture.h"
+
+TEST_F(ContasTest, ScheduleDueDatesByDayOfMonthAndWeekday) {
+  const struct {
+    QDate trabalho;
+    const char *dia1, *dia2, *semana;
+    qint32 meses;
+    QStringList datas;
+  } casos[] = {
+      {QDate(2018, 3, 15), "10", "", "", 3, {"10/04/2018", "10/05/2018", "10/06/2018"}},
+      {QDate(2018, 3, 15), "20", "", "", 3, {"20/03/2018", "20/04/2018", "20/05/2018", "20/06/2018"}},
+      {QDate(2018, 1, 31), "31", "", "", 1, {"31/01/2018", "28/02/2018"}},
+      // a series begun in February stays on the 28th
+      {QDate(2018, 2, 10), "31", "", "", 2, {"28/02/2018", "28/03/2018", "28/04/2018"}},
+      {QDate(2018, 3, 15), "10", "20", "", 1, {"10/04/2018", "20/03/2018", "20/04/2018"}},
+      {QDate(2018, 3, 5), "", "", "SEGUNDA", 1, {"05/03/2018", "12/03/2018", "19/03/2018", "26/03/2018", "02/04/2018"}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.trabalho.toString("dd/MM/yyyy").toStdString() + " " + c.dia1 + c.semana);
+    DataSYS = dtFromQDate(c.trabalho);
+    HojeSYS = DataSYS;
+    QStringList r;
+    for (const QDate& d : rDatasPROGRAMACAO(c.dia1, c.dia2, c.semana, c.meses)) r << d.toString("dd/MM/yyyy");
+    EXPECT_EQ(r, c.datas);
+  }
+}
+
+TEST_F(ContasTest, SavingAScheduleGeneratesItsReceivables) {
+  rShowPROGRAMACAOreceberSIMPLESgrupo();
+  auto* f = frmPROGRAMACAOreceberSIMPLESgrupo.data();
+  ticks(3);
+  EXPECT_EQ(f->windowTitle(), "Manipulando  as  PROGRAMAÇÕES  de  RECEBIMENTOS");
+  por(f->dRaz_Social, "ALUGUEL GALPAO");
+  por(f->dVALOR, "1500,00");
+  por(f->sdGRUPO, "ALUGUEL");
+  por(f->sdlbDiaMES1, "10");
+  por(f->dQtdMESEs, "3");
+  ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
+  const QStringList prog = linhas("SELECT NUM_PROGRAMACAO FROM FPROGREC");
+  ASSERT_EQ(prog.size(), 1);
+  EXPECT_EQ(linhas("SELECT NUM_PROGRAMACAO, VALOR, EMISSAO, VENCIMENTO, RAZ_SOCIAL, GRUPO FROM FRECEBER "
+                   "ORDER BY VENCIMENTO"),
+            QStringList({prog[0] + "|1500|2018-03-15|2018-04-10|ALUGUEL GALPAO|ALUGUEL",
+                         prog[0] + "|1500|2018-03-15|2018-05-10|ALUGUEL GALPAO|ALUGUEL",
+                         prog[0] + "|1500|2018-03-15|2018-06-10|ALUGUEL GALPAO|ALUGUEL"}));
+
+  // A month received is neither deleted nor owed again by a second save.
+  sql("UPDATE FRECEBER SET RECEBIMENTO = '2018-04-10' WHERE VENCIMENTO = '2018-04-10'");
+  const QStringList id = linhas("SELECT IDENTIFICADORUNIVERSAL FROM FPROGREC");
+  ASSERT_TRUE(f->EpcaBARRA1->rTABELAsTOcontrols(id[0], QString()));
+  EXPECT_EQ(f->sdGRUPO->ME->rTexto().trimmed(), "ALUGUEL");
+  ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
+  EXPECT_EQ(linhas("SELECT VENCIMENTO, COALESCE(RECEBIMENTO, '-') FROM FRECEBER ORDER BY VENCIMENTO"),
+            QStringList({"2018-04-10|2018-04-10", "2018-05-10|-", "2018-06-10|-"}));
+
+  // Deleting the schedule removes only its open rows.
+  ASSERT_TRUE(f->EpcaBARRA1->rTABELAsTOcontrols(id[0], QString()));
+  boxes.clear();
+  boxes.pushButton(0);
+  f->EpcaBARRA1->sbEXCLUIRClick();
+  EXPECT_EQ(linhas("SELECT COUNT(*) FROM FPROGREC"), QStringList({"0"})) << mensagens().join('|').toStdString();
+  EXPECT_EQ(linhas("SELECT VENCIMENTO FROM FRECEBER"), QStringList({"2018-04-10"}));
+}
+
+TEST_F(ContasTest, ScheduleDaysAreChecked) {
+  rShowPROGRAMACAOpagarSIMPLESgrupo();
+  auto* f = frmPROGRAMACAOpagarSIMPLESgrupo.data();
+  ticks(3);
+  por(f->dRaz_Social, "SALARIO");
+  por(f->dVALOR, "100,00");
+  por(f->sdGRUPO, "PESSOAL");
+  por(f->sdlbDiaMES1, "5");
+  por(f->sdlbDiaMES2, "5");
+  por(f->dQtdMESEs, "1");
+  ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
+  EXPECT_EQ(mensagens(), QStringList({"DIA  DO  MES  IDENTICO( repetido ),  SOMENTE  UM  SERÁ  PROCESSADO ..."}));
+  EXPECT_EQ(linhas("SELECT VENCIMENTO FROM FPAGAR ORDER BY VENCIMENTO"), QStringList({"2018-04-05"}));
+
+  boxes.clear();
+  f->EpcaBARRA1->rClear();
+  por(f->dRaz_Social, "FAXINA");
+  por(f->dVALOR, "50,00");
+  por(f->sdGRUPO, "PESSOAL");
+  por(f->sdlbDiaMES1, "10");
+  por(f->sdlbDiaSEMANA, "SEXTA");
+  EXPECT_FALSE(salvar(f->EpcaBARRA1));
+  EXPECT_EQ(mensagens(), QStringList({"SELEÇÃO  DE  DATAS  PARA  PAGAMENTO  INADEQUADO,  SELECIONAR  DIA do MES  ou  "
+                                      "DIA da SEMANA"}));
+  EXPECT_EQ(linhas("SELECT COUNT(*) FROM FPROGPAG"), QStringList({"1"}));
+  EXPECT_EQ(linhas("SELECT COUNT(*) FROM FPAGAR"), QStringList({"1"}));
+}

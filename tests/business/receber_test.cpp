@@ -1,0 +1,115 @@
+// The receivables register: its sub-receipts are written once per save under the
+// receivable's universal key, replacing those of the instalment; an unknown note or
+// order stops the save; the balance line compares the documents with the instalment.
+#include "business/tfrmrecebersimples.h"
+#include "entry/grade/tdigsgbotoes.h"
+#include "entry/grade/tsg.h"
+#include "tests/business/contas_fixture.h"
+
+#include <QLabel>
+
+namespace {
+
+class ReceberTest : public ContasTest {
+protected:
+  TfrmReceberSIMPLES* abrir(const QString& id) {
+    rShowReceberSIMPLES();
+    TfrmReceberSIMPLES* f = frmReceberSIMPLES;
+    ticks(3);
+    EXPECT_TRUE(f->EpcaBARRA1->rTABELAsTOcontrols(id, QString()));
+    return f;
+  }
+  static void documento(TSG* g, int n, const QString& valor, const QString& cheque, const QString& emissor) {
+    g->rSetCELL(g->RowINI + n, "VALOR", valor);
+    g->rSetCELL(g->RowINI + n, "CHEQUE", cheque);
+    g->rSetCELL(g->RowINI + n, "NOME_EMISSOR", emissor);
+  }
+};
+
+}  // namespace
+
+TEST_F(ReceberTest, SubReceiptsReplaceTheInstalmentsOnesOnceUnderTheReceivablesKey) {
+  sql("INSERT INTO FPEDI (IDENTIFICADORUNIVERSAL, PEDIDO) VALUES ('PD', 1234)");
+  sql("INSERT INTO FRECEBER (IDENTIFICADORUNIVERSAL, NUM_RECEITA, PEDIDO, PARCELA, VALOR, RAZ_SOCIAL) "
+      "VALUES ('RC', 7, 1234, '1234-2', 500, 'ANA')");
+  sql("INSERT INTO FSUBRECEBER (IDENTIFICADORUNIVERSAL, PEDIDO, PARCELA, ITEM, VALOR) "
+      "VALUES ('VELHO', 1234, '1234-2', 2, 500)");
+  TfrmReceberSIMPLES* f = abrir("RC");
+  EXPECT_EQ(f->windowTitle(), "Manipulando  o  cadastro  de  CONTAS  A  RECEBER");
+  TSG* g = f->dsgPARCELAs->SG;
+  g->rClear();
+  documento(g, 0, "200,00", "000123", "JOSE");
+  documento(g, 1, "300,00", "DINHEIRO", "");
+  f->rCalcularVALORES();
+  EXPECT_EQ(f->lTOTAL->text(), "Parcela 500,00  CH.DH.etc 500,00  saldo 0,00");
+  EXPECT_TRUE(f->lTOTAL->styleSheet().contains("black"));
+  ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
+  const QStringList esperado = {"RC|1234|1234-2|2|7|ANA|200|000123|JOSE", "RC|1234|1234-2|2|7|ANA|300|DINHEIRO|"};
+  const QString consulta =
+      "SELECT IDENTIFICADORUNIVERSAL, PEDIDO, PARCELA, ITEM, NUM_RECEITA, RAZ_SOCIAL, VALOR, CHEQUE, "
+      "NOME_EMISSOR FROM FSUBRECEBER ORDER BY VALOR";
+  EXPECT_EQ(linhas(consulta), esperado);
+
+  // Reloaded, the documents come back; the grid's own button saves them again, once,
+  // and gives the bar its context back.
+  f->EpcaBARRA1->rClear();
+  ASSERT_TRUE(f->EpcaBARRA1->rTABELAsTOcontrols("RC", QString()));
+  EXPECT_EQ(g->rGetCOLnotEMPTY("CHEQUE"), QStringList({"000123", "DINHEIRO"}));
+  EXPECT_EQ(g->rGetCOLnotEMPTY("NOME_EMISSOR"), QStringList({"JOSE"}));
+  const regEPCA antes = EPCAsys.value(EPCAatualSYS);
+  boxes.clear();
+  f->rSAVE();
+  EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join('|').toStdString();
+  EXPECT_EQ(linhas(consulta), esperado);
+  const regEPCA depois = EPCAsys.value(EPCAatualSYS);
+  EXPECT_EQ(depois.IdentificadorUNIVERSAL, "RC");
+  EXPECT_EQ(depois.NumREGISTRO, antes.NumREGISTRO);
+  EXPECT_EQ(depois.EPCA, antes.EPCA);
+
+  // Short or over: red with "-", green without.
+  g->rSetCELL(g->RowINI + 1, "VALOR", "100,00");
+  f->rCalcularVALORES();
+  EXPECT_EQ(f->lTOTAL->text(), "Parcela 500,00  CH.DH.etc 300,00  saldo -200,00");
+  EXPECT_TRUE(f->lTOTAL->styleSheet().contains("red"));
+  g->rSetCELL(g->RowINI + 1, "VALOR", "400,00");
+  f->rCalcularVALORES();
+  EXPECT_EQ(f->lTOTAL->text(), "Parcela 500,00  CH.DH.etc 600,00  saldo 100,00");
+  EXPECT_TRUE(f->lTOTAL->styleSheet().contains("green"));
+}
+
+TEST_F(ReceberTest, AnUnknownDocumentOrAnIncompleteInstalmentStopsTheSave) {
+  const struct {
+    const char* parcela;
+    const char* mensagem;
+  } casos[] = {
+      {"9999-1", "NOTA  ou  PEDIDO  NÃO  ENCONTRADO(a) .. 9999"},
+      {"-1", "NÃO  É  POSSIVEL  SALVAR  UM  REGISTRO  COM  AS  INFORMAÇÕES  INCORRETAS ( PARCELA )"},
+      {"", "NÃO  É  POSSIVEL  SALVAR  UM  REGISTRO  COM  AS  INFORMAÇÕES  INCOMPLETAS ( Nº da RECEITA  e  PARCELA )"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.parcela);
+    sql("DELETE FROM FRECEBER");
+    sql("INSERT INTO FRECEBER (IDENTIFICADORUNIVERSAL, NUM_RECEITA, PARCELA, VALOR, DESCRICAO) "
+        "VALUES ('RX', 9, ?, 80, 'ANTES')",
+        {QString(c.parcela)});
+    TfrmReceberSIMPLES* f = abrir("RX");
+    boxes.clear();
+    por(f->dDESCRICAO, "DEPOIS");
+    f->dsgPARCELAs->SG->rSetCELL(f->dsgPARCELAs->SG->RowINI, "VALOR", "80,00");
+    EXPECT_FALSE(salvar(f->EpcaBARRA1));
+    EXPECT_EQ(mensagens(), QStringList({c.mensagem}));
+    EXPECT_EQ(linhas("SELECT COUNT(*) FROM FSUBRECEBER"), QStringList({"0"}));
+    EXPECT_EQ(linhas("SELECT DESCRICAO FROM FRECEBER"), QStringList({"ANTES"}));
+  }
+}
+
+TEST_F(ReceberTest, AnEmptyGridWritesNoSubReceipts) {
+  sql("INSERT INTO FPEDI (IDENTIFICADORUNIVERSAL, PEDIDO) VALUES ('PD', 55)");
+  sql("INSERT INTO FRECEBER (IDENTIFICADORUNIVERSAL, NUM_RECEITA, PEDIDO, PARCELA, VALOR) "
+      "VALUES ('RE', 3, 55, '55-1', 10)");
+  TfrmReceberSIMPLES* f = abrir("RE");
+  por(f->dDESCRICAO, "SEM DOCUMENTOS");
+  ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
+  EXPECT_EQ(linhas("SELECT DESCRICAO FROM FRECEBER"), QStringList({"SEM DOCUMENTOS"}));
+  EXPECT_EQ(linhas("SELECT COUNT(*) FROM FSUBRECEBER"), QStringList({"0"}));
+}
