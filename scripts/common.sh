@@ -7,7 +7,7 @@ BUILD_DIR="${KOVAMAR_BUILD_DIR:-$ROOT/build}"
 PACKAGES=(
   build-essential cmake ninja-build pkg-config ccache clang-format
   qt6-base-dev libqt6sql6-ibase libqt6sql6-sqlite
-  firebird3.0-server-core firebird3.0-server firebird3.0-utils firebird-dev python3-pyftpdlib
+  firebird3.0-server-core firebird3.0-server firebird3.0-utils firebird-dev python3-pyftpdlib python3-aiosmtpd
   libcurl4-openssl-dev libzip-dev zlib1g-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
