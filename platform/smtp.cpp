@@ -40,9 +40,9 @@ bool loopback(const QString& host) {
 }
 
 bool enderecoSIMPLES(const QString& endereco) {
-  static const QRegularExpression forma(QStringLiteral(
-      "^[A-Za-z0-9.!#$%&'*+/=?^_`{|}~-]+@[A-Za-z0-9](?:[A-Za-z0-9-]*[A-Za-z0-9])?"
-      "(?:\\.[A-Za-z0-9](?:[A-Za-z0-9-]*[A-Za-z0-9])?)*$"));
+  static const QRegularExpression forma(
+      QStringLiteral("^[A-Za-z0-9.!#$%&'*+/=?^_`{|}~-]+@[A-Za-z0-9](?:[A-Za-z0-9-]*[A-Za-z0-9])?"
+                     "(?:\\.[A-Za-z0-9](?:[A-Za-z0-9-]*[A-Za-z0-9])?)*$"));
   return endereco.size() <= 254 && forma.match(endereco).hasMatch();
 }
 
@@ -89,8 +89,8 @@ MailResult falha(const QString& erro) {
 
 // The settings shared by SMTP and POP3: TLS required and verified, time-outs, log-in.
 // Answers false when the account would go in clear to a server that is not its loopback one.
-bool prepararCONEXAO(Curl& c, const MailAccount& conta, const char* esquema, const char* esquemaTLS,
-                     int portaPADRAO, QByteArray& url, QByteArray& usuario, QByteArray& senha, QString& erro) {
+bool prepararCONEXAO(Curl& c, const MailAccount& conta, const char* esquema, const char* esquemaTLS, int portaPADRAO,
+                     QByteArray& url, QByteArray& usuario, QByteArray& senha, QString& erro) {
   const int porta = conta.port == 0 ? portaPADRAO : conta.port;
   const QString host = conta.host.trimmed().toLower();
   if (host.isEmpty() || !mailHeaderSafe(host) || host.contains(QLatin1Char('/'))) {
@@ -100,10 +100,8 @@ bool prepararCONEXAO(Curl& c, const MailAccount& conta, const char* esquema, con
   const bool semTLS = !conta.implicitTls && !conta.plainLoopbackHost.isEmpty() &&
                       host == conta.plainLoopbackHost.trimmed().toLower() && loopback(host);
   const QString h = host.contains(QLatin1Char(':')) ? QLatin1Char('[') + host + QLatin1Char(']') : host;
-  url = QStringLiteral("%1://%2:%3")
-            .arg(QLatin1String(conta.implicitTls ? esquemaTLS : esquema), h)
-            .arg(porta)
-            .toUtf8();
+  url =
+      QStringLiteral("%1://%2:%3").arg(QLatin1String(conta.implicitTls ? esquemaTLS : esquema), h).arg(porta).toUtf8();
   curl_easy_setopt(c.curl, CURLOPT_PROTOCOLS_STR, conta.implicitTls ? esquemaTLS : esquema);
   curl_easy_setopt(c.curl, CURLOPT_USE_SSL, long(semTLS ? CURLUSESSL_NONE : CURLUSESSL_ALL));
   curl_easy_setopt(c.curl, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
@@ -204,7 +202,8 @@ QByteArray mailCompose(const MailMessage& message, QString* error) {
   if (!enderecoSIMPLES(de)) return recusar(QStringLiteral("not an e-mail address: ") + de);
 
   QByteArray m;
-  m += "Date: " + QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss ")).toLatin1();
+  m += "Date: " +
+       QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss ")).toLatin1();
   const int desvio = QDateTime::currentDateTime().offsetFromUtc() / 60;
   m += QStringLiteral("%1%2%3\r\n")
            .arg(desvio < 0 ? QLatin1Char('-') : QLatin1Char('+'))
@@ -231,13 +230,16 @@ QByteArray mailCompose(const MailMessage& message, QString* error) {
   m += "MIME-Version: 1.0\r\n";
 
   const QByteArray tipo = message.html ? "text/html" : "text/plain";
-  const QByteArray corpo = "Content-Type: " + tipo +
-                           "; charset=UTF-8\r\nContent-Transfer-Encoding: base64\r\n\r\n" +
+  const QByteArray corpo = "Content-Type: " + tipo + "; charset=UTF-8\r\nContent-Transfer-Encoding: base64\r\n\r\n" +
                            base64LINHAS(message.body.toUtf8());
+  // Each existing file once, however often it is listed.
   QList<QFileInfo> anexos;
+  QStringList vistos;
   for (const QString& caminho : message.attachments) {
     const QFileInfo info(caminho);
-    if (info.isFile() && info.isReadable()) anexos << info;
+    if (!info.isFile() || !info.isReadable() || vistos.contains(info.canonicalFilePath())) continue;
+    vistos << info.canonicalFilePath();
+    anexos << info;
   }
   if (anexos.isEmpty()) return m + corpo;
 
@@ -273,7 +275,8 @@ MailResult smtpSend(const MailAccount& account, const MailMessage& message) {
   curl_easy_setopt(c.curl, CURLOPT_URL, url.constData());
   const QByteArray de = '<' + message.fromAddress.trimmed().toLower().toLatin1() + '>';
   curl_easy_setopt(c.curl, CURLOPT_MAIL_FROM, de.constData());
-  for (const QString& endereco : para) c.lista = curl_slist_append(c.lista, ('<' + endereco.toLatin1() + '>').constData());
+  for (const QString& endereco : para)
+    c.lista = curl_slist_append(c.lista, ('<' + endereco.toLatin1() + '>').constData());
   curl_easy_setopt(c.curl, CURLOPT_MAIL_RCPT, c.lista);
   Leitura leitura;
   leitura.dados = texto;

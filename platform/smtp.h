@@ -30,7 +30,7 @@ struct MailMessage {
   QString replyTo;  // the same, may be empty
   QString body;
   bool html = false;
-  QStringList attachments;  // missing files are skipped
+  QStringList attachments;  // missing files are skipped, a repeated one attached once
 };
 
 struct MailResult {

@@ -21,6 +21,7 @@ inline constexpr qint32 ValorSUPORTEpadrao = 29;        // asks the support form
 inline constexpr qint32 ValorSENHAmanutencao = 30;      // maintenance tool and repair utility
 inline constexpr qint32 ValorUSUARIOgrant = 31;         // grantee of new tables; none while empty
 inline constexpr qint32 ValorCHAVEmensagens = 40;       // signs the messages between workstations
+inline constexpr qint32 ValorSENHAemail = 41;           // the sender accounts of the e-mail form
 
 // The file of the store: the local folder (the program folder before start-up) +
 // "ValoresINTERNOs.INI".

@@ -2,66 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
+
+#include "tests/support/servidor_smtp.h"
 
 namespace {
 
 using platform::MailAccount;
 using platform::MailMessage;
-
-// The test certificate for 127.0.0.1, made once per test program.
-QString certificado(const QString& qual) {
-  static QTemporaryDir pasta;
-  static bool feito = false;
-  if (!feito) {
-    feito = true;
-    QProcess p;
-    p.setStandardOutputFile(QProcess::nullDevice());
-    p.setStandardErrorFile(QProcess::nullDevice());
-    p.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=127.0.0.1",
-                        "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", pasta.filePath("chave.pem"), "-out",
-                        pasta.filePath("cert.pem")});
-    p.waitForFinished(60000);
-  }
-  return pasta.filePath(qual);
-}
-
-// The loopback SMTP server, writing what it receives into a folder of its own.
-class Servidor {
-public:
-  explicit Servidor(const QString& modo) {
-    p_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p_.start("/usr/bin/python3", {KOVAMAR_SMTP_SERVIDOR, modo, certificado("cert.pem"), certificado("chave.pem"),
-                                  pasta_.path()});
-    if (!p_.waitForStarted(10000)) return;
-    QByteArray linha;
-    for (int i = 0; i < 200 && !linha.contains('\n'); ++i) {
-      p_.waitForReadyRead(50);
-      linha += p_.readAll();
-    }
-    porta_ = linha.startsWith("PORT ") ? linha.mid(5).trimmed().toInt() : 0;
-  }
-  ~Servidor() {
-    p_.kill();
-    p_.waitForFinished(5000);
-  }
-  int porta() const { return porta_; }
-  int recebidas() const { return int(QDir(pasta_.path()).entryList({"*.eml"}).size()); }
-  QByteArray mensagem(int n) const { return ler(QStringLiteral("%1.eml").arg(n)); }
-  QByteArray envelope(int n) const { return ler(QStringLiteral("%1.env").arg(n)); }
-
-private:
-  QByteArray ler(const QString& nome) const {
-    QFile f(pasta_.filePath(nome));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-  }
-  QTemporaryDir pasta_;
-  QProcess p_;
-  int porta_ = 0;
-};
 
 MailAccount conta(int porta) {
   MailAccount c;
@@ -181,12 +130,12 @@ TEST(SmtpSend, RefusesToSendWhatWouldGoInClearOrToAnUnknownPeer) {
     bool ok;
   };
   const Caso casos[] = {
-      {"tls", true, "", true, "segredo", true},                // implicit TLS
-      {"plain", false, "", true, "segredo", false},            // no STARTTLS offered
-      {"plain", false, "127.0.0.1", true, "segredo", true},    // the loopback server named for it
-      {"starttls", false, "", false, "segredo", false},        // certificate not trusted
-      {"tls", true, "", false, "segredo", false},              // the same with implicit TLS
-      {"starttls", false, "", true, "errada", false},          // log-in refused
+      {"tls", true, "", true, "segredo", true},              // implicit TLS
+      {"plain", false, "", true, "segredo", false},          // no STARTTLS offered
+      {"plain", false, "127.0.0.1", true, "segredo", true},  // the loopback server named for it
+      {"starttls", false, "", false, "segredo", false},      // certificate not trusted
+      {"tls", true, "", false, "segredo", false},            // the same with implicit TLS
+      {"starttls", false, "", true, "errada", false},        // log-in refused
   };
   for (const Caso& c : casos) {
     Servidor servidor(c.modo);
