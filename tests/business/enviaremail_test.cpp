@@ -85,11 +85,11 @@ TEST_F(EnviarEmailTest, RefusesUnsafeMessagesAndServersWithoutTls) {
     QString destinos;
   };
   const Caso casos[] = {
-      {"", "Orçamento-57", "a@x.com"},                                // no STARTTLS: refused
-      {"localhost.exemplo.com", "Orçamento-57", "a@x.com"},           // not the host the setting names
-      {"127.0.0.1", "Orçamento-57\r\nBcc: z@z.com", "a@x.com"},       // header injection
-      {"127.0.0.1", "Orçamento-57", "a@x.com;não é endereço"},        // a bad recipient
-      {"127.0.0.1", "Orçamento-57", ""},                              // nobody to send to
+      {"", "Orçamento-57", "a@x.com"},                           // no STARTTLS: refused
+      {"localhost.exemplo.com", "Orçamento-57", "a@x.com"},      // not the host the setting names
+      {"127.0.0.1", "Orçamento-57\r\nBcc: z@z.com", "a@x.com"},  // header injection
+      {"127.0.0.1", "Orçamento-57", "a@x.com;não é endereço"},   // a bad recipient
+      {"127.0.0.1", "Orçamento-57", ""},                         // nobody to send to
   };
   for (const Caso& c : casos) {
     rUTILgravarINIsistema("EMAIL", "SMTPlocalSEMtls", c.semTLS);
@@ -106,8 +106,11 @@ TEST_F(EnviarEmailTest, ImplicitTlsFollowsTheSenderDomainOfTheSettings) {
     const char* usuario;
     bool tls;
   } casos[] = {
-      {"abc@correio.com", true}, {"ab@correio.com", false}, {"VENDAS@ENVIO.COM.BR", true},
-      {"abc@outro.com", false},  {"", false},
+      {"abc@correio.com", true},
+      {"ab@correio.com", false},
+      {"VENDAS@ENVIO.COM.BR", true},
+      {"abc@outro.com", false},
+      {"", false},
   };
   for (const auto& c : casos) EXPECT_EQ(rTLSimplicitoEMAIL(c.usuario), c.tls) << c.usuario;
 }

@@ -29,8 +29,8 @@ class Servidor {
 public:
   explicit Servidor(const QString& modo) {
     p_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p_.start("/usr/bin/python3", {KOVAMAR_SMTP_SERVIDOR, modo, certificado("cert.pem"), certificado("chave.pem"),
-                                  pasta_.path()});
+    p_.start("/usr/bin/python3",
+             {KOVAMAR_SMTP_SERVIDOR, modo, certificado("cert.pem"), certificado("chave.pem"), pasta_.path()});
     if (!p_.waitForStarted(10000)) return;
     QByteArray linha;
     for (int i = 0; i < 200 && !linha.contains('\n'); ++i) {
