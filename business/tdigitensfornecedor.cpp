@@ -8,6 +8,8 @@
 #include "data/tqs.h"
 #include "entry/barra/tepcagridmini.h"
 #include "entry/formulario.h"
+#include "entry/grade/tsg.h"
+#include "entry/propriedades.h"
 #include "entry/tdigite.h"
 
 #include <QBoxLayout>
@@ -22,16 +24,20 @@ namespace M = EpcaGRIDmini;
 
 constexpr quint32 bit(M::TBotoesPG b) { return quint32(1) << b; }
 
-const QStringList ColunasLISTA{"Nº fornecedor;NUM_Fornecedor;N;8;0;", "Razão Social;RAZ_SOCIAL;C;40;0;",
-                               "Fone;FONE;C;23;0;",                   "Grupo;GRUPO;C;13;0;",
-                               "Codigo;CODIGO;C;13;0;",               "Descrição;DESCRICAO;C;40;0;",
-                               "Quantidade;QUANTIDADE;N;9;2;",        "Unidade;UNIDADE;C;3;0;",
+const QStringList ColunasLISTA{"Nº fornecedor;NUM_Fornecedor;N;8;0;",
+                               "Razão Social;RAZ_SOCIAL;C;40;0;",
+                               "Fone;FONE;C;23;0;",
+                               "Grupo;GRUPO;C;13;0;",
+                               "Codigo;CODIGO;C;13;0;",
+                               "Descrição;DESCRICAO;C;40;0;",
+                               "Quantidade;QUANTIDADE;N;9;2;",
+                               "Unidade;UNIDADE;C;3;0;",
                                "Preço;PRECO;n;9;2;"};
 constexpr quint32 BotoesLISTA = bit(M::verBusca) | bit(M::verFiltro) | bit(M::verTopRecord) | bit(M::verLastRecord) |
                                 bit(M::verPriorRecord) | bit(M::verNextRecord) | bit(M::verSelect);
 
-const QString SQLdoITEM = QStringLiteral(
-    "Select * from fFornePR Where Grupo =:ParamGRUPO and Codigo =:ParamCODIGO Order BY Raz_SOCIAL");
+const QString SQLdoITEM =
+    QStringLiteral("Select * from fFornePR Where Grupo =:ParamGRUPO and Codigo =:ParamCODIGO Order BY Raz_SOCIAL");
 const QString SQLtodos = QStringLiteral("Select * from fFornec Order BY Raz_SOCIAL");
 const QString SQLvazio = QStringLiteral("Select * from fFornePR Where NumREGISTRO <1");
 
@@ -51,26 +57,22 @@ bool mesmoITEM(const TDigITENsFORNECEDOR::LinhaTMP& l, const QString& Grupo, con
 }  // namespace
 
 TDigITENsFORNECEDOR::TDigITENsFORNECEDOR(QWidget* AOwner) : TDigITENsNEW(AOwner) {
-  using F = TDigITENsFORNECEDOR;
-  rMontarFORMULARIO(
-      this, {{&F::tsPESQfornecedores,
-              "QWidget",
-              "tsPESQfornecedores",
-              {"pcDigITENS"},
-              {{"windowTitle", "lista  de  fornecedores"}}},
-             {&F::egmFORNECEDOR,
-              "TEpcaGRIDmini",
-              "egmFORNECEDOR",
-              {"tsPESQfornecedores"},
-              {{"CAMPOS", ColunasLISTA}, {"BOTOES", BotoesLISTA}, {"TabelaORIGEM", SQLvazio}}},
-             {&F::pFORNECEDOR, "QFrame", "pFORNECEDOR", {"pSGs"}, {}},
-             {&F::pBotoesF, "QFrame", "pBotoesF", {"pFORNECEDOR"}, {}},
-             {&F::sbClearF,
-              "QToolButton",
-              "sbClearF",
-              {"pBotoesF", 2, 2, 22, 22},
-              {{"toolTip", "Limpa  a  linha  atual"}, {"text", "L"}}},
-             {&F::sgFornePR, "TSG", "sgFornePR", {"pFORNECEDOR"}, {}}});
+  tsPESQfornecedores = new QWidget(pcDigITENS);
+  tsPESQfornecedores->setObjectName(QStringLiteral("tsPESQfornecedores"));
+  pcDigITENS->insertTab(2, tsPESQfornecedores, QStringLiteral("lista  de  fornecedores"));
+  egmFORNECEDOR =
+      rCriarCONTROLE<TEpcaGRIDmini>(tsPESQfornecedores, QStringLiteral("egmFORNECEDOR"), {0, 0},
+                                    {{"CAMPOS", ColunasLISTA}, {"BOTOES", BotoesLISTA}, {"TabelaORIGEM", SQLvazio}});
+  pFORNECEDOR = new QFrame(pSGs);
+  pFORNECEDOR->setObjectName(QStringLiteral("pFORNECEDOR"));
+  pBotoesF = new QFrame(pFORNECEDOR);
+  pBotoesF->setObjectName(QStringLiteral("pBotoesF"));
+  sbClearF = new QToolButton(pBotoesF);
+  sbClearF->setObjectName(QStringLiteral("sbClearF"));
+  sbClearF->setGeometry(2, 2, 22, 22);
+  sbClearF->setToolTip(QStringLiteral("Limpa  a  linha  atual"));
+  sbClearF->setText(QStringLiteral("L"));
+  sgFornePR = rCriarCONTROLE<TSG>(pFORNECEDOR, QStringLiteral("sgFornePR"), {0, 0}, {});
 
   // The supplier page after the product list; the client and supplier-product pages
   // stay hidden.
@@ -120,7 +122,7 @@ TDigITENsFORNECEDOR::~TDigITENsFORNECEDOR() = default;
 // The work table.
 
 QList<TDigITENsFORNECEDOR::LinhaTMP> TDigITENsFORNECEDOR::rFiltroTMP(const QString& Grupo,
-                                                                    const QString& Codigo) const {
+                                                                     const QString& Codigo) const {
   QList<LinhaTMP> r;
   for (const LinhaTMP& l : TMP)
     if (mesmoITEM(l, Grupo, Codigo)) r << l;
@@ -297,12 +299,11 @@ bool TDigITENsFORNECEDOR::rESTOQUE(const QString& Grupo, const QString& Codigo, 
       if (chave->ME->NumRIC >= 0 && chave->ME->NumRIC < RICsys.size()) campo = RICsys[chave->ME->NumRIC].Campo;
       conteudo = chave->ME->text();
     }
-    const bool ok = fV1->rESTOQUE(TEaluguelPRODUTO, formulario, SG->TabelaDESTINO, campo, conteudo,
-                                  getTabelaCONCERTO(), getTabelaESTOQUEfixo(), property("MensagemPRODUTOnaoCADASTRADO").toString(),
-                                  Grupo, Codigo, getTabelaITENsPRODUTO(), MenSubITEMde, QtdDESEJADA, fornecedor,
-                                  ExibirMENSAGEM);
-    if (!ok && SOestoquePOSITIVO)
-      SG->rSetCELL(cQTD, rUTILtextoREAL(fV1->QtdDISPONIVEL));
+    const bool ok =
+        fV1->rESTOQUE(TEaluguelPRODUTO, formulario, SG->TabelaDESTINO, campo, conteudo, getTabelaCONCERTO(),
+                      getTabelaESTOQUEfixo(), property("MensagemPRODUTOnaoCADASTRADO").toString(), Grupo, Codigo,
+                      getTabelaITENsPRODUTO(), MenSubITEMde, QtdDESEJADA, fornecedor, ExibirMENSAGEM);
+    if (!ok && SOestoquePOSITIVO) SG->rSetCELL(cQTD, rUTILtextoREAL(fV1->QtdDISPONIVEL));
     return ok;
   } catch (...) {
     return false;
