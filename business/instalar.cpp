@@ -1,6 +1,7 @@
 #include "business/instalar.h"
 
 #include "app/menuprincipal.h"
+#include "business/tdigitensfornecedor.h"
 #include "business/tdigitensmininew.h"
 #include "business/tdigitensnew.h"
 #include "business/tdigreceberpagar.h"
@@ -64,4 +65,7 @@ void rInstalarNEGOCIO() {
   rRegistrarROTINAmenu(QStringLiteral("rShowReceberSIMPLES"), rShowReceberSIMPLES);
   rRegistrarROTINAmenu(QStringLiteral("rShowPagarSIMPLES"), rShowPagarSIMPLES);
   rRegistrarROTINAmenu(QStringLiteral("rShowCustoEQUIPAMENTO"), rShowCustoEQUIPAMENTO);
+
+  // The order item frame with suppliers.
+  rRegistrarCLASSEcontrole<TDigITENsFORNECEDOR>();
 }

@@ -147,19 +147,19 @@ public:
   // QuantidadeLINHAS (the layout once).
   void rInicializacao();
   // Clears the visible amount edits and zeroes the form's totals.
-  void rClear();
+  virtual void rClear();
   // Discount, surcharges and the document total (see the source for the rule).
   void rDescontoACRESCIMO();
   void rExit() { rDescontoACRESCIMO(); }
-  void rSaveJAok();
+  virtual void rSaveJAok();
   // The current row's product, its quantity summed over every row of the product,
   // messages on.
   bool rESTOQUE();
   // Every filled row on its own, the shortages collected into one list.
   bool rESTOQUE(const QString& MenSubITEMde);
   bool rESTOQUE(const QString& Grupo, const QString& Codigo, const QString& MenSubITEMde, double QtdDESEJADA);
-  bool rESTOQUE(const QString& Grupo, const QString& Codigo, const QString& MenSubITEMde, double QtdDESEJADA,
-                bool ExibirMENSAGEM);
+  virtual bool rESTOQUE(const QString& Grupo, const QString& Codigo, const QString& MenSubITEMde, double QtdDESEJADA,
+                        bool ExibirMENSAGEM);
   void rMENSAGENS();
   void rBuscaPREENCHE();
 

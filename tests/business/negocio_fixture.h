@@ -104,7 +104,8 @@ protected:
     DataSYS = dtFromQDate(QDate(2024, 5, 10));
     TerminalSYS = QStringLiteral("ESTACAO1");
     banco = std::make_unique<BancoDECLARADO>(
-        QStringList{"fAutoCod", "fOrca", "fIOrca", "fProduto", "fItensPR", "fFornePR", "fNumSERIE", "fEstoqueEXTERNO"},
+        QStringList{"fAutoCod", "fOrca", "fIOrca", "fProduto", "fItensPR", "fFornePR", "fNumSERIE", "fEstoqueEXTERNO"} +
+            tabelasEXTRAS(),
         tabelasPROPRIAS());
     ASSERT_TRUE(banco->ok()) << banco->erro().toStdString();
     ASSERT_TRUE(rCriarMODULOsDADOS());
@@ -119,6 +120,8 @@ protected:
     SistemaTest::TearDown();
   }
 
+  // Declared tables a test program needs besides the item frame's.
+  virtual QStringList tabelasEXTRAS() const { return {}; }
   // Tables of the test's own that no declaration makes.
   virtual QList<TabelasLIST> tabelasPROPRIAS() const { return {}; }
 

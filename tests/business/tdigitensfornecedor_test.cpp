@@ -1,0 +1,213 @@
+// The order item frame with suppliers: the sub-grid follows the current item, the
+// supplier list narrows to the item's suppliers or falls back to every supplier, the
+// supplier rows of every item survive a save and a reload, and the rental stock check
+// counts the item's sub-rented quantity.
+#include "business/tdigitensfornecedor.h"
+#include "tests/business/negocio_fixture.h"
+
+#include "entry/barra/tepcagridmini.h"
+#include "ui/caixas/vertexto.h"
+
+namespace {
+
+class ItensFORNECEDOR : public NegocioTest {
+protected:
+  QStringList tabelasEXTRAS() const override { return {"fPedi", "fIPedi", "fFornePRped", "fFornec"}; }
+
+  void SetUp() override {
+    NegocioTest::SetUp();
+    if (HasFatalFailure()) return;
+    for (const auto& [num, nome] : {std::pair{1, "ALFA"}, {2, "BETA"}, {3, "GAMA"}})
+      BancoDECLARADO::sql(QStringLiteral("INSERT INTO FFORNEC (NUM_FORNECEDOR, RAZ_SOCIAL, FONE) VALUES (?, ?, '1')"),
+                          {num, QString::fromUtf8(nome)});
+    for (const auto& [num, nome] : {std::pair{1, "ALFA"}, {2, "BETA"}})
+      BancoDECLARADO::sql(QStringLiteral("INSERT INTO FFORNEPR (NUM_FORNECEDOR, RAZ_SOCIAL, GRUPO, CODIGO) "
+                                         "VALUES (?, ?, 'G', 'A')"),
+                          {num, QString::fromUtf8(nome)});
+    produto("G", "A", "CAIXA", 10, 0, 5);
+    produto("G", "B", "MESA", 10, 0, 5);
+    produto("G", "C", "TENDA", 10, 0, 5);
+  }
+
+  // The operational order's configuration on a host with the order number, the
+  // delivery and return dates and an edit bar writing the order's tables.
+  void montarPEDIDO(const PropriedadesCONTROLE& extras = {}) {
+    form = novoFORMULARIO(QStringLiteral("frmPedidoTESTE"));
+    const PropriedadesCONTROLE p = rComPROPRIEDADES(
+        {{"BARRAnoTOPO", false},
+         {"exibirSoBOTOES", true},
+         {"BOTOES", int(TDigITENsNEW::verClear)},
+         {"AlturaLINHA", 18},
+         {"LarguraCOLUNA", 18},
+         {"InfoDIGITEcols",
+          QStringList{"Codigo;CODIGO;C;30;0;", "Grupo;GRUPO;C;20;0;", "Descrição;DESCRICAO;C;40;0;",
+                      "Local;LOCAL_DO_EQUIPAMENTO;C;40;0;", "Qtd.;QUANTIDADE;N;7;0;"}},
+         {"CamposBUSCApreenche", "Grupo;on;Codigo;Descricao;on"},
+         {"CamposPESQUISApreenche", "Grupo;Codigo;Descricao"},
+         {"TabelaDESTINO", "fIPedi"},
+         {"TabelaORIGEM", "fIPedi"},
+         {"TabelaDIGITE", "fProduto;oCodigo"},
+         {"TabelaPESQUISA", "fProduto;oCodigo"},
+         {"TabelaCONCERTO", "fNumSERIE"},
+         {"TabelaITENsPRODUTO", "fItensPR"},
+         {"TIPOdoESTOQUE", int(TEaluguelPRODUTO)},
+         {"InfoDIGITEcolsFORNE",
+          QStringList{"Nº forne.;NUM_Fornecedor;N;7;0;", "Razão social;RAZ_SOCIAL;C;40;0;",
+                      "Quantidade;Quantidade;n;9;0;", "Fone;FONE;C;20;0;off;", "Grupo;GRUPO;C;10;0;off;",
+                      "Codigo;CODIGO;C;20;0;off;"}},
+         {"TabelaDESTINOfornecedor", "fFornePRped"},
+         {"TabelaORIGEMfornecedor", "fFornePRped"},
+         {"TituloITENs", "Itens"},
+         {"TituloPESQproduto", "lista  de  produtos"},
+         {"TituloPESQfornecedores", "lista  de  fornecedores"},
+         {"QuantidadeLINHAS", 99}},
+        extras);
+    const QString recusas = rMontarFORMULARIO(
+        form, {{nullptr, "TDigite", "dPEDIDO", {8, 4}, {{"InfoDIGITE", "Pedido;PEDIDO;c;10;0;"}}},
+               {nullptr, "TDigite", "dENTREGA", {120, 4}, {{"InfoDIGITE", "Entrega;Entrega;D;8;0;"}}},
+               {nullptr, "TDigite", "dRETORNO", {240, 4}, {{"InfoDIGITE", "Retorno;Retorno;D;8;0;"}}},
+               {nullptr, "TDigITENsFORNECEDOR", "difPRODUTOs", {8, 50, 880, 330}, p}});
+    ASSERT_TRUE(recusas.isEmpty()) << recusas.toStdString();
+    pedido = form->findChild<TDigite*>(QStringLiteral("dPEDIDO"));
+    forne = form->findChild<TDigITENsFORNECEDOR*>(QStringLiteral("difPRODUTOs"));
+    ASSERT_TRUE(forne);
+    forne->setCampoCHAVE(pedido);
+    itens = forne;
+    orcamento = pedido;
+    barra = rCriarCONTROLE<TEpcaBARRA>(
+        form, QStringLiteral("EpcaBARRA1"), {0, 385},
+        {{"PESQdigite1", QVariant::fromValue<QWidget*>(pedido)},
+         {"TABELAsCADASTRO", QStringList{"fPedi;oPEDIDO", "fIPedi;oPEDIDO", "fFornePRped;oPEDIDO"}}});
+    form->findChild<TDigite*>(QStringLiteral("dENTREGA"))->ME->rSet(QStringLiteral("01/03/24"));
+    form->findChild<TDigite*>(QStringLiteral("dRETORNO"))->ME->rSet(QStringLiteral("03/03/24"));
+    ticks(3);
+  }
+
+  void item(qint32 linha, const QString& codigo, const QString& quantidade = QStringLiteral("1")) {
+    escrever(linha, "GRUPO", "G");
+    escrever(linha, "CODIGO", codigo);
+    escrever(linha, "QUANTIDADE", quantidade);
+  }
+  // Makes the sub-grid follow the row, as a click in its quantity does.
+  void irPARA(qint32 linha) {
+    selecionar(linha, "QUANTIDADE");
+    forne->rGetSetFORNECEDOR();
+  }
+  TSG* sub() const { return forne->sgFornePR; }
+  void fornecedor(qint32 linha, int num, const QString& quantidade) {
+    sub()->rSetCELL(sub()->RowINI + linha, "NUM_Fornecedor", QString::number(num));
+    sub()->rSetCELL(sub()->RowINI + linha, "RAZ_SOCIAL", QStringLiteral("F%1").arg(num));
+    sub()->rSetCELL(sub()->RowINI + linha, "Quantidade", quantidade);
+  }
+  // The sub-grid's filled rows as "number:quantity:code".
+  QStringList mostrados() const {
+    QStringList r;
+    for (qint32 l = sub()->RowINI; l <= sub()->RowFIM; ++l)
+      if (!sub()->rGetCELL(l, "NUM_Fornecedor").isEmpty())
+        r << sub()->rGetCELL(l, "NUM_Fornecedor") + ":" + sub()->rGetCELL(l, "Quantidade") + ":" +
+                 sub()->rGetCELL(l, "CODIGO");
+    return r;
+  }
+  qint32 listados() const {
+    auto* m = forne->egmFORNECEDOR->DBG->model();
+    return m ? m->rowCount() : -1;
+  }
+
+  TDigite* pedido = nullptr;
+  TDigITENsFORNECEDOR* forne = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ItensFORNECEDOR, SubGridFollowsTheItemAndTheListNarrowsToItsSuppliers) {
+  montarPEDIDO();
+  item(0, "A");
+  item(1, "B");
+  item(2, "C");
+  irPARA(0);
+  EXPECT_EQ(listados(), 2);  // the item's two suppliers
+  fornecedor(0, 1, "2");
+  fornecedor(1, 2, "3");
+  irPARA(1);
+  EXPECT_TRUE(mostrados().isEmpty());
+  irPARA(0);
+  EXPECT_EQ(mostrados(), (QStringList{"1:2:A", "2:3:A"}));
+  EXPECT_DOUBLE_EQ(forne->rQtdFORNECEDOR("g", " a"), 5);
+
+  // Nobody supplies C: an empty sub-grid and every supplier listed; a supplier picked
+  // from that list belongs to C.
+  irPARA(2);
+  EXPECT_TRUE(mostrados().isEmpty());
+  EXPECT_EQ(listados(), 3);
+  forne->rDuploCLICKfornecedor();
+  sub()->rSetCELL(sub()->RowINI, "Quantidade", "1");
+  irPARA(0);
+  irPARA(2);
+  ASSERT_EQ(mostrados().size(), 1);
+  EXPECT_TRUE(mostrados()[0].endsWith(":1:C")) << mostrados()[0].toStdString();
+
+  // The clear button drops every supplier of the row's item from the work table.
+  irPARA(0);
+  sub()->rSelecionar(sub()->rNumCOL("NUM_Fornecedor"), sub()->RowINI);
+  forne->sbClearFClick();
+  EXPECT_TRUE(forne->rFiltroTMP("G", "A").isEmpty());
+  EXPECT_EQ(mostrados(), QStringList{"2:3:A"});
+}
+
+// More rows than the old seven-row window, one item holding eight, all written and
+// all back after a reload; a stored row without quantity is dropped on load.
+TEST_F(ItensFORNECEDOR, EverySupplierRowOfTheOrderIsSavedAndComesBack) {
+  montarPEDIDO();
+  item(0, "A");
+  item(1, "B");
+  item(2, "C");
+  irPARA(0);
+  for (int i = 0; i < 8; ++i) fornecedor(i, 10 + i, "1");
+  irPARA(1);
+  fornecedor(0, 30, "2");
+  irPARA(2);
+  fornecedor(0, 40, "3");
+  irPARA(0);
+  pedido->ME->rSet(QStringLiteral("55"));
+  barra->rSalvar();
+  EXPECT_EQ(linhas("SELECT CODIGO, COUNT(*), SUM(QUANTIDADE) FROM FFORNEPRPED WHERE PEDIDO = '55' "
+                   "GROUP BY CODIGO ORDER BY CODIGO"),
+            (QStringList{"A|8|8", "B|1|2", "C|1|3"}));
+  EXPECT_TRUE(forne->rLinhasTMP().isEmpty());
+
+  BancoDECLARADO::sql(QStringLiteral("INSERT INTO FFORNEPRPED (PEDIDO, NUM_FORNECEDOR, GRUPO, CODIGO) "
+                                     "VALUES ('55', 99, 'G', 'B')"));
+  pedido->ME->setFocus();
+  teclar("55");
+  enter();
+  EXPECT_EQ(forne->rLinhasTMP().size(), 10);
+  EXPECT_TRUE(forne->rFiltroTMP("G", "B").size() == 1);
+  irPARA(0);
+  EXPECT_EQ(mostrados().size(), 8);
+}
+
+// 10 wanted, 4 sub-rented, 5 in stock: the check asks for 10 with 4 from suppliers;
+// with a positive-stock rule the row's quantity becomes what is available, own and
+// sub-rented together.
+TEST_F(ItensFORNECEDOR, StockCheckCountsTheItemsSupplierQuantity) {
+  const struct {
+    bool positivo;
+    const char* quantidade;
+  } casos[] = {{false, "10"}, {true, "9"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.positivo);
+    montarPEDIDO({{"EstoquePOSITIVO", c.positivo}});
+    item(0, "A", "10");
+    item(1, "B", "1");
+    irPARA(0);
+    fornecedor(0, 1, "4");
+    irPARA(1);  // the sub-grid now shows B: the check must still count A's suppliers
+    selecionar(0, "QUANTIDADE");
+    EXPECT_FALSE(forne->rESTOQUE("G", "A", QString(), 10, false));
+    EXPECT_TRUE(fV1->ERROs.join('\n').contains(QStringLiteral("estão  sendo  solicitados  10")))
+        << fV1->ERROs.join('\n').toStdString();
+    EXPECT_EQ(celula(0, "QUANTIDADE"), QString::fromUtf8(c.quantidade));
+    EXPECT_TRUE(forne->rESTOQUE("G", "A", QString(), 9, false));  // 5 own + 4 sub-rented
+    EXPECT_FALSE(forne->rESTOQUE("G", "NADA", QString(), 1, false));
+  }
+}
