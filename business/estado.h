@@ -28,6 +28,7 @@ class TfrmPAGAReRECEBERmensal;
 class TfrmReceberSIMPLES;
 class TfrmPagarSIMPLES;
 class TfrmCustoEQUIPAMENTO;
+class TfrmPagRECmensalAUX;
 
 struct EstadoNEGOCIOS {
   // ---- registers, users and rights: the forms made on first use and kept
@@ -65,5 +66,7 @@ struct EstadoNEGOCIOS {
   QPointer<TfrmPagarSIMPLES> frmPagarSIMPLES;
   QPointer<TfrmCustoEQUIPAMENTO> frmCustoEQUIPAMENTO;
   // ---- end of the receivables and payables block
+  // ---- the calendar's report and the marking lists
+  QPointer<TfrmPagRECmensalAUX> frmPagRECmensalAUX;
 };
 extern EstadoNEGOCIOS NegociosESTADO;
