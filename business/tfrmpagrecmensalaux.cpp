@@ -110,6 +110,7 @@ bool TfrmPagRECmensalAUX::rProcessamento() {
     if (!TsLISTA->parent()) TsLISTA->setParent(this);
     TsLISTA->rIniTable(QStringLiteral("oNumREGISTRO"));
     if (!TsLISTA->rIsOpen()) return false;
+    bool vazia = !rTemLINHAs(*TsLISTA);
     for (auto it = linhas.begin(); it != linhas.end(); ++it) {
       QList<double>& v = it.value();
       v[8] = (v[1] + v[3] + v[5] + v[7]) - (v[0] + v[2] + v[4] + v[6]);
@@ -121,7 +122,16 @@ bool TfrmPagRECmensalAUX::rProcessamento() {
         campos << QStringLiteral("VALOR") + QString::number(i + 1);
         valores << rUTILtextoREAL(v[i]);
       }
-      if (!TsLISTA->rAppendPOSTT(campos, valores)) return false;
+      // The empty table's placeholder row takes the first group.
+      if (vazia) {
+        vazia = false;
+        TsLISTA->rFirst();
+        // ... and stops being the placeholder.
+        TsLISTA->rEditPOST(campos + ArrayString{QStringLiteral("IdentificadorUNIVERSAL")},
+                           valores + ArrayString{QStringLiteral("GRUPO1")});
+      } else if (!TsLISTA->rAppendPOSTT(campos, valores)) {
+        return false;
+      }
     }
     rRelerTRABALHO(*TsLISTA);
     return true;
