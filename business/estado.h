@@ -29,6 +29,8 @@ class TfrmReceberSIMPLES;
 class TfrmPagarSIMPLES;
 class TfrmCustoEQUIPAMENTO;
 class TfrmPagRECmensalAUX;
+class TfrmReceberGRIDsimplesPEDIDOgrupo;
+class TfrmPagarGRIDsimplesPEDIDOgrupo;
 
 struct EstadoNEGOCIOS {
   // ---- registers, users and rights: the forms made on first use and kept
@@ -68,5 +70,7 @@ struct EstadoNEGOCIOS {
   // ---- end of the receivables and payables block
   // ---- the calendar's report and the marking lists
   QPointer<TfrmPagRECmensalAUX> frmPagRECmensalAUX;
+  QPointer<TfrmReceberGRIDsimplesPEDIDOgrupo> frmReceberGRIDsimplesPEDIDOgrupo;
+  QPointer<TfrmPagarGRIDsimplesPEDIDOgrupo> frmPagarGRIDsimplesPEDIDOgrupo;
 };
 extern EstadoNEGOCIOS NegociosESTADO;

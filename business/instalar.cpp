@@ -25,6 +25,8 @@
 #include "business/tfrmrecebersimples.h"
 #include "business/tfrmsenhacomusuario.h"
 #include "business/tfrmveritens.h"
+#include "business/tfrmpagargridsimplespedidogrupo.h"
+#include "business/tfrmrecebergridsimplespedidogrupo.h"
 #include "entry/formulario.h"
 
 // The business frames that forms declare.
@@ -64,4 +66,8 @@ void rInstalarNEGOCIO() {
   rRegistrarROTINAmenu(QStringLiteral("rShowReceberSIMPLES"), rShowReceberSIMPLES);
   rRegistrarROTINAmenu(QStringLiteral("rShowPagarSIMPLES"), rShowPagarSIMPLES);
   rRegistrarROTINAmenu(QStringLiteral("rShowCustoEQUIPAMENTO"), rShowCustoEQUIPAMENTO);
+
+  // Marking receipts and payments in a list.
+  rRegistrarROTINAmenu(QStringLiteral("rShowReceberGRIDsimplesPEDIDOgrupo"), rShowReceberGRIDsimplesPEDIDOgrupo);
+  rRegistrarROTINAmenu(QStringLiteral("rShowPagarGRIDsimplesPEDIDOgrupo"), rShowPagarGRIDsimplesPEDIDOgrupo);
 }
