@@ -31,6 +31,7 @@ class TfrmCustoEQUIPAMENTO;
 class TfrmPagRECmensalAUX;
 class TfrmReceberGRIDsimplesPEDIDOgrupo;
 class TfrmPagarGRIDsimplesPEDIDOgrupo;
+class TfrmGridCUSTOsTERCEIROs;
 
 struct EstadoNEGOCIOS {
   // ---- registers, users and rights: the forms made on first use and kept
@@ -72,5 +73,6 @@ struct EstadoNEGOCIOS {
   QPointer<TfrmPagRECmensalAUX> frmPagRECmensalAUX;
   QPointer<TfrmReceberGRIDsimplesPEDIDOgrupo> frmReceberGRIDsimplesPEDIDOgrupo;
   QPointer<TfrmPagarGRIDsimplesPEDIDOgrupo> frmPagarGRIDsimplesPEDIDOgrupo;
+  QPointer<TfrmGridCUSTOsTERCEIROs> frmGridCUSTOsTERCEIROs;
 };
 extern EstadoNEGOCIOS NegociosESTADO;

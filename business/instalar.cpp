@@ -25,6 +25,7 @@
 #include "business/tfrmrecebersimples.h"
 #include "business/tfrmsenhacomusuario.h"
 #include "business/tfrmveritens.h"
+#include "business/tfrmgridcustosterceiros.h"
 #include "business/tfrmpagargridsimplespedidogrupo.h"
 #include "business/tfrmrecebergridsimplespedidogrupo.h"
 #include "entry/formulario.h"
@@ -70,4 +71,5 @@ void rInstalarNEGOCIO() {
   // Marking receipts and payments in a list.
   rRegistrarROTINAmenu(QStringLiteral("rShowReceberGRIDsimplesPEDIDOgrupo"), rShowReceberGRIDsimplesPEDIDOgrupo);
   rRegistrarROTINAmenu(QStringLiteral("rShowPagarGRIDsimplesPEDIDOgrupo"), rShowPagarGRIDsimplesPEDIDOgrupo);
+  rRegistrarROTINAmenu(QStringLiteral("rShowGridCUSTOsTERCEIROs"), rShowGridCUSTOsTERCEIROs);
 }

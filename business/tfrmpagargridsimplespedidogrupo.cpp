@@ -6,8 +6,8 @@
 
 #include <QVBoxLayout>
 
-QPointer<TfrmPagarGRIDsimplesPEDIDOgrupo>& frmPagarGRIDsimplesPEDIDOgrupo = NegociosESTADO.frmPagarGRIDsimplesPEDIDOgrupo;
-
+QPointer<TfrmPagarGRIDsimplesPEDIDOgrupo>& frmPagarGRIDsimplesPEDIDOgrupo =
+    NegociosESTADO.frmPagarGRIDsimplesPEDIDOgrupo;
 
 FormularioDECLARADO TfrmPagarGRIDsimplesPEDIDOgrupo::rControles() {
   return {
@@ -15,12 +15,12 @@ FormularioDECLARADO TfrmPagarGRIDsimplesPEDIDOgrupo::rControles() {
        "TEpcaGRID",
        "egPAGAR",
        {},
-       rGradeMARCARquitacao(QStringLiteral("fPagar;oPedido"),
-                            {"Pedido;PEDIDO;C;9;0;", "Razão social;RAZ_SOCIAL;C;40;0;", "Valor;VALOR;N;9;2;",
-                             "Emissão;EMISSAO;D;8;0;", "Vencimento;VENCIMENTO;D;8;0;", "Pagamento;Pagamento;d;8;0;",
-                             "Descrição;DESCRICAO;C;40;0;", "Observação;OBSERVACAO;c;40;0;", "Grupo;GRUPO;C;15;0;",
-                             "DESPESA Nº;NUM_DESPESA;N;8;0;"},
-                            QStringLiteral("Pagamento;DESCRICAO;OBSERVACAO"))},
+       rGradeMARCARquitacao(
+           QStringLiteral("fPagar;oPedido"),
+           {"Pedido;PEDIDO;C;9;0;", "Razão social;RAZ_SOCIAL;C;40;0;", "Valor;VALOR;N;9;2;", "Emissão;EMISSAO;D;8;0;",
+            "Vencimento;VENCIMENTO;D;8;0;", "Pagamento;Pagamento;d;8;0;", "Descrição;DESCRICAO;C;40;0;",
+            "Observação;OBSERVACAO;c;40;0;", "Grupo;GRUPO;C;15;0;", "DESPESA Nº;NUM_DESPESA;N;8;0;"},
+           QStringLiteral("Pagamento;DESCRICAO;OBSERVACAO"))},
   };
 }
 

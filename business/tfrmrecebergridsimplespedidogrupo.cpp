@@ -27,13 +27,12 @@ FormularioDECLARADO TfrmReceberGRIDsimplesPEDIDOgrupo::rControles() {
        "TEpcaGRID",
        "egRECEBER",
        {},
-       rGradeMARCARquitacao(QStringLiteral("fReceber;oPedido"),
-                            {"Pedido;PEDIDO;C;9;0;", "Razão social;RAZ_SOCIAL;C;40;0;", "Valor;VALOR;N;9;2;",
-                             "Emissão;EMISSAO;D;8;0;", "Vencimento;VENCIMENTO;D;8;0;",
-                             "Recebido EM;Recebimento;d;8;0;", "Descrição;DESCRICAO;C;40;0;",
-                             "Observação;OBSERVACAO;c;40;0;", "Grupo;GRUPO;C;15;0;",
-                             "RECEITA Nº;NUM_RECEITA;N;8;0;"},
-                            QStringLiteral("Recebimento;DESCRICAO;OBSERVACAO"))},
+       rGradeMARCARquitacao(
+           QStringLiteral("fReceber;oPedido"),
+           {"Pedido;PEDIDO;C;9;0;", "Razão social;RAZ_SOCIAL;C;40;0;", "Valor;VALOR;N;9;2;", "Emissão;EMISSAO;D;8;0;",
+            "Vencimento;VENCIMENTO;D;8;0;", "Recebido EM;Recebimento;d;8;0;", "Descrição;DESCRICAO;C;40;0;",
+            "Observação;OBSERVACAO;c;40;0;", "Grupo;GRUPO;C;15;0;", "RECEITA Nº;NUM_RECEITA;N;8;0;"},
+           QStringLiteral("Recebimento;DESCRICAO;OBSERVACAO"))},
   };
 }
 

@@ -65,6 +65,7 @@ TEST_F(ContasTest, EachAccountsRoutineShowsItsFormFromTheMainMenu) {
 // Each accounts register builds from its declaration table: every control under its
 // name, every field definition parsed, every table named declared.
 #include "business/tfrmcustoequipamento.h"
+#include "business/tfrmgridcustosterceiros.h"
 #include "business/tfrmpagargridsimplespedidogrupo.h"
 #include "business/tfrmpagarsimples.h"
 #include "business/tfrmprogramacaopagarsimplesgrupo.h"
@@ -94,6 +95,7 @@ TEST_F(ContasTest, EveryAccountsRegisterBuildsFromItsDeclaration) {
        TfrmReceberGRIDsimplesPEDIDOgrupo::rControles()},
       {"TfrmPagarGRIDsimplesPEDIDOgrupo", [] { return new TfrmPagarGRIDsimplesPEDIDOgrupo; },
        TfrmPagarGRIDsimplesPEDIDOgrupo::rControles()},
+      {"TfrmGridCUSTOsTERCEIROs", [] { return new TfrmGridCUSTOsTERCEIROs; }, TfrmGridCUSTOsTERCEIROs::rControles()},
   };
   for (const auto& t : telas) {
     SCOPED_TRACE(t.tela);
@@ -132,5 +134,17 @@ TEST_F(ContasTest, MarkingListsShowTheAccountsAndTypeOnlyTheSettlement) {
     EXPECT_FALSE(c.grade->getBOTOES() & rBitBOTAO(verVideo));
     EXPECT_EQ(c.grade->DBG->model()->rowCount(), 1);
   }
+
+  // The suppliers' items for orders: every column typed, new rows allowed.
+  sql("INSERT INTO FFORNEPRPED (IDENTIFICADORUNIVERSAL, NUM_FORNECEDOR, PEDIDO, GRUPO, CODIGO, QUANTIDADE) "
+      "VALUES ('F1', 7, '1234', 'SOM', 'CX01', 2)");
+  rShowGridCUSTOsTERCEIROs();
+  QApplication::processEvents();
+  TEpcaGRID* g = frmGridCUSTOsTERCEIROs->egCUSTOs;
+  EXPECT_EQ(frmGridCUSTOsTERCEIROs->pos(), QPoint(9, 3));
+  EXPECT_EQ(g->getTabelaORIGEM(), "fFornePRped;oPEDIDO");
+  EXPECT_EQ(g->getCamposEDITAR(), "TODOS");
+  EXPECT_TRUE(g->getBOTOES() & rBitBOTAO(verNovo));
+  EXPECT_EQ(g->DBG->model()->rowCount(), 1);
   EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join(u'/').toStdString();
 }
