@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -149,6 +150,11 @@ TEST_F(ContasTest, CalendarPrintsItsImageInLandscapeAndKeepsItsColours) {
   const QByteArray conteudo = pdf.readAll();
   EXPECT_TRUE(conteudo.startsWith("%PDF"));
   EXPECT_GT(conteudo.size(), 2000);
+  // The page itself is landscape.
+  const QRegularExpressionMatch caixa =
+      QRegularExpression(R"(/MediaBox \[0 0 ([\d.]+) ([\d.]+)\])").match(QString::fromLatin1(conteudo));
+  ASSERT_TRUE(caixa.hasMatch());
+  EXPECT_GT(caixa.captured(1).toDouble(), caixa.captured(2).toDouble());
   EXPECT_EQ(impressora.pageLayout().orientation(), QPageLayout::Portrait);
   EXPECT_EQ(f->DIAs[5].GB->palette().color(QPalette::Window), antes.color(QPalette::Window));
 }
