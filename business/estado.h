@@ -28,6 +28,10 @@ class TfrmPAGAReRECEBERmensal;
 class TfrmReceberSIMPLES;
 class TfrmPagarSIMPLES;
 class TfrmCustoEQUIPAMENTO;
+class TfrmPagRECmensalAUX;
+class TfrmReceberGRIDsimplesPEDIDOgrupo;
+class TfrmPagarGRIDsimplesPEDIDOgrupo;
+class TfrmGridCUSTOsTERCEIROs;
 
 struct EstadoNEGOCIOS {
   // ---- registers, users and rights: the forms made on first use and kept
@@ -65,5 +69,10 @@ struct EstadoNEGOCIOS {
   QPointer<TfrmPagarSIMPLES> frmPagarSIMPLES;
   QPointer<TfrmCustoEQUIPAMENTO> frmCustoEQUIPAMENTO;
   // ---- end of the receivables and payables block
+  // ---- the calendar's report and the marking lists
+  QPointer<TfrmPagRECmensalAUX> frmPagRECmensalAUX;
+  QPointer<TfrmReceberGRIDsimplesPEDIDOgrupo> frmReceberGRIDsimplesPEDIDOgrupo;
+  QPointer<TfrmPagarGRIDsimplesPEDIDOgrupo> frmPagarGRIDsimplesPEDIDOgrupo;
+  QPointer<TfrmGridCUSTOsTERCEIROs> frmGridCUSTOsTERCEIROs;
 };
 extern EstadoNEGOCIOS NegociosESTADO;

@@ -26,6 +26,9 @@
 #include "business/tfrmrecebersimples.h"
 #include "business/tfrmsenhacomusuario.h"
 #include "business/tfrmveritens.h"
+#include "business/tfrmgridcustosterceiros.h"
+#include "business/tfrmpagargridsimplespedidogrupo.h"
+#include "business/tfrmrecebergridsimplespedidogrupo.h"
 #include "entry/formulario.h"
 
 // The business frames that forms declare.
@@ -33,6 +36,7 @@ void rRegistrarCLASSEsNEGOCIO() {
   rRegistrarCLASSEcontrole<TDigITENsNEW>();
   rRegistrarCLASSEcontrole<TDigRECEBERpagar>();
   rRegistrarCLASSEcontrole<TDigITENSminiNEW>();
+  rRegistrarCLASSEcontrole<TDigITENsFORNECEDOR>();
 }
 
 void rInstalarNEGOCIO() {
@@ -66,6 +70,8 @@ void rInstalarNEGOCIO() {
   rRegistrarROTINAmenu(QStringLiteral("rShowPagarSIMPLES"), rShowPagarSIMPLES);
   rRegistrarROTINAmenu(QStringLiteral("rShowCustoEQUIPAMENTO"), rShowCustoEQUIPAMENTO);
 
-  // The order item frame with suppliers.
-  rRegistrarCLASSEcontrole<TDigITENsFORNECEDOR>();
+  // Marking receipts and payments in a list.
+  rRegistrarROTINAmenu(QStringLiteral("rShowReceberGRIDsimplesPEDIDOgrupo"), rShowReceberGRIDsimplesPEDIDOgrupo);
+  rRegistrarROTINAmenu(QStringLiteral("rShowPagarGRIDsimplesPEDIDOgrupo"), rShowPagarGRIDsimplesPEDIDOgrupo);
+  rRegistrarROTINAmenu(QStringLiteral("rShowGridCUSTOsTERCEIROs"), rShowGridCUSTOsTERCEIROs);
 }

@@ -2,11 +2,18 @@
 
 #include "app/fv1.h"
 #include "business/estado.h"
+#include "business/tfrmpagrecmensalaux.h"
 #include "data/dataset.h"
 #include "data/tqs.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QPainter>
+#include <QPrinter>
+#include <QTableWidget>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QMap>
 #include <QPlainTextEdit>
@@ -89,10 +96,16 @@ TfrmPAGAReRECEBERmensal::TfrmPAGAReRECEBERmensal(QWidget* Pai) : QWidget(Pai) {
   spPROCESSAMENTO->setText(QStringLiteral("Processar"));
   spPROCESSAMENTO->setGeometry(584, 18, 90, 32);
   connect(spPROCESSAMENTO, &QToolButton::clicked, this, [this] { rPROCESSAMENTOclick(); });
+  sbIMPRIMIR = new QToolButton(pBarra);
+  sbIMPRIMIR->setObjectName(QStringLiteral("sbIMPRIMIR"));
+  sbIMPRIMIR->setText(QStringLiteral("Imprimir"));
+  sbIMPRIMIR->setGeometry(680, 18, 80, 32);
+  connect(sbIMPRIMIR, &QToolButton::clicked, this, [this] { sbIMPRIMIRClick(); });
   mMENSAGEM = new QPlainTextEdit(pBarra);
   mMENSAGEM->setObjectName(QStringLiteral("mMENSAGEM"));
   mMENSAGEM->setReadOnly(true);
-  mMENSAGEM->setGeometry(684, 8, 380, 50);
+  mMENSAGEM->setGeometry(770, 8, 300, 50);
+  mMENSAGEM->viewport()->installEventFilter(this);
   const QStringList nomes = {"Domingo", "Segunda", "Terça", "Quarta", "Quinta", "Sexta", "Sabádo"};
   for (int i = 0; i < 7; ++i) {
     auto* p = new QLabel(nomes[i], this);
@@ -124,7 +137,150 @@ TfrmPAGAReRECEBERmensal::TfrmPAGAReRECEBERmensal(QWidget* Pai) : QWidget(Pai) {
     // A month's amounts are wider than a day's.
     for (QLabel* l : c.GB->findChildren<QLabel*>()) l->setGeometry(8, l->y(), 164, l->height());
   }
+  pDETALHES = new QWidget(this);
+  pDETALHES->setObjectName(QStringLiteral("pDETALHES"));
+  pDETALHES->setAutoFillBackground(true);
+  const QStringList titulosGRID = {
+      QStringLiteral("Pedido"),      QStringLiteral("Orçamento"), QStringLiteral("Razão SOCIAL"),
+      QStringLiteral("Cnpj ou Cpf"), QStringLiteral("Emissão"),   QStringLiteral("Vencimento"),
+      QStringLiteral("Recebimento"), QStringLiteral("Valor"),     QStringLiteral("Observação"),
+      QStringLiteral("Filial"),      QStringLiteral("Grupo")};
+  auto* ld = new QVBoxLayout(pDETALHES);
+  for (bool receber : {true, false}) {
+    auto* gb = new QGroupBox(pDETALHES);
+    gb->setObjectName(receber ? QStringLiteral("gbRECEBER") : QStringLiteral("gbPAGAR"));
+    auto* grid = new QTableWidget(0, titulosGRID.size(), gb);
+    grid->setObjectName(receber ? QStringLiteral("dbgRECEBER") : QStringLiteral("dbgPAGAR"));
+    QStringList t = titulosGRID;
+    if (!receber) t[6] = QStringLiteral("Pagamento");
+    grid->setHorizontalHeaderLabels(t);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->verticalHeader()->hide();
+    (new QVBoxLayout(gb))->addWidget(grid);
+    ld->addWidget(gb);
+    (receber ? gbRECEBER : gbPAGAR) = gb;
+    (receber ? dbgRECEBER : dbgPAGAR) = grid;
+  }
+  rOcultarDETALHES();
   resize(1080, 720);
+}
+
+bool TfrmPAGAReRECEBERmensal::IsVENCIMENTO() const {
+  return mesmoTEXTO(cbFILTRO->currentText(), QStringLiteral("Vencimento"));
+}
+
+bool TfrmPAGAReRECEBERmensal::eventFilter(QObject* Objeto, QEvent* Evento) {
+  const QEvent::Type t = Evento->type();
+  if (Objeto == mMENSAGEM->viewport()) {
+    if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick) mMENSAGEMClick();
+  } else if (t == QEvent::MouseButtonDblClick) {
+    QObject* o = Objeto;
+    while (o && !o->objectName().startsWith(QStringLiteral("GB"))) o = o->parent();
+    for (int i = 0; o && i < DIAs.size(); ++i)
+      if (DIAs[i].GB == o) {
+        rOnDblClick(i);
+        return true;
+      }
+  }
+  return QWidget::eventFilter(Objeto, Evento);
+}
+
+void TfrmPAGAReRECEBERmensal::rOcultarDETALHES() {
+  pDETALHES->setGeometry(-10, -10, 0, 0);
+  pDETALHES->hide();
+  mMENSAGEM->setPlainText(QStringLiteral("Click  no  valor  desejado  em  cada  quadro  para  exibir  os  detalhes"));
+  mMENSAGEM->setStyleSheet(QStringLiteral("color: blue"));
+}
+
+void TfrmPAGAReRECEBERmensal::mMENSAGEMClick() { rOcultarDETALHES(); }
+
+void TfrmPAGAReRECEBERmensal::rMostrarGRID(QTableWidget* Grid, const QList<LinhaCONTA>& Linhas) {
+  Grid->setRowCount(0);
+  Grid->setRowCount(Linhas.size());
+  for (int r = 0; r < Linhas.size(); ++r)
+    for (int c = 0; c < Linhas[r].Colunas.size() && c < Grid->columnCount(); ++c) {
+      const QVariant& v = Linhas[r].Colunas[c];
+      QString texto;
+      if (c == 7)
+        texto = QString::number(v.toDouble(), 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+      else if (v.metaType().id() == QMetaType::QDate || v.metaType().id() == QMetaType::QDateTime)
+        texto = v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+      else
+        texto = v.toString().trimmed();
+      auto* item = new QTableWidgetItem(texto);
+      if (c == 7) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      Grid->setItem(r, c, item);
+    }
+}
+
+void TfrmPAGAReRECEBERmensal::rOnDblClick(qint32 Indice) {
+  if (Indice < 0 || Indice >= DIAs.size()) return;
+  const QString data = DIAs[Indice].GB->title().trimmed();
+  if (!QDate::fromString(data, QStringLiteral("dd/MM/yyyy")).isValid()) return;
+  gbRECEBER->setTitle(QStringLiteral("Receber dia ") + data);
+  gbPAGAR->setTitle(QStringLiteral("Pagar dia ") + data);
+  DataINI = DataFIM = data;
+  QList<QPair<QDate, double>> somas;
+  // A failure here leaves the grids with what could be read.
+  rSomas(true, somas);
+  rSomas(false, somas);
+  rMostrarGRID(dbgRECEBER, LinhasRECEBER);
+  rMostrarGRID(dbgPAGAR, LinhasPAGAR);
+  pDETALHES->setGeometry(0, pBarra->height(), pTOTAIS->x(), height() - pBarra->height());
+  pDETALHES->show();
+  pDETALHES->raise();
+  mMENSAGEM->setPlainText(QStringLiteral("Click  AQUI  para  OCULTAR / FECHAR  os  detalhes"));
+  mMENSAGEM->setStyleSheet(QStringLiteral("color: red"));
+}
+
+void TfrmPAGAReRECEBERmensal::rIMPRIMIR() {
+  QPrinter impressora(QPrinter::HighResolution);
+  rIMPRIMIR(impressora);
+}
+
+void TfrmPAGAReRECEBERmensal::rIMPRIMIR(QPrinter& Impressora) {
+  // White behind everything for the paper; the face colour comes back afterwards.
+  QList<QWidget*> fundos = {this, pBarra, pQUADROs, pTOTAIS};
+  for (const TotaisCAIXA* c : {&TotalMES, &Q1, &Q2, &S1, &S2, &S3, &S4}) fundos << c->GB;
+  for (const ExibirDIAs& d : DIAs) fundos << d.GB;
+  QList<QPair<QPalette, bool>> antes;
+  for (QWidget* w : fundos) {
+    antes << qMakePair(w->palette(), w->autoFillBackground());
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+  }
+  const QPageLayout::Orientation orientacao = Impressora.pageLayout().orientation();
+  Impressora.setPageOrientation(QPageLayout::Landscape);
+  QPainter pintor;
+  if (pintor.begin(&Impressora)) {
+    const QRectF pagina = Impressora.pageLayout().paintRectPixels(Impressora.resolution());
+    const double escala = qMin(pagina.width() / width(), pagina.height() / height());
+    pintor.scale(escala, escala);
+    render(&pintor, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    pintor.end();
+  }
+  Impressora.setPageOrientation(orientacao);
+  for (int i = 0; i < fundos.size(); ++i) {
+    fundos[i]->setPalette(antes[i].first);
+    fundos[i]->setAutoFillBackground(antes[i].second);
+  }
+}
+
+void TfrmPAGAReRECEBERmensal::sbIMPRIMIRClick() {
+  if (!frmPagRECmensalAUX) {
+    frmPagRECmensalAUX = new TfrmPagRECmensalAUX;
+    NegociosESTADO.JanelasCADASTROs << frmPagRECmensalAUX.data();
+  }
+  TfrmPagRECmensalAUX* a = frmPagRECmensalAUX;
+  a->showNormal();
+  a->raise();
+  a->TotalGERAL = nullptr;
+  a->Calendario = this;
+  a->Qmes = seMES->value();
+  a->TotalGERAL = [this] { rIMPRIMIR(); };
+  a->IsVENCIMENTO = IsVENCIMENTO();
 }
 
 void TfrmPAGAReRECEBERmensal::rCreateDIAs() {
@@ -143,6 +299,8 @@ void TfrmPAGAReRECEBERmensal::rCreateDIAs() {
     d.PAGAR->setStyleSheet(QStringLiteral("color: blue"));
     d.TRACO = rotulo(d.GB, 59, QStringLiteral("____________________"), QStringLiteral("Small Fonts"), 4);
     d.TOTAL = rotulo(d.GB, 66, QStringLiteral("0,00"), QStringLiteral("Tahoma"), 11);
+    for (QWidget* w : d.GB->findChildren<QWidget*>()) w->installEventFilter(this);
+    d.GB->installEventFilter(this);
     DIAs << d;
     left += 124;
     if (i % 7 == 6) {
@@ -152,14 +310,17 @@ void TfrmPAGAReRECEBERmensal::rCreateDIAs() {
   }
 }
 
-void TfrmPAGAReRECEBERmensal::rPROCESSAMENTOclick() { rProcessamento(); }
+void TfrmPAGAReRECEBERmensal::rPROCESSAMENTOclick() {
+  rOcultarDETALHES();
+  rProcessamento();
+}
 
 bool TfrmPAGAReRECEBERmensal::rSomas(bool Receber, QList<QPair<QDate, double>>& Somas) {
   Somas.clear();
   if (!fV1) return false;
   const QString tabela = Receber ? QStringLiteral("fReceber") : QStringLiteral("fPagar");
   const QString quitacao = Receber ? QStringLiteral("Recebimento") : QStringLiteral("Pagamento");
-  const bool porVENCIMENTO = mesmoTEXTO(cbFILTRO->currentText(), QStringLiteral("Vencimento"));
+  const bool porVENCIMENTO = IsVENCIMENTO();
   const QString quais = cbQuais->currentText();
   const bool soQUITADAS = mesmoTEXTO(quais, QStringLiteral("Pagas  e  recebidas"));
   const bool soABERTAS = mesmoTEXTO(quais, QStringLiteral("A pagar / a  receber"));
@@ -167,27 +328,49 @@ bool TfrmPAGAReRECEBERmensal::rSomas(bool Receber, QList<QPair<QDate, double>>& 
   // they land in their cells.
   const QString campo = porVENCIMENTO ? QStringLiteral("Vencimento") : quitacao;
   TQs& qs = *fV1->QsAUX;
+  QList<LinhaCONTA>& linhas = Receber ? LinhasRECEBER : LinhasPAGAR;
+  linhas.clear();
   try {
     qs.rClose();
     qs.rInicializacao(tabela);
     qs.rVERcreateQUERY();
-    // Only the columns the cells need are read.
-    const QString colunas = QStringLiteral("Vencimento, ") + quitacao + QStringLiteral(", VALOR");
-    if (!qs.rExecSQL(QStringLiteral("Select ") + colunas + QStringLiteral(" From ") + tabela +
-                         QStringLiteral(" where ") + campo + QStringLiteral(" >=:DataINI and ") + campo +
+    // Only the columns the cells and the details need are read.
+    QStringList colunas = {QStringLiteral("PEDIDO"),
+                           QStringLiteral("ORCAMENTO"),
+                           QStringLiteral("Raz_SOCIAL"),
+                           QStringLiteral("CGC_CPF"),
+                           QStringLiteral("EMISSAO"),
+                           QStringLiteral("VENCIMENTO"),
+                           quitacao,
+                           QStringLiteral("VALOR"),
+                           QStringLiteral("OBSERVACAO"),
+                           QStringLiteral("FILIAL"),
+                           QStringLiteral("GRUPO")};
+    if (!qs.rExecSQL(QStringLiteral("Select ") + colunas.join(QStringLiteral(", ")) + QStringLiteral(" From ") +
+                         tabela + QStringLiteral(" where ") + campo + QStringLiteral(" >=:DataINI and ") + campo +
                          QStringLiteral(" <=:DataFIM Order By ") + campo,
                      ArrayString{DataINI, DataFIM}, false))
       return false;
-    QMap<QDate, double> porDIA;
-    TField* q = qs.rFieldByName(quitacao);
-    TField* d = qs.rFieldByName(campo);
-    TField* v = qs.rFieldByName(QStringLiteral("VALOR"));
+    QList<TField*> campos;
+    for (const QString& c : colunas) campos << qs.rFieldByName(c);
+    TField* q = campos[6];
+    TField* venc = campos[5];
+    TField* d = porVENCIMENTO ? venc : q;
+    TField* v = campos[7];
     if (!d || !v) return false;
+    QMap<QDate, double> porDIA;
     for (qs.rFirst(); qs.rNotEOF(); qs.rNext()) {
       const bool quitada = q && q->Value().toDate().isValid();
       if ((soQUITADAS && !quitada) || (soABERTAS && quitada)) continue;
+      LinhaCONTA l;
+      for (TField* c : campos) l.Colunas << (c ? c->Value() : QVariant());
+      l.Vencimento = venc ? venc->Value().toDate() : QDate();
+      l.Quitacao = q ? q->Value().toDate() : QDate();
+      l.Valor = v->Value().toDouble();
+      l.Grupo = campos[10] ? campos[10]->Value().toString() : QString();
       const QDate data = d->Value().toDate();
-      if (data.isValid()) porDIA[data] += v->Value().toDouble();
+      if (data.isValid()) porDIA[data] += l.Valor;
+      linhas << l;
     }
     for (auto it = porDIA.cbegin(); it != porDIA.cend(); ++it) Somas << qMakePair(it.key(), it.value());
     return true;

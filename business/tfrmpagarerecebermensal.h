@@ -7,14 +7,18 @@
 #include <QDate>
 #include <QList>
 #include <QPointer>
+#include <QVariantList>
 #include <QWidget>
 
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
+class QPrinter;
 class QSpinBox;
+class QTableWidget;
 class QToolButton;
+class TfrmPagRECmensalAUX;
 
 struct ExibirDIAs {
   QGroupBox* GB = nullptr;  // its title is the cell's date
@@ -28,6 +32,14 @@ struct ExibirDIAs {
 struct TotaisCAIXA {
   QGroupBox* GB = nullptr;
   QLabel *RECEBER = nullptr, *PAGAR = nullptr, *TOTAL = nullptr;
+};
+
+// One row of a side's last selection, as the day details and the group report need it.
+struct LinhaCONTA {
+  QVariantList Colunas;  // in the order of the detail grid's columns
+  QDate Vencimento, Quitacao;
+  double Valor = 0;
+  QString Grupo;
 };
 
 // The first cell of a month: the last Sunday before the 1st (a week before when the 1st
@@ -54,11 +66,29 @@ public:
   QString DataINI, DataFIM;
   qint32 MesMOSTRADO = 0, AnoMOSTRADO = 0;
 
+  QWidget* pDETALHES = nullptr;
+  QGroupBox *gbRECEBER = nullptr, *gbPAGAR = nullptr;
+  QTableWidget *dbgRECEBER = nullptr, *dbgPAGAR = nullptr;
+  QToolButton* sbIMPRIMIR = nullptr;
+  // The rows of the last selection of each side (the six weeks, or the day last opened).
+  QList<LinhaCONTA> LinhasRECEBER, LinhasPAGAR;
+
   void rCreateDIAs();
   void rPROCESSAMENTOclick();
   void rProcessamento();
   bool rProcessamentoRECEBER();
   bool rProcessamentoPAGAR();
+  // The details of cell Indice; nothing for a cell without a date.
+  void rOnDblClick(qint32 Indice);
+  void mMENSAGEMClick();
+  void sbIMPRIMIRClick();
+  // The calendar's image, scaled to the page in landscape.
+  void rIMPRIMIR();
+  void rIMPRIMIR(QPrinter& Impressora);
+  bool IsVENCIMENTO() const;
+
+protected:
+  bool eventFilter(QObject* Objeto, QEvent* Evento) override;
 
 private:
   // The period's sums per date of one side; false when the selection failed.
@@ -68,6 +98,8 @@ private:
   qint32 Mes = 0;
   QList<double> ValRECEBER, ValPAGAR;
   double TotREC[7] = {}, TotPAG[7] = {};
+  void rMostrarGRID(QTableWidget* Grid, const QList<LinhaCONTA>& Linhas);
+  void rOcultarDETALHES();
 };
 
 extern QPointer<TfrmPAGAReRECEBERmensal>& frmPAGAReRECEBERmensal;

@@ -32,7 +32,7 @@ protected:
     TerminalSYS = QStringLiteral("ESTACAO1");
     banco = std::make_unique<BancoDECLARADO>(
         QStringList{"fAutoCod", "fProgREC", "fProgPAG", "fReceber", "fPagar", "fSubRECEBER", "fSubPAGAR", "fPedi",
-                    "fNota", "fGrupo", "fCliente", "fFornec", "fProduto"},
+                    "fNota", "fGrupo", "fCliente", "fFornec", "fProduto", "fListaVALORes", "fFornePRped"},
         QList<TabelasLIST>{}, QStringLiteral("contas.fdb"));
     ASSERT_TRUE(banco->ok()) << banco->erro().toStdString();
     ASSERT_TRUE(rCriarMODULOsDADOS());

@@ -42,6 +42,10 @@ TEST_F(ContasTest, EachAccountsRoutineShowsItsFormFromTheMainMenu) {
        "Manipulando  o  cadastro  de  custo  de  manutenção  do  EQUIPAMENTO"},
       {{"Relatórios", "Contas a RECEBER", "Mensal"}, "Total  mensal  PAGAR  e  RECEBER"},
       {{"Relatórios", "Contas a PAGAR", "Mensal"}, "Total  mensal  PAGAR  e  RECEBER"},
+      {{"Cadastros", "Contas a RECEBER", "Marcar RECEBIMENTO"},
+       "Manipulando  a  lista  do  cadastro  de  CONTAS  a  RECEBER"},
+      {{"Cadastros", "Contas a PAGAR", "Marcar PAGAMENTOS"},
+       "Manipulando  a  lista  do  cadastro  de  CONTAS  a  PAGAR"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caminho.join(" / ").toStdString());
@@ -61,10 +65,14 @@ TEST_F(ContasTest, EachAccountsRoutineShowsItsFormFromTheMainMenu) {
 // Each accounts register builds from its declaration table: every control under its
 // name, every field definition parsed, every table named declared.
 #include "business/tfrmcustoequipamento.h"
+#include "business/tfrmgridcustosterceiros.h"
+#include "business/tfrmpagargridsimplespedidogrupo.h"
 #include "business/tfrmpagarsimples.h"
 #include "business/tfrmprogramacaopagarsimplesgrupo.h"
 #include "business/tfrmprogramacaorecebersimplesgrupo.h"
+#include "business/tfrmrecebergridsimplespedidogrupo.h"
 #include "business/tfrmrecebersimples.h"
+#include "entry/barra/tepcagrid.h"
 #include "tests/support/formularios.h"
 
 #include <functional>
@@ -83,10 +91,60 @@ TEST_F(ContasTest, EveryAccountsRegisterBuildsFromItsDeclaration) {
        TfrmPROGRAMACAOreceberSIMPLESgrupo::rControles()},
       {"TfrmPROGRAMACAOpagarSIMPLESgrupo", [] { return new TfrmPROGRAMACAOpagarSIMPLESgrupo; },
        TfrmPROGRAMACAOpagarSIMPLESgrupo::rControles()},
+      {"TfrmReceberGRIDsimplesPEDIDOgrupo", [] { return new TfrmReceberGRIDsimplesPEDIDOgrupo; },
+       TfrmReceberGRIDsimplesPEDIDOgrupo::rControles()},
+      {"TfrmPagarGRIDsimplesPEDIDOgrupo", [] { return new TfrmPagarGRIDsimplesPEDIDOgrupo; },
+       TfrmPagarGRIDsimplesPEDIDOgrupo::rControles()},
+      {"TfrmGridCUSTOsTERCEIROs", [] { return new TfrmGridCUSTOsTERCEIROs; }, TfrmGridCUSTOsTERCEIROs::rControles()},
   };
   for (const auto& t : telas) {
     SCOPED_TRACE(t.tela);
     std::unique_ptr<QWidget> form(t.criar());
     rConferirFORMULARIO(form.get(), t.controles);
   }
+}
+
+// The marking lists show the accounts by order, type only the date settled, the
+// description and the remark, and print nothing.
+TEST_F(ContasTest, MarkingListsShowTheAccountsAndTypeOnlyTheSettlement) {
+  sql("INSERT INTO FRECEBER (IDENTIFICADORUNIVERSAL, PEDIDO, RAZ_SOCIAL, VALOR, VENCIMENTO) "
+      "VALUES ('R1', 1234, 'CLIENTE UM', 100, '2018-03-10')");
+  sql("INSERT INTO FPAGAR (IDENTIFICADORUNIVERSAL, PEDIDO, RAZ_SOCIAL, VALOR, VENCIMENTO) "
+      "VALUES ('P1', 57, 'FORNECEDOR', 150, '2018-03-10')");
+  rShowReceberGRIDsimplesPEDIDOgrupo();
+  rShowPagarGRIDsimplesPEDIDOgrupo();
+  const struct {
+    TEpcaGRID* grade;
+    const char *origem, *editar, *quitacao;
+  } casos[] = {
+      {frmReceberGRIDsimplesPEDIDOgrupo->egRECEBER, "fReceber;oPedido", "Recebimento;DESCRICAO;OBSERVACAO",
+       "Recebido EM;Recebimento;d;8;0;"},
+      {frmPagarGRIDsimplesPEDIDOgrupo->egPAGAR, "fPagar;oPedido", "Pagamento;DESCRICAO;OBSERVACAO",
+       "Pagamento;Pagamento;d;8;0;"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.origem);
+    ASSERT_TRUE(c.grade);
+    QApplication::processEvents();
+    EXPECT_EQ(c.grade->getTabelaORIGEM(), c.origem);
+    EXPECT_EQ(c.grade->getCamposEDITAR(), c.editar);
+    EXPECT_EQ(c.grade->getCAMPOS().size(), 10);
+    EXPECT_EQ(c.grade->getCAMPOS().value(5), c.quitacao);
+    EXPECT_FALSE(c.grade->getBOTOES() & rBitBOTAO(verImprimir));
+    EXPECT_FALSE(c.grade->getBOTOES() & rBitBOTAO(verVideo));
+    EXPECT_EQ(c.grade->DBG->model()->rowCount(), 1);
+  }
+
+  // The suppliers' items for orders: every column typed, new rows allowed.
+  sql("INSERT INTO FFORNEPRPED (IDENTIFICADORUNIVERSAL, NUM_FORNECEDOR, PEDIDO, GRUPO, CODIGO, QUANTIDADE) "
+      "VALUES ('F1', 7, '1234', 'SOM', 'CX01', 2)");
+  rShowGridCUSTOsTERCEIROs();
+  QApplication::processEvents();
+  TEpcaGRID* g = frmGridCUSTOsTERCEIROs->egCUSTOs;
+  EXPECT_EQ(frmGridCUSTOsTERCEIROs->pos(), QPoint(9, 3));
+  EXPECT_EQ(g->getTabelaORIGEM(), "fFornePRped;oPEDIDO");
+  EXPECT_EQ(g->getCamposEDITAR(), "TODOS");
+  EXPECT_TRUE(g->getBOTOES() & rBitBOTAO(verNovo));
+  EXPECT_EQ(g->DBG->model()->rowCount(), 1);
+  EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join(u'/').toStdString();
 }

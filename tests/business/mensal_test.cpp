@@ -1,7 +1,18 @@
 // The monthly calendar: where a month's cells start, what a day's amounts and balance
 // show and add to, and that a second month leaves nothing of the first.
 #include "business/tfrmpagarerecebermensal.h"
+#include "business/tfrmpagrecmensalaux.h"
+#include "data/tts.h"
+#include "reports/relatorio.h"
 #include "tests/business/contas_fixture.h"
+
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QTemporaryDir>
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -84,4 +95,142 @@ TEST_F(ContasTest, CalendarPlacesTheDaysAmountsAndBalances) {
   for (int e = 0; e < 42; ++e) EXPECT_EQ(f->DIAs[e].GB->title(), e == 8 ? "02/04/2018" : "") << e;
   EXPECT_EQ(f->DIAs[13].TOTAL->text(), "R$ 0,00");
   EXPECT_EQ(f->TotalMES.TOTAL->text(), "R$ 70,00");
+}
+
+TEST_F(ContasTest, CalendarDayDetailsOpenAndClose) {
+  sql("INSERT INTO FRECEBER (IDENTIFICADORUNIVERSAL, PEDIDO, RAZ_SOCIAL, VALOR, VENCIMENTO) "
+      "VALUES ('R1', 1234, 'CLIENTE UM', 100, '2018-03-10')");
+  sql("INSERT INTO FRECEBER (IDENTIFICADORUNIVERSAL, VALOR, VENCIMENTO) VALUES ('R2', 30, '2018-03-11')");
+  sql("INSERT INTO FPAGAR (IDENTIFICADORUNIVERSAL, PEDIDO, VALOR, VENCIMENTO) VALUES ('P1', 57, 150, '2018-03-10')");
+  sql("INSERT INTO FPAGAR (IDENTIFICADORUNIVERSAL, VALOR, VENCIMENTO) VALUES ('P2', 9, '2018-03-10')");
+  rShowPAGAReRECEBERmensal();
+  TfrmPAGAReRECEBERmensal* f = frmPAGAReRECEBERmensal;
+  f->seMES->setValue(3);
+  f->seANO->setValue(2018);
+  f->rPROCESSAMENTOclick();
+  EXPECT_FALSE(f->pDETALHES->isVisible());
+
+  // A cell without a date opens nothing.
+  QTest::mouseDClick(f->DIAs[0].GB, Qt::LeftButton);
+  EXPECT_FALSE(f->pDETALHES->isVisible());
+  EXPECT_EQ(f->DataINI, "25/02/2018");
+
+  // Double-clicking a cell's label opens that day only.
+  QTest::mouseDClick(f->DIAs[13].PAGAR, Qt::LeftButton);
+  EXPECT_TRUE(f->pDETALHES->isVisible());
+  EXPECT_EQ(f->gbRECEBER->title(), "Receber dia 10/03/2018");
+  EXPECT_EQ(f->gbPAGAR->title(), "Pagar dia 10/03/2018");
+  ASSERT_EQ(f->dbgRECEBER->rowCount(), 1);
+  EXPECT_EQ(f->dbgRECEBER->item(0, 0)->text(), "1234");
+  EXPECT_EQ(f->dbgRECEBER->item(0, 2)->text(), "CLIENTE UM");
+  EXPECT_EQ(f->dbgRECEBER->item(0, 5)->text(), "10/03/2018");
+  EXPECT_EQ(f->dbgRECEBER->item(0, 7)->text(), "100,00");
+  EXPECT_EQ(f->dbgPAGAR->rowCount(), 2);
+  EXPECT_EQ(f->dbgPAGAR->horizontalHeaderItem(6)->text(), "Pagamento");
+  EXPECT_EQ(f->mMENSAGEM->toPlainText(), "Click  AQUI  para  OCULTAR / FECHAR  os  detalhes");
+  EXPECT_EQ(f->LinhasRECEBER.size(), 1);  // the selection now holds that day
+
+  QTest::mouseClick(f->mMENSAGEM->viewport(), Qt::LeftButton);
+  EXPECT_FALSE(f->pDETALHES->isVisible());
+  EXPECT_EQ(f->mMENSAGEM->toPlainText(), "Click  no  valor  desejado  em  cada  quadro  para  exibir  os  detalhes");
+}
+
+TEST_F(ContasTest, CalendarPrintsItsImageInLandscapeAndKeepsItsColours) {
+  rShowPAGAReRECEBERmensal();
+  TfrmPAGAReRECEBERmensal* f = frmPAGAReRECEBERmensal;
+  const QPalette antes = f->DIAs[5].GB->palette();
+  QTemporaryDir dir;
+  QPrinter impressora;
+  impressora.setOutputFormat(QPrinter::PdfFormat);
+  impressora.setOutputFileName(dir.filePath("mensal.pdf"));
+  impressora.setPageOrientation(QPageLayout::Portrait);
+  f->rIMPRIMIR(impressora);
+  QFile pdf(dir.filePath("mensal.pdf"));
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  const QByteArray conteudo = pdf.readAll();
+  EXPECT_TRUE(conteudo.startsWith("%PDF"));
+  EXPECT_GT(conteudo.size(), 2000);
+  // The page itself is landscape.
+  const QRegularExpressionMatch caixa =
+      QRegularExpression(R"(/MediaBox \[0 0 ([\d.]+) ([\d.]+)\])").match(QString::fromLatin1(conteudo));
+  ASSERT_TRUE(caixa.hasMatch());
+  EXPECT_GT(caixa.captured(1).toDouble(), caixa.captured(2).toDouble());
+  EXPECT_EQ(impressora.pageLayout().orientation(), QPageLayout::Portrait);
+  EXPECT_EQ(f->DIAs[5].GB->palette().color(QPalette::Window), antes.color(QPalette::Window));
+}
+
+TEST_F(ContasTest, GroupReportSumsEachGroupByWeekWithTheMonthsBalance) {
+  sql("INSERT INTO FGRUPO (GRUPO, NOME_DO_GRUPO) VALUES ('SOM', 'SONORIZACAO')");
+  sql("INSERT INTO FRECEBER (IDENTIFICADORUNIVERSAL, GRUPO, VALOR, VENCIMENTO) VALUES ('R1', 'SOM', 100, "
+      "'2018-03-10')");
+  sql("INSERT INTO FRECEBER (IDENTIFICADORUNIVERSAL, GRUPO, VALOR, VENCIMENTO) VALUES ('R2', 'SOM', 20, '2018-03-25')");
+  sql("INSERT INTO FPAGAR (IDENTIFICADORUNIVERSAL, GRUPO, VALOR, VENCIMENTO) VALUES ('P1', 'SOM', 150, '2018-03-10')");
+  sql("INSERT INTO FPAGAR (IDENTIFICADORUNIVERSAL, GRUPO, VALOR, VENCIMENTO) VALUES ('P2', 'LUZ*#', 40, '2018-03-02')");
+  sql("INSERT INTO FPAGAR (IDENTIFICADORUNIVERSAL, VALOR, VENCIMENTO) VALUES ('P3', 5, '2018-03-16')");
+  // outside March though inside the six weeks
+  sql("INSERT INTO FPAGAR (IDENTIFICADORUNIVERSAL, GRUPO, VALOR, VENCIMENTO) VALUES ('P4', 'SOM', 7, '2018-04-02')");
+  rShowPAGAReRECEBERmensal();
+  TfrmPAGAReRECEBERmensal* f = frmPAGAReRECEBERmensal;
+  f->seMES->setValue(3);
+  f->seANO->setValue(2018);
+  f->rPROCESSAMENTOclick();
+  QTest::mouseClick(f->sbIMPRIMIR, Qt::LeftButton);
+  TfrmPagRECmensalAUX* a = frmPagRECmensalAUX;
+  ASSERT_TRUE(a);
+  EXPECT_EQ(a->windowTitle(), "Relatório  mensal  PAGAR  e  RECEBER");
+  EXPECT_EQ(a->Qmes, 3);
+  EXPECT_TRUE(a->IsVENCIMENTO);
+
+  // "Total  GERAL" prints the calendar through the hook.
+  int calendario = 0;
+  a->TotalGERAL = [&calendario] { ++calendario; };
+  a->rVideo();
+  EXPECT_EQ(calendario, 1);
+
+  const struct {
+    QRadioButton* opcao;
+    QString titulo, segunda, ultima;
+  } colunas[] = {
+      {a->rbGRUPO, "Relatório  mensal  PAGAR  e  RECEBER  por  GRUPO", "1.semana-pagar;VALOR1;N;9;2;",
+       "receber;VALOR8;N;9;2;"},
+      {a->rbPAGAR, "Relatório  mensal  PAGAR  por  GRUPO", "1.semana-pagar;VALOR1;N;9;2;",
+       "4.semana-pagar;VALOR7;N;9;2;"},
+      {a->rbRECEBER, "Relatório  mensal  RECEBER  por  GRUPO", "1.semana-receber;VALOR2;N;9;2;",
+       "4.semana-receber;VALOR8;N;9;2;"},
+  };
+  for (const auto& c : colunas) {
+    c.opcao->setChecked(true);
+    a->rQcampos(!a->rbRECEBER->isChecked(), !a->rbPAGAR->isChecked());
+    const QStringList cs = a->RelatorioGRUPO->slCAMPOS;
+    EXPECT_EQ(a->NOMErelatorio, c.titulo);
+    ASSERT_GE(cs.size(), 3);
+    EXPECT_EQ(cs[0], "GRUPO;STR1;c;15;0;");
+    EXPECT_EQ(cs[1], c.segunda);
+    EXPECT_EQ(cs[cs.size() - 2], c.ultima);
+    EXPECT_EQ(cs.last(), "TOTAL;VALOR9;N;12;2;");
+  }
+
+  ASSERT_TRUE(a->rProcessamento());
+  QMap<QString, QList<double>> linhas;
+  for (a->TsLISTA->rFirst(); a->TsLISTA->rNotEOF(); a->TsLISTA->rNext()) {
+    QList<double> v;
+    for (int i = 1; i <= 9; ++i) v << a->TsLISTA->rAsFloat(QStringLiteral("VALOR") + QString::number(i));
+    linhas[a->TsLISTA->rAsString("STR1").trimmed()] = v;
+  }
+  ASSERT_EQ(linhas.size(), 3) << linhas.keys().join(" | ").toStdString();
+  EXPECT_EQ(linhas["SOM-SONORIZACAO"], (QList<double>{0, 0, 150, 100, 0, 0, 0, 20, -30}));
+  EXPECT_EQ(linhas["LUZ"], (QList<double>{40, 0, 0, 0, 0, 0, 0, 0, -40}));
+  EXPECT_EQ(linhas["Sem GRUPO ( vazio )"], (QList<double>{0, 0, 0, 0, 5, 0, 0, 0, -5}));
+}
+
+TEST(GrupoLIMPO, KeepsLettersDigitsAndTheAllowedMarks) {
+  const struct {
+    const char *dado, *esperado;
+  } casos[] = {{"SOM", "SOM"},
+               {"LUZ*#", "LUZ"},
+               {"A;B  C", "A B C"},
+               {"P/A (1)-2", "P/A (1)-2"},
+               {"  ", "Sem GRUPO ( vazio )"},
+               {"", "Sem GRUPO ( vazio )"}};
+  for (const auto& c : casos) EXPECT_EQ(rGrupoLIMPO(c.dado), c.esperado) << c.dado;
 }

@@ -39,9 +39,8 @@ protected:
          {"BOTOES", int(TDigITENsNEW::verClear)},
          {"AlturaLINHA", 18},
          {"LarguraCOLUNA", 18},
-         {"InfoDIGITEcols",
-          QStringList{"Codigo;CODIGO;C;30;0;", "Grupo;GRUPO;C;20;0;", "Descrição;DESCRICAO;C;40;0;",
-                      "Local;LOCAL_DO_EQUIPAMENTO;C;40;0;", "Qtd.;QUANTIDADE;N;7;0;"}},
+         {"InfoDIGITEcols", QStringList{"Codigo;CODIGO;C;30;0;", "Grupo;GRUPO;C;20;0;", "Descrição;DESCRICAO;C;40;0;",
+                                        "Local;LOCAL_DO_EQUIPAMENTO;C;40;0;", "Qtd.;QUANTIDADE;N;7;0;"}},
          {"CamposBUSCApreenche", "Grupo;on;Codigo;Descricao;on"},
          {"CamposPESQUISApreenche", "Grupo;Codigo;Descricao"},
          {"TabelaDESTINO", "fIPedi"},
@@ -51,10 +50,9 @@ protected:
          {"TabelaCONCERTO", "fNumSERIE"},
          {"TabelaITENsPRODUTO", "fItensPR"},
          {"TIPOdoESTOQUE", int(TEaluguelPRODUTO)},
-         {"InfoDIGITEcolsFORNE",
-          QStringList{"Nº forne.;NUM_Fornecedor;N;7;0;", "Razão social;RAZ_SOCIAL;C;40;0;",
-                      "Quantidade;Quantidade;n;9;0;", "Fone;FONE;C;20;0;off;", "Grupo;GRUPO;C;10;0;off;",
-                      "Codigo;CODIGO;C;20;0;off;"}},
+         {"InfoDIGITEcolsFORNE", QStringList{"Nº forne.;NUM_Fornecedor;N;7;0;", "Razão social;RAZ_SOCIAL;C;40;0;",
+                                             "Quantidade;Quantidade;n;9;0;", "Fone;FONE;C;20;0;off;",
+                                             "Grupo;GRUPO;C;10;0;off;", "Codigo;CODIGO;C;20;0;off;"}},
          {"TabelaDESTINOfornecedor", "fFornePRped"},
          {"TabelaORIGEMfornecedor", "fFornePRped"},
          {"TituloITENs", "Itens"},
@@ -62,11 +60,11 @@ protected:
          {"TituloPESQfornecedores", "lista  de  fornecedores"},
          {"QuantidadeLINHAS", 99}},
         extras);
-    const QString recusas = rMontarFORMULARIO(
-        form, {{nullptr, "TDigite", "dPEDIDO", {8, 4}, {{"InfoDIGITE", "Pedido;PEDIDO;c;10;0;"}}},
-               {nullptr, "TDigite", "dENTREGA", {120, 4}, {{"InfoDIGITE", "Entrega;Entrega;D;8;0;"}}},
-               {nullptr, "TDigite", "dRETORNO", {240, 4}, {{"InfoDIGITE", "Retorno;Retorno;D;8;0;"}}},
-               {nullptr, "TDigITENsFORNECEDOR", "difPRODUTOs", {8, 50, 880, 330}, p}});
+    const QString recusas =
+        rMontarFORMULARIO(form, {{nullptr, "TDigite", "dPEDIDO", {8, 4}, {{"InfoDIGITE", "Pedido;PEDIDO;c;10;0;"}}},
+                                 {nullptr, "TDigite", "dENTREGA", {120, 4}, {{"InfoDIGITE", "Entrega;Entrega;D;8;0;"}}},
+                                 {nullptr, "TDigite", "dRETORNO", {240, 4}, {{"InfoDIGITE", "Retorno;Retorno;D;8;0;"}}},
+                                 {nullptr, "TDigITENsFORNECEDOR", "difPRODUTOs", {8, 50, 880, 330}, p}});
     ASSERT_TRUE(recusas.isEmpty()) << recusas.toStdString();
     pedido = form->findChild<TDigite*>(QStringLiteral("dPEDIDO"));
     forne = form->findChild<TDigITENsFORNECEDOR*>(QStringLiteral("difPRODUTOs"));
@@ -175,8 +173,9 @@ TEST_F(ItensFORNECEDOR, EverySupplierRowOfTheOrderIsSavedAndComesBack) {
             (QStringList{"A|8|8", "B|1|2", "C|1|3"}));
   EXPECT_TRUE(forne->rLinhasTMP().isEmpty());
 
-  BancoDECLARADO::sql(QStringLiteral("INSERT INTO FFORNEPRPED (PEDIDO, NUM_FORNECEDOR, GRUPO, CODIGO) "
-                                     "VALUES ('55', 99, 'G', 'B')"));
+  BancoDECLARADO::sql(
+      QStringLiteral("INSERT INTO FFORNEPRPED (PEDIDO, NUM_FORNECEDOR, GRUPO, CODIGO) "
+                     "VALUES ('55', 99, 'G', 'B')"));
   pedido->ME->setFocus();
   teclar("55");
   enter();
