@@ -9,6 +9,7 @@
 #include "core/texto/convert.h"
 #include "data/conexoes.h"
 #include "data/dataset.h"
+#include "entry/barra/tepcagrid.h"
 #include "data/fv2.h"
 #include "data/tqs.h"
 #include "entry/barra/tepcabarra.h"
@@ -142,4 +143,71 @@ bool TProgramacaoBASE::rGerar(const QList<QDate>& Datas) {
   }
   if (EPCAatualSYS >= 0 && EPCAatualSYS < EPCAsys.size()) EPCAsys[EPCAatualSYS] = contexto;
   return gravou;
+}
+
+FormularioDECLARADO TProgramacaoBASE::rControlesPROGRAMACAO(const TextosPROGRAMACAO& T) {
+  using F = TProgramacaoBASE;
+  FormularioDECLARADO t =
+      rLinhasCADASTRO(QStringLiteral("     PROGRAMAÇÃO     "),
+                      {{"AutoCODIGO", true},
+                       {"AlterarCAMPOsCHAVEs", true},
+                       {"BOTOES", rBotoesCADASTRO({verRepetirREGs})},
+                       {"TABELAsCADASTRO", QStringList{T.Tabela + QStringLiteral(";oNum_PROGRAMACAO")}}});
+  const QString diaMES = QStringLiteral("O PAGAMANTO  SERÁ  EFETUADO  EM  QUE  DIA(S)  DO  MES");
+  t += FormularioDECLARADO{
+      {&F::dNUM_Programacao,
+       "TDigite",
+       "dNUM_Programacao",
+       {"tsDADOs", 8, 8},
+       {{"InfoDIGITE", "Programação  Nº;NUM_Programacao;N;8;0;"}}},
+      {&F::dRaz_Social,
+       "TDigite",
+       "dRaz_Social",
+       {"tsDADOs", 8, 56},
+       {{"InfoDIGITE", T.RazaoSOCIAL + QStringLiteral(";Raz_SOCIAL;c;90;0;")}}},
+      {&F::dDESCRICAO, "TDigite", "dDESCRICAO", {"tsDADOs", 8, 104}, {{"InfoDIGITE", "Descrição;DESCRICAO;C;72;0;"}}},
+      {&F::dVALOR,
+       "TDigite",
+       "dVALOR",
+       {"tsDADOs", 8, 152},
+       {{"InfoDIGITE", QStringLiteral("Valor;Valor;n;%1;2;").arg(T.TamanhoVALOR)}}},
+      {&F::sdGRUPO,
+       "TDigite",
+       "sdGRUPO",
+       {"tsDADOs", 200, 152},
+       {{"InfoDIGITE", QStringLiteral("Grupo;GRUPO;C;%1;0;").arg(T.TamanhoGRUPO)}, {"Not_EMPTY", true}}},
+      {&F::sdlbDiaMES1,
+       "TDigite",
+       "sdlbDiaMES1",
+       {"tsDADOs", 8, 200},
+       {{"InfoDIGITE", T.Verbo + QStringLiteral(" DIA;DiaMES1;c;2;0;")}, {"toolTip", diaMES}}},
+      {&F::sdlbDiaMES2,
+       "TDigite",
+       "sdlbDiaMES2",
+       {"tsDADOs", 120, 200},
+       {{"InfoDIGITE", T.Verbo + QStringLiteral(" DIA;DiaMES2;c;2;0;")}, {"toolTip", diaMES}}},
+      {&F::sdlbDiaSEMANA,
+       "TDigite",
+       "sdlbDiaSEMANA",
+       {"tsDADOs", 232, 200},
+       {{"InfoDIGITE", T.Verbo + QStringLiteral(" TODA;DiaSEMANA;C;%1;0;").arg(T.TamanhoSEMANA)},
+        {"toolTip", QStringLiteral("O PAGAMANTO  SERÁ  EFETUADO  EM  QUE  DIA  DA  SEMANA")}}},
+      {&F::dQtdMESEs,
+       "TDigite",
+       "dQtdMESEs",
+       {"tsDADOs", 8, 248},
+       {{"InfoDIGITE", "( parcelas );QtdMESEs;n;7;0;"}, {"ClearVALUE", "36"}, {"EmptyVALUE", "36"}}},
+      {&F::dCGC_CPF, "TDigite", "dCGC_CPF", {"tsDADOs", 8, 296}, {{"InfoDIGITE", "Cnpj ou Cpf;CGC_CPF;C;20;0;"}}},
+      {&F::dFILIAL, "TDigite", "dFILIAL", {"tsDADOs", 200, 296}, {{"InfoDIGITE", "Filial;FILIAL;C;20;0;"}}},
+  };
+  rNomesPROPRIOs(t);
+  t += rLinhasPESQUISA(
+      QStringLiteral("     Pesquisa     "),
+      {{"CAMPOS", QStringList{"Nº;NUM_PROGRAMACAO;N;8;0;", "Razão social;RAZ_SOCIAL;C;40;0;",
+                              "Descrição;DESCRICAO;C;40;0;", "Valor;VALOR;N;12;2;", "Dia;DiaMes1;C;2;0;",
+                              "Dia;DiaMes2;C;2;0;", "Semana;DiaSEMANA;C;9;0;", "Grupo;GRUPO;C;20;0;"}},
+       {"BOTOES", rBotoesPESQUISAcadastro()},
+       {"PrimeiroCAMPOpesquisa", "NUM_PROGRAMACAO"},
+       {"TabelaORIGEM", T.Tabela + QStringLiteral(";oNum_PROGRAMACAO")}});
+  return t;
 }

@@ -18,6 +18,14 @@ class TDigite;
 // day has not passed yet) or the next, through the working date plus Meses months.
 QList<QDate> rDatasPROGRAMACAO(const QString& DiaMES1, const QString& DiaMES2, const QString& DiaSEMANA, qint32 Meses);
 
+// What the receivables' and the payables' schedule forms declare differently.
+struct TextosPROGRAMACAO {
+  QString Tabela;       // the schedules' table ("fProgREC")
+  QString Verbo;        // "Receber" / "Pagar", before "DIA" and "TODA"
+  QString RazaoSOCIAL;  // the party entry's label
+  QString TamanhoVALOR, TamanhoGRUPO, TamanhoSEMANA;
+};
+
 class TProgramacaoBASE : public TCadastroBASE {
   Q_OBJECT
 public:
@@ -32,6 +40,9 @@ public:
   ArrayString CONTEUDOs;
   qint32 MESEs = 0;
   qint32 DIAs = 0;
+
+  // The schedule form's declaration: the register page and its search page.
+  static FormularioDECLARADO rControlesPROGRAMACAO(const TextosPROGRAMACAO& T);
 
   // Validates the days and regenerates the schedule's open rows.
   void rSavePROGRAMACAO();
