@@ -1,5 +1,7 @@
 #include "reports/layouts/tprintpedidolocacao.h"
 
+#include <tuple>
+
 #include "core/arquivos/inifiles.h"
 #include "core/arquivos/logotipos.h"
 #include "core/catalogo/camposdef.h"
@@ -135,6 +137,34 @@ TPrintPEDIDOlocacao::~TPrintPEDIDOlocacao() = default;
 TElementoRELATORIO* TPrintPEDIDOlocacao::rComponente(const QString& Nome) const { return componentes.value(Nome); }
 
 TBandaRELATORIO* TPrintPEDIDOlocacao::rBandaNOME(const QString& Nome) const { return bandasNOME.value(Nome); }
+
+void TPrintPEDIDOlocacao::rMotoristasEQUIPEs(TQs* MOTORISTAs, TQs* EquipeMONTAGEM, TQs* EquipeOPERACAO,
+                                             TQs* EquipeDESMONTAGEM) {
+  if (!MOTORISTAs) {
+    rDefinir(QStringLiteral("qrlMOTORISTAs"), QStringLiteral("MOTORISTAs"));
+  } else {
+    MOTORISTAs->rFirst();
+    QString t = QStringLiteral("Motorista de MONTAGEM - ") + rTexto(*MOTORISTAs, QStringLiteral("NOME_DO_MOTORISTA"));
+    MOTORISTAs->rNext();
+    t += QString(7, u' ') + QStringLiteral("Motorista de DESMONTAGEM - ") +
+         rTexto(*MOTORISTAs, QStringLiteral("NOME_DO_MOTORISTA"));
+    rDefinir(QStringLiteral("qrlMOTORISTAs"), t);
+  }
+  for (const auto& [nome, equipe, rotulo] :
+       {std::tuple{QStringLiteral("qrlEquipeMONTAGEM"), EquipeMONTAGEM, QStringLiteral("Equipe de MONTAGEM -")},
+        std::tuple{QStringLiteral("qrlEquipeOPERACAO"), EquipeOPERACAO, QStringLiteral("Equipe de OPERAÇÃO -")},
+        std::tuple{QStringLiteral("qrlEquipeDESMONTAGEM"), EquipeDESMONTAGEM,
+                   QStringLiteral("Equipe de DESMONTAGEM -")}}) {
+    if (!equipe) {
+      rDefinir(nome, rotulo);
+      continue;
+    }
+    const ArrayString nomes = equipe->rFieldEXISTs(QStringLiteral("NOME_DO_FUNCIONARIO"))
+                                  ? equipe->rGetCOL(QStringLiteral("NOME_DO_FUNCIONARIO"))
+                                  : ArrayString{};
+    rDefinir(nome, rotulo + u' ' + nomes.join(QStringLiteral(", ")));
+  }
+}
 
 void TPrintPEDIDOlocacao::rDefinir(const QString& Nome, const QString& Texto) {
   if (TElementoRELATORIO* e = rComponente(Nome)) {

@@ -190,6 +190,9 @@ protected:
   static QString rTexto(TQs& Q, const QString& Campo);
   // A component's text, when the layout has it.
   void rDefinir(const QString& Nome, const QString& Texto);
+  // The drivers' line (the first row's for the set-up, the next row's for the
+  // dismantling) and the three crews' lines; a missing query leaves its caption alone.
+  void rMotoristasEQUIPEs(TQs* MOTORISTAs, TQs* EquipeMONTAGEM, TQs* EquipeOPERACAO, TQs* EquipeDESMONTAGEM);
   void rHabilitar(const QStringList& Nomes, bool Habilitado);
 
   qint32 QtdITENs = 0;

@@ -201,31 +201,7 @@ void TPrintPEDIDOlocacaot10::rRelatorio(TQs& Cabecario, TQs* MOTORISTAs, TQs* Eq
   rDefinir(QStringLiteral("qrlLOCALdoEVENTO"),
            QStringLiteral("LOCAL do EVENTO - ") + rTexto(C, QStringLiteral("LOCALdoEVENTO")));
 
-  // Drivers: the first row's for the set-up, the next row's for the dismantling.
-  if (!MOTORISTAs) {
-    rDefinir(QStringLiteral("qrlMOTORISTAs"), QStringLiteral("MOTORISTAs"));
-  } else {
-    MOTORISTAs->rFirst();
-    QString t = QStringLiteral("Motorista de MONTAGEM - ") + rTexto(*MOTORISTAs, QStringLiteral("NOME_DO_MOTORISTA"));
-    MOTORISTAs->rNext();
-    t += QString(7, u' ') + QStringLiteral("Motorista de DESMONTAGEM - ") +
-         rTexto(*MOTORISTAs, QStringLiteral("NOME_DO_MOTORISTA"));
-    rDefinir(QStringLiteral("qrlMOTORISTAs"), t);
-  }
-  for (const auto& [nome, equipe, rotulo] :
-       {std::tuple{QStringLiteral("qrlEquipeMONTAGEM"), EquipeMONTAGEM, QStringLiteral("Equipe de MONTAGEM -")},
-        std::tuple{QStringLiteral("qrlEquipeOPERACAO"), EquipeOPERACAO, QStringLiteral("Equipe de OPERAÇÃO -")},
-        std::tuple{QStringLiteral("qrlEquipeDESMONTAGEM"), EquipeDESMONTAGEM,
-                   QStringLiteral("Equipe de DESMONTAGEM -")}}) {
-    if (!equipe) {
-      rDefinir(nome, rotulo);
-      continue;
-    }
-    const ArrayString nomes = equipe->rFieldEXISTs(QStringLiteral("NOME_DO_FUNCIONARIO"))
-                                  ? equipe->rGetCOL(QStringLiteral("NOME_DO_FUNCIONARIO"))
-                                  : ArrayString{};
-    rDefinir(nome, rotulo + u' ' + rUTILjoin(QStringLiteral(", "), nomes));
-  }
+  rMotoristasEQUIPEs(MOTORISTAs, EquipeMONTAGEM, EquipeOPERACAO, EquipeDESMONTAGEM);
 
   rDefinir(QStringLiteral("qrlHORAsDATAs1"),
            QStringLiteral("Periodo  do  evento ") + rTexto(C, QStringLiteral("DataINI")) + QStringLiteral(" a ") +
