@@ -27,6 +27,7 @@
 #include "business/tfrmsenhacomusuario.h"
 #include "business/tfrmveritens.h"
 #include "business/tfrmgridcustosterceiros.h"
+#include "business/tfrmmusicas.h"
 #include "business/tfrmpagargridsimplespedidogrupo.h"
 #include "business/tfrmrecebergridsimplespedidogrupo.h"
 #include "entry/formulario.h"
@@ -74,4 +75,7 @@ void rInstalarNEGOCIO() {
   rRegistrarROTINAmenu(QStringLiteral("rShowReceberGRIDsimplesPEDIDOgrupo"), rShowReceberGRIDsimplesPEDIDOgrupo);
   rRegistrarROTINAmenu(QStringLiteral("rShowPagarGRIDsimplesPEDIDOgrupo"), rShowPagarGRIDsimplesPEDIDOgrupo);
   rRegistrarROTINAmenu(QStringLiteral("rShowGridCUSTOsTERCEIROs"), rShowGridCUSTOsTERCEIROs);
+
+  // The music programme.
+  rRegistrarROTINAmenu(QStringLiteral("rShowMUSICAs"), rShowMUSICAs);
 }

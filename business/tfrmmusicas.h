@@ -26,6 +26,7 @@ class TComboSELECTmf;
 class TEpcaBARRA;
 class TEpcaGRID;
 class TRelGRUPO;
+class TTs;
 class TSoftDIGITE;
 
 class TfrmMUSICAs : public QWidget {
@@ -78,12 +79,21 @@ public:
   // DJ value ("12 · JOÃO" → 12); empty when none.
   static QString rEmailDJ(const QString& DJ);
 
-  ArrayString CONTEUDOs;  // the moments last written into the moment column
+  ArrayString CONTEUDOs;    // the moments last written into the moment column
+  bool Carregando = false;  // the bar is loading a record: the selection writes nothing
+
+  // What the last e-mail step handed on: the message name, the DJ's address and the
+  // two attachments.
+  struct EmailMUSICAs {
+    QString Nome, Endereco, JPG, PDF;
+  };
+  EmailMUSICAs UltimoEMAIL;
 
 protected:
   void resizeEvent(QResizeEvent* Evento) override;
 
 private:
+  TTs* Trabalho = nullptr;  // the printout's work table, kept between runs
   void rTitulosCERIMONIAL(bool Religioso);
   void rPreencherESTILOs();
 };
