@@ -11,6 +11,7 @@
 #include "core/texto/textcase.h"
 #include "data/tqs.h"
 #include "data/tts.h"
+#include "entry/barra/tdbg.h"
 #include "entry/barra/tepcabarra.h"
 #include "entry/barra/tepcagrid.h"
 #include "entry/combos/tcb.h"
@@ -271,8 +272,7 @@ FormularioDECLARADO TfrmMUSICAs::rControles() {
         {"AUTOselecionarREGISTRO", true},
         {"TABELAsORIGEM", QStringList{"fPedi;oPedido"}},
         {"TABELAsDESTINO", QStringList{"fMUSICAs;oPEDIDO"}},
-        {"Parametros", QStringList{"S"}},
-        {"TabelaORIGEM", "Select * From fPedi Where SelecaoMUSICAL =:PSM Order BY ENTREGA"}}},
+        {"Parametros", QStringList{"S"}}}},
       {&F::tsCERIMONIA, "QWidget", "tsCERIMONIA", {"pcMUSICAs"}, {{"windowTitle", "     Cerimônia / Discurso     "}}},
       {&F::dsgCERIMONIAL1, "TDigSG", "dsgCERIMONIAL1", {"tsCERIMONIA", 4, 4, 580, 250}, gradeCERIMONIAL("fCerimonia1")},
       {&F::dsgCERIMONIAL2,
@@ -349,6 +349,10 @@ TfrmMUSICAs::TfrmMUSICAs(QWidget* Pai) : QWidget(Pai) {
   auto* l = new QVBoxLayout(tsPRINCIPAL);
   l->setContentsMargins(2, 2, 2, 2);
   l->addWidget(pcDADOs);
+  // The orders flagged for a programme; the value goes in before the statement, which
+  // opens the grid.
+  egPEDIDO->DBG->ParamORIGEM = ArrayString{QStringLiteral("S")};
+  egPEDIDO->setTabelaORIGEM(QStringLiteral("Select * From fPedi Where SelecaoMUSICAL =:PSM Order BY ENTREGA"));
   egEpcaGRID->setEpcaBARRA(EpcaBARRA1);
   egEpcaGRID->rInicializacao();
   egPEDIDO->rInicializacao();

@@ -30,10 +30,9 @@ protected:
     SistemaTest::SetUp();
     DataSYS = dtFromQDate(QDate(2018, 3, 1));
     TerminalSYS = QStringLiteral("ESTACAO1");
-    banco = std::make_unique<BancoDECLARADO>(
-        QStringList{"fAutoCod", "fMUSICAs", "fCerimonia1", "fCerimonia2", "fEstiloMUSICAL", "fPedi", "fCliente",
-                    "fPessoas", "fEmpresa"},
-        QList<TabelasLIST>{}, QStringLiteral("musicas.fdb"));
+    banco = std::make_unique<BancoDECLARADO>(QStringList{"fAutoCod", "fMUSICAs", "fCerimonia1", "fCerimonia2",
+                                                         "fEstiloMUSICAL", "fPedi", "fCliente", "fPessoas", "fEmpresa"},
+                                             QList<TabelasLIST>{}, QStringLiteral("musicas.fdb"));
     ASSERT_TRUE(banco->ok()) << banco->erro().toStdString();
     ASSERT_TRUE(rCriarMODULOsDADOS());
     rLimparCOMANDOsREGISTRADOs();
@@ -113,7 +112,8 @@ TEST_F(Musicas, TheMainMenuOpensTheForm) {
   EXPECT_TRUE(frmMUSICAs->isVisible());
   EXPECT_EQ(frmMUSICAs->windowTitle(), "Manipulando  o  cadastro  de  MUSICAs");
   EXPECT_EQ(frmMUSICAs->size(), QSize(604, 648));
-  for (const auto& p : boxes.requests()) EXPECT_NE(p.text, TelaINDISPONIVELsys);
+  // No box at all: neither "not available" nor a failing list.
+  for (const auto& p : boxes.requests()) ADD_FAILURE() << p.text.toStdString();
   // The styles stand in their column from the start, in their order.
   EXPECT_EQ(coluna(frmMUSICAs->dsgEstiloMUSICAL, "EstiloMUSICAL", 17), TfrmMUSICAs::EstilosMUSICAIs);
 }
@@ -127,8 +127,9 @@ TEST_F(Musicas, TheCelebrationWritesTheMomentsAndTheCaptions) {
   escolher(f, "Casamento Religioso");
   EXPECT_EQ(f->rTituloCERIMONIAL1(), "Cerimonial  religioso");
   EXPECT_EQ(f->rTituloCERIMONIAL2(), "Cerimonial  no  salão");
-  EXPECT_EQ(coluna(g1, "MOMENTO", 7), (QStringList{"CORTEJO / PADRINHOS", "ENTRADA DOS NOIVOS", "ENTRADA PAGEM / DAMINHA",
-                                                   "ENTRADA DA NOIVA", "ALIANÇAS", "SAÍDA DOS NOIVOS", ""}));
+  EXPECT_EQ(coluna(g1, "MOMENTO", 7),
+            (QStringList{"CORTEJO / PADRINHOS", "ENTRADA DOS NOIVOS", "ENTRADA PAGEM / DAMINHA", "ENTRADA DA NOIVA",
+                         "ALIANÇAS", "SAÍDA DOS NOIVOS", ""}));
   EXPECT_EQ(coluna(g2, "MOMENTO", 6), (QStringList{"ENTRADA DOS NOIVOS", "CORTE DO BOLO E BRINDE", "DANÇA DOS NOIVOS",
                                                    "VALSA PAIS E PADRINHOS", "VALSA TODOS", "RETROSPECTIVA"}));
   // Songs already typed stay where they are.
@@ -171,17 +172,17 @@ TEST_F(Musicas, SavedAndLoadedByOrderKeepingTheStoredMoments) {
   f->dsgEstiloMUSICAL->SG->rSetCELL(f->dsgEstiloMUSICAL->SG->RowINI + 7, "MUSICA", "PANCADAO");
   f->dmRECEPCAO->MEMO->setPlainText("JAZZ");
   ASSERT_TRUE(f->EpcaBARRA1->rSalvar(false, false, false));
-  EXPECT_EQ(linhas("SELECT PEDIDO, UPPER(SELECAO), RECEPCAO FROM FMUSICAS"), QStringList{"31|CASAMENTO RELIGIOSO|JAZZ"});
-  EXPECT_TRUE(linhas("SELECT MOMENTO, MUSICA FROM FCERIMONIA1 WHERE PEDIDO = '31'")
-                  .contains("CORTEJO / PADRINHOS|CANON"));
+  EXPECT_EQ(linhas("SELECT PEDIDO, UPPER(SELECAO), RECEPCAO FROM FMUSICAS"),
+            QStringList{"31|CASAMENTO RELIGIOSO|JAZZ"});
+  EXPECT_TRUE(
+      linhas("SELECT MOMENTO, MUSICA FROM FCERIMONIA1 WHERE PEDIDO = '31'").contains("CORTEJO / PADRINHOS|CANON"));
   EXPECT_TRUE(linhas("SELECT ESTILOMUSICAL, MUSICA FROM FESTILOMUSICAL WHERE PEDIDO = '31'").contains("FUNK|PANCADAO"));
 
   // A stored programme loads as it was: the captions follow its selection, the moments
   // are the stored ones, not the selection's list.
   programa();
   f->EpcaBARRA1->rClear();
-  EXPECT_EQ(f->dsgEstiloMUSICAL->SG->rGetCELL(f->dsgEstiloMUSICAL->SG->RowINI, "EstiloMUSICAL"),
-            "BOLERO / DANÇAR A 2");
+  EXPECT_EQ(f->dsgEstiloMUSICAL->SG->rGetCELL(f->dsgEstiloMUSICAL->SG->RowINI, "EstiloMUSICAL"), "BOLERO / DANÇAR A 2");
   ASSERT_TRUE(rCarregarMUSICAs(f, "57"));
   EXPECT_EQ(f->rTituloCERIMONIAL1(), "Cerimonial  religioso");
   EXPECT_EQ(f->rTituloCERIMONIAL2(), "Cerimonial  no  salão");
@@ -242,10 +243,22 @@ TEST_F(Musicas, ThePrintoutListsTheDJLinesAndOnlyTheRowsWithASong) {
   const TRelatorioMOTOR& r = f->RelGRUPO->qrQuickREP;
   QStringList textos;
   for (const TPaginaDESENHO& p : r.Paginas) textos += p.rTextos();
-  const QStringList esperados{"DJ - 12 · JOÃO", "Observações para o DJ", "CHEGAR CEDO", "Recepção", "JAZZ",
-                              "Coquetel",       "Almoço",                "Jantar",      "Cerimonial  religioso",
-                              "MINHA ENTRADA",  "CANON",                 "Cerimonial  no  salão",
-                              "VALSA TODOS",    "DANUBIO AZUL",          "Pista de dança", "FUNK",
+  const QStringList esperados{"DJ - 12 · JOÃO",
+                              "Observações para o DJ",
+                              "CHEGAR CEDO",
+                              "Recepção",
+                              "JAZZ",
+                              "Coquetel",
+                              "Almoço",
+                              "Jantar",
+                              "Cerimonial  religioso",
+                              "MINHA ENTRADA",
+                              "CANON",
+                              "Cerimonial  no  salão",
+                              "VALSA TODOS",
+                              "DANUBIO AZUL",
+                              "Pista de dança",
+                              "FUNK",
                               "PANCADAO"};
   for (const QString& t : esperados) EXPECT_TRUE(textos.contains(t)) << t.toStdString();
   // A ceremony moment and a style without a song are left out.
@@ -267,8 +280,12 @@ TEST_F(Musicas, TheDJsAddressIsTheFirstLineOfHisStaffRow) {
   const struct {
     const char* dj;
     const char* email;
-  } casos[] = {{"12 · JOÃO", "joao@dj.com"}, {"12", "joao@dj.com"},  {"13 · ANA", ""},
-               {"99 · NINGUEM", ""},          {"", ""},              {"JOÃO", ""}};
+  } casos[] = {{"12 · JOÃO", "joao@dj.com"},
+               {"12", "joao@dj.com"},
+               {"13 · ANA", ""},
+               {"99 · NINGUEM", ""},
+               {"", ""},
+               {"JOÃO", ""}};
   for (const auto& c : casos)
     EXPECT_EQ(TfrmMUSICAs::rEmailDJ(QString::fromUtf8(c.dj)), QString::fromUtf8(c.email)) << c.dj;
 }
