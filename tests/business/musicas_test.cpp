@@ -313,3 +313,22 @@ TEST_F(Musicas, TheEmailStepWritesThePdfAndPictureAfterClearingOlderMusicFiles) 
   EXPECT_EQ(f->UltimoEMAIL.JPG, base + ".JPG");
   EXPECT_EQ(f->UltimoEMAIL.PDF, base + ".PDF");
 }
+
+TEST_F(Musicas, ChoosingAFlaggedOrderCopiesItsEventIntoTheProgramme) {
+  sql("INSERT INTO FPEDI (PEDIDO, NUM_CLIENTE, RAZ_SOCIAL, LOCALDOEVENTO, TEMA, SELECAOMUSICAL, ENTREGA, "
+      "IDENTIFICADORUNIVERSAL) VALUES (40, 7, 'FESTAS LTDA', 'SALAO AZUL', 'PRAIA', 'S', '2018-03-09', 'P40')");
+  sql("INSERT INTO FPEDI (PEDIDO, RAZ_SOCIAL, SELECAOMUSICAL, ENTREGA, IDENTIFICADORUNIVERSAL) "
+      "VALUES (41, 'SEM MUSICA', 'N', '2018-03-08', 'P41')");
+  TfrmMUSICAs* f = abrir();
+  f->egPEDIDO->rRefreshATUALIZAR();
+  QAbstractItemModel* m = f->egPEDIDO->DBG->model();
+  ASSERT_TRUE(m);
+  ASSERT_EQ(m->rowCount(), 1);
+  f->egPEDIDO->rDuploCLICK();
+  EXPECT_TRUE(boxes.requests().isEmpty()) << boxes.requests().value(0).text.toStdString();
+  EXPECT_EQ(f->dPEDIDO->ME->rTexto().trimmed(), "40");
+  EXPECT_EQ(f->sdRaz_SOCIAL->ME->rTexto().trimmed(), "FESTAS LTDA");
+  EXPECT_EQ(f->dlLOCALDOEVENTO->ME->rTexto().trimmed(), "SALAO AZUL");
+  EXPECT_EQ(f->dTEMA->ME->rTexto().trimmed(), "PRAIA");
+  EXPECT_EQ(f->pcDADOs->currentIndex(), 0);
+}
