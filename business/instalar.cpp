@@ -30,6 +30,8 @@
 #include "business/tfrmpagargridsimplespedidogrupo.h"
 #include "business/tfrmrecebergridsimplespedidogrupo.h"
 #include "entry/formulario.h"
+#include "business/tfrmdadosemail.h"
+#include "ui/sistema/email.h"
 
 // The business frames that forms declare.
 void rRegistrarCLASSEsNEGOCIO() {
@@ -74,4 +76,7 @@ void rInstalarNEGOCIO() {
   rRegistrarROTINAmenu(QStringLiteral("rShowReceberGRIDsimplesPEDIDOgrupo"), rShowReceberGRIDsimplesPEDIDOgrupo);
   rRegistrarROTINAmenu(QStringLiteral("rShowPagarGRIDsimplesPEDIDOgrupo"), rShowPagarGRIDsimplesPEDIDOgrupo);
   rRegistrarROTINAmenu(QStringLiteral("rShowGridCUSTOsTERCEIROs"), rShowGridCUSTOsTERCEIROs);
+
+  // E-mail: the desktop mail path sends unseen through the sender accounts when set.
+  rUTILdefinirENVIOdireto(rEnviarDIRETOemail);
 }
