@@ -64,10 +64,11 @@ struct Tabelas {
 
 Tabelas tabelas(TTipoDOCUMENTO Tipo) {
   if (Tipo == TTipoDOCUMENTO::Orcamento)
-    return {"fOrca",        "fEndORCA", "fMotoristaORCA", "fEquipeMONTAorca", "fOperadorORCA", "fEquipeDESMONTAorca",
-            "fIOrca",       "Orcamento", {"fOrcaREC"}};
-  return {"fPedi",  "fEndPEDIDO", "fMotoristaPEDI", "fEquipeMONTAped",
-          "fOperadorPEDI", "fEquipeDESMONTAped", "fIPedi", "PEDIDO", {"fReceber", "fPediREC", "fMUSICAs"}};
+    return {"fOrca",  "fEndORCA",  "fMotoristaORCA", "fEquipeMONTAorca", "fOperadorORCA", "fEquipeDESMONTAorca",
+            "fIOrca", "Orcamento", {"fOrcaREC"}};
+  return {"fPedi",           "fEndPEDIDO",    "fMotoristaPEDI",
+          "fEquipeMONTAped", "fOperadorPEDI", "fEquipeDESMONTAped",
+          "fIPedi",          "PEDIDO",        {"fReceber", "fPediREC", "fMUSICAs"}};
 }
 
 }  // namespace
@@ -77,8 +78,8 @@ TQs& TImprimirDOCUMENTO::rCliente() { return d->q(QStringLiteral("fCliente")); }
 
 bool TImprimirDOCUMENTO::rProcessamento() {
   const QString cliente = NumCLIENTE ? NumCLIENTE().trimmed() : QString();
-  const bool validos = ValidarCONTROLES ? ValidarCONTROLES()
-                                        : (!formulario || rUTILvalidarCONTROLES(formulario->objectName()));
+  const bool validos =
+      ValidarCONTROLES ? ValidarCONTROLES() : (!formulario || rUTILvalidarCONTROLES(formulario->objectName()));
   bool achou = false;
   if (validos && !rUTILisEMPTY(cliente)) {
     fV1->rQs(rCliente(), QStringLiteral("Select * From fCliente Where NUM_CLIENTE =:ParamNUM_CLIENTE"),
@@ -133,7 +134,8 @@ ArrayString TImprimirDOCUMENTO::rLinhasTOTAIS() {
   if (C.rAsFloat(QStringLiteral("Acrescimo")) > 0 || C.rAsFloat(QStringLiteral("AcrescimoP")) > 0)
     r << valor(QStringLiteral("Valor do acrescimo R$ "), rUTILfloatTOstr(12, 2, false, totais.ACRESCIMO));
   if (C.rAsFloat(QStringLiteral("Desconto")) <= 0 && C.rAsFloat(QStringLiteral("DescontoP")) <= 0) {
-    const double diferenca = I.rAsTOTAL(QStringLiteral("Valor_sem_DESCONTO")) - I.rAsTOTAL(QStringLiteral("TOTAL_DO_ITEM"));
+    const double diferenca =
+        I.rAsTOTAL(QStringLiteral("Valor_sem_DESCONTO")) - I.rAsTOTAL(QStringLiteral("TOTAL_DO_ITEM"));
     if (diferenca > 1) r << valor(QStringLiteral("Valor dos descontos R$ "), rUTILfloatTOstr2(12, 2, diferenca));
   } else {
     r << valor(QStringLiteral("Valor dos descontos R$ "), rUTILfloatTOstr(12, 2, false, totais.DESCONTO));
@@ -178,13 +180,13 @@ TPrintPEDIDOlocacao* TImprimirDOCUMENTO::rPreparar(const QString& Modelo) {
 
   // The published settings of the form's layout.
   const bool quatroSOMAS = Modelo == QLatin1String("3") || Modelo == QLatin1String("4") || Modelo == QLatin1String("S");
-  L.CAMPO_DO_NUMERO = orcamento ? (Modelo == QLatin1String("2") ? QStringLiteral("Orcamento") : QStringLiteral("orcamento"))
-                                : QStringLiteral("Pedido");
+  L.CAMPO_DO_NUMERO = orcamento
+                          ? (Modelo == QLatin1String("2") ? QStringLiteral("Orcamento") : QStringLiteral("orcamento"))
+                          : QStringLiteral("Pedido");
   L.LABEL_DO_NUMERO = orcamento                      ? QStringLiteral("Orçamento  nº ")
                       : Modelo == QLatin1String("S") ? QStringLiteral("Pedido Nº ")
                                                      : QStringLiteral("Pedido nº ");
-  L.CASAS_DECIMAIS_DA_QUANTIDADE =
-      (orcamento ? Modelo == QLatin1String("S") : quatroSOMAS) ? 2 : 0;
+  L.CASAS_DECIMAIS_DA_QUANTIDADE = (orcamento ? Modelo == QLatin1String("S") : quatroSOMAS) ? 2 : 0;
   L.CASAS_DECIMAIS_DO_PRECO = 2;
   L.CASAS_DECIMAIS_DO_TOTAL_DO_ITEM = 2;
   L.exibirDuasCORES = false;
@@ -224,16 +226,16 @@ TPrintPEDIDOlocacao* TImprimirDOCUMENTO::rPreparar(const QString& Modelo) {
     auto& t5 = static_cast<TPrintPEDIDOlocacaot5&>(L);
     const ArrayString cabec{QStringLiteral("Fone: ") + semCAMPO(EMP, QStringLiteral("FONE")) +
                             QStringLiteral(" - Cel: ") + semCAMPO(EMP, QStringLiteral("CELULAR"))};
-    t5.rRelatorio(EMP, C, &d->q(t.motoristas), &d->q(t.montagem), &d->q(t.operadores), &d->q(t.desmontagem), receber,
-                  I, E, cabec, memoRODAPE, ImprimirVALOR, semCAMPO(rCliente(), QStringLiteral("FOTO")).trimmed());
+    t5.rRelatorio(EMP, C, &d->q(t.motoristas), &d->q(t.montagem), &d->q(t.operadores), &d->q(t.desmontagem), receber, I,
+                  E, cabec, memoRODAPE, ImprimirVALOR, semCAMPO(rCliente(), QStringLiteral("FOTO")).trimmed());
     return &L;
   }
 
   ArrayString rodape;
   bool valores = ImprimirVALOR;
   if (Modelo == QLatin1String("2")) {
-    const QString validade = rLinhaVALIDADE(
-        rDataVALIDADE(C.rAsString(QStringLiteral("EMISSAO")), C.rAsString(QStringLiteral("DataINI"))));
+    const QString validade =
+        rLinhaVALIDADE(rDataVALIDADE(C.rAsString(QStringLiteral("EMISSAO")), C.rAsString(QStringLiteral("DataINI"))));
     if (ImprimirVALOR) {
       rodape = rLinhasTOTAIS();
       rodape << Sublinhado << validade;
@@ -272,8 +274,8 @@ QString TImprimirDOCUMENTO::rBaseEMAIL() const {
 
 bool TImprimirDOCUMENTO::rPedidoAGRUPADO() {
   if (TfrmMenCOPIAsMODELO* f = dialogo()) f->rbAGRUPADO->setChecked(true);
-  const bool validos = ValidarCONTROLES ? ValidarCONTROLES()
-                                        : (!formulario || rUTILvalidarCONTROLES(formulario->objectName()));
+  const bool validos =
+      ValidarCONTROLES ? ValidarCONTROLES() : (!formulario || rUTILvalidarCONTROLES(formulario->objectName()));
   const QString cliente = NumCLIENTE ? NumCLIENTE().trimmed() : QString();
   if (!validos || rUTILisEMPTY(cliente)) {
     rMenSmallAVISO(QStringLiteral("CLIENTE  NÃO  CADASTRADO ou  ERRO  AO  PROCESSAR  OS  DADOS .. VERIFIQUE"));
@@ -330,9 +332,9 @@ void TImprimirDOCUMENTO::rEnviarEMAIL() {
   QDir().mkpath(pasta);
   // The older files of this kind go first, hidden and read-only ones too.
   QDir dir(pasta);
-  const QStringList velhos =
-      dir.entryList({prefixo + QStringLiteral("*.JPG"), prefixo + QStringLiteral("*.PDF"), prefixo + QStringLiteral("*.WMF")},
-                    QDir::Files | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase);
+  const QStringList velhos = dir.entryList(
+      {prefixo + QStringLiteral("*.JPG"), prefixo + QStringLiteral("*.PDF"), prefixo + QStringLiteral("*.WMF")},
+      QDir::Files | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase);
   for (const QString& v : velhos) {
     QFile f(dir.filePath(v));
     f.setPermissions(f.permissions() | QFileDevice::WriteOwner);
@@ -371,8 +373,8 @@ void TImprimirDOCUMENTO::rEnviarEMAILbotao() {
 }
 
 QString TImprimirDOCUMENTO::rTitulo(const QString& Numero) const {
-  return (Tipo == TTipoDOCUMENTO::Orcamento ? QStringLiteral("Orçamento  nº ") : QStringLiteral("Pedido  nº ")) + Numero +
-         QStringLiteral("  ..  SELECIONE  AS  OPÇÕES  DESEJADAS");
+  return (Tipo == TTipoDOCUMENTO::Orcamento ? QStringLiteral("Orçamento  nº ") : QStringLiteral("Pedido  nº ")) +
+         Numero + QStringLiteral("  ..  SELECIONE  AS  OPÇÕES  DESEJADAS");
 }
 
 QString TImprimirDOCUMENTO::rModeloEMPRESA() {

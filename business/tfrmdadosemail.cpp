@@ -132,13 +132,19 @@ FormularioDECLARADO TfrmDadosEMAIL::rControles() {
        "sbEnviarOutLOOK",
        {"gbOPCs", 8, 166, 136, 52},
        {{"text", "Enviar  \npelo OutLOOK etc"}}},
-      {&F::sbEnviarSMTP, "QPushButton", "sbEnviarSMTP", {"gbOPCs", 156, 166, 136, 52}, {{"text", "Enviar  \nusando  SMTP"}}},
+      {&F::sbEnviarSMTP,
+       "QPushButton",
+       "sbEnviarSMTP",
+       {"gbOPCs", 156, 166, 136, 52},
+       {{"text", "Enviar  \nusando  SMTP"}}},
       {&F::mEnviando, "QLabel", "mEnviando", {"gbOPCs", 8, 224, 284, 40}, {{"visible", false}}},
   };
 }
 
 TfrmDadosEMAIL::TfrmDadosEMAIL(QWidget* Pai)
-    : QWidget(Pai, Qt::Window), TimerEMAIL(3000, [this] { TimerEMAILTimer(); }, this) {
+    : QWidget(Pai, Qt::Window),
+      TimerEMAIL(
+          3000, [this] { TimerEMAILTimer(); }, this) {
   setObjectName(QStringLiteral("frmDadosEMAIL"));
   setWindowTitle(QStringLiteral("Dados / enviar  EMAIL"));
   rMontarFORMULARIO(this, rControles());
@@ -172,8 +178,8 @@ ArrayString TfrmDadosEMAIL::rDestinos(const QString& Texto) {
 }
 
 void TfrmDadosEMAIL::rExibirTUDO() {
-  for (QWidget* w : {static_cast<QWidget*>(dFilePDF), static_cast<QWidget*>(dFOTO),
-                     static_cast<QWidget*>(dsgFILEsANEXOs)}) {
+  for (QWidget* w :
+       {static_cast<QWidget*>(dFilePDF), static_cast<QWidget*>(dFOTO), static_cast<QWidget*>(dsgFILEsANEXOs)}) {
     w->setVisible(true);
     w->setEnabled(true);
   }
@@ -188,7 +194,7 @@ void TfrmDadosEMAIL::rExibirTUDO() {
 
 void TfrmDadosEMAIL::rGetEMAILempresa() {
   TQs q;
-  fV1->rQs(q, QStringLiteral("Select * From fEmpresa Order BY NUM_REGISTRO"));
+  fV1->rQs(q, QStringLiteral("Select * From fEmpresa Order BY NumREGISTRO"));
   ArrayString novos;
   for (q.rFirst(); q.rIsOpen() && q.rNotEOF(); q.rNext()) {
     if (!q.rFieldEXISTs(QStringLiteral("Email"))) break;
@@ -344,9 +350,9 @@ int rEnviarEMAILcontas(const ArrayString& Linhas, const QString& Assunto, const 
   const QString razao = campo(q, "Raz_SOCIAL"), fantasia = campo(q, "FANTASIA");
   const QString nome = fantasia.isEmpty() ? razao : fantasia;
   QStringList contas;
-  for (const QString& c : QStringList{TfrmDadosEMAIL::rContaEMAILenvio(razao),
-                                      lerEMAIL(QStringLiteral("ContaRESERVA1")), lerEMAIL(QStringLiteral("ContaRESERVA2")),
-                                      lerEMAIL(QStringLiteral("ContaRESERVA3"))})
+  for (const QString& c :
+       QStringList{TfrmDadosEMAIL::rContaEMAILenvio(razao), lerEMAIL(QStringLiteral("ContaRESERVA1")),
+                   lerEMAIL(QStringLiteral("ContaRESERVA2")), lerEMAIL(QStringLiteral("ContaRESERVA3"))})
     if (!c.isEmpty() && !contas.contains(c, Qt::CaseInsensitive)) contas << c;
   if (host.isEmpty() || contas.isEmpty()) return -1;
   const QString senha = rSenhaEMAILenvio();
@@ -418,8 +424,8 @@ void rShowDadosEMAIL(const QString& Assunto, const QString& Destinos, const QStr
   rIniDadosEMAIL(Assunto, Destinos, FOTO, FilePDF, false);
 }
 
-void rShowDadosEMAILmodal(const QString& Assunto, const QString& Destinos, const QString& FOTO,
-                          const QString& FilePDF, bool Modal) {
+void rShowDadosEMAILmodal(const QString& Assunto, const QString& Destinos, const QString& FOTO, const QString& FilePDF,
+                          bool Modal) {
   rIniDadosEMAIL(Assunto, Destinos, FOTO, FilePDF, Modal);
 }
 

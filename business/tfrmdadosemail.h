@@ -31,7 +31,6 @@ class TDigMEMO;
 class TDigMEMOsg;
 class TDigSGbotoes;
 
-
 class TfrmDadosEMAIL : public QWidget {
   Q_OBJECT
 public:
@@ -94,8 +93,8 @@ extern QPointer<TfrmDadosEMAIL>& frmDadosEMAIL;
 // Opens the form, not modal.
 void rShowDadosEMAIL(const QString& Assunto, const QString& Destinos, const QString& FOTO, const QString& FilePDF);
 // The same, modal when Modal is set.
-void rShowDadosEMAILmodal(const QString& Assunto, const QString& Destinos, const QString& FOTO,
-                          const QString& FilePDF, bool Modal);
+void rShowDadosEMAILmodal(const QString& Assunto, const QString& Destinos, const QString& FOTO, const QString& FilePDF,
+                          bool Modal);
 void rIniDadosEMAIL(const QString& Assunto, const QString& Destinos, const QString& FOTO, const QString& FilePDF,
                     bool Modal);
 
