@@ -77,12 +77,12 @@ FormularioDECLARADO TfrmDadosEMAIL::rControles() {
       {&F::dFOTO,
        "TDigite",
        "dFOTO",
-       {8, 52},
+       {8, 62},
        {{"InfoDIGITE", "Arquivo  JPEG ( foto );FOTO;C;90;0;"}, {"TamanhoDIGITE", 62}}},
       {&F::mMENSAGEM,
        "QPlainTextEdit",
        "mMENSAGEM",
-       {8, 96, 520, 44},
+       {8, 114, 520, 64},
        {{"readOnly", true},
         {"plainText",
          "Selecione  um  dos  arquivos  abaixo  para  enviar  como  anexo  no   seu  webmail. Ou  use  o  seu \n"
@@ -97,7 +97,7 @@ FormularioDECLARADO TfrmDadosEMAIL::rControles() {
       {&F::dmEMAILdestino,
        "TDigMEMOsg",
        "dmEMAILdestino",
-       {8, 146, 520, 194},
+       {8, 182, 520, 158},
        {{"IsUpperCASE", false},
         {"QuantidadeLINHAS", 5},
         {"InfoDIGITEcols", QStringList{"Email(s) destino;Email;c;73;0;"}},
@@ -149,6 +149,9 @@ TfrmDadosEMAIL::TfrmDadosEMAIL(QWidget* Pai)
   setWindowTitle(QStringLiteral("Dados / enviar  EMAIL"));
   rMontarFORMULARIO(this, rControles());
   resize(850, 604);
+  QFont m = mMENSAGEM->font();
+  m.setPointSize(qMax(6, m.pointSize() - 1));
+  mMENSAGEM->setFont(m);
   mEnviando->setAlignment(Qt::AlignCenter);
   mEnviando->setAutoFillBackground(true);
   QFont f = mEnviando->font();

@@ -17,6 +17,7 @@
 #include "tests/support/bancodeclarado.h"
 #include "tests/support/caixas.h"
 #include "tests/support/fixture.h"
+#include "tests/support/formularios.h"
 #include "tests/support/servidor_smtp.h"
 #include "ui/sistema/email.h"
 
@@ -48,9 +49,10 @@ protected:
     ASSERT_TRUE(rCriarMODULOsDADOS());
     rLimparCOMANDOsREGISTRADOs();
     rInstalarNEGOCIO();
-    banco->sql("INSERT INTO FEMPRESA (NUM_EMPRESA, RAZ_SOCIAL, FANTASIA, FONE, RUA, BAIRRO, CIDADE, CEP) VALUES "
-               "(1, 'Festas São João Ltda', 'Festas São João', '(19) 3232-1000', 'Rua das Flores 10', 'Centro', "
-               "'Campinas', '13000-000')");
+    banco->sql(
+        "INSERT INTO FEMPRESA (NUM_EMPRESA, RAZ_SOCIAL, FANTASIA, FONE, RUA, BAIRRO, CIDADE, CEP) VALUES "
+        "(1, 'Festas São João Ltda', 'Festas São João', '(19) 3232-1000', 'Rua das Flores 10', 'Centro', "
+        "'Campinas', '13000-000')");
     pdf = caminho("EMAILs/Orcamento-57.PDF");
     jpg = caminho("EMAILs/Orcamento-57.JPG");
     criar(pdf, "%PDF-1.4");
@@ -84,8 +86,7 @@ protected:
     f.write(conteudo);
   }
   // The sender account of the letter f on the loopback server.
-  static void conta(const Servidor& s, const QString& Conta = QStringLiteral("conta@exemplo.com"),
-                    bool semTLS = true) {
+  static void conta(const Servidor& s, const QString& Conta = QStringLiteral("conta@exemplo.com"), bool semTLS = true) {
     rUTILgravarINIsistema("EMAIL", "HostSMTP", "127.0.0.1");
     rUTILgravarINIsistema("EMAIL", "PortaSMTP", QString::number(s.porta()));
     rUTILgravarINIsistema("EMAIL", "ContaF", Conta);
@@ -118,6 +119,7 @@ protected:
 TEST_F(DadosEMAIL, OpeningShowsRecipientsFilesAndTheCompanyBlockOnce) {
   TfrmDadosEMAIL* f = abrir();
   ASSERT_TRUE(f);
+  rConferirFORMULARIO(f, TfrmDadosEMAIL::rControles());
   EXPECT_EQ(f->dmEMAILdestino->SG->rGetCOLnotEMPTY("Email"), QStringList({"a@x.com", "b@y.com"}));
   EXPECT_EQ(f->dFilePDF->ME->rTexto().trimmed(), pdf);
   EXPECT_EQ(f->dFOTO->ME->rTexto().trimmed(), jpg);
@@ -126,9 +128,8 @@ TEST_F(DadosEMAIL, OpeningShowsRecipientsFilesAndTheCompanyBlockOnce) {
   abrir();
   const QString bloco = f->mCorpoEMAIL->toPlainText();
   EXPECT_EQ(bloco.count("Festas São João Ltda"), 1);
-  EXPECT_EQ(bloco.split('\n'),
-            QStringList({" ", "Festas São João Ltda", "Fone.: (19) 3232-1000",
-                         "Endereço.: RUA DAS FLORES 10 - Centro - Campinas - Cep.: 13000-000", " "}))
+  EXPECT_EQ(bloco.split('\n'), QStringList({" ", "Festas São João Ltda", "Fone.: (19) 3232-1000",
+                                            "Endereço.: RUA DAS FLORES 10 - Centro - Campinas - Cep.: 13000-000", " "}))
       << bloco.toStdString();
   EXPECT_TRUE(f->dmCorpoEMAIL->smMEMO->toPlainText().isEmpty());
 }
@@ -141,9 +142,12 @@ TEST_F(DadosEMAIL, AttachmentsFollowTheOptionEachFileOnceAndOnlyIfItExists) {
     QRadioButton* TfrmDadosEMAIL::*opcao;
     QStringList anexos;
   } casos[] = {
-      {&TfrmDadosEMAIL::rbTODOs, {pdf, jpg}},  {&TfrmDadosEMAIL::rbXMLePDFeZIP, {pdf}},
-      {&TfrmDadosEMAIL::rbPDFeJPG, {pdf, jpg}}, {&TfrmDadosEMAIL::rbJPG, {jpg}},
-      {&TfrmDadosEMAIL::rbTXT, {}},            {&TfrmDadosEMAIL::rbZIP, {}},
+      {&TfrmDadosEMAIL::rbTODOs, {pdf, jpg}},
+      {&TfrmDadosEMAIL::rbXMLePDFeZIP, {pdf}},
+      {&TfrmDadosEMAIL::rbPDFeJPG, {pdf, jpg}},
+      {&TfrmDadosEMAIL::rbJPG, {jpg}},
+      {&TfrmDadosEMAIL::rbTXT, {}},
+      {&TfrmDadosEMAIL::rbZIP, {}},
   };
   for (const Caso& c : casos) {
     (f->*c.opcao)->setChecked(true);

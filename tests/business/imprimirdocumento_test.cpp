@@ -40,6 +40,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTimer>
 
 #include <ostream>
@@ -63,12 +64,12 @@ protected:
     TerminalSYS = QStringLiteral("ESTACAO1");
     UsuarioSYS = QStringLiteral("ANA");
     banco = std::make_unique<BancoDECLARADO>(
-        QStringList{"fAutoCod",      "fOrca",          "fIOrca",          "fOrcaREC",         "fFornePRorca",
-                    "fEndORCA",      "fMotoristaORCA", "fOperadorORCA",   "fEquipeMONTAorca", "fEquipeDESMONTAorca",
-                    "fPedi",         "fIPedi",         "fReceber",        "fPediREC",         "fFornePRped",
-                    "fEndPEDIDO",    "fMotoristaPEDI", "fOperadorPEDI",   "fEquipeMONTAped",  "fEquipeDESMONTAped",
-                    "fMUSICAs",      "fCliente",       "fProduto",        "fItensPR",         "fNumSERIE",
-                    "fEstoqueEXTERNO", "fEmpresa",     "fEMAILsORIGEM",   "fAgencia",         "fAgenciaCLI",
+        QStringList{"fAutoCod",        "fOrca",          "fIOrca",        "fOrcaREC",         "fFornePRorca",
+                    "fEndORCA",        "fMotoristaORCA", "fOperadorORCA", "fEquipeMONTAorca", "fEquipeDESMONTAorca",
+                    "fPedi",           "fIPedi",         "fReceber",      "fPediREC",         "fFornePRped",
+                    "fEndPEDIDO",      "fMotoristaPEDI", "fOperadorPEDI", "fEquipeMONTAped",  "fEquipeDESMONTAped",
+                    "fMUSICAs",        "fCliente",       "fProduto",      "fItensPR",         "fNumSERIE",
+                    "fEstoqueEXTERNO", "fEmpresa",       "fEMAILsORIGEM", "fAgencia",         "fAgenciaCLI",
                     "fVended"},
         QList<TabelasLIST>{}, QStringLiteral("documentos.fdb"));
     ASSERT_TRUE(banco->ok()) << banco->erro().toStdString();
@@ -215,6 +216,30 @@ TEST_F(Documentos, QuoteEmailWritesPdfAndJpegAndOpensTheFormNonModal) {
   EXPECT_EQ(e->dcEMAIL->CB->currentText(), QStringLiteral("vendas@festas.com"));
 }
 
+TEST_F(Documentos, TheEmailButtonAsksTheModelAndPreviewsModelsThreeAndFour) {
+  TfrmOrcaEVENTO* f = abrirORCAMENTO();
+  ASSERT_TRUE(f->sbEnviarEMAIL);
+  EXPECT_EQ(f->sbEnviarEMAIL->text(), QStringLiteral("Enviar EMAIL"));
+  for (const QString& modelo : {QStringLiteral("4"), QStringLiteral("2")}) {
+    SCOPED_TRACE(modelo.toStdString());
+    boxes.clear();
+    int previas = 0;
+    f->Impressao->AntesVISUALIZAR = [&](QWidget* w) {
+      ++previas;
+      QMetaObject::invokeMethod(w, "reject", Qt::QueuedConnection);
+    };
+    // The dialog's result word is not used: the button goes on to the e-mail.
+    responder(FIM, modelo, {UmaCOM, NenhumaSEM});
+    QTest::mouseClick(f->sbEnviarEMAIL, Qt::LeftButton);
+    EXPECT_EQ(dialogos(), 1);
+    EXPECT_EQ(previas, modelo == "4" ? 1 : 0);
+    ASSERT_TRUE(frmDadosEMAIL);
+    EXPECT_TRUE(frmDadosEMAIL->isVisible());
+    EXPECT_TRUE(QFile::exists(caminho("EMAILs/Orcamento-57.PDF")));
+    frmDadosEMAIL->close();
+  }
+}
+
 TEST_F(Documentos, OrderEmailIsModalAndTitledPedido) {
   TImprimirDOCUMENTO& p = abrirPEDIDO();
   rMenCOPIAsMODELOpreparar(QStringLiteral("3"));
@@ -224,8 +249,8 @@ TEST_F(Documentos, OrderEmailIsModalAndTitledPedido) {
     TfrmDadosEMAIL* e = frmDadosEMAIL;
     if (!e) return;
     visivel = e->isVisible();
-    modal = e->windowModality() == Qt::ApplicationModal && e->TimerEMAIL.isEnabled() &&
-            e->TimerEMAIL.interval() == 3000;
+    modal =
+        e->windowModality() == Qt::ApplicationModal && e->TimerEMAIL.isEnabled() && e->TimerEMAIL.interval() == 3000;
     assunto = e->ASSUNTO;
     e->close();
   });
@@ -254,8 +279,9 @@ TEST_F(Documentos, GroupedOrNoModelSaysSoAndOpensNoEmailForm) {
     orcamento.NumCLIENTE = p.NumCLIENTE;
     rMenCOPIAsMODELOpreparar(c.modelo);
     (c.orcamento ? orcamento : p).rEnviarEMAIL();
-    EXPECT_EQ(mensagens(),
-              QStringList{QStringLiteral("Esse  modelo  não  gera  arquivos  para  EMAIL .. SELECIONE  OUTRO  MODELO")});
+    EXPECT_EQ(
+        mensagens(),
+        QStringList{QStringLiteral("Esse  modelo  não  gera  arquivos  para  EMAIL .. SELECIONE  OUTRO  MODELO")});
     EXPECT_TRUE(!frmDadosEMAIL || !frmDadosEMAIL->isVisible());
     EXPECT_TRUE(QDir(caminho("EMAILs")).entryList(QDir::Files).isEmpty());
   }
@@ -297,8 +323,9 @@ TEST_F(Documentos, PricedModelTwoPrintsTotalsRuleAndValidity) {
   q.ImprimirVALOR = true;
   TPrintPEDIDOlocacao* L = q.rPreparar("2");
   ASSERT_TRUE(L);
-  const QString validade = QString(38, ' ') +
-                           QStringLiteral("Proposta  válida  até  08/03/2018, sujeito  a  disponibilidade  de  equipamentos");
+  const QString validade =
+      QString(38, ' ') +
+      QStringLiteral("Proposta  válida  até  08/03/2018, sujeito  a  disponibilidade  de  equipamentos");
   const QStringList esperadas{" Valor total BRUTO R$ 1.000,00", " Valor dos descontos R$ 100,00",
                               " Valor final com impostos R$ 900,00", " " + QString(102, '_'), " " + validade};
   EXPECT_EQ(L->qrmTextoRODAPE->Linhas, esperadas);
@@ -321,8 +348,7 @@ TEST_F(Documentos, PricedModelTwoPrintsTotalsRuleAndValidity) {
   q.NumTDI = [n] { return n; };
   ASSERT_TRUE(q.rProcessamento());
   EXPECT_EQ(q.rLinhasTOTAIS(), QStringList({"Valor total BRUTO R$ 1.000,00", "Valor do acrescimo R$ 20,00",
-                                            "Valor dos descontos R$ 1.234,50",
-                                            "Valor final com impostos R$ 900,00"}));
+                                            "Valor dos descontos R$ 1.234,50", "Valor final com impostos R$ 900,00"}));
 }
 
 TEST_F(Documentos, OrderModelsOneAndTwoListReceivablesWhenNoInstalmentRows) {
