@@ -33,6 +33,7 @@ class TfrmReceberGRIDsimplesPEDIDOgrupo;
 class TfrmPagarGRIDsimplesPEDIDOgrupo;
 class TfrmGridCUSTOsTERCEIROs;
 class TfrmMUSICAs;
+class TfrmDadosEMAIL;
 
 struct EstadoNEGOCIOS {
   // ---- registers, users and rights: the forms made on first use and kept
@@ -77,5 +78,7 @@ struct EstadoNEGOCIOS {
   QPointer<TfrmGridCUSTOsTERCEIROs> frmGridCUSTOsTERCEIROs;
   // ---- the music programme: the menu's instance
   QPointer<TfrmMUSICAs> frmMUSICAs;
+  // ---- e-mail: the e-mail form, made on first use and kept
+  QPointer<TfrmDadosEMAIL> frmDadosEMAIL;
 };
 extern EstadoNEGOCIOS NegociosESTADO;

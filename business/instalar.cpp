@@ -31,6 +31,8 @@
 #include "business/tfrmpagargridsimplespedidogrupo.h"
 #include "business/tfrmrecebergridsimplespedidogrupo.h"
 #include "entry/formulario.h"
+#include "business/tfrmdadosemail.h"
+#include "ui/sistema/email.h"
 
 // The business frames that forms declare.
 void rRegistrarCLASSEsNEGOCIO() {
@@ -78,4 +80,7 @@ void rInstalarNEGOCIO() {
 
   // The music programme.
   rRegistrarROTINAmenu(QStringLiteral("rShowMUSICAs"), rShowMUSICAs);
+
+  // E-mail: the desktop mail path sends unseen through the sender accounts when set.
+  rUTILdefinirENVIOdireto(rEnviarDIRETOemail);
 }

@@ -11,12 +11,15 @@
 
 #include <QPointer>
 
+#include <memory>
+
 class QPushButton;
 class TDigITENsNEW;
 class TDigRECEBERpagar;
 class TDigSG;
 class TSNsmall;
 class TSoftDIGITE;
+class TImprimirDOCUMENTO;
 
 class TfrmOrcaEVENTO : public TCadastroBASE {
   Q_OBJECT
@@ -75,6 +78,19 @@ private:
   QString rRetrato() const;
   QString RetratoSALVO;  // the record as last loaded or saved; empty when not stored
   bool EmSAVEas = false;
+
+public:
+  // ---- printing and e-mail of the quote (tfrmorcaeventoimprimir.cpp)
+  QPushButton* sbEnviarEMAIL = nullptr;
+  std::shared_ptr<TImprimirDOCUMENTO> Impressao;
+  // Whether the prepared quote shows prices.
+  bool& ImprimirVALOR();
+  void rLigarIMPRESSAO();
+  void rVideo();
+  void rImpressora();
+  void rEnviarEMAIL();
+  void rSelectORCA();
+  void sbEnviarEMAILClick();
 };
 
 extern QPointer<TfrmOrcaEVENTO>& frmOrcaEVENTO;
