@@ -5,6 +5,7 @@
 #include "business/cadastrobase.h"
 #include "business/estado.h"
 #include "business/instalar.h"
+#include "business/tfrmdadosemail.h"
 #include "core/arquivos/arquivos.h"
 #include "core/datas/datastexto.h"
 #include "core/estado/state.h"
@@ -536,7 +537,7 @@ void TfrmMUSICAs::rEnviarEMAIL() {
   const QString base = QDir(pasta).filePath(nome);
   if (!RelGRUPO->rEnviarEMAIL(base)) return;
   rUTILwmfTOjpg(pasta, QStringLiteral("Musicas*.WMF"), base + QStringLiteral(".WMF"));
-  UltimoEMAIL = {nome, rEmailDJ(csmfDJ->rAsString()), base + QStringLiteral(".JPG"), base + QStringLiteral(".PDF")};
+  rShowDadosEMAIL(nome, rEmailDJ(csmfDJ->rAsString()), base + QStringLiteral(".JPG"), base + QStringLiteral(".PDF"));
 }
 
 // ---------------------------------------------------------------------------

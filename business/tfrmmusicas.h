@@ -69,7 +69,7 @@ public:
   void rImpressora();
   void rVideo();
   // Exports the printout into the program folder's "EMAILs" and opens the e-mail form
-  // addressed to the DJ.
+  // (not modal) addressed to the DJ, with the picture and the PDF attached.
   void rEnviarEMAIL();
 
   // The ceremony grids' captions.
@@ -81,13 +81,6 @@ public:
 
   ArrayString CONTEUDOs;    // the moments last written into the moment column
   bool Carregando = false;  // the bar is loading a record: the selection writes nothing
-
-  // What the last e-mail step handed on: the message name, the DJ's address and the
-  // two attachments.
-  struct EmailMUSICAs {
-    QString Nome, Endereco, JPG, PDF;
-  };
-  EmailMUSICAs UltimoEMAIL;
 
 protected:
   void resizeEvent(QResizeEvent* Evento) override;

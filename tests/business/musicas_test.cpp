@@ -2,7 +2,9 @@
 // ceremony grids, the record saved and loaded by order number (also docked into another
 // form's page), the grouped printout and the files handed to the DJ's e-mail.
 #include "app/menuprincipal.h"
+#include "business/tfrmdadosemail.h"
 #include "business/tfrmmusicas.h"
+#include "entry/grade/tdigmemosg.h"
 #include "entry/barra/tdbg.h"
 #include "entry/barra/tepcagrid.h"
 #include "entry/combos/tcb.h"
@@ -308,10 +310,15 @@ TEST_F(Musicas, TheEmailStepWritesThePdfAndPictureAfterClearingOlderMusicFiles) 
   for (const char* velho : {"Musicas-3.PDF", "Musicas-3.JPG", "Musicas-3_0002.WMF"})
     EXPECT_FALSE(QFile::exists(pasta.filePath(velho))) << velho;
   EXPECT_TRUE(QFile::exists(pasta.filePath("Orcamento-9.PDF")));
-  EXPECT_EQ(f->UltimoEMAIL.Nome, "Musicas-57");
-  EXPECT_EQ(f->UltimoEMAIL.Endereco, "joao@dj.com");
-  EXPECT_EQ(f->UltimoEMAIL.JPG, base + ".JPG");
-  EXPECT_EQ(f->UltimoEMAIL.PDF, base + ".PDF");
+  // The e-mail form opens, not modal, addressed to the DJ with both files.
+  TfrmDadosEMAIL* e = frmDadosEMAIL;
+  ASSERT_TRUE(e);
+  EXPECT_TRUE(e->isVisible());
+  EXPECT_EQ(e->windowModality(), Qt::NonModal);
+  EXPECT_EQ(e->ASSUNTO, "Musicas-57");
+  EXPECT_EQ(e->dmEMAILdestino->SG->rGetCOLnotEMPTY("Email"), QStringList{"joao@dj.com"});
+  EXPECT_EQ(e->dFOTO->ME->rTexto().trimmed(), base + ".JPG");
+  EXPECT_EQ(e->dFilePDF->ME->rTexto().trimmed(), base + ".PDF");
 }
 
 TEST_F(Musicas, ChoosingAFlaggedOrderCopiesItsEventIntoTheProgramme) {
