@@ -533,7 +533,10 @@ void TfrmMUSICAs::rEnviarEMAIL() {
   QDir().mkpath(pasta);
   for (const char* mascara : {"Musicas*.JPG", "Musicas*.PDF", "Musicas*.WMF"})
     rUTILapagarMASCARA(pasta, QString::fromLatin1(mascara), true);
-  const QString nome = QStringLiteral("Musicas-") + dPEDIDO->ME->rTexto().trimmed();
+  // The order number is typed text: it names a file in the folder, never a path.
+  QString numero = dPEDIDO->ME->rTexto().trimmed();
+  numero.replace(QRegularExpression(QStringLiteral("[/\\\\:]")), QStringLiteral("_"));
+  const QString nome = QStringLiteral("Musicas-") + numero;
   const QString base = QDir(pasta).filePath(nome);
   if (!RelGRUPO->rEnviarEMAIL(base)) return;
   rUTILwmfTOjpg(pasta, QStringLiteral("Musicas*.WMF"), base + QStringLiteral(".WMF"));

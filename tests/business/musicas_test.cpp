@@ -339,3 +339,15 @@ TEST_F(Musicas, ChoosingAFlaggedOrderCopiesItsEventIntoTheProgramme) {
   EXPECT_EQ(f->dTEMA->ME->rTexto().trimmed(), "PRAIA");
   EXPECT_EQ(f->pcDADOs->currentIndex(), 0);
 }
+
+TEST_F(Musicas, ATypedOrderNumberNeverLeadsOutOfTheEmailFolder) {
+  sql("INSERT INTO FMUSICAS (PEDIDO, DJ, IDENTIFICADORUNIVERSAL) VALUES ('../../x', '', 'UX')");
+  TfrmMUSICAs* f = abrir();
+  ASSERT_TRUE(rCarregarMUSICAs(f, "../../x"));
+  f->rEnviarEMAIL();
+  const QDir pasta(QDir(DirSYS).filePath("EMAILs"));
+  EXPECT_TRUE(QFile::exists(pasta.filePath("Musicas-.._.._x.PDF")));
+  EXPECT_FALSE(QFile::exists(QDir(DirSYS).filePath("../x.PDF")));
+  ASSERT_TRUE(frmDadosEMAIL);
+  EXPECT_EQ(frmDadosEMAIL->dFilePDF->ME->rTexto().trimmed(), pasta.filePath("Musicas-.._.._x.PDF"));
+}
