@@ -97,7 +97,6 @@ protected:
   }
   void TearDown() override {
     vigia.reset();
-    rUTILdefinirENVIOdireto(rEnviarDIRETOemail);
     host.reset();
     pedido.reset();
     SistemaTest::TearDown();
