@@ -286,6 +286,12 @@ TEST_F(Documentos, GroupedOrNoModelSaysSoAndOpensNoEmailForm) {
   }
 }
 
+TEST_F(Documentos, TheNumberNamesAFileOfTheEmailFolderNeverAPath) {
+  TImprimirDOCUMENTO& p = abrirPEDIDO();
+  p.Numero = [] { return QStringLiteral("57/../../x\\y"); };
+  EXPECT_EQ(p.rBaseEMAIL(), caminho("EMAILs/Pedido-57-..-..-x-y"));
+}
+
 TEST_F(Documentos, LoadingNeedsAKnownClientAndANumber) {
   TImprimirDOCUMENTO& p = abrirPEDIDO();
   struct Caso {
