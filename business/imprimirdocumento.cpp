@@ -267,7 +267,9 @@ TPrintPEDIDOlocacao* TImprimirDOCUMENTO::rPreparar(const QString& Modelo) {
 // Entries
 
 QString TImprimirDOCUMENTO::rBaseEMAIL() const {
-  const QString numero = Numero ? Numero().trimmed() : QString();
+  // The number names a file of the folder, never a path.
+  QString numero = Numero ? Numero().trimmed() : QString();
+  numero.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char('\\'), QLatin1Char('-'));
   return DirSYS + QStringLiteral("EMAILs/") +
          (Tipo == TTipoDOCUMENTO::Orcamento ? QStringLiteral("Orcamento-") : QStringLiteral("Pedido-")) + numero;
 }

@@ -84,7 +84,7 @@ public:
   bool rPedidoAGRUPADO();
 
   // The e-mail files' base name: program folder + "EMAILs/" + "Orcamento-" / "Pedido-"
-  // + number.
+  // + number (its "/" and "\" as "-").
   QString rBaseEMAIL() const;
   // The copies dialog's title for a number.
   QString rTitulo(const QString& Numero) const;

@@ -92,6 +92,7 @@ FormularioDECLARADO TfrmDadosEMAIL::rControles() {
        "dcEMAIL",
        {540, 8},
        {{"InfoDIGITE", "Email  origem ( seu email );EMAIL;C;90;0;"},
+        {"TabelaORIGEM", "fEMAILsORIGEM"},
         {"CharCASE", "ecLowerCase"},
         {"TamanhoDIGITE", 36}}},
       {&F::dmEMAILdestino,

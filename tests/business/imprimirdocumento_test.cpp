@@ -97,7 +97,6 @@ protected:
   }
   void TearDown() override {
     vigia.reset();
-    rUTILdefinirENVIOdireto(rEnviarDIRETOemail);
     host.reset();
     pedido.reset();
     SistemaTest::TearDown();
@@ -285,6 +284,12 @@ TEST_F(Documentos, GroupedOrNoModelSaysSoAndOpensNoEmailForm) {
     EXPECT_TRUE(!frmDadosEMAIL || !frmDadosEMAIL->isVisible());
     EXPECT_TRUE(QDir(caminho("EMAILs")).entryList(QDir::Files).isEmpty());
   }
+}
+
+TEST_F(Documentos, TheNumberNamesAFileOfTheEmailFolderNeverAPath) {
+  TImprimirDOCUMENTO& p = abrirPEDIDO();
+  p.Numero = [] { return QStringLiteral("57/../../x\\y"); };
+  EXPECT_EQ(p.rBaseEMAIL(), caminho("EMAILs/Pedido-57-..-..-x-y"));
 }
 
 TEST_F(Documentos, LoadingNeedsAKnownClientAndANumber) {
