@@ -32,6 +32,8 @@ class TfrmPagRECmensalAUX;
 class TfrmReceberGRIDsimplesPEDIDOgrupo;
 class TfrmPagarGRIDsimplesPEDIDOgrupo;
 class TfrmGridCUSTOsTERCEIROs;
+class TfrmDBsubPAGARreceber;
+class TfrmExibirMESreceber;
 
 struct EstadoNEGOCIOS {
   // ---- registers, users and rights: the forms made on first use and kept
@@ -74,5 +76,10 @@ struct EstadoNEGOCIOS {
   QPointer<TfrmReceberGRIDsimplesPEDIDOgrupo> frmReceberGRIDsimplesPEDIDOgrupo;
   QPointer<TfrmPagarGRIDsimplesPEDIDOgrupo> frmPagarGRIDsimplesPEDIDOgrupo;
   QPointer<TfrmGridCUSTOsTERCEIROs> frmGridCUSTOsTERCEIROs;
+
+  // ---- the receivables form's sub-receipts list and month view
+  QPointer<TfrmDBsubPAGARreceber> frmDBsubPAGARreceber;
+  QPointer<TfrmExibirMESreceber> frmExibirMESreceber;
+  // ---- end of the sub-receipts list and month view
 };
 extern EstadoNEGOCIOS NegociosESTADO;
