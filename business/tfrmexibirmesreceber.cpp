@@ -30,8 +30,9 @@ TfrmExibirMESreceber::TfrmExibirMESreceber(QWidget* Pai) : QWidget(Pai) {
   setObjectName(QStringLiteral("frmExibirMESreceber"));
   setWindowTitle(QStringLiteral("Total Mensal a RECEBER ..."));
   rMontarFORMULARIO(this, rControles());
-  ExibirMES1->setGeometry(0, 0, 612, 460);
-  setFixedSize(612, 460);
+  // The six weeks of cells and the two rows of totals under them.
+  ExibirMES1->setGeometry(0, 0, 612, 490);
+  setFixedSize(612, 490);
 }
 
 void rShowExibirMESreceber() {

@@ -185,7 +185,7 @@ TfrmReceberSIMPLES::TfrmReceberSIMPLES(QWidget* Pai) : TCadastroBASE(Pai) {
   setObjectName(QStringLiteral("frmReceberSIMPLES"));
   setWindowTitle(QStringLiteral("Manipulando  o  cadastro  de  CONTAS  A  RECEBER"));
   rMontarFORMULARIO(this, rControles());
-  rLigarCADASTRO(dNUM_RECEITA, 820, 740);
+  rLigarCADASTRO(dNUM_RECEITA, 820, 790);
   dPARCELA->setEnabled(false);
   dmUSUARIO->setEnabled(false);
   snNOTApodeALTERAR->hide();
