@@ -276,3 +276,14 @@ TEST_F(ContasVISTAsTest, TheAccountsFormsLookUpTheirPartiesAndGroups) {
   }
   EXPECT_EQ(r->sdRaz_Social->getTabelaAutoCOMPLETA(), "Select Raz_Social From fCliente Order BY Raz_Social");
 }
+
+// With no receivables the month view draws nothing, but its totals' titles stand side
+// by side, each readable.
+TEST_F(ContasVISTAsTest, AnEmptyMonthViewKeepsItsTotalsTitlesApart) {
+  rShowExibirMESreceber();
+  TExibirMES* v = frmExibirMESreceber->ExibirMES1;
+  ASSERT_EQ(v->PaineisTITULO.size(), 7);
+  EXPECT_EQ(v->PaineisTITULO[0]->text(), "Totais(MES xx)");
+  for (int i = 1; i < 7; ++i) EXPECT_GE(v->PaineisTITULO[i]->x(), v->PaineisTITULO[i - 1]->geometry().right());
+  EXPECT_LE(v->sbValor->geometry().bottom(), frmExibirMESreceber->height());
+}
