@@ -23,6 +23,7 @@
 #include "entry/tdigite.h"
 #include "entry/tme.h"
 #include "entry/tsoftdigite.h"
+#include "ui/controles/telas.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -304,6 +305,7 @@ void rShowReceberSIMPLES() {
   if (!frmReceberSIMPLES) {
     frmReceberSIMPLES = new TfrmReceberSIMPLES;
     NegociosESTADO.JanelasCADASTROs << frmReceberSIMPLES.data();
+    frmReceberSIMPLES->move(rUTILcantoNATELA(frmReceberSIMPLES), rUTILtopoNATELA(frmReceberSIMPLES));
   }
   TfrmReceberSIMPLES* f = frmReceberSIMPLES;
   f->lTOTAL->clear();
@@ -312,5 +314,6 @@ void rShowReceberSIMPLES() {
     f->dmUSUARIO->setProperty("EmptyVALUE", UsuarioSYS);
     f->dmUSUARIO->ME->rSet(UsuarioSYS);
   }
+  f->showNormal();
   rMostrarCADASTRO(f, f->sdNOTA);
 }
