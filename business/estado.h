@@ -34,6 +34,8 @@ class TfrmPagarGRIDsimplesPEDIDOgrupo;
 class TfrmGridCUSTOsTERCEIROs;
 class TfrmMUSICAs;
 class TfrmDadosEMAIL;
+class TfrmDBsubPAGARreceber;
+class TfrmExibirMESreceber;
 
 struct EstadoNEGOCIOS {
   // ---- registers, users and rights: the forms made on first use and kept
@@ -80,5 +82,10 @@ struct EstadoNEGOCIOS {
   QPointer<TfrmMUSICAs> frmMUSICAs;
   // ---- e-mail: the e-mail form, made on first use and kept
   QPointer<TfrmDadosEMAIL> frmDadosEMAIL;
+
+  // ---- the receivables form's sub-receipts list and month view
+  QPointer<TfrmDBsubPAGARreceber> frmDBsubPAGARreceber;
+  QPointer<TfrmExibirMESreceber> frmExibirMESreceber;
+  // ---- end of the sub-receipts list and month view
 };
 extern EstadoNEGOCIOS NegociosESTADO;
