@@ -32,6 +32,7 @@ class TfrmPagRECmensalAUX;
 class TfrmReceberGRIDsimplesPEDIDOgrupo;
 class TfrmPagarGRIDsimplesPEDIDOgrupo;
 class TfrmGridCUSTOsTERCEIROs;
+class TfrmPedidoEVENTO;
 
 struct EstadoNEGOCIOS {
   // ---- registers, users and rights: the forms made on first use and kept
@@ -74,5 +75,7 @@ struct EstadoNEGOCIOS {
   QPointer<TfrmReceberGRIDsimplesPEDIDOgrupo> frmReceberGRIDsimplesPEDIDOgrupo;
   QPointer<TfrmPagarGRIDsimplesPEDIDOgrupo> frmPagarGRIDsimplesPEDIDOgrupo;
   QPointer<TfrmGridCUSTOsTERCEIROs> frmGridCUSTOsTERCEIROs;
+  // ---- the operational order form, made on first use and kept
+  QPointer<TfrmPedidoEVENTO> frmPedidoEVENTO;
 };
 extern EstadoNEGOCIOS NegociosESTADO;

@@ -18,6 +18,7 @@
 #include "business/tfrmmotoristas.h"
 #include "business/tfrmexpedicao.h"
 #include "business/tfrmorcaevento.h"
+#include "business/tfrmpedidoevento.h"
 #include "business/tfrmprodutonumserie.h"
 #include "business/tfrmpagarerecebermensal.h"
 #include "business/tfrmpagarsimples.h"
@@ -74,4 +75,7 @@ void rInstalarNEGOCIO() {
   rRegistrarROTINAmenu(QStringLiteral("rShowReceberGRIDsimplesPEDIDOgrupo"), rShowReceberGRIDsimplesPEDIDOgrupo);
   rRegistrarROTINAmenu(QStringLiteral("rShowPagarGRIDsimplesPEDIDOgrupo"), rShowPagarGRIDsimplesPEDIDOgrupo);
   rRegistrarROTINAmenu(QStringLiteral("rShowGridCUSTOsTERCEIROs"), rShowGridCUSTOsTERCEIROs);
+
+  // The operational order.
+  rRegistrarROTINAmenu(QStringLiteral("rShowPedidoEVENTO"), rShowPedidoEVENTO);
 }
