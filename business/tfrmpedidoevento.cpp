@@ -112,17 +112,17 @@ bool preenchido(const QString& Texto) { return !rUTILisEMPTY(Texto) && Texto.tri
 
 FormularioDECLARADO TfrmPedidoEVENTO::rControles() {
   using F = TfrmPedidoEVENTO;
-  const QStringList tabelas{"fPedi;oPedido",          "fOperadorPEDI;oPedido",      "fIPedi;oPedido",
-                            "fMotoristaPEDI;oPedido", "fEquipeMONTAped;oPedido",    "fEquipeDESMONTAped;oPedido",
+  const QStringList tabelas{"fPedi;oPedido",          "fOperadorPEDI;oPedido",   "fIPedi;oPedido",
+                            "fMotoristaPEDI;oPedido", "fEquipeMONTAped;oPedido", "fEquipeDESMONTAped;oPedido",
                             "fFornePRped;oPedido",    "fEndPEDIDO;oPedido"};
-  FormularioDECLARADO t = rLinhasCADASTRO(
-      QStringLiteral("     Pedido     "),
-      {{"AutoCODIGO", true},
-       {"AlterarCAMPOsCHAVEs", true},
-       {"BOTOES", rBotoesCADASTRO({verRepetirREGs, verVIDEO, verIMPRIMIR, verConfigPRN, verMENU})},
-       {"TABELAsCADASTRO", tabelas},
-       {"TABELAsPESQUISA", tabelas},
-       {"TABELAsPARAautoCODIGO", QStringList{"fPedi;Pedido"}}});
+  FormularioDECLARADO t =
+      rLinhasCADASTRO(QStringLiteral("     Pedido     "),
+                      {{"AutoCODIGO", true},
+                       {"AlterarCAMPOsCHAVEs", true},
+                       {"BOTOES", rBotoesCADASTRO({verRepetirREGs, verVIDEO, verIMPRIMIR, verConfigPRN, verMENU})},
+                       {"TABELAsCADASTRO", tabelas},
+                       {"TABELAsPESQUISA", tabelas},
+                       {"TABELAsPARAautoCODIGO", QStringList{"fPedi;Pedido"}}});
   t += FormularioDECLARADO{
       entrada(&F::dPEDIDO, "dPEDIDO", "tsDADOs", "Pedido;PEDIDO;n;10;0;", {{"Not_EMPTY", true}}),
       {&F::sdNUM_CLIENTE,
@@ -153,7 +153,8 @@ FormularioDECLARADO TfrmPedidoEVENTO::rControles() {
        "TDigPERIODO",
        "dpPeriodoEVENTO",
        {"tsDADOs"},
-       {{"InfoDIGITE", "data inicial;DataINI;d;8;0;//==//data final;DataFIM;d;8;0;"}, {"TITULO", "Periodo  do  evento"}}},
+       {{"InfoDIGITE", "data inicial;DataINI;d;8;0;//==//data final;DataFIM;d;8;0;"},
+        {"TITULO", "Periodo  do  evento"}}},
       {&F::ddhRETORNO,
        "TDigHORAdata",
        "ddhRETORNO",
@@ -161,12 +162,20 @@ FormularioDECLARADO TfrmPedidoEVENTO::rControles() {
        {{"InfoDIGITE", "Desmontagem;RETORNO;D;8;0;//==//Hora  da  desmontagem;HoraDesmontagem;C;5;0;"}}},
       {&F::snRETORNOU,
        "TSNsmall",
-       "snRETORNOU",
+       "snsRetornou",
        {"tsDADOs", 0, 0, 170, 22},
        {{"InfoDIGITE", ";Retornou;C;1;0;"}, {"text", "Este  pedido  retornou"}}},
       entrada(&F::ddEmissao, "ddEmissao", "tsDADOs", "Emissão;EMISSAO;D;14;0;"),
-      {nullptr, "TDigHORA", "dhHoraINICIO", {"tsDADOs"}, {{"InfoDIGITE", "Hora do inicio;HoraInicio;C;5;0;"}}},
-      {nullptr, "TDigHORA", "dhHoraFIM", {"tsDADOs"}, {{"InfoDIGITE", "e fim do evento;HoraFIM;C;5;0;"}}},
+      {nullptr,
+       "TDigHORA",
+       "dhHoraINICIO",
+       {"tsDADOs"},
+       {{"AutoNAME", false}, {"InfoDIGITE", "Hora do inicio;HoraInicio;C;5;0;"}}},
+      {nullptr,
+       "TDigHORA",
+       "dhHoraFIM",
+       {"tsDADOs"},
+       {{"AutoNAME", false}, {"InfoDIGITE", "e fim do evento;HoraFIM;C;5;0;"}}},
       entrada(nullptr, "dTEMA", "tsDADOs", "Tema;TEMA;C;48;0;", {{"TamanhoDIGITE", 40}}),
       {&F::dsgEndFISCAL,
        "TDigSG",
@@ -179,18 +188,13 @@ FormularioDECLARADO TfrmPedidoEVENTO::rControles() {
         {"InfoDIGITEcols", QStringList{"Endereço - Rua;RUA;C;70;0;", "Bairro;BAIRRO;C;50;0;", "Cidade;CIDADE;C;40;0;",
                                        "Estado;ESTADO;C;2;0;", "Cep;Cep;c;9;0;"}},
         {"TITULO", "Endereço  do  evento"}}},
-      entrada(&F::dCustoALIMENTACAO, "dCustoALIMENTACAO", "tsDADOs",
-              "Custo  alimentação ;CustoALIMENTACAO;n;11;2;"),
+      entrada(&F::dCustoALIMENTACAO, "dCustoALIMENTACAO", "tsDADOs", "Custo  alimentação ;CustoALIMENTACAO;n;11;2;"),
       entrada(&F::dCustoMONTADOREs, "dCustoMONTADOREs", "tsDADOs", "Custo  montadores ;CustoMONTADOREs;n;10;2;"),
       entrada(&F::dCustoTRANSPORTE, "dCustoTRANSPORTE", "tsDADOs", "Custo  transporte;CustoTRANSPORTE;n;9;2;"),
       entrada(&F::dCustoEXTRA, "dCustoEXTRA", "tsDADOs", "Custo  extra;CustoEXTRA;n;9;2;"),
       entrada(&F::dOBSERVACAO, "dOBSERVACAO", "tsDADOs", "Observação;OBSERVACAO;c;106;0;", {{"TamanhoDIGITE", 90}}),
 
-      {&F::tsMONTAGEM,
-       "QWidget",
-       "tsMONTAGEM",
-       {"pcCADASTRO"},
-       {{"windowTitle", "     Montagem  e  operação     "}}},
+      {&F::tsMONTAGEM, "QWidget", "tsMONTAGEM", {"pcCADASTRO"}, {{"windowTitle", "     Montagem  e  operação     "}}},
       grade(&F::dimMOTORISTAs, "dimMOTORISTAs", "MOTORISTA(s)", "fMotoristaPEDI", "fMotorista;oNOME_DO_MOTORISTA",
             {"Nº do MOTORISTA;NUM_MOTORISTA;N;8;0;", "Nome do MOTORISTA;NOME_DO_MOTORISTA;C;40;0;",
              "Veiculo;VEICULO;c;20;0;", "Observação;OBSERVACAO;c;60;0;"},
@@ -201,8 +205,8 @@ FormularioDECLARADO TfrmPedidoEVENTO::rControles() {
             ColunasEQUIPE + QStringList{"Valor;VALOR;n;9;2;", "DESPESAs;DESPESAs;n;9;2;"}, ListaEQUIPE, 21),
       grade(&F::dimMONTAGEM, "dimMONTAGEM", "Montagem", "fEquipeMONTAped", "fEquipe;oNOME_DO_FUNCIONARIO",
             ColunasEQUIPE, ListaEQUIPE, 21),
-      grade(&F::dimDESMONTAGEM, "dimDESMONTAGEM", "Desmontagem", "fEquipeDESMONTAped",
-            "fEquipe;oNOME_DO_FUNCIONARIO", ColunasEQUIPE, ListaEQUIPE, 21),
+      grade(&F::dimDESMONTAGEM, "dimDESMONTAGEM", "Desmontagem", "fEquipeDESMONTAped", "fEquipe;oNOME_DO_FUNCIONARIO",
+            ColunasEQUIPE, ListaEQUIPE, 21),
 
       {&F::tsITENs, "QWidget", "tsITENs", {"pcCADASTRO"}, {{"windowTitle", "     Itens  do  PEDIDO     "}}},
       {&F::difPRODUTOs, "TDigITENsFORNECEDOR", "difPRODUTOs", {"tsITENs", 4, 4, 900, 470}, configuracaoITENs()},
@@ -226,18 +230,18 @@ FormularioDECLARADO TfrmPedidoEVENTO::rControles() {
                            {"tsINFORMACOES"},
                            {{"InfoDIGITE", QString::fromUtf8(info)}, {"TamanhoDIGITE", 90}}};
   }
-  t += rLinhasPESQUISA(
-      QStringLiteral("     Pesquisa  de  pedidos     "),
-      {{"CAMPOS", QStringList{"Este pedido retornou;Retornou;C;1;0;", "Periodo  do;DataINI;D;8;0;",
-                              "evento;DataFIM;D;8;0;", "Razão social;RAZ_SOCIAL;C;40;0;",
-                              "Nome  da  agencia;NOME_DA_AGENCIA;C;30;0;", "Tema;TEMA;C;30;0;",
-                              "Local  do  evento;LOCALdoEVENTO;C;40;0;", "Pedido;PEDIDO;C;9;0;",
-                              "Nome  do(a)  vendedor(a);VENDEDOR;C;30;0;", "nº  da  agencia;NUM_AGENCIA;N;8;0;",
-                              "Cliente Nº;NUM_CLIENTE;N;8;0;"}},
-       {"BOTOES", rBotoesPESQUISAcadastro()},
-       {"PrimeiroCAMPOpesquisa", "PEDIDO"},
-       {"SegundoCAMPOpesquisa", "RAZ_SOCIAL"},
-       {"TabelaORIGEM", "Select * From fPedi Order BY ENTREGA"}});
+  t += rLinhasPESQUISA(QStringLiteral("     Pesquisa  de  pedidos     "),
+                       {{"CAMPOS", QStringList{"Este pedido retornou;Retornou;C;1;0;", "Periodo  do;DataINI;D;8;0;",
+                                               "evento;DataFIM;D;8;0;", "Razão social;RAZ_SOCIAL;C;40;0;",
+                                               "Nome  da  agencia;NOME_DA_AGENCIA;C;30;0;", "Tema;TEMA;C;30;0;",
+                                               "Local  do  evento;LOCALdoEVENTO;C;40;0;", "Pedido;PEDIDO;C;9;0;",
+                                               "Nome  do(a)  vendedor(a);VENDEDOR;C;30;0;",
+                                               "nº  da  agencia;NUM_AGENCIA;N;8;0;", "Cliente Nº;NUM_CLIENTE;N;8;0;"}},
+                        {"BOTOES", rBotoesPESQUISAcadastro()},
+                        {"PrimeiroCAMPOpesquisa", "PEDIDO"},
+                        {"SegundoCAMPOpesquisa", "RAZ_SOCIAL"},
+                        {"TabelaORIGEM", "Select * From fPedi Order BY ENTREGA"}});
+  rNomesPROPRIOs(t);
   return t;
 }
 

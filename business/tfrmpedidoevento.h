@@ -35,8 +35,7 @@ public:
   TSNsmall* snRETORNOU = nullptr;
   TDigSG* dsgEndFISCAL = nullptr;
   QWidget *tsMONTAGEM = nullptr, *tsITENs = nullptr, *tsINFORMACOES = nullptr;
-  TDigITENSminiNEW *dimMOTORISTAs = nullptr, *dimOPERADOR = nullptr, *dimMONTAGEM = nullptr,
-                   *dimDESMONTAGEM = nullptr;
+  TDigITENSminiNEW *dimMOTORISTAs = nullptr, *dimOPERADOR = nullptr, *dimMONTAGEM = nullptr, *dimDESMONTAGEM = nullptr;
   TDigITENsFORNECEDOR* difPRODUTOs = nullptr;
 
   // Private state of the record on screen: the last stock check found a product missing.
