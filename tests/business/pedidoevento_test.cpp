@@ -33,13 +33,16 @@ protected:
     DataSYS = dtFromQDate(QDate(2018, 3, 1));
     TerminalSYS = QStringLiteral("ESTACAO1");
     UsuarioSYS = QStringLiteral("ANA");
-    banco = std::make_unique<BancoDECLARADO>(
-        QStringList{"fAutoCod",   "fPedi",     "fIPedi",        "fFornePRped",     "fEndPEDIDO",      "fMotoristaPEDI",
-                    "fOperadorPEDI", "fEquipeMONTAped", "fEquipeDESMONTAped", "fReceber", "fPediREC", "fMUSICAs",
-                    "fPagar",     "fCliente",  "fProduto",      "fItensPR",        "fNumSERIE",       "fEstoqueEXTERNO",
-                    "fFornePR",   "fFornec",   "fEquipe",       "fMotorista",      "fEmpresa",        "fSenha",
-                    "fISenha"},
-        QList<TabelasLIST>{}, QStringLiteral("pedidos.fdb"));
+    banco = std::make_unique<BancoDECLARADO>(QStringList{"fAutoCod",      "fPedi",           "fIPedi",
+                                                         "fFornePRped",   "fEndPEDIDO",      "fMotoristaPEDI",
+                                                         "fOperadorPEDI", "fEquipeMONTAped", "fEquipeDESMONTAped",
+                                                         "fReceber",      "fPediREC",        "fMUSICAs",
+                                                         "fPagar",        "fCliente",        "fProduto",
+                                                         "fItensPR",      "fNumSERIE",       "fEstoqueEXTERNO",
+                                                         "fFornePR",      "fFornec",         "fEquipe",
+                                                         "fMotorista",    "fEmpresa",        "fSenha",
+                                                         "fISenha"},
+                                             QList<TabelasLIST>{}, QStringLiteral("pedidos.fdb"));
     ASSERT_TRUE(banco->ok()) << banco->erro().toStdString();
     ASSERT_TRUE(rCriarMODULOsDADOS());
     rLimparCOMANDOsREGISTRADOs();
@@ -153,8 +156,8 @@ TEST_F(PedidoEVENTO, BuildsFromItsDeclarationAndOpensFromTheMainMenu) {
   rConferirFORMULARIO(f, TfrmPedidoEVENTO::rControles());
   QStringList paginas;
   for (int i = 0; i < f->pcCADASTRO->count(); ++i) paginas << f->pcCADASTRO->tabText(i).trimmed();
-  EXPECT_EQ(paginas, (QStringList{"Pedido", "Montagem  e  operação", "Itens  do  PEDIDO",
-                                  "Informações  complementares", "Pesquisa  de  pedidos"}));
+  EXPECT_EQ(paginas, (QStringList{"Pedido", "Montagem  e  operação", "Itens  do  PEDIDO", "Informações  complementares",
+                                  "Pesquisa  de  pedidos"}));
   for (TDigite* d : {f->dCustoALIMENTACAO, f->dCustoMONTADOREs, f->dCustoTRANSPORTE, f->dCustoEXTRA})
     EXPECT_TRUE(d->isVisibleTo(f) && d->isEnabled());
   // No prices on this grid.
@@ -220,11 +223,14 @@ TEST_F(PedidoEVENTO, EverySaveRegeneratesThePayables) {
   boxes.pushButton(NAO);
   ASSERT_TRUE(salvar()) << todas().toStdString();
   EXPECT_EQ(mensagens(), QStringList{PERGUNTA});
-  const QStringList esperado{
-      "C|0|2018-03-10||FESTAS LTDA|Custo ALIMENTAÇÃO", "C|0|2018-03-10||FESTAS LTDA|Custo EXTRA",
-      "C|0|2018-03-10||FESTAS LTDA|Custo MONTADOREs",  "C|200|2018-03-10||FESTAS LTDA|Custo TRANSPORTE",
-      "D|30|2018-03-10|N|JOAO TECNICO|",               "O|100|2018-03-10|N|JOAO TECNICO|",
-      "P|0|2018-03-12||ECO AUDIO|",                     "P|0|2018-03-12||LOCA SOM|"};
+  const QStringList esperado{"C|0|2018-03-10||FESTAS LTDA|Custo ALIMENTAÇÃO",
+                             "C|0|2018-03-10||FESTAS LTDA|Custo EXTRA",
+                             "C|0|2018-03-10||FESTAS LTDA|Custo MONTADOREs",
+                             "C|200|2018-03-10||FESTAS LTDA|Custo TRANSPORTE",
+                             "D|30|2018-03-10|N|JOAO TECNICO|",
+                             "O|100|2018-03-10|N|JOAO TECNICO|",
+                             "P|0|2018-03-12||ECO AUDIO|",
+                             "P|0|2018-03-12||LOCA SOM|"};
   EXPECT_EQ(pagar(), esperado);
   EXPECT_EQ(linhas("SELECT DISTINCT CGC_CPF, FILIAL FROM FPAGAR WHERE TIPO_DOCUMENTO = 'C'"),
             QStringList{"11.222.333/0001-44|0001"});
