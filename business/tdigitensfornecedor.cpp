@@ -93,7 +93,7 @@ TDigITENsFORNECEDOR::TDigITENsFORNECEDOR(QWidget* AOwner) : TDigITENsNEW(AOwner)
   auto* baixo = new QHBoxLayout(pFORNECEDOR);
   baixo->setContentsMargins(0, 0, 0, 0);
   baixo->setSpacing(0);
-  pBotoesF->setFixedWidth(28);
+  pBotoesF->setFixedSize(28, 26);
   sbClearF->setAutoRaise(true);
   baixo->addWidget(pBotoesF, 0, Qt::AlignTop);
   baixo->addWidget(sgFornePR, 1);

@@ -180,7 +180,7 @@ FormularioDECLARADO TfrmPedidoEVENTO::rControles() {
       {&F::dsgEndFISCAL,
        "TDigSG",
        "dsgEndFISCAL",
-       {"tsDADOs", 0, 0, 700, 96},
+       {"tsDADOs", 0, 0, 910, 96},
        {{"IsUpperCASE", true},
         {"QuantidadeLINHAS", 1},
         {"TabelaDESTINO", "fEndPEDIDO"},
@@ -231,7 +231,7 @@ FormularioDECLARADO TfrmPedidoEVENTO::rControles() {
                            {{"InfoDIGITE", QString::fromUtf8(info)}, {"TamanhoDIGITE", 90}}};
   }
   t += rLinhasPESQUISA(QStringLiteral("     Pesquisa  de  pedidos     "),
-                       {{"CAMPOS", QStringList{"Este pedido retornou;Retornou;C;1;0;", "Periodo  do;DataINI;D;8;0;",
+                       {{"CAMPOS", QStringList{"Este pedido retornou;Retornou;C;20;0;", "Periodo  do;DataINI;D;8;0;",
                                                "evento;DataFIM;D;8;0;", "Razão social;RAZ_SOCIAL;C;40;0;",
                                                "Nome  da  agencia;NOME_DA_AGENCIA;C;30;0;", "Tema;TEMA;C;30;0;",
                                                "Local  do  evento;LOCALdoEVENTO;C;40;0;", "Pedido;PEDIDO;C;9;0;",
@@ -250,21 +250,24 @@ TfrmPedidoEVENTO::TfrmPedidoEVENTO(QWidget* Pai) : TCadastroBASE(Pai) {
   setWindowTitle(QStringLiteral("Manipulando  cadastro  de  pedidos ( operacional )"));
   rMontarFORMULARIO(this, rControles());
   difPRODUTOs->setCampoCHAVE(dPEDIDO);
+  snRETORNOU->setText(QStringLiteral("Este  pedido  retornou"));
   rLigarCADASTRO(dPEDIDO, Largura, Altura);
 
-  // The item frame fills its page; the four crew grids share theirs, two by two.
+  // The item frame fills its page; drivers and operators take the page's width, the
+  // two crews share the last line.
   auto* li = new QVBoxLayout(tsITENs);
   li->setContentsMargins(2, 2, 2, 2);
   li->addWidget(difPRODUTOs);
   auto* lm = new QGridLayout(tsMONTAGEM);
   lm->setContentsMargins(2, 2, 2, 2);
   lm->addWidget(dimMOTORISTAs, 0, 0, 1, 2);
-  lm->addWidget(dimOPERADOR, 1, 0);
-  lm->addWidget(dimMONTAGEM, 1, 1);
-  lm->addWidget(dimDESMONTAGEM, 2, 0, 1, 2);
+  lm->addWidget(dimOPERADOR, 1, 0, 1, 2);
+  lm->addWidget(dimMONTAGEM, 2, 0);
+  lm->addWidget(dimDESMONTAGEM, 2, 1);
   lm->setRowStretch(0, 1);
-  lm->setRowStretch(1, 3);
+  lm->setRowStretch(1, 2);
   lm->setRowStretch(2, 2);
+  rArrumarINFORMACOES();
 
   // Hooks of the bar; its function keys stay off (F5 belongs to the item grid).
   EpcaBARRA1->TECLAsDEfuncaoATIVADAs = false;
@@ -293,7 +296,7 @@ TfrmPedidoEVENTO::TfrmPedidoEVENTO(QWidget* Pai) : TCadastroBASE(Pai) {
                                 {"QUANTIDADE", 7}})
     sg->rLarguraCOL(QString::fromLatin1(campo), largura);
   for (auto [campo, largura] :
-       {std::pair<const char*, int>{"RUA", 42}, {"BAIRRO", 30}, {"CIDADE", 22}, {"ESTADO", 5}, {"CEP", 9}})
+       {std::pair<const char*, int>{"RUA", 38}, {"BAIRRO", 26}, {"CIDADE", 22}, {"ESTADO", 5}, {"CEP", 9}})
     dsgEndFISCAL->SG->rLarguraCOL(QString::fromLatin1(campo), largura);
 
   rConfigurarEMPRESA();
@@ -306,6 +309,26 @@ void TfrmPedidoEVENTO::rConfigurarEMPRESA() {
            ArrayString{QStringLiteral("1")});
   difPRODUTOs->SOestoquePOSITIVO =
       q.rNotEOF() && q.rAsString(QStringLiteral("EstoqueNEGATIVO"), true).trimmed().toUpper() == QLatin1String("N");
+}
+
+// The lighting details in two columns: the gels beside the spheres, then the LEDs
+// beside the tapes and the two further details.
+void TfrmPedidoEVENTO::rArrumarINFORMACOES() {
+  const char* const ordem[] = {"Gelatina1", "Globos1",         "Gelatina2",       "Globos2",
+                               "Gelatina3", "Globos3",         "Gelatina4",       "Globos4",
+                               "CorLEDs",   "FitasACABAMENTO", "OutrosDETALHEs1", "OutrosDETALHEs2"};
+  constexpr int Margem = 6, Espaco = 4;
+  const int coluna = (Largura - 2 * Margem - Espaco) / 2;
+  int i = 0;
+  for (const char* campo : ordem) {
+    auto* d = tsINFORMACOES->findChild<TDigite*>(QStringLiteral("d") + QString::fromLatin1(campo));
+    if (!d) continue;
+    const int menos = d->width() - coluna;
+    d->resize(coluna, d->height());
+    if (d->ME) d->ME->resize(std::max(20, d->ME->width() - menos), d->ME->height());
+    d->move(Margem + (i % 2) * (coluna + Espaco), Margem + (i / 2) * (d->height() + Espaco));
+    ++i;
+  }
 }
 
 void TfrmPedidoEVENTO::rPrepararEXIBICAO() {

@@ -61,6 +61,7 @@ public:
 
 private:
   void rConfigurarEMPRESA();
+  void rArrumarINFORMACOES();
 };
 
 extern QPointer<TfrmPedidoEVENTO>& frmPedidoEVENTO;
