@@ -431,7 +431,7 @@ bool TfrmPedidoEVENTO::rVerESTOQUE() {
   if (snRETORNOU->rStrRESULT().trimmed().toUpper() == QLatin1String("S")) return true;
   TSG* sg = difPRODUTOs->SG;
   // The sub-grid's rows belong to the item it shows: stored before any item is counted.
-  difPRODUTOs->rSAVEsgFornePR(difPRODUTOs->GrupoOLD, difPRODUTOs->CodigoOLD);
+  difPRODUTOs->rGuardarSUBgrade();
   QSet<QString> vistos;
   for (qint32 r = sg->RowINI; r < sg->RowCount(); ++r) {
     const QString grupo = sg->rGetCELL(r, QStringLiteral("GRUPO")).trimmed();

@@ -185,6 +185,38 @@ TEST_F(ItensFORNECEDOR, EverySupplierRowOfTheOrderIsSavedAndComesBack) {
   EXPECT_EQ(mostrados().size(), 8);
 }
 
+// A save that fails after the sub-grid was loaded with the whole order leaves the form
+// as it was: moving to another item, checking stock or saving again keeps one copy of
+// each supplier row, and an edit made meanwhile is kept.
+TEST_F(ItensFORNECEDOR, AFailedSaveLeavesOneCopyOfEachSupplierRow) {
+  montarPEDIDO();
+  item(0, "A", "10");
+  item(1, "B");
+  irPARA(0);
+  fornecedor(0, 1, "4");
+  fornecedor(1, 2, "1");
+  irPARA(1);
+  fornecedor(0, 3, "2");
+  irPARA(0);
+  forne->rSaveJAok();  // the bar's step before it writes; the write then fails
+  EXPECT_EQ(mostrados().size(), 3);
+  for (qint32 r = sub()->RowINI; r <= sub()->RowFIM; ++r)  // B's supplier, edited
+    if (sub()->rGetCELL(r, "CODIGO") == u"B") sub()->rSetCELL(r, "Quantidade", "5");
+  irPARA(1);
+  EXPECT_EQ(forne->rLinhasTMP().size(), 3);
+  EXPECT_EQ(mostrados(), QStringList{"3:5:B"});
+  irPARA(0);
+  EXPECT_EQ(forne->rQtdFORNECEDOR("G", "A"), 5.0);
+  forne->rSaveJAok();
+  EXPECT_FALSE(forne->rESTOQUE("G", "B", QString(), 99, false));
+  EXPECT_EQ(forne->rLinhasTMP().size(), 3);
+  pedido->ME->rSet(QStringLiteral("56"));
+  barra->rSalvar();
+  EXPECT_EQ(linhas("SELECT CODIGO, COUNT(*), SUM(QUANTIDADE) FROM FFORNEPRPED WHERE PEDIDO = '56' "
+                   "GROUP BY CODIGO ORDER BY CODIGO"),
+            (QStringList{"A|2|5", "B|1|5"}));
+}
+
 // 10 wanted, 4 sub-rented: the check asks for 10 with 4 from suppliers; with a
 // positive-stock rule the row's quantity becomes exactly what the availability routine
 // found free, own and sub-rented together (5 = 1 own + 4, 9 = 5 own + 4).
