@@ -202,6 +202,37 @@ TEST_F(PedidoEVENTO, AShortageRefusesTheSaveUnlessTheOrderReturned) {
   EXPECT_EQ(linhas("SELECT RETORNOU FROM FPEDI WHERE PEDIDO = '302'"), QStringList{"S"});
 }
 
+// The quote's date rules: assembly not after the start, dismantling not before the end;
+// leaving the period fills empty dates from it.
+TEST_F(PedidoEVENTO, EventDatesMustEncloseThePeriod) {
+  abrir();
+  const struct {
+    const char *entrega, *retorno, *mensagem;
+  } casos[] = {
+      {"11/03/18", "12/03/18",
+       "A  DATA  DE  MONTAGEM  DO  EVENTO  NÃO  PODE  SER  DEPOIS  DO  INICIO  DO  EVENTO .. verifique  o  periodo  do "
+       " evento"},
+      {"10/03/18", "11/03/18",
+       "A  DATA  DE  DESMONTAGEM  DO  EVENTO  NÃO  PODE  SER  ANTES  DO  FIM  DO  EVENTO .. verifique  o  periodo  do  "
+       "evento"},
+      {"", "", nullptr},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.entrega) + "-" + c.retorno);
+    f->EpcaBARRA1->rClear();
+    boxes.clear();
+    cabecalho();
+    f->ddhENTREGA->meDATA->rSet(c.entrega);
+    f->ddhRETORNO->meDATA->rSet(c.retorno);
+    f->dpPeriodoEVENTO->rExit();  // leaving the period fills empty dates from it
+    EXPECT_EQ(salvar(), !c.mensagem) << todas().toStdString();
+    if (c.mensagem) {
+      EXPECT_TRUE(mensagens().contains(QString::fromUtf8(c.mensagem))) << todas().toStdString();
+    }
+  }
+  EXPECT_EQ(linhas("SELECT ENTREGA, RETORNO FROM FPEDI WHERE PEDIDO = '300'"), QStringList{"2018-03-10|2018-03-12"});
+}
+
 // Suppliers, an operator and a cost make the payables; a second save rewrites them
 // (a paid one stays), and the order's receivables are never touched.
 TEST_F(PedidoEVENTO, EverySaveRegeneratesThePayables) {
