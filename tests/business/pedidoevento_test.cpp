@@ -5,6 +5,7 @@
 #include "app/menuprincipal.h"
 #include "business/tdigitensfornecedor.h"
 #include "business/tdigitensmininew.h"
+#include "business/tfrmgetsenha.h"
 #include "business/tfrmpedidoevento.h"
 #include "core/texto/convert.h"
 #include "entry/combos/tsimnao.h"
@@ -18,7 +19,9 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 namespace {
 
@@ -301,4 +304,27 @@ TEST_F(PedidoEVENTO, ThePrintQuestionLeadsToThePrintHost) {
   ASSERT_TRUE(frmGLOBAL);
   EXPECT_EQ(frmGLOBAL->PEDIDO, "300");
   EXPECT_EQ(frmGLOBAL->NUM_CLIENTE, "7");
+}
+
+// F5 in the item grid opens the price authorisation for a price this grid does not show:
+// no right or password is asked for, and nothing changes on the order.
+TEST_F(PedidoEVENTO, F5OpensThePriceAuthorisationWithoutEffect) {
+  abrir();
+  cabecalho();
+  item(0, "SOM", "CX1", "1");
+  bool aberta = false;
+  dentroDaCAIXA([&] {
+    ASSERT_TRUE(frmGetSENHA);
+    aberta = frmGetSENHA->isVisible();
+    QTest::keyClicks(frmGetSENHA->dUSUARIO->ME, "QUALQUER");
+    frmGetSENHA->dCAMPO->ME->rSet("30,00");
+    frmGetSENHA->sbOK->click();
+  });
+  grade()->setFocus();
+  tecla(grade(), Qt::Key_F5);
+  EXPECT_TRUE(aberta);
+  EXPECT_TRUE(mensagens().isEmpty()) << todas().toStdString();
+  EXPECT_EQ(grade()->rGetCELL(grade()->RowINI, "QUANTIDADE").trimmed(), "1");
+  ASSERT_TRUE(salvar()) << todas().toStdString();
+  EXPECT_EQ(linhas("SELECT QUANTIDADE, PRECO FROM FIPEDI WHERE PEDIDO = '300'"), QStringList{"1|0"});
 }

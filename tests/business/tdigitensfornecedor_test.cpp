@@ -1,7 +1,7 @@
 // The order item frame with suppliers: the sub-grid follows the current item, the
 // supplier list narrows to the item's suppliers or falls back to every supplier, the
-// supplier rows of every item survive a save and a reload, and the rental stock check
-// counts the item's sub-rented quantity.
+// supplier rows of every item survive a save, a failed save and a reload, and the rental
+// stock check counts the item's sub-rented quantity.
 #include "business/tdigitensfornecedor.h"
 #include "tests/business/negocio_fixture.h"
 
