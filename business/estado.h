@@ -36,6 +36,7 @@ class TfrmMUSICAs;
 class TfrmDadosEMAIL;
 class TfrmDBsubPAGARreceber;
 class TfrmExibirMESreceber;
+class TfrmPedidoEVENTO;
 
 struct EstadoNEGOCIOS {
   // ---- registers, users and rights: the forms made on first use and kept
@@ -87,5 +88,7 @@ struct EstadoNEGOCIOS {
   QPointer<TfrmDBsubPAGARreceber> frmDBsubPAGARreceber;
   QPointer<TfrmExibirMESreceber> frmExibirMESreceber;
   // ---- end of the sub-receipts list and month view
+  // ---- the operational order form, made on first use and kept
+  QPointer<TfrmPedidoEVENTO> frmPedidoEVENTO;
 };
 extern EstadoNEGOCIOS NegociosESTADO;

@@ -18,6 +18,7 @@
 #include "business/tfrmmotoristas.h"
 #include "business/tfrmexpedicao.h"
 #include "business/tfrmorcaevento.h"
+#include "business/tfrmpedidoevento.h"
 #include "business/tfrmprodutonumserie.h"
 #include "business/tfrmpagarerecebermensal.h"
 #include "business/tfrmpagarsimples.h"
@@ -83,4 +84,6 @@ void rInstalarNEGOCIO() {
 
   // E-mail: the desktop mail path sends unseen through the sender accounts when set.
   rUTILdefinirENVIOdireto(rEnviarDIRETOemail);
+  // The operational order.
+  rRegistrarROTINAmenu(QStringLiteral("rShowPedidoEVENTO"), rShowPedidoEVENTO);
 }

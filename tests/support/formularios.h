@@ -1,8 +1,8 @@
 #pragma once
 // The check of a declared form once built: every row of its declaration table is a
 // control of the declared class on the form, every field-definition text it declares
-// parses into one field (a double entry's text into one per half, split at "//==//"), and every table it names (a table
-// property, a select's FROM and JOIN tables, or one of Outras) is among the schema's declarations.
+// parses into one field, and every table it names (a table property, a select's FROM and
+// JOIN tables, or one of Outras) is among the schema's declarations.
 #include "app/declaracoestabelas.h"
 #include "core/catalogo/camposdef.h"
 #include "entry/formulario.h"
@@ -39,8 +39,9 @@ inline void rConferirFORMULARIO(QWidget* Form, const FormularioDECLARADO& Tabela
     EXPECT_TRUE(c->inherits(linha.Classe.constData())) << c->metaObject()->className();
     for (const auto& [nome, valor] : linha.Propriedades) {
       if (definicoes.contains(nome)) {
+        // A date-and-time or period entry joins its two definitions with "//==//".
         QStringList textos;
-        for (const QString& t : valor.toStringList()) textos += t.split(QStringLiteral("//==//"));
+        for (const QString& t : valor.toStringList()) textos << t.split(QStringLiteral("//==//"));
         for (const QString& texto : std::as_const(textos)) {
           ArrayInfoField campos;
           try {
