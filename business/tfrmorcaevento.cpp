@@ -118,6 +118,7 @@ PropriedadesCONTROLE escolha(const char* Info, const char* Tabela, const QString
   return {{"InfoDIGITE", QString::fromUtf8(Info)},
           {"TabelaPESQUISA", Tabela},
           {"CamposGRID", Colunas},
+          {"EmLINHA", false},
           {"TamanhoDIGITE", Tamanho}};
 }
 const QStringList ColunasVENDEDOR{"nº;NUM_VENDEDOR;N;6;0;", "Setor;SETOR;C;20;0;", "Vendedor(a);VENDEDOR;C;30;0;"};
@@ -173,7 +174,7 @@ FormularioDECLARADO TfrmOrcaEVENTO::rControles() {
        "TComboSELECTmf",
        "csmfNOME_DA_AGENCIA",
        {"tsDADOs"},
-       escolha("Nome  da  agencia;NOME_DA_AGENCIA;C;78;0;", "fAgencia;oNOME_DA_AGENCIA", ColunasAGENCIA, 60)},
+       escolha("Nome  da  agencia;NOME_DA_AGENCIA;C;78;0;", "fAgencia;oNOME_DA_AGENCIA", ColunasAGENCIA, 44)},
       {&F::sdNUM_AGENCIA,
        "TSoftDIGITE",
        "sdNUM_AGENCIA",
@@ -198,17 +199,17 @@ FormularioDECLARADO TfrmOrcaEVENTO::rControles() {
        "TComboSELECTmf",
        "csmfVENDEDOR",
        {"tsDADOs"},
-       escolha("Nome  do(a)  vendedor(a);VENDEDOR;C;73;0;", "fVended;oNUM_VENDEDOR", ColunasVENDEDOR, 60)},
+       escolha("Nome  do(a)  vendedor(a);VENDEDOR;C;73;0;", "fVended;oNUM_VENDEDOR", ColunasVENDEDOR, 44)},
       {&F::csmfGERENCIA,
        "TComboSELECTmf",
        "csmfGERENCIA",
        {"tsDADOs"},
-       escolha("Gerencia ;GERENCIA;C;85;0;", "fVended;oNUM_VENDEDOR", ColunasVENDEDOR, 60)},
+       escolha("Gerencia ;GERENCIA;C;85;0;", "fVended;oNUM_VENDEDOR", ColunasVENDEDOR, 44)},
       {&F::csmfCOMISSAOEXTRA,
        "TComboSELECTmf",
        "csmfCOMISSAOEXTRA",
        {"tsDADOs"},
-       escolha("EXTRA ;ComissaoEXTRA;C;86;0;", "fAgencia;oNOME_DA_AGENCIA", ColunasAGENCIA, 60)},
+       escolha("EXTRA ;ComissaoEXTRA;C;86;0;", "fAgencia;oNOME_DA_AGENCIA", ColunasAGENCIA, 44)},
       entrada(&F::dUsuario, "dUsuario", "Usuario;Usuario;C;16;0;", {{"enabled", false}}),
       {{},
        "TSNsmall",
@@ -315,7 +316,7 @@ TfrmOrcaEVENTO::TfrmOrcaEVENTO(QWidget* Pai) : TCadastroBASE(Pai) {
   egPESQUISA->DBG->ParamORIGEM = ArrayString{QStringLiteral("S")};
   egPESQUISA->setTabelaORIGEM(QStringLiteral(
       "Select * From fOrca Where (GEROU_OUTRO_DOC IS NULL or GEROU_OUTRO_DOC <>:ParamDOC) Order BY ORCAMENTO"));
-  rLigarCADASTRO(dOrcamento, 940, 600);
+  rLigarCADASTRO(dOrcamento, 940, 680);
   // Rows copied from an order are the only supplier rows of a quote: the bar writes none.
   EpcaBARRA1->TABELAsSOdeLINHAs = ArrayString{QStringLiteral("fFornePRorca")};
   // The item and payment frames fill their pages.
