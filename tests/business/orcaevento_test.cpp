@@ -617,6 +617,7 @@ TEST_F(OrcaEVENTO, AnAgencyBringsItsTermsAndClients) {
   // Another agency without terms keeps the surcharge typed; no agency at all, agency 0.
   escolher(f->csmfNOME_DA_AGENCIA, QString::fromUtf8("4 · AG QUATRO · "));
   EXPECT_EQ(f->sdNUM_AGENCIA->ME->rTexto().trimmed(), "4");
+  EXPECT_EQ(rUTILstrToFLOAT(f->difPRODUTOs->dAcrescimoP->ME->rTexto()), 10.0);
   EXPECT_TRUE(clientes().isEmpty());
   f->csmfNOME_DA_AGENCIA->CB->setCurrentIndex(-1);
   emit f->csmfNOME_DA_AGENCIA->CB->activated(-1);
