@@ -546,11 +546,14 @@ void TfrmOrcaEVENTO::rGetCLIENTEsAGENCIA(const QString& NUM_AGENCIA) {
 
 void TfrmOrcaEVENTO::rAgenciaESCOLHIDA() {
   TComboSELECTmf* c = csmfNOME_DA_AGENCIA;
-  // Only a listed agency, or none at all; a text typed over the list says no number.
+  // Only a listed agency, or none at all; a text typed over the list says no number. The
+  // entry may show a long row cut to the field's size.
   const QString texto = c->CB->currentText();
+  const int i = c->CB->currentIndex();
   QString numero;
-  if (c->CB->currentIndex() >= 0 && c->CB->itemText(c->CB->currentIndex()) == texto)
-    numero = c->rAsString(QStringLiteral("NUM_AGENCIA")).trimmed();
+  if (i >= 0 && !texto.isEmpty() && c->CB->itemText(i).startsWith(texto))
+    numero =
+        c->CB->itemText(i).split(QStringLiteral(" · ")).value(c->rNumCAMPO(QStringLiteral("NUM_AGENCIA"))).trimmed();
   else if (!rUTILisEMPTY(texto))
     return;
   if (rUTILstrToFLOAT(numero) == rUTILstrToFLOAT(sdNUM_AGENCIA->ME->rTexto())) return;

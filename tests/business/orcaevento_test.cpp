@@ -622,6 +622,12 @@ TEST_F(OrcaEVENTO, AnAgencyBringsItsTermsAndClients) {
   f->csmfNOME_DA_AGENCIA->CB->setCurrentIndex(-1);
   emit f->csmfNOME_DA_AGENCIA->CB->activated(-1);
   EXPECT_EQ(clientes(), QStringList{"FESTAS LTDA"});
+  // A row longer than the field still gives its number.
+  sql("INSERT INTO FAGENCIA (NUM_AGENCIA, NOME_DA_AGENCIA, FONE) VALUES (12, 'EVENTOS E FESTAS PRODUCOES ARTISTICAS E "
+      "CULTURAIS DO NORDESTE LTDA', '(81) 3333-4444')");
+  escolher(f->csmfNOME_DA_AGENCIA, QString::fromUtf8("12 · EVENTOS E FESTAS PRODUCOES ARTISTICAS E CULTURAIS DO "
+                                                     "NORDESTE LTDA · (81) 3333-4444"));
+  EXPECT_EQ(f->sdNUM_AGENCIA->ME->rTexto().trimmed(), "12");
 }
 
 // An order chosen in the order list becomes a new open quote with its items, instalments
