@@ -16,6 +16,7 @@
 #include "entry/barra/tepcabarra.h"
 #include "entry/barra/tdbg.h"
 #include "entry/barra/tepcagrid.h"
+#include "entry/combos/tcomboselectmf.h"
 #include "entry/combos/tsimnao.h"
 #include "entry/grade/tdigmemosg.h"
 #include "entry/grade/tdigsg.h"
@@ -31,6 +32,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 QPointer<TfrmOrcaEVENTO>& frmOrcaEVENTO = NegociosESTADO.frmOrcaEVENTO;
@@ -111,6 +113,20 @@ PropriedadesCONTROLE configuracaoPARCELAs() {
   };
 }
 
+// A choice combo of the header: its field and the register rows it offers.
+PropriedadesCONTROLE escolha(const char* Info, const char* Tabela, const QStringList& Colunas, int Tamanho) {
+  return {{"InfoDIGITE", QString::fromUtf8(Info)},
+          {"TabelaPESQUISA", Tabela},
+          {"CamposGRID", Colunas},
+          {"EmLINHA", false},
+          {"TamanhoDIGITE", Tamanho}};
+}
+const QStringList ColunasVENDEDOR{"nº;NUM_VENDEDOR;N;6;0;", "Setor;SETOR;C;20;0;", "Vendedor(a);VENDEDOR;C;30;0;"};
+const QStringList ColunasAGENCIA{"nº;NUM_AGENCIA;N;8;0;", "Nome  da  agencia;NOME_DA_AGENCIA;C;80;0;",
+                                 "Fone;FONE;C;23;0;"};
+const QString ClientesAGENCIA =
+    QStringLiteral("Select * From fAgenciaCLI Where NUM_AGENCIA =:ParamNA Order BY Raz_SOCIAL");
+
 // A line of the header page: one entry with its field definition.
 ControleDECLARADO entrada(TDigite* TfrmOrcaEVENTO::*Membro, const char* Nome, const char* Info,
                           const PropriedadesCONTROLE& Mais = {}) {
@@ -147,7 +163,28 @@ FormularioDECLARADO TfrmOrcaEVENTO::rControles() {
        "sdRaz_SOCIAL",
        {"tsDADOs"},
        {{"InfoDIGITE", "Nome  ou  razão  social  do  cliente  ou  cliente  da  agencia;Raz_Social;c;73;0;"},
-        {"TamanhoDIGITE", 60}}},
+        {"TamanhoDIGITE", 60},
+        // The clients of the agency chosen (agency 0 until one is); a chosen row gives its
+        // name and number, the agency stays as chosen.
+        {"TabelaPESQUISA", ClientesAGENCIA},
+        {"ParamPESQUISA", QStringList{"0"}},
+        {"CamposGRID", QStringList{"Nº do CLIENTE;NUM_CLIENTE;N;8;0;", "Razão social;RAZ_SOCIAL;C;70;0;"}},
+        {"CamposPESQsPREENCHE", "NUM_CLIENTE"}}},
+      {&F::csmfNOME_DA_AGENCIA,
+       "TComboSELECTmf",
+       "csmfNOME_DA_AGENCIA",
+       {"tsDADOs"},
+       escolha("Nome  da  agencia;NOME_DA_AGENCIA;C;78;0;", "fAgencia;oNOME_DA_AGENCIA", ColunasAGENCIA, 44)},
+      {&F::sdNUM_AGENCIA,
+       "TSoftDIGITE",
+       "sdNUM_AGENCIA",
+       {"tsDADOs"},
+       {{"InfoDIGITE", "nº  da  agencia;NUM_AGENCIA;N;8;0;"},
+        {"TabelaDIGITE", "fAgencia;oNUM_AGENCIA"},
+        {"TabelaPESQUISA", "fAgencia;oNUM_AGENCIA"},
+        {"ValidoSOjaCADASTRADO", true},
+        {"CamposPESQsPREENCHE", "NUM_AGENCIA;NOME_DA_AGENCIA"},
+        {"visible", false}}},
       entrada(nullptr, "dLOCALdoEVENTO", "Local  do  EVENTO;LOCALdoEVENTO;C;60;0;"),
       entrada(nullptr, "dREFERENCIA", "Referencia;REFERENCIA;C;60;0"),
       entrada(&F::dDataINI, "dDataINI", "Periodo  do  evento;DataINI;D;8;0;"),
@@ -158,6 +195,21 @@ FormularioDECLARADO TfrmOrcaEVENTO::rControles() {
       entrada(nullptr, "dTEMA", "Tema;TEMA;C;48;0;", {{"TamanhoDIGITE", 30}}),
       entrada(nullptr, "dFONE", "Fone;FONE;C;60;0", {{"TamanhoDIGITE", 25}}),
       entrada(nullptr, "dCELULAR", "Celular;CELULAR;C;48;0;", {{"TamanhoDIGITE", 25}}),
+      {&F::csmfVENDEDOR,
+       "TComboSELECTmf",
+       "csmfVENDEDOR",
+       {"tsDADOs"},
+       escolha("Nome  do(a)  vendedor(a);VENDEDOR;C;73;0;", "fVended;oNUM_VENDEDOR", ColunasVENDEDOR, 44)},
+      {&F::csmfGERENCIA,
+       "TComboSELECTmf",
+       "csmfGERENCIA",
+       {"tsDADOs"},
+       escolha("Gerencia ;GERENCIA;C;85;0;", "fVended;oNUM_VENDEDOR", ColunasVENDEDOR, 44)},
+      {&F::csmfCOMISSAOEXTRA,
+       "TComboSELECTmf",
+       "csmfCOMISSAOEXTRA",
+       {"tsDADOs"},
+       escolha("EXTRA ;ComissaoEXTRA;C;86;0;", "fAgencia;oNOME_DA_AGENCIA", ColunasAGENCIA, 44)},
       entrada(&F::dUsuario, "dUsuario", "Usuario;Usuario;C;16;0;", {{"enabled", false}}),
       {{},
        "TSNsmall",
@@ -229,6 +281,27 @@ FormularioDECLARADO TfrmOrcaEVENTO::rControles() {
         {"CamposEDITAR", "TODOS"},
         {"CamposNAOeditar", "NENHUM"},
         {"AUTOselecionarREGISTRO", true}}},
+      {&F::tsPEDIDOs,
+       "QWidget",
+       "tsPEDIDOs",
+       {"pcCADASTRO"},
+       {{"windowTitle", "     Orçamento  do  pedido ( copiar  um  pedido )     "}}},
+      {&F::egPEDIDOs,
+       "TEpcaGRID",
+       "egPEDIDOs",
+       {"tsPEDIDOs"},
+       {{"CAMPOS",
+         QStringList{"Pedido;PEDIDO;N;10;0;", "Orçamento;ORCAMENTO;C;10;0;", "nº cliente;NUM_CLIENTE;N;8;0;",
+                     "Razão SOCIAL;RAZ_SOCIAL;C;40;0;", "Cnpj ou Cpf;CGC_CPF;C;20;0;", "Filial;FILIAL;C;20;0;",
+                     "Emissão;EMISSAO;D;8;0;", "Desconto;DESCONTO;N;9;2;", "Desconto %;DescontoP;N;9;2;",
+                     "Valor TOTAL;VALOR_TOTAL;N;14;2;", "QTD_Pagamentos;QTD_PAGAMENTOS;N;4;0;"}},
+        {"BOTOES", rBotoesPESQUISAcadastro()},
+        {"TabelaORIGEM", "fPedi;oPEDIDO"},
+        {"PrimeiroCAMPOpesquisa", "PEDIDO"},
+        {"SegundoCAMPOpesquisa", "RAZ_SOCIAL"},
+        {"TABELAsORIGEM", QStringList{"fPedi;oPedido", "fIPedi;oPedido", "fReceber;oPedido", "fFornePRped;oPedido",
+                                      "fEndPEDIDO;oPedido"}},
+        {"TABELAsDESTINO", tabelas}}},
   };
   return t;
 }
@@ -243,9 +316,12 @@ TfrmOrcaEVENTO::TfrmOrcaEVENTO(QWidget* Pai) : TCadastroBASE(Pai) {
   egPESQUISA->DBG->ParamORIGEM = ArrayString{QStringLiteral("S")};
   egPESQUISA->setTabelaORIGEM(QStringLiteral(
       "Select * From fOrca Where (GEROU_OUTRO_DOC IS NULL or GEROU_OUTRO_DOC <>:ParamDOC) Order BY ORCAMENTO"));
-  rLigarCADASTRO(dOrcamento, 940, 600);
+  rLigarCADASTRO(dOrcamento, 940, 680);
+  // Rows copied from an order are the only supplier rows of a quote: the bar writes none.
+  EpcaBARRA1->TABELAsSOdeLINHAs = ArrayString{QStringLiteral("fFornePRorca")};
   // The item and payment frames fill their pages.
-  for (auto [pagina, frame] : {std::pair<QWidget*, QWidget*>{tsITENs, difPRODUTOs}, {tsPAGAMENTOs, dprRECEBER}}) {
+  for (auto [pagina, frame] :
+       {std::pair<QWidget*, QWidget*>{tsITENs, difPRODUTOs}, {tsPAGAMENTOs, dprRECEBER}, {tsPEDIDOs, egPEDIDOs}}) {
     auto* l = new QVBoxLayout(pagina);
     l->setContentsMargins(2, 2, 2, 2);
     l->addWidget(frame);
@@ -259,6 +335,18 @@ TfrmOrcaEVENTO::TfrmOrcaEVENTO(QWidget* Pai) : TCadastroBASE(Pai) {
   EpcaBARRA1->ExitPESQm = TIPOprocedureMETHOD(this, [this] { rExitPESQUISA(); });
   EpcaBARRA1->DepoisCLEARm = TIPOprocedureMETHOD(this, [this] { rClear(); });
   rLigarIMPRESSAO();
+
+  // The order list copies the chosen order into a new quote.
+  egPEDIDOs->rInicializacao();
+  egPEDIDOs->DBG->DUPLOclickTPM = TIPOprocedureMETHOD(this, [this] { rCopiarPEDIDO(); });
+  disconnect(egPEDIDOs->sbSelect, &QToolButton::clicked, egPEDIDOs, nullptr);
+  connect(egPEDIDOs->sbSelect, &QToolButton::clicked, this, [this] { rCopiarPEDIDO(); });
+
+  // The agency: its number follows the combo, and setting the number brings its clients.
+  sdNUM_AGENCIA->setEnabled(false);
+  sdNUM_AGENCIA->ME->ExecSET = TIPOprocedureMETHODstr(this, [this](const QString& v) { rGetCLIENTEsAGENCIA(v); });
+  connect(csmfNOME_DA_AGENCIA->CB, &QComboBox::activated, this, [this] { rAgenciaESCOLHIDA(); });
+  csmfNOME_DA_AGENCIA->CB->rAddExecEXIT(TIPOprocedureMETHOD(this, [this] { rAgenciaESCOLHIDA(); }));
 
   // Hooks of the entries and the item grid.
   dDataFIM->ME->rAddExecEXIT(TIPOprocedureMETHOD(this, [this] { rSetPeriodoEVENTO(); }));
@@ -399,6 +487,15 @@ void TfrmOrcaEVENTO::rSAVE() {
   if (!EpcaBARRA1->ContinueSAVE) return;
   if (!rVerESTOQUE() && !rMenBIGsimNAO(QStringLiteral("ALGUNS  PRODUTOS  ESTÃO  FALTANDO  ..  SALVA  ASSIM  MESMO")))
     EpcaBARRA1->ContinueSAVE = false;
+  if (!EpcaBARRA1->ContinueSAVE) return;
+  // The payment frame puts a single payment in the first row even when there is nothing
+  // to pay; instalments of no value are none, and the quote then keeps no instalment row
+  // (nor does an order made of it).
+  TSG* parcelas = dprRECEBER->SG;
+  bool comVALOR = false;
+  for (qint32 r = parcelas->RowINI; r <= parcelas->RowFIM && !comVALOR; ++r)
+    comVALOR = rUTILnotEMPTY(parcelas->rGetCELL(r, QStringLiteral("VALOR")));
+  if (!comVALOR) parcelas->rClear();
 }
 
 void TfrmOrcaEVENTO::rExitSAVE() {
@@ -425,6 +522,62 @@ void TfrmOrcaEVENTO::rExitPESQUISA() {
 void TfrmOrcaEVENTO::rSetPeriodoEVENTO() {
   if (rUTILisEMPTY(dENTREGA->ME->rTexto())) dENTREGA->ME->rSet(dDataINI->ME->rTexto());
   if (rUTILisEMPTY(dRETORNO->ME->rTexto())) dRETORNO->ME->rSet(dDataFIM->ME->rTexto());
+}
+
+void TfrmOrcaEVENTO::rGetCLIENTEsAGENCIA(const QString& NUM_AGENCIA) {
+  const QString numero =
+      rUTILisEMPTY(NUM_AGENCIA) ? QStringLiteral("0") : QString::number(qint64(rUTILstrToFLOAT(NUM_AGENCIA)));
+  TQs q;
+  if (numero != QLatin1String("0") &&
+      fV1->rQsLOCATE(q, QStringLiteral("fAgencia"), QStringLiteral("NUM_AGENCIA"), numero)) {
+    bool mudou = false;
+    for (auto [campo, edicao] : {std::pair<const char*, TDigite*>{"AcrescimoP", difPRODUTOs->dAcrescimoP},
+                                 {"DescontoP", difPRODUTOs->dDescontoP}}) {
+      const QString valor = q.rAsString(QString::fromLatin1(campo), true);
+      if (rUTILisEMPTY(valor) || !edicao) continue;
+      edicao->ME->rSet(valor);
+      mudou = true;
+    }
+    if (mudou) difPRODUTOs->SG->rExit();
+  }
+  sdRaz_SOCIAL->setTabelaPESQUISA(ClientesAGENCIA);
+  sdRaz_SOCIAL->setParamPESQUISA(QStringList{numero});
+}
+
+void TfrmOrcaEVENTO::rAgenciaESCOLHIDA() {
+  TComboSELECTmf* c = csmfNOME_DA_AGENCIA;
+  // Only a listed agency, or none at all; a text typed over the list says no number. The
+  // entry may show a long row cut to the field's size.
+  const QString texto = c->CB->currentText();
+  const int i = c->CB->currentIndex();
+  QString numero;
+  if (i >= 0 && !texto.isEmpty() && c->CB->itemText(i).startsWith(texto))
+    numero =
+        c->CB->itemText(i).split(QStringLiteral(" · ")).value(c->rNumCAMPO(QStringLiteral("NUM_AGENCIA"))).trimmed();
+  else if (!rUTILisEMPTY(texto))
+    return;
+  if (rUTILstrToFLOAT(numero) == rUTILstrToFLOAT(sdNUM_AGENCIA->ME->rTexto())) return;
+  sdNUM_AGENCIA->ME->rSet(numero);
+}
+
+void TfrmOrcaEVENTO::rCopiarPEDIDO() {
+  TQs* q = egPEDIDOs->DBG->QueryORIGEM;
+  if (!q || !q->rIsOpen() || !q->rNotEOF()) return;
+  const QString universal = q->rAsString(QStringLiteral("IdentificadorUNIVERSAL"), true).trimmed();
+  if (universal.isEmpty()) return;
+  // A new record first, so that the copy never lands on the quote shown before.
+  EpcaBARRA1->rClear();
+  const QString numero = dOrcamento->ME->rTexto();
+  if (!egPEDIDOs->rTABELAsTOcontrols(universal)) {
+    rMenSmallAVISO(MensagemREGISTROinvalido);
+    return;
+  }
+  // The order's own quote number and state stay with the order: the copy is a new open quote.
+  dOrcamento->ME->rSet(numero);
+  snNEGADO->rSet(QStringLiteral("N"));
+  snGEROU_OUTRO_DOC->rSet(QStringLiteral("N"));
+  difPRODUTOs->SG->rExit();
+  egPEDIDOs->rShowPAGEcontrol(egPEDIDOs->DBG);
 }
 
 bool TfrmOrcaEVENTO::rVerESTOQUE() {

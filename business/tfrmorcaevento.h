@@ -14,9 +14,11 @@
 #include <memory>
 
 class QPushButton;
+class TComboSELECTmf;
 class TDigITENsNEW;
 class TDigRECEBERpagar;
 class TDigSG;
+class TEpcaGRID;
 class TSNsmall;
 class TSoftDIGITE;
 class TImprimirDOCUMENTO;
@@ -30,10 +32,18 @@ public:
   TDigite *dOrcamento = nullptr, *dUsuario = nullptr, *dDataINI = nullptr, *dDataFIM = nullptr, *dENTREGA = nullptr,
           *dRETORNO = nullptr;
   TSoftDIGITE *sdNUM_CLIENTE = nullptr, *sdRaz_SOCIAL = nullptr;
+  // Seller and management (from the sellers' register) and the agency with its extra
+  // commission (from the agencies' register); each keeps the chosen row's number, " · " and
+  // the rest of the row. The agency's number, hidden, follows the agency chosen.
+  TComboSELECTmf *csmfVENDEDOR = nullptr, *csmfGERENCIA = nullptr, *csmfNOME_DA_AGENCIA = nullptr,
+                 *csmfCOMISSAOEXTRA = nullptr;
+  TSoftDIGITE* sdNUM_AGENCIA = nullptr;
   TSNsmall *snNEGADO = nullptr, *snGEROU_OUTRO_DOC = nullptr;
   TDigSG* dsgEndFISCAL = nullptr;
   QPushButton *sbSaveAS = nullptr, *sbNEGADO = nullptr, *sbAprovarORCAMENTO = nullptr;
-  QWidget *tsITENs = nullptr, *tsPAGAMENTOs = nullptr, *tsCLIENTE = nullptr;
+  QWidget *tsITENs = nullptr, *tsPAGAMENTOs = nullptr, *tsCLIENTE = nullptr, *tsPEDIDOs = nullptr;
+  // The orders a new quote may be copied from.
+  TEpcaGRID* egPEDIDOs = nullptr;
   QPushButton* spGetCLIENTE = nullptr;
   TDigITENsNEW* difPRODUTOs = nullptr;
   TDigRECEBERpagar* dprRECEBER = nullptr;
@@ -51,6 +61,12 @@ public:
   void rClear();
   // ---- rules
   void rSetPeriodoEVENTO();
+  // The agency's surcharge and discount into the item grid, and its clients as the list
+  // of client names (agency 0 when the number is empty).
+  void rGetCLIENTEsAGENCIA(const QString& NUM_AGENCIA);
+  // A new quote made of the order chosen in egPEDIDOs: its header, items, instalments and
+  // address, under a new quote number.
+  void rCopiarPEDIDO();
   // Checks rental stock for every filled row; false (and ERRO) when a product is short.
   bool rVerESTOQUE();
   // The minimum unit price of one grid row (the current one when -1); false when the
@@ -74,6 +90,8 @@ protected:
 
 private:
   void rConfigurarEMPRESA();
+  // The agency chosen in its combo gives its number to sdNUM_AGENCIA.
+  void rAgenciaESCOLHIDA();
   // What the record on screen holds, to tell whether it differs from the stored quote.
   QString rRetrato() const;
   QString RetratoSALVO;  // the record as last loaded or saved; empty when not stored

@@ -90,6 +90,9 @@ public:
   QString OutraCHAVEdelete;
   bool ContinueSAVE = true;
   bool ContinueDEL = true;
+  // Further tables whose rows only their own lists write (rows copied in from other
+  // documents, say): the bar never writes a row of the header's values into them.
+  ArrayString TABELAsSOdeLINHAs;
 
   // ---- hooks (each called only when assigned)
   TipoProcedure EnterSAVE_TOP, EnterSAVE, EnterSAVEjaOK, ExitSAVE;

@@ -27,12 +27,32 @@
 #include "entry/tdigite.h"
 #include "entry/barra/codigoautomatico.h"
 #include "entry/barra/tepcabarra.h"
+#include "entry/grade/tsg.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
 
 const QString CRLF = QStringLiteral("\r\n");
+
+// The further table is kept by string grids of the form and none of them holds a filled
+// row: each grid writes its own rows, and an empty one writes none. A memo grid writes
+// into the bar's row, which must then exist.
+bool gradesVAZIAs(const QString& Formulario, const QString& Tabela) {
+  const QString tabela = rUTILtabelaDoSQL(Tabela);
+  bool alguma = false;
+  for (const RegInfoControls& r : std::as_const(RICsys)) {
+    if (!rUTILigual(r.Formulario, Formulario) || !rUTILigual(r.TabelaDESTINO, tabela)) continue;
+    const TSG* g = r.StringGRID.como<TSG>();
+    if (!g) continue;
+    if (g->IsMEMO) return false;
+    for (qint32 l = g->RowINI; l <= g->RowFIM; ++l)
+      if (!rUTILtodosVAZIOs(g->rGetROW(l))) return false;
+    alguma = true;
+  }
+  return alguma;
+}
 
 ArrayString camposDOindice(const QString& Tabela, const QString& Indice) {
   ArrayString campos;
@@ -338,8 +358,13 @@ bool TEpcaBARRA::gravarLINHAs() {
     ConteudosSYS.clear();
     rUTILcamposCONTROLES(NOMEdoFORMULARIO, tabela, CamposSYS);
     rUTILvaloresCONTROLES(NOMEdoFORMULARIO, tabela, CamposSYS, ConteudosSYS);
-    // A further table whose grid holds rows is written by the grid itself.
-    if (i > 0 && rUTILgradePREENCHIDA(NOMEdoFORMULARIO, rUTILtabelaDoSQL(tabela))) continue;
+    // A further table whose grid holds rows is written by the grid itself; an empty grid,
+    // or a table only lists write, gets no row of the header's values.
+    if (i > 0 &&
+        (rUTILgradePREENCHIDA(NOMEdoFORMULARIO, rUTILtabelaDoSQL(tabela)) || gradesVAZIAs(NOMEdoFORMULARIO, tabela) ||
+         std::any_of(TABELAsSOdeLINHAs.cbegin(), TABELAsSOdeLINHAs.cend(),
+                     [&tabela](const QString& t) { return rUTILigual(t, rUTILtabelaDoSQL(tabela)); })))
+      continue;
     fV2->GravacaoOK = true;
     if (novo) {
       fV2->rInsert(tabela, CamposSYS, ConteudosSYS);

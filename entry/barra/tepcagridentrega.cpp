@@ -79,7 +79,15 @@ bool rCarregarTABELAsGRID(QWidget* Grade, const QStringList& Origens, const QStr
         rUTILcamposDOindice(chave, tabela, partes.value(1));
         ArrayString valores;
         for (const QString& c : chave) valores << (temCAMPO(grid, c) ? grid.rAsString(c) : QString());
-        r.rSetFromTABLE(chave, valores);
+        if (TSG* g = r.StringGRID.como<TSG>()) {
+          // Read from this table, which need not be the grid's own (an order's items
+          // copied into a quote's).
+          TQs& qs = *fV1->QsSG;
+          if (fV1->rQsLOCATE(qs, tabela, chave, valores, true)) g->rSet(qs);
+          if (g->ExitSETsg) g->ExitSETsg();
+        } else {
+          r.rSetFromTABLE(chave, valores);
+        }
         r.Flag = false;
         if (r.rExit) r.rExit();
       } else if (r.rSetCONTEUDO && !r.Campo.isEmpty() && temCAMPO(grid, r.Campo)) {

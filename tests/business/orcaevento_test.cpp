@@ -14,10 +14,12 @@
 #include "core/texto/convert.h"
 #include "entry/barra/tepcagrid.h"
 #include "entry/barra/tdbg.h"
+#include "entry/combos/tcomboselectmf.h"
 #include "entry/combos/tsimnao.h"
 #include "entry/grade/tdigmemosg.h"
 #include "entry/grade/tdigsg.h"
 #include "entry/grade/tsg.h"
+#include "entry/tbotao.h"
 #include "entry/tsoftdigite.h"
 #include "tests/business/cadastros_fixture.h"
 #include "tests/support/formularios.h"
@@ -327,9 +329,6 @@ void OrcaEVENTO::quote() {
         {i * 30, QString("R%1").arg(i)});
   sql("INSERT INTO FFORNEPRORCA (ORCAMENTO, GRUPO, CODIGO, IDENTIFICADORUNIVERSAL) VALUES ('120', 'G1', 'C1', 'FP')");
   sql("INSERT INTO FMOTORISTAORCA (ORCAMENTO, IDENTIFICADORUNIVERSAL) VALUES ('120', 'MO')");
-  // Only the rows above: the bar's blank rows of the empty grids go.
-  sql("DELETE FROM FORCAREC WHERE VALOR = 0");
-  sql("DELETE FROM FFORNEPRORCA WHERE CODIGO IS NULL");
   sql("INSERT INTO FPRODUTO (NUM_PRODUTO, GRUPO, CODIGO, QUANTIDADE, VERIFICARESTOQUE) VALUES (1, 'G1', 'C1', 9, 'S')");
   sql("INSERT INTO FPRODUTO (NUM_PRODUTO, GRUPO, CODIGO, QUANTIDADE, VERIFICARESTOQUE) VALUES (2, 'G1', 'C2', 9, 'S')");
   carregar("120");
@@ -536,4 +535,143 @@ TEST_F(OrcaEVENTO, TheClientPageTakesTheQuotesClientDetails) {
   EXPECT_EQ(c->findChild<TDigite*>("dFONE")->ME->rTexto().trimmed(), "3333-4444");
   EXPECT_EQ(c->dsgENDERECO->SG->rGetCELL(c->dsgENDERECO->SG->RowINI, "RUA"), "RUA A");
   EXPECT_EQ(c->dsgENDERECO->SG->rGetCELL(c->dsgENDERECO->SG->RowINI, "CIDADE"), "RECIFE");
+}
+
+// Empty grids leave their tables without rows, so that an approval copies no empty
+// instalment, supplier row or address into the order; a grid emptied later drops its rows.
+TEST_F(OrcaEVENTO, EmptyGridsWriteNoRows) {
+  abrir();
+  cabecalho("120");
+  f->sdRaz_SOCIAL->ME->rSet("FESTAS LTDA");
+  f->findChild<TDigite*>("dFONE")->ME->rSet("3333-4444");
+  ASSERT_TRUE(salvar()) << mensagens().join("\n").toStdString();
+  for (const char* t : {"FORCAREC", "FFORNEPRORCA", "FENDORCA"}) EXPECT_EQ(contar(t), 0) << t;
+
+  // An address, then the address emptied again.
+  carregar("120");
+  TSG* endereco = f->dsgEndFISCAL->SG;
+  endereco->rSetCELL(endereco->RowINI, "RUA", "RUA A");
+  ASSERT_TRUE(salvar()) << mensagens().join("\n").toStdString();
+  EXPECT_EQ(linhas("SELECT RUA FROM FENDORCA WHERE ORCAMENTO = '120'"), QStringList{"RUA A"});
+  carregar("120");
+  endereco->rSetCELL(endereco->RowINI, "RUA", "");
+  ASSERT_TRUE(salvar()) << mensagens().join("\n").toStdString();
+  for (const char* t : {"FORCAREC", "FFORNEPRORCA", "FENDORCA"}) EXPECT_EQ(contar(t), 0) << t;
+
+  // The approval of the quote makes no receivable, supplier row or address.
+  carregar("120");
+  boxes.clear();
+  for (int i = 0; i < 3; ++i) boxes.pushButton(SIM);
+  f->sbAprovarORCAMENTO->click();
+  const QString p = linhas("SELECT PEDIDO FROM FORCA WHERE ORCAMENTO = '120'").value(0);
+  ASSERT_FALSE(p.isEmpty() || p == "0") << mensagens().join("\n").toStdString();
+  EXPECT_EQ(contar("FPEDI", "PEDIDO = " + p), 1);
+  for (const char* t : {"FRECEBER", "FFORNEPRPED", "FENDPEDIDO"}) EXPECT_EQ(contar(t), 0) << t;
+}
+
+// The header's choice combos keep the chosen row; the agency chosen brings its surcharge
+// and its own clients as the list of client names, and a clear goes back to agency 0.
+TEST_F(OrcaEVENTO, AnAgencyBringsItsTermsAndClients) {
+  abrir();
+  sql("INSERT INTO FVENDED (NUM_VENDEDOR, SETOR, VENDEDOR) VALUES (5, 'VENDAS', 'BIA')");
+  sql("INSERT INTO FAGENCIA (NUM_AGENCIA, NOME_DA_AGENCIA, FONE, ACRESCIMOP) VALUES (3, 'AG TRES', '3333', 10)");
+  sql("INSERT INTO FAGENCIA (NUM_AGENCIA, NOME_DA_AGENCIA) VALUES (4, 'AG QUATRO')");
+  sql("INSERT INTO FAGENCIACLI (NUM_AGENCIA, NUM_CLIENTE, RAZ_SOCIAL) VALUES (0, 7, 'FESTAS LTDA')");
+  sql("INSERT INTO FAGENCIACLI (NUM_AGENCIA, NUM_CLIENTE, RAZ_SOCIAL) VALUES (3, 8, 'CLIENTE DA TRES')");
+  const auto clientes = [&] {
+    f->sdRaz_SOCIAL->Botao->rInicializacao();
+    QStringList r;
+    QAbstractItemModel* m = frmBOTAO()->dbgBOTAO->model();
+    for (int i = 0; i < m->rowCount(); ++i)
+      for (int c = 0; c < m->columnCount(); ++c)
+        if (m->index(i, c).data().toString().contains("CLIENTE") || m->index(i, c).data().toString().contains("FESTAS"))
+          r << m->index(i, c).data().toString().trimmed();
+    frmBOTAO()->hide();
+    return r;
+  };
+  const auto escolher = [](TComboSELECTmf* c, const QString& item) {
+    c->rGetCAMPOsPESQ();
+    const int i = c->CB->findText(item);
+    ASSERT_GE(i, 0) << item.toStdString();
+    c->CB->setCurrentIndex(i);
+    emit c->CB->activated(i);
+  };
+  EXPECT_EQ(clientes(), QStringList{"FESTAS LTDA"});
+
+  cabecalho("120");
+  escolher(f->csmfVENDEDOR, QString::fromUtf8("5 · VENDAS · BIA"));
+  escolher(f->csmfNOME_DA_AGENCIA, QString::fromUtf8("3 · AG TRES · 3333"));
+  EXPECT_EQ(f->sdNUM_AGENCIA->ME->rTexto().trimmed(), "3");
+  EXPECT_EQ(rUTILstrToFLOAT(f->difPRODUTOs->dAcrescimoP->ME->rTexto()), 10.0);
+  EXPECT_EQ(clientes(), QStringList{"CLIENTE DA TRES"});
+  ASSERT_TRUE(salvar()) << mensagens().join("\n").toStdString();
+  EXPECT_EQ(linhas("SELECT NUM_AGENCIA, NOME_DA_AGENCIA, VENDEDOR FROM FORCA"),
+            QStringList{QString::fromUtf8("3|3 · AG TRES · 3333|5 · VENDAS · BIA")});
+
+  // The save cleared the form: agency 0 again. A stored quote brings its agency back.
+  EXPECT_EQ(clientes(), QStringList{"FESTAS LTDA"});
+  carregar("120");
+  EXPECT_EQ(f->csmfNOME_DA_AGENCIA->CB->currentText(), QString::fromUtf8("3 · AG TRES · 3333"));
+  EXPECT_EQ(f->csmfVENDEDOR->rAsString("VENDEDOR"), "BIA");
+  EXPECT_EQ(clientes(), QStringList{"CLIENTE DA TRES"});
+  // Another agency without terms keeps the surcharge typed; no agency at all, agency 0.
+  escolher(f->csmfNOME_DA_AGENCIA, QString::fromUtf8("4 · AG QUATRO · "));
+  EXPECT_EQ(f->sdNUM_AGENCIA->ME->rTexto().trimmed(), "4");
+  EXPECT_EQ(rUTILstrToFLOAT(f->difPRODUTOs->dAcrescimoP->ME->rTexto()), 10.0);
+  EXPECT_TRUE(clientes().isEmpty());
+  f->csmfNOME_DA_AGENCIA->CB->setCurrentIndex(-1);
+  emit f->csmfNOME_DA_AGENCIA->CB->activated(-1);
+  EXPECT_EQ(clientes(), QStringList{"FESTAS LTDA"});
+  // A row longer than the field still gives its number.
+  sql("INSERT INTO FAGENCIA (NUM_AGENCIA, NOME_DA_AGENCIA, FONE) VALUES (12, 'EVENTOS E FESTAS PRODUCOES ARTISTICAS E "
+      "CULTURAIS DO NORDESTE LTDA', '(81) 3333-4444')");
+  escolher(f->csmfNOME_DA_AGENCIA, QString::fromUtf8("12 · EVENTOS E FESTAS PRODUCOES ARTISTICAS E CULTURAIS DO "
+                                                     "NORDESTE LTDA · (81) 3333-4444"));
+  EXPECT_EQ(f->sdNUM_AGENCIA->ME->rTexto().trimmed(), "12");
+}
+
+// An order chosen in the order list becomes a new open quote with its items, instalments
+// and address; the quote on screen before is left as it was.
+TEST_F(OrcaEVENTO, AnOrderIsCopiedIntoANewQuote) {
+  abrir();
+  cabecalho("120");
+  item(0, "G1", "C1", "2", "10,00");
+  ASSERT_TRUE(salvar()) << mensagens().join("\n").toStdString();
+  sql("INSERT INTO FPEDI (PEDIDO, ORCAMENTO, NUM_CLIENTE, RAZ_SOCIAL, GEROU_OUTRO_DOC, DATAINI, DATAFIM, ENTREGA, "
+      "RETORNO, IDENTIFICADORUNIVERSAL) VALUES (77, '99', 7, 'FESTAS LTDA', 'S', '2018-03-10', '2018-03-12', "
+      "'2018-03-10', '2018-03-12', 'P77')");
+  for (const char* c : {"C5", "C6"})
+    sql("INSERT INTO FIPEDI (PEDIDO, GRUPO, CODIGO, QUANTIDADE, DIARIAS, PRECO, VALOR_SEM_DESCONTO, TOTAL_DO_ITEM) "
+        "VALUES (77, 'G1', ?, 3, 1, 4, 12, 12)",
+        {QString::fromLatin1(c)});
+  sql("INSERT INTO FRECEBER (PEDIDO, DIAS, VALOR) VALUES (77, 30, 24)");
+  sql("INSERT INTO FENDPEDIDO (PEDIDO, RUA) VALUES (77, 'RUA P')");
+  sql("INSERT INTO FIPEDI (PEDIDO, GRUPO, CODIGO, QUANTIDADE) VALUES (78, 'G1', 'OUTRO', 1)");
+
+  carregar("120");
+  f->egPEDIDOs->rRefreshATUALIZAR();
+  ASSERT_EQ(f->egPEDIDOs->DBG->model()->rowCount(), 1);
+  f->egPEDIDOs->sbSelect->click();
+  // Not the order's quote number nor the quote shown before: a new one.
+  for (const char* n : {"120", "99"}) EXPECT_NE(f->dOrcamento->ME->rTexto().trimmed(), n);
+  TSG* sg = grade();
+  EXPECT_EQ(sg->rGetCELL(sg->RowINI, "CODIGO"), "C5");
+  EXPECT_EQ(sg->rGetCELL(sg->RowINI + 1, "CODIGO"), "C6");
+  EXPECT_TRUE(sg->rGetCELL(sg->RowINI + 2, "CODIGO").trimmed().isEmpty());
+
+  boxes.clear();
+  for (int i = 0; i < 6; ++i) boxes.pushButton(SIM);
+  ASSERT_TRUE(salvar()) << mensagens().join("\n").toStdString();
+  const QStringList novos = linhas("SELECT ORCAMENTO FROM FORCA WHERE ORCAMENTO <> '120'");
+  ASSERT_EQ(novos.size(), 1);
+  const QString numero = novos.first();
+  EXPECT_NE(numero, "99");
+  EXPECT_EQ(linhas("SELECT COALESCE(GEROU_OUTRO_DOC, 'N'), NUM_CLIENTE FROM FORCA WHERE ORCAMENTO = '" + numero + "'"),
+            QStringList{"N|7"});
+  EXPECT_EQ(linhas("SELECT CODIGO FROM FIORCA WHERE ORCAMENTO = '" + numero + "' ORDER BY CODIGO"),
+            (QStringList{"C5", "C6"}));
+  EXPECT_EQ(linhas("SELECT DIAS, VALOR FROM FORCAREC WHERE ORCAMENTO = '" + numero + "'"), QStringList{"30|24"});
+  EXPECT_EQ(linhas("SELECT RUA FROM FENDORCA WHERE ORCAMENTO = '" + numero + "'"), QStringList{"RUA P"});
+  EXPECT_EQ(linhas("SELECT CODIGO FROM FIORCA WHERE ORCAMENTO = '120'"), QStringList{"C1"});
+  EXPECT_EQ(contar("FORCA", "ORCAMENTO = '99'"), 0);
 }
