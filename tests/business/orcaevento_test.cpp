@@ -675,3 +675,34 @@ TEST_F(OrcaEVENTO, AnOrderIsCopiedIntoANewQuote) {
   EXPECT_EQ(linhas("SELECT CODIGO FROM FIORCA WHERE ORCAMENTO = '120'"), QStringList{"C1"});
   EXPECT_EQ(contar("FORCA", "ORCAMENTO = '99'"), 0);
 }
+
+// A quote loaded by the quick search takes the dates typed over its own: each date entry
+// is overwritten key by key, left with Tab, and the bar's save button stores them all.
+TEST_F(OrcaEVENTO, DatesTypedOverALoadedQuoteAreSaved) {
+  abrir();
+  cabecalho("120");
+  ASSERT_TRUE(salvar()) << mensagens().join("\n").toStdString();
+  carregar("120");
+  ASSERT_EQ(f->dDataINI->ME->text(), "10/03/18");
+  f->show();
+  struct Caso {
+    TDigite* entrada;
+    const char* digitado;
+  } casos[] = {{f->dRETORNO, "140318"}, {f->dDataFIM, "130318"}, {f->dENTREGA, "090318"}, {f->dDataINI, "110318"}};
+  for (const Caso& c : casos) {
+    c.entrada->ME->setFocus();
+    c.entrada->ME->setCursorPosition(0);
+    QTest::keyClicks(c.entrada->ME, c.digitado);
+    if (c.entrada != f->dDataINI) tecla(c.entrada->ME, Qt::Key_Tab);
+    ticks(1);
+  }
+  boxes.clear();
+  boxes.pushButton(SIM);
+  boxes.pushButton(SIM);
+  f->EpcaBARRA1->sbSALVAR->sbBOTAO->click();
+  ticks(2);
+  EXPECT_EQ(linhas("SELECT DATAINI, DATAFIM, ENTREGA, RETORNO FROM FORCA WHERE ORCAMENTO = '120'"),
+            QStringList{"2018-03-11|2018-03-13|2018-03-09|2018-03-14"})
+      << mensagens().join("\n").toStdString();
+  EXPECT_EQ(contar("FORCA"), 1);
+}
