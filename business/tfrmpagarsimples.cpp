@@ -7,6 +7,7 @@
 #include "core/estado/state.h"
 #include "core/mensagens/caixas.h"
 #include "core/numeros/numeros.h"
+#include "core/texto/convert.h"
 #include "data/conexoes.h"
 #include "data/fv2.h"
 #include "entry/barra/tepcabarra.h"
@@ -111,6 +112,11 @@ TfrmPagarSIMPLES::TfrmPagarSIMPLES(QWidget* Pai) : TCadastroBASE(Pai) {
   setWindowTitle(QStringLiteral("Manipulando  o  cadastro  de  CONTAS  a  PAGAR"));
   rMontarFORMULARIO(this, rControles());
   rLigarCADASTRO(dNUM_DESPESA, 820, 620);
+  // Emission and due date start at the working date on every new record.
+  for (TDigDATA* d : {ddEmissao, ddVencimento}) {
+    d->ME->ExecCLEAR = [d] { d->ME->rSet(rUTILdataTEXTO(DataSYS)); };
+    d->ME->rClear();
+  }
   dsgPARCELAs->ExecSAVEclick = [this] { rSAVE(); };
 }
 

@@ -187,6 +187,11 @@ TfrmReceberSIMPLES::TfrmReceberSIMPLES(QWidget* Pai) : TCadastroBASE(Pai) {
   setWindowTitle(QStringLiteral("Manipulando  o  cadastro  de  CONTAS  A  RECEBER"));
   rMontarFORMULARIO(this, rControles());
   rLigarCADASTRO(dNUM_RECEITA, 820, 790);
+  // Emission and due date start at the working date on every new record.
+  for (TDigDATA* d : {ddEmissao, ddVencimento}) {
+    d->ME->ExecCLEAR = [d] { d->ME->rSet(rUTILdataTEXTO(DataSYS)); };
+    d->ME->rClear();
+  }
   dPARCELA->setEnabled(false);
   dmUSUARIO->setEnabled(false);
   snNOTApodeALTERAR->hide();

@@ -1,7 +1,9 @@
 // The receivables register: its sub-receipts are written once per save under the
 // receivable's universal key, replacing those of the instalment; an unknown note or
 // order stops the save; the balance line compares the documents with the instalment.
+#include "business/tfrmpagarsimples.h"
 #include "business/tfrmrecebersimples.h"
+#include "entry/datas/tdigdata.h"
 #include "entry/grade/tdigsgbotoes.h"
 #include "entry/grade/tsg.h"
 #include "tests/business/contas_fixture.h"
@@ -112,4 +114,42 @@ TEST_F(ReceberTest, AnEmptyGridWritesNoSubReceipts) {
   ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
   EXPECT_EQ(linhas("SELECT DESCRICAO FROM FRECEBER"), QStringList({"SEM DOCUMENTOS"}));
   EXPECT_EQ(linhas("SELECT COUNT(*) FROM FSUBRECEBER"), QStringList({"0"}));
+}
+
+// Emission and due date show the working date on a new record, the stored dates on a
+// loaded one, and the working date again after the bar's clear and after a save.
+TEST_F(ContasTest, NewReceivablesAndPayablesStartAtTheWorkingDate) {
+  sql("INSERT INTO FRECEBER (IDENTIFICADORUNIVERSAL, NUM_RECEITA, EMISSAO, VENCIMENTO, VALOR) "
+      "VALUES ('RC', 7, '2018-01-02', '2018-02-03', 10)");
+  sql("INSERT INTO FPAGAR (IDENTIFICADORUNIVERSAL, NUM_DESPESA, EMISSAO, VENCIMENTO, VALOR) "
+      "VALUES ('PG', 7, '2018-01-02', '2018-02-03', 10)");
+  rShowReceberSIMPLES();
+  rShowPagarSIMPLES();
+  ticks(3);
+  struct Caso {
+    const char* nome;
+    TEpcaBARRA* barra;
+    TDigDATA *emissao, *vencimento;
+    TDigite* valor;
+    const char *id, *tabela;
+  } casos[] = {{"receber", frmReceberSIMPLES->EpcaBARRA1, frmReceberSIMPLES->ddEmissao, frmReceberSIMPLES->ddVencimento,
+                frmReceberSIMPLES->dValor, "RC", "FRECEBER"},
+               {"pagar", frmPagarSIMPLES->EpcaBARRA1, frmPagarSIMPLES->ddEmissao, frmPagarSIMPLES->ddVencimento,
+                frmPagarSIMPLES->dValor, "PG", "FPAGAR"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const auto datas = [&c] { return c.emissao->ME->rTexto() + "|" + c.vencimento->ME->rTexto(); };
+    EXPECT_EQ(datas(), "15/03/18|15/03/18");
+    ASSERT_TRUE(c.barra->rTABELAsTOcontrols(c.id, QString()));
+    EXPECT_EQ(datas(), "02/01/2018|03/02/2018");
+    c.barra->rClear();
+    EXPECT_EQ(datas(), "15/03/18|15/03/18");
+    // A new record saved as it opened keeps the working date and clears back to it.
+    c.valor->ME->rSet("25,00");
+    ASSERT_TRUE(salvar(c.barra)) << mensagens().join('|').toStdString();
+    EXPECT_EQ(linhas(QString("SELECT EMISSAO, VENCIMENTO FROM %1 WHERE VALOR = 25").arg(c.tabela)),
+              QStringList{"2018-03-15|2018-03-15"});
+    c.barra->rClear();
+    EXPECT_EQ(datas(), "15/03/18|15/03/18");
+  }
 }
