@@ -915,6 +915,9 @@ QList<DeclaracaoTABELA> rDeclaracoesVENDAS() {
                   QStringLiteral("NUM_RECEITA"),
                   QStringLiteral("EMISSAO;PARCELA"),
                   QStringLiteral("NUM_RECEITA;PEDIDO;PARCELA"),
+                  // The sub-receipts list by due date, and the receivables' search by instalment.
+                  QStringLiteral("VENCIMENTO"),
+                  QStringLiteral("PARCELA;NUM_RECEITA"),
               },
           .NOMEdaTABELAsys = QStringLiteral("fSubRECEBER"),
       },

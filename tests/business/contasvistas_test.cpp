@@ -10,6 +10,7 @@
 #include "business/tfrmprogramacaorecebersimplesgrupo.h"
 #include "business/tfrmpagarsimples.h"
 #include "business/tfrmrecebersimples.h"
+#include "core/catalogo/catalogo.h"
 #include "entry/barra/tdbg.h"
 #include "entry/barra/tepcagrid.h"
 #include "entry/combos/tsoftdiglistbox.h"
@@ -286,4 +287,26 @@ TEST_F(ContasVISTAsTest, AnEmptyMonthViewKeepsItsTotalsTitlesApart) {
   EXPECT_EQ(v->PaineisTITULO[0]->text(), "Totais(MES xx)");
   for (int i = 1; i < 7; ++i) EXPECT_GE(v->PaineisTITULO[i]->x(), v->PaineisTITULO[i - 1]->geometry().right());
   EXPECT_LE(v->sbValor->geometry().bottom(), frmExibirMESreceber->height());
+}
+
+// The sub-receipts list comes in due-date order, whatever order the rows were written in;
+// the receivables' search by instalment has its index too.
+TEST_F(ContasTest, SubReceiptsAreListedByDueDate) {
+  const char* vencimentos[] = {"2018-04-10", "2018-03-10", "2018-05-01", "2018-03-20"};
+  int n = 0;
+  for (const char* v : vencimentos)
+    sql("INSERT INTO FSUBRECEBER (IDENTIFICADORUNIVERSAL, NUM_RECEITA, VALOR, VENCIMENTO) VALUES (?, 7, 10, ?)",
+        {QString("S%1").arg(++n), QString::fromLatin1(v)});
+  rShowDBsubPAGARreceber();
+  ticks(2);
+  TEpcaGRID* g = frmDBsubPAGARreceber->egSubRECEBER;
+  const int c = g->DBG->rNumCOL("VENCIMENTO");
+  ASSERT_GE(c, 0);
+  QStringList lista;
+  for (int r = 0; r < g->DBG->model()->rowCount(); ++r) lista << g->DBG->model()->index(r, c).data().toString();
+  EXPECT_EQ(lista, QStringList({"10/03/2018", "20/03/2018", "10/04/2018", "01/05/2018"}));
+
+  ArrayString campos;
+  rUTILcamposDOindice(campos, "fSubRECEBER", "oPARCELA_NUM_RECEITA");
+  EXPECT_EQ(campos, ArrayString({"PARCELA", "NUM_RECEITA"}));
 }
