@@ -682,9 +682,14 @@ TEST_F(OrcaEVENTO, DatesTypedOverALoadedQuoteAreSaved) {
   abrir();
   cabecalho("120");
   ASSERT_TRUE(salvar()) << mensagens().join("\n").toStdString();
-  carregar("120");
-  ASSERT_EQ(f->dDataINI->ME->text(), "10/03/18");
   f->show();
+  f->EpcaBARRA1->rClear();
+  f->dOrcamento->ME->setFocus();
+  f->dOrcamento->ME->selectAll();
+  QTest::keyClicks(f->dOrcamento->ME, "120");
+  f->EpcaBARRA1->sbCHECK->sbBOTAO->click();
+  ticks(1);
+  ASSERT_EQ(f->dDataINI->ME->text(), "10/03/18");
   struct Caso {
     TDigite* entrada;
     const char* digitado;
