@@ -379,7 +379,8 @@ void TDataSet::DeleteLINHAS(const QList<qint32>& Posicoes) {
   const QSqlDatabase db = banco();
   // Rows whose key is one column holding a value are deleted by groups of keys; a key
   // shared by several rows is deleted once, as the first delete of one of them would.
-  constexpr qsizetype PorGRUPO = 128;
+  // Small groups: the engine's cost per key grows with the length of the list.
+  constexpr qsizetype PorGRUPO = 32;
   const QStringList chave = camposCHAVE();
   const TField* campo = chave.size() == 1 ? FindField(chave.first()) : nullptr;
   QList<qint32> porCHAVE, sozinhas;
