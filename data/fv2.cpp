@@ -950,6 +950,12 @@ bool TfV2::porCOMANDO(const ArrayString& SQLs) {
 }
 
 bool TfV2::porFORMAS(const ArrayString& SQLs) {
+  // Only where the reduced query runs its bound statements itself, on Firebird.
+  const qint32 servidor = QsEPCAsys->NUMEROdoSERVIDOR;
+  const TTIPOsTABLEs biblioteca = QsEPCAsys->TipoTABLEs;
+  if (servidor < 0 || servidor >= ServidoresSYS.size() || ServidoresSYS[servidor].TipoDADOs != IsFireBIRD ||
+      (biblioteca != IsFireDAC && biblioteca != IsZEOS && biblioteca != IsADO && biblioteca != IsBDE))
+    return false;
   QList<FormaCOMANDO> formas;
   formas.reserve(SQLs.size());
   for (const QString& S : SQLs) formas << rFormaDOcomando(S);

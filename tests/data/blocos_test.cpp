@@ -377,6 +377,16 @@ TEST_F(BlocosFORMATest, BatchesOfOneShapeWriteTheSameRowsAsTheText) {
   ASSERT_EQ(blocos.size(), 1);
   EXPECT_EQ(blocos[0], rPecasBLOCO(BlocosSYS.SQLs).join(QString()));
 
+  // A library whose reduced query does not run bound statements itself still gets the
+  // rows, through the block's text.
+  base.exec(QStringLiteral("DELETE FROM FTB"));
+  biblioteca(IsDATAaccess);
+  servicos = std::make_unique<TfV2>();
+  BlocosSYS.SQLs = comandos(QStringLiteral("FTB")).mid(0, 3);
+  EXPECT_TRUE(servicos->rBLOCOsSYS(QStringLiteral("fNum")));
+  EXPECT_EQ(contar("SELECT COUNT(*) FROM FTB"), 3);
+  biblioteca(IsFireDAC);
+
   // The batches themselves, run with their values bound, write the same rows.
   base.exec(QStringLiteral("DELETE FROM FTB"));
   QList<FormaCOMANDO> formas;
