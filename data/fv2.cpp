@@ -949,7 +949,8 @@ bool TfV2::porCOMANDO(const ArrayString& SQLs) {
   return true;
 }
 
-bool TfV2::porFORMAS(const ArrayString& SQLs) {
+bool TfV2::porFORMAS(const ArrayString& SQLs, bool& Tentou) {
+  Tentou = false;
   // Only where the reduced query runs its bound statements itself, on Firebird.
   const qint32 servidor = QsEPCAsys->NUMEROdoSERVIDOR;
   const TTIPOsTABLEs biblioteca = QsEPCAsys->TipoTABLEs;
@@ -1006,6 +1007,7 @@ bool TfV2::porFORMAS(const ArrayString& SQLs) {
   if (marcar &&
       (!db.isOpen() || !rEmTRANSACAO(rNomeCONEXAO(QsEPCAsys->NUMEROdoSERVIDOR)) || !marco(QStringLiteral("SAVEPOINT"))))
     return false;
+  Tentou = true;
   bool ok = true;
   for (const ComandoSQL& c : std::as_const(execucoes)) {
     ok = c.Valores.isEmpty() ? QsEPCAsys->rExecSQL(c.Texto, VazioSYS, false) : QsEPCAsys->rExecCOMANDO(c, false);
@@ -1037,9 +1039,12 @@ bool TfV2::rExecBLOCO(ArrayString& BLOCO, const QString& ioTABELA, qint32 Qserve
     // A block is one statement: when it fails it leaves nothing behind, and its
     // statements run again one by one in the same transaction. Runs of statements of one
     // shape go first as prepared batches with their values bound; a failure there is
-    // undone and the block runs as its text.
+    // undone and the block runs as its text (straight one by one after a record held
+    // elsewhere: the text would only wait for it once more).
     const ArrayString comandos = rComandosDOblocO(BLOCO);
-    ok = (porFORMAS(comandos) || QsEPCAsys->rExecSQL(texto, VazioSYS, false) || porCOMANDO(comandos)) &&
+    bool tentou = false;
+    ok = (porFORMAS(comandos, tentou) ||
+          (!(tentou && rFalhouPORconflito()) && QsEPCAsys->rExecSQL(texto, VazioSYS, false)) || porCOMANDO(comandos)) &&
          confirmar(transacao, texto.left(200));
   } catch (...) {
     ok = false;

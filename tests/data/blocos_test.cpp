@@ -430,3 +430,26 @@ TEST_F(BlocosFORMATest, AFailureInALaterBatchLeavesWhatTheTextLeft) {
   EXPECT_EQ(contar("SELECT COUNT(*) FROM FTB"), 250);
   EXPECT_TRUE(boxes.requests().isEmpty());
 }
+
+TEST_F(BlocosTest, ARecordHeldElsewhereFailsTheFlushWithItsReasonAndLeavesNothing) {
+  EsperaTRAVAsys = 1;
+  QSqlDatabase outra = base.db();
+  ASSERT_TRUE(outra.transaction());
+  QSqlQuery q(outra);
+  ASSERT_TRUE(q.exec(QStringLiteral("UPDATE FNUM SET V = 1 WHERE ID = 5")));
+  ArrayString sqls;
+  for (int i = 0; i < 10; ++i) sqls << QStringLiteral("Update FNUM Set V = 9 Where ID = %1").arg(i);
+  BlocosSYS.SQLs = sqls;
+  EXPECT_FALSE(servicos->rBLOCOsSYS(QStringLiteral("fNum")));
+  ASSERT_EQ(boxes.requests().size(), 1);
+  EXPECT_TRUE(boxes.requests()[0].text.endsWith(RegistroEMusoSYS)) << boxes.requests()[0].text.toStdString();
+  EXPECT_FALSE(rEmTRANSACAO(rNomeCONEXAO(1)));
+  q.finish();
+  ASSERT_TRUE(outra.rollback());
+  EXPECT_EQ(contar("SELECT COUNT(*) FROM FNUM WHERE V = 9"), 0);
+
+  boxes.clear();
+  EXPECT_TRUE(servicos->rBLOCOsSYS(QStringLiteral("fNum")));
+  EXPECT_EQ(contar("SELECT COUNT(*) FROM FNUM WHERE V = 9"), 10);
+  EXPECT_TRUE(boxes.requests().isEmpty());
+}
