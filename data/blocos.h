@@ -56,8 +56,9 @@ ComandoSQL rComandoLITERAISlongos(const QString& SQL);
 // A literal counts as a value when it stands right after "=", "<", ">", "," or "(": a
 // text ('...'), a whole number that fits 64 bits, or a decimal number of at most 15
 // digits. Anything else (NULL, a signed number, a literal after a keyword) stays part of
-// the shape. A statement with comments, a CAST, a "TMPatual"/"TQatual" stand-in or a text
-// over LimiteLITERALblocoSYS characters has no shape and runs as plain text.
+// the shape. A statement with comments, a marker (":" or "?" outside quotes), a CAST, a
+// "TMPatual"/"TQatual" stand-in or a text over LimiteLITERALblocoSYS characters has no
+// shape and runs as plain text.
 
 inline constexpr qsizetype LimiteLITERALblocoSYS = 8191;
 
