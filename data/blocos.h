@@ -46,3 +46,45 @@ ArrayString rComandosDOblocO(const ArrayString& BLOCO);
 // marker ":LONGO" + n bound to the literal's text (doubled quotes made single); no
 // values when it has no such literal. Quotes inside comments and names are no literals.
 ComandoSQL rComandoLITERAISlongos(const QString& SQL);
+
+// ---------------------------------------------------------------------------
+// Gathered statements of one shape run as one prepared EXECUTE BLOCK with input
+// parameters: the statements differ only in their literals, so the block text is the same
+// from batch to batch and the engine compiles it once per transaction. The values are
+// bound; the text that is logged stays the plain block above.
+//
+// A literal counts as a value when it stands right after "=", "<", ">", "," or "(": a
+// text ('...'), a whole number that fits 64 bits, or a decimal number of at most 15
+// digits. Anything else (NULL, a signed number, a literal after a keyword) stays part of
+// the shape. A statement with comments, a marker (":" or "?" outside quotes), a CAST, a
+// "TMPatual"/"TQatual" stand-in or a text over LimiteLITERALblocoSYS characters has no
+// shape and runs as plain text.
+
+inline constexpr qsizetype LimiteLITERALblocoSYS = 8191;
+
+struct FormaCOMANDO {
+  bool Valida = false;
+  QStringList Pedacos;        // the text around the values: one more than the values
+  QString Tipos;              // per value: 'T' text, 'I' whole number, 'N' decimal number
+  QStringList Valores;        // the values as written (texts with their quotes undone)
+  QList<qsizetype> Tamanhos;  // per value: characters of a text, decimals of a number
+  qint32 Contextos = 0;
+  // Two statements of one shape differ only in their values.
+  bool MesmaFORMA(const FormaCOMANDO& Outra) const {
+    return Valida && Outra.Valida && Tipos == Outra.Tipos && Pedacos == Outra.Pedacos;
+  }
+};
+
+FormaCOMANDO rFormaDOcomando(const QString& SQL);
+
+// One prepared batch: the block text with its input parameters and the values in order.
+struct LoteFORMA {
+  QString Texto;
+  QVariantList Valores;
+  qsizetype Comandos = 0;
+};
+// Statements of one shape cut into prepared batches, in order: at most 128 statements
+// and 255 relation contexts a batch, its input message within 48,000 bytes. A text value
+// is declared with the length of its longest value rounded up (32, 128, 512, 2048 or
+// LimiteLITERALblocoSYS characters), so that batches of one shape share their text.
+QList<LoteFORMA> rLotesFORMA(const QList<FormaCOMANDO>& Formas);

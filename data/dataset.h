@@ -283,6 +283,11 @@ public:
   void Post();
   void Cancel();
   void Delete();
+  // Deletes the rows at these 0-based positions (ascending). Rows with a one-column key
+  // that holds a value go in groups, one statement for many keys; the others one by one
+  // as Delete does. The dataset then stands on its last row, past it when that row
+  // stayed.
+  void DeleteLINHAS(const QList<qint32>& Posicoes);
 
   // ---- data-aware controls
   void DisableControls() { ++controlesDESLIGADOs_; }
@@ -342,6 +347,19 @@ private:
     void removeAt(qsizetype l) {
       for (qsizetype c = 0; c < colunas_; ++c) valores_[inicios_[l] + c] = QVariant();  // frees its texts
       inicios_.remove(l);
+    }
+    // Removes the rows at these positions (ascending) in one pass.
+    void removeAll(const QList<qint32>& ls) {
+      qsizetype k = 0, destino = 0;
+      for (qsizetype l = 0; l < inicios_.size(); ++l) {
+        if (k < ls.size() && ls[k] == l) {
+          for (qsizetype c = 0; c < colunas_; ++c) valores_[inicios_[l] + c] = QVariant();
+          ++k;
+          continue;
+        }
+        inicios_[destino++] = inicios_[l];
+      }
+      inicios_.resize(destino);
     }
     // The loader's way in: values appended row after row, then indexar() once.
     QVector<QVariant>& valores() { return valores_; }

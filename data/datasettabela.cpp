@@ -6,6 +6,7 @@
 #include "core/texto/textcase.h"
 #include "platform/firebird.h"
 
+#include <algorithm>
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlIndex>
@@ -367,6 +368,59 @@ void TDataSet::Post() {
   estado_ = dsBrowse;
   bof_ = atual_ == 0;
   eof_ = false;
+  avisar();
+}
+
+void TDataSet::DeleteLINHAS(const QList<qint32>& Posicoes) {
+  exigirTABELA("Delete");
+  if (estado_ != dsBrowse) Cancel();
+  if (Posicoes.isEmpty()) return;
+  const bool ultimaSAIU = Posicoes.last() == linhas_.size() - 1;
+  const QSqlDatabase db = banco();
+  // Rows whose key is one column holding a value are deleted by groups of keys; a key
+  // shared by several rows is deleted once, as the first delete of one of them would.
+  // Small groups: the engine's cost per key grows with the length of the list.
+  constexpr qsizetype PorGRUPO = 32;
+  const QStringList chave = camposCHAVE();
+  const TField* campo = chave.size() == 1 ? FindField(chave.first()) : nullptr;
+  QList<qint32> porCHAVE, sozinhas;
+  QVariantList chaves;
+  for (qint32 l : Posicoes) {
+    if (l < 0 || l >= linhas_.size()) continue;
+    const QVariant* linha = linhas_[l];
+    if (campo && !linha[campo->index_].isNull()) {
+      porCHAVE << l;
+      chaves << linha[campo->index_];
+    } else {
+      sozinhas << l;
+    }
+  }
+  if (!chaves.isEmpty()) {
+    const QString inicio = QStringLiteral("DELETE FROM %1 WHERE %2 IN (")
+                               .arg(identificador(db, TableName), identificador(db, campo->FieldName));
+    QString texto;
+    QSqlQuery q(db);
+    for (qsizetype de = 0; de < chaves.size(); de += PorGRUPO) {
+      const QVariantList grupo = chaves.mid(de, PorGRUPO);
+      const QString este = inicio + QStringLiteral("?,").repeated(grupo.size()).chopped(1) + u')';
+      if (este != texto) {
+        texto = este;
+        if (!q.prepare(texto)) throw falhaDOcomando(q.lastError(), grupo);
+      }
+      for (qsizetype k = 0; k < grupo.size(); ++k) q.bindValue(int(k), grupo[k]);
+      if (!executarLIMITADO(q, db, texto)) throw falhaDOcomando(q.lastError(), grupo);
+    }
+  }
+  linhas_.removeAll(porCHAVE);
+  // The others one by one, from the last, at their places among the rows left.
+  for (qsizetype k = sozinhas.size() - 1; k >= 0; --k) {
+    const qint32 antes = qint32(std::lower_bound(porCHAVE.cbegin(), porCHAVE.cend(), sozinhas[k]) - porCHAVE.cbegin());
+    atual_ = sozinhas[k] - antes;
+    Delete();
+  }
+  atual_ = qint32(linhas_.size()) - 1;
+  bof_ = atual_ <= 0;
+  eof_ = linhas_.isEmpty() || !ultimaSAIU;
   avisar();
 }
 

@@ -22,6 +22,7 @@
 #include "data/ttslibrary.h"
 
 #include <QDate>
+#include <QSqlQuery>
 
 #include <functional>
 #include <memory>
@@ -948,6 +949,74 @@ bool TfV2::porCOMANDO(const ArrayString& SQLs) {
   return true;
 }
 
+bool TfV2::porFORMAS(const ArrayString& SQLs, bool& Tentou) {
+  Tentou = false;
+  // Only where the reduced query runs its bound statements itself, on Firebird.
+  const qint32 servidor = QsEPCAsys->NUMEROdoSERVIDOR;
+  const TTIPOsTABLEs biblioteca = QsEPCAsys->TipoTABLEs;
+  if (servidor < 0 || servidor >= ServidoresSYS.size() || ServidoresSYS[servidor].TipoDADOs != IsFireBIRD ||
+      (biblioteca != IsFireDAC && biblioteca != IsZEOS && biblioteca != IsADO && biblioteca != IsBDE))
+    return false;
+  QList<FormaCOMANDO> formas;
+  formas.reserve(SQLs.size());
+  for (const QString& S : SQLs) formas << rFormaDOcomando(S);
+  // The statements cut into stretches: a run of at least two of one shape, or the
+  // statements between such runs.
+  struct Trecho {
+    qsizetype De = 0, Ate = 0;
+    bool Forma = false;
+  };
+  QList<Trecho> trechos;
+  bool algumaFORMA = false;
+  for (qsizetype i = 0; i < formas.size();) {
+    qsizetype j = i + 1;
+    while (j < formas.size() && formas[j].MesmaFORMA(formas[i])) ++j;
+    if (j - i >= 2) {
+      trechos << Trecho{i, j, true};
+      algumaFORMA = true;
+    } else if (!trechos.isEmpty() && !trechos.last().Forma) {
+      trechos.last().Ate = j;
+    } else {
+      trechos << Trecho{i, j, false};
+    }
+    i = j;
+  }
+  if (!algumaFORMA) return false;
+  QList<ComandoSQL> execucoes;
+  for (const Trecho& t : std::as_const(trechos)) {
+    if (t.Forma) {
+      for (LoteFORMA& l : rLotesFORMA(formas.mid(t.De, t.Ate - t.De))) {
+        ComandoSQL c;
+        c.Texto = std::move(l.Texto);
+        c.Valores = std::move(l.Valores);
+        c.ValoresDAlinha = c.Valores.size();
+        execucoes << c;
+      }
+    } else {
+      execucoes << ComandoSQL{rPecasBLOCO(SQLs.mid(t.De, t.Ate - t.De)).join(QString()), {}, {}, 0};
+    }
+  }
+  // Several statements stand for the one block: they are undone together, inside the
+  // transaction the block runs in.
+  QSqlDatabase db = rConexaoSERVIDOR(QsEPCAsys->NUMEROdoSERVIDOR);
+  const bool marcar = execucoes.size() > 1;
+  const auto marco = [&db](const QString& Comando) {
+    QSqlQuery q(db);
+    return q.exec(Comando + QStringLiteral(" BLOCO_FORMAS"));
+  };
+  if (marcar &&
+      (!db.isOpen() || !rEmTRANSACAO(rNomeCONEXAO(QsEPCAsys->NUMEROdoSERVIDOR)) || !marco(QStringLiteral("SAVEPOINT"))))
+    return false;
+  Tentou = true;
+  bool ok = true;
+  for (const ComandoSQL& c : std::as_const(execucoes)) {
+    ok = c.Valores.isEmpty() ? QsEPCAsys->rExecSQL(c.Texto, VazioSYS, false) : QsEPCAsys->rExecCOMANDO(c, false);
+    if (!ok) break;
+  }
+  if (marcar) marco(ok ? QStringLiteral("RELEASE SAVEPOINT") : QStringLiteral("ROLLBACK TO SAVEPOINT"));
+  return ok;
+}
+
 bool TfV2::umPORum(const ArrayString& SQLs, const QString& ioTABELA, qint32 Qserver) {
   QsEPCAsys->rClose();
   QsEPCAsys->rInicializacao(rUTILtabelaDoSQL(ioTABELA));
@@ -968,8 +1037,14 @@ bool TfV2::rExecBLOCO(ArrayString& BLOCO, const QString& ioTABELA, qint32 Qserve
     const QString texto = BLOCO.join(QString());
     rRegistrarCOMANDO(texto);
     // A block is one statement: when it fails it leaves nothing behind, and its
-    // statements run again one by one in the same transaction.
-    ok = (QsEPCAsys->rExecSQL(texto, VazioSYS, false) || porCOMANDO(rComandosDOblocO(BLOCO))) &&
+    // statements run again one by one in the same transaction. Runs of statements of one
+    // shape go first as prepared batches with their values bound; a failure there is
+    // undone and the block runs as its text (straight one by one after a record held
+    // elsewhere: the text would only wait for it once more).
+    const ArrayString comandos = rComandosDOblocO(BLOCO);
+    bool tentou = false;
+    ok = (porFORMAS(comandos, tentou) ||
+          (!(tentou && rFalhouPORconflito()) && QsEPCAsys->rExecSQL(texto, VazioSYS, false)) || porCOMANDO(comandos)) &&
          confirmar(transacao, texto.left(200));
   } catch (...) {
     ok = false;

@@ -255,6 +255,10 @@ private:
   // Runs the statements one by one in the transaction that is open; false at the first
   // that fails.
   bool porCOMANDO(const ArrayString& SQLs);
+  // The statements of a block with runs of one shape sent as prepared batches; false
+  // when none has a run (nothing ran, Tentou false) or a batch failed (what ran is
+  // undone).
+  bool porFORMAS(const ArrayString& SQLs, bool& Tentou);
   // Commits the transaction; a commit that fails is shown with the statement.
   bool confirmar(TransacaoCOMPONENTE& Transacao, const QString& Comando);
   // Commits the scope when ok (a commit that fails is shown with the statement),

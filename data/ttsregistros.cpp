@@ -247,22 +247,18 @@ bool TTs::rDelete() {
 bool TTs::rDeleteONDE(const std::function<bool()>& Condicao) {
   TDataSet* d = rDataSET();
   if (!d || !d->Active()) return false;
-  // One pass: after a delete the dataset already stands on the following record, so
-  // only a record that stays is stepped over.
+  // One pass picks the records, then they go in groups of keys.
   d->DisableControls();
   bool ok = true;
   try {
     TransacaoCOMPONENTE transacao(*this);
+    QList<qint32> apagar;
     d->First();
     while (!d->IsEmpty() && !d->Eof()) {
-      if (Condicao()) {
-        const bool ultimo = d->RecNo() >= d->RecordCount();
-        d->Delete();
-        if (ultimo) break;
-      } else {
-        d->Next();
-      }
+      if (Condicao()) apagar << d->RecNo() - 1;
+      d->Next();
     }
+    d->DeleteLINHAS(apagar);
     ok = transacao.Confirmar();
   } catch (...) {
     ok = false;

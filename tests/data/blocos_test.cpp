@@ -232,3 +232,224 @@ TEST_F(BlocosTest, AMemoOver64KbIsSentAloneAndBound) {
   for (const QString& curto : {BlocosSYS.SQLs[0], QStringLiteral("Select \"it's\" From T -- it's\nWhere A = 'b'")})
     EXPECT_TRUE(rComandoLITERAISlongos(curto).Valores.isEmpty() && rComandoLITERAISlongos(curto).Texto == curto);
 }
+
+TEST(Blocos, ShapesTakeOutTheLiteralsInValuePlaces) {
+  struct Caso {
+    QString comando;
+    bool valida;
+    QString tipos;
+    QStringList valores;
+    QStringList pedacos;
+  };
+  const QList<Caso> casos = {
+      {"Update fNum Set V = 8 Where ID = 7", true, "II", {"8", "7"}, {"Update fNum Set V = ", " Where ID = ", ""}},
+      {"Insert Into T (A,B,C,D) Values ('O''Brien', 12.50, NULL, '12/25/2024')",
+       true,
+       "TNT",
+       {"O'Brien", "12.50", "12/25/2024"},
+       {"Insert Into T (A,B,C,D) Values (", ", ", ", NULL, ", ")"}},
+      // A sign, a literal after a keyword and a name in quotes stay part of the shape.
+      {"Update T Set V = -5, \"X=1\" = 'a' Where ID IN (1,2) Rows 3",
+       true,
+       "TII",
+       {"a", "1", "2"},
+       {"Update T Set V = -5, \"X=1\" = ", " Where ID IN (", ",", ") Rows 3"}},
+      {"Update T Set A = '' Where B = 'x'", true, "TT", {"", "x"}, {"Update T Set A = ", " Where B = ", ""}},
+      {"Update T Set A = 1234567890123456789 Where B = 1.12345678901234567",
+       true,
+       "I",
+       {"1234567890123456789"},
+       {"Update T Set A = ", " Where B = 1.12345678901234567"}},
+      {"Update T Set A = CAST('1' AS INTEGER)", false, {}, {}, {}},
+      {"Update T Set A = 1 -- fim", false, {}, {}, {}},
+      {"Update T Set A = 1 /* x */", false, {}, {}, {}},
+      {"Update T Set A = ?", false, {}, {}, {}},
+      {"Update T Set A = :P", false, {}, {}, {}},
+      {"Update TMPatual Set A = 1", false, {}, {}, {}},
+      {"Update T Set A = 'aberto", false, {}, {}, {}},
+  };
+  for (const Caso& c : casos) {
+    const FormaCOMANDO f = rFormaDOcomando(c.comando);
+    EXPECT_EQ(f.Valida, c.valida) << c.comando.toStdString();
+    if (!c.valida) continue;
+    EXPECT_EQ(f.Tipos, c.tipos) << c.comando.toStdString();
+    EXPECT_EQ(f.Valores, c.valores) << c.comando.toStdString();
+    EXPECT_EQ(f.Pedacos, c.pedacos) << c.comando.toStdString();
+  }
+  const auto mesma = [](const char* a, const char* b) {
+    return rFormaDOcomando(QString::fromUtf8(a)).MesmaFORMA(rFormaDOcomando(QString::fromUtf8(b)));
+  };
+  EXPECT_TRUE(mesma("Update T Set A = 1 Where B = 'x'", "Update T Set A = 22 Where B = 'yy'"));
+  EXPECT_FALSE(mesma("Update T Set A = 1", "Update U Set A = 1"));
+  EXPECT_FALSE(mesma("Update T Set A = 1", "Update T Set A = 1.5"));
+  EXPECT_FALSE(mesma("Update T Set A = 1", "Update T Set A = NULL"));
+  EXPECT_FALSE(mesma("Update T Set A = 1 -- x", "Update T Set A = 1 -- x"));
+
+  // Batches: the values bound in order, texts declared by the longest value rounded up,
+  // decimals read back with the most decimals of the batch.
+  const QList<LoteFORMA> um = rLotesFORMA({rFormaDOcomando("Update T Set A = 'ab', N = 1.5 Where ID = 1"),
+                                           rFormaDOcomando("Update T Set A = 'c', N = 2.25 Where ID = 2")});
+  ASSERT_EQ(um.size(), 1);
+  EXPECT_EQ(um[0].Comandos, 2);
+  EXPECT_EQ(um[0].Texto,
+            "EXECUTE BLOCK (B0 VARCHAR(32) CHARACTER SET UTF8 = ?, B1 VARCHAR(20) CHARACTER SET ASCII = ?, "
+            "B2 BIGINT = ?, B3 VARCHAR(32) CHARACTER SET UTF8 = ?, B4 VARCHAR(20) CHARACTER SET ASCII = ?, "
+            "B5 BIGINT = ?) AS BEGIN Update T Set A = :\"B0\", N = CAST(:\"B1\" AS NUMERIC(18,2)) Where ID = :\"B2\" ;"
+            "Update T Set A = :\"B3\", N = CAST(:\"B4\" AS NUMERIC(18,2)) Where ID = :\"B5\" ; END");
+  EXPECT_EQ(um[0].Valores, (QVariantList{"ab", "1.5", qint64(1), "c", "2.25", qint64(2)}));
+  QList<FormaCOMANDO> muitos, grandes;
+  for (int i = 0; i < 300; ++i) {
+    muitos << rFormaDOcomando(QStringLiteral("Update T Set A = %1 Where ID = %1").arg(i));
+    grandes << rFormaDOcomando(QStringLiteral("Insert Into T (A) Values ('%1')").arg(QString(3000, u'x')));
+  }
+  QList<qsizetype> porLOTE;
+  for (const LoteFORMA& l : rLotesFORMA(muitos)) porLOTE << l.Comandos;
+  EXPECT_EQ(porLOTE, (QList<qsizetype>{127, 127, 46}));  // 255 relation contexts
+  porLOTE.clear();
+  for (const LoteFORMA& l : rLotesFORMA(grandes)) porLOTE << l.Comandos;
+  EXPECT_EQ(porLOTE.first(), 1);  // one text of 8191 characters fills the message
+}
+
+// Rows written by batches of one shape are those the statements write as text.
+class BlocosFORMATest : public BlocosTest {
+protected:
+  void SetUp() override {
+    BlocosTest::SetUp();
+    for (const char* t : {"FTA", "FTB"})
+      base.exec(QStringLiteral("CREATE TABLE %1 (ID INTEGER, T VARCHAR(300), N NUMERIC(12,3), D DATE, "
+                               "M BLOB SUB_TYPE 1, C CHAR(5))")
+                    .arg(QString::fromLatin1(t)));
+  }
+  bool executar(const QString& sql) {
+    QSqlQuery q(base.db());
+    return q.exec(sql);
+  }
+  QString tabela(const QString& nome) {
+    QSqlQuery q(base.db());
+    if (!q.exec(QStringLiteral("SELECT ID, T, N, D, M, C, T IS NULL, CHAR_LENGTH(C) FROM %1 ORDER BY ID").arg(nome)))
+      return q.lastError().text();
+    QStringList linhas;
+    while (q.next()) {
+      QStringList v;
+      for (int i = 0; i < 8; ++i) {
+        const QVariant x = q.value(i);
+        v << (x.isNull()                            ? QStringLiteral("<null>")
+              : x.typeId() == QMetaType::QByteArray ? QString::fromUtf8(x.toByteArray())
+                                                    : x.toString());
+      }
+      linhas << v.join(u'|');
+    }
+    return linhas.join(u'\n');
+  }
+  // The statements of one save over a table: inserts of one shape with every kind of
+  // value, then updates of another shape, with NULLs breaking the runs.
+  static ArrayString comandos(const QString& t) {
+    ArrayString r;
+    const QStringList textos = {"simples", "O''Brien", "", "ação ç é ü €", QString(250, u'z'), "a'';--b", "12/25/2024"};
+    const QStringList numeros = {"1.5", "12.125", "0.001", "123456789.999", "7.0"};
+    for (int i = 0; i < 40; ++i)
+      r << QStringLiteral("Insert Into %1 (ID, T, N, D, M, C) Values (%2, '%3', %4, '%5/%6/2024', '%7', '%8')")
+               .arg(t)
+               .arg(i)
+               .arg(textos[i % textos.size()], numeros[i % numeros.size()])
+               .arg(1 + i % 12)
+               .arg(1 + i % 28)
+               .arg(i == 7 ? QString(5000, u'm') : QStringLiteral("memo %1").arg(i), QString::number(i % 3));
+    r << QStringLiteral("Insert Into %1 (ID, T, N, D, M, C) Values (40, NULL, NULL, NULL, NULL, NULL)").arg(t);
+    for (int i = 0; i < 30; ++i)
+      r << (i % 10 == 9 ? QStringLiteral("Update %1 Set T = NULL Where ID = %2").arg(t).arg(i)
+                        : QStringLiteral("Update %1 Set T = T || '%2', N = N + 2 Where ID = %3").arg(t).arg(i).arg(i));
+    return r;
+  }
+};
+
+TEST_F(BlocosFORMATest, BatchesOfOneShapeWriteTheSameRowsAsTheText) {
+  for (const QString& s : comandos(QStringLiteral("FTA"))) ASSERT_TRUE(executar(s)) << s.toStdString();
+  biblioteca(IsFireDAC);
+  BlocosSYS.SQLs = comandos(QStringLiteral("FTB"));
+  EXPECT_TRUE(servicos->rBLOCOsSYS(QStringLiteral("fNum")));
+  EXPECT_TRUE(boxes.requests().isEmpty());
+  const QString esperado = tabela(QStringLiteral("FTA"));
+  EXPECT_EQ(esperado.count(u'\n'), 40);
+  EXPECT_EQ(tabela(QStringLiteral("FTB")), esperado);
+  // The log keeps the plain block text.
+  const QStringList blocos = blocosREGISTRADOs();
+  ASSERT_EQ(blocos.size(), 1);
+  EXPECT_EQ(blocos[0], rPecasBLOCO(BlocosSYS.SQLs).join(QString()));
+
+  // A library whose reduced query does not run bound statements itself still gets the
+  // rows, through the block's text.
+  base.exec(QStringLiteral("DELETE FROM FTB"));
+  biblioteca(IsDATAaccess);
+  servicos = std::make_unique<TfV2>();
+  BlocosSYS.SQLs = comandos(QStringLiteral("FTB")).mid(0, 3);
+  EXPECT_TRUE(servicos->rBLOCOsSYS(QStringLiteral("fNum")));
+  EXPECT_EQ(contar("SELECT COUNT(*) FROM FTB"), 3);
+  biblioteca(IsFireDAC);
+
+  // The batches themselves, run with their values bound, write the same rows.
+  base.exec(QStringLiteral("DELETE FROM FTB"));
+  QList<FormaCOMANDO> formas;
+  for (const QString& s : comandos(QStringLiteral("FTB")).mid(0, 40)) formas << rFormaDOcomando(s);
+  for (const LoteFORMA& l : rLotesFORMA(formas)) {
+    QSqlQuery q(base.db());
+    ASSERT_TRUE(q.prepare(l.Texto)) << q.lastError().text().toStdString();
+    for (const QVariant& v : l.Valores) q.addBindValue(v);
+    ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+  }
+  for (const QString& s : comandos(QStringLiteral("FTB")).mid(40)) ASSERT_TRUE(executar(s));
+  EXPECT_EQ(tabela(QStringLiteral("FTB")), esperado);
+}
+
+TEST_F(BlocosFORMATest, AFailureInALaterBatchLeavesWhatTheTextLeft) {
+  // ZeosLib writes texts in upper case, bound ones as literal ones.
+  BlocosSYS.SQLs = {QStringLiteral("Insert Into FTB (ID, T) Values (1, 'ação')"),
+                    QStringLiteral("Insert Into FTB (ID, T) Values (2, 'b')")};
+  EXPECT_TRUE(servicos->rBLOCOsSYS(QStringLiteral("fNum")));
+  EXPECT_EQ(valor("SELECT LIST(T, ',') FROM (SELECT T FROM FTB ORDER BY ID)"), "AÇÃO,B");
+  base.exec(QStringLiteral("DELETE FROM FTB"));
+
+  // 250 inserts of one shape, one text too long for its column in the second batch: the
+  // block fails, runs again one by one, and the flush leaves nothing.
+  ArrayString sqls;
+  for (int i = 0; i < 250; ++i)
+    sqls << QStringLiteral("Insert Into FTB (ID, C) Values (%1, '%2')").arg(i).arg(i == 200 ? "longo" : "ok");
+  sqls[200] = QStringLiteral("Insert Into FTB (ID, C) Values (200, 'longo demais')");
+  BlocosSYS.SQLs = sqls;
+  EXPECT_FALSE(servicos->rBLOCOsSYS(QStringLiteral("fNum")));
+  EXPECT_EQ(contar("SELECT COUNT(*) FROM FTB"), 0);
+  ASSERT_EQ(boxes.requests().size(), 1);
+  EXPECT_TRUE(boxes.requests()[0].text.contains(sqls[200])) << boxes.requests()[0].text.toStdString();
+  EXPECT_FALSE(rEmTRANSACAO(rNomeCONEXAO(1)));
+
+  // The same without the fault: every row, in one go.
+  boxes.clear();
+  sqls[200] = QStringLiteral("Insert Into FTB (ID, C) Values (200, 'ok')");
+  BlocosSYS.SQLs = sqls;
+  EXPECT_TRUE(servicos->rBLOCOsSYS(QStringLiteral("fNum")));
+  EXPECT_EQ(contar("SELECT COUNT(*) FROM FTB"), 250);
+  EXPECT_TRUE(boxes.requests().isEmpty());
+}
+
+TEST_F(BlocosTest, ARecordHeldElsewhereFailsTheFlushWithItsReasonAndLeavesNothing) {
+  EsperaTRAVAsys = 1;
+  QSqlDatabase outra = base.db();
+  ASSERT_TRUE(outra.transaction());
+  QSqlQuery q(outra);
+  ASSERT_TRUE(q.exec(QStringLiteral("UPDATE FNUM SET V = 1 WHERE ID = 5")));
+  ArrayString sqls;
+  for (int i = 0; i < 10; ++i) sqls << QStringLiteral("Update FNUM Set V = 9 Where ID = %1").arg(i);
+  BlocosSYS.SQLs = sqls;
+  EXPECT_FALSE(servicos->rBLOCOsSYS(QStringLiteral("fNum")));
+  ASSERT_EQ(boxes.requests().size(), 1);
+  EXPECT_TRUE(boxes.requests()[0].text.endsWith(RegistroEMusoSYS)) << boxes.requests()[0].text.toStdString();
+  EXPECT_FALSE(rEmTRANSACAO(rNomeCONEXAO(1)));
+  q.finish();
+  ASSERT_TRUE(outra.rollback());
+  EXPECT_EQ(contar("SELECT COUNT(*) FROM FNUM WHERE V = 9"), 0);
+
+  boxes.clear();
+  EXPECT_TRUE(servicos->rBLOCOsSYS(QStringLiteral("fNum")));
+  EXPECT_EQ(contar("SELECT COUNT(*) FROM FNUM WHERE V = 9"), 10);
+  EXPECT_TRUE(boxes.requests().isEmpty());
+}

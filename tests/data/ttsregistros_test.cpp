@@ -485,3 +485,44 @@ TEST_F(TTsExportacaoTest, TheSqlScriptCommitsEvery499LinesAndReloadsIntoAnEmptyD
   EXPECT_EQ(copia.value(0).toString(), origem.value(0).toString());
   EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM FSCRIPT")), 1000);
 }
+
+// Many matches go by groups of keys; a row without a number goes on its own, a number
+// two rows share deletes both, and a refusal anywhere leaves every row in place.
+TEST_F(TTsRegistrosTest, ConditionalDeleteByGroupsOfKeysKeepsItsOutcome) {
+  QList<double> valores;
+  for (int i = 0; i < 300; ++i) valores << (i % 3 == 2 ? 0 : 1);
+  const auto preparar = [&] {
+    quantidades(valores);
+    base.exec(QStringLiteral("UPDATE FPRODUTO SET NUMREGISTRO = NULL WHERE NUMREGISTRO = 5"));
+    base.exec(QStringLiteral("UPDATE FPRODUTO SET NUMREGISTRO = 9 WHERE NUMREGISTRO = 8"));
+  };
+  preparar();
+  {
+    TTs t;
+    t.rInicializacao(QStringLiteral("fProduto"));
+    t.rIniTable(QStringLiteral("oNumREGISTRO"));
+    ASSERT_EQ(t.rDataSET()->RecordCount(), 300);
+    ASSERT_EQ(valor("SELECT COUNT(*) FROM FPRODUTO WHERE NUMREGISTRO = 9"), "2");
+    EXPECT_TRUE(t.rDelete(QStringLiteral("QUANTIDADE"), QStringLiteral(">"), 0.5));
+    EXPECT_EQ(restantes(), QList<double>(99, 0));
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM FPRODUTO WHERE NUMREGISTRO = 9"), "0");
+    TDataSet* d = t.rDataSET();
+    EXPECT_EQ(d->RecordCount(), 100);  // the dataset keeps the row it did not pick
+    EXPECT_TRUE(d->Eof());             // the last row stayed: the pass ended past it
+    d->First();
+    for (int i = 0; i < 100; ++i, d->Next()) EXPECT_EQ(d->FieldByName(QStringLiteral("QUANTIDADE"))->AsFloat(), 0);
+  }
+
+  preparar();
+  ASSERT_EQ(valor("SELECT COUNT(*) FROM FPRODUTO WHERE NUMREGISTRO = 9"), "2");
+  base.exec(QStringLiteral("CREATE EXCEPTION NAO_APAGA 'recusado'"));
+  base.exec(
+      QStringLiteral("CREATE TRIGGER FPRODUTO_NAO FOR FPRODUTO BEFORE DELETE AS BEGIN "
+                     "IF (OLD.NUMREGISTRO = 251) THEN EXCEPTION NAO_APAGA; END"));
+  TTs t;
+  t.rInicializacao(QStringLiteral("fProduto"));
+  t.rIniTable(QStringLiteral("oNumREGISTRO"));
+  EXPECT_FALSE(t.rDelete(QStringLiteral("QUANTIDADE"), QStringLiteral(">"), 0.5));
+  EXPECT_EQ(contar("SELECT COUNT(*) FROM FPRODUTO"), 300);
+  EXPECT_EQ(t.rDataSET()->RecordCount(), 300);
+}

@@ -1,0 +1,77 @@
+#!/bin/bash
+# The whole program's first, second and third start to its main window, in a new
+# installation folder, on a virtual X display (Xvfb): the first start creates the database
+# and every table of every menu (and restarts when it created any), the second fills the
+# INI caches, the third finds everything in place. The time of a start runs from the
+# launch to the last "menu principal" line of the log (the restarted copy's, after a
+# restart).
+#
+# Run from the source folder after building: bench/partidas.sh [program] [rounds]
+set -u
+fonte=$(cd "$(dirname "$0")/.." && pwd)
+programa=$(realpath "${1:-$fonte/build/programs/kovamar/kovamar}")
+rodadas=${2:-3}
+espera=${ESPERA:-60}
+
+# Every menu enabled: the captions of the menu catalogue.
+menus=$(grep -o 'linha(u"[^"]*"' "$fonte/ui/controles/menus.cpp" | sed 's/linha(u"\(.*\)"/\1/' |
+  awk 'BEGIN { printf "MenuSYS\\==\\" } { printf "%s\\==\\", $0 }')
+
+# One start: the seconds to the main window, or "falhou". A restarted copy writes to the
+# same output.
+partida() {
+  local pasta=$1 saida inicio
+  saida=$(mktemp)
+  inicio=$(date +%s.%N)
+  (cd "$pasta" && exec env KOVAMAR_HOME="$pasta" QT_QPA_PLATFORM=xcb DISPLAY=":$tela" timeout "$espera" \
+    "$programa" >"$saida" 2>&1) &
+  local pid=$! vistas=0 quando="" antes="" n
+  # Done once a main window was shown and no other came for three seconds.
+  while kill -0 "$pid" 2>/dev/null; do
+    sleep 0.1
+    n=$(grep -c "menu principal" "$saida")
+    if [ "$n" != "$vistas" ]; then
+      vistas=$n
+      quando=$(date +%s.%N)
+      [ -n "$antes" ] || antes=$quando
+    fi
+    if [ -n "$quando" ] && [ "$(echo "$(date +%s.%N) - $quando > 3" | bc)" = 1 ]; then break; fi
+  done
+  kill "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  if [ -z "$quando" ]; then
+    echo falhou
+  elif [ "$vistas" -gt 1 ]; then
+    echo "$(echo "$quando - $inicio" | bc) (janela antes de reiniciar: $(echo "$antes - $inicio" | bc))"
+  else
+    echo "$quando - $inicio" | bc
+  fi
+  rm -f "$saida"
+}
+
+# One virtual display for every start: a restarted copy finds it still there.
+Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp >"${TMPDIR:-/tmp}/partidas.tela.$$" 2>/dev/null &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null' EXIT
+for _ in $(seq 50); do
+  tela=$(head -1 "${TMPDIR:-/tmp}/partidas.tela.$$" 2>/dev/null)
+  [ -n "$tela" ] && break
+  sleep 0.1
+done
+rm -f "${TMPDIR:-/tmp}/partidas.tela.$$"
+[ -n "$tela" ] || { echo "sem tela virtual"; exit 1; }
+
+for ((r = 1; r <= rodadas; r++)); do
+  pasta=$(mktemp -d)
+  mkdir -p "$pasta/dados"
+  printf '[SISTEMA]\nDirTRAB=%s/trab/\nDirTEMP=%s/tmp/\nDirLOCAL=%s/local/\n[SERVIDOR1]\nTipoARQUIVO=FireBIRD\nMetodoACESSO=FireDAC\nDirDADOS=%s/dados/\nAcessoTABELAS=DIRETO\n' \
+    "$pasta" "$pasta" "$pasta" "$pasta" >"$pasta/Rodavo2.INI"
+  printf '%s' "$menus" >"$pasta/V2MENU.MI"
+  primeira=$(partida "$pasta")
+  tabelas=$(echo "SELECT COUNT(*) FROM RDB\$RELATIONS WHERE RDB\$SYSTEM_FLAG = 0;" |
+    isql-fb -q "$pasta/dados/fV2FDB.FDB" 2>/dev/null | tr -s ' \n' ' ' | awk '{print $NF}')
+  segunda=$(partida "$pasta")
+  terceira=$(partida "$pasta")
+  echo "rodada $r: primeira ${primeira} s, ${tabelas} tabelas; segunda ${segunda} s; terceira ${terceira} s"
+  rm -rf "$pasta"
+done
