@@ -1,8 +1,10 @@
 // The search grid on 10,000 client rows of an embedded Firebird file, offscreen, against
 // a plain QTableView over a QSqlQueryModel on the same rows and columns: opening until
 // the first screen is painted, a filter (name contained) and a quick search (one name),
-// each against the plain model running the same bound statement and painting. The
-// target is within 1.5 times the plain view.
+// each against the plain model running the same bound statement and painting. After a
+// search only what it marked for painting is painted (the grid, not its unchanged search
+// boxes and buttons), as the plain view paints itself. The target is within 1.5 times
+// the plain view.
 #include "bench/clientes.h"
 #include "data/dataset.h"
 #include "data/tqs.h"
@@ -43,6 +45,12 @@ struct Grade {
     form.show();
     QCoreApplication::processEvents();
     form.repaint();
+  }
+  // What the user then sees, as the plain view is painted: the widgets the step marked
+  // for painting, and the grid itself.
+  void pintar() {
+    QCoreApplication::processEvents();
+    g->DBG->repaint();
   }
   qint32 linhas() const {
     TDataSet* d = g->DBG->QueryORIGEM->rDataSET();
@@ -117,7 +125,7 @@ void BM_BuscaEPCA(benchmark::State& state) {
   grade.g->rME(0)->setText(QStringLiteral("ACLIENTE 0"));
   for (auto _ : state) {
     grade.g->sbBuscaClick();
-    grade.form.repaint();
+    grade.pintar();
     if (grade.linhas() != 1) return state.SkipWithError("busca");
   }
 }

@@ -22,6 +22,12 @@ QLineEdit* me(const QList<TMEsComboBOXs>& l, qsizetype i) {
   return i >= 0 && i < l.size() ? qobject_cast<QLineEdit*>(l[i].ME.data()) : nullptr;
 }
 
+// The box's text replaced only when it differs: an unchanged box is not repainted at
+// every search, nor its cursor moved.
+void trocarTEXTO(QLineEdit* e, const QString& t) {
+  if (e->text() != t) e->setText(t);
+}
+
 }  // namespace
 
 qint32 rColunaMEsCBs(const QList<TMEsComboBOXs>& MEsCBs, const ArrayInfoField& Campos, qsizetype Linha) {
@@ -45,12 +51,13 @@ bool rFormatarMEsCBs(const QList<TMEsComboBOXs>& MEsCBs, const ArrayInfoField& C
         lme->setFocus();
         return false;
       }
-      lme->setText(rUTILformatNUMERO(v, rUTILmascaraCAMPO(QStringLiteral("N"), f.Tamanho, f.Decimais), false, true));
+      trocarTEXTO(lme,
+                  rUTILformatNUMERO(v, rUTILmascaraCAMPO(QStringLiteral("N"), f.Tamanho, f.Decimais), false, true));
       break;
     }
-    case 'C': lme->setText(rUTILmascaraMELHOR(v, f.Mascara)); break;
+    case 'C': trocarTEXTO(lme, rUTILmascaraMELHOR(v, f.Mascara)); break;
     case 'D':
-      lme->setText(rUTILmascaraDATA(v));
+      trocarTEXTO(lme, rUTILmascaraDATA(v));
       if (!rUTILvalidarDATA(lme->text())) {
         lme->setFocus();
         return false;
@@ -99,9 +106,9 @@ void rWhereMEsCBs(const QList<TMEsComboBOXs>& MEsCBs, const ArrayInfoField& Camp
         continue;
       }
       auto normal = [&](const QString& t) { return tipo == u'D' ? rUTILmascaraDATA(t) : rUTILnumeroTEXTO(t); };
-      lme->setText(normal(v));
+      trocarTEXTO(lme, normal(v));
       if (faixa) {
-        proximo->setText(normal(proximo->text()));
+        trocarTEXTO(proximo, normal(proximo->text()));
         condicoes << f.Campo + QStringLiteral(" >=") + p;
         Parametros << lme->text();
         condicoes << f.Campo + QStringLiteral(" <=:P") + QString::number(i + 1);
@@ -124,7 +131,7 @@ bool rBuscaMEsCBs(const QList<TMEsComboBOXs>& MEsCBs, TDBG* DBG) {
     const qint32 c = rColunaMEsCBs(MEsCBs, DBG->AInfoField, i);
     QString v = rUTILsemESPACOs(lme->text(), true);
     if (c >= 0 && DBG->AInfoField[c].Tipo.toUpper() == u'D' && !v.isEmpty()) v = rUTILmascaraDATA(v);
-    lme->setText(v);
+    trocarTEXTO(lme, v);
     if (c < 0 || v.isEmpty()) continue;
     labels << cb(MEsCBs, i)->currentText();
     campos << DBG->AInfoField[c].Campo;

@@ -7,6 +7,7 @@
 #include "core/estado/state.h"
 #include "core/texto/textcase.h"
 #include "data/comandosql.h"
+#include "data/conexoes.h"
 #include "data/dataset.h"
 #include "data/tqs.h"
 #include "entry/barra/tdbgmodelo.h"
@@ -175,11 +176,15 @@ void TDBG::rGetPAGINAquery(TMoveDBG ACAO) {
       break;
     case dbgNEXT: rSKIP(dbgATUAL, QtdREGISTROs); break;
     case dbgLAST: {
+      // The count and the page in one transaction: one snapshot, so that the offset fits
+      // the rows then read, and one transaction to start and end instead of two.
+      TransacaoTABELAS leitura(ArrayString{TabelaORIGEM});
       const qint32 total = rContaREGs();
       QtdREGISTROs = std::max<qint32>(19, QtdREGISTROs);
       // Below zero for a table shorter than two pages: the shift raises it to 0.
       QtdSKIP = total - 2 * QtdREGISTROs;
       rSKIP(dbgLAST, QtdREGISTROs);
+      leitura.Confirmar();
       break;
     }
     case dbgATUAL:

@@ -151,6 +151,70 @@ TEST_F(DBGTest, TheWindowMovesOnlyOnItsBoundaryRows) {
   EXPECT_EQ(g->rContaREGs(), 100);
 }
 
+TEST_F(DBGTest, LastPageMatchesTheForwardPagesWithTiesAndNulls) {
+  // 50 clients written with their record numbers falling, so that the table's own row
+  // order runs against the key: names in three values repeated, every fifth one NULL.
+  usarBANCO();
+  QSqlQuery q(rConexaoSERVIDOR(1));
+  q.prepare(
+      "INSERT INTO FCLIENTE (IDENTIFICADORUNIVERSAL, NUMREGISTRO, NUM_CLIENTE, RAZ_SOCIAL, DESCONTOP) "
+      "VALUES (?, ?, ?, ?, ?)");
+  for (int i = 50; i >= 1; --i) {
+    q.addBindValue(QStringLiteral("U%1").arg(i));
+    q.addBindValue(i);
+    q.addBindValue(i);
+    q.addBindValue(i % 5 == 0 ? QVariant(QMetaType(QMetaType::QString)) : QVariant(QString(QChar(u'A' + i % 3))));
+    q.addBindValue(double(i % 4));
+    ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+  }
+  const QList<ArrayString> ordens{{"RAZ_SOCIAL"}, {"RAZ_SOCIAL desc"}, {"RAZ_SOCIAL", "DESCONTOP desc"}};
+  for (const ArrayString& ordem : ordens) {
+    SCOPED_TRACE(ordem.join(",").toStdString());
+    TDBG* g = grade("fCliente;oRaz_SOCIAL");
+    g->OrderBYatual = ordem;
+    // The forward pages at every offset, as the window shows them.
+    auto pagina = [&](int skip) {
+      g->QtdSKIP = skip;
+      g->rGetPAGINAquery(dbgATUAL);
+      return numeros(g);
+    };
+    const QList<int> fim = pagina(31), antes = pagina(30), topo = pagina(12);
+
+    g->rGetPAGINAquery(dbgLAST);
+    EXPECT_EQ(numeros(g), fim);
+    EXPECT_EQ(g->QtdSKIP, 31);
+    EXPECT_EQ(g->currentIndex().row(), 18);
+    EXPECT_EQ(atual(g), fim.last());
+    EXPECT_EQ(g->UltimoREGISTRO, fim.last());
+    EXPECT_EQ(g->PrimeiroREGISTRO, fim.first());
+    EXPECT_EQ(g->rTOTAL("DescontoP"), [&] {
+      double t = 0;
+      for (int n : fim) t += n % 4;
+      return t;
+    }());
+
+    // Up on the last page's first row moves the window one row; a second time, from the
+    // new first row, by one more (the window's own step from the offset it keeps).
+    g->setFocus();
+    g->setCurrentIndex(g->model()->index(0, 1));
+    QTest::keyClick(g, Qt::Key_Up);
+    EXPECT_EQ(g->QtdSKIP, 30);
+    EXPECT_EQ(numeros(g), antes);
+    EXPECT_EQ(atual(g), antes.first());
+    g->QtdSKIP = 12;
+    g->rRefresh();
+    EXPECT_EQ(numeros(g), topo);
+  }
+  // Fewer rows than a page: all of them, from the first.
+  sql("DELETE FROM FCLIENTE WHERE NUMREGISTRO > 10");
+  TDBG* g = grade("fCliente;oRaz_SOCIAL");
+  const QList<int> todos = numeros(g);
+  g->rGetPAGINAquery(dbgLAST);
+  EXPECT_EQ(numeros(g), todos);
+  EXPECT_EQ(g->QtdSKIP, 0);
+  EXPECT_EQ(atual(g), todos.last());
+}
+
 TEST_F(DBGTest, SearchesFiltersAndTheOrigin) {
   clientes(30);
   // A SELECT origin with one comparison; its value comes from ParamORIGEM.
