@@ -32,6 +32,7 @@ class TfrmPagRECmensalAUX;
 class TfrmReceberGRIDsimplesPEDIDOgrupo;
 class TfrmPagarGRIDsimplesPEDIDOgrupo;
 class TfrmGridCUSTOsTERCEIROs;
+class TfrmPedidoGERAL;
 
 struct EstadoNEGOCIOS {
   // ---- registers, users and rights: the forms made on first use and kept
@@ -74,5 +75,7 @@ struct EstadoNEGOCIOS {
   QPointer<TfrmReceberGRIDsimplesPEDIDOgrupo> frmReceberGRIDsimplesPEDIDOgrupo;
   QPointer<TfrmPagarGRIDsimplesPEDIDOgrupo> frmPagarGRIDsimplesPEDIDOgrupo;
   QPointer<TfrmGridCUSTOsTERCEIROs> frmGridCUSTOsTERCEIROs;
+  // ---- the management order form, made on first use and kept
+  QPointer<TfrmPedidoGERAL> frmPedidoGERAL;
 };
 extern EstadoNEGOCIOS NegociosESTADO;

@@ -29,6 +29,7 @@
 #include "business/tfrmgridcustosterceiros.h"
 #include "business/tfrmpagargridsimplespedidogrupo.h"
 #include "business/tfrmrecebergridsimplespedidogrupo.h"
+#include "business/tfrmpedidogeral.h"
 #include "entry/formulario.h"
 
 // The business frames that forms declare.
@@ -74,4 +75,7 @@ void rInstalarNEGOCIO() {
   rRegistrarROTINAmenu(QStringLiteral("rShowReceberGRIDsimplesPEDIDOgrupo"), rShowReceberGRIDsimplesPEDIDOgrupo);
   rRegistrarROTINAmenu(QStringLiteral("rShowPagarGRIDsimplesPEDIDOgrupo"), rShowPagarGRIDsimplesPEDIDOgrupo);
   rRegistrarROTINAmenu(QStringLiteral("rShowGridCUSTOsTERCEIROs"), rShowGridCUSTOsTERCEIROs);
+
+  // The management order.
+  rRegistrarROTINAmenu(QStringLiteral("rShowPedidoGERAL"), rShowPedidoGERAL);
 }

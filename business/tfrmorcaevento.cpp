@@ -580,3 +580,6 @@ void rShowOrcaEVENTO() {
   frmOrcaEVENTO->setWindowState(Qt::WindowNoState);
   rMostrarCADASTRO(frmOrcaEVENTO, frmOrcaEVENTO->sdNUM_CLIENTE);
 }
+
+PropriedadesCONTROLE TfrmOrcaEVENTO::rConfiguracaoITENs() { return configuracaoITENs(); }
+PropriedadesCONTROLE TfrmOrcaEVENTO::rConfiguracaoPARCELAs() { return configuracaoPARCELAs(); }

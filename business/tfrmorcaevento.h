@@ -75,6 +75,12 @@ private:
   QString rRetrato() const;
   QString RetratoSALVO;  // the record as last loaded or saved; empty when not stored
   bool EmSAVEas = false;
+
+public:
+  // The item grid's and the payment frame's settings on a quote, which the order forms
+  // start from.
+  static PropriedadesCONTROLE rConfiguracaoITENs();
+  static PropriedadesCONTROLE rConfiguracaoPARCELAs();
 };
 
 extern QPointer<TfrmOrcaEVENTO>& frmOrcaEVENTO;
