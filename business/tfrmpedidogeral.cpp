@@ -13,6 +13,7 @@
 #include "core/estado/state.h"
 #include "core/mensagens/caixas.h"
 #include "core/texto/convert.h"
+#include "core/texto/textcase.h"
 #include "data/tqs.h"
 #include "entry/barra/tepcabarra.h"
 #include "entry/barra/tepcagrid.h"
@@ -29,6 +30,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -72,10 +74,9 @@ PropriedadesCONTROLE configuracaoITENs() {
               {"TabelaITENsPRODUTO", "fItensPR"},
               {"TIPOdoESTOQUE", int(TEaluguelPRODUTO)},
               {"TituloITENs", "Itens"},
-              {"InfoDIGITEcolsFORNE",
-               QStringList{"Nº forne.;NUM_Fornecedor;N;7;0;", "Razão social;RAZ_SOCIAL;C;40;0;",
-                           "Quantidade;Quantidade;n;9;0;", "Fone;FONE;C;20;0;off;", "Grupo;GRUPO;C;10;0;",
-                           "Codigo;CODIGO;C;20;0;"}},
+              {"InfoDIGITEcolsFORNE", QStringList{"Nº forne.;NUM_Fornecedor;N;7;0;", "Razão social;RAZ_SOCIAL;C;40;0;",
+                                                  "Quantidade;Quantidade;n;9;0;", "Fone;FONE;C;20;0;off;",
+                                                  "Grupo;GRUPO;C;10;0;", "Codigo;CODIGO;C;20;0;"}},
               {"EstoquePOSITIVO", false},
               {"TabelaDESTINOfornecedor", "fFornePRped"},
               {"TabelaORIGEMfornecedor", "fFornePRped"},
@@ -84,13 +85,13 @@ PropriedadesCONTROLE configuracaoITENs() {
 
 // The quote's instalments, on the order's receivables, numbered in a hidden column.
 PropriedadesCONTROLE configuracaoPARCELAs() {
-  return comPROPRIEDADES(TfrmOrcaEVENTO::rConfiguracaoPARCELAs(),
-                         {{"TabelaDESTINO", "fReceber"},
-                          {"TabelaORIGEM", "fReceber"},
-                          {"InfoDIGITEcols",
-                           QStringList{"Dias;DIAS;N;4;0;", "Vencimento;VENCIMENTO;D;8;0;", "Valor;VALOR;N;12;2;",
-                                       "Taxas %;TAXAs;n;7;2;", "Perda;PerdaTAXAs;n;12;2;off;",
-                                       "Obs.;OBSERVACAO;C;56;0;", ";PARCELA;c;12;0;off;"}}});
+  return comPROPRIEDADES(
+      TfrmOrcaEVENTO::rConfiguracaoPARCELAs(),
+      {{"TabelaDESTINO", "fReceber"},
+       {"TabelaORIGEM", "fReceber"},
+       {"InfoDIGITEcols",
+        QStringList{"Dias;DIAS;N;4;0;", "Vencimento;VENCIMENTO;D;8;0;", "Valor;VALOR;N;12;2;", "Taxas %;TAXAs;n;7;2;",
+                    "Perda;PerdaTAXAs;n;12;2;off;", "Obs.;OBSERVACAO;C;56;0;", ";PARCELA;c;12;0;off;"}}});
 }
 
 // A crew or driver grid of the assembly page.
@@ -109,8 +110,8 @@ PropriedadesCONTROLE configuracaoEQUIPE(int Linhas, const QStringList& Colunas, 
           {"TabelaDESTINO", Tabela},
           {"TabelaORIGEM", Tabela},
           {"CAMPOsGRID", Lista},
-          {"BOTOES", int(rBotoesPESQUISAcadastro() & ~(rBitBOTAO(verImprimir) | rBitBOTAO(verVideo) |
-                                                         rBitBOTAO(verDigitar)))},
+          {"BOTOES",
+           int(rBotoesPESQUISAcadastro() & ~(rBitBOTAO(verImprimir) | rBitBOTAO(verVideo) | rBitBOTAO(verDigitar)))},
           {"TabelaPESQUISA", Pesquisa},
           {"TITULO", Titulo},
           {"TITULOdaPESQUISA", TituloPESQUISA}};
@@ -130,9 +131,15 @@ ControleDECLARADO custo(TDigite* TfrmPedidoGERAL::*Membro, const char* Nome, con
 
 FormularioDECLARADO TfrmPedidoGERAL::rControles() {
   using F = TfrmPedidoGERAL;
-  const QStringList tabelas{"fPedi;oPedido",         "fOperadorPEDI;oPedido",      "fIPedi;oPedido",
-                            "fReceber;oPedido",      "fMotoristaPEDI;oPedido",     "fEquipeMONTAped;oPedido",
-                            "fEquipeDESMONTAped;oPedido", "fFornePRped;oPedido",   "fEndPEDIDO;oPedido"};
+  const QStringList tabelas{"fPedi;oPedido",
+                            "fOperadorPEDI;oPedido",
+                            "fIPedi;oPedido",
+                            "fReceber;oPedido",
+                            "fMotoristaPEDI;oPedido",
+                            "fEquipeMONTAped;oPedido",
+                            "fEquipeDESMONTAped;oPedido",
+                            "fFornePRped;oPedido",
+                            "fEndPEDIDO;oPedido"};
   const QStringList funcionario{"Nº do FUNCIONARIO;NUM_FUNCIONARIO;N;8;0;",
                                 "Nome do FUNCIONARIO;NOME_DO_FUNCIONARIO;C;40;0;"};
   const QStringList listaFUNCIONARIOs{"Nº do FUNCIONARIO;NUM_FUNCIONARIO;N;8;0;off;on;on;",
@@ -180,7 +187,11 @@ FormularioDECLARADO TfrmPedidoGERAL::rControles() {
       entrada(nullptr, "dCELULAR", "Celular;CELULAR;C;48;0;", {{"TamanhoDIGITE", 25}}),
       entrada(nullptr, "dDECORADOR", "Decorador(a);DECORADOR;c;90;0;", {{"TamanhoDIGITE", 40}}),
       entrada(&F::dUsuario, "dUsuario", "Usuario;Usuario;C;16;0;", {{"enabled", false}}),
-      {&F::snRETORNOU, "TSNsmall", "snRETORNOU", {"tsDADOs"}, {{"InfoDIGITE", "Este  pedido  retornou;Retornou;C;1;0;"}}},
+      {&F::snRETORNOU,
+       "TSNsmall",
+       "snsRetornou",
+       {"tsDADOs"},
+       {{"InfoDIGITE", "Este  pedido  retornou;Retornou;C;1;0;"}}},
       {&F::dsgEndFISCAL,
        "TDigSG",
        "dsgEndFISCAL",
@@ -193,11 +204,7 @@ FormularioDECLARADO TfrmPedidoGERAL::rControles() {
                                        "Estado;ESTADO;C;2;0;", "Cep;Cep;c;9;0;"}},
         {"TITULO", "Endereço  do  evento"}}},
       // Assembly and operation: drivers and crews.
-      {&F::tsMONTAGEM,
-       "QWidget",
-       "tsMONTAGEM",
-       {"pcCADASTRO"},
-       {{"windowTitle", "     Montagem  e  operação     "}}},
+      {&F::tsMONTAGEM, "QWidget", "tsMONTAGEM", {"pcCADASTRO"}, {{"windowTitle", "     Montagem  e  operação     "}}},
       {&F::dimMOTORISTAs,
        "TDigITENSminiNEW",
        "dimMOTORISTAs",
@@ -213,8 +220,7 @@ FormularioDECLARADO TfrmPedidoGERAL::rControles() {
        "TDigITENSminiNEW",
        "dimOPERADOR",
        {"tsMONTAGEM", 0, 0, 300, 300},
-       configuracaoEQUIPE(21,
-                          funcionario + QStringList{"Valor;VALOR;n;9;2;", "DESPESAs;DESPESAs;n;9;2;"},
+       configuracaoEQUIPE(21, funcionario + QStringList{"Valor;VALOR;n;9;2;", "DESPESAs;DESPESAs;n;9;2;"},
                           listaFUNCIONARIOs, "fOperadorPEDI", "fEquipe;oNOME_DO_FUNCIONARIO", "OPERADOR(es)",
                           "Pesquisa  de  funcionários")},
       {&F::dimMONTAGEM,
@@ -256,11 +262,11 @@ FormularioDECLARADO TfrmPedidoGERAL::rControles() {
        "TEpcaGRID",
        "egEpcaGRID",
        {"tsPESQUISA"},
-       {{"CAMPOS", QStringList{"Pedido;PEDIDO;N;10;0;", "Orçamento;ORCAMENTO;C;10;0;", "Periodo  do;DataINI;D;8;0;",
-                               "evento;DataFIM;D;8;0;", "Este pedido retornou;Retornou;C;1;0;",
-                               "Razão social;RAZ_SOCIAL;C;40;0;", "Nome da AGENCIA;NOME_DA_AGENCIA;C;30;0;",
-                               "Tema;TEMA;C;30;0;", "Contato;CONTATO;C;20;0;", "Nº da AGENCIA;NUM_AGENCIA;N;8;0;",
-                               "Cliente Nº;NUM_CLIENTE;N;8;0;"}},
+       {{"CAMPOS",
+         QStringList{"Pedido;PEDIDO;N;10;0;", "Orçamento;ORCAMENTO;C;10;0;", "Periodo  do;DataINI;D;8;0;",
+                     "evento;DataFIM;D;8;0;", "Este pedido retornou;Retornou;C;1;0;", "Razão social;RAZ_SOCIAL;C;40;0;",
+                     "Nome da AGENCIA;NOME_DA_AGENCIA;C;30;0;", "Tema;TEMA;C;30;0;", "Contato;CONTATO;C;20;0;",
+                     "Nº da AGENCIA;NUM_AGENCIA;N;8;0;", "Cliente Nº;NUM_CLIENTE;N;8;0;"}},
         {"BOTOES", rBotoesPESQUISAcadastro()},
         {"PrimeiroCAMPOpesquisa", "PEDIDO"},
         {"SegundoCAMPOpesquisa", "Raz_SOCIAL"},
@@ -268,6 +274,7 @@ FormularioDECLARADO TfrmPedidoGERAL::rControles() {
         {"CamposNAOeditar", "NENHUM"},
         {"AUTOselecionarREGISTRO", true}}},
   };
+  rNomesPROPRIOs(t);
   return t;
 }
 

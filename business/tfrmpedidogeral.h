@@ -40,8 +40,7 @@ public:
   TSNsmall* snRETORNOU = nullptr;
   TDigSG* dsgEndFISCAL = nullptr;
   QWidget *tsMONTAGEM = nullptr, *tsITENs = nullptr, *tsPAGAMENTOs = nullptr, *tsMUSICAs = nullptr;
-  TDigITENSminiNEW *dimMOTORISTAs = nullptr, *dimOPERADOR = nullptr, *dimMONTAGEM = nullptr,
-                   *dimDESMONTAGEM = nullptr;
+  TDigITENSminiNEW *dimMOTORISTAs = nullptr, *dimOPERADOR = nullptr, *dimMONTAGEM = nullptr, *dimDESMONTAGEM = nullptr;
   TDigITENsFORNECEDOR* difPRODUTOs = nullptr;
   TDigRECEBERpagar* dprRECEBER = nullptr;
   QWidget* pCUSTOs = nullptr;

@@ -19,11 +19,14 @@
 #include "reports/layouts/tfrmglobal.h"
 #include "tests/business/cadastros_fixture.h"
 #include "tests/support/formularios.h"
+#include "ui/caixas/vertexto.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 
@@ -40,14 +43,37 @@ protected:
     DataSYS = dtFromQDate(QDate(2018, 3, 1));
     TerminalSYS = QStringLiteral("ESTACAO1");
     UsuarioSYS = QStringLiteral("ANA");
-    banco = std::make_unique<BancoDECLARADO>(
-        QStringList{"fAutoCod",        "fPedi",          "fIPedi",          "fReceber",       "fPediREC",
-                    "fFornePRped",     "fEndPEDIDO",     "fMotoristaPEDI",  "fOperadorPEDI",  "fEquipeMONTAped",
-                    "fEquipeDESMONTAped", "fCliente",    "fProduto",        "fItensPR",       "fNumSERIE",
-                    "fEstoqueEXTERNO", "fEmpresa",       "fSenha",          "fISenha",        "fPagar",
-                    "fMUSICAs",        "fCerimonia1",    "fCerimonia2",     "fEstiloMUSICAL", "fMotorista",
-                    "fEquipe",         "fFornec",        "fFornePR",        "fOrca",          "fIOrca"},
-        QList<TabelasLIST>{}, QStringLiteral("pedidogeral.fdb"));
+    banco = std::make_unique<BancoDECLARADO>(QStringList{"fAutoCod",
+                                                         "fPedi",
+                                                         "fIPedi",
+                                                         "fReceber",
+                                                         "fPediREC",
+                                                         "fFornePRped",
+                                                         "fEndPEDIDO",
+                                                         "fMotoristaPEDI",
+                                                         "fOperadorPEDI",
+                                                         "fEquipeMONTAped",
+                                                         "fEquipeDESMONTAped",
+                                                         "fCliente",
+                                                         "fProduto",
+                                                         "fItensPR",
+                                                         "fNumSERIE",
+                                                         "fEstoqueEXTERNO",
+                                                         "fEmpresa",
+                                                         "fSenha",
+                                                         "fISenha",
+                                                         "fPagar",
+                                                         "fMUSICAs",
+                                                         "fCerimonia1",
+                                                         "fCerimonia2",
+                                                         "fEstiloMUSICAL",
+                                                         "fMotorista",
+                                                         "fEquipe",
+                                                         "fFornec",
+                                                         "fFornePR",
+                                                         "fOrca",
+                                                         "fIOrca"},
+                                             QList<TabelasLIST>{}, QStringLiteral("pedidogeral.fdb"));
     ASSERT_TRUE(banco->ok()) << banco->erro().toStdString();
     ASSERT_TRUE(rCriarMODULOsDADOS());
     rLimparCOMANDOsREGISTRADOs();
@@ -107,6 +133,9 @@ protected:
     sg->rSetCELL(r, "PRECO", preco);
     sg->rSetCELL(r, "MINIMO", minimo);
     sg->rSetCELL(r, "DescontoP", desconto);
+    // As the grid does when the user leaves it.
+    sg->rCamposCALCULADOS();
+    sg->rCamposTOTALIZAR();
     sg->rExit();
   }
   // An order on screen: number, client, emission, period and assembly dates.
@@ -140,7 +169,7 @@ protected:
   }
   int dialogos() const {
     int n = 0;
-    for (const QString& m : mensagens()) n += m.endsWith(QLatin1String("..  SELECIONE  AS  OPÇÕES  DESEJADAS"));
+    for (const QString& m : mensagens()) n += m.endsWith(QStringLiteral("..  SELECIONE  AS  OPÇÕES  DESEJADAS"));
     return n;
   }
 
@@ -175,20 +204,27 @@ TEST_F(PedidoGERAL, AShortStockIsReportedAndTheOrderStillSaves) {
       "'G1', 'C1', 'CAIXA', 3, '2018-03-11', '2018-03-15', 'N')");
   cabecalho("57");
   item(0, "G1", "C1", "4", "10,00");
+  const auto falta = [] {
+    return frmVerTexto && frmVerTexto->isVisible() &&
+                   frmVerTexto->windowTitle() == QStringLiteral("Produtos  em  falta  no  estoque")
+               ? frmVerTexto->Memo->toPlainText()
+               : QString();
+  };
   boxes.clear();
   EXPECT_TRUE(salvar()) << vistas();
-  const int avisos = boxes.requests().size();
-  EXPECT_GT(avisos, 1) << vistas();  // the stock messages, then the print dialog
+  EXPECT_TRUE(falta().contains("C1")) << falta().toStdString();
   EXPECT_FALSE(mostrou("ALGUNS  PRODUTOS")) << vistas();
+  EXPECT_EQ(dialogos(), 1) << vistas();
   EXPECT_EQ(linhas("SELECT QUANTIDADE FROM FIPEDI WHERE PEDIDO = '57'"), QStringList{"4"});
 
   // The order's own rows are not held against it: with the other order gone it fits.
   sql("DELETE FROM FIPEDI WHERE PEDIDO = '900'");
+  frmVerTexto->hide();
   carregar("57");
   ASSERT_EQ(grade()->rGetCELL(grade()->RowINI, "CODIGO").trimmed(), "C1");
   boxes.clear();
   EXPECT_TRUE(salvar()) << vistas();
-  EXPECT_EQ(boxes.requests().size(), 1) << vistas();  // the print dialog alone
+  EXPECT_TRUE(falta().isEmpty()) << falta().toStdString();
   EXPECT_EQ(contar("FIPEDI", "PEDIDO = '57'"), 1);
 }
 
@@ -242,8 +278,7 @@ TEST_F(PedidoGERAL, ASavedOrderNumbersItsInstalmentsRewritesItsPayablesAndOffers
   item(0, "G1", "C1", "2", "50,00");
   TSG* parcelas = f->dprRECEBER->SG;
   for (int i = 0; i < 2; ++i) {
-    parcelas->rSetCELL(parcelas->RowINI + i, "DIAS", QString::number(30 * i));
-    parcelas->rSetCELL(parcelas->RowINI + i, "VENCIMENTO", i == 0 ? "01/03/18" : "31/03/18");
+    parcelas->rSetCELL(parcelas->RowINI + i, "DIAS", QString::number(30 * (i + 1)));
     parcelas->rSetCELL(parcelas->RowINI + i, "VALOR", "50,00");
   }
   TSG* operadores = f->dimOPERADOR->SG;
@@ -298,7 +333,8 @@ TEST_F(PedidoGERAL, TheGroupedModelPreviewsTheSheetWithCosts) {
   EXPECT_TRUE(previa) << vistas();
   ASSERT_TRUE(frmGLOBAL);
   EXPECT_EQ(frmGLOBAL->PEDIDO, "57");
-  EXPECT_TRUE(frmGLOBAL->Rodape.join("\n").contains("Custo alimentação R$ ")) << frmGLOBAL->Rodape.join("\n").toStdString();
+  EXPECT_TRUE(frmGLOBAL->Rodape.join("\n").contains("Custo alimentação R$ "))
+      << frmGLOBAL->Rodape.join("\n").toStdString();
 }
 
 TEST_F(PedidoGERAL, AnOrdersProgrammeShowsOnItsMusicPage) {
