@@ -105,7 +105,7 @@ void rMostrarCADASTRO(QWidget* Form, QWidget* Foco) {
   Form->show();
   Form->raise();
   Form->activateWindow();
-  if (auto* d = qobject_cast<TDigite*>(Foco)) {
+  if (auto* d = qobject_cast<TDigBASE*>(Foco)) {
     if (d->ME) d->ME->setFocus();
   } else if (Foco) {
     Foco->setFocus();

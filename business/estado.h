@@ -32,6 +32,11 @@ class TfrmPagRECmensalAUX;
 class TfrmReceberGRIDsimplesPEDIDOgrupo;
 class TfrmPagarGRIDsimplesPEDIDOgrupo;
 class TfrmGridCUSTOsTERCEIROs;
+class TfrmMUSICAs;
+class TfrmDadosEMAIL;
+class TfrmDBsubPAGARreceber;
+class TfrmExibirMESreceber;
+class TfrmPedidoEVENTO;
 class TfrmPedidoGERAL;
 
 struct EstadoNEGOCIOS {
@@ -75,6 +80,17 @@ struct EstadoNEGOCIOS {
   QPointer<TfrmReceberGRIDsimplesPEDIDOgrupo> frmReceberGRIDsimplesPEDIDOgrupo;
   QPointer<TfrmPagarGRIDsimplesPEDIDOgrupo> frmPagarGRIDsimplesPEDIDOgrupo;
   QPointer<TfrmGridCUSTOsTERCEIROs> frmGridCUSTOsTERCEIROs;
+  // ---- the music programme: the menu's instance
+  QPointer<TfrmMUSICAs> frmMUSICAs;
+  // ---- e-mail: the e-mail form, made on first use and kept
+  QPointer<TfrmDadosEMAIL> frmDadosEMAIL;
+
+  // ---- the receivables form's sub-receipts list and month view
+  QPointer<TfrmDBsubPAGARreceber> frmDBsubPAGARreceber;
+  QPointer<TfrmExibirMESreceber> frmExibirMESreceber;
+  // ---- end of the sub-receipts list and month view
+  // ---- the operational order form, made on first use and kept
+  QPointer<TfrmPedidoEVENTO> frmPedidoEVENTO;
   // ---- the management order form, made on first use and kept
   QPointer<TfrmPedidoGERAL> frmPedidoGERAL;
 };

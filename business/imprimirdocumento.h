@@ -76,22 +76,26 @@ public:
   // The quote's "Enviar EMAIL" button: the copies dialog, then preview (models 3 and 4)
   // and e-mail.
   void rEnviarEMAILbotao();
-  // The copies dialog loop; true when it ended with "CONTINUAR" (the bar reloads the
-  // document).
+  // The copies dialog loop (at most ten passes); true when it ended with "CONTINUAR":
+  // the bar's reload list gets the number (and, outside a save, reloads at once).
   bool rSelecionar();
   // Orders: the grouped sheet with costs through the order print host; false after a
   // message.
   bool rPedidoAGRUPADO();
 
   // The e-mail files' base name: program folder + "EMAILs/" + "Orcamento-" / "Pedido-"
-  // + number.
+  // + number (its "/" and "\" as "-").
   QString rBaseEMAIL() const;
+  // The copies dialog's title for a number.
+  QString rTitulo(const QString& Numero) const;
+  // The company's print model (first company row's ModeloPEDIDO).
+  static QString rModeloEMPRESA();
 
-  // ---- for tests: where the output goes (unset: the preview window / the printer)
-  // Sees each prepared layout that would be previewed or printed, in order, with the
-  // price flag it was filled with.
-  std::function<void(TPrintPEDIDOlocacao&, bool ComVALOR)> AoVISUALIZAR;
-  std::function<void(TPrintPEDIDOlocacao&, bool ComVALOR)> AoIMPRIMIR;
+  // ---- where the output goes
+  // Sees each preview window before it shows (the grouped sheet's too).
+  std::function<void(QWidget*)> AntesVISUALIZAR;
+  // Sees each layout right after it went to the printer, with its price flag.
+  std::function<void(TPrintPEDIDOlocacao&, bool ComVALOR)> AposIMPRIMIR;
 
   // The loaded queries.
   TQs& rCabecario();

@@ -18,6 +18,7 @@
 #include "business/tfrmmotoristas.h"
 #include "business/tfrmexpedicao.h"
 #include "business/tfrmorcaevento.h"
+#include "business/tfrmpedidoevento.h"
 #include "business/tfrmprodutonumserie.h"
 #include "business/tfrmpagarerecebermensal.h"
 #include "business/tfrmpagarsimples.h"
@@ -27,10 +28,13 @@
 #include "business/tfrmsenhacomusuario.h"
 #include "business/tfrmveritens.h"
 #include "business/tfrmgridcustosterceiros.h"
+#include "business/tfrmmusicas.h"
 #include "business/tfrmpagargridsimplespedidogrupo.h"
 #include "business/tfrmrecebergridsimplespedidogrupo.h"
 #include "business/tfrmpedidogeral.h"
 #include "entry/formulario.h"
+#include "business/tfrmdadosemail.h"
+#include "ui/sistema/email.h"
 
 // The business frames that forms declare.
 void rRegistrarCLASSEsNEGOCIO() {
@@ -76,6 +80,13 @@ void rInstalarNEGOCIO() {
   rRegistrarROTINAmenu(QStringLiteral("rShowPagarGRIDsimplesPEDIDOgrupo"), rShowPagarGRIDsimplesPEDIDOgrupo);
   rRegistrarROTINAmenu(QStringLiteral("rShowGridCUSTOsTERCEIROs"), rShowGridCUSTOsTERCEIROs);
 
+  // The music programme.
+  rRegistrarROTINAmenu(QStringLiteral("rShowMUSICAs"), rShowMUSICAs);
+
+  // E-mail: the desktop mail path sends unseen through the sender accounts when set.
+  rUTILdefinirENVIOdireto(rEnviarDIRETOemail);
+  // The operational order.
+  rRegistrarROTINAmenu(QStringLiteral("rShowPedidoEVENTO"), rShowPedidoEVENTO);
   // The management order.
   rRegistrarROTINAmenu(QStringLiteral("rShowPedidoGERAL"), rShowPedidoGERAL);
 }

@@ -1,6 +1,8 @@
 #include "business/programacaobase.h"
 
 #include "app/fv1.h"
+#include "business/pagarpedido.h"
+#include "business/pesquisascontas.h"
 #include "core/datas/datemath.h"
 #include "core/datas/tdatetime.h"
 #include "core/estado/state.h"
@@ -15,8 +17,11 @@
 #include "entry/barra/tepcabarra.h"
 #include "entry/tdigite.h"
 #include "entry/tme.h"
+#include "entry/combos/tsoftdiglistbox.h"
+#include "entry/tsoftdigite.h"
 
 #include <QSet>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -61,27 +66,39 @@ void TProgramacaoBASE::rLigarPROGRAMACAO(const QString& Tabela, const QString& Q
   CampoQUITACAO = Quitacao;
   CAMPOs = {QStringLiteral("NUM_PROGRAMACAO"), QStringLiteral("Valor"),      QStringLiteral("Emissao"),
             QStringLiteral("Vencimento"),      QStringLiteral("Raz_SOCIAL"), QStringLiteral("GRUPO")};
+  auto* l = new QVBoxLayout(tsPARTES);
+  l->setContentsMargins(2, 2, 2, 2);
+  l->addWidget(egPARTES);
+  egPARTES->rInicializacao();
   EpcaBARRA1->EnterSAVEmjaOK = [this] { rSavePROGRAMACAO(); };
   EpcaBARRA1->EnterDELmjaOK = [this] { rDelPROGRAMACAO(); };
+}
+
+bool TProgramacaoBASE::rQUITADA(const QString& Pago, const QString& Quitacao) const {
+  // A payable marked paid counts as paid even before its date is typed; a receivable
+  // by its date received alone.
+  const bool pagar = TabelaGERADA.compare(QStringLiteral("fPagar"), Qt::CaseInsensitive) == 0;
+  return rPagarPAGO(pagar ? Pago : QString(), Quitacao);
 }
 
 void TProgramacaoBASE::rSavePROGRAMACAO() {
   MESEs = qMax(0, diaDOmes(dQtdMESEs->ME->rTexto()));
   DIAs = qint32((HojeSYS > 0 ? dtToQDate(HojeSYS) : QDate::currentDate()).daysTo(dtToQDate(DataSYS).addMonths(MESEs)));
-  const QString dia1 = sdlbDiaMES1->ME->rTexto().trimmed();
-  const QString dia2 = sdlbDiaMES2->ME->rTexto().trimmed();
-  const QString semana = sdlbDiaSEMANA->ME->rTexto().trimmed();
+  const QString dia1 = sdlbDiaMES1->Mask_Edit->text().trimmed();
+  const QString dia2 = sdlbDiaMES2->Mask_Edit->text().trimmed();
+  const QString semana = sdlbDiaSEMANA->Mask_Edit->text().trimmed();
   if ((!dia1.isEmpty() || !dia2.isEmpty()) && diaDOmes(dia1) == diaDOmes(dia2)) {
     rMenSmallAVISO(QStringLiteral("DIA  DO  MES  IDENTICO( repetido ),  SOMENTE  UM  SERÁ  PROCESSADO ..."));
-    sdlbDiaMES2->ME->rSet(QString());
+    sdlbDiaMES2->rSetConteudo(QString());
   }
-  if ((!dia1.isEmpty() || !sdlbDiaMES2->ME->rTexto().trimmed().isEmpty()) && !semana.isEmpty()) {
+  const QString segundo = sdlbDiaMES2->Mask_Edit->text().trimmed();
+  if ((!dia1.isEmpty() || !segundo.isEmpty()) && !semana.isEmpty()) {
     rMenBIGaviso(
         QStringLiteral("SELEÇÃO  DE  DATAS  PARA  PAGAMENTO  INADEQUADO,  SELECIONAR  DIA do MES  ou  DIA da SEMANA"));
     EpcaBARRA1->ContinueSAVE = false;
     return;
   }
-  const QList<QDate> datas = rDatasPROGRAMACAO(dia1, sdlbDiaMES2->ME->rTexto().trimmed(), semana, MESEs);
+  const QList<QDate> datas = rDatasPROGRAMACAO(dia1, segundo, semana, MESEs);
   if (!rGerar(datas)) EpcaBARRA1->ContinueSAVE = false;
 }
 
@@ -103,9 +120,8 @@ bool TProgramacaoBASE::rGerar(const QList<QDate>& Datas) {
     for (qs.rFirst(); qs.rNotEOF(); qs.rNext()) {
       const QString id = qs.rAsString(QStringLiteral("IdentificadorUNIVERSAL"), true);
       if (id.isEmpty()) continue;
-      TField* quitacao = qs.rFieldByName(CampoQUITACAO);
       TField* vencimento = qs.rFieldByName(QStringLiteral("VENCIMENTO"));
-      if (quitacao && quitacao->Value().toDate().isValid()) {
+      if (rQUITADA(qs.rAsString(QStringLiteral("Pago"), true), qs.rAsString(CampoQUITACAO, true))) {
         if (vencimento) quitadas << vencimento->Value().toDate();
       } else {
         abertas << id;
@@ -154,6 +170,8 @@ FormularioDECLARADO TProgramacaoBASE::rControlesPROGRAMACAO(const TextosPROGRAMA
                        {"BOTOES", rBotoesCADASTRO({verRepetirREGs})},
                        {"TABELAsCADASTRO", QStringList{T.Tabela + QStringLiteral(";oNum_PROGRAMACAO")}}});
   const QString diaMES = QStringLiteral("O PAGAMANTO  SERÁ  EFETUADO  EM  QUE  DIA(S)  DO  MES");
+  QStringList dias;
+  for (int d = 1; d <= 31; ++d) dias << QStringLiteral("%1;").arg(d);
   t += FormularioDECLARADO{
       {&F::dNUM_Programacao,
        "TDigite",
@@ -172,25 +190,28 @@ FormularioDECLARADO TProgramacaoBASE::rControlesPROGRAMACAO(const TextosPROGRAMA
        {"tsDADOs", 8, 152},
        {{"InfoDIGITE", QStringLiteral("Valor;Valor;n;%1;2;").arg(T.TamanhoVALOR)}}},
       {&F::sdGRUPO,
-       "TDigite",
+       "TSoftDIGITE",
        "sdGRUPO",
        {"tsDADOs", 200, 152},
-       {{"InfoDIGITE", QStringLiteral("Grupo;GRUPO;C;%1;0;").arg(T.TamanhoGRUPO)}, {"Not_EMPTY", true}}},
+       rPesquisaCONTAS(QStringLiteral("Grupo;GRUPO;C;%1;0;").arg(T.TamanhoGRUPO), rColunasGRUPO(),
+                       "Select * From fGrupo Order By Grupo") +
+           PropriedadesCONTROLE{{"Not_EMPTY", true}}},
       {&F::sdlbDiaMES1,
-       "TDigite",
+       "TSoftDigListBox",
        "sdlbDiaMES1",
        {"tsDADOs", 8, 200},
-       {{"InfoDIGITE", T.Verbo + QStringLiteral(" DIA;DiaMES1;c;2;0;")}, {"toolTip", diaMES}}},
+       {{"Info_Digite", T.Verbo + QStringLiteral(" DIA;DiaMES1;c;2;0;")}, {"ItensListBOX", dias}, {"toolTip", diaMES}}},
       {&F::sdlbDiaMES2,
-       "TDigite",
+       "TSoftDigListBox",
        "sdlbDiaMES2",
        {"tsDADOs", 120, 200},
-       {{"InfoDIGITE", T.Verbo + QStringLiteral(" DIA;DiaMES2;c;2;0;")}, {"toolTip", diaMES}}},
+       {{"Info_Digite", T.Verbo + QStringLiteral(" DIA;DiaMES2;c;2;0;")}, {"ItensListBOX", dias}, {"toolTip", diaMES}}},
       {&F::sdlbDiaSEMANA,
-       "TDigite",
+       "TSoftDigListBox",
        "sdlbDiaSEMANA",
        {"tsDADOs", 232, 200},
-       {{"InfoDIGITE", T.Verbo + QStringLiteral(" TODA;DiaSEMANA;C;%1;0;").arg(T.TamanhoSEMANA)},
+       {{"Info_Digite", T.Verbo + QStringLiteral(" TODA;DiaSEMANA;C;%1;0;").arg(T.TamanhoSEMANA)},
+        {"ItensListBOX", QStringList{"DOMINGO;", "SEGUNDA;", "TERÇA;", "QUARTA;", "QUINTA;", "SEXTA;", "SÁBADO;"}},
         {"toolTip", QStringLiteral("O PAGAMANTO  SERÁ  EFETUADO  EM  QUE  DIA  DA  SEMANA")}}},
       {&F::dQtdMESEs,
        "TDigite",
@@ -209,5 +230,21 @@ FormularioDECLARADO TProgramacaoBASE::rControlesPROGRAMACAO(const TextosPROGRAMA
        {"BOTOES", rBotoesPESQUISAcadastro()},
        {"PrimeiroCAMPOpesquisa", "NUM_PROGRAMACAO"},
        {"TabelaORIGEM", T.Tabela + QStringLiteral(";oNum_PROGRAMACAO")}});
+  // The parties' page: a chosen client or supplier gives the schedule its name.
+  const TVerBOTOES partes = rBitBOTAO(verBusca) | rBitBOTAO(verFiltro) | rBitBOTAO(verTopRecord) |
+                            rBitBOTAO(verLastRecord) | rBitBOTAO(verPriorRecord) | rBitBOTAO(verNextRecord) |
+                            rBitBOTAO(verAtualizar) | rBitBOTAO(verSelect);
+  t += FormularioDECLARADO{
+      {&F::tsPARTES, "QWidget", "tsPARTES", {"pcCADASTRO"}, {{"windowTitle", T.TituloPARTES}}},
+      {&F::egPARTES,
+       "TEpcaGRID",
+       "egPARTES",
+       {"tsPARTES"},
+       {{"CAMPOS", T.ColunasPARTES},
+        {"BOTOES", quint32(partes)},
+        {"PrimeiroCAMPOpesquisa", "RAZ_SOCIAL"},
+        {"AUTOselecionarREGISTRO", true},
+        {"TabelaORIGEM", T.OrigemPARTES}}},
+  };
   return t;
 }

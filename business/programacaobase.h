@@ -11,6 +11,8 @@
 #include <QList>
 
 class TDigite;
+class TSoftDIGITE;
+class TSoftDigListBox;
 
 // The due dates of a schedule. A weekday name ("DOMINGO" .. "SÁBADO") gives every such
 // day from the start-up date to the working date plus Meses months; otherwise each
@@ -24,6 +26,9 @@ struct TextosPROGRAMACAO {
   QString Verbo;        // "Receber" / "Pagar", before "DIA" and "TODA"
   QString RazaoSOCIAL;  // the party entry's label
   QString TamanhoVALOR, TamanhoGRUPO, TamanhoSEMANA;
+  QString TituloPARTES;  // the parties' search page ("     CLIENTEs     ")
+  QString OrigemPARTES;  // and its table ("fCliente;oRaz_SOCIAL")
+  QStringList ColunasPARTES;
 };
 
 class TProgramacaoBASE : public TCadastroBASE {
@@ -32,8 +37,12 @@ public:
   explicit TProgramacaoBASE(QWidget* Pai = nullptr) : TCadastroBASE(Pai) {}
 
   TDigite *dNUM_Programacao = nullptr, *dRaz_Social = nullptr, *dDESCRICAO = nullptr, *dVALOR = nullptr,
-          *sdGRUPO = nullptr, *sdlbDiaMES1 = nullptr, *sdlbDiaMES2 = nullptr, *sdlbDiaSEMANA = nullptr,
           *dQtdMESEs = nullptr, *dCGC_CPF = nullptr, *dFILIAL = nullptr;
+  TSoftDIGITE* sdGRUPO = nullptr;
+  TSoftDigListBox *sdlbDiaMES1 = nullptr, *sdlbDiaMES2 = nullptr, *sdlbDiaSEMANA = nullptr;
+  // The page of the parties (clients or suppliers): choosing one fills the name.
+  QWidget* tsPARTES = nullptr;
+  TEpcaGRID* egPARTES = nullptr;
 
   // The generated rows' columns, set once.
   ArrayString CAMPOs;
@@ -54,6 +63,8 @@ protected:
   QString TabelaGERADA;
   QString CampoQUITACAO;
   void rLigarPROGRAMACAO(const QString& Tabela, const QString& Quitacao);
+  // Whether a generated row counts as settled.
+  bool rQUITADA(const QString& Pago, const QString& Quitacao) const;
   // Deletes the open rows and inserts those of the due dates; false when a write failed
   // (nothing of it is kept).
   bool rGerar(const QList<QDate>& Datas);

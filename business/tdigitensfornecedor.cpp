@@ -93,7 +93,7 @@ TDigITENsFORNECEDOR::TDigITENsFORNECEDOR(QWidget* AOwner) : TDigITENsNEW(AOwner)
   auto* baixo = new QHBoxLayout(pFORNECEDOR);
   baixo->setContentsMargins(0, 0, 0, 0);
   baixo->setSpacing(0);
-  pBotoesF->setFixedWidth(28);
+  pBotoesF->setFixedSize(28, 26);
   sbClearF->setAutoRaise(true);
   baixo->addWidget(pBotoesF, 0, Qt::AlignTop);
   baixo->addWidget(sgFornePR, 1);
@@ -175,6 +175,7 @@ void TDigITENsFORNECEDOR::rTmpTOsgFornePR(const QString& Grupo, const QString& C
 }
 
 void TDigITENsFORNECEDOR::rSGforneToTMP() {
+  TodosNAgrade = false;
   TMP.clear();
   for (qint32 r = sgFornePR->RowINI; r <= sgFornePR->RowFIM; ++r) {
     if (rUTILisEMPTY(sgFornePR->rGetCELL(r, cNUM)) || rUTILisEMPTY(sgFornePR->rGetCELL(r, cQTD))) continue;
@@ -190,6 +191,26 @@ void TDigITENsFORNECEDOR::rSGforneToTMP() {
   rGetSetFORNECEDOR();
 }
 
+void TDigITENsFORNECEDOR::rGuardarSUBgrade() {
+  if (!TodosNAgrade) {
+    rSAVEsgFornePR(GrupoOLD, CodigoOLD);
+    return;
+  }
+  TodosNAgrade = false;
+  QList<LinhaTMP> todas;
+  for (qint32 r = sgFornePR->RowINI; r <= sgFornePR->RowFIM; ++r) {
+    if (rUTILisEMPTY(sgFornePR->rGetCELL(r, cNUM))) continue;
+    LinhaTMP l;
+    for (const QString& c : std::as_const(CamposFORNE)) l.insert(c, sgFornePR->rGetCELL(r, c));
+    if (rUTILisEMPTY(l.value(cGRUPO))) l.insert(cGRUPO, GrupoOLD);
+    if (rUTILisEMPTY(l.value(cCODIGO))) l.insert(cCODIGO, CodigoOLD);
+    if (rUTILisEMPTY(l.value(cGRUPO)) || rUTILisEMPTY(l.value(cCODIGO))) continue;
+    todas << l;
+  }
+  TMP = todas;
+  rTmpTOsgFornePR(GrupoOLD, CodigoOLD);
+}
+
 // ---------------------------------------------------------------------------
 // Following the current item.
 
@@ -198,6 +219,7 @@ void TDigITENsFORNECEDOR::rGetSetFORNECEDOR() {
   const QString grupo = SG->rGetCELL(cGRUPO);
   const QString codigo = SG->rGetCELL(cCODIGO);
   if (rUTILisEMPTY(grupo) || rUTILisEMPTY(codigo)) return;
+  if (TodosNAgrade) rGuardarSUBgrade();
   if (rUTILigual(grupo, GrupoOLD) && rUTILigual(codigo, CodigoOLD)) return;
   EmGETSET = true;
   try {
@@ -212,7 +234,7 @@ void TDigITENsFORNECEDOR::rGetSetFORNECEDOR() {
     }
   } catch (...) {
   }
-  rSAVEsgFornePR(GrupoOLD, CodigoOLD);
+  rGuardarSUBgrade();
   rTmpTOsgFornePR(grupo, codigo);
   GrupoOLD = grupo;
   CodigoOLD = codigo;
@@ -269,6 +291,7 @@ void TDigITENsFORNECEDOR::rClear() {
   GrupoOLD.clear();
   CodigoOLD.clear();
   TMP.clear();
+  TodosNAgrade = false;
   if (sgFornePR) {
     sgFornePR->rClear();
     sgFornePR->rSetQuantidadeLINHAS(LinhasSUBgrade);
@@ -278,8 +301,9 @@ void TDigITENsFORNECEDOR::rClear() {
 void TDigITENsFORNECEDOR::rSaveJAok() {
   sgFornePR->rExit();
   TDigITENsNEW::rSaveJAok();
-  rSAVEsgFornePR(GrupoOLD, CodigoOLD);
+  rGuardarSUBgrade();
   rTmpTOsgFornePR(QString(), QString());
+  TodosNAgrade = true;
 }
 
 bool TDigITENsFORNECEDOR::rESTOQUE(const QString& Grupo, const QString& Codigo, const QString& MenSubITEMde,
@@ -289,7 +313,7 @@ bool TDigITENsFORNECEDOR::rESTOQUE(const QString& Grupo, const QString& Codigo, 
     if (!fV1->rQsLOCATE(QStringLiteral("fProduto"), cGRUPO, cCODIGO, Grupo, Codigo)) return false;
     // What the sub-grid shows belongs to the item it was loaded for, never to the item
     // being tested.
-    rSAVEsgFornePR(GrupoOLD, CodigoOLD);
+    rGuardarSUBgrade();
     if (getTIPOdoESTOQUE() != TEaluguelPRODUTO) return false;
     const double fornecedor = rQtdFORNECEDOR(Grupo, Codigo);
     const QString formulario =

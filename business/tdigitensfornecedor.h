@@ -65,6 +65,10 @@ public:
   void rTmpTOsgFornePR(const QString& Grupo, const QString& Codigo);
   // The whole sub-grid into the emptied work table (rows with supplier and quantity).
   void rSGforneToTMP();
+  // Stores what the sub-grid shows into the work table: the rows of its item, or,
+  // while it still shows every row of the order (after the step before a save), the
+  // whole work table anew; the sub-grid then shows its item's rows again.
+  void rGuardarSUBgrade();
   // Makes the sub-grid and the supplier list follow the item of the current row.
   void rGetSetFORNECEDOR();
   // Copies the supplier picked in the list into the next empty sub-grid row.
@@ -101,5 +105,6 @@ private:
   QStringList InfoFORNE;
   QList<LinhaTMP> TMP;
   bool EmGETSET = false;
+  bool TodosNAgrade = false;  // the sub-grid shows every row of the order
   void rCrescerSUBgrade(qint32 Linhas);
 };

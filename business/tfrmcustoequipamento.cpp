@@ -1,11 +1,13 @@
 #include "business/tfrmcustoequipamento.h"
 
 #include "business/estado.h"
+#include "business/pesquisascontas.h"
 #include "entry/barra/tepcabarra.h"
 #include "entry/barra/tepcagrid.h"
 #include "entry/datas/tdigdata.h"
 #include "entry/tdigite.h"
 #include "entry/tme.h"
+#include "entry/tsoftdigite.h"
 
 QPointer<TfrmCustoEQUIPAMENTO>& frmCustoEQUIPAMENTO = NegociosESTADO.frmCustoEQUIPAMENTO;
 
@@ -23,15 +25,19 @@ FormularioDECLARADO TfrmCustoEQUIPAMENTO::rControles() {
        {"tsDADOs", 8, 8},
        {{"InfoDIGITE", "Nº  da  DESPESA;NUM_DESPESA;N;8;0;"}}},
       {&F::sdGRUPO,
-       "TDigite",
+       "TSoftDIGITE",
        "sdGRUPO",
        {"tsDADOs", 8, 56},
-       {{"InfoDIGITE", "Grupo;GRUPO;C;13;0;"}, {"Not_EMPTY", true}}},
+       rPesquisaCONTAS("Grupo;GRUPO;C;13;0;", rColunasGRUPO(), "Select * From fGrupo Order By Grupo") +
+           PropriedadesCONTROLE{{"Not_EMPTY", true}}},
       {&F::sdCODIGO,
-       "TDigite",
+       "TSoftDIGITE",
        "sdCODIGO",
        {"tsDADOs", 160, 56},
-       {{"InfoDIGITE", "Codigo;CODIGO;C;20;0;"}, {"Not_EMPTY", true}}},
+       rPesquisaCONTAS("Codigo;CODIGO;C;20;0;",
+                       {"Grupo;GRUPO;C;13;0;", "Codigo;CODIGO;C;20;0;", "Descrição;DESCRICAO;C;40;0;"},
+                       "fProduto;oGrupo_Codigo", "fProduto;oCodigo") +
+           PropriedadesCONTROLE{{"Not_EMPTY", true}}},
       {&F::dDESCRICAO, "TDigite", "dDESCRICAO", {"tsDADOs", 8, 104}, {{"InfoDIGITE", "Descrição;DESCRICAO;C;74;0;"}}},
       {&F::ddEmissao,
        "TDigDATA",

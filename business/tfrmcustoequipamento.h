@@ -6,14 +6,16 @@
 #include <QPointer>
 
 class TDigDATA;
+class TSoftDIGITE;
 
 class TfrmCustoEQUIPAMENTO : public TCadastroBASE {
   Q_OBJECT
 public:
   explicit TfrmCustoEQUIPAMENTO(QWidget* Pai = nullptr);
   static FormularioDECLARADO rControles();
-  TDigite *dNUM_DESPESA = nullptr, *sdGRUPO = nullptr, *sdCODIGO = nullptr, *dDESCRICAO = nullptr, *dValor = nullptr,
-          *dObservacao = nullptr, *dTIPO_DOCUMENTO = nullptr;
+  TSoftDIGITE *sdGRUPO = nullptr, *sdCODIGO = nullptr;
+  TDigite *dNUM_DESPESA = nullptr, *dDESCRICAO = nullptr, *dValor = nullptr, *dObservacao = nullptr,
+          *dTIPO_DOCUMENTO = nullptr;
   TDigDATA *ddEmissao = nullptr, *ddVencimento = nullptr;
 };
 

@@ -26,6 +26,7 @@ class TComboSELECTmf;
 class TEpcaBARRA;
 class TEpcaGRID;
 class TRelGRUPO;
+class TTs;
 class TSoftDIGITE;
 
 class TfrmMUSICAs : public QWidget {
@@ -68,7 +69,7 @@ public:
   void rImpressora();
   void rVideo();
   // Exports the printout into the program folder's "EMAILs" and opens the e-mail form
-  // addressed to the DJ.
+  // (not modal) addressed to the DJ, with the picture and the PDF attached.
   void rEnviarEMAIL();
 
   // The ceremony grids' captions.
@@ -78,12 +79,14 @@ public:
   // DJ value ("12 · JOÃO" → 12); empty when none.
   static QString rEmailDJ(const QString& DJ);
 
-  ArrayString CONTEUDOs;  // the moments last written into the moment column
+  ArrayString CONTEUDOs;    // the moments last written into the moment column
+  bool Carregando = false;  // the bar is loading a record: the selection writes nothing
 
 protected:
   void resizeEvent(QResizeEvent* Evento) override;
 
 private:
+  TTs* Trabalho = nullptr;  // the printout's work table, kept between runs
   void rTitulosCERIMONIAL(bool Religioso);
   void rPreencherESTILOs();
 };

@@ -258,10 +258,7 @@ TfrmOrcaEVENTO::TfrmOrcaEVENTO(QWidget* Pai) : TCadastroBASE(Pai) {
   EpcaBARRA1->ExitSAVEm = TIPOprocedureMETHOD(this, [this] { rExitSAVE(); });
   EpcaBARRA1->ExitPESQm = TIPOprocedureMETHOD(this, [this] { rExitPESQUISA(); });
   EpcaBARRA1->DepoisCLEARm = TIPOprocedureMETHOD(this, [this] { rClear(); });
-  const auto semRELATORIO = [] { rMenSmallAVISO(QStringLiteral("Nenhum  relatório  disponível  para  orçamentos")); };
-  EpcaBARRA1->RelVIDEOm = TIPOprocedureMETHOD(this, semRELATORIO);
-  EpcaBARRA1->RelPRINTm = TIPOprocedureMETHOD(this, semRELATORIO);
-  EpcaBARRA1->ExecCORINGAm = TIPOprocedureMETHOD(this, semRELATORIO);
+  rLigarIMPRESSAO();
 
   // Hooks of the entries and the item grid.
   dDataFIM->ME->rAddExecEXIT(TIPOprocedureMETHOD(this, [this] { rSetPeriodoEVENTO(); }));
@@ -404,7 +401,10 @@ void TfrmOrcaEVENTO::rSAVE() {
     EpcaBARRA1->ContinueSAVE = false;
 }
 
-void TfrmOrcaEVENTO::rExitSAVE() { RetratoSALVO = rRetrato(); }
+void TfrmOrcaEVENTO::rExitSAVE() {
+  RetratoSALVO = rRetrato();
+  rSelectORCA();
+}
 
 void TfrmOrcaEVENTO::rExitPESQUISA() {
   TQs q;

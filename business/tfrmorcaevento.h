@@ -11,12 +11,15 @@
 
 #include <QPointer>
 
+#include <memory>
+
 class QPushButton;
 class TDigITENsNEW;
 class TDigRECEBERpagar;
 class TDigSG;
 class TSNsmall;
 class TSoftDIGITE;
+class TImprimirDOCUMENTO;
 
 class TfrmOrcaEVENTO : public TCadastroBASE {
   Q_OBJECT
@@ -77,6 +80,17 @@ private:
   bool EmSAVEas = false;
 
 public:
+  // ---- printing and e-mail of the quote (tfrmorcaeventoimprimir.cpp)
+  QPushButton* sbEnviarEMAIL = nullptr;
+  std::shared_ptr<TImprimirDOCUMENTO> Impressao;
+  // Whether the prepared quote shows prices.
+  bool& ImprimirVALOR();
+  void rLigarIMPRESSAO();
+  void rVideo();
+  void rImpressora();
+  void rEnviarEMAIL();
+  void rSelectORCA();
+  void sbEnviarEMAILClick();
   // The item grid's and the payment frame's settings on a quote, which the order forms
   // start from.
   static PropriedadesCONTROLE rConfiguracaoITENs();

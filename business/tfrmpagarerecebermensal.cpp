@@ -2,6 +2,7 @@
 
 #include "app/fv1.h"
 #include "business/estado.h"
+#include "business/pagarpedido.h"
 #include "business/tfrmpagrecmensalaux.h"
 #include "data/dataset.h"
 #include "data/tqs.h"
@@ -346,6 +347,8 @@ bool TfrmPAGAReRECEBERmensal::rSomas(bool Receber, QList<QPair<QDate, double>>& 
                            QStringLiteral("OBSERVACAO"),
                            QStringLiteral("FILIAL"),
                            QStringLiteral("GRUPO")};
+    // A payable also counts as paid when it is marked so.
+    if (!Receber) colunas << QStringLiteral("Pago");
     if (!qs.rExecSQL(QStringLiteral("Select ") + colunas.join(QStringLiteral(", ")) + QStringLiteral(" From ") +
                          tabela + QStringLiteral(" where ") + campo + QStringLiteral(" >=:DataINI and ") + campo +
                          QStringLiteral(" <=:DataFIM Order By ") + campo,
@@ -357,10 +360,14 @@ bool TfrmPAGAReRECEBERmensal::rSomas(bool Receber, QList<QPair<QDate, double>>& 
     TField* venc = campos[5];
     TField* d = porVENCIMENTO ? venc : q;
     TField* v = campos[7];
+    TField* pago = Receber ? nullptr : campos[11];
     if (!d || !v) return false;
     QMap<QDate, double> porDIA;
     for (qs.rFirst(); qs.rNotEOF(); qs.rNext()) {
-      const bool quitada = q && q->Value().toDate().isValid();
+      const QDate dataQUITACAO = q ? q->Value().toDate() : QDate();
+      const bool quitada =
+          rPagarPAGO(pago ? pago->Value().toString() : QString(),
+                     dataQUITACAO.isValid() ? dataQUITACAO.toString(QStringLiteral("dd/MM/yyyy")) : QString());
       if ((soQUITADAS && !quitada) || (soABERTAS && quitada)) continue;
       LinhaCONTA l;
       for (TField* c : campos) l.Colunas << (c ? c->Value() : QVariant());

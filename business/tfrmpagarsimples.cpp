@@ -2,6 +2,7 @@
 
 #include "app/fv1.h"
 #include "business/estado.h"
+#include "business/pesquisascontas.h"
 #include "core/estado/pilhas.h"
 #include "core/estado/state.h"
 #include "core/mensagens/caixas.h"
@@ -15,6 +16,7 @@
 #include "entry/grade/tsg.h"
 #include "entry/tdigite.h"
 #include "entry/tme.h"
+#include "entry/tsoftdigite.h"
 
 QPointer<TfrmPagarSIMPLES>& frmPagarSIMPLES = NegociosESTADO.frmPagarSIMPLES;
 
@@ -36,12 +38,22 @@ FormularioDECLARADO TfrmPagarSIMPLES::rControles() {
       {&F::dPEDIDO, "TDigite", "dPEDIDO", {"tsDADOs", 130, 8}, digite("Pedido;PEDIDO;C;9;0;")},
       {&F::dPARCELA, "TDigite", "dPARCELA", {"tsDADOs", 240, 8}, digite("Parcela;PARCELA;C;12;0;")},
       {&F::sdNUM_Fornecedor,
-       "TDigite",
+       "TSoftDIGITE",
        "sdNUM_Fornecedor",
        {"tsDADOs", 8, 52},
-       digite("nº  fornecedor ;NUM_Fornecedor;N;15;0;")},
-      {&F::sdRaz_Social, "TDigite", "sdRaz_Social", {"tsDADOs", 200, 52}, digite("Razão Social;Raz_Social;c;71;0;")},
-      {&F::sdCGC_CPF, "TDigite", "sdCGC_CPF", {"tsDADOs", 8, 96}, digite("Cnpj ou Cpf;CGC_CPF;C;25;0")},
+       rPesquisaCONTAS("nº  fornecedor ;NUM_Fornecedor;N;15;0;", rColunasFORNECEDOR(), "fFornec;oRaz_SOCIAL",
+                       "fFornec;oNUM_FORNECEDOR")},
+      {&F::sdRaz_Social,
+       "TSoftDIGITE",
+       "sdRaz_Social",
+       {"tsDADOs", 200, 52},
+       rPesquisaCONTAS("Razão Social;Raz_Social;c;71;0;", rColunasFORNECEDOR(), "fFornec;oRaz_Social",
+                       "fFornec;oRaz_Social", "fFornec;oRaz_Social")},
+      {&F::sdCGC_CPF,
+       "TSoftDIGITE",
+       "sdCGC_CPF",
+       {"tsDADOs", 8, 96},
+       rPesquisaCONTAS("Cnpj ou Cpf;CGC_CPF;C;25;0", rColunasFORNECEDOR(), "fFornec;oRaz_SOCIAL")},
       {&F::dFilial, "TDigite", "dFilial", {"tsDADOs", 240, 96}, digite("Filial;Filial;c;38;0")},
       {&F::ddEmissao,
        "TDigDATA",
@@ -60,7 +72,11 @@ FormularioDECLARADO TfrmPagarSIMPLES::rControles() {
        "ddPAGAMENTO",
        {"tsDADOs", 440, 140},
        {{"InfoDIGITE", "Pagamento;PAGAMENTO;D;8;0;"}}},
-      {&F::sdGRUPO, "TDigite", "sdGRUPO", {"tsDADOs", 560, 140}, digite("Grupo;GRUPO;C;20;0;")},
+      {&F::sdGRUPO,
+       "TSoftDIGITE",
+       "sdGRUPO",
+       {"tsDADOs", 560, 140},
+       rPesquisaCONTAS("Grupo;GRUPO;C;20;0;", rColunasGRUPO(), "fGrupo;oGRUPO")},
       {&F::dDESCRICAO, "TDigite", "dDESCRICAO", {"tsDADOs", 8, 184}, digite("Descrição;DESCRICAO;C;100;0;")},
       {&F::dOBSERVACAO, "TDigite", "dOBSERVACAO", {"tsDADOs", 8, 228}, digite("Observação;OBSERVACAO;c;99;0;")},
       {&F::dsgPARCELAs,

@@ -10,6 +10,7 @@
 class TDigDATA;
 class TDigSGbotoes;
 class TSG;
+class TSoftDIGITE;
 
 // The filled rows of a sub-documents grid, each as its columns' names and texts, the
 // columns named in Fora left out.
@@ -21,9 +22,9 @@ public:
   explicit TfrmPagarSIMPLES(QWidget* Pai = nullptr);
   static FormularioDECLARADO rControles();
 
-  TDigite *dNUM_DESPESA = nullptr, *dPEDIDO = nullptr, *dPARCELA = nullptr, *sdNUM_Fornecedor = nullptr,
-          *sdRaz_Social = nullptr, *sdCGC_CPF = nullptr, *dFilial = nullptr, *dDias = nullptr, *dValor = nullptr,
-          *sdGRUPO = nullptr, *dDESCRICAO = nullptr, *dOBSERVACAO = nullptr;
+  TDigite *dNUM_DESPESA = nullptr, *dPEDIDO = nullptr, *dPARCELA = nullptr, *dFilial = nullptr, *dDias = nullptr,
+          *dValor = nullptr, *dDESCRICAO = nullptr, *dOBSERVACAO = nullptr;
+  TSoftDIGITE *sdNUM_Fornecedor = nullptr, *sdRaz_Social = nullptr, *sdCGC_CPF = nullptr, *sdGRUPO = nullptr;
   TDigDATA *ddEmissao = nullptr, *ddVencimento = nullptr, *ddPAGAMENTO = nullptr;
   TDigSGbotoes* dsgPARCELAs = nullptr;
 

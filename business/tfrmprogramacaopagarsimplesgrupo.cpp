@@ -1,6 +1,7 @@
 #include "business/tfrmprogramacaopagarsimplesgrupo.h"
 
 #include "business/estado.h"
+#include "business/pesquisascontas.h"
 #include "entry/barra/tepcabarra.h"
 #include "entry/barra/tepcagrid.h"
 #include "entry/tdigite.h"
@@ -12,7 +13,8 @@ QPointer<TfrmPROGRAMACAOpagarSIMPLESgrupo>& frmPROGRAMACAOpagarSIMPLESgrupo =
 FormularioDECLARADO TfrmPROGRAMACAOpagarSIMPLESgrupo::rControles() {
   return rControlesPROGRAMACAO({QStringLiteral("fProgPAG"), QStringLiteral("Pagar"),
                                 QStringLiteral("Razão social .. nome .. operador .. descrição"), QStringLiteral("20"),
-                                QStringLiteral("15"), QStringLiteral("15")});
+                                QStringLiteral("15"), QStringLiteral("15"), QStringLiteral("     FORNECEDOR(es)     "),
+                                QStringLiteral("fFornec;oRaz_SOCIAL"), rColunasFORNECEDOR()});
 }
 
 TfrmPROGRAMACAOpagarSIMPLESgrupo::TfrmPROGRAMACAOpagarSIMPLESgrupo(QWidget* Pai) : TProgramacaoBASE(Pai) {

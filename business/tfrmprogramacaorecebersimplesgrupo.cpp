@@ -1,6 +1,7 @@
 #include "business/tfrmprogramacaorecebersimplesgrupo.h"
 
 #include "business/estado.h"
+#include "business/pesquisascontas.h"
 #include "entry/barra/tepcabarra.h"
 #include "entry/barra/tepcagrid.h"
 #include "entry/tdigite.h"
@@ -12,7 +13,8 @@ QPointer<TfrmPROGRAMACAOreceberSIMPLESgrupo>& frmPROGRAMACAOreceberSIMPLESgrupo 
 FormularioDECLARADO TfrmPROGRAMACAOreceberSIMPLESgrupo::rControles() {
   return rControlesPROGRAMACAO({QStringLiteral("fProgREC"), QStringLiteral("Receber"),
                                 QStringLiteral("Razão social .. nome .. descrição "), QStringLiteral("12"),
-                                QStringLiteral("20"), QStringLiteral("20")});
+                                QStringLiteral("20"), QStringLiteral("20"), QStringLiteral("     CLIENTEs     "),
+                                QStringLiteral("fCliente;oRaz_SOCIAL"), rColunasCLIENTE()});
 }
 
 TfrmPROGRAMACAOreceberSIMPLESgrupo::TfrmPROGRAMACAOreceberSIMPLESgrupo(QWidget* Pai) : TProgramacaoBASE(Pai) {

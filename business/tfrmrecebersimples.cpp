@@ -3,6 +3,9 @@
 #include "app/fv1.h"
 #include "business/estado.h"
 #include "business/tfrmpagarsimples.h"
+#include "business/tfrmdbsubpagarreceber.h"
+#include "business/tfrmexibirmesreceber.h"
+#include "business/pesquisascontas.h"
 #include "business/tfrmsubpagarreceber.h"
 #include "core/estado/pilhas.h"
 #include "core/estado/state.h"
@@ -19,6 +22,8 @@
 #include "entry/grade/tsg.h"
 #include "entry/tdigite.h"
 #include "entry/tme.h"
+#include "entry/tsoftdigite.h"
+#include "ui/controles/telas.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -75,17 +80,38 @@ FormularioDECLARADO TfrmReceberSIMPLES::rControles() {
       rLinhasCADASTRO(QStringLiteral("     CONTA  a  RECEBER     "),
                       {{"AutoCODIGO", true},
                        {"AlterarCAMPOsCHAVEs", false},
-                       {"BOTOES", rBotoesCADASTRO({verRepetirREGs})},
+                       {"BOTOES", rBotoesCADASTRO({verRepetirREGs, verVIDEO})},
                        {"TABELAsCADASTRO", QStringList{"fReceber;oNUM_RECEITA"}},
                        {"TABELAsPESQUISA", QStringList{"fReceber;oNUM_RECEITA", "fSubRECEBER;oPARCELA_NUM_RECEITA"}}});
   t += FormularioDECLARADO{
       {&F::dNUM_RECEITA, "TDigite", "dNUM_RECEITA", {"tsDADOs", 8, 8}, digite("nº  da  RECEITA;NUM_RECEITA;N;11;0;")},
-      {&F::sdNOTA, "TDigite", "sdNOTA", {"tsDADOs", 130, 8}, digite("Nota;NOTA;n;10;0;")},
+      {&F::sdNOTA,
+       "TSoftDIGITE",
+       "sdNOTA",
+       {"tsDADOs", 130, 8},
+       rPesquisaCONTAS("Nota;NOTA;n;10;0;",
+                       {"Nota;NOTA;N;10;0;", "Cliente Nº;NUM_CLIENTE;N;8;0;", "Razão social;RAZ_SOCIAL;C;40;0;",
+                        "Cnpj ou Cpf;CGC_CPF;C;20;0;", "Filial;FILIAL;C;20;0;", "Emissão;EMISSAO;D;8;0;"},
+                       "fNota;oRAZ_SOCIAL")},
       {&F::dPEDIDO, "TDigite", "dPEDIDO", {"tsDADOs", 240, 8}, digite("Pedido;PEDIDO;C;12;0;")},
       {&F::dPARCELA, "TDigite", "dPARCELA", {"tsDADOs", 370, 8}, digite("Parcela;PARCELA;C;12;0;")},
-      {&F::sdNUM_Cliente, "TDigite", "sdNUM_Cliente", {"tsDADOs", 8, 52}, digite("Cliente Nº;NUM_Cliente;C;19;0;")},
-      {&F::sdRaz_Social, "TDigite", "sdRaz_Social", {"tsDADOs", 200, 52}, digite("Razão social;Raz_Social;c;71;0;")},
-      {&F::sdCGC_CPF, "TDigite", "sdCGC_CPF", {"tsDADOs", 8, 96}, digite("Cnpj ou Cpf;CGC_CPF;C;20;0;")},
+      {&F::sdNUM_Cliente,
+       "TSoftDIGITE",
+       "sdNUM_Cliente",
+       {"tsDADOs", 8, 52},
+       rPesquisaCONTAS("Cliente Nº;NUM_Cliente;C;19;0;", rColunasCLIENTE(), "fCliente;oRaz_Social",
+                       "fCliente;oNUM_CLIENTE")},
+      {&F::sdRaz_Social,
+       "TSoftDIGITE",
+       "sdRaz_Social",
+       {"tsDADOs", 200, 52},
+       rPesquisaCONTAS("Razão social;Raz_Social;c;71;0;", rColunasCLIENTE(), "fCliente;oRaz_Social",
+                       "fCliente;oRaz_Social", "fCliente;oRaz_Social")},
+      {&F::sdCGC_CPF,
+       "TSoftDIGITE",
+       "sdCGC_CPF",
+       {"tsDADOs", 8, 96},
+       rPesquisaCONTAS("Cnpj ou Cpf;CGC_CPF;C;20;0;", rColunasCLIENTE(), "fCliente;oRaz_Social")},
       {&F::dFilial, "TDigite", "dFilial", {"tsDADOs", 200, 96}, digite("Filial;Filial;c;38;0")},
       {&F::ddEmissao,
        "TDigDATA",
@@ -114,7 +140,11 @@ FormularioDECLARADO TfrmReceberSIMPLES::rControles() {
        "dPRAZO_DE_PAGAMENTO",
        {"tsDADOs", 240, 184},
        digite("Prazo  de  PAGAMENTO;PRAZO_DE_PAGAMENTO;C;38;0;")},
-      {&F::sdGRUPO, "TDigite", "sdGRUPO", {"tsDADOs", 560, 184}, digite("Grupo;GRUPO;C;20;0;")},
+      {&F::sdGRUPO,
+       "TSoftDIGITE",
+       "sdGRUPO",
+       {"tsDADOs", 560, 184},
+       rPesquisaCONTAS("Grupo;GRUPO;C;20;0;", rColunasGRUPO(), "fGrupo;oGRUPO")},
       {&F::dDESCRICAO, "TDigite", "dDESCRICAO", {"tsDADOs", 8, 228}, digite("Descrição;DESCRICAO;C;100;0;")},
       {&F::dOBSERVACAO, "TDigite", "dOBSERVACAO", {"tsDADOs", 8, 272}, digite("Observação;OBSERVACAO;c;99;0;")},
       {&F::dmUSUARIO, "TDigite", "dmUSUARIO", {"tsDADOs", 600, 8}, digite("Usuario;Usuario;C;20;0;")},
@@ -156,7 +186,7 @@ TfrmReceberSIMPLES::TfrmReceberSIMPLES(QWidget* Pai) : TCadastroBASE(Pai) {
   setObjectName(QStringLiteral("frmReceberSIMPLES"));
   setWindowTitle(QStringLiteral("Manipulando  o  cadastro  de  CONTAS  A  RECEBER"));
   rMontarFORMULARIO(this, rControles());
-  rLigarCADASTRO(dNUM_RECEITA, 820, 740);
+  rLigarCADASTRO(dNUM_RECEITA, 820, 790);
   dPARCELA->setEnabled(false);
   dmUSUARIO->setEnabled(false);
   snNOTApodeALTERAR->hide();
@@ -166,6 +196,8 @@ TfrmReceberSIMPLES::TfrmReceberSIMPLES(QWidget* Pai) : TCadastroBASE(Pai) {
   EpcaBARRA1->EnterSAVEmjaOK = [this] { rVerSAVE(); };
   EpcaBARRA1->EnterPESQm = [this] { rEnterPESQUISA(); };
   dsgPARCELAs->ExecSAVEclick = [this] { rSAVE(); };
+  dsgPARCELAs->ExecCIFRAOclick = [this] { rSubPAGARreceber(); };
+  EpcaBARRA1->RelVIDEOm = [] { rShowExibirMESreceber(); };
   dsgPARCELAs->SG->SelectCELL = [this] { rCalcularVALORES(); };
 }
 
@@ -175,6 +207,8 @@ void TfrmReceberSIMPLES::rCalcularVALORES() {
   for (qint32 r = g->RowINI; r <= g->RowFIM; ++r) soma += g->rAsFloat(r, QStringLiteral("VALOR"));
   rLinhaSALDOparcela(lTOTAL, rUTILstrToFLOAT(dValor->ME->rTexto()), soma);
 }
+
+void TfrmReceberSIMPLES::rSubPAGARreceber() { rShowDBsubPAGARreceber(); }
 
 void TfrmReceberSIMPLES::rEnterPESQUISA() { lTOTAL->clear(); }
 
@@ -271,6 +305,7 @@ void rShowReceberSIMPLES() {
   if (!frmReceberSIMPLES) {
     frmReceberSIMPLES = new TfrmReceberSIMPLES;
     NegociosESTADO.JanelasCADASTROs << frmReceberSIMPLES.data();
+    frmReceberSIMPLES->move(rUTILcantoNATELA(frmReceberSIMPLES), rUTILtopoNATELA(frmReceberSIMPLES));
   }
   TfrmReceberSIMPLES* f = frmReceberSIMPLES;
   f->lTOTAL->clear();
@@ -279,5 +314,6 @@ void rShowReceberSIMPLES() {
     f->dmUSUARIO->setProperty("EmptyVALUE", UsuarioSYS);
     f->dmUSUARIO->ME->rSet(UsuarioSYS);
   }
+  f->showNormal();
   rMostrarCADASTRO(f, f->sdNOTA);
 }

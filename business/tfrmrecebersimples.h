@@ -11,6 +11,7 @@ class QFrame;
 class QLabel;
 class TDigDATA;
 class TDigSGbotoes;
+class TSoftDIGITE;
 
 class TfrmReceberSIMPLES : public TCadastroBASE {
   Q_OBJECT
@@ -18,10 +19,11 @@ public:
   explicit TfrmReceberSIMPLES(QWidget* Pai = nullptr);
   static FormularioDECLARADO rControles();
 
-  TDigite *dNUM_RECEITA = nullptr, *sdNOTA = nullptr, *dPEDIDO = nullptr, *dPARCELA = nullptr, *sdNUM_Cliente = nullptr,
-          *sdRaz_Social = nullptr, *sdCGC_CPF = nullptr, *dFilial = nullptr, *dDias = nullptr, *dValor = nullptr,
-          *dFORMA_DE_PAGAMENTO = nullptr, *dPRAZO_DE_PAGAMENTO = nullptr, *sdGRUPO = nullptr, *dDESCRICAO = nullptr,
+  TDigite *dNUM_RECEITA = nullptr, *dPEDIDO = nullptr, *dPARCELA = nullptr, *dFilial = nullptr, *dDias = nullptr,
+          *dValor = nullptr, *dFORMA_DE_PAGAMENTO = nullptr, *dPRAZO_DE_PAGAMENTO = nullptr, *dDESCRICAO = nullptr,
           *dOBSERVACAO = nullptr, *dmUSUARIO = nullptr, *snNOTApodeALTERAR = nullptr;
+  TSoftDIGITE *sdNOTA = nullptr, *sdNUM_Cliente = nullptr, *sdRaz_Social = nullptr, *sdCGC_CPF = nullptr,
+              *sdGRUPO = nullptr;
   TDigDATA *ddEmissao = nullptr, *ddVencimento = nullptr, *ddRECEBIMENTO = nullptr;
   TDigSGbotoes* dsgPARCELAs = nullptr;
   QFrame* pTOTAL = nullptr;
@@ -33,6 +35,8 @@ public:
   void rVerSAVE();
   void rEnterPESQUISA();
   void rCalcularVALORES();
+  // Opens the list of every sub-receipt.
+  void rSubPAGARreceber();
 };
 
 extern QPointer<TfrmReceberSIMPLES>& frmReceberSIMPLES;

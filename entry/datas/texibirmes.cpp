@@ -230,8 +230,9 @@ TExibirMES::TExibirMES(QWidget* Pai) : QFrame(Pai) {
                                QStringLiteral("2º SEMANA"),      QStringLiteral("3º SEMANA"),
                                QStringLiteral("4º SEMANA")};
   for (qint32 i = 0; i < 7; ++i) {
-    PaineisTITULO << painel(sbTitulo, 0, titulos[i]);
-    PaineisVALOR << painel(sbValor, 0, QString());
+    // Side by side from the start, so that a view not drawn yet shows its titles.
+    PaineisTITULO << painel(sbTitulo, i * (LarguraPAINEL + 1), titulos[i]);
+    PaineisVALOR << painel(sbValor, i * (LarguraPAINEL + 1), QString());
   }
   sbTitulo->setGeometry(0, TopoCELULAs + 6 * 58 + 2, 612, 20);
   sbValor->setGeometry(0, TopoCELULAs + 6 * 58 + 22, 612, 20);

@@ -9,7 +9,9 @@
 #include "core/estado/state.h"
 #include "data/comandosql.h"
 #include "entry/barra/tepcabarra.h"
+#include "entry/combos/tsoftdiglistbox.h"
 #include "entry/tdigite.h"
+#include "entry/tsoftdigite.h"
 #include "entry/tme.h"
 #include "tests/support/bancodeclarado.h"
 #include "tests/support/caixas.h"
@@ -52,7 +54,8 @@ protected:
   }
   QStringList linhas(const QString& s) const { return banco->linhas(s); }
   void sql(const QString& s, const QVariantList& v = {}) { banco->sql(s, v); }
-  static void por(TDigite* d, const QString& texto) { d->ME->rSet(texto); }
+  static void por(TDigBASE* d, const QString& texto) { d->ME->rSet(texto); }
+  static void por(TSoftDigListBASE* d, const QString& texto) { d->rSetConteudo(texto); }
   static bool salvar(TEpcaBARRA* b) { return b->rSalvar(false, false, false); }
 
   std::unique_ptr<BancoDECLARADO> banco;

@@ -1,7 +1,7 @@
 // The order item frame with suppliers: the sub-grid follows the current item, the
 // supplier list narrows to the item's suppliers or falls back to every supplier, the
-// supplier rows of every item survive a save and a reload, and the rental stock check
-// counts the item's sub-rented quantity.
+// supplier rows of every item survive a save, a failed save and a reload, and the rental
+// stock check counts the item's sub-rented quantity.
 #include "business/tdigitensfornecedor.h"
 #include "tests/business/negocio_fixture.h"
 
@@ -185,28 +185,66 @@ TEST_F(ItensFORNECEDOR, EverySupplierRowOfTheOrderIsSavedAndComesBack) {
   EXPECT_EQ(mostrados().size(), 8);
 }
 
-// 10 wanted, 4 sub-rented, 5 in stock: the check asks for 10 with 4 from suppliers;
-// with a positive-stock rule the row's quantity becomes what is available, own and
-// sub-rented together.
+// A save that fails after the sub-grid was loaded with the whole order leaves the form
+// as it was: moving to another item, checking stock or saving again keeps one copy of
+// each supplier row, and an edit made meanwhile is kept.
+TEST_F(ItensFORNECEDOR, AFailedSaveLeavesOneCopyOfEachSupplierRow) {
+  montarPEDIDO();
+  item(0, "A", "10");
+  item(1, "B");
+  irPARA(0);
+  fornecedor(0, 1, "4");
+  fornecedor(1, 2, "1");
+  irPARA(1);
+  fornecedor(0, 3, "2");
+  irPARA(0);
+  forne->rSaveJAok();  // the bar's step before it writes; the write then fails
+  EXPECT_EQ(mostrados().size(), 3);
+  for (qint32 r = sub()->RowINI; r <= sub()->RowFIM; ++r)  // B's supplier, edited
+    if (sub()->rGetCELL(r, "CODIGO") == u"B") sub()->rSetCELL(r, "Quantidade", "5");
+  irPARA(1);
+  EXPECT_EQ(forne->rLinhasTMP().size(), 3);
+  EXPECT_EQ(mostrados(), QStringList{"3:5:B"});
+  irPARA(0);
+  EXPECT_EQ(forne->rQtdFORNECEDOR("G", "A"), 5.0);
+  forne->rSaveJAok();
+  EXPECT_FALSE(forne->rESTOQUE("G", "B", QString(), 99, false));
+  EXPECT_EQ(forne->rLinhasTMP().size(), 3);
+  pedido->ME->rSet(QStringLiteral("56"));
+  barra->rSalvar();
+  EXPECT_EQ(linhas("SELECT CODIGO, COUNT(*), SUM(QUANTIDADE) FROM FFORNEPRPED WHERE PEDIDO = '56' "
+                   "GROUP BY CODIGO ORDER BY CODIGO"),
+            (QStringList{"A|2|5", "B|1|5"}));
+}
+
+// 10 wanted, 4 sub-rented: the check asks for 10 with 4 from suppliers; with a
+// positive-stock rule the row's quantity becomes exactly what the availability routine
+// found free, own and sub-rented together (5 = 1 own + 4, 9 = 5 own + 4).
 TEST_F(ItensFORNECEDOR, StockCheckCountsTheItemsSupplierQuantity) {
   const struct {
     bool positivo;
+    int proprio;  // own units of the product
     const char* quantidade;
-  } casos[] = {{false, "10"}, {true, "9"}};
+  } casos[] = {{false, 5, "10"}, {true, 5, "9"}, {true, 1, "5"}};
   for (const auto& c : casos) {
-    SCOPED_TRACE(c.positivo);
+    SCOPED_TRACE(std::to_string(c.proprio) + (c.positivo ? " positive" : ""));
+    BancoDECLARADO::sql(QStringLiteral("UPDATE FPRODUTO SET QUANTIDADE = ? WHERE CODIGO = 'A'"), {c.proprio});
     montarPEDIDO({{"EstoquePOSITIVO", c.positivo}});
     item(0, "A", "10");
     item(1, "B", "1");
     irPARA(0);
     fornecedor(0, 1, "4");
     irPARA(1);  // the sub-grid now shows B: the check must still count A's suppliers
+    EXPECT_EQ(forne->rQtdFORNECEDOR("G", "A"), 4.0);
     selecionar(0, "QUANTIDADE");
     EXPECT_FALSE(forne->rESTOQUE("G", "A", QString(), 10, false));
-    EXPECT_TRUE(fV1->ERROs.join('\n').contains(QStringLiteral("estão  sendo  solicitados  10")))
-        << fV1->ERROs.join('\n').toStdString();
+    const QString relato = fV1->ERROs.join('\n');
+    EXPECT_TRUE(relato.contains(QStringLiteral("estão  sendo  solicitados  10"))) << relato.toStdString();
+    EXPECT_TRUE(relato.contains(QStringLiteral("HÁ  APENAS  %1  DISPONIVEL").arg(c.proprio + 4)))
+        << relato.toStdString();
+    EXPECT_EQ(fV1->QtdDISPONIVEL, c.proprio + 4.0);
     EXPECT_EQ(celula(0, "QUANTIDADE"), QString::fromUtf8(c.quantidade));
-    EXPECT_TRUE(forne->rESTOQUE("G", "A", QString(), 9, false));  // 5 own + 4 sub-rented
+    EXPECT_TRUE(forne->rESTOQUE("G", "A", QString(), c.proprio + 4, false));
     EXPECT_FALSE(forne->rESTOQUE("G", "NADA", QString(), 1, false));
   }
 }

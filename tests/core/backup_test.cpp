@@ -322,21 +322,25 @@ TEST_F(CopiaONLINEtest, APlainServerGetsNeitherAccountNorFileUnlessAllowed) {
     ASSERT_EQ(mensagens().size(), 1);
     EXPECT_TRUE(mensagens().first().contains("TLS")) << mensagens().first().toStdString();
   }
-  // A server that answers every command: what reached it holds no password.
+  // A server that answers every command, each connection on its own thread so the
+  // probe that checks it listens cannot hold up the copy: what reached it holds no
+  // password.
   const quint16 p = portaLIVRE();
   QTemporaryDir registro;
   const QString recebido = registro.filePath("recebido");
   QProcess escuta;
   escuta.start("/usr/bin/python3",
-               {"-c", QStringLiteral("import socket\ns=socket.socket()\n"
-                                     "s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)\n"
-                                     "s.bind(('127.0.0.1',%1))\ns.listen()\n"
-                                     "while True:\n  c,_=s.accept()\n  c.sendall(b'220 ok\\r\\n')\n"
-                                     "  f=c.makefile('rb')\n"
-                                     "  for l in f:\n"
-                                     "    open('%2','ab').write(l)\n"
-                                     "    c.sendall(b'502 no\\r\\n' if l.startswith(b'AUTH') else b'230 ok\\r\\n')\n"
-                                     "  c.close()\n")
+               {"-c", QStringLiteral("import socketserver\n"
+                                     "class H(socketserver.StreamRequestHandler):\n"
+                                     "  def handle(self):\n"
+                                     "    try:\n"
+                                     "      self.wfile.write(b'220 ok\\r\\n')\n"
+                                     "      for l in self.rfile:\n"
+                                     "        with open('%2','ab') as f: f.write(l)\n"
+                                     "        self.wfile.write(b'502 no\\r\\n' if l.startswith(b'AUTH') else b'230 ok\\r\\n')\n"
+                                     "    except OSError: pass\n"
+                                     "socketserver.ThreadingTCPServer.allow_reuse_address=True\n"
+                                     "socketserver.ThreadingTCPServer(('127.0.0.1',%1),H).serve_forever()\n")
                           .arg(p)
                           .arg(recebido)});
   ASSERT_TRUE(escutando(p));

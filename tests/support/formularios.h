@@ -39,7 +39,10 @@ inline void rConferirFORMULARIO(QWidget* Form, const FormularioDECLARADO& Tabela
     EXPECT_TRUE(c->inherits(linha.Classe.constData())) << c->metaObject()->className();
     for (const auto& [nome, valor] : linha.Propriedades) {
       if (definicoes.contains(nome)) {
-        for (const QString& texto : valor.toStringList()) {
+        // A date-and-time or period entry joins its two definitions with "//==//".
+        QStringList textos;
+        for (const QString& t : valor.toStringList()) textos << t.split(QStringLiteral("//==//"));
+        for (const QString& texto : std::as_const(textos)) {
           ArrayInfoField campos;
           try {
             rUTILlerCAMPOsDEF(texto, campos);

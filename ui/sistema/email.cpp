@@ -62,11 +62,17 @@ private:
   QList<QPointer<QWidget>> janelas_;
 };
 
+TEnvioDIRETOemail& envioDIRETO() {
+  static TEnvioDIRETOemail e;
+  return e;
+}
+
 }  // namespace
+
+void rUTILdefinirENVIOdireto(TEnvioDIRETOemail Envio) { envioDIRETO() = std::move(Envio); }
 
 bool rUTILenviarEMAIL(const ArrayString& Linhas, const QString& Assunto, const ArrayString& Destinos,
                       const ArrayString& Anexos, bool SemCORPO, bool EnviarDIRETO) {
-  Q_UNUSED(EnviarDIRETO)
   if (rUTILtodosVAZIOs(Destinos)) {
     rMenSmallAVISO(QStringLiteral("NÃO  HÁ  EMAIL  DESTINO"));
     return false;
@@ -76,6 +82,16 @@ bool rUTILenviarEMAIL(const ArrayString& Linhas, const QString& Assunto, const A
     const QString e = enderecoLIMPO(d);
     if (e.isEmpty()) break;
     enderecos << e;
+  }
+
+  ArrayString anexos;
+  for (const QString& a : Anexos) {
+    if (a.trimmed().isEmpty()) break;
+    anexos << a;
+  }
+  if (EnviarDIRETO && envioDIRETO()) {
+    const int r = envioDIRETO()(Linhas, Assunto, enderecos, anexos, SemCORPO);
+    if (r >= 0) return r == 1;
   }
 
   platform::ProcessRun run;
@@ -88,10 +104,7 @@ bool rUTILenviarEMAIL(const ArrayString& Linhas, const QString& Assunto, const A
     for (const QString& l : Linhas) corpo += l + QStringLiteral("\r\n");
     run.arguments << QStringLiteral("--body") << corpo;
   }
-  for (const QString& a : Anexos) {
-    if (a.trimmed().isEmpty()) break;
-    run.arguments << QStringLiteral("--attach") << a;
-  }
+  for (const QString& a : anexos) run.arguments << QStringLiteral("--attach") << a;
   if (!enderecos.isEmpty()) run.arguments << uriMAILTO(enderecos);
 
   platform::ProcessResult r;

@@ -4,6 +4,8 @@
 // from there.
 #include "core/types.h"
 
+#include <functional>
+
 // The program that hands a message to the desktop's mail client.
 inline const QString ProgramaEMAILsys = QStringLiteral("xdg-email");
 
@@ -16,6 +18,15 @@ inline const QString ProgramaEMAILsys = QStringLiteral("xdg-email");
 // be started, a box titled "Error" says "Erro tentando mandar E-Mail..." and the
 // result is false; any other failure gives false without a message (the client shows
 // its own). The program's windows are disabled while the client takes the message.
-// A message cannot go out unseen here: EnviarDIRETO opens the composer as well.
+// With EnviarDIRETO the message goes out unseen through the direct send when one is
+// installed and a sender account is set; otherwise the composer opens as well.
 bool rUTILenviarEMAIL(const ArrayString& Linhas, const QString& Assunto, const ArrayString& Destinos,
                       const ArrayString& Anexos, bool SemCORPO, bool EnviarDIRETO);
+
+// The direct send: answers -1 when no sender account is set (the mail client takes the
+// message), 1 when the message went out, 0 when it did not. Destinos and Anexos come
+// cleaned and cut as above.
+using TEnvioDIRETOemail = std::function<int(const ArrayString& Linhas, const QString& Assunto,
+                                            const ArrayString& Destinos, const ArrayString& Anexos, bool SemCORPO)>;
+// Installs the direct send (an empty one removes it).
+void rUTILdefinirENVIOdireto(TEnvioDIRETOemail Envio);

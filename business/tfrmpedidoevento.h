@@ -1,0 +1,68 @@
+#pragma once
+// TfrmPedidoEVENTO: the operations view of an order ("Manipulando  cadastro  de  pedidos
+// ( operacional )"). Its edit bar saves the order in fPedi with its operators, items,
+// drivers, assembly and dismantling crews, supplier rows and event address, all keyed by
+// the order number; it never touches the receivables. The items carry no prices: the
+// page lists what goes to the event and who sub-rents part of it. A save is refused
+// while products are missing (unless the order has returned); after every save the
+// order's payables are regenerated and the operational sheet is offered for printing.
+#include "business/cadastrobase.h"
+#include "core/types.h"
+
+#include <QPointer>
+
+class TDigHORAdata;
+class TDigITENsFORNECEDOR;
+class TDigITENSminiNEW;
+class TDigPERIODO;
+class TDigSG;
+class TSNsmall;
+class TSoftDIGITE;
+struct PedidoPAGAR;
+
+class TfrmPedidoEVENTO : public TCadastroBASE {
+  Q_OBJECT
+public:
+  explicit TfrmPedidoEVENTO(QWidget* Pai = nullptr);
+  static FormularioDECLARADO rControles();
+
+  TDigite *dPEDIDO = nullptr, *dUsuario = nullptr, *ddEmissao = nullptr, *dOBSERVACAO = nullptr;
+  TDigite *dCustoALIMENTACAO = nullptr, *dCustoMONTADOREs = nullptr, *dCustoTRANSPORTE = nullptr,
+          *dCustoEXTRA = nullptr;
+  TSoftDIGITE *sdNUM_CLIENTE = nullptr, *sdRaz_Social = nullptr;
+  TDigHORAdata *ddhENTREGA = nullptr, *ddhRETORNO = nullptr;
+  TDigPERIODO* dpPeriodoEVENTO = nullptr;
+  TSNsmall* snRETORNOU = nullptr;
+  TDigSG* dsgEndFISCAL = nullptr;
+  QWidget *tsMONTAGEM = nullptr, *tsITENs = nullptr, *tsINFORMACOES = nullptr;
+  TDigITENSminiNEW *dimMOTORISTAs = nullptr, *dimOPERADOR = nullptr, *dimMONTAGEM = nullptr, *dimDESMONTAGEM = nullptr;
+  TDigITENsFORNECEDOR* difPRODUTOs = nullptr;
+
+  // Private state of the record on screen: the last stock check found a product missing.
+  bool ERRO = false;
+
+  // ---- the bar's hooks
+  void rEnterSAVE();
+  void rSAVE();
+  void rExitSAVE();
+  void rExitPESQUISA();
+  void rPedidoEVENTOvideo();
+  void rPedidoEVENTOprn();
+  // ---- rules
+  void rSetPeriodoEVENTO();
+  // Checks rental stock for every filled row, each product with its sub-rented
+  // quantity; false (and ERRO) when one is missing. A returned order needs no stock.
+  bool rVerESTOQUE();
+  void rGetPRECOsenha(quint16& Key);
+  // The order on screen as its payables are made from it.
+  PedidoPAGAR rPedidoPAGAR() const;
+  // Every show: the cost entries usable, the form's height.
+  void rPrepararEXIBICAO();
+
+private:
+  void rConfigurarEMPRESA();
+  void rArrumarINFORMACOES();
+};
+
+extern QPointer<TfrmPedidoEVENTO>& frmPedidoEVENTO;
+void rShowPedidoEVENTO();

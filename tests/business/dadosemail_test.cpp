@@ -1,0 +1,263 @@
+// The e-mail form: what it shows when opened, which files it attaches, the sender
+// account it picks, and the two ways out: SMTP through the loopback server and the
+// desktop's mail client (a stand-in program on PATH).
+#include "app/fv1.h"
+#include "business/instalar.h"
+#include "business/tfrmdadosemail.h"
+#include "core/arquivos/inifiles.h"
+#include "core/seguranca/valoresinternos.h"
+#include "data/comandosql.h"
+#include "data/conexoes.h"
+#include "entry/grade/tdigmemosg.h"
+#include "entry/grade/tdigsgbotoes.h"
+#include "entry/grade/tsg.h"
+#include "entry/tdigite.h"
+#include "entry/tme.h"
+#include "entry/tsoftmemo.h"
+#include "tests/support/bancodeclarado.h"
+#include "tests/support/caixas.h"
+#include "tests/support/fixture.h"
+#include "tests/support/formularios.h"
+#include "tests/support/servidor_smtp.h"
+#include "ui/sistema/email.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <optional>
+#include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+const QString nbsp3(3, QChar(0x00A0));
+const QString Destinos = QStringLiteral("A@x.com") + nbsp3 + QStringLiteral("b@y.com");
+
+class DadosEMAIL : public SistemaTest {
+protected:
+  void SetUp() override {
+    SistemaTest::SetUp();
+    banco = std::make_unique<BancoDECLARADO>(QStringList{"fEmpresa", "fEMAILsORIGEM"}, QList<TabelasLIST>{},
+                                             QStringLiteral("email.fdb"));
+    ASSERT_TRUE(banco->ok()) << banco->erro().toStdString();
+    ASSERT_TRUE(rCriarMODULOsDADOS());
+    rLimparCOMANDOsREGISTRADOs();
+    rInstalarNEGOCIO();
+    banco->sql(
+        "INSERT INTO FEMPRESA (NUM_EMPRESA, RAZ_SOCIAL, FANTASIA, FONE, RUA, BAIRRO, CIDADE, CEP) VALUES "
+        "(1, 'Festas São João Ltda', 'Festas São João', '(19) 3232-1000', 'Rua das Flores 10', 'Centro', "
+        "'Campinas', '13000-000')");
+    pdf = caminho("EMAILs/Orcamento-57.PDF");
+    jpg = caminho("EMAILs/Orcamento-57.JPG");
+    criar(pdf, "%PDF-1.4");
+    criar(jpg, "JPEG");
+    ASSERT_TRUE(rUTILgravarVALORinterno(ValorSENHAemail, QStringLiteral("segredo")));
+    // The stand-in mail client goes first on PATH.
+    pathANTES = qgetenv("PATH");
+    ASSERT_TRUE(QDir(home.path()).mkpath("bin"));
+    argumentos = home.filePath("argumentos");
+    qputenv("KOVAMAR_EMAIL_ARGS", argumentos.toUtf8());
+    QFile f(home.filePath("bin/xdg-email"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("#!/bin/sh\nprintf '%s\\0' \"$@\" > \"$KOVAMAR_EMAIL_ARGS\"\n");
+    f.close();
+    f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+    qputenv("PATH", home.filePath("bin").toUtf8() + ":" + pathANTES);
+  }
+  void TearDown() override {
+    qputenv("PATH", pathANTES);
+    qunsetenv("KOVAMAR_EMAIL_ARGS");
+    SistemaTest::TearDown();
+    delete fV1.data();
+    banco.reset();
+    rDesconectarTODOSbancos();
+  }
+
+  static void criar(const QString& arquivo, const QByteArray& conteudo) {
+    QDir().mkpath(QFileInfo(arquivo).path());
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(conteudo);
+  }
+  // The sender account of the letter f on the loopback server.
+  static void conta(const Servidor& s, const QString& Conta = QStringLiteral("conta@exemplo.com"), bool semTLS = true) {
+    rUTILgravarINIsistema("EMAIL", "HostSMTP", "127.0.0.1");
+    rUTILgravarINIsistema("EMAIL", "PortaSMTP", QString::number(s.porta()));
+    rUTILgravarINIsistema("EMAIL", "ContaF", Conta);
+    if (semTLS) rUTILgravarINIsistema("EMAIL", "SMTPlocalSEMtls", "127.0.0.1");
+  }
+  TfrmDadosEMAIL* abrir(const QString& Assunto = QStringLiteral("Orçamento-57")) {
+    rShowDadosEMAIL(Assunto, Destinos, jpg, pdf);
+    return frmDadosEMAIL;
+  }
+  QStringList mensagens() const {
+    QStringList r;
+    for (const auto& p : boxes.requests()) r << p.text;
+    return r;
+  }
+  std::optional<QStringList> recebidos() const {
+    QFile f(argumentos);
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    QStringList r = QString::fromUtf8(f.readAll()).split(QChar(0));
+    r.removeLast();
+    return r;
+  }
+
+  std::unique_ptr<BancoDECLARADO> banco;
+  QString pdf, jpg, argumentos;
+  QByteArray pathANTES;
+};
+
+}  // namespace
+
+TEST_F(DadosEMAIL, OpeningShowsRecipientsFilesAndTheCompanyBlockOnce) {
+  TfrmDadosEMAIL* f = abrir();
+  ASSERT_TRUE(f);
+  rConferirFORMULARIO(f, TfrmDadosEMAIL::rControles());
+  EXPECT_EQ(f->dmEMAILdestino->SG->rGetCOLnotEMPTY("Email"), QStringList({"a@x.com", "b@y.com"}));
+  EXPECT_EQ(f->dFilePDF->ME->rTexto().trimmed(), pdf);
+  EXPECT_EQ(f->dFOTO->ME->rTexto().trimmed(), jpg);
+  EXPECT_FALSE(f->mEnviando->isVisible());
+  f->dmCorpoEMAIL->smMEMO->setPlainText("texto antigo");
+  abrir();
+  const QString bloco = f->mCorpoEMAIL->toPlainText();
+  EXPECT_EQ(bloco.count("Festas São João Ltda"), 1);
+  EXPECT_EQ(bloco.split('\n'), QStringList({" ", "Festas São João Ltda", "Fone.: (19) 3232-1000",
+                                            "Endereço.: RUA DAS FLORES 10 - Centro - Campinas - Cep.: 13000-000", " "}))
+      << bloco.toStdString();
+  EXPECT_TRUE(f->dmCorpoEMAIL->smMEMO->toPlainText().isEmpty());
+}
+
+TEST_F(DadosEMAIL, AttachmentsFollowTheOptionEachFileOnceAndOnlyIfItExists) {
+  TfrmDadosEMAIL* f = abrir();
+  f->dsgFILEsANEXOs->SG->rSetCELL(f->dsgFILEsANEXOs->SG->RowINI, "PathFILEanexar", pdf);
+  f->dsgFILEsANEXOs->SG->rSetCELL(f->dsgFILEsANEXOs->SG->RowINI + 1, "PathFILEanexar", caminho("nao-existe.txt"));
+  struct Caso {
+    QRadioButton* TfrmDadosEMAIL::*opcao;
+    QStringList anexos;
+  } casos[] = {
+      {&TfrmDadosEMAIL::rbTODOs, {pdf, jpg}},
+      {&TfrmDadosEMAIL::rbXMLePDFeZIP, {pdf}},
+      {&TfrmDadosEMAIL::rbPDFeJPG, {pdf, jpg}},
+      {&TfrmDadosEMAIL::rbJPG, {jpg}},
+      {&TfrmDadosEMAIL::rbTXT, {}},
+      {&TfrmDadosEMAIL::rbZIP, {}},
+  };
+  for (const Caso& c : casos) {
+    (f->*c.opcao)->setChecked(true);
+    f->rIniENVIARemail();
+    EXPECT_EQ(f->ANEXOs, c.anexos) << (f->*c.opcao)->text().toStdString();
+    EXPECT_EQ(f->EMAILs, QStringList({"a@x.com", "b@y.com"}));
+  }
+  // Nothing to attach: neither button sends or says anything.
+  f->rbTXT->setChecked(true);
+  QTest::mouseClick(f->sbEnviarSMTP, Qt::LeftButton);
+  QTest::mouseClick(f->sbEnviarOutLOOK, Qt::LeftButton);
+  EXPECT_FALSE(recebidos().has_value());
+  EXPECT_TRUE(mensagens().isEmpty());
+  EXPECT_FALSE(f->mEnviando->isVisible());
+}
+
+TEST_F(DadosEMAIL, TheAccountFollowsTheCompanysFirstLetter) {
+  struct Caso {
+    const char* razao;
+    char letra;
+  } casos[] = {{"Égua Eventos", 'e'}, {"Gala Festas", 'x'}, {"3 Irmãos", 'a'}, {"festas", 'f'}, {"", 'a'},
+               {"Zé Som", 'z'}};
+  for (const Caso& c : casos)
+    EXPECT_EQ(TfrmDadosEMAIL::rLetraCONTA(QString::fromUtf8(c.razao)), QChar(c.letra)) << c.razao;
+  rUTILgravarINIsistema("EMAIL", "ContaE", "e@envio.com");
+  rUTILgravarINIsistema("EMAIL", "ContaX", "x@envio.com");
+  EXPECT_EQ(TfrmDadosEMAIL::rContaEMAILenvio(QStringLiteral("Égua Eventos")), QStringLiteral("e@envio.com"));
+  EXPECT_EQ(TfrmDadosEMAIL::rContaEMAILenvio(QStringLiteral("Gala Festas")), QStringLiteral("x@envio.com"));
+  EXPECT_TRUE(TfrmDadosEMAIL::rContaEMAILenvio(QStringLiteral("3 Irmãos")).isEmpty());
+}
+
+TEST_F(DadosEMAIL, SmtpSendsOneUtf8MessageToBothRecipientsWithEachFileOnce) {
+  Servidor s("plain");
+  ASSERT_GT(s.porta(), 0) << "python3-aiosmtpd did not start";
+  conta(s);
+  TfrmDadosEMAIL* f = abrir();
+  f->dsgFILEsANEXOs->SG->rSetCELL(f->dsgFILEsANEXOs->SG->RowINI, "PathFILEanexar", pdf);
+  f->rbTODOs->setChecked(true);
+  f->dmCorpoEMAIL->smMEMO->setPlainText("Segue o orçamento.");
+  QTest::mouseClick(f->sbEnviarSMTP, Qt::LeftButton);
+  ASSERT_EQ(s.recebidas(), 1) << mensagens().join("\n").toStdString();
+  EXPECT_EQ(s.envelope(1), QByteArray("conta@exemplo.com\na@x.com\nb@y.com\n"));
+  const QByteArray m = s.mensagem(1);
+  EXPECT_EQ(m.count("Content-Disposition: attachment"), 2);
+  EXPECT_TRUE(m.contains("Subject: =?UTF-8?B?" + QStringLiteral("Orçamento-57").toUtf8().toBase64()));
+  EXPECT_FALSE(m.contains("segredo"));
+  EXPECT_TRUE(f->mEnviando->isVisible());
+  EXPECT_EQ(f->mEnviando->text(), QStringLiteral("OK"));
+  EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join("\n").toStdString();
+  // A second press sends the same body again.
+  QTest::mouseClick(f->sbEnviarSMTP, Qt::LeftButton);
+  ASSERT_EQ(s.recebidas(), 2);
+  const auto corpo = [](const QByteArray& msg) {
+    const qsizetype i = msg.indexOf("\r\n\r\n", msg.indexOf("text/plain"));
+    return msg.mid(i, msg.indexOf("--", i) - i);
+  };
+  EXPECT_EQ(corpo(s.mensagem(2)), corpo(m));
+  // The timer hides the state.
+  f->TimerEMAIL.tick();
+  EXPECT_FALSE(f->mEnviando->isVisible());
+}
+
+TEST_F(DadosEMAIL, RefusedSendsShowAnErrorAndNeverOk) {
+  struct Caso {
+    const char* nome;
+    QString assunto;
+    QString conta;
+    bool semTLS;
+    bool configurada;
+  } casos[] = {
+      {"line break in subject", "Orçamento-57\r\nBcc: z@z.com", "conta@exemplo.com", true, true},
+      {"every account refused", "Orçamento-57", "outra@exemplo.com", true, true},
+      {"no STARTTLS on 587", "Orçamento-57", "conta@exemplo.com", false, true},
+      {"no account set", "Orçamento-57", "", true, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Servidor s("plain");
+    ASSERT_GT(s.porta(), 0);
+    rUTILgravarINIsistema("EMAIL", "SMTPlocalSEMtls", "");
+    conta(s, c.conta, c.semTLS);
+    rUTILgravarINIsistema("EMAIL", "ContaRESERVA1", c.configurada ? "mais@exemplo.com" : "");
+    if (!c.configurada) rUTILgravarINIsistema("EMAIL", "HostSMTP", "");
+    boxes.clear();
+    TfrmDadosEMAIL* f = abrir(c.assunto);
+    QTest::mouseClick(f->sbEnviarSMTP, Qt::LeftButton);
+    EXPECT_EQ(s.recebidas(), 0);
+    EXPECT_TRUE(f->mEnviando->isVisible());
+    EXPECT_NE(f->mEnviando->text(), QStringLiteral("OK"));
+    ASSERT_EQ(mensagens().size(), 1);
+    EXPECT_TRUE(mensagens()[0].startsWith(c.configurada ? "NÃO  FOI  POSSIVEL  ENVIAR" : "NENHUMA  CONTA"))
+        << mensagens()[0].toStdString();
+  }
+}
+
+TEST_F(DadosEMAIL, TheMailClientGetsSubjectFilesAndRecipientsUnlessAnAccountSendsDirectly) {
+  TfrmDadosEMAIL* f = abrir();
+  QTest::mouseClick(f->sbEnviarOutLOOK, Qt::LeftButton);
+  const std::optional<QStringList> r = recebidos();
+  ASSERT_TRUE(r.has_value());
+  EXPECT_EQ(r->mid(0, 3), QStringList({"--utf8", "--subject", "Orçamento-57"}));
+  EXPECT_EQ(r->mid(5), QStringList({"--attach", pdf, "--attach", jpg, "mailto:a@x.com,b@y.com"}));
+  EXPECT_TRUE(r->value(4).contains("Festas São João Ltda"));
+
+  // With a sender account the message goes out unseen by SMTP.
+  QFile::remove(argumentos);
+  Servidor s("plain");
+  ASSERT_GT(s.porta(), 0);
+  conta(s);
+  QTest::mouseClick(f->sbEnviarOutLOOK, Qt::LeftButton);
+  EXPECT_FALSE(recebidos().has_value());
+  EXPECT_EQ(s.recebidas(), 1);
+}

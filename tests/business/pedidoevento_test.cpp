@@ -1,0 +1,330 @@
+// The operational order form driven as the operations staff use it, on a real declared
+// database: it is reached from the main menu, refuses a save while products are
+// missing (unless the order has returned), writes the order's tables and regenerates
+// its payables after every save, and offers the operational sheet for printing.
+#include "app/menuprincipal.h"
+#include "business/tdigitensfornecedor.h"
+#include "business/tdigitensmininew.h"
+#include "business/tfrmgetsenha.h"
+#include "business/tfrmpedidoevento.h"
+#include "core/texto/convert.h"
+#include "entry/combos/tsimnao.h"
+#include "entry/datas/tdigdata.h"
+#include "entry/grade/tsg.h"
+#include "entry/tsoftdigite.h"
+#include "reports/layouts/tfrmglobal.h"
+#include "tests/business/cadastros_fixture.h"
+#include "tests/support/formularios.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+const QString PERGUNTA = QStringLiteral("Deseja  IMPRIMIR  O  PEDIDO ..");
+const QString FALTANDO = QStringLiteral("ALGUNS  PRODUTOS  ESTÃO  FALTANDO  ..  NÃO  É  POSSIVEL  SALVAR");
+constexpr int SIM = 0, NAO = 1;
+
+class PedidoEVENTO : public SistemaTest {
+protected:
+  void SetUp() override {
+    SistemaTest::SetUp();
+    DataSYS = dtFromQDate(QDate(2018, 3, 1));
+    TerminalSYS = QStringLiteral("ESTACAO1");
+    UsuarioSYS = QStringLiteral("ANA");
+    banco = std::make_unique<BancoDECLARADO>(QStringList{"fAutoCod",      "fPedi",           "fIPedi",
+                                                         "fFornePRped",   "fEndPEDIDO",      "fMotoristaPEDI",
+                                                         "fOperadorPEDI", "fEquipeMONTAped", "fEquipeDESMONTAped",
+                                                         "fReceber",      "fPediREC",        "fMUSICAs",
+                                                         "fPagar",        "fCliente",        "fProduto",
+                                                         "fItensPR",      "fNumSERIE",       "fEstoqueEXTERNO",
+                                                         "fFornePR",      "fFornec",         "fEquipe",
+                                                         "fMotorista",    "fEmpresa",        "fSenha",
+                                                         "fISenha"},
+                                             QList<TabelasLIST>{}, QStringLiteral("pedidos.fdb"));
+    ASSERT_TRUE(banco->ok()) << banco->erro().toStdString();
+    ASSERT_TRUE(rCriarMODULOsDADOS());
+    rLimparCOMANDOsREGISTRADOs();
+    rInstalarNEGOCIO();
+    sql("INSERT INTO FCLIENTE (NUM_CLIENTE, RAZ_SOCIAL, CGC_CPF, FILIAL, RESTRICAO) VALUES (7, 'FESTAS LTDA', "
+        "'11.222.333/0001-44', '0001', 'N')");
+    sql("INSERT INTO FFORNEC (NUM_FORNECEDOR, RAZ_SOCIAL) VALUES (3, 'LOCA SOM')");
+    sql("INSERT INTO FFORNEC (NUM_FORNECEDOR, RAZ_SOCIAL) VALUES (4, 'ECO AUDIO')");
+    produto("SOM", "CX1", "CAIXA ATIVA", 5);
+    produto("LUZ", "PAR", "PAR LED", 1);
+    // Another order holds 4 of the 5 boxes over the event's days.
+    sql("INSERT INTO FIPEDI (PEDIDO, GRUPO, CODIGO, DESCRICAO, QUANTIDADE, ENTREGA, RETORNO, RETORNOU) VALUES ('900', "
+        "'SOM', 'CX1', 'CAIXA ATIVA', 4, '2018-03-09', '2018-03-13', 'N')");
+  }
+  void TearDown() override {
+    delete frmGLOBAL.data();
+    SistemaTest::TearDown();
+    delete fV1.data();
+    banco.reset();
+  }
+
+  void sql(const QString& s, const QVariantList& v = {}) { banco->sql(s, v); }
+  QStringList linhas(const QString& s) const { return banco->linhas(s); }
+  int contar(const QString& tabela, const QString& where = QString()) const {
+    return linhas("SELECT COUNT(*) FROM " + tabela + (where.isEmpty() ? QString() : " WHERE " + where))
+        .value(0)
+        .toInt();
+  }
+  QStringList mensagens() const { return rTextosCAIXAS(boxes); }
+  QString todas() const { return mensagens().join("\n"); }
+  void produto(const QString& g, const QString& c, const QString& d, double q) {
+    sql("INSERT INTO FPRODUTO (GRUPO, CODIGO, DESCRICAO, QUANTIDADE, VERIFICARESTOQUE) VALUES (?, ?, ?, ?, 'S')",
+        {g, c, d, q});
+  }
+
+  TfrmPedidoEVENTO* abrir(const QString& EstoqueNEGATIVO = "S") {
+    sql("INSERT INTO FEMPRESA (NUM_EMPRESA, ESTOQUENEGATIVO) VALUES (1, ?)", {EstoqueNEGATIVO});
+    rShowPedidoEVENTO();
+    ticks(3);
+    f = frmPedidoEVENTO;
+    return f;
+  }
+  // Order 300 of client 7 for 10-12/03/2018, assembly and dismantling on those days.
+  void cabecalho(const QString& numero = "300") {
+    f->dPEDIDO->ME->rSet(numero);
+    f->sdNUM_CLIENTE->ME->rSet("7");
+    f->sdRaz_Social->ME->rSet("FESTAS LTDA");
+    f->ddEmissao->ME->rSet("01/03/18");
+    f->dpPeriodoEVENTO->meDataINI->rSet("10/03/18");
+    f->dpPeriodoEVENTO->meDataFIM->rSet("12/03/18");
+    f->ddhENTREGA->meDATA->rSet("10/03/18");
+    f->ddhRETORNO->meDATA->rSet("12/03/18");
+  }
+  TSG* grade() const { return f->difPRODUTOs->SG; }
+  TSG* sub() const { return f->difPRODUTOs->sgFornePR; }
+  void item(int linha, const QString& g, const QString& c, const QString& qtd) {
+    const int r = grade()->RowINI + linha;
+    grade()->rSetCELL(r, "GRUPO", g);
+    grade()->rSetCELL(r, "CODIGO", c);
+    grade()->rSetCELL(r, "QUANTIDADE", qtd);
+  }
+  // The sub-grid follows the row, as a click in its quantity does.
+  void irPARA(int linha) {
+    grade()->setFocus();
+    grade()->rSelecionar(grade()->rNumCOL("QUANTIDADE"), grade()->RowINI + linha);
+    f->difPRODUTOs->rGetSetFORNECEDOR();
+  }
+  void fornecedor(int linha, int num, const QString& nome, const QString& qtd) {
+    const int r = sub()->RowINI + linha;
+    sub()->rSetCELL(r, "NUM_Fornecedor", QString::number(num));
+    sub()->rSetCELL(r, "RAZ_SOCIAL", nome);
+    sub()->rSetCELL(r, "Quantidade", qtd);
+  }
+  bool salvar() { return f->EpcaBARRA1->rSalvar(false, false, false); }
+  void carregar(const QString& numero) {
+    f->EpcaBARRA1->rClear();
+    f->dPEDIDO->ME->setFocus();
+    f->dPEDIDO->ME->rSet(numero);
+    tecla(f->dPEDIDO->ME, Qt::Key_Return, QStringLiteral("\r"));
+    ticks(1);
+  }
+  // The order's payables as "kind|value|due|paid|name|note", in kind and value order.
+  QStringList pagar() const {
+    return linhas(
+        "SELECT TIPO_DOCUMENTO, VALOR, VENCIMENTO, PAGO, RAZ_SOCIAL, OBSERVACAO FROM FPAGAR WHERE PEDIDO = '300' "
+        "ORDER BY TIPO_DOCUMENTO, OBSERVACAO, VALOR");
+  }
+
+  std::unique_ptr<BancoDECLARADO> banco;
+  TfrmPedidoEVENTO* f = nullptr;
+};
+
+}  // namespace
+
+TEST_F(PedidoEVENTO, BuildsFromItsDeclarationAndOpensFromTheMainMenu) {
+  QMenuBar barra;
+  rCriarMainMENU(&barra, true, false, rMainMenuClick);
+  QAction* achado = nullptr;
+  for (QAction* a : barra.actions())
+    if (a->text().remove(u'&') == "Cadastros")
+      for (QAction* b : a->menu()->actions())
+        if (b->text().remove(u'&') == "Gerencia operacional") achado = b;
+  ASSERT_TRUE(achado);
+  achado->trigger();
+  ticks(2);
+  f = frmPedidoEVENTO;
+  ASSERT_TRUE(f);
+  EXPECT_TRUE(f->isVisible());
+  EXPECT_EQ(f->windowTitle(), "Manipulando  cadastro  de  pedidos ( operacional )");
+  EXPECT_FALSE(mensagens().contains(TelaINDISPONIVELsys)) << todas().toStdString();
+  rConferirFORMULARIO(f, TfrmPedidoEVENTO::rControles());
+  QStringList paginas;
+  for (int i = 0; i < f->pcCADASTRO->count(); ++i) paginas << f->pcCADASTRO->tabText(i).trimmed();
+  EXPECT_EQ(paginas, (QStringList{"Pedido", "Montagem  e  operação", "Itens  do  PEDIDO", "Informações  complementares",
+                                  "Pesquisa  de  pedidos"}));
+  for (TDigite* d : {f->dCustoALIMENTACAO, f->dCustoMONTADOREs, f->dCustoTRANSPORTE, f->dCustoEXTRA})
+    EXPECT_TRUE(d->isVisibleTo(f) && d->isEnabled());
+  // No prices on this grid.
+  EXPECT_LT(grade()->rNumCOL("PRECO"), 0);
+}
+
+// Short stock refuses the save with nothing written; sub-rented units count, and a
+// returned order needs no stock.
+TEST_F(PedidoEVENTO, AShortageRefusesTheSaveUnlessTheOrderReturned) {
+  abrir();
+  const struct {
+    const char* caso;
+    const char* sublocado;  // units a supplier provides, or none
+    bool retornou;
+    bool salva;
+  } casos[] = {
+      {"short", nullptr, false, false},
+      {"sub-rented", "2", false, true},
+      {"returned", nullptr, true, true},
+  };
+  int n = 300;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    f->EpcaBARRA1->rClear();
+    boxes.clear();
+    const QString numero = QString::number(n++);
+    cabecalho(numero);
+    item(0, "SOM", "CX1", "3");  // 1 free
+    irPARA(0);
+    if (c.sublocado) fornecedor(0, 3, "LOCA SOM", c.sublocado);
+    f->snRETORNOU->rSet(c.retornou ? "S" : "N");
+    EXPECT_EQ(salvar(), c.salva) << todas().toStdString();
+    EXPECT_EQ(mensagens().contains(FALTANDO), !c.salva) << todas().toStdString();
+    const QString onde = "PEDIDO = '" + numero + "'";
+    EXPECT_EQ(contar("FPEDI", onde), c.salva ? 1 : 0);
+    EXPECT_EQ(contar("FIPEDI", onde), c.salva ? 1 : 0);
+    EXPECT_EQ(contar("FFORNEPRPED", onde), c.sublocado && c.salva ? 1 : 0);
+    // The print question comes only after a save.
+    EXPECT_EQ(mensagens().contains(PERGUNTA), c.salva) << todas().toStdString();
+  }
+  EXPECT_EQ(contar("FPAGAR", "PEDIDO = '300'"), 0);
+  EXPECT_EQ(linhas("SELECT RETORNOU FROM FPEDI WHERE PEDIDO = '302'"), QStringList{"S"});
+}
+
+// The quote's date rules: assembly not after the start, dismantling not before the end;
+// leaving the period fills empty dates from it.
+TEST_F(PedidoEVENTO, EventDatesMustEncloseThePeriod) {
+  abrir();
+  const struct {
+    const char *entrega, *retorno, *mensagem;
+  } casos[] = {
+      {"11/03/18", "12/03/18",
+       "A  DATA  DE  MONTAGEM  DO  EVENTO  NÃO  PODE  SER  DEPOIS  DO  INICIO  DO  EVENTO .. verifique  o  periodo  do "
+       " evento"},
+      {"10/03/18", "11/03/18",
+       "A  DATA  DE  DESMONTAGEM  DO  EVENTO  NÃO  PODE  SER  ANTES  DO  FIM  DO  EVENTO .. verifique  o  periodo  do  "
+       "evento"},
+      {"", "", nullptr},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.entrega) + "-" + c.retorno);
+    f->EpcaBARRA1->rClear();
+    boxes.clear();
+    cabecalho();
+    f->ddhENTREGA->meDATA->rSet(c.entrega);
+    f->ddhRETORNO->meDATA->rSet(c.retorno);
+    f->dpPeriodoEVENTO->rExit();  // leaving the period fills empty dates from it
+    EXPECT_EQ(salvar(), !c.mensagem) << todas().toStdString();
+    if (c.mensagem) {
+      EXPECT_TRUE(mensagens().contains(QString::fromUtf8(c.mensagem))) << todas().toStdString();
+    }
+  }
+  EXPECT_EQ(linhas("SELECT ENTREGA, RETORNO FROM FPEDI WHERE PEDIDO = '300'"), QStringList{"2018-03-10|2018-03-12"});
+}
+
+// Suppliers, an operator and a cost make the payables; a second save rewrites them
+// (a paid one stays), and the order's receivables are never touched.
+TEST_F(PedidoEVENTO, EverySaveRegeneratesThePayables) {
+  abrir();
+  sql("INSERT INTO FRECEBER (PEDIDO, VALOR, IDENTIFICADORUNIVERSAL) VALUES ('300', 500, 'R1')");
+  cabecalho();
+  item(0, "SOM", "CX1", "1");
+  item(1, "LUZ", "PAR", "3");
+  irPARA(1);
+  fornecedor(0, 3, "LOCA SOM", "1");
+  fornecedor(1, 4, "ECO AUDIO", "1");
+  irPARA(0);
+  TSG* op = f->dimOPERADOR->SG;
+  op->rSetCELL(op->RowINI, "NUM_FUNCIONARIO", "9");
+  op->rSetCELL(op->RowINI, "NOME_DO_FUNCIONARIO", "JOAO TECNICO");
+  op->rSetCELL(op->RowINI, "VALOR", "100,00");
+  op->rSetCELL(op->RowINI, "DESPESAs", "30,00");
+  f->dCustoTRANSPORTE->ME->rSet("200,00");
+  boxes.pushButton(NAO);
+  ASSERT_TRUE(salvar()) << todas().toStdString();
+  EXPECT_EQ(mensagens(), QStringList{PERGUNTA});
+  const QStringList esperado{"C|0|2018-03-10||FESTAS LTDA|Custo ALIMENTAÇÃO",
+                             "C|0|2018-03-10||FESTAS LTDA|Custo EXTRA",
+                             "C|0|2018-03-10||FESTAS LTDA|Custo MONTADOREs",
+                             "C|200|2018-03-10||FESTAS LTDA|Custo TRANSPORTE",
+                             "D|30|2018-03-10|N|JOAO TECNICO|",
+                             "O|100|2018-03-10|N|JOAO TECNICO|",
+                             "P|0|2018-03-12||ECO AUDIO|",
+                             "P|0|2018-03-12||LOCA SOM|"};
+  EXPECT_EQ(pagar(), esperado);
+  EXPECT_EQ(linhas("SELECT DISTINCT CGC_CPF, FILIAL FROM FPAGAR WHERE TIPO_DOCUMENTO = 'C'"),
+            QStringList{"11.222.333/0001-44|0001"});
+  // The supplier rows without due date took the dismantling date.
+  EXPECT_EQ(linhas("SELECT DISTINCT VENCIMENTO FROM FFORNEPRPED WHERE PEDIDO = '300'"), QStringList{"2018-03-12"});
+
+  // Loaded again, the suppliers come back under their item.
+  carregar("300");
+  irPARA(1);
+  QStringList nomes;
+  for (int r = sub()->RowINI; r <= sub()->RowFIM; ++r)
+    if (!sub()->rGetCELL(r, "RAZ_SOCIAL").trimmed().isEmpty()) nomes << sub()->rGetCELL(r, "RAZ_SOCIAL").trimmed();
+  nomes.sort();
+  EXPECT_EQ(nomes, (QStringList{"ECO AUDIO", "LOCA SOM"}));
+  EXPECT_EQ(op->rGetCELL(op->RowINI, "NOME_DO_FUNCIONARIO").trimmed(), "JOAO TECNICO");
+
+  // Saved again: the same rows, not twice as many; a paid fee stays once.
+  sql("UPDATE FPAGAR SET PAGO = 'S', PAGAMENTO = '2018-03-15' WHERE TIPO_DOCUMENTO = 'O'");
+  boxes.clear();
+  ASSERT_TRUE(salvar()) << todas().toStdString();
+  EXPECT_EQ(contar("FFORNEPRPED", "PEDIDO = '300'"), 2);
+  QStringList pago = esperado;
+  pago[5] = "O|100|2018-03-10|S|JOAO TECNICO|";
+  EXPECT_EQ(pagar(), pago);
+  EXPECT_EQ(contar("FRECEBER", "PEDIDO = '300'"), 1);
+}
+
+// "SIM" hands the order to the print host, which asks its own question before printing.
+TEST_F(PedidoEVENTO, ThePrintQuestionLeadsToThePrintHost) {
+  abrir();
+  cabecalho();
+  item(0, "SOM", "CX1", "1");
+  boxes.pushButton(SIM);
+  boxes.pushButton(NAO);
+  ASSERT_TRUE(salvar()) << todas().toStdString();
+  EXPECT_EQ(mensagens(), (QStringList{PERGUNTA, PERGUNTA}));
+  ASSERT_TRUE(frmGLOBAL);
+  EXPECT_EQ(frmGLOBAL->PEDIDO, "300");
+  EXPECT_EQ(frmGLOBAL->NUM_CLIENTE, "7");
+}
+
+// F5 in the item grid opens the price authorisation for a price this grid does not show:
+// no right or password is asked for, and nothing changes on the order.
+TEST_F(PedidoEVENTO, F5OpensThePriceAuthorisationWithoutEffect) {
+  abrir();
+  cabecalho();
+  item(0, "SOM", "CX1", "1");
+  bool aberta = false;
+  dentroDaCAIXA([&] {
+    ASSERT_TRUE(frmGetSENHA);
+    aberta = frmGetSENHA->isVisible();
+    QTest::keyClicks(frmGetSENHA->dUSUARIO->ME, "QUALQUER");
+    frmGetSENHA->dCAMPO->ME->rSet("30,00");
+    frmGetSENHA->sbOK->click();
+  });
+  grade()->setFocus();
+  tecla(grade(), Qt::Key_F5);
+  EXPECT_TRUE(aberta);
+  EXPECT_TRUE(mensagens().isEmpty()) << todas().toStdString();
+  EXPECT_EQ(grade()->rGetCELL(grade()->RowINI, "QUANTIDADE").trimmed(), "1");
+  ASSERT_TRUE(salvar()) << todas().toStdString();
+  EXPECT_EQ(linhas("SELECT QUANTIDADE, PRECO FROM FIPEDI WHERE PEDIDO = '300'"), QStringList{"1|0"});
+}
