@@ -10,6 +10,7 @@
 #include "business/tfrmgetsenha.h"
 #include "business/tfrmmusicas.h"
 #include "business/tfrmorcaevento.h"
+#include "core/estado/deferred.h"
 #include "core/estado/state.h"
 #include "core/mensagens/caixas.h"
 #include "core/texto/convert.h"
@@ -573,6 +574,14 @@ void TfrmPedidoGERAL::changeEvent(QEvent* Evento) {
 
 void TfrmPedidoGERAL::rDockMUSICAs() {
   if (frmMUSICAsDOCK && frmMUSICAsDOCK->parentWidget() == tsMUSICAs) return;
+  if (!frmMUSICAsDOCK) {
+    // Its entries and its bar are given to the music form before it moves into this
+    // one, so that the order's save neither checks nor writes them, and the music bar
+    // loads and saves its own.
+    rCriarMUSICAs(frmMUSICAsDOCK);
+    rUTILnomearFORMULARIOvazio();
+    frmMUSICAsDOCK->EpcaBARRA1->rInicializacao();
+  }
   ::rDockMUSICAs(frmMUSICAsDOCK, tsMUSICAs);
 }
 

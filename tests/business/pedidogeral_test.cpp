@@ -322,18 +322,22 @@ TEST_F(PedidoGERAL, TheGroupedModelPreviewsTheSheetWithCosts) {
   cabecalho("57");
   item(0, "G1", "C1", "2", "50,00");
   f->dCustoALIMENTACAO->ME->rSet("35,00");
+  int previas = 0;
+  f->Impressao->AntesVISUALIZAR = [&](QWidget* w) {
+    ++previas;
+    QMetaObject::invokeMethod(w, "reject", Qt::QueuedConnection);
+  };
   boxes.clear();
   // Preview in the grouped model, then finish.
   boxes.push(platform::PromptAnswer{Visualizar, {}, {NenhumaSEM, AGRUPADO}});
   boxes.push(platform::PromptAnswer{Finaliza, {}, {}});
   ASSERT_TRUE(salvar(false)) << vistas();
   EXPECT_EQ(dialogos(), 2) << vistas();
-  bool previa = false;
-  for (const auto& p : boxes.requests()) previa = previa || p.kind == QLatin1String("preview");
-  EXPECT_TRUE(previa) << vistas();
+  EXPECT_EQ(previas, 1);
   ASSERT_TRUE(frmGLOBAL);
   EXPECT_EQ(frmGLOBAL->PEDIDO, "57");
-  EXPECT_TRUE(frmGLOBAL->Rodape.join("\n").contains("Custo alimentação R$ "))
+  EXPECT_TRUE(frmGLOBAL->PrintPEDIDOlocacaot121->qrbTextoRODAPE->Habilitado);
+  EXPECT_TRUE(frmGLOBAL->Rodape.join("\n").contains(QStringLiteral("Custo alimentação R$ ")))
       << frmGLOBAL->Rodape.join("\n").toStdString();
 }
 
