@@ -329,21 +329,20 @@ TEST_F(CopiaONLINEtest, APlainServerGetsNeitherAccountNorFileUnlessAllowed) {
   QTemporaryDir registro;
   const QString recebido = registro.filePath("recebido");
   QProcess escuta;
-  escuta.start(
-      "/usr/bin/python3",
-      {"-c", QStringLiteral("import socketserver\n"
-                            "class H(socketserver.StreamRequestHandler):\n"
-                            "  def handle(self):\n"
-                            "    try:\n"
-                            "      self.wfile.write(b'220 ok\\r\\n')\n"
-                            "      for l in self.rfile:\n"
-                            "        with open('%2','ab') as f: f.write(l)\n"
-                            "        self.wfile.write(b'502 no\\r\\n' if l.startswith(b'AUTH') else b'230 ok\\r\\n')\n"
-                            "    except OSError: pass\n"
-                            "socketserver.ThreadingTCPServer.allow_reuse_address=True\n"
-                            "socketserver.ThreadingTCPServer(('127.0.0.1',%1),H).serve_forever()\n")
-                 .arg(p)
-                 .arg(recebido)});
+  escuta.start("/usr/bin/python3",
+               {"-c", QStringLiteral("import socketserver\n"
+                                     "class H(socketserver.StreamRequestHandler):\n"
+                                     "  def handle(self):\n"
+                                     "    try:\n"
+                                     "      self.wfile.write(b'220 ok\\r\\n')\n"
+                                     "      for l in self.rfile:\n"
+                                     "        with open('%2','ab') as f: f.write(l)\n"
+                                     "        self.wfile.write(b'502 no\\r\\n' if l.startswith(b'AUTH') else b'230 ok\\r\\n')\n"
+                                     "    except OSError: pass\n"
+                                     "socketserver.ThreadingTCPServer.allow_reuse_address=True\n"
+                                     "socketserver.ThreadingTCPServer(('127.0.0.1',%1),H).serve_forever()\n")
+                          .arg(p)
+                          .arg(recebido)});
   ASSERT_TRUE(escutando(p));
   rUTILgravarVALORinterno(ValorSERVIDORftp, QStringLiteral("127.0.0.1:%1").arg(p));
   rUTILgravarINIsistema("SISTEMA", "FTPsemTLS", "");
