@@ -37,6 +37,7 @@ class TfrmDadosEMAIL;
 class TfrmDBsubPAGARreceber;
 class TfrmExibirMESreceber;
 class TfrmPedidoEVENTO;
+class TfrmPedidoGERAL;
 
 struct EstadoNEGOCIOS {
   // ---- registers, users and rights: the forms made on first use and kept
@@ -90,5 +91,7 @@ struct EstadoNEGOCIOS {
   // ---- end of the sub-receipts list and month view
   // ---- the operational order form, made on first use and kept
   QPointer<TfrmPedidoEVENTO> frmPedidoEVENTO;
+  // ---- the management order form, made on first use and kept
+  QPointer<TfrmPedidoGERAL> frmPedidoGERAL;
 };
 extern EstadoNEGOCIOS NegociosESTADO;

@@ -31,6 +31,7 @@
 #include "business/tfrmmusicas.h"
 #include "business/tfrmpagargridsimplespedidogrupo.h"
 #include "business/tfrmrecebergridsimplespedidogrupo.h"
+#include "business/tfrmpedidogeral.h"
 #include "entry/formulario.h"
 #include "business/tfrmdadosemail.h"
 #include "ui/sistema/email.h"
@@ -86,4 +87,6 @@ void rInstalarNEGOCIO() {
   rUTILdefinirENVIOdireto(rEnviarDIRETOemail);
   // The operational order.
   rRegistrarROTINAmenu(QStringLiteral("rShowPedidoEVENTO"), rShowPedidoEVENTO);
+  // The management order.
+  rRegistrarROTINAmenu(QStringLiteral("rShowPedidoGERAL"), rShowPedidoGERAL);
 }

@@ -733,3 +733,6 @@ void rShowOrcaEVENTO() {
   frmOrcaEVENTO->setWindowState(Qt::WindowNoState);
   rMostrarCADASTRO(frmOrcaEVENTO, frmOrcaEVENTO->sdNUM_CLIENTE);
 }
+
+PropriedadesCONTROLE TfrmOrcaEVENTO::rConfiguracaoITENs() { return configuracaoITENs(); }
+PropriedadesCONTROLE TfrmOrcaEVENTO::rConfiguracaoPARCELAs() { return configuracaoPARCELAs(); }

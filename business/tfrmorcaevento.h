@@ -109,6 +109,10 @@ public:
   void rEnviarEMAIL();
   void rSelectORCA();
   void sbEnviarEMAILClick();
+  // The item grid's and the payment frame's settings on a quote, which the order forms
+  // start from.
+  static PropriedadesCONTROLE rConfiguracaoITENs();
+  static PropriedadesCONTROLE rConfiguracaoPARCELAs();
 };
 
 extern QPointer<TfrmOrcaEVENTO>& frmOrcaEVENTO;

@@ -1,0 +1,90 @@
+#pragma once
+// TfrmPedidoGERAL: the management view of an event order ("Manipulando  cadastro  de
+// pedidos ( gerencia )"). It holds what a quote holds (client, event, items with prices
+// and discounts, instalments) plus the drivers and crews, the suppliers of sub-rented
+// items, the costs and the music programme. Its edit bar saves the order in fPedi with
+// its items, receivables, crews, drivers, suppliers and address, all keyed by the order
+// number. A short stock is only reported; a price below the product's minimum is raised
+// to it and stops the save unless a supervisor released it (F5 in the item grid, always
+// live here). Every save of a numbered order numbers its instalments, rewrites the
+// order's payables and offers printing.
+#include "business/cadastrobase.h"
+#include "core/types.h"
+
+#include <QPointer>
+
+#include <memory>
+
+class QPushButton;
+class TDigITENsFORNECEDOR;
+class TDigITENSminiNEW;
+class TDigRECEBERpagar;
+class TDigSG;
+class TfrmMUSICAs;
+class TImprimirDOCUMENTO;
+class TSNsmall;
+class TSoftDIGITE;
+
+class TfrmPedidoGERAL : public TCadastroBASE {
+  Q_OBJECT
+public:
+  explicit TfrmPedidoGERAL(QWidget* Pai = nullptr);
+  ~TfrmPedidoGERAL() override;
+  static FormularioDECLARADO rControles();
+
+  TDigite *dPEDIDO = nullptr, *dUsuario = nullptr, *dEMISSAO = nullptr, *dDataINI = nullptr, *dDataFIM = nullptr,
+          *dENTREGA = nullptr, *dRETORNO = nullptr;
+  TDigite *dCustoALIMENTACAO = nullptr, *dCustoMONTADOREs = nullptr, *dCustoTRANSPORTE = nullptr,
+          *dCustoEXTRA = nullptr;
+  TSoftDIGITE *sdNUM_CLIENTE = nullptr, *sdRaz_SOCIAL = nullptr;
+  TSNsmall* snRETORNOU = nullptr;
+  TDigSG* dsgEndFISCAL = nullptr;
+  QWidget *tsMONTAGEM = nullptr, *tsITENs = nullptr, *tsPAGAMENTOs = nullptr, *tsMUSICAs = nullptr;
+  TDigITENSminiNEW *dimMOTORISTAs = nullptr, *dimOPERADOR = nullptr, *dimMONTAGEM = nullptr, *dimDESMONTAGEM = nullptr;
+  TDigITENsFORNECEDOR* difPRODUTOs = nullptr;
+  TDigRECEBERpagar* dprRECEBER = nullptr;
+  QWidget* pCUSTOs = nullptr;
+  // The music programme docked into its page (made on the first activation).
+  QPointer<TfrmMUSICAs> frmMUSICAsDOCK;
+
+  // Printing and e-mail of the order on screen.
+  std::unique_ptr<TImprimirDOCUMENTO> Impressao;
+
+  // Private state of the record on screen.
+  bool ERRO = false;        // the last stock check found a product missing
+  ArrayString LiberaPRECO;  // "group\==\code" of rows authorised below the minimum
+
+  // ---- the bar's hooks
+  void rEnterSAVE();
+  void rSAVE();
+  void rExitSAVE();
+  void rExitPESQUISA();
+  void rClear();
+  void rVideo();
+  void rImpressora();
+  void rSelectPEDIDO();
+  // ---- rules
+  void rSetPeriodoEVENTO();
+  // Checks rental stock for every filled row, the supplier quantity and this order's
+  // own rows left out; false (and ERRO) when a product is short. The messages are the
+  // check's own.
+  bool rVerESTOQUE();
+  // The minimum unit price of one grid row (the current one when -1); false when the
+  // row was raised to its minimum.
+  bool rEstoquePRECO(qint32 Linha = -1);
+  void rGetPRECOsenha(quint16& Key);
+  // Docks the music programme into its page (made when needed).
+  void rDockMUSICAs();
+  // The order's payables written again from its suppliers, operators and costs.
+  bool rExitSAVEprocessamento();
+
+protected:
+  void changeEvent(QEvent* Evento) override;
+
+private:
+  void rConfigurarEMPRESA();
+};
+
+extern QPointer<TfrmPedidoGERAL>& frmPedidoGERAL;
+// The menu entry "Gerencia de pedidos".
+void rShowPedidoGERAL();

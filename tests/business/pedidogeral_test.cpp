@@ -1,0 +1,354 @@
+// The management order form driven as office staff use it, reached through the real
+// main menu: a short stock only reported, the minimum price and the supervisor's F5,
+// instalments numbered after the order, payables written again after every save, the
+// print dialog and its grouped sheet, and the order's music programme, on a real
+// declared database.
+#include "app/menuprincipal.h"
+#include "business/imprimirdocumento.h"
+#include "business/tdigitensfornecedor.h"
+#include "business/tdigitensmininew.h"
+#include "business/tdigreceberpagar.h"
+#include "business/tfrmgetsenha.h"
+#include "business/tfrmmusicas.h"
+#include "business/tfrmpedidogeral.h"
+#include "core/seguranca/hashsenha.h"
+#include "core/texto/convert.h"
+#include "entry/combos/tsimnao.h"
+#include "entry/grade/tsg.h"
+#include "entry/tsoftdigite.h"
+#include "reports/layouts/tfrmglobal.h"
+#include "tests/business/cadastros_fixture.h"
+#include "tests/support/formularios.h"
+#include "ui/caixas/vertexto.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+// The dialog's buttons and the ticked items of a scripted answer.
+constexpr int Imprimir = 0, Visualizar = 1, Finaliza = 4;
+constexpr int NenhumaSEM = 6, AGRUPADO = 12;
+
+class PedidoGERAL : public SistemaTest {
+protected:
+  void SetUp() override {
+    SistemaTest::SetUp();
+    DataSYS = dtFromQDate(QDate(2018, 3, 1));
+    TerminalSYS = QStringLiteral("ESTACAO1");
+    UsuarioSYS = QStringLiteral("ANA");
+    banco = std::make_unique<BancoDECLARADO>(QStringList{"fAutoCod",
+                                                         "fPedi",
+                                                         "fIPedi",
+                                                         "fReceber",
+                                                         "fPediREC",
+                                                         "fFornePRped",
+                                                         "fEndPEDIDO",
+                                                         "fMotoristaPEDI",
+                                                         "fOperadorPEDI",
+                                                         "fEquipeMONTAped",
+                                                         "fEquipeDESMONTAped",
+                                                         "fCliente",
+                                                         "fProduto",
+                                                         "fItensPR",
+                                                         "fNumSERIE",
+                                                         "fEstoqueEXTERNO",
+                                                         "fEmpresa",
+                                                         "fSenha",
+                                                         "fISenha",
+                                                         "fPagar",
+                                                         "fMUSICAs",
+                                                         "fCerimonia1",
+                                                         "fCerimonia2",
+                                                         "fEstiloMUSICAL",
+                                                         "fMotorista",
+                                                         "fEquipe",
+                                                         "fFornec",
+                                                         "fFornePR",
+                                                         "fOrca",
+                                                         "fIOrca"},
+                                             QList<TabelasLIST>{}, QStringLiteral("pedidogeral.fdb"));
+    ASSERT_TRUE(banco->ok()) << banco->erro().toStdString();
+    ASSERT_TRUE(rCriarMODULOsDADOS());
+    rLimparCOMANDOsREGISTRADOs();
+    rInstalarNEGOCIO();
+    sql("INSERT INTO FCLIENTE (IDENTIFICADORUNIVERSAL, NUM_CLIENTE, RAZ_SOCIAL, RESTRICAO) VALUES ('CLI7', 7, "
+        "'FESTAS LTDA', 'N')");
+    sql("INSERT INTO FPRODUTO (NUM_PRODUTO, GRUPO, CODIGO, DESCRICAO, QUANTIDADE, VERIFICARESTOQUE, MINIMO) VALUES "
+        "(1, 'G1', 'C1', 'CAIXA', 5, 'S', 0)");
+  }
+  void TearDown() override {
+    SistemaTest::TearDown();
+    delete fV1.data();
+    banco.reset();
+  }
+
+  QStringList linhas(const QString& s) const { return banco->linhas(s); }
+  void sql(const QString& s, const QVariantList& v = {}) { banco->sql(s, v); }
+  QStringList mensagens() const {
+    QStringList r;
+    for (const auto& p : boxes.requests()) r << p.text;
+    return r;
+  }
+  bool mostrou(const QString& inicio) const {
+    for (const QString& m : mensagens())
+      if (m.startsWith(inicio)) return true;
+    return false;
+  }
+  std::string vistas() const { return mensagens().join("\n").toStdString(); }
+
+  // The form as the main menu opens it, with the company row given first.
+  TfrmPedidoGERAL* abrir(const QString& EstoqueNEGATIVO = "S") {
+    sql("INSERT INTO FEMPRESA (NUM_EMPRESA, GETPRECOSENHA, LIBERAPRECOMINIMO, ESTOQUENEGATIVO, MODELOPEDIDO) VALUES "
+        "(1, 'N', 'N', ?, '2')",
+        {EstoqueNEGATIVO});
+    QMenuBar barra;
+    rCriarMainMENU(&barra, true, false, rMainMenuClick);
+    QAction* a = nullptr;
+    for (QAction* c : barra.actions())
+      if (c->text().remove(u'&') == QLatin1String("Cadastros"))
+        for (QAction* i : c->menu()->actions())
+          if (i->text().remove(u'&') == QLatin1String("Gerencia de pedidos")) a = i;
+    if (!a) return nullptr;
+    a->trigger();
+    ticks(3);
+    f = frmPedidoGERAL;
+    return f;
+  }
+  TSG* grade() const { return f->difPRODUTOs->SG; }
+  void item(int linha, const QString& grupo, const QString& codigo, const QString& qtd, const QString& preco,
+            const QString& minimo = QString(), const QString& desconto = QString()) {
+    TSG* sg = grade();
+    const int r = sg->RowINI + linha;
+    sg->rSetCELL(r, "GRUPO", grupo);
+    sg->rSetCELL(r, "CODIGO", codigo);
+    sg->rSetCELL(r, "QUANTIDADE", qtd);
+    sg->rSetCELL(r, "DIARIAs", "1");
+    sg->rSetCELL(r, "PRECO", preco);
+    sg->rSetCELL(r, "MINIMO", minimo);
+    sg->rSetCELL(r, "DescontoP", desconto);
+    // As the grid does when the user leaves it.
+    sg->rCamposCALCULADOS();
+    sg->rCamposTOTALIZAR();
+    sg->rExit();
+  }
+  // An order on screen: number, client, emission, period and assembly dates.
+  void cabecalho(const QString& numero) {
+    f->dPEDIDO->ME->rSet(numero);
+    f->sdNUM_CLIENTE->ME->rSet("7");
+    f->sdRaz_SOCIAL->ME->rSet("FESTAS LTDA");
+    f->dEMISSAO->ME->rSet("01/03/18");
+    f->dDataINI->ME->rSet("10/03/18");
+    f->dDataFIM->ME->rSet("12/03/18");
+    f->dENTREGA->ME->rSet("10/03/18");
+    f->dRETORNO->ME->rSet("12/03/18");
+  }
+  // The save; the print dialog it opens afterwards is finished unless answers are queued.
+  bool salvar(bool FimDIALOGO = true) {
+    if (FimDIALOGO) boxes.push(platform::PromptAnswer{Finaliza, {}, {}});
+    return f->EpcaBARRA1->rSalvar(false, false, false);
+  }
+  int contar(const QString& tabela, const QString& where = QString()) const {
+    return linhas("SELECT COUNT(*) FROM " + tabela + (where.isEmpty() ? QString() : " WHERE " + where))
+        .value(0)
+        .toInt();
+  }
+  // Loads a stored order as the quick search does.
+  void carregar(const QString& numero) {
+    f->EpcaBARRA1->rClear();
+    f->dPEDIDO->ME->setFocus();
+    f->dPEDIDO->ME->rSet(numero);
+    tecla(f->dPEDIDO->ME, Qt::Key_Return, QStringLiteral("\r"));
+    ticks(1);
+  }
+  int dialogos() const {
+    int n = 0;
+    for (const QString& m : mensagens()) n += m.endsWith(QStringLiteral("..  SELECIONE  AS  OPÇÕES  DESEJADAS"));
+    return n;
+  }
+
+  std::unique_ptr<BancoDECLARADO> banco;
+  TfrmPedidoGERAL* f = nullptr;
+};
+
+}  // namespace
+
+TEST_F(PedidoGERAL, TheMenuOpensTheFormBuiltFromItsDeclaration) {
+  ASSERT_TRUE(abrir());
+  EXPECT_TRUE(f->isVisible());
+  EXPECT_EQ(f->windowTitle(), QStringLiteral("Manipulando  cadastro  de  pedidos ( gerencia )"));
+  EXPECT_FALSE(mensagens().contains(TelaINDISPONIVELsys)) << vistas();
+  rConferirFORMULARIO(f, TfrmPedidoGERAL::rControles());
+  QStringList paginas;
+  for (int i = 0; i < f->pcCADASTRO->count(); ++i) paginas << f->pcCADASTRO->tabText(i).trimmed();
+  EXPECT_EQ(paginas, (QStringList{"Pedido", "Montagem  e  operação", "Itens  do  pedido",
+                                  "Descrição  dos  pagamentos / CUSTOs", "MUSICAs", "Pesquisa  de  pedidos"}));
+  // Typed instalment values stay as typed, after every clear too.
+  ASSERT_TRUE(f->dprRECEBER->snsDigitarVALORes);
+  EXPECT_TRUE(f->dprRECEBER->snsDigitarVALORes->isChecked());
+  f->dprRECEBER->snsDigitarVALORes->setChecked(false);
+  f->EpcaBARRA1->rClear();
+  EXPECT_TRUE(f->dprRECEBER->snsDigitarVALORes->isChecked());
+}
+
+TEST_F(PedidoGERAL, AShortStockIsReportedAndTheOrderStillSaves) {
+  ASSERT_TRUE(abrir());
+  // Another order holds 3 of the 5 over the same days.
+  sql("INSERT INTO FIPEDI (PEDIDO, GRUPO, CODIGO, DESCRICAO, QUANTIDADE, ENTREGA, RETORNO, RETORNOU) VALUES ('900', "
+      "'G1', 'C1', 'CAIXA', 3, '2018-03-11', '2018-03-15', 'N')");
+  cabecalho("57");
+  item(0, "G1", "C1", "4", "10,00");
+  const auto falta = [] {
+    return frmVerTexto && frmVerTexto->isVisible() &&
+                   frmVerTexto->windowTitle() == QStringLiteral("Produtos  em  falta  no  estoque")
+               ? frmVerTexto->Memo->toPlainText()
+               : QString();
+  };
+  boxes.clear();
+  EXPECT_TRUE(salvar()) << vistas();
+  EXPECT_TRUE(falta().contains("C1")) << falta().toStdString();
+  EXPECT_FALSE(mostrou("ALGUNS  PRODUTOS")) << vistas();
+  EXPECT_EQ(dialogos(), 1) << vistas();
+  EXPECT_EQ(linhas("SELECT QUANTIDADE FROM FIPEDI WHERE PEDIDO = '57'"), QStringList{"4"});
+
+  // The order's own rows are not held against it: with the other order gone it fits.
+  sql("DELETE FROM FIPEDI WHERE PEDIDO = '900'");
+  frmVerTexto->hide();
+  carregar("57");
+  ASSERT_EQ(grade()->rGetCELL(grade()->RowINI, "CODIGO").trimmed(), "C1");
+  boxes.clear();
+  EXPECT_TRUE(salvar()) << vistas();
+  EXPECT_TRUE(falta().isEmpty()) << falta().toStdString();
+  EXPECT_EQ(contar("FIPEDI", "PEDIDO = '57'"), 1);
+}
+
+TEST_F(PedidoGERAL, APriceBelowTheMinimumIsRaisedAndStopsTheSaveUntilASupervisorReleasesIt) {
+  ASSERT_TRUE(abrir());
+  sql("UPDATE FPRODUTO SET MINIMO = 50, VERIFICARESTOQUE = 'N'");
+  cabecalho("57");
+  item(0, "G1", "C1", "1", "40,00", "50,00", "5");
+  const int r = grade()->RowINI;
+  boxes.clear();
+  EXPECT_FALSE(salvar(false));
+  EXPECT_TRUE(mostrou("O  valor  unitário  não  pode  estar  abaixo  do  minimo .. Grupo = G1 .. Codigo = C1"))
+      << vistas();
+  EXPECT_EQ(rUTILstrToFLOAT(grade()->rGetCELL(r, "PRECO")), 50.0);
+  // The row's discount stays as typed.
+  EXPECT_EQ(rUTILstrToFLOAT(grade()->rGetCELL(r, "DescontoP")), 5.0);
+  EXPECT_EQ(contar("FPEDI"), 0);
+  EXPECT_EQ(dialogos(), 0);
+
+  // F5 in the grid is live although the company asks for no authorisation.
+  sql("INSERT INTO FSENHA (IDENTIFICADORUNIVERSAL, USUARIO, SENHA) VALUES ('U1', 'SUP', ?)",
+      {rUTILhashSENHA("SEGREDO", false)});
+  sql("INSERT INTO FISENHA (USUARIO, MENU, CADASTRO, ALTERACAO, PESQUISA, EXCLUSAO) VALUES ('SUP', ?, 'N', 'N', 'N', "
+      "'N')",
+      {MenuACEITAabaixoMINIMO});
+  const auto f5 = [&](const QString& usuario, const QString& senha, const QString& valor) {
+    boxes.clear();
+    dentroDaCAIXA([=] {
+      QTest::keyClicks(frmGetSENHA->dUSUARIO->ME, usuario);
+      QTest::keyClicks(frmGetSENHA->dSENHA->ME, senha);
+      frmGetSENHA->dCAMPO->ME->rSet(valor);
+      frmGetSENHA->sbOK->click();
+    });
+    grade()->setFocus();
+    tecla(grade(), Qt::Key_F5);
+  };
+  // The stored value typed as the password is refused.
+  f5("SUP", linhas("SELECT SENHA FROM FSENHA WHERE USUARIO = 'SUP'").value(0), "30,00");
+  EXPECT_TRUE(mensagens().contains("SENHA  OU  USUARIO  INCORRETO")) << vistas();
+  EXPECT_EQ(rUTILstrToFLOAT(grade()->rGetCELL(r, "PRECO")), 50.0);
+  f5("SUP", "SEGREDO", "30,00");
+  EXPECT_EQ(rUTILstrToFLOAT(grade()->rGetCELL(r, "PRECO")), 30.0) << vistas();
+  boxes.clear();
+  EXPECT_TRUE(salvar()) << vistas();
+  EXPECT_EQ(linhas("SELECT PRECO FROM FIPEDI WHERE PEDIDO = '57'"), QStringList{"30"});
+}
+
+TEST_F(PedidoGERAL, ASavedOrderNumbersItsInstalmentsRewritesItsPayablesAndOffersPrinting) {
+  ASSERT_TRUE(abrir());
+  cabecalho("57");
+  item(0, "G1", "C1", "2", "50,00");
+  TSG* parcelas = f->dprRECEBER->SG;
+  for (int i = 0; i < 2; ++i) {
+    parcelas->rSetCELL(parcelas->RowINI + i, "DIAS", QString::number(30 * (i + 1)));
+    parcelas->rSetCELL(parcelas->RowINI + i, "VALOR", "50,00");
+  }
+  TSG* operadores = f->dimOPERADOR->SG;
+  operadores->rSetCELL(operadores->RowINI, "NUM_FUNCIONARIO", "3");
+  operadores->rSetCELL(operadores->RowINI, "NOME_DO_FUNCIONARIO", "JOSE");
+  operadores->rSetCELL(operadores->RowINI, "VALOR", "80,00");
+  f->dCustoTRANSPORTE->ME->rSet("120,00");
+  boxes.clear();
+  ASSERT_TRUE(salvar()) << vistas();
+  EXPECT_EQ(linhas("SELECT PARCELA, VALOR FROM FRECEBER WHERE PEDIDO = 57 AND VALOR > 0 ORDER BY DIAS"),
+            (QStringList{"57-1|50", "57-2|50"}));
+  EXPECT_EQ(linhas("SELECT TIPO_DOCUMENTO, VALOR FROM FPAGAR WHERE PEDIDO = '57' AND TIPO_DOCUMENTO = 'O'"),
+            QStringList{"O|80"});
+  EXPECT_EQ(contar("FPAGAR", "PEDIDO = '57' AND TIPO_DOCUMENTO = 'C'"), 4);
+  // The print dialog came after the save, with the order's number and the company's model.
+  EXPECT_EQ(dialogos(), 1) << vistas();
+  EXPECT_TRUE(mensagens().contains("Pedido  nº 57  ..  SELECIONE  AS  OPÇÕES  DESEJADAS")) << vistas();
+
+  // A second save writes the payables again instead of adding to them.
+  carregar("57");
+  f->dCustoTRANSPORTE->ME->rSet("150,00");
+  ASSERT_TRUE(salvar()) << vistas();
+  EXPECT_EQ(contar("FPAGAR", "PEDIDO = '57' AND TIPO_DOCUMENTO = 'O'"), 1);
+  EXPECT_EQ(contar("FPAGAR", "PEDIDO = '57' AND TIPO_DOCUMENTO = 'C'"), 4);
+  EXPECT_EQ(linhas("SELECT VALOR FROM FPAGAR WHERE PEDIDO = '57' AND TIPO_DOCUMENTO = 'C' AND VALOR > 0"),
+            QStringList{"150"});
+}
+
+TEST_F(PedidoGERAL, WithoutANumberNeitherPayablesNorTheDialog) {
+  ASSERT_TRUE(abrir());
+  cabecalho("");
+  f->dCustoEXTRA->ME->rSet("10,00");
+  boxes.clear();
+  f->rExitSAVE();
+  EXPECT_TRUE(boxes.requests().isEmpty()) << vistas();
+  EXPECT_EQ(contar("FPAGAR"), 0);
+}
+
+TEST_F(PedidoGERAL, TheGroupedModelPreviewsTheSheetWithCosts) {
+  ASSERT_TRUE(abrir());
+  cabecalho("57");
+  item(0, "G1", "C1", "2", "50,00");
+  f->dCustoALIMENTACAO->ME->rSet("35,00");
+  int previas = 0;
+  f->Impressao->AntesVISUALIZAR = [&](QWidget* w) {
+    ++previas;
+    QMetaObject::invokeMethod(w, "reject", Qt::QueuedConnection);
+  };
+  boxes.clear();
+  // Preview in the grouped model, then finish.
+  boxes.push(platform::PromptAnswer{Visualizar, {}, {NenhumaSEM, AGRUPADO}});
+  boxes.push(platform::PromptAnswer{Finaliza, {}, {}});
+  ASSERT_TRUE(salvar(false)) << vistas();
+  EXPECT_EQ(dialogos(), 2) << vistas();
+  EXPECT_EQ(previas, 1);
+  ASSERT_TRUE(frmGLOBAL);
+  EXPECT_EQ(frmGLOBAL->PEDIDO, "57");
+  EXPECT_TRUE(frmGLOBAL->PrintPEDIDOlocacaot121->qrbTextoRODAPE->Habilitado);
+  EXPECT_TRUE(frmGLOBAL->Rodape.join("\n").contains(QStringLiteral("Custo alimentação R$ ")))
+      << frmGLOBAL->Rodape.join("\n").toStdString();
+}
+
+TEST_F(PedidoGERAL, AnOrdersProgrammeShowsOnItsMusicPage) {
+  ASSERT_TRUE(abrir());
+  cabecalho("57");
+  ASSERT_TRUE(salvar()) << vistas();
+  sql("INSERT INTO FMUSICAS (IDENTIFICADORUNIVERSAL, PEDIDO, DJ, OBSERVACAO, NUM_CLIENTE) VALUES ('MUS57', '57', "
+      "'12 · JOÃO', 'ENTRADA DA NOIVA', 7)");
+  ASSERT_TRUE(f->frmMUSICAsDOCK);
+  EXPECT_EQ(f->frmMUSICAsDOCK->parentWidget(), f->tsMUSICAs);
+  carregar("57");
+  EXPECT_EQ(f->frmMUSICAsDOCK->dPEDIDO->ME->rTexto().trimmed(), "57");
+}
