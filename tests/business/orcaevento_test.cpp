@@ -724,6 +724,11 @@ TEST_F(OrcaEVENTO, HeaderDatesHoursAndNoteAreSavedAndReloaded) {
   f->show();
   f->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+  // Passing over an empty assembly date leaves it for the period to fill, not today.
+  f->ddhENTREGA->meDATA->setFocus();
+  tecla(f->ddhENTREGA->meDATA, Qt::Key_Tab);
+  ticks(1);
+  EXPECT_TRUE(rUTILisEMPTY(f->ddhENTREGA->meDATA->rTexto())) << f->ddhENTREGA->meDATA->text().toStdString();
   cabecalho("120");
   ASSERT_TRUE(rUTILisEMPTY(f->ddEmissao->ME->rTexto()));
   // Hours typed as digits and left with Tab take the hh:mm shape.
