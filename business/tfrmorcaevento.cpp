@@ -18,6 +18,7 @@
 #include "entry/barra/tepcagrid.h"
 #include "entry/combos/tcomboselectmf.h"
 #include "entry/combos/tsimnao.h"
+#include "entry/datas/tdigdata.h"
 #include "entry/grade/tdigmemosg.h"
 #include "entry/grade/tdigsg.h"
 #include "entry/grade/tsg.h"
@@ -163,7 +164,7 @@ FormularioDECLARADO TfrmOrcaEVENTO::rControles() {
        "sdRaz_SOCIAL",
        {"tsDADOs"},
        {{"InfoDIGITE", "Nome  ou  razão  social  do  cliente  ou  cliente  da  agencia;Raz_Social;c;73;0;"},
-        {"TamanhoDIGITE", 60},
+        {"TamanhoDIGITE", 48},
         // The clients of the agency chosen (agency 0 until one is); a chosen row gives its
         // name and number, the agency stays as chosen.
         {"TabelaPESQUISA", ClientesAGENCIA},
@@ -185,54 +186,77 @@ FormularioDECLARADO TfrmOrcaEVENTO::rControles() {
         {"ValidoSOjaCADASTRADO", true},
         {"CamposPESQsPREENCHE", "NUM_AGENCIA;NOME_DA_AGENCIA"},
         {"visible", false}}},
-      entrada(nullptr, "dLOCALdoEVENTO", "Local  do  EVENTO;LOCALdoEVENTO;C;60;0;"),
-      entrada(nullptr, "dREFERENCIA", "Referencia;REFERENCIA;C;60;0"),
-      entrada(&F::dDataINI, "dDataINI", "Periodo  do  evento;DataINI;D;8;0;"),
-      entrada(&F::dDataFIM, "dDataFIM", "até;DataFIM;D;8;0;"),
-      entrada(&F::dENTREGA, "dENTREGA", "Montagem;ENTREGA;D;8;0;"),
-      entrada(&F::dRETORNO, "dRETORNO", "Desmontagem;RETORNO;D;8;0;"),
+      entrada(nullptr, "dLOCALdoEVENTO", "Local  do  EVENTO;LOCALdoEVENTO;C;60;0;", {{"TamanhoDIGITE", 52}}),
+      entrada(nullptr, "dREFERENCIA", "Referencia;REFERENCIA;C;60;0", {{"TamanhoDIGITE", 52}}),
+      {&F::ddEmissao, "TDigDATA", "ddEmissao", {"tsDADOs"}, {{"InfoDIGITE", "Emissão;EMISSAO;D;13;0;"}}},
+      // An empty assembly or dismantling date takes the period's, not the working date.
+      {&F::ddhENTREGA,
+       "TDigHORAdata",
+       "ddhENTREGA",
+       {"tsDADOs"},
+       {{"InfoDIGITE", "Montagem;ENTREGA;D;8;0;//==//Hora  da  montagem;HoraMontagem;C;5;0;"},
+        {"So24horas", true},
+        {"AutoDATA", false}}},
+      {&F::dpPeriodoEVENTO,
+       "TDigPERIODO",
+       "dpPeriodoEVENTO",
+       {"tsDADOs"},
+       {{"InfoDIGITE", "data inicial;DataINI;d;8;0;//==//data final;DataFIM;d;8;0;"},
+        {"TITULO", "Periodo  do  evento"}}},
+      {&F::ddhRETORNO,
+       "TDigHORAdata",
+       "ddhRETORNO",
+       {"tsDADOs"},
+       {{"InfoDIGITE", "Desmontagem;RETORNO;D;8;0;//==//Hora  da  desmontagem;HoraDesmontagem;C;5;0;"},
+        {"So24horas", true},
+        {"AutoDATA", false}}},
+      entrada(&F::dUsuario, "dUsuario", "Usuario;Usuario;C;16;0;", {{"enabled", false}}),
+      {&F::dhHoraINICIO,
+       "TDigHORA",
+       "dhHoraINICIO",
+       {"tsDADOs"},
+       {{"AutoNAME", false}, {"InfoDIGITE", "Hora do inicio;HoraInicio;C;5;0;"}}},
+      {&F::dhHoraFIM,
+       "TDigHORA",
+       "dhHoraFIM",
+       {"tsDADOs"},
+       {{"AutoNAME", false}, {"InfoDIGITE", "e fim do evento;HoraFIM;C;5;0;"}}},
+      entrada(&F::dOBSERVACAO, "dOBSERVACAO", "Observação;OBSERVACAO;c;48;0;", {{"TamanhoDIGITE", 40}}),
       entrada(nullptr, "dEmail", "Email(s);Email;c;92;0;", {{"TamanhoDIGITE", 40}}),
       entrada(nullptr, "dTEMA", "Tema;TEMA;C;48;0;", {{"TamanhoDIGITE", 30}}),
       entrada(nullptr, "dFONE", "Fone;FONE;C;60;0", {{"TamanhoDIGITE", 25}}),
       entrada(nullptr, "dCELULAR", "Celular;CELULAR;C;48;0;", {{"TamanhoDIGITE", 25}}),
-      {&F::csmfVENDEDOR,
-       "TComboSELECTmf",
-       "csmfVENDEDOR",
-       {"tsDADOs"},
-       escolha("Nome  do(a)  vendedor(a);VENDEDOR;C;73;0;", "fVended;oNUM_VENDEDOR", ColunasVENDEDOR, 44)},
-      {&F::csmfGERENCIA,
-       "TComboSELECTmf",
-       "csmfGERENCIA",
-       {"tsDADOs"},
-       escolha("Gerencia ;GERENCIA;C;85;0;", "fVended;oNUM_VENDEDOR", ColunasVENDEDOR, 44)},
-      {&F::csmfCOMISSAOEXTRA,
-       "TComboSELECTmf",
-       "csmfCOMISSAOEXTRA",
-       {"tsDADOs"},
-       escolha("EXTRA ;ComissaoEXTRA;C;86;0;", "fAgencia;oNOME_DA_AGENCIA", ColunasAGENCIA, 44)},
-      entrada(&F::dUsuario, "dUsuario", "Usuario;Usuario;C;16;0;", {{"enabled", false}}),
       {{},
        "TSNsmall",
        "snsSelecaoMUSICAL",
        {"tsDADOs"},
        {{"InfoDIGITE", "Programação  musical;SelecaoMUSICAL;C;1;0;"}}},
+      {&F::csmfVENDEDOR,
+       "TComboSELECTmf",
+       "csmfVENDEDOR",
+       {"tsDADOs"},
+       escolha("Nome  do(a)  vendedor(a);VENDEDOR;C;73;0;", "fVended;oNUM_VENDEDOR", ColunasVENDEDOR, 34)},
+      {&F::csmfGERENCIA,
+       "TComboSELECTmf",
+       "csmfGERENCIA",
+       {"tsDADOs"},
+       escolha("Gerencia ;GERENCIA;C;85;0;", "fVended;oNUM_VENDEDOR", ColunasVENDEDOR, 34)},
+      {&F::csmfCOMISSAOEXTRA,
+       "TComboSELECTmf",
+       "csmfCOMISSAOEXTRA",
+       {"tsDADOs"},
+       escolha("EXTRA ;ComissaoEXTRA;C;86;0;", "fAgencia;oNOME_DA_AGENCIA", ColunasAGENCIA, 34)},
+      {&F::snRETORNOU,
+       "TSNsmall",
+       "snsRetornou",
+       {"tsDADOs"},
+       {{"InfoDIGITE", ";Retornou;C;1;0;"}, {"visible", false}}},
       {&F::snNEGADO, "TSNsmall", "snsNEGADO", {"tsDADOs"}, {{"InfoDIGITE", ";NEGADO;C;1;0;"}, {"visible", false}}},
       {&F::snGEROU_OUTRO_DOC,
        "TSNsmall",
        "snsGEROU_OUTRO_DOC",
        {"tsDADOs"},
        {{"InfoDIGITE", ";GEROU_OUTRO_DOC;C;1;0;"}, {"visible", false}}},
-      {&F::dsgEndFISCAL,
-       "TDigSG",
-       "dsgEndFISCAL",
-       {"tsDADOs", 0, 0, 700, 96},
-       {{"IsUpperCASE", true},
-        {"QuantidadeLINHAS", 1},
-        {"TabelaDESTINO", "fEndORCA"},
-        {"TabelaORIGEM", "fEndORCA"},
-        {"InfoDIGITEcols", QStringList{"Endereço - Rua;RUA;C;70;0;", "Bairro;BAIRRO;C;50;0;", "Cidade;CIDADE;C;40;0;",
-                                       "Estado;ESTADO;C;2;0;", "Cep;Cep;c;9;0;"}},
-        {"TITULO", "Endereço  do  evento"}}},
       {&F::sbSaveAS, "QPushButton", "sbSaveAS", {"tsDADOs", 0, 0, 150, 26}, {{"text", "Salvar como"}}},
       {&F::sbNEGADO, "QPushButton", "sbNEGADO", {"tsDADOs", 0, 0, 150, 26}, {{"text", "Negar orçamento"}}},
       {&F::sbAprovarORCAMENTO,
@@ -240,6 +264,17 @@ FormularioDECLARADO TfrmOrcaEVENTO::rControles() {
        "sbAprovarORCAMENTO",
        {"tsDADOs", 0, 0, 150, 26},
        {{"text", "Aprovar orçamento"}}},
+      {&F::dsgEndFISCAL,
+       "TDigSG",
+       "dsgEndFISCAL",
+       {"tsDADOs", 0, 0, 916, 96},
+       {{"IsUpperCASE", true},
+        {"QuantidadeLINHAS", 1},
+        {"TabelaDESTINO", "fEndORCA"},
+        {"TabelaORIGEM", "fEndORCA"},
+        {"InfoDIGITEcols", QStringList{"Endereço - Rua;RUA;C;70;0;", "Bairro;BAIRRO;C;50;0;", "Cidade;CIDADE;C;40;0;",
+                                       "Estado;ESTADO;C;2;0;", "Cep;Cep;c;9;0;"}},
+        {"TITULO", "Endereço  do  evento"}}},
       {&F::tsITENs, "QWidget", "tsITENs", {"pcCADASTRO"}, {{"windowTitle", "     Itens  do  ORÇAMENTO     "}}},
       {&F::difPRODUTOs, "TDigITENsNEW", "difPRODUTOs", {"tsITENs", 4, 4, 900, 470}, configuracaoITENs()},
       {&F::tsPAGAMENTOs,
@@ -310,7 +345,7 @@ TfrmOrcaEVENTO::TfrmOrcaEVENTO(QWidget* Pai) : TCadastroBASE(Pai) {
   setObjectName(QStringLiteral("frmOrcaEVENTO"));
   setWindowTitle(QStringLiteral("Manipulando  cadastro  de  orçamentos"));
   rMontarFORMULARIO(this, rControles());
-  for (TSNsmall* s : {snNEGADO, snGEROU_OUTRO_DOC}) s->setEnabled(false);
+  for (TSNsmall* s : {snRETORNOU, snNEGADO, snGEROU_OUTRO_DOC}) s->setEnabled(false);
   // Quotes not yet turned into orders: the flag may be empty (NULL) as well as "N". The
   // grid's value goes in before its statement, which opens it.
   egPESQUISA->DBG->ParamORIGEM = ArrayString{QStringLiteral("S")};
@@ -349,12 +384,11 @@ TfrmOrcaEVENTO::TfrmOrcaEVENTO(QWidget* Pai) : TCadastroBASE(Pai) {
   csmfNOME_DA_AGENCIA->CB->rAddExecEXIT(TIPOprocedureMETHOD(this, [this] { rAgenciaESCOLHIDA(); }));
 
   // Hooks of the entries and the item grid.
-  dDataFIM->ME->rAddExecEXIT(TIPOprocedureMETHOD(this, [this] { rSetPeriodoEVENTO(); }));
-  dDataINI->ME->rAddExecEXIT(TIPOprocedureMETHOD(this, [this] { rSetPeriodoEVENTO(); }));
+  dpPeriodoEVENTO->ExecEXITm = TIPOprocedureMETHOD(this, [this] { rSetPeriodoEVENTO(); });
   TSG* sg = difPRODUTOs->SG;
   sg->rAddExecENTER(TIPOprocedureMETHOD(this, [this] {
-    dENTREGA->ME->rExit();
-    dRETORNO->ME->rExit();
+    ddhENTREGA->rExit();
+    ddhRETORNO->rExit();
   }));
   for (const char* c : {"PRECO", "DescontoP"})
     sg->rAddExecCOLespecifica(QString::fromLatin1(c), TIPOprocedureMETHOD(this, [this] { rEstoquePRECO(); }));
@@ -451,6 +485,7 @@ void TfrmOrcaEVENTO::rClear() {
 
 void TfrmOrcaEVENTO::rEnterSAVE() {
   dUsuario->ME->rSet(UsuarioSYS);
+  if (rUTILisEMPTY(ddEmissao->ME->rTexto())) ddEmissao->ME->rSet(rUTILdataTEXTO(DataSYS));
   TQs q;
   fV1->rQs(q,
            QStringLiteral("Select * From fCliente where RESTRICAO =:ParamRESTRICAO and NUM_CLIENTE =:ParamNUM_CLIENTE"),
@@ -466,8 +501,10 @@ void TfrmOrcaEVENTO::rEnterSAVE() {
 
 void TfrmOrcaEVENTO::rSAVE() {
   rSetPeriodoEVENTO();
-  const double ini = rUTILstrToDATE(dDataINI->ME->rTexto()), fim = rUTILstrToDATE(dDataFIM->ME->rTexto());
-  const double entrega = rUTILstrToDATE(dENTREGA->ME->rTexto()), retorno = rUTILstrToDATE(dRETORNO->ME->rTexto());
+  const double ini = rUTILstrToDATE(dpPeriodoEVENTO->meDataINI->rTexto());
+  const double fim = rUTILstrToDATE(dpPeriodoEVENTO->meDataFIM->rTexto());
+  const double entrega = rUTILstrToDATE(ddhENTREGA->meDATA->rTexto());
+  const double retorno = rUTILstrToDATE(ddhRETORNO->meDATA->rTexto());
   if (ini < entrega) {
     EpcaBARRA1->ContinueSAVE = false;
     rMenBIGaviso(QStringLiteral(
@@ -520,8 +557,8 @@ void TfrmOrcaEVENTO::rExitPESQUISA() {
 // Rules
 
 void TfrmOrcaEVENTO::rSetPeriodoEVENTO() {
-  if (rUTILisEMPTY(dENTREGA->ME->rTexto())) dENTREGA->ME->rSet(dDataINI->ME->rTexto());
-  if (rUTILisEMPTY(dRETORNO->ME->rTexto())) dRETORNO->ME->rSet(dDataFIM->ME->rTexto());
+  if (rUTILisEMPTY(ddhENTREGA->meDATA->rTexto())) ddhENTREGA->meDATA->rSet(dpPeriodoEVENTO->meDataINI->rTexto());
+  if (rUTILisEMPTY(ddhRETORNO->meDATA->rTexto())) ddhRETORNO->meDATA->rSet(dpPeriodoEVENTO->meDataFIM->rTexto());
 }
 
 void TfrmOrcaEVENTO::rGetCLIENTEsAGENCIA(const QString& NUM_AGENCIA) {
@@ -610,8 +647,8 @@ bool TfrmOrcaEVENTO::rVerESTOQUE() {
                                   ArrayString{grupos[i], codigos[i]}, QStringLiteral("Quantidade"));
   // The period's movements are counted once; only the rows that may be short are checked
   // product by product, with the shortage report.
-  const QList<bool> conferir = rPodemFALTAR(grupos, codigos, quantidades, rUTILstrToDATE(dENTREGA->ME->rTexto()),
-                                            rUTILstrToDATE(dRETORNO->ME->rTexto()));
+  const QList<bool> conferir = rPodemFALTAR(grupos, codigos, quantidades, rUTILstrToDATE(ddhENTREGA->meDATA->rTexto()),
+                                            rUTILstrToDATE(ddhRETORNO->meDATA->rTexto()));
   for (qsizetype i = 0; i < linhas.size(); ++i) {
     if (semCONTROLE.contains(chaveITEM(grupos[i], codigos[i])) || !conferir.value(i, true)) continue;
     const double quantidade = quantidades[i];

@@ -15,6 +15,10 @@
 
 class QPushButton;
 class TComboSELECTmf;
+class TDigDATA;
+class TDigHORA;
+class TDigHORAdata;
+class TDigPERIODO;
 class TDigITENsNEW;
 class TDigRECEBERpagar;
 class TDigSG;
@@ -29,8 +33,13 @@ public:
   explicit TfrmOrcaEVENTO(QWidget* Pai = nullptr);
   static FormularioDECLARADO rControles();
 
-  TDigite *dOrcamento = nullptr, *dUsuario = nullptr, *dDataINI = nullptr, *dDataFIM = nullptr, *dENTREGA = nullptr,
-          *dRETORNO = nullptr;
+  TDigite *dOrcamento = nullptr, *dUsuario = nullptr, *dOBSERVACAO = nullptr;
+  // The emission date (the working date when left empty), the assembly and dismantling
+  // dates with their hours, the event's period and its hours.
+  TDigDATA* ddEmissao = nullptr;
+  TDigHORAdata *ddhENTREGA = nullptr, *ddhRETORNO = nullptr;
+  TDigPERIODO* dpPeriodoEVENTO = nullptr;
+  TDigHORA *dhHoraINICIO = nullptr, *dhHoraFIM = nullptr;
   TSoftDIGITE *sdNUM_CLIENTE = nullptr, *sdRaz_SOCIAL = nullptr;
   // Seller and management (from the sellers' register) and the agency with its extra
   // commission (from the agencies' register); each keeps the chosen row's number, " · " and
@@ -38,7 +47,7 @@ public:
   TComboSELECTmf *csmfVENDEDOR = nullptr, *csmfGERENCIA = nullptr, *csmfNOME_DA_AGENCIA = nullptr,
                  *csmfCOMISSAOEXTRA = nullptr;
   TSoftDIGITE* sdNUM_AGENCIA = nullptr;
-  TSNsmall *snNEGADO = nullptr, *snGEROU_OUTRO_DOC = nullptr;
+  TSNsmall *snRETORNOU = nullptr, *snNEGADO = nullptr, *snGEROU_OUTRO_DOC = nullptr;
   TDigSG* dsgEndFISCAL = nullptr;
   QPushButton *sbSaveAS = nullptr, *sbNEGADO = nullptr, *sbAprovarORCAMENTO = nullptr;
   QWidget *tsITENs = nullptr, *tsPAGAMENTOs = nullptr, *tsCLIENTE = nullptr, *tsPEDIDOs = nullptr;

@@ -6,6 +6,7 @@
 #include "business/instalar.h"
 #include "business/tfrmdadosemail.h"
 #include "business/tfrmorcaevento.h"
+#include "entry/datas/tdigdata.h"
 #include "core/arquivos/inifiles.h"
 #include "core/datas/tdatetime.h"
 #include "core/estado/state.h"
@@ -441,7 +442,7 @@ TEST_F(Documentos, ContinueAfterASaveLeavesTheSavedQuoteLoaded) {
   ASSERT_TRUE(f->EpcaBARRA1->rSalvar(false, false, false)) << mensagens().join("\n").toStdString();
   EXPECT_EQ(dialogos(), 1) << mensagens().join("\n").toStdString();
   EXPECT_EQ(f->dOrcamento->ME->rTexto().trimmed(), QStringLiteral("57"));
-  EXPECT_EQ(f->dDataINI->ME->rTexto(), QStringLiteral("01/04/2018"));
+  EXPECT_EQ(f->dpPeriodoEVENTO->meDataINI->rTexto(), QStringLiteral("01/04/2018"));
   EXPECT_EQ(f->sdNUM_CLIENTE->ME->rTexto().trimmed(), QStringLiteral("7"));
 }
 

@@ -16,10 +16,12 @@
 #include "entry/barra/tdbg.h"
 #include "entry/combos/tcomboselectmf.h"
 #include "entry/combos/tsimnao.h"
+#include "entry/datas/tdigdata.h"
 #include "entry/grade/tdigmemosg.h"
 #include "entry/grade/tdigsg.h"
 #include "entry/grade/tsg.h"
 #include "entry/tbotao.h"
+#include "entry/tme.h"
 #include "entry/tsoftdigite.h"
 #include "tests/business/cadastros_fixture.h"
 #include "tests/support/formularios.h"
@@ -123,10 +125,10 @@ protected:
                  const QString& entrega = "10/03/18", const QString& retorno = "12/03/18") {
     f->dOrcamento->ME->rSet(numero);
     f->sdNUM_CLIENTE->ME->rSet("7");
-    f->dDataINI->ME->rSet(ini);
-    f->dDataFIM->ME->rSet(fim);
-    f->dENTREGA->ME->rSet(entrega);
-    f->dRETORNO->ME->rSet(retorno);
+    f->dpPeriodoEVENTO->meDataINI->rSet(ini);
+    f->dpPeriodoEVENTO->meDataFIM->rSet(fim);
+    f->ddhENTREGA->meDATA->rSet(entrega);
+    f->ddhRETORNO->meDATA->rSet(retorno);
   }
   bool salvar() { return f->EpcaBARRA1->rSalvar(false, false, false); }
   int contar(const QString& tabela, const QString& where = QString()) const {
@@ -689,16 +691,19 @@ TEST_F(OrcaEVENTO, DatesTypedOverALoadedQuoteAreSaved) {
   QTest::keyClicks(f->dOrcamento->ME, "120");
   f->EpcaBARRA1->sbCHECK->sbBOTAO->click();
   ticks(1);
-  ASSERT_EQ(f->dDataINI->ME->text(), "10/03/18");
+  ASSERT_EQ(f->dpPeriodoEVENTO->meDataINI->text(), "10/03/18");
   struct Caso {
-    TDigite* entrada;
+    TME* entrada;
     const char* digitado;
-  } casos[] = {{f->dRETORNO, "140318"}, {f->dDataFIM, "130318"}, {f->dENTREGA, "090318"}, {f->dDataINI, "110318"}};
+  } casos[] = {{f->ddhRETORNO->meDATA, "140318"},
+               {f->dpPeriodoEVENTO->meDataFIM, "130318"},
+               {f->ddhENTREGA->meDATA, "090318"},
+               {f->dpPeriodoEVENTO->meDataINI, "110318"}};
   for (const Caso& c : casos) {
-    c.entrada->ME->setFocus();
-    c.entrada->ME->setCursorPosition(0);
-    QTest::keyClicks(c.entrada->ME, c.digitado);
-    if (c.entrada != f->dDataINI) tecla(c.entrada->ME, Qt::Key_Tab);
+    c.entrada->setFocus();
+    c.entrada->setCursorPosition(0);
+    QTest::keyClicks(c.entrada, c.digitado);
+    if (c.entrada != f->dpPeriodoEVENTO->meDataINI) tecla(c.entrada, Qt::Key_Tab);
     ticks(1);
   }
   boxes.clear();
@@ -710,4 +715,55 @@ TEST_F(OrcaEVENTO, DatesTypedOverALoadedQuoteAreSaved) {
             QStringList{"2018-03-11|2018-03-13|2018-03-09|2018-03-14"})
       << mensagens().join("\n").toStdString();
   EXPECT_EQ(contar("FORCA"), 1);
+}
+
+// The header's emission date, event hours, assembly and dismantling hours and note reach
+// fOrca and come back with the quote; an emission left empty is the working date.
+TEST_F(OrcaEVENTO, HeaderDatesHoursAndNoteAreSavedAndReloaded) {
+  abrir();
+  f->show();
+  f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+  // Passing over an empty assembly date leaves it for the period to fill, not today.
+  f->ddhENTREGA->meDATA->setFocus();
+  tecla(f->ddhENTREGA->meDATA, Qt::Key_Tab);
+  ticks(1);
+  EXPECT_TRUE(rUTILisEMPTY(f->ddhENTREGA->meDATA->rTexto())) << f->ddhENTREGA->meDATA->text().toStdString();
+  cabecalho("120");
+  ASSERT_TRUE(rUTILisEMPTY(f->ddEmissao->ME->rTexto()));
+  // Hours typed as digits and left with Tab take the hh:mm shape.
+  struct Hora {
+    TME* entrada;
+    const char *digitado, *mostrado;
+  } horas[] = {{f->ddhENTREGA->meHORA, "0830", "08:30"},
+               {f->ddhRETORNO->meHORA, "2215", "22:15"},
+               {f->dhHoraINICIO->ME, "1900", "19:00"},
+               {f->dhHoraFIM->ME, "2330", "23:30"}};
+  for (const Hora& h : horas) {
+    SCOPED_TRACE(h.digitado);
+    h.entrada->setFocus();
+    QTest::keyClicks(h.entrada, h.digitado);
+    tecla(h.entrada, Qt::Key_Tab);
+    ticks(1);
+    EXPECT_EQ(h.entrada->text(), h.mostrado);
+  }
+  f->dOBSERVACAO->ME->rSet(QString::fromUtf8("LEVAR EXTENSÃO"));
+  ASSERT_TRUE(salvar()) << mensagens().join("\n").toStdString();
+  EXPECT_EQ(linhas("SELECT EMISSAO, HORAMONTAGEM, HORADESMONTAGEM, HORAINICIO, HORAFIM, OBSERVACAO FROM FORCA "
+                   "WHERE ORCAMENTO = '120'"),
+            QStringList{QString::fromUtf8("2018-03-01|08:30|22:15|19:00|23:30|LEVAR EXTENSÃO")});
+
+  carregar("120");
+  EXPECT_EQ(rUTILstrToDATE(f->ddEmissao->ME->rTexto()), DataSYS);
+  EXPECT_EQ(f->ddhENTREGA->meHORA->rTexto().trimmed(), "08:30");
+  EXPECT_EQ(f->ddhRETORNO->meHORA->rTexto().trimmed(), "22:15");
+  EXPECT_EQ(f->dhHoraINICIO->ME->rTexto().trimmed(), "19:00");
+  EXPECT_EQ(f->dhHoraFIM->ME->rTexto().trimmed(), "23:30");
+  EXPECT_EQ(f->dOBSERVACAO->ME->rTexto().trimmed(), QString::fromUtf8("LEVAR EXTENSÃO"));
+
+  // The assembly hour is of a 24-hour clock.
+  boxes.clear();
+  f->ddhENTREGA->meHORA->rSet("2500");
+  f->ddhENTREGA->rExit();
+  EXPECT_FALSE(mensagens().isEmpty());
 }
