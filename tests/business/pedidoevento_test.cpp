@@ -8,6 +8,7 @@
 #include "business/tfrmgetsenha.h"
 #include "business/tfrmpedidoevento.h"
 #include "core/texto/convert.h"
+#include "core/texto/textcase.h"
 #include "entry/combos/tsimnao.h"
 #include "entry/datas/tdigdata.h"
 #include "entry/grade/tsg.h"
@@ -209,6 +210,14 @@ TEST_F(PedidoEVENTO, AShortageRefusesTheSaveUnlessTheOrderReturned) {
 // leaving the period fills empty dates from it.
 TEST_F(PedidoEVENTO, EventDatesMustEncloseThePeriod) {
   abrir();
+  // Passing over an empty assembly date leaves it for the period to fill, not today.
+  f->show();
+  f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+  f->ddhENTREGA->meDATA->setFocus();
+  tecla(f->ddhENTREGA->meDATA, Qt::Key_Tab);
+  ticks(1);
+  EXPECT_TRUE(rUTILisEMPTY(f->ddhENTREGA->meDATA->rTexto())) << f->ddhENTREGA->meDATA->text().toStdString();
   const struct {
     const char *entrega, *retorno, *mensagem;
   } casos[] = {
