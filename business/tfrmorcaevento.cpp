@@ -2,6 +2,7 @@
 
 #include "app/fv1.h"
 #include "business/estado.h"
+#include "business/regraseventos.h"
 #include "business/estoqueorcamento.h"
 #include "business/tdigitensnew.h"
 #include "business/tdigreceberpagar.h"
@@ -41,8 +42,6 @@ QPointer<TfrmOrcaEVENTO>& frmOrcaEVENTO = NegociosESTADO.frmOrcaEVENTO;
 namespace {
 const QString ChaveNENHUMA = QStringLiteral("esseNAOexiste");
 constexpr quint16 TeclaF5 = 116;
-
-QString chaveITEM(const QString& Grupo, const QString& Codigo) { return Grupo + QStringLiteral("\\==\\") + Codigo; }
 
 PropriedadesCONTROLE configuracaoITENs() {
   return {
@@ -505,18 +504,7 @@ void TfrmOrcaEVENTO::rSAVE() {
   const double fim = rUTILstrToDATE(dpPeriodoEVENTO->meDataFIM->rTexto());
   const double entrega = rUTILstrToDATE(ddhENTREGA->meDATA->rTexto());
   const double retorno = rUTILstrToDATE(ddhRETORNO->meDATA->rTexto());
-  if (ini < entrega) {
-    EpcaBARRA1->ContinueSAVE = false;
-    rMenBIGaviso(QStringLiteral(
-        "A  DATA  DE  MONTAGEM  DO  EVENTO  NÃO  PODE  SER  DEPOIS  DO  INICIO  DO  EVENTO .. verifique  "
-        "o  periodo  do  evento"));
-  }
-  if (fim > retorno) {
-    EpcaBARRA1->ContinueSAVE = false;
-    rMenBIGaviso(
-        QStringLiteral("A  DATA  DE  DESMONTAGEM  DO  EVENTO  NÃO  PODE  SER  ANTES  DO  FIM  DO  EVENTO .. verifique  "
-                       "o  periodo  do  evento"));
-  }
+  if (!rDatasEVENTOvalidas(ini, fim, entrega, retorno)) EpcaBARRA1->ContinueSAVE = false;
   if (!EpcaBARRA1->ContinueSAVE) return;
   // Leaving a price cell is not the only way to a save: every row meets the minimum.
   for (qint32 r = difPRODUTOs->SG->RowINI; r < difPRODUTOs->SG->RowCount() && EpcaBARRA1->ContinueSAVE; ++r)
@@ -638,8 +626,8 @@ bool TfrmOrcaEVENTO::rVerESTOQUE() {
                          codigos, true, true))
       for (q.rFirst(); q.rNotEOF(); q.rNext())
         if (q.rAsString(QStringLiteral("VerificarESTOQUE"), true).trimmed().toUpper() == QLatin1String("N"))
-          semCONTROLE.insert(chaveITEM(q.rAsString(QStringLiteral("GRUPO"), true).trimmed(),
-                                       q.rAsString(QStringLiteral("CODIGO"), true).trimmed()));
+          semCONTROLE.insert(rChaveITEM(q.rAsString(QStringLiteral("GRUPO"), true).trimmed(),
+                                        q.rAsString(QStringLiteral("CODIGO"), true).trimmed()));
   }
   ArrayReal quantidades;
   for (qsizetype i = 0; i < linhas.size(); ++i)
@@ -650,7 +638,7 @@ bool TfrmOrcaEVENTO::rVerESTOQUE() {
   const QList<bool> conferir = rPodemFALTAR(grupos, codigos, quantidades, rUTILstrToDATE(ddhENTREGA->meDATA->rTexto()),
                                             rUTILstrToDATE(ddhRETORNO->meDATA->rTexto()));
   for (qsizetype i = 0; i < linhas.size(); ++i) {
-    if (semCONTROLE.contains(chaveITEM(grupos[i], codigos[i])) || !conferir.value(i, true)) continue;
+    if (semCONTROLE.contains(rChaveITEM(grupos[i], codigos[i])) || !conferir.value(i, true)) continue;
     const double quantidade = quantidades[i];
     if (!fV1->rESTOQUE(TEaluguelPRODUTO, objectName(), QStringLiteral("fIPedi"), QString(), QString(),
                        QStringLiteral("fNumSERIE"), QStringLiteral("fEstoqueEXTERNO"),
@@ -669,38 +657,13 @@ bool TfrmOrcaEVENTO::rEstoquePRECO(qint32 Linha) {
     Linha = sg->Row();
   }
   if (!GetPRECOsenha) return true;
-  const QString grupo = sg->rGetCELL(Linha, QStringLiteral("GRUPO")).trimmed();
-  const QString codigo = sg->rGetCELL(Linha, QStringLiteral("CODIGO")).trimmed();
-  if (codigo.isEmpty() || LiberaPRECO.contains(chaveITEM(grupo, codigo))) return true;
-  const QString minimoTEXTO = sg->rGetCELL(Linha, QStringLiteral("MINIMO"));
-  const double minimo = rUTILstrToFLOAT(minimoTEXTO);
-  const double q = rUTILstrToFLOATmin(sg->rGetCELL(Linha, QStringLiteral("QUANTIDADE")), 1);
-  const double unitario = rUTILstrToFLOAT(sg->rGetCELL(Linha, QStringLiteral("TOTAL_DO_ITEM"))) / q;
-  if (!(minimo > 0 && minimo - unitario > 0.0000001)) return true;
+  if (rPrecoMINIMOlinha(sg, Linha, LiberaPRECO, true)) return true;
   EpcaBARRA1->ContinueSAVE = false;
-  sg->rSetCELL(Linha, QStringLiteral("DescontoP"), QString());
-  sg->rSetCELL(Linha, QStringLiteral("PRECO"), minimo);
-  sg->rExit();
-  rMenBIGaviso(QStringLiteral("O  valor  unitário  não  pode  estar  abaixo  do  minimo .. Grupo = ") + grupo +
-               QStringLiteral(" .. Codigo = ") + codigo + QStringLiteral(" .. Valor minimo ") + QStringLiteral("R$ ") +
-               minimoTEXTO.trimmed());
   return false;
 }
 
 void TfrmOrcaEVENTO::rGetPRECOsenha(quint16& Key) {
-  if (Key != TeclaF5) return;
-  TSG* sg = difPRODUTOs->SG;
-  const qint32 linha = sg->Row();
-  rShowGetSENHA(QStringLiteral("Preço;PRECO;N;12;2;"));
-  if (!frmGetSENHA) return;
-  const QString usuario = frmGetSENHA->rUsuario().trimmed();
-  if (usuario.isEmpty()) return;
-  if (!rAutorizarPRECOsenha(usuario, frmGetSENHA->rSenha())) return;
-  LiberaPRECO << chaveITEM(sg->rGetCELL(linha, QStringLiteral("GRUPO")).trimmed(),
-                           sg->rGetCELL(linha, QStringLiteral("CODIGO")).trimmed());
-  sg->rSetCELL(linha, QStringLiteral("PRECO"), frmGetSENHA->rValor());
-  sg->rExit();
-  sg->viewport()->update();
+  if (Key == TeclaF5) rAutorizarPRECOlinha(difPRODUTOs->SG, LiberaPRECO);
 }
 
 QString TfrmOrcaEVENTO::rRetrato() const {

@@ -2,6 +2,7 @@
 
 #include "app/fv1.h"
 #include "business/estado.h"
+#include "business/regraseventos.h"
 #include "business/pagarpedido.h"
 #include "business/tdigitensfornecedor.h"
 #include "business/tdigitensmininew.h"
@@ -359,18 +360,7 @@ void TfrmPedidoEVENTO::rSAVE() {
   const double fim = rUTILstrToDATE(dpPeriodoEVENTO->meDataFIM->rTexto());
   const double entrega = rUTILstrToDATE(ddhENTREGA->meDATA->rTexto());
   const double retorno = rUTILstrToDATE(ddhRETORNO->meDATA->rTexto());
-  if (ini < entrega) {
-    EpcaBARRA1->ContinueSAVE = false;
-    rMenBIGaviso(QStringLiteral(
-        "A  DATA  DE  MONTAGEM  DO  EVENTO  NÃO  PODE  SER  DEPOIS  DO  INICIO  DO  EVENTO .. verifique  "
-        "o  periodo  do  evento"));
-  }
-  if (fim > retorno) {
-    EpcaBARRA1->ContinueSAVE = false;
-    rMenBIGaviso(
-        QStringLiteral("A  DATA  DE  DESMONTAGEM  DO  EVENTO  NÃO  PODE  SER  ANTES  DO  FIM  DO  EVENTO .. verifique  "
-                       "o  periodo  do  evento"));
-  }
+  if (!rDatasEVENTOvalidas(ini, fim, entrega, retorno)) EpcaBARRA1->ContinueSAVE = false;
   if (!EpcaBARRA1->ContinueSAVE) return;
   if (!rVerESTOQUE()) {
     rMenSmallAVISO(QStringLiteral("ALGUNS  PRODUTOS  ESTÃO  FALTANDO  ..  NÃO  É  POSSIVEL  SALVAR"));

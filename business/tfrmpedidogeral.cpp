@@ -2,6 +2,7 @@
 
 #include "app/fv1.h"
 #include "business/estado.h"
+#include "business/regraseventos.h"
 #include "business/imprimirdocumento.h"
 #include "business/pagarpedido.h"
 #include "business/tdigitensfornecedor.h"
@@ -40,8 +41,6 @@ QPointer<TfrmPedidoGERAL>& frmPedidoGERAL = NegociosESTADO.frmPedidoGERAL;
 namespace {
 const QString ChaveNENHUMA = QStringLiteral("esseNAOexiste");
 constexpr quint16 TeclaF5 = 116;
-
-QString chaveITEM(const QString& Grupo, const QString& Codigo) { return Grupo + QStringLiteral("\\==\\") + Codigo; }
 
 // The properties with the extras' values in place of the same names, new names after.
 PropriedadesCONTROLE comPROPRIEDADES(PropriedadesCONTROLE Base, const PropriedadesCONTROLE& Extras) {
@@ -440,18 +439,7 @@ void TfrmPedidoGERAL::rSAVE() {
   rSetPeriodoEVENTO();
   const double ini = rUTILstrToDATE(dDataINI->ME->rTexto()), fim = rUTILstrToDATE(dDataFIM->ME->rTexto());
   const double entrega = rUTILstrToDATE(dENTREGA->ME->rTexto()), retorno = rUTILstrToDATE(dRETORNO->ME->rTexto());
-  if (ini < entrega) {
-    EpcaBARRA1->ContinueSAVE = false;
-    rMenBIGaviso(QStringLiteral(
-        "A  DATA  DE  MONTAGEM  DO  EVENTO  NÃO  PODE  SER  DEPOIS  DO  INICIO  DO  EVENTO .. verifique  "
-        "o  periodo  do  evento"));
-  }
-  if (fim > retorno) {
-    EpcaBARRA1->ContinueSAVE = false;
-    rMenBIGaviso(
-        QStringLiteral("A  DATA  DE  DESMONTAGEM  DO  EVENTO  NÃO  PODE  SER  ANTES  DO  FIM  DO  EVENTO .. verifique  "
-                       "o  periodo  do  evento"));
-  }
+  if (!rDatasEVENTOvalidas(ini, fim, entrega, retorno)) EpcaBARRA1->ContinueSAVE = false;
   if (!EpcaBARRA1->ContinueSAVE) return;
   // Leaving a price cell is not the only way to a save: every row meets the minimum.
   for (qint32 r = difPRODUTOs->SG->RowINI; r < difPRODUTOs->SG->RowCount() && EpcaBARRA1->ContinueSAVE; ++r)
@@ -530,38 +518,13 @@ bool TfrmPedidoGERAL::rEstoquePRECO(qint32 Linha) {
     difPRODUTOs->rESTOQUE();
     Linha = sg->Row();
   }
-  const QString grupo = sg->rGetCELL(Linha, QStringLiteral("GRUPO")).trimmed();
-  const QString codigo = sg->rGetCELL(Linha, QStringLiteral("CODIGO")).trimmed();
-  if (codigo.isEmpty() || LiberaPRECO.contains(chaveITEM(grupo, codigo))) return true;
-  const QString minimoTEXTO = sg->rGetCELL(Linha, QStringLiteral("MINIMO"));
-  const double minimo = rUTILstrToFLOAT(minimoTEXTO);
-  const double q = rUTILstrToFLOATmin(sg->rGetCELL(Linha, QStringLiteral("QUANTIDADE")), 1);
-  const double unitario = rUTILstrToFLOAT(sg->rGetCELL(Linha, QStringLiteral("TOTAL_DO_ITEM"))) / q;
-  if (!(minimo > 0 && minimo - unitario > 0.0000001)) return true;
-  // The row's discount stays as it was.
+  if (rPrecoMINIMOlinha(sg, Linha, LiberaPRECO, false)) return true;
   EpcaBARRA1->ContinueSAVE = false;
-  sg->rSetCELL(Linha, QStringLiteral("PRECO"), minimo);
-  sg->rExit();
-  rMenBIGaviso(QStringLiteral("O  valor  unitário  não  pode  estar  abaixo  do  minimo .. Grupo = ") + grupo +
-               QStringLiteral(" .. Codigo = ") + codigo + QStringLiteral(" .. Valor minimo ") + QStringLiteral("R$ ") +
-               minimoTEXTO.trimmed());
   return false;
 }
 
 void TfrmPedidoGERAL::rGetPRECOsenha(quint16& Key) {
-  if (Key != TeclaF5) return;
-  TSG* sg = difPRODUTOs->SG;
-  const qint32 linha = sg->Row();
-  rShowGetSENHA(QStringLiteral("Preço;PRECO;N;12;2;"));
-  if (!frmGetSENHA) return;
-  const QString usuario = frmGetSENHA->rUsuario().trimmed();
-  if (usuario.isEmpty()) return;
-  if (!rAutorizarPRECOsenha(usuario, frmGetSENHA->rSenha())) return;
-  LiberaPRECO << chaveITEM(sg->rGetCELL(linha, QStringLiteral("GRUPO")).trimmed(),
-                           sg->rGetCELL(linha, QStringLiteral("CODIGO")).trimmed());
-  sg->rSetCELL(linha, QStringLiteral("PRECO"), frmGetSENHA->rValor());
-  sg->rExit();
-  sg->viewport()->update();
+  if (Key == TeclaF5) rAutorizarPRECOlinha(difPRODUTOs->SG, LiberaPRECO);
 }
 
 // ---------------------------------------------------------------------------

@@ -1,0 +1,24 @@
+#pragma once
+// The rules the event quote and the two order forms share: the event's dates, the
+// minimum price of an item row and its release by an authorised user.
+#include "core/types.h"
+
+#include <QString>
+
+class TSG;
+
+// The key a released row is kept under: the group, "\==\" and the code.
+QString rChaveITEM(const QString& Grupo, const QString& Codigo);
+
+// The assembly may not come after the event's start, nor the dismantling before its end:
+// each breach is told; false when there was one.
+bool rDatasEVENTOvalidas(double Ini, double Fim, double Entrega, double Retorno);
+
+// A row whose unit value (its total over a quantity of at least 1) is below its minimum,
+// unless released in LiberaPRECO: the price becomes the minimum (the discount cleared
+// when LimparDESCONTO), the user is told and false comes back.
+bool rPrecoMINIMOlinha(TSG* Sg, qint32 Linha, const ArrayString& LiberaPRECO, bool LimparDESCONTO);
+
+// The price authorisation of the current row: the dialog asks a user, password and
+// price; an authorised user's price is written and the row released until the next clear.
+void rAutorizarPRECOlinha(TSG* Sg, ArrayString& LiberaPRECO);
