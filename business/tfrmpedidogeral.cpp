@@ -20,6 +20,7 @@
 #include "entry/barra/tepcabarra.h"
 #include "entry/barra/tepcagrid.h"
 #include "entry/combos/tsimnao.h"
+#include "entry/datas/tdigdata.h"
 #include "entry/grade/tdigsg.h"
 #include "entry/grade/tsg.h"
 #include "entry/tdigite.h"
@@ -174,12 +175,43 @@ FormularioDECLARADO TfrmPedidoGERAL::rControles() {
                                    "Cnpj ou Cpf;CGC_CPF;C;20;0;", "Filial;FILIAL;C;20;0;"}}}},
       entrada(nullptr, "dLOCALdoEVENTO", "Local  do  EVENTO;LOCALdoEVENTO;C;82;0;", {{"TamanhoDIGITE", 60}}),
       entrada(nullptr, "dREFERENCIA", "Referencia;REFERENCIA;C;60;0;"),
-      entrada(&F::dEMISSAO, "dEMISSAO", "Emissão;EMISSAO;D;13;0;"),
-      entrada(&F::dDataINI, "dDataINI", "Periodo  do  evento;DataINI;D;8;0;"),
-      entrada(&F::dDataFIM, "dDataFIM", "até;DataFIM;D;8;0;"),
-      entrada(&F::dENTREGA, "dENTREGA", "Montagem;ENTREGA;D;8;0;"),
-      entrada(&F::dRETORNO, "dRETORNO", "Desmontagem;RETORNO;D;8;0;"),
-      entrada(nullptr, "dhHoraCARREGAMENTO", "Hora carregamento;HoraCARREGAMENTO;C;8;0;"),
+      {&F::ddEmissao, "TDigDATA", "ddEmissao", {"tsDADOs"}, {{"InfoDIGITE", "Emissão;EMISSAO;D;13;0;"}}},
+      // An empty assembly or dismantling date takes the period's, not the working date.
+      {&F::ddhENTREGA,
+       "TDigHORAdata",
+       "ddhENTREGA",
+       {"tsDADOs"},
+       {{"InfoDIGITE", "Montagem;ENTREGA;D;8;0;//==//Hora  da  montagem;HoraMontagem;C;5;0;"},
+        {"So24horas", true},
+        {"AutoDATA", false}}},
+      {&F::dpPeriodoEVENTO,
+       "TDigPERIODO",
+       "dpPeriodoEVENTO",
+       {"tsDADOs"},
+       {{"InfoDIGITE", "data inicial;DataINI;d;8;0;//==//data final;DataFIM;d;8;0;"},
+        {"TITULO", "Periodo  do  evento"}}},
+      {&F::ddhRETORNO,
+       "TDigHORAdata",
+       "ddhRETORNO",
+       {"tsDADOs"},
+       {{"InfoDIGITE", "Desmontagem;RETORNO;D;8;0;//==//Hora  da  desmontagem;HoraDesmontagem;C;5;0;"},
+        {"So24horas", true},
+        {"AutoDATA", false}}},
+      {&F::dhHoraINICIO,
+       "TDigHORA",
+       "dhHoraINICIO",
+       {"tsDADOs"},
+       {{"AutoNAME", false}, {"InfoDIGITE", "Hora do inicio;HoraInicio;C;5;0;"}}},
+      {&F::dhHoraFIM,
+       "TDigHORA",
+       "dhHoraFIM",
+       {"tsDADOs"},
+       {{"AutoNAME", false}, {"InfoDIGITE", "e fim do evento;HoraFIM;C;5;0;"}}},
+      {&F::dhHoraCARREGAMENTO,
+       "TDigHORA",
+       "dhHoraCARREGAMENTO",
+       {"tsDADOs"},
+       {{"AutoNAME", false}, {"InfoDIGITE", "Hora carregamento;HoraCARREGAMENTO;C;8;0;"}}},
       entrada(nullptr, "dOBSERVACAO", "Observação ;OBSERVACAO;c;108;0;", {{"TamanhoDIGITE", 60}}),
       entrada(nullptr, "dEmail", "Email(s);Email;c;70;0;", {{"TamanhoDIGITE", 40}}),
       entrada(nullptr, "dTEMA", "Tema;TEMA;C;60;0;", {{"TamanhoDIGITE", 30}}),
@@ -322,12 +354,11 @@ TfrmPedidoGERAL::TfrmPedidoGERAL(QWidget* Pai) : TCadastroBASE(Pai) {
   EpcaBARRA1->ExecCORINGAm = TIPOprocedureMETHOD(this, [this] { rSelectPEDIDO(); });
 
   // Hooks of the entries and the item grid; F5 is always live here.
-  dDataFIM->ME->rAddExecEXIT(TIPOprocedureMETHOD(this, [this] { rSetPeriodoEVENTO(); }));
-  dDataINI->ME->rAddExecEXIT(TIPOprocedureMETHOD(this, [this] { rSetPeriodoEVENTO(); }));
+  dpPeriodoEVENTO->ExecEXITm = TIPOprocedureMETHOD(this, [this] { rSetPeriodoEVENTO(); });
   TSG* sg = difPRODUTOs->SG;
   sg->rAddExecENTER(TIPOprocedureMETHOD(this, [this] {
-    dENTREGA->ME->rExit();
-    dRETORNO->ME->rExit();
+    ddhENTREGA->rExit();
+    ddhRETORNO->rExit();
   }));
   for (const char* c : {"PRECO", "DescontoP"})
     sg->rAddExecCOLespecifica(QString::fromLatin1(c), TIPOprocedureMETHOD(this, [this] { rEstoquePRECO(); }));
@@ -421,6 +452,7 @@ void TfrmPedidoGERAL::rClear() {
 
 void TfrmPedidoGERAL::rEnterSAVE() {
   dUsuario->ME->rSet(UsuarioSYS);
+  if (rUTILisEMPTY(ddEmissao->ME->rTexto())) ddEmissao->ME->rSet(rUTILdataTEXTO(DataSYS));
   TQs q;
   fV1->rQs(q,
            QStringLiteral("Select * From fCliente where RESTRICAO =:ParamRESTRICAO and NUM_CLIENTE =:ParamNUM_CLIENTE"),
@@ -437,8 +469,10 @@ void TfrmPedidoGERAL::rEnterSAVE() {
 
 void TfrmPedidoGERAL::rSAVE() {
   rSetPeriodoEVENTO();
-  const double ini = rUTILstrToDATE(dDataINI->ME->rTexto()), fim = rUTILstrToDATE(dDataFIM->ME->rTexto());
-  const double entrega = rUTILstrToDATE(dENTREGA->ME->rTexto()), retorno = rUTILstrToDATE(dRETORNO->ME->rTexto());
+  const double ini = rUTILstrToDATE(dpPeriodoEVENTO->meDataINI->rTexto());
+  const double fim = rUTILstrToDATE(dpPeriodoEVENTO->meDataFIM->rTexto());
+  const double entrega = rUTILstrToDATE(ddhENTREGA->meDATA->rTexto());
+  const double retorno = rUTILstrToDATE(ddhRETORNO->meDATA->rTexto());
   if (!rDatasEVENTOvalidas(ini, fim, entrega, retorno)) EpcaBARRA1->ContinueSAVE = false;
   if (!EpcaBARRA1->ContinueSAVE) return;
   // Leaving a price cell is not the only way to a save: every row meets the minimum.
@@ -460,9 +494,9 @@ bool TfrmPedidoGERAL::rExitSAVEprocessamento() {
   p.PEDIDO = dPEDIDO->ME->rTexto().trimmed();
   p.NUM_CLIENTE = sdNUM_CLIENTE->rAsString().trimmed();
   p.RAZ_SOCIAL = sdRaz_SOCIAL->ME->rTexto().trimmed();
-  p.EMISSAO = dEMISSAO->ME->rTexto();
-  p.ENTREGA = dENTREGA->ME->rTexto();
-  p.RETORNO = dRETORNO->ME->rTexto();
+  p.EMISSAO = ddEmissao->ME->rTexto();
+  p.ENTREGA = ddhENTREGA->meDATA->rTexto();
+  p.RETORNO = ddhRETORNO->meDATA->rTexto();
   for (TDigite* d : {dCustoALIMENTACAO, dCustoMONTADOREs, dCustoTRANSPORTE, dCustoEXTRA}) p.CUSTOs << d->ME->rTexto();
   return rGerarPAGARpedido(p);
 }
@@ -488,8 +522,8 @@ void TfrmPedidoGERAL::rSelectPEDIDO() { Impressao->rSelecionar(); }
 // Rules
 
 void TfrmPedidoGERAL::rSetPeriodoEVENTO() {
-  if (rUTILisEMPTY(dENTREGA->ME->rTexto())) dENTREGA->ME->rSet(dDataINI->ME->rTexto());
-  if (rUTILisEMPTY(dRETORNO->ME->rTexto())) dRETORNO->ME->rSet(dDataFIM->ME->rTexto());
+  if (rUTILisEMPTY(ddhENTREGA->meDATA->rTexto())) ddhENTREGA->meDATA->rSet(dpPeriodoEVENTO->meDataINI->rTexto());
+  if (rUTILisEMPTY(ddhRETORNO->meDATA->rTexto())) ddhRETORNO->meDATA->rSet(dpPeriodoEVENTO->meDataFIM->rTexto());
 }
 
 bool TfrmPedidoGERAL::rVerESTOQUE() {

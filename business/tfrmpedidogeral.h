@@ -16,6 +16,10 @@
 #include <memory>
 
 class QPushButton;
+class TDigDATA;
+class TDigHORA;
+class TDigHORAdata;
+class TDigPERIODO;
 class TDigITENsFORNECEDOR;
 class TDigITENSminiNEW;
 class TDigRECEBERpagar;
@@ -32,8 +36,11 @@ public:
   ~TfrmPedidoGERAL() override;
   static FormularioDECLARADO rControles();
 
-  TDigite *dPEDIDO = nullptr, *dUsuario = nullptr, *dEMISSAO = nullptr, *dDataINI = nullptr, *dDataFIM = nullptr,
-          *dENTREGA = nullptr, *dRETORNO = nullptr;
+  TDigite *dPEDIDO = nullptr, *dUsuario = nullptr;
+  TDigDATA* ddEmissao = nullptr;
+  TDigHORAdata *ddhENTREGA = nullptr, *ddhRETORNO = nullptr;
+  TDigPERIODO* dpPeriodoEVENTO = nullptr;
+  TDigHORA *dhHoraINICIO = nullptr, *dhHoraFIM = nullptr, *dhHoraCARREGAMENTO = nullptr;
   TDigite *dCustoALIMENTACAO = nullptr, *dCustoMONTADOREs = nullptr, *dCustoTRANSPORTE = nullptr,
           *dCustoEXTRA = nullptr;
   TSoftDIGITE *sdNUM_CLIENTE = nullptr, *sdRaz_SOCIAL = nullptr;

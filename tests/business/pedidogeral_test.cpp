@@ -14,6 +14,7 @@
 #include "core/seguranca/hashsenha.h"
 #include "core/texto/convert.h"
 #include "entry/combos/tsimnao.h"
+#include "entry/datas/tdigdata.h"
 #include "entry/grade/tsg.h"
 #include "entry/tsoftdigite.h"
 #include "reports/layouts/tfrmglobal.h"
@@ -143,11 +144,11 @@ protected:
     f->dPEDIDO->ME->rSet(numero);
     f->sdNUM_CLIENTE->ME->rSet("7");
     f->sdRaz_SOCIAL->ME->rSet("FESTAS LTDA");
-    f->dEMISSAO->ME->rSet("01/03/18");
-    f->dDataINI->ME->rSet("10/03/18");
-    f->dDataFIM->ME->rSet("12/03/18");
-    f->dENTREGA->ME->rSet("10/03/18");
-    f->dRETORNO->ME->rSet("12/03/18");
+    f->ddEmissao->ME->rSet("01/03/18");
+    f->dpPeriodoEVENTO->meDataINI->rSet("10/03/18");
+    f->dpPeriodoEVENTO->meDataFIM->rSet("12/03/18");
+    f->ddhENTREGA->meDATA->rSet("10/03/18");
+    f->ddhRETORNO->meDATA->rSet("12/03/18");
   }
   // The save; the print dialog it opens afterwards is finished unless answers are queued.
   bool salvar(bool FimDIALOGO = true) {
@@ -195,6 +196,40 @@ TEST_F(PedidoGERAL, TheMenuOpensTheFormBuiltFromItsDeclaration) {
   f->dprRECEBER->snsDigitarVALORes->setChecked(false);
   f->EpcaBARRA1->rClear();
   EXPECT_TRUE(f->dprRECEBER->snsDigitarVALORes->isChecked());
+}
+
+// The header's dates and hours reach fPedi and come back with the order; an assembly
+// date passed over empty is left for the period, then filled from it.
+TEST_F(PedidoGERAL, TheHeaderDatesAndHoursAreSavedAndReloaded) {
+  ASSERT_TRUE(abrir());
+  cabecalho("57");
+  f->ddhENTREGA->meDATA->rSet("");
+  f->ddhRETORNO->meDATA->rSet("");
+  f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+  f->ddhENTREGA->meDATA->setFocus();
+  tecla(f->ddhENTREGA->meDATA, Qt::Key_Tab);
+  ticks(1);
+  EXPECT_TRUE(rUTILisEMPTY(f->ddhENTREGA->meDATA->rTexto())) << f->ddhENTREGA->meDATA->text().toStdString();
+  f->ddhENTREGA->meHORA->rSet("08:30");
+  f->ddhRETORNO->meHORA->rSet("23:00");
+  f->dhHoraINICIO->ME->rSet("19:00");
+  f->dhHoraFIM->ME->rSet("22:30");
+  f->dhHoraCARREGAMENTO->ME->rSet("07:15");
+  f->dpPeriodoEVENTO->rExit();
+  EXPECT_EQ(f->ddhENTREGA->meDATA->rTexto().trimmed(), f->dpPeriodoEVENTO->meDataINI->rTexto().trimmed());
+  boxes.clear();
+  ASSERT_TRUE(salvar()) << vistas();
+  EXPECT_EQ(linhas("SELECT EMISSAO, DATAINI, DATAFIM, ENTREGA, RETORNO, HORAMONTAGEM, HORADESMONTAGEM, HORAINICIO, "
+                   "HORAFIM, HORACARREGAMENTO FROM FPEDI WHERE PEDIDO = 57"),
+            QStringList{"2018-03-01|2018-03-10|2018-03-12|2018-03-10|2018-03-12|08:30|23:00|19:00|22:30|07:15"});
+  carregar("57");
+  EXPECT_EQ(f->dpPeriodoEVENTO->meDataINI->rTexto().trimmed(), "10/03/2018");
+  EXPECT_EQ(f->dpPeriodoEVENTO->meDataFIM->rTexto().trimmed(), "12/03/2018");
+  EXPECT_EQ(f->ddhENTREGA->meDATA->rTexto().trimmed(), "10/03/2018");
+  EXPECT_EQ(f->ddhRETORNO->meHORA->rTexto().trimmed(), "23:00");
+  EXPECT_EQ(f->dhHoraINICIO->ME->rTexto().trimmed(), "19:00");
+  EXPECT_EQ(f->dhHoraCARREGAMENTO->ME->rTexto().trimmed(), "07:15");
 }
 
 TEST_F(PedidoGERAL, AShortStockIsReportedAndTheOrderStillSaves) {
