@@ -13,6 +13,7 @@
 #include "business/tfrmpedidogeral.h"
 #include "core/seguranca/hashsenha.h"
 #include "core/texto/convert.h"
+#include "core/texto/textcase.h"
 #include "entry/combos/tsimnao.h"
 #include "entry/datas/tdigdata.h"
 #include "entry/grade/tsg.h"
