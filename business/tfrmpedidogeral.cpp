@@ -173,8 +173,8 @@ FormularioDECLARADO TfrmPedidoGERAL::rControles() {
         {"TabelaDIGITE", "fCliente;oRaz_Social"},
         {"CamposGRID", QStringList{"Razão Social;RAZ_SOCIAL;C;40;0;", "Nº;NUM_CLIENTE;N;8;0;",
                                    "Cnpj ou Cpf;CGC_CPF;C;20;0;", "Filial;FILIAL;C;20;0;"}}}},
-      entrada(nullptr, "dLOCALdoEVENTO", "Local  do  EVENTO;LOCALdoEVENTO;C;82;0;", {{"TamanhoDIGITE", 60}}),
-      entrada(nullptr, "dREFERENCIA", "Referencia;REFERENCIA;C;60;0;"),
+      entrada(nullptr, "dLOCALdoEVENTO", "Local  do  EVENTO;LOCALdoEVENTO;C;82;0;", {{"TamanhoDIGITE", 52}}),
+      entrada(nullptr, "dREFERENCIA", "Referencia;REFERENCIA;C;60;0;", {{"TamanhoDIGITE", 52}}),
       {&F::ddEmissao, "TDigDATA", "ddEmissao", {"tsDADOs"}, {{"InfoDIGITE", "Emissão;EMISSAO;D;13;0;"}}},
       // An empty assembly or dismantling date takes the period's, not the working date.
       {&F::ddhENTREGA,
@@ -212,7 +212,7 @@ FormularioDECLARADO TfrmPedidoGERAL::rControles() {
        "dhHoraCARREGAMENTO",
        {"tsDADOs"},
        {{"AutoNAME", false}, {"InfoDIGITE", "Hora carregamento;HoraCARREGAMENTO;C;8;0;"}}},
-      entrada(nullptr, "dOBSERVACAO", "Observação ;OBSERVACAO;c;108;0;", {{"TamanhoDIGITE", 60}}),
+      entrada(nullptr, "dOBSERVACAO", "Observação ;OBSERVACAO;c;108;0;", {{"TamanhoDIGITE", 40}}),
       entrada(nullptr, "dEmail", "Email(s);Email;c;70;0;", {{"TamanhoDIGITE", 40}}),
       entrada(nullptr, "dTEMA", "Tema;TEMA;C;60;0;", {{"TamanhoDIGITE", 30}}),
       entrada(nullptr, "dFONE", "Fone;FONE;C;50;0;", {{"TamanhoDIGITE", 25}}),
@@ -227,7 +227,7 @@ FormularioDECLARADO TfrmPedidoGERAL::rControles() {
       {&F::dsgEndFISCAL,
        "TDigSG",
        "dsgEndFISCAL",
-       {"tsDADOs", 0, 0, 700, 96},
+       {"tsDADOs", 0, 0, 910, 96},
        {{"IsUpperCASE", true},
         {"QuantidadeLINHAS", 1},
         {"TabelaDESTINO", "fEndPEDIDO"},
@@ -370,7 +370,7 @@ TfrmPedidoGERAL::TfrmPedidoGERAL(QWidget* Pai) : TCadastroBASE(Pai) {
   dprRECEBER->dALIQ_ISS->Label_ME->setText(QStringLiteral("Aliq.  impostos"));
 
   for (auto [campo, largura] :
-       {std::pair<const char*, int>{"RUA", 42}, {"BAIRRO", 30}, {"CIDADE", 22}, {"ESTADO", 5}, {"CEP", 9}})
+       {std::pair<const char*, int>{"RUA", 36}, {"BAIRRO", 30}, {"CIDADE", 22}, {"ESTADO", 5}, {"CEP", 9}})
     dsgEndFISCAL->SG->rLarguraCOL(QString::fromLatin1(campo), largura);
 
   // Printing and e-mail of the order on screen.
