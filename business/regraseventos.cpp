@@ -1,12 +1,25 @@
 #include "business/regraseventos.h"
 
+#include "app/fv1.h"
 #include "business/estado.h"
 #include "business/tfrmgetsenha.h"
 #include "core/mensagens/caixas.h"
 #include "core/texto/convert.h"
+#include "data/tqs.h"
 #include "entry/grade/tsg.h"
 
 QString rChaveITEM(const QString& Grupo, const QString& Codigo) { return Grupo + QStringLiteral("\\==\\") + Codigo; }
+
+bool rClienteSEMrestricao(const QString& NUM_CLIENTE) {
+  TQs q;
+  fV1->rQs(q,
+           QStringLiteral("Select * From fCliente where RESTRICAO =:ParamRESTRICAO and NUM_CLIENTE =:ParamNUM_CLIENTE"),
+           ArrayString{QStringLiteral("S"), NUM_CLIENTE});
+  if (!(q.rNotEOF() && q.rAsString(QStringLiteral("RESTRICAO"), true).trimmed() == QLatin1String("S"))) return true;
+  rMenSmallAVISO(QStringLiteral("HÁ  RESTRIÇÃO  PARA  ESTE  CLIENTE ... ") +
+                 q.rAsString(QStringLiteral("ObsRESTRICAO"), true).trimmed());
+  return false;
+}
 
 bool rDatasEVENTOvalidas(double Ini, double Fim, double Entrega, double Retorno) {
   bool validas = true;

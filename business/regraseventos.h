@@ -10,6 +10,10 @@ class TSG;
 // The key a released row is kept under: the group, "\==\" and the code.
 QString rChaveITEM(const QString& Grupo, const QString& Codigo);
 
+// A client marked with a restriction may not take a new document: the restriction's note
+// is told and false comes back.
+bool rClienteSEMrestricao(const QString& NUM_CLIENTE);
+
 // The assembly may not come after the event's start, nor the dismantling before its end:
 // each breach is told; false when there was one.
 bool rDatasEVENTOvalidas(double Ini, double Fim, double Entrega, double Retorno);

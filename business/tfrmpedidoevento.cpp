@@ -343,15 +343,7 @@ void TfrmPedidoEVENTO::rPrepararEXIBICAO() {
 
 void TfrmPedidoEVENTO::rEnterSAVE() {
   dUsuario->ME->rSet(UsuarioSYS);
-  TQs q;
-  fV1->rQs(q,
-           QStringLiteral("Select * From fCliente where RESTRICAO =:ParamRESTRICAO and NUM_CLIENTE =:ParamNUM_CLIENTE"),
-           ArrayString{QStringLiteral("S"), sdNUM_CLIENTE->rAsString()});
-  if (q.rNotEOF() && q.rAsString(QStringLiteral("RESTRICAO"), true).trimmed() == QLatin1String("S")) {
-    rMenSmallAVISO(QStringLiteral("HÁ  RESTRIÇÃO  PARA  ESTE  CLIENTE ... ") +
-                   q.rAsString(QStringLiteral("ObsRESTRICAO"), true).trimmed());
-    EpcaBARRA1->ContinueSAVE = false;
-  }
+  if (!rClienteSEMrestricao(sdNUM_CLIENTE->rAsString())) EpcaBARRA1->ContinueSAVE = false;
 }
 
 void TfrmPedidoEVENTO::rSAVE() {

@@ -453,13 +453,7 @@ void TfrmPedidoGERAL::rClear() {
 void TfrmPedidoGERAL::rEnterSAVE() {
   dUsuario->ME->rSet(UsuarioSYS);
   if (rUTILisEMPTY(ddEmissao->ME->rTexto())) ddEmissao->ME->rSet(rUTILdataTEXTO(DataSYS));
-  TQs q;
-  fV1->rQs(q,
-           QStringLiteral("Select * From fCliente where RESTRICAO =:ParamRESTRICAO and NUM_CLIENTE =:ParamNUM_CLIENTE"),
-           ArrayString{QStringLiteral("S"), sdNUM_CLIENTE->rAsString()});
-  if (q.rNotEOF() && q.rAsString(QStringLiteral("RESTRICAO"), true).trimmed() == QLatin1String("S")) {
-    rMenSmallAVISO(QStringLiteral("HÁ  RESTRIÇÃO  PARA  ESTE  CLIENTE ... ") +
-                   q.rAsString(QStringLiteral("ObsRESTRICAO"), true).trimmed());
+  if (!rClienteSEMrestricao(sdNUM_CLIENTE->rAsString())) {
     EpcaBARRA1->ContinueSAVE = false;
     return;
   }
