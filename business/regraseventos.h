@@ -2,6 +2,7 @@
 // The rules the event quote and the two order forms share: the event's dates, the
 // minimum price of an item row and its release by an authorised user.
 #include "core/types.h"
+#include "entry/formulario.h"
 
 #include <QString>
 
@@ -26,3 +27,27 @@ bool rPrecoMINIMOlinha(TSG* Sg, qint32 Linha, const ArrayString& LiberaPRECO, bo
 // The price authorisation of the current row: the dialog asks a user, password and
 // price; an authorised user's price is written and the row released until the next clear.
 void rAutorizarPRECOlinha(TSG* Sg, ArrayString& LiberaPRECO);
+
+// The assembly (date and hour), the event's period and the dismantling (date and hour)
+// of a header page, in that order. Passing over an empty assembly or dismantling date
+// leaves it for the period to fill, not the working date.
+template <class F>
+FormularioDECLARADO rControlesPERIODOevento(const QString& Pagina, bool So24horas, int TamanhoENTREGA = 8) {
+  PropriedadesCONTROLE entrega{
+      {"InfoDIGITE",
+       QStringLiteral("Montagem;ENTREGA;D;%1;0;//==//Hora  da  montagem;HoraMontagem;C;5;0;").arg(TamanhoENTREGA)}};
+  PropriedadesCONTROLE retorno{
+      {"InfoDIGITE", "Desmontagem;RETORNO;D;8;0;//==//Hora  da  desmontagem;HoraDesmontagem;C;5;0;"}};
+  for (PropriedadesCONTROLE* p : {&entrega, &retorno}) {
+    if (So24horas) *p << QPair<QByteArray, QVariant>("So24horas", true);
+    *p << QPair<QByteArray, QVariant>("AutoDATA", false);
+  }
+  return {{&F::ddhENTREGA, "TDigHORAdata", "ddhENTREGA", {Pagina}, entrega},
+          {&F::dpPeriodoEVENTO,
+           "TDigPERIODO",
+           "dpPeriodoEVENTO",
+           {Pagina},
+           {{"InfoDIGITE", "data inicial;DataINI;d;8;0;//==//data final;DataFIM;d;8;0;"},
+            {"TITULO", "Periodo  do  evento"}}},
+          {&F::ddhRETORNO, "TDigHORAdata", "ddhRETORNO", {Pagina}, retorno}};
+}
