@@ -4,6 +4,8 @@
 #include "ui/impressao/impressao.h"
 #include "core/numeros/numeros.h"
 #include "core/arquivos/planilhaxls.h"
+#include "core/estado/state.h"
+#include "core/texto/convert.h"
 #include "ui/impressao/wmf.h"
 
 #include <QAction>
@@ -12,6 +14,7 @@
 #include <QHash>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QGuiApplication>
@@ -481,20 +484,54 @@ QPageLayout leiaute(const TPaginaRELATORIO& pg) {
                      QPageLayout::Millimeter);
 }
 
-// Draws the pages on a printer whose paper is laid out like the report's.
-bool imprimirPAGINAs(QPrinter& impressora, const QList<TPaginaDESENHO>& paginas) {
+// Draws the chosen pages on a printer whose paper is laid out like the report's, as
+// many times as the copies asked where the printer cannot make copies itself.
+bool imprimirPAGINAs(QPrinter& impressora, const QList<TPaginaDESENHO>& paginas, const TEscolhaIMPRESSAO& escolha) {
+  const QList<qsizetype> escolhidas = escolha.rPaginas(paginas.size());
+  if (escolhidas.isEmpty()) return false;
+  const qint32 copias = std::max(escolha.Copias, 1);
+  qint32 vezes = 1;
+  if (impressora.supportsMultipleCopies())
+    impressora.setCopyCount(copias);
+  else
+    vezes = copias;
   QPainter p;
   if (!p.begin(&impressora)) return false;
   p.setRenderHint(QPainter::TextAntialiasing);
   const QRect papel = impressora.paperRect(QPrinter::DevicePixel).toRect();
-  for (qsizetype k = 0; k < paginas.size(); ++k) {
-    if (k > 0) impressora.newPage();
-    p.setViewport(0, 0, papel.width(), papel.height());
-    p.setWindow(0, 0, paginas[k].Largura, paginas[k].Altura);
-    TRelatorioMOTOR::rDesenharPAGINA(p, paginas[k]);
+  bool primeira = true;
+  for (qint32 c = 0; c < vezes; ++c) {
+    for (const qsizetype k : escolhidas) {
+      if (!primeira) impressora.newPage();
+      primeira = false;
+      p.setViewport(0, 0, papel.width(), papel.height());
+      p.setWindow(0, 0, paginas[k].Largura, paginas[k].Altura);
+      TRelatorioMOTOR::rDesenharPAGINA(p, paginas[k]);
+    }
   }
   return p.end();
 }
+
+// The report laid out on the chosen paper for as long as it lives; the report's own
+// paper comes back afterwards.
+class PapelESCOLHIDO {
+public:
+  PapelESCOLHIDO(TPaginaRELATORIO& Pagina, const QPageSize& Papel)
+      : pagina(Pagina), largura(Pagina.Largura), comprimento(Pagina.Comprimento) {
+    rPapelPAGINA(pagina, Papel);
+  }
+  ~PapelESCOLHIDO() {
+    pagina.Largura = largura;
+    pagina.Comprimento = comprimento;
+  }
+  PapelESCOLHIDO(const PapelESCOLHIDO&) = delete;
+  PapelESCOLHIDO& operator=(const PapelESCOLHIDO&) = delete;
+
+private:
+  TPaginaRELATORIO& pagina;
+  qint32 largura;
+  qint32 comprimento;
+};
 
 void prepararIMPRESSORA(QPrinter& impressora, const TPaginaRELATORIO& pg) {
   impressora.setFullPage(true);
@@ -526,10 +563,48 @@ public:
 
 }  // namespace
 
+QList<qsizetype> TEscolhaIMPRESSAO::rPaginas(qsizetype Total) const {
+  QList<qsizetype> r;
+  if (!Selecao.isEmpty()) {
+    for (const qint32 n : Selecao)
+      if (n >= 1 && n <= Total) r << n - 1;
+    return r;
+  }
+  const qsizetype ultima = Ate > 0 ? std::min<qsizetype>(Ate, Total) : Total;
+  for (qsizetype n = std::max(De, 1); n <= ultima; ++n) r << n - 1;
+  return r;
+}
+
+bool rPapelPAGINA(TPaginaRELATORIO& Pagina, const QPageSize& Papel) {
+  if (!Papel.isValid()) return false;
+  const QSizeF mm = Papel.size(QPageSize::Millimeter);
+  Pagina.Largura = qRound(std::min(mm.width(), mm.height()) * 10);
+  Pagina.Comprimento = qRound(std::max(mm.width(), mm.height()) * 10);
+  return true;
+}
+
+TEscolhaIMPRESSAO rEscolhaIMPRESSAO() {
+  TEscolhaIMPRESSAO e;
+  e.Copias = std::max(InfoPRNsys.Copias, 1);
+  if (InfoPRNsys.Paginas) {
+    e.De = std::max(rUTILstrToINT(InfoPRNsys.De), 1);
+    e.Ate = std::max(rUTILstrToINT(InfoPRNsys.Ate), 0);
+  } else if (!InfoPRNsys.Tudo199 && !InfoPRNsys.TudoAZ) {
+    for (const QString& n : InfoPRNsys.Selecao.split(u';', Qt::SkipEmptyParts))
+      if (const qint32 v = rUTILstrToINT(n); v > 0) e.Selecao << v;
+  }
+  if (!InfoPRNsys.Papel.isEmpty()) e.Papel = rUTILtamanhoPAPEL(InfoPRNsys.Papel);
+  return e;
+}
+
 bool TRelatorioMOTOR::rImprimir(QPrinter& Impressora) {
-  rPreparar();
-  prepararIMPRESSORA(Impressora, *Pagina);
-  return imprimirPAGINAs(Impressora, Paginas);
+  const TEscolhaIMPRESSAO escolha = rEscolhaIMPRESSAO();
+  {
+    PapelESCOLHIDO papel(*Pagina, escolha.Papel);
+    rPreparar();
+    prepararIMPRESSORA(Impressora, *Pagina);
+  }
+  return imprimirPAGINAs(Impressora, Paginas, escolha);
 }
 
 bool TRelatorioMOTOR::rExportarPDF(const QString& Arquivo) {
@@ -619,16 +694,23 @@ bool TRelatorioMOTOR::rExportarXLS(const QString& Arquivo) {
 }
 
 int TRelatorioMOTOR::rVisualizar(QWidget* Pai, const std::function<void(QWidget*)>& Antes) {
-  rPreparar();
+  const TEscolhaIMPRESSAO escolha = rEscolhaIMPRESSAO();
   // Printing from the preview goes to the current printer (a PDF file without one).
   QPrinter impressora(QPrinter::HighResolution);
   if (!Printer().printerName().isEmpty()) impressora.setPrinterName(Printer().printerName());
-  prepararIMPRESSORA(impressora, *Pagina);
+  {
+    PapelESCOLHIDO papel(*Pagina, escolha.Papel);
+    rPreparar();
+    prepararIMPRESSORA(impressora, *Pagina);
+  }
   TPreviewRELATORIO dlg(&impressora, Pai);
   dlg.setWindowTitle(Titulo);
   const QList<TPaginaDESENHO> paginas = Paginas;
-  QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg,
-                   [paginas](QPrinter* p) { imprimirPAGINAs(*p, paginas); });
+  // The preview shows every page once; what it prints takes the chosen pages and copies.
+  QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg, [paginas, escolha](QPrinter* p) {
+    const bool previa = p->paintEngine() && p->paintEngine()->type() == QPaintEngine::Picture;
+    imprimirPAGINAs(*p, paginas, previa ? TEscolhaIMPRESSAO{} : escolha);
+  });
   if (Antes) Antes(&dlg);
   return dlg.exec();
 }

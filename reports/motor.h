@@ -17,6 +17,7 @@
 #include <QFont>
 #include <QImage>
 #include <QList>
+#include <QPageSize>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -154,6 +155,25 @@ struct TPaginaRELATORIO {
   qint32 EspacoCOLUNAS = 0;
   bool Paisagem = false;
 };
+
+// What the last print set-up asked of every report printed or previewed: the copies,
+// the pages (from De to Ate, 1-based, Ate 0 for the last page; a non-empty Selecao
+// lists them instead, in its order) and the paper (an invalid size keeps the report's
+// own).
+struct TEscolhaIMPRESSAO {
+  qint32 Copias = 1;
+  qint32 De = 1;
+  qint32 Ate = 0;
+  QList<qint32> Selecao;
+  QPageSize Papel;
+  // The indexes (0-based) of the pages to print out of Total, in printing order.
+  QList<qsizetype> rPaginas(qsizetype Total) const;
+};
+// The choice the printer set-up left in InfoPRNsys.
+TEscolhaIMPRESSAO rEscolhaIMPRESSAO();
+// Gives the page the paper's width and length (portrait); an invalid size changes
+// nothing and gives false.
+bool rPapelPAGINA(TPaginaRELATORIO& Pagina, const QPageSize& Papel);
 
 class TRelatorioMOTOR {
 public:

@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPageSize>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -137,7 +138,12 @@ void TfrmConfigPRN::FormActivate() {
     ATamanhoFolha << papel;
   }
   const QString salvo = lerSECAO(SalvarComo, ChavePAPEL);
-  ComboBoxTamanhoFolha->setCurrentText(salvo.isEmpty() ? ATamanhoFolha.value(0) : salvo);
+  // A known paper outside the list (saved for the screen, or the printer's own) is
+  // shown too.
+  const QString papel = salvo.isEmpty() ? ATamanhoFolha.value(0) : salvo;
+  if (ComboBoxTamanhoFolha->findText(papel) < 0 && rUTILtamanhoPAPEL(papel).isValid())
+    ComboBoxTamanhoFolha->addItem(papel);
+  ComboBoxTamanhoFolha->setCurrentText(papel);
   // The printer current before is current again.
   if (nomes.contains(atual)) impressoras.Selecionar(atual);
   Ativando = false;
@@ -164,6 +170,11 @@ void TfrmConfigPRN::sbOKClick() {
 
 void TfrmConfigPRN::sbCancelClick() {
   rRestauraPadrao();
+  // What the dialog shows now is what the next report prints: every page, one copy.
+  InfoPRNsys.Copias = 1;
+  InfoPRNsys.Paginas = false;
+  InfoPRNsys.Tudo199 = true;
+  InfoPRNsys.Selecao.clear();
   close();
 }
 

@@ -13,6 +13,7 @@
 #include "reports/relgrupo.h"
 #include "reports/screens/estado.h"
 #include "reports/screens/tfrmrelatorioperiodo.h"
+#include "ui/impressao/impressao.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -336,6 +337,8 @@ void TfrmRelatorioCONFIG::rConfigurar(TRelatorioBASE& Frame, bool Tabular) {
   pagina->MargemDIREITA = margem(dMargemDIREITA) * 10;
   pagina->MargemINFERIOR = margem(dMargemINFERIOR) * 10;
   pagina->Paisagem = rbPAISAGEM->isChecked();
+  // The paper chosen in the list; the frame keeps its own for a name without a size.
+  rPapelPAGINA(*pagina, rUTILtamanhoPAPEL(cbTamFOLHA->currentText()));
   Frame.IsRETRATO = rbPAISAGEM->isChecked() ? 2 : 1;
   Frame.setCampos(SELECIONADOs);
   if (Tabular) Frame.CabeNAfolha = !cbCabeNAfolha->isChecked();

@@ -9,6 +9,7 @@
 #include "reports/relatorio.h"
 #include "reports/relatorioficha.h"
 #include "reports/screens/estado.h"
+#include "reports/screens/tfrmconfigprn.h"
 #include "reports/screens/tfrmrelsubpagar.h"
 #include "reports/screens/tfrmrelsubreceber.h"
 #include "reports/screens/tfrmscomissaoagencia.h"
@@ -20,8 +21,12 @@
 #include "reports/screens/tperiodo.h"
 #include "reports/screens/tprnbar.h"
 #include "tests/reports/telas_fixture.h"
+#include "ui/impressao/impressoras.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
 
@@ -35,6 +40,15 @@ void periodo(TPeriodo* p, const QString& Ini, const QString& Fim) {
 }
 
 void escolher(TEscolha* e, int i) { QTest::mouseClick(e->ListaCB.at(i), Qt::LeftButton); }
+
+// One printer, the PDF printer of the fixture, listed under a name.
+class ImpressoraPDF : public ImpressorasINSTALADAS {
+public:
+  QStringList Nomes() const override { return {QStringLiteral("PDF")}; }
+  bool Pronta(const QString&) const override { return true; }
+  bool Selecionar(const QString&) override { return true; }
+};
+
 }  // namespace
 
 class FinanceiroTest : public TelasRELATORIOTest {
@@ -321,4 +335,61 @@ TEST_F(FinanceiroTest, ReceivablesInThePeriodFollowTheChosenOrderAndOpenOrdersKe
   EXPECT_EQ(a->TituloATUAL, QStringLiteral("PEDIDOs  EM  ABERTO ( CONTAs  a  RECEBER ) 01/03/2024 a 31/03/2024"));
   EXPECT_EQ(linhasDE(a->rTrabalho(QStringLiteral("AUX")), {QStringLiteral("PEDIDO")}), (QStringList{"30", "20"}));
   EXPECT_EQ(previews(), 3);
+}
+
+TEST_F(FinanceiroTest, ThePrinterSetUpsCopiesPagesAndPaperReachThePrintedReport) {
+  // Enough receivables for several pages of the detailed report.
+  for (int i = 1; i <= 150; ++i) receber(i, 7, data(1 + i % 28, 3), data(1 + i % 28, 3), 10 + i);
+  ImpressoraPDF impressora;
+  rUTILdefinirIMPRESSORAS(&impressora);
+  rShowsReceberPORcliente();
+  TfrmsReceberPORcliente* f = frmsReceberPORcliente;
+  ASSERT_TRUE(f);
+  periodo(f->Periodo, QStringLiteral("01/03/2024"), QStringLiteral("31/03/2024"));
+  f->sdNUM_Cliente->ME->setText(QStringLiteral("7"));
+  QTest::mouseClick(f->rbQUITACAO, Qt::LeftButton);
+  escolher(f->eQuais, 1);
+  escolher(f->eTotalizar, 0);
+
+  // Every page once, on the report's own A4, before any set-up.
+  const QString pdf = imprimirEM();
+  QTest::mouseClick(f->PRNbar->Imprimir, Qt::LeftButton);
+  const auto [todas, a4] = paginasPDF(pdf);
+  ASSERT_GE(todas, 3) << "the report should run to three pages at least";
+  EXPECT_EQ(a4, QStringLiteral("842 x 595"));  // landscape
+
+  // A paper saved for the screen shows in the set-up even outside its list of four.
+  const QString secao = f->objectName().mid(3) + QStringLiteral("Print");
+  rUTILgravarINIsistema(secao, QStringLiteral("TAMANHOdoPAPEL"), QStringLiteral("A5 sheet(148 x 210 mm)"));
+  QTest::mouseClick(f->PRNbar->ConfigPrint, Qt::LeftButton);
+  TfrmConfigPRN* d = frmConfigPRN;
+  ASSERT_TRUE(d);
+  EXPECT_EQ(d->ComboBoxTamanhoFolha->currentText(), QStringLiteral("A5 sheet(148 x 210 mm)"));
+  d->MaskEditCopias->clear();
+  QTest::keyClicks(d->MaskEditCopias, QStringLiteral("2"));
+  QTest::keyClicks(d->MaskEditDe, QStringLiteral("2"));
+  QTest::keyClicks(d->MaskEditA, QStringLiteral("3"));
+  QTest::mouseClick(d->sbOK, Qt::LeftButton);
+
+  // Two copies of pages 2 and 3, on A5.
+  QFile::remove(pdf);
+  QTest::mouseClick(f->PRNbar->Imprimir, Qt::LeftButton);
+  const auto [impressas, a5] = paginasPDF(pdf);
+  EXPECT_EQ(impressas, 4);
+  EXPECT_EQ(a5, QStringLiteral("595 x 420"));
+  const QString texto = textoPDF(pdf);
+  EXPECT_EQ(texto.count(QStringLiteral("Pagina. 2")) + texto.count(QStringLiteral("Pagina. 3")), 4)
+      << texto.toStdString();
+  EXPECT_FALSE(texto.contains(QStringLiteral("Pagina. 1 "))) << texto.toStdString();
+
+  // Leaving the set-up gives every page, one copy, back; the paper stays.
+  rExibirConfigPRN(secao);
+  QTest::mouseClick(d->sbCancel, Qt::LeftButton);
+  QFile::remove(pdf);
+  QTest::mouseClick(f->PRNbar->Imprimir, Qt::LeftButton);
+  const auto [depois, papel] = paginasPDF(pdf);
+  EXPECT_GT(depois, todas);
+  EXPECT_EQ(papel, QStringLiteral("595 x 420"));
+  EXPECT_EQ(textoPDF(pdf).count(QStringLiteral("Pagina. 1 ")), 1);
+  rUTILdefinirIMPRESSORAS(nullptr);
 }

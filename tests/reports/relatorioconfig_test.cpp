@@ -211,3 +211,15 @@ TEST_F(RelatorioCONFIGTest, MoreFieldsClosesUnprintedAndTheGridOffersEveryFieldO
   }
   rDefinirRELATORIOconfig(nullptr);
 }
+
+TEST_F(RelatorioCONFIGTest, ThePaperChosenInTheListIsThePrintedReportsPaper) {
+  Roteiro r({[](TfrmRelatorioCONFIG* d) {
+    d->cbTamFOLHA->setCurrentText(QStringLiteral("Ofício (216 x 356 mm)"));
+    QTest::mouseClick(d->rbRETRATO, Qt::LeftButton);
+    QTest::mouseClick(d->sbImprimir, Qt::LeftButton);
+  }});
+  const QString pdf = imprimirEM();
+  servico.rRelatorioCONFIG(pedido(false));
+  EXPECT_EQ(r.executados(), 1);
+  EXPECT_EQ(paginasPDF(pdf), qMakePair(1, QStringLiteral("612 x 1008")));
+}

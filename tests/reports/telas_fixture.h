@@ -106,6 +106,16 @@ protected:
     t.replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
     return t;
   }
+  // pdfinfo's page count and the size of the first page, in points ("595 x 420").
+  static QPair<int, QString> paginasPDF(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {pdf});
+    if (!p.waitForFinished(60000)) return {-1, QString()};
+    const QString t = QString::fromUtf8(p.readAllStandardOutput());
+    const QRegularExpression paginas(QStringLiteral("Pages:\\s+(\\d+)"));
+    const QRegularExpression tamanho(QStringLiteral("Page size:\\s+([\\d.]+ x [\\d.]+) pts"));
+    return {paginas.match(t).captured(1).toInt(), tamanho.match(t).captured(1)};
+  }
 
   std::unique_ptr<BancoDECLARADO> banco;
 };

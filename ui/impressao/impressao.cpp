@@ -161,10 +161,19 @@ void rUTILmargensIMPRESSORA(ArrayInteger& Margens) {
   Margens = {offX, offY, papel.width() - offX - pag.width(), papel.height() - offY - pag.height()};
 }
 
-void rUTILpapelIMPRESSORA(const QString& Nome, double LarguraMM, double AlturaMM) {
+namespace {
+int codigoDoPAPEL(const QString& Nome) {
   int codigo = 0;
   for (const Papel& papel : Papeis)
     if (Nome == QString::fromUtf8(papel.nome)) codigo = papel.codigo;
+  return codigo;
+}
+}  // namespace
+
+QPageSize rUTILtamanhoPAPEL(const QString& Nome) { return tamanhoDoCODIGO(codigoDoPAPEL(Nome.trimmed())); }
+
+void rUTILpapelIMPRESSORA(const QString& Nome, double LarguraMM, double AlturaMM) {
+  const int codigo = codigoDoPAPEL(Nome);
   QPrinter& p = Printer();
   QPageSize tamanho;
   if (codigo == PapelUSUARIO) {

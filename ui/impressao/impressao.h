@@ -8,6 +8,7 @@
 #include <QImage>
 
 class QLabel;
+class QPageSize;
 class QPainter;
 class QPaintDevice;
 class QPrinter;
@@ -35,6 +36,9 @@ void rUTILmargensIMPRESSORA(ArrayInteger& Margens);
 void rUTILpapelIMPRESSORA(const QString& Nome, double LarguraMM, double AlturaMM);
 // The name of the current printer's paper, or "Desconhecido".
 void rUTILpapelATUAL(QString& Nome);
+// The size of a paper named as rUTILpapelIMPRESSORA takes it; an invalid size for an
+// unknown name and for "Definido pelo usuário", which has no size of its own.
+QPageSize rUTILtamanhoPAPEL(const QString& Nome);
 // At least one printer is installed.
 bool rUTILtemIMPRESSORA();
 
