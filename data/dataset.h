@@ -56,9 +56,6 @@ bool rLerINTEIROsistema(const QString& Texto, qint64& Valor);
 // significant digits, "," before the decimals, never an exponent ("12,5", "0,00001"),
 // so that every number reader of the system reads it back.
 QString rTextoREALcurto(double Valor);
-// The real as a column of that many decimals shows it: rounded half away from zero
-// (rUTILarredondar), the nearest double to that text. Decimais below 1 leaves it as it is.
-double rRealNASdecimais(double Valor, qint32 Decimais);
 
 // One ":name" parameter marker of a statement: its position (0-based) and length in
 // the text, and its name in upper case. A colon inside quotes or comments, or doubled,

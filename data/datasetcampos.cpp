@@ -240,13 +240,6 @@ bool rLerDATAsistema(const QString& Texto, TDateTime& Data) {
 
 QString rTextoREALcurto(double Valor) { return rUTILtextoREAL(Valor); }
 
-double rRealNASdecimais(double Valor, qint32 Decimais) {
-  if (Decimais < 1 || !std::isfinite(Valor)) return Valor;
-  bool ok = false;
-  const double r = rUTILarredondar(Decimais, Valor).replace(u',', u'.').toDouble(&ok);
-  return ok ? r : Valor;
-}
-
 bool rLerDATAhoraSISTEMA(const QString& Texto, TDateTime& Valor) {
   const QString t = Texto.trimmed();
   if (t.isEmpty()) return false;

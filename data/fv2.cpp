@@ -14,6 +14,7 @@
 #include "data/blocos.h"
 #include "data/conexoes.h"
 #include "data/dataset.h"
+#include "data/decimais.h"
 #include "data/localizar.h"
 #include "data/mensagens.h"
 #include "data/perfis.h"
@@ -309,17 +310,16 @@ bool semCAMPOs(const QString& Tabela, const ArrayString& CAMPOs) {
 
 }  // namespace
 
-QVariant TfV2::valorDOcampo(qint32 Tamanho, const QString& Tipo, const QString& Valor, qint32 Decimais) {
+QVariant TfV2::valorDOcampo(qint32 Tamanho, const QString& Tipo, const QString& Valor) {
   const QChar t = letraDOtipo(Tipo);
   if (t == u'N') {
     // A number in the system's format; a blank one is 0. Any other text is refused, not
     // read digit by digit ("1e308" is no 1308). Whether it fits the column is the
-    // column's to say when it is bound. A real is stored as it is shown: rounded at the
-    // column's decimals.
+    // column's to say when it is bound.
     qint64 inteiro = 0;
     double real = 0;
     if (rLerINTEIROsistema(Valor, inteiro)) return QVariant(inteiro);
-    if (rLerNUMEROsistema(Valor, real)) return QVariant(rRealNASdecimais(real, Decimais));
+    if (rLerNUMEROsistema(Valor, real)) return QVariant(real);
     if (vazio(Valor)) return QVariant(qint64(0));
     throw FalhaMONTAGEM{QStringLiteral("'%1' não é um número válido").arg(Valor)};
   }
@@ -334,6 +334,16 @@ QVariant TfV2::valorDOcampo(qint32 Tamanho, const QString& Tipo, const QString& 
   const QString texto = vazio(Valor) ? QStringLiteral(" ") : Valor;
   return QVariant(texto.size() > Tamanho ? texto.left(qMax(0, Tamanho)) : texto);
 }
+
+namespace {
+
+// A real is stored as it is shown: rounded at its column's decimals.
+QVariant nasDECIMAIS(const QVariant& Valor, qint32 Decimais) {
+  if (Valor.typeId() != QMetaType::Double) return Valor;
+  return QVariant(rRealNASdecimais(Valor.toDouble(), Decimais));
+}
+
+}  // namespace
 
 QVariant TfV2::valorDAchave(const QString& Campo, const QString& Valor) {
   // Key values are typed as the WHERE part of any statement is: by the system columns
@@ -471,7 +481,7 @@ bool TfV2::inserir(const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA, 
     c.Valores.reserve(L.Campos.size());
     bool memo = false;
     for (qsizetype i = 0; i < L.Campos.size(); ++i) {
-      c.Valores << valorDOcampo(L.Tamanhos[i], L.Tipos[i], L.Conteudos[i], L.Decimais.value(i));
+      c.Valores << nasDECIMAIS(valorDOcampo(L.Tamanhos[i], L.Tipos[i], L.Conteudos[i]), L.Decimais.value(i));
       memo = memo || letraDOtipo(L.Tipos[i]) == u'M';
     }
     if (plano.TabelaINSERT != NOMEdaTABELA || plano.TextoINSERT.isEmpty()) {
@@ -601,7 +611,7 @@ bool TfV2::atualizar(const ArrayString& CAMPOsCHAVE, const ArrayString& CONTEUDO
     bool memo = false;
     for (qsizetype i = 0; i < L.Campos.size(); ++i) {
       sets << nomeSEGURO(L.Campos[i]) + QStringLiteral(" = ") + marcador(i);
-      c.Valores << valorDOcampo(L.Tamanhos[i], L.Tipos[i], L.Conteudos[i], L.Decimais.value(i));
+      c.Valores << nasDECIMAIS(valorDOcampo(L.Tamanhos[i], L.Tipos[i], L.Conteudos[i]), L.Decimais.value(i));
       memo = memo || letraDOtipo(L.Tipos[i]) == u'M';
     }
     c.Texto = cabeca + QStringLiteral(" Set ") + sets.join(u',') + condicaoCHAVE(CAMPOsCHAVE);
@@ -697,7 +707,7 @@ bool TfV2::rUpdateSQLpadrao(const ArrayString& CAMPOs, const ArrayString& CONTEU
       // Without a key to write the memo text by, it goes in this statement whole.
       c.Valores << (letraDOtipo(L.Tipos[i]) == u'M'
                         ? QVariant(L.Conteudos[i])
-                        : valorDOcampo(L.Tamanhos[i], L.Tipos[i], L.Conteudos[i], L.Decimais.value(i)));
+                        : nasDECIMAIS(valorDOcampo(L.Tamanhos[i], L.Tipos[i], L.Conteudos[i]), L.Decimais.value(i)));
     }
     c.Texto =
         cabeca + QStringLiteral(" Set ") + sets.join(u',') + QStringLiteral(" Where ") + condicaoSQLsemPALAVRAwhere;

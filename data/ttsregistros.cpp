@@ -8,6 +8,7 @@
 #include "core/numeros/numeros.h"
 #include "core/texto/textcase.h"
 #include "data/dataset.h"
+#include "data/decimais.h"
 
 namespace {
 
