@@ -14,6 +14,7 @@
 #include "data/blocos.h"
 #include "data/conexoes.h"
 #include "data/dataset.h"
+#include "data/decimais.h"
 #include "data/localizar.h"
 #include "data/mensagens.h"
 #include "data/perfis.h"
@@ -97,11 +98,14 @@ struct PlanoCAMPOs {
   ArrayString Entrada;
   qint32 Numero = -1;
   QString NomeCATALOGO;
-  QList<std::tuple<QString, QChar, qint32>> Catalogo;
+  QList<std::tuple<QString, QChar, qint32, qint32>> Catalogo;
   QList<qsizetype> Posicoes;
   ArrayString Campos;
   ArrayString Tipos;
   ArrayInteger Tamanhos;
+  ArrayInteger Decimais;
+  // Names given that are no column of a catalogued table, as given.
+  ArrayString Desconhecidos;
   qint32 TamanhoIDENTIFICADOR = 40;
   qint32 PosicaoCHAVE = -1;  // of IdentificadorUNIVERSAL in Campos
   // The INSERT text last made from the plan, and its table.
@@ -117,6 +121,7 @@ struct TfV2::Limpos {
   ArrayString Conteudos;
   ArrayString Tipos;
   ArrayInteger Tamanhos;
+  ArrayInteger Decimais;
   qint32 TamanhoIDENTIFICADOR = 40;
 };
 
@@ -181,11 +186,11 @@ void TfV2::rVerificaCONTEUDO(ArrayString& CAMPOs, ArrayString& CONTEUDOs, ArrayS
 
 namespace {
 
-QList<std::tuple<QString, QChar, qint32>> retratoDOcatalogo(qint32 tabela) {
-  QList<std::tuple<QString, QChar, qint32>> r;
+QList<std::tuple<QString, QChar, qint32, qint32>> retratoDOcatalogo(qint32 tabela) {
+  QList<std::tuple<QString, QChar, qint32, qint32>> r;
   if (tabela >= 0 && tabela < TabelasSYS.size())
     for (const InfoField& f : std::as_const(TabelasSYS[tabela].CAMPOS))
-      r << std::make_tuple(f.Campo, f.Tipo, f.Tamanho);
+      r << std::make_tuple(f.Campo, f.Tipo, f.Tamanho, f.Decimais);
   return r;
 }
 
@@ -198,7 +203,8 @@ PlanoCAMPOs planejar(const QString& TabelaTIPOs, const ArrayString& CAMPOs) {
   p.Catalogo = retratoDOcatalogo(p.Numero);
   QStringList catalogo;
   for (const auto& c : std::as_const(p.Catalogo)) catalogo << formaDOnome(std::get<0>(c));
-  static const QString numeroITEM = formaDOnome(NUMEROdoITEM), identificador = formaDOnome(IDENTIFICADOR);
+  static const QString numeroITEM = formaDOnome(NUMEROdoITEM), identificador = formaDOnome(IDENTIFICADOR),
+                       numeroREGISTRO = formaDOnome(NUMREGISTRO);
   if (const qsizetype k = catalogo.indexOf(identificador); k >= 0 && std::get<2>(p.Catalogo[k]) != 0)
     p.TamanhoIDENTIFICADOR = std::get<2>(p.Catalogo[k]);
   ArrayString vistos;
@@ -210,15 +216,21 @@ PlanoCAMPOs planejar(const QString& TabelaTIPOs, const ArrayString& CAMPOs) {
     const QString nome = formaDOnome(CAMPOs[i]);
     const qsizetype k = catalogo.indexOf(nome);
     QString tipo, escrito;
-    qint32 tamanho = 0;
+    qint32 tamanho = 0, decimais = 0;
     if (k >= 0) {
-      const auto& [campo, letra, tam] = p.Catalogo[k];
+      const auto& [campo, letra, tam, dec] = p.Catalogo[k];
       tipo = letra.isNull() ? QString() : QString(letra);
       escrito = campo;
       tamanho = tam;
+      decimais = dec;
     }
     if (k < 0 && nome == numeroITEM) tipo = QStringLiteral("N"), escrito = NUMEROdoITEM;
     if (k < 0 && nome == identificador) tipo = QStringLiteral("C"), escrito = IDENTIFICADOR;
+    // A name that is no column of a catalogued table is a mistake of the caller's: the
+    // value would be lost. The record number is the database's to give.
+    if (k < 0 && p.Numero >= 0 && !nome.isEmpty() && nome != numeroITEM && nome != identificador &&
+        nome != numeroREGISTRO)
+      p.Desconhecidos << CAMPOs[i].trimmed();
     if (tipo.isEmpty()) continue;
     // Texts are cut to the column's size (the system columns' own when it gives none).
     if (tamanho == 0 && nome == numeroITEM) tamanho = 9;
@@ -228,6 +240,7 @@ PlanoCAMPOs planejar(const QString& TabelaTIPOs, const ArrayString& CAMPOs) {
     p.Campos << escrito;
     p.Tipos << tipo;
     p.Tamanhos << tamanho;
+    p.Decimais << decimais;
   }
   return p;
 }
@@ -239,8 +252,10 @@ bool planoVALE(const PlanoCAMPOs& p) {
   const ArrayInfoField& campos = TabelasSYS[p.Numero].CAMPOS;
   if (campos.size() != p.Catalogo.size()) return false;
   for (qsizetype i = 0; i < campos.size(); ++i) {
-    const auto& [campo, letra, tamanho] = p.Catalogo[i];
-    if (campos[i].Campo != campo || campos[i].Tipo != letra || campos[i].Tamanho != tamanho) return false;
+    const auto& [campo, letra, tamanho, decimais] = p.Catalogo[i];
+    if (campos[i].Campo != campo || campos[i].Tipo != letra || campos[i].Tamanho != tamanho ||
+        campos[i].Decimais != decimais)
+      return false;
   }
   return true;
 }
@@ -266,11 +281,15 @@ bool TfV2::limparCAMPOs(const QString& TabelaTIPOs, const ArrayString& CAMPOs, c
   QsEPCAsys->rClose();
   if (CONTEUDOs.size() < CAMPOs.size()) throw FalhaMONTAGEM{QStringLiteral("há menos valores que campos")};
   const PlanoCAMPOs& p = planoDOScampos(TabelaTIPOs, CAMPOs);
+  if (!p.Desconhecidos.isEmpty())
+    throw FalhaMONTAGEM{
+        QStringLiteral("a tabela %1 não tem o campo %2").arg(TabelaTIPOs, p.Desconhecidos.join(QStringLiteral(", ")))};
   L = Limpos();
   L.Plano = &p;
   L.Campos = p.Campos;
   L.Tipos = p.Tipos;
   L.Tamanhos = p.Tamanhos;
+  L.Decimais = p.Decimais;
   L.TamanhoIDENTIFICADOR = p.TamanhoIDENTIFICADOR;
   L.Conteudos.reserve(p.Posicoes.size() + 1);
   for (qsizetype i : p.Posicoes) L.Conteudos << CONTEUDOs[i];
@@ -315,6 +334,16 @@ QVariant TfV2::valorDOcampo(qint32 Tamanho, const QString& Tipo, const QString& 
   const QString texto = vazio(Valor) ? QStringLiteral(" ") : Valor;
   return QVariant(texto.size() > Tamanho ? texto.left(qMax(0, Tamanho)) : texto);
 }
+
+namespace {
+
+// A real is stored as it is shown: rounded at its column's decimals.
+QVariant nasDECIMAIS(const QVariant& Valor, qint32 Decimais) {
+  if (Valor.typeId() != QMetaType::Double) return Valor;
+  return QVariant(rRealNASdecimais(Valor.toDouble(), Decimais));
+}
+
+}  // namespace
 
 QVariant TfV2::valorDAchave(const QString& Campo, const QString& Valor) {
   // Key values are typed as the WHERE part of any statement is: by the system columns
@@ -443,6 +472,7 @@ bool TfV2::inserir(const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA, 
       L.Campos << IDENTIFICADOR;
       L.Conteudos << slot.IdentificadorUNIVERSAL;
       L.Tamanhos << L.TamanhoIDENTIFICADOR;
+      L.Decimais << 0;
       chave = slot.IdentificadorUNIVERSAL;
     }
     QsEPCAsys->rInicializacao(NOMEdaTABELAsys, NOMEdaTABELA);
@@ -451,7 +481,7 @@ bool TfV2::inserir(const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA, 
     c.Valores.reserve(L.Campos.size());
     bool memo = false;
     for (qsizetype i = 0; i < L.Campos.size(); ++i) {
-      c.Valores << valorDOcampo(L.Tamanhos[i], L.Tipos[i], L.Conteudos[i]);
+      c.Valores << nasDECIMAIS(valorDOcampo(L.Tamanhos[i], L.Tipos[i], L.Conteudos[i]), L.Decimais.value(i));
       memo = memo || letraDOtipo(L.Tipos[i]) == u'M';
     }
     if (plano.TabelaINSERT != NOMEdaTABELA || plano.TextoINSERT.isEmpty()) {
@@ -581,7 +611,7 @@ bool TfV2::atualizar(const ArrayString& CAMPOsCHAVE, const ArrayString& CONTEUDO
     bool memo = false;
     for (qsizetype i = 0; i < L.Campos.size(); ++i) {
       sets << nomeSEGURO(L.Campos[i]) + QStringLiteral(" = ") + marcador(i);
-      c.Valores << valorDOcampo(L.Tamanhos[i], L.Tipos[i], L.Conteudos[i]);
+      c.Valores << nasDECIMAIS(valorDOcampo(L.Tamanhos[i], L.Tipos[i], L.Conteudos[i]), L.Decimais.value(i));
       memo = memo || letraDOtipo(L.Tipos[i]) == u'M';
     }
     c.Texto = cabeca + QStringLiteral(" Set ") + sets.join(u',') + condicaoCHAVE(CAMPOsCHAVE);
@@ -675,8 +705,9 @@ bool TfV2::rUpdateSQLpadrao(const ArrayString& CAMPOs, const ArrayString& CONTEU
     for (qsizetype i = 0; i < L.Campos.size(); ++i) {
       sets << nomeSEGURO(L.Campos[i]) + QStringLiteral(" = ") + marcador(i);
       // Without a key to write the memo text by, it goes in this statement whole.
-      c.Valores << (letraDOtipo(L.Tipos[i]) == u'M' ? QVariant(L.Conteudos[i])
-                                                    : valorDOcampo(L.Tamanhos[i], L.Tipos[i], L.Conteudos[i]));
+      c.Valores << (letraDOtipo(L.Tipos[i]) == u'M'
+                        ? QVariant(L.Conteudos[i])
+                        : nasDECIMAIS(valorDOcampo(L.Tamanhos[i], L.Tipos[i], L.Conteudos[i]), L.Decimais.value(i)));
     }
     c.Texto =
         cabeca + QStringLiteral(" Set ") + sets.join(u',') + QStringLiteral(" Where ") + condicaoSQLsemPALAVRAwhere;

@@ -143,8 +143,7 @@ bool TQsEPCA::rExecCOMANDO(const ComandoSQL& Comando, bool ExibirMENSAGEM, QVari
   if (Retorno) *Retorno = QVariant();
   if (!servidorVALIDO(Comando.Texto, ExibirMENSAGEM)) return false;
   const TTIPOsTABLEs b = TipoTABLEs;
-  if (b == IsDATAaccess) return true;
-  if (b != IsFireDAC && b != IsZEOS && b != IsADO && b != IsBDE) return false;
+  if (b != IsFireDAC && b != IsZEOS && b != IsADO && b != IsBDE && b != IsDATAaccess) return false;
   if (b == IsZEOS && IsBLOCOsys) {
     QString escrito;
     if (rEscreverCOMANDO(Comando, TipoDADOs, escrito) && coletarNOblocO(Comando.Texto, escrito)) return true;
@@ -164,8 +163,11 @@ bool TQsEPCA::rExecCOMANDO(const ComandoSQL& Comando, bool ExibirMENSAGEM, QVari
     QString escrito;
     return rEscreverCOMANDO(Comando, TipoDADOs, escrito) ? escrito : Comando.Texto;
   };
-  const bool ok = executor_.rExecutarVALORES(b, ds, texto, Comando.Valores, Linhas || retornar, exibido, ExibirMENSAGEM,
-                                             Comando.ValoresDAlinha);
+  // The client-dataset library runs it on the server's connection, as its text
+  // statements run.
+  const TTIPOsTABLEs executa = b == IsDATAaccess ? IsFireDAC : b;
+  const bool ok = executor_.rExecutarVALORES(executa, ds, texto, Comando.Valores, Linhas || retornar, exibido,
+                                             ExibirMENSAGEM, Comando.ValoresDAlinha);
   if (ok && retornar && Retorno && ds && ds->Active() && !ds->IsEmpty())
     if (const TField* f = ds->FindField(Comando.CampoRETORNO)) *Retorno = f->Value();
   return ok;

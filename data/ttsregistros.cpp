@@ -2,10 +2,13 @@
 // dataset, changes of many records, conditional deletes and the executor's searches.
 #include "data/tts.h"
 
+#include "core/catalogo/catalogo.h"
 #include "core/texto/convert.h"
+#include "core/estado/state.h"
 #include "core/numeros/numeros.h"
 #include "core/texto/textcase.h"
 #include "data/dataset.h"
+#include "data/decimais.h"
 
 namespace {
 
@@ -34,14 +37,31 @@ void desistir(TDataSet* d) {
 
 namespace {
 
-// Assigns a text to the field when the dataset has it; a text the field cannot take
-// raises.
-void atribuirTEXTO(TDataSet* d, const QString& Campo, const QString& Contem) {
-  if (TField* f = d->FindField(Campo.toUpper())) f->SetAsString(Contem);
+// A real written into a field is stored as the field shows it: rounded at the decimals
+// the catalogue declares for that field of the table.
+void arredondar(TField* f, qint32 Tabela, const QString& Campo) {
+  if (f->DataType != ftFloat || f->IsNull()) return;
+  const qint32 k = rUTILindexCAMPO(Tabela, Campo);
+  if (k < 0) return;
+  const InfoField& definicao = TabelasSYS[Tabela].CAMPOS[k];
+  if (definicao.Tipo.toUpper() != u'N' || definicao.Decimais < 1) return;
+  f->SetValue(rRealNASdecimais(f->AsFloat(), definicao.Decimais));
 }
 
-void atribuirREAL(TDataSet* d, const QString& Campo, double Contem) {
-  if (TField* f = d->FindField(Campo.toUpper())) f->SetValue(Contem);
+// Assigns a text to the field when the dataset has it; a text the field cannot take
+// raises.
+void atribuirTEXTO(TDataSet* d, qint32 Tabela, const QString& Campo, const QString& Contem) {
+  if (TField* f = d->FindField(Campo.toUpper())) {
+    f->SetAsString(Contem);
+    arredondar(f, Tabela, Campo);
+  }
+}
+
+void atribuirREAL(TDataSet* d, qint32 Tabela, const QString& Campo, double Contem) {
+  if (TField* f = d->FindField(Campo.toUpper())) {
+    f->SetValue(Contem);
+    arredondar(f, Tabela, Campo);
+  }
 }
 
 }  // namespace
@@ -52,14 +72,14 @@ void TTs::rEdit() {
 
 void TTs::rFieldVALUES(const QString& Campo, const QString& Contem) {
   try {
-    if (TDataSet* d = rDataSET()) atribuirTEXTO(d, Campo, Contem);
+    if (TDataSet* d = rDataSET()) atribuirTEXTO(d, NUMEROdaTABELAsys, Campo, Contem);
   } catch (...) {
   }
 }
 
 void TTs::rFieldVALUES(const QString& Campo, double Contem) {
   try {
-    if (TDataSet* d = rDataSET()) atribuirREAL(d, Campo, Contem);
+    if (TDataSet* d = rDataSET()) atribuirREAL(d, NUMEROdaTABELAsys, Campo, Contem);
   } catch (...) {
   }
 }
@@ -92,7 +112,7 @@ bool TTs::gravarCAMPOs(bool Inserir, const std::function<void(TDataSet*)>& Atrib
 bool TTs::rAppendPOST(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs) {
   return gravarCAMPOs(true, [&](TDataSet* d) {
     for (qsizetype i = 0; i < CAMPOs.size() && i < CONTEUDOs.size(); ++i)
-      if (!rUTILisEMPTY(CONTEUDOs[i])) atribuirTEXTO(d, CAMPOs[i], CONTEUDOs[i]);
+      if (!rUTILisEMPTY(CONTEUDOs[i])) atribuirTEXTO(d, NUMEROdaTABELAsys, CAMPOs[i], CONTEUDOs[i]);
   });
 }
 
@@ -114,7 +134,8 @@ bool TTs::rAppendPOSTT(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs) 
 
 bool TTs::rEditPOST(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs) {
   return gravarCAMPOs(false, [&](TDataSet* d) {
-    for (qsizetype i = 0; i < CAMPOs.size() && i < CONTEUDOs.size(); ++i) atribuirTEXTO(d, CAMPOs[i], CONTEUDOs[i]);
+    for (qsizetype i = 0; i < CAMPOs.size() && i < CONTEUDOs.size(); ++i)
+      atribuirTEXTO(d, NUMEROdaTABELAsys, CAMPOs[i], CONTEUDOs[i]);
   });
 }
 
@@ -143,7 +164,8 @@ bool TTs::rEditPOST(const QString& Campo, double Contem) { return rEditPOST(Camp
 
 bool TTs::rEditPOSTx(const ArrayString& CAMPOs, const QList<double>& CONTEUDOs) {
   return gravarCAMPOs(false, [&](TDataSet* d) {
-    for (qsizetype i = 0; i < CAMPOs.size() && i < CONTEUDOs.size(); ++i) atribuirREAL(d, CAMPOs[i], CONTEUDOs[i]);
+    for (qsizetype i = 0; i < CAMPOs.size() && i < CONTEUDOs.size(); ++i)
+      atribuirREAL(d, NUMEROdaTABELAsys, CAMPOs[i], CONTEUDOs[i]);
   });
 }
 

@@ -7,6 +7,7 @@
 #include "entry/formulario.h"
 #include "platform/paths.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
@@ -140,7 +141,10 @@ void rProgressoSPLASH(qint32 n, qint32 Total) {
     frmSplash->lbPROGRESSO->raise();
     frmSplash->pbPROGRESSO->raise();
   }
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  // Painted here and now, without running the event loop: the tables are made inside
+  // one open transaction, and a timer or a queued call run from here would write into it.
+  for (QWidget* janela : QApplication::topLevelWidgets())
+    if (janela->isVisible()) janela->repaint();
 }
 
 void rFecharSPLASH() {

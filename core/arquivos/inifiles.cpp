@@ -186,7 +186,8 @@ QString rUTILextensaoBD(TTIPOsDADOs TipoDADOs) {
 
 QString rUTILsemEXTENSAO(const QString& Tabela) {
   static const QString extensoes = QStringLiteral(".DB-DBF-MDB-SQL-FDB-GDB");
-  if (Tabela.isEmpty() || rUTILpos(Tabela.right(3), extensoes) == 0) return Tabela;
+  // A name of three characters or fewer is a whole name ("D", "DB"), never an extension.
+  if (Tabela.size() <= 3 || rUTILpos(Tabela.right(3), extensoes) == 0) return Tabela;
   const qsizetype ponto = Tabela.indexOf('.');
   if (ponto < 0) return Tabela.size() > 3 ? Tabela.chopped(3) : QString();
   return Tabela.left(ponto);

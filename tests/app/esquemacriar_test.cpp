@@ -3,6 +3,7 @@
 #include "tests/app/esquema_fixture.h"
 
 #include "app/declaracoestabelas.h"
+#include "core/catalogo/catalogo.h"
 #include "core/estado/fechar.h"
 
 #include <QFileInfo>
@@ -92,6 +93,26 @@ TEST_F(EsquemaCriarTest, MissingColumnIsAdded) {
   EXPECT_FALSE(ReiniciarSYS);
   EXPECT_EQ(cache("CAMPOS.INI", QStringLiteral("fCliente"), QStringLiteral("FONE")), "S");
   EXPECT_EQ(cache("INDICES.INI", QStringLiteral("fCliente"), QStringLiteral("FCLIENTE__O19415")), "S");
+}
+
+// Tables with short names ("D", a name that looks like an extension) get their declared
+// columns and indexes like any other.
+TEST_F(EsquemaCriarTest, ShortTableNamesGetTheirDeclaredColumns) {
+  const QStringList colunas = {QStringLiteral("Codigo;CODIGO;C;10;0;"), QStringLiteral("Valor;VALOR;N;12;2;")};
+  QList<DeclaracaoTABELA> d;
+  for (const char* t : {"D", "F", "DB", "SQL"}) d << declaracao(QString::fromLatin1(t), colunas, {"CODIGO"});
+  iniciar(d);
+  for (const char* t : {"D", "F", "DB", "SQL"}) {
+    SCOPED_TRACE(t);
+    const QString tabela = QString::fromLatin1(t);
+    ASSERT_GE(rUTILindexTABELA(tabela), 0);
+    EXPECT_EQ(TabelasSYS[rUTILindexTABELA(tabela)].Tabela, tabela);
+    EXPECT_EQ(coluna(tabela, QStringLiteral("CODIGO")), "37|10|0");
+    EXPECT_EQ(coluna(tabela, QStringLiteral("VALOR")).section(u'|', 2), "-4");
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME = '%1'")
+                         .arg(rUTILnomeINDICEtabela(tabela, {QStringLiteral("CODIGO")}))),
+              QStringList{"1"});
+  }
 }
 
 // Several servers: a missing table is made on each; a failure on one skips the rest.

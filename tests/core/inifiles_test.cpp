@@ -174,6 +174,11 @@ TEST(ExtensoesBD, KindsAndNames) {
       {"fX.Y.GDB", "fX"},
       {"fPedi.mdb", "fPedi"},
       {"", ""},
+      // Short names are names, not extensions.
+      {"D", "D"},
+      {"db", "db"},
+      {"SQL", "SQL"},
+      {"D.DB", "D"},
   };
   for (const auto& c : casos) EXPECT_EQ(rUTILsemEXTENSAO(c.nome), c.sem) << c.nome;
 }

@@ -377,8 +377,8 @@ TEST_F(BlocosFORMATest, BatchesOfOneShapeWriteTheSameRowsAsTheText) {
   ASSERT_EQ(blocos.size(), 1);
   EXPECT_EQ(blocos[0], rPecasBLOCO(BlocosSYS.SQLs).join(QString()));
 
-  // A library whose reduced query does not run bound statements itself still gets the
-  // rows, through the block's text.
+  // A library the batches do not run through still gets the rows, through the block's
+  // text.
   base.exec(QStringLiteral("DELETE FROM FTB"));
   biblioteca(IsDATAaccess);
   servicos = std::make_unique<TfV2>();

@@ -41,7 +41,7 @@ const Esperado Casos[] = {
   {IsMDO,        "MDO",        true,  false, true,  false, -1,   false, true,  false, false, true,  true,  false, false},
   {IsABS,        "ABS",        false, false, false, false, -1,   false, false, false, false, false, false, false, false},
   {IsFireDAC,    "FireDAC",    true,  false, false, false, -1,   true,  true,  true,  true,  true,  false, false, true },
-  {IsDATAaccess, "DataAccess", true,  true,  false, false, -1,   false, false, false, true,  false, false, false, false},
+  {IsDATAaccess, "DataAccess", true,  true,  false, false, -1,   false, false, false, true,  false, false, false, true },
 };
 // clang-format on
 

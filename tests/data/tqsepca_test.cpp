@@ -103,6 +103,36 @@ TEST_F(TQsEPCATest, OnlyFiveLibrariesRunStatements) {
   EXPECT_TRUE(mensagens()[0].contains(QStringLiteral("NINGUEM"))) << mensagens()[0].toStdString();
 }
 
+// The SQL services' bound statements on the client-dataset library run on the server's
+// connection too: they write, give the record number back, and a refused one fails.
+TEST_F(TQsEPCATest, BoundStatementsOfTheClientDatasetLibraryRunOnTheServer) {
+  biblioteca(IsDATAaccess);
+  TQsEPCA q;
+  q.rInicializacao(QStringLiteral("fCliente"));
+  ComandoSQL c;
+  c.Texto = QStringLiteral("Insert Into fCliente (NUMREGISTRO, NOME, NUM_CLIENTE) Values (:P0,:P1,:P2)");
+  c.Valores = {QVariant(91), QVariant(QStringLiteral("Zé")), QVariant(9)};
+  c.ValoresDAlinha = 3;
+  c.CampoRETORNO = QStringLiteral("NumREGISTRO");
+  QVariant numero;
+  ASSERT_TRUE(q.rExecCOMANDO(c, true, &numero));
+  EXPECT_EQ(numero.toInt(), 91);
+  EXPECT_EQ(valor("SELECT NOME FROM FCLIENTE WHERE NUM_CLIENTE = 9"), "Zé");
+
+  ComandoSQL contagem;
+  contagem.Texto = QStringLiteral("Select Count(*) As N From fCliente Where NUM_CLIENTE =:P0");
+  contagem.Valores = {QVariant(9)};
+  ASSERT_TRUE(q.rExecCOMANDO(contagem, true, nullptr, true));
+  EXPECT_EQ(texto(q, "N"), "1");
+
+  ComandoSQL recusado;
+  recusado.Texto = QStringLiteral("Update fCliente Set NINGUEM = :P0");
+  recusado.Valores = {QVariant(1)};
+  EXPECT_FALSE(q.rExecCOMANDO(recusado, true));
+  ASSERT_EQ(mensagens().size(), 1);
+  EXPECT_TRUE(mensagens()[0].contains(QStringLiteral("NINGUEM"))) << mensagens()[0].toStdString();
+}
+
 TEST_F(TQsEPCATest, BlockModeOnZeosGathersChangesWithTheirValuesWrittenIn) {
   biblioteca(IsZEOS);
   TQsEPCA q;

@@ -194,6 +194,30 @@ TEST_F(TTsRegistrosTest, AppendsAndEditsWriteFieldByFieldAndRefuseValuesTheField
   EXPECT_EQ(valor(QStringLiteral("SELECT LIMITE FROM FCLIENTE WHERE NOME = 'ANA'")), "9");
 }
 
+// Reals written field by field are stored rounded at the decimals the catalogue
+// declares for the field, whether given as text or as a real.
+TEST_F(TTsRegistrosTest, RealsAreStoredRoundedAtTheirFieldsDecimals) {
+  base.exec(QStringLiteral("ALTER TABLE FCLIENTE ADD PRECO NUMERIC(17,4)"));
+  ArrayInfoField preco;
+  rUTILlerCAMPOsDEF(QStringLiteral("Preço;PRECO;N;12;2;"), preco);
+  TabelasSYS[rUTILindexTABELA(QStringLiteral("FCLIENTE"))].CAMPOS << preco;
+  TTs t;
+  t.rInicializacao(QStringLiteral("FCLIENTE"));
+  t.rIniTable(QStringLiteral("oNumREGISTRO"));
+  const auto gravado = [&](const char* nome) {
+    return valor(QStringLiteral("SELECT CAST(PRECO AS VARCHAR(20)) FROM FCLIENTE WHERE NOME = '%1'")
+                     .arg(QString::fromLatin1(nome)));
+  };
+  ASSERT_TRUE(t.rAppendPOST(ArrayString{QStringLiteral("NOME"), QStringLiteral("PRECO")},
+                            ArrayString{QStringLiteral("ZE"), QStringLiteral("14,8549")}));
+  EXPECT_EQ(gravado("ZE"), "14.8500");
+  ASSERT_TRUE(t.rLocate(QStringLiteral("NOME"), QStringLiteral("ANA")));
+  ASSERT_TRUE(t.rEditPOST(QStringLiteral("PRECO"), QStringLiteral("-2,345")));
+  EXPECT_EQ(gravado("ANA"), "-2.3500");
+  ASSERT_TRUE(t.rEditPOSTx(ArrayString{QStringLiteral("PRECO")}, numeros({4.95 * 3 + 0.0049})));
+  EXPECT_EQ(gravado("ANA"), "14.8500");
+}
+
 TEST_F(TTsRegistrosTest, ValuesOnlyTheTableReads) {
   struct Caso {
     const char* nome;

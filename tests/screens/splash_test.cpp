@@ -1,11 +1,16 @@
-// The splash: pictures drawn from the splash folder, never shown with "OCULTAR".
+// The splash: pictures drawn from the splash folder, never shown with "OCULTAR", and the
+// schema pass's progress.
+#include "app/ganchos.h"
+#include "app/tft.h"
 #include "screens/tfrmsplash.h"
 #include "tests/screens/telas_fixture.h"
 
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QProgressBar>
 #include <QSet>
+#include <QTimer>
 
 namespace {
 
@@ -77,4 +82,51 @@ TEST_F(SplashTest, PicturesAreDrawnAtRandomAndHiddenFilesLeftOut) {
   rExibirSPLASH(QString(), true);
   EXPECT_TRUE(frmSplash->SplashRodavo2->pixmap().isNull());
   EXPECT_EQ(frmSplash->ArquivoEXIBIDO, QString());
+}
+
+// The schema pass writes its progress on the splash without running the event loop: a
+// call queued meanwhile (a timer, a queued signal) runs after the pass, outside the
+// transaction that holds the tables being made, so its writes are its own.
+TEST_F(SplashTest, NoQueuedCallRunsInsideTheSchemaPass) {
+  usarBANCO();
+  if (HasFatalFailure()) return;
+  QList<DeclaracaoTABELA> declaracoes;
+  for (const char* t : {"fColor", "fConfig"}) {
+    DeclaracaoTABELA d = *rDeclaracaoTABELA(QString::fromLatin1(t));
+    d.ForceCREATE = true;
+    declaracoes << d;
+  }
+  rExibirSPLASH(QString(), false);
+  ASSERT_TRUE(frmSplash->isVisible());
+  qint32 rodadas = 0;
+  bool dentroDEtransacao = false;
+  const auto gravar = [&] {
+    ++rodadas;
+    dentroDEtransacao = dentroDEtransacao || rEmTRANSACAO(rNomeCONEXAO(1));
+    sql(QStringLiteral("INSERT INTO FSENHA (IDENTIFICADORUNIVERSAL) VALUES ('FILA')"));
+  };
+  rGanchosSISTEMA().ProgressoESQUEMA = [&](qint32 n, qint32 Total) {
+    // Queued while the first table's work is open.
+    if (n == 2) {
+      QMetaObject::invokeMethod(qApp, gravar, Qt::QueuedConnection);
+      QTimer::singleShot(0, qApp, gravar);
+    }
+    rProgressoSPLASH(n, Total);
+  };
+  rCriarESQUEMA(declaracoes);
+  rGanchosSISTEMA().ProgressoESQUEMA = nullptr;
+  EXPECT_EQ(rodadas, 0);
+  EXPECT_EQ(frmSplash->lbPROGRESSO->text(), QStringLiteral("Verificando / criando  as  tabelas ..  2  de  2"));
+  EXPECT_TRUE(frmSplash->pbPROGRESSO->isVisible());
+  EXPECT_FALSE(rEmTRANSACAO(rNomeCONEXAO(1)));
+  EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME IN ('FCOLOR', "
+                                  "'FCONFIG')")),
+            QStringList{"2"});
+
+  for (int i = 0; i < 20 && rodadas < 2; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  EXPECT_EQ(rodadas, 2);
+  EXPECT_FALSE(dentroDEtransacao);
+  EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM FSENHA WHERE IDENTIFICADORUNIVERSAL = 'FILA'")),
+            QStringList{"2"});
+  rLiberarESQUEMA();
 }
