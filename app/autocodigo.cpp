@@ -17,6 +17,7 @@
 
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QRandomGenerator>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -245,6 +246,57 @@ bool criarCHAVE(const QSqlDatabase& db, const QString& t, const ArrayString& cam
   return false;
 }
 
+// How many times a code is worked out again when another workstation moved the lock
+// row's code on between the read and the reservation.
+constexpr int TentativasRESERVA = 200;
+
+// The code handed to this workstation, reserved in one step: the lock row's code is one
+// past the last code handed to any workstation, so a code at or above it is taken by
+// one conditional update that moves the lock row past it only while the row still holds
+// the value read. Two workstations never both see their update succeed, whoever holds
+// the lock, so no code is handed twice even when a slow holder was taken over. A code
+// below the lock row's belongs to the workstation it was handed to: only this
+// workstation's own code, not stored yet, is handed again. nullopt when no code could
+// be reserved (the rows unreadable, or the lock row moving on every time).
+std::optional<QString> reservarCODIGO(const QSqlDatabase& db, const QString& t, const QString& f,
+                                      qint32 MAIORigualESSE) {
+  const QString mover = QStringLiteral("UPDATE ") + TabelaAUTO + QStringLiteral(" SET CODIGO = ?") + condicaoLINHA() +
+                        QStringLiteral(" AND COALESCE(CODIGO, 0) = ?");
+  for (int tentativa = 0; tentativa < TentativasRESERVA; ++tentativa) {
+    const std::optional<QString> trava = codigoDAlinha(db, t, f, TerminalTRAVAsys);
+    const std::optional<QString> linha = codigoDAlinha(db, t, f, TerminalSYS);
+    if (!trava || !linha) return std::nullopt;
+    const qint64 livre = inteiro(*trava);
+    // A workstation with no code of its own starts at the lock row's code.
+    const qint64 proprio = inteiro(*linha);
+    const qint64 C = proprio > 0 ? proprio : qMax<qint64>(1, livre);
+    qint64 atual = qMax<qint64>(C, MAIORigualESSE);
+    if (atual < livre && atual != proprio) atual = livre;
+    QString codigo = QString::number(atual);
+    // Codes stored in the table are passed over: the first collision tries C + 1, the
+    // second jumps past the table's last code.
+    qint64 n = 0;
+    bool saltou = false;
+    while (codigoGRAVADO(t, f, codigo)) {
+      if (n > 0 && !saltou) {
+        n = qMax<qint64>(inteiro(rUltimoVALORac(t, f, MAIORigualESSE)) - C, 1);
+        saltou = true;
+      }
+      ++n;
+      codigo = QString::number(qMax(C + n, livre));
+    }
+    if (inteiro(codigo) >= livre && executar(db, mover, {inteiro(codigo) + 1, t, f, TerminalTRAVAsys, livre}) != 1) {
+      QThread::msleep(quint32(QRandomGenerator::global()->bounded(1, 4)));
+      continue;  // handed to another workstation meanwhile: read again
+    }
+    executar(db, QStringLiteral("UPDATE ") + TabelaAUTO + QStringLiteral(" SET CODIGO = ?") + condicaoLINHA(),
+             {inteiro(codigo), t, f, TerminalSYS});
+    return codigo;
+  }
+  qCWarning(lcAutoCodigo).noquote() << "nenhum código reservado em" << t << f;
+  return std::nullopt;
+}
+
 // The pairs whose key was seen this run, so that each is looked at once.
 QSet<QString>& chavesVISTAs() {
   static QSet<QString> vistas;
@@ -284,48 +336,18 @@ QString rAutoCODIGO(const QString& ioTABELA, const QString& CAMPO, qint32 MAIORi
   if (!db.isValid()) return codigo;
 
   rChaveUNICAcodigo(t, f);
-  bool travada = false;
   if (garantirLINHA(db, t, f, TerminalTRAVAsys, TravaLIVREsys, [] { return QStringLiteral("1"); })) {
-    travada = tomarTRAVA(db, t, f);
-    // The lock row's code: one past the last code handed to any workstation. Codes
-    // below it belong to others (given, maybe not stored yet), so numbering moves on
-    // from there and never hands one of them to this workstation.
-    const qint64 livre = inteiro(codigoDAlinha(db, t, f, TerminalTRAVAsys).value_or(QString()));
-    if (garantirLINHA(db, t, f, TerminalSYS, QString(), [&] { return rUltimoVALORac(t, f, MAIORigualESSE); })) {
-      const QString linha = codigoDAlinha(db, t, f, TerminalSYS).value_or(QString());
-      // A workstation with no code of its own starts at the lock row's code; its own
-      // code, not stored yet, is handed to it again.
-      qint64 C = inteiro(linha);
-      if (C <= 0) C = qMax<qint64>(1, livre);
-      qint64 atual = C;
-      if (atual < MAIORigualESSE) atual = MAIORigualESSE;
-      codigo = QString::number(atual);
-      // Codes stored in the table are passed over: the first collision tries C + 1, the
-      // second jumps past the table's last code.
-      qint64 n = 0;
-      bool saltou = false;
-      while (codigoGRAVADO(t, f, codigo)) {
-        if (n > 0 && !saltou) {
-          n = qMax<qint64>(inteiro(rUltimoVALORac(t, f, MAIORigualESSE)) - C, 1);
-          saltou = true;
-        }
-        ++n;
-        codigo = QString::number(qMax(C + n, livre));
-      }
-      executar(db, QStringLiteral("UPDATE ") + TabelaAUTO + QStringLiteral(" SET CODIGO = ?") + condicaoLINHA(),
-               {inteiro(codigo), t, f, TerminalSYS});
-    }
+    const bool travada = tomarTRAVA(db, t, f);
+    if (garantirLINHA(db, t, f, TerminalSYS, QString(), [&] { return rUltimoVALORac(t, f, MAIORigualESSE); }))
+      codigo = reservarCODIGO(db, t, f, MAIORigualESSE).value_or(codigo);
     // Let go of the lock; one this workstation never got is left to its holder, unless
-    // nobody could be waited out. Its code never goes back: a code handed again to its
-    // workstation leaves it where it is.
-    const qint64 proximo = qMax(inteiro(codigo) + 1, livre);
+    // nobody could be waited out. The lock row's code only moves in the reservation.
     const QString liberar =
-        QStringLiteral("UPDATE ") + TabelaAUTO + QStringLiteral(" SET CODIGO = ?, ISLOCK = ?") + condicaoLINHA();
+        QStringLiteral("UPDATE ") + TabelaAUTO + QStringLiteral(" SET ISLOCK = ?") + condicaoLINHA();
     if (travada)
-      executar(db, liberar + QStringLiteral(" AND ISLOCK = ?"),
-               {proximo, TravaLIVREsys, t, f, TerminalTRAVAsys, TerminalSYS});
+      executar(db, liberar + QStringLiteral(" AND ISLOCK = ?"), {TravaLIVREsys, t, f, TerminalTRAVAsys, TerminalSYS});
     else
-      executar(db, liberar, {proximo, TravaLIVREsys, t, f, TerminalTRAVAsys});
+      executar(db, liberar, {TravaLIVREsys, t, f, TerminalTRAVAsys});
   }
 
   // Late checks: stored meanwhile, or announced by another workstation.

@@ -8,7 +8,10 @@
 //                    to this workstation.
 // The lock is taken by one conditional update whose row count tells whether it was
 // taken; every read is a statement of its own, so no snapshot hides a release. A lock
-// held by another for 100 reads is taken over. Codes stored in the table, listed in the
+// held by another for 100 reads is taken over. The lock only spares work: a new code is
+// reserved by one conditional update that moves the lock row's code past it while the
+// row still holds the value read, so no code is handed to two workstations even when a
+// slow holder was taken over. Codes stored in the table, listed in the
 // skip list AutoCOD.INI (program folder, [table] field=codes;) or, with a shared folder
 // ([SISTEMA] ConfigSERVER), listed by another workstation in "AutoCOD.<table>.INI" there
 // are passed over. Nothing here shows a message; failures give the code reached so far.

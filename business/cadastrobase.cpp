@@ -1,5 +1,6 @@
 #include "business/cadastrobase.h"
 
+#include "core/estado/deferred.h"
 #include "core/estado/state.h"
 #include "entry/barra/tepcabarra.h"
 #include "entry/barra/tepcagrid.h"
@@ -61,8 +62,13 @@ void fluir(QWidget* Pagina, int Largura, const QWidget* Fora) {
 }  // namespace
 
 void TCadastroBASE::rLigarCADASTRO(TDigite* Numero, int Largura, int Altura) {
-  // The bar's quick search stands on the bar, not on the record's page.
-  if (Numero) EpcaBARRA1->setPESQdigite1(Numero);
+  // The bar's quick search stands on the form over the bar, not on the record's page
+  // (whose area ends above the bar and would hide it).
+  if (Numero) {
+    Numero->setParent(this);
+    Numero->show();
+    EpcaBARRA1->setPESQdigite1(Numero);
+  }
   for (int i = 0; i < pcCADASTRO->count(); ++i)
     if (QWidget* p = pcCADASTRO->widget(i); p != tsPESQUISA) fluir(p, Largura, Numero);
   if (egPESQUISA) {
@@ -73,6 +79,11 @@ void TCadastroBASE::rLigarCADASTRO(TDigite* Numero, int Largura, int Altura) {
     egPESQUISA->rInicializacao();
   }
   resize(Largura, Altura);
+  // The entries and the bar belong to this form from now on, also when another form
+  // shows it inside one of its pages later: saving, loading and clearing act on this
+  // form's entries, never on the host's.
+  rUTILnomearFORMULARIOvazio();
+  EpcaBARRA1->rInicializacao();
 }
 
 void TCadastroBASE::resizeEvent(QResizeEvent* Evento) {

@@ -3,12 +3,15 @@
 #include "app/fv1.h"
 #include "business/estado.h"
 #include "business/tfrmgetsenha.h"
+#include "core/estado/state.h"
 #include "core/mensagens/caixas.h"
 #include "core/texto/convert.h"
 #include "data/tqs.h"
 #include "entry/grade/tsg.h"
 
 QString rChaveITEM(const QString& Grupo, const QString& Codigo) { return Grupo + QStringLiteral("\\==\\") + Codigo; }
+
+QString rUsuarioDOCUMENTO() { return UsuarioSYS == SemUSUARIOsys ? QString() : UsuarioSYS.trimmed(); }
 
 bool rClienteSEMrestricao(const QString& NUM_CLIENTE) {
   TQs q;

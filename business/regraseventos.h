@@ -11,6 +11,10 @@ class TSG;
 // The key a released row is kept under: the group, "\==\" and the code.
 QString rChaveITEM(const QString& Grupo, const QString& Codigo);
 
+// The user a document keeps: the logged-in user's plain name, empty while nobody has
+// logged in (never the no-user marker).
+QString rUsuarioDOCUMENTO();
+
 // A client marked with a restriction may not take a new document: the restriction's note
 // is told and false comes back.
 bool rClienteSEMrestricao(const QString& NUM_CLIENTE);

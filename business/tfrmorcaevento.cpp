@@ -465,7 +465,7 @@ void TfrmOrcaEVENTO::rClear() {
 }
 
 void TfrmOrcaEVENTO::rEnterSAVE() {
-  dUsuario->ME->rSet(UsuarioSYS);
+  dUsuario->ME->rSet(rUsuarioDOCUMENTO());
   if (rUTILisEMPTY(ddEmissao->ME->rTexto())) ddEmissao->ME->rSet(rUTILdataTEXTO(DataSYS));
   if (!rClienteSEMrestricao(sdNUM_CLIENTE->rAsString())) {
     EpcaBARRA1->ContinueSAVE = false;

@@ -2,6 +2,7 @@
 // an order.
 #include "app/autocodigo.h"
 #include "app/fv1.h"
+#include "business/regraseventos.h"
 #include "business/tfrmorcaevento.h"
 #include "core/catalogo/catalogo.h"
 #include "core/estado/state.h"
@@ -99,7 +100,7 @@ QString TfrmOrcaEVENTO::rNumeroCOPIA(const QString& Orcamento) {
 }
 
 void TfrmOrcaEVENTO::sbSaveASClick() {
-  dUsuario->ME->rSet(UsuarioSYS);
+  dUsuario->ME->rSet(rUsuarioDOCUMENTO());
   if (!rUTILvalidarCONTROLES(objectName())) return;
   const QString antigo = dOrcamento->ME->rTexto().trimmed();
   const QString novo = rNumeroCOPIA(antigo);

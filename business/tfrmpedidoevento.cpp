@@ -328,7 +328,7 @@ void TfrmPedidoEVENTO::rPrepararEXIBICAO() {
 // The bar's hooks
 
 void TfrmPedidoEVENTO::rEnterSAVE() {
-  dUsuario->ME->rSet(UsuarioSYS);
+  dUsuario->ME->rSet(rUsuarioDOCUMENTO());
   if (!rClienteSEMrestricao(sdNUM_CLIENTE->rAsString())) EpcaBARRA1->ContinueSAVE = false;
 }
 

@@ -433,7 +433,7 @@ void TfrmPedidoGERAL::rClear() {
 }
 
 void TfrmPedidoGERAL::rEnterSAVE() {
-  dUsuario->ME->rSet(UsuarioSYS);
+  dUsuario->ME->rSet(rUsuarioDOCUMENTO());
   if (rUTILisEMPTY(ddEmissao->ME->rTexto())) ddEmissao->ME->rSet(rUTILdataTEXTO(DataSYS));
   if (!rClienteSEMrestricao(sdNUM_CLIENTE->rAsString())) {
     EpcaBARRA1->ContinueSAVE = false;

@@ -6,6 +6,7 @@
 #include "business/tfrmdbsubpagarreceber.h"
 #include "business/tfrmexibirmesreceber.h"
 #include "business/pesquisascontas.h"
+#include "business/regraseventos.h"
 #include "business/tfrmsubpagarreceber.h"
 #include "core/estado/pilhas.h"
 #include "core/estado/state.h"
@@ -314,10 +315,10 @@ void rShowReceberSIMPLES() {
   }
   TfrmReceberSIMPLES* f = frmReceberSIMPLES;
   f->lTOTAL->clear();
-  if (!UsuarioSYS.isEmpty() && UsuarioSYS != QStringLiteral("Qnzv & Wfgqpdn $ Hph # Zmeixm")) {
-    f->dmUSUARIO->setProperty("ClearVALUE", UsuarioSYS);
-    f->dmUSUARIO->setProperty("EmptyVALUE", UsuarioSYS);
-    f->dmUSUARIO->ME->rSet(UsuarioSYS);
+  if (const QString usuario = rUsuarioDOCUMENTO(); !usuario.isEmpty()) {
+    f->dmUSUARIO->setProperty("ClearVALUE", usuario);
+    f->dmUSUARIO->setProperty("EmptyVALUE", usuario);
+    f->dmUSUARIO->ME->rSet(usuario);
   }
   f->showNormal();
   rMostrarCADASTRO(f, f->sdNOTA);

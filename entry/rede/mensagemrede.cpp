@@ -5,6 +5,7 @@
 #include "core/texto/lists.h"
 #include "core/texto/texttools.h"
 #include "core/estado/state.h"
+#include "core/mensagens/caixas.h"
 #include "entry/logentrada.h"
 #include "entry/tme.h"
 #include "entry/rede/tmdmailslot.h"
@@ -48,7 +49,19 @@ void TfrmMensagemREDE::rIniciarMensagemREDE() {
   try {
     msMenREDE->SetActive(true);
   } catch (const std::exception& e) {
-    qCWarning(lcEntrada).noquote() << "canal de mensagens" << rNomeSLOT() << "não abriu:" << e.what();
+    // Each broadcast tries again; the log and the user hear of it once. Sending goes on,
+    // and the codes are kept apart by the database, so the program keeps working.
+    if (CanalAVISADO) return;
+    CanalAVISADO = true;
+    const quint16 porta = TmdMailSlot::rPortaSLOT(rNomeSLOT());
+    qCWarning(lcEntrada).noquote() << "canal de mensagens" << rNomeSLOT() << "(porta UDP" << porta
+                                   << ") não abriu:" << e.what() << "- esta estação não recebe as mensagens das outras";
+    const bool emUSO = QString::fromUtf8(e.what()) == QStringLiteral("Mailslot already exists");
+    rMenSmallAVISO(QStringLiteral("A  PORTA  ") + QString::number(porta) +
+                   (emUSO ? QStringLiteral("  DAS  MENSAGENS  ENTRE  ESTAÇÕES  ESTÁ  EM  USO  POR  OUTRO  PROGRAMA")
+                          : QStringLiteral("  DAS  MENSAGENS  ENTRE  ESTAÇÕES  NÃO  PÔDE  SER  ABERTA")) +
+                   QStringLiteral(" ..  ESTA  ESTAÇÃO  NÃO  RECEBERÁ  AS  MENSAGENS  DAS  OUTRAS ..  OS  CÓDIGOS  "
+                                  "AUTOMÁTICOS  CONTINUAM  GARANTIDOS  PELO  BANCO  DE  DADOS"));
   }
 }
 

@@ -31,7 +31,9 @@ public:
   TME* dMenREDE = nullptr;
   TmdMailSlot* msMenREDE = nullptr;
 
-  // The slot named after the program, opened unless it is open already.
+  // The slot named after the program, opened unless it is open already. A slot that
+  // does not open (another program holds its port) is said once on the log and to the
+  // user; the workstation goes on without reception.
   void rIniciarMensagemREDE();
   // Sends the text to every copy; a second time 70 ms later.
   void rEnviarMensagemREDE(const QString& Mensagem);
@@ -40,6 +42,9 @@ public:
 
   // The slot name of the running program.
   static QString rNomeSLOT();
+
+private:
+  bool CanalAVISADO = false;  // a slot that did not open was reported
 };
 
 extern QPointer<TfrmMensagemREDE>& frmMensagemREDE;

@@ -54,6 +54,18 @@ TEST_F(AutoCodigoTest, SkipListCodesAreNotGiven) {
   EXPECT_EQ(proximo(), "3");
 }
 
+// Codes below the lock row's code were handed to other workstations: a lower bound
+// among them gives the next code no one holds, and only this workstation's own code,
+// not stored yet, is handed again.
+TEST_F(AutoCodigoTest, CodesHandedToOtherWorkstationsAreNotGivenAgain) {
+  EXPECT_EQ(proximo(), "1");
+  guardar(1);
+  sql(QStringLiteral("UPDATE FAUTOCOD SET CODIGO = 10 WHERE TERMINAL = '_RODAVO2_'"));  // 2 to 9 given elsewhere
+  EXPECT_EQ(rAutoCODIGO(QStringLiteral("fCliente"), QStringLiteral("NUM_CLIENTE"), 5), "10");
+  EXPECT_EQ(autoCOD(), QStringList({"ESTACAO1||10", "_RODAVO2_|V_E_R_S_A_O_2|11"}));
+  EXPECT_EQ(proximo(), "10");
+}
+
 // A lock another workstation never lets go of is taken over, and left free.
 TEST_F(AutoCodigoTest, StaleLockIsTakenOver) {
   EXPECT_EQ(proximo(), "1");

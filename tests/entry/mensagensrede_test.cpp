@@ -209,6 +209,39 @@ private:
 
 }  // namespace
 
+// Another program holding the port without sharing it: the broadcasts still go out, the
+// log and the user hear of it once, and once the port is free a broadcast opens it.
+TEST_F(MensagensREDE, APortHeldByAnotherProgramIsReportedOnceAndTheProgramGoesOn) {
+  LogCAPTURADO log;
+  const quint16 porta = TmdMailSlot::rPortaSLOT(TfrmMensagemREDE::rNomeSLOT());
+  {
+    QUdpSocket outroUSUARIO;
+    ASSERT_TRUE(outroUSUARIO.bind(QHostAddress::AnyIPv4, porta, QAbstractSocket::DontShareAddress));
+    for (int i = 0; i < 3; ++i) rMensagemREDEsys(QStringLiteral("AC=fCliente=NUM_CLIENTE=%1").arg(20 + i));
+    ASSERT_TRUE(frmMensagemREDE);
+    EXPECT_FALSE(frmMensagemREDE->msMenREDE->Active());
+    // What the other program hears shows the broadcasts went out.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return outroUSUARIO.hasPendingDatagrams(); }, 3000));
+  }
+  QStringList avisos;
+  for (const auto& p : boxes.requests()) avisos << p.text;
+  ASSERT_EQ(avisos.size(), 1);
+  EXPECT_TRUE(
+      avisos[0].startsWith(QStringLiteral("A  PORTA  %1  DAS  MENSAGENS  ENTRE  ESTAÇÕES  ESTÁ  EM  USO").arg(porta)))
+      << avisos[0].toStdString();
+  QStringList linhas;
+  for (const QString& l : log.linhas())
+    if (l.contains(QStringLiteral("não abriu"))) linhas << l;
+  ASSERT_EQ(linhas.size(), 1);
+  EXPECT_TRUE(linhas[0].contains(QStringLiteral("Mailslot already exists"))) << linhas[0].toStdString();
+
+  rMensagemREDEsys(QStringLiteral("AC=fCliente=NUM_CLIENTE=30"));
+  EXPECT_TRUE(frmMensagemREDE->msMenREDE->Active());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return lista().startsWith(QStringLiteral("30;")); }, 3000))
+      << lista().toStdString();
+  EXPECT_EQ(boxes.requests().size(), 1);
+}
+
 // Only a datagram signed with this installation's key, for this slot, stamped near now
 // and not seen before reaches the program: forged codes no longer move the numbering.
 TEST_F(MensagensREDE, OnlySignedFreshMessagesAreTaken) {

@@ -1,0 +1,356 @@
+// New records of every register and document numbered by the edit bar: each save takes
+// a new code, also after the program starts again over the same database with whatever
+// fAutoCod holds; the code entry stands on the screen; documents keep the user's plain
+// name, or none without a log-in.
+#include "business/tfrmagenciacomclientes.h"
+#include "business/tfrmclientepfsimples.h"
+#include "business/tfrmfornecedor.h"
+#include "business/tfrmfuncionarioscomfoto.h"
+#include "business/tfrmgruposbasico.h"
+#include "business/tfrmorcaevento.h"
+#include "business/tfrmpagarsimples.h"
+#include "business/tfrmpedidoevento.h"
+#include "business/tfrmpedidogeral.h"
+#include "business/tfrmprodutonumserie.h"
+#include "business/tfrmrecebersimples.h"
+#include "entry/datas/tdigdata.h"
+#include "entry/grade/tdigmemosg.h"
+#include "entry/grade/tsg.h"
+#include "entry/tsoftdigite.h"
+#include "reports/layouts/tfrmglobal.h"
+#include "tests/business/cadastros_fixture.h"
+
+#include <QSet>
+
+#include <functional>
+
+namespace {
+
+// Every table the registers and documents below write or look up.
+const QStringList TabelasCODIGOS{"fAutoCod",
+                                 "fCliente",
+                                 "fEndFisc",
+                                 "fFornec",
+                                 "fProduto",
+                                 "fFornePR",
+                                 "fNumSERIE",
+                                 "fPrecoPR",
+                                 "fItensPR",
+                                 "fEstoqueEXTERNO",
+                                 "fFotoPR",
+                                 "fGrupo",
+                                 "fPessoas",
+                                 "fEquipe",
+                                 "fMotorista",
+                                 "fVended",
+                                 "fAgencia",
+                                 "fAgenciaCLI",
+                                 "fAgenciaCONTATO",
+                                 "fOrca",
+                                 "fIOrca",
+                                 "fOrcaREC",
+                                 "fFornePRorca",
+                                 "fEndORCA",
+                                 "fMotoristaORCA",
+                                 "fOperadorORCA",
+                                 "fEquipeMONTAorca",
+                                 "fEquipeDESMONTAorca",
+                                 "fPedi",
+                                 "fIPedi",
+                                 "fPediREC",
+                                 "fFornePRped",
+                                 "fEndPEDIDO",
+                                 "fMotoristaPEDI",
+                                 "fOperadorPEDI",
+                                 "fEquipeMONTAped",
+                                 "fEquipeDESMONTAped",
+                                 "fMUSICAs",
+                                 "fEstiloMUSICAL",
+                                 "fReceber",
+                                 "fSubRECEBER",
+                                 "fPagar",
+                                 "fSubPAGAR",
+                                 "fNota",
+                                 "fListaVALORes",
+                                 "fProgREC",
+                                 "fProgPAG",
+                                 "fEmpresa",
+                                 "fSenha",
+                                 "fISenha"};
+
+// One register or document: how the menu opens it, its bar, what a new record needs
+// typed (n tells the records apart), the table and field its automatic code fills.
+struct Cadastro {
+  const char* nome;
+  std::function<TCadastroBASE*()> abrir;
+  std::function<void(TCadastroBASE*, int n)> preencher;
+  const char* tabela;
+  const char* campo;
+  const char* usuario = nullptr;  // the table whose USUARIO the save fills
+};
+
+template <class F>
+F* como(TCadastroBASE* f) {
+  return static_cast<F*>(f);
+}
+
+void por(TDigBASE* d, const QString& texto) { d->ME->rSet(texto); }
+void porNOME(QWidget* f, const char* nome, const QString& texto) {
+  auto* d = f->findChild<TDigBASE*>(QString::fromLatin1(nome));
+  ASSERT_TRUE(d) << nome;
+  d->ME->rSet(texto);
+}
+
+// The event's client, emission, period and assembly dates of the documents.
+template <class F>
+void evento(F* f) {
+  f->sdNUM_CLIENTE->ME->rSet("7");
+  f->ddEmissao->ME->rSet("01/03/18");
+  f->dpPeriodoEVENTO->meDataINI->rSet("10/03/18");
+  f->dpPeriodoEVENTO->meDataFIM->rSet("12/03/18");
+  f->ddhENTREGA->meDATA->rSet("10/03/18");
+  f->ddhRETORNO->meDATA->rSet("12/03/18");
+}
+
+const QList<Cadastro>& cadastros() {
+  static const QList<Cadastro> lista{
+      {"clientes",
+       [] {
+         rShowClientePFsimples();
+         return frmClientePFsimples.data();
+       },
+       [](TCadastroBASE* b, int n) {
+         auto* f = como<TfrmClientePFsimples>(b);
+         por(f->dRaz_Social, QStringLiteral("CLIENTE %1").arg(n));
+         f->dsgEMAIL->SG->rSetCELL(f->dsgEMAIL->SG->RowINI, "Email", QStringLiteral("c%1@x.com").arg(n));
+       },
+       "FCLIENTE", "NUM_CLIENTE"},
+      {"fornecedores",
+       [] {
+         rShowFORNECEDOR();
+         return frmFORNECEDOR.data();
+       },
+       [](TCadastroBASE* b, int n) {
+         auto* f = como<TfrmFORNECEDOR>(b);
+         por(f->dRaz_Social, QStringLiteral("FORNECEDOR %1").arg(n));
+         porNOME(f, "dCGC_CPF", QStringLiteral("CNPJ%1").arg(n));
+       },
+       "FFORNEC", "NUM_FORNECEDOR"},
+      {"produtos",
+       [] {
+         rShowProdutoNUMserie();
+         return frmProdutoNUMserie.data();
+       },
+       [](TCadastroBASE* b, int n) {
+         auto* f = como<TfrmProdutoNUMserie>(b);
+         por(f->dCODIGO, QStringLiteral("P%1").arg(n));
+         por(f->sdGRUPO, "LUZ");
+         por(f->dDESCRICAO, QStringLiteral("PRODUTO %1").arg(n));
+       },
+       "FPRODUTO", "NUM_PRODUTO"},
+      {"funcionarios",
+       [] {
+         rShowFUNCIONARIOScomFOTO();
+         return frmFUNCIONARIOScomFOTO.data();
+       },
+       [](TCadastroBASE* b, int n) {
+         auto* f = como<TfrmFUNCIONARIOScomFOTO>(b);
+         por(f->dNOME, QStringLiteral("PESSOA %1").arg(n));
+         porNOME(f, "dCPF", QStringLiteral("CPF%1").arg(n));
+         porNOME(f, "dRG", QStringLiteral("RG%1").arg(n));
+       },
+       "FPESSOAS", "NUM_FUNCIONARIO"},
+      {"agencias",
+       [] {
+         rShowAGENCIAcomCLIENTES();
+         return frmAGENCIAcomCLIENTES.data();
+       },
+       [](TCadastroBASE* b, int n) {
+         por(como<TfrmAGENCIAcomCLIENTES>(b)->dNOME_DA_AGENCIA, QStringLiteral("AGENCIA %1").arg(n));
+       },
+       "FAGENCIA", "NUM_AGENCIA"},
+      {"grupos",
+       [] {
+         rShowGRUPOsBASICO();
+         return frmGRUPOsBASICO.data();
+       },
+       [](TCadastroBASE* b, int n) {
+         auto* f = como<TfrmGRUPOsBASICO>(b);
+         por(f->dGRUPO, QStringLiteral("G%1").arg(n));
+         por(f->dNOME_DO_GRUPO, QStringLiteral("GRUPO %1").arg(n));
+       },
+       "FGRUPO", "NUM_GRUPO"},
+      {"orcamentos",
+       [] {
+         rShowOrcaEVENTO();
+         return frmOrcaEVENTO.data();
+       },
+       [](TCadastroBASE* b, int) { evento(como<TfrmOrcaEVENTO>(b)); }, "FORCA", "ORCAMENTO", "FORCA"},
+      {"pedidos operacionais",
+       [] {
+         rShowPedidoEVENTO();
+         return frmPedidoEVENTO.data();
+       },
+       [](TCadastroBASE* b, int) { evento(como<TfrmPedidoEVENTO>(b)); }, "FPEDI", "PEDIDO", "FPEDI"},
+      {"pedidos de gerencia",
+       [] {
+         rShowPedidoGERAL();
+         return frmPedidoGERAL.data();
+       },
+       [](TCadastroBASE* b, int) { evento(como<TfrmPedidoGERAL>(b)); }, "FPEDI", "PEDIDO", "FPEDI"},
+      {"contas a receber",
+       [] {
+         rShowReceberSIMPLES();
+         return frmReceberSIMPLES.data();
+       },
+       [](TCadastroBASE* b, int n) {
+         auto* f = como<TfrmReceberSIMPLES>(b);
+         por(f->dDESCRICAO, QStringLiteral("RECEITA %1").arg(n));
+         por(f->dValor, "10,00");
+       },
+       "FRECEBER", "NUM_RECEITA"},
+      {"contas a pagar",
+       [] {
+         rShowPagarSIMPLES();
+         return frmPagarSIMPLES.data();
+       },
+       [](TCadastroBASE* b, int n) {
+         auto* f = como<TfrmPagarSIMPLES>(b);
+         por(f->dDESCRICAO, QStringLiteral("DESPESA %1").arg(n));
+         por(f->dValor, "10,00");
+       },
+       "FPAGAR", "NUM_DESPESA"},
+  };
+  return lista;
+}
+
+class CodigosTest : public SistemaTest {
+protected:
+  void SetUp() override {
+    SistemaTest::SetUp();
+    if (HasFatalFailure()) return;
+    banco = std::make_unique<BancoDECLARADO>(TabelasCODIGOS, QList<TabelasLIST>{}, QStringLiteral("codigos.fdb"));
+    ASSERT_TRUE(banco->ok()) << banco->erro().toStdString();
+    iniciar();
+    banco->sql("INSERT INTO FCLIENTE (NUM_CLIENTE, RAZ_SOCIAL, RESTRICAO) VALUES (7, 'FESTAS LTDA', 'N')");
+    banco->sql("INSERT INTO FGRUPO (GRUPO, NOME_DO_GRUPO) VALUES ('LUZ', 'ILUMINACAO')");
+    banco->sql("INSERT INTO FEMPRESA (NUM_EMPRESA, ESTOQUENEGATIVO) VALUES (1, 'S')");
+  }
+  void TearDown() override {
+    delete frmGLOBAL.data();
+    SistemaTest::TearDown();
+    delete fV1.data();
+    banco.reset();
+  }
+
+  // The program's state as a start leaves it, over the database as it is.
+  void iniciar() {
+    DataSYS = dtFromQDate(QDate(2018, 3, 1));
+    TerminalSYS = QStringLiteral("ESTACAO1");
+    TabelasSYS = BancoDECLARADO::catalogo(TabelasCODIGOS);
+    servidoresDEteste(banco->arquivo(), kTestUser, kTestPassword);
+    for (qint32 s : {0, 1}) {
+      QString e;
+      ASSERT_TRUE(rConectarSERVIDOR(s, &e)) << e.toStdString();
+    }
+    ASSERT_TRUE(rCriarMODULOsDADOS());
+    rLimparCOMANDOsREGISTRADOs();
+    rInstalarNEGOCIO();
+  }
+  // The program ends (its windows and state go) and starts again in the same folder.
+  void reiniciar() {
+    delete frmGLOBAL.data();
+    rUTILliberarESTADO();
+    delete fV1.data();
+    rDesconectarTODOSbancos();
+    rUTILprepararESTADO();
+    iniciar();
+  }
+
+  QStringList mensagens() const {
+    QStringList r;
+    for (const auto& p : boxes.requests()) r << p.text;
+    return r;
+  }
+  QStringList linhas(const QString& s) const { return banco->linhas(s); }
+
+  // A new record typed into the register opened by its menu routine and saved.
+  void novo(const Cadastro& c, int n) {
+    TCadastroBASE* f = c.abrir();
+    ticks(3);
+    ASSERT_TRUE(f);
+    f->EpcaBARRA1->rClear();
+    c.preencher(f, n);
+    boxes.clear();
+    ASSERT_TRUE(f->EpcaBARRA1->rSalvar(false, false, false)) << c.nome << ": " << mensagens().join('|').toStdString();
+  }
+  // The codes stored, in the order the records were saved.
+  QStringList codigos(const Cadastro& c) const {
+    return linhas(QStringLiteral("SELECT %1 FROM %2 WHERE NUMREGISTRO > 0 ORDER BY NUMREGISTRO")
+                      .arg(QString::fromLatin1(c.campo), QString::fromLatin1(c.tabela)));
+  }
+
+  std::unique_ptr<BancoDECLARADO> banco;
+};
+
+}  // namespace
+
+// Two new records in every register and document, the program started again, two more:
+// four records, four codes, none empty or repeated; the code entry is on the screen.
+TEST_F(CodigosTest, EveryNewRecordGetsANewCodeInEveryRun) {
+  for (int rodada = 0; rodada < 2; ++rodada) {
+    if (rodada > 0) reiniciar();
+    for (const Cadastro& c : cadastros()) {
+      SCOPED_TRACE(c.nome);
+      for (int i = 0; i < 2; ++i) novo(c, 10 * rodada + i);
+      TCadastroBASE* f = c.abrir();
+      TDigite* numero = f->EpcaBARRA1->PESQdigite1();
+      ASSERT_TRUE(numero);
+      EXPECT_TRUE(numero->isVisible() && !numero->ME->visibleRegion().isEmpty()) << "a entrada do código não aparece";
+    }
+  }
+  for (const Cadastro& c : cadastros()) {
+    SCOPED_TRACE(c.nome);
+    QStringList lidos = codigos(c);
+    if (QString(c.tabela) == "FPEDI") continue;  // both orders number fPedi: below
+    EXPECT_EQ(lidos.size(), 4) << lidos.join(',').toStdString();
+    EXPECT_EQ(QSet<QString>(lidos.begin(), lidos.end()).size(), lidos.size()) << lidos.join(',').toStdString();
+    EXPECT_FALSE(lidos.contains("") || lidos.contains("0")) << lidos.join(',').toStdString();
+  }
+  const QStringList pedidos = linhas("SELECT PEDIDO FROM FPEDI ORDER BY NUMREGISTRO");
+  EXPECT_EQ(pedidos.size(), 8) << pedidos.join(',').toStdString();
+  EXPECT_EQ(QSet<QString>(pedidos.begin(), pedidos.end()).size(), pedidos.size()) << pedidos.join(',').toStdString();
+}
+
+// The client register shown inside the quote first and then on its own: its new record
+// is still numbered and saved as a client.
+TEST_F(CodigosTest, TheClientRegisterShownInTheQuoteSavesClientsOnItsOwn) {
+  TfrmOrcaEVENTO* orcamento = static_cast<TfrmOrcaEVENTO*>(cadastros()[6].abrir());
+  orcamento->rDockCLIENTE();
+  ticks(3);
+  novo(cadastros()[0], 1);
+  EXPECT_EQ(codigos(cadastros()[0]), QStringList({"7", "8"}));
+  // Back in the quote, the quote saves as a quote.
+  orcamento->rDockCLIENTE();
+  ticks(3);
+  novo(cadastros()[6], 1);
+  EXPECT_EQ(linhas("SELECT COUNT(*) FROM FORCA"), QStringList{"1"});
+}
+
+// The documents keep the user who saved them: the plain name after a log-in, nothing
+// without one (never the no-user marker).
+TEST_F(CodigosTest, DocumentsKeepThePlainUserOrNone) {
+  for (const QString& usuario : {SemUSUARIOsys, QStringLiteral("ANA")}) {
+    UsuarioSYS = usuario;
+    for (const Cadastro& c : cadastros()) {
+      if (!c.usuario) continue;
+      SCOPED_TRACE(c.nome);
+      novo(c, 1);
+      const QString esperado = usuario == SemUSUARIOsys ? QString() : usuario;
+      EXPECT_EQ(linhas(QStringLiteral("SELECT COALESCE(USUARIO, '') FROM %1 ORDER BY NUMREGISTRO DESC")
+                           .arg(QString::fromLatin1(c.usuario)))
+                    .value(0),
+                esperado);
+    }
+  }
+}
