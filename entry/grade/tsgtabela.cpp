@@ -64,7 +64,7 @@ static void carregarDAconsulta(TSG& g, TQs& Qs) {
       if (campo.isEmpty() || !Qs.rFieldEXISTs(campo)) continue;
       if (g.IsMEMO) {
         ArrayString pecas = Qs.rAsString(campo, true).split(SeparadorMEMO);
-        // The separator ends every line, the last one too.
+        // Older texts end their last line with the separator too.
         if (!pecas.isEmpty() && pecas.last().isEmpty()) pecas.removeLast();
         for (qsizetype i = 0; i < pecas.size() && g.RowINI + i <= g.RowFIM; ++i)
           g.rTransformCELLs(c, g.RowINI + qint32(i), caixa(pecas[i]));
@@ -210,7 +210,8 @@ void TSG::rSAVE() {
   const QString formulario = NumRIC >= 0 && NumRIC < RICsys.size() ? RICsys[NumRIC].Formulario : QString();
   if (!tabela.isEmpty() && fV1 && fV2 && !universal.isEmpty()) {
     if (IsMEMO) {
-      // Every line of the column followed by the separator; trailing empty lines go.
+      // The lines of the column joined by the separator, as typed: nothing is added
+      // after the last one; trailing empty lines go.
       AABasicTipos bt;
       AArrayString linhas;
       rExit(bt, linhas);
@@ -218,9 +219,9 @@ void TSG::rSAVE() {
       const ArrayString campos = rCAMPOs();
       for (qsizetype c = 0; c < campos.size(); ++c) {
         if (campos[c].isEmpty()) continue;
-        QString texto;
-        for (const ArrayString& l : std::as_const(linhas)) texto += l.value(c) + SeparadorMEMO;
-        if (linhas.isEmpty()) texto = SeparadorMEMO;
+        QStringList coluna;
+        for (const ArrayString& l : std::as_const(linhas)) coluna << l.value(c);
+        const QString texto = coluna.join(SeparadorMEMO);
         fV2->rUpdate(universal, tabela, ArrayString{campos[c]}, ArrayString{texto});
       }
     } else {

@@ -31,6 +31,9 @@ TEST_F(CadastrosTest, AClientNeedsAnEmailAndStartsWithPriceTableOneAndNoRestrict
   EXPECT_FALSE(salvar(f->EpcaBARRA1));
   EXPECT_EQ(mensagens(), QStringList({"INFORME  O  EMAIL"}));
   EXPECT_TRUE(linhas("SELECT NUM_CLIENTE FROM FCLIENTE").isEmpty());
+  // The message leaves the user where the e-mail goes: its page, its grid.
+  EXPECT_EQ(f->pcCADASTRO->currentWidget(), f->tsENDERECOs);
+  EXPECT_EQ(f->focusWidget(), f->dsgEMAIL->SG);
 
   f->dsgEMAIL->SG->rSetCELL(f->dsgEMAIL->SG->RowINI, "Email", "ana@x.com");
   ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
