@@ -106,6 +106,14 @@ QString rMEcaixaDIGITADA(const QString& Texto, bool Maiuscula) {
   return r;
 }
 
+bool rMEcampoENDERECO(const QString& Campo) {
+  static const QStringList Nomes{QStringLiteral("EMAIL"),       QStringLiteral("EMAILS"),
+                                 QStringLiteral("EMAILORIGEM"), QStringLiteral("EMAILDESTINO"),
+                                 QStringLiteral("HOMEPAGE"),    QStringLiteral("SITE"),
+                                 QStringLiteral("URL")};
+  return Nomes.contains(rUTILmaiusculoASCII(Campo).remove(u'_').remove(u' ').remove(u'-'));
+}
+
 void rMEexecutar(const ATIPOprocedureMETHOD& Hooks) {
   const ATIPOprocedureMETHOD copia = Hooks;
   for (const TIPOprocedureMETHOD& h : copia)
@@ -246,6 +254,8 @@ void TME::rSetInfoDIGITE(const QString& Value) {
   rUTILlerCAMPOdef(Value, Campo);
   rUTILsetCAMPOcontrole(Value, NumRIC);
   const RegInfoControls& s = slot();
+  // An address keeps its case.
+  if (rMEcampoENDERECO(s.Campo)) CharCase = ecNormal;
 
   // The mask first: taking a mask off resets the length.
   if (tipo() == QStringLiteral("D"))
@@ -562,6 +572,8 @@ void rMElocalizarENTER(qint32 NumRIC, const QString& TabelaDIGITE, const QString
 }
 
 void TME::rKeyTECLADO(QChar KeyCHAR, quint16 KeyWORD) {
+  Guarda enter(EmENTER);
+  if (KeyWORD != vkRETURN) EmENTER = false;
   MEKeyDown(KeyWORD, Qt::NoModifier);
   QChar k = KeyCHAR;
   MEKeyPress(k);

@@ -28,6 +28,7 @@
 #include "entry/logentrada.h"
 #include "entry/barra/tepcabarra.h"
 #include "entry/grade/tsg.h"
+#include "entry/tme.h"
 
 #include <QFile>
 
@@ -56,7 +57,10 @@ static bool colunaDATA(const TSG& g, qint32 c) {
 static void carregarDAconsulta(TSG& g, TQs& Qs) {
   g.rClear();
   const qint32 primeira = !g.COLUNAs.isEmpty() && rUTILigual(g.COLUNAs[0].CAMPO, QStringLiteral("ITEM")) ? g.ColINI : 0;
-  auto caixa = [&g](const QString& t) { return g.CaseUP ? t : rUTILminusculo(t); };
+  // A grid in lower case lowers what it loads, but for an address, which keeps its case.
+  auto caixa = [&g](const QString& t, const QString& campo) {
+    return g.CaseUP || rMEcampoENDERECO(campo) ? t : rUTILminusculo(t);
+  };
   qint32 linha = g.RowINI;
   for (; Qs.rNotEOF() && linha <= g.RowFIM; Qs.rNext(), ++linha) {
     for (qint32 c = primeira; c <= g.ColFIM && c < g.COLUNAs.size(); ++c) {
@@ -67,7 +71,7 @@ static void carregarDAconsulta(TSG& g, TQs& Qs) {
         // Older texts end their last line with the separator too.
         if (!pecas.isEmpty() && pecas.last().isEmpty()) pecas.removeLast();
         for (qsizetype i = 0; i < pecas.size() && g.RowINI + i <= g.RowFIM; ++i)
-          g.rTransformCELLs(c, g.RowINI + qint32(i), caixa(pecas[i]));
+          g.rTransformCELLs(c, g.RowINI + qint32(i), caixa(pecas[i], campo));
       } else {
         QString valor = Qs.rAsString(campo, true);
         // A date keeps its year whole on its way into the cell.
@@ -75,7 +79,7 @@ static void carregarDAconsulta(TSG& g, TQs& Qs) {
           const TDateTime data = Qs.rAsDATE(campo);
           if (data != 0) valor = rUTILdataTEXTOformato(10, data);
         }
-        g.rTransformCELLs(c, linha, caixa(valor));
+        g.rTransformCELLs(c, linha, caixa(valor, campo));
       }
     }
     if (g.IsMEMO) break;  // one header record holds every line

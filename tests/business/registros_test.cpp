@@ -39,6 +39,8 @@ TEST_F(CadastrosTest, AClientNeedsAnEmailAndStartsWithPriceTableOneAndNoRestrict
   ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
   EXPECT_EQ(linhas("SELECT NUM_CLIENTE, RAZ_SOCIAL, NUM_TABELA, RESTRICAO FROM FCLIENTE"),
             QStringList({"5|ANA EVENTOS|1|N"}));
+  // The e-mail as it was given, nothing added after it.
+  EXPECT_EQ(linhas("SELECT EMAIL FROM FCLIENTE"), QStringList({"ana@x.com"}));
 }
 
 // Crews saved here carry the type "E" and are what the search lists; the staff

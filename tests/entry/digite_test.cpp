@@ -127,6 +127,7 @@ TEST_F(DigiteTest, EnterLeavesTheEntryAndItsExitNormalisesAndValidatesByType) {
 // close the form; another impossible date is said again.
 TEST_F(DigiteTest, AnImpossibleDateIsSaidOnceThenTheUserMayLeave) {
   TDigite* d = comPROXIMO({{"InfoDIGITE", "Data;DATA;d;8;0;"}});
+  d->ME->clear();
   d->ME->setFocus();
   digitar(d->ME, "310227");
   ExitOKsys = true;
@@ -149,7 +150,7 @@ TEST_F(DigiteTest, AnImpossibleDateIsSaidOnceThenTheUserMayLeave) {
   EXPECT_FALSE(ExitOKsys);
 
   d->ME->setFocus();
-  d->ME->selectAll();
+  d->ME->clear();
   digitar(d->ME, "300227");
   tecla(d->ME, Qt::Key_Tab, "\t");
   EXPECT_EQ(mensagens().size(), 2);
@@ -171,6 +172,12 @@ TEST_F(DigiteTest, TypedLettersTakeTheEntrysCaseAccentsIncluded) {
   digitar(d->ME, QStringLiteral("joão úrsula à ôí ÿ"));
   EXPECT_EQ(d->ME->text(), QStringLiteral("JOÃO ÚRSULA À ÔÍ ÿ"));
   EXPECT_EQ(rMEcaixaDIGITADA(QStringLiteral("ÀÉÚÇ"), false), QStringLiteral("àéúç"));
+  // An address keeps what is typed.
+  TDigite* email = criar<TDigite>({{"InfoDIGITE", "Email(s);Email;c;92;0;"}}, {8, 120});
+  email->ME->setFocus();
+  digitar(email->ME, QStringLiteral("Contato@OBrien.com.br"));
+  email->ME->rExit();
+  EXPECT_EQ(email->ME->text(), QStringLiteral("Contato@OBrien.com.br"));
 }
 
 TEST_F(DigiteTest, TheExitKeepsOnlyTheAllowedCharactersAsTheyStand) {
