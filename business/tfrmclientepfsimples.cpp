@@ -12,6 +12,7 @@
 #include "entry/grade/tsg.h"
 #include "entry/tdigite.h"
 #include "entry/tfotoimagem.h"
+#include "ui/controles/walkers.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -124,6 +125,8 @@ void TfrmClientePFsimples::rEMAIL() {
   if (!dsgEMAIL->SG->rGetCOLnotEMPTY(QStringLiteral("Email")).isEmpty()) return;
   rMenSmallAVISO(QStringLiteral("INFORME  O  EMAIL"));
   EpcaBARRA1->ContinueSAVE = false;
+  // The e-mails are on the addresses page: the user is taken there.
+  rUTILirParaCONTROLE(dsgEMAIL->SG);
 }
 
 void rPrepClientePFsimples(QPointer<TfrmClientePFsimples>& Form) {

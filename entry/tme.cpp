@@ -61,6 +61,13 @@ QWidget* frameDA(QWidget* edicao) {
   return rUTILframeDoControle(edicao->parentWidget());
 }
 
+// rUTILvalidarDATA without its message.
+bool dataVALIDA(const QString& Texto) {
+  if (Texto.trimmed() == QStringLiteral("/  /")) return true;
+  TDateTime data = 0;
+  return rUTILdataESTRITA(Texto.trimmed(), data);
+}
+
 // Keeps the edit out of re-entry while its exit runs.
 struct Guarda {
   bool& f;
@@ -86,6 +93,25 @@ void rMEfiltrarCARACTERE(QChar& Key, const QString& DigCHARs, const QString& Tip
       !DigCHARs.contains(rUTILmaiusculo(QString(Key))))
     Key = QChar();
   if (!Key.isNull()) rUTILfiltrarTECLA(Tipo, Texto, Decimais, Key);
+}
+
+QString rMEcaixaDIGITADA(const QString& Texto, bool Maiuscula) {
+  QString r = Texto;
+  for (QChar& c : r) {
+    const QChar outra = Maiuscula ? c.toUpper() : c.toLower();
+    // Within the characters a WIN1252 text column holds (ÿ has no capital there, µ and ß
+    // none at all).
+    if (outra != c && outra.unicode() < 0x100 && c.unicode() < 0x100) c = outra;
+  }
+  return r;
+}
+
+bool rMEcampoENDERECO(const QString& Campo) {
+  static const QStringList Nomes{QStringLiteral("EMAIL"),       QStringLiteral("EMAILS"),
+                                 QStringLiteral("EMAILORIGEM"), QStringLiteral("EMAILDESTINO"),
+                                 QStringLiteral("HOMEPAGE"),    QStringLiteral("SITE"),
+                                 QStringLiteral("URL")};
+  return Nomes.contains(rUTILmaiusculoASCII(Campo).remove(u'_').remove(u' ').remove(u'-'));
 }
 
 void rMEexecutar(const ATIPOprocedureMETHOD& Hooks) {
@@ -154,6 +180,7 @@ QString rMEmascaraQT(const QString& EditMask) {
 TME::TME(QWidget* Pai) : QLineEdit(Pai) {
   setObjectName(QStringLiteral("ME"));
   NumRIC = rUTILnovoRIC();
+  connect(this, &QLineEdit::textEdited, this, [this] { Digitado = true; });
 }
 
 TME::~TME() { delete QsAutoCOMPLETA; }
@@ -227,6 +254,8 @@ void TME::rSetInfoDIGITE(const QString& Value) {
   rUTILlerCAMPOdef(Value, Campo);
   rUTILsetCAMPOcontrole(Value, NumRIC);
   const RegInfoControls& s = slot();
+  // An address keeps its case.
+  if (rMEcampoENDERECO(s.Campo)) CharCase = ecNormal;
 
   // The mask first: taking a mask off resets the length.
   if (tipo() == QStringLiteral("D"))
@@ -344,9 +373,17 @@ void TME::rExit() {
       texto = rUTILmascaraDATA(textoEXIBIDO(this));
       if (AutoDATA && rUTILisEMPTY(texto)) texto = rUTILdataTEXTO(DataSYS);
       if (texto != textoEXIBIDO(this)) setText(texto);
-      if (rUTILnotEMPTY(texto) && !rUTILvalidarDATA(texto)) {
+      if (rUTILnotEMPTY(texto) && !dataVALIDA(texto)) {
         ExitOKsys = false;
-        setFocus(Qt::OtherFocusReason);
+        // Said once: the same date leaves quietly, so that the user can clear the entry
+        // or close the form; the save still refuses it.
+        if (texto != DataINVALIDAavisada) {
+          DataINVALIDAavisada = texto;
+          rUTILvalidarDATA(texto);
+          setFocus(Qt::OtherFocusReason);
+        }
+      } else {
+        DataINVALIDAavisada.clear();
       }
     }
   } catch (...) {
@@ -461,9 +498,7 @@ void TME::MEKeyPress(QChar& Key) {
   rMEfiltrarCARACTERE(Key, DigCHARs, tipo(), rTexto(), slot().Decimais);
   if (Key == QChar(vkRETURN)) {
     Key = QChar();
-    if (ExecEnterKEY) ExecEnterKEY();
-    if (!TabelaDIGITE.trimmed().isEmpty()) rLocalizarENTER();
-    if (!ProximoDIGITE.trimmed().isEmpty()) rUTILfocarDIGITE(ProximoDIGITE);
+    rPassosENTER(true);
   }
   rMEexecutar(AExecKeyPRESS);
   if (OrigemKEYpress) {
@@ -485,6 +520,13 @@ void TME::MEKeyUp(int Key) {
     quint16 k = quint16(Key);
     OrigemKEYup(this, k, Qt::NoModifier);
   }
+}
+
+void TME::rPassosENTER(bool ComPROXIMO) {
+  Digitado = false;
+  if (ComPROXIMO && ExecEnterKEY) ExecEnterKEY();
+  if (!TabelaDIGITE.trimmed().isEmpty()) rLocalizarENTER();
+  if (ComPROXIMO && !ProximoDIGITE.trimmed().isEmpty()) rUTILfocarDIGITE(ProximoDIGITE);
 }
 
 void TME::rLocalizarENTER() {
@@ -530,6 +572,8 @@ void rMElocalizarENTER(qint32 NumRIC, const QString& TabelaDIGITE, const QString
 }
 
 void TME::rKeyTECLADO(QChar KeyCHAR, quint16 KeyWORD) {
+  Guarda enter(EmENTER);
+  if (KeyWORD != vkRETURN) EmENTER = false;
   MEKeyDown(KeyWORD, Qt::NoModifier);
   QChar k = KeyCHAR;
   MEKeyPress(k);
@@ -546,10 +590,7 @@ void TME::rKeyTECLADO(QChar KeyCHAR, quint16 KeyWORD) {
 
 void TME::rInserirTECLA(QKeyEvent* Evento, QChar Key) {
   QString novo(Key);
-  if (CharCase == ecUpperCase)
-    novo = rUTILmaiusculo(novo);
-  else if (CharCase == ecLowerCase)
-    novo = rUTILminusculo(novo);
+  if (CharCase != ecNormal) novo = rMEcaixaDIGITADA(novo, CharCase == ecUpperCase);
   if (novo == Evento->text()) {
     QLineEdit::keyPressEvent(Evento);
     return;
@@ -575,6 +616,9 @@ void TME::keyPressEvent(QKeyEvent* Evento) {
       rInserirTECLA(Evento, texto[0]);
     return;
   }
+  // Enter moves the focus in its key-down step; the search is its key-press step's.
+  Guarda enter(EmENTER);
+  if (vk != vkRETURN) EmENTER = false;
   MEKeyDown(vk, Evento->modifiers());
   if (texto.isEmpty() || atalho ||
       (texto[0].unicode() < 32 && texto[0] != QChar(vkRETURN) && texto[0] != QChar(vkESCAPE) &&
@@ -616,11 +660,14 @@ void TME::focusOutEvent(QFocusEvent* Evento) {
 
 void TME::MEEnter() {
   RICatualSYS = NumRIC;
+  Digitado = false;
   rMEexecutar(AExecENTER);
   if (OrigemENTER) OrigemENTER(this);
 }
 
 void TME::MEExit() {
   rExit();
+  // Left after typing by Tab or a click: the search Enter makes, once.
+  if (Digitado && !EmENTER) rPassosENTER(false);
   if (OrigemEXIT) OrigemEXIT(this);
 }

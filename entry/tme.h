@@ -30,6 +30,13 @@ QString rMEtextoDaTECLA(const QKeyEvent* Evento);
 // and Enter always pass), then the field type's filter. A refused key becomes QChar().
 void rMEfiltrarCARACTERE(QChar& Key, const QString& DigCHARs, const QString& Tipo, const QString& Texto,
                          qint32 Decimais);
+// A typed character in the entry's case: upper (lower) case raises (lowers) every letter
+// that has its other case among the characters a text of the database holds, the
+// accented ones included, so what is shown is what is stored.
+QString rMEcaixaDIGITADA(const QString& Texto, bool Maiuscula);
+// An address-like field (e-mail, home page, site): its entries keep what is typed, case,
+// "@", ".", "-" and "_" included.
+bool rMEcampoENDERECO(const QString& Campo);
 // Runs the hooks of the list in order (a hook may change the list meanwhile).
 void rMEexecutar(const ATIPOprocedureMETHOD& Hooks);
 
@@ -177,6 +184,15 @@ private:
   ATIPOprocedureMETHOD AExecKeyPRESS, AExecENTER, AExecEXIT;
   qint32 PosCURSOR = 0;
   bool InEXIT = false;
+  // The user typed into the entry since it took the focus or since its last search
+  // (Tab and a click leave it searching as Enter does).
+  bool Digitado = false;
+  bool EmENTER = false;  // an Enter is moving the focus: its own steps search
+  // The invalid date whose message was shown: leaving with it again is allowed (the
+  // save still refuses it), so that the user can clear it or close the form.
+  QString DataINVALIDAavisada;
+  // Enter's steps after the focus moved: the hook, the search, the next entry.
+  void rPassosENTER(bool ComPROXIMO);
   bool Iniciado = false;
   QString MascaraEDICAO;
 };

@@ -8,6 +8,7 @@
 #include "repair/manifesto.h"
 
 #include <QMap>
+#include <QSet>
 #include <QProcess>
 #include <QStringList>
 #include <QTimer>
@@ -132,4 +133,8 @@ private:
   bool MostrouSENHA = false;
   Manifesto ManifestoUPDATE;
   QProcess Principal;  // the main program during the structure update
+  // The dated folders and moved-aside files this process made: a second repair of the
+  // same job keeps them.
+  QSet<QString> CopiasPROPRIAs;
+  QStringList RemovidosREPARO;  // the lines naming what earlier runs' leftovers went
 };

@@ -32,6 +32,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <algorithm>
+#include <sys/stat.h>
 
 namespace {
 
@@ -77,6 +82,59 @@ void limparRESTOs(const QString& F) {
   for (const QString& d : Pasta.entryList({QStringLiteral("Dia_*")}, QDir::Dirs | QDir::NoDotAndDotDot))
     for (const QString& n : QDir(F + d).entryList({QStringLiteral("*.parcial")}, QDir::Files | QDir::Hidden))
       QFile::remove(F + d + u'/' + n);
+}
+
+// A dated name of a repair: "Dia_" + date + "_" + time. The daily databases' folders
+// ("Dia_" + date alone) are no repair's.
+bool nomeDEreparo(const QString& Nome) {
+  static const QRegularExpression Carimbo(QStringLiteral("^Dia_\\d[\\d-]*_\\d[\\d.-]*"));
+  return Carimbo.match(Nome).hasMatch();
+}
+
+bool mesmoARQUIVO(const QString& a, const QString& b) {
+  struct stat x {
+  }, y{};
+  return ::stat(QFile::encodeName(a).constData(), &x) == 0 && ::stat(QFile::encodeName(b).constData(), &y) == 0 &&
+         x.st_dev == y.st_dev && x.st_ino == y.st_ino;
+}
+
+// The full-size copies earlier repairs left beside the database D of folder F: the
+// safety copies in their dated folders and the old files moved aside. The newest
+// complete one stays; a name that is only a second name of D itself (a run killed
+// between the two renames) is no copy and goes too. Names this process made are kept.
+// Gives back what was removed.
+QStringList limparCOPIASantigas(const QString& F, const QString& D, const QSet<QString>& Proprios) {
+  const QString Base = QFileInfo(D).completeBaseName(), Ext = QLatin1Char('.') + QFileInfo(D).suffix();
+  const auto daCOPIA = [&](const QString& n) {
+    return n.startsWith(Base, Qt::CaseInsensitive) && n.endsWith(Ext, Qt::CaseInsensitive);
+  };
+  QList<QFileInfo> Copias;
+  const QDir Pasta(F);
+  for (const QFileInfo& i : Pasta.entryInfoList({QStringLiteral("Dia_*")}, QDir::Dirs | QDir::NoDotAndDotDot)) {
+    if (!nomeDEreparo(i.fileName()) || Proprios.contains(i.absoluteFilePath())) continue;
+    for (const QFileInfo& c : QDir(i.absoluteFilePath()).entryInfoList(QDir::Files | QDir::Hidden))
+      if (daCOPIA(c.fileName())) Copias << c;
+  }
+  for (const QFileInfo& i : Pasta.entryInfoList({QStringLiteral("Dia_*.FDB")}, QDir::Files | QDir::Hidden))
+    if (nomeDEreparo(i.fileName()) && !Proprios.contains(i.absoluteFilePath())) Copias << i;
+
+  QStringList Removidos;
+  const QString Banco = F + D;
+  for (qsizetype k = Copias.size() - 1; k >= 0; --k)
+    if (mesmoARQUIVO(Copias[k].absoluteFilePath(), Banco)) {
+      if (QFile::remove(Copias[k].absoluteFilePath())) Removidos << Copias[k].absoluteFilePath();
+      Copias.removeAt(k);
+    }
+  std::sort(Copias.begin(), Copias.end(), [](const QFileInfo& a, const QFileInfo& b) {
+    return a.lastModified() != b.lastModified() ? a.lastModified() > b.lastModified()
+                                                : a.absoluteFilePath() > b.absoluteFilePath();
+  });
+  for (qsizetype k = 1; k < Copias.size(); ++k)
+    if (QFile::remove(Copias[k].absoluteFilePath())) Removidos << Copias[k].absoluteFilePath();
+  // Dated folders left empty go with them.
+  for (const QString& d : Pasta.entryList({QStringLiteral("Dia_*")}, QDir::Dirs | QDir::NoDotAndDotDot))
+    if (nomeDEreparo(d) && !Proprios.contains(F + d)) QDir(F).rmdir(d);
+  return Removidos;
 }
 
 // The file of that name in the folder, whatever its letter case; empty when absent.
@@ -169,6 +227,7 @@ bool TfrmSaldrix::rCorrigirPASTA(const QString& F, const QString& D, const QStri
   };
 
   limparRESTOs(F);
+  const QStringList Removidos = limparCOPIASantigas(F, D, CopiasPROPRIAs);
   // 1. A safety copy under a name nothing holds yet, checked byte for byte. It is taken
   // before anything attaches to the file: even a look at who is connected writes its
   // header.
@@ -181,6 +240,13 @@ bool TfrmSaldrix::rCorrigirPASTA(const QString& F, const QString& D, const QStri
     if (PastaNOVA) QDir().rmdir(PastaDIA);
   };
   rMensagemLOCAL(16, QStringLiteral("Criando  copia  de  segurança  adicional .. ") + Copia);
+  for (const QString& r : Removidos) {
+    const QString Linha = QStringLiteral("Removida  a  copia  de  uma  correção  anterior .. ") + r;
+    rMensagemMAIS(Linha);
+    RemovidosREPARO << Linha;
+    qInfo().noquote() << Linha;
+  }
+  CopiasPROPRIAs << QFileInfo(PastaDIA).absoluteFilePath();
   if (!copiarCONFERIDO(Banco, Copia)) {
     semCOPIA();
     return erro(QStringLiteral("NÃO  FOI  POSSIVEL  CRIAR  A  COPIA  DE  SEGURANÇA"));
@@ -235,6 +301,7 @@ bool TfrmSaldrix::rCorrigirPASTA(const QString& F, const QString& D, const QStri
   // 4. The restore into a new file, which takes the original's name only when it is whole.
   const QString Aside = nomeLIVRE(F + Dia.chopped(1), QStringLiteral(".FDB"));
   const QString Novo = nomeLIVRE(F + Dia.chopped(1), QStringLiteral(".NOVO.FDB"));
+  CopiasPROPRIAs << QFileInfo(Aside).absoluteFilePath();
   rMensagemLOCAL(20, QStringLiteral("Restaurando  o  arquivo .. ") + Banco);
   const Execucao c = rFerramenta(QStringLiteral("gbak.exe"), {QStringLiteral("-c"), Backup, Novo}, Novo);
   if (CANCEL || !c.terminou || c.codigo != 0 || rUTILtamanhoARQUIVO(Novo) <= 0) {
@@ -300,6 +367,9 @@ bool TfrmSaldrix::rCorrigirLOCAL(bool DelayFIX, bool MenOK) {
       rAVISO(QStringLiteral("HOUVE  UM  PROBLEMA  DURANTE  A  CORREÇÃO .. VEJA  AS  MENSAGENS"));
   }
   if (ok) rMensagemLOCAL(10, MENSAGEM);
+  // What went of earlier runs stays on the display.
+  for (const QString& r : std::as_const(RemovidosREPARO)) rMensagemMAIS(r);
+  RemovidosREPARO.clear();
   return ok;
 }
 

@@ -224,18 +224,32 @@ void rLibMPrestaurarFBK(const QString& Senha, const QString& ArquivoFBK) {
     rMenBIGaviso(Falha);
     return;
   }
+  QList<qint32> Conectados;
+  for (qint32 n = 1; n < ServidoresSYS.size(); ++n)
+    if (rServidorCONECTADO(n)) Conectados << n;
   rUTILfecharTODOSdatasets();
   for (qint32 n = 1; n < ServidoresSYS.size(); ++n) rUTILdesconectarSERVIDOR(n);
+  // Nothing restored: the program goes on with the servers it had.
+  const auto reconectar = [&Conectados] {
+    for (const qint32 n : std::as_const(Conectados)) rConectarSERVIDOR(n);
+  };
   // The dated copy of the file stays; the restore replaces the database only when it
-  // succeeded (and says so itself), and never while another workstation uses it.
+  // succeeded (and says so itself, or why not), and never while another workstation
+  // uses it.
   const QString Banco = DirDADOSsys + QStringLiteral("fV2FDB.FDB");
   if (const QStringList Outras = rUTILoutrasCONEXOES(Banco); !Outras.isEmpty()) {
     rMenBIGaviso(rUTILbancoEMuso(Outras));
+    reconectar();
     return;
   }
   const QString Datado = DirDADOSsys + QStringLiteral("fV2FDB_dia_") +
                          QDate::currentDate().toString(QStringLiteral("dd-MM-yy")) + QStringLiteral(".FDB");
-  if (!rUTILsubstituirARQUIVO(Banco, Datado) || !rUTILrestaurarBANCO(Arquivo)) rMenBIGaviso(Falha);
+  if (!rUTILsubstituirARQUIVO(Banco, Datado)) {
+    rMenBIGaviso(Falha);
+    reconectar();
+    return;
+  }
+  if (!rUTILrestaurarBANCO(Arquivo)) reconectar();
 }
 
 void rLibMPcorrigirPRODUTOs(const QString& Senha) {

@@ -33,6 +33,7 @@ void rLibMPcorrigirENDERECOs();
 // QUANTIDADE = 0 in every product; then the program closes.
 void rLibMPzerarESTOQUE(const QString& Senha);
 // Restores a .FBK backup as the main database after two copies of the current one.
+// When nothing was restored the program goes on, its servers connected again.
 void rLibMPrestaurarFBK(const QString& Senha, const QString& ArquivoFBK);
 // Deletes the rows of fFornePR, fCfgFisc, fPrecoPR and fItensPR whose product is
 // missing, rebuilds the indexes of server 1; then the program closes.

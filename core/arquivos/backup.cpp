@@ -44,8 +44,9 @@ bool trocar(const QString& origem, const QString& destino) {
 void fecharAGUARDE() { rEsconderCAIXA(CaixaFIXA::BIG); }
 
 // Runs gbak with the administrator's login in its environment (unless Login is false);
-// true when it ended by itself with exit code 0.
-bool rodarGBAK(const QString& gbak, const QStringList& argumentos, bool Login = true) {
+// true when it ended by itself with exit code 0. Motivo, when given, gets what went
+// wrong otherwise: gbak's own error lines (never the login), or why it did not end.
+bool rodarGBAK(const QString& gbak, const QStringList& argumentos, bool Login = true, QString* Motivo = nullptr) {
   platform::ProcessRun run;
   run.program = gbak;
   run.arguments = argumentos;
@@ -55,9 +56,29 @@ bool rodarGBAK(const QString& gbak, const QStringList& argumentos, bool Login = 
     run.environment.insert(QStringLiteral("ISC_PASSWORD"), rUTILvalorINTERNO(ValorSENHAadministrador));
   }
   run.timeoutMs = TempoLIMITEprogramaMS;
-  run.captureOutput = true;  // its messages may name the login; they are not passed on
+  run.captureOutput = true;  // its messages may name the login: only its error lines are passed on
   const platform::ProcessResult r = platform::runAndWait(run);
-  return r.started && r.finished && !r.crashed && r.exitCode == 0;
+  const bool ok = r.started && r.finished && !r.crashed && r.exitCode == 0;
+  if (ok || !Motivo) return ok;
+  if (!r.started) {
+    *Motivo = r.error;
+  } else if (r.timedOut) {
+    *Motivo = QStringLiteral("o  programa  gbak  não  terminou  no  tempo  limite");
+  } else {
+    const QString senha = rUTILvalorINTERNO(ValorSENHAadministrador);
+    QStringList linhas;
+    for (const QString& l : QString::fromLocal8Bit(r.errorOutput + '\n' + r.output).split(u'\n')) {
+      QString t = l.trimmed();
+      if (t.startsWith(QStringLiteral("gbak:"))) t = t.mid(5).trimmed();
+      if (t.startsWith(QStringLiteral("ERROR:"), Qt::CaseInsensitive)) t = t.mid(6).trimmed();
+      if (t.isEmpty() || (!senha.isEmpty() && t.contains(senha)) || linhas.contains(t)) continue;
+      if (t.startsWith(QStringLiteral("Exiting before completion"), Qt::CaseInsensitive)) continue;
+      linhas << t;
+    }
+    *Motivo = linhas.isEmpty() ? QStringLiteral("o  programa  gbak  terminou  com  o  código  %1").arg(r.exitCode)
+                               : linhas.mid(0, 4).join(QStringLiteral(" .. "));
+  }
+  return false;
 }
 
 // A plain file name: no folder, nothing that climbs out of one.
@@ -208,7 +229,12 @@ bool rUTILrestaurarBANCO(const QString& ArquivoBACKUP) {
   const QString temporario = banco + QStringLiteral(".restaurando");
   QFile::remove(temporario);
   rMenBIGmostrar(AguardeCOPIANDOsys, false);
-  bool ok = rodarGBAK(gbak, {QStringLiteral("-c"), ArquivoBACKUP, temporario}) && existeCHEIO(temporario);
+  QString falhaGBAK;
+  bool ok = rodarGBAK(gbak, {QStringLiteral("-c"), ArquivoBACKUP, temporario}, true, &falhaGBAK);
+  if (ok && !existeCHEIO(temporario)) {
+    ok = false;
+    falhaGBAK = QStringLiteral("o  programa  gbak  não  gravou  o  banco  restaurado");
+  }
   QString motivo;
   if (ok) {
     // The file is replaced only while nobody else can be attached to it.
@@ -216,16 +242,24 @@ bool rUTILrestaurarBANCO(const QString& ArquivoBACKUP) {
     ok = !QFileInfo::exists(banco) || exclusivo.Tomar(motivo);
     if (ok) ok = trocar(temporario, banco);
     if (ok) exclusivo.Substituido();
+    if (!ok && motivo.isEmpty())
+      motivo = QStringLiteral("NÃO  FOI  POSSIVEL  SUBSTITUIR  O  BANCO  DE  DADOS  ") + banco;
+  } else {
+    motivo = QStringLiteral("NÃO  FOI  POSSIVEL  RESTAURAR  A  COPIA  ") + ArquivoBACKUP +
+             QStringLiteral(" .. O  BANCO  DE  DADOS  FICOU  COMO  ESTAVA .. ") + falhaGBAK;
   }
   QFile::remove(temporario);
   fecharAGUARDE();
-  if (!motivo.isEmpty()) rMenBIGaviso(motivo);
-  if (ok)
-    rMenBIGaviso(
-        QStringLiteral("A  restauração  do  banco  de  dados  foi  executada  com  sucesso .. "
-                       "é  necessario  fechar  o  sistema"));
+  // Nothing restored: the program goes on with the database it had.
+  if (!ok) {
+    rMenBIGaviso(motivo);
+    return false;
+  }
+  rMenBIGaviso(
+      QStringLiteral("A  restauração  do  banco  de  dados  foi  executada  com  sucesso .. "
+                     "é  necessario  fechar  o  sistema"));
   rUTILfecharSISTEMA();
-  return ok;
+  return true;
 }
 
 void rUTILpastaDIAcomBANCO(const QString& Pasta, QString& PastaDIA) {

@@ -35,7 +35,8 @@ void rUTILcopiarBANCOpadrao(QString& CopiaPATH);
 // restore is written to a temporary database that replaces the main file only when gbak
 // ended well and no other workstation is attached (the database taken exclusively, see
 // TBancoEXCLUSIVO; the refusal names the workstations); otherwise the main file stays as
-// it was. True when the restore took its place. Another database kind gives false and
+// it was, a box says why (gbak's own error for a backup it cannot read) and the program
+// goes on. True when the restore took its place. Another database kind gives false and
 // does nothing; without gbak, "NÃO  FOI  POSSIVEL  ENCONTAR  " + the path where it was
 // looked for, and false.
 bool rUTILrestaurarBANCO(const QString& ArquivoBACKUP);

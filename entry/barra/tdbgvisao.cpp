@@ -346,9 +346,12 @@ bool TDBG::DBGKeyDown(quint16& Key, Qt::KeyboardModifiers Shift) {
   const QString campo = rCampoSELECIONADO();
   if ((Key == vkDELETE && Shift == Qt::ControlModifier) || Key == vkINSERT) return true;
   if (Key == vkDELETE && (!editando_ || !podeEDITAR(campo))) return true;
+  // A key with no code of its own ("@", ".", "-" ...) is typed; only a hook that turns a
+  // key into 0 swallows it.
+  const quint16 antes = Key;
   for (const TIPOprocedureMethodKEYdown& h : std::as_const(AExecKeyDOWN))
     if (h) h(Key);
-  if (Key == 0) return true;
+  if (Key == 0 && antes != 0) return true;
   const qint32 meia = std::max<qint32>(19, QtdREGISTROs) / 2;
   switch (Key) {
   case vkPRIOR: rNovaPAGINAup(meia); break;

@@ -78,6 +78,16 @@ struct Parada {};
 // another workstation.
 constexpr int TentativasCODIGO = 20;
 
+// After the message on a key left empty the user is taken to its first entry.
+void irParaCAMPO(const QString& Formulario, const ArrayString& Campos) {
+  for (const QString& c : Campos)
+    for (qint32 i = 0; i < RICsys.size(); ++i)
+      if (RICsys[i].Formulario == Formulario && rUTILigual(RICsys[i].Campo, c)) {
+        rUTILirParaRIC(i);
+        return;
+      }
+}
+
 }  // namespace
 
 bool TEpcaBARRA::rSalvar() { return rSalvar(false, false, false); }
@@ -126,6 +136,7 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
           rMenSmallAVISO(
               QStringLiteral("NÃO  É  POSSIVEL  SALVAR  UM  REGISTRO  COM  AS  INFORMAÇÕES  INCOMPLETAS ( ") +
               ConteudosSYS.join(QStringLiteral(" .. ")) + QStringLiteral(" )"));
+        if (MenINCOMPLETO) irParaCAMPO(NOMEdoFORMULARIO, campos);
         throw Parada{};
       }
     }

@@ -495,10 +495,7 @@ void TCB::keyPressEvent(QKeyEvent* Evento) {
     }
   }
   QString novo(c);
-  if (CharCase == ecUpperCase)
-    novo = rUTILmaiusculo(novo);
-  else if (CharCase == ecLowerCase)
-    novo = rUTILminusculo(novo);
+  if (CharCase != ecNormal) novo = rMEcaixaDIGITADA(novo, CharCase == ecUpperCase);
   QKeyEvent trocado(Evento->type(), Evento->key(), Evento->modifiers(), novo, Evento->isAutoRepeat(),
                     ushort(Evento->count()));
   QComboBox::keyPressEvent(&trocado);

@@ -9,6 +9,7 @@
 #include "core/estado/state.h"
 #include "core/texto/textcase.h"
 #include "entry/grade/tsg.h"
+#include "entry/tme.h"
 
 namespace {
 
@@ -196,7 +197,7 @@ void TSG::rSetCOLnotEMPTY(const QString& CampoCOL, const ArrayString& COLs) {
 void TSG::rSetMEMO(const QString& CAMPO, const QString& CONTEUDO) {
   ArrayString linhas;
   rUTILsplit(linhas, CONTEUDO, SeparadorMEMO);
-  if (!CaseUP) rUTILminusculoARRAY(linhas);
+  if (!CaseUP && !rMEcampoENDERECO(CAMPO)) rUTILminusculoARRAY(linhas);
   rSetCOL(CAMPO, linhas);
 }
 

@@ -28,6 +28,7 @@
 #include "entry/logentrada.h"
 #include "entry/barra/tepcabarra.h"
 #include "entry/grade/tsg.h"
+#include "entry/tme.h"
 
 #include <QFile>
 
@@ -56,7 +57,10 @@ static bool colunaDATA(const TSG& g, qint32 c) {
 static void carregarDAconsulta(TSG& g, TQs& Qs) {
   g.rClear();
   const qint32 primeira = !g.COLUNAs.isEmpty() && rUTILigual(g.COLUNAs[0].CAMPO, QStringLiteral("ITEM")) ? g.ColINI : 0;
-  auto caixa = [&g](const QString& t) { return g.CaseUP ? t : rUTILminusculo(t); };
+  // A grid in lower case lowers what it loads, but for an address, which keeps its case.
+  auto caixa = [&g](const QString& t, const QString& campo) {
+    return g.CaseUP || rMEcampoENDERECO(campo) ? t : rUTILminusculo(t);
+  };
   qint32 linha = g.RowINI;
   for (; Qs.rNotEOF() && linha <= g.RowFIM; Qs.rNext(), ++linha) {
     for (qint32 c = primeira; c <= g.ColFIM && c < g.COLUNAs.size(); ++c) {
@@ -64,10 +68,10 @@ static void carregarDAconsulta(TSG& g, TQs& Qs) {
       if (campo.isEmpty() || !Qs.rFieldEXISTs(campo)) continue;
       if (g.IsMEMO) {
         ArrayString pecas = Qs.rAsString(campo, true).split(SeparadorMEMO);
-        // The separator ends every line, the last one too.
+        // Older texts end their last line with the separator too.
         if (!pecas.isEmpty() && pecas.last().isEmpty()) pecas.removeLast();
         for (qsizetype i = 0; i < pecas.size() && g.RowINI + i <= g.RowFIM; ++i)
-          g.rTransformCELLs(c, g.RowINI + qint32(i), caixa(pecas[i]));
+          g.rTransformCELLs(c, g.RowINI + qint32(i), caixa(pecas[i], campo));
       } else {
         QString valor = Qs.rAsString(campo, true);
         // A date keeps its year whole on its way into the cell.
@@ -75,7 +79,7 @@ static void carregarDAconsulta(TSG& g, TQs& Qs) {
           const TDateTime data = Qs.rAsDATE(campo);
           if (data != 0) valor = rUTILdataTEXTOformato(10, data);
         }
-        g.rTransformCELLs(c, linha, caixa(valor));
+        g.rTransformCELLs(c, linha, caixa(valor, campo));
       }
     }
     if (g.IsMEMO) break;  // one header record holds every line
@@ -210,7 +214,8 @@ void TSG::rSAVE() {
   const QString formulario = NumRIC >= 0 && NumRIC < RICsys.size() ? RICsys[NumRIC].Formulario : QString();
   if (!tabela.isEmpty() && fV1 && fV2 && !universal.isEmpty()) {
     if (IsMEMO) {
-      // Every line of the column followed by the separator; trailing empty lines go.
+      // The lines of the column joined by the separator, as typed: nothing is added
+      // after the last one; trailing empty lines go.
       AABasicTipos bt;
       AArrayString linhas;
       rExit(bt, linhas);
@@ -218,9 +223,9 @@ void TSG::rSAVE() {
       const ArrayString campos = rCAMPOs();
       for (qsizetype c = 0; c < campos.size(); ++c) {
         if (campos[c].isEmpty()) continue;
-        QString texto;
-        for (const ArrayString& l : std::as_const(linhas)) texto += l.value(c) + SeparadorMEMO;
-        if (linhas.isEmpty()) texto = SeparadorMEMO;
+        QStringList coluna;
+        for (const ArrayString& l : std::as_const(linhas)) coluna << l.value(c);
+        const QString texto = coluna.join(SeparadorMEMO);
         fV2->rUpdate(universal, tabela, ArrayString{campos[c]}, ArrayString{texto});
       }
     } else {

@@ -120,10 +120,13 @@ bool TSG::rTeclaPRESSIONADA(QKeyEvent* Evento, QLineEdit* Editor) {
 bool TSG::SGKeyDown(quint16& Key) {
   if (Key == vkTAB) Key = vkRETURN;
   KeySGword = Key;
+  // A key with no code of its own ("@", ".", "-", "_" ...) is typed; only a hook that
+  // turns a key into 0 swallows it.
+  const quint16 antes = Key;
   const ATIPOprocedureMethodKEYdown hooks = AExecKeyDOWN;
   for (const TIPOprocedureMethodKEYdown& h : hooks)
     if (h) h(Key);
-  if (Key == 0) return false;
+  if (Key == 0 && antes != 0) return false;
   if (Key == vkUP && Row() == RowINI) {
     rFecharEDITOR();
     rUTILcontroleANTERIOR(NumRIC);

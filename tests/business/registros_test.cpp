@@ -31,11 +31,16 @@ TEST_F(CadastrosTest, AClientNeedsAnEmailAndStartsWithPriceTableOneAndNoRestrict
   EXPECT_FALSE(salvar(f->EpcaBARRA1));
   EXPECT_EQ(mensagens(), QStringList({"INFORME  O  EMAIL"}));
   EXPECT_TRUE(linhas("SELECT NUM_CLIENTE FROM FCLIENTE").isEmpty());
+  // The message leaves the user where the e-mail goes: its page, its grid.
+  EXPECT_EQ(f->pcCADASTRO->currentWidget(), f->tsENDERECOs);
+  EXPECT_EQ(f->focusWidget(), f->dsgEMAIL->SG);
 
   f->dsgEMAIL->SG->rSetCELL(f->dsgEMAIL->SG->RowINI, "Email", "ana@x.com");
   ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
   EXPECT_EQ(linhas("SELECT NUM_CLIENTE, RAZ_SOCIAL, NUM_TABELA, RESTRICAO FROM FCLIENTE"),
             QStringList({"5|ANA EVENTOS|1|N"}));
+  // The e-mail as it was given, nothing added after it.
+  EXPECT_EQ(linhas("SELECT EMAIL FROM FCLIENTE"), QStringList({"ana@x.com"}));
 }
 
 // Crews saved here carry the type "E" and are what the search lists; the staff

@@ -182,7 +182,11 @@ TEST_F(BackupTest, RestoreFailuresLeaveTheDatabaseAsItWas) {
   EXPECT_EQ(linhas(banco), 3);
   EXPECT_FALSE(QFile::exists(banco + ".restaurando"));
   EXPECT_FALSE(mensagens().join("|").contains("sucesso"));
-  EXPECT_EQ(fim.quits, 1);  // the program closes either way
+  // It says why, and the program goes on with the database it had.
+  EXPECT_EQ(mensagens().size(), 1);
+  EXPECT_TRUE(mensagens().value(0).startsWith("NÃO  FOI  POSSIVEL  RESTAURAR  A  COPIA  " + corrompido))
+      << mensagens().value(0).toStdString();
+  EXPECT_EQ(fim.quits, 0);
 }
 
 // Another workstation attached to the database: the restore is refused, naming it, and

@@ -66,7 +66,7 @@ TEST_F(BarraLISTAmemoFOTO, TheSaveStoresEveryEntry) {
   ASSERT_TRUE(q.next());
   EXPECT_EQ(q.value(0).toString(), "N");
   EXPECT_EQ(q.value(1).toString(), "linha 1\r\nlinha 2");
-  EXPECT_EQ(q.value(2).toString(), "L1" + nbsp3 + "L2" + nbsp3);
+  EXPECT_EQ(q.value(2).toString(), "L1" + nbsp3 + "L2");
   EXPECT_EQ(q.value(3).toString(), jpeg);
   QFile f(jpeg);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));

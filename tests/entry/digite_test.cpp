@@ -122,6 +122,64 @@ TEST_F(DigiteTest, EnterLeavesTheEntryAndItsExitNormalisesAndValidatesByType) {
   }
 }
 
+// The message on an impossible date is shown once: leaving again with the same date
+// goes on (the value stays invalid for the save), so the user may clear the entry or
+// close the form; another impossible date is said again.
+TEST_F(DigiteTest, AnImpossibleDateIsSaidOnceThenTheUserMayLeave) {
+  TDigite* d = comPROXIMO({{"InfoDIGITE", "Data;DATA;d;8;0;"}});
+  d->ME->clear();
+  d->ME->setFocus();
+  digitar(d->ME, "310227");
+  ExitOKsys = true;
+  tecla(d->ME, Qt::Key_Tab, "\t");
+  EXPECT_EQ(mensagens(), QStringList{SemVALIDADE});
+  EXPECT_EQ(QApplication::focusWidget(), d->ME);
+  EXPECT_FALSE(ExitOKsys);
+  for (int vez = 0; vez < 2; ++vez) {
+    d->ME->setFocus();
+    ExitOKsys = true;
+    tecla(d->ME, Qt::Key_Tab, "\t");
+    EXPECT_EQ(QApplication::focusWidget(), proximo->ME);
+    EXPECT_FALSE(ExitOKsys);
+  }
+  EXPECT_EQ(mensagens().size(), 1);
+  EXPECT_EQ(d->ME->rTexto(), "31/02/27");
+  // The edit bar's check still refuses it.
+  ExitOKsys = true;
+  RICsys[d->ME->NumRIC].rExit();
+  EXPECT_FALSE(ExitOKsys);
+
+  d->ME->setFocus();
+  d->ME->clear();
+  digitar(d->ME, "300227");
+  tecla(d->ME, Qt::Key_Tab, "\t");
+  EXPECT_EQ(mensagens().size(), 2);
+  EXPECT_EQ(QApplication::focusWidget(), d->ME);
+  // Cleared, it passes.
+  d->ME->selectAll();
+  tecla(d->ME, Qt::Key_Delete);
+  ExitOKsys = true;
+  tecla(d->ME, Qt::Key_Tab, "\t");
+  EXPECT_TRUE(ExitOKsys);
+  EXPECT_EQ(QApplication::focusWidget(), proximo->ME);
+  EXPECT_EQ(mensagens().size(), 2);
+}
+
+// An upper-case entry shows every typed letter as it will be stored, accented or not.
+TEST_F(DigiteTest, TypedLettersTakeTheEntrysCaseAccentsIncluded) {
+  TDigite* d = comPROXIMO({{"InfoDIGITE", "Nome;NOME;C;30;0;"}});
+  d->ME->setFocus();
+  digitar(d->ME, QStringLiteral("joão úrsula à ôí ÿ"));
+  EXPECT_EQ(d->ME->text(), QStringLiteral("JOÃO ÚRSULA À ÔÍ ÿ"));
+  EXPECT_EQ(rMEcaixaDIGITADA(QStringLiteral("ÀÉÚÇ"), false), QStringLiteral("àéúç"));
+  // An address keeps what is typed.
+  TDigite* email = criar<TDigite>({{"InfoDIGITE", "Email(s);Email;c;92;0;"}}, {8, 120});
+  email->ME->setFocus();
+  digitar(email->ME, QStringLiteral("Contato@OBrien.com.br"));
+  email->ME->rExit();
+  EXPECT_EQ(email->ME->text(), QStringLiteral("Contato@OBrien.com.br"));
+}
+
 TEST_F(DigiteTest, TheExitKeepsOnlyTheAllowedCharactersAsTheyStand) {
   TDigite* d = comPROXIMO({{"DigitarCHARs", "sn"}, {"InfoDIGITE", "Sim;SIM;c;3;0;"}});
   d->ME->setText("SAN");
@@ -254,6 +312,20 @@ TEST_F(DigiteTest, EnterLocatesTheClientAndFillsTheForm) {
   EXPECT_EQ(razao->ME->text(), "ANA MARIA");
   EXPECT_EQ(fone->ME->text(), "3333-4444");
 
+  // Left with Tab after typing, the entry searches as Enter does; passed through without
+  // typing, it searches nothing.
+  codigo->ME->setFocus();
+  codigo->ME->clear();
+  razao->ME->rSet("");
+  digitar(codigo->ME, "8");
+  tecla(codigo->ME, Qt::Key_Tab, "\t");
+  EXPECT_NE(QApplication::focusWidget(), codigo->ME);
+  EXPECT_EQ(razao->ME->text(), "ANABELA");
+  razao->ME->rSet("");
+  codigo->ME->setFocus();
+  tecla(codigo->ME, Qt::Key_Tab, "\t");
+  EXPECT_TRUE(razao->ME->text().isEmpty());
+
   // A value that is no code is tried under the further key fields, in order.
   codigo->setProperty("OutrasChavesDIGITE", "CGC_CPF;FONE");
   codigo->ME->setFocus();
@@ -281,6 +353,13 @@ TEST_F(DigiteTest, EnterLocatesTheClientAndFillsTheForm) {
   tecla(codigo->ME, Qt::Key_Return, "\r");
   EXPECT_EQ(carregados, QStringList{"NUM_CLIENTE=8"});
   EXPECT_EQ(razao->ME->text(), "ANABELA (CADASTRO)");
+  // Tab loads it once too.
+  codigo->ME->setFocus();
+  codigo->ME->clear();
+  digitar(codigo->ME, "7");
+  tecla(codigo->ME, Qt::Key_Tab, "\t");
+  EXPECT_EQ(carregados, (QStringList{"NUM_CLIENTE=8", "NUM_CLIENTE=7"}));
+  EXPECT_EQ(razao->ME->text(), "ANA MARIA (CADASTRO)");
 
   // Typed text completes to the first stored name it begins; the caret stays.
   TDigite* nome = criar<TDigite>(

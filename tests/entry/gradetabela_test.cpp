@@ -134,7 +134,8 @@ TEST_F(GradeTABELA, MemoModeKeepsAColumnAsOneTextOfTheHeader) {
   const QString nbsp3(3, QChar(0x00A0));
   QSqlQuery q(rConexaoSERVIDOR(1));
   ASSERT_TRUE(q.exec("SELECT OBSRESTRICAO FROM FCLIENTE") && q.next());
-  EXPECT_EQ(q.value(0).toString(), "L1" + nbsp3 + nbsp3 + "L3" + nbsp3);
+  // The lines joined, nothing after the last.
+  EXPECT_EQ(q.value(0).toString(), "L1" + nbsp3 + nbsp3 + "L3");
 
   carregar("7");
   EXPECT_EQ(grade->rGetCOL(QStringLiteral("ObsRESTRICAO")).mid(0, 4), QStringList({"L1", "", "L3", ""}));

@@ -108,6 +108,32 @@ TEST_F(GradeTest, LeavingTheGridCompactsAndNormalisesTheRows) {
   EXPECT_EQ(valores[1][grade->rNumCOL("VALOR")].AsFloat, 12.5);
 }
 
+// An e-mail or a home page keeps what is typed, case and punctuation included, also in
+// an upper-case grid; other text columns still take capitals.
+TEST_F(GradeTest, TypedAddressesKeepWhatIsTyped) {
+  montar({"Email(s);Email;c;78;0;", "Home PAGE;HomePAGE;c;40;0;", "Nome;NOME;C;20;0;"}, [](TSG* g) {
+    g->QuantidadeLINHAS = 3;
+    g->IsMEMO = true;
+  });
+  focar(grade->rNumCOL("Email"), 1);
+  escrever("Contato@OBrien.com.br");
+  enter();
+  focar(grade->rNumCOL("HomePAGE"), 1);
+  escrever("www.o-brien_x.com.br");
+  enter();
+  focar(grade->rNumCOL("NOME"), 1);
+  escrever("ana.b");
+  enter();
+  depois->ME->setFocus();
+  EXPECT_EQ(celula("Email", 1), "Contato@OBrien.com.br");
+  EXPECT_EQ(celula("HomePAGE", 1), "www.o-brien_x.com.br");
+  EXPECT_EQ(celula("NOME", 1), "ANA.B");
+  // Loaded back into a lower-case grid it keeps its case too.
+  grade->CaseUP = false;
+  grade->rSetMEMO("Email", QStringLiteral("A@B.COM") + QString(3, QChar(0xA0)) + QStringLiteral("x@y.com"));
+  EXPECT_EQ(grade->rGetCOL("Email").mid(0, 2), (ArrayString{"A@B.COM", "x@y.com"}));
+}
+
 TEST_F(GradeTest, MemoModeKeepsOneBlankLineBetweenLines) {
   montar({"Texto;TEXTO;C;20;0;"}, [](TSG* g) {
     g->QuantidadeLINHAS = 5;

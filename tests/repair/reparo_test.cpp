@@ -19,6 +19,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <unistd.h>
+
 namespace {
 
 QByteArray resumoDE(const QString& Arquivo) {
@@ -220,6 +222,50 @@ TEST_F(SaldrixReparoTest, RestosDeUmaExecucaoInterrompidaSaoRemovidos) {
   const QStringList Antigos = nomes(Dados, "Dia_*.FDB", QDir::Files);
   ASSERT_EQ(Antigos.size(), 1);
   EXPECT_EQ(linhasDE(Dados + Antigos[0]), 100);
+}
+
+// Safety copies of earlier runs (killed or not) do not pile up: the newest complete one
+// stays, the older ones and a second name of the database itself go, and the display
+// says which. The daily databases' folders and foreign folders are no copies.
+TEST_F(SaldrixReparoTest, CopiasDeExecucoesAnterioresNaoSeAcumulam) {
+  ASSERT_TRUE(QFile::copy(bancoMODELO(), Dados + "fV2FDB.FDB"));
+  const auto copia = [&](const QString& Nome, int Dias) {
+    QDir().mkpath(QFileInfo(Dados + Nome).absolutePath());
+    gravar(Dados + Nome, QByteArray(1 << 16, 'c'));
+    QFile f(Dados + Nome);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addDays(-Dias), QFileDevice::FileModificationTime));
+  };
+  copia("Dia_01-01-26_10.00.00/fV2FDB.FDB", 30);
+  copia("Dia_01-01-26_10.00.00.FDB", 30);
+  copia("Dia_02-01-26_10.00.00/fV2FDB.FDB", 20);
+  copia("Dia_03-01-26_10.00.00/fV2FDB.FDB", 10);  // the newest: it stays
+  copia("Dia_03-01-26/FV2FDB.FDB", 40);           // a daily database
+  copia("Dia_x/fV2FDB.FDB", 40);
+  // A run killed between its two renames left a second name of the database.
+  ASSERT_EQ(::link(QFile::encodeName(Dados + "fV2FDB.FDB").constData(),
+                   QFile::encodeName(Dados + "Dia_04-01-26_10.00.00.FDB").constData()),
+            0);
+
+  TfrmSaldrix& f = formREPARO();
+  f.sbCorrigirLOCAL->click();
+
+  EXPECT_EQ(caixas(), QStringList{"ARQUIVO(s)  CORRIGIDO(s)  COM  SUCESSO"})
+      << f.mMENSAGEM->toPlainText().toStdString();
+  EXPECT_EQ(linhasDE(Dados + "fV2FDB.FDB"), 100);
+  for (const char* Fica : {"Dia_03-01-26_10.00.00/fV2FDB.FDB", "Dia_03-01-26/FV2FDB.FDB", "Dia_x/fV2FDB.FDB"})
+    EXPECT_TRUE(QFile::exists(Dados + Fica)) << Fica;
+  const QStringList Removidos{"Dia_01-01-26_10.00.00/fV2FDB.FDB", "Dia_01-01-26_10.00.00.FDB",
+                              "Dia_02-01-26_10.00.00/fV2FDB.FDB", "Dia_04-01-26_10.00.00.FDB"};
+  const QString Memo = f.mMENSAGEM->toPlainText();
+  for (const QString& r : Removidos) {
+    EXPECT_FALSE(QFile::exists(Dados + r)) << r.toStdString();
+    EXPECT_TRUE(Memo.contains(QDir::cleanPath(Dados + r))) << r.toStdString() << "\n" << Memo.toStdString();
+  }
+  EXPECT_FALSE(QFile::exists(Dados + "Dia_01-01-26_10.00.00"));
+  // This run's copy and moved-aside file, beside the one kept.
+  EXPECT_EQ(nomes(Dados, "Dia_*", QDir::Dirs).size(), 4);
+  EXPECT_EQ(nomes(Dados, "Dia_*.FDB", QDir::Files).size(), 1);
 }
 
 TEST_F(SaldrixReparoTest, BancoTruncadoFicaNoLugar) {

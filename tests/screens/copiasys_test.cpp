@@ -279,4 +279,36 @@ TEST_F(CopiaSYStest, RestauracaoGuardaACopiaDatadaEUsaABaseSoNoFim) {
   }
 }
 
+// A damaged backup restores nothing: the box says why (gbak's own words), the database
+// stays as it was and the program goes on.
+TEST_F(CopiaSYStest, RestauracaoDeCopiaDanificadaDizPorQueENaoFechaOPrograma) {
+  QSqlQuery q(QSqlDatabase::database(QStringLiteral("vivo"), false));
+  ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO T VALUES (7)")));
+  platform::closeFirebird(QStringLiteral("vivo"));
+  QTemporaryDir pasta;
+  const QString fbk = pasta.filePath(QStringLiteral("danificada.FBK"));
+  QFile f(fbk);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(QByteArray(8192, 'z'));
+  f.close();
+
+  boxes.pushButton(0);
+  rLibMPrestaurarFBK(QStringLiteral("58716925"), fbk);
+  EXPECT_EQ(fim.quits, 0);
+  const QString motivo = mensagens().last();
+  EXPECT_TRUE(motivo.startsWith(QStringLiteral("NÃO  FOI  POSSIVEL  RESTAURAR  A  COPIA  ") + fbk))
+      << motivo.toStdString();
+  // gbak's reason follows.
+  EXPECT_GT(motivo.section(QStringLiteral("FICOU  COMO  ESTAVA .. "), 1).trimmed().size(), 3) << motivo.toStdString();
+  EXPECT_FALSE(mensagens().join(u'|').contains(QStringLiteral("sucesso")));
+  ASSERT_TRUE(platform::openFirebird(QStringLiteral("conta"), DirDADOSsys + QStringLiteral("fV2FDB.FDB"), kTestUser,
+                                     kTestPassword));
+  {
+    QSqlQuery c(QSqlDatabase::database(QStringLiteral("conta"), false));
+    ASSERT_TRUE(c.exec(QStringLiteral("SELECT N FROM T")) && c.next());
+    EXPECT_EQ(c.value(0).toInt(), 7);
+  }
+  platform::closeFirebird(QStringLiteral("conta"));
+}
+
 }  // namespace

@@ -5,7 +5,9 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 
 class RegistroControles : public ControlesTest {};
 
@@ -184,6 +186,41 @@ TEST_F(RegistroControles, ValidatingAFormRunsEveryExitCheck) {
 
   EXPECT_TRUE(rUTILvalidarCONTROLESmsg("frmVAZIO", true));
   EXPECT_TRUE(ExitOKsys);
+}
+
+// After its message the user is taken to the first entry it named, on its page.
+TEST_F(RegistroControles, ValidatingGoesToTheFirstFailedEntryOnItsPage) {
+  QWidget form;
+  form.setObjectName("frmPAGINAS");
+  auto* paginas = new QTabWidget(&form);
+  auto* primeira = new QWidget;
+  auto* segunda = new QWidget;
+  paginas->addTab(primeira, "Um");
+  paginas->addTab(segunda, "Dois");
+  auto entrada = [&](QWidget* pagina, bool valido) {
+    auto* frame = new QWidget(pagina);
+    auto* me = new QLineEdit(frame);
+    const qint32 n = rUTILnovoRIC();
+    RICsys[n].Formulario = "frmPAGINAS";
+    RICsys[n].Frame = frame;
+    RICsys[n].Mask_Edit = me;
+    RICsys[n].rExit = [valido] {
+      if (!valido) ExitOKsys = false;
+    };
+    return me;
+  };
+  QLineEdit* certo = entrada(primeira, true);
+  QLineEdit* errado = entrada(segunda, false);
+  entrada(primeira, false);  // later in the registry: not the one taken to
+  form.show();
+  certo->setFocus();
+  ASSERT_EQ(paginas->currentWidget(), primeira);
+
+  EXPECT_FALSE(rUTILvalidarCONTROLES("frmPAGINAS"));
+  EXPECT_EQ(paginas->currentWidget(), primeira);  // no message, no move
+  EXPECT_FALSE(rUTILvalidarCONTROLESmsg("frmPAGINAS", true));
+  EXPECT_EQ(paginas->currentWidget(), segunda);
+  EXPECT_EQ(form.focusWidget(), errado);
 }
 
 TEST_F(RegistroControles, SearchResultsFillTheFormsControls) {

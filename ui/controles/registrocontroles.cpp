@@ -332,12 +332,14 @@ bool rUTILflagCONTROLES(bool Valor) {
 
 bool rUTILvalidarCONTROLESmsg(const QString& Formulario, bool Mensagens) {
   bool todos = true;
+  qint32 primeiro = -1;
   for (qint32 i = 0; i < RICsys.size(); ++i) {
     if (RICsys[i].Formulario != Formulario) continue;
     ExitOKsys = true;
     if (const TIPOprocedureMETHOD hook = RICsys[i].rExit) hook();
     if (ExitOKsys) continue;
     todos = false;
+    if (primeiro < 0) primeiro = i;
     if (Mensagens || SalvandoSYS) {
       const QString rotulo =
           i < RICsys.size() && !RICsys[i].LabelField.trimmed().isEmpty() ? RICsys[i].LabelField : QString::number(i);
@@ -345,6 +347,8 @@ bool rUTILvalidarCONTROLESmsg(const QString& Formulario, bool Mensagens) {
                    QStringLiteral(" ) NÃO  É  VALIDO   ...   OU  NÃO  CADASTRADO  ...  OU  NÃO  PODE  SER  VAZIO"));
     }
   }
+  // After the message the user is taken to the first entry it named, on its page.
+  if (primeiro >= 0 && (Mensagens || SalvandoSYS)) rUTILirParaRIC(primeiro);
   ExitOKsys = todos;
   return todos;
 }

@@ -215,6 +215,33 @@ void rUTILfocarRIC(qint32 n) {
   focar(alvo);
 }
 
+namespace {
+
+// Shows the pages that hold the control, outermost last.
+void mostrarPAGINAs(QWidget* Controle) {
+  for (QWidget* w = Controle; w && !w->isWindow(); w = w->parentWidget())
+    if (rUTILeTABSHEET(w))
+      if (QTabWidget* paginas = rUTILpageControlDoControle(w->parentWidget())) paginas->setCurrentWidget(w);
+}
+
+}  // namespace
+
+void rUTILirParaRIC(qint32 n) {
+  if (n < 0 || n >= RICsys.size()) return;
+  const RegInfoControls& e = RICsys[n];
+  QWidget* parte = e.StringGRID ? e.StringGRID.como<QWidget>() : e.Mask_Edit.como<QWidget>();
+  if (!parte) parte = e.Frame.como<QWidget>();
+  if (!parte) parte = e.ComboBox.como<QWidget>();
+  if (!parte) parte = e.Memo.como<QWidget>();
+  mostrarPAGINAs(parte);
+  rUTILfocarRIC(n);
+}
+
+void rUTILirParaCONTROLE(QWidget* Controle) {
+  mostrarPAGINAs(Controle);
+  focar(Controle);
+}
+
 void rUTILfocarCONTROLE(QWidget* Controle, bool SoSiVisivel) {
   if (!Controle) return;
   QWidget* form = Controle->window();

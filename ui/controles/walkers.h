@@ -57,6 +57,11 @@ bool rUTILeTABSHEET(const QWidget* Controle);
 // the first ticked check box (the first box when none is), the first selected radio
 // button (the first when none is), mask edit, combo box, memo.
 void rUTILfocarRIC(qint32 n);
+// Takes the user to registry entry n: every page that holds it becomes the page shown,
+// then rUTILfocarRIC.
+void rUTILirParaRIC(qint32 n);
+// The same for a control: the pages that hold it are shown and it takes the focus.
+void rUTILirParaCONTROLE(QWidget* Controle);
 // Shows the control and its parents, brings its window to the front and focuses the
 // control; with SoSiVisivel, only while the keyboard focus rests on the window itself.
 void rUTILfocarCONTROLE(QWidget* Controle, bool SoSiVisivel);
