@@ -130,6 +130,11 @@ QList<DeclaracaoTABELA> rDeclaracoesCLIENTES() {
                   QStringLiteral("Cidade;CIDADE;C;30;0;"),
                   QStringLiteral("Estado;ESTADO;C;2;0;"),
                   QStringLiteral("Cep;CEP;C;15;0;"),
+                  // The street, its number and complement kept apart (here and in the other two
+                  // address tables), joined into RUA by the maintenance tool's address repair.
+                  QStringLiteral("Rua ( sem  o  número );SoRUA;C;60;0;"),
+                  QStringLiteral("nº;NUMERO;C;9;0;"),
+                  QStringLiteral("Complemento;COMPLEMENTO;C;21;0;"),
               },
           .Indices =
               {
@@ -153,6 +158,9 @@ QList<DeclaracaoTABELA> rDeclaracoesCLIENTES() {
                   QStringLiteral("Cidade;CIDADE;C;40;0;"),
                   QStringLiteral("Estado;ESTADO;C;2;0;"),
                   QStringLiteral("Cep;CEP;C;15;0;"),
+                  QStringLiteral("Rua ( sem  o  número );SoRUA;C;70;0;"),
+                  QStringLiteral("nº;NUMERO;C;9;0;"),
+                  QStringLiteral("Complemento;COMPLEMENTO;C;21;0;"),
               },
           .ForceCREATE = true,
           .Indices =
@@ -177,6 +185,9 @@ QList<DeclaracaoTABELA> rDeclaracoesCLIENTES() {
                   QStringLiteral("Cidade;CIDADE;C;30;0;"),
                   QStringLiteral("Estado;ESTADO;C;2;0;"),
                   QStringLiteral("Cep;CEP;C;15;0;"),
+                  QStringLiteral("Rua ( sem  o  número );SoRUA;C;60;0;"),
+                  QStringLiteral("nº;NUMERO;C;9;0;"),
+                  QStringLiteral("Complemento;COMPLEMENTO;C;21;0;"),
               },
           .Indices =
               {

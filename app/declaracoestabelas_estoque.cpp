@@ -130,6 +130,8 @@ QList<DeclaracaoTABELA> rDeclaracoesESTOQUE() {
                   QStringLiteral("Preço;PRECO;n;9;2;"),
                   QStringLiteral("Total do ITEM;TOTAL_DO_ITEM;N;12;3;"),
                   QStringLiteral("Preço ANTERIOR;PrecoANTERIOR;N;9;2;"),
+                  // The supplier's own code of the product, filled into the item grids.
+                  QStringLiteral("Cod.FORNEC;COD_FORNECEDOR;C;24;0;"),
               },
           .ForceCREATE = true,
           .Indices =

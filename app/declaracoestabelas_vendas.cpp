@@ -846,6 +846,7 @@ QList<DeclaracaoTABELA> rDeclaracoesVENDAS() {
                   QStringLiteral("nº  da  agencia;NUM_AGENCIA;N;8;0;"),
                   QStringLiteral("Taxas %;TAXAs;n;7;2;"),
                   QStringLiteral("Perda;PerdaTAXAs;n;12;2;"),
+                  QStringLiteral("Nota;NOTA;N;10;0;"),
               },
           // Lettered quote numbers ("120-A") are kept here: the column holds text, numbers kept.
           .FORCEnewTIPO = {QStringLiteral("ORCAMENTO")},

@@ -6,6 +6,7 @@
 #include "data/tqs.h"
 #include "entry/barra/tepcabarra.h"
 #include "entry/barra/tepcagrid.h"
+#include "entry/combos/tcomboselectmf.h"
 #include "entry/combos/tdigcombo.h"
 #include "entry/grade/tdigmemosg.h"
 #include "entry/grade/tdigsg.h"
@@ -113,11 +114,17 @@ FormularioDECLARADO TfrmFUNCIONARIOScomFOTO::rControles() {
         {"ListaOPCOES", QStringList{"GERENTE OPERACIONAL", "GERENTE DE VENDAS", "VENDEDOR(a)", "MOTORISTA", "OPERADOR",
                                     "TECNICO", "DJ"}},
         {"DROPdownCOUNT", 8}}},
-      {{},
-       "TDigite",
-       "dGerenciadoPOR",
+      // The manager is another person of the register, chosen by number, name and job title.
+      {&F::csmfGERENCIADOPOR,
+       "TComboSELECTmf",
+       "csmfGERENCIADOPOR",
        {"tsDADOs", 8, 314},
-       {{"InfoDIGITE", "Gerenciado(a)  POR;GerenciadoPOR;c;81;0;"}}},
+       {{"AutoNAME", false},
+        {"InfoDIGITE", "Gerenciado(a)  POR;GerenciadoPOR;c;81;0;"},
+        {"TabelaPESQUISA", "fPessoas;oNOME"},
+        {"CamposGRID", QStringList{"nº;NUM_FUNCIONARIO;N;8;0;", "Nome;NOME;C;50;0;", "Cargo;CARGO;C;30;0;"}},
+        {"EmLINHA", false},
+        {"TamanhoDIGITE", 60}}},
       {{}, "TDigite", "dREFERENCIA", {"tsDADOs", 8, 358}, {{"InfoDIGITE", "Referencia;REFERENCIA;C;80;0"}}},
       {&F::tsCOMPLEMENTO,
        "QWidget",

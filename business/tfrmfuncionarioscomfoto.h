@@ -22,6 +22,7 @@ public:
 
   TDigite *dNUM_FUNCIONARIO = nullptr, *dNOME = nullptr, *dFONE = nullptr, *dCELULAR = nullptr;
   TDigCOMBO* dcCARGO = nullptr;
+  TComboSELECTmf* csmfGERENCIADOPOR = nullptr;
   QWidget* tsCOMPLEMENTO = nullptr;
   QWidget* tsFOTO = nullptr;
   TDigSG* dsgBANCO = nullptr;

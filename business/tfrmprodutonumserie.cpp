@@ -78,7 +78,11 @@ FormularioDECLARADO TfrmProdutoNUMserie::rControles() {
         {"TabelaORIGEM", "Select * From fGrupo Order By Grupo"},
         {"TIPOdaCONSULTA", int(GRIDdb)}}},
       {&F::dDESCRICAO, "TDigite", "dDESCRICAO", {"tsDADOs", 8, 138}, {{"InfoDIGITE", "Descrição;DESCRICAO;C;76;0;"}}},
-      {{}, "TDigite", "dQUANTIDADE", {"tsDADOs", 8, 182}, {{"InfoDIGITE", "Quantidade;QUANTIDADE;N;11;0;"}}},
+      {&F::dQUANTIDADE,
+       "TDigite",
+       "dQUANTIDADE",
+       {"tsDADOs", 8, 182},
+       {{"InfoDIGITE", "Quantidade;QUANTIDADE;N;11;0;"}}},
       {{}, "TDigite", "dUNIDADE", {"tsDADOs", 8, 182}, {{"InfoDIGITE", "Unidade;UNIDADE;C;3;0;"}}},
       {{}, "TDigite", "dCUSTO", {"tsDADOs", 8, 226}, {{"InfoDIGITE", "Custo;CUSTO;N;11;2;"}}},
       {&F::dPRECO, "TDigite", "dPRECO", {"tsDADOs", 8, 226}, {{"InfoDIGITE", "Preço normal;PRECO;N;11;2;"}}},
@@ -180,6 +184,14 @@ TfrmProdutoNUMserie::TfrmProdutoNUMserie(QWidget* Pai) : TCadastroBASE(Pai) {
 }
 
 void TfrmProdutoNUMserie::rSAVE() {
+  // The quantity owned is never below zero; only the stock movements may take the
+  // available stock there.
+  if (rUTILstrToFLOAT(dQUANTIDADE->ME->rTexto()) < 0) {
+    rMenBIGaviso(QStringLiteral("A  QUANTIDADE  DO  PRODUTO  NÃO  PODE  SER  NEGATIVA"));
+    EpcaBARRA1->ContinueSAVE = false;
+    dQUANTIDADE->ME->setFocus();
+    return;
+  }
   TSG* g = dsgbITENs->SG;
   const QString grupo = sdGRUPO->ME->rTexto(), codigo = dCODIGO->ME->rTexto();
   // The kit's rows pair up by position among the filled codes.

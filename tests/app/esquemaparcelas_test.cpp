@@ -1,5 +1,6 @@
-// Receivables and the two sub-item tables of a database made before they had the
-// instalment grids' columns: the start adds and widens them, and the rows stay.
+// Tables of a database made before they had the columns the screens now use (the
+// instalment grids', the address parts, the supplier's product code, the receivable's
+// note): the start adds and widens them, and the rows stay.
 #include "tests/app/esquema_fixture.h"
 
 #include "app/declaracoestabelas.h"
@@ -81,4 +82,36 @@ TEST_F(EsquemaParcelasTest, InstalmentColumnsReachAnExistingDatabaseWithItsRowsK
   EXPECT_EQ(linhas(QStringLiteral("SELECT PEDIDO, VALOR, TRIM(DESCONTADO) FROM FSUBPAGAR")), QStringList{"58|40|N"});
   // A widened column takes the longer texts the sub-item grids write.
   sql(QStringLiteral("UPDATE FSUBPAGAR SET NEGOCIADO = 'NEGOCIADO COM O BANCO EM 10/03'"));
+}
+
+TEST_F(EsquemaParcelasTest, AddressSupplierAndNoteColumnsReachAnExistingDatabaseWithItsRowsKept) {
+  for (const char* t : {"FENDFISC", "FENDCOBR", "FENDENTR"})
+    for (const QString& s :
+         ddlTABELA(QString::fromLatin1(t), QStringLiteral("NUM_CLIENTE NUMERIC(8,0), RUA VARCHAR(60)")))
+      sql(s);
+  for (const QString& s :
+       ddlTABELA(QStringLiteral("FFORNEPR"), QStringLiteral("CODIGO VARCHAR(24), PRECO NUMERIC(9,2)")))
+    sql(s);
+  for (const QString& s :
+       ddlTABELA(QStringLiteral("FRECEBER"), QStringLiteral("PEDIDO NUMERIC(10,0), PARCELA VARCHAR(12)")))
+    sql(s);
+  sql(QStringLiteral("INSERT INTO FENDFISC (NUM_CLIENTE, RUA) VALUES (5, 'RUA A, 10')"));
+  sql(QStringLiteral("INSERT INTO FFORNEPR (CODIGO, PRECO) VALUES ('C1', 6.5)"));
+  sql(QStringLiteral("INSERT INTO FRECEBER (PEDIDO, PARCELA) VALUES (57, '57-1')"));
+  listar({QStringLiteral("fEndFisc"), QStringLiteral("fEndCobr"), QStringLiteral("fEndEntr"),
+          QStringLiteral("fFornePR"), QStringLiteral("fReceber")});
+  partida();
+  partida();
+
+  for (const char* t : {"FENDFISC", "FENDCOBR", "FENDENTR"}) {
+    EXPECT_NE(coluna(QString::fromLatin1(t), QStringLiteral("SORUA")), "<nenhuma>") << t;
+    EXPECT_EQ(coluna(QString::fromLatin1(t), QStringLiteral("NUMERO")), "37|9|0") << t;
+    EXPECT_EQ(coluna(QString::fromLatin1(t), QStringLiteral("COMPLEMENTO")), "37|21|0") << t;
+  }
+  EXPECT_EQ(coluna(QStringLiteral("FFORNEPR"), QStringLiteral("COD_FORNECEDOR")), "37|24|0");
+  EXPECT_NE(coluna(QStringLiteral("FRECEBER"), QStringLiteral("NOTA")), "<nenhuma>");
+
+  EXPECT_EQ(linhas(QStringLiteral("SELECT NUM_CLIENTE, RUA FROM FENDFISC")), QStringList{"5|RUA A, 10"});
+  EXPECT_EQ(linhas(QStringLiteral("SELECT CODIGO, PRECO FROM FFORNEPR")), QStringList{"C1|6.5"});
+  EXPECT_EQ(linhas(QStringLiteral("SELECT PEDIDO, PARCELA FROM FRECEBER")), QStringList{"57|57-1"});
 }

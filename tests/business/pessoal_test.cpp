@@ -1,12 +1,17 @@
 // The staff register: each save mirrors the person into the list its job title names,
-// a delete removes that row, and the salary line keeps its decimals.
+// a delete removes that row, the salary line keeps its decimals, and the manager is
+// chosen among the staff.
 #include "business/tfrmfuncionarioscomfoto.h"
+#include "entry/barra/tepcagrid.h"
+#include "entry/combos/tcomboselectmf.h"
 #include "entry/combos/tcb.h"
 #include "entry/combos/tdigcombo.h"
 #include "entry/grade/tdigsg.h"
 #include "entry/grade/tsg.h"
 #include "core/texto/convert.h"
 #include "tests/business/cadastros_fixture.h"
+
+#include <QToolButton>
 
 namespace {
 
@@ -19,8 +24,9 @@ protected:
     f = frmFUNCIONARIOScomFOTO;
     ticks(3);
   }
-  // A person typed in and saved.
-  bool pessoa(const QString& numero, const QString& nome, const QString& cargo, const QString& comissao = {}) {
+  // A person typed in and saved; a manager given is the item chosen in the staff list.
+  bool pessoa(const QString& numero, const QString& nome, const QString& cargo, const QString& comissao = {},
+              const QString& gerente = {}) {
     f->EpcaBARRA1->rClear();
     por(f->dNUM_FUNCIONARIO, numero);
     por(f->dNOME, nome);
@@ -31,6 +37,16 @@ protected:
     f->dcCARGO->CB->setCurrentText(cargo);
     TSG* s = f->dsgSALARIO->SG;
     if (!comissao.isEmpty()) s->rSetCELL(s->RowINI, "COMISSAO_VENDEDOR", comissao);
+    if (!gerente.isEmpty()) {
+      TComboSELECTmf* g = gerencia();
+      if (!g) return false;
+      g->CB->showPopup();
+      const int i = g->CB->findText(gerente);
+      g->CB->hidePopup();
+      EXPECT_GE(i, 0) << g->CB->count();
+      g->CB->setCurrentIndex(i);
+      emit g->CB->activated(i);
+    }
     const bool ok = salvar(f->EpcaBARRA1);
     EXPECT_TRUE(ok) << mensagens().join('|').toStdString();
     return ok;
@@ -39,6 +55,11 @@ protected:
   void documentos(const QString& numero) {
     por(f->findChild<TDigite*>("dCPF"), "CPF" + numero);
     por(f->findChild<TDigite*>("dRG"), "RG" + numero);
+  }
+  TComboSELECTmf* gerencia() const {
+    auto* g = f->findChild<TComboSELECTmf*>("csmfGERENCIADOPOR");
+    EXPECT_TRUE(g);
+    return g;
   }
   TfrmFUNCIONARIOScomFOTO* f = nullptr;
 };
@@ -114,4 +135,26 @@ TEST_F(Pessoal, TheNetPayKeepsItsCents) {
   buscar(f->dNUM_FUNCIONARIO, "20");
   EXPECT_EQ(s->rGetCELL(l, "LIQUIDO"), "1.050,25");
   EXPECT_EQ(s->rGetCELL(l, "SALARIO"), "1.000,50");
+}
+
+// The manager is picked from the staff list (number, name and job title) and kept with
+// the manager's number; the search grid lets its cells be typed in.
+TEST_F(Pessoal, TheManagerIsChosenFromTheStaffAndKeptWithTheirNumber) {
+  ASSERT_TRUE(pessoa("15", "DORA", "GERENTE OPERACIONAL"));
+  ASSERT_TRUE(pessoa("16", "ELI", "DJ", {}, QString::fromUtf8("15 · DORA · GERENTE OPERACIONAL")));
+  EXPECT_EQ(linhas("SELECT GERENCIADOPOR FROM FPESSOAS WHERE NUM_FUNCIONARIO = 16"),
+            QStringList{QString::fromUtf8("15 · DORA · GERENTE OPERACIONAL")});
+
+  // Reloaded, the choice shows the manager again; the list offers every person.
+  f->EpcaBARRA1->rClear();
+  buscar(f->dNUM_FUNCIONARIO, "16");
+  TComboSELECTmf* g = gerencia();
+  ASSERT_TRUE(g);
+  EXPECT_EQ(g->rAsString("NUM_FUNCIONARIO"), "15");
+  EXPECT_EQ(g->rAsString("NOME"), "DORA");
+  g->rGetCAMPOsPESQ();
+  EXPECT_EQ(g->CB->count(), 2);
+  EXPECT_EQ(g->CB->currentText(), QString::fromUtf8("15 · DORA · GERENTE OPERACIONAL"));
+
+  EXPECT_TRUE(f->egPESQUISA->sbDigitar->isVisibleTo(f->egPESQUISA));
 }

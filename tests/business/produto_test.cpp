@@ -1,5 +1,5 @@
-// The product register: the kit check and price floors of its save, and the photo's
-// load leaving other deferred calls alone.
+// The product register: the kit check and price floors of its save, the quantity owned
+// never below zero, and the photo's load leaving other deferred calls alone.
 #include "business/tfrmprodutonumserie.h"
 
 #include "business/tdigitensmininew.h"
@@ -8,6 +8,8 @@
 #include "entry/tfotoimagem.h"
 #include "entry/tsoftdigite.h"
 #include "tests/business/cadastros_fixture.h"
+
+#include <QTest>
 
 namespace {
 
@@ -91,6 +93,27 @@ TEST_F(ProdutoTest, LeavingTheNumberDropsOnlyThePhotosOwnPendingLoads) {
   ticks(3);
   EXPECT_TRUE(outra);
   EXPECT_EQ(fotos, 0);
+}
+
+// A negative quantity typed into the register stops the save with a message and writes
+// nothing; zero passes.
+TEST_F(ProdutoTest, ANegativeQuantityIsRefusedAndNothingIsWritten) {
+  TfrmProdutoNUMserie* f = kit("1,00", "1,00");
+  auto* quantidade = f->findChild<TDigite*>("dQUANTIDADE");
+  ASSERT_TRUE(quantidade);
+  const auto digitar = [quantidade](const QString& texto) {
+    quantidade->ME->setFocus();
+    quantidade->ME->clear();
+    QTest::keyClicks(quantidade->ME, texto);
+  };
+  digitar("-5");
+  EXPECT_FALSE(salvar(f->EpcaBARRA1));
+  EXPECT_EQ(mensagens(), QStringList{"A  QUANTIDADE  DO  PRODUTO  NÃO  PODE  SER  NEGATIVA"});
+  EXPECT_EQ(linhas("SELECT COUNT(*) FROM FPRODUTO WHERE CODIGO = 'KIT1'"), QStringList{"0"});
+
+  digitar("0");
+  ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
+  EXPECT_EQ(linhas("SELECT QUANTIDADE FROM FPRODUTO WHERE CODIGO = 'KIT1'"), QStringList{"0"});
 }
 
 }  // namespace

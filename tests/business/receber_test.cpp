@@ -1,6 +1,7 @@
 // The receivables register: its sub-receipts are written once per save under the
 // receivable's universal key, replacing those of the instalment; an unknown note or
-// order stops the save; the balance line compares the documents with the instalment.
+// order stops the save; the balance line compares the documents with the instalment;
+// the note typed is kept with the receivable.
 #include "business/tfrmpagarsimples.h"
 #include "business/tfrmrecebersimples.h"
 #include "entry/datas/tdigdata.h"
@@ -114,6 +115,18 @@ TEST_F(ReceberTest, AnEmptyGridWritesNoSubReceipts) {
   ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
   EXPECT_EQ(linhas("SELECT DESCRICAO FROM FRECEBER"), QStringList({"SEM DOCUMENTOS"}));
   EXPECT_EQ(linhas("SELECT COUNT(*) FROM FSUBRECEBER"), QStringList({"0"}));
+}
+
+TEST_F(ReceberTest, TheNoteTypedIsSavedAndComesBack) {
+  sql("INSERT INTO FNOTA (IDENTIFICADORUNIVERSAL, NOTA) VALUES ('NT', '321')");
+  sql("INSERT INTO FRECEBER (IDENTIFICADORUNIVERSAL, NUM_RECEITA, PARCELA, VALOR) VALUES ('RN', 4, '321-1', 10)");
+  TfrmReceberSIMPLES* f = abrir("RN");
+  por(f->sdNOTA, "321");
+  ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
+  EXPECT_EQ(linhas("SELECT NOTA FROM FRECEBER WHERE NUM_RECEITA = 4"), QStringList({"321"}));
+  f->EpcaBARRA1->rClear();
+  ASSERT_TRUE(f->EpcaBARRA1->rTABELAsTOcontrols("RN", QString()));
+  EXPECT_EQ(f->sdNOTA->ME->rTexto().trimmed(), "321");
 }
 
 // Emission and due date show the working date on a new record, the stored dates on a

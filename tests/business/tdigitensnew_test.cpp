@@ -3,6 +3,8 @@
 // and the saved quote see them, saving and loading the rows, and the stock hook.
 #include "tests/business/negocio_fixture.h"
 
+#include "entry/tsoftdigite.h"
+#include "entry/tme.h"
 #include "ui/caixas/vertexto.h"
 
 #include <QGroupBox>
@@ -31,6 +33,37 @@ TEST_F(ItensNEW, ACodeFillsTheRowFromTheProductRegisterAndKeepsATypedPrice) {
   }
   EXPECT_DOUBLE_EQ(grade()->rAsFloat(grade()->RowINI, "PRECO"), 10);
   EXPECT_EQ(celula(1, "PRECO"), "12,00");
+}
+
+// With a supplier control bound and filled, a code found in the product register also
+// brings that supplier's own code of the product and its price as the row's cost.
+TEST_F(ItensNEW, ABoundSupplierFillsItsCodeAndCostForTheProduct) {
+  produto("G1", "C1", "CAIXA", 10, 8);
+  BancoDECLARADO::sql(
+      "INSERT INTO FFORNEPR (NUM_FORNECEDOR, GRUPO, CODIGO, COD_FORNECEDOR, PRECO) VALUES (7, 'G1', 'C1', 'CX-77', "
+      "6.5)");
+  QStringList colunas;
+  for (const auto& p : rConfiguracaoORCAMENTO())
+    if (p.first == "InfoDIGITEcols") colunas = p.second.toStringList();
+  colunas << "Cod.FORNEC;COD_FORNECEDOR;C;14;0;"
+          << "Custo;CUSTO;N;9;2;";
+  montarORCAMENTO({{"InfoDIGITEcols", colunas}});
+  auto* fornecedor = rCriarCONTROLE<TSoftDIGITE>(form, QStringLiteral("sdNUM_FORNECEDOR"), {300, 4},
+                                                 {{"InfoDIGITE", "nº  fornecedor;NUM_FORNECEDOR;N;8;0;"}});
+  itens->setDigiteFORNECEDOR(fornecedor);
+  for (qint32 linha : {0, 1}) {
+    SCOPED_TRACE(linha);
+    fornecedor->ME->rSet(linha == 0 ? "7" : "8");
+    selecionar(linha, "CODIGO");
+    teclar("C1");
+    enter();
+    EXPECT_EQ(celula(linha, "DESCRICAO"), "CAIXA");
+  }
+  EXPECT_EQ(celula(0, "COD_FORNECEDOR"), "CX-77");
+  EXPECT_DOUBLE_EQ(grade()->rAsFloat(grade()->RowINI, "CUSTO"), 6.5);
+  // A supplier without the product leaves both empty.
+  EXPECT_EQ(celula(1, "COD_FORNECEDOR"), "");
+  EXPECT_EQ(celula(1, "CUSTO"), "");
 }
 
 TEST_F(ItensNEW, RowsMultiplyQuantityDailyRatesAndPriceLessTheirOwnDiscount) {

@@ -393,3 +393,22 @@ TEST_F(FinanceiroTest, ThePrinterSetUpsCopiesPagesAndPaperReachThePrintedReport)
   EXPECT_EQ(textoPDF(pdf).count(QStringLiteral("Pagina. 1 ")), 1);
   rUTILdefinirIMPRESSORAS(nullptr);
 }
+
+// "Por  nota": the rows follow their note numbers, neither their dates nor their orders.
+TEST_F(FinanceiroTest, ReceivablesInThePeriodByNoteFollowTheirNoteNumbers) {
+  receber(30, 1, data(1, 3), SemDATA, 10);
+  receber(10, 2, data(2, 3), data(2, 3), 20);
+  receber(20, 3, data(3, 3), SemDATA, 30);
+  sql(QStringLiteral("UPDATE FRECEBER SET NOTA = 100 - PEDIDO"));
+
+  rShowsReceberPERIODO();
+  TfrmsReceberPERIODO* f = frmsReceberPERIODO;
+  ASSERT_TRUE(f);
+  periodo(f->Periodo, QStringLiteral("01/03/2024"), QStringLiteral("31/03/2024"));
+  escolher(f->eQuais, 2);
+  escolher(f->eTotalizar, 0);
+  escolher(f->eORDEM, 1);
+  QTest::mouseClick(f->PRNbar->Video, Qt::LeftButton);
+  EXPECT_EQ(linhasDE(f->DadosTs, {QStringLiteral("NOTA"), QStringLiteral("PEDIDO")}),
+            (QStringList{"70|30", "80|20", "90|10"}));
+}

@@ -95,4 +95,40 @@ TEST_F(FormLibMPTest, BotoesSemTrabalhoDefinidoNaoDizemSucesso) {
   EXPECT_EQ(mensagens(), QStringList{QStringLiteral("O  SISTEMA  NÃO  PODE  ENCONTRAR  O  TeamViewer")});
 }
 
+// "Corrigir  endereços": RUA becomes the street (",-" taken out), its number and the
+// complement when there is one, in the three address tables; a row without a street
+// keeps its RUA, and one whose joined address does not fit keeps it without stopping
+// the others.
+TEST_F(FormLibMPTest, CorrigirEnderecosJuntaRuaNumeroEComplemento) {
+  const QString longa(60, QLatin1Char('R'));
+  const struct {
+    const char* tabela;
+    int registro;
+    QString rua, numero, complemento, esperado;
+  } casos[] = {
+      {"FENDFISC", 1, "RUA DAS FLORES,-", "12", "FUNDOS", "RUA DAS FLORES, 12 - FUNDOS"},
+      {"FENDFISC", 2, "AV BRASIL", "100", "", "AV BRASIL, 100"},
+      {"FENDFISC", 3, ",-", "5", "X", "ANTES"},
+      {"FENDFISC", 4, "", "5", "X", "ANTES"},
+      {"FENDCOBR", 1, longa, "123", "", "ANTES"},
+      {"FENDCOBR", 2, "RUA B", "7", "", "RUA B, 7"},
+      {"FENDENTR", 1, "RUA C", "8", "AP 2", "RUA C, 8 - AP 2"},
+  };
+  for (const auto& c : casos)
+    sql(QStringLiteral("INSERT INTO %1 (NUMREGISTRO, RUA, SORUA, NUMERO, COMPLEMENTO) VALUES (%2, 'ANTES', '%3', "
+                       "'%4', '%5')")
+            .arg(QString::fromLatin1(c.tabela))
+            .arg(c.registro)
+            .arg(c.rua, c.numero, c.complemento));
+  form->pcPAGINAs->setCurrentIndex(1);
+  QTest::mouseClick(form->sbENDERECOs, Qt::LeftButton);
+  for (const auto& c : casos)
+    EXPECT_EQ(um(QStringLiteral("SELECT RUA FROM %1 WHERE NUMREGISTRO = %2")
+                     .arg(QString::fromLatin1(c.tabela))
+                     .arg(c.registro)),
+              c.esperado)
+        << c.tabela << " " << c.registro;
+  EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join(u'|').toStdString();
+}
+
 }  // namespace
