@@ -29,6 +29,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QThread>
 
 QPointer<TfrmDadosEMAIL>& frmDadosEMAIL = NegociosESTADO.frmDadosEMAIL;
 
@@ -138,6 +139,11 @@ FormularioDECLARADO TfrmDadosEMAIL::rControles() {
        "sbEnviarSMTP",
        {"gbOPCs", 156, 166, 136, 52},
        {{"text", "Enviar  \nusando  SMTP"}}},
+      {&F::sbCancelarENVIO,
+       "QPushButton",
+       "sbCancelarENVIO",
+       {"gbOPCs", 8, 166, 284, 52},
+       {{"text", "Cancelar  o  envio"}, {"visible", false}}},
       {&F::mEnviando, "QLabel", "mEnviando", {"gbOPCs", 8, 224, 284, 40}, {{"visible", false}}},
   };
 }
@@ -145,7 +151,9 @@ FormularioDECLARADO TfrmDadosEMAIL::rControles() {
 TfrmDadosEMAIL::TfrmDadosEMAIL(QWidget* Pai)
     : QWidget(Pai, Qt::Window),
       TimerEMAIL(
-          3000, [this] { TimerEMAILTimer(); }, this) {
+          3000, [this] { TimerEMAILTimer(); }, this),
+      TimerPROGRESSO(
+          1000, [this] { rProgressoENVIO(); }, this) {
   setObjectName(QStringLiteral("frmDadosEMAIL"));
   setWindowTitle(QStringLiteral("Dados / enviar  EMAIL"));
   rMontarFORMULARIO(this, rControles());
@@ -162,6 +170,16 @@ TfrmDadosEMAIL::TfrmDadosEMAIL(QWidget* Pai)
   dcEMAIL->CB->setEditable(true);
   connect(sbEnviarOutLOOK, &QPushButton::clicked, this, [this] { sbEnviarOutLOOKClick(); });
   connect(sbEnviarSMTP, &QPushButton::clicked, this, [this] { sbEnviarSMTPClick(); });
+  connect(sbCancelarENVIO, &QPushButton::clicked, this, [this] { sbCancelarENVIOClick(); });
+}
+
+TfrmDadosEMAIL::~TfrmDadosEMAIL() {
+  // A send under way stops within a second; its end is not reported.
+  if (Trabalho) {
+    Cancelar->cancel();
+    Trabalho->wait();
+    delete Trabalho;
+  }
 }
 
 void TfrmDadosEMAIL::closeEvent(QCloseEvent* Evento) {
@@ -325,12 +343,21 @@ void TfrmDadosEMAIL::rMostrarESTADO(const QString& Texto, const QColor& Cor) {
   mEnviando->raise();
 }
 
+bool TfrmDadosEMAIL::rHaENVIO() const { return !ANEXOs.isEmpty() || rbTXT->isChecked(); }
+
 void TfrmDadosEMAIL::sbEnviarOutLOOKClick() {
+  if (rEnviando()) return;
   setFocus();
   TimerEMAIL.setEnabled(false);
   TimerEMAIL.setInterval(9000);
   rIniENVIARemail();
-  if (!ANEXOs.isEmpty()) rUTILenviarEMAIL(LINHAsTEXTO, ASSUNTO, EMAILs, ANEXOs, false, true);
+  if (rHaENVIO()) {
+    // With a sender account set the message goes out unseen through it, as by the SMTP
+    // button; otherwise the mail client takes it.
+    const ArrayString destinos = rUTILdestinosEMAIL(EMAILs);
+    if (!rUTILtodosVAZIOs(EMAILs) && !destinos.isEmpty() && rIniciarENVIO(destinos)) return;
+    rUTILenviarEMAIL(LINHAsTEXTO, ASSUNTO, EMAILs, ANEXOs, false, false);
+  }
   TimerEMAIL.setEnabled(true);
   activateWindow();
 }
@@ -346,8 +373,8 @@ QString TfrmDadosEMAIL::rContaEMAILenvio(const QString& RazaoSOCIAL) {
   return lerEMAIL(QStringLiteral("Conta") + rLetraCONTA(RazaoSOCIAL).toUpper());
 }
 
-int rEnviarEMAILcontas(const ArrayString& Linhas, const QString& Assunto, const ArrayString& Destinos,
-                       const ArrayString& Anexos) {
+QList<TentativaEMAIL> rTentativasEMAILcontas(const ArrayString& Linhas, const QString& Assunto,
+                                             const ArrayString& Destinos, const ArrayString& Anexos) {
   const QString host = lerEMAIL(QStringLiteral("HostSMTP"));
   TQs q;
   empresa(q);
@@ -358,42 +385,109 @@ int rEnviarEMAILcontas(const ArrayString& Linhas, const QString& Assunto, const 
        QStringList{TfrmDadosEMAIL::rContaEMAILenvio(razao), lerEMAIL(QStringLiteral("ContaRESERVA1")),
                    lerEMAIL(QStringLiteral("ContaRESERVA2")), lerEMAIL(QStringLiteral("ContaRESERVA3"))})
     if (!c.isEmpty() && !contas.contains(c, Qt::CaseInsensitive)) contas << c;
-  if (host.isEmpty() || contas.isEmpty()) return -1;
+  QList<TentativaEMAIL> r;
+  if (host.isEmpty()) return r;
   const QString senha = rSenhaEMAILenvio();
   for (const QString& c : contas)
-    if (rEnviarEMAILsmtp(Linhas, nome, Assunto, Destinos.join(QLatin1Char(';')), c, QString(), senha, host,
-                         lerEMAIL(QStringLiteral("HostPOP")), porta(QStringLiteral("PortaSMTP"), 587),
-                         porta(QStringLiteral("PortaPOP"), 110), true, false, false, false, Anexos, QString()))
-      return 1;
+    r << rPrepararEMAILsmtp(Linhas, nome, Assunto, Destinos.join(QLatin1Char(';')), c, QString(), senha, host,
+                            lerEMAIL(QStringLiteral("HostPOP")), porta(QStringLiteral("PortaSMTP"), 587),
+                            porta(QStringLiteral("PortaPOP"), 110), true, false, false, false, Anexos, QString());
+  return r;
+}
+
+int rEnviarEMAILcontas(const ArrayString& Linhas, const QString& Assunto, const ArrayString& Destinos,
+                       const ArrayString& Anexos) {
+  const QList<TentativaEMAIL> tentativas = rTentativasEMAILcontas(Linhas, Assunto, Destinos, Anexos);
+  if (tentativas.isEmpty()) return -1;
+  for (const TentativaEMAIL& t : tentativas)
+    if (rExecutarEMAILsmtp(t).ok) return 1;
   return 0;
 }
 
 void TfrmDadosEMAIL::sbEnviarSMTPClick() {
+  if (rEnviando()) return;
   setFocus();
   TimerEMAIL.setEnabled(false);
   TimerEMAIL.setInterval(9000);
   rIniENVIARemail();
-  if (ANEXOs.isEmpty()) {
+  if (!rHaENVIO()) {
     TimerEMAIL.setEnabled(true);
     return;
   }
-  rMostrarESTADO(QStringLiteral("Enviando  email"), Qt::red);
+  if (!rIniciarENVIO(EMAILs)) rFimENVIO(-1);
+}
+
+bool TfrmDadosEMAIL::rIniciarENVIO(const ArrayString& Destinos) {
+  const QList<TentativaEMAIL> tentativas = rTentativasEMAILcontas(LINHAsTEXTO, ASSUNTO, Destinos, ANEXOs);
+  if (tentativas.isEmpty()) return false;
+  Cancelar = std::make_shared<platform::MailCancel>();
+  ContaATUAL = std::make_shared<std::atomic<int>>(1);
+  QuantasCONTAs = tentativas.size();
+  // The thread only talks to the servers; what it ends with is shown by the main thread.
+  Trabalho = QThread::create([this, tentativas, cancelar = Cancelar, conta = ContaATUAL] {
+    int r = 0;
+    for (qsizetype i = 0; i < tentativas.size() && r == 0 && !cancelar->cancelled(); ++i) {
+      conta->store(int(i + 1));
+      if (rExecutarEMAILsmtp(tentativas[i], cancelar.get()).ok) r = 1;
+    }
+    if (r == 0 && cancelar->cancelled()) r = 2;
+    QMetaObject::invokeMethod(
+        this, [this, r] { rFimENVIO(r); }, Qt::QueuedConnection);
+  });
+  sbEnviarOutLOOK->setVisible(false);
+  sbEnviarSMTP->setVisible(false);
+  sbCancelarENVIO->setEnabled(true);
+  sbCancelarENVIO->setVisible(true);
+  Decorrido.start();
+  rProgressoENVIO();
   show();
-  repaint();
-  const int r = rEnviarEMAILcontas(LINHAsTEXTO, ASSUNTO, EMAILs, ANEXOs);
-  if (r == 1) {
+  TimerPROGRESSO.setEnabled(true);
+  Trabalho->start();
+  return true;
+}
+
+void TfrmDadosEMAIL::rProgressoENVIO() {
+  if (!rEnviando() || Cancelar->cancelled()) return;
+  QString linha = QStringLiteral("%1 s").arg(Decorrido.elapsed() / 1000);
+  if (QuantasCONTAs > 1)
+    linha = QStringLiteral("conta  %1  de  %2  ..  ").arg(ContaATUAL->load()).arg(QuantasCONTAs) + linha;
+  rMostrarESTADO(QStringLiteral("Enviando  email\n") + linha, Qt::red);
+}
+
+void TfrmDadosEMAIL::sbCancelarENVIOClick() {
+  if (!rEnviando()) return;
+  Cancelar->cancel();
+  sbCancelarENVIO->setEnabled(false);
+  rMostrarESTADO(QStringLiteral("Cancelando  o  envio"), Qt::red);
+}
+
+void TfrmDadosEMAIL::rFimENVIO(int Resultado) {
+  if (Trabalho) {
+    Trabalho->wait();
+    delete Trabalho;
+    Trabalho = nullptr;
+  }
+  TimerPROGRESSO.setEnabled(false);
+  sbCancelarENVIO->setVisible(false);
+  sbEnviarOutLOOK->setVisible(true);
+  sbEnviarSMTP->setVisible(true);
+  if (Resultado == 1) {
     rMostrarESTADO(QStringLiteral("OK"), Qt::blue);
+  } else if (Resultado == 2) {
+    rMostrarESTADO(QStringLiteral("Envio  cancelado"), Qt::red);
   } else {
     rMostrarESTADO(QStringLiteral("Email  NÃO  enviado"), Qt::red);
-    rMenSmallAVISO(r < 0 ? QStringLiteral("NENHUMA  CONTA  DE  ENVIO  CONFIGURADA .. EMAIL  NÃO  ENVIADO")
-                         : QStringLiteral("NÃO  FOI  POSSIVEL  ENVIAR  O  EMAIL .. VERIFIQUE  AS  CONTAS  DE  ENVIO  "
-                                          "E  A  CONEXÃO"));
+    rMenSmallAVISO(Resultado < 0 ? QStringLiteral("NENHUMA  CONTA  DE  ENVIO  CONFIGURADA .. EMAIL  NÃO  ENVIADO")
+                                 : QStringLiteral("NÃO  FOI  POSSIVEL  ENVIAR  O  EMAIL .. VERIFIQUE  AS  CONTAS  DE  "
+                                                  "ENVIO  E  A  CONEXÃO"));
   }
   activateWindow();
   TimerEMAIL.setEnabled(true);
+  emit EnvioTERMINADO(Resultado);
 }
 
 void TfrmDadosEMAIL::TimerEMAILTimer() {
+  if (rEnviando()) return;
   mEnviando->setVisible(false);
   if (QApplication::activeWindow()) {
     show();
@@ -411,7 +505,7 @@ void rIniDadosEMAIL(const QString& Assunto, const QString& Destinos, const QStri
     NegociosESTADO.JanelasCADASTROs << frmDadosEMAIL.data();
   }
   TfrmDadosEMAIL* f = frmDadosEMAIL.data();
-  f->mEnviando->setVisible(false);
+  if (!f->rEnviando()) f->mEnviando->setVisible(false);
   f->rExibirTUDO();
   f->dmEMAILdestino->SG->rClear();
   f->dmEMAILdestino->SG->rSetCOL(QStringLiteral("Email"), TfrmDadosEMAIL::rDestinos(Destinos));

@@ -52,14 +52,14 @@ bool rTLSimplicitoEMAIL(const QString& Usuario) {
 
 QString rSenhaEMAILenvio() { return rUTILvalorINTERNO(ValorSENHAemail); }
 
-bool rEnviarEMAILsmtp(const QStringList& Linhas, const QString& NomeREMETENTE, const QString& Assunto,
-                      const QString& Destinos, const QString& Usuario, const QString& ResponderPARA,
-                      const QString& Senha, const QString& HostSMTP, const QString& HostPOP, qint32 PortaSMTP,
-                      qint32 PortaPOP, bool LoginSMTP, bool TLSsmtp, bool TLSpop, bool POPantesSMTP,
-                      const QStringList& Anexos, const QString& Html) {
+TentativaEMAIL rPrepararEMAILsmtp(const QStringList& Linhas, const QString& NomeREMETENTE, const QString& Assunto,
+                                  const QString& Destinos, const QString& Usuario, const QString& ResponderPARA,
+                                  const QString& Senha, const QString& HostSMTP, const QString& HostPOP,
+                                  qint32 PortaSMTP, qint32 PortaPOP, bool LoginSMTP, bool TLSsmtp, bool TLSpop,
+                                  bool POPantesSMTP, const QStringList& Anexos, const QString& Html) {
   const QString Nome = Usuario.trimmed().toLower();
-
-  platform::MailMessage m;
+  TentativaEMAIL t;
+  platform::MailMessage& m = t.Mensagem;
   m.fromName = NomeREMETENTE;
   m.fromAddress = Nome;
   m.subject = Assunto;
@@ -77,13 +77,30 @@ bool rEnviarEMAILsmtp(const QStringList& Linhas, const QString& NomeREMETENTE, c
     m.body = Linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n \r\n");
   }
   // A refused header or recipient stops here, before any connection.
-  if (platform::mailCompose(m).isEmpty()) return false;
+  t.Valida = !platform::mailCompose(m).isEmpty();
+  t.POPantesSMTP = POPantesSMTP;
+  // POP3 servers log in with TLS whenever asked: implicit by domain, else STLS.
+  if (POPantesSMTP) t.Pop = conta(HostPOP.toLower(), PortaPOP, 110, Nome, Senha, true, TLSpop);
+  t.Smtp = conta(HostSMTP.toLower(), PortaSMTP, 25, Nome, Senha, LoginSMTP, TLSsmtp);
+  return t;
+}
 
-  if (POPantesSMTP) {
-    // POP3 servers log in with TLS whenever asked: implicit by domain, else STLS.
-    const platform::MailAccount Pop = conta(HostPOP.toLower(), PortaPOP, 110, Nome, Senha, true, TLSpop);
-    if (!platform::pop3Login(Pop).ok) return false;
+platform::MailResult rExecutarEMAILsmtp(const TentativaEMAIL& Tentativa, platform::MailCancel* Cancelar) {
+  if (!Tentativa.Valida) return {};
+  if (Tentativa.POPantesSMTP) {
+    const platform::MailResult r = platform::pop3Login(Tentativa.Pop, Cancelar);
+    if (!r.ok) return r;
   }
-  const platform::MailAccount Smtp = conta(HostSMTP.toLower(), PortaSMTP, 25, Nome, Senha, LoginSMTP, TLSsmtp);
-  return platform::smtpSend(Smtp, m).ok;
+  return platform::smtpSend(Tentativa.Smtp, Tentativa.Mensagem, Cancelar);
+}
+
+bool rEnviarEMAILsmtp(const QStringList& Linhas, const QString& NomeREMETENTE, const QString& Assunto,
+                      const QString& Destinos, const QString& Usuario, const QString& ResponderPARA,
+                      const QString& Senha, const QString& HostSMTP, const QString& HostPOP, qint32 PortaSMTP,
+                      qint32 PortaPOP, bool LoginSMTP, bool TLSsmtp, bool TLSpop, bool POPantesSMTP,
+                      const QStringList& Anexos, const QString& Html) {
+  return rExecutarEMAILsmtp(rPrepararEMAILsmtp(Linhas, NomeREMETENTE, Assunto, Destinos, Usuario, ResponderPARA, Senha,
+                                               HostSMTP, HostPOP, PortaSMTP, PortaPOP, LoginSMTP, TLSsmtp, TLSpop,
+                                               POPantesSMTP, Anexos, Html))
+      .ok;
 }

@@ -6,6 +6,8 @@
 // section is reached without TLS. Headers holding a line break, and recipients that are
 // no plain address, are refused. Nothing is shown or logged; the password never leaves
 // the call except to the server.
+#include "platform/smtp.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +27,25 @@ QString rSenhaEMAILenvio();
 // PortaSMTP / PortaPOP: 0 means 25 / 110.
 // Html: when not empty the body is HTML: the file of that name when it exists, else the
 // text itself. Anexos: the files that exist are attached.
+// One send made ready on the main thread (settings read there) and run on any thread:
+// the POP3 log-in when asked, then SMTP. Valida is false when a header or a recipient
+// was refused: then nothing connects.
+struct TentativaEMAIL {
+  bool Valida = false;
+  bool POPantesSMTP = false;
+  platform::MailAccount Pop, Smtp;
+  platform::MailMessage Mensagem;
+};
+
+// The arguments as rEnviarEMAILsmtp takes them.
+TentativaEMAIL rPrepararEMAILsmtp(const QStringList& Linhas, const QString& NomeREMETENTE, const QString& Assunto,
+                                  const QString& Destinos, const QString& Usuario, const QString& ResponderPARA,
+                                  const QString& Senha, const QString& HostSMTP, const QString& HostPOP,
+                                  qint32 PortaSMTP, qint32 PortaPOP, bool LoginSMTP, bool TLSsmtp, bool TLSpop,
+                                  bool POPantesSMTP, const QStringList& Anexos, const QString& Html);
+// Runs the send; another thread may set Cancelar to stop it.
+platform::MailResult rExecutarEMAILsmtp(const TentativaEMAIL& Tentativa, platform::MailCancel* Cancelar = nullptr);
+
 bool rEnviarEMAILsmtp(const QStringList& Linhas, const QString& NomeREMETENTE, const QString& Assunto,
                       const QString& Destinos, const QString& Usuario, const QString& ResponderPARA,
                       const QString& Senha, const QString& HostSMTP, const QString& HostPOP, qint32 PortaSMTP,

@@ -491,6 +491,8 @@ bool TfrmMUSICAs::rProcessamento() {
     RelGRUPO->DataHORA = QStringLiteral("Lista  de  Escolha  de  Musicas .. ") + valor("SELECAO") +
                          QStringLiteral(" .. ") + rUTILdataEXTENSO(4, DataSYS);
     RelGRUPO->rRelatorio(*tmp, ArrayString{cabecalho}, ArrayString{}, false);
+    // The preview and the PDF carry the document's title rather than the first header line.
+    RelGRUPO->qrQuickREP.Titulo = QStringLiteral("Lista  de  Escolha  de  Musicas .. Pedido ") + pedido;
     if (TElementoRELATORIO* g = RelGRUPO->Grupos.qrdbAGRUPAR_ITENs) g->Top = 1;
     if (RelGRUPO->qrgGRUPO) RelGRUPO->qrgGRUPO->Altura = 19;
     if (RelGRUPO->qrbCABECcorpo) RelGRUPO->qrbCABECcorpo->Habilitado = false;
@@ -592,7 +594,11 @@ void rDockMUSICAs(QPointer<TfrmMUSICAs>& Instancia, QWidget* Pagina) {
 }
 
 bool rCarregarMUSICAs(TfrmMUSICAs* Form, const QString& PEDIDO) {
-  if (!Form || !fV1 || PEDIDO.trimmed().isEmpty()) return false;
+  if (!Form) return false;
+  // The page never keeps the programme of the order loaded before, which a save would
+  // store again.
+  Form->EpcaBARRA1->rClear();
+  if (!fV1 || PEDIDO.trimmed().isEmpty()) return false;
   TQs q;
   fV1->rQs(q, QStringLiteral("Select * From fMUSICAs Where PEDIDO =:PP"), ArrayString{PEDIDO.trimmed()});
   if (!q.rIsOpen() || !q.rNotEOF()) return false;

@@ -101,6 +101,6 @@ void rCriarMUSICAs(QPointer<TfrmMUSICAs>& Instancia);
 void rShowMUSICAs();
 // Docks Instancia (made when unset) into Pagina, filling the whole page, and shows it.
 void rDockMUSICAs(QPointer<TfrmMUSICAs>& Instancia, QWidget* Pagina);
-// Makes the form's bar load the programme of the order; false (the form untouched) when
-// no programme is stored for it.
+// Clears the form, then makes its bar load the programme of the order; false (the form
+// left clear) when no programme is stored for it.
 bool rCarregarMUSICAs(TfrmMUSICAs* Form, const QString& PEDIDO);

@@ -13,6 +13,9 @@
 
 #include <mutex>
 
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace platform {
 
 namespace {
@@ -32,6 +35,29 @@ size_t lerMENSAGEM(char* buffer, size_t size, size_t n, void* origem) {
 }
 
 size_t descartar(char*, size_t size, size_t n, void*) { return size * n; }
+
+// libcurl calls this while it connects, sends and waits for answers.
+int progresso(void* cancelar, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  return static_cast<const MailCancel*>(cancelar)->cancelled() ? 1 : 0;
+}
+
+// The connection's socket is made and closed here, so that a cancel can shut it down
+// while libcurl waits on it.
+curl_socket_t abrirSOCKET(void* cancelar, curlsocktype, curl_sockaddr* endereco) {
+  auto* c = static_cast<MailCancel*>(cancelar);
+  if (c->cancelled()) return CURL_SOCKET_BAD;
+  const curl_socket_t s = ::socket(endereco->family, endereco->socktype | SOCK_CLOEXEC, endereco->protocol);
+  if (s == CURL_SOCKET_BAD) return s;
+  c->addSocket(s);
+  if (c->cancelled()) ::shutdown(s, SHUT_RDWR);
+  return s;
+}
+
+int fecharSOCKET(void* cancelar, curl_socket_t s) {
+  // Out of the list before it closes: a cancel never shuts down a number reused meanwhile.
+  static_cast<MailCancel*>(cancelar)->removeSocket(s);
+  return ::close(s);
+}
 
 bool loopback(const QString& host) {
   if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0) return true;
@@ -89,8 +115,9 @@ MailResult falha(const QString& erro) {
 
 // The settings shared by SMTP and POP3: TLS required and verified, time-outs, log-in.
 // Answers false when the account would go in clear to a server that is not its loopback one.
-bool prepararCONEXAO(Curl& c, const MailAccount& conta, const char* esquema, const char* esquemaTLS, int portaPADRAO,
-                     QByteArray& url, QByteArray& usuario, QByteArray& senha, QString& erro) {
+bool prepararCONEXAO(Curl& c, const MailAccount& conta, MailCancel* cancelar, const char* esquema,
+                     const char* esquemaTLS, int portaPADRAO, QByteArray& url, QByteArray& usuario, QByteArray& senha,
+                     QString& erro) {
   const int porta = conta.port == 0 ? portaPADRAO : conta.port;
   const QString host = conta.host.trimmed().toLower();
   if (host.isEmpty() || !mailHeaderSafe(host) || host.contains(QLatin1Char('/'))) {
@@ -118,6 +145,17 @@ bool prepararCONEXAO(Curl& c, const MailAccount& conta, const char* esquema, con
   curl_easy_setopt(c.curl, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(c.curl, CURLOPT_ERRORBUFFER, c.erro);
   curl_easy_setopt(c.curl, CURLOPT_WRITEFUNCTION, descartar);
+  // Each call has a connection of its own, closed (and its QUIT answered) before it returns.
+  curl_easy_setopt(c.curl, CURLOPT_FORBID_REUSE, 1L);
+  if (cancelar) {
+    curl_easy_setopt(c.curl, CURLOPT_XFERINFOFUNCTION, progresso);
+    curl_easy_setopt(c.curl, CURLOPT_XFERINFODATA, cancelar);
+    curl_easy_setopt(c.curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(c.curl, CURLOPT_OPENSOCKETFUNCTION, abrirSOCKET);
+    curl_easy_setopt(c.curl, CURLOPT_OPENSOCKETDATA, cancelar);
+    curl_easy_setopt(c.curl, CURLOPT_CLOSESOCKETFUNCTION, fecharSOCKET);
+    curl_easy_setopt(c.curl, CURLOPT_CLOSESOCKETDATA, cancelar);
+  }
   if (conta.login) {
     usuario = conta.user.trimmed().toLower().toUtf8();
     senha = conta.password.toUtf8();
@@ -127,12 +165,15 @@ bool prepararCONEXAO(Curl& c, const MailAccount& conta, const char* esquema, con
   return true;
 }
 
-MailResult executar(Curl& c) {
+MailResult executar(Curl& c, const MailCancel* cancelar) {
   c.erro[0] = 0;
   const CURLcode codigo = curl_easy_perform(c.curl);
   MailResult r;
   r.ok = codigo == CURLE_OK;
-  if (codigo == CURLE_USE_SSL_FAILED)
+  r.cancelled = !r.ok && cancelar && cancelar->cancelled();
+  if (r.cancelled)
+    r.error = QStringLiteral("cancelled");
+  else if (codigo == CURLE_USE_SSL_FAILED)
     r.error = QStringLiteral("the mail server offers no TLS");
   else if (!r.ok)
     r.error = QString::fromUtf8(c.erro[0] ? c.erro : curl_easy_strerror(codigo));
@@ -140,6 +181,22 @@ MailResult executar(Curl& c) {
 }
 
 }  // namespace
+
+void MailCancel::cancel() {
+  const std::lock_guard<std::mutex> trava(mutex_);
+  flag_ = true;
+  for (const int s : std::as_const(sockets_)) ::shutdown(s, SHUT_RDWR);
+}
+
+void MailCancel::addSocket(int socket) {
+  const std::lock_guard<std::mutex> trava(mutex_);
+  sockets_ << socket;
+}
+
+void MailCancel::removeSocket(int socket) {
+  const std::lock_guard<std::mutex> trava(mutex_);
+  sockets_.removeOne(socket);
+}
 
 bool mailAddresses(const QString& list, QStringList& addresses, QString* bad) {
   static const QRegularExpression separador(QStringLiteral("[;,\\s\\x{00A0}]+"));
@@ -261,7 +318,7 @@ QByteArray mailCompose(const MailMessage& message, QString* error) {
   return m;
 }
 
-MailResult smtpSend(const MailAccount& account, const MailMessage& message) {
+MailResult smtpSend(const MailAccount& account, const MailMessage& message, MailCancel* cancel) {
   QString erro;
   const QByteArray texto = mailCompose(message, &erro);
   if (texto.isEmpty()) return falha(erro);
@@ -271,7 +328,7 @@ MailResult smtpSend(const MailAccount& account, const MailMessage& message) {
   Curl c;
   if (!c.curl) return falha(QStringLiteral("libcurl could not start"));
   QByteArray url, usuario, senha;
-  if (!prepararCONEXAO(c, account, "smtp", "smtps", 25, url, usuario, senha, erro)) return falha(erro);
+  if (!prepararCONEXAO(c, account, cancel, "smtp", "smtps", 25, url, usuario, senha, erro)) return falha(erro);
   curl_easy_setopt(c.curl, CURLOPT_URL, url.constData());
   const QByteArray de = '<' + message.fromAddress.trimmed().toLower().toLatin1() + '>';
   curl_easy_setopt(c.curl, CURLOPT_MAIL_FROM, de.constData());
@@ -284,20 +341,20 @@ MailResult smtpSend(const MailAccount& account, const MailMessage& message) {
   curl_easy_setopt(c.curl, CURLOPT_READDATA, &leitura);
   curl_easy_setopt(c.curl, CURLOPT_UPLOAD, 1L);
   curl_easy_setopt(c.curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(texto.size()));
-  return executar(c);
+  return executar(c, cancel);
 }
 
-MailResult pop3Login(const MailAccount& account) {
+MailResult pop3Login(const MailAccount& account, MailCancel* cancel) {
   Curl c;
   if (!c.curl) return falha(QStringLiteral("libcurl could not start"));
   QByteArray url, usuario, senha;
   QString erro;
-  if (!prepararCONEXAO(c, account, "pop3", "pop3s", 110, url, usuario, senha, erro)) return falha(erro);
+  if (!prepararCONEXAO(c, account, cancel, "pop3", "pop3s", 110, url, usuario, senha, erro)) return falha(erro);
   url += '/';
   curl_easy_setopt(c.curl, CURLOPT_URL, url.constData());
   curl_easy_setopt(c.curl, CURLOPT_CUSTOMREQUEST, "NOOP");
   curl_easy_setopt(c.curl, CURLOPT_NOBODY, 1L);
-  return executar(c);
+  return executar(c, cancel);
 }
 
 }  // namespace platform

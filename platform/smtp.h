@@ -5,8 +5,12 @@
 // server that the account names for it. Header fields are refused when they hold a line
 // break; non-ASCII header text is encoded, every recipient checked, and the message goes
 // out as one UTF-8 MIME message with the existing files attached.
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <atomic>
+#include <mutex>
 
 namespace platform {
 
@@ -35,7 +39,24 @@ struct MailMessage {
 
 struct MailResult {
   bool ok = false;
+  bool cancelled = false;  // stopped by the caller's flag
   QString error;
+};
+
+// Stops a send or log-in under way from another thread: cancel() shuts the connection
+// down, so that the call gives up at once and answers with `cancelled` set.
+class MailCancel {
+public:
+  void cancel();
+  bool cancelled() const { return flag_.load(); }
+  // The connections the call has open; kept by the call itself.
+  void addSocket(int socket);
+  void removeSocket(int socket);
+
+private:
+  std::atomic<bool> flag_{false};
+  std::mutex mutex_;
+  QList<int> sockets_;
 };
 
 // The addresses of a list (";", "," and any blank, no-break blanks included, separate
@@ -49,9 +70,9 @@ QByteArray mailEncodedWord(const QString& text);
 // reason in `error` when a header is refused.
 QByteArray mailCompose(const MailMessage& message, QString* error = nullptr);
 
-// Sends the message to every recipient of `to`.
-MailResult smtpSend(const MailAccount& account, const MailMessage& message);
+// Sends the message to every recipient of `to`. Safe to call on any thread.
+MailResult smtpSend(const MailAccount& account, const MailMessage& message, MailCancel* cancel = nullptr);
 // Logs in to a POP3 server (for servers that want a POP3 log-in before SMTP).
-MailResult pop3Login(const MailAccount& account);
+MailResult pop3Login(const MailAccount& account, MailCancel* cancel = nullptr);
 
 }  // namespace platform

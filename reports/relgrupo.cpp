@@ -34,6 +34,8 @@ void TRelGRUPO::rAjustarCOLUNAs() {
   qint64 soma = 0;
   for (qint32 i = 0; i < n; ++i) {
     L[i] = rReduzirLARGURA(i, M[i] + wA, wA, false, false);
+    // Unless the column is set to lose characters, it holds its title and widest text.
+    if (AcfgCOLsLABEL[i].ReduzirTAMcampo <= 0) L[i] = std::max(L[i], M[i] + wA / 2);
     soma += L[i];
   }
   if (soma > rUTILlarguraPAGINAimpressora(*qrQuickREP.Pagina)) qrQuickREP.Pagina->Paisagem = true;

@@ -196,7 +196,8 @@ void TPrintPEDIDOlocacao::rRelatorio(TQs& EMPRESA, TQs& Cabecario, TQs* Receber,
   rVerificarIMPRESSORA();
   SoftITENs->rInicializacao(Itens);
   qrQuickREP.Dados = SoftITENs.get();
-  qrQuickREP.Titulo = QStringLiteral("Lista  de  itens  locados");
+  // The preview and the PDF carry the document's title.
+  qrQuickREP.Titulo = LABEL_DO_NUMERO + rTexto(Cabecario, CAMPO_DO_NUMERO);
 
   rDefinir(QStringLiteral("qrlEMPRESA"), rTexto(EMPRESA, QStringLiteral("RAZ_SOCIAL")));
   rAposEMPRESA(EMPRESA);

@@ -189,7 +189,8 @@ void TPrintPEDIDOlocacaot10::rRelatorio(TQs& Cabecario, TQs* MOTORISTAs, TQs* Eq
   qrQuickREP.Dados = FonteITENs.get();
   qrsgDataSET->rInicializacao(SubITENs);
   qrbSubGRUPO->Fonte = qrsgDataSET.get();
-  qrQuickREP.Titulo = QStringLiteral("Lista  de  itens  locados");
+  // The preview and the PDF carry the document's title.
+  qrQuickREP.Titulo = LABEL_DO_NUMERO + rTexto(C, CAMPO_DO_NUMERO);
   rDefinir(QStringLiteral("qrlEMPRESA"), Empresa);
 
   rComponente(QStringLiteral("qrmPEDIDO"))->Linhas = {LABEL_DO_NUMERO + rTexto(C, CAMPO_DO_NUMERO)};

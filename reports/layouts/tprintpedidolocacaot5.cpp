@@ -163,7 +163,8 @@ void TPrintPEDIDOlocacaot5::rRelatorio(TQs& EMPRESA, TQs& Cabecario, TQs* MOTORI
   rVerificarIMPRESSORA();
   SoftITENs->rInicializacao(Itens);
   qrQuickREP.Dados = SoftITENs.get();
-  qrQuickREP.Titulo = QStringLiteral("Lista  de  itens  locados");
+  // The preview and the PDF carry the document's title.
+  qrQuickREP.Titulo = LABEL_DO_NUMERO + rTexto(C, CAMPO_DO_NUMERO);
   qrQuickREP.Pagina->MargemSUPERIOR = qint32(std::lround(mmMargemSUPERIOR * 10));
   qrQuickREP.Pagina->MargemESQUERDA = qint32(std::lround(mmMargemESQUERDA * 10));
 

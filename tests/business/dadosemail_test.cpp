@@ -22,12 +22,14 @@
 #include "ui/sistema/email.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 #include <optional>
 #include <ostream>
@@ -96,6 +98,23 @@ protected:
     rShowDadosEMAIL(Assunto, Destinos, jpg, pdf);
     return frmDadosEMAIL;
   }
+  // Presses the button and waits for the send to end; answers the longest time the event
+  // loop went without turning meanwhile (the press included).
+  static qint64 enviar(TfrmDadosEMAIL* f, QPushButton* botao) {
+    QElapsedTimer relogio;
+    qint64 ultimo = 0, maior = 0;
+    QTimer pulso;
+    pulso.setInterval(10);
+    QObject::connect(&pulso, &QTimer::timeout, [&] {
+      maior = std::max(maior, relogio.elapsed() - ultimo);
+      ultimo = relogio.elapsed();
+    });
+    relogio.start();
+    pulso.start();
+    QTest::mouseClick(botao, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([f] { return !f->rEnviando(); }, 30000));
+    return std::max(maior, relogio.elapsed() - ultimo);
+  }
   QStringList mensagens() const {
     QStringList r;
     for (const auto& p : boxes.requests()) r << p.text;
@@ -155,8 +174,8 @@ TEST_F(DadosEMAIL, AttachmentsFollowTheOptionEachFileOnceAndOnlyIfItExists) {
     EXPECT_EQ(f->ANEXOs, c.anexos) << (f->*c.opcao)->text().toStdString();
     EXPECT_EQ(f->EMAILs, QStringList({"a@x.com", "b@y.com"}));
   }
-  // Nothing to attach: neither button sends or says anything.
-  f->rbTXT->setChecked(true);
+  // The chosen file is missing: neither button sends or says anything.
+  f->rbZIP->setChecked(true);
   QTest::mouseClick(f->sbEnviarSMTP, Qt::LeftButton);
   QTest::mouseClick(f->sbEnviarOutLOOK, Qt::LeftButton);
   EXPECT_FALSE(recebidos().has_value());
@@ -187,7 +206,7 @@ TEST_F(DadosEMAIL, SmtpSendsOneUtf8MessageToBothRecipientsWithEachFileOnce) {
   f->dsgFILEsANEXOs->SG->rSetCELL(f->dsgFILEsANEXOs->SG->RowINI, "PathFILEanexar", pdf);
   f->rbTODOs->setChecked(true);
   f->dmCorpoEMAIL->smMEMO->setPlainText("Segue o orçamento.");
-  QTest::mouseClick(f->sbEnviarSMTP, Qt::LeftButton);
+  enviar(f, f->sbEnviarSMTP);
   ASSERT_EQ(s.recebidas(), 1) << mensagens().join("\n").toStdString();
   EXPECT_EQ(s.envelope(1), QByteArray("conta@exemplo.com\na@x.com\nb@y.com\n"));
   const QByteArray m = s.mensagem(1);
@@ -198,7 +217,7 @@ TEST_F(DadosEMAIL, SmtpSendsOneUtf8MessageToBothRecipientsWithEachFileOnce) {
   EXPECT_EQ(f->mEnviando->text(), QStringLiteral("OK"));
   EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join("\n").toStdString();
   // A second press sends the same body again.
-  QTest::mouseClick(f->sbEnviarSMTP, Qt::LeftButton);
+  enviar(f, f->sbEnviarSMTP);
   ASSERT_EQ(s.recebidas(), 2);
   const auto corpo = [](const QByteArray& msg) {
     const qsizetype i = msg.indexOf("\r\n\r\n", msg.indexOf("text/plain"));
@@ -233,7 +252,7 @@ TEST_F(DadosEMAIL, RefusedSendsShowAnErrorAndNeverOk) {
     if (!c.configurada) rUTILgravarINIsistema("EMAIL", "HostSMTP", "");
     boxes.clear();
     TfrmDadosEMAIL* f = abrir(c.assunto);
-    QTest::mouseClick(f->sbEnviarSMTP, Qt::LeftButton);
+    enviar(f, f->sbEnviarSMTP);
     EXPECT_EQ(s.recebidas(), 0);
     EXPECT_TRUE(f->mEnviando->isVisible());
     EXPECT_NE(f->mEnviando->text(), QStringLiteral("OK"));
@@ -257,7 +276,96 @@ TEST_F(DadosEMAIL, TheMailClientGetsSubjectFilesAndRecipientsUnlessAnAccountSend
   Servidor s("plain");
   ASSERT_GT(s.porta(), 0);
   conta(s);
-  QTest::mouseClick(f->sbEnviarOutLOOK, Qt::LeftButton);
+  enviar(f, f->sbEnviarOutLOOK);
   EXPECT_FALSE(recebidos().has_value());
   EXPECT_EQ(s.recebidas(), 1);
+  EXPECT_EQ(f->mEnviando->text(), QStringLiteral("OK"));
+  EXPECT_TRUE(mensagens().isEmpty());
+
+  // A direct send that fails says so, as the SMTP button does.
+  rUTILgravarINIsistema("EMAIL", "ContaF", "outra@exemplo.com");
+  enviar(f, f->sbEnviarOutLOOK);
+  EXPECT_EQ(s.recebidas(), 1);
+  EXPECT_FALSE(recebidos().has_value());
+  EXPECT_EQ(f->mEnviando->text(), QStringLiteral("Email  NÃO  enviado"));
+  ASSERT_EQ(mensagens().size(), 1);
+  EXPECT_TRUE(mensagens()[0].startsWith("NÃO  FOI  POSSIVEL  ENVIAR")) << mensagens()[0].toStdString();
+}
+
+TEST_F(DadosEMAIL, TextOnlySendsTheTextWithoutFilesByEitherButton) {
+  TfrmDadosEMAIL* f = abrir();
+  f->rbTXT->setChecked(true);
+  f->dmCorpoEMAIL->smMEMO->setPlainText("Confirmamos a data.");
+  QTest::mouseClick(f->sbEnviarOutLOOK, Qt::LeftButton);
+  const std::optional<QStringList> r = recebidos();
+  ASSERT_TRUE(r.has_value());
+  EXPECT_FALSE(r->contains("--attach"));
+  EXPECT_TRUE(r->value(4).contains("Confirmamos a data.")) << r->join(" | ").toStdString();
+  EXPECT_EQ(r->last(), "mailto:a@x.com,b@y.com");
+
+  Servidor s("plain");
+  ASSERT_GT(s.porta(), 0);
+  conta(s);
+  enviar(f, f->sbEnviarSMTP);
+  ASSERT_EQ(s.recebidas(), 1) << mensagens().join("\n").toStdString();
+  const QByteArray m = s.mensagem(1);
+  EXPECT_EQ(m.count("Content-Disposition: attachment"), 0);
+  const qsizetype i = m.indexOf("\r\n\r\n", m.indexOf("text/plain"));
+  const QByteArray corpo = QByteArray::fromBase64(m.mid(i, m.indexOf("--", i) - i).replace("\r\n", ""));
+  EXPECT_TRUE(QString::fromUtf8(corpo).contains("Confirmamos a data.")) << corpo.toStdString();
+  EXPECT_EQ(f->mEnviando->text(), QStringLiteral("OK"));
+}
+
+TEST_F(DadosEMAIL, ASlowServerNeverFreezesTheScreenAndTheSendCanBeCancelled) {
+  Servidor s("slow");
+  ASSERT_GT(s.porta(), 0);
+  conta(s);
+  rUTILgravarINIsistema("EMAIL", "ContaRESERVA1", "mais@exemplo.com");
+  TfrmDadosEMAIL* f = abrir();
+  // While it sends, the state counts the seconds and names the account, and the send
+  // buttons give way to the cancel button.
+  QTest::mouseClick(f->sbEnviarSMTP, Qt::LeftButton);
+  ASSERT_TRUE(f->rEnviando());
+  EXPECT_TRUE(f->sbCancelarENVIO->isVisible());
+  EXPECT_FALSE(f->sbEnviarSMTP->isVisible());
+  EXPECT_TRUE(f->mEnviando->text().startsWith("Enviando  email\nconta  1  de  2"))
+      << f->mEnviando->text().toStdString();
+  QTest::mouseClick(f->sbEnviarSMTP, Qt::LeftButton);  // a second press meanwhile starts nothing
+  EXPECT_TRUE(QTest::qWaitFor([f] { return !f->rEnviando(); }, 30000));
+  EXPECT_EQ(s.recebidas(), 1);
+
+  // Timed from the press: the event loop keeps turning while the server takes 3 s.
+  EXPECT_LT(enviar(f, f->sbEnviarSMTP), 200);
+  EXPECT_EQ(s.recebidas(), 2);
+  EXPECT_EQ(f->mEnviando->text(), QStringLiteral("OK"));
+  EXPECT_FALSE(f->sbCancelarENVIO->isVisible());
+  EXPECT_TRUE(f->sbEnviarSMTP->isVisible());
+
+  // Cancelled while the server holds the message: the form says so, no other account is
+  // tried, and no box is raised.
+  QTest::mouseClick(f->sbEnviarOutLOOK, Qt::LeftButton);
+  ASSERT_TRUE(f->rEnviando());
+  QTest::qWait(300);
+  QElapsedTimer relogio;
+  relogio.start();
+  QTest::mouseClick(f->sbCancelarENVIO, Qt::LeftButton);
+  EXPECT_TRUE(QTest::qWaitFor([f] { return !f->rEnviando(); }, 30000));
+  EXPECT_LT(relogio.elapsed(), 1000);
+  EXPECT_EQ(f->mEnviando->text(), QStringLiteral("Envio  cancelado"));
+  EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join("\n").toStdString();
+  EXPECT_FALSE(recebidos().has_value());
+}
+
+TEST_F(DadosEMAIL, ClosingTheProgramDuringASendStopsIt) {
+  Servidor s("slow");
+  ASSERT_GT(s.porta(), 0);
+  conta(s);
+  TfrmDadosEMAIL* f = abrir();
+  QTest::mouseClick(f->sbEnviarSMTP, Qt::LeftButton);
+  ASSERT_TRUE(f->rEnviando());
+  QElapsedTimer relogio;
+  relogio.start();
+  delete f;
+  EXPECT_LT(relogio.elapsed(), 1000);
+  EXPECT_FALSE(frmDadosEMAIL);
 }

@@ -425,6 +425,27 @@ TEST_F(Documentos, PreviewWithoutPricedCopiesShowsNoPrices) {
   EXPECT_TRUE(vistos[1].contains("1.000,00"));
 }
 
+TEST_F(Documentos, EachPreviewIsTitledWithItsDocument) {
+  QStringList titulos;
+  const auto fechar = [&](QWidget* w) {
+    titulos << w->windowTitle();
+    QMetaObject::invokeMethod(w, "reject", Qt::QueuedConnection);
+  };
+  TfrmOrcaEVENTO* f = abrirORCAMENTO();
+  f->Impressao->AntesVISUALIZAR = fechar;
+  responder(VISUALIZAR, "1", {UmaCOM, NenhumaSEM});
+  responder(VISUALIZAR, "2", {UmaCOM, NenhumaSEM});
+  responder(FIM);
+  f->EpcaBARRA1->ExecCORINGAm();
+  TImprimirDOCUMENTO& p = abrirPEDIDO();
+  p.AntesVISUALIZAR = fechar;
+  for (const char* modelo : {"3", "A"}) {
+    rMenCOPIAsMODELOpreparar(QString::fromLatin1(modelo));
+    p.rVideo();
+  }
+  EXPECT_EQ(titulos, (QStringList{"Orçamento  nº 57", "Orçamento  nº 57", "Pedido nº 57", "Pedido Nº 57"}));
+}
+
 TEST_F(Documentos, TheDialogComesBackAtMostTenTimesWhenClosedOtherwise) {
   TfrmOrcaEVENTO* f = abrirORCAMENTO();
   f->EpcaBARRA1->ExecCORINGAm();

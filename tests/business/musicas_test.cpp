@@ -191,9 +191,18 @@ TEST_F(Musicas, SavedAndLoadedByOrderKeepingTheStoredMoments) {
   EXPECT_EQ(coluna(f->dsgCERIMONIAL1, "MOMENTO", 3), (QStringList{"MINHA ENTRADA", "ALIANÇAS", ""}));
   EXPECT_EQ(f->dcSELECAO->CB->currentText(), "CASAMENTO RELIGIOSO");
   EXPECT_EQ(f->csmfDJ->rAsString(), "12 · JOÃO");
-  // An order without a programme leaves the form as it is.
+  // An order without a programme leaves nothing of the one before: a save then stores
+  // nothing under the new order.
   EXPECT_FALSE(rCarregarMUSICAs(f, "58"));
-  EXPECT_EQ(f->dPEDIDO->ME->rTexto().trimmed(), "57");
+  EXPECT_EQ(f->dPEDIDO->ME->rTexto().trimmed(), "");
+  EXPECT_EQ(f->csmfDJ->rAsString(), "");
+  EXPECT_EQ(f->dcSELECAO->CB->currentText(), "");
+  EXPECT_EQ(coluna(f->dsgCERIMONIAL1, "MUSICA", 2), QStringList(2));
+  EXPECT_EQ(f->rTituloCERIMONIAL1(), "Cerimônia / Discurso");
+  f->dPEDIDO->ME->rSet("58");
+  f->EpcaBARRA1->rSalvar(false, false, false);
+  EXPECT_FALSE(linhas("SELECT MUSICA FROM FCERIMONIA1 WHERE PEDIDO = '58'").contains("CANON"));
+  EXPECT_FALSE(linhas("SELECT DJ FROM FMUSICAS WHERE PEDIDO = '58'").contains("12 · JOÃO"));
 }
 
 TEST_F(Musicas, AnOrdersProgrammeShowsOnItsMusicPageApartFromTheMenusForm) {
@@ -241,6 +250,7 @@ TEST_F(Musicas, ThePrintoutListsTheDJLinesAndOnlyTheRowsWithASong) {
   f->rVideo();
   ASSERT_EQ(boxes.requests().size(), 1);
   EXPECT_EQ(boxes.requests().first().kind, "preview");
+  EXPECT_EQ(boxes.requests().first().caption, "Lista  de  Escolha  de  Musicas .. Pedido 57");
 
   const TRelatorioMOTOR& r = f->RelGRUPO->qrQuickREP;
   QStringList textos;
@@ -263,6 +273,12 @@ TEST_F(Musicas, ThePrintoutListsTheDJLinesAndOnlyTheRowsWithASong) {
                               "FUNK",
                               "PANCADAO"};
   for (const QString& t : esperados) EXPECT_TRUE(textos.contains(t)) << t.toStdString();
+  // Each column holds its texts whole.
+  for (const TPaginaDESENHO& p : r.Paginas)
+    for (const TItemDESENHO& i : p.Itens)
+      if (esperados.contains(i.Texto) && i.Tipo == TTipoELEMENTO::TextoDADO) {
+        EXPECT_LE(TRelatorioMOTOR::rLarguraTEXTO(i.Fonte, i.Texto), i.Area.width()) << i.Texto.toStdString();
+      }
   // A ceremony moment and a style without a song are left out.
   EXPECT_FALSE(textos.contains("ALIANÇAS"));
   EXPECT_FALSE(textos.contains("ANOS 70"));

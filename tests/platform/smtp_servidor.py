@@ -1,9 +1,11 @@
 # A loopback SMTP server for the mail tests.
 # Usage: smtp_servidor.py MODE CERT KEY FOLDER
-#   MODE: plain (no TLS), starttls (STARTTLS offered and required), tls (implicit TLS)
+#   MODE: plain (no TLS), starttls (STARTTLS offered and required), tls (implicit TLS),
+#         slow (plain, answering each message's data after 3 seconds)
 # Accepts the log-in "conta@exemplo.com" / "segredo"; every message received is written
 # to FOLDER as N.eml (the data) and N.env (sender, then one recipient a line).
-# Prints "PORT n" once listening.
+# Prints "PORT n" once listening; ends by itself after ten minutes.
+import asyncio
 import os
 import socket
 import ssl
@@ -17,10 +19,12 @@ mode, cert, key, folder = sys.argv[1:5]
 
 
 class Guarda:
-    def __init__(self):
+    def __init__(self, espera):
         self.n = 0
+        self.espera = espera
 
     async def handle_DATA(self, server, session, envelope):
+        await asyncio.sleep(self.espera)
         self.n += 1
         with open(os.path.join(folder, "%d.eml" % self.n), "wb") as f:
             f.write(envelope.original_content)
@@ -49,8 +53,8 @@ elif mode == "tls":
     opcoes.update(ssl_context=contexto, auth_require_tls=False)
 else:
     opcoes.update(auth_require_tls=False)
-controlador = Controller(Guarda(), hostname="127.0.0.1", port=port, **opcoes)
+controlador = Controller(Guarda(3 if mode == "slow" else 0), hostname="127.0.0.1", port=port, **opcoes)
 controlador.start()
 print("PORT %d" % port, flush=True)
-while True:
-    time.sleep(3600)
+time.sleep(600)
+controlador.stop()

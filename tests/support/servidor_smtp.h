@@ -24,7 +24,7 @@ inline QString certificado(const QString& qual) {
   return pasta.filePath(qual);
 }
 
-// The server ("plain", "starttls" or "tls"), writing what it receives into a folder of its own.
+// The server ("plain", "starttls", "tls" or "slow"), writing what it receives into a folder of its own.
 class Servidor {
 public:
   explicit Servidor(const QString& modo) {

@@ -71,18 +71,23 @@ TEnvioDIRETOemail& envioDIRETO() {
 
 void rUTILdefinirENVIOdireto(TEnvioDIRETOemail Envio) { envioDIRETO() = std::move(Envio); }
 
-bool rUTILenviarEMAIL(const ArrayString& Linhas, const QString& Assunto, const ArrayString& Destinos,
-                      const ArrayString& Anexos, bool SemCORPO, bool EnviarDIRETO) {
-  if (rUTILtodosVAZIOs(Destinos)) {
-    rMenSmallAVISO(QStringLiteral("NÃO  HÁ  EMAIL  DESTINO"));
-    return false;
-  }
+ArrayString rUTILdestinosEMAIL(const ArrayString& Destinos) {
   ArrayString enderecos;
   for (const QString& d : Destinos) {
     const QString e = enderecoLIMPO(d);
     if (e.isEmpty()) break;
     enderecos << e;
   }
+  return enderecos;
+}
+
+bool rUTILenviarEMAIL(const ArrayString& Linhas, const QString& Assunto, const ArrayString& Destinos,
+                      const ArrayString& Anexos, bool SemCORPO, bool EnviarDIRETO) {
+  if (rUTILtodosVAZIOs(Destinos)) {
+    rMenSmallAVISO(QStringLiteral("NÃO  HÁ  EMAIL  DESTINO"));
+    return false;
+  }
+  const ArrayString enderecos = rUTILdestinosEMAIL(Destinos);
 
   ArrayString anexos;
   for (const QString& a : Anexos) {

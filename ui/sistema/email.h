@@ -23,6 +23,10 @@ inline const QString ProgramaEMAILsys = QStringLiteral("xdg-email");
 bool rUTILenviarEMAIL(const ArrayString& Linhas, const QString& Assunto, const ArrayString& Destinos,
                       const ArrayString& Anexos, bool SemCORPO, bool EnviarDIRETO);
 
+// The recipients as they are handed over: each cleaned as above, up to the first one
+// that is empty once cleaned.
+ArrayString rUTILdestinosEMAIL(const ArrayString& Destinos);
+
 // The direct send: answers -1 when no sender account is set (the mail client takes the
 // message), 1 when the message went out, 0 when it did not. Destinos and Anexos come
 // cleaned and cut as above.
