@@ -4,6 +4,7 @@
 #include "core/arquivos/inifiles.h"
 #include "core/texto/lists.h"
 #include "core/texto/nomes.h"
+#include "core/texto/padraolike.h"
 #include "core/texto/sqltext.h"
 #include "core/estado/state.h"
 #include "core/texto/textcase.h"
@@ -410,12 +411,12 @@ bool TfV1::rQsLOCATEsemACENTO(TQs& QQs, const QString& ioTABELA, const QString& 
   const QString t = rUTILtabelaDoSQL(ioTABELA);
   ArrayString palavras;
   for (const QString& p : CONTEUDO.split(u' ', Qt::SkipEmptyParts))
-    if (!rUTILtemACENTO(p)) palavras << QStringLiteral("%") + p + QStringLiteral("%");
+    if (!rUTILtemACENTO(p)) palavras << QStringLiteral("%") + rUTILtextoLIKE(p) + QStringLiteral("%");
   if (palavras.isEmpty() || !rCampoCATALOGADO(t, CAMPO)) return false;
   const QString campo = CAMPO.trimmed();
   QStringList condicoes;
   for (qsizetype i = 0; i < palavras.size(); ++i)
-    condicoes << u'(' + campo + QStringLiteral(" LIKE :Palavra") + QString::number(i) + u')';
+    condicoes << u'(' + campo + QStringLiteral(" LIKE :Palavra") + QString::number(i) + LikeESCAPE + u')';
   const QString sql = QStringLiteral("Select * From ") + t + QStringLiteral(" Where ") +
                       condicoes.join(QStringLiteral(" and ")) + QStringLiteral(" Order BY ") + campo;
   return abrir(QQs, t, sql, palavras);
@@ -488,9 +489,11 @@ bool TfV1::like(const QString& ioTABELA, const ArrayString& Parametros, const Ar
   for (qsizetype i = 0; i < campos.size(); ++i)
     if (rUTILnotEMPTY(valores[i])) {
       const QString campo = campos[i].trimmed();
-      condicoes << u'(' + campo + QStringLiteral(" LIKE :Padrao") + campo + QString::number(usados.size()) + u')';
+      condicoes << u'(' + campo + QStringLiteral(" LIKE :Padrao") + campo + QString::number(usados.size()) +
+                       LikeESCAPE + u')';
       usados << campo;
-      padroes << (Conter ? QStringLiteral("%") + valores[i] + QStringLiteral("%") : valores[i] + QStringLiteral("%"));
+      const QString literal = rUTILtextoLIKE(valores[i]);
+      padroes << (Conter ? QStringLiteral("%") + literal + QStringLiteral("%") : literal + QStringLiteral("%"));
     }
   QString where = condicoes.join(QStringLiteral(" and "));
   if (!mantidas.trimmed().isEmpty())

@@ -6,6 +6,7 @@
 #include "core/catalogo/catalogo.h"
 #include "core/texto/convert.h"
 #include "core/texto/lists.h"
+#include "core/texto/padraolike.h"
 #include "core/texto/sqltext.h"
 #include "core/estado/state.h"
 #include "core/texto/textcase.h"
@@ -255,10 +256,11 @@ bool TioTable::rQsLOCATEallLIKE(const ArrayString& /*PARAMETROs*/, const ArraySt
   rQs();
   ArrayString campos, padroes;
   if (!preenchidos(NomeTABELAsys, CAMPOs, CONTEUDOs, campos, padroes) || !rNomeSQLvalido(NOMEdaTABELA)) return false;
-  for (QString& p : padroes) p = QStringLiteral("%") + p + QStringLiteral("%");
+  for (QString& p : padroes) p = QStringLiteral("%") + rUTILtextoLIKE(p) + QStringLiteral("%");
   QStringList condicoes;
   for (qsizetype i = 0; i < campos.size(); ++i)
-    condicoes << u'(' + campos[i] + QStringLiteral(" LIKE :Padrao") + campos[i] + QString::number(i) + u')';
+    condicoes << u'(' + campos[i] + QStringLiteral(" LIKE :Padrao") + campos[i] + QString::number(i) + LikeESCAPE +
+                     u')';
   Qs->rIniQuery(QStringLiteral("Select * From ") + NOMEdaTABELA + QStringLiteral(" Where ") +
                     condicoes.join(QStringLiteral(" and ")) + QStringLiteral(" Order BY ") + campos.join(u','),
                 padroes);

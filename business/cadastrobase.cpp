@@ -62,11 +62,14 @@ void fluir(QWidget* Pagina, int Largura, const QWidget* Fora) {
 }  // namespace
 
 void TCadastroBASE::rLigarCADASTRO(TDigite* Numero, int Largura, int Altura) {
-  // The bar's quick search stands on the form over the bar, not on the record's page
-  // (whose area ends above the bar and would hide it).
+  // The bar's quick search stands on the bar, not on the record's page: the entry
+  // belongs to the form, where the bar places it over itself; on the page it would be
+  // placed below the page's edge, out of sight and out of reach.
   if (Numero) {
-    Numero->setParent(this);
-    Numero->show();
+    if (Numero->parentWidget() != this) {
+      Numero->setParent(this);
+      Numero->show();
+    }
     EpcaBARRA1->setPESQdigite1(Numero);
   }
   for (int i = 0; i < pcCADASTRO->count(); ++i)

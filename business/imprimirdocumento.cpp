@@ -5,6 +5,7 @@
 #include "core/arquivos/logotipos.h"
 #include "core/estado/state.h"
 #include "core/mensagens/caixas.h"
+#include "core/numeros/numerogravado.h"
 #include "core/numeros/numeros.h"
 #include "core/texto/convert.h"
 #include "core/texto/textcase.h"
@@ -142,7 +143,8 @@ ArrayString TImprimirDOCUMENTO::rLinhasTOTAIS() {
   }
   if (C.rAsFloat(QStringLiteral("TOTAL_DO_ISS")) > 0)
     r << valor(QStringLiteral("Valor dos impostos R$ "), C.rAsStrMASK(QStringLiteral("TOTAL_DO_ISS")));
-  r << valor(QStringLiteral("Valor final com impostos R$ "), C.rAsStrMASK(QStringLiteral("TOTAL_DA_NOTA")));
+  r << valor(QStringLiteral("Valor final com impostos R$ "),
+             rUTILnumeroGRAVADOmask(C.rAsString(QStringLiteral("TOTAL_DA_NOTA"))));
   return r;
 }
 

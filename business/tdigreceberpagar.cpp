@@ -36,6 +36,20 @@
 
 namespace {
 
+// A cell of days holds a day when it holds a number, 0 included.
+bool temDIA(const QString& Dias) {
+  for (QChar c : Dias)
+    if (c.isDigit()) return true;
+  return false;
+}
+
+// A row is an instalment when it has days or a due date: a down payment on the start
+// date counts like the later ones, although the grid shows its 0 days as an empty cell.
+bool parcelaNA(TSG* SG, qint32 Linha) {
+  return temDIA(SG->rGetCELL(Linha, QStringLiteral("DIAS"))) ||
+         rUTILnotEMPTY(SG->rGetCELL(Linha, QStringLiteral("VENCIMENTO")));
+}
+
 const QStringList PrazosPADRAO{"A VISTA",
                                "OUTROs",
                                "28, 35, 42, 49, 56, 63, 70, D.D",
@@ -461,6 +475,10 @@ void TDigRECEBERpagar::rSetFORMAsemFOCUS() {
 }
 
 void TDigRECEBERpagar::ddApartirDEExit() {
+  // The due dates follow the new start; a payment on the old start stays on the new one.
+  for (qint32 r = SG->RowINI; r <= SG->RowFIM; ++r)
+    if (parcelaNA(SG, r) && !temDIA(SG->rGetCELL(r, QStringLiteral("DIAS"))))
+      SG->rSetCELL(r, QStringLiteral("DIAS"), QStringLiteral("0"));
   SG->rClearCOL(QStringLiteral("VENCIMENTO"));
   rCAMPOsCALCULADOs();
 }
@@ -469,7 +487,7 @@ void TDigRECEBERpagar::rDIAsFromTABLE() {
   DIAsFromTABLE.clear();
   for (qint32 r = SG->RowINI; r <= SG->RowFIM; ++r) {
     const QString d = SG->rGetCELL(r, QStringLiteral("DIAS"));
-    if (rUTILnotEMPTY(d)) DIAsFromTABLE << d.trimmed();
+    if (parcelaNA(SG, r)) DIAsFromTABLE << (temDIA(d) ? d.trimmed() : QStringLiteral("0"));
   }
 }
 
@@ -539,7 +557,7 @@ void TDigRECEBERpagar::rCAMPOsCALCULADOs() {
     for (qint32 r = SG->RowINI; r <= SG->RowFIM; ++r) {
       const QString dias = SG->rGetCELL(r, QStringLiteral("DIAS"));
       const QString venc = SG->rGetCELL(r, QStringLiteral("VENCIMENTO"));
-      if (rUTILnotEMPTY(dias)) {
+      if (temDIA(dias)) {
         if (inicio != 0)
           SG->rSetCELL(r, QStringLiteral("VENCIMENTO"), rUTILdataTEXTOformato(10, inicio + rUTILstrToINT(dias)));
       } else if (rUTILnotEMPTY(venc) && inicio != 0) {
@@ -567,8 +585,14 @@ void TDigRECEBERpagar::rCAMPOsCALCULADOs() {
 
     // 13.
     qint32 N = 0;
+    bool soZERO = true;
     for (qint32 r = SG->RowINI; r <= SG->RowFIM; ++r)
-      if (rUTILnotEMPTY(SG->rGetCELL(r, QStringLiteral("DIAS")))) ++N;
+      if (parcelaNA(SG, r)) {
+        ++N;
+        if (rUTILstrToINT(SG->rGetCELL(r, QStringLiteral("DIAS"))) != 0) soZERO = false;
+      }
+    // A lone payment on the start date is the single payment, with the grand total.
+    if (N == 1 && soZERO) N = 0;
 
     const QString prazo = rPrazoTEXTO();
     if (prazo.startsWith(QStringLiteral("A VISTA"))) {
@@ -587,8 +611,7 @@ void TDigRECEBERpagar::rCAMPOsCALCULADOs() {
         snDigitarVALORes->ME->rSet(QStringLiteral("S"));
         double soma = 0;
         for (qint32 r = SG->RowINI; r <= SG->RowFIM; ++r)
-          if (rUTILnotEMPTY(SG->rGetCELL(r, QStringLiteral("DIAS"))) &&
-              rUTILnotEMPTY(SG->rGetCELL(r, QStringLiteral("VALOR"))))
+          if (parcelaNA(SG, r) && rUTILnotEMPTY(SG->rGetCELL(r, QStringLiteral("VALOR"))))
             soma += SG->rAsFloat(r, QStringLiteral("VALOR"));
         if (soma > 0) {
           if (SalvandoSYS && std::abs(soma - T) > 0.001) {
@@ -602,7 +625,7 @@ void TDigRECEBERpagar::rCAMPOsCALCULADOs() {
       if (distribuir) {
         qsizetype k = 0;
         for (qint32 r = SG->RowINI; r <= SG->RowFIM && k < partes.size(); ++r)
-          if (rUTILnotEMPTY(SG->rGetCELL(r, QStringLiteral("DIAS")))) rSetValorLINHA(r, rUTILstrToFLOAT(partes[k++]));
+          if (parcelaNA(SG, r)) rSetValorLINHA(r, rUTILstrToFLOAT(partes[k++]));
       }
     } else {
       // 17.

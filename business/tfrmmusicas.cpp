@@ -32,6 +32,7 @@
 #include "ui/impressao/imagens.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QRegularExpression>
 #include <QGuiApplication>
@@ -367,9 +368,17 @@ TfrmMUSICAs::TfrmMUSICAs(QWidget* Pai) : QWidget(Pai) {
   dsgEstiloMUSICAL->SG->rLarguraCOL(QStringLiteral("MUSICA"), 56);
   rPreencherESTILOs();
 
-  dcSELECAO->CB->rAddExecCOMBOchange(TIPOprocedureMETHOD(this, [this] {
-    if (!Carregando) rSelecaoMUSICAL();
-  }));
+  // The moments follow the celebration chosen: picked from the list, or typed and left
+  // with another name than it had. The shorter names met while typing one change nothing.
+  dcSELECAO->CB->rAddExecENTER(TIPOprocedureMETHOD(this, [this] { SelecaoANTES = dcSELECAO->CB->currentText(); }));
+  const auto escolhida = [this] {
+    const QString selecao = dcSELECAO->CB->currentText();
+    if (Carregando || selecao == SelecaoANTES) return;
+    SelecaoANTES = selecao;
+    rSelecaoMUSICAL();
+  };
+  connect(dcSELECAO->CB, &QComboBox::activated, this, escolhida);
+  dcSELECAO->CB->rAddExecEXIT(TIPOprocedureMETHOD(this, escolhida));
   resize(604, 648);
 }
 
@@ -422,7 +431,10 @@ void TfrmMUSICAs::rSelecaoMUSICAL() {
   }
 }
 
-void TfrmMUSICAs::rSetCERIMONIAL() { rTitulosCERIMONIAL(rUTILigual(dcSELECAO->CB->currentText(), CasamentoRELIGIOSO)); }
+void TfrmMUSICAs::rSetCERIMONIAL() {
+  SelecaoANTES = dcSELECAO->CB->currentText();
+  rTitulosCERIMONIAL(rUTILigual(SelecaoANTES, CasamentoRELIGIOSO));
+}
 
 bool TfrmMUSICAs::rProcessamento() {
   const QString pedido = dPEDIDO->ME->rTexto().trimmed();

@@ -87,6 +87,7 @@ protected:
 
 private:
   TTs* Trabalho = nullptr;  // the printout's work table, kept between runs
+  QString SelecaoANTES;     // the selection as it was when the combo was entered or loaded
   void rTitulosCERIMONIAL(bool Religioso);
   void rPreencherESTILOs();
 };

@@ -9,6 +9,8 @@
 #include "business/tfrmclientepfsimples.h"
 #include "business/tfrmgetsenha.h"
 #include "core/catalogo/catalogo.h"
+#include "core/numeros/numerogravado.h"
+#include "core/numeros/numeros.h"
 #include "core/estado/state.h"
 #include "core/mensagens/caixas.h"
 #include "core/texto/convert.h"
@@ -513,6 +515,9 @@ void TfrmOrcaEVENTO::rExitPESQUISA() {
     difPRODUTOs->dDescontoP->ME->rSet(valor("DescontoP"));
     difPRODUTOs->dDESCONTO->ME->rSet(valor("Desconto"));
     difPRODUTOs->SG->rExit();
+    // The grand total is kept as text; older rows wrote it with a decimal point.
+    if (const QString total = valor("TOTAL_DA_NOTA"); !total.trimmed().isEmpty())
+      dprRECEBER->dTOTAL_DA_NOTA->ME->rSet(rUTILtextoREAL(rUTILnumeroGRAVADO(total)));
   }
   RetratoSALVO = rRetrato();
 }

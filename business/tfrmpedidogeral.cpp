@@ -14,6 +14,8 @@
 #include "core/estado/deferred.h"
 #include "core/estado/state.h"
 #include "core/mensagens/caixas.h"
+#include "core/numeros/numerogravado.h"
+#include "core/numeros/numeros.h"
 #include "core/texto/convert.h"
 #include "core/texto/textcase.h"
 #include "data/tqs.h"
@@ -488,6 +490,9 @@ void TfrmPedidoGERAL::rExitPESQUISA() {
   difPRODUTOs->dDescontoP->ME->rSet(valor("DescontoP"));
   difPRODUTOs->dDESCONTO->ME->rSet(valor("Desconto"));
   difPRODUTOs->SG->rExit();
+  // The grand total is kept as text; older rows wrote it with a decimal point.
+  if (const QString total = valor("TOTAL_DA_NOTA"); !total.trimmed().isEmpty())
+    dprRECEBER->dTOTAL_DA_NOTA->ME->rSet(rUTILtextoREAL(rUTILnumeroGRAVADO(total)));
 }
 
 void TfrmPedidoGERAL::rVideo() { Impressao->rVideo(); }

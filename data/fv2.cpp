@@ -84,6 +84,14 @@ bool vazio(const QString& texto) {
   return rUTILisEMPTY(texto);
 }
 
+// A text column keeps what was typed ("%" is a percent sign); only a text that shows
+// nothing but blanks, zeros and the marks of an empty mask ("  /  /  ", "0,00") is blank.
+bool textoSEMvalor(const QString& texto) {
+  for (QChar c : texto)
+    if (!QStringView(u" 0/.,:").contains(c)) return false;
+  return vazio(texto);
+}
+
 regEPCA& slotATUAL() {
   const qint32 n = qMax(0, EPCAatualSYS);
   while (EPCAsys.size() <= n) EPCAsys.append(regEPCA());
@@ -175,10 +183,11 @@ void TfV2::rVerificaCONTEUDO(ArrayString& CAMPOs, ArrayString& CONTEUDOs, ArrayS
     QString& v = CONTEUDOs[i];
     const QChar t = letraDOtipo(TIPOs[i]);
     if (v.size() < 255 && vazio(v)) {
-      if (t == u'M' || t == u'C')
-        v = QStringLiteral(" ");
-      else if (t == u'N')
+      if (t == u'M' || t == u'C') {
+        if (textoSEMvalor(v)) v = QStringLiteral(" ");
+      } else if (t == u'N') {
         v = QStringLiteral("0");
+      }
     }
     if (v == u"01/01/30" || v == u"01/01/1930") v = QStringLiteral("  /  /  ");
   }
@@ -331,7 +340,7 @@ QVariant TfV2::valorDOcampo(qint32 Tamanho, const QString& Tipo, const QString& 
   }
   if (t == u'M') return QVariant(QStringLiteral(" "));
   // Texts (and pictures and bytes given as text) are cut to the column's size.
-  const QString texto = vazio(Valor) ? QStringLiteral(" ") : Valor;
+  const QString texto = textoSEMvalor(Valor) ? QStringLiteral(" ") : Valor;
   return QVariant(texto.size() > Tamanho ? texto.left(qMax(0, Tamanho)) : texto);
 }
 
@@ -743,7 +752,7 @@ bool TfV2::escreverMEMOs(const ArrayString& CAMPOsCHAVE, const ArrayString& CONT
       ComandoSQL c;
       c.Texto =
           cabeca + QStringLiteral(" Set ") + nomeSEGURO(CAMPOs[i]) + QStringLiteral(" = ") + marcador(0) + condicao;
-      c.Valores << QVariant(rUTILisEMPTY(CONTEUDOs[i]) ? QStringLiteral(" ") : CONTEUDOs[i]);
+      c.Valores << QVariant(textoSEMvalor(CONTEUDOs[i]) ? QStringLiteral(" ") : CONTEUDOs[i]);
       c.ValoresDAlinha = 1;
       for (qsizetype k = 0; k < CAMPOsCHAVE.size(); ++k)
         c.Valores << valorDAchave(CAMPOsCHAVE[k], CONTEUDOsCHAVE.value(k));

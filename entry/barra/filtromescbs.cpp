@@ -3,6 +3,7 @@
 #include "ui/caixas/boxes.h"
 #include "core/catalogo/camposdef.h"
 #include "core/texto/convert.h"
+#include "core/texto/padraolike.h"
 #include "core/numeros/numeros.h"
 #include "core/texto/textcase.h"
 #include "core/texto/texttools.h"
@@ -86,15 +87,17 @@ void rWhereMEsCBs(const QList<TMEsComboBOXs>& MEsCBs, const ArrayInfoField& Camp
   for (qsizetype i = 0; i < MEsCBs.size(); ++i) {
     QLineEdit* lme = me(MEsCBs, i);
     const qint32 c = rColunaMEsCBs(MEsCBs, Campos, i);
-    if (c < 0 || !rUTILnotEMPTY(lme->text())) continue;
+    if (c < 0) continue;
     const QString v = lme->text();
     const InfoField& f = Campos[c];
     const QChar tipo = f.Tipo.toUpper();
+    // A text is looked for whatever it holds ("%" too); a number or date needs a value.
+    if (tipo == u'C' ? v.trimmed().isEmpty() : !rUTILnotEMPTY(v)) continue;
     const QString p = QStringLiteral(":P") + QString::number(i);
     if (tipo == u'C') {
       // The typed text is a bound value: a quote in it is only a character.
-      condicoes << f.Campo + QStringLiteral(" Like ") + p;
-      Parametros << QLatin1Char('%') + v + QLatin1Char('%');
+      condicoes << f.Campo + QStringLiteral(" Like ") + p + LikeESCAPE;
+      Parametros << QLatin1Char('%') + rUTILtextoLIKE(v) + QLatin1Char('%');
     } else if (tipo == u'D' || tipo == u'N') {
       QLineEdit* proximo = me(MEsCBs, i + 1);
       const bool faixa = proximo && rUTILnotEMPTY(proximo->text()) &&

@@ -3,6 +3,7 @@
 #include "entry/barra/tdbg.h"
 
 #include "core/catalogo/camposdef.h"
+#include "core/texto/padraolike.h"
 #include "core/texto/sqltext.h"
 #include "core/estado/state.h"
 #include "core/texto/textcase.h"
@@ -277,7 +278,8 @@ void TDBG::rLIKE(const QString& CAMPO, const QString& CONTEUDO) {
   const qint32 n = std::max<qint32>(19, QtdREGISTROs);
   const QString ordem = rTextoORDERdbg(OrderBYatual);
   // The typed text goes as a bound value, never into the statement.
-  const QString condicao = QStringLiteral(" Where (") + CAMPO + QStringLiteral(" LIKE :PADRAO) ");
+  const QString condicao =
+      QStringLiteral(" Where (") + CAMPO + QStringLiteral(" LIKE :PADRAO") + LikeESCAPE + QStringLiteral(") ");
   QString sql;
   switch (QueryORIGEM->TipoDADOs) {
   case IsMySQL:
@@ -295,7 +297,8 @@ void TDBG::rLIKE(const QString& CAMPO, const QString& CONTEUDO) {
     break;
   default: break;
   }
-  if (!sql.isEmpty() && rNomeSQLvalido(CAMPO)) rIniQueryDBG(sql, ArrayString{CONTEUDO + QLatin1Char('%')});
+  if (!sql.isEmpty() && rNomeSQLvalido(CAMPO))
+    rIniQueryDBG(sql, ArrayString{rUTILtextoLIKE(CONTEUDO) + QLatin1Char('%')});
   apontarDADOS();
 }
 

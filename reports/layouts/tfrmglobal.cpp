@@ -6,6 +6,7 @@
 #include "core/arquivos/logotipos.h"
 #include "core/estado/state.h"
 #include "core/mensagens/caixas.h"
+#include "core/numeros/numerogravado.h"
 #include "core/numeros/numeros.h"
 #include "core/texto/convert.h"
 #include "core/texto/textcase.h"
@@ -201,7 +202,9 @@ void TfrmGLOBAL::rConstruir(TPrintPEDIDOlocacaot10& L, bool ExibCUSTO) {
   if (!dj.trimmed().isEmpty()) Rodape << QStringLiteral("DJ. ") + dj << Sublinhado;
   if (ExibCUSTO) {
     Rodape << coluna(QStringLiteral("Custo alimentação R$ ") + valor(P, QStringLiteral("CustoALIMENTACAO")), 33) +
-                  coluna(QStringLiteral("Custo locação R$ ") + valor(P, QStringLiteral("TOTAL_DA_NOTA")), 33) +
+                  coluna(QStringLiteral("Custo locação R$ ") +
+                             rUTILnumeroGRAVADOmask(texto(P, QStringLiteral("TOTAL_DA_NOTA"))),
+                         33) +
                   QStringLiteral("Custo montadores ") + QStringLiteral("R$ ") +
                   valor(P, QStringLiteral("CustoMONTADOREs"))
            << Sublinhado

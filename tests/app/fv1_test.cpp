@@ -128,7 +128,8 @@ TEST_F(ModuloDADOS, SearchValuesLongerThanTheColumnFindOrMissQuietly) {
 TEST_F(ModuloDADOS, WordSearchWithoutAccentsSkipsAccentedWords) {
   ASSERT_TRUE(
       fV1->rQsLOCATEsemACENTO(QStringLiteral("FCLIENTE"), QStringLiteral("NOME"), QStringLiteral("José SILVA")));
-  EXPECT_EQ(fV1->QsSYS->SQLatual, QStringLiteral("Select * From FCLIENTE Where (NOME LIKE :Palavra0) Order BY NOME"));
+  EXPECT_EQ(fV1->QsSYS->SQLatual,
+            QStringLiteral("Select * From FCLIENTE Where (NOME LIKE :Palavra0 ESCAPE '!') Order BY NOME"));
   EXPECT_EQ(coluna("NOME"), (QStringList{"MARIA SILVA", "MARIA SILVA", "O'BRIEN SILVA"}));
   EXPECT_FALSE(
       fV1->rQsLOCATEsemACENTO(QStringLiteral("FCLIENTE"), QStringLiteral("NOME"), QStringLiteral("José  Ávila")));

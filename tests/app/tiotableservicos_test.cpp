@@ -67,7 +67,8 @@ TEST_F(ServicosTABELA, LocatesSearchTheFilledFieldsWithBoundValues) {
   EXPECT_FALSE(io->rQsLOCATEin(QStringLiteral("CODIGO"), {QStringLiteral("X') or ('1'='1")}));
   EXPECT_FALSE(io->rQsLOCATEin(QStringLiteral("1=1 or CODIGO"), {QStringLiteral("X")}));
   ASSERT_TRUE(io->rQsLOCATEallLIKE(QStringLiteral("GRUPO"), QStringLiteral("ESA")));
-  EXPECT_EQ(io->Qs->SQLatual, QStringLiteral("Select * From fProduto Where (GRUPO LIKE :PadraoGRUPO0) Order BY GRUPO"));
+  EXPECT_EQ(io->Qs->SQLatual,
+            QStringLiteral("Select * From fProduto Where (GRUPO LIKE :PadraoGRUPO0 ESCAPE '!') Order BY GRUPO"));
   EXPECT_EQ(io->Qs->rAsString(QStringLiteral("GRUPO")), QStringLiteral("MESAS"));
   EXPECT_FALSE(io->rQsLOCATEallLIKE(QStringLiteral("GRUPO"), QStringLiteral("%' or '1'='1")));
 

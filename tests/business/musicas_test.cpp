@@ -18,11 +18,14 @@
 #include "tests/business/cadastros_fixture.h"
 #include "tests/support/formularios.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QMenuBar>
 #include <QTabWidget>
+#include <QLineEdit>
+#include <QTest>
 
 namespace {
 
@@ -54,12 +57,29 @@ protected:
     ticks(3);
     return frmMUSICAs;
   }
-  // Chooses the option from the selection's list.
+  // Chooses the option from the selection's open list with a click.
   static void escolher(TfrmMUSICAs* f, const QString& Opcao) {
     TCB* cb = f->dcSELECAO->CB;
     const int i = cb->findText(Opcao);
     ASSERT_GE(i, 0) << Opcao.toStdString();
-    cb->setCurrentIndex(i);
+    cb->setFocus();
+    cb->showPopup();
+    QAbstractItemView* v = cb->view();
+    const QModelIndex m = v->model()->index(i, cb->modelColumn(), cb->rootModelIndex());
+    v->scrollTo(m);
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(m).center());
+    ASSERT_EQ(cb->currentText(), cb->itemText(i));
+  }
+  // Types a selection key by key over what the combo held and leaves it for the next entry.
+  static void digitar(TfrmMUSICAs* f, const QString& Texto) {
+    TCB* cb = f->dcSELECAO->CB;
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    cb->setFocus();
+    cb->lineEdit()->selectAll();
+    QTest::keyClick(cb->lineEdit(), Qt::Key_Backspace);
+    QTest::keyClicks(cb->lineEdit(), Texto);
+    f->dmRECEPCAO->MEMO->setFocus();
   }
   static QStringList coluna(TDigSG* g, const char* Campo, int Linhas) {
     QStringList r;
@@ -158,7 +178,7 @@ TEST_F(Musicas, TheCelebrationWritesTheMomentsAndTheCaptions) {
 
   // "Empresarial" clears both grids; a free text changes only the captions.
   escolher(f, "Casamento Religioso");
-  f->dcSELECAO->CB->setEditText("FORMATURA");
+  digitar(f, "FORMATURA");
   EXPECT_EQ(f->rTituloCERIMONIAL1(), "Cerimônia / Discurso");
   EXPECT_EQ(g1->SG->rGetCELL(g1->SG->RowINI, "MOMENTO"), "CORTEJO / PADRINHOS");
   escolher(f, "Empresarial");
@@ -203,6 +223,23 @@ TEST_F(Musicas, SavedAndLoadedByOrderKeepingTheStoredMoments) {
   f->EpcaBARRA1->rSalvar(false, false, false);
   EXPECT_FALSE(linhas("SELECT MUSICA FROM FCERIMONIA1 WHERE PEDIDO = '58'").contains("CANON"));
   EXPECT_FALSE(linhas("SELECT DJ FROM FMUSICAS WHERE PEDIDO = '58'").contains("12 · JOÃO"));
+}
+
+TEST_F(Musicas, TypingACelebrationKeepsWhatWasEnteredUntilItIsChosen) {
+  TfrmMUSICAs* f = abrir();
+  TDigSG* g2 = f->dsgCERIMONIAL2;
+  g2->SG->rSetCELL(g2->SG->RowINI + 1, "MUSICA", "BOLO");
+  // On the way to "CASAMENTO RELIGIOSO" the combo reads "CASAMENTO", whose second grid
+  // is empty: nothing is cleared before the choice is left.
+  digitar(f, "casamento religioso");
+  EXPECT_EQ(f->dcSELECAO->CB->currentText(), "CASAMENTO RELIGIOSO");
+  EXPECT_EQ(f->rTituloCERIMONIAL1(), "Cerimonial  religioso");
+  EXPECT_EQ(g2->SG->rGetCELL(g2->SG->RowINI, "MOMENTO"), "ENTRADA DOS NOIVOS");
+  EXPECT_EQ(g2->SG->rGetCELL(g2->SG->RowINI + 1, "MUSICA"), "BOLO");
+  // Coming back and leaving without another choice changes nothing.
+  g2->SG->rSetCELL(g2->SG->RowINI, "MOMENTO", "ENTRADA");
+  digitar(f, "CASAMENTO RELIGIOSO");
+  EXPECT_EQ(g2->SG->rGetCELL(g2->SG->RowINI, "MOMENTO"), "ENTRADA");
 }
 
 TEST_F(Musicas, AnOrdersProgrammeShowsOnItsMusicPageApartFromTheMenusForm) {

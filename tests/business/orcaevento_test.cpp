@@ -8,10 +8,13 @@
 #include "business/tdigreceberpagar.h"
 #include "business/tfrmclientepfsimples.h"
 #include "business/tfrmgetsenha.h"
+#include "business/imprimirdocumento.h"
 #include "business/tfrmorcaevento.h"
 #include "core/seguranca/hashsenha.h"
 #include "core/seguranca/scrambler.h"
 #include "core/texto/convert.h"
+#include "data/dataset.h"
+#include "data/tqs.h"
 #include "entry/barra/tepcagrid.h"
 #include "entry/barra/tdbg.h"
 #include "entry/combos/tcomboselectmf.h"
@@ -27,6 +30,8 @@
 #include "tests/support/formularios.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -766,4 +771,89 @@ TEST_F(OrcaEVENTO, HeaderDatesHoursAndNoteAreSavedAndReloaded) {
   f->ddhENTREGA->meHORA->rSet("2500");
   f->ddhENTREGA->rExit();
   EXPECT_FALSE(mensagens().isEmpty());
+}
+
+// The final total is kept as text: what is stored reads back as the form's total, and
+// the footer prints it, also for older rows written with a decimal point.
+TEST_F(OrcaEVENTO, TheFinalTotalIsStoredAndPrintedAsTheFormShowsIt) {
+  abrir();
+  cabecalho("120");
+  item(0, "G1", "C1", "2", "717,75");
+  // As the grid does when the user leaves it.
+  grade()->rCamposCALCULADOS();
+  grade()->rCamposTOTALIZAR();
+  grade()->rExit();
+  ASSERT_TRUE(salvar()) << mensagens().join("\n").toStdString();
+  const QString gravado = linhas("SELECT TOTAL_DA_NOTA FROM FORCA WHERE ORCAMENTO = '120'").value(0);
+  EXPECT_DOUBLE_EQ(rUTILstrToFLOAT(gravado), 1435.5) << gravado.toStdString();
+  const QString linha = QStringLiteral("Valor final com impostos R$ 1.435,50");
+  for (const char* antigo : {"", "1435.5", "1435,50", "1.435,50"}) {
+    SCOPED_TRACE(antigo);
+    if (*antigo) sql("UPDATE FORCA SET TOTAL_DA_NOTA = ?", {QString::fromLatin1(antigo)});
+    carregar("120");
+    EXPECT_DOUBLE_EQ(f->dprRECEBER->dTOTAL_DA_NOTA->rAsFloat(), 1435.5);
+    ASSERT_TRUE(f->Impressao->rProcessamento()) << mensagens().join("\n").toStdString();
+    EXPECT_TRUE(f->Impressao->rLinhasTOTAIS().contains(linha))
+        << f->Impressao->rLinhasTOTAIS().join("\n").toStdString();
+  }
+}
+
+// What is typed into a search is looked for as it is: "%" and "_" are characters, not
+// patterns. A note of a lone "%" is stored as typed.
+TEST_F(OrcaEVENTO, SearchesTakeTheTypedTextLiterallyAndANoteIsStoredAsTyped) {
+  abrir();
+  cabecalho("120");
+  f->dOBSERVACAO->ME->rSet("%");
+  ASSERT_TRUE(salvar()) << mensagens().join("\n").toStdString();
+  EXPECT_EQ(linhas("SELECT OBSERVACAO FROM FORCA WHERE ORCAMENTO = '120'"), QStringList{"%"});
+  carregar("120");
+  EXPECT_EQ(f->dOBSERVACAO->ME->rTexto().trimmed(), "%");
+
+  for (const auto& [numero, nome] : {std::pair{"121", "FESTA 100% LTDA"}, std::pair{"122", "ANA_MARIA"},
+                                     std::pair{"123", "ANAXMARIA"}, std::pair{"124", "OUTRA!"}})
+    sql("INSERT INTO FORCA (ORCAMENTO, NUM_CLIENTE, RAZ_SOCIAL, IDENTIFICADORUNIVERSAL) VALUES (?, 7, ?, ?)",
+        {QString::fromLatin1(numero), QString::fromLatin1(nome), QString::fromLatin1(numero)});
+  TEpcaGRID* g = f->egPESQUISA;
+  const auto achados = [g](const QString& Texto) {
+    g->cbUM->setCurrentText(QStringLiteral("Razão social"));
+    g->meUM->setFocus();
+    g->meUM->clear();
+    QTest::keyClicks(g->meUM, Texto);
+    tecla(g->meUM, Qt::Key_Return, QStringLiteral("\r"));
+    QStringList r;
+    TDataSet* d = g->DBG->QueryORIGEM->rDataSET();
+    for (int l = 0; d && l < d->RecordCount(); ++l)
+      r << d->ValorEM(l, d->FindField("ORCAMENTO")->Index()).toString().trimmed();
+    r.sort();
+    return r;
+  };
+  EXPECT_EQ(achados("%"), QStringList{"121"});
+  EXPECT_EQ(achados("A_M"), QStringList{"122"});
+  EXPECT_EQ(achados("!"), QStringList{"124"});
+  EXPECT_EQ(achados("MARIA"), (QStringList{"122", "123"}));
+}
+
+// The quote's number stands on the edit bar where the user sees it: clicked, typed and
+// confirmed with Enter, it loads the stored quote.
+TEST_F(OrcaEVENTO, TheNumberTypedOnTheBarLoadsTheQuote) {
+  abrir();
+  cabecalho("120");
+  TDigite* referencia = f->findChild<TDigite*>("dREFERENCIA");
+  ASSERT_TRUE(referencia);
+  referencia->ME->rSet("BODAS DE OURO");
+  ASSERT_TRUE(salvar()) << mensagens().join("\n").toStdString();
+  f->show();
+  f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+  ticks(2);
+  TME* numero = f->dOrcamento->ME;
+  ASSERT_EQ(rWidgetSOBoCLIQUE(numero), numero);
+  EXPECT_TRUE(f->EpcaBARRA1->geometry().contains(numero->mapTo(f, numero->rect().center())));
+  QTest::mouseClick(numero, Qt::LeftButton, {}, numero->rect().center());
+  numero->selectAll();
+  QTest::keyClicks(numero, "120");
+  QTest::keyClick(numero, Qt::Key_Return);
+  ticks(1);
+  EXPECT_EQ(f->sdNUM_CLIENTE->ME->rTexto().trimmed(), "7") << mensagens().join("\n").toStdString();
+  EXPECT_EQ(referencia->ME->rTexto().trimmed(), "BODAS DE OURO");
 }

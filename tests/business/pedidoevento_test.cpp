@@ -337,3 +337,26 @@ TEST_F(PedidoEVENTO, F5OpensThePriceAuthorisationWithoutEffect) {
   ASSERT_TRUE(salvar()) << todas().toStdString();
   EXPECT_EQ(linhas("SELECT QUANTIDADE, PRECO FROM FIPEDI WHERE PEDIDO = '300'"), QStringList{"1|0"});
 }
+
+// The order's number stands on the edit bar where the user sees it: clicked, typed and
+// confirmed with Enter, it loads the stored order.
+TEST_F(PedidoEVENTO, TheNumberTypedOnTheBarLoadsTheOrder) {
+  ASSERT_TRUE(abrir());
+  cabecalho();
+  f->dOBSERVACAO->ME->rSet("PORTAO LATERAL");
+  boxes.pushButton(NAO);
+  ASSERT_TRUE(salvar()) << todas().toStdString();
+  f->show();
+  f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+  ticks(2);
+  TME* numero = f->dPEDIDO->ME;
+  ASSERT_EQ(rWidgetSOBoCLIQUE(numero), numero);
+  QTest::mouseClick(numero, Qt::LeftButton, {}, numero->rect().center());
+  numero->selectAll();
+  QTest::keyClicks(numero, "300");
+  QTest::keyClick(numero, Qt::Key_Return);
+  ticks(1);
+  EXPECT_EQ(f->sdNUM_CLIENTE->ME->rTexto().trimmed(), "7") << todas().toStdString();
+  EXPECT_EQ(f->dOBSERVACAO->ME->rTexto().trimmed(), "PORTAO LATERAL");
+}

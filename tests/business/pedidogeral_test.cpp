@@ -388,3 +388,45 @@ TEST_F(PedidoGERAL, AnOrdersProgrammeShowsOnItsMusicPage) {
   carregar("57");
   EXPECT_EQ(f->frmMUSICAsDOCK->dPEDIDO->ME->rTexto().trimmed(), "57");
 }
+
+// The final total is kept as text: what is stored reads back as the form's total, and
+// the footer prints it, also for older rows written with a decimal point.
+TEST_F(PedidoGERAL, TheFinalTotalIsStoredAndPrintedAsTheFormShowsIt) {
+  ASSERT_TRUE(abrir());
+  cabecalho("57");
+  item(0, "G1", "C1", "2", "717,75");
+  boxes.clear();
+  ASSERT_TRUE(salvar()) << vistas();
+  const QString gravado = linhas("SELECT TOTAL_DA_NOTA FROM FPEDI WHERE PEDIDO = 57").value(0);
+  EXPECT_DOUBLE_EQ(rUTILstrToFLOAT(gravado), 1435.5) << gravado.toStdString();
+  for (const char* antigo : {"", "1435.5"}) {
+    SCOPED_TRACE(antigo);
+    if (*antigo) sql("UPDATE FPEDI SET TOTAL_DA_NOTA = ?", {QString::fromLatin1(antigo)});
+    carregar("57");
+    ASSERT_TRUE(f->Impressao->rProcessamento()) << vistas();
+    const QStringList totais = f->Impressao->rLinhasTOTAIS();
+    EXPECT_TRUE(totais.contains("Valor final com impostos R$ 1.435,50")) << totais.join("\n").toStdString();
+  }
+}
+
+// The order's number stands on the edit bar where the user sees it: clicked, typed and
+// confirmed with Enter, it loads the stored order.
+TEST_F(PedidoGERAL, TheNumberTypedOnTheBarLoadsTheOrder) {
+  ASSERT_TRUE(abrir());
+  cabecalho("57");
+  f->dCustoEXTRA->ME->rSet("10,00");
+  boxes.clear();
+  ASSERT_TRUE(salvar()) << vistas();
+  f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+  ticks(2);
+  TME* numero = f->dPEDIDO->ME;
+  ASSERT_EQ(rWidgetSOBoCLIQUE(numero), numero);
+  QTest::mouseClick(numero, Qt::LeftButton, {}, numero->rect().center());
+  numero->selectAll();
+  QTest::keyClicks(numero, "57");
+  QTest::keyClick(numero, Qt::Key_Return);
+  ticks(1);
+  EXPECT_EQ(f->sdNUM_CLIENTE->ME->rTexto().trimmed(), "7") << vistas();
+  EXPECT_DOUBLE_EQ(f->dCustoEXTRA->rAsFloat(), 10);
+}

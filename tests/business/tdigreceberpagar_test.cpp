@@ -133,6 +133,46 @@ TEST_F(PrazosFRAME, TypedValuesMustAddUpToTheTotalWhenTheOrderIsSaved) {
             (QStringList{"57|57-1|30|50", "57|57-2|60|50"}));
 }
 
+// A down payment on the start date (day 0) is an instalment like the later ones: it
+// takes its share of a split, its typed value counts in the sum, and it is stored and
+// comes back.
+TEST_F(PrazosFRAME, ADownPaymentOnDayZeroIsAnInstalment) {
+  montarPEDIDO();
+  const QString soma = "A  SOMA  DAS  PARCELAS  É  DIFERENTE  DO  VALOR  TOTAL .. VERIFIQUE";
+  documento(90);
+  frame->rClickFORMA("0, 30, 60, D.D");
+  const auto vencimentosVALORES = [this] {
+    QStringList r;
+    for (qint32 l = 0; l < 4; ++l) r << celula(l, "VENCIMENTO").trimmed() + "|" + celula(l, "VALOR").trimmed();
+    return r;
+  };
+  EXPECT_EQ(vencimentosVALORES(), (QStringList{"01/03/2018|30,00", "31/03/2018|30,00", "30/04/2018|30,00", "|"}));
+
+  escrever(0, "VALOR", "50,00");
+  escrever(1, "VALOR", "20,00");
+  escrever(2, "VALOR", "20,00");
+  chave->ME->rSet("57");
+  boxes.clear();
+  EXPECT_TRUE(barra->rSalvar());
+  EXPECT_FALSE(mensagens().contains(soma)) << mensagens().join("\n").toStdString();
+  EXPECT_EQ(linhas("SELECT PARCELA, DIAS, VALOR FROM FRECEBER ORDER BY DIAS"),
+            (QStringList{"57-1|0|50", "57-2|30|20", "57-3|60|20"}));
+  const QStringList pedido = linhas("SELECT IDENTIFICADORUNIVERSAL, NUMREGISTRO FROM FPEDI");
+  ASSERT_EQ(pedido.size(), 1);
+  ASSERT_TRUE(barra->rTABELAsTOcontrols(pedido[0].section('|', 0, 0), pedido[0].section('|', 1, 1)));
+  EXPECT_EQ(frame->DIAsFromTABLE, (ArrayString{"0", "30", "60"}));
+  // A new start date moves every due date, the down payment's too.
+  frame->ddApartirDE->ME->rSet("05/03/2018");
+  frame->ddApartirDEExit();
+  EXPECT_EQ(vencimentosVALORES(), (QStringList{"05/03/2018|50,00", "04/04/2018|20,00", "04/05/2018|20,00", "|"}));
+
+  // A down payment typed too high is refused with the sum.
+  escrever(0, "VALOR", "60,00");
+  boxes.clear();
+  EXPECT_FALSE(barra->rSalvar());
+  EXPECT_TRUE(mensagens().contains(soma));
+}
+
 TEST_F(PrazosFRAME, RatesTypedOnTheOrderAreStoredWithTheirLossAndComeBack) {
   montarPEDIDO();
   documento(100);

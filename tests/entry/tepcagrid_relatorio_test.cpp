@@ -87,7 +87,7 @@ TEST_F(GradeRELATORIO, AFilteredGridHandsOverItsSelectionAndWidensTwice) {
   QTest::mouseClick(g->sbVideo, Qt::LeftButton);
   ASSERT_EQ(s->pedidos.size(), 3);
   const PedidoRELATORIO& p = s->pedidos[0];
-  EXPECT_EQ(p.SQLs, (ArrayString{"Select * From fCliente Where RAZ_SOCIAL Like :P0 Order BY NUM_Cliente"}));
+  EXPECT_EQ(p.SQLs, (ArrayString{"Select * From fCliente Where RAZ_SOCIAL Like :P0 ESCAPE '!' Order BY NUM_Cliente"}));
   EXPECT_EQ(p.Parametros, (ArrayString{"%TENDA%"}));
   EXPECT_EQ(p.Campos,
             (ArrayString{"Nº;NUM_CLIENTE;N;8;0;", "Razão social;RAZ_SOCIAL;C;60;0;", "Desconto;DESCONTOP;N;6;2;"}));

@@ -136,7 +136,7 @@ TEST_F(EpcaGridTest, FilterBindsTextAndDateRangesInRowOrder) {
   QString where;
   ArrayString params;
   g->rWhereFILTRO(where, params);
-  EXPECT_EQ(where, "RAZ_SOCIAL Like :P0 and CADASTRO >=:P1 and CADASTRO <=:P2");
+  EXPECT_EQ(where, "RAZ_SOCIAL Like :P0 ESCAPE '!' and CADASTRO >=:P1 and CADASTRO <=:P2");
   EXPECT_EQ(params, (ArrayString{"%tenda%", "01/01/24", "31/01/24"}));
 
   g->rME(0)->setText("TENDA");
