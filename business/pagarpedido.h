@@ -1,7 +1,7 @@
 #pragma once
 // The payables of an order (fPagar rows of the order with TIPO_DOCUMENTO "P", "O", "D"
 // and "C"), derived from its suppliers, operators and costs. Both order forms regenerate
-// them after every save.
+// them with every save, inside the save's write scope.
 //
 //   "P"  one per fFornePRped row: a copy of the row, VALOR its TOTAL_DO_ITEM
 //   "O"  one per fOperadorPEDI row: VALOR the operator's fee

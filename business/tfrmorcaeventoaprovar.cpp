@@ -8,7 +8,9 @@
 #include "core/estado/state.h"
 #include "core/mensagens/caixas.h"
 #include "core/texto/convert.h"
+#include "core/texto/sqltext.h"
 #include "core/texto/textcase.h"
+#include "data/comandosql.h"
 #include "data/conexoes.h"
 #include "data/fv2.h"
 #include "data/tqs.h"
@@ -16,9 +18,15 @@
 #include "entry/combos/tsimnao.h"
 #include "entry/tdigite.h"
 #include "entry/tme.h"
+#include "platform/firebird.h"
 #include "ui/caixas/boxes.h"
 #include "ui/controles/registrocontroles.h"
 
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 namespace {
@@ -56,15 +64,29 @@ QString novoPEDIDO() {
   return QString();
 }
 
-// Copies the quote's rows into the order tables and marks the quote, within the
-// caller's transaction; throws with the reason on the first failure.
-void copiarPARApedido(const QString& Orcamento, const QString& Pedido, const QString& ChaveORCAMENTO) {
-  for (const CopiaORCAMENTO& c : CopiasAPROVACAO) {
-    const QString origem = QString::fromLatin1(c.Origem), destino = QString::fromLatin1(c.Destino);
-    TQs q;
+// The quote's rows, each table read into its own query.
+struct LidosORCAMENTO {
+  TQs Consultas[std::size(CopiasAPROVACAO)];
+};
+
+// Reads the quote's rows of every table copied; throws with the reason on a failure.
+void lerORCAMENTO(const QString& Orcamento, LidosORCAMENTO& Lidos) {
+  for (std::size_t i = 0; i < std::size(CopiasAPROVACAO); ++i) {
+    const QString origem = QString::fromLatin1(CopiasAPROVACAO[i].Origem);
+    TQs& q = Lidos.Consultas[i];
     fV1->rQs(q, QStringLiteral("Select * From ") + origem + QStringLiteral(" Where ORCAMENTO =:ParamORCA"),
              ArrayString{Orcamento});
     if (q.ERRO) throw std::runtime_error(("não foi possivel ler " + origem).toStdString());
+  }
+}
+
+// Copies the rows read into the order tables; throws with the reason on the first
+// failure.
+void copiarPARApedido(LidosORCAMENTO& Lidos, const QString& Pedido) {
+  for (std::size_t i = 0; i < std::size(CopiasAPROVACAO); ++i) {
+    const CopiaORCAMENTO& c = CopiasAPROVACAO[i];
+    const QString destino = QString::fromLatin1(c.Destino);
+    TQs& q = Lidos.Consultas[i];
     TDataSet* ds = q.rObjetoDA(q.TipoTABLEs);
     int parcela = 0;
     for (q.rFirst(); q.rNotEOF(); q.rNext()) {
@@ -83,10 +105,71 @@ void copiarPARApedido(const QString& Orcamento, const QString& Pedido, const QSt
       if (c.SoPRIMEIRA) break;
     }
   }
-  if (!fV2->rUpdate(ChaveORCAMENTO, QStringLiteral("fOrca"),
-                    ArrayString{QStringLiteral("PEDIDO"), QStringLiteral("GEROU_OUTRO_DOC")},
-                    ArrayString{Pedido, QStringLiteral("S")}))
-    throw std::runtime_error("não foi possivel marcar o orçamento");
+}
+
+// Marks the quote as made into that order unless it is marked already, by one
+// conditional update inside the caller's write scope: the rows it changed (0: another
+// approval marked it first), -1 when the statement failed (rFalhouPORconflito tells
+// whether another transaction held the row). An approval running on another
+// workstation holds the row until it ends, so of two at once exactly one marks it.
+qint64 marcarORCAMENTO(const QString& Orcamento, const QString& Chave, const QString& Pedido) {
+  const QString tabela = rUTILtabelaDoSQL(QStringLiteral("fOrca"));
+  if (!rNomeSQLvalido(tabela)) return -1;
+  QSqlDatabase db = rConexaoSERVIDOR(rUTILservidorDAtabela(tabela));
+  if (!db.isValid() || !db.isOpen()) return -1;
+  const bool porCHAVE = !Chave.trimmed().isEmpty();
+  QSqlQuery q(db);
+  if (!q.prepare(QStringLiteral("UPDATE ") + tabela + QStringLiteral(" SET PEDIDO = ?, GEROU_OUTRO_DOC = ? WHERE ") +
+                 (porCHAVE ? QStringLiteral("IDENTIFICADORUNIVERSAL = ?") : QStringLiteral("ORCAMENTO = ?")) +
+                 QStringLiteral(" AND (GEROU_OUTRO_DOC IS NULL OR GEROU_OUTRO_DOC <> ?)")))
+    return -1;
+  q.addBindValue(Pedido);
+  q.addBindValue(QStringLiteral("S"));
+  q.addBindValue(porCHAVE ? Chave : Orcamento);
+  q.addBindValue(QStringLiteral("S"));
+  rLimparCONFLITO();
+  const platform::FirebirdWaitLimit limite(db, EsperaTRAVAsys);
+  if (!q.exec()) {
+    rAnotarFALHAsql(q.lastError());
+    return -1;
+  }
+  return q.numRowsAffected();
+}
+
+enum class Aprovacao { Feita, OutraESTACAO, EmUSO, Falhou };
+
+// The approval in one scope over the quote's and the order's tables: the quote's rows
+// read, the mark, then the order's rows. Only the approval that marks the quote writes
+// anything.
+Aprovacao aprovarEMpedido(const QString& Orcamento, const QString& Chave, const QString& Pedido, QString& Erro) {
+  ArrayString tabelas;
+  for (const CopiaORCAMENTO& c : CopiasAPROVACAO)
+    tabelas << QString::fromLatin1(c.Origem) << QString::fromLatin1(c.Destino);
+  TransacaoTABELAS t(tabelas);
+  try {
+    if (!t.Iniciada()) throw std::runtime_error("a transação não começou");
+    // Another workstation may have taken the number meanwhile.
+    TQs pedido;
+    if (fV1->rQsLOCATE(pedido, QStringLiteral("fPedi"), QStringLiteral("PEDIDO"), Pedido))
+      throw std::runtime_error(("o pedido nº " + Pedido + " já existe").toStdString());
+    // Read before the mark, so that the order keeps the quote as it was.
+    LidosORCAMENTO lidos;
+    lerORCAMENTO(Orcamento, lidos);
+    const qint64 marcados = marcarORCAMENTO(Orcamento, Chave, Pedido);
+    if (marcados == 0) return Aprovacao::OutraESTACAO;
+    if (marcados < 0) {
+      if (rFalhouPORconflito()) return Aprovacao::EmUSO;
+      throw std::runtime_error("não foi possivel marcar o orçamento");
+    }
+    copiarPARApedido(lidos, Pedido);
+    if (t.Confirmar()) return Aprovacao::Feita;
+    Erro = t.Erro().isEmpty() ? QStringLiteral("a gravação falhou") : t.Erro();
+    return rFalhouPORconflito() ? Aprovacao::EmUSO : Aprovacao::Falhou;
+  } catch (const std::exception& e) {
+    t.Desfazer();
+    Erro = QString::fromStdString(e.what());
+  }
+  return Aprovacao::Falhou;
 }
 }  // namespace
 
@@ -161,26 +244,31 @@ void TfrmOrcaEVENTO::sbAprovarORCAMENTOClick() {
     rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  OBTER  UM  NOVO  NÚMERO  DE  PEDIDO .. NADA  FOI  SALVO"));
     return;
   }
-  ArrayString tabelas;
-  for (const CopiaORCAMENTO& c : CopiasAPROVACAO)
-    tabelas << QString::fromLatin1(c.Origem) << QString::fromLatin1(c.Destino);
+  // An approval held up by another one on the same quote runs again once that one has
+  // ended, unless that one approved it.
   QString erro;
-  {
-    TransacaoTABELAS t(tabelas);
-    try {
-      if (!t.Iniciada()) throw std::runtime_error("a transação não começou");
-      // Another workstation may have taken the number meanwhile.
-      TQs pedido;
-      if (fV1->rQsLOCATE(pedido, QStringLiteral("fPedi"), QStringLiteral("PEDIDO"), p))
-        throw std::runtime_error(("o pedido nº " + p + " já existe").toStdString());
-      copiarPARApedido(q, p, chave);
-      if (!t.Confirmar()) erro = t.Erro().isEmpty() ? QStringLiteral("a gravação falhou") : t.Erro();
-    } catch (const std::exception& e) {
-      t.Desfazer();
-      erro = QString::fromStdString(e.what());
+  Aprovacao r = Aprovacao::Falhou;
+  for (int vez = 0; vez < std::max(1, TentativasTRAVAsys); ++vez) {
+    erro.clear();
+    r = aprovarEMpedido(q, chave, p, erro);
+    if (r != Aprovacao::EmUSO) break;
+    TQs qs;
+    if (fV1->rQsLOCATE(qs, QStringLiteral("fOrca"), QStringLiteral("ORCAMENTO"), q) &&
+        qs.rAsString(QStringLiteral("GEROU_OUTRO_DOC"), true).trimmed() == QLatin1String("S")) {
+      r = Aprovacao::OutraESTACAO;
+      break;
     }
   }
-  if (!erro.isEmpty()) {
+  if (r == Aprovacao::OutraESTACAO) {
+    TQs qs;
+    fV1->rQsLOCATE(qs, QStringLiteral("fOrca"), QStringLiteral("ORCAMENTO"), q);
+    rMenBIGaviso(QStringLiteral("O  ORÇAMENTO  ") + q +
+                 QStringLiteral("  JÁ  FOI  APROVADO  EM  OUTRA  ESTAÇÃO  ( PEDIDO Nº ") +
+                 qs.rAsString(QStringLiteral("PEDIDO"), true).trimmed() + QStringLiteral(" ) ..  NADA  FOI  SALVO"));
+    return;
+  }
+  if (r != Aprovacao::Feita) {
+    if (r == Aprovacao::EmUSO) erro = QStringLiteral("o orçamento está em uso em outra estação");
     rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  APROVAR  O  ORÇAMENTO .. NADA  FOI  SALVO .. ") + erro);
     return;
   }

@@ -262,6 +262,12 @@ TfrmPedidoEVENTO::TfrmPedidoEVENTO(QWidget* Pai) : TCadastroBASE(Pai) {
   EpcaBARRA1->EnterSAVEm = TIPOprocedureMETHOD(this, [this] { rEnterSAVE(); });
   EpcaBARRA1->EnterSAVEmjaOK = TIPOprocedureMETHOD(this, [this] { rSAVE(); });
   EpcaBARRA1->ExitSAVEm = TIPOprocedureMETHOD(this, [this] { rExitSAVE(); });
+  // The payables are written with the order's rows, all of it kept or none.
+  EpcaBARRA1->TABELAsJUNTAs = ArrayString{QStringLiteral("fPagar")};
+  EpcaBARRA1->GravarJUNTOm = TIPOfunctionBOOresult(this, [this] {
+    const PedidoPAGAR p = rPedidoPAGAR();
+    return p.PEDIDO.isEmpty() || rGerarPAGARpedido(p);
+  });
   EpcaBARRA1->ExitPESQm = TIPOprocedureMETHOD(this, [this] { rExitPESQUISA(); });
   EpcaBARRA1->DepoisCLEARm = TIPOprocedureMETHOD(this, [this] { ERRO = false; });
   EpcaBARRA1->RelVIDEOm = TIPOprocedureMETHOD(this, [this] { rPedidoEVENTOvideo(); });
@@ -328,6 +334,7 @@ void TfrmPedidoEVENTO::rPrepararEXIBICAO() {
 // The bar's hooks
 
 void TfrmPedidoEVENTO::rEnterSAVE() {
+  PedidoMOSTRADO = dPEDIDO->ME->rTexto().trimmed();
   dUsuario->ME->rSet(rUsuarioDOCUMENTO());
   if (!rClienteSEMrestricao(sdNUM_CLIENTE->rAsString())) EpcaBARRA1->ContinueSAVE = false;
 }
@@ -360,10 +367,11 @@ PedidoPAGAR TfrmPedidoEVENTO::rPedidoPAGAR() const {
 }
 
 void TfrmPedidoEVENTO::rExitSAVE() {
-  const PedidoPAGAR p = rPedidoPAGAR();
-  if (p.PEDIDO.isEmpty()) return;
-  rGerarPAGARpedido(p);
+  const QString pedido = dPEDIDO->ME->rTexto().trimmed();
+  if (pedido.isEmpty()) return;
   if (rMenSmallSIMnao(QStringLiteral("Deseja  IMPRIMIR  O  PEDIDO .."))) rPedidoEVENTOprn();
+  // Saved under another number than the one shown: the form shows the order saved.
+  if (pedido != PedidoMOSTRADO) EpcaBARRA1->RecarregarCADASTRO = ArrayString{pedido};
 }
 
 void TfrmPedidoEVENTO::rExitPESQUISA() {

@@ -4,8 +4,10 @@
 // drivers, assembly and dismantling crews, supplier rows and event address, all keyed by
 // the order number; it never touches the receivables. The items carry no prices: the
 // page lists what goes to the event and who sub-rents part of it. A save is refused
-// while products are missing (unless the order has returned); after every save the
-// order's payables are regenerated and the operational sheet is offered for printing.
+// while products are missing (unless the order has returned); every save regenerates
+// the order's payables together with its rows (all of it kept or none) and then offers
+// the operational sheet for printing; an order saved under another number than the one
+// shown is shown again under it.
 #include "business/cadastrobase.h"
 #include "core/types.h"
 
@@ -40,6 +42,7 @@ public:
 
   // Private state of the record on screen: the last stock check found a product missing.
   bool ERRO = false;
+  QString PedidoMOSTRADO;  // the number on screen when the save began
 
   // ---- the bar's hooks
   void rEnterSAVE();

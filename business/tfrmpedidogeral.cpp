@@ -18,6 +18,7 @@
 #include "core/numeros/numeros.h"
 #include "core/texto/convert.h"
 #include "core/texto/textcase.h"
+#include "data/fv2.h"
 #include "data/tqs.h"
 #include "entry/barra/tepcabarra.h"
 #include "entry/barra/tepcagrid.h"
@@ -331,6 +332,8 @@ TfrmPedidoGERAL::TfrmPedidoGERAL(QWidget* Pai) : TCadastroBASE(Pai) {
   EpcaBARRA1->EnterSAVEm = TIPOprocedureMETHOD(this, [this] { rEnterSAVE(); });
   EpcaBARRA1->EnterSAVEmjaOK = TIPOprocedureMETHOD(this, [this] { rSAVE(); });
   EpcaBARRA1->ExitSAVEm = TIPOprocedureMETHOD(this, [this] { rExitSAVE(); });
+  EpcaBARRA1->TABELAsJUNTAs = ArrayString{QStringLiteral("fPagar")};
+  EpcaBARRA1->GravarJUNTOm = TIPOfunctionBOOresult(this, [this] { return rGravarJUNTO(); });
   EpcaBARRA1->ExitPESQm = TIPOprocedureMETHOD(this, [this] { rExitPESQUISA(); });
   EpcaBARRA1->DepoisCLEARm = TIPOprocedureMETHOD(this, [this] { rClear(); });
   EpcaBARRA1->RelVIDEOm = TIPOprocedureMETHOD(this, [this] { rVideo(); });
@@ -435,6 +438,7 @@ void TfrmPedidoGERAL::rClear() {
 }
 
 void TfrmPedidoGERAL::rEnterSAVE() {
+  PedidoMOSTRADO = dPEDIDO->ME->rTexto().trimmed();
   dUsuario->ME->rSet(rUsuarioDOCUMENTO());
   if (rUTILisEMPTY(ddEmissao->ME->rTexto())) ddEmissao->ME->rSet(rUTILdataTEXTO(DataSYS));
   if (!rClienteSEMrestricao(sdNUM_CLIENTE->rAsString())) {
@@ -461,10 +465,31 @@ void TfrmPedidoGERAL::rSAVE() {
   rVerESTOQUE();
 }
 
+bool TfrmPedidoGERAL::rGravarJUNTO() {
+  const QString pedido = dPEDIDO->ME->rTexto().trimmed();
+  if (rUTILisEMPTY(pedido)) return true;
+  // A number that gave way to the next free one while saving: the instalments follow it.
+  TSG* parcelas = dprRECEBER->SG;
+  bool outroNUMERO = false;
+  for (qint32 r = parcelas->RowINI, k = 0; r <= parcelas->RowFIM; ++r)
+    if (rUTILnotEMPTY(parcelas->rGetCELL(r, QStringLiteral("VALOR"))))
+      outroNUMERO = outroNUMERO || parcelas->rGetCELL(r, QStringLiteral("PARCELA")).trimmed() !=
+                                       pedido + QLatin1Char('-') + QString::number(++k);
+  if (outroNUMERO) {
+    dprRECEBER->rPARCELAs(pedido, true);
+    fV2->GravacaoOK = true;
+    parcelas->rSAVE();
+    if (!fV2->GravacaoOK) return false;
+  }
+  return rExitSAVEprocessamento();
+}
+
 void TfrmPedidoGERAL::rExitSAVE() {
-  if (rUTILisEMPTY(dPEDIDO->ME->rTexto())) return;
-  rExitSAVEprocessamento();
+  const QString pedido = dPEDIDO->ME->rTexto().trimmed();
+  if (rUTILisEMPTY(pedido)) return;
   rSelectPEDIDO();
+  // Saved under another number than the one shown: the form shows the order saved.
+  if (pedido != PedidoMOSTRADO) EpcaBARRA1->RecarregarCADASTRO = ArrayString{pedido};
 }
 
 bool TfrmPedidoGERAL::rExitSAVEprocessamento() {

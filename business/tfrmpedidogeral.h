@@ -6,8 +6,9 @@
 // its items, receivables, crews, drivers, suppliers and address, all keyed by the order
 // number. A short stock is only reported; a price below the product's minimum is raised
 // to it and stops the save unless a supervisor released it (F5 in the item grid, always
-// live here). Every save of a numbered order numbers its instalments, rewrites the
-// order's payables and offers printing.
+// live here). Every save of a numbered order numbers its instalments and rewrites the
+// order's payables together with its rows (all of it kept or none), then offers printing;
+// an order saved under another number than the one shown is shown again under it.
 #include "business/cadastrobase.h"
 #include "core/types.h"
 
@@ -60,6 +61,7 @@ public:
   // Private state of the record on screen.
   bool ERRO = false;        // the last stock check found a product missing
   ArrayString LiberaPRECO;  // "group\==\code" of rows authorised below the minimum
+  QString PedidoMOSTRADO;   // the number on screen when the save began
 
   // ---- the bar's hooks
   void rEnterSAVE();
@@ -84,6 +86,9 @@ public:
   void rDockMUSICAs();
   // The order's payables written again from its suppliers, operators and costs.
   bool rExitSAVEprocessamento();
+  // Inside the save's write scope, after the order's rows: the instalments numbered
+  // after the number saved, and the payables; false undoes the save.
+  bool rGravarJUNTO();
 
 protected:
   void changeEvent(QEvent* Evento) override;

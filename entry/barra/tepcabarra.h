@@ -93,6 +93,11 @@ public:
   // Further tables whose rows only their own lists write (rows copied in from other
   // documents, say): the bar never writes a row of the header's values into them.
   ArrayString TABELAsSOdeLINHAs;
+  // Writes that belong to the saved record besides its rows (the payables an order
+  // derives from them): GravarJUNTOm runs inside the save's write scope, after the rows,
+  // and its tables join that scope; false undoes the whole save.
+  ArrayString TABELAsJUNTAs;
+  TIPOfunctionBOOresult GravarJUNTOm;
 
   // ---- hooks (each called only when assigned)
   TipoProcedure EnterSAVE_TOP, EnterSAVE, EnterSAVEjaOK, ExitSAVE;

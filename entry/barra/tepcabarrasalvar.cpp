@@ -3,10 +3,11 @@
 // the exit callbacks and the clear.
 //
 // The writes of one save belong together: the rows of the form's tables, the controls'
-// own rows and the gathered blocks run in one joint transaction per server. When any of
-// them fails (a statement the data layer reports, or an exception) everything is rolled
-// back, the data layer's message is what the user saw, the form keeps its values and
-// the bar keeps the state it had before the writes, so that saving again inserts again.
+// own rows, the gathered blocks and the form's further writes (GravarJUNTOm) run in one
+// joint transaction per server. When any of them fails (a statement the data layer
+// reports, or an exception) everything is rolled back, the data layer's message is what
+// the user saw, the form keeps its values and the bar keeps the state it had before the
+// writes, so that saving again inserts again.
 #include "app/fv1.h"
 #include "ui/caixas/boxes.h"
 #include "core/catalogo/catalogo.h"
@@ -280,7 +281,7 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
       bool avisado = false;  // the data layer has shown its own message
       bool duplicado = false;
       {
-        TransacaoTABELAS transacao(tabelas);
+        TransacaoTABELAS transacao(tabelas + TABELAsJUNTAs);
         const bool quieto = DuplicidadeSEMavisoSYS;
         DuplicidadeSEMavisoSYS = trocaCODIGO;
         rLimparCONFLITO();
@@ -289,6 +290,7 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
             gravou = gravarLINHAs();
             duplicado = !gravou && rFalhouPORduplicidade();
             avisado = !gravou && !(duplicado && trocaCODIGO);
+            if (gravou && GravarJUNTOm) gravou = GravarJUNTOm();
           }
         } catch (...) {
           gravou = false;

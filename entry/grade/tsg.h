@@ -16,6 +16,7 @@
 
 #include <QColor>
 #include <QPointer>
+#include <QSet>
 #include <QTableView>
 
 class TDataSet;
@@ -119,6 +120,10 @@ public:
   bool PularVAZIO = false;  // read once from "Config.INI" [S_G] PULARVAZIO
   QString TamCOLUNAs;       // the last text given to rSetTamanhoDIGITE
   bool SemEDICAO = false;   // no cell takes typing (switched on for good by the frames)
+  // The records of the last load past the grid's last row, which it could not show: the
+  // table and their record numbers. A save leaves them as they are.
+  QString TabelaOCULTAs;
+  QSet<QString> OcultasNUMREGISTRO;
 
   // ---- hooks
   ATIPOprocedureMETHOD AExecCLICK, AExecDBLclick, AExecENTER, AExecEXIT, AExecKeyPRESS, AExecCLEAR, AExecCLICKcb,
@@ -267,7 +272,8 @@ public:
   // Loads the rows of the grid's table whose key fields hold the values (ExitSETsg after).
   void rSetFromTABLE(const ArrayString& CAMPOsCHAVE, const ArrayString& CONTEUDOsCHAVE);
   // The rows of an open query from its current record on, one per record, then the
-  // exit processing.
+  // exit processing. Records past the last row are counted and noted, and the user is
+  // told how many the grid cannot show.
   void rSet(TQs& QsCONTEM);
   // The rows of any dataset from its first record: the column fields (a field the
   // dataset lacks reads empty); an error stops the reading; ExitSETsg after.

@@ -14,6 +14,7 @@
 #include "app/fv1.h"
 #include "core/texto/arrays.h"
 #include "core/catalogo/catalogo.h"
+#include "core/mensagens/caixas.h"
 #include "core/texto/convert.h"
 #include "core/catalogo/itensdoc.h"
 #include "core/arquivos/inifiles.h"
@@ -84,7 +85,19 @@ static void carregarDAconsulta(TSG& g, TQs& Qs) {
     }
     if (g.IsMEMO) break;  // one header record holds every line
   }
+  // What the grid has no row for stays out of its saves, and the user hears of it.
+  g.TabelaOCULTAs = Qs.NOMEdaTABELAsys;
+  g.OcultasNUMREGISTRO.clear();
+  qint32 ocultas = 0;
+  for (; !g.IsMEMO && Qs.rNotEOF(); Qs.rNext(), ++ocultas)
+    g.OcultasNUMREGISTRO.insert(Qs.rAsString(QStringLiteral("NUMREGISTRO"), true).trimmed());
   g.rExit();
+  if (ocultas > 0)
+    rMenBIGaviso(QStringLiteral("A  GRADE  MOSTRA  %1  LINHAS  E  O  DOCUMENTO  TEM  %2 ..  AS  OUTRAS  %3  NÃO  "
+                                "APARECEM  E  FICAM  COMO  ESTÃO  AO  SALVAR")
+                     .arg(linha - g.RowINI)
+                     .arg(linha - g.RowINI + ocultas)
+                     .arg(ocultas));
 }
 
 void TSG::rSet(TQs& QsCONTEM) { carregarDAconsulta(*this, QsCONTEM); }
@@ -197,10 +210,12 @@ void TSG::rSetFromTABLE(const ArrayString& CAMPOsCHAVE, const ArrayString& CONTE
   const QString tabela = tabelaDAgrade(*this);
   if (!tabela.isEmpty() && fV1) {
     TQs& qs = *fV1->QsSG;
-    if (fV1->rQsLOCATE(qs, tabela, CAMPOsCHAVE, CONTEUDOsCHAVE, true))
+    if (fV1->rQsLOCATE(qs, tabela, CAMPOsCHAVE, CONTEUDOsCHAVE, true)) {
       carregarDAconsulta(*this, qs);
-    else
+    } else {
       rClear();
+      OcultasNUMREGISTRO.clear();
+    }
   }
   if (ExitSETsg) ExitSETsg();
 }
@@ -245,10 +260,14 @@ void TSG::rSAVE() {
         const bool achou = completa ? fV1->rQsLOCATE(qs, tabela, campos, valores, true)
                                     : fV1->rQsLOCATE(qs, tabela, ArrayString{QStringLiteral("IdentificadorUNIVERSAL")},
                                                      ArrayString{universal}, true);
+        // The records the last load could not show are neither changed nor deleted.
+        const bool ocultas = !OcultasNUMREGISTRO.isEmpty() && rUTILigual(TabelaOCULTAs, rUTILtabelaDoSQL(tabela));
         ArrayString numeros;
         if (achou)
           for (qs.rFirst(); qs.rNotEOF(); qs.rNext()) {
-            numeros << qs.rAsString(QStringLiteral("NUMREGISTRO"), true);
+            const QString numero = qs.rAsString(QStringLiteral("NUMREGISTRO"), true);
+            if (ocultas && OcultasNUMREGISTRO.contains(numero.trimmed())) continue;
+            numeros << numero;
             if (qs.rAsString(QStringLiteral("IdentificadorUNIVERSAL"), true) != universal)
               qs.rEditPOST(QStringLiteral("IdentificadorUNIVERSAL"), universal);
           }

@@ -857,3 +857,37 @@ TEST_F(OrcaEVENTO, TheNumberTypedOnTheBarLoadsTheQuote) {
   EXPECT_EQ(f->sdNUM_CLIENTE->ME->rTexto().trimmed(), "7") << mensagens().join("\n").toStdString();
   EXPECT_EQ(referencia->ME->rTexto().trimmed(), "BODAS DE OURO");
 }
+
+// A stored quote with more item rows than the grid holds: loading says so, and a save
+// changes the rows shown and leaves the others as they are.
+TEST_F(OrcaEVENTO, AQuoteWithMoreRowsThanTheGridKeepsTheRowsNotShown) {
+  abrir();
+  cabecalho("130");
+  ASSERT_TRUE(salvar()) << mensagens().join("\n").toStdString();
+  sql("INSERT INTO FPRODUTO (NUM_PRODUTO, GRUPO, CODIGO, QUANTIDADE, VERIFICARESTOQUE) VALUES (1, 'G1', 'C1', 9, 'N')");
+  for (int i = 1; i <= 150; ++i)
+    sql("INSERT INTO FIORCA (ORCAMENTO, GRUPO, CODIGO, DESCRICAO, QUANTIDADE, PRECO, IDENTIFICADORUNIVERSAL) VALUES "
+        "('130', 'G1', 'C1', ?, 1, 10, ?)",
+        {QString("LINHA %1").arg(i), QString("IO%1").arg(i)});
+  boxes.clear();
+  carregar("130");
+  EXPECT_TRUE(
+      mensagens().contains("A  GRADE  MOSTRA  99  LINHAS  E  O  DOCUMENTO  TEM  150 ..  AS  OUTRAS  51  NÃO  "
+                           "APARECEM  E  FICAM  COMO  ESTÃO  AO  SALVAR"))
+      << mensagens().join("\n").toStdString();
+  QStringList mostradas;
+  for (int r = 0; r < 99; ++r) mostradas << grade()->rGetCELL(grade()->RowINI + r, "DESCRICAO").trimmed();
+  const QStringList ocultas = linhas("SELECT DESCRICAO FROM FIORCA WHERE ORCAMENTO = '130' AND DESCRICAO NOT IN ('" +
+                                     mostradas.join("','") + "') ORDER BY DESCRICAO");
+  ASSERT_EQ(ocultas.size(), 51);
+  grade()->rSetCELL(grade()->RowINI, "QUANTIDADE", "7");
+  grade()->rClearROW(grade()->RowINI + 98);
+  grade()->rExit();
+  ASSERT_TRUE(salvar()) << mensagens().join("\n").toStdString();
+  EXPECT_EQ(contar("FIORCA", "ORCAMENTO = '130'"), 149);
+  EXPECT_EQ(linhas("SELECT QUANTIDADE FROM FIORCA WHERE DESCRICAO = '" + mostradas.first() + "'"), QStringList{"7"});
+  EXPECT_EQ(contar("FIORCA", "DESCRICAO = '" + mostradas.last() + "'"), 0);
+  EXPECT_EQ(linhas("SELECT DESCRICAO FROM FIORCA WHERE ORCAMENTO = '130' AND QUANTIDADE = 1 AND DESCRICAO IN ('" +
+                   ocultas.join("','") + "') ORDER BY DESCRICAO"),
+            ocultas);
+}

@@ -430,3 +430,57 @@ TEST_F(PedidoGERAL, TheNumberTypedOnTheBarLoadsTheOrder) {
   EXPECT_EQ(f->sdNUM_CLIENTE->ME->rTexto().trimmed(), "7") << vistas();
   EXPECT_DOUBLE_EQ(f->dCustoEXTRA->rAsFloat(), 10);
 }
+
+// The payables are written with the order's rows: when they cannot be, nothing of the
+// order is kept and the user is told.
+TEST_F(PedidoGERAL, PayablesThatCannotBeWrittenKeepNothingOfTheOrder) {
+  ASSERT_TRUE(abrir());
+  cabecalho("57");
+  item(0, "G1", "C1", "2", "50,00");
+  f->dCustoTRANSPORTE->ME->rSet("120,00");
+  sql("DROP TABLE FPAGAR");
+  boxes.clear();
+  EXPECT_FALSE(salvar(false));
+  EXPECT_TRUE(mostrou("NÃO  FOI  POSSIVEL  GERAR  AS  CONTAS  A  PAGAR  DO  PEDIDO  57")) << vistas();
+  EXPECT_TRUE(mostrou("NÃO  FOI  POSSIVEL  SALVAR  O  REGISTRO")) << vistas();
+  EXPECT_EQ(contar("FPEDI"), 0);
+  EXPECT_EQ(contar("FIPEDI"), 0);
+  EXPECT_EQ(dialogos(), 0) << vistas();
+  // The form keeps what was typed.
+  EXPECT_EQ(f->dPEDIDO->ME->rTexto().trimmed(), "57");
+}
+
+// A stored order with more item rows than the grid holds: loading says so, and a save
+// changes the rows shown and leaves the others as they are.
+TEST_F(PedidoGERAL, AnOrderWithMoreRowsThanTheGridKeepsTheRowsNotShown) {
+  ASSERT_TRUE(abrir());
+  sql("UPDATE FPRODUTO SET VERIFICARESTOQUE = 'N'");
+  cabecalho("57");
+  ASSERT_TRUE(salvar()) << vistas();
+  for (int i = 1; i <= 150; ++i)
+    sql("INSERT INTO FIPEDI (PEDIDO, GRUPO, CODIGO, DESCRICAO, QUANTIDADE, PRECO, IDENTIFICADORUNIVERSAL) VALUES "
+        "('57', 'G1', 'C1', ?, 1, 10, ?)",
+        {QString("LINHA %1").arg(i), QString("IP%1").arg(i)});
+  boxes.clear();
+  carregar("57");
+  EXPECT_TRUE(
+      mensagens().contains("A  GRADE  MOSTRA  99  LINHAS  E  O  DOCUMENTO  TEM  150 ..  AS  OUTRAS  51  NÃO  "
+                           "APARECEM  E  FICAM  COMO  ESTÃO  AO  SALVAR"))
+      << vistas();
+  QStringList mostradas;
+  for (int r = 0; r < 99; ++r) mostradas << grade()->rGetCELL(grade()->RowINI + r, "DESCRICAO").trimmed();
+  const QStringList ocultas = linhas("SELECT DESCRICAO FROM FIPEDI WHERE PEDIDO = '57' AND DESCRICAO NOT IN ('" +
+                                     mostradas.join("','") + "') ORDER BY DESCRICAO");
+  ASSERT_EQ(ocultas.size(), 51);
+  // The first row changed, the last one shown cleared.
+  grade()->rSetCELL(grade()->RowINI, "QUANTIDADE", "7");
+  grade()->rClearROW(grade()->RowINI + 98);
+  grade()->rExit();
+  ASSERT_TRUE(salvar()) << vistas();
+  EXPECT_EQ(contar("FIPEDI", "PEDIDO = '57'"), 149);
+  EXPECT_EQ(linhas("SELECT QUANTIDADE FROM FIPEDI WHERE DESCRICAO = '" + mostradas.first() + "'"), QStringList{"7"});
+  EXPECT_EQ(contar("FIPEDI", "DESCRICAO = '" + mostradas.last() + "'"), 0);
+  EXPECT_EQ(linhas("SELECT DESCRICAO FROM FIPEDI WHERE PEDIDO = '57' AND QUANTIDADE = 1 AND DESCRICAO IN ('" +
+                   ocultas.join("','") + "') ORDER BY DESCRICAO"),
+            ocultas);
+}

@@ -1,0 +1,238 @@
+// A workstation for the tests of several working on the same quotes and orders at once,
+// driving the real quote and order forms on a database other processes use at the same
+// time. Every question is answered yes and the print dialog is closed, as a hurried user
+// would.
+//
+//   pedido_peer <firebird folder> <lock folder> <database> <terminal> <start file> aprovar <quote>...
+//     approves each quote on the quote form, in the order given;
+//     prints "ok <approved here> <told another workstation approved it>".
+//   pedido_peer <firebird folder> <lock folder> <database> <terminal> <start file> pedidos <count>
+//     saves that many new orders on the management order form, each under the next
+//     automatic number (taken when the empty number is searched, as a user starts an
+//     order), client name "<terminal> <n>", one item, two operators, four costs and two
+//     instalments of 100,00; prints "salvo <n> <number stored>" after each save and then
+//     "ok <saves> <saved under another number> <of those, without the notice or not
+//     showing the number stored afterwards>".
+// <database> is a file (the embedded engine) or "host/port:file". The workstation
+// writes "<start file>.<terminal>" when its form is open and waits for <start file>
+// before its first action, so that the workstations begin together. Exits 0 when
+// every action ended as the output says, 1 with "erro <text>" otherwise.
+#include "app/fv1.h"
+#include "app/tiotable.h"
+#include "app/declaracoestabelas.h"
+#include "business/instalar.h"
+#include "business/tdigitensfornecedor.h"
+#include "business/tdigitensmininew.h"
+#include "business/tdigreceberpagar.h"
+#include "business/tfrmorcaevento.h"
+#include "business/tfrmpedidogeral.h"
+#include "core/datas/tdatetime.h"
+#include "core/estado/deferred.h"
+#include "core/estado/state.h"
+#include "core/seguranca/valoresinternos.h"
+#include "data/conexoes.h"
+#include "data/tqs.h"
+#include "entry/barra/tepcabarra.h"
+#include "entry/datas/tdigdata.h"
+#include "entry/grade/tsg.h"
+#include "entry/tdigite.h"
+#include "entry/tme.h"
+#include "entry/tsoftdigite.h"
+#include "platform/firebird.h"
+#include "platform/presenter.h"
+#include "platform/programend.h"
+#include "tests/support/ambiente.h"
+#include "tests/support/tabelaspedidos.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <iostream>
+
+namespace {
+
+// Answers every box with its first button (yes, OK), the print dialog with its last
+// (finish), and keeps what it was shown.
+class Usuario : public platform::Presenter {
+public:
+  platform::PromptAnswer present(const platform::PromptRequest& r,
+                                 const std::function<platform::PromptAnswer()>&) override {
+    vistas << r.text;
+    if (r.text.endsWith(QStringLiteral("SELECIONE  AS  OPÇÕES  DESEJADAS"))) return {4, {}, {}};
+    return {0, {}, {}};
+  }
+  QStringList vistas;
+};
+
+int falhar(const QString& texto) {
+  std::cout << "erro " << texto.toStdString() << std::endl;
+  return 1;
+}
+
+void ticks(int n) {
+  for (int i = 0; i < n; ++i)
+    if (frmUTIL) frmUTIL->TimerUtil.tick();
+}
+
+// Tells the test the form is open, then waits for the start.
+void esperarPARTIDA(const QString& Arquivo) {
+  QFile pronto(Arquivo + u'.' + TerminalSYS);
+  if (pronto.open(QIODevice::WriteOnly)) pronto.close();
+  for (int i = 0; i < 60000 && !QFile::exists(Arquivo); ++i) QThread::msleep(2);
+}
+
+bool comecaCOM(const QStringList& Vistas, const QString& Inicio) {
+  for (const QString& v : Vistas)
+    if (v.startsWith(Inicio)) return true;
+  return false;
+}
+
+int aprovar(const QStringList& Orcamentos, const QString& Partida, Usuario& Caixas) {
+  rShowOrcaEVENTO();
+  ticks(3);
+  TfrmOrcaEVENTO* f = frmOrcaEVENTO;
+  if (!f) return falhar(QStringLiteral("formulário de orçamentos"));
+  esperarPARTIDA(Partida);
+  int aprovados = 0, avisados = 0;
+  QStringList outras;
+  for (const QString& o : Orcamentos) {
+    f->EpcaBARRA1->rClear();
+    f->dOrcamento->ME->rSet(o);
+    f->EpcaBARRA1->rPesquisaMEs();
+    ticks(1);
+    Caixas.vistas.clear();
+    f->sbAprovarORCAMENTO->click();
+    if (comecaCOM(Caixas.vistas, QStringLiteral("O  ORÇAMENTO  FOI  SALVO  COMO  PEDIDO Nº ")))
+      ++aprovados;
+    else if (comecaCOM(Caixas.vistas, QStringLiteral("O  ORÇAMENTO  ") + o +
+                                          QStringLiteral("  JÁ  FOI  APROVADO  EM  OUTRA  ESTAÇÃO")) ||
+             comecaCOM(Caixas.vistas, QStringLiteral("ESSE  ORÇAMENTO  JÁ  FOI  SALVO  COMO  PEDIDO")))
+      ++avisados;
+    else
+      outras << o + QStringLiteral(": ") + Caixas.vistas.join(QStringLiteral(" | "));
+  }
+  if (!outras.isEmpty()) return falhar(outras.join(QStringLiteral(" || ")));
+  std::cout << "ok " << aprovados << ' ' << avisados << std::endl;
+  return 0;
+}
+
+void celula(TSG* g, int Linha, const char* Campo, const QString& Texto) {
+  g->rSetCELL(g->RowINI + Linha, QString::fromLatin1(Campo), Texto);
+}
+
+int pedidos(int Total, const QString& Partida, Usuario& Caixas) {
+  rShowPedidoGERAL();
+  ticks(3);
+  TfrmPedidoGERAL* f = frmPedidoGERAL;
+  if (!f) return falhar(QStringLiteral("formulário de pedidos"));
+  esperarPARTIDA(Partida);
+  int salvos = 0, trocas = 0, errados = 0;
+  for (int i = 1; i <= Total; ++i) {
+    const QString nome = TerminalSYS + u' ' + QString::number(i);
+    f->EpcaBARRA1->rClear();
+    // The user asks for a new number first, then fills the order in.
+    f->dPEDIDO->ME->rSet(QString());
+    f->EpcaBARRA1->rPesquisaMEs();
+    f->sdNUM_CLIENTE->ME->rSet(QStringLiteral("7"));
+    f->sdRaz_SOCIAL->ME->rSet(nome);
+    f->ddEmissao->ME->rSet(QStringLiteral("01/03/18"));
+    f->dpPeriodoEVENTO->meDataINI->rSet(QStringLiteral("10/03/18"));
+    f->dpPeriodoEVENTO->meDataFIM->rSet(QStringLiteral("12/03/18"));
+    f->ddhENTREGA->meDATA->rSet(QStringLiteral("10/03/18"));
+    f->ddhRETORNO->meDATA->rSet(QStringLiteral("12/03/18"));
+    TSG* itens = f->difPRODUTOs->SG;
+    celula(itens, 0, "GRUPO", QStringLiteral("G1"));
+    celula(itens, 0, "CODIGO", QStringLiteral("C1"));
+    celula(itens, 0, "QUANTIDADE", QStringLiteral("2"));
+    celula(itens, 0, "DIARIAs", QStringLiteral("1"));
+    celula(itens, 0, "PRECO", QStringLiteral("100,00"));
+    itens->rCamposCALCULADOS();
+    itens->rCamposTOTALIZAR();
+    itens->rExit();
+    TSG* operadores = f->dimOPERADOR->SG;
+    for (int k = 0; k < 2; ++k) {
+      celula(operadores, k, "NUM_FUNCIONARIO", QString::number(k + 1));
+      celula(operadores, k, "NOME_DO_FUNCIONARIO", QStringLiteral("OPERADOR %1").arg(k + 1));
+      celula(operadores, k, "VALOR", QStringLiteral("80,00"));
+      celula(operadores, k, "DESPESAs", QStringLiteral("15,00"));
+    }
+    TSG* parcelas = f->dprRECEBER->SG;
+    for (int k = 0; k < 2; ++k) {
+      celula(parcelas, k, "DIAS", QString::number(30 * (k + 1)));
+      celula(parcelas, k, "VALOR", QStringLiteral("100,00"));
+    }
+    f->dCustoALIMENTACAO->ME->rSet(QStringLiteral("10,00"));
+    f->dCustoMONTADOREs->ME->rSet(QStringLiteral("20,00"));
+    f->dCustoTRANSPORTE->ME->rSet(QStringLiteral("30,00"));
+    f->dCustoEXTRA->ME->rSet(QStringLiteral("40,00"));
+    const QString mostrado = f->dPEDIDO->ME->rTexto().trimmed();
+    Caixas.vistas.clear();
+    if (!f->EpcaBARRA1->rSalvar(false, false, false))
+      return falhar(nome + QStringLiteral(": ") + Caixas.vistas.join(" | "));
+    ++salvos;
+    TQs q;
+    const QString gravado = fV1->rQsLOCATE(q, QStringLiteral("fPedi"), QStringLiteral("RAZ_SOCIAL"), nome)
+                                ? q.rAsString(QStringLiteral("PEDIDO"), true).trimmed()
+                                : QString();
+    // Stored under another number: the user is told, and the form shows the order saved.
+    if (gravado != mostrado) {
+      ++trocas;
+      if (!comecaCOM(Caixas.vistas, QStringLiteral("O  CÓDIGO  ") + mostrado +
+                                        QStringLiteral("  JÁ  FOI  USADO  EM  OUTRA  ESTAÇÃO")) ||
+          f->dPEDIDO->ME->rTexto().trimmed() != gravado)
+        ++errados;
+    }
+    if (gravado.isEmpty()) ++errados;
+    std::cout << "salvo " << i << ' ' << gravado.toStdString() << std::endl;
+  }
+  std::cout << "ok " << salvos << ' ' << trocas << ' ' << errados << std::endl;
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  const QStringList a = app.arguments();
+  if (a.size() < 8) return falhar(QStringLiteral("argumentos"));
+  QTemporaryDir home;
+  qputenv("KOVAMAR_HOME", home.path().toUtf8());
+  QFile menus(home.filePath(QStringLiteral("V2MENU.MI")));
+  if (menus.open(QIODevice::WriteOnly)) menus.close();
+  Usuario caixas;
+  platform::setPresenter(&caixas);
+  platform::RecordingProgramEnd fim;
+  platform::setProgramEnd(&fim);
+  rUTILprepararESTADO();
+  rUTILgravarVALORinterno(ValorCHAVEmensagens, QStringLiteral("chave das estações de teste"));
+  QString erro;
+  if (!platform::prepareFirebird(a[1], &erro, a[2])) return falhar(erro);
+  servidoresDEteste(a[3], QStringLiteral("SYSDBA"), QStringLiteral("masterkey"));
+  TerminalSYS = a[4];
+  UsuarioSYS = a[4];
+  DataSYS = dtFromQDate(QDate(2018, 3, 1));
+  for (const QString& t : rTabelasPEDIDOS())
+    if (const DeclaracaoTABELA* d = rDeclaracaoTABELA(t))
+      TabelasSYS << rEntradaCATALOGO(d->NOMEdaTABELAsys, d->NOMEdaTABELAusuario, d->Campos, d->Indices);
+  if (!rConectarSERVIDOR(0, &erro) || !rConectarSERVIDOR(1, &erro)) return falhar(erro);
+  if (!rCriarMODULOsDADOS()) return falhar(QStringLiteral("módulos de dados"));
+  rInstalarNEGOCIO();
+
+  const QString partida = a[5];
+  int r = 1;
+  if (a[6] == QLatin1String("aprovar"))
+    r = aprovar(a.mid(7), partida, caixas);
+  else if (a[6] == QLatin1String("pedidos"))
+    r = pedidos(a[7].toInt(), partida, caixas);
+  else
+    r = falhar(QStringLiteral("ação ") + a[6]);
+  std::cout.flush();
+  // The forms go with the state, before the connections.
+  rUTILliberarESTADO();
+  delete fV1.data();
+  rDesconectarTODOSbancos();
+  return r;
+}
