@@ -127,9 +127,14 @@ void juntarROTINAs(const QList<NoMENU>& nos, QStringList& nomes) {
 
 QHash<QString, std::function<void()>>& registro() { return AppESTADO.RotinasMENU; }
 
+// This library's own entries, added where missing: the screens' libraries register
+// theirs at program start, before or after these.
 void registrarPROPRIAs() {
-  rRegistrarROTINAmenu(QStringLiteral("rMostrarAUTOR"), [] { rUTILmostrarAUTOR(); });
-  rRegistrarROTINAmenu(QStringLiteral("rUTILfecharSISTEMA"), [] { rUTILfecharSISTEMA(); });
+  const auto registrar = [](const QString& Nome, std::function<void()> Rotina) {
+    if (!registro().contains(Nome)) rRegistrarROTINAmenu(Nome, std::move(Rotina));
+  };
+  registrar(QStringLiteral("rMostrarAUTOR"), [] { rUTILmostrarAUTOR(); });
+  registrar(QStringLiteral("rUTILfecharSISTEMA"), [] { rUTILfecharSISTEMA(); });
 }
 
 // ---------------------------------------------------------------------------
@@ -385,7 +390,7 @@ QStringList rRotinasDOmenu() {
 }
 
 void rChamarROTINAmenu(const QString& Nome) {
-  if (registro().isEmpty()) registrarPROPRIAs();
+  registrarPROPRIAs();
   const auto it = registro().constFind(Nome);
   if (it == registro().constEnd()) {
     qCInfo(lcInicio).noquote() << "menu: rotina ainda não disponível:" << Nome;
@@ -432,7 +437,7 @@ void rMainMenuClick(QObject* Sender) {
 }
 
 void rInstalarMENUprincipal() {
-  if (registro().isEmpty()) registrarPROPRIAs();
+  registrarPROPRIAs();
   rGanchosSISTEMA().CriarMainMENU = [](QMenuBar* Menu) {
     rCriarMainMENU(Menu, false, true, rMainMenuClick);
     QStringList topos;

@@ -295,6 +295,16 @@ TEST_F(MenuTest, UnregisteredAndFailingRoutines) {
   EXPECT_EQ(fim.quits, 1);
 }
 
+// The screens' libraries register their routines at program start: "Autor" and
+// "Finaliza" still reach this library's own.
+TEST_F(MenuTest, OwnEntriesStayWhenTheScreensRegisterFirst) {
+  rRegistrarROTINAmenu(QStringLiteral("rShowClientePFsimples"), [] {});
+  rCriarMainMENU(&barra, true, false, rMainMenuClick);
+  acao(QStringLiteral("_3_2"))->trigger();
+  EXPECT_EQ(fim.quits, 1);
+  EXPECT_TRUE(boxes.requests().isEmpty());
+}
+
 // Nothing fills the tables-to-controls registry; a filled one is searched in capitals.
 TEST_F(MenuTest, TablesToControlsRegistry) {
   EXPECT_EQ(rAscanTTC(QStringLiteral("frmCLIENTE")), -1);

@@ -1,0 +1,776 @@
+#!/usr/bin/env python3
+"""A rental company's first week, run through the real program on a virtual display.
+
+The program is started in a new installation folder on an Xvfb display of its own and
+driven as a user drives it: menu entries, keys and clicks (xdotool). After each step the
+database is read (isql-fb, through the program's own Firebird root and lock folder, so it
+reads the file while the program keeps it open) and printed pages are read with pdftotext.
+
+    semana.py --program build/programs/kovamar/kovamar --source . [--keep DIR]
+
+The steps run in order and each one needs the ones before it; a step that cannot run
+says why and the rest are skipped.
+"""
+import argparse
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import unicodedata
+import unittest
+
+ARGS = None
+STEP_TIMEOUT = float(os.environ.get("SEMANA_ESPERA", "90"))  # seconds a step may wait for the program
+
+
+# Code, group, description, stock, unit, cost, price and minimum price, as typed.
+PRODUTOS = [
+    ("MESA01", "MOVEIS", "Mesa redonda 8 lugares", "50", "UN", "80", "12,50", "10"),
+    ("CAD01", "MOVEIS", "Cadeira de ferro", "200", "UN", "15", "2,35", "2"),
+    ("TOA01", "ENXOVAL", "Toalha redonda branca", "100", "UN", "20", "4,90", "4"),
+]
+
+
+# The items of the quote: code and quantity.
+ITENS = [("MESA01", "10"), ("CAD01", "80"), ("TOA01", "10")]
+ORCAMENTO = "cadastro  de  orçamentos"
+
+
+# Behaviour this week needs that is being mended elsewhere: while a mend has not reached
+# this branch, the steps that need it say so and are skipped (an empty text: it is here).
+PENDENTES = {
+    "email": "",  # an e-mail kept as typed, in lower case with its "@" and "."
+    "tab": "",  # Tab on the quote's client number brings the client's name
+    "entrada0": "",  # a 0-day instalment (down payment) counted in the terms
+    "numero": "",  # a quote or an order brought back by typing its number on the bar
+    "um_pedido": "",  # an approval makes one order only
+    "total": "",  # the order's printed final total as the form has it
+}
+
+
+def depende(*correcoes):
+    """The step needs those mends: skipped, saying which, while one is pending."""
+    def marca(f):
+        def passo(self):
+            for c in correcoes:
+                if PENDENTES.get(c):
+                    self.skipTest("espera a correção: " + PENDENTES[c])
+            return f(self)
+        passo.__name__ = f.__name__
+        passo.so_verifica = getattr(f, "so_verifica", False)
+        return passo
+    return marca
+
+
+def so_verifica(f):
+    """A step that only reads what the week made: its failure does not stop the week."""
+    f.so_verifica = True
+    return f
+
+
+class Falha(Exception):
+    pass
+
+
+def espera(condicao, descricao, limite=None, intervalo=0.25):
+    """Polls `condicao` until it gives a true value; fails after `limite` seconds."""
+    fim = time.monotonic() + (limite or STEP_TIMEOUT)
+    while True:
+        v = condicao()
+        if v:
+            return v
+        if time.monotonic() > fim:
+            raise Falha("esperou demais: " + descricao)
+        time.sleep(intervalo)
+
+
+class Tela:
+    """An Xvfb display of its own (the server picks a free number) and xdotool on it."""
+
+    def __init__(self, pasta):
+        self.pasta = pasta
+        r, w = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(w), "-screen", "0", "1366x900x24", "-nolisten", "tcp", "-dpi", "96"],
+            pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+        os.close(w)
+        numero = b""
+        fim = time.monotonic() + 30
+        while not numero.endswith(b"\n") and time.monotonic() < fim:
+            pedaco = os.read(r, 16)
+            if not pedaco:
+                break
+            numero += pedaco
+        os.close(r)
+        if not numero.strip():
+            self.fechar()
+            raise Falha("o Xvfb não deu um número de tela")
+        self.display = ":" + numero.decode().strip()
+        self.n_foto = 0
+
+    def env(self):
+        e = dict(os.environ)
+        e["DISPLAY"] = self.display
+        return e
+
+    def xdo(self, *args, check=True):
+        r = subprocess.run(["xdotool", *[str(a) for a in args]], env=self.env(), capture_output=True, text=True,
+                           timeout=60)
+        if check and r.returncode != 0:
+            raise Falha("xdotool %s: %s" % (" ".join(map(str, args)), r.stderr.strip()))
+        return r.stdout
+
+    def janelas(self, titulo):
+        """The visible windows whose title matches the regular expression."""
+        r = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", titulo], env=self.env(),
+                           capture_output=True, text=True, timeout=30)
+        return [int(x) for x in r.stdout.split()]
+
+    def titulo(self, janela):
+        return self.xdo("getwindowname", janela, check=False).strip()
+
+    def geometria(self, janela):
+        g = {}
+        for linha in self.xdo("getwindowgeometry", "--shell", janela).splitlines():
+            k, _, v = linha.partition("=")
+            g[k] = int(v) if v.lstrip("-").isdigit() else v
+        return g
+
+    def espera_janela(self, titulo, limite=None):
+        return espera(lambda: (self.janelas(titulo) or [None])[-1], "a janela " + titulo, limite)
+
+    def foco(self, janela):
+        self.xdo("windowfocus", "--sync", janela, check=False)
+
+    def clique(self, janela, x, y, botao=1, vezes=1):
+        g = self.geometria(janela)
+        self.xdo("mousemove", "--sync", g["X"] + x, g["Y"] + y)
+        self.xdo("click", "--repeat", vezes, "--delay", 120, botao)
+
+    def teclas(self, *teclas, atraso=80):
+        for t in teclas:
+            self.xdo("key", "--delay", atraso, t)
+            time.sleep(0.08)
+
+    def digita(self, texto, atraso=40):
+        self.xdo("type", "--delay", atraso, texto)
+        time.sleep(0.1)
+
+    def foto(self, nome):
+        self.n_foto += 1
+        arq = os.path.join(self.pasta, "%02d-%s.png" % (self.n_foto, nome))
+        subprocess.run(["import", "-display", self.display, "-window", "root", arq], capture_output=True, timeout=60)
+        return arq
+
+    def recorte(self, janela, x, y, largura, altura):
+        """The pixels of a part of a window."""
+        g = self.geometria(janela)
+        r = subprocess.run(["import", "-display", self.display, "-window", "root", "-crop",
+                            "%dx%d+%d+%d" % (largura, altura, g["X"] + x, g["Y"] + y), "rgb:-"],
+                           capture_output=True, timeout=60)
+        return r.stdout
+
+    def fechar(self):
+        if self.xvfb.poll() is None:
+            self.xvfb.terminate()
+            try:
+                self.xvfb.wait(10)
+            except subprocess.TimeoutExpired:
+                self.xvfb.kill()
+                self.xvfb.wait()
+
+
+def arvore_menu(fonte):
+    """The captions of each menu of the main menu (separators left out) and every path,
+    read from the menu's declaration as the first-run set-up lists the options."""
+    with open(os.path.join(fonte, "app", "menuprincipal.cpp"), encoding="utf-8") as f:
+        texto = f.read()
+    arvore = texto[texto.index("const QList<NoMENU>& arvore()"):]
+    arvore = arvore[:arvore.index("}();")]
+    pilha, caminhos, filhos = [], [], {(): []}
+    for m in re.finditer(r'grupo\(\s*"([^"]*)",\s*\{|(?:\bE|\bitem)\(\s*"([^"]*)"|\}\)', arvore):
+        if m.group(1) is not None:
+            filhos[tuple(pilha)].append(m.group(1))
+            pilha.append(m.group(1))
+            filhos[tuple(pilha)] = []
+            caminhos.append("".join(pilha))
+        elif m.group(2) is not None:
+            if m.group(2) != "-":
+                filhos[tuple(pilha)].append(m.group(2))
+                caminhos.append("".join(pilha) + m.group(2))
+        elif pilha:
+            pilha.pop()
+    return filhos, caminhos
+
+
+class Banco:
+    """Reads the program's database with isql-fb through the program's Firebird root and
+    the machine's lock folder, the way a second workstation on this machine opens it."""
+
+    def __init__(self, arquivo, raiz):
+        self.arquivo, self.raiz = arquivo, raiz
+
+    def linhas(self, sql):
+        env = dict(os.environ)
+        env.update(FIREBIRD=self.raiz, FIREBIRD_LOCK="/tmp/kovamar-firebird", ISC_USER="SYSDBA",
+                   ISC_PASSWORD="masterkey", LC_ALL="C.UTF-8")
+        entrada = "SET HEADING OFF;\nSET LIST OFF;\nSET NAMES UTF8;\n" + sql.rstrip().rstrip(";") + ";\n"
+        r = subprocess.run(["isql-fb", "-q", "-ch", "UTF8", self.arquivo], input=entrada, env=env,
+                           capture_output=True, text=True, timeout=120)
+        if r.returncode != 0 or "Statement failed" in r.stderr or "SQLSTATE" in r.stderr:
+            raise Falha("isql-fb: %s\n%s" % (sql, r.stderr.strip()))
+        return [l.rstrip() for l in r.stdout.splitlines() if l.strip()]
+
+    def valores(self, sql):
+        """Each row as a list of fields: the select must join its fields with '|'."""
+        return [[c.strip() for c in l.split("|")] for l in self.linhas(sql)]
+
+    def um(self, sql):
+        v = self.linhas(sql)
+        return v[0].strip() if v else None
+
+
+class Programa:
+    """kovamar in an installation folder of its own, every menu enabled, no log-in."""
+
+    TITULO = "Versão 3.1"
+
+    def __init__(self, tela, fonte, executavel, pasta):
+        self.tela, self.fonte, self.executavel, self.pasta = tela, fonte, executavel, pasta
+        self.q = os.path.join(pasta, "Quintara")
+        for p in ("Temp", "Config", "BDados"):
+            os.makedirs(os.path.join(self.q, p), exist_ok=True)
+        self.filhos, caminhos = arvore_menu(fonte)
+        with open(os.path.join(pasta, "Rodavo2.INI"), "w", encoding="cp1252") as f:
+            f.write(
+                "[SISTEMA]\nEXECPROCEDURE=S\nFazerBACKUP=N\nDirLOCAL={q}/Config/\nDirTRAB={q}/\nDirTEMP={q}/Temp/\n"
+                "naoESTAemREDE=ABORTA\nMasterUSUARIO=\nMasterSENHA=\n\n[TabelasPARADOX]\nDirDADOS={q}/Temp/Temp/\n\n"
+                "[TabelasTMP]\nDirDADOS={q}/Temp/\n\n[SERVIDOR1]\nAliasNAME=V2FireBIRD\nTipoARQUIVO=FireBIRD\n"
+                "MetodoACESSO=IsZEOS\nDirDADOS={q}/BDados/\nSERVIDOR=\nUSUARIO=\nSENHA=\nAcessoTABELAS=DIRETO\n"
+                "SOserver=LINUX\n".format(q=self.q))
+        with open(os.path.join(pasta, "V2MENU.MI"), "w", encoding="cp1252") as f:
+            f.write("MenuSYS\\==\\" + "".join(c + "\\==\\" for c in caminhos))
+        self.proc = None
+        self.log = None
+
+    # The database file the start makes, and a reader of it.
+    def banco(self):
+        arqs = [f for f in os.listdir(os.path.join(self.q, "BDados")) if f.upper().endswith(".FDB")]
+        if not arqs:
+            raise Falha("o banco de dados não foi criado")
+        return Banco(os.path.join(self.q, "BDados", arqs[0]), os.path.join(self.q, "Config", "firebird"))
+
+    def iniciar(self):
+        env = self.tela.env()
+        # The runtime folder of its own keeps this copy apart from any other one running
+        # on the machine (a second copy would only bring that one to the front).
+        os.makedirs(os.path.join(self.pasta, "run"), mode=0o700, exist_ok=True)
+        env.update(KOVAMAR_HOME=self.pasta, QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8",
+                   XDG_RUNTIME_DIR=os.path.join(self.pasta, "run"))
+        self.log = open(os.path.join(self.pasta, "saida.log"), "ab")
+        self.proc = subprocess.Popen([self.executavel], cwd=self.pasta, env=env, stdout=self.log,
+                                     stderr=subprocess.STDOUT, start_new_session=True)
+        # A start that makes or changes tables restarts the program: the window that stays
+        # is the one of the copy that logged the main menu last and did not restart.
+        def pronta():
+            if self.proc.poll() is not None:
+                raise Falha("o programa terminou ao iniciar (%s)" % self.proc.returncode)
+            j = self.tela.janelas(self.TITULO)
+            if not j:
+                return None
+            if j != getattr(pronta, "antes", None):
+                pronta.antes, pronta.desde = j, time.monotonic()
+                return None
+            return j[-1] if time.monotonic() - pronta.desde > 3 else None
+        self.janela = espera(pronta, "a janela principal", limite=max(STEP_TIMEOUT, 240), intervalo=0.5)
+        return self.janela
+
+    def principal(self):
+        return self.tela.espera_janela(self.TITULO)
+
+    def menu(self, caminho):
+        """Opens a menu entry: a click on the menu bar, then the arrows, as a user does."""
+        partes = [p for p in re.split(r"(?<! )/(?! )", caminho) if p]
+        passos, nivel = [], []
+        for legenda in partes:
+            lista = self.filhos.get(tuple(nivel), [])
+            if legenda not in lista:
+                raise Falha("não há a entrada de menu " + "/".join(nivel + [legenda]))
+            passos.append(lista.index(legenda))
+            nivel.append(legenda)
+        t = self.tela
+        j = self.principal()
+        t.foco(j)
+        t.teclas("Escape", "Escape")
+        # Alt puts the menu bar under the keys: the arrows go along it, Down opens a menu
+        # with its first entry chosen, Right opens a sub-menu the same way.
+        t.teclas("alt")
+        time.sleep(0.3)
+        for _ in range(passos[0]):
+            t.teclas("Right")
+        t.teclas("Down")
+        time.sleep(0.4)
+        for i in range(1, len(passos)):
+            for _ in range(passos[i]):
+                t.teclas("Down")
+            t.teclas("Right" if i < len(passos) - 1 else "Return")
+            time.sleep(0.4)
+
+    def abrir(self, caminho, titulo):
+        """The window a menu entry opens (the entry is opened again once when the first
+        try shows nothing)."""
+        for tentativa in (1, 2):
+            self.menu(caminho)
+            try:
+                return self.tela.espera_janela(titulo, limite=STEP_TIMEOUT / 2 if tentativa == 1 else None)
+            except Falha:
+                if tentativa == 2:
+                    raise
+                self.tela.teclas("Escape", "Escape", "Escape")
+
+    def parar(self):
+        if self.proc and self.proc.poll() is None:
+            try:
+                os.killpg(self.proc.pid, signal.SIGTERM)
+                self.proc.wait(20)
+            except (subprocess.TimeoutExpired, ProcessLookupError):
+                try:
+                    os.killpg(self.proc.pid, signal.SIGKILL)
+                except ProcessLookupError:
+                    pass
+                self.proc.wait()
+        if self.log:
+            self.log.close()
+            self.log = None
+
+
+class Semana(unittest.TestCase):
+    """The steps of the week, in order; each one needs the ones before it."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.pasta = tempfile.mkdtemp(prefix="kovamar-semana-")
+        cls.fotos = ARGS.keep or os.path.join(cls.pasta, "fotos")
+        shutil.rmtree(cls.fotos, ignore_errors=True)
+        os.makedirs(cls.fotos, exist_ok=True)
+        cls.tela = Tela(cls.fotos)
+        cls.prog = Programa(cls.tela, ARGS.source, ARGS.program, os.path.join(cls.pasta, "casa"))
+        cls.quebrou = None  # the step that failed: the later ones cannot run
+        cls.dados = {}
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.prog.parar()
+        cls.tela.fechar()
+        if ARGS.keep:
+            shutil.copytree(cls.prog.pasta, os.path.join(ARGS.keep, "casa"), dirs_exist_ok=True,
+                            ignore=shutil.ignore_patterns("*.FDB", "*.fdb", "firebird"))
+        shutil.rmtree(cls.pasta, ignore_errors=True)
+
+    def setUp(self):
+        if Semana.quebrou:
+            self.skipTest("o passo %s falhou antes deste" % Semana.quebrou)
+
+    def run(self, result=None):
+        antes = len(result.failures) + len(result.errors) if result else 0
+        r = super().run(result)
+        if result and len(result.failures) + len(result.errors) > antes:
+            self.tela.foto("falhou-" + self._testMethodName)
+            metodo = getattr(self, self._testMethodName)
+            if not Semana.quebrou and not getattr(metodo, "so_verifica", False):
+                Semana.quebrou = self._testMethodName
+        return r
+
+    # Shortcuts.
+    @property
+    def t(self):
+        return self.tela
+
+    @property
+    def p(self):
+        return self.prog
+
+    def banco(self):
+        return self.prog.banco()
+
+    def janela(self, titulo):
+        return self.t.espera_janela(titulo)
+
+    def some(self, titulo):
+        espera(lambda: not self.t.janelas(titulo), "fechar a janela " + titulo)
+
+
+def fechar_janela(display, janela):
+    """Asks a window to close as a window manager's close button does: the client message
+    WM_DELETE_WINDOW (the display has no window manager)."""
+    import ctypes
+    import ctypes.util
+
+    x = ctypes.cdll.LoadLibrary(ctypes.util.find_library("X11") or "libX11.so.6")
+    x.XOpenDisplay.restype = ctypes.c_void_p
+    x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x.XInternAtom.restype = ctypes.c_ulong
+    x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+    x.XFlush.argtypes = [ctypes.c_void_p]
+    x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+    class Mensagem(ctypes.Structure):  # XClientMessageEvent, format 32
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                    ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+    class Evento(ctypes.Union):  # XEvent is 24 longs
+        _fields_ = [("xclient", Mensagem), ("pad", ctypes.c_long * 24)]
+
+    d = x.XOpenDisplay(display.encode())
+    if not d:
+        raise Falha("não abriu a tela " + display)
+    try:
+        e = Evento()
+        e.xclient.type = 33  # ClientMessage
+        e.xclient.window = janela
+        e.xclient.message_type = x.XInternAtom(d, b"WM_PROTOCOLS", 0)
+        e.xclient.format = 32
+        e.xclient.data[0] = x.XInternAtom(d, b"WM_DELETE_WINDOW", 0)
+        e.xclient.data[1] = 0  # CurrentTime
+        x.XSendEvent(d, janela, 0, 0, ctypes.byref(e))
+        x.XFlush(d)
+    finally:
+        x.XCloseDisplay(d)
+
+
+def _passos():
+    """The steps, added to Semana in the order of the week."""
+
+    def responder(self, tecla="Return", titulo="ATENÇÃO"):
+        """Answers the box with that title: Return presses its chosen button (SIM)."""
+        j = self.janela(titulo)
+        self.t.foco(j)
+        self.t.teclas(tecla)
+        espera(lambda: j not in self.t.janelas(titulo), "a caixa " + titulo + " fechar")
+
+    def salvar(self, janela):
+        """F2 saves the record; the box asks to confirm."""
+        self.t.foco(janela)
+        self.t.teclas("F2")
+        self.responder()
+
+    def copias_finaliza(self):
+        """The copies dialog a save offers: "Finaliza" closes it."""
+        j = espera(lambda: [w for w in self.t.janelas("ATENÇÃO") if self.t.geometria(w)["WIDTH"] > 600],
+                   "o diálogo das cópias")[-1]
+        self.t.foto("copias")
+        self.t.clique(j, 646, 327)
+        espera(lambda: j not in self.t.janelas("ATENÇÃO"), "o diálogo das cópias fechar")
+
+    def fechar(self, titulo):
+        for j in self.t.janelas(titulo):
+            fechar_janela(self.t.display, j)
+        self.some(titulo)
+
+    def cliente(self, nome, documento, rua, email):
+        j = self.p.abrir("Cadastros/CLIENTES", "cadastro  de  CLIENTES")
+        self.t.foco(j)
+        self.t.digita(nome)
+        self.t.teclas("Return")
+        self.t.digita(documento)
+        self.t.teclas("Return")
+        self.t.clique(j, 180, 13)  # the ENDEREÇOS page
+        for valor in (rua, "Centro", "Curitiba", "PR", "80000-000"):
+            self.t.digita(valor)
+            self.t.teclas("Return")
+        self.t.clique(j, 145, 313)  # the first e-mail row
+        self.t.digita(email)
+        self.t.teclas("Return")
+        self.t.foto("cliente-" + nome.split()[0].lower())
+        self.salvar(j)
+        self.fechar("cadastro  de  CLIENTES")
+
+    def test_01_empresa(self):
+        self.p.iniciar()
+        j = self.p.abrir("Util/Cadastros/DADOs da sua empresa", "dados  da  sua  empresa")
+        self.t.foco(j)
+        self.t.digita("Festas Alegria Locacoes Ltda")
+        self.t.teclas("Return")
+        self.t.digita("12.345.678/0001-90")
+        self.t.teclas("Return")
+        self.t.foto("empresa")
+        self.salvar(j)
+        linhas = espera(lambda: self.banco().valores(
+            "SELECT NUM_EMPRESA || '|' || RAZ_SOCIAL || '|' || CGC_CPF FROM FEMPRESA"), "a empresa gravada")
+        self.assertEqual(linhas, [["1", "FESTAS ALEGRIA LOCACOES LTDA", "12.345.678/0001-90"]])
+        self.fechar("dados  da  sua  empresa")
+
+    def test_02_clientes_em_duas_partidas(self):
+        self.cliente("Maria da Silva Eventos", "123.456.789-09", "Rua das Flores 10", "maria@festas.com.br")
+        # The program ends through its menu and starts again: the next code goes on.
+        self.p.menu("Saida/Finaliza")
+        espera(lambda: self.p.proc.poll() is not None, "o programa terminar")
+        self.p.parar()
+        self.p.iniciar()
+        self.cliente("Buffet Sol Nascente", "98.765.432/0001-10", "Avenida Brasil 200", "contato@solnascente.com")
+        linhas = espera(lambda: self.banco().valores(
+            "SELECT NUM_CLIENTE || '|' || RAZ_SOCIAL FROM FCLIENTE ORDER BY NUM_CLIENTE")
+            if len(self.banco().linhas("SELECT NUM_CLIENTE FROM FCLIENTE")) >= 2 else None,
+            "os dois clientes gravados")
+        self.assertEqual(linhas, [["1", "MARIA DA SILVA EVENTOS"], ["2", "BUFFET SOL NASCENTE"]])
+        enderecos = self.banco().valores("SELECT NUM_CLIENTE || '|' || RUA FROM FENDFISC ORDER BY NUM_CLIENTE")
+        self.assertEqual(enderecos, [["1", "RUA DAS FLORES 10"], ["2", "AVENIDA BRASIL 200"]])
+
+    @depende("email")
+    @so_verifica
+    def test_02b_email_como_digitado(self):
+        emails = [e.strip() for e in self.banco().linhas(
+            "SELECT CAST(EMAIL AS VARCHAR(200)) FROM FCLIENTE ORDER BY NUM_CLIENTE")]
+        self.assertEqual(emails, ["maria@festas.com.br", "contato@solnascente.com"])
+
+    def test_03_produtos_com_estoque(self):
+        j = self.p.abrir("Cadastros/Produtos", "cadastro  de  PRODUTOs")
+        for produto in PRODUTOS:
+            self.t.clique(j, 150, 67)  # the code, first entry of the page
+            for valor in produto:
+                self.t.digita(valor)
+                self.t.teclas("Return")
+            self.salvar(j)
+            codigo = produto[0]
+            espera(lambda: self.banco().linhas("SELECT NUM_PRODUTO FROM FPRODUTO WHERE CODIGO = '%s'" % codigo),
+                   "o produto " + codigo + " gravado")
+        self.t.foto("produtos")
+        self.fechar("cadastro  de  PRODUTOs")
+        linhas = self.banco().valores(
+            "SELECT NUM_PRODUTO || '|' || CODIGO || '|' || GRUPO || '|' || CAST(QUANTIDADE AS INTEGER) || '|' || "
+            "CAST(PRECO AS NUMERIC(12,2)) || '|' || CAST(MINIMO AS NUMERIC(12,2)) FROM FPRODUTO ORDER BY NUM_PRODUTO")
+        self.assertEqual(linhas, [[str(i + 1), p[0], p[1], p[3], p[6].replace(",", "."), p[7] + ".00"]
+                                  for i, p in enumerate(PRODUTOS)])
+
+    def test_04_fornecedor(self):
+        j = self.p.abrir("Cadastros/Fornecedores", "cadastro  de  FORNECEDORES")
+        self.t.foco(j)
+        self.t.digita("Tendas Paraná Ltda")
+        self.t.teclas("Return")
+        self.t.digita("11.222.333/0001-44")
+        self.t.teclas("Return")
+        self.salvar(j)
+        linhas = espera(lambda: self.banco().valores(
+            "SELECT NUM_FORNECEDOR || '|' || RAZ_SOCIAL || '|' || CGC_CPF FROM FFORNEC"), "o fornecedor gravado")
+        self.assertEqual(linhas, [["1", "TENDAS PARANÁ LTDA", "11.222.333/0001-44"]])
+        self.fechar("cadastro  de  FORNECEDORES")
+
+    def test_05_orcamento_com_itens_desconto_e_parcelas(self):
+        j = self.p.abrir("Cadastros/Orçamentos", ORCAMENTO)
+        self.t.foto("orcamento-aberto")
+        # The client's number, then Tab: the name comes from the register.
+        self.t.clique(j, 55, 67)
+        self.t.digita("1")
+        self.t.teclas("Return" if PENDENTES["tab"] else "Tab")
+        # The event's period: Enter on an empty date takes today.
+        self.t.clique(j, 397, 196)
+        self.t.teclas("Return", "Return")
+        # The items: code, place, daily rates, quantity; the price comes from the product.
+        self.t.clique(j, 228, 13)
+        self.t.clique(j, 89, 149)
+        for codigo, quantidade in ITENS:
+            self.t.digita(codigo)
+            self.t.teclas("Return")
+            time.sleep(0.5)
+            self.t.teclas("Return")
+            self.t.digita("1")
+            self.t.teclas("Return")
+            self.t.digita(quantidade)
+            self.t.teclas("Return", "Return", "Return")
+            time.sleep(0.5)
+        self.t.clique(j, 247, 76)  # the document's discount in percent
+        self.t.digita("5")
+        self.t.teclas("Return")
+        self.t.foto("orcamento-itens")
+        # The payment terms: a down payment on the day and the rest in 30 days.
+        self.t.clique(j, 448, 13)
+        self.t.clique(j, 220, 72)
+        self.t.digita("0, 30, D.D")
+        self.t.teclas("Return")
+        time.sleep(1)
+        self.t.foto("orcamento-parcelas")
+        self.t.clique(j, 24, 652)  # the bar's save button (the form's function keys belong to the grid)
+        self.responder()
+        self.copias_finaliza()
+        b = self.banco()
+        orca = espera(lambda: b.valores(
+            "SELECT ORCAMENTO || '|' || NUM_CLIENTE || '|' || RAZ_SOCIAL || '|' || CAST(VALOR_TOTAL AS NUMERIC(12,2)) "
+            "|| '|' || CAST(DESCONTOP AS NUMERIC(12,2)) FROM FORCA"), "o orçamento gravado")
+        self.assertEqual([o[:2] + o[3:] for o in orca], [["1", "1", "343.90", "5.00"]])
+        itens = b.valores("SELECT CODIGO || '|' || CAST(QUANTIDADE AS INTEGER) || '|' || CAST(TOTAL_DO_ITEM AS "
+                          "NUMERIC(12,2)) FROM FIORCA WHERE ORCAMENTO = '1' ORDER BY NUMREGISTRO")
+        self.assertEqual(itens, [["MESA01", "10", "125.00"], ["CAD01", "80", "188.00"], ["TOA01", "10", "49.00"]])
+
+    @depende("tab")
+    @so_verifica
+    def test_05b_nome_do_cliente_pelo_tab(self):
+        self.assertEqual(self.banco().um("SELECT RAZ_SOCIAL FROM FORCA WHERE ORCAMENTO = '1'"), "MARIA DA SILVA EVENTOS")
+
+    @depende("entrada0")
+    @so_verifica
+    def test_05c_entrada_no_dia(self):
+        b = self.banco()
+        # 362.00 less 5 %: 343.90 in two instalments, the first one on the day.
+        parcelas = b.valores("SELECT DIAS || '|' || (VENCIMENTO - EMISSAO) || '|' || CAST(VALOR AS NUMERIC(12,2)) "
+                             "FROM FORCAREC WHERE ORCAMENTO = '1' ORDER BY VENCIMENTO")
+        self.assertEqual(parcelas, [["0", "0", "171.95"], ["30", "30", "171.95"]])
+
+    @depende("numero")
+    def test_06_recarregar_pelo_numero(self):
+        j = self.janela(ORCAMENTO)
+        self.t.clique(j, 64, 13)
+        self.t.clique(j, 291, 652)  # the bar's clear button
+        time.sleep(1)
+        # The quote's number is typed on the bar, where the form keeps it.
+        self.t.clique(j, 172, 660)
+        self.t.teclas("ctrl+a")
+        self.t.digita("1")
+        self.t.teclas("Return")
+        time.sleep(1.5)
+        self.t.foto("orcamento-recarregado")
+
+    @depende("numero")
+    def test_07_aprovar_em_pedido(self):
+        j = self.janela(ORCAMENTO)
+        self.t.clique(j, 64, 13)
+        self.t.clique(j, 390, 420)  # "Aprovar orçamento"
+        self.t.foto("aprovar")
+        self.responder()  # "Deseja aprovar esse orçamento ..": SIM
+        self.responder()  # "O ORÇAMENTO FOI SALVO COMO PEDIDO Nº ..": OK
+        b = self.banco()
+        pedidos = espera(lambda: b.valores(
+            "SELECT PEDIDO || '|' || ORCAMENTO || '|' || NUM_CLIENTE || '|' || CAST(VALOR_TOTAL AS NUMERIC(12,2)) "
+            "FROM FPEDI"), "o pedido gravado")
+        self.assertEqual(pedidos[0][1:], ["1", "1", "343.90"])
+        Semana.dados["pedido"] = pedidos[0][0]
+        self.assertEqual(b.um("SELECT GEROU_OUTRO_DOC FROM FORCA WHERE ORCAMENTO = '1'"), "S")
+        itens = b.valores("SELECT CODIGO || '|' || CAST(QUANTIDADE AS INTEGER) FROM FIPEDI WHERE PEDIDO = '%s' "
+                          "ORDER BY NUMREGISTRO" % pedidos[0][0])
+        self.assertEqual(itens, [["MESA01", "10"], ["CAD01", "80"], ["TOA01", "10"]])
+
+    @depende("numero", "um_pedido")
+    @so_verifica
+    def test_07b_um_pedido_so(self):
+        time.sleep(2)  # a second order would come right after the first
+        pedidos = self.banco().linhas("SELECT PEDIDO FROM FPEDI")
+        self.assertEqual(len(pedidos), 1, pedidos)
+
+    @depende("numero")
+    def test_08_pedido_impresso_em_pdf(self):
+        pedido = Semana.dados["pedido"]
+        j = self.p.abrir("Cadastros/Gerencia de pedidos", "pedidos \\( gerencia \\)")
+        self.t.clique(j, 168, 582)  # the order's number, on the bar
+        self.t.teclas("ctrl+a")
+        self.t.digita(pedido)
+        self.t.teclas("Return")
+        time.sleep(1.5)
+        self.t.foto("pedido")
+        self.t.clique(j, 530, 572)  # print, preview, PDF, e-mail
+        # The copies dialog: "Enviar por EMAIL" writes the order's PDF for the message.
+        d = espera(lambda: [w for w in self.t.janelas("ATENÇÃO") if self.t.geometria(w)["WIDTH"] > 600],
+                   "o diálogo das cópias")[-1]
+        self.t.clique(d, 360, 327)
+        pdf = os.path.join(self.p.pasta, "EMAILs", "Pedido-%s.PDF" % pedido)
+        email = self.janela("enviar  EMAIL")
+        espera(lambda: os.path.isfile(pdf) and os.path.getsize(pdf) > 0, "o PDF do pedido")
+        self.t.foto("email")
+        fechar_janela(self.t.display, email)
+        self.copias_finaliza()
+        self.fechar("pedidos \\( gerencia \\)")
+        texto = unicodedata.normalize("NFKC", subprocess.run(["pdftotext", "-layout", pdf, "-"],
+                                                             capture_output=True, text=True, timeout=60).stdout)
+        Semana.dados["pdf"] = texto
+        with open(os.path.join(self.fotos, "pedido.txt"), "w") as f:
+            f.write(texto)
+        self.assertIn("Pedido nº %s" % pedido, texto)
+        self.assertIn("MARIA DA SILVA EVENTOS", texto)
+        for codigo, _ in ITENS:
+            self.assertIn(codigo, texto)
+        self.assertRegex(texto, r"Valor total BRUTO R\$ 362,00")
+
+    @depende("numero", "total")
+    @so_verifica
+    def test_08b_total_impresso_igual_ao_do_formulario(self):
+        pedido, texto = Semana.dados["pedido"], Semana.dados["pdf"]
+        # The final total as the form has it: 362.00 less 5 %.
+        total = self.banco().um("SELECT TOTAL_DA_NOTA FROM FPEDI WHERE PEDIDO = %s" % pedido)
+        self.assertEqual(total.replace(".", ","), "343,9")
+        self.assertRegex(texto, r"Valor final com impostos R\$ 343,90\b")
+
+    @depende("numero", "entrada0")
+    @so_verifica
+    def test_09_contas_a_receber_do_pedido(self):
+        pedido = Semana.dados["pedido"]
+        b = self.banco()
+        parcelas = b.valores("SELECT PARCELA || '|' || (VENCIMENTO - EMISSAO) || '|' || "
+                             "CAST(VALOR AS NUMERIC(12,2)) || '|' || NUM_CLIENTE FROM FRECEBER "
+                             "WHERE PEDIDO = %s ORDER BY VENCIMENTO" % pedido)
+        self.assertEqual(parcelas, [["%s-1" % pedido, "0", "171.95", "1"], ["%s-2" % pedido, "30", "171.95", "1"]])
+        j = self.p.abrir("Cadastros/Contas a RECEBER/Contas a RECEBER", "CONTAS  A  RECEBER")
+        self.t.foto("contas-a-receber")
+        fechar_janela(self.t.display, j)
+
+    @depende("numero", "entrada0")
+    @so_verifica
+    def test_10_calendario_mensal(self):
+        j = self.p.abrir("Relatórios/Contas a RECEBER/Mensal", "Total  mensal  PAGAR  e  RECEBER")
+        totais = (880, 90, 180, 70)  # the month's totals box
+        antes = self.t.recorte(j, *totais)
+        self.t.clique(j, 627, 33)  # "Processar": the current month
+        # The down payment falls due today: the month's totals show it.
+        espera(lambda: self.t.recorte(j, *totais) != antes, "o total do mês")
+        self.t.foto("calendario")
+        fechar_janela(self.t.display, j)
+
+    def relatorio(self, caminho, titulo, previa):
+        j = self.p.abrir(caminho, titulo)
+        antes = set(self.t.janelas("."))
+        self.t.clique(j, 492, 38)  # "Video": the preview
+        v = espera(lambda: [w for w in self.t.janelas(previa) if w not in antes], "a prévia " + previa)[-1]
+        time.sleep(1)
+        self.t.foto("previa-" + titulo.split()[0].lower())
+        nome = self.t.titulo(v)
+        fechar_janela(self.t.display, v)
+        fechar_janela(self.t.display, j)
+        return nome
+
+    def test_11_relatorios_na_tela(self):
+        hoje = time.strftime("%d/%m/%Y")
+        nome = self.relatorio("Relatórios/Contas a RECEBER/No periodo", "^Contas a RECEBER", "Detalhado")
+        self.assertIn("Contas a RECEBER( Detalhado ) de %s a %s" % (hoje, hoje), nome)
+        nome = self.relatorio("Relatórios/Pedidos/Por CLIENTE", "Pedidos por cliente", "[Pp]edidos")
+        self.assertIn("edidos", nome)
+
+    for nome, f in list(locals().items()):
+        if callable(f):
+            setattr(Semana, nome, f)
+
+
+_passos()
+
+
+def main():
+    global ARGS
+    a = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    a.add_argument("--program", required=True)
+    a.add_argument("--source", required=True)
+    a.add_argument("--keep", help="folder for the screenshots and the program's logs")
+    ARGS, resto = a.parse_known_args()
+    ARGS.program = os.path.abspath(ARGS.program)
+    ARGS.source = os.path.abspath(ARGS.source)
+    for ferramenta in ("Xvfb", "xdotool", "import", "isql-fb", "pdftotext"):
+        if not shutil.which(ferramenta):
+            print("semana: falta %s (scripts/common.sh o instala)" % ferramenta, file=sys.stderr)
+            return 1
+    prog = unittest.main(argv=[sys.argv[0], "-v", *resto], exit=False)
+    return 0 if prog.result.wasSuccessful() else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
