@@ -10,12 +10,16 @@
 //
 // Values enter statements by the table catalogue's type letter of their field:
 //   C, G, B  text cut to the column's size; empty (rUTILisEMPTY) is one blank
-//   N        the number's characters (rUTILnumeroTEXTO); empty is 0
+//   N        the number's characters (rUTILnumeroTEXTO); empty is 0; a real is rounded
+//            at the column's decimals (half away from zero)
 //   D        a date in the system's format; empty, or "01/01/30", is NULL
 //   M        one blank in the INSERT or UPDATE; the text itself follows in an UPDATE of
 //            its own keyed like the statement
-// Fields the catalogue does not know (but IdentificadorUNIVERSAL and NUMEROdoITEMsys)
-// are left out, and so is a field named twice (the first one counts).
+// A name that is no column of a catalogued table (nor IdentificadorUNIVERSAL,
+// NUMEROdoITEMsys or NumREGISTRO) refuses the insert or update, which then writes
+// nothing and names the field in its message; NumREGISTRO is left out (the database
+// numbers the records), and so is a field named twice (the first one counts). On a
+// table the catalogue does not hold, every field but those system columns is left out.
 //
 // Failures. Every write shows "NÃO  FOI  POSSIVEL  EXECUTAR  O  COMANDO " + the
 // statement when it fails (unless the program is shutting down) and leaves GravacaoOK
@@ -53,8 +57,8 @@ public:
   // Whether the last write (insert, update, memo write, delete, record copy, block run
   // or flush) reached every server it ran on: false when a statement failed, could not
   // be built from its values, or the record number of an insert could not be read back.
-  // Nothing to write (no catalogued field, a database kind without these statements)
-  // is no failure.
+  // Nothing to write (a table the catalogue does not hold, a database kind without
+  // these statements) is no failure.
   bool GravacaoOK = true;
 
   void FormCreate(QObject* Sender);

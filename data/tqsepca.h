@@ -35,9 +35,10 @@ public:
   // Runs a statement, or opens it on its first row when it is a SELECT. Values (value k
   // for the k-th marker; "VAZIO" first for none) are typed from the WHERE part and the
   // catalogue and bound. "TMPatual" / "TQatual" after a blank stand for the physical and
-  // the catalogue name. FireDAC, ZeosLib, ADO and BDE servers run; a DataAccess server
-  // runs nothing and gives true; the other libraries, and a server number beyond the
-  // server list, run nothing and give false. The message is shown by default.
+  // the catalogue name. FireDAC, ZeosLib, ADO and BDE servers run, and so does a
+  // DataAccess server, on the server's connection as FireDAC runs; the other libraries,
+  // and a server number beyond the server list, run nothing and give false. The message
+  // is shown by default.
   using TQsCOMUM::rExecSQL;
   bool rExecSQL(const QString& SQL, const ArrayString& ContemParam, bool ExibirMENSAGEM) override;
   // The executors rExecSQL hands statements to, one per library that runs them.

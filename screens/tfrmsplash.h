@@ -56,7 +56,8 @@ QString rPastaSPLASH();
 // Closes and frees the splash.
 void rFecharSPLASH();
 // The start-up's table n of Total: written on the splash when it is shown; the
-// program's windows are repainted either way, so that none stands frozen meanwhile.
+// program's visible windows are repainted either way, so that none stands frozen
+// meanwhile. No event is handled: no timer or queued call runs inside the schema pass.
 void rProgressoSPLASH(qint32 n, qint32 Total);
 
 // Fills Lista with the names of the folder's entries that match the mask (Windows

@@ -49,5 +49,6 @@ bool rUTILgravarTXTforcado(const QString& Arquivo, const QString& Texto, bool So
 // The file extension of a database kind, without ".": "FDB", "GDB", "DB" (Paradox,
 // SQLite), "MDB"; empty for the others.
 QString rUTILextensaoBD(TTIPOsDADOs TipoDADOs);
-// A table name without its database extension ('fPedi.DB' and 'fNotaFDB' lose it).
+// A table name without its database extension ('fPedi.DB' and 'fNotaFDB' lose it); a
+// name of three characters or fewer is kept whole.
 QString rUTILsemEXTENSAO(const QString& Tabela);

@@ -89,6 +89,23 @@ void irParaCAMPO(const QString& Formulario, const ArrayString& Campos) {
       }
 }
 
+// Entries without a table of their own reach every table of the form: a field of
+// another table of the form stays out of one that lacks it. A name no table of the form
+// has is left in, for the save to refuse.
+void soDAtabela(const QString& Tabela, const ArrayString& Tabelas, ArrayString& Campos, ArrayString& Valores) {
+  const QString tabela = rUTILtabelaDoSQL(Tabela);
+  if (rUTILindexTABELA(tabela) < 0) return;
+  for (qsizetype i = qMin(Campos.size(), Valores.size()) - 1; i >= 0; --i) {
+    if (rUTILcampoEXISTE(tabela, Campos[i])) continue;
+    const bool deOUTRA = std::any_of(Tabelas.cbegin(), Tabelas.cend(), [&](const QString& t) {
+      return rUTILcampoEXISTE(rUTILtabelaDoSQL(t), Campos[i]);
+    });
+    if (!deOUTRA) continue;
+    Campos.removeAt(i);
+    Valores.removeAt(i);
+  }
+}
+
 }  // namespace
 
 bool TEpcaBARRA::rSalvar() { return rSalvar(false, false, false); }
@@ -371,6 +388,7 @@ bool TEpcaBARRA::gravarLINHAs() {
     ConteudosSYS.clear();
     rUTILcamposCONTROLES(NOMEdoFORMULARIO, tabela, CamposSYS);
     rUTILvaloresCONTROLES(NOMEdoFORMULARIO, tabela, CamposSYS, ConteudosSYS);
+    soDAtabela(tabela, tabelas, CamposSYS, ConteudosSYS);
     // A further table whose grid holds rows is written by the grid itself; an empty grid,
     // or a table only lists write, gets no row of the header's values.
     if (i > 0 &&

@@ -272,12 +272,22 @@ void TSG::rSAVE() {
               qs.rEditPOST(QStringLiteral("IdentificadorUNIVERSAL"), universal);
           }
         const ArrayString colunas = rCAMPOs();
+        // The form's own fields go into every row, those the grid's table has.
+        ArrayString cabecalho, valoresCABECALHO;
+        const bool catalogada = rUTILindexTABELA(tabela) >= 0;
+        for (qsizetype i = 0; i < CamposSYS.size() && i < ConteudosSYS.size(); ++i)
+          if (!catalogada || rUTILcampoEXISTE(tabela, CamposSYS[i]) ||
+              rUTILigual(CamposSYS[i], QStringLiteral("IdentificadorUNIVERSAL")) ||
+              rUTILigual(CamposSYS[i], QStringLiteral("NUMEROdoITEMsys"))) {
+            cabecalho << CamposSYS[i];
+            valoresCABECALHO << ConteudosSYS[i];
+          }
         qsizetype k = 0;
         for (qint32 r = RowINI; r <= RowFIM; ++r) {
           const ArrayString celulas = rGetROW(r);
           if (rUTILtodosVAZIOs(celulas)) continue;
           ArrayString nomes, conteudos;
-          rUTILjuntarCAMPOsVALORES(CamposSYS, ConteudosSYS, colunas, celulas, nomes, conteudos);
+          rUTILjuntarCAMPOsVALORES(cabecalho, valoresCABECALHO, colunas, celulas, nomes, conteudos);
           if (k < numeros.size())
             fV2->rUpdate(universal, numeros[k++], tabela, nomes, conteudos);
           else
