@@ -87,6 +87,7 @@ struct Cadastro {
   const char* tabela;
   const char* campo;
   const char* usuario = nullptr;  // the table whose USUARIO the save fills
+  const char* filtro = "1 = 1";   // its rows among those other forms write there
 };
 
 template <class F>
@@ -158,6 +159,7 @@ const QList<Cadastro>& cadastros() {
          por(f->dNOME, QStringLiteral("PESSOA %1").arg(n));
          porNOME(f, "dCPF", QStringLiteral("CPF%1").arg(n));
          porNOME(f, "dRG", QStringLiteral("RG%1").arg(n));
+         porNOME(f, "dDATA_DE_NASCIMENTO", "01/02/1990");
        },
        "FPESSOAS", "NUM_FUNCIONARIO"},
       {"agencias",
@@ -191,7 +193,12 @@ const QList<Cadastro>& cadastros() {
          rShowPedidoEVENTO();
          return frmPedidoEVENTO.data();
        },
-       [](TCadastroBASE* b, int) { evento(como<TfrmPedidoEVENTO>(b)); }, "FPEDI", "PEDIDO", "FPEDI"},
+       [](TCadastroBASE* b, int) {
+         auto* f = como<TfrmPedidoEVENTO>(b);
+         evento(f);
+         por(f->sdRaz_Social, "FESTAS LTDA");
+       },
+       "FPEDI", "PEDIDO", "FPEDI"},
       {"pedidos de gerencia",
        [] {
          rShowPedidoGERAL();
@@ -208,7 +215,7 @@ const QList<Cadastro>& cadastros() {
          por(f->dDESCRICAO, QStringLiteral("RECEITA %1").arg(n));
          por(f->dValor, "10,00");
        },
-       "FRECEBER", "NUM_RECEITA"},
+       "FRECEBER", "NUM_RECEITA", nullptr, "DESCRICAO STARTING WITH 'RECEITA'"},
       {"contas a pagar",
        [] {
          rShowPagarSIMPLES();
@@ -219,7 +226,7 @@ const QList<Cadastro>& cadastros() {
          por(f->dDESCRICAO, QStringLiteral("DESPESA %1").arg(n));
          por(f->dValor, "10,00");
        },
-       "FPAGAR", "NUM_DESPESA"},
+       "FPAGAR", "NUM_DESPESA", nullptr, "DESCRICAO STARTING WITH 'DESPESA'"},
   };
   return lista;
 }
@@ -284,10 +291,12 @@ protected:
     boxes.clear();
     ASSERT_TRUE(f->EpcaBARRA1->rSalvar(false, false, false)) << c.nome << ": " << mensagens().join('|').toStdString();
   }
-  // The codes stored, in the order the records were saved.
+  // The codes stored, in the order the records were saved, past the fixture's own rows
+  // (client 7, group LUZ).
   QStringList codigos(const Cadastro& c) const {
-    return linhas(QStringLiteral("SELECT %1 FROM %2 WHERE NUMREGISTRO > 0 ORDER BY NUMREGISTRO")
-                      .arg(QString::fromLatin1(c.campo), QString::fromLatin1(c.tabela)));
+    return linhas(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY NUMREGISTRO")
+                      .arg(QString::fromLatin1(c.campo), QString::fromLatin1(c.tabela), QString::fromLatin1(c.filtro)))
+        .mid(QString(c.tabela) == "FCLIENTE" || QString(c.tabela) == "FGRUPO" ? 1 : 0);
   }
 
   std::unique_ptr<BancoDECLARADO> banco;
@@ -329,7 +338,7 @@ TEST_F(CodigosTest, TheClientRegisterShownInTheQuoteSavesClientsOnItsOwn) {
   orcamento->rDockCLIENTE();
   ticks(3);
   novo(cadastros()[0], 1);
-  EXPECT_EQ(codigos(cadastros()[0]), QStringList({"7", "8"}));
+  EXPECT_EQ(codigos(cadastros()[0]), QStringList({"8"}));
   // Back in the quote, the quote saves as a quote.
   orcamento->rDockCLIENTE();
   ticks(3);
