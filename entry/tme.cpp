@@ -99,8 +99,7 @@ QString rMEcaixaDIGITADA(const QString& Texto, bool Maiuscula) {
   QString r = Texto;
   for (QChar& c : r) {
     const QChar outra = Maiuscula ? c.toUpper() : c.toLower();
-    // Within the characters a WIN1252 text column holds (ÿ has no capital there, µ and ß
-    // none at all).
+    // Latin-1 letters only: µ, ß and ÿ keep theirs.
     if (outra != c && outra.unicode() < 0x100 && c.unicode() < 0x100) c = outra;
   }
   return r;
