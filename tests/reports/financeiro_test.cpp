@@ -326,6 +326,12 @@ TEST_F(FinanceiroTest, ReceivablesInThePeriodFollowTheChosenOrderAndOpenOrdersKe
   QTest::mouseClick(f->PRNbar->Video, Qt::LeftButton);
   EXPECT_EQ(linhasDE(f->DadosTs, {QStringLiteral("PEDIDO")}), (QStringList{"10", "20", "30"}));
   EXPECT_EQ(f->TituloATUAL, QStringLiteral("Contas RECEBIDAS e a RECEBER( Detalhado ) de 01/03/2024 a 31/03/2024"));
+  // By note the rows follow their note numbers, neither their dates nor their orders.
+  sql(QStringLiteral("UPDATE FRECEBER SET NOTA = 100 - PEDIDO"));
+  escolher(f->eORDEM, 1);
+  QTest::mouseClick(f->PRNbar->Video, Qt::LeftButton);
+  EXPECT_EQ(linhasDE(f->DadosTs, {QStringLiteral("NOTA"), QStringLiteral("PEDIDO")}),
+            (QStringList{"70|30", "80|20", "90|10"}));
 
   rPedidosEMaberto();
   TfrmsPedidoEMaberto* a = frmsPedidoEMaberto;
@@ -334,7 +340,7 @@ TEST_F(FinanceiroTest, ReceivablesInThePeriodFollowTheChosenOrderAndOpenOrdersKe
   QTest::mouseClick(a->PRNbar->Video, Qt::LeftButton);
   EXPECT_EQ(a->TituloATUAL, QStringLiteral("PEDIDOs  EM  ABERTO ( CONTAs  a  RECEBER ) 01/03/2024 a 31/03/2024"));
   EXPECT_EQ(linhasDE(a->rTrabalho(QStringLiteral("AUX")), {QStringLiteral("PEDIDO")}), (QStringList{"30", "20"}));
-  EXPECT_EQ(previews(), 3);
+  EXPECT_EQ(previews(), 4);
 }
 
 TEST_F(FinanceiroTest, ThePrinterSetUpsCopiesPagesAndPaperReachThePrintedReport) {
@@ -392,23 +398,4 @@ TEST_F(FinanceiroTest, ThePrinterSetUpsCopiesPagesAndPaperReachThePrintedReport)
   EXPECT_EQ(papel, QStringLiteral("595 x 420"));
   EXPECT_EQ(textoPDF(pdf).count(QStringLiteral("Pagina. 1 ")), 1);
   rUTILdefinirIMPRESSORAS(nullptr);
-}
-
-// "Por  nota": the rows follow their note numbers, neither their dates nor their orders.
-TEST_F(FinanceiroTest, ReceivablesInThePeriodByNoteFollowTheirNoteNumbers) {
-  receber(30, 1, data(1, 3), SemDATA, 10);
-  receber(10, 2, data(2, 3), data(2, 3), 20);
-  receber(20, 3, data(3, 3), SemDATA, 30);
-  sql(QStringLiteral("UPDATE FRECEBER SET NOTA = 100 - PEDIDO"));
-
-  rShowsReceberPERIODO();
-  TfrmsReceberPERIODO* f = frmsReceberPERIODO;
-  ASSERT_TRUE(f);
-  periodo(f->Periodo, QStringLiteral("01/03/2024"), QStringLiteral("31/03/2024"));
-  escolher(f->eQuais, 2);
-  escolher(f->eTotalizar, 0);
-  escolher(f->eORDEM, 1);
-  QTest::mouseClick(f->PRNbar->Video, Qt::LeftButton);
-  EXPECT_EQ(linhasDE(f->DadosTs, {QStringLiteral("NOTA"), QStringLiteral("PEDIDO")}),
-            (QStringList{"70|30", "80|20", "90|10"}));
 }
