@@ -27,6 +27,7 @@
 #include "entry/tme.h"
 #include "entry/tsoftdigite.h"
 #include "tests/business/cadastros_fixture.h"
+#include "tests/support/digitar.h"
 #include "tests/support/formularios.h"
 
 #include <QAction>
@@ -846,13 +847,7 @@ TEST_F(OrcaEVENTO, TheNumberTypedOnTheBarLoadsTheQuote) {
   f->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(f));
   ticks(2);
-  TME* numero = f->dOrcamento->ME;
-  ASSERT_EQ(rWidgetSOBoCLIQUE(numero), numero);
-  EXPECT_TRUE(f->EpcaBARRA1->geometry().contains(numero->mapTo(f, numero->rect().center())));
-  QTest::mouseClick(numero, Qt::LeftButton, {}, numero->rect().center());
-  numero->selectAll();
-  QTest::keyClicks(numero, "120");
-  QTest::keyClick(numero, Qt::Key_Return);
+  ASSERT_TRUE(rDigitarNOcampo(f->dOrcamento->ME, "120"));
   ticks(1);
   EXPECT_EQ(f->sdNUM_CLIENTE->ME->rTexto().trimmed(), "7") << mensagens().join("\n").toStdString();
   EXPECT_EQ(referencia->ME->rTexto().trimmed(), "BODAS DE OURO");

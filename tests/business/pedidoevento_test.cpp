@@ -15,6 +15,7 @@
 #include "entry/tsoftdigite.h"
 #include "reports/layouts/tfrmglobal.h"
 #include "tests/business/cadastros_fixture.h"
+#include "tests/support/digitar.h"
 #include "tests/support/formularios.h"
 
 #include <QAction>
@@ -350,12 +351,7 @@ TEST_F(PedidoEVENTO, TheNumberTypedOnTheBarLoadsTheOrder) {
   f->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(f));
   ticks(2);
-  TME* numero = f->dPEDIDO->ME;
-  ASSERT_EQ(rWidgetSOBoCLIQUE(numero), numero);
-  QTest::mouseClick(numero, Qt::LeftButton, {}, numero->rect().center());
-  numero->selectAll();
-  QTest::keyClicks(numero, "300");
-  QTest::keyClick(numero, Qt::Key_Return);
+  ASSERT_TRUE(rDigitarNOcampo(f->dPEDIDO->ME, "300"));
   ticks(1);
   EXPECT_EQ(f->sdNUM_CLIENTE->ME->rTexto().trimmed(), "7") << todas().toStdString();
   EXPECT_EQ(f->dOBSERVACAO->ME->rTexto().trimmed(), "PORTAO LATERAL");

@@ -20,6 +20,7 @@
 #include "entry/tsoftdigite.h"
 #include "reports/layouts/tfrmglobal.h"
 #include "tests/business/cadastros_fixture.h"
+#include "tests/support/digitar.h"
 #include "tests/support/formularios.h"
 #include "ui/caixas/vertexto.h"
 
@@ -420,12 +421,7 @@ TEST_F(PedidoGERAL, TheNumberTypedOnTheBarLoadsTheOrder) {
   f->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(f));
   ticks(2);
-  TME* numero = f->dPEDIDO->ME;
-  ASSERT_EQ(rWidgetSOBoCLIQUE(numero), numero);
-  QTest::mouseClick(numero, Qt::LeftButton, {}, numero->rect().center());
-  numero->selectAll();
-  QTest::keyClicks(numero, "57");
-  QTest::keyClick(numero, Qt::Key_Return);
+  ASSERT_TRUE(rDigitarNOcampo(f->dPEDIDO->ME, "57"));
   ticks(1);
   EXPECT_EQ(f->sdNUM_CLIENTE->ME->rTexto().trimmed(), "7") << vistas();
   EXPECT_DOUBLE_EQ(f->dCustoEXTRA->rAsFloat(), 10);

@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
-#include <QWidget>
 #include <QVariant>
 
 // The tables a table property's value names: a select's FROM and JOIN tables, or the
@@ -63,11 +62,4 @@ inline void rConferirFORMULARIO(QWidget* Form, const FormularioDECLARADO& Tabela
   // An origin may carry its order after a ";" ("fCliente;oNUM_CLIENTE").
   for (const QString& t : std::as_const(tabelas))
     EXPECT_TRUE(rDeclaracaoTABELA(t.section(QLatin1Char(';'), 0, 0))) << "table not declared: " << t.toStdString();
-}
-
-// The widget a click at the middle of w reaches on its window: w itself when the user
-// sees it there, something else when it stands hidden under or outside its parent.
-inline QWidget* rWidgetSOBoCLIQUE(QWidget* w) {
-  QWidget* janela = w->window();
-  return janela->childAt(w->mapTo(janela, w->rect().center()));
 }
