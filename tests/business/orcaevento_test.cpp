@@ -866,9 +866,9 @@ TEST_F(OrcaEVENTO, AQuoteWithMoreRowsThanTheGridKeepsTheRowsNotShown) {
         {QString("LINHA %1").arg(i), QString("IO%1").arg(i)});
   boxes.clear();
   carregar("130");
-  EXPECT_TRUE(
-      mensagens().contains("A  GRADE  MOSTRA  99  LINHAS  E  O  DOCUMENTO  TEM  150 ..  AS  OUTRAS  51  NÃO  "
-                           "APARECEM  E  FICAM  COMO  ESTÃO  AO  SALVAR"))
+  EXPECT_TRUE(mensagens().contains(
+      QStringLiteral("A  GRADE  MOSTRA  99  LINHAS  E  O  DOCUMENTO  TEM  150 ..  AS  OUTRAS  51  NÃO  "
+                     "APARECEM  E  FICAM  COMO  ESTÃO  AO  SALVAR")))
       << mensagens().join("\n").toStdString();
   QStringList mostradas;
   for (int r = 0; r < 99; ++r) mostradas << grade()->rGetCELL(grade()->RowINI + r, "DESCRICAO").trimmed();

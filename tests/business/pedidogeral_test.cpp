@@ -459,9 +459,9 @@ TEST_F(PedidoGERAL, AnOrderWithMoreRowsThanTheGridKeepsTheRowsNotShown) {
         {QString("LINHA %1").arg(i), QString("IP%1").arg(i)});
   boxes.clear();
   carregar("57");
-  EXPECT_TRUE(
-      mensagens().contains("A  GRADE  MOSTRA  99  LINHAS  E  O  DOCUMENTO  TEM  150 ..  AS  OUTRAS  51  NÃO  "
-                           "APARECEM  E  FICAM  COMO  ESTÃO  AO  SALVAR"))
+  EXPECT_TRUE(mensagens().contains(
+      QStringLiteral("A  GRADE  MOSTRA  99  LINHAS  E  O  DOCUMENTO  TEM  150 ..  AS  OUTRAS  51  NÃO  "
+                     "APARECEM  E  FICAM  COMO  ESTÃO  AO  SALVAR")))
       << vistas();
   QStringList mostradas;
   for (int r = 0; r < 99; ++r) mostradas << grade()->rGetCELL(grade()->RowINI + r, "DESCRICAO").trimmed();

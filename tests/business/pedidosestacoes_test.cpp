@@ -62,6 +62,7 @@ protected:
                QStringList{firebirdTestFolder(), firebirdTestLockFolder(), banco->arquivo(),
                            QStringLiteral("EST%1").arg(i + 1), partida} +
                    Argumentos[i]);
+      EXPECT_TRUE(p->waitForStarted(30000));
       r << p;
     }
     QElapsedTimer espera;
