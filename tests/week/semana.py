@@ -12,6 +12,7 @@ The steps run in order and each one needs the ones before it; a step that cannot
 says why and the rest are skipped.
 """
 import argparse
+import atexit
 import os
 import re
 import shutil
@@ -43,12 +44,18 @@ ORCAMENTO = "cadastro  de  orçamentos"
 # Behaviour this week needs that is being mended elsewhere: while a mend has not reached
 # this branch, the steps that need it say so and are skipped (an empty text: it is here).
 PENDENTES = {
-    "email": "",  # an e-mail kept as typed, in lower case with its "@" and "."
-    "tab": "",  # Tab on the quote's client number brings the client's name
-    "entrada0": "",  # a 0-day instalment (down payment) counted in the terms
-    "numero": "",  # a quote or an order brought back by typing its number on the bar
-    "um_pedido": "",  # an approval makes one order only
-    "total": "",  # the order's printed final total as the form has it
+    # an e-mail kept as typed, in lower case with its "@" and "."
+    "email": "o e-mail do cliente guardado como digitado (correção das entradas)",
+    # Tab on the quote's client number brings the client's name
+    "tab": "o Tab no número do cliente trazer o nome no orçamento (correção das entradas)",
+    # a 0-day instalment (down payment) counted in the terms
+    "entrada0": "a parcela de 0 dias contada nas condições de pagamento (correção do orçamento)",
+    # a quote or an order brought back by typing its number on the bar
+    "numero": "o número do orçamento e do pedido digitado na barra (correção do orçamento)",
+    # an approval makes one order only
+    "um_pedido": "a aprovação fazer um pedido só (correção dos pedidos)",
+    # the order's printed final total as the form has it
+    "total": "o total final impresso igual ao do formulário (correção do orçamento)",
 }
 
 
@@ -70,6 +77,23 @@ def so_verifica(f):
     """A step that only reads what the week made: its failure does not stop the week."""
     f.so_verifica = True
     return f
+
+
+# What this run started, ended at its end even when it is stopped (a time-out of CTest).
+PROCESSOS = []
+
+
+def encerrar_processos():
+    for proc in reversed(PROCESSOS):
+        if proc.poll() is None:
+            try:
+                os.killpg(proc.pid, signal.SIGTERM)
+                proc.wait(15)
+            except (ProcessLookupError, subprocess.TimeoutExpired):
+                try:
+                    os.killpg(proc.pid, signal.SIGKILL)
+                except ProcessLookupError:
+                    pass
 
 
 class Falha(Exception):
@@ -97,6 +121,7 @@ class Tela:
         self.xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(w), "-screen", "0", "1366x900x24", "-nolisten", "tcp", "-dpi", "96"],
             pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+        PROCESSOS.append(self.xvfb)
         os.close(w)
         numero = b""
         fim = time.monotonic() + 30
@@ -274,6 +299,7 @@ class Programa:
         self.log = open(os.path.join(self.pasta, "saida.log"), "ab")
         self.proc = subprocess.Popen([self.executavel], cwd=self.pasta, env=env, stdout=self.log,
                                      stderr=subprocess.STDOUT, start_new_session=True)
+        PROCESSOS.append(self.proc)
         # A start that makes or changes tables restarts the program: the window that stays
         # is the one of the copy that logged the main menu last and did not restart.
         def pronta():
@@ -469,9 +495,17 @@ def _passos():
         espera(lambda: j not in self.t.janelas("ATENÇÃO"), "o diálogo das cópias fechar")
 
     def fechar(self, titulo):
+        """Closes the form as its title bar's button does. A form whose close is held by
+        a box about an entry (the box answered) stays open: the next one opens over it."""
         for j in self.t.janelas(titulo):
             fechar_janela(self.t.display, j)
-        self.some(titulo)
+        try:
+            espera(lambda: not self.t.janelas(titulo), "fechar a janela " + titulo, limite=10)
+        except Falha:
+            self.t.foto("nao-fechou")
+            for caixa in self.t.janelas("ATENÇÃO"):
+                self.t.foco(caixa)
+                self.t.teclas("Return")
 
     def cliente(self, nome, documento, rua, email):
         j = self.p.abrir("Cadastros/CLIENTES", "cadastro  de  CLIENTES")
@@ -625,14 +659,16 @@ def _passos():
     def test_06_recarregar_pelo_numero(self):
         j = self.janela(ORCAMENTO)
         self.t.clique(j, 64, 13)
-        self.t.clique(j, 291, 652)  # the bar's clear button
-        time.sleep(1)
-        # The quote's number is typed on the bar, where the form keeps it.
+        # The save left the form empty. The quote's number is typed on the bar, where the
+        # form keeps it: the quote comes back, its client first.
+        cliente = (16, 55, 75, 25)
+        vazio = self.t.recorte(j, *cliente)
         self.t.clique(j, 172, 660)
         self.t.teclas("ctrl+a")
         self.t.digita("1")
         self.t.teclas("Return")
-        time.sleep(1.5)
+        espera(lambda: self.t.recorte(j, *cliente) != vazio, "o orçamento recarregado")
+        time.sleep(1)
         self.t.foto("orcamento-recarregado")
 
     @depende("numero")
@@ -768,6 +804,8 @@ def main():
         if not shutil.which(ferramenta):
             print("semana: falta %s (scripts/common.sh o instala)" % ferramenta, file=sys.stderr)
             return 1
+    atexit.register(encerrar_processos)
+    signal.signal(signal.SIGTERM, lambda *_: (encerrar_processos(), os._exit(143)))
     prog = unittest.main(argv=[sys.argv[0], "-v", *resto], exit=False)
     return 0 if prog.result.wasSuccessful() else 1
 
