@@ -53,9 +53,9 @@ PENDENTES = {
     # a quote or an order brought back by typing its number on the bar
     "numero": "o número do orçamento e do pedido digitado na barra (correção do orçamento)",
     # an approval makes one order only
-    "um_pedido": "a aprovação fazer um pedido só (correção dos pedidos)",
+    "um_pedido": "",
     # the order's printed final total as the form has it
-    "total": "o total final impresso igual ao do formulário (correção do orçamento)",
+    "total": "",
 }
 
 
@@ -772,7 +772,7 @@ def _passos():
         self.t.clique(j, 492, 38)  # "Video": the preview
         v = espera(lambda: [w for w in self.t.janelas(previa) if w not in antes], "a prévia " + previa)[-1]
         time.sleep(1)
-        self.t.foto("previa-" + titulo.split()[0].lower())
+        self.t.foto("previa-" + re.sub(r"\W", "", titulo.split()[0].lower()))
         nome = self.t.titulo(v)
         fechar_janela(self.t.display, v)
         fechar_janela(self.t.display, j)
@@ -782,8 +782,8 @@ def _passos():
         hoje = time.strftime("%d/%m/%Y")
         nome = self.relatorio("Relatórios/Contas a RECEBER/No periodo", "^Contas a RECEBER", "Detalhado")
         self.assertIn("Contas a RECEBER( Detalhado ) de %s a %s" % (hoje, hoje), nome)
-        nome = self.relatorio("Relatórios/Pedidos/Por CLIENTE", "Pedidos por cliente", "[Pp]edidos")
-        self.assertIn("edidos", nome)
+        nome = self.relatorio("Relatórios/Pedidos/Eventos no PERIODO", "Eventos  no  periodo", "Eventos no PERIODO")
+        self.assertIn("Eventos no PERIODO %s a %s" % (hoje, hoje), nome)
 
     for nome, f in list(locals().items()):
         if callable(f):
