@@ -45,13 +45,13 @@ ORCAMENTO = "cadastro  de  orçamentos"
 # this branch, the steps that need it say so and are skipped (an empty text: it is here).
 PENDENTES = {
     # an e-mail kept as typed, in lower case with its "@" and "."
-    "email": "o e-mail do cliente guardado como digitado (correção das entradas)",
+    "email": "",
     # Tab on the quote's client number brings the client's name
-    "tab": "o Tab no número do cliente trazer o nome no orçamento (correção das entradas)",
+    "tab": "",
     # a 0-day instalment (down payment) counted in the terms
-    "entrada0": "a parcela de 0 dias contada nas condições de pagamento (correção do orçamento)",
+    "entrada0": "",
     # a quote or an order brought back by typing its number on the bar
-    "numero": "o número do orçamento e do pedido digitado na barra (correção do orçamento)",
+    "numero": "",
     # an approval makes one order only
     "um_pedido": "",
     # the order's printed final total as the form has it
