@@ -28,6 +28,7 @@
 #include "entry/tdigite.h"
 #include "entry/barra/codigoautomatico.h"
 #include "entry/barra/tepcabarra.h"
+#include "entry/combos/tdigitemfin.h"
 #include "entry/grade/tsg.h"
 
 #include <algorithm>
@@ -90,9 +91,15 @@ void irParaCAMPO(const QString& Formulario, const ArrayString& Campos) {
 }
 
 // Entries without a table of their own reach every table of the form: a field of
-// another table of the form stays out of one that lacks it. A name no table of the form
-// has is left in, for the save to refuse.
+// another table of the form stays out of one that lacks it. The parts of a multi-part
+// entry, whose names are marked as no column, are never saved. Any other name no table
+// of the form has is left in, for the save to refuse.
 void soDAtabela(const QString& Tabela, const ArrayString& Tabelas, ArrayString& Campos, ArrayString& Valores) {
+  for (qsizetype i = qMin(Campos.size(), Valores.size()) - 1; i >= 0; --i)
+    if (Campos[i].endsWith(SufixoCAMPOinexistente, Qt::CaseInsensitive)) {
+      Campos.removeAt(i);
+      Valores.removeAt(i);
+    }
   const QString tabela = rUTILtabelaDoSQL(Tabela);
   if (rUTILindexTABELA(tabela) < 0) return;
   for (qsizetype i = qMin(Campos.size(), Valores.size()) - 1; i >= 0; --i) {
