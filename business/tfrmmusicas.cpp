@@ -610,6 +610,7 @@ bool rCarregarMUSICAs(TfrmMUSICAs* Form, const QString& PEDIDO) {
   // The page never keeps the programme of the order loaded before, which a save would
   // store again.
   Form->EpcaBARRA1->rClear();
+  Form->rTitulosCERIMONIAL(false);
   if (!fV1 || PEDIDO.trimmed().isEmpty()) return false;
   TQs q;
   fV1->rQs(q, QStringLiteral("Select * From fMUSICAs Where PEDIDO =:PP"), ArrayString{PEDIDO.trimmed()});

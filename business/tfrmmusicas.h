@@ -32,6 +32,8 @@ class TSoftDIGITE;
 class TfrmMUSICAs : public QWidget {
   Q_OBJECT
 public:
+  // The ceremony grids' captions: the religious wedding's or the plain ones.
+  void rTitulosCERIMONIAL(bool Religioso);
   explicit TfrmMUSICAs(QWidget* Pai = nullptr);
   ~TfrmMUSICAs() override;
   static FormularioDECLARADO rControles();
@@ -88,7 +90,6 @@ protected:
 private:
   TTs* Trabalho = nullptr;  // the printout's work table, kept between runs
   QString SelecaoANTES;     // the selection as it was when the combo was entered or loaded
-  void rTitulosCERIMONIAL(bool Religioso);
   void rPreencherESTILOs();
 };
 

@@ -290,9 +290,6 @@ bool TfV2::limparCAMPOs(const QString& TabelaTIPOs, const ArrayString& CAMPOs, c
   QsEPCAsys->rClose();
   if (CONTEUDOs.size() < CAMPOs.size()) throw FalhaMONTAGEM{QStringLiteral("há menos valores que campos")};
   const PlanoCAMPOs& p = planoDOScampos(TabelaTIPOs, CAMPOs);
-  if (!p.Desconhecidos.isEmpty())
-    throw FalhaMONTAGEM{
-        QStringLiteral("a tabela %1 não tem o campo %2").arg(TabelaTIPOs, p.Desconhecidos.join(QStringLiteral(", ")))};
   L = Limpos();
   L.Plano = &p;
   L.Campos = p.Campos;
