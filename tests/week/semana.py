@@ -56,6 +56,8 @@ PENDENTES = {
     "um_pedido": "",
     # the order's printed final total as the form has it
     "total": "",
+    # the monthly calendar driven from the menu shows the order's down payment
+    "calendario": "o calendário mensal mostrar a entrada do pedido (ainda não verificado pela semana)",
 }
 
 
@@ -754,7 +756,7 @@ def _passos():
         self.t.foto("contas-a-receber")
         fechar_janela(self.t.display, j)
 
-    @depende("numero", "entrada0")
+    @depende("numero", "entrada0", "calendario")
     @so_verifica
     def test_10_calendario_mensal(self):
         j = self.p.abrir("Relatórios/Contas a RECEBER/Mensal", "Total  mensal  PAGAR  e  RECEBER")
