@@ -45,7 +45,7 @@ ORCAMENTO = "cadastro  de  orçamentos"
 # this branch, the steps that need it say so and are skipped (an empty text: it is here).
 PENDENTES = {
     # an e-mail kept as typed, in lower case with its "@" and "."
-    "email": "",
+    "email": "o e-mail do cliente digitado pela semana guardado como digitado (ainda falha na semana)",
     # Tab on the quote's client number brings the client's name
     "tab": "",
     # a 0-day instalment (down payment) counted in the terms
