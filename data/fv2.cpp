@@ -112,8 +112,6 @@ struct PlanoCAMPOs {
   ArrayString Tipos;
   ArrayInteger Tamanhos;
   ArrayInteger Decimais;
-  // Names given that are no column of a catalogued table, as given.
-  ArrayString Desconhecidos;
   qint32 TamanhoIDENTIFICADOR = 40;
   qint32 PosicaoCHAVE = -1;  // of IdentificadorUNIVERSAL in Campos
   // The INSERT text last made from the plan, and its table.
@@ -235,11 +233,6 @@ PlanoCAMPOs planejar(const QString& TabelaTIPOs, const ArrayString& CAMPOs) {
     }
     if (k < 0 && nome == numeroITEM) tipo = QStringLiteral("N"), escrito = NUMEROdoITEM;
     if (k < 0 && nome == identificador) tipo = QStringLiteral("C"), escrito = IDENTIFICADOR;
-    // A name that is no column of a catalogued table is a mistake of the caller's: the
-    // value would be lost. The record number is the database's to give.
-    if (k < 0 && p.Numero >= 0 && !nome.isEmpty() && nome != numeroITEM && nome != identificador &&
-        nome != numeroREGISTRO)
-      p.Desconhecidos << CAMPOs[i].trimmed();
     if (tipo.isEmpty()) continue;
     // Texts are cut to the column's size (the system columns' own when it gives none).
     if (tamanho == 0 && nome == numeroITEM) tamanho = 9;
