@@ -16,24 +16,27 @@ TTeclasFORM::TTeclasFORM(QWidget* Form) : QObject(Form), form_(Form) {
 }
 
 bool TTeclasFORM::eventFilter(QObject* Objeto, QEvent* Evento) {
+  // A press is previewed once although a key a widget ignores travels on to its parents
+  // as the same event. A release ends it, except one that comes while the handler still
+  // runs (a box it opened has its own keys, and the press's own release may come then):
+  // the press goes on to its parents only when the handler returns.
   if (Evento->type() == QEvent::KeyRelease) {
-    ultimo_ = nullptr;
+    if (emCURSO_ == 0) ultima_ = {};
     return false;
   }
   if (Evento->type() != QEvent::KeyPress || !KeyPreview || !OnKeyDown || !form_ || !Objeto->isWidgetType())
     return false;
   auto* w = static_cast<QWidget*>(Objeto);
   if (w->window() != form_) return false;
-  if (Evento == ultimo_ && receptor_ && receptor_ != Objeto) {
-    // The same press travelling from the receiver up to its parents.
-    for (QObject* o = receptor_->parent(); o; o = o->parent())
-      if (o == Objeto) return false;
-  }
-  ultimo_ = Evento;
-  receptor_ = Objeto;
   auto* k = static_cast<QKeyEvent*>(Evento);
+  const Pressao esta{Evento, k->key(), k->timestamp()};
+  if (esta == ultima_) return false;
+  ultima_ = esta;
   quint16 vk = rUTILteclaVK(k->key());
+  ++emCURSO_;
+  const QPointer<TTeclasFORM> vivo(this);  // the handler may close the form
   OnKeyDown(Objeto, vk, k->modifiers());
+  if (vivo) --emCURSO_;
   return false;
 }
 

@@ -28,10 +28,15 @@ protected:
 private:
   explicit TTeclasFORM(QWidget* Form);
   QPointer<QWidget> form_;
-  // The key press last previewed and its receiver: a key a widget ignores travels on
-  // to its parents as the same event, which is previewed once.
-  const QEvent* ultimo_ = nullptr;
-  QPointer<QObject> receptor_;
+  // The key press last previewed.
+  struct Pressao {
+    const QEvent* Evento = nullptr;
+    int Tecla = 0;
+    quint64 Momento = 0;
+    bool operator==(const Pressao&) const = default;
+  };
+  Pressao ultima_;
+  int emCURSO_ = 0;  // handlers running (a box they open nests)
 };
 
 // The virtual key code of a Qt key (0 for keys without one).

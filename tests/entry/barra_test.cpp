@@ -7,7 +7,10 @@
 #include "ui/controles/registrocontroles.h"
 #include "entry/teclasform.h"
 
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 
 namespace {
 
@@ -111,6 +114,33 @@ TEST_F(BarraEDICAO, FunctionKeysRunEvenHiddenButtonsAfterTheFormsOwnHandler) {
   tecla(&outra, Qt::Key_F4);
   EXPECT_EQ(vistas.size(), 4);
   delete principal;
+}
+
+// A save key opens a box; the box's keys, and the key's own release, come before the
+// press travels on to the form: that is still one press, and the next one is another.
+TEST(TeclasFORM, APressIsPreviewedOnceThoughABoxTookKeysWhileItsHandlerRan) {
+  QWidget form;
+  auto* entrada = new QLineEdit(&form);
+  QWidget caixa;
+  form.show();
+  caixa.show();
+  TTeclasFORM* teclas = TTeclasFORM::doFORM(&form);
+  teclas->KeyPreview = true;
+  int vistas = 0;
+  teclas->OnKeyDown = [&](QObject*, quint16& k, Qt::KeyboardModifiers) {
+    if (k != 113) return;
+    ++vistas;
+    for (const QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease}) {
+      QKeyEvent tecla(t, Qt::Key_Return, Qt::NoModifier);
+      QApplication::sendEvent(&caixa, &tecla);
+    }
+    QKeyEvent solta(QEvent::KeyRelease, Qt::Key_F2, Qt::NoModifier);
+    QApplication::sendEvent(entrada, &solta);
+  };
+  QTest::keyClick(entrada, Qt::Key_F2);  // the line edit ignores F2: it reaches the form too
+  EXPECT_EQ(vistas, 1);
+  QTest::keyClick(entrada, Qt::Key_F2);
+  EXPECT_EQ(vistas, 2);
 }
 
 TEST_F(BarraEDICAO, QuickSearchLoadsTheClientOrSaysItIsNotThere) {
