@@ -6,14 +6,14 @@
 #include "business/tfrmpagrecmensalaux.h"
 #include "data/dataset.h"
 #include "data/tqs.h"
+#include "reports/modelotextos.h"
 
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QPainter>
 #include <QPrinter>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <QLabel>
 #include <QMap>
@@ -150,13 +150,12 @@ TfrmPAGAReRECEBERmensal::TfrmPAGAReRECEBERmensal(QWidget* Pai) : QWidget(Pai) {
   for (bool receber : {true, false}) {
     auto* gb = new QGroupBox(pDETALHES);
     gb->setObjectName(receber ? QStringLiteral("gbRECEBER") : QStringLiteral("gbPAGAR"));
-    auto* grid = new QTableWidget(0, titulosGRID.size(), gb);
-    grid->setObjectName(receber ? QStringLiteral("dbgRECEBER") : QStringLiteral("dbgPAGAR"));
+    QTableView* grid = rNovaVISTAtextos(gb, receber ? QStringLiteral("dbgRECEBER") : QStringLiteral("dbgPAGAR"));
     QStringList t = titulosGRID;
     if (!receber) t[6] = QStringLiteral("Pagamento");
-    grid->setHorizontalHeaderLabels(t);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->verticalHeader()->hide();
+    TModeloTEXTOs* modelo = TModeloTEXTOs::rDe(grid);
+    modelo->rCarregar(t, {});
+    modelo->rAlinhar(7, Qt::AlignRight | Qt::AlignVCenter);
     (new QVBoxLayout(gb))->addWidget(grid);
     ld->addWidget(gb);
     (receber ? gbRECEBER : gbPAGAR) = gb;
@@ -195,23 +194,24 @@ void TfrmPAGAReRECEBERmensal::rOcultarDETALHES() {
 
 void TfrmPAGAReRECEBERmensal::mMENSAGEMClick() { rOcultarDETALHES(); }
 
-void TfrmPAGAReRECEBERmensal::rMostrarGRID(QTableWidget* Grid, const QList<LinhaCONTA>& Linhas) {
-  Grid->setRowCount(0);
-  Grid->setRowCount(Linhas.size());
-  for (int r = 0; r < Linhas.size(); ++r)
-    for (int c = 0; c < Linhas[r].Colunas.size() && c < Grid->columnCount(); ++c) {
-      const QVariant& v = Linhas[r].Colunas[c];
-      QString texto;
+void TfrmPAGAReRECEBERmensal::rMostrarGRID(QTableView* Grid, const QList<LinhaCONTA>& Linhas) {
+  TModeloTEXTOs* modelo = TModeloTEXTOs::rDe(Grid);
+  QList<QStringList> textos;
+  textos.reserve(Linhas.size());
+  for (const LinhaCONTA& linha : Linhas) {
+    QStringList r;
+    for (int c = 0; c < linha.Colunas.size() && c < modelo->columnCount(); ++c) {
+      const QVariant& v = linha.Colunas[c];
       if (c == 7)
-        texto = QString::number(v.toDouble(), 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+        r << QString::number(v.toDouble(), 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
       else if (v.metaType().id() == QMetaType::QDate || v.metaType().id() == QMetaType::QDateTime)
-        texto = v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+        r << v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
       else
-        texto = v.toString().trimmed();
-      auto* item = new QTableWidgetItem(texto);
-      if (c == 7) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      Grid->setItem(r, c, item);
+        r << v.toString().trimmed();
     }
+    textos << r;
+  }
+  modelo->rCarregar(std::move(textos));
 }
 
 void TfrmPAGAReRECEBERmensal::rOnDblClick(qint32 Indice) {

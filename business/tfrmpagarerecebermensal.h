@@ -16,7 +16,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPrinter;
 class QSpinBox;
-class QTableWidget;
+class QTableView;
 class QToolButton;
 class TfrmPagRECmensalAUX;
 
@@ -68,7 +68,7 @@ public:
 
   QWidget* pDETALHES = nullptr;
   QGroupBox *gbRECEBER = nullptr, *gbPAGAR = nullptr;
-  QTableWidget *dbgRECEBER = nullptr, *dbgPAGAR = nullptr;
+  QTableView *dbgRECEBER = nullptr, *dbgPAGAR = nullptr;
   QToolButton* sbIMPRIMIR = nullptr;
   // The rows of the last selection of each side (the six weeks, or the day last opened).
   QList<LinhaCONTA> LinhasRECEBER, LinhasPAGAR;
@@ -98,7 +98,7 @@ private:
   qint32 Mes = 0;
   QList<double> ValRECEBER, ValPAGAR;
   double TotREC[7] = {}, TotPAG[7] = {};
-  void rMostrarGRID(QTableWidget* Grid, const QList<LinhaCONTA>& Linhas);
+  void rMostrarGRID(QTableView* Grid, const QList<LinhaCONTA>& Linhas);
   void rOcultarDETALHES();
 };
 
