@@ -6,11 +6,9 @@
 // quote's products and the period's movements once with plain statements and summing
 // in memory. Both of each pair run in the same program, so their ratios hold on a
 // shared machine.
-#include "app/criatabelas.h"
-#include "app/declaracoestabelas.h"
 #include "app/fv1.h"
-#include "app/tiotable.h"
 #include "bench/ambiente.h"
+#include "bench/declaradas.h"
 #include "business/estoqueorcamento.h"
 #include "core/datas/tdatetime.h"
 #include "core/catalogo/camposdef.h"
@@ -33,14 +31,7 @@ struct Ambiente : AmbienteFIREBIRD {
   Ambiente() : AmbienteFIREBIRD({}) {
     if (!ok) return;
     ok = false;
-    TabelasSYS.clear();
-    for (const char* t : {"fProduto", "fIPedi", "fItensPR", "fNumSERIE", "fEstoqueEXTERNO"}) {
-      const DeclaracaoTABELA* d = rDeclaracaoTABELA(QString::fromLatin1(t));
-      if (!d) return;
-      const TabelasLIST e = rEntradaCATALOGO(d->NOMEdaTABELAsys, d->NOMEdaTABELAusuario, d->Campos, d->Indices);
-      TabelasSYS << e;
-      if (!rCriarTABELAsql(1, e.Tabela, e.Tabela) || !rCriarINDICEsSQL(1, e.Tabela, e.Tabela, VazioSYS)) return;
-    }
+    if (!criarTABELAsDECLARADAS({"fProduto", "fIPedi", "fItensPR", "fNumSERIE", "fEstoqueEXTERNO"})) return;
     executar(
         QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 1000) DO BEGIN "
                        "INSERT INTO FPRODUTO (GRUPO, CODIGO, QUANTIDADE, NUM_PRODUTO) VALUES ('G', 'P' || :I, "

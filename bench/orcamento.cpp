@@ -4,11 +4,9 @@
 // by plain prepared inserts in one transaction; and the same quote loaded by the quick
 // search against plain selects of the tables the form fills. Both pairs run in the same
 // program, so their ratios hold on a shared machine.
-#include "app/criatabelas.h"
-#include "app/declaracoestabelas.h"
 #include "app/fv1.h"
-#include "app/tiotable.h"
 #include "bench/ambiente.h"
+#include "bench/declaradas.h"
 #include "business/instalar.h"
 #include "business/tdigitensnew.h"
 #include "business/tfrmorcaevento.h"
@@ -23,43 +21,13 @@
 #include "entry/tme.h"
 #include "entry/tsoftdigite.h"
 #include "tests/support/caixas.h"
+#include "tests/support/tabelaspedidos.h"
 
 #include <QDate>
 #include <QFile>
 #include <QSqlDatabase>
 
 namespace {
-
-const char* const Tabelas[] = {"fAutoCod",
-                               "fOrca",
-                               "fIOrca",
-                               "fOrcaREC",
-                               "fFornePRorca",
-                               "fEndORCA",
-                               "fMotoristaORCA",
-                               "fOperadorORCA",
-                               "fEquipeMONTAorca",
-                               "fEquipeDESMONTAorca",
-                               "fPedi",
-                               "fIPedi",
-                               "fReceber",
-                               "fFornePRped",
-                               "fEndPEDIDO",
-                               "fMotoristaPEDI",
-                               "fOperadorPEDI",
-                               "fEquipeMONTAped",
-                               "fEquipeDESMONTAped",
-                               "fCliente",
-                               "fAgencia",
-                               "fAgenciaCLI",
-                               "fProduto",
-                               "fItensPR",
-                               "fNumSERIE",
-                               "fEstoqueEXTERNO",
-                               "fEmpresa",
-                               "fSenha",
-                               "fISenha",
-                               "fVended"};
 
 // The tables the quote form reads back for one quote.
 const char* const TabelasCARGA[] = {"FORCA",         "FIORCA",           "FORCAREC",
@@ -75,14 +43,7 @@ struct Ambiente : AmbienteFIREBIRD {
     QFile menus(home.filePath(QStringLiteral("V2MENU.MI")));
     if (!menus.open(QIODevice::WriteOnly)) return;
     menus.close();
-    TabelasSYS.clear();
-    for (const char* t : Tabelas) {
-      const DeclaracaoTABELA* d = rDeclaracaoTABELA(QString::fromLatin1(t));
-      if (!d) return;
-      const TabelasLIST e = rEntradaCATALOGO(d->NOMEdaTABELAsys, d->NOMEdaTABELAusuario, d->Campos, d->Indices);
-      TabelasSYS << e;
-      if (!rCriarTABELAsql(1, e.Tabela, e.Tabela) || !rCriarINDICEsSQL(1, e.Tabela, e.Tabela, VazioSYS)) return;
-    }
+    if (!criarTABELAsDECLARADAS(rTabelasPEDIDOS())) return;
     executar(
         QStringLiteral("INSERT INTO FCLIENTE (NUM_CLIENTE, RAZ_SOCIAL, RESTRICAO) VALUES (7, 'FESTAS LTDA', 'N')"));
     executar(
@@ -156,6 +117,16 @@ Ambiente& ambiente() {
 
 int proximo = 1000;
 
+// Quotes of 10 and 99 items, wall time beside the whole process's CPU time; the form's
+// runs a fixed number of times (each near a second on a loaded machine).
+void direto(benchmark::internal::Benchmark* b) {
+  b->Arg(10)->Arg(99)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+}
+void formulario(benchmark::internal::Benchmark* b) {
+  direto(b);
+  b->Iterations(8);
+}
+
 void BM_SalvarORCAMENTO(benchmark::State& state) {
   Ambiente& a = ambiente();
   if (!a.ok) return state.SkipWithError("sem ambiente");
@@ -170,13 +141,7 @@ void BM_SalvarORCAMENTO(benchmark::State& state) {
   }
   if (a.itens(numero) != n) state.SkipWithError("itens");
 }
-BENCHMARK(BM_SalvarORCAMENTO)
-    ->Arg(10)
-    ->Arg(99)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MeasureProcessCPUTime()
-    ->Iterations(8);
+BENCHMARK(BM_SalvarORCAMENTO)->Apply(formulario);
 
 // The same rows, as one transaction of prepared inserts.
 void BM_GravarDIRETO(benchmark::State& state) {
@@ -207,7 +172,7 @@ void BM_GravarDIRETO(benchmark::State& state) {
     bd.commit();
   }
 }
-BENCHMARK(BM_GravarDIRETO)->Arg(10)->Arg(99)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_GravarDIRETO)->Apply(direto);
 
 QString salvo(Ambiente& a, int n) {
   static QMap<int, QString> numeros;
@@ -233,13 +198,7 @@ void BM_CarregarORCAMENTO(benchmark::State& state) {
       return state.SkipWithError("carga");
   }
 }
-BENCHMARK(BM_CarregarORCAMENTO)
-    ->Arg(10)
-    ->Arg(99)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MeasureProcessCPUTime()
-    ->Iterations(8);
+BENCHMARK(BM_CarregarORCAMENTO)->Apply(formulario);
 
 // Every table of the quote read by its number in one transaction, every value read. The
 // column counts are taken once, before the runs: the plain way knows its columns, and
@@ -276,7 +235,7 @@ void BM_SelecionarDIRETO(benchmark::State& state) {
     if (linhas < n + 2) return state.SkipWithError("linhas");
   }
 }
-BENCHMARK(BM_SelecionarDIRETO)->Arg(10)->Arg(99)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_SelecionarDIRETO)->Apply(direto);
 
 }  // namespace
 
