@@ -36,7 +36,7 @@ struct TotaisCAIXA {
 
 // One row of a side's last selection, as the day details and the group report need it.
 struct LinhaCONTA {
-  QVariantList Colunas;  // in the order of the detail grid's columns
+  QVariantList Colunas;  // in the order of the detail grid's columns (the day's rows)
   QDate Vencimento, Quitacao;
   double Valor = 0;
   QString Grupo;
@@ -91,8 +91,9 @@ protected:
   bool eventFilter(QObject* Objeto, QEvent* Evento) override;
 
 private:
-  // The period's sums per date of one side; false when the selection failed.
-  bool rSomas(bool Receber, QList<QPair<QDate, double>>& Somas);
+  // The period's sums per date of one side; false when the selection failed. Without
+  // Detalhes the rows keep what the sums and the group report need (no grid columns).
+  bool rSomas(bool Receber, QList<QPair<QDate, double>>& Somas, bool Detalhes = true);
   void rPosicionar(bool Receber, const QList<QPair<QDate, double>>& Somas);
   QDate Inicio;
   qint32 Mes = 0;
