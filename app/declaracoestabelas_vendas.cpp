@@ -438,6 +438,7 @@ QList<DeclaracaoTABELA> rDeclaracoesVENDAS() {
                   QStringLiteral("DESCR_AGRUPAR_ITENs;DESCR_AGRUPAR_ITENs;C;90;0;"),
                   QStringLiteral("LINHA2_AGRUPAR_ITENs;LINHA2_AGRUPAR_ITENs;C;199;0;"),
                   QStringLiteral("AUXstr1;AUXstr1;C;199;0;"),
+                  QStringLiteral("Desconto %;DescontoP;N;9;2;"),
               },
           .ForceCREATE = true,
           .Indices =

@@ -1,6 +1,7 @@
 #include "business/pagarpedido.h"
 
 #include "app/fv1.h"
+#include "core/catalogo/catalogo.h"
 #include "core/mensagens/caixas.h"
 #include "core/numeros/numeros.h"
 #include "core/texto/textcase.h"
@@ -147,8 +148,9 @@ bool rGerarPAGARpedido(const PedidoPAGAR& P) {
                   QStringLiteral("DESCRICAO"),
                   QStringLiteral("EMISSAO")};
     ArrayString v{f[kID], QStringLiteral("P"), f[QStringLiteral("TOTAL_DO_ITEM")], vencimento, descricao, emissao};
+    // The columns of the supplier row that the payables have too.
     for (const QString& campo : f.Campos)
-      if (!rUTILigual(campo, kNUM)) {
+      if (!rUTILigual(campo, kNUM) && rUTILcampoEXISTE(kPAGAR, campo)) {
         c << campo;
         v << f[campo];
       }
@@ -207,7 +209,7 @@ bool rGerarPAGARpedido(const PedidoPAGAR& P) {
                     QStringLiteral("N"),
                     n};
       for (const QString& campo : o.Campos)
-        if (!rUTILigual(campo, kNUM)) {
+        if (!rUTILigual(campo, kNUM) && rUTILcampoEXISTE(kPAGAR, campo)) {
           c << campo;
           v << o[campo];
         }

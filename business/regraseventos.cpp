@@ -3,13 +3,35 @@
 #include "app/fv1.h"
 #include "business/estado.h"
 #include "business/tfrmgetsenha.h"
+#include "core/catalogo/catalogo.h"
 #include "core/estado/state.h"
 #include "core/mensagens/caixas.h"
 #include "core/texto/convert.h"
+#include "core/texto/sqltext.h"
 #include "data/tqs.h"
 #include "entry/grade/tsg.h"
+#include "entry/tdigbase.h"
+#include "entry/tme.h"
+
+#include <algorithm>
 
 QString rChaveITEM(const QString& Grupo, const QString& Codigo) { return Grupo + QStringLiteral("\\==\\") + Codigo; }
+
+void rNaoSALVARforaDAStabelas(const QStringList& Tabelas, const QList<QWidget*>& Quadros) {
+  QStringList tabelas;
+  for (const QString& t : Tabelas) {
+    tabelas << rUTILtabelaDoSQL(t.section(QLatin1Char(';'), 0, 0));
+    if (rUTILindexTABELA(tabelas.last()) < 0) return;
+  }
+  for (QWidget* q : Quadros)
+    for (TDigBASE* d : q->findChildren<TDigBASE*>()) {
+      const QString campo = d->ME ? RICsys.value(d->ME->NumRIC).Campo : QString();
+      if (campo.isEmpty() ||
+          std::any_of(tabelas.cbegin(), tabelas.cend(), [&](const QString& t) { return rUTILcampoEXISTE(t, campo); }))
+        continue;
+      d->setNaoSALVAR(true);
+    }
+}
 
 QString rUsuarioDOCUMENTO() { return UsuarioSYS == SemUSUARIOsys ? QString() : UsuarioSYS.trimmed(); }
 

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+class QWidget;
 class TSG;
 
 // The key a released row is kept under: the group, "\==\" and the code.
@@ -14,6 +15,12 @@ QString rChaveITEM(const QString& Grupo, const QString& Codigo);
 // The user a document keeps: the logged-in user's plain name, empty while nobody has
 // logged in (never the no-user marker).
 QString rUsuarioDOCUMENTO();
+
+// The entries frames bring to a form that no table of the form has a column for (the
+// payment frame's tax totals, the item frame's products' total on an event document) are
+// shown, never stored: they are marked so, and the edit bar leaves them out. Nothing is
+// marked while a table of the form is not catalogued.
+void rNaoSALVARforaDAStabelas(const QStringList& Tabelas, const QList<QWidget*>& Quadros);
 
 // A client marked with a restriction may not take a new document: the restriction's note
 // is told and false comes back.

@@ -331,6 +331,7 @@ TfrmOrcaEVENTO::TfrmOrcaEVENTO(QWidget* Pai) : TCadastroBASE(Pai) {
   setObjectName(QStringLiteral("frmOrcaEVENTO"));
   setWindowTitle(QStringLiteral("Manipulando  cadastro  de  orçamentos"));
   rMontarFORMULARIO(this, rControles());
+  rNaoSALVARforaDAStabelas(EpcaBARRA1->getTABELAsCADASTRO(), {difPRODUTOs, dprRECEBER});
   for (TSNsmall* s : {snRETORNOU, snNEGADO, snGEROU_OUTRO_DOC}) s->setEnabled(false);
   // Quotes not yet turned into orders: the flag may be empty (NULL) as well as "N". The
   // grid's value goes in before its statement, which opens it.

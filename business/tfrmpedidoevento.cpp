@@ -237,6 +237,7 @@ TfrmPedidoEVENTO::TfrmPedidoEVENTO(QWidget* Pai) : TCadastroBASE(Pai) {
   setObjectName(QStringLiteral("frmPedidoEVENTO"));
   setWindowTitle(QStringLiteral("Manipulando  cadastro  de  pedidos ( operacional )"));
   rMontarFORMULARIO(this, rControles());
+  rNaoSALVARforaDAStabelas(EpcaBARRA1->getTABELAsCADASTRO(), {difPRODUTOs});
   difPRODUTOs->setCampoCHAVE(dPEDIDO);
   snRETORNOU->setText(QStringLiteral("Este  pedido  retornou"));
   rLigarCADASTRO(dPEDIDO, Largura, Altura);

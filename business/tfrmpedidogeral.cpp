@@ -301,6 +301,7 @@ TfrmPedidoGERAL::TfrmPedidoGERAL(QWidget* Pai) : TCadastroBASE(Pai) {
   setObjectName(QStringLiteral("frmPedidoGERAL"));
   setWindowTitle(QStringLiteral("Manipulando  cadastro  de  pedidos ( gerencia )"));
   rMontarFORMULARIO(this, rControles());
+  rNaoSALVARforaDAStabelas(EpcaBARRA1->getTABELAsCADASTRO(), {difPRODUTOs, dprRECEBER});
   egPESQUISA->setTabelaORIGEM(QStringLiteral("Select * From fPedi Order BY ENTREGA, PEDIDO"));
   difPRODUTOs->setCampoCHAVE(dPEDIDO);
   rLigarCADASTRO(dPEDIDO, 940, 600);

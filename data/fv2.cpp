@@ -112,6 +112,8 @@ struct PlanoCAMPOs {
   ArrayString Tipos;
   ArrayInteger Tamanhos;
   ArrayInteger Decimais;
+  // Names given that are no column of a catalogued table, as given.
+  ArrayString Desconhecidos;
   qint32 TamanhoIDENTIFICADOR = 40;
   qint32 PosicaoCHAVE = -1;  // of IdentificadorUNIVERSAL in Campos
   // The INSERT text last made from the plan, and its table.
@@ -233,6 +235,11 @@ PlanoCAMPOs planejar(const QString& TabelaTIPOs, const ArrayString& CAMPOs) {
     }
     if (k < 0 && nome == numeroITEM) tipo = QStringLiteral("N"), escrito = NUMEROdoITEM;
     if (k < 0 && nome == identificador) tipo = QStringLiteral("C"), escrito = IDENTIFICADOR;
+    // A name that is no column of a catalogued table is a mistake of the caller's: its
+    // value would be lost. The record number is the database's to give.
+    if (k < 0 && p.Numero >= 0 && !nome.isEmpty() && nome != numeroITEM && nome != identificador &&
+        nome != numeroREGISTRO)
+      p.Desconhecidos << CAMPOs[i].trimmed();
     if (tipo.isEmpty()) continue;
     // Texts are cut to the column's size (the system columns' own when it gives none).
     if (tamanho == 0 && nome == numeroITEM) tamanho = 9;
@@ -283,6 +290,9 @@ bool TfV2::limparCAMPOs(const QString& TabelaTIPOs, const ArrayString& CAMPOs, c
   QsEPCAsys->rClose();
   if (CONTEUDOs.size() < CAMPOs.size()) throw FalhaMONTAGEM{QStringLiteral("há menos valores que campos")};
   const PlanoCAMPOs& p = planoDOScampos(TabelaTIPOs, CAMPOs);
+  if (!p.Desconhecidos.isEmpty())
+    throw FalhaMONTAGEM{
+        QStringLiteral("a tabela %1 não tem o campo %2").arg(TabelaTIPOs, p.Desconhecidos.join(QStringLiteral(", ")))};
   L = Limpos();
   L.Plano = &p;
   L.Campos = p.Campos;

@@ -92,8 +92,9 @@ void irParaCAMPO(const QString& Formulario, const ArrayString& Campos) {
 
 // Entries without a table of their own reach every table of the form: a field of
 // another table of the form stays out of one that lacks it. The parts of a multi-part
-// entry, whose names are marked as no column, are never saved. Any other name no table
-// of the form has is left in, and the SQL services leave it out.
+// entry, whose names are marked as no column, are never saved, nor are entries marked
+// not to be saved. Any other name no table of the form has is left in, for the save to
+// refuse.
 void soDAtabela(const QString& Tabela, const ArrayString& Tabelas, ArrayString& Campos, ArrayString& Valores) {
   for (qsizetype i = qMin(Campos.size(), Valores.size()) - 1; i >= 0; --i)
     if (Campos[i].endsWith(SufixoCAMPOinexistente, Qt::CaseInsensitive)) {

@@ -64,8 +64,12 @@ void TSNsmall::rSetInfoDIGITE(const QString& Value) {
 void TSNsmall::rSetRICformulario() {
   try {
     if (!slotVALIDO()) return;
-    if (QWidget* f = rUTILformDoControle(RICsys[NumRIC].Frame.como<QWidget>()))
-      RICsys[NumRIC].Formulario = f->objectName();
+    // A form the box already stands in keeps it: a register docked into another form
+    // meanwhile still saves its own box.
+    QString& formulario = RICsys[NumRIC].Formulario;
+    for (QWidget* w = parentWidget(); w && !formulario.isEmpty(); w = w->parentWidget())
+      if (w->objectName() == formulario) return;
+    if (QWidget* f = rUTILformDoControle(RICsys[NumRIC].Frame.como<QWidget>())) formulario = f->objectName();
   } catch (...) {
     // the form is named again by the next registration
   }

@@ -271,10 +271,18 @@ void TSG::rSAVE() {
             if (qs.rAsString(QStringLiteral("IdentificadorUNIVERSAL"), true) != universal)
               qs.rEditPOST(QStringLiteral("IdentificadorUNIVERSAL"), universal);
           }
-        const ArrayString colunas = rCAMPOs();
+        // A read-only column the grid's table has no column for only shows a value (a
+        // product's minimum price): it is not written.
+        const bool catalogada = rUTILindexTABELA(tabela) >= 0;
+        ArrayString colunas;
+        QList<qint32> posicoes;
+        for (qint32 c = ColINI; c < AInfoField.size(); ++c) {
+          if (catalogada && !AInfoField[c].Vou_Editar && !rUTILcampoEXISTE(tabela, AInfoField[c].Campo)) continue;
+          colunas << AInfoField[c].Campo;
+          posicoes << c - ColINI;
+        }
         // The form's own fields go into every row, those the grid's table has.
         ArrayString cabecalho, valoresCABECALHO;
-        const bool catalogada = rUTILindexTABELA(tabela) >= 0;
         for (qsizetype i = 0; i < CamposSYS.size() && i < ConteudosSYS.size(); ++i)
           if (!catalogada || rUTILcampoEXISTE(tabela, CamposSYS[i]) ||
               rUTILigual(CamposSYS[i], QStringLiteral("IdentificadorUNIVERSAL")) ||
@@ -284,8 +292,10 @@ void TSG::rSAVE() {
           }
         qsizetype k = 0;
         for (qint32 r = RowINI; r <= RowFIM; ++r) {
-          const ArrayString celulas = rGetROW(r);
-          if (rUTILtodosVAZIOs(celulas)) continue;
+          const ArrayString linha = rGetROW(r);
+          if (rUTILtodosVAZIOs(linha)) continue;
+          ArrayString celulas;
+          for (qint32 p : std::as_const(posicoes)) celulas << linha.value(p);
           ArrayString nomes, conteudos;
           rUTILjuntarCAMPOsVALORES(cabecalho, valoresCABECALHO, colunas, celulas, nomes, conteudos);
           if (k < numeros.size())

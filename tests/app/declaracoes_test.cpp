@@ -44,7 +44,7 @@ TEST(DeclaracoesTABELAs, CountsPerGroupFromTheParsedColumns) {
     const char* primeira;
     int tabelas, colunas, forcadas;
   } grupos[] = {
-      {"fColor", 33, 446, 13},   {"fOrca", 15, 424, 15}, {"fNota", 20, 369, 9},
+      {"fColor", 33, 446, 13},   {"fOrca", 15, 425, 15}, {"fNota", 20, 369, 9},
       {"fAgencia", 26, 192, 25}, {"fOrcaC", 17, 546, 2}, {"faBanco", 19, 479, 2},
   };
   const QList<DeclaracaoTABELA>& todas = rDeclaracoesTABELAs();
@@ -71,7 +71,7 @@ TEST(DeclaracoesTABELAs, CountsPerGroupFromTheParsedColumns) {
     totalCOLUNAS += ncolunas;
     totalFORCADAS += nforcadas;
   }
-  EXPECT_EQ(totalCOLUNAS, 2456);
+  EXPECT_EQ(totalCOLUNAS, 2457);
   EXPECT_EQ(totalFORCADAS, 66);
   EXPECT_EQ(linhasINDICE, 183);  // the company's number among them
 }

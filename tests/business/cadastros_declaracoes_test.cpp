@@ -1,6 +1,7 @@
 // Every register form, built offscreen from its declaration table: the builder refuses
 // nothing, each declared control stands on the form under its name, each field
 // definition parses and each table named is declared.
+#include "business/cadastrobase.h"
 #include "business/tfrmagenciacomclientes.h"
 #include "business/tfrmclientepfsimples.h"
 #include "business/tfrmempresaeventos.h"
@@ -14,6 +15,8 @@
 #include "business/tfrmsenhacomusuario.h"
 #include "tests/business/cadastros_fixture.h"
 #include "tests/support/formularios.h"
+
+#include <gtest/gtest-spi.h>
 
 #include <functional>
 #include <memory>
@@ -41,4 +44,23 @@ TEST_F(CadastrosTest, EveryRegisterBuildsFromItsDeclaration) {
     std::unique_ptr<QWidget> form(t.criar());
     rConferirFORMULARIO(form.get(), t.controles);
   }
+}
+
+namespace {
+
+// A register whose entry names a column its table lacks.
+void conferirCAMPOerrado() {
+  FormularioDECLARADO t = TCadastroBASE::rLinhasCADASTRO(
+      QStringLiteral("     MOTORISTA     "), {{"TABELAsCADASTRO", QStringList{"fMotorista;oNUM_MOTORISTA"}}});
+  t += FormularioDECLARADO{
+      {{}, "TDigite", "dNOME", {"tsDADOs", 8, 56}, {{"InfoDIGITE", "Nome;NOME_DO_MOTORISTAA;C;52;0;"}}},
+      {{}, "TDigite", "dVISTO", {"tsDADOs", 8, 56}, {{"NaoSALVAR", true}, {"InfoDIGITE", "Visto;VISTO;C;5;0;"}}},
+  };
+  rConferirCAMPOsDAStabelas(t);
+}
+
+}  // namespace
+
+TEST(CadastrosDECLARADOs, AFieldThatIsNoColumnOfTheFormsTablesFailsTheCheck) {
+  EXPECT_NONFATAL_FAILURE(conferirCAMPOerrado(), "the field NOME_DO_MOTORISTAA is no column of the edit bar's tables");
 }

@@ -339,6 +339,8 @@ TEST_F(CodigosTest, TheClientRegisterShownInTheQuoteSavesClientsOnItsOwn) {
   ticks(3);
   novo(cadastros()[0], 1);
   EXPECT_EQ(codigos(cadastros()[0]), QStringList({"8"}));
+  // Its restriction box stays the register's, docked before the box named its form.
+  EXPECT_EQ(linhas("SELECT COALESCE(RESTRICAO, '') FROM FCLIENTE WHERE NUM_CLIENTE = 8"), QStringList{"N"});
   // Back in the quote, the quote saves as a quote.
   orcamento->rDockCLIENTE();
   ticks(3);

@@ -9,6 +9,7 @@
 //     return dates, and the item frame checking rental stock.
 #include "app/fv1.h"
 #include "business/instalar.h"
+#include "business/regraseventos.h"
 #include "business/tdigitensnew.h"
 #include "business/tfrmorcaevento.h"
 #include "core/datas/tdatetime.h"
@@ -109,6 +110,8 @@ protected:
     barra = rCriarCONTROLE<TEpcaBARRA>(form, QStringLiteral("EpcaBARRA1"), {0, 385},
                                        {{"PESQdigite1", QVariant::fromValue<QWidget*>(orcamento)},
                                         {"TABELAsCADASTRO", QStringList{"fOrca;oORCAMENTO", "fIOrca;oORCAMENTO"}}});
+    // As the quote form does: the frame's products' total has no column on a quote.
+    rNaoSALVARforaDAStabelas(barra->getTABELAsCADASTRO(), {itens});
     ticks(3);
     return itens;
   }

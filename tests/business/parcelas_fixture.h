@@ -11,6 +11,7 @@
 //     fSubRECEBER.
 // Each host's edit bar recalculates the instalments before a save, as the real forms do.
 #include "app/fv1.h"
+#include "business/regraseventos.h"
 #include "business/instalar.h"
 #include "business/tdigreceberpagar.h"
 #include "business/tfrmsubpagarreceber.h"
@@ -101,6 +102,8 @@ protected:
         form, QStringLiteral("EpcaBARRA1"), {0, 385},
         {{"PESQdigite1", QVariant::fromValue<QWidget*>(chave)},
          {"TABELAsCADASTRO", QStringList{Tabela + ";o" + campo, frame->SG->TabelaDESTINO + ";o" + campo}}});
+    // As the hosts do: the frame's tax totals the header table lacks are not saved.
+    rNaoSALVARforaDAStabelas(barra->getTABELAsCADASTRO(), {frame});
     barra->EnterSAVEm = TIPOprocedureMETHOD(frame, [this, Numerar] {
       frame->rCAMPOsCALCULADOs();
       if (Numerar) frame->rPARCELAs(chave->ME->rTexto(), true);

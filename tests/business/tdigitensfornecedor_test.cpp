@@ -2,6 +2,7 @@
 // supplier list narrows to the item's suppliers or falls back to every supplier, the
 // supplier rows of every item survive a save, a failed save and a reload, and the rental
 // stock check counts the item's sub-rented quantity.
+#include "business/regraseventos.h"
 #include "business/tdigitensfornecedor.h"
 #include "tests/business/negocio_fixture.h"
 
@@ -76,6 +77,8 @@ protected:
         form, QStringLiteral("EpcaBARRA1"), {0, 385},
         {{"PESQdigite1", QVariant::fromValue<QWidget*>(pedido)},
          {"TABELAsCADASTRO", QStringList{"fPedi;oPEDIDO", "fIPedi;oPEDIDO", "fFornePRped;oPEDIDO"}}});
+    // As the order forms do: the frame's products' total has no column on an order.
+    rNaoSALVARforaDAStabelas(barra->getTABELAsCADASTRO(), {forne});
     form->findChild<TDigite*>(QStringLiteral("dENTREGA"))->ME->rSet(QStringLiteral("01/03/24"));
     form->findChild<TDigite*>(QStringLiteral("dRETORNO"))->ME->rSet(QStringLiteral("03/03/24"));
     ticks(3);

@@ -85,22 +85,61 @@ TEST_F(FV2Test, ValuesFollowTheirCatalogueTypes) {
   EXPECT_EQ(linha("M", "DATA"), "2024-12-25");
 }
 
-TEST_F(FV2Test, FieldCleaningKeepsTheFirstOfARepeatedNameAndOnlyCatalogueFields) {
-  servicos->rInsert(QStringLiteral("fCliente"), {"NOME", "nome", "CIDADE", "NUMEROdoITEMsys"},
-                    {"ANA", "BIA", "X", "7"});
+TEST_F(FV2Test, FieldCleaningKeepsTheFirstOfARepeatedNameAndRefusesNamesThatAreNoColumns) {
+  servicos->rInsert(QStringLiteral("fCliente"), {"NOME", "nome", "NUMEROdoITEMsys"}, {"ANA", "BIA", "7"});
   // NUMEROdoITEMsys is a system column this table lacks: the statement fails.
   EXPECT_EQ(registrados(),
             QStringList{"Insert Into fCliente (NOME,NUMEROdoITEMsys,IdentificadorUNIVERSAL) Values ('ANA',7,'K')"});
   EXPECT_FALSE(servicos->GravacaoOK);
 
-  // No catalogued field: nothing is built, yet the key comes back and the record
-  // number is read for it.
+  // A name that is no column of the table (a misspelt one): nothing is written, neither
+  // by an insert nor by an update, and the user is told which field it was.
+  EPCAsys[1].IdentificadorUNIVERSAL = QStringLiteral("U9");
+  const struct {
+    const char* operacao;
+    std::function<bool()> gravar;
+  } recusadas[] = {
+      {"insert",
+       [&] {
+         servicos->rInsert(QStringLiteral("fCliente"), {"NOME", "CIDADE", "NOMEE"}, {"ZE", "X", "Y"});
+         return servicos->GravacaoOK;
+       }},
+      {"insert of no known field",
+       [&] {
+         servicos->rInsert(QStringLiteral("fCliente"), {"CIDADE", "NOMEE"}, {"X", "Y"});
+         return servicos->GravacaoOK;
+       }},
+      {"update",
+       [&] {
+         return servicos->rUpdate(QStringLiteral("U1"), QStringLiteral("fCliente"), {"NOME", "CIDADE", "NOMEE"},
+                                  {"ZE", "X", "Y"});
+       }},
+      {"update by key",
+       [&] {
+         return servicos->rUpdate({"NUM_CLIENTE"}, {"10"}, QStringLiteral("fCliente"), QStringLiteral("fCliente"),
+                                  {"NOME", "CIDADE", "NOMEE"}, {"ZE", "X", "Y"});
+       }},
+      {"update by condition",
+       [&] {
+         return servicos->rUpDATE({"NOME", "CIDADE", "NOMEE"}, {"ZE", "X", "Y"}, QStringLiteral("fCliente"),
+                                  QStringLiteral("NUM_CLIENTE = 10"));
+       }},
+  };
+  for (const auto& r : recusadas) {
+    SCOPED_TRACE(r.operacao);
+    boxes.clear();
+    const qint32 antes = contar("SELECT COUNT(*) FROM FCLIENTE");
+    EXPECT_FALSE(r.gravar());
+    EXPECT_FALSE(servicos->GravacaoOK);
+    EXPECT_TRUE(registrados().isEmpty());
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM FCLIENTE"), antes);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM FCLIENTE WHERE NOME = 'ZE'"), 0);
+    ASSERT_EQ(boxes.requests().size(), 1);
+    EXPECT_TRUE(boxes.requests()[0].text.startsWith(Falha));
+    EXPECT_TRUE(boxes.requests()[0].text.endsWith(QStringLiteral("a tabela fCliente não tem o campo CIDADE, NOMEE")))
+        << boxes.requests()[0].text.toStdString();
+  }
   boxes.clear();
-  EPCAsys[1].IdentificadorUNIVERSAL = QStringLiteral("U2");
-  EXPECT_EQ(servicos->rInsert(QStringLiteral("fCliente"), QStringList{"CIDADE"}, QStringList{"X"}), "U2");
-  EXPECT_EQ(registrados().size(), 0);
-  EXPECT_EQ(EPCAsys[1].NumREGISTRO, "2");
-  EXPECT_TRUE(servicos->GravacaoOK);
 
   // A database kind without these statements builds nothing and answers empty, but the
   // read-back still runs and fills the slot.
@@ -110,8 +149,15 @@ TEST_F(FV2Test, FieldCleaningKeepsTheFirstOfARepeatedNameAndOnlyCatalogueFields)
   EXPECT_EQ(EPCAsys[1].NumREGISTRO, "3");
   EXPECT_EQ(contar("SELECT COUNT(*) FROM FCLIENTE"), 3);
 
-  // A key column the catalogue declares is written once, in the catalogue's spelling.
+  // The record number is the database's to give: named, it is left out.
   TipoDADOsSYS = IsFireBIRD;
+  EPCAsys[1].IdentificadorUNIVERSAL = QStringLiteral("N");
+  servicos->rInsert(QStringLiteral("fCliente"), {"NumREGISTRO", "NOME"}, {"77", "NINA"});
+  EXPECT_TRUE(servicos->GravacaoOK);
+  EXPECT_EQ(linha("N", "NOME, NUMREGISTRO"), "NINA|4");
+  EXPECT_TRUE(boxes.requests().isEmpty());
+
+  // A key column the catalogue declares is written once, in the catalogue's spelling.
   ArrayInfoField chave;
   rUTILlerCAMPOsDEF(QStringLiteral("Chave;IdentificadorUNIVERSAL;C;40;0;"), chave);
   TabelasSYS[0].CAMPOS << chave;
