@@ -75,7 +75,7 @@ FormularioDECLARADO TfrmProdutoNUMserie::rControles() {
        {{"InfoDIGITE", "Grupo;GRUPO;C;20;0;"},
         {"Not_EMPTY", true},
         {"CamposGRID", QStringList{"Grupo;GRUPO;C;15;0;", "Nome do Grupo;NOME_DO_GRUPO;C;30;0;"}},
-        {"TabelaORIGEM", "Select * From fGrupo Order By Grupo"},
+        {"TabelaPESQUISA", "Select * From fGrupo Order By Grupo"},
         {"TIPOdaCONSULTA", int(GRIDdb)}}},
       {&F::dDESCRICAO, "TDigite", "dDESCRICAO", {"tsDADOs", 8, 138}, {{"InfoDIGITE", "Descrição;DESCRICAO;C;76;0;"}}},
       {&F::dQUANTIDADE,
