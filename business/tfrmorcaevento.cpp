@@ -292,12 +292,13 @@ FormularioDECLARADO TfrmOrcaEVENTO::rControles() {
                                "Nome  do(a)  vendedor(a);VENDEDOR;C;30;0;", "Referencia;REFERENCIA;C;30;0;",
                                "Montagem;ENTREGA;D;8;0;", "Contato;CONTATO;C;20;0;", "Responsavel;RESPONSAVEL;C;20;0;",
                                "Coordenador;COORDENADOR;C;20;0;", "Cliente Nº;NUM_CLIENTE;N;8;0;"}},
-        {"BOTOES", rBotoesPESQUISAcadastro()},
+        // A list to choose a quote from: no cell is typed into, so a double click or
+        // Enter loads the quote.
+        {"BOTOES", rBotoesPESQUISAcadastro() & ~rBitBOTAO(verDigitar)},
         {"Parametros", QStringList{"S"}},
         {"PrimeiroCAMPOpesquisa", "ORCAMENTO"},
         {"SegundoCAMPOpesquisa", "RAZ_SOCIAL"},
-        {"CamposEDITAR", "TODOS"},
-        {"CamposNAOeditar", "NENHUM"},
+        {"CamposEDITAR", "NENHUM"},
         {"AUTOselecionarREGISTRO", true}}},
       {&F::tsPEDIDOs,
        "QWidget",

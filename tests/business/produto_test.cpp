@@ -4,11 +4,14 @@
 
 #include "business/tdigitensmininew.h"
 #include "core/estado/deferred.h"
+#include "entry/barra/tdbg.h"
+#include "entry/barra/tepcagrid.h"
 #include "entry/grade/tsg.h"
 #include "entry/tfotoimagem.h"
 #include "entry/tsoftdigite.h"
 #include "tests/business/cadastros_fixture.h"
 
+#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -147,6 +150,40 @@ TEST_F(ProdutoTest, AProductReloadedByItsNumberShowsItsGroup) {
   EXPECT_EQ(f->dCODIGO->ME->rTexto().trimmed(), "B");
   EXPECT_EQ(f->dDESCRICAO->ME->rTexto().trimmed(), "ITEM B");
   EXPECT_EQ(f->sdGRUPO->ME->rTexto().trimmed(), "LUZ");
+}
+
+// The search grid's cells keep the register's rule: a negative quantity typed there is
+// refused with the same message and never written; another value is.
+TEST_F(ProdutoTest, TheSearchGridRefusesANegativeQuantity) {
+  rShowProdutoNUMserie();
+  TfrmProdutoNUMserie* f = frmProdutoNUMserie;
+  ticks(3);
+  f->pcCADASTRO->setCurrentWidget(f->tsPESQUISA);
+  f->egPESQUISA->rInicializacao();
+  f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+  TDBG* g = f->egPESQUISA->DBG;
+  ASSERT_TRUE(g->rEditando());
+  ASSERT_EQ(g->model()->rowCount(), 2);
+  const int coluna = g->rNumCOL("QUANTIDADE");
+  ASSERT_GE(coluna, 0);
+  // As the user types: the cell chosen, the keys pressed where the focus is, Enter.
+  const auto digitar = [&](const QString& Texto) {
+    g->setFocus();
+    g->setCurrentIndex(g->model()->index(0, coluna));
+    for (const QChar c : Texto) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_TRUE(editor);
+    QTest::keyClick(editor, Qt::Key_Return);
+  };
+  boxes.clear();
+  digitar("-3");
+  EXPECT_EQ(mensagens(), QStringList{"A  QUANTIDADE  DO  PRODUTO  NÃO  PODE  SER  NEGATIVA"});
+  EXPECT_EQ(linhas("SELECT COALESCE(QUANTIDADE, 0) FROM FPRODUTO WHERE CODIGO = 'A'"), QStringList{"0"});
+  boxes.clear();
+  digitar("7");
+  EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join('|').toStdString();
+  EXPECT_EQ(linhas("SELECT QUANTIDADE FROM FPRODUTO WHERE CODIGO = 'A'"), QStringList{"7"});
 }
 
 }  // namespace
