@@ -351,6 +351,8 @@ TfrmOrcaEVENTO::TfrmOrcaEVENTO(QWidget* Pai) : TCadastroBASE(Pai) {
   EpcaBARRA1->EnterSAVEm = TIPOprocedureMETHOD(this, [this] { rEnterSAVE(); });
   EpcaBARRA1->EnterSAVEmjaOK = TIPOprocedureMETHOD(this, [this] { rSAVE(); });
   EpcaBARRA1->ExitSAVEm = TIPOprocedureMETHOD(this, [this] { rExitSAVE(); });
+  // Enter on the search list loads the quote, as a double click does.
+  egPESQUISA->DBG->SelectREG = egPESQUISA->DBG->DUPLOclickTPM;
   EpcaBARRA1->ExitPESQm = TIPOprocedureMETHOD(this, [this] { rExitPESQUISA(); });
   EpcaBARRA1->DepoisCLEARm = TIPOprocedureMETHOD(this, [this] { rClear(); });
   rLigarIMPRESSAO();

@@ -341,12 +341,19 @@ void TDBG::ajustarCOLUNAs() {
   for (int i = 0; i < colunas; ++i)
     if (!isColumnHidden(i)) soma += largurasCOLUNAs_[i];
   const double fator = soma > disponivel ? double(disponivel) / soma : 1.0;
+  // Narrowed, a column keeps its title's width while the titles all fit.
   const QFontMetrics titulo(horizontalHeader()->font());
+  QList<int> larguras;
+  int total = 0;
   for (int i = 0; i < colunas; ++i) {
-    if (isColumnHidden(i)) continue;
     const int declarada = largurasCOLUNAs_[i];
     const int minimo = std::min(declarada, titulo.horizontalAdvance(AInfoField.value(i).LabelField) + 10);
-    setColumnWidth(i, std::max(minimo, int(declarada * fator)));
+    larguras << std::max(minimo, int(declarada * fator));
+    if (!isColumnHidden(i)) total += larguras.last();
+  }
+  for (int i = 0; i < colunas; ++i) {
+    if (isColumnHidden(i)) continue;
+    setColumnWidth(i, total > disponivel ? int(largurasCOLUNAs_[i] * fator) : larguras[i]);
   }
 }
 

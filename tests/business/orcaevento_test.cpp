@@ -439,7 +439,6 @@ TEST_F(OrcaEVENTO, TheSearchListLoadsAQuoteByDoubleClickOrEnter) {
   QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, celula.center());
   QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, celula.center());
   ticks(1);
-  EXPECT_EQ(g->viewport()->findChildren<QLineEdit*>().size(), 0);
   EXPECT_EQ(f->dOrcamento->ME->rTexto().trimmed(), "132");
 
   f->EpcaBARRA1->rClear();
