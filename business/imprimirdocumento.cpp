@@ -130,16 +130,28 @@ ArrayString TImprimirDOCUMENTO::rLinhasTOTAIS() {
   const qint32 n = NumTDI ? NumTDI() : -1;
   const RegTOTAL_DOS_ITENS totais = n >= 0 && n < TotalITENsSYS.size() ? TotalITENsSYS[n] : RegTOTAL_DOS_ITENS{};
   const auto valor = [](const QString& Rotulo, const QString& Texto) { return Rotulo + Texto; };
+  // A document printed when the form no longer holds its totals (after the save cleared
+  // it, or from the search) takes the amount it was stored with, or else the amount its
+  // percentage gives over the items' total.
+  const auto montante = [&](double Totais, const char* Valor, const char* Percentual) {
+    if (Totais > 0) return Totais;
+    const double v = C.rAsFloat(QString::fromLatin1(Valor));
+    if (v > 0) return v;
+    const double p = C.rAsFloat(QString::fromLatin1(Percentual));
+    return p > 0 ? rUTILstrToFLOAT(rUTILarredondar(2, I.rAsTOTAL(QStringLiteral("TOTAL_DO_ITEM")) / 100 * p)) : 0.0;
+  };
   ArrayString r;
   r << valor(QStringLiteral("Valor total BRUTO R$ "), I.rAsTOTALmask(QStringLiteral("Valor_sem_DESCONTO"), 12, 2));
   if (C.rAsFloat(QStringLiteral("Acrescimo")) > 0 || C.rAsFloat(QStringLiteral("AcrescimoP")) > 0)
-    r << valor(QStringLiteral("Valor do acrescimo R$ "), rUTILfloatTOstr(12, 2, false, totais.ACRESCIMO));
+    r << valor(QStringLiteral("Valor do acrescimo R$ "),
+               rUTILfloatTOstr(12, 2, false, montante(totais.ACRESCIMO, "Acrescimo", "AcrescimoP")));
   if (C.rAsFloat(QStringLiteral("Desconto")) <= 0 && C.rAsFloat(QStringLiteral("DescontoP")) <= 0) {
     const double diferenca =
         I.rAsTOTAL(QStringLiteral("Valor_sem_DESCONTO")) - I.rAsTOTAL(QStringLiteral("TOTAL_DO_ITEM"));
     if (diferenca > 1) r << valor(QStringLiteral("Valor dos descontos R$ "), rUTILfloatTOstr2(12, 2, diferenca));
   } else {
-    r << valor(QStringLiteral("Valor dos descontos R$ "), rUTILfloatTOstr(12, 2, false, totais.DESCONTO));
+    r << valor(QStringLiteral("Valor dos descontos R$ "),
+               rUTILfloatTOstr(12, 2, false, montante(totais.DESCONTO, "Desconto", "DescontoP")));
   }
   if (C.rAsFloat(QStringLiteral("TOTAL_DO_ISS")) > 0)
     r << valor(QStringLiteral("Valor dos impostos R$ "), C.rAsStrMASK(QStringLiteral("TOTAL_DO_ISS")));

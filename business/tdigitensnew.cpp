@@ -421,7 +421,8 @@ void TDigITENsNEW::rClear() {
 }
 
 // The discount and the surcharge each come as a value or as a percentage of the rows'
-// total: a percentage above zero wins and erases the typed value, a typed value counts
+// total: a percentage above zero wins and puts its amount in the value entry (so that
+// the saved document holds it), a typed value counts
 // while its percentage is off or exactly zero, and a negative percentage gives neither.
 // The amounts and the document total are rounded to the cent before they reach the
 // totals entry, the saved record and the grid, so that what the instalments split and
@@ -451,7 +452,8 @@ void TDigITENsNEW::rDescontoACRESCIMO() {
         if (p > 0) {
           Entrada = centavos(T / 100 * p);
           Parte = Entrada;
-          if (Valor) Valor->ME->rSet(QStringLiteral("0"));
+          // The value entry shows, and the record keeps, the amount the percentage gives.
+          if (Valor) Valor->ME->rSet(Entrada);
         }
       }
     };

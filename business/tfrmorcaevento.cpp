@@ -295,12 +295,13 @@ FormularioDECLARADO TfrmOrcaEVENTO::rControles() {
                                "Nome  do(a)  vendedor(a);VENDEDOR;C;30;0;", "Referencia;REFERENCIA;C;30;0;",
                                "Montagem;ENTREGA;D;8;0;", "Contato;CONTATO;C;20;0;", "Responsavel;RESPONSAVEL;C;20;0;",
                                "Coordenador;COORDENADOR;C;20;0;", "Cliente Nº;NUM_CLIENTE;N;8;0;"}},
-        {"BOTOES", rBotoesPESQUISAcadastro()},
+        // A list to choose a quote from: no cell is typed into, so a double click or
+        // Enter loads the quote.
+        {"BOTOES", rBotoesPESQUISAcadastro() & ~rBitBOTAO(verDigitar)},
         {"Parametros", QStringList{"S"}},
         {"PrimeiroCAMPOpesquisa", "ORCAMENTO"},
         {"SegundoCAMPOpesquisa", "RAZ_SOCIAL"},
-        {"CamposEDITAR", "TODOS"},
-        {"CamposNAOeditar", "NENHUM"},
+        {"CamposEDITAR", "NENHUM"},
         {"AUTOselecionarREGISTRO", true}}},
       {&F::tsPEDIDOs,
        "QWidget",
@@ -354,6 +355,8 @@ TfrmOrcaEVENTO::TfrmOrcaEVENTO(QWidget* Pai) : TCadastroBASE(Pai) {
   EpcaBARRA1->EnterSAVEm = TIPOprocedureMETHOD(this, [this] { rEnterSAVE(); });
   EpcaBARRA1->EnterSAVEmjaOK = TIPOprocedureMETHOD(this, [this] { rSAVE(); });
   EpcaBARRA1->ExitSAVEm = TIPOprocedureMETHOD(this, [this] { rExitSAVE(); });
+  // Enter on the search list loads the quote, as a double click does.
+  egPESQUISA->DBG->SelectREG = egPESQUISA->DBG->DUPLOclickTPM;
   EpcaBARRA1->ExitPESQm = TIPOprocedureMETHOD(this, [this] { rExitPESQUISA(); });
   EpcaBARRA1->DepoisCLEARm = TIPOprocedureMETHOD(this, [this] { rClear(); });
   rLigarIMPRESSAO();

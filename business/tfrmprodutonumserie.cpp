@@ -37,6 +37,14 @@ PropriedadesCONTROLE lista(qint32 Linhas, const QStringList& Colunas, const QStr
           {"TabelaPESQUISA", Pesquisa}, {"TITULO", Titulo},          {"TITULOdaPESQUISA", TituloPESQUISA}};
 }
 
+// The quantity owned is never below zero; only the stock movements may take the
+// available stock there. True (after telling the user) when the text is negative.
+bool quantidadeNEGATIVA(const QString& Texto) {
+  if (rUTILstrToFLOAT(Texto) >= 0) return false;
+  rMenBIGaviso(QStringLiteral("A  QUANTIDADE  DO  PRODUTO  NÃO  PODE  SER  NEGATIVA"));
+  return true;
+}
+
 // Group and code compared without regard to case and blanks.
 QString chave(const QString& Texto) {
   QString r = Texto.toUpper();
@@ -75,7 +83,7 @@ FormularioDECLARADO TfrmProdutoNUMserie::rControles() {
        {{"InfoDIGITE", "Grupo;GRUPO;C;20;0;"},
         {"Not_EMPTY", true},
         {"CamposGRID", QStringList{"Grupo;GRUPO;C;15;0;", "Nome do Grupo;NOME_DO_GRUPO;C;30;0;"}},
-        {"TabelaORIGEM", "Select * From fGrupo Order By Grupo"},
+        {"TabelaPESQUISA", "Select * From fGrupo Order By Grupo"},
         {"TIPOdaCONSULTA", int(GRIDdb)}}},
       {&F::dDESCRICAO, "TDigite", "dDESCRICAO", {"tsDADOs", 8, 138}, {{"InfoDIGITE", "Descrição;DESCRICAO;C;76;0;"}}},
       {&F::dQUANTIDADE,
@@ -181,13 +189,14 @@ TfrmProdutoNUMserie::TfrmProdutoNUMserie(QWidget* Pai) : TCadastroBASE(Pai) {
     dsgbFORNECEDOR->setGeometry(346, y, 420, 250);
   }
   dNUM_PRODUTO->ME->ExecEXITok = TIPOprocedureMETHOD(this, [this] { rGetFOTO(); });
+  // The search grid's cells obey the same rule as the register.
+  egPESQUISA->DBG->ValidarCELULA = [](const QString& Campo, const QString& Valor) {
+    return !rUTILigual(Campo, QStringLiteral("QUANTIDADE")) || !quantidadeNEGATIVA(Valor);
+  };
 }
 
 void TfrmProdutoNUMserie::rSAVE() {
-  // The quantity owned is never below zero; only the stock movements may take the
-  // available stock there.
-  if (rUTILstrToFLOAT(dQUANTIDADE->ME->rTexto()) < 0) {
-    rMenBIGaviso(QStringLiteral("A  QUANTIDADE  DO  PRODUTO  NÃO  PODE  SER  NEGATIVA"));
+  if (quantidadeNEGATIVA(dQUANTIDADE->ME->rTexto())) {
     EpcaBARRA1->ContinueSAVE = false;
     dQUANTIDADE->ME->setFocus();
     return;

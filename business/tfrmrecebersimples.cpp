@@ -17,6 +17,7 @@
 #include "data/fv2.h"
 #include "data/tqs.h"
 #include "entry/barra/tepcabarra.h"
+#include "entry/barra/tdbg.h"
 #include "entry/barra/tepcagrid.h"
 #include "entry/datas/tdigdata.h"
 #include "entry/grade/tdigsgbotoes.h"
@@ -199,6 +200,8 @@ TfrmReceberSIMPLES::TfrmReceberSIMPLES(QWidget* Pai) : TCadastroBASE(Pai) {
   // The sub-receipts are written by rSAVE alone, under the receivable's universal key:
   // the bar must not write the grid's rows a second time.
   dsgPARCELAs->SG->Not_SAVE = true;
+  // Order numbers are codes: the list shows them as stored, never grouped in thousands.
+  egPESQUISA->DBG->CamposSEMmascara = {QStringLiteral("PEDIDO")};
   EpcaBARRA1->EnterSAVEmjaOK = [this] { rVerSAVE(); };
   EpcaBARRA1->EnterPESQm = [this] { rEnterPESQUISA(); };
   dsgPARCELAs->ExecSAVEclick = [this] { rSAVE(); };

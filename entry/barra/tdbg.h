@@ -92,6 +92,11 @@ public:
   TIPOprocedureMETHOD DepoisDBLclickm;
   ProcedureGRID AntesDBLclick;
   ProcedureGRID DepoisDBLclick;
+  // The check of a value typed into a cell before it is written: false keeps the row as
+  // it was (the check tells the user why).
+  std::function<bool(const QString& Campo, const QString& Valor)> ValidarCELULA;
+  // Number fields shown as stored, without the number mask (document numbers).
+  ArrayString CamposSEMmascara;
 
   // The grid's editing option (off at creation): cells may be typed into.
   bool rEditando() const { return editando_; }
@@ -176,6 +181,7 @@ protected:
   void mouseDoubleClickEvent(QMouseEvent* Evento) override;
   void mousePressEvent(QMouseEvent* Evento) override;
   void currentChanged(const QModelIndex& Atual, const QModelIndex& Anterior) override;
+  void resizeEvent(QResizeEvent* Evento) override;
 
 private:
   friend class TDBGmodelo;
@@ -191,6 +197,9 @@ private:
   QString whereBUSCA(const ArrayString& CAMPOs) const;
   template <class F>
   void visitarMARCADAs(F Visitar);
+  // The columns at their declared widths when they fit the grid; otherwise narrowed in
+  // proportion (never below their titles) so that every column shows.
+  void ajustarCOLUNAs();
 
   TDBGmodelo* modelo_ = nullptr;
   bool editando_ = false;
@@ -198,4 +207,5 @@ private:
   QSet<qint32> marcadas_;       // NumREGISTRO of the marked rows
   QList<qint32> ordemMARCAs_;   // the same, in the order they were marked
   QPointer<QObject> conjunto_;  // the dataset the model is connected to
+  QList<int> largurasCOLUNAs_;  // the declared width of each column
 };

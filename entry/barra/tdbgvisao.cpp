@@ -85,7 +85,8 @@ void TDBGmodelo::rRecarregar() {
   for (const InfoField& c : std::as_const(grid_->AInfoField)) {
     TField* f = d ? d->FindField(c.Campo) : nullptr;
     campos << (f ? f->Index() : -1);
-    mascaras << (c.Tipo.toUpper() == u'N' ? rUTILmascaraCAMPO(QStringLiteral("N"), c.Tamanho, c.Decimais) : QString());
+    const bool mascara = c.Tipo.toUpper() == u'N' && !contem(grid_->CamposSEMmascara, c.Campo);
+    mascaras << (mascara ? rUTILmascaraCAMPO(QStringLiteral("N"), c.Tamanho, c.Decimais) : QString());
   }
   const qint32 linhas = d ? d->RecordCount() : 0;
   // A new page of the same size and columns only changes values: the view keeps its
@@ -155,6 +156,7 @@ Qt::ItemFlags TDBGmodelo::flags(const QModelIndex& i) const {
 bool TDBGmodelo::setData(const QModelIndex& i, const QVariant& Valor, int Papel) {
   if (Papel != Qt::EditRole || !i.isValid() || i.column() >= grid_->AInfoField.size()) return false;
   const QString campo = grid_->AInfoField[i.column()].Campo;
+  if (grid_->ValidarCELULA && !grid_->ValidarCELULA(campo, Valor.toString())) return false;
   TDataSet* d = rDataSet();
   if (!d || !d->SetRecNo(i.row() + 1)) return false;
   const bool ok = grid_->rEditPOST(ArrayString{campo}, ArrayString{Valor.toString()});
@@ -283,6 +285,7 @@ void TDBG::rSetCamposDBG(const QString& Value) {
     AInfoField.clear();
     rUTILlerCAMPOsDEF(Value, AInfoField);
     apontarDADOS();
+    largurasCOLUNAs_.clear();
     for (qint32 i = 0; i < AInfoField.size(); ++i) {
       const InfoField& c = AInfoField[i];
       setColumnHidden(i, false);
@@ -292,7 +295,9 @@ void TDBG::rSetCamposDBG(const QString& Value) {
         for (qsizetype k = 0; k + 1 < tam.size(); k += 2)
           if (rUTILigual(tam[k], c.Campo)) setColumnWidth(i, rUTILlarguraFONT(font(), rUTILstrToINT(tam[k + 1])));
       }
+      largurasCOLUNAs_ << columnWidth(i);
     }
+    ajustarCOLUNAs();
     rMASCARAs();
     if (QueryORIGEM) QueryORIGEM->rFirst();
     for (const QString& c : std::as_const(OcultarCAMPOs)) rOcultarCAMPO(c);
@@ -321,6 +326,35 @@ QString TDBG::rMascaraNUMEROs(const QString& Campo, const QString& Texto) const 
     return Texto;
   }
   return Texto;
+}
+
+void TDBG::resizeEvent(QResizeEvent* Evento) {
+  QTableView::resizeEvent(Evento);
+  ajustarCOLUNAs();
+}
+
+void TDBG::ajustarCOLUNAs() {
+  const int colunas = std::min(int(largurasCOLUNAs_.size()), modelo_->columnCount());
+  const int disponivel = viewport()->width() - 2;
+  if (colunas == 0 || disponivel <= 0) return;
+  int soma = 0;
+  for (int i = 0; i < colunas; ++i)
+    if (!isColumnHidden(i)) soma += largurasCOLUNAs_[i];
+  const double fator = soma > disponivel ? double(disponivel) / soma : 1.0;
+  // Narrowed, a column keeps its title's width while the titles all fit.
+  const QFontMetrics titulo(horizontalHeader()->font());
+  QList<int> larguras;
+  int total = 0;
+  for (int i = 0; i < colunas; ++i) {
+    const int declarada = largurasCOLUNAs_[i];
+    const int minimo = std::min(declarada, titulo.horizontalAdvance(AInfoField.value(i).LabelField) + 10);
+    larguras << std::max(minimo, int(declarada * fator));
+    if (!isColumnHidden(i)) total += larguras.last();
+  }
+  for (int i = 0; i < colunas; ++i) {
+    if (isColumnHidden(i)) continue;
+    setColumnWidth(i, total > disponivel ? int(largurasCOLUNAs_[i] * fator) : larguras[i]);
+  }
 }
 
 qint32 TDBG::rNumCOL(const QString& CampoCOL) const {

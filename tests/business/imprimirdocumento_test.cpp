@@ -355,6 +355,17 @@ TEST_F(Documentos, PricedModelTwoPrintsTotalsRuleAndValidity) {
   ASSERT_TRUE(q.rProcessamento());
   EXPECT_EQ(q.rLinhasTOTAIS(), QStringList({"Valor total BRUTO R$ 1.000,00", "Valor do acrescimo R$ 20,00",
                                             "Valor dos descontos R$ 1.234,50", "Valor final com impostos R$ 900,00"}));
+
+  // Printed when the form's totals are gone (after the save cleared them): the stored
+  // amount, or else the amount the stored percentage gives over the items' total.
+  TotalITENsSYS.last() = RegTOTAL_DOS_ITENS{};
+  sql("UPDATE FORCA SET DESCONTO = 60, DESCONTOP = 5, ACRESCIMO = 0, ACRESCIMOP = 10");
+  ASSERT_TRUE(q.rProcessamento());
+  EXPECT_EQ(q.rLinhasTOTAIS(), QStringList({"Valor total BRUTO R$ 1.000,00", "Valor do acrescimo R$ 90,00",
+                                            "Valor dos descontos R$ 60,00", "Valor final com impostos R$ 900,00"}));
+  sql("UPDATE FORCA SET DESCONTO = 0");
+  ASSERT_TRUE(q.rProcessamento());
+  EXPECT_EQ(q.rLinhasTOTAIS().value(2), "Valor dos descontos R$ 45,00");
 }
 
 TEST_F(Documentos, OrderModelsOneAndTwoListReceivablesWhenNoInstalmentRows) {

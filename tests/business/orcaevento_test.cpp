@@ -417,6 +417,39 @@ TEST_F(OrcaEVENTO, ADeniedQuoteStaysListedAndCanBeApproved) {
       << mensagens().join("\n").toStdString();
 }
 
+// The search page is a list to choose from: its cells are never edited, and a double
+// click or Enter on a row loads that quote.
+TEST_F(OrcaEVENTO, TheSearchListLoadsAQuoteByDoubleClickOrEnter) {
+  abrir();
+  cabecalho("131");
+  ASSERT_TRUE(salvar()) << mensagens().join("\n").toStdString();
+  cabecalho("132");
+  ASSERT_TRUE(salvar()) << mensagens().join("\n").toStdString();
+  f->pcCADASTRO->setCurrentWidget(f->tsPESQUISA);
+  f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+  TDBG* g = f->egPESQUISA->DBG;
+  f->egPESQUISA->rRefreshATUALIZAR();
+  ASSERT_EQ(g->model()->rowCount(), 2);
+  const int coluna = g->rNumCOL("RAZ_SOCIAL");
+  for (int c = 0; c < g->model()->columnCount(); ++c)
+    EXPECT_FALSE(g->model()->flags(g->model()->index(0, c)) & Qt::ItemIsEditable) << c;
+
+  const QRect celula = g->visualRect(g->model()->index(1, coluna));
+  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, celula.center());
+  QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, celula.center());
+  ticks(1);
+  EXPECT_EQ(f->dOrcamento->ME->rTexto().trimmed(), "132");
+
+  f->EpcaBARRA1->rClear();
+  f->pcCADASTRO->setCurrentWidget(f->tsPESQUISA);
+  g->setFocus();
+  g->setCurrentIndex(g->model()->index(0, coluna));
+  QTest::keyClick(g, Qt::Key_Return);
+  ticks(1);
+  EXPECT_EQ(f->dOrcamento->ME->rTexto().trimmed(), "131");
+}
+
 TEST_F(OrcaEVENTO, ApprovingUnsavedEditsAsksToSaveThemFirst) {
   abrir();
   cabecalho("120");

@@ -4,11 +4,14 @@
 
 #include "business/tdigitensmininew.h"
 #include "core/estado/deferred.h"
+#include "entry/barra/tdbg.h"
+#include "entry/barra/tepcagrid.h"
 #include "entry/grade/tsg.h"
 #include "entry/tfotoimagem.h"
 #include "entry/tsoftdigite.h"
 #include "tests/business/cadastros_fixture.h"
 
+#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -66,6 +69,7 @@ TEST_F(ProdutoTest, AKitsPricesRiseToWhatItsItemsAddUp) {
   // Price 2 x 10 + 5 = 25 rises, minimum 30 stays above 2 x 8 + 4; watts and amperes
   // are added once per item.
   EXPECT_EQ(produto(), QStringList{"25|30|150|1.5"});
+  EXPECT_EQ(linhas("SELECT GRUPO FROM FPRODUTO WHERE CODIGO = 'KIT1'"), QStringList{"LUZ"});
   EXPECT_EQ(linhas("SELECT GRUPO, CODIGO, QUANTIDADE FROM FITENSPR WHERE NUM_PRODUTO = 10 ORDER BY CODIGO"),
             (QStringList{"LUZ|A|2", "LUZ|B|1"}));
 }
@@ -114,6 +118,72 @@ TEST_F(ProdutoTest, ANegativeQuantityIsRefusedAndNothingIsWritten) {
   digitar("0");
   ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
   EXPECT_EQ(linhas("SELECT QUANTIDADE FROM FPRODUTO WHERE CODIGO = 'KIT1'"), QStringList{"0"});
+}
+
+// A product saved without its group: after the confirmation the user hears which entry
+// is missing and is taken to it, nothing is written, and the form still closes.
+TEST_F(ProdutoTest, AnEmptyGroupIsNamedAndTheFormStillCloses) {
+  TfrmProdutoNUMserie* f = kit("1,00", "1,00");
+  f->sdGRUPO->ME->rSet("");
+  boxes.pushButton(0);  // "SIM" to the confirmation
+  EXPECT_FALSE(f->EpcaBARRA1->rSalvar(true, true, true));
+  const QStringList m = mensagens();
+  ASSERT_FALSE(m.isEmpty());
+  EXPECT_EQ(m.last(),
+            QString("O  CONTEÚDO  DO  CAMPO ( Grupo ) NÃO  É  VALIDO   ...   OU  NÃO  CADASTRADO  ...  OU  NÃO  "
+                    "PODE  SER  VAZIO"))
+      << m.join('|').toStdString();
+  EXPECT_EQ(f->focusWidget(), f->sdGRUPO->ME);
+  EXPECT_EQ(linhas("SELECT COUNT(*) FROM FPRODUTO WHERE CODIGO = 'KIT1'"), QStringList{"0"});
+  EXPECT_TRUE(f->close());
+  EXPECT_FALSE(f->isVisible());
+}
+
+// A stored product found again by its number shows every entry it was saved with, its
+// group too.
+TEST_F(ProdutoTest, AProductReloadedByItsNumberShowsItsGroup) {
+  rShowProdutoNUMserie();
+  TfrmProdutoNUMserie* f = frmProdutoNUMserie;
+  ticks(3);
+  buscar(f->dNUM_PRODUTO, "2");
+  ticks(2);
+  EXPECT_EQ(f->dCODIGO->ME->rTexto().trimmed(), "B");
+  EXPECT_EQ(f->dDESCRICAO->ME->rTexto().trimmed(), "ITEM B");
+  EXPECT_EQ(f->sdGRUPO->ME->rTexto().trimmed(), "LUZ");
+}
+
+// The search grid's cells keep the register's rule: a negative quantity typed there is
+// refused with the same message and never written; another value is.
+TEST_F(ProdutoTest, TheSearchGridRefusesANegativeQuantity) {
+  rShowProdutoNUMserie();
+  TfrmProdutoNUMserie* f = frmProdutoNUMserie;
+  ticks(3);
+  f->pcCADASTRO->setCurrentWidget(f->tsPESQUISA);
+  f->egPESQUISA->rInicializacao();
+  f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+  TDBG* g = f->egPESQUISA->DBG;
+  ASSERT_TRUE(g->rEditando());
+  ASSERT_EQ(g->model()->rowCount(), 2);
+  const int coluna = g->rNumCOL("QUANTIDADE");
+  ASSERT_GE(coluna, 0);
+  // As the user types: the cell chosen, the keys pressed where the focus is, Enter.
+  const auto digitar = [&](const QString& Texto) {
+    g->setFocus();
+    g->setCurrentIndex(g->model()->index(0, coluna));
+    for (const QChar c : Texto) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_TRUE(editor);
+    QTest::keyClick(editor, Qt::Key_Return);
+  };
+  boxes.clear();
+  digitar("-3");
+  EXPECT_EQ(mensagens(), QStringList{"A  QUANTIDADE  DO  PRODUTO  NÃO  PODE  SER  NEGATIVA"});
+  EXPECT_EQ(linhas("SELECT COALESCE(QUANTIDADE, 0) FROM FPRODUTO WHERE CODIGO = 'A'"), QStringList{"0"});
+  boxes.clear();
+  digitar("7");
+  EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join('|').toStdString();
+  EXPECT_EQ(linhas("SELECT QUANTIDADE FROM FPRODUTO WHERE CODIGO = 'A'"), QStringList{"7"});
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // the note typed is kept with the receivable.
 #include "business/tfrmpagarsimples.h"
 #include "business/tfrmrecebersimples.h"
+#include "entry/barra/tdbg.h"
+#include "entry/barra/tepcagrid.h"
 #include "entry/datas/tdigdata.h"
 #include "entry/grade/tdigsgbotoes.h"
 #include "entry/grade/tsg.h"
@@ -165,4 +167,27 @@ TEST_F(ContasTest, NewReceivablesAndPayablesStartAtTheWorkingDate) {
     c.barra->rClear();
     EXPECT_EQ(datas(), "15/03/18|15/03/18");
   }
+}
+
+// The search list fits its form: every column, "Valor" too, lies within the grid's
+// width, and an order number shows as stored, without thousands grouping.
+TEST_F(ReceberTest, TheSearchListShowsEveryColumnAndPlainOrderNumbers) {
+  sql("INSERT INTO FRECEBER (IDENTIFICADORUNIVERSAL, NUM_RECEITA, PEDIDO, NOTA, PARCELA, VALOR, RAZ_SOCIAL) VALUES "
+      "('R1', 1, 1234, 5678, '1234-1', 1500.5, 'MARIA SOUZA')");
+  rShowReceberSIMPLES();
+  TfrmReceberSIMPLES* f = frmReceberSIMPLES;
+  ticks(3);
+  f->pcCADASTRO->setCurrentWidget(f->tsPESQUISA);
+  f->egPESQUISA->rRefreshATUALIZAR();
+  ticks(1);
+  TDBG* g = f->egPESQUISA->DBG;
+  ASSERT_EQ(g->model()->rowCount(), 1);
+  const int largura = g->viewport()->width();
+  for (int c = 0; c < g->model()->columnCount(); ++c)
+    EXPECT_LE(g->columnViewportPosition(c) + g->columnWidth(c), largura) << c;
+  const auto texto = [g](const char* campo) {
+    return g->model()->index(0, g->rNumCOL(campo)).data(Qt::DisplayRole).toString().trimmed();
+  };
+  EXPECT_EQ(texto("PEDIDO"), "1234");
+  EXPECT_EQ(texto("VALOR"), "1.500,50");
 }

@@ -123,8 +123,8 @@ TEST_F(ItensNEW, DiscountAndSurchargeMakeTheDocumentTotalToTheCent) {
   }
 }
 
-// Typing a percentage and leaving the edit is enough; the typed value goes to 0 and
-// the saved quote carries the document total.
+// Typing a percentage and leaving the edit is enough; the value entry takes the amount
+// the percentage gives and the saved quote carries it with the document total.
 TEST_F(ItensNEW, LeavingAnAmountEditRecomputesAndTheQuoteIsSavedWithItsTotal) {
   montarORCAMENTO();
   escrever(0, "QUANTIDADE", "2");
@@ -136,11 +136,11 @@ TEST_F(ItensNEW, LeavingAnAmountEditRecomputesAndTheQuoteIsSavedWithItsTotal) {
   EXPECT_EQ(total("TOTAL_DO_ITEM"), "900,00");
   EXPECT_EQ(total("Valor_sem_DESCONTO"), "1.000,00");
   EXPECT_DOUBLE_EQ(totais().DESCONTO, 100);
-  EXPECT_DOUBLE_EQ(itens->dDESCONTO->rAsFloat(), 0);
+  EXPECT_DOUBLE_EQ(itens->dDESCONTO->rAsFloat(), 100);
 
   orcamento->ME->rSet(QStringLiteral("1"));
   barra->rSalvar();
-  EXPECT_EQ(linhas("SELECT ORCAMENTO, VALOR_TOTAL, DESCONTO, DESCONTOP FROM FORCA"), QStringList{"1|900|0|10"});
+  EXPECT_EQ(linhas("SELECT ORCAMENTO, VALOR_TOTAL, DESCONTO, DESCONTOP FROM FORCA"), QStringList{"1|900|100|10"});
 }
 
 TEST_F(ItensNEW, SavedRowsComeBackCellByCell) {
