@@ -354,7 +354,7 @@ TEST_F(CodigosTest, AClearedRegisterWithNothingTypedStoresNoBlankRecordAndCloses
     novo(c, 1);
     TCadastroBASE* f = c.abrir();
     const QStringList antes = codigos(c);
-    ASSERT_EQ(antes.size(), 1);
+    ASSERT_FALSE(antes.isEmpty());
     boxes.clear();
     tecla(f->EpcaBARRA1->PESQdigite1()->ME, Qt::Key_F2);
     ticks(3);

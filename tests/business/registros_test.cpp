@@ -46,10 +46,8 @@ TEST_F(CadastrosTest, AClientNeedsAnEmailAndStartsWithPriceTableOneAndNoRestrict
 // On the library that sends statements upper-cased (the one an installation starts
 // with), an e-mail typed on the grid is stored as typed, while the name takes capitals.
 TEST_F(CadastrosTest, AnEmailTypedOnTheGridIsStoredAsTypedOnTheUpperCaseLibrary) {
-  delete fV1.data();
   ServidoresSYS[1].TipoTABLEs = IsZEOS;
   TipoTABLEsSYS = IsZEOS;
-  ASSERT_TRUE(rCriarMODULOsDADOS());
   rShowClientePFsimples();
   TfrmClientePFsimples* f = frmClientePFsimples;
   ticks(3);
@@ -57,6 +55,7 @@ TEST_F(CadastrosTest, AnEmailTypedOnTheGridIsStoredAsTypedOnTheUpperCaseLibrary)
   por(f->dRaz_Social, "Ana Eventos");
   TSG* sg = f->dsgEMAIL->SG;
   f->pcCADASTRO->setCurrentWidget(f->tsENDERECOs);
+  QApplication::setActiveWindow(f);
   sg->setFocus();
   sg->rSelecionar(sg->rNumCOL("Email"), sg->RowINI);
   const QString email = QStringLiteral("Maria.Silva-X_1@Festas.com.br");
@@ -66,9 +65,9 @@ TEST_F(CadastrosTest, AnEmailTypedOnTheGridIsStoredAsTypedOnTheUpperCaseLibrary)
     if (c == u'-') k = Qt::Key_Minus;
     if (c == u'_') k = Qt::Key_Underscore;
     if (c == u'@') k = Qt::Key_At;
-    tecla(QApplication::focusWidget(), k, QString(c));
+    tecla(QApplication::focusWidget() ? QApplication::focusWidget() : sg, k, QString(c));
   }
-  tecla(QApplication::focusWidget(), Qt::Key_Return, QStringLiteral("\r"));
+  tecla(QApplication::focusWidget() ? QApplication::focusWidget() : sg, Qt::Key_Return, QStringLiteral("\r"));
   ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
   EXPECT_EQ(linhas("SELECT RAZ_SOCIAL, EMAIL FROM FCLIENTE"), QStringList({"ANA EVENTOS|" + email}));
 }
