@@ -4,6 +4,8 @@
 #include "business/estado.h"
 #include "business/pagarpedido.h"
 #include "business/tfrmpagrecmensalaux.h"
+#include "ui/impressao/impressao.h"
+#include "ui/impressao/impressoras.h"
 #include "data/dataset.h"
 #include "data/tqs.h"
 #include "reports/modelotextos.h"
@@ -242,6 +244,7 @@ void TfrmPAGAReRECEBERmensal::rIMPRIMIR() {
 }
 
 void TfrmPAGAReRECEBERmensal::rIMPRIMIR(QPrinter& Impressora) {
+  if (!rUTILimpressoraDESTINO(Impressora)) return;
   // White behind everything for the paper; the face colour comes back afterwards.
   QList<QWidget*> fundos = {this, pBarra, pQUADROs, pTOTAIS};
   for (const TotaisCAIXA* c : {&TotalMES, &Q1, &Q2, &S1, &S2, &S3, &S4}) fundos << c->GB;

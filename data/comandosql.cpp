@@ -1,5 +1,6 @@
 #include "data/comandosql.h"
 
+#include "core/texto/camposweb.h"
 #include "data/dataset.h"
 #include "data/estado.h"
 
@@ -77,6 +78,12 @@ bool rEscreverCOMANDO(const QString& Texto, const QVariantList& Valores, TTIPOsD
   saida += QStringView(Texto).mid(ate);
   Resultado = saida;
   return true;
+}
+
+void rValoresCOMOdigitados(ComandoSQL& Comando, const ArrayString& Campos) {
+  Comando.ValoresCOMOdigitados.clear();
+  for (qsizetype k = 0; k < Campos.size(); ++k)
+    if (rUTILcampoENDERECOweb(Campos[k])) Comando.ValoresCOMOdigitados << k;
 }
 
 bool rEscreverCOMANDO(const ComandoSQL& Comando, TTIPOsDADOs TipoDADOs, QString& Resultado) {

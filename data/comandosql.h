@@ -27,7 +27,12 @@ struct ComandoSQL {
   // the libraries that send statements upper-cased they are upper-cased with it; the
   // values of a condition go as given.
   qsizetype ValoresDAlinha = 0;
+  // Which of those values go as typed all the same: the e-mail and web addresses.
+  QList<qsizetype> ValoresCOMOdigitados;
 };
+
+// Notes in the statement which values of its row (value k for field k) go as typed.
+void rValoresCOMOdigitados(ComandoSQL& Comando, const ArrayString& Campos);
 
 // The literal of one value for a database kind; false for a value no literal is
 // written for (bytes, times, a real that is no number).

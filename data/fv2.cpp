@@ -503,6 +503,7 @@ bool TfV2::inserir(const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA, 
     }
     c.Texto = plano.TextoINSERT;
     c.ValoresDAlinha = c.Valores.size();
+    rValoresCOMOdigitados(c, L.Campos);
     c.CampoRETORNO = NUMREGISTRO;
     QVariant retorno;
     const auto gravar = [&] {
@@ -625,6 +626,7 @@ bool TfV2::atualizar(const ArrayString& CAMPOsCHAVE, const ArrayString& CONTEUDO
     }
     c.Texto = cabeca + QStringLiteral(" Set ") + sets.join(u',') + condicaoCHAVE(CAMPOsCHAVE);
     c.ValoresDAlinha = c.Valores.size();
+    rValoresCOMOdigitados(c, L.Campos);
     for (qsizetype k = 0; k < CAMPOsCHAVE.size(); ++k)
       c.Valores << valorDAchave(CAMPOsCHAVE[k], CONTEUDOsCHAVE.value(k));
     const auto gravar = [&] {
@@ -721,6 +723,7 @@ bool TfV2::rUpdateSQLpadrao(const ArrayString& CAMPOs, const ArrayString& CONTEU
     c.Texto =
         cabeca + QStringLiteral(" Set ") + sets.join(u',') + QStringLiteral(" Where ") + condicaoSQLsemPALAVRAwhere;
     c.ValoresDAlinha = c.Valores.size();
+    rValoresCOMOdigitados(c, L.Campos);
     return executar(c, QStringLiteral("2"));
   });
   GravacaoOK = ok;
@@ -754,6 +757,7 @@ bool TfV2::escreverMEMOs(const ArrayString& CAMPOsCHAVE, const ArrayString& CONT
           cabeca + QStringLiteral(" Set ") + nomeSEGURO(CAMPOs[i]) + QStringLiteral(" = ") + marcador(0) + condicao;
       c.Valores << QVariant(textoSEMvalor(CONTEUDOs[i]) ? QStringLiteral(" ") : CONTEUDOs[i]);
       c.ValoresDAlinha = 1;
+      rValoresCOMOdigitados(c, {CAMPOs[i]});
       for (qsizetype k = 0; k < CAMPOsCHAVE.size(); ++k)
         c.Valores << valorDAchave(CAMPOsCHAVE[k], CONTEUDOsCHAVE.value(k));
       ok = executar(c, QStringLiteral("2")) && ok;

@@ -167,7 +167,7 @@ bool TQsEPCA::rExecCOMANDO(const ComandoSQL& Comando, bool ExibirMENSAGEM, QVari
   // statements run.
   const TTIPOsTABLEs executa = b == IsDATAaccess ? IsFireDAC : b;
   const bool ok = executor_.rExecutarVALORES(executa, ds, texto, Comando.Valores, Linhas || retornar, exibido,
-                                             ExibirMENSAGEM, Comando.ValoresDAlinha);
+                                             ExibirMENSAGEM, Comando.ValoresDAlinha, Comando.ValoresCOMOdigitados);
   if (ok && retornar && Retorno && ds && ds->Active() && !ds->IsEmpty())
     if (const TField* f = ds->FindField(Comando.CampoRETORNO)) *Retorno = f->Value();
   return ok;

@@ -6,6 +6,7 @@
 #include "core/texto/sqltext.h"
 #include "core/estado/state.h"
 #include "core/datas/tdatetime.h"
+#include "core/texto/camposweb.h"
 #include "core/texto/textcase.h"
 #include "core/texto/texttools.h"
 #include "data/comandosql.h"
@@ -122,8 +123,9 @@ Preparado montar(const QString& texto, qsizetype inicio, const ArrayString& valo
   }
   const QList<qsizetype> casados = casarMARCADORES(marcadores, inicio, tipados);
   // On the libraries that send the statement upper-cased, the values a row receives
-  // keep that casing (what they store does not change); values of a condition go as
-  // given, so that they find what they name.
+  // keep that casing (what they store does not change), but for an e-mail or a web
+  // address, stored as typed; values of a condition go as given, so that they find what
+  // they name.
   const bool linhaMAIUSCULA = perfil.TextoMAIUSCULO && escreveVALORES(t);
   QString saida;
   qsizetype ate = 0;
@@ -146,7 +148,8 @@ Preparado montar(const QString& texto, qsizetype inicio, const ArrayString& valo
         saida += QStringLiteral("CAST(") + marcador + QStringLiteral(" AS VARCHAR(%1))").arg(qMin(valor.size(), 32765));
       else
         saida += marcador;
-      p.Valores << QVariant(linhaMAIUSCULA && m.Posicao < inicio ? maiusculoANSI(valor) : valor);
+      const bool comoDIGITADO = linha >= 0 && rUTILcampoENDERECOweb(tipados[linha].Campo);
+      p.Valores << QVariant(linhaMAIUSCULA && m.Posicao < inicio && !comoDIGITADO ? maiusculoANSI(valor) : valor);
     } else if (letra == u"D") {
       if (access && perfil.DatasACCESS == DataACCESS::Omitida) {
         saida += marcador;
@@ -452,7 +455,7 @@ bool TQsLIBRARY::rVincularVALORES(TTIPOsTABLEs Biblioteca, const QString& SQL, c
 bool TQsLIBRARY::rExecutarVALORES(TTIPOsTABLEs Biblioteca, TDataSet*& Dataset, const QString& SQL,
                                   const QVariantList& Valores, bool Linhas,
                                   const std::function<QString()>& TextoMENSAGEM, bool ExibirMENSAGEM,
-                                  qsizetype ValoresDAlinha) {
+                                  qsizetype ValoresDAlinha, const QList<qsizetype>& ValoresCOMOdigitados) {
   const PerfilBIBLIOTECA& perfil = rPerfilBIBLIOTECA(Biblioteca);
   if (!Dataset || perfil.Execucao == ModoEXECUCAO::Nenhum) return false;
   fecharATIVO(Dataset);
@@ -462,8 +465,9 @@ bool TQsLIBRARY::rExecutarVALORES(TTIPOsTABLEs Biblioteca, TDataSet*& Dataset, c
   p.Valores = Valores;
   if (perfil.TextoMAIUSCULO) {
     // The library writes the statement in upper case, the values of the row it writes
-    // included; the values of its condition go as given.
+    // included but for the addresses; the values of its condition go as given.
     for (qsizetype k = 0; k < qMin(ValoresDAlinha, p.Valores.size()); ++k) {
+      if (ValoresCOMOdigitados.contains(k)) continue;
       QVariant& v = p.Valores[k];
       if (v.typeId() == QMetaType::QString && !v.isNull()) v = QVariant(maiusculoANSI(v.toString()));
     }

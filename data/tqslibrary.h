@@ -89,7 +89,7 @@ public:
   // others go as given.
   bool rExecutarVALORES(TTIPOsTABLEs Biblioteca, TDataSet*& Dataset, const QString& SQL, const QVariantList& Valores,
                         bool Linhas, const std::function<QString()>& TextoMENSAGEM, bool ExibirMENSAGEM,
-                        qsizetype ValoresDAlinha = 0);
+                        qsizetype ValoresDAlinha = 0, const QList<qsizetype>& ValoresCOMOdigitados = {});
 
   // Runs a statement upper-cased, with value i bound as given by type letter i (C text,
   // D date, anything else a real); no placeholders, no typing.

@@ -132,6 +132,7 @@ bool TTsAndQs::rInsertSQLpadrao(const ArrayString& CAMPOS, const ArrayString& CO
     c.Texto = QStringLiteral("Insert Into ") + NOMEdaTABELA + QStringLiteral(" (") + campos.join(u',') +
               QStringLiteral(") Values (") + marcadores.join(u',') + u')';
     c.ValoresDAlinha = c.Valores.size();
+    rValoresCOMOdigitados(c, campos);
     return gravarEMtodos(c, QStringLiteral("1"), [&] { return rInsertPADRAO(campos, conteudo, false); });
   } catch (...) {
     return false;
@@ -153,6 +154,7 @@ bool TTsAndQs::rUpdateSQLpadrao(const ArrayString& CAMPOS, const ArrayString& CO
       c.Valores << valorTIPADO(NOMEdaTABELAsys, numero, campos[k], conteudo[k], true);
     }
     c.ValoresDAlinha = c.Valores.size();
+    rValoresCOMOdigitados(c, campos);
     c.Texto = QStringLiteral("Update ") + NOMEdaTABELA + QStringLiteral(" Set ") + pares.join(u',') +
               QStringLiteral(" Where IdentificadorUNIVERSAL = :ParamIU");
     c.Valores << QVariant(rAsString(UNIVERSAL));

@@ -5,6 +5,7 @@
 #include "core/estado/controlregs.h"
 #include "core/estado/deferred.h"
 #include "ui/impressao/impressao.h"
+#include "ui/impressao/impressoras.h"
 #include "core/arquivos/logotipos.h"
 #include "core/estado/state.h"
 #include "core/texto/textcase.h"
@@ -256,7 +257,7 @@ void TFotoIMAGEM::ImprimirClick() {
   ImagemFOTO->repaint();
   QPainter pintor;
   try {
-    if (Imagem.isNull() || !pintor.begin(&Printer())) return;
+    if (Imagem.isNull() || !rUTILimpressoraDESTINO(Printer()) || !pintor.begin(&Printer())) return;
     rUTILimprimirBITMAP(&pintor, 9, 9, ImagemFOTO->width(), ImagemFOTO->height(), Imagem);
     pintor.end();
   } catch (...) {

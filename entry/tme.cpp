@@ -12,6 +12,7 @@
 #include "ui/controles/registrocontroles.h"
 #include "core/texto/sqltext.h"
 #include "core/estado/state.h"
+#include "core/texto/camposweb.h"
 #include "core/texto/textcase.h"
 #include "core/texto/texttools.h"
 #include "ui/controles/walkers.h"
@@ -105,13 +106,7 @@ QString rMEcaixaDIGITADA(const QString& Texto, bool Maiuscula) {
   return r;
 }
 
-bool rMEcampoENDERECO(const QString& Campo) {
-  static const QStringList Nomes{QStringLiteral("EMAIL"),       QStringLiteral("EMAILS"),
-                                 QStringLiteral("EMAILORIGEM"), QStringLiteral("EMAILDESTINO"),
-                                 QStringLiteral("HOMEPAGE"),    QStringLiteral("SITE"),
-                                 QStringLiteral("URL")};
-  return Nomes.contains(rUTILmaiusculoASCII(Campo).remove(u'_').remove(u' ').remove(u'-'));
-}
+bool rMEcampoENDERECO(const QString& Campo) { return rUTILcampoENDERECOweb(Campo); }
 
 void rMEexecutar(const ATIPOprocedureMETHOD& Hooks) {
   const ATIPOprocedureMETHOD copia = Hooks;
@@ -176,9 +171,32 @@ QString rMEmascaraQT(const QString& EditMask) {
 
 // ---------------------------------------------------------------------------
 
+namespace {
+
+// An entry with an Enter step of its own (the bar's quick search, the code entry) is left
+// by Tab as by Enter: the step runs and the focus goes on in the registry's order.
+class TabCOMOenter : public QObject {
+public:
+  using QObject::QObject;
+  bool eventFilter(QObject* Objeto, QEvent* Evento) override {
+    if (Evento->type() != QEvent::KeyPress) return false;
+    auto* me = static_cast<TME*>(Objeto);
+    const auto* k = static_cast<const QKeyEvent*>(Evento);
+    if (k->key() != Qt::Key_Tab || (k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) ||
+        !me->ExecEnterKEY)
+      return false;
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QCoreApplication::sendEvent(me, &enter);
+    return true;
+  }
+};
+
+}  // namespace
+
 TME::TME(QWidget* Pai) : QLineEdit(Pai) {
   setObjectName(QStringLiteral("ME"));
   NumRIC = rUTILnovoRIC();
+  installEventFilter(new TabCOMOenter(this));
   connect(this, &QLineEdit::textEdited, this, [this] { Digitado = true; });
 }
 

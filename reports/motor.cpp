@@ -2,6 +2,7 @@
 
 #include "ui/impressao/fontes.h"
 #include "ui/impressao/impressao.h"
+#include "ui/impressao/impressoras.h"
 #include "core/numeros/numeros.h"
 #include "core/arquivos/planilhaxls.h"
 #include "core/estado/state.h"
@@ -598,6 +599,7 @@ TEscolhaIMPRESSAO rEscolhaIMPRESSAO() {
 }
 
 bool TRelatorioMOTOR::rImprimir(QPrinter& Impressora) {
+  if (!rUTILimpressoraDESTINO(Impressora)) return false;
   const TEscolhaIMPRESSAO escolha = rEscolhaIMPRESSAO();
   {
     PapelESCOLHIDO papel(*Pagina, escolha.Papel);

@@ -13,6 +13,7 @@
 #include "data/tqs.h"
 #include "entry/tdigite.h"
 #include "entry/barra/codigoautomatico.h"
+#include "entry/barra/retratoformulario.h"
 #include "entry/barra/tepcabarra.h"
 
 #include <memory>
@@ -180,6 +181,7 @@ void TEpcaBARRA::rClear() {
   ConteudosCHAVEsys.clear();
   slot().EPCA.clear();
   CamposCHAVEsys.clear();
+  rAnotarFORMULARIOlimpo(*this);
 }
 
 // ---------------------------------------------------------------------------

@@ -27,6 +27,7 @@
 #include "entry/rede/mensagemrede.h"
 #include "entry/tdigite.h"
 #include "entry/barra/codigoautomatico.h"
+#include "entry/barra/retratoformulario.h"
 #include "entry/barra/tepcabarra.h"
 #include "entry/combos/tdigitemfin.h"
 #include "entry/grade/tsg.h"
@@ -133,6 +134,8 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
     if (tabelas.isEmpty() || !fV1 || !fV2) throw Parada{};
     const QString principal = tabelas.first();
     TQs& barra = *fV1->QsEPCAbarra;
+    // A new record with nothing typed since the clear is neither asked about nor stored.
+    if (rFormularioLIMPO(*this)) throw Parada{};
 
     // 2-4: automatic code, top hooks, validation.
     if (PESQautoCODIGO) rAutoCODIGO();

@@ -29,6 +29,8 @@ void configurar(TRelGRUPO& r, const QStringList& Campos) {
   r.setExibirTOTALgeral(true);
   r.setExibirTOTALdaPAGINA(true);
   rPaginaRELATORIO(r, false, 7, 7, 7, 10);
+  // A period without events still shows its title and period.
+  r.qrQuickREP.ImprimirSEMdados = true;
 }
 }  // namespace
 

@@ -4,6 +4,7 @@
 // name, or none without a log-in.
 #include "business/tfrmagenciacomclientes.h"
 #include "business/tfrmclientepfsimples.h"
+#include "business/tfrmempresaeventos.h"
 #include "business/tfrmfornecedor.h"
 #include "business/tfrmfuncionarioscomfoto.h"
 #include "business/tfrmgruposbasico.h"
@@ -329,6 +330,46 @@ TEST_F(CodigosTest, EveryNewRecordGetsANewCodeInEveryRun) {
   const QStringList pedidos = linhas("SELECT PEDIDO FROM FPEDI ORDER BY NUMREGISTRO");
   EXPECT_EQ(pedidos.size(), 8) << pedidos.join(',').toStdString();
   EXPECT_EQ(QSet<QString>(pedidos.begin(), pedidos.end()).size(), pedidos.size()) << pedidos.join(',').toStdString();
+}
+
+// A register whose record was just saved shows a cleared form: F2 on it, with nothing
+// typed, neither asks to confirm nor stores a blank record, and the form closes without
+// a question. The company, the clients and the products.
+TEST_F(CodigosTest, AClearedRegisterWithNothingTypedStoresNoBlankRecordAndClosesQuietly) {
+  const Cadastro empresa{"empresa",
+                         [] {
+                           rShowEmpresaEVENTOs();
+                           return frmEmpresaEVENTOs.data();
+                         },
+                         [](TCadastroBASE* b, int n) {
+                           por(como<TfrmEmpresaEVENTOs>(b)->dRaz_Social, QStringLiteral("LOCADORA %1").arg(n));
+                         },
+                         "FEMPRESA", "NUM_EMPRESA"};
+  QList<Cadastro> lista{empresa};
+  for (const Cadastro& c : cadastros())
+    if (QString(c.nome) == "clientes" || QString(c.nome) == "produtos") lista << c;
+  ASSERT_EQ(lista.size(), 3);
+  for (const Cadastro& c : lista) {
+    SCOPED_TRACE(c.nome);
+    novo(c, 1);
+    TCadastroBASE* f = c.abrir();
+    const QStringList antes = codigos(c);
+    ASSERT_FALSE(antes.isEmpty());
+    boxes.clear();
+    tecla(f->EpcaBARRA1->PESQdigite1()->ME, Qt::Key_F2);
+    ticks(3);
+    EXPECT_EQ(mensagens(), QStringList());
+    EXPECT_EQ(codigos(c), antes);
+    // Cleared by its button, the same.
+    f->EpcaBARRA1->rClear();
+    EXPECT_FALSE(f->EpcaBARRA1->rSalvar(true, true, true));
+    EXPECT_EQ(mensagens(), QStringList());
+    EXPECT_EQ(codigos(c), antes);
+    f->close();
+    ticks(3);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(mensagens(), QStringList());
+  }
 }
 
 // The client register shown inside the quote first and then on its own: its new record

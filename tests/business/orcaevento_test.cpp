@@ -229,10 +229,12 @@ TEST_F(OrcaEVENTO, AShortageAsksBeforeSaving) {
   for (int i = 0; i < 4; ++i) boxes.pushButton(SIM);
   EXPECT_TRUE(salvar()) << mensagens().join("\n").toStdString();
   EXPECT_EQ(contar("FIORCA", "ORCAMENTO = '120'"), 1);
-  // A product that is not counted asks nothing.
+  // A product that is not counted asks nothing (the save cleared the form: a new quote).
   sql("UPDATE FPRODUTO SET VERIFICARESTOQUE = 'N'");
+  cabecalho("121");
+  item(0, "G1", "C1", "4", "10,00");
   boxes.clear();
-  EXPECT_TRUE(salvar());
+  EXPECT_TRUE(salvar()) << mensagens().join("\n").toStdString();
   EXPECT_FALSE(mostrou("ALGUNS  PRODUTOS")) << mensagens().join("\n").toStdString();
 }
 

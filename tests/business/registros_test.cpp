@@ -43,6 +43,35 @@ TEST_F(CadastrosTest, AClientNeedsAnEmailAndStartsWithPriceTableOneAndNoRestrict
   EXPECT_EQ(linhas("SELECT EMAIL FROM FCLIENTE"), QStringList({"ana@x.com"}));
 }
 
+// On the library that sends statements upper-cased (the one an installation starts
+// with), an e-mail typed on the grid is stored as typed, while the name takes capitals.
+TEST_F(CadastrosTest, AnEmailTypedOnTheGridIsStoredAsTypedOnTheUpperCaseLibrary) {
+  ServidoresSYS[1].TipoTABLEs = IsZEOS;
+  TipoTABLEsSYS = IsZEOS;
+  rShowClientePFsimples();
+  TfrmClientePFsimples* f = frmClientePFsimples;
+  ticks(3);
+  por(f->dNUM_Cliente, "5");
+  por(f->dRaz_Social, "Ana Eventos");
+  TSG* sg = f->dsgEMAIL->SG;
+  f->pcCADASTRO->setCurrentWidget(f->tsENDERECOs);
+  QApplication::setActiveWindow(f);
+  sg->setFocus();
+  sg->rSelecionar(sg->rNumCOL("Email"), sg->RowINI);
+  const QString email = QStringLiteral("Maria.Silva-X_1@Festas.com.br");
+  for (QChar c : email) {
+    int k = c.toUpper().unicode();
+    if (c == u'.') k = Qt::Key_Period;
+    if (c == u'-') k = Qt::Key_Minus;
+    if (c == u'_') k = Qt::Key_Underscore;
+    if (c == u'@') k = Qt::Key_At;
+    tecla(QApplication::focusWidget() ? QApplication::focusWidget() : sg, k, QString(c));
+  }
+  tecla(QApplication::focusWidget() ? QApplication::focusWidget() : sg, Qt::Key_Return, QStringLiteral("\r"));
+  ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
+  EXPECT_EQ(linhas("SELECT RAZ_SOCIAL, EMAIL FROM FCLIENTE"), QStringList({"ANA EVENTOS|" + email}));
+}
+
 // Crews saved here carry the type "E" and are what the search lists; the staff
 // register's crew rows are not.
 TEST_F(CadastrosTest, OutsideCrewsAreTypedAndListedApart) {

@@ -190,6 +190,27 @@ TEST_F(BarraEDICAO, QuickSearchLoadsTheClientOrSaysItIsNotThere) {
   EXPECT_TRUE(slotBARRA().IdentificadorUNIVERSAL.isEmpty());
 }
 
+// Tab and Enter leave the quick-search entry the same way: the record loads and the
+// focus goes on to the next entry; Shift+Tab only goes back.
+TEST_F(BarraEDICAO, TabOnTheQuickSearchEntryLoadsTheRecordAsEnterDoes) {
+  cliente(7, QStringLiteral("ANA MARIA"), QStringLiteral("U7"));
+  montarFORMULARIO();
+  codigo->ME->setFocus();
+  digitar(codigo->ME, "7");
+  tecla(codigo->ME, Qt::Key_Tab, "\t");
+  EXPECT_EQ(razao->ME->text(), "ANA MARIA");
+  EXPECT_EQ(slotBARRA().IdentificadorUNIVERSAL, "U7");
+  EXPECT_EQ(QApplication::focusWidget(), razao->ME);
+  EXPECT_TRUE(mensagens().isEmpty());
+  // Not found by Tab either: the message and the focus back on the code.
+  codigo->ME->setFocus();
+  codigo->ME->clear();
+  digitar(codigo->ME, "999");
+  tecla(codigo->ME, Qt::Key_Tab, "\t");
+  EXPECT_EQ(mensagens(), QStringList({"ERRO  ...  Nº do CLIENTE = 999  NÃO  ENCONTRADO(a)"}));
+  EXPECT_EQ(QApplication::focusWidget(), codigo->ME);
+}
+
 // An entry with an automatic-code table takes the next free code of the shared
 // numbering when cleared.
 TEST_F(BarraEDICAO, AClearTakesTheNextAutomaticCode) {

@@ -279,6 +279,24 @@ TEST_F(PedidosTELASTest, EventsOfThePeriodCarryTheirAdjustmentsOnlyWithValues) {
   EXPECT_TRUE(texto.contains(QStringLiteral("SOM X1"))) << texto.toStdString();
 }
 
+// A period without events still prints its heading: the title and the period.
+TEST_F(PedidosTELASTest, AnEmptyPeriodOfEventsStillShowsItsTitleAndPeriod) {
+  pedido(3, QStringLiteral("GAMA"), data(5, 4), data(6, 4));  // after the period
+  rShowsEventoPERIODO();
+  TfrmsEventoPERIODO* f = frmsEventoPERIODO;
+  ASSERT_TRUE(f);
+  periodo(f->Periodo, QStringLiteral("01/03/2024"), QStringLiteral("31/03/2024"));
+  for (bool semVALORES : {false, true}) {
+    SCOPED_TRACE(semVALORES);
+    f->snsSemVALORES->setChecked(semVALORES);
+    const QString pdf = imprimirEM();
+    QTest::mouseClick(f->PRNbar->Imprimir, Qt::LeftButton);
+    const QString texto = textoPDF(pdf);
+    EXPECT_TRUE(texto.contains(QStringLiteral("Eventos no PERIODO 01/03/2024 a 31/03/2024"))) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("GAMA"))) << texto.toStdString();
+  }
+}
+
 TEST_F(PedidosTELASTest, OrdersByOperatorTotalWhatWasPaidAndWhatIsOpen) {
   auto pagar = [](int pedido, const char* nome, const QVariant& venc, double valor, const QVariant& pagamento) {
     sql(QStringLiteral("INSERT INTO FPAGAR (PEDIDO, RAZ_SOCIAL, VENCIMENTO, VALOR, PAGAMENTO) VALUES (?, ?, ?, ?, ?)"),

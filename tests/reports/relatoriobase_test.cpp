@@ -407,6 +407,11 @@ TEST_F(TRelatorioBASETest, PrintsToAPdfPrinterAndPicksTheNamedPrinterWhenItIsIns
 
   QPrinter impressora(QPrinter::HighResolution);
   impressora.setOutputFormat(QPrinter::PdfFormat);
+  // A PDF printer without a file (what stands in when no printer is installed) prints
+  // nowhere: the user hears there is no printer, and the print is not reported done.
+  EXPECT_FALSE(f.qrQuickREP.rImprimir(impressora));
+  ASSERT_EQ(boxes.requests().size(), 1);
+  EXPECT_EQ(boxes.requests().first().text, "NÃO  HÁ  NENHUMA  IMPRESSORA  INSTALADA .. NADA  FOI  IMPRESSO");
   const QString pdf = home.filePath(QStringLiteral("impresso.pdf"));
   impressora.setOutputFileName(pdf);
   ASSERT_TRUE(f.qrQuickREP.rImprimir(impressora));

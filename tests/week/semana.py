@@ -13,6 +13,7 @@ says why and the rest are skipped.
 """
 import argparse
 import atexit
+import datetime
 import os
 import re
 import shutil
@@ -39,40 +40,6 @@ PRODUTOS = [
 # The items of the quote: code and quantity.
 ITENS = [("MESA01", "10"), ("CAD01", "80"), ("TOA01", "10")]
 ORCAMENTO = "cadastro  de  orçamentos"
-
-
-# Behaviour this week needs that is being mended elsewhere: while a mend has not reached
-# this branch, the steps that need it say so and are skipped (an empty text: it is here).
-PENDENTES = {
-    # an e-mail kept as typed, in lower case with its "@" and "."
-    "email": "o e-mail do cliente digitado pela semana guardado como digitado (ainda falha na semana)",
-    # Tab on the quote's client number brings the client's name
-    "tab": "",
-    # a 0-day instalment (down payment) counted in the terms
-    "entrada0": "",
-    # a quote or an order brought back by typing its number on the bar
-    "numero": "",
-    # an approval makes one order only
-    "um_pedido": "",
-    # the order's printed final total as the form has it
-    "total": "",
-    # the monthly calendar driven from the menu shows the order's down payment
-    "calendario": "o calendário mensal mostrar a entrada do pedido (ainda não verificado pela semana)",
-}
-
-
-def depende(*correcoes):
-    """The step needs those mends: skipped, saying which, while one is pending."""
-    def marca(f):
-        def passo(self):
-            for c in correcoes:
-                if PENDENTES.get(c):
-                    self.skipTest("espera a correção: " + PENDENTES[c])
-            return f(self)
-        passo.__name__ = f.__name__
-        passo.so_verifica = getattr(f, "so_verifica", False)
-        return passo
-    return marca
 
 
 def so_verifica(f):
@@ -558,7 +525,6 @@ def _passos():
         enderecos = self.banco().valores("SELECT NUM_CLIENTE || '|' || RUA FROM FENDFISC ORDER BY NUM_CLIENTE")
         self.assertEqual(enderecos, [["1", "RUA DAS FLORES 10"], ["2", "AVENIDA BRASIL 200"]])
 
-    @depende("email")
     @so_verifica
     def test_02b_email_como_digitado(self):
         emails = [e.strip() for e in self.banco().linhas(
@@ -606,7 +572,7 @@ def _passos():
         # The client's number, then Tab: the name comes from the register.
         self.t.clique(j, 55, 67)
         self.t.digita("1")
-        self.t.teclas("Return" if PENDENTES["tab"] else "Tab")
+        self.t.teclas("Tab")
         # The event's period: Enter on an empty date takes today.
         self.t.clique(j, 397, 196)
         self.t.teclas("Return", "Return")
@@ -646,12 +612,10 @@ def _passos():
                           "NUMERIC(12,2)) FROM FIORCA WHERE ORCAMENTO = '1' ORDER BY NUMREGISTRO")
         self.assertEqual(itens, [["MESA01", "10", "125.00"], ["CAD01", "80", "188.00"], ["TOA01", "10", "49.00"]])
 
-    @depende("tab")
     @so_verifica
     def test_05b_nome_do_cliente_pelo_tab(self):
         self.assertEqual(self.banco().um("SELECT RAZ_SOCIAL FROM FORCA WHERE ORCAMENTO = '1'"), "MARIA DA SILVA EVENTOS")
 
-    @depende("entrada0")
     @so_verifica
     def test_05c_entrada_no_dia(self):
         b = self.banco()
@@ -660,7 +624,6 @@ def _passos():
                              "FROM FORCAREC WHERE ORCAMENTO = '1' ORDER BY VENCIMENTO")
         self.assertEqual(parcelas, [["0", "0", "171.95"], ["30", "30", "171.95"]])
 
-    @depende("numero")
     def test_06_recarregar_pelo_numero(self):
         j = self.janela(ORCAMENTO)
         self.t.clique(j, 64, 13)
@@ -676,7 +639,6 @@ def _passos():
         time.sleep(1)
         self.t.foto("orcamento-recarregado")
 
-    @depende("numero")
     def test_07_aprovar_em_pedido(self):
         j = self.janela(ORCAMENTO)
         self.t.clique(j, 64, 13)
@@ -695,14 +657,12 @@ def _passos():
                           "ORDER BY NUMREGISTRO" % pedidos[0][0])
         self.assertEqual(itens, [["MESA01", "10"], ["CAD01", "80"], ["TOA01", "10"]])
 
-    @depende("numero", "um_pedido")
     @so_verifica
     def test_07b_um_pedido_so(self):
         time.sleep(2)  # a second order would come right after the first
         pedidos = self.banco().linhas("SELECT PEDIDO FROM FPEDI")
         self.assertEqual(len(pedidos), 1, pedidos)
 
-    @depende("numero")
     def test_08_pedido_impresso_em_pdf(self):
         pedido = Semana.dados["pedido"]
         j = self.p.abrir("Cadastros/Gerencia de pedidos", "pedidos \\( gerencia \\)")
@@ -734,7 +694,6 @@ def _passos():
             self.assertIn(codigo, texto)
         self.assertRegex(texto, r"Valor total BRUTO R\$ 362,00")
 
-    @depende("numero", "total")
     @so_verifica
     def test_08b_total_impresso_igual_ao_do_formulario(self):
         pedido, texto = Semana.dados["pedido"], Semana.dados["pdf"]
@@ -743,7 +702,6 @@ def _passos():
         self.assertEqual(total.replace(".", ","), "343,9")
         self.assertRegex(texto, r"Valor final com impostos R\$ 343,90\b")
 
-    @depende("numero", "entrada0")
     @so_verifica
     def test_09_contas_a_receber_do_pedido(self):
         pedido = Semana.dados["pedido"]
@@ -756,16 +714,42 @@ def _passos():
         self.t.foto("contas-a-receber")
         fechar_janela(self.t.display, j)
 
-    @depende("numero", "entrada0", "calendario")
     @so_verifica
     def test_10_calendario_mensal(self):
         j = self.p.abrir("Relatórios/Contas a RECEBER/Mensal", "Total  mensal  PAGAR  e  RECEBER")
-        totais = (880, 90, 180, 70)  # the month's totals box
-        antes = self.t.recorte(j, *totais)
-        self.t.clique(j, 627, 33)  # "Processar": the current month
-        # The down payment falls due today: the month's totals show it.
-        espera(lambda: self.t.recorte(j, *totais) != antes, "o total do mês")
+        time.sleep(1)
+        # The calendar opens on the current month. Its days stand in six weeks from the
+        # Sunday before the 1st (a whole week before a 1st that is a Sunday).
+        hoje = datetime.date.today()
+        inicio = hoje.replace(day=1) - datetime.timedelta(days=7)
+        while inicio.isoweekday() != 7:
+            inicio += datetime.timedelta(days=1)
+        casa = (hoje - inicio).days
+        # Today's box and the month's totals box, below their titles (a day's title is its
+        # date when it has amounts; the totals' title names the month).
+        dia = (6 + 124 * (casa % 7), 124 + 94 * (casa // 7), 113, 66)
+        totais = (886, 94, 176, 64)
         self.t.foto("calendario")
+        com = self.t.recorte(j, *dia), self.t.recorte(j, *totais)
+
+        def processar(mes, ano):
+            for (x, y), valor in (((38, 35), mes), ((116, 35), ano)):
+                self.t.clique(j, x, y)
+                self.t.teclas("ctrl+a")
+                self.t.digita(str(valor))
+            self.t.clique(j, 629, 34)  # "Processar"
+            time.sleep(1)
+
+        # The month before holds nothing of this week: the same box and the totals are
+        # empty there; back on this month they show the order's down payment again.
+        antes = hoje.replace(day=1) - datetime.timedelta(days=1)
+        processar(antes.month, antes.year)
+        sem = espera(lambda: (lambda r: r if r != com else None)((self.t.recorte(j, *dia), self.t.recorte(j, *totais))),
+                     "o mês anterior")
+        self.assertNotEqual(sem[0], com[0], "o dia do pedido não mostra nada a receber")
+        self.assertNotEqual(sem[1], com[1], "o total do mês não mostra nada a receber")
+        processar(hoje.month, hoje.year)
+        espera(lambda: (self.t.recorte(j, *dia), self.t.recorte(j, *totais)) == com, "o mês atual de novo")
         fechar_janela(self.t.display, j)
 
     def relatorio(self, caminho, titulo, previa):

@@ -1,6 +1,7 @@
 #include "ui/impressao/impressoras.h"
 
 #include "ui/impressao/impressao.h"
+#include "core/mensagens/caixas.h"
 #include "core/texto/textcase.h"
 
 #include <QPrinter>
@@ -37,6 +38,12 @@ void rUTILdefinirIMPRESSORAS(ImpressorasINSTALADAS* Impressoras) { emUSO = Impre
 bool rUTILimpressoraPADRAOok() {
   const QPrinter& p = Printer();
   return p.isValid() && p.pageLayout().isValid();
+}
+
+bool rUTILimpressoraDESTINO(const QPrinter& Impressora) {
+  if (Impressora.outputFormat() != QPrinter::PdfFormat || !Impressora.outputFileName().isEmpty()) return true;
+  rMenSmallAVISO(QStringLiteral("NÃO  HÁ  NENHUMA  IMPRESSORA  INSTALADA .. NADA  FOI  IMPRESSO"));
+  return false;
 }
 
 bool rUTILimpressoraOK() {

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+class QPrinter;
+
 // The printers of the machine.
 class ImpressorasINSTALADAS {
 public:
@@ -29,3 +31,7 @@ bool rUTILimpressoraOK();
 // equals Nome reduced the same way (letter case counts) or, with Parcial, contains it
 // (letter case ignored). False when none matches.
 bool rUTILselecionarIMPRESSORA(const QString& Nome, bool Parcial);
+// Whether a print on that printer reaches paper or a file: a PDF printer without a file
+// name (what stands in when no printer is installed) prints nowhere, and the user is
+// told there is no printer.
+bool rUTILimpressoraDESTINO(const QPrinter& Impressora);
