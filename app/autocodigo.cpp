@@ -111,6 +111,16 @@ bool garantirLINHA(const QSqlDatabase& db, const QString& t, const QString& f, c
   return codigoDAlinha(db, t, f, terminal).has_value();
 }
 
+// The lock row's code. Where the table lacks its key, workstations starting a pair at
+// the same moment may each have added the lock row: the greatest code of those rows is
+// the one that counts, and the reservation moves every row that holds it.
+std::optional<qint64> codigoDAtrava(const QSqlDatabase& db, const QString& t, const QString& f) {
+  const auto v = lerUM(db, QStringLiteral("SELECT MAX(COALESCE(CODIGO, 0)) FROM ") + TabelaAUTO + condicaoLINHA(),
+                       {t, f, TerminalTRAVAsys});
+  if (!v || v->isNull()) return std::nullopt;
+  return v->toLongLong();
+}
+
 std::optional<QString> lerTRAVA(const QSqlDatabase& db, const QString& t, const QString& f) {
   const auto v =
       lerUM(db, QStringLiteral("SELECT ISLOCK FROM ") + TabelaAUTO + condicaoLINHA(), {t, f, TerminalTRAVAsys});
@@ -246,6 +256,24 @@ bool criarCHAVE(const QSqlDatabase& db, const QString& t, const ArrayString& cam
   return false;
 }
 
+// Codes stored in the table are passed over, from `codigo` on and never below `minimo`:
+// the first collision tries C + 1, the second jumps past the table's last code, and each
+// further one adds 1.
+QString passarGRAVADOs(const QString& t, const QString& f, QString codigo, qint64 C, qint64 minimo,
+                       qint32 MAIORigualESSE) {
+  qint64 n = 0;
+  bool saltou = false;
+  while (codigoGRAVADO(t, f, codigo)) {
+    if (n > 0 && !saltou) {
+      n = qMax<qint64>(inteiro(rUltimoVALORac(t, f, MAIORigualESSE)) - C, 1);
+      saltou = true;
+    }
+    ++n;
+    codigo = QString::number(qMax(C + n, minimo));
+  }
+  return codigo;
+}
+
 // How many times a code is worked out again when another workstation moved the lock
 // row's code on between the read and the reservation.
 constexpr int TentativasRESERVA = 200;
@@ -256,45 +284,36 @@ constexpr int TentativasRESERVA = 200;
 // the value read. Two workstations never both see their update succeed, whoever holds
 // the lock, so no code is handed twice even when a slow holder was taken over. A code
 // below the lock row's belongs to the workstation it was handed to: only this
-// workstation's own code, not stored yet, is handed again. nullopt when no code could
-// be reserved (the rows unreadable, or the lock row moving on every time).
-std::optional<QString> reservarCODIGO(const QSqlDatabase& db, const QString& t, const QString& f,
-                                      qint32 MAIORigualESSE) {
+// workstation's own code, not stored yet, is handed again. False when no code could be
+// reserved (the rows unreadable, or the lock row moving on every time); `codigo` then
+// holds the last code worked out, if any.
+bool reservarCODIGO(const QSqlDatabase& db, const QString& t, const QString& f, qint32 MAIORigualESSE,
+                    QString& codigo) {
   const QString mover = QStringLiteral("UPDATE ") + TabelaAUTO + QStringLiteral(" SET CODIGO = ?") + condicaoLINHA() +
                         QStringLiteral(" AND COALESCE(CODIGO, 0) = ?");
   for (int tentativa = 0; tentativa < TentativasRESERVA; ++tentativa) {
-    const std::optional<QString> trava = codigoDAlinha(db, t, f, TerminalTRAVAsys);
+    const std::optional<qint64> trava = codigoDAtrava(db, t, f);
     const std::optional<QString> linha = codigoDAlinha(db, t, f, TerminalSYS);
-    if (!trava || !linha) return std::nullopt;
-    const qint64 livre = inteiro(*trava);
+    if (!trava || !linha) return false;
+    const qint64 livre = *trava;
     // A workstation with no code of its own starts at the lock row's code.
     const qint64 proprio = inteiro(*linha);
     const qint64 C = proprio > 0 ? proprio : qMax<qint64>(1, livre);
     qint64 atual = qMax<qint64>(C, MAIORigualESSE);
     if (atual < livre && atual != proprio) atual = livre;
-    QString codigo = QString::number(atual);
-    // Codes stored in the table are passed over: the first collision tries C + 1, the
-    // second jumps past the table's last code.
-    qint64 n = 0;
-    bool saltou = false;
-    while (codigoGRAVADO(t, f, codigo)) {
-      if (n > 0 && !saltou) {
-        n = qMax<qint64>(inteiro(rUltimoVALORac(t, f, MAIORigualESSE)) - C, 1);
-        saltou = true;
-      }
-      ++n;
-      codigo = QString::number(qMax(C + n, livre));
-    }
-    if (inteiro(codigo) >= livre && executar(db, mover, {inteiro(codigo) + 1, t, f, TerminalTRAVAsys, livre}) != 1) {
+    codigo = passarGRAVADOs(t, f, QString::number(atual), C, livre, MAIORigualESSE);
+    // Any row moved means this update won: a rival's update of the same rows either
+    // fails on the change or finds the value gone.
+    if (inteiro(codigo) >= livre && executar(db, mover, {inteiro(codigo) + 1, t, f, TerminalTRAVAsys, livre}) < 1) {
       QThread::msleep(quint32(QRandomGenerator::global()->bounded(1, 4)));
       continue;  // handed to another workstation meanwhile: read again
     }
     executar(db, QStringLiteral("UPDATE ") + TabelaAUTO + QStringLiteral(" SET CODIGO = ?") + condicaoLINHA(),
              {inteiro(codigo), t, f, TerminalSYS});
-    return codigo;
+    return true;
   }
   qCWarning(lcAutoCodigo).noquote() << "nenhum código reservado em" << t << f;
-  return std::nullopt;
+  return false;
 }
 
 // The pairs whose key was seen this run, so that each is looked at once.
@@ -336,10 +355,11 @@ QString rAutoCODIGO(const QString& ioTABELA, const QString& CAMPO, qint32 MAIORi
   if (!db.isValid()) return codigo;
 
   rChaveUNICAcodigo(t, f);
+  bool reservado = false;
   if (garantirLINHA(db, t, f, TerminalTRAVAsys, TravaLIVREsys, [] { return QStringLiteral("1"); })) {
     const bool travada = tomarTRAVA(db, t, f);
     if (garantirLINHA(db, t, f, TerminalSYS, QString(), [&] { return rUltimoVALORac(t, f, MAIORigualESSE); }))
-      codigo = reservarCODIGO(db, t, f, MAIORigualESSE).value_or(codigo);
+      reservado = reservarCODIGO(db, t, f, MAIORigualESSE, codigo);
     // Let go of the lock; one this workstation never got is left to its holder, unless
     // nobody could be waited out. The lock row's code only moves in the reservation.
     const QString liberar =
@@ -349,6 +369,10 @@ QString rAutoCODIGO(const QString& ioTABELA, const QString& CAMPO, qint32 MAIORi
     else
       executar(db, liberar, {TravaLIVREsys, t, f, TerminalTRAVAsys});
   }
+
+  // Without a reservation the code still passes over the stored ones, so that the late
+  // check below asks again only for a code stored meanwhile and always moves on.
+  if (!reservado) codigo = passarGRAVADOs(t, f, codigo, inteiro(codigo), 0, MAIORigualESSE);
 
   // Late checks: stored meanwhile, or announced by another workstation.
   if (codigoGRAVADO(t, f, codigo)) {

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -60,6 +61,15 @@ struct AmbienteFIREBIRD {
     q.exec(sql);
   }
 };
+
+// How many columns a select of server 1 gives (asked of the driver once, outside the
+// timed runs); -1 when it fails.
+inline int contarCOLUNAS(const QString& Sql, const QVariantList& Valores = {}) {
+  QSqlQuery q(rConexaoSERVIDOR(1));
+  if (!q.prepare(Sql)) return -1;
+  for (int i = 0; i < Valores.size(); ++i) q.bindValue(i, Valores[i]);
+  return q.exec() ? q.record().count() : -1;
+}
 
 // The main function of a data benchmark: offscreen Qt, then every benchmark.
 inline int rodarBENCHMARKs(int argc, char** argv) {

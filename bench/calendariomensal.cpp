@@ -71,7 +71,7 @@ void BM_GroupByDireto(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * Linhas);
 }
-BENCHMARK(BM_GroupByDireto)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GroupByDireto)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 void BM_CalendarioMENSAL(benchmark::State& state) {
   Ambiente& a = ambiente();
@@ -85,7 +85,7 @@ void BM_CalendarioMENSAL(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * Linhas);
 }
-BENCHMARK(BM_CalendarioMENSAL)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalendarioMENSAL)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 }  // namespace
 

@@ -1,13 +1,14 @@
-// The quote's stock check on an embedded Firebird file: a 50-row quote over 10 days
-// checked row by row (rESTOQUE per product, as the quote form's save does) against an
-// fIPedi of 10,000 items spread over a year, compared with one hand-written statement
-// that gives the same per-product, per-day quantities, and with the quick pass of the
-// quote form that reads the period once and counts in memory.
-#include "app/criatabelas.h"
-#include "app/declaracoestabelas.h"
+// The quote's stock check on an embedded Firebird file, over an fIPedi of 10,000 or
+// 100,000 items spread over a year (the benchmark's argument): a 50-row quote over 10
+// days checked row by row (rESTOQUE per product, as the full check does) against one
+// hand-written statement that gives the same per-product, per-day quantities; and the
+// quick pass of the quote form over a 100-row quote (rPodemFALTAR) against reading the
+// quote's products and the period's movements once with plain statements and summing
+// in memory. Both of each pair run in the same program, so their ratios hold on a
+// shared machine.
 #include "app/fv1.h"
-#include "app/tiotable.h"
 #include "bench/ambiente.h"
+#include "bench/declaradas.h"
 #include "business/estoqueorcamento.h"
 #include "core/datas/tdatetime.h"
 #include "core/catalogo/camposdef.h"
@@ -16,34 +17,25 @@
 #include "core/texto/textcase.h"
 
 #include <QDate>
+#include <QHash>
 #include <QSqlRecord>
 
 namespace {
 
 constexpr int Produtos = 50;
+constexpr int ProdutosQUICK = 100;
 
 struct Ambiente : AmbienteFIREBIRD {
+  int Movimentos = 0;
+
   Ambiente() : AmbienteFIREBIRD({}) {
     if (!ok) return;
     ok = false;
-    TabelasSYS.clear();
-    for (const char* t : {"fProduto", "fIPedi"}) {
-      const DeclaracaoTABELA* d = rDeclaracaoTABELA(QString::fromLatin1(t));
-      if (!d) return;
-      const TabelasLIST e = rEntradaCATALOGO(d->NOMEdaTABELAsys, d->NOMEdaTABELAusuario, d->Campos, d->Indices);
-      TabelasSYS << e;
-      if (!rCriarTABELAsql(1, e.Tabela, e.Tabela) || !rCriarINDICEsSQL(1, e.Tabela, e.Tabela, VazioSYS)) return;
-    }
-    // 10,000 order items of 2024, three days each, over the 50 products.
-    executar(QStringLiteral(
-        "EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE D DATE; BEGIN WHILE (I < 10000) DO BEGIN "
-        "D = DATEADD(MOD(I * 7, 366) DAY TO DATE '2024-01-01'); "
-        "INSERT INTO FIPEDI (PEDIDO, GRUPO, CODIGO, ENTREGA, RETORNO, QUANTIDADE, RETORNOU, DESCRICAO) VALUES "
-        "(MOD(:I, 900), 'G', 'P' || MOD(:I, 50), :D, DATEADD(2 DAY TO :D), 1, 'N', 'Tenda'); I = I + 1; END END"));
+    if (!criarTABELAsDECLARADAS({"fProduto", "fIPedi", "fItensPR", "fNumSERIE", "fEstoqueEXTERNO"})) return;
     executar(
-        QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 50) DO BEGIN "
+        QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 1000) DO BEGIN "
                        "INSERT INTO FPRODUTO (GRUPO, CODIGO, QUANTIDADE, NUM_PRODUTO) VALUES ('G', 'P' || :I, "
-                       "500, :I + 1); I = I + 1; END END"));
+                       "5000, :I + 1); I = I + 1; END END"));
     RICsys.clear();
     for (const char* c : {"Entrega", "Retorno"}) {
       RegInfoControls r;
@@ -54,10 +46,26 @@ struct Ambiente : AmbienteFIREBIRD {
     }
     ok = rCriarMODULOsDADOS() != nullptr;
   }
+
+  // The order items of 2024 up to that many, three days each, over 200 products.
+  void crescer(int Total) {
+    if (Total <= Movimentos) return;
+    executar(QStringLiteral(
+                 "EXECUTE BLOCK AS DECLARE I INTEGER = %1; DECLARE D DATE; BEGIN WHILE (I < %2) DO BEGIN "
+                 "D = DATEADD(MOD(I * 7, 366) DAY TO DATE '2024-01-01'); "
+                 "INSERT INTO FIPEDI (PEDIDO, GRUPO, CODIGO, ENTREGA, RETORNO, QUANTIDADE, RETORNOU, DESCRICAO) VALUES "
+                 "(MOD(:I, 900), 'G', 'P' || MOD(:I, 200), :D, DATEADD(2 DAY TO :D), 1, 'N', 'Tenda'); I = I + 1; "
+                 "END END")
+                 .arg(Movimentos)
+                 .arg(Total));
+    Movimentos = Total;
+  }
 };
 
-Ambiente& ambiente() {
+// One database, grown to the benchmark's size (the sizes run smallest first).
+Ambiente& ambiente(int Movimentos) {
   static Ambiente a;
+  if (a.ok) a.crescer(Movimentos);
   return a;
 }
 
@@ -69,7 +77,7 @@ const char* const SelectPORdia =
     "D.DIA";
 
 void BM_SelectPORdia(benchmark::State& state) {
-  Ambiente& a = ambiente();
+  Ambiente& a = ambiente(int(state.range(0)));
   if (!a.ok) return state.SkipWithError("sem ambiente");
   for (auto _ : state) {
     QSqlQuery q(rConexaoSERVIDOR(1));
@@ -86,11 +94,10 @@ void BM_SelectPORdia(benchmark::State& state) {
     if (linhas < Produtos) return state.SkipWithError("linhas");
   }
 }
-BENCHMARK(BM_SelectPORdia)->Unit(benchmark::kMillisecond);
 
 // The save's check: each of the 50 rows asks rESTOQUE for its product.
 void BM_VerESTOQUEorcamento(benchmark::State& state) {
-  Ambiente& a = ambiente();
+  Ambiente& a = ambiente(int(state.range(0)));
   if (!a.ok) return state.SkipWithError("sem ambiente");
   for (auto _ : state) {
     for (int p = 0; p < Produtos; ++p) {
@@ -104,27 +111,97 @@ void BM_VerESTOQUEorcamento(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(BM_VerESTOQUEorcamento)->Unit(benchmark::kMillisecond);
 
-// The save's check as the quote form runs it: the quick pass over the whole quote, then
-// the full check of the rows it could not clear (none here: nothing is short).
-void BM_PodemFALTAR(benchmark::State& state) {
-  Ambiente& a = ambiente();
-  if (!a.ok) return state.SkipWithError("sem ambiente");
+// The quote of the quick pass: 100 rows, one unit of each product.
+struct Orcamento {
   ArrayString grupos, codigos;
   ArrayReal quantidades;
-  for (int p = 0; p < Produtos; ++p) {
-    grupos << QStringLiteral("G");
-    codigos << QStringLiteral("P") + QString::number(p);
-    quantidades << 1;
+  Orcamento() {
+    for (int p = 0; p < ProdutosQUICK; ++p) {
+      grupos << QStringLiteral("G");
+      codigos << QStringLiteral("P") + QString::number(p * 2);
+      quantidades << 1;
+    }
   }
+};
+
+// The save's check as the quote form runs it: the quick pass over the whole quote (the
+// full check of the rows it could not clear follows it; none here: nothing is short).
+void BM_PodemFALTAR(benchmark::State& state) {
+  Ambiente& a = ambiente(int(state.range(0)));
+  if (!a.ok) return state.SkipWithError("sem ambiente");
+  const Orcamento o;
   const TDateTime ini = dtFromQDate(QDate(2024, 3, 10)), fim = dtFromQDate(QDate(2024, 3, 19));
   for (auto _ : state) {
-    const QList<bool> r = rPodemFALTAR(grupos, codigos, quantidades, ini, fim);
-    if (r.size() != Produtos || r.contains(true)) return state.SkipWithError("rPodemFALTAR");
+    const QList<bool> r = rPodemFALTAR(o.grupos, o.codigos, o.quantidades, ini, fim);
+    if (r.size() != ProdutosQUICK || r.contains(true)) return state.SkipWithError("rPodemFALTAR");
   }
 }
-BENCHMARK(BM_PodemFALTAR)->Unit(benchmark::kMillisecond);
+
+// The same answer the plain way: the quote's products and the period's movements read
+// once, in one transaction, with statements of their own, and summed in memory.
+void BM_LeituraDIRETA(benchmark::State& state) {
+  Ambiente& a = ambiente(int(state.range(0)));
+  if (!a.ok) return state.SkipWithError("sem ambiente");
+  const Orcamento o;
+  const QDate ini(2024, 3, 10), fim(2024, 3, 19);
+  const int dias = int(ini.daysTo(fim)) + 1;
+  QStringList marcas;
+  for (int i = 0; i < ProdutosQUICK; ++i) marcas << QStringLiteral("?");
+  const QString produtos =
+      QStringLiteral("SELECT GRUPO, CODIGO, QUANTIDADE FROM FPRODUTO WHERE GRUPO = ? AND CODIGO IN (") +
+      marcas.join(u',') + u')';
+  QSqlDatabase bd = rConexaoSERVIDOR(1);
+  for (auto _ : state) {
+    bd.transaction();
+    QHash<QString, std::pair<double, QList<double>>> porPRODUTO;
+    {
+      QSqlQuery q(bd);
+      q.setForwardOnly(true);
+      q.prepare(produtos);
+      q.addBindValue(QStringLiteral("G"));
+      for (const QString& c : o.codigos) q.addBindValue(c);
+      if (!q.exec()) return state.SkipWithError(qPrintable(q.lastError().text()));
+      while (q.next())
+        porPRODUTO.insert(q.value(0).toString().trimmed() + u'\x1f' + q.value(1).toString().trimmed(),
+                          {q.value(2).toDouble(), QList<double>(dias, 0)});
+    }
+    {
+      QSqlQuery q(bd);
+      q.setForwardOnly(true);
+      q.prepare(
+          QStringLiteral("SELECT GRUPO, CODIGO, ENTREGA, RETORNO, QUANTIDADE FROM FIPEDI WHERE RETORNOU <> ? "
+                         "AND ((ENTREGA >= ? AND ENTREGA <= ?) OR (RETORNO >= ? AND RETORNO <= ?) OR "
+                         "(ENTREGA <= ? AND RETORNO >= ?))"));
+      for (const QVariant& v : QVariantList{QStringLiteral("S"), ini, fim, ini, fim, ini, fim}) q.addBindValue(v);
+      if (!q.exec()) return state.SkipWithError(qPrintable(q.lastError().text()));
+      while (q.next()) {
+        const auto p = porPRODUTO.find(q.value(0).toString().trimmed() + u'\x1f' + q.value(1).toString().trimmed());
+        if (p == porPRODUTO.end()) continue;
+        const QDate e = q.value(2).toDate(), r = q.value(3).toDate();
+        const double qtd = q.value(4).toDouble();
+        for (int d = 0; d < dias; ++d)
+          if (e <= ini.addDays(d) && r >= ini.addDays(d)) p->second[d] += qtd;
+      }
+    }
+    bd.commit();
+    bool falta = false;
+    for (const auto& [quantidade, locada] : std::as_const(porPRODUTO))
+      for (double l : locada) falta = falta || quantidade - l < 1;
+    if (porPRODUTO.size() != ProdutosQUICK || falta) return state.SkipWithError("leitura");
+  }
+}
+
+// The two sizes one after the other, each pair on its own database.
+void medir(benchmark::internal::Benchmark* b) {
+  b->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+}
+BENCHMARK(BM_SelectPORdia)->Arg(10000)->Apply(medir);
+BENCHMARK(BM_VerESTOQUEorcamento)->Arg(10000)->Apply(medir);
+BENCHMARK(BM_LeituraDIRETA)->Arg(10000)->Apply(medir);
+BENCHMARK(BM_PodemFALTAR)->Arg(10000)->Apply(medir);
+BENCHMARK(BM_LeituraDIRETA)->Arg(100000)->Apply(medir);
+BENCHMARK(BM_PodemFALTAR)->Arg(100000)->Apply(medir);
 
 }  // namespace
 

@@ -52,12 +52,14 @@ Ambiente& ambiente() {
 void BM_SelectOrdenado(benchmark::State& state) {
   Ambiente& a = ambiente();
   if (!a.ok) return state.SkipWithError("sem ambiente");
+  const QString sql = QStringLiteral("SELECT * FROM FPRODUTO ORDER BY CODIGO, GRUPO");
+  // The columns are counted once: the plain way knows them, and the driver's record()
+  // looks every scaled numeric column up in the system tables.
+  const int colunas = contarCOLUNAS(sql);
   for (auto _ : state) {
     QSqlQuery q(rConexaoSERVIDOR(1));
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT * FROM FPRODUTO ORDER BY CODIGO, GRUPO")))
-      return state.SkipWithError(qPrintable(q.lastError().text()));
-    const int colunas = q.record().count();
+    if (!q.exec(sql)) return state.SkipWithError(qPrintable(q.lastError().text()));
     int linhas = 0;
     while (q.next()) {
       for (int c = 0; c < colunas; ++c) benchmark::DoNotOptimize(q.value(c));

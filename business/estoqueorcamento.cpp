@@ -2,9 +2,14 @@
 
 #include "app/fv1.h"
 #include "core/texto/convert.h"
+#include "core/catalogo/camposdef.h"
+#include "core/catalogo/catalogo.h"
+#include "data/conexoes.h"
+#include "data/dataset.h"
 #include "data/tqs.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <cmath>
 
@@ -32,25 +37,59 @@ QList<bool> rPodemFALTAR(const ArrayString& Grupos, const ArrayString& Codigos, 
   };
   QHash<QString, Produto> produtos;
   QHash<QString, QString> porNUMERO;
+  // Every read in one transaction per server: one snapshot, and one transaction to start
+  // and end instead of one per statement.
+  TransacaoTABELAS leitura(ArrayString{QStringLiteral("fProduto"), QStringLiteral("fItensPR"), QStringLiteral("fIPedi"),
+                                       QStringLiteral("fNumSERIE"), QStringLiteral("fEstoqueEXTERNO")});
   {
+    // The quote's products by their codes (each code once; one longer than the column
+    // names no product), only the columns this pass reads.
+    const qint32 tamanho = rUTILtamanhoCAMPO(rUTILindexTABELA(QStringLiteral("fProduto")), QStringLiteral("CODIGO"));
+    ArrayString codigos;
+    QSet<QString> vistos;
+    for (const QString& c : Codigos) {
+      const QString t = c.trimmed();
+      if (t.isEmpty() || (tamanho > 0 && t.size() > tamanho) || vistos.contains(t)) continue;
+      vistos.insert(t);
+      codigos << t;
+    }
+    if (codigos.isEmpty()) return todas;
+    QStringList marcas;
+    for (qsizetype i = 0; i < codigos.size(); ++i) marcas << QStringLiteral(":Codigo") + QString::number(i);
     TQs q;
-    if (!fV1->rQsLOCATEin(q, QStringLiteral("fProduto"), QStringLiteral("GRUPO"), QStringLiteral("CODIGO"), Grupos,
-                          Codigos, true, true))
-      return todas;
+    fV1->rQs(q,
+             QStringLiteral("Select GRUPO, CODIGO, QUANTIDADE, NUM_PRODUTO From fProduto Where CODIGO IN (") +
+                 marcas.join(u',') + u')',
+             codigos);
+    if (!q.rIsOpen()) return todas;
+    TField* grupo = q.rFieldByName(QStringLiteral("GRUPO"));
+    TField* codigo = q.rFieldByName(QStringLiteral("CODIGO"));
+    TField* quantidade = q.rFieldByName(QStringLiteral("QUANTIDADE"));
+    TField* numero = q.rFieldByName(QStringLiteral("NUM_PRODUTO"));
+    if (!grupo || !codigo || !quantidade || !numero) return todas;
+    QSet<QString> pedidos;
+    for (qsizetype i = 0; i < Grupos.size(); ++i) pedidos.insert(chave(Grupos[i], Codigos[i]));
     for (q.rFirst(); q.rNotEOF(); q.rNext()) {
-      const QString k = chave(q.rAsString(QStringLiteral("GRUPO"), true), q.rAsString(QStringLiteral("CODIGO"), true));
+      const QString k = chave(grupo->AsString(), codigo->AsString());
+      if (!pedidos.contains(k)) continue;
       Produto p;
-      p.Quantidade = q.rAsFloat(QStringLiteral("QUANTIDADE"));
+      p.Quantidade = quantidade->AsFloat();
       p.Locada = QList<double>(dias, 0);
       produtos.insert(k, p);
-      porNUMERO.insert(q.rAsString(QStringLiteral("NUM_PRODUTO"), true).trimmed(), k);
+      porNUMERO.insert(numero->AsString().trimmed(), k);
     }
   }
   // Kits are judged part by part by the full check.
-  {
+  if (!porNUMERO.isEmpty()) {
+    const ArrayString numeros(porNUMERO.keyBegin(), porNUMERO.keyEnd());
+    QStringList marcas;
+    for (qsizetype i = 0; i < numeros.size(); ++i) marcas << QStringLiteral(":Numero") + QString::number(i);
     TQs q;
-    if (!porNUMERO.isEmpty() && fV1->rQsLOCATEin(q, QStringLiteral("fItensPR"), QStringLiteral("NUM_PRODUTO"),
-                                                 ArrayString(porNUMERO.keyBegin(), porNUMERO.keyEnd()), false))
+    fV1->rQs(
+        q,
+        QStringLiteral("Select Distinct NUM_PRODUTO From fItensPR Where NUM_PRODUTO IN (") + marcas.join(u',') + u')',
+        numeros);
+    if (q.rIsOpen())
       for (q.rFirst(); q.rNotEOF(); q.rNext()) {
         const QString k = porNUMERO.value(q.rAsString(QStringLiteral("NUM_PRODUTO"), true).trimmed());
         if (produtos.contains(k)) produtos[k].Kit = true;
@@ -66,13 +105,17 @@ QList<bool> rPodemFALTAR(const ArrayString& Grupos, const ArrayString& Codigos, 
                             ":DataINI2 and Retorno <= :DataFIM2) or (Entrega <= :DataINI3 and Retorno >= :DataFIM3))"),
              ArrayString{QStringLiteral("S"), ini, fim, ini, fim, ini, fim});
     if (!q.rIsOpen()) return todas;
+    TField* grupo = q.rFieldByName(QStringLiteral("GRUPO"));
+    TField* codigo = q.rFieldByName(QStringLiteral("CODIGO"));
+    TField* entrega = q.rFieldByName(QStringLiteral("ENTREGA"));
+    TField* retorno = q.rFieldByName(QStringLiteral("RETORNO"));
+    TField* quantidade = q.rFieldByName(QStringLiteral("QUANTIDADE"));
+    if (!grupo || !codigo || !entrega || !retorno || !quantidade) return todas;
     for (q.rFirst(); q.rNotEOF(); q.rNext()) {
-      auto p =
-          produtos.find(chave(q.rAsString(QStringLiteral("GRUPO"), true), q.rAsString(QStringLiteral("CODIGO"), true)));
+      auto p = produtos.find(chave(grupo->AsString(), codigo->AsString()));
       if (p == produtos.end()) continue;
-      const double e = std::trunc(q.rAsDATE(QStringLiteral("ENTREGA"))),
-                   r = std::trunc(q.rAsDATE(QStringLiteral("RETORNO")));
-      const double qtd = q.rAsFloat(QStringLiteral("QUANTIDADE"));
+      const double e = std::trunc(entrega->AsDateTime()), r = std::trunc(retorno->AsDateTime());
+      const double qtd = quantidade->AsFloat();
       for (qint32 i = 0; i < dias; ++i)
         if (e <= Entrega + i && r >= Entrega + i) p->Locada[i] += qtd;
     }

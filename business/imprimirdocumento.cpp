@@ -370,9 +370,9 @@ void TImprimirDOCUMENTO::rEnviarEMAILbotao() {
   if (!rProcessamento()) return;
   ImprimirVALOR = dialogo() && dialogo()->QuantidadeCOM > 0;
   const QString modelo = rModeloESCOLHIDO();
-  TPrintPEDIDOlocacao* L = rPreparar(modelo);
-  if (L && (modelo == QLatin1String("3") || modelo == QLatin1String("4")))
-    L->qrQuickREP.rVisualizar(formulario, AntesVISUALIZAR);
+  // The layout is built only for the preview; the e-mail builds its own.
+  if (modelo == QLatin1String("3") || modelo == QLatin1String("4"))
+    if (TPrintPEDIDOlocacao* L = rPreparar(modelo)) L->qrQuickREP.rVisualizar(formulario, AntesVISUALIZAR);
   rEnviarEMAIL();
 }
 

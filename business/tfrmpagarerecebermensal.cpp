@@ -6,14 +6,14 @@
 #include "business/tfrmpagrecmensalaux.h"
 #include "data/dataset.h"
 #include "data/tqs.h"
+#include "reports/modelotextos.h"
 
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QPainter>
 #include <QPrinter>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <QLabel>
 #include <QMap>
@@ -40,7 +40,9 @@ QLabel* rotulo(QWidget* Pai, int Topo, const QString& Texto, const QString& Font
 
 void saldo(QLabel* L, double Valor) {
   L->setText(QStringLiteral("R$ ") + rTextoDINHEIRO(Valor));
-  L->setStyleSheet(Valor < 0 ? QStringLiteral("color: red") : QStringLiteral("color: black"));
+  // A new style sheet restyles the label: set only when the colour changes.
+  const QString cor = Valor < 0 ? QStringLiteral("color: red") : QStringLiteral("color: black");
+  if (L->styleSheet() != cor) L->setStyleSheet(cor);
 }
 
 }  // namespace
@@ -150,13 +152,12 @@ TfrmPAGAReRECEBERmensal::TfrmPAGAReRECEBERmensal(QWidget* Pai) : QWidget(Pai) {
   for (bool receber : {true, false}) {
     auto* gb = new QGroupBox(pDETALHES);
     gb->setObjectName(receber ? QStringLiteral("gbRECEBER") : QStringLiteral("gbPAGAR"));
-    auto* grid = new QTableWidget(0, titulosGRID.size(), gb);
-    grid->setObjectName(receber ? QStringLiteral("dbgRECEBER") : QStringLiteral("dbgPAGAR"));
+    QTableView* grid = rNovaVISTAtextos(gb, receber ? QStringLiteral("dbgRECEBER") : QStringLiteral("dbgPAGAR"));
     QStringList t = titulosGRID;
     if (!receber) t[6] = QStringLiteral("Pagamento");
-    grid->setHorizontalHeaderLabels(t);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->verticalHeader()->hide();
+    TModeloTEXTOs* modelo = TModeloTEXTOs::rDe(grid);
+    modelo->rCarregar(t, {});
+    modelo->rAlinhar(7, Qt::AlignRight | Qt::AlignVCenter);
     (new QVBoxLayout(gb))->addWidget(grid);
     ld->addWidget(gb);
     (receber ? gbRECEBER : gbPAGAR) = gb;
@@ -195,23 +196,24 @@ void TfrmPAGAReRECEBERmensal::rOcultarDETALHES() {
 
 void TfrmPAGAReRECEBERmensal::mMENSAGEMClick() { rOcultarDETALHES(); }
 
-void TfrmPAGAReRECEBERmensal::rMostrarGRID(QTableWidget* Grid, const QList<LinhaCONTA>& Linhas) {
-  Grid->setRowCount(0);
-  Grid->setRowCount(Linhas.size());
-  for (int r = 0; r < Linhas.size(); ++r)
-    for (int c = 0; c < Linhas[r].Colunas.size() && c < Grid->columnCount(); ++c) {
-      const QVariant& v = Linhas[r].Colunas[c];
-      QString texto;
+void TfrmPAGAReRECEBERmensal::rMostrarGRID(QTableView* Grid, const QList<LinhaCONTA>& Linhas) {
+  TModeloTEXTOs* modelo = TModeloTEXTOs::rDe(Grid);
+  QList<QStringList> textos;
+  textos.reserve(Linhas.size());
+  for (const LinhaCONTA& linha : Linhas) {
+    QStringList r;
+    for (int c = 0; c < linha.Colunas.size() && c < modelo->columnCount(); ++c) {
+      const QVariant& v = linha.Colunas[c];
       if (c == 7)
-        texto = QString::number(v.toDouble(), 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+        r << QString::number(v.toDouble(), 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
       else if (v.metaType().id() == QMetaType::QDate || v.metaType().id() == QMetaType::QDateTime)
-        texto = v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+        r << v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
       else
-        texto = v.toString().trimmed();
-      auto* item = new QTableWidgetItem(texto);
-      if (c == 7) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      Grid->setItem(r, c, item);
+        r << v.toString().trimmed();
     }
+    textos << r;
+  }
+  modelo->rCarregar(std::move(textos));
 }
 
 void TfrmPAGAReRECEBERmensal::rOnDblClick(qint32 Indice) {
@@ -316,7 +318,7 @@ void TfrmPAGAReRECEBERmensal::rPROCESSAMENTOclick() {
   rProcessamento();
 }
 
-bool TfrmPAGAReRECEBERmensal::rSomas(bool Receber, QList<QPair<QDate, double>>& Somas) {
+bool TfrmPAGAReRECEBERmensal::rSomas(bool Receber, QList<QPair<QDate, double>>& Somas, bool Detalhes) {
   Somas.clear();
   if (!fV1) return false;
   const QString tabela = Receber ? QStringLiteral("fReceber") : QStringLiteral("fPagar");
@@ -335,7 +337,8 @@ bool TfrmPAGAReRECEBERmensal::rSomas(bool Receber, QList<QPair<QDate, double>>& 
     qs.rClose();
     qs.rInicializacao(tabela);
     qs.rVERcreateQUERY();
-    // Only the columns the cells and the details need are read.
+    // Only the columns the cells and the details need are read; the six weeks' pass
+    // leaves out those only the day's grid shows (the positions stay those of the grid).
     QStringList colunas = {QStringLiteral("PEDIDO"),
                            QStringLiteral("ORCAMENTO"),
                            QStringLiteral("Raz_SOCIAL"),
@@ -349,13 +352,18 @@ bool TfrmPAGAReRECEBERmensal::rSomas(bool Receber, QList<QPair<QDate, double>>& 
                            QStringLiteral("GRUPO")};
     // A payable also counts as paid when it is marked so.
     if (!Receber) colunas << QStringLiteral("Pago");
-    if (!qs.rExecSQL(QStringLiteral("Select ") + colunas.join(QStringLiteral(", ")) + QStringLiteral(" From ") +
-                         tabela + QStringLiteral(" where ") + campo + QStringLiteral(" >=:DataINI and ") + campo +
-                         QStringLiteral(" <=:DataFIM Order By ") + campo,
+    const QList<int> soDETALHES = {0, 1, 2, 3, 4, 8, 9};
+    QStringList lidas;
+    for (qsizetype c = 0; c < colunas.size(); ++c)
+      if (Detalhes || !soDETALHES.contains(int(c))) lidas << colunas[c];
+    if (!qs.rExecSQL(QStringLiteral("Select ") + lidas.join(QStringLiteral(", ")) + QStringLiteral(" From ") + tabela +
+                         QStringLiteral(" where ") + campo + QStringLiteral(" >=:DataINI and ") + campo +
+                         QStringLiteral(" <=:DataFIM") + (Detalhes ? QStringLiteral(" Order By ") + campo : QString()),
                      ArrayString{DataINI, DataFIM}, false))
       return false;
     QList<TField*> campos;
-    for (const QString& c : colunas) campos << qs.rFieldByName(c);
+    for (qsizetype c = 0; c < colunas.size(); ++c)
+      campos << (Detalhes || !soDETALHES.contains(int(c)) ? qs.rFieldByName(colunas[c]) : nullptr);
     TField* q = campos[6];
     TField* venc = campos[5];
     TField* d = porVENCIMENTO ? venc : q;
@@ -370,7 +378,8 @@ bool TfrmPAGAReRECEBERmensal::rSomas(bool Receber, QList<QPair<QDate, double>>& 
                      dataQUITACAO.isValid() ? dataQUITACAO.toString(QStringLiteral("dd/MM/yyyy")) : QString());
       if ((soQUITADAS && !quitada) || (soABERTAS && quitada)) continue;
       LinhaCONTA l;
-      for (TField* c : campos) l.Colunas << (c ? c->Value() : QVariant());
+      if (Detalhes)
+        for (TField* c : campos) l.Colunas << (c ? c->Value() : QVariant());
       l.Vencimento = venc ? venc->Value().toDate() : QDate();
       l.Quitacao = q ? q->Value().toDate() : QDate();
       l.Valor = v->Value().toDouble();
@@ -403,28 +412,23 @@ void TfrmPAGAReRECEBERmensal::rPosicionar(bool Receber, const QList<QPair<QDate,
 
 bool TfrmPAGAReRECEBERmensal::rProcessamentoRECEBER() {
   QList<QPair<QDate, double>> s;
-  if (!rSomas(true, s)) return false;
+  if (!rSomas(true, s, false)) return false;
   rPosicionar(true, s);
   return true;
 }
 
 bool TfrmPAGAReRECEBERmensal::rProcessamentoPAGAR() {
   QList<QPair<QDate, double>> s;
-  if (!rSomas(false, s)) return false;
+  if (!rSomas(false, s, false)) return false;
   rPosicionar(false, s);
   return true;
 }
 
 void TfrmPAGAReRECEBERmensal::rProcessamento() {
   rCreateDIAs();
-  // Every cell starts empty: an earlier month's date must not stay on a cell without
-  // amounts.
-  for (ExibirDIAs& d : DIAs) {
-    d.GB->setTitle(QString());
-    d.RECEBER->setText(QStringLiteral("0,00"));
-    d.PAGAR->setText(QStringLiteral("0,00"));
-    saldo(d.TOTAL, 0);
-  }
+  // Every cell starts without a date: an earlier month's date must not stay on a cell
+  // without amounts (the amounts are all written below).
+  for (ExibirDIAs& d : DIAs) d.GB->setTitle(QString());
   ValRECEBER = QList<double>(42, 0.0);
   ValPAGAR = QList<double>(42, 0.0);
   for (int i = 0; i < 7; ++i) TotREC[i] = TotPAG[i] = 0;

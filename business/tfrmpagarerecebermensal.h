@@ -16,7 +16,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPrinter;
 class QSpinBox;
-class QTableWidget;
+class QTableView;
 class QToolButton;
 class TfrmPagRECmensalAUX;
 
@@ -36,7 +36,7 @@ struct TotaisCAIXA {
 
 // One row of a side's last selection, as the day details and the group report need it.
 struct LinhaCONTA {
-  QVariantList Colunas;  // in the order of the detail grid's columns
+  QVariantList Colunas;  // in the order of the detail grid's columns (the day's rows)
   QDate Vencimento, Quitacao;
   double Valor = 0;
   QString Grupo;
@@ -68,7 +68,7 @@ public:
 
   QWidget* pDETALHES = nullptr;
   QGroupBox *gbRECEBER = nullptr, *gbPAGAR = nullptr;
-  QTableWidget *dbgRECEBER = nullptr, *dbgPAGAR = nullptr;
+  QTableView *dbgRECEBER = nullptr, *dbgPAGAR = nullptr;
   QToolButton* sbIMPRIMIR = nullptr;
   // The rows of the last selection of each side (the six weeks, or the day last opened).
   QList<LinhaCONTA> LinhasRECEBER, LinhasPAGAR;
@@ -91,14 +91,15 @@ protected:
   bool eventFilter(QObject* Objeto, QEvent* Evento) override;
 
 private:
-  // The period's sums per date of one side; false when the selection failed.
-  bool rSomas(bool Receber, QList<QPair<QDate, double>>& Somas);
+  // The period's sums per date of one side; false when the selection failed. Without
+  // Detalhes the rows keep what the sums and the group report need (no grid columns).
+  bool rSomas(bool Receber, QList<QPair<QDate, double>>& Somas, bool Detalhes = true);
   void rPosicionar(bool Receber, const QList<QPair<QDate, double>>& Somas);
   QDate Inicio;
   qint32 Mes = 0;
   QList<double> ValRECEBER, ValPAGAR;
   double TotREC[7] = {}, TotPAG[7] = {};
-  void rMostrarGRID(QTableWidget* Grid, const QList<LinhaCONTA>& Linhas);
+  void rMostrarGRID(QTableView* Grid, const QList<LinhaCONTA>& Linhas);
   void rOcultarDETALHES();
 };
 

@@ -93,6 +93,8 @@ PropriedadesCONTROLE configuracaoPARCELAs() {
       TfrmOrcaEVENTO::rConfiguracaoPARCELAs(),
       {{"TabelaDESTINO", "fReceber"},
        {"TabelaORIGEM", "fReceber"},
+       {"EditarTOTAL", true},
+       {"SGsmall", false},
        {"InfoDIGITEcols",
         QStringList{"Dias;DIAS;N;4;0;", "Vencimento;VENCIMENTO;D;8;0;", "Valor;VALOR;N;12;2;", "Taxas %;TAXAs;n;7;2;",
                     "Perda;PerdaTAXAs;n;12;2;off;", "Obs.;OBSERVACAO;C;56;0;", ";PARCELA;c;12;0;off;"}}});
@@ -601,3 +603,5 @@ void rShowPedidoGERAL() {
   rMostrarCADASTRO(frmPedidoGERAL, frmPedidoGERAL->sdNUM_CLIENTE);
   frmPedidoGERAL->rDockMUSICAs();
 }
+
+PropriedadesCONTROLE TfrmPedidoGERAL::rConfiguracaoPARCELAs() { return configuracaoPARCELAs(); }

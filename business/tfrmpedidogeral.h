@@ -36,6 +36,8 @@ public:
   explicit TfrmPedidoGERAL(QWidget* Pai = nullptr);
   ~TfrmPedidoGERAL() override;
   static FormularioDECLARADO rControles();
+  // The payment frame's settings on an order.
+  static PropriedadesCONTROLE rConfiguracaoPARCELAs();
 
   TDigite *dPEDIDO = nullptr, *dUsuario = nullptr;
   TDigDATA* ddEmissao = nullptr;

@@ -66,6 +66,13 @@ UltimaCOLUNA& ultimaCOLUNA() {
   return u;
 }
 
+// The columns of the selects each connection ran, by the engine's description of them.
+constexpr qsizetype MaximoREGISTROs = 512;
+std::map<QString, QHash<QByteArray, QSqlRecord>>& registros() {
+  static std::map<QString, QHash<QByteArray, QSqlRecord>> r;
+  return r;
+}
+
 // The close registered for each server this layer connected, by server number.
 QHash<qint32, qint64>& fechamentos() {
   static QHash<qint32, qint64> f;
@@ -217,6 +224,7 @@ void rDesconectarBANCO(qint32 NUMdoSERVIDOR) {
   const QString nome = rNomeCONEXAO(NUMdoSERVIDOR);
   if (fechamentos().contains(NUMdoSERVIDOR)) rUTILremoverCONEXAO(fechamentos().take(NUMdoSERVIDOR));
   descartarPREPARADOs(nome);
+  registros().erase(nome);
   const QString prefixo = QString::number(NUMdoSERVIDOR) + u'|';
   colunas().removeIf([&](const QHash<QString, bool>::iterator& i) { return i.key().startsWith(prefixo); });
   ultimaCOLUNA() = UltimaCOLUNA();
@@ -456,6 +464,17 @@ bool rFalhouPORduplicidade() { return duplicidade; }
 void rLimparCONFLITO() {
   conflito = false;
   duplicidade = false;
+}
+
+QSqlRecord rColunasDAconsulta(const QString& Conexao, const QSqlQuery& Consulta) {
+  const QByteArray descricao = platform::firebirdColumnsSignature(Consulta);
+  if (descricao.isEmpty()) return Consulta.record();
+  QHash<QByteArray, QSqlRecord>& mapa = registros()[Conexao];
+  if (const auto i = mapa.constFind(descricao); i != mapa.constEnd()) return i.value();
+  if (mapa.size() >= MaximoREGISTROs) mapa.clear();
+  const QSqlRecord r = Consulta.record();
+  mapa.insert(descricao, r);
+  return r;
 }
 
 ComandoPREPARADO::ComandoPREPARADO(const QSqlDatabase& db) : Query(db) { Query.setForwardOnly(true); }

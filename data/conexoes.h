@@ -12,6 +12,7 @@
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QString>
 
 // The name of server n's connection ("kovamarSERVIDOR1").
@@ -43,6 +44,12 @@ void rDesconectarTODOSbancos();
 // Whether the table of server n's database has the column (names compared without
 // regard to case). The answer is kept until the server is disconnected.
 bool rColunaEXISTE(qint32 NUMdoSERVIDOR, const QString& Tabela, const QString& Coluna);
+
+// The columns of a select the connection ran, as the driver's record() gives them. On
+// Firebird the record is kept, by the engine's description of the columns, until the
+// connection is closed: the driver looks every scaled numeric column up in the system
+// tables, which costs more than reading a short select's rows.
+QSqlRecord rColunasDAconsulta(const QString& Conexao, const QSqlQuery& Consulta);
 
 // ---------------------------------------------------------------------------
 // Transactions of a connection (by its name).

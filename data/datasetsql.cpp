@@ -290,7 +290,7 @@ void TDataSet::carregar(QSqlQuery& q) {
   const QSqlDatabase db = banco();
   const bool fb = ehFIREBIRD(db);
   const bool sqlite = ehSQLITE(db);
-  const QSqlRecord r = q.record();
+  const QSqlRecord r = fb ? rColunasDAconsulta(db.connectionName(), q) : q.record();
   chaveCACHE_.clear();
   campos_.clear();
   camposLISTA_.clear();

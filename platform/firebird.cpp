@@ -555,29 +555,73 @@ QString firebirdMemoText(const QVariant& value) {
   return value.toString();
 }
 
-bool firebirdParameters(const QSqlQuery& query, QList<FirebirdParameter>& parameters) {
-  parameters.clear();
+namespace {
+
+// The statement handle QIBASE prepared for the query; 0 for another driver or none.
+isc_stmt_handle statementHandle(const QSqlQuery& query) {
   const QSqlResult* result = query.result();
-  if (!result || query.driver() == nullptr || query.driver()->dbmsType() != QSqlDriver::Interbase) return false;
+  if (!result || query.driver() == nullptr || query.driver()->dbmsType() != QSqlDriver::Interbase) return 0;
   // QIBASE hands out the statement handle it prepared.
   const QVariant handle = result->handle();
-  if (!handle.isValid() || handle.metaType().sizeOf() != int(sizeof(isc_stmt_handle))) return false;
-  isc_stmt_handle stmt = *static_cast<const isc_stmt_handle*>(handle.constData());
-  if (!stmt) return false;
+  if (!handle.isValid() || handle.metaType().sizeOf() != int(sizeof(isc_stmt_handle))) return 0;
+  return *static_cast<const isc_stmt_handle*>(handle.constData());
+}
+
+// The statement's input (bind) or output description, in Memory; null on failure.
+XSQLDA* describe(isc_stmt_handle stmt, bool bind, QByteArray& memory) {
   ISC_STATUS_ARRAY status;
-  QByteArray memory(XSQLDA_LENGTH(1), '\0');
+  const auto run = [&](XSQLDA* da) {
+    return bind ? isc_dsql_describe_bind(status, &stmt, SQLDA_VERSION1, da)
+                : isc_dsql_describe(status, &stmt, SQLDA_VERSION1, da);
+  };
+  memory = QByteArray(XSQLDA_LENGTH(1), '\0');
   XSQLDA* da = reinterpret_cast<XSQLDA*>(memory.data());
   da->version = SQLDA_VERSION1;
   da->sqln = 1;
-  if (isc_dsql_describe_bind(status, &stmt, SQLDA_VERSION1, da)) return false;
+  if (run(da)) return nullptr;
   if (da->sqld > da->sqln) {
     const short n = da->sqld;
     memory = QByteArray(XSQLDA_LENGTH(n), '\0');
     da = reinterpret_cast<XSQLDA*>(memory.data());
     da->version = SQLDA_VERSION1;
     da->sqln = n;
-    if (isc_dsql_describe_bind(status, &stmt, SQLDA_VERSION1, da)) return false;
+    if (run(da)) return nullptr;
   }
+  return da;
+}
+
+}  // namespace
+
+QByteArray firebirdColumnsSignature(const QSqlQuery& query) {
+  isc_stmt_handle stmt = statementHandle(query);
+  if (!stmt) return {};
+  QByteArray memory;
+  const XSQLDA* da = describe(stmt, false, memory);
+  if (!da) return {};
+  QByteArray r;
+  const auto numero = [&r](qint64 n) { r.append(QByteArray::number(n)).append('\x1f'); };
+  const auto texto = [&r](const char* t, short n) { r.append(t, qMax<short>(0, n)).append('\x1f'); };
+  numero(da->sqld);
+  for (short i = 0; i < da->sqld; ++i) {
+    const XSQLVAR& v = da->sqlvar[i];
+    numero(v.sqltype);
+    numero(v.sqlscale);
+    numero(v.sqlsubtype);
+    numero(v.sqllen);
+    texto(v.aliasname, v.aliasname_length);
+    texto(v.relname, v.relname_length);
+    texto(v.sqlname, v.sqlname_length);
+  }
+  return r;
+}
+
+bool firebirdParameters(const QSqlQuery& query, QList<FirebirdParameter>& parameters) {
+  parameters.clear();
+  isc_stmt_handle stmt = statementHandle(query);
+  if (!stmt) return false;
+  QByteArray memory;
+  const XSQLDA* da = describe(stmt, true, memory);
+  if (!da) return false;
   for (short i = 0; i < da->sqld; ++i) {
     const XSQLVAR& v = da->sqlvar[i];
     FirebirdParameter p;

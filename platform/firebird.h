@@ -140,5 +140,11 @@ struct FirebirdParameter {
 // The input parameters of a query prepared by QIBASE; false when the driver does not
 // give them (another driver, a statement not prepared).
 bool firebirdParameters(const QSqlQuery& query, QList<FirebirdParameter>& parameters);
+// What the engine says of the columns of an executed QIBASE select (count, and each
+// one's type, scale, length, alias, table and column), as bytes that are equal exactly
+// when the descriptions are; empty when the driver does not give them. Reading it asks
+// nothing of the database, unlike the driver's record(), which looks up every scaled
+// numeric column in the system tables.
+QByteArray firebirdColumnsSignature(const QSqlQuery& query);
 
 }  // namespace platform

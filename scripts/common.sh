@@ -66,6 +66,12 @@ check_format() {
   fi
 }
 
+# Fails, naming the file and line, when a library includes a header of a library it
+# does not link (scripts/layers.py reads the links from the folders' CMakeLists.txt).
+check_layers() {
+  python3 "$ROOT/scripts/layers.py" "$ROOT"
+}
+
 build_all() {
   cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${KOVAMAR_BUILD_TYPE:-RelWithDebInfo}" >/dev/null
   cmake --build "$BUILD_DIR" -- -k 0

@@ -6,6 +6,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 install_missing
 check_format
+check_layers
 build_all
 
 export QT_QPA_PLATFORM=offscreen

@@ -64,6 +64,9 @@ bool TEpcaBARRA::rTABELAsTOcontrols(const QString& IdentificadorUNIVERSAL, const
   bool achou = false;
   const ArrayString tabelas = slot().TABELAsPESQUISA;
   if (fV1 && !tabelas.isEmpty()) {
+    // The record and its grids read in one transaction per server: one snapshot for all
+    // of them, and one transaction to start and end instead of one per statement.
+    TransacaoTABELAS leitura(tabelas);
     TQs& barra = *fV1->QsEPCAbarra;
     TQs& zero = *fV1->QsEPCAzero;
     const QString primeira = tabelas.first();
@@ -116,6 +119,7 @@ bool TEpcaBARRA::rTABELAsTOcontrols(const QString& IdentificadorUNIVERSAL, const
         preencherCONTROLES(tabela, linha, porUNIVERSAL, posOUTRO, IdentificadorUNIVERSAL);
       }
     }
+    leitura.Confirmar();
   }
   if (ExitPESQm) ExitPESQm();
   if (ExitPESQ) ExitPESQ();

@@ -13,7 +13,7 @@
 #include "entry/tme.h"
 #include "entry/tsoftdigite.h"
 
-#include <QTableWidget>
+#include <QTableView>
 
 QPointer<TfrmPEDIDOxCLIENTE>& frmPEDIDOxCLIENTE = RelatoriosTELAS.frmPEDIDOxCLIENTE;
 

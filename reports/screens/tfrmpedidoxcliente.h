@@ -3,7 +3,7 @@
 // button fills the screen grid only; the print button prints the report.
 #include "reports/screens/tfrmrelatorioperiodo.h"
 
-class QTableWidget;
+class QTableView;
 class TSoftDIGITE;
 
 class TfrmPEDIDOxCLIENTE : public TfrmRELATORIOperiodo {
@@ -13,7 +13,7 @@ public:
   static FormularioDECLARADO rControles();
 
   TSoftDIGITE* sdRaz_Social = nullptr;
-  QTableWidget* Grade = nullptr;
+  QTableView* Grade = nullptr;
   TRelatorio* Relatorio = nullptr;
 
   bool rProcessamento() override;

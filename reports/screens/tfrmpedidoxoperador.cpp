@@ -13,7 +13,7 @@
 #include "reports/screens/tprnbar.h"
 
 #include <QLabel>
-#include <QTableWidget>
+#include <QTableView>
 
 QPointer<TfrmPEDIDOxOPERADOR>& frmPEDIDOxOPERADOR = RelatoriosTELAS.frmPEDIDOxOPERADOR;
 

@@ -5,7 +5,7 @@
 #include "reports/screens/tfrmrelatorioperiodo.h"
 
 class QLabel;
-class QTableWidget;
+class QTableView;
 class TSoftDIGITE;
 
 class TfrmPEDIDOxOPERADOR : public TfrmRELATORIOperiodo {
@@ -17,7 +17,7 @@ public:
   TSoftDIGITE* sdNOME_DO_FUNCIONARIO = nullptr;
   QLabel* TotalPago = nullptr;
   QLabel* TotalAPagar = nullptr;
-  QTableWidget* Grade = nullptr;
+  QTableView* Grade = nullptr;
   TRelatorio* Relatorio = nullptr;
 
   bool rProcessamento() override;

@@ -9,6 +9,7 @@
 #include "entry/tme.h"
 #include "platform/presenter.h"
 #include "reports/relatorio.h"
+#include "reports/modelotextos.h"
 #include "reports/relatoriobase.h"
 #include "reports/screens/tperiodo.h"
 #include "reports/screens/tprnbar.h"
@@ -16,7 +17,7 @@
 
 #include <QHeaderView>
 #include <QPrinter>
-#include <QTableWidget>
+#include <QTableView>
 
 void rRegistrarCLASSEsRELATORIO() {
   static const bool feito = [] {
@@ -127,10 +128,7 @@ bool rTemLINHAs(TLeituraDADOS& Dados) {
   return false;
 }
 
-void rMostrarGRADE(QTableWidget& Grade, TLeituraDADOS& Dados, const QStringList& Colunas) {
-  Grade.clear();
-  Grade.setRowCount(0);
-  Grade.setColumnCount(qint32(Colunas.size()));
+void rMostrarGRADE(QTableView& Grade, TLeituraDADOS& Dados, const QStringList& Colunas) {
   QStringList titulos, campos;
   QList<bool> datas;
   for (const QString& c : Colunas) {
@@ -138,11 +136,11 @@ void rMostrarGRADE(QTableWidget& Grade, TLeituraDADOS& Dados, const QStringList&
     campos << c.section(u';', 1, 1);
     datas << (c.section(u';', 2, 2).toUpper() == QStringLiteral("D"));
   }
-  Grade.setHorizontalHeaderLabels(titulos);
+  QList<QStringList> linhas;
   for (Dados.rFirst(); Dados.rNotEOF(); Dados.rNext()) {
     if (Dados.rAsString(QStringLiteral("IdentificadorUNIVERSAL"), true) == QStringLiteral("AEBECEDEE")) continue;
-    const qint32 l = Grade.rowCount();
-    Grade.insertRow(l);
+    QStringList linha;
+    linha.reserve(campos.size());
     for (qint32 i = 0; i < campos.size(); ++i) {
       QString t = Dados.rAsString(campos.at(i), true).trimmed();
       // Dates as the screens show them, whatever the source keeps.
@@ -151,20 +149,23 @@ void rMostrarGRADE(QTableWidget& Grade, TLeituraDADOS& Dados, const QStringList&
         if (!d.isValid()) d = dtToQDate(Dados.rAsDATE(campos.at(i)));
         if (d.isValid() && d.year() > 1900) t = d.toString(QStringLiteral("dd/MM/yyyy"));
       }
-      Grade.setItem(l, i, new QTableWidgetItem(t));
+      linha << t;
     }
+    linhas << linha;
   }
   Dados.rFirst();
+  if (TModeloTEXTOs* m = TModeloTEXTOs::rDe(&Grade)) m->rCarregar(titulos, std::move(linhas));
   Grade.resizeColumnsToContents();
 }
 
-QTableWidget* rNovaGRADE(QWidget* Dono, const QString& Nome, const QRect& Area) {
-  auto* g = new QTableWidget(Dono);
-  g->setObjectName(Nome);
+void rLimparGRADE(QTableView& Grade) {
+  if (TModeloTEXTOs* m = TModeloTEXTOs::rDe(&Grade)) m->rLimpar();
+}
+
+QTableView* rNovaGRADE(QWidget* Dono, const QString& Nome, const QRect& Area) {
+  QTableView* g = rNovaVISTAtextos(Dono, Nome);
   g->setGeometry(Area);
-  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
   g->setSelectionBehavior(QAbstractItemView::SelectRows);
-  g->verticalHeader()->setVisible(false);
   return g;
 }
 

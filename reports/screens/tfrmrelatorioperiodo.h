@@ -20,7 +20,7 @@ class TPeriodo;
 class TPRNbar;
 class TRelatorio;
 class TRelatorioBASE;
-class QTableWidget;
+class QTableView;
 class TLeituraDADOS;
 class TQs;
 class TTs;
@@ -89,9 +89,11 @@ QString rDataPARAM(const QString& Texto);
 bool rTemLINHAs(TLeituraDADOS& Dados);
 // A screen grid showing every row of a dataset under its columns (field-definition
 // strings); the dataset goes back to its first row.
-void rMostrarGRADE(QTableWidget& Grade, TLeituraDADOS& Dados, const QStringList& Colunas);
-// A grid for the screen, read-only, whole rows selected.
-QTableWidget* rNovaGRADE(QWidget* Dono, const QString& Nome, const QRect& Area);
+void rMostrarGRADE(QTableView& Grade, TLeituraDADOS& Dados, const QStringList& Colunas);
+// The grid's rows gone, its titles kept.
+void rLimparGRADE(QTableView& Grade);
+// A grid for the screen over a text model, read-only, whole rows selected.
+QTableView* rNovaGRADE(QWidget* Dono, const QString& Nome, const QRect& Area);
 
 // The list screens: made once (kept until exit), processed and previewed at once.
 template <class T>

@@ -23,7 +23,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <cmath>
 
@@ -137,8 +137,7 @@ bool TfrmsPRODdispPERIODO::rProcessamento() {
   const QString codigo = sdCODIGO->ME->text().trimmed();
   const QString ini = rDataPARAM(Periodo->rTextoINI());
   const QString fim = rDataPARAM(Periodo->rTextoFIM());
-  Grade->clear();
-  Grade->setRowCount(0);
+  rLimparGRADE(*Grade);
   TioTable& produtos = rTabela(QStringLiteral("fProduto"));
   if (!rProdutoCADASTRADO(produtos, grupo, codigo)) {
     lDescricao->clear();

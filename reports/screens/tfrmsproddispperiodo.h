@@ -6,7 +6,7 @@
 
 class QLabel;
 class QProgressBar;
-class QTableWidget;
+class QTableView;
 class TDigDATA;
 class TDigite;
 class TSoftDIGITE;
@@ -26,7 +26,7 @@ public:
   QLabel* lDescricao = nullptr;
   QLabel* lQTD = nullptr;
   QProgressBar* pbDIAS = nullptr;
-  QTableWidget* Grade = nullptr;
+  QTableView* Grade = nullptr;
   TRelatorio* Relatorio = nullptr;
 
   // The grid filled day by day; an unregistered product says so and gives false. No

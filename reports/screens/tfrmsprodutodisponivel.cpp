@@ -20,7 +20,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QTableWidget>
+#include <QTableView>
 
 QPointer<TfrmsProdutoDISPONIVEL>& frmsProdutoDISPONIVEL = RelatoriosTELAS.frmsProdutoDISPONIVEL;
 

@@ -6,7 +6,7 @@
 
 class QLabel;
 class QPlainTextEdit;
-class QTableWidget;
+class QTableView;
 class TDigDATA;
 class TDigite;
 class TSoftDIGITE;
@@ -26,7 +26,7 @@ public:
   QLabel* lDescricao = nullptr;
   QPlainTextEdit* mQTDs = nullptr;
   QPlainTextEdit* mDISPONIVEL = nullptr;
-  QTableWidget* Grade = nullptr;
+  QTableView* Grade = nullptr;
   TRelatorio* Relatorio = nullptr;
 
   // The day's availability on the screen and in the report; an unregistered product

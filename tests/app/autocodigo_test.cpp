@@ -131,6 +131,26 @@ TEST_F(AutoCodigoTest, TheSchemaCheckMergesRepeatedRowsAndKeysTheTable) {
   EXPECT_EQ(proximo(), "8");         // its own code, not stored yet, comes back
 }
 
+// A table without its key, where workstations starting at once each added the lock row:
+// the rows' greatest code counts and every row holding it moves on, so numbering goes on
+// and passes over stored codes.
+TEST_F(AutoCodigoTest, LockRowAddedTwiceStillHandsTheNextCode) {
+  for (int c : {1, 2}) guardar(c);
+  for (int codigo : {3, 3})
+    sql(QStringLiteral("INSERT INTO FAUTOCOD (TABELA, CAMPO, TERMINAL, ISLOCK, CODIGO) VALUES ('fCliente', "
+                       "'NUM_CLIENTE', '_RODAVO2_', 'V_E_R_S_A_O_2', %1)")
+            .arg(codigo));
+  EXPECT_EQ(proximo(), "3");
+  EXPECT_EQ(autoCOD(), QStringList({"ESTACAO1||3", "_RODAVO2_|V_E_R_S_A_O_2|4", "_RODAVO2_|V_E_R_S_A_O_2|4"}));
+  guardar(3);
+  sql(
+      QStringLiteral("UPDATE FAUTOCOD SET CODIGO = 9 WHERE NUMREGISTRO = (SELECT MAX(NUMREGISTRO) FROM FAUTOCOD "
+                     "WHERE TERMINAL = '_RODAVO2_')"));
+  EXPECT_EQ(proximo(), "9");  // 4 to 8 were handed elsewhere through the other row
+  EXPECT_EQ(linhas(QStringLiteral("SELECT CODIGO FROM FAUTOCOD WHERE TABELA = 'fCliente' ORDER BY CODIGO")),
+            QStringList({"4", "9", "10"}));
+}
+
 // Two workstations numbering and storing at once on one keyed file: 1,000 codes each,
 // none given twice, and the lock ends free.
 TEST_F(AutoCodigoTest, TwoProcessesTakeAThousandCodesEachWithoutADuplicate) {

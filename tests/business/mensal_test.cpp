@@ -11,7 +11,7 @@
 #include <QPrinter>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <QComboBox>
@@ -120,13 +120,18 @@ TEST_F(ContasTest, CalendarDayDetailsOpenAndClose) {
   EXPECT_TRUE(f->pDETALHES->isVisible());
   EXPECT_EQ(f->gbRECEBER->title(), "Receber dia 10/03/2018");
   EXPECT_EQ(f->gbPAGAR->title(), "Pagar dia 10/03/2018");
-  ASSERT_EQ(f->dbgRECEBER->rowCount(), 1);
-  EXPECT_EQ(f->dbgRECEBER->item(0, 0)->text(), "1234");
-  EXPECT_EQ(f->dbgRECEBER->item(0, 2)->text(), "CLIENTE UM");
-  EXPECT_EQ(f->dbgRECEBER->item(0, 5)->text(), "10/03/2018");
-  EXPECT_EQ(f->dbgRECEBER->item(0, 7)->text(), "100,00");
-  EXPECT_EQ(f->dbgPAGAR->rowCount(), 2);
-  EXPECT_EQ(f->dbgPAGAR->horizontalHeaderItem(6)->text(), "Pagamento");
+  const QAbstractItemModel* receber = f->dbgRECEBER->model();
+  const QAbstractItemModel* pagar = f->dbgPAGAR->model();
+  ASSERT_EQ(receber->rowCount(), 1);
+  EXPECT_EQ(receber->index(0, 0).data().toString(), "1234");
+  EXPECT_EQ(receber->index(0, 2).data().toString(), "CLIENTE UM");
+  EXPECT_EQ(receber->index(0, 5).data().toString(), "10/03/2018");
+  EXPECT_EQ(receber->index(0, 7).data().toString(), "100,00");
+  EXPECT_EQ(receber->index(0, 7).data(Qt::TextAlignmentRole).value<Qt::Alignment>(), Qt::AlignRight | Qt::AlignVCenter);
+  EXPECT_EQ(receber->headerData(6, Qt::Horizontal).toString(), "Recebimento");
+  EXPECT_EQ(pagar->rowCount(), 2);
+  EXPECT_EQ(pagar->headerData(6, Qt::Horizontal).toString(), "Pagamento");
+  EXPECT_EQ(pagar->flags(pagar->index(0, 0)) & Qt::ItemIsEditable, 0);
   EXPECT_EQ(f->mMENSAGEM->toPlainText(), "Click  AQUI  para  OCULTAR / FECHAR  os  detalhes");
   EXPECT_EQ(f->LinhasRECEBER.size(), 1);  // the selection now holds that day
 

@@ -10,6 +10,7 @@
 #include "app/fv1.h"
 #include "business/instalar.h"
 #include "business/tdigitensnew.h"
+#include "business/tfrmorcaevento.h"
 #include "core/datas/tdatetime.h"
 #include "core/estado/state.h"
 #include "data/comandosql.h"
@@ -33,54 +34,8 @@
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
-// The quote's item model.
-inline PropriedadesCONTROLE rConfiguracaoORCAMENTO() {
-  return {
-      {"Acrescimo", "Acrescimo"},
-      {"AcrescimoPERCENTUAL", "Acrescimo %"},
-      {"Desconto", "Desconto"},
-      {"DescontoPERCENTUAL", "Desconto %"},
-      {"BARRAnoTOPO", true},
-      {"exibirSoBOTOES", false},
-      {"BOTOES", int(TDigITENsNEW::verClear)},
-      {"AlturaLINHA", 18},
-      {"LarguraCOLUNA", 18},
-      {"InfoDIGITEcols",
-       QStringList{"Codigo;CODIGO;C;30;0;", "Grupo;GRUPO;C;20;0;", "Descrição;DESCRICAO;C;40;0;",
-                   "Local;LOCAL_DO_EQUIPAMENTO;C;40;0;", "Diarias;DIARIAs;n;5;0;", "Qtd.;QUANTIDADE;N;7;0;",
-                   "Preço;PRECO;N;9;2;", "Valor  total;Valor_sem_DESCONTO;N;9;2;off;", "Desc.%;DescontoP;n;7;2;",
-                   "Valor  final;TOTAL_DO_ITEM;N;9;2;off;", "Preço  minimo;MINIMO;N;12;2;off;"}},
-      {"CamposCALCULADOS",
-       QStringList{"ValorCALCULOanterior=Quantidade#Diarias", "Valor_sem_DESCONTO=ValorCALCULOanterior*Preco",
-                   "ValorCALCULOanterior=Valor_sem_DESCONTO%DescontoP",
-                   "TOTAL_DO_ITEM=Valor_sem_DESCONTO-ValorCALCULOanterior"}},
-      {"CamposTOTALIZAR", "Valor_sem_DESCONTO;TOTAL_DO_ITEM"},
-      {"CamposBUSCApreenche", "Grupo;on;Codigo;Descricao;on;preco;minimo"},
-      {"CamposPESQUISApreenche", "Grupo;Codigo;Descricao;preco;minimo"},
-      {"CamposPREENCHEsoVAZIOouNOVO", "preco"},
-      {"CamposGRID",
-       QStringList{"Nº do PRODUTO;NUM_PRODUTO;N;8;0;off;on;on;", "Grupo;GRUPO;C;13;0;", "Codigo;CODIGO;C;13;0;",
-                   "Descrição;DESCRICAO;C;40;0;", "Unidade;UNIDADE;C;3;0;", "Quantidade;QUANTIDADE;N;12;3;",
-                   "Qtd.Minima;QTD_MINIMA;N;10;3;", "Custo;CUSTO;N;12;2;", "Preço;PRECO;N;12;2;"}},
-      {"TabelaDESTINO", "fIOrca"},
-      {"TabelaORIGEM", "fIOrca"},
-      {"TabelaDIGITE", "fProduto;oCodigo"},
-      {"TabelaPESQUISA", "fProduto;oCodigo"},
-      {"PrimeiroCAMPOpesquisa", ";;"},
-      {"SegundoCAMPOpesquisa", ";;"},
-      {"PRODUTOsDOcliente", false},
-      {"PRODUTOsDOfornecedor", false},
-      {"RowRESIZE", false},
-      {"EmptyIsZERO", false},
-      {"Not_EMPTY", false},
-      {"ExibirNUMEROlinha", true},
-      {"ExibirTITULOcoluna", true},
-      {"TIPOdoESTOQUE", int(TEsemESTOQUE)},
-      {"TituloITENs", "Itens"},
-      {"TituloPESQproduto", "lista  de  produtos"},
-      {"QuantidadeLINHAS", 99},
-  };
-}
+// The quote form's item settings.
+inline PropriedadesCONTROLE rConfiguracaoORCAMENTO() { return TfrmOrcaEVENTO::rConfiguracaoITENs(); }
 
 // The properties with the extras' values in place of the same names, new names after.
 inline PropriedadesCONTROLE rComPROPRIEDADES(PropriedadesCONTROLE Base, const PropriedadesCONTROLE& Extras) {

@@ -25,6 +25,8 @@
 #include "entry/grade/tsg.h"
 #include "entry/tdigite.h"
 #include "entry/tsoftdigite.h"
+#include "business/tfrmorcaevento.h"
+#include "business/tfrmpedidogeral.h"
 #include "tests/support/bancodeclarado.h"
 #include "tests/support/caixas.h"
 #include "tests/support/consultas.h"
@@ -39,46 +41,9 @@
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
-// The frame as the quote form sets it.
-inline PropriedadesCONTROLE rConfiguracaoPARCELAsORCA() {
-  return {
-      {"AlturaLINHA", 18},
-      {"LarguraCOLUNA", 18},
-      {"CAMPOcalculaDIAS", "EMISSAO"},
-      {"COLUNAsNAOduplicar", "dias;vencimento"},
-      {"CamposCALCULADOS", QStringList{"PerdaTAXAs=Valor%TAXAs"}},
-      {"CamposTOTALIZAR", "valor;PerdaTAXAs"},
-      {"ExibirNUMEROlinha", true},
-      {"TabelaDESTINO", "fOrcaREC"},
-      {"TabelaORIGEM", "fOrcaREC"},
-      {"InfoDIGITEcols",
-       QStringList{"Dias;DIAS;N;4;0;", "Vencimento;VENCIMENTO;D;8;0;", "Valor;VALOR;N;12;2;", "Taxas %;TAXAs;n;7;2;",
-                   "Perda;PerdaTAXAs;n;12;2;off;", "Obs.;OBSERVACAO;C;44;0;"}},
-      {"QuantidadeLINHAS", 12},
-      {"DigitarPARCELAs", true},
-      {"ExibirOPCOES", false},
-      {"ExibirTOTAL", true},
-      {"EditarTOTAL", false},
-      {"ISS", true},
-      {"QUANTIDADEsubITENs", 0},
-      {"SGsmall", true},
-  };
-}
-
-// The frame as the management order form sets it.
-inline PropriedadesCONTROLE rConfiguracaoPARCELAsPEDIDO() {
-  PropriedadesCONTROLE p = rConfiguracaoPARCELAsORCA();
-  for (auto& e : p) {
-    if (e.first == "TabelaDESTINO" || e.first == "TabelaORIGEM") e.second = QStringLiteral("fReceber");
-    if (e.first == "EditarTOTAL") e.second = true;
-    if (e.first == "SGsmall") e.second = false;
-    if (e.first == "InfoDIGITEcols")
-      e.second = QStringList{"Dias;DIAS;N;4;0;",     "Vencimento;VENCIMENTO;D;8;0;", "Valor;VALOR;N;12;2;",
-                             "Taxas %;TAXAs;n;7;2;", "Perda;PerdaTAXAs;n;12;2;off;", "Obs.;OBSERVACAO;C;56;0;",
-                             ";PARCELA;c;12;0;off;"};
-  }
-  return p;
-}
+// The frame as the quote form and the management order form set it.
+inline PropriedadesCONTROLE rConfiguracaoPARCELAsORCA() { return TfrmOrcaEVENTO::rConfiguracaoPARCELAs(); }
+inline PropriedadesCONTROLE rConfiguracaoPARCELAsPEDIDO() { return TfrmPedidoGERAL::rConfiguracaoPARCELAs(); }
 
 class ParcelasTest : public SistemaTest {
 protected:

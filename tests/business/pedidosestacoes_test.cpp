@@ -192,7 +192,6 @@ TEST_F(PedidosESTACOES, AnOrderKilledWhileSavingIsWholeOrAbsent) {
 // numbers, each with its instalments numbered after it, and after every save the form
 // shows the number the order was stored under, also when it was not the one shown before.
 TEST_F(PedidosESTACOES, OrdersSavedAtOnceShowTheNumberTheyWereStoredUnder) {
-  GTEST_SKIP() << "the four workstations hang on the merged save path; to be traced before it runs again";
   const QList<QProcess*> estacoes = iniciar(QList<QStringList>(4, QStringList{"pedidos", "40"}));
   int trocas = 0, errados = 0;
   for (QProcess* p : estacoes) {

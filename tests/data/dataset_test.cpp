@@ -9,6 +9,8 @@
 
 #include <QElapsedTimer>
 #include <QSqlQuery>
+#include <QSqlField>
+#include <QSqlRecord>
 
 namespace {
 
@@ -310,4 +312,49 @@ TEST_F(DataSetTest, ALocalNumberColumnKeepsItsFractionsWhateverItsFirstValue) {
   d.Open();
   d.Next();
   EXPECT_EQ(d.FieldByName(QStringLiteral("X"))->AsFloat(), 1.5);
+}
+
+// The columns of a select are read from the driver once per description: a second open
+// gives the same fields without looking the numbers up again, and a column changed or
+// added since is seen at once.
+TEST_F(DataSetTest, ColumnsKeptPerDescriptionFollowAChangedTable) {
+  base.exec(QStringLiteral("CREATE TABLE PRECOS (N NUMERIC(12,2), P NUMERIC(5,3), V VARCHAR(10), S SMALLINT)"));
+  base.exec(QStringLiteral("INSERT INTO PRECOS VALUES (1234.5, 1.25, 'abc', 2)"));
+  const auto abrir = [](TDataSet& d) {
+    d.SetConnection(rNomeCONEXAO(1));
+    d.SQL = QStringLiteral("SELECT * FROM PRECOS");
+    d.Open();
+  };
+  const auto descrever = [](const TDataSet& d) {
+    QStringList r;
+    for (const char* c : {"N", "P", "V", "S"}) {
+      const TField* f = d.FieldByName(QString::fromLatin1(c));
+      r << QStringLiteral("%1:%2:%3:%4").arg(c).arg(int(f->DataType)).arg(f->Decimais).arg(f->Size);
+    }
+    return r.join(u' ');
+  };
+  QSqlQuery q(rConexaoSERVIDOR(1));
+  ASSERT_TRUE(q.exec(QStringLiteral("SELECT * FROM PRECOS")));
+  const QSqlRecord driver = q.record();
+  q.finish();
+  EXPECT_EQ(driver.field(0).length(), 12);  // the declared digits, from the system tables
+  TDataSet a(QStringLiteral("TFDQuery")), b(QStringLiteral("TFDQuery"));
+  abrir(a);
+  abrir(b);
+  EXPECT_EQ(descrever(a), QStringLiteral("N:%1:2:12 P:%1:3:5 V:%2:0:10 S:%3:0:2")
+                              .arg(int(ftFloat))
+                              .arg(int(ftString))
+                              .arg(int(ftSmallint)));
+  EXPECT_EQ(descrever(b), descrever(a));
+  EXPECT_EQ(b.FieldByName(QStringLiteral("N"))->AsFloat(), 1234.5);
+  a.Close();
+  b.Close();
+  base.exec(QStringLiteral("ALTER TABLE PRECOS ALTER COLUMN V TYPE VARCHAR(20)"));
+  base.exec(QStringLiteral("ALTER TABLE PRECOS ADD Q NUMERIC(9,4)"));
+  base.exec(QStringLiteral("UPDATE PRECOS SET Q = 0.5"));
+  TDataSet c(QStringLiteral("TFDQuery"));
+  abrir(c);
+  EXPECT_EQ(c.FieldByName(QStringLiteral("V"))->Size, 20);
+  EXPECT_EQ(c.FieldByName(QStringLiteral("Q"))->Decimais, 4);
+  EXPECT_EQ(c.FieldByName(QStringLiteral("Q"))->AsFloat(), 0.5);
 }

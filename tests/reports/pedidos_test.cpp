@@ -25,7 +25,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QTableWidget>
+#include <QTableView>
 #include <QToolButton>
 
 namespace {
@@ -36,9 +36,9 @@ void periodo(TPeriodo* p, const QString& Ini, const QString& Fim) {
   p->ddDataFIM->ME->rTextoDIRETO(Fim);
 }
 
-QStringList colunaGRADE(const QTableWidget& g, int c) {
+QStringList colunaGRADE(const QTableView& g, int c) {
   QStringList r;
-  for (int l = 0; l < g.rowCount(); ++l) r << (g.item(l, c) ? g.item(l, c)->text() : QString());
+  for (int l = 0; l < g.model()->rowCount(); ++l) r << g.model()->index(l, c).data().toString();
   return r;
 }
 }  // namespace
@@ -106,12 +106,18 @@ TEST_F(PedidosTELASTest, OrdersByClientFillTheGridOnPreviewAndPrintOnlyFromPrint
 
   QTest::mouseClick(f->PRNbar->Video, Qt::LeftButton);
   EXPECT_EQ(mensagens(), QStringList{QStringLiteral("SELECIONAR  A  RAZÃO  SOCIAL  É  OBRIGATORIO ..")});
-  EXPECT_EQ(f->Grade->rowCount(), 0);
+  EXPECT_EQ(f->Grade->model()->rowCount(), 0);
 
   f->sdRaz_Social->ME->setText(QStringLiteral("ALFA"));
   QTest::mouseClick(f->PRNbar->Video, Qt::LeftButton);
   EXPECT_EQ(previews(), 0);
   EXPECT_EQ(colunaGRADE(*f->Grade, 0), (QStringList{"1", "2"}));
+  // The dates as the screen writes them, under the columns' titles, read-only.
+  EXPECT_EQ(colunaGRADE(*f->Grade, 1), (QStringList{"01/03/2024", "20/02/2024"}));
+  EXPECT_EQ(colunaGRADE(*f->Grade, 2), (QStringList{"05/03/2024", "01/04/2024"}));
+  EXPECT_EQ(f->Grade->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Desmontagem"));
+  EXPECT_EQ(f->Grade->editTriggers(), QAbstractItemView::NoEditTriggers);
+  EXPECT_EQ(f->Grade->objectName(), QStringLiteral("Grade"));
 
   const QString pdf = imprimirEM();
   QTest::mouseClick(f->PRNbar->Imprimir, Qt::LeftButton);

@@ -24,7 +24,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QToolButton>
 
 namespace {
@@ -35,9 +35,9 @@ void periodo(TPeriodo* p, const QString& Ini, const QString& Fim) {
   p->ddDataFIM->ME->rTextoDIRETO(Fim);
 }
 
-QStringList colunaGRADE(const QTableWidget& g, int c) {
+QStringList colunaGRADE(const QTableView& g, int c) {
   QStringList r;
-  for (int l = 0; l < g.rowCount(); ++l) r << (g.item(l, c) ? g.item(l, c)->text() : QString());
+  for (int l = 0; l < g.model()->rowCount(); ++l) r << g.model()->index(l, c).data().toString();
   return r;
 }
 }  // namespace
@@ -149,7 +149,7 @@ TEST_F(ProdutosTELASTest, AvailabilityOverAPeriodListsEachDaysLines) {
       linhas << v.join(u'|');
     }
     EXPECT_EQ(linhas, c.linhas);
-    EXPECT_EQ(f->Grade->rowCount(), c.linhas.size());
+    EXPECT_EQ(f->Grade->model()->rowCount(), c.linhas.size());
   }
   EXPECT_EQ(f->lQTD->text(), QStringLiteral("Qtd. total estoque 10"));
   EXPECT_EQ(previews(), 0);

@@ -13,7 +13,12 @@ ImpressorasINSTALADAS* emUSO = nullptr;
 
 }  // namespace
 
-QStringList ImpressorasINSTALADAS::Nomes() const { return QPrinterInfo::availablePrinterNames(); }
+QStringList ImpressorasINSTALADAS::Nomes() const {
+  // Asked of the printing system once per run: a report's layout measures its texts
+  // against the printer, and each question is a round trip to the print service.
+  static const QStringList nomes = QPrinterInfo::availablePrinterNames();
+  return nomes;
+}
 
 bool ImpressorasINSTALADAS::Pronta(const QString& Nome) const {
   const QPrinterInfo info = QPrinterInfo::printerInfo(Nome);

@@ -8,7 +8,7 @@
 class ImpressorasINSTALADAS {
 public:
   virtual ~ImpressorasINSTALADAS() = default;
-  // The installed printers, in the system's order.
+  // The installed printers, in the system's order (the system's are read once a run).
   virtual QStringList Nomes() const;
   // Whether the printer of that name is ready; a printer whose state cannot be read
   // counts as ready.
