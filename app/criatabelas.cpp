@@ -6,6 +6,7 @@
 #include "core/estado/state.h"
 #include "core/texto/textcase.h"
 #include "core/seguranca/valoresinternos.h"
+#include "data/comandosql.h"
 #include "data/conexoes.h"
 
 #include <QSet>
@@ -268,7 +269,9 @@ ComandosCRIACAO rComandosCRIARtabela(TTIPOsDADOs TipoDADOs, const ArrayInfoField
 }
 
 QString rComandoALTERadd(TTIPOsDADOs TipoDADOs, const QString& Tabela, const InfoField& Campo, bool FULLstring) {
-  const QString tipo = rTipoCOLUNAsql(TipoDADOs, Campo, FULLstring);
+  // The kinds kept in a SQLite store take the store's column types.
+  const QString tipo =
+      rBancoLOCAL(TipoDADOs) ? rTipoCOLUNAlocal(Campo, false) : rTipoCOLUNAsql(TipoDADOs, Campo, FULLstring);
   if (tipo.isEmpty()) return {};
   const QString add = dialeto(TipoDADOs) == Dialeto::Access ? QStringLiteral(" Add COLUMN ") : QStringLiteral(" Add ");
   return QStringLiteral("Alter Table ") + Tabela + add + Campo.Campo + u' ' + tipo;
@@ -446,6 +449,22 @@ QList<ColunaLOCAL> rColunasTABELAlocal(const ArrayString& ioTabelas, const Opcoe
   for (const QString& n : camposADICIONAIS(o.CAMPOsADD))
     if (!nomeUSADO(r, n)) r << ColunaLOCAL{n, QStringLiteral("VarChar(254)")};
   return r;
+}
+
+bool rCriarTABELAparadox(qint32 n, const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA) {
+  if (tipoDOservidor(n) != IsPARADOX) return false;
+  const QString t = semEXTENSAO(NOMEdaTABELA);
+  if (!rNomeSQLvalido(t)) return false;
+  QStringList defs;
+  for (const ColunaLOCAL& c : rColunasTABELAlocal({NOMEdaTABELAsys}, {}, false))
+    defs << (c.Nome.compare(QLatin1String("NumREGISTRO"), Qt::CaseInsensitive) == 0
+                 ? QStringLiteral("NumREGISTRO Integer Primary Key AutoIncrement")
+                 : c.Nome + u' ' + c.Tipo);
+  // Never a drop: the table is made only where it is missing, and what is there stays.
+  return emTRANSACAO(n, {QStringLiteral("Create Table If Not Exists ") + t + QStringLiteral(" (") +
+                             defs.join(QStringLiteral(", ")) + u')',
+                         rComandoINDICE(t, {QStringLiteral("NumREGISTRO")}),
+                         rComandoINDICE(t, {QStringLiteral("IdentificadorUNIVERSAL")})});
 }
 
 bool rCriarTABELAlocal(const QString& NOMEdaTABELAsys, const QString& TabelaDESTINO, const OpcoesTABELAlocal& o) {

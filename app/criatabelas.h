@@ -44,7 +44,8 @@ QString rComandoGENERATOR(const QString& Tabela);
 QString rComandoTRIGGER(const QString& Tabela);
 // "Create Index <name> On t (f1,f2)", the name by rUTILnomeINDICEtabela.
 QString rComandoINDICE(const QString& Tabela, const ArrayString& Campos);
-// "Alter Table t Add ..." (Access: "Add COLUMN"); empty when the kind has no type.
+// "Alter Table t Add ..." (Access: "Add COLUMN"; the kinds kept in a SQLite store with the
+// local column types); empty when the kind has no type.
 QString rComandoALTERadd(TTIPOsDADOs TipoDADOs, const QString& Tabela, const InfoField& Campo, bool FULLstring = false);
 // InterBase and Firebird: "Alter Table t alter F TYPE ..." and "Alter Table t drop F".
 QString rComandoALTERtipo(const QString& Tabela, const InfoField& Campo);
@@ -133,6 +134,11 @@ struct OpcoesTABELAlocal {
 // Creates the local work table TabelaDESTINO on server 0 with the catalogue columns of
 // NOMEdaTABELAsys (the table is replaced when it exists). False on failure.
 bool rCriarTABELAlocal(const QString& NOMEdaTABELAsys, const QString& TabelaDESTINO, const OpcoesTABELAlocal& Opcoes);
+// Creates a catalogue table on a Paradox main server n, in its SQLite store: the local
+// work table's columns (NumREGISTRO numbered by the store), the indexes of NumREGISTRO
+// and IdentificadorUNIVERSAL named as on the SQL kinds, in one transaction (the schema's
+// batch when one is open). Nothing is dropped; false on failure or on another kind.
+bool rCriarTABELAparadox(qint32 NUMdoSERVIDOR, const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA);
 // One local table from the tables of several references (see the option RepetirCAMPOS).
 bool rCriarTABELAlocalMULT(const ArrayString& ioTabelas, const QString& TabelaDESTINO, const OpcoesTABELAlocal& Opcoes);
 // The column list a local table would get (for the two routines above).

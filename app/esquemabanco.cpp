@@ -5,9 +5,7 @@
 #include "core/estado/state.h"
 #include "data/comandosql.h"
 #include "data/conexoes.h"
-#include "platform/paths.h"
 
-#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QSqlField>
 #include <QSqlQuery>
@@ -103,6 +101,15 @@ TabelaBANCO lerDRIVER(const QSqlDatabase& db, const QString& nome) {
     if (c.Tipo.id() == QMetaType::QString) c.Tamanho = qMax(0, r.field(i).length());
     t.Colunas.insert(c.Nome, c);
   }
+  // The driver's record has no indexes: a SQLite store lists them in its own catalogue.
+  if (db.driverName() == QLatin1String("QSQLITE")) {
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("Select name From sqlite_master Where type = 'index' And tbl_name = ? Collate NoCase"));
+    q.addBindValue(real);
+    if (q.exec())
+      while (q.next()) t.Indices << q.value(0).toString().toUpper();
+  }
   return t;
 }
 
@@ -117,14 +124,11 @@ TabelaBANCO rLerTABELAbanco(qint32 NUMdoSERVIDOR, const QString& NOMEdaTABELA) {
 }
 
 bool rTabelaEXISTEbanco(qint32 NUMdoSERVIDOR, const QString& NOMEdaTABELA) {
-  if (tipoDOservidor(NUMdoSERVIDOR) == IsPARADOX) {
-    if (NUMdoSERVIDOR < 0 || NUMdoSERVIDOR >= ServidoresSYS.size()) return false;
-    const QString pasta = platform::withSlash(platform::normalisedPath(ServidoresSYS[NUMdoSERVIDOR].DirDADOS));
-    return QFileInfo::exists(pasta + rUTILnomeTABELAext(NOMEdaTABELA, IsPARADOX));
-  }
   return rLerTABELAbanco(NUMdoSERVIDOR, NOMEdaTABELA).Existe;
 }
 
 bool rEsquemaALARGAtexto(TTIPOsDADOs TipoDADOs) {
   return TipoDADOs == IsFireBIRD || TipoDADOs == IsInterBASE || TipoDADOs == IsMySQL;
 }
+
+bool rEsquemaTEXTOsemLIMITE(TTIPOsDADOs TipoDADOs) { return rBancoLOCAL(TipoDADOs); }

@@ -3,7 +3,8 @@
 // its columns with their types and text sizes, and its index names. On Firebird and
 // InterBase the answers come from the system tables (RDB$RELATIONS, RDB$RELATION_FIELDS,
 // RDB$FIELDS, RDB$INDICES), because the client reports text sizes in bytes of its own
-// character set, not in characters; other kinds answer through the driver's record.
+// character set, not in characters; other kinds answer through the driver's record (a
+// SQLite store, the Paradox kind's among them, lists its indexes in sqlite_master).
 //
 // Plus the calls the schema makes into the data module and the SQL services: table,
 // index and column creation per database kind, and column widening.
@@ -30,14 +31,16 @@ struct TabelaBANCO {
 // Reads the table (its physical name) on server n. Existe is false when the table is
 // missing or the server cannot be read.
 TabelaBANCO rLerTABELAbanco(qint32 NUMdoSERVIDOR, const QString& NOMEdaTABELA);
-// Whether the table exists on server n: on a Paradox server its file in the server's
-// data folder, elsewhere the database's own catalogue.
+// Whether the table exists on server n, by the database's own catalogue. A Paradox
+// server's tables live in its store (TabelasPARADOX.db3 of its data folder), so the table
+// "file" counts as there when the store holds the table.
 bool rTabelaEXISTEbanco(qint32 NUMdoSERVIDOR, const QString& NOMEdaTABELA);
 
 // ---------------------------------------------------------------------------
 // Table creation and column changes, by the generator of the database kind (TipoDADOs,
 // the declaration's): kinds without a generator do nothing and answer false. Each
-// answers whether the database work went through.
+// answers whether the database work went through. A Paradox server's tables are made
+// and given their new columns in its SQLite store.
 
 bool rEsquemaCREATEtable(TTIPOsDADOs TipoDADOs, qint32 NUMdoSERVIDOR, const QString& NOMEdaTABELAsys,
                          const QString& NOMEdaTABELA, bool FULLstring, bool QTDregistros);
@@ -54,3 +57,6 @@ bool rEsquemaALTERtipo(TTIPOsDADOs TipoDADOs, qint32 NUMdoSERVIDOR, const QStrin
 void rEsquemaALARGAR(const ArrayString& CAMPOs, const ArrayString& TAMANHOs, const QString& NOMEdaTABELAsys);
 // Whether the database kind widens text columns at all.
 bool rEsquemaALARGAtexto(TTIPOsDADOs TipoDADOs);
+// Whether the kind's store keeps text of any length in a text column (the SQLite stores):
+// a wider declaration has nothing to widen there.
+bool rEsquemaTEXTOsemLIMITE(TTIPOsDADOs TipoDADOs);

@@ -25,6 +25,8 @@ bool semGERADOR(const char* operacao, const QString& tabela) {
 
 bool rEsquemaCREATEtable(TTIPOsDADOs TipoDADOs, qint32 NUMdoSERVIDOR, const QString& NOMEdaTABELAsys,
                          const QString& NOMEdaTABELA, bool FULLstring, bool QTDregistros) {
+  // The main server's tables, not a work table of server 0: no extra columns.
+  if (TipoDADOs == IsPARADOX) return rCriarTABELAparadox(NUMdoSERVIDOR, NOMEdaTABELAsys, NOMEdaTABELA);
   if (!ehSQL(TipoDADOs)) return semGERADOR("criar a tabela", NOMEdaTABELAsys);
   // Access alone takes the two options.
   const bool acesso = TipoDADOs == IsACCESS;
@@ -33,13 +35,13 @@ bool rEsquemaCREATEtable(TTIPOsDADOs TipoDADOs, qint32 NUMdoSERVIDOR, const QStr
 
 bool rEsquemaCREATEindex(TTIPOsDADOs TipoDADOs, qint32 NUMdoSERVIDOR, const QString& NOMEdaTABELAsys,
                          const QString& NOMEdaTABELA, ArrayInfoIndex& INDICES, const ArrayString& IndicesTEMP) {
-  if (!ehSQL(TipoDADOs)) return semGERADOR("criar os índices de", NOMEdaTABELAsys);
+  if (!ehSQL(TipoDADOs) && TipoDADOs != IsPARADOX) return semGERADOR("criar os índices de", NOMEdaTABELAsys);
   return rCriarINDICEsSQL(NUMdoSERVIDOR, NOMEdaTABELA, INDICES, IndicesTEMP);
 }
 
 bool rEsquemaALTERadd(TTIPOsDADOs TipoDADOs, qint32 NUMdoSERVIDOR, const QString& NOMEdaTABELAsys,
                       const QString& NOMEdaTABELA, ArrayInfoField& CAMPOS, bool FULLstring) {
-  if (!ehSQL(TipoDADOs)) return semGERADOR("acrescentar colunas a", NOMEdaTABELAsys);
+  if (!ehSQL(TipoDADOs) && TipoDADOs != IsPARADOX) return semGERADOR("acrescentar colunas a", NOMEdaTABELAsys);
   return rAlterTABELAadd(NUMdoSERVIDOR, NOMEdaTABELA, CAMPOS, TipoDADOs == IsACCESS && FULLstring);
 }
 

@@ -245,12 +245,18 @@ void TioTable::rTAMANHOdoCAMPO() {
   if (!declarados.isEmpty()) tamanhoINI.setValues(declarados);
   if (alargar.isEmpty()) return;
 
+  const qint32 servidor = DataBASEs.isEmpty() ? 1 : DataBASEs[0];
+  QList<platform::IniFile::Value> alargados;
+  if (rEsquemaTEXTOsemLIMITE(servidor < ServidoresSYS.size() ? ServidoresSYS[servidor].TipoDADOs : TipoDADOs)) {
+    // The store holds the longer text as it is.
+    for (qsizetype i = 0; i < alargar.size(); ++i) alargados.append({NomeTABELAsys, alargar[i], novos[i]});
+    tamanhoINI.setValues(alargados);
+    return;
+  }
   rEsquemaALARGAR(alargar, novos, NomeTABELAsys);
   // The new size is recorded only where the column really is that wide now; a column
   // left narrow is tried again on the next start.
-  const qint32 servidor = DataBASEs.isEmpty() ? 1 : DataBASEs[0];
   const TabelaBANCO banco = rLerTABELAbanco(servidor, NOMEdaTABELA);
-  QList<platform::IniFile::Value> alargados;
   for (qsizetype i = 0; i < alargar.size(); ++i) {
     const auto coluna = banco.Colunas.constFind(alargar[i].toUpper());
     if (coluna != banco.Colunas.constEnd() && coluna->Tamanho >= novos[i].toInt())

@@ -9,9 +9,11 @@
 #include "platform/firebird.h"
 #include "platform/firebirdestacoes.h"
 #include "platform/machine.h"
+#include "platform/paths.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -131,7 +133,11 @@ bool abrirOUTRO(const QString& nome, const QString& driver, const REGservidores&
   {
     QSqlDatabase db = QSqlDatabase::addDatabase(driver, nome);
     if (db.isValid()) {
-      db.setDatabaseName(rBancoDOservidor(s));
+      const QString banco = rBancoDOservidor(s);
+      db.setDatabaseName(banco);
+      // A store opened for the first time is made in its folder, which may be new too.
+      if (driver == QLatin1String("QSQLITE") && !banco.startsWith(u':') && !banco.isEmpty())
+        QDir().mkpath(QFileInfo(banco).absolutePath());
       if (driver != QLatin1String("QSQLITE")) {
         db.setHostName(hostDOservidor(s));
         db.setUserName(s.UserNAME);
@@ -176,6 +182,9 @@ bool rBancoLOCAL(TTIPOsDADOs TipoDADOs) { return rDriverDADOS(TipoDADOs) == QLat
 
 QString rBancoDOservidor(const REGservidores& Servidor) {
   QString banco = Servidor.DataBASEname.trimmed();
+  // A Paradox server's tables: one store in its data folder.
+  if (banco.isEmpty() && Servidor.TipoDADOs == IsPARADOX && !Servidor.DirDADOS.trimmed().isEmpty())
+    banco = platform::withSlash(Servidor.DirDADOS.trimmed()) + QStringLiteral("TabelasPARADOX.db3");
   if (banco.isEmpty() && !Servidor.NOMEdoBDpadrao.trimmed().isEmpty())
     banco = Servidor.DirDADOS.trimmed() + Servidor.NOMEdoBDpadrao.trimmed();
   if (banco.isEmpty() && rBancoLOCAL(Servidor.TipoDADOs)) {

@@ -21,9 +21,10 @@ QString rNomeCONEXAO(qint32 NUMdoSERVIDOR);
 QString rDriverDADOS(TTIPOsDADOs TipoDADOs);
 // Whether the kind keeps its tables in a local SQLite file (or in memory).
 bool rBancoLOCAL(TTIPOsDADOs TipoDADOs);
-// The database the server's connection opens: DataBASEname, or DirDADOS +
-// NOMEdoBDpadrao; for the local kinds ":memory:" (in-memory kind) or a file of the local
-// folder when neither is set. "\" becomes "/".
+// The database the server's connection opens: DataBASEname, or (Paradox)
+// "TabelasPARADOX.db3" of DirDADOS, or DirDADOS + NOMEdoBDpadrao; for the local kinds
+// ":memory:" (in-memory kind) or a file of the local folder when neither is set. "\"
+// becomes "/".
 QString rBancoDOservidor(const REGservidores& Servidor);
 
 // Opens server n's connection as its record says (and records its name in the field of

@@ -37,6 +37,12 @@ TfV2* rVERcreateFV2() {
 
 namespace {
 
+// Whether server n is a Paradox server: here its tables are in a SQLite store.
+bool lojaPARADOX(qint32 n) {
+  return n >= 0 && n < ServidoresSYS.size() && ServidoresSYS[n].TipoDADOs == IsPARADOX &&
+         rDriverDADOS(IsPARADOX) == QLatin1String("QSQLITE");
+}
+
 const QString IDENTIFICADOR = QStringLiteral("IdentificadorUNIVERSAL");
 const QString NUMREGISTRO = QStringLiteral("NumREGISTRO");
 const QString NUMEROdoITEM = QStringLiteral("NUMEROdoITEMsys");
@@ -156,6 +162,8 @@ bool TfV2::insereNESTEtipo() const {
   case IsInterBASE:
   case IsSQLserver:
   case IsACCESS: return true;
+  // A Paradox main server's tables live in a SQLite store, which takes these statements.
+  case IsPARADOX: return lojaPARADOX(1);
   default: return false;
   }
 }

@@ -1,4 +1,5 @@
 #include "data/ttsandqs.h"
+#include "data/conexoes.h"
 
 #include "core/sistema/acessoindireto.h"
 #include "core/mensagens/caixas.h"
@@ -14,6 +15,12 @@
 #include "data/tqsepca.h"
 
 namespace {
+
+// Whether server n is a Paradox server: here its tables are in a SQLite store.
+bool lojaPARADOX(qint32 n) {
+  return n >= 0 && n < ServidoresSYS.size() && ServidoresSYS[n].TipoDADOs == IsPARADOX &&
+         rDriverDADOS(IsPARADOX) == QLatin1String("QSQLITE");
+}
 
 const QString NUMREGISTRO = QStringLiteral("NumRegistro");
 const QString UNIVERSAL = QStringLiteral("IdentificadorUNIVERSAL");
@@ -532,7 +539,11 @@ bool TTsAndQs::rReplace(const ArrayString& CAMPOS, const ArrayString& CONTEUDO, 
   case IsInterBASE:
   case IsSQLserver:
   case IsACCESS: return IsAppend ? rInsertSQLpadrao(campos, conteudo) : rUpdateSQLpadrao(campos, conteudo);
-  case IsPARADOX: return rReplacePARADOX(campos, conteudo, IsAppend);
+  // A Paradox server's tables live in a SQLite store, which takes the standard statements.
+  case IsPARADOX:
+    if (lojaPARADOX(rAtivo() ? rAtivo()->NUMEROdoSERVIDOR : 1))
+      return IsAppend ? rInsertSQLpadrao(campos, conteudo) : rUpdateSQLpadrao(campos, conteudo);
+    return rReplacePARADOX(campos, conteudo, IsAppend);
   default: return false;
   }
 }

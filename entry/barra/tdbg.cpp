@@ -147,6 +147,7 @@ QString TDBG::rSQLpagina() {
   const QString ordem = rTextoORDERdbg(OrderBYatual);
   switch (tipo) {
   case IsMySQL:
+  case IsPARADOX:  // the Paradox server's SQLite store reads "LIMIT skip, count" too
     return QStringLiteral("Select * From ") + TabelaORIGEM + QLatin1Char(' ') + condicoes + ordem +
            QStringLiteral(" LIMIT ") + QString::number(QtdSKIP) + QStringLiteral(", ") + QString::number(QtdREGISTROs);
   case IsFireBIRD: {
@@ -283,6 +284,7 @@ void TDBG::rLIKE(const QString& CAMPO, const QString& CONTEUDO) {
   QString sql;
   switch (QueryORIGEM->TipoDADOs) {
   case IsMySQL:
+  case IsPARADOX:
   case IsClientDATAset:
     sql = QStringLiteral("Select * From ") + TabelaORIGEM + condicao + ordem + QStringLiteral(" LIMIT 0, ") +
           QString::number(n);

@@ -34,3 +34,21 @@ inline void servidoresDEteste(const QString& Arquivo, const QString& Usuario, co
   TipoDADOsLOCALsys = IsSqLite;
   ServidorEMPRESAsys = 1;
 }
+
+// The same with a Paradox main server: server 1 keeps its tables in the store of the
+// data folder Pasta, through the BDE library, as a Paradox installation's INI gives it.
+inline void servidoresPARADOXdeTESTE(const QString& Pasta) {
+  ServidoresSYS = QList<REGservidores>(2);
+  ServidoresSYS[0].TipoDADOs = IsSqLite;
+  ServidoresSYS[0].TipoTABLEs = IsBDE;
+  ServidoresSYS[0].DataBASEname = QStringLiteral(":memory:");
+  ServidoresSYS[1].TipoDADOs = IsPARADOX;
+  ServidoresSYS[1].TipoTABLEs = IsBDE;
+  ServidoresSYS[1].DirDADOS = Pasta;
+  ServidoresSYS[1].NOMEdoBDpadrao = QStringLiteral("fV2FDB.FDB");
+  TipoTABLEsSYS = IsBDE;
+  TipoDADOsSYS = IsPARADOX;
+  TipoTABLEsLOCALsys = IsBDE;
+  TipoDADOsLOCALsys = IsSqLite;
+  ServidorEMPRESAsys = 1;
+}

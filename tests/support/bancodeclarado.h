@@ -15,6 +15,10 @@
 // own that no declaration holds are given as catalogue entries and made the same way.
 // Make it after the system's state is prepared (SistemaTest::SetUp); destroyed, it
 // disconnects every server.
+//
+// With the kind IsPARADOX, server 1 is a Paradox main server instead: its data folder
+// "paradox/" of the program folder holds a copy of a store whose tables the schema's own
+// Paradox creation made (rCriarTABELAparadox and rCriarINDICEsSQL).
 #include "app/criatabelas.h"
 #include "app/declaracoestabelas.h"
 #include "app/tiotable.h"
@@ -25,6 +29,7 @@
 #include "tests/support/consultas.h"
 #include "tests/support/firebird_fixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QMap>
 #include <QSqlError>
@@ -35,12 +40,14 @@
 class BancoDECLARADO {
 public:
   explicit BancoDECLARADO(const QStringList& Tabelas, const QList<TabelasLIST>& Proprias = {},
-                          const QString& NomeARQUIVO = QStringLiteral("dados.fdb")) {
+                          const QString& NomeARQUIVO = QStringLiteral("dados.fdb"), TTIPOsDADOs Tipo = IsFireBIRD)
+      : paradox_(Tipo == IsPARADOX) {
     const QList<TabelasLIST> catalogo = catalogoDE(Tabelas, Proprias);
     if (!erro_.isEmpty()) return;
     const QString modelo = modeloDE(Tabelas, Proprias, catalogo);
     if (!erro_.isEmpty()) return;
-    arquivo_ = DirSYS + NomeARQUIVO;
+    arquivo_ = paradox_ ? DirSYS + QStringLiteral("paradox/TabelasPARADOX.db3") : DirSYS + NomeARQUIVO;
+    if (paradox_) QDir().mkpath(DirSYS + QStringLiteral("paradox"));
     QFile::remove(arquivo_);
     if (!QFile::copy(modelo, arquivo_)) {
       falhar(QStringLiteral("cópia do modelo para ") + arquivo_);
@@ -48,7 +55,7 @@ public:
     }
     QFile::setPermissions(arquivo_, QFile::ReadOwner | QFile::WriteOwner);
     TabelasSYS = catalogo;
-    servidoresDEteste(arquivo_, kTestUser, kTestPassword);
+    usarSERVIDORES(DirSYS + QStringLiteral("paradox/"), arquivo_);
     for (qint32 s : {0, 1}) {
       QString e;
       if (!rConectarSERVIDOR(s, &e)) {
@@ -113,16 +120,18 @@ private:
     static QMap<QString, QString> feitos;
     QStringList chave = Tabelas;
     for (const TabelasLIST& t : Proprias) chave << t.Tabela + u'(' + QString::number(t.CAMPOS.size()) + u')';
-    const QString nome = chave.join(u',');
+    const QString nome = (paradox_ ? QStringLiteral("paradox:") : QString()) + chave.join(u',');
     if (const auto i = feitos.constFind(nome); i != feitos.constEnd()) return i.value();
 
     QString e;
-    if (!pasta.isValid() || !prepareFirebirdForTests(&e)) {
+    if (!pasta.isValid() || (!paradox_ && !prepareFirebirdForTests(&e))) {
       falhar(QStringLiteral("Firebird: ") + e);
       return {};
     }
-    const QString f = pasta.filePath(QStringLiteral("modelo%1.fdb").arg(feitos.size() + 1));
-    if (!platform::createFirebirdDatabase(f, kTestUser, kTestPassword, &e)) {
+    const QString modeloPASTA = pasta.filePath(QStringLiteral("modelo%1/").arg(feitos.size() + 1));
+    const QString f = paradox_ ? modeloPASTA + QStringLiteral("TabelasPARADOX.db3")
+                               : pasta.filePath(QStringLiteral("modelo%1.fdb").arg(feitos.size() + 1));
+    if (!paradox_ && !platform::createFirebirdDatabase(f, kTestUser, kTestPassword, &e)) {
       falhar(QStringLiteral("criação de ") + f + QStringLiteral(": ") + e);
       return {};
     }
@@ -133,12 +142,14 @@ private:
     const bool reiniciar = ReiniciarSYS;
     rDesconectarBANCO(1);
     TabelasSYS = Catalogo;
-    servidoresDEteste(f, kTestUser, kTestPassword);
+    usarSERVIDORES(modeloPASTA, f);
     QString falha;
     if (!rConectarSERVIDOR(1, &e)) falha = QStringLiteral("servidor 1: ") + e;
     for (const TabelasLIST& t : Catalogo) {
       if (!falha.isEmpty()) break;
-      if (!rCriarTABELAsql(1, t.Tabela, t.Tabela) || !rCriarINDICEsSQL(1, t.Tabela, t.Tabela, ArrayString{}))
+      const bool criada =
+          paradox_ ? rCriarTABELAparadox(1, t.Tabela, t.Tabela) : rCriarTABELAsql(1, t.Tabela, t.Tabela);
+      if (!criada || !rCriarINDICEsSQL(1, t.Tabela, t.Tabela, ArrayString{}))
         falha = QStringLiteral("criação da tabela ") + t.Tabela;
     }
     rDesconectarBANCO(1);
@@ -153,6 +164,15 @@ private:
     return f;
   }
 
+  // Server 1 on the Firebird file, or the Paradox server of the data folder.
+  void usarSERVIDORES(const QString& Pasta, const QString& Arquivo) const {
+    if (paradox_)
+      servidoresPARADOXdeTESTE(Pasta);
+    else
+      servidoresDEteste(Arquivo, kTestUser, kTestPassword);
+  }
+
+  bool paradox_ = false;
   QString arquivo_;
   QString erro_;
 };
