@@ -16,7 +16,8 @@
 #include "reports/screens/tperiodo.h"
 
 #include <QDate>
-#include <QTableWidget>
+#include <QAbstractItemModel>
+#include <QTableView>
 
 namespace {
 
@@ -96,7 +97,7 @@ void BM_TelaDisponivelPERIODO(benchmark::State& state) {
   tela.dGrupo->ME->setText(QStringLiteral("G"));
   tela.sdCODIGO->ME->setText(QStringLiteral("P7"));
   for (auto _ : state) {
-    if (!tela.rProcessamento() || tela.Grade->rowCount() == 0) return state.SkipWithError("grade vazia");
+    if (!tela.rProcessamento() || tela.Grade->model()->rowCount() == 0) return state.SkipWithError("grade vazia");
   }
   state.SetItemsProcessed(state.iterations() * Linhas);
 }

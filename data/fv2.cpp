@@ -1045,7 +1045,7 @@ bool TfV2::porFORMAS(const ArrayString& SQLs, bool& Tentou) {
         execucoes << c;
       }
     } else {
-      execucoes << ComandoSQL{rPecasBLOCO(SQLs.mid(t.De, t.Ate - t.De)).join(QString()), {}, {}, 0};
+      execucoes << ComandoSQL{rPecasBLOCO(SQLs.mid(t.De, t.Ate - t.De)).join(QString()), {}, {}, 0, {}};
     }
   }
   // Several statements stand for the one block: they are undone together, inside the

@@ -116,7 +116,7 @@ bool TSoftStoredPROCEDURE::rExecSP() {
     for (const QVariant& v : std::as_const(valores)) run.addBindValue(v);
     ok = run.exec();
   }
-  ComandoSQL registro{sql, valores, {}};
+  ComandoSQL registro{sql, valores, {}, 0, {}};
   rRegistrarCOMANDO(registro, ServidoresSYS[servidor].TipoDADOs);
   if (!ok) rAvisarFALHAcomando(true, sql, run.lastError().text());
   return ok;
