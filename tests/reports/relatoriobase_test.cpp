@@ -411,7 +411,8 @@ TEST_F(TRelatorioBASETest, PrintsToAPdfPrinterAndPicksTheNamedPrinterWhenItIsIns
   // nowhere: the user hears there is no printer, and the print is not reported done.
   EXPECT_FALSE(f.qrQuickREP.rImprimir(impressora));
   ASSERT_EQ(boxes.requests().size(), 1);
-  EXPECT_EQ(boxes.requests().first().text, "NÃO  HÁ  NENHUMA  IMPRESSORA  INSTALADA .. NADA  FOI  IMPRESSO");
+  EXPECT_EQ(boxes.requests().first().text,
+            QStringLiteral("NÃO  HÁ  NENHUMA  IMPRESSORA  INSTALADA .. NADA  FOI  IMPRESSO"));
   const QString pdf = home.filePath(QStringLiteral("impresso.pdf"));
   impressora.setOutputFileName(pdf);
   ASSERT_TRUE(f.qrQuickREP.rImprimir(impressora));
