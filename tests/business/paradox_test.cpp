@@ -15,6 +15,7 @@
 #include "entry/grade/tsg.h"
 #include "entry/tsoftdigite.h"
 #include "reports/layouts/tfrmglobal.h"
+#include "tests/support/tabelaspedidos.h"
 #include "tests/business/cadastros_fixture.h"
 #include "tests/support/digitar.h"
 
@@ -30,50 +31,9 @@ protected:
     DataSYS = dtFromQDate(QDate(2018, 3, 1));
     TerminalSYS = QStringLiteral("ESTACAO1");
     UsuarioSYS = QStringLiteral("ANA");
-    banco = std::make_unique<BancoDECLARADO>(QStringList{"fAutoCod",
-                                                         "fCliente",
-                                                         "fEndFisc",
-                                                         "fEquipe",
-                                                         "fAgencia",
-                                                         "fAgenciaCLI",
-                                                         "fAgenciaCONTATO",
-                                                         "fGrupo",
-                                                         "fMotorista",
-                                                         "fFornec",
-                                                         "fPessoas",
-                                                         "fVended",
-                                                         "fEmpresa",
-                                                         "fSenha",
-                                                         "fISenha",
-                                                         "fProduto",
-                                                         "fFornePR",
-                                                         "fNumSERIE",
-                                                         "fPrecoPR",
-                                                         "fItensPR",
-                                                         "fEstoqueEXTERNO",
-                                                         "fFotoPR",
-                                                         "fOrca",
-                                                         "fIOrca",
-                                                         "fOrcaREC",
-                                                         "fFornePRorca",
-                                                         "fEndORCA",
-                                                         "fMotoristaORCA",
-                                                         "fOperadorORCA",
-                                                         "fEquipeMONTAorca",
-                                                         "fEquipeDESMONTAorca",
-                                                         "fPedi",
-                                                         "fIPedi",
-                                                         "fReceber",
-                                                         "fFornePRped",
-                                                         "fEndPEDIDO",
-                                                         "fMotoristaPEDI",
-                                                         "fOperadorPEDI",
-                                                         "fEquipeMONTAped",
-                                                         "fEquipeDESMONTAped",
-                                                         "fPediREC",
-                                                         "fMUSICAs",
-                                                         "fPagar"},
-                                             QList<TabelasLIST>{}, QString(), IsPARADOX);
+    banco = std::make_unique<BancoDECLARADO>(
+        rTabelasPEDIDOS() + QStringList{"fEndFisc", "fAgenciaCONTATO", "fGrupo", "fPessoas", "fPrecoPR", "fFotoPR"},
+        QList<TabelasLIST>{}, QString(), IsPARADOX);
     ASSERT_TRUE(banco->ok()) << banco->erro().toStdString();
     ASSERT_TRUE(rCriarMODULOsDADOS());
     rLimparCOMANDOsREGISTRADOs();
