@@ -13,6 +13,7 @@
 #include "core/texto/texttools.h"
 #include "data/blocos.h"
 #include "data/conexoes.h"
+#include "data/lojaparadox.h"
 #include "data/dataset.h"
 #include "data/decimais.h"
 #include "data/localizar.h"
@@ -36,12 +37,6 @@ TfV2* rVERcreateFV2() {
 }
 
 namespace {
-
-// Whether server n is a Paradox server: here its tables are in a SQLite store.
-bool lojaPARADOX(qint32 n) {
-  return n >= 0 && n < ServidoresSYS.size() && ServidoresSYS[n].TipoDADOs == IsPARADOX &&
-         rDriverDADOS(IsPARADOX) == QLatin1String("QSQLITE");
-}
 
 const QString IDENTIFICADOR = QStringLiteral("IdentificadorUNIVERSAL");
 const QString NUMREGISTRO = QStringLiteral("NumREGISTRO");
@@ -163,7 +158,7 @@ bool TfV2::insereNESTEtipo() const {
   case IsSQLserver:
   case IsACCESS: return true;
   // A Paradox main server's tables live in a SQLite store, which takes these statements.
-  case IsPARADOX: return lojaPARADOX(1);
+  case IsPARADOX: return rLojaPARADOX(1);
   default: return false;
   }
 }

@@ -1,5 +1,6 @@
 #include "data/ttsandqs.h"
 #include "data/conexoes.h"
+#include "data/lojaparadox.h"
 
 #include "core/sistema/acessoindireto.h"
 #include "core/mensagens/caixas.h"
@@ -15,12 +16,6 @@
 #include "data/tqsepca.h"
 
 namespace {
-
-// Whether server n is a Paradox server: here its tables are in a SQLite store.
-bool lojaPARADOX(qint32 n) {
-  return n >= 0 && n < ServidoresSYS.size() && ServidoresSYS[n].TipoDADOs == IsPARADOX &&
-         rDriverDADOS(IsPARADOX) == QLatin1String("QSQLITE");
-}
 
 const QString NUMREGISTRO = QStringLiteral("NumRegistro");
 const QString UNIVERSAL = QStringLiteral("IdentificadorUNIVERSAL");
@@ -541,7 +536,7 @@ bool TTsAndQs::rReplace(const ArrayString& CAMPOS, const ArrayString& CONTEUDO, 
   case IsACCESS: return IsAppend ? rInsertSQLpadrao(campos, conteudo) : rUpdateSQLpadrao(campos, conteudo);
   // A Paradox server's tables live in a SQLite store, which takes the standard statements.
   case IsPARADOX:
-    if (lojaPARADOX(rAtivo() ? rAtivo()->NUMEROdoSERVIDOR : 1))
+    if (rLojaPARADOX(rAtivo() ? rAtivo()->NUMEROdoSERVIDOR : 1))
       return IsAppend ? rInsertSQLpadrao(campos, conteudo) : rUpdateSQLpadrao(campos, conteudo);
     return rReplacePARADOX(campos, conteudo, IsAppend);
   default: return false;
