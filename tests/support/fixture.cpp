@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include <iostream>
+
 void SistemaTest::SetUp() {
   ASSERT_TRUE(home.isValid());
   qputenv("KOVAMAR_HOME", home.path().toUtf8());
@@ -17,6 +19,11 @@ void SistemaTest::SetUp() {
 }
 
 void SistemaTest::TearDown() {
+  // A failed test tells which boxes the program showed: an error box is often the
+  // reason behind the failure.
+  if (HasFailure())
+    for (const platform::PromptRequest& r : boxes.requests())
+      std::cerr << "box (" << r.kind.toStdString() << "): " << r.text.toStdString() << '\n';
   rUTILliberarESTADO();
   platform::setPresenter(nullptr);
   platform::setProgramEnd(nullptr);
