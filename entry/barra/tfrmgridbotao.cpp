@@ -1,5 +1,6 @@
 #include "entry/barra/tfrmgridbotao.h"
 
+#include "entry/logentrada.h"
 #include "core/catalogo/camposdef.h"
 #include "ui/impressao/impressao.h"
 #include "core/seguranca/scrambler.h"
@@ -172,6 +173,7 @@ void TfrmDBgridBOTAO::rIniDBgrid(const QString& QFormulario, const QString& QCam
       }
     }
   } catch (...) {
+    rUTILlogFALHA(lcEntrada, QStringLiteral("ler os últimos registros guardados"));
   }
 }
 

@@ -1,6 +1,8 @@
 #include "core/catalogo/datasets.h"
+#include "core/sistema/falhas.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -19,6 +21,27 @@ struct Conjunto {
   }
   QObject* objeto;
   int fechado = 0;
+};
+
+// The messages logged while it lives, each as "category: text".
+class LogCAPTURADO {
+public:
+  LogCAPTURADO() {
+    atual = this;
+    anterior = qInstallMessageHandler(&LogCAPTURADO::guardar);
+  }
+  ~LogCAPTURADO() {
+    qInstallMessageHandler(anterior);
+    atual = nullptr;
+  }
+  QStringList linhas;
+
+private:
+  static void guardar(QtMsgType, const QMessageLogContext& Contexto, const QString& Texto) {
+    if (atual) atual->linhas << QString::fromUtf8(Contexto.category) + QStringLiteral(": ") + Texto;
+  }
+  static inline LogCAPTURADO* atual = nullptr;
+  static inline QtMessageHandler anterior = nullptr;
 };
 
 }  // namespace
@@ -57,4 +80,19 @@ TEST(Datasets, ClosingEverythingReachesEachDatasetOnce) {
   EXPECT_EQ(solto.fechado, 1);
   delete modulo;
   delete solto.objeto;
+}
+
+// A close that fails goes on quietly for the user but leaves one line naming the
+// component and the failure's own text.
+TEST(Datasets, AFailedCloseIsLoggedWithWhatFailedAndWhy) {
+  QObject formulario;
+  Conjunto a(&formulario, true);
+  a.objeto->setObjectName(QStringLiteral("QsCLIENTE"));
+  LogCAPTURADO log;
+  rUTILfecharDATASETs(&formulario);
+  ASSERT_EQ(log.linhas.size(), 1) << log.linhas.join(u'|').toStdString();
+  EXPECT_TRUE(log.linhas[0].startsWith(QStringLiteral("kovamar.nucleo: "))) << log.linhas[0].toStdString();
+  EXPECT_TRUE(log.linhas[0].contains(QStringLiteral("QsCLIENTE"))) << log.linhas[0].toStdString();
+  EXPECT_TRUE(log.linhas[0].endsWith(QStringLiteral("falhou: close failed"))) << log.linhas[0].toStdString();
+  EXPECT_TRUE(rUTILtextoEXCECAO().isEmpty());  // outside a catch block there is nothing to tell
 }
