@@ -1,5 +1,6 @@
 #include "core/catalogo/datasets.h"
 #include "core/sistema/falhas.h"
+#include "tests/support/logcapturado.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -21,27 +22,6 @@ struct Conjunto {
   }
   QObject* objeto;
   int fechado = 0;
-};
-
-// The messages logged while it lives, each as "category: text".
-class LogCAPTURADO {
-public:
-  LogCAPTURADO() {
-    atual = this;
-    anterior = qInstallMessageHandler(&LogCAPTURADO::guardar);
-  }
-  ~LogCAPTURADO() {
-    qInstallMessageHandler(anterior);
-    atual = nullptr;
-  }
-  QStringList linhas;
-
-private:
-  static void guardar(QtMsgType, const QMessageLogContext& Contexto, const QString& Texto) {
-    if (atual) atual->linhas << QString::fromUtf8(Contexto.category) + QStringLiteral(": ") + Texto;
-  }
-  static inline LogCAPTURADO* atual = nullptr;
-  static inline QtMessageHandler anterior = nullptr;
 };
 
 }  // namespace
@@ -88,11 +68,11 @@ TEST(Datasets, AFailedCloseIsLoggedWithWhatFailedAndWhy) {
   QObject formulario;
   Conjunto a(&formulario, true);
   a.objeto->setObjectName(QStringLiteral("QsCLIENTE"));
-  LogCAPTURADO log;
+  LogCAPTURADO log("kovamar.nucleo");
   rUTILfecharDATASETs(&formulario);
-  ASSERT_EQ(log.linhas.size(), 1) << log.linhas.join(u'|').toStdString();
-  EXPECT_TRUE(log.linhas[0].startsWith(QStringLiteral("kovamar.nucleo: "))) << log.linhas[0].toStdString();
-  EXPECT_TRUE(log.linhas[0].contains(QStringLiteral("QsCLIENTE"))) << log.linhas[0].toStdString();
-  EXPECT_TRUE(log.linhas[0].endsWith(QStringLiteral("falhou: close failed"))) << log.linhas[0].toStdString();
+  const QStringList linhas = log.linhas();
+  ASSERT_EQ(linhas.size(), 1) << linhas.join(u'|').toStdString();
+  EXPECT_TRUE(linhas[0].contains(QStringLiteral("QsCLIENTE"))) << linhas[0].toStdString();
+  EXPECT_TRUE(linhas[0].endsWith(QStringLiteral("falhou: close failed"))) << linhas[0].toStdString();
   EXPECT_TRUE(rUTILtextoEXCECAO().isEmpty());  // outside a catch block there is nothing to tell
 }
