@@ -1,5 +1,6 @@
 #include "app/esquemabanco.h"
 
+#include "app/logesquema.h"
 #include "core/arquivos/inifiles.h"
 #include "core/texto/sqltext.h"
 #include "core/estado/state.h"

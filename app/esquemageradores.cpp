@@ -2,11 +2,10 @@
 // generators) and into the SQL services' column widening.
 #include "app/criatabelas.h"
 #include "app/esquemabanco.h"
+#include "app/logesquema.h"
 #include "data/fv2.h"
 
 #include <QLoggingCategory>
-
-Q_DECLARE_LOGGING_CATEGORY(lcEsquema)
 
 namespace {
 

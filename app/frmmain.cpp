@@ -1,5 +1,6 @@
 #include "app/frmmain.h"
 
+#include "core/sistema/falhas.h"
 #include "app/configuracao.h"
 #include "app/ganchos.h"
 #include "app/iniciar.h"
@@ -373,11 +374,8 @@ void TfrmMAIN::pararREMOTO() {
 void TfrmMAIN::rGravaDBdiario() {
   if (!DBDIARIO) return;
   InterrupcaoMAIN.setEnabled(false);
-  try {
-    // The listing is all this step does with the daily folder.
-    rUTILsubPASTAs(platform::withSlash(DirDADOSsys) + QStringLiteral("BDDIARIO/"));
-  } catch (...) {
-  }
+  // The listing is all this step does with the daily folder.
+  rUTILsubPASTAs(platform::withSlash(DirDADOSsys) + QStringLiteral("BDDIARIO/"));
   InterrupcaoMAIN.setEnabled(true);
 }
 
@@ -469,6 +467,7 @@ void TfrmMAIN::rCarregarLOGO() {
     }
   } catch (...) {
     // The old picture stays.
+    rUTILlogFALHA(lcInicio, QStringLiteral("trocar o logotipo"));
   }
 
   if (iLogoTIPO->pixmap().isNull()) iLogoTIPO->setPixmap(logoPADRAO());
@@ -570,6 +569,9 @@ void TfrmMAIN::FormDestroy() {
     rUTILfecharTODOSdatasets();
     for (qint32 n = 1; n < ServidoresSYS.size(); ++n) rUTILdesconectarSERVIDOR(n);
   } catch (...) {
+    rUTILlogFALHA(
+        lcInicio,
+        QStringLiteral("fechar os conjuntos de dados e desconectar os servidores ao fechar a janela principal"));
   }
   if (IconeBANDEJA) IconeBANDEJA->hide();
 }

@@ -1,6 +1,7 @@
 // The data module's ring of cached queries, whose results outlive the next locate, and
 // the totals of origin rows over the rows of a key table.
 #include "app/fv1.h"
+#include "app/logesquema.h"
 
 #include "core/texto/textcase.h"
 #include "core/estado/state.h"
@@ -38,6 +39,7 @@ void TfV1::rQsARRAYcloseALL() {
         q->NOMEdaTABELA.clear();
         break;
       } catch (...) {
+        rUTILlogFALHA(lcEsquema, QStringLiteral("fechar a consulta de ") + q->NOMEdaTABELAsys);
       }
     }
   }
@@ -57,6 +59,8 @@ void TfV1::rTOTAL(TQsCOMUM& TabelaCHAVE, const ArrayString& CAMPOsCHAVE, const A
       try {
         v = QsSYS->rAsFloat(CAMPOsTOTALIZAR[i].trimmed());
       } catch (...) {
+        rUTILlogFALHA(lcEsquema, QStringLiteral("somar o campo ") + CAMPOsTOTALIZAR[i].trimmed() +
+                                     QStringLiteral(" de ") + ioTabelaORIGEM);
       }
       ResultTOTALIZADO[i] += v;
     }

@@ -1,6 +1,7 @@
 // The two steps that complete a declaration after the schema check: its pre-registered
 // rows and its forced column types.
 #include "app/esquemabanco.h"
+#include "app/logesquema.h"
 #include "app/tiotable.h"
 
 #include "core/texto/arrays.h"
@@ -20,8 +21,6 @@
 #include <QLoggingCategory>
 #include <QSqlError>
 #include <QSqlQuery>
-
-Q_DECLARE_LOGGING_CATEGORY(lcEsquema)
 
 namespace {
 
@@ -141,9 +140,11 @@ void TioTable::rPreencheREGsPREcad() {
           tabela.rAppendPOST(campos, valores, guid);
         }
       } catch (...) {
+        rUTILlogFALHA(lcEsquema, QStringLiteral("gravar a linha pré-cadastrada em ") + NOMEdaTABELA);
       }
     }
   } catch (...) {
+    rUTILlogFALHA(lcEsquema, QStringLiteral("completar as linhas pré-cadastradas de ") + NOMEdaTABELA);
   }
 }
 

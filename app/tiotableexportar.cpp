@@ -3,6 +3,7 @@
 // its description, a numbered work table, a spreadsheet, a ";"-separated text, and an
 // INSERT ... SELECT into another table.
 #include "app/tiotable.h"
+#include "app/logesquema.h"
 
 #include "app/fv1.h"
 #include "ui/caixas/boxes.h"
@@ -123,6 +124,7 @@ bool TioTable::rCopyTO(const QString& Expressao, const ArrayString& ContemParam,
     try {
       rTmp(ts, Expressao, ContemParam);
     } catch (...) {
+      rUTILlogFALHA(lcEsquema, QStringLiteral("selecionar ") + Expressao);
     }
     const QString dir = pasta(DirDESTINO);
     const QString nome = NOMEdaTABELA + SomaNOMEdestino;
@@ -262,6 +264,8 @@ void TioTable::rCopyToDataSETstring(TTs& ORIGEM, TTs*& DESTINO) {
       TDataSet* o = ORIGEM.rDataSET();
       if (o && ORIGEM.rIsOpen() && DESTINO->rIsOpen()) rUTILcopiarTABELA(o, DESTINO->rDataSET());
     } catch (...) {
+      rUTILlogFALHA(lcEsquema,
+                    QStringLiteral("copiar ") + ORIGEM.NOMEdaTABELA + QStringLiteral(" para a tabela de trabalho"));
     }
     ORIGEM.rPushOPEN();
     m.QsSYS->rClose();
@@ -272,6 +276,7 @@ void TioTable::rCopyToDataSETstring(TTs& ORIGEM, TTs*& DESTINO) {
     DESTINO->rRefresh();
     DESTINO->rFirst();
   } catch (...) {
+    rUTILlogFALHA(lcEsquema, QStringLiteral("preparar a cópia de ") + ORIGEM.NOMEdaTABELA);
   }
   m.QsSYS->rClose();
 }

@@ -1,6 +1,7 @@
 // The table services of a declaration: its wrappers, the statements and locates on its
 // query, deletes, typed statements and moving tables between servers.
 #include "app/tiotable.h"
+#include "app/logesquema.h"
 
 #include "app/fv1.h"
 #include "core/catalogo/catalogo.h"
@@ -323,11 +324,13 @@ void TioTable::rDeleteREGs(const QString& /*TabelaPRINCIPAL*/, const QString& Ta
           ++apagados;
         }
       } catch (...) {
+        rUTILlogFALHA(lcEsquema, QStringLiteral("apagar as linhas sem par de ") + NOMEdaTABELA);
       }
       if (apagados == 0) break;
     }
     secundaria.rClose();
   } catch (...) {
+    rUTILlogFALHA(lcEsquema, QStringLiteral("comparar as linhas de ") + NOMEdaTABELA);
   }
 }
 
@@ -410,6 +413,7 @@ void TioTable::rSetSERVERsys(const ArrayString& ListaTABELAs, qint32 NUMdoSERVID
         c->rOpen();
       }
     } catch (...) {
+      rUTILlogFALHA(lcEsquema, QStringLiteral("levar ") + c->NOMEdaTABELAsys + QStringLiteral(" ao seu servidor"));
     }
   }
 }

@@ -2,6 +2,7 @@
 // statement, from a set of keys or from several tables; reading one through the
 // declaration's query; grouped totals; merging two tables.
 #include "app/tiotable.h"
+#include "app/logesquema.h"
 
 #include "app/criatabelas.h"
 #include "app/fv1.h"
@@ -167,6 +168,7 @@ void TioTable::rTmp(TTs*& TsRETORNO, TQsCOMUM& EstaCADaqui, const ArrayString& C
     }
     buscar();
   } catch (...) {
+    rUTILlogFALHA(lcEsquema, QStringLiteral("buscar as linhas de ") + NomeTABELAsys);
   }
   TsRETORNO->rFirst();
 }

@@ -1,5 +1,6 @@
 #include "business/tdigitensfornecedor.h"
 
+#include "business/lognegocios.h"
 #include "app/fv1.h"
 #include "core/estado/state.h"
 #include "core/numeros/numeros.h"
@@ -171,6 +172,7 @@ void TDigITENsFORNECEDOR::rTmpTOsgFornePR(const QString& Grupo, const QString& C
     }
     if (eventos) sgFornePR->rOnEVENTOs();
   } catch (...) {
+    rUTILlogFALHA(lcNegocios, QStringLiteral("mostrar os fornecedores de ") + Grupo + u'/' + Codigo);
   }
 }
 
@@ -233,6 +235,7 @@ void TDigITENsFORNECEDOR::rGetSetFORNECEDOR() {
       egmFORNECEDOR->DBG->rGetPAGINAquery(dbgFIRST);
     }
   } catch (...) {
+    rUTILlogFALHA(lcNegocios, QStringLiteral("listar os fornecedores de ") + grupo + u'/' + codigo);
   }
   rGuardarSUBgrade();
   rTmpTOsgFornePR(grupo, codigo);
@@ -261,10 +264,12 @@ void TDigITENsFORNECEDOR::rDuploCLICKfornecedor() {
       try {
         v = dbg->QueryORIGEM->rAsString(c, true);
       } catch (...) {
+        rUTILlogFALHA(lcNegocios, QStringLiteral("ler o campo ") + c);
       }
       sgFornePR->rSetCELL(alvo, c, v);
     }
   } catch (...) {
+    rUTILlogFALHA(lcNegocios, QStringLiteral("copiar o fornecedor para a grade"));
   }
   // From the full list the record carries no item: the current item's.
   if (rUTILisEMPTY(sgFornePR->rGetCELL(alvo, cGRUPO))) sgFornePR->rSetCELL(alvo, cGRUPO, GrupoOLD);

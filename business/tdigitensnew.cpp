@@ -1,5 +1,6 @@
 #include "business/tdigitensnew.h"
 
+#include "business/lognegocios.h"
 #include "app/fv1.h"
 #include "core/catalogo/catalogo.h"
 #include "core/estado/deferred.h"
@@ -467,6 +468,7 @@ void TDigITENsNEW::rDescontoACRESCIMO() {
     dTOTAL_DOS_PRODUTOS->ME->rSet(F);
     dVALOR_TOTAL->ME->rSet(F);
   } catch (...) {
+    rUTILlogFALHA(lcNegocios, QStringLiteral("calcular os totais dos itens"));
   }
   IsDA = false;
 }
@@ -541,6 +543,7 @@ void TDigITENsNEW::rMENSAGENS() {
     if (fV1->rQsLOCATE(QStringLiteral("fProduto"), QStringLiteral("GRUPO"), QStringLiteral("CODIGO"), grupo, codigo))
       return;
   } catch (...) {
+    rUTILlogFALHA(lcNegocios, QStringLiteral("procurar o produto ") + grupo + u'/' + codigo);
   }
   rMenSmallAVISO(MenPRODUTOnaoCADASTRADO);
 }
@@ -561,6 +564,7 @@ void TDigITENsNEW::rFornecedorPRODUTO(const QString& Codigo, ArrayString& Campos
       Valores << preco;
     }
   } catch (...) {
+    rUTILlogFALHA(lcNegocios, QStringLiteral("ler o fornecedor do produto ") + Codigo);
   }
 }
 

@@ -1,6 +1,7 @@
 // The item frame's ways of filling rows by picking: the product and client pick lists,
 // the kit explosion, the row buttons and the long-text columns.
 #include "app/fv1.h"
+#include "business/lognegocios.h"
 #include "business/tdigitensnew.h"
 #include "core/mensagens/caixas.h"
 #include "core/numeros/numeros.h"
@@ -52,6 +53,7 @@ static void rValoresREGISTRO(const TSG& SG, TQs& Q, const ArrayString& Nomes, Ar
         Campos << coluna;
         Valores << Q.rAsString(nome);
       } catch (...) {
+        rUTILlogFALHA(lcNegocios, QStringLiteral("ler o campo ") + nome);
       }
     }
 }
@@ -65,6 +67,7 @@ void TDigITENsNEW::rDuploCLICK(TDBG* QDB) {
   try {
     rFornecedorPRODUTO(q.rAsString(QStringLiteral("CODIGO"), true), campos, valores);
   } catch (...) {
+    rUTILlogFALHA(lcNegocios, QStringLiteral("ler o produto do fornecedor"));
   }
   pcDigITENS->setCurrentIndex(0);
   SG->rSetFOCUS();
@@ -157,6 +160,7 @@ void TDigITENsNEW::rSetCLIENTE(const QString& NUMcliente) {
         ArrayString{NUMcliente});
     egmDigITENScli->DBG->rGetPAGINAquery(dbgFIRST);
   } catch (...) {
+    rUTILlogFALHA(lcNegocios, QStringLiteral("listar os itens do cliente ") + NUMcliente);
   }
 }
 
@@ -243,6 +247,7 @@ void TDigITENsNEW::tsPesqPRODUTOcliEnter() {
   try {
     if (egmDigITENScli->DBG->QueryORIGEM) egmDigITENScli->DBG->rGetPAGINAquery(dbgATUAL);
   } catch (...) {
+    rUTILlogFALHA(lcNegocios, QStringLiteral("atualizar a página dos itens do cliente"));
   }
 }
 

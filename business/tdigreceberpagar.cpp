@@ -1,5 +1,6 @@
 #include "business/tdigreceberpagar.h"
 
+#include "business/lognegocios.h"
 #include "app/fv1.h"
 #include "business/tfrmsubpagarreceber.h"
 #include "core/arquivos/inifiles.h"
@@ -538,6 +539,7 @@ void TDigRECEBERpagar::rCAMPOsCALCULADOs() {
       try {
         T = dTOTAL_DO_ICMS_SUBSdois->rAsFloat() + (tot ? tot->TOTAL_DOS_ITENS : 0) + dOUTRAs_DESPESAsdois->rAsFloat();
       } catch (...) {
+        rUTILlogFALHA(lcNegocios, QStringLiteral("somar o total com o ICMS e as despesas"));
       }
     }
     // 9-11.
@@ -647,6 +649,7 @@ void TDigRECEBERpagar::rCAMPOsCALCULADOs() {
       }
     }
   } catch (...) {
+    rUTILlogFALHA(lcNegocios, QStringLiteral("calcular as parcelas de ") + objectName());
   }
   // 20.
   if (PosPARCELA >= 0 && OnPARCELA && rUTILnotEMPTY(OnPARCELA->rTexto())) rPARCELAs(OnPARCELA->rTexto(), true);
@@ -676,6 +679,7 @@ void TDigRECEBERpagar::rCALCULAR() {
     if (CalcularCLICK) CalcularCLICK(this);
     rCAMPOsCALCULADOs();
   } catch (...) {
+    rUTILlogFALHA(lcNegocios, QStringLiteral("calcular ") + objectName());
   }
   InPROCEDURE = false;
 }
@@ -688,10 +692,7 @@ void TDigRECEBERpagar::sbCALCULARClick() {
 }
 
 void TDigRECEBERpagar::sbCLEARClick() {
-  try {
-    SG->rClearROW();
-  } catch (...) {
-  }
+  SG->rClearROW();
   rCAMPOsCALCULADOs();
 }
 

@@ -1,11 +1,13 @@
 #include "business/tfrmempresaeventos.h"
 
 #include "business/estado.h"
+#include "business/lognegocios.h"
 #include "core/arquivos/logotipos.h"
 #include "core/estado/state.h"
 #include "core/mensagens/caixas.h"
 #include "core/seguranca/hashsenha.h"
 #include "core/texto/textcase.h"
+#include "data/mensagens.h"
 #include "data/tqs.h"
 #include "entry/barra/tepcabarra.h"
 #include "entry/barra/tepcagrid.h"
@@ -297,6 +299,7 @@ void TfrmEmpresaEVENTOs::rGravarSENHA() {
     if (q.rExecSQL(QStringLiteral("Select * From fEmpresa Where NUM_EMPRESA =:PNUM"), {numero}, false) && q.rNotEOF())
       q.rEditPOST(QStringLiteral("SenhaMASTER"), rUTILhashSENHA(senha, false));
   } catch (...) {
+    rAvisarFALHAexcecao(lcNegocios, QStringLiteral("Update fEmpresa"));
   }
 }
 

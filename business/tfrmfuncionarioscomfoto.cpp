@@ -1,8 +1,10 @@
 #include "business/tfrmfuncionarioscomfoto.h"
 
 #include "business/estado.h"
+#include "business/lognegocios.h"
 #include "business/linhasregistro.h"
 #include "core/texto/textcase.h"
+#include "data/mensagens.h"
 #include "data/tqs.h"
 #include "entry/barra/tepcabarra.h"
 #include "entry/barra/tepcagrid.h"
@@ -47,13 +49,17 @@ ESPELHO espelhoDO(const QString& Tabela) {
           {QStringLiteral("NOME_DO_FUNCIONARIO"), QStringLiteral("FONE"), QStringLiteral("CELULAR")}};
 }
 
-bool localizar(TQs& q, const ESPELHO& e, const QString& Numero) {
+enum class Busca { Achada, Ausente, Falhou };
+
+// The person's row in the list; a search that fails has said so.
+Busca localizar(TQs& q, const ESPELHO& e, const QString& Numero) {
   q.rVERcreateQUERY();
   q.rInicializacao(e.Tabela);
-  return q.rExecSQL(QStringLiteral("Select * From ") + e.Tabela + QStringLiteral(" Where ") + e.Chave +
-                        QStringLiteral(" =:PNUMERO"),
-                    {Numero}, false) &&
-         q.rNotEOF();
+  if (!q.rExecSQL(QStringLiteral("Select * From ") + e.Tabela + QStringLiteral(" Where ") + e.Chave +
+                      QStringLiteral(" =:PNUMERO"),
+                  {Numero}, true))
+    return Busca::Falhou;
+  return q.rNotEOF() ? Busca::Achada : Busca::Ausente;
 }
 
 }  // namespace
@@ -208,14 +214,16 @@ void TfrmFUNCIONARIOScomFOTO::rSAVE() {
     valores << dsgSALARIO->SG->rGetCELL(dsgSALARIO->SG->RowINI, QStringLiteral("COMISSAO_VENDEDOR"));
   else
     valores << dFONE->ME->text() << dCELULAR->ME->text();
+  // The person is saved already; a list row that fails says so, and the next save catches up.
   try {
     TQs q;
-    if (localizar(q, e, numero))
+    const Busca b = localizar(q, e, numero);
+    if (b == Busca::Achada)
       q.rEditPOST(e.Campos, valores);
-    else
+    else if (b == Busca::Ausente)
       q.rAppendPOST(ArrayString{e.Chave} + e.Campos, ArrayString{numero} + valores, true);
   } catch (...) {
-    // the person is saved; the list catches up on the next save
+    rAvisarFALHAexcecao(lcNegocios, QStringLiteral("Update ") + e.Tabela);
   }
 }
 
@@ -223,11 +231,16 @@ void TfrmFUNCIONARIOScomFOTO::rDEL() {
   const QString numero = dNUM_FUNCIONARIO->ME->text().trimmed();
   if (rUTILisEMPTY(numero)) return;
   const ESPELHO e = espelhoDO(rTabelaDOcargo(dcCARGO->CB->currentText()));
+  // A list row that cannot go keeps the person too: the two are deleted or kept together.
+  bool apagou = false;
   try {
     TQs q;
-    if (localizar(q, e, numero)) q.rDelete();
+    const Busca b = localizar(q, e, numero);
+    apagou = b == Busca::Ausente || (b == Busca::Achada && q.rDelete());
   } catch (...) {
+    rAvisarFALHAexcecao(lcNegocios, QStringLiteral("Delete From ") + e.Tabela);
   }
+  if (!apagou) EpcaBARRA1->ContinueDEL = false;
 }
 
 void TfrmFUNCIONARIOScomFOTO::rPESQ() {

@@ -1,5 +1,6 @@
 #include "business/tfrmgetsenha.h"
 
+#include "business/lognegocios.h"
 #include "business/estado.h"
 #include "core/catalogo/camposdef.h"
 #include "core/mensagens/caixas.h"
@@ -129,6 +130,7 @@ bool rAutorizarPRECOsenha(const QString& Usuario, const QString& Senha) {
       }
   } catch (...) {
     // an unreadable table refuses like a wrong password
+    rUTILlogFALHA(lcNegocios, QStringLiteral("conferir a senha do usuário"));
   }
   rMenBIGaviso(Incorreto);
   return false;

@@ -2,10 +2,12 @@
 
 #include "app/menuprincipal.h"
 #include "business/estado.h"
+#include "business/lognegocios.h"
 #include "core/mensagens/caixas.h"
 #include "core/texto/textcase.h"
 #include "data/conexoes.h"
 #include "data/fv2.h"
+#include "data/mensagens.h"
 #include "data/tqs.h"
 #include "entry/combos/checkboxmenu.h"
 #include "ui/caixas/boxes.h"
@@ -58,6 +60,7 @@ void TfrmSenhaACESSOnew::rCarregar(const QString& NovoUSUARIO) {
                        q.rAsString(QStringLiteral("Exclusao"), true)});
       }
   } catch (...) {
+    rAvisarFALHAexcecao(lcNegocios, QStringLiteral("Select * From fISenha"));
   }
   if (linhas.isEmpty()) {
     CheckBoxMainMenu->SetCheckBoxMarcados(ckAll);

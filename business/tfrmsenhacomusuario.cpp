@@ -1,5 +1,6 @@
 #include "business/tfrmsenhacomusuario.h"
 
+#include "business/lognegocios.h"
 #include "business/estado.h"
 #include "business/tfrmsenhaacessonew.h"
 #include "core/estado/state.h"
@@ -7,6 +8,7 @@
 #include "core/seguranca/hashsenha.h"
 #include "core/texto/textcase.h"
 #include "data/conexoes.h"
+#include "data/mensagens.h"
 #include "data/tqs.h"
 #include "entry/barra/tepcabarra.h"
 #include "entry/barra/tepcagrid.h"
@@ -96,6 +98,7 @@ QString TfrmSENHAcomUSUARIO::senhaGUARDADA(const QString& Usuario) const {
         q.rNotEOF())
       return q.rAsString(QStringLiteral("SENHA"), true);
   } catch (...) {
+    rUTILlogFALHA(lcNegocios, QStringLiteral("ler a senha guardada"));
   }
   return {};
 }
@@ -164,6 +167,7 @@ void TfrmSENHAcomUSUARIO::rExitSAVE() {
     }
     if (!(ok && t.Confirmar()) && !t.Erro().isEmpty()) rMenBIGaviso(t.Erro());
   } catch (...) {
+    rAvisarFALHAexcecao(lcNegocios, QStringLiteral("Update fSenha"));
   }
 }
 

@@ -1,5 +1,6 @@
 // Fields of a dataset and the conversions between values and their texts.
 #include "data/dataset.h"
+#include "data/logdados.h"
 #include "data/datasetinterno.h"
 
 #include "core/texto/convert.h"
@@ -441,6 +442,7 @@ void TBlobStream::close() {
           f->SetValue(QVariant(data()));
       } catch (...) {
         // A field that refuses the bytes keeps its value.
+        rUTILlogFALHA(lcDados, QStringLiteral("guardar o conteúdo no campo ") + campo_);
       }
     }
   }

@@ -1,6 +1,7 @@
 // The stock-object services of the SQL services: the name lists, the drop before a
 // stock column is widened, and the presence check.
 #include "core/estado/fechar.h"
+#include "data/logdados.h"
 #include "core/arquivos/inifiles.h"
 #include "core/estado/state.h"
 #include "core/texto/textcase.h"
@@ -59,6 +60,7 @@ void TfV2::rDeleteSTOREDprocedureFireBIRD(const QString& NOMEdaTABELAsys) {
       JaDROP = true;
     } catch (...) {
       // A failure on one server goes on with the next.
+      rUTILlogFALHA(lcDados, QStringLiteral("derrubar os procedimentos de estoque no servidor ") + QString::number(n));
     }
   }
   QsEPCAsys->rSetSERVER(ServidorEMPRESAsys);

@@ -1,5 +1,6 @@
 #include "data/fv2.h"
 
+#include "data/logdados.h"
 #include "core/sistema/acessoindireto.h"
 #include "core/catalogo/camposdef.h"
 #include "core/catalogo/catalogo.h"
@@ -918,6 +919,7 @@ void TfV2::rGetINFOReplace(const QString& NOMEdaTABELAsys, const QString& NOMEda
   } catch (const FalhaMONTAGEM& f) {
     avisarFALHA(QStringLiteral("Select * From ") + NOMEdaTABELA, f.Motivo);
   } catch (...) {
+    rUTILlogFALHA(lcDados, QStringLiteral("ler os registros de ") + NOMEdaTABELA);
   }
 }
 

@@ -1,6 +1,7 @@
 // The database-structure services of the SQL services: which indexes exist, the index
 // rebuild and drop, and the widening of text columns.
 #include "core/arquivos/backup.h"
+#include "data/logdados.h"
 #include "core/mensagens/caixas.h"
 #include "core/catalogo/catalogo.h"
 #include "core/estado/fechar.h"
@@ -102,6 +103,7 @@ bool TfV2::rIndiceJAexiste(qint32 NUMdoSERVIDOR, const QString& NOMEdaTABELAsys,
       if (!limpo.isEmpty() && !INDICEsLISTA.contains(limpo, Qt::CaseInsensitive)) INDICEsLISTA << limpo;
     }
   } catch (...) {
+    rUTILlogFALHA(lcDados, QStringLiteral("ler os índices do servidor ") + QString::number(NUMdoSERVIDOR));
   }
   rUTILmaiusculoLISTA(INDICEsLISTA);
   return !nome.isEmpty() && INDICEsLISTA.contains(rUTILmaiusculo(nome));
@@ -209,6 +211,7 @@ void TfV2::rAlterTABLEcampoTAMANHOfireBIRD(const ArrayString& CAMPOs, const Arra
   try {
     alargar(*QsEPCAsys, CAMPOs, TAMANHOs, NOMEdaTABELAsys, QStringLiteral(" ALTER "), QStringLiteral(" TYPE "));
   } catch (...) {
+    rUTILlogFALHA(lcDados, QStringLiteral("alargar os campos de ") + NOMEdaTABELAsys);
   }
   // The stock objects dropped for the widening are made again, so stock keeps moving.
   if (derrubou) TSoftStoredPROCEDURE().rCreate_PROCEDURE_FireBIRD();
@@ -219,5 +222,6 @@ void TfV2::rAlterTABLEcampoTAMANHOmysql(const ArrayString& CAMPOs, const ArraySt
   try {
     alargar(*QsEPCAsys, CAMPOs, TAMANHOs, NOMEdaTABELAsys, QStringLiteral(" MODIFY "), QStringLiteral(" "));
   } catch (...) {
+    rUTILlogFALHA(lcDados, QStringLiteral("alargar os campos de ") + NOMEdaTABELAsys);
   }
 }

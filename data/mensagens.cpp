@@ -78,3 +78,8 @@ void rAvisarFALHAcomando(bool Exibir, const QString& SQL, const QString& Detalhe
   if (!Exibir || rFinalizandoSISTEMA()) return;
   rMenSmallAVISO(rTextoFALHAcomando(SQL, Detalhe));
 }
+
+void rAvisarFALHAexcecao(CategoriaLOG Categoria, const QString& SQL) {
+  rUTILlogFALHA(Categoria, SQL);
+  rAvisarFALHAcomando(true, SQL, rUTILtextoEXCECAO());
+}

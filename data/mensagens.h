@@ -1,6 +1,8 @@
 #pragma once
 // The failure message of a statement, and the two marker files that silence it while
 // the program is being shut down ("FinalizaEXE.DEL", "ForcaMORvek.DEL" in DirSYS).
+#include "core/sistema/falhas.h"
+
 #include <QString>
 
 // The start of every statement failure message.
@@ -15,3 +17,6 @@ QString rTextoFALHAcomando(const QString& SQL, const QString& Detalhe = QString(
 // Shows rTextoFALHAcomando in the small OK box when Exibir is set and no shut-down
 // marker file exists.
 void rAvisarFALHAcomando(bool Exibir, const QString& SQL, const QString& Detalhe = QString());
+// Inside a catch block: the command that raised goes on the category's log and into
+// the same box, with the exception's text as the reason.
+void rAvisarFALHAexcecao(CategoriaLOG Categoria, const QString& SQL);

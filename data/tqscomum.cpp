@@ -1,5 +1,6 @@
 #include "data/tqscomum.h"
 
+#include "data/logdados.h"
 #include "core/catalogo/catalogo.h"
 #include "core/texto/sqltext.h"
 #include "core/estado/state.h"
@@ -320,6 +321,7 @@ void TQsCOMUM::fecharDATASETs(const QList<TTIPOsTABLEs>& Ordem) {
       try {
         d->Close();
       } catch (...) {
+        rUTILlogFALHA(lcDados, QStringLiteral("fechar o conjunto de dados de ") + NOMEdaTABELA);
       }
     }
   }

@@ -1,5 +1,6 @@
 #include "data/tts.h"
 
+#include "data/logdados.h"
 #include "core/catalogo/catalogo.h"
 #include "core/mensagens/caixas.h"
 #include "core/catalogo/datasets.h"
@@ -103,6 +104,7 @@ void TTs::rIniTable(const QString& Indice, const QString& FILTRO) {
     Executor.rIniTabela(TipoTABLEs, rObjetoDA(TipoTABLEs), Indice, FILTRO);
   } catch (...) {
     // The caller sees a closed table.
+    rUTILlogFALHA(lcDados, QStringLiteral("abrir a tabela ") + NOMEdaTABELA);
   }
 }
 
@@ -158,6 +160,7 @@ void TTs::rAppendBLANK() {
       try {
         if (TDataSet* d = rDataSET(); d && d->Active() && d->State() != dsBrowse) d->Cancel();
       } catch (...) {
+        rUTILlogFALHA(lcDados, QStringLiteral("desistir da inclusão em ") + NOMEdaTABELA);
       }
     }
   }
@@ -256,6 +259,7 @@ void TTs::rSetINDEXname(const QString& IndiceATUAL) {
         try {
           d->SetIndexFieldNames(QString());
         } catch (...) {
+          rUTILlogFALHA(lcDados, QStringLiteral("tirar o índice de ") + NOMEdaTABELA);
         }
       }
       throw;
@@ -264,11 +268,13 @@ void TTs::rSetINDEXname(const QString& IndiceATUAL) {
     try {
       rSetINDEXname(INDICEpadrao);
     } catch (...) {
+      rUTILlogFALHA(lcDados, QStringLiteral("aplicar o índice padrão em ") + NOMEdaTABELA);
     }
     aplicandoRESERVA_ = false;
     try {
       if (aberta && rNotOpen()) rOpen();
     } catch (...) {
+      rUTILlogFALHA(lcDados, QStringLiteral("reabrir a tabela ") + NOMEdaTABELA);
     }
     rMenSmallAVISO(QStringLiteral("INDICE ") + resolvido + QStringLiteral("  DA  TABELA  ") + NOMEdaTABELA +
                    QStringLiteral("  NÃO  EXISTE ..."));
@@ -432,6 +438,7 @@ void TTs::rPopRECNO() {
   try {
     if (rIsOpen()) numero = rAsString(NUMREGISTRO);
   } catch (...) {
+    rUTILlogFALHA(lcDados, QStringLiteral("ler o número do registro de ") + NOMEdaTABELA);
   }
   PopPushRecno << numero;
 }

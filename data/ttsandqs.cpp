@@ -1,4 +1,5 @@
 #include "data/ttsandqs.h"
+#include "data/logdados.h"
 #include "data/conexoes.h"
 #include "data/lojaparadox.h"
 
@@ -371,6 +372,7 @@ void TTsAndQs::rClose() {
     try {
       if (c) c->rClose();
     } catch (...) {
+      rUTILlogFALHA(lcDados, QStringLiteral("fechar ") + NOMEdaTABELA);
     }
   }
 }
@@ -405,6 +407,7 @@ void TTsAndQs::rSetINDEXname(const QString& IndiceATUAL) {
   try {
     if (Ts) Ts->rSetINDEXname(IndiceATUAL);
   } catch (...) {
+    rUTILlogFALHA(lcDados, QStringLiteral("aplicar o índice ") + IndiceATUAL + QStringLiteral(" em ") + NOMEdaTABELA);
   }
 }
 
@@ -624,6 +627,7 @@ bool TTsAndQs::rReplacePARADOX(const ArrayString& CAMPOS, const ArrayString& CON
         try {
           if (TDataSet* d = t.rDataSET(); d && d->Active() && d->State() != dsBrowse) d->Cancel();
         } catch (...) {
+          rUTILlogFALHA(lcDados, QStringLiteral("desistir da gravação pendente em ") + NOMEdaTABELA);
         }
         ok = false;
       }

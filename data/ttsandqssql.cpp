@@ -4,6 +4,7 @@
 // memo is written by an update of its own. With direct access off the statement,
 // written out with its values, goes to the indirect access.
 #include "data/ttsandqs.h"
+#include "data/logdados.h"
 
 #include "core/sistema/acessoindireto.h"
 #include "core/mensagens/caixas.h"
@@ -224,6 +225,7 @@ bool gravarPELAtabela(TTs* Ts, bool Inserir, const QString& Sys, ArrayString CAM
     try {
       if (d->State() != dsBrowse) d->Cancel();
     } catch (...) {
+      rUTILlogFALHA(lcDados, QStringLiteral("desistir da gravação pendente em ") + Sys);
     }
     return false;
   }

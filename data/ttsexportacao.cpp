@@ -2,6 +2,7 @@
 // whole in memory and written in one save-and-rename step (Windows-1252, CR LF), so a
 // failed export leaves the previous file as it was.
 #include "data/tts.h"
+#include "data/logdados.h"
 
 #include "core/arquivos/arquivos.h"
 #include "core/catalogo/catalogo.h"
@@ -137,6 +138,8 @@ void TTs::rPreencher(TTs& TsORIGEM, const QString& CamposCHAVE, const ArrayStrin
         a.rPushOPEN();
         b.rPushOPEN();
       } catch (...) {
+        rUTILlogFALHA(lcDados, QStringLiteral("restaurar o estado de ") + a.NOMEdaTABELA + QStringLiteral(" e ") +
+                                   b.NOMEdaTABELA);
       }
     }
   } restaurar{*this, TsORIGEM};

@@ -1,5 +1,6 @@
 #include "data/ttslibrary.h"
 
+#include "data/logdados.h"
 #include "core/texto/textcase.h"
 #include "data/dataset.h"
 #include "data/perfis.h"
@@ -53,6 +54,7 @@ void TTsLIBRARY::rIniTabela(TTIPOsTABLEs Biblioteca, TDataSet*& Dataset, const Q
     if (rFirst) rFirst();
   } catch (...) {
     // The caller learns the outcome from its dataset's state.
+    rUTILlogFALHA(lcDados, QStringLiteral("abrir a tabela ") + NOMEdaTABELA);
   }
 }
 

@@ -1,6 +1,7 @@
 // The table component's record operations: appends and edits field by field through the
 // dataset, changes of many records, conditional deletes and the executor's searches.
 #include "data/tts.h"
+#include "data/logdados.h"
 
 #include "core/catalogo/catalogo.h"
 #include "core/texto/convert.h"
@@ -27,6 +28,7 @@ void desistir(TDataSet* d) {
   try {
     if (d && d->Active() && d->State() != dsBrowse) d->Cancel();
   } catch (...) {
+    rUTILlogFALHA(lcDados, QStringLiteral("desistir da inclusão ou alteração pendente"));
   }
 }
 
@@ -74,6 +76,7 @@ void TTs::rFieldVALUES(const QString& Campo, const QString& Contem) {
   try {
     if (TDataSet* d = rDataSET()) atribuirTEXTO(d, NUMEROdaTABELAsys, Campo, Contem);
   } catch (...) {
+    rUTILlogFALHA(lcDados, QStringLiteral("pôr o valor no campo ") + Campo + QStringLiteral(" de ") + NOMEdaTABELA);
   }
 }
 
@@ -81,6 +84,7 @@ void TTs::rFieldVALUES(const QString& Campo, double Contem) {
   try {
     if (TDataSet* d = rDataSET()) atribuirREAL(d, NUMEROdaTABELAsys, Campo, Contem);
   } catch (...) {
+    rUTILlogFALHA(lcDados, QStringLiteral("pôr o valor no campo ") + Campo + QStringLiteral(" de ") + NOMEdaTABELA);
   }
 }
 
@@ -291,6 +295,7 @@ bool TTs::rDeleteONDE(const std::function<bool()>& Condicao) {
       d->Close();
       d->Open();
     } catch (...) {
+      rUTILlogFALHA(lcDados, QStringLiteral("reler a tabela ") + NOMEdaTABELA);
     }
   }
   d->EnableControls();

@@ -1,5 +1,6 @@
 #include "entry/tfotoimagem.h"
 
+#include "entry/logentrada.h"
 #include "app/fv1.h"
 #include "ui/caixas/boxes.h"
 #include "core/estado/controlregs.h"
@@ -203,6 +204,7 @@ void TFotoIMAGEM::rGetFotoIMAGEM() {
     if (!figura.isNull()) rMostrar(figura);
   } catch (...) {
     // An unreadable picture leaves the one shown.
+    rUTILlogFALHA(lcEntrada, QStringLiteral("mostrar a foto de ") + TableFOTOimagem);
   }
 }
 
@@ -229,6 +231,7 @@ void TFotoIMAGEM::rSAVE() {
     if (fV1->rQsLOCATE(*fV1->QsSYS, TableFOTOimagem, CAMPOsCHAVE, CONTEUDOsCHAVE))
       fV1->QsSYS->rEditPOST_BLOB(CampoIMAGEMfoto, arquivo, false);
   } catch (...) {
+    rUTILlogFALHA(lcEntrada, QStringLiteral("gravar a foto em ") + TableFOTOimagem);
   }
 }
 

@@ -584,6 +584,7 @@ void rMElocalizarENTER(qint32 NumRIC, const QString& TabelaDIGITE, const QString
       return;
     } catch (...) {
       // the next name is tried
+      rUTILlogFALHA(lcEntrada, QStringLiteral("carregar o registro achado por ") + nome);
     }
   }
 }

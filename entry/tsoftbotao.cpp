@@ -1,5 +1,6 @@
 #include "entry/tsoftbotao.h"
 
+#include "entry/logentrada.h"
 #include "core/estado/suporte.h"
 
 #include <QToolButton>
@@ -78,5 +79,6 @@ void TSoftBOTAO::SetBitMAP(TBotaoBMPs Value) {
     }
   } catch (...) {
     // a picture that cannot be applied leaves the button as it was
+    rUTILlogFALHA(lcEntrada, QStringLiteral("aplicar a figura do botão ") + objectName());
   }
 }

@@ -1,5 +1,6 @@
 #include "entry/tsoftpagecontrol.h"
 
+#include "entry/logentrada.h"
 #include "core/estado/state.h"
 #include "core/estado/suporte.h"
 
@@ -122,6 +123,7 @@ void TSoftPAGEcontrol::PCresize() {
     tabBar()->update();
   } catch (...) {
     // a layout that fails leaves the pages as they are
+    rUTILlogFALHA(lcEntrada, QStringLiteral("arrumar as páginas de ") + objectName());
   }
   if (IniciouSYS != SistemaRODANDO) InRESIZE = false;
 }
@@ -219,6 +221,7 @@ void TSoftPAGEcontrolMINI::PCresize() {
     setCurrentIndex(0);
   } catch (...) {
     // a layout that fails leaves the pages as they are
+    rUTILlogFALHA(lcEntrada, QStringLiteral("arrumar as páginas de ") + objectName());
   }
   if (IniciouSYS != SistemaRODANDO) InRESIZE = false;
 }

@@ -1,5 +1,6 @@
 #include "reports/relatorio.h"
 
+#include "reports/logrelatorios.h"
 #include "core/texto/convert.h"
 #include "core/estado/deferred.h"
 #include "ui/impressao/fontes.h"
@@ -51,13 +52,9 @@ void TRelatorio::rSetCAMPOS(const QStringList& Value) {
 }
 
 void TRelatorio::rCreateRELATORIO() {
-  try {
-    if (RELATORIOsBASE.size() < size_t(RBA) + 1) RELATORIOsBASE.resize(size_t(RBA) + 1);
-    RELATORIOsBASE[size_t(RBA)] = std::make_unique<TRelatorioBASE>();
-    RELATORIOsBASE[size_t(RBA)]->Name = QStringLiteral("RelatorioBASE") + rUTILcodigoALEATORIO();
-  } catch (...) {
-    // a frame that cannot be made leaves its place empty
-  }
+  if (RELATORIOsBASE.size() < size_t(RBA) + 1) RELATORIOsBASE.resize(size_t(RBA) + 1);
+  RELATORIOsBASE[size_t(RBA)] = std::make_unique<TRelatorioBASE>();
+  RELATORIOsBASE[size_t(RBA)]->Name = QStringLiteral("RelatorioBASE") + rUTILcodigoALEATORIO();
 }
 
 TRelatorioBASE* TRelatorio::rAtual() const {
@@ -287,6 +284,7 @@ bool TRelatorio::tamanhos() {
     repetir();
   } catch (...) {
     // the preview of the new frame opens all the same
+    rUTILlogFALHA(lcRelatorios, QStringLiteral("remontar o relatório"));
   }
   QApplication::restoreOverrideCursor();
   QPointer<TRelatorio> eu(this);

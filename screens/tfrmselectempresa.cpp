@@ -1,5 +1,6 @@
 #include "screens/tfrmselectempresa.h"
 
+#include "screens/loglogin.h"
 #include "app/frmmain.h"
 
 #include "core/texto/convert.h"
@@ -181,6 +182,7 @@ void rExibirEMPRESA(QPlainTextEdit* Memo, const QString& Prefixo, bool ComFANTAS
     Memo->moveCursor(QTextCursor::Start);
   } catch (...) {
     // a company that cannot be read leaves the memo empty
+    rUTILlogFALHA(lcLogin, QStringLiteral("mostrar a empresa escolhida"));
   }
 }
 

@@ -1,5 +1,6 @@
 #include "screens/tfrmsenhasys.h"
 
+#include "screens/loglogin.h"
 #include "screens/entradas.h"
 
 #include "ui/caixas/boxes.h"
@@ -24,9 +25,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-namespace {
-
 Q_LOGGING_CATEGORY(lcLogin, "kovamar.login")
+
+namespace {
 
 // Checks the password against a hash of nothing anybody types, so that a user who is
 // not there costs what a user who is costs.
@@ -124,6 +125,7 @@ bool rSenhaOK(const QString& Usuario, const QString& Senha) {
     }
   } catch (...) {
     // an unreadable user table lets the other two ways decide
+    rUTILlogFALHA(lcLogin, QStringLiteral("conferir a senha na tabela de usuários"));
   }
   for (auto passa : {senhaMASTER, senhaINTERNA}) {
     try {
@@ -133,6 +135,7 @@ bool rSenhaOK(const QString& Usuario, const QString& Senha) {
         return true;
       }
     } catch (...) {
+      rUTILlogFALHA(lcLogin, QStringLiteral("conferir a senha mestra ou a interna"));
     }
   }
   recusarLOGIN(Usuario);

@@ -1,5 +1,6 @@
 #include "core/catalogo/datasets.h"
 
+#include "core/sistema/falhas.h"
 #include "core/estado/janelas.h"
 
 #include <QCoreApplication>
@@ -30,6 +31,8 @@ void fechar(const DataSetREGISTRADO& d) {
     d.fechar();
   } catch (...) {
     // A dataset that cannot be closed does not stop the others.
+    rUTILlogFALHA(lcNucleo, QStringLiteral("fechar o conjunto de dados ") +
+                                (d.componente ? d.componente->objectName() : QString()));
   }
 }
 

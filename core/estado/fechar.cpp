@@ -1,5 +1,6 @@
 #include "core/estado/fechar.h"
 
+#include "core/sistema/falhas.h"
 #include "core/catalogo/datasets.h"
 #include "core/estado/deferred.h"
 #include "core/estado/fechamentos.h"
@@ -33,6 +34,7 @@ void rUTILfecharSISTEMA() {
     for (qint32 n = 1; n < ServidoresSYS.size(); ++n) rUTILdesconectarSERVIDOR(n);
   } catch (...) {
     // Closing never stops the shutdown.
+    rUTILlogFALHA(lcNucleo, QStringLiteral("encerrar: fechar os conjuntos de dados e desconectar os servidores"));
   }
   try {
     IniciouSYS = 0;
@@ -43,6 +45,7 @@ void rUTILfecharSISTEMA() {
     removerICONEbandeja();
     platform::programEnd().quit(0);
   } catch (...) {
+    rUTILlogFALHA(lcNucleo, QStringLiteral("encerrar: programar o fim do programa"));
   }
 }
 

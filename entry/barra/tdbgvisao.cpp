@@ -1,6 +1,7 @@
 // The data grid's view side: its model over the query's page, columns and masks, keys,
 // clicks, focus, marked rows, row editing, totals and deletes.
 #include "ui/caixas/boxes.h"
+#include "entry/logentrada.h"
 #include "core/catalogo/camposdef.h"
 #include "core/texto/convert.h"
 #include "ui/impressao/impressao.h"
@@ -479,6 +480,7 @@ void TDBG::DBGEnter() {
     try {
       ExecENTER();
     } catch (...) {
+      rUTILlogFALHA(lcEntrada, QStringLiteral("a entrada na grade ") + objectName());
     }
   }
   if (QueryORIGEM && QueryORIGEM->NUMEROdoSERVIDOR != NUMEROdoSERVIDOR) {

@@ -1,6 +1,7 @@
 // The edit bar's record operations: load, clear, delete, repeat, reload, quick search
 // and the automatic code.
 #include "app/autocodigo.h"
+#include "entry/logentrada.h"
 #include "app/fv1.h"
 #include "ui/caixas/boxes.h"
 #include "core/catalogo/catalogo.h"
@@ -405,6 +406,7 @@ qint32 TEpcaBARRA::rNEXTautoCODIGO() {
     codigo = proximoCODIGO(slot().TABELAsCADASTRO, TABELAautoCODIGO, RICsys.value(d->ME->NumRIC).Campo);
   } catch (...) {
     // whatever code text was obtained is converted
+    rUTILlogFALHA(lcEntrada, QStringLiteral("obter o próximo código automático de ") + TABELAautoCODIGO.join(u';'));
   }
   return rUTILstrToINT(codigo);
 }

@@ -9,6 +9,7 @@
 // the user saw, the form keeps its values and the bar keeps the state it had before the
 // writes, so that saving again inserts again.
 #include "app/fv1.h"
+#include "entry/logentrada.h"
 #include "ui/caixas/boxes.h"
 #include "core/catalogo/catalogo.h"
 #include "core/arquivos/inifiles.h"
@@ -126,6 +127,7 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
   const QString pilhaDIARIO = QStringLiteral("SERVERdiario") + QString::number(NUM_EPCA);
   bool diarioTROCADO = false;
   bool completo = false;
+  bool gravado = false;
   auto parar = [this] {
     if (!ContinueSAVE) throw Parada{};
   };
@@ -346,6 +348,7 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
       if (!avisado) rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  SALVAR  O  REGISTRO"));
       throw Parada{};
     }
+    gravado = true;
     if (!tomado.isEmpty())
       rMenSmallAVISO(
           QStringLiteral("O  CÓDIGO  ") + tomado +
@@ -372,7 +375,10 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
     completo = true;
   } catch (const Parada&) {
   } catch (...) {
-    // an exception ends the save; the closing step still runs
+    // An exception ends the save; the closing step still runs. A record not written
+    // says so, as a refused write does; one written already is only logged.
+    rUTILlogFALHA(lcEntrada, QStringLiteral("salvar o registro de ") + NOMEdoFORMULARIO);
+    if (!gravado) rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  SALVAR  O  REGISTRO"));
   }
   // 24: the closing step. A save stopped after the daily server was chosen puts the
   // previous one back.

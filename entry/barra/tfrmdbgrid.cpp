@@ -1,5 +1,6 @@
 #include "entry/barra/tfrmdbgrid.h"
 
+#include "entry/logentrada.h"
 #include "core/catalogo/camposdef.h"
 #include "core/texto/convert.h"
 #include "core/datas/tdatetime.h"
@@ -160,6 +161,7 @@ bool TfrmDBGrid::eventFilter(QObject* Objeto, QEvent* Evento) {
               break;
             }
       } catch (...) {
+        rUTILlogFALHA(lcEntrada, QStringLiteral("procurar a linha pela letra ") + k->text());
       }
       return true;
     }

@@ -1,5 +1,6 @@
 #include "entry/barra/tfrmgridbotao.h"
 
+#include "entry/logentrada.h"
 #include "core/catalogo/camposdef.h"
 #include "ui/impressao/impressao.h"
 #include "core/seguranca/scrambler.h"
@@ -181,6 +182,7 @@ void TfrmDBgridBOTAO::rIniDBgrid(const QString& QFormulario, const QString& QCam
     resize(Largura, rLinhasFONTE(DBgridBOTAO->font(), 9));
     rArrumar();
   } catch (...) {
+    rUTILlogFALHA(lcEntrada, QStringLiteral("ler os últimos registros guardados"));
   }
 }
 

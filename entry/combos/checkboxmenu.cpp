@@ -1,5 +1,6 @@
 #include "entry/combos/checkboxmenu.h"
 
+#include "entry/logentrada.h"
 #include "app/menuprincipal.h"
 #include "core/catalogo/catalogo.h"
 #include "ui/impressao/impressao.h"
@@ -458,5 +459,6 @@ void TCheckBoxMainMenu::rAbrirPOPUP(QToolButton* Botao) {
       if (r.CBM && r.CBM != p && r.CBM->Aberto) r.CBM->rClose();
   } catch (...) {
     // a popup that cannot open leaves the others as they are
+    rUTILlogFALHA(lcEntrada, QStringLiteral("abrir o menu de opções ") + Botao->objectName());
   }
 }

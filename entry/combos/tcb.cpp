@@ -241,6 +241,7 @@ void TCB::rSet(const QString& Contem) {
       mostrar();
     } catch (...) {
       // a second failure leaves the combo as it stands
+      rUTILlogFALHA(lcEntrada, QStringLiteral("mostrar o valor de ") + objectName());
     }
   }
   if (const TIPOprocedureMETHOD a = slot().rAtualizar) a();
@@ -401,6 +402,7 @@ void TCB::CBKeyUp(int Key) {
     rAutoCOMPLETAR();
   } catch (...) {
     // a completion that fails leaves the typed text
+    rUTILlogFALHA(lcEntrada, QStringLiteral("completar o texto de ") + objectName());
   }
 }
 

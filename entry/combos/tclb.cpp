@@ -1,5 +1,6 @@
 #include "entry/combos/tclb.h"
 
+#include "entry/logentrada.h"
 #include "core/estado/deferred.h"
 #include "core/texto/lists.h"
 #include "core/numeros/numeros.h"
@@ -139,6 +140,7 @@ void TCLB::rSet(const ArrayString& ESCOLHAs) {
     }
   } catch (...) {
     // a failed fill keeps the items added so far
+    rUTILlogFALHA(lcEntrada, QStringLiteral("preencher ") + objectName());
   }
   Mudando = false;
   InSET = false;
@@ -299,6 +301,7 @@ void TmultESCOLHA::SetInfoDIGITE(const QString& Value) {
     e.GroupBox = gbGroupBOX;
   } catch (...) {
     // a definition that cannot be read leaves the list unregistered
+    rUTILlogFALHA(lcEntrada, QStringLiteral("registrar a definição de ") + objectName());
   }
 }
 

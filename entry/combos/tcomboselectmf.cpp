@@ -73,6 +73,7 @@ void TComboSELECTmf::rGetCAMPOsPESQ() {
       }
     } catch (...) {
       // the list keeps the rows read so far
+      rUTILlogFALHA(lcEntrada, QStringLiteral("listar ") + TablePESQUISA);
     }
   }
   // The shown value stays as it was; its item, when listed, becomes the current one.
@@ -141,6 +142,7 @@ void TComboSELECTmf::rClear() {
     CB->rClear();
   } catch (...) {
     // the hook is put back below in any case
+    rUTILlogFALHA(lcEntrada, QStringLiteral("limpar ") + objectName());
   }
   if (CB->TabelaAutoCODIGO.trimmed().isEmpty()) CB->RepetirVALUE = repetir;
   CB->ExecCLEAR = gancho;

@@ -44,6 +44,7 @@ void TDigCOMBO::rGetOPCOES() {
       }
     } catch (...) {
       // the options keep the rows read so far
+      rUTILlogFALHA(lcEntrada, QStringLiteral("listar as opções de ") + CB->TabelaORIGEM);
     }
   }
   CB->rSetListaOPCOES(opcoes);

@@ -1,5 +1,6 @@
 #include "entry/combos/tsimnao.h"
 
+#include "entry/logentrada.h"
 #include "core/catalogo/camposdef.h"
 #include "core/estado/deferred.h"
 #include "core/texto/lists.h"
@@ -72,6 +73,7 @@ void TSNsmall::rSetRICformulario() {
     if (QWidget* f = rUTILformDoControle(RICsys[NumRIC].Frame.como<QWidget>())) formulario = f->objectName();
   } catch (...) {
     // the form is named again by the next registration
+    rUTILlogFALHA(lcEntrada, QStringLiteral("nomear o formulário de ") + objectName());
   }
 }
 
@@ -120,6 +122,7 @@ void TSNsmall::SNsmallClick() {
       if (h) rUTILdispararMETODO(h);
   } catch (...) {
     // a failing hook does not stop the click
+    rUTILlogFALHA(lcEntrada, QStringLiteral("o clique em ") + objectName());
   }
   InCLICK = false;
 }

@@ -1,5 +1,6 @@
 #include "entry/combos/tsoftdiglistbox.h"
 
+#include "entry/logentrada.h"
 #include "app/tiotable.h"
 #include "ui/caixas/boxes.h"
 #include "core/estado/controlregs.h"
@@ -419,6 +420,7 @@ void TSoftDigUniListBox::rPreencherLISTA() {
     tq.rClose();
   } catch (...) {
     // An unreadable source leaves the list as far as it was read.
+    rUTILlogFALHA(lcEntrada, QStringLiteral("listar as opções de ") + objectName());
   }
   frmListBOX->rIniListBOX(texto, TIPOprocedureMETHOD(this, [this] { rPicked(); }), mapToGlobal(QPoint(0, 0)), width());
 }

@@ -1,5 +1,6 @@
 #include "entry/datas/tdigdata.h"
 
+#include "entry/logentrada.h"
 #include "ui/caixas/boxes.h"
 #include "core/catalogo/camposdef.h"
 #include "core/texto/convert.h"
@@ -177,6 +178,7 @@ void TDigHORAdata::rSetInfoDIGITE(const QString& Value) {
       renomear(QStringLiteral("ddh") + slotDE(meDATA).Campo);
   } catch (...) {
     // the definition is kept as written; the frame stays as far as it got
+    rUTILlogFALHA(lcEntrada, QStringLiteral("aplicar a definição de ") + objectName());
   }
 }
 
@@ -279,6 +281,7 @@ void TDigPERIODO::rSetInfoDIGITE(const QString& Value) {
     rTamanhoDIGITE();
   } catch (...) {
     // the definition is kept as written; the frame stays as far as it got
+    rUTILlogFALHA(lcEntrada, QStringLiteral("aplicar a definição de ") + objectName());
   }
 }
 

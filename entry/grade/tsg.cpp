@@ -1,5 +1,6 @@
 #include "entry/grade/tsg.h"
 
+#include "entry/logentrada.h"
 #include "core/catalogo/camposdef.h"
 #include "core/catalogo/catalogo.h"
 #include "core/texto/convert.h"
@@ -516,6 +517,7 @@ void TSG::SGSelectCell(qint32 ACol, qint32 ARow) {
     }
     if (SelectCELL) SelectCELL();
   } catch (...) {
+    rUTILlogFALHA(lcEntrada, QStringLiteral("a seleção da célula em ") + objectName());
   }
   InSC = false;
 }
@@ -535,6 +537,7 @@ QString TSG::SGGetEditMask(qint32 ACol, qint32 ARow) {
       if (!CamposCALCULADOS.isEmpty()) rCamposCALCULADOS();
     }
   } catch (...) {
+    rUTILlogFALHA(lcEntrada, QStringLiteral("a entrada ou saída da célula em ") + objectName());
   }
   InGEM = false;
   return rTipo(ACol) == QStringLiteral("N") ? QString() : rMascara(ACol);

@@ -3,6 +3,7 @@
 // The editors and check boxes live on the grid's viewport, in the grid's own
 // coordinates, so they follow the cells when the grid scrolls.
 #include "core/texto/convert.h"
+#include "entry/logentrada.h"
 #include "core/texto/textcase.h"
 #include "entry/grade/tsg.h"
 #include "entry/grade/tsgmodelo.h"
@@ -155,6 +156,7 @@ bool TSG::eventFilter(QObject* Objeto, QEvent* Evento) {
         setFocus(Qt::OtherFocusReason);
         rNextCELL(row, col);
       } catch (...) {
+        rUTILlogFALHA(lcEntrada, QStringLiteral("sair do memo em ") + objectName());
       }
       rOnEVENTOs();
       m->setProperty(PropSEMsaida, false);
@@ -208,6 +210,7 @@ void TSG::CBCLICK(QObject* Sender) {
     try {
       if (h) h();
     } catch (...) {
+      rUTILlogFALHA(lcEntrada, QStringLiteral("o clique na caixa de marcar em ") + objectName());
     }
   }
 }
@@ -229,15 +232,12 @@ void TSG::SGDrawCell(QPainter* Pintor, qint32 ACol, qint32 ARow, const QRect& Re
   if (InDC || !EventosLIGADOS) return;
   InDC = true;
   Pintor->save();
-  try {
-    auto marcada = [&](const ArrayInteger& colunas, const ArrayInteger& linhas) {
-      return !colunas.isEmpty() && colunas.contains(ACol) && linhas.contains(ARow);
-    };
-    if (marcada(COLsFAROLvermelho, FAROLvermelho)) rSetCOLORcell(Pintor, CorVERMELHA, ACol, ARow, Rect, true);
-    if (marcada(COLsFAROLamarelo, FAROLamarelo)) rSetCOLORcell(Pintor, CorAMARELA, ACol, ARow, Rect, true);
-    if (marcada(COLsFAROLverde, FAROLverde)) rSetCOLORcell(Pintor, CorVERDE, ACol, ARow, Rect, true);
-  } catch (...) {
-  }
+  auto marcada = [&](const ArrayInteger& colunas, const ArrayInteger& linhas) {
+    return !colunas.isEmpty() && colunas.contains(ACol) && linhas.contains(ARow);
+  };
+  if (marcada(COLsFAROLvermelho, FAROLvermelho)) rSetCOLORcell(Pintor, CorVERMELHA, ACol, ARow, Rect, true);
+  if (marcada(COLsFAROLamarelo, FAROLamarelo)) rSetCOLORcell(Pintor, CorAMARELA, ACol, ARow, Rect, true);
+  if (marcada(COLsFAROLverde, FAROLverde)) rSetCOLORcell(Pintor, CorVERDE, ACol, ARow, Rect, true);
   Pintor->restore();
   InDC = false;
 }

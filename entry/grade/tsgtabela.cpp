@@ -119,6 +119,7 @@ void TSG::rSetFromTABLE(TDataSet* ORIGEM) {
       }
     } catch (...) {
       // the rows read so far stay
+      rUTILlogFALHA(lcEntrada, QStringLiteral("ler as linhas para ") + objectName());
     }
   }
   if (ExitSETsg) ExitSETsg();
@@ -143,6 +144,7 @@ void TSG::rSetFromREG(const AArrayString& REGISTRO) {
     }
   } catch (...) {
     // a record that cannot be read leaves the rest as it is
+    rUTILlogFALHA(lcEntrada, QStringLiteral("pôr o registro em ") + objectName());
   }
 }
 

@@ -43,6 +43,7 @@ void TfrmMensagemREDE::rIniciarMensagemREDE() {
   try {
     msMenREDE->SetSlot(rNomeSLOT());
   } catch (...) {
+    rUTILlogFALHA(lcEntrada, QStringLiteral("nomear o canal de mensagens ") + rNomeSLOT());
   }
   // An open slot is kept: reopening it would lose what arrives meanwhile.
   if (msMenREDE->Active()) return;
@@ -70,12 +71,14 @@ void TfrmMensagemREDE::rEnviarMensagemREDE(const QString& Mensagem) {
   try {
     EnviarMensagemMAILSLOT(QStringLiteral("*"), slot, Mensagem);
   } catch (...) {
+    rUTILlogFALHA(lcEntrada, QStringLiteral("enviar a mensagem entre estações"));
   }
   // The second copy goes 70 ms later, the event loop running meanwhile.
   QTimer::singleShot(70, this, [slot, Mensagem] {
     try {
       EnviarMensagemMAILSLOT(QStringLiteral("*"), slot, Mensagem);
     } catch (...) {
+      rUTILlogFALHA(lcEntrada, QStringLiteral("enviar a segunda cópia da mensagem entre estações"));
     }
   });
 }
@@ -87,6 +90,7 @@ void TfrmMensagemREDE::msMenREDEMessageAvail(QObject*, const QString& Msg) {
     dMenREDE->setText(Msg);
     rMesclarAutoCODIGO(Msg);
   } catch (...) {
+    rUTILlogFALHA(lcEntrada, QStringLiteral("receber a mensagem entre estações"));
   }
 }
 

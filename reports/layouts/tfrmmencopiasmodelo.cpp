@@ -1,5 +1,6 @@
 #include "reports/layouts/tfrmmencopiasmodelo.h"
 
+#include "reports/logrelatorios.h"
 #include "platform/presenter.h"
 #include "reports/estado.h"
 #include "ui/impressao/fontes.h"
@@ -244,6 +245,7 @@ void TfrmMenCOPIAsMODELO::rShowMODAL() {
     });
   } catch (...) {
     // Whatever went wrong while it showed, the caller reads what the dialog holds.
+    rUTILlogFALHA(lcRelatorios, QStringLiteral("mostrar a escolha do modelo de cópias"));
   }
   TimerMENSAGEM.setEnabled(false);
   // A scripted answer ticks its radio buttons and presses its button.

@@ -158,3 +158,19 @@ TEST_F(Pessoal, TheManagerIsChosenFromTheStaffAndKeptWithTheirNumber) {
 
   EXPECT_TRUE(f->egPESQUISA->sbDigitar->isVisibleTo(f->egPESQUISA));
 }
+
+// A list row the database refuses to delete keeps the person as well, and the refusal is
+// shown: the person and the list stay in step.
+TEST_F(Pessoal, AListRowThatCannotBeDeletedKeepsThePersonAndSaysSo) {
+  ASSERT_TRUE(pessoa("13", "BETO", "DJ"));
+  sql("CREATE EXCEPTION EQUIPE_FICA 'a equipe fica'");
+  sql("CREATE TRIGGER EQUIPE_NAO_APAGA FOR FEQUIPE BEFORE DELETE AS BEGIN EXCEPTION EQUIPE_FICA; END");
+  buscar(f->dNUM_FUNCIONARIO, "13");
+  boxes.clear();
+  boxes.pushButton(0);
+  f->EpcaBARRA1->sbEXCLUIRClick();
+  EXPECT_EQ(linhas("SELECT NOME FROM FPESSOAS WHERE NUM_FUNCIONARIO = 13"), QStringList({"BETO"}));
+  EXPECT_EQ(linhas("SELECT NUM_FUNCIONARIO FROM FEQUIPE"), QStringList({"13"}));
+  const QString falhas = mensagens().filter("NÃO  FOI  POSSIVEL  EXECUTAR  O  COMANDO").join('|');
+  EXPECT_TRUE(falhas.contains("FEQUIPE", Qt::CaseInsensitive)) << mensagens().join('|').toStdString();
+}

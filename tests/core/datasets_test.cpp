@@ -1,6 +1,9 @@
 #include "core/catalogo/datasets.h"
+#include "core/sistema/falhas.h"
+#include "tests/support/logcapturado.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -57,4 +60,19 @@ TEST(Datasets, ClosingEverythingReachesEachDatasetOnce) {
   EXPECT_EQ(solto.fechado, 1);
   delete modulo;
   delete solto.objeto;
+}
+
+// A close that fails goes on quietly for the user but leaves one line naming the
+// component and the failure's own text.
+TEST(Datasets, AFailedCloseIsLoggedWithWhatFailedAndWhy) {
+  QObject formulario;
+  Conjunto a(&formulario, true);
+  a.objeto->setObjectName(QStringLiteral("QsCLIENTE"));
+  LogCAPTURADO log("kovamar.nucleo");
+  rUTILfecharDATASETs(&formulario);
+  const QStringList linhas = log.linhas();
+  ASSERT_EQ(linhas.size(), 1) << linhas.join(u'|').toStdString();
+  EXPECT_TRUE(linhas[0].contains(QStringLiteral("QsCLIENTE"))) << linhas[0].toStdString();
+  EXPECT_TRUE(linhas[0].endsWith(QStringLiteral("falhou: close failed"))) << linhas[0].toStdString();
+  EXPECT_TRUE(rUTILtextoEXCECAO().isEmpty());  // outside a catch block there is nothing to tell
 }

@@ -1,5 +1,6 @@
 // The mailslot over UDP on loopback, and the merge of automatic codes into AutoCOD.INI.
 #include "tests/entry/entrada_fixture.h"
+#include "tests/support/logcapturado.h"
 
 #include "core/arquivos/inifiles.h"
 #include "entry/rede/mensagemrede.h"
@@ -13,7 +14,6 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QHostAddress>
-#include <QMutex>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
@@ -174,40 +174,6 @@ TEST_F(MensagensREDE, TheBroadcastIsSentTwiceAndMergedByTheReceiver) {
   EXPECT_EQ(lista(), "12;12;;;");
   EXPECT_EQ(frmMensagemREDE->dMenREDE->text(), "ac=fCliente=NUM_CLIENTE=13");
 }
-
-namespace {
-
-// The warnings logged while it lives, from any thread.
-class LogCAPTURADO {
-public:
-  LogCAPTURADO() {
-    atual = this;
-    anterior = qInstallMessageHandler(&LogCAPTURADO::guardar);
-  }
-  ~LogCAPTURADO() {
-    qInstallMessageHandler(anterior);
-    atual = nullptr;
-  }
-  QStringList linhas() {
-    QMutexLocker l(&trava);
-    return linhas_;
-  }
-
-private:
-  static void guardar(QtMsgType Tipo, const QMessageLogContext& Contexto, const QString& Texto) {
-    if (atual) {
-      QMutexLocker l(&atual->trava);
-      atual->linhas_ << Texto;
-    }
-    if (anterior) anterior(Tipo, Contexto, Texto);
-  }
-  static inline LogCAPTURADO* atual = nullptr;
-  static inline QtMessageHandler anterior = nullptr;
-  QMutex trava;
-  QStringList linhas_;
-};
-
-}  // namespace
 
 // Another program holding the port without sharing it: the broadcasts still go out, the
 // log and the user hear of it once, and once the port is free a broadcast opens it.

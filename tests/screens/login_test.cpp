@@ -10,10 +10,10 @@
 #include "entry/tdigite.h"
 #include "screens/estado.h"
 #include "tests/screens/telas_fixture.h"
+#include "tests/support/logcapturado.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
-#include <QMutex>
 
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -133,32 +133,6 @@ TEST_F(LoginTest, AnUnknownUserCostsTheSameHash) {
   EXPECT_GT(desconhecido, conhecido / 2) << desconhecido << " ns against " << conhecido << " ns";
 }
 
-namespace {
-
-// The log lines written while it lives.
-class LogLOGIN {
-public:
-  LogLOGIN() {
-    atual = this;
-    anterior = qInstallMessageHandler(&LogLOGIN::guardar);
-  }
-  ~LogLOGIN() {
-    qInstallMessageHandler(anterior);
-    atual = nullptr;
-  }
-  QStringList linhas;
-
-private:
-  static void guardar(QtMsgType Tipo, const QMessageLogContext& Contexto, const QString& Texto) {
-    if (atual && Contexto.category && QByteArray(Contexto.category) == "kovamar.login") atual->linhas << Texto;
-    if (anterior) anterior(Tipo, Contexto, Texto);
-  }
-  static inline LogLOGIN* atual = nullptr;
-  static inline QtMessageHandler anterior = nullptr;
-};
-
-}  // namespace
-
 // Each refused log-in is logged with the user and the time, never the password; refusals
 // in a row make the answer wait longer and longer; a log-in that passes starts again.
 TEST_F(LoginTest, RefusedLoginsAreLoggedAndSlowedDown) {
@@ -168,7 +142,7 @@ TEST_F(LoginTest, RefusedLoginsAreLoggedAndSlowedDown) {
   } esperas[] = {{1, 0}, {3, 0}, {4, 1000}, {5, 2000}, {8, 16000}, {9, 30000}, {50, 30000}};
   for (const auto& e : esperas) EXPECT_EQ(rAtrasoLOGINms(e.falhas), e.atraso) << e.falhas;
 
-  LogLOGIN log;
+  LogCAPTURADO log("kovamar.login");
   const QString hoje = QDateTime::currentDateTime().toString("dd/MM/yyyy");
   QElapsedTimer t;
   for (int i = 1; i <= 4; ++i) {
@@ -177,8 +151,8 @@ TEST_F(LoginTest, RefusedLoginsAreLoggedAndSlowedDown) {
     EXPECT_EQ(TelasESTADO.FalhasLOGIN, i);
   }
   EXPECT_GE(t.elapsed(), 900);
-  ASSERT_EQ(log.linhas.size(), 4);
-  for (const QString& l : log.linhas) {
+  ASSERT_EQ(log.linhas().size(), 4);
+  for (const QString& l : log.linhas()) {
     EXPECT_TRUE(l.contains("GERENTE\\x0d\\x0aentrada aceita: ADMIN")) << l.toStdString();
     EXPECT_TRUE(l.contains(hoje)) << l.toStdString();
     EXPECT_FALSE(l.contains("Chute") || l.contains('\n')) << l.toStdString();
@@ -186,7 +160,7 @@ TEST_F(LoginTest, RefusedLoginsAreLoggedAndSlowedDown) {
   EXPECT_EQ(mensagens().size(), 4);
   EXPECT_TRUE(rSenhaOK(QStringLiteral("GERENTE"), QStringLiteral("abre te")));
   EXPECT_EQ(TelasESTADO.FalhasLOGIN, 0);
-  EXPECT_EQ(log.linhas.size(), 4);
+  EXPECT_EQ(log.linhas().size(), 4);
 }
 
 // The form: a wrong password keeps it open with the message; the right one in other

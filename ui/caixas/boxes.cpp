@@ -1,4 +1,5 @@
 #include "ui/caixas/boxes.h"
+#include "ui/logcaixas.h"
 #include "ui/caixas/boxespartes.h"
 #include "core/texto/textcase.h"
 
@@ -148,6 +149,7 @@ PromptAnswer apresentar(QDialog* caixa, const PromptRequest& pedido, platform::T
         caixa->exec();
       } catch (...) {
         // an error raised while the box waits must not reach the caller
+        rUTILlogFALHA(lcCaixas, QStringLiteral("mostrar a caixa ") + pedido.kind);
       }
       timer->setEnabled(false);
       PromptAnswer a;

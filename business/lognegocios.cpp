@@ -1,0 +1,3 @@
+#include "business/lognegocios.h"
+
+Q_LOGGING_CATEGORY(lcNegocios, "kovamar.negocios")

@@ -1,0 +1,3 @@
+#include "data/logdados.h"
+
+Q_LOGGING_CATEGORY(lcDados, "kovamar.dados")

@@ -1,0 +1,3 @@
+#include "reports/logrelatorios.h"
+
+Q_LOGGING_CATEGORY(lcRelatorios, "kovamar.relatorios")

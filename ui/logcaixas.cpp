@@ -1,0 +1,3 @@
+#include "ui/logcaixas.h"
+
+Q_LOGGING_CATEGORY(lcCaixas, "kovamar.caixas")

@@ -1,0 +1,5 @@
+#pragma once
+// The boxes' and prompts' log ("kovamar.caixas"): a step that goes on after a failure names what failed on it.
+#include "core/sistema/falhas.h"
+
+Q_DECLARE_LOGGING_CATEGORY(lcCaixas)
