@@ -47,12 +47,14 @@ void TfrmSenhaACESSOnew::rCarregar(const QString& NovoUSUARIO) {
     CheckBoxMainMenu->rInicializa();
   }
   AArrayString linhas;
+  DireitosLIDOs = false;
   try {
     TQs q;
     q.rVERcreateQUERY();
     q.rInicializacao(QStringLiteral("fISenha"));
-    if (q.rExecSQL(QStringLiteral("Select * From fISenha Where Usuario =:ParamUSUARIO Order BY Usuario,MENU"),
-                   {Usuario}, false))
+    DireitosLIDOs = q.rExecSQL(
+        QStringLiteral("Select * From fISenha Where Usuario =:ParamUSUARIO Order BY Usuario,MENU"), {Usuario}, false);
+    if (DireitosLIDOs)
       for (q.rFirst(); q.rNotEOF(); q.rNext()) {
         if (!rUTILigual(q.rAsString(QStringLiteral("Usuario"), true), Usuario)) continue;
         linhas.append({q.rAsString(QStringLiteral("Menu"), true), q.rAsString(QStringLiteral("Cadastro"), true),
@@ -60,9 +62,15 @@ void TfrmSenhaACESSOnew::rCarregar(const QString& NovoUSUARIO) {
                        q.rAsString(QStringLiteral("Exclusao"), true)});
       }
   } catch (...) {
+    DireitosLIDOs = false;
     rAvisarFALHAexcecao(lcNegocios, QStringLiteral("Select * From fISenha"));
   }
-  if (linhas.isEmpty()) {
+  if (!DireitosLIDOs) {
+    // Rights that could not be read are not shown as every right: applied, they would
+    // give the user the whole menu.
+    qCWarning(lcNegocios) << "os direitos de" << Usuario << "não foram lidos";
+    CheckBoxMainMenu->SetCheckBoxMarcados(ckNone);
+  } else if (linhas.isEmpty()) {
     CheckBoxMainMenu->SetCheckBoxMarcados(ckAll);
   } else {
     CheckBoxMainMenu->OpcoesSELECT = linhas;
@@ -80,6 +88,10 @@ AArrayString TfrmSenhaACESSOnew::rOpcoes() const {
 
 bool TfrmSenhaACESSOnew::rSalvar() {
   if (rUTILisEMPTY(Usuario)) return false;
+  if (!DireitosLIDOs) {
+    rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  LER  AS  OPÇÕES  DO  USUARIO ..  NADA  FOI  GRAVADO"));
+    return false;
+  }
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const AArrayString opcoes = rOpcoes();
   bool ok = false;

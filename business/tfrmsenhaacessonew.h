@@ -23,6 +23,9 @@ public:
   QPushButton *sbCancel = nullptr, *sbAplicar = nullptr, *sbNone = nullptr, *sbALL = nullptr;
   TCheckBoxMainMenu* CheckBoxMainMenu = nullptr;
   QString Usuario;
+  // Whether the user's rows were read: rights that could not be read are neither shown
+  // as every right nor replaced.
+  bool DireitosLIDOs = false;
   std::function<bool()> rAplicar;
   std::function<bool()> rCancelar;
 

@@ -142,10 +142,13 @@ void TfrmSENHAcomUSUARIO::rExitSAVE() {
     TQs q;
     q.rVERcreateQUERY();
     q.rInicializacao(QStringLiteral("fSenha"));
-    if (ok &&
-        q.rExecSQL(QStringLiteral("Select * From fSenha Where NUM_FUNCIONARIO =:PNUM and Usuario =:PUSUARIO"),
-                   {numero, usuario}, false) &&
-        q.rNotEOF()) {
+    // The row the bar has just written: a select that fails or finds nothing leaves the
+    // password unsaved, and the user is told.
+    ok = ok &&
+         q.rExecSQL(QStringLiteral("Select * From fSenha Where NUM_FUNCIONARIO =:PNUM and Usuario =:PUSUARIO"),
+                    {numero, usuario}, false) &&
+         q.rNotEOF();
+    if (ok) {
       ArrayString campos{QStringLiteral("ConfirmaSENHA")}, valores{QString()};
       if (!senha.isEmpty()) {
         campos << QStringLiteral("SENHA");
@@ -165,7 +168,8 @@ void TfrmSENHAcomUSUARIO::rExitSAVE() {
       if (d.rExecSQL(QStringLiteral("Select * From fISenha Where Usuario =:ParamUSUARIO"), {antigo}, false))
         for (d.rFirst(); ok && d.rNotEOF(); d.rNext()) ok = d.rEditPOST(QStringLiteral("Usuario"), usuario);
     }
-    if (!(ok && t.Confirmar()) && !t.Erro().isEmpty()) rMenBIGaviso(t.Erro());
+    if (!(ok && t.Confirmar()))
+      rMenBIGaviso(t.Erro().isEmpty() ? QStringLiteral("NÃO  FOI  POSSIVEL  GRAVAR  A  SENHA  DO  USUARIO") : t.Erro());
   } catch (...) {
     rAvisarFALHAexcecao(lcNegocios, QStringLiteral("Update fSenha"));
   }

@@ -140,6 +140,23 @@ TEST_F(Usuarios, RightsAreWrittenFromTheMenuAndFollowARename) {
   EXPECT_TRUE(rSenhaOK("JOSE", "abc"));
 }
 
+// Rights that cannot be read are not shown as every right, and "Aplicar" replaces
+// nothing: applied, every right would have been granted.
+TEST_F(Usuarios, RightsThatCannotBeReadAreNeitherShownAsEveryRightNorReplaced) {
+  sql("DROP TABLE FISENHA");
+  usuario("1", "ZE", "abc", "abc");
+  f->sbMENUs->click();
+  TfrmSenhaACESSOnew* e = frmSenhaACESSOnew;
+  ASSERT_TRUE(e);
+  EXPECT_TRUE(e->rOpcoes().isEmpty());
+  boxes.clear();
+  boxes.pushButton(0);
+  boxes.pushButton(0);
+  e->sbAplicar->click();
+  EXPECT_TRUE(mensagens().contains("NÃO  FOI  POSSIVEL  LER  AS  OPÇÕES  DO  USUARIO ..  NADA  FOI  GRAVADO"))
+      << mensagens().join('|').toStdString();
+}
+
 // Docked, "Cancelar" only closes the panel; on its own it asks whether to save.
 TEST_F(Usuarios, CancelClosesTheDockedPanelWithoutAsking) {
   usuario("1", "ZE", "abc", "abc");
