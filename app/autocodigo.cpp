@@ -79,12 +79,20 @@ qint64 executar(const QSqlDatabase& db, const QString& sql, const QVariantList& 
   return q.numRowsAffected();
 }
 
-QString condicaoLINHA() { return QStringLiteral(" WHERE TABELA = ? AND CAMPO = ? AND TERMINAL = ?"); }
+// A field's rows are found whatever the letter case its name was numbered with ("Pedido",
+// "PEDIDO"), as the catalogue finds its columns: one counter per field. The field is bound
+// through campoAUTO.
+QString condicaoLINHA() { return QStringLiteral(" WHERE TABELA = ? AND UPPER(CAMPO) = ? AND TERMINAL = ?"); }
+QString campoAUTO(const QString& f) { return f.toUpper(); }
 
 // The row's CODIGO as text ("" when NULL); nullopt when the row is missing.
 std::optional<QString> codigoDAlinha(const QSqlDatabase& db, const QString& t, const QString& f,
                                      const QString& terminal) {
-  const auto v = lerUM(db, QStringLiteral("SELECT CODIGO FROM ") + TabelaAUTO + condicaoLINHA(), {t, f, terminal});
+  // Rows of the field numbered under two spellings: the greatest code counts.
+  const auto v = lerUM(db,
+                       QStringLiteral("SELECT CODIGO FROM ") + TabelaAUTO + condicaoLINHA() +
+                           QStringLiteral(" ORDER BY COALESCE(CODIGO, 0) DESC"),
+                       {t, campoAUTO(f), terminal});
   if (!v) return std::nullopt;
   return v->isNull() ? QString() : v->toString().trimmed();
 }
@@ -116,14 +124,14 @@ bool garantirLINHA(const QSqlDatabase& db, const QString& t, const QString& f, c
 // the one that counts, and the reservation moves every row that holds it.
 std::optional<qint64> codigoDAtrava(const QSqlDatabase& db, const QString& t, const QString& f) {
   const auto v = lerUM(db, QStringLiteral("SELECT MAX(COALESCE(CODIGO, 0)) FROM ") + TabelaAUTO + condicaoLINHA(),
-                       {t, f, TerminalTRAVAsys});
+                       {t, campoAUTO(f), TerminalTRAVAsys});
   if (!v || v->isNull()) return std::nullopt;
   return v->toLongLong();
 }
 
 std::optional<QString> lerTRAVA(const QSqlDatabase& db, const QString& t, const QString& f) {
-  const auto v =
-      lerUM(db, QStringLiteral("SELECT ISLOCK FROM ") + TabelaAUTO + condicaoLINHA(), {t, f, TerminalTRAVAsys});
+  const auto v = lerUM(db, QStringLiteral("SELECT ISLOCK FROM ") + TabelaAUTO + condicaoLINHA(),
+                       {t, campoAUTO(f), TerminalTRAVAsys});
   if (!v) return std::nullopt;
   return v->toString().trimmed();
 }
@@ -144,10 +152,10 @@ bool tomarTRAVA(const QSqlDatabase& db, const QString& t, const QString& f) {
     if (*visto == eu) return true;
     qint64 linhas;
     if (*visto == TravaLIVREsys)
-      linhas =
-          executar(db, sql + QStringLiteral(" AND ISLOCK IN (?, ?)"), {eu, t, f, TerminalTRAVAsys, TravaLIVREsys, eu});
+      linhas = executar(db, sql + QStringLiteral(" AND ISLOCK IN (?, ?)"),
+                        {eu, t, campoAUTO(f), TerminalTRAVAsys, TravaLIVREsys, eu});
     else  // taken over from a holder that did not let go
-      linhas = executar(db, sql + QStringLiteral(" AND ISLOCK = ?"), {eu, t, f, TerminalTRAVAsys, *visto});
+      linhas = executar(db, sql + QStringLiteral(" AND ISLOCK = ?"), {eu, t, campoAUTO(f), TerminalTRAVAsys, *visto});
     if (linhas > 0) return true;
   }
   return false;
@@ -304,12 +312,13 @@ bool reservarCODIGO(const QSqlDatabase& db, const QString& t, const QString& f, 
     codigo = passarGRAVADOs(t, f, QString::number(atual), C, livre, MAIORigualESSE);
     // Any row moved means this update won: a rival's update of the same rows either
     // fails on the change or finds the value gone.
-    if (inteiro(codigo) >= livre && executar(db, mover, {inteiro(codigo) + 1, t, f, TerminalTRAVAsys, livre}) < 1) {
+    if (inteiro(codigo) >= livre &&
+        executar(db, mover, {inteiro(codigo) + 1, t, campoAUTO(f), TerminalTRAVAsys, livre}) < 1) {
       QThread::msleep(quint32(QRandomGenerator::global()->bounded(1, 4)));
       continue;  // handed to another workstation meanwhile: read again
     }
     executar(db, QStringLiteral("UPDATE ") + TabelaAUTO + QStringLiteral(" SET CODIGO = ?") + condicaoLINHA(),
-             {inteiro(codigo), t, f, TerminalSYS});
+             {inteiro(codigo), t, campoAUTO(f), TerminalSYS});
     return true;
   }
   qCWarning(lcAutoCodigo).noquote() << "nenhum código reservado em" << t << f;
@@ -365,9 +374,10 @@ QString rAutoCODIGO(const QString& ioTABELA, const QString& CAMPO, qint32 MAIORi
     const QString liberar =
         QStringLiteral("UPDATE ") + TabelaAUTO + QStringLiteral(" SET ISLOCK = ?") + condicaoLINHA();
     if (travada)
-      executar(db, liberar + QStringLiteral(" AND ISLOCK = ?"), {TravaLIVREsys, t, f, TerminalTRAVAsys, TerminalSYS});
+      executar(db, liberar + QStringLiteral(" AND ISLOCK = ?"),
+               {TravaLIVREsys, t, campoAUTO(f), TerminalTRAVAsys, TerminalSYS});
     else
-      executar(db, liberar, {TravaLIVREsys, t, f, TerminalTRAVAsys});
+      executar(db, liberar, {TravaLIVREsys, t, campoAUTO(f), TerminalTRAVAsys});
   }
 
   // Without a reservation the code still passes over the stored ones, so that the late
@@ -505,8 +515,8 @@ bool rChavesAUTOCODIGO() {
     {
       QSqlQuery grupos(escrita);
       grupos.setForwardOnly(true);
-      unido = grupos.exec(QStringLiteral("SELECT TABELA, CAMPO, TERMINAL, MIN(NUMREGISTRO), MAX(CODIGO) FROM ") +
-                          TabelaAUTO + QStringLiteral(" GROUP BY TABELA, CAMPO, TERMINAL HAVING COUNT(*) > 1"));
+      unido = grupos.exec(QStringLiteral("SELECT TABELA, UPPER(CAMPO), TERMINAL, MIN(NUMREGISTRO), MAX(CODIGO) FROM ") +
+                          TabelaAUTO + QStringLiteral(" GROUP BY TABELA, UPPER(CAMPO), TERMINAL HAVING COUNT(*) > 1"));
       QList<QVariantList> repetidos;
       while (unido && grupos.next())
         repetidos << QVariantList{grupos.value(0), grupos.value(1), grupos.value(2), grupos.value(3), grupos.value(4)};

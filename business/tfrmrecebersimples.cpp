@@ -200,8 +200,10 @@ TfrmReceberSIMPLES::TfrmReceberSIMPLES(QWidget* Pai) : TCadastroBASE(Pai) {
   // The sub-receipts are written by rSAVE alone, under the receivable's universal key:
   // the bar must not write the grid's rows a second time.
   dsgPARCELAs->SG->Not_SAVE = true;
-  // Order numbers are codes: the list shows them as stored, never grouped in thousands.
-  egPESQUISA->DBG->CamposSEMmascara = {QStringLiteral("PEDIDO")};
+  // Order, note and receipt numbers are document numbers: the list shows them as stored,
+  // never grouped in thousands.
+  egPESQUISA->DBG->CamposSEMmascara = {QStringLiteral("PEDIDO"), QStringLiteral("NOTA"), QStringLiteral("NUM_RECEITA")};
+  egPESQUISA->DBG->rMASCARAs();
   EpcaBARRA1->EnterSAVEmjaOK = [this] { rVerSAVE(); };
   EpcaBARRA1->EnterPESQm = [this] { rEnterPESQUISA(); };
   dsgPARCELAs->ExecSAVEclick = [this] { rSAVE(); };

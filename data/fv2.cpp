@@ -241,8 +241,9 @@ PlanoCAMPOs planejar(const QString& TabelaTIPOs, const ArrayString& CAMPOs) {
     if (k < 0 && nome == identificador) tipo = QStringLiteral("C"), escrito = IDENTIFICADOR;
     // A name that is no column of a catalogued table is a mistake of the caller's: its
     // value would be lost. The record number is the database's to give.
-    if (k < 0 && p.Numero >= 0 && !nome.isEmpty() && nome != numeroITEM && nome != identificador &&
-        nome != numeroREGISTRO)
+    // A table outside the catalogue has no such columns either: its fields are kept as
+    // unknown too, so that the write fails instead of leaving them out.
+    if (k < 0 && !nome.isEmpty() && nome != numeroITEM && nome != identificador && nome != numeroREGISTRO)
       p.Desconhecidos << CAMPOs[i].trimmed();
     if (tipo.isEmpty()) continue;
     // Texts are cut to the column's size (the system columns' own when it gives none).
@@ -294,6 +295,8 @@ bool TfV2::limparCAMPOs(const QString& TabelaTIPOs, const ArrayString& CAMPOs, c
   QsEPCAsys->rClose();
   if (CONTEUDOs.size() < CAMPOs.size()) throw FalhaMONTAGEM{QStringLiteral("há menos valores que campos")};
   const PlanoCAMPOs& p = planoDOScampos(TabelaTIPOs, CAMPOs);
+  if (!p.Desconhecidos.isEmpty() && p.Numero < 0)
+    throw FalhaMONTAGEM{QStringLiteral("a tabela %1 não está no catálogo").arg(TabelaTIPOs)};
   if (!p.Desconhecidos.isEmpty())
     throw FalhaMONTAGEM{
         QStringLiteral("a tabela %1 não tem o campo %2").arg(TabelaTIPOs, p.Desconhecidos.join(QStringLiteral(", ")))};
@@ -313,7 +316,7 @@ bool TfV2::limparCAMPOs(const QString& TabelaTIPOs, const ArrayString& CAMPOs, c
 
 namespace {
 
-// An update that names fields yet writes none: the table or its fields are unknown,
+// A write that names fields yet writes none: the table or its fields are unknown,
 // which is a failure, not a success with nothing written. Nothing named is nothing to do.
 bool semCAMPOs(const QString& Tabela, const ArrayString& CAMPOs) {
   if (CAMPOs.isEmpty()) return true;
@@ -473,7 +476,7 @@ bool TfV2::inserir(const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA, 
   const QString cabeca = QStringLiteral("Insert Into ") + NOMEdaTABELA;
   return montarEexecutar(cabeca, [&] {
     Limpos L;
-    if (!limparCAMPOs(NOMEdaTABELAsys, CAMPOs, CONTEUDOs, L)) return true;
+    if (!limparCAMPOs(NOMEdaTABELAsys, CAMPOs, CONTEUDOs, L)) return semCAMPOs(NOMEdaTABELAsys, CAMPOs);
     const PlanoCAMPOs& plano = *L.Plano;
     QString chave;
     if (plano.PosicaoCHAVE >= 0) {

@@ -191,6 +191,8 @@ TDBG::TDBG(QWidget* Pai) : QTableView(Pai) {
   connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { DBGTitleClick(c); });
   connect(horizontalHeader(), &QHeaderView::sectionMoved, this, [this] { viewport()->update(); });
   connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, [this](int a) { rolagem(a); });
+  // New rows or columns: the widths follow what the list now shows.
+  connect(modelo_, &QAbstractItemModel::modelReset, this, [this] { ajustarCOLUNAs(); });
 }
 
 TDBG::~TDBG() {
@@ -313,7 +315,8 @@ void TDBG::rSetCamposDBG(const QStringList& Value) {
 
 void TDBG::rMASCARAs() {
   if (IniciouSYS != SistemaRODANDO) return;
-  modelo_->rValoresMUDARAM();
+  // The masks are worked out again: the fields shown without one may have changed since.
+  modelo_->rRecarregar();
 }
 
 QString TDBG::rMascaraNUMEROs(const QString& Campo, const QString& Texto) const {
@@ -338,24 +341,26 @@ void TDBG::ajustarCOLUNAs() {
   const int colunas = std::min(int(largurasCOLUNAs_.size()), modelo_->columnCount());
   const int disponivel = viewport()->width() - 2;
   if (colunas == 0 || disponivel <= 0) return;
-  int soma = 0;
-  for (int i = 0; i < colunas; ++i)
-    if (!isColumnHidden(i)) soma += largurasCOLUNAs_[i];
-  const double fator = soma > disponivel ? double(disponivel) / soma : 1.0;
-  // Narrowed, a column keeps its title's width while the titles all fit.
-  const QFontMetrics titulo(horizontalHeader()->font());
-  QList<int> larguras;
-  int total = 0;
+  // A column shows its whole title, and within its declared width the widest value of
+  // the rows shown. Declared widths too wide for the grid are narrowed towards that, each
+  // by the same share of what it could give; a list that still does not fit scrolls.
+  QList<int> naturais, minimos;
+  int somaNATURAL = 0, somaMINIMO = 0;
   for (int i = 0; i < colunas; ++i) {
-    const int declarada = largurasCOLUNAs_[i];
-    const int minimo = std::min(declarada, titulo.horizontalAdvance(AInfoField.value(i).LabelField) + 10);
-    larguras << std::max(minimo, int(declarada * fator));
-    if (!isColumnHidden(i)) total += larguras.last();
-  }
-  for (int i = 0; i < colunas; ++i) {
+    const int titulo = horizontalHeader()->sectionSizeHint(i);
+    const int dados = modelo_->rowCount() > 0 ? sizeHintForColumn(i) : 0;
+    const int natural = std::max(largurasCOLUNAs_[i], titulo);
+    naturais << natural;
+    minimos << std::min(natural, std::max(titulo, std::min(largurasCOLUNAs_[i], dados)));
     if (isColumnHidden(i)) continue;
-    setColumnWidth(i, total > disponivel ? int(largurasCOLUNAs_[i] * fator) : larguras[i]);
+    somaNATURAL += natural;
+    somaMINIMO += minimos.last();
   }
+  double parte = 1.0;
+  if (somaNATURAL > disponivel)
+    parte = somaMINIMO >= disponivel ? 0.0 : double(disponivel - somaMINIMO) / (somaNATURAL - somaMINIMO);
+  for (int i = 0; i < colunas; ++i)
+    if (!isColumnHidden(i)) setColumnWidth(i, minimos[i] + int((naturais[i] - minimos[i]) * parte));
 }
 
 qint32 TDBG::rNumCOL(const QString& CampoCOL) const {

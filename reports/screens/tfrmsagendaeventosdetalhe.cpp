@@ -45,6 +45,8 @@ TfrmsAgendaEVENTOsDETALHE::TfrmsAgendaEVENTOsDETALHE(QWidget* Pai) : TfrmRELATOR
                              "Local;LOCAL_DO_EQUIPAMENTO;C;30;0;", "UN.;UNIDADE;C;4;0;",
                              "Quantidade;QUANTIDADE;N;10;0;"});
   rPaginaRELATORIO(*RelatorioGRUPO, true, 10, 10, 10, 10);
+  // A period without events still prints its title and period.
+  RelatorioGRUPO->qrQuickREP.ImprimirSEMdados = true;
   rLigarBARRA();
   resize(630, 116);
 }

@@ -151,6 +151,30 @@ TEST_F(AutoCodigoTest, LockRowAddedTwiceStillHandsTheNextCode) {
             QStringList({"4", "9", "10"}));
 }
 
+// A field numbered under two spellings ("NUM_CLIENTE", "Num_Cliente") has one counter:
+// the rows stored under either are read, the greatest code counts, and the schema check
+// unites them.
+TEST_F(AutoCodigoTest, AFieldNumberedUnderTwoSpellingsHasOneCounter) {
+  const auto outra = [] { return rAutoCODIGO(QStringLiteral("fCliente"), QStringLiteral("Num_Cliente")); };
+  EXPECT_EQ(proximo(), "1");
+  guardar(1);
+  sql(QStringLiteral("UPDATE FAUTOCOD SET CODIGO = 10 WHERE TERMINAL = '_RODAVO2_'"));  // 2 to 9 given elsewhere
+  EXPECT_EQ(outra(), "10");
+  EXPECT_EQ(autoCOD(), QStringList({"ESTACAO1||10", "_RODAVO2_|V_E_R_S_A_O_2|11"}));
+  EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM FAUTOCOD WHERE TABELA = 'fCliente'")), QStringList{"2"});
+
+  // An older lock row of the other spelling, further on.
+  guardar(10);
+  sql(
+      QStringLiteral("INSERT INTO FAUTOCOD (TABELA, CAMPO, TERMINAL, ISLOCK, CODIGO) VALUES ('fCliente', "
+                     "'Num_Cliente', '_RODAVO2_', 'V_E_R_S_A_O_2', 15)"));
+  EXPECT_EQ(proximo(), "15");
+  EXPECT_TRUE(rChavesAUTOCODIGO());
+  EXPECT_EQ(autoCOD(), QStringList({"ESTACAO1||15", "_RODAVO2_|V_E_R_S_A_O_2|16"}));
+  EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM FAUTOCOD WHERE TABELA = 'fCliente'")), QStringList{"2"});
+  EXPECT_EQ(outra(), "15");
+}
+
 // Two workstations numbering and storing at once on one keyed file: 1,000 codes each,
 // none given twice, and the lock ends free.
 TEST_F(AutoCodigoTest, TwoProcessesTakeAThousandCodesEachWithoutADuplicate) {

@@ -866,3 +866,27 @@ TEST_F(OrcaEVENTO, AQuoteWithMoreRowsThanTheGridKeepsTheRowsNotShown) {
                    ocultas.join("','") + "') ORDER BY DESCRICAO"),
             ocultas);
 }
+
+// Instalments typed into the payment grid are stored with the quote: with the items'
+// total worked out as the grid does when the user leaves it, the payment terms split it
+// into the typed instalments. Typed without that arithmetic, the document's total is 0,
+// the split gives instalments of no value and the quote keeps none.
+TEST_F(OrcaEVENTO, TypedInstalmentsAreStoredWithTheQuote) {
+  abrir();
+  cabecalho("120");
+  item(0, "G1", "C1", "2", "10,00");
+  item(1, "G1", "C2", "1", "15,00");
+  grade()->rCamposCALCULADOS();
+  grade()->rCamposTOTALIZAR();
+  grade()->rExit();
+  TSG* parcelas = f->dprRECEBER->SG;
+  for (int i = 0; i < 2; ++i) {
+    parcelas->rSetCELL(parcelas->RowINI + i, "DIAS", QString::number(30 * (i + 1)));
+    parcelas->rSetCELL(parcelas->RowINI + i, "VALOR", "17,50");
+  }
+  boxes.clear();
+  ASSERT_TRUE(salvar()) << mensagens().join("\n").toStdString();
+  EXPECT_EQ(linhas("SELECT DIAS, VALOR FROM FORCAREC WHERE ORCAMENTO = '120' ORDER BY DIAS"),
+            (QStringList{"30|17.5", "60|17.5"}))
+      << mensagens().join("\n").toStdString();
+}

@@ -143,16 +143,23 @@ TEST_F(ParadoxFORMs, AQuoteWithItemsAndInstalmentsIsSavedComesBackAndBecomesAnOr
   TSG* g = f->difPRODUTOs->SG;
   item(g, 0, "G1", "C1", "2", "10,00");
   item(g, 1, "G1", "C2", "1", "15,00");
+  // As the grid does when the user leaves it: the rows' arithmetic and the total.
+  g->rCamposCALCULADOS();
+  g->rCamposTOTALIZAR();
   g->rExit();
+  // Two instalments typed into the payment grid.
+  TSG* parcelas = f->dprRECEBER->SG;
+  for (int i = 0; i < 2; ++i) {
+    parcelas->rSetCELL(parcelas->RowINI + i, "DIAS", QString::number(30 * (i + 1)));
+    parcelas->rSetCELL(parcelas->RowINI + i, "VALOR", "17,50");
+  }
   ASSERT_TRUE(f->EpcaBARRA1->rSalvar(false, false, false)) << todas().toStdString();
   EXPECT_EQ(linhas("SELECT NUM_CLIENTE, DATAINI, DATAFIM, ENTREGA, RETORNO FROM FORCA WHERE ORCAMENTO = '120'"),
             QStringList{"7|2018-03-10|2018-03-12|2018-03-10|2018-03-12"});
   EXPECT_EQ(linhas("SELECT CODIGO, QUANTIDADE, PRECO FROM FIORCA WHERE ORCAMENTO = '120' ORDER BY CODIGO"),
             (QStringList{"C1|2|10", "C2|1|15"}));
-  // Two instalments of the quote, as the payment terms leave them.
-  for (int i : {1, 2})
-    sql("INSERT INTO FORCAREC (ORCAMENTO, DIAS, VALOR, IDENTIFICADORUNIVERSAL) VALUES ('120', ?, 17.5, ?)",
-        {i * 30, QString("R%1").arg(i)});
+  EXPECT_EQ(linhas("SELECT DIAS, VALOR FROM FORCAREC WHERE ORCAMENTO = '120' ORDER BY DIAS"),
+            (QStringList{"30|17.5", "60|17.5"}));
 
   f->EpcaBARRA1->rClear();
   ASSERT_TRUE(codigos(g).isEmpty());
@@ -163,7 +170,6 @@ TEST_F(ParadoxFORMs, AQuoteWithItemsAndInstalmentsIsSavedComesBackAndBecomesAnOr
   EXPECT_EQ(f->sdNUM_CLIENTE->ME->rTexto().trimmed(), "7");
   EXPECT_EQ(f->dpPeriodoEVENTO->meDataINI->text(), "10/03/18");
   EXPECT_EQ(codigos(g), (QStringList{"C1", "C2"}));
-  TSG* parcelas = f->dprRECEBER->SG;
   EXPECT_EQ(parcelas->rGetCELL(parcelas->RowINI + 1, "DIAS").trimmed(), "60");
   EXPECT_DOUBLE_EQ(rUTILstrToFLOAT(parcelas->rGetCELL(parcelas->RowINI + 1, "VALOR")), 17.5);
 

@@ -11,6 +11,7 @@
 #include "entry/grade/tsg.h"
 #include "tests/business/contas_fixture.h"
 
+#include <QHeaderView>
 #include <QLabel>
 
 namespace {
@@ -169,25 +170,35 @@ TEST_F(ContasTest, NewReceivablesAndPayablesStartAtTheWorkingDate) {
   }
 }
 
-// The search list fits its form: every column, "Valor" too, lies within the grid's
-// width, and an order number shows as stored, without thousands grouping.
+// The search list as the user opens it: every title whole, every value whole within its
+// column, the last column reached by scrolling, and document numbers (order, note,
+// receipt) as stored, without thousands grouping.
 TEST_F(ReceberTest, TheSearchListShowsEveryColumnAndPlainOrderNumbers) {
-  sql("INSERT INTO FRECEBER (IDENTIFICADORUNIVERSAL, NUM_RECEITA, PEDIDO, NOTA, PARCELA, VALOR, RAZ_SOCIAL) VALUES "
-      "('R1', 1, 1234, 5678, '1234-1', 1500.5, 'MARIA SOUZA')");
+  sql("INSERT INTO FRECEBER (IDENTIFICADORUNIVERSAL, NUM_RECEITA, PEDIDO, NOTA, PARCELA, VALOR, RAZ_SOCIAL, EMISSAO, "
+      "VENCIMENTO, CGC_CPF) VALUES ('R1', 1234, 1234, 5678, '1234-1', 1500.5, 'MARIA DA SILVA EVENTOS E FESTAS', "
+      "'2018-03-01', '2018-03-31', '11.222.333/0001-44')");
   rShowReceberSIMPLES();
   TfrmReceberSIMPLES* f = frmReceberSIMPLES;
   ticks(3);
   f->pcCADASTRO->setCurrentWidget(f->tsPESQUISA);
-  f->egPESQUISA->rRefreshATUALIZAR();
   ticks(1);
   TDBG* g = f->egPESQUISA->DBG;
   ASSERT_EQ(g->model()->rowCount(), 1);
-  const int largura = g->viewport()->width();
-  for (int c = 0; c < g->model()->columnCount(); ++c)
-    EXPECT_LE(g->columnViewportPosition(c) + g->columnWidth(c), largura) << c;
   const auto texto = [g](const char* campo) {
     return g->model()->index(0, g->rNumCOL(campo)).data(Qt::DisplayRole).toString().trimmed();
   };
   EXPECT_EQ(texto("PEDIDO"), "1234");
+  EXPECT_EQ(texto("NOTA"), "5678");
+  EXPECT_EQ(texto("NUM_RECEITA"), "1234");
   EXPECT_EQ(texto("VALOR"), "1.500,50");
+  const int colunas = g->model()->columnCount();
+  for (int c = 0; c < colunas; ++c) {
+    SCOPED_TRACE(g->model()->headerData(c, Qt::Horizontal).toString().toStdString());
+    EXPECT_GE(g->columnWidth(c), g->horizontalHeader()->sectionSizeHint(c));
+    const QString valor = g->model()->index(0, c).data(Qt::DisplayRole).toString();
+    EXPECT_GT(g->columnWidth(c), g->fontMetrics().horizontalAdvance(valor)) << valor.toStdString();
+  }
+  g->scrollTo(g->model()->index(0, colunas - 1));
+  EXPECT_LE(g->columnViewportPosition(colunas - 1) + g->columnWidth(colunas - 1), g->viewport()->width());
+  EXPECT_GE(g->columnViewportPosition(colunas - 1), 0);
 }

@@ -317,6 +317,30 @@ TEST_F(FV2Test, FailuresReachTheCallerAndTheUser) {
   EXPECT_TRUE(boxes.requests().isEmpty());
 }
 
+// A table the catalogue does not know: an insert writes nothing and says which table,
+// as an update does, also when the record's key is among the fields.
+TEST_F(FV2Test, AnInsertIntoATableOutsideTheCatalogueFailsNamingIt) {
+  base.exec(
+      QStringLiteral("CREATE TABLE FFORA (IDENTIFICADORUNIVERSAL VARCHAR(40), NOME VARCHAR(10), "
+                     "NUMREGISTRO INTEGER)"));
+  const QList<QStringList> campos = {{"NOME"}, {"IdentificadorUNIVERSAL", "NOME"}};
+  for (const QStringList& c : campos) {
+    SCOPED_TRACE(c.join(u',').toStdString());
+    boxes.clear();
+    servicos->rInsert(QStringLiteral("fFora"), c, QStringList(c.size(), QStringLiteral("X")));
+    EXPECT_FALSE(servicos->GravacaoOK);
+    ASSERT_EQ(boxes.requests().size(), 1);
+    EXPECT_TRUE(boxes.requests()[0].text.endsWith(QStringLiteral("a tabela fFora não está no catálogo")))
+        << boxes.requests()[0].text.toStdString();
+    boxes.clear();
+    servicos->rInsertSQLpadrao(QStringLiteral("fFora"), QStringLiteral("fFora"), c,
+                               QStringList(c.size(), QStringLiteral("X")));
+    EXPECT_FALSE(servicos->GravacaoOK);
+    EXPECT_EQ(boxes.requests().size(), 1);
+  }
+  EXPECT_EQ(contar("SELECT COUNT(*) FROM FFORA"), 0);
+}
+
 TEST_F(FV2Test, DeletesCountsAndRecordsByKey) {
   EXPECT_TRUE(servicos->rDelete(QStringLiteral("fCliente"), QStringLiteral("fCliente"), QStringLiteral("U1"),
                                 QStringLiteral(" and NUM_CLIENTE =3")));

@@ -297,6 +297,33 @@ TEST_F(PedidosTELASTest, AnEmptyPeriodOfEventsStillShowsItsTitleAndPeriod) {
   }
 }
 
+// Both agendas of a period without events still print their title and period.
+TEST_F(PedidosTELASTest, AnEmptyPeriodOfTheAgendasStillShowsItsTitleAndPeriod) {
+  pedido(3, QStringLiteral("GAMA"), data(5, 4), data(6, 4));  // after the period
+  item(3, QStringLiteral("SOM"), QStringLiteral("X1"), data(5, 4), data(6, 4));
+  rShowsAgendaEVENTOsDETALHE();
+  rShowsAgendaEVENTOS();
+  ASSERT_TRUE(frmsAgendaEVENTOsDETALHE && frmsAgendaEVENTOS);
+  const struct {
+    TfrmRELATORIOperiodo* tela;
+    TPeriodo* periodo;
+    TPRNbar* barra;
+    QString titulo;
+  } casos[] = {{frmsAgendaEVENTOsDETALHE, frmsAgendaEVENTOsDETALHE->Periodo, frmsAgendaEVENTOsDETALHE->PRNbar,
+                QStringLiteral("Agenda de EVENTOS 01/03/2024 a 31/03/2024")},
+               {frmsAgendaEVENTOS, frmsAgendaEVENTOS->Periodo, frmsAgendaEVENTOS->PRNbar,
+                QStringLiteral("resumida 01/03/2024 a 31/03/2024")}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.tela->objectName().toStdString());
+    periodo(c.periodo, QStringLiteral("01/03/2024"), QStringLiteral("31/03/2024"));
+    const QString pdf = imprimirEM();
+    QTest::mouseClick(c.barra->Imprimir, Qt::LeftButton);
+    const QString texto = textoPDF(pdf);
+    EXPECT_TRUE(texto.contains(c.titulo)) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("CLIENTE"))) << texto.toStdString();
+  }
+}
+
 TEST_F(PedidosTELASTest, OrdersByOperatorTotalWhatWasPaidAndWhatIsOpen) {
   auto pagar = [](int pedido, const char* nome, const QVariant& venc, double valor, const QVariant& pagamento) {
     sql(QStringLiteral("INSERT INTO FPAGAR (PEDIDO, RAZ_SOCIAL, VENCIMENTO, VALOR, PAGAMENTO) VALUES (?, ?, ?, ?, ?)"),
