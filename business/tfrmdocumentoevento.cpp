@@ -24,6 +24,25 @@ const QString ChaveNENHUMA = QStringLiteral("esseNAOexiste");
 constexpr quint16 TeclaF5 = 116;
 }  // namespace
 
+ControleDECLARADO TfrmDocumentoEVENTO::rHoraEVENTO(TDigHORA* TfrmDocumentoEVENTO::*Membro, const char* Nome,
+                                                   const char* Info) {
+  return {Membro, "TDigHORA", Nome, {"tsDADOs"}, {{"AutoNAME", false}, {"InfoDIGITE", QString::fromUtf8(Info)}}};
+}
+
+ControleDECLARADO TfrmDocumentoEVENTO::rEnderecoEVENTO(const char* Tabela, int Largura) {
+  return {&TfrmDocumentoEVENTO::dsgEndFISCAL,
+          "TDigSG",
+          "dsgEndFISCAL",
+          {"tsDADOs", 0, 0, Largura, 96},
+          {{"IsUpperCASE", true},
+           {"QuantidadeLINHAS", 1},
+           {"TabelaDESTINO", Tabela},
+           {"TabelaORIGEM", Tabela},
+           {"InfoDIGITEcols", QStringList{"Endereço - Rua;RUA;C;70;0;", "Bairro;BAIRRO;C;50;0;",
+                                          "Cidade;CIDADE;C;40;0;", "Estado;ESTADO;C;2;0;", "Cep;Cep;c;9;0;"}},
+           {"TITULO", "Endereço  do  evento"}}};
+}
+
 // ---------------------------------------------------------------------------
 // The bar's hooks
 

@@ -11,6 +11,7 @@
 #include <functional>
 
 class TDigBASE;
+class TDigHORA;
 class TDigHORAdata;
 class TDigITENsNEW;
 class TDigPERIODO;
@@ -31,6 +32,7 @@ public:
   // The assembly and dismantling dates with their hours, and the event's period.
   TDigHORAdata *ddhENTREGA = nullptr, *ddhRETORNO = nullptr;
   TDigPERIODO* dpPeriodoEVENTO = nullptr;
+  TDigHORA *dhHoraINICIO = nullptr, *dhHoraFIM = nullptr;  // the event's hours
   TSNsmall* snRETORNOU = nullptr;
   TDigSG* dsgEndFISCAL = nullptr;
   QWidget* tsITENs = nullptr;
@@ -57,6 +59,11 @@ public:
   virtual void rGetPRECOsenha(quint16& Key);
 
 protected:
+  // An hour of the event on the record's page.
+  static ControleDECLARADO rHoraEVENTO(TDigHORA* TfrmDocumentoEVENTO::*Membro, const char* Nome, const char* Info);
+  // The event's address on the record's page: one row of the form's address table.
+  static ControleDECLARADO rEnderecoEVENTO(const char* Tabela, int Largura);
+
   // The bar's save, search and clear hooks (its function keys off: F5 belongs to the
   // item grid), the period's exit and the item grid's entry, which completes both dates.
   // With PrecoMINIMO, leaving a price or discount cell checks the row's minimum.

@@ -16,7 +16,6 @@
 class QPushButton;
 class TComboSELECTmf;
 class TDigDATA;
-class TDigHORA;
 class TDigITENsNEW;
 class TDigRECEBERpagar;
 class TEpcaGRID;
@@ -31,9 +30,8 @@ public:
   static FormularioDECLARADO rControles();
 
   TDigite *dOrcamento = nullptr, *dOBSERVACAO = nullptr;
-  // The emission date (the working date when left empty) and the event's hours.
+  // The emission date (the working date when left empty).
   TDigDATA* ddEmissao = nullptr;
-  TDigHORA *dhHoraINICIO = nullptr, *dhHoraFIM = nullptr;
   TSoftDIGITE* sdRaz_SOCIAL = nullptr;
   // Seller and management (from the sellers' register) and the agency with its extra
   // commission (from the agencies' register); each keeps the chosen row's number, " · " and

@@ -37,7 +37,7 @@ public:
 
   TDigite* dPEDIDO = nullptr;
   TDigDATA* ddEmissao = nullptr;
-  TDigHORA *dhHoraINICIO = nullptr, *dhHoraFIM = nullptr, *dhHoraCARREGAMENTO = nullptr;
+  TDigHORA* dhHoraCARREGAMENTO = nullptr;
   TDigite *dCustoALIMENTACAO = nullptr, *dCustoMONTADOREs = nullptr, *dCustoTRANSPORTE = nullptr,
           *dCustoEXTRA = nullptr;
   TSoftDIGITE* sdRaz_SOCIAL = nullptr;
