@@ -16,6 +16,7 @@
 #include "core/texto/convert.h"
 #include "core/texto/textcase.h"
 #include "data/tqs.h"
+#include "entry/barra/retratoformulario.h"
 #include "entry/barra/tepcabarra.h"
 #include "entry/barra/tdbg.h"
 #include "entry/barra/tepcagrid.h"
@@ -42,9 +43,6 @@
 QPointer<TfrmOrcaEVENTO>& frmOrcaEVENTO = NegociosESTADO.frmOrcaEVENTO;
 
 namespace {
-const QString ChaveNENHUMA = QStringLiteral("esseNAOexiste");
-constexpr quint16 TeclaF5 = 116;
-
 PropriedadesCONTROLE configuracaoITENs() {
   return {
       {"Acrescimo", "Acrescimo"},
@@ -197,16 +195,8 @@ FormularioDECLARADO TfrmOrcaEVENTO::rControles() {
   t += rControlesPERIODOevento<F>(QStringLiteral("tsDADOs"), true);
   t += FormularioDECLARADO{
       entrada(&F::dUsuario, "dUsuario", "Usuario;Usuario;C;16;0;", {{"enabled", false}}),
-      {&F::dhHoraINICIO,
-       "TDigHORA",
-       "dhHoraINICIO",
-       {"tsDADOs"},
-       {{"AutoNAME", false}, {"InfoDIGITE", "Hora do inicio;HoraInicio;C;5;0;"}}},
-      {&F::dhHoraFIM,
-       "TDigHORA",
-       "dhHoraFIM",
-       {"tsDADOs"},
-       {{"AutoNAME", false}, {"InfoDIGITE", "e fim do evento;HoraFIM;C;5;0;"}}},
+      rHoraEVENTO(&F::dhHoraINICIO, "dhHoraINICIO", "Hora do inicio;HoraInicio;C;5;0;"),
+      rHoraEVENTO(&F::dhHoraFIM, "dhHoraFIM", "e fim do evento;HoraFIM;C;5;0;"),
       entrada(&F::dOBSERVACAO, "dOBSERVACAO", "Observação;OBSERVACAO;c;48;0;", {{"TamanhoDIGITE", 40}}),
       entrada(nullptr, "dEmail", "Email(s);Email;c;92;0;", {{"TamanhoDIGITE", 40}}),
       entrada(nullptr, "dTEMA", "Tema;TEMA;C;48;0;", {{"TamanhoDIGITE", 30}}),
@@ -250,17 +240,7 @@ FormularioDECLARADO TfrmOrcaEVENTO::rControles() {
        "sbAprovarORCAMENTO",
        {"tsDADOs", 0, 0, 150, 26},
        {{"text", "Aprovar orçamento"}}},
-      {&F::dsgEndFISCAL,
-       "TDigSG",
-       "dsgEndFISCAL",
-       {"tsDADOs", 0, 0, 916, 96},
-       {{"IsUpperCASE", true},
-        {"QuantidadeLINHAS", 1},
-        {"TabelaDESTINO", "fEndORCA"},
-        {"TabelaORIGEM", "fEndORCA"},
-        {"InfoDIGITEcols", QStringList{"Endereço - Rua;RUA;C;70;0;", "Bairro;BAIRRO;C;50;0;", "Cidade;CIDADE;C;40;0;",
-                                       "Estado;ESTADO;C;2;0;", "Cep;Cep;c;9;0;"}},
-        {"TITULO", "Endereço  do  evento"}}},
+      rEnderecoEVENTO("fEndORCA", 916),
       {&F::tsITENs, "QWidget", "tsITENs", {"pcCADASTRO"}, {{"windowTitle", "     Itens  do  ORÇAMENTO     "}}},
       {&F::difPRODUTOs, "TDigITENsNEW", "difPRODUTOs", {"tsITENs", 4, 4, 900, 470}, configuracaoITENs()},
       {&F::tsPAGAMENTOs,
@@ -328,7 +308,7 @@ FormularioDECLARADO TfrmOrcaEVENTO::rControles() {
   return t;
 }
 
-TfrmOrcaEVENTO::TfrmOrcaEVENTO(QWidget* Pai) : TCadastroBASE(Pai) {
+TfrmOrcaEVENTO::TfrmOrcaEVENTO(QWidget* Pai) : TfrmDocumentoEVENTO(Pai) {
   setObjectName(QStringLiteral("frmOrcaEVENTO"));
   setWindowTitle(QStringLiteral("Manipulando  cadastro  de  orçamentos"));
   rMontarFORMULARIO(this, rControles());
@@ -350,15 +330,10 @@ TfrmOrcaEVENTO::TfrmOrcaEVENTO(QWidget* Pai) : TCadastroBASE(Pai) {
     l->addWidget(frame);
   }
 
-  // Hooks of the bar (its function keys stay off: F5 belongs to the item grid).
-  EpcaBARRA1->TECLAsDEfuncaoATIVADAs = false;
-  EpcaBARRA1->EnterSAVEm = TIPOprocedureMETHOD(this, [this] { rEnterSAVE(); });
-  EpcaBARRA1->EnterSAVEmjaOK = TIPOprocedureMETHOD(this, [this] { rSAVE(); });
-  EpcaBARRA1->ExitSAVEm = TIPOprocedureMETHOD(this, [this] { rExitSAVE(); });
+  // Hooks of the bar, the period and the item grid.
+  rLigarDOCUMENTO(difPRODUTOs, true);
   // Enter on the search list loads the quote, as a double click does.
   egPESQUISA->DBG->SelectREG = egPESQUISA->DBG->DUPLOclickTPM;
-  EpcaBARRA1->ExitPESQm = TIPOprocedureMETHOD(this, [this] { rExitPESQUISA(); });
-  EpcaBARRA1->DepoisCLEARm = TIPOprocedureMETHOD(this, [this] { rClear(); });
   rLigarIMPRESSAO();
 
   // The order list copies the chosen order into a new quote.
@@ -372,16 +347,6 @@ TfrmOrcaEVENTO::TfrmOrcaEVENTO(QWidget* Pai) : TCadastroBASE(Pai) {
   sdNUM_AGENCIA->ME->ExecSET = TIPOprocedureMETHODstr(this, [this](const QString& v) { rGetCLIENTEsAGENCIA(v); });
   connect(csmfNOME_DA_AGENCIA->CB, &QComboBox::activated, this, [this] { rAgenciaESCOLHIDA(); });
   csmfNOME_DA_AGENCIA->CB->rAddExecEXIT(TIPOprocedureMETHOD(this, [this] { rAgenciaESCOLHIDA(); }));
-
-  // Hooks of the entries and the item grid.
-  dpPeriodoEVENTO->ExecEXITm = TIPOprocedureMETHOD(this, [this] { rSetPeriodoEVENTO(); });
-  TSG* sg = difPRODUTOs->SG;
-  sg->rAddExecENTER(TIPOprocedureMETHOD(this, [this] {
-    ddhENTREGA->rExit();
-    ddhRETORNO->rExit();
-  }));
-  for (const char* c : {"PRECO", "DescontoP"})
-    sg->rAddExecCOLespecifica(QString::fromLatin1(c), TIPOprocedureMETHOD(this, [this] { rEstoquePRECO(); }));
 
   // The client page: the button above the docked register, which fills the rest.
   auto* lc = new QVBoxLayout(tsCLIENTE);
@@ -409,57 +374,12 @@ TfrmOrcaEVENTO::TfrmOrcaEVENTO(QWidget* Pai) : TCadastroBASE(Pai) {
 
 // The company row shapes the item grid and the price rule.
 void TfrmOrcaEVENTO::rConfigurarEMPRESA() {
-  TQs q;
-  fV1->rQs(q, QStringLiteral("Select * From fEmpresa Where NUM_EMPRESA >=:ParamNE Order BY NUM_EMPRESA"),
-           ArrayString{QStringLiteral("1")});
-  const auto empresa = [&q](const char* Campo) {
-    return q.rNotEOF() ? q.rAsString(QString::fromLatin1(Campo), true).trimmed().toUpper() : QString();
-  };
-  TSG* sg = difPRODUTOs->SG;
-  const auto somenteLEITURA = [sg](const char* Campo) {
-    const qint32 c = sg->rNumCOL(QString::fromLatin1(Campo));
-    if (c >= 0 && c < sg->AInfoField.size()) sg->AInfoField[c].Vou_Editar = false;
-  };
-  const auto largura = [sg](const char* Campo, int n) { sg->rLarguraCOL(QString::fromLatin1(Campo), n); };
-  largura("GRUPO", 7);
-  largura("CODIGO", 11);
-  int w = 0;
-  if (empresa("ShowLOCAL") != QLatin1String("N")) {
-    largura("DESCRICAO", 21);
-    largura("LOCAL_DO_EQUIPAMENTO", 21);
-  } else {
-    sg->rOcultarCAMPO(QStringLiteral("LOCAL_DO_EQUIPAMENTO"));
-    somenteLEITURA("LOCAL_DO_EQUIPAMENTO");
-    w += 20;
-  }
-  if (empresa("ShowDIARIAs") != QLatin1String("N")) {
-    largura("DIARIAs", 4);
-  } else {
-    sg->rOcultarCAMPO(QStringLiteral("DIARIAs"));
-    somenteLEITURA("DIARIAs");
-    w += 3;
-  }
-  largura("QUANTIDADE", 7);
-  largura("PRECO", 9);
-  if (empresa("ShowDESCONTO") != QLatin1String("N")) {
-    largura("Valor_sem_DESCONTO", 9);
-    largura("DescontoP", 7);
-  } else {
-    for (const char* c : {"Valor_sem_DESCONTO", "DescontoP"}) {
-      sg->rOcultarCAMPO(QString::fromLatin1(c));
-      somenteLEITURA(c);
-    }
-    const qint32 c = sg->rNumCOL(QStringLiteral("TOTAL_DO_ITEM"));
-    if (c >= 0) sg->setCells(c, 0, QStringLiteral("Valor Total"));
-    w += 7;
-  }
-  largura("TOTAL_DO_ITEM", 9);
-  if (w > 0) largura("DESCRICAO", 21 + w);
-
+  const CampoEMPRESA empresa = rEmpresaEVENTO();
+  rColunasITENs(empresa);
   GetPRECOsenha = empresa("GetPRECOsenha") == QLatin1String("S");
   if (GetPRECOsenha) {
-    sg->rAddExecKeyDOWN(TIPOprocedureMethodKEYdown(this, [this](quint16& Key) { rGetPRECOsenha(Key); }));
-    if (empresa("LiberaPRECOminimo") != QLatin1String("S")) somenteLEITURA("PRECO");
+    rLigarTECLAf5();
+    if (empresa("LiberaPRECOminimo") != QLatin1String("S")) rSoLEITURA(difPRODUTOs->SG, "PRECO");
   }
 }
 
@@ -467,34 +387,17 @@ void TfrmOrcaEVENTO::rConfigurarEMPRESA() {
 // The bar's hooks
 
 void TfrmOrcaEVENTO::rClear() {
-  LiberaPRECO = ArrayString{ChaveNENHUMA};
-  ERRO = false;
+  TfrmDocumentoEVENTO::rClear();
   RetratoSALVO.clear();
   if (dprRECEBER && dprRECEBER->snsDigitarVALORes) dprRECEBER->snsDigitarVALORes->setChecked(false);
 }
 
 void TfrmOrcaEVENTO::rEnterSAVE() {
-  dUsuario->ME->rSet(rUsuarioDOCUMENTO());
-  if (rUTILisEMPTY(ddEmissao->ME->rTexto())) ddEmissao->ME->rSet(rUTILdataTEXTO(DataSYS));
-  if (!rClienteSEMrestricao(sdNUM_CLIENTE->rAsString())) {
-    EpcaBARRA1->ContinueSAVE = false;
-    return;
-  }
-  dprRECEBER->rCAMPOsCALCULADOs();
+  if (rEnterSAVEdocumento(ddEmissao)) dprRECEBER->rCAMPOsCALCULADOs();
 }
 
 void TfrmOrcaEVENTO::rSAVE() {
-  rSetPeriodoEVENTO();
-  const double ini = rUTILstrToDATE(dpPeriodoEVENTO->meDataINI->rTexto());
-  const double fim = rUTILstrToDATE(dpPeriodoEVENTO->meDataFIM->rTexto());
-  const double entrega = rUTILstrToDATE(ddhENTREGA->meDATA->rTexto());
-  const double retorno = rUTILstrToDATE(ddhRETORNO->meDATA->rTexto());
-  if (!rDatasEVENTOvalidas(ini, fim, entrega, retorno)) EpcaBARRA1->ContinueSAVE = false;
-  if (!EpcaBARRA1->ContinueSAVE) return;
-  // Leaving a price cell is not the only way to a save: every row meets the minimum.
-  for (qint32 r = difPRODUTOs->SG->RowINI; r < difPRODUTOs->SG->RowCount() && EpcaBARRA1->ContinueSAVE; ++r)
-    rEstoquePRECO(r);
-  if (!EpcaBARRA1->ContinueSAVE) return;
+  if (!rDatasSALVAR() || !rPrecosSALVAR()) return;
   if (!rVerESTOQUE() && !rMenBIGsimNAO(QStringLiteral("ALGUNS  PRODUTOS  ESTÃO  FALTANDO  ..  SALVA  ASSIM  MESMO")))
     EpcaBARRA1->ContinueSAVE = false;
   if (!EpcaBARRA1->ContinueSAVE) return;
@@ -515,27 +418,13 @@ void TfrmOrcaEVENTO::rExitSAVE() {
 
 void TfrmOrcaEVENTO::rExitPESQUISA() {
   TQs q;
-  if (fV1->rQsLOCATE(q, QStringLiteral("fOrca"), QStringLiteral("ORCAMENTO"), dOrcamento->ME->rTexto().trimmed())) {
-    const auto valor = [&q](const char* c) { return q.rAsString(QString::fromLatin1(c), true); };
-    difPRODUTOs->dAcrescimoP->ME->rSet(valor("AcrescimoP"));
-    difPRODUTOs->dAcrescimo->ME->rSet(valor("Acrescimo"));
-    difPRODUTOs->dDescontoP->ME->rSet(valor("DescontoP"));
-    difPRODUTOs->dDESCONTO->ME->rSet(valor("Desconto"));
-    difPRODUTOs->SG->rExit();
-    // The grand total is kept as text; older rows wrote it with a decimal point.
-    if (const QString total = valor("TOTAL_DA_NOTA"); !total.trimmed().isEmpty())
-      dprRECEBER->dTOTAL_DA_NOTA->ME->rSet(rUTILtextoREAL(rUTILnumeroGRAVADO(total)));
-  }
+  if (fV1->rQsLOCATE(q, QStringLiteral("fOrca"), QStringLiteral("ORCAMENTO"), dOrcamento->ME->rTexto().trimmed()))
+    rTotaisCARREGADOs(q, dprRECEBER);
   RetratoSALVO = rRetrato();
 }
 
 // ---------------------------------------------------------------------------
 // Rules
-
-void TfrmOrcaEVENTO::rSetPeriodoEVENTO() {
-  if (rUTILisEMPTY(ddhENTREGA->meDATA->rTexto())) ddhENTREGA->meDATA->rSet(dpPeriodoEVENTO->meDataINI->rTexto());
-  if (rUTILisEMPTY(ddhRETORNO->meDATA->rTexto())) ddhRETORNO->meDATA->rSet(dpPeriodoEVENTO->meDataFIM->rTexto());
-}
 
 void TfrmOrcaEVENTO::rGetCLIENTEsAGENCIA(const QString& NUM_AGENCIA) {
   const QString numero =
@@ -637,44 +526,15 @@ bool TfrmOrcaEVENTO::rVerESTOQUE() {
   return !ERRO;
 }
 
-bool TfrmOrcaEVENTO::rEstoquePRECO(qint32 Linha) {
-  TSG* sg = difPRODUTOs->SG;
-  const bool doGRID = Linha < 0;
-  if (doGRID) {
-    difPRODUTOs->rESTOQUE();
-    Linha = sg->Row();
-  }
-  if (!GetPRECOsenha) return true;
-  if (rPrecoMINIMOlinha(sg, Linha, LiberaPRECO, true)) return true;
-  EpcaBARRA1->ContinueSAVE = false;
-  return false;
-}
+bool TfrmOrcaEVENTO::rEstoquePRECO(qint32 Linha) { return rPrecoMINIMOitem(Linha, GetPRECOsenha, true); }
 
-void TfrmOrcaEVENTO::rGetPRECOsenha(quint16& Key) {
-  if (Key == TeclaF5) rAutorizarPRECOlinha(difPRODUTOs->SG, LiberaPRECO);
-}
-
-QString TfrmOrcaEVENTO::rRetrato() const {
-  ArrayString campos, valores;
-  rUTILvaloresCONTROLES(objectName(), QStringLiteral("fOrca"), campos, valores);
-  QStringList partes;
-  for (qsizetype i = 0; i < campos.size(); ++i)
-    if (campos[i].compare(QLatin1String("Usuario"), Qt::CaseInsensitive) != 0)
-      partes << campos[i] + QLatin1Char('=') + valores[i].trimmed();
-  for (TSG* sg : {difPRODUTOs->SG, dprRECEBER->SG, dsgEndFISCAL->SG})
-    for (qint32 r = sg->RowINI; r < sg->RowCount(); ++r) {
-      QStringList linha;
-      for (qint32 c = 0; c < sg->ColCount(); ++c) linha << sg->Cells(c, r).trimmed();
-      partes << linha.join(QLatin1Char('|'));
-    }
-  return partes.join(QLatin1Char('\n'));
-}
+QStringList TfrmOrcaEVENTO::rRetrato() const { return rRetratoFORMULARIO(objectName(), {QStringLiteral("Usuario")}); }
 
 // ---------------------------------------------------------------------------
 // The client page
 
 void TfrmOrcaEVENTO::changeEvent(QEvent* Evento) {
-  TCadastroBASE::changeEvent(Evento);
+  TfrmDocumentoEVENTO::changeEvent(Evento);
   if (Evento->type() == QEvent::ActivationChange && isActiveWindow()) rDockCLIENTE();
 }
 

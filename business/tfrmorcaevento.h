@@ -6,7 +6,7 @@
 // dates, the rental stock check, the minimum unit price with the supervisor's
 // authorisation (F5 in the item grid), and three actions on the whole quote: a lettered
 // copy ("120-A"), denial and approval into an order.
-#include "business/cadastrobase.h"
+#include "business/tfrmdocumentoevento.h"
 #include "core/types.h"
 
 #include <QPointer>
@@ -16,60 +16,47 @@
 class QPushButton;
 class TComboSELECTmf;
 class TDigDATA;
-class TDigHORA;
-class TDigHORAdata;
-class TDigPERIODO;
 class TDigITENsNEW;
 class TDigRECEBERpagar;
-class TDigSG;
 class TEpcaGRID;
 class TSNsmall;
 class TSoftDIGITE;
 class TImprimirDOCUMENTO;
 
-class TfrmOrcaEVENTO : public TCadastroBASE {
+class TfrmOrcaEVENTO : public TfrmDocumentoEVENTO {
   Q_OBJECT
 public:
   explicit TfrmOrcaEVENTO(QWidget* Pai = nullptr);
   static FormularioDECLARADO rControles();
 
-  TDigite *dOrcamento = nullptr, *dUsuario = nullptr, *dOBSERVACAO = nullptr;
-  // The emission date (the working date when left empty), the assembly and dismantling
-  // dates with their hours, the event's period and its hours.
+  TDigite *dOrcamento = nullptr, *dOBSERVACAO = nullptr;
+  // The emission date (the working date when left empty).
   TDigDATA* ddEmissao = nullptr;
-  TDigHORAdata *ddhENTREGA = nullptr, *ddhRETORNO = nullptr;
-  TDigPERIODO* dpPeriodoEVENTO = nullptr;
-  TDigHORA *dhHoraINICIO = nullptr, *dhHoraFIM = nullptr;
-  TSoftDIGITE *sdNUM_CLIENTE = nullptr, *sdRaz_SOCIAL = nullptr;
+  TSoftDIGITE* sdRaz_SOCIAL = nullptr;
   // Seller and management (from the sellers' register) and the agency with its extra
   // commission (from the agencies' register); each keeps the chosen row's number, " · " and
   // the rest of the row. The agency's number, hidden, follows the agency chosen.
   TComboSELECTmf *csmfVENDEDOR = nullptr, *csmfGERENCIA = nullptr, *csmfNOME_DA_AGENCIA = nullptr,
                  *csmfCOMISSAOEXTRA = nullptr;
   TSoftDIGITE* sdNUM_AGENCIA = nullptr;
-  TSNsmall *snRETORNOU = nullptr, *snNEGADO = nullptr, *snGEROU_OUTRO_DOC = nullptr;
-  TDigSG* dsgEndFISCAL = nullptr;
+  TSNsmall *snNEGADO = nullptr, *snGEROU_OUTRO_DOC = nullptr;
   QPushButton *sbSaveAS = nullptr, *sbNEGADO = nullptr, *sbAprovarORCAMENTO = nullptr;
-  QWidget *tsITENs = nullptr, *tsPAGAMENTOs = nullptr, *tsCLIENTE = nullptr, *tsPEDIDOs = nullptr;
+  QWidget *tsPAGAMENTOs = nullptr, *tsCLIENTE = nullptr, *tsPEDIDOs = nullptr;
   // The orders a new quote may be copied from.
   TEpcaGRID* egPEDIDOs = nullptr;
   QPushButton* spGetCLIENTE = nullptr;
   TDigITENsNEW* difPRODUTOs = nullptr;
   TDigRECEBERpagar* dprRECEBER = nullptr;
 
-  // Private state of the record on screen.
-  bool ERRO = false;           // the last stock check found a product missing
   bool GetPRECOsenha = false;  // the price authorisation is on
-  ArrayString LiberaPRECO;     // "group\==\code" of rows authorised below the minimum
 
   // ---- the bar's hooks
-  void rEnterSAVE();
-  void rSAVE();
-  void rExitSAVE();
-  void rExitPESQUISA();
-  void rClear();
+  void rEnterSAVE() override;
+  void rSAVE() override;
+  void rExitSAVE() override;
+  void rExitPESQUISA() override;
+  void rClear() override;
   // ---- rules
-  void rSetPeriodoEVENTO();
   // The agency's surcharge and discount into the item grid, and its clients as the list
   // of client names (agency 0 when the number is empty).
   void rGetCLIENTEsAGENCIA(const QString& NUM_AGENCIA);
@@ -77,11 +64,10 @@ public:
   // address, under a new quote number.
   void rCopiarPEDIDO();
   // Checks rental stock for every filled row; false (and ERRO) when a product is short.
-  bool rVerESTOQUE();
-  // The minimum unit price of one grid row (the current one when -1); false when the
-  // row was set back to its minimum.
-  bool rEstoquePRECO(qint32 Linha = -1);
-  void rGetPRECOsenha(quint16& Key);
+  bool rVerESTOQUE() override;
+  // The minimum price holds only while the company asks for the authorisation; a row set
+  // back to its minimum loses its discount.
+  bool rEstoquePRECO(qint32 Linha = -1) override;
   // ---- the client page: the client register docked into it, and the copy of the
   // quote's client details into that register
   void rDockCLIENTE();
@@ -101,9 +87,10 @@ private:
   void rConfigurarEMPRESA();
   // The agency chosen in its combo gives its number to sdNUM_AGENCIA.
   void rAgenciaESCOLHIDA();
-  // What the record on screen holds, to tell whether it differs from the stored quote.
-  QString rRetrato() const;
-  QString RetratoSALVO;  // the record as last loaded or saved; empty when not stored
+  // What the form shows of the quote (the user who saved it left out), and what it
+  // showed when the quote was last loaded or saved (empty when not stored).
+  QStringList rRetrato() const;
+  QStringList RetratoSALVO;
   bool EmSAVEas = false;
 
 public:

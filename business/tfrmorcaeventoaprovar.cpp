@@ -210,11 +210,13 @@ void TfrmOrcaEVENTO::sbNEGADOClick() {
 }
 
 void TfrmOrcaEVENTO::sbAprovarORCAMENTOClick() {
+  // Unsaved edits would be lost: the order is made from the stored quote. What the check
+  // of the entries fills in (an empty date's working date) is no edit.
+  const bool alterado = rRetrato() != RetratoSALVO;
   if (!rUTILvalidarCONTROLES(objectName())) return;
   const QString q = rUTILtirarESPACOs(dOrcamento->ME->rTexto());
   if (!rMenBIGsimNAO(QStringLiteral("Deseja  aprovar  esse  orçamento ( salvar  como  um  pedido )"))) return;
-  // Unsaved edits would be lost: the order is made from the stored quote.
-  if (rRetrato() != RetratoSALVO) {
+  if (alterado) {
     if (rMenBIGsimNAO(QStringLiteral("O  ORÇAMENTO  NA  TELA  FOI  ALTERADO  E  NÃO  FOI  SALVO .. SALVAR  ANTES  DE  "
                                      "APROVAR ?"))) {
       if (!EpcaBARRA1->rSalvar()) return;

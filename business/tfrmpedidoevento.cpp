@@ -154,28 +154,10 @@ FormularioDECLARADO TfrmPedidoEVENTO::rControles() {
        {"tsDADOs", 0, 0, 170, 22},
        {{"InfoDIGITE", ";Retornou;C;1;0;"}, {"text", "Este  pedido  retornou"}}},
       entrada(&F::ddEmissao, "ddEmissao", "tsDADOs", "Emissão;EMISSAO;D;14;0;"),
-      {nullptr,
-       "TDigHORA",
-       "dhHoraINICIO",
-       {"tsDADOs"},
-       {{"AutoNAME", false}, {"InfoDIGITE", "Hora do inicio;HoraInicio;C;5;0;"}}},
-      {nullptr,
-       "TDigHORA",
-       "dhHoraFIM",
-       {"tsDADOs"},
-       {{"AutoNAME", false}, {"InfoDIGITE", "e fim do evento;HoraFIM;C;5;0;"}}},
+      rHoraEVENTO(&F::dhHoraINICIO, "dhHoraINICIO", "Hora do inicio;HoraInicio;C;5;0;"),
+      rHoraEVENTO(&F::dhHoraFIM, "dhHoraFIM", "e fim do evento;HoraFIM;C;5;0;"),
       entrada(nullptr, "dTEMA", "tsDADOs", "Tema;TEMA;C;48;0;", {{"TamanhoDIGITE", 40}}),
-      {&F::dsgEndFISCAL,
-       "TDigSG",
-       "dsgEndFISCAL",
-       {"tsDADOs", 0, 0, 910, 96},
-       {{"IsUpperCASE", true},
-        {"QuantidadeLINHAS", 1},
-        {"TabelaDESTINO", "fEndPEDIDO"},
-        {"TabelaORIGEM", "fEndPEDIDO"},
-        {"InfoDIGITEcols", QStringList{"Endereço - Rua;RUA;C;70;0;", "Bairro;BAIRRO;C;50;0;", "Cidade;CIDADE;C;40;0;",
-                                       "Estado;ESTADO;C;2;0;", "Cep;Cep;c;9;0;"}},
-        {"TITULO", "Endereço  do  evento"}}},
+      rEnderecoEVENTO("fEndPEDIDO", 910),
       entrada(&F::dCustoALIMENTACAO, "dCustoALIMENTACAO", "tsDADOs", "Custo  alimentação ;CustoALIMENTACAO;n;11;2;"),
       entrada(&F::dCustoMONTADOREs, "dCustoMONTADOREs", "tsDADOs", "Custo  montadores ;CustoMONTADOREs;n;10;2;"),
       entrada(&F::dCustoTRANSPORTE, "dCustoTRANSPORTE", "tsDADOs", "Custo  transporte;CustoTRANSPORTE;n;9;2;"),
@@ -233,7 +215,7 @@ FormularioDECLARADO TfrmPedidoEVENTO::rControles() {
   return t;
 }
 
-TfrmPedidoEVENTO::TfrmPedidoEVENTO(QWidget* Pai) : TCadastroBASE(Pai) {
+TfrmPedidoEVENTO::TfrmPedidoEVENTO(QWidget* Pai) : TfrmDocumentoEVENTO(Pai) {
   setObjectName(QStringLiteral("frmPedidoEVENTO"));
   setWindowTitle(QStringLiteral("Manipulando  cadastro  de  pedidos ( operacional )"));
   rMontarFORMULARIO(this, rControles());
@@ -258,32 +240,20 @@ TfrmPedidoEVENTO::TfrmPedidoEVENTO(QWidget* Pai) : TCadastroBASE(Pai) {
   lm->setRowStretch(2, 2);
   rArrumarINFORMACOES();
 
-  // Hooks of the bar; its function keys stay off (F5 belongs to the item grid).
-  EpcaBARRA1->TECLAsDEfuncaoATIVADAs = false;
-  EpcaBARRA1->EnterSAVEm = TIPOprocedureMETHOD(this, [this] { rEnterSAVE(); });
-  EpcaBARRA1->EnterSAVEmjaOK = TIPOprocedureMETHOD(this, [this] { rSAVE(); });
-  EpcaBARRA1->ExitSAVEm = TIPOprocedureMETHOD(this, [this] { rExitSAVE(); });
+  // Hooks of the bar, the period and the item grid.
+  rLigarDOCUMENTO(difPRODUTOs, false);
+  rLigarTECLAf5();
   // The payables are written with the order's rows, all of it kept or none.
   EpcaBARRA1->TABELAsJUNTAs = ArrayString{QStringLiteral("fPagar")};
   EpcaBARRA1->GravarJUNTOm = TIPOfunctionBOOresult(this, [this] {
     const PedidoPAGAR p = rPedidoPAGAR();
     return p.PEDIDO.isEmpty() || rGerarPAGARpedido(p);
   });
-  EpcaBARRA1->ExitPESQm = TIPOprocedureMETHOD(this, [this] { rExitPESQUISA(); });
-  EpcaBARRA1->DepoisCLEARm = TIPOprocedureMETHOD(this, [this] { ERRO = false; });
   EpcaBARRA1->RelVIDEOm = TIPOprocedureMETHOD(this, [this] { rPedidoEVENTOvideo(); });
   EpcaBARRA1->RelPRINTm = TIPOprocedureMETHOD(this, [this] { rPedidoEVENTOprn(); });
 
-  // Hooks of the entries and the item grid.
-  dpPeriodoEVENTO->ExecEXITm = TIPOprocedureMETHOD(this, [this] { rSetPeriodoEVENTO(); });
-  TSG* sg = difPRODUTOs->SG;
-  sg->rAddExecENTER(TIPOprocedureMETHOD(this, [this] {
-    ddhENTREGA->rExit();
-    ddhRETORNO->rExit();
-  }));
-  sg->rAddExecKeyDOWN(TIPOprocedureMethodKEYdown(this, [this](quint16& Key) { rGetPRECOsenha(Key); }));
-
   // Item and address grid widths.
+  TSG* sg = difPRODUTOs->SG;
   for (auto [campo, largura] : {std::pair<const char*, int>{"GRUPO", 9},
                                 {"CODIGO", 12},
                                 {"DESCRICAO", 38},
@@ -299,11 +269,7 @@ TfrmPedidoEVENTO::TfrmPedidoEVENTO(QWidget* Pai) : TCadastroBASE(Pai) {
 
 // The company row: without negative stock a short row takes what is available.
 void TfrmPedidoEVENTO::rConfigurarEMPRESA() {
-  TQs q;
-  fV1->rQs(q, QStringLiteral("Select * From fEmpresa Where NUM_EMPRESA >=:ParamNE Order BY NUM_EMPRESA"),
-           ArrayString{QStringLiteral("1")});
-  difPRODUTOs->SOestoquePOSITIVO =
-      q.rNotEOF() && q.rAsString(QStringLiteral("EstoqueNEGATIVO"), true).trimmed().toUpper() == QLatin1String("N");
+  difPRODUTOs->SOestoquePOSITIVO = rEmpresaEVENTO()("EstoqueNEGATIVO") == QLatin1String("N");
 }
 
 // The lighting details in two columns: the gels beside the spheres, then the LEDs
@@ -336,18 +302,11 @@ void TfrmPedidoEVENTO::rPrepararEXIBICAO() {
 
 void TfrmPedidoEVENTO::rEnterSAVE() {
   PedidoMOSTRADO = dPEDIDO->ME->rTexto().trimmed();
-  dUsuario->ME->rSet(rUsuarioDOCUMENTO());
-  if (!rClienteSEMrestricao(sdNUM_CLIENTE->rAsString())) EpcaBARRA1->ContinueSAVE = false;
+  rEnterSAVEdocumento();
 }
 
 void TfrmPedidoEVENTO::rSAVE() {
-  rSetPeriodoEVENTO();
-  const double ini = rUTILstrToDATE(dpPeriodoEVENTO->meDataINI->rTexto());
-  const double fim = rUTILstrToDATE(dpPeriodoEVENTO->meDataFIM->rTexto());
-  const double entrega = rUTILstrToDATE(ddhENTREGA->meDATA->rTexto());
-  const double retorno = rUTILstrToDATE(ddhRETORNO->meDATA->rTexto());
-  if (!rDatasEVENTOvalidas(ini, fim, entrega, retorno)) EpcaBARRA1->ContinueSAVE = false;
-  if (!EpcaBARRA1->ContinueSAVE) return;
+  if (!rDatasSALVAR()) return;
   if (!rVerESTOQUE()) {
     rMenSmallAVISO(QStringLiteral("ALGUNS  PRODUTOS  ESTÃO  FALTANDO  ..  NÃO  É  POSSIVEL  SALVAR"));
     EpcaBARRA1->ContinueSAVE = false;
@@ -377,13 +336,8 @@ void TfrmPedidoEVENTO::rExitSAVE() {
 
 void TfrmPedidoEVENTO::rExitPESQUISA() {
   TQs q;
-  if (!fV1->rQsLOCATE(q, QStringLiteral("fPedi"), QStringLiteral("PEDIDO"), dPEDIDO->ME->rTexto().trimmed())) return;
-  const auto valor = [&q](const char* c) { return q.rAsString(QString::fromLatin1(c), true); };
-  if (difPRODUTOs->dAcrescimoP) difPRODUTOs->dAcrescimoP->ME->rSet(valor("AcrescimoP"));
-  if (difPRODUTOs->dAcrescimo) difPRODUTOs->dAcrescimo->ME->rSet(valor("Acrescimo"));
-  if (difPRODUTOs->dDescontoP) difPRODUTOs->dDescontoP->ME->rSet(valor("DescontoP"));
-  if (difPRODUTOs->dDESCONTO) difPRODUTOs->dDESCONTO->ME->rSet(valor("Desconto"));
-  difPRODUTOs->SG->rExit();
+  if (fV1->rQsLOCATE(q, QStringLiteral("fPedi"), QStringLiteral("PEDIDO"), dPEDIDO->ME->rTexto().trimmed()))
+    rTotaisCARREGADOs(q);
 }
 
 void TfrmPedidoEVENTO::rPedidoEVENTOvideo() {
@@ -398,11 +352,6 @@ void TfrmPedidoEVENTO::rPedidoEVENTOprn() {
 
 // ---------------------------------------------------------------------------
 // Rules
-
-void TfrmPedidoEVENTO::rSetPeriodoEVENTO() {
-  if (rUTILisEMPTY(ddhENTREGA->meDATA->rTexto())) ddhENTREGA->meDATA->rSet(dpPeriodoEVENTO->meDataINI->rTexto());
-  if (rUTILisEMPTY(ddhRETORNO->meDATA->rTexto())) ddhRETORNO->meDATA->rSet(dpPeriodoEVENTO->meDataFIM->rTexto());
-}
 
 bool TfrmPedidoEVENTO::rVerESTOQUE() {
   ERRO = false;

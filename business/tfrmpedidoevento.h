@@ -8,55 +8,46 @@
 // the order's payables together with its rows (all of it kept or none) and then offers
 // the operational sheet for printing; an order saved under another number than the one
 // shown is shown again under it.
-#include "business/cadastrobase.h"
+#include "business/tfrmdocumentoevento.h"
 #include "core/types.h"
 
 #include <QPointer>
 
-class TDigHORAdata;
 class TDigITENsFORNECEDOR;
 class TDigITENSminiNEW;
-class TDigPERIODO;
-class TDigSG;
-class TSNsmall;
 class TSoftDIGITE;
 struct PedidoPAGAR;
 
-class TfrmPedidoEVENTO : public TCadastroBASE {
+class TfrmPedidoEVENTO : public TfrmDocumentoEVENTO {
   Q_OBJECT
 public:
   explicit TfrmPedidoEVENTO(QWidget* Pai = nullptr);
   static FormularioDECLARADO rControles();
 
-  TDigite *dPEDIDO = nullptr, *dUsuario = nullptr, *ddEmissao = nullptr, *dOBSERVACAO = nullptr;
+  TDigite *dPEDIDO = nullptr, *ddEmissao = nullptr, *dOBSERVACAO = nullptr;
   TDigite *dCustoALIMENTACAO = nullptr, *dCustoMONTADOREs = nullptr, *dCustoTRANSPORTE = nullptr,
           *dCustoEXTRA = nullptr;
-  TSoftDIGITE *sdNUM_CLIENTE = nullptr, *sdRaz_Social = nullptr;
-  TDigHORAdata *ddhENTREGA = nullptr, *ddhRETORNO = nullptr;
-  TDigPERIODO* dpPeriodoEVENTO = nullptr;
-  TSNsmall* snRETORNOU = nullptr;
-  TDigSG* dsgEndFISCAL = nullptr;
-  QWidget *tsMONTAGEM = nullptr, *tsITENs = nullptr, *tsINFORMACOES = nullptr;
+  TSoftDIGITE* sdRaz_Social = nullptr;
+  QWidget *tsMONTAGEM = nullptr, *tsINFORMACOES = nullptr;
   TDigITENSminiNEW *dimMOTORISTAs = nullptr, *dimOPERADOR = nullptr, *dimMONTAGEM = nullptr, *dimDESMONTAGEM = nullptr;
   TDigITENsFORNECEDOR* difPRODUTOs = nullptr;
 
-  // Private state of the record on screen: the last stock check found a product missing.
-  bool ERRO = false;
   QString PedidoMOSTRADO;  // the number on screen when the save began
 
   // ---- the bar's hooks
-  void rEnterSAVE();
-  void rSAVE();
-  void rExitSAVE();
-  void rExitPESQUISA();
+  void rEnterSAVE() override;
+  void rSAVE() override;
+  void rExitSAVE() override;
+  void rExitPESQUISA() override;
   void rPedidoEVENTOvideo();
   void rPedidoEVENTOprn();
   // ---- rules
-  void rSetPeriodoEVENTO();
   // Checks rental stock for every filled row, each product with its sub-rented
   // quantity; false (and ERRO) when one is missing. A returned order needs no stock.
-  bool rVerESTOQUE();
-  void rGetPRECOsenha(quint16& Key);
+  bool rVerESTOQUE() override;
+  // F5 in the item grid: the dialog's value goes into the row's price once a user name
+  // is typed (this grid shows no price).
+  void rGetPRECOsenha(quint16& Key) override;
   // The order on screen as its payables are made from it.
   PedidoPAGAR rPedidoPAGAR() const;
   // Every show: the cost entries usable, the form's height.

@@ -43,9 +43,6 @@
 QPointer<TfrmPedidoGERAL>& frmPedidoGERAL = NegociosESTADO.frmPedidoGERAL;
 
 namespace {
-const QString ChaveNENHUMA = QStringLiteral("esseNAOexiste");
-constexpr quint16 TeclaF5 = 116;
-
 // The properties with the extras' values in place of the same names, new names after.
 PropriedadesCONTROLE comPROPRIEDADES(PropriedadesCONTROLE Base, const PropriedadesCONTROLE& Extras) {
   for (const auto& e : Extras) {
@@ -184,16 +181,8 @@ FormularioDECLARADO TfrmPedidoGERAL::rControles() {
   };
   t += rControlesPERIODOevento<F>(QStringLiteral("tsDADOs"), true);
   t += FormularioDECLARADO{
-      {&F::dhHoraINICIO,
-       "TDigHORA",
-       "dhHoraINICIO",
-       {"tsDADOs"},
-       {{"AutoNAME", false}, {"InfoDIGITE", "Hora do inicio;HoraInicio;C;5;0;"}}},
-      {&F::dhHoraFIM,
-       "TDigHORA",
-       "dhHoraFIM",
-       {"tsDADOs"},
-       {{"AutoNAME", false}, {"InfoDIGITE", "e fim do evento;HoraFIM;C;5;0;"}}},
+      rHoraEVENTO(&F::dhHoraINICIO, "dhHoraINICIO", "Hora do inicio;HoraInicio;C;5;0;"),
+      rHoraEVENTO(&F::dhHoraFIM, "dhHoraFIM", "e fim do evento;HoraFIM;C;5;0;"),
       {&F::dhHoraCARREGAMENTO,
        "TDigHORA",
        "dhHoraCARREGAMENTO",
@@ -211,17 +200,7 @@ FormularioDECLARADO TfrmPedidoGERAL::rControles() {
        "snsRetornou",
        {"tsDADOs"},
        {{"InfoDIGITE", "Este  pedido  retornou;Retornou;C;1;0;"}}},
-      {&F::dsgEndFISCAL,
-       "TDigSG",
-       "dsgEndFISCAL",
-       {"tsDADOs", 0, 0, 910, 96},
-       {{"IsUpperCASE", true},
-        {"QuantidadeLINHAS", 1},
-        {"TabelaDESTINO", "fEndPEDIDO"},
-        {"TabelaORIGEM", "fEndPEDIDO"},
-        {"InfoDIGITEcols", QStringList{"Endereço - Rua;RUA;C;70;0;", "Bairro;BAIRRO;C;50;0;", "Cidade;CIDADE;C;40;0;",
-                                       "Estado;ESTADO;C;2;0;", "Cep;Cep;c;9;0;"}},
-        {"TITULO", "Endereço  do  evento"}}},
+      rEnderecoEVENTO("fEndPEDIDO", 910),
       // Assembly and operation: drivers and crews.
       {&F::tsMONTAGEM, "QWidget", "tsMONTAGEM", {"pcCADASTRO"}, {{"windowTitle", "     Montagem  e  operação     "}}},
       {&F::dimMOTORISTAs,
@@ -297,7 +276,7 @@ FormularioDECLARADO TfrmPedidoGERAL::rControles() {
   return t;
 }
 
-TfrmPedidoGERAL::TfrmPedidoGERAL(QWidget* Pai) : TCadastroBASE(Pai) {
+TfrmPedidoGERAL::TfrmPedidoGERAL(QWidget* Pai) : TfrmDocumentoEVENTO(Pai) {
   setObjectName(QStringLiteral("frmPedidoGERAL"));
   setWindowTitle(QStringLiteral("Manipulando  cadastro  de  pedidos ( gerencia )"));
   rMontarFORMULARIO(this, rControles());
@@ -330,29 +309,14 @@ TfrmPedidoGERAL::TfrmPedidoGERAL(QWidget* Pai) : TCadastroBASE(Pai) {
   auto* lmu = new QVBoxLayout(tsMUSICAs);
   lmu->setContentsMargins(0, 0, 0, 0);
 
-  // Hooks of the bar (its function keys stay off: F5 belongs to the item grid).
-  EpcaBARRA1->TECLAsDEfuncaoATIVADAs = false;
-  EpcaBARRA1->EnterSAVEm = TIPOprocedureMETHOD(this, [this] { rEnterSAVE(); });
-  EpcaBARRA1->EnterSAVEmjaOK = TIPOprocedureMETHOD(this, [this] { rSAVE(); });
-  EpcaBARRA1->ExitSAVEm = TIPOprocedureMETHOD(this, [this] { rExitSAVE(); });
+  // Hooks of the bar, the period and the item grid; F5 is always live here.
+  rLigarDOCUMENTO(difPRODUTOs, true);
+  rLigarTECLAf5();
   EpcaBARRA1->TABELAsJUNTAs = ArrayString{QStringLiteral("fPagar")};
   EpcaBARRA1->GravarJUNTOm = TIPOfunctionBOOresult(this, [this] { return rGravarJUNTO(); });
-  EpcaBARRA1->ExitPESQm = TIPOprocedureMETHOD(this, [this] { rExitPESQUISA(); });
-  EpcaBARRA1->DepoisCLEARm = TIPOprocedureMETHOD(this, [this] { rClear(); });
   EpcaBARRA1->RelVIDEOm = TIPOprocedureMETHOD(this, [this] { rVideo(); });
   EpcaBARRA1->RelPRINTm = TIPOprocedureMETHOD(this, [this] { rImpressora(); });
   EpcaBARRA1->ExecCORINGAm = TIPOprocedureMETHOD(this, [this] { rSelectPEDIDO(); });
-
-  // Hooks of the entries and the item grid; F5 is always live here.
-  dpPeriodoEVENTO->ExecEXITm = TIPOprocedureMETHOD(this, [this] { rSetPeriodoEVENTO(); });
-  TSG* sg = difPRODUTOs->SG;
-  sg->rAddExecENTER(TIPOprocedureMETHOD(this, [this] {
-    ddhENTREGA->rExit();
-    ddhRETORNO->rExit();
-  }));
-  for (const char* c : {"PRECO", "DescontoP"})
-    sg->rAddExecCOLespecifica(QString::fromLatin1(c), TIPOprocedureMETHOD(this, [this] { rEstoquePRECO(); }));
-  sg->rAddExecKeyDOWN(TIPOprocedureMethodKEYdown(this, [this](quint16& Key) { rGetPRECOsenha(Key); }));
 
   // The payment frame's captions, as on a quote; typed instalment values stay as typed.
   dprRECEBER->dTOTAL_DO_ISS->Label_ME->setText(QStringLiteral("Total  impostos"));
@@ -377,93 +341,34 @@ TfrmPedidoGERAL::~TfrmPedidoGERAL() = default;
 
 // The company row shapes the item grid and its stock rule.
 void TfrmPedidoGERAL::rConfigurarEMPRESA() {
-  TQs q;
-  fV1->rQs(q, QStringLiteral("Select * From fEmpresa Where NUM_EMPRESA >=:ParamNE Order BY NUM_EMPRESA"),
-           ArrayString{QStringLiteral("1")});
-  const auto empresa = [&q](const char* Campo) {
-    return q.rNotEOF() ? q.rAsString(QString::fromLatin1(Campo), true).trimmed().toUpper() : QString();
-  };
+  const CampoEMPRESA empresa = rEmpresaEVENTO();
   difPRODUTOs->SOestoquePOSITIVO = empresa("EstoqueNEGATIVO") == QLatin1String("N");
   TSG* sg = difPRODUTOs->SG;
-  const auto somenteLEITURA = [sg](const char* Campo) {
-    const qint32 c = sg->rNumCOL(QString::fromLatin1(Campo));
-    if (c >= 0 && c < sg->AInfoField.size()) sg->AInfoField[c].Vou_Editar = false;
-  };
-  const auto ocultar = [&](const char* Campo) {
-    sg->rOcultarCAMPO(QString::fromLatin1(Campo));
-    somenteLEITURA(Campo);
-  };
-  const auto largura = [sg](const char* Campo, int n) { sg->rLarguraCOL(QString::fromLatin1(Campo), n); };
   sg->rOcultarCAMPO(QStringLiteral("MINIMO"));
-  largura("GRUPO", 7);
-  largura("CODIGO", 11);
   if (empresa("ShowAGRUPARitens") != QLatin1String("N"))
-    largura("AGRUPAR_ITENs", 11);
+    sg->rLarguraCOL(QStringLiteral("AGRUPAR_ITENs"), 11);
   else
-    ocultar("AGRUPAR_ITENs");
-  int w = 0;
-  if (empresa("ShowLOCAL") != QLatin1String("N")) {
-    largura("DESCRICAO", 21);
-    largura("LOCAL_DO_EQUIPAMENTO", 21);
-  } else {
-    ocultar("LOCAL_DO_EQUIPAMENTO");
-    w += 20;
-  }
-  if (empresa("ShowDIARIAs") != QLatin1String("N")) {
-    largura("DIARIAs", 4);
-  } else {
-    ocultar("DIARIAs");
-    w += 3;
-  }
-  largura("QUANTIDADE", 7);
-  largura("PRECO", 9);
-  if (empresa("ShowDESCONTO") != QLatin1String("N")) {
-    largura("Valor_sem_DESCONTO", 9);
-    largura("DescontoP", 7);
-  } else {
-    ocultar("Valor_sem_DESCONTO");
-    ocultar("DescontoP");
-    const qint32 c = sg->rNumCOL(QStringLiteral("TOTAL_DO_ITEM"));
-    if (c >= 0) sg->setCells(c, 0, QStringLiteral("Valor Total"));
-    w += 7;
-  }
-  largura("TOTAL_DO_ITEM", 9);
-  if (w > 0) largura("DESCRICAO", 21 + w);
+    rOcultarCOLUNA(sg, "AGRUPAR_ITENs");
+  rColunasITENs(empresa);
 }
 
 // ---------------------------------------------------------------------------
 // The bar's hooks
 
 void TfrmPedidoGERAL::rClear() {
-  LiberaPRECO = ArrayString{ChaveNENHUMA};
-  ERRO = false;
+  TfrmDocumentoEVENTO::rClear();
   if (dprRECEBER && dprRECEBER->snsDigitarVALORes) dprRECEBER->snsDigitarVALORes->setChecked(true);
 }
 
 void TfrmPedidoGERAL::rEnterSAVE() {
   PedidoMOSTRADO = dPEDIDO->ME->rTexto().trimmed();
-  dUsuario->ME->rSet(rUsuarioDOCUMENTO());
-  if (rUTILisEMPTY(ddEmissao->ME->rTexto())) ddEmissao->ME->rSet(rUTILdataTEXTO(DataSYS));
-  if (!rClienteSEMrestricao(sdNUM_CLIENTE->rAsString())) {
-    EpcaBARRA1->ContinueSAVE = false;
-    return;
-  }
+  if (!rEnterSAVEdocumento(ddEmissao)) return;
   dprRECEBER->rCAMPOsCALCULADOs();
   dprRECEBER->rPARCELAs(dPEDIDO->ME->rTexto().trimmed(), true);
 }
 
 void TfrmPedidoGERAL::rSAVE() {
-  rSetPeriodoEVENTO();
-  const double ini = rUTILstrToDATE(dpPeriodoEVENTO->meDataINI->rTexto());
-  const double fim = rUTILstrToDATE(dpPeriodoEVENTO->meDataFIM->rTexto());
-  const double entrega = rUTILstrToDATE(ddhENTREGA->meDATA->rTexto());
-  const double retorno = rUTILstrToDATE(ddhRETORNO->meDATA->rTexto());
-  if (!rDatasEVENTOvalidas(ini, fim, entrega, retorno)) EpcaBARRA1->ContinueSAVE = false;
-  if (!EpcaBARRA1->ContinueSAVE) return;
-  // Leaving a price cell is not the only way to a save: every row meets the minimum.
-  for (qint32 r = difPRODUTOs->SG->RowINI; r < difPRODUTOs->SG->RowCount() && EpcaBARRA1->ContinueSAVE; ++r)
-    rEstoquePRECO(r);
-  if (!EpcaBARRA1->ContinueSAVE) return;
+  if (!rDatasSALVAR() || !rPrecosSALVAR()) return;
   // A short stock is told product by product and does not stop the order.
   rVerESTOQUE();
 }
@@ -512,15 +417,7 @@ void TfrmPedidoGERAL::rExitPESQUISA() {
   const QString pedido = dPEDIDO->ME->rTexto().trimmed();
   if (!fV1->rQsLOCATE(q, QStringLiteral("fPedi"), QStringLiteral("PEDIDO"), pedido)) return;
   if (frmMUSICAsDOCK) rCarregarMUSICAs(frmMUSICAsDOCK, pedido);
-  const auto valor = [&q](const char* c) { return q.rAsString(QString::fromLatin1(c), true); };
-  difPRODUTOs->dAcrescimoP->ME->rSet(valor("AcrescimoP"));
-  difPRODUTOs->dAcrescimo->ME->rSet(valor("Acrescimo"));
-  difPRODUTOs->dDescontoP->ME->rSet(valor("DescontoP"));
-  difPRODUTOs->dDESCONTO->ME->rSet(valor("Desconto"));
-  difPRODUTOs->SG->rExit();
-  // The grand total is kept as text; older rows wrote it with a decimal point.
-  if (const QString total = valor("TOTAL_DA_NOTA"); !total.trimmed().isEmpty())
-    dprRECEBER->dTOTAL_DA_NOTA->ME->rSet(rUTILtextoREAL(rUTILnumeroGRAVADO(total)));
+  rTotaisCARREGADOs(q, dprRECEBER);
 }
 
 void TfrmPedidoGERAL::rVideo() { Impressao->rVideo(); }
@@ -529,11 +426,6 @@ void TfrmPedidoGERAL::rSelectPEDIDO() { Impressao->rSelecionar(); }
 
 // ---------------------------------------------------------------------------
 // Rules
-
-void TfrmPedidoGERAL::rSetPeriodoEVENTO() {
-  if (rUTILisEMPTY(ddhENTREGA->meDATA->rTexto())) ddhENTREGA->meDATA->rSet(dpPeriodoEVENTO->meDataINI->rTexto());
-  if (rUTILisEMPTY(ddhRETORNO->meDATA->rTexto())) ddhRETORNO->meDATA->rSet(dpPeriodoEVENTO->meDataFIM->rTexto());
-}
 
 bool TfrmPedidoGERAL::rVerESTOQUE() {
   ERRO = false;
@@ -555,26 +447,13 @@ bool TfrmPedidoGERAL::rVerESTOQUE() {
   return !ERRO;
 }
 
-bool TfrmPedidoGERAL::rEstoquePRECO(qint32 Linha) {
-  TSG* sg = difPRODUTOs->SG;
-  if (Linha < 0) {
-    difPRODUTOs->rESTOQUE();
-    Linha = sg->Row();
-  }
-  if (rPrecoMINIMOlinha(sg, Linha, LiberaPRECO, false)) return true;
-  EpcaBARRA1->ContinueSAVE = false;
-  return false;
-}
-
-void TfrmPedidoGERAL::rGetPRECOsenha(quint16& Key) {
-  if (Key == TeclaF5) rAutorizarPRECOlinha(difPRODUTOs->SG, LiberaPRECO);
-}
+bool TfrmPedidoGERAL::rEstoquePRECO(qint32 Linha) { return rPrecoMINIMOitem(Linha, true, false); }
 
 // ---------------------------------------------------------------------------
 // The music page
 
 void TfrmPedidoGERAL::changeEvent(QEvent* Evento) {
-  TCadastroBASE::changeEvent(Evento);
+  TfrmDocumentoEVENTO::changeEvent(Evento);
   if (Evento->type() == QEvent::ActivationChange && isActiveWindow()) rDockMUSICAs();
 }
 

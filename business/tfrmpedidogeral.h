@@ -9,7 +9,7 @@
 // live here). Every save of a numbered order numbers its instalments and rewrites the
 // order's payables together with its rows (all of it kept or none), then offers printing;
 // an order saved under another number than the one shown is shown again under it.
-#include "business/cadastrobase.h"
+#include "business/tfrmdocumentoevento.h"
 #include "core/types.h"
 
 #include <QPointer>
@@ -19,18 +19,14 @@
 class QPushButton;
 class TDigDATA;
 class TDigHORA;
-class TDigHORAdata;
-class TDigPERIODO;
 class TDigITENsFORNECEDOR;
 class TDigITENSminiNEW;
 class TDigRECEBERpagar;
-class TDigSG;
 class TfrmMUSICAs;
 class TImprimirDOCUMENTO;
-class TSNsmall;
 class TSoftDIGITE;
 
-class TfrmPedidoGERAL : public TCadastroBASE {
+class TfrmPedidoGERAL : public TfrmDocumentoEVENTO {
   Q_OBJECT
 public:
   explicit TfrmPedidoGERAL(QWidget* Pai = nullptr);
@@ -39,17 +35,13 @@ public:
   // The payment frame's settings on an order.
   static PropriedadesCONTROLE rConfiguracaoPARCELAs();
 
-  TDigite *dPEDIDO = nullptr, *dUsuario = nullptr;
+  TDigite* dPEDIDO = nullptr;
   TDigDATA* ddEmissao = nullptr;
-  TDigHORAdata *ddhENTREGA = nullptr, *ddhRETORNO = nullptr;
-  TDigPERIODO* dpPeriodoEVENTO = nullptr;
-  TDigHORA *dhHoraINICIO = nullptr, *dhHoraFIM = nullptr, *dhHoraCARREGAMENTO = nullptr;
+  TDigHORA* dhHoraCARREGAMENTO = nullptr;
   TDigite *dCustoALIMENTACAO = nullptr, *dCustoMONTADOREs = nullptr, *dCustoTRANSPORTE = nullptr,
           *dCustoEXTRA = nullptr;
-  TSoftDIGITE *sdNUM_CLIENTE = nullptr, *sdRaz_SOCIAL = nullptr;
-  TSNsmall* snRETORNOU = nullptr;
-  TDigSG* dsgEndFISCAL = nullptr;
-  QWidget *tsMONTAGEM = nullptr, *tsITENs = nullptr, *tsPAGAMENTOs = nullptr, *tsMUSICAs = nullptr;
+  TSoftDIGITE* sdRaz_SOCIAL = nullptr;
+  QWidget *tsMONTAGEM = nullptr, *tsPAGAMENTOs = nullptr, *tsMUSICAs = nullptr;
   TDigITENSminiNEW *dimMOTORISTAs = nullptr, *dimOPERADOR = nullptr, *dimMONTAGEM = nullptr, *dimDESMONTAGEM = nullptr;
   TDigITENsFORNECEDOR* difPRODUTOs = nullptr;
   TDigRECEBERpagar* dprRECEBER = nullptr;
@@ -60,30 +52,24 @@ public:
   // Printing and e-mail of the order on screen.
   std::unique_ptr<TImprimirDOCUMENTO> Impressao;
 
-  // Private state of the record on screen.
-  bool ERRO = false;        // the last stock check found a product missing
-  ArrayString LiberaPRECO;  // "group\==\code" of rows authorised below the minimum
-  QString PedidoMOSTRADO;   // the number on screen when the save began
+  QString PedidoMOSTRADO;  // the number on screen when the save began
 
   // ---- the bar's hooks
-  void rEnterSAVE();
-  void rSAVE();
-  void rExitSAVE();
-  void rExitPESQUISA();
-  void rClear();
+  void rEnterSAVE() override;
+  void rSAVE() override;
+  void rExitSAVE() override;
+  void rExitPESQUISA() override;
+  void rClear() override;
   void rVideo();
   void rImpressora();
   void rSelectPEDIDO();
   // ---- rules
-  void rSetPeriodoEVENTO();
   // Checks rental stock for every filled row, the supplier quantity and this order's
   // own rows left out; false (and ERRO) when a product is short. The messages are the
   // check's own.
-  bool rVerESTOQUE();
-  // The minimum unit price of one grid row (the current one when -1); false when the
-  // row was raised to its minimum.
-  bool rEstoquePRECO(qint32 Linha = -1);
-  void rGetPRECOsenha(quint16& Key);
+  bool rVerESTOQUE() override;
+  // The minimum price always holds here; a row below it is raised to it.
+  bool rEstoquePRECO(qint32 Linha = -1) override;
   // Docks the music programme into its page (made when needed).
   void rDockMUSICAs();
   // The order's payables written again from its suppliers, operators and costs.

@@ -5,37 +5,46 @@
 #include "entry/barra/tepcabarra.h"
 #include "entry/grade/tsg.h"
 
-#include <QStringList>
+#include <QAbstractButton>
 #include <QVariant>
 
+#include <algorithm>
+
 namespace {
-
 const char* const PropriedadeRETRATO = "retratoLIMPO";
+}  // namespace
 
-// What every entry of the form shows, in registry order.
-QStringList retrato(const QString& Formulario) {
+QStringList rRetratoFORMULARIO(const QString& Formulario, const QStringList& CamposFORA) {
   QStringList r;
   for (const RegInfoControls& e : std::as_const(RICsys)) {
     if (!rUTILigual(e.Formulario, Formulario)) continue;
+    if (!e.Campo.isEmpty() &&
+        std::any_of(CamposFORA.cbegin(), CamposFORA.cend(), [&e](const QString& c) { return rUTILigual(c, e.Campo); }))
+      continue;
     if (const TSG* g = e.StringGRID.como<TSG>()) {
-      for (qint32 l = g->RowINI; l <= g->RowFIM; ++l) r << g->rGetROW(l).join(QChar(0x1f));
+      for (qint32 l = g->RowINI; l <= g->RowFIM; ++l) {
+        QStringList celulas = g->rGetROW(l);
+        for (QString& c : celulas) c = c.trimmed();
+        r << celulas.join(QChar(0x1f));
+      }
     } else if (e.Mask_Edit) {
-      r << e.Mask_Edit->property("text").toString();
+      r << e.Mask_Edit->property("text").toString().trimmed();
     } else if (e.ComboBox) {
-      r << e.ComboBox->property("currentText").toString();
+      r << e.ComboBox->property("currentText").toString().trimmed();
+    } else if (const auto* b = e.CheckBOX.como<QAbstractButton>()) {
+      r << (b->isChecked() ? QStringLiteral("S") : QStringLiteral("N"));
     }
   }
   return r;
 }
 
-}  // namespace
-
 void rAnotarFORMULARIOlimpo(TEpcaBARRA& Barra) {
-  Barra.setProperty(PropriedadeRETRATO, retrato(Barra.NOMEdoFORMULARIO));
+  Barra.setProperty(PropriedadeRETRATO, rRetratoFORMULARIO(Barra.NOMEdoFORMULARIO));
 }
 
 bool rFormularioLIMPO(TEpcaBARRA& Barra) {
   if (!Barra.slot().IdentificadorUNIVERSAL.isEmpty()) return false;
   const QVariant limpo = Barra.property(PropriedadeRETRATO);
-  return limpo.isValid() && !limpo.toStringList().isEmpty() && limpo.toStringList() == retrato(Barra.NOMEdoFORMULARIO);
+  return limpo.isValid() && !limpo.toStringList().isEmpty() &&
+         limpo.toStringList() == rRetratoFORMULARIO(Barra.NOMEdoFORMULARIO);
 }

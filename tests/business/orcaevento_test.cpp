@@ -416,6 +416,33 @@ TEST_F(OrcaEVENTO, ApprovingUnsavedEditsAsksToSaveThemFirst) {
   EXPECT_EQ(linhas("SELECT QUANTIDADE FROM FIPEDI"), QStringList{"3"}) << mensagens().join("\n").toStdString();
 }
 
+// An edit of the header counts as much as one of the grids: the approval asks before it
+// copies the stored quote; a quote just loaded is approved without that question.
+TEST_F(OrcaEVENTO, ApprovingAnEditedHeaderAsksAndALoadedQuoteDoesNot) {
+  quote();
+  const std::function<void()> edicoes[] = {
+      [this] { f->dOBSERVACAO->ME->rSet(QStringLiteral("LEVAR EXTENSAO")); },
+      [this] { f->findChild<TSNsmall*>(QStringLiteral("snsSelecaoMUSICAL"))->setChecked(true); },
+  };
+  for (size_t i = 0; i < std::size(edicoes); ++i) {
+    SCOPED_TRACE(i);
+    carregar("120");
+    edicoes[i]();
+    boxes.clear();
+    boxes.pushButton(SIM);  // approve
+    boxes.pushButton(NAO);  // do not save first: nothing happens
+    f->sbAprovarORCAMENTO->click();
+    EXPECT_TRUE(mostrou("O  ORÇAMENTO  NA  TELA  FOI  ALTERADO")) << mensagens().join("\n").toStdString();
+    EXPECT_EQ(contar("FPEDI"), 1);
+  }
+  carregar("120");
+  boxes.clear();
+  for (int i = 0; i < 3; ++i) boxes.pushButton(SIM);
+  f->sbAprovarORCAMENTO->click();
+  EXPECT_FALSE(mostrou("O  ORÇAMENTO  NA  TELA  FOI  ALTERADO")) << mensagens().join("\n").toStdString();
+  EXPECT_EQ(contar("FPEDI"), 2) << mensagens().join("\n").toStdString();
+}
+
 TEST_F(OrcaEVENTO, TheMainMenuOpensTheForm) {
   sql("INSERT INTO FEMPRESA (NUM_EMPRESA) VALUES (1)");
   QMenuBar barra;
