@@ -617,10 +617,18 @@ bool TfrmOrcaEVENTO::rVerESTOQUE() {
           semCONTROLE.insert(rChaveITEM(q.rAsString(QStringLiteral("GRUPO"), true).trimmed(),
                                         q.rAsString(QStringLiteral("CODIGO"), true).trimmed()));
   }
+  // Each product's quantity over the whole grid, the grid read once: a product's rows
+  // add up in grid order, and group and code are matched as names (case and spaces aside).
+  const auto produto = [](const QString& Grupo, const QString& Codigo) {
+    return rUTILmaiusculo(rUTILtirarESPACOs(Grupo + Codigo));
+  };
+  QHash<QString, double> porPRODUTO;
+  if (const qint32 cq = sg->rNumCOL(QStringLiteral("Quantidade")); cq >= 0)
+    for (qint32 r = sg->RowINI; r <= sg->RowFIM; ++r)
+      porPRODUTO[produto(sg->rGetCELL(r, QStringLiteral("GRUPO")), sg->rGetCELL(r, QStringLiteral("CODIGO")))] +=
+          rUTILstrToFLOAT(sg->Cells(cq, r));
   ArrayReal quantidades;
-  for (qsizetype i = 0; i < linhas.size(); ++i)
-    quantidades << sg->rTOTALIZAR(ArrayString{QStringLiteral("GRUPO"), QStringLiteral("CODIGO")},
-                                  ArrayString{grupos[i], codigos[i]}, QStringLiteral("Quantidade"));
+  for (qsizetype i = 0; i < linhas.size(); ++i) quantidades << porPRODUTO.value(produto(grupos[i], codigos[i]));
   // The period's movements are counted once; only the rows that may be short are checked
   // product by product, with the shortage report.
   const QList<bool> conferir = rPodemFALTAR(grupos, codigos, quantidades, rUTILstrToDATE(ddhENTREGA->meDATA->rTexto()),
