@@ -517,11 +517,20 @@ void TfrmOrcaEVENTO::rExitPESQUISA() {
   TQs q;
   if (fV1->rQsLOCATE(q, QStringLiteral("fOrca"), QStringLiteral("ORCAMENTO"), dOrcamento->ME->rTexto().trimmed())) {
     const auto valor = [&q](const char* c) { return q.rAsString(QString::fromLatin1(c), true); };
-    difPRODUTOs->dAcrescimoP->ME->rSet(valor("AcrescimoP"));
-    difPRODUTOs->dAcrescimo->ME->rSet(valor("Acrescimo"));
-    difPRODUTOs->dDescontoP->ME->rSet(valor("DescontoP"));
-    difPRODUTOs->dDESCONTO->ME->rSet(valor("Desconto"));
-    difPRODUTOs->SG->rExit();
+    // A grid that loaded rows was worked out then; it is worked out again only when the
+    // quote's additions and discounts change what these entries hold.
+    bool mudou = false;
+    const auto definir = [&mudou](TDigite* Entrada, const QString& Valor) {
+      const QString antes = Entrada->ME->rTexto();
+      Entrada->ME->rSet(Valor);
+      mudou = mudou || Entrada->ME->rTexto() != antes;
+    };
+    definir(difPRODUTOs->dAcrescimoP, valor("AcrescimoP"));
+    definir(difPRODUTOs->dAcrescimo, valor("Acrescimo"));
+    definir(difPRODUTOs->dDescontoP, valor("DescontoP"));
+    definir(difPRODUTOs->dDESCONTO, valor("Desconto"));
+    TSG* itens = difPRODUTOs->SG;
+    if (mudou || rUTILtodosVAZIOs(itens->rGetROW(itens->RowINI))) itens->rExit();
     // The grand total is kept as text; older rows wrote it with a decimal point.
     if (const QString total = valor("TOTAL_DA_NOTA"); !total.trimmed().isEmpty())
       dprRECEBER->dTOTAL_DA_NOTA->ME->rSet(rUTILtextoREAL(rUTILnumeroGRAVADO(total)));
