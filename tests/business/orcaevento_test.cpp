@@ -137,6 +137,13 @@ protected:
     f->ddhRETORNO->meDATA->rSet(retorno);
   }
   bool salvar() { return f->EpcaBARRA1->rSalvar(false, false, false); }
+  // Product G1/C1, 5 owned, 3 out on an order over the quote's period: 2 free.
+  void caixasALUGADAs() {
+    sql("INSERT INTO FPRODUTO (NUM_PRODUTO, GRUPO, CODIGO, DESCRICAO, QUANTIDADE, VERIFICARESTOQUE) VALUES (1, 'G1', "
+        "'C1', 'CAIXA', 5, 'S')");
+    sql("INSERT INTO FIPEDI (PEDIDO, GRUPO, CODIGO, DESCRICAO, QUANTIDADE, ENTREGA, RETORNO, RETORNOU) VALUES (900, "
+        "'G1', 'C1', 'CAIXA', 3, '2018-03-11', '2018-03-15', 'N')");
+  }
   int contar(const QString& tabela, const QString& where = QString()) const {
     return linhas("SELECT COUNT(*) FROM " + tabela + (where.isEmpty() ? QString() : " WHERE " + where))
         .value(0)
@@ -210,10 +217,7 @@ TEST_F(OrcaEVENTO, ARestrictedClientCannotBeQuoted) {
 
 TEST_F(OrcaEVENTO, AShortageAsksBeforeSaving) {
   abrir();
-  sql("INSERT INTO FPRODUTO (NUM_PRODUTO, GRUPO, CODIGO, DESCRICAO, QUANTIDADE, VERIFICARESTOQUE) VALUES (1, 'G1', "
-      "'C1', 'CAIXA', 5, 'S')");
-  sql("INSERT INTO FIPEDI (PEDIDO, GRUPO, CODIGO, DESCRICAO, QUANTIDADE, ENTREGA, RETORNO, RETORNOU) VALUES (900, "
-      "'G1', 'C1', 'CAIXA', 3, '2018-03-11', '2018-03-15', 'N')");
+  caixasALUGADAs();
   cabecalho("120");
   item(0, "G1", "C1", "4", "10,00");
   // "NÃO": nothing written.
@@ -242,10 +246,7 @@ TEST_F(OrcaEVENTO, AShortageAsksBeforeSaving) {
 // names: 1 and 2 of the 2 free units are short though each row fits; 1 and 1 are not.
 TEST_F(OrcaEVENTO, TheRowsOfOneProductAddUpForTheStockCheck) {
   abrir();
-  sql("INSERT INTO FPRODUTO (NUM_PRODUTO, GRUPO, CODIGO, DESCRICAO, QUANTIDADE, VERIFICARESTOQUE) VALUES (1, 'G1', "
-      "'C1', 'CAIXA', 5, 'S')");
-  sql("INSERT INTO FIPEDI (PEDIDO, GRUPO, CODIGO, DESCRICAO, QUANTIDADE, ENTREGA, RETORNO, RETORNOU) VALUES (900, "
-      "'G1', 'C1', 'CAIXA', 3, '2018-03-11', '2018-03-15', 'N')");
+  caixasALUGADAs();
   cabecalho("120");
   item(0, "G1", "C1", "1", "10,00");
   item(1, "g1 ", "c 1", "2", "10,00");
