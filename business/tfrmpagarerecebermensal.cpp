@@ -8,7 +8,7 @@
 #include "ui/impressao/impressoras.h"
 #include "data/dataset.h"
 #include "data/tqs.h"
-#include "reports/modelotextos.h"
+#include "ui/controles/modelotextos.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -2,6 +2,15 @@
 
 set(KOVAMAR_WARNINGS -Wall -Wextra)
 
+# Debug information: line tables only in the optimised build with debug information
+# (backtraces and profiles keep file and line; a full -g costs a quarter of the build).
+# Test programs are built for building fast: their own code is a thin layer over the
+# libraries, which keep their optimisation; precompiled headers save them nothing
+# (measured: a test file takes 30 s at -O2 -g with its precompiled header, 14 s at
+# -O1 -g0 without it).
+set(KOVAMAR_DEBUG_INFO $<$<CONFIG:RelWithDebInfo>:-g1>)
+set(KOVAMAR_TEST_FLAGS $<$<NOT:$<CONFIG:Debug>>:-O1> $<$<NOT:$<CONFIG:Debug>>:-g0>)
+
 # Precompiled headers: the Qt and standard headers nearly every file of a target
 # includes, parsed once per target instead of once per file.
 option(KOVAMAR_PCH "Use precompiled headers" ON)
@@ -18,8 +27,6 @@ set(KOVAMAR_PCH_reports ${KOVAMAR_PCH_COMMON} ${KOVAMAR_PCH_WIDGETS} ${KOVAMAR_P
 set(KOVAMAR_PCH_repair ${KOVAMAR_PCH_COMMON} ${KOVAMAR_PCH_WIDGETS} ${KOVAMAR_PCH_SQL})
 set(KOVAMAR_PCH_entry ${KOVAMAR_PCH_COMMON} ${KOVAMAR_PCH_WIDGETS} <QLineEdit> <QLabel> <QFrame>)
 set(KOVAMAR_PCH_screens ${KOVAMAR_PCH_entry})
-set(KOVAMAR_PCH_TESTS <gtest/gtest.h> ${KOVAMAR_PCH_COMMON} ${KOVAMAR_PCH_WIDGETS} ${KOVAMAR_PCH_SQL}
-    <QTemporaryDir>)
 
 # kovamar_pch(<target> <headers...>)
 function(kovamar_pch target)
@@ -42,7 +49,7 @@ function(kovamar_library name)
   endforeach()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-  target_compile_options(${name} PRIVATE ${KOVAMAR_WARNINGS})
+  target_compile_options(${name} PRIVATE ${KOVAMAR_WARNINGS} ${KOVAMAR_DEBUG_INFO})
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
   if(DEFINED KOVAMAR_PCH_${name})
     kovamar_pch(${name} ${KOVAMAR_PCH_${name}})
@@ -55,7 +62,7 @@ endfunction()
 function(kovamar_program name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_compile_options(${name} PRIVATE ${KOVAMAR_WARNINGS})
+  target_compile_options(${name} PRIVATE ${KOVAMAR_WARNINGS} ${KOVAMAR_DEBUG_INFO})
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS})
 endfunction()
 
@@ -69,10 +76,9 @@ function(kovamar_tests folder)
   endif()
   set(target tests_${folder})
   add_executable(${target} ${sources})
-  target_compile_options(${target} PRIVATE ${KOVAMAR_WARNINGS})
+  target_compile_options(${target} PRIVATE ${KOVAMAR_WARNINGS} ${KOVAMAR_TEST_FLAGS})
   target_link_libraries(${target} PRIVATE kovamar_test_support ${ARG_DEPENDS}
                         GTest::gtest GTest::gmock)
-  kovamar_pch(${target} ${KOVAMAR_PCH_TESTS})
   gtest_discover_tests(${target}
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
@@ -83,6 +89,6 @@ endfunction()
 function(kovamar_benchmark name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_compile_options(${name} PRIVATE ${KOVAMAR_WARNINGS})
+  target_compile_options(${name} PRIVATE ${KOVAMAR_WARNINGS} ${KOVAMAR_DEBUG_INFO})
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} benchmark::benchmark)
 endfunction()

@@ -54,16 +54,20 @@ check_format() {
     echo "Format check skipped (KOVAMAR_SKIP_FORMAT=1)."
     return 0
   fi
-  local unformatted=()
-  while IFS= read -r -d '' f; do
-    if ! clang-format --style=file --dry-run --Werror "$ROOT/$f" >/dev/null 2>&1; then
-      unformatted+=("$f")
-    fi
-  done < <(git -C "$ROOT" ls-files -z '*.cpp' '*.h')
-  if [ ${#unformatted[@]} -gt 0 ]; then
-    echo "Not formatted (run scripts/format.sh): ${unformatted[*]}" >&2
-    return 1
+  # Fifty files to a clang-format run, as many runs at once as there are cores: one
+  # run per file spent minutes starting the formatter on a loaded two-core machine.
+  local report status=0
+  report=$(cd "$ROOT" && git ls-files -z '*.cpp' '*.h' |
+    xargs -0 -n 50 -P "$(nproc)" clang-format --style=file --dry-run --Werror 2>&1 >/dev/null) || status=$?
+  [ "$status" -eq 0 ] && return 0
+  local unformatted
+  unformatted=$(printf '%s\n' "$report" | sed -n 's/^\([^:]*\):[0-9]*:[0-9]*: error: code should be clang-formatted.*/\1/p' | sort -u)
+  if [ -n "$unformatted" ]; then
+    echo "Not formatted (run scripts/format.sh): $(echo $unformatted)" >&2
+  else
+    printf '%s\n' "$report" >&2
   fi
+  return 1
 }
 
 # Fails, naming the file and line, when a library includes a header of a library it

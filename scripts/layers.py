@@ -4,6 +4,10 @@ does not link: one linked after it, or beside it. Each library's folder and what
 are read from the kovamar_library(NAME DEPENDS ...) line of the folder's CMakeLists.txt,
 so the check follows the build.
 
+Inside a library, a line "# folders, lowest first: A B C" in its CMakeLists.txt orders its
+subfolders the same way: a file of a folder includes nothing of a folder after it, and
+the library's own top folder comes after them all.
+
     layers.py [ROOT]
 """
 import os
@@ -13,6 +17,8 @@ import sys
 ROOT = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), ".."))
 DECL = re.compile(r"kovamar_library\(\s*(\w+)\s+DEPENDS([^)]*)\)", re.S)
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"/]+)/')
+FOLDERS = re.compile(r"^#\s*folders, lowest first:\s*(.+)$", re.M)
+INCLUDE_PATH = re.compile(r'^\s*#\s*include\s+"([^"/]+)/([^"]+)"')
 
 
 def libraries():
@@ -49,6 +55,45 @@ def reach(deps):
     return seen
 
 
+def folder_order(lib):
+    """The order of a library's subfolders, lowest first, or None."""
+    with open(os.path.join(ROOT, lib, "CMakeLists.txt"), encoding="utf-8") as f:
+        m = FOLDERS.search(f.read())
+    return m.group(1).split() if m else None
+
+
+def folder_faults(lib):
+    """Includes of a folder of the library that reach a folder after it."""
+    order = folder_order(lib)
+    if not order:
+        return []
+    rank = {name: i for i, name in enumerate(order)}
+    top = len(order)
+    faults = []
+    base = os.path.join(ROOT, lib)
+    for dirpath, _, files in os.walk(base):
+        rel = os.path.relpath(dirpath, base)
+        here = top if rel == "." else rank.get(rel.split(os.sep)[0])
+        if here is None:
+            faults.append("%s: folder %s is not in the order of %s/CMakeLists.txt" % (lib, rel, lib))
+            continue
+        for name in sorted(files):
+            if not name.endswith((".h", ".cpp")):
+                continue
+            path = os.path.join(dirpath, name)
+            with open(path, encoding="utf-8", errors="replace") as f:
+                for n, line in enumerate(f, 1):
+                    m = INCLUDE_PATH.match(line)
+                    if not m or m.group(1) != lib:
+                        continue
+                    parts = m.group(2).split("/")
+                    there = rank.get(parts[0], top) if len(parts) > 1 else top
+                    if there > here:
+                        faults.append("%s:%d: %s reaches up to the folder %s" % (os.path.relpath(path, ROOT), n,
+                                                                                  line.strip(), "/".join([lib] + parts[:-1])))
+    return faults
+
+
 def main():
     deps = libraries()
     if not deps:
@@ -68,6 +113,8 @@ def main():
                         if m and m.group(1) in deps and m.group(1) not in allowed[lib]:
                             faults.append("%s:%d: %s includes %s, which it does not link"
                                           % (os.path.relpath(path, ROOT), n, lib, line.strip()))
+    for lib in sorted(deps):
+        faults += folder_faults(lib)
     for f in faults:
         print(f, file=sys.stderr)
     if faults:

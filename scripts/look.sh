@@ -22,73 +22,9 @@ for tool in xvfb-run xdotool import; do
 done
 [ -x "$PROGRAM" ] || { echo "look.sh: build the program first ($PROGRAM)" >&2; exit 1; }
 
-if [ ! -f "$LOOK_HOME/Rodavo2.INI" ]; then
-  mkdir -p "$LOOK_HOME"/{Quintara/Temp,Quintara/Config,Quintara/BDados}
-  Q="$LOOK_HOME/Quintara"
-  cat >"$LOOK_HOME/Rodavo2.INI" <<EOF
-[SISTEMA]
-EXECPROCEDURE=S
-FazerBACKUP=N
-DirLOCAL=$Q/Config/
-DirTRAB=$Q/
-DirTEMP=$Q/Temp/
-naoESTAemREDE=ABORTA
-MasterUSUARIO=
-MasterSENHA=
-
-[TabelasPARADOX]
-DirDADOS=$Q/Temp/Temp/
-
-[TabelasTMP]
-DirDADOS=$Q/Temp/
-
-[SERVIDOR1]
-AliasNAME=V2FireBIRD
-TipoARQUIVO=FireBIRD
-MetodoACESSO=IsZEOS
-DirDADOS=$Q/BDados/
-SERVIDOR=
-USUARIO=
-SENHA=
-AcessoTABELAS=DIRETO
-SOserver=LINUX
-EOF
-fi
-
-# Every entry of the menu tree, as the first-run set-up lists the options it offers.
-LOOK_PASSOS=$(python3 - "$ROOT/app/menuprincipal.cpp" "$LOOK_HOME/V2MENU.MI" "$MENU" <<'PY'
-import re, sys
-fonte = open(sys.argv[1], encoding="utf-8").read()
-arvore = fonte[fonte.index("const QList<NoMENU>& arvore()"):]
-arvore = arvore[:arvore.index("}();")]
-pilha, caminhos = [], []
-filhos = {(): []}  # the captions of each menu, separators left out
-for m in re.finditer(r'grupo\(\s*"([^"]*)",\s*\{|(?:\bE|\bitem)\(\s*"([^"]*)"|\}\)', arvore):
-    if m.group(1) is not None:
-        filhos[tuple(pilha)].append(m.group(1))
-        pilha.append(m.group(1))
-        filhos[tuple(pilha)] = []
-        caminhos.append("".join(pilha))
-    elif m.group(2) is not None:
-        if m.group(2) != "-":
-            filhos[tuple(pilha)].append(m.group(2))
-            caminhos.append("".join(pilha) + m.group(2))
-    elif pilha:
-        pilha.pop()
-texto = "MenuSYS\\==\\" + "".join(c + "\\==\\" for c in caminhos)
-open(sys.argv[2], "w", encoding="cp1252").write(texto)  # as the program reads it
-# The position of each caption of the path in its menu.
-passos, nivel = [], []
-# "/" between captions; " / " inside one ("Pessoal / equipe").
-for legenda in [p for p in re.split(r"(?<! )/(?! )", sys.argv[3]) if p]:
-    lista = filhos.get(tuple(nivel), [])
-    if legenda not in lista:
-        sys.exit("look.sh: no menu entry " + "/".join(nivel + [legenda]))
-    passos.append(str(lista.index(legenda)))
-    nivel.append(legenda)
-print(" ".join(passos))
-PY
-)
+# The demo folder (made once; the menu file each time, every entry enabled) and the
+# position of each caption of the path in its menu.
+LOOK_PASSOS=$(python3 "$ROOT/scripts/casademo.py" "$LOOK_HOME" "$ROOT" "$MENU")
 
 LOOK_PRIMEIRA=1
 ls "$LOOK_HOME"/Quintara/BDados/*.[Ff][Dd][Bb] >/dev/null 2>&1 && LOOK_PRIMEIRA=0

@@ -6,7 +6,9 @@
 #include "core/texto/textcase.h"
 #include "core/texto/texttools.h"
 
+#include <QMutex>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTime>
 
 #include <cmath>
@@ -74,10 +76,17 @@ qint64 rUTILbase36toINT(const QString& texto) {
 QString rUTILbase36toTEXTO(const QString& texto) { return QString::number(rUTILbase36toINT(texto)); }
 
 QString rUTILnomeALEATORIOsufixo(const QString& prefixo, const QString& sufixo) {
+  // Work tables and files live under these names while the program runs: two names
+  // made in the same millisecond can draw the same part, so none is handed out twice
+  // in a run, not only never twice in a row.
+  static QMutex guarda;
+  static QSet<QString> dados;
+  const QMutexLocker trava(&guarda);
   QString nome;
   do {
     nome = prefixo + parteALEATORIA() + sufixo;
-  } while (rUTILigual(nome, UltimoNOMEaleatorio));
+  } while (rUTILigual(nome, UltimoNOMEaleatorio) || dados.contains(nome.toUpper()));
+  dados.insert(nome.toUpper());
   UltimoNOMEaleatorio = nome;
   return nome;
 }

@@ -18,8 +18,8 @@ qint64 rUTILbase36toINT(const QString& texto);
 QString rUTILbase36toTEXTO(const QString& texto);
 
 // Prefix + a random base-36 part (made from the clock's seconds and milliseconds and
-// random draws) + suffix; never the same name (rUTILigual) as the previous result,
-// which is kept in UltimoNOMEaleatorio.
+// random draws) + suffix; never a name (rUTILigual) handed out before in this run. The
+// last result is kept in UltimoNOMEaleatorio.
 QString rUTILnomeALEATORIOsufixo(const QString& prefixo, const QString& sufixo);
 QString rUTILnomeALEATORIO(const QString& prefixo);
 QString rUTILcodigoALEATORIO();

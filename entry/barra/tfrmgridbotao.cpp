@@ -10,17 +10,18 @@
 #include "data/ttsandqs.h"
 #include "entry/tbotao.h"
 #include "entry/tme.h"
+#include "ui/controles/modelotextos.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFrame>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
-#include <QTableWidget>
 
 namespace {
 
@@ -103,21 +104,26 @@ TfrmDBgridBOTAO::TfrmDBgridBOTAO(QWidget* Pai) : QWidget(Pai, Qt::Tool | Qt::Fra
   DBgridBOTAO->setEditTriggers(QAbstractItemView::NoEditTriggers);
   DBgridBOTAO->setSelectionBehavior(QAbstractItemView::SelectRows);
   DBgridBOTAO->installEventFilter(this);
-  sgUltimosREG = new QTableWidget(0, 2, p);
-  sgUltimosREG->setObjectName(QStringLiteral("sgUltimosREG"));
+  sgUltimosREG = rNovaVISTAtextos(p, QStringLiteral("sgUltimosREG"));
   sgUltimosREG->horizontalHeader()->hide();
-  sgUltimosREG->verticalHeader()->hide();
   sgUltimosREG->verticalHeader()->setDefaultSectionSize(18);
-  sgUltimosREG->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  ultimos_ = TModeloTEXTOs::rDe(sgUltimosREG);
+  ultimos_->rCarregar(QStringList(2), {});
   connect(DBgridBOTAO, &QTableView::doubleClicked, this, [this] { DBgridBOTAODblClick(); });
-  connect(sgUltimosREG, &QTableWidget::cellDoubleClicked, this, [this] { sgUltimosREGDblClick(); });
+  connect(sgUltimosREG, &QTableView::doubleClicked, this, [this] { sgUltimosREGDblClick(); });
 }
 
 void TfrmDBgridBOTAO::resizeEvent(QResizeEvent* Evento) {
   QWidget::resizeEvent(Evento);
+  rArrumar();
+}
+
+// The grid over the table above, the records last stored below it (a third of the
+// height at the most).
+void TfrmDBgridBOTAO::rArrumar() {
   pDBgridBOTAO->setGeometry(rect());
   const QRect r = rect().adjusted(2, 2, -2, -2);
-  const int h = std::min(r.height() / 3, 18 * std::max(1, sgUltimosREG->rowCount()) + 4);
+  const int h = std::min(r.height() / 3, 18 * std::max(1, ultimos_->rowCount()) + 4);
   DBgridBOTAO->setGeometry(r.left(), r.top(), r.width(), r.height() - h);
   sgUltimosREG->setGeometry(r.left(), r.bottom() + 1 - h, r.width(), h);
 }
@@ -138,39 +144,42 @@ void TfrmDBgridBOTAO::rIniDBgrid(const QString& QFormulario, const QString& QCam
     delete modelo_;
     modelo_ = new ModeloCONJUNTO(this, TQgrid ? TQgrid->rDataSET() : nullptr, AInfoField);
     DBgridBOTAO->setModel(modelo_);
-    sgUltimosREG->clear();
-    sgUltimosREG->setColumnCount(int(AInfoField.size()) + 1);
+    ChamarDBGridDblClick = ChameDBGridDblClick;
+    // The records last stored for this table, newest file first, one row each under a
+    // blank first column.
+    STRregistros.clear();
+    QList<QStringList> linhas;
+    const QString nome = TQgrid ? rNumeroBASE36(TQgrid->NOMEdaTABELAsys) : QString();
+    const QFileInfoList arquivos =
+        nome.isEmpty()
+            ? QFileInfoList()
+            : QDir(DirTEXTOsys)
+                  .entryInfoList({QStringLiteral("w") + nome + QStringLiteral("*")}, QDir::Files, QDir::Name);
+    for (qsizetype k = arquivos.size() - 1; k >= 0; --k) {
+      QFile f(arquivos[k].filePath());
+      if (!f.open(QIODevice::ReadOnly)) break;
+      const QString registro = rUTILembaralhar(QString::fromUtf8(f.readAll()), false).section(FimREGISTRO, 0, 0);
+      STRregistros << registro;
+      const QStringList partes = registro.split(SeparadorCAMPO);
+      QStringList linha(AInfoField.size() + 1);
+      for (int i = 0; i < AInfoField.size(); ++i) {
+        for (qsizetype j = 0; j + 1 < partes.size(); j += 2)
+          if (rUTILigual(partes[j], AInfoField[i].Campo)) {
+            linha[i + 1] = partes[j + 1];
+            break;
+          }
+      }
+      linhas << linha;
+    }
+    ultimos_->rCarregar(QStringList(AInfoField.size() + 1), std::move(linhas));
+    // Widths after the load: a reset gives every column the default one.
     for (int i = 0; i < AInfoField.size(); ++i) {
       const int w = rUTILlarguraTEXTO(DBgridBOTAO->font(), AInfoField[i].Tamanho);
       DBgridBOTAO->setColumnWidth(i, w);
       sgUltimosREG->setColumnWidth(i + 1, w);
     }
     resize(Largura, rLinhasFONTE(DBgridBOTAO->font(), 9));
-    ChamarDBGridDblClick = ChameDBGridDblClick;
-    // The records last stored for this table, newest file first.
-    STRregistros.clear();
-    sgUltimosREG->setRowCount(0);
-    const QString nome = TQgrid ? rNumeroBASE36(TQgrid->NOMEdaTABELAsys) : QString();
-    if (nome.isEmpty()) return;
-    const QFileInfoList arquivos =
-        QDir(DirTEXTOsys).entryInfoList({QStringLiteral("w") + nome + QStringLiteral("*")}, QDir::Files, QDir::Name);
-    sgUltimosREG->setRowCount(int(arquivos.size()));
-    for (qsizetype k = arquivos.size() - 1; k >= 0; --k) {
-      QFile f(arquivos[k].filePath());
-      if (!f.open(QIODevice::ReadOnly)) return;
-      const QString texto = rUTILembaralhar(QString::fromUtf8(f.readAll()), false);
-      const QString registro = texto.section(FimREGISTRO, 0, 0);
-      const int linha = int(STRregistros.size());
-      STRregistros << registro;
-      const QStringList partes = registro.split(SeparadorCAMPO);
-      for (int i = 0; i < AInfoField.size(); ++i) {
-        for (qsizetype j = 0; j + 1 < partes.size(); j += 2)
-          if (rUTILigual(partes[j], AInfoField[i].Campo)) {
-            sgUltimosREG->setItem(linha, i + 1, new QTableWidgetItem(partes[j + 1]));
-            break;
-          }
-      }
-    }
+    rArrumar();
   } catch (...) {
   }
 }
@@ -183,7 +192,7 @@ void TfrmDBgridBOTAO::DBgridBOTAODblClick() {
 }
 
 void TfrmDBgridBOTAO::sgUltimosREGDblClick() {
-  const int linha = sgUltimosREG->currentRow();
+  const int linha = sgUltimosREG->currentIndex().row();
   if (linha >= 0 && linha < STRregistros.size()) {
     const QStringList partes = STRregistros[linha].split(SeparadorCAMPO);
     const QStringList preenche = CamposPESQpreenche.split(QLatin1Char(';'), Qt::SkipEmptyParts);
@@ -230,37 +239,35 @@ bool TfrmDBgridBOTAO::eventFilter(QObject* Objeto, QEvent* Evento) {
 
 TfrmSTRINGgridBOTAO::TfrmSTRINGgridBOTAO(QWidget* Pai) : QWidget(Pai, Qt::Tool | Qt::FramelessWindowHint) {
   setObjectName(QStringLiteral("frmSTRINGgridBOTAO"));
-  StringGrid = new QTableWidget(8, 2, this);
-  StringGrid->setObjectName(QStringLiteral("StringGrid"));
+  StringGrid = rNovaVISTAtextos(this, QStringLiteral("StringGrid"));
   StringGrid->horizontalHeader()->hide();
-  StringGrid->verticalHeader()->hide();
   StringGrid->verticalHeader()->setDefaultSectionSize(18);
-  StringGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   StringGrid->installEventFilter(this);
-  connect(StringGrid, &QTableWidget::cellDoubleClicked, this, [this] { StringGRIDDblClick(); });
+  textos_ = TModeloTEXTOs::rDe(StringGrid);
+  textos_->rCarregar(QStringList(2), QList<QStringList>(8));
+  connect(StringGrid, &QTableView::doubleClicked, this, [this] { StringGRIDDblClick(); });
 }
 
 void TfrmSTRINGgridBOTAO::rIniStringGRID(const QStringList& TextoStringGrid, QPoint XY, qint32 Largura,
                                          const TIPOprocedureMETHOD& ChameStringGRIDDblClick) {
-  StringGrid->clear();
-  int linhas = 8, colunas = 2;
-  for (const QString& l : TextoStringGrid) {
-    const QStringList itens = l.split(QLatin1Char(';'));
-    linhas = std::max(linhas, int(itens.size()) - 1);
-  }
-  colunas = std::max(colunas, int(TextoStringGrid.size()) + 1);
-  StringGrid->setRowCount(linhas);
-  StringGrid->setColumnCount(colunas);
-  for (int r = 1; r < linhas; ++r)
-    StringGrid->setItem(r, 0, new QTableWidgetItem(QString::number(r).rightJustified(2)));
+  // Each line a column: its title, its width in characters, then its texts; the first
+  // column numbers the rows under the title row.
+  int linhas = 8;
+  for (const QString& l : TextoStringGrid) linhas = std::max(linhas, int(l.count(QLatin1Char(';'))));
+  const int colunas = std::max(2, int(TextoStringGrid.size()) + 1);
+  QList<QStringList> grade(linhas, QStringList(colunas));
+  for (int r = 1; r < linhas; ++r) grade[r][0] = QString::number(r).rightJustified(2);
+  QHash<int, int> larguras;
   for (qsizetype i = 0; i < TextoStringGrid.size(); ++i) {
     const QStringList itens = TextoStringGrid[i].split(QLatin1Char(';'));
     if (itens.size() < 2) continue;
     const int c = int(i) + 1;
-    StringGrid->setItem(0, c, new QTableWidgetItem(itens[0]));
-    StringGrid->setColumnWidth(c, rUTILlarguraTEXTO(StringGrid->font(), itens[1].toInt()));
-    for (qsizetype k = 2; k < itens.size(); ++k) StringGrid->setItem(int(k) - 1, c, new QTableWidgetItem(itens[k]));
+    grade[0][c] = itens[0];
+    larguras.insert(c, rUTILlarguraTEXTO(StringGrid->font(), itens[1].toInt()));
+    for (qsizetype k = 2; k < itens.size(); ++k) grade[k - 1][c] = itens[k];
   }
+  textos_->rCarregar(QStringList(colunas), std::move(grade));
+  for (auto l = larguras.cbegin(); l != larguras.cend(); ++l) StringGrid->setColumnWidth(l.key(), l.value());
   StringGrid->setGeometry(0, 0, Largura, rLinhasFONTE(StringGrid->font(), std::min(linhas + 1, 7)));
   resize(StringGrid->size());
   ChamarStringGRIDDblClick = ChameStringGRIDDblClick;

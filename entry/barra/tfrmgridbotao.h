@@ -9,8 +9,7 @@
 #include <QWidget>
 
 class QAbstractTableModel;
-class QStandardItemModel;
-class QTableWidget;
+class TModeloTEXTOs;
 class TTsAndQs;
 
 class TfrmDBgridBOTAO : public QWidget {
@@ -20,11 +19,11 @@ public:
 
   QWidget* pDBgridBOTAO = nullptr;
   QTableView* DBgridBOTAO = nullptr;
-  QTableWidget* sgUltimosREG = nullptr;
-  QString Formulario;          // upper-case name of the form it serves
-  ArrayInfoField AInfoField;   // the columns
-  QString CamposPESQpreenche;  // fields a stored record fills (";"-separated; empty: all)
-  ArrayString STRregistros;    // one stored record per row of sgUltimosREG
+  QTableView* sgUltimosREG = nullptr;  // over a TModeloTEXTOs
+  QString Formulario;                  // upper-case name of the form it serves
+  ArrayInfoField AInfoField;           // the columns
+  QString CamposPESQpreenche;          // fields a stored record fills (";"-separated; empty: all)
+  ArrayString STRregistros;            // one stored record per row of sgUltimosREG
   TIPOprocedureMETHOD ChamarDBGridDblClick;
 
   void rIniDBgrid(const QString& QFormulario, const QString& QCamposPESQpreenche, qint32 Largura,
@@ -39,8 +38,11 @@ protected:
   void resizeEvent(QResizeEvent* Evento) override;
 
 private:
+  void rArrumar();
+
   TTsAndQs* tq_ = nullptr;
   QAbstractTableModel* modelo_ = nullptr;
+  TModeloTEXTOs* ultimos_ = nullptr;
 };
 
 class TfrmSTRINGgridBOTAO : public QWidget {
@@ -48,7 +50,7 @@ class TfrmSTRINGgridBOTAO : public QWidget {
 public:
   explicit TfrmSTRINGgridBOTAO(QWidget* Pai = nullptr);
 
-  QTableWidget* StringGrid = nullptr;
+  QTableView* StringGrid = nullptr;  // over a TModeloTEXTOs
   TIPOprocedureMETHOD ChamarStringGRIDDblClick;
 
   void rIniStringGRID(const QStringList& TextoStringGrid, QPoint XY, qint32 Largura,
@@ -59,6 +61,9 @@ public:
 protected:
   bool event(QEvent* Evento) override;
   bool eventFilter(QObject* Objeto, QEvent* Evento) override;
+
+private:
+  TModeloTEXTOs* textos_ = nullptr;
 };
 
 // The two pop-ups, made by rCriarPOPUPsBOTAO (the start-up's hook); null before.

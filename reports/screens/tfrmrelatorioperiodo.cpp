@@ -9,7 +9,7 @@
 #include "entry/tme.h"
 #include "platform/presenter.h"
 #include "reports/relatorio.h"
-#include "reports/modelotextos.h"
+#include "ui/controles/modelotextos.h"
 #include "reports/relatoriobase.h"
 #include "reports/screens/tperiodo.h"
 #include "reports/screens/tprnbar.h"

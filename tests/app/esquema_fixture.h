@@ -4,7 +4,9 @@
 // program, holding fAutoCod and a small fCliente as table creation makes them (record
 // number with its generator and trigger, universal key, both indexes). Server 0 is an
 // in-memory SQLite database. V2DB.MI lists the tables given to listar().
+#include "app/declaracoestabelas.h"
 #include "app/tft.h"
+#include "core/estado/fechar.h"
 #include "ui/controles/menus.h"
 #include "core/texto/sqltext.h"
 #include "core/estado/state.h"
@@ -132,6 +134,31 @@ protected:
     TabelasSYS.clear();
     ReiniciarSYS = false;
     rCriarESQUEMA(declaracoes);
+  }
+  // One start: the schema form made anew, then the restart the start-up asks for when
+  // the schema changed (a new process: the old one's deferred calls are gone), else its
+  // deferred calls run.
+  void partida(const QList<DeclaracaoTABELA>& declaracoes = rDeclaracoesTABELAs()) {
+    iniciar(declaracoes);
+    if (!ReiniciarSYS) return ticks(4);
+    rUTILreiniciarSISTEMA();
+    DisparoMETODOs.clear();
+    FechandoSYS = false;
+    QString erro;
+    ASSERT_TRUE(rConectarSERVIDOR(1, &erro)) << erro.toStdString();
+    IniciouSYS = SistemaRODANDO;
+  }
+  // Server 1 and the test's connection on a new, empty database file.
+  void bancoVAZIO() {
+    QSqlDatabase::database(QStringLiteral("teste"), false).close();
+    QSqlDatabase::removeDatabase(QStringLiteral("teste"));
+    rDesconectarBANCO(1);
+    ASSERT_TRUE(QFile::remove(arquivo));
+    QString erro;
+    ASSERT_TRUE(platform::createFirebirdDatabase(arquivo, kTestUser, kTestPassword, &erro)) << erro.toStdString();
+    ASSERT_TRUE(rConectarSERVIDOR(1, &erro)) << erro.toStdString();
+    ASSERT_TRUE(platform::openFirebird(QStringLiteral("teste"), arquivo, kTestUser, kTestPassword, &erro))
+        << erro.toStdString();
   }
 
   QString arquivo;

@@ -20,15 +20,7 @@ protected:
   void SetUp() override {
     EsquemaTest::SetUp();
     if (HasFatalFailure()) return;
-    QSqlDatabase::database(QStringLiteral("teste"), false).close();
-    QSqlDatabase::removeDatabase(QStringLiteral("teste"));
-    rDesconectarBANCO(1);
-    ASSERT_TRUE(QFile::remove(arquivo));
-    QString erro;
-    ASSERT_TRUE(platform::createFirebirdDatabase(arquivo, kTestUser, kTestPassword, &erro)) << erro.toStdString();
-    ASSERT_TRUE(rConectarSERVIDOR(1, &erro)) << erro.toStdString();
-    ASSERT_TRUE(platform::openFirebird(QStringLiteral("teste"), arquivo, kTestUser, kTestPassword, &erro))
-        << erro.toStdString();
+    bancoVAZIO();
   }
   QStringList tabelasDObanco() const {
     return linhas(
@@ -55,19 +47,6 @@ protected:
                    "RF.RDB$FIELD_NAME = '%2'")
                    .arg(tabela, campo))
         .value(0, QStringLiteral("<nenhuma>"));
-  }
-  // One start: the schema form made anew, then the restart the start-up asks for when
-  // the schema changed (a new process: the old one's deferred calls are gone), else its
-  // deferred calls run.
-  void partida() {
-    iniciar(rDeclaracoesTABELAs());
-    if (!ReiniciarSYS) return ticks(4);
-    rUTILreiniciarSISTEMA();
-    DisparoMETODOs.clear();
-    FechandoSYS = false;
-    QString erro;
-    ASSERT_TRUE(rConectarSERVIDOR(1, &erro)) << erro.toStdString();
-    IniciouSYS = SistemaRODANDO;
   }
   static QStringList nomesFORCADOs(bool SoFORCADOs) {
     QStringList r;

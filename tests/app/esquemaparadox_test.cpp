@@ -39,17 +39,6 @@ protected:
   static QStringList colunas(const QString& t) {
     return dados(QStringLiteral("SELECT upper(name) FROM pragma_table_info('%1') ORDER BY cid").arg(t));
   }
-  // One start, with the restart the start-up asks for when the schema changed.
-  void partida(const QList<DeclaracaoTABELA>& d) {
-    iniciar(d);
-    if (!ReiniciarSYS) return ticks(4);
-    rUTILreiniciarSISTEMA();
-    DisparoMETODOs.clear();
-    FechandoSYS = false;
-    QString erro;
-    ASSERT_TRUE(rConectarSERVIDOR(1, &erro)) << erro.toStdString();
-    IniciouSYS = SistemaRODANDO;
-  }
 
   QString pasta;
   const QStringList cliente = {QStringLiteral("Nº;NUM_CLIENTE;N;8;0;"), QStringLiteral("Razão;RAZ_SOCIAL;C;60;0;"),

@@ -14,25 +14,7 @@ protected:
   void SetUp() override {
     EsquemaTest::SetUp();
     if (HasFatalFailure()) return;
-    QSqlDatabase::database(QStringLiteral("teste"), false).close();
-    QSqlDatabase::removeDatabase(QStringLiteral("teste"));
-    rDesconectarBANCO(1);
-    ASSERT_TRUE(QFile::remove(arquivo));
-    QString erro;
-    ASSERT_TRUE(platform::createFirebirdDatabase(arquivo, kTestUser, kTestPassword, &erro)) << erro.toStdString();
-    ASSERT_TRUE(rConectarSERVIDOR(1, &erro)) << erro.toStdString();
-    ASSERT_TRUE(platform::openFirebird(QStringLiteral("teste"), arquivo, kTestUser, kTestPassword, &erro))
-        << erro.toStdString();
-  }
-  void partida() {
-    iniciar(rDeclaracoesTABELAs());
-    if (!ReiniciarSYS) return ticks(4);
-    rUTILreiniciarSISTEMA();
-    DisparoMETODOs.clear();
-    FechandoSYS = false;
-    QString erro;
-    ASSERT_TRUE(rConectarSERVIDOR(1, &erro)) << erro.toStdString();
-    IniciouSYS = SistemaRODANDO;
+    bancoVAZIO();
   }
   // Length in characters of a text column, or its type and scale; "<nenhuma>" when absent.
   QString coluna(const QString& tabela, const QString& campo) const {

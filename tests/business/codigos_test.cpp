@@ -20,6 +20,7 @@
 #include "entry/tsoftdigite.h"
 #include "reports/layouts/tfrmglobal.h"
 #include "tests/business/cadastros_fixture.h"
+#include "tests/support/tabelaspedidos.h"
 
 #include <QSet>
 
@@ -28,56 +29,10 @@
 namespace {
 
 // Every table the registers and documents below write or look up.
-const QStringList TabelasCODIGOS{"fAutoCod",
-                                 "fCliente",
-                                 "fEndFisc",
-                                 "fFornec",
-                                 "fProduto",
-                                 "fFornePR",
-                                 "fNumSERIE",
-                                 "fPrecoPR",
-                                 "fItensPR",
-                                 "fEstoqueEXTERNO",
-                                 "fFotoPR",
-                                 "fGrupo",
-                                 "fPessoas",
-                                 "fEquipe",
-                                 "fMotorista",
-                                 "fVended",
-                                 "fAgencia",
-                                 "fAgenciaCLI",
-                                 "fAgenciaCONTATO",
-                                 "fOrca",
-                                 "fIOrca",
-                                 "fOrcaREC",
-                                 "fFornePRorca",
-                                 "fEndORCA",
-                                 "fMotoristaORCA",
-                                 "fOperadorORCA",
-                                 "fEquipeMONTAorca",
-                                 "fEquipeDESMONTAorca",
-                                 "fPedi",
-                                 "fIPedi",
-                                 "fPediREC",
-                                 "fFornePRped",
-                                 "fEndPEDIDO",
-                                 "fMotoristaPEDI",
-                                 "fOperadorPEDI",
-                                 "fEquipeMONTAped",
-                                 "fEquipeDESMONTAped",
-                                 "fMUSICAs",
-                                 "fEstiloMUSICAL",
-                                 "fReceber",
-                                 "fSubRECEBER",
-                                 "fPagar",
-                                 "fSubPAGAR",
-                                 "fNota",
-                                 "fListaVALORes",
-                                 "fProgREC",
-                                 "fProgPAG",
-                                 "fEmpresa",
-                                 "fSenha",
-                                 "fISenha"};
+const QStringList TabelasCODIGOS =
+    rTabelasPEDIDOS() + QStringList{"fEndFisc", "fPrecoPR",        "fFotoPR",     "fGrupo",
+                                    "fPessoas", "fAgenciaCONTATO", "fSubRECEBER", "fSubPAGAR",
+                                    "fNota",    "fListaVALORes",   "fProgREC",    "fProgPAG"};
 
 // One register or document: how the menu opens it, its bar, what a new record needs
 // typed (n tells the records apart), the table and field its automatic code fills.

@@ -28,6 +28,7 @@
 #include "reports/layouts/tprintpedidolocacao.h"
 #include "tests/support/bancodeclarado.h"
 #include "tests/support/caixas.h"
+#include "tests/support/documentos.h"
 #include "tests/support/fixture.h"
 #include "ui/impressao/impressao.h"
 #include "ui/sistema/email.h"
@@ -57,26 +58,12 @@ enum Botao { IMPRIMIR = 0, VISUALIZAR, ENVIAREMAIL, CONTINUAR, FIM };
 enum Radio { TresCOM = 0, DuasCOM, UmaCOM, NenhumaCOM, DuasSEM, UmaSEM, NenhumaSEM };
 int radioMODELO(const QString& m) { return 7 + QStringList{"1", "2", "3", "4", "S", "A", "P"}.indexOf(m); }
 
-class Documentos : public SistemaTest {
+class Documentos : public DocumentosTest {
 protected:
   void SetUp() override {
-    SistemaTest::SetUp();
-    DataSYS = dtFromQDate(QDate(2018, 3, 1));
-    TerminalSYS = QStringLiteral("ESTACAO1");
-    UsuarioSYS = QStringLiteral("ANA");
-    banco = std::make_unique<BancoDECLARADO>(
-        QStringList{"fAutoCod",        "fOrca",          "fIOrca",        "fOrcaREC",         "fFornePRorca",
-                    "fEndORCA",        "fMotoristaORCA", "fOperadorORCA", "fEquipeMONTAorca", "fEquipeDESMONTAorca",
-                    "fPedi",           "fIPedi",         "fReceber",      "fPediREC",         "fFornePRped",
-                    "fEndPEDIDO",      "fMotoristaPEDI", "fOperadorPEDI", "fEquipeMONTAped",  "fEquipeDESMONTAped",
-                    "fMUSICAs",        "fCliente",       "fProduto",      "fItensPR",         "fNumSERIE",
-                    "fEstoqueEXTERNO", "fEmpresa",       "fEMAILsORIGEM", "fAgencia",         "fAgenciaCLI",
-                    "fVended"},
-        QList<TabelasLIST>{}, QStringLiteral("documentos.fdb"));
-    ASSERT_TRUE(banco->ok()) << banco->erro().toStdString();
-    ASSERT_TRUE(rCriarMODULOsDADOS());
-    rLimparCOMANDOsREGISTRADOs();
-    rInstalarNEGOCIO();
+    extras_ = {QStringLiteral("fEMAILsORIGEM")};
+    DocumentosTest::SetUp();
+    if (HasFatalFailure()) return;
     sql("INSERT INTO FEMPRESA (NUM_EMPRESA, RAZ_SOCIAL, FANTASIA, FONE, RUA, BAIRRO, CIDADE, CEP, EMAIL, MODELOPEDIDO) "
         "VALUES (1, 'Festas São João Ltda', 'Festas São João', '(19) 3232-1000', 'Rua das Flores 10', 'Centro', "
         "'Campinas', '13000-000', ?, '2')",
@@ -100,14 +87,11 @@ protected:
     vigia.reset();
     host.reset();
     pedido.reset();
-    SistemaTest::TearDown();
-    delete fV1.data();
-    banco.reset();
+    DocumentosTest::TearDown();
     rDesconectarTODOSbancos();
   }
 
-  QStringList linhas(const QString& s) const { return banco->linhas(s); }
-  void sql(const QString& s, const QVariantList& v = {}) { banco->sql(s, v); }
+  // The texts of the boxes but the copies dialog.
   QStringList mensagens() const {
     QStringList r;
     for (const auto& p : boxes.requests())
@@ -171,7 +155,6 @@ protected:
     return t;
   }
 
-  std::unique_ptr<BancoDECLARADO> banco;
   std::unique_ptr<VigiaCAIXAS> vigia;
   std::unique_ptr<QWidget> host;
   std::unique_ptr<TImprimirDOCUMENTO> pedido;

@@ -28,6 +28,7 @@
 #include "entry/tsoftdigite.h"
 #include "tests/business/cadastros_fixture.h"
 #include "tests/support/digitar.h"
+#include "tests/support/documentos.h"
 #include "tests/support/formularios.h"
 
 #include <QAction>
@@ -40,67 +41,12 @@
 
 namespace {
 
-class OrcaEVENTO : public SistemaTest {
+class OrcaEVENTO : public DocumentosTest {
 protected:
   void SetUp() override {
-    SistemaTest::SetUp();
-    DataSYS = dtFromQDate(QDate(2018, 3, 1));
-    TerminalSYS = QStringLiteral("ESTACAO1");
-    UsuarioSYS = QStringLiteral("ANA");
-    banco = std::make_unique<BancoDECLARADO>(QStringList{"fAutoCod",
-                                                         "fOrca",
-                                                         "fIOrca",
-                                                         "fOrcaREC",
-                                                         "fFornePRorca",
-                                                         "fEndORCA",
-                                                         "fMotoristaORCA",
-                                                         "fOperadorORCA",
-                                                         "fEquipeMONTAorca",
-                                                         "fEquipeDESMONTAorca",
-                                                         "fPedi",
-                                                         "fIPedi",
-                                                         "fReceber",
-                                                         "fFornePRped",
-                                                         "fEndPEDIDO",
-                                                         "fMotoristaPEDI",
-                                                         "fOperadorPEDI",
-                                                         "fEquipeMONTAped",
-                                                         "fEquipeDESMONTAped",
-                                                         "fCliente",
-                                                         "fAgencia",
-                                                         "fAgenciaCLI",
-                                                         "fProduto",
-                                                         "fItensPR",
-                                                         "fNumSERIE",
-                                                         "fEstoqueEXTERNO",
-                                                         "fEmpresa",
-                                                         "fSenha",
-                                                         "fISenha",
-                                                         "fVended"},
-                                             QList<TabelasLIST>{}, QStringLiteral("orcamentos.fdb"));
-    ASSERT_TRUE(banco->ok()) << banco->erro().toStdString();
-    ASSERT_TRUE(rCriarMODULOsDADOS());
-    rLimparCOMANDOsREGISTRADOs();
-    rInstalarNEGOCIO();
+    DocumentosTest::SetUp();
+    if (HasFatalFailure()) return;
     sql("INSERT INTO FCLIENTE (NUM_CLIENTE, RAZ_SOCIAL, RESTRICAO) VALUES (7, 'FESTAS LTDA', 'N')");
-  }
-  void TearDown() override {
-    SistemaTest::TearDown();
-    delete fV1.data();
-    banco.reset();
-  }
-
-  QStringList linhas(const QString& s) const { return banco->linhas(s); }
-  void sql(const QString& s, const QVariantList& v = {}) { banco->sql(s, v); }
-  QStringList mensagens() const {
-    QStringList r;
-    for (const auto& p : boxes.requests()) r << p.text;
-    return r;
-  }
-  bool mostrou(const QString& inicio) const {
-    for (const QString& m : mensagens())
-      if (m.startsWith(inicio)) return true;
-    return false;
   }
 
   // The form as the menu opens it, with the company row given first.
@@ -162,7 +108,6 @@ protected:
   // stored and loaded.
   void quote();
 
-  std::unique_ptr<BancoDECLARADO> banco;
   TfrmOrcaEVENTO* f = nullptr;
 };
 

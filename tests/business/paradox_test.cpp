@@ -15,9 +15,9 @@
 #include "entry/grade/tsg.h"
 #include "entry/tsoftdigite.h"
 #include "reports/layouts/tfrmglobal.h"
-#include "tests/support/tabelaspedidos.h"
 #include "tests/business/cadastros_fixture.h"
 #include "tests/support/digitar.h"
+#include "tests/support/documentos.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -28,16 +28,9 @@ class ParadoxFORMs : public CadastrosTest {
 protected:
   void SetUp() override {
     SistemaTest::SetUp();
-    DataSYS = dtFromQDate(QDate(2018, 3, 1));
-    TerminalSYS = QStringLiteral("ESTACAO1");
-    UsuarioSYS = QStringLiteral("ANA");
-    banco = std::make_unique<BancoDECLARADO>(
-        rTabelasPEDIDOS() + QStringList{"fEndFisc", "fAgenciaCONTATO", "fGrupo", "fPessoas", "fPrecoPR", "fFotoPR"},
-        QList<TabelasLIST>{}, QString(), IsPARADOX);
-    ASSERT_TRUE(banco->ok()) << banco->erro().toStdString();
-    ASSERT_TRUE(rCriarMODULOsDADOS());
-    rLimparCOMANDOsREGISTRADOs();
-    rInstalarNEGOCIO();
+    if (HasFatalFailure()) return;
+    rPrepararDOCUMENTOs(banco, {"fEndFisc", "fAgenciaCONTATO", "fGrupo", "fPessoas", "fPrecoPR", "fFotoPR"}, QString(),
+                        IsPARADOX);
   }
   void TearDown() override {
     delete frmGLOBAL.data();

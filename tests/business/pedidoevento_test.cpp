@@ -16,6 +16,7 @@
 #include "reports/layouts/tfrmglobal.h"
 #include "tests/business/cadastros_fixture.h"
 #include "tests/support/digitar.h"
+#include "tests/support/documentos.h"
 #include "tests/support/formularios.h"
 
 #include <QAction>
@@ -31,27 +32,11 @@ const QString PERGUNTA = QStringLiteral("Deseja  IMPRIMIR  O  PEDIDO ..");
 const QString FALTANDO = QStringLiteral("ALGUNS  PRODUTOS  ESTÃO  FALTANDO  ..  NÃO  É  POSSIVEL  SALVAR");
 constexpr int SIM = 0, NAO = 1;
 
-class PedidoEVENTO : public SistemaTest {
+class PedidoEVENTO : public DocumentosTest {
 protected:
   void SetUp() override {
-    SistemaTest::SetUp();
-    DataSYS = dtFromQDate(QDate(2018, 3, 1));
-    TerminalSYS = QStringLiteral("ESTACAO1");
-    UsuarioSYS = QStringLiteral("ANA");
-    banco = std::make_unique<BancoDECLARADO>(QStringList{"fAutoCod",      "fPedi",           "fIPedi",
-                                                         "fFornePRped",   "fEndPEDIDO",      "fMotoristaPEDI",
-                                                         "fOperadorPEDI", "fEquipeMONTAped", "fEquipeDESMONTAped",
-                                                         "fReceber",      "fPediREC",        "fMUSICAs",
-                                                         "fPagar",        "fCliente",        "fProduto",
-                                                         "fItensPR",      "fNumSERIE",       "fEstoqueEXTERNO",
-                                                         "fFornePR",      "fFornec",         "fEquipe",
-                                                         "fMotorista",    "fEmpresa",        "fSenha",
-                                                         "fISenha"},
-                                             QList<TabelasLIST>{}, QStringLiteral("pedidos.fdb"));
-    ASSERT_TRUE(banco->ok()) << banco->erro().toStdString();
-    ASSERT_TRUE(rCriarMODULOsDADOS());
-    rLimparCOMANDOsREGISTRADOs();
-    rInstalarNEGOCIO();
+    DocumentosTest::SetUp();
+    if (HasFatalFailure()) return;
     sql("INSERT INTO FCLIENTE (NUM_CLIENTE, RAZ_SOCIAL, CGC_CPF, FILIAL, RESTRICAO) VALUES (7, 'FESTAS LTDA', "
         "'11.222.333/0001-44', '0001', 'N')");
     sql("INSERT INTO FFORNEC (NUM_FORNECEDOR, RAZ_SOCIAL) VALUES (3, 'LOCA SOM')");
@@ -62,22 +47,7 @@ protected:
     sql("INSERT INTO FIPEDI (PEDIDO, GRUPO, CODIGO, DESCRICAO, QUANTIDADE, ENTREGA, RETORNO, RETORNOU) VALUES ('900', "
         "'SOM', 'CX1', 'CAIXA ATIVA', 4, '2018-03-09', '2018-03-13', 'N')");
   }
-  void TearDown() override {
-    delete frmGLOBAL.data();
-    SistemaTest::TearDown();
-    delete fV1.data();
-    banco.reset();
-  }
 
-  void sql(const QString& s, const QVariantList& v = {}) { banco->sql(s, v); }
-  QStringList linhas(const QString& s) const { return banco->linhas(s); }
-  int contar(const QString& tabela, const QString& where = QString()) const {
-    return linhas("SELECT COUNT(*) FROM " + tabela + (where.isEmpty() ? QString() : " WHERE " + where))
-        .value(0)
-        .toInt();
-  }
-  QStringList mensagens() const { return rTextosCAIXAS(boxes); }
-  QString todas() const { return mensagens().join("\n"); }
   void produto(const QString& g, const QString& c, const QString& d, double q) {
     sql("INSERT INTO FPRODUTO (GRUPO, CODIGO, DESCRICAO, QUANTIDADE, VERIFICARESTOQUE) VALUES (?, ?, ?, ?, 'S')",
         {g, c, d, q});
@@ -136,7 +106,6 @@ protected:
         "ORDER BY TIPO_DOCUMENTO, OBSERVACAO, VALOR");
   }
 
-  std::unique_ptr<BancoDECLARADO> banco;
   TfrmPedidoEVENTO* f = nullptr;
 };
 

@@ -21,6 +21,7 @@
 #include "reports/layouts/tfrmglobal.h"
 #include "tests/business/cadastros_fixture.h"
 #include "tests/support/digitar.h"
+#include "tests/support/documentos.h"
 #include "tests/support/formularios.h"
 #include "ui/caixas/vertexto.h"
 
@@ -39,71 +40,17 @@ namespace {
 constexpr int Imprimir = 0, Visualizar = 1, Finaliza = 4;
 constexpr int NenhumaSEM = 6, AGRUPADO = 12;
 
-class PedidoGERAL : public SistemaTest {
+class PedidoGERAL : public DocumentosTest {
 protected:
   void SetUp() override {
-    SistemaTest::SetUp();
-    DataSYS = dtFromQDate(QDate(2018, 3, 1));
-    TerminalSYS = QStringLiteral("ESTACAO1");
-    UsuarioSYS = QStringLiteral("ANA");
-    banco = std::make_unique<BancoDECLARADO>(QStringList{"fAutoCod",
-                                                         "fPedi",
-                                                         "fIPedi",
-                                                         "fReceber",
-                                                         "fPediREC",
-                                                         "fFornePRped",
-                                                         "fEndPEDIDO",
-                                                         "fMotoristaPEDI",
-                                                         "fOperadorPEDI",
-                                                         "fEquipeMONTAped",
-                                                         "fEquipeDESMONTAped",
-                                                         "fCliente",
-                                                         "fProduto",
-                                                         "fItensPR",
-                                                         "fNumSERIE",
-                                                         "fEstoqueEXTERNO",
-                                                         "fEmpresa",
-                                                         "fSenha",
-                                                         "fISenha",
-                                                         "fPagar",
-                                                         "fMUSICAs",
-                                                         "fCerimonia1",
-                                                         "fCerimonia2",
-                                                         "fEstiloMUSICAL",
-                                                         "fMotorista",
-                                                         "fEquipe",
-                                                         "fFornec",
-                                                         "fFornePR",
-                                                         "fOrca",
-                                                         "fIOrca"},
-                                             QList<TabelasLIST>{}, QStringLiteral("pedidogeral.fdb"));
-    ASSERT_TRUE(banco->ok()) << banco->erro().toStdString();
-    ASSERT_TRUE(rCriarMODULOsDADOS());
-    rLimparCOMANDOsREGISTRADOs();
-    rInstalarNEGOCIO();
+    DocumentosTest::SetUp();
+    if (HasFatalFailure()) return;
     sql("INSERT INTO FCLIENTE (IDENTIFICADORUNIVERSAL, NUM_CLIENTE, RAZ_SOCIAL, RESTRICAO) VALUES ('CLI7', 7, "
         "'FESTAS LTDA', 'N')");
     sql("INSERT INTO FPRODUTO (NUM_PRODUTO, GRUPO, CODIGO, DESCRICAO, QUANTIDADE, VERIFICARESTOQUE, MINIMO) VALUES "
         "(1, 'G1', 'C1', 'CAIXA', 5, 'S', 0)");
   }
-  void TearDown() override {
-    SistemaTest::TearDown();
-    delete fV1.data();
-    banco.reset();
-  }
 
-  QStringList linhas(const QString& s) const { return banco->linhas(s); }
-  void sql(const QString& s, const QVariantList& v = {}) { banco->sql(s, v); }
-  QStringList mensagens() const {
-    QStringList r;
-    for (const auto& p : boxes.requests()) r << p.text;
-    return r;
-  }
-  bool mostrou(const QString& inicio) const {
-    for (const QString& m : mensagens())
-      if (m.startsWith(inicio)) return true;
-    return false;
-  }
   std::string vistas() const { return mensagens().join("\n").toStdString(); }
 
   // The form as the main menu opens it, with the company row given first.
@@ -176,7 +123,6 @@ protected:
     return n;
   }
 
-  std::unique_ptr<BancoDECLARADO> banco;
   TfrmPedidoGERAL* f = nullptr;
 };
 

@@ -55,6 +55,18 @@ TEST(NomeAleatorio, ConsecutiveNamesAlwaysDiffer) {
   UltimoNOMEaleatorio.clear();
 }
 
+// Work tables made one after the other in the same millisecond got one name now and
+// then, and the second table replaced the first under its open dataset.
+TEST(NomeAleatorio, NoNameOfARunIsHandedOutTwice) {
+  QSet<QString> vistos;
+  for (int i = 0; i < 20000; ++i) {
+    const QString nome = rUTILnomeALEATORIO("T").toUpper();
+    ASSERT_FALSE(vistos.contains(nome)) << nome.toStdString() << " after " << i << " names";
+    vistos.insert(nome);
+  }
+  UltimoNOMEaleatorio.clear();
+}
+
 TEST(NomeMaquina, SerialOfTheSystemDriveAndACodeOfTheName) {
   const QString serial = rUTILserialDISCO("C");
   ASSERT_EQ(serial.size(), 8);

@@ -14,11 +14,12 @@
 #include "entry/grade/tsg.h"
 #include "entry/tsoftdigite.h"
 #include "tests/entry/entrada_fixture.h"
+#include "ui/controles/modelotextos.h"
+#include "ui/impressao/impressao.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDir>
-#include <QTableWidget>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTest>
@@ -27,6 +28,13 @@ namespace {
 
 const QStringList kColunas{"Nº;NUM_CLIENTE;N;8;0;", "Razão social;RAZ_SOCIAL;C;60;0;", "Contato;CONTATO;C;50;0;",
                            "Cadastro;CADASTRO;D;8;0;"};
+
+// A user's double click on a cell of a view: a click, then the second one.
+void cliqueDUPLO(QAbstractItemView* Vista, const QModelIndex& Celula) {
+  const QPoint p = Vista->visualRect(Celula).center();
+  QTest::mouseClick(Vista->viewport(), Qt::LeftButton, {}, p);
+  QTest::mouseDClick(Vista->viewport(), Qt::LeftButton, {}, p);
+}
 
 class LookupTest : public EntradaTest {
 protected:
@@ -236,17 +244,28 @@ TEST_F(LookupTest, TheStringGridPopUpBuildsColumnsFromLinesAndClosesOnEnter) {
   int escolhas = 0;
   f->rIniStringGRID({"Prazo;10;A VISTA;30 DIAS", "só título", "Obs;5;X"}, {10, 10}, 300,
                     TIPOprocedureMETHOD(f, [&] { ++escolhas; }));
-  EXPECT_EQ(f->StringGrid->rowCount(), 8);
-  EXPECT_EQ(f->StringGrid->item(0, 1)->text(), "Prazo");
-  EXPECT_EQ(f->StringGrid->item(2, 1)->text(), "30 DIAS");
-  EXPECT_EQ(f->StringGrid->item(1, 3)->text(), "X");
-  EXPECT_EQ(f->StringGrid->item(2, 2), nullptr);
-  EXPECT_EQ(f->StringGrid->item(1, 0)->text(), " 1");
+  const TModeloTEXTOs* m = TModeloTEXTOs::rDe(f->StringGrid);
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->rowCount(), 8);
+  EXPECT_EQ(m->columnCount(), 4);
+  EXPECT_EQ(m->rTexto(0, 1), "Prazo");
+  EXPECT_EQ(m->rTexto(2, 1), "30 DIAS");
+  EXPECT_EQ(m->rTexto(1, 3), "X");
+  EXPECT_EQ(m->rTexto(2, 2), "");
+  EXPECT_EQ(m->rTexto(0, 2), "");
+  EXPECT_EQ(m->rTexto(1, 0), " 1");
+  EXPECT_EQ(f->StringGrid->columnWidth(1), rUTILlarguraTEXTO(f->StringGrid->font(), 10));
+  EXPECT_EQ(f->StringGrid->columnWidth(3), rUTILlarguraTEXTO(f->StringGrid->font(), 5));
   f->show();
   QTest::keyClick(f->StringGrid, Qt::Key_A);
   EXPECT_EQ(escolhas, 0);
   QTest::keyClick(f->StringGrid, Qt::Key_Return);
   EXPECT_EQ(escolhas, 1);
+  EXPECT_FALSE(f->isVisible());
+  f->show();
+  const QModelIndex celula = f->StringGrid->model()->index(2, 1);
+  cliqueDUPLO(f->StringGrid, celula);
+  EXPECT_EQ(escolhas, 2);
   EXPECT_FALSE(f->isVisible());
 }
 
@@ -270,9 +289,21 @@ TEST_F(LookupTest, StoredRecordsOfATableFillTheFormFromTheRecentList) {
   TfrmDBgridBOTAO* f = frmDBgridBOTAO();
   f->rIniDBgrid(form->objectName(), "CONTATO", 400, {}, &tq, {"Razão social;RAZ_SOCIAL;C;60;0;"});
   ASSERT_EQ(f->STRregistros.size(), 2);
-  EXPECT_EQ(f->sgUltimosREG->item(0, 1)->text(), "NOVA");
-  f->sgUltimosREG->setCurrentCell(0, 1);
+  const TModeloTEXTOs* m = TModeloTEXTOs::rDe(f->sgUltimosREG);
+  ASSERT_NE(m, nullptr);
+  ASSERT_EQ(m->rowCount(), 2);
+  EXPECT_EQ(m->rTexto(0, 1), "NOVA");
+  EXPECT_EQ(m->rTexto(1, 1), "ANTIGA");
+  EXPECT_EQ(m->rTexto(0, 0), "");
+  EXPECT_EQ(f->sgUltimosREG->columnWidth(1), f->DBgridBOTAO->columnWidth(0));
+  f->sgUltimosREG->setCurrentIndex(m->index(0, 1));
   f->sgUltimosREGDblClick();
   EXPECT_EQ(contato->ME->text(), "MARIA");
+  EXPECT_TRUE(razao->ME->text().isEmpty());
+  // A double click on the older row loads that one.
+  f->show();
+  cliqueDUPLO(f->sgUltimosREG, m->index(1, 1));
+  EXPECT_FALSE(f->isVisible());
+  EXPECT_EQ(contato->ME->text(), "PEDRO");
   EXPECT_TRUE(razao->ME->text().isEmpty());
 }

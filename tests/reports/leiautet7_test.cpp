@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QImage>
 #include <QPrinter>
+#include <QWidget>
 
 namespace {
 

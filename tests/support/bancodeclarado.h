@@ -29,7 +29,9 @@
 #include "tests/support/consultas.h"
 #include "tests/support/firebird_fixture.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QMap>
 #include <QSqlError>
@@ -128,6 +130,13 @@ private:
       falhar(QStringLiteral("Firebird: ") + e);
       return {};
     }
+    // CTest runs each test in a process of its own: a Firebird template made by one
+    // process of this build of the program serves the others.
+    const QString compartilhado = paradox_ ? QString() : modeloCOMPARTILHADO(Catalogo);
+    if (!compartilhado.isEmpty() && QFileInfo::exists(compartilhado)) {
+      feitos.insert(nome, compartilhado);
+      return compartilhado;
+    }
     const QString modeloPASTA = pasta.filePath(QStringLiteral("modelo%1/").arg(feitos.size() + 1));
     const QString f = paradox_ ? modeloPASTA + QStringLiteral("TabelasPARADOX.db3")
                                : pasta.filePath(QStringLiteral("modelo%1.fdb").arg(feitos.size() + 1));
@@ -161,7 +170,25 @@ private:
       return {};
     }
     feitos.insert(nome, f);
+    if (!compartilhado.isEmpty()) publishSharedTestFile(f, QFileInfo(compartilhado).fileName());
     return f;
+  }
+
+  // The shared name of this catalogue's template: named after the catalogue's whole
+  // content, in the folder the test processes of this build share.
+  static QString modeloCOMPARTILHADO(const QList<TabelasLIST>& Catalogo) {
+    const QString pasta = sharedTestFolder();
+    if (pasta.isEmpty()) return {};
+    QCryptographicHash h(QCryptographicHash::Sha1);
+    const auto mais = [&h](const QString& t) { h.addData((t + u'\x1f').toUtf8()); };
+    for (const TabelasLIST& t : Catalogo) {
+      mais(t.Tabela);
+      for (const InfoField& c : t.CAMPOS)
+        mais(c.Campo + u'|' + c.Tipo + u'|' + c.IsChar + u'|' + QString::number(c.Tamanho) + u'|' +
+             QString::number(c.Decimais) + u'|' + QString::number(c.Campo_Existe) + QString::number(c.AutoCodigo));
+      for (const InfoIndex& i : t.INDICES) mais(i.NOME_DO_INDICE_COM_TABELA + u'|' + i.CAMPOs.join(u','));
+    }
+    return pasta + u'/' + QString::fromLatin1(h.result().toHex().left(20)) + QStringLiteral(".fdb");
   }
 
   // Server 1 on the Firebird file, or the Paradox server of the data folder.

@@ -1,7 +1,8 @@
 #pragma once
 // Firebird for tests: the test process prepares its own Firebird root and lock folder
 // once, in a temporary folder removed when the process ends, so parallel test
-// processes share nothing; each TestDatabase is a fresh database file of its own.
+// processes share no engine state; each TestDatabase is a fresh database file of its
+// own, copied from an empty one the test processes share.
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -18,6 +19,15 @@ bool prepareFirebirdForTests(QString* error = nullptr);
 // folder; valid after prepareFirebirdForTests().
 QString firebirdTestFolder();
 QString firebirdTestLockFolder();
+
+// CTest runs each test in a process of its own, and making a database takes about a
+// second: finished database files that the test processes of one build of a program
+// can share live in the temporary folder's "kovamar-modelos-<program>-<build>" (older
+// builds' folders of the program are removed). Empty when it cannot be made.
+QString sharedTestFolder();
+// Publishes a finished file as Name in that folder: copied under a name of this
+// process, then renamed, so another process finds it whole or not at all.
+void publishSharedTestFile(const QString& file, const QString& name);
 
 // A fresh database file in a temporary folder with an open connection of its own.
 // Closes the connection and removes the folder when destroyed.

@@ -25,6 +25,10 @@ import time
 import unicodedata
 import unittest
 
+# The demo installation and the menu tree, shared with scripts/look.sh.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
+import casademo  # noqa: E402
+
 ARGS = None
 STEP_TIMEOUT = float(os.environ.get("SEMANA_ESPERA", "90"))  # seconds a step may wait for the program
 
@@ -178,29 +182,6 @@ class Tela:
                 self.xvfb.wait()
 
 
-def arvore_menu(fonte):
-    """The captions of each menu of the main menu (separators left out) and every path,
-    read from the menu's declaration as the first-run set-up lists the options."""
-    with open(os.path.join(fonte, "app", "menuprincipal.cpp"), encoding="utf-8") as f:
-        texto = f.read()
-    arvore = texto[texto.index("const QList<NoMENU>& arvore()"):]
-    arvore = arvore[:arvore.index("}();")]
-    pilha, caminhos, filhos = [], [], {(): []}
-    for m in re.finditer(r'grupo\(\s*"([^"]*)",\s*\{|(?:\bE|\bitem)\(\s*"([^"]*)"|\}\)', arvore):
-        if m.group(1) is not None:
-            filhos[tuple(pilha)].append(m.group(1))
-            pilha.append(m.group(1))
-            filhos[tuple(pilha)] = []
-            caminhos.append("".join(pilha))
-        elif m.group(2) is not None:
-            if m.group(2) != "-":
-                filhos[tuple(pilha)].append(m.group(2))
-                caminhos.append("".join(pilha) + m.group(2))
-        elif pilha:
-            pilha.pop()
-    return filhos, caminhos
-
-
 class Banco:
     """Reads the program's database with isql-fb through the program's Firebird root and
     the machine's lock folder, the way a second workstation on this machine opens it."""
@@ -236,18 +217,7 @@ class Programa:
     def __init__(self, tela, fonte, executavel, pasta):
         self.tela, self.fonte, self.executavel, self.pasta = tela, fonte, executavel, pasta
         self.q = os.path.join(pasta, "Quintara")
-        for p in ("Temp", "Config", "BDados"):
-            os.makedirs(os.path.join(self.q, p), exist_ok=True)
-        self.filhos, caminhos = arvore_menu(fonte)
-        with open(os.path.join(pasta, "Rodavo2.INI"), "w", encoding="cp1252") as f:
-            f.write(
-                "[SISTEMA]\nEXECPROCEDURE=S\nFazerBACKUP=N\nDirLOCAL={q}/Config/\nDirTRAB={q}/\nDirTEMP={q}/Temp/\n"
-                "naoESTAemREDE=ABORTA\nMasterUSUARIO=\nMasterSENHA=\n\n[TabelasPARADOX]\nDirDADOS={q}/Temp/Temp/\n\n"
-                "[TabelasTMP]\nDirDADOS={q}/Temp/\n\n[SERVIDOR1]\nAliasNAME=V2FireBIRD\nTipoARQUIVO=FireBIRD\n"
-                "MetodoACESSO=IsZEOS\nDirDADOS={q}/BDados/\nSERVIDOR=\nUSUARIO=\nSENHA=\nAcessoTABELAS=DIRETO\n"
-                "SOserver=LINUX\n".format(q=self.q))
-        with open(os.path.join(pasta, "V2MENU.MI"), "w", encoding="cp1252") as f:
-            f.write("MenuSYS\\==\\" + "".join(c + "\\==\\" for c in caminhos))
+        self.filhos = casademo.preparar(pasta, fonte)
         self.proc = None
         self.log = None
 
@@ -289,14 +259,10 @@ class Programa:
 
     def menu(self, caminho):
         """Opens a menu entry: a click on the menu bar, then the arrows, as a user does."""
-        partes = [p for p in re.split(r"(?<! )/(?! )", caminho) if p]
-        passos, nivel = [], []
-        for legenda in partes:
-            lista = self.filhos.get(tuple(nivel), [])
-            if legenda not in lista:
-                raise Falha("não há a entrada de menu " + "/".join(nivel + [legenda]))
-            passos.append(lista.index(legenda))
-            nivel.append(legenda)
+        try:
+            passos = casademo.passos_menu(self.filhos, caminho)
+        except KeyError as e:
+            raise Falha("não há a entrada de menu " + e.args[0])
         t = self.tela
         j = self.principal()
         t.foco(j)

@@ -1,4 +1,4 @@
-#include "reports/modelotextos.h"
+#include "ui/controles/modelotextos.h"
 
 #include <QHeaderView>
 #include <QTableView>
