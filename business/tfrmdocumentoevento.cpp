@@ -102,12 +102,19 @@ bool TfrmDocumentoEVENTO::rPrecosSALVAR() {
 void TfrmDocumentoEVENTO::rTotaisCARREGADOs(TQs& Documento, TDigRECEBERpagar* Parcelas) {
   const auto valor = [&Documento](const char* c) { return Documento.rAsString(QString::fromLatin1(c), true); };
   TDigITENsNEW* i = ItensDOCUMENTO;
+  // A grid that loaded rows was worked out then; it is worked out again only when the
+  // document's additions and discounts change what these entries hold.
+  bool mudou = false;
   for (auto [campo, edicao] : {std::pair<const char*, TDigite*>{"AcrescimoP", i->dAcrescimoP},
                                {"Acrescimo", i->dAcrescimo},
                                {"DescontoP", i->dDescontoP},
                                {"Desconto", i->dDESCONTO}})
-    if (edicao) edicao->ME->rSet(valor(campo));
-  i->SG->rExit();
+    if (edicao) {
+      const QString antes = edicao->ME->rTexto();
+      edicao->ME->rSet(valor(campo));
+      mudou = mudou || edicao->ME->rTexto() != antes;
+    }
+  if (mudou || rUTILtodosVAZIOs(i->SG->rGetROW(i->SG->RowINI))) i->SG->rExit();
   if (!Parcelas) return;
   if (const QString total = valor("TOTAL_DA_NOTA"); !total.trimmed().isEmpty())
     Parcelas->dTOTAL_DA_NOTA->ME->rSet(rUTILtextoREAL(rUTILnumeroGRAVADO(total)));

@@ -374,12 +374,15 @@ bool TfrmPAGAReRECEBERmensal::rSomas(bool Receber, QList<QPair<QDate, double>>& 
     TField* pago = Receber ? nullptr : campos[11];
     if (!d || !v) return false;
     QMap<QDate, double> porDIA;
+    const bool filtrar = soQUITADAS || soABERTAS;
     for (qs.rFirst(); qs.rNotEOF(); qs.rNext()) {
-      const QDate dataQUITACAO = q ? q->Value().toDate() : QDate();
-      const bool quitada =
-          rPagarPAGO(pago ? pago->Value().toString() : QString(),
-                     dataQUITACAO.isValid() ? dataQUITACAO.toString(QStringLiteral("dd/MM/yyyy")) : QString());
-      if ((soQUITADAS && !quitada) || (soABERTAS && quitada)) continue;
+      if (filtrar) {
+        const QDate dataQUITACAO = q ? q->Value().toDate() : QDate();
+        const bool quitada =
+            rPagarPAGO(pago ? pago->Value().toString() : QString(),
+                       dataQUITACAO.isValid() ? dataQUITACAO.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+        if ((soQUITADAS && !quitada) || (soABERTAS && quitada)) continue;
+      }
       LinhaCONTA l;
       if (Detalhes)
         for (TField* c : campos) l.Colunas << (c ? c->Value() : QVariant());

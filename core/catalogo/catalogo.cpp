@@ -36,8 +36,9 @@ qint32 rUTILindexCAMPO(qint32 NumTABELA, const QString& Campo) {
   if (NumTABELA < 0 || NumTABELA >= TabelasSYS.size()) return -1;
   const ArrayInfoField& campos = TabelasSYS[NumTABELA].CAMPOS;
   const QString alvo = rUTILmaiusculo(Campo);
+  // Upper-casing keeps the length: only names as long as the one sought are compared.
   for (qsizetype i = 0; i < campos.size(); ++i)
-    if (rUTILmaiusculo(campos[i].Campo) == alvo) return qint32(i);
+    if (campos[i].Campo.size() == alvo.size() && rUTILmaiusculo(campos[i].Campo) == alvo) return qint32(i);
   return -1;
 }
 
@@ -118,11 +119,16 @@ void rUTILvaloresCONTROLES(const QString& Formulario, const QString& Tabela, Arr
   Valores.clear();
   const QString form = rUTILmaiusculo(Formulario);
   const QString tabela = rUTILtabelaDoSQL(Tabela);
+  // The form's entries of the table, in registry order, picked once for every field.
+  QList<const RegInfoControls*> entradas;
+  for (const RegInfoControls& r : std::as_const(RICsys))
+    if (rUTILmaiusculo(r.Formulario) == form && daTABELA(r, tabela)) entradas << &r;
   ArrayString comVALOR;
   for (const QString& nome : std::as_const(Campos)) {
     const QString campo = rUTILmaiusculo(nome);
-    for (const RegInfoControls& r : std::as_const(RICsys)) {
-      if (rUTILmaiusculo(r.Formulario) != form || rUTILmaiusculo(r.Campo) != campo || !daTABELA(r, tabela)) continue;
+    for (const RegInfoControls* e : std::as_const(entradas)) {
+      const RegInfoControls& r = *e;
+      if (r.Campo.size() != campo.size() || rUTILmaiusculo(r.Campo) != campo) continue;
       const qint32 tag = rUTILtagCONTROLE(r.Mask_Edit);
       if (r.Mask_Edit && tag == TagNAOsalvar) continue;
       if (!r.Mask_Edit && rUTILtagCONTROLE(r.ComboBox) == TagNAOsalvar) continue;

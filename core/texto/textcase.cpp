@@ -117,8 +117,14 @@ char16_t semACENTOchar(char16_t c) {
 // ---------------------------------------------------------------------------
 
 QString rUTILmaiusculo(const QString& texto) {
+  // A text already in upper case is handed back as it is, without a copy.
+  const qsizetype n = texto.size();
+  qsizetype i = 0;
+  while (i < n && maiusculoCHAR(texto.at(i).unicode()) == texto.at(i).unicode()) ++i;
+  if (i == n) return texto;
   QString r = texto;
-  for (QChar& c : r) c = QChar(maiusculoCHAR(c.unicode()));
+  QChar* d = r.data();
+  for (; i < n; ++i) d[i] = QChar(maiusculoCHAR(d[i].unicode()));
   return r;
 }
 
@@ -176,7 +182,24 @@ void rUTILtrimARRAY(ArrayString& lista) {
 
 // ---------------------------------------------------------------------------
 
-bool rUTILigual(const QString& a, const QString& b) { return normalizado(a) == normalizado(b); }
+bool rUTILigual(const QString& a, const QString& b) {
+  // normalizado(a) == normalizado(b), walked in place: both trimmed, inner spaces
+  // skipped, the characters compared upper-cased.
+  qsizetype ia = 0, fa = a.size(), ib = 0, fb = b.size();
+  while (ia < fa && a.at(ia).unicode() <= 32) ++ia;
+  while (fa > ia && a.at(fa - 1).unicode() <= 32) --fa;
+  while (ib < fb && b.at(ib).unicode() <= 32) ++ib;
+  while (fb > ib && b.at(fb - 1).unicode() <= 32) --fb;
+  for (;;) {
+    while (ia < fa && a.at(ia) == u' ') ++ia;
+    while (ib < fb && b.at(ib) == u' ') ++ib;
+    if (ia == fa || ib == fb) return ia == fa && ib == fb;
+    if (maiusculoCHAR(a.at(ia).unicode()) != maiusculoCHAR(b.at(ib).unicode())) return false;
+    ++ia;
+    ++ib;
+  }
+}
+
 bool rUTILdiferente(const QString& a, const QString& b) { return !rUTILigual(a, b); }
 
 bool rUTILigualOU(const QString& a, const QString& b, const QString& c) { return rUTILigual(a, b) || rUTILigual(a, c); }

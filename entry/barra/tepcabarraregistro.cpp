@@ -34,6 +34,8 @@ bool campoDAtabela(const QString& Tabela, const QString& Campo) {
          rUTILigual(Campo, QStringLiteral("NumREGISTRO")) || rUTILcampoEXISTE(rUTILtabelaDoSQL(Tabela), Campo);
 }
 
+bool pesquisar(TEpcaBARRA& Barra);
+
 bool todosVAZIOs(const ArrayString& Valores) {
   for (const QString& v : Valores)
     if (!rUTILisEMPTY(v)) return false;
@@ -292,19 +294,25 @@ void TEpcaBARRA::sbRepetirREGsClick() {
 void TEpcaBARRA::rRecarregarCADASTRO() {
   if (!RecarregarCADASTRO.isEmpty() && PESQdigite1()) PESQdigite1()->ME->rSet(RecarregarCADASTRO[0]);
   if (RecarregarCADASTRO.size() >= 2 && PESQdigite2()) PESQdigite2()->ME->rSet(RecarregarCADASTRO[1]);
-  rPesquisaMEs();
-  rPesquisaMEs();
+  // The second search would load the same record into the same cleared form: it runs
+  // only when the first one did not load it (its messages and automatic code follow).
+  if (!pesquisar(*this)) pesquisar(*this);
   RecarregarCADASTRO.clear();
 }
 
 // ---------------------------------------------------------------------------
 // Quick search.
 
-void TEpcaBARRA::rPesquisaMEs() {
-  TDigite* d1 = PESQdigite1();
-  if (!d1) return;
+void TEpcaBARRA::rPesquisaMEs() { pesquisar(*this); }
+
+namespace {
+
+// The quick search; true when it loaded a record.
+bool pesquisar(TEpcaBARRA& Barra) {
+  TDigite* d1 = Barra.PESQdigite1();
+  if (!d1) return false;
   d1->ME->rExit();
-  const QString tabela = slot().TABELAsPESQUISA.value(0);
+  const QString tabela = Barra.slot().TABELAsPESQUISA.value(0);
   const QString erroCARREGAR = QStringLiteral(
       "ERRO  ...  O  REGISTRO  SELECIONADO  DEVE  SER  ACESSADO  EM  OUTRA  OPÇÃO  ...  OU  REGISTRO  INVÁLIDO  ...");
   auto rotulo = [](TDigite* d) { return RICsys.value(d->ME->NumRIC).LabelField; };
@@ -312,42 +320,46 @@ void TEpcaBARRA::rPesquisaMEs() {
   auto carregar = [&](TQs& linha) {
     const QString universal = linha.rAsString(QStringLiteral("IdentificadorUNIVERSAL"), true);
     const QString numero = linha.rAsString(QStringLiteral("NUMREGISTRO"), true);
-    if (MoveTO_REG) MoveTO_REG(numero);
-    if (!rTABELAsTOcontrols(universal, numero)) rMenSmallAVISO(erroCARREGAR);
+    if (Barra.MoveTO_REG) Barra.MoveTO_REG(numero);
+    if (Barra.rTABELAsTOcontrols(universal, numero)) return true;
+    rMenSmallAVISO(erroCARREGAR);
+    return false;
   };
-  if (TDigite* d2 = PESQdigite2()) {
+  if (TDigite* d2 = Barra.PESQdigite2()) {
     d2->ME->rExit();
     const QString t1 = d1->ME->rTexto(), t2 = d2->ME->rTexto();
     if (fV1 && fV1->rQsLOCATE(*fV1->QsEPCAbarra, tabela, ArrayString{campo(d1), campo(d2)}, ArrayString{t1, t2})) {
       const QString universal = fV1->QsEPCAbarra->rAsString(QStringLiteral("IdentificadorUNIVERSAL"), true);
       const QString numero = fV1->QsEPCAbarra->rAsString(QStringLiteral("NUMREGISTRO"), true);
-      if (!rTABELAsTOcontrols(universal, numero)) rMenSmallAVISO(erroCARREGAR);
-      return;
+      if (Barra.rTABELAsTOcontrols(universal, numero)) return true;
+      rMenSmallAVISO(erroCARREGAR);
+      return false;
     }
     rMenSmallAVISO(QStringLiteral("ERRO  ...  ") + rotulo(d1) + QStringLiteral(" = ") + t1 + QStringLiteral("  e  ") +
                    rotulo(d2) + QStringLiteral(" = ") + t2 + QStringLiteral("  NÃO  ENCONTRADO(a)"));
     d1->ME->rClear();
     d2->ME->rClear();
     d1->ME->rSetFOCUS();
-    return;
+    return false;
   }
   const QString texto = d1->ME->rTexto();
   if (rUTILisEMPTY(texto)) {
-    if (PESQautoCODIGO)
-      rAutoCODIGO();
+    if (Barra.PESQautoCODIGO)
+      Barra.rAutoCODIGO();
     else
       rMenSmallAVISO(QStringLiteral("ERRO  ...  NÃO  HÁ  CODIGO  AUTOMÁTICO  DISPONÍVEL"));
-    return;
+    return false;
   }
-  if (fV1 && fV1->rQsLOCATE(*fV1->QsEPCAbarra, tabela, ArrayString{campo(d1)}, ArrayString{texto})) {
-    carregar(*fV1->QsEPCAbarra);
-    return;
-  }
+  if (fV1 && fV1->rQsLOCATE(*fV1->QsEPCAbarra, tabela, ArrayString{campo(d1)}, ArrayString{texto}))
+    return carregar(*fV1->QsEPCAbarra);
   rMenSmallAVISO(QStringLiteral("ERRO  ...  ") + rotulo(d1) + QStringLiteral(" = ") + texto +
                  QStringLiteral("  NÃO  ENCONTRADO(a)"));
   d1->ME->rClear();
   d1->ME->rSetFOCUS();
+  return false;
 }
+
+}  // namespace
 
 // ---------------------------------------------------------------------------
 // Automatic code.

@@ -83,6 +83,13 @@ protected:
     f->ddhRETORNO->meDATA->rSet(retorno);
   }
   bool salvar() { return f->EpcaBARRA1->rSalvar(false, false, false); }
+  // Product G1/C1, 5 owned, 3 out on an order over the quote's period: 2 free.
+  void caixasALUGADAs() {
+    sql("INSERT INTO FPRODUTO (NUM_PRODUTO, GRUPO, CODIGO, DESCRICAO, QUANTIDADE, VERIFICARESTOQUE) VALUES (1, 'G1', "
+        "'C1', 'CAIXA', 5, 'S')");
+    sql("INSERT INTO FIPEDI (PEDIDO, GRUPO, CODIGO, DESCRICAO, QUANTIDADE, ENTREGA, RETORNO, RETORNOU) VALUES (900, "
+        "'G1', 'C1', 'CAIXA', 3, '2018-03-11', '2018-03-15', 'N')");
+  }
   int contar(const QString& tabela, const QString& where = QString()) const {
     return linhas("SELECT COUNT(*) FROM " + tabela + (where.isEmpty() ? QString() : " WHERE " + where))
         .value(0)
@@ -155,10 +162,7 @@ TEST_F(OrcaEVENTO, ARestrictedClientCannotBeQuoted) {
 
 TEST_F(OrcaEVENTO, AShortageAsksBeforeSaving) {
   abrir();
-  sql("INSERT INTO FPRODUTO (NUM_PRODUTO, GRUPO, CODIGO, DESCRICAO, QUANTIDADE, VERIFICARESTOQUE) VALUES (1, 'G1', "
-      "'C1', 'CAIXA', 5, 'S')");
-  sql("INSERT INTO FIPEDI (PEDIDO, GRUPO, CODIGO, DESCRICAO, QUANTIDADE, ENTREGA, RETORNO, RETORNOU) VALUES (900, "
-      "'G1', 'C1', 'CAIXA', 3, '2018-03-11', '2018-03-15', 'N')");
+  caixasALUGADAs();
   cabecalho("120");
   item(0, "G1", "C1", "4", "10,00");
   // "NÃO": nothing written.
@@ -181,6 +185,27 @@ TEST_F(OrcaEVENTO, AShortageAsksBeforeSaving) {
   boxes.clear();
   EXPECT_TRUE(salvar()) << mensagens().join("\n").toStdString();
   EXPECT_FALSE(mostrou("ALGUNS  PRODUTOS")) << mensagens().join("\n").toStdString();
+}
+
+// A product's rows add up before its stock is checked, its group and code matched as
+// names: 1 and 2 of the 2 free units are short though each row fits; 1 and 1 are not.
+TEST_F(OrcaEVENTO, TheRowsOfOneProductAddUpForTheStockCheck) {
+  abrir();
+  caixasALUGADAs();
+  cabecalho("120");
+  item(0, "G1", "C1", "1", "10,00");
+  item(1, "g1 ", "c 1", "2", "10,00");
+  boxes.pushButton(NAO);
+  boxes.pushButton(NAO);
+  EXPECT_FALSE(salvar());
+  EXPECT_TRUE(mostrou("ALGUNS  PRODUTOS  ESTÃO  FALTANDO  ..  SALVA  ASSIM  MESMO"))
+      << mensagens().join("\n").toStdString();
+  EXPECT_EQ(contar("FORCA"), 0);
+  boxes.clear();
+  item(1, "g1 ", "c 1", "1", "10,00");
+  EXPECT_TRUE(salvar()) << mensagens().join("\n").toStdString();
+  EXPECT_FALSE(mostrou("ALGUNS  PRODUTOS")) << mensagens().join("\n").toStdString();
+  EXPECT_EQ(contar("FIORCA", "ORCAMENTO = '120'"), 2);
 }
 
 TEST_F(OrcaEVENTO, TheMinimumPriceHoldsUntilASupervisorReleasesIt) {

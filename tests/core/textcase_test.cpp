@@ -59,6 +59,8 @@ TEST(VazioLISTAs, ArraysAndLists) {
 
 TEST(Caixa, OnlyAsciiAndTheNineAccentedPairsChange) {
   EXPECT_EQ(rUTILmaiusculo("ação à vista"), "AÇÃO à VISTA");
+  EXPECT_EQ(rUTILmaiusculo("JÁ ESTÁ à"), "JÁ ESTÁ à");
+  EXPECT_EQ(rUTILmaiusculo("JÁ ESTÁ z"), "JÁ ESTÁ Z");
   EXPECT_EQ(rUTILmaiusculo("áâãçéêíóõ úñü"), "ÁÂÃÇÉÊÍÓÕ úñü");
   EXPECT_EQ(rUTILmaiusculoASCII("ação nº 1"), "AçãO Nº 1");  // key and field names: ASCII only
   EXPECT_EQ(rUTILminusculo("ÁÂÃÇÉÊÍÓÕ ÚÑ Abc"), "áâãçéêíóõ ÚÑ abc");
@@ -88,6 +90,13 @@ TEST(Nomes, ComparedUpperCasedWithoutSpaces) {
   EXPECT_TRUE(rUTILigual("Razão Social", "RAZÃO SOCIAL"));
   EXPECT_FALSE(rUTILigual("Razao", "Razão"));
   EXPECT_TRUE(rUTILigual("fCli ente", "FCLIENTE"));
+  // Only the ends lose control characters; inside, a tab is a character, a space none.
+  EXPECT_TRUE(rUTILigual("\t a b\r\n", "AB"));
+  EXPECT_FALSE(rUTILigual("a\tb", "ab"));
+  EXPECT_TRUE(rUTILigual("a\tb", " A\tB "));
+  EXPECT_TRUE(rUTILigual("   ", ""));
+  EXPECT_FALSE(rUTILigual("ab", "abc"));
+  EXPECT_FALSE(rUTILigual("abc ", "ab"));
   EXPECT_TRUE(rUTILdiferente("a", "b"));
   EXPECT_TRUE(rUTILigualOU("x", "a", " X "));
   EXPECT_FALSE(rUTILprimeiroDIFERENTE({"nome", "z"}, "NOME"));
