@@ -8,7 +8,7 @@
 #include "app/fv1.h"
 #include "app/tiotable.h"
 #include "bench/ambiente.h"
-#include "business/tfrmpagarerecebermensal.h"
+#include "business/financeiro/tfrmpagarerecebermensal.h"
 #include "core/datas/tdatetime.h"
 
 #include <QDate>

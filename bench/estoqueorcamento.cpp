@@ -9,7 +9,7 @@
 #include "app/fv1.h"
 #include "bench/ambiente.h"
 #include "bench/declaradas.h"
-#include "business/estoqueorcamento.h"
+#include "business/grades/estoqueorcamento.h"
 #include "core/datas/tdatetime.h"
 #include "core/catalogo/camposdef.h"
 #include "core/texto/lists.h"

@@ -2,6 +2,3 @@
 // The business screens reach the menu from here: each registers the routine its menu
 // entry names. Called once by the main program, after the start-up's forms.
 void rInstalarNEGOCIO();
-// The control classes of this layer that forms declare by name (the item frames, the
-// instalments frame, the reduced item grid).
-void rRegistrarCLASSEsNEGOCIO();

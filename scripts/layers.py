@@ -118,7 +118,7 @@ def main():
     for f in faults:
         print(f, file=sys.stderr)
     if faults:
-        print("layers: %d include(s) reach a library not linked below (see the DEPENDS lines)" % len(faults),
+        print("layers: %d include(s) reach above their layer (see the DEPENDS and folder-order lines of the CMakeLists)" % len(faults),
               file=sys.stderr)
         return 1
     print("layers: %d libraries, every include within what each links" % len(deps))

@@ -4,6 +4,7 @@
 // data module, the scripted boxes and the deferred ticks pumped by hand. The forms are
 // the real ones, made through their menu routines and shown offscreen.
 #include "app/fv1.h"
+#include "business/grades/classesgrades.h"
 #include "business/instalar.h"
 #include "core/datas/tdatetime.h"
 #include "core/estado/state.h"

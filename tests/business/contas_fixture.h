@@ -4,6 +4,7 @@
 // server 1 with the data modules, scripted boxes and pumped deferred ticks. The forms
 // are the real ones, made through their menu routines and shown offscreen.
 #include "app/fv1.h"
+#include "business/grades/classesgrades.h"
 #include "business/instalar.h"
 #include "core/datas/tdatetime.h"
 #include "core/estado/state.h"

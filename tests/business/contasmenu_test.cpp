@@ -64,14 +64,14 @@ TEST_F(ContasTest, EachAccountsRoutineShowsItsFormFromTheMainMenu) {
 
 // Each accounts register builds from its declaration table: every control under its
 // name, every field definition parsed, every table named declared.
-#include "business/tfrmcustoequipamento.h"
-#include "business/tfrmgridcustosterceiros.h"
-#include "business/tfrmpagargridsimplespedidogrupo.h"
-#include "business/tfrmpagarsimples.h"
-#include "business/tfrmprogramacaopagarsimplesgrupo.h"
-#include "business/tfrmprogramacaorecebersimplesgrupo.h"
-#include "business/tfrmrecebergridsimplespedidogrupo.h"
-#include "business/tfrmrecebersimples.h"
+#include "business/financeiro/tfrmcustoequipamento.h"
+#include "business/documentos/tfrmgridcustosterceiros.h"
+#include "business/financeiro/tfrmpagargridsimplespedidogrupo.h"
+#include "business/financeiro/tfrmpagarsimples.h"
+#include "business/financeiro/tfrmprogramacaopagarsimplesgrupo.h"
+#include "business/financeiro/tfrmprogramacaorecebersimplesgrupo.h"
+#include "business/financeiro/tfrmrecebergridsimplespedidogrupo.h"
+#include "business/financeiro/tfrmrecebersimples.h"
 #include "entry/barra/tepcagrid.h"
 #include "tests/support/formularios.h"
 

@@ -3,7 +3,7 @@
 // desktop's mail client (a stand-in program on PATH).
 #include "app/fv1.h"
 #include "business/instalar.h"
-#include "business/tfrmdadosemail.h"
+#include "business/correio/tfrmdadosemail.h"
 #include "core/arquivos/inifiles.h"
 #include "core/seguranca/valoresinternos.h"
 #include "data/comandosql.h"

@@ -1,6 +1,6 @@
 // The company settings form: its cleared options and footer, the print model code, the
 // logo files made on save, and the master password kept only as a hash.
-#include "business/tfrmempresaeventos.h"
+#include "business/cadastros/tfrmempresaeventos.h"
 #include "core/seguranca/hashsenha.h"
 #include "entry/combos/tdigcombo.h"
 #include "entry/combos/tcb.h"

@@ -1,4 +1,4 @@
-#include "business/tfrmenviaremail.h"
+#include "business/correio/tfrmenviaremail.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The expedition list's preview of the selected order's sheet without costs, and the
 // item integrity check.
-#include "business/tfrmexpedicao.h"
-#include "business/tfrmveritens.h"
+#include "business/documentos/tfrmexpedicao.h"
+#include "business/documentos/tfrmveritens.h"
 
 #include "app/menuprincipal.h"
-#include "business/tfrmprodutonumserie.h"
+#include "business/cadastros/tfrmprodutonumserie.h"
 #include "entry/barra/tdbg.h"
 #include "entry/barra/tepcagrid.h"
 #include "reports/layouts/tfrmglobal.h"

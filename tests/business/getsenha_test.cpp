@@ -1,6 +1,6 @@
 // The price authorisation dialog driven as a supervisor uses it, and the hosts' check of
 // what was typed against the users and their special right.
-#include "business/tfrmgetsenha.h"
+#include "business/acesso/tfrmgetsenha.h"
 #include "core/seguranca/hashsenha.h"
 #include "core/seguranca/scrambler.h"
 #include "tests/business/cadastros_fixture.h"

@@ -2,10 +2,10 @@
 // the copies with and without values, the footer lines, the e-mail files, and the
 // e-mail form sending through the loopback SMTP server or the desktop's mail client.
 #include "app/fv1.h"
-#include "business/imprimirdocumento.h"
+#include "business/correio/imprimirdocumento.h"
 #include "business/instalar.h"
-#include "business/tfrmdadosemail.h"
-#include "business/tfrmorcaevento.h"
+#include "business/correio/tfrmdadosemail.h"
+#include "business/documentos/tfrmorcaevento.h"
 #include "entry/datas/tdigdata.h"
 #include "core/arquivos/inifiles.h"
 #include "core/datas/tdatetime.h"

@@ -1,7 +1,7 @@
 // The monthly calendar: where a month's cells start, what a day's amounts and balance
 // show and add to, and that a second month leaves nothing of the first.
-#include "business/tfrmpagarerecebermensal.h"
-#include "business/tfrmpagrecmensalaux.h"
+#include "business/financeiro/tfrmpagarerecebermensal.h"
+#include "business/financeiro/tfrmpagrecmensalaux.h"
 #include "data/tts.h"
 #include "reports/relatorio.h"
 #include "tests/business/contas_fixture.h"

@@ -2,8 +2,8 @@
 // ceremony grids, the record saved and loaded by order number (also docked into another
 // form's page), the grouped printout and the files handed to the DJ's e-mail.
 #include "app/menuprincipal.h"
-#include "business/tfrmdadosemail.h"
-#include "business/tfrmmusicas.h"
+#include "business/correio/tfrmdadosemail.h"
+#include "business/eventos/tfrmmusicas.h"
 #include "entry/grade/tdigmemosg.h"
 #include "entry/barra/tdbg.h"
 #include "entry/barra/tepcagrid.h"

@@ -9,9 +9,9 @@
 //     return dates, and the item frame checking rental stock.
 #include "app/fv1.h"
 #include "business/instalar.h"
-#include "business/regraseventos.h"
-#include "business/tdigitensnew.h"
-#include "business/tfrmorcaevento.h"
+#include "business/documentos/regraseventos.h"
+#include "business/grades/tdigitensnew.h"
+#include "business/documentos/tfrmorcaevento.h"
 #include "core/datas/tdatetime.h"
 #include "core/estado/state.h"
 #include "data/comandosql.h"

@@ -1,8 +1,8 @@
 // The payables register's grid button: without an expense number it replaces the
 // sub-payments of the order's instalment named by PARCELA; with one it runs the full
 // save of the record.
-#include "business/tfrmcustoequipamento.h"
-#include "business/tfrmpagarsimples.h"
+#include "business/financeiro/tfrmcustoequipamento.h"
+#include "business/financeiro/tfrmpagarsimples.h"
 #include "entry/barra/tdbg.h"
 #include "entry/barra/tepcagrid.h"
 #include "entry/grade/tdigsgbotoes.h"

@@ -1,6 +1,6 @@
 // The order's payables: what one regeneration writes, what a second one keeps, and
 // that a failure keeps the previous rows.
-#include "business/pagarpedido.h"
+#include "business/documentos/pagarpedido.h"
 
 #include "app/fv1.h"
 #include "core/datas/tdatetime.h"

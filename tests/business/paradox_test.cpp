@@ -1,14 +1,14 @@
 // The main forms on a Paradox main server: a client, a product, a quote with items and
 // instalments (approved into an order) and an order, saved through the real forms and
 // read back by them, on a store whose tables the schema's Paradox creation made.
-#include "business/tdigitensfornecedor.h"
-#include "business/tdigitensmininew.h"
-#include "business/tdigitensnew.h"
-#include "business/tdigreceberpagar.h"
-#include "business/tfrmclientepfsimples.h"
-#include "business/tfrmorcaevento.h"
-#include "business/tfrmpedidoevento.h"
-#include "business/tfrmprodutonumserie.h"
+#include "business/grades/tdigitensfornecedor.h"
+#include "business/grades/tdigitensmininew.h"
+#include "business/grades/tdigitensnew.h"
+#include "business/grades/tdigreceberpagar.h"
+#include "business/cadastros/tfrmclientepfsimples.h"
+#include "business/documentos/tfrmorcaevento.h"
+#include "business/documentos/tfrmpedidoevento.h"
+#include "business/cadastros/tfrmprodutonumserie.h"
 #include "core/texto/convert.h"
 #include "entry/datas/tdigdata.h"
 #include "entry/grade/tdigmemosg.h"

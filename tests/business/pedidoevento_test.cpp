@@ -3,10 +3,10 @@
 // missing (unless the order has returned), writes the order's tables and regenerates
 // its payables after every save, and offers the operational sheet for printing.
 #include "app/menuprincipal.h"
-#include "business/tdigitensfornecedor.h"
-#include "business/tdigitensmininew.h"
-#include "business/tfrmgetsenha.h"
-#include "business/tfrmpedidoevento.h"
+#include "business/grades/tdigitensfornecedor.h"
+#include "business/grades/tdigitensmininew.h"
+#include "business/acesso/tfrmgetsenha.h"
+#include "business/documentos/tfrmpedidoevento.h"
 #include "core/texto/convert.h"
 #include "core/texto/textcase.h"
 #include "entry/combos/tsimnao.h"

@@ -1,7 +1,7 @@
 // The staff register: each save mirrors the person into the list its job title names,
 // a delete removes that row, the salary line keeps its decimals, and the manager is
 // chosen among the staff.
-#include "business/tfrmfuncionarioscomfoto.h"
+#include "business/cadastros/tfrmfuncionarioscomfoto.h"
 #include "entry/barra/tepcagrid.h"
 #include "entry/combos/tcomboselectmf.h"
 #include "entry/combos/tcb.h"

@@ -1,8 +1,8 @@
 // The product register: the kit check and price floors of its save, the quantity owned
 // never below zero, and the photo's load leaving other deferred calls alone.
-#include "business/tfrmprodutonumserie.h"
+#include "business/cadastros/tfrmprodutonumserie.h"
 
-#include "business/tdigitensmininew.h"
+#include "business/grades/tdigitensmininew.h"
 #include "core/estado/deferred.h"
 #include "entry/barra/tdbg.h"
 #include "entry/barra/tepcagrid.h"

@@ -1,8 +1,8 @@
 // The recurring schedules: the due dates a schedule generates, the checks on its days,
 // and what a second save and a delete do to the rows it generated.
-#include "business/programacaobase.h"
-#include "business/tfrmprogramacaopagarsimplesgrupo.h"
-#include "business/tfrmprogramacaorecebersimplesgrupo.h"
+#include "business/financeiro/programacaobase.h"
+#include "business/financeiro/tfrmprogramacaopagarsimplesgrupo.h"
+#include "business/financeiro/tfrmprogramacaorecebersimplesgrupo.h"
 #include "tests/business/contas_fixture.h"
 
 TEST_F(ContasTest, ScheduleDueDatesByDayOfMonthAndWeekday) {

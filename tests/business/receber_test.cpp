@@ -2,8 +2,8 @@
 // receivable's universal key, replacing those of the instalment; an unknown note or
 // order stops the save; the balance line compares the documents with the instalment;
 // the note typed is kept with the receivable.
-#include "business/tfrmpagarsimples.h"
-#include "business/tfrmrecebersimples.h"
+#include "business/financeiro/tfrmpagarsimples.h"
+#include "business/financeiro/tfrmrecebersimples.h"
 #include "entry/barra/tdbg.h"
 #include "entry/barra/tepcagrid.h"
 #include "entry/datas/tdigdata.h"

@@ -1,12 +1,12 @@
 // The simple registers driven through their menu routines: the client's e-mail rule and
 // defaults, the outside crews and their search, the agency's bank line and clients, the
 // supplier list's rows, and the reduced item grid's auto-save file.
-#include "business/tdigitensmininew.h"
-#include "business/tfrmagenciacomclientes.h"
-#include "business/tfrmclientepfsimples.h"
-#include "business/tfrmequipes.h"
-#include "business/tfrmgruposbasico.h"
-#include "business/tfrmlistafornecedor.h"
+#include "business/grades/tdigitensmininew.h"
+#include "business/cadastros/tfrmagenciacomclientes.h"
+#include "business/cadastros/tfrmclientepfsimples.h"
+#include "business/cadastros/tfrmequipes.h"
+#include "business/cadastros/tfrmgruposbasico.h"
+#include "business/cadastros/tfrmlistafornecedor.h"
 #include "data/tqs.h"
 #include "entry/barra/tdbg.h"
 #include "entry/barra/tepcagrid.h"

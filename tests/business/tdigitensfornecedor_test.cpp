@@ -2,8 +2,8 @@
 // supplier list narrows to the item's suppliers or falls back to every supplier, the
 // supplier rows of every item survive a save, a failed save and a reload, and the rental
 // stock check counts the item's sub-rented quantity.
-#include "business/regraseventos.h"
-#include "business/tdigitensfornecedor.h"
+#include "business/documentos/regraseventos.h"
+#include "business/grades/tdigitensfornecedor.h"
 #include "tests/business/negocio_fixture.h"
 
 #include "entry/barra/tepcagridmini.h"

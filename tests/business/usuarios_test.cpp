@@ -2,8 +2,8 @@
 // password kept as a hash the login verifies, a rename taking the rights along, and the
 // rights written from the menu's check boxes and granted by the rights check.
 #include "app/menuprincipal.h"
-#include "business/tfrmsenhaacessonew.h"
-#include "business/tfrmsenhacomusuario.h"
+#include "business/acesso/tfrmsenhaacessonew.h"
+#include "business/acesso/tfrmsenhacomusuario.h"
 #include "core/seguranca/hashsenha.h"
 #include "entry/combos/checkboxmenu.h"
 #include "screens/tfrmsenhasys.h"

@@ -1,0 +1,57 @@
+#pragma once
+// TfrmSENHAcomUSUARIO: the user register ("Manipulando  o  cadastro  de  SENHAs
+// ( usuarios )") in fSenha: a person of the staff register, a user name and a password,
+// and the rights panel where the rights editor is docked.
+//
+// Passwords are kept as hashes only: the save writes the hash of a typed password,
+// the confirmation is never stored, a loaded user shows empty password edits and keeps
+// its stored password unless one is typed. Renaming a user moves its rights rows in the
+// same save.
+#include "business/cadastros/cadastrobase.h"
+
+#include <QPointer>
+
+class QFrame;
+class QPushButton;
+class TDigiteMF;
+
+class TfrmSENHAcomUSUARIO : public TCadastroBASE {
+  Q_OBJECT
+public:
+  explicit TfrmSENHAcomUSUARIO(QWidget* Pai = nullptr);
+  static FormularioDECLARADO rControles();
+
+  TDigite *dNUM_FUNCIONARIO = nullptr, *sdNOME = nullptr, *dUsuario = nullptr, *dSENHA = nullptr,
+          *dConfirmaSENHA = nullptr;
+  QPushButton* sbMENUs = nullptr;
+  QFrame* pMENU = nullptr;
+
+  // The user name loaded by the last search (the rights rows to move on a rename).
+  QString UsuarioCARREGADO;
+  // The stored password read before the save (kept when none is typed).
+  QString SenhaANTERIOR;
+
+  // User name, password and confirmation filled; a stored user needs no password
+  // typed again. Otherwise the message and false.
+  bool rVerDADOsOBRIGATORIOs();
+  // Before the save: required data and the password pair.
+  void rEnterSAVE();
+  // After the save: the typed password as a hash, a renamed user's rights moved.
+  void rExitSAVE();
+  // After a search: the edits empty, the user name remembered.
+  void rExitPESQ();
+  // Closes the rights panel; false (so that the docked editor's "Cancelar" only
+  // closes it).
+  bool rCancelar();
+  void rCancel() { rCancelar(); }
+  // Saves the user without the bar's messages, then lets the editor write the rights.
+  bool rAplicar();
+  void sbMENUsClick();
+
+private:
+  // The stored password of the user's row (by number and user name), or empty.
+  QString senhaGUARDADA(const QString& Usuario) const;
+};
+
+extern QPointer<TfrmSENHAcomUSUARIO>& frmSENHAcomUSUARIO;
+void rShowSENHAcomUSUARIO();

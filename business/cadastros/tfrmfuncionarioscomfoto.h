@@ -1,0 +1,44 @@
+#pragma once
+// TfrmFUNCIONARIOScomFOTO: the staff register ("Manipulando  o  cadastro  de  PESSOAL
+// ( funcionario )") in fPessoas, with its bank and salary lines, e-mails, home pages and
+// photo. Every save mirrors the person into one list by job title: salespeople and
+// managers into fVended, drivers into fMotorista, everybody else into fEquipe; a delete
+// removes that mirror row. A new title keeps the row written under the old one.
+#include "business/cadastros/cadastrobase.h"
+
+#include <QPointer>
+
+class TComboSELECTmf;
+class TDigCOMBO;
+class TDigMEMOsg;
+class TDigSG;
+class TFotoIMAGEM;
+
+class TfrmFUNCIONARIOScomFOTO : public TCadastroBASE {
+  Q_OBJECT
+public:
+  explicit TfrmFUNCIONARIOScomFOTO(QWidget* Pai = nullptr);
+  static FormularioDECLARADO rControles();
+
+  TDigite *dNUM_FUNCIONARIO = nullptr, *dNOME = nullptr, *dFONE = nullptr, *dCELULAR = nullptr;
+  TDigCOMBO* dcCARGO = nullptr;
+  TComboSELECTmf* csmfGERENCIADOPOR = nullptr;
+  QWidget* tsCOMPLEMENTO = nullptr;
+  QWidget* tsFOTO = nullptr;
+  TDigSG* dsgBANCO = nullptr;
+  TDigSG* dsgSALARIO = nullptr;
+  TFotoIMAGEM* FotoFUNCIONARIO = nullptr;
+
+  // The mirror table of a job title: "fVended", "fMotorista" or "fEquipe".
+  static QString rTabelaDOcargo(const QString& Cargo);
+
+  // After a save: the two lines into the person's row, then the mirror row.
+  void rSAVE();
+  // Before the delete: the person's mirror row goes.
+  void rDEL();
+  // After a search: the two lines from the person's row.
+  void rPESQ();
+};
+
+extern QPointer<TfrmFUNCIONARIOScomFOTO>& frmFUNCIONARIOScomFOTO;
+void rShowFUNCIONARIOScomFOTO();

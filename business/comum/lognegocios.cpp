@@ -1,0 +1,3 @@
+#include "business/comum/lognegocios.h"
+
+Q_LOGGING_CATEGORY(lcNegocios, "kovamar.negocios")

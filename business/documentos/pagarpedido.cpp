@@ -1,0 +1,258 @@
+#include "business/documentos/pagarpedido.h"
+
+#include "app/fv1.h"
+#include "core/catalogo/catalogo.h"
+#include "core/mensagens/caixas.h"
+#include "core/numeros/numeros.h"
+#include "core/texto/textcase.h"
+#include "data/conexoes.h"
+#include "data/dataset.h"
+#include "data/fv2.h"
+#include "data/tqs.h"
+
+#include <QMap>
+#include <QSet>
+
+namespace {
+
+const QString kPAGAR = QStringLiteral("fPagar");
+const QString kFORNECEDORES = QStringLiteral("fFornePRped");
+const QString kOPERADORES = QStringLiteral("fOperadorPEDI");
+const QString kID = QStringLiteral("IdentificadorUNIVERSAL");
+const QString kNUM = QStringLiteral("NumREGISTRO");
+const QString kPLACEHOLDER = QStringLiteral("AEBECEDEE");
+
+// One row read: upper-case field name -> value as text, in the dataset's order.
+struct Linha {
+  ArrayString Campos;
+  QMap<QString, QString> Valores;
+  QString operator[](const QString& Campo) const { return Valores.value(Campo.toUpper()); }
+};
+
+// The rows with those key values, by record number; the placeholder row left out.
+QList<Linha> rLer(const QString& Tabela, const ArrayString& Campos, const ArrayString& Conteudos) {
+  QList<Linha> r;
+  if (!fV1 || !fV1->QsAUX) return r;
+  TQs& q = *fV1->QsAUX;
+  if (!fV1->rQsLOCATE(q, Tabela, Campos, Conteudos, true)) return r;
+  TDataSet* d = q.rDataSET();
+  if (!d) return r;
+  const QStringList nomes = d->FieldNames();
+  for (q.rFirst(); q.rNotEOF(); q.rNext()) {
+    Linha l;
+    for (const QString& n : nomes) {
+      l.Campos << n;
+      l.Valores.insert(n.toUpper(), q.rAsString(n));
+    }
+    if (l[kID].trimmed() != kPLACEHOLDER) r << l;
+  }
+  q.rClose();
+  return r;
+}
+
+bool rDataVAZIA(const QString& Data) {
+  for (const QChar c : Data)
+    if (c.isDigit()) return false;
+  return true;
+}
+
+// A source of a payables row: its kind and what names it.
+QString rFonte(const QString& Tipo, const QString& Chave) { return Tipo.trimmed().toUpper() + u'|' + Chave.trimmed(); }
+
+const char* const kOBSERVACOES[] = {"Custo ALIMENTAÇÃO", "Custo MONTADOREs", "Custo TRANSPORTE", "Custo EXTRA"};
+
+}  // namespace
+
+bool rPagarPAGO(const QString& Pago, const QString& PAGAMENTO) {
+  return Pago.trimmed().compare(QStringLiteral("S"), Qt::CaseInsensitive) == 0 || !rDataVAZIA(PAGAMENTO);
+}
+
+bool rGerarPAGARpedido(const PedidoPAGAR& P) {
+  const QString n = P.PEDIDO.trimmed();
+  if (n.isEmpty() || n == u"0") return true;
+  if (!fV2 || !fV1) {
+    rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  GERAR  AS  CONTAS  A  PAGAR  DO  PEDIDO  ") + n);
+    return false;
+  }
+
+  // Everything is read first; the writes below then keep all of it or none.
+  const QList<Linha> fornecedores = rLer(kFORNECEDORES, {QStringLiteral("PEDIDO")}, {n});
+  const QList<Linha> operadores = rLer(kOPERADORES, {QStringLiteral("PEDIDO")}, {n});
+  const QList<Linha> pagar = rLer(kPAGAR, {QStringLiteral("PEDIDO")}, {n});
+  QList<Linha> apagar;
+  QSet<QString> pagas;
+  for (const Linha& l : pagar) {
+    const QString tipo = l[QStringLiteral("TIPO_DOCUMENTO")].trimmed().toUpper();
+    if (tipo != u"P" && tipo != u"O" && tipo != u"D" && tipo != u"C") continue;
+    if (rPagarPAGO(l[QStringLiteral("Pago")], l[QStringLiteral("PAGAMENTO")]))
+      pagas.insert(rFonte(tipo, tipo == u"C" ? l[QStringLiteral("OBSERVACAO")] : l[kID]));
+    else
+      apagar << l;
+  }
+  const auto descricaoPRODUTO = [](const QString& g, const QString& c, bool& existe) {
+    existe = false;
+    if (rUTILisEMPTY(g) || rUTILisEMPTY(c)) return QString();
+    const QList<Linha> l =
+        rLer(QStringLiteral("fProduto"), {QStringLiteral("GRUPO"), QStringLiteral("CODIGO")}, {g, c});
+    existe = !l.isEmpty();
+    return existe ? l.first()[QStringLiteral("DESCRICAO")] : QString();
+  };
+
+  bool ok = true;
+  const auto gravou = [&ok] {
+    ok = ok && fV2->GravacaoOK;
+    fV2->GravacaoOK = true;
+    return ok;
+  };
+  TransacaoTABELAS t({kPAGAR, kFORNECEDORES});
+  fV2->GravacaoOK = true;
+  ok = t.Iniciada();
+
+  // The rows not paid go; the paid ones stay as they are.
+  for (const Linha& l : std::as_const(apagar)) {
+    if (!ok) break;
+    ok = fV2->rDelete(kPAGAR, kPAGAR, {kID, kNUM}, {l[kID], l[kNUM]});
+  }
+
+  // Sub-rental, one row per supplier row: the row's missing due date and description
+  // are completed on the row itself, and the copy takes them.
+  for (const Linha& f : fornecedores) {
+    if (!ok) break;
+    ArrayString campos, valores;
+    QString vencimento = f[QStringLiteral("VENCIMENTO")];
+    if (rDataVAZIA(vencimento) && !rDataVAZIA(P.RETORNO)) {
+      vencimento = P.RETORNO;
+      campos << QStringLiteral("VENCIMENTO");
+      valores << vencimento;
+    }
+    bool existe = false;
+    QString descricao = descricaoPRODUTO(f[QStringLiteral("GRUPO")], f[QStringLiteral("CODIGO")], existe);
+    if (existe) {
+      campos << QStringLiteral("DESCRICAO");
+      valores << descricao;
+    } else {
+      descricao = f[QStringLiteral("DESCRICAO")];
+    }
+    if (!campos.isEmpty()) {
+      fV2->rUpdate(f[kID], f[kNUM], kFORNECEDORES, campos, valores);
+      if (!gravou()) break;
+    }
+    if (pagas.contains(rFonte(QStringLiteral("P"), f[kID]))) continue;
+    QString emissao = f[QStringLiteral("EMISSAO")];
+    if (rDataVAZIA(emissao)) emissao = P.EMISSAO;
+    // The first value of a field counts: the payables' own go first.
+    ArrayString c{kID,
+                  QStringLiteral("TIPO_DOCUMENTO"),
+                  QStringLiteral("VALOR"),
+                  QStringLiteral("VENCIMENTO"),
+                  QStringLiteral("DESCRICAO"),
+                  QStringLiteral("EMISSAO")};
+    ArrayString v{f[kID], QStringLiteral("P"), f[QStringLiteral("TOTAL_DO_ITEM")], vencimento, descricao, emissao};
+    // The columns of the supplier row that the payables have too.
+    for (const QString& campo : f.Campos)
+      if (!rUTILigual(campo, kNUM) && rUTILcampoEXISTE(kPAGAR, campo)) {
+        c << campo;
+        v << f[campo];
+      }
+    fV2->rInsert(kPAGAR, c, v);
+    if (!gravou()) break;
+  }
+
+  // The paid sub-rental rows still get what the regeneration fills in.
+  for (const Linha& l : pagar) {
+    if (!ok) break;
+    if (l[QStringLiteral("TIPO_DOCUMENTO")].trimmed().toUpper() != u"P") continue;
+    if (!rPagarPAGO(l[QStringLiteral("Pago")], l[QStringLiteral("PAGAMENTO")])) continue;
+    ArrayString campos, valores;
+    if (rDataVAZIA(l[QStringLiteral("VENCIMENTO")]) && !rDataVAZIA(P.RETORNO)) {
+      campos << QStringLiteral("VENCIMENTO");
+      valores << P.RETORNO;
+    }
+    if (rUTILisEMPTY(l[QStringLiteral("DESCRICAO")])) {
+      bool existe = false;
+      const QString d = descricaoPRODUTO(l[QStringLiteral("GRUPO")], l[QStringLiteral("CODIGO")], existe);
+      if (existe) {
+        campos << QStringLiteral("DESCRICAO");
+        valores << d;
+      }
+    }
+    if (rDataVAZIA(l[QStringLiteral("EMISSAO")]) && !rDataVAZIA(P.EMISSAO)) {
+      campos << QStringLiteral("EMISSAO");
+      valores << P.EMISSAO;
+    }
+    if (campos.isEmpty()) continue;
+    fV2->rUpdate(l[kID], l[kNUM], kPAGAR, campos, valores);
+    gravou();
+  }
+
+  // The operators' fees and expenses.
+  for (const Linha& o : operadores) {
+    if (!ok) break;
+    const QString despesas = o[QStringLiteral("DESPESAs")];
+    for (const QString& tipo : {QStringLiteral("O"), QStringLiteral("D")}) {
+      if (tipo == u"D" && rUTILisEMPTY(despesas)) continue;
+      if (pagas.contains(rFonte(tipo, o[kID]))) continue;
+      ArrayString c{kID,
+                    QStringLiteral("TIPO_DOCUMENTO"),
+                    QStringLiteral("VALOR"),
+                    QStringLiteral("VENCIMENTO"),
+                    QStringLiteral("RAZ_SOCIAL"),
+                    QStringLiteral("EMISSAO"),
+                    QStringLiteral("Pago"),
+                    QStringLiteral("PEDIDO")};
+      ArrayString v{o[kID],
+                    tipo,
+                    tipo == u"D" ? despesas : o[QStringLiteral("Valor")],
+                    P.ENTREGA,
+                    o[QStringLiteral("NOME_DO_FUNCIONARIO")],
+                    P.EMISSAO,
+                    QStringLiteral("N"),
+                    n};
+      for (const QString& campo : o.Campos)
+        if (!rUTILigual(campo, kNUM) && rUTILcampoEXISTE(kPAGAR, campo)) {
+          c << campo;
+          v << o[campo];
+        }
+      fV2->rInsert(kPAGAR, c, v);
+      if (!gravou()) break;
+    }
+  }
+
+  // The order's costs: all four rows as soon as one entry is filled.
+  bool custos = false;
+  for (const QString& c : P.CUSTOs) custos = custos || !rUTILisEMPTY(c);
+  if (ok && custos) {
+    const QString cliente = P.NUM_CLIENTE.trimmed();
+    QString cnpj, filial;
+    if (!rUTILisEMPTY(cliente)) {
+      const QList<Linha> l = rLer(QStringLiteral("fCliente"), {QStringLiteral("NUM_CLIENTE")}, {cliente});
+      if (!l.isEmpty()) {
+        cnpj = l.first()[QStringLiteral("CGC_CPF")];
+        filial = l.first()[QStringLiteral("FILIAL")];
+      }
+    }
+    for (qsizetype i = 0; i < 4 && ok; ++i) {
+      const QString observacao = QString::fromUtf8(kOBSERVACOES[i]);
+      if (pagas.contains(rFonte(QStringLiteral("C"), observacao))) continue;
+      QString id;
+      rUTILnovoGUID(id);
+      fV2->rInsert(kPAGAR,
+                   {kID, QStringLiteral("PEDIDO"), QStringLiteral("TIPO_DOCUMENTO"), QStringLiteral("RAZ_SOCIAL"),
+                    QStringLiteral("CGC_CPF"), QStringLiteral("FILIAL"), QStringLiteral("EMISSAO"),
+                    QStringLiteral("VENCIMENTO"), QStringLiteral("OBSERVACAO"), QStringLiteral("VALOR")},
+                   {id, n, QStringLiteral("C"), P.RAZ_SOCIAL, cnpj, filial, P.EMISSAO, P.ENTREGA, observacao,
+                    P.CUSTOs.value(i)});
+      gravou();
+    }
+  }
+
+  if (ok && !t.Confirmar()) {
+    ok = false;
+    if (!t.Erro().isEmpty()) rMenBIGaviso(t.Erro());
+  }
+  fV2->GravacaoOK = true;
+  if (!ok)
+    rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  GERAR  AS  CONTAS  A  PAGAR  DO  PEDIDO  ") + n +
+                 QStringLiteral(" .. AS  ANTERIORES  FORAM  MANTIDAS"));
+  return ok;
+}

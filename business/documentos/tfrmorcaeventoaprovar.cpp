@@ -1,0 +1,279 @@
+// The quote form's actions on a whole quote: a lettered copy, denial and approval into
+// an order.
+#include "app/autocodigo.h"
+#include "app/fv1.h"
+#include "business/documentos/regraseventos.h"
+#include "business/documentos/tfrmorcaevento.h"
+#include "core/catalogo/catalogo.h"
+#include "core/estado/state.h"
+#include "core/mensagens/caixas.h"
+#include "core/texto/convert.h"
+#include "core/texto/sqltext.h"
+#include "core/texto/textcase.h"
+#include "data/comandosql.h"
+#include "data/conexoes.h"
+#include "data/fv2.h"
+#include "data/tqs.h"
+#include "entry/barra/tepcabarra.h"
+#include "entry/combos/tsimnao.h"
+#include "entry/tdigite.h"
+#include "entry/tme.h"
+#include "platform/firebird.h"
+#include "ui/caixas/boxes.h"
+#include "ui/controles/registrocontroles.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <algorithm>
+#include <iterator>
+#include <stdexcept>
+
+namespace {
+// What an approval copies: the quote's tables, each into its order table.
+struct CopiaORCAMENTO {
+  const char* Origem;
+  const char* Destino;
+  bool SoPRIMEIRA;
+};
+constexpr CopiaORCAMENTO CopiasAPROVACAO[] = {
+    {"fOrca", "fPedi", true},
+    {"fEndORCA", "fEndPEDIDO", true},
+    {"fOperadorORCA", "fOperadorPEDI", false},
+    {"fIOrca", "fIPedi", false},
+    {"fOrcaREC", "fReceber", false},
+    {"fMotoristaORCA", "fMotoristaPEDI", false},
+    {"fEquipeMONTAorca", "fEquipeMONTAped", false},
+    {"fEquipeDESMONTAorca", "fEquipeDESMONTAped", false},
+    {"fFornePRorca", "fFornePRped", false},
+};
+
+bool temORCAMENTO(const QString& Numero) {
+  TQs q;
+  return fV1->rQsLOCATE(q, QStringLiteral("fOrca"), QStringLiteral("ORCAMENTO"), Numero);
+}
+
+// A new order number that no order holds.
+QString novoPEDIDO() {
+  for (int tentativa = 0; tentativa < 100; ++tentativa) {
+    const QString p = rAutoCODIGO(QStringLiteral("fPedi"), QStringLiteral("Pedido")).trimmed();
+    if (p.isEmpty() || p == QLatin1String("0")) return QString();
+    TQs q;
+    if (!fV1->rQsLOCATE(q, QStringLiteral("fPedi"), QStringLiteral("PEDIDO"), p)) return p;
+  }
+  return QString();
+}
+
+// The quote's rows, each table read into its own query.
+struct LidosORCAMENTO {
+  TQs Consultas[std::size(CopiasAPROVACAO)];
+};
+
+// Reads the quote's rows of every table copied; throws with the reason on a failure.
+void lerORCAMENTO(const QString& Orcamento, LidosORCAMENTO& Lidos) {
+  for (std::size_t i = 0; i < std::size(CopiasAPROVACAO); ++i) {
+    const QString origem = QString::fromLatin1(CopiasAPROVACAO[i].Origem);
+    TQs& q = Lidos.Consultas[i];
+    fV1->rQs(q, QStringLiteral("Select * From ") + origem + QStringLiteral(" Where ORCAMENTO =:ParamORCA"),
+             ArrayString{Orcamento});
+    if (q.ERRO) throw std::runtime_error(("não foi possivel ler " + origem).toStdString());
+  }
+}
+
+// Copies the rows read into the order tables; throws with the reason on the first
+// failure.
+void copiarPARApedido(LidosORCAMENTO& Lidos, const QString& Pedido) {
+  for (std::size_t i = 0; i < std::size(CopiasAPROVACAO); ++i) {
+    const CopiaORCAMENTO& c = CopiasAPROVACAO[i];
+    const QString destino = QString::fromLatin1(c.Destino);
+    TQs& q = Lidos.Consultas[i];
+    TDataSet* ds = q.rObjetoDA(q.TipoTABLEs);
+    int parcela = 0;
+    for (q.rFirst(); q.rNotEOF(); q.rNext()) {
+      ArrayString campos{QStringLiteral("PEDIDO")}, valores{Pedido};
+      if (destino == QLatin1String("fPedi")) {
+        campos << QStringLiteral("EMISSAO");
+        valores << rUTILdataTEXTO(DataSYS);
+      }
+      // The receivables form wants every instalment numbered.
+      if (destino == QLatin1String("fReceber")) {
+        campos << QStringLiteral("PARCELA");
+        valores << Pedido + QLatin1Char('-') + QString::number(++parcela);
+      }
+      if (!fV2->rCopyREG(ds, destino, true, campos, valores))
+        throw std::runtime_error(("não foi possivel copiar para " + destino).toStdString());
+      if (c.SoPRIMEIRA) break;
+    }
+  }
+}
+
+// Marks the quote as made into that order unless it is marked already, by one
+// conditional update inside the caller's write scope: the rows it changed (0: another
+// approval marked it first), -1 when the statement failed (rFalhouPORconflito tells
+// whether another transaction held the row). An approval running on another
+// workstation holds the row until it ends, so of two at once exactly one marks it.
+qint64 marcarORCAMENTO(const QString& Orcamento, const QString& Chave, const QString& Pedido) {
+  const QString tabela = rUTILtabelaDoSQL(QStringLiteral("fOrca"));
+  if (!rNomeSQLvalido(tabela)) return -1;
+  QSqlDatabase db = rConexaoSERVIDOR(rUTILservidorDAtabela(tabela));
+  if (!db.isValid() || !db.isOpen()) return -1;
+  const bool porCHAVE = !Chave.trimmed().isEmpty();
+  QSqlQuery q(db);
+  if (!q.prepare(QStringLiteral("UPDATE ") + tabela + QStringLiteral(" SET PEDIDO = ?, GEROU_OUTRO_DOC = ? WHERE ") +
+                 (porCHAVE ? QStringLiteral("IDENTIFICADORUNIVERSAL = ?") : QStringLiteral("ORCAMENTO = ?")) +
+                 QStringLiteral(" AND (GEROU_OUTRO_DOC IS NULL OR GEROU_OUTRO_DOC <> ?)")))
+    return -1;
+  q.addBindValue(Pedido);
+  q.addBindValue(QStringLiteral("S"));
+  q.addBindValue(porCHAVE ? Chave : Orcamento);
+  q.addBindValue(QStringLiteral("S"));
+  rLimparCONFLITO();
+  const platform::FirebirdWaitLimit limite(db, EsperaTRAVAsys);
+  if (!q.exec()) {
+    rAnotarFALHAsql(q.lastError());
+    return -1;
+  }
+  return q.numRowsAffected();
+}
+
+enum class Aprovacao { Feita, OutraESTACAO, EmUSO, Falhou };
+
+// The approval in one scope over the quote's and the order's tables: the quote's rows
+// read, the mark, then the order's rows. Only the approval that marks the quote writes
+// anything.
+Aprovacao aprovarEMpedido(const QString& Orcamento, const QString& Chave, const QString& Pedido, QString& Erro) {
+  ArrayString tabelas;
+  for (const CopiaORCAMENTO& c : CopiasAPROVACAO)
+    tabelas << QString::fromLatin1(c.Origem) << QString::fromLatin1(c.Destino);
+  TransacaoTABELAS t(tabelas);
+  try {
+    if (!t.Iniciada()) throw std::runtime_error("a transação não começou");
+    // Another workstation may have taken the number meanwhile.
+    TQs pedido;
+    if (fV1->rQsLOCATE(pedido, QStringLiteral("fPedi"), QStringLiteral("PEDIDO"), Pedido))
+      throw std::runtime_error(("o pedido nº " + Pedido + " já existe").toStdString());
+    // Read before the mark, so that the order keeps the quote as it was.
+    LidosORCAMENTO lidos;
+    lerORCAMENTO(Orcamento, lidos);
+    const qint64 marcados = marcarORCAMENTO(Orcamento, Chave, Pedido);
+    if (marcados == 0) return Aprovacao::OutraESTACAO;
+    if (marcados < 0) {
+      if (rFalhouPORconflito()) return Aprovacao::EmUSO;
+      throw std::runtime_error("não foi possivel marcar o orçamento");
+    }
+    copiarPARApedido(lidos, Pedido);
+    if (t.Confirmar()) return Aprovacao::Feita;
+    Erro = t.Erro().isEmpty() ? QStringLiteral("a gravação falhou") : t.Erro();
+    return rFalhouPORconflito() ? Aprovacao::EmUSO : Aprovacao::Falhou;
+  } catch (const std::exception& e) {
+    t.Desfazer();
+    Erro = QString::fromStdString(e.what());
+  }
+  return Aprovacao::Falhou;
+}
+}  // namespace
+
+QString TfrmOrcaEVENTO::rNumeroCOPIA(const QString& Orcamento) {
+  const QString n = rUTILsoNUMEROs(Orcamento.section(QLatin1Char('-'), 0, 0));
+  for (int i = 0; i < 25; ++i) {
+    const QString candidato = n + QLatin1Char('-') + QChar(65 + i);
+    if (!temORCAMENTO(candidato)) return candidato;
+  }
+  return n;
+}
+
+void TfrmOrcaEVENTO::sbSaveASClick() {
+  dUsuario->ME->rSet(rUsuarioDOCUMENTO());
+  if (!rUTILvalidarCONTROLES(objectName())) return;
+  const QString antigo = dOrcamento->ME->rTexto().trimmed();
+  const QString novo = rNumeroCOPIA(antigo);
+  // Forget the record on screen: the bar decides by the new number whether it creates
+  // one or changes an existing one.
+  const qint32 ra = rUTILindexREGISTROatual(objectName());
+  if (ra >= 0) RegistroATUALsys[ra].INFOSetGetField.clear();
+  EpcaBARRA1->slot().EPCA.clear();
+  EpcaBARRA1->slot().IdentificadorUNIVERSAL.clear();
+  EpcaBARRA1->slot().NumREGISTRO.clear();
+  if (!rMenBIGsimNAO(QStringLiteral("Deseja  SALVAR  o  orçamento  nº ") + antigo +
+                     QStringLiteral(" como  orçamento  nº ") + novo))
+    return;
+  dOrcamento->ME->rSet(novo);
+  EpcaBARRA1->rSalvar(true, true, true);
+}
+
+void TfrmOrcaEVENTO::sbNEGADOClick() {
+  const QString numero = dOrcamento->ME->rTexto().trimmed();
+  if (rUTILisEMPTY(numero)) return;
+  if (!rMenSmallSIMnao(QStringLiteral("DESEJA  NEGAR  O  ORÇAMENTO nº ") + numero)) return;
+  snNEGADO->rSet(QStringLiteral("S"));
+  EpcaBARRA1->rSalvar();
+}
+
+void TfrmOrcaEVENTO::sbAprovarORCAMENTOClick() {
+  // Unsaved edits would be lost: the order is made from the stored quote. What the check
+  // of the entries fills in (an empty date's working date) is no edit.
+  const bool alterado = rRetrato() != RetratoSALVO;
+  if (!rUTILvalidarCONTROLES(objectName())) return;
+  const QString q = rUTILtirarESPACOs(dOrcamento->ME->rTexto());
+  if (!rMenBIGsimNAO(QStringLiteral("Deseja  aprovar  esse  orçamento ( salvar  como  um  pedido )"))) return;
+  if (alterado) {
+    if (rMenBIGsimNAO(QStringLiteral("O  ORÇAMENTO  NA  TELA  FOI  ALTERADO  E  NÃO  FOI  SALVO .. SALVAR  ANTES  DE  "
+                                     "APROVAR ?"))) {
+      if (!EpcaBARRA1->rSalvar()) return;
+    } else {
+      return;
+    }
+  }
+  QString chave, pedidoANTERIOR, gerou;
+  {
+    TQs qs;
+    if (!fV1->rQsLOCATE(qs, QStringLiteral("fOrca"), QStringLiteral("ORCAMENTO"), q)) return;
+    chave = qs.rAsString(QStringLiteral("IdentificadorUNIVERSAL"), true);
+    gerou = qs.rAsString(QStringLiteral("GEROU_OUTRO_DOC"), true).trimmed();
+    pedidoANTERIOR = qs.rAsString(QStringLiteral("PEDIDO"), true).trimmed();
+  }
+  if (gerou == QLatin1String("S")) {
+    rMenBIGaviso(QStringLiteral("ESSE  ORÇAMENTO  JÁ  FOI  SALVO  COMO  PEDIDO Nº ") + pedidoANTERIOR);
+    return;
+  }
+  if (!rVerESTOQUE() &&
+      !rMenBIGsimNAO(QStringLiteral("ALGUNS  PRODUTOS  ESTÃO  FALTANDO  ..  A  SUB-LOCAÇÃO  FOI  APROVADA ?"))) {
+    rMenBIGaviso(QStringLiteral("NÃO  É  POSSIVEL  APROVAR  UM  ORÇAMENTO  COM  PRODUTOS  FALTANDO  sem  SUB-LOCAÇÃO"));
+    return;
+  }
+  const QString p = novoPEDIDO();
+  if (p.isEmpty()) {
+    rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  OBTER  UM  NOVO  NÚMERO  DE  PEDIDO .. NADA  FOI  SALVO"));
+    return;
+  }
+  // An approval held up by another one on the same quote runs again once that one has
+  // ended, unless that one approved it.
+  QString erro;
+  Aprovacao r = Aprovacao::Falhou;
+  for (int vez = 0; vez < std::max(1, TentativasTRAVAsys); ++vez) {
+    erro.clear();
+    r = aprovarEMpedido(q, chave, p, erro);
+    if (r != Aprovacao::EmUSO) break;
+    TQs qs;
+    if (fV1->rQsLOCATE(qs, QStringLiteral("fOrca"), QStringLiteral("ORCAMENTO"), q) &&
+        qs.rAsString(QStringLiteral("GEROU_OUTRO_DOC"), true).trimmed() == QLatin1String("S")) {
+      r = Aprovacao::OutraESTACAO;
+      break;
+    }
+  }
+  if (r == Aprovacao::OutraESTACAO) {
+    TQs qs;
+    fV1->rQsLOCATE(qs, QStringLiteral("fOrca"), QStringLiteral("ORCAMENTO"), q);
+    rMenBIGaviso(QStringLiteral("O  ORÇAMENTO  ") + q +
+                 QStringLiteral("  JÁ  FOI  APROVADO  EM  OUTRA  ESTAÇÃO  ( PEDIDO Nº ") +
+                 qs.rAsString(QStringLiteral("PEDIDO"), true).trimmed() + QStringLiteral(" ) ..  NADA  FOI  SALVO"));
+    return;
+  }
+  if (r != Aprovacao::Feita) {
+    if (r == Aprovacao::EmUSO) erro = QStringLiteral("o orçamento está em uso em outra estação");
+    rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  APROVAR  O  ORÇAMENTO .. NADA  FOI  SALVO .. ") + erro);
+    return;
+  }
+  rMenBIGaviso(QStringLiteral("O  ORÇAMENTO  FOI  SALVO  COMO  PEDIDO Nº ") + p);
+  EpcaBARRA1->rClear();
+}

@@ -1,0 +1,90 @@
+#pragma once
+// TfrmPedidoGERAL: the management view of an event order ("Manipulando  cadastro  de
+// pedidos ( gerencia )"). It holds what a quote holds (client, event, items with prices
+// and discounts, instalments) plus the drivers and crews, the suppliers of sub-rented
+// items, the costs and the music programme. Its edit bar saves the order in fPedi with
+// its items, receivables, crews, drivers, suppliers and address, all keyed by the order
+// number. A short stock is only reported; a price below the product's minimum is raised
+// to it and stops the save unless a supervisor released it (F5 in the item grid, always
+// live here). Every save of a numbered order numbers its instalments and rewrites the
+// order's payables together with its rows (all of it kept or none), then offers printing;
+// an order saved under another number than the one shown is shown again under it.
+#include "business/documentos/tfrmdocumentoevento.h"
+#include "core/types.h"
+
+#include <QPointer>
+
+#include <memory>
+
+class QPushButton;
+class TDigDATA;
+class TDigHORA;
+class TDigITENsFORNECEDOR;
+class TDigITENSminiNEW;
+class TDigRECEBERpagar;
+class TfrmMUSICAs;
+class TImprimirDOCUMENTO;
+class TSoftDIGITE;
+
+class TfrmPedidoGERAL : public TfrmDocumentoEVENTO {
+  Q_OBJECT
+public:
+  explicit TfrmPedidoGERAL(QWidget* Pai = nullptr);
+  ~TfrmPedidoGERAL() override;
+  static FormularioDECLARADO rControles();
+  // The payment frame's settings on an order.
+  static PropriedadesCONTROLE rConfiguracaoPARCELAs();
+
+  TDigite* dPEDIDO = nullptr;
+  TDigDATA* ddEmissao = nullptr;
+  TDigHORA* dhHoraCARREGAMENTO = nullptr;
+  TDigite *dCustoALIMENTACAO = nullptr, *dCustoMONTADOREs = nullptr, *dCustoTRANSPORTE = nullptr,
+          *dCustoEXTRA = nullptr;
+  TSoftDIGITE* sdRaz_SOCIAL = nullptr;
+  QWidget *tsMONTAGEM = nullptr, *tsPAGAMENTOs = nullptr, *tsMUSICAs = nullptr;
+  TDigITENSminiNEW *dimMOTORISTAs = nullptr, *dimOPERADOR = nullptr, *dimMONTAGEM = nullptr, *dimDESMONTAGEM = nullptr;
+  TDigITENsFORNECEDOR* difPRODUTOs = nullptr;
+  TDigRECEBERpagar* dprRECEBER = nullptr;
+  QWidget* pCUSTOs = nullptr;
+  // The music programme docked into its page (made on the first activation).
+  QPointer<TfrmMUSICAs> frmMUSICAsDOCK;
+
+  // Printing and e-mail of the order on screen.
+  std::unique_ptr<TImprimirDOCUMENTO> Impressao;
+
+  QString PedidoMOSTRADO;  // the number on screen when the save began
+
+  // ---- the bar's hooks
+  void rEnterSAVE() override;
+  void rSAVE() override;
+  void rExitSAVE() override;
+  void rExitPESQUISA() override;
+  void rClear() override;
+  void rVideo();
+  void rImpressora();
+  void rSelectPEDIDO();
+  // ---- rules
+  // Checks rental stock for every filled row, the supplier quantity and this order's
+  // own rows left out; false (and ERRO) when a product is short. The messages are the
+  // check's own.
+  bool rVerESTOQUE() override;
+  // The minimum price always holds here; a row below it is raised to it.
+  bool rEstoquePRECO(qint32 Linha = -1) override;
+  // Docks the music programme into its page (made when needed).
+  void rDockMUSICAs();
+  // The order's payables written again from its suppliers, operators and costs.
+  bool rExitSAVEprocessamento();
+  // Inside the save's write scope, after the order's rows: the instalments numbered
+  // after the number saved, and the payables; false undoes the save.
+  bool rGravarJUNTO();
+
+protected:
+  void changeEvent(QEvent* Evento) override;
+
+private:
+  void rConfigurarEMPRESA();
+};
+
+extern QPointer<TfrmPedidoGERAL>& frmPedidoGERAL;
+// The menu entry "Gerencia de pedidos".
+void rShowPedidoGERAL();

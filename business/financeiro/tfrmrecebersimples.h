@@ -1,0 +1,43 @@
+#pragma once
+// TfrmReceberSIMPLES: the receivables register ("Manipulando  o  cadastro  de  CONTAS  A
+// RECEBER") in fReceber, one instalment at a time, with the grid of the documents that
+// settle it (sub-receipts in fSubRECEBER) and the balance line between the two.
+#include "business/cadastros/cadastrobase.h"
+#include "core/types.h"
+
+#include <QPointer>
+
+class QFrame;
+class QLabel;
+class TDigDATA;
+class TDigSGbotoes;
+class TSoftDIGITE;
+
+class TfrmReceberSIMPLES : public TCadastroBASE {
+  Q_OBJECT
+public:
+  explicit TfrmReceberSIMPLES(QWidget* Pai = nullptr);
+  static FormularioDECLARADO rControles();
+
+  TDigite *dNUM_RECEITA = nullptr, *dPEDIDO = nullptr, *dPARCELA = nullptr, *dFilial = nullptr, *dDias = nullptr,
+          *dValor = nullptr, *dFORMA_DE_PAGAMENTO = nullptr, *dPRAZO_DE_PAGAMENTO = nullptr, *dDESCRICAO = nullptr,
+          *dOBSERVACAO = nullptr, *dmUSUARIO = nullptr, *snNOTApodeALTERAR = nullptr;
+  TSoftDIGITE *sdNOTA = nullptr, *sdNUM_Cliente = nullptr, *sdRaz_Social = nullptr, *sdCGC_CPF = nullptr,
+              *sdGRUPO = nullptr;
+  TDigDATA *ddEmissao = nullptr, *ddVencimento = nullptr, *ddRECEBIMENTO = nullptr;
+  TDigSGbotoes* dsgPARCELAs = nullptr;
+  QFrame* pTOTAL = nullptr;
+  QLabel* lTOTAL = nullptr;
+
+  // Writes the sub-receipts of the instalment shown (the one writer of their rows);
+  // a failure clears the running save's ContinueSAVE.
+  void rSAVE();
+  void rVerSAVE();
+  void rEnterPESQUISA();
+  void rCalcularVALORES();
+  // Opens the list of every sub-receipt.
+  void rSubPAGARreceber();
+};
+
+extern QPointer<TfrmReceberSIMPLES>& frmReceberSIMPLES;
+void rShowReceberSIMPLES();

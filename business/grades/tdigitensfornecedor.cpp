@@ -1,0 +1,377 @@
+#include "business/grades/tdigitensfornecedor.h"
+
+#include "business/comum/lognegocios.h"
+#include "app/fv1.h"
+#include "core/estado/state.h"
+#include "core/numeros/numeros.h"
+#include "core/texto/convert.h"
+#include "core/texto/textcase.h"
+#include "data/tqs.h"
+#include "entry/barra/tepcagridmini.h"
+#include "entry/formulario.h"
+#include "entry/grade/tsg.h"
+#include "entry/propriedades.h"
+#include "entry/tdigite.h"
+
+#include <QBoxLayout>
+#include <QHeaderView>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+
+namespace M = EpcaGRIDmini;
+
+constexpr quint32 bit(M::TBotoesPG b) { return quint32(1) << b; }
+
+const QStringList ColunasLISTA{"Nº fornecedor;NUM_Fornecedor;N;8;0;",
+                               "Razão Social;RAZ_SOCIAL;C;40;0;",
+                               "Fone;FONE;C;23;0;",
+                               "Grupo;GRUPO;C;13;0;",
+                               "Codigo;CODIGO;C;13;0;",
+                               "Descrição;DESCRICAO;C;40;0;",
+                               "Quantidade;QUANTIDADE;N;9;2;",
+                               "Unidade;UNIDADE;C;3;0;",
+                               "Preço;PRECO;n;9;2;"};
+constexpr quint32 BotoesLISTA = bit(M::verBusca) | bit(M::verFiltro) | bit(M::verTopRecord) | bit(M::verLastRecord) |
+                                bit(M::verPriorRecord) | bit(M::verNextRecord) | bit(M::verSelect);
+
+const QString SQLdoITEM =
+    QStringLiteral("Select * from fFornePR Where Grupo =:ParamGRUPO and Codigo =:ParamCODIGO Order BY Raz_SOCIAL");
+const QString SQLtodos = QStringLiteral("Select * from fFornec Order BY Raz_SOCIAL");
+const QString SQLvazio = QStringLiteral("Select * from fFornePR Where NumREGISTRO <1");
+
+const QString cGRUPO = QStringLiteral("GRUPO");
+const QString cCODIGO = QStringLiteral("CODIGO");
+const QString cNUM = QStringLiteral("NUM_FORNECEDOR");
+const QString cQTD = QStringLiteral("QUANTIDADE");
+
+// Data rows of the sub-grid; more than the item grid ever needs grows it on demand.
+constexpr qint32 LinhasSUBgrade = 21;
+
+bool mesmoITEM(const TDigITENsFORNECEDOR::LinhaTMP& l, const QString& Grupo, const QString& Codigo) {
+  return (rUTILisEMPTY(Grupo) || rUTILigual(l.value(cGRUPO), Grupo)) &&
+         (rUTILisEMPTY(Codigo) || rUTILigual(l.value(cCODIGO), Codigo));
+}
+
+}  // namespace
+
+TDigITENsFORNECEDOR::TDigITENsFORNECEDOR(QWidget* AOwner) : TDigITENsNEW(AOwner) {
+  tsPESQfornecedores = new QWidget(pcDigITENS);
+  tsPESQfornecedores->setObjectName(QStringLiteral("tsPESQfornecedores"));
+  pcDigITENS->insertTab(2, tsPESQfornecedores, QStringLiteral("lista  de  fornecedores"));
+  egmFORNECEDOR =
+      rCriarCONTROLE<TEpcaGRIDmini>(tsPESQfornecedores, QStringLiteral("egmFORNECEDOR"), {0, 0},
+                                    {{"CAMPOS", ColunasLISTA}, {"BOTOES", BotoesLISTA}, {"TabelaORIGEM", SQLvazio}});
+  pFORNECEDOR = new QFrame(pSGs);
+  pFORNECEDOR->setObjectName(QStringLiteral("pFORNECEDOR"));
+  pBotoesF = new QFrame(pFORNECEDOR);
+  pBotoesF->setObjectName(QStringLiteral("pBotoesF"));
+  sbClearF = new QToolButton(pBotoesF);
+  sbClearF->setObjectName(QStringLiteral("sbClearF"));
+  sbClearF->setGeometry(2, 2, 22, 22);
+  sbClearF->setToolTip(QStringLiteral("Limpa  a  linha  atual"));
+  sbClearF->setText(QStringLiteral("L"));
+  sgFornePR = rCriarCONTROLE<TSG>(pFORNECEDOR, QStringLiteral("sgFornePR"), {0, 0}, {});
+
+  // The supplier page after the product list; the client and supplier-product pages
+  // stay hidden.
+  auto* l = new QVBoxLayout(tsPESQfornecedores);
+  l->setContentsMargins(0, 0, 0, 0);
+  l->addWidget(egmFORNECEDOR);
+
+  // The items above, the suppliers below, a splitter between them.
+  auto* grade = qobject_cast<QVBoxLayout*>(pSGs->layout());
+  sptSEPARADOR = new QSplitter(Qt::Vertical, pSGs);
+  sptSEPARADOR->setObjectName(QStringLiteral("sptSEPARADOR"));
+  grade->replaceWidget(SG, sptSEPARADOR);
+  grade->setStretchFactor(sptSEPARADOR, 1);
+  sptSEPARADOR->addWidget(SG);
+  sptSEPARADOR->addWidget(pFORNECEDOR);
+  sptSEPARADOR->setStretchFactor(0, 3);
+  sptSEPARADOR->setStretchFactor(1, 2);
+  auto* baixo = new QHBoxLayout(pFORNECEDOR);
+  baixo->setContentsMargins(0, 0, 0, 0);
+  baixo->setSpacing(0);
+  pBotoesF->setFixedSize(28, 26);
+  sbClearF->setAutoRaise(true);
+  baixo->addWidget(pBotoesF, 0, Qt::AlignTop);
+  baixo->addWidget(sgFornePR, 1);
+  sgFornePR->verticalHeader()->setDefaultSectionSize(18);
+  sgFornePR->horizontalHeader()->setDefaultSectionSize(18);
+  sgFornePR->rSetQuantidadeLINHAS(LinhasSUBgrade);
+
+  // Hooks: the sub-grid follows the item grid; a stored order fills the work table.
+  const TIPOprocedureMETHOD seguir(this, [this] { rGetSetFORNECEDOR(); });
+  SG->rAddExecCLICK(seguir);
+  SG->rAddExecKeyPRESS(seguir);
+  SG->rAddExecDBLclick(seguir);
+  SG->rAddExecCOLespecifica(QStringLiteral("QUANTIDADE"), seguir);
+  SG->rAddExecCLEAR(TIPOprocedureMETHOD(this, [this] { rClear(); }));
+  sgFornePR->ExitSETsg = TIPOprocedureMETHOD(this, [this] { rSGforneToTMP(); });
+
+  egmFORNECEDOR->DBG->DUPLOclickTPM = TIPOprocedureMETHOD(this, [this] { rDuploCLICKfornecedor(); });
+  QObject::disconnect(egmFORNECEDOR->sbSelect, nullptr, egmFORNECEDOR, nullptr);
+  connect(egmFORNECEDOR->sbSelect, &QToolButton::clicked, this, [this] { rDuploCLICKfornecedor(); });
+  connect(sbClearF, &QToolButton::clicked, this, &TDigITENsFORNECEDOR::sbClearFClick);
+}
+
+TDigITENsFORNECEDOR::~TDigITENsFORNECEDOR() = default;
+
+// ---------------------------------------------------------------------------
+// The work table.
+
+QList<TDigITENsFORNECEDOR::LinhaTMP> TDigITENsFORNECEDOR::rFiltroTMP(const QString& Grupo,
+                                                                     const QString& Codigo) const {
+  QList<LinhaTMP> r;
+  for (const LinhaTMP& l : TMP)
+    if (mesmoITEM(l, Grupo, Codigo)) r << l;
+  return r;
+}
+
+double TDigITENsFORNECEDOR::rQtdFORNECEDOR(const QString& Grupo, const QString& Codigo) const {
+  if (rUTILisEMPTY(Grupo) || rUTILisEMPTY(Codigo)) return 0;
+  double total = 0;
+  for (const LinhaTMP& l : rFiltroTMP(Grupo, Codigo)) total += rUTILstrToFLOAT(l.value(cQTD));
+  return total;
+}
+
+void TDigITENsFORNECEDOR::rSAVEsgFornePR(const QString& Grupo, const QString& Codigo) {
+  if (rUTILisEMPTY(Grupo) || rUTILisEMPTY(Codigo)) return;
+  QList<LinhaTMP> novas;
+  for (qint32 r = sgFornePR->RowINI; r <= sgFornePR->RowFIM; ++r) {
+    if (rUTILisEMPTY(sgFornePR->rGetCELL(r, cNUM))) continue;
+    LinhaTMP l;
+    for (const QString& c : std::as_const(CamposFORNE)) l.insert(c, sgFornePR->rGetCELL(r, c));
+    // A supplier picked while the list showed every supplier belongs to this item.
+    if (rUTILisEMPTY(l.value(cGRUPO))) l.insert(cGRUPO, Grupo);
+    if (rUTILisEMPTY(l.value(cCODIGO))) l.insert(cCODIGO, Codigo);
+    novas << l;
+  }
+  if (novas.isEmpty()) return;
+  TMP.removeIf([&](const LinhaTMP& l) { return mesmoITEM(l, Grupo, Codigo); });
+  TMP += novas;
+}
+
+void TDigITENsFORNECEDOR::rCrescerSUBgrade(qint32 Linhas) {
+  if (Linhas > sgFornePR->QuantidadeLINHAS) sgFornePR->rSetQuantidadeLINHAS(Linhas);
+}
+
+void TDigITENsFORNECEDOR::rTmpTOsgFornePR(const QString& Grupo, const QString& Codigo) {
+  try {
+    const bool eventos = sgFornePR->EventosATIVOS();
+    sgFornePR->rOffEVENTOs();
+    sgFornePR->rClear();
+    const QList<LinhaTMP> linhas = rFiltroTMP(Grupo, Codigo);
+    rCrescerSUBgrade(qint32(linhas.size()));
+    qint32 r = sgFornePR->RowINI;
+    for (const LinhaTMP& l : linhas) {
+      for (const QString& c : std::as_const(CamposFORNE)) sgFornePR->rSetCELL(r, c, l.value(c));
+      ++r;
+    }
+    if (eventos) sgFornePR->rOnEVENTOs();
+  } catch (...) {
+    rUTILlogFALHA(lcNegocios, QStringLiteral("mostrar os fornecedores de ") + Grupo + u'/' + Codigo);
+  }
+}
+
+void TDigITENsFORNECEDOR::rSGforneToTMP() {
+  TodosNAgrade = false;
+  TMP.clear();
+  for (qint32 r = sgFornePR->RowINI; r <= sgFornePR->RowFIM; ++r) {
+    if (rUTILisEMPTY(sgFornePR->rGetCELL(r, cNUM)) || rUTILisEMPTY(sgFornePR->rGetCELL(r, cQTD))) continue;
+    LinhaTMP l;
+    for (const QString& c : std::as_const(CamposFORNE)) l.insert(c, sgFornePR->rGetCELL(r, c));
+    TMP << l;
+  }
+  SG->rCamposTOTALIZAR();
+  rDescontoACRESCIMO();
+  GrupoOLD.clear();
+  CodigoOLD.clear();
+  sgFornePR->rClear();
+  rGetSetFORNECEDOR();
+}
+
+void TDigITENsFORNECEDOR::rGuardarSUBgrade() {
+  if (!TodosNAgrade) {
+    rSAVEsgFornePR(GrupoOLD, CodigoOLD);
+    return;
+  }
+  TodosNAgrade = false;
+  QList<LinhaTMP> todas;
+  for (qint32 r = sgFornePR->RowINI; r <= sgFornePR->RowFIM; ++r) {
+    if (rUTILisEMPTY(sgFornePR->rGetCELL(r, cNUM))) continue;
+    LinhaTMP l;
+    for (const QString& c : std::as_const(CamposFORNE)) l.insert(c, sgFornePR->rGetCELL(r, c));
+    if (rUTILisEMPTY(l.value(cGRUPO))) l.insert(cGRUPO, GrupoOLD);
+    if (rUTILisEMPTY(l.value(cCODIGO))) l.insert(cCODIGO, CodigoOLD);
+    if (rUTILisEMPTY(l.value(cGRUPO)) || rUTILisEMPTY(l.value(cCODIGO))) continue;
+    todas << l;
+  }
+  TMP = todas;
+  rTmpTOsgFornePR(GrupoOLD, CodigoOLD);
+}
+
+// ---------------------------------------------------------------------------
+// Following the current item.
+
+void TDigITENsFORNECEDOR::rGetSetFORNECEDOR() {
+  if (EmGETSET) return;
+  const QString grupo = SG->rGetCELL(cGRUPO);
+  const QString codigo = SG->rGetCELL(cCODIGO);
+  if (rUTILisEMPTY(grupo) || rUTILisEMPTY(codigo)) return;
+  if (TodosNAgrade) rGuardarSUBgrade();
+  if (rUTILigual(grupo, GrupoOLD) && rUTILigual(codigo, CodigoOLD)) return;
+  EmGETSET = true;
+  try {
+    if (fV1) {
+      const bool temFORNECEDOR = fV1->rQsLOCATE(QStringLiteral("fFornePR"), cGRUPO, cCODIGO, grupo, codigo);
+      ListaTODOSfornecedores = !temFORNECEDOR;
+      if (temFORNECEDOR)
+        egmFORNECEDOR->DBG->rNewQueryDBG(SQLdoITEM, ArrayString{grupo, codigo});
+      else
+        egmFORNECEDOR->DBG->rNewQueryDBG(SQLtodos, ArrayString{});
+      egmFORNECEDOR->DBG->rGetPAGINAquery(dbgFIRST);
+    }
+  } catch (...) {
+    rUTILlogFALHA(lcNegocios, QStringLiteral("listar os fornecedores de ") + grupo + u'/' + codigo);
+  }
+  rGuardarSUBgrade();
+  rTmpTOsgFornePR(grupo, codigo);
+  GrupoOLD = grupo;
+  CodigoOLD = codigo;
+  EmGETSET = false;
+}
+
+// ---------------------------------------------------------------------------
+// Editing suppliers.
+
+void TDigITENsFORNECEDOR::rDuploCLICKfornecedor() {
+  TDBG* dbg = egmFORNECEDOR->DBG;
+  if (!dbg->QueryORIGEM || !dbg->model() || dbg->model()->rowCount() == 0) return;
+  qint32 alvo = -1;
+  for (qint32 r = sgFornePR->RowINI; r <= sgFornePR->RowFIM && alvo < 0; ++r)
+    if (rUTILisEMPTY(sgFornePR->rGetCELL(r, cNUM))) alvo = r;
+  if (alvo < 0) {
+    rCrescerSUBgrade(sgFornePR->QuantidadeLINHAS + 1);
+    alvo = sgFornePR->RowFIM;
+  }
+  try {
+    for (const QString& c : std::as_const(CamposFORNE)) {
+      if (c == cQTD) continue;  // the user types the quantity
+      QString v;
+      try {
+        v = dbg->QueryORIGEM->rAsString(c, true);
+      } catch (...) {
+        rUTILlogFALHA(lcNegocios, QStringLiteral("ler o campo ") + c);
+      }
+      sgFornePR->rSetCELL(alvo, c, v);
+    }
+  } catch (...) {
+    rUTILlogFALHA(lcNegocios, QStringLiteral("copiar o fornecedor para a grade"));
+  }
+  // From the full list the record carries no item: the current item's.
+  if (rUTILisEMPTY(sgFornePR->rGetCELL(alvo, cGRUPO))) sgFornePR->rSetCELL(alvo, cGRUPO, GrupoOLD);
+  if (rUTILisEMPTY(sgFornePR->rGetCELL(alvo, cCODIGO))) sgFornePR->rSetCELL(alvo, cCODIGO, CodigoOLD);
+  pcDigITENS->setCurrentIndex(0);
+  SG->setFocus();
+}
+
+void TDigITENsFORNECEDOR::sbClearFClick() {
+  const qint32 r = sgFornePR->Row();
+  if (r < sgFornePR->RowINI || r > sgFornePR->RowFIM) return;
+  const QString grupo = sgFornePR->rGetCELL(r, cGRUPO);
+  const QString codigo = sgFornePR->rGetCELL(r, cCODIGO);
+  if (!rUTILisEMPTY(grupo) && !rUTILisEMPTY(codigo))
+    TMP.removeIf([&](const LinhaTMP& l) { return mesmoITEM(l, grupo, codigo); });
+  sgFornePR->rClearROW(r);
+}
+
+// ---------------------------------------------------------------------------
+// Clearing, saving and stock.
+
+void TDigITENsFORNECEDOR::rClear() {
+  TDigITENsNEW::rClear();
+  GrupoOLD.clear();
+  CodigoOLD.clear();
+  TMP.clear();
+  TodosNAgrade = false;
+  if (sgFornePR) {
+    sgFornePR->rClear();
+    sgFornePR->rSetQuantidadeLINHAS(LinhasSUBgrade);
+  }
+}
+
+void TDigITENsFORNECEDOR::rSaveJAok() {
+  sgFornePR->rExit();
+  TDigITENsNEW::rSaveJAok();
+  rGuardarSUBgrade();
+  rTmpTOsgFornePR(QString(), QString());
+  TodosNAgrade = true;
+}
+
+bool TDigITENsFORNECEDOR::rESTOQUE(const QString& Grupo, const QString& Codigo, const QString& MenSubITEMde,
+                                   double QtdDESEJADA, bool ExibirMENSAGEM) {
+  if (!fV1) return true;
+  try {
+    if (!fV1->rQsLOCATE(QStringLiteral("fProduto"), cGRUPO, cCODIGO, Grupo, Codigo)) return false;
+    // What the sub-grid shows belongs to the item it was loaded for, never to the item
+    // being tested.
+    rGuardarSUBgrade();
+    if (getTIPOdoESTOQUE() != TEaluguelPRODUTO) return false;
+    const double fornecedor = rQtdFORNECEDOR(Grupo, Codigo);
+    const QString formulario =
+        SG->NumRIC >= 0 && SG->NumRIC < RICsys.size() ? RICsys[SG->NumRIC].Formulario : QString();
+    QString campo, conteudo;
+    if (auto* chave = qobject_cast<TDigite*>(getCampoCHAVE())) {
+      if (chave->ME->NumRIC >= 0 && chave->ME->NumRIC < RICsys.size()) campo = RICsys[chave->ME->NumRIC].Campo;
+      conteudo = chave->ME->text();
+    }
+    const bool ok =
+        fV1->rESTOQUE(TEaluguelPRODUTO, formulario, SG->TabelaDESTINO, campo, conteudo, getTabelaCONCERTO(),
+                      getTabelaESTOQUEfixo(), property("MensagemPRODUTOnaoCADASTRADO").toString(), Grupo, Codigo,
+                      getTabelaITENsPRODUTO(), MenSubITEMde, QtdDESEJADA, fornecedor, ExibirMENSAGEM);
+    if (!ok && SOestoquePOSITIVO) SG->rSetCELL(cQTD, rUTILtextoREAL(fV1->QtdDISPONIVEL));
+    return ok;
+  } catch (...) {
+    return false;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Properties.
+
+void TDigITENsFORNECEDOR::setInfoDIGITEcolsFORNE(const QStringList& v) {
+  InfoFORNE = v;
+  CamposFORNE.clear();
+  for (const QString& l : v) {
+    const QString c = l.section(QLatin1Char(';'), 1, 1).trimmed().toUpper();
+    if (!c.isEmpty()) CamposFORNE << c;
+  }
+  sgFornePR->rSetInfoDIGITEcols(v);
+  sgFornePR->rSetQuantidadeLINHAS(LinhasSUBgrade);
+}
+
+QString TDigITENsFORNECEDOR::getCamposBUSCApreencheFORNE() const { return sgFornePR->CamposBUSCApreenche; }
+void TDigITENsFORNECEDOR::setCamposBUSCApreencheFORNE(const QString& v) { sgFornePR->CamposBUSCApreenche = v; }
+QStringList TDigITENsFORNECEDOR::getCamposCALCULADOSforne() const { return sgFornePR->CamposCALCULADOS; }
+void TDigITENsFORNECEDOR::setCamposCALCULADOSforne(const QStringList& v) { sgFornePR->CamposCALCULADOS = v; }
+
+void TDigITENsFORNECEDOR::setTabelaDESTINOfornecedor(const QString& v) {
+  TableDESTINOfornecedor = v;
+  sgFornePR->rSetTabelaDESTINO(v);
+}
+
+void TDigITENsFORNECEDOR::setTabelaORIGEMfornecedor(const QString& v) {
+  TableORIGEMfornecedor = v;
+  sgFornePR->rSetTabelaORIGEM(v);
+}
+
+QString TDigITENsFORNECEDOR::getTituloPESQfornecedores() const {
+  return pcDigITENS->tabText(pcDigITENS->indexOf(tsPESQfornecedores));
+}
+
+void TDigITENsFORNECEDOR::setTituloPESQfornecedores(const QString& v) {
+  pcDigITENS->setTabText(pcDigITENS->indexOf(tsPESQfornecedores), v);
+}

@@ -1,0 +1,110 @@
+#pragma once
+// TDigITENsFORNECEDOR: the item frame of the order screens. It is the priced item frame
+// with a second grid below the items (sgFornePR) listing, for the item of the current
+// row, the suppliers that provide part of its quantity (sub-rental), and a third page
+// with the supplier pick list (egmFORNECEDOR).
+//
+// While the order is edited the supplier rows of every item live in the frame's work
+// table (one row per supplier and item); the sub-grid shows the rows of the current
+// item and, just before the order is written, every row of the work table, so that the
+// edit bar writes the suppliers of the whole order into the sub-grid's destination
+// table. Loading an order fills the work table from the stored rows. The supplier
+// quantity of an item is passed to the rental stock check, which asks the company's
+// own stock only for the rest.
+#include "business/grades/tdigitensnew.h"
+
+#include <QMap>
+
+class QSplitter;
+
+class TDigITENsFORNECEDOR : public TDigITENsNEW {
+  Q_OBJECT
+  Q_PROPERTY(QStringList InfoDIGITEcolsFORNE READ getInfoDIGITEcolsFORNE WRITE setInfoDIGITEcolsFORNE)
+  Q_PROPERTY(QString CamposBUSCApreencheFORNE READ getCamposBUSCApreencheFORNE WRITE setCamposBUSCApreencheFORNE)
+  Q_PROPERTY(QStringList CamposCALCULADOSforne READ getCamposCALCULADOSforne WRITE setCamposCALCULADOSforne)
+  Q_PROPERTY(bool EstoquePOSITIVO MEMBER SOestoquePOSITIVO)
+  Q_PROPERTY(QString TabelaDESTINOfornecedor READ getTabelaDESTINOfornecedor WRITE setTabelaDESTINOfornecedor)
+  Q_PROPERTY(QString TabelaORIGEMfornecedor READ getTabelaORIGEMfornecedor WRITE setTabelaORIGEMfornecedor)
+  Q_PROPERTY(QString TituloPESQfornecedores READ getTituloPESQfornecedores WRITE setTituloPESQfornecedores)
+
+public:
+  explicit TDigITENsFORNECEDOR(QWidget* AOwner = nullptr);
+  ~TDigITENsFORNECEDOR() override;
+
+  // One supplier row of the work table: field name (in capitals) to text.
+  using LinhaTMP = QMap<QString, QString>;
+
+  // ---- parts
+  QWidget* tsPESQfornecedores = nullptr;
+  TEpcaGRIDmini* egmFORNECEDOR = nullptr;
+  QSplitter* sptSEPARADOR = nullptr;
+  QFrame* pFORNECEDOR = nullptr;
+  QFrame* pBotoesF = nullptr;
+  QToolButton* sbClearF = nullptr;
+  TSG* sgFornePR = nullptr;
+
+  // ---- state
+  bool SOestoquePOSITIVO = false;  // a failed check puts the available quantity in the row
+  QString GrupoOLD, CodigoOLD;     // the item the sub-grid shows
+  QString TableDESTINOfornecedor, TableORIGEMfornecedor;
+  bool ListaTODOSfornecedores = false;  // the supplier list fell back to every supplier
+
+  // ---- the work table
+  // Its rows, in the order they were stored.
+  const QList<LinhaTMP>& rLinhasTMP() const { return TMP; }
+  // The rows of the item (every row when group and code are both empty); the group
+  // and the code are compared as names (case and blanks do not count).
+  QList<LinhaTMP> rFiltroTMP(const QString& Grupo, const QString& Codigo) const;
+  // The supplier quantity of an item: the total of Quantidade over its rows.
+  double rQtdFORNECEDOR(const QString& Grupo, const QString& Codigo) const;
+  // Stores the sub-grid rows with a supplier number as the suppliers of that item; an
+  // empty group or code cell takes the item's.
+  void rSAVEsgFornePR(const QString& Grupo, const QString& Codigo);
+  // Shows the work table's rows of the item (every row for an empty group and code)
+  // in the sub-grid, which grows to hold them all.
+  void rTmpTOsgFornePR(const QString& Grupo, const QString& Codigo);
+  // The whole sub-grid into the emptied work table (rows with supplier and quantity).
+  void rSGforneToTMP();
+  // Stores what the sub-grid shows into the work table: the rows of its item, or,
+  // while it still shows every row of the order (after the step before a save), the
+  // whole work table anew; the sub-grid then shows its item's rows again.
+  void rGuardarSUBgrade();
+  // Makes the sub-grid and the supplier list follow the item of the current row.
+  void rGetSetFORNECEDOR();
+  // Copies the supplier picked in the list into the next empty sub-grid row.
+  void rDuploCLICKfornecedor();
+  void sbClearFClick();
+
+  void rClear() override;
+  // Before the order is written: the sub-grid stored under its item, then loaded with
+  // every row of the work table.
+  void rSaveJAok() override;
+
+  // The stock check with the item's supplier quantity.
+  using TDigITENsNEW::rESTOQUE;
+  bool rESTOQUE(const QString& Grupo, const QString& Codigo, const QString& MenSubITEMde, double QtdDESEJADA,
+                bool ExibirMENSAGEM) override;
+
+  // ---- accessors
+  QStringList getInfoDIGITEcolsFORNE() const { return InfoFORNE; }
+  void setInfoDIGITEcolsFORNE(const QStringList& v);
+  QString getCamposBUSCApreencheFORNE() const;
+  void setCamposBUSCApreencheFORNE(const QString& v);
+  QStringList getCamposCALCULADOSforne() const;
+  void setCamposCALCULADOSforne(const QStringList& v);
+  QString getTabelaDESTINOfornecedor() const { return TableDESTINOfornecedor; }
+  void setTabelaDESTINOfornecedor(const QString& v);
+  QString getTabelaORIGEMfornecedor() const { return TableORIGEMfornecedor; }
+  void setTabelaORIGEMfornecedor(const QString& v);
+  QString getTituloPESQfornecedores() const;
+  void setTituloPESQfornecedores(const QString& v);
+
+private:
+  // The sub-grid's field names, in capitals.
+  QStringList CamposFORNE;
+  QStringList InfoFORNE;
+  QList<LinhaTMP> TMP;
+  bool EmGETSET = false;
+  bool TodosNAgrade = false;  // the sub-grid shows every row of the order
+  void rCrescerSUBgrade(qint32 Linhas);
+};

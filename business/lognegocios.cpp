@@ -1,3 +1,0 @@
-#include "business/lognegocios.h"
-
-Q_LOGGING_CATEGORY(lcNegocios, "kovamar.negocios")
