@@ -153,7 +153,8 @@ TEST_F(Usuarios, RightsThatCannotBeReadAreNeitherShownAsEveryRightNorReplaced) {
   boxes.pushButton(0);
   boxes.pushButton(0);
   e->sbAplicar->click();
-  EXPECT_TRUE(mensagens().contains("NÃO  FOI  POSSIVEL  LER  AS  OPÇÕES  DO  USUARIO ..  NADA  FOI  GRAVADO"))
+  EXPECT_TRUE(
+      mensagens().contains(QStringLiteral("NÃO  FOI  POSSIVEL  LER  AS  OPÇÕES  DO  USUARIO ..  NADA  FOI  GRAVADO")))
       << mensagens().join('|').toStdString();
 }
 
