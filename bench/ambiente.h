@@ -78,5 +78,10 @@ inline int rodarBENCHMARKs(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  // The system's windows (the shared pop-ups among them) and connections go while the
+  // application still exists: an environment kept in a static is released only after
+  // main returns, when a widget can no longer be destroyed safely.
+  rDesconectarTODOSbancos();
+  rUTILliberarESTADO();
   return 0;
 }

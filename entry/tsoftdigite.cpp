@@ -18,6 +18,7 @@
 
 #include <QCalendarWidget>
 #include <QLabel>
+#include <QPointer>
 
 TSoftDIGITE::TSoftDIGITE(QWidget* AOwner) : TDigBASE(AOwner) {
   setObjectName(QStringLiteral("SoftDIGITE"));
@@ -29,7 +30,11 @@ TSoftDIGITE::TSoftDIGITE(QWidget* AOwner) : TDigBASE(AOwner) {
   ME->rAddExecEXIT(TIPOprocedureMETHOD(this, [this] { rExitVALIDAR(); }));
   ME->rAddExecKeyPRESS(TIPOprocedureMETHOD(this, [this] { rKeyPRESS(); }));
   ligarBOTAO(Botao);
-  rUTILdispararMETODO(TIPOprocedureMETHOD(this, [this] { rIniBOTAO2(); }));
+  // The entry may be gone by the next tick (its form closed and freed before it).
+  QPointer<TSoftDIGITE> eu(this);
+  rUTILdispararMETODO(TIPOprocedureMETHOD(this, [eu] {
+    if (eu) eu->rIniBOTAO2();
+  }));
 }
 
 void TSoftDIGITE::ligarBOTAO(TBotao* b) {

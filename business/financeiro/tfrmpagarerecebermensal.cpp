@@ -7,6 +7,7 @@
 #include "ui/impressao/impressao.h"
 #include "ui/impressao/impressoras.h"
 #include "data/dataset.h"
+#include "data/perfis.h"
 #include "data/tqs.h"
 #include "ui/controles/modelotextos.h"
 
@@ -225,10 +226,11 @@ void TfrmPAGAReRECEBERmensal::rOnDblClick(qint32 Indice) {
   gbRECEBER->setTitle(QStringLiteral("Receber dia ") + data);
   gbPAGAR->setTitle(QStringLiteral("Pagar dia ") + data);
   DataINI = DataFIM = data;
-  QList<QPair<QDate, double>> somas;
+  Selecao = rSelecaoATUAL();
+  PendenteRECEBER = PendentePAGAR = false;
   // A failure here leaves the grids with what could be read.
-  rSomas(true, somas);
-  rSomas(false, somas);
+  rLerLINHAS(true, Selecao, true, nullptr);
+  rLerLINHAS(false, Selecao, true, nullptr);
   rMostrarGRID(dbgRECEBER, LinhasRECEBER);
   rMostrarGRID(dbgPAGAR, LinhasPAGAR);
   pDETALHES->setGeometry(0, pBarra->height(), pTOTAIS->x(), height() - pBarra->height());
@@ -321,27 +323,35 @@ void TfrmPAGAReRECEBERmensal::rPROCESSAMENTOclick() {
   rProcessamento();
 }
 
-bool TfrmPAGAReRECEBERmensal::rSomas(bool Receber, QList<QPair<QDate, double>>& Somas, bool Detalhes) {
-  Somas.clear();
+TfrmPAGAReRECEBERmensal::SelecaoCONTAS TfrmPAGAReRECEBERmensal::rSelecaoATUAL() const {
+  SelecaoCONTAS s;
+  s.DataINI = DataINI;
+  s.DataFIM = DataFIM;
+  s.PorVENCIMENTO = IsVENCIMENTO();
+  const QString quais = cbQuais->currentText();
+  s.SoQUITADAS = mesmoTEXTO(quais, QStringLiteral("Pagas  e  recebidas"));
+  s.SoABERTAS = mesmoTEXTO(quais, QStringLiteral("A pagar / a  receber"));
+  return s;
+}
+
+bool TfrmPAGAReRECEBERmensal::rLerLINHAS(bool Receber, const SelecaoCONTAS& S, bool Detalhes,
+                                         QMap<QDate, double>* Somas) {
+  if (Somas) Somas->clear();
+  QList<LinhaCONTA>& linhas = Receber ? LinhasRECEBER : LinhasPAGAR;
+  linhas.clear();
   if (!fV1) return false;
   const QString tabela = Receber ? QStringLiteral("fReceber") : QStringLiteral("fPagar");
   const QString quitacao = Receber ? QStringLiteral("Recebimento") : QStringLiteral("Pagamento");
-  const bool porVENCIMENTO = IsVENCIMENTO();
-  const QString quais = cbQuais->currentText();
-  const bool soQUITADAS = mesmoTEXTO(quais, QStringLiteral("Pagas  e  recebidas"));
-  const bool soABERTAS = mesmoTEXTO(quais, QStringLiteral("A pagar / a  receber"));
   // With the date received or paid the rows are selected by that date as well, so that
   // they land in their cells.
-  const QString campo = porVENCIMENTO ? QStringLiteral("Vencimento") : quitacao;
+  const QString campo = S.PorVENCIMENTO ? QStringLiteral("Vencimento") : quitacao;
   TQs& qs = *fV1->QsAUX;
-  QList<LinhaCONTA>& linhas = Receber ? LinhasRECEBER : LinhasPAGAR;
-  linhas.clear();
   try {
     qs.rClose();
     qs.rInicializacao(tabela);
     qs.rVERcreateQUERY();
-    // Only the columns the cells and the details need are read; the six weeks' pass
-    // leaves out those only the day's grid shows (the positions stay those of the grid).
+    // Only the columns the cells and the details need are read; without the details
+    // those only the day's grid shows are left out (the positions stay those of the grid).
     QStringList colunas = {QStringLiteral("PEDIDO"),
                            QStringLiteral("ORCAMENTO"),
                            QStringLiteral("Raz_SOCIAL"),
@@ -362,26 +372,25 @@ bool TfrmPAGAReRECEBERmensal::rSomas(bool Receber, QList<QPair<QDate, double>>& 
     if (!qs.rExecSQL(QStringLiteral("Select ") + lidas.join(QStringLiteral(", ")) + QStringLiteral(" From ") + tabela +
                          QStringLiteral(" where ") + campo + QStringLiteral(" >=:DataINI and ") + campo +
                          QStringLiteral(" <=:DataFIM") + (Detalhes ? QStringLiteral(" Order By ") + campo : QString()),
-                     ArrayString{DataINI, DataFIM}, false))
+                     ArrayString{S.DataINI, S.DataFIM}, false))
       return false;
     QList<TField*> campos;
     for (qsizetype c = 0; c < colunas.size(); ++c)
       campos << (Detalhes || !soDETALHES.contains(int(c)) ? qs.rFieldByName(colunas[c]) : nullptr);
     TField* q = campos[6];
     TField* venc = campos[5];
-    TField* d = porVENCIMENTO ? venc : q;
+    TField* d = S.PorVENCIMENTO ? venc : q;
     TField* v = campos[7];
     TField* pago = Receber ? nullptr : campos[11];
     if (!d || !v) return false;
-    QMap<QDate, double> porDIA;
-    const bool filtrar = soQUITADAS || soABERTAS;
+    const bool filtrar = S.SoQUITADAS || S.SoABERTAS;
     for (qs.rFirst(); qs.rNotEOF(); qs.rNext()) {
       if (filtrar) {
         const QDate dataQUITACAO = q ? q->Value().toDate() : QDate();
         const bool quitada =
             rPagarPAGO(pago ? pago->Value().toString() : QString(),
                        dataQUITACAO.isValid() ? dataQUITACAO.toString(QStringLiteral("dd/MM/yyyy")) : QString());
-        if ((soQUITADAS && !quitada) || (soABERTAS && quitada)) continue;
+        if ((S.SoQUITADAS && !quitada) || (S.SoABERTAS && quitada)) continue;
       }
       LinhaCONTA l;
       if (Detalhes)
@@ -391,18 +400,77 @@ bool TfrmPAGAReRECEBERmensal::rSomas(bool Receber, QList<QPair<QDate, double>>& 
       l.Valor = v->Value().toDouble();
       l.Grupo = campos[10] ? campos[10]->Value().toString() : QString();
       const QDate data = d->Value().toDate();
-      if (data.isValid()) porDIA[data] += l.Valor;
+      if (Somas && data.isValid()) (*Somas)[data] += l.Valor;
       linhas << l;
     }
-    for (auto it = porDIA.cbegin(); it != porDIA.cend(); ++it) Somas << qMakePair(it.key(), it.value());
     return true;
   } catch (...) {
     return false;
   }
 }
 
-void TfrmPAGAReRECEBERmensal::rPosicionar(bool Receber, const QList<QPair<QDate, double>>& Somas) {
-  for (const auto& [data, valor] : Somas) {
+bool TfrmPAGAReRECEBERmensal::rSomas(bool Receber, const SelecaoCONTAS& S, QMap<QDate, double>& Somas) {
+  Somas.clear();
+  if (!fV1) return false;
+  const QString tabela = Receber ? QStringLiteral("fReceber") : QStringLiteral("fPagar");
+  const QString quitacao = Receber ? QStringLiteral("Recebimento") : QStringLiteral("Pagamento");
+  const QString campo = S.PorVENCIMENTO ? QStringLiteral("Vencimento") : quitacao;
+  TQs& qs = *fV1->QsAUX;
+  bool somou = false;
+  try {
+    qs.rClose();
+    qs.rInicializacao(tabela);
+    qs.rVERcreateQUERY();
+    // A library that filters its in-memory table cannot group: the rows are summed here.
+    if (rPerfilBIBLIOTECA(qs.TipoTABLEs).Execucao != ModoEXECUCAO::Filtro) {
+      // Paid or received: a date of payment, or, for a payable, marked paid.
+      const QString quitada =
+          Receber ? quitacao + QStringLiteral(" is not null")
+                  : QStringLiteral("(upper(trim(Pago)) = 'S' or ") + quitacao + QStringLiteral(" is not null)");
+      const QString aberta = Receber ? quitacao + QStringLiteral(" is null")
+                                     : QStringLiteral("(Pago is null or upper(trim(Pago)) <> 'S') and ") + quitacao +
+                                           QStringLiteral(" is null");
+      const QString filtro = S.SoQUITADAS  ? QStringLiteral(" and ") + quitada
+                             : S.SoABERTAS ? QStringLiteral(" and ") + aberta
+                                           : QString();
+      if (qs.rExecSQL(QStringLiteral("Select ") + campo + QStringLiteral(", Sum(VALOR) as VALOR From ") + tabela +
+                          QStringLiteral(" where ") + campo + QStringLiteral(" >=:DataINI and ") + campo +
+                          QStringLiteral(" <=:DataFIM") + filtro + QStringLiteral(" Group By ") + campo,
+                      ArrayString{S.DataINI, S.DataFIM}, false)) {
+        TField* d = qs.rFieldByName(campo);
+        TField* v = qs.rFieldByName(QStringLiteral("VALOR"));
+        if (d && v) {
+          for (qs.rFirst(); qs.rNotEOF(); qs.rNext()) {
+            const QDate data = d->Value().toDate();
+            if (data.isValid()) Somas[data] += v->Value().toDouble();
+          }
+          somou = true;
+        }
+      }
+    }
+  } catch (...) {
+    Somas.clear();
+  }
+  if (somou) return true;
+  if (!rLerLINHAS(Receber, S, false, &Somas)) return false;
+  (Receber ? PendenteRECEBER : PendentePAGAR) = false;
+  return true;
+}
+
+bool TfrmPAGAReRECEBERmensal::rLerSELECAO() {
+  for (bool receber : {true, false}) {
+    bool& pendente = receber ? PendenteRECEBER : PendentePAGAR;
+    if (!pendente) continue;
+    if (!rLerLINHAS(receber, Selecao, false, nullptr)) return false;
+    pendente = false;
+  }
+  return true;
+}
+
+void TfrmPAGAReRECEBERmensal::rPosicionar(bool Receber, const QMap<QDate, double>& Somas) {
+  for (auto it = Somas.cbegin(); it != Somas.cend(); ++it) {
+    const QDate data = it.key();
+    const double valor = it.value();
     const qint64 e = qAbs(Inicio.daysTo(data));
     if (e >= 42 || data.month() != Mes) continue;
     (Receber ? ValRECEBER : ValPAGAR)[e] += valor;
@@ -417,15 +485,22 @@ void TfrmPAGAReRECEBERmensal::rPosicionar(bool Receber, const QList<QPair<QDate,
 }
 
 bool TfrmPAGAReRECEBERmensal::rProcessamentoRECEBER() {
-  QList<QPair<QDate, double>> s;
-  if (!rSomas(true, s, false)) return false;
+  // Only the sums are read; the rows wait until the group report asks for them.
+  Selecao = rSelecaoATUAL();
+  LinhasRECEBER.clear();
+  PendenteRECEBER = true;
+  QMap<QDate, double> s;
+  if (!rSomas(true, Selecao, s)) return false;
   rPosicionar(true, s);
   return true;
 }
 
 bool TfrmPAGAReRECEBERmensal::rProcessamentoPAGAR() {
-  QList<QPair<QDate, double>> s;
-  if (!rSomas(false, s, false)) return false;
+  Selecao = rSelecaoATUAL();
+  LinhasPAGAR.clear();
+  PendentePAGAR = true;
+  QMap<QDate, double> s;
+  if (!rSomas(false, Selecao, s)) return false;
   rPosicionar(false, s);
   return true;
 }

@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QMap>
 #include <QPointer>
 #include <QVariantList>
 #include <QWidget>
@@ -70,7 +71,8 @@ public:
   QGroupBox *gbRECEBER = nullptr, *gbPAGAR = nullptr;
   QTableView *dbgRECEBER = nullptr, *dbgPAGAR = nullptr;
   QToolButton* sbIMPRIMIR = nullptr;
-  // The rows of the last selection of each side (the six weeks, or the day last opened).
+  // The rows of the last selection of each side: the day last opened, or the six weeks
+  // once rLerSELECAO has read them (processing reads only the sums per day).
   QList<LinhaCONTA> LinhasRECEBER, LinhasPAGAR;
 
   void rCreateDIAs();
@@ -86,15 +88,31 @@ public:
   void rIMPRIMIR();
   void rIMPRIMIR(QPrinter& Impressora);
   bool IsVENCIMENTO() const;
+  // Reads the rows of the last selection that processing left unread, with the period
+  // and filters it was made with; false when a read failed.
+  bool rLerSELECAO();
 
 protected:
   bool eventFilter(QObject* Objeto, QEvent* Evento) override;
 
 private:
-  // The period's sums per date of one side; false when the selection failed. Without
-  // Detalhes the rows keep what the sums and the group report need (no grid columns).
-  bool rSomas(bool Receber, QList<QPair<QDate, double>>& Somas, bool Detalhes = true);
-  void rPosicionar(bool Receber, const QList<QPair<QDate, double>>& Somas);
+  // What a selection was made with: the period and the filters.
+  struct SelecaoCONTAS {
+    QString DataINI, DataFIM;
+    bool PorVENCIMENTO = true, SoQUITADAS = false, SoABERTAS = false;
+  };
+  SelecaoCONTAS rSelecaoATUAL() const;
+  // The selection's rows of one side, in Linhas of that side, with their sums per date
+  // when Somas is given; false when the selection failed. Without Detalhes the rows keep
+  // what the sums and the group report need (no grid columns).
+  bool rLerLINHAS(bool Receber, const SelecaoCONTAS& S, bool Detalhes, QMap<QDate, double>* Somas);
+  // The selection's sums per date of one side, summed by the server (the rows are read
+  // and summed here where the server cannot); false when the selection failed.
+  bool rSomas(bool Receber, const SelecaoCONTAS& S, QMap<QDate, double>& Somas);
+  void rPosicionar(bool Receber, const QMap<QDate, double>& Somas);
+  SelecaoCONTAS Selecao;
+  // The side's rows of Selecao are still to be read.
+  bool PendenteRECEBER = false, PendentePAGAR = false;
   QDate Inicio;
   qint32 Mes = 0;
   QList<double> ValRECEBER, ValPAGAR;

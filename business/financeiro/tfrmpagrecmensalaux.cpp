@@ -79,7 +79,8 @@ void TfrmPagRECmensalAUX::rQcampos(bool IsPAGAR, bool IsRECEBER) {
 }
 
 bool TfrmPagRECmensalAUX::rProcessamento() {
-  if (!Calendario) return false;
+  // The calendar's last selection: after processing its rows are read only now.
+  if (!Calendario || !Calendario->rLerSELECAO()) return false;
   // (group, week) -> amount, per side.
   QMap<QString, double> somas[2];
   const QList<LinhaCONTA>* lados[2] = {&Calendario->LinhasPAGAR, &Calendario->LinhasRECEBER};

@@ -1,7 +1,7 @@
 #pragma once
 // TfrmPagRECmensalAUX ("Relatório  mensal  PAGAR  e  RECEBER"): prints the monthly calendar
 // itself, or a report of the month's payables and receivables by product group and week,
-// over the rows the calendar last selected.
+// over the rows of the calendar's last selection.
 #include "core/types.h"
 
 #include <QPointer>

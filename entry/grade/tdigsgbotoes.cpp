@@ -97,7 +97,12 @@ TDigSGbotoes::TDigSGbotoes(QWidget* AOwner) : TDigSGbase(AOwner) {
   }
   setBOTOES(VerBOTOES);
   Caixa->installEventFilter(this);
-  if (IniciouSYS == SistemaRODANDO) rUTILdispararMETODO(TIPOprocedureMETHOD(this, [this] { rInicializacao(); }));
+  if (IniciouSYS == SistemaRODANDO) {
+    QPointer<TDigSGbotoes> eu(this);
+    rUTILdispararMETODO(TIPOprocedureMETHOD(this, [eu] {
+      if (eu) eu->rInicializacao();
+    }));
+  }
 }
 
 QList<QToolButton*> TDigSGbotoes::Botoes() const {

@@ -164,6 +164,19 @@ TEST_F(ContasTest, CalendarPrintsItsImageInLandscapeAndKeepsItsColours) {
   EXPECT_EQ(f->DIAs[5].GB->palette().color(QPalette::Window), antes.color(QPalette::Window));
 }
 
+namespace {
+// The group report's rows: label -> VALOR1..VALOR9.
+QMap<QString, QList<double>> linhasRELATORIO(TfrmPagRECmensalAUX* a) {
+  QMap<QString, QList<double>> linhas;
+  for (a->TsLISTA->rFirst(); a->TsLISTA->rNotEOF(); a->TsLISTA->rNext()) {
+    QList<double> v;
+    for (int i = 1; i <= 9; ++i) v << a->TsLISTA->rAsFloat(QStringLiteral("VALOR") + QString::number(i));
+    linhas[a->TsLISTA->rAsString("STR1").trimmed()] = v;
+  }
+  return linhas;
+}
+}  // namespace
+
 TEST_F(ContasTest, GroupReportSumsEachGroupByWeekWithTheMonthsBalance) {
   sql("INSERT INTO FGRUPO (GRUPO, NOME_DO_GRUPO) VALUES ('SOM', 'SONORIZACAO')");
   sql("INSERT INTO FRECEBER (IDENTIFICADORUNIVERSAL, GRUPO, VALOR, VENCIMENTO) VALUES ('R1', 'SOM', 100, "
@@ -216,16 +229,90 @@ TEST_F(ContasTest, GroupReportSumsEachGroupByWeekWithTheMonthsBalance) {
   }
 
   ASSERT_TRUE(a->rProcessamento());
-  QMap<QString, QList<double>> linhas;
-  for (a->TsLISTA->rFirst(); a->TsLISTA->rNotEOF(); a->TsLISTA->rNext()) {
-    QList<double> v;
-    for (int i = 1; i <= 9; ++i) v << a->TsLISTA->rAsFloat(QStringLiteral("VALOR") + QString::number(i));
-    linhas[a->TsLISTA->rAsString("STR1").trimmed()] = v;
-  }
+  const QMap<QString, QList<double>> linhas = linhasRELATORIO(a);
   ASSERT_EQ(linhas.size(), 3) << linhas.keys().join(" | ").toStdString();
   EXPECT_EQ(linhas["SOM-SONORIZACAO"], (QList<double>{0, 0, 150, 100, 0, 0, 0, 20, -30}));
   EXPECT_EQ(linhas["LUZ"], (QList<double>{40, 0, 0, 0, 0, 0, 0, 0, -40}));
   EXPECT_EQ(linhas["Sem GRUPO ( vazio )"], (QList<double>{0, 0, 0, 0, 5, 0, 0, 0, -5}));
+}
+
+TEST_F(ContasTest, CalendarFiltersPaidAndOpenRowsOnBothSides) {
+  sql("INSERT INTO FRECEBER (IDENTIFICADORUNIVERSAL, VALOR, VENCIMENTO) VALUES ('R1', 100, '2018-03-05')");
+  sql("INSERT INTO FRECEBER (IDENTIFICADORUNIVERSAL, VALOR, VENCIMENTO, RECEBIMENTO) "
+      "VALUES ('R2', 40, '2018-03-06', '2018-03-20')");
+  // open: no mark; paid: marked ("S" or "s") or with the date paid
+  sql("INSERT INTO FPAGAR (IDENTIFICADORUNIVERSAL, VALOR, VENCIMENTO) VALUES ('P1', 10, '2018-03-07')");
+  sql("INSERT INTO FPAGAR (IDENTIFICADORUNIVERSAL, PAGO, VALOR, VENCIMENTO) VALUES ('P2', 'S', 20, '2018-03-08')");
+  sql("INSERT INTO FPAGAR (IDENTIFICADORUNIVERSAL, PAGO, VALOR, VENCIMENTO) VALUES ('P3', 's', 30, '2018-03-09')");
+  sql("INSERT INTO FPAGAR (IDENTIFICADORUNIVERSAL, PAGO, VALOR, VENCIMENTO, PAGAMENTO) "
+      "VALUES ('P4', 'N', 50, '2018-03-12', '2018-03-22')");
+  sql("INSERT INTO FPAGAR (IDENTIFICADORUNIVERSAL, PAGO, VALOR, VENCIMENTO) VALUES ('P5', 'N', 4, '2018-03-13')");
+  rShowPAGAReRECEBERmensal();
+  TfrmPAGAReRECEBERmensal* f = frmPAGAReRECEBERmensal;
+  f->seMES->setValue(3);
+  f->seANO->setValue(2018);
+  // Quais: 0 open, 1 paid, 2 all; filter: 0 by the date received or paid, 1 by due date.
+  const struct {
+    int quais, filtro;
+    const char *receber, *pagar, *saldo;
+  } casos[] = {
+      {2, 1, "140,00", "114,00", "R$ 26,00"}, {0, 1, "100,00", "14,00", "R$ 86,00"},
+      {1, 1, "40,00", "100,00", "R$ -60,00"}, {1, 0, "40,00", "50,00", "R$ -10,00"},
+      {2, 0, "40,00", "50,00", "R$ -10,00"},  {0, 0, "0,00", "0,00", "R$ 0,00"},
+  };
+  for (const auto& c : casos) {
+    f->cbQuais->setCurrentIndex(c.quais);
+    f->cbFILTRO->setCurrentIndex(c.filtro);
+    f->rPROCESSAMENTOclick();
+    EXPECT_EQ(f->TotalMES.RECEBER->text(), c.receber) << c.quais << c.filtro;
+    EXPECT_EQ(f->TotalMES.PAGAR->text(), c.pagar) << c.quais << c.filtro;
+    EXPECT_EQ(f->TotalMES.TOTAL->text(), c.saldo) << c.quais << c.filtro;
+  }
+  // The open payables by due date: P1 on the 7th, P5 on the 13th.
+  f->cbQuais->setCurrentIndex(0);
+  f->cbFILTRO->setCurrentIndex(1);
+  f->rPROCESSAMENTOclick();
+  EXPECT_EQ(f->DIAs[10].PAGAR->text(), "10,00");
+  EXPECT_EQ(f->DIAs[16].PAGAR->text(), "4,00");
+  EXPECT_EQ(f->DIAs[11].PAGAR->text(), "0,00");
+}
+
+TEST_F(ContasTest, GroupReportCoversTheCalendarsLastSelection) {
+  sql("INSERT INTO FRECEBER (IDENTIFICADORUNIVERSAL, GRUPO, VALOR, VENCIMENTO) VALUES ('R1', 'SOM', 100, "
+      "'2018-03-10')");
+  sql("INSERT INTO FRECEBER (IDENTIFICADORUNIVERSAL, GRUPO, VALOR, VENCIMENTO, RECEBIMENTO) VALUES ('R2', 'SOM', "
+      "60, '2018-03-10', '2018-03-10')");
+  sql("INSERT INTO FRECEBER (IDENTIFICADORUNIVERSAL, GRUPO, VALOR, VENCIMENTO) VALUES ('R3', 'LUZ', 30, "
+      "'2018-03-20')");
+  sql("INSERT INTO FPAGAR (IDENTIFICADORUNIVERSAL, GRUPO, PAGO, VALOR, VENCIMENTO) VALUES ('P1', 'SOM', 'S', 25, "
+      "'2018-03-10')");
+  sql("INSERT INTO FPAGAR (IDENTIFICADORUNIVERSAL, GRUPO, VALOR, VENCIMENTO) VALUES ('P2', 'LUZ', 15, '2018-03-20')");
+  rShowPAGAReRECEBERmensal();
+  TfrmPAGAReRECEBERmensal* f = frmPAGAReRECEBERmensal;
+  f->seMES->setValue(3);
+  f->seANO->setValue(2018);
+  f->cbQuais->setCurrentIndex(0);  // open rows only
+  f->rPROCESSAMENTOclick();
+  // "Quais" changed but not processed: the report keeps the selection's filter.
+  f->cbQuais->setCurrentIndex(2);
+  QTest::mouseClick(f->sbIMPRIMIR, Qt::LeftButton);
+  TfrmPagRECmensalAUX* a = frmPagRECmensalAUX;
+  ASSERT_TRUE(a);
+  a->rbGRUPO->setChecked(true);
+  a->rQcampos(true, true);
+  ASSERT_TRUE(a->rProcessamento());
+  QMap<QString, QList<double>> linhas = linhasRELATORIO(a);
+  ASSERT_EQ(linhas.size(), 2) << linhas.keys().join(" | ").toStdString();
+  EXPECT_EQ(linhas["SOM"], (QList<double>{0, 0, 0, 100, 0, 0, 0, 0, 100}));
+  EXPECT_EQ(linhas["LUZ"], (QList<double>{0, 0, 0, 0, 15, 30, 0, 0, 15}));
+
+  // After a day is opened (now with every row) the report covers that day.
+  QTest::mouseDClick(f->DIAs[13].GB, Qt::LeftButton);
+  ASSERT_TRUE(f->pDETALHES->isVisible());
+  ASSERT_TRUE(a->rProcessamento());
+  linhas = linhasRELATORIO(a);
+  ASSERT_EQ(linhas.size(), 1) << linhas.keys().join(" | ").toStdString();
+  EXPECT_EQ(linhas["SOM"], (QList<double>{0, 0, 25, 160, 0, 0, 0, 0, 135}));
 }
 
 TEST(GrupoLIMPO, KeepsLettersDigitsAndTheAllowedMarks) {

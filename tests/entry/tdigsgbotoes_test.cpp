@@ -58,6 +58,14 @@ TEST_F(BotoesTest, ABarOnTheLeftIsLaidOutOnce) {
   EXPECT_EQ(f->pBOTOES->width(), 54);
 }
 
+TEST_F(BotoesTest, AFrameGoneBeforeItsFirstTickIsLeftAlone) {
+  // The bar is laid out at the next tick; a frame freed before it is not touched.
+  delete criar<TDigSGbotoes>(PropriedadesCONTROLE{{"BARRAnoTOPO", false}} + colunas());
+  TDigSGbotoes* f = criar<TDigSGbotoes>(PropriedadesCONTROLE{{"BARRAnoTOPO", false}} + colunas());
+  ticks(3);
+  EXPECT_EQ(f->sbColar->pos(), QPoint(30, 28));
+}
+
 TEST_F(BotoesTest, ButtonsCopyPasteAndPickFiles) {
   TDigSGbotoes* f = frame(PropriedadesCONTROLE{{"BOTOES", int(TDigSGbotoes::verCopiar | TDigSGbotoes::verColar |
                                                               TDigSGbotoes::verPathFILE)}} +

@@ -188,6 +188,24 @@ TEST_F(LookupTest, AnEntryIsNamedAfterItsFieldAndChecksTheLookupTable) {
   EXPECT_TRUE(ExitOKsys);
 }
 
+TEST_F(LookupTest, AnEntryGoneBeforeTheNextTickIsNotCalledBack) {
+  // Built, an entry hands its second button the second grid's columns at the next tick;
+  // one destroyed before that tick must not be called.
+  const QStringList campos{"Grupo;GRUPO;C;20;0;"};
+  auto* viva = new TBotao(form);
+  auto* sd = new TSoftDIGITE(form);
+  sd->BOTAO2 = viva;
+  sd->CamposGRIDii = campos;
+  auto* fora = new TBotao(form);
+  auto* sdFORA = new TSoftDIGITE(form);
+  sdFORA->BOTAO2 = fora;
+  sdFORA->CamposGRIDii = campos;
+  delete sdFORA;
+  ticks(2);
+  EXPECT_EQ(viva->CamposGRID, campos);
+  EXPECT_TRUE(fora->CamposGRID.isEmpty());
+}
+
 TEST_F(LookupTest, TheOpenKeyDropsThePopUpDown) {
   TSoftDIGITE* sd = entrada("Grupo;GRUPO;C;20;0;", {{"TIPOdaCONSULTA", CALENDARIO}});
   sd->ME->setFocus();
