@@ -41,6 +41,30 @@ QLabel* rotulo(QWidget* Pai, int Topo, const QString& Texto, const QString& Font
   return l;
 }
 
+// One side of the calendar: its table, its column of the date received or paid, and the
+// date column a selection goes by (with the date received or paid the rows are selected
+// by that date as well, so that they land in their cells).
+struct LadoCONTAS {
+  QString Tabela, Quitacao, Campo;
+};
+
+LadoCONTAS rLado(bool Receber, bool PorVENCIMENTO) {
+  LadoCONTAS l;
+  l.Tabela = Receber ? QStringLiteral("fReceber") : QStringLiteral("fPagar");
+  l.Quitacao = Receber ? QStringLiteral("Recebimento") : QStringLiteral("Pagamento");
+  l.Campo = PorVENCIMENTO ? QStringLiteral("Vencimento") : l.Quitacao;
+  return l;
+}
+
+// The auxiliary query, closed and bound to the table.
+TQs& rQsTABELA(const QString& Tabela) {
+  TQs& qs = *fV1->QsAUX;
+  qs.rClose();
+  qs.rInicializacao(Tabela);
+  qs.rVERcreateQUERY();
+  return qs;
+}
+
 void saldo(QLabel* L, double Valor) {
   L->setText(QStringLiteral("R$ ") + rTextoDINHEIRO(Valor));
   // A new style sheet restyles the label: set only when the colour changes.
@@ -340,16 +364,9 @@ bool TfrmPAGAReRECEBERmensal::rLerLINHAS(bool Receber, const SelecaoCONTAS& S, b
   QList<LinhaCONTA>& linhas = Receber ? LinhasRECEBER : LinhasPAGAR;
   linhas.clear();
   if (!fV1) return false;
-  const QString tabela = Receber ? QStringLiteral("fReceber") : QStringLiteral("fPagar");
-  const QString quitacao = Receber ? QStringLiteral("Recebimento") : QStringLiteral("Pagamento");
-  // With the date received or paid the rows are selected by that date as well, so that
-  // they land in their cells.
-  const QString campo = S.PorVENCIMENTO ? QStringLiteral("Vencimento") : quitacao;
-  TQs& qs = *fV1->QsAUX;
+  const auto [tabela, quitacao, campo] = rLado(Receber, S.PorVENCIMENTO);
   try {
-    qs.rClose();
-    qs.rInicializacao(tabela);
-    qs.rVERcreateQUERY();
+    TQs& qs = rQsTABELA(tabela);
     // Only the columns the cells and the details need are read; without the details
     // those only the day's grid shows are left out (the positions stay those of the grid).
     QStringList colunas = {QStringLiteral("PEDIDO"),
@@ -412,15 +429,10 @@ bool TfrmPAGAReRECEBERmensal::rLerLINHAS(bool Receber, const SelecaoCONTAS& S, b
 bool TfrmPAGAReRECEBERmensal::rSomas(bool Receber, const SelecaoCONTAS& S, QMap<QDate, double>& Somas) {
   Somas.clear();
   if (!fV1) return false;
-  const QString tabela = Receber ? QStringLiteral("fReceber") : QStringLiteral("fPagar");
-  const QString quitacao = Receber ? QStringLiteral("Recebimento") : QStringLiteral("Pagamento");
-  const QString campo = S.PorVENCIMENTO ? QStringLiteral("Vencimento") : quitacao;
-  TQs& qs = *fV1->QsAUX;
+  const auto [tabela, quitacao, campo] = rLado(Receber, S.PorVENCIMENTO);
   bool somou = false;
   try {
-    qs.rClose();
-    qs.rInicializacao(tabela);
-    qs.rVERcreateQUERY();
+    TQs& qs = rQsTABELA(tabela);
     // A library that filters its in-memory table cannot group: the rows are summed here.
     if (rPerfilBIBLIOTECA(qs.TipoTABLEs).Execucao != ModoEXECUCAO::Filtro) {
       // Paid or received: a date of payment, or, for a payable, marked paid.

@@ -236,6 +236,17 @@ TEST_F(ContasTest, GroupReportSumsEachGroupByWeekWithTheMonthsBalance) {
   EXPECT_EQ(linhas["Sem GRUPO ( vazio )"], (QList<double>{0, 0, 0, 0, 5, 0, 0, 0, -5}));
 }
 
+namespace {
+// The calendar through its menu routine, set to March 2018 (not yet processed).
+TfrmPAGAReRECEBERmensal* calendarioMARCO2018() {
+  rShowPAGAReRECEBERmensal();
+  TfrmPAGAReRECEBERmensal* f = frmPAGAReRECEBERmensal;
+  f->seMES->setValue(3);
+  f->seANO->setValue(2018);
+  return f;
+}
+}  // namespace
+
 TEST_F(ContasTest, CalendarFiltersPaidAndOpenRowsOnBothSides) {
   sql("INSERT INTO FRECEBER (IDENTIFICADORUNIVERSAL, VALOR, VENCIMENTO) VALUES ('R1', 100, '2018-03-05')");
   sql("INSERT INTO FRECEBER (IDENTIFICADORUNIVERSAL, VALOR, VENCIMENTO, RECEBIMENTO) "
@@ -247,10 +258,7 @@ TEST_F(ContasTest, CalendarFiltersPaidAndOpenRowsOnBothSides) {
   sql("INSERT INTO FPAGAR (IDENTIFICADORUNIVERSAL, PAGO, VALOR, VENCIMENTO, PAGAMENTO) "
       "VALUES ('P4', 'N', 50, '2018-03-12', '2018-03-22')");
   sql("INSERT INTO FPAGAR (IDENTIFICADORUNIVERSAL, PAGO, VALOR, VENCIMENTO) VALUES ('P5', 'N', 4, '2018-03-13')");
-  rShowPAGAReRECEBERmensal();
-  TfrmPAGAReRECEBERmensal* f = frmPAGAReRECEBERmensal;
-  f->seMES->setValue(3);
-  f->seANO->setValue(2018);
+  TfrmPAGAReRECEBERmensal* f = calendarioMARCO2018();
   // Quais: 0 open, 1 paid, 2 all; filter: 0 by the date received or paid, 1 by due date.
   const struct {
     int quais, filtro;
@@ -287,10 +295,7 @@ TEST_F(ContasTest, GroupReportCoversTheCalendarsLastSelection) {
   sql("INSERT INTO FPAGAR (IDENTIFICADORUNIVERSAL, GRUPO, PAGO, VALOR, VENCIMENTO) VALUES ('P1', 'SOM', 'S', 25, "
       "'2018-03-10')");
   sql("INSERT INTO FPAGAR (IDENTIFICADORUNIVERSAL, GRUPO, VALOR, VENCIMENTO) VALUES ('P2', 'LUZ', 15, '2018-03-20')");
-  rShowPAGAReRECEBERmensal();
-  TfrmPAGAReRECEBERmensal* f = frmPAGAReRECEBERmensal;
-  f->seMES->setValue(3);
-  f->seANO->setValue(2018);
+  TfrmPAGAReRECEBERmensal* f = calendarioMARCO2018();
   f->cbQuais->setCurrentIndex(0);  // open rows only
   f->rPROCESSAMENTOclick();
   // "Quais" changed but not processed: the report keeps the selection's filter.
