@@ -66,6 +66,12 @@ function(kovamar_program name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS})
 endfunction()
 
+# Test files are compiled a few at a time in one translation unit: without precompiled
+# headers each test file spends most of its time parsing the same Qt and GoogleTest
+# headers.
+option(KOVAMAR_UNITY_TESTS "Compile the test programs' files in batches" ON)
+set(KOVAMAR_UNITY_BATCH 8 CACHE STRING "Test files per batch")
+
 # kovamar_tests(<folder> DEPENDS <libs...>)
 # One GoogleTest executable per folder of tests/, every test registered with CTest.
 function(kovamar_tests folder)
@@ -77,6 +83,10 @@ function(kovamar_tests folder)
   set(target tests_${folder})
   add_executable(${target} ${sources})
   target_compile_options(${target} PRIVATE ${KOVAMAR_WARNINGS} ${KOVAMAR_TEST_FLAGS})
+  if(KOVAMAR_UNITY_TESTS)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON
+                          UNITY_BUILD_BATCH_SIZE ${KOVAMAR_UNITY_BATCH})
+  endif()
   target_link_libraries(${target} PRIVATE kovamar_test_support ${ARG_DEPENDS}
                         GTest::gtest GTest::gmock)
   gtest_discover_tests(${target}

@@ -25,7 +25,7 @@
 
 #include <ostream>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "tests/support/textoqt.h"
 
 // The statements that make a table as the Firebird generator does.
 inline QStringList ddlTABELA(const QString& t, const QString& colunas) {

@@ -33,7 +33,7 @@
 #include <memory>
 #include <ostream>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "tests/support/textoqt.h"
 
 // The quote form's item settings.
 inline PropriedadesCONTROLE rConfiguracaoORCAMENTO() { return TfrmOrcaEVENTO::rConfiguracaoITENs(); }

@@ -111,9 +111,6 @@ protected:
   TfrmOrcaEVENTO* f = nullptr;
 };
 
-// The index of the "SIM" button in the last question asked.
-constexpr int SIM = 0, NAO = 1;
-
 }  // namespace
 
 TEST_F(OrcaEVENTO, EventDatesMustEncloseThePeriod) {

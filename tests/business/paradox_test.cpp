@@ -68,8 +68,6 @@ protected:
   }
 };
 
-constexpr int SIM = 0, NAO = 1;
-
 }  // namespace
 
 TEST_F(ParadoxFORMs, AClientIsSavedAndComesBack) {

@@ -40,7 +40,7 @@
 #include <memory>
 #include <ostream>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "tests/support/textoqt.h"
 
 // The frame as the quote form and the management order form set it.
 inline PropriedadesCONTROLE rConfiguracaoPARCELAsORCA() { return TfrmOrcaEVENTO::rConfiguracaoPARCELAs(); }

@@ -30,8 +30,6 @@ namespace {
 
 const QString PERGUNTA = QStringLiteral("Deseja  IMPRIMIR  O  PEDIDO ..");
 const QString FALTANDO = QStringLiteral("ALGUNS  PRODUTOS  ESTÃO  FALTANDO  ..  NÃO  É  POSSIVEL  SALVAR");
-constexpr int SIM = 0, NAO = 1;
-
 class PedidoEVENTO : public DocumentosTest {
 protected:
   void SetUp() override {

@@ -22,7 +22,7 @@
 #include <memory>
 #include <ostream>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "tests/support/textoqt.h"
 
 // The bytes of a file; "<nenhum>" when it cannot be read.
 inline QByteArray lerARQUIVO(const QString& caminho) {

@@ -13,7 +13,7 @@
 
 namespace {
 
-mode_t modeOf(const QString& path) {
+mode_t permissoesDE(const QString& path) {
   struct stat st {};
   ::lstat(QFile::encodeName(path).constData(), &st);
   return st.st_mode & 0777;
@@ -73,7 +73,7 @@ TEST(PrivateFolder, PredictableFoldersAreUsedOnlyWhenPrivate) {
     const QString usada = platform::privateFolder(preferida, "runtime", &motivo);
     EXPECT_EQ(usada, c.usaPREFERIDA ? preferida : fallback);
     EXPECT_TRUE(QFileInfo(usada).isDir());
-    EXPECT_EQ(modeOf(usada), mode_t(0700));
+    EXPECT_EQ(permissoesDE(usada), mode_t(0700));
     EXPECT_TRUE(motivo.isEmpty());
   }
   // Nothing safe: the preferred folder is open and the cache folder is a file.

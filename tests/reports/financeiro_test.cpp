@@ -31,13 +31,7 @@
 #include <QToolButton>
 
 namespace {
-QVariant data(int d, int m, int a = 2024) { return QDate(a, m, d); }
 const QVariant SemDATA = QVariant(QMetaType(QMetaType::QDate));
-
-void periodo(TPeriodo* p, const QString& Ini, const QString& Fim) {
-  p->ddDataINI->ME->rTextoDIRETO(Ini);
-  p->ddDataFIM->ME->rTextoDIRETO(Fim);
-}
 
 void escolher(TEscolha* e, int i) { QTest::mouseClick(e->ListaCB.at(i), Qt::LeftButton); }
 

@@ -28,21 +28,6 @@
 #include <QTableView>
 #include <QToolButton>
 
-namespace {
-QVariant data(int d, int m, int a = 2024) { return QDate(a, m, d); }
-
-void periodo(TPeriodo* p, const QString& Ini, const QString& Fim) {
-  p->ddDataINI->ME->rTextoDIRETO(Ini);
-  p->ddDataFIM->ME->rTextoDIRETO(Fim);
-}
-
-QStringList colunaGRADE(const QTableView& g, int c) {
-  QStringList r;
-  for (int l = 0; l < g.model()->rowCount(); ++l) r << g.model()->index(l, c).data().toString();
-  return r;
-}
-}  // namespace
-
 class PedidosTELASTest : public TelasRELATORIOTest {
 protected:
   static void pedido(int numero, const QString& cliente, const QVariant& entrega, const QVariant& retorno,

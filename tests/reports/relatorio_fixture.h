@@ -24,7 +24,7 @@
 #include <memory>
 #include <ostream>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "tests/support/textoqt.h"
 
 class RelatorioTest : public SistemaTest {
 protected:

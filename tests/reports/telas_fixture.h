@@ -11,6 +11,9 @@
 #include "platform/inifile.h"
 #include "reports/motor.h"
 #include "reports/relatoriobase.h"
+#include "reports/screens/tperiodo.h"
+#include "entry/datas/tdigdata.h"
+#include "entry/tme.h"
 #include "tests/support/bancodeclarado.h"
 #include "tests/support/caixas.h"
 #include "tests/support/consultas.h"
@@ -22,12 +25,29 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTableView>
 #include <QTest>
 
 #include <memory>
 #include <ostream>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "tests/support/textoqt.h"
+
+// A date of 2024 unless another year is given.
+inline QVariant data(int d, int m, int a = 2024) { return QDate(a, m, d); }
+
+// Types a period into the screen's two date entries.
+inline void periodo(TPeriodo* p, const QString& Ini, const QString& Fim) {
+  p->ddDataINI->ME->rTextoDIRETO(Ini);
+  p->ddDataFIM->ME->rTextoDIRETO(Fim);
+}
+
+// The texts a grid shows in one column, top to bottom.
+inline QStringList colunaGRADE(const QTableView& g, int c) {
+  QStringList r;
+  for (int l = 0; l < g.model()->rowCount(); ++l) r << g.model()->index(l, c).data().toString();
+  return r;
+}
 
 class TelasRELATORIOTest : public SistemaTest {
 protected:

@@ -16,6 +16,9 @@
 
 #include <memory>
 
+// The indexes of the "SIM" and "NÃO" buttons in the last question asked.
+constexpr int SIM = 0, NAO = 1;
+
 // The state and database of a document test, for fixtures of any base; a failure is
 // fatal to the running test.
 inline void rPrepararDOCUMENTOs(std::unique_ptr<BancoDECLARADO>& Banco, const QStringList& Extras = {},
