@@ -86,6 +86,9 @@ function(kovamar_tests folder)
   if(KOVAMAR_UNITY_TESTS)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON
                           UNITY_BUILD_BATCH_SIZE ${KOVAMAR_UNITY_BATCH})
+    # A batch includes its files as headers, so a fixture in an unnamed namespace
+    # would be reported as a base type "used in a header".
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   endif()
   target_link_libraries(${target} PRIVATE kovamar_test_support ${ARG_DEPENDS}
                         GTest::gtest GTest::gmock)
