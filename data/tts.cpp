@@ -195,6 +195,7 @@ bool TTs::rRefresh() { return refrescarDEnovo(); }
 void TTs::rAppend() {
   TDataSet* d = rDataSET();
   if (!d) return;
+  recusa_.clear();
   d->Append();
   QString chave;
   rUTILnovoGUID(chave);
@@ -202,7 +203,17 @@ void TTs::rAppend() {
 }
 
 void TTs::rPost() {
-  if (TDataSet* d = rDataSET()) d->Post();
+  TDataSet* d = rDataSET();
+  if (!d) return;
+  if (!recusa_.isEmpty() && (d->State() == dsEdit || d->State() == dsInsert)) {
+    // The record lacks a value it was given: storing it without that value would lose it.
+    const QString motivo = recusa_;
+    recusa_.clear();
+    d->Cancel();
+    throw EDatabaseError(motivo);
+  }
+  recusa_.clear();
+  d->Post();
 }
 
 void TTs::rGoto(const QString& NumREGISTRO) {

@@ -90,7 +90,8 @@ public:
   // ---- record moves the table needs itself
   // Appends a record with a new universal key; left in insert state.
   void rAppend();
-  // Posts the record being edited or inserted (raises on failure).
+  // Posts the record being edited or inserted (raises on failure, also when
+  // rFieldVALUES refused one of its values: then the record is given up).
   void rPost();
   // Locates the record of that NumREGISTRO; an empty text does not move.
   void rGoto(const QString& NumREGISTRO);
@@ -153,10 +154,14 @@ public:
   bool rAppendPOST(const ArrayString& INFOReplace);
   bool rAppendPOSTT(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs);
   void rEdit();
-  // Assign a text (converted by the dataset) or a real; every failure is ignored.
-  void rFieldVALUES(const QString& Campo, const QString& Contem);
-  void rFieldVALUES(const QString& Campo, double Contem);
-  void rFieldVALUES(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs);
+  // Assign a text (converted by the dataset) or a real to the record being appended or
+  // edited; a field the table lacks is skipped. A value the field refuses gives false
+  // and is noted: the record then is not posted (rPost gives it up and raises with the
+  // reason) until rAppend or rEdit start another one. The lists: every position, false
+  // when any value was refused.
+  bool rFieldVALUES(const QString& Campo, const QString& Contem);
+  bool rFieldVALUES(const QString& Campo, double Contem);
+  bool rFieldVALUES(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs);
   // Empty values are written too.
   bool rEditPOST(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs);
   bool rEditPOST(const ArrayString& INFOReplace);
@@ -172,6 +177,7 @@ public:
   // Every record; then the first.
   void rSet(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs);
   // Every record matching INFOLocate (or every record); re-read and back on the record.
+  // A failure (a refused value too) keeps nothing of the pass and reaches the caller.
   void rSetTable(const ArrayString& INFOLocate, const ArrayString& INFOReplace);
   void rSetTable(const ArrayString& INFOReplace);
 
@@ -285,5 +291,9 @@ private:
   // one transaction scope; false, with the change given up, on any failure.
   bool gravarCAMPOs(bool Inserir, const std::function<void(TDataSet*)>& Atribuir);
   void aplicarINDICE(const QString& IndiceATUAL, QString& Resolvido);
+  // Assigns through atribuir; a refusal is noted in recusa_ and gives false.
+  bool atribuirOUrecusar(const QString& Campo, const std::function<void(TDataSet*)>& atribuir);
   bool aplicandoRESERVA_ = false;
+  // Why a value of the pending record was refused (empty when none was).
+  QString recusa_;
 };

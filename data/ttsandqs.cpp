@@ -411,16 +411,18 @@ void TTsAndQs::rSetINDEXname(const QString& IndiceATUAL) {
   }
 }
 
-void TTsAndQs::rFieldVALUES(const QString& Campo, const QString& Contem) {
-  if (Ts) Ts->rFieldVALUES(Campo, Contem);
+bool TTsAndQs::rFieldVALUES(const QString& Campo, const QString& Contem) {
+  return Ts && Ts->rFieldVALUES(Campo, Contem);
 }
 
-void TTsAndQs::rFieldVALUES(const QString& Campo, double Contem) {
-  if (Ts) Ts->rFieldVALUES(Campo, rTextoREALcurto(Contem));
+bool TTsAndQs::rFieldVALUES(const QString& Campo, double Contem) {
+  return Ts && Ts->rFieldVALUES(Campo, rTextoREALcurto(Contem));
 }
 
-void TTsAndQs::rFieldVALUES(const ArrayString& Campo, const ArrayString& Contem) {
-  for (qsizetype k = 0; k < Campo.size() && k < Contem.size(); ++k) rFieldVALUES(Campo[k], Contem[k]);
+bool TTsAndQs::rFieldVALUES(const ArrayString& Campo, const ArrayString& Contem) {
+  bool ok = true;
+  for (qsizetype k = 0; k < Campo.size() && k < Contem.size(); ++k) ok = rFieldVALUES(Campo[k], Contem[k]) && ok;
+  return ok;
 }
 
 // ---------------------------------------------------------------------------

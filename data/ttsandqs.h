@@ -132,9 +132,11 @@ public:
   bool rEditPOST(const ArrayString& INFOReplace);
   void rPost();
   void rSetINDEXname(const QString& IndiceATUAL);
-  void rFieldVALUES(const QString& Campo, const QString& Contem);
-  void rFieldVALUES(const QString& Campo, double Contem);
-  void rFieldVALUES(const ArrayString& Campo, const ArrayString& Contem);
+  // The table component's: false when a field refused its value (or there is no table
+  // component); a record holding a refused value is not posted.
+  bool rFieldVALUES(const QString& Campo, const QString& Contem);
+  bool rFieldVALUES(const QString& Campo, double Contem);
+  bool rFieldVALUES(const ArrayString& Campo, const ArrayString& Contem);
 
   // ---- record numbers: rPopRECNO saves the current one, rPushRECNO goes back to the
   // last saved (nothing with none saved)

@@ -69,27 +69,41 @@ void atribuirREAL(TDataSet* d, qint32 Tabela, const QString& Campo, double Conte
 }  // namespace
 
 void TTs::rEdit() {
-  if (TDataSet* d = rDataSET()) d->Edit();
-}
-
-void TTs::rFieldVALUES(const QString& Campo, const QString& Contem) {
-  try {
-    if (TDataSet* d = rDataSET()) atribuirTEXTO(d, NUMEROdaTABELAsys, Campo, Contem);
-  } catch (...) {
-    rUTILlogFALHA(lcDados, QStringLiteral("pôr o valor no campo ") + Campo + QStringLiteral(" de ") + NOMEdaTABELA);
+  if (TDataSet* d = rDataSET()) {
+    recusa_.clear();
+    d->Edit();
   }
 }
 
-void TTs::rFieldVALUES(const QString& Campo, double Contem) {
-  try {
-    if (TDataSet* d = rDataSET()) atribuirREAL(d, NUMEROdaTABELAsys, Campo, Contem);
-  } catch (...) {
+bool TTs::atribuirOUrecusar(const QString& Campo, const std::function<void(TDataSet*)>& atribuir) {
+  const auto anotar = [&](const QString& Motivo) {
+    recusa_ = Motivo;
     rUTILlogFALHA(lcDados, QStringLiteral("pôr o valor no campo ") + Campo + QStringLiteral(" de ") + NOMEdaTABELA);
+    return false;
+  };
+  try {
+    if (TDataSet* d = rDataSET()) atribuir(d);
+    return true;
+  } catch (const EDatabaseError& e) {
+    return anotar(e.Mensagem);
+  } catch (...) {
+    return anotar(QStringLiteral("O campo %1 de %2 recusou o valor").arg(Campo, NOMEdaTABELA));
   }
 }
 
-void TTs::rFieldVALUES(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs) {
-  for (qsizetype i = 0; i < CAMPOs.size() && i < CONTEUDOs.size(); ++i) rFieldVALUES(CAMPOs[i], CONTEUDOs[i]);
+bool TTs::rFieldVALUES(const QString& Campo, const QString& Contem) {
+  return atribuirOUrecusar(Campo, [&](TDataSet* d) { atribuirTEXTO(d, NUMEROdaTABELAsys, Campo, Contem); });
+}
+
+bool TTs::rFieldVALUES(const QString& Campo, double Contem) {
+  return atribuirOUrecusar(Campo, [&](TDataSet* d) { atribuirREAL(d, NUMEROdaTABELAsys, Campo, Contem); });
+}
+
+bool TTs::rFieldVALUES(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs) {
+  bool ok = true;
+  for (qsizetype i = 0; i < CAMPOs.size() && i < CONTEUDOs.size(); ++i)
+    ok = rFieldVALUES(CAMPOs[i], CONTEUDOs[i]) && ok;
+  return ok;
 }
 
 // ---------------------------------------------------------------------------
@@ -103,7 +117,7 @@ bool TTs::gravarCAMPOs(bool Inserir, const std::function<void(TDataSet*)>& Atrib
     if (Inserir)
       rAppend();
     else
-      d->Edit();
+      rEdit();
     Atribuir(d);
     d->Post();
     return transacao.Confirmar();
@@ -154,9 +168,9 @@ bool TTs::rEditPOST(const QString& Campo, const QString& Contem) {
   if (!d) return true;
   TransacaoCOMPONENTE transacao(*this);
   try {
-    d->Edit();
+    rEdit();
     rFieldVALUES(Campo, Contem);
-    d->Post();
+    rPost();
   } catch (...) {
     desistir(d);
     throw;
@@ -234,23 +248,32 @@ void TTs::rSetTable(const ArrayString& INFOLocate, const ArrayString& INFOReplac
   separarPARES(INFOReplace, campos, conteudos);
   const QString procurado = valoresLOC.join(QString());
   rPopRECNO();
-  {
+  // The table is read again whatever happens: after a failure nothing of the pass was
+  // kept in the database, and the rows must not show it either.
+  const auto reler = [&] {
+    rClose();
+    rOpen();
+    rPushRECNO();
+  };
+  try {
     TransacaoCOMPONENTE transacao(*this);
     rFirst();
     while (!d->Eof()) {
       if (textoDOScampos(*this, camposLOC) == procurado) {
-        d->Edit();
+        rEdit();
         for (qsizetype i = 0; i < campos.size(); ++i)
           if (rFieldExists(campos[i])) rFieldVALUES(campos[i], conteudos[i]);
-        d->Post();
+        rPost();
       }
       d->Next();
     }
-    transacao.Confirmar();
+    if (!transacao.Confirmar()) throw EDatabaseError(transacao.Erro());
+  } catch (...) {
+    desistir(d);
+    reler();
+    throw;
   }
-  rClose();
-  rOpen();
-  rPushRECNO();
+  reler();
 }
 
 void TTs::rSetTable(const ArrayString& INFOReplace) { rSetTable(ArrayString(), INFOReplace); }

@@ -2,6 +2,7 @@
 
 #include "business/comum/estado.h"
 #include "business/financeiro/pesquisascontas.h"
+#include "entry/barra/tdbg.h"
 #include "entry/barra/tepcabarra.h"
 #include "entry/barra/tepcagrid.h"
 #include "entry/datas/tdigdata.h"
@@ -79,6 +80,8 @@ TfrmCustoEQUIPAMENTO::TfrmCustoEQUIPAMENTO(QWidget* Pai) : TCadastroBASE(Pai) {
   setWindowTitle(QStringLiteral("Manipulando  o  cadastro  de  custo  de  manutenção  do  EQUIPAMENTO"));
   rMontarFORMULARIO(this, rControles());
   rLigarCADASTRO(dNUM_DESPESA, 640, 400);
+  // The payable's number is a document number: the list shows it as stored.
+  egPESQUISA->DBG->rSetCamposSEMmascara({QStringLiteral("NUM_DESPESA")});
 }
 
 void rShowCustoEQUIPAMENTO() {

@@ -1,6 +1,7 @@
 #include "business/financeiro/tfrmdbsubpagarreceber.h"
 
 #include "business/comum/estado.h"
+#include "entry/barra/tdbg.h"
 #include "entry/barra/tepcagrid.h"
 #include "ui/controles/telas.h"
 
@@ -39,6 +40,9 @@ TfrmDBsubPAGARreceber::TfrmDBsubPAGARreceber(QWidget* Pai) : QWidget(Pai) {
   setObjectName(QStringLiteral("frmDBsubPAGARreceber"));
   setWindowTitle(QStringLiteral("Lista de sub-recebimentos"));
   rMontarFORMULARIO(this, rControles());
+  // Receipt, order and note numbers are document numbers: shown as stored.
+  egSubRECEBER->DBG->rSetCamposSEMmascara(
+      {QStringLiteral("NUM_RECEITA"), QStringLiteral("PEDIDO"), QStringLiteral("NOTA")});
   (new QVBoxLayout(this))->addWidget(egSubRECEBER);
   resize(960, 520);
 }

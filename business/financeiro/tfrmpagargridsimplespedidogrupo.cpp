@@ -2,6 +2,7 @@
 
 #include "business/comum/estado.h"
 #include "business/financeiro/tfrmrecebergridsimplespedidogrupo.h"
+#include "entry/barra/tdbg.h"
 #include "entry/barra/tepcagrid.h"
 
 #include <QVBoxLayout>
@@ -28,6 +29,8 @@ TfrmPagarGRIDsimplesPEDIDOgrupo::TfrmPagarGRIDsimplesPEDIDOgrupo(QWidget* Pai) :
   setObjectName(QStringLiteral("frmPagarGRIDsimplesPEDIDOgrupo"));
   setWindowTitle(QStringLiteral("Manipulando  a  lista  do  cadastro  de  CONTAS  a  PAGAR"));
   rMontarFORMULARIO(this, rControles());
+  // The payable's number is a document number: shown as stored.
+  egPAGAR->DBG->rSetCamposSEMmascara({QStringLiteral("NUM_DESPESA")});
   (new QVBoxLayout(this))->addWidget(egPAGAR);
   resize(980, 560);
 }

@@ -10,6 +10,7 @@
 #include "core/texto/convert.h"
 #include "data/conexoes.h"
 #include "data/fv2.h"
+#include "entry/barra/tdbg.h"
 #include "entry/barra/tepcabarra.h"
 #include "entry/barra/tepcagrid.h"
 #include "entry/datas/tdigdata.h"
@@ -112,6 +113,8 @@ TfrmPagarSIMPLES::TfrmPagarSIMPLES(QWidget* Pai) : TCadastroBASE(Pai) {
   setWindowTitle(QStringLiteral("Manipulando  o  cadastro  de  CONTAS  a  PAGAR"));
   rMontarFORMULARIO(this, rControles());
   rLigarCADASTRO(dNUM_DESPESA, 820, 620);
+  // The payable's number is a document number: the list shows it as stored.
+  egPESQUISA->DBG->rSetCamposSEMmascara({QStringLiteral("NUM_DESPESA")});
   // Emission and due date start at the working date on every new record.
   for (TDigDATA* d : {ddEmissao, ddVencimento}) {
     d->ME->ExecCLEAR = [d] { d->ME->rSet(rUTILdataTEXTO(DataSYS)); };

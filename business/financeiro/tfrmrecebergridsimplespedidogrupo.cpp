@@ -1,6 +1,7 @@
 #include "business/financeiro/tfrmrecebergridsimplespedidogrupo.h"
 
 #include "business/comum/estado.h"
+#include "entry/barra/tdbg.h"
 #include "entry/barra/tepcagrid.h"
 
 #include <QVBoxLayout>
@@ -40,6 +41,8 @@ TfrmReceberGRIDsimplesPEDIDOgrupo::TfrmReceberGRIDsimplesPEDIDOgrupo(QWidget* Pa
   setObjectName(QStringLiteral("frmReceberGRIDsimplesPEDIDOgrupo"));
   setWindowTitle(QStringLiteral("Manipulando  a  lista  do  cadastro  de  CONTAS  a  RECEBER"));
   rMontarFORMULARIO(this, rControles());
+  // The receipt's number is a document number: shown as stored.
+  egRECEBER->DBG->rSetCamposSEMmascara({QStringLiteral("NUM_RECEITA")});
   (new QVBoxLayout(this))->addWidget(egRECEBER);
   resize(980, 560);
 }

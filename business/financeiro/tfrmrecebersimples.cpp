@@ -202,8 +202,8 @@ TfrmReceberSIMPLES::TfrmReceberSIMPLES(QWidget* Pai) : TCadastroBASE(Pai) {
   dsgPARCELAs->SG->Not_SAVE = true;
   // Order, note and receipt numbers are document numbers: the list shows them as stored,
   // never grouped in thousands.
-  egPESQUISA->DBG->CamposSEMmascara = {QStringLiteral("PEDIDO"), QStringLiteral("NOTA"), QStringLiteral("NUM_RECEITA")};
-  egPESQUISA->DBG->rMASCARAs();
+  egPESQUISA->DBG->rSetCamposSEMmascara(
+      {QStringLiteral("PEDIDO"), QStringLiteral("NOTA"), QStringLiteral("NUM_RECEITA")});
   EpcaBARRA1->EnterSAVEmjaOK = [this] { rVerSAVE(); };
   EpcaBARRA1->EnterPESQm = [this] { rEnterPESQUISA(); };
   dsgPARCELAs->ExecSAVEclick = [this] { rSAVE(); };

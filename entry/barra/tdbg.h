@@ -97,6 +97,8 @@ public:
   std::function<bool(const QString& Campo, const QString& Valor)> ValidarCELULA;
   // Number fields shown as stored, without the number mask (document numbers).
   ArrayString CamposSEMmascara;
+  // Sets CamposSEMmascara and shows the rows again with it.
+  void rSetCamposSEMmascara(const ArrayString& Campos);
 
   // The grid's editing option (off at creation): cells may be typed into.
   bool rEditando() const { return editando_; }

@@ -313,6 +313,11 @@ void TDBG::rSetCamposDBG(const QStringList& Value) {
   CamposDBG = Value;
 }
 
+void TDBG::rSetCamposSEMmascara(const ArrayString& Campos) {
+  CamposSEMmascara = Campos;
+  rMASCARAs();
+}
+
 void TDBG::rMASCARAs() {
   if (IniciouSYS != SistemaRODANDO) return;
   // The masks are worked out again: the fields shown without one may have changed since.

@@ -2,7 +2,11 @@
 // receivable's universal key, replacing those of the instalment; an unknown note or
 // order stops the save; the balance line compares the documents with the instalment;
 // the note typed is kept with the receivable.
+#include "business/financeiro/tfrmcustoequipamento.h"
+#include "business/financeiro/tfrmdbsubpagarreceber.h"
+#include "business/financeiro/tfrmpagargridsimplespedidogrupo.h"
 #include "business/financeiro/tfrmpagarsimples.h"
+#include "business/financeiro/tfrmrecebergridsimplespedidogrupo.h"
 #include "business/financeiro/tfrmrecebersimples.h"
 #include "entry/barra/tdbg.h"
 #include "entry/barra/tepcagrid.h"
@@ -13,6 +17,9 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QTabWidget>
+
+#include <functional>
 
 namespace {
 
@@ -201,4 +208,79 @@ TEST_F(ReceberTest, TheSearchListShowsEveryColumnAndPlainOrderNumbers) {
   g->scrollTo(g->model()->index(0, colunas - 1));
   EXPECT_LE(g->columnViewportPosition(colunas - 1) + g->columnWidth(colunas - 1), g->viewport()->width());
   EXPECT_GE(g->columnViewportPosition(colunas - 1), 0);
+}
+
+// Every accounts list shows its document numbers (expense, receipt, order, note) as
+// stored, never grouped in thousands; amounts keep their mask.
+TEST_F(ContasTest, EveryAccountsListShowsItsDocumentNumbersPlain) {
+  sql("INSERT INTO FPAGAR (IDENTIFICADORUNIVERSAL, NUM_DESPESA, PEDIDO, TIPO_DOCUMENTO, VALOR, RAZ_SOCIAL, EMISSAO, "
+      "VENCIMENTO) VALUES ('P1', 1234, '1234', 'M', 1500.5, 'LUZ', '2018-03-01', '2018-03-31')");
+  sql("INSERT INTO FRECEBER (IDENTIFICADORUNIVERSAL, NUM_RECEITA, PEDIDO, NOTA, VALOR, RAZ_SOCIAL, EMISSAO, "
+      "VENCIMENTO) VALUES ('R1', 1234, 1234, 5678, 1500.5, 'ANA', '2018-03-01', '2018-03-31')");
+  sql("INSERT INTO FSUBRECEBER (IDENTIFICADORUNIVERSAL, NUM_RECEITA, PEDIDO, NOTA, VALOR, VENCIMENTO) "
+      "VALUES ('S1', 1234, 1234, 5678, 1500.5, '2018-03-31')");
+  const auto pesquisa = [this](TCadastroBASE* f) {
+    ticks(3);
+    f->pcCADASTRO->setCurrentWidget(f->tsPESQUISA);
+    ticks(1);
+    return f->egPESQUISA->DBG;
+  };
+  const auto lista = [this](TEpcaGRID* g) {
+    ticks(2);
+    return g->DBG;
+  };
+  const struct {
+    const char* lista;
+    std::function<TDBG*()> abrir;
+    QStringList esperado;
+  } casos[] = {
+      {"pagar",
+       [&] {
+         rShowPagarSIMPLES();
+         return pesquisa(frmPagarSIMPLES);
+       },
+       {"NUM_DESPESA=1234", "VALOR=1.500,50"}},
+      {"custo do equipamento",
+       [&] {
+         rShowCustoEQUIPAMENTO();
+         return pesquisa(frmCustoEQUIPAMENTO);
+       },
+       {"NUM_DESPESA=1234", "VALOR=1.500,50"}},
+      {"receber",
+       [&] {
+         rShowReceberSIMPLES();
+         return pesquisa(frmReceberSIMPLES);
+       },
+       {"NUM_RECEITA=1234", "PEDIDO=1234", "NOTA=5678", "VALOR=1.500,50"}},
+      {"marcar pagas",
+       [&] {
+         rShowPagarGRIDsimplesPEDIDOgrupo();
+         return lista(frmPagarGRIDsimplesPEDIDOgrupo->egPAGAR);
+       },
+       {"NUM_DESPESA=1234", "VALOR=1.500,50"}},
+      {"marcar recebidas",
+       [&] {
+         rShowReceberGRIDsimplesPEDIDOgrupo();
+         return lista(frmReceberGRIDsimplesPEDIDOgrupo->egRECEBER);
+       },
+       {"NUM_RECEITA=1234", "VALOR=1.500,50"}},
+      {"sub-recebimentos",
+       [&] {
+         rShowDBsubPAGARreceber();
+         return lista(frmDBsubPAGARreceber->egSubRECEBER);
+       },
+       {"NUM_RECEITA=1234", "PEDIDO=1234", "NOTA=5678", "VALOR=1.500,50"}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.lista);
+    TDBG* g = c.abrir();
+    ASSERT_TRUE(g);
+    ASSERT_EQ(g->model()->rowCount(), 1);
+    QStringList visto;
+    for (const QString& esperado : c.esperado) {
+      const QString campo = esperado.section(u'=', 0, 0);
+      visto << campo + u'=' + g->model()->index(0, g->rNumCOL(campo)).data(Qt::DisplayRole).toString().trimmed();
+    }
+    EXPECT_EQ(visto, c.esperado);
+  }
 }

@@ -119,6 +119,34 @@ TEST_F(TTsAndQsTest, ReplaceUpdatesThePlaceholderOrTheLocatedRowAndInsertsOtherw
   EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM FCLIENTE")), 3);
 }
 
+// The writes through the table component: a value a field refuses stores nothing of
+// the record and the user is told which command failed.
+TEST_F(TTsAndQsTest, TheTableWritesRefuseARecordMissingAValueItWasGiven) {
+  f.rIniTable(QStringLiteral("oNumREGISTRO"));
+  boxes.clear();
+  const ArrayString campos{QStringLiteral("NOME"), QStringLiteral("LIMITE")};
+  EXPECT_FALSE(f.rInsertPADRAO(campos, ArrayString{QStringLiteral("RUI"), QStringLiteral("abc")}, false));
+  EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM FCLIENTE WHERE NOME = 'RUI'")), 0);
+  ASSERT_TRUE(f.rLocate(QStringLiteral("NOME"), QStringLiteral("CARLOS")));
+  EXPECT_FALSE(f.rUpDatePADRAO(campos, ArrayString{QStringLiteral("CARLOS2"), QStringLiteral("abc")}, false));
+  EXPECT_EQ(linha(QStringLiteral("NUMREGISTRO = 1"), QStringLiteral("NOME,LIMITE")), "CARLOS|150.50");
+  const QStringList caixas = mensagens();
+  ASSERT_EQ(caixas.size(), 2);
+  EXPECT_TRUE(caixas[0].startsWith("NÃO  FOI  POSSIVEL  EXECUTAR  O  COMANDO InsertPADRAO "))
+      << caixas[0].toStdString();
+  EXPECT_TRUE(caixas[1].startsWith("NÃO  FOI  POSSIVEL  EXECUTAR  O  COMANDO UpDatePADRAO "))
+      << caixas[1].toStdString();
+
+  // Field by field the same: the refusal is answered and the post gives the record up.
+  f.rEdit();
+  EXPECT_FALSE(f.rFieldVALUES(campos, ArrayString{QStringLiteral("CARLOS3"), QStringLiteral("abc")}));
+  EXPECT_THROW(f.rPost(), EDatabaseError);
+  EXPECT_EQ(linha(QStringLiteral("NUMREGISTRO = 1"), QStringLiteral("NOME,LIMITE")), "CARLOS|150.50");
+  // Valid values are written as before.
+  ASSERT_TRUE(f.rInsertPADRAO(campos, ArrayString{QStringLiteral("RUI"), QStringLiteral("7,25")}, false));
+  EXPECT_EQ(linha(QStringLiteral("NOME = 'RUI'"), QStringLiteral("LIMITE")), "7.25");
+}
+
 TEST_F(TTsAndQsTest, StandardSqlValuesAreTypedFromTheCatalogue) {
   base.exec(QStringLiteral("ALTER TABLE FCLIENTE ADD DATAX VARCHAR(10)"));
   f.rIniTable(QStringLiteral("oNumREGISTRO"));

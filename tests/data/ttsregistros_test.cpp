@@ -174,8 +174,6 @@ TEST_F(TTsRegistrosTest, AppendsAndEditsWriteFieldByFieldAndRefuseValuesTheField
   EXPECT_FALSE(t.rEditPOST(ArrayString{QStringLiteral("NOME"), QStringLiteral("LIMITE")},
                            ArrayString{QStringLiteral("ANA2"), QStringLiteral("abc")}));
   EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM FCLIENTE WHERE NOME = 'ANA'")), 1);
-  // The forgiving single-field form ignores it.
-  t.rFieldVALUES(QStringLiteral("LIMITE"), QStringLiteral("abc"));
 
   // The key of rEditPOSTall is compared exactly.
   t.rEditPOSTall(ArrayString{QStringLiteral("NOME")}, ArrayString{QStringLiteral("ana")},
@@ -192,6 +190,68 @@ TEST_F(TTsRegistrosTest, AppendsAndEditsWriteFieldByFieldAndRefuseValuesTheField
   EXPECT_EQ(t.rAsString(QStringLiteral("NOME")), "BEATRIZ");
   EXPECT_EQ(valor(QStringLiteral("SELECT SUM(LIMITE) FROM FCLIENTE WHERE RESTRICAO = 'N'")), "2");
   EXPECT_EQ(valor(QStringLiteral("SELECT LIMITE FROM FCLIENTE WHERE NOME = 'ANA'")), "9");
+}
+
+// A value the field refuses (a text for a number or a date, a text longer than its
+// column) never leaves a record stored without it: every way of writing a field tells
+// the caller and the database keeps what it had.
+TEST_F(TTsRegistrosTest, AValueTheFieldRefusesIsNeverStoredWithoutIt) {
+  TTs t;
+  t.rInicializacao(QStringLiteral("FCLIENTE"));
+  t.rIniTable(QStringLiteral("oNumREGISTRO"));
+  const auto ana = [&] {
+    return valor(
+        QStringLiteral("SELECT NOME || '|' || RESTRICAO || '|' || LIMITE || '|' || NASCIMENTO "
+                       "FROM FCLIENTE WHERE NUMREGISTRO = 2"));
+  };
+  const QString antes = ana();
+  ASSERT_EQ(antes, "ANA|S|0.00|1990-12-25");
+  const struct {
+    const char* campo;
+    QString valor;
+    bool campoACEITA;  // only the database refuses it, when the record is posted
+  } casos[] = {
+      {"LIMITE", QStringLiteral("abc"), false},
+      {"NASCIMENTO", QStringLiteral("amanhã"), false},
+      {"NOME", QString(41, u'X'), true},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.campo);
+    const QString campo = QString::fromLatin1(c.campo);
+    ASSERT_TRUE(t.rLocate(QStringLiteral("NOME"), QStringLiteral("ANA")));
+    t.rEdit();
+    EXPECT_TRUE(t.rFieldVALUES(QStringLiteral("RESTRICAO"), QStringLiteral("Z")));
+    EXPECT_EQ(t.rFieldVALUES(campo, c.valor), c.campoACEITA);
+    EXPECT_THROW(t.rPost(), EDatabaseError);
+    // A refused value gives the record up; a post the database refused leaves it to the
+    // caller, as ever.
+    EXPECT_EQ(t.rDataSET()->State(), c.campoACEITA ? dsEdit : dsBrowse);
+    t.rDataSET()->Cancel();
+    EXPECT_EQ(ana(), antes);
+
+    EXPECT_THROW(t.rEditPOST(campo, c.valor), EDatabaseError);
+    EXPECT_EQ(ana(), antes);
+
+    // A change of every record keeps nothing of the pass, and the table is read again
+    // on the record it was on.
+    EXPECT_THROW(t.rSetTable(ArrayString{QStringLiteral("RESTRICAO"), QStringLiteral("Z"), campo, c.valor}),
+                 EDatabaseError);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM FCLIENTE WHERE RESTRICAO = 'Z'")), 0);
+    EXPECT_EQ(ana(), antes);
+    EXPECT_EQ(t.rAsString(QStringLiteral("NOME")), "ANA");
+    EXPECT_EQ(t.rAsString(QStringLiteral("RESTRICAO")), "S");
+  }
+
+  // The refusal belongs to the record it was made on: the next one posts as usual.
+  ASSERT_TRUE(t.rLocate(QStringLiteral("NOME"), QStringLiteral("ANA")));
+  t.rEdit();
+  EXPECT_FALSE(t.rFieldVALUES(QStringLiteral("LIMITE"), QStringLiteral("abc")));
+  t.rAppend();
+  EXPECT_TRUE(t.rFieldVALUES(ArrayString{QStringLiteral("NOME"), QStringLiteral("LIMITE")},
+                             ArrayString{QStringLiteral("RUI"), QStringLiteral("12,5")}));
+  t.rPost();
+  EXPECT_EQ(valor(QStringLiteral("SELECT LIMITE FROM FCLIENTE WHERE NOME = 'RUI'")), "12.5");
+  EXPECT_EQ(ana(), antes);
 }
 
 // Reals written field by field are stored rounded at the decimals the catalogue
