@@ -7,6 +7,7 @@
 #include "platform/firebird.h"
 #include "platform/presenter.h"
 #include "tests/support/ambiente.h"
+#include "ui/sistema/janelas.h"
 
 #include <QApplication>
 #include <QSqlError>
@@ -16,8 +17,18 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <initializer_list>
+#include <vector>
+
+struct AmbienteFIREBIRD;
+// The environments alive: rodarBENCHMARKs ends them while the application object
+// exists, since their forms and connections cannot outlive it.
+inline std::vector<AmbienteFIREBIRD*>& ambientesVIVOS() {
+  static std::vector<AmbienteFIREBIRD*> vivos;
+  return vivos;
+}
 
 struct AmbienteFIREBIRD {
   QTemporaryDir home;
@@ -26,6 +37,7 @@ struct AmbienteFIREBIRD {
   bool ok = false;  // false when any step failed (said on stderr)
 
   explicit AmbienteFIREBIRD(std::initializer_list<const char*> Comandos) {
+    ambientesVIVOS().push_back(this);
     qputenv("KOVAMAR_HOME", home.path().toUtf8());
     platform::setPresenter(&caixas);
     rUTILprepararESTADO();
@@ -51,7 +63,13 @@ struct AmbienteFIREBIRD {
     }
     ok = true;
   }
-  ~AmbienteFIREBIRD() {
+  ~AmbienteFIREBIRD() { encerrar(); }
+  // Disconnects and releases the system's state (its windows included); once.
+  void encerrar() {
+    auto& vivos = ambientesVIVOS();
+    const auto i = std::find(vivos.begin(), vivos.end(), this);
+    if (i == vivos.end()) return;
+    vivos.erase(i);
     rDesconectarTODOSbancos();
     rUTILliberarESTADO();
     platform::setPresenter(nullptr);
@@ -75,9 +93,13 @@ inline int contarCOLUNAS(const QString& Sql, const QVariantList& Valores = {}) {
 inline int rodarBENCHMARKs(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  // The window hooks the program installs (a grid's row count among them), so that the
+  // forms take the program's paths.
+  rUIinstalarJANELAS();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  while (!ambientesVIVOS().empty()) ambientesVIVOS().back()->encerrar();
   // The system's windows (the shared pop-ups among them) and connections go while the
   // application still exists: an environment kept in a static is released only after
   // main returns, when a widget can no longer be destroyed safely.

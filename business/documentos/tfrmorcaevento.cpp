@@ -15,6 +15,7 @@
 #include "core/mensagens/caixas.h"
 #include "core/texto/convert.h"
 #include "core/texto/textcase.h"
+#include "data/conexoes.h"
 #include "data/tqs.h"
 #include "entry/barra/retratoformulario.h"
 #include "entry/barra/tepcabarra.h"
@@ -417,9 +418,18 @@ void TfrmOrcaEVENTO::rExitSAVE() {
 }
 
 void TfrmOrcaEVENTO::rExitPESQUISA() {
-  TQs q;
-  if (fV1->rQsLOCATE(q, QStringLiteral("fOrca"), QStringLiteral("ORCAMENTO"), dOrcamento->ME->rTexto().trimmed()))
-    rTotaisCARREGADOs(q, dprRECEBER);
+  // The load has just read the quote's row (the bar's first table); it is read again only
+  // when that row is not the quote shown.
+  const QString numero = dOrcamento->ME->rTexto().trimmed();
+  TQs* lida = fV1->QsEPCAzero;
+  if (lida && lida->rIsOpen() && lida->rNotEOF() && rUTILigual(lida->rNomeTABELAsys(), QStringLiteral("fOrca")) &&
+      lida->rAsString(QStringLiteral("ORCAMENTO"), true).trimmed() == numero) {
+    rTotaisCARREGADOs(*lida, dprRECEBER);
+  } else {
+    TQs q;
+    if (fV1->rQsLOCATE(q, QStringLiteral("fOrca"), QStringLiteral("ORCAMENTO"), numero))
+      rTotaisCARREGADOs(q, dprRECEBER);
+  }
   RetratoSALVO = rRetrato();
 }
 
@@ -495,9 +505,27 @@ bool TfrmOrcaEVENTO::rVerESTOQUE() {
     codigos << c;
   }
   if (linhas.isEmpty()) return true;
-  // Products that are not counted.
-  QSet<QString> semCONTROLE;
-  {
+  // Each product's quantity over the grid, in one pass: a row counts for a product when
+  // its group and code, joined, are the same name as the product's.
+  const auto nome = [](const QString& Texto) { return rUTILmaiusculo(rUTILtirarESPACOs(Texto)); };
+  const ArrayString chaveGRADE{QStringLiteral("GRUPO"), QStringLiteral("CODIGO")};
+  const qint32 colunaQUANTIDADE = sg->rNumCOL(QStringLiteral("Quantidade"));
+  QHash<QString, double> totais;
+  if (colunaQUANTIDADE >= 0)
+    for (qint32 r = sg->RowINI; r <= sg->RowFIM; ++r)
+      totais[nome(sg->rGetROW(r, chaveGRADE).join(QString()))] += rUTILstrToFLOAT(sg->Cells(colunaQUANTIDADE, r));
+  ArrayReal quantidades;
+  for (qsizetype i = 0; i < linhas.size(); ++i) quantidades << totais.value(nome(grupos[i] + codigos[i]), 0);
+  // The period's movements are counted once; only the rows that may be short are checked
+  // product by product, with the shortage report. The quick pass reads which products are
+  // not counted with them, in one transaction that ends before the checks row by row.
+  TransacaoTABELAS leitura(ArrayString{QStringLiteral("fProduto")});
+  QList<bool> naoCONTADOS;
+  const QList<bool> conferir = rPodemFALTAR(grupos, codigos, quantidades, rUTILstrToDATE(ddhENTREGA->meDATA->rTexto()),
+                                            rUTILstrToDATE(ddhRETORNO->meDATA->rTexto()), &naoCONTADOS);
+  if (naoCONTADOS.size() != linhas.size()) {
+    // The pass did not read the products.
+    QSet<QString> semCONTROLE;
     TQs q;
     if (fV1->rQsLOCATEin(q, QStringLiteral("fProduto"), QStringLiteral("GRUPO"), QStringLiteral("CODIGO"), grupos,
                          codigos, true, true))
@@ -505,17 +533,13 @@ bool TfrmOrcaEVENTO::rVerESTOQUE() {
         if (q.rAsString(QStringLiteral("VerificarESTOQUE"), true).trimmed().toUpper() == QLatin1String("N"))
           semCONTROLE.insert(rChaveITEM(q.rAsString(QStringLiteral("GRUPO"), true).trimmed(),
                                         q.rAsString(QStringLiteral("CODIGO"), true).trimmed()));
+    naoCONTADOS.clear();
+    for (qsizetype i = 0; i < linhas.size(); ++i)
+      naoCONTADOS << semCONTROLE.contains(rChaveITEM(grupos[i], codigos[i]));
   }
-  ArrayReal quantidades;
-  for (qsizetype i = 0; i < linhas.size(); ++i)
-    quantidades << sg->rTOTALIZAR(ArrayString{QStringLiteral("GRUPO"), QStringLiteral("CODIGO")},
-                                  ArrayString{grupos[i], codigos[i]}, QStringLiteral("Quantidade"));
-  // The period's movements are counted once; only the rows that may be short are checked
-  // product by product, with the shortage report.
-  const QList<bool> conferir = rPodemFALTAR(grupos, codigos, quantidades, rUTILstrToDATE(ddhENTREGA->meDATA->rTexto()),
-                                            rUTILstrToDATE(ddhRETORNO->meDATA->rTexto()));
+  leitura.Desfazer();  // nothing was written
   for (qsizetype i = 0; i < linhas.size(); ++i) {
-    if (semCONTROLE.contains(rChaveITEM(grupos[i], codigos[i])) || !conferir.value(i, true)) continue;
+    if (naoCONTADOS[i] || !conferir.value(i, true)) continue;
     const double quantidade = quantidades[i];
     if (!fV1->rESTOQUE(TEaluguelPRODUTO, objectName(), QStringLiteral("fIPedi"), QString(), QString(),
                        QStringLiteral("fNumSERIE"), QStringLiteral("fEstoqueEXTERNO"),

@@ -20,7 +20,8 @@ QString chave(const QString& Grupo, const QString& Codigo) {
 }  // namespace
 
 QList<bool> rPodemFALTAR(const ArrayString& Grupos, const ArrayString& Codigos, const ArrayReal& Quantidades,
-                         TDateTime Entrega, TDateTime Retorno) {
+                         TDateTime Entrega, TDateTime Retorno, QList<bool>* NaoCONTADOS) {
+  if (NaoCONTADOS) NaoCONTADOS->clear();
   QList<bool> todas(Grupos.size(), true);
   Entrega = std::trunc(Entrega);
   Retorno = std::trunc(Retorno);
@@ -58,8 +59,9 @@ QList<bool> rPodemFALTAR(const ArrayString& Grupos, const ArrayString& Codigos, 
     for (qsizetype i = 0; i < codigos.size(); ++i) marcas << QStringLiteral(":Codigo") + QString::number(i);
     TQs q;
     fV1->rQs(q,
-             QStringLiteral("Select GRUPO, CODIGO, QUANTIDADE, NUM_PRODUTO From fProduto Where CODIGO IN (") +
-                 marcas.join(u',') + u')',
+             QStringLiteral("Select GRUPO, CODIGO, QUANTIDADE, NUM_PRODUTO") +
+                 (NaoCONTADOS ? QStringLiteral(", VERIFICARESTOQUE") : QString()) +
+                 QStringLiteral(" From fProduto Where CODIGO IN (") + marcas.join(u',') + u')',
              codigos);
     if (!q.rIsOpen()) return todas;
     TField* grupo = q.rFieldByName(QStringLiteral("GRUPO"));
@@ -67,17 +69,22 @@ QList<bool> rPodemFALTAR(const ArrayString& Grupos, const ArrayString& Codigos, 
     TField* quantidade = q.rFieldByName(QStringLiteral("QUANTIDADE"));
     TField* numero = q.rFieldByName(QStringLiteral("NUM_PRODUTO"));
     if (!grupo || !codigo || !quantidade || !numero) return todas;
-    QSet<QString> pedidos;
+    TField* verificar = NaoCONTADOS ? q.rFieldByName(QStringLiteral("VERIFICARESTOQUE")) : nullptr;
+    QSet<QString> pedidos, naoCONTADOS;
     for (qsizetype i = 0; i < Grupos.size(); ++i) pedidos.insert(chave(Grupos[i], Codigos[i]));
     for (q.rFirst(); q.rNotEOF(); q.rNext()) {
       const QString k = chave(grupo->AsString(), codigo->AsString());
       if (!pedidos.contains(k)) continue;
+      if (verificar && verificar->AsString().trimmed().toUpper() == QLatin1String("N")) naoCONTADOS.insert(k);
       Produto p;
       p.Quantidade = quantidade->AsFloat();
       p.Locada = QList<double>(dias, 0);
       produtos.insert(k, p);
       porNUMERO.insert(numero->AsString().trimmed(), k);
     }
+    if (verificar)
+      for (qsizetype i = 0; i < Grupos.size(); ++i)
+        NaoCONTADOS->append(naoCONTADOS.contains(chave(Grupos[i], Codigos[i])));
   }
   // Kits are judged part by part by the full check.
   if (!porNUMERO.isEmpty()) {

@@ -7,6 +7,8 @@
 #include "core/types.h"
 
 // For each row (group, code and the quantity wanted of it on every day from Entrega to
-// Retorno), whether it needs the full check.
+// Retorno), whether it needs the full check. Given NaoCONTADOS, the same read of the
+// products says for each row whether its product's stock is not checked (its
+// VerificarESTOQUE is "N"); NaoCONTADOS stays empty when the products were not read.
 QList<bool> rPodemFALTAR(const ArrayString& Grupos, const ArrayString& Codigos, const ArrayReal& Quantidades,
-                         TDateTime Entrega, TDateTime Retorno);
+                         TDateTime Entrega, TDateTime Retorno, QList<bool>* NaoCONTADOS = nullptr);

@@ -123,10 +123,11 @@ void rUTILtirarREPETIDOs(ArrayString& lista) { rUTILsemREPETIDOs(lista, lista); 
 
 qint32 rUTILindexINT(qint32 valor, const ArrayInteger& lista) { return qint32(lista.indexOf(valor)); }
 
+// Upper-casing keeps a text's length: a text of another length is never upper-cased.
 qint32 rUTILindexOF(const QString& texto, const ArrayString& lista) {
   const QString T = rUTILmaiusculo(texto);
   for (qsizetype i = 0; i < lista.size(); ++i)
-    if (rUTILmaiusculo(lista.at(i)) == T) return qint32(i);
+    if (lista.at(i).size() == T.size() && rUTILmaiusculo(lista.at(i)) == T) return qint32(i);
   return -1;
 }
 
@@ -134,7 +135,8 @@ qint32 rUTILindexOFarray(const QString& texto, const AArrayString& tabela, qint3
   if (c < 0) return -1;
   const QString T = rUTILmaiusculo(texto);
   for (qsizetype i = 0; i < tabela.size(); ++i)
-    if (c < tabela.at(i).size() && rUTILmaiusculo(tabela.at(i).at(c)) == T) return qint32(i);
+    if (c < tabela.at(i).size() && tabela.at(i).at(c).size() == T.size() && rUTILmaiusculo(tabela.at(i).at(c)) == T)
+      return qint32(i);
   return -1;
 }
 

@@ -87,6 +87,9 @@ public:
   qint32 NUM_MENU = 0;
   ArrayString TABELAautoCODIGO;
   ArrayString RecarregarCADASTRO;
+  // The search grid's page was read again by the save that is ending: the reload of the
+  // saved record that follows it leaves the page as it is.
+  bool PaginaLIDAnoSAVE = false;
   QString OutraCHAVEdelete;
   bool ContinueSAVE = true;
   bool ContinueDEL = true;

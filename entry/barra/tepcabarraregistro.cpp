@@ -317,14 +317,6 @@ bool pesquisar(TEpcaBARRA& Barra) {
       "ERRO  ...  O  REGISTRO  SELECIONADO  DEVE  SER  ACESSADO  EM  OUTRA  OPÇÃO  ...  OU  REGISTRO  INVÁLIDO  ...");
   auto rotulo = [](TDigite* d) { return RICsys.value(d->ME->NumRIC).LabelField; };
   auto campo = [](TDigite* d) { return RICsys.value(d->ME->NumRIC).Campo; };
-  auto carregar = [&](TQs& linha) {
-    const QString universal = linha.rAsString(QStringLiteral("IdentificadorUNIVERSAL"), true);
-    const QString numero = linha.rAsString(QStringLiteral("NUMREGISTRO"), true);
-    if (Barra.MoveTO_REG) Barra.MoveTO_REG(numero);
-    if (Barra.rTABELAsTOcontrols(universal, numero)) return true;
-    rMenSmallAVISO(erroCARREGAR);
-    return false;
-  };
   if (TDigite* d2 = Barra.PESQdigite2()) {
     d2->ME->rExit();
     const QString t1 = d1->ME->rTexto(), t2 = d2->ME->rTexto();
@@ -350,8 +342,26 @@ bool pesquisar(TEpcaBARRA& Barra) {
       rMenSmallAVISO(QStringLiteral("ERRO  ...  NÃO  HÁ  CODIGO  AUTOMÁTICO  DISPONÍVEL"));
     return false;
   }
-  if (fV1 && fV1->rQsLOCATE(*fV1->QsEPCAbarra, tabela, ArrayString{campo(d1)}, ArrayString{texto}))
-    return carregar(*fV1->QsEPCAbarra);
+  // The record's row and the search grid's page in one transaction; the record itself is
+  // then read in one of its own.
+  bool achou = false;
+  QString universal, numero;
+  if (fV1) {
+    TransacaoTABELAS leitura(ArrayString{tabela});
+    achou = fV1->rQsLOCATE(*fV1->QsEPCAbarra, tabela, ArrayString{campo(d1)}, ArrayString{texto});
+    if (achou) {
+      universal = fV1->QsEPCAbarra->rAsString(QStringLiteral("IdentificadorUNIVERSAL"), true);
+      numero = fV1->QsEPCAbarra->rAsString(QStringLiteral("NUMREGISTRO"), true);
+      // After a save the grid has just read its page again.
+      if (Barra.MoveTO_REG && !Barra.PaginaLIDAnoSAVE) Barra.MoveTO_REG(numero);
+    }
+    leitura.Confirmar();
+  }
+  if (achou) {
+    if (Barra.rTABELAsTOcontrols(universal, numero)) return true;
+    rMenSmallAVISO(erroCARREGAR);
+    return false;
+  }
   rMenSmallAVISO(QStringLiteral("ERRO  ...  ") + rotulo(d1) + QStringLiteral(" = ") + texto +
                  QStringLiteral("  NÃO  ENCONTRADO(a)"));
   d1->ME->rClear();

@@ -363,7 +363,10 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
     }
     if (ExitSAVE) ExitSAVE();
     if (ExitSAVEm) ExitSAVEm();
-    if (RefreshGRID) RefreshGRID();
+    if (RefreshGRID) {
+      RefreshGRID();
+      PaginaLIDAnoSAVE = true;
+    }
     if (diarioTROCADO) {
       qint32 anterior = ServidorDIARIOsys;
       rUTILpopINT(pilhaDIARIO, anterior);
@@ -391,6 +394,7 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
   IsBLOCOsys = false;
   SalvandoSYS = false;
   if (!RecarregarCADASTRO.isEmpty()) rRecarregarCADASTRO();
+  PaginaLIDAnoSAVE = false;
   return completo;
 }
 

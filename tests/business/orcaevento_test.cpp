@@ -419,6 +419,24 @@ TEST_F(OrcaEVENTO, TheSearchListLoadsAQuoteByDoubleClickOrEnter) {
   EXPECT_EQ(f->dOrcamento->ME->rTexto().trimmed(), "131");
 }
 
+// "Voltar  / continuar" on the copies dialog after a save loads the saved quote again.
+TEST_F(OrcaEVENTO, ContinuingAfterASaveShowsTheSavedQuote) {
+  abrir();
+  caixasALUGADAs();
+  for (const char* numero : {"131", "132"}) {
+    SCOPED_TRACE(numero);
+    cabecalho(numero);
+    item(0, "G1", "C1", "1", "10,00");
+    boxes.clear();
+    boxes.pushButton(3);
+    ASSERT_TRUE(salvar()) << mensagens().join("\n").toStdString();
+    EXPECT_EQ(f->dOrcamento->ME->rTexto().trimmed(), QString::fromLatin1(numero));
+    EXPECT_EQ(grade()->rGetCELL(grade()->RowINI, "CODIGO").trimmed(), "C1");
+    EXPECT_EQ(f->EpcaBARRA1->slot().EPCA, "P");
+  }
+  EXPECT_EQ(contar("FIORCA"), 2);
+}
+
 TEST_F(OrcaEVENTO, ApprovingUnsavedEditsAsksToSaveThemFirst) {
   abrir();
   cabecalho("120");
