@@ -33,8 +33,12 @@ struct Ambiente : AmbienteFIREBIRD {
                          "'G' || MOD(:I, 7), 'PRODUTO ' || :I, :I * 1.5); I = I + 1; END END")
               .arg(t)
               .arg(n),
-          QStringLiteral("CREATE INDEX %1__OCODIGO_GRUPO ON %1 (CODIGO, GRUPO)").arg(t),
-          QStringLiteral("CREATE INDEX %1__ONUMREGISTRO ON %1 (NUMREGISTRO)").arg(t)};
+          // The indexes under the names the system gives them (a long name is shortened
+          // to a sum of its letters), as the schema pass makes them.
+          QStringLiteral("CREATE INDEX %1 ON %2 (CODIGO, GRUPO)")
+              .arg(rUTILnomeINDICEtabela(t, {QStringLiteral("CODIGO"), QStringLiteral("GRUPO")}), t),
+          QStringLiteral("CREATE INDEX %1 ON %2 (NUMREGISTRO)")
+              .arg(rUTILnomeINDICEtabela(t, {QStringLiteral("NumREGISTRO")}), t)};
       for (const QString& sql : comandos) {
         QSqlQuery q(rConexaoSERVIDOR(1));
         if (!q.exec(sql)) {
@@ -113,6 +117,8 @@ void BM_IniTable(benchmark::State& state) {
     t.rIniTable(QStringLiteral("oCODIGO_GRUPO"));
     if (!t.rIsOPEN() || t.rDataSET()->RecordCount() != Linhas) return state.SkipWithError("rIniTable falhou");
     state.PauseTiming();
+    // A table whose index did not apply is read unordered: not the comparison meant.
+    if (t.rDataSET()->IndexFields().isEmpty()) return state.SkipWithError("o índice não se aplicou");
     t.rClose();
     state.ResumeTiming();
   }

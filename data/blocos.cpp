@@ -153,7 +153,9 @@ bool lugarDEvalor(QChar anterior) {
   return anterior == u'=' || anterior == u'<' || anterior == u'>' || anterior == u',' || anterior == u'(';
 }
 
-constexpr qsizetype ComandosPORloteSYS = 128;
+// Statements a prepared batch: a larger block costs the engine more to compile and to
+// free at the commit than its fewer runs save (128 a batch was twice as slow as 32).
+constexpr qsizetype ComandosPORloteSYS = 32;
 constexpr qsizetype BytesPORloteSYS = 48000;
 
 qsizetype tamanhoDECLARADO(qsizetype caracteres) {

@@ -57,6 +57,7 @@ void TDataSet::Close() {
   camposLISTA_.clear();
   campos_.clear();
   chaveCACHE_.clear();
+  indiceLIDO_.clear();
   apagarPREPARADO_.reset();
   atual_ = -1;
   bof_ = eof_ = true;

@@ -319,6 +319,7 @@ private:
   TDataSetState estado_ = dsInactive;
   QString indexNAME_;
   QString indexCAMPOs_;
+  mutable QStringList indiceLIDO_;  // the fields SetIndexName read, for the next open
   QList<TIndexDef> indicesADICIONADOs_;
   std::vector<std::unique_ptr<TField>> campos_;
   QList<TField*> camposLISTA_;

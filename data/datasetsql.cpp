@@ -11,6 +11,7 @@
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QVarLengthArray>
 
 #include <cmath>
 #include <limits>
@@ -206,6 +207,28 @@ EDatabaseError falhaDOcomando(const QSqlError& erro, const QVariantList& valores
 
 namespace {
 
+// Whether a fetched value already has the form normalizar would give it: a value of a
+// variable text column or a number of its column's kind, not null.
+bool jaNORMALIZADO(const QVariant& v, TFieldType tipo, bool fixo) {
+  switch (tipo) {
+  case ftString:
+    if (fixo || v.typeId() != QMetaType::QString) return false;
+    break;
+  case ftSmallint:
+  case ftInteger:
+    if (v.typeId() != QMetaType::Int) return false;
+    break;
+  case ftLargeint:
+    if (v.typeId() != QMetaType::LongLong) return false;
+    break;
+  case ftFloat:
+    if (v.typeId() != QMetaType::Double) return false;
+    break;
+  default: return false;
+  }
+  return !v.isNull();
+}
+
 // Runs a statement with values: inside a transaction through the statement kept for
 // its text (prepared once), otherwise through a statement of its own. Failures raise.
 // Usar receives the statement that ran; the caller clears a statement of its own.
@@ -332,8 +355,21 @@ void TDataSet::carregar(QSqlQuery& q) {
   // A change or procedure that gives values back has one row, which QIBASE would
   // repeat without end.
   const bool umaLINHA = fb && linhaUNICA(q.lastQuery());
+  // The columns' kinds are known before the rows, but on SQLite, whose kinds come from
+  // the values: each value takes the kept form as it arrives, while it is at hand (a
+  // second pass over a large table's buffer reads it all back from memory).
+  QVarLengthArray<TFieldType, 32> tipos;
+  QVarLengthArray<bool, 32> fixos;
+  for (const auto& campo : campos_) {
+    tipos.append(campo->DataType);
+    fixos.append(campo->fixo_);
+  }
   while (q.next()) {
-    for (int i = 0; i < colunas; ++i) valores.append(q.value(i));
+    for (int i = 0; i < colunas; ++i) {
+      QVariant v = q.value(i);
+      if (!sqlite && !jaNORMALIZADO(v, tipos[i], fixos[i])) v = normalizar(v, tipos[i], fixos[i]);
+      valores.append(std::move(v));
+    }
     if (umaLINHA) break;
   }
   // A row that could not be fetched (an error in its values, a damaged page) fails the
@@ -369,12 +405,12 @@ void TDataSet::carregar(QSqlQuery& q) {
         }
       }
     }
+    for (qsizetype l = 0; l < total; ++l)
+      for (int c = 0; c < colunas; ++c) {
+        QVariant& v = valores[l * colunas + c];
+        v = normalizar(v, campos_[c]->DataType, campos_[c]->fixo_);
+      }
   }
-  for (qsizetype l = 0; l < total; ++l)
-    for (int c = 0; c < colunas; ++c) {
-      QVariant& v = valores[l * colunas + c];
-      v = normalizar(v, campos_[c]->DataType, campos_[c]->fixo_);
-    }
   estado_ = dsBrowse;
   atual_ = linhas_.isEmpty() ? -1 : 0;
   bof_ = true;

@@ -7,6 +7,7 @@
 #include "platform/firebird.h"
 
 #include <algorithm>
+#include <utility>
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlIndex>
@@ -45,9 +46,12 @@ QString TDataSet::textoDAtabela() const {
   QString texto = QStringLiteral("SELECT * FROM ") + identificador(db, TableName);
   if (Filtered && !Filter.trimmed().isEmpty()) texto += QStringLiteral(" WHERE ") + Filter.trimmed();
   QStringList ordem;
-  const QStringList itens = indexCAMPOs_.isEmpty() && !indexNAME_.isEmpty()
-                                ? const_cast<TDataSet*>(this)->camposDOindice(indexNAME_)
-                                : separarCAMPOs(indexCAMPOs_);
+  // The fields SetIndexName has just read serve the open that follows it; any later
+  // open reads them again.
+  QStringList itens = std::exchange(indiceLIDO_, {});
+  if (itens.isEmpty())
+    itens = indexCAMPOs_.isEmpty() && !indexNAME_.isEmpty() ? const_cast<TDataSet*>(this)->camposDOindice(indexNAME_)
+                                                            : separarCAMPOs(indexCAMPOs_);
   for (const QString& item : itens) {
     QString direcao;
     const QString campo = campoDAordem(item, direcao);
@@ -64,9 +68,10 @@ void TDataSet::SetIndexName(const QString& nome) {
   const QString antes = indexNAME_, antesCAMPOs = indexCAMPOs_;
   indexNAME_ = nome.trimmed();
   indexCAMPOs_.clear();
+  indiceLIDO_.clear();
   if (!indexNAME_.isEmpty() && !conexao_.isEmpty()) {
     try {
-      camposDOindice(indexNAME_);
+      indiceLIDO_ = camposDOindice(indexNAME_);
     } catch (...) {
       indexNAME_ = antes;
       indexCAMPOs_ = antesCAMPOs;
@@ -79,6 +84,7 @@ void TDataSet::SetIndexName(const QString& nome) {
 void TDataSet::SetIndexFieldNames(const QString& campos) {
   indexCAMPOs_ = campos.trimmed();
   indexNAME_.clear();
+  indiceLIDO_.clear();
   reordenar();
 }
 
@@ -101,6 +107,7 @@ QString TDataSet::IndexFields() const {
 }
 
 void TDataSet::AddIndex(const QString& nome, const QString& campos) {
+  indiceLIDO_.clear();
   for (TIndexDef& d : indicesADICIONADOs_) {
     if (d.Name.compare(nome, Qt::CaseInsensitive) == 0) {
       d.Fields = separarCAMPOs(campos).join(u';');

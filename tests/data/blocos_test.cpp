@@ -297,14 +297,22 @@ TEST(Blocos, ShapesTakeOutTheLiteralsInValuePlaces) {
             "B5 BIGINT = ?) AS BEGIN Update T Set A = :\"B0\", N = CAST(:\"B1\" AS NUMERIC(18,2)) Where ID = :\"B2\" ;"
             "Update T Set A = :\"B3\", N = CAST(:\"B4\" AS NUMERIC(18,2)) Where ID = :\"B5\" ; END");
   EXPECT_EQ(um[0].Valores, (QVariantList{"ab", "1.5", qint64(1), "c", "2.25", qint64(2)}));
-  QList<FormaCOMANDO> muitos, grandes;
+  QList<FormaCOMANDO> muitos, juntados, grandes;
   for (int i = 0; i < 300; ++i) {
     muitos << rFormaDOcomando(QStringLiteral("Update T Set A = %1 Where ID = %1").arg(i));
+    // Eight relation contexts a statement: the update's two, the select's and five joins.
+    juntados << rFormaDOcomando(
+        QStringLiteral("Update T Set A = (Select Max(U.X) From U Join V On V.I = U.I Join W On W.I = U.I "
+                       "Join Z On Z.I = U.I Join Q On Q.I = U.I Join R On R.I = U.I Where U.Y = %1) Where ID = %1")
+            .arg(i));
     grandes << rFormaDOcomando(QStringLiteral("Insert Into T (A) Values ('%1')").arg(QString(3000, u'x')));
   }
   QList<qsizetype> porLOTE;
   for (const LoteFORMA& l : rLotesFORMA(muitos)) porLOTE << l.Comandos;
-  EXPECT_EQ(porLOTE, (QList<qsizetype>{127, 127, 46}));  // 255 relation contexts
+  EXPECT_EQ(porLOTE, (QList<qsizetype>{32, 32, 32, 32, 32, 32, 32, 32, 32, 12}));  // 32 statements a batch
+  porLOTE.clear();
+  for (const LoteFORMA& l : rLotesFORMA(juntados)) porLOTE << l.Comandos;
+  EXPECT_EQ(porLOTE, (QList<qsizetype>{31, 31, 31, 31, 31, 31, 31, 31, 31, 21}));  // 255 relation contexts
   porLOTE.clear();
   for (const LoteFORMA& l : rLotesFORMA(grandes)) porLOTE << l.Comandos;
   EXPECT_EQ(porLOTE.first(), 1);  // one text of 8191 characters fills the message
