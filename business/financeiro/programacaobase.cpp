@@ -11,6 +11,7 @@
 #include "core/texto/convert.h"
 #include "data/conexoes.h"
 #include "data/dataset.h"
+#include "entry/barra/tdbg.h"
 #include "entry/barra/tepcagrid.h"
 #include "data/fv2.h"
 #include "data/tqs.h"
@@ -70,6 +71,8 @@ void TProgramacaoBASE::rLigarPROGRAMACAO(const QString& Tabela, const QString& Q
   l->setContentsMargins(2, 2, 2, 2);
   l->addWidget(egPARTES);
   egPARTES->rInicializacao();
+  // The schedule's number is a document number: the list shows it as stored.
+  egPESQUISA->DBG->rSetCamposSEMmascara({QStringLiteral("NUM_PROGRAMACAO")});
   EpcaBARRA1->EnterSAVEmjaOK = [this] { rSavePROGRAMACAO(); };
   EpcaBARRA1->EnterDELmjaOK = [this] { rDelPROGRAMACAO(); };
 }

@@ -6,6 +6,7 @@
 #include "business/financeiro/tfrmdbsubpagarreceber.h"
 #include "business/financeiro/tfrmpagargridsimplespedidogrupo.h"
 #include "business/financeiro/tfrmpagarsimples.h"
+#include "business/financeiro/tfrmprogramacaopagarsimplesgrupo.h"
 #include "business/financeiro/tfrmrecebergridsimplespedidogrupo.h"
 #include "business/financeiro/tfrmrecebersimples.h"
 #include "entry/barra/tdbg.h"
@@ -219,6 +220,7 @@ TEST_F(ContasTest, EveryAccountsListShowsItsDocumentNumbersPlain) {
       "VENCIMENTO) VALUES ('R1', 1234, 1234, 5678, 1500.5, 'ANA', '2018-03-01', '2018-03-31')");
   sql("INSERT INTO FSUBRECEBER (IDENTIFICADORUNIVERSAL, NUM_RECEITA, PEDIDO, NOTA, VALOR, VENCIMENTO) "
       "VALUES ('S1', 1234, 1234, 5678, 1500.5, '2018-03-31')");
+  sql("INSERT INTO FPROGPAG (IDENTIFICADORUNIVERSAL, NUM_PROGRAMACAO, RAZ_SOCIAL) VALUES ('G1', 1234, 'ALUGUEL')");
   const auto pesquisa = [this](TCadastroBASE* f) {
     ticks(3);
     f->pcCADASTRO->setCurrentWidget(f->tsPESQUISA);
@@ -270,6 +272,12 @@ TEST_F(ContasTest, EveryAccountsListShowsItsDocumentNumbersPlain) {
          return lista(frmDBsubPAGARreceber->egSubRECEBER);
        },
        {"NUM_RECEITA=1234", "PEDIDO=1234", "NOTA=5678", "VALOR=1.500,50"}},
+      {"programação de pagamentos",
+       [&] {
+         rShowPROGRAMACAOpagarSIMPLESgrupo();
+         return pesquisa(frmPROGRAMACAOpagarSIMPLESgrupo);
+       },
+       {"NUM_PROGRAMACAO=1234"}},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.lista);
