@@ -171,6 +171,10 @@ struct ComandoPREPARADO {
   qsizetype Marcadores = -1;
   // The types of its parameters on Firebird (read once, when prepared).
   QList<platform::FirebirdParameter> Parametros;
+  // The columns of its rows, described at its first run: a prepared statement's columns
+  // stay what they were when it was prepared.
+  QSqlRecord Colunas;
+  bool ColunasLIDAS = false;
 };
 // The kept statement of that text on the connection (Novo: made now, not prepared yet);
 // null outside a transaction. Valid until the transaction ends or the statement is

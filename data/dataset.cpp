@@ -55,6 +55,7 @@ void TDataSet::Close() {
   edicao_.clear();
   original_.clear();
   camposLISTA_.clear();
+  camposNOME_.clear();
   campos_.clear();
   chaveCACHE_.clear();
   indiceLIDO_.clear();
@@ -159,10 +160,45 @@ QVariant TDataSet::ValorEM(qint32 linha, qint32 campo) const {
   return campo >= 0 && campo < linhas_.colunas() ? linhas_[linha][campo] : QVariant();
 }
 
+namespace {
+
+// A hash of a name that two names equal but for case share (ASCII letters folded; any
+// other character by Qt's folding of that code unit), and whether the name is ASCII.
+size_t hashSEMcaixa(QStringView nome, bool& ascii) {
+  size_t h = 1469598103934665603ull;
+  ascii = true;
+  for (QChar c : nome) {
+    char16_t u = c.unicode();
+    if (u < 128) {
+      if (u >= u'A' && u <= u'Z') u = char16_t(u + 32);
+    } else {
+      ascii = false;
+      u = char16_t(QChar::toCaseFolded(char32_t(u)));
+    }
+    h = (h ^ u) * 1099511628211ull;
+  }
+  return h;
+}
+
+}  // namespace
+
 TField* TDataSet::FindField(const QString& nome) const {
-  const QString n = nome.trimmed();
+  if (camposLISTA_.isEmpty()) return nullptr;
+  const QStringView n = QStringView(nome).trimmed();
+  bool ascii = true;
+  if (camposNOME_.isEmpty())
+    for (TField* f : camposLISTA_) camposNOME_.insert(hashSEMcaixa(f->FieldName, ascii), f);
+  const size_t h = hashSEMcaixa(n, ascii);
+  TField* achado = nullptr;
+  for (auto it = camposNOME_.constFind(h); it != camposNOME_.cend() && it.key() == h; ++it)
+    if ((!achado || it.value()->index_ < achado->index_) &&
+        QStringView(it.value()->FieldName).compare(n, Qt::CaseInsensitive) == 0)
+      achado = it.value();
+  if (achado || ascii) return achado;
+  // Beyond ASCII Qt folds a character outside the basic plane as a pair, which the hash
+  // does not: the list decides.
   for (TField* f : camposLISTA_)
-    if (f->FieldName.compare(n, Qt::CaseInsensitive) == 0) return f;
+    if (QStringView(f->FieldName).compare(n, Qt::CaseInsensitive) == 0) return f;
   return nullptr;
 }
 

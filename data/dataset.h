@@ -15,6 +15,7 @@
 #include "core/types.h"
 
 #include <QBuffer>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -302,7 +303,9 @@ private:
   friend class TField;
   QSqlDatabase banco() const;
   void buscar(const QString& texto, const QVariantList& valores);
-  void carregar(class QSqlQuery& q);
+  // The rows of a statement that ran; Kept is the transaction's kept statement it ran
+  // through, whose columns are described once.
+  void carregar(class QSqlQuery& q, struct ComandoPREPARADO* Kept = nullptr);
   QString textoDAtabela() const;
   QStringList camposDOindice(const QString& nome);
   QStringList camposCHAVE();
@@ -323,6 +326,9 @@ private:
   QList<TIndexDef> indicesADICIONADOs_;
   std::vector<std::unique_ptr<TField>> campos_;
   QList<TField*> camposLISTA_;
+  // The fields by a hash of their names that ignores case, made at the first look-up
+  // after the fields change; emptied whenever they do.
+  mutable QMultiHash<size_t, TField*> camposNOME_;
   // The rows: their values in one buffer, row after row, and where each row starts. A
   // table of many rows costs two allocations, not one per row; a deleted row only leaves
   // the list of starts.

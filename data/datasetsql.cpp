@@ -262,7 +262,7 @@ void executarCOMvalores(const QSqlDatabase& db, const QString& conexao, const QS
       throw falhaDOcomando(erro, valores);
     }
     try {
-      usar(*kept);
+      usar(*kept, c);
     } catch (...) {
       // A statement whose rows failed midway is not kept for the next run.
       rDescartarCOMANDO(conexao, texto);
@@ -282,7 +282,7 @@ void executarCOMvalores(const QSqlDatabase& db, const QString& conexao, const QS
     ok = executarLIMITADO(q, db, texto);
   }
   if (!ok) throw falhaDOcomando(q.lastError(), valores);
-  usar(q);
+  usar(q, nullptr);
   q.finish();
   q.clear();
 }
@@ -292,9 +292,9 @@ void executarCOMvalores(const QSqlDatabase& db, const QString& conexao, const QS
 void TDataSet::buscar(const QString& texto, const QVariantList& valores) {
   ultimoTEXTO_ = texto;
   const QSqlDatabase db = banco();
-  const auto carregarLINHAS = [&](QSqlQuery& q) {
+  const auto carregarLINHAS = [&](QSqlQuery& q, ComandoPREPARADO* kept) {
     if (!q.isSelect()) throw EDatabaseError(QStringLiteral("O comando não devolveu linhas: ") + texto);
-    carregar(q);
+    carregar(q, kept);
   };
   if (!valores.isEmpty()) {
     executarCOMvalores(db, conexao_, texto, valores, carregarLINHAS);
@@ -303,20 +303,25 @@ void TDataSet::buscar(const QString& texto, const QVariantList& valores) {
   QSqlQuery q(db);
   q.setForwardOnly(true);
   if (!q.exec(texto)) throw falhaDOcomando(q.lastError(), valores);
-  carregarLINHAS(q);
+  carregarLINHAS(q, nullptr);
   // The statement ends here: its read snapshot is not kept.
   q.finish();
   q.clear();
 }
 
-void TDataSet::carregar(QSqlQuery& q) {
+void TDataSet::carregar(QSqlQuery& q, ComandoPREPARADO* Kept) {
   const QSqlDatabase db = banco();
   const bool fb = ehFIREBIRD(db);
   const bool sqlite = ehSQLITE(db);
-  const QSqlRecord r = fb ? rColunasDAconsulta(db.connectionName(), q) : q.record();
+  if (Kept && !Kept->ColunasLIDAS) {
+    Kept->Colunas = fb ? rColunasDAconsulta(db.connectionName(), q) : q.record();
+    Kept->ColunasLIDAS = true;
+  }
+  const QSqlRecord r = Kept ? Kept->Colunas : fb ? rColunasDAconsulta(db.connectionName(), q) : q.record();
   chaveCACHE_.clear();
   campos_.clear();
   camposLISTA_.clear();
+  camposNOME_.clear();
   linhas_.clear();
   for (int i = 0; i < r.count(); ++i) {
     const QSqlField f = r.field(i);
@@ -349,6 +354,7 @@ void TDataSet::carregar(QSqlQuery& q) {
     camposLISTA_ << campo.get();
     campos_.push_back(std::move(campo));
   }
+  camposNOME_.clear();
   const int colunas = r.count();
   linhas_.clear(colunas);
   QVector<QVariant>& valores = linhas_.valores();
@@ -378,6 +384,7 @@ void TDataSet::carregar(QSqlQuery& q) {
     const QSqlError erro = q.lastError();
     linhas_.clear();
     camposLISTA_.clear();
+    camposNOME_.clear();
     campos_.clear();
     throw falhaDOcomando(erro, {});
   }
@@ -423,7 +430,9 @@ qint32 TDataSet::ExecSQL() {
   ultimoTEXTO_ = SQL;
   linhasAFETADAS_ = 0;
   const QSqlDatabase db = banco();
-  const auto contar = [this](QSqlQuery& q) { linhasAFETADAS_ = q.numRowsAffected() < 0 ? 0 : q.numRowsAffected(); };
+  const auto contar = [this](QSqlQuery& q, ComandoPREPARADO* = nullptr) {
+    linhasAFETADAS_ = q.numRowsAffected() < 0 ? 0 : q.numRowsAffected();
+  };
   if (!Params.isEmpty()) {
     executarCOMvalores(db, conexao_, SQL, Params, contar);
     return linhasAFETADAS_;

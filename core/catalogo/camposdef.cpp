@@ -158,9 +158,8 @@ QString rUTILquintoITEM(const QString& Texto) { return item(Texto, 4); }
 // ---------------------------------------------------------------------------
 
 QString rUTILmascaraEDICAO(bool CaseUP, const QString& Campo, const QString& Tipo, qint32 Tamanho, qint32 Decimais) {
-  const QString nome = rUTILmaiusculo(Campo);
   for (const ArrayString& linha : std::as_const(MascarasSYS))
-    if (!linha.isEmpty() && rUTILmaiusculo(linha[0]) == nome) return linha.value(1);
+    if (!linha.isEmpty() && rUTILmesmoMAIUSCULO(linha[0], Campo)) return linha.value(1);
 
   const QChar tipo = Tipo.isEmpty() ? QChar() : Tipo[0].toUpper();
   if (tipo == u'C')

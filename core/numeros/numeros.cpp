@@ -36,6 +36,23 @@ qint32 truncado32(double x) {
   return qint32(t);
 }
 
+// inteiroTEXTO(rUTILstrToFLOAT(v)) for a text of ASCII digits with an optional sign in
+// front, without the round trip through a real: leading zeros go, a zero loses its sign,
+// and a text of more than 15 characters reads as zero as rUTILstrToFLOAT reads it.
+QString inteiroDOtexto(const QString& v) {
+  const qsizetype n = v.size();
+  const qsizetype inicio = n > 0 && v.at(0) == u'-' ? 1 : 0;
+  bool digitos = inicio < n;
+  for (qsizetype i = inicio; i < n && digitos; ++i) digitos = v.at(i) >= u'0' && v.at(i) <= u'9';
+  if (!digitos) return inteiroTEXTO(rUTILstrToFLOAT(v));
+  if (n > 15) return QStringLiteral("0");
+  qsizetype p = inicio;
+  while (p < n && v.at(p) == u'0') ++p;
+  if (p == n) return QStringLiteral("0");
+  if (p == inicio) return v;
+  return inicio ? u'-' + v.mid(p) : v.mid(p);
+}
+
 // Text up to n characters after the comma at p (0-based).
 QString ateDECIMAL(const QString& t, qsizetype p, qint32 n) { return t.left(p + 1 + qMax(n, 0)); }
 
@@ -55,7 +72,7 @@ QString agrupar(const QString& texto, const QString& mascara, bool limpar, bool 
 
   if (!v.isEmpty()) {
     const bool negativo = v.startsWith(u'-');
-    v = inteiroTEXTO(rUTILstrToFLOAT(v));
+    v = inteiroDOtexto(v);
     // A negative value below one unit keeps its sign in front of the zero.
     if (negativo && v == QStringLiteral("0") && rUTILnotEMPTY(d)) v = QStringLiteral("-0");
   }
@@ -67,7 +84,7 @@ QString agrupar(const QString& texto, const QString& mascara, bool limpar, bool 
     modelo[lugar] = v[j];
     ultimoESCRITO = lugar--;
   }
-  for (qsizetype k = 0; k < ultimoESCRITO; ++k) modelo[k] = u' ';
+  std::fill_n(modelo.data(), ultimoESCRITO, QChar(u' '));
 
   if (completar && mascara.contains(VIRGULA)) {
     if (d.isEmpty()) d = QStringLiteral(",");
@@ -78,7 +95,7 @@ QString agrupar(const QString& texto, const QString& mascara, bool limpar, bool 
   QString t = (modelo + d).trimmed();
   if (limpar && rUTILisEMPTY(t)) t.clear();
   if (t.size() > 1) {
-    t.replace(QStringLiteral("-."), QStringLiteral("-"));
+    if (t.contains(u'-')) t.replace(QStringLiteral("-."), QStringLiteral("-"));
     if (zeroANTESdaVIRGULA && t.startsWith(VIRGULA)) t.prepend(u'0');
   }
   return t;
@@ -91,8 +108,10 @@ QString rUTILtextoREAL(double x) {
   const int expoente = int(std::floor(std::log10(std::fabs(x))));
   QString s = QString::number(x, 'f', std::clamp(14 - expoente, 0, 340));
   if (s.contains(u'.')) {
-    while (s.endsWith(u'0')) s.chop(1);
-    if (s.endsWith(u'.')) s.chop(1);
+    qsizetype fim = s.size();
+    while (fim > 0 && s.at(fim - 1) == u'0') --fim;
+    if (fim > 0 && s.at(fim - 1) == u'.') --fim;
+    s.truncate(fim);
   }
   if (s == QStringLiteral("-0")) return QStringLiteral("0");
   s.replace(u'.', VIRGULA);
@@ -244,10 +263,9 @@ bool rUTILvalidarDATA(const QString& texto) {
 
 QString rUTILmascaraMELHOR(const QString& texto, const QString& mascara) {
   const QString t = rUTILsemESPACOs(texto, true);
-  const QString procurada = rUTILmaiusculo(mascara);
-  bool nomeada = false;
-  for (const ArrayString& linha : std::as_const(MascarasSYS))
-    if (linha.size() > 1 && rUTILmaiusculo(linha[1]) == procurada) nomeada = true;
+  const bool nomeada = std::any_of(MascarasSYS.cbegin(), MascarasSYS.cend(), [&mascara](const ArrayString& linha) {
+    return linha.size() > 1 && rUTILmesmoMAIUSCULO(linha[1], mascara);
+  });
   if (!nomeada) return t;
 
   const QString caracteres = rUTILsoALFANUMERICOs(t);

@@ -200,6 +200,17 @@ bool rUTILigual(const QString& a, const QString& b) {
   }
 }
 
+bool rUTILmesmoMAIUSCULO(const QString& a, const QString& b) {
+  // Upper-casing keeps a text's length.
+  const qsizetype n = a.size();
+  if (b.size() != n) return false;
+  const QChar* pa = a.constData();
+  const QChar* pb = b.constData();
+  for (qsizetype i = 0; i < n; ++i)
+    if (pa[i] != pb[i] && maiusculoCHAR(pa[i].unicode()) != maiusculoCHAR(pb[i].unicode())) return false;
+  return true;
+}
+
 bool rUTILdiferente(const QString& a, const QString& b) { return !rUTILigual(a, b); }
 
 bool rUTILigualOU(const QString& a, const QString& b, const QString& c) { return rUTILigual(a, b) || rUTILigual(a, c); }

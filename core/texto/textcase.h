@@ -43,6 +43,8 @@ void rUTILtrimARRAY(ArrayString& lista);
 // Names: compared upper-cased (rUTILmaiusculo) with every space removed.
 
 bool rUTILigual(const QString& a, const QString& b);
+// rUTILmaiusculo(a) == rUTILmaiusculo(b), without the copies: spaces count.
+bool rUTILmesmoMAIUSCULO(const QString& a, const QString& b);
 bool rUTILdiferente(const QString& a, const QString& b);
 // a is the same name as b or as c.
 bool rUTILigualOU(const QString& a, const QString& b, const QString& c);

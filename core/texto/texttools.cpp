@@ -123,20 +123,16 @@ void rUTILtirarREPETIDOs(ArrayString& lista) { rUTILsemREPETIDOs(lista, lista); 
 
 qint32 rUTILindexINT(qint32 valor, const ArrayInteger& lista) { return qint32(lista.indexOf(valor)); }
 
-// Upper-casing keeps a text's length: a text of another length is never upper-cased.
 qint32 rUTILindexOF(const QString& texto, const ArrayString& lista) {
-  const QString T = rUTILmaiusculo(texto);
   for (qsizetype i = 0; i < lista.size(); ++i)
-    if (lista.at(i).size() == T.size() && rUTILmaiusculo(lista.at(i)) == T) return qint32(i);
+    if (rUTILmesmoMAIUSCULO(lista.at(i), texto)) return qint32(i);
   return -1;
 }
 
 qint32 rUTILindexOFarray(const QString& texto, const AArrayString& tabela, qint32 c) {
   if (c < 0) return -1;
-  const QString T = rUTILmaiusculo(texto);
   for (qsizetype i = 0; i < tabela.size(); ++i)
-    if (c < tabela.at(i).size() && tabela.at(i).at(c).size() == T.size() && rUTILmaiusculo(tabela.at(i).at(c)) == T)
-      return qint32(i);
+    if (c < tabela.at(i).size() && rUTILmesmoMAIUSCULO(tabela.at(i).at(c), texto)) return qint32(i);
   return -1;
 }
 

@@ -16,6 +16,7 @@
 #include "entry/barra/codigoautomatico.h"
 #include "entry/barra/retratoformulario.h"
 #include "entry/barra/tepcabarra.h"
+#include "entry/grade/tsg.h"
 
 #include <memory>
 
@@ -101,18 +102,23 @@ bool TEpcaBARRA::rTABELAsTOcontrols(const QString& IdentificadorUNIVERSAL, const
         const QString tabela = tabelas[t];
         CamposSYS = TEpcaBARRA::rCamposCHAVE(tabela);
         ConteudosSYS = valoresNA(zero, CamposSYS);
-        bool linha = fV1->rQsLOCATE(barra, tabela, CamposSYS, ConteudosSYS, true);
+        // The fields and values the table's rows were found by.
+        ArrayString lidosCAMPOs = CamposSYS, lidosVALORES = ConteudosSYS;
+        bool linha = fV1->rQsLOCATE(barra, tabela, lidosCAMPOs, lidosVALORES, true);
         bool porUNIVERSAL = false;
         qint32 posOUTRO = -1;
         if (!linha) {
           if (OutrosINDICEsPESQUISA.isEmpty()) {
-            linha = fV1->rQsLOCATE(barra, tabela, ArrayString{QStringLiteral("IdentificadorUNIVERSAL")},
-                                   ArrayString{IdentificadorUNIVERSAL}, true);
+            lidosCAMPOs = {QStringLiteral("IdentificadorUNIVERSAL")};
+            lidosVALORES = {IdentificadorUNIVERSAL};
+            linha = fV1->rQsLOCATE(barra, tabela, lidosCAMPOs, lidosVALORES, true);
             porUNIVERSAL = linha;
           } else {
             for (qsizetype i = 0; i < OutrosINDEXsPESQ.size() && !linha; ++i) {
               const QString campo = OutrosINDEXsPESQ[i].trimmed();
-              linha = fV1->rQsLOCATE(barra, tabela, ArrayString{campo}, ArrayString{zero.rAsString(campo, true)}, true);
+              lidosCAMPOs = {campo};
+              lidosVALORES = {zero.rAsString(campo, true)};
+              linha = fV1->rQsLOCATE(barra, tabela, lidosCAMPOs, lidosVALORES, true);
               if (linha) posOUTRO = qint32(i);
             }
           }
@@ -120,6 +126,9 @@ bool TEpcaBARRA::rTABELAsTOcontrols(const QString& IdentificadorUNIVERSAL, const
         // Without a search-grid row, a further table whose key values read empty is
         // offered to the grids by the record's universal key.
         if (!QsORIGEM && (!linha || todosVAZIOs(valoresNA(barra, CamposSYS)))) porUNIVERSAL = true;
+        // A grid of the table asking for the rows just found takes them as they are.
+        const TSGlinhasLIDAS oferta(linha ? TSG::LinhasLIDAS{&barra, tabela, lidosCAMPOs, lidosVALORES}
+                                          : TSG::LinhasLIDAS{});
         preencherCONTROLES(tabela, linha, porUNIVERSAL, posOUTRO, IdentificadorUNIVERSAL);
       }
     }
@@ -342,23 +351,23 @@ bool pesquisar(TEpcaBARRA& Barra) {
       rMenSmallAVISO(QStringLiteral("ERRO  ...  NÃO  HÁ  CODIGO  AUTOMÁTICO  DISPONÍVEL"));
     return false;
   }
-  // The record's row and the search grid's page in one transaction; the record itself is
-  // then read in one of its own.
-  bool achou = false;
-  QString universal, numero;
+  // The record's row, the search grid's page and the record itself in one transaction:
+  // one snapshot, one start and one end.
+  bool achou = false, carregou = false;
   if (fV1) {
     TransacaoTABELAS leitura(ArrayString{tabela});
     achou = fV1->rQsLOCATE(*fV1->QsEPCAbarra, tabela, ArrayString{campo(d1)}, ArrayString{texto});
     if (achou) {
-      universal = fV1->QsEPCAbarra->rAsString(QStringLiteral("IdentificadorUNIVERSAL"), true);
-      numero = fV1->QsEPCAbarra->rAsString(QStringLiteral("NUMREGISTRO"), true);
+      const QString universal = fV1->QsEPCAbarra->rAsString(QStringLiteral("IdentificadorUNIVERSAL"), true);
+      const QString numero = fV1->QsEPCAbarra->rAsString(QStringLiteral("NUMREGISTRO"), true);
       // After a save the grid has just read its page again.
       if (Barra.MoveTO_REG && !Barra.PaginaLIDAnoSAVE) Barra.MoveTO_REG(numero);
+      carregou = Barra.rTABELAsTOcontrols(universal, numero);
     }
     leitura.Confirmar();
   }
   if (achou) {
-    if (Barra.rTABELAsTOcontrols(universal, numero)) return true;
+    if (carregou) return true;
     rMenSmallAVISO(erroCARREGAR);
     return false;
   }

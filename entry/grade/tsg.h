@@ -19,6 +19,8 @@
 #include <QSet>
 #include <QTableView>
 
+#include <utility>
+
 class TDataSet;
 class TQs;
 class TSGmodelo;
@@ -271,6 +273,16 @@ public:
   void rSetRIC();
   // Loads the rows of the grid's table whose key fields hold the values (ExitSETsg after).
   void rSetFromTABLE(const ArrayString& CAMPOsCHAVE, const ArrayString& CONTEUDOsCHAVE);
+  // Rows a caller has just read from a grid's table by the same fields and values the
+  // grid will ask for (the edit bar's load reads each table before its grids load):
+  // rSetFromTABLE takes them from that query instead of reading them again, and leaves
+  // the query on its first row. Offered while the caller's hooks run (TSGlinhasLIDAS).
+  struct LinhasLIDAS {
+    TQs* Qs = nullptr;
+    QString Tabela;
+    ArrayString Campos, Valores;
+  };
+  static LinhasLIDAS LidasANTES;
   // The rows of an open query from its current record on, one per record, then the
   // exit processing. Records past the last row are counted and noted, and the user is
   // told how many the grid cannot show.
@@ -455,6 +467,9 @@ private:
   bool rEditavel(qint32 nlCol) const;
   QString rTipo(qint32 nlCol) const;
   QString rMascara(qint32 nlCol) const;
+  // The text a cell of the column shows for Contem (rTransformCELLs without the cell)
+  // and whether it is a valid entry there.
+  QString rTextoTRANSFORMADO(qint32 nlCol, const QString& Contem, bool& ok) const;
   void rEscreverLINHA(qint32 nlRow, const ArrayString& Contem);
   void rOrdenar(const ArrayString& CAMPOs, bool Numerico);
   void rMostrarATENCAO(const QString& Texto);
@@ -488,4 +503,17 @@ private:
   // A column (ArrastandoCOLUNA) or row being resized by the user: where the drag began.
   qint32 ArrastandoCOLUNA = -1, ArrastandoLINHA = -1;
   int ArrasteINICIO = 0, TamanhoINICIO = 0;
+};
+
+// Offers rows to TSG::rSetFromTABLE while it lives (TSG::LinhasLIDAS); the offer before
+// it comes back when it ends.
+class TSGlinhasLIDAS {
+public:
+  explicit TSGlinhasLIDAS(TSG::LinhasLIDAS Lidas) : anterior_(std::exchange(TSG::LidasANTES, std::move(Lidas))) {}
+  ~TSGlinhasLIDAS() { TSG::LidasANTES = std::move(anterior_); }
+  TSGlinhasLIDAS(const TSGlinhasLIDAS&) = delete;
+  TSGlinhasLIDAS& operator=(const TSGlinhasLIDAS&) = delete;
+
+private:
+  TSG::LinhasLIDAS anterior_;
 };

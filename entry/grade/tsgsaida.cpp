@@ -10,6 +10,7 @@
 #include "entry/grade/tsg.h"
 #include "platform/presenter.h"
 
+#include <QHash>
 #include <QMessageBox>
 
 namespace {
@@ -71,10 +72,16 @@ TDateTime TSG::rDataDAcelula(const QString& Texto) {
 }
 
 bool TSG::rTransformCELLs(qint32 nlCol, qint32 nlRow, const QString& Contem) {
+  bool ok = true;
+  setCells(nlCol, nlRow, rTextoTRANSFORMADO(nlCol, Contem, ok));
+  return ok;
+}
+
+QString TSG::rTextoTRANSFORMADO(qint32 nlCol, const QString& Contem, bool& ok) const {
   const QString tipo = rTipo(nlCol);
   const QString mascara = rMascara(nlCol);
   QString texto = Contem;
-  bool ok = true;
+  ok = true;
   if (tipo == QStringLiteral("N")) {
     texto = rUTILformatNUMERO(Contem, mascara, !EmptyIsZERO, true);
   } else if (tipo == QStringLiteral("C")) {
@@ -89,8 +96,7 @@ bool TSG::rTransformCELLs(qint32 nlCol, qint32 nlRow, const QString& Contem) {
     ok = rUTILvalidarDATA(texto);
     if (ok && texto == QStringLiteral("01/01/1930")) texto = QStringLiteral("  /  /  ");
   }
-  setCells(nlCol, nlRow, texto);
-  return ok;
+  return texto;
 }
 
 bool TSG::rLinhaPREENCHIDA(qint32 nlRow) const {
@@ -201,6 +207,10 @@ void TSG::rExit(AABasicTipos& ContemBT, AArrayString& Contem) {
     // 3-4. The filled rows, in order; in memo mode one empty line after a filled one
     // stays as the blank line between two lines.
     Conteudo.clear();
+    // A column's texts repeat down its rows (a group, a quantity, a price): each
+    // distinct text of a column is read and shown once per exit.
+    QVector<QHash<QString, BasicTIPOs>> lidos(std::max(ColFIM + 1, 0));
+    QVector<QHash<QString, QString>> mostrados(std::max(ColFIM + 1, 0));
     bool anteriorPREENCHIDA = true;
     bool vazioGUARDADO = false;
     for (qint32 r = RowINI; r <= RowFIM; ++r) {
@@ -217,22 +227,29 @@ void TSG::rExit(AABasicTipos& ContemBT, AArrayString& Contem) {
       ABasicTipos linhaBT;
       ArrayString textos;
       for (qint32 c = 0; c <= ColFIM; ++c) {
-        BasicTIPOs v;
-        const InfoField& f = AInfoField[c];
-        rUTILbasicTIPOs(rTipo(c), f.Tamanho, f.Decimais, Cells(c, r), v);
-        // A date keeps its four-digit year on its way back into the cell; "no date" in
-        // its short form is never read as 2030.
-        if (rTipo(c) == QStringLiteral("D") && rDataVAZIA(Cells(c, r))) {
-          const TDateTime data = rDataDAcelula(QStringLiteral("01/01/1930"));
-          v.AsString = v.AsStrMask = v.AsNumOrZero = QStringLiteral("01/01/1930");
-          v.AsDate = data;
-        } else if (rTipo(c) == QStringLiteral("D")) {
-          const TDateTime data = rDataDAcelula(rDataCOMPLETA(Cells(c, r)));
-          if (data != 0) {
-            v.AsString = v.AsStrMask = v.AsNumOrZero = rUTILdataTEXTOformato(10, data);
+        const QString celula = Cells(c, r);
+        auto lido = lidos[c].constFind(celula);
+        if (lido == lidos[c].cend()) {
+          BasicTIPOs v;
+          const InfoField& f = AInfoField[c];
+          const QString tipo = rTipo(c);
+          rUTILbasicTIPOs(tipo, f.Tamanho, f.Decimais, celula, v);
+          // A date keeps its four-digit year on its way back into the cell; "no date" in
+          // its short form is never read as 2030.
+          if (tipo == QStringLiteral("D") && rDataVAZIA(celula)) {
+            const TDateTime data = rDataDAcelula(QStringLiteral("01/01/1930"));
+            v.AsString = v.AsStrMask = v.AsNumOrZero = QStringLiteral("01/01/1930");
             v.AsDate = data;
+          } else if (tipo == QStringLiteral("D")) {
+            const TDateTime data = rDataDAcelula(rDataCOMPLETA(celula));
+            if (data != 0) {
+              v.AsString = v.AsStrMask = v.AsNumOrZero = rUTILdataTEXTOformato(10, data);
+              v.AsDate = data;
+            }
           }
+          lido = lidos[c].insert(celula, v);
         }
+        const BasicTIPOs& v = *lido;
         linha << v;
         if (c >= ColINI) {
           linhaBT << v;
@@ -245,7 +262,15 @@ void TSG::rExit(AABasicTipos& ContemBT, AArrayString& Contem) {
     }
     for (qint32 r = RowINI + qint32(Contem.size()); r <= RowFIM; ++r) rClearROW(r);
     for (qsizetype i = 0; i < Contem.size(); ++i)
-      for (qint32 c = ColINI; c <= ColFIM; ++c) rTransformCELLs(c, RowINI + qint32(i), Contem[i].value(c - ColINI));
+      for (qint32 c = ColINI; c <= ColFIM; ++c) {
+        const QString contem = Contem[i].value(c - ColINI);
+        auto mostrado = mostrados[c].constFind(contem);
+        if (mostrado == mostrados[c].cend()) {
+          bool ok = true;
+          mostrado = mostrados[c].insert(contem, rTextoTRANSFORMADO(c, contem, ok));
+        }
+        setCells(c, RowINI + qint32(i), *mostrado);
+      }
     // 5-7.
     if (NumRIC >= 0 && NumRIC < RICsys.size()) RICsys[NumRIC].AAConteudo = Conteudo;
     if (Not_EMPTY && Contem.isEmpty()) ExitOKsys = false;

@@ -208,9 +208,19 @@ void TSG::rSetRIC() {
   if (ExitSETsg) ExitSETsg();
 }
 
+TSG::LinhasLIDAS TSG::LidasANTES;
+
 void TSG::rSetFromTABLE(const ArrayString& CAMPOsCHAVE, const ArrayString& CONTEUDOsCHAVE) {
   const QString tabela = tabelaDAgrade(*this);
-  if (!tabela.isEmpty() && fV1) {
+  const LinhasLIDAS& lidas = LidasANTES;
+  if (!tabela.isEmpty() && lidas.Qs && lidas.Campos == CAMPOsCHAVE && lidas.Valores == CONTEUDOsCHAVE &&
+      rUTILigual(rUTILtabelaDoSQL(lidas.Tabela), rUTILtabelaDoSQL(tabela)) && lidas.Qs->rIsOpen() &&
+      lidas.Qs->rRecordCount() > 0) {
+    // The same statement's rows, read a moment ago in the same transaction.
+    lidas.Qs->rFirst();
+    carregarDAconsulta(*this, *lidas.Qs);
+    lidas.Qs->rFirst();
+  } else if (!tabela.isEmpty() && fV1) {
     TQs& qs = *fV1->QsSG;
     if (fV1->rQsLOCATE(qs, tabela, CAMPOsCHAVE, CONTEUDOsCHAVE, true)) {
       carregarDAconsulta(*this, qs);

@@ -67,6 +67,12 @@ TEST(NumerosTEXTO, GroupingAndFormatting) {
       {"R$ 12.345,6", false, true, "12.345,60"},
       {"-0,5", false, true, "-0,50"},  // a negative below one keeps its sign
       {"-0,00", false, true, "0,00"},
+      {"007", false, false, "7"},  // leading zeros go, a zero stays
+      {"000", false, false, "0"},
+      {"-0012345,5", false, true, "-12.345,50"},
+      {"-000", false, false, "0"},
+      {"123456789012345", false, false, "123.456.789.012.345"},  // 15 digits are kept
+      {"-123456789012345", false, false, "0"},                   // 16 characters with the sign read as 0
   };
   for (const auto& c : casos)
     EXPECT_EQ(rUTILformatNUMERO(c.texto, Mascara2, c.limpar, c.completar), c.formatado) << c.texto;

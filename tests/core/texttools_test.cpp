@@ -132,6 +132,10 @@ TEST(Procurar, FirstMatchOrMinusOne) {
   EXPECT_EQ(rUTILindexINT(4, {1, 3}), -1);
   EXPECT_EQ(rUTILindexOF("ação", {"x", "AÇÃO"}), 1);
   EXPECT_EQ(rUTILindexOF("a b", {"AB"}), -1);  // spaces count here
+  EXPECT_EQ(rUTILindexOF("ab", {"ABC", "aB"}), 1);
+  EXPECT_TRUE(rUTILmesmoMAIUSCULO("Ação x", "AÇÃO X"));
+  EXPECT_FALSE(rUTILmesmoMAIUSCULO("ação", "acao"));
+  EXPECT_FALSE(rUTILmesmoMAIUSCULO("ab", "ab "));
   const AArrayString t{{"1", "Nome"}, {"2"}, {"3", "codigo"}};
   EXPECT_EQ(rUTILindexOFarray("CODIGO", t, 1), 2);
   EXPECT_EQ(rUTILindexOFarray("CODIGO", t, 5), -1);

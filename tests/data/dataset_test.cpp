@@ -289,6 +289,43 @@ TEST_F(DataSetTest, FieldValuePairsOfTheCurrentRecord) {
   EXPECT_THROW(rUTILparesCAMPOvalor(&d, QStringLiteral("NADA"), pares), EDatabaseError);
 }
 
+// Field names are found whatever their case or surrounding spaces, the first of two
+// columns of one name wins, and a dataset opened again finds only its new columns.
+TEST_F(DataSetTest, FieldsAreFoundByTheNamesOfTheLastOpen) {
+  TDataSet d(QStringLiteral("TFDQuery"));
+  d.SetConnection(rNomeCONEXAO(1));
+  EXPECT_EQ(d.FindField(QStringLiteral("NOME")), nullptr);
+  d.SQL = QStringLiteral("SELECT NOME, NUM_CLIENTE AS X, LIMITE AS X FROM FCLIENTE WHERE NUM_CLIENTE = 10");
+  d.Open();
+  ASSERT_NE(d.FindField(QStringLiteral(" nome ")), nullptr);
+  EXPECT_EQ(d.FindField(QStringLiteral("Nome")), d.FieldByName(QStringLiteral("NOME")));
+  EXPECT_EQ(d.FindField(QStringLiteral("x"))->AsString(), "10");
+  d.Close();
+  EXPECT_EQ(d.FindField(QStringLiteral("NOME")), nullptr);
+  d.SQL = QStringLiteral("SELECT LIMITE AS NOVO FROM FCLIENTE WHERE NUM_CLIENTE = 10");
+  d.Open();
+  EXPECT_EQ(d.FindField(QStringLiteral("NOME")), nullptr);
+  EXPECT_EQ(d.FindField(QStringLiteral("x")), nullptr);
+  ASSERT_NE(d.FindField(QStringLiteral("novo")), nullptr);
+  EXPECT_EQ(d.FindField(QStringLiteral("novo"))->AsString(), "150,5");
+  d.Close();
+  d.SQL = QStringLiteral("SELECT NOME AS OUTRO FROM FCLIENTE WHERE NUM_CLIENTE = 10");
+  d.Open();
+  EXPECT_EQ(d.FindField(QStringLiteral("NOVO")), nullptr);
+  EXPECT_EQ(d.FindField(QStringLiteral("outro"))->AsString(), "CARLOS");
+  // Names beyond ASCII (SQLite keeps them as written).
+  TDataSet l(QStringLiteral("TFDQuery"));
+  l.SetConnection(rNomeCONEXAO(0));
+  l.SQL = QStringLiteral("SELECT 1 AS \"AÇÃO\", 2 AS \"Straße\"");
+  l.Open();
+  ASSERT_NE(l.FindField(QStringLiteral("ação")), nullptr);
+  EXPECT_EQ(l.FindField(QStringLiteral("ação"))->FieldName, QStringLiteral("AÇÃO"));
+  EXPECT_EQ(l.FindField(QStringLiteral("acao")), nullptr);
+  EXPECT_EQ(l.FindField(QStringLiteral("STRASSE")), nullptr);  // folded one character at a time
+  ASSERT_NE(l.FindField(QStringLiteral("STRAßE")), nullptr);
+  EXPECT_EQ(l.FindField(QStringLiteral("STRAßE"))->FieldName, QStringLiteral("Straße"));
+}
+
 TEST_F(DataSetTest, ALocalNumberColumnKeepsItsFractionsWhateverItsFirstValue) {
   QSqlDatabase local = QSqlDatabase::database(rNomeCONEXAO(0));
   QSqlQuery q(local);
