@@ -414,9 +414,11 @@ TField* TLeituraDADOS::rFieldByNAME(const QString& Campo) { return rCampoLEITURA
 
 TField* TLeituraDADOS::rFieldByName(const QString& Campo) { return rCampoLEITURA(Campo); }
 
-bool TLeituraDADOS::rFieldEXISTs(const QString& Campo) {
+bool TLeituraDADOS::rFieldEXISTs(const QString& Campo) { return rCampoEXISTENTE(Campo) != nullptr; }
+
+TField* TLeituraDADOS::rCampoEXISTENTE(const QString& Campo) {
   const TDataSet* d = rDataSET();
-  return d && d->FindField(rNomeCAMPO(Campo)) != nullptr;
+  return d ? d->FindField(rNomeCAMPO(Campo)) : nullptr;
 }
 
 bool TLeituraDADOS::rCampoJAexiste(const QString& CAMPO) {

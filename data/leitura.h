@@ -65,6 +65,9 @@ public:
   QString rAsString(const QString& Campo, bool OrEMPTY);
   // rAsString when the field exists, else empty.
   QString rAsEXISTs(const QString& CAMPO);
+  // The field rFieldEXISTs finds, or null: a reader of many rows looks it up once (the
+  // field reads the current row).
+  TField* rCampoEXISTENTE(const QString& Campo);
   // rAsString; ESSE when that is empty by rUTILisEMPTY (and on failure, by the rules).
   QString rAsStringOrESSE(const QString& Campo, const QString& ESSE);
   // rAsString; empty text, resp. "0", when that is empty by rUTILisEMPTY.

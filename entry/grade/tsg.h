@@ -193,6 +193,9 @@ public:
   // Writes the text into the cell formatted by the column's type; false only for an
   // invalid date (whose text is written all the same, after the user was told).
   bool rTransformCELLs(qint32 nlCol, qint32 nlRow, const QString& Contem);
+  // The text a cell of the column shows for Contem (rTransformCELLs without the cell)
+  // and whether it is a valid entry there.
+  QString rTextoTRANSFORMADO(qint32 nlCol, const QString& Contem, bool& ok) const;
   bool rCamposPREENCHEexit() { return false; }
   void rOnEVENTOs() { EventosLIGADOS = true; }
   void rOffEVENTOs() { EventosLIGADOS = false; }
@@ -467,9 +470,6 @@ private:
   bool rEditavel(qint32 nlCol) const;
   QString rTipo(qint32 nlCol) const;
   QString rMascara(qint32 nlCol) const;
-  // The text a cell of the column shows for Contem (rTransformCELLs without the cell)
-  // and whether it is a valid entry there.
-  QString rTextoTRANSFORMADO(qint32 nlCol, const QString& Contem, bool& ok) const;
   void rEscreverLINHA(qint32 nlRow, const ArrayString& Contem);
   void rOrdenar(const ArrayString& CAMPOs, bool Numerico);
   void rMostrarATENCAO(const QString& Texto);

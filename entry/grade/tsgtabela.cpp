@@ -32,7 +32,10 @@
 #include "entry/tme.h"
 
 #include <QFile>
+#include <QHash>
+#include <QVector>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -62,25 +65,55 @@ static void carregarDAconsulta(TSG& g, TQs& Qs) {
   auto caixa = [&g](const QString& t, const QString& campo) {
     return g.CaseUP || rMEcampoENDERECO(campo) ? t : rUTILminusculo(t);
   };
+  // Each column's field is looked up once, and each distinct value of a column is
+  // worked out once: a column's values repeat down its rows.
+  const qint32 ultima = std::min(g.ColFIM, qint32(g.COLUNAs.size()) - 1);
+  QVector<TField*> campos(std::max(ultima + 1, 0), nullptr);
+  QVector<QHash<QString, QString>> mostrados(campos.size());
+  for (qint32 c = primeira; c <= ultima; ++c)
+    if (!g.COLUNAs[c].CAMPO.isEmpty()) campos[c] = Qs.rCampoEXISTENTE(g.COLUNAs[c].CAMPO);
+  // The value as rAsString(campo, true) reads it.
+  const bool semERRO = Qs.Regras.OrEMPTYconsultado;
+  const auto texto = [semERRO](const TField* f) {
+    if (!semERRO) return f->AsString();
+    try {
+      return f->AsString();
+    } catch (const std::exception&) {
+      return QString();
+    }
+  };
+  const auto mostrar = [&g, &mostrados](qint32 c, qint32 r, const QString& valor) {
+    auto m = mostrados[c].constFind(valor);
+    if (m == mostrados[c].cend()) {
+      bool ok = true;
+      m = mostrados[c].insert(valor, g.rTextoTRANSFORMADO(c, valor, ok));
+    }
+    g.setCells(c, r, *m);
+  };
   qint32 linha = g.RowINI;
   for (; Qs.rNotEOF() && linha <= g.RowFIM; Qs.rNext(), ++linha) {
-    for (qint32 c = primeira; c <= g.ColFIM && c < g.COLUNAs.size(); ++c) {
-      const QString campo = g.COLUNAs[c].CAMPO;
-      if (campo.isEmpty() || !Qs.rFieldEXISTs(campo)) continue;
+    for (qint32 c = primeira; c <= ultima; ++c) {
+      const TField* f = campos[c];
+      if (!f) continue;
+      const QString& campo = g.COLUNAs[c].CAMPO;
       if (g.IsMEMO) {
-        ArrayString pecas = Qs.rAsString(campo, true).split(SeparadorMEMO);
+        ArrayString pecas = texto(f).split(SeparadorMEMO);
         // Older texts end their last line with the separator too.
         if (!pecas.isEmpty() && pecas.last().isEmpty()) pecas.removeLast();
         for (qsizetype i = 0; i < pecas.size() && g.RowINI + i <= g.RowFIM; ++i)
           g.rTransformCELLs(c, g.RowINI + qint32(i), caixa(pecas[i], campo));
       } else {
-        QString valor = Qs.rAsString(campo, true);
+        QString valor = texto(f);
         // A date keeps its year whole on its way into the cell.
         if (colunaDATA(g, c) && rUTILnotEMPTY(valor)) {
-          const TDateTime data = Qs.rAsDATE(campo);
+          TDateTime data = 0;
+          try {
+            data = f->AsDateTime();
+          } catch (const std::exception&) {
+          }
           if (data != 0) valor = rUTILdataTEXTOformato(10, data);
         }
-        g.rTransformCELLs(c, linha, caixa(valor, campo));
+        mostrar(c, linha, caixa(valor, campo));
       }
     }
     if (g.IsMEMO) break;  // one header record holds every line
