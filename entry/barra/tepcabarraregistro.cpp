@@ -64,6 +64,9 @@ bool TEpcaBARRA::rTABELAsTOcontrols(const QString& IdentificadorUNIVERSAL, const
   if (EnterPESQm) EnterPESQm();
   if (EnterPESQ) EnterPESQ();
   LastSAVE = false;
+  // The bar's query is read again below: rows it offered to the grids (a load this one
+  // runs inside of) are not offered any more.
+  TSG::LidasANTES = {};
   rClear();
   rUTILflagCONTROLES(true);
   bool achou = false;

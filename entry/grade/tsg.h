@@ -505,15 +505,13 @@ private:
   int ArrasteINICIO = 0, TamanhoINICIO = 0;
 };
 
-// Offers rows to TSG::rSetFromTABLE while it lives (TSG::LinhasLIDAS); the offer before
-// it comes back when it ends.
+// Offers rows to TSG::rSetFromTABLE while it lives (TSG::LinhasLIDAS). No offer is left
+// when it ends, not even one made before it: the query it named may hold other rows by
+// then.
 class TSGlinhasLIDAS {
 public:
-  explicit TSGlinhasLIDAS(TSG::LinhasLIDAS Lidas) : anterior_(std::exchange(TSG::LidasANTES, std::move(Lidas))) {}
-  ~TSGlinhasLIDAS() { TSG::LidasANTES = std::move(anterior_); }
+  explicit TSGlinhasLIDAS(TSG::LinhasLIDAS Lidas) { TSG::LidasANTES = std::move(Lidas); }
+  ~TSGlinhasLIDAS() { TSG::LidasANTES = {}; }
   TSGlinhasLIDAS(const TSGlinhasLIDAS&) = delete;
   TSGlinhasLIDAS& operator=(const TSGlinhasLIDAS&) = delete;
-
-private:
-  TSG::LinhasLIDAS anterior_;
 };

@@ -249,10 +249,12 @@ void TSG::rSetFromTABLE(const ArrayString& CAMPOsCHAVE, const ArrayString& CONTE
   if (!tabela.isEmpty() && lidas.Qs && lidas.Campos == CAMPOsCHAVE && lidas.Valores == CONTEUDOsCHAVE &&
       rUTILigual(rUTILtabelaDoSQL(lidas.Tabela), rUTILtabelaDoSQL(tabela)) && lidas.Qs->rIsOpen() &&
       lidas.Qs->rRecordCount() > 0) {
-    // The same statement's rows, read a moment ago in the same transaction.
-    lidas.Qs->rFirst();
-    carregarDAconsulta(*this, *lidas.Qs);
-    lidas.Qs->rFirst();
+    // The same statement's rows, read a moment ago in the same transaction. (The offer
+    // may end while the rows load: a message shown lets other work run.)
+    TQs* q = lidas.Qs;
+    q->rFirst();
+    carregarDAconsulta(*this, *q);
+    q->rFirst();
   } else if (!tabela.isEmpty() && fV1) {
     TQs& qs = *fV1->QsSG;
     if (fV1->rQsLOCATE(qs, tabela, CAMPOsCHAVE, CONTEUDOsCHAVE, true)) {
