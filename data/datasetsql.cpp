@@ -354,7 +354,6 @@ void TDataSet::carregar(QSqlQuery& q, ComandoPREPARADO* Kept) {
     camposLISTA_ << campo.get();
     campos_.push_back(std::move(campo));
   }
-  camposNOME_.clear();
   const int colunas = r.count();
   linhas_.clear(colunas);
   QVector<QVariant>& valores = linhas_.valores();

@@ -15,9 +15,11 @@
 #include "core/types.h"
 
 #include <QColor>
+#include <QHash>
 #include <QPointer>
 #include <QSet>
 #include <QTableView>
+#include <QVector>
 
 #include <utility>
 
@@ -193,9 +195,11 @@ public:
   // Writes the text into the cell formatted by the column's type; false only for an
   // invalid date (whose text is written all the same, after the user was told).
   bool rTransformCELLs(qint32 nlCol, qint32 nlRow, const QString& Contem);
-  // The text a cell of the column shows for Contem (rTransformCELLs without the cell)
-  // and whether it is a valid entry there.
-  QString rTextoTRANSFORMADO(qint32 nlCol, const QString& Contem, bool& ok) const;
+  // rTransformCELLs for a pass over many rows, the validity not asked: each distinct
+  // text of a column is worked out once (Textos: one table a column, kept by the caller
+  // for the pass).
+  using TextosMOSTRADOs = QVector<QHash<QString, QString>>;
+  void rTransformCELLs(qint32 nlCol, qint32 nlRow, const QString& Contem, TextosMOSTRADOs& Textos);
   bool rCamposPREENCHEexit() { return false; }
   void rOnEVENTOs() { EventosLIGADOS = true; }
   void rOffEVENTOs() { EventosLIGADOS = false; }
@@ -470,6 +474,9 @@ private:
   bool rEditavel(qint32 nlCol) const;
   QString rTipo(qint32 nlCol) const;
   QString rMascara(qint32 nlCol) const;
+  // The text a cell of the column shows for Contem (rTransformCELLs without the cell)
+  // and whether it is a valid entry there.
+  QString rTextoTRANSFORMADO(qint32 nlCol, const QString& Contem, bool& ok) const;
   void rEscreverLINHA(qint32 nlRow, const ArrayString& Contem);
   void rOrdenar(const ArrayString& CAMPOs, bool Numerico);
   void rMostrarATENCAO(const QString& Texto);

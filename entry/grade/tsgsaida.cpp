@@ -77,6 +77,17 @@ bool TSG::rTransformCELLs(qint32 nlCol, qint32 nlRow, const QString& Contem) {
   return ok;
 }
 
+void TSG::rTransformCELLs(qint32 nlCol, qint32 nlRow, const QString& Contem, TextosMOSTRADOs& Textos) {
+  if (Textos.size() <= nlCol) Textos.resize(nlCol + 1);
+  QHash<QString, QString>& coluna = Textos[nlCol];
+  auto t = coluna.constFind(Contem);
+  if (t == coluna.cend()) {
+    bool ok = true;
+    t = coluna.insert(Contem, rTextoTRANSFORMADO(nlCol, Contem, ok));
+  }
+  setCells(nlCol, nlRow, *t);
+}
+
 QString TSG::rTextoTRANSFORMADO(qint32 nlCol, const QString& Contem, bool& ok) const {
   const QString tipo = rTipo(nlCol);
   const QString mascara = rMascara(nlCol);
@@ -210,7 +221,7 @@ void TSG::rExit(AABasicTipos& ContemBT, AArrayString& Contem) {
     // A column's texts repeat down its rows (a group, a quantity, a price): each
     // distinct text of a column is read and shown once per exit.
     QVector<QHash<QString, BasicTIPOs>> lidos(std::max(ColFIM + 1, 0));
-    QVector<QHash<QString, QString>> mostrados(std::max(ColFIM + 1, 0));
+    TextosMOSTRADOs mostrados;
     bool anteriorPREENCHIDA = true;
     bool vazioGUARDADO = false;
     for (qint32 r = RowINI; r <= RowFIM; ++r) {
@@ -262,15 +273,8 @@ void TSG::rExit(AABasicTipos& ContemBT, AArrayString& Contem) {
     }
     for (qint32 r = RowINI + qint32(Contem.size()); r <= RowFIM; ++r) rClearROW(r);
     for (qsizetype i = 0; i < Contem.size(); ++i)
-      for (qint32 c = ColINI; c <= ColFIM; ++c) {
-        const QString contem = Contem[i].value(c - ColINI);
-        auto mostrado = mostrados[c].constFind(contem);
-        if (mostrado == mostrados[c].cend()) {
-          bool ok = true;
-          mostrado = mostrados[c].insert(contem, rTextoTRANSFORMADO(c, contem, ok));
-        }
-        setCells(c, RowINI + qint32(i), *mostrado);
-      }
+      for (qint32 c = ColINI; c <= ColFIM; ++c)
+        rTransformCELLs(c, RowINI + qint32(i), Contem[i].value(c - ColINI), mostrados);
     // 5-7.
     if (NumRIC >= 0 && NumRIC < RICsys.size()) RICsys[NumRIC].AAConteudo = Conteudo;
     if (Not_EMPTY && Contem.isEmpty()) ExitOKsys = false;

@@ -32,8 +32,6 @@
 #include "entry/tme.h"
 
 #include <QFile>
-#include <QHash>
-#include <QVector>
 
 #include <algorithm>
 #include <functional>
@@ -69,7 +67,7 @@ static void carregarDAconsulta(TSG& g, TQs& Qs) {
   // worked out once: a column's values repeat down its rows.
   const qint32 ultima = std::min(g.ColFIM, qint32(g.COLUNAs.size()) - 1);
   QVector<TField*> campos(std::max(ultima + 1, 0), nullptr);
-  QVector<QHash<QString, QString>> mostrados(campos.size());
+  TSG::TextosMOSTRADOs mostrados;
   for (qint32 c = primeira; c <= ultima; ++c)
     if (!g.COLUNAs[c].CAMPO.isEmpty()) campos[c] = Qs.rCampoEXISTENTE(g.COLUNAs[c].CAMPO);
   // The value as rAsString(campo, true) reads it.
@@ -81,14 +79,6 @@ static void carregarDAconsulta(TSG& g, TQs& Qs) {
     } catch (const std::exception&) {
       return QString();
     }
-  };
-  const auto mostrar = [&g, &mostrados](qint32 c, qint32 r, const QString& valor) {
-    auto m = mostrados[c].constFind(valor);
-    if (m == mostrados[c].cend()) {
-      bool ok = true;
-      m = mostrados[c].insert(valor, g.rTextoTRANSFORMADO(c, valor, ok));
-    }
-    g.setCells(c, r, *m);
   };
   qint32 linha = g.RowINI;
   for (; Qs.rNotEOF() && linha <= g.RowFIM; Qs.rNext(), ++linha) {
@@ -113,7 +103,7 @@ static void carregarDAconsulta(TSG& g, TQs& Qs) {
           }
           if (data != 0) valor = rUTILdataTEXTOformato(10, data);
         }
-        mostrar(c, linha, caixa(valor, campo));
+        g.rTransformCELLs(c, linha, caixa(valor, campo), mostrados);
       }
     }
     if (g.IsMEMO) break;  // one header record holds every line
