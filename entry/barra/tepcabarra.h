@@ -87,9 +87,9 @@ public:
   qint32 NUM_MENU = 0;
   ArrayString TABELAautoCODIGO;
   ArrayString RecarregarCADASTRO;
-  // The search grid's page was read again by the save that is ending: the reload of the
-  // saved record that follows it leaves the page as it is.
-  bool PaginaLIDAnoSAVE = false;
+  // The save that is ending leaves the search grid's refresh to the reload of the saved
+  // record that follows it, which reads the page in the reload's own transaction.
+  bool RefreshNArecarga = false;
   QString OutraCHAVEdelete;
   bool ContinueSAVE = true;
   bool ContinueDEL = true;

@@ -19,6 +19,7 @@
 #include "entry/grade/tsg.h"
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -36,6 +37,21 @@ bool campoDAtabela(const QString& Tabela, const QString& Campo) {
 }
 
 bool pesquisar(TEpcaBARRA& Barra);
+
+// The quick search's read of the record it is about to load, in the load's transaction:
+// the table and the fields and values it found the row by.
+struct BuscaLIDA {
+  QString Tabela;
+  ArrayString Campos, Valores;
+};
+BuscaLIDA buscaLIDA;
+
+// The query holds exactly the record of that universal key and record number.
+bool soESSAlinha(TQs& Qs, const QString& Universal, const QString& NumREGISTRO) {
+  return Qs.rIsOpen() && Qs.rRecordCount() == 1 &&
+         Qs.rAsString(QStringLiteral("IdentificadorUNIVERSAL"), true) == Universal &&
+         Qs.rAsString(QStringLiteral("NUMREGISTRO"), true) == NumREGISTRO;
+}
 
 bool todosVAZIOs(const ArrayString& Valores) {
   for (const QString& v : Valores)
@@ -61,6 +77,8 @@ bool TEpcaBARRA::rTABELAsTOcontrols(const QString& IdentificadorUNIVERSAL, const
 }
 
 bool TEpcaBARRA::rTABELAsTOcontrols(const QString& IdentificadorUNIVERSAL, const QString& NumREGISTRO, TQs* QsORIGEM) {
+  // Offered to this load only (a load run by its hooks reads for itself).
+  const BuscaLIDA busca = std::exchange(buscaLIDA, BuscaLIDA{});
   if (EnterPESQm) EnterPESQm();
   if (EnterPESQ) EnterPESQ();
   LastSAVE = false;
@@ -90,8 +108,16 @@ bool TEpcaBARRA::rTABELAsTOcontrols(const QString& IdentificadorUNIVERSAL, const
         campos << QStringLiteral("NUMREGISTRO");
         valores << NumREGISTRO;
       }
-      achou = fV1->rQsLOCATE(barra, primeira, campos, valores, true) &&
-              fV1->rQsLOCATE(zero, primeira, campos, valores, true);
+      // The quick search has just read this very row into the bar's query in this
+      // transaction: it stays, and the copy kept for comparison reads it by the search's
+      // own statement instead of preparing another.
+      if (!busca.Tabela.isEmpty() && rUTILigual(busca.Tabela, primeira) &&
+          soESSAlinha(barra, IdentificadorUNIVERSAL, NumREGISTRO))
+        achou = fV1->rQsLOCATE(zero, primeira, busca.Campos, busca.Valores) &&
+                soESSAlinha(zero, IdentificadorUNIVERSAL, NumREGISTRO);
+      if (!achou)
+        achou = fV1->rQsLOCATE(barra, primeira, campos, valores, true) &&
+                fV1->rQsLOCATE(zero, primeira, campos, valores, true);
     }
     if (achou) {
       slot().NumREGISTRO = zero.rAsString(QStringLiteral("NUMREGISTRO"), true);
@@ -363,9 +389,16 @@ bool pesquisar(TEpcaBARRA& Barra) {
     if (achou) {
       const QString universal = fV1->QsEPCAbarra->rAsString(QStringLiteral("IdentificadorUNIVERSAL"), true);
       const QString numero = fV1->QsEPCAbarra->rAsString(QStringLiteral("NUMREGISTRO"), true);
-      // After a save the grid has just read its page again.
-      if (Barra.MoveTO_REG && !Barra.PaginaLIDAnoSAVE) Barra.MoveTO_REG(numero);
+      // After a save the grid is refreshed here, its page read in this transaction.
+      if (Barra.RefreshNArecarga && Barra.RefreshGRID) {
+        Barra.RefreshNArecarga = false;
+        Barra.RefreshGRID();
+      } else if (Barra.MoveTO_REG) {
+        Barra.MoveTO_REG(numero);
+      }
+      buscaLIDA = BuscaLIDA{tabela, ArrayString{campo(d1)}, ArrayString{texto}};
       carregou = Barra.rTABELAsTOcontrols(universal, numero);
+      buscaLIDA = BuscaLIDA{};
     }
     leitura.Confirmar();
   }

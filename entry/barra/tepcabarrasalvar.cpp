@@ -363,9 +363,13 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
     }
     if (ExitSAVE) ExitSAVE();
     if (ExitSAVEm) ExitSAVEm();
+    // With a reload to follow (and the daily server not switched for the save) the grid
+    // is refreshed by it, in its transaction.
     if (RefreshGRID) {
-      RefreshGRID();
-      PaginaLIDAnoSAVE = true;
+      if (!RecarregarCADASTRO.isEmpty() && !diarioTROCADO)
+        RefreshNArecarga = true;
+      else
+        RefreshGRID();
     }
     if (diarioTROCADO) {
       qint32 anterior = ServidorDIARIOsys;
@@ -394,7 +398,12 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
   IsBLOCOsys = false;
   SalvandoSYS = false;
   if (!RecarregarCADASTRO.isEmpty()) rRecarregarCADASTRO();
-  PaginaLIDAnoSAVE = false;
+  // A reload that did not reach the grid (the record not found) leaves it refreshed all
+  // the same.
+  if (RefreshNArecarga) {
+    RefreshNArecarga = false;
+    if (RefreshGRID) RefreshGRID();
+  }
   return completo;
 }
 

@@ -11,6 +11,8 @@
 #include <QPalette>
 #include <QStyle>
 
+#include <algorithm>
+
 QString rLinhaVISIVEL(const QString& Texto, qint32 Largura) {
   qsizetype fim = Texto.size();
   for (const QChar quebra : {QChar(u'\n'), QChar(u'\r')}) {
@@ -43,8 +45,38 @@ void TSGmodelo::setCells(qint32 Col, qint32 Row, const QString& Texto) {
   if (Row < 0 || Row >= Linhas() || Col < 0 || Col >= colunas) return;
   if (celulas[Row][Col] == Texto) return;
   celulas[Row][Col] = Texto;
+  if (lotes > 0) {
+    if (loteLinha1 < loteLinha0) {
+      loteLinha0 = loteLinha1 = Row;
+      loteColuna0 = loteColuna1 = Col;
+    } else {
+      loteLinha0 = std::min(loteLinha0, Row);
+      loteLinha1 = std::max(loteLinha1, Row);
+      loteColuna0 = std::min(loteColuna0, Col);
+      loteColuna1 = std::max(loteColuna1, Col);
+    }
+    return;
+  }
   const QModelIndex i = index(Row, Col);
   emit dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole});
+}
+
+TSGmodelo::Lote::Lote(TSGmodelo* Modelo) : modelo_(Modelo) {
+  if (modelo_) ++modelo_->lotes;
+}
+
+TSGmodelo::Lote::~Lote() {
+  if (modelo_ && --modelo_->lotes == 0) modelo_->anunciarLOTE();
+}
+
+void TSGmodelo::anunciarLOTE() {
+  // The grid may have shrunk since the cells were written.
+  const qint32 l1 = std::min(loteLinha1, Linhas() - 1), c1 = std::min(loteColuna1, colunas - 1);
+  const qint32 l0 = loteLinha0, c0 = loteColuna0;
+  loteLinha0 = loteColuna0 = 0;
+  loteLinha1 = loteColuna1 = -1;
+  if (l1 < l0 || c1 < c0) return;
+  emit dataChanged(index(l0, c0), index(l1, c1), {Qt::DisplayRole, Qt::EditRole});
 }
 
 int TSGmodelo::rowCount(const QModelIndex& Pai) const { return Pai.isValid() ? 0 : Linhas(); }

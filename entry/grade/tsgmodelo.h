@@ -32,6 +32,20 @@ public:
   // Writes the cell (nothing outside the grid).
   void setCells(qint32 Col, qint32 Row, const QString& Texto);
 
+  // While a batch is open the cells written are announced to the views once, when the
+  // outermost batch ends (one change over the rectangle they cover), instead of once
+  // per cell: a grid loading a hundred rows writes thousands of cells.
+  class Lote {
+  public:
+    explicit Lote(TSGmodelo* Modelo);
+    ~Lote();
+    Lote(const Lote&) = delete;
+    Lote& operator=(const Lote&) = delete;
+
+  private:
+    TSGmodelo* modelo_;
+  };
+
   qint32 FixedRows = 1;
   qint32 FixedCols = 1;
   // Whether the data cell at (Col, Row) takes typing; unset: every data cell does.
@@ -48,8 +62,13 @@ public:
   bool Fixa(qint32 Col, qint32 Row) const { return Row < FixedRows || Col < FixedCols; }
 
 private:
+  void anunciarLOTE();
+
   QList<QStringList> celulas;
   qint32 colunas = 0;
+  // The open batches and the rectangle written in them (empty while Linha1 < Linha0).
+  qint32 lotes = 0;
+  qint32 loteLinha0 = 0, loteLinha1 = -1, loteColuna0 = 0, loteColuna1 = -1;
 };
 
 // The cell editor: a line edit with the column's edit mask (none for numbers). Every

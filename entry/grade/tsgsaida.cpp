@@ -8,6 +8,7 @@
 #include "core/estado/state.h"
 #include "core/texto/textcase.h"
 #include "entry/grade/tsg.h"
+#include "entry/grade/tsgmodelo.h"
 #include "platform/presenter.h"
 
 #include <QHash>
@@ -148,12 +149,15 @@ void TSG::rClear() {
   // 2. The totals.
   rLimparTOTAIS();
   // 3. The data cells.
-  for (qint32 r = RowINI; r <= RowFIM; ++r)
-    for (qint32 c = ColINI; c <= ColFIM; ++c)
-      setCells(c, r,
-               EmptyIsZERO && rTipo(c) == QStringLiteral("N")
-                   ? rUTILformatNUMERO(QStringLiteral("0"), rMascara(c), false, true)
-                   : QString());
+  {
+    const TSGmodelo::Lote lote(modelo);
+    for (qint32 r = RowINI; r <= RowFIM; ++r)
+      for (qint32 c = ColINI; c <= ColFIM; ++c)
+        setCells(c, r,
+                 EmptyIsZERO && rTipo(c) == QStringLiteral("N")
+                     ? rUTILformatNUMERO(QStringLiteral("0"), rMascara(c), false, true)
+                     : QString());
+  }
   // 4. Default values by position.
   if (ClearVALUE.join(QString()).size() > 1) {
     const QString texto = rUTILsoCHARsVALIDOs(ClearVALUE.join(QString()));
@@ -271,10 +275,13 @@ void TSG::rExit(AABasicTipos& ContemBT, AArrayString& Contem) {
       ContemBT << linhaBT;
       Contem << textos;
     }
-    for (qint32 r = RowINI + qint32(Contem.size()); r <= RowFIM; ++r) rClearROW(r);
-    for (qsizetype i = 0; i < Contem.size(); ++i)
-      for (qint32 c = ColINI; c <= ColFIM; ++c)
-        rTransformCELLs(c, RowINI + qint32(i), Contem[i].value(c - ColINI), mostrados);
+    {
+      const TSGmodelo::Lote lote(modelo);
+      for (qint32 r = RowINI + qint32(Contem.size()); r <= RowFIM; ++r) rClearROW(r);
+      for (qsizetype i = 0; i < Contem.size(); ++i)
+        for (qint32 c = ColINI; c <= ColFIM; ++c)
+          rTransformCELLs(c, RowINI + qint32(i), Contem[i].value(c - ColINI), mostrados);
+    }
     // 5-7.
     if (NumRIC >= 0 && NumRIC < RICsys.size()) RICsys[NumRIC].AAConteudo = Conteudo;
     if (Not_EMPTY && Contem.isEmpty()) ExitOKsys = false;

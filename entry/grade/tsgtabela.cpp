@@ -29,6 +29,7 @@
 #include "entry/logentrada.h"
 #include "entry/barra/tepcabarra.h"
 #include "entry/grade/tsg.h"
+#include "entry/grade/tsgmodelo.h"
 #include "entry/tme.h"
 
 #include <QFile>
@@ -57,63 +58,67 @@ static bool colunaDATA(const TSG& g, qint32 c) {
 
 // The rows of a query from its current record on, one per record, up to RowFIM.
 static void carregarDAconsulta(TSG& g, TQs& Qs) {
-  g.rClear();
-  const qint32 primeira = !g.COLUNAs.isEmpty() && rUTILigual(g.COLUNAs[0].CAMPO, QStringLiteral("ITEM")) ? g.ColINI : 0;
-  // A grid in lower case lowers what it loads, but for an address, which keeps its case.
-  auto caixa = [&g](const QString& t, const QString& campo) {
-    return g.CaseUP || rMEcampoENDERECO(campo) ? t : rUTILminusculo(t);
-  };
-  // Each column's field is looked up once, and each distinct value of a column is
-  // worked out once: a column's values repeat down its rows.
-  const qint32 ultima = std::min(g.ColFIM, qint32(g.COLUNAs.size()) - 1);
-  QVector<TField*> campos(std::max(ultima + 1, 0), nullptr);
-  TSG::TextosMOSTRADOs mostrados;
-  for (qint32 c = primeira; c <= ultima; ++c)
-    if (!g.COLUNAs[c].CAMPO.isEmpty()) campos[c] = Qs.rCampoEXISTENTE(g.COLUNAs[c].CAMPO);
-  // The value as rAsString(campo, true) reads it.
-  const bool semERRO = Qs.Regras.OrEMPTYconsultado;
-  const auto texto = [semERRO](const TField* f) {
-    if (!semERRO) return f->AsString();
-    try {
-      return f->AsString();
-    } catch (const std::exception&) {
-      return QString();
-    }
-  };
-  qint32 linha = g.RowINI;
-  for (; Qs.rNotEOF() && linha <= g.RowFIM; Qs.rNext(), ++linha) {
-    for (qint32 c = primeira; c <= ultima; ++c) {
-      const TField* f = campos[c];
-      if (!f) continue;
-      const QString& campo = g.COLUNAs[c].CAMPO;
-      if (g.IsMEMO) {
-        ArrayString pecas = texto(f).split(SeparadorMEMO);
-        // Older texts end their last line with the separator too.
-        if (!pecas.isEmpty() && pecas.last().isEmpty()) pecas.removeLast();
-        for (qsizetype i = 0; i < pecas.size() && g.RowINI + i <= g.RowFIM; ++i)
-          g.rTransformCELLs(c, g.RowINI + qint32(i), caixa(pecas[i], campo));
-      } else {
-        QString valor = texto(f);
-        // A date keeps its year whole on its way into the cell.
-        if (colunaDATA(g, c) && rUTILnotEMPTY(valor)) {
-          TDateTime data = 0;
-          try {
-            data = f->AsDateTime();
-          } catch (const std::exception&) {
-          }
-          if (data != 0) valor = rUTILdataTEXTOformato(10, data);
-        }
-        g.rTransformCELLs(c, linha, caixa(valor, campo), mostrados);
+  qint32 linha = g.RowINI, ocultas = 0;
+  {
+    // The views hear of the cells once, when the rows are in.
+    const TSGmodelo::Lote lote(g.Modelo());
+    g.rClear();
+    const qint32 primeira =
+        !g.COLUNAs.isEmpty() && rUTILigual(g.COLUNAs[0].CAMPO, QStringLiteral("ITEM")) ? g.ColINI : 0;
+    // A grid in lower case lowers what it loads, but for an address, which keeps its case.
+    auto caixa = [&g](const QString& t, const QString& campo) {
+      return g.CaseUP || rMEcampoENDERECO(campo) ? t : rUTILminusculo(t);
+    };
+    // Each column's field is looked up once, and each distinct value of a column is
+    // worked out once: a column's values repeat down its rows.
+    const qint32 ultima = std::min(g.ColFIM, qint32(g.COLUNAs.size()) - 1);
+    QVector<TField*> campos(std::max(ultima + 1, 0), nullptr);
+    TSG::TextosMOSTRADOs mostrados;
+    for (qint32 c = primeira; c <= ultima; ++c)
+      if (!g.COLUNAs[c].CAMPO.isEmpty()) campos[c] = Qs.rCampoEXISTENTE(g.COLUNAs[c].CAMPO);
+    // The value as rAsString(campo, true) reads it.
+    const bool semERRO = Qs.Regras.OrEMPTYconsultado;
+    const auto texto = [semERRO](const TField* f) {
+      if (!semERRO) return f->AsString();
+      try {
+        return f->AsString();
+      } catch (const std::exception&) {
+        return QString();
       }
+    };
+    for (; Qs.rNotEOF() && linha <= g.RowFIM; Qs.rNext(), ++linha) {
+      for (qint32 c = primeira; c <= ultima; ++c) {
+        const TField* f = campos[c];
+        if (!f) continue;
+        const QString& campo = g.COLUNAs[c].CAMPO;
+        if (g.IsMEMO) {
+          ArrayString pecas = texto(f).split(SeparadorMEMO);
+          // Older texts end their last line with the separator too.
+          if (!pecas.isEmpty() && pecas.last().isEmpty()) pecas.removeLast();
+          for (qsizetype i = 0; i < pecas.size() && g.RowINI + i <= g.RowFIM; ++i)
+            g.rTransformCELLs(c, g.RowINI + qint32(i), caixa(pecas[i], campo));
+        } else {
+          QString valor = texto(f);
+          // A date keeps its year whole on its way into the cell.
+          if (colunaDATA(g, c) && rUTILnotEMPTY(valor)) {
+            TDateTime data = 0;
+            try {
+              data = f->AsDateTime();
+            } catch (const std::exception&) {
+            }
+            if (data != 0) valor = rUTILdataTEXTOformato(10, data);
+          }
+          g.rTransformCELLs(c, linha, caixa(valor, campo), mostrados);
+        }
+      }
+      if (g.IsMEMO) break;  // one header record holds every line
     }
-    if (g.IsMEMO) break;  // one header record holds every line
+    // What the grid has no row for stays out of its saves, and the user hears of it.
+    g.TabelaOCULTAs = Qs.NOMEdaTABELAsys;
+    g.OcultasNUMREGISTRO.clear();
+    for (; !g.IsMEMO && Qs.rNotEOF(); Qs.rNext(), ++ocultas)
+      g.OcultasNUMREGISTRO.insert(Qs.rAsString(QStringLiteral("NUMREGISTRO"), true).trimmed());
   }
-  // What the grid has no row for stays out of its saves, and the user hears of it.
-  g.TabelaOCULTAs = Qs.NOMEdaTABELAsys;
-  g.OcultasNUMREGISTRO.clear();
-  qint32 ocultas = 0;
-  for (; !g.IsMEMO && Qs.rNotEOF(); Qs.rNext(), ++ocultas)
-    g.OcultasNUMREGISTRO.insert(Qs.rAsString(QStringLiteral("NUMREGISTRO"), true).trimmed());
   g.rExit();
   if (ocultas > 0)
     rMenBIGaviso(QStringLiteral("A  GRADE  MOSTRA  %1  LINHAS  E  O  DOCUMENTO  TEM  %2 ..  AS  OUTRAS  %3  NÃO  "

@@ -5,6 +5,9 @@
 #include "core/arquivos/inifiles.h"
 #include "core/texto/textcase.h"
 #include "entry/grade/tsg.h"
+#include "entry/grade/tsgmodelo.h"
+
+#include <QSignalSpy>
 
 namespace {
 
@@ -60,6 +63,49 @@ TEST_F(GradeTABELA, ANewClientsAddressesAreSavedWithItsKeyAndLoadedBack) {
 
   carregar("7");
   EXPECT_EQ(grade->rGetCOLnotEMPTY(QStringLiteral("RUA")), QStringList({"RUA A", "RUA B"}));
+}
+
+// A load writes every cell of its rows and the view hears of them in a few changes
+// covering the rows, not one per cell; batches opened inside one another announce once,
+// when the outermost ends, and never beyond the grid as it then stands.
+TEST_F(GradeTABELA, ALoadReachesTheViewInAFewChangesCoveringItsRows) {
+  cliente(7, QStringLiteral("ANA"), QStringLiteral("U7"), 3);
+  montar();
+  TSGmodelo* modelo = grade->Modelo();
+  QSignalSpy mudancas(modelo, &QAbstractItemModel::dataChanged);
+  carregar("7");
+  ASSERT_EQ(grade->rGetCOLnotEMPTY(QStringLiteral("RUA")), QStringList({"RUA 1", "RUA 2", "RUA 3"}));
+  EXPECT_LE(mudancas.count(), 6);
+  const qint32 rua = grade->rNumCOL(QStringLiteral("RUA"));
+  for (qint32 r = grade->RowINI; r < grade->RowINI + 3; ++r) {
+    EXPECT_EQ(modelo->data(modelo->index(r, rua), Qt::DisplayRole).toString(), grade->Cells(rua, r));
+    bool anunciada = false;
+    for (const QList<QVariant>& m : std::as_const(mudancas)) {
+      const QModelIndex a = m[0].toModelIndex(), b = m[1].toModelIndex();
+      anunciada = anunciada || (a.row() <= r && r <= b.row() && a.column() <= rua && rua <= b.column());
+    }
+    EXPECT_TRUE(anunciada) << r;
+  }
+
+  TSGmodelo solto;
+  solto.rDimensionar(4, 4);
+  QSignalSpy soltas(&solto, &QAbstractItemModel::dataChanged);
+  {
+    const TSGmodelo::Lote fora(&solto);
+    {
+      const TSGmodelo::Lote dentro(&solto);
+      solto.setCells(1, 1, QStringLiteral("A"));
+      solto.setCells(3, 3, QStringLiteral("B"));
+    }
+    EXPECT_EQ(soltas.count(), 0);
+    solto.setCells(2, 1, QStringLiteral("C"));
+    solto.rDimensionar(3, 3);
+  }
+  ASSERT_EQ(soltas.count(), 1);
+  EXPECT_EQ(soltas[0][0].toModelIndex(), solto.index(1, 1));
+  EXPECT_EQ(soltas[0][1].toModelIndex(), solto.index(2, 2));
+  solto.setCells(0, 0, QStringLiteral("D"));
+  EXPECT_EQ(soltas.count(), 2);
 }
 
 // Stored rows are updated in record order, extra rows inserted, leftovers deleted.
