@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <tuple>
+
 namespace {
 
 class BarraEDICAO : public BarraTest {
@@ -188,6 +190,35 @@ TEST_F(BarraEDICAO, QuickSearchLoadsTheClientOrSaysItIsNotThere) {
   EXPECT_TRUE(razao->ME->text().isEmpty());
   EXPECT_TRUE(slotBARRA().EPCA.isEmpty());
   EXPECT_TRUE(slotBARRA().IdentificadorUNIVERSAL.isEmpty());
+}
+
+// The record the quick search found is the record loaded, whether the search's row is
+// taken as it stands or, with two rows of one code, read again by its universal key.
+TEST_F(BarraEDICAO, TheQuickSearchLoadsTheRowItFound) {
+  cliente(9, QStringLiteral("CARLA"), QStringLiteral("U9A"));
+  cliente(10, QStringLiteral("DORA"), QStringLiteral("U10"));
+  montarFORMULARIO();
+  for (const auto& [codigo, nome, universal] :
+       {std::tuple{"10", "DORA", "U10"}, std::tuple{"9", "CARLA", "U9A"}, std::tuple{"10", "DORA", "U10"}}) {
+    SCOPED_TRACE(codigo);
+    buscar(QString::fromLatin1(codigo));
+    EXPECT_EQ(razao->ME->text(), QString::fromLatin1(nome));
+    EXPECT_EQ(slotBARRA().IdentificadorUNIVERSAL, QString::fromLatin1(universal));
+    EXPECT_EQ(slotBARRA().NumREGISTRO,
+              linhas(QStringLiteral("SELECT NUMREGISTRO FROM FCLIENTE WHERE IDENTIFICADORUNIVERSAL = '%1'")
+                         .arg(QString::fromLatin1(universal)))
+                  .value(0));
+  }
+  // A second row of the same code: the search reads two rows and the load takes the
+  // first as its own by the universal key and record number.
+  cliente(9, QStringLiteral("ELZA"), QStringLiteral("U9B"));
+  buscar("9");
+  const QString nome = razao->ME->text();
+  ASSERT_TRUE(nome == "CARLA" || nome == "ELZA") << nome.toStdString();
+  EXPECT_EQ(slotBARRA().IdentificadorUNIVERSAL, nome == "CARLA" ? "U9A" : "U9B");
+  EXPECT_EQ(slotBARRA().NumREGISTRO,
+            linhas(QStringLiteral("SELECT NUMREGISTRO FROM FCLIENTE WHERE RAZ_SOCIAL = '%1'").arg(nome)).value(0));
+  EXPECT_TRUE(mensagens().isEmpty());
 }
 
 // Tab and Enter leave the quick-search entry the same way: the record loads and the
