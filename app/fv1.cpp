@@ -354,6 +354,25 @@ bool TfV1::rQsLOCATE(TQs& QQs, const QString& ioTABELA, const ArrayString& CAMPO
 bool TfV1::rQsLOCATE(TQs& QQs, const QString& ioTABELA, const ArrayString& CAMPOs, const ArrayString& CONTEUDOs) {
   return rQsLOCATE(QQs, ioTABELA, CAMPOs, CONTEUDOs, false);
 }
+
+bool TfV1::rQsLOCATEou(TQs& QQs, const QString& ioTABELA, const ArrayString& CAMPOs, const ArrayString& CONTEUDOs,
+                       const QString& CampoOU, const QString& ConteudoOU) {
+  QString t, sql;
+  ArrayString valores;
+  if (!montarLOCATE(ioTABELA, CAMPOs, CONTEUDOs, true, t, sql, valores)) return false;
+  const QString campo = CampoOU.trimmed();
+  if (rUTILsemVALOR(ConteudoOU) || !rCampoCATALOGADO(t, campo)) return false;
+  const QString onde = QStringLiteral(" Where "), ordem = QStringLiteral(" Order BY ");
+  const qsizetype w = sql.indexOf(onde), o = sql.lastIndexOf(ordem);
+  if (w < 0 || o < w) return false;
+  const QString condicoes = sql.mid(w + onde.size(), o - w - onde.size());
+  sql = sql.left(w) + onde + u'(' + condicoes + QStringLiteral(") or ") + campo + QStringLiteral(" =:Param") + campo +
+        QString::number(valores.size()) + sql.mid(o);
+  valores << ConteudoOU;
+  QQs.rClose();
+  abrir(QQs, t, sql, valores);
+  return QQs.rIsOpen();
+}
 bool TfV1::rQsLOCATE(TQs& QQs, const QString& ioTABELA, const QString& CAMPO, const QString& CONTEUDO) {
   return rQsLOCATE(QQs, ioTABELA, ArrayString{CAMPO}, ArrayString{CONTEUDO}, false);
 }

@@ -122,6 +122,13 @@ public:
   bool rQsLOCATE(const QString& ioTABELA, const ArrayString& CAMPOs, const ArrayString& CONTEUDOs);
   // On [field, value, field, value ...].
   bool rQsLOCATE(const QString& ioTABELA, const ArrayString& INFOLocate);
+  // The rows of the core locate (with NumREGISTRO) together with those whose field
+  // CampoOU holds ConteudoOU, in one statement: "... Where (F =:ParamF0 and ...) or
+  // CampoOU =:ParamCampoOUn Order BY F,...,NumREGISTRO". False, running nothing, for an
+  // empty search on either side or a field the catalogue does not know; else whether
+  // the statement ran (QQs open, with or without rows).
+  bool rQsLOCATEou(TQs& QQs, const QString& ioTABELA, const ArrayString& CAMPOs, const ArrayString& CONTEUDOs,
+                   const QString& CampoOU, const QString& ConteudoOU);
 
   // Word search without accents: the words of CONTEUDO holding no accented letter, each
   // "%word%" in a LIKE condition on CAMPO, ordered by CAMPO.

@@ -53,6 +53,22 @@ bool soESSAlinha(TQs& Qs, const QString& Universal, const QString& NumREGISTRO) 
          Qs.rAsString(QStringLiteral("NUMREGISTRO"), true) == NumREGISTRO;
 }
 
+// Every row of the query holds the values in the fields (as text, trailing blanks
+// aside): rows a statement found by those values or by another key that are all of them.
+bool todasDAchave(TQs& Qs, const ArrayString& Campos, const ArrayString& Valores) {
+  const auto semFIM = [](const QString& t) {
+    qsizetype n = t.size();
+    while (n > 0 && t.at(n - 1).isSpace()) --n;
+    return QStringView(t).left(n);
+  };
+  bool todas = Campos.size() == Valores.size();
+  for (Qs.rFirst(); todas && Qs.rNotEOF(); Qs.rNext())
+    for (qsizetype i = 0; todas && i < Campos.size(); ++i)
+      todas = rUTILsemVALOR(Valores[i]) || semFIM(Qs.rAsString(Campos[i], true)) == semFIM(Valores[i]);
+  Qs.rFirst();
+  return todas;
+}
+
 bool todosVAZIOs(const ArrayString& Valores) {
   for (const QString& v : Valores)
     if (!rUTILisEMPTY(v)) return false;
@@ -133,10 +149,23 @@ bool TEpcaBARRA::rTABELAsTOcontrols(const QString& IdentificadorUNIVERSAL, const
         ConteudosSYS = valoresNA(zero, CamposSYS);
         // The fields and values the table's rows were found by.
         ArrayString lidosCAMPOs = CamposSYS, lidosVALORES = ConteudosSYS;
-        bool linha = fV1->rQsLOCATE(barra, tabela, lidosCAMPOs, lidosVALORES, true);
-        bool porUNIVERSAL = false;
+        bool linha = false, porUNIVERSAL = false, nenhuma = false;
         qint32 posOUTRO = -1;
-        if (!linha) {
+        // Without further indexes, the rows of the record's key and those of its universal
+        // key are read by one statement: none at all (a grid the record never filled)
+        // settles both reads, and rows all of the key are the key's rows. Anything else is
+        // read again as below.
+        if (OutrosINDICEsPESQUISA.isEmpty() &&
+            fV1->rQsLOCATEou(barra, tabela, lidosCAMPOs, lidosVALORES, QStringLiteral("IdentificadorUNIVERSAL"),
+                             IdentificadorUNIVERSAL)) {
+          nenhuma = barra.rRecordCount() == 0;
+          linha = !nenhuma && todasDAchave(barra, lidosCAMPOs, lidosVALORES);
+        }
+        if (!linha && !nenhuma) linha = fV1->rQsLOCATE(barra, tabela, lidosCAMPOs, lidosVALORES, true);
+        if (nenhuma) {
+          lidosCAMPOs = {QStringLiteral("IdentificadorUNIVERSAL")};
+          lidosVALORES = {IdentificadorUNIVERSAL};
+        } else if (!linha) {
           if (OutrosINDICEsPESQUISA.isEmpty()) {
             lidosCAMPOs = {QStringLiteral("IdentificadorUNIVERSAL")};
             lidosVALORES = {IdentificadorUNIVERSAL};
@@ -155,9 +184,11 @@ bool TEpcaBARRA::rTABELAsTOcontrols(const QString& IdentificadorUNIVERSAL, const
         // Without a search-grid row, a further table whose key values read empty is
         // offered to the grids by the record's universal key.
         if (!QsORIGEM && (!linha || todosVAZIOs(valoresNA(barra, CamposSYS)))) porUNIVERSAL = true;
-        // A grid of the table asking for the rows just found takes them as they are.
-        const TSGlinhasLIDAS oferta(linha ? TSG::LinhasLIDAS{&barra, tabela, lidosCAMPOs, lidosVALORES}
-                                          : TSG::LinhasLIDAS{});
+        // A grid of the table asking for the rows just found takes them as they are (and
+        // asking by the universal key where there were none, takes none).
+        const TSGlinhasLIDAS oferta(linha || nenhuma
+                                        ? TSG::LinhasLIDAS{&barra, tabela, lidosCAMPOs, lidosVALORES, nenhuma}
+                                        : TSG::LinhasLIDAS{});
         preencherCONTROLES(tabela, linha, porUNIVERSAL, posOUTRO, IdentificadorUNIVERSAL);
       }
     }

@@ -288,6 +288,8 @@ public:
     TQs* Qs = nullptr;
     QString Tabela;
     ArrayString Campos, Valores;
+    // The statement found no row by those values: the grid takes none.
+    bool Nenhuma = false;
   };
   static LinhasLIDAS LidasANTES;
   // The rows of an open query from its current record on, one per record, then the

@@ -241,9 +241,14 @@ TSG::LinhasLIDAS TSG::LidasANTES;
 void TSG::rSetFromTABLE(const ArrayString& CAMPOsCHAVE, const ArrayString& CONTEUDOsCHAVE) {
   const QString tabela = tabelaDAgrade(*this);
   const LinhasLIDAS& lidas = LidasANTES;
-  if (!tabela.isEmpty() && lidas.Qs && lidas.Campos == CAMPOsCHAVE && lidas.Valores == CONTEUDOsCHAVE &&
-      rUTILigual(rUTILtabelaDoSQL(lidas.Tabela), rUTILtabelaDoSQL(tabela)) && lidas.Qs->rIsOpen() &&
-      lidas.Qs->rRecordCount() > 0) {
+  const bool oferecidas = !tabela.isEmpty() && lidas.Qs && lidas.Campos == CAMPOsCHAVE &&
+                          lidas.Valores == CONTEUDOsCHAVE &&
+                          rUTILigual(rUTILtabelaDoSQL(lidas.Tabela), rUTILtabelaDoSQL(tabela)) && lidas.Qs->rIsOpen();
+  if (oferecidas && lidas.Nenhuma && lidas.Qs->rRecordCount() == 0) {
+    // Read a moment ago in the same transaction: no row.
+    rClear();
+    OcultasNUMREGISTRO.clear();
+  } else if (oferecidas && !lidas.Nenhuma && lidas.Qs->rRecordCount() > 0) {
     // The same statement's rows, read a moment ago in the same transaction. (The offer
     // may end while the rows load: a message shown lets other work run.)
     TQs* q = lidas.Qs;
