@@ -10,6 +10,7 @@
 #include "core/texto/textcase.h"
 #include "core/texto/texttools.h"
 
+#include <QHash>
 #include <QRandomGenerator>
 #include <QTime>
 #include <QUuid>
@@ -152,18 +153,31 @@ double rUTILmultiplicar(const ArrayString& textos) {
   return r;
 }
 
-QString rUTILsomaTEXTOs(const ArrayString& textos) {
+namespace {
+
+// The running text total: each partial sum is written as text and read back. A column's
+// texts repeat down its rows (a price, an empty row), so each distinct text is read once,
+// and a zero added to a total that reads back as itself leaves it as it is.
+QString somarTEXTOs(const ArrayString& textos, qint32 N) {
   QString soma = QStringLiteral("0");
-  for (const QString& t : textos) soma = rUTILtextoREAL(rUTILstrToFLOAT(soma) + rUTILstrToFLOAT(t));
+  bool fixa = false;  // soma reads back as itself
+  QHash<QString, double> lidos;
+  for (const QString& t : textos) {
+    auto v = lidos.constFind(t);
+    if (v == lidos.cend()) v = lidos.insert(t, rUTILstrToFLOAT(N > 0 ? rUTILcortarTEXTOdecimais(t, N) : t));
+    if (*v == 0 && fixa) continue;
+    QString nova = rUTILtextoREAL(rUTILstrToFLOAT(soma) + *v);
+    fixa = *v == 0 && nova == soma;
+    soma = std::move(nova);
+  }
   return soma;
 }
 
-QString rUTILsomaVALORES(const ArrayString& textos, qint32 N) {
-  if (N <= 0) return rUTILsomaTEXTOs(textos);
-  ArrayString cortados;
-  for (const QString& t : textos) cortados.append(rUTILcortarTEXTOdecimais(t, N));
-  return rUTILsomaTEXTOs(cortados);
-}
+}  // namespace
+
+QString rUTILsomaTEXTOs(const ArrayString& textos) { return somarTEXTOs(textos, 0); }
+
+QString rUTILsomaVALORES(const ArrayString& textos, qint32 N) { return somarTEXTOs(textos, N); }
 
 // ---------------------------------------------------------------------------
 

@@ -44,6 +44,28 @@ TEST(NumerosTEXTO, CuttingAndSums) {
   EXPECT_EQ(rUTILsomaTEXTOs({"1.000,5", "abc", "-0,5"}), "1000");
   EXPECT_EQ(rUTILsomaVALORES({"1,239", "2,001"}, 2), "3,23");
   EXPECT_EQ(rUTILsomaVALORES({"1,239", "2,001"}, 0), "3,24");
+
+  // The total as the running text total gives it, step by step, whatever repeats: empty
+  // rows, zeros, one price down the rows, a total beyond what a text reads back.
+  const auto passoAPASSO = [](const ArrayString& textos, qint32 N) {
+    QString soma = QStringLiteral("0");
+    for (const QString& t : textos)
+      soma = rUTILtextoREAL(rUTILstrToFLOAT(soma) + rUTILstrToFLOAT(N > 0 ? rUTILcortarTEXTOdecimais(t, N) : t));
+    return soma;
+  };
+  const QList<ArrayString> colunas{
+      {"10,00", "", "10,00", "", "", "0,00", "10,00"},
+      {"", "", "", ""},
+      {"0,1", "0,2", "", "0", "-0", "0,3"},
+      {"1.234,567", "1.234,567", "-2.469,134", "", "0,001"},
+      {"999999999999999", "", "1", "", "0"},
+      {"99999999999999,9", "0,1", "", "0,1", ""},
+      {"-0,5", "", "0,5", "", "-0,0"},
+      {"abc", "", "R$ 7,25", "7,25", ""},
+  };
+  for (const ArrayString& c : colunas)
+    for (const qint32 n : {0, 2})
+      EXPECT_EQ(rUTILsomaVALORES(c, n), passoAPASSO(c, n)) << c.join('|').toStdString() << n;
 }
 
 TEST(NumerosTEXTO, GroupingAndFormatting) {
