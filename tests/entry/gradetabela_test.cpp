@@ -108,22 +108,26 @@ TEST_F(GradeTABELA, ALoadReachesTheViewInAFewChangesCoveringItsRows) {
   EXPECT_EQ(soltas.count(), 2);
 }
 
-// The grid of a table the bar reads with the record shows the rows of the record's key,
-// none where the record has none (after a record that had rows), and no row of the
-// record's universal key kept under another key beside the key's own.
-TEST_F(GradeTABELA, TheGridTakesTheKeysRowsOrNone) {
+// The grid of a further table the bar reads with the record shows the rows of the
+// record's key; with none of them, the rows kept under its universal key only; with
+// neither, none (after a record that had rows); and no row of the record's universal key
+// kept under another key beside the key's own.
+TEST_F(GradeTABELA, TheGridTakesTheKeysRowsElseTheUniversalKeysElseNone) {
   cliente(7, QStringLiteral("ANA"), QStringLiteral("U7"), 2);
   cliente(8, QStringLiteral("BETO"), QStringLiteral("U8"));
   cliente(10, QStringLiteral("DORA"), QStringLiteral("U10"));
+  cliente(9, QStringLiteral("CARLA"), QStringLiteral("U9"));
+  sql("INSERT INTO FENDFISC (IDENTIFICADORUNIVERSAL, RUA) VALUES ('U9', 'RUA SEM CHAVE')");
   sql("INSERT INTO FENDFISC (IDENTIFICADORUNIVERSAL, NUM_CLIENTE, RUA) VALUES ('U10', 10, 'RUA DEZ')");
   sql("INSERT INTO FENDFISC (IDENTIFICADORUNIVERSAL, NUM_CLIENTE, RUA) VALUES ('U10', 11, 'RUA ONZE')");
-  montar();
+  montar([](TSG* g) { g->rSetTabelaORIGEM(QStringLiteral("fEndFisc")); });
   // The addresses read with the record.
   barra->setProperty("TABELAsPESQUISA", QStringList{"fCliente;oNUM_CLIENTE", "fEndFisc;oNUM_CLIENTE"});
   barra->NOMEdoFORMULARIO.clear();
   barra->rInicializacao();
-  const QList<std::pair<const char*, QStringList>> casos{
-      {"7", {"RUA 1", "RUA 2"}}, {"8", {}}, {"10", {"RUA DEZ"}}, {"7", {"RUA 1", "RUA 2"}}, {"8", {}}};
+  const QList<std::pair<const char*, QStringList>> casos{{"7", {"RUA 1", "RUA 2"}}, {"8", {}},
+                                                         {"9", {"RUA SEM CHAVE"}},  {"10", {"RUA DEZ"}},
+                                                         {"7", {"RUA 1", "RUA 2"}}, {"8", {}}};
   for (const auto& [numero, ruas] : casos) {
     SCOPED_TRACE(numero);
     carregar(QString::fromLatin1(numero));
