@@ -236,6 +236,8 @@ class Programa:
         env.update(KOVAMAR_HOME=self.pasta, QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8",
                    XDG_RUNTIME_DIR=os.path.join(self.pasta, "run"))
         self.log = open(os.path.join(self.pasta, "saida.log"), "ab")
+        # The program's working date is the day it starts on, past midnight too.
+        self.dia = datetime.date.today()
         self.proc = subprocess.Popen([self.executavel], cwd=self.pasta, env=env, stdout=self.log,
                                      stderr=subprocess.STDOUT, start_new_session=True)
         PROCESSOS.append(self.proc)
@@ -604,6 +606,10 @@ def _passos():
         espera(lambda: self.t.recorte(j, *cliente) != vazio, "o orçamento recarregado")
         time.sleep(1)
         self.t.foto("orcamento-recarregado")
+        # Its items, as the reload shows them.
+        self.t.clique(j, 228, 13)
+        time.sleep(1)
+        self.t.foto("orcamento-recarregado-itens")
 
     def test_07_aprovar_em_pedido(self):
         j = self.janela(ORCAMENTO)
@@ -686,7 +692,7 @@ def _passos():
         time.sleep(1)
         # The calendar opens on the current month. Its days stand in six weeks from the
         # Sunday before the 1st (a whole week before a 1st that is a Sunday).
-        hoje = datetime.date.today()
+        hoje = self.p.dia
         inicio = hoje.replace(day=1) - datetime.timedelta(days=7)
         while inicio.isoweekday() != 7:
             inicio += datetime.timedelta(days=1)
@@ -731,7 +737,7 @@ def _passos():
         return nome
 
     def test_11_relatorios_na_tela(self):
-        hoje = time.strftime("%d/%m/%Y")
+        hoje = self.p.dia.strftime("%d/%m/%Y")
         nome = self.relatorio("Relatórios/Contas a RECEBER/No periodo", "^Contas a RECEBER", "Detalhado")
         self.assertIn("Contas a RECEBER( Detalhado ) de %s a %s" % (hoje, hoje), nome)
         nome = self.relatorio("Relatórios/Pedidos/Eventos no PERIODO", "Eventos  no  periodo", "Eventos no PERIODO")
