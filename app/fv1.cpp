@@ -319,7 +319,8 @@ void TfV1::rSoCAMPOsEXISTs(const QString& NOMEdaTABELAsys, ArrayString& CAMPOs, 
 }
 
 bool TfV1::montarLOCATE(const QString& ioTABELA, const ArrayString& CAMPOs, const ArrayString& CONTEUDOs,
-                        bool ComNUMregistro, QString& t, QString& sql, ArrayString& conteudos) {
+                        bool ComNUMregistro, QString& t, QString& sql, ArrayString& conteudos, const QString& CampoOU,
+                        const QString& ConteudoOU) {
   t = rUTILtabelaDoSQL(ioTABELA);
   ArrayString campos = CAMPOs, valores = CONTEUDOs;
   rSoCAMPOsEXISTs(t, campos, valores);
@@ -335,10 +336,18 @@ bool TfV1::montarLOCATE(const QString& ioTABELA, const ArrayString& CAMPOs, cons
   QStringList condicoes;
   for (qsizetype i = 0; i < usados.size(); ++i)
     condicoes << usados[i] + QStringLiteral(" =:Param") + usados[i] + QString::number(i);
+  QString onde = condicoes.join(QStringLiteral(" and "));
+  if (!CampoOU.isEmpty()) {
+    const QString campo = CampoOU.trimmed();
+    if (rUTILsemVALOR(ConteudoOU) || !rCampoCATALOGADO(t, campo)) return false;
+    onde = u'(' + onde + QStringLiteral(") or ") + campo + QStringLiteral(" =:Param") + campo +
+           QString::number(conteudos.size());
+    conteudos << ConteudoOU;
+  }
   ArrayString ordem = usados;
   if (ComNUMregistro) ordem << QStringLiteral("NumREGISTRO");
-  sql = QStringLiteral("Select * From ") + t + QStringLiteral(" Where ") + condicoes.join(QStringLiteral(" and ")) +
-        QStringLiteral(" Order BY ") + ordem.join(u',');
+  sql = QStringLiteral("Select * From ") + t + QStringLiteral(" Where ") + onde + QStringLiteral(" Order BY ") +
+        ordem.join(u',');
   return true;
 }
 
@@ -359,16 +368,9 @@ bool TfV1::rQsLOCATEou(TQs& QQs, const QString& ioTABELA, const ArrayString& CAM
                        const QString& CampoOU, const QString& ConteudoOU) {
   QString t, sql;
   ArrayString valores;
-  if (!montarLOCATE(ioTABELA, CAMPOs, CONTEUDOs, true, t, sql, valores)) return false;
-  const QString campo = CampoOU.trimmed();
-  if (rUTILsemVALOR(ConteudoOU) || !rCampoCATALOGADO(t, campo)) return false;
-  const QString onde = QStringLiteral(" Where "), ordem = QStringLiteral(" Order BY ");
-  const qsizetype w = sql.indexOf(onde), o = sql.lastIndexOf(ordem);
-  if (w < 0 || o < w) return false;
-  const QString condicoes = sql.mid(w + onde.size(), o - w - onde.size());
-  sql = sql.left(w) + onde + u'(' + condicoes + QStringLiteral(") or ") + campo + QStringLiteral(" =:Param") + campo +
-        QString::number(valores.size()) + sql.mid(o);
-  valores << ConteudoOU;
+  if (CampoOU.trimmed().isEmpty() ||
+      !montarLOCATE(ioTABELA, CAMPOs, CONTEUDOs, true, t, sql, valores, CampoOU, ConteudoOU))
+    return false;
   QQs.rClose();
   abrir(QQs, t, sql, valores);
   return QQs.rIsOpen();

@@ -292,9 +292,12 @@ public:
 private:
   // The statement with its values on QQs bound to the table; whether a real row came.
   bool abrir(TQs& QQs, const QString& Tabela, const QString& SQL, const ArrayString& Valores);
-  // The locate core's statement and values; false for an empty search.
+  // The locate core's statement and values; false for an empty search. With CampoOU, the
+  // rows whose field CampoOU holds ConteudoOU too (false when that value is empty or the
+  // catalogue does not know the field).
   bool montarLOCATE(const QString& ioTABELA, const ArrayString& CAMPOs, const ArrayString& CONTEUDOs,
-                    bool ComNUMregistro, QString& Tabela, QString& SQL, ArrayString& Valores);
+                    bool ComNUMregistro, QString& Tabela, QString& SQL, ArrayString& Valores,
+                    const QString& CampoOU = {}, const QString& ConteudoOU = {});
   // Binds TsRETORNO (made when null) to the work table Nome and opens it on "oNumREGISTRO".
   bool abrirTMP(TTs*& TsRETORNO, const QString& NomeTABELAsys, const QString& Nome);
   // Makes the work table (one or several tables' columns) and binds TsRETORNO to it,

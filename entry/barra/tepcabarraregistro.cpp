@@ -429,7 +429,6 @@ bool pesquisar(TEpcaBARRA& Barra) {
       }
       buscaLIDA = BuscaLIDA{tabela, ArrayString{campo(d1)}, ArrayString{texto}};
       carregou = Barra.rTABELAsTOcontrols(universal, numero);
-      buscaLIDA = BuscaLIDA{};
     }
     leitura.Confirmar();
   }
