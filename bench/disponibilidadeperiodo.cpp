@@ -83,7 +83,7 @@ void BM_QueryPorDIA(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * Linhas);
 }
-BENCHMARK(BM_QueryPorDIA)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QueryPorDIA)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 void BM_TelaDisponivelPERIODO(benchmark::State& state) {
   Ambiente& a = ambiente();
@@ -101,7 +101,7 @@ void BM_TelaDisponivelPERIODO(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * Linhas);
 }
-BENCHMARK(BM_TelaDisponivelPERIODO)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TelaDisponivelPERIODO)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace
 

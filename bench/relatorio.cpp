@@ -133,8 +133,8 @@ void BM_DesenhoDIRETOpdf(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_RelatorioPDF)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_DesenhoDIRETOpdf)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RelatorioPDF)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_DesenhoDIRETOpdf)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace
 

@@ -42,7 +42,7 @@ void BM_AbrirBOTAO(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_AbrirBOTAO)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AbrirBOTAO)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 void BM_AbrirPLANA(benchmark::State& state) {
   if (!ambiente().ok) return state.SkipWithError("sem ambiente");
@@ -62,7 +62,7 @@ void BM_AbrirPLANA(benchmark::State& state) {
     if (m.rowCount() < 19) return state.SkipWithError("sem linhas");
   }
 }
-BENCHMARK(BM_AbrirPLANA)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AbrirPLANA)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 void BM_AbrirPLANAmantida(benchmark::State& state) {
   if (!ambiente().ok) return state.SkipWithError("sem ambiente");
@@ -85,7 +85,7 @@ void BM_AbrirPLANAmantida(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_AbrirPLANAmantida)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AbrirPLANAmantida)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace
 

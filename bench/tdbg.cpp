@@ -69,7 +69,7 @@ void BM_AbrirDBG(benchmark::State& state) {
     if (g->model()->rowCount() < 19) return state.SkipWithError("sem linhas");
   }
 }
-BENCHMARK(BM_AbrirDBG)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AbrirDBG)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 void BM_AbrirPLANA(benchmark::State& state) {
   if (!ambiente().ok) return state.SkipWithError("sem ambiente");
@@ -79,7 +79,7 @@ void BM_AbrirPLANA(benchmark::State& state) {
     if (m.rowCount() < 19) return state.SkipWithError("sem linhas");
   }
 }
-BENCHMARK(BM_AbrirPLANA)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AbrirPLANA)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 void BM_UltimaLinhaDBG(benchmark::State& state) {
   if (!ambiente().ok) return state.SkipWithError("sem ambiente");
@@ -93,7 +93,7 @@ void BM_UltimaLinhaDBG(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_UltimaLinhaDBG)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UltimaLinhaDBG)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 void BM_UltimaLinhaPLANA(benchmark::State& state) {
   if (!ambiente().ok) return state.SkipWithError("sem ambiente");
@@ -110,7 +110,7 @@ void BM_UltimaLinhaPLANA(benchmark::State& state) {
     if (m.rowCount() != Linhas) return state.SkipWithError("linhas");
   }
 }
-BENCHMARK(BM_UltimaLinhaPLANA)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UltimaLinhaPLANA)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 void BM_LetraDBG(benchmark::State& state) {
   if (!ambiente().ok) return state.SkipWithError("sem ambiente");
@@ -120,7 +120,7 @@ void BM_LetraDBG(benchmark::State& state) {
     g->repaint();
   }
 }
-BENCHMARK(BM_LetraDBG)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LetraDBG)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 void BM_LetraPLANA(benchmark::State& state) {
   if (!ambiente().ok) return state.SkipWithError("sem ambiente");
@@ -136,7 +136,7 @@ void BM_LetraPLANA(benchmark::State& state) {
     v->repaint();
   }
 }
-BENCHMARK(BM_LetraPLANA)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LetraPLANA)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 void BM_FiltroDBG(benchmark::State& state) {
   if (!ambiente().ok) return state.SkipWithError("sem ambiente");
@@ -147,7 +147,7 @@ void BM_FiltroDBG(benchmark::State& state) {
     g->repaint();
   }
 }
-BENCHMARK(BM_FiltroDBG)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FiltroDBG)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 void BM_FiltroPLANA(benchmark::State& state) {
   if (!ambiente().ok) return state.SkipWithError("sem ambiente");
@@ -166,7 +166,7 @@ void BM_FiltroPLANA(benchmark::State& state) {
     v->repaint();
   }
 }
-BENCHMARK(BM_FiltroPLANA)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FiltroPLANA)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 void BM_JanelaDBG(benchmark::State& state) {
   if (!ambiente().ok) return state.SkipWithError("sem ambiente");
@@ -180,7 +180,7 @@ void BM_JanelaDBG(benchmark::State& state) {
     g->rNovaPAGINAdown(1);
   }
 }
-BENCHMARK(BM_JanelaDBG)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JanelaDBG)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 void BM_JanelaPLANA(benchmark::State& state) {
   if (!ambiente().ok) return state.SkipWithError("sem ambiente");
@@ -196,7 +196,7 @@ void BM_JanelaPLANA(benchmark::State& state) {
     if (n != 19) return state.SkipWithError("linhas");
   }
 }
-BENCHMARK(BM_JanelaPLANA)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JanelaPLANA)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace
 

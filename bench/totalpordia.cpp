@@ -74,7 +74,7 @@ void BM_GroupByDireto(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * Linhas);
 }
-BENCHMARK(BM_GroupByDireto)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GroupByDireto)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 void BM_TelaTotalPorDIA(benchmark::State& state) {
   Ambiente& a = ambiente();
@@ -92,7 +92,7 @@ void BM_TelaTotalPorDIA(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * Linhas);
 }
-BENCHMARK(BM_TelaTotalPorDIA)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TelaTotalPorDIA)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace
 

@@ -69,7 +69,7 @@ void BM_SelectOrdenado(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * Linhas);
 }
-BENCHMARK(BM_SelectOrdenado)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SelectOrdenado)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 void BM_IniTable(benchmark::State& state) {
   Ambiente& a = ambiente();
@@ -85,7 +85,7 @@ void BM_IniTable(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * Linhas);
 }
-BENCHMARK(BM_IniTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IniTable)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace
 

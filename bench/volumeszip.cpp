@@ -52,7 +52,7 @@ void BM_ZipVOLUMEs(benchmark::State& state) {
       state.SkipWithError("rZipVOLUMEs failed");
   }
 }
-BENCHMARK(BM_ZipVOLUMEs)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ZipVOLUMEs)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 void BM_ZipUmARQUIVO(benchmark::State& state) {
   const QByteArray origem = QFile::encodeName(copia().arquivo);
@@ -68,7 +68,7 @@ void BM_ZipUmARQUIVO(benchmark::State& state) {
     if (zip_close(z) != 0) state.SkipWithError("zip_close failed");
   }
 }
-BENCHMARK(BM_ZipUmARQUIVO)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ZipUmARQUIVO)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace
 

@@ -36,7 +36,7 @@ TDateTime rUTILdataDOdia(const QString& DiaTEXTO, qint32 Meses) {
 }
 
 QString rUTILrealTEXTO(qint32 Largura, qint32 Decimais, double X) {
-  QString s = QString::number(X, 'f', qMax(0, Decimais));
+  QString s = rUTILtextoFIXO(X, qMax(0, Decimais));
   if (s.startsWith('-')) {
     bool zero = true;
     for (QChar c : QStringView(s).sliced(1))

@@ -107,7 +107,7 @@ QString agrupar(const QString& texto, const QString& mascara, bool limpar, bool 
 QString rUTILtextoREAL(double x) {
   if (!std::isfinite(x) || x == 0) return QStringLiteral("0");
   const int expoente = int(std::floor(std::log10(std::fabs(x))));
-  QString s = QString::number(x, 'f', std::clamp(14 - expoente, 0, 340));
+  QString s = rUTILtextoFIXO(x, std::clamp(14 - expoente, 0, 340));
   if (s.contains(u'.')) {
     qsizetype fim = s.size();
     while (fim > 0 && s.at(fim - 1) == u'0') --fim;

@@ -8,6 +8,8 @@
 
 #include <QByteArray>
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -140,6 +142,54 @@ bool rUTILisNUMERO(const QString& texto) {
 }
 
 bool rUTILisZERO(double x) { return x > -0.0001 && x < 0.0001; }
+
+QString rUTILtextoFIXO(double x, qint32 Casas) {
+  if (!std::isfinite(x) || Casas < 0 || Casas > 40 || std::fabs(x) >= 1e15 || std::fabs(x) < 1e-20) {
+    if (x == 0 && !std::signbit(x) && Casas >= 0)
+      return Casas > 0 ? QStringLiteral("0.") + QString(Casas, u'0') : QStringLiteral("0");
+    return QString::number(x, 'f', Casas);
+  }
+  static const auto decimo = [] {
+    std::array<double, 41> r{};
+    for (std::size_t i = 0; i < r.size(); ++i) r[i] = std::pow(10.0, -double(i));
+    return r;
+  }();
+  int e = 0;
+  const double m = std::frexp(std::fabs(x), &e);  // |x| = m * 2^e, 0.5 <= m < 1
+  char texto[128];                                // 64 for the shortest text, then its decimals up to 40
+  // The shortest text that reads back as x lies within half a step of the doubles from x.
+  // When it has no more decimals than asked and that step is well under the last decimal
+  // asked for, x rounded at those decimals is that text, its decimals filled with zeros.
+  if (std::ldexp(1.0, e - 52) <= decimo[std::size_t(Casas)]) {
+    auto [fim, erro] = std::to_chars(texto, texto + 64, x, std::chars_format::fixed);
+    if (erro == std::errc()) {
+      const char* ponto = std::find(texto, fim, '.');
+      const qint32 decimais = ponto == fim ? 0 : qint32(fim - ponto - 1);
+      if (decimais <= Casas) {
+        if (ponto == fim && Casas > 0) *fim++ = '.';
+        fim = std::fill_n(fim, Casas - decimais, '0');
+        return QString::fromLatin1(texto, fim - texto);
+      }
+    }
+  }
+  // Otherwise the exact decimal value rounded at Casas, as Qt does, except on an exact tie,
+  // which std::to_chars rounds to even: x = n * 2^k with n odd has exactly -k decimals, the
+  // last a 5, so it is a tie when -k is Casas + 1. Ties and results that round to zero
+  // (Qt's sign there) go through Qt.
+  auto inteiro = static_cast<quint64>(std::ldexp(m, 53));
+  e -= 53;
+  while ((inteiro & 1) == 0) {
+    inteiro >>= 1;
+    ++e;
+  }
+  if (-e == Casas + 1) return QString::number(x, 'f', Casas);
+  const auto [fim, erro] = std::to_chars(texto, texto + sizeof texto, x, std::chars_format::fixed, Casas);
+  if (erro != std::errc()) return QString::number(x, 'f', Casas);
+  bool zero = true;
+  for (const char* c = texto; c < fim && zero; ++c) zero = *c == '-' || *c == '0' || *c == '.';
+  if (zero) return QString::number(x, 'f', Casas);
+  return QString::fromLatin1(texto, fim - texto);
+}
 
 QString rUTILzerosESQUERDAtexto(const QString& texto, qint32 w) {
   return rUTILzerosESQUERDA(w, truncado<qint64>(rUTILstrToFLOAT(texto)));

@@ -24,6 +24,10 @@ bool rUTILisDIGITOs2(const QString& texto);
 bool rUTILisNUMERO(const QString& texto);
 // -0.0001 < x < 0.0001.
 bool rUTILisZERO(double x);
+// x with Casas decimals and "." for a decimal point, the very text of
+// QString::number(x, 'f', Casas) (a tie rounded away from zero), written without Qt's
+// general conversion where the value allows.
+QString rUTILtextoFIXO(double x, qint32 Casas);
 // rUTILzerosESQUERDA of the number read from the text (its whole part).
 QString rUTILzerosESQUERDAtexto(const QString& texto, qint32 w);
 

@@ -22,10 +22,14 @@ QStringList rRetratoFORMULARIO(const QString& Formulario, const QStringList& Cam
         std::any_of(CamposFORA.cbegin(), CamposFORA.cend(), [&e](const QString& c) { return rUTILigual(c, e.Campo); }))
       continue;
     if (const TSG* g = e.StringGRID.como<TSG>()) {
+      // Each row its cells without their outer blanks, one apart from the next by 0x1f.
       for (qint32 l = g->RowINI; l <= g->RowFIM; ++l) {
-        QStringList celulas = g->rGetROW(l);
-        for (QString& c : celulas) c = c.trimmed();
-        r << celulas.join(QChar(0x1f));
+        QString linha;
+        for (qint32 c = g->ColINI; c <= g->ColFIM; ++c) {
+          if (c > g->ColINI) linha += QChar(0x1f);
+          linha += QStringView(g->Cells(c, l)).trimmed();
+        }
+        r << linha;
       }
     } else if (e.Mask_Edit) {
       r << e.Mask_Edit->property("text").toString().trimmed();
@@ -41,6 +45,8 @@ QStringList rRetratoFORMULARIO(const QString& Formulario, const QStringList& Cam
 void rAnotarFORMULARIOlimpo(TEpcaBARRA& Barra) {
   Barra.setProperty(PropriedadeRETRATO, rRetratoFORMULARIO(Barra.NOMEdoFORMULARIO));
 }
+
+void rEsquecerFORMULARIOlimpo(TEpcaBARRA& Barra) { Barra.setProperty(PropriedadeRETRATO, QVariant()); }
 
 bool rFormularioLIMPO(TEpcaBARRA& Barra) {
   if (!Barra.slot().IdentificadorUNIVERSAL.isEmpty()) return false;

@@ -14,5 +14,7 @@ class TEpcaBARRA;
 QStringList rRetratoFORMULARIO(const QString& Formulario, const QStringList& CamposFORA = {});
 // Notes what every entry of the bar's form shows.
 void rAnotarFORMULARIOlimpo(TEpcaBARRA& Barra);
+// Forgets the note: the form is not taken for a cleared one until the next note.
+void rEsquecerFORMULARIOlimpo(TEpcaBARRA& Barra);
 // A new record (none loaded) whose form shows what the last clear left.
 bool rFormularioLIMPO(TEpcaBARRA& Barra);

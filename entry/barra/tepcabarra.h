@@ -245,6 +245,9 @@ private:
   TBotaoVER VerBOTOES;
   qint32 WidthBOTOES = 0;
   bool LastSAVE = false;
+  // rClear notes the cleared form (false inside a load, which notes it only when the
+  // record was not found).
+  bool RetratoAOlimpar = true;
   bool IsRESIZE = false;
   bool EmRESIZE = false;
   QString OutrosINDICEsCADASTRO, OutrosINDICEsCADASTROnotEMPTY, OutrosINDICEsPESQUISA;

@@ -18,6 +18,8 @@
 #include "entry/barra/tepcabarra.h"
 #include "entry/grade/tsg.h"
 
+#include <QScopedValueRollback>
+
 #include <memory>
 #include <utility>
 
@@ -101,7 +103,12 @@ bool TEpcaBARRA::rTABELAsTOcontrols(const QString& IdentificadorUNIVERSAL, const
   // The bar's query is read again below: rows it offered to the grids (a load this one
   // runs inside of) are not offered any more.
   TSG::LidasANTES = {};
-  rClear();
+  {
+    // A record loaded is never a cleared form: the cleared form is noted below only when
+    // the record is not found, before anything else changes the form.
+    const QScopedValueRollback semRETRATO(RetratoAOlimpar, false);
+    rClear();
+  }
   rUTILflagCONTROLES(true);
   bool achou = false;
   const ArrayString tabelas = slot().TABELAsPESQUISA;
@@ -194,6 +201,7 @@ bool TEpcaBARRA::rTABELAsTOcontrols(const QString& IdentificadorUNIVERSAL, const
     }
     leitura.Confirmar();
   }
+  if (!achou) rAnotarFORMULARIOlimpo(*this);
   if (ExitPESQm) ExitPESQm();
   if (ExitPESQ) ExitPESQ();
   return achou;
@@ -253,7 +261,10 @@ void TEpcaBARRA::rClear() {
   ConteudosCHAVEsys.clear();
   slot().EPCA.clear();
   CamposCHAVEsys.clear();
-  rAnotarFORMULARIOlimpo(*this);
+  if (RetratoAOlimpar)
+    rAnotarFORMULARIOlimpo(*this);
+  else
+    rEsquecerFORMULARIOlimpo(*this);
 }
 
 // ---------------------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include "business/documentos/tfrmpedidogeral.h"
 #include "business/cadastros/tfrmprodutonumserie.h"
 #include "business/financeiro/tfrmrecebersimples.h"
+#include "entry/barra/retratoformulario.h"
 #include "entry/datas/tdigdata.h"
 #include "entry/grade/tdigmemosg.h"
 #include "entry/grade/tsg.h"
@@ -320,6 +321,20 @@ TEST_F(CodigosTest, AClearedRegisterWithNothingTypedStoresNoBlankRecordAndCloses
     EXPECT_FALSE(f->EpcaBARRA1->rSalvar(true, true, true));
     EXPECT_EQ(mensagens(), QStringList());
     EXPECT_EQ(codigos(c), antes);
+    // A load that found no record leaves the cleared form, the same; one that found its
+    // record and then a clear, the same.
+    EXPECT_FALSE(f->EpcaBARRA1->rTABELAsTOcontrols(QStringLiteral("{nenhum}"), QString()));
+    EXPECT_FALSE(f->EpcaBARRA1->rSalvar(true, true, true));
+    EXPECT_EQ(mensagens(), QStringList());
+    EXPECT_EQ(codigos(c), antes);
+    const QStringList chaves =
+        linhas(QStringLiteral("SELECT IDENTIFICADORUNIVERSAL FROM %1 WHERE %2 ORDER BY NUMREGISTRO DESC")
+                   .arg(c.tabela, c.filtro));
+    ASSERT_FALSE(chaves.isEmpty());
+    EXPECT_TRUE(f->EpcaBARRA1->rTABELAsTOcontrols(chaves.first(), QString()));
+    EXPECT_FALSE(rFormularioLIMPO(*f->EpcaBARRA1));
+    f->EpcaBARRA1->rClear();
+    EXPECT_TRUE(rFormularioLIMPO(*f->EpcaBARRA1));
     f->close();
     ticks(3);
     EXPECT_FALSE(f->isVisible());

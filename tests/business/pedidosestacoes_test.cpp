@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <iostream>
@@ -84,11 +85,13 @@ protected:
     delete p;
     return s;
   }
-  // The last line's numbers after "ok".
+  // The numbers after "ok" of the last line that begins with it (log lines may follow:
+  // refused messages are summed up when the workstation's slot closes).
   static QList<int> numeros(const QString& Saida) {
     QList<int> r;
-    const QString ultima = Saida.section(u'\n', -1);
-    if (!ultima.startsWith(QLatin1String("ok "))) return r;
+    const QStringList linhas = Saida.split(u'\n').filter(QRegularExpression(QStringLiteral("^ok ")));
+    if (linhas.isEmpty()) return r;
+    const QString ultima = linhas.last();
     for (const QString& n : ultima.mid(3).split(u' ')) r << n.toInt();
     return r;
   }

@@ -3,8 +3,11 @@
 #include "core/estado/state.h"
 #include "core/datas/tdatetime.h"
 #include "tests/support/fixture.h"
+#include "tests/support/textoqt.h"
 
 #include <QRegularExpression>
+#include <cmath>
+#include <random>
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,6 +24,42 @@ TEST(NumerosTEXTO, ShortestTextOfAReal) {
   EXPECT_EQ(rUTILtextoREAL(-2), "-2");
   EXPECT_EQ(rUTILtextoREAL(-0.0), "0");
   EXPECT_EQ(rUTILtextoREAL(123456789012.345), "123456789012,345");
+}
+
+// The fixed-decimals text is Qt's, ties (rounded away from zero), values that round to
+// zero and the values of every magnitude a price, a quantity or a total takes included.
+TEST(NumerosTEXTO, FixedDecimalsAreQtsText) {
+  std::mt19937_64 sorte(20261216);
+  QList<std::pair<double, int>> casos{{1 + std::ldexp(1, -15), 14},
+                                      {2.5, 0},
+                                      {-2.5, 0},
+                                      {0.125, 2},
+                                      {-0.125, 2},
+                                      {0.0049, 2},
+                                      {-0.0049, 2},
+                                      {-0.0, 3},
+                                      {1e-9, 23},
+                                      {999999.995, 2},
+                                      {1e15, 2},
+                                      {0.1 + 0.2, 16},
+                                      {0.0, 0},
+                                      {0.0, 4},
+                                      {12.5, 4},
+                                      {1e-25, 3},
+                                      {3.0, 0},
+                                      {1e14 + 0.5, 4}};
+  for (int i = 0; i < 20000; ++i) {
+    const int casas = int(sorte() % 21);
+    // An exact tie at those decimals, a price typed with a few decimals, any real.
+    const double empate = std::ldexp(double(sorte() % 100000) * 2 + 1, -(casas + 1));
+    const double digitado = double(qint64(sorte() % 100000000) - 50000000) / std::pow(10.0, double(sorte() % 7));
+    const double qualquer = std::ldexp(std::uniform_real_distribution<double>(-1, 1)(sorte), int(sorte() % 80) - 40);
+    casos << std::pair{empate, casas} << std::pair{-empate, casas} << std::pair{digitado, casas}
+          << std::pair{qualquer, casas};
+  }
+  for (const auto& [x, casas] : casos)
+    ASSERT_EQ(rUTILtextoFIXO(x, casas), QString::number(x, 'f', casas))
+        << qPrintable(QString::number(x, 'g', 17)) << " " << casas;
 }
 
 TEST(NumerosTEXTO, CuttingAndSums) {

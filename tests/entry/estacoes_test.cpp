@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <iostream>
 
@@ -71,8 +72,11 @@ TEST_F(EstacoesTest, FourWorkstationsSaveAThousandClientsWithoutLosingOne) {
     EXPECT_TRUE(p->waitForFinished(480000));
     const QString saida = QString::fromUtf8(p->readAll()).trimmed();
     EXPECT_EQ(p->exitCode(), 0) << saida.toStdString();
-    EXPECT_TRUE(saida.endsWith(QStringLiteral("ok 250 ") + saida.section(u' ', -1))) << saida.toStdString();
-    trocas += saida.section(u' ', -1).toInt();
+    // Its log lines may follow (refused messages are summed up when its slot closes).
+    const QStringList ok = saida.split(u'\n').filter(QRegularExpression(QStringLiteral("^ok \\d+ \\d+$")));
+    ASSERT_EQ(ok.size(), 1) << saida.toStdString();
+    EXPECT_EQ(ok.first().section(u' ', 1, 1), QStringLiteral("250")) << saida.toStdString();
+    trocas += ok.first().section(u' ', -1).toInt();
     delete p;
   }
   std::cout << "[ estacoes ] 4 x 250 gravações em " << relogio.elapsed() << " ms, " << trocas << " códigos trocados"
