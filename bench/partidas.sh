@@ -12,6 +12,7 @@ fonte=$(cd "$(dirname "$0")/.." && pwd)
 programa=$(realpath "${1:-$fonte/build/programs/kovamar/kovamar}")
 rodadas=${2:-3}
 espera=${ESPERA:-60}
+silencio=${SILENCIO:-8}
 
 # Every menu enabled: the captions of the menu catalogue.
 menus=$(grep -o 'linha(u"[^"]*"' "$fonte/ui/controles/menus.cpp" | sed 's/linha(u"\(.*\)"/\1/' |
@@ -26,8 +27,10 @@ partida() {
   (cd "$pasta" && exec env KOVAMAR_HOME="$pasta" QT_QPA_PLATFORM=xcb DISPLAY=":$tela" timeout "$espera" \
     "$programa" >"$saida" 2>&1) &
   local pid=$! vistas=0 quando="" antes="" n
-  # Done once a main window was shown and no other came for three seconds.
-  while kill -0 "$pid" 2>/dev/null; do
+  # Done once a main window was shown and no other came for $silencio seconds (a restart
+  # shows its window about three seconds after the first), while the first copy or the
+  # one it restarted still writes the output.
+  while kill -0 "$pid" 2>/dev/null || fuser -s "$saida" 2>/dev/null; do
     sleep 0.1
     n=$(grep -c "menu principal" "$saida")
     if [ "$n" != "$vistas" ]; then
@@ -35,10 +38,12 @@ partida() {
       quando=$(date +%s.%N)
       [ -n "$antes" ] || antes=$quando
     fi
-    if [ -n "$quando" ] && [ "$(echo "$(date +%s.%N) - $quando > 3" | bc)" = 1 ]; then break; fi
+    if [ -n "$quando" ] && [ "$(echo "$(date +%s.%N) - $quando > $silencio" | bc)" = 1 ]; then break; fi
   done
   kill "$pid" 2>/dev/null
+  fuser -s -k -TERM "$saida" 2>/dev/null
   wait "$pid" 2>/dev/null
+  while fuser -s "$saida" 2>/dev/null; do sleep 0.1; done
   if [ -z "$quando" ]; then
     echo falhou
   elif [ "$vistas" -gt 1 ]; then
