@@ -14,9 +14,19 @@ rodadas=${2:-3}
 espera=${ESPERA:-60}
 silencio=${SILENCIO:-8}
 
-# Every menu enabled: the captions of the menu catalogue.
-menus=$(grep -o 'linha(u"[^"]*"' "$fonte/ui/controles/menus.cpp" | sed 's/linha(u"\(.*\)"/\1/' |
-  awk 'BEGIN { printf "MenuSYS\\==\\" } { printf "%s\\==\\", $0 }')
+# Every menu enabled, as the first-run set-up writes the file with every option checked:
+# each menu's path of captions, read from the main menu's declaration as
+# scripts/casademo.py reads it, in the program's code page.
+menus=$(mktemp)
+trap 'rm -f "$menus"' EXIT
+python3 - "$fonte" "$menus" <<'FIM' || exit 1
+import sys
+sys.path.insert(0, sys.argv[1] + "/scripts")
+import casademo
+_, caminhos = casademo.arvore_menu(sys.argv[1])
+with open(sys.argv[2], "w", encoding="cp1252") as f:
+    f.write("MenuSYS\\==\\" + "".join(c + "\\==\\" for c in caminhos))
+FIM
 
 # One start: the seconds to the main window, or "falhou". A restarted copy writes to the
 # same output.
@@ -57,7 +67,7 @@ partida() {
 # One virtual display for every start: a restarted copy finds it still there.
 Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp >"${TMPDIR:-/tmp}/partidas.tela.$$" 2>/dev/null &
 xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null' EXIT
+trap 'kill "$xvfb" 2>/dev/null; rm -f "$menus"' EXIT
 for _ in $(seq 50); do
   tela=$(head -1 "${TMPDIR:-/tmp}/partidas.tela.$$" 2>/dev/null)
   [ -n "$tela" ] && break
@@ -71,7 +81,7 @@ for ((r = 1; r <= rodadas; r++)); do
   mkdir -p "$pasta/dados"
   printf '[SISTEMA]\nDirTRAB=%s/trab/\nDirTEMP=%s/tmp/\nDirLOCAL=%s/local/\n[SERVIDOR1]\nTipoARQUIVO=FireBIRD\nMetodoACESSO=FireDAC\nDirDADOS=%s/dados/\nAcessoTABELAS=DIRETO\n' \
     "$pasta" "$pasta" "$pasta" "$pasta" >"$pasta/Rodavo2.INI"
-  printf '%s' "$menus" >"$pasta/V2MENU.MI"
+  cp "$menus" "$pasta/V2MENU.MI"
   primeira=$(partida "$pasta")
   tabelas=$(echo "SELECT COUNT(*) FROM RDB\$RELATIONS WHERE RDB\$SYSTEM_FLAG = 0;" |
     isql-fb -q "$pasta/dados/fV2FDB.FDB" 2>/dev/null | tr -s ' \n' ' ' | awk '{print $NF}')
