@@ -204,7 +204,7 @@ struct TRelatorioMOTOR::Execucao {
   // Each page total placed: its page, its item and whether its width follows its text.
   struct Total {
     qsizetype pagina, item;
-    bool auto_;
+    bool segueTEXTO;
   };
   QList<Total> totais;
 
@@ -440,7 +440,7 @@ struct TRelatorioMOTOR::Execucao {
     for (const Total& t : totais) {
       TItemDESENHO& i = paginas[t.pagina].Itens[t.item];
       i.Texto = total;
-      if (t.auto_) i.Area.setWidth(rLarguraTEXTO(i.Fonte, total));
+      if (t.segueTEXTO) i.Area.setWidth(rLarguraTEXTO(i.Fonte, total));
     }
   }
 };
