@@ -28,6 +28,7 @@ namespace {
 constexpr long DiaZERO = 1721425L;   // pxlib's day number of the day before 01/01/0001
 constexpr int TamanhoPONTEIRO = 10;  // a blob's reference at the end of its field
 constexpr int CodigoPAGINA = 1252;
+constexpr int MaiorREGISTRO = 10800;  // bytes of a keyed table's record
 
 void iniciarPXLIB() {
   static const bool iniciado = (PX_boot(), true);
@@ -200,7 +201,24 @@ bool rGravarTABELAparadox(const QString& Arquivo, const TabelaPARADOX& Tabela, Q
     return falhou(Erro, motivo.isEmpty() ? QStringLiteral("não foi possível gravar ") + Arquivo : motivo);
   };
 
-  const bool chave = ehCHAVE(Tabela.Colunas.first());
+  // A record beyond Paradox's size for a keyed table (pxlib fails on records a little
+  // larger): the widest texts become memos, whose record part is small.
+  QList<ColunaPARADOX> colunas = Tabela.Colunas;
+  const bool chave = ehCHAVE(colunas.first());
+  const auto tamanhoREGISTRO = [&] {
+    int t = 0;
+    for (qsizetype i = 0; i < n; ++i) t += tipoPX(colunas[i], chave && i == 0).second;
+    return t;
+  };
+  while (tamanhoREGISTRO() > MaiorREGISTRO) {
+    qsizetype larga = -1;
+    for (qsizetype i = 0; i < n; ++i)
+      if (colunas[i].Tipo.toUpper() == u'C' && colunas[i].Tamanho > 20 &&
+          (larga < 0 || colunas[i].Tamanho > colunas[larga].Tamanho))
+        larga = i;
+    if (larga < 0) return falhou(Erro, QStringLiteral("as linhas da tabela não cabem num arquivo"));
+    colunas[larga] = {colunas[larga].Nome, u'M', 10};
+  }
   qint64 maior = 0;
   const QList<QVariantList> linhas = linhasEMordem(Tabela, chave, maior);
   {
@@ -212,8 +230,8 @@ bool rGravarTABELAparadox(const QString& Arquivo, const TabelaPARADOX& Tabela, Q
     QList<int> posicoes;
     int posicao = 0;
     for (qsizetype i = 0; i < n; ++i) {
-      const auto [tipo, tamanho] = tipoPX(Tabela.Colunas[i], chave && i == 0);
-      campos[i].px_fname = PX_strdup(px, platform::toAnsi(Tabela.Colunas[i].Nome).constData());
+      const auto [tipo, tamanho] = tipoPX(colunas[i], chave && i == 0);
+      campos[i].px_fname = PX_strdup(px, platform::toAnsi(colunas[i].Nome).constData());
       campos[i].px_ftype = tipo;
       campos[i].px_flen = tamanho;
       campos[i].px_fdc = 0;

@@ -85,8 +85,10 @@ private:
     TabelaPARADOX t;
     if (!rLerTABELAparadox(Arquivo, t)) return false;
     QStringList colunas;
-    for (const ColunaPARADOX& c : std::as_const(t.Colunas)) {
-      if (!rNomeSQLvalido(c.Nome)) return false;
+    QList<qsizetype> usadas;
+    for (qsizetype i = 0; i < t.Colunas.size(); ++i) {
+      const ColunaPARADOX& c = t.Colunas[i];
+      if (!rNomeSQLvalido(c.Nome)) continue;
       const char16_t k = c.Tipo.unicode();
       colunas << u'"' + c.Nome + QStringLiteral("\" ") +
                      (k == u'I'   ? QStringLiteral("INTEGER")
@@ -94,16 +96,19 @@ private:
                       : k == u'D' ? QStringLiteral("DATE")
                       : k == u'B' ? QStringLiteral("BLOB")
                                   : QStringLiteral("TEXT"));
+      usadas << i;
     }
-    if (!criarORIGEM(colunas)) return false;
+    if (colunas.isEmpty() || !criarORIGEM(colunas)) return false;
     QSqlQuery q(QSqlDatabase::database(ConexaoCOPIA, false));
     const QString insert =
         QStringLiteral("INSERT INTO ORIGEM VALUES (?") + QStringLiteral(",?").repeated(colunas.size() - 1) + u')';
     TransacaoSERVIDOR transacao(ConexaoCOPIA);
     for (const QVariantList& linha : std::as_const(t.Linhas)) {
       q.prepare(insert);
-      for (const QVariant& v : linha)
+      for (qsizetype i : std::as_const(usadas)) {
+        const QVariant& v = linha[i];
         q.addBindValue(v.typeId() == QMetaType::QDate ? QVariant(v.toDate().toString(Qt::ISODate)) : v);
+      }
       if (!q.exec()) return false;
     }
     return transacao.Confirmar();

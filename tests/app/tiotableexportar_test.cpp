@@ -111,8 +111,8 @@ TEST_F(ExportarTABELA, TableFilesAreMadeInTheFolderAndReplaceOlderOnes) {
       campos << QString::fromLatin1(PX_get_field(px, i)->px_fname) + u':' +
                     QString::number(int(PX_get_field(px, i)->px_ftype));
     EXPECT_EQ(campos.mid(0, 2), (QStringList{"NumREGISTRO:22", "IdentificadorUNIVERSAL:1"}));
-    for (const char* c : {"CODIGO:1", "PRECO:6", "DESCRICAO:1", "ALTERACAO:2", "FotoBLOB:13"})
-      EXPECT_TRUE(campos.contains(QLatin1String(c))) << c;
+    for (const char* c : {"CODIGO:1", "PRECO:6", "DESCRICAO:1", "ALTERACAO:2", "FOTOBLOB:13"})
+      EXPECT_TRUE(campos.contains(QLatin1String(c))) << c << " in " << campos.join(u' ').toStdString();
     PX_close(px);
     PX_delete(px);
   }
@@ -128,7 +128,7 @@ TEST_F(ExportarTABELA, TableFilesAreMadeInTheFolderAndReplaceOlderOnes) {
       if (QStringList{"CODIGO", "PRECO", "DESCRICAO"}.contains(copia.Colunas[i].Nome)) v << l[i].toString();
     linhasCOPIA << v.join(u'|');
   }
-  EXPECT_EQ(linhasCOPIA, (QStringList{"X1|12.5|Mesa; \"redonda\"", "X2|3|Cadeira"}));
+  EXPECT_EQ(linhasCOPIA, (QStringList{"X1|Mesa; \"redonda\"|12.5", "X2|Cadeira|3"}));
 
   // In-memory work tables: the saved client dataset, the folder made on the way.
   TipoDADOsLOCALsys = IsClientDATAset;

@@ -79,8 +79,8 @@ TEST(TabelaPARADOXtest, WrittenTableReadsBackThroughPxlibWithItsIndexAndBlobFile
 }
 
 // A second copy of the same name replaces the files (the older index goes when the new
-// table has no key); files that cannot be written or read say why, leaving nothing
-// half-made.
+// table has no key); rows wider than a record fit; files that cannot be written or read
+// say why, leaving nothing half-made.
 TEST(TabelaPARADOXtest, OlderFilesAreReplacedAndFailuresSayWhy) {
   QTemporaryDir pasta;
   ASSERT_TRUE(pasta.isValid());
@@ -92,6 +92,24 @@ TEST(TabelaPARADOXtest, OlderFilesAreReplacedAndFailuresSayWhy) {
   ASSERT_TRUE(rGravarTABELAparadox(arquivo, semCHAVE));
   EXPECT_EQ(rLinhasPXteste(arquivo), (QStringList{"B", "A"}));
   EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files, QDir::Name), (QStringList{"fTeste.DB", "fTeste.MB"}));
+
+  // Rows wider than a Paradox record: the widest texts are kept as memos.
+  TabelaPARADOX larga;
+  larga.Colunas = {{"NumREGISTRO", u'I', 0}};
+  QVariantList linhaLARGA{qint64(1)};
+  for (int i = 0; i < 80; ++i) {
+    larga.Colunas << ColunaPARADOX{QStringLiteral("T%1").arg(i), u'C', 250};
+    linhaLARGA << QString(150 + i, QChar(u'a' + i % 26));
+  }
+  larga.Linhas = {linhaLARGA};
+  const QString arquivoLARGO = pasta.filePath(QStringLiteral("larga.DB"));
+  ASSERT_TRUE(rGravarTABELAparadox(arquivoLARGO, larga));
+  TabelaPARADOX lida;
+  ASSERT_TRUE(rLerTABELAparadox(arquivoLARGO, lida));
+  ASSERT_EQ(lida.Linhas.size(), 1);
+  QVariantList valores;
+  for (const QVariant& v : lida.Linhas[0]) valores << (v.typeId() == QMetaType::LongLong ? v : QVariant(v.toString()));
+  EXPECT_EQ(valores, linhaLARGA);
 
   QString erro;
   EXPECT_FALSE(rGravarTABELAparadox(pasta.filePath(QStringLiteral("falta/fTeste.DB")), semCHAVE, &erro));
