@@ -268,7 +268,17 @@ void rLiberarPARAesperar() {
   } catch (...) {
     rUTILlogFALHA(lcInicio, QStringLiteral("liberar o estado antes de esperar a nova cópia"));
   }
-  for (QWidget* w : QApplication::topLevelWidgets()) delete w;
+  // A window another one owns goes with its owner.
+  for (;;) {
+    QWidget* solta = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (!w->parentWidget()) {
+        solta = w;
+        break;
+      }
+    if (!solta) break;
+    delete solta;
+  }
   for (const QString& nome : QSqlDatabase::connectionNames()) {
     {
       QSqlDatabase banco = QSqlDatabase::database(nome, false);
