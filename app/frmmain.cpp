@@ -10,6 +10,7 @@
 #include "core/texto/convert.h"
 #include "core/catalogo/datasets.h"
 #include "core/estado/fechar.h"
+#include "core/mensagens/caixas.h"
 #include "ui/impressao/impressoras.h"
 #include "core/arquivos/inifiles.h"
 #include "core/sistema/instancia.h"
@@ -277,6 +278,8 @@ void TfrmMAIN::FormCreate(const QStringList& Argumentos) {
   if (outraCOPIA) {
     Encerrado_ = true;
     Destruido_ = true;
+    qCInfo(lcInicio) << "o sistema já está aberto nesta instalação: esta cópia termina";
+    rMenSmallAVISO(MensagemOUTRAcopia);
     platform::programEnd().halt(0);
     return;
   }

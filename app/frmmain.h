@@ -23,6 +23,9 @@ class QToolButton;
 
 inline const QString TituloAPLICACAOsys = QStringLiteral("Sistema de Gerenciamento Empresárial");
 inline const QString TituloMAINsys = QStringLiteral("Versão 3.1");
+// Said by a copy started while another copy of the same installation runs.
+inline const QString MensagemOUTRAcopia =
+    QStringLiteral("O  SISTEMA  JÁ  ESTÁ  ABERTO  NESTE  COMPUTADOR .. a  janela  dele  foi  trazida  para  a  frente");
 // The title the single-instance check gives a window it is about to close.
 inline const QString TituloPERDIDOsys = QStringLiteral("hytghjklxdf");
 inline const QString DicaBANDEJAsys = QStringLiteral("Talvory Informática");

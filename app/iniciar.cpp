@@ -5,6 +5,7 @@
 #include "app/ganchos.h"
 #include "core/arquivos/arquivos.h"
 #include "core/arquivos/backup.h"
+#include "core/sistema/falhas.h"
 #include "ui/caixas/boxes.h"
 #include "core/estado/deferred.h"
 #include "core/estado/fechar.h"
@@ -23,7 +24,13 @@
 #include "platform/logfile.h"
 #include "platform/paths.h"
 
+#include <QApplication>
 #include <QFileInfo>
+#include <QPixmapCache>
+#include <QSqlDatabase>
+#include <QWidget>
+
+#include <malloc.h>
 
 const QStringList ProceduresESTOQUEsys = {
     "SOMARestoqueCOMPRAgrupo",  "SOMARestoqueNOTA",           "SOMARestoqueNOTAgrupo",   "SOMARestoqueENTRADA",
@@ -254,3 +261,31 @@ void rIniciarSISTEMA(bool ComSPLASH) {
 }
 
 void rStartSYScomSPLASH() { rIniciarSISTEMA(true); }
+
+void rLiberarPARAesperar() {
+  try {
+    rUTILliberarESTADO();
+  } catch (...) {
+    rUTILlogFALHA(lcInicio, QStringLiteral("liberar o estado antes de esperar a nova cópia"));
+  }
+  // A window another one owns goes with its owner.
+  for (;;) {
+    QWidget* solta = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (!w->parentWidget()) {
+        solta = w;
+        break;
+      }
+    if (!solta) break;
+    delete solta;
+  }
+  for (const QString& nome : QSqlDatabase::connectionNames()) {
+    {
+      QSqlDatabase banco = QSqlDatabase::database(nome, false);
+      if (banco.isOpen()) banco.close();
+    }
+    QSqlDatabase::removeDatabase(nome);
+  }
+  QPixmapCache::clear();
+  malloc_trim(0);
+}

@@ -25,3 +25,8 @@ void rApagaSQLprocedures();
 // has a row for that name. The password is stored hashed. False when the user table
 // cannot be read or a write fails.
 bool rCriarUsuarioPADRAO(const QString& Usuario, const QString& Senha);
+
+// A copy that restarted the program and now only waits for the new copy to end gives
+// back what it holds: its state, windows, database connections and the memory they
+// used; the workstation-message channel closes with its window.
+void rLiberarPARAesperar();

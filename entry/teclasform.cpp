@@ -26,8 +26,7 @@ bool TTeclasFORM::eventFilter(QObject* Objeto, QEvent* Evento) {
   }
   if (Evento->type() != QEvent::KeyPress || !KeyPreview || !OnKeyDown || !form_ || !Objeto->isWidgetType())
     return false;
-  auto* w = static_cast<QWidget*>(Objeto);
-  if (w->window() != form_) return false;
+  if (!doFORMULARIO(static_cast<QWidget*>(Objeto))) return false;
   auto* k = static_cast<QKeyEvent*>(Evento);
   const Pressao esta{Evento, k->key(), k->timestamp()};
   if (esta == ultima_) return false;
@@ -37,6 +36,16 @@ bool TTeclasFORM::eventFilter(QObject* Objeto, QEvent* Evento) {
   const QPointer<TTeclasFORM> vivo(this);  // the handler may close the form
   OnKeyDown(Objeto, vk, k->modifiers());
   if (vivo) --emCURSO_;
+  return false;
+}
+
+bool TTeclasFORM::doFORMULARIO(QWidget* Widget) const {
+  // A form docked inside another keeps its keys: the nearest form with a preview of its
+  // own takes them. A widget of another window (a box) belongs to none.
+  for (QWidget* w = Widget; w; w = w->parentWidget()) {
+    if (w == form_) return true;
+    if (w->isWindow() || doFORM(w, false)) return false;
+  }
   return false;
 }
 

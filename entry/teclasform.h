@@ -3,7 +3,7 @@
 // of the form's widgets before that widget does. The handler takes the key as a
 // virtual key code (F2 is 113) by reference; it cannot swallow the key, the widget
 // still receives it. Widgets of other windows (the boxes a handler opens) are not
-// previewed.
+// previewed; a form docked inside another previews its own widgets, the host the rest.
 #include "core/types.h"
 #include "entry/teclas.h"
 
@@ -27,6 +27,8 @@ protected:
 
 private:
   explicit TTeclasFORM(QWidget* Form);
+  // Whether the widget's keys are this form's.
+  bool doFORMULARIO(QWidget* Widget) const;
   QPointer<QWidget> form_;
   // The key press last previewed.
   struct Pressao {

@@ -665,6 +665,7 @@ void TME::keyReleaseEvent(QKeyEvent* Evento) {
 
 void TME::focusInEvent(QFocusEvent* Evento) {
   QLineEdit::focusInEvent(Evento);
+  ComFOCO = true;
   if (!Iniciado) return;
   MEEnter();
 }
@@ -673,6 +674,8 @@ void TME::focusOutEvent(QFocusEvent* Evento) {
   QLineEdit::focusOutEvent(Evento);
   // A window losing the keyboard (a box, a pop-up) is not a move to another control.
   if (!Iniciado || Evento->reason() == Qt::ActiveWindowFocusReason || Evento->reason() == Qt::PopupFocusReason) return;
+  if (!ComFOCO) return;
+  ComFOCO = false;
   MEExit();
 }
 

@@ -188,6 +188,10 @@ private:
   // (Tab and a click leave it searching as Enter does).
   bool Digitado = false;
   bool EmENTER = false;  // an Enter is moving the focus: its own steps search
+  // The edit received the focus: only then does losing it run the exit. An edit that
+  // takes the focus back from inside its own exit makes the toolkit take it from the
+  // edit it was going to, before that one ever had it.
+  bool ComFOCO = false;
   // The invalid date whose message was shown: leaving with it again is allowed (the
   // save still refuses it), so that the user can clear it or close the form.
   QString DataINVALIDAavisada;

@@ -171,6 +171,7 @@ int endAfterSuccessor(int code) {
   hideWindows();
   return waitForSuccessor();
 }
+bool successorStarted() { return successorPid > 0; }
 void setProgramEnd(ProgramEnd* sink) { current = sink; }
 
 }  // namespace platform

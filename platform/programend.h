@@ -30,6 +30,8 @@ ProgramEnd& programEnd();
 // answers its exit code (128 + the signal when a signal ended it); otherwise answers
 // `code`. The standard halt waits the same way.
 int endAfterSuccessor(int code);
+// Whether this process started a copy to take its place.
+bool successorStarted();
 
 // Turns SIGTERM and SIGINT into a call of onSignal(signal number) on the main thread's
 // event loop (the signal handler only writes to a pipe). The first signal of a kind

@@ -487,6 +487,24 @@ void TRelatorioBASE::rAjustarCOLUNAs() {
     }
   }
   for (qint32 i = 0; i < n; ++i) L[i] = std::max(L[i], 5 * AInfoField[i].Tamanho);
+  // What the reductions and the floor above leave wider than the paper the text
+  // columns give up, each in proportion to its width; numbers and dates keep theirs.
+  // The columns stand from the band's left text position on, each followed by its gap.
+  const qint32 vao = rLargura(Font, exibirQUADROs ? QStringLiteral("IA") : QStringLiteral("A"));
+  const qint64 alvo = qint64(W) + 5 * wA - 9 - qint64(n) * vao;
+  if (CabeNAfolha && soma(L) > alvo) {
+    const auto texto = [this](qint32 i) {
+      const QChar t = AInfoField[i].Tipo.toUpper();
+      return t != u'N' && t != u'D';
+    };
+    qint64 largos = 0;
+    for (qint32 i = 0; i < n; ++i)
+      if (texto(i)) largos += L[i];
+    const qint64 excesso = soma(L) - alvo;
+    if (largos > excesso)
+      for (qint32 i = 0; i < n; ++i)
+        if (texto(i)) L[i] -= qint32((L[i] * excesso + largos - 1) / largos);
+  }
   if (IsRETRATO == 1) qrQuickREP.Pagina->Paisagem = false;
   if (IsRETRATO == 2) qrQuickREP.Pagina->Paisagem = true;
   TAMANHOs = L;

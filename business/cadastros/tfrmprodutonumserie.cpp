@@ -189,6 +189,10 @@ TfrmProdutoNUMserie::TfrmProdutoNUMserie(QWidget* Pai) : TCadastroBASE(Pai) {
     dsgbFORNECEDOR->setGeometry(346, y, 420, 250);
   }
   dNUM_PRODUTO->ME->ExecEXITok = TIPOprocedureMETHOD(this, [this] { rGetFOTO(); });
+  // A code typed in the kit's grid brings the item's group and description; Enter goes
+  // from the code to the quantity.
+  dsgbITENs->SG->rSetTabelaDIGITE(QStringLiteral("fProduto;oCodigo"));
+  dsgbITENs->SG->rSetCamposBUSCApreenche(QStringLiteral("Grupo;on;Codigo;Descricao;on"));
   // The search grid's cells obey the same rule as the register.
   egPESQUISA->DBG->ValidarCELULA = [](const QString& Campo, const QString& Valor) {
     return !rUTILigual(Campo, QStringLiteral("QUANTIDADE")) || !quantidadeNEGATIVA(Valor);

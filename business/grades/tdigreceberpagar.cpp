@@ -95,6 +95,9 @@ const QStringList FormasPADRAO{"BOLETO",
 const QString MenSOMA = QStringLiteral("A  SOMA  DAS  PARCELAS  É  DIFERENTE  DO  VALOR  TOTAL .. VERIFIQUE");
 const QString MenINCOMPLETOS = QStringLiteral("DADOS  INCOMPLETOS .. exemplo  nº da NOTA  ou  PEDIDO  ou  orçamento");
 const QString MenQUANTIDADE = QStringLiteral("A  QUANTIDADE  DE  PARCELAs  NÃO  PODE  SER  ALTERADA");
+const QString MenPRAZO = QStringLiteral(
+    "PRAZO  DE  PAGAMENTO  INVÁLIDO .. %1 .. digite  os  DIAS  separados  por  vírgula ( exemplo  28, 35, 42, D.D )  "
+    "ou  A VISTA,  ou  escolha  um  prazo  da  lista");
 const QString MenSALVA = QStringLiteral("A  LISTA  ABAIXO ( planilha )  FOI  SALVA  COM  SUCESSO");
 const QString MenCONFIRMA = QStringLiteral(
     "ESSA  OPÇÃO  SALVA  APENAS  OS  ITENS  DA  LISTA  ABAIXO ( planilha ) .. CONFIRMA  OS  DADOS  DIGITADOS ???");
@@ -321,6 +324,7 @@ TDigRECEBERpagar::TDigRECEBERpagar(QWidget* AOwner) : TDigSGbase(AOwner) {
   sdPRAZO_DE_PAGAMENTO->ExecEXITselect =
       TIPOprocedureMETHOD(this, [this] { rClickFORMA(sdPRAZO_DE_PAGAMENTO->ME->rTexto()); });
   sdPRAZO_DE_PAGAMENTO->ME->installEventFilter(this);
+  sdPRAZO_DE_PAGAMENTO->ME->rAddExecEXIT(TIPOprocedureMETHOD(this, [this] { rExitPRAZO(); }));
   ddApartirDE->ME->installEventFilter(this);
   snDigitarVALORes->ME->installEventFilter(this);
   snsDigitarVALORes->setChecked(false);
@@ -373,6 +377,38 @@ double TDigRECEBERpagar::rValorDE(TME* Controle) const {
 }
 
 QString TDigRECEBERpagar::rPrazoTEXTO() const { return simplificado(sdPRAZO_DE_PAGAMENTO->ME->rTexto()); }
+
+bool TDigRECEBERpagar::rPrazoLEGIVEL() const {
+  const QString prazo = rPrazoTEXTO();
+  if (prazo.isEmpty()) return true;
+  for (const QString& l : ListaPRAZOs)
+    if (simplificado(l).compare(prazo, Qt::CaseInsensitive) == 0) return true;
+  // Whole days separated by commas, "D.D" closing the list.
+  const QStringList pecas = prazo.split(QLatin1Char(','));
+  for (qsizetype i = 0; i < pecas.size(); ++i) {
+    const QString p = pecas[i].trimmed();
+    if (i > 0 && i == pecas.size() - 1 && p.compare(QStringLiteral("D.D"), Qt::CaseInsensitive) == 0) continue;
+    if (p.isEmpty()) return false;
+    for (QChar c : p)
+      if (!c.isDigit()) return false;
+  }
+  return true;
+}
+
+void TDigRECEBERpagar::rExitPRAZO() {
+  if (rPrazoLEGIVEL()) {
+    PrazoRECUSADO.clear();
+    return;
+  }
+  // Said once for the same text, so that the user may still leave or close the form;
+  // the save keeps refusing it.
+  ExitOKsys = false;
+  const QString prazo = rPrazoTEXTO();
+  if (prazo == PrazoRECUSADO) return;
+  PrazoRECUSADO = prazo;
+  rMenSmallAVISO(MenPRAZO.arg(prazo));
+  sdPRAZO_DE_PAGAMENTO->ME->setFocus(Qt::OtherFocusReason);
+}
 
 bool TDigRECEBERpagar::rDigitandoVALORES() const {
   return snsDigitarVALORes->isChecked() || snDigitarVALORes->ME->rTexto().trimmed() == QStringLiteral("S");
@@ -452,6 +488,7 @@ void TDigRECEBERpagar::rClickFORMA(const QString& Prazo) {
 void TDigRECEBERpagar::rNewFORMA() { rClickFORMA(sdPRAZO_DE_PAGAMENTO->ME->rTexto()); }
 
 void TDigRECEBERpagar::rSetFORMA() {
+  if (!rPrazoLEGIVEL()) return;
   const ArrayString pecas = sdPRAZO_DE_PAGAMENTO->ME->rTexto().split(QLatin1Char(','));
   if (pecas.size() < 2) return;
   rClearCOLsLOCAL();
@@ -461,6 +498,7 @@ void TDigRECEBERpagar::rSetFORMA() {
 }
 
 void TDigRECEBERpagar::rSetFORMAsemFOCUS() {
+  if (!rPrazoLEGIVEL()) return;
   const QString prazo = rPrazoTEXTO();
   if (prazo.startsWith(QStringLiteral("A VISTA"))) {
     rClearCOLsLOCAL();
@@ -597,7 +635,7 @@ void TDigRECEBERpagar::rCAMPOsCALCULADOs() {
     if (N == 1 && soZERO) N = 0;
 
     const QString prazo = rPrazoTEXTO();
-    if (prazo.startsWith(QStringLiteral("A VISTA"))) {
+    if (prazo.startsWith(QStringLiteral("A VISTA")) && rPrazoLEGIVEL()) {
       // 14.
       SG->rSetCELL(SG->RowINI, QStringLiteral("DIAS"), QStringLiteral("0"));
       if (rUTILnotEMPTY(emissao)) ddApartirDE->ME->rSet(emissao);

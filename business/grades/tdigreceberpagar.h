@@ -179,6 +179,11 @@ private:
   TME* rControleDOcampo(const QString& Campo) const;
   double rValorDE(TME* Controle) const;
   QString rPrazoTEXTO() const;
+  // The term is one the frame reads: empty, a line of the term list, or whole days
+  // separated by commas (the last piece may be "D.D").
+  bool rPrazoLEGIVEL() const;
+  // The term edit's exit: a term that cannot be read is refused.
+  void rExitPRAZO();
   bool rDigitandoVALORES() const;
   void rLerLISTAs();
   void rSetValorLINHA(qint32 Linha, double Valor);
@@ -198,4 +203,5 @@ private:
   QString somaCAMPOsTOTAL, somaCAMPOsISS;
   TEFP ExibirFP = ExibirTOP;
   bool SubABERTO = false;
+  QString PrazoRECUSADO;  // the unreadable term last refused
 };

@@ -55,6 +55,7 @@ TEpcaBARRA::TEpcaBARRA(QWidget* AOwner) : QFrame(AOwner) {
   AlteraCAMPOsCHAVEs = true;
   NUM_EPCA = rUTILnovoEPCA();
   IsRESIZE = false;
+  if (AOwner) FormTECLAS = AOwner->window();
 
   pOCULTAR = novoPAINEL(this, "pOCULTAR");
   pOCULTAR->hide();
@@ -148,7 +149,7 @@ TEpcaBARRA::~TEpcaBARRA() {
     EPCAsys[NUM_EPCA].TABELAsPESQUISA.clear();
   }
   // The form's key preview no longer reaches this bar.
-  if (QWidget* form = rUTILformDoControle(this))
+  if (QWidget* form = FormTECLAS ? FormTECLAS.data() : rUTILformDoControle(this))
     if (TTeclasFORM* t = TTeclasFORM::doFORM(form, false); t && t->OnKeyDown.owner() == this)
       t->OnKeyDown = EpcaBARKeyDown;
 }
@@ -315,8 +316,9 @@ void TEpcaBARRA::rInicializacao() {
 // Function keys.
 
 void TEpcaBARRA::rGetKEYdown() {
-  QWidget* form = rUTILformDoControle(this);
+  QWidget* form = FormTECLAS ? FormTECLAS.data() : rUTILformDoControle(this);
   if (!form || form == this) return;
+  FormTECLAS = form;
   TTeclasFORM* teclas = TTeclasFORM::doFORM(form);
   teclas->KeyPreview = true;
   if (teclas->OnKeyDown.owner() == this) return;

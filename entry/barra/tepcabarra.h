@@ -253,5 +253,8 @@ private:
   QString OutrosINDICEsCADASTRO, OutrosINDICEsCADASTROnotEMPTY, OutrosINDICEsPESQUISA;
   ArrayString OutrosINDEXs, OutrosINDEXsNotEMPTY, OutrosINDEXsPESQ;
   QPointer<TDigDATA> DATAnaBARRAum, DATAnaBARRAdois;
+  // The form the bar was built on, whose key preview carries the function keys, also
+  // while that form is docked inside another.
+  QPointer<QWidget> FormTECLAS;
   QPointer<TDigite> DigitePESQ1, DigitePESQ2;
 };

@@ -283,6 +283,9 @@ void TEscolha::rConstruirOPCOES() {
       connect(cb, &QCheckBox::clicked, this, [this, i] { rEscolher(i); });
       ListaCB << cb;
     }
+    // Each box names its option where the spacing leaves room for it.
+    ListaCB[i]->setText(OPCOES[i]);
+    ListaCB[i]->resize(std::max(16, EspacoCB - 4), ListaCB[i]->height());
     largura = std::max(largura, left + EspacoCB);
   }
   resize(largura, std::max(height(), TopCB + 26));

@@ -94,10 +94,11 @@ class TEscolha : public QFrame {
   Q_PROPERTY(QString Lista_Opcoes READ getListaOPCOES WRITE setListaOPCOES)
   Q_PROPERTY(QString ListaOPCOES READ getListaOPCOES WRITE setListaOPCOES)
   Q_PROPERTY(QStringList ResultLETRAS READ getResultLETRAS WRITE setResultLETRAS)
-  Q_PROPERTY(QString Info_Digite READ getInfo_Digite WRITE SetInfo_Digite)
+  // The boxes' places come before the definition that builds the boxes.
   Q_PROPERTY(int EspacoCBs READ getEspacoCBs WRITE setEspacoCBs)
   Q_PROPERTY(int LeftCBs READ getLeftCBs WRITE setLeftCBs)
   Q_PROPERTY(int TopCBs READ getTopCBs WRITE setTopCBs)
+  Q_PROPERTY(QString Info_Digite READ getInfo_Digite WRITE SetInfo_Digite)
   Q_PROPERTY(QString Tabela_Origem READ getTabela_Origem WRITE setTabela_Origem)
   Q_PROPERTY(int Procedure_ENTER READ getProcedure_ENTER WRITE setProcedure_ENTER)
   Q_PROPERTY(int Procedure_EXIT READ getProcedure_EXIT WRITE setProcedure_EXIT)

@@ -312,7 +312,10 @@ void TDigPERIODO::rExit() {
     for (TME* e : {meDataINI, meDataFIM}) e->rSet(rUTILdataTEXTO(DataSYS));
   if (ForceANO)
     for (TME* e : {meDataINI, meDataFIM}) rFORCARdata(e, false, true);
-  if (rUTILstrToDATE(meDataFIM->rTexto()) < rUTILstrToDATE(meDataINI->rTexto())) {
+  // Only two dates compare: an empty end comes after any start, and a date its entry
+  // refused has been said there already.
+  const QString inicio = meDataINI->rTexto(), fim = meDataFIM->rTexto();
+  if (rUTILdataOK(inicio) && rUTILdataOK(fim) && rUTILstrToDATE(fim) < rUTILstrToDATE(inicio)) {
     rMenSmallAVISO(MensagemPERIODO);
     meDataINI->rSetFOCUS(true);
     ExitOKsys = false;

@@ -320,6 +320,11 @@ void TSG::rMarcarCOLUNAsBUSCA() {
   }
 }
 
+void TSG::rSetCamposBUSCApreenche(const QString& Value) {
+  CamposBUSCApreenche = Value;
+  if (InINI) rMarcarCOLUNAsBUSCA();
+}
+
 void TSG::rSetInfoDIGITEcols(const QStringList& Value) {
   InfoDIGITEcols = Value;
   rInicializacao();

@@ -161,6 +161,9 @@ public:
   void rSetTabelaORIGEM(const QString& Value);
   void rSetTabelaMEMO(const QString& Value);
   void rSetTabelaDIGITE(const QString& Value) { TabelaDIGITE = Value; }
+  // The columns the lookup fill writes, given after the columns are built: their flags
+  // are marked again.
+  void rSetCamposBUSCApreenche(const QString& Value);
   void rExibirNUMEROlinha(bool Flag);
   void rExibirTITULOcoluna(bool Flag);
   void rExibirNOMElinha(bool Flag);

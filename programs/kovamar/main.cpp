@@ -2,6 +2,7 @@
 #include "app/frmmain.h"
 #include "app/ganchos.h"
 #include "app/ganchosdados.h"
+#include "app/iniciar.h"
 #include "app/menuprincipal.h"
 #include "screens/instalar.h"
 #include "app/tft.h"
@@ -46,6 +47,8 @@ int main(int argc, char** argv) {
   janela->show();
   const int codigo = app.exec();
   delete janela;
-  // After a restart this process waits for the copy that took its place.
+  // After a restart this process waits for the copy that took its place, holding no
+  // more than the wait needs.
+  if (platform::successorStarted()) rLiberarPARAesperar();
   return platform::endAfterSuccessor(codigo);
 }

@@ -1,10 +1,12 @@
 #include "app/frmmain.h"
+#include "app/iniciar.h"
 #include "app/menuprincipal.h"
 #include "tests/app/app_fixture.h"
 
 #include "core/texto/nomes.h"
 #include "core/estado/state.h"
 #include "platform/wait.h"
+#include "tests/platform/test_program.h"
 
 #include <QApplication>
 #include <QImage>
@@ -13,6 +15,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QSqlDatabase>
 #include <QSystemTrayIcon>
 
 #include <memory>
@@ -287,4 +290,40 @@ TEST_F(JanelaTest, DailyDatabaseStepKeepsTheTimerRunning) {
   EXPECT_TRUE(j.InterrupcaoMAIN.isEnabled());
   EXPECT_TRUE(j.InterrupcaoMAIN.tick());
   EXPECT_TRUE(j.InterrupcaoMAIN.isEnabled());
+}
+
+// A copy started while another runs on the same settings says so in a box, brings the
+// running copy forward and ends.
+TEST_F(JanelaTest, ASecondCopyTellsTheUserAndEnds) {
+  instalar();
+  RunningCopy primeira;
+  QProcessEnvironment env = primeira.process.processEnvironment();
+  env.insert(QStringLiteral("KOVAMAR_HOME"), home.path());
+  primeira.process.setProcessEnvironment(env);
+  ASSERT_TRUE(primeira.start(QStringLiteral(KOVAMAR_TEST_PROGRAM),
+                             {QStringLiteral("jarodando"), TituloMAINsys, rSemaforoSISTEMA(home.path())}));
+  ASSERT_TRUE(primeira.waitForLine(QStringLiteral("RUNNING"))) << primeira.output.toStdString();
+
+  TfrmMAIN& j = criar();
+  EXPECT_TRUE(j.Encerrado());
+  EXPECT_EQ(mensagens(), QStringList{MensagemOUTRAcopia});
+  EXPECT_EQ(fim.halts, 1);
+  EXPECT_TRUE(primeira.waitForLine(QStringLiteral("SHOWN"))) << primeira.output.toStdString();
+}
+
+// A copy that restarted the program gives back its windows, state and database
+// connections before it waits for the new copy.
+TEST_F(JanelaTest, ACopyWaitingForItsRestartHoldsNoWindowOrConnection) {
+  instalar();
+  iniciar();
+  ASSERT_FALSE(QApplication::topLevelWidgets().isEmpty());
+  {
+    QSqlDatabase banco = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("aberta"));
+    banco.setDatabaseName(QStringLiteral(":memory:"));
+    ASSERT_TRUE(banco.open());
+  }
+  janela.release();  // deleted with every other window
+  rLiberarPARAesperar();
+  EXPECT_EQ(QApplication::topLevelWidgets().size(), 0);
+  EXPECT_EQ(QSqlDatabase::connectionNames(), QStringList());
 }

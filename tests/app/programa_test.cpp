@@ -53,8 +53,8 @@ TEST_F(ProgramaTest, ProgramSettlesRestartAndStructureFlags) {
   EXPECT_TRUE(p.fechar()) << p.saida().toStdString();
 }
 
-// A second copy from the same folder hands over to the first and ends at once with code
-// 0; the first is asked for its window and goes on.
+// A second copy from the same folder hands over to the first and tells the user in a
+// box (which ends it once answered); the first is asked for its window and goes on.
 TEST_F(ProgramaTest, SecondCopyHandsOverAndEnds) {
   instalar();
   Programa primeira(home.path());
@@ -63,7 +63,9 @@ TEST_F(ProgramaTest, SecondCopyHandsOverAndEnds) {
 
   Programa segunda(home.path());
   ASSERT_TRUE(segunda.iniciar());
-  EXPECT_EQ(segunda.waitForEnd(20000), 0) << segunda.saida().toStdString();
+  EXPECT_TRUE(platform::pumpUntil(
+      [&] { return segunda.saida().contains(QStringLiteral("o sistema já está aberto nesta instalação")); }, 20000))
+      << segunda.saida().toStdString();
   EXPECT_TRUE(platform::pumpUntil(
       [&] { return primeira.saida().contains(QStringLiteral("outra cópia desta instalação pediu a janela")); }, 5000))
       << primeira.saida().toStdString();

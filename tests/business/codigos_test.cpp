@@ -359,6 +359,35 @@ TEST_F(CodigosTest, TheClientRegisterShownInTheQuoteSavesClientsOnItsOwn) {
   EXPECT_EQ(linhas("SELECT COUNT(*) FROM FORCA"), QStringList{"1"});
 }
 
+// F2 saves the client register opened after the quote, which took the register in
+// while it was shown; and F2 on the quote does not save the register held inside it.
+TEST_F(CodigosTest, F2SavesTheClientRegisterOpenedAfterTheQuote) {
+  TfrmOrcaEVENTO* orcamento = static_cast<TfrmOrcaEVENTO*>(cadastros()[6].abrir());
+  orcamento->rDockCLIENTE();
+  ticks(3);
+  boxes.clear();
+  tecla(orcamento->sdNUM_CLIENTE->ME, Qt::Key_F2);
+  ticks(3);
+  EXPECT_EQ(codigos(cadastros()[0]), QStringList());
+
+  for (int n = 1; n <= 2; ++n) {
+    TCadastroBASE* f = cadastros()[0].abrir();
+    ticks(3);
+    f->EpcaBARRA1->rClear();
+    cadastros()[0].preencher(f, n);
+    boxes.clear();
+    boxes.pushButton(0);  // confirms the data typed
+    tecla(como<TfrmClientePFsimples>(f)->dRaz_Social->ME, Qt::Key_F2);
+    ticks(3);
+    EXPECT_EQ(linhas("SELECT RAZ_SOCIAL FROM FCLIENTE WHERE NUM_CLIENTE <> 7 ORDER BY NUMREGISTRO"),
+              n == 1 ? QStringList{"CLIENTE 1"} : QStringList({"CLIENTE 1", "CLIENTE 2"}))
+        << mensagens().join('|').toStdString();
+    // Back in the quote between the two.
+    orcamento->rDockCLIENTE();
+    ticks(3);
+  }
+}
+
 // The documents keep the user who saved them: the plain name after a log-in, nothing
 // without one (never the no-user marker).
 TEST_F(CodigosTest, DocumentsKeepThePlainUserOrNone) {

@@ -1048,3 +1048,35 @@ TEST_F(OrcaEVENTO, TypedInstalmentsAreStoredWithTheQuote) {
             (QStringList{"30|17.5", "60|17.5"}))
       << mensagens().join("\n").toStdString();
 }
+
+// An impossible start of the event period is said once and the entry keeps the focus;
+// leaving the period again, with the end still empty, says nothing more, and a click
+// back on the start lets the user correct it.
+TEST_F(OrcaEVENTO, AnImpossiblePeriodStartIsSaidOnceAndCanBeCorrected) {
+  abrir();
+  QApplication::setActiveWindow(f);
+  TDigPERIODO* p = f->dpPeriodoEVENTO;
+  TME* inicio = p->meDataINI;
+  p->rClear();
+  boxes.clear();
+  QTest::mouseClick(inicio, Qt::LeftButton, {}, inicio->rect().center());
+  inicio->selectAll();
+  QTest::keyClicks(inicio, "310227");
+  QTest::keyClick(inicio, Qt::Key_Tab);
+  EXPECT_EQ(mensagens(), QStringList{"ESSA  NÃO  É  UMA  DATA  VALIDA .."});
+  EXPECT_EQ(QApplication::focusWidget(), inicio);
+  EXPECT_TRUE(rUTILisEMPTY(p->meDataFIM->rTexto())) << p->meDataFIM->rTexto().toStdString();
+
+  for (int vez = 0; vez < 5; ++vez) {
+    QTest::mouseClick(f->sdNUM_CLIENTE->ME, Qt::LeftButton, {}, f->sdNUM_CLIENTE->ME->rect().center());
+    QTest::mouseClick(inicio, Qt::LeftButton, {}, inicio->rect().center());
+    EXPECT_EQ(QApplication::focusWidget(), inicio);
+  }
+  EXPECT_EQ(mensagens().size(), 1) << mensagens().join("\n").toStdString();
+
+  inicio->selectAll();
+  QTest::keyClicks(inicio, "280227");
+  QTest::mouseClick(f->sdNUM_CLIENTE->ME, Qt::LeftButton, {}, f->sdNUM_CLIENTE->ME->rect().center());
+  EXPECT_EQ(inicio->rTexto(), "28/02/27");
+  EXPECT_EQ(mensagens().size(), 1) << mensagens().join("\n").toStdString();
+}

@@ -74,6 +74,31 @@ TEST_F(ProdutoTest, AKitsPricesRiseToWhatItsItemsAddUp) {
             (QStringList{"LUZ|A|2", "LUZ|B|1"}));
 }
 
+// A code typed into the kit's grid brings the item's group and description, Enter goes
+// on to the quantity, and the row is stored whole.
+TEST_F(ProdutoTest, ACodeTypedInTheKitBringsItsGroupAndDescription) {
+  TfrmProdutoNUMserie* f = kit("1,00", "1,00");
+  f->pcCADASTRO->setCurrentWidget(f->tsITENs);
+  QApplication::setActiveWindow(f);
+  TSG* g = f->dsgbITENs->SG;
+  // Keys go where the keyboard focus is: the grid, then its open editor.
+  const auto teclar = [g](const QString& Texto) {
+    const auto alvo = [g] { return QApplication::focusWidget() ? QApplication::focusWidget() : g; };
+    for (QChar c : Texto) tecla(alvo(), c.toUpper().unicode(), QString(c));
+    tecla(alvo(), Qt::Key_Return, QStringLiteral("\r"));
+  };
+  g->setFocus();
+  g->rSelecionar(g->rNumCOL("CODIGO"), g->RowINI);
+  teclar("B");
+  EXPECT_EQ(g->rGetCELL(g->RowINI, "GRUPO"), "LUZ");
+  EXPECT_EQ(g->rGetCELL(g->RowINI, "DESCRICAO"), "ITEM B");
+  EXPECT_EQ(g->Col(), g->rNumCOL("QUANTIDADE"));
+  teclar("3");
+  ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
+  EXPECT_EQ(linhas("SELECT GRUPO, CODIGO, DESCRICAO, QUANTIDADE FROM FITENSPR WHERE NUM_PRODUTO = 10"),
+            QStringList{"LUZ|B|ITEM B|3"});
+}
+
 TEST_F(ProdutoTest, AKitNamingItselfLosesThatRowAndIsSaved) {
   TfrmProdutoNUMserie* f = kit("1,00", "1,00");
   TSG* g = f->dsgbITENs->SG;

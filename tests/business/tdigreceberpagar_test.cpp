@@ -87,6 +87,55 @@ TEST_F(PrazosFRAME, TermsThatGiveNoInstalmentsAndDueDatesTypedWithoutDays) {
   EXPECT_EQ(celula(1, "DIAS"), "15");
 }
 
+// A term the frame cannot read (days typed after a leftover "A VISTA", days without
+// commas, a word among them) is said once when the user leaves it, the entry keeps the
+// focus, the instalments stay as they were and the save's check refuses it; days with
+// commas, "A VISTA" and the list's terms pass.
+TEST_F(PrazosFRAME, ATermThatCannotBeReadIsRefusedAndChangesNothing) {
+  montarORCAMENTO();
+  documento(100);
+  frame->rClickFORMA("30, 60, D.D");
+  const QStringList antes = parcelas();
+  ASSERT_EQ(antes.size(), 2);
+  TME* termo = frame->sdPRAZO_DE_PAGAMENTO->ME;
+  const auto sair = [&](const QString& Texto) {
+    termo->setFocus();
+    termo->rSet(Texto);
+    ExitOKsys = true;
+    boxes.clear();
+    grade()->setFocus();
+  };
+  for (const char* texto : {"A VISTA0, 28, 56", "30 60 90", "28, X, 56", "30; 60", "28, , 56"}) {
+    SCOPED_TRACE(texto);
+    sair(QString::fromUtf8(texto));
+    ASSERT_EQ(mensagens().size(), 1);
+    EXPECT_TRUE(mensagens()[0].startsWith("PRAZO  DE  PAGAMENTO  INVÁLIDO")) << mensagens()[0].toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), termo);
+    EXPECT_FALSE(ExitOKsys);
+    EXPECT_EQ(parcelas(), antes);
+    // Leaving again goes on quietly; the save's check still refuses it.
+    boxes.clear();
+    grade()->setFocus();
+    EXPECT_EQ(mensagens(), QStringList());
+    ExitOKsys = true;
+    RICsys[termo->NumRIC].rExit();
+    EXPECT_FALSE(ExitOKsys);
+    frame->rCAMPOsCALCULADOs();
+    EXPECT_EQ(parcelas(), antes);
+  }
+  const struct {
+    const char* texto;
+    qsizetype parcelas;
+  } legiveis[] = {{"0, 28, 56", 3}, {"28 , 35, d.d", 2}, {"A VISTA", 1}, {"OUTROs", 1}};
+  for (const auto& c : legiveis) {
+    SCOPED_TRACE(c.texto);
+    sair(QString::fromUtf8(c.texto));
+    EXPECT_EQ(mensagens(), QStringList());
+    EXPECT_TRUE(ExitOKsys);
+    EXPECT_EQ(parcelas().size(), c.parcelas) << parcelas().join(" ").toStdString();
+  }
+}
+
 TEST_F(PrazosFRAME, StoredDaysWinOverTheTermTextUntilATermIsPicked) {
   montarORCAMENTO();
   documento(90);

@@ -80,7 +80,13 @@ TEST_F(DatasTest, ThePeriodEndMayNotComeBeforeItsStart) {
   const struct {
     QString inicio, fim;
     bool valido;
-  } casos[] = {{"10/05/24", "09/05/24", false}, {"10/05/24", "10/05/24", true}, {"10/05/24", "", false}};
+  } casos[] = {{"10/05/24", "09/05/24", false},
+               {"10/05/24", "10/05/24", true},
+               // An empty end is no earlier than the start; a date the entry refused is
+               // not compared (the entry said so already).
+               {"10/05/24", "", true},
+               {"31/02/27", "10/05/24", true},
+               {"10/05/27", "31/02/27", true}};
   for (const auto& c : casos) {
     p->meDataINI->setText(c.inicio);
     p->meDataFIM->setText(c.fim);
@@ -93,7 +99,7 @@ TEST_F(DatasTest, ThePeriodEndMayNotComeBeforeItsStart) {
       EXPECT_EQ(mensagens().last(), PeriodoINVALIDO);
     }
   }
-  EXPECT_EQ(saidas, 3);
+  EXPECT_EQ(saidas, 5);
 
   // Leaving the frame runs the same check; moving between its two dates does not.
   p->meDataINI->setText("10/05/24");
@@ -101,10 +107,10 @@ TEST_F(DatasTest, ThePeriodEndMayNotComeBeforeItsStart) {
   p->meDataINI->setFocus();
   tecla(p->meDataINI, Qt::Key_Return, "\r");
   EXPECT_EQ(QApplication::focusWidget(), p->meDataFIM);
-  EXPECT_EQ(saidas, 3);
+  EXPECT_EQ(saidas, 5);
   ExitOKsys = true;
   tecla(p->meDataFIM, Qt::Key_Return, "\r");
-  EXPECT_EQ(saidas, 4);
+  EXPECT_EQ(saidas, 6);
   EXPECT_FALSE(ExitOKsys);
   Q_UNUSED(depois);
 

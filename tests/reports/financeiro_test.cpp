@@ -340,6 +340,39 @@ TEST_F(FinanceiroTest, ReceivablesInThePeriodFollowTheChosenOrderAndOpenOrdersKe
   EXPECT_EQ(previews(), 4);
 }
 
+// The detailed receivables of a period lay every column inside the paper, also with
+// names, descriptions and remarks as long as their fields; each option of the screen
+// names itself beside its box.
+TEST_F(FinanceiroTest, TheDetailedReceivablesInAPeriodFitThePaper) {
+  const QString nome = QStringLiteral("LOCADORA DE EQUIPAMENTOS PARA EVENTOS SÃO"),
+                descricao = QStringLiteral("PARCELA DO PEDIDO DE LOCAÇÃO DE SOM E LUZ"),
+                observacao = QStringLiteral("RECEBER NO ESCRITORIO COM O SR. JOAQUIM");
+  receber(12345, 1, data(1, 3), SemDATA, 1234567.89, nome, descricao, observacao);
+  receber(12346, 2, data(2, 3), data(2, 3), 536.65, nome, descricao, observacao);
+
+  rShowsReceberPERIODO();
+  TfrmsReceberPERIODO* f = frmsReceberPERIODO;
+  ASSERT_TRUE(f);
+  for (TEscolha* e : {f->eQuais, f->eTotalizar, f->eORDEM})
+    for (qsizetype i = 0; i < e->ListaCB.size(); ++i) EXPECT_EQ(e->ListaCB[i]->text(), e->OPCOES[i]);
+  periodo(f->Periodo, QStringLiteral("01/03/2024"), QStringLiteral("31/03/2024"));
+  escolher(f->eQuais, 2);
+  escolher(f->eTotalizar, 0);
+  QTest::mouseClick(f->PRNbar->Video, Qt::LeftButton);
+  ASSERT_EQ(f->RelatorioATUAL, f->RelatorioDOIS);
+  TRelatorioBASE* r = f->RelatorioDOIS->rAtual();
+  ASSERT_TRUE(r);
+  ASSERT_FALSE(r->qrQuickREP.Paginas.isEmpty());
+  qint64 soma = 0;
+  for (qint32 t : r->TAMANHOs) soma += t;
+  EXPECT_LE(soma, r->LarguraDISPONIVEL);
+  // The rule lines under the heading run to the paper's edge and are cut there.
+  for (const TPaginaDESENHO& p : r->qrQuickREP.Paginas)
+    for (const TItemDESENHO& i : p.Itens)
+      if (i.Texto.isEmpty() || i.Texto != QString(i.Texto.size(), u'-'))
+        EXPECT_LE(i.Area.right(), p.Largura) << i.Texto.toStdString() << " " << i.Area.right() << " > " << p.Largura;
+}
+
 TEST_F(FinanceiroTest, ThePrinterSetUpsCopiesPagesAndPaperReachThePrintedReport) {
   // Enough receivables for several pages of the detailed report.
   for (int i = 1; i <= 150; ++i) receber(i, 7, data(1 + i % 28, 3), data(1 + i % 28, 3), 10 + i);
