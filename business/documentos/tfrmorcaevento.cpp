@@ -315,6 +315,9 @@ TfrmOrcaEVENTO::TfrmOrcaEVENTO(QWidget* Pai) : TfrmDocumentoEVENTO(Pai) {
   rMontarFORMULARIO(this, rControles());
   rNaoSALVARforaDAStabelas(EpcaBARRA1->getTABELAsCADASTRO(), {difPRODUTOs, dprRECEBER});
   for (TSNsmall* s : {snRETORNOU, snNEGADO, snGEROU_OUTRO_DOC}) s->setEnabled(false);
+  // Whether the quote became an order (and which) is written by its approval alone: the
+  // form shows it and its save never writes it back.
+  rUTILdefinirTAG(snGEROU_OUTRO_DOC, TagNAOsalvar);
   // Quotes not yet turned into orders: the flag may be empty (NULL) as well as "N". The
   // grid's value goes in before its statement, which opens it.
   egPESQUISA->DBG->ParamORIGEM = ArrayString{QStringLiteral("S")};
