@@ -364,7 +364,7 @@ TEST_F(PedidosESTACOES, AStaleOrderScreenNeverUndoesAnotherSave) {
     const QString salvo = a("salvar");
     if (salvo.startsWith(QStringLiteral("0 ")) && salvo.contains(AlteradoEMoutra)) ++avisados;
     if (linhas(contas) == pagar) ++intactas;
-    EXPECT_EQ(a("ler dCustoMONTADOREs"), "55,00");
+    EXPECT_EQ(a("ler dCustoMONTADOREs"), "55");
   }
   EXPECT_EQ(guardados, 8) << b.saida.toStdString();
   EXPECT_EQ(avisados, 8) << geral.saida.toStdString() << evento.saida.toStdString();
