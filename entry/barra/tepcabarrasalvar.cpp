@@ -337,7 +337,8 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
     }
 
     // A text the database cannot hold would make the whole save fail: the entry and the
-    // character are named before anything is written.
+    // character are named before anything is written. The databases are Firebird's (the
+    // servers that keep record versions), made with the character set Windows-1252.
     if (TfV1::rTabelaCOMversao(principal)) {
       QString rotulo;
       const QString c = caractereSEMcodigo(NOMEdoFORMULARIO, tabelas, rotulo);
