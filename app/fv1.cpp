@@ -20,6 +20,7 @@
 
 #include <QCoreApplication>
 #include <QSqlQuery>
+#include <utility>
 
 namespace {
 
@@ -346,9 +347,37 @@ bool TfV1::montarLOCATE(const QString& ioTABELA, const ArrayString& CAMPOs, cons
   }
   ArrayString ordem = usados;
   if (ComNUMregistro) ordem << QStringLiteral("NumREGISTRO");
-  sql = QStringLiteral("Select * From ") + t + QStringLiteral(" Where ") + onde + QStringLiteral(" Order BY ") +
-        ordem.join(u',');
+  const QString colunas = ComVERSAO && rTabelaCOMversao(t)
+                              ? t + QStringLiteral(".*, ") + t + QStringLiteral(".RDB$RECORD_VERSION As ") + CampoVERSAO
+                              : QStringLiteral("*");
+  sql = QStringLiteral("Select ") + colunas + QStringLiteral(" From ") + t + QStringLiteral(" Where ") + onde +
+        QStringLiteral(" Order BY ") + ordem.join(u',');
   return true;
+}
+
+const QString TfV1::CampoVERSAO = QStringLiteral("VERSAOdoREGISTRO");
+
+bool TfV1::rTabelaCOMversao(const QString& ioTABELA) {
+  const qint32 s = rUTILservidorDAtabela(rUTILtabelaDoSQL(ioTABELA));
+  return rServidorCONECTADO(s) && rConexaoSERVIDOR(s).driverName() == QLatin1String("QIBASE");
+}
+
+bool TfV1::rQsVERSOES(TQs& QQs, const QString& ioTABELA, const ArrayString& CAMPOs, const ArrayString& CONTEUDOs,
+                      const QString& CampoOU, const QString& ConteudoOU) {
+  QQs.rClose();
+  QString t, sql;
+  ArrayString valores;
+  const bool comVERSAO = std::exchange(ComVERSAO, false);
+  const bool montado = CampoOU.trimmed().isEmpty()
+                           ? montarLOCATE(ioTABELA, CAMPOs, CONTEUDOs, true, t, sql, valores)
+                           : montarLOCATE(ioTABELA, CAMPOs, CONTEUDOs, true, t, sql, valores, CampoOU, ConteudoOU);
+  ComVERSAO = comVERSAO;
+  if (!montado) return true;
+  if (rTabelaCOMversao(t))
+    sql.replace(0, QStringLiteral("Select *").size(),
+                QStringLiteral("Select NumREGISTRO, RDB$RECORD_VERSION As ") + CampoVERSAO);
+  abrir(QQs, t, sql, valores);
+  return QQs.rIsOpen();
 }
 
 bool TfV1::rQsLOCATE(TQs& QQs, const QString& ioTABELA, const ArrayString& CAMPOs, const ArrayString& CONTEUDOs,

@@ -129,6 +129,19 @@ public:
   // the statement ran (QQs open, with or without rows).
   bool rQsLOCATEou(TQs& QQs, const QString& ioTABELA, const ArrayString& CAMPOs, const ArrayString& CONTEUDOs,
                    const QString& CampoOU, const QString& ConteudoOU);
+  // While set, the locates on a table of a Firebird server also read each row's record
+  // version (RDB$RECORD_VERSION, which every committed change of the row renews) as the
+  // column CampoVERSAO: the edit bar's load, which keeps them to compare at its save.
+  bool ComVERSAO = false;
+  static const QString CampoVERSAO;
+  // Whether the table's server keeps record versions (Firebird).
+  static bool rTabelaCOMversao(const QString& ioTABELA);
+  // The rows the locate (rQsLOCATE with NumREGISTRO, or rQsLOCATEou when CampoOU is
+  // given) finds, as they are stored now: on a server keeping record versions only their
+  // NumREGISTRO and CampoVERSAO, elsewhere every column. False when the statement did
+  // not run (an empty search reads nothing and is true, QQs closed).
+  bool rQsVERSOES(TQs& QQs, const QString& ioTABELA, const ArrayString& CAMPOs, const ArrayString& CONTEUDOs,
+                  const QString& CampoOU = {}, const QString& ConteudoOU = {});
 
   // Word search without accents: the words of CONTEUDO holding no accented letter, each
   // "%word%" in a LIKE condition on CAMPO, ordered by CAMPO.

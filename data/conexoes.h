@@ -166,6 +166,9 @@ extern qint32& TentativasTRAVAsys;
 void rAnotarFALHAsql(const QSqlError& Erro);
 bool rFalhouPORconflito();
 void rLimparCONFLITO();
+// While set, a statement that met another transaction's hold is not reported by the
+// components: the caller tells the user in its own words.
+extern bool& ConflitoSEMavisoSYS;
 
 // ---------------------------------------------------------------------------
 // Statements prepared inside a transaction are kept until it ends, so that a statement

@@ -12,6 +12,7 @@ bool& ServicosSALDRIXsys = DadosESTADO.ServicosSALDRIXsys;
 qint32& EsperaTRAVAsys = DadosESTADO.EsperaTRAVAsys;
 qint32& TentativasTRAVAsys = DadosESTADO.TentativasTRAVAsys;
 bool& DuplicidadeSEMavisoSYS = DadosESTADO.DuplicidadeSEMavisoSYS;
+bool& ConflitoSEMavisoSYS = DadosESTADO.ConflitoSEMavisoSYS;
 TQsLIBRARY& QsLIBRARYsys = DadosESTADO.QsLIBRARYsys;
 TTsLIBRARY& TsLIBRARYsys = DadosESTADO.TsLIBRARYsys;
 

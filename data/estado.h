@@ -27,6 +27,7 @@ struct EstadoDADOS {
   bool FalhouPORconflito = false;                        // the last failure noted met another transaction's hold
   bool FalhouPORduplicidade = false;                     // the last failure noted was a value a unique key holds
   bool DuplicidadeSEMavisoSYS = false;                   // such failures are the caller's, not reported
+  bool ConflitoSEMavisoSYS = false;                      // a held record is the caller's to report
   TQsLIBRARY QsLIBRARYsys;                               // the one query executor
   TTsLIBRARY TsLIBRARYsys;                               // the one table executor
   std::deque<RegCOMANDOregistrado> ComandosREGISTRADOs;  // the last statements run, oldest first

@@ -395,7 +395,7 @@ bool TfV2::confirmar(TransacaoCOMPONENTE& Transacao, const QString& Comando) {
   if (Transacao.Confirmar()) return true;
   if (!rFalhouPORconflito())
     avisarFALHA(Comando, QStringLiteral("a gravação não foi confirmada pelo banco de dados: ") + Transacao.Erro());
-  else if (!QsEPCAsys->executor_.ConflitoSEMaviso)
+  else if (!QsEPCAsys->executor_.ConflitoSEMaviso && !ConflitoSEMavisoSYS)
     avisarFALHA(Comando, RegistroEMusoSYS);
   return false;
 }

@@ -248,7 +248,7 @@ bool executarPREPARADO(TQsLIBRARY& exec, const PerfilBIBLIOTECA& perfil, TDataSe
     ok = rodar(exec, Dataset, p, select, falha);
   }
   if (!ok && rFalhouPORconflito()) {
-    if (!exec.ConflitoSEMaviso) rAvisarFALHAcomando(exibir, Exibido(), RegistroEMusoSYS);
+    if (!exec.ConflitoSEMaviso && !ConflitoSEMavisoSYS) rAvisarFALHAcomando(exibir, Exibido(), RegistroEMusoSYS);
   } else if (!ok && rFalhouPORduplicidade() && DuplicidadeSEMavisoSYS) {
     // the caller takes another value
   } else if (!ok) {

@@ -315,6 +315,9 @@ TfrmOrcaEVENTO::TfrmOrcaEVENTO(QWidget* Pai) : TfrmDocumentoEVENTO(Pai) {
   rMontarFORMULARIO(this, rControles());
   rNaoSALVARforaDAStabelas(EpcaBARRA1->getTABELAsCADASTRO(), {difPRODUTOs, dprRECEBER});
   for (TSNsmall* s : {snRETORNOU, snNEGADO, snGEROU_OUTRO_DOC}) s->setEnabled(false);
+  // Whether the quote became an order (and which) is written by its approval alone: the
+  // form shows it and the save of a stored quote never writes it back (rSAVE).
+  rUTILdefinirTAG(snGEROU_OUTRO_DOC, TagNAOsalvar);
   // Quotes not yet turned into orders: the flag may be empty (NULL) as well as "N". The
   // grid's value goes in before its statement, which opens it.
   egPESQUISA->DBG->ParamORIGEM = ArrayString{QStringLiteral("S")};
@@ -398,6 +401,8 @@ void TfrmOrcaEVENTO::rEnterSAVE() {
 }
 
 void TfrmOrcaEVENTO::rSAVE() {
+  // A new quote is stored as not approved; a stored one keeps what its approval wrote.
+  rUTILdefinirTAG(snGEROU_OUTRO_DOC, EpcaBARRA1->slot().EPCA == QLatin1String("C") ? 0 : TagNAOsalvar);
   if (!rDatasSALVAR() || !rPrecosSALVAR()) return;
   if (!rVerESTOQUE() && !rMenBIGsimNAO(QStringLiteral("ALGUNS  PRODUTOS  ESTÃO  FALTANDO  ..  SALVA  ASSIM  MESMO")))
     EpcaBARRA1->ContinueSAVE = false;

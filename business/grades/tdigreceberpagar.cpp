@@ -17,6 +17,7 @@
 #include "data/estado.h"
 #include "data/fv2.h"
 #include "data/tqs.h"
+#include "entry/barra/tepcabarra.h"
 #include "entry/combos/tsimnao.h"
 #include "entry/datas/tdigdata.h"
 #include "entry/grade/tsg.h"
@@ -815,6 +816,7 @@ void TDigRECEBERpagar::sbSAVEClick() {
     rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  SALVAR  A  LISTA .. NADA  FOI  ALTERADO"));
     return;
   }
+  rVersoesGRAVADAs(this, tabela);
   rMenBIGaviso(MenSALVA);
 }
 

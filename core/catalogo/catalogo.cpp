@@ -108,6 +108,8 @@ void rUTILcamposCONTROLES(const QString& Formulario, const QString& Tabela, Arra
     } else if (r.ComboBox) {
       // A combo tagged "never saved" is left out as a mask edit is.
       if (rUTILtagCONTROLE(r.ComboBox) != TagNAOsalvar) Campos.append(r.Campo);
+    } else if (r.CheckBOX && rUTILtagCONTROLE(r.CheckBOX) == TagNAOsalvar) {
+      // a check box another operation keeps
     } else if (r.Memo || r.CheckListBox || r.CheckBOX || !r.ListaCB.isEmpty() || !r.ListaRB.isEmpty()) {
       Campos.append(r.Campo);
     }
@@ -132,6 +134,7 @@ void rUTILvaloresCONTROLES(const QString& Formulario, const QString& Tabela, Arr
       const qint32 tag = rUTILtagCONTROLE(r.Mask_Edit);
       if (r.Mask_Edit && tag == TagNAOsalvar) continue;
       if (!r.Mask_Edit && rUTILtagCONTROLE(r.ComboBox) == TagNAOsalvar) continue;
+      if (!r.Mask_Edit && rUTILtagCONTROLE(r.CheckBOX) == TagNAOsalvar) continue;
       Valores.append(r.Mask_Edit && tag == TagSALVARtexto ? textoEXIBIDO(r.Mask_Edit) : r.Conteudo.AsString);
       comVALOR.append(campo);
       break;

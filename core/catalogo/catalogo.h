@@ -49,8 +49,8 @@ qint32 rUTILindexCONTROLE(const QString& Formulario, const QString& Campo);
 // First entry of the form.
 qint32 rUTILindexCONTROLEform(const QString& Formulario);
 // The fields the form saves to the table (a name or a SQL text): entries of the form
-// whose TabelaDESTINO is empty or that table, whose mask edit (or combo box) is not
-// tagged "never saved", and that hold a value (a mask edit, combo box, memo, check list or check box,
+// whose TabelaDESTINO is empty or that table, whose mask edit (or combo box, or check
+// box) is not tagged "never saved", and that hold a value (a mask edit, combo box, memo, check list or check box,
 // or a filled list of check boxes or radio buttons).
 void rUTILcamposCONTROLES(const QString& Formulario, const QString& Tabela, ArrayString& Campos);
 // The current values of the named fields (upper-cased in place): per field, the first

@@ -15,6 +15,7 @@
 #include "entry/tsoftbotao.h"
 
 #include <QFrame>
+#include <QMap>
 #include <QPointer>
 
 class TDigDATA;
@@ -144,6 +145,11 @@ public:
   void rAutoCODIGO();
   qint32 rNEXTautoCODIGO();
   void rRecarregarCADASTRO();
+  // The loaded record's rows in that table (every table of the record when empty) were
+  // written by this workstation outside the bar's save (a grid's own save button, an
+  // approval): what the save compares with is read again, so that these writes are not
+  // taken for another workstation's.
+  void rAnotarVERSOES(const QString& Tabela = QString());
 
   // ---- the buttons' work
   void sbSALVARClick();
@@ -241,6 +247,27 @@ private:
   // the transactions it opens; false when a write failed.
   bool gravarLINHAs();
 
+  // What the load read of each table of the record, for the save to see whether another
+  // workstation stored its rows since: the statement's fields and values, and each row's
+  // version (the record version where the server keeps one, the row's values elsewhere)
+  // by its NUMREGISTRO.
+  struct LinhasLIDAs {
+    QString Tabela;
+    ArrayString Campos, Valores;
+    QString CampoOU, ValorOU;
+    QMap<QString, QString> Versoes;
+  };
+  QList<LinhasLIDAs> LidasCARGA;
+  QString UniversalCARGA;
+  // Keeps the rows of Tabela the load's query holds (read by that search), or reads them
+  // when the query lacks their versions.
+  void anotarLIDAs(TQs* Qs, const QString& Tabela, const ArrayString& Campos, const ArrayString& Valores,
+                   const QString& CampoOU = {}, const QString& ValorOU = {});
+  // Inside the save's transaction: each kept table's rows as they are stored now against
+  // those loaded.
+  enum class Lidas { Iguais, Alteradas, Falhou };
+  Lidas lidasIGUAIs();
+
   bool AlteraCAMPOsCHAVEs = true;
   TBotaoVER VerBOTOES;
   qint32 WidthBOTOES = 0;
@@ -258,3 +285,8 @@ private:
   QPointer<QWidget> FormTECLAS;
   QPointer<TDigite> DigitePESQ1, DigitePESQ2;
 };
+
+// A write of this workstation's own to a table of the record on the screen of Controle
+// (a grid's own save button): every edit bar of that window reads the table's versions
+// again (TEpcaBARRA::rAnotarVERSOES).
+void rVersoesGRAVADAs(const QWidget* Controle, const QString& Tabela);

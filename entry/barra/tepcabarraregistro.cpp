@@ -118,11 +118,16 @@ bool TEpcaBARRA::rTABELAsTOcontrols(const QString& IdentificadorUNIVERSAL, const
     TransacaoTABELAS leitura(tabelas);
     TQs& barra = *fV1->QsEPCAbarra;
     TQs& zero = *fV1->QsEPCAzero;
+    // The bar's query reads each row's version along with it, for the save to compare.
+    const auto naBARRA = [](auto&& Leitura) {
+      const QScopedValueRollback comVERSAO(fV1->ComVERSAO, true);
+      return Leitura();
+    };
     const QString primeira = tabelas.first();
     CamposSYS = TEpcaBARRA::rCamposCHAVE(primeira);
     if (QsORIGEM) {
       ConteudosCHAVEsys = valoresNA(*QsORIGEM, CamposSYS);
-      achou = fV1->rQsLOCATE(barra, primeira, CamposSYS, ConteudosCHAVEsys, true) &&
+      achou = naBARRA([&] { return fV1->rQsLOCATE(barra, primeira, CamposSYS, ConteudosCHAVEsys, true); }) &&
               fV1->rQsLOCATE(zero, primeira, CamposSYS, ConteudosCHAVEsys, true);
     } else {
       ArrayString campos{QStringLiteral("IdentificadorUNIVERSAL")};
@@ -139,13 +144,17 @@ bool TEpcaBARRA::rTABELAsTOcontrols(const QString& IdentificadorUNIVERSAL, const
         achou = fV1->rQsLOCATE(zero, primeira, busca.Campos, busca.Valores) &&
                 soESSAlinha(zero, IdentificadorUNIVERSAL, NumREGISTRO);
       if (!achou)
-        achou = fV1->rQsLOCATE(barra, primeira, campos, valores, true) &&
+        achou = naBARRA([&] { return fV1->rQsLOCATE(barra, primeira, campos, valores, true); }) &&
                 fV1->rQsLOCATE(zero, primeira, campos, valores, true);
     }
     if (achou) {
       slot().NumREGISTRO = zero.rAsString(QStringLiteral("NUMREGISTRO"), true);
       slot().IdentificadorUNIVERSAL = IdentificadorUNIVERSAL;
       slot().EPCA = QStringLiteral("P");
+      UniversalCARGA = IdentificadorUNIVERSAL;
+      anotarLIDAs(soESSAlinha(barra, IdentificadorUNIVERSAL, slot().NumREGISTRO) ? &barra : nullptr, primeira,
+                  ArrayString{QStringLiteral("IdentificadorUNIVERSAL"), QStringLiteral("NUMREGISTRO")},
+                  ArrayString{IdentificadorUNIVERSAL, slot().NumREGISTRO});
       CamposCHAVEsys = CamposSYS;
       const bool chaveVAZIA = !QsORIGEM && todosVAZIOs(valoresNA(barra, CamposSYS));
       preencherCONTROLES(primeira, true, chaveVAZIA, -1, IdentificadorUNIVERSAL);
@@ -158,17 +167,30 @@ bool TEpcaBARRA::rTABELAsTOcontrols(const QString& IdentificadorUNIVERSAL, const
         ArrayString lidosCAMPOs = CamposSYS, lidosVALORES = ConteudosSYS;
         bool linha = false, porUNIVERSAL = false, nenhuma = false;
         qint32 posOUTRO = -1;
+        // The search the bar's query holds the rows of.
+        ArrayString lidaCAMPOs, lidaVALORES;
+        QString lidaOU;
+        const auto ler = [&](const ArrayString& Campos, const ArrayString& Valores) {
+          lidaCAMPOs = Campos;
+          lidaVALORES = Valores;
+          lidaOU.clear();
+          return naBARRA([&] { return fV1->rQsLOCATE(barra, tabela, Campos, Valores, true); });
+        };
         // Without further indexes, the rows of the record's key and those of its universal
         // key are read by one statement: none at all (a grid the record never filled)
         // settles both reads, and rows all of the key are the key's rows. Anything else is
         // read again as below.
-        if (OutrosINDICEsPESQUISA.isEmpty() &&
-            fV1->rQsLOCATEou(barra, tabela, lidosCAMPOs, lidosVALORES, QStringLiteral("IdentificadorUNIVERSAL"),
-                             IdentificadorUNIVERSAL)) {
+        if (OutrosINDICEsPESQUISA.isEmpty() && naBARRA([&] {
+              return fV1->rQsLOCATEou(barra, tabela, lidosCAMPOs, lidosVALORES,
+                                      QStringLiteral("IdentificadorUNIVERSAL"), IdentificadorUNIVERSAL);
+            })) {
+          lidaCAMPOs = lidosCAMPOs;
+          lidaVALORES = lidosVALORES;
+          lidaOU = QStringLiteral("IdentificadorUNIVERSAL");
           nenhuma = barra.rRecordCount() == 0;
           linha = !nenhuma && todasDAchave(barra, lidosCAMPOs, lidosVALORES);
         }
-        if (!linha && !nenhuma) linha = fV1->rQsLOCATE(barra, tabela, lidosCAMPOs, lidosVALORES, true);
+        if (!linha && !nenhuma) linha = ler(lidosCAMPOs, lidosVALORES);
         if (nenhuma) {
           lidosCAMPOs = {QStringLiteral("IdentificadorUNIVERSAL")};
           lidosVALORES = {IdentificadorUNIVERSAL};
@@ -176,18 +198,20 @@ bool TEpcaBARRA::rTABELAsTOcontrols(const QString& IdentificadorUNIVERSAL, const
           if (OutrosINDICEsPESQUISA.isEmpty()) {
             lidosCAMPOs = {QStringLiteral("IdentificadorUNIVERSAL")};
             lidosVALORES = {IdentificadorUNIVERSAL};
-            linha = fV1->rQsLOCATE(barra, tabela, lidosCAMPOs, lidosVALORES, true);
+            linha = ler(lidosCAMPOs, lidosVALORES);
             porUNIVERSAL = linha;
           } else {
             for (qsizetype i = 0; i < OutrosINDEXsPESQ.size() && !linha; ++i) {
               const QString campo = OutrosINDEXsPESQ[i].trimmed();
               lidosCAMPOs = {campo};
               lidosVALORES = {zero.rAsString(campo, true)};
-              linha = fV1->rQsLOCATE(barra, tabela, lidosCAMPOs, lidosVALORES, true);
+              linha = ler(lidosCAMPOs, lidosVALORES);
               if (linha) posOUTRO = qint32(i);
             }
           }
         }
+        anotarLIDAs(&barra, tabela, lidaCAMPOs, lidaVALORES, lidaOU,
+                    lidaOU.isEmpty() ? QString() : IdentificadorUNIVERSAL);
         // Without a search-grid row, a further table whose key values read empty is
         // offered to the grids by the record's universal key.
         if (!QsORIGEM && (!linha || todosVAZIOs(valoresNA(barra, CamposSYS)))) porUNIVERSAL = true;
@@ -256,6 +280,8 @@ void TEpcaBARRA::rClear() {
     hook();
   }
   slot().IdentificadorUNIVERSAL.clear();
+  LidasCARGA.clear();
+  UniversalCARGA.clear();
   if (DepoisCLEARm) DepoisCLEARm();
   if (DepoisCLEAR) DepoisCLEAR();
   ConteudosCHAVEsys.clear();
@@ -427,7 +453,11 @@ bool pesquisar(TEpcaBARRA& Barra) {
   bool achou = false, carregou = false;
   if (fV1) {
     TransacaoTABELAS leitura(ArrayString{tabela});
-    achou = fV1->rQsLOCATE(*fV1->QsEPCAbarra, tabela, ArrayString{campo(d1)}, ArrayString{texto});
+    {
+      // The row is kept for the load that follows, with its version.
+      const QScopedValueRollback comVERSAO(fV1->ComVERSAO, true);
+      achou = fV1->rQsLOCATE(*fV1->QsEPCAbarra, tabela, ArrayString{campo(d1)}, ArrayString{texto});
+    }
     if (achou) {
       const QString universal = fV1->QsEPCAbarra->rAsString(QStringLiteral("IdentificadorUNIVERSAL"), true);
       const QString numero = fV1->QsEPCAbarra->rAsString(QStringLiteral("NUMREGISTRO"), true);

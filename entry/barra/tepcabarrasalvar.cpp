@@ -32,6 +32,9 @@
 #include "entry/barra/tepcabarra.h"
 #include "entry/combos/tdigitemfin.h"
 #include "entry/grade/tsg.h"
+#include "platform/ansi.h"
+
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <memory>
@@ -116,6 +119,53 @@ void soDAtabela(const QString& Tabela, const ArrayString& Tabelas, ArrayString& 
   }
 }
 
+// The first character of a value the form saves to its tables that the database's
+// character set (Windows-1252) has no code for, with the label of its entry; empty when
+// every character can be stored.
+QString caractereSEMcodigo(const QString& Formulario, const ArrayString& Tabelas, QString& Rotulo) {
+  const auto primeiro = [](const QString& t) -> QString {
+    for (qsizetype i = 0; i < t.size(); ++i)
+      if (platform::ansiCode(t.at(i)) < 0) return t.mid(i, t.at(i).isHighSurrogate() && i + 1 < t.size() ? 2 : 1);
+    return {};
+  };
+  const auto daqui = [&](const RegInfoControls& r) {
+    if (!rUTILigual(r.Formulario, Formulario)) return false;
+    if (r.TabelaDESTINO.trimmed().isEmpty()) return true;
+    return std::any_of(Tabelas.cbegin(), Tabelas.cend(), [&](const QString& t) {
+      return rUTILigual(rUTILtabelaDoSQL(t), rUTILtabelaDoSQL(r.TabelaDESTINO));
+    });
+  };
+  const auto nome = [](const QString& Label, const QString& Campo) {
+    const QString l = Label.trimmed();
+    return l.isEmpty() ? Campo.trimmed() : l;
+  };
+  for (const RegInfoControls& r : std::as_const(RICsys)) {
+    if (!daqui(r)) continue;
+    if (const TSG* g = r.StringGRID.como<TSG>()) {
+      if (g->Not_SAVE) continue;
+      for (qint32 l = g->RowINI; l <= g->RowFIM; ++l) {
+        const ArrayString linha = g->rGetROW(l);
+        for (qsizetype c = 0; c < linha.size(); ++c) {
+          const QString x = primeiro(linha[c]);
+          if (x.isEmpty()) continue;
+          const InfoField coluna = g->AInfoField.value(g->ColINI + qint32(c));
+          const QString grade = nome(r.LabelField, QString());
+          Rotulo = (grade.isEmpty() ? QString() : grade + QStringLiteral(" / ")) +
+                   nome(coluna.LabelField, coluna.Campo) + QStringLiteral(" ( LINHA ") +
+                   QString::number(l - g->RowINI + 1) + QStringLiteral(" )");
+          return x;
+        }
+      }
+      continue;
+    }
+    const QString x = primeiro(r.Conteudo.AsString);
+    if (x.isEmpty()) continue;
+    Rotulo = nome(r.LabelField, r.Campo);
+    return x;
+  }
+  return {};
+}
+
 }  // namespace
 
 bool TEpcaBARRA::rSalvar() { return rSalvar(false, false, false); }
@@ -128,6 +178,9 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
   bool diarioTROCADO = false;
   bool completo = false;
   bool gravado = false;
+  // The record changed at another workstation since it was loaded, and the user asked
+  // for it again: loaded once the save has ended.
+  QString recarregarUNIVERSAL, recarregarNUMERO;
   auto parar = [this] {
     if (!ContinueSAVE) throw Parada{};
   };
@@ -283,6 +336,22 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
       }
     }
 
+    // A text the database cannot hold would make the whole save fail: the entry and the
+    // character are named before anything is written. The databases are Firebird's (the
+    // servers that keep record versions), made with the character set Windows-1252.
+    if (TfV1::rTabelaCOMversao(principal)) {
+      QString rotulo;
+      const QString c = caractereSEMcodigo(NOMEdoFORMULARIO, tabelas, rotulo);
+      if (!c.isEmpty()) {
+        const char32_t codigo = c.size() > 1 ? QChar::surrogateToUcs4(c.at(0), c.at(1)) : c.at(0).unicode();
+        rMenBIGaviso(QStringLiteral("O  CARACTERE  ") + c + QStringLiteral("  ( U+") +
+                     QString::number(quint32(codigo), 16).toUpper().rightJustified(4, u'0') +
+                     QStringLiteral(" )  DE  ") + rotulo +
+                     QStringLiteral("  NÃO  PODE  SER  GRAVADO  NO  BANCO  DE  DADOS ..  NADA  FOI  SALVO"));
+        throw Parada{};
+      }
+    }
+
     // 11: the daily server for the writes.
     if (ServidorDIARIO2sys > 0) {
       rUTILpushINT(pilhaDIARIO, ServidorDIARIOsys);
@@ -306,25 +375,36 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
     // gives way to the next free code, and the writes run again.
     const regEPCA antes = slot();
     const bool trocaCODIGO = automatico && slot().EPCA == QStringLiteral("C");
+    // The record loaded is compared with what is stored now: what another workstation
+    // stored since the load is never written over.
+    const bool conferir = slot().EPCA == QStringLiteral("A") && !UniversalCARGA.isEmpty() &&
+                          slot().IdentificadorUNIVERSAL == UniversalCARGA && !LidasCARGA.isEmpty();
     for (int vez = 0;; ++vez) {
       bool gravou = false;
       bool avisado = false;  // the data layer has shown its own message
       bool duplicado = false;
+      bool conflito = false;  // another workstation holds a row of the record
+      Lidas lidas = Lidas::Iguais;
       {
         TransacaoTABELAS transacao(tabelas + TABELAsJUNTAs);
         const bool quieto = DuplicidadeSEMavisoSYS;
         DuplicidadeSEMavisoSYS = trocaCODIGO;
+        const QScopedValueRollback conflitoQUIETO(ConflitoSEMavisoSYS, true);
         rLimparCONFLITO();
         try {
           if (transacao.Iniciada()) {
-            gravou = gravarLINHAs();
-            duplicado = !gravou && rFalhouPORduplicidade();
-            avisado = !gravou && !(duplicado && trocaCODIGO);
-            if (gravou && GravarJUNTOm) gravou = GravarJUNTOm();
+            if (conferir) lidas = lidasIGUAIs();
+            if (lidas == Lidas::Iguais) {
+              gravou = gravarLINHAs();
+              duplicado = !gravou && rFalhouPORduplicidade();
+              avisado = !gravou && !(duplicado && trocaCODIGO);
+              if (gravou && GravarJUNTOm) gravou = GravarJUNTOm();
+            }
           }
         } catch (...) {
           gravou = false;
         }
+        conflito = !gravou && rFalhouPORconflito();
         DuplicidadeSEMavisoSYS = quieto;
         IsBLOCOsys = false;
         if (gravou && !transacao.Confirmar()) {
@@ -337,6 +417,21 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
       slot().EPCA = antes.EPCA;
       slot().IdentificadorUNIVERSAL = antes.IdentificadorUNIVERSAL;
       slot().NumREGISTRO = antes.NumREGISTRO;
+      if (lidas == Lidas::Alteradas) {
+        if (rMenBIGsimNAO(
+                QStringLiteral(
+                    "O  REGISTRO  FOI  ALTERADO  EM  OUTRA  ESTAÇÃO  DEPOIS  DE  CARREGADO ..  NADA  FOI  SALVO") +
+                CRLF + CRLF + QStringLiteral("CARREGAR  O  REGISTRO  NOVAMENTE ???"))) {
+          recarregarUNIVERSAL = UniversalCARGA;
+          recarregarNUMERO = LidasCARGA.first().Valores.value(1);
+        }
+        throw Parada{};
+      }
+      if (conflito) {
+        rMenBIGaviso(QStringLiteral(
+            "O  REGISTRO  ESTÁ  SENDO  SALVO  EM  OUTRA  ESTAÇÃO ..  NADA  FOI  SALVO ..  TENTE  NOVAMENTE"));
+        throw Parada{};
+      }
       if (duplicado && trocaCODIGO && vez < TentativasCODIGO) {
         const QString codigo = automatico->rTexto().trimmed();
         if (rTrocarCODIGOtomado(*this, *automatico)) {
@@ -397,6 +492,7 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
   }
   IsBLOCOsys = false;
   SalvandoSYS = false;
+  if (!recarregarUNIVERSAL.isEmpty()) rTABELAsTOcontrols(recarregarUNIVERSAL, recarregarNUMERO);
   if (!RecarregarCADASTRO.isEmpty()) rRecarregarCADASTRO();
   // A reload that did not reach the grid (the record not found) leaves it refreshed all
   // the same.

@@ -1,4 +1,5 @@
 #include "entry/grade/tdigsgbotoes.h"
+#include "entry/barra/tepcabarra.h"
 
 #include "ui/caixas/boxes.h"
 #include "core/catalogo/catalogo.h"
@@ -281,4 +282,7 @@ void TDigSGbotoes::sbSAVEClick() {
     if (rUTILigual(e.Formulario, formulario) && !e.Campo.isEmpty()) CamposSYS << e.Campo;
   rUTILvaloresCONTROLES(formulario, EPCAsys[barra].TABELAsCADASTRO.first(), CamposSYS, ConteudosSYS);
   SG->rSAVE();
+  // The rows just written are this workstation's own: the record's save does not take
+  // them for another's.
+  rVersoesGRAVADAs(this, SG->TabelaDESTINO);
 }

@@ -135,6 +135,44 @@ TEST_F(ParadoxFORMs, AnOlderInstallationsClientsComeInAtTheFirstStartAndShowOnTh
   EXPECT_TRUE(mensagens().isEmpty()) << todas().toStdString();
 }
 
+// A store without record versions compares the values loaded: a client that another
+// workstation stored after this screen loaded it (its row, or one of its addresses) is
+// not written over, and the typing stays.
+TEST_F(ParadoxFORMs, AClientStoredElsewhereSinceTheLoadIsNotWrittenOver) {
+  rShowClientePFsimples();
+  TfrmClientePFsimples* f = frmClientePFsimples;
+  ticks(3);
+  por(f->dNUM_Cliente, "5");
+  por(f->dRaz_Social, "ANA");
+  f->dsgEMAIL->SG->rSetCELL(f->dsgEMAIL->SG->RowINI, "Email", "ana@x.com");
+  f->dsgENDERECO->SG->rSetCELL(f->dsgENDERECO->SG->RowINI, "RUA", "RUA A");
+  ASSERT_TRUE(salvar(f->EpcaBARRA1)) << todas().toStdString();
+  for (const char* outra : {"UPDATE FCLIENTE SET FONE = 'OUTRA' WHERE NUM_CLIENTE = 5",
+                            "UPDATE FENDFISC SET BAIRRO = 'OUTRO' WHERE NUM_CLIENTE = 5"}) {
+    SCOPED_TRACE(outra);
+    buscar(f->dNUM_Cliente, "5");
+    ticks(1);
+    por(f->dRaz_Social, "ANA MARIA");
+    sql(QString::fromLatin1(outra));
+    boxes.clear();
+    boxes.pushButton(NAO);
+    EXPECT_FALSE(salvar(f->EpcaBARRA1));
+    EXPECT_TRUE(todas().startsWith("O  REGISTRO  FOI  ALTERADO  EM  OUTRA  ESTAÇÃO  DEPOIS  DE  CARREGADO"))
+        << todas().toStdString();
+    EXPECT_EQ(linhas("SELECT RAZ_SOCIAL FROM FCLIENTE"), QStringList{"ANA"});
+    EXPECT_EQ(f->dRaz_Social->ME->rTexto().trimmed(), "ANA MARIA");
+    f->EpcaBARRA1->rClear();
+  }
+  // Loaded again, it is saved.
+  buscar(f->dNUM_Cliente, "5");
+  ticks(1);
+  por(f->dRaz_Social, "ANA MARIA");
+  boxes.clear();
+  ASSERT_TRUE(salvar(f->EpcaBARRA1)) << todas().toStdString();
+  EXPECT_EQ(linhas("SELECT RAZ_SOCIAL, FONE FROM FCLIENTE"), QStringList{"ANA MARIA|OUTRA"});
+  EXPECT_EQ(linhas("SELECT RUA, BAIRRO FROM FENDFISC"), QStringList{"RUA A|OUTRO"});
+}
+
 TEST_F(ParadoxFORMs, AProductWithItsKitIsSavedAndComesBack) {
   produto(1, "LUZ", "A", "ITEM A", 4, 10);
   produto(2, "LUZ", "B", "ITEM B", 4, 5);

@@ -28,7 +28,8 @@ protected:
     SistemaTest::SetUp();
     DataSYS = dtFromQDate(QDate(2018, 3, 1));
     TerminalSYS = QStringLiteral("TESTE");
-    banco = std::make_unique<BancoDECLARADO>(rTabelasPEDIDOS(), QList<TabelasLIST>{}, QStringLiteral("estacoes.fdb"));
+    banco = std::make_unique<BancoDECLARADO>(rTabelasPEDIDOS() + rTabelasESTACAO(), QList<TabelasLIST>{},
+                                             QStringLiteral("estacoes.fdb"));
     ASSERT_TRUE(banco->ok()) << banco->erro().toStdString();
     sql("INSERT INTO FCLIENTE (IDENTIFICADORUNIVERSAL, NUM_CLIENTE, RAZ_SOCIAL, RESTRICAO) VALUES ('CLI7', 7, "
         "'FESTAS LTDA', 'N')");
@@ -96,9 +97,68 @@ protected:
     return r;
   }
 
+  // Quotes 901 to 908 of client 7: one item, two instalments, one address, a note.
+  QStringList orcamentos() {
+    QStringList r;
+    for (int i = 901; i <= 908; ++i) {
+      const QString o = QString::number(i);
+      r << o;
+      sql("INSERT INTO FORCA (ORCAMENTO, NUM_CLIENTE, RAZ_SOCIAL, OBSERVACAO, EMISSAO, DATAINI, DATAFIM, ENTREGA, "
+          "RETORNO, IDENTIFICADORUNIVERSAL) VALUES (?, 7, 'FESTAS LTDA', 'NOTA ORIGINAL', '2018-03-01', '2018-03-10', "
+          "'2018-03-12', '2018-03-10', '2018-03-12', ?)",
+          {o, "Q" + o});
+      sql("INSERT INTO FIORCA (ORCAMENTO, GRUPO, CODIGO, QUANTIDADE, DIARIAS, PRECO, TOTAL_DO_ITEM, "
+          "IDENTIFICADORUNIVERSAL) VALUES (?, 'G1', 'C1', 4, 1, 100, 400, ?)",
+          {o, "I" + o});
+      for (int k : {1, 2})
+        sql("INSERT INTO FORCAREC (ORCAMENTO, DIAS, VALOR, IDENTIFICADORUNIVERSAL) VALUES (?, ?, 200, ?)",
+            {o, 30 * k, QStringLiteral("R%1-%2").arg(o).arg(k)});
+      sql("INSERT INTO FENDORCA (ORCAMENTO, RUA, IDENTIFICADORUNIVERSAL) VALUES (?, 'RUA A', ?)", {o, "E" + o});
+    }
+    return r;
+  }
+
   std::unique_ptr<BancoDECLARADO> banco;
   int rodada = 0;
 };
+
+// A workstation at one form, driven one command at a time (see pedido_peer "estacao").
+class Estacao {
+public:
+  Estacao(const QString& Banco, const QString& Terminal) {
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral(PEDIDO_PEER_PROGRAM), QStringList{firebirdTestFolder(), firebirdTestLockFolder(), Banco,
+                                                             Terminal, QStringLiteral("-"), QStringLiteral("estacao")});
+    EXPECT_TRUE(p.waitForStarted(30000));
+  }
+  ~Estacao() {
+    if (p.state() != QProcess::NotRunning) {
+      p.write("fim\n");
+      if (!p.waitForFinished(60000)) p.kill();
+    }
+    p.waitForFinished(30000);
+  }
+  // The answer to the command (what follows "> ").
+  QString operator()(const QString& Comando) {
+    p.write((Comando + u'\n').toUtf8());
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 240000) {
+      while (p.canReadLine()) {
+        const QString l = QString::fromUtf8(p.readLine()).chopped(1);
+        saida += l + u'\n';
+        if (l.startsWith(QStringLiteral("> "))) return l.mid(2);
+      }
+      if (p.state() == QProcess::NotRunning) break;
+      p.waitForReadyRead(50);
+    }
+    return QStringLiteral("erro sem resposta: ") + saida;
+  }
+  QProcess p;
+  QString saida;
+};
+
+const QString AlteradoEMoutra = QStringLiteral("O  REGISTRO  FOI  ALTERADO  EM  OUTRA  ESTAÇÃO  DEPOIS  DE  CARREGADO");
 
 }  // namespace
 
@@ -215,4 +275,136 @@ TEST_F(PedidosESTACOES, OrdersSavedAtOnceShowTheNumberTheyWereStoredUnder) {
   EXPECT_EQ(numero("SELECT COUNT(*) FROM FPAGAR"), 160 * 8);
   std::cout << "[ numeros ] 4 x 40 pedidos: " << trocas << " números trocados, " << errados
             << " formulários sem o número gravado" << std::endl;
+}
+
+// Workstation B has a quote on screen when A approves it; B then saves a note: nothing is
+// written (the quote stays approved, with its order), B is told and, asked, either keeps
+// its typing or reloads the stored quote; C then finds the quote approved and makes no
+// second order. Eight quotes.
+TEST_F(PedidosESTACOES, AStaleQuoteScreenNeverUndoesAnApproval) {
+  const QStringList lista = orcamentos();
+  Estacao a(banco->arquivo(), "EST1"), b(banco->arquivo(), "EST2"), c(banco->arquivo(), "EST3");
+  for (Estacao* e : {&a, &b, &c}) ASSERT_EQ((*e)("abrir orcamento"), "ok") << e->saida.toStdString();
+  int avisadosB = 0, avisadosC = 0, mantidos = 0, recarregados = 0;
+  for (qsizetype i = 0; i < lista.size(); ++i) {
+    const QString o = lista[i];
+    ASSERT_EQ(b("carregar " + o), "ok");
+    ASSERT_EQ(a("carregar " + o), "ok");
+    EXPECT_TRUE(a("aprovar").contains(QStringLiteral("O  ORÇAMENTO  FOI  SALVO  COMO  PEDIDO Nº ")));
+    EXPECT_EQ(b("campo dOBSERVACAO NOTA DE B"), "ok");
+    // Half the time B keeps its typing, half the time it takes the stored quote.
+    const bool recarregar = i % 2 == 0;
+    b(recarregar ? "responder 0" : "responder 1");
+    const QString salvo = b("salvar");
+    if (salvo.startsWith(QStringLiteral("0 ")) && salvo.contains(AlteradoEMoutra)) ++avisadosB;
+    const QString nota = b("ler dOBSERVACAO");
+    if (recarregar && nota == QStringLiteral("NOTA ORIGINAL")) ++recarregados;
+    if (!recarregar && nota == QStringLiteral("NOTA DE B")) ++mantidos;
+    ASSERT_EQ(c("carregar " + o), "ok");
+    const QString aprovado = c("aprovar");
+    if (aprovado.contains(QStringLiteral("ESSE  ORÇAMENTO  JÁ  FOI  SALVO  COMO  PEDIDO")) ||
+        aprovado.contains(QStringLiteral("JÁ  FOI  APROVADO  EM  OUTRA  ESTAÇÃO")))
+      ++avisadosC;
+  }
+  EXPECT_EQ(avisadosB, 8) << b.saida.toStdString();
+  EXPECT_EQ(recarregados, 4);
+  EXPECT_EQ(mantidos, 4);
+  EXPECT_EQ(avisadosC, 8) << c.saida.toStdString();
+  EXPECT_EQ(numero("SELECT COUNT(*) FROM FPEDI"), 8);
+  EXPECT_EQ(numero("SELECT COUNT(*) FROM FORCA O WHERE O.GEROU_OUTRO_DOC = 'S' AND O.OBSERVACAO = 'NOTA ORIGINAL' "
+                   "AND (SELECT COUNT(*) FROM FPEDI P WHERE P.ORCAMENTO = O.ORCAMENTO AND P.PEDIDO = O.PEDIDO) = 1"),
+            8);
+  EXPECT_EQ(numero("SELECT COUNT(*) FROM FRECEBER"), 16);
+}
+
+// A workstation that approves the quote on its own screen and then saves it (loaded
+// again) is not refused, and its save leaves the approval as it was.
+TEST_F(PedidosESTACOES, AQuoteApprovedOnThisScreenIsSavedAfterwards) {
+  const QString o = orcamentos().first();
+  Estacao b(banco->arquivo(), "EST1");
+  ASSERT_EQ(b("abrir orcamento"), "ok") << b.saida.toStdString();
+  ASSERT_EQ(b("carregar " + o), "ok");
+  EXPECT_TRUE(b("aprovar").contains(QStringLiteral("O  ORÇAMENTO  FOI  SALVO  COMO  PEDIDO Nº ")));
+  ASSERT_EQ(b("carregar " + o), "ok");
+  EXPECT_EQ(b("campo dOBSERVACAO DEPOIS"), "ok");
+  EXPECT_EQ(b("salvar").left(1), "1") << b.saida.toStdString();
+  EXPECT_EQ(linhas("SELECT O.OBSERVACAO, O.GEROU_OUTRO_DOC, (SELECT COUNT(*) FROM FPEDI P WHERE P.PEDIDO = O.PEDIDO "
+                   "AND P.ORCAMENTO = O.ORCAMENTO) FROM FORCA O WHERE O.ORCAMENTO = '901'"),
+            QStringList{"DEPOIS|S|1"});
+}
+
+// Two workstations with one order on screen, eight orders: B saves a transport cost,
+// then A, whose screen is older, saves an operator fee: B's save is kept, A is told, and
+// the order's payables stay as B's save wrote them. The odd orders' A works on the
+// management order form, the even ones' on the event order form.
+TEST_F(PedidosESTACOES, AStaleOrderScreenNeverUndoesAnotherSave) {
+  {
+    const QList<QProcess*> criador = iniciar({QStringList{"pedidos", "8"}});
+    const QList<int> n = numeros(saida(criador.first()));
+    ASSERT_EQ(n.value(0), 8);
+  }
+  const QStringList pedidos = linhas("SELECT TRIM(PEDIDO) FROM FPEDI ORDER BY PEDIDO");
+  ASSERT_EQ(pedidos.size(), 8);
+  Estacao geral(banco->arquivo(), "EST1"), evento(banco->arquivo(), "EST2"), b(banco->arquivo(), "EST3");
+  ASSERT_EQ(geral("abrir pedidogeral"), "ok") << geral.saida.toStdString();
+  ASSERT_EQ(evento("abrir pedidoevento"), "ok") << evento.saida.toStdString();
+  ASSERT_EQ(b("abrir pedidogeral"), "ok") << b.saida.toStdString();
+  for (Estacao* e : {&geral, &evento}) (*e)("responder 1");
+  int avisados = 0, guardados = 0, intactas = 0;
+  for (qsizetype i = 0; i < pedidos.size(); ++i) {
+    const QString p = pedidos[i];
+    Estacao& a = i % 2 == 0 ? geral : evento;
+    ASSERT_EQ(a("carregar " + p), "ok") << a.saida.toStdString();
+    ASSERT_EQ(b("carregar " + p), "ok") << b.saida.toStdString();
+    EXPECT_EQ(b("campo dCustoTRANSPORTE 999,00"), "ok");
+    if (b("salvar").startsWith(QStringLiteral("1 "))) ++guardados;
+    const QString contas = "SELECT VALOR, OBSERVACAO FROM FPAGAR WHERE PEDIDO = '" + p + "' ORDER BY NUMREGISTRO";
+    const QStringList pagar = linhas(contas);
+    EXPECT_EQ(a("campo dCustoMONTADOREs 55,00"), "ok");
+    const QString salvo = a("salvar");
+    if (salvo.startsWith(QStringLiteral("0 ")) && salvo.contains(AlteradoEMoutra)) ++avisados;
+    if (linhas(contas) == pagar) ++intactas;
+    EXPECT_EQ(a("ler dCustoMONTADOREs"), "55");
+  }
+  EXPECT_EQ(guardados, 8) << b.saida.toStdString();
+  EXPECT_EQ(avisados, 8) << geral.saida.toStdString() << evento.saida.toStdString();
+  EXPECT_EQ(intactas, 8);
+  EXPECT_EQ(numero("SELECT COUNT(*) FROM FPEDI WHERE CUSTOTRANSPORTE = 999 AND CUSTOMONTADORES = 20"), 8);
+  EXPECT_EQ(numero("SELECT COUNT(*) FROM FPAGAR WHERE VALOR = 999 AND UPPER(OBSERVACAO) = 'CUSTO TRANSPORTE'"), 8);
+}
+
+// Two workstations on the same client and on the same receivable: the later save of the
+// older screen writes nothing and is told; the other's save stays.
+TEST_F(PedidosESTACOES, AStaleClientOrReceivableScreenNeverUndoesAnotherSave) {
+  sql("UPDATE FCLIENTE SET EMAIL = 'FESTAS@EXEMPLO.COM', NUM_TABELA = 1, CADASTRO = '2018-01-02', FONE = '1' WHERE "
+      "NUM_CLIENTE = 7");
+  sql("INSERT INTO FRECEBER (NUM_RECEITA, NUM_CLIENTE, RAZ_SOCIAL, EMISSAO, VENCIMENTO, VALOR, DESCRICAO, "
+      "IDENTIFICADORUNIVERSAL) VALUES (1, 7, 'FESTAS LTDA', '2018-03-01', '2018-04-01', 100, 'ALUGUEL', 'REC1')");
+  Estacao a(banco->arquivo(), "EST1"), b(banco->arquivo(), "EST2");
+  const struct {
+    const char *forma, *numero, *deB, *deA, *guardado;
+  } casos[] = {
+      {"cliente", "7", "campo dFONE 2222", "campo dCONTATO ANA",
+       "SELECT FONE, COALESCE(CONTATO, '') FROM FCLIENTE WHERE NUM_CLIENTE = 7"},
+      {"receber", "1", "campo dOBSERVACAO PAGO EM DINHEIRO", "campo dDESCRICAO OUTRA",
+       "SELECT COALESCE(OBSERVACAO, ''), DESCRICAO FROM FRECEBER WHERE NUM_RECEITA = 1"},
+  };
+  a("responder 1");
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.forma);
+    for (Estacao* e : {&a, &b}) {
+      ASSERT_EQ((*e)(QStringLiteral("abrir ") + c.forma), "ok") << e->saida.toStdString();
+      ASSERT_EQ((*e)(QStringLiteral("carregar ") + c.numero), "ok") << e->saida.toStdString();
+    }
+    EXPECT_EQ(b(c.deB), "ok");
+    EXPECT_EQ(b("salvar").left(1), "1") << b.saida.toStdString();
+    const QStringList depoisDEb = linhas(c.guardado);
+    EXPECT_EQ(a(c.deA), "ok");
+    const QString salvo = a("salvar");
+    EXPECT_TRUE(salvo.startsWith(QStringLiteral("0 ")) && salvo.contains(AlteradoEMoutra)) << salvo.toStdString();
+    EXPECT_EQ(linhas(c.guardado), depoisDEb);
+  }
+  EXPECT_EQ(linhas("SELECT FONE, COALESCE(CONTATO, '') FROM FCLIENTE WHERE NUM_CLIENTE = 7"), QStringList{"2222|"});
+  EXPECT_EQ(linhas("SELECT OBSERVACAO, DESCRICAO FROM FRECEBER WHERE NUM_RECEITA = 1"),
+            QStringList{"PAGO EM DINHEIRO|ALUGUEL"});
 }

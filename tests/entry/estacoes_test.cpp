@@ -1,12 +1,17 @@
-// Several workstations saving new records with automatic codes on one database: a code
-// another workstation stored meanwhile is never saved over; the record takes the next
-// free code.
+// Several workstations saving records on one database: a code another workstation stored
+// meanwhile is never saved over (the record takes the next free code), nor is a record
+// another workstation stored after this screen loaded it; a record another workstation
+// is saving, and a character the database cannot hold, are told in words.
 #include "app/autocodigo.h"
+#include "data/conexoes.h"
 #include "tests/entry/barra_fixture.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 
 #include <iostream>
 
@@ -96,4 +101,138 @@ TEST_F(EstacoesTest, FourWorkstationsSaveAThousandClientsWithoutLosingOne) {
                    "I.RDB$INDEX_NAME WHERE I.RDB$RELATION_NAME = 'FCLIENTE' AND I.RDB$UNIQUE_FLAG = 1 AND "
                    "I.RDB$SEGMENT_COUNT = 1 AND TRIM(S.RDB$FIELD_NAME) = 'NUM_CLIENTE'"),
             QStringList{"1"});
+}
+
+namespace {
+
+// The client form with client 1 (two addresses) loaded, and a name typed over it.
+class RegistroCARREGADO : public EstacoesTest {
+protected:
+  void SetUp() override {
+    EstacoesTest::SetUp();
+    if (HasFatalFailure()) return;
+    montarFORMULARIO();
+    cliente(1, QStringLiteral("ANA"), QStringLiteral("U1"), 2);
+    codigo->ME->rSet(QStringLiteral("1"));
+    barra->rPesquisaMEs();
+    ASSERT_EQ(razao->ME->rTexto().trimmed(), QStringLiteral("ANA"));
+    razao->ME->rSet(QStringLiteral("ANA MARIA"));
+  }
+  // The boxes shown, their line breaks as "\n".
+  QStringList caixas() const {
+    QStringList r = mensagens();
+    for (QString& m : r) m.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return r;
+  }
+  QStringList guardado() const {
+    return linhas(
+        "SELECT C.RAZ_SOCIAL, C.FONE, (SELECT LIST(E.RUA, ',') FROM FENDFISC E WHERE E.NUM_CLIENTE = 1) "
+        "FROM FCLIENTE C WHERE C.NUM_CLIENTE = 1");
+  }
+};
+
+const QString Alterado = QStringLiteral(
+    "O  REGISTRO  FOI  ALTERADO  EM  OUTRA  ESTAÇÃO  DEPOIS  DE  CARREGADO ..  NADA  FOI  SALVO\n\n"
+    "CARREGAR  O  REGISTRO  NOVAMENTE ???");
+
+}  // namespace
+
+// Another workstation stored the record, or one of its further table's rows, after this
+// screen loaded it: the save writes nothing and says so, the typing stays when the user
+// declines the reload, and the reload shows what is stored, which can then be saved.
+TEST_F(RegistroCARREGADO, ASaveOverWhatAnotherWorkstationStoredSinceTheLoadIsRefused) {
+  const struct {
+    const char* caso;
+    const char* outra;
+  } casos[] = {
+      {"o registro", "UPDATE FCLIENTE SET FONE = 'OUTRA' WHERE NUM_CLIENTE = 1"},
+      {"um endereço", "UPDATE FENDFISC SET RUA = 'OUTRA' WHERE NUM_CLIENTE = 1 AND ITEM = 2"},
+      {"um endereço novo",
+       "INSERT INTO FENDFISC (IDENTIFICADORUNIVERSAL, NUM_CLIENTE, ITEM, RUA) VALUES ('U1', 1, 3, "
+       "'OUTRA')"},
+      {"um endereço apagado", "DELETE FROM FENDFISC WHERE NUM_CLIENTE = 1 AND ITEM = 1"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    codigo->ME->rSet(QStringLiteral("1"));
+    barra->rPesquisaMEs();
+    razao->ME->rSet(QStringLiteral("ANA MARIA"));
+    sql(QString::fromLatin1(c.outra));
+    const QStringList antes = guardado();
+    boxes.clear();
+    nao();
+    EXPECT_FALSE(barra->rSalvar(false, false, false));
+    EXPECT_EQ(caixas(), QStringList{Alterado});
+    EXPECT_EQ(guardado(), antes);
+    EXPECT_EQ(razao->ME->rTexto().trimmed(), QStringLiteral("ANA MARIA"));
+    // Asked again, the user takes the stored record, and saves over it.
+    boxes.clear();
+    sim();
+    EXPECT_FALSE(barra->rSalvar(false, false, false));
+    EXPECT_EQ(caixas(), QStringList{Alterado});
+    EXPECT_EQ(razao->ME->rTexto().trimmed(), QStringLiteral("ANA"));
+    EXPECT_EQ(fone->ME->rTexto().trimmed(), antes.value(0).section(u'|', 1, 1));
+    razao->ME->rSet(QStringLiteral("ANA MARIA"));
+    boxes.clear();
+    EXPECT_TRUE(barra->rSalvar(false, false, false)) << mensagens().join(" | ").toStdString();
+    EXPECT_EQ(guardado().value(0).section(u'|', 0, 1),
+              QStringLiteral("ANA MARIA|") + antes.value(0).section(u'|', 1, 1));
+    sql("UPDATE FCLIENTE SET RAZ_SOCIAL = 'ANA' WHERE NUM_CLIENTE = 1");
+  }
+}
+
+// A row another workstation holds in a save of its own: the save says so in words, stores
+// nothing, and keeps the typing.
+TEST_F(RegistroCARREGADO, ARecordBeingSavedElsewhereIsToldInWords) {
+  EsperaTRAVAsys = 1;
+  const QStringList antes = guardado();
+  {
+    QSqlDatabase outra = QSqlDatabase::cloneDatabase(rConexaoSERVIDOR(1), QStringLiteral("outraESTACAO"));
+    ASSERT_TRUE(outra.open()) << outra.lastError().text().toStdString();
+    ASSERT_TRUE(outra.transaction());
+    QSqlQuery q(outra);
+    ASSERT_TRUE(q.exec("UPDATE FCLIENTE SET FONE = 'OUTRA' WHERE NUM_CLIENTE = 1"));
+    EXPECT_FALSE(barra->rSalvar(false, false, false));
+    outra.rollback();
+    q = QSqlQuery();
+    outra.close();
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("outraESTACAO"));
+  EXPECT_EQ(mensagens(),
+            QStringList{QStringLiteral(
+                "O  REGISTRO  ESTÁ  SENDO  SALVO  EM  OUTRA  ESTAÇÃO ..  NADA  FOI  SALVO ..  TENTE  NOVAMENTE")});
+  EXPECT_EQ(guardado(), antes);
+  EXPECT_EQ(razao->ME->rTexto().trimmed(), QStringLiteral("ANA MARIA"));
+  // Once the other save has ended, the same save goes through.
+  boxes.clear();
+  EXPECT_TRUE(barra->rSalvar(false, false, false)) << mensagens().join(" | ").toStdString();
+  EXPECT_EQ(guardado().value(0).section(u'|', 0, 0), QStringLiteral("ANA MARIA"));
+}
+
+// A character the database's character set cannot hold: the entry and the character are
+// named before anything is written, and the typing stays.
+TEST_F(RegistroCARREGADO, ACharacterTheDatabaseCannotHoldIsNamedBeforeWriting) {
+  const struct {
+    TDigite* entrada;
+    QString texto, aviso;
+  } casos[] = {
+      {razao, QStringLiteral("ANA \U0001F600 MARIA"),
+       QStringLiteral("O  CARACTERE  \U0001F600  ( U+1F600 )  DE  Razão social")},
+      {fone, QStringLiteral("11 \u2192 12"), QStringLiteral("O  CARACTERE  \u2192  ( U+2192 )  DE  Fone")},
+  };
+  const QStringList antes = guardado();
+  for (const auto& c : casos) {
+    boxes.clear();
+    c.entrada->ME->rSet(c.texto);
+    EXPECT_FALSE(barra->rSalvar(false, false, false));
+    EXPECT_EQ(
+        mensagens(),
+        QStringList{c.aviso + QStringLiteral("  NÃO  PODE  SER  GRAVADO  NO  BANCO  DE  DADOS ..  NADA  FOI  SALVO")});
+    EXPECT_EQ(c.entrada->ME->rTexto(), c.texto);
+    EXPECT_EQ(guardado(), antes);
+    c.entrada->ME->rSet(QStringLiteral("ÁÉ€"));
+  }
+  boxes.clear();
+  EXPECT_TRUE(barra->rSalvar(false, false, false)) << mensagens().join(" | ").toStdString();
+  EXPECT_EQ(guardado().value(0).section(u'|', 0, 1), QStringLiteral("ÁÉ€|ÁÉ€"));
 }

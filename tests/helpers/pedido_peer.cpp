@@ -13,6 +13,18 @@
 //     instalments of 100,00; prints "salvo <n> <number stored>" after each save and then
 //     "ok <saves> <saved under another number> <of those, without the notice or not
 //     showing the number stored afterwards>".
+//   pedido_peer <firebird folder> <lock folder> <database> <terminal> <start file> estacao
+//     a user at one form, taking one command a line from its input and answering each
+//     with one line that begins with "> ":
+//       abrir orcamento|pedidogeral|pedidoevento|cliente|receber   opens that form
+//       carregar <text>      the record of that text in the bar's first search entry
+//       campo <name> <text>  types the text into the named entry
+//       celula <frame> <row> <field> <text>   types into a cell of the named grid frame
+//       ler <name>           "> <the named entry's text>"
+//       salvar               "> <1 saved, 0 not> <the boxes shown, joined by " | ">"
+//       aprovar              approves the quote on screen; "> <the boxes shown>"
+//       responder <n>        answers the next boxes with button n (0, yes, at start)
+//       fim
 // <database> is a file (the embedded engine) or "host/port:file". The workstation
 // writes "<start file>.<terminal>" when its form is open and waits for <start file>
 // before its first action, so that the workstations begin together. Exits 0 when
@@ -26,6 +38,10 @@
 #include "business/grades/tdigreceberpagar.h"
 #include "business/documentos/tfrmorcaevento.h"
 #include "business/documentos/tfrmpedidogeral.h"
+#include "business/documentos/tfrmpedidoevento.h"
+#include "business/cadastros/tfrmclientepfsimples.h"
+#include "business/financeiro/tfrmrecebersimples.h"
+#include "entry/grade/tdigsg.h"
 #include "core/datas/tdatetime.h"
 #include "core/estado/deferred.h"
 #include "core/estado/state.h"
@@ -62,9 +78,10 @@ public:
                                  const std::function<platform::PromptAnswer()>&) override {
     vistas << r.text;
     if (r.text.endsWith(QStringLiteral("SELECIONE  AS  OPÇÕES  DESEJADAS"))) return {4, {}, {}};
-    return {0, {}, {}};
+    return {botao, {}, {}};
   }
   QStringList vistas;
+  int botao = 0;
 };
 
 int falhar(const QString& texto) {
@@ -192,12 +209,105 @@ int pedidos(int Total, const QString& Partida, Usuario& Caixas) {
   return 0;
 }
 
+// The entry of that name on the form: its mask edit.
+TME* entradaDE(QWidget* Form, const QString& Nome) {
+  QObject* o = Form->findChild<QObject*>(Nome);
+  if (auto* d = qobject_cast<TDigite*>(o)) return d->ME;
+  if (auto* d = qobject_cast<TSoftDIGITE*>(o)) return d->ME;
+  if (auto* d = qobject_cast<TDigDATA*>(o)) return d->ME;
+  return qobject_cast<TME*>(o);
+}
+
+int estacao(Usuario& Caixas) {
+  QWidget* form = nullptr;
+  TEpcaBARRA* barra = nullptr;
+  const auto responder = [](const QString& Texto) { std::cout << "> " << Texto.toStdString() << std::endl; };
+  std::string linha;
+  while (std::getline(std::cin, linha)) {
+    const QString l = QString::fromStdString(linha).trimmed();
+    const QString comando = l.section(u' ', 0, 0);
+    const QString resto = l.section(u' ', 1);
+    Caixas.vistas.clear();
+    if (comando == QLatin1String("fim")) break;
+    if (comando == QLatin1String("responder")) {
+      Caixas.botao = resto.toInt();
+      responder(QStringLiteral("ok"));
+      continue;
+    }
+    if (comando == QLatin1String("abrir")) {
+      if (resto == QLatin1String("orcamento")) {
+        rShowOrcaEVENTO();
+        form = frmOrcaEVENTO;
+      } else if (resto == QLatin1String("pedidogeral")) {
+        rShowPedidoGERAL();
+        form = frmPedidoGERAL;
+      } else if (resto == QLatin1String("pedidoevento")) {
+        rShowPedidoEVENTO();
+        form = frmPedidoEVENTO;
+      } else if (resto == QLatin1String("cliente")) {
+        rShowClientePFsimples();
+        form = frmClientePFsimples;
+      } else if (resto == QLatin1String("receber")) {
+        rShowReceberSIMPLES();
+        form = frmReceberSIMPLES;
+      }
+      ticks(3);
+      barra = form ? form->findChild<TEpcaBARRA*>(QStringLiteral("EpcaBARRA1")) : nullptr;
+      responder(barra ? QStringLiteral("ok") : QStringLiteral("erro ") + resto);
+      continue;
+    }
+    if (!barra) {
+      responder(QStringLiteral("erro sem formulário"));
+      continue;
+    }
+    if (comando == QLatin1String("carregar")) {
+      barra->rClear();
+      barra->PESQdigite1()->ME->rSet(resto);
+      barra->rPesquisaMEs();
+      ticks(1);
+      responder(barra->slot().IdentificadorUNIVERSAL.isEmpty() ? QStringLiteral("erro ") + Caixas.vistas.join(" | ")
+                                                               : QStringLiteral("ok"));
+    } else if (comando == QLatin1String("campo") || comando == QLatin1String("ler")) {
+      TME* me = entradaDE(form, resto.section(u' ', 0, 0));
+      if (!me) {
+        responder(QStringLiteral("erro ") + resto);
+        continue;
+      }
+      if (comando == QLatin1String("campo")) me->rSet(resto.section(u' ', 1));
+      responder(comando == QLatin1String("campo") ? QStringLiteral("ok") : me->rTexto().trimmed());
+    } else if (comando == QLatin1String("celula")) {
+      auto* frame = form->findChild<QWidget*>(resto.section(u' ', 0, 0));
+      TSG* g = frame ? frame->findChild<TSG*>() : nullptr;
+      if (!g) {
+        responder(QStringLiteral("erro ") + resto);
+        continue;
+      }
+      g->rSetCELL(g->RowINI + resto.section(u' ', 1, 1).toInt(), resto.section(u' ', 2, 2), resto.section(u' ', 3));
+      g->rCamposCALCULADOS();
+      g->rCamposTOTALIZAR();
+      g->rExit();
+      responder(QStringLiteral("ok"));
+    } else if (comando == QLatin1String("salvar")) {
+      const bool r = barra->rSalvar(false, false, false);
+      ticks(1);
+      responder(QString::number(r ? 1 : 0) + u' ' + Caixas.vistas.join(QStringLiteral(" | ")));
+    } else if (comando == QLatin1String("aprovar") && frmOrcaEVENTO && form == frmOrcaEVENTO) {
+      frmOrcaEVENTO->sbAprovarORCAMENTO->click();
+      ticks(1);
+      responder(Caixas.vistas.join(QStringLiteral(" | ")));
+    } else {
+      responder(QStringLiteral("erro ") + l);
+    }
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const QStringList a = app.arguments();
-  if (a.size() < 8) return falhar(QStringLiteral("argumentos"));
+  if (a.size() < 7) return falhar(QStringLiteral("argumentos"));
   QTemporaryDir home;
   qputenv("KOVAMAR_HOME", home.path().toUtf8());
   QFile menus(home.filePath(QStringLiteral("V2MENU.MI")));
@@ -214,7 +324,9 @@ int main(int argc, char** argv) {
   TerminalSYS = a[4];
   UsuarioSYS = a[4];
   DataSYS = dtFromQDate(QDate(2018, 3, 1));
-  for (const QString& t : rTabelasPEDIDOS())
+  QStringList tabelas = rTabelasPEDIDOS();
+  if (a[6] == QLatin1String("estacao")) tabelas << rTabelasESTACAO();
+  for (const QString& t : std::as_const(tabelas))
     if (const DeclaracaoTABELA* d = rDeclaracaoTABELA(t))
       TabelasSYS << rEntradaCATALOGO(d->NOMEdaTABELAsys, d->NOMEdaTABELAusuario, d->Campos, d->Indices);
   if (!rConectarSERVIDOR(0, &erro) || !rConectarSERVIDOR(1, &erro)) return falhar(erro);
@@ -226,7 +338,9 @@ int main(int argc, char** argv) {
   if (a[6] == QLatin1String("aprovar"))
     r = aprovar(a.mid(7), partida, caixas);
   else if (a[6] == QLatin1String("pedidos"))
-    r = pedidos(a[7].toInt(), partida, caixas);
+    r = pedidos(a.value(7).toInt(), partida, caixas);
+  else if (a[6] == QLatin1String("estacao"))
+    r = estacao(caixas);
   else
     r = falhar(QStringLiteral("ação ") + a[6]);
   std::cout.flush();

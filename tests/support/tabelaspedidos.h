@@ -14,3 +14,7 @@ inline QStringList rTabelasPEDIDOS() {
           "fVended",        "fPagar",          "fMUSICAs",      "fCerimonia1",      "fCerimonia2",
           "fEstiloMUSICAL", "fMotorista",      "fEquipe",       "fFornec",          "fFornePR"};
 }
+
+// The further tables of the client and receivable forms, for the workstations that work
+// on those too.
+inline QStringList rTabelasESTACAO() { return {"fEndFisc", "fSubRECEBER", "fGrupo", "fNota"}; }
