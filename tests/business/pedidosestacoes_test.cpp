@@ -7,6 +7,7 @@
 #include "core/datas/tdatetime.h"
 #include "tests/support/bancodeclarado.h"
 #include "tests/support/fixture.h"
+#include "tests/support/servidor_firebird.h"
 #include "tests/support/tabelaspedidos.h"
 
 #include <QDir>
@@ -117,6 +118,10 @@ protected:
     }
     return r;
   }
+
+  // B loads each quote, A approves it, B saves, C approves: on the database named, or
+  // the declared file when empty.
+  void quoteStaleScreen(const QString& Banco);
 
   std::unique_ptr<BancoDECLARADO> banco;
   int rodada = 0;
@@ -281,9 +286,11 @@ TEST_F(PedidosESTACOES, OrdersSavedAtOnceShowTheNumberTheyWereStoredUnder) {
 // written (the quote stays approved, with its order), B is told and, asked, either keeps
 // its typing or reloads the stored quote; C then finds the quote approved and makes no
 // second order. Eight quotes.
-TEST_F(PedidosESTACOES, AStaleQuoteScreenNeverUndoesAnApproval) {
+void PedidosESTACOES::quoteStaleScreen(const QString& Banco) {
   const QStringList lista = orcamentos();
-  Estacao a(banco->arquivo(), "EST1"), b(banco->arquivo(), "EST2"), c(banco->arquivo(), "EST3");
+  if (HasFatalFailure()) return;
+  const QString nome = Banco.isEmpty() ? banco->arquivo() : Banco;
+  Estacao a(nome, "EST1"), b(nome, "EST2"), c(nome, "EST3");
   for (Estacao* e : {&a, &b, &c}) ASSERT_EQ((*e)("abrir orcamento"), "ok") << e->saida.toStdString();
   int avisadosB = 0, avisadosC = 0, mantidos = 0, recarregados = 0;
   for (qsizetype i = 0; i < lista.size(); ++i) {
@@ -315,6 +322,27 @@ TEST_F(PedidosESTACOES, AStaleQuoteScreenNeverUndoesAnApproval) {
                    "AND (SELECT COUNT(*) FROM FPEDI P WHERE P.ORCAMENTO = O.ORCAMENTO AND P.PEDIDO = O.PEDIDO) = 1"),
             8);
   EXPECT_EQ(numero("SELECT COUNT(*) FROM FRECEBER"), 16);
+}
+
+TEST_F(PedidosESTACOES, AStaleQuoteScreenNeverUndoesAnApproval) { quoteStaleScreen({}); }
+
+// The same with every workstation reaching the database through a Firebird server, as
+// the workstations of several machines do.
+TEST_F(PedidosESTACOES, AStaleQuoteScreenNeverUndoesAnApprovalThroughAServer) {
+  QString erro;
+  ServidorFIREBIRD& servidor = rServidorDEteste(&erro);
+  ASSERT_TRUE(servidor.Rodando()) << erro.toStdString();
+  // The declared database, moved behind the server: the test reads it there too.
+  rDesconectarTODOSbancos();
+  const QString arquivo = servidor.Pasta() + QStringLiteral("/estacoes-servidor.fdb");
+  QFile::remove(arquivo);
+  ASSERT_TRUE(QFile::copy(banco->arquivo(), arquivo));
+  QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::WriteOwner);
+  const QString remoto = servidor.Banco(arquivo);
+  ServidoresSYS[1].DataBASEname = remoto;
+  ASSERT_TRUE(rConectarSERVIDOR(0, &erro)) << erro.toStdString();
+  ASSERT_TRUE(rConectarSERVIDOR(1, &erro)) << erro.toStdString();
+  quoteStaleScreen(remoto);
 }
 
 // A workstation that approves the quote on its own screen and then saves it (loaded
