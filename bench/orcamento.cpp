@@ -139,7 +139,9 @@ void direto(benchmark::internal::Benchmark* b) {
 }
 void formulario(benchmark::internal::Benchmark* b) {
   direto(b);
-  b->Iterations(8);
+  // BENCH_ITERACOES=n runs them n times (a profile needs more runs than a figure).
+  const int n = qEnvironmentVariableIntValue("BENCH_ITERACOES");
+  b->Iterations(n > 0 ? n : 8);
 }
 
 void BM_SalvarORCAMENTO(benchmark::State& state) {
