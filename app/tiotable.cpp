@@ -3,6 +3,7 @@
 
 #include "app/autocodigo.h"
 #include "app/esquemabanco.h"
+#include "app/paradoxantigo.h"
 #include "ui/caixas/boxes.h"
 #include "core/catalogo/camposdef.h"
 #include "core/catalogo/catalogo.h"
@@ -132,7 +133,20 @@ bool TioTable::rCreateTABLEsys() {
   for (qint32 Qdb = 0; Qdb < DataBASEs.size(); ++Qdb) {
     const QString stc = pastaSTRUCT() + NomeTABELAsys + QStringLiteral(".STC");
     if (QFileInfo::exists(pastaSTRUCT() + QStringLiteral("NotCREATE.STC"))) continue;
-    if (QFileInfo::exists(stc)) {
+    // The table file an older installation left in a Paradox server's data folder is the
+    // table: made in the store with the file's rows, once (the store holds it from then
+    // on), and marked as a table found there. Its work folder may hold the marks already.
+    const QString antigo = rArquivoPARADOXantigo(DataBASEs[Qdb], NOMEdaTABELA);
+    if (!antigo.isEmpty() && !rTabelaJAexiste(Qdb)) {
+      criada =
+          rCreateTABLE(DataBASEs[Qdb], NOMEdaTABELA, false, false) && rCreateINDEX(DataBASEs[Qdb], NOMEdaTABELA, {});
+      if (criada) {
+        const ForaDOloteESQUEMA fora;
+        rImportarPARADOXantigo(DataBASEs[Qdb], NomeTABELAsys, NOMEdaTABELA, antigo);
+        QDir().mkpath(pastaSTRUCT());
+        if (!QFileInfo::exists(stc)) rUTILgravarTXTprotegido(stc, campos_.join(QStringLiteral("\r\n")), true);
+      }
+    } else if (QFileInfo::exists(stc)) {
       const ForaDOloteESQUEMA fora;
       if (rCampoJAexiste(Qdb)) rIndiceJAexiste(Qdb);
       rTAMANHOdoCAMPO();

@@ -241,8 +241,9 @@ public:
   // ==== copies and exports (app/tiotableexportar.cpp); a false result comes with a
   // message in the OK box, except for rSaveToSQLinsertALL.
   // The rows of Expressao as a table file in DirDESTINO: physical name + SomaNOMEdestino
-  // + ".DB" (a SQLite file holding that table) or, for in-memory work tables, ".XML"
-  // (the saved client dataset). The folder is made when missing.
+  // + ".DB" (a Paradox table, with the ".PX" and ".MB" of the same name beside it) or,
+  // for in-memory work tables, ".XML" (the saved client dataset). The folder is made
+  // when missing; older files of the name are replaced.
   bool rCopyTO(const QString& Expressao, const ArrayString& ContemParam, const QString& DirDESTINO);
   bool rCopyTO(const QString& Expressao, const ArrayString& ContemParam, const QString& DirDESTINO,
                const QString& SomaNOMEdestino);

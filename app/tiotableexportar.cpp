@@ -1,5 +1,5 @@
-// Copies and exports of a declaration's table: a table file in a folder (one SQLite
-// file, or the saved client dataset for in-memory work tables), a fixed-width text with
+// Copies and exports of a declaration's table: a table file in a folder (a Paradox
+// table, or the saved client dataset for in-memory work tables), a fixed-width text with
 // its description, a numbered work table, a spreadsheet, a ";"-separated text, and an
 // INSERT ... SELECT into another table.
 #include "app/tiotable.h"
@@ -22,10 +22,13 @@
 #include "data/conexoes.h"
 #include "data/copiaregistros.h"
 #include "data/dataset.h"
+#include "data/leitura.h"
+#include "data/tabelaparadox.h"
 #include "data/tqs.h"
 #include "data/tts.h"
 #include "data/ttsandqs.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -84,6 +87,63 @@ QString valorCSV(const QString& v) {
   QString q = v;
   q.replace(u'"', QStringLiteral("\"\""));
   return u'"' + q + u'"';
+}
+
+// A work table of server 0 read whole for a Paradox table file: its columns by their
+// declared types (text of its size, whole number, real, date, memo, binary) and its rows
+// in record order, the placeholder of an empty table left out.
+TabelaPARADOX tabelaDOtrabalho(const QString& Trabalho) {
+  TabelaPARADOX t;
+  const QSqlDatabase db = rConexaoSERVIDOR(0);
+  QSqlQuery q(db);
+  q.prepare(QStringLiteral("Select name, type From pragma_table_info(:tabela) Order By cid"));
+  q.bindValue(0, Trabalho);
+  if (!q.exec()) return t;
+  while (q.next()) {
+    const QString tipo = q.value(1).toString().trimmed().toLower();
+    ColunaPARADOX c{q.value(0).toString(), u'C', 255};
+    if (tipo.startsWith(QLatin1String("varchar(")) || tipo.startsWith(QLatin1String("char(")))
+      c.Tamanho = rUTILstrToINT(tipo.mid(tipo.indexOf(u'(') + 1).chopped(1));
+    else if (tipo.startsWith(QLatin1String("int")))
+      c.Tipo = u'I';
+    else if (tipo == QLatin1String("double") || tipo == QLatin1String("float") || tipo == QLatin1String("real"))
+      c.Tipo = u'N';
+    else if (tipo.startsWith(QLatin1String("date")))
+      c.Tipo = u'D';
+    else if (tipo == QLatin1String("text"))
+      c.Tipo = u'M';
+    else if (tipo == QLatin1String("blob"))
+      c.Tipo = u'B';
+    t.Colunas << c;
+  }
+  q.finish();
+  qsizetype universal = -1;
+  for (qsizetype i = 0; i < t.Colunas.size(); ++i)
+    if (rUTILigual(t.Colunas[i].Nome, QStringLiteral("IdentificadorUNIVERSAL"))) universal = i;
+  if (!q.exec(QStringLiteral("Select * From \"%1\" Order By NumREGISTRO").arg(Trabalho))) {
+    t.Colunas.clear();
+    return t;
+  }
+  while (q.next()) {
+    if (universal >= 0 && q.value(int(universal)).toString().trimmed() == PlaceholderUNIVERSALsys) continue;
+    QVariantList linha;
+    for (qsizetype i = 0; i < t.Colunas.size(); ++i) {
+      const QVariant v = q.value(int(i));
+      if (v.isNull()) {
+        linha << QVariant();
+        continue;
+      }
+      switch (t.Colunas[i].Tipo.unicode()) {
+      case u'I': linha << v.toLongLong(); break;
+      case u'N': linha << v.toDouble(); break;
+      case u'D': linha << QDate::fromString(v.toString().left(10), Qt::ISODate); break;
+      case u'B': linha << v.toByteArray(); break;
+      default: linha << v.toString(); break;
+      }
+    }
+    t.Linhas << linha;
+  }
+  return t;
 }
 
 // The data module's facade bound to the table and opened on the expression.
@@ -148,38 +208,12 @@ bool TioTable::rCopyTO(const QString& Expressao, const ArrayString& ContemParam,
       }
       ok = rGravarCDSxml(dir + nome + QStringLiteral(".XML"), dados);
     } else {
-      // The work table goes into a file of its own, written beside the destination and
-      // put in its place once whole, so an older copy stays until the new one exists.
+      // The work table as a Paradox table, with its index and blob file.
       ts->rClose();
-      const QString arquivo = dir + nome + QStringLiteral(".DB");
-      const QString provisorio = arquivo + QStringLiteral(".novo");
-      QFile::remove(provisorio);
-      QSqlDatabase db = rConexaoSERVIDOR(0);
-      QSqlQuery q(db);
-      QString criar;
-      q.prepare(QStringLiteral("Select sql From main.sqlite_master Where type = 'table' and name = :nome"));
-      q.bindValue(0, trabalho);
-      if (q.exec() && q.next()) criar = q.value(0).toString();
-      q.finish();
-      const qsizetype abre = criar.indexOf(u'(');
-      bool copiado = false;
-      if (abre > 0) {
-        q.prepare(QStringLiteral("ATTACH DATABASE :arquivo AS copiaDESTINO"));
-        q.bindValue(0, provisorio);
-        if (q.exec()) {
-          copiado =
-              q.exec(QStringLiteral("CREATE TABLE copiaDESTINO.\"%1\" ").arg(nome) + criar.mid(abre)) &&
-              q.exec(QStringLiteral("INSERT INTO copiaDESTINO.\"%1\" SELECT * FROM main.\"%2\"").arg(nome, trabalho));
-          q.finish();
-          q.exec(QStringLiteral("DETACH DATABASE copiaDESTINO"));
-        }
-      }
-      if (copiado) {
-        QFile::remove(arquivo);
-        copiado = QFile::rename(provisorio, arquivo);
-      }
-      QFile::remove(provisorio);
+      QString erro;
+      const bool copiado = rGravarTABELAparadox(dir + nome + QStringLiteral(".DB"), tabelaDOtrabalho(trabalho), &erro);
       if (!copiado) {
+        rUTILlogFALHA(lcEsquema, QStringLiteral("gravar ") + dir + nome + QStringLiteral(".DB: ") + erro);
         rMenSmallAVISO(falha + QStringLiteral(" ... VERIFIQUE  SE  ") + DirDESTINO + QStringLiteral("  ESTA  PRONTO"));
         ts->rClose();
         ts->TipoDADOs = TipoDADOs;

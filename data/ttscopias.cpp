@@ -14,6 +14,7 @@
 #include "data/comandosql.h"
 #include "data/conexoes.h"
 #include "data/dataset.h"
+#include "data/tabelaparadox.h"
 #include "platform/ansi.h"
 
 #include <QFile>
@@ -21,11 +22,6 @@
 #include <QDate>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-
-// pxlib's header declares C functions without saying so.
-extern "C" {
-#include <paradox.h>
-}
 
 #include <memory>
 
@@ -83,86 +79,35 @@ public:
 
 private:
   // A Paradox table file, read whole into a table of an in-memory database of the same
-  // field names: texts (Windows-1252), whole numbers, reals and dates; other field
-  // kinds are left out. False when pxlib cannot read the file.
+  // field names: texts and memos, whole numbers, reals, dates and binary data; other
+  // field kinds are left out. False when the file cannot be read.
   bool lerPARADOX(const QString& Arquivo) {
-    static const bool iniciado = (PX_boot(), true);
-    Q_UNUSED(iniciado);
-    pxdoc_t* px = PX_new();
-    if (!px) return false;
-    struct Fechar {
-      pxdoc_t* px;
-      ~Fechar() {
-        PX_close(px);
-        PX_delete(px);
-      }
-    } fechar{px};
-    if (PX_open_file(px, QFile::encodeName(Arquivo).constData()) < 0) return false;
-    const int nCampos = PX_get_num_fields(px);
-    pxfield_t* campos = PX_get_fields(px);
-    if (nCampos <= 0 || !campos) return false;
-    QStringList colunas, marcadores;
-    QList<int> usados, posicoes;
-    int posicao = 0;
-    for (int i = 0; i < nCampos; ++i) {
-      const pxfield_t& c = campos[i];
-      QString tipo;
-      switch (c.px_ftype) {
-      case pxfAlpha: tipo = QStringLiteral("TEXT"); break;
-      case pxfShort:
-      case pxfLong:
-      case pxfAutoInc: tipo = QStringLiteral("INTEGER"); break;
-      case pxfNumber:
-      case pxfCurrency: tipo = QStringLiteral("REAL"); break;
-      case pxfDate: tipo = QStringLiteral("DATE"); break;
-      default: break;
-      }
-      const QString nome = QString::fromLatin1(c.px_fname);
-      if (!tipo.isEmpty() && rNomeSQLvalido(nome)) {
-        colunas << u'"' + nome + QStringLiteral("\" ") + tipo;
-        marcadores << QStringLiteral("?");
-        usados << i;
-        posicoes << posicao;
-      }
-      posicao += c.px_flen;
+    TabelaPARADOX t;
+    if (!rLerTABELAparadox(Arquivo, t)) return false;
+    QStringList colunas;
+    QList<qsizetype> usadas;
+    for (qsizetype i = 0; i < t.Colunas.size(); ++i) {
+      const ColunaPARADOX& c = t.Colunas[i];
+      if (!rNomeSQLvalido(c.Nome)) continue;
+      const char16_t k = c.Tipo.unicode();
+      colunas << u'"' + c.Nome + QStringLiteral("\" ") +
+                     (k == u'I'   ? QStringLiteral("INTEGER")
+                      : k == u'N' ? QStringLiteral("REAL")
+                      : k == u'D' ? QStringLiteral("DATE")
+                      : k == u'B' ? QStringLiteral("BLOB")
+                                  : QStringLiteral("TEXT"));
+      usadas << i;
     }
-    if (usados.isEmpty() || !criarORIGEM(colunas)) return false;
+    if (colunas.isEmpty() || !criarORIGEM(colunas)) return false;
     QSqlQuery q(QSqlDatabase::database(ConexaoCOPIA, false));
-    QByteArray registro(PX_get_recordsize(px), '\0');
-    const QString insert = QStringLiteral("INSERT INTO ORIGEM VALUES (") + marcadores.join(u',') + u')';
+    const QString insert =
+        QStringLiteral("INSERT INTO ORIGEM VALUES (?") + QStringLiteral(",?").repeated(colunas.size() - 1) + u')';
     TransacaoSERVIDOR transacao(ConexaoCOPIA);
-    for (int r = 0; r < PX_get_num_records(px); ++r) {
-      if (!PX_get_record(px, r, registro.data())) return false;
+    for (const QVariantList& linha : std::as_const(t.Linhas)) {
       q.prepare(insert);
-      for (qsizetype k = 0; k < usados.size(); ++k) {
-        const pxfield_t& c = campos[usados[k]];
-        char* dado = registro.data() + posicoes[k];
-        QVariant v;
-        if (c.px_ftype == pxfAlpha) {
-          char* texto = nullptr;
-          if (PX_get_data_alpha(px, dado, c.px_flen, &texto) > 0 && texto) {
-            v = platform::fromAnsi(QByteArray(texto));
-            px->free(px, texto);
-          }
-        } else if (c.px_ftype == pxfShort) {
-          short n = 0;
-          if (PX_get_data_short(px, dado, c.px_flen, &n) > 0) v = int(n);
-        } else if (c.px_ftype == pxfNumber || c.px_ftype == pxfCurrency) {
-          double n = 0;
-          if (PX_get_data_double(px, dado, c.px_flen, &n) > 0) v = n;
-        } else {
-          long n = 0;
-          if (PX_get_data_long(px, dado, c.px_flen, &n) > 0) {
-            if (c.px_ftype == pxfDate) {
-              int ano = 0, mes = 0, dia = 0;
-              PX_SdnToGregorian(n + 1721425L, &ano, &mes, &dia);
-              v = QDate(ano, mes, dia).toString(Qt::ISODate);
-            } else {
-              v = qint64(n);
-            }
-          }
-        }
-        q.addBindValue(v);
+      for (qsizetype i : std::as_const(usadas)) {
+        const QVariant& v = linha[i];
+        q.addBindValue(v.typeId() == QMetaType::QDate ? QVariant(v.toDate().toString(Qt::ISODate)) : v);
       }
       if (!q.exec()) return false;
     }

@@ -6,8 +6,10 @@
 #include "core/numeros/numeros.h"
 #include "core/arquivos/planilhaxls.h"
 #include "core/estado/state.h"
+#include "core/mensagens/caixas.h"
 #include "core/texto/convert.h"
 #include "ui/impressao/wmf.h"
+#include "reports/estado.h"
 
 #include <QAction>
 #include <QFile>
@@ -199,6 +201,12 @@ struct TRelatorioMOTOR::Execucao {
   qint32 topo = 0, base = 0, esquerda = 0;
   QHash<const TElementoRELATORIO*, QList<Termo>> expressoes;
   QList<TElementoRELATORIO*> agregados;
+  // Each page total placed: its page, its item and whether its width follows its text.
+  struct Total {
+    qsizetype pagina, item;
+    bool segueTEXTO;
+  };
+  QList<Total> totais;
 
   explicit Execucao(TRelatorioMOTOR& m) : r(m) {
     topo = rDecimosMM(r.Pagina->MargemSUPERIOR);
@@ -317,6 +325,7 @@ struct TRelatorioMOTOR::Execucao {
       }
       i.Area = QRect(esquerda + e->Left, y + e->Top, w, hh);
       p.Itens.append(std::move(i));
+      if (e->TotalPAGINAS) totais.append({paginas.size() - 1, p.Itens.size() - 1, e->AutoTAMANHO});
       if (e->ZerarAposIMPRIMIR) {
         e->Soma = 0;
         e->Contagem = 0;
@@ -426,6 +435,13 @@ struct TRelatorioMOTOR::Execucao {
     }
     for (TBandaRELATORIO* b : deTIPO(TTipoBANDA::Sumario)) colocar(*b, r.Dados);
     fechar(true);
+    // The page totals read the pages of this layout, whatever paper it was made on.
+    const QString total = QString::number(paginas.size());
+    for (const Total& t : totais) {
+      TItemDESENHO& i = paginas[t.pagina].Itens[t.item];
+      i.Texto = total;
+      if (t.segueTEXTO) i.Area.setWidth(rLarguraTEXTO(i.Fonte, total));
+    }
   }
 };
 
@@ -478,6 +494,9 @@ void TRelatorioMOTOR::rDesenharPAGINA(QPainter& p, const TPaginaDESENHO& pagina)
 }
 
 namespace {
+
+const QString MensagemNENHUMApagina =
+    QStringLiteral("NADA  FOI  IMPRESSO ( NENHUMA  PÁGINA  NO  INTERVALO  ESCOLHIDO )");
 
 QPageLayout leiaute(const TPaginaRELATORIO& pg) {
   const QPageSize tamanho(QSizeF(pg.Largura / 10.0, pg.Comprimento / 10.0), QPageSize::Millimeter);
@@ -584,8 +603,19 @@ bool rPapelPAGINA(TPaginaRELATORIO& Pagina, const QPageSize& Papel) {
   return true;
 }
 
+TTelaIMPRESSAO::TTelaIMPRESSAO(const QString& Secao) : anterior(RelatoriosESTADO.TelaIMPRESSAO) {
+  RelatoriosESTADO.TelaIMPRESSAO = Secao;
+}
+
+TTelaIMPRESSAO::~TTelaIMPRESSAO() { RelatoriosESTADO.TelaIMPRESSAO = anterior; }
+
+QString TTelaIMPRESSAO::rAtual() { return RelatoriosESTADO.TelaIMPRESSAO; }
+
 TEscolhaIMPRESSAO rEscolhaIMPRESSAO() {
   TEscolhaIMPRESSAO e;
+  // The set-up belongs to the report screen it was opened from.
+  const QString tela = TTelaIMPRESSAO::rAtual();
+  if (tela.isEmpty() || tela.compare(RelatoriosESTADO.SecaoESCOLHA, Qt::CaseInsensitive) != 0) return e;
   e.Copias = std::max(InfoPRNsys.Copias, 1);
   if (InfoPRNsys.Paginas) {
     e.De = std::max(rUTILstrToINT(InfoPRNsys.De), 1);
@@ -605,6 +635,10 @@ bool TRelatorioMOTOR::rImprimir(QPrinter& Impressora) {
     PapelESCOLHIDO papel(*Pagina, escolha.Papel);
     rPreparar();
     prepararIMPRESSORA(Impressora, *Pagina);
+  }
+  if (!Paginas.isEmpty() && escolha.rPaginas(Paginas.size()).isEmpty()) {
+    rMenSmallAVISO(MensagemNENHUMApagina);
+    return false;
   }
   return imprimirPAGINAs(Impressora, Paginas, escolha);
 }
@@ -711,6 +745,10 @@ int TRelatorioMOTOR::rVisualizar(QWidget* Pai, const std::function<void(QWidget*
   // The preview shows every page once; what it prints takes the chosen pages and copies.
   QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg, [paginas, escolha](QPrinter* p) {
     const bool previa = p->paintEngine() && p->paintEngine()->type() == QPaintEngine::Picture;
+    if (!previa && !paginas.isEmpty() && escolha.rPaginas(paginas.size()).isEmpty()) {
+      rMenSmallAVISO(MensagemNENHUMApagina);
+      return;
+    }
     imprimirPAGINAs(*p, paginas, previa ? TEscolhaIMPRESSAO{} : escolha);
   });
   if (Antes) Antes(&dlg);

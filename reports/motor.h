@@ -89,6 +89,9 @@ struct TElementoRELATORIO : TEstiloDESENHO {
   QString Mascara;
   // SUM and COUNT start again after the element has printed (page and group totals).
   bool ZerarAposIMPRIMIR = false;
+  // The text is the number of pages of the layout the element is placed in, written
+  // once that layout is done (the "de N" of a page footer).
+  bool TotalPAGINAS = false;
   // Memo lines when the memo has no field.
   QStringList Linhas;
   // The column title of this element in the spreadsheet export (detail band only).
@@ -156,10 +159,9 @@ struct TPaginaRELATORIO {
   bool Paisagem = false;
 };
 
-// What the last print set-up asked of every report printed or previewed: the copies,
-// the pages (from De to Ate, 1-based, Ate 0 for the last page; a non-empty Selecao
-// lists them instead, in its order) and the paper (an invalid size keeps the report's
-// own).
+// What the print set-up asked of the reports of one report screen: the copies, the
+// pages (from De to Ate, 1-based, Ate 0 for the last page; a non-empty Selecao lists
+// them instead, in its order) and the paper (an invalid size keeps the report's own).
 struct TEscolhaIMPRESSAO {
   qint32 Copias = 1;
   qint32 De = 1;
@@ -169,8 +171,24 @@ struct TEscolhaIMPRESSAO {
   // The indexes (0-based) of the pages to print out of Total, in printing order.
   QList<qsizetype> rPaginas(qsizetype Total) const;
 };
-// The choice the printer set-up left in InfoPRNsys.
+// The choice the printer set-up left in InfoPRNsys when it was confirmed for the
+// report screen printing now (TTelaIMPRESSAO); otherwise every page, one copy, on the
+// report's own paper.
 TEscolhaIMPRESSAO rEscolhaIMPRESSAO();
+// While one lives, the report screen of a set-up section is the one printing: the
+// reports it prints or previews take the set-up confirmed for that section.
+class TTelaIMPRESSAO {
+public:
+  explicit TTelaIMPRESSAO(const QString& Secao);
+  ~TTelaIMPRESSAO();
+  TTelaIMPRESSAO(const TTelaIMPRESSAO&) = delete;
+  TTelaIMPRESSAO& operator=(const TTelaIMPRESSAO&) = delete;
+  // The section of the screen printing now; empty outside one.
+  static QString rAtual();
+
+private:
+  QString anterior;
+};
 // Gives the page the paper's width and length (portrait); an invalid size changes
 // nothing and gives false.
 bool rPapelPAGINA(TPaginaRELATORIO& Pagina, const QPageSize& Papel);
@@ -217,8 +235,9 @@ public:
   QList<TPaginaDESENHO> Paginas;
   // Draws a page in report pixels (the caller maps them onto its device).
   static void rDesenharPAGINA(QPainter& Pintor, const TPaginaDESENHO& Pagina);
-  // Every page on the printer (its page turned like the report); false when the printer
-  // cannot be started.
+  // The chosen pages on the printer (its page turned like the report); false, after a
+  // message, when there is no printer or the chosen pages leave none of the report, and
+  // when the printer cannot be started.
   bool rImprimir(QPrinter& Impressora);
   // A PDF with real text; false when the file cannot be written.
   bool rExportarPDF(const QString& Arquivo);

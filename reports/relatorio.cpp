@@ -287,8 +287,10 @@ bool TRelatorio::tamanhos() {
     rUTILlogFALHA(lcRelatorios, QStringLiteral("remontar o relatório"));
   }
   QApplication::restoreOverrideCursor();
+  // The preview opens again for the screen that asked for it.
   QPointer<TRelatorio> eu(this);
-  rUTILdispararMETODO(TIPOprocedureMETHOD(this, [eu] {
+  rUTILdispararMETODO(TIPOprocedureMETHOD(this, [eu, tela = TTelaIMPRESSAO::rAtual()] {
+    const TTelaIMPRESSAO impressao(tela);
     if (eu) eu->rPreview();
   }));
   return true;

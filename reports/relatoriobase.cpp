@@ -89,6 +89,8 @@ TRelatorioBASE::TRelatorioBASE() : SoftORIGEM(std::make_unique<TSoftTsQs>()) {
   qreNUM_PAGINA->Fonte = grande;
   qrlQtdITENs = rotulo(r, qrbRODAPE, 268, 0, grande);
   qrlTOTALdePAGINAs = rotulo(r, qrbRODAPE, 0, 0, grande);
+  // The pages of whichever layout prints or shows, on whatever paper.
+  qrlTOTALdePAGINAs->TotalPAGINAS = true;
 
   r.AoFIMdaPAGINA = [this] { qrQuickREPEndPage(); };
 }

@@ -328,7 +328,8 @@ void TImprimirDOCUMENTO::rImpressora() {
     for (qint32 n = 0; n < (valor ? com : sem); ++n) {
       TPrintPEDIDOlocacao* L = rPreparar(modelo);
       if (!L) return;
-      L->qrQuickREP.rImprimir(Printer());
+      // A copy that did not print (its message said why) ends the copies.
+      if (!L->qrQuickREP.rImprimir(Printer())) return;
       if (AposIMPRIMIR) AposIMPRIMIR(*L, ImprimirVALOR);
     }
   }

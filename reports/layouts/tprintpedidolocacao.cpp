@@ -356,6 +356,8 @@ void TPrintPEDIDOlocacao::rFinalizar(TLeituraDADOS& Itens) {
     tot->Left = num->Left + TRelatorioMOTOR::rLarguraTEXTO(num->Fonte, QStringLiteral("Pagina. 99  de  "));
     tot->Top = num->Top;
   }
+  // The pages of whichever layout prints or shows, on whatever paper.
+  if (tot) tot->TotalPAGINAS = true;
   TOTALdePAGINAsCONTAR = true;
   TOTALdePAGINAs = 0;
   rSelecionarIMPRESSORA();

@@ -4,6 +4,7 @@
 #include "core/estado/state.h"
 #include "core/mensagens/caixas.h"
 #include "core/texto/convert.h"
+#include "reports/estado.h"
 #include "reports/screens/estado.h"
 #include "ui/impressao/impressao.h"
 #include "ui/impressao/impressoras.h"
@@ -165,6 +166,7 @@ void TfrmConfigPRN::sbOKClick() {
   InfoPRNsys.Paginas = rbPaginas->isChecked();
   InfoPRNsys.Tudo199 = rbTudo->isChecked();
   InfoPRNsys.TudoAZ = false;
+  RelatoriosESTADO.SecaoESCOLHA = SalvarComo;
   close();
 }
 

@@ -4,7 +4,7 @@
 // printer and can keep printer and paper for one report screen in Rodavo2.INI (section
 // SalvarComo, keys "IMPRESSORA" and "TAMANHOdoPAPEL"). TfrmConfigPRNalfa is its twin
 // with a lettered range. Both are made at start-up and live until exit; the choice of
-// the last OK goes to InfoPRNsys.
+// the last OK goes to InfoPRNsys, for the report screen of SalvarComo (rEscolhaIMPRESSAO).
 #include "core/types.h"
 #include "entry/formulario.h"
 

@@ -1,5 +1,6 @@
 #include "reports/screens/tprnbar.h"
 
+#include "reports/motor.h"
 #include "reports/screens/tfrmconfigprn.h"
 #include "ui/controles/walkers.h"
 
@@ -42,22 +43,26 @@ TPRNbar::TPRNbar(QWidget* AOwner) : QFrame(AOwner) {
   ajustar();
 }
 
+QString TPRNbar::rSecao() const {
+  QWidget* form = rUTILformDoControle(const_cast<TPRNbar*>(this));
+  return rSecaoIMPRESSORA(form ? form->objectName() : QString());
+}
+
 void TPRNbar::VideoClick() {
+  const TTelaIMPRESSAO tela(rSecao());
   if (VideoChama) VideoChama();
   if (VideoChamar) VideoChamar();
 }
 
 void TPRNbar::ImprimirClick() {
+  const TTelaIMPRESSAO tela(rSecao());
   if (ImprimirChama) ImprimirChama();
   if (ImprimirChamar) ImprimirChamar();
 }
 
 QString TPRNbar::rSecaoIMPRESSORA(const QString& NomeFORM) { return NomeFORM.mid(3, 99) + QStringLiteral("Print"); }
 
-void TPRNbar::ConfigPrintClick() {
-  QWidget* form = rUTILformDoControle(this);
-  rExibirConfigPRN(rSecaoIMPRESSORA(form ? form->objectName() : QString()));
-}
+void TPRNbar::ConfigPrintClick() { rExibirConfigPRN(rSecao()); }
 
 void TPRNbar::setBMPforVIDEO(int v) {
   BMPVideo = v == Pesquisar ? Pesquisar : VerVideo;

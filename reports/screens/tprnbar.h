@@ -1,7 +1,8 @@
 #pragma once
 // TPRNbar, the print bar of the report screens: print, preview and printer set-up. The
 // first two call back into the screen (its method first, then a plain routine, each
-// when set); the third opens the printer set-up under the section of the bar's form.
+// when set) as the screen printing now, so that its reports take the set-up confirmed
+// for it; the third opens the printer set-up under the section of the bar's form.
 #include "core/types.h"
 
 #include <QFrame>
@@ -35,6 +36,8 @@ public:
   void ConfigPrintClick();
   // The section: the form's name from its fourth character (at most 99) + "Print".
   static QString rSecaoIMPRESSORA(const QString& NomeFORM);
+  // The section of this bar's form.
+  QString rSecao() const;
 
   int getBMPforVIDEO() const { return BMPVideo; }
   void setBMPforVIDEO(int v);

@@ -1,10 +1,13 @@
 // The schema pass on a Paradox main server: its tables made in the store of its data
-// folder, marked, checked and given the columns their declarations gain, rows kept.
+// folder (with the rows of an older installation's table files), marked, checked and
+// given the columns their declarations gain, rows kept.
 #include "tests/app/esquema_fixture.h"
 
 #include "app/declaracoestabelas.h"
 #include "core/catalogo/catalogo.h"
 #include "core/estado/fechar.h"
+#include "tests/support/logcapturado.h"
+#include "tests/support/tabelapx.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -125,4 +128,57 @@ TEST_F(EsquemaPARADOX, WholeSchemaOverThreeStarts) {
       EXPECT_EQ(campos.value(t.Tabela, c.Campo), "S") << qPrintable(t.Tabela + u'.' + c.Campo);
   EXPECT_EQ(cache("INDICES.INI", QStringLiteral("fCodigoF"), QStringLiteral("FCODIGOF__ONUMREGISTRO")), "S");
   EXPECT_EQ(cache("INDICES.INI", QStringLiteral("fAutoCod"), QStringLiteral("FAUTOCOD__O17832")), "S");
+}
+
+// The table files an older installation left in the data folder: at the first start
+// each declared table comes into the store with its file's rows (whatever the case of
+// the file's name) and counts as found there; a later start brings nothing again. A
+// file that cannot be read is named to the user and left as it is, its table made empty.
+TEST_F(EsquemaPARADOX, OlderTableFilesComeIntoTheStoreOnceAndAnUnreadableOneIsNamed) {
+  ASSERT_TRUE(QDir().mkpath(pasta));
+  ASSERT_TRUE(rGravarPXteste(pasta + QStringLiteral("FCLIENTE.DB"),
+                             {{"NumREGISTRO", pxfAutoInc, 4},
+                              {"NUM_CLIENTE", pxfLong, 4},
+                              {"RAZ_SOCIAL", pxfAlpha, 60},
+                              {"NASCIMENTO", pxfDate, 4},
+                              {"LIMITE", pxfNumber, 8},
+                              {"VELHA", pxfAlpha, 10}},
+                             {{4, 7, QStringLiteral("FESTAS E AÇÃO"), QDate(2018, 3, 10), 12.5, QStringLiteral("x")},
+                              {9, 8, QStringLiteral("BUFFET"), QVariant(), QVariant(), QVariant()}}));
+  const QString lixo = pasta + QStringLiteral("fGrupo.DB");
+  {
+    QFile f(lixo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4096, 'z'));
+  }
+  const QList<DeclaracaoTABELA> declaracoes = {declaracao(QStringLiteral("fCliente"), cliente, {"RAZ_SOCIAL"}),
+                                               declaracao(QStringLiteral("fGrupo"), {"Grupo;GRUPO;C;20;0;"})};
+  {
+    LogCAPTURADO log("kovamar.esquema");
+    partida(declaracoes);
+    EXPECT_TRUE(log.linhas().contains(QStringLiteral("fCliente: 2 linhas trazidas de ") + pasta +
+                                      QStringLiteral("FCLIENTE.DB")))
+        << log.linhas().join(u'\n').toStdString();
+  }
+  EXPECT_EQ(tabelas(), (QStringList{"FCLIENTE", "FGRUPO"}));
+  const QString clientes = QStringLiteral(
+      "SELECT NUMREGISTRO, NUM_CLIENTE, RAZ_SOCIAL, NASCIMENTO, LIMITE FROM FCLIENTE "
+      "ORDER BY NUMREGISTRO");
+  EXPECT_EQ(dados(clientes), (QStringList{"4|7|FESTAS E AÇÃO|2018-03-10|12.5", "9|8|BUFFET||"}));
+  EXPECT_EQ(dados(QStringLiteral("SELECT COUNT(*) FROM FGRUPO")), QStringList{"0"});
+  EXPECT_EQ(rTextosCAIXAS(boxes), QStringList{QStringLiteral("NÃO  FOI  POSSIVEL  LER  ") + lixo +
+                                              QStringLiteral("  ...  A  TABELA  fGrupo  COMEÇA  VAZIA  E  O  "
+                                                             "ARQUIVO  FICA  COMO  ESTÁ")});
+  QFile f(lixo);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray(4096, 'z'));
+  EXPECT_TRUE(QFileInfo::exists(DirSTRUCTsys + QStringLiteral("fCliente.STC")));
+
+  // A client typed in since: the next starts bring no row again and say nothing.
+  gravar(QStringLiteral("INSERT INTO FCLIENTE (NUM_CLIENTE, RAZ_SOCIAL) VALUES (10, 'NOVO')"));
+  partida(declaracoes);
+  partida(declaracoes);
+  EXPECT_EQ(dados(clientes), (QStringList{"4|7|FESTAS E AÇÃO|2018-03-10|12.5", "9|8|BUFFET||", "10|10|NOVO||"}));
+  EXPECT_EQ(rTextosCAIXAS(boxes).size(), 1);
+  EXPECT_TRUE(QFileInfo::exists(pasta + QStringLiteral("FCLIENTE.DB")));
 }

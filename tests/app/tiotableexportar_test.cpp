@@ -1,11 +1,14 @@
-// Copies and exports of a declared table: table files, fixed-width text, spreadsheets
-// read back with xlrd, ";"-separated text and INSERT ... SELECT.
+// Copies and exports of a declared table: table files (Paradox tables read back with
+// pxlib), fixed-width text, spreadsheets read back with xlrd, ";"-separated text and
+// INSERT ... SELECT.
 #include "tests/app/servicos_fixture.h"
 
 #include "app/tiotable.h"
 #include "data/cdsxml.h"
+#include "data/tabelaparadox.h"
 #include "data/tqs.h"
 #include "data/tts.h"
+#include "tests/support/tabelapx.h"
 
 #include <QDir>
 #include <QProcess>
@@ -86,7 +89,8 @@ TEST_F(ExportarTABELA, SpreadsheetsHoldTitlesTextsAndNumbers) {
 }
 
 TEST_F(ExportarTABELA, TableFilesAreMadeInTheFolderAndReplaceOlderOnes) {
-  // Work tables on a SQLite file: one file holding the rows, named after the table.
+  // Work tables of the BDE kind: a Paradox table with its index and blob file, named
+  // after the table, read back through pxlib.
   const QString arquivo = destino + QStringLiteral("fProduto_1.DB");
   ASSERT_TRUE(QDir().mkpath(destino));
   {
@@ -96,17 +100,35 @@ TEST_F(ExportarTABELA, TableFilesAreMadeInTheFolderAndReplaceOlderOnes) {
   }
   ASSERT_TRUE(
       io->rCopyTO(QStringLiteral("Select * From fProduto Order BY CODIGO"), VazioSYS, destino, QStringLiteral("_1")));
+  EXPECT_EQ(QDir(destino).entryList(QDir::Files, QDir::Name),
+            (QStringList{"fProduto_1.DB", "fProduto_1.MB", "fProduto_1.PX"}));
   {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("copiaTESTE"));
-    db.setDatabaseName(arquivo);
-    ASSERT_TRUE(db.open());
-    QSqlQuery q(db);
-    ASSERT_TRUE(q.exec(QStringLiteral("Select CODIGO, PRECO From fProduto_1 Order By CODIGO")));
-    QStringList r;
-    while (q.next()) r << q.value(0).toString() + u'|' + q.value(1).toString();
-    EXPECT_EQ(r, (QStringList{"X1|12.5", "X2|3"}));
+    PX_boot();
+    pxdoc_t* px = PX_new();
+    ASSERT_GE(PX_open_file(px, QFile::encodeName(arquivo).constData()), 0);
+    QStringList campos;
+    for (int i = 0; i < PX_get_num_fields(px); ++i)
+      campos << QString::fromLatin1(PX_get_field(px, i)->px_fname) + u':' +
+                    QString::number(int(PX_get_field(px, i)->px_ftype));
+    EXPECT_EQ(campos.mid(0, 2), (QStringList{"NumREGISTRO:22", "IdentificadorUNIVERSAL:1"}));
+    for (const char* c : {"CODIGO:1", "PRECO:6", "DESCRICAO:1", "ALTERACAO:2", "FOTOBLOB:13"})
+      EXPECT_TRUE(campos.contains(QLatin1String(c))) << c << " in " << campos.join(u' ').toStdString();
+    PX_close(px);
+    PX_delete(px);
   }
-  QSqlDatabase::removeDatabase(QStringLiteral("copiaTESTE"));
+  QStringList lidas;
+  for (const QString& l : rLinhasPXteste(arquivo)) lidas << l.split(u'|').mid(0, 1).join(u'|');
+  EXPECT_EQ(lidas, (QStringList{"1", "2"}));
+  TabelaPARADOX copia;
+  ASSERT_TRUE(rLerTABELAparadox(arquivo, copia));
+  QStringList linhasCOPIA;
+  for (const QVariantList& l : copia.Linhas) {
+    QStringList v;
+    for (qsizetype i = 0; i < copia.Colunas.size(); ++i)
+      if (QStringList{"CODIGO", "PRECO", "DESCRICAO"}.contains(copia.Colunas[i].Nome)) v << l[i].toString();
+    linhasCOPIA << v.join(u'|');
+  }
+  EXPECT_EQ(linhasCOPIA, (QStringList{"X1|Mesa; \"redonda\"|12.5", "X2|Cadeira|3"}));
 
   // In-memory work tables: the saved client dataset, the folder made on the way.
   TipoDADOsLOCALsys = IsClientDATAset;

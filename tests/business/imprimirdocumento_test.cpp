@@ -26,16 +26,21 @@
 #include "reports/layouts/tfrmglobal.h"
 #include "reports/layouts/tfrmmencopiasmodelo.h"
 #include "reports/layouts/tprintpedidolocacao.h"
+#include "reports/screens/tfrmconfigprn.h"
+#include "reports/screens/tprnbar.h"
 #include "tests/support/bancodeclarado.h"
 #include "tests/support/caixas.h"
 #include "tests/support/documentos.h"
 #include "tests/support/fixture.h"
 #include "ui/impressao/impressao.h"
+#include "ui/impressao/impressoras.h"
 #include "ui/sistema/email.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
@@ -44,6 +49,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <ostream>
 
@@ -142,6 +148,15 @@ protected:
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     if (!p.waitForFinished(60000)) return QStringLiteral("<pdftotext>");
     return QString::fromUtf8(p.readAllStandardOutput()).replace(QRegularExpression(QStringLiteral("[ \\t]+")), " ");
+  }
+  // pdfinfo's page count and the size of the first page, in points ("595 x 842").
+  static QPair<int, QString> paginasPDF(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {pdf});
+    if (!p.waitForFinished(60000)) return {-1, QString()};
+    const QString t = QString::fromUtf8(p.readAllStandardOutput());
+    return {QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(t).captured(1).toInt(),
+            QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+ x [\\d.]+) pts")).match(t).captured(1)};
   }
   static void criar(const QString& arquivo, const QByteArray& conteudo = "x") {
     QDir().mkpath(QFileInfo(arquivo).path());
@@ -401,6 +416,77 @@ TEST_F(Documentos, CopiesWithValuesPrintFirstThenThoseWithout) {
     f->EpcaBARRA1->ExecCORINGAm();
     EXPECT_EQ(precos, c.precos);
   }
+}
+
+namespace {
+// One printer, the PDF file of the fixture, listed under a name.
+class ImpressoraPDF : public ImpressorasINSTALADAS {
+public:
+  QStringList Nomes() const override { return {QStringLiteral("PDF")}; }
+  bool Pronta(const QString&) const override { return true; }
+  bool Selecionar(const QString&) override { return true; }
+};
+}  // namespace
+
+TEST_F(Documentos, AReportScreensPrinterSetUpLeavesTheQuoteToItsCopiesDialog) {
+  ImpressoraPDF impressora;
+  rUTILdefinirIMPRESSORAS(&impressora);
+  // A report screen: a form holding the print bar, its set-up on legal paper.
+  QWidget tela;
+  tela.setObjectName(QStringLiteral("frmsTESTE"));
+  auto* barra = new TPRNbar(&tela);
+  tela.show();
+  rUTILgravarINIsistema(QStringLiteral("sTESTEPrint"), QStringLiteral("TAMANHOdoPAPEL"),
+                        QStringLiteral("Ofício (216 x 356 mm)"));
+  TfrmOrcaEVENTO* f = abrirORCAMENTO();
+  imprimirEMpdf();
+  qint32 impressas = 0;
+  f->Impressao->AposIMPRIMIR = [&](TPrintPEDIDOlocacao&, bool) { ++impressas; };
+
+  // Two copies of pages 2 and 3, then two copies of every page.
+  for (const char* ate : {"3", ""}) {
+    SCOPED_TRACE(ate);
+    QTest::mouseClick(barra->ConfigPrint, Qt::LeftButton);
+    TfrmConfigPRN* d = frmConfigPRN;
+    ASSERT_TRUE(d);
+    ASSERT_EQ(d->ComboBoxTamanhoFolha->currentText(), QStringLiteral("Ofício (216 x 356 mm)"));
+    d->rRestauraPadrao();
+    d->MaskEditCopias->clear();
+    QTest::keyClicks(d->MaskEditCopias, QStringLiteral("2"));
+    if (*ate) {
+      QTest::keyClicks(d->MaskEditDe, QStringLiteral("2"));
+      QTest::keyClicks(d->MaskEditA, QString::fromLatin1(ate));
+    }
+    QTest::mouseClick(d->sbOK, Qt::LeftButton);
+    ASSERT_EQ(InfoPRNsys.Copias, 2);
+
+    // The quote prints the one copy its dialog asks for, every page, on its own A4.
+    QFile::remove(pdfIMPRESSORA());
+    impressas = 0;
+    boxes.clear();
+    responder(IMPRIMIR, "2", {UmaCOM, NenhumaSEM});
+    responder(FIM);
+    f->EpcaBARRA1->ExecCORINGAm();
+    EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join("\n").toStdString();
+    EXPECT_EQ(impressas, 1);
+    EXPECT_EQ(paginasPDF(pdfIMPRESSORA()), qMakePair(1, QStringLiteral("595 x 842")));
+    EXPECT_TRUE(textoPDF(pdfIMPRESSORA()).contains("CAIXA ACUSTICA"));
+  }
+  rUTILdefinirIMPRESSORAS(nullptr);
+}
+
+TEST_F(Documentos, ACopyThatDoesNotPrintEndsTheCopies) {
+  TfrmOrcaEVENTO* f = abrirORCAMENTO();
+  // No printer: the PDF printer without a file.
+  Printer().setOutputFormat(QPrinter::PdfFormat);
+  Printer().setOutputFileName(QString());
+  qint32 impressas = 0;
+  f->Impressao->AposIMPRIMIR = [&](TPrintPEDIDOlocacao&, bool) { ++impressas; };
+  responder(IMPRIMIR, "2", {DuasCOM, UmaSEM});
+  responder(FIM);
+  f->EpcaBARRA1->ExecCORINGAm();
+  EXPECT_EQ(impressas, 0);
+  EXPECT_EQ(mensagens(), QStringList{"NÃO  HÁ  NENHUMA  IMPRESSORA  INSTALADA .. NADA  FOI  IMPRESSO"});
 }
 
 TEST_F(Documentos, PreviewWithoutPricedCopiesShowsNoPrices) {

@@ -1,6 +1,9 @@
 // The main forms on a Paradox main server: a client, a product, a quote with items and
 // instalments (approved into an order) and an order, saved through the real forms and
-// read back by them, on a store whose tables the schema's Paradox creation made.
+// read back by them, on a store whose tables the schema's Paradox creation made; an
+// older installation's clients brought in from its table file.
+#include "app/declaracoestabelas.h"
+#include "app/tft.h"
 #include "business/grades/tdigitensfornecedor.h"
 #include "business/grades/tdigitensmininew.h"
 #include "business/grades/tdigitensnew.h"
@@ -18,6 +21,7 @@
 #include "tests/business/cadastros_fixture.h"
 #include "tests/support/digitar.h"
 #include "tests/support/documentos.h"
+#include "tests/support/tabelapx.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -94,6 +98,41 @@ TEST_F(ParadoxFORMs, AClientIsSavedAndComesBack) {
   por(f->dRaz_Social, "ANA FESTAS");
   ASSERT_TRUE(salvar(f->EpcaBARRA1)) << todas().toStdString();
   EXPECT_EQ(linhas("SELECT NUM_CLIENTE, RAZ_SOCIAL FROM FCLIENTE"), QStringList{"5|ANA FESTAS"});
+}
+
+// An older installation's client table file in the data folder: the first start brings
+// its rows into the store, and the client register finds them.
+TEST_F(ParadoxFORMs, AnOlderInstallationsClientsComeInAtTheFirstStartAndShowOnTheRegister) {
+  sql("DROP TABLE FCLIENTE");
+  ASSERT_TRUE(rGravarPXteste(
+      DirSYS + "paradox/fCliente.DB",
+      {{"NumREGISTRO", pxfAutoInc, 4},
+       {"NUM_CLIENTE", pxfLong, 4},
+       {"RAZ_SOCIAL", pxfAlpha, 60},
+       {"NUM_TABELA", pxfLong, 4},
+       {"CADASTRO", pxfDate, 4}},
+      {{1, 7, QString::fromUtf8("FESTAS E AÇÃO"), 2, QDate(2017, 5, 2)}, {2, 8, "BUFFET", QVariant(), QVariant()}}));
+  // One start's schema pass over the client table.
+  TabelasSYS.removeIf([](const TabelasLIST& t) { return t.Tabela == "FCLIENTE"; });
+  DeclaracaoTABELA d = *rDeclaracaoTABELA("fCliente");
+  d.ForceCREATE = true;
+  rCriarESQUEMA({d});
+  rLiberarESQUEMA();
+  ASSERT_EQ(linhas("SELECT NUM_CLIENTE, RAZ_SOCIAL, NUM_TABELA, CADASTRO FROM FCLIENTE ORDER BY NUM_CLIENTE"),
+            (QStringList{QString::fromUtf8("7|FESTAS E AÇÃO|2|2017-05-02"), "8|BUFFET||"}))
+      << todas().toStdString();
+
+  rShowClientePFsimples();
+  TfrmClientePFsimples* f = frmClientePFsimples;
+  ticks(3);
+  buscar(f->dNUM_Cliente, "7");
+  ticks(1);
+  EXPECT_EQ(f->dRaz_Social->ME->rTexto().trimmed(), QString::fromUtf8("FESTAS E AÇÃO"));
+  EXPECT_EQ(f->dNUM_TABELA->ME->rTexto().trimmed(), "2");
+  buscar(f->dNUM_Cliente, "8");
+  ticks(1);
+  EXPECT_EQ(f->dRaz_Social->ME->rTexto().trimmed(), "BUFFET");
+  EXPECT_TRUE(mensagens().isEmpty()) << todas().toStdString();
 }
 
 TEST_F(ParadoxFORMs, AProductWithItsKitIsSavedAndComesBack) {

@@ -28,7 +28,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QToolButton>
+
+#include <functional>
 
 namespace {
 const QVariant SemDATA = QVariant(QMetaType(QMetaType::QDate));
@@ -382,6 +385,31 @@ TEST_F(FinanceiroTest, ThePrinterSetUpsCopiesPagesAndPaperReachThePrintedReport)
       << texto.toStdString();
   EXPECT_FALSE(texto.contains(QStringLiteral("Pagina. 1 "))) << texto.toStdString();
 
+  // The preview lays the report out on A5 too, and its pages read their own total.
+  boxes.setShowWhenEmpty(true);
+  std::function<void()> fechar = [&fechar] {
+    if (QWidget* m = QApplication::activeModalWidget())
+      QMetaObject::invokeMethod(m, "reject", Qt::QueuedConnection);
+    else
+      QTimer::singleShot(10, fechar);
+  };
+  QTimer::singleShot(0, fechar);
+  QTest::mouseClick(f->PRNbar->Video, Qt::LeftButton);
+  boxes.setShowWhenEmpty(false);
+  ASSERT_TRUE(f->RelatorioATUAL && f->RelatorioATUAL->rAtual());
+  const QList<TPaginaDESENHO> vistas = f->RelatorioATUAL->rAtual()->qrQuickREP.Paginas;
+  ASSERT_GT(vistas.size(), todas);
+  EXPECT_EQ(vistas.first().Largura, TRelatorioMOTOR::rDecimosMM(2100));  // A5 landscape
+  for (qsizetype k = 0; k < vistas.size(); ++k) {
+    QStringList rodape;
+    for (const TBandaDESENHO& b : vistas[k].rBandas(TTipoBANDA::RodapePAGINA))
+      for (const TItemDESENHO& i : vistas[k].Itens)
+        if (i.Area.top() >= b.Topo && i.Area.top() < b.Topo + b.Altura) rodape << i.Texto;
+    EXPECT_TRUE(rodape.contains(QStringLiteral("Pagina. %1  de  ").arg(k + 1)) &&
+                rodape.contains(QString::number(vistas.size())))
+        << k + 1 << ": " << rodape.join(u'|').toStdString();
+  }
+
   // Leaving the set-up gives every page, one copy, back; the paper stays.
   rExibirConfigPRN(secao);
   QTest::mouseClick(d->sbCancel, Qt::LeftButton);
@@ -389,7 +417,54 @@ TEST_F(FinanceiroTest, ThePrinterSetUpsCopiesPagesAndPaperReachThePrintedReport)
   QTest::mouseClick(f->PRNbar->Imprimir, Qt::LeftButton);
   const auto [depois, papel] = paginasPDF(pdf);
   EXPECT_GT(depois, todas);
+  EXPECT_EQ(depois, vistas.size());
   EXPECT_EQ(papel, QStringLiteral("595 x 420"));
   EXPECT_EQ(textoPDF(pdf).count(QStringLiteral("Pagina. 1 ")), 1);
+  // Every page counts the pages of the paper it is printed on, the chosen ones too.
+  const QRegularExpression deTOTAL(QStringLiteral("Pagina\\. \\d+ de %1\\b").arg(depois));
+  EXPECT_EQ(textoPDF(pdf).count(deTOTAL), depois) << textoPDF(pdf).toStdString();
+  EXPECT_EQ(texto.count(deTOTAL), 4) << texto.toStdString();
+  rUTILdefinirIMPRESSORAS(nullptr);
+}
+
+TEST_F(FinanceiroTest, APageChoiceOutsideTheReportSaysNothingWasPrinted) {
+  receber(1, 7, data(1, 3), data(1, 3), 10);
+  ImpressoraPDF impressora;
+  rUTILdefinirIMPRESSORAS(&impressora);
+  rShowsReceberPORcliente();
+  TfrmsReceberPORcliente* f = frmsReceberPORcliente;
+  ASSERT_TRUE(f);
+  periodo(f->Periodo, QStringLiteral("01/03/2024"), QStringLiteral("31/03/2024"));
+  f->sdNUM_Cliente->ME->setText(QStringLiteral("7"));
+  const QString pdf = imprimirEM();
+
+  struct Caso {
+    const char* de;
+    const char* ate;
+    const char* selecao;
+    int paginas;  // -1: nothing printed
+  } casos[] = {{"2", "3", "", -1}, {"", "", "5;7", -1}, {"1", "9", "", 1}, {"", "", "7;1", 1}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.de) + "-" + c.ate + " " + c.selecao);
+    QTest::mouseClick(f->PRNbar->ConfigPrint, Qt::LeftButton);
+    TfrmConfigPRN* d = frmConfigPRN;
+    ASSERT_TRUE(d);
+    d->rRestauraPadrao();
+    QTest::keyClicks(d->MaskEditDe, QString::fromLatin1(c.de));
+    QTest::keyClicks(d->MaskEditA, QString::fromLatin1(c.ate));
+    QTest::keyClicks(d->MaskEditSelecao, QString::fromLatin1(c.selecao));
+    QTest::mouseClick(d->sbOK, Qt::LeftButton);
+    boxes.clear();
+    QFile::remove(pdf);
+    QTest::mouseClick(f->PRNbar->Imprimir, Qt::LeftButton);
+    if (c.paginas < 0) {
+      EXPECT_EQ(mensagens(),
+                QStringList{QStringLiteral("NADA  FOI  IMPRESSO ( NENHUMA  PÁGINA  NO  INTERVALO  ESCOLHIDO )")});
+      EXPECT_FALSE(QFile::exists(pdf));
+    } else {
+      EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join(u'\n').toStdString();
+      EXPECT_EQ(paginasPDF(pdf).first, c.paginas);
+    }
+  }
   rUTILdefinirIMPRESSORAS(nullptr);
 }

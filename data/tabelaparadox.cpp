@@ -1,0 +1,414 @@
+// Paradox table files through pxlib. pxlib writes the table, its blob file and its
+// primary index; it reads the table, but its reading of a blob file overruns a buffer
+// while it lists the file's blocks (Debian's pxlib 0.6.8 aborts there), so a value kept
+// in the blob file is read here from the block the record points at, and it reads an
+// empty whole number or date as a value, so an empty field is told by its bytes here.
+#include "data/tabelaparadox.h"
+
+#include "platform/ansi.h"
+
+#include <QDate>
+#include <QFile>
+#include <QFileInfo>
+#include <QDir>
+#include <QSet>
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+
+// pxlib's header declares C functions without saying so.
+extern "C" {
+#include <paradox.h>
+}
+
+namespace {
+
+constexpr long DiaZERO = 1721425L;   // pxlib's day number of the day before 01/01/0001
+constexpr int TamanhoPONTEIRO = 10;  // a blob's reference at the end of its field
+constexpr int CodigoPAGINA = 1252;
+constexpr int MaiorREGISTRO = 10800;  // bytes of a keyed table's record
+
+void iniciarPXLIB() {
+  static const bool iniciado = (PX_boot(), true);
+  Q_UNUSED(iniciado);
+}
+
+// pxlib's errors go to the document's message, not to the standard error.
+void anotarERRO(pxdoc_t*, int Tipo, const char* Texto, void* Dados) {
+  if (Tipo == PX_Warning || !Dados || !Texto) return;
+  QString& erro = *static_cast<QString*>(Dados);
+  if (erro.isEmpty()) erro = QString::fromLocal8Bit(Texto);
+}
+
+// A pxlib document, closed and freed however the work ends.
+class DocumentoPX {
+public:
+  DocumentoPX() {
+    iniciarPXLIB();
+    px_ = PX_new3(anotarERRO, nullptr, nullptr, nullptr, &erro_);
+  }
+  ~DocumentoPX() {
+    if (!px_) return;
+    PX_close(px_);
+    PX_delete(px_);
+  }
+  DocumentoPX(const DocumentoPX&) = delete;
+  DocumentoPX& operator=(const DocumentoPX&) = delete;
+  pxdoc_t* get() const { return px_; }
+  const QString& erro() const { return erro_; }
+
+private:
+  QString erro_;
+  pxdoc_t* px_ = nullptr;
+};
+
+bool falhou(QString* Erro, const QString& Texto) {
+  if (Erro) *Erro = Texto;
+  return false;
+}
+
+bool ehCHAVE(const ColunaPARADOX& c) {
+  return c.Tipo.toUpper() == u'I' && c.Nome.compare(QLatin1String("NumREGISTRO"), Qt::CaseInsensitive) == 0;
+}
+
+// pxlib's kind and field length of a column.
+std::pair<char, int> tipoPX(const ColunaPARADOX& c, bool chave) {
+  switch (c.Tipo.toUpper().unicode()) {
+  case u'I': return {chave ? char(pxfAutoInc) : char(pxfLong), 4};
+  case u'N': return {char(pxfNumber), 8};
+  case u'D': return {char(pxfDate), 4};
+  case u'M': return {char(pxfMemoBLOb), TamanhoPONTEIRO + (c.Tamanho >= 1 && c.Tamanho <= 240 ? c.Tamanho : 10)};
+  case u'B': return {char(pxfBLOb), TamanhoPONTEIRO + 1};
+  default: return {char(pxfAlpha), std::clamp(c.Tamanho, 1, 255)};
+  }
+}
+
+// Arquivo without its extension, and whether the extension was written in lower case.
+std::pair<QString, bool> baseDO(const QString& Arquivo) {
+  const QFileInfo f(Arquivo);
+  const QString ext = f.suffix();
+  if (ext.isEmpty()) return {Arquivo, false};
+  return {Arquivo.left(Arquivo.size() - ext.size() - 1), ext == ext.toLower()};
+}
+
+void colocarCAMPO(pxdoc_t* px, char* dado, const pxfield_t& f, const QVariant& v) {
+  if (!v.isValid() || v.isNull()) return;  // a field of zero bytes is empty
+  switch (f.px_ftype) {
+  case pxfAlpha: {
+    QByteArray t = platform::toAnsi(v.toString()).left(f.px_flen);
+    if (!t.isEmpty()) PX_put_data_alpha(px, dado, f.px_flen, t.data());
+    break;
+  }
+  case pxfLong:
+  case pxfAutoInc: PX_put_data_long(px, dado, f.px_flen, int(v.toLongLong())); break;
+  case pxfNumber: PX_put_data_double(px, dado, f.px_flen, v.toDouble()); break;
+  case pxfDate: {
+    const QDate d = v.toDate();
+    if (d.isValid())
+      PX_put_data_long(px, dado, f.px_flen, int(PX_GregorianToSdn(d.year(), d.month(), d.day()) - DiaZERO));
+    break;
+  }
+  default: {
+    QByteArray b = f.px_ftype == pxfMemoBLOb ? platform::toAnsi(v.toString()) : v.toByteArray();
+    if (!b.isEmpty()) PX_put_data_blob(px, dado, f.px_flen, b.data(), int(b.size()));
+    break;
+  }
+  }
+}
+
+// The rows in the order they are written: by record number when the table is keyed (a
+// row without one, or with one met before, numbered after the highest); the highest
+// record number.
+QList<QVariantList> linhasEMordem(const TabelaPARADOX& t, bool chave, qint64& maior) {
+  QList<QVariantList> linhas = t.Linhas;
+  maior = 0;
+  if (!chave) return linhas;
+  QSet<qint64> vistos;
+  for (const QVariantList& l : linhas)
+    if (!l.isEmpty() && l[0].isValid() && !l[0].isNull()) maior = std::max(maior, l[0].toLongLong());
+  for (QVariantList& l : linhas) {
+    if (l.isEmpty()) continue;
+    const bool tem = l[0].isValid() && !l[0].isNull() && l[0].toLongLong() > 0;
+    if (!tem || vistos.contains(l[0].toLongLong())) l[0] = ++maior;
+    vistos.insert(l[0].toLongLong());
+  }
+  std::stable_sort(linhas.begin(), linhas.end(),
+                   [](const QVariantList& a, const QVariantList& b) { return a[0].toLongLong() < b[0].toLongLong(); });
+  return linhas;
+}
+
+quint32 le32(const char* p) {
+  const auto* u = reinterpret_cast<const unsigned char*>(p);
+  return quint32(u[0]) | quint32(u[1]) << 8 | quint32(u[2]) << 16 | quint32(u[3]) << 24;
+}
+
+// A value kept in the blob file: the record's reference (offset of its block, its slot
+// in the block, its size) leads to its bytes. Nothing when the reference leads nowhere.
+std::optional<QByteArray> lerDOblob(QFile& mb, quint32 referencia, quint32 tamanho) {
+  const qint64 bloco = referencia & 0xffffff00u;
+  const quint32 vaga = referencia & 0xffu;
+  if (bloco <= 0 || tamanho > quint32(mb.size()) || !mb.seek(bloco)) return std::nullopt;
+  const QByteArray cabeca = mb.read(12);
+  if (cabeca.size() < 12) return std::nullopt;
+  qint64 inicio = 0;
+  if (vaga == 0xffu) {
+    // A block of one value: its bytes after the 9 of the block's head.
+    if (cabeca[0] != 2 || le32(cabeca.constData() + 3) != tamanho) return std::nullopt;
+    inicio = bloco + 9;
+  } else {
+    // A block of up to 64 small values: the slot gives the start in 16-byte steps.
+    if (cabeca[0] != 3 || vaga >= 64 || !mb.seek(bloco + 12 + 5 * qint64(vaga))) return std::nullopt;
+    const QByteArray entrada = mb.read(5);
+    if (entrada.size() < 5 || entrada[0] == 0) return std::nullopt;
+    inicio = bloco + 16 * qint64(quint8(entrada[0]));
+  }
+  if (!mb.seek(inicio)) return std::nullopt;
+  QByteArray dados = mb.read(tamanho);
+  if (dados.size() != qsizetype(tamanho)) return std::nullopt;
+  return dados;
+}
+
+}  // namespace
+
+QString rArquivoPARADOXaolado(const QString& Arquivo, const QString& Extensao) {
+  const auto [base, minusculas] = baseDO(Arquivo);
+  const QFileInfo b(base);
+  const QStringList achados =
+      QDir(b.absolutePath()).entryList({b.fileName() + u'.' + Extensao}, QDir::Files | QDir::CaseSensitive) +
+      QDir(b.absolutePath()).entryList({b.fileName() + u'.' + Extensao}, QDir::Files);
+  if (!achados.isEmpty()) return QDir(b.absolutePath()).filePath(achados.first());
+  return base + u'.' + (minusculas ? Extensao.toLower() : Extensao.toUpper());
+}
+
+bool rGravarTABELAparadox(const QString& Arquivo, const TabelaPARADOX& Tabela, QString* Erro) {
+  const qsizetype n = Tabela.Colunas.size();
+  if (n == 0 || n > 255) return falhou(Erro, QStringLiteral("a tabela não tem colunas que caibam num arquivo"));
+  const auto [base, minusculas] = baseDO(Arquivo);
+  const auto nome = [&, base = base, minusculas = minusculas](const char* ext) {
+    const QString e = QString::fromLatin1(ext);
+    return base + u'.' + (minusculas ? e.toLower() : e);
+  };
+  const QString finais[3] = {Arquivo, nome("MB"), nome("PX")};
+  QString provisorios[3];
+  for (int i = 0; i < 3; ++i) {
+    provisorios[i] = finais[i] + QStringLiteral(".novo");
+    QFile::remove(provisorios[i]);
+  }
+  const auto desfazer = [&](const QString& motivo) {
+    for (const QString& p : provisorios) QFile::remove(p);
+    return falhou(Erro, motivo.isEmpty() ? QStringLiteral("não foi possível gravar ") + Arquivo : motivo);
+  };
+
+  // A record beyond Paradox's size for a keyed table (pxlib fails on records a little
+  // larger): the widest texts become memos, whose record part is small.
+  QList<ColunaPARADOX> colunas = Tabela.Colunas;
+  const bool chave = ehCHAVE(colunas.first());
+  const auto tamanhoREGISTRO = [&] {
+    int t = 0;
+    for (qsizetype i = 0; i < n; ++i) t += tipoPX(colunas[i], chave && i == 0).second;
+    return t;
+  };
+  while (tamanhoREGISTRO() > MaiorREGISTRO) {
+    qsizetype larga = -1;
+    for (qsizetype i = 0; i < n; ++i)
+      if (colunas[i].Tipo.toUpper() == u'C' && colunas[i].Tamanho > 20 &&
+          (larga < 0 || colunas[i].Tamanho > colunas[larga].Tamanho))
+        larga = i;
+    if (larga < 0) return falhou(Erro, QStringLiteral("as linhas da tabela não cabem num arquivo"));
+    colunas[larga] = {colunas[larga].Nome, u'M', 10};
+  }
+  qint64 maior = 0;
+  const QList<QVariantList> linhas = linhasEMordem(Tabela, chave, maior);
+  {
+    DocumentoPX doc;
+    pxdoc_t* px = doc.get();
+    if (!px) return desfazer(QStringLiteral("sem memória"));
+    auto* campos = static_cast<pxfield_t*>(px->malloc(px, sizeof(pxfield_t) * size_t(n), "campos"));
+    if (!campos) return desfazer(QStringLiteral("sem memória"));
+    QList<int> posicoes;
+    int posicao = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+      const auto [tipo, tamanho] = tipoPX(colunas[i], chave && i == 0);
+      campos[i].px_fname = PX_strdup(px, platform::toAnsi(colunas[i].Nome).constData());
+      campos[i].px_ftype = tipo;
+      campos[i].px_flen = tamanho;
+      campos[i].px_fdc = 0;
+      posicoes << posicao;
+      posicao += tamanho;
+    }
+    if (PX_create_file(px, campos, int(n), QFile::encodeName(provisorios[0]).constData(),
+                       chave ? pxfFileTypIndexDB : pxfFileTypNonIndexDB) < 0)
+      return desfazer(doc.erro());
+    if (chave) PX_set_value(px, "numprimkeys", 1);
+    PX_set_value(px, "codepage", CodigoPAGINA);
+    PX_set_parameter(px, "tablename", platform::toAnsi(QFileInfo(base).fileName()).constData());
+    px->px_head->px_autoinc = int(maior);
+    if (PX_set_blob_file(px, QFile::encodeName(provisorios[1]).constData()) < 0) return desfazer(doc.erro());
+    QByteArray registro(PX_get_recordsize(px), '\0');
+    for (const QVariantList& l : linhas) {
+      registro.fill('\0');
+      for (qsizetype i = 0; i < n && i < l.size(); ++i)
+        colocarCAMPO(px, registro.data() + posicoes[i], campos[i], l[i]);
+      if (PX_put_record(px, registro.data()) < 0) return desfazer(doc.erro());
+    }
+    if (chave) {
+      DocumentoPX indice;
+      pxdoc_t* pi = indice.get();
+      if (!pi) return desfazer(QStringLiteral("sem memória"));
+      auto* chaves = static_cast<pxfield_t*>(pi->malloc(pi, sizeof(pxfield_t), "chave"));
+      if (!chaves) return desfazer(QStringLiteral("sem memória"));
+      chaves[0] = campos[0];
+      chaves[0].px_fname = PX_strdup(pi, campos[0].px_fname);
+      if (PX_create_file(pi, chaves, 1, QFile::encodeName(provisorios[2]).constData(), pxfFileTypPrimIndex) < 0 ||
+          PX_write_primary_index(px, pi) < 0)
+        return desfazer(indice.erro().isEmpty() ? doc.erro() : indice.erro());
+    }
+    if (!doc.erro().isEmpty()) return desfazer(doc.erro());
+  }
+  // All made: they take the places of the older files (an older index goes with them
+  // when this table has none).
+  for (int i = 0; i < 3; ++i) {
+    QFile::remove(finais[i]);
+    if (i == 2 && !chave) continue;
+    if (!QFile::rename(provisorios[i], finais[i]))
+      return desfazer(QStringLiteral("não foi possível gravar ") + finais[i]);
+  }
+  return true;
+}
+
+bool rLerTABELAparadox(const QString& Arquivo, TabelaPARADOX& Tabela, QString* Erro) {
+  Tabela = {};
+  DocumentoPX doc;
+  pxdoc_t* px = doc.get();
+  if (!px) return falhou(Erro, QStringLiteral("sem memória"));
+  if (PX_open_file(px, QFile::encodeName(Arquivo).constData()) < 0)
+    return falhou(Erro, doc.erro().isEmpty() ? QStringLiteral("não é uma tabela Paradox") : doc.erro());
+  if (!px->px_head) return falhou(Erro, QStringLiteral("não é uma tabela Paradox"));
+  const int nCampos = PX_get_num_fields(px);
+  pxfield_t* campos = PX_get_fields(px);
+  if (nCampos <= 0 || !campos) return falhou(Erro, QStringLiteral("a tabela não tem colunas"));
+
+  // Texts in the file's code page.
+  const int pagina = px->px_head->px_doscodepage;
+  std::optional<QStringDecoder> outraPAGINA;
+  if (pagina > 0 && pagina != CodigoPAGINA) {
+    QStringDecoder d(QStringLiteral("cp%1").arg(pagina).toLatin1().constData());
+    if (d.isValid()) outraPAGINA.emplace(std::move(d));
+  }
+  const auto texto = [&](const QByteArray& b) { return outraPAGINA ? (*outraPAGINA)(b) : platform::fromAnsi(b); };
+
+  QList<int> usados, posicoes;
+  int posicao = 0;
+  for (int i = 0; i < nCampos; ++i) {
+    const pxfield_t& c = campos[i];
+    QChar tipo;
+    switch (c.px_ftype) {
+    case pxfAlpha: tipo = u'C'; break;
+    case pxfShort:
+    case pxfLong:
+    case pxfAutoInc: tipo = u'I'; break;
+    case pxfNumber:
+    case pxfCurrency: tipo = u'N'; break;
+    case pxfDate: tipo = u'D'; break;
+    case pxfMemoBLOb:
+    case pxfFmtMemoBLOb: tipo = u'M'; break;
+    case pxfBLOb:
+    case pxfGraphic:
+    case pxfOLE: tipo = u'B'; break;
+    default: break;
+    }
+    if (!tipo.isNull()) {
+      Tabela.Colunas << ColunaPARADOX{texto(QByteArray(c.px_fname)), tipo, c.px_ftype == pxfAlpha ? c.px_flen : 0};
+      usados << i;
+      posicoes << posicao;
+    }
+    posicao += c.px_flen;
+  }
+  if (usados.isEmpty()) return falhou(Erro, QStringLiteral("a tabela não tem colunas que o sistema leia"));
+
+  QFile mb(rArquivoPARADOXaolado(Arquivo, QStringLiteral("MB")));
+  QByteArray registro(PX_get_recordsize(px), '\0');
+  const int total = PX_get_num_records(px);
+  for (int r = 0; r < total; ++r) {
+    if (!PX_get_record(px, r, registro.data()))
+      return falhou(Erro, doc.erro().isEmpty() ? QStringLiteral("linha %1 ilegível").arg(r + 1) : doc.erro());
+    QVariantList linha;
+    for (qsizetype k = 0; k < usados.size(); ++k) {
+      const pxfield_t& c = campos[usados[k]];
+      char* dado = registro.data() + posicoes[k];
+      QVariant v;
+      // A field of zero bytes is empty; pxlib reads an empty whole number as the least
+      // one.
+      if (std::all_of(dado, dado + c.px_flen, [](char b) { return b == 0; })) {
+        linha << v;
+        continue;
+      }
+      switch (c.px_ftype) {
+      case pxfAlpha: {
+        char* t = nullptr;
+        if (PX_get_data_alpha(px, dado, c.px_flen, &t) > 0 && t) {
+          v = texto(QByteArray(t));
+          px->free(px, t);
+        }
+        break;
+      }
+      case pxfShort: {
+        short n = 0;
+        if (PX_get_data_short(px, dado, c.px_flen, &n) > 0) v = qint64(n);
+        break;
+      }
+      case pxfNumber:
+      case pxfCurrency: {
+        double n = 0;
+        if (PX_get_data_double(px, dado, c.px_flen, &n) > 0) v = n;
+        break;
+      }
+      case pxfLong:
+      case pxfAutoInc:
+      case pxfDate: {
+        long n = 0;
+        if (PX_get_data_long(px, dado, c.px_flen, &n) > 0) {
+          if (c.px_ftype == pxfDate) {
+            int ano = 0, mes = 0, dia = 0;
+            PX_SdnToGregorian(n + DiaZERO, &ano, &mes, &dia);
+            v = QDate(ano, mes, dia);
+          } else {
+            v = qint64(n);
+          }
+        }
+        break;
+      }
+      default: {
+        // A blob: the leading bytes in the record, the whole value there when it fits,
+        // else in the blob file.
+        if (c.px_flen < TamanhoPONTEIRO) break;
+        const char* ref = dado + c.px_flen - TamanhoPONTEIRO;
+        const quint32 referencia = le32(ref), tamanho = le32(ref + 4);
+        if (tamanho == 0) break;
+        QByteArray b;
+        if ((referencia & 0xffffff00u) == 0 && tamanho <= quint32(c.px_flen - TamanhoPONTEIRO)) {
+          b = QByteArray(dado, qsizetype(tamanho));
+        } else {
+          if (!mb.isOpen() && !mb.open(QIODevice::ReadOnly))
+            return falhou(Erro, QStringLiteral("sem o arquivo ") + mb.fileName());
+          const std::optional<QByteArray> lido = lerDOblob(mb, referencia, tamanho);
+          if (!lido) return falhou(Erro, QStringLiteral("linha %1: valor ilegível em ").arg(r + 1) + mb.fileName());
+          b = *lido;
+        }
+        // A picture's bytes follow a head of 8.
+        if (c.px_ftype == pxfGraphic) b = b.mid(8);
+        if (c.px_ftype == pxfMemoBLOb || c.px_ftype == pxfFmtMemoBLOb)
+          v = texto(b);
+        else if (!b.isEmpty())
+          v = b;
+        break;
+      }
+      }
+      linha << v;
+    }
+    Tabela.Linhas << linha;
+  }
+  return true;
+}

@@ -1,0 +1,136 @@
+// Paradox table files written and read by the system, checked against pxlib's own
+// reading: columns, rows in key order, the index and blob files, Windows-1252 texts.
+#include "data/tabelaparadox.h"
+#include "tests/support/tabelapx.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray conteudoPX(const QString& arquivo) {
+  QFile f(arquivo);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<nenhum>");
+}
+
+TabelaPARADOX tabelaCOMPLETA(const QString& longo, const QByteArray& foto) {
+  TabelaPARADOX t;
+  t.Colunas = {{"NumREGISTRO", u'I', 0}, {"NOME", u'C', 6}, {"QTD", u'I', 0}, {"PRECO", u'N', 0},
+               {"DIA", u'D', 0},         {"OBS", u'M', 10}, {"FOTO", u'B', 0}};
+  // Out of key order, one without a record number and one repeating another's.
+  t.Linhas = {{qint64(3), QStringLiteral("AÇÃO €"), qint64(5), 2.5, QDate(2026, 12, 16), QStringLiteral("curta"), foto},
+              {qint64(1), QStringLiteral("ABCDEFGH"), qint64(-2), 0.0, QVariant(), longo, QVariant()},
+              {QVariant(), QStringLiteral("SEM"), QVariant(), QVariant(), QDate(1999, 1, 31), QString(), QVariant()},
+              {qint64(3), QStringLiteral("DUPLA"), qint64(1), 1e9, QVariant(), QString(78, u'x'), QVariant()}};
+  return t;
+}
+
+}  // namespace
+
+// A keyed table: pxlib reads its rows in key order with every kind of value, finds the
+// code page, the key, the next record number and an index it accepts; the values kept
+// in the blob file (small ones sharing a block, a long one in a block of its own) come
+// back whole through the system's reading.
+TEST(TabelaPARADOXtest, WrittenTableReadsBackThroughPxlibWithItsIndexAndBlobFile) {
+  QTemporaryDir pasta;
+  ASSERT_TRUE(pasta.isValid());
+  const QString arquivo = pasta.filePath(QStringLiteral("fTeste_1.DB"));
+  QString longo;
+  for (int i = 0; i < 900; ++i) longo += QStringLiteral("linha %1 é longa; ").arg(i);
+  QByteArray foto(5000, '\0');
+  for (qsizetype i = 0; i < foto.size(); ++i) foto[i] = char(i * 7);
+  QString erro;
+  ASSERT_TRUE(rGravarTABELAparadox(arquivo, tabelaCOMPLETA(longo, foto), &erro)) << erro.toStdString();
+  EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files, QDir::Name),
+            (QStringList{"fTeste_1.DB", "fTeste_1.MB", "fTeste_1.PX"}));
+
+  EXPECT_EQ(rLinhasPXteste(arquivo), (QStringList{"1|ABCDEF|-2|0||<MB>|", "3|AÇÃO €|5|2.5|2026-12-16|curta|<MB>",
+                                                  "4|SEM|||1999-01-31||", "5|DUPLA|1|1e+09||<MB>|"}));
+  {
+    PX_boot();
+    pxdoc_t* px = PX_new();
+    ASSERT_GE(PX_open_file(px, QFile::encodeName(arquivo).constData()), 0);
+    EXPECT_EQ(px->px_head->px_doscodepage, 1252);
+    EXPECT_EQ(px->px_head->px_primarykeyfields, 1);
+    EXPECT_EQ(px->px_head->px_autoinc, 5);
+    EXPECT_EQ(PX_get_field(px, 0)->px_ftype, pxfAutoInc);
+    pxdoc_t* indice = PX_new();
+    ASSERT_GE(PX_open_file(indice, QFile::encodeName(pasta.filePath(QStringLiteral("fTeste_1.PX"))).constData()), 0);
+    EXPECT_EQ(PX_read_primary_index(indice), 0);
+    EXPECT_EQ(PX_add_primary_index(px, indice), 0);  // takes the index over
+    PX_close(px);
+    PX_delete(px);
+  }
+
+  TabelaPARADOX lida;
+  ASSERT_TRUE(rLerTABELAparadox(arquivo, lida, &erro)) << erro.toStdString();
+  ASSERT_EQ(lida.Colunas.size(), 7);
+  EXPECT_EQ(lida.Colunas[1].Nome, "NOME");
+  EXPECT_EQ(lida.Colunas[1].Tamanho, 6);
+  ASSERT_EQ(lida.Linhas.size(), 4);
+  EXPECT_EQ(lida.Linhas[0][5].toString(), longo);
+  EXPECT_EQ(lida.Linhas[1][6].toByteArray(), foto);
+  EXPECT_EQ(lida.Linhas[1][4].toDate(), QDate(2026, 12, 16));
+  EXPECT_EQ(lida.Linhas[3][5].toString(), QString(78, u'x'));
+  EXPECT_FALSE(lida.Linhas[2][2].isValid());  // an empty whole number
+  EXPECT_FALSE(lida.Linhas[2][3].isValid());
+}
+
+// A second copy of the same name replaces the files (the older index goes when the new
+// table has no key); rows wider than a record fit; files that cannot be written or read
+// say why, leaving nothing half-made.
+TEST(TabelaPARADOXtest, OlderFilesAreReplacedAndFailuresSayWhy) {
+  QTemporaryDir pasta;
+  ASSERT_TRUE(pasta.isValid());
+  const QString arquivo = pasta.filePath(QStringLiteral("fTeste.DB"));
+  ASSERT_TRUE(rGravarTABELAparadox(arquivo, tabelaCOMPLETA(QString(300, u'm'), {})));
+  TabelaPARADOX semCHAVE;
+  semCHAVE.Colunas = {{"CODIGO", u'C', 10}};
+  semCHAVE.Linhas = {{QStringLiteral("B")}, {QStringLiteral("A")}};
+  ASSERT_TRUE(rGravarTABELAparadox(arquivo, semCHAVE));
+  EXPECT_EQ(rLinhasPXteste(arquivo), (QStringList{"B", "A"}));
+  EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files, QDir::Name), (QStringList{"fTeste.DB", "fTeste.MB"}));
+
+  // Rows wider than a Paradox record: the widest texts are kept as memos.
+  TabelaPARADOX larga;
+  larga.Colunas = {{"NumREGISTRO", u'I', 0}};
+  QVariantList linhaLARGA{qint64(1)};
+  for (int i = 0; i < 80; ++i) {
+    larga.Colunas << ColunaPARADOX{QStringLiteral("T%1").arg(i), u'C', 250};
+    linhaLARGA << QString(150 + i, QChar(u'a' + i % 26));
+  }
+  larga.Linhas = {linhaLARGA};
+  const QString arquivoLARGO = pasta.filePath(QStringLiteral("larga.DB"));
+  ASSERT_TRUE(rGravarTABELAparadox(arquivoLARGO, larga));
+  TabelaPARADOX lida;
+  ASSERT_TRUE(rLerTABELAparadox(arquivoLARGO, lida));
+  ASSERT_EQ(lida.Linhas.size(), 1);
+  QVariantList valores;
+  for (const QVariant& v : lida.Linhas[0]) valores << (v.typeId() == QMetaType::LongLong ? v : QVariant(v.toString()));
+  EXPECT_EQ(valores, linhaLARGA);
+
+  QString erro;
+  EXPECT_FALSE(rGravarTABELAparadox(pasta.filePath(QStringLiteral("falta/fTeste.DB")), semCHAVE, &erro));
+  EXPECT_FALSE(erro.isEmpty());
+
+  // A file that is no table, and a table whose blob file is gone.
+  const QString lixo = pasta.filePath(QStringLiteral("lixo.DB"));
+  {
+    QFile f(lixo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(3000, 'z'));
+  }
+  TabelaPARADOX t;
+  erro.clear();
+  EXPECT_FALSE(rLerTABELAparadox(lixo, t, &erro));
+  EXPECT_FALSE(erro.isEmpty());
+  EXPECT_EQ(conteudoPX(lixo), QByteArray(3000, 'z'));
+  const QString comMEMO = pasta.filePath(QStringLiteral("memo.DB"));
+  ASSERT_TRUE(rGravarTABELAparadox(comMEMO, tabelaCOMPLETA(QString(300, u'm'), {})));
+  ASSERT_TRUE(QFile::remove(pasta.filePath(QStringLiteral("memo.MB"))));
+  erro.clear();
+  EXPECT_FALSE(rLerTABELAparadox(comMEMO, t, &erro));
+  EXPECT_TRUE(erro.contains(QStringLiteral("memo.MB"))) << erro.toStdString();
+}
