@@ -52,8 +52,14 @@ void selecionarSERVIDORdiario(qint32 n) {
 
 qint64 inteiro(const QString& texto) { return rUTILsoNUMEROs(texto).left(18).toLongLong(); }
 
+// Whether the numbering runs on the servers' connections of their own (rAutoCODIGOavulso).
+bool& numeracaoAVULSA() {
+  static bool avulsa = false;
+  return avulsa;
+}
+
 QSqlDatabase bancoDA(qint32 servidor) {
-  const QSqlDatabase db = rConexaoSERVIDOR(servidor);
+  const QSqlDatabase db = numeracaoAVULSA() ? rConexaoAVULSA(servidor) : rConexaoSERVIDOR(servidor);
   return db.isValid() && db.isOpen() ? db : QSqlDatabase();
 }
 QSqlDatabase bancoAUTO() { return bancoDA(ServidorEMPRESAsys); }
@@ -350,6 +356,19 @@ QString rAutoCODIGO(const QString& ioTABELA, const QString& CAMPO, qint32 MAIORi
   if (inteiro(codigo) == inteiro(base)) codigo = QString::number(inteiro(codigo) + 1);
   ServidorDIARIOsys = lembrado;
   if (lembrado > 0) selecionarSERVIDORdiario(lembrado);
+  return codigo;
+}
+
+QString rAutoCODIGOavulso(const QString& ioTABELA, const QString& CAMPO) {
+  const QString t = rUTILtabelaDoSQL(ioTABELA);
+  const bool antes = numeracaoAVULSA();
+  numeracaoAVULSA() = true;
+  const QString codigo = rAutoCODIGO(ioTABELA, CAMPO);
+  numeracaoAVULSA() = antes;
+  if (!antes) {
+    rFecharCONEXAOavulsa(ServidorEMPRESAsys);
+    if (rNomeSQLvalido(t)) rFecharCONEXAOavulsa(rUTILservidorDAtabela(t));
+  }
   return codigo;
 }
 

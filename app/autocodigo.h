@@ -27,6 +27,12 @@ QString rAutoCODIGO(const QString& ioTABELA, const QString& CAMPO);
 QString rAutoCODIGO(const QString& ioTABELA, const QString& CAMPO, qint32 MAIORigualESSE);
 // The numbering itself, with the daily-server selection set to DIARIO.
 QString rAutoCODIGO(const QString& ioTABELA, const QString& CAMPO, qint32 MAIORigualESSE, qint32 DIARIO);
+// rAutoCODIGO on connections of its own, each statement kept at once: for a caller inside
+// a write scope on the same server, which takes a code only once the write is its own
+// (the scope's snapshot and the rows it holds play no part in the numbering). Call
+// rChaveUNICAcodigo for the pair before the scope begins: a key made meanwhile would
+// wait for the scope's writes.
+QString rAutoCODIGOavulso(const QString& ioTABELA, const QString& CAMPO);
 // The table's last code, at least MAIORigualESSE.
 QString rUltimoVALORac(const QString& NOMEdaTABELAsys, const QString& CAMPO, qint32 MAIORigualESSE);
 // Greatest codes, Firebird only (0 elsewhere). Items are "table;field".

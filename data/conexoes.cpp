@@ -220,8 +220,29 @@ QSqlDatabase rConexaoSERVIDOR(qint32 NUMdoSERVIDOR) {
   return QSqlDatabase::database(rNomeCONEXAO(NUMdoSERVIDOR), false);
 }
 
+namespace {
+QString nomeAVULSA(qint32 NUMdoSERVIDOR) { return rNomeCONEXAO(NUMdoSERVIDOR) + QStringLiteral("AVULSA"); }
+}  // namespace
+
+QSqlDatabase rConexaoAVULSA(qint32 NUMdoSERVIDOR) {
+  if (NUMdoSERVIDOR < 0 || NUMdoSERVIDOR >= ServidoresSYS.size() || !rServidorCONECTADO(NUMdoSERVIDOR))
+    return rConexaoSERVIDOR(NUMdoSERVIDOR);
+  const REGservidores& s = ServidoresSYS[NUMdoSERVIDOR];
+  if (rDriverDADOS(s.TipoDADOs) != QLatin1String("QIBASE")) return rConexaoSERVIDOR(NUMdoSERVIDOR);
+  const QString nome = nomeAVULSA(NUMdoSERVIDOR);
+  if (QSqlDatabase::contains(nome)) {
+    if (QSqlDatabase::database(nome, false).isOpen()) return QSqlDatabase::database(nome, false);
+    platform::closeFirebird(nome);
+  }
+  if (!abrirFIREBIRD(nome, s, nullptr)) return QSqlDatabase();
+  return QSqlDatabase::database(nome, false);
+}
+
+void rFecharCONEXAOavulsa(qint32 NUMdoSERVIDOR) { platform::closeFirebird(nomeAVULSA(NUMdoSERVIDOR)); }
+
 void rDesconectarBANCO(qint32 NUMdoSERVIDOR) {
   const QString nome = rNomeCONEXAO(NUMdoSERVIDOR);
+  rFecharCONEXAOavulsa(NUMdoSERVIDOR);
   if (fechamentos().contains(NUMdoSERVIDOR)) rUTILremoverCONEXAO(fechamentos().take(NUMdoSERVIDOR));
   descartarPREPARADOs(nome);
   registros().erase(nome);

@@ -36,6 +36,13 @@ bool rConectarSERVIDOR(qint32 NUMdoSERVIDOR, QString* Erro = nullptr);
 bool rServidorCONECTADO(qint32 NUMdoSERVIDOR);
 // Server n's connection (invalid when it was never opened).
 QSqlDatabase rConexaoSERVIDOR(qint32 NUMdoSERVIDOR);
+// A second connection to server n's database whose statements each commit on their own,
+// whatever transaction the server's connection is in (a code reserved inside a write
+// scope is kept at once and held by nobody). Opened at first use and kept until
+// rFecharCONEXAOavulsa or the server's own is closed (a restore counts it as another
+// attachment); kinds other than Firebird answer the server's connection.
+QSqlDatabase rConexaoAVULSA(qint32 NUMdoSERVIDOR);
+void rFecharCONEXAOavulsa(qint32 NUMdoSERVIDOR);
 // Closes and forgets server n's connection; an open transaction is rolled back.
 void rDesconectarBANCO(qint32 NUMdoSERVIDOR);
 // rDesconectarBANCO of every server this layer opened.

@@ -939,9 +939,16 @@ bool TfV2::rCopyREG(TDataSet* ORIGEM, const QString& ioTABELAdestino, bool llApp
       GravacaoOK = false;
       return false;
     }
+    // A column the table still has but its catalogue entry no longer lists (kept by an
+    // older structure) is left out: the rest of the record is copied.
+    const qint32 catalogada = rUTILindexTABELA(tabela);
+    const auto foraDOcatalogo = [&](const QString& nome) {
+      return catalogada >= 0 && !campoCATALOGADO(catalogada, nome) && !rUTILigual(nome, IDENTIFICADOR) &&
+             !rUTILigual(nome, NUMEROdoITEM);
+    };
     for (const TField* f : ORIGEM->Fields()) {
       if (rUTILigual(f->FieldName, NUMREGISTRO)) continue;
-      if (!QsEPCAsys->rFieldEXISTs(f->FieldName)) continue;
+      if (!QsEPCAsys->rFieldEXISTs(f->FieldName) || foraDOcatalogo(f->FieldName)) continue;
       campos << f->FieldName;
       valores << f->AsString();
     }

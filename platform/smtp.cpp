@@ -242,10 +242,10 @@ QByteArray mailEncodedWord(const QString& text) {
   return r;
 }
 
-QByteArray mailCompose(const MailMessage& message, QString* error) {
+bool mailCheck(const MailMessage& message, QString* error) {
   const auto recusar = [&](const QString& motivo) {
     if (error) *error = motivo;
-    return QByteArray();
+    return false;
   };
   for (const QString& campo : {message.fromName, message.fromAddress, message.subject, message.to, message.replyTo})
     if (!mailHeaderSafe(campo)) return recusar(QStringLiteral("a header holds a line break"));
@@ -257,6 +257,15 @@ QByteArray mailCompose(const MailMessage& message, QString* error) {
     return recusar(QStringLiteral("not an e-mail address: ") + ruim);
   const QString de = message.fromAddress.trimmed().toLower();
   if (!enderecoSIMPLES(de)) return recusar(QStringLiteral("not an e-mail address: ") + de);
+  return true;
+}
+
+QByteArray mailCompose(const MailMessage& message, QString* error) {
+  if (!mailCheck(message, error)) return QByteArray();
+  QStringList para, responder;
+  mailAddresses(message.to, para);
+  mailAddresses(message.replyTo, responder);
+  const QString de = message.fromAddress.trimmed().toLower();
 
   QByteArray m;
   m += "Date: " +

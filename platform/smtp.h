@@ -66,6 +66,9 @@ bool mailAddresses(const QString& list, QStringList& addresses, QString* bad = n
 bool mailHeaderSafe(const QString& text);
 // The header text as it is when ASCII, else as RFC 2047 encoded words (UTF-8, base64).
 QByteArray mailEncodedWord(const QString& text);
+// Whether the message may be composed: its headers hold no line break and its sender and
+// recipients are plain addresses. Reads no file; false with the reason in `error`.
+bool mailCheck(const MailMessage& message, QString* error = nullptr);
 // The whole message as it goes on the wire (CR LF line ends); an empty array and the
 // reason in `error` when a header is refused.
 QByteArray mailCompose(const MailMessage& message, QString* error = nullptr);

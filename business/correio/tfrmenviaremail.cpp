@@ -76,8 +76,9 @@ TentativaEMAIL rPrepararEMAILsmtp(const QStringList& Linhas, const QString& Nome
   } else if (Linhas.value(0) != QLatin1String("VAZIO")) {
     m.body = Linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n \r\n");
   }
-  // A refused header or recipient stops here, before any connection.
-  t.Valida = !platform::mailCompose(m).isEmpty();
+  // A refused header or recipient stops here, before any connection. The files are read
+  // and encoded by the send itself, on the thread that runs it.
+  t.Valida = platform::mailCheck(m, &t.Erro);
   t.POPantesSMTP = POPantesSMTP;
   // POP3 servers log in with TLS whenever asked: implicit by domain, else STLS.
   if (POPantesSMTP) t.Pop = conta(HostPOP.toLower(), PortaPOP, 110, Nome, Senha, true, TLSpop);
@@ -86,7 +87,7 @@ TentativaEMAIL rPrepararEMAILsmtp(const QStringList& Linhas, const QString& Nome
 }
 
 platform::MailResult rExecutarEMAILsmtp(const TentativaEMAIL& Tentativa, platform::MailCancel* Cancelar) {
-  if (!Tentativa.Valida) return {};
+  if (!Tentativa.Valida) return {false, false, Tentativa.Erro};
   if (Tentativa.POPantesSMTP) {
     const platform::MailResult r = platform::pop3Login(Tentativa.Pop, Cancelar);
     if (!r.ok) return r;

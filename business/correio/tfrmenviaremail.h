@@ -27,11 +27,13 @@ QString rSenhaEMAILenvio();
 // PortaSMTP / PortaPOP: 0 means 25 / 110.
 // Html: when not empty the body is HTML: the file of that name when it exists, else the
 // text itself. Anexos: the files that exist are attached.
-// One send made ready on the main thread (settings read there) and run on any thread:
-// the POP3 log-in when asked, then SMTP. Valida is false when a header or a recipient
-// was refused: then nothing connects.
+// One send made ready on the main thread (settings read there, no file read) and run on
+// any thread: the POP3 log-in when asked, then SMTP, which composes the message with its
+// files. Valida is false when a header or a recipient was refused (Erro says why): then
+// nothing connects.
 struct TentativaEMAIL {
   bool Valida = false;
+  QString Erro;
   bool POPantesSMTP = false;
   platform::MailAccount Pop, Smtp;
   platform::MailMessage Mensagem;

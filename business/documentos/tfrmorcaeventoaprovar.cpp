@@ -53,10 +53,11 @@ bool temORCAMENTO(const QString& Numero) {
   return fV1->rQsLOCATE(q, QStringLiteral("fOrca"), QStringLiteral("ORCAMENTO"), Numero);
 }
 
-// A new order number that no order holds.
+// A new order number that no order holds, reserved at once whatever becomes of the
+// caller's write scope.
 QString novoPEDIDO() {
   for (int tentativa = 0; tentativa < 100; ++tentativa) {
-    const QString p = rAutoCODIGO(QStringLiteral("fPedi"), QStringLiteral("Pedido")).trimmed();
+    const QString p = rAutoCODIGOavulso(QStringLiteral("fPedi"), QStringLiteral("Pedido")).trimmed();
     if (p.isEmpty() || p == QLatin1String("0")) return QString();
     TQs q;
     if (!fV1->rQsLOCATE(q, QStringLiteral("fPedi"), QStringLiteral("PEDIDO"), p)) return p;
@@ -107,26 +108,24 @@ void copiarPARApedido(LidosORCAMENTO& Lidos, const QString& Pedido) {
   }
 }
 
-// Marks the quote as made into that order unless it is marked already, by one
-// conditional update inside the caller's write scope: the rows it changed (0: another
-// approval marked it first), -1 when the statement failed (rFalhouPORconflito tells
-// whether another transaction held the row). An approval running on another
-// workstation holds the row until it ends, so of two at once exactly one marks it.
-qint64 marcarORCAMENTO(const QString& Orcamento, const QString& Chave, const QString& Pedido) {
+// One update of the quote row inside the caller's write scope, by its universal key (by
+// its number when it has none), where the condition given holds: the rows it changed, -1
+// when the statement failed (rFalhouPORconflito tells whether another transaction held
+// the row).
+qint64 atualizarORCAMENTO(const QString& Orcamento, const QString& Chave, const QString& Campo, const QString& Valor,
+                          const QString& Condicao = QString()) {
   const QString tabela = rUTILtabelaDoSQL(QStringLiteral("fOrca"));
   if (!rNomeSQLvalido(tabela)) return -1;
   QSqlDatabase db = rConexaoSERVIDOR(rUTILservidorDAtabela(tabela));
   if (!db.isValid() || !db.isOpen()) return -1;
   const bool porCHAVE = !Chave.trimmed().isEmpty();
   QSqlQuery q(db);
-  if (!q.prepare(QStringLiteral("UPDATE ") + tabela + QStringLiteral(" SET PEDIDO = ?, GEROU_OUTRO_DOC = ? WHERE ") +
+  if (!q.prepare(QStringLiteral("UPDATE ") + tabela + QStringLiteral(" SET ") + Campo + QStringLiteral(" = ? WHERE ") +
                  (porCHAVE ? QStringLiteral("IDENTIFICADORUNIVERSAL = ?") : QStringLiteral("ORCAMENTO = ?")) +
-                 QStringLiteral(" AND (GEROU_OUTRO_DOC IS NULL OR GEROU_OUTRO_DOC <> ?)")))
+                 Condicao))
     return -1;
-  q.addBindValue(Pedido);
-  q.addBindValue(QStringLiteral("S"));
+  q.addBindValue(Valor);
   q.addBindValue(porCHAVE ? Chave : Orcamento);
-  q.addBindValue(QStringLiteral("S"));
   rLimparCONFLITO();
   const platform::FirebirdWaitLimit limite(db, EsperaTRAVAsys);
   if (!q.exec()) {
@@ -136,31 +135,43 @@ qint64 marcarORCAMENTO(const QString& Orcamento, const QString& Chave, const QSt
   return q.numRowsAffected();
 }
 
-enum class Aprovacao { Feita, OutraESTACAO, EmUSO, Falhou };
+// Marks the quote as made into an order unless it is marked already, by one conditional
+// update: 0 when another approval marked it first (or the quote is gone). An approval
+// running on another workstation holds the row until it ends, so of two at once exactly
+// one marks it.
+qint64 marcarORCAMENTO(const QString& Orcamento, const QString& Chave) {
+  return atualizarORCAMENTO(Orcamento, Chave, QStringLiteral("GEROU_OUTRO_DOC"), QStringLiteral("S"),
+                            QStringLiteral(" AND (GEROU_OUTRO_DOC IS NULL OR GEROU_OUTRO_DOC <> 'S')"));
+}
+
+enum class Aprovacao { Feita, OutraESTACAO, Excluido, EmUSO, SemNUMERO, Falhou };
 
 // The approval in one scope over the quote's and the order's tables: the quote's rows
-// read, the mark, then the order's rows. Only the approval that marks the quote writes
-// anything.
-Aprovacao aprovarEMpedido(const QString& Orcamento, const QString& Chave, const QString& Pedido, QString& Erro) {
+// read, the mark, the order number, then the order's rows. Only the approval that marks
+// the quote takes a number and writes anything.
+Aprovacao aprovarEMpedido(const QString& Orcamento, const QString& Chave, QString& Pedido, QString& Erro) {
   ArrayString tabelas;
   for (const CopiaORCAMENTO& c : CopiasAPROVACAO)
     tabelas << QString::fromLatin1(c.Origem) << QString::fromLatin1(c.Destino);
+  // The order number's key, looked at before the scope holds the orders' table.
+  rChaveUNICAcodigo(QStringLiteral("fPedi"), QStringLiteral("Pedido"));
   TransacaoTABELAS t(tabelas);
   try {
     if (!t.Iniciada()) throw std::runtime_error("a transação não começou");
-    // Another workstation may have taken the number meanwhile.
-    TQs pedido;
-    if (fV1->rQsLOCATE(pedido, QStringLiteral("fPedi"), QStringLiteral("PEDIDO"), Pedido))
-      throw std::runtime_error(("o pedido nº " + Pedido + " já existe").toStdString());
     // Read before the mark, so that the order keeps the quote as it was.
     LidosORCAMENTO lidos;
     lerORCAMENTO(Orcamento, lidos);
-    const qint64 marcados = marcarORCAMENTO(Orcamento, Chave, Pedido);
+    if (lidos.Consultas[0].rEof()) return Aprovacao::Excluido;
+    const qint64 marcados = marcarORCAMENTO(Orcamento, Chave);
     if (marcados == 0) return Aprovacao::OutraESTACAO;
     if (marcados < 0) {
       if (rFalhouPORconflito()) return Aprovacao::EmUSO;
       throw std::runtime_error("não foi possivel marcar o orçamento");
     }
+    Pedido = novoPEDIDO();
+    if (Pedido.isEmpty()) return Aprovacao::SemNUMERO;
+    if (atualizarORCAMENTO(Orcamento, Chave, QStringLiteral("PEDIDO"), Pedido) != 1)
+      throw std::runtime_error("não foi possivel gravar o número do pedido no orçamento");
     copiarPARApedido(lidos, Pedido);
     if (t.Confirmar()) return Aprovacao::Feita;
     Erro = t.Erro().isEmpty() ? QStringLiteral("a gravação falhou") : t.Erro();
@@ -224,10 +235,19 @@ void TfrmOrcaEVENTO::sbAprovarORCAMENTOClick() {
       return;
     }
   }
+  // The quote on screen was stored; when it is no longer there another workstation
+  // deleted it.
+  const auto excluido = [&q] {
+    rMenBIGaviso(QStringLiteral("O  ORÇAMENTO  ") + q +
+                 QStringLiteral("  NÃO  EXISTE  MAIS ( FOI  EXCLUÍDO  EM  OUTRA  ESTAÇÃO ) ..  NADA  FOI  SALVO"));
+  };
   QString chave, pedidoANTERIOR, gerou;
   {
     TQs qs;
-    if (!fV1->rQsLOCATE(qs, QStringLiteral("fOrca"), QStringLiteral("ORCAMENTO"), q)) return;
+    if (!fV1->rQsLOCATE(qs, QStringLiteral("fOrca"), QStringLiteral("ORCAMENTO"), q)) {
+      excluido();
+      return;
+    }
     chave = qs.rAsString(QStringLiteral("IdentificadorUNIVERSAL"), true);
     gerou = qs.rAsString(QStringLiteral("GEROU_OUTRO_DOC"), true).trimmed();
     pedidoANTERIOR = qs.rAsString(QStringLiteral("PEDIDO"), true).trimmed();
@@ -241,39 +261,54 @@ void TfrmOrcaEVENTO::sbAprovarORCAMENTOClick() {
     rMenBIGaviso(QStringLiteral("NÃO  É  POSSIVEL  APROVAR  UM  ORÇAMENTO  COM  PRODUTOS  FALTANDO  sem  SUB-LOCAÇÃO"));
     return;
   }
-  const QString p = novoPEDIDO();
-  if (p.isEmpty()) {
-    rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  OBTER  UM  NOVO  NÚMERO  DE  PEDIDO .. NADA  FOI  SALVO"));
-    return;
-  }
   // An approval held up by another one on the same quote runs again once that one has
-  // ended, unless that one approved it.
-  QString erro;
+  // ended, unless that one approved it. The order number is taken only by the approval
+  // that marks the quote.
+  QString erro, p;
   Aprovacao r = Aprovacao::Falhou;
   for (int vez = 0; vez < std::max(1, TentativasTRAVAsys); ++vez) {
     erro.clear();
+    p.clear();
     r = aprovarEMpedido(q, chave, p, erro);
     if (r != Aprovacao::EmUSO) break;
     TQs qs;
-    if (fV1->rQsLOCATE(qs, QStringLiteral("fOrca"), QStringLiteral("ORCAMENTO"), q) &&
-        qs.rAsString(QStringLiteral("GEROU_OUTRO_DOC"), true).trimmed() == QLatin1String("S")) {
+    if (!fV1->rQsLOCATE(qs, QStringLiteral("fOrca"), QStringLiteral("ORCAMENTO"), q)) {
+      r = Aprovacao::Excluido;
+      break;
+    }
+    if (qs.rAsString(QStringLiteral("GEROU_OUTRO_DOC"), true).trimmed() == QLatin1String("S")) {
       r = Aprovacao::OutraESTACAO;
       break;
     }
   }
+  QString pedidoOUTRA;
   if (r == Aprovacao::OutraESTACAO) {
+    // Not marked: approved meanwhile, or gone (deleted, or deleted and stored again as
+    // another quote under the same number).
     TQs qs;
-    fV1->rQsLOCATE(qs, QStringLiteral("fOrca"), QStringLiteral("ORCAMENTO"), q);
+    const bool existe = fV1->rQsLOCATE(qs, QStringLiteral("fOrca"), QStringLiteral("ORCAMENTO"), q) &&
+                        qs.rAsString(QStringLiteral("IdentificadorUNIVERSAL"), true) == chave;
+    if (!existe || qs.rAsString(QStringLiteral("GEROU_OUTRO_DOC"), true).trimmed() != QLatin1String("S"))
+      r = Aprovacao::Excluido;
+    else
+      pedidoOUTRA = qs.rAsString(QStringLiteral("PEDIDO"), true).trimmed();
+  }
+  switch (r) {
+  case Aprovacao::Feita:
+    rMenBIGaviso(QStringLiteral("O  ORÇAMENTO  FOI  SALVO  COMO  PEDIDO Nº ") + p);
+    EpcaBARRA1->rClear();
+    return;
+  case Aprovacao::OutraESTACAO:
     rMenBIGaviso(QStringLiteral("O  ORÇAMENTO  ") + q +
-                 QStringLiteral("  JÁ  FOI  APROVADO  EM  OUTRA  ESTAÇÃO  ( PEDIDO Nº ") +
-                 qs.rAsString(QStringLiteral("PEDIDO"), true).trimmed() + QStringLiteral(" ) ..  NADA  FOI  SALVO"));
+                 QStringLiteral("  JÁ  FOI  APROVADO  EM  OUTRA  ESTAÇÃO  ( PEDIDO Nº ") + pedidoOUTRA +
+                 QStringLiteral(" ) ..  NADA  FOI  SALVO"));
     return;
-  }
-  if (r != Aprovacao::Feita) {
-    if (r == Aprovacao::EmUSO) erro = QStringLiteral("o orçamento está em uso em outra estação");
-    rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  APROVAR  O  ORÇAMENTO .. NADA  FOI  SALVO .. ") + erro);
+  case Aprovacao::Excluido: excluido(); return;
+  case Aprovacao::SemNUMERO:
+    rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  OBTER  UM  NOVO  NÚMERO  DE  PEDIDO .. NADA  FOI  SALVO"));
     return;
+  case Aprovacao::EmUSO: erro = QStringLiteral("o orçamento está em uso em outra estação"); break;
+  case Aprovacao::Falhou: break;
   }
-  rMenBIGaviso(QStringLiteral("O  ORÇAMENTO  FOI  SALVO  COMO  PEDIDO Nº ") + p);
-  EpcaBARRA1->rClear();
+  rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  APROVAR  O  ORÇAMENTO .. NADA  FOI  SALVO .. ") + erro);
 }

@@ -339,8 +339,8 @@ void TSG::rSAVE() {
           }
         qsizetype k = 0;
         for (qint32 r = RowINI; r <= RowFIM; ++r) {
+          if (!rLinhaPREENCHIDA(r)) continue;
           const ArrayString linha = rGetROW(r);
-          if (rUTILtodosVAZIOs(linha)) continue;
           ArrayString celulas;
           for (qint32 p : std::as_const(posicoes)) celulas << linha.value(p);
           ArrayString nomes, conteudos;

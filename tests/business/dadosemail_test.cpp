@@ -356,6 +356,24 @@ TEST_F(DadosEMAIL, ASlowServerNeverFreezesTheScreenAndTheSendCanBeCancelled) {
   EXPECT_FALSE(recebidos().has_value());
 }
 
+TEST_F(DadosEMAIL, ALargeAttachmentWithFourAccountsNeverFreezesTheScreen) {
+  Servidor s("slow");
+  ASSERT_GT(s.porta(), 0);
+  conta(s);
+  for (const char* reserva : {"ContaRESERVA1", "ContaRESERVA2", "ContaRESERVA3"})
+    rUTILgravarINIsistema("EMAIL", reserva, QString::fromLatin1(reserva).toLower() + "@exemplo.com");
+  QByteArray grande(8 * 1024 * 1024, '\0');
+  for (qsizetype i = 0; i < grande.size(); ++i) grande[i] = char((i * 7919) >> 3);
+  criar(pdf, grande);
+  TfrmDadosEMAIL* f = abrir();
+  // The message with its files is made by the send, not by the screen before it.
+  EXPECT_LT(enviar(f, f->sbEnviarSMTP), 200);
+  ASSERT_EQ(s.recebidas(), 1);
+  EXPECT_EQ(f->mEnviando->text(), QStringLiteral("OK"));
+  const QByteArray texto = s.mensagem(1);
+  EXPECT_TRUE(texto.contains(grande.left(57).toBase64())) << "the large file is attached";
+}
+
 TEST_F(DadosEMAIL, ClosingTheProgramDuringASendStopsIt) {
   Servidor s("slow");
   ASSERT_GT(s.porta(), 0);

@@ -39,6 +39,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <functional>
+#include <utility>
+
 namespace {
 
 class OrcaEVENTO : public DocumentosTest {
@@ -622,6 +625,94 @@ TEST_F(OrcaEVENTO, EmptyGridsWriteNoRows) {
   ASSERT_FALSE(p.isEmpty() || p == "0") << mensagens().join("\n").toStdString();
   EXPECT_EQ(contar("FPEDI", "PEDIDO = " + p), 1);
   for (const char* t : {"FRECEBER", "FFORNEPRPED", "FENDPEDIDO"}) EXPECT_EQ(contar(t), 0) << t;
+}
+
+// An address row holds what was typed, signs included; a row with nothing typed stays
+// unwritten.
+TEST_F(OrcaEVENTO, AnAddressStreetOfSignsIsStoredAsTyped) {
+  abrir();
+  TSG* endereco = f->dsgEndFISCAL->SG;
+  int n = 140;
+  for (const char* rua : {"%", "_", "?", "*", "%%"}) {
+    SCOPED_TRACE(rua);
+    const QString numero = QString::number(++n);
+    f->EpcaBARRA1->rClear();
+    cabecalho(numero);
+    endereco->rSetCELL(endereco->RowINI, "RUA", QString::fromLatin1(rua));
+    ASSERT_TRUE(salvar()) << mensagens().join("\n").toStdString();
+    EXPECT_EQ(linhas("SELECT RUA FROM FENDORCA WHERE ORCAMENTO = '" + numero + "'"),
+              QStringList{QString::fromLatin1(rua)});
+    carregar(numero);
+    EXPECT_EQ(endereco->rGetCELL(endereco->RowINI, "RUA"), QString::fromLatin1(rua));
+  }
+  f->EpcaBARRA1->rClear();
+  cabecalho("150");
+  endereco->rSetCELL(endereco->RowINI, "RUA", "  ");
+  ASSERT_TRUE(salvar()) << mensagens().join("\n").toStdString();
+  EXPECT_EQ(contar("FENDORCA", "ORCAMENTO = '150'"), 0);
+}
+
+// Another workstation deletes or approves the quote after this one loaded it, before or
+// while it is approved here: the user is told which, nothing is written and no order
+// number is taken.
+TEST_F(OrcaEVENTO, ApprovingAQuoteDeletedOrApprovedElsewhereWritesNothing) {
+  quote();
+  sql("UPDATE FPRODUTO SET QUANTIDADE = 1 WHERE CODIGO = 'C1'");  // so the shortage is asked
+  const QString excluido =
+      "O  ORÇAMENTO  120  NÃO  EXISTE  MAIS ( FOI  EXCLUÍDO  EM  OUTRA  ESTAÇÃO ) ..  NADA  FOI  SALVO";
+  const auto excluir = [this] {
+    for (const char* t : {"FIORCA", "FORCAREC", "FENDORCA", "FORCA"})
+      sql(QStringLiteral("DELETE FROM %1 WHERE ORCAMENTO = '120'").arg(t));
+  };
+  const auto aprovar = [this] { sql("UPDATE FORCA SET GEROU_OUTRO_DOC = 'S', PEDIDO = 77 WHERE ORCAMENTO = '120'"); };
+  const struct {
+    const char* durante;  // the question open when the other workstation acts
+    std::function<void()> outra;
+    QString aviso;
+  } casos[] = {
+      {"Deseja  aprovar", excluir, excluido},
+      {"ALGUNS  PRODUTOS", excluir, excluido},  // after the quote was looked up
+      {"ALGUNS  PRODUTOS", aprovar,
+       "O  ORÇAMENTO  120  JÁ  FOI  APROVADO  EM  OUTRA  ESTAÇÃO  ( PEDIDO Nº 77 ) ..  NADA  FOI  SALVO"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.durante + std::string(" ") + c.aviso.left(30).toStdString());
+    if (contar("FORCA", "ORCAMENTO = '120'") == 0) {
+      f->EpcaBARRA1->rClear();
+      cabecalho("120");
+      item(0, "G1", "C1", "2", "10,00");
+      boxes.clear();
+      boxes.pushButton(SIM);
+      ASSERT_TRUE(salvar()) << mensagens().join("\n").toStdString();
+      carregar("120");
+    }
+    // The other workstation, on a connection of its own, while the question is open.
+    struct Outra : platform::Presenter {
+      platform::Presenter* Antes = nullptr;
+      QString Durante;
+      std::function<void()> Acao;
+      platform::PromptAnswer present(const platform::PromptRequest& r,
+                                     const std::function<platform::PromptAnswer()>& show) override {
+        if (Acao && r.text.startsWith(Durante)) std::exchange(Acao, nullptr)();
+        return Antes->present(r, show);
+      }
+    } outra;
+    outra.Antes = &boxes;
+    outra.Durante = QString::fromUtf8(c.durante);
+    outra.Acao = c.outra;
+    const QStringList numeracao = linhas("SELECT TERMINAL, CODIGO FROM FAUTOCOD ORDER BY 1, 2");
+    platform::setPresenter(&outra);
+    boxes.clear();
+    for (int i = 0; i < 4; ++i) boxes.pushButton(SIM);
+    f->sbAprovarORCAMENTO->click();
+    platform::setPresenter(&boxes);
+    EXPECT_FALSE(outra.Acao) << "the other workstation did not act during the approval";
+    EXPECT_TRUE(mensagens().contains(c.aviso)) << mensagens().join("\n").toStdString();
+    EXPECT_EQ(contar("FPEDI"), 1);
+    for (const char* t : {"FIPEDI", "FRECEBER", "FENDPEDIDO", "FFORNEPRPED", "FMOTORISTAPEDI"})
+      EXPECT_EQ(contar(t), 0) << t;
+    EXPECT_EQ(linhas("SELECT TERMINAL, CODIGO FROM FAUTOCOD ORDER BY 1, 2"), numeracao) << "an order number was taken";
+  }
 }
 
 // The header's choice combos keep the chosen row; the agency chosen brings its surcharge

@@ -402,6 +402,23 @@ TEST_F(FV2Test, CopyOfTheCurrentRecord) {
   EXPECT_TRUE(registrados().isEmpty());
 }
 
+TEST_F(FV2Test, ACopyLeavesOutAColumnTheCatalogueNoLongerLists) {
+  // A column an older structure left in the table: the copy writes the rest of the record.
+  base.exec(QStringLiteral("ALTER TABLE FCLIENTE ADD ANTIGA VARCHAR(10)"));
+  base.exec(QStringLiteral("UPDATE FCLIENTE SET ANTIGA = 'velha' WHERE NUM_CLIENTE = 10"));
+  TDataSet origem(QStringLiteral("TFDQuery"));
+  origem.SetConnection(rNomeCONEXAO(1));
+  origem.SQL = QStringLiteral("SELECT * FROM FCLIENTE WHERE NUM_CLIENTE = 10");
+  origem.Open();
+  ASSERT_TRUE(origem.FindField(QStringLiteral("ANTIGA")));
+  EXPECT_TRUE(servicos->rCopyREG(&origem, QStringLiteral("fCliente"), true, {"NOME"}, {"NOVO"}));
+  EXPECT_EQ(linha("U1", "NOME, NUM_CLIENTE, LIMITE, ANTIGA"), "CARLOS|10|150.5|velha\nNOVO|10|150.5|");
+  EXPECT_TRUE(servicos->rCopyREG(&origem, QStringLiteral("fCliente"), false, {"RESTRICAO"}, {"S"}));
+  EXPECT_EQ(linha("U1", "RESTRICAO"), "S\nN");
+  // A name the caller adds is still the caller's to get right.
+  EXPECT_FALSE(servicos->rCopyREG(&origem, QStringLiteral("fCliente"), true, {"ANTIGA"}, {"X"}));
+}
+
 TEST_F(FV2Test, BlobLoadWritesTheFileBytes) {
   base.exec(QStringLiteral("ALTER TABLE FCLIENTE ADD FOTO BLOB SUB_TYPE 0"));
   QByteArray bytes;
