@@ -396,6 +396,8 @@ QList<DeclaracaoTABELA> rDeclaracoesVENDAS() {
           .Indices =
               {
                   QStringLiteral("PEDIDO"),
+                  QStringLiteral("ENTREGA"),
+                  QStringLiteral("RETORNO"),
               },
           .NOMEdaTABELAsys = QStringLiteral("fPedi"),
       },
@@ -446,6 +448,7 @@ QList<DeclaracaoTABELA> rDeclaracoesVENDAS() {
                   QStringLiteral("PEDIDO"),
                   QStringLiteral("ENTREGA"),
                   QStringLiteral("NUM_PRODUTO"),
+                  QStringLiteral("RETORNO"),
               },
           .NOMEdaTABELAsys = QStringLiteral("fIPedi"),
       },

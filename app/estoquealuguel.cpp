@@ -13,6 +13,7 @@
 #include "data/comandosql.h"
 #include "data/conexoes.h"
 #include "data/tqs.h"
+#include "core/texto/sqltext.h"
 
 #include <cmath>
 #include <tuple>
@@ -153,10 +154,9 @@ bool TfV1::checarALUGUEL(PedidoESTOQUE& P, const QString& Grupo, const QString& 
   const QString ini = rUTILdataTEXTOformato(10, P.Entrega), fim = rUTILdataTEXTOformato(10, P.Retorno);
   rQs(*QsSYS,
       QStringLiteral("Select * From ") + P.TabelaESTOQUE +
-          QStringLiteral(" Where Retornou <>:ParamRETORNOU and Grupo =:ParamGRUPO and Codigo =:ParamCODIGO and "
-                         "((Entrega >= :DataINI1 and Entrega <= :DataFIM1) or (Retorno >= :DataINI2 and Retorno <= "
-                         ":DataFIM2) or (Entrega <= :DataINI3 and Retorno >= :DataFIM3)) Order By Entrega"),
-      ArrayString{QStringLiteral("S"), Grupo, Codigo, ini, fim, ini, fim, ini, fim});
+          QStringLiteral(" Where Retornou <>:ParamRETORNOU and Grupo =:ParamGRUPO and Codigo =:ParamCODIGO and ") +
+          rUTILcondicaoPERIODO(QStringLiteral("Data")) + QStringLiteral(" Order By Entrega"),
+      ArrayString{QStringLiteral("S"), Grupo, Codigo} + rUTILvaloresPERIODO(ini, fim));
   QString descricao;
   ArrayString pedidos;
   const bool contarTODOS = P.CampoCHAVE.isEmpty();

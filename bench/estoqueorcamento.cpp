@@ -1,11 +1,12 @@
-// The quote's stock check on an embedded Firebird file, over an fIPedi of 10,000 or
-// 100,000 items spread over a year (the benchmark's argument): a 50-row quote over 10
-// days checked row by row (rESTOQUE per product, as the full check does) against one
-// hand-written statement that gives the same per-product, per-day quantities; and the
-// quick pass of the quote form over a 100-row quote (rPodemFALTAR) against reading the
-// quote's products and the period's movements once with plain statements and summing
-// in memory. Both of each pair run in the same program, so their ratios hold on a
-// shared machine.
+// The quote's stock check on an embedded Firebird file, over an fIPedi of 10,000 items
+// spread over a year (--movimentos=N for another size; one size a process, each run on a
+// database of its own): a 50-row quote over 10 days checked row by row (rESTOQUE per
+// product, as the full check does) against one hand-written statement that gives the
+// same per-product, per-day quantities; and the quick pass of the quote form over a
+// 100-row quote (rPodemFALTAR) against the same five reads (the products by their codes,
+// their kit parts, the period's movements, the units in repair, the fixed stock) run
+// with plain statements in one transaction and summed in memory. Both of each pair run
+// in the same program, so their ratios hold on a shared machine.
 #include "app/fv1.h"
 #include "bench/ambiente.h"
 #include "bench/declaradas.h"
@@ -18,12 +19,17 @@
 
 #include <QDate>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSqlRecord>
+
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
 constexpr int Produtos = 50;
 constexpr int ProdutosQUICK = 100;
+int MovimentosPROCESSO = 10000;  // the order items of this process's database
 
 struct Ambiente : AmbienteFIREBIRD {
   int Movimentos = 0;
@@ -62,10 +68,10 @@ struct Ambiente : AmbienteFIREBIRD {
   }
 };
 
-// One database, grown to the benchmark's size (the sizes run smallest first).
-Ambiente& ambiente(int Movimentos) {
+// The process's one database, with its order items.
+Ambiente& ambiente() {
   static Ambiente a;
-  if (a.ok) a.crescer(Movimentos);
+  if (a.ok) a.crescer(MovimentosPROCESSO);
   return a;
 }
 
@@ -77,7 +83,7 @@ const char* const SelectPORdia =
     "D.DIA";
 
 void BM_SelectPORdia(benchmark::State& state) {
-  Ambiente& a = ambiente(int(state.range(0)));
+  Ambiente& a = ambiente();
   if (!a.ok) return state.SkipWithError("sem ambiente");
   for (auto _ : state) {
     QSqlQuery q(rConexaoSERVIDOR(1));
@@ -97,7 +103,7 @@ void BM_SelectPORdia(benchmark::State& state) {
 
 // The save's check: each of the 50 rows asks rESTOQUE for its product.
 void BM_VerESTOQUEorcamento(benchmark::State& state) {
-  Ambiente& a = ambiente(int(state.range(0)));
+  Ambiente& a = ambiente();
   if (!a.ok) return state.SkipWithError("sem ambiente");
   for (auto _ : state) {
     for (int p = 0; p < Produtos; ++p) {
@@ -128,7 +134,7 @@ struct Orcamento {
 // The save's check as the quote form runs it: the quick pass over the whole quote (the
 // full check of the rows it could not clear follows it; none here: nothing is short).
 void BM_PodemFALTAR(benchmark::State& state) {
-  Ambiente& a = ambiente(int(state.range(0)));
+  Ambiente& a = ambiente();
   if (!a.ok) return state.SkipWithError("sem ambiente");
   const Orcamento o;
   const TDateTime ini = dtFromQDate(QDate(2024, 3, 10)), fim = dtFromQDate(QDate(2024, 3, 19));
@@ -138,71 +144,132 @@ void BM_PodemFALTAR(benchmark::State& state) {
   }
 }
 
-// The same answer the plain way: the quote's products and the period's movements read
-// once, in one transaction, with statements of their own, and summed in memory.
+// The same answer the plain way: the pass's five reads (the quote's products by their
+// codes, their kit parts, the period's movements, the units in repair, the fixed stock)
+// with the same statements, prepared and run in one transaction, summed in memory.
 void BM_LeituraDIRETA(benchmark::State& state) {
-  Ambiente& a = ambiente(int(state.range(0)));
+  Ambiente& a = ambiente();
   if (!a.ok) return state.SkipWithError("sem ambiente");
   const Orcamento o;
   const QDate ini(2024, 3, 10), fim(2024, 3, 19);
   const int dias = int(ini.daysTo(fim)) + 1;
-  QStringList marcas;
-  for (int i = 0; i < ProdutosQUICK; ++i) marcas << QStringLiteral("?");
+  const auto marcas = [](qsizetype n) {
+    QStringList m;
+    for (qsizetype i = 0; i < n; ++i) m << QStringLiteral("?");
+    return m.join(u',');
+  };
   const QString produtos =
-      QStringLiteral("SELECT GRUPO, CODIGO, QUANTIDADE FROM FPRODUTO WHERE GRUPO = ? AND CODIGO IN (") +
-      marcas.join(u',') + u')';
+      QStringLiteral("SELECT GRUPO, CODIGO, QUANTIDADE, NUM_PRODUTO FROM FPRODUTO WHERE CODIGO IN (") +
+      marcas(o.codigos.size()) + u')';
+  const QString movimentos =
+      QStringLiteral("SELECT GRUPO, CODIGO, ENTREGA, RETORNO, QUANTIDADE FROM FIPEDI WHERE RETORNOU <> ? AND ") +
+      rUTILcondicaoPERIODO(QStringLiteral("P"))
+          .replace(QRegularExpression(QStringLiteral(":P[A-Z]+[0-9]")), QStringLiteral("?"));
+  const QStringList datas = rUTILvaloresPERIODO(QStringLiteral("I"), QStringLiteral("F"));
   QSqlDatabase bd = rConexaoSERVIDOR(1);
+  const auto ler = [](QSqlQuery& q, const QString& texto, const QVariantList& valores) {
+    q.setForwardOnly(true);
+    if (!q.prepare(texto)) return false;
+    for (const QVariant& v : valores) q.addBindValue(v);
+    return q.exec();
+  };
   for (auto _ : state) {
     bd.transaction();
-    QHash<QString, std::pair<double, QList<double>>> porPRODUTO;
+    struct Produto {
+      double Quantidade = 0;
+      bool Kit = false;
+      double Fora = 0;
+      QList<double> Locada;
+    };
+    QHash<QString, Produto> porPRODUTO;
+    QHash<QString, QString> porNUMERO;
+    const auto chave = [](const QSqlQuery& q) {
+      return q.value(0).toString().trimmed() + u'\x1f' + q.value(1).toString().trimmed();
+    };
     {
       QSqlQuery q(bd);
-      q.setForwardOnly(true);
-      q.prepare(produtos);
-      q.addBindValue(QStringLiteral("G"));
-      for (const QString& c : o.codigos) q.addBindValue(c);
-      if (!q.exec()) return state.SkipWithError(qPrintable(q.lastError().text()));
-      while (q.next())
-        porPRODUTO.insert(q.value(0).toString().trimmed() + u'\x1f' + q.value(1).toString().trimmed(),
-                          {q.value(2).toDouble(), QList<double>(dias, 0)});
+      if (!ler(q, produtos, QVariantList(o.codigos.begin(), o.codigos.end())))
+        return state.SkipWithError(qPrintable(q.lastError().text()));
+      while (q.next()) {
+        const QString k = chave(q);
+        porPRODUTO.insert(k, {q.value(2).toDouble(), false, 0, QList<double>(dias, 0)});
+        porNUMERO.insert(q.value(3).toString().trimmed(), k);
+      }
     }
     {
       QSqlQuery q(bd);
-      q.setForwardOnly(true);
-      q.prepare(
-          QStringLiteral("SELECT GRUPO, CODIGO, ENTREGA, RETORNO, QUANTIDADE FROM FIPEDI WHERE RETORNOU <> ? "
-                         "AND ((ENTREGA >= ? AND ENTREGA <= ?) OR (RETORNO >= ? AND RETORNO <= ?) OR "
-                         "(ENTREGA <= ? AND RETORNO >= ?))"));
-      for (const QVariant& v : QVariantList{QStringLiteral("S"), ini, fim, ini, fim, ini, fim}) q.addBindValue(v);
-      if (!q.exec()) return state.SkipWithError(qPrintable(q.lastError().text()));
+      const QStringList numeros(porNUMERO.keyBegin(), porNUMERO.keyEnd());
+      if (!ler(q,
+               QStringLiteral("SELECT DISTINCT NUM_PRODUTO FROM FITENSPR WHERE NUM_PRODUTO IN (") +
+                   marcas(numeros.size()) + u')',
+               QVariantList(numeros.begin(), numeros.end())))
+        return state.SkipWithError(qPrintable(q.lastError().text()));
       while (q.next()) {
-        const auto p = porPRODUTO.find(q.value(0).toString().trimmed() + u'\x1f' + q.value(1).toString().trimmed());
+        const auto p = porPRODUTO.find(porNUMERO.value(q.value(0).toString().trimmed()));
+        if (p != porPRODUTO.end()) p->Kit = true;
+      }
+    }
+    {
+      QSqlQuery q(bd);
+      QVariantList valores{QStringLiteral("S")};
+      for (const QString& d : datas) valores << (d == QLatin1String("I") ? ini : fim);
+      if (!ler(q, movimentos, valores)) return state.SkipWithError(qPrintable(q.lastError().text()));
+      while (q.next()) {
+        const auto p = porPRODUTO.find(chave(q));
         if (p == porPRODUTO.end()) continue;
         const QDate e = q.value(2).toDate(), r = q.value(3).toDate();
         const double qtd = q.value(4).toDouble();
         for (int d = 0; d < dias; ++d)
-          if (e <= ini.addDays(d) && r >= ini.addDays(d)) p->second[d] += qtd;
+          if (e <= ini.addDays(d) && r >= ini.addDays(d)) p->Locada[d] += qtd;
+      }
+    }
+    {
+      QSqlQuery q(bd);
+      if (!ler(q, QStringLiteral("SELECT GRUPO, CODIGO FROM FNUMSERIE WHERE NOCONCERTO > ?"), {QDate(1930, 1, 1)}))
+        return state.SkipWithError(qPrintable(q.lastError().text()));
+      while (q.next()) {
+        const auto p = porPRODUTO.find(chave(q));
+        if (p != porPRODUTO.end()) p->Fora += 1;
+      }
+    }
+    {
+      QSqlQuery q(bd);
+      if (!ler(q, QStringLiteral("SELECT GRUPO, CODIGO, QUANTIDADE FROM FESTOQUEEXTERNO"), {}))
+        return state.SkipWithError(qPrintable(q.lastError().text()));
+      while (q.next()) {
+        const auto p = porPRODUTO.find(chave(q));
+        if (p != porPRODUTO.end()) p->Fora += q.value(2).toDouble();
       }
     }
     bd.commit();
     bool falta = false;
-    for (const auto& [quantidade, locada] : std::as_const(porPRODUTO))
-      for (double l : locada) falta = falta || quantidade - l < 1;
+    for (const Produto& p : std::as_const(porPRODUTO)) {
+      if (p.Kit) continue;
+      for (double l : p.Locada) falta = falta || p.Quantidade - l - p.Fora < 1;
+    }
     if (porPRODUTO.size() != ProdutosQUICK || falta) return state.SkipWithError("leitura");
   }
 }
 
-// The two sizes one after the other, each pair on its own database.
 void medir(benchmark::internal::Benchmark* b) {
   b->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 }
-BENCHMARK(BM_SelectPORdia)->Arg(10000)->Apply(medir);
-BENCHMARK(BM_VerESTOQUEorcamento)->Arg(10000)->Apply(medir);
-BENCHMARK(BM_LeituraDIRETA)->Arg(10000)->Apply(medir);
-BENCHMARK(BM_PodemFALTAR)->Arg(10000)->Apply(medir);
-BENCHMARK(BM_LeituraDIRETA)->Arg(100000)->Apply(medir);
-BENCHMARK(BM_PodemFALTAR)->Arg(100000)->Apply(medir);
+BENCHMARK(BM_SelectPORdia)->Apply(medir);
+BENCHMARK(BM_VerESTOQUEorcamento)->Apply(medir);
+BENCHMARK(BM_LeituraDIRETA)->Apply(medir);
+BENCHMARK(BM_PodemFALTAR)->Apply(medir);
 
 }  // namespace
 
-int main(int argc, char** argv) { return rodarBENCHMARKs(argc, argv); }
+// --movimentos=N: the order items of this run's database (10,000 by default).
+int main(int argc, char** argv) {
+  int n = 0;
+  for (int i = 0; i < argc; ++i) {
+    if (std::strncmp(argv[i], "--movimentos=", 13) == 0)
+      MovimentosPROCESSO = std::atoi(argv[i] + 13);
+    else
+      argv[n++] = argv[i];
+  }
+  argc = n;
+  return rodarBENCHMARKs(argc, argv);
+}

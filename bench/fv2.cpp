@@ -2,7 +2,9 @@
 // and the CPU time of the whole process ("CPU", the engine's threads included), as the
 // mean, median and spread of several repetitions.
 // - Inserts: 2,000 rows into a catalogued table of 10 columns through fV2.rInsert,
-//   against a plain prepared QSqlQuery insert of the same rows, both in one transaction.
+//   against a plain prepared QSqlQuery insert of the same rows (BM_InsercaoPreparada)
+//   and against one doing the same work (BM_InsercaoRETURNING: the values converted
+//   from the same texts, the record number read back), all in one transaction.
 // - Updates: 2,000 short updates of one save, four ways, each round on rows fresh from
 //   their insert:
 //     BM_Atualizacoes1_EmBLOCO            gathered in block mode, flushed as EXECUTE BLOCK
@@ -138,6 +140,49 @@ void BM_InsercaoPreparada(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * Linhas);
 }
 BENCHMARK(BM_InsercaoPreparada)->Apply(medir);
+
+// The same work as rInsert, the plain way: the values converted from the same texts
+// (decimal commas, day-first dates) and the record number read back with RETURNING.
+void BM_InsercaoRETURNING(benchmark::State& state) {
+  Ambiente& a = ambiente();
+  if (!a.ok) return state.SkipWithError("sem ambiente");
+  QList<ArrayString> valores;
+  for (int i = 0; i < Linhas; ++i) valores << valoresTEXTO(i);
+  const auto numero = [](const QString& t) { return QString(t).replace(u',', u'.').toDouble(); };
+  QSqlDatabase db = rConexaoSERVIDOR(1);
+  int serie = 0;
+  for (auto _ : state) {
+    db.transaction();
+    QSqlQuery q(db);
+    q.prepare(
+        QStringLiteral("INSERT INTO FCADASTRO (A,B,C,D,E,F,G,H,I,J,IDENTIFICADORUNIVERSAL) "
+                       "VALUES (?,?,?,?,?,?,?,?,?,?,?) RETURNING NUMREGISTRO"));
+    for (int i = 0; i < Linhas; ++i) {
+      const ArrayString& v = valores[i];
+      q.bindValue(0, v[0]);
+      q.bindValue(1, v[1]);
+      q.bindValue(2, v[2].toInt());
+      q.bindValue(3, numero(v[3]));
+      q.bindValue(4, QDate::fromString(v[4], QStringLiteral("dd/MM/yyyy")));
+      q.bindValue(5, v[5]);
+      q.bindValue(6, v[6]);
+      q.bindValue(7, v[7].toInt());
+      q.bindValue(8, v[8]);
+      q.bindValue(9, numero(v[9]));
+      q.bindValue(10, QStringLiteral("R%1-%2").arg(serie).arg(i));
+      if (!q.exec()) return state.SkipWithError(qPrintable(q.lastError().text()));
+      if (!q.next() || q.value(0).isNull()) return state.SkipWithError("sem número");
+    }
+    q.clear();
+    db.commit();
+    ++serie;
+    state.PauseTiming();
+    a.executar(QStringLiteral("DELETE FROM FCADASTRO"));
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * Linhas);
+}
+BENCHMARK(BM_InsercaoRETURNING)->Apply(medir);
 
 void BM_InsercaoFV2(benchmark::State& state) {
   Ambiente& a = ambiente();

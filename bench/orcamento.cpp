@@ -3,7 +3,9 @@
 // answered "Voltar / continuar" at once) against the same header and item rows written
 // by plain prepared inserts in one transaction; and the same quote loaded by the quick
 // search against plain selects of the tables the form fills. Both pairs run in the same
-// program, so their ratios hold on a shared machine.
+// program, so their ratios hold on a shared machine. --itens_pedido=N stores N order
+// items first (none by default): two years of a company's orders, ending on the quote's
+// first day, which the save's stock check has to look through (one size a process).
 #include "app/fv1.h"
 #include "bench/ambiente.h"
 #include "bench/declaradas.h"
@@ -27,7 +29,12 @@
 #include <QFile>
 #include <QSqlDatabase>
 
+#include <cstdlib>
+#include <cstring>
+
 namespace {
+
+int ItensPEDIDO = 0;  // order items stored before the runs
 
 // The tables the quote form reads back for one quote.
 const char* const TabelasCARGA[] = {"FORCA",         "FIORCA",           "FORCAREC",
@@ -52,6 +59,14 @@ struct Ambiente : AmbienteFIREBIRD {
         "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 100) DO BEGIN "
         "INSERT INTO FPRODUTO (NUM_PRODUTO, GRUPO, CODIGO, DESCRICAO, QUANTIDADE, VERIFICARESTOQUE) VALUES "
         "(:I + 1, 'G', 'P' || :I, 'Tenda', 100000, 'S'); I = I + 1; END END"));
+    // Every item three days, two years of them, a few still out on the quote's first days.
+    executar(
+        QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE D DATE; BEGIN WHILE (I < %1) DO BEGIN "
+                       "D = DATEADD(-MOD(I * 7, 730) DAY TO DATE '2018-03-11'); "
+                       "INSERT INTO FIPEDI (PEDIDO, GRUPO, CODIGO, ENTREGA, RETORNO, QUANTIDADE, RETORNOU, DESCRICAO) "
+                       "VALUES (MOD(:I, 900), 'G', 'P' || MOD(:I, 100), DATEADD(-2 DAY TO :D), :D, 1, 'N', 'Tenda'); "
+                       "I = I + 1; END END")
+            .arg(ItensPEDIDO));
     DataSYS = dtFromQDate(QDate(2018, 3, 1));
     TerminalSYS = QStringLiteral("ESTACAO1");
     UsuarioSYS = QStringLiteral("ANA");
@@ -124,7 +139,9 @@ void direto(benchmark::internal::Benchmark* b) {
 }
 void formulario(benchmark::internal::Benchmark* b) {
   direto(b);
-  b->Iterations(8);
+  // BENCH_ITERACOES=n runs them n times (a profile needs more runs than a figure).
+  const int n = qEnvironmentVariableIntValue("BENCH_ITERACOES");
+  b->Iterations(n > 0 ? n : 8);
 }
 
 void BM_SalvarORCAMENTO(benchmark::State& state) {
@@ -239,4 +256,14 @@ BENCHMARK(BM_SelecionarDIRETO)->Apply(direto);
 
 }  // namespace
 
-int main(int argc, char** argv) { return rodarBENCHMARKs(argc, argv); }
+int main(int argc, char** argv) {
+  int n = 0;
+  for (int i = 0; i < argc; ++i) {
+    if (std::strncmp(argv[i], "--itens_pedido=", 15) == 0)
+      ItensPEDIDO = std::atoi(argv[i] + 15);
+    else
+      argv[n++] = argv[i];
+  }
+  argc = n;
+  return rodarBENCHMARKs(argc, argv);
+}

@@ -615,6 +615,20 @@ QByteArray firebirdColumnsSignature(const QSqlQuery& query) {
   return r;
 }
 
+QString firebirdPlan(const QSqlQuery& query) {
+  isc_stmt_handle stmt = statementHandle(query);
+  if (!stmt) return {};
+  ISC_STATUS_ARRAY status;
+  char item = isc_info_sql_get_plan;
+  QByteArray buffer(16384, '\0');
+  if (isc_dsql_sql_info(status, &stmt, 1, &item, short(buffer.size()), buffer.data()) ||
+      buffer[0] != isc_info_sql_get_plan)
+    return {};
+  const int length = isc_vax_integer(buffer.constData() + 1, 2);
+  if (length <= 0 || length > buffer.size() - 3) return {};
+  return QString::fromUtf8(buffer.constData() + 3, length).trimmed();
+}
+
 bool firebirdParameters(const QSqlQuery& query, QList<FirebirdParameter>& parameters) {
   parameters.clear();
   isc_stmt_handle stmt = statementHandle(query);

@@ -140,6 +140,9 @@ struct FirebirdParameter {
 // The input parameters of a query prepared by QIBASE; false when the driver does not
 // give them (another driver, a statement not prepared).
 bool firebirdParameters(const QSqlQuery& query, QList<FirebirdParameter>& parameters);
+// The engine's plan for a prepared QIBASE query ("PLAN (T INDEX (...))"); empty for
+// another driver or when the engine gives none.
+QString firebirdPlan(const QSqlQuery& query);
 // What the engine says of the columns of an executed QIBASE select (count, and each
 // one's type, scale, length, alias, table and column), as bytes that are equal exactly
 // when the descriptions are; empty when the driver does not give them. Reading it asks

@@ -7,6 +7,7 @@
 #include "data/conexoes.h"
 #include "data/dataset.h"
 #include "data/tqs.h"
+#include "core/texto/sqltext.h"
 
 #include <QHash>
 #include <QSet>
@@ -108,9 +109,9 @@ QList<bool> rPodemFALTAR(const ArrayString& Grupos, const ArrayString& Codigos, 
     TQs q;
     fV1->rQs(q,
              QStringLiteral("Select GRUPO, CODIGO, ENTREGA, RETORNO, QUANTIDADE From fIPedi Where Retornou "
-                            "<>:ParamRETORNOU and ((Entrega >= :DataINI1 and Entrega <= :DataFIM1) or (Retorno >= "
-                            ":DataINI2 and Retorno <= :DataFIM2) or (Entrega <= :DataINI3 and Retorno >= :DataFIM3))"),
-             ArrayString{QStringLiteral("S"), ini, fim, ini, fim, ini, fim});
+                            "<>:ParamRETORNOU and ") +
+                 rUTILcondicaoPERIODO(QStringLiteral("Data")),
+             ArrayString{QStringLiteral("S")} + rUTILvaloresPERIODO(ini, fim));
     if (!q.rIsOpen()) return todas;
     TField* grupo = q.rFieldByName(QStringLiteral("GRUPO"));
     TField* codigo = q.rFieldByName(QStringLiteral("CODIGO"));

@@ -4,15 +4,16 @@
 #include "app/tiotable.h"
 #include "data/tqs.h"
 #include "data/tts.h"
+#include "core/texto/sqltext.h"
 
 bool rDisponivelDIA(const QString& Formulario, TioTable& ItensPEDIDO, TioTable& Fornecedores, TTs*& TsFORNECEDOR,
                     const QString& Grupo, const QString& Codigo, const QString& Dia, DisponivelDIA& Resultado) {
   Resultado = DisponivelDIA{};
   try {
     ItensPEDIDO.rQs(QStringLiteral("Select * From fIPedi Where Retornou =:pRET and Grupo =:pGRUPO and Codigo =:pCODIGO "
-                                   "and ((Entrega >=:DI1 and Entrega <=:DF1) or (Retorno >=:DI2 and Retorno <=:DF2) or "
-                                   "(Entrega <=:DI3 and Retorno >=:DF3)) Order BY PEDIDO"),
-                    ArrayString{QStringLiteral("N"), Grupo, Codigo, Dia, Dia, Dia, Dia, Dia, Dia});
+                                   "and ") +
+                        rUTILcondicaoPERIODO(QStringLiteral("D")) + QStringLiteral(" Order BY PEDIDO"),
+                    ArrayString{QStringLiteral("N"), Grupo, Codigo} + rUTILvaloresPERIODO(Dia, Dia));
     TQs* linhas = ItensPEDIDO.Qs.data();
     if (!linhas || !linhas->rIsOpen()) return false;
     Fornecedores.rTmp(TsFORNECEDOR, *linhas,

@@ -12,6 +12,7 @@
 #include "core/texto/textcase.h"
 #include "entry/tme.h"
 #include "entry/tsoftdigite.h"
+#include "core/texto/sqltext.h"
 
 QPointer<TfrmCUSTOxLUCRO>& frmCUSTOxLUCRO = RelatoriosTELAS.frmCUSTOxLUCRO;
 
@@ -59,10 +60,8 @@ bool TfrmCUSTOxLUCRO::rProcessamento() {
   QString grupo = sdGRUPO->ME->text().trimmed();
   if (rUTILisEMPTY(grupo)) grupo = QStringLiteral("TODOS OS GRUPOS");
   const bool todos = rUTILigual(grupo, QStringLiteral("TODOS OS GRUPOS"));
-  const QString sobre = QStringLiteral(
-      "((Entrega >=:DI1 and Entrega <=:DF1) or (Retorno >=:DI2 and Retorno <=:DF2) or "
-      "(Entrega <=:DI3 and Retorno >=:DF3)) Order By Pedido");
-  const ArrayString datas{ini, fim, ini, fim, ini, fim};
+  const QString sobre = rUTILcondicaoPERIODO(QStringLiteral("D")) + QStringLiteral(" Order By Pedido");
+  const ArrayString datas = rUTILvaloresPERIODO(ini, fim);
   try {
     TTs*& custos = rTrabalho(QStringLiteral("CUSTOS"));
     TTs*& receitas = rTrabalho(QStringLiteral("AUX"));

@@ -12,6 +12,7 @@
 #include "core/texto/textcase.h"
 #include "entry/tme.h"
 #include "entry/tsoftdigite.h"
+#include "core/texto/sqltext.h"
 
 #include <QTableView>
 
@@ -65,12 +66,10 @@ bool TfrmPEDIDOxCLIENTE::rProcessamento() {
   if (!Periodo->rExit()) return false;
   const QString ini = rDataPARAM(Periodo->rTextoINI());
   const QString fim = rDataPARAM(Periodo->rTextoFIM());
-  TQs* q = rConsulta(
-      QStringLiteral("fPedi"),
-      QStringLiteral("Select * From fPedi where Raz_Social =:ParamRaz_Social and ((Entrega >= :DataINI1 and "
-                     "Entrega <= :DataFIM1) or (Retorno >= :DataINI2 and Retorno <= :DataFIM2) or (Entrega <= "
-                     ":DataINI3 and Retorno >= :DataFIM3))"),
-      {cliente, ini, fim, ini, fim, ini, fim});
+  TQs* q = rConsulta(QStringLiteral("fPedi"),
+                     QStringLiteral("Select * From fPedi where Raz_Social =:ParamRaz_Social and ") +
+                         rUTILcondicaoPERIODO(QStringLiteral("Data")),
+                     ArrayString{cliente} + rUTILvaloresPERIODO(ini, fim));
   if (!q) return false;
   rMostrarGRADE(*Grade, *q,
                 {"Pedido;PEDIDO;N;10;0;", "Montagem;ENTREGA;D;8;0;", "Desmontagem;RETORNO;D;8;0;",

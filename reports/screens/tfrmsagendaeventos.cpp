@@ -9,6 +9,7 @@
 #include "reports/screens/tfrmsagendaeventosdetalhe.h"
 #include "reports/screens/tperiodo.h"
 #include "reports/screens/tprnbar.h"
+#include "core/texto/sqltext.h"
 
 QPointer<TfrmsAgendaEVENTOS>& frmsAgendaEVENTOS = RelatoriosTELAS.frmsAgendaEVENTOS;
 
@@ -58,12 +59,10 @@ bool TfrmsAgendaEVENTOS::rProcessamento() {
   try {
     TioTable& itens = rTabela(QStringLiteral("fIPedi"));
     TTs*& aux = rTrabalho(QStringLiteral("AUX"));
-    itens.rTmp(
-        aux,
-        QStringLiteral("Select * From fIPedi where Retornou <>:NaoRET and ((Entrega >=:DI1 and Entrega <=:DF1) or "
-                       "(Retorno >=:DI2 and Retorno <=:DF2) or (Entrega <=:DI3 and Retorno >=:DF3)) Order By "
-                       "Pedido"),
-        {QStringLiteral("S"), ini, fim, ini, fim, ini, fim});
+    itens.rTmp(aux,
+               QStringLiteral("Select * From fIPedi where Retornou <>:NaoRET and ") +
+                   rUTILcondicaoPERIODO(QStringLiteral("D")) + QStringLiteral(" Order By Pedido"),
+               ArrayString{QStringLiteral("S")} + rUTILvaloresPERIODO(ini, fim));
     if (!aux || !aux->rIsOpen()) return false;
     rRelerTRABALHO(*aux);
     TTs*& tmp = rTrabalho(QStringLiteral("TMP"));

@@ -8,6 +8,7 @@
 #include "reports/screens/relatoriostela.h"
 #include "reports/screens/tperiodo.h"
 #include "reports/screens/tprnbar.h"
+#include "core/texto/sqltext.h"
 
 QPointer<TfrmsAgendaEVENTOsDETALHE>& frmsAgendaEVENTOsDETALHE = RelatoriosTELAS.frmsAgendaEVENTOsDETALHE;
 
@@ -60,12 +61,10 @@ bool TfrmsAgendaEVENTOsDETALHE::rProcessamento() {
   try {
     TTs*& tmp = rTrabalho(QStringLiteral("TMP"));
     rTabela(QStringLiteral("fIPedi"))
-        .rTmp(
-            tmp,
-            QStringLiteral("Select * From fIPedi where Retornou <>:NaoRET and ((Entrega >=:DI1 and Entrega <=:DF1) or "
-                           "(Retorno >=:DI2 and Retorno <=:DF2) or (Entrega <=:DI3 and Retorno >=:DF3)) Order By "
-                           "Pedido"),
-            {QStringLiteral("S"), ini, fim, ini, fim, ini, fim});
+        .rTmp(tmp,
+              QStringLiteral("Select * From fIPedi where Retornou <>:NaoRET and ") +
+                  rUTILcondicaoPERIODO(QStringLiteral("D")) + QStringLiteral(" Order By Pedido"),
+              ArrayString{QStringLiteral("S")} + rUTILvaloresPERIODO(ini, fim));
     if (!tmp || !tmp->rIsOpen()) return false;
     tmp->rDelete(QStringLiteral("PEDIDO"));
     rRelerTRABALHO(*tmp);

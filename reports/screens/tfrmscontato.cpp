@@ -10,6 +10,7 @@
 #include "reports/screens/relatoriostela.h"
 #include "reports/screens/tperiodo.h"
 #include "reports/screens/tprnbar.h"
+#include "core/texto/sqltext.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -95,10 +96,8 @@ bool TfrmsCONTATO::rProcessamento() {
     rMenSmallAVISO(QStringLiteral("SELECIONE  um  COORDENADOR  e/ou  RESPONSAVEL"));
     return false;
   }
-  sql += QStringLiteral(
-      "((Entrega >=:DI1 and Entrega <=:DF1) or (Retorno >=:DI2 and Retorno <=:DF2) or (Entrega <=:DI3 "
-      "and Retorno >=:DF3)) Order BY Raz_Social");
-  valores << ini << fim << ini << fim << ini << fim;
+  sql += rUTILcondicaoPERIODO(QStringLiteral("D")) + QStringLiteral(" Order BY Raz_Social");
+  valores << rUTILvaloresPERIODO(ini, fim);
   try {
     TTs*& tmp = rTrabalho(QStringLiteral("TMP"));
     rTabela(QStringLiteral("fPedi")).rTmp(tmp, sql, valores);

@@ -12,6 +12,7 @@
 #include "entry/tdigite.h"
 #include "entry/tme.h"
 #include "entry/tsoftdigite.h"
+#include "core/texto/sqltext.h"
 
 QPointer<TfrmsITENsLOCADOs>& frmsITENsLOCADOs = RelatoriosTELAS.frmsITENsLOCADOs;
 
@@ -77,10 +78,8 @@ bool TfrmsITENsLOCADOs::rProcessamento() {
     sql += QStringLiteral("and Codigo =:ParamCODIGO ");
     valores << codigo;
   }
-  sql += QStringLiteral(
-      "and ((Entrega >= :DataINI1 and Entrega <= :DataFIM1) or (Retorno >= :DataINI2 and Retorno <= "
-      ":DataFIM2) or (Entrega <= :DataINI3 and Retorno >= :DataFIM3)) Order By DESCRICAO");
-  valores << ini << fim << ini << fim << ini << fim;
+  sql += QStringLiteral("and ") + rUTILcondicaoPERIODO(QStringLiteral("Data")) + QStringLiteral(" Order By DESCRICAO");
+  valores << rUTILvaloresPERIODO(ini, fim);
   try {
     TTs*& tmp = rTrabalho(QStringLiteral("TMP"));
     rTabela(QStringLiteral("fIPedi")).rTmp(tmp, sql, valores);

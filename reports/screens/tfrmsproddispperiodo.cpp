@@ -19,6 +19,7 @@
 #include "reports/screens/tfrmsprodutodisponivel.h"
 #include "reports/screens/tperiodo.h"
 #include "reports/screens/tprnbar.h"
+#include "core/texto/sqltext.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -164,11 +165,11 @@ bool TfrmsPRODdispPERIODO::rProcessamento() {
     // The product's lines of the whole period and their supplier units, read once;
     // each day then takes the lines whose span holds it.
     TTs*& periodo = rTrabalho(QStringLiteral("PERIODO"));
-    itens.rTmp(periodo,
-               QStringLiteral("Select * From fIPedi Where Retornou =:pRET and Grupo =:pGRUPO and Codigo =:pCODIGO and "
-                              "((Entrega >=:DI1 and Entrega <=:DF1) or (Retorno >=:DI2 and Retorno <=:DF2) or "
-                              "(Entrega <=:DI3 and Retorno >=:DF3)) Order BY PEDIDO"),
-               {QStringLiteral("N"), grupo, codigo, ini, fim, ini, fim, ini, fim});
+    itens.rTmp(
+        periodo,
+        QStringLiteral("Select * From fIPedi Where Retornou =:pRET and Grupo =:pGRUPO and Codigo =:pCODIGO and ") +
+            rUTILcondicaoPERIODO(QStringLiteral("D")) + QStringLiteral(" Order BY PEDIDO"),
+        ArrayString{QStringLiteral("N"), grupo, codigo} + rUTILvaloresPERIODO(ini, fim));
     if (!periodo || !periodo->rIsOpen()) return false;
     rRelerTRABALHO(*periodo);
     QList<LinhaPERIODO> linhas;

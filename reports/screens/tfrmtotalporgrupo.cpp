@@ -10,6 +10,7 @@
 #include "reports/screens/relatoriostela.h"
 #include "reports/screens/tperiodo.h"
 #include "reports/screens/tprnbar.h"
+#include "core/texto/sqltext.h"
 
 #include <QCheckBox>
 
@@ -94,11 +95,9 @@ bool TfrmTOTALporGRUPO::rProcessamento() {
     sql += QStringLiteral("Grupo =:ParamGRUPO and ");
     valores << grupo;
   }
-  sql += QStringLiteral(
-             "((Entrega >=:DI1 and Entrega <=:DF1) or (Retorno >=:DI2 and Retorno <=:DF2) or (Entrega <=:DI3 "
-             "and Retorno >=:DF3)) Order BY ") +
+  sql += rUTILcondicaoPERIODO(QStringLiteral("D")) + QStringLiteral(" Order BY ") +
          (todosGRUPOS ? QStringLiteral("GRUPO") : QStringLiteral("PEDIDO"));
-  valores << ini << fim << ini << fim << ini << fim;
+  valores << rUTILvaloresPERIODO(ini, fim);
   const QString chave = todosGRUPOS ? QStringLiteral("GRUPO") : QStringLiteral("PEDIDO");
   TRelatorio* relatorio = todosGRUPOS ? Relatorio1 : umCLIENTE ? Relatorio3 : Relatorio2;
   const QString linha2 = (todosGRUPOS ? QStringLiteral(" TODOS os GRUPOS - ")

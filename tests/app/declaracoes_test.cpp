@@ -73,7 +73,7 @@ TEST(DeclaracoesTABELAs, CountsPerGroupFromTheParsedColumns) {
   }
   EXPECT_EQ(totalCOLUNAS, 2457);
   EXPECT_EQ(totalFORCADAS, 66);
-  EXPECT_EQ(linhasINDICE, 183);  // the company's number among them
+  EXPECT_EQ(linhasINDICE, 186);  // the company's number among them
 }
 
 TEST(DeclaracoesTABELAs, CatalogueOrderAndDeclarationNames) {
@@ -142,8 +142,8 @@ TEST(DeclaracoesTABELAs, TableQualifiedIndexNamesAreDistinctAndShort) {
       ++total;
     }
   }
-  EXPECT_EQ(total, 443);
-  EXPECT_EQ(nomes.size(), 443);
+  EXPECT_EQ(total, 446);
+  EXPECT_EQ(nomes.size(), 446);
 }
 
 // Columns other screens and the login depend on, and the oddities kept as declared.

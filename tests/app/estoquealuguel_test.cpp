@@ -6,6 +6,9 @@
 #include "data/conexoes.h"
 #include "data/tqs.h"
 
+#include <QRegularExpression>
+#include <QSqlQuery>
+
 namespace {
 
 class EstoqueALUGUEL : public ServicosTest {
@@ -239,4 +242,65 @@ TEST_F(EstoqueALUGUEL, AUnitInRepairSinceLastCenturyCounts) {
   sql(QStringLiteral("Insert Into FNUMSERIE (GRUPO, CODIGO, NOCONCERTO) Values ('G', 'P', ?)"), {QDate(1999, 7, 9)});
   alugar(QStringLiteral("P"), 1);
   EXPECT_EQ(fV1->QtdCONCERTO, 2);
+}
+
+// The period's condition picks exactly the rows its three ranges pick (Entrega in the
+// period, Retorno in it, or the period inside them), rows out of order or without dates
+// and periods of one day or turned round included; and the engine reads it through the
+// date indexes, not every row.
+TEST_F(EstoqueALUGUEL, ThePeriodConditionPicksTheRowsOfTheThreeRanges) {
+  struct Linha {
+    const char* Entrega;
+    const char* Retorno;
+  };
+  const Linha linhas[] = {
+      {"01/03/24", "09/03/24"}, {"01/03/24", "10/03/24"}, {"12/03/24", "20/03/24"},
+      {"13/03/24", "20/03/24"}, {"11/03/24", "11/03/24"}, {"01/03/24", "31/03/24"},
+      {"10/03/24", "12/03/24"}, {"09/03/24", "13/03/24"}, {"11/03/24", "05/03/24"},
+      {"20/03/24", "11/03/24"}, {"20/03/24", "01/03/24"}, {"15/03/24", "08/03/24"},
+      {"12/03/24", "10/03/24"}, {"10/03/24", "09/03/24"}, {"13/03/24", "12/03/24"},
+      {"", "11/03/24"},         {"11/03/24", ""},         {"", ""},
+      {"", "31/03/24"},         {"01/03/24", ""},
+  };
+  int n = 0;
+  for (const Linha& l : linhas) {
+    const auto dia = [](const char* t) { return *t ? QVariant(data(t)) : QVariant(QMetaType(QMetaType::QDate)); };
+    sql(QStringLiteral("Insert Into FIPEDI (PEDIDO, GRUPO, CODIGO, ENTREGA, RETORNO, QUANTIDADE, RETORNOU) "
+                       "Values (?, 'E', 'P', ?, ?, 1, 'N')"),
+        {QString::number(1000 + n++), dia(l.Entrega), dia(l.Retorno)});
+  }
+  const auto pedidos = [](const QString& condicao, const ArrayString& valores) {
+    TQs q;
+    fV1->rQs(q, QStringLiteral("Select PEDIDO From fIPedi Where GRUPO =:G and ") + condicao + " Order By PEDIDO",
+             ArrayString{QStringLiteral("E")} + valores);
+    QStringList r;
+    if (!q.rIsOpen()) return QStringList{QStringLiteral("falhou")};
+    for (q.rFirst(); q.rNotEOF(); q.rNext()) r << q.rAsString(QStringLiteral("PEDIDO")).trimmed();
+    return r;
+  };
+  const QString tres = QStringLiteral(
+      "((Entrega >= :I1 and Entrega <= :F1) or (Retorno >= :I2 and Retorno <= :F2) or (Entrega <= :I3 and "
+      "Retorno >= :F3))");
+  const struct {
+    const char* Ini;
+    const char* Fim;
+    qsizetype Linhas;  // rows the three ranges pick
+  } periodos[] = {
+      {"10/03/2024", "12/03/2024", 13}, {"10/03/2024", "10/03/2024", 6}, {"12/03/2024", "12/03/2024", 6},
+      {"12/03/2024", "10/03/2024", 7},  {"01/01/2030", "02/01/2030", 0}, {"01/01/2020", "02/01/2020", 0},
+  };
+  for (const auto& p : periodos) {
+    SCOPED_TRACE(std::string(p.Ini) + " - " + p.Fim);
+    const QString ini = QString::fromLatin1(p.Ini), fim = QString::fromLatin1(p.Fim);
+    const QStringList antes = pedidos(tres, {ini, fim, ini, fim, ini, fim});
+    EXPECT_EQ(antes.size(), p.Linhas) << antes.join(u' ').toStdString();
+    EXPECT_EQ(pedidos(rUTILcondicaoPERIODO(QStringLiteral("Per")), rUTILvaloresPERIODO(ini, fim)), antes);
+  }
+
+  // The engine's plan for the condition uses the indexes on both dates.
+  QSqlQuery q(rConexaoSERVIDOR(1));
+  ASSERT_TRUE(q.prepare(QStringLiteral("Select PEDIDO From FIPEDI Where ") +
+                        rUTILcondicaoPERIODO(QStringLiteral("P")).replace(QRegularExpression(":P[A-Z]+[0-9]"), "?")));
+  const QString plano = platform::firebirdPlan(q);
+  EXPECT_FALSE(plano.contains(QStringLiteral("NATURAL"))) << plano.toStdString();
 }
