@@ -235,10 +235,16 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
     } else if (!slot().IdentificadorUNIVERSAL.isEmpty() &&
                fV1->rQsLOCATE(barra, principal, ArrayString{QStringLiteral("IdentificadorUNIVERSAL")},
                               ArrayString{slot().IdentificadorUNIVERSAL}, true)) {
-      // 8: the key fields of the record on screen were changed.
+      // 8: the key fields of the record on screen were changed. A record stored without a
+      // key of its own (written by another document) takes the one given now: no change.
       slot().EPCA = QStringLiteral("A");
       const QString nomes = rotulos(principal, ultimos).join(QStringLiteral(", "));
-      if (AlteraCAMPOsCHAVEs) {
+      ArrayString guardados;
+      for (const QString& c : indices.first()) guardados << barra.rAsString(c, true);
+      const bool semCHAVE = rUTILtodosVAZIOs(guardados);
+      if (semCHAVE) {
+        // the record keeps its universal key and takes the new code
+      } else if (AlteraCAMPOsCHAVEs) {
         if (MenALTERACAO &&
             !rMenBIG2naoSIM(QStringLiteral("O(s)  CAMPO(s)  CHAVE( ") + nomes +
                             QStringLiteral(" )  FORAM  ALTERADO(s) ") + CRLF + CRLF +

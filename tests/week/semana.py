@@ -155,8 +155,74 @@ class Tela:
             time.sleep(0.25)
 
     def digita(self, texto, atraso=60):
+        """Types the text into the focused window and waits until the window shows it (its
+        pixels changed) before going on. A letter the keyboard map lacks (an accent) gets a
+        key of its own first: xdotool would otherwise lend it a key for a moment, and a slow
+        program reading the map after that moment gets another letter or none."""
+        self.mapear(texto)
+        janela = self.xdo("getwindowfocus", check=False).strip()
+        try:
+            antes = self.recorte(int(janela), 0, 0, *self.tamanho(janela)) if janela.isdigit() else None
+        except Falha:
+            antes = None
         self.xdo("type", "--delay", atraso, texto)
         time.sleep(0.25)
+        if antes is not None:
+            try:
+                espera(lambda: self.recorte(int(janela), 0, 0, *self.tamanho(janela)) != antes,
+                       "a janela mostrar " + texto, limite=10)
+            except Falha:
+                pass  # the same text typed over itself changes nothing
+
+    def tamanho(self, janela):
+        g = self.geometria(janela)
+        return g["WIDTH"], g["HEIGHT"]
+
+    def mapear(self, texto):
+        """Gives every letter of the text outside the keyboard map a key of its own (the
+        small and the capital letter on one key), once for the display."""
+        faltam = sorted({c.lower() for c in texto if ord(c) > 126} - getattr(self, "mapeadas", set()))
+        if not faltam:
+            return
+        import ctypes
+        import ctypes.util
+
+        x = ctypes.cdll.LoadLibrary(ctypes.util.find_library("X11") or "libX11.so.6")
+        x.XOpenDisplay.restype = ctypes.c_void_p
+        x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x.XDisplayKeycodes.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int)]
+        x.XGetKeyboardMapping.restype = ctypes.POINTER(ctypes.c_ulong)
+        x.XGetKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_ubyte, ctypes.c_int, ctypes.POINTER(ctypes.c_int)]
+        x.XChangeKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int,
+                                             ctypes.POINTER(ctypes.c_ulong), ctypes.c_int]
+        x.XFree.argtypes = [ctypes.c_void_p]
+        x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+        def keysym(c):
+            return ord(c) if ord(c) < 256 else 0x01000000 + ord(c)
+
+        d = x.XOpenDisplay(self.display.encode())
+        if not d:
+            raise Falha("não abriu a tela " + self.display)
+        try:
+            menor, maior = ctypes.c_int(), ctypes.c_int()
+            x.XDisplayKeycodes(d, ctypes.byref(menor), ctypes.byref(maior))
+            por_tecla = ctypes.c_int()
+            n = maior.value - menor.value + 1
+            mapa = x.XGetKeyboardMapping(d, menor.value, n, ctypes.byref(por_tecla))
+            livres = [menor.value + i for i in range(n)
+                      if all(mapa[i * por_tecla.value + k] == 0 for k in range(por_tecla.value))]
+            x.XFree(mapa)
+            for c in faltam:
+                if not livres:
+                    break
+                simbolos = (ctypes.c_ulong * 2)(keysym(c), keysym(c.upper()))
+                x.XChangeKeyboardMapping(d, livres.pop(), 2, simbolos, 1)
+            x.XSync(d, 0)
+        finally:
+            x.XCloseDisplay(d)
+        self.mapeadas = getattr(self, "mapeadas", set()) | set(faltam)
 
     def foto(self, nome):
         self.n_foto += 1
