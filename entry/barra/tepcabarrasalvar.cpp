@@ -243,7 +243,11 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
       for (const QString& c : indices.first()) guardados << barra.rAsString(c, true);
       const bool semCHAVE = rUTILtodosVAZIOs(guardados);
       if (semCHAVE) {
-        // the record keeps its universal key and takes the new code
+        // Asked as for any stored record the form changes.
+        if (MenALTERACAO &&
+            !rMenBIGsimNAO(QStringLiteral("REGISTRO  JÁ  CADASTRADO") + CRLF + CRLF + barra.rExibirCAMPOs(ultimos) +
+                           CRLF + QStringLiteral("CONFIRMA  A  ALTERAÇÃO ???")))
+          throw Parada{};
       } else if (AlteraCAMPOsCHAVEs) {
         if (MenALTERACAO &&
             !rMenBIG2naoSIM(QStringLiteral("O(s)  CAMPO(s)  CHAVE( ") + nomes +

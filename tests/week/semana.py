@@ -809,6 +809,150 @@ def _passos():
         nome = self.relatorio("Relatórios/Pedidos/Eventos no PERIODO", "Eventos  no  periodo", "Eventos no PERIODO")
         self.assertIn("Eventos no PERIODO %s a %s" % (hoje, hoje), nome)
 
+    def test_12_conta_a_pagar_paga_em_parte(self):
+        hoje = self.p.dia
+        j = self.p.abrir("Cadastros/Contas a PAGAR/Contas a PAGAR", "CONTAS  a  PAGAR")
+        self.t.clique(j, 322, 68)  # the supplier's number; Tab brings the name
+        self.t.digita("1")
+        self.t.teclas("Tab")
+        time.sleep(1)
+        self.t.clique(j, 264, 260)  # the value
+        self.t.digita("1250,50")
+        self.t.teclas("Tab")
+        # A click into the empty "Pagamento" and out again: nothing is paid yet.
+        self.t.clique(j, 380, 260)
+        self.t.teclas("Tab")
+        # 500,00 of it paid today in cash: the first row of the sub-payments.
+        for x, valor in ((85, "500,00"), (272, hoje.strftime("%d%m%y")), (540, "DINHEIRO")):
+            self.t.clique(j, x, 440)
+            self.t.digita(valor)
+            self.t.teclas("Return")
+        self.t.foto("pagar-em-parte")
+        self.t.clique(j, 24, 593)  # the bar's save button
+        self.responder()
+        b = self.banco()
+        conta = espera(lambda: b.valores(
+            "SELECT NUM_DESPESA || '|' || CAST(VALOR AS NUMERIC(12,2)) || '|' || "
+            "COALESCE(CAST(PAGAMENTO AS VARCHAR(10)), '-') || '|' || RAZ_SOCIAL FROM FPAGAR"), "a conta a pagar gravada")
+        self.assertEqual(conta, [["1", "1250.50", "-", "TENDAS PARANÁ LTDA"]])
+        sub = b.valores("SELECT CAST(VALOR AS NUMERIC(12,2)) || '|' || PAGAMENTO FROM FSUBPAGAR")
+        self.assertEqual(sub, [["500.00", hoje.isoformat()]])
+        self.fechar("CONTAS  a  PAGAR")
+        # The marking list shows it still to be paid.
+        self.p.abrir("Cadastros/Contas a PAGAR/Marcar PAGAMENTOS", "lista  do  cadastro  de  CONTAS  a  PAGAR")
+        time.sleep(1)
+        self.t.foto("pagar-em-aberto")
+        self.fechar("lista  do  cadastro  de  CONTAS  a  PAGAR")
+
+    def test_13_parcela_recebida_na_lista(self):
+        pedido, hoje = Semana.dados["pedido"], self.p.dia
+        titulo = "lista  do  cadastro  de  CONTAS  a  RECEBER"
+        j = self.p.abrir("Cadastros/Contas a RECEBER/Marcar RECEBIMENTO", titulo)
+        time.sleep(1)
+        # "Recebido EM" of the first row, the order's first instalment: the date and Enter.
+        self.t.clique(j, 534, 161)
+        self.t.digita(hoje.strftime("%d%m%y"))
+        self.t.teclas("Return")
+        b = self.banco()
+        recebidas = espera(lambda: b.valores(
+            "SELECT PARCELA FROM FRECEBER WHERE RECEBIMENTO = '%s'" % hoje.isoformat()), "a parcela marcada recebida")
+        self.t.foto("marcar-recebimento")
+        self.assertEqual(recebidas, [["%s-1" % pedido]])
+        self.fechar(titulo)
+
+    def test_14_parcela_recebida_em_parte(self):
+        pedido, hoje = Semana.dados["pedido"], self.p.dia
+        j = self.p.abrir("Cadastros/Contas a RECEBER/Contas a RECEBER", "CONTAS  A  RECEBER")
+        self.t.clique(j, 307, 13)  # the search page
+        time.sleep(1.5)
+        self.t.foto("pesquisa-receber")
+        # The second row, the order's second instalment, opens on the record's page.
+        self.t.clique(j, 200, 208, vezes=2)
+        time.sleep(1.5)
+        self.t.foto("parcela-aberta")
+        # 100,00 received today by PIX: the first row of the sub-receipts.
+        for x, valor in ((85, "100,00"), (272, hoje.strftime("%d%m%y")), (540, "PIX")):
+            self.t.clique(j, x, 567)
+            self.t.digita(valor)
+            self.t.teclas("Return")
+        self.t.foto("parcela-em-parte")
+        self.t.clique(j, 24, 763)  # the bar's save button
+        self.responder()  # "REGISTRO  JÁ  CADASTRADO .. CONFIRMA  A  ALTERAÇÃO ???": SIM
+        b = self.banco()
+        sub = espera(lambda: b.valores(
+            "SELECT PEDIDO || '|' || PARCELA || '|' || CAST(VALOR AS NUMERIC(12,2)) || '|' || RECEBIMENTO "
+            "FROM FSUBRECEBER"), "o sub-recebimento gravado")
+        self.assertEqual(sub, [[pedido, "%s-2" % pedido, "100.00", hoje.isoformat()]])
+        parcelas = b.valores("SELECT PARCELA || '|' || COALESCE(CAST(RECEBIMENTO AS VARCHAR(10)), '-') || '|' || "
+                             "CAST(VALOR AS NUMERIC(12,2)) FROM FRECEBER WHERE PEDIDO = %s ORDER BY PARCELA" % pedido)
+        self.assertEqual(parcelas, [["%s-1" % pedido, hoje.isoformat(), "171.95"], ["%s-2" % pedido, "-", "171.95"]])
+
+    def test_15_conta_a_receber_avulsa(self):
+        hoje = self.p.dia
+        j = self.janela("CONTAS  A  RECEBER")
+        self.t.clique(j, 300, 763)  # the bar's clear button: a new receivable
+        time.sleep(1)
+        self.t.clique(j, 500, 68)  # the client's number; Tab brings the name
+        self.t.digita("2")
+        self.t.teclas("Tab")
+        time.sleep(1)
+        self.t.clique(j, 126, 260)  # the value
+        self.t.digita("250,00")
+        self.t.teclas("Tab")
+        self.t.clique(j, 233, 260)  # received today
+        self.t.digita(hoje.strftime("%d%m%y"))
+        self.t.teclas("Tab")
+        self.t.clique(j, 208, 388)  # the description
+        self.t.digita("Tenda avulsa no balcão")
+        self.t.teclas("Tab")
+        self.t.foto("receber-avulsa")
+        self.t.clique(j, 24, 763)
+        self.responder()
+        b = self.banco()
+        conta = espera(lambda: b.valores(
+            "SELECT NUM_CLIENTE || '|' || CAST(VALOR AS NUMERIC(12,2)) || '|' || RECEBIMENTO || '|' || DESCRICAO "
+            "FROM FRECEBER WHERE PEDIDO IS NULL AND NUM_RECEITA IS NOT NULL"), "a conta avulsa gravada")
+        self.assertEqual(conta, [["2", "250.00", hoje.isoformat(), "TENDA AVULSA NO BALCÃO"]])
+        self.fechar("CONTAS  A  RECEBER")
+
+    def test_16_calendario_pago_e_aberto(self):
+        j = self.p.abrir("Relatórios/Contas a RECEBER/Mensal", "Total  mensal  PAGAR  e  RECEBER")
+        time.sleep(1)
+        hoje = self.p.dia
+        inicio = hoje.replace(day=1) - datetime.timedelta(days=7)
+        while inicio.isoweekday() != 7:
+            inicio += datetime.timedelta(days=1)
+        casa = (hoje - inicio).days
+        vazia = casa + 1 if hoje.day == 1 else casa - 1  # a day of the month with nothing due
+
+        def linhas(c):
+            """A day's received and paid lines."""
+            x, y = 6 + 124 * (c % 7), 104 + 94 * (c // 7)
+            return self.t.recorte(j, x, y + 23, 113, 17), self.t.recorte(j, x, y + 42, 113, 17)
+
+        def quais(passos):
+            self.t.clique(j, 254, 35)  # "Quais": 0 open, 1 paid and received, 2 all
+            time.sleep(0.5)
+            self.t.teclas("Home", *(["Down"] * passos), "Return")
+            self.t.clique(j, 629, 34)  # "Processar"
+            time.sleep(1.5)
+            self.t.foto("calendario-%d" % passos)
+            return linhas(casa), linhas(vazia)
+
+        (rec_ab, pag_ab), (rec_nada, pag_nada) = quais(0)
+        # Open today: the payable paid in part, and nothing to receive (both receipts of
+        # the day are received).
+        self.assertNotEqual(pag_ab, pag_nada, "a conta paga em parte está em aberto")
+        self.assertEqual(rec_ab, rec_nada, "nada a receber hoje")
+        (rec_pg, pag_pg), (rec_nada, pag_nada) = quais(1)
+        # Paid and received today: the instalment and the receivable of no order; nothing paid.
+        self.assertNotEqual(rec_pg, rec_nada, "o recebido hoje")
+        self.assertEqual(pag_pg, pag_nada, "nada pago por inteiro hoje")
+        (rec_td, pag_td), _ = quais(2)
+        self.assertEqual(rec_td, rec_pg, "todas: o recebido")
+        self.assertEqual(pag_td, pag_ab, "todas: o que está a pagar")
+        fechar_janela(self.t.display, j)
+
     for nome, f in list(locals().items()):
         if callable(f):
             setattr(Semana, nome, f)
