@@ -188,9 +188,15 @@ TEST_F(ContasTest, AnOrdersInstalmentOpensFromTheSearchListAndTakesItsSubReceipt
   g->setCurrentIndex(g->model()->index(1, g->rNumCOL("PARCELA")));
   ASSERT_EQ(g->model()->index(1, g->rNumCOL("PARCELA")).data().toString().trimmed(), "1234-2");
   boxes.clear();
-  g->DBGDblClick();
+  f->show();
+  f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+  const QPoint linha2 = g->visualRect(g->model()->index(1, g->rNumCOL("RAZ_SOCIAL"))).center();
+  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, linha2);
+  QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, linha2);
   ticks(1);
   ASSERT_TRUE(mensagens().isEmpty()) << mensagens().join('|').toStdString();
+  EXPECT_EQ(f->pcCADASTRO->currentWidget(), f->tsDADOs);
   EXPECT_EQ(f->dPARCELA->ME->rTexto().trimmed(), "1234-2");
   EXPECT_EQ(f->dPEDIDO->ME->rTexto().trimmed(), "1234");
   EXPECT_EQ(f->dValor->ME->rTexto().trimmed(), "171,95");

@@ -867,7 +867,7 @@ def _passos():
         time.sleep(1.5)
         self.t.foto("pesquisa-receber")
         # The second row, the order's second instalment, opens on the record's page.
-        self.t.clique(j, 200, 208, vezes=2)
+        self.t.clique(j, 200, 197, vezes=2)
         time.sleep(1.5)
         self.t.foto("parcela-aberta")
         # 100,00 received today by PIX: the first row of the sub-receipts.
