@@ -169,15 +169,16 @@ TEST_F(ContasTest, MarkingListsStoreTheTypedSettlementDate) {
   }
 }
 
-// An order's instalment (numbered by its order, with no receipt number) opens from the
+// An order's instalment (numbered by its order, with no receipt number and the universal
+// key its order gives all of its instalments) opens from the
 // receivables search list with its sub-receipts; a receipt in part saved there is kept
 // with the instalment, and the same instalment is still the only one.
 TEST_F(ContasTest, AnOrdersInstalmentOpensFromTheSearchListAndTakesItsSubReceipts) {
   sql("INSERT INTO FPEDI (IDENTIFICADORUNIVERSAL, PEDIDO) VALUES ('PD', 1234)");
   sql("INSERT INTO FRECEBER (IDENTIFICADORUNIVERSAL, PEDIDO, PARCELA, NUM_CLIENTE, RAZ_SOCIAL, VALOR, EMISSAO, "
-      "VENCIMENTO) VALUES ('R1', 1234, '1234-1', 1, 'MARIA', 171.95, '2018-03-01', '2018-03-10')");
+      "VENCIMENTO) VALUES ('PD1', 1234, '1234-1', 1, 'MARIA', 171.95, '2018-03-01', '2018-03-10')");
   sql("INSERT INTO FRECEBER (IDENTIFICADORUNIVERSAL, PEDIDO, PARCELA, NUM_CLIENTE, RAZ_SOCIAL, VALOR, EMISSAO, "
-      "VENCIMENTO) VALUES ('R2', 1234, '1234-2', 1, 'MARIA', 171.95, '2018-03-01', '2018-04-10')");
+      "VENCIMENTO) VALUES ('PD1', 1234, '1234-2', 1, 'MARIA', 171.95, '2018-03-01', '2018-04-10')");
   rShowReceberSIMPLES();
   TfrmReceberSIMPLES* f = frmReceberSIMPLES;
   ticks(3);
@@ -211,9 +212,9 @@ TEST_F(ContasTest, AnOrdersInstalmentOpensFromTheSearchListAndTakesItsSubReceipt
   EXPECT_EQ(linhas("SELECT IDENTIFICADORUNIVERSAL, PARCELA, CAST(VALOR * 100 AS INTEGER), "
                    "COALESCE(CAST(RECEBIMENTO AS VARCHAR(10)), '-'), COALESCE(NUM_RECEITA, 0) FROM FRECEBER "
                    "ORDER BY PARCELA"),
-            QStringList({"R1|1234-1|17195|-|0", "R2|1234-2|17195|-|1"}));
+            QStringList({"PD1|1234-1|17195|-|0", "PD1|1234-2|17195|-|1"}));
   EXPECT_EQ(linhas("SELECT IDENTIFICADORUNIVERSAL, PEDIDO, PARCELA, ITEM, VALOR, RECEBIMENTO FROM FSUBRECEBER"),
-            QStringList({"R2|1234|1234-2|2|100|2018-03-15"}));
+            QStringList({"PD1|1234|1234-2|2|100|2018-03-15"}));
 
   // Opened again from the list, it brings its sub-receipt back.
   f->EpcaBARRA1->rClear();
