@@ -31,6 +31,9 @@ TfrmPagarGRIDsimplesPEDIDOgrupo::TfrmPagarGRIDsimplesPEDIDOgrupo(QWidget* Pai) :
   rMontarFORMULARIO(this, rControles());
   // The payable's number is a document number: shown as stored.
   egPAGAR->DBG->rSetCamposSEMmascara({QStringLiteral("NUM_DESPESA")});
+  // The settlement date, the description and the remark are typed in the list itself
+  // (a click and a key, a double click or F2); the other columns stay as they are.
+  egPAGAR->DBG->rSetEditando(true);
   (new QVBoxLayout(this))->addWidget(egPAGAR);
   resize(980, 560);
 }

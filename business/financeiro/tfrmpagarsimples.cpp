@@ -73,7 +73,7 @@ FormularioDECLARADO TfrmPagarSIMPLES::rControles() {
        "TDigDATA",
        "ddPAGAMENTO",
        {"tsDADOs", 440, 140},
-       {{"InfoDIGITE", "Pagamento;PAGAMENTO;D;8;0;"}}},
+       {{"InfoDIGITE", "Pagamento;PAGAMENTO;D;8;0;"}, {"AutoDATA", false}}},
       {&F::sdGRUPO,
        "TSoftDIGITE",
        "sdGRUPO",

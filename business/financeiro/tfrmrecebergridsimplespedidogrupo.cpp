@@ -43,6 +43,9 @@ TfrmReceberGRIDsimplesPEDIDOgrupo::TfrmReceberGRIDsimplesPEDIDOgrupo(QWidget* Pa
   rMontarFORMULARIO(this, rControles());
   // The receipt's number is a document number: shown as stored.
   egRECEBER->DBG->rSetCamposSEMmascara({QStringLiteral("NUM_RECEITA")});
+  // The settlement date, the description and the remark are typed in the list itself
+  // (a click and a key, a double click or F2); the other columns stay as they are.
+  egRECEBER->DBG->rSetEditando(true);
   (new QVBoxLayout(this))->addWidget(egRECEBER);
   resize(980, 560);
 }

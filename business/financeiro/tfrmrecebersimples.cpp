@@ -54,6 +54,13 @@ const QStringList ColunasSUBreceber = {
 
 PropriedadesCONTROLE digite(const char* Info) { return {{"InfoDIGITE", Info}}; }
 
+const QString MensagemSUBsemPARCELA = QStringLiteral(
+    "\n\nOs  sub-recebimentos  ( CHEQUE.dinheiro.etc )  são  guardados  com  a  PARCELA  de  uma  NOTA  ou  "
+    "de  um  PEDIDO  ( ex.: 1234-1 ),  e  esta  conta  não  tem  PARCELA.\n"
+    "A  PARCELA  vem  com  a  conta  gerada  pela  nota  ou  pelo  pedido:  abra  essa  conta  pela  Pesquisa  "
+    "para  lançar  os  seus  sub-recebimentos.\n"
+    "Para  salvar  esta  conta,  apague  as  linhas  dos  sub-recebimentos  e  informe  a  data  em  Recebimento.");
+
 }  // namespace
 
 QList<std::pair<ArrayString, ArrayString>> rLinhasSUBdocumentos(TSG* SG, const ArrayString& Fora) {
@@ -131,7 +138,7 @@ FormularioDECLARADO TfrmReceberSIMPLES::rControles() {
        "TDigDATA",
        "ddRECEBIMENTO",
        {"tsDADOs", 420, 140},
-       {{"InfoDIGITE", "Recebimento;RECEBIMENTO;D;8;0;"}}},
+       {{"InfoDIGITE", "Recebimento;RECEBIMENTO;D;8;0;"}, {"AutoDATA", false}}},
       {&F::dFORMA_DE_PAGAMENTO,
        "TDigite",
        "dFORMA_DE_PAGAMENTO",
@@ -235,8 +242,12 @@ void TfrmReceberSIMPLES::rSAVE() {
   };
   const QString parcela = dPARCELA->ME->rTexto().trimmed();
   if (parcela.isEmpty()) {
-    parar(QStringLiteral(
-        "NÃO  É  POSSIVEL  SALVAR  UM  REGISTRO  COM  AS  INFORMAÇÕES  INCOMPLETAS ( Nº da RECEITA  e  PARCELA )"));
+    // The instalment cannot be typed here: the user learns what the documents need and
+    // how to save this account, and what was typed stays on the form.
+    parar(
+        QStringLiteral(
+            "NÃO  É  POSSIVEL  SALVAR  UM  REGISTRO  COM  AS  INFORMAÇÕES  INCOMPLETAS ( Nº da RECEITA  e  PARCELA )") +
+        MensagemSUBsemPARCELA);
     return;
   }
   const qsizetype traco = parcela.indexOf(QLatin1Char('-'));

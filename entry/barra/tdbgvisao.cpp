@@ -157,10 +157,18 @@ Qt::ItemFlags TDBGmodelo::flags(const QModelIndex& i) const {
 bool TDBGmodelo::setData(const QModelIndex& i, const QVariant& Valor, int Papel) {
   if (Papel != Qt::EditRole || !i.isValid() || i.column() >= grid_->AInfoField.size()) return false;
   const QString campo = grid_->AInfoField[i.column()].Campo;
-  if (grid_->ValidarCELULA && !grid_->ValidarCELULA(campo, Valor.toString())) return false;
+  QString texto = Valor.toString();
+  // A date cell takes a date typed with or without its bars ("161226", "16/12/26"), or
+  // nothing; anything else is refused with the invalid-date message and the row kept.
+  if (grid_->AInfoField[i.column()].Tipo.toUpper() == u'D') {
+    texto = rUTILmascaraDATA(texto);
+    if (rUTILnotEMPTY(texto) && !rUTILvalidarDATA(texto)) return false;
+    if (!rUTILnotEMPTY(texto)) texto.clear();
+  }
+  if (grid_->ValidarCELULA && !grid_->ValidarCELULA(campo, texto)) return false;
   TDataSet* d = rDataSet();
   if (!d || !d->SetRecNo(i.row() + 1)) return false;
-  const bool ok = grid_->rEditPOST(ArrayString{campo}, ArrayString{Valor.toString()});
+  const bool ok = grid_->rEditPOST(ArrayString{campo}, ArrayString{texto});
   if (ok) grid_->rRefresh();
   return ok;
 }

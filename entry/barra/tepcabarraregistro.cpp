@@ -112,6 +112,10 @@ bool TEpcaBARRA::rTABELAsTOcontrols(const QString& IdentificadorUNIVERSAL, const
   rUTILflagCONTROLES(true);
   bool achou = false;
   const ArrayString tabelas = slot().TABELAsPESQUISA;
+  // A row without a key of its own (an instalment written by its document, numbered by
+  // it and not by this register) is found by its universal key like a row of no grid.
+  if (QsORIGEM && !tabelas.isEmpty() && todosVAZIOs(valoresNA(*QsORIGEM, TEpcaBARRA::rCamposCHAVE(tabelas.first()))))
+    QsORIGEM = nullptr;
   if (fV1 && !tabelas.isEmpty()) {
     // The record and its grids read in one transaction per server: one snapshot for all
     // of them, and one transaction to start and end instead of one per statement.
@@ -502,7 +506,9 @@ QString proximoCODIGO(const ArrayString& Cadastro, const ArrayString& ParaAUTO, 
 
 void TEpcaBARRA::rAutoCODIGO() {
   TDigite* d = PESQdigite1() ? PESQdigite1() : PESQdigite2();
-  if (!d || !d->ME->rTexto().trimmed().isEmpty()) return;
+  // A zero is no code: a record stored without one (written by another document) takes
+  // the next one as a new record does.
+  if (!d || rUTILnotEMPTY(d->ME->rTexto())) return;
   d->ME->rSet(proximoCODIGO(slot().TABELAsCADASTRO, TABELAautoCODIGO, RICsys.value(d->ME->NumRIC).Campo));
   rAnotarCODIGOautomatico(*d->ME);
 }

@@ -285,13 +285,31 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
           !rMenBIGsimNAO(QStringLiteral("REGISTRO  JÁ  CADASTRADO") + CRLF + CRLF + barra.rExibirCAMPOs(CamposSYS) +
                          CRLF + QStringLiteral("CONFIRMA  A  ALTERAÇÃO ???")))
         throw Parada{};
-    } else if (!slot().IdentificadorUNIVERSAL.isEmpty() &&
-               fV1->rQsLOCATE(barra, principal, ArrayString{QStringLiteral("IdentificadorUNIVERSAL")},
-                              ArrayString{slot().IdentificadorUNIVERSAL}, true)) {
-      // 8: the key fields of the record on screen were changed.
+    } else if (!slot().IdentificadorUNIVERSAL.isEmpty() && [&] {
+                 // The record on screen is its universal key and its row: the instalments a
+                 // document writes share the document's universal key.
+                 ArrayString campos{QStringLiteral("IdentificadorUNIVERSAL")};
+                 ArrayString valores{slot().IdentificadorUNIVERSAL};
+                 if (!slot().NumREGISTRO.trimmed().isEmpty()) {
+                   campos << QStringLiteral("NUMREGISTRO");
+                   valores << slot().NumREGISTRO;
+                 }
+                 return fV1->rQsLOCATE(barra, principal, campos, valores, true);
+               }()) {
+      // 8: the key fields of the record on screen were changed. A record stored without a
+      // key of its own (written by another document) takes the one given now: no change.
       slot().EPCA = QStringLiteral("A");
       const QString nomes = rotulos(principal, ultimos).join(QStringLiteral(", "));
-      if (AlteraCAMPOsCHAVEs) {
+      ArrayString guardados;
+      for (const QString& c : indices.first()) guardados << barra.rAsString(c, true);
+      const bool semCHAVE = rUTILtodosVAZIOs(guardados);
+      if (semCHAVE) {
+        // Asked as for any stored record the form changes.
+        if (MenALTERACAO &&
+            !rMenBIGsimNAO(QStringLiteral("REGISTRO  JÁ  CADASTRADO") + CRLF + CRLF + barra.rExibirCAMPOs(ultimos) +
+                           CRLF + QStringLiteral("CONFIRMA  A  ALTERAÇÃO ???")))
+          throw Parada{};
+      } else if (AlteraCAMPOsCHAVEs) {
         if (MenALTERACAO &&
             !rMenBIG2naoSIM(QStringLiteral("O(s)  CAMPO(s)  CHAVE( ") + nomes +
                             QStringLiteral(" )  FORAM  ALTERADO(s) ") + CRLF + CRLF +

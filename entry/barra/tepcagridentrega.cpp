@@ -146,7 +146,9 @@ bool TEpcaGRID::entregarBARRA() {
   TQs& q = *DBG->QueryORIGEM;
   if (!barra->rTABELAsTOcontrols(q.rAsString(IdentificadorUNIVERSAL), q.rAsString(QStringLiteral("NumREGISTRO")), &q))
     return false;
-  rShowPAGEcontrol(barra);
+  // The record is shown: the grid's page gives way to the form's first page (the bar
+  // itself stands beside the pages, on no page of its own).
+  rShowPAGEcontrol(this);
   return true;
 }
 

@@ -111,7 +111,8 @@ TEST_F(ReceberTest, AnUnknownDocumentOrAnIncompleteInstalmentStopsTheSave) {
     por(f->dDESCRICAO, "DEPOIS");
     f->dsgPARCELAs->SG->rSetCELL(f->dsgPARCELAs->SG->RowINI, "VALOR", "80,00");
     EXPECT_FALSE(salvar(f->EpcaBARRA1));
-    EXPECT_EQ(mensagens(), QStringList({c.mensagem}));
+    ASSERT_EQ(mensagens().size(), 1);
+    EXPECT_EQ(mensagens()[0].section(QLatin1Char(10), 0, 0), QString::fromUtf8(c.mensagem));
     EXPECT_EQ(linhas("SELECT COUNT(*) FROM FSUBRECEBER"), QStringList({"0"}));
     EXPECT_EQ(linhas("SELECT DESCRICAO FROM FRECEBER"), QStringList({"ANTES"}));
   }

@@ -155,8 +155,74 @@ class Tela:
             time.sleep(0.25)
 
     def digita(self, texto, atraso=60):
+        """Types the text into the focused window and waits until the window shows it (its
+        pixels changed) before going on. A letter the keyboard map lacks (an accent) gets a
+        key of its own first: xdotool would otherwise lend it a key for a moment, and a slow
+        program reading the map after that moment gets another letter or none."""
+        self.mapear(texto)
+        janela = self.xdo("getwindowfocus", check=False).strip()
+        try:
+            antes = self.recorte(int(janela), 0, 0, *self.tamanho(janela)) if janela.isdigit() else None
+        except Falha:
+            antes = None
         self.xdo("type", "--delay", atraso, texto)
         time.sleep(0.25)
+        if antes is not None:
+            try:
+                espera(lambda: self.recorte(int(janela), 0, 0, *self.tamanho(janela)) != antes,
+                       "a janela mostrar " + texto, limite=10)
+            except Falha:
+                pass  # the same text typed over itself changes nothing
+
+    def tamanho(self, janela):
+        g = self.geometria(janela)
+        return g["WIDTH"], g["HEIGHT"]
+
+    def mapear(self, texto):
+        """Gives every letter of the text outside the keyboard map a key of its own (the
+        small and the capital letter on one key), once for the display."""
+        faltam = sorted({c.lower() for c in texto if ord(c) > 126} - getattr(self, "mapeadas", set()))
+        if not faltam:
+            return
+        import ctypes
+        import ctypes.util
+
+        x = ctypes.cdll.LoadLibrary(ctypes.util.find_library("X11") or "libX11.so.6")
+        x.XOpenDisplay.restype = ctypes.c_void_p
+        x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x.XDisplayKeycodes.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int)]
+        x.XGetKeyboardMapping.restype = ctypes.POINTER(ctypes.c_ulong)
+        x.XGetKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_ubyte, ctypes.c_int, ctypes.POINTER(ctypes.c_int)]
+        x.XChangeKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int,
+                                             ctypes.POINTER(ctypes.c_ulong), ctypes.c_int]
+        x.XFree.argtypes = [ctypes.c_void_p]
+        x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+        def keysym(c):
+            return ord(c) if ord(c) < 256 else 0x01000000 + ord(c)
+
+        d = x.XOpenDisplay(self.display.encode())
+        if not d:
+            raise Falha("não abriu a tela " + self.display)
+        try:
+            menor, maior = ctypes.c_int(), ctypes.c_int()
+            x.XDisplayKeycodes(d, ctypes.byref(menor), ctypes.byref(maior))
+            por_tecla = ctypes.c_int()
+            n = maior.value - menor.value + 1
+            mapa = x.XGetKeyboardMapping(d, menor.value, n, ctypes.byref(por_tecla))
+            livres = [menor.value + i for i in range(n)
+                      if all(mapa[i * por_tecla.value + k] == 0 for k in range(por_tecla.value))]
+            x.XFree(mapa)
+            for c in faltam:
+                if not livres:
+                    break
+                simbolos = (ctypes.c_ulong * 2)(keysym(c), keysym(c.upper()))
+                x.XChangeKeyboardMapping(d, livres.pop(), 2, simbolos, 1)
+            x.XSync(d, 0)
+        finally:
+            x.XCloseDisplay(d)
+        self.mapeadas = getattr(self, "mapeadas", set()) | set(faltam)
 
     def foto(self, nome):
         self.n_foto += 1
@@ -742,6 +808,84 @@ def _passos():
         self.assertIn("Contas a RECEBER( Detalhado ) de %s a %s" % (hoje, hoje), nome)
         nome = self.relatorio("Relatórios/Pedidos/Eventos no PERIODO", "Eventos  no  periodo", "Eventos no PERIODO")
         self.assertIn("Eventos no PERIODO %s a %s" % (hoje, hoje), nome)
+
+    def test_12_conta_a_pagar_paga_em_parte(self):
+        hoje = self.p.dia
+        j = self.p.abrir("Cadastros/Contas a PAGAR/Contas a PAGAR", "CONTAS  a  PAGAR")
+        self.t.clique(j, 322, 68)  # the supplier's number; Tab brings the name
+        self.t.digita("1")
+        self.t.teclas("Tab")
+        time.sleep(1)
+        self.t.clique(j, 264, 260)  # the value
+        self.t.digita("1250,50")
+        self.t.teclas("Tab")
+        # A click into the empty "Pagamento" and out again: nothing is paid yet.
+        self.t.clique(j, 380, 260)
+        self.t.teclas("Tab")
+        # 500,00 of it paid today in cash: the first row of the sub-payments.
+        for x, valor in ((85, "500,00"), (272, hoje.strftime("%d%m%y")), (540, "DINHEIRO")):
+            self.t.clique(j, x, 440)
+            self.t.digita(valor)
+            self.t.teclas("Return")
+        self.t.foto("pagar-em-parte")
+        self.t.clique(j, 24, 593)  # the bar's save button
+        self.responder()
+        b = self.banco()
+        conta = espera(lambda: b.valores(
+            "SELECT NUM_DESPESA || '|' || CAST(VALOR AS NUMERIC(12,2)) || '|' || "
+            "COALESCE(CAST(PAGAMENTO AS VARCHAR(10)), '-') || '|' || RAZ_SOCIAL FROM FPAGAR"), "a conta a pagar gravada")
+        self.assertEqual(conta, [["1", "1250.50", "-", "TENDAS PARANÁ LTDA"]])
+        sub = b.valores("SELECT CAST(VALOR AS NUMERIC(12,2)) || '|' || PAGAMENTO FROM FSUBPAGAR")
+        self.assertEqual(sub, [["500.00", hoje.isoformat()]])
+        self.fechar("CONTAS  a  PAGAR")
+        # The marking list shows it still to be paid.
+        self.p.abrir("Cadastros/Contas a PAGAR/Marcar PAGAMENTOS", "lista  do  cadastro  de  CONTAS  a  PAGAR")
+        time.sleep(1)
+        self.t.foto("pagar-em-aberto")
+        self.fechar("lista  do  cadastro  de  CONTAS  a  PAGAR")
+
+    def test_13_parcela_recebida_na_lista(self):
+        pedido, hoje = Semana.dados["pedido"], self.p.dia
+        titulo = "lista  do  cadastro  de  CONTAS  a  RECEBER"
+        j = self.p.abrir("Cadastros/Contas a RECEBER/Marcar RECEBIMENTO", titulo)
+        time.sleep(1)
+        # "Recebido EM" of the first row, the order's first instalment: the date and Enter.
+        self.t.clique(j, 534, 161)
+        self.t.digita(hoje.strftime("%d%m%y"))
+        self.t.teclas("Return")
+        b = self.banco()
+        recebidas = espera(lambda: b.valores(
+            "SELECT PARCELA FROM FRECEBER WHERE RECEBIMENTO = '%s'" % hoje.isoformat()), "a parcela marcada recebida")
+        self.t.foto("marcar-recebimento")
+        self.assertEqual(recebidas, [["%s-1" % pedido]])
+        self.fechar(titulo)
+
+    def test_14_parcela_recebida_em_parte(self):
+        pedido, hoje = Semana.dados["pedido"], self.p.dia
+        j = self.p.abrir("Cadastros/Contas a RECEBER/Contas a RECEBER", "CONTAS  A  RECEBER")
+        self.t.clique(j, 307, 13)  # the search page
+        time.sleep(1.5)
+        self.t.foto("pesquisa-receber")
+        # The second row, the order's second instalment, opens on the record's page.
+        self.t.clique(j, 200, 197, vezes=2)
+        time.sleep(1.5)
+        self.t.foto("parcela-aberta")
+        # 100,00 received today by PIX: the first row of the sub-receipts.
+        for x, valor in ((85, "100,00"), (272, hoje.strftime("%d%m%y")), (540, "PIX")):
+            self.t.clique(j, x, 567)
+            self.t.digita(valor)
+            self.t.teclas("Return")
+        self.t.foto("parcela-em-parte")
+        self.t.clique(j, 24, 763)  # the bar's save button
+        self.responder()  # "REGISTRO  JÁ  CADASTRADO .. CONFIRMA  A  ALTERAÇÃO ???": SIM
+        b = self.banco()
+        sub = espera(lambda: b.valores(
+            "SELECT PEDIDO || '|' || PARCELA || '|' || CAST(VALOR AS NUMERIC(12,2)) || '|' || RECEBIMENTO "
+            "FROM FSUBRECEBER"), "o sub-recebimento gravado")
+        self.assertEqual(sub, [[pedido, "%s-2" % pedido, "100.00", hoje.isoformat()]])
+        parcelas = b.valores("SELECT PARCELA || '|' || COALESCE(CAST(RECEBIMENTO AS VARCHAR(10)), '-') || '|' || "
+                             "CAST(VALOR AS NUMERIC(12,2)) FROM FRECEBER WHERE PEDIDO = %s ORDER BY PARCELA" % pedido)
+        self.assertEqual(parcelas, [["%s-1" % pedido, hoje.isoformat(), "171.95"], ["%s-2" % pedido, "-", "171.95"]])
 
     for nome, f in list(locals().items()):
         if callable(f):
