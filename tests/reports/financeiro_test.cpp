@@ -368,9 +368,11 @@ TEST_F(FinanceiroTest, TheDetailedReceivablesInAPeriodFitThePaper) {
   EXPECT_LE(soma, r->LarguraDISPONIVEL);
   // The rule lines under the heading run to the paper's edge and are cut there.
   for (const TPaginaDESENHO& p : r->qrQuickREP.Paginas)
-    for (const TItemDESENHO& i : p.Itens)
-      if (i.Texto.isEmpty() || i.Texto != QString(i.Texto.size(), u'-'))
+    for (const TItemDESENHO& i : p.Itens) {
+      if (i.Texto.isEmpty() || i.Texto != QString(i.Texto.size(), u'-')) {
         EXPECT_LE(i.Area.right(), p.Largura) << i.Texto.toStdString() << " " << i.Area.right() << " > " << p.Largura;
+      }
+    }
 }
 
 TEST_F(FinanceiroTest, ThePrinterSetUpsCopiesPagesAndPaperReachThePrintedReport) {
