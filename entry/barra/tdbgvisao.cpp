@@ -158,6 +158,9 @@ bool TDBGmodelo::setData(const QModelIndex& i, const QVariant& Valor, int Papel)
   if (Papel != Qt::EditRole || !i.isValid() || i.column() >= grid_->AInfoField.size()) return false;
   const QString campo = grid_->AInfoField[i.column()].Campo;
   QString texto = Valor.toString();
+  // An editor closed on the text it opened with changes nothing: the stored row is not
+  // written again (a double click on a row opens its cell's editor on the way).
+  if (texto == data(i, Qt::EditRole).toString()) return true;
   // A date cell takes a date typed with or without its bars ("161226", "16/12/26"), or
   // nothing; anything else is refused with the invalid-date message and the row kept.
   if (grid_->AInfoField[i.column()].Tipo.toUpper() == u'D') {
