@@ -74,7 +74,13 @@ TEST_F(Usuarios, ThePasswordIsKeptAsAHashTheLoginVerifies) {
   EXPECT_EQ(c.mid(0, 2), QStringList({"1", "ZE"}));
   EXPECT_TRUE(rUTILsenhaEhHASH(c[2]));
   EXPECT_EQ(c[3], "");
-  for (const QString& coluna : r[0].split('|')) EXPECT_FALSE(coluna.contains("abc", Qt::CaseInsensitive));
+  // The password is in no column; the hash's own letters may spell it by chance.
+  for (const QString& coluna : r[0].split('|')) {
+    if (coluna != c[2]) {
+      EXPECT_FALSE(coluna.contains("abc", Qt::CaseInsensitive));
+    }
+  }
+  EXPECT_NE(c[2].toLower(), "abc");
   EXPECT_TRUE(rSenhaOK("ze", "abc"));
   EXPECT_FALSE(rSenhaOK("ZE", "abd"));
 
