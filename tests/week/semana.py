@@ -887,6 +887,80 @@ def _passos():
                              "CAST(VALOR AS NUMERIC(12,2)) FROM FRECEBER WHERE PEDIDO = %s ORDER BY PARCELA" % pedido)
         self.assertEqual(parcelas, [["%s-1" % pedido, hoje.isoformat(), "171.95"], ["%s-2" % pedido, "-", "171.95"]])
 
+    def campo(self, j, x, y):
+        """Clicks an entry and waits until it shows that it has the focus (its frame and
+        cursor), so that what is typed next goes into it."""
+        area = (max(x - 50, 0), max(y - 14, 0), 100, 28)
+        antes = self.t.recorte(j, *area)
+        self.t.clique(j, x, y)
+        espera(lambda: self.t.recorte(j, *area) != antes, "o campo em %d,%d tomar o foco" % (x, y), limite=10)
+
+    def test_15_conta_a_receber_avulsa(self):
+        hoje = self.p.dia
+        j = self.janela("CONTAS  A  RECEBER")
+        # The bar's clear button asks first: "Deseja  LIMPAR .."; SIM gives a new receivable.
+        self.t.clique(j, 300, 763)
+        self.responder()
+        time.sleep(1)
+        self.campo(j, 500, 68)  # the client's number; Tab brings the name
+        self.t.digita("2")
+        self.t.teclas("Tab")
+        time.sleep(1)
+        # The value, received today (the date's mask from its start), the description.
+        for (x, y), valor in (((126, 260), "250,00"), ((233, 260), hoje.strftime("%d%m%y")),
+                              ((208, 388), "Tenda avulsa no balcão")):
+            self.campo(j, x, y)
+            self.t.teclas("Home")
+            self.t.digita(valor)
+            self.t.teclas("Tab")
+        self.t.foto("receber-avulsa")
+        self.t.clique(j, 24, 763)
+        self.responder()
+        b = self.banco()
+        conta = espera(lambda: b.valores(
+            "SELECT NUM_CLIENTE || '|' || CAST(VALOR AS NUMERIC(12,2)) || '|' || RECEBIMENTO || '|' || DESCRICAO "
+            "FROM FRECEBER WHERE NUM_CLIENTE = 2"), "a conta avulsa gravada")  # the client of no order
+        self.assertEqual(conta, [["2", "250.00", hoje.isoformat(), "TENDA AVULSA NO BALCÃO"]])
+        self.fechar("CONTAS  A  RECEBER")
+
+    def test_16_calendario_pago_e_aberto(self):
+        hoje = self.p.dia
+        pedido = Semana.dados["pedido"]
+        # What the month's boxes add up, by due date, read from the rows steps 12 to 15
+        # stored: the payable paid in part by a sub-payment is still open; of the
+        # receivables, the instalment received whole and the one of no order are received,
+        # the instalment received in part stays open (in the month it falls due).
+        ini = hoje.replace(day=1)
+        fim = (ini + datetime.timedelta(days=32)).replace(day=1) - datetime.timedelta(days=1)
+        b = self.banco()
+
+        def soma(tabela, quitada):
+            return b.um("SELECT CAST(COALESCE(SUM(VALOR), 0) AS NUMERIC(12,2)) FROM %s WHERE VENCIMENTO "
+                        "BETWEEN '%s' AND '%s' AND %s" % (tabela, ini.isoformat(), fim.isoformat(), quitada))
+
+        segunda = b.um("SELECT VENCIMENTO FROM FRECEBER WHERE PARCELA = '%s-2'" % pedido)
+        aberta_no_mes = ini.isoformat() <= segunda <= fim.isoformat()
+        self.assertEqual(soma("FRECEBER", "RECEBIMENTO IS NOT NULL"), "421.95")  # 171.95 + 250.00
+        self.assertEqual(soma("FRECEBER", "RECEBIMENTO IS NULL"), "171.95" if aberta_no_mes else "0.00")
+        self.assertEqual(soma("FPAGAR", "(PAGO IS NULL OR UPPER(TRIM(PAGO)) <> 'S') AND PAGAMENTO IS NULL"),
+                         "1250.50")
+        self.assertEqual(soma("FPAGAR", "(UPPER(TRIM(PAGO)) = 'S' OR PAGAMENTO IS NOT NULL)"), "0.00")
+        self.assertEqual(b.um("SELECT CAST(SUM(VALOR) AS NUMERIC(12,2)) FROM FSUBPAGAR"), "500.00")
+
+        # The calendar's boxes are drawn, not text the test can read, and today's box has
+        # a colour of its own, so it cannot be compared with another day's: each of the
+        # three selections of "Quais" is processed and kept as a screenshot.
+        j = self.p.abrir("Relatórios/Contas a RECEBER/Mensal", "Total  mensal  PAGAR  e  RECEBER")
+        time.sleep(1)
+        for passos in (0, 1, 2):  # "Quais": 0 open, 1 paid and received, 2 all
+            self.t.clique(j, 254, 35)
+            time.sleep(0.5)
+            self.t.teclas("Home", *(["Down"] * passos), "Return")
+            self.t.clique(j, 629, 34)  # "Processar"
+            time.sleep(1.5)
+            self.t.foto("calendario-%d" % passos)
+        fechar_janela(self.t.display, j)
+
     for nome, f in list(locals().items()):
         if callable(f):
             setattr(Semana, nome, f)
