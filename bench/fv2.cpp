@@ -105,6 +105,15 @@ ArrayString valoresTEXTO(int i) {
           QStringLiteral("1,125")};
 }
 
+// A round of plain inserts ends: its transaction committed, the rows gone untimed.
+void fecharRODADA(benchmark::State& state, Ambiente& a, QSqlDatabase& db, int& serie) {
+  db.commit();
+  ++serie;
+  state.PauseTiming();
+  a.executar(QStringLiteral("DELETE FROM FCADASTRO"));
+  state.ResumeTiming();
+}
+
 void BM_InsercaoPreparada(benchmark::State& state) {
   Ambiente& a = ambiente();
   if (!a.ok) return state.SkipWithError("sem ambiente");
@@ -131,11 +140,7 @@ void BM_InsercaoPreparada(benchmark::State& state) {
       if (!q.exec()) return state.SkipWithError(qPrintable(q.lastError().text()));
     }
     q.clear();
-    db.commit();
-    ++serie;
-    state.PauseTiming();
-    a.executar(QStringLiteral("DELETE FROM FCADASTRO"));
-    state.ResumeTiming();
+    fecharRODADA(state, a, db, serie);
   }
   state.SetItemsProcessed(state.iterations() * Linhas);
 }
@@ -174,11 +179,7 @@ void BM_InsercaoRETURNING(benchmark::State& state) {
       if (!q.next() || q.value(0).isNull()) return state.SkipWithError("sem número");
     }
     q.clear();
-    db.commit();
-    ++serie;
-    state.PauseTiming();
-    a.executar(QStringLiteral("DELETE FROM FCADASTRO"));
-    state.ResumeTiming();
+    fecharRODADA(state, a, db, serie);
   }
   state.SetItemsProcessed(state.iterations() * Linhas);
 }
