@@ -24,6 +24,8 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <functional>
+
 class TQs;
 class TQsCOMUM;
 class TTs;
@@ -272,8 +274,10 @@ private:
   // A work table of the declaration's columns under Nome, TsRETORNO bound to it (closed).
   bool criarTMP(TTs*& TsRETORNO, const QString& Nome, qint32 QTDCamposAUX, const QString& TIPOcamposAUX,
                 const ArrayString& IndicesTEMP);
-  // Every row of the statement (or table reference) appended to the open work table.
-  void copiarPARA(TTs& TsRETORNO, const QString& Expressao, const ArrayString& ContemParam);
+  // Every row of the statement (or table reference) appended to the open work table;
+  // Progresso, when given, told how many rows went in now and then.
+  void copiarPARA(TTs& TsRETORNO, const QString& Expressao, const ArrayString& ContemParam,
+                  const std::function<void(qsizetype Feitas, qsizetype Total)>& Progresso = {});
   // The grouping walk of the totals.
   void somarGRUPOs(TTs*& TsRETORNO, TQsCOMUM& Origem, const ArrayString& ChaveGRUPO, const QString& CampoSOmes,
                    const ArrayString& CAMPOsPULAregistro, const ArrayString& ConteudoPULAregistro);

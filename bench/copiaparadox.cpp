@@ -1,19 +1,30 @@
-// Table copies of the Paradox kind: rGravarTABELAparadox writing a quote-items table
-// (the columns of a copy of fIOrca: the record number, the universal key, 38 declared
-// columns with a 512-character description, texts, numbers and dates) of 1,250, 2,500,
-// 5,000 and 10,000 rows, with its index and blob file, against a plain pxlib write of the
-// same rows (PX_create_file, one PX_put_record a row in key order, the blob file, the
-// primary index) and against pxlib reading the written table back.
+// Table copies of the Paradox kind.
+// - BM_GravarTABELAparadox: rGravarTABELAparadox writing a quote-items table (the
+//   columns of a copy of fIOrca: the record number, the universal key, 38 declared
+//   columns with a 512-character description, texts, numbers and dates) of 1,250, 2,500,
+//   5,000 and 10,000 rows, with its index and blob file;
+// - BM_PxlibSIMPLES: a plain pxlib write of the same rows (PX_create_file, one
+//   PX_put_record a row in key order, the blob file, the primary index);
+// - BM_LerTABELAparadox: the written table read back whole by the system's reading;
+// - BM_CopiaDECLARADA: the whole copy of a declared table, TioTable.rCopyTO of 10,000
+//   rows of fIPedi on an embedded Firebird file (the rows into a work table of server 0,
+//   read from there, written as the table file).
 // Run: build the target bench_copiaparadox and start build/bench/bench_copiaparadox;
-// --benchmark_filter=Gravar/10000 picks one size.
+// --benchmark_filter=Gravar picks the system's writing.
+#include "app/fv1.h"
+#include "app/tiotable.h"
+#include "bench/ambiente.h"
+#include "bench/declaradas.h"
 #include "data/tabelaparadox.h"
 #include "platform/ansi.h"
 
-#include <QCoreApplication>
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 extern "C" {
 #include <paradox.h>
@@ -191,6 +202,47 @@ void BM_LerTABELAparadox(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// fIPedi declared on server 1 with 10,000 items, descriptions of 60 to 360 characters;
+// the work tables of server 0 in a file, as the program keeps them.
+struct AmbienteCOPIA : AmbienteFIREBIRD {
+  std::unique_ptr<TioTable> io;
+  AmbienteCOPIA() : AmbienteFIREBIRD({}) {
+    if (!ok) return;
+    rDesconectarBANCO(0);
+    ServidoresSYS[0].DataBASEname = home.filePath(QStringLiteral("TabelasLOCAIs.db3"));
+    if (!rConectarSERVIDOR(0)) {
+      ok = false;
+      return;
+    }
+    ok = criarTABELAsDECLARADAS({QStringLiteral("fIPedi")}) && rCriarMODULOsDADOS();
+    if (!ok) return;
+    executar(QStringLiteral(
+        "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 10000) DO BEGIN "
+        "INSERT INTO FIPEDI (PEDIDO, NUM_PRODUTO, CODIGO, GRUPO, DESCRICAO, PRECO, QUANTIDADE, ENTREGA, RETORNO, "
+        "RAZ_SOCIAL, IDENTIFICADORUNIVERSAL) VALUES (1000 + :I / 10, MOD(:I, 2000), 'PRD-' || MOD(:I, 2000), "
+        "'GRUPO ' || MOD(:I, 13), LPAD('', 60 * (1 + MOD(:I, 6)), 'Mesa redonda com toalha, '), 12.5 + MOD(:I, 40), "
+        "1 + MOD(:I, 9), DATEADD(MOD(:I, 300) DAY TO DATE '2026-03-01'), "
+        "DATEADD(MOD(:I, 300) + 3 DAY TO DATE '2026-03-01'), 'FESTAS E EVENTOS ' || MOD(:I, 500), 'U' || :I); "
+        "I = I + 1; END END"));
+    io = std::make_unique<TioTable>();
+    io->rSetNOMEdaTABELAsys(QStringLiteral("fIPedi"));
+  }
+};
+
+void BM_CopiaDECLARADA(benchmark::State& state) {
+  static AmbienteCOPIA a;
+  if (!a.ok) return state.SkipWithError("sem ambiente");
+  const QString destino = a.home.filePath(QStringLiteral("copias/"));
+  for (auto _ : state)
+    if (!a.io->rCopyTO(QStringLiteral("Select * From fIPedi"), VazioSYS, destino))
+      return state.SkipWithError("rCopyTO");
+  TabelaPARADOX lida;
+  if (!rLerTABELAparadox(destino + QStringLiteral("fIPedi.DB"), lida) || lida.Linhas.size() != 10000)
+    return state.SkipWithError("linhas");
+  state.SetItemsProcessed(state.iterations() * 10000);
+}
+BENCHMARK(BM_CopiaDECLARADA)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
 void tamanhos(benchmark::internal::Benchmark* b) {
   for (int n : {1250, 2500, 5000, 10000}) b->Arg(n);
   b->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
@@ -202,10 +254,4 @@ BENCHMARK(BM_LerTABELAparadox)->Apply(tamanhos);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return rodarBENCHMARKs(argc, argv); }
