@@ -245,7 +245,9 @@ public:
   // The rows of Expressao as a table file in DirDESTINO: physical name + SomaNOMEdestino
   // + ".DB" (a Paradox table, with the ".PX" and ".MB" of the same name beside it) or,
   // for in-memory work tables, ".XML" (the saved client dataset). The folder is made
-  // when missing; older files of the name are replaced.
+  // when missing; older files of the name are replaced. A text wider than a Paradox
+  // text field is a memo of the table, kept whole. The rows go into the work table in one
+  // transaction; a long copy shows how far it is, the windows painting meanwhile.
   bool rCopyTO(const QString& Expressao, const ArrayString& ContemParam, const QString& DirDESTINO);
   bool rCopyTO(const QString& Expressao, const ArrayString& ContemParam, const QString& DirDESTINO,
                const QString& SomaNOMEdestino);

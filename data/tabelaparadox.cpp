@@ -1,8 +1,8 @@
 // Paradox table files through pxlib. pxlib writes the table, its blob file and its
 // primary index. It fills every new block of a file one byte at a time, each byte a seek
 // of its stdio stream (a seek and a read of the file for every byte of a 16 KB block, a
-// few milliseconds a block): so it writes here into streams of memory, and the files are
-// written whole at the end. It reads the table's header and fields; the records are read
+// few milliseconds a block): so it writes the table and its index here into streams of
+// memory, and they are written whole at the end. It reads the table's header and fields; the records are read
 // here from the data blocks themselves (the chain of blocks and each block's count of
 // records, as the format lays them out), since pxlib trusts the header's count and gives
 // a record past the data as zeros. Its reading of a blob file overruns a buffer while it
@@ -103,13 +103,12 @@ public:
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(dados_.constData(), tamanho_) == tamanho_ &&
            f.flush();
   }
-  // A document (or its blob file) made on such a stream reads and writes the array.
-  template <class Documento>
-  static void direto(Documento* d) {
-    d->read = [](Documento*, pxstream_t* s, size_t n, void* b) { return de(s)->ler(static_cast<char*>(b), n); };
-    d->seek = [](Documento*, pxstream_t* s, long o, int w) { return de(s)->posicionar(o, w); };
-    d->tell = [](Documento*, pxstream_t* s) { return long(de(s)->pos_); };
-    d->write = [](Documento*, pxstream_t* s, size_t n, void* b) {
+  // A document made on such a stream reads and writes the array.
+  static void direto(pxdoc_t* d) {
+    d->read = [](pxdoc_t*, pxstream_t* s, size_t n, void* b) { return de(s)->ler(static_cast<char*>(b), n); };
+    d->seek = [](pxdoc_t*, pxstream_t* s, long o, int w) { return de(s)->posicionar(o, w); };
+    d->tell = [](pxdoc_t*, pxstream_t* s) { return long(de(s)->pos_); };
+    d->write = [](pxdoc_t*, pxstream_t* s, size_t n, void* b) {
       return de(s)->escrever(static_cast<const char*>(b), n);
     };
   }
@@ -396,10 +395,11 @@ bool rGravarTABELAparadox(const QString& Arquivo, const TabelaPARADOX& Tabela, Q
   }
   qint64 maior = 0;
   const QList<QVariantList> linhas = linhasEMordem(Tabela, chave, maior);
-  // The three files in memory; they outlive the documents, whose closing writes to them.
-  FluxoMEMORIA arquivos[3];
-  for (const FluxoMEMORIA& f : arquivos)
-    if (!f.fp()) return desfazer(QStringLiteral("sem memória"));
+  // The table and its index in memory; they outlive the documents, whose closing writes
+  // to them. The blob file is written by pxlib itself (its stream for a blob file given
+  // as a stdio stream is never freed), under its provisional name.
+  FluxoMEMORIA tabela, indice;
+  if (!tabela.fp() || !indice.fp()) return desfazer(QStringLiteral("sem memória"));
   {
     DocumentoPX doc;
     pxdoc_t* px = doc.get();
@@ -417,7 +417,7 @@ bool rGravarTABELAparadox(const QString& Arquivo, const TabelaPARADOX& Tabela, Q
       posicoes << posicao;
       posicao += tamanho;
     }
-    if (PX_create_fp(px, campos, int(n), arquivos[0].fp(), chave ? pxfFileTypIndexDB : pxfFileTypNonIndexDB) < 0) {
+    if (PX_create_fp(px, campos, int(n), tabela.fp(), chave ? pxfFileTypIndexDB : pxfFileTypNonIndexDB) < 0) {
       liberarCAMPOS(px, campos, int(n));
       return desfazer(doc.erro());
     }
@@ -426,8 +426,7 @@ bool rGravarTABELAparadox(const QString& Arquivo, const TabelaPARADOX& Tabela, Q
     PX_set_value(px, "codepage", CodigoPAGINA);
     PX_set_parameter(px, "tablename", platform::toAnsi(QFileInfo(base).fileName()).constData());
     px->px_head->px_autoinc = int(maior);
-    if (PX_set_blob_fp(px, arquivos[1].fp()) < 0 || !px->px_blob) return desfazer(doc.erro());
-    FluxoMEMORIA::direto(px->px_blob);
+    if (PX_set_blob_file(px, QFile::encodeName(provisorios[1]).constData()) < 0) return desfazer(doc.erro());
     QByteArray registro(PX_get_recordsize(px), '\0');
     for (qsizetype r = 0; r < linhas.size(); ++r) {
       const QVariantList& l = linhas[r];
@@ -438,27 +437,27 @@ bool rGravarTABELAparadox(const QString& Arquivo, const TabelaPARADOX& Tabela, Q
       if (Progresso && (r + 1) % PassoPROGRESSO == 0) Progresso(r + 1, linhas.size());
     }
     if (chave) {
-      DocumentoPX indice;
-      pxdoc_t* pi = indice.get();
+      DocumentoPX docINDICE;
+      pxdoc_t* pi = docINDICE.get();
       if (!pi) return desfazer(QStringLiteral("sem memória"));
       auto* chaves = static_cast<pxfield_t*>(pi->malloc(pi, sizeof(pxfield_t), "chave"));
       if (!chaves) return desfazer(QStringLiteral("sem memória"));
       chaves[0] = campos[0];
       chaves[0].px_fname = PX_strdup(pi, campos[0].px_fname);
-      if (PX_create_fp(pi, chaves, 1, arquivos[2].fp(), pxfFileTypPrimIndex) < 0) {
+      if (PX_create_fp(pi, chaves, 1, indice.fp(), pxfFileTypPrimIndex) < 0) {
         liberarCAMPOS(pi, chaves, 1);
-        return desfazer(indice.erro().isEmpty() ? doc.erro() : indice.erro());
+        return desfazer(docINDICE.erro().isEmpty() ? doc.erro() : docINDICE.erro());
       }
       FluxoMEMORIA::direto(pi);
-      if (PX_write_primary_index(px, pi) < 0) return desfazer(indice.erro().isEmpty() ? doc.erro() : indice.erro());
+      if (PX_write_primary_index(px, pi) < 0)
+        return desfazer(docINDICE.erro().isEmpty() ? doc.erro() : docINDICE.erro());
     }
     if (!doc.erro().isEmpty()) return desfazer(doc.erro());
   }
-  // Whole in memory: written beside the older files, then in their places (an older
-  // index goes with them when this table has none).
-  for (int i = 0; i < 3; ++i)
-    if ((i < 2 || chave) && !arquivos[i].gravar(provisorios[i]))
-      return desfazer(QStringLiteral("não foi possível gravar ") + finais[i]);
+  // Whole: written beside the older files, then in their places (an older index goes
+  // with them when this table has none).
+  if (!tabela.gravar(provisorios[0])) return desfazer(QStringLiteral("não foi possível gravar ") + finais[0]);
+  if (chave && !indice.gravar(provisorios[2])) return desfazer(QStringLiteral("não foi possível gravar ") + finais[2]);
   for (int i = 0; i < 3; ++i) {
     QFile::remove(finais[i]);
     if (i == 2 && !chave) continue;

@@ -41,8 +41,9 @@ using ProgressoPARADOX = std::function<void(qsizetype Feitas, qsizetype Total)>;
 // Writes Arquivo (a ".DB" name) with the table, and beside it the ".MB" blob file and,
 // when the table is keyed on NumREGISTRO, the ".PX" index: the rows go in key order, a
 // row without a record number (or with one met before) gets a number after the highest.
-// The files are made in memory and take the places of older ones only once all are
-// whole. False, with the reason in Erro, when a file cannot be made.
+// The files are made under provisional names (the table and its index in memory first)
+// and take the places of older ones only once all are whole. False, with the reason in Erro, when a file cannot be
+// made.
 bool rGravarTABELAparadox(const QString& Arquivo, const TabelaPARADOX& Tabela, QString* Erro = nullptr,
                           const ProgressoPARADOX& Progresso = {});
 
