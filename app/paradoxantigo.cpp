@@ -16,6 +16,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
+
 QString rArquivoPARADOXantigo(qint32 NUMdoSERVIDOR, const QString& NOMEdaTABELA) {
   if (!rLojaPARADOX(NUMdoSERVIDOR) || !rNomeSQLvalido(NOMEdaTABELA)) return {};
   const QString pasta = ServidoresSYS[NUMdoSERVIDOR].DirDADOS.trimmed();
@@ -26,56 +28,122 @@ QString rArquivoPARADOXantigo(qint32 NUMdoSERVIDOR, const QString& NOMEdaTABELA)
   return achados.isEmpty() ? QString() : dir.filePath(achados.first());
 }
 
-bool rImportarPARADOXantigo(qint32 NUMdoSERVIDOR, const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA,
-                            const QString& Arquivo) {
-  const auto falhar = [&](const QString& motivo) {
-    qCWarning(lcEsquema).noquote() << NOMEdaTABELAsys + QStringLiteral(": as linhas de ") + Arquivo +
-                                          QStringLiteral(" não vieram: ") + motivo;
-    rMenSmallAVISO(QStringLiteral("NÃO  FOI  POSSIVEL  LER  ") + Arquivo + QStringLiteral("  ...  A  TABELA  ") +
-                   NOMEdaTABELAsys + QStringLiteral("  COMEÇA  VAZIA  E  O  ARQUIVO  FICA  COMO  ESTÁ"));
-    return false;
-  };
-  TabelaPARADOX t;
-  QString erro;
-  if (!rLerTABELAparadox(Arquivo, t, &erro)) return falhar(erro);
+namespace {
 
-  // The file's columns that the table has.
-  const TabelaBANCO banco = rLerTABELAbanco(NUMdoSERVIDOR, NOMEdaTABELA);
-  QStringList nomes;
+// The rows as they go into the table: the file's columns that the table has (their
+// upper-case names), dates as ISO texts, and the record number of a row that has none
+// (or one met before) after the highest of the file.
+struct LinhasIMPORTADAS {
+  QStringList Nomes;
+  QList<QVariantList> Linhas;
+};
+
+LinhasIMPORTADAS linhasPARAaTABELA(const TabelaPARADOX& t, const TabelaBANCO& banco) {
+  LinhasIMPORTADAS r;
   QList<qsizetype> usadas;
   qsizetype registro = -1;
   for (qsizetype i = 0; i < t.Colunas.size(); ++i) {
     const QString nome = t.Colunas[i].Nome.toUpper();
-    if (!banco.Colunas.contains(nome) || !rNomeSQLvalido(nome) || nomes.contains(nome)) continue;
+    if (!banco.Colunas.contains(nome) || !rNomeSQLvalido(nome) || r.Nomes.contains(nome)) continue;
     if (nome == QLatin1String("NUMREGISTRO")) registro = usadas.size();
-    nomes << nome;
+    r.Nomes << nome;
     usadas << i;
   }
-  if (nomes.isEmpty()) return falhar(QStringLiteral("nenhuma coluna em comum com a tabela"));
-
-  QSqlQuery q(rConexaoSERVIDOR(NUMdoSERVIDOR));
-  const QString insert = QStringLiteral("INSERT INTO ") + NOMEdaTABELA + QStringLiteral(" (") + nomes.join(u',') +
-                         QStringLiteral(") VALUES (?") + QStringLiteral(",?").repeated(nomes.size() - 1) + u')';
-  TransacaoSERVIDOR transacao(NUMdoSERVIDOR);
-  QSet<qint64> numeros;
-  for (const QVariantList& linha : std::as_const(t.Linhas)) {
-    if (!q.prepare(insert)) return falhar(q.lastError().text());
+  const auto numero = [&](const QVariantList& linha) {
+    const QVariant v = linha.value(usadas.value(registro, -1));
+    return v.isValid() && !v.isNull() ? v.toLongLong() : 0;
+  };
+  qint64 maior = 0;
+  if (registro >= 0)
+    for (const QVariantList& linha : t.Linhas) maior = std::max(maior, numero(linha));
+  QSet<qint64> vistos;
+  r.Linhas.reserve(t.Linhas.size());
+  for (const QVariantList& linha : t.Linhas) {
+    QVariantList valores;
+    valores.reserve(usadas.size());
     for (qsizetype k = 0; k < usadas.size(); ++k) {
       QVariant v = linha.value(usadas[k]);
       if (v.typeId() == QMetaType::QDate) v = v.toDate().toString(Qt::ISODate);
-      // A record number met before (or none) is the store's to give.
-      if (k == registro && v.isValid() && (v.toLongLong() <= 0 || numeros.contains(v.toLongLong()))) v = QVariant();
-      if (k == registro && v.isValid()) numeros.insert(v.toLongLong());
-      q.addBindValue(v);
+      if (k == registro) {
+        qint64 n = numero(linha);
+        if (n <= 0 || vistos.contains(n)) n = ++maior;
+        vistos.insert(n);
+        v = n;
+      }
+      valores << v;
     }
+    r.Linhas << valores;
+  }
+  return r;
+}
+
+// The rows into the table, in the transaction open on server n; false with the reason.
+bool inserir(qint32 NUMdoSERVIDOR, const QString& NOMEdaTABELA, const LinhasIMPORTADAS& l, QString& Motivo) {
+  QSqlQuery q(rConexaoSERVIDOR(NUMdoSERVIDOR));
+  const QString insert = QStringLiteral("INSERT INTO ") + NOMEdaTABELA + QStringLiteral(" (") + l.Nomes.join(u',') +
+                         QStringLiteral(") VALUES (?") + QStringLiteral(",?").repeated(l.Nomes.size() - 1) + u')';
+  if (!q.prepare(insert)) {
+    Motivo = q.lastError().text();
+    return false;
+  }
+  for (const QVariantList& linha : l.Linhas) {
+    for (qsizetype k = 0; k < linha.size(); ++k) q.bindValue(int(k), linha[k]);
     if (!q.exec()) {
-      const QString motivo = q.lastError().text();
-      transacao.Desfazer();
-      return falhar(motivo);
+      Motivo = q.lastError().text();
+      return false;
     }
   }
-  if (!transacao.Confirmar()) return falhar(transacao.Erro());
+  return true;
+}
+
+}  // namespace
+
+bool rImportarPARADOXantigo(qint32 NUMdoSERVIDOR, const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA,
+                            const QString& Arquivo, const std::function<bool()>& Criar) {
+  // The file not brought in: named to the user and left as it is; the table is made
+  // empty.
+  const auto vazia = [&](const QString& motivo) {
+    qCWarning(lcEsquema).noquote() << NOMEdaTABELAsys + QStringLiteral(": as linhas de ") + Arquivo +
+                                          QStringLiteral(" não vieram: ") + motivo;
+    const bool criada = Criar();
+    rMenSmallAVISO(QStringLiteral("NÃO  FOI  POSSIVEL  LER  ") + Arquivo + QStringLiteral("  ...  A  TABELA  ") +
+                   NOMEdaTABELAsys + QStringLiteral("  COMEÇA  VAZIA  E  O  ARQUIVO  FICA  COMO  ESTÁ"));
+    return criada;
+  };
+  TabelaPARADOX t;
+  QString erro;
+  if (!rLerTABELAparadox(Arquivo, t, &erro)) return vazia(erro);
+
+  {
+    // The table, its indexes and its rows: all or nothing.
+    TransacaoSERVIDOR transacao(NUMdoSERVIDOR);
+    if (!transacao.Iniciada() || !Criar()) return false;
+    const LinhasIMPORTADAS linhas = linhasPARAaTABELA(t, rLerTABELAbanco(NUMdoSERVIDOR, NOMEdaTABELA));
+    if (linhas.Nomes.isEmpty()) {
+      transacao.Desfazer();
+      return vazia(QStringLiteral("nenhuma coluna em comum com a tabela"));
+    }
+    if (!inserir(NUMdoSERVIDOR, NOMEdaTABELA, linhas, erro)) {
+      transacao.Desfazer();
+      return vazia(erro);
+    }
+    if (!transacao.Confirmar()) return vazia(transacao.Erro());
+  }
   qCInfo(lcEsquema).noquote() << NOMEdaTABELAsys + QStringLiteral(": %1 linhas trazidas de ").arg(t.Linhas.size()) +
                                      Arquivo;
+  if (!t.Dano.isEmpty()) {
+    qCWarning(lcEsquema).noquote() << NOMEdaTABELAsys + QStringLiteral(": ") + Arquivo +
+                                          QStringLiteral(" diz ter %1 linhas e %2 puderam ser lidas: ")
+                                              .arg(t.LinhasDOcabecalho)
+                                              .arg(t.Linhas.size()) +
+                                          t.Dano;
+    rMenSmallAVISO(QStringLiteral("O  ARQUIVO  ") + Arquivo +
+                   QStringLiteral("  ESTÁ  DANIFICADO ..  ELE  DIZ  TER  %1  LINHAS  E  %2  PUDERAM  SER  LIDAS  ...  "
+                                  "A  TABELA  ")
+                       .arg(t.LinhasDOcabecalho)
+                       .arg(t.Linhas.size()) +
+                   NOMEdaTABELAsys +
+                   QStringLiteral("  FICOU  COM  AS  %1  E  O  ARQUIVO  FICA  COMO  ESTÁ").arg(t.Linhas.size()));
+  }
   return true;
 }

@@ -135,14 +135,17 @@ bool TioTable::rCreateTABLEsys() {
     if (QFileInfo::exists(pastaSTRUCT() + QStringLiteral("NotCREATE.STC"))) continue;
     // The table file an older installation left in a Paradox server's data folder is the
     // table: made in the store with the file's rows, once (the store holds it from then
-    // on), and marked as a table found there. Its work folder may hold the marks already.
+    // on), and marked as a table found there once its rows are in. Its work folder may
+    // hold the marks already. It goes in a transaction of its own, out of the batch of
+    // the tables being made.
     const QString antigo = rArquivoPARADOXantigo(DataBASEs[Qdb], NOMEdaTABELA);
     if (!antigo.isEmpty() && !rTabelaJAexiste(Qdb)) {
-      criada =
-          rCreateTABLE(DataBASEs[Qdb], NOMEdaTABELA, false, false) && rCreateINDEX(DataBASEs[Qdb], NOMEdaTABELA, {});
+      const ForaDOloteESQUEMA fora;
+      const qint32 servidor = DataBASEs[Qdb];
+      criada = rImportarPARADOXantigo(servidor, NomeTABELAsys, NOMEdaTABELA, antigo, [&] {
+        return rCreateTABLE(servidor, NOMEdaTABELA, false, false) && rCreateINDEX(servidor, NOMEdaTABELA, {});
+      });
       if (criada) {
-        const ForaDOloteESQUEMA fora;
-        rImportarPARADOXantigo(DataBASEs[Qdb], NomeTABELAsys, NOMEdaTABELA, antigo);
         QDir().mkpath(pastaSTRUCT());
         if (!QFileInfo::exists(stc)) rUTILgravarTXTprotegido(stc, campos_.join(QStringLiteral("\r\n")), true);
       }

@@ -24,6 +24,8 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <functional>
+
 class TQs;
 class TQsCOMUM;
 class TTs;
@@ -243,7 +245,9 @@ public:
   // The rows of Expressao as a table file in DirDESTINO: physical name + SomaNOMEdestino
   // + ".DB" (a Paradox table, with the ".PX" and ".MB" of the same name beside it) or,
   // for in-memory work tables, ".XML" (the saved client dataset). The folder is made
-  // when missing; older files of the name are replaced.
+  // when missing; older files of the name are replaced. A text wider than a Paradox
+  // text field is a memo of the table, kept whole. The rows go into the work table in one
+  // transaction; a long copy shows how far it is, the windows painting meanwhile.
   bool rCopyTO(const QString& Expressao, const ArrayString& ContemParam, const QString& DirDESTINO);
   bool rCopyTO(const QString& Expressao, const ArrayString& ContemParam, const QString& DirDESTINO,
                const QString& SomaNOMEdestino);
@@ -272,8 +276,10 @@ private:
   // A work table of the declaration's columns under Nome, TsRETORNO bound to it (closed).
   bool criarTMP(TTs*& TsRETORNO, const QString& Nome, qint32 QTDCamposAUX, const QString& TIPOcamposAUX,
                 const ArrayString& IndicesTEMP);
-  // Every row of the statement (or table reference) appended to the open work table.
-  void copiarPARA(TTs& TsRETORNO, const QString& Expressao, const ArrayString& ContemParam);
+  // Every row of the statement (or table reference) appended to the open work table;
+  // Progresso, when given, told how many rows went in now and then.
+  void copiarPARA(TTs& TsRETORNO, const QString& Expressao, const ArrayString& ContemParam,
+                  const std::function<void(qsizetype Feitas, qsizetype Total)>& Progresso = {});
   // The grouping walk of the totals.
   void somarGRUPOs(TTs*& TsRETORNO, TQsCOMUM& Origem, const ArrayString& ChaveGRUPO, const QString& CampoSOmes,
                    const ArrayString& CAMPOsPULAregistro, const ArrayString& ConteudoPULAregistro);

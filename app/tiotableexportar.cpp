@@ -28,12 +28,16 @@
 #include "data/tts.h"
 #include "data/ttsandqs.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QProgressDialog>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <memory>
 
 namespace {
 
@@ -64,6 +68,39 @@ public:
 
 private:
   bool ativo_;
+};
+
+// How far a copy of a table file is: the rows into the work table (step 0), then into
+// the file (step 1), in the dialog the program shows for long work. It appears once the
+// copy looks to take longer than half a second; meanwhile the windows keep painting,
+// and typing and clicks wait for the end.
+class ProgressoCOPIA {
+public:
+  explicit ProgressoCOPIA(const QString& Tabela) : tabela_(Tabela) {}
+  void operator()(int Passo, qsizetype Feitas, qsizetype Total) {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+    if (!dialogo_) {
+      dialogo_ = std::make_unique<QProgressDialog>(QString(), QString(), 0, 1, QApplication::activeWindow());
+      dialogo_->setObjectName(QStringLiteral("pdCOPIA"));
+      dialogo_->setWindowTitle(QStringLiteral("  Copiar ..  ") + tabela_);
+      dialogo_->setWindowModality(Qt::ApplicationModal);
+      dialogo_->setCancelButton(nullptr);
+      dialogo_->setMinimumDuration(500);
+      dialogo_->setMinimumWidth(420);
+      dialogo_->setAutoClose(false);
+      dialogo_->setAutoReset(false);
+    }
+    const qsizetype total = std::max<qsizetype>(Total, 1);
+    dialogo_->setMaximum(int(2 * total));
+    dialogo_->setLabelText((Passo == 0 ? QStringLiteral("Lendo  ") : QStringLiteral("Gravando  ")) + tabela_ +
+                           QStringLiteral(" ..  %1  de  %2").arg(Feitas).arg(Total));
+    dialogo_->setValue(int(Passo * total + std::min(Feitas, total)));
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  }
+
+private:
+  QString tabela_;
+  std::unique_ptr<QProgressDialog> dialogo_;
 };
 
 // The catalogue facts of a column (size, decimals, letter); a field the catalogue lacks
@@ -179,10 +216,20 @@ bool TioTable::rCopyTO(const QString& Expressao, const ArrayString& ContemParam,
   TTs* ts = m.TsSYS;
   const QString falha =
       QStringLiteral("NÃO  FOI  POSSIVEL  COPIAR  ") + Expressao + QStringLiteral("  PARA  ") + DirDESTINO;
+  CursorOCUPADO cursor;
+  ProgressoCOPIA progresso(NomeTABELAsys);
   bool ok = false;
   try {
     try {
-      rTmp(ts, Expressao, ContemParam);
+      // The work table and its rows in one transaction: not one commit (a write of the
+      // work tables' file) per row.
+      TransacaoSERVIDOR trabalho(0);
+      rTmp(ts, VazioSYS, 3, QStringLiteral("C"));
+      ts->rIniTable(QStringLiteral("oNumREGISTRO"));
+      copiarPARA(*ts, Expressao, ContemParam, [&](qsizetype f, qsizetype t) { progresso(0, f, t); });
+      if (!trabalho.Confirmar())
+        qCWarning(lcEsquema).noquote() << QStringLiteral("guardar as linhas de ") + Expressao +
+                                              QStringLiteral(" falhou: ") + trabalho.Erro();
     } catch (...) {
       rUTILlogFALHA(lcEsquema, QStringLiteral("selecionar ") + Expressao);
     }
@@ -211,7 +258,8 @@ bool TioTable::rCopyTO(const QString& Expressao, const ArrayString& ContemParam,
       // The work table as a Paradox table, with its index and blob file.
       ts->rClose();
       QString erro;
-      const bool copiado = rGravarTABELAparadox(dir + nome + QStringLiteral(".DB"), tabelaDOtrabalho(trabalho), &erro);
+      const bool copiado = rGravarTABELAparadox(dir + nome + QStringLiteral(".DB"), tabelaDOtrabalho(trabalho), &erro,
+                                                [&](qsizetype f, qsizetype t) { progresso(1, f, t); });
       if (!copiado) {
         rUTILlogFALHA(lcEsquema, QStringLiteral("gravar ") + dir + nome + QStringLiteral(".DB: ") + erro);
         rMenSmallAVISO(falha + QStringLiteral(" ... VERIFIQUE  SE  ") + DirDESTINO + QStringLiteral("  ESTA  PRONTO"));

@@ -97,12 +97,13 @@ void TioTable::rIniTMP(TTs*& TsRETORNO, const QString& NOMEdaTABELA, const QStri
 // ---------------------------------------------------------------------------
 // Filled work tables
 
-void TioTable::copiarPARA(TTs& TsRETORNO, const QString& Expressao, const ArrayString& ContemParam) {
+void TioTable::copiarPARA(TTs& TsRETORNO, const QString& Expressao, const ArrayString& ContemParam,
+                          const std::function<void(qsizetype Feitas, qsizetype Total)>& Progresso) {
   TTsAndQs& tq = *modulo().TQsys;
   tq.rClose();
   tq.rInicializacao(NomeTABELAsys);
   tq.rINIioTable(Expressao, ouVAZIO(ContemParam));
-  if (tq.rIsOpen() && TsRETORNO.rIsOpen()) rUTILcopiarTABELA(tq.rDataSET(), TsRETORNO.rDataSET());
+  if (tq.rIsOpen() && TsRETORNO.rIsOpen()) rUTILcopiarTABELA(tq.rDataSET(), TsRETORNO.rDataSET(), {}, Progresso);
   tq.rClose();
 }
 

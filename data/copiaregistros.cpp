@@ -55,7 +55,10 @@ bool ehNUMREGISTRO(const QString& nome) { return rUTILigual(nome, CampoNUMREGIST
 
 }  // namespace
 
-void rUTILcopiarTABELA(TDataSet* A, TDataSet* B, const ArrayString& DeixarFORA) {
+void rUTILcopiarTABELA(TDataSet* A, TDataSet* B, const ArrayString& DeixarFORA,
+                       const std::function<void(qsizetype Feitas, qsizetype Total)>& Progresso) {
+  const qsizetype total = Progresso ? A->RecordCount() : 0;
+  qsizetype feitas = 0;
   A->First();
   B->First();
   while (!A->Eof()) {
@@ -68,7 +71,9 @@ void rUTILcopiarTABELA(TDataSet* A, TDataSet* B, const ArrayString& DeixarFORA) 
     copiarCAMPOs(A, B, 0, [&](const QString& nome) { return ehNUMREGISTRO(nome) || naLISTA(nome, DeixarFORA); });
     B->Post();
     A->Next();
+    if (Progresso && ++feitas % 256 == 0) Progresso(feitas, total);
   }
+  if (Progresso) Progresso(feitas, total);
 }
 
 void rUTILcopiarREGISTROcampos(TDataSet* A, TDataSet* B, bool Adicionar, const ArrayString& Valores,

@@ -7,14 +7,18 @@
 // overwritten by the single-record and by-key copies.
 #include "core/types.h"
 
+#include <functional>
+
 class TDataSet;
 
 // Copies every record of A into B. A placeholder row (IdentificadorUNIVERSAL
 // "AEBECEDEE") at B's current position receives the first record; the others are
 // appended. A's first field is not copied, nor the fields named in DeixarFORA (case
 // and accents ignored). A field that refuses its value is skipped; a failing post
-// raises EDatabaseError.
-void rUTILcopiarTABELA(TDataSet* A, TDataSet* B, const ArrayString& DeixarFORA = {});
+// raises EDatabaseError. Progresso, when given, is told now and then how many records of
+// A's were copied, and once at the end.
+void rUTILcopiarTABELA(TDataSet* A, TDataSet* B, const ArrayString& DeixarFORA = {},
+                       const std::function<void(qsizetype Feitas, qsizetype Total)>& Progresso = {});
 
 // Copies A's current record into B: with Adicionar a first placeholder row of B is
 // deleted and a new record appended, otherwise B's current record is changed. Then

@@ -1,8 +1,14 @@
 // Paradox table files through pxlib. pxlib writes the table, its blob file and its
-// primary index; it reads the table, but its reading of a blob file overruns a buffer
-// while it lists the file's blocks (Debian's pxlib 0.6.8 aborts there), so a value kept
-// in the blob file is read here from the block the record points at, and it reads an
-// empty whole number or date as a value, so an empty field is told by its bytes here.
+// primary index. It fills every new block of a file one byte at a time, each byte a seek
+// of its stdio stream (a seek and a read of the file for every byte of a 16 KB block, a
+// few milliseconds a block): so it writes the table and its index here into streams of
+// memory, and they are written whole at the end. It reads the table's header and fields; the records are read
+// here from the data blocks themselves (the chain of blocks and each block's count of
+// records, as the format lays them out), since pxlib trusts the header's count and gives
+// a record past the data as zeros. Its reading of a blob file overruns a buffer while it
+// lists the file's blocks (Debian's pxlib 0.6.8 aborts there), so a value kept in the
+// blob file is read here from the block the record points at, and it reads an empty
+// whole number or date as a value, so an empty field is told by its bytes here.
 #include "data/tabelaparadox.h"
 
 #include "platform/ansi.h"
@@ -11,10 +17,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QDir>
+#include <QHash>
 #include <QSet>
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <optional>
 
@@ -29,6 +37,9 @@ constexpr long DiaZERO = 1721425L;   // pxlib's day number of the day before 01/
 constexpr int TamanhoPONTEIRO = 10;  // a blob's reference at the end of its field
 constexpr int CodigoPAGINA = 1252;
 constexpr int MaiorREGISTRO = 10800;  // bytes of a keyed table's record
+constexpr int MaiorTEXTO = 255;       // characters of a text field
+constexpr int CabecaBLOCO = 6;        // next block, previous block, offset of the last record
+constexpr qsizetype PassoPROGRESSO = 256;
 
 void iniciarPXLIB() {
   static const bool iniciado = (PX_boot(), true);
@@ -64,6 +75,95 @@ private:
   pxdoc_t* px_ = nullptr;
 };
 
+// A file made in memory for pxlib. pxlib makes a file on a stdio stream: here one over
+// a growing byte array, without a buffer of its own. Once the file is made, the
+// document's own reading and writing functions are turned to the array itself, so that
+// pxlib's seek before every byte it writes costs a call, not a stream's work (nor a
+// system call). The bytes go to disk at once when it is written.
+class FluxoMEMORIA {
+public:
+  FluxoMEMORIA() {
+    cookie_io_functions_t f{lerFP, escreverFP, posicionarFP, nullptr};
+    fp_ = fopencookie(this, "w+", f);
+    if (fp_) {
+      setvbuf(fp_, nullptr, _IONBF, 0);
+      abertos().insert(fp_, this);
+    }
+  }
+  ~FluxoMEMORIA() {
+    if (!fp_) return;
+    abertos().remove(fp_);
+    std::fclose(fp_);
+  }
+  FluxoMEMORIA(const FluxoMEMORIA&) = delete;
+  FluxoMEMORIA& operator=(const FluxoMEMORIA&) = delete;
+  FILE* fp() const { return fp_; }
+  bool gravar(const QString& Arquivo) const {
+    QFile f(Arquivo);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(dados_.constData(), tamanho_) == tamanho_ &&
+           f.flush();
+  }
+  // A document made on such a stream reads and writes the array.
+  static void direto(pxdoc_t* d) {
+    d->read = [](pxdoc_t*, pxstream_t* s, size_t n, void* b) { return de(s)->ler(static_cast<char*>(b), n); };
+    d->seek = [](pxdoc_t*, pxstream_t* s, long o, int w) { return de(s)->posicionar(o, w); };
+    d->tell = [](pxdoc_t*, pxstream_t* s) { return long(de(s)->pos_); };
+    d->write = [](pxdoc_t*, pxstream_t* s, size_t n, void* b) {
+      return de(s)->escrever(static_cast<const char*>(b), n);
+    };
+  }
+
+private:
+  static QHash<FILE*, FluxoMEMORIA*>& abertos() {
+    thread_local QHash<FILE*, FluxoMEMORIA*> a;
+    return a;
+  }
+  static FluxoMEMORIA* de(pxstream_t* s) { return abertos().value(s->s.fp); }
+  size_t ler(char* b, size_t n) {
+    const qint64 k = std::clamp<qint64>(tamanho_ - pos_, 0, qint64(n));
+    if (k > 0) std::memcpy(b, dados_.constData() + pos_, size_t(k));
+    pos_ += k;
+    return size_t(k);
+  }
+  size_t escrever(const char* b, size_t n) {
+    const qint64 fim = pos_ + qint64(n);
+    if (fim > dados_.size()) dados_.resize(std::max<qint64>(fim, 2 * dados_.size() + 65536), '\0');
+    std::memcpy(dados_.data() + pos_, b, n);
+    pos_ = fim;
+    tamanho_ = std::max(tamanho_, fim);
+    return n;
+  }
+  int posicionar(qint64 deslocamento, int origem) {
+    const qint64 p = (origem == SEEK_SET ? 0 : origem == SEEK_CUR ? pos_ : tamanho_) + deslocamento;
+    if (p < 0) return -1;
+    pos_ = p;
+    return 0;
+  }
+  static ssize_t lerFP(void* c, char* b, size_t n) { return ssize_t(static_cast<FluxoMEMORIA*>(c)->ler(b, n)); }
+  static ssize_t escreverFP(void* c, const char* b, size_t n) {
+    return ssize_t(static_cast<FluxoMEMORIA*>(c)->escrever(b, n));
+  }
+  static int posicionarFP(void* c, off64_t* deslocamento, int origem) {
+    auto* m = static_cast<FluxoMEMORIA*>(c);
+    if (m->posicionar(*deslocamento, origem) < 0) return -1;
+    *deslocamento = m->pos_;
+    return 0;
+  }
+
+  QByteArray dados_;  // beyond tamanho_, room to grow (zeros)
+  qint64 tamanho_ = 0;
+  qint64 pos_ = 0;
+  FILE* fp_ = nullptr;
+};
+
+// The fields given to pxlib for a table it did not take (its creation failed): freed
+// here, since pxlib frees them only with a table it made.
+void liberarCAMPOS(pxdoc_t* px, pxfield_t* campos, int n) {
+  if (!campos) return;
+  for (int i = 0; i < n; ++i) px->free(px, campos[i].px_fname);
+  px->free(px, campos);
+}
+
 bool falhou(QString* Erro, const QString& Texto) {
   if (Erro) *Erro = Texto;
   return false;
@@ -81,7 +181,7 @@ std::pair<char, int> tipoPX(const ColunaPARADOX& c, bool chave) {
   case u'D': return {char(pxfDate), 4};
   case u'M': return {char(pxfMemoBLOb), TamanhoPONTEIRO + (c.Tamanho >= 1 && c.Tamanho <= 240 ? c.Tamanho : 10)};
   case u'B': return {char(pxfBLOb), TamanhoPONTEIRO + 1};
-  default: return {char(pxfAlpha), std::clamp(c.Tamanho, 1, 255)};
+  default: return {char(pxfAlpha), std::clamp(c.Tamanho, 1, MaiorTEXTO)};
   }
 }
 
@@ -170,6 +270,76 @@ std::optional<QByteArray> lerDOblob(QFile& mb, quint32 referencia, quint32 taman
   return dados;
 }
 
+// The records the data blocks of an open table hold, in the order of their chain (the
+// header's first block, then each block's next), each block's count taken from the
+// offset of its last record. The walk stops where the chain leaves the file's blocks or
+// comes back to a block met before, and where a block or a record lies past the end of
+// the file; a record of nothing but zeros is no row. Dano says what was missed. The bytes
+// come through pxlib's stream, which deciphers a protected table.
+QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, qint64& LinhasDOcabecalho, QString& Dano) {
+  const pxhead_t& h = *px->px_head;
+  LinhasDOcabecalho = h.px_numrecords;
+  QList<QByteArray> registros;
+  const qint64 tamanhoREGISTRO = h.px_recordsize;
+  const qint64 tamanhoBLOCO = qint64(h.px_maxtablesize) * 1024;
+  if (tamanhoREGISTRO <= 0 || tamanhoBLOCO <= CabecaBLOCO) {
+    Dano = QStringLiteral("o cabeçalho do arquivo não descreve os seus blocos");
+    return registros;
+  }
+  const qint64 porBLOCO = (tamanhoBLOCO - CabecaBLOCO) / tamanhoREGISTRO;
+  const auto ler = [&](qint64 posicao, qint64 tamanho) {
+    QByteArray b(tamanho, '\0');
+    if (px->seek(px, px->px_stream, long(posicao), SEEK_SET) < 0 ||
+        px->read(px, px->px_stream, size_t(tamanho), b.data()) < size_t(tamanho))
+      b.clear();
+    return b;
+  };
+  qsizetype zerados = 0;
+  QSet<quint32> vistos;
+  for (quint32 bloco = h.px_fileblocks > 0 ? h.px_firstblock : 0; bloco != 0;) {
+    if (bloco > h.px_fileblocks || vistos.contains(bloco)) {
+      Dano = QStringLiteral("a corrente de blocos se perde no bloco %1").arg(bloco);
+      break;
+    }
+    vistos.insert(bloco);
+    const qint64 inicio = h.px_headersize + qint64(bloco - 1) * tamanhoBLOCO;
+    const QByteArray cabeca = inicio + CabecaBLOCO <= TamanhoARQUIVO ? ler(inicio, CabecaBLOCO) : QByteArray();
+    if (cabeca.isEmpty()) {
+      Dano = QStringLiteral("o arquivo termina antes do bloco %1").arg(bloco);
+      break;
+    }
+    const auto palavra = [&](int i) { return quint16(quint8(cabeca[i]) | quint8(cabeca[i + 1]) << 8); };
+    const qint64 ultimo = qint16(palavra(4));
+    qint64 quantos = ultimo < 0 ? 0 : ultimo / tamanhoREGISTRO + 1;
+    if (ultimo >= 0 && (ultimo % tamanhoREGISTRO != 0 || quantos > porBLOCO)) {
+      Dano = QStringLiteral("o bloco %1 não diz quantos registros guarda").arg(bloco);
+      break;
+    }
+    const qint64 cabem = std::max<qint64>(0, (TamanhoARQUIVO - inicio - CabecaBLOCO) / tamanhoREGISTRO);
+    const bool cortado = quantos > cabem;
+    quantos = std::min(quantos, cabem);
+    const QByteArray dados = quantos > 0 ? ler(inicio + CabecaBLOCO, quantos * tamanhoREGISTRO) : QByteArray();
+    for (qint64 i = 0; i < quantos && !dados.isEmpty(); ++i) {
+      const QByteArray r = dados.mid(i * tamanhoREGISTRO, tamanhoREGISTRO);
+      if (std::all_of(r.cbegin(), r.cend(), [](char b) { return b == 0; }))
+        ++zerados;
+      else
+        registros << r;
+    }
+    if (cortado) {
+      Dano = QStringLiteral("o arquivo termina dentro do bloco %1").arg(bloco);
+      break;
+    }
+    bloco = palavra(0);
+  }
+  if (Dano.isEmpty() && zerados > 0) Dano = QStringLiteral("%1 registros só de zeros").arg(zerados);
+  if (Dano.isEmpty() && registros.size() != LinhasDOcabecalho)
+    Dano = QStringLiteral("o cabeçalho diz %1 registros e os blocos guardam %2")
+               .arg(LinhasDOcabecalho)
+               .arg(registros.size());
+  return registros;
+}
+
 }  // namespace
 
 QString rArquivoPARADOXaolado(const QString& Arquivo, const QString& Extensao) {
@@ -182,7 +352,8 @@ QString rArquivoPARADOXaolado(const QString& Arquivo, const QString& Extensao) {
   return base + u'.' + (minusculas ? Extensao.toLower() : Extensao.toUpper());
 }
 
-bool rGravarTABELAparadox(const QString& Arquivo, const TabelaPARADOX& Tabela, QString* Erro) {
+bool rGravarTABELAparadox(const QString& Arquivo, const TabelaPARADOX& Tabela, QString* Erro,
+                          const ProgressoPARADOX& Progresso) {
   const qsizetype n = Tabela.Colunas.size();
   if (n == 0 || n > 255) return falhou(Erro, QStringLiteral("a tabela não tem colunas que caibam num arquivo"));
   const auto [base, minusculas] = baseDO(Arquivo);
@@ -201,9 +372,12 @@ bool rGravarTABELAparadox(const QString& Arquivo, const TabelaPARADOX& Tabela, Q
     return falhou(Erro, motivo.isEmpty() ? QStringLiteral("não foi possível gravar ") + Arquivo : motivo);
   };
 
-  // A record beyond Paradox's size for a keyed table (pxlib fails on records a little
-  // larger): the widest texts become memos, whose record part is small.
+  // A text wider than a text field holds is a memo, kept whole in the blob file. A
+  // record beyond Paradox's size for a keyed table (pxlib fails on records a little
+  // larger): the widest texts become memos too, whose record part is small.
   QList<ColunaPARADOX> colunas = Tabela.Colunas;
+  for (ColunaPARADOX& c : colunas)
+    if (c.Tipo.toUpper() == u'C' && c.Tamanho > MaiorTEXTO) c = {c.Nome, u'M', 10};
   const bool chave = ehCHAVE(colunas.first());
   const auto tamanhoREGISTRO = [&] {
     int t = 0;
@@ -221,6 +395,11 @@ bool rGravarTABELAparadox(const QString& Arquivo, const TabelaPARADOX& Tabela, Q
   }
   qint64 maior = 0;
   const QList<QVariantList> linhas = linhasEMordem(Tabela, chave, maior);
+  // The table and its index in memory; they outlive the documents, whose closing writes
+  // to them. The blob file is written by pxlib itself (its stream for a blob file given
+  // as a stdio stream is never freed), under its provisional name.
+  FluxoMEMORIA tabela, indice;
+  if (!tabela.fp() || !indice.fp()) return desfazer(QStringLiteral("sem memória"));
   {
     DocumentoPX doc;
     pxdoc_t* px = doc.get();
@@ -238,43 +417,54 @@ bool rGravarTABELAparadox(const QString& Arquivo, const TabelaPARADOX& Tabela, Q
       posicoes << posicao;
       posicao += tamanho;
     }
-    if (PX_create_file(px, campos, int(n), QFile::encodeName(provisorios[0]).constData(),
-                       chave ? pxfFileTypIndexDB : pxfFileTypNonIndexDB) < 0)
+    if (PX_create_fp(px, campos, int(n), tabela.fp(), chave ? pxfFileTypIndexDB : pxfFileTypNonIndexDB) < 0) {
+      liberarCAMPOS(px, campos, int(n));
       return desfazer(doc.erro());
+    }
+    FluxoMEMORIA::direto(px);
     if (chave) PX_set_value(px, "numprimkeys", 1);
     PX_set_value(px, "codepage", CodigoPAGINA);
     PX_set_parameter(px, "tablename", platform::toAnsi(QFileInfo(base).fileName()).constData());
     px->px_head->px_autoinc = int(maior);
     if (PX_set_blob_file(px, QFile::encodeName(provisorios[1]).constData()) < 0) return desfazer(doc.erro());
     QByteArray registro(PX_get_recordsize(px), '\0');
-    for (const QVariantList& l : linhas) {
+    for (qsizetype r = 0; r < linhas.size(); ++r) {
+      const QVariantList& l = linhas[r];
       registro.fill('\0');
       for (qsizetype i = 0; i < n && i < l.size(); ++i)
         colocarCAMPO(px, registro.data() + posicoes[i], campos[i], l[i]);
       if (PX_put_record(px, registro.data()) < 0) return desfazer(doc.erro());
+      if (Progresso && (r + 1) % PassoPROGRESSO == 0) Progresso(r + 1, linhas.size());
     }
     if (chave) {
-      DocumentoPX indice;
-      pxdoc_t* pi = indice.get();
+      DocumentoPX docINDICE;
+      pxdoc_t* pi = docINDICE.get();
       if (!pi) return desfazer(QStringLiteral("sem memória"));
       auto* chaves = static_cast<pxfield_t*>(pi->malloc(pi, sizeof(pxfield_t), "chave"));
       if (!chaves) return desfazer(QStringLiteral("sem memória"));
       chaves[0] = campos[0];
       chaves[0].px_fname = PX_strdup(pi, campos[0].px_fname);
-      if (PX_create_file(pi, chaves, 1, QFile::encodeName(provisorios[2]).constData(), pxfFileTypPrimIndex) < 0 ||
-          PX_write_primary_index(px, pi) < 0)
-        return desfazer(indice.erro().isEmpty() ? doc.erro() : indice.erro());
+      if (PX_create_fp(pi, chaves, 1, indice.fp(), pxfFileTypPrimIndex) < 0) {
+        liberarCAMPOS(pi, chaves, 1);
+        return desfazer(docINDICE.erro().isEmpty() ? doc.erro() : docINDICE.erro());
+      }
+      FluxoMEMORIA::direto(pi);
+      if (PX_write_primary_index(px, pi) < 0)
+        return desfazer(docINDICE.erro().isEmpty() ? doc.erro() : docINDICE.erro());
     }
     if (!doc.erro().isEmpty()) return desfazer(doc.erro());
   }
-  // All made: they take the places of the older files (an older index goes with them
-  // when this table has none).
+  // Whole: written beside the older files, then in their places (an older index goes
+  // with them when this table has none).
+  if (!tabela.gravar(provisorios[0])) return desfazer(QStringLiteral("não foi possível gravar ") + finais[0]);
+  if (chave && !indice.gravar(provisorios[2])) return desfazer(QStringLiteral("não foi possível gravar ") + finais[2]);
   for (int i = 0; i < 3; ++i) {
     QFile::remove(finais[i]);
     if (i == 2 && !chave) continue;
     if (!QFile::rename(provisorios[i], finais[i]))
       return desfazer(QStringLiteral("não foi possível gravar ") + finais[i]);
   }
+  if (Progresso) Progresso(linhas.size(), linhas.size());
   return true;
 }
 
@@ -329,11 +519,10 @@ bool rLerTABELAparadox(const QString& Arquivo, TabelaPARADOX& Tabela, QString* E
   if (usados.isEmpty()) return falhou(Erro, QStringLiteral("a tabela não tem colunas que o sistema leia"));
 
   QFile mb(rArquivoPARADOXaolado(Arquivo, QStringLiteral("MB")));
-  QByteArray registro(PX_get_recordsize(px), '\0');
-  const int total = PX_get_num_records(px);
-  for (int r = 0; r < total; ++r) {
-    if (!PX_get_record(px, r, registro.data()))
-      return falhou(Erro, doc.erro().isEmpty() ? QStringLiteral("linha %1 ilegível").arg(r + 1) : doc.erro());
+  const QList<QByteArray> registros =
+      registrosDOSblocos(px, QFileInfo(Arquivo).size(), Tabela.LinhasDOcabecalho, Tabela.Dano);
+  for (qsizetype r = 0; r < registros.size(); ++r) {
+    QByteArray registro = registros[r];
     QVariantList linha;
     for (qsizetype k = 0; k < usados.size(); ++k) {
       const pxfield_t& c = campos[usados[k]];

@@ -9,9 +9,12 @@
 #include <QString>
 #include <QVariant>
 
-// One column. Kinds: C text of Tamanho characters (1 to 255), I whole number, N number,
-// D date, M memo, B binary data. The column NumREGISTRO of kind I written first is the
-// table's auto-increment primary key.
+#include <functional>
+
+// One column. Kinds: C text of Tamanho characters (a text wider than 255, the most a
+// Paradox text field holds, is written as a memo), I whole number, N number, D date,
+// M memo, B binary data. The column NumREGISTRO of kind I written first is the table's
+// auto-increment primary key.
 struct ColunaPARADOX {
   QString Nome;
   QChar Tipo = u'C';
@@ -24,18 +27,32 @@ struct ColunaPARADOX {
 struct TabelaPARADOX {
   QList<ColunaPARADOX> Colunas;
   QList<QVariantList> Linhas;
+  // Filled by the reading: the rows the file's header announces, and what kept rows of
+  // its blocks from being read (a file cut short, a broken chain of blocks, a record of
+  // nothing but zeros), empty when every record the blocks hold was read. The rows read
+  // may then be fewer, or more, than the header says.
+  qint64 LinhasDOcabecalho = 0;
+  QString Dano;
 };
+
+// Told now and then while rows are written (Feitas of Total), and once at the end.
+using ProgressoPARADOX = std::function<void(qsizetype Feitas, qsizetype Total)>;
 
 // Writes Arquivo (a ".DB" name) with the table, and beside it the ".MB" blob file and,
 // when the table is keyed on NumREGISTRO, the ".PX" index: the rows go in key order, a
-// row without a record number gets the next one. The files are made under provisional
-// names and take the places of older ones only once all are whole. False, with the
-// reason in Erro, when a file cannot be made.
-bool rGravarTABELAparadox(const QString& Arquivo, const TabelaPARADOX& Tabela, QString* Erro = nullptr);
+// row without a record number (or with one met before) gets a number after the highest.
+// The files are made under provisional names (the table and its index in memory first)
+// and take the places of older ones only once all are whole. False, with the reason in Erro, when a file cannot be
+// made.
+bool rGravarTABELAparadox(const QString& Arquivo, const TabelaPARADOX& Tabela, QString* Erro = nullptr,
+                          const ProgressoPARADOX& Progresso = {});
 
 // Reads a Paradox table file whole: its columns of the kinds above (columns of other
-// kinds are left out) and its rows; a memo or binary value kept in the ".MB" file beside
-// it is read from there. False, with the reason in Erro, when the file cannot be read.
+// kinds are left out) and the rows its data blocks really hold, in the order of their
+// chain; a memo or binary value kept in the ".MB" file beside it is read from there.
+// Records past the end of the file, or past a broken link of the chain, are no rows:
+// Dano says what was missed. False, with the reason in Erro, when the file cannot be
+// read at all.
 bool rLerTABELAparadox(const QString& Arquivo, TabelaPARADOX& Tabela, QString* Erro = nullptr);
 
 // The file beside Arquivo with the extension Extensao ("MB", "PX"), found whatever the

@@ -13,7 +13,7 @@ PACKAGES=(
   fonts-liberation2 fonts-dejavu-core
   xdg-utils
   poppler-utils libwmf-bin fonts-urw-base35 python3-xlrd
-  pxlib-dev
+  pxlib-dev libsqlite3-dev
   openssl
   xvfb xdotool imagemagick
 )

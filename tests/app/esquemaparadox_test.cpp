@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 
 namespace {
 
@@ -181,4 +182,84 @@ TEST_F(EsquemaPARADOX, OlderTableFilesComeIntoTheStoreOnceAndAnUnreadableOneIsNa
   EXPECT_EQ(dados(clientes), (QStringList{"4|7|FESTAS E AÇÃO|2018-03-10|12.5", "9|8|BUFFET||", "10|10|NOVO||"}));
   EXPECT_EQ(rTextosCAIXAS(boxes).size(), 1);
   EXPECT_TRUE(QFileInfo::exists(pasta + QStringLiteral("FCLIENTE.DB")));
+}
+
+// An older file cut inside its last block brings the rows it still holds, none of them
+// empty, and is named with how many rows it said it had and how many came; a file whose
+// first row has no record number (then rows 1 and 2) comes in whole, that row numbered
+// after the highest.
+TEST_F(EsquemaPARADOX, AShortFileIsNamedWithWhatCameAndARowWithoutANumberTakesOneAfterTheHighest) {
+  ASSERT_TRUE(QDir().mkpath(pasta));
+  QList<QVariantList> clientes;
+  for (int i = 1; i <= 78; ++i) clientes << QVariantList{i, 100 + i, QStringLiteral("CLIENTE %1").arg(i)};
+  const QString curto = pasta + QStringLiteral("FCLIENTE.DB");
+  ASSERT_TRUE(rGravarPXteste(
+      curto, {{"NumREGISTRO", pxfAutoInc, 4}, {"NUM_CLIENTE", pxfLong, 4}, {"RAZ_SOCIAL", pxfAlpha, 60}}, clientes));
+  ASSERT_TRUE(rDanificarPXteste(curto, rFormaPXteste(curto).FimDOregistro(69) + 30));
+  QFile arquivoCURTO(curto);
+  ASSERT_TRUE(arquivoCURTO.open(QIODevice::ReadOnly));
+  const QByteArray bytes = arquivoCURTO.readAll();
+  arquivoCURTO.close();
+  ASSERT_TRUE(
+      rGravarPXteste(pasta + QStringLiteral("fGrupo.DB"), {{"NumREGISTRO", pxfAutoInc, 4}, {"GRUPO", pxfAlpha, 20}},
+                     {{QVariant(), QStringLiteral("SOM")}, {1, QStringLiteral("LUZ")}, {2, QStringLiteral("PALCO")}}));
+  const QList<DeclaracaoTABELA> declaracoes = {declaracao(QStringLiteral("fCliente"), cliente),
+                                               declaracao(QStringLiteral("fGrupo"), {"Grupo;GRUPO;C;20;0;"})};
+  {
+    LogCAPTURADO log("kovamar.esquema");
+    partida(declaracoes);
+    EXPECT_TRUE(log.linhas().contains(QStringLiteral("fCliente: 69 linhas trazidas de ") + curto))
+        << log.linhas().join(u'\n').toStdString();
+  }
+  EXPECT_EQ(dados(QStringLiteral("SELECT COUNT(*), MIN(NUMREGISTRO), MAX(NUMREGISTRO), SUM(NUM_CLIENTE), "
+                                 "COUNT(RAZ_SOCIAL) FROM FCLIENTE")),
+            QStringList{QStringLiteral("69|1|69|%1|69").arg(69 * 100 + 69 * 70 / 2)});
+  EXPECT_EQ(dados(QStringLiteral("SELECT NUMREGISTRO, GRUPO FROM FGRUPO ORDER BY NUMREGISTRO")),
+            (QStringList{"1|LUZ", "2|PALCO", "3|SOM"}));
+  EXPECT_EQ(
+      rTextosCAIXAS(boxes),
+      QStringList{QStringLiteral("O  ARQUIVO  ") + curto +
+                  QStringLiteral("  ESTÁ  DANIFICADO ..  ELE  DIZ  TER  78  LINHAS  E  69  PUDERAM  SER  LIDAS  "
+                                 "...  A  TABELA  fCliente  FICOU  COM  AS  69  E  O  ARQUIVO  FICA  COMO  ESTÁ")});
+  ASSERT_TRUE(arquivoCURTO.open(QIODevice::ReadOnly));
+  EXPECT_EQ(arquivoCURTO.readAll(), bytes);
+  EXPECT_TRUE(QFileInfo::exists(DirSTRUCTsys + QStringLiteral("fGrupo.STC")));
+}
+
+// A first start killed while an older file's rows come in (a real process, stopped after
+// half of them went into the store) leaves no table behind: the next start brings the
+// file in whole and marks the table.
+TEST_F(EsquemaPARADOX, AStartKilledWhileAFileComesInBringsItWholeAtTheNext) {
+  ASSERT_TRUE(QDir().mkpath(pasta));
+  QList<QVariantList> clientes;
+  for (int i = 1; i <= 3000; ++i) clientes << QVariantList{i, i, QStringLiteral("CLIENTE %1").arg(i)};
+  ASSERT_TRUE(rGravarPXteste(
+      pasta + QStringLiteral("fCliente.DB"),
+      {{"NumREGISTRO", pxfAutoInc, 4}, {"NUM_CLIENTE", pxfLong, 4}, {"RAZ_SOCIAL", pxfAlpha, 60}}, clientes));
+  rDesconectarBANCO(1);
+  QProcess outra;
+  outra.start(QStringLiteral(PARADOX_PEER_PROGRAM), {home.path(), pasta, QStringLiteral("1500")});
+  QString saida;
+  while (!saida.contains(QStringLiteral("meio")) && !saida.contains(QStringLiteral("fim")) &&
+         !saida.contains(QStringLiteral("erro")) && outra.waitForReadyRead(120000))
+    saida += QString::fromUtf8(outra.readAllStandardOutput());
+  outra.kill();
+  ASSERT_TRUE(outra.waitForFinished(60000));
+  ASSERT_EQ(saida.trimmed(), QStringLiteral("meio")) << QString::fromUtf8(outra.readAllStandardError()).toStdString();
+  EXPECT_EQ(outra.exitStatus(), QProcess::CrashExit);
+
+  QString erro;
+  ASSERT_TRUE(rConectarSERVIDOR(1, &erro)) << erro.toStdString();
+  {
+    LogCAPTURADO log("kovamar.esquema");
+    partida({declaracao(QStringLiteral("fCliente"), {"Nº;NUM_CLIENTE;N;8;0;", "Razão;RAZ_SOCIAL;C;60;0;"})});
+    EXPECT_TRUE(log.linhas().contains(QStringLiteral("fCliente: 3000 linhas trazidas de ") + pasta +
+                                      QStringLiteral("fCliente.DB")))
+        << log.linhas().join(u'\n').toStdString();
+  }
+  EXPECT_EQ(dados(QStringLiteral("SELECT COUNT(*), MIN(NUMREGISTRO), MAX(NUMREGISTRO), SUM(NUM_CLIENTE), "
+                                 "COUNT(RAZ_SOCIAL) FROM FCLIENTE")),
+            QStringList{QStringLiteral("3000|1|3000|%1|3000").arg(3000 * 3001 / 2)});
+  EXPECT_TRUE(rTextosCAIXAS(boxes).isEmpty());
+  EXPECT_TRUE(QFileInfo::exists(DirSTRUCTsys + QStringLiteral("fCliente.STC")));
 }

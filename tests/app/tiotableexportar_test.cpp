@@ -10,8 +10,11 @@
 #include "data/tts.h"
 #include "tests/support/tabelapx.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QProcess>
+#include <QProgressDialog>
+#include <QTimer>
 
 #include <memory>
 
@@ -192,4 +195,56 @@ TEST_F(ExportarTABELA, InsertSelectCopiesTheSharedColumnsAndReportsFailure) {
   // Names that are not catalogued columns never reach a statement.
   EXPECT_FALSE(orca->rSaveToSQLinsertALL(QStringLiteral("fOrca"), QStringLiteral("fCliente"),
                                          {QStringLiteral("NUM_CLIENTE")}, {QStringLiteral("1) ; DROP TABLE FORCA")}));
+}
+
+// A declared text wider than a Paradox text field (fIPedi's DESCRICAO of 512) becomes a
+// memo of the copy and comes back whole, accents and all.
+TEST_F(ExportarTABELA, AWideDescriptionComesBackWholeFromACopy) {
+  QString descricao;
+  while (descricao.size() < 512) descricao += QStringLiteral("Tenda cristal 10x20 com iluminação e calhas; ");
+  descricao.truncate(512);
+  sql(QStringLiteral("Insert Into FIPEDI (PEDIDO, CODIGO, DESCRICAO) Values ('7', 'T1', ?)"), {descricao});
+  auto itens = std::make_unique<TioTable>();
+  itens->rSetNOMEdaTABELAsys(QStringLiteral("fIPedi"));
+  ASSERT_TRUE(itens->rCopyTO(QStringLiteral("Select * From fIPedi"), VazioSYS, destino));
+  const QString arquivo = destino + QStringLiteral("fIPedi.DB");
+  TabelaPARADOX copia;
+  ASSERT_TRUE(rLerTABELAparadox(arquivo, copia));
+  ASSERT_EQ(copia.Linhas.size(), 1);
+  qsizetype coluna = -1;
+  for (qsizetype i = 0; i < copia.Colunas.size(); ++i)
+    if (copia.Colunas[i].Nome == QLatin1String("DESCRICAO")) coluna = i;
+  ASSERT_GE(coluna, 0);
+  EXPECT_EQ(copia.Linhas[0][coluna].toString(), descricao);
+  PX_boot();
+  pxdoc_t* px = PX_new();
+  ASSERT_GE(PX_open_file(px, QFile::encodeName(arquivo).constData()), 0);
+  EXPECT_EQ(PX_get_field(px, int(coluna))->px_ftype, pxfMemoBLOb);
+  PX_close(px);
+  PX_delete(px);
+  EXPECT_TRUE(mensagens().isEmpty());
+}
+
+// A copy shows how far it is in the dialog of long work, and the windows keep painting
+// while it runs: a timer due at once fires before the copy ends and finds the dialog
+// counting both steps of the rows.
+TEST_F(ExportarTABELA, ACopyShowsItsProgressWhileTheWindowsKeepPainting) {
+  sql(
+      QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 598) DO BEGIN "
+                     "INSERT INTO FPRODUTO (GRUPO, CODIGO, PRECO) VALUES ('G', 'P' || :I, :I); I = I + 1; END END"));
+  bool copiando = true;
+  QString visto = QStringLiteral("<nada>");
+  QTimer::singleShot(0, [&] {
+    if (!copiando) return;
+    const auto dialogos = QApplication::topLevelWidgets();
+    for (QWidget* w : dialogos)
+      if (auto* d = qobject_cast<QProgressDialog*>(w); d && d->objectName() == QLatin1String("pdCOPIA"))
+        visto = d->windowTitle() + QStringLiteral(" / %1").arg(d->maximum());
+  });
+  ASSERT_TRUE(io->rCopyTO(QStringLiteral("Select * From fProduto"), VazioSYS, destino));
+  copiando = false;
+  EXPECT_EQ(visto, QStringLiteral("  Copiar ..  fProduto / 1200"));
+  TabelaPARADOX copia;
+  ASSERT_TRUE(rLerTABELAparadox(destino + QStringLiteral("fProduto.DB"), copia));
+  EXPECT_EQ(copia.Linhas.size(), 600);
 }

@@ -134,3 +134,59 @@ TEST(TabelaPARADOXtest, OlderFilesAreReplacedAndFailuresSayWhy) {
   EXPECT_FALSE(rLerTABELAparadox(comMEMO, t, &erro));
   EXPECT_TRUE(erro.contains(QStringLiteral("memo.MB"))) << erro.toStdString();
 }
+
+// The rows of a table file are the records its blocks really hold: a file cut inside its
+// last block, a header that counts more or fewer rows than the blocks hold, a chain of
+// blocks that leads out of the file, and a record of nothing but zeros give the rows that
+// are there, never an empty one, and say what was missed; a whole file says nothing.
+TEST(TabelaPARADOXtest, DamagedFilesGiveTheRowsTheirBlocksHoldAndSayWhatWasMissed) {
+  QTemporaryDir pasta;
+  ASSERT_TRUE(pasta.isValid());
+  // 78 records of 1,504 bytes, ten to a block: blocks 1 to 7 full, block 8 with 8.
+  QList<CampoPXteste> campos = {{"NUM", pxfLong, 4}};
+  for (const char* t : {"T1", "T2", "T3", "T4", "T5", "T6"}) campos << CampoPXteste{t, pxfAlpha, 250};
+  QList<QVariantList> linhas;
+  for (int i = 1; i <= 78; ++i) linhas << QVariantList{i, QStringLiteral("LINHA %1").arg(i)};
+  const QString modelo = pasta.filePath(QStringLiteral("modelo.DB"));
+  ASSERT_TRUE(rGravarPXteste(modelo, campos, linhas));
+  const FormaPXteste forma = rFormaPXteste(modelo);
+  ASSERT_EQ(forma.PorBLOCO, 10);
+  ASSERT_EQ(forma.Blocos, 8);
+
+  const auto numeros = [](int de, int ate, int sem = 0) {
+    QStringList r;
+    for (int i = de; i <= ate; ++i)
+      if (i != sem) r << QStringLiteral("%1|LINHA %1").arg(i);
+    return r;
+  };
+  struct Caso {
+    const char* Nome;
+    qint64 Tamanho;  // cut to, or -1
+    QList<std::pair<qint64, QByteArray>> Trocas;
+    QStringList Linhas;
+    qint64 Cabecalho;
+  };
+  const Caso casos[] = {
+      {"whole", -1, {}, numeros(1, 78), 78},
+      {"cut inside its last block", forma.FimDOregistro(74) + 700, {}, numeros(1, 74), 78},
+      {"header counting more", -1, {{6, rNumeroPXteste(90, 4)}}, numeros(1, 78), 90},
+      {"header counting fewer", -1, {{6, rNumeroPXteste(60, 4)}}, numeros(1, 78), 60},
+      {"chain leading out of the file", -1, {{forma.InicioDObloco(2), rNumeroPXteste(200, 2)}}, numeros(1, 20), 78},
+      {"a record of zeros", -1, {{forma.FimDOregistro(4), QByteArray(forma.Registro, '\0')}}, numeros(1, 78, 5), 78},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.Nome);
+    const QString arquivo = pasta.filePath(QStringLiteral("danificado.DB"));
+    QFile::remove(arquivo);
+    ASSERT_TRUE(QFile::copy(modelo, arquivo));
+    ASSERT_TRUE(rDanificarPXteste(arquivo, c.Tamanho, c.Trocas));
+    TabelaPARADOX t;
+    QString erro;
+    ASSERT_TRUE(rLerTABELAparadox(arquivo, t, &erro)) << erro.toStdString();
+    QStringList lidas;
+    for (const QVariantList& l : t.Linhas) lidas << l[0].toString() + u'|' + l[1].toString();
+    EXPECT_EQ(lidas, c.Linhas);
+    EXPECT_EQ(t.LinhasDOcabecalho, c.Cabecalho);
+    EXPECT_EQ(t.Dano.isEmpty(), c.Linhas.size() == 78 && c.Cabecalho == 78) << t.Dano.toStdString();
+  }
+}

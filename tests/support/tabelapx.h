@@ -5,6 +5,7 @@
 //   rGravarPXteste(pasta + "fCliente.DB", {{"NUM_CLIENTE", pxfLong, 4}, {"RAZ_SOCIAL", pxfAlpha, 60}},
 //                  {{7, "FESTAS"}});
 //   EXPECT_EQ(rLinhasPXteste(arquivo), QStringList{"7|FESTAS"});
+//   rDanificarPXteste(arquivo, rFormaPXteste(arquivo).FimDOregistro(69) + 10);  // cut
 #include "platform/ansi.h"
 
 #include <QDate>
@@ -15,6 +16,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <utility>
 
 extern "C" {
 #include <paradox.h>
@@ -149,4 +151,55 @@ inline QStringList rLinhasPXteste(const QString& Arquivo) {
   PX_close(px);
   PX_delete(px);
   return r;
+}
+
+// Where the records of a table file written in one go lie, from its header: the blocks
+// are filled in order, each block holding PorBLOCO records after its 6 bytes of head.
+struct FormaPXteste {
+  qint64 Cabecalho = 0;  // bytes of the header, where block 1 begins
+  qint64 Bloco = 0;      // bytes of a block
+  qint64 Registro = 0;   // bytes of a record
+  qint64 PorBLOCO = 0;
+  qint64 Blocos = 0;
+  // The byte after record n (counted from 1).
+  qint64 FimDOregistro(qint64 n) const {
+    const qint64 b = (n - 1) / PorBLOCO;
+    return Cabecalho + b * Bloco + 6 + ((n - 1) % PorBLOCO + 1) * Registro;
+  }
+  qint64 InicioDObloco(qint64 b) const { return Cabecalho + (b - 1) * Bloco; }
+};
+
+inline FormaPXteste rFormaPXteste(const QString& Arquivo) {
+  PX_boot();
+  pxdoc_t* px = PX_new();
+  FormaPXteste f;
+  if (PX_open_file(px, QFile::encodeName(Arquivo).constData()) >= 0) {
+    f.Cabecalho = px->px_head->px_headersize;
+    f.Bloco = qint64(px->px_head->px_maxtablesize) * 1024;
+    f.Registro = px->px_head->px_recordsize;
+    f.PorBLOCO = (f.Bloco - 6) / f.Registro;
+    f.Blocos = px->px_head->px_fileblocks;
+    PX_close(px);
+  }
+  PX_delete(px);
+  return f;
+}
+
+// Damages a table file: cuts it to Tamanho bytes (when not negative), then writes each
+// (position, bytes) over it.
+inline bool rDanificarPXteste(const QString& Arquivo, qint64 Tamanho,
+                              const QList<std::pair<qint64, QByteArray>>& Trocas = {}) {
+  QFile f(Arquivo);
+  if (!f.open(QIODevice::ReadWrite)) return false;
+  if (Tamanho >= 0 && !f.resize(Tamanho)) return false;
+  for (const auto& [posicao, bytes] : Trocas)
+    if (!f.seek(posicao) || f.write(bytes) != bytes.size()) return false;
+  return true;
+}
+
+// A little-endian number of n bytes, as the format keeps its counts and links.
+inline QByteArray rNumeroPXteste(qint64 Valor, int Bytes) {
+  QByteArray b;
+  for (int i = 0; i < Bytes; ++i) b += char((Valor >> (8 * i)) & 0xff);
+  return b;
 }
