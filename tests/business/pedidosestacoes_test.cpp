@@ -522,6 +522,9 @@ void PedidosESTACOES::deletedElsewhere(const QString& Banco) {
   EXPECT_EQ(b("campo ddRECEBIMENTO 15/03/18"), "ok");
   const QString dropada = b("salvar");
   EXPECT_TRUE(excluido(dropada) && !dropada.contains(QStringLiteral("GRAVAR"))) << dropada.toStdString();
+  // The refused saves of instalments without a receipt number took no number.
+  EXPECT_EQ(b("ler dNUM_RECEITA"), "");
+  EXPECT_EQ(numero("SELECT COUNT(*) FROM FAUTOCOD WHERE UPPER(TABELA) = 'FRECEBER'"), 0);
   EXPECT_EQ(linhas("SELECT COUNT(*), IIF(SUM(R.VALOR) = 200 AND SUM(R.VALOR) = (SELECT SUM(I.TOTAL_DO_ITEM) FROM "
                    "FIPEDI I WHERE I.PEDIDO = " +
                    p2 + "), 'S', 'N') FROM FRECEBER R WHERE R.PEDIDO = " + p2),
