@@ -210,7 +210,8 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
       rMenBIGaviso(excluido);
       return;
     }
-    gravarNOVO = rMenSmallNAOsim(excluido + CRLF + CRLF + QStringLiteral("GRAVAR  COMO  UM  NOVO  REGISTRO ???"));
+    gravarNOVO =
+        rMenSmallNAOsimPADRAOnao(excluido + CRLF + CRLF + QStringLiteral("GRAVAR  COMO  UM  NOVO  REGISTRO ???"));
   };
   try {
     const ArrayString tabelas = slot().TABELAsCADASTRO;
