@@ -174,8 +174,22 @@ bool TDBGmodelo::setData(const QModelIndex& i, const QVariant& Valor, int Papel)
   if (grid_->ValidarCELULA && !grid_->ValidarCELULA(campo, texto)) return false;
   TDataSet* d = rDataSet();
   if (!d || !d->SetRecNo(i.row() + 1)) return false;
-  const bool ok = grid_->rGravarCELULA(campo, texto);
-  if (ok) grid_->rRefresh();
+  QString aviso;
+  const bool ok = grid_->rGravarCELULA(campo, texto, &aviso);
+  if (ok) {
+    grid_->rRefresh();
+  } else {
+    // A refused cell is told, and the rows read again, once the cell's editor has closed:
+    // a box shown while the view hands the editor's text over would let the editor go
+    // under it.
+    QMetaObject::invokeMethod(
+        grid_,
+        [grade = QPointer<TDBG>(grid_), aviso] {
+          if (!aviso.isEmpty()) rMenBIGaviso(aviso);
+          if (grade) grade->rRefresh();
+        },
+        Qt::QueuedConnection);
+  }
   return ok;
 }
 
@@ -659,7 +673,7 @@ QMap<QString, QString> valoresDAlinha(TDataSet& Linha) {
 
 }  // namespace
 
-bool TDBG::rGravarCELULA(const QString& Campo, const QString& Valor) {
+bool TDBG::rGravarCELULA(const QString& Campo, const QString& Valor, QString* Aviso) {
   TDataSet* d = modelo_->rDataSet();
   if (!d || !fV1 || TabelaORIGEM.isEmpty()) return false;
   const QString universal = QueryORIGEM->rAsString(QStringLiteral("IdentificadorUNIVERSAL"), true);
@@ -710,22 +724,28 @@ bool TDBG::rGravarCELULA(const QString& Campo, const QString& Valor) {
     }
     if (escrita == Escrita::Falhou && rFalhouPORconflito()) escrita = Escrita::EmUSO;
   }  // whatever is still open rolls back
+  QString aviso;
   switch (escrita) {
   case Escrita::Gravada: return true;
   case Escrita::Alterada:
-    rMenBIGaviso(QStringLiteral(
-        "O  REGISTRO  FOI  ALTERADO  EM  OUTRA  ESTAÇÃO ..  NADA  FOI  SALVO ..  A  LISTA  FOI  ATUALIZADA"));
+    aviso = QStringLiteral(
+        "O  REGISTRO  FOI  ALTERADO  EM  OUTRA  ESTAÇÃO ..  NADA  FOI  SALVO ..  A  LISTA  FOI  ATUALIZADA");
     break;
   case Escrita::Excluida:
-    rMenBIGaviso(QStringLiteral(
-        "O  REGISTRO  FOI  EXCLUÍDO  EM  OUTRA  ESTAÇÃO ..  NADA  FOI  SALVO ..  A  LISTA  FOI  ATUALIZADA"));
+    aviso = QStringLiteral(
+        "O  REGISTRO  FOI  EXCLUÍDO  EM  OUTRA  ESTAÇÃO ..  NADA  FOI  SALVO ..  A  LISTA  FOI  ATUALIZADA");
     break;
   case Escrita::EmUSO:
-    rMenBIGaviso(QStringLiteral(
-        "O  REGISTRO  ESTÁ  SENDO  SALVO  EM  OUTRA  ESTAÇÃO ..  NADA  FOI  SALVO ..  TENTE  NOVAMENTE"));
+    aviso =
+        QStringLiteral("O  REGISTRO  ESTÁ  SENDO  SALVO  EM  OUTRA  ESTAÇÃO ..  NADA  FOI  SALVO ..  TENTE  NOVAMENTE");
     break;
   case Escrita::Falhou: break;  // the data layer has told the user
   }
+  if (Aviso) {
+    *Aviso = aviso;
+    return false;
+  }
+  if (!aviso.isEmpty()) rMenBIGaviso(aviso);
   rRefresh();
   return false;
 }

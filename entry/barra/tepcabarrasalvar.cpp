@@ -569,11 +569,12 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
     rTABELAsTOcontrols(universal, numero);
   }
   if (gravarNOVO) {
-    // Stored as a new record, as the save of a copy stores one (its code kept).
+    // Stored as a new record, as the save of a copy stores one (its code kept); the
+    // user's answer was the new record's confirmation.
     slot().IdentificadorUNIVERSAL.clear();
     slot().EPCA.clear();
     esquecerCARGA();
-    return rSalvar(MenCADASTRO, MenALTERACAO, MenINCOMPLETO);
+    return rSalvar(false, MenALTERACAO, MenINCOMPLETO);
   }
   if (!RecarregarCADASTRO.isEmpty()) rRecarregarCADASTRO();
   // A reload that did not reach the grid (the record not found) leaves it refreshed all

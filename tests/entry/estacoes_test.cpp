@@ -8,13 +8,19 @@
 #include "data/conexoes.h"
 #include "entry/barra/tdbg.h"
 #include "tests/entry/barra_fixture.h"
+#include "ui/caixas/boxes.h"
 
 #include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTest>
+#include <QTimer>
 
 #include <iostream>
 
@@ -439,6 +445,8 @@ TEST_F(EstacoesTest, ACellTypedIntoAListIsWrittenOnlyOverTheRowItShows) {
         if (!c.segura) outra.commit();
         EXPECT_FALSE(g->model()->setData(g->model()->index(0, 1), QStringLiteral("NOVA"), Qt::EditRole));
         if (c.segura) outra.rollback();
+        // Told once the cell's editor would have closed.
+        QApplication::processEvents();
         q = QSqlQuery();
         outra.close();
       }
@@ -456,4 +464,48 @@ TEST_F(EstacoesTest, ACellTypedIntoAListIsWrittenOnlyOverTheRowItShows) {
     EXPECT_EQ(linhas("SELECT RAZ_SOCIAL FROM FCLIENTE"), QStringList{"NOVA"});
     delete g;
   }
+}
+
+// A cell typed into the list's own editor and refused: the user is told once the editor
+// has closed, and the list goes on with the next key (a box shown while the view hands
+// the editor's text over let the editor be deleted under the view, and the next key
+// ended the program).
+TEST_F(EstacoesTest, ARefusedCellIsToldOnceItsEditorHasClosed) {
+  IniciouSYS = SistemaRODANDO;
+  cliente(1, QStringLiteral("ANA"), QStringLiteral("U1"));
+  auto* g = new TDBG(form);
+  g->setGeometry(8, 8, 600, 300);
+  g->show();
+  g->rSetEditando(true);
+  g->rSetTabelaORIGEM(QStringLiteral("fCliente;oNUM_CLIENTE"));
+  g->rSetCamposDBG(QStringLiteral("Nº;NUM_CLIENTE;N;8;0;\r\nRazão social;RAZ_SOCIAL;C;60;0;"));
+  sql("UPDATE FCLIENTE SET FONE = 'OUTRA' WHERE NUM_CLIENTE = 1");
+  const QModelIndex i = g->model()->index(0, 1);
+  g->setFocus();
+  g->setCurrentIndex(i);
+  g->edit(i);
+  auto* editor = qobject_cast<QLineEdit*>(g->indexWidget(i));
+  ASSERT_TRUE(editor);
+  editor->setText(QStringLiteral("NOVA"));
+  // The real box, answered with its OK as soon as it shows.
+  boxes.setShowWhenEmpty(true);
+  VigiaCAIXAS vigia;
+  QString mostrado;
+  QTimer ok;
+  QObject::connect(&ok, &QTimer::timeout, [&] {
+    if (auto* caixa = qobject_cast<TfrmMenFIXO*>(QApplication::activeModalWidget())) {
+      mostrado = caixa->Memo->toPlainText();
+      caixa->BitBtnOK->click();
+    }
+  });
+  ok.start(10);
+  QTest::keyClick(editor, Qt::Key_Return);
+  for (int k = 0; k < 20 && mostrado.isEmpty(); ++k) QApplication::processEvents();
+  QTest::keyClick(g, Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_TRUE(mostrado.startsWith(QStringLiteral("O  REGISTRO  FOI  ALTERADO  EM  OUTRA  ESTAÇÃO")))
+      << mostrado.toStdString();
+  EXPECT_EQ(linhas("SELECT RAZ_SOCIAL FROM FCLIENTE"), QStringList{"ANA"});
+  EXPECT_EQ(g->model()->index(0, 1).data().toString().trimmed(), QStringLiteral("ANA"));
+  delete g;
 }

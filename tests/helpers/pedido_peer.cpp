@@ -293,6 +293,7 @@ int estacao(Usuario& Caixas) {
       } else {
         const QModelIndex i = g->model()->index(std::max(0, g->currentIndex().row()), g->rNumCOL(campo));
         const bool r = i.isValid() && g->model()->setData(i, texto, Qt::EditRole);
+        QApplication::processEvents();
         ticks(1);
         responder(QString::number(r ? 1 : 0) + u' ' + Caixas.vistas.join(QStringLiteral(" | ")));
       }
