@@ -122,17 +122,22 @@ protected:
   // B loads each quote, A approves it, B saves, C approves: on the database named, or
   // the declared file when empty.
   void quoteStaleScreen(const QString& Banco);
-  // Records deleted at another workstation, and saved from a screen loaded before.
+  // Records deleted at another workstation, and saved from a screen loaded before; on the
+  // database named (see comDOISpedidos).
   void deletedElsewhere(const QString& Banco);
   // Two workstations marking the same instalments received in the marking list.
   void marksAtOnce(const QString& Banco);
   // Orders 1 and 2 saved on the management order form (one item of 200,00, two
-  // instalments of 100,00 without a receipt number, "<order>-1" and "<order>-2").
-  QStringList doisPEDIDOS() {
+  // instalments of 100,00 without a receipt number, "<order>-1" and "<order>-2"); then,
+  // with a file name, the database moved behind a Firebird server under that name. The
+  // database's name for the workstations (empty when the server did not start).
+  QString comDOISpedidos(const QString& ArquivoSERVIDOR = {}) {
     const QList<QProcess*> criador = iniciar({QStringList{"pedidos", "2"}});
     EXPECT_EQ(numeros(saida(criador.first())).value(0), 2);
-    return linhas("SELECT TRIM(PEDIDO) FROM FPEDI ORDER BY PEDIDO");
+    doisPEDIDOs = linhas("SELECT TRIM(PEDIDO) FROM FPEDI ORDER BY PEDIDO");
+    return ArquivoSERVIDOR.isEmpty() ? banco->arquivo() : noSERVIDOR(ArquivoSERVIDOR);
   }
+  QStringList doisPEDIDOs;  // the orders comDOISpedidos saved
   // The declared database moved behind a Firebird server, as the workstations of several
   // machines reach it: its name there (empty when the server did not start).
   QString noSERVIDOR(const QString& Arquivo) {
@@ -471,10 +476,9 @@ const QString ExcluidoEMoutra = QStringLiteral("O  REGISTRO  FOI  EXCLUÍDO  EM 
 // receivables still add up to the order. The delete of an instalment that never took a
 // receipt number deletes it.
 void PedidosESTACOES::deletedElsewhere(const QString& Banco) {
-  const QStringList pedidos = linhas("SELECT TRIM(PEDIDO) FROM FPEDI ORDER BY PEDIDO");
-  ASSERT_EQ(pedidos.size(), 2);
-  const QString nome = Banco.isEmpty() ? banco->arquivo() : Banco;
-  Estacao a(nome, "EST1"), b(nome, "EST2");
+  ASSERT_FALSE(Banco.isEmpty());
+  ASSERT_EQ(doisPEDIDOs.size(), 2);
+  Estacao a(Banco, "EST1"), b(Banco, "EST2");
   const auto excluido = [](const QString& Salvo) {
     return Salvo.startsWith(QStringLiteral("0 ")) && Salvo.contains(ExcluidoEMoutra);
   };
@@ -495,7 +499,7 @@ void PedidosESTACOES::deletedElsewhere(const QString& Banco) {
   EXPECT_EQ(numero("SELECT COUNT(*) FROM FCLIENTE WHERE NUM_CLIENTE = 7"), 0);
 
   // The first order's second instalment, deleted with the receivables form.
-  const QString p1 = pedidos[0], p2 = pedidos[1];
+  const QString p1 = doisPEDIDOs[0], p2 = doisPEDIDOs[1];
   for (Estacao* e : {&a, &b}) {
     ASSERT_EQ((*e)("abrir receber"), "ok") << e->saida.toStdString();
     ASSERT_EQ((*e)("escolher PARCELA " + p1 + "-2"), "ok") << e->saida.toStdString();
@@ -531,30 +535,23 @@ void PedidosESTACOES::deletedElsewhere(const QString& Banco) {
             QStringList{"1|S"});
 }
 
-TEST_F(PedidosESTACOES, ARecordDeletedElsewhereIsNotStoredAgainFromAStaleScreen) {
-  doisPEDIDOS();
-  deletedElsewhere({});
-}
+TEST_F(PedidosESTACOES, ARecordDeletedElsewhereIsNotStoredAgainFromAStaleScreen) { deletedElsewhere(comDOISpedidos()); }
 
 TEST_F(PedidosESTACOES, ARecordDeletedElsewhereIsNotStoredAgainFromAStaleScreenThroughAServer) {
-  doisPEDIDOS();
-  const QString remoto = noSERVIDOR(QStringLiteral("excluidos-servidor.fdb"));
-  ASSERT_FALSE(remoto.isEmpty());
-  deletedElsewhere(remoto);
+  deletedElsewhere(comDOISpedidos(QStringLiteral("excluidos-servidor.fdb")));
 }
 
 // Two workstations with the same instalments in the list that marks receipts: one after
 // the other, and both at once. Exactly one mark of each instalment is stored, the other
 // workstation is told and writes nothing.
 void PedidosESTACOES::marksAtOnce(const QString& Banco) {
-  const QStringList pedidos = linhas("SELECT TRIM(PEDIDO) FROM FPEDI ORDER BY PEDIDO");
-  ASSERT_EQ(pedidos.size(), 2);
-  const QString nome = Banco.isEmpty() ? banco->arquivo() : Banco;
-  Estacao a(nome, "EST1"), b(nome, "EST2");
+  ASSERT_FALSE(Banco.isEmpty());
+  ASSERT_EQ(doisPEDIDOs.size(), 2);
+  Estacao a(Banco, "EST1"), b(Banco, "EST2");
   for (Estacao* e : {&a, &b}) ASSERT_EQ((*e)("abrir marcarreceber"), "ok") << e->saida.toStdString();
   int uma = 0, avisada = 0;
   QStringList parcelas;
-  for (const QString& p : pedidos)
+  for (const QString& p : doisPEDIDOs)
     for (int k : {1, 2}) parcelas << p + u'-' + QString::number(k);
   for (qsizetype i = 0; i < parcelas.size(); ++i) {
     const QString parcela = parcelas[i];
@@ -590,14 +587,8 @@ void PedidosESTACOES::marksAtOnce(const QString& Banco) {
   EXPECT_EQ(avisada, 4) << a.saida.toStdString() << b.saida.toStdString();
 }
 
-TEST_F(PedidosESTACOES, TwoMarksOfOneInstalmentStoreOneAndTellTheOther) {
-  doisPEDIDOS();
-  marksAtOnce({});
-}
+TEST_F(PedidosESTACOES, TwoMarksOfOneInstalmentStoreOneAndTellTheOther) { marksAtOnce(comDOISpedidos()); }
 
 TEST_F(PedidosESTACOES, TwoMarksOfOneInstalmentStoreOneAndTellTheOtherThroughAServer) {
-  doisPEDIDOS();
-  const QString remoto = noSERVIDOR(QStringLiteral("marcas-servidor.fdb"));
-  ASSERT_FALSE(remoto.isEmpty());
-  marksAtOnce(remoto);
+  marksAtOnce(comDOISpedidos(QStringLiteral("marcas-servidor.fdb")));
 }

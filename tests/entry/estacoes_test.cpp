@@ -388,6 +388,21 @@ TEST_F(EstacoesTest, ADeleteTakesTheRowOnScreenOrSaysItIsGone) {
   EXPECT_EQ(slotBARRA().EPCA, "E");
 }
 
+namespace {
+
+// A list of the clients whose cells are typed into, as the lists that mark receipts are.
+TDBG* listaDIGITAVEL(QWidget* Form) {
+  auto* g = new TDBG(Form);
+  g->setGeometry(8, 8, 600, 300);
+  g->show();
+  g->rSetEditando(true);
+  g->rSetTabelaORIGEM(QStringLiteral("fCliente;oNUM_CLIENTE"));
+  g->rSetCamposDBG(QStringLiteral("Nº;NUM_CLIENTE;N;8;0;\r\nRazão social;RAZ_SOCIAL;C;60;0;"));
+  return g;
+}
+
+}  // namespace
+
 // A cell typed into a list (the lists that mark receipts and payments) is written only
 // while its row is stored as the list shows it, compared inside the write's transaction
 // by the row's record version when the page holds it, else by its values: a row another
@@ -414,12 +429,7 @@ TEST_F(EstacoesTest, ACellTypedIntoAListIsWrittenOnlyOverTheRowItShows) {
   };
   for (const bool versao : {true, false}) {
     SCOPED_TRACE(versao ? "com a versão do registro" : "pelos valores");
-    auto* g = new TDBG(form);
-    g->setGeometry(8, 8, 600, 300);
-    g->show();
-    g->rSetEditando(true);
-    g->rSetTabelaORIGEM(QStringLiteral("fCliente;oNUM_CLIENTE"));
-    g->rSetCamposDBG(QStringLiteral("Nº;NUM_CLIENTE;N;8;0;\r\nRazão social;RAZ_SOCIAL;C;60;0;"));
+    TDBG* g = listaDIGITAVEL(form);
     // The pages of a list whose cells are typed into hold each row's record version; the
     // rows its quick search finds hold their values only.
     const auto mostrar = [&] {
@@ -473,12 +483,7 @@ TEST_F(EstacoesTest, ACellTypedIntoAListIsWrittenOnlyOverTheRowItShows) {
 TEST_F(EstacoesTest, ARefusedCellIsToldOnceItsEditorHasClosed) {
   IniciouSYS = SistemaRODANDO;
   cliente(1, QStringLiteral("ANA"), QStringLiteral("U1"));
-  auto* g = new TDBG(form);
-  g->setGeometry(8, 8, 600, 300);
-  g->show();
-  g->rSetEditando(true);
-  g->rSetTabelaORIGEM(QStringLiteral("fCliente;oNUM_CLIENTE"));
-  g->rSetCamposDBG(QStringLiteral("Nº;NUM_CLIENTE;N;8;0;\r\nRazão social;RAZ_SOCIAL;C;60;0;"));
+  TDBG* g = listaDIGITAVEL(form);
   sql("UPDATE FCLIENTE SET FONE = 'OUTRA' WHERE NUM_CLIENTE = 1");
   const QModelIndex i = g->model()->index(0, 1);
   g->setFocus();
