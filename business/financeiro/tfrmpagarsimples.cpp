@@ -33,6 +33,7 @@ FormularioDECLARADO TfrmPagarSIMPLES::rControles() {
                       {{"AutoCODIGO", true},
                        {"AlterarCAMPOsCHAVEs", false},
                        {"BOTOES", rBotoesCADASTRO({verRepetirREGs})},
+                       {"CamposDOCUMENTO", "PEDIDO;NOTA;NUM_PROGRAMACAO"},
                        {"TABELAsCADASTRO", QStringList{"fPagar;oNUM_DESPESA", "fSubPAGAR;oNUM_DESPESA"}},
                        {"TABELAsPESQUISA", QStringList{"fPagar;oNUM_DESPESA", "fSubPAGAR;oNUM_DESPESA"}}});
   t += FormularioDECLARADO{

@@ -90,6 +90,7 @@ FormularioDECLARADO TfrmReceberSIMPLES::rControles() {
                       {{"AutoCODIGO", true},
                        {"AlterarCAMPOsCHAVEs", false},
                        {"BOTOES", rBotoesCADASTRO({verRepetirREGs, verVIDEO})},
+                       {"CamposDOCUMENTO", "PEDIDO;NOTA;NUM_PROGRAMACAO"},
                        {"TABELAsCADASTRO", QStringList{"fReceber;oNUM_RECEITA"}},
                        {"TABELAsPESQUISA", QStringList{"fReceber;oNUM_RECEITA", "fSubRECEBER;oPARCELA_NUM_RECEITA"}}});
   t += FormularioDECLARADO{

@@ -2,6 +2,7 @@
 // The view side (model, keys, columns, marks, rows and totals) is in tdbgvisao.cpp.
 #include "entry/barra/tdbg.h"
 
+#include "app/fv1.h"
 #include "core/catalogo/camposdef.h"
 #include "core/texto/padraolike.h"
 #include "core/texto/sqltext.h"
@@ -153,7 +154,13 @@ QString TDBG::rSQLpagina() {
   case IsFireBIRD: {
     QString s = QStringLiteral("Select First ") + QString::number(QtdREGISTROs);
     if (QtdSKIP != 0) s += QStringLiteral(" Skip ") + QString::number(QtdSKIP);
-    return s + QStringLiteral(" * From ") + TabelaORIGEM + condicoes + ordem;
+    // A list whose cells are typed into reads each row's record version with it: a cell
+    // is written only while its row is stored as the list shows it.
+    const QString colunas = editando_ && TfV1::rTabelaCOMversao(TabelaORIGEM)
+                                ? TabelaORIGEM + QStringLiteral(".*, ") + TabelaORIGEM +
+                                      QStringLiteral(".RDB$RECORD_VERSION As ") + TfV1::CampoVERSAO
+                                : QStringLiteral("*");
+    return s + u' ' + colunas + QStringLiteral(" From ") + TabelaORIGEM + condicoes + ordem;
   }
   case IsACCESS:
   case IsClientDATAset: return QStringLiteral("Select * From ") + TabelaORIGEM + condicoes + ordem;

@@ -147,6 +147,14 @@ public:
                       const QString& Campo5, ArrayString& CONTEUDOs1, ArrayString& CONTEUDOs2, ArrayString& CONTEUDOs3,
                       ArrayString& CONTEUDOs4, ArrayString& CONTEUDOs5);
   bool rEditPOST(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs);
+  // What a cell typed into the list writes: that one field of the current row, only
+  // while the row is stored as the list shows it (its record version where the page
+  // holds one, else its values), read again inside the write's transaction. A row
+  // another workstation changed, deleted or holds in a save is not written: the user is
+  // told and the list shows the rows again. True when the value was stored. With Aviso
+  // the refusal is left to the caller: Aviso gets what to tell (empty when the data layer
+  // has told it), and the list is not read again here.
+  bool rGravarCELULA(const QString& Campo, const QString& Valor, QString* Aviso = nullptr);
   bool rAppendPOST(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs);
   void rSetALL(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs);
   void rDelete();

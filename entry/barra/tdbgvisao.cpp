@@ -1,5 +1,6 @@
 // The data grid's view side: its model over the query's page, columns and masks, keys,
 // clicks, focus, marked rows, row editing, totals and deletes.
+#include "app/fv1.h"
 #include "ui/caixas/boxes.h"
 #include "entry/logentrada.h"
 #include "core/catalogo/camposdef.h"
@@ -9,6 +10,7 @@
 #include "core/estado/state.h"
 #include "core/estado/suporte.h"
 #include "core/texto/textcase.h"
+#include "data/conexoes.h"
 #include "data/dataset.h"
 #include "data/fv2.h"
 #include "data/tqs.h"
@@ -20,6 +22,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
@@ -171,8 +174,22 @@ bool TDBGmodelo::setData(const QModelIndex& i, const QVariant& Valor, int Papel)
   if (grid_->ValidarCELULA && !grid_->ValidarCELULA(campo, texto)) return false;
   TDataSet* d = rDataSet();
   if (!d || !d->SetRecNo(i.row() + 1)) return false;
-  const bool ok = grid_->rEditPOST(ArrayString{campo}, ArrayString{texto});
-  if (ok) grid_->rRefresh();
+  QString aviso;
+  const bool ok = grid_->rGravarCELULA(campo, texto, &aviso);
+  if (ok) {
+    grid_->rRefresh();
+  } else {
+    // A refused cell is told, and the rows read again, once the cell's editor has closed:
+    // a box shown while the view hands the editor's text over would let the editor go
+    // under it.
+    QMetaObject::invokeMethod(
+        grid_,
+        [grade = QPointer<TDBG>(grid_), aviso] {
+          if (!aviso.isEmpty()) rMenBIGaviso(aviso);
+          if (grade) grade->rRefresh();
+        },
+        Qt::QueuedConnection);
+  }
   return ok;
 }
 
@@ -643,6 +660,94 @@ bool TDBG::rEditPOST(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs) {
   } catch (const std::exception&) {
     return false;
   }
+}
+
+namespace {
+
+// The current row as the dataset holds it: each column's text by its name.
+QMap<QString, QString> valoresDAlinha(TDataSet& Linha) {
+  QMap<QString, QString> r;
+  for (const TField* f : Linha.Fields()) r.insert(f->FieldName.toUpper(), f->AsString());
+  return r;
+}
+
+}  // namespace
+
+bool TDBG::rGravarCELULA(const QString& Campo, const QString& Valor, QString* Aviso) {
+  TDataSet* d = modelo_->rDataSet();
+  if (!d || !fV1 || TabelaORIGEM.isEmpty()) return false;
+  const QString universal = QueryORIGEM->rAsString(QStringLiteral("IdentificadorUNIVERSAL"), true);
+  const QString numero = QueryORIGEM->rAsString(NumREGISTRO, true).trimmed();
+  if (numero.isEmpty()) return false;
+  const bool comVERSAO = QueryORIGEM->rFieldEXISTs(TfV1::CampoVERSAO);
+  QMap<QString, QString> mostrada = valoresDAlinha(*d);
+  if (comVERSAO) mostrada = {{TfV1::CampoVERSAO.toUpper(), mostrada.value(TfV1::CampoVERSAO.toUpper())}};
+  enum class Escrita { Gravada, Alterada, Excluida, EmUSO, Falhou } escrita = Escrita::Falhou;
+  {
+    TransacaoTABELAS transacao(ArrayString{TabelaORIGEM});
+    const QScopedValueRollback quieto(ConflitoSEMavisoSYS, true);
+    rLimparCONFLITO();
+    try {
+      TQs agora;
+      bool achou = false;
+      {
+        // The row by its universal key and its number (by the number alone for a row
+        // stored without a universal key), with what the list holds of it.
+        const QScopedValueRollback versao(fV1->ComVERSAO, comVERSAO);
+        achou = transacao.Iniciada() &&
+                fV1->rQsLOCATE(agora, TabelaORIGEM, ArrayString{QStringLiteral("IdentificadorUNIVERSAL"), NumREGISTRO},
+                               ArrayString{universal, numero}, true);
+      }
+      QMap<QString, QString> guardada;
+      if (achou && agora.rDataSET()) {
+        guardada = valoresDAlinha(*agora.rDataSET());
+        if (comVERSAO) guardada = {{TfV1::CampoVERSAO.toUpper(), guardada.value(TfV1::CampoVERSAO.toUpper())}};
+      }
+      if (!transacao.Iniciada()) {
+        escrita = Escrita::Falhou;
+      } else if (!achou) {
+        escrita = agora.rIsOpen() ? Escrita::Excluida : Escrita::Falhou;
+      } else if (guardada != mostrada) {
+        escrita = Escrita::Alterada;
+      } else {
+        TfV2* v2 = rVERcreateFV2();
+        const bool ok = universal.trimmed().isEmpty()
+                            ? v2->rUpdate(ArrayString{NumREGISTRO}, ArrayString{numero}, TabelaORIGEM, TabelaORIGEM,
+                                          ArrayString{Campo}, ArrayString{Valor})
+                            : v2->rUpdate(universal, numero, TabelaORIGEM, Campo, Valor);
+        escrita = ok && transacao.Confirmar() ? Escrita::Gravada : Escrita::Falhou;
+        if (ok && escrita == Escrita::Falhou && !rFalhouPORconflito() && !transacao.Erro().isEmpty())
+          rMenBIGaviso(transacao.Erro());
+      }
+    } catch (...) {
+      escrita = Escrita::Falhou;
+    }
+    if (escrita == Escrita::Falhou && rFalhouPORconflito()) escrita = Escrita::EmUSO;
+  }  // whatever is still open rolls back
+  QString aviso;
+  switch (escrita) {
+  case Escrita::Gravada: return true;
+  case Escrita::Alterada:
+    aviso = QStringLiteral(
+        "O  REGISTRO  FOI  ALTERADO  EM  OUTRA  ESTAÇÃO ..  NADA  FOI  SALVO ..  A  LISTA  FOI  ATUALIZADA");
+    break;
+  case Escrita::Excluida:
+    aviso = QStringLiteral(
+        "O  REGISTRO  FOI  EXCLUÍDO  EM  OUTRA  ESTAÇÃO ..  NADA  FOI  SALVO ..  A  LISTA  FOI  ATUALIZADA");
+    break;
+  case Escrita::EmUSO:
+    aviso =
+        QStringLiteral("O  REGISTRO  ESTÁ  SENDO  SALVO  EM  OUTRA  ESTAÇÃO ..  NADA  FOI  SALVO ..  TENTE  NOVAMENTE");
+    break;
+  case Escrita::Falhou: break;  // the data layer has told the user
+  }
+  if (Aviso) {
+    *Aviso = aviso;
+    return false;
+  }
+  if (!aviso.isEmpty()) rMenBIGaviso(aviso);
+  rRefresh();
+  return false;
 }
 
 bool TDBG::rAppendPOST(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs) {

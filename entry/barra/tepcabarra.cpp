@@ -442,6 +442,7 @@ void TEpcaBARRA::sbSaveASClick() {
     if (d) d->ME->rClear();
   slot().IdentificadorUNIVERSAL.clear();
   slot().EPCA.clear();
+  esquecerCARGA();
   rSalvar(true, true, true);
 }
 

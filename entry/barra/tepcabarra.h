@@ -62,6 +62,7 @@ class TEpcaBARRA : public QFrame {
   Q_PROPERTY(QString OutrosINDICEsCADASTROnotEMPTY READ getOutrosINDICEsCADASTROnotEMPTY WRITE
                  setOutrosINDICEsCADASTROnotEMPTY)
   Q_PROPERTY(QString OutrosINDICEsPESQUISA READ getOutrosINDICEsPESQUISA WRITE setOutrosINDICEsPESQUISA)
+  Q_PROPERTY(QString CamposDOCUMENTO READ getCamposDOCUMENTO WRITE setCamposDOCUMENTO)
   Q_PROPERTY(QStringList TABELAsCADASTRO READ getTABELAsCADASTRO WRITE setTABELAsCADASTRO)
   Q_PROPERTY(QStringList TABELAsPESQUISA READ getTABELAsPESQUISA WRITE setTABELAsPESQUISA)
   Q_PROPERTY(QStringList TABELAsPARAautoCODIGO READ getTABELAsPARAautoCODIGO WRITE setTABELAsPARAautoCODIGO)
@@ -139,7 +140,8 @@ public:
   bool rSalvar();
   void rClear();
   // Deletes the record held (its rows in every table, the dependent tables first), in
-  // one joint transaction per server; false when a delete failed (nothing deleted).
+  // one joint transaction per server; false when nothing was deleted (the user is told
+  // why).
   bool rDelete();
   void rPesquisaMEs();
   void rAutoCODIGO();
@@ -206,6 +208,10 @@ public:
   void setOutrosINDICEsCADASTROnotEMPTY(const QString& v) { OutrosINDICEsCADASTROnotEMPTY = v; }
   QString getOutrosINDICEsPESQUISA() const { return OutrosINDICEsPESQUISA; }
   void setOutrosINDICEsPESQUISA(const QString& v) { OutrosINDICEsPESQUISA = v; }
+  // ";"-separated fields of the main table that name the document a row was written by
+  // (the order or note of an instalment, the schedule of a generated account).
+  QString getCamposDOCUMENTO() const { return CamposDOCUMENTO.join(u';'); }
+  void setCamposDOCUMENTO(const QString& v) { CamposDOCUMENTO = v.split(u';', Qt::SkipEmptyParts); }
   QStringList getTABELAsCADASTRO() const;
   void setTABELAsCADASTRO(const QStringList& v);
   QStringList getTABELAsPESQUISA() const;
@@ -241,8 +247,9 @@ private:
   // The record's load: one table's row offered to the controls not yet filled.
   void preencherCONTROLES(const QString& Tabela, bool Achou, bool PorUNIVERSAL, qint32 PosOUTRO,
                           const QString& Universal);
-  // The deletes of rDelete, inside the transactions it opens.
-  bool apagarLINHAs();
+  // The deletes of rDelete, inside the transactions it opens; Achou: the record's row was
+  // there to delete.
+  bool apagarLINHAs(bool& Achou);
   // The writes of a save (its rows, the controls' own saves and their blocks), inside
   // the transactions it opens; false when a write failed.
   bool gravarLINHAs();
@@ -258,15 +265,33 @@ private:
     QMap<QString, QString> Versoes;
   };
   QList<LinhasLIDAs> LidasCARGA;
-  QString UniversalCARGA;
+  QString UniversalCARGA, NumeroCARGA;
+  // The record loaded is a row its document wrote (it names its document, or it was
+  // stored without a key of its own): deleted elsewhere, it is not stored again from here.
+  bool DocumentoCARGA = false;
+  ArrayString CamposDOCUMENTO;
   // Keeps the rows of Tabela the load's query holds (read by that search), or reads them
   // when the query lacks their versions.
   void anotarLIDAs(TQs* Qs, const QString& Tabela, const ArrayString& Campos, const ArrayString& Valores,
                    const QString& CampoOU = {}, const QString& ValorOU = {});
   // Inside the save's transaction: each kept table's rows as they are stored now against
   // those loaded.
-  enum class Lidas { Iguais, Alteradas, Falhou };
+  enum class Lidas { Iguais, Alteradas, Excluida, Falhou };
   Lidas lidasIGUAIs();
+  // Whether the screen holds the record a load put there (not a new one, nor a copy).
+  bool registroCARREGADO();
+  // The loaded record as it is stored now: its row gone (Excluida) or, with Versoes, any
+  // row changed since the load (Alteradas).
+  Lidas estadoCARGA(bool Versoes);
+  // A row stored without a universal key (an import, another program) takes one inside
+  // the save, found by its row number, and so do the rows of the record's key in the
+  // further tables that lack one; false when a write failed.
+  bool darUNIVERSAL();
+  // The record on screen is no longer the one a load put there.
+  void esquecerCARGA();
+  // Other rows of the loaded record's table still carry its universal key: rows of one
+  // document (its instalments).
+  bool outrasLINHAsDAcarga();
 
   bool AlteraCAMPOsCHAVEs = true;
   TBotaoVER VerBOTOES;

@@ -10,7 +10,9 @@
 #include "core/texto/sqltext.h"
 #include "core/estado/state.h"
 #include "core/texto/textcase.h"
+#include "core/numeros/numeros.h"
 #include "data/conexoes.h"
+#include "data/fv2.h"
 #include "data/tqs.h"
 #include "entry/tdigite.h"
 #include "entry/barra/codigoautomatico.h"
@@ -20,6 +22,7 @@
 
 #include <QScopedValueRollback>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -76,6 +79,25 @@ bool todosVAZIOs(const ArrayString& Valores) {
     if (!rUTILisEMPTY(v)) return false;
   return true;
 }
+
+// The key fields of each table and their values in the record's row (fields the row
+// lacks are left out), read before anything of the record is written.
+QList<std::pair<ArrayString, ArrayString>> chavesDAlinha(TQs& Linha, const ArrayString& Tabelas) {
+  QList<std::pair<ArrayString, ArrayString>> r;
+  for (const QString& tabela : Tabelas) {
+    ArrayString campos, valores;
+    for (const QString& c : TEpcaBARRA::rCamposCHAVE(tabela)) {
+      if (!Linha.rFieldEXISTs(c)) continue;
+      campos << c;
+      valores << Linha.rAsString(c, true);
+    }
+    r.append({campos, valores});
+  }
+  return r;
+}
+
+const QString IdentificadorUNIVERSALcampo = QStringLiteral("IdentificadorUNIVERSAL");
+const QString NumREGISTROcampo = QStringLiteral("NUMREGISTRO");
 
 }  // namespace
 
@@ -156,6 +178,12 @@ bool TEpcaBARRA::rTABELAsTOcontrols(const QString& IdentificadorUNIVERSAL, const
       slot().IdentificadorUNIVERSAL = IdentificadorUNIVERSAL;
       slot().EPCA = QStringLiteral("P");
       UniversalCARGA = IdentificadorUNIVERSAL;
+      NumeroCARGA = slot().NumREGISTRO.trimmed();
+      // A row stored without a key of its own, or naming its document, was written by a
+      // document.
+      DocumentoCARGA = (!CamposSYS.isEmpty() && todosVAZIOs(valoresNA(barra, CamposSYS))) ||
+                       std::any_of(CamposDOCUMENTO.cbegin(), CamposDOCUMENTO.cend(),
+                                   [&](const QString& c) { return !rUTILisEMPTY(barra.rAsString(c.trimmed(), true)); });
       anotarLIDAs(soESSAlinha(barra, IdentificadorUNIVERSAL, slot().NumREGISTRO) ? &barra : nullptr, primeira,
                   ArrayString{QStringLiteral("IdentificadorUNIVERSAL"), QStringLiteral("NUMREGISTRO")},
                   ArrayString{IdentificadorUNIVERSAL, slot().NumREGISTRO});
@@ -284,8 +312,7 @@ void TEpcaBARRA::rClear() {
     hook();
   }
   slot().IdentificadorUNIVERSAL.clear();
-  LidasCARGA.clear();
-  UniversalCARGA.clear();
+  esquecerCARGA();
   if (DepoisCLEARm) DepoisCLEARm();
   if (DepoisCLEAR) DepoisCLEAR();
   ConteudosCHAVEsys.clear();
@@ -322,6 +349,7 @@ void TEpcaBARRA::sbEXCLUIRClick() {
   if (EnterDELjaOK) EnterDELjaOK();
   if (EnterDELmjaOK) EnterDELmjaOK();
   if (!ContinueDEL) return;
+  // A delete that removed nothing keeps the form as it was: the user was told why.
   if (!rDelete()) return;
   if (ExitDEL) ExitDEL();
   if (ExitDELm) ExitDELm();
@@ -333,44 +361,60 @@ bool TEpcaBARRA::rDelete() {
   if (!fV1) return false;
   const ArrayString tabelas = slot().TABELAsCADASTRO;
   if (tabelas.isEmpty()) return true;
-  // The deletes of one record belong together.
-  TransacaoTABELAS transacao(tabelas);
-  if (!transacao.Iniciada()) return false;
-  bool ok = false;
-  try {
-    ok = apagarLINHAs();
-  } catch (...) {
-    ok = false;
-  }
-  if (!ok) return false;  // rolled back as the scope ends
-  if (transacao.Confirmar()) return true;
-  if (!transacao.Erro().isEmpty()) rMenBIGaviso(transacao.Erro());
-  return false;
+  bool ok = false, achou = true, conflito = false;
+  {
+    // The deletes of one record belong together. A row another workstation holds in a
+    // save of its own is told in words, as the save tells it.
+    TransacaoTABELAS transacao(tabelas);
+    if (!transacao.Iniciada()) return false;
+    const QScopedValueRollback conflitoQUIETO(ConflitoSEMavisoSYS, true);
+    rLimparCONFLITO();
+    try {
+      ok = apagarLINHAs(achou);
+    } catch (...) {
+      ok = false;
+    }
+    if (ok && !transacao.Confirmar()) {
+      ok = false;
+      if (!rFalhouPORconflito() && !transacao.Erro().isEmpty()) rMenBIGaviso(transacao.Erro());
+    }
+    conflito = !ok && rFalhouPORconflito();
+  }  // whatever is still open rolls back
+  if (conflito)
+    rMenBIGaviso(QStringLiteral(
+        "O  REGISTRO  ESTÁ  SENDO  SALVO  EM  OUTRA  ESTAÇÃO ..  NADA  FOI  EXCLUÍDO ..  TENTE  NOVAMENTE"));
+  else if (!achou)
+    rMenBIGaviso(
+        QStringLiteral("O  REGISTRO  NÃO  EXISTE  MAIS ( FOI  EXCLUÍDO  EM  OUTRA  ESTAÇÃO ) ..  NADA  FOI  EXCLUÍDO"));
+  return ok;
 }
 
-bool TEpcaBARRA::apagarLINHAs() {
+bool TEpcaBARRA::apagarLINHAs(bool& Achou) {
   const ArrayString tabelas = slot().TABELAsCADASTRO;
   TQs& barra = *fV1->QsEPCAbarra;
   TQs& sys = *fV1->QsSYS;
-  if (!fV1->rQsLOCATE(barra, tabelas.first(), ArrayString{QStringLiteral("IdentificadorUNIVERSAL")},
-                      ArrayString{slot().IdentificadorUNIVERSAL}, true))
-    return true;  // the record is gone already
-  // The main row's values of every table's key fields, read before anything goes.
-  QList<std::pair<ArrayString, ArrayString>> chaves;
-  for (const QString& tabela : tabelas) {
-    ArrayString campos, valores;
-    for (const QString& c : TEpcaBARRA::rCamposCHAVE(tabela)) {
-      if (!barra.rFieldEXISTs(c)) continue;
-      campos << c;
-      valores << barra.rAsString(c, true);
-    }
-    chaves.append({campos, valores});
+  // The record on screen is its universal key and its row: the instalments of one
+  // document share the document's universal key.
+  ArrayString campos{IdentificadorUNIVERSALcampo}, valores{slot().IdentificadorUNIVERSAL};
+  if (!slot().NumREGISTRO.trimmed().isEmpty()) {
+    campos << NumREGISTROcampo;
+    valores << slot().NumREGISTRO.trimmed();
   }
+  Achou = fV1->rQsLOCATE(barra, tabelas.first(), campos, valores, true);
+  if (!Achou) return false;
+  // The main row's values of every table's key fields, read before anything goes.
+  const QList<std::pair<ArrayString, ArrayString>> chaves = chavesDAlinha(barra, tabelas);
   for (qsizetype t = tabelas.size() - 1; t >= 0; --t) {
     CamposSYS = chaves[t].first;
     ConteudosSYS = chaves[t].second;
-    // A table with no key value left would lose every row: it is left alone.
-    if (CamposSYS.isEmpty() || todosVAZIOs(ConteudosSYS)) continue;
+    if (CamposSYS.isEmpty() || todosVAZIOs(ConteudosSYS)) {
+      // A table with no key value left would lose every row: a further table is left
+      // alone, and the record's own row (an instalment its document numbered, without a
+      // number of its own) goes by its universal key and its row.
+      if (t > 0) continue;
+      CamposSYS = campos;
+      ConteudosSYS = valores;
+    }
     if (fV1->rQsLOCATE(sys, tabelas[t], CamposSYS, ConteudosSYS) && !sys.rDelete(CamposSYS, ConteudosSYS)) return false;
   }
   const QString campo = OutraCHAVEdelete.trimmed();
@@ -378,10 +422,49 @@ bool TEpcaBARRA::apagarLINHAs() {
   if (!campo.isEmpty() && d1) {
     const QString texto = d1->ME->rTexto();
     // An empty entry would match every row whose field is empty.
-    if (rUTILisEMPTY(texto)) return true;
-    for (qsizetype t = tabelas.size() - 1; t >= 0; --t)
-      if (fV1->rQsLOCATE(sys, tabelas[t], campo, texto) && !sys.rDelete(campo, texto)) return false;
+    if (!rUTILisEMPTY(texto))
+      for (qsizetype t = tabelas.size() - 1; t >= 0; --t)
+        if (fV1->rQsLOCATE(sys, tabelas[t], campo, texto) && !sys.rDelete(campo, texto)) return false;
   }
+  // The record's row is gone, or nothing was deleted: the delete says which.
+  if (fV1->rQsLOCATE(sys, tabelas.first(), campos, valores, true)) {
+    rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  EXCLUIR  O  REGISTRO ..  NADA  FOI  EXCLUÍDO"));
+    return false;
+  }
+  return true;
+}
+
+bool TEpcaBARRA::darUNIVERSAL() {
+  const ArrayString tabelas = slot().TABELAsCADASTRO;
+  TQs& sys = *fV1->QsSYS;
+  const QString numero = slot().NumREGISTRO.trimmed();
+  if (numero.isEmpty() || !fV1->rQsLOCATE(sys, tabelas.first(), ArrayString{NumREGISTROcampo}, ArrayString{numero})) {
+    rMenBIGaviso(QStringLiteral("O  REGISTRO  FOI  EXCLUÍDO  EM  OUTRA  ESTAÇÃO ..  NADA  FOI  SALVO"));
+    return false;
+  }
+  QString universal = sys.rAsString(IdentificadorUNIVERSALcampo, true).trimmed();
+  const QList<std::pair<ArrayString, ArrayString>> chaves = chavesDAlinha(sys, tabelas);
+  if (universal.isEmpty()) {
+    rUTILnovoGUID(universal);
+    // The further tables' rows of the record's key that lack one take it with the row
+    // (the load found them by the key), so that the save finds them by it.
+    QList<std::pair<QString, QString>> linhas{{tabelas.first(), numero}};
+    for (qsizetype t = 1; t < tabelas.size(); ++t) {
+      if (chaves[t].first.isEmpty() || todosVAZIOs(chaves[t].second) ||
+          !fV1->rQsLOCATE(sys, tabelas[t], chaves[t].first, chaves[t].second, true))
+        continue;
+      for (sys.rFirst(); sys.rNotEOF(); sys.rNext())
+        if (sys.rAsString(IdentificadorUNIVERSALcampo, true).trimmed().isEmpty())
+          linhas.append({tabelas[t], sys.rAsString(NumREGISTROcampo, true)});
+    }
+    for (const auto& [tabela, registro] : std::as_const(linhas)) {
+      const QString t = rUTILtabelaDoSQL(tabela);
+      if (!fV2->rUpdate(ArrayString{NumREGISTROcampo}, ArrayString{registro}, t, t,
+                        ArrayString{IdentificadorUNIVERSALcampo}, ArrayString{universal}))
+        return false;
+    }
+  }
+  slot().IdentificadorUNIVERSAL = universal;
   return true;
 }
 

@@ -180,9 +180,38 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
   bool gravado = false;
   // The record changed at another workstation since it was loaded, and the user asked
   // for it again: loaded once the save has ended.
-  QString recarregarUNIVERSAL, recarregarNUMERO;
+  bool recarregar = false;
+  // The record was deleted at another workstation, and the user asked to store what the
+  // screen holds as a new record: saved again once this save has ended.
+  bool gravarNOVO = false;
+  // The screen holds the record a load put there, whose rows the save compares.
+  const bool carregado = registroCARREGADO();
+  // The code the automatic numbering gave the loaded record in this save, and the text
+  // its entry held before.
+  TME* codigoDADO = nullptr;
+  QString codigoANTES;
   auto parar = [this] {
     if (!ContinueSAVE) throw Parada{};
+  };
+  // Another workstation changed or deleted the loaded record: nothing is written, the
+  // user is told and asked what to do, and the typing stays.
+  const auto recusar = [&](Lidas Como) {
+    if (codigoDADO) codigoDADO->rSet(codigoANTES);
+    if (Como == Lidas::Alteradas) {
+      recarregar = rMenBIGsimNAO(
+          QStringLiteral("O  REGISTRO  FOI  ALTERADO  EM  OUTRA  ESTAÇÃO  DEPOIS  DE  CARREGADO ..  NADA  FOI  SALVO") +
+          CRLF + CRLF + QStringLiteral("CARREGAR  O  REGISTRO  NOVAMENTE ???"));
+      return;
+    }
+    const QString excluido = QStringLiteral("O  REGISTRO  FOI  EXCLUÍDO  EM  OUTRA  ESTAÇÃO ..  NADA  FOI  SALVO");
+    // A row its document wrote is stored only by the document: stored again from here
+    // it would bring back what the document removed.
+    if (DocumentoCARGA || outrasLINHAsDAcarga()) {
+      rMenBIGaviso(excluido);
+      return;
+    }
+    gravarNOVO =
+        rMenSmallNAOsimPADRAOnao(excluido + CRLF + CRLF + QStringLiteral("GRAVAR  COMO  UM  NOVO  REGISTRO ???"));
   };
   try {
     const ArrayString tabelas = slot().TABELAsCADASTRO;
@@ -192,8 +221,27 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
     // A new record with nothing typed since the clear is neither asked about nor stored.
     if (rFormularioLIMPO(*this)) throw Parada{};
 
-    // 2-4: automatic code, top hooks, validation.
-    if (PESQautoCODIGO) rAutoCODIGO();
+    // 2-4: automatic code, top hooks, validation. A loaded record still without its code
+    // takes one only when it can be saved: a save refused for what another workstation
+    // did since the load takes no number.
+    if (PESQautoCODIGO) {
+      TDigite* d = PESQdigite1() ? PESQdigite1() : PESQdigite2();
+      if (carregado && d && !rUTILnotEMPTY(d->ME->rTexto())) {
+        Lidas agora = Lidas::Iguais;
+        {
+          TransacaoTABELAS leitura(tabelas);
+          agora = estadoCARGA(true);
+          leitura.Confirmar();
+        }
+        if (agora == Lidas::Alteradas || agora == Lidas::Excluida) {
+          recusar(agora);
+          throw Parada{};
+        }
+        codigoDADO = d->ME;
+        codigoANTES = d->ME->rTexto();
+      }
+      rAutoCODIGO();
+    }
     if (EnterSAVE_TOP) EnterSAVE_TOP();
     parar();
     if (EnterSAVEmTOP) EnterSAVEmTOP();
@@ -285,9 +333,10 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
           !rMenBIGsimNAO(QStringLiteral("REGISTRO  JÁ  CADASTRADO") + CRLF + CRLF + barra.rExibirCAMPOs(CamposSYS) +
                          CRLF + QStringLiteral("CONFIRMA  A  ALTERAÇÃO ???")))
         throw Parada{};
-    } else if (!slot().IdentificadorUNIVERSAL.isEmpty() && [&] {
+    } else if ((!slot().IdentificadorUNIVERSAL.isEmpty() || carregado) && [&] {
                  // The record on screen is its universal key and its row: the instalments a
-                 // document writes share the document's universal key.
+                 // document writes share the document's universal key. A row stored without
+                 // a universal key is its row alone.
                  ArrayString campos{QStringLiteral("IdentificadorUNIVERSAL")};
                  ArrayString valores{slot().IdentificadorUNIVERSAL};
                  if (!slot().NumREGISTRO.trimmed().isEmpty()) {
@@ -324,6 +373,13 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
                        QStringLiteral(" )  NÃO  PODEM  SER  ALTERADO(s)  ..  OPERAÇÃO  INVALIDA"));
         throw Parada{};
       }
+    }
+
+    // The loaded record's row is gone: another workstation deleted it. It is never
+    // stored again as new unless the user asks for exactly that.
+    if (carregado && slot().EPCA == QStringLiteral("C")) {
+      recusar(Lidas::Excluida);
+      throw Parada{};
     }
 
     // 9
@@ -394,9 +450,12 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
     const regEPCA antes = slot();
     const bool trocaCODIGO = automatico && slot().EPCA == QStringLiteral("C");
     // The record loaded is compared with what is stored now: what another workstation
-    // stored since the load is never written over.
-    const bool conferir = slot().EPCA == QStringLiteral("A") && !UniversalCARGA.isEmpty() &&
-                          slot().IdentificadorUNIVERSAL == UniversalCARGA && !LidasCARGA.isEmpty();
+    // stored since the load is never written over, nor is a record it deleted stored
+    // again. Its rows' versions count when the save writes the row loaded (not another
+    // record found by the key typed over it).
+    const bool versoes = slot().IdentificadorUNIVERSAL == UniversalCARGA && slot().NumREGISTRO.trimmed() == NumeroCARGA;
+    // A row stored without a universal key gets one inside the save.
+    const bool semUNIVERSAL = slot().EPCA == QStringLiteral("A") && slot().IdentificadorUNIVERSAL.trimmed().isEmpty();
     for (int vez = 0;; ++vez) {
       bool gravou = false;
       bool avisado = false;  // the data layer has shown its own message
@@ -411,9 +470,9 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
         rLimparCONFLITO();
         try {
           if (transacao.Iniciada()) {
-            if (conferir) lidas = lidasIGUAIs();
+            if (carregado) lidas = estadoCARGA(versoes);
             if (lidas == Lidas::Iguais) {
-              gravou = gravarLINHAs();
+              gravou = (!semUNIVERSAL || darUNIVERSAL()) && gravarLINHAs();
               duplicado = !gravou && rFalhouPORduplicidade();
               avisado = !gravou && !(duplicado && trocaCODIGO);
               if (gravou && GravarJUNTOm) gravou = GravarJUNTOm();
@@ -435,14 +494,8 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
       slot().EPCA = antes.EPCA;
       slot().IdentificadorUNIVERSAL = antes.IdentificadorUNIVERSAL;
       slot().NumREGISTRO = antes.NumREGISTRO;
-      if (lidas == Lidas::Alteradas) {
-        if (rMenBIGsimNAO(
-                QStringLiteral(
-                    "O  REGISTRO  FOI  ALTERADO  EM  OUTRA  ESTAÇÃO  DEPOIS  DE  CARREGADO ..  NADA  FOI  SALVO") +
-                CRLF + CRLF + QStringLiteral("CARREGAR  O  REGISTRO  NOVAMENTE ???"))) {
-          recarregarUNIVERSAL = UniversalCARGA;
-          recarregarNUMERO = LidasCARGA.first().Valores.value(1);
-        }
+      if (lidas == Lidas::Alteradas || lidas == Lidas::Excluida) {
+        recusar(lidas);
         throw Parada{};
       }
       if (conflito) {
@@ -510,7 +563,19 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
   }
   IsBLOCOsys = false;
   SalvandoSYS = false;
-  if (!recarregarUNIVERSAL.isEmpty()) rTABELAsTOcontrols(recarregarUNIVERSAL, recarregarNUMERO);
+  if (recarregar) {
+    // Copied: the load's clear forgets the record it had.
+    const QString universal = UniversalCARGA, numero = NumeroCARGA;
+    rTABELAsTOcontrols(universal, numero);
+  }
+  if (gravarNOVO) {
+    // Stored as a new record, as the save of a copy stores one (its code kept); the
+    // user's answer was the new record's confirmation.
+    slot().IdentificadorUNIVERSAL.clear();
+    slot().EPCA.clear();
+    esquecerCARGA();
+    return rSalvar(false, MenALTERACAO, MenINCOMPLETO);
+  }
   if (!RecarregarCADASTRO.isEmpty()) rRecarregarCADASTRO();
   // A reload that did not reach the grid (the record not found) leaves it refreshed all
   // the same.

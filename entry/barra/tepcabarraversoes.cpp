@@ -72,8 +72,38 @@ TEpcaBARRA::Lidas TEpcaBARRA::lidasIGUAIs() {
   return Lidas::Iguais;
 }
 
+bool TEpcaBARRA::registroCARREGADO() {
+  return !NumeroCARGA.isEmpty() && slot().IdentificadorUNIVERSAL == UniversalCARGA;
+}
+
+void TEpcaBARRA::esquecerCARGA() {
+  LidasCARGA.clear();
+  UniversalCARGA.clear();
+  NumeroCARGA.clear();
+  DocumentoCARGA = false;
+}
+
+TEpcaBARRA::Lidas TEpcaBARRA::estadoCARGA(bool Versoes) {
+  if (!fV1) return Lidas::Iguais;
+  // The row the load found: by its universal key and its row number (by the number alone
+  // for a row stored without a universal key).
+  TQs q;
+  if (!fV1->rQsVERSOES(q, slot().TABELAsPESQUISA.value(0),
+                       ArrayString{QStringLiteral("IdentificadorUNIVERSAL"), QStringLiteral("NUMREGISTRO")},
+                       ArrayString{UniversalCARGA, NumeroCARGA}))
+    return Lidas::Falhou;
+  if (!q.rIsOpen() || q.rRecordCount() == 0) return Lidas::Excluida;
+  return Versoes ? lidasIGUAIs() : Lidas::Iguais;
+}
+
+bool TEpcaBARRA::outrasLINHAsDAcarga() {
+  if (!fV1 || UniversalCARGA.trimmed().isEmpty()) return false;
+  TQs q;
+  return fV1->rQsLOCATE(q, slot().TABELAsPESQUISA.value(0), QStringLiteral("IdentificadorUNIVERSAL"), UniversalCARGA);
+}
+
 void TEpcaBARRA::rAnotarVERSOES(const QString& Tabela) {
-  if (UniversalCARGA.isEmpty() || UniversalCARGA != slot().IdentificadorUNIVERSAL) return;
+  if (!registroCARREGADO()) return;
   const QList<LinhasLIDAs> lidas = LidasCARGA;
   for (const LinhasLIDAs& l : lidas)
     if (Tabela.isEmpty() || rUTILigual(rUTILtabelaDoSQL(l.Tabela), rUTILtabelaDoSQL(Tabela)))

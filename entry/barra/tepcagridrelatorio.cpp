@@ -12,7 +12,6 @@
 #include "core/texto/sqltext.h"
 #include "core/estado/state.h"
 #include "core/texto/texttools.h"
-#include "data/fv2.h"
 #include "data/tqs.h"
 #include "entry/barra/relatorioconfig.h"
 #include "entry/barra/tepcabarra.h"
@@ -230,7 +229,6 @@ void TEpcaGRID::rFinalizarEDITOR() {
   const QString id = q ? q->rAsString(QStringLiteral("IdentificadorUNIVERSAL")) : QString();
   const qint32 c = DBG->rNumCOL(CampoATUAL);
   if (q && !id.trimmed().isEmpty() && c >= 0) {
-    const QString numero = q->rAsString(QStringLiteral("NumREGISTRO"));
     const InfoField& f = DBG->AInfoField[c];
     bool CampoVALIDO = true;
     QString v = meDIGITE->text();
@@ -246,8 +244,7 @@ void TEpcaGRID::rFinalizarEDITOR() {
     default: break;
     }
     // A cell is a change of the row: while somebody is logged in it needs that right.
-    if (CampoVALIDO && direitoOK(QStringLiteral("ALTERACAO")))
-      rVERcreateFV2()->rUpdate(id, numero, DBG->TabelaORIGEM, f.Campo, v);
+    if (CampoVALIDO && direitoOK(QStringLiteral("ALTERACAO"))) DBG->rGravarCELULA(f.Campo, v);
   }
   rDigiteExit(meDIGITE);
   DBG->rRefresh();

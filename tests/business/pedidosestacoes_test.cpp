@@ -122,6 +122,40 @@ protected:
   // B loads each quote, A approves it, B saves, C approves: on the database named, or
   // the declared file when empty.
   void quoteStaleScreen(const QString& Banco);
+  // Records deleted at another workstation, and saved from a screen loaded before; on the
+  // database named (see comDOISpedidos).
+  void deletedElsewhere(const QString& Banco);
+  // Two workstations marking the same instalments received in the marking list.
+  void marksAtOnce(const QString& Banco);
+  // Orders 1 and 2 saved on the management order form (one item of 200,00, two
+  // instalments of 100,00 without a receipt number, "<order>-1" and "<order>-2"); then,
+  // with a file name, the database moved behind a Firebird server under that name. The
+  // database's name for the workstations (empty when the server did not start).
+  QString comDOISpedidos(const QString& ArquivoSERVIDOR = {}) {
+    const QList<QProcess*> criador = iniciar({QStringList{"pedidos", "2"}});
+    EXPECT_EQ(numeros(saida(criador.first())).value(0), 2);
+    doisPEDIDOs = linhas("SELECT TRIM(PEDIDO) FROM FPEDI ORDER BY PEDIDO");
+    return ArquivoSERVIDOR.isEmpty() ? banco->arquivo() : noSERVIDOR(ArquivoSERVIDOR);
+  }
+  QStringList doisPEDIDOs;  // the orders comDOISpedidos saved
+  // The declared database moved behind a Firebird server, as the workstations of several
+  // machines reach it: its name there (empty when the server did not start).
+  QString noSERVIDOR(const QString& Arquivo) {
+    QString erro;
+    ServidorFIREBIRD& servidor = rServidorDEteste(&erro);
+    EXPECT_TRUE(servidor.Rodando()) << erro.toStdString();
+    if (!servidor.Rodando()) return {};
+    rDesconectarTODOSbancos();
+    const QString arquivo = servidor.Pasta() + u'/' + Arquivo;
+    QFile::remove(arquivo);
+    EXPECT_TRUE(QFile::copy(banco->arquivo(), arquivo));
+    QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::WriteOwner);
+    const QString remoto = servidor.Banco(arquivo);
+    ServidoresSYS[1].DataBASEname = remoto;
+    EXPECT_TRUE(rConectarSERVIDOR(0, &erro)) << erro.toStdString();
+    EXPECT_TRUE(rConectarSERVIDOR(1, &erro)) << erro.toStdString();
+    return remoto;
+  }
 
   std::unique_ptr<BancoDECLARADO> banco;
   int rodada = 0;
@@ -145,7 +179,12 @@ public:
   }
   // The answer to the command (what follows "> ").
   QString operator()(const QString& Comando) {
-    p.write((Comando + u'\n').toUtf8());
+    mandar(Comando);
+    return resposta();
+  }
+  // The command sent, its answer read later: two workstations acting at once.
+  void mandar(const QString& Comando) { p.write((Comando + u'\n').toUtf8()); }
+  QString resposta() {
     QElapsedTimer t;
     t.start();
     while (t.elapsed() < 240000) {
@@ -329,19 +368,9 @@ TEST_F(PedidosESTACOES, AStaleQuoteScreenNeverUndoesAnApproval) { quoteStaleScre
 // The same with every workstation reaching the database through a Firebird server, as
 // the workstations of several machines do.
 TEST_F(PedidosESTACOES, AStaleQuoteScreenNeverUndoesAnApprovalThroughAServer) {
-  QString erro;
-  ServidorFIREBIRD& servidor = rServidorDEteste(&erro);
-  ASSERT_TRUE(servidor.Rodando()) << erro.toStdString();
   // The declared database, moved behind the server: the test reads it there too.
-  rDesconectarTODOSbancos();
-  const QString arquivo = servidor.Pasta() + QStringLiteral("/estacoes-servidor.fdb");
-  QFile::remove(arquivo);
-  ASSERT_TRUE(QFile::copy(banco->arquivo(), arquivo));
-  QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::WriteOwner);
-  const QString remoto = servidor.Banco(arquivo);
-  ServidoresSYS[1].DataBASEname = remoto;
-  ASSERT_TRUE(rConectarSERVIDOR(0, &erro)) << erro.toStdString();
-  ASSERT_TRUE(rConectarSERVIDOR(1, &erro)) << erro.toStdString();
+  const QString remoto = noSERVIDOR(QStringLiteral("estacoes-servidor.fdb"));
+  ASSERT_FALSE(remoto.isEmpty());
   quoteStaleScreen(remoto);
 }
 
@@ -435,4 +464,131 @@ TEST_F(PedidosESTACOES, AStaleClientOrReceivableScreenNeverUndoesAnotherSave) {
   EXPECT_EQ(linhas("SELECT FONE, COALESCE(CONTATO, '') FROM FCLIENTE WHERE NUM_CLIENTE = 7"), QStringList{"2222|"});
   EXPECT_EQ(linhas("SELECT OBSERVACAO, DESCRICAO FROM FRECEBER WHERE NUM_RECEITA = 1"),
             QStringList{"PAGO EM DINHEIRO|ALUGUEL"});
+}
+
+const QString ExcluidoEMoutra = QStringLiteral("O  REGISTRO  FOI  EXCLUÍDO  EM  OUTRA  ESTAÇÃO ..  NADA  FOI  SALVO");
+
+// A screen holds a record that another workstation then deletes, and saves: a client
+// deleted with its register, an order's instalment deleted with the receivables form, an
+// instalment its order dropped when it was made one instalment on the management order
+// form. Nothing is stored again, the user is told and keeps the typing (a client may be
+// stored again when asked; an instalment is never offered to be), and the order's
+// receivables still add up to the order. The delete of an instalment that never took a
+// receipt number deletes it.
+void PedidosESTACOES::deletedElsewhere(const QString& Banco) {
+  ASSERT_FALSE(Banco.isEmpty());
+  ASSERT_EQ(doisPEDIDOs.size(), 2);
+  Estacao a(Banco, "EST1"), b(Banco, "EST2");
+  const auto excluido = [](const QString& Salvo) {
+    return Salvo.startsWith(QStringLiteral("0 ")) && Salvo.contains(ExcluidoEMoutra);
+  };
+
+  // The client.
+  sql("UPDATE FCLIENTE SET EMAIL = 'FESTAS@EXEMPLO.COM', NUM_TABELA = 1, CADASTRO = '2018-01-02', FONE = '1' WHERE "
+      "NUM_CLIENTE = 7");
+  for (Estacao* e : {&a, &b}) {
+    ASSERT_EQ((*e)("abrir cliente"), "ok") << e->saida.toStdString();
+    ASSERT_EQ((*e)("carregar 7"), "ok") << e->saida.toStdString();
+  }
+  EXPECT_TRUE(b("excluir").startsWith(QStringLiteral("limpo "))) << b.saida.toStdString();
+  EXPECT_EQ(a("campo dFONE 5555"), "ok");
+  const QString cliente = a("salvar");
+  EXPECT_TRUE(excluido(cliente) && cliente.contains(QStringLiteral("GRAVAR  COMO  UM  NOVO  REGISTRO ???")))
+      << cliente.toStdString();
+  EXPECT_EQ(a("ler dFONE"), "5555");
+  EXPECT_EQ(numero("SELECT COUNT(*) FROM FCLIENTE WHERE NUM_CLIENTE = 7"), 0);
+
+  // The first order's second instalment, deleted with the receivables form.
+  const QString p1 = doisPEDIDOs[0], p2 = doisPEDIDOs[1];
+  for (Estacao* e : {&a, &b}) {
+    ASSERT_EQ((*e)("abrir receber"), "ok") << e->saida.toStdString();
+    ASSERT_EQ((*e)("escolher PARCELA " + p1 + "-2"), "ok") << e->saida.toStdString();
+  }
+  EXPECT_TRUE(b("excluir").startsWith(QStringLiteral("limpo "))) << b.saida.toStdString();
+  EXPECT_EQ(a("campo ddRECEBIMENTO 15/03/18"), "ok");
+  const QString parcela = a("salvar");
+  EXPECT_TRUE(excluido(parcela) && !parcela.contains(QStringLiteral("GRAVAR"))) << parcela.toStdString();
+  EXPECT_EQ(a("ler ddRECEBIMENTO"), "15/03/18");
+  // The delete of the first instalment, which never took a receipt number, deletes it.
+  ASSERT_EQ(b("escolher PARCELA " + p1 + "-1"), "ok") << b.saida.toStdString();
+  EXPECT_TRUE(b("excluir").startsWith(QStringLiteral("limpo "))) << b.saida.toStdString();
+  EXPECT_EQ(numero("SELECT COUNT(*) FROM FRECEBER WHERE PEDIDO = " + p1), 0);
+
+  // The second order made one instalment at A while B has its second instalment open.
+  ASSERT_EQ(b("escolher PARCELA " + p2 + "-2"), "ok") << b.saida.toStdString();
+  ASSERT_EQ(a("abrir pedidogeral"), "ok") << a.saida.toStdString();
+  ASSERT_EQ(a("carregar " + p2), "ok") << a.saida.toStdString();
+  for (const char* c : {"DIAS", "VENCIMENTO", "VALOR", "PARCELA"})
+    EXPECT_EQ(a(QStringLiteral("celula dprRECEBER 1 %1").arg(QLatin1String(c))), "ok");
+  EXPECT_EQ(a("celula dprRECEBER 0 VALOR 200,00"), "ok");
+  EXPECT_EQ(a("salvar").left(1), "1") << a.saida.toStdString();
+  ASSERT_EQ(numero("SELECT COUNT(*) FROM FRECEBER WHERE PEDIDO = " + p2), 1);
+  EXPECT_EQ(b("campo ddRECEBIMENTO 15/03/18"), "ok");
+  const QString dropada = b("salvar");
+  EXPECT_TRUE(excluido(dropada) && !dropada.contains(QStringLiteral("GRAVAR"))) << dropada.toStdString();
+  // The refused saves of instalments without a receipt number took no number.
+  EXPECT_EQ(b("ler dNUM_RECEITA"), "");
+  EXPECT_EQ(numero("SELECT COUNT(*) FROM FAUTOCOD WHERE UPPER(TABELA) = 'FRECEBER'"), 0);
+  EXPECT_EQ(linhas("SELECT COUNT(*), IIF(SUM(R.VALOR) = 200 AND SUM(R.VALOR) = (SELECT SUM(I.TOTAL_DO_ITEM) FROM "
+                   "FIPEDI I WHERE I.PEDIDO = " +
+                   p2 + "), 'S', 'N') FROM FRECEBER R WHERE R.PEDIDO = " + p2),
+            QStringList{"1|S"});
+}
+
+TEST_F(PedidosESTACOES, ARecordDeletedElsewhereIsNotStoredAgainFromAStaleScreen) { deletedElsewhere(comDOISpedidos()); }
+
+TEST_F(PedidosESTACOES, ARecordDeletedElsewhereIsNotStoredAgainFromAStaleScreenThroughAServer) {
+  deletedElsewhere(comDOISpedidos(QStringLiteral("excluidos-servidor.fdb")));
+}
+
+// Two workstations with the same instalments in the list that marks receipts: one after
+// the other, and both at once. Exactly one mark of each instalment is stored, the other
+// workstation is told and writes nothing.
+void PedidosESTACOES::marksAtOnce(const QString& Banco) {
+  ASSERT_FALSE(Banco.isEmpty());
+  ASSERT_EQ(doisPEDIDOs.size(), 2);
+  Estacao a(Banco, "EST1"), b(Banco, "EST2");
+  for (Estacao* e : {&a, &b}) ASSERT_EQ((*e)("abrir marcarreceber"), "ok") << e->saida.toStdString();
+  int uma = 0, avisada = 0;
+  QStringList parcelas;
+  for (const QString& p : doisPEDIDOs)
+    for (int k : {1, 2}) parcelas << p + u'-' + QString::number(k);
+  for (qsizetype i = 0; i < parcelas.size(); ++i) {
+    const QString parcela = parcelas[i];
+    for (Estacao* e : {&a, &b}) ASSERT_EQ((*e)("escolher PARCELA " + parcela), "ok") << e->saida.toStdString();
+    // The first two one after the other (each workstation first once), the others at once.
+    Estacao& primeira = i == 1 ? b : a;
+    Estacao& segunda = i == 1 ? a : b;
+    QString r1, r2;
+    if (i < 2) {
+      r1 = primeira("marcar Recebimento 10/03/18");
+      r2 = segunda("marcar Recebimento 11/03/18");
+    } else {
+      primeira.mandar("marcar Recebimento 10/03/18");
+      segunda.mandar("marcar Recebimento 11/03/18");
+      r1 = primeira.resposta();
+      r2 = segunda.resposta();
+    }
+    const QStringList respostas{r1, r2};
+    const int gravadas = int(respostas.filter(QRegularExpression(QStringLiteral("^1 "))).size());
+    if (gravadas == 1) ++uma;
+    for (const QString& r : respostas)
+      if (r.startsWith(QStringLiteral("0 ")) && r.contains(QStringLiteral("NADA  FOI  SALVO"))) ++avisada;
+    const QString guardada = linhas("SELECT RECEBIMENTO FROM FRECEBER WHERE PARCELA = '" + parcela + "'").value(0);
+    // The stored date is the one of the workstation that was told it was stored.
+    EXPECT_EQ(guardada,
+              r1.startsWith(QStringLiteral("1 ")) ? QStringLiteral("2018-03-10") : QStringLiteral("2018-03-11"))
+        << parcela.toStdString() << ": " << r1.toStdString() << " / " << r2.toStdString();
+    if (i < 2) {
+      EXPECT_TRUE(r2.contains(QStringLiteral("O  REGISTRO  FOI  ALTERADO  EM  OUTRA  ESTAÇÃO"))) << r2.toStdString();
+    }
+  }
+  EXPECT_EQ(uma, 4) << a.saida.toStdString() << b.saida.toStdString();
+  EXPECT_EQ(avisada, 4) << a.saida.toStdString() << b.saida.toStdString();
+}
+
+TEST_F(PedidosESTACOES, TwoMarksOfOneInstalmentStoreOneAndTellTheOther) { marksAtOnce(comDOISpedidos()); }
+
+TEST_F(PedidosESTACOES, TwoMarksOfOneInstalmentStoreOneAndTellTheOtherThroughAServer) {
+  marksAtOnce(comDOISpedidos(QStringLiteral("marcas-servidor.fdb")));
 }

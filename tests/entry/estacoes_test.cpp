@@ -1,17 +1,26 @@
 // Several workstations saving records on one database: a code another workstation stored
 // meanwhile is never saved over (the record takes the next free code), nor is a record
-// another workstation stored after this screen loaded it; a record another workstation
-// is saving, and a character the database cannot hold, are told in words.
+// another workstation stored after this screen loaded it, nor stored again once another
+// deleted it; a record another workstation is saving or deleting, and a character the
+// database cannot hold, are told in words; a delete takes the row on screen; a cell typed
+// into a list is written only over the row the list shows.
 #include "app/autocodigo.h"
 #include "data/conexoes.h"
+#include "entry/barra/tdbg.h"
 #include "tests/entry/barra_fixture.h"
+#include "ui/caixas/boxes.h"
 
 #include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTest>
+#include <QTimer>
 
 #include <iostream>
 
@@ -235,4 +244,273 @@ TEST_F(RegistroCARREGADO, ACharacterTheDatabaseCannotHoldIsNamedBeforeWriting) {
   boxes.clear();
   EXPECT_TRUE(barra->rSalvar(false, false, false)) << mensagens().join(" | ").toStdString();
   EXPECT_EQ(guardado().value(0).section(u'|', 0, 1), QStringLiteral("ÁÉ€|ÁÉ€"));
+}
+
+namespace {
+
+const QString Excluido = QStringLiteral("O  REGISTRO  FOI  EXCLUÍDO  EM  OUTRA  ESTAÇÃO ..  NADA  FOI  SALVO");
+const QString GravarNOVO = Excluido + QStringLiteral("\n\nGRAVAR  COMO  UM  NOVO  REGISTRO ???");
+
+}  // namespace
+
+// Another workstation deleted the record this screen loaded, before the save or between
+// its look-up and its writes: nothing is stored, the user is told and keeps the typing,
+// and the record is stored again only when the user asks for exactly that.
+TEST_F(RegistroCARREGADO, ARecordDeletedElsewhereIsStoredAgainOnlyWhenAsked) {
+  const QString apagar = QStringLiteral(
+      "EXECUTE BLOCK AS BEGIN DELETE FROM FENDFISC WHERE NUM_CLIENTE = 1; "
+      "DELETE FROM FCLIENTE WHERE NUM_CLIENTE = 1; END");
+  for (const bool entreLEITURAeESCRITA : {false, true}) {
+    SCOPED_TRACE(entreLEITURAeESCRITA ? "entre a procura e a gravação" : "antes de salvar");
+    if (entreLEITURAeESCRITA) {
+      cliente(1, QStringLiteral("ANA"), QStringLiteral("U1"), 2);
+      codigo->ME->rSet(QStringLiteral("1"));
+      barra->rPesquisaMEs();
+      razao->ME->rSet(QStringLiteral("ANA MARIA"));
+      barra->EnterSAVEjaOK = [&] { sql(apagar); };
+    } else {
+      sql(apagar);
+    }
+    boxes.clear();
+    boxes.pushButton(0);  // NÃO, at the left
+    EXPECT_FALSE(barra->rSalvar(false, false, false));
+    barra->EnterSAVEjaOK = nullptr;
+    EXPECT_EQ(caixas(), QStringList{GravarNOVO});
+    EXPECT_EQ(linhas("SELECT (SELECT COUNT(*) FROM FCLIENTE) || '/' || (SELECT COUNT(*) FROM FENDFISC) FROM "
+                     "RDB$DATABASE"),
+              QStringList{"0/0"});
+    EXPECT_EQ(razao->ME->rTexto().trimmed(), QStringLiteral("ANA MARIA"));
+    // Asked for, the screen is stored as a new record under its code.
+    boxes.clear();
+    boxes.pushButton(1);
+    EXPECT_TRUE(barra->rSalvar(false, false, false)) << mensagens().join(" | ").toStdString();
+    EXPECT_EQ(caixas(), QStringList{GravarNOVO});
+    EXPECT_EQ(linhas("SELECT NUM_CLIENTE, RAZ_SOCIAL, IIF(IDENTIFICADORUNIVERSAL = 'U1', 'U1', 'NOVO') FROM FCLIENTE"),
+              QStringList{"1|ANA MARIA|NOVO"});
+    sql(apagar);
+  }
+}
+
+// A row stored without a universal key (an import, another program) is saved: it takes
+// one inside the save, found by its row number, and so does the further table's row of
+// its key; no other record's row is touched.
+TEST_F(EstacoesTest, ARowWithoutAUniversalKeyIsSavedWithOne) {
+  montarFORMULARIO();
+  for (const char* vazio : {"NULL", "''"}) {
+    SCOPED_TRACE(vazio);
+    sql(QStringLiteral("INSERT INTO FCLIENTE (IDENTIFICADORUNIVERSAL, NUM_CLIENTE, RAZ_SOCIAL) VALUES (%1, 5, 'ANA')")
+            .arg(QLatin1String(vazio)));
+    // Another client's address takes the row number this record has in its own table.
+    if (QLatin1String(vazio) == QLatin1String("NULL")) cliente(6, QStringLiteral("OUTRO"), QStringLiteral("U6"), 1);
+    sql(QStringLiteral("INSERT INTO FENDFISC (IDENTIFICADORUNIVERSAL, NUM_CLIENTE, ITEM, RUA) VALUES (%1, 5, 1, "
+                       "'RUA 5')")
+            .arg(QLatin1String(vazio)));
+    codigo->ME->rSet(QStringLiteral("5"));
+    barra->rPesquisaMEs();
+    ASSERT_EQ(razao->ME->rTexto().trimmed(), QStringLiteral("ANA"));
+    razao->ME->rSet(QStringLiteral("ANA MARIA"));
+    boxes.clear();
+    EXPECT_TRUE(barra->rSalvar(false, false, false)) << mensagens().join(" | ").toStdString();
+    EXPECT_EQ(linhas("SELECT C.RAZ_SOCIAL, IIF(CHAR_LENGTH(TRIM(C.IDENTIFICADORUNIVERSAL)) > 0, 'S', 'N'), (SELECT "
+                     "COUNT(*) FROM "
+                     "FENDFISC E WHERE E.IDENTIFICADORUNIVERSAL = C.IDENTIFICADORUNIVERSAL AND E.NUM_CLIENTE = 5 AND "
+                     "E.RUA = 'RUA 5') FROM FCLIENTE C WHERE C.NUM_CLIENTE = 5"),
+              QStringList{"ANA MARIA|S|1"});
+    EXPECT_EQ(linhas("SELECT IDENTIFICADORUNIVERSAL, NUM_CLIENTE, RUA FROM FENDFISC WHERE NUM_CLIENTE <> 5"),
+              QStringList{"U6|6|RUA 1"});
+    EXPECT_EQ(linhas("SELECT COUNT(*) FROM FENDFISC"), QStringList{"2"});
+    sql("DELETE FROM FENDFISC WHERE NUM_CLIENTE = 5");
+    sql("DELETE FROM FCLIENTE WHERE NUM_CLIENTE = 5");
+  }
+}
+
+// The delete of a record another workstation holds in a save of its own says so in
+// words, deletes nothing and keeps the form; once that save has ended it goes through.
+TEST_F(RegistroCARREGADO, ADeleteOfARecordBeingSavedElsewhereIsToldInWords) {
+  EsperaTRAVAsys = 1;
+  {
+    QSqlDatabase outra = QSqlDatabase::cloneDatabase(rConexaoSERVIDOR(1), QStringLiteral("outraESTACAO"));
+    ASSERT_TRUE(outra.open()) << outra.lastError().text().toStdString();
+    ASSERT_TRUE(outra.transaction());
+    QSqlQuery q(outra);
+    ASSERT_TRUE(q.exec("UPDATE FCLIENTE SET FONE = 'OUTRA' WHERE NUM_CLIENTE = 1"));
+    sim();
+    barra->sbEXCLUIRClick();
+    outra.rollback();
+    q = QSqlQuery();
+    outra.close();
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("outraESTACAO"));
+  EXPECT_EQ(mensagens(), QStringList({QStringLiteral("CONFIRMA A EXCLUÇÃO DO REGISTRO ???"),
+                                      QStringLiteral("O  REGISTRO  ESTÁ  SENDO  SALVO  EM  OUTRA  ESTAÇÃO ..  NADA  "
+                                                     "FOI  EXCLUÍDO ..  TENTE  NOVAMENTE")}));
+  EXPECT_EQ(linhas("SELECT (SELECT COUNT(*) FROM FCLIENTE) || '/' || (SELECT COUNT(*) FROM FENDFISC) FROM "
+                   "RDB$DATABASE"),
+            QStringList{"1/2"});
+  EXPECT_EQ(razao->ME->rTexto().trimmed(), QStringLiteral("ANA MARIA"));
+  boxes.clear();
+  sim();
+  barra->sbEXCLUIRClick();
+  EXPECT_EQ(mensagens(), QStringList{QStringLiteral("CONFIRMA A EXCLUÇÃO DO REGISTRO ???")});
+  EXPECT_EQ(linhas("SELECT (SELECT COUNT(*) FROM FCLIENTE) || '/' || (SELECT COUNT(*) FROM FENDFISC) FROM "
+                   "RDB$DATABASE"),
+            QStringList{"0/0"});
+  EXPECT_TRUE(razao->ME->rTexto().trimmed().isEmpty());
+}
+
+// A delete goes by the row the screen loaded: a row without a key of its own among rows
+// of its universal key (the instalments of one document) goes alone, and a row already
+// gone is told, the form kept.
+TEST_F(EstacoesTest, ADeleteTakesTheRowOnScreenOrSaysItIsGone) {
+  montarFORMULARIO();
+  sql("INSERT INTO FCLIENTE (IDENTIFICADORUNIVERSAL, NUM_CLIENTE, RAZ_SOCIAL) VALUES ('DOC', 3, 'PRIMEIRA')");
+  sql("INSERT INTO FCLIENTE (IDENTIFICADORUNIVERSAL, RAZ_SOCIAL) VALUES ('DOC', 'SEGUNDA')");
+  const QString segunda = linhas("SELECT NUMREGISTRO FROM FCLIENTE WHERE RAZ_SOCIAL = 'SEGUNDA'").value(0);
+  ASSERT_TRUE(barra->rTABELAsTOcontrols(QStringLiteral("DOC"), segunda));
+  ASSERT_EQ(razao->ME->rTexto().trimmed(), QStringLiteral("SEGUNDA"));
+  sim();
+  barra->sbEXCLUIRClick();
+  EXPECT_EQ(mensagens(), QStringList{QStringLiteral("CONFIRMA A EXCLUÇÃO DO REGISTRO ???")});
+  EXPECT_EQ(linhas("SELECT RAZ_SOCIAL FROM FCLIENTE"), QStringList{"PRIMEIRA"});
+  EXPECT_TRUE(razao->ME->rTexto().trimmed().isEmpty());
+
+  // The first one, deleted at another workstation after the load.
+  ASSERT_TRUE(barra->rTABELAsTOcontrols(QStringLiteral("DOC"), QString()));
+  ASSERT_EQ(razao->ME->rTexto().trimmed(), QStringLiteral("PRIMEIRA"));
+  sql("DELETE FROM FCLIENTE");
+  boxes.clear();
+  sim();
+  barra->sbEXCLUIRClick();
+  EXPECT_EQ(mensagens(), QStringList({QStringLiteral("CONFIRMA A EXCLUÇÃO DO REGISTRO ???"),
+                                      QStringLiteral("O  REGISTRO  NÃO  EXISTE  MAIS ( FOI  EXCLUÍDO  EM  OUTRA  "
+                                                     "ESTAÇÃO ) ..  NADA  FOI  EXCLUÍDO")}));
+  EXPECT_EQ(razao->ME->rTexto().trimmed(), QStringLiteral("PRIMEIRA"));
+  EXPECT_EQ(slotBARRA().EPCA, "E");
+}
+
+namespace {
+
+// A list of the clients whose cells are typed into, as the lists that mark receipts are.
+TDBG* listaDIGITAVEL(QWidget* Form) {
+  auto* g = new TDBG(Form);
+  g->setGeometry(8, 8, 600, 300);
+  g->show();
+  g->rSetEditando(true);
+  g->rSetTabelaORIGEM(QStringLiteral("fCliente;oNUM_CLIENTE"));
+  g->rSetCamposDBG(QStringLiteral("Nº;NUM_CLIENTE;N;8;0;\r\nRazão social;RAZ_SOCIAL;C;60;0;"));
+  return g;
+}
+
+}  // namespace
+
+// A cell typed into a list (the lists that mark receipts and payments) is written only
+// while its row is stored as the list shows it, compared inside the write's transaction
+// by the row's record version when the page holds it, else by its values: a row another
+// workstation changed, deleted or holds in a save of its own is not written, the user
+// is told and the list shows the rows again.
+TEST_F(EstacoesTest, ACellTypedIntoAListIsWrittenOnlyOverTheRowItShows) {
+  IniciouSYS = SistemaRODANDO;
+  EsperaTRAVAsys = 1;
+  const QString alterado = QStringLiteral(
+      "O  REGISTRO  FOI  ALTERADO  EM  OUTRA  ESTAÇÃO ..  NADA  FOI  SALVO ..  A  LISTA  FOI  ATUALIZADA");
+  const QString excluido = QStringLiteral(
+      "O  REGISTRO  FOI  EXCLUÍDO  EM  OUTRA  ESTAÇÃO ..  NADA  FOI  SALVO ..  A  LISTA  FOI  ATUALIZADA");
+  const QString emUSO =
+      QStringLiteral("O  REGISTRO  ESTÁ  SENDO  SALVO  EM  OUTRA  ESTAÇÃO ..  NADA  FOI  SALVO ..  TENTE  NOVAMENTE");
+  const struct {
+    const char* caso;
+    const char* outra;
+    bool segura;  // the other workstation's transaction is still open
+    QString aviso;
+  } casos[] = {
+      {"alterada", "UPDATE FCLIENTE SET FONE = 'OUTRA' WHERE NUM_CLIENTE = 1", false, alterado},
+      {"excluída", "DELETE FROM FCLIENTE WHERE NUM_CLIENTE = 1", false, excluido},
+      {"sendo salva", "UPDATE FCLIENTE SET FONE = 'OUTRA' WHERE NUM_CLIENTE = 1", true, emUSO},
+  };
+  for (const bool versao : {true, false}) {
+    SCOPED_TRACE(versao ? "com a versão do registro" : "pelos valores");
+    TDBG* g = listaDIGITAVEL(form);
+    // The pages of a list whose cells are typed into hold each row's record version; the
+    // rows its quick search finds hold their values only.
+    const auto mostrar = [&] {
+      if (versao)
+        g->rRefresh();
+      else
+        g->rBusca({QStringLiteral("NUM_CLIENTE")}, {QStringLiteral("1")});
+    };
+    for (const auto& c : casos) {
+      SCOPED_TRACE(c.caso);
+      sql("DELETE FROM FCLIENTE");
+      cliente(1, QStringLiteral("ANA"), QStringLiteral("U1"));
+      mostrar();
+      ASSERT_EQ(g->QueryORIGEM->rFieldEXISTs(TfV1::CampoVERSAO), versao);
+      const QString nome = QStringLiteral("outraESTACAO");
+      boxes.clear();
+      {
+        QSqlDatabase outra = QSqlDatabase::cloneDatabase(rConexaoSERVIDOR(1), nome);
+        ASSERT_TRUE(outra.open()) << outra.lastError().text().toStdString();
+        ASSERT_TRUE(outra.transaction());
+        QSqlQuery q(outra);
+        ASSERT_TRUE(q.exec(QString::fromLatin1(c.outra)));
+        if (!c.segura) outra.commit();
+        EXPECT_FALSE(g->model()->setData(g->model()->index(0, 1), QStringLiteral("NOVA"), Qt::EditRole));
+        if (c.segura) outra.rollback();
+        // Told once the cell's editor would have closed.
+        QApplication::processEvents();
+        q = QSqlQuery();
+        outra.close();
+      }
+      QSqlDatabase::removeDatabase(nome);
+      EXPECT_EQ(mensagens(), QStringList{c.aviso});
+      EXPECT_EQ(linhas("SELECT COUNT(*) FROM FCLIENTE WHERE RAZ_SOCIAL = 'NOVA'"), QStringList{"0"});
+      // The list shows what is stored now.
+      EXPECT_EQ(g->model()->rowCount(), c.outra[0] == 'D' ? 0 : 1);
+    }
+    // A row as the list shows it is written.
+    mostrar();
+    boxes.clear();
+    EXPECT_TRUE(g->model()->setData(g->model()->index(0, 1), QStringLiteral("NOVA"), Qt::EditRole))
+        << mensagens().join(" | ").toStdString();
+    EXPECT_EQ(linhas("SELECT RAZ_SOCIAL FROM FCLIENTE"), QStringList{"NOVA"});
+    delete g;
+  }
+}
+
+// A cell typed into the list's own editor and refused: the user is told once the editor
+// has closed, and the list goes on with the next key (a box shown while the view hands
+// the editor's text over let the editor be deleted under the view, and the next key
+// ended the program).
+TEST_F(EstacoesTest, ARefusedCellIsToldOnceItsEditorHasClosed) {
+  IniciouSYS = SistemaRODANDO;
+  cliente(1, QStringLiteral("ANA"), QStringLiteral("U1"));
+  TDBG* g = listaDIGITAVEL(form);
+  sql("UPDATE FCLIENTE SET FONE = 'OUTRA' WHERE NUM_CLIENTE = 1");
+  const QModelIndex i = g->model()->index(0, 1);
+  g->setFocus();
+  g->setCurrentIndex(i);
+  g->edit(i);
+  auto* editor = qobject_cast<QLineEdit*>(g->indexWidget(i));
+  ASSERT_TRUE(editor);
+  editor->setText(QStringLiteral("NOVA"));
+  // The real box, answered with its OK as soon as it shows.
+  boxes.setShowWhenEmpty(true);
+  VigiaCAIXAS vigia;
+  QString mostrado;
+  QTimer ok;
+  QObject::connect(&ok, &QTimer::timeout, [&] {
+    if (auto* caixa = qobject_cast<TfrmMenFIXO*>(QApplication::activeModalWidget())) {
+      mostrado = caixa->Memo->toPlainText();
+      caixa->BitBtnOK->click();
+    }
+  });
+  ok.start(10);
+  QTest::keyClick(editor, Qt::Key_Return);
+  for (int k = 0; k < 20 && mostrado.isEmpty(); ++k) QApplication::processEvents();
+  QTest::keyClick(g, Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_TRUE(mostrado.startsWith(QStringLiteral("O  REGISTRO  FOI  ALTERADO  EM  OUTRA  ESTAÇÃO")))
+      << mostrado.toStdString();
+  EXPECT_EQ(linhas("SELECT RAZ_SOCIAL FROM FCLIENTE"), QStringList{"ANA"});
+  EXPECT_EQ(g->model()->index(0, 1).data().toString().trimmed(), QStringLiteral("ANA"));
+  delete g;
 }

@@ -16,8 +16,14 @@
 //   pedido_peer <firebird folder> <lock folder> <database> <terminal> <start file> estacao
 //     a user at one form, taking one command a line from its input and answering each
 //     with one line that begins with "> ":
-//       abrir orcamento|pedidogeral|pedidoevento|cliente|receber   opens that form
+//       abrir orcamento|pedidogeral|pedidoevento|cliente|receber|marcarreceber   opens that
+//                            form (the last one, the list marking receipts, has no edit bar)
 //       carregar <text>      the record of that text in the bar's first search entry
+//       escolher <field> <text>   the form's search list finds the rows of that value and,
+//                            on a form with an edit bar, hands the first one to it
+//       marcar <field> <text>   types the text into that column's cell of the list's
+//                            current row; "> <1 written, 0 not> <the boxes shown>"
+//       excluir              the bar's delete; "> <limpo|mantido> <the boxes shown>"
 //       campo <name> <text>  types the text into the named entry
 //       celula <frame> <row> <field> <text>   types into a cell of the named grid frame
 //       ler <name>           "> <the named entry's text>"
@@ -40,6 +46,7 @@
 #include "business/documentos/tfrmpedidogeral.h"
 #include "business/documentos/tfrmpedidoevento.h"
 #include "business/cadastros/tfrmclientepfsimples.h"
+#include "business/financeiro/tfrmrecebergridsimplespedidogrupo.h"
 #include "business/financeiro/tfrmrecebersimples.h"
 #include "entry/grade/tdigsg.h"
 #include "core/datas/tdatetime.h"
@@ -48,7 +55,9 @@
 #include "core/seguranca/valoresinternos.h"
 #include "data/conexoes.h"
 #include "data/tqs.h"
+#include "entry/barra/tdbg.h"
 #include "entry/barra/tepcabarra.h"
+#include "entry/barra/tepcagrid.h"
 #include "entry/datas/tdigdata.h"
 #include "entry/grade/tsg.h"
 #include "entry/tdigite.h"
@@ -221,7 +230,12 @@ TME* entradaDE(QWidget* Form, const QString& Nome) {
 int estacao(Usuario& Caixas) {
   QWidget* form = nullptr;
   TEpcaBARRA* barra = nullptr;
-  const auto responder = [](const QString& Texto) { std::cout << "> " << Texto.toStdString() << std::endl; };
+  TEpcaGRID* lista = nullptr;
+  // One line per answer: the line breaks of a box's text become " / ".
+  const auto responder = [](QString Texto) {
+    Texto.replace(QStringLiteral("\r\n"), QStringLiteral(" / ")).replace(u'\n', QStringLiteral(" / "));
+    std::cout << "> " << Texto.toStdString() << std::endl;
+  };
   std::string linha;
   while (std::getline(std::cin, linha)) {
     const QString l = QString::fromStdString(linha).trimmed();
@@ -250,10 +264,39 @@ int estacao(Usuario& Caixas) {
       } else if (resto == QLatin1String("receber")) {
         rShowReceberSIMPLES();
         form = frmReceberSIMPLES;
+      } else if (resto == QLatin1String("marcarreceber")) {
+        rShowReceberGRIDsimplesPEDIDOgrupo();
+        form = frmReceberGRIDsimplesPEDIDOgrupo;
       }
       ticks(3);
       barra = form ? form->findChild<TEpcaBARRA*>(QStringLiteral("EpcaBARRA1")) : nullptr;
-      responder(barra ? QStringLiteral("ok") : QStringLiteral("erro ") + resto);
+      lista = form ? form->findChild<TEpcaGRID*>() : nullptr;
+      responder(barra || lista ? QStringLiteral("ok") : QStringLiteral("erro ") + resto);
+      continue;
+    }
+    if (comando == QLatin1String("escolher") || comando == QLatin1String("marcar")) {
+      TDBG* g = lista ? lista->DBG : nullptr;
+      const QString campo = resto.section(u' ', 0, 0), texto = resto.section(u' ', 1);
+      if (!g) {
+        responder(QStringLiteral("erro sem lista"));
+      } else if (comando == QLatin1String("escolher")) {
+        if (!g->rBusca({campo}, {texto})) {
+          responder(QStringLiteral("erro ") + resto);
+        } else if (barra) {
+          lista->rDuploCLICK();
+          ticks(1);
+          responder(barra->slot().IdentificadorUNIVERSAL.isEmpty() ? QStringLiteral("erro ") + Caixas.vistas.join(" | ")
+                                                                   : QStringLiteral("ok"));
+        } else {
+          responder(QStringLiteral("ok"));
+        }
+      } else {
+        const QModelIndex i = g->model()->index(std::max(0, g->currentIndex().row()), g->rNumCOL(campo));
+        const bool r = i.isValid() && g->model()->setData(i, texto, Qt::EditRole);
+        QApplication::processEvents();
+        ticks(1);
+        responder(QString::number(r ? 1 : 0) + u' ' + Caixas.vistas.join(QStringLiteral(" | ")));
+      }
       continue;
     }
     if (!barra) {
@@ -291,6 +334,12 @@ int estacao(Usuario& Caixas) {
       const bool r = barra->rSalvar(false, false, false);
       ticks(1);
       responder(QString::number(r ? 1 : 0) + u' ' + Caixas.vistas.join(QStringLiteral(" | ")));
+    } else if (comando == QLatin1String("excluir")) {
+      barra->sbEXCLUIRClick();
+      ticks(1);
+      responder(
+          (barra->slot().IdentificadorUNIVERSAL.isEmpty() ? QStringLiteral("limpo ") : QStringLiteral("mantido ")) +
+          Caixas.vistas.join(QStringLiteral(" | ")));
     } else if (comando == QLatin1String("aprovar") && frmOrcaEVENTO && form == frmOrcaEVENTO) {
       frmOrcaEVENTO->sbAprovarORCAMENTO->click();
       ticks(1);

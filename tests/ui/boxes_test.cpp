@@ -129,6 +129,25 @@ TEST_F(Caixas, SmallNaoSimPutsNaoLeftButSimTakesTheFocus) {
   EXPECT_EQ(boxes.requests().last().buttons, (QStringList{"SIM", "NÃO"}));
 }
 
+// A question whose SIM cannot be undone has NÃO chosen: Enter answers NÃO, and the next
+// box chooses SIM again.
+TEST_F(Caixas, SmallNaoSimWithNaoChosenAnswersNaoOnEnter) {
+  QWidget* foco = nullptr;
+  dentroDaCAIXA([&] {
+    foco = frmMenSmall->focusWidget();
+    tecla(foco, Qt::Key_Return);
+  });
+  EXPECT_FALSE(rMenSmallNAOsimPADRAOnao("GRAVAR  COMO  UM  NOVO  REGISTRO ???"));
+  EXPECT_EQ(foco, frmMenSmall->BitBtnNAO);
+  EXPECT_EQ(boxes.requests().last().buttons, (QStringList{"NÃO", "SIM"}));
+  dentroDaCAIXA([&] {
+    foco = frmMenSmall->focusWidget();
+    tecla(foco, Qt::Key_Return);
+  });
+  EXPECT_TRUE(rMenSmallNAOsim("GRAVAR  ?"));
+  EXPECT_EQ(foco, frmMenSmall->BitBtnSIM);
+}
+
 TEST_F(Caixas, PlusKeySwapsFocusAndMemoClickGoesToSim) {
   QWidget *aposMAIS = nullptr, *aposDOIS = nullptr, *aposCLIQUE = nullptr;
   dentroDaCAIXA([&] {

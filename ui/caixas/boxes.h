@@ -36,6 +36,7 @@ public:
   platform::Ticker TimerMENSAGEM;       // 3000 ms while shown modally: keeps the box in front
   bool Resposta = false;                // the answer: true for OK and SIM
   QPushButton* BotaoCLICADO = nullptr;  // the button that closed the box last
+  bool EscolhaNAO = false;              // NÃO takes the focus when the box shows (Enter answers NÃO)
 
   // Shows or hides the three buttons, puts the text into the memo, sizes the memo
   // font by the box's rule and sets the answer to false.
@@ -128,6 +129,8 @@ void rMenBIG3(bool Esperar, const ArrayString& Linhas);
 // Questions: true for SIM.
 bool rMenSmallSIMnao(const QString& Texto);
 bool rMenSmallNAOsim(const QString& Texto);  // NÃO at the left
+// NÃO at the left and chosen: Enter answers NÃO (a question whose SIM cannot be undone).
+bool rMenSmallNAOsimPADRAOnao(const QString& Texto);
 bool rMenBIGsimNAO(const QString& Texto);
 bool rMenBIG2naoSIM(const QString& Texto);
 // The second confirmation of destructive actions, with the stop picture.

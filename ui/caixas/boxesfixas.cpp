@@ -108,7 +108,7 @@ bool TfrmMenFIXO::eventFilter(QObject* Objeto, QEvent* Evento) {
 
 void TfrmMenFIXO::showEvent(QShowEvent* Evento) {
   QDialog::showEvent(Evento);
-  if (BitBtnSIM->isVisibleTo(this)) BitBtnSIM->setFocus();
+  if (BitBtnSIM->isVisibleTo(this)) (EscolhaNAO && BitBtnNAO->isVisibleTo(this) ? BitBtnNAO : BitBtnSIM)->setFocus();
 }
 
 void TfrmMenFIXO::TimerMENSAGEMTimer() {
@@ -324,6 +324,13 @@ void rMenBIG3(bool Esperar, const ArrayString& Linhas) {
 
 bool rMenSmallSIMnao(const QString& Texto) { return perguntarFIXO(TfrmMenSmall::garantir(), Texto, true, 1); }
 bool rMenSmallNAOsim(const QString& Texto) { return perguntarFIXO(TfrmMenSmall::garantir(), Texto, false, 7); }
+bool rMenSmallNAOsimPADRAOnao(const QString& Texto) {
+  TfrmMenSmall* f = TfrmMenSmall::garantir();
+  if (f) f->EscolhaNAO = true;
+  const bool r = perguntarFIXO(f, Texto, false, 7);
+  if (f) f->EscolhaNAO = false;
+  return r;
+}
 bool rMenBIGsimNAO(const QString& Texto) { return perguntarFIXO(TfrmMenBIG::garantir(), Texto, true, 1); }
 bool rMenBIG2naoSIM(const QString& Texto) { return perguntarFIXO(TfrmMenBIG2::garantir(), Texto, true, 1); }
 
