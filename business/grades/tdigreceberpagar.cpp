@@ -802,22 +802,28 @@ void TDigRECEBERpagar::sbSAVEClick() {
     rMenBIGaviso(MenQUANTIDADE);
     return;
   }
+  const auto gravar = [&] {
+    bool gravou = true;
+    for (qsizetype i = 0; i < linhas.size() && gravou; ++i)
+      gravou = fV2->rUpdate(chaves[i], numeros[i], tabela, linhas[i].first, linhas[i].second);
+    return gravou;
+  };
+  // Only over what the form's screen loaded; the rows just written are this
+  // workstation's own, which the record's save does not take for another's.
+  if (TEpcaBARRA* barra = rBarraDOcontrole(this)) {
+    if (barra->rGravarNOregistro({tabela}, gravar)) rMenBIGaviso(MenSALVA);
+    return;
+  }
   bool gravou = true;
   {
     TransacaoTABELAS t(ArrayString{tabela});
-    for (qsizetype i = 0; i < linhas.size() && gravou; ++i)
-      gravou = fV2->rUpdate(chaves[i], numeros[i], tabela, linhas[i].first, linhas[i].second);
+    gravou = gravar();
     if (gravou && !t.Confirmar()) {
       gravou = false;
       if (!t.Erro().isEmpty()) rMenBIGaviso(t.Erro());
     }
   }
-  if (!gravou) {
-    rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  SALVAR  A  LISTA .. NADA  FOI  ALTERADO"));
-    return;
-  }
-  rVersoesGRAVADAs(this, tabela);
-  rMenBIGaviso(MenSALVA);
+  rMenBIGaviso(gravou ? MenSALVA : QStringLiteral("NÃO  FOI  POSSIVEL  SALVAR  A  LISTA .. NADA  FOI  ALTERADO"));
 }
 
 // ---------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 // reports, or an exception) everything is rolled back, the data layer's message is what
 // the user saw, the form keeps its values and the bar keeps the state it had before the
 // writes, so that saving again inserts again.
+#include "app/autocodigo.h"
 #include "app/fv1.h"
 #include "entry/logentrada.h"
 #include "ui/caixas/boxes.h"
@@ -166,6 +167,17 @@ QString caractereSEMcodigo(const QString& Formulario, const ArrayString& Tabelas
   return {};
 }
 
+// The bar's code entry when the record on screen was loaded without a code of its own
+// and the numbering gives it one; null otherwise. Bars that number past other tables
+// take the code as before.
+TME* codigoDEPOIS(TEpcaBARRA& Barra, const QString& UniversalCARGA) {
+  if (!Barra.PESQautoCODIGO || !Barra.TABELAautoCODIGO.isEmpty() || UniversalCARGA.isEmpty() ||
+      Barra.slot().IdentificadorUNIVERSAL != UniversalCARGA)
+    return nullptr;
+  TDigite* d = Barra.PESQdigite1() ? Barra.PESQdigite1() : Barra.PESQdigite2();
+  return d && !rUTILnotEMPTY(d->ME->rTexto()) ? d->ME : nullptr;
+}
+
 }  // namespace
 
 bool TEpcaBARRA::rSalvar() { return rSalvar(false, false, false); }
@@ -192,8 +204,14 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
     // A new record with nothing typed since the clear is neither asked about nor stored.
     if (rFormularioLIMPO(*this)) throw Parada{};
 
-    // 2-4: automatic code, top hooks, validation.
-    if (PESQautoCODIGO) rAutoCODIGO();
+    // 2-4: automatic code, top hooks, validation. A record loaded without a code of its
+    // own (written by another document) takes one inside the write scope, once its rows
+    // are found unchanged: a save refused takes none.
+    TME* codigoNOescopo = codigoDEPOIS(*this, UniversalCARGA);
+    if (codigoNOescopo)
+      rChaveUNICAcodigo(principal, RICsys.value(codigoNOescopo->NumRIC).Campo);
+    else if (PESQautoCODIGO)
+      rAutoCODIGO();
     if (EnterSAVE_TOP) EnterSAVE_TOP();
     parar();
     if (EnterSAVEmTOP) EnterSAVEmTOP();
@@ -214,7 +232,7 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
       ArrayString c = campos;
       ConteudosSYS.clear();
       rUTILvaloresCONTROLES(NOMEdoFORMULARIO, principal, c, ConteudosSYS);
-      if (rUTILtodosVAZIOs(ConteudosSYS)) {
+      if (rUTILtodosVAZIOs(ConteudosSYS) && !(codigoNOescopo && &campos == &indices.first())) {
         ConteudosSYS = rotulos(principal, campos);
         if (MenINCOMPLETO)
           rMenSmallAVISO(
@@ -302,7 +320,9 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
       const QString nomes = rotulos(principal, ultimos).join(QStringLiteral(", "));
       ArrayString guardados;
       for (const QString& c : indices.first()) guardados << barra.rAsString(c, true);
-      const bool semCHAVE = rUTILtodosVAZIOs(guardados);
+      // A code still to be taken is no change of the key: whatever was stored since the
+      // load is found by the comparison in the write scope.
+      const bool semCHAVE = rUTILtodosVAZIOs(guardados) || codigoNOescopo;
       if (semCHAVE) {
         // Asked as for any stored record the form changes.
         if (MenALTERACAO &&
@@ -384,9 +404,13 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
     parar();
     if (!ExitOKsys) throw Parada{};
     rUTILexecutarSAVEjaOK(NOMEdoFORMULARIO);
-    if (PESQautoCODIGO && PESQdigite1())
-      rMensagemREDEsys(QStringLiteral("AC=") + rUTILtabelaDoSQL(slot().TABELAsPESQUISA.value(0)) + QLatin1Char('=') +
-                       RICsys.value(PESQdigite1()->ME->NumRIC).Campo + QLatin1Char('=') + PESQdigite1()->ME->rTexto());
+    const auto anunciarCODIGO = [this] {
+      if (PESQautoCODIGO && PESQdigite1())
+        rMensagemREDEsys(QStringLiteral("AC=") + rUTILtabelaDoSQL(slot().TABELAsPESQUISA.value(0)) + QLatin1Char('=') +
+                         RICsys.value(PESQdigite1()->ME->NumRIC).Campo + QLatin1Char('=') +
+                         PESQdigite1()->ME->rTexto());
+    };
+    if (!codigoNOescopo) anunciarCODIGO();
 
     // 15-19 in one write scope over the form's tables. A new record's automatic code
     // that a unique key refuses (stored by another workstation since the check above)
@@ -413,6 +437,10 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
           if (transacao.Iniciada()) {
             if (conferir) lidas = lidasIGUAIs();
             if (lidas == Lidas::Iguais) {
+              if (codigoNOescopo && rUTILisEMPTY(codigoNOescopo->rTexto())) {
+                codigoNOescopo->rSet(rAutoCODIGOavulso(principal, RICsys.value(codigoNOescopo->NumRIC).Campo));
+                valoresCHAVE();
+              }
               gravou = gravarLINHAs();
               duplicado = !gravou && rFalhouPORduplicidade();
               avisado = !gravou && !(duplicado && trocaCODIGO);
@@ -436,18 +464,14 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
       slot().IdentificadorUNIVERSAL = antes.IdentificadorUNIVERSAL;
       slot().NumREGISTRO = antes.NumREGISTRO;
       if (lidas == Lidas::Alteradas) {
-        if (rMenBIGsimNAO(
-                QStringLiteral(
-                    "O  REGISTRO  FOI  ALTERADO  EM  OUTRA  ESTAÇÃO  DEPOIS  DE  CARREGADO ..  NADA  FOI  SALVO") +
-                CRLF + CRLF + QStringLiteral("CARREGAR  O  REGISTRO  NOVAMENTE ???"))) {
+        if (avisarALTERADO()) {
           recarregarUNIVERSAL = UniversalCARGA;
           recarregarNUMERO = LidasCARGA.first().Valores.value(1);
         }
         throw Parada{};
       }
       if (conflito) {
-        rMenBIGaviso(QStringLiteral(
-            "O  REGISTRO  ESTÁ  SENDO  SALVO  EM  OUTRA  ESTAÇÃO ..  NADA  FOI  SALVO ..  TENTE  NOVAMENTE"));
+        avisarEMgravacao();
         throw Parada{};
       }
       if (duplicado && trocaCODIGO && vez < TentativasCODIGO) {
@@ -462,6 +486,7 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
       throw Parada{};
     }
     gravado = true;
+    if (codigoNOescopo) anunciarCODIGO();
     if (!tomado.isEmpty())
       rMenSmallAVISO(
           QStringLiteral("O  CÓDIGO  ") + tomado +

@@ -118,6 +118,26 @@ TEST_F(ReceberTest, AnUnknownDocumentOrAnIncompleteInstalmentStopsTheSave) {
   }
 }
 
+// The sub-receipts are written in the save's own write scope: a receivable the database
+// refuses keeps the sub-receipts it had, and the user is told.
+TEST_F(ReceberTest, AReceivableTheDatabaseRefusesKeepsItsEarlierSubReceipts) {
+  sql("INSERT INTO FPEDI (IDENTIFICADORUNIVERSAL, PEDIDO) VALUES ('PD', 1234)");
+  sql("INSERT INTO FRECEBER (IDENTIFICADORUNIVERSAL, NUM_RECEITA, PEDIDO, PARCELA, VALOR) "
+      "VALUES ('RC', 7, 1234, '1234-2', 500)");
+  sql("INSERT INTO FSUBRECEBER (IDENTIFICADORUNIVERSAL, PEDIDO, PARCELA, ITEM, VALOR, CHEQUE) "
+      "VALUES ('RC', 1234, '1234-2', 2, 500, 'VELHO')");
+  sql("ALTER TABLE FRECEBER ADD CONSTRAINT CK_TESTE_OBS CHECK (OBSERVACAO IS NULL OR OBSERVACAO <> 'RECUSADA')");
+  TfrmReceberSIMPLES* f = abrir("RC");
+  TSG* g = f->dsgPARCELAs->SG;
+  g->rClear();
+  documento(g, 0, "500,00", "NOVO", "");
+  por(f->dOBSERVACAO, "RECUSADA");
+  EXPECT_FALSE(salvar(f->EpcaBARRA1));
+  EXPECT_FALSE(mensagens().isEmpty());
+  EXPECT_EQ(linhas("SELECT CHEQUE FROM FSUBRECEBER"), QStringList({"VELHO"}));
+  EXPECT_EQ(linhas("SELECT COALESCE(OBSERVACAO, '') FROM FRECEBER"), QStringList({""}));
+}
+
 TEST_F(ReceberTest, AnEmptyGridWritesNoSubReceipts) {
   sql("INSERT INTO FPEDI (IDENTIFICADORUNIVERSAL, PEDIDO) VALUES ('PD', 55)");
   sql("INSERT INTO FRECEBER (IDENTIFICADORUNIVERSAL, NUM_RECEITA, PEDIDO, PARCELA, VALOR) "
