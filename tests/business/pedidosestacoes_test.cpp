@@ -579,16 +579,19 @@ TEST_F(PedidosESTACOES, AStaleScheduleScreenNeverRegeneratesItsRowsThroughAServe
 }
 
 // A workstation saving one receivable with its sub-receipts over and over is killed at a
-// moment of its own each round: what is stored is always one save's, the receivable's
-// remark and both its sub-receipts alike.
+// moment of its own each round, a receivable of its own each round: what is stored of
+// each is always one save's, the receivable's remark and both its sub-receipts alike.
 TEST_F(PedidosESTACOES, AReceivableKilledWhileSavingKeepsItsSubReceiptsFromOneSave) {
   sql("INSERT INTO FPEDI (IDENTIFICADORUNIVERSAL, PEDIDO, NUM_CLIENTE, RAZ_SOCIAL) VALUES ('P57', 57, 7, 'FESTAS "
       "LTDA')");
-  sql("INSERT INTO FRECEBER (IDENTIFICADORUNIVERSAL, NUM_RECEITA, PEDIDO, PARCELA, NUM_CLIENTE, RAZ_SOCIAL, VALOR, "
-      "OBSERVACAO) VALUES ('R57-1', 1, 57, '57-1', 7, 'FESTAS LTDA', 100, 'SAVE 0')");
-  int salvos = 0, partidas = 0;
-  for (int r = 1; r <= 16; ++r) {
-    QList<QProcess*> estacao = iniciar({QStringList{"recebimentos", "R57-1", "1000"}});
+  constexpr int Rodadas = 24;
+  for (int r = 1; r <= Rodadas; ++r)
+    sql("INSERT INTO FRECEBER (IDENTIFICADORUNIVERSAL, NUM_RECEITA, PEDIDO, PARCELA, NUM_CLIENTE, RAZ_SOCIAL, VALOR, "
+        "OBSERVACAO) VALUES (?, ?, 57, ?, 7, 'FESTAS LTDA', 100, 'SAVE 0')",
+        {QStringLiteral("R57-%1").arg(r), r, QStringLiteral("57-%1").arg(r)});
+  int salvos = 0;
+  for (int r = 1; r <= Rodadas; ++r) {
+    QList<QProcess*> estacao = iniciar({QStringList{"recebimentos", QStringLiteral("R57-%1").arg(r), "1000"}});
     QProcess* p = estacao.first();
     const int ms = 400 + int(QRandomGenerator::global()->bounded(2000));
     QElapsedTimer t;
@@ -599,17 +602,20 @@ TEST_F(PedidosESTACOES, AReceivableKilledWhileSavingKeepsItsSubReceiptsFromOneSa
     p->waitForFinished(30000);
     salvos += int(QString::fromUtf8(p->readAll()).count(QStringLiteral("salvo ")));
     delete p;
-    const QStringList observacao = linhas("SELECT OBSERVACAO FROM FRECEBER WHERE IDENTIFICADORUNIVERSAL = 'R57-1'");
-    ASSERT_EQ(observacao.size(), 1);
-    const QStringList sub = linhas("SELECT CHEQUE FROM FSUBRECEBER WHERE PARCELA = '57-1'");
-    if (observacao.first() == QStringLiteral("SAVE 0")) {
-      EXPECT_TRUE(sub.isEmpty()) << "rodada " << r << ": " << sub.join(',').toStdString();
-    } else {
-      ++partidas;
-      EXPECT_EQ(sub, QStringList(2, observacao.first())) << "rodada " << r;
-    }
   }
   EXPECT_GT(salvos, 0);
-  std::cout << "[ kill -9 ] 16 rodadas: " << salvos << " gravações, " << partidas << " rodadas com o recebimento salvo"
-            << std::endl;
+  int inteiros = 0;
+  for (int r = 1; r <= Rodadas; ++r) {
+    const QString parcela = QStringLiteral("'57-%1'").arg(r);
+    const QStringList observacao = linhas("SELECT OBSERVACAO FROM FRECEBER WHERE PARCELA = " + parcela);
+    const QStringList sub = linhas("SELECT CHEQUE FROM FSUBRECEBER WHERE PARCELA = " + parcela);
+    ASSERT_EQ(observacao.size(), 1);
+    const bool inteiro =
+        observacao.first() == QStringLiteral("SAVE 0") ? sub.isEmpty() : sub == QStringList(2, observacao.first());
+    EXPECT_TRUE(inteiro) << "rodada " << r << ": " << observacao.first().toStdString() << " / "
+                         << sub.join(',').toStdString();
+    inteiros += inteiro ? 1 : 0;
+  }
+  std::cout << "[ kill -9 ] " << Rodadas << " rodadas: " << salvos << " gravações, " << Rodadas - inteiros
+            << " recebimentos com sub-recebimentos de outra gravação" << std::endl;
 }
