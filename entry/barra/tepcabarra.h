@@ -284,6 +284,8 @@ private:
   // The load's read of the joint tables it does not read for the form: their rows by the
   // record's row it has just found.
   void anotarJUNTAs();
+  // Whether the record's own row is stored as the load read it.
+  bool registroIGUAL();
   // Tells the user the record changed at another workstation since the load and asks
   // whether to load it again; true when asked to.
   static bool avisarALTERADO();

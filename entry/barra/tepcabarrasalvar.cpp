@@ -320,9 +320,10 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
       const QString nomes = rotulos(principal, ultimos).join(QStringLiteral(", "));
       ArrayString guardados;
       for (const QString& c : indices.first()) guardados << barra.rAsString(c, true);
-      // A code still to be taken is no change of the key: whatever was stored since the
-      // load is found by the comparison in the write scope.
-      const bool semCHAVE = rUTILtodosVAZIOs(guardados) || codigoNOescopo;
+      // A code still to be taken is no change of the key when another workstation stored
+      // the record since the load (which the comparison in the write scope then finds);
+      // a code emptied on this screen is.
+      const bool semCHAVE = rUTILtodosVAZIOs(guardados) || (codigoNOescopo && !registroIGUAL());
       if (semCHAVE) {
         // Asked as for any stored record the form changes.
         if (MenALTERACAO &&

@@ -114,6 +114,13 @@ TEpcaBARRA::Lidas TEpcaBARRA::lidasIGUAIs() {
   return Lidas::Iguais;
 }
 
+bool TEpcaBARRA::registroIGUAL() {
+  if (!fV1 || LidasCARGA.isEmpty()) return true;
+  const LinhasLIDAs& l = LidasCARGA.first();
+  TQs q;
+  return fV1->rQsVERSOES(q, l.Tabela, l.Campos, l.Valores, l.CampoOU, l.ValorOU) && versoesDAs(q) == l.Versoes;
+}
+
 void TEpcaBARRA::rAnotarVERSOES(const QString& Tabela) {
   if (UniversalCARGA.isEmpty() || UniversalCARGA != slot().IdentificadorUNIVERSAL) return;
   const QList<LinhasLIDAs> lidas = LidasCARGA;

@@ -79,6 +79,22 @@ protected:
     go.close();
     return r;
   }
+  // Starts one workstation with those arguments, kills it at a moment of its own past its
+  // first saves, and gives the number of saves it reported.
+  int matarSALVANDO(const QStringList& Argumentos) {
+    QList<QProcess*> estacao = iniciar({Argumentos});
+    QProcess* p = estacao.first();
+    const int ms = 400 + int(QRandomGenerator::global()->bounded(2000));
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms && p->state() == QProcess::Running) p->waitForReadyRead(10);
+    EXPECT_EQ(p->state(), QProcess::Running) << QString::fromUtf8(p->readAll()).toStdString();
+    p->kill();
+    p->waitForFinished(30000);
+    const int salvos = int(QString::fromUtf8(p->readAll()).count(QStringLiteral("salvo ")));
+    delete p;
+    return salvos;
+  }
   // Waits for a workstation and gives its output.
   static QString saida(QProcess* p) {
     EXPECT_TRUE(p->waitForFinished(480000));
@@ -249,20 +265,7 @@ TEST_F(PedidosESTACOES, TwoWorkstationsApprovingTheSameQuotesMakeOneOrderEach) {
 // the others absent.
 TEST_F(PedidosESTACOES, AnOrderKilledWhileSavingIsWholeOrAbsent) {
   int salvos = 0;
-  for (int r = 1; r <= 24; ++r) {
-    QList<QProcess*> estacao = iniciar({QStringList{"pedidos", "1000"}});
-    QProcess* p = estacao.first();
-    // Past the first saves, at a moment of its own each round.
-    const int ms = 400 + int(QRandomGenerator::global()->bounded(2000));
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms && p->state() == QProcess::Running) p->waitForReadyRead(10);
-    ASSERT_EQ(p->state(), QProcess::Running) << QString::fromUtf8(p->readAll()).toStdString();
-    p->kill();
-    p->waitForFinished(30000);
-    salvos += int(QString::fromUtf8(p->readAll()).count(QStringLiteral("salvo ")));
-    delete p;
-  }
+  for (int r = 1; r <= 24 && !HasFailure(); ++r) salvos += matarSALVANDO({"pedidos", "1000"});
   const int pedidos = numero("SELECT COUNT(*) FROM FPEDI");
   const auto todos = [&](const QString& condicao) { return numero("SELECT COUNT(*) FROM FPEDI P WHERE " + condicao); };
   EXPECT_GT(pedidos, 0);
@@ -590,19 +593,8 @@ TEST_F(PedidosESTACOES, AReceivableKilledWhileSavingKeepsItsSubReceiptsFromOneSa
         "OBSERVACAO) VALUES (?, ?, 57, ?, 7, 'FESTAS LTDA', 100, 'SAVE 0')",
         {QStringLiteral("R57-%1").arg(r), r, QStringLiteral("57-%1").arg(r)});
   int salvos = 0;
-  for (int r = 1; r <= Rodadas; ++r) {
-    QList<QProcess*> estacao = iniciar({QStringList{"recebimentos", QStringLiteral("R57-%1").arg(r), "1000"}});
-    QProcess* p = estacao.first();
-    const int ms = 400 + int(QRandomGenerator::global()->bounded(2000));
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms && p->state() == QProcess::Running) p->waitForReadyRead(10);
-    ASSERT_EQ(p->state(), QProcess::Running) << QString::fromUtf8(p->readAll()).toStdString();
-    p->kill();
-    p->waitForFinished(30000);
-    salvos += int(QString::fromUtf8(p->readAll()).count(QStringLiteral("salvo ")));
-    delete p;
-  }
+  for (int r = 1; r <= Rodadas && !HasFailure(); ++r)
+    salvos += matarSALVANDO({"recebimentos", QStringLiteral("R57-%1").arg(r), "1000"});
   EXPECT_GT(salvos, 0);
   int inteiros = 0;
   for (int r = 1; r <= Rodadas; ++r) {

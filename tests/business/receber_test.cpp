@@ -138,6 +138,24 @@ TEST_F(ReceberTest, AReceivableTheDatabaseRefusesKeepsItsEarlierSubReceipts) {
   EXPECT_EQ(linhas("SELECT COALESCE(OBSERVACAO, '') FROM FRECEBER"), QStringList({""}));
 }
 
+// A receipt number emptied on a loaded receivable is a change of its key, which this form
+// refuses; the refused save takes no number, so the next receivable takes the one after
+// the stored ones.
+TEST_F(ReceberTest, AReceiptNumberEmptiedOnScreenIsRefusedAndTakesNoNumber) {
+  sql("INSERT INTO FRECEBER (IDENTIFICADORUNIVERSAL, NUM_RECEITA, VALOR, DESCRICAO) VALUES ('RC', 7, 10, 'ANTES')");
+  TfrmReceberSIMPLES* f = abrir("RC");
+  por(f->dNUM_RECEITA, "");
+  por(f->dDESCRICAO, "DEPOIS");
+  boxes.clear();
+  EXPECT_FALSE(f->EpcaBARRA1->rSalvar(true, true, true));
+  EXPECT_TRUE(mensagens().join('|').contains("NÃO  PODEM  SER  ALTERADO(s)")) << mensagens().join('|').toStdString();
+  EXPECT_EQ(linhas("SELECT NUM_RECEITA, DESCRICAO FROM FRECEBER"), QStringList({"7|ANTES"}));
+  f->EpcaBARRA1->rClear();
+  por(f->dValor, "5,00");
+  ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
+  EXPECT_EQ(linhas("SELECT NUM_RECEITA FROM FRECEBER WHERE VALOR = 5"), QStringList({"8"}));
+}
+
 TEST_F(ReceberTest, AnEmptyGridWritesNoSubReceipts) {
   sql("INSERT INTO FPEDI (IDENTIFICADORUNIVERSAL, PEDIDO) VALUES ('PD', 55)");
   sql("INSERT INTO FRECEBER (IDENTIFICADORUNIVERSAL, NUM_RECEITA, PEDIDO, PARCELA, VALOR) "
