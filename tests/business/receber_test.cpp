@@ -118,15 +118,18 @@ TEST_F(ReceberTest, AnUnknownDocumentOrAnIncompleteInstalmentStopsTheSave) {
   }
 }
 
-// The sub-receipts are written in the save's own write scope: a receivable the database
-// refuses keeps the sub-receipts it had, and the user is told.
-TEST_F(ReceberTest, AReceivableTheDatabaseRefusesKeepsItsEarlierSubReceipts) {
+// A refused save keeps what was stored and the user is told: the sub-receipts are written
+// in the save's own write scope, so a receivable the database refuses keeps the ones it
+// had; a receipt number emptied on screen is a change of the key, which this form
+// refuses, and that save takes no number either.
+TEST_F(ReceberTest, ARefusedSaveKeepsTheReceivableAndItsSubReceiptsAsStored) {
   sql("INSERT INTO FPEDI (IDENTIFICADORUNIVERSAL, PEDIDO) VALUES ('PD', 1234)");
   sql("INSERT INTO FRECEBER (IDENTIFICADORUNIVERSAL, NUM_RECEITA, PEDIDO, PARCELA, VALOR) "
       "VALUES ('RC', 7, 1234, '1234-2', 500)");
   sql("INSERT INTO FSUBRECEBER (IDENTIFICADORUNIVERSAL, PEDIDO, PARCELA, ITEM, VALOR, CHEQUE) "
       "VALUES ('RC', 1234, '1234-2', 2, 500, 'VELHO')");
   sql("ALTER TABLE FRECEBER ADD CONSTRAINT CK_TESTE_OBS CHECK (OBSERVACAO IS NULL OR OBSERVACAO <> 'RECUSADA')");
+  const QString guardado = "SELECT NUM_RECEITA, COALESCE(OBSERVACAO, '') FROM FRECEBER";
   TfrmReceberSIMPLES* f = abrir("RC");
   TSG* g = f->dsgPARCELAs->SG;
   g->rClear();
@@ -135,21 +138,16 @@ TEST_F(ReceberTest, AReceivableTheDatabaseRefusesKeepsItsEarlierSubReceipts) {
   EXPECT_FALSE(salvar(f->EpcaBARRA1));
   EXPECT_FALSE(mensagens().isEmpty());
   EXPECT_EQ(linhas("SELECT CHEQUE FROM FSUBRECEBER"), QStringList({"VELHO"}));
-  EXPECT_EQ(linhas("SELECT COALESCE(OBSERVACAO, '') FROM FRECEBER"), QStringList({""}));
-}
+  EXPECT_EQ(linhas(guardado), QStringList({"7|"}));
 
-// A receipt number emptied on a loaded receivable is a change of its key, which this form
-// refuses; the refused save takes no number, so the next receivable takes the one after
-// the stored ones.
-TEST_F(ReceberTest, AReceiptNumberEmptiedOnScreenIsRefusedAndTakesNoNumber) {
-  sql("INSERT INTO FRECEBER (IDENTIFICADORUNIVERSAL, NUM_RECEITA, VALOR, DESCRICAO) VALUES ('RC', 7, 10, 'ANTES')");
-  TfrmReceberSIMPLES* f = abrir("RC");
+  f->EpcaBARRA1->rClear();
+  ASSERT_TRUE(f->EpcaBARRA1->rTABELAsTOcontrols("RC", QString()));
   por(f->dNUM_RECEITA, "");
-  por(f->dDESCRICAO, "DEPOIS");
+  por(f->dOBSERVACAO, "OUTRA");
   boxes.clear();
   EXPECT_FALSE(f->EpcaBARRA1->rSalvar(true, true, true));
   EXPECT_TRUE(mensagens().join('|').contains("NÃO  PODEM  SER  ALTERADO(s)")) << mensagens().join('|').toStdString();
-  EXPECT_EQ(linhas("SELECT NUM_RECEITA, DESCRICAO FROM FRECEBER"), QStringList({"7|ANTES"}));
+  EXPECT_EQ(linhas(guardado), QStringList({"7|"}));
   f->EpcaBARRA1->rClear();
   por(f->dValor, "5,00");
   ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
