@@ -8,8 +8,8 @@
 #include "core/mensagens/caixas.h"
 #include "core/numeros/numeros.h"
 #include "core/texto/convert.h"
-#include "core/catalogo/catalogo.h"
 #include "core/texto/textcase.h"
+#include "core/catalogo/catalogo.h"
 #include "data/fv2.h"
 #include "data/tqs.h"
 #include "entry/barra/tepcabarra.h"
@@ -275,8 +275,8 @@ bool TfrmProdutoNUMserie::rGravarPRECOeFOTO() {
     if (!ok) break;
     // The product's values the table has.
     ArrayString todos, valores, campos, conteudos;
-    rUTILcamposCONTROLES(objectName(), tabela, todos);
-    rUTILvaloresCONTROLES(objectName(), tabela, todos, valores);
+    rUTILcamposCONTROLES(EpcaBARRA1->NOMEdoFORMULARIO, tabela, todos);
+    rUTILvaloresCONTROLES(EpcaBARRA1->NOMEdoFORMULARIO, tabela, todos, valores);
     QString valorCHAVE;
     for (qsizetype i = 0; i < todos.size() && i < valores.size(); ++i) {
       if (!rUTILcampoEXISTE(tabela, todos[i]) || campos.contains(todos[i], Qt::CaseInsensitive)) continue;
