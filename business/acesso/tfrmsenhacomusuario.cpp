@@ -129,16 +129,20 @@ void TfrmSENHAcomUSUARIO::rEnterSAVE() {
 }
 
 void TfrmSENHAcomUSUARIO::rExitSAVE() {
+  dSENHA->ME->clear();
+  dConfirmaSENHA->ME->clear();
+  UsuarioCARREGADO = dUsuario->ME->text().trimmed();
+}
+
+bool TfrmSENHAcomUSUARIO::rGravarSENHA() {
   const QString usuario = dUsuario->ME->text().trimmed();
   const QString numero = dNUM_FUNCIONARIO->ME->text().trimmed();
   const QString senha = dSENHA->ME->text();
   const QString antigo = UsuarioCARREGADO;
-  dSENHA->ME->clear();
-  dConfirmaSENHA->ME->clear();
-  UsuarioCARREGADO = usuario;
+  bool ok = false;
   try {
     TransacaoTABELAS t(ArrayString{QStringLiteral("fSenha"), QStringLiteral("fISenha")});
-    bool ok = t.Iniciada();
+    ok = t.Iniciada();
     TQs q;
     q.rVERcreateQUERY();
     q.rInicializacao(QStringLiteral("fSenha"));
@@ -168,11 +172,14 @@ void TfrmSENHAcomUSUARIO::rExitSAVE() {
       if (d.rExecSQL(QStringLiteral("Select * From fISenha Where Usuario =:ParamUSUARIO"), {antigo}, false))
         for (d.rFirst(); ok && d.rNotEOF(); d.rNext()) ok = d.rEditPOST(QStringLiteral("Usuario"), usuario);
     }
-    if (!(ok && t.Confirmar()))
+    ok = ok && t.Confirmar();
+    if (!ok)
       rMenBIGaviso(t.Erro().isEmpty() ? QStringLiteral("NÃO  FOI  POSSIVEL  GRAVAR  A  SENHA  DO  USUARIO") : t.Erro());
   } catch (...) {
+    ok = false;
     rAvisarFALHAexcecao(lcNegocios, QStringLiteral("Update fSenha"));
   }
+  return ok;
 }
 
 void TfrmSENHAcomUSUARIO::rExitPESQ() {
@@ -227,6 +234,10 @@ void rShowSENHAcomUSUARIO() {
     const int largura = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry().width() : 1024;
     f->move((largura - f->width()) / 2, 0);
     f->EpcaBARRA1->EnterSAVEmjaOK = [f] { f->rEnterSAVE(); };
+    // The password's hash and a renamed user's rights are written with the user's row, in
+    // the save's write scope: all of it is kept or none.
+    f->EpcaBARRA1->TABELAsJUNTAs = ArrayString{QStringLiteral("fISenha;Usuario=Usuario")};
+    f->EpcaBARRA1->GravarJUNTOm = TIPOfunctionBOOresult(f, [f] { return f->rGravarSENHA(); });
     f->EpcaBARRA1->ExitSAVEm = [f] { f->rExitSAVE(); };
     f->EpcaBARRA1->ExitPESQm = [f] { f->rExitPESQ(); };
     f->EpcaBARRA1->DepoisCLEARm = [f] {

@@ -36,7 +36,10 @@ public:
   bool rVerDADOsOBRIGATORIOs();
   // Before the save: required data and the password pair.
   void rEnterSAVE();
-  // After the save: the typed password as a hash, a renamed user's rights moved.
+  // Inside the save's write scope, after the user's row: the typed password as a hash,
+  // a renamed user's rights moved; false when a write failed (the whole save is undone).
+  bool rGravarSENHA();
+  // After the save: the typed password forgotten, the user name remembered.
   void rExitSAVE();
   // After a search: the edits empty, the user name remembered.
   void rExitPESQ();

@@ -127,9 +127,9 @@ TfrmAGENCIAcomCLIENTES::TfrmAGENCIAcomCLIENTES(QWidget* Pai) : TCadastroBASE(Pai
   rLigarCADASTRO(dNUM_AGENCIA, 660, 560);
 }
 
-void TfrmAGENCIAcomCLIENTES::rSAVE() {
-  rGravarLINHAregistro(QStringLiteral("fAgencia"), QStringLiteral("NUM_AGENCIA"), dNUM_AGENCIA->ME->text(),
-                       {dsgBANCO->SG});
+bool TfrmAGENCIAcomCLIENTES::rSAVE() {
+  return rGravarLINHAregistro(QStringLiteral("fAgencia"), QStringLiteral("NUM_AGENCIA"), dNUM_AGENCIA->ME->text(),
+                              {dsgBANCO->SG});
 }
 
 void TfrmAGENCIAcomCLIENTES::rPESQ() {
@@ -143,7 +143,8 @@ void rShowAGENCIAcomCLIENTES() {
     frmAGENCIAcomCLIENTES = f;
     NegociosESTADO.JanelasCADASTROs << f;
     f->EpcaBARRA1->ExitPESQm = [f] { f->rPESQ(); };
-    f->EpcaBARRA1->ExitSAVEm = [f] { f->rSAVE(); };
+    // The bank line goes into the agency's row in the save's write scope.
+    f->EpcaBARRA1->GravarJUNTOm = TIPOfunctionBOOresult(f, [f] { return f->rSAVE(); });
   }
   rMostrarCADASTRO(frmAGENCIAcomCLIENTES, frmAGENCIAcomCLIENTES->dNOME_DA_AGENCIA);
 }

@@ -22,8 +22,9 @@ public:
   TDigSG* dsgCONTATOs = nullptr;
   TDigITENSminiNEW* dimCLIENTEs = nullptr;
 
-  // After a save: the bank line into the agency's row.
-  void rSAVE();
+  // Inside the save's write scope, after the agency's row: the bank line into that row;
+  // false when it could not be written (the whole save is undone).
+  bool rSAVE();
   // After a search: the agency's bank line into the one-row grid.
   void rPESQ();
 };

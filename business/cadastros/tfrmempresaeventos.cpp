@@ -286,21 +286,20 @@ void TfrmEmpresaEVENTOs::rValidarDADOs() {
   }
 }
 
-void TfrmEmpresaEVENTOs::rGravarSENHA() {
+bool TfrmEmpresaEVENTOs::rGravarSENHA() {
   const QString senha = dSenhaMASTER->ME->text();
   const QString numero = dNUM_EMPRESA->ME->text().trimmed();
-  dSenhaMASTER->ME->clear();
-  dSenhaMASTERok->ME->clear();
-  if (senha.isEmpty() || rUTILisEMPTY(numero)) return;
+  if (senha.isEmpty() || rUTILisEMPTY(numero)) return true;
   try {
     TQs q;
     q.rVERcreateQUERY();
     q.rInicializacao(QStringLiteral("fEmpresa"));
     if (q.rExecSQL(QStringLiteral("Select * From fEmpresa Where NUM_EMPRESA =:PNUM"), {numero}, false) && q.rNotEOF())
-      q.rEditPOST(QStringLiteral("SenhaMASTER"), rUTILhashSENHA(senha, false));
+      return q.rEditPOST(QStringLiteral("SenhaMASTER"), rUTILhashSENHA(senha, false));
   } catch (...) {
     rAvisarFALHAexcecao(lcNegocios, QStringLiteral("Update fEmpresa"));
   }
+  return false;
 }
 
 void rShowEmpresaEVENTOs() {
@@ -309,7 +308,13 @@ void rShowEmpresaEVENTOs() {
     frmEmpresaEVENTOs = f;
     NegociosESTADO.JanelasCADASTROs << f;
     f->EpcaBARRA1->EnterSAVEmjaOK = [f] { f->rValidarDADOs(); };
-    f->EpcaBARRA1->ExitSAVEm = [f] { f->rGravarSENHA(); };
+    // The master password's hash goes into the company's row in the save's write scope;
+    // the typed password is forgotten once the save is kept.
+    f->EpcaBARRA1->GravarJUNTOm = TIPOfunctionBOOresult(f, [f] { return f->rGravarSENHA(); });
+    f->EpcaBARRA1->ExitSAVEm = [f] {
+      f->dSenhaMASTER->ME->clear();
+      f->dSenhaMASTERok->ME->clear();
+    };
     f->EpcaBARRA1->ExitPESQm = [f] {
       f->dSenhaMASTER->ME->clear();
       f->dSenhaMASTERok->ME->clear();

@@ -42,8 +42,9 @@ public:
 
   // Before the bar writes: the password pair and the logos; a refusal stops the save.
   void rValidarDADOs();
-  // After the save: the typed master password into the company's row as a hash.
-  void rGravarSENHA();
+  // Inside the save's write scope, after the company's row: the typed master password
+  // into that row as a hash; false when it could not be written (the whole save is undone).
+  bool rGravarSENHA();
 };
 
 extern QPointer<TfrmEmpresaEVENTOs>& frmEmpresaEVENTOs;

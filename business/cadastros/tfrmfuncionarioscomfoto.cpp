@@ -4,6 +4,7 @@
 #include "business/comum/lognegocios.h"
 #include "business/cadastros/linhasregistro.h"
 #include "core/texto/textcase.h"
+#include "data/fv2.h"
 #include "data/mensagens.h"
 #include "data/tqs.h"
 #include "entry/barra/tepcabarra.h"
@@ -203,28 +204,31 @@ TfrmFUNCIONARIOScomFOTO::TfrmFUNCIONARIOScomFOTO(QWidget* Pai) : TCadastroBASE(P
   rLigarCADASTRO(dNUM_FUNCIONARIO, 700, 600);
 }
 
-void TfrmFUNCIONARIOScomFOTO::rSAVE() {
+bool TfrmFUNCIONARIOScomFOTO::rSAVE() {
   const QString numero = dNUM_FUNCIONARIO->ME->text().trimmed();
-  rGravarLINHAregistro(QStringLiteral("fPessoas"), QStringLiteral("NUM_FUNCIONARIO"), numero,
-                       {dsgSALARIO->SG, dsgBANCO->SG});
-  if (rUTILisEMPTY(numero)) return;
+  if (!rGravarLINHAregistro(QStringLiteral("fPessoas"), QStringLiteral("NUM_FUNCIONARIO"), numero,
+                            {dsgSALARIO->SG, dsgBANCO->SG}))
+    return false;
   const ESPELHO e = espelhoDO(rTabelaDOcargo(dcCARGO->CB->currentText()));
   ArrayString valores{dNOME->ME->text()};
   if (e.Tabela == QLatin1String("fVended"))
     valores << dsgSALARIO->SG->rGetCELL(dsgSALARIO->SG->RowINI, QStringLiteral("COMISSAO_VENDEDOR"));
   else
     valores << dFONE->ME->text() << dCELULAR->ME->text();
-  // The person is saved already; a list row that fails says so, and the next save catches up.
+  // The person and the list row are kept together or not at all.
   try {
     TQs q;
     const Busca b = localizar(q, e, numero);
-    if (b == Busca::Achada)
-      q.rEditPOST(e.Campos, valores);
-    else if (b == Busca::Ausente)
+    if (b == Busca::Achada) return q.rEditPOST(e.Campos, valores);
+    if (b == Busca::Ausente && fV2) {
+      fV2->GravacaoOK = true;
       q.rAppendPOST(ArrayString{e.Chave} + e.Campos, ArrayString{numero} + valores, true);
+      return fV2->GravacaoOK;
+    }
   } catch (...) {
     rAvisarFALHAexcecao(lcNegocios, QStringLiteral("Update ") + e.Tabela);
   }
+  return false;
 }
 
 void TfrmFUNCIONARIOScomFOTO::rDEL() {
@@ -253,7 +257,12 @@ void rShowFUNCIONARIOScomFOTO() {
     auto* f = new TfrmFUNCIONARIOScomFOTO;
     frmFUNCIONARIOScomFOTO = f;
     NegociosESTADO.JanelasCADASTROs << f;
-    f->EpcaBARRA1->ExitSAVEm = [f] { f->rSAVE(); };
+    // The two lines and the list row are written with the person's row, in the save's
+    // write scope: all of it is kept or none.
+    f->EpcaBARRA1->TABELAsJUNTAs = ArrayString{QStringLiteral("fVended;NUM_VENDEDOR=NUM_FUNCIONARIO"),
+                                               QStringLiteral("fMotorista;NUM_MOTORISTA=NUM_FUNCIONARIO"),
+                                               QStringLiteral("fEquipe;NUM_FUNCIONARIO=NUM_FUNCIONARIO")};
+    f->EpcaBARRA1->GravarJUNTOm = TIPOfunctionBOOresult(f, [f] { return f->rSAVE(); });
     f->EpcaBARRA1->EnterDELmjaOK = [f] { f->rDEL(); };
     f->EpcaBARRA1->ExitPESQm = [f] { f->rPESQ(); };
   }

@@ -32,8 +32,9 @@ public:
   // The mirror table of a job title: "fVended", "fMotorista" or "fEquipe".
   static QString rTabelaDOcargo(const QString& Cargo);
 
-  // After a save: the two lines into the person's row, then the mirror row.
-  void rSAVE();
+  // Inside the save's write scope, after the person's row: the two lines into that row,
+  // then the mirror row; false when a write failed (the whole save is undone).
+  bool rSAVE();
   // Before the delete: the person's mirror row goes.
   void rDEL();
   // After a search: the two lines from the person's row.

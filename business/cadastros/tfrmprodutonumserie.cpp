@@ -9,6 +9,8 @@
 #include "core/numeros/numeros.h"
 #include "core/texto/convert.h"
 #include "core/texto/textcase.h"
+#include "core/catalogo/catalogo.h"
+#include "data/fv2.h"
 #include "data/tqs.h"
 #include "entry/barra/tepcabarra.h"
 #include "entry/barra/tepcagrid.h"
@@ -189,6 +191,10 @@ TfrmProdutoNUMserie::TfrmProdutoNUMserie(QWidget* Pai) : TCadastroBASE(Pai) {
     dsgbFORNECEDOR->setGeometry(346, y, 420, 250);
   }
   dNUM_PRODUTO->ME->ExecEXITok = TIPOprocedureMETHOD(this, [this] { rGetFOTO(); });
+  // The price and photo rows are the product's by its code and its number: written with
+  // the product's rows, in the save's write scope, changed where they are stored.
+  EpcaBARRA1->TABELAsSOdeLINHAs = ArrayString{QStringLiteral("fPrecoPR"), QStringLiteral("fFotoPR")};
+  EpcaBARRA1->GravarJUNTOm = TIPOfunctionBOOresult(this, [this] { return rGravarPRECOeFOTO(); });
   // A code typed in the kit's grid brings the item's group and description; Enter goes
   // from the code to the quantity.
   dsgbITENs->SG->rSetTabelaDIGITE(QStringLiteral("fProduto;oCodigo"));
@@ -256,6 +262,48 @@ void TfrmProdutoNUMserie::rGetFOTO() {
   for (qsizetype i = DisparoMETODOs.size() - 1; i >= 0; --i)
     if (!DisparoMETODOs[i].JaDisparou && DisparoMETODOs[i].rDispararTPM.owner() == fiFOTO) DisparoMETODOs.removeAt(i);
   fiFOTO->rGetFotoIMAGEM();
+}
+
+bool TfrmProdutoNUMserie::rGravarPRECOeFOTO() {
+  if (!fV1 || !fV2 || EPCAatualSYS < 0 || EPCAatualSYS >= EPCAsys.size()) return false;
+  // The inserts write into the bar's context: it comes back afterwards.
+  const regEPCA contexto = EPCAsys[EPCAatualSYS];
+  const QString universal = contexto.IdentificadorUNIVERSAL;
+  bool ok = true;
+  for (const auto& [tabela, chave] : {std::pair{QStringLiteral("fPrecoPR"), QStringLiteral("CODIGO")},
+                                      std::pair{QStringLiteral("fFotoPR"), QStringLiteral("NUM_PRODUTO")}}) {
+    if (!ok) break;
+    // The product's values the table has.
+    ArrayString todos, valores, campos, conteudos;
+    rUTILcamposCONTROLES(EpcaBARRA1->NOMEdoFORMULARIO, tabela, todos);
+    rUTILvaloresCONTROLES(EpcaBARRA1->NOMEdoFORMULARIO, tabela, todos, valores);
+    QString valorCHAVE;
+    for (qsizetype i = 0; i < todos.size() && i < valores.size(); ++i) {
+      if (!rUTILcampoEXISTE(tabela, todos[i]) || campos.contains(todos[i], Qt::CaseInsensitive)) continue;
+      campos << todos[i];
+      conteudos << valores[i];
+      if (rUTILigual(todos[i], chave)) valorCHAVE = valores[i];
+    }
+    // The product's rows: those of its universal key or of its key.
+    TQs q;
+    ArrayString ids, numeros;
+    if (fV1->rQsLOCATEou(q, tabela, {chave}, {valorCHAVE}, QStringLiteral("IdentificadorUNIVERSAL"), universal) ||
+        fV1->rQsLOCATE(q, tabela, {chave}, {valorCHAVE}, true) ||
+        fV1->rQsLOCATE(q, tabela, {QStringLiteral("IdentificadorUNIVERSAL")}, {universal}, true))
+      for (q.rFirst(); q.rNotEOF(); q.rNext()) {
+        ids << q.rAsString(QStringLiteral("IdentificadorUNIVERSAL"), true);
+        numeros << q.rAsString(QStringLiteral("NUMREGISTRO"), true);
+      }
+    fV2->GravacaoOK = true;
+    if (ids.isEmpty()) {
+      fV2->rInsert(tabela, campos, conteudos);
+      ok = fV2->GravacaoOK;
+    }
+    for (qsizetype i = 0; ok && i < ids.size(); ++i)
+      ok = fV2->rUpdate(ids[i], numeros[i], tabela, campos, conteudos) && fV2->GravacaoOK;
+  }
+  EPCAsys[EPCAatualSYS] = contexto;
+  return ok;
 }
 
 void rShowProdutoNUMserie() {

@@ -34,6 +34,10 @@ public:
   void rSAVE();
   // Leaving the number: the shown product's photo.
   void rGetFOTO();
+  // Inside the save's write scope: the product's price row and photo row, changed where
+  // they are stored (by the product's universal key, or by its code and its number),
+  // added where there is none.
+  bool rGravarPRECOeFOTO();
 };
 
 extern QPointer<TfrmProdutoNUMserie>& frmProdutoNUMserie;

@@ -244,7 +244,7 @@ TfrmPedidoEVENTO::TfrmPedidoEVENTO(QWidget* Pai) : TfrmDocumentoEVENTO(Pai) {
   rLigarDOCUMENTO(difPRODUTOs, false);
   rLigarTECLAf5();
   // The payables are written with the order's rows, all of it kept or none.
-  EpcaBARRA1->TABELAsJUNTAs = ArrayString{QStringLiteral("fPagar")};
+  EpcaBARRA1->TABELAsJUNTAs = ArrayString{QStringLiteral("fPagar;oPEDIDO")};
   EpcaBARRA1->GravarJUNTOm = TIPOfunctionBOOresult(this, [this] {
     const PedidoPAGAR p = rPedidoPAGAR();
     return p.PEDIDO.isEmpty() || rGerarPAGARpedido(p);

@@ -312,7 +312,7 @@ TfrmPedidoGERAL::TfrmPedidoGERAL(QWidget* Pai) : TfrmDocumentoEVENTO(Pai) {
   // Hooks of the bar, the period and the item grid; F5 is always live here.
   rLigarDOCUMENTO(difPRODUTOs, true);
   rLigarTECLAf5();
-  EpcaBARRA1->TABELAsJUNTAs = ArrayString{QStringLiteral("fPagar")};
+  EpcaBARRA1->TABELAsJUNTAs = ArrayString{QStringLiteral("fPagar;oPEDIDO")};
   EpcaBARRA1->GravarJUNTOm = TIPOfunctionBOOresult(this, [this] { return rGravarJUNTO(); });
   EpcaBARRA1->RelVIDEOm = TIPOprocedureMETHOD(this, [this] { rVideo(); });
   EpcaBARRA1->RelPRINTm = TIPOprocedureMETHOD(this, [this] { rImpressora(); });

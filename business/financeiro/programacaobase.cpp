@@ -74,6 +74,11 @@ void TProgramacaoBASE::rLigarPROGRAMACAO(const QString& Tabela, const QString& Q
   // The schedule's number is a document number: the list shows it as stored.
   egPESQUISA->DBG->rSetCamposSEMmascara({QStringLiteral("NUM_PROGRAMACAO")});
   EpcaBARRA1->EnterSAVEmjaOK = [this] { rSavePROGRAMACAO(); };
+  // The rows are generated again inside the save's write scope, after the schedule's
+  // row: both are kept or neither, and a schedule changed elsewhere since it was loaded
+  // generates nothing.
+  EpcaBARRA1->TABELAsJUNTAs = ArrayString{Tabela + QStringLiteral(";oNUM_PROGRAMACAO")};
+  EpcaBARRA1->GravarJUNTOm = TIPOfunctionBOOresult(this, [this] { return rGerar(DatasPROGRAMADAS); });
   EpcaBARRA1->EnterDELmjaOK = [this] { rDelPROGRAMACAO(); };
 }
 
@@ -101,8 +106,7 @@ void TProgramacaoBASE::rSavePROGRAMACAO() {
     EpcaBARRA1->ContinueSAVE = false;
     return;
   }
-  const QList<QDate> datas = rDatasPROGRAMACAO(dia1, segundo, semana, MESEs);
-  if (!rGerar(datas)) EpcaBARRA1->ContinueSAVE = false;
+  DatasPROGRAMADAS = rDatasPROGRAMACAO(dia1, segundo, semana, MESEs);
 }
 
 void TProgramacaoBASE::rDelPROGRAMACAO() {

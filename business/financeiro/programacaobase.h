@@ -53,7 +53,8 @@ public:
   // The schedule form's declaration: the register page and its search page.
   static FormularioDECLARADO rControlesPROGRAMACAO(const TextosPROGRAMACAO& T);
 
-  // Validates the days and regenerates the schedule's open rows.
+  // Validates the days and works out the due dates, which the save then generates in
+  // its write scope.
   void rSavePROGRAMACAO();
   // Removes the schedule's open rows.
   void rDelPROGRAMACAO();
@@ -62,6 +63,8 @@ protected:
   // The table the rows go to, and its column of the date received or paid.
   QString TabelaGERADA;
   QString CampoQUITACAO;
+  // The due dates of the save running.
+  QList<QDate> DatasPROGRAMADAS;
   void rLigarPROGRAMACAO(const QString& Tabela, const QString& Quitacao);
   // Whether a generated row counts as settled.
   bool rQUITADA(const QString& Pago, const QString& Quitacao) const;

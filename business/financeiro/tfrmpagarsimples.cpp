@@ -20,6 +20,8 @@
 #include "entry/tme.h"
 #include "entry/tsoftdigite.h"
 
+#include <QScopeGuard>
+
 QPointer<TfrmPagarSIMPLES>& frmPagarSIMPLES = NegociosESTADO.frmPagarSIMPLES;
 
 namespace {
@@ -125,6 +127,9 @@ TfrmPagarSIMPLES::TfrmPagarSIMPLES(QWidget* Pai) : TCadastroBASE(Pai) {
 }
 
 void TfrmPagarSIMPLES::rSAVE() {
+  // Whatever happens here, the list is written here or not at all: the grid writes
+  // nothing more of its own.
+  const auto fim = qScopeGuard([] { ExitOKsys = false; });
   if (!dNUM_DESPESA->ME->rTexto().trimmed().isEmpty() && dNUM_DESPESA->ME->rTexto().trimmed() != QStringLiteral("0")) {
     EpcaBARRA1->rSalvar();
     return;
@@ -148,8 +153,9 @@ void TfrmPagarSIMPLES::rSAVE() {
         "NÃO  É  POSSIVEL  SALVAR  UM  REGISTRO  COM  AS  INFORMAÇÕES  INCORRETAS ( PARCELA\"exemplo pedidoX-2\")"));
     return;
   }
-  if (!fV2 || EPCAatualSYS < 0 || EPCAatualSYS >= EPCAsys.size()) return;
+  if (!fV2) return;
   // The inserts write into the bar's context: it comes back afterwards.
+  EPCAatualSYS = EpcaBARRA1->NUM_EPCA;
   const regEPCA contexto = EPCAsys[EPCAatualSYS];
   QString universal = contexto.IdentificadorUNIVERSAL;
   if (universal.isEmpty()) rUTILnovoGUID(universal);
@@ -170,21 +176,19 @@ void TfrmPagarSIMPLES::rSAVE() {
   dsgPARCELAs->SG->rExit();
   const auto linhas = rLinhasSUBdocumentos(dsgPARCELAs->SG, partes);
   const QString tabela = QStringLiteral("fSubPAGAR");
-  bool gravou = true;
-  {
-    TransacaoTABELAS t(ArrayString{tabela});
-    gravou = fV2->rDelete(tabela, tabela,
-                          ArrayString{QStringLiteral("PEDIDO"), QStringLiteral("ITEM"), QStringLiteral("PARCELA")},
-                          ArrayString{pedido, item, parcela});
-    for (const auto& [campos, textos] : linhas) {
-      if (!gravou) break;
+  // On a payable loaded, only over what this screen loaded.
+  const bool gravou = EpcaBARRA1->rGravarNOregistro({tabela}, [&] {
+    bool ok = fV2->rDelete(tabela, tabela,
+                           ArrayString{QStringLiteral("PEDIDO"), QStringLiteral("ITEM"), QStringLiteral("PARCELA")},
+                           ArrayString{pedido, item, parcela});
+    for (qsizetype i = 0; ok && i < linhas.size(); ++i) {
       fV2->GravacaoOK = true;
-      fV2->rInsert(tabela, campos + partes, textos + valores);
-      gravou = fV2->GravacaoOK;
+      fV2->rInsert(tabela, linhas[i].first + partes, linhas[i].second + valores);
+      ok = fV2->GravacaoOK;
     }
-    if (gravou && !t.Confirmar()) gravou = false;
-  }
-  EPCAsys[EPCAatualSYS] = contexto;
+    EPCAsys[EPCAatualSYS] = contexto;
+    return ok;
+  });
   if (!gravou) EpcaBARRA1->ContinueSAVE = false;
 }
 

@@ -212,6 +212,10 @@ TfrmReceberSIMPLES::TfrmReceberSIMPLES(QWidget* Pai) : TCadastroBASE(Pai) {
   // never grouped in thousands.
   egPESQUISA->DBG->rSetCamposSEMmascara(
       {QStringLiteral("PEDIDO"), QStringLiteral("NOTA"), QStringLiteral("NUM_RECEITA")});
+  // The sub-receipts are written inside the save's write scope, after the receivable's
+  // row: both are kept or neither.
+  EpcaBARRA1->TABELAsJUNTAs = ArrayString{QStringLiteral("fSubRECEBER")};
+  EpcaBARRA1->GravarJUNTOm = TIPOfunctionBOOresult(this, [this] { return !rComSUB() || rGravarSUB(); });
   EpcaBARRA1->EnterSAVEmjaOK = [this] { rVerSAVE(); };
   EpcaBARRA1->EnterPESQm = [this] { rEnterPESQUISA(); };
   dsgPARCELAs->ExecSAVEclick = [this] { rSAVE(); };
@@ -232,48 +236,56 @@ void TfrmReceberSIMPLES::rSubPAGARreceber() { rShowDBsubPAGARreceber(); }
 void TfrmReceberSIMPLES::rEnterPESQUISA() { lTOTAL->clear(); }
 
 void TfrmReceberSIMPLES::rVerSAVE() {
-  if (!dsgPARCELAs->SG->rGetCOLnotEMPTY(QStringLiteral("VALOR")).isEmpty()) rSAVE();
+  // The save writes the sub-receipts in its own write scope (rGravarSUB); here they are
+  // only checked, before anything is written.
+  if (rComSUB() && !rSUBvalidos()) EpcaBARRA1->ContinueSAVE = false;
   lTOTAL->clear();
 }
 
-void TfrmReceberSIMPLES::rSAVE() {
-  auto parar = [this](const QString& Texto) {
+bool TfrmReceberSIMPLES::rComSUB() const {
+  return !dsgPARCELAs->SG->rGetCOLnotEMPTY(QStringLiteral("VALOR")).isEmpty();
+}
+
+bool TfrmReceberSIMPLES::rSUBvalidos() {
+  const auto parar = [](const QString& Texto) {
     rMenBIGaviso(Texto);
-    EpcaBARRA1->ContinueSAVE = false;
+    return false;
   };
   const QString parcela = dPARCELA->ME->rTexto().trimmed();
-  if (parcela.isEmpty()) {
+  if (parcela.isEmpty())
     // The instalment cannot be typed here: the user learns what the documents need and
     // how to save this account, and what was typed stays on the form.
-    parar(
+    return parar(
         QStringLiteral(
             "NÃO  É  POSSIVEL  SALVAR  UM  REGISTRO  COM  AS  INFORMAÇÕES  INCOMPLETAS ( Nº da RECEITA  e  PARCELA )") +
         MensagemSUBsemPARCELA);
-    return;
-  }
   const qsizetype traco = parcela.indexOf(QLatin1Char('-'));
   const QString documento = (traco < 0 ? parcela : parcela.left(traco)).trimmed();
   const QString item = (traco < 0 ? parcela : parcela.mid(traco + 1)).trimmed();
-  if (documento.isEmpty() || item.isEmpty()) {
-    parar(QStringLiteral("NÃO  É  POSSIVEL  SALVAR  UM  REGISTRO  COM  AS  INFORMAÇÕES  INCORRETAS ( PARCELA )"));
-    return;
-  }
-  if (!fV1 || !fV2) return;
+  if (documento.isEmpty() || item.isEmpty())
+    return parar(
+        QStringLiteral("NÃO  É  POSSIVEL  SALVAR  UM  REGISTRO  COM  AS  INFORMAÇÕES  INCORRETAS ( PARCELA )"));
+  if (!fV1 || !fV2) return false;
   if (!fV1->rQsLOCATE(*fV1->QsAUX, QStringLiteral("fNota"), QStringLiteral("NOTA"), documento) &&
-      !fV1->rQsLOCATE(*fV1->QsAUX, QStringLiteral("fPedi"), QStringLiteral("PEDIDO"), documento)) {
-    parar(QStringLiteral("NOTA  ou  PEDIDO  NÃO  ENCONTRADO(a) .. ") + documento);
-    return;
-  }
+      !fV1->rQsLOCATE(*fV1->QsAUX, QStringLiteral("fPedi"), QStringLiteral("PEDIDO"), documento))
+    return parar(QStringLiteral("NOTA  ou  PEDIDO  NÃO  ENCONTRADO(a) .. ") + documento);
+  return true;
+}
+
+bool TfrmReceberSIMPLES::rGravarSUB() {
+  if (!fV2 || EPCAatualSYS < 0 || EPCAatualSYS >= EPCAsys.size()) return false;
+  const QString parcela = dPARCELA->ME->rTexto().trimmed();
+  const qsizetype traco = parcela.indexOf(QLatin1Char('-'));
+  const QString item = (traco < 0 ? parcela : parcela.mid(traco + 1)).trimmed();
   // The bar's context (universal key, record number, state letter) is kept and given
   // back whatever happens: the inserts below write into it. A new receivable takes its
   // universal key now, so that its sub-receipts and the bar's insert share it.
-  if (EPCAatualSYS < 0 || EPCAatualSYS >= EPCAsys.size()) return;
-  if (EPCAsys[EPCAatualSYS].IdentificadorUNIVERSAL.isEmpty())
-    rUTILnovoGUID(EPCAsys[EPCAatualSYS].IdentificadorUNIVERSAL);
-  rUTILpushSTR(QStringLiteral("rSAVE.IU"), EPCAsys[EPCAatualSYS].IdentificadorUNIVERSAL);
-  rUTILpushSTR(QStringLiteral("rSAVE.NR"), EPCAsys[EPCAatualSYS].NumREGISTRO);
-  rUTILpushSTR(QStringLiteral("rSAVE.EP"), EPCAsys[EPCAatualSYS].EPCA);
-  const QString universal = EPCAsys[EPCAatualSYS].IdentificadorUNIVERSAL;
+  regEPCA& contexto = EPCAsys[EPCAatualSYS];
+  if (contexto.IdentificadorUNIVERSAL.isEmpty()) rUTILnovoGUID(contexto.IdentificadorUNIVERSAL);
+  rUTILpushSTR(QStringLiteral("rSAVE.IU"), contexto.IdentificadorUNIVERSAL);
+  rUTILpushSTR(QStringLiteral("rSAVE.NR"), contexto.NumREGISTRO);
+  rUTILpushSTR(QStringLiteral("rSAVE.EP"), contexto.EPCA);
+  const QString universal = contexto.IdentificadorUNIVERSAL;
   const QString nota = sdNOTA->ME->rTexto().trimmed();
   const QString pedido = dPEDIDO->ME->rTexto().trimmed();
   const QString tabela = QStringLiteral("fSubRECEBER");
@@ -321,7 +333,18 @@ void TfrmReceberSIMPLES::rSAVE() {
   EPCAsys[EPCAatualSYS].NumREGISTRO = r;
   rUTILpopSTR(QStringLiteral("rSAVE.IU"), texto, r);
   EPCAsys[EPCAatualSYS].IdentificadorUNIVERSAL = r;
-  if (!gravou) EpcaBARRA1->ContinueSAVE = false;
+  return gravou;
+}
+
+void TfrmReceberSIMPLES::rSAVE() {
+  // The grid's own button: the sub-receipts alone, checked first, and written only over
+  // what this screen loaded.
+  EPCAatualSYS = EpcaBARRA1->NUM_EPCA;
+  if (!rSUBvalidos() ||
+      !EpcaBARRA1->rGravarNOregistro({QStringLiteral("fSubRECEBER")}, [this] { return rGravarSUB(); })) {
+    EpcaBARRA1->ContinueSAVE = false;
+    ExitOKsys = false;
+  }
 }
 
 void rShowReceberSIMPLES() {

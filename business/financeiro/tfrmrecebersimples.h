@@ -29,10 +29,18 @@ public:
   QFrame* pTOTAL = nullptr;
   QLabel* lTOTAL = nullptr;
 
-  // Writes the sub-receipts of the instalment shown (the one writer of their rows);
-  // a failure clears the running save's ContinueSAVE.
+  // The grid's own save button: checks and writes the sub-receipts of the instalment
+  // shown, over what this screen loaded only; a failure clears the running save's
+  // ContinueSAVE.
   void rSAVE();
+  // The bar's save: the sub-receipts checked before anything is written.
   void rVerSAVE();
+  // Whether the grid holds a sub-receipt, and whether they can be saved (the user told
+  // why not).
+  bool rComSUB() const;
+  bool rSUBvalidos();
+  // Writes the sub-receipts (the one writer of their rows), inside the write scope open.
+  bool rGravarSUB();
   void rEnterPESQUISA();
   void rCalcularVALORES();
   // Opens the list of every sub-receipt.

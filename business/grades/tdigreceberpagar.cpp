@@ -760,8 +760,17 @@ void TDigRECEBERpagar::rClearLOCAL() {
 void TDigRECEBERpagar::sbSAVEClick() {
   if (!rMenBIGsimNAO(MenCONFIRMA)) return;
   SG->rExit();
-  if (CamposCHAVEsys.isEmpty() || rUTILtodosVAZIOs(ConteudosCHAVEsys) ||
-      CamposCHAVEsys.size() != ConteudosCHAVEsys.size()) {
+  // The shown document's key: on a form with an edit bar, its own entries (the shared key
+  // is what the last load of any form left, a docked form's included).
+  TEpcaBARRA* barra = rBarraDOcontrole(this);
+  ArrayString chave = CamposCHAVEsys, valoresCHAVE = ConteudosCHAVEsys;
+  if (barra && !barra->slot().TABELAsCADASTRO.isEmpty()) {
+    const QString principal = barra->slot().TABELAsCADASTRO.first();
+    chave = TEpcaBARRA::rCamposCHAVE(principal);
+    valoresCHAVE.clear();
+    rUTILvaloresCONTROLES(barra->NOMEdoFORMULARIO, principal, chave, valoresCHAVE);
+  }
+  if (chave.isEmpty() || rUTILtodosVAZIOs(valoresCHAVE) || chave.size() != valoresCHAVE.size()) {
     rMenBIGaviso(MenINCOMPLETOS);
     return;
   }
@@ -785,14 +794,14 @@ void TDigRECEBERpagar::sbSAVEClick() {
       campos << campo;
       textos << t;
     }
-    if (cheia) linhas << std::pair{campos + CamposCHAVEsys + partes, textos + ConteudosCHAVEsys + valores};
+    if (cheia) linhas << std::pair{campos + chave + partes, textos + valoresCHAVE + valores};
   }
   // Only the grid's own table: its stored instalments are paired one by one with the
   // filled rows, and a different count changes nothing.
   const QString tabela = rUTILtabelaDoSQL(SG->TabelaDESTINO);
   TQs& qs = *fV1->QsSG;
   ArrayString chaves, numeros;
-  if (fV1->rQsLOCATE(qs, tabela, CamposCHAVEsys, ConteudosCHAVEsys, true)) {
+  if (fV1->rQsLOCATE(qs, tabela, chave, valoresCHAVE, true)) {
     for (qs.rFirst(); qs.rNotEOF(); qs.rNext()) {
       chaves << qs.rAsString(QStringLiteral("IdentificadorUNIVERSAL"), true);
       numeros << qs.rAsString(QStringLiteral("NumREGISTRO"), true);
@@ -802,22 +811,28 @@ void TDigRECEBERpagar::sbSAVEClick() {
     rMenBIGaviso(MenQUANTIDADE);
     return;
   }
+  const auto gravar = [&] {
+    bool gravou = true;
+    for (qsizetype i = 0; i < linhas.size() && gravou; ++i)
+      gravou = fV2->rUpdate(chaves[i], numeros[i], tabela, linhas[i].first, linhas[i].second);
+    return gravou;
+  };
+  // Only over what the form's screen loaded; the rows just written are this
+  // workstation's own, which the record's save does not take for another's.
+  if (barra) {
+    if (barra->rGravarNOregistro({tabela}, gravar)) rMenBIGaviso(MenSALVA);
+    return;
+  }
   bool gravou = true;
   {
     TransacaoTABELAS t(ArrayString{tabela});
-    for (qsizetype i = 0; i < linhas.size() && gravou; ++i)
-      gravou = fV2->rUpdate(chaves[i], numeros[i], tabela, linhas[i].first, linhas[i].second);
+    gravou = gravar();
     if (gravou && !t.Confirmar()) {
       gravou = false;
       if (!t.Erro().isEmpty()) rMenBIGaviso(t.Erro());
     }
   }
-  if (!gravou) {
-    rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  SALVAR  A  LISTA .. NADA  FOI  ALTERADO"));
-    return;
-  }
-  rVersoesGRAVADAs(this, tabela);
-  rMenBIGaviso(MenSALVA);
+  rMenBIGaviso(gravou ? MenSALVA : QStringLiteral("NÃO  FOI  POSSIVEL  SALVAR  A  LISTA .. NADA  FOI  ALTERADO"));
 }
 
 // ---------------------------------------------------------------------------

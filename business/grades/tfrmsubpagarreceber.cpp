@@ -12,6 +12,7 @@
 #include "data/estado.h"
 #include "data/fv2.h"
 #include "data/tqs.h"
+#include "entry/barra/tepcabarra.h"
 #include "entry/grade/tsg.h"
 #include "entry/tme.h"
 #include "ui/caixas/senhaoperacao.h"
@@ -101,8 +102,19 @@ void TfrmSubPAGARreceber::rInicializacao(QWidget* pPARENT, TSG* sgQRECEBER, qint
   CAMPOsSPR = CHAVEsSPR.split(QLatin1Char(';'), Qt::SkipEmptyParts);
   const QWidget* host = pPARENT ? pPARENT->window() : nullptr;
   FormularioPARENT = host ? host->objectName() : QString();
-  rUTILaddEXITepca(FormularioPARENT, TIPOprocedureMETHOD(this, [this] { rSAVE(false); }));
   TABELAsubRECEBER = TABLEsubITENs;
+  // The sub-items are written with the host's record, inside its save's write scope and
+  // after the joint writes it has already; the load keeps their versions by the host's
+  // key.
+  if (TEpcaBARRA* barra = rBarraDOcontrole(pPARENT)) {
+    ArrayString pares;
+    for (const QString& c : TEpcaBARRA::rCamposCHAVE(barra->slot().TABELAsCADASTRO.value(0))) pares << c + u'=' + c;
+    if (!pares.isEmpty()) barra->TABELAsJUNTAs << TABLEsubITENs + u';' + pares.join(u';');
+    const TIPOfunctionBOOresult antes = barra->GravarJUNTOm;
+    const QPointer<TfrmSubPAGARreceber> eu(this);
+    barra->GravarJUNTOm = TIPOfunctionBOOresult(
+        this, [antes, eu] { return (!antes || antes()) && (!eu || !eu->rChaveVALIDA() || eu->rGravarSUB()); });
+  }
   QuantidadeITENs = std::max(1, QtdITENs);
   sgRECEBER = sgQRECEBER;
   if (const QScreen* s = QGuiApplication::primaryScreen()) move(s->geometry().width() + 9, 0);
@@ -225,6 +237,25 @@ void TfrmSubPAGARreceber::rSAVE(bool SM) {
     return;
   }
   if (!fV2) return;
+  // The button writes over what the host's screen loaded only.
+  if (TEpcaBARRA* barra = SM ? rBarraDOcontrole(parentWidget()) : nullptr) {
+    barra->rGravarNOregistro({TABELAsubRECEBER}, [this] { return rGravarSUB(); });
+    return;
+  }
+  bool gravou = true;
+  {
+    TransacaoTABELAS t(ArrayString{TABELAsubRECEBER});
+    gravou = rGravarSUB();
+    if (gravou && !t.Confirmar()) {
+      gravou = false;
+      if (!t.Erro().isEmpty()) rMenBIGaviso(t.Erro());
+    }
+  }
+  if (!gravou) rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  SALVAR  OS  SUB-ITENS .. NADA  FOI  ALTERADO"));
+}
+
+bool TfrmSubPAGARreceber::rGravarSUB() {
+  if (!fV2) return false;
   ArrayString partes, valores;
   for (const char* c : {"NUM_FORNECEDOR", "NUM_CLIENTE", "RAZ_SOCIAL", "CGC_CPF"}) {
     const qint32 i = rUTILindexCONTROLE(FormularioPARENT, QString::fromLatin1(c));
@@ -236,45 +267,38 @@ void TfrmSubPAGARreceber::rSAVE(bool SM) {
   }
   const QString tabela = TABELAsubRECEBER;
   bool gravou = true;
-  {
-    TransacaoTABELAS t(ArrayString{tabela});
-    for (qint32 n = 1; n < sgSPR.size() && gravou; ++n) {
-      TSG* g = sgSPR[n];
-      if (!g || !sgMOSTRADO.value(n)) continue;
-      g->rExit();
-      const ArrayString chave = CamposCHAVEsys + ArrayString{QStringLiteral("ITEM")};
-      const ArrayString conteudo = ConteudosCHAVEsys + ArrayString{QString::number(n)};
-      gravou = fV2->rDelete(tabela, tabela, chave, conteudo);
-      QString parcela = ConteudosCHAVEsys.first().trimmed() + QLatin1Char('-') + QString::number(n);
-      if (rUTILisEMPTY(ConteudosCHAVEsys.first()) && sgRECEBER)
-        parcela = sgRECEBER->rGetCELL(sgRECEBER->RowINI + n - 1, QStringLiteral("PARCELA"));
-      for (qint32 r = g->RowINI; r <= g->RowFIM && gravou; ++r) {
-        ArrayString campos, textos;
-        bool cheia = false;
-        for (qint32 c = g->ColINI; c <= g->ColFIM && c < g->COLUNAs.size(); ++c) {
-          const QString campo = g->COLUNAs[c].CAMPO;
-          if (campo.trimmed().isEmpty()) continue;
-          const QString texto = g->Cells(c, r);
-          if (rUTILnotEMPTY(texto)) cheia = true;
-          // The party's name comes from the host form when it has one.
-          if (partes.contains(campo, Qt::CaseInsensitive)) continue;
-          campos << campo;
-          textos << texto;
-        }
-        if (!cheia) continue;
-        QString id;
-        rUTILnovoGUID(id);
-        campos << QStringLiteral("IdentificadorUNIVERSAL") << chave << partes << QStringLiteral("PARCELA");
-        textos << id << conteudo << valores << parcela;
-        fV2->GravacaoOK = true;
-        fV2->rInsert(tabela, campos, textos);
-        gravou = fV2->GravacaoOK;
+  for (qint32 n = 1; n < sgSPR.size() && gravou; ++n) {
+    TSG* g = sgSPR[n];
+    if (!g || !sgMOSTRADO.value(n)) continue;
+    g->rExit();
+    const ArrayString chave = CamposCHAVEsys + ArrayString{QStringLiteral("ITEM")};
+    const ArrayString conteudo = ConteudosCHAVEsys + ArrayString{QString::number(n)};
+    gravou = fV2->rDelete(tabela, tabela, chave, conteudo);
+    QString parcela = ConteudosCHAVEsys.first().trimmed() + QLatin1Char('-') + QString::number(n);
+    if (rUTILisEMPTY(ConteudosCHAVEsys.first()) && sgRECEBER)
+      parcela = sgRECEBER->rGetCELL(sgRECEBER->RowINI + n - 1, QStringLiteral("PARCELA"));
+    for (qint32 r = g->RowINI; r <= g->RowFIM && gravou; ++r) {
+      ArrayString campos, textos;
+      bool cheia = false;
+      for (qint32 c = g->ColINI; c <= g->ColFIM && c < g->COLUNAs.size(); ++c) {
+        const QString campo = g->COLUNAs[c].CAMPO;
+        if (campo.trimmed().isEmpty()) continue;
+        const QString texto = g->Cells(c, r);
+        if (rUTILnotEMPTY(texto)) cheia = true;
+        // The party's name comes from the host form when it has one.
+        if (partes.contains(campo, Qt::CaseInsensitive)) continue;
+        campos << campo;
+        textos << texto;
       }
-    }
-    if (gravou && !t.Confirmar()) {
-      gravou = false;
-      if (!t.Erro().isEmpty()) rMenBIGaviso(t.Erro());
+      if (!cheia) continue;
+      QString id;
+      rUTILnovoGUID(id);
+      campos << QStringLiteral("IdentificadorUNIVERSAL") << chave << partes << QStringLiteral("PARCELA");
+      textos << id << conteudo << valores << parcela;
+      fV2->GravacaoOK = true;
+      fV2->rInsert(tabela, campos, textos);
+      gravou = fV2->GravacaoOK;
     }
   }
-  if (!gravou) rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  SALVAR  OS  SUB-ITENS .. NADA  FOI  ALTERADO"));
+  return gravou;
 }

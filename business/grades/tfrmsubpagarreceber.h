@@ -60,8 +60,13 @@ public:
   void rSubPAGARreceber(double VP, qint32 NumITEM);
   void rAddSG(qint32 QSG, qint32 QI);
   void rCalcularVALORES();
+  // Writes the sub-items of every instalment shown, in a write scope of their own; from
+  // the button (SM), with the key checked aloud and only over what the host's screen
+  // loaded. The host's save writes them in its own write scope (rGravarSUB).
   void rSAVE(bool SM);
   void rSAVE() { rSAVE(false); }
+  // The writes, inside the write scope open; false when one failed.
+  bool rGravarSUB();
   void rClear();
   void cbQITEMChange();
 

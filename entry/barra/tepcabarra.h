@@ -18,6 +18,8 @@
 #include <QMap>
 #include <QPointer>
 
+#include <functional>
+
 class TDigDATA;
 class TDigite;
 class TQs;
@@ -100,7 +102,11 @@ public:
   ArrayString TABELAsSOdeLINHAs;
   // Writes that belong to the saved record besides its rows (the payables an order
   // derives from them): GravarJUNTOm runs inside the save's write scope, after the rows,
-  // and its tables join that scope; false undoes the whole save.
+  // and its tables join that scope; false undoes the whole save. The load keeps the
+  // versions of the rows they write, for the save to compare: a table the load reads
+  // anyway by its name alone ("fSubRECEBER"), else by the fields of the index it names,
+  // which take the values of the same fields of the record's row ("fPagar;oPEDIDO"), or
+  // by pairs of field and field of the record ("fVended;NUM_VENDEDOR=NUM_FUNCIONARIO").
   ArrayString TABELAsJUNTAs;
   TIPOfunctionBOOresult GravarJUNTOm;
 
@@ -152,6 +158,14 @@ public:
   // approval): what the save compares with is read again, so that these writes are not
   // taken for another workstation's.
   void rAnotarVERSOES(const QString& Tabela = QString());
+  // A write of this workstation's own to the record on screen outside its save (a grid's
+  // own save button): Gravar runs in one write scope over the record's tables and
+  // Tabelas, once the record as loaded is found unchanged in the database, and the kept
+  // versions of Tabelas are read again after it, in that scope. False when nothing was
+  // written: the record changed (the user may load it again) or is being saved at another
+  // workstation, or a write failed; the user has been told. A record not loaded (a new
+  // one) has nothing to compare: Gravar just runs in the scope.
+  bool rGravarNOregistro(const ArrayString& Tabelas, const std::function<bool()>& Gravar);
 
   // ---- the buttons' work
   void sbSALVARClick();
@@ -292,6 +306,18 @@ private:
   // Other rows of the loaded record's table still carry its universal key: rows of one
   // document (its instalments).
   bool outrasLINHAsDAcarga();
+  // The load's read of the joint tables it does not read for the form: their rows by the
+  // record's row it has just found.
+  void anotarJUNTAs();
+  // Whether the record's own row is stored as the load read it.
+  bool registroIGUAL();
+  // Tells the user the record changed at another workstation since the load and asks
+  // whether to load it again; true when asked to.
+  static bool avisarALTERADO();
+  // Tells the user another workstation is saving the record.
+  static void avisarEMgravacao();
+  // What the user reads when another workstation deleted the record on screen.
+  static QString textoEXCLUIDO();
 
   bool AlteraCAMPOsCHAVEs = true;
   TBotaoVER VerBOTOES;
@@ -315,3 +341,6 @@ private:
 // (a grid's own save button): every edit bar of that window reads the table's versions
 // again (TEpcaBARRA::rAnotarVERSOES).
 void rVersoesGRAVADAs(const QWidget* Controle, const QString& Tabela);
+// The edit bar of the form that holds Controle (the nearest form up its parents that has
+// one, in its window); null when there is none.
+TEpcaBARRA* rBarraDOcontrole(const QWidget* Controle);

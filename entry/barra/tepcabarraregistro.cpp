@@ -439,7 +439,7 @@ bool TEpcaBARRA::darUNIVERSAL() {
   TQs& sys = *fV1->QsSYS;
   const QString numero = slot().NumREGISTRO.trimmed();
   if (numero.isEmpty() || !fV1->rQsLOCATE(sys, tabelas.first(), ArrayString{NumREGISTROcampo}, ArrayString{numero})) {
-    rMenBIGaviso(QStringLiteral("O  REGISTRO  FOI  EXCLUÍDO  EM  OUTRA  ESTAÇÃO ..  NADA  FOI  SALVO"));
+    rMenBIGaviso(textoEXCLUIDO());
     return false;
   }
   QString universal = sys.rAsString(IdentificadorUNIVERSALcampo, true).trimmed();

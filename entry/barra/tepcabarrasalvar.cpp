@@ -8,6 +8,7 @@
 // reports, or an exception) everything is rolled back, the data layer's message is what
 // the user saw, the form keeps its values and the bar keeps the state it had before the
 // writes, so that saving again inserts again.
+#include "app/autocodigo.h"
 #include "app/fv1.h"
 #include "entry/logentrada.h"
 #include "ui/caixas/boxes.h"
@@ -166,6 +167,17 @@ QString caractereSEMcodigo(const QString& Formulario, const ArrayString& Tabelas
   return {};
 }
 
+// The bar's code entry when the record on screen was loaded without a code of its own
+// and the numbering gives it one; null otherwise. Bars that number past other tables
+// take the code as before.
+TME* codigoDEPOIS(TEpcaBARRA& Barra, const QString& UniversalCARGA) {
+  if (!Barra.PESQautoCODIGO || !Barra.TABELAautoCODIGO.isEmpty() || UniversalCARGA.isEmpty() ||
+      Barra.slot().IdentificadorUNIVERSAL != UniversalCARGA)
+    return nullptr;
+  TDigite* d = Barra.PESQdigite1() ? Barra.PESQdigite1() : Barra.PESQdigite2();
+  return d && !rUTILnotEMPTY(d->ME->rTexto()) ? d->ME : nullptr;
+}
+
 }  // namespace
 
 bool TEpcaBARRA::rSalvar() { return rSalvar(false, false, false); }
@@ -186,24 +198,17 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
   bool gravarNOVO = false;
   // The screen holds the record a load put there, whose rows the save compares.
   const bool carregado = registroCARREGADO();
-  // The code the automatic numbering gave the loaded record in this save, and the text
-  // its entry held before.
-  TME* codigoDADO = nullptr;
-  QString codigoANTES;
   auto parar = [this] {
     if (!ContinueSAVE) throw Parada{};
   };
   // Another workstation changed or deleted the loaded record: nothing is written, the
   // user is told and asked what to do, and the typing stays.
   const auto recusar = [&](Lidas Como) {
-    if (codigoDADO) codigoDADO->rSet(codigoANTES);
     if (Como == Lidas::Alteradas) {
-      recarregar = rMenBIGsimNAO(
-          QStringLiteral("O  REGISTRO  FOI  ALTERADO  EM  OUTRA  ESTAÇÃO  DEPOIS  DE  CARREGADO ..  NADA  FOI  SALVO") +
-          CRLF + CRLF + QStringLiteral("CARREGAR  O  REGISTRO  NOVAMENTE ???"));
+      recarregar = avisarALTERADO();
       return;
     }
-    const QString excluido = QStringLiteral("O  REGISTRO  FOI  EXCLUÍDO  EM  OUTRA  ESTAÇÃO ..  NADA  FOI  SALVO");
+    const QString excluido = textoEXCLUIDO();
     // A row its document wrote is stored only by the document: stored again from here
     // it would bring back what the document removed.
     if (DocumentoCARGA || outrasLINHAsDAcarga()) {
@@ -221,27 +226,14 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
     // A new record with nothing typed since the clear is neither asked about nor stored.
     if (rFormularioLIMPO(*this)) throw Parada{};
 
-    // 2-4: automatic code, top hooks, validation. A loaded record still without its code
-    // takes one only when it can be saved: a save refused for what another workstation
-    // did since the load takes no number.
-    if (PESQautoCODIGO) {
-      TDigite* d = PESQdigite1() ? PESQdigite1() : PESQdigite2();
-      if (carregado && d && !rUTILnotEMPTY(d->ME->rTexto())) {
-        Lidas agora = Lidas::Iguais;
-        {
-          TransacaoTABELAS leitura(tabelas);
-          agora = estadoCARGA(true);
-          leitura.Confirmar();
-        }
-        if (agora == Lidas::Alteradas || agora == Lidas::Excluida) {
-          recusar(agora);
-          throw Parada{};
-        }
-        codigoDADO = d->ME;
-        codigoANTES = d->ME->rTexto();
-      }
+    // 2-4: automatic code, top hooks, validation. A record loaded without a code of its
+    // own (written by another document) takes one inside the write scope, once its rows
+    // are found unchanged: a save refused takes none.
+    TME* codigoNOescopo = codigoDEPOIS(*this, UniversalCARGA);
+    if (codigoNOescopo)
+      rChaveUNICAcodigo(principal, RICsys.value(codigoNOescopo->NumRIC).Campo);
+    else if (PESQautoCODIGO)
       rAutoCODIGO();
-    }
     if (EnterSAVE_TOP) EnterSAVE_TOP();
     parar();
     if (EnterSAVEmTOP) EnterSAVEmTOP();
@@ -262,7 +254,7 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
       ArrayString c = campos;
       ConteudosSYS.clear();
       rUTILvaloresCONTROLES(NOMEdoFORMULARIO, principal, c, ConteudosSYS);
-      if (rUTILtodosVAZIOs(ConteudosSYS)) {
+      if (rUTILtodosVAZIOs(ConteudosSYS) && !(codigoNOescopo && &campos == &indices.first())) {
         ConteudosSYS = rotulos(principal, campos);
         if (MenINCOMPLETO)
           rMenSmallAVISO(
@@ -351,7 +343,10 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
       const QString nomes = rotulos(principal, ultimos).join(QStringLiteral(", "));
       ArrayString guardados;
       for (const QString& c : indices.first()) guardados << barra.rAsString(c, true);
-      const bool semCHAVE = rUTILtodosVAZIOs(guardados);
+      // A code still to be taken is no change of the key when another workstation stored
+      // the record since the load (which the comparison in the write scope then finds);
+      // a code emptied on this screen is.
+      const bool semCHAVE = rUTILtodosVAZIOs(guardados) || (codigoNOescopo && !registroIGUAL());
       if (semCHAVE) {
         // Asked as for any stored record the form changes.
         if (MenALTERACAO &&
@@ -440,9 +435,13 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
     parar();
     if (!ExitOKsys) throw Parada{};
     rUTILexecutarSAVEjaOK(NOMEdoFORMULARIO);
-    if (PESQautoCODIGO && PESQdigite1())
-      rMensagemREDEsys(QStringLiteral("AC=") + rUTILtabelaDoSQL(slot().TABELAsPESQUISA.value(0)) + QLatin1Char('=') +
-                       RICsys.value(PESQdigite1()->ME->NumRIC).Campo + QLatin1Char('=') + PESQdigite1()->ME->rTexto());
+    const auto anunciarCODIGO = [this] {
+      if (PESQautoCODIGO && PESQdigite1())
+        rMensagemREDEsys(QStringLiteral("AC=") + rUTILtabelaDoSQL(slot().TABELAsPESQUISA.value(0)) + QLatin1Char('=') +
+                         RICsys.value(PESQdigite1()->ME->NumRIC).Campo + QLatin1Char('=') +
+                         PESQdigite1()->ME->rTexto());
+    };
+    if (!codigoNOescopo) anunciarCODIGO();
 
     // 15-19 in one write scope over the form's tables. A new record's automatic code
     // that a unique key refuses (stored by another workstation since the check above)
@@ -472,6 +471,10 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
           if (transacao.Iniciada()) {
             if (carregado) lidas = estadoCARGA(versoes);
             if (lidas == Lidas::Iguais) {
+              if (codigoNOescopo && rUTILisEMPTY(codigoNOescopo->rTexto())) {
+                codigoNOescopo->rSet(rAutoCODIGOavulso(principal, RICsys.value(codigoNOescopo->NumRIC).Campo));
+                valoresCHAVE();
+              }
               gravou = (!semUNIVERSAL || darUNIVERSAL()) && gravarLINHAs();
               duplicado = !gravou && rFalhouPORduplicidade();
               avisado = !gravou && !(duplicado && trocaCODIGO);
@@ -499,8 +502,7 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
         throw Parada{};
       }
       if (conflito) {
-        rMenBIGaviso(QStringLiteral(
-            "O  REGISTRO  ESTÁ  SENDO  SALVO  EM  OUTRA  ESTAÇÃO ..  NADA  FOI  SALVO ..  TENTE  NOVAMENTE"));
+        avisarEMgravacao();
         throw Parada{};
       }
       if (duplicado && trocaCODIGO && vez < TentativasCODIGO) {
@@ -515,6 +517,7 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
       throw Parada{};
     }
     gravado = true;
+    if (codigoNOescopo) anunciarCODIGO();
     if (!tomado.isEmpty())
       rMenSmallAVISO(
           QStringLiteral("O  CÓDIGO  ") + tomado +

@@ -2,12 +2,16 @@
 // every row it read of the record's tables, and the save, inside its transaction, reads
 // them again and writes nothing when any of them changed, was added or went.
 #include "app/fv1.h"
+#include "core/estado/state.h"
 #include "core/texto/sqltext.h"
 #include "core/texto/textcase.h"
+#include "data/conexoes.h"
 #include "data/dataset.h"
 #include "data/tqs.h"
 #include "entry/barra/tepcabarra.h"
+#include "ui/caixas/boxes.h"
 
+#include <QScopedValueRollback>
 #include <QWidget>
 
 #include <algorithm>
@@ -35,15 +39,35 @@ QMap<QString, QString> versoesDAs(TQs& Qs) {
   return r;
 }
 
+bool mesmaTABELA(const QString& a, const QString& b) { return rUTILigual(rUTILtabelaDoSQL(a), rUTILtabelaDoSQL(b)); }
+
+bool naLISTA(const ArrayString& Lista, const QString& Tabela) {
+  return std::any_of(Lista.cbegin(), Lista.cend(), [&](const QString& t) { return mesmaTABELA(t, Tabela); });
+}
+
+// The fields a joint table's rows are found by, and the fields of the record's row that
+// give their values (see TEpcaBARRA::TABELAsJUNTAs).
+void camposDAjunta(const QString& Referencia, ArrayString& Campos, ArrayString& DoREGISTRO) {
+  const QString resto = Referencia.section(u';', 1).trimmed();
+  if (resto.isEmpty()) return;
+  if (!resto.contains(u'=')) {
+    Campos = TEpcaBARRA::rCamposCHAVE(Referencia);
+    DoREGISTRO = Campos;
+    return;
+  }
+  for (const QString& par : resto.split(u';', Qt::SkipEmptyParts)) {
+    Campos << par.section(u'=', 0, 0).trimmed();
+    DoREGISTRO << par.section(u'=', 1).trimmed();
+  }
+}
+
 }  // namespace
 
 void TEpcaBARRA::anotarLIDAs(TQs* Qs, const QString& Tabela, const ArrayString& Campos, const ArrayString& Valores,
                              const QString& CampoOU, const QString& ValorOU) {
   if (!fV1) return;
-  const bool cadastro =
-      std::any_of(slot().TABELAsCADASTRO.cbegin(), slot().TABELAsCADASTRO.cend(),
-                  [&](const QString& t) { return rUTILigual(rUTILtabelaDoSQL(t), rUTILtabelaDoSQL(Tabela)); });
-  if (!cadastro) return;
+  // The tables a save writes: the form's and the joint ones.
+  if (!naLISTA(slot().TABELAsCADASTRO, Tabela) && !naLISTA(TABELAsJUNTAs, Tabela)) return;
   LinhasLIDAs l{Tabela, Campos, Valores, CampoOU, ValorOU, {}};
   // The rows are taken from the load's query only when they carry what the save reads.
   const bool servidorVERSAO = TfV1::rTabelaCOMversao(Tabela);
@@ -60,6 +84,24 @@ void TEpcaBARRA::anotarLIDAs(TQs* Qs, const QString& Tabela, const ArrayString& 
       return;
     }
   LidasCARGA << l;
+  // The load keeps the record's own row first: the joint rows follow from it.
+  if (LidasCARGA.size() == 1 && mesmaTABELA(Tabela, slot().TABELAsPESQUISA.value(0))) anotarJUNTAs();
+}
+
+void TEpcaBARRA::anotarJUNTAs() {
+  // The record's row as the load found it.
+  TQs& registro = *fV1->QsEPCAzero;
+  if (!registro.rIsOpen() || !registro.rNotEOF() ||
+      registro.rAsString(QStringLiteral("IdentificadorUNIVERSAL"), true) != UniversalCARGA)
+    return;
+  for (const QString& junta : std::as_const(TABELAsJUNTAs)) {
+    if (naLISTA(slot().TABELAsPESQUISA, junta)) continue;  // the load reads it
+    ArrayString campos, doREGISTRO, valores;
+    camposDAjunta(junta, campos, doREGISTRO);
+    if (campos.isEmpty()) continue;
+    for (const QString& c : std::as_const(doREGISTRO)) valores << registro.rAsString(c, true);
+    anotarLIDAs(nullptr, rUTILtabelaDoSQL(junta), campos, valores);
+  }
 }
 
 TEpcaBARRA::Lidas TEpcaBARRA::lidasIGUAIs() {
@@ -102,6 +144,13 @@ bool TEpcaBARRA::outrasLINHAsDAcarga() {
   return fV1->rQsLOCATE(q, slot().TABELAsPESQUISA.value(0), QStringLiteral("IdentificadorUNIVERSAL"), UniversalCARGA);
 }
 
+bool TEpcaBARRA::registroIGUAL() {
+  if (!fV1 || LidasCARGA.isEmpty()) return true;
+  const LinhasLIDAs& l = LidasCARGA.first();
+  TQs q;
+  return fV1->rQsVERSOES(q, l.Tabela, l.Campos, l.Valores, l.CampoOU, l.ValorOU) && versoesDAs(q) == l.Versoes;
+}
+
 void TEpcaBARRA::rAnotarVERSOES(const QString& Tabela) {
   if (!registroCARREGADO()) return;
   const QList<LinhasLIDAs> lidas = LidasCARGA;
@@ -113,4 +162,74 @@ void TEpcaBARRA::rAnotarVERSOES(const QString& Tabela) {
 void rVersoesGRAVADAs(const QWidget* Controle, const QString& Tabela) {
   if (!Controle) return;
   for (TEpcaBARRA* b : Controle->window()->findChildren<TEpcaBARRA*>()) b->rAnotarVERSOES(Tabela);
+}
+
+bool TEpcaBARRA::avisarALTERADO() {
+  return rMenBIGsimNAO(
+      QStringLiteral("O  REGISTRO  FOI  ALTERADO  EM  OUTRA  ESTAÇÃO  DEPOIS  DE  CARREGADO ..  NADA  FOI  SALVO") +
+      QStringLiteral("\r\n\r\n") + QStringLiteral("CARREGAR  O  REGISTRO  NOVAMENTE ???"));
+}
+
+void TEpcaBARRA::avisarEMgravacao() {
+  rMenBIGaviso(
+      QStringLiteral("O  REGISTRO  ESTÁ  SENDO  SALVO  EM  OUTRA  ESTAÇÃO ..  NADA  FOI  SALVO ..  TENTE  NOVAMENTE"));
+}
+
+QString TEpcaBARRA::textoEXCLUIDO() {
+  return QStringLiteral("O  REGISTRO  FOI  EXCLUÍDO  EM  OUTRA  ESTAÇÃO ..  NADA  FOI  SALVO");
+}
+
+bool TEpcaBARRA::rGravarNOregistro(const ArrayString& Tabelas, const std::function<bool()>& Gravar) {
+  if (!fV1 || !Gravar) return false;
+  const bool conferir = registroCARREGADO() && !LidasCARGA.isEmpty();
+  const QList<LinhasLIDAs> antes = LidasCARGA;
+  const QString numero = NumeroCARGA;
+  bool gravou = false;
+  bool conflito = false;
+  Lidas lidas = Lidas::Iguais;
+  {
+    TransacaoTABELAS transacao(slot().TABELAsCADASTRO + TABELAsJUNTAs + Tabelas);
+    const QScopedValueRollback quieto(ConflitoSEMavisoSYS, true);
+    rLimparCONFLITO();
+    try {
+      if (transacao.Iniciada()) {
+        if (conferir) lidas = estadoCARGA(true);
+        if (lidas == Lidas::Iguais) {
+          gravou = Gravar();
+          // What this workstation has just written is not another's: read in this scope,
+          // kept only when it is.
+          if (gravou && conferir)
+            for (const QString& t : Tabelas) rAnotarVERSOES(t);
+        }
+      }
+    } catch (...) {
+      gravou = false;
+    }
+    conflito = !gravou && rFalhouPORconflito();
+    if (gravou && !transacao.Confirmar()) {
+      gravou = false;
+      if (!transacao.Erro().isEmpty()) rMenBIGaviso(transacao.Erro());
+    }
+  }  // whatever is still open rolls back
+  if (gravou) return true;
+  LidasCARGA = antes;
+  if (lidas == Lidas::Alteradas) {
+    if (avisarALTERADO()) rTABELAsTOcontrols(UniversalCARGA, numero);
+  } else if (lidas == Lidas::Excluida) {
+    rMenBIGaviso(textoEXCLUIDO());
+  } else if (lidas == Lidas::Falhou) {
+    rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  SALVAR  O  REGISTRO"));
+  } else if (conflito) {
+    avisarEMgravacao();
+  }
+  return false;
+}
+
+TEpcaBARRA* rBarraDOcontrole(const QWidget* Controle) {
+  if (!Controle) return nullptr;
+  const QList<TEpcaBARRA*> barras = Controle->window()->findChildren<TEpcaBARRA*>();
+  for (const QWidget* w = Controle; w; w = w->parentWidget())
+    for (TEpcaBARRA* b : barras)
+      if (!b->NOMEdoFORMULARIO.isEmpty() && rUTILigual(b->NOMEdoFORMULARIO, w->objectName())) return b;
+  return nullptr;
 }

@@ -8,6 +8,7 @@
 #include "core/estado/state.h"
 #include "core/estado/suporte.h"
 #include "core/texto/textcase.h"
+#include "data/fv2.h"
 #include "platform/presenter.h"
 
 #include <QApplication>
@@ -262,27 +263,29 @@ void TDigSGbotoes::sbSAVEClick() {
   ExitOKsys = true;
   SG->rExit();
   if (ExecSAVEclick) ExecSAVEclick();
-  if (!ExitOKsys) return;
+  // The form's own work refused the list, or wrote it itself.
+  if (!ExitOKsys || SG->Not_SAVE) return;
   // The rows go to the table only under the record the form's own edit bar holds,
   // with that bar's slot and the form's values published as a save by the bar does.
-  QWidget* form = window();
-  const QString formulario = form ? form->objectName() : QString();
-  qint32 barra = -1;
-  for (qint32 i = 0; i < EPCAsys.size(); ++i)
-    if (!formulario.isEmpty() && rUTILigual(EPCAsys[i].Formulario, formulario)) barra = i;
-  const bool comREGISTRO = barra >= 0 && !EPCAsys[barra].IdentificadorUNIVERSAL.trimmed().isEmpty() &&
-                           !EPCAsys[barra].TABELAsCADASTRO.isEmpty();
+  TEpcaBARRA* barra = rBarraDOcontrole(this);
+  const bool comREGISTRO =
+      barra && !barra->slot().IdentificadorUNIVERSAL.trimmed().isEmpty() && !barra->slot().TABELAsCADASTRO.isEmpty();
   if (!comREGISTRO) {
     SG->rGravarAutoSAVE();
     return;
   }
-  EPCAatualSYS = barra;
+  const QString formulario = barra->NOMEdoFORMULARIO;
+  EPCAatualSYS = barra->NUM_EPCA;
   CamposSYS.clear();
   for (const RegInfoControls& e : std::as_const(RICsys))
     if (rUTILigual(e.Formulario, formulario) && !e.Campo.isEmpty()) CamposSYS << e.Campo;
-  rUTILvaloresCONTROLES(formulario, EPCAsys[barra].TABELAsCADASTRO.first(), CamposSYS, ConteudosSYS);
-  SG->rSAVE();
-  // The rows just written are this workstation's own: the record's save does not take
-  // them for another's.
-  rVersoesGRAVADAs(this, SG->TabelaDESTINO);
+  rUTILvaloresCONTROLES(formulario, barra->slot().TABELAsCADASTRO.first(), CamposSYS, ConteudosSYS);
+  // Written only over what the form loaded, all of it or none; the rows just written
+  // are this workstation's own, which the record's save does not take for another's.
+  barra->rGravarNOregistro({SG->TabelaDESTINO}, [this] {
+    if (!fV2) return false;
+    fV2->GravacaoOK = true;
+    SG->rSAVE();
+    return fV2->GravacaoOK;
+  });
 }

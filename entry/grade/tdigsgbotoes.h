@@ -105,7 +105,10 @@ public:
   void sbCIFRAOClick();
   void sbPathFILEClick();
   // Saves the list on its own: into its table only when the form's own edit bar holds
-  // a loaded or saved record, else only into the AutoSAVE copy.
+  // a loaded or saved record, and only while that record as loaded is what is stored
+  // (TEpcaBARRA::rGravarNOregistro); else only into the AutoSAVE copy. ExecSAVEclick
+  // runs first: clearing ExitOKsys there ends the button's work (the form refused the
+  // list, or wrote it itself), as does a list the form writes itself (Not_SAVE).
   void sbSAVEClick();
 
   // ---- accessors of the published properties

@@ -258,13 +258,20 @@ TEST_F(PedidoEVENTO, EverySaveRegeneratesThePayables) {
   EXPECT_EQ(nomes, (QStringList{"ECO AUDIO", "LOCA SOM"}));
   EXPECT_EQ(op->rGetCELL(op->RowINI, "NOME_DO_FUNCIONARIO").trimmed(), "JOAO TECNICO");
 
-  // Saved again: the same rows, not twice as many; a paid fee stays once.
+  // A fee paid elsewhere after this screen loaded the order: its save is refused and the
+  // payables stay. Loaded again and saved: the same rows, not twice as many; the paid fee
+  // stays once.
   sql("UPDATE FPAGAR SET PAGO = 'S', PAGAMENTO = '2018-03-15' WHERE TIPO_DOCUMENTO = 'O'");
+  QStringList pago = esperado;
+  pago[5] = "O|100|2018-03-10|S|JOAO TECNICO|";
+  boxes.clear();
+  boxes.pushButton(NAO);
+  EXPECT_FALSE(salvar());
+  EXPECT_EQ(pagar(), pago);
+  carregar("300");
   boxes.clear();
   ASSERT_TRUE(salvar()) << todas().toStdString();
   EXPECT_EQ(contar("FFORNEPRPED", "PEDIDO = '300'"), 2);
-  QStringList pago = esperado;
-  pago[5] = "O|100|2018-03-10|S|JOAO TECNICO|";
   EXPECT_EQ(pagar(), pago);
   EXPECT_EQ(contar("FRECEBER", "PEDIDO = '300'"), 1);
 }

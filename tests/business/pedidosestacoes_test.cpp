@@ -79,6 +79,22 @@ protected:
     go.close();
     return r;
   }
+  // Starts one workstation with those arguments, kills it at a moment of its own past its
+  // first saves, and gives the number of saves it reported.
+  int matarSALVANDO(const QStringList& Argumentos) {
+    QList<QProcess*> estacao = iniciar({Argumentos});
+    QProcess* p = estacao.first();
+    const int ms = 400 + int(QRandomGenerator::global()->bounded(2000));
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms && p->state() == QProcess::Running) p->waitForReadyRead(10);
+    EXPECT_EQ(p->state(), QProcess::Running) << QString::fromUtf8(p->readAll()).toStdString();
+    p->kill();
+    p->waitForFinished(30000);
+    const int salvos = int(QString::fromUtf8(p->readAll()).count(QStringLiteral("salvo ")));
+    delete p;
+    return salvos;
+  }
   // Waits for a workstation and gives its output.
   static QString saida(QProcess* p) {
     EXPECT_TRUE(p->waitForFinished(480000));
@@ -122,6 +138,10 @@ protected:
   // B loads each quote, A approves it, B saves, C approves: on the database named, or
   // the declared file when empty.
   void quoteStaleScreen(const QString& Banco);
+  // Two workstations on one instalment and its sub-receipts; on the database named.
+  void subReceiptScenes(const QString& Banco);
+  // Two workstations on one schedule of receivables and one of payables.
+  void staleSchedules(const QString& Banco);
   // Records deleted at another workstation, and saved from a screen loaded before; on the
   // database named (see comDOISpedidos).
   void deletedElsewhere(const QString& Banco);
@@ -264,20 +284,7 @@ TEST_F(PedidosESTACOES, TwoWorkstationsApprovingTheSameQuotesMakeOneOrderEach) {
 // the others absent.
 TEST_F(PedidosESTACOES, AnOrderKilledWhileSavingIsWholeOrAbsent) {
   int salvos = 0;
-  for (int r = 1; r <= 24; ++r) {
-    QList<QProcess*> estacao = iniciar({QStringList{"pedidos", "1000"}});
-    QProcess* p = estacao.first();
-    // Past the first saves, at a moment of its own each round.
-    const int ms = 400 + int(QRandomGenerator::global()->bounded(2000));
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms && p->state() == QProcess::Running) p->waitForReadyRead(10);
-    ASSERT_EQ(p->state(), QProcess::Running) << QString::fromUtf8(p->readAll()).toStdString();
-    p->kill();
-    p->waitForFinished(30000);
-    salvos += int(QString::fromUtf8(p->readAll()).count(QStringLiteral("salvo ")));
-    delete p;
-  }
+  for (int r = 1; r <= 24 && !HasFailure(); ++r) salvos += matarSALVANDO({"pedidos", "1000"});
   const int pedidos = numero("SELECT COUNT(*) FROM FPEDI");
   const auto todos = [&](const QString& condicao) { return numero("SELECT COUNT(*) FROM FPEDI P WHERE " + condicao); };
   EXPECT_GT(pedidos, 0);
@@ -591,4 +598,164 @@ TEST_F(PedidosESTACOES, TwoMarksOfOneInstalmentStoreOneAndTellTheOther) { marksA
 
 TEST_F(PedidosESTACOES, TwoMarksOfOneInstalmentStoreOneAndTellTheOtherThroughAServer) {
   marksAtOnce(comDOISpedidos(QStringLiteral("marcas-servidor.fdb")));
+}
+
+// Two workstations on the sub-receipts of an order's instalment, which the order wrote
+// without a receipt number:
+// (a) both load it, B types a cheque and saves, A types another and saves: A is told and
+//     writes nothing, B's cheque stays, and A's refused save took no receipt number (the
+//     next receivable saved takes the one after B's);
+// (b) on an instalment with one sub-receipt, B adds a second with the grid's own save
+//     button; A, loaded before, first tries the same button, then changes only the
+//     remark and saves with the bar: both are refused and told, B's sub-receipts stay.
+//     B, whose own grid save it was, then saves its screen with the bar.
+void PedidosESTACOES::subReceiptScenes(const QString& Banco) {
+  sql("INSERT INTO FPEDI (IDENTIFICADORUNIVERSAL, PEDIDO, NUM_CLIENTE, RAZ_SOCIAL) VALUES ('P57', 57, 7, 'FESTAS "
+      "LTDA')");
+  sql("INSERT INTO FRECEBER (IDENTIFICADORUNIVERSAL, NUM_RECEITA, RAZ_SOCIAL, VALOR) VALUES ('REC1', 1, 'FESTAS "
+      "LTDA', "
+      "10)");
+  sql("INSERT INTO FRECEBER (IDENTIFICADORUNIVERSAL, PEDIDO, PARCELA, NUM_CLIENTE, RAZ_SOCIAL, EMISSAO, VENCIMENTO, "
+      "VALOR) VALUES ('R57-1', 57, '57-1', 7, 'FESTAS LTDA', '2018-03-01', '2018-04-01', 300)");
+  sql("INSERT INTO FRECEBER (IDENTIFICADORUNIVERSAL, NUM_RECEITA, PEDIDO, PARCELA, NUM_CLIENTE, RAZ_SOCIAL, EMISSAO, "
+      "VENCIMENTO, VALOR) VALUES ('R57-2', 5, 57, '57-2', 7, 'FESTAS LTDA', '2018-03-01', '2018-05-01', 200)");
+  sql("INSERT INTO FSUBRECEBER (IDENTIFICADORUNIVERSAL, NUM_RECEITA, PEDIDO, PARCELA, ITEM, VALOR, CHEQUE) VALUES "
+      "('R57-2', 5, 57, '57-2', 2, 100, 'PRIMEIRO')");
+  Estacao a(Banco, "EST1"), b(Banco, "EST2");
+  for (Estacao* e : {&a, &b}) ASSERT_EQ((*e)("abrir receber"), "ok") << e->saida.toStdString();
+  a("responder 1");
+  const auto cheques = [this](const char* Parcela) {
+    return linhas(QStringLiteral("SELECT VALOR, CHEQUE FROM FSUBRECEBER WHERE PARCELA = '%1' ORDER BY VALOR, CHEQUE")
+                      .arg(QLatin1String(Parcela)));
+  };
+
+  // (a)
+  ASSERT_EQ(a("registro R57-1"), "ok") << a.saida.toStdString();
+  ASSERT_EQ(b("registro R57-1"), "ok") << b.saida.toStdString();
+  EXPECT_EQ(b("celula dsgPARCELAs 0 VALOR 100,00"), "ok");
+  EXPECT_EQ(b("celula dsgPARCELAs 0 CHEQUE CHEQUE DE B"), "ok");
+  EXPECT_EQ(b("salvar").left(1), "1") << b.saida.toStdString();
+  EXPECT_EQ(a("celula dsgPARCELAs 0 VALOR 150,00"), "ok");
+  EXPECT_EQ(a("celula dsgPARCELAs 0 CHEQUE CHEQUE DE A"), "ok");
+  const QString salvoA = a("salvar");
+  EXPECT_TRUE(salvoA.startsWith(QStringLiteral("0 ")) && salvoA.contains(AlteradoEMoutra)) << salvoA.toStdString();
+  EXPECT_EQ(cheques("57-1"), QStringList{"100|CHEQUE DE B"});
+  // The next receivable takes the number after the one B's save took.
+  const int numeroB = numero("SELECT NUM_RECEITA FROM FRECEBER WHERE IDENTIFICADORUNIVERSAL = 'R57-1'");
+  EXPECT_GT(numeroB, 5);
+  ASSERT_EQ(a("limpar"), "ok");
+  EXPECT_EQ(a("campo dValor 10,00"), "ok");
+  EXPECT_EQ(a("campo dDESCRICAO DEPOIS"), "ok");
+  EXPECT_EQ(a("salvar").left(1), "1") << a.saida.toStdString();
+  EXPECT_EQ(numero("SELECT NUM_RECEITA FROM FRECEBER WHERE DESCRICAO = 'DEPOIS'"), numeroB + 1);
+
+  // (b)
+  ASSERT_EQ(a("carregar 5"), "ok") << a.saida.toStdString();
+  ASSERT_EQ(b("carregar 5"), "ok") << b.saida.toStdString();
+  EXPECT_EQ(b("celula dsgPARCELAs 1 VALOR 100,00"), "ok");
+  EXPECT_EQ(b("celula dsgPARCELAs 1 CHEQUE SEGUNDO DE B"), "ok");
+  b("botao dsgPARCELAs");
+  const QStringList deB{"100|PRIMEIRO", "100|SEGUNDO DE B"};
+  EXPECT_EQ(cheques("57-2"), deB) << b.saida.toStdString();
+  EXPECT_EQ(a("campo dOBSERVACAO NOTA DE A"), "ok");
+  const QString notaA = a("salvar");
+  EXPECT_TRUE(notaA.startsWith(QStringLiteral("0 ")) && notaA.contains(AlteradoEMoutra)) << notaA.toStdString();
+  EXPECT_EQ(cheques("57-2"), deB);
+  // A's typing stayed; the grid's own button is refused too, and A takes the stored
+  // record this time.
+  EXPECT_EQ(a("celula dsgPARCELAs 0 CHEQUE PRIMEIRO DE A"), "ok");
+  a("responder 0");
+  EXPECT_TRUE(a("botao dsgPARCELAs").contains(AlteradoEMoutra)) << a.saida.toStdString();
+  EXPECT_EQ(cheques("57-2"), deB);
+  EXPECT_EQ(a("ler dOBSERVACAO"), "");
+  EXPECT_EQ(b("campo dOBSERVACAO NOTA DE B"), "ok");
+  EXPECT_EQ(b("salvar").left(1), "1") << b.saida.toStdString();
+  EXPECT_EQ(cheques("57-2"), deB);
+  EXPECT_EQ(linhas("SELECT COALESCE(OBSERVACAO, '') FROM FRECEBER WHERE IDENTIFICADORUNIVERSAL = 'R57-2'"),
+            QStringList{"NOTA DE B"});
+}
+
+TEST_F(PedidosESTACOES, SubReceiptsOfAStaleScreenAreNeverWritten) { subReceiptScenes(banco->arquivo()); }
+
+TEST_F(PedidosESTACOES, SubReceiptsOfAStaleScreenAreNeverWrittenThroughAServer) {
+  const QString remoto = noSERVIDOR(QStringLiteral("estacoes-servidor.fdb"));
+  ASSERT_FALSE(HasFailure());
+  subReceiptScenes(remoto);
+}
+
+// A schedule of 100,00 on day 10 for 3 months, with the four rows it generated: B saves
+// it at 200,00, then A, loaded before, saves a new description: A is told and nothing of
+// its save is kept, so the generated rows are those of the schedule stored. Receivables
+// and payables.
+void PedidosESTACOES::staleSchedules(const QString& Banco) {
+  sql("INSERT INTO FGRUPO (IDENTIFICADORUNIVERSAL, GRUPO) VALUES ('G', 'ALUGUEL')");
+  const struct {
+    const char *forma, *programacao, *geradas;
+  } casos[] = {{"progreceber", "FPROGREC", "FRECEBER"}, {"progpagar", "FPROGPAG", "FPAGAR"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.forma);
+    sql(QStringLiteral("INSERT INTO %1 (IDENTIFICADORUNIVERSAL, NUM_PROGRAMACAO, DESCRICAO, RAZ_SOCIAL, VALOR, "
+                       "DIAMES1, QTDMESES, GRUPO) VALUES ('PR', 1, 'ALUGUEL', 'GALPAO', 100, '10', 3, 'ALUGUEL')")
+            .arg(QLatin1String(c.programacao)));
+    for (int m = 3; m <= 6; ++m)
+      sql(QStringLiteral("INSERT INTO %1 (IDENTIFICADORUNIVERSAL, NUM_PROGRAMACAO, VALOR, EMISSAO, VENCIMENTO, "
+                         "RAZ_SOCIAL, GRUPO) VALUES (?, 1, 100, '2018-03-01', ?, 'GALPAO', 'ALUGUEL')")
+              .arg(QLatin1String(c.geradas)),
+          {QStringLiteral("G%1").arg(m), QDate(2018, m, 10)});
+    Estacao a(Banco, "EST1"), b(Banco, "EST2");
+    for (Estacao* e : {&a, &b}) {
+      ASSERT_EQ((*e)(QStringLiteral("abrir ") + c.forma), "ok") << e->saida.toStdString();
+      ASSERT_EQ((*e)("carregar 1"), "ok") << e->saida.toStdString();
+    }
+    a("responder 1");
+    EXPECT_EQ(b("campo dVALOR 200,00"), "ok");
+    EXPECT_EQ(b("salvar").left(1), "1") << b.saida.toStdString();
+    EXPECT_EQ(a("campo dDESCRICAO OUTRA"), "ok");
+    const QString salvo = a("salvar");
+    EXPECT_TRUE(salvo.startsWith(QStringLiteral("0 ")) && salvo.contains(AlteradoEMoutra)) << salvo.toStdString();
+    EXPECT_EQ(linhas(QStringLiteral("SELECT VALOR, DESCRICAO FROM %1").arg(QLatin1String(c.programacao))),
+              QStringList{"200|ALUGUEL"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*), MIN(VALOR), MAX(VALOR) FROM %1 WHERE NUM_PROGRAMACAO = 1")
+                         .arg(QLatin1String(c.geradas))),
+              QStringList{"4|200|200"});
+  }
+}
+
+TEST_F(PedidosESTACOES, AStaleScheduleScreenNeverRegeneratesItsRows) { staleSchedules(banco->arquivo()); }
+
+TEST_F(PedidosESTACOES, AStaleScheduleScreenNeverRegeneratesItsRowsThroughAServer) {
+  const QString remoto = noSERVIDOR(QStringLiteral("estacoes-servidor.fdb"));
+  ASSERT_FALSE(HasFailure());
+  staleSchedules(remoto);
+}
+
+// A workstation saving one receivable with its sub-receipts over and over is killed at a
+// moment of its own each round, a receivable of its own each round: what is stored of
+// each is always one save's, the receivable's remark and both its sub-receipts alike.
+TEST_F(PedidosESTACOES, AReceivableKilledWhileSavingKeepsItsSubReceiptsFromOneSave) {
+  sql("INSERT INTO FPEDI (IDENTIFICADORUNIVERSAL, PEDIDO, NUM_CLIENTE, RAZ_SOCIAL) VALUES ('P57', 57, 7, 'FESTAS "
+      "LTDA')");
+  constexpr int Rodadas = 24;
+  for (int r = 1; r <= Rodadas; ++r)
+    sql("INSERT INTO FRECEBER (IDENTIFICADORUNIVERSAL, NUM_RECEITA, PEDIDO, PARCELA, NUM_CLIENTE, RAZ_SOCIAL, VALOR, "
+        "OBSERVACAO) VALUES (?, ?, 57, ?, 7, 'FESTAS LTDA', 100, 'SAVE 0')",
+        {QStringLiteral("R57-%1").arg(r), r, QStringLiteral("57-%1").arg(r)});
+  int salvos = 0;
+  for (int r = 1; r <= Rodadas && !HasFailure(); ++r)
+    salvos += matarSALVANDO({"recebimentos", QStringLiteral("R57-%1").arg(r), "1000"});
+  EXPECT_GT(salvos, 0);
+  int inteiros = 0;
+  for (int r = 1; r <= Rodadas; ++r) {
+    const QString parcela = QStringLiteral("'57-%1'").arg(r);
+    const QStringList observacao = linhas("SELECT OBSERVACAO FROM FRECEBER WHERE PARCELA = " + parcela);
+    const QStringList sub = linhas("SELECT CHEQUE FROM FSUBRECEBER WHERE PARCELA = " + parcela);
+    ASSERT_EQ(observacao.size(), 1);
+    const bool inteiro =
+        observacao.first() == QStringLiteral("SAVE 0") ? sub.isEmpty() : sub == QStringList(2, observacao.first());
+    EXPECT_TRUE(inteiro) << "rodada " << r << ": " << observacao.first().toStdString() << " / "
+                         << sub.join(',').toStdString();
+    inteiros += inteiro ? 1 : 0;
+  }
+  std::cout << "[ kill -9 ] " << Rodadas << " rodadas: " << salvos << " gravações, " << Rodadas - inteiros
+            << " recebimentos com sub-recebimentos de outra gravação" << std::endl;
 }

@@ -174,3 +174,31 @@ TEST_F(Pessoal, AListRowThatCannotBeDeletedKeepsThePersonAndSaysSo) {
   const QString falhas = mensagens().filter("NÃO  FOI  POSSIVEL  EXECUTAR  O  COMANDO").join('|');
   EXPECT_TRUE(falhas.contains("FEQUIPE", Qt::CaseInsensitive)) << mensagens().join('|').toStdString();
 }
+
+// The person and the list row are one save: a list row changed at another workstation
+// since the load refuses the save, and a list row the database refuses undoes the
+// person's row too; either way nothing is kept and the user is told.
+TEST_F(Pessoal, AListRowChangedElsewhereOrRefusedKeepsNothingOfTheSave) {
+  ASSERT_TRUE(pessoa("14", "CAIO", "MOTORISTA"));
+  const QString mirror = "SELECT NOME_DO_MOTORISTA, FONE FROM FMOTORISTA";
+  buscar(f->dNUM_FUNCIONARIO, "14");
+  sql("UPDATE FMOTORISTA SET FONE = '2222'");
+  por(f->dNOME, "CAIO SILVA");
+  boxes.clear();
+  boxes.pushButton(1);
+  EXPECT_FALSE(salvar(f->EpcaBARRA1));
+  EXPECT_TRUE(mensagens().join('|').contains("O  REGISTRO  FOI  ALTERADO  EM  OUTRA  ESTAÇÃO"))
+      << mensagens().join('|').toStdString();
+  EXPECT_EQ(linhas("SELECT NOME FROM FPESSOAS"), QStringList({"CAIO"}));
+  EXPECT_EQ(linhas(mirror), QStringList({"CAIO|2222"}));
+
+  sql("CREATE EXCEPTION MOTORISTA_FICA 'o motorista fica'");
+  sql("CREATE TRIGGER MOTORISTA_NAO_MUDA FOR FMOTORISTA BEFORE UPDATE AS BEGIN EXCEPTION MOTORISTA_FICA; END");
+  buscar(f->dNUM_FUNCIONARIO, "14");
+  por(f->dNOME, "CAIO SILVA");
+  boxes.clear();
+  EXPECT_FALSE(salvar(f->EpcaBARRA1));
+  EXPECT_FALSE(mensagens().isEmpty());
+  EXPECT_EQ(linhas("SELECT NOME FROM FPESSOAS"), QStringList({"CAIO"}));
+  EXPECT_EQ(linhas(mirror), QStringList({"CAIO|2222"}));
+}

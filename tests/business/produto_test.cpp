@@ -212,3 +212,34 @@ TEST_F(ProdutoTest, TheSearchGridRefusesANegativeQuantity) {
 }
 
 }  // namespace
+
+// A product's price row and photo row are the product's by its code and its number: a
+// save changes the ones stored, also those written under another universal key, and
+// adds one only where there is none, which the next save then changes.
+TEST_F(ProdutoTest, AProductsPriceAndPhotoRowsAreChangedNotAddedAgain) {
+  sql("INSERT INTO FPRECOPR (IdentificadorUNIVERSAL, CODIGO, GRUPO, PRECO) VALUES ('PRECO-A', 'A', 'LUZ', 10)");
+  sql("INSERT INTO FFOTOPR (IdentificadorUNIVERSAL, NUM_PRODUTO, CODIGO, GRUPO) VALUES ('FOTO-A', 1, 'A', 'LUZ')");
+  rShowProdutoNUMserie();
+  TfrmProdutoNUMserie* f = frmProdutoNUMserie;
+  ticks(3);
+  for (const char* descricao : {"ITEM A 1", "ITEM A 2"}) {
+    ASSERT_TRUE(f->EpcaBARRA1->rTABELAsTOcontrols("A", QString()));
+    por(f->dDESCRICAO, descricao);
+    ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
+  }
+  EXPECT_EQ(linhas("SELECT IDENTIFICADORUNIVERSAL, CODIGO, DESCRICAO FROM FPRECOPR"),
+            QStringList{"PRECO-A|A|ITEM A 2"});
+  EXPECT_EQ(linhas("SELECT IDENTIFICADORUNIVERSAL, NUM_PRODUTO, CODIGO FROM FFOTOPR"), QStringList{"FOTO-A|1|A"});
+
+  kit("1,00", "1,00");
+  ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
+  const QString universal = linhas("SELECT IDENTIFICADORUNIVERSAL FROM FPRODUTO WHERE CODIGO = 'KIT1'").value(0);
+  ASSERT_FALSE(universal.isEmpty());
+  ASSERT_TRUE(f->EpcaBARRA1->rTABELAsTOcontrols(universal, QString()));
+  por(f->dDESCRICAO, "KIT 2");
+  ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
+  EXPECT_EQ(linhas("SELECT IDENTIFICADORUNIVERSAL, DESCRICAO FROM FPRECOPR WHERE CODIGO = 'KIT1'"),
+            QStringList{universal + "|KIT 2"});
+  EXPECT_EQ(linhas("SELECT IDENTIFICADORUNIVERSAL, NUM_PRODUTO FROM FFOTOPR WHERE CODIGO = 'KIT1'"),
+            QStringList{universal + "|10"});
+}

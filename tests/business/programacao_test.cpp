@@ -67,6 +67,27 @@ TEST_F(ContasTest, SavingAScheduleGeneratesItsReceivables) {
   EXPECT_EQ(linhas("SELECT VENCIMENTO FROM FRECEBER"), QStringList({"2018-04-10"}));
 }
 
+// The rows are generated in the save's own write scope: a schedule the database refuses
+// leaves the rows it had generated as they were, and the user is told.
+TEST_F(ContasTest, AScheduleTheDatabaseRefusesKeepsItsEarlierRows) {
+  sql("INSERT INTO FPROGPAG (IDENTIFICADORUNIVERSAL, NUM_PROGRAMACAO, DESCRICAO, RAZ_SOCIAL, VALOR, DIAMES1, "
+      "QTDMESES, GRUPO) VALUES ('PP', 1, 'SALARIO', 'ANA', 100, '20', 1, 'PESSOAL')");
+  for (const char* vencimento : {"2018-03-20", "2018-04-20"})
+    sql("INSERT INTO FPAGAR (IDENTIFICADORUNIVERSAL, NUM_PROGRAMACAO, VALOR, VENCIMENTO) VALUES (?, 1, 100, ?)",
+        {QString("G") + vencimento, QString(vencimento)});
+  sql("ALTER TABLE FPROGPAG ADD CONSTRAINT CK_TESTE_DESCRICAO CHECK (DESCRICAO <> 'RECUSADA')");
+  rShowPROGRAMACAOpagarSIMPLESgrupo();
+  auto* f = frmPROGRAMACAOpagarSIMPLESgrupo.data();
+  ticks(3);
+  ASSERT_TRUE(f->EpcaBARRA1->rTABELAsTOcontrols("PP", QString()));
+  por(f->dVALOR, "250,00");
+  por(f->dDESCRICAO, "RECUSADA");
+  EXPECT_FALSE(salvar(f->EpcaBARRA1));
+  EXPECT_FALSE(mensagens().isEmpty());
+  EXPECT_EQ(linhas("SELECT VALOR, VENCIMENTO FROM FPAGAR ORDER BY VENCIMENTO"),
+            QStringList({"100|2018-03-20", "100|2018-04-20"}));
+}
+
 TEST_F(ContasTest, ScheduleDaysAreChecked) {
   rShowPROGRAMACAOpagarSIMPLESgrupo();
   auto* f = frmPROGRAMACAOpagarSIMPLESgrupo.data();

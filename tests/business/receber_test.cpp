@@ -118,6 +118,42 @@ TEST_F(ReceberTest, AnUnknownDocumentOrAnIncompleteInstalmentStopsTheSave) {
   }
 }
 
+// A refused save keeps what was stored and the user is told: the sub-receipts are written
+// in the save's own write scope, so a receivable the database refuses keeps the ones it
+// had; a receipt number emptied on screen is a change of the key, which this form
+// refuses, and that save takes no number either.
+TEST_F(ReceberTest, ARefusedSaveKeepsTheReceivableAndItsSubReceiptsAsStored) {
+  sql("INSERT INTO FPEDI (IDENTIFICADORUNIVERSAL, PEDIDO) VALUES ('PD', 1234)");
+  sql("INSERT INTO FRECEBER (IDENTIFICADORUNIVERSAL, NUM_RECEITA, PEDIDO, PARCELA, VALOR) "
+      "VALUES ('RC', 7, 1234, '1234-2', 500)");
+  sql("INSERT INTO FSUBRECEBER (IDENTIFICADORUNIVERSAL, PEDIDO, PARCELA, ITEM, VALOR, CHEQUE) "
+      "VALUES ('RC', 1234, '1234-2', 2, 500, 'VELHO')");
+  sql("ALTER TABLE FRECEBER ADD CONSTRAINT CK_TESTE_OBS CHECK (OBSERVACAO IS NULL OR OBSERVACAO <> 'RECUSADA')");
+  const QString guardado = "SELECT NUM_RECEITA, COALESCE(OBSERVACAO, '') FROM FRECEBER";
+  TfrmReceberSIMPLES* f = abrir("RC");
+  TSG* g = f->dsgPARCELAs->SG;
+  g->rClear();
+  documento(g, 0, "500,00", "NOVO", "");
+  por(f->dOBSERVACAO, "RECUSADA");
+  EXPECT_FALSE(salvar(f->EpcaBARRA1));
+  EXPECT_FALSE(mensagens().isEmpty());
+  EXPECT_EQ(linhas("SELECT CHEQUE FROM FSUBRECEBER"), QStringList({"VELHO"}));
+  EXPECT_EQ(linhas(guardado), QStringList({"7|"}));
+
+  f->EpcaBARRA1->rClear();
+  ASSERT_TRUE(f->EpcaBARRA1->rTABELAsTOcontrols("RC", QString()));
+  por(f->dNUM_RECEITA, "");
+  por(f->dOBSERVACAO, "OUTRA");
+  boxes.clear();
+  EXPECT_FALSE(f->EpcaBARRA1->rSalvar(true, true, true));
+  EXPECT_TRUE(mensagens().join('|').contains("NÃO  PODEM  SER  ALTERADO(s)")) << mensagens().join('|').toStdString();
+  EXPECT_EQ(linhas(guardado), QStringList({"7|"}));
+  f->EpcaBARRA1->rClear();
+  por(f->dValor, "5,00");
+  ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
+  EXPECT_EQ(linhas("SELECT NUM_RECEITA FROM FRECEBER WHERE VALOR = 5"), QStringList({"8"}));
+}
+
 TEST_F(ReceberTest, AnEmptyGridWritesNoSubReceipts) {
   sql("INSERT INTO FPEDI (IDENTIFICADORUNIVERSAL, PEDIDO) VALUES ('PD', 55)");
   sql("INSERT INTO FRECEBER (IDENTIFICADORUNIVERSAL, NUM_RECEITA, PEDIDO, PARCELA, VALOR) "

@@ -299,6 +299,7 @@ protected:
                           {QString("Q%1").arg(i), 30 * i, 25});
     BancoDECLARADO::sql(
         "INSERT INTO FRECEBER (IDENTIFICADORUNIVERSAL, ORCAMENTO, PEDIDO, DIAS, VALOR) VALUES ('R1', 5, 57, 30, 100)");
+    chave->ME->rSet("5");
     CamposCHAVEsys = {"ORCAMENTO"};
     ConteudosCHAVEsys = {"5"};
   }
@@ -356,7 +357,7 @@ TEST_F(ParcelasLISTA, AFailedRowLeavesEveryStoredInstalmentAsItWas) {
 TEST_F(ParcelasLISTA, WithoutTheShownRecordsKeyNothingIsWritten) {
   montarORCAMENTO();
   guardar();
-  ConteudosCHAVEsys = {""};
+  chave->ME->rSet("");
   const QStringList antes = guardadas();
   preencher(4, 10);
   boxes.pushButton(0);
@@ -368,6 +369,20 @@ TEST_F(ParcelasLISTA, WithoutTheShownRecordsKeyNothingIsWritten) {
   boxes.pushButton(1);
   frame->sbSAVE->click();
   EXPECT_EQ(mensagens().size(), 1);
+}
+
+// The shown document is the form's own: another form's load (a docked one's, say) leaves
+// its key in the shared key, which the list's save does not go by.
+TEST_F(ParcelasLISTA, TheListIsSavedUnderItsOwnFormsKeyWhateverAnotherFormLoaded) {
+  montarORCAMENTO();
+  guardar();
+  CamposCHAVEsys = {"PEDIDO"};
+  ConteudosCHAVEsys = {""};
+  preencher(4, 10);
+  boxes.pushButton(0);
+  frame->sbSAVE->click();
+  EXPECT_TRUE(mensagens().contains(salva)) << mensagens().join('|').toStdString();
+  EXPECT_EQ(linhas("SELECT VALOR FROM FORCAREC ORDER BY NUMREGISTRO"), (QStringList{"10", "11", "12", "13"}));
 }
 
 TEST_F(PrazosFRAME, ThePaymentFormStandsWhereTheHostAsks) {

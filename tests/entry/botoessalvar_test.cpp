@@ -77,3 +77,41 @@ TEST_F(BotaoSALVAR, WithALoadedClientTheRowsGoUnderItsUniversalKey) {
   QTest::mouseClick(lista->sbSAVE, Qt::LeftButton);
   EXPECT_EQ(linhas("SELECT RUA FROM FENDFISC").size(), 1);
 }
+
+// The list's own save writes only over what the form loaded: rows another workstation
+// stored since are neither replaced nor deleted, and the user is told. Loaded again, the
+// button writes; what it wrote is this screen's own, so the record's save after it goes
+// through.
+TEST_F(BotaoSALVAR, TheListIsWrittenOnlyOverWhatTheFormLoaded) {
+  cliente(7, QStringLiteral("ANA"), QStringLiteral("U7"), 1);
+  montar();
+  lista->SG->TabelaORIGEM = QStringLiteral("fEndFisc");
+  const auto carregar = [this] {
+    codigo->ME->clear();
+    codigo->ME->setFocus();
+    digitar(codigo->ME, "7");
+    tecla(codigo->ME, Qt::Key_Return, "\r");
+  };
+  carregar();
+  ASSERT_EQ(slotBARRA().IdentificadorUNIVERSAL, "U7");
+  sql("INSERT INTO FENDFISC (IDENTIFICADORUNIVERSAL, NUM_CLIENTE, ITEM, RUA) VALUES ('U7', 7, 2, 'RUA DE OUTRA')");
+  lista->SG->rSetROW(lista->SG->RowINI, ArrayString{"RUA A", "RIO"});
+  boxes.clear();
+  sim();
+  nao();
+  QTest::mouseClick(lista->sbSAVE, Qt::LeftButton);
+  EXPECT_TRUE(boxes.requests().value(1).text.startsWith(
+      "O  REGISTRO  FOI  ALTERADO  EM  OUTRA  ESTAÇÃO  DEPOIS  DE  CARREGADO ..  NADA  FOI  SALVO"))
+      << boxes.requests().value(1).text.toStdString();
+  const QString enderecos = QStringLiteral("SELECT RUA FROM FENDFISC ORDER BY RUA");
+  EXPECT_EQ(linhas(enderecos), (QStringList{"RUA 1", "RUA DE OUTRA"}));
+
+  carregar();
+  ASSERT_EQ(lista->SG->rGetCELL(lista->SG->RowINI + 1, "RUA").trimmed(), "RUA DE OUTRA");
+  lista->SG->rSetCELL(lista->SG->RowINI, "RUA", "RUA A");
+  salvar();
+  EXPECT_EQ(linhas(enderecos), (QStringList{"RUA A", "RUA DE OUTRA"}));
+  razao->ME->rSet(QStringLiteral("ANA MARIA"));
+  EXPECT_TRUE(barra->rSalvar(false, false, false)) << boxes.requests().last().text.toStdString();
+  EXPECT_EQ(linhas("SELECT RAZ_SOCIAL FROM FCLIENTE"), QStringList{"ANA MARIA"});
+}

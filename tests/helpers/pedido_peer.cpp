@@ -13,12 +13,19 @@
 //     instalments of 100,00; prints "salvo <n> <number stored>" after each save and then
 //     "ok <saves> <saved under another number> <of those, without the notice or not
 //     showing the number stored afterwards>".
+//   pedido_peer <firebird folder> <lock folder> <database> <terminal> <start file> recebimentos <universal key> <count>
+//     saves the receivable of that universal key that many times on the receivables form,
+//     loading it each time: remark "SAVE <n>" and two sub-receipts of 50,00 whose cheque
+//     text is "SAVE <n>"; prints "salvo <n>" after each save and then "ok <saves>".
 //   pedido_peer <firebird folder> <lock folder> <database> <terminal> <start file> estacao
 //     a user at one form, taking one command a line from its input and answering each
 //     with one line that begins with "> ":
-//       abrir orcamento|pedidogeral|pedidoevento|cliente|receber|marcarreceber   opens that
-//                            form (the last one, the list marking receipts, has no edit bar)
+//       abrir orcamento|pedidogeral|pedidoevento|cliente|receber|pagar|progreceber|progpagar|marcarreceber
+//                            opens that form (the last one, the list marking receipts, has no
+//                            edit bar)
 //       carregar <text>      the record of that text in the bar's first search entry
+//       registro <key>       the record of that universal key (as a search grid hands it over)
+//       limpar               the bar's clear: a new record
 //       escolher <field> <text>   the form's search list finds the rows of that value and,
 //                            on a form with an edit bar, hands the first one to it
 //       marcar <field> <text>   types the text into that column's cell of the list's
@@ -28,6 +35,7 @@
 //       celula <frame> <row> <field> <text>   types into a cell of the named grid frame
 //       ler <name>           "> <the named entry's text>"
 //       salvar               "> <1 saved, 0 not> <the boxes shown, joined by " | ">"
+//       botao <frame>        the named grid frame's own save button; "> <the boxes shown>"
 //       aprovar              approves the quote on screen; "> <the boxes shown>"
 //       responder <n>        answers the next boxes with button n (0, yes, at start)
 //       fim
@@ -47,7 +55,11 @@
 #include "business/documentos/tfrmpedidoevento.h"
 #include "business/cadastros/tfrmclientepfsimples.h"
 #include "business/financeiro/tfrmrecebergridsimplespedidogrupo.h"
+#include "business/financeiro/tfrmpagarsimples.h"
+#include "business/financeiro/tfrmprogramacaopagarsimplesgrupo.h"
+#include "business/financeiro/tfrmprogramacaorecebersimplesgrupo.h"
 #include "business/financeiro/tfrmrecebersimples.h"
+#include "entry/grade/tdigsgbotoes.h"
 #include "entry/grade/tdigsg.h"
 #include "core/datas/tdatetime.h"
 #include "core/estado/deferred.h"
@@ -218,6 +230,36 @@ int pedidos(int Total, const QString& Partida, Usuario& Caixas) {
   return 0;
 }
 
+int recebimentos(const QString& Universal, int Total, const QString& Partida, Usuario& Caixas) {
+  rShowReceberSIMPLES();
+  ticks(3);
+  TfrmReceberSIMPLES* f = frmReceberSIMPLES;
+  if (!f) return falhar(QStringLiteral("formulário de contas a receber"));
+  esperarPARTIDA(Partida);
+  int salvos = 0;
+  for (int i = 1; i <= Total; ++i) {
+    const QString marca = QStringLiteral("SAVE %1").arg(i);
+    f->EpcaBARRA1->rClear();
+    if (!f->EpcaBARRA1->rTABELAsTOcontrols(Universal, QString()))
+      return falhar(QStringLiteral("carregar ") + Universal);
+    f->dOBSERVACAO->ME->rSet(marca);
+    TSG* g = f->dsgPARCELAs->SG;
+    g->rClear();
+    for (int k = 0; k < 2; ++k) {
+      celula(g, k, "VALOR", QStringLiteral("50,00"));
+      celula(g, k, "CHEQUE", marca);
+    }
+    g->rExit();
+    Caixas.vistas.clear();
+    if (!f->EpcaBARRA1->rSalvar(false, false, false))
+      return falhar(marca + QStringLiteral(": ") + Caixas.vistas.join(" | "));
+    ++salvos;
+    std::cout << "salvo " << i << std::endl;
+  }
+  std::cout << "ok " << salvos << std::endl;
+  return 0;
+}
+
 // The entry of that name on the form: its mask edit.
 TME* entradaDE(QWidget* Form, const QString& Nome) {
   QObject* o = Form->findChild<QObject*>(Nome);
@@ -267,6 +309,15 @@ int estacao(Usuario& Caixas) {
       } else if (resto == QLatin1String("marcarreceber")) {
         rShowReceberGRIDsimplesPEDIDOgrupo();
         form = frmReceberGRIDsimplesPEDIDOgrupo;
+      } else if (resto == QLatin1String("pagar")) {
+        rShowPagarSIMPLES();
+        form = frmPagarSIMPLES;
+      } else if (resto == QLatin1String("progreceber")) {
+        rShowPROGRAMACAOreceberSIMPLESgrupo();
+        form = frmPROGRAMACAOreceberSIMPLESgrupo;
+      } else if (resto == QLatin1String("progpagar")) {
+        rShowPROGRAMACAOpagarSIMPLESgrupo();
+        form = frmPROGRAMACAOpagarSIMPLESgrupo;
       }
       ticks(3);
       barra = form ? form->findChild<TEpcaBARRA*>(QStringLiteral("EpcaBARRA1")) : nullptr;
@@ -310,6 +361,14 @@ int estacao(Usuario& Caixas) {
       ticks(1);
       responder(barra->slot().IdentificadorUNIVERSAL.isEmpty() ? QStringLiteral("erro ") + Caixas.vistas.join(" | ")
                                                                : QStringLiteral("ok"));
+    } else if (comando == QLatin1String("registro")) {
+      barra->rClear();
+      const bool achou = barra->rTABELAsTOcontrols(resto, QString());
+      ticks(1);
+      responder(achou ? QStringLiteral("ok") : QStringLiteral("erro ") + Caixas.vistas.join(" | "));
+    } else if (comando == QLatin1String("limpar")) {
+      barra->rClear();
+      responder(QStringLiteral("ok"));
     } else if (comando == QLatin1String("campo") || comando == QLatin1String("ler")) {
       TME* me = entradaDE(form, resto.section(u' ', 0, 0));
       if (!me) {
@@ -340,6 +399,15 @@ int estacao(Usuario& Caixas) {
       responder(
           (barra->slot().IdentificadorUNIVERSAL.isEmpty() ? QStringLiteral("limpo ") : QStringLiteral("mantido ")) +
           Caixas.vistas.join(QStringLiteral(" | ")));
+    } else if (comando == QLatin1String("botao")) {
+      auto* frame = form->findChild<TDigSGbotoes*>(resto);
+      if (!frame || !frame->sbSAVE) {
+        responder(QStringLiteral("erro ") + resto);
+        continue;
+      }
+      frame->sbSAVE->click();
+      ticks(1);
+      responder(Caixas.vistas.join(QStringLiteral(" | ")));
     } else if (comando == QLatin1String("aprovar") && frmOrcaEVENTO && form == frmOrcaEVENTO) {
       frmOrcaEVENTO->sbAprovarORCAMENTO->click();
       ticks(1);
@@ -374,7 +442,7 @@ int main(int argc, char** argv) {
   UsuarioSYS = a[4];
   DataSYS = dtFromQDate(QDate(2018, 3, 1));
   QStringList tabelas = rTabelasPEDIDOS();
-  if (a[6] == QLatin1String("estacao")) tabelas << rTabelasESTACAO();
+  if (a[6] == QLatin1String("estacao") || a[6] == QLatin1String("recebimentos")) tabelas << rTabelasESTACAO();
   for (const QString& t : std::as_const(tabelas))
     if (const DeclaracaoTABELA* d = rDeclaracaoTABELA(t))
       TabelasSYS << rEntradaCATALOGO(d->NOMEdaTABELAsys, d->NOMEdaTABELAusuario, d->Campos, d->Indices);
@@ -388,6 +456,8 @@ int main(int argc, char** argv) {
     r = aprovar(a.mid(7), partida, caixas);
   else if (a[6] == QLatin1String("pedidos"))
     r = pedidos(a.value(7).toInt(), partida, caixas);
+  else if (a[6] == QLatin1String("recebimentos"))
+    r = recebimentos(a.value(7), a.value(8).toInt(), partida, caixas);
   else if (a[6] == QLatin1String("estacao"))
     r = estacao(caixas);
   else

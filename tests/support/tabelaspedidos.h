@@ -15,6 +15,8 @@ inline QStringList rTabelasPEDIDOS() {
           "fEstiloMUSICAL", "fMotorista",      "fEquipe",       "fFornec",          "fFornePR"};
 }
 
-// The further tables of the client and receivable forms, for the workstations that work
-// on those too.
-inline QStringList rTabelasESTACAO() { return {"fEndFisc", "fSubRECEBER", "fGrupo", "fNota"}; }
+// The further tables of the client, receivable, payable and schedule forms, for the
+// workstations that work on those too.
+inline QStringList rTabelasESTACAO() {
+  return {"fEndFisc", "fSubRECEBER", "fGrupo", "fNota", "fSubPAGAR", "fProgREC", "fProgPAG"};
+}
