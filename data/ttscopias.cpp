@@ -14,6 +14,7 @@
 #include "data/comandosql.h"
 #include "data/conexoes.h"
 #include "data/dataset.h"
+#include "data/logdados.h"
 #include "data/tabelaparadox.h"
 #include "platform/ansi.h"
 
@@ -76,6 +77,18 @@ public:
     }
   }
   TDataSet* Dataset() const { return ds_ && ds_->Active() ? ds_.get() : nullptr; }
+  // After a copy from a damaged Paradox file, which gives only the rows its blocks really
+  // hold: the user is told how many it claimed and how many came.
+  void avisarDANO(const QString& Arquivo) const {
+    if (dano_.isEmpty()) return;
+    qCWarning(lcDados).noquote()
+        << Arquivo + QStringLiteral(" diz ter %1 linhas e %2 puderam ser lidas: ").arg(cabecalho_).arg(lidas_) + dano_;
+    rMenSmallAVISO(QStringLiteral("O  ARQUIVO  ") + Arquivo +
+                   QStringLiteral("  ESTÁ  DANIFICADO ..  ELE  DIZ  TER  %1  LINHAS  E  %2  PUDERAM  SER  LIDAS  ...  "
+                                  "SÓ  AS  %2  FORAM  COPIADAS")
+                       .arg(cabecalho_)
+                       .arg(lidas_));
+  }
 
 private:
   // A Paradox table file, read whole into a table of an in-memory database of the same
@@ -84,6 +97,9 @@ private:
   bool lerPARADOX(const QString& Arquivo) {
     TabelaPARADOX t;
     if (!rLerTABELAparadox(Arquivo, t)) return false;
+    dano_ = t.Dano;
+    cabecalho_ = t.LinhasDOcabecalho;
+    lidas_ = t.Linhas.size();
     QStringList colunas;
     QList<qsizetype> usadas;
     for (qsizetype i = 0; i < t.Colunas.size(); ++i) {
@@ -164,6 +180,8 @@ private:
 
   QString tabela_;
   std::unique_ptr<TDataSet> ds_;
+  QString dano_;
+  qint64 cabecalho_ = 0, lidas_ = 0;
 };
 
 // [key, text, key, text ...] of the source's current row.
@@ -254,6 +272,7 @@ void TTs::rCopyFROM(const QString& DirORIGEM, const QString& TempTABLE, const QS
       A->Next();
     }
     if (!transacao.Confirmar()) throw EDatabaseError(transacao.Erro());
+    origem.avisarDANO(DirORIGEM + TempTABLE);
   } catch (...) {
     rMenSmallAVISO(QStringLiteral("NÃO  FOI  POSSIVEL  COPIAR  DE  ") + DirORIGEM + TempTABLE);
   }
@@ -276,6 +295,7 @@ bool TTs::rCopyFromBLOCO(const QString& DirORIGEM, const QString& TempTABLE, con
       rUTILcopiarTABELA(A, B, {});
       ok = transacao.Confirmar();
       if (!ok) throw EDatabaseError(transacao.Erro());
+      origem.avisarDANO(DirORIGEM + TempTABLE);
     }
   } catch (...) {
     ok = false;

@@ -6,6 +6,7 @@
 #include "data/tts.h"
 #include "platform/firebird.h"
 #include "tests/data/estoque_fixture.h"
+#include "tests/support/tabelapx.h"
 
 extern "C" {
 #include <paradox.h>
@@ -404,6 +405,24 @@ TEST_F(TTsRegistrosTest, CopiesFromAParadoxTableFileAddMissingRowsOnce) {
   t.rCopyFROM(dir, QStringLiteral("fItensPR.DB"), QStringLiteral("CODIGO"));
   EXPECT_TRUE(mensagens().isEmpty());
   EXPECT_EQ(valor(consulta), QStringLiteral("P1:A:1.5000,P2:Ç:2.0000,P3:C:3.0000"));
+}
+
+// A Paradox file cut inside its records gives the rows its blocks still hold, never an
+// empty one, and the user is told how many of those its header counts came.
+TEST_F(TTsRegistrosTest, ACopyFromADamagedParadoxFileSaysHowManyRowsCame) {
+  QTemporaryDir pasta;
+  const QString dir = pasta.path() + u'/';
+  const QString arquivo = dir + "fItensPR.DB";
+  ASSERT_TRUE(paradoxITENS(arquivo, {{"P1", "A", 1}, {"P2", "B", 2}, {"P3", "C", 3}, {"P4", "D", 4}}));
+  ASSERT_TRUE(rDanificarPXteste(arquivo, rFormaPXteste(arquivo).FimDOregistro(2) + 10));
+  TTs t;
+  abrirITENS(t);
+  t.rCopyFROM(dir, QStringLiteral("fItensPR.DB"), QStringLiteral("CODIGO"));
+  EXPECT_EQ(valor(itensCOPIADOs), QStringLiteral("P1:A:1.0000,P2:B:2.0000"));
+  EXPECT_EQ(mensagens(),
+            QStringList{"O  ARQUIVO  " + arquivo +
+                        "  ESTÁ  DANIFICADO ..  ELE  DIZ  TER  4  LINHAS  E  2  PUDERAM  SER  LIDAS  ...  SÓ  "
+                        "AS  2  FORAM  COPIADAS"});
 }
 
 TEST_F(TTsRegistrosTest, CopiesFromASavedClientDatasetAddMissingRowsOnceAndRefuseAnOldBinaryOne) {
