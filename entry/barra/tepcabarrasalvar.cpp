@@ -9,6 +9,7 @@
 // the user saw, the form keeps its values and the bar keeps the state it had before the
 // writes, so that saving again inserts again.
 #include "app/fv1.h"
+#include "entry/cabenobanco.h"
 #include "entry/logentrada.h"
 #include "ui/caixas/boxes.h"
 #include "core/catalogo/catalogo.h"
@@ -164,6 +165,16 @@ QString caractereSEMcodigo(const QString& Formulario, const ArrayString& Tabelas
     return x;
   }
   return {};
+}
+
+// A text longer than its column (the data layer would cut it) or a number past what its
+// column's type keeps (the database would refuse the whole save) is named with its entry
+// and its limit before anything is written.
+bool valoresCABEM(const QString& Formulario, const ArrayString& Tabelas) {
+  const QString aviso = rValorQUEnaoCABE(Formulario, Tabelas);
+  if (aviso.isEmpty()) return true;
+  rMenBIGaviso(aviso);
+  return false;
 }
 
 }  // namespace
@@ -369,6 +380,7 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
         throw Parada{};
       }
     }
+    if (!valoresCABEM(NOMEdoFORMULARIO, tabelas)) throw Parada{};
 
     // 11: the daily server for the writes.
     if (ServidorDIARIO2sys > 0) {

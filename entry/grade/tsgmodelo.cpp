@@ -124,6 +124,9 @@ QWidget* TSGdelegado::createEditor(QWidget* Pai, const QStyleOptionViewItem&, co
   e->setFont(grade->font());
   const QString mascara = grade->SGGetEditMask(Indice.column(), Indice.row());
   e->setInputMask(rMEmascaraQT(mascara));
+  // A text stops at what its column keeps.
+  if (const qint32 limite = grade->rLimiteTEXTO(Indice.column()); limite > 0 && e->inputMask().isEmpty())
+    e->setMaxLength(limite);
   grade->EditorATUAL = e;
   // Every change reaches the cell at once.
   const QPersistentModelIndex alvo(Indice);
@@ -140,6 +143,8 @@ void TSGdelegado::setEditorData(QWidget* Editor, const QModelIndex& Indice) cons
   auto* e = qobject_cast<QLineEdit*>(Editor);
   if (!e) return;
   const QString t = Indice.data(Qt::EditRole).toString();
+  // A longer text the cell already holds is shown whole, never cut by the editor.
+  if (e->inputMask().isEmpty() && t.size() > e->maxLength()) e->setMaxLength(qint32(t.size()));
   if (e->text() != t && e->displayText() != t) e->setText(t);
 }
 
