@@ -154,14 +154,16 @@ QString rValorQUEnaoCABE(const QString& Formulario, const ArrayString& Tabelas) 
       return rUTILigual(rUTILtabelaDoSQL(t), rUTILtabelaDoSQL(r.TabelaDESTINO));
     });
   };
+  // The grids first: a total of the header that outgrows its column comes from their
+  // rows, which the clerk typed.
   for (const RegInfoControls& r : std::as_const(RICsys)) {
-    if (!daqui(r)) continue;
-    if (const TSG* g = r.StringGRID.como<TSG>()) {
-      if (g->Not_SAVE) continue;
-      const QString x = naoCABEgrade(*g, Tabelas, r.LabelField);
-      if (!x.isEmpty()) return x;
-      continue;
-    }
+    const TSG* g = r.StringGRID.como<TSG>();
+    if (!g || g->Not_SAVE || !daqui(r)) continue;
+    const QString x = naoCABEgrade(*g, Tabelas, r.LabelField);
+    if (!x.isEmpty()) return x;
+  }
+  for (const RegInfoControls& r : std::as_const(RICsys)) {
+    if (!daqui(r) || r.StringGRID) continue;
     const QObject* controle = r.Mask_Edit ? r.Mask_Edit.data() : r.ComboBox.data();
     if (controle && rUTILtagCONTROLE(controle) == TagNAOsalvar) continue;
     const QString x =

@@ -211,8 +211,8 @@ public:
   // In memo mode, the one text a column is stored as: its lines as the exit keeps them,
   // joined by the separator.
   QString rTextoMEMO(qint32 nlCol) const;
-  // The most characters a text cell of the column takes: what its column in the grid's
-  // table keeps (0 when no text column of a table of the form is known).
+  // The most characters a text cell of the column takes: its own size, or less when its
+  // column in the grid's table keeps less (0 for no limit).
   qint32 rLimiteTEXTO(qint32 nlCol) const;
   // rTransformCELLs for a pass over many rows, the validity not asked: each distinct
   // text of a column is worked out once (Textos: one table a column, kept by the caller
@@ -508,8 +508,8 @@ private:
   // and false comes back; the others are written back in the column's form.
   bool rNumerosDIGITADOs();
   QString NumeroRECUSADOavisado;
-  // A paste into the cell editor that would make the text longer than its column keeps
-  // is refused in words.
+  // A paste into the cell (its editor open or not) that would make the text longer than
+  // the cell takes is refused in words.
   bool rColarCABE(QLineEdit* Editor);
   void rAjustarLARGURAs();
   void rMarcarCOLUNAsBUSCA();

@@ -71,7 +71,7 @@ void TSG::keyReleaseEvent(QKeyEvent* Evento) {
 bool TSG::rTeclaPRESSIONADA(QKeyEvent* Evento, QLineEdit* Editor) {
   if (!InINI || !EventosLIGADOS) return false;
   quint16 vk = rUTILteclaVK(Evento->key());
-  if (Editor && Evento->matches(QKeySequence::Paste) && !rColarCABE(Editor)) return true;
+  if (Evento->matches(QKeySequence::Paste) && !rColarCABE(Editor)) return true;
   if (!SGKeyDown(vk)) return true;
 
   const QChar digitado = caractereDA(Evento);
@@ -181,10 +181,14 @@ void TSG::SGKeyPress(QChar& Key) {
 }
 
 bool TSG::rColarCABE(QLineEdit* Editor) {
-  const qint32 limite = Editor->inputMask().isEmpty() ? rLimiteTEXTO(Col()) : 0;
-  if (limite <= 0) return true;
+  const qint32 limite = rLimiteTEXTO(Col());
+  if (limite <= 0 || !rEditavel(Col())) return true;
+  // Into an open editor the paste joins what it holds; a cell not being edited would
+  // take it whole.
+  const QString texto =
+      Editor ? (Editor->inputMask().isEmpty() ? Editor->text() : Editor->displayText().trimmed()) : QString();
   const qsizetype total =
-      Editor->text().size() - Editor->selectedText().size() + QApplication::clipboard()->text().size();
+      texto.size() - (Editor ? Editor->selectedText().trimmed().size() : 0) + QApplication::clipboard()->text().size();
   if (total <= limite) return true;
   rMenSmallAVISO(QStringLiteral("O  TEXTO  COLADO  EM  ") + rOndeCELULA(Col(), Row()) +
                  QStringLiteral("  FICARIA  COM  ") + QString::number(total) +

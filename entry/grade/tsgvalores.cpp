@@ -11,6 +11,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 QString TSG::rTabelaGRAVADA() const {
   if (!TabelaDESTINO.trimmed().isEmpty()) return TabelaDESTINO;
   if (!TabelaORIGEM.trimmed().isEmpty()) return TabelaORIGEM;
@@ -97,7 +99,11 @@ QString TSG::rTextoMEMO(qint32 nlCol) const {
 }
 
 qint32 TSG::rLimiteTEXTO(qint32 nlCol) const {
-  if (Not_SAVE || rTipo(nlCol) != QStringLiteral("C") || rTabelaGRAVADA().trimmed().isEmpty()) return 0;
+  if (rTipo(nlCol) != QStringLiteral("C")) return 0;
+  const qint32 tamanho = std::max(AInfoField.value(nlCol).Tamanho, 0);
+  if (Not_SAVE || rTabelaGRAVADA().trimmed().isEmpty()) return tamanho;
   const QString formulario = NumRIC >= 0 && NumRIC < RICsys.size() ? RICsys[NumRIC].Formulario : QString();
-  return rLimiteTEXTOcampo(rTabelaGRAVADA(), rTabelasDOformulario(formulario), AInfoField.value(nlCol).Campo);
+  const qint32 coluna =
+      rLimiteTEXTOcampo(rTabelaGRAVADA(), rTabelasDOformulario(formulario), AInfoField.value(nlCol).Campo);
+  return coluna > 0 && (tamanho == 0 || coluna < tamanho) ? coluna : tamanho;
 }

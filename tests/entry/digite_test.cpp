@@ -534,3 +534,53 @@ TEST_F(DigiteTest, ARegisterKeyLoadsTheRecordThroughTheFormsEntry) {
   fT = nullptr;
   delete fV1.data();
 }
+
+// Amounts and dates as a hurried clerk types them into a real number entry and a real
+// date entry, then Enter: what the entry keeps (what the save stores) or the box that
+// refuses it, the entry keeping the focus. Before, the keys dropped letters, a point
+// became the decimal mark in front of a thousands group, the decimals were cut, and the
+// two-place year took the first two digits of a four-digit one.
+TEST_F(DigiteTest, TypedAmountsAndDatesAreKeptAsMeantOrRefusedInWords) {
+  const QString naoNUMERO =
+      QStringLiteral("  NÃO  É  UM  NÚMERO ( SÓ  ALGARISMOS,  UMA  VÍRGULA  E  O  SINAL ) ..  CORRIJA  O  VALOR");
+  const struct {
+    const char* definicao;
+    QString teclas;
+    QString depois;    // the entry's text after Enter
+    QString mensagem;  // the box ("" for none)
+  } casos[] = {
+      {"Valor;VALOR;N;12;2;", "1.234,56", "1234,56", ""},
+      {"Valor;VALOR;N;12;2;", "1234,56", "1234,56", ""},
+      {"Valor;VALOR;N;12;2;", "1234", "1234", ""},
+      {"Valor;VALOR;N;12;2;", "1234.56", "1234,56", ""},
+      {"Valor;VALOR;N;12;2;", "10,005", "10,01", ""},
+      {"Valor;VALOR;N;12;2;", "0,001", "", ""},
+      {"Valor;VALOR;N;12;2;", "1e308", "1E308", "O  VALOR  1E308  DE  Valor" + naoNUMERO},
+      {"Valor;VALOR;N;12;2;", "1,5e3", "1,5E3", "O  VALOR  1,5E3  DE  Valor" + naoNUMERO},
+      {"Valor;VALOR;N;12;2;", "abc", "ABC", "O  VALOR  ABC  DE  Valor" + naoNUMERO},
+      {"Valor;VALOR;N;12;2;", "1,2,3", "1,2,3",
+       "O  VALOR  1,2,3  DE  Valor  TEM  MAIS  DE  UMA  VÍRGULA ..  CORRIJA  O  VALOR"},
+      {"Data;DATA;d;8;0;", "25122018", "25/12/2018", ""},
+      {"Data;DATA;d;8;0;", "251218", "25/12/18", ""},
+      {"Data;DATA;d;8;0;", "01011900", "  /  /  ", "ESSA  NÃO  É  UMA  DATA  VALIDA .. 01/01/1900"},
+      {"Data;DATA;d;8;0;", "01010001", "  /  /  ", "ESSA  NÃO  É  UMA  DATA  VALIDA .. 01/01/0001"},
+      {"Data;DATA;d;8;0;", "0101190", "  /  /  ", "ESSA  NÃO  É  UMA  DATA  VALIDA .. 01/01/190"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.teclas.toStdString());
+    TDigite* d = comPROXIMO({{"InfoDIGITE", c.definicao}});
+    d->ME->clear();
+    d->ME->setFocus();
+    boxes.clear();
+    ExitOKsys = true;
+    digitar(d->ME, c.teclas);
+    // A four-digit year out of range is refused as its last digit is typed.
+    if (mensagens().isEmpty()) tecla(d->ME, Qt::Key_Return, "\r");
+    EXPECT_EQ(d->ME->rTexto(), c.depois);
+    EXPECT_EQ(mensagens(), c.mensagem.isEmpty() ? QStringList{} : QStringList{c.mensagem});
+    EXPECT_EQ(ExitOKsys, c.mensagem.isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), c.mensagem.isEmpty() ? proximo->ME : d->ME);
+    delete d;
+    delete proximo;
+  }
+}
