@@ -7,7 +7,8 @@
 // The number of a typed text. Blanks around it are dropped, an empty text is 0. Read are
 // an optional sign ("-" or "+", an "R$" before it), digits and at most one "," before
 // the decimals. A "." is a thousands mark where it groups the whole part properly (one
-// to three digits before the first, exactly three after each: "1.234", "1.234.567,5");
+// to three digits before the first, not starting with 0, and exactly three after each:
+// "1.234", "1.234.567,5");
 // with no "," in the text, a single "." that cannot be such a mark is the decimal mark
 // ("1234.56", "0.5", "1234.567"). Anything else is refused (false, Valor untouched) and
 // Motivo says why in the system's words: letters or signs ("1e308", "12abc", "1 234"),
