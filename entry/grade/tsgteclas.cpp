@@ -162,8 +162,13 @@ void TSG::SGKeyPress(QChar& Key) {
     Key = QChar();
   } else if (Key == QChar(vkRETURN)) {
     rFecharEDITOR();
-    // An invalid date or number keeps the cursor; the key and the hooks stop here.
-    if (!rNumeroACEITO(col, row, true) || !rTransformCELLs(col, row, Cells(col, row))) return;
+    // An invalid date or number keeps the cursor; the key and the hooks stop here. The
+    // keyboard comes back from the box to the grid's window.
+    if (!rNumeroACEITO(col, row, true) || !rTransformCELLs(col, row, Cells(col, row))) {
+      activateWindow();
+      setFocus(Qt::OtherFocusReason);
+      return;
+    }
     if (TabelaDIGITE.trimmed().isEmpty()) {
       rProximaCELULA(col, row);
     } else {

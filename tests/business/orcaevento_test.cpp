@@ -27,6 +27,7 @@
 #include "entry/tdigite.h"
 #include "entry/tme.h"
 #include "entry/tsoftdigite.h"
+#include "platform/presenter.h"
 #include "tests/business/cadastros_fixture.h"
 #include "tests/support/digitar.h"
 #include "tests/support/documentos.h"
@@ -39,6 +40,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <utility>
@@ -1225,4 +1227,64 @@ TEST_F(OrcaEVENTO, TextsLongerThanTheirColumnsAreLimitedOrRefused) {
   local->rSet(QStringLiteral("SALÃO"));
   EXPECT_TRUE(salvar()) << mensagens().join("\n").toStdString();
   EXPECT_EQ(linhas("SELECT EMAIL, LOCALDOEVENTO FROM FORCA"), QStringList{email.left(90) + "|SALÃO"});
+}
+
+namespace {
+
+// The real boxes, each answered by its OK as the clerk presses Enter on it.
+struct CaixasRESPONDIDAs : platform::Presenter {
+  platform::PromptAnswer present(const platform::PromptRequest&,
+                                 const std::function<platform::PromptAnswer()>& Mostrar) override {
+    if (!Mostrar) return {};
+    QTimer::singleShot(100, [] {
+      if (QWidget* caixa = QApplication::activeModalWidget())
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : caixa, Qt::Key_Return);
+    });
+    return Mostrar();
+  }
+};
+
+}  // namespace
+
+// After the box that refuses a typed quantity, the keyboard is the grid's again: the
+// quantity typed over it is taken and Enter goes on to the next cells, as before the
+// mistake.
+TEST_F(OrcaEVENTO, AfterARefusedQuantityTheQuantityTypedAgainIsTaken) {
+  abrir();
+  sql("INSERT INTO FPRODUTO (NUM_PRODUTO, GRUPO, CODIGO, DESCRICAO, QUANTIDADE, PRECO, VERIFICARESTOQUE) VALUES (1, "
+      "'MOVEIS', 'MESA01', 'MESA', 50, 12.5, 'N')");
+  cabecalho("700");
+  CaixasRESPONDIDAs reais;
+  platform::setPresenter(&reais);
+  TSG* sg = grade();
+  const auto foco = [sg] { return QApplication::focusWidget() ? QApplication::focusWidget() : sg; };
+  const auto digitar = [&](const QString& t) {
+    for (QChar c : t) QTest::keyClick(foco(), c.toUpper().unicode());
+  };
+  const auto enter = [&] { QTest::keyClick(foco(), Qt::Key_Return); };
+  f->pcCADASTRO->setCurrentWidget(f->tsITENs);
+  f->activateWindow();
+  QApplication::setActiveWindow(f);
+  sg->setFocus();
+  sg->rSelecionar(sg->rNumCOL("CODIGO"), sg->RowINI);
+  digitar("MESA01");
+  enter();
+  enter();
+  digitar("1");
+  enter();
+  const qint32 qtd = sg->rNumCOL("QUANTIDADE");
+  ASSERT_EQ(sg->Col(), qtd);
+  digitar("1O");
+  enter();
+  QTest::qWait(400);  // the box answered
+  EXPECT_EQ(sg->Col(), qtd);
+  digitar("10");
+  enter();
+  EXPECT_EQ(sg->Col(), sg->rNumCOL("PRECO"));
+  enter();
+  enter();
+  EXPECT_EQ(sg->Row(), sg->RowINI + 1);
+  EXPECT_EQ(sg->rGetCELL(sg->RowINI, "QUANTIDADE"), "10");
+  EXPECT_EQ(sg->rGetCELL(sg->RowINI, "TOTAL_DO_ITEM"), "125,00");
+  platform::setPresenter(&boxes);
 }

@@ -652,17 +652,17 @@ def _passos():
             self.t.teclas("Return")
             self.t.digita("1")
             self.t.teclas("Return")
+            if codigo == ITENS[0][0]:
+                # A letter O typed for a zero: the quantity is refused in words and the
+                # cell keeps it, with the keyboard; typed again, it is taken.
+                self.t.digita(quantidade.replace("0", "O"))
+                self.t.teclas("Return")
+                self.t.foto("orcamento-quantidade-recusada")
+                self.responder()
             self.t.digita(quantidade)
             self.t.teclas("Return", "Return", "Return")
             time.sleep(0.5)
         self.t.clique(j, 247, 76)  # the document's discount in percent
-        # Typed with a sign after it, the discount is refused in words and keeps the
-        # focus; typed again, it is taken.
-        self.t.digita("5%")
-        self.t.teclas("Return")
-        self.t.foto("orcamento-desconto-recusado")
-        self.responder()
-        self.t.teclas("ctrl+a")
         self.t.digita("5")
         self.t.teclas("Return")
         self.t.foto("orcamento-itens")
