@@ -19,11 +19,15 @@
 #include "data/tqs.h"
 #include "entry/instalar.h"
 #include "entry/logentrada.h"
+#include "core/mensagens/caixas.h"
+#include "core/numeros/numerodigitado.h"
+#include "entry/cabenobanco.h"
 #include "entry/tdigbase.h"
 #include "entry/teclas.h"
 #include "entry/teclasform.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QRegularExpression>
 #include <QTime>
@@ -197,7 +201,10 @@ TME::TME(QWidget* Pai) : QLineEdit(Pai) {
   setObjectName(QStringLiteral("ME"));
   NumRIC = rUTILnovoRIC();
   installEventFilter(new TabCOMOenter(this));
-  connect(this, &QLineEdit::textEdited, this, [this] { Digitado = true; });
+  connect(this, &QLineEdit::textEdited, this, [this] {
+    Digitado = true;
+    DataRECUSADA = false;
+  });
 }
 
 TME::~TME() { delete QsAutoCOMPLETA; }
@@ -279,7 +286,9 @@ void TME::rSetInfoDIGITE(const QString& Value) {
     setEditMask(MascaraDATA);
   else
     setEditMask(QString());
-  setMaxLength(s.Tamanho > 0 ? s.Tamanho : 32767);
+  LimiteDEFINIDO = s.Tamanho > 0 ? s.Tamanho : 32767;
+  setMaxLength(LimiteDEFINIDO);
+  LimiteFORMULARIO.clear();
   setEnabled(Campo.Campo_Existe);
   setReadOnly(!Campo.Vou_Editar);
   if (tipo() == QStringLiteral("N") && EmptyIsZERO)
@@ -359,6 +368,9 @@ void TME::rSet(const QString& Contem) {
   if (rUTILisEMPTY(valor) && tipo() == QStringLiteral("N"))
     valor = rUTILformatNUMERO(QStringLiteral("0"), slot().Mascara, !EmptyIsZERO, true);
   const QString antes = rTexto();
+  // A longer text given by the program is kept whole (the save names it when its column
+  // cannot hold it); typing is limited again once the entry holds a shorter one.
+  if (inputMask().isEmpty()) setMaxLength(std::max<qint32>(LimiteDEFINIDO, qint32(valor.size())));
   setText(exibirDATA(this, tipo(), valor));
   rCalcularCONTEUDO();
   if (const TIPOprocedureMETHOD a = slot().rAtualizar) a();
@@ -373,11 +385,31 @@ void TME::rExit() {
   Guarda guarda(InEXIT);
   const QString t = tipo();
   const RegInfoControls s = slot();
+  // The date refused by this exit, as shown: it is taken out once the exit hooks had
+  // their turn (a forced date replaces it first).
+  QString recusada;
   try {
     QString texto = rTexto();
     if (t == QStringLiteral("N")) {
-      texto = rUTILformatNUMERO(texto, s.Mascara, !EmptyIsZERO, true);
-      if (rUTILnotEMPTY(texto)) texto = rUTILtextoREAL(rUTILstrToFLOAT(texto));
+      // One reading of what was typed; a text that is no number is refused in words and
+      // stays as typed, with the focus, until it is corrected.
+      double valor = 0;
+      QString motivo;
+      if (!rUTILlerNUMEROdigitado(texto, valor, motivo)) {
+        ExitOKsys = false;
+        if (texto != NumeroRECUSADOavisado) {
+          NumeroRECUSADOavisado = texto;
+          rMenSmallAVISO(
+              rUTILavisoNUMEROdigitado(texto, rUTILnotEMPTY(s.LabelField) ? s.LabelField.trimmed() : s.Campo, motivo));
+          setFocus(Qt::OtherFocusReason);
+        }
+        return;
+      }
+      NumeroRECUSADOavisado.clear();
+      // More decimals than the field keeps are rounded as the column rounds them.
+      valor = rUTILnumeroNASdecimais(valor, s.Decimais);
+      texto = rUTILformatNUMERO(rUTILtextoREAL(valor), s.Mascara, !EmptyIsZERO, true);
+      if (rUTILnotEMPTY(texto)) texto = rUTILtextoREAL(valor);
       setText(texto);
     } else if (t == QStringLiteral("C")) {
       // A password stays exactly as typed: its spaces are part of it.
@@ -388,19 +420,17 @@ void TME::rExit() {
     } else if (t == QStringLiteral("D")) {
       // Tidied as shown; a date kept with its century stays kept while it is shown.
       texto = rUTILmascaraDATA(textoEXIBIDO(this));
-      if (AutoDATA && rUTILisEMPTY(texto)) texto = rUTILdataTEXTO(DataSYS);
+      // A year left with three of its four digits is no date.
+      const bool anoINCOMPLETO = AnoDIGITOS.size() == 3 && AnoTEXTO == textoEXIBIDO(this);
+      const QString anoPARCIAL = anoINCOMPLETO ? AnoDIGITOS : QString();
+      AnoDIGITOS.clear();
+      if (AutoDATA && !DataRECUSADA && rUTILisEMPTY(texto)) texto = rUTILdataTEXTO(DataSYS);
       if (texto != textoEXIBIDO(this)) setText(texto);
-      if (rUTILnotEMPTY(texto) && !dataVALIDA(texto)) {
+      if (anoINCOMPLETO || (rUTILnotEMPTY(texto) && !dataVALIDA(texto))) {
         ExitOKsys = false;
-        // Said once: the same date leaves quietly, so that the user can clear the entry
-        // or close the form; the save still refuses it.
-        if (texto != DataINVALIDAavisada) {
-          DataINVALIDAavisada = texto;
-          rUTILvalidarDATA(texto);
-          setFocus(Qt::OtherFocusReason);
-        }
-      } else {
-        DataINVALIDAavisada.clear();
+        rAvisarDATA(anoINCOMPLETO ? texto.left(6) + anoPARCIAL : texto);
+        recusada = textoEXIBIDO(this);
+        setFocus(Qt::OtherFocusReason);
       }
     }
   } catch (...) {
@@ -422,6 +452,7 @@ void TME::rExit() {
       rMEexecutar(AExecEXIT);
       rCalcularCONTEUDO();
     }
+    if (!recusada.isEmpty() && textoEXIBIDO(this) == recusada) rEsvaziarDATA();
     if (ExecEXITok) ExecEXITok();
     if (ExecEXITstr) ExecEXITstr(rTexto());
     rMEregrasSAIDA(NumRIC, Not_EMPTY, Not_ZERO, t, rTexto(), Conteudo.AsFloat);
@@ -512,7 +543,10 @@ void TME::MEKeyPress(QChar& Key) {
     Key = QChar();
     if (ExecESC) ExecESC();
   }
-  rMEfiltrarCARACTERE(Key, DigCHARs, tipo(), rTexto(), slot().Decimais);
+  // A number entry takes what is typed as it is: its exit reads it, and refuses in words
+  // what is no number, instead of the keys dropping letters one by one ("1e308").
+  const QString t = tipo();
+  rMEfiltrarCARACTERE(Key, DigCHARs, t == QStringLiteral("N") ? QString() : t, rTexto(), slot().Decimais);
   if (Key == QChar(vkRETURN)) {
     Key = QChar();
     rPassosENTER(true);
@@ -634,6 +668,10 @@ void TME::keyPressEvent(QKeyEvent* Evento) {
       rInserirTECLA(Evento, texto[0]);
     return;
   }
+  if (Evento->matches(QKeySequence::Paste) && !rColarCABE()) {
+    Evento->accept();
+    return;
+  }
   // Enter moves the focus in its key-down step; the search is its key-press step's.
   Guarda enter(EmENTER);
   if (vk != vkRETURN) EmENTER = false;
@@ -654,7 +692,87 @@ void TME::keyPressEvent(QKeyEvent* Evento) {
     Evento->accept();
     return;
   }
+  const QString t = tipo();
+  // A digit typed after the two places of the year: the year is being typed whole.
+  if (t == QStringLiteral("D") && c.isDigit() && !inputMask().isEmpty() && !hasSelectedText() &&
+      cursorPosition() >= displayText().size() && rUTILsoNUMEROs(displayText()).size() == 6) {
+    rDigitoANO(c);
+    Evento->accept();
+    return;
+  }
+  // A text stops at what its column keeps, as at the definition's size.
+  if (t != QStringLiteral("D") && t != QStringLiteral("N") && inputMask().isEmpty() && c.unicode() >= 32 &&
+      rLimiteTEXTO() > 0 && rTexto().size() - selectedText().size() >= rLimiteTEXTO()) {
+    Evento->accept();
+    return;
+  }
   rInserirTECLA(Evento, c);
+}
+
+qint32 TME::rLimiteTEXTO() {
+  const QString formulario = NumRIC >= 0 && NumRIC < RICsys.size() ? RICsys[NumRIC].Formulario : QString();
+  if (formulario != LimiteFORMULARIO || formulario.isEmpty()) {
+    LimiteFORMULARIO = formulario;
+    LimiteCOLUNA =
+        formulario.isEmpty() ? 0 : rLimiteTEXTOcampo(TabelaDESTINO, rTabelasDOformulario(formulario), slot().Campo);
+  }
+  qint32 limite = maxLength();
+  if (LimiteCOLUNA > 0) limite = std::min(limite, LimiteCOLUNA);
+  return limite;
+}
+
+bool TME::rColarCABE() {
+  const QString t = tipo();
+  if (t == QStringLiteral("D") || t == QStringLiteral("N") || isReadOnly() || !inputMask().isEmpty() ||
+      rLimiteTEXTO() <= 0)
+    return true;
+  const QString colado = QApplication::clipboard()->text();
+  const qsizetype total = rTexto().size() - selectedText().size() + colado.size();
+  if (total <= rLimiteTEXTO()) return true;
+  const RegInfoControls& s = slot();
+  rMenSmallAVISO(QStringLiteral("O  TEXTO  COLADO  EM  ") +
+                 (rUTILnotEMPTY(s.LabelField) ? s.LabelField.trimmed() : s.Campo) + QStringLiteral("  FICARIA  COM  ") +
+                 QString::number(total) + QStringLiteral("  CARACTERES  E  O  CAMPO  GUARDA  ATÉ  ") +
+                 QString::number(rLimiteTEXTO()) + QStringLiteral(" ..  NADA  FOI  COLADO"));
+  return false;
+}
+
+void TME::rAvisarDATA(const QString& Texto) {
+  // The box of an impossible date names no date; a year out of the system's range is
+  // named with it.
+  if (rUTILvalidarDATA(Texto)) rMenSmallAVISO(QStringLiteral("ESSA  NÃO  É  UMA  DATA  VALIDA .. ") + Texto.trimmed());
+}
+
+void TME::rEsvaziarDATA() {
+  // The refused date does not stay: the entry is left empty, with the focus.
+  AnoDIGITOS.clear();
+  DataRECUSADA = true;
+  setProperty(DataCOMPLETA, QVariant());
+  setText(QString());
+  rCalcularCONTEUDO();
+  setFocus(Qt::OtherFocusReason);
+}
+
+void TME::rDigitoANO(QChar Digito) {
+  const QString mostrado = displayText();
+  if (AnoTEXTO != mostrado || AnoDIGITOS.isEmpty()) AnoDIGITOS = mostrado.right(2);
+  AnoTEXTO = mostrado;
+  AnoDIGITOS += Digito;
+  if (AnoDIGITOS.size() < 4) return;
+  const QString data = mostrado.left(6) + AnoDIGITOS;
+  AnoDIGITOS.clear();
+  // Taken whole when it is a date of the system (after 01/01/1930); any other year is
+  // refused, never read as another one.
+  if (rUTILdataOK(data) && dataVALIDA(data)) {
+    rTextoDIRETO(data);
+    setCursorPosition(displayText().size());
+    Digitado = true;
+    DataRECUSADA = false;
+    return;
+  }
+  ExitOKsys = false;
+  rAvisarDATA(data);
+  rEsvaziarDATA();
 }
 
 void TME::keyReleaseEvent(QKeyEvent* Evento) {

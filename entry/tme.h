@@ -192,9 +192,30 @@ private:
   // takes the focus back from inside its own exit makes the toolkit take it from the
   // edit it was going to, before that one ever had it.
   bool ComFOCO = false;
-  // The invalid date whose message was shown: leaving with it again is allowed (the
-  // save still refuses it), so that the user can clear it or close the form.
-  QString DataINVALIDAavisada;
+  // A date refused by its box leaves the entry empty; until something is typed again,
+  // leaving it does not fill in the working date either.
+  bool DataRECUSADA = false;
+  // A year typed past the two places of the mask: its digits so far (the two shown
+  // first) and the text shown while they were typed.
+  QString AnoDIGITOS, AnoTEXTO;
+  // The typed number whose refusal was told: leaving with it again is allowed quietly
+  // (the save still refuses it), so that the user can correct it or close the form.
+  QString NumeroRECUSADOavisado;
+  // The most characters the field's column keeps (0: none known) and the form it was
+  // found for.
+  qint32 LimiteCOLUNA = 0;
+  QString LimiteFORMULARIO;
+  // The characters the definition allows (the line edit's own limit, raised while a text
+  // set by the program is longer, so that nothing is cut without a word).
+  qint32 LimiteDEFINIDO = 32767;
+  qint32 rLimiteTEXTO();
+  // A refused date: its box; then the entry emptied and focused.
+  void rAvisarDATA(const QString& Texto);
+  void rEsvaziarDATA();
+  // One more digit of a four-digit year: the fourth takes the whole date or refuses it.
+  void rDigitoANO(QChar Digito);
+  // A paste that would make the text longer than its column keeps is refused in words.
+  bool rColarCABE();
   // Enter's steps after the focus moved: the hook, the search, the next entry.
   void rPassosENTER(bool ComPROXIMO);
   bool Iniciado = false;

@@ -15,7 +15,7 @@ PACKAGES=(
   poppler-utils libwmf-bin fonts-urw-base35 python3-xlrd
   pxlib-dev libsqlite3-dev
   openssl
-  xvfb xdotool imagemagick
+  xvfb xdotool imagemagick tk8.6
 )
 
 install_missing() {

@@ -6,6 +6,7 @@
 #include "core/catalogo/catalogo.h"
 #include "core/estado/state.h"
 #include "core/mensagens/caixas.h"
+#include "core/datas/tdatetime.h"
 #include "core/texto/convert.h"
 #include "core/texto/sqltext.h"
 #include "data/tqs.h"
@@ -48,6 +49,27 @@ bool rClienteSEMrestricao(const QString& NUM_CLIENTE) {
 
 bool rDatasEVENTOvalidas(double Ini, double Fim, double Entrega, double Retorno) {
   bool validas = true;
+  // A date typed with a year far from the working one (9999, 1999 for 99) is no event's.
+  const int ano = dtToQDate(DataSYS).year();
+  const int primeiro = ano - AnosDOevento, ultimo = ano + AnosDOevento;
+  for (auto [data, nome] : {std::pair<double, const char*>{Entrega, "A  DATA  DE  MONTAGEM"},
+                            {Ini, "A  DATA INICIAL"},
+                            {Fim, "A  DATA FINAL"},
+                            {Retorno, "A  DATA  DE  DESMONTAGEM"}}) {
+    if (data <= DataPADRAOsys) continue;
+    const QDate d = dtToQDate(data);
+    if (d.year() >= primeiro && d.year() <= ultimo) continue;
+    validas = false;
+    rMenBIGaviso(QString::fromUtf8(nome) + QStringLiteral(" ( ") + rUTILdataTEXTOformato(10, data) +
+                 QStringLiteral(" )  ESTÁ  FORA  DOS  ANOS  ACEITOS ( ") + QString::number(primeiro) +
+                 QStringLiteral("  A  ") + QString::number(ultimo) +
+                 QStringLiteral(" ) .. verifique  o  periodo  do  evento"));
+  }
+  // The period's own rule, again at the save: its entries may have been left in any order.
+  if (Ini > DataPADRAOsys && Fim > DataPADRAOsys && Fim < Ini) {
+    validas = false;
+    rMenBIGaviso(QStringLiteral("A  DATA INICIAL  NÃO  pode  ser  MAIOR  que  a  DATA FINAL"));
+  }
   if (Ini < Entrega) {
     validas = false;
     rMenBIGaviso(QStringLiteral(

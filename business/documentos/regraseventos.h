@@ -26,8 +26,12 @@ void rNaoSALVARforaDAStabelas(const QStringList& Tabelas, const QList<QWidget*>&
 // is told and false comes back.
 bool rClienteSEMrestricao(const QString& NUM_CLIENTE);
 
-// The assembly may not come after the event's start, nor the dismantling before its end:
-// each breach is told; false when there was one.
+// How many years before and after the working date an event's dates may lie.
+inline constexpr int AnosDOevento = 10;
+
+// The event's dates: each within AnosDOevento years of the working date, the period's
+// start not after its end, the assembly not after the event's start and the
+// dismantling not before its end. Each breach is told; false when there was one.
 bool rDatasEVENTOvalidas(double Ini, double Fim, double Entrega, double Retorno);
 
 // A row whose unit value (its total over a quantity of at least 1) is below its minimum,

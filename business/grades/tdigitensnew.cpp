@@ -218,6 +218,8 @@ TDigITENsNEW::TDigITENsNEW(QWidget* AOwner) : TDigSGbase(AOwner) {
   rMontarFORMULARIO(this, rControles());
   Caixa = GroupBOX;
   SG = SGdigITENS;
+  // An item's quantity or price below zero would take from the document's total.
+  SG->CamposNAOnegativos = QStringLiteral("QUANTIDADE;PRECO");
   auto* borda = new QVBoxLayout(this);
   borda->setContentsMargins(0, 0, 0, 0);
   borda->addWidget(GroupBOX);

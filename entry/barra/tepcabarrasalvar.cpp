@@ -10,6 +10,7 @@
 // writes, so that saving again inserts again.
 #include "app/autocodigo.h"
 #include "app/fv1.h"
+#include "entry/cabenobanco.h"
 #include "entry/logentrada.h"
 #include "ui/caixas/boxes.h"
 #include "core/catalogo/catalogo.h"
@@ -176,6 +177,16 @@ TME* codigoDEPOIS(TEpcaBARRA& Barra, const QString& UniversalCARGA) {
     return nullptr;
   TDigite* d = Barra.PESQdigite1() ? Barra.PESQdigite1() : Barra.PESQdigite2();
   return d && !rUTILnotEMPTY(d->ME->rTexto()) ? d->ME : nullptr;
+}
+
+// A text longer than its column (the data layer would cut it) or a number past what its
+// column's type keeps (the database would refuse the whole save) is named with its entry
+// and its limit before anything is written.
+bool valoresCABEM(const QString& Formulario, const ArrayString& Tabelas) {
+  const QString aviso = rValorQUEnaoCABE(Formulario, Tabelas);
+  if (aviso.isEmpty()) return true;
+  rMenBIGaviso(aviso);
+  return false;
 }
 
 }  // namespace
@@ -420,6 +431,7 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
         throw Parada{};
       }
     }
+    if (!valoresCABEM(NOMEdoFORMULARIO, tabelas)) throw Parada{};
 
     // 11: the daily server for the writes.
     if (ServidorDIARIO2sys > 0) {

@@ -88,6 +88,8 @@ public:
   QString CamposBUSCApreenche;
   QString CamposPREENCHEsoVAZIOouNOVO;
   QString CamposNOTempty;
+  // ";"-list of number fields whose cells take no negative value (quantities, prices).
+  QString CamposNAOnegativos;
   QString CamposREPETIRconteudo;
   QString CamposPULAR;
   QString CampoVOLTA;
@@ -195,9 +197,23 @@ public:
   void rExit(AABasicTipos& ContemBT, AArrayString& Contem);
   void rExit();
   void rCamposREPETIR();
-  // Writes the text into the cell formatted by the column's type; false only for an
-  // invalid date (whose text is written all the same, after the user was told).
+  // Writes the text into the cell formatted by the column's type; false for an invalid
+  // date (whose text is written all the same, after the user was told) and for a number
+  // cell's text that is no number (kept as it is).
   bool rTransformCELLs(qint32 nlCol, qint32 nlRow, const QString& Contem);
+  // The typed number of a number cell read as every numeric entry reads it: true for
+  // any other column and for an empty cell; a text that is no number, or a negative
+  // value in a column of CamposNAOnegativos, is refused (told in words when Avisar,
+  // naming the column and the line).
+  bool rNumeroACEITO(qint32 nlCol, qint32 nlRow, bool Avisar);
+  // The table the grid loads and saves: TabelaDESTINO, else TabelaORIGEM, else TabelaMEMO.
+  QString rTabelaGRAVADA() const;
+  // In memo mode, the one text a column is stored as: its lines as the exit keeps them,
+  // joined by the separator.
+  QString rTextoMEMO(qint32 nlCol) const;
+  // The most characters a text cell of the column takes: its own size, or less when its
+  // column in the grid's table keeps less (0 for no limit).
+  qint32 rLimiteTEXTO(qint32 nlCol) const;
   // rTransformCELLs for a pass over many rows, the validity not asked: each distinct
   // text of a column is worked out once (Textos: one table a column, kept by the caller
   // for the pass).
@@ -485,6 +501,16 @@ private:
   void rEscreverLINHA(qint32 nlRow, const ArrayString& Contem);
   void rOrdenar(const ArrayString& CAMPOs, bool Numerico);
   void rMostrarATENCAO(const QString& Texto);
+  // Where a cell is, in the words of the messages: "grid / column ( LINHA n )".
+  QString rOndeCELULA(qint32 nlCol, qint32 nlRow) const;
+  // Every number cell of the filled rows read before the rows are compacted: the first
+  // refused one is told (once for the same text, always during a save) and selected,
+  // and false comes back; the others are written back in the column's form.
+  bool rNumerosDIGITADOs();
+  QString NumeroRECUSADOavisado;
+  // A paste into the cell (its editor open or not) that would make the text longer than
+  // the cell takes is refused in words.
+  bool rColarCABE(QLineEdit* Editor);
   void rAjustarLARGURAs();
   void rMarcarCOLUNAsBUSCA();
   // The totalled columns from CamposTOTALIZAR; with prefixes, the panel labels' texts

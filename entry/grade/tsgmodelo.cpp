@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QPainter>
 #include <QPalette>
 #include <QStyle>
@@ -122,7 +123,16 @@ QWidget* TSGdelegado::createEditor(QWidget* Pai, const QStyleOptionViewItem&, co
   e->setObjectName(QStringLiteral("EditorSG"));
   e->setFrame(false);
   e->setFont(grade->font());
-  const QString mascara = grade->SGGetEditMask(Indice.column(), Indice.row());
+  QString mascara = grade->SGGetEditMask(Indice.column(), Indice.row());
+  // A text stops at what its column keeps, also where the cell's own size is larger.
+  if (const qint32 limite = grade->rLimiteTEXTO(Indice.column()); limite > 0) {
+    static const QRegularExpression texto(QStringLiteral("^([<>]?)(c+)(;.*)$"));
+    const QRegularExpressionMatch m = texto.match(mascara);
+    if (m.hasMatch() && m.capturedLength(2) > limite)
+      mascara = m.captured(1) + QString(limite, QLatin1Char('c')) + m.captured(3);
+    else if (mascara.isEmpty() || !m.hasMatch())
+      e->setMaxLength(limite);
+  }
   e->setInputMask(rMEmascaraQT(mascara));
   grade->EditorATUAL = e;
   // Every change reaches the cell at once.
@@ -140,6 +150,12 @@ void TSGdelegado::setEditorData(QWidget* Editor, const QModelIndex& Indice) cons
   auto* e = qobject_cast<QLineEdit*>(Editor);
   if (!e) return;
   const QString t = Indice.data(Qt::EditRole).toString();
+  // A longer text the cell already holds (put in by the program) is shown whole, never
+  // cut by the editor: the save names it.
+  if (t.size() > e->maxLength() && grade->AInfoField.value(Indice.column()).Tipo.toUpper() == u'C') {
+    e->setInputMask(QString());
+    e->setMaxLength(qint32(t.size()));
+  }
   if (e->text() != t && e->displayText() != t) e->setText(t);
 }
 

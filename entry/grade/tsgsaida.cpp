@@ -4,6 +4,7 @@
 #include "core/texto/arrays.h"
 #include "core/texto/convert.h"
 #include "core/texto/lists.h"
+#include "core/numeros/numerodigitado.h"
 #include "core/numeros/numeros.h"
 #include "core/estado/state.h"
 #include "core/texto/textcase.h"
@@ -95,7 +96,16 @@ QString TSG::rTextoTRANSFORMADO(qint32 nlCol, const QString& Contem, bool& ok) c
   QString texto = Contem;
   ok = true;
   if (tipo == QStringLiteral("N")) {
-    texto = rUTILformatNUMERO(Contem, mascara, !EmptyIsZERO, true);
+    // Read as every number entry reads it, rounded at the column's decimals; a text that
+    // is no number stays as it is, to be refused.
+    double valor = 0;
+    QString motivo;
+    if (rUTILlerNUMEROdigitado(Contem, valor, motivo)) {
+      valor = rUTILnumeroNASdecimais(valor, AInfoField.value(nlCol).Decimais);
+      texto = rUTILformatNUMERO(rUTILtextoREAL(valor), mascara, !EmptyIsZERO, true);
+    } else {
+      ok = false;
+    }
   } else if (tipo == QStringLiteral("C")) {
     texto = rUTILmascaraMELHOR(Contem, mascara);
   } else if (tipo == QStringLiteral("D")) {
@@ -227,6 +237,13 @@ void TSG::rExit(AABasicTipos& ContemBT, AArrayString& Contem) {
   try {
     // 2.
     rValoresPORcampo(EmptyVALUEporCAMPO, true);
+    // A typed number that is no number stops the exit before anything is compacted: the
+    // rows stay as typed, the cell selected.
+    if (!rNumerosDIGITADOs()) {
+      ExitOKsys = false;
+      InEXIT = false;
+      return;
+    }
     // 3-4. The filled rows, in order; in memo mode one empty line after a filled one
     // stays as the blank line between two lines.
     Conteudo.clear();

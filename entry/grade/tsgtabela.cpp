@@ -46,11 +46,7 @@ const QString SeparadorLINHA = QStringLiteral("\\/\\/\\");
 }  // namespace
 
 // The table the grid loads and saves.
-static QString tabelaDAgrade(const TSG& g) {
-  if (!g.TabelaDESTINO.trimmed().isEmpty()) return g.TabelaDESTINO;
-  if (!g.TabelaORIGEM.trimmed().isEmpty()) return g.TabelaORIGEM;
-  return g.TabelaMEMO;
-}
+static QString tabelaDAgrade(const TSG& g) { return g.rTabelaGRAVADA(); }
 
 static bool colunaDATA(const TSG& g, qint32 c) {
   return c >= 0 && c < g.AInfoField.size() && g.AInfoField[c].Tipo.toUpper() == u'D';

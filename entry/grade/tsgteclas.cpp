@@ -1,5 +1,6 @@
 // The keys of the string grid: the key-down, key-press and key-up steps run on the
 // view and on the open cell editor alike, and Enter's walk through the columns.
+#include "core/mensagens/caixas.h"
 #include "ui/controles/registrocontroles.h"
 #include "core/texto/textcase.h"
 #include "ui/controles/walkers.h"
@@ -9,6 +10,8 @@
 #include "entry/grade/tsg.h"
 #include "entry/grade/tsgmodelo.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -68,6 +71,7 @@ void TSG::keyReleaseEvent(QKeyEvent* Evento) {
 bool TSG::rTeclaPRESSIONADA(QKeyEvent* Evento, QLineEdit* Editor) {
   if (!InINI || !EventosLIGADOS) return false;
   quint16 vk = rUTILteclaVK(Evento->key());
+  if (Evento->matches(QKeySequence::Paste) && !rColarCABE(Editor)) return true;
   if (!SGKeyDown(vk)) return true;
 
   const QChar digitado = caractereDA(Evento);
@@ -146,7 +150,9 @@ void TSG::SGKeyPress(QChar& Key) {
   KeySG = Key;
   const qint32 col = Col(), row = Row();
   const qint32 decimais = col >= 0 && col < AInfoField.size() ? AInfoField[col].Decimais : 0;
-  rUTILfiltrarTECLA(rTipo(col), Cells(col, row), decimais, Key);
+  // A number cell takes what is typed: Enter and the exit read it and refuse in words
+  // what is no number.
+  if (rTipo(col) != QStringLiteral("N")) rUTILfiltrarTECLA(rTipo(col), Cells(col, row), decimais, Key);
   if (!Key.isNull() && Key != QChar(vkRETURN) && NAOdigCHARs.contains(Key)) Key = QChar();
   if (!rEditavel(col)) {
     if (Key == QChar(vkRETURN)) {
@@ -156,8 +162,13 @@ void TSG::SGKeyPress(QChar& Key) {
     Key = QChar();
   } else if (Key == QChar(vkRETURN)) {
     rFecharEDITOR();
-    // An invalid date keeps the cursor; the key and the hooks stop here.
-    if (!rTransformCELLs(col, row, Cells(col, row))) return;
+    // An invalid date or number keeps the cursor; the key and the hooks stop here. The
+    // keyboard comes back from the box to the grid's window.
+    if (!rNumeroACEITO(col, row, true) || !rTransformCELLs(col, row, Cells(col, row))) {
+      activateWindow();
+      setFocus(Qt::OtherFocusReason);
+      return;
+    }
     if (TabelaDIGITE.trimmed().isEmpty()) {
       rProximaCELULA(col, row);
     } else {
@@ -172,6 +183,23 @@ void TSG::SGKeyPress(QChar& Key) {
   const ATIPOprocedureMethodKEYpress comTECLA = AExecKeyPRESScomKEY;
   for (const TIPOprocedureMethodKEYpress& h : comTECLA)
     if (h) h(Key);
+}
+
+bool TSG::rColarCABE(QLineEdit* Editor) {
+  const qint32 limite = rLimiteTEXTO(Col());
+  if (limite <= 0 || !rEditavel(Col())) return true;
+  // Into an open editor the paste joins what it holds; a cell not being edited would
+  // take it whole.
+  const QString texto =
+      Editor ? (Editor->inputMask().isEmpty() ? Editor->text() : Editor->displayText().trimmed()) : QString();
+  const qsizetype total =
+      texto.size() - (Editor ? Editor->selectedText().trimmed().size() : 0) + QApplication::clipboard()->text().size();
+  if (total <= limite) return true;
+  rMenSmallAVISO(QStringLiteral("O  TEXTO  COLADO  EM  ") + rOndeCELULA(Col(), Row()) +
+                 QStringLiteral("  FICARIA  COM  ") + QString::number(total) +
+                 QStringLiteral("  CARACTERES  E  O  CAMPO  GUARDA  ATÉ  ") + QString::number(limite) +
+                 QStringLiteral(" ..  NADA  FOI  COLADO"));
+  return false;
 }
 
 void TSG::rProximaCELULA(qint32 nlCol, qint32 nlRow) {

@@ -24,8 +24,10 @@
 #include "entry/grade/tdigsg.h"
 #include "entry/grade/tsg.h"
 #include "entry/tbotao.h"
+#include "entry/tdigite.h"
 #include "entry/tme.h"
 #include "entry/tsoftdigite.h"
+#include "platform/presenter.h"
 #include "tests/business/cadastros_fixture.h"
 #include "tests/support/digitar.h"
 #include "tests/support/documentos.h"
@@ -38,6 +40,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <utility>
@@ -1079,4 +1082,209 @@ TEST_F(OrcaEVENTO, AnImpossiblePeriodStartIsSaidOnceAndCanBeCorrected) {
   QTest::mouseClick(f->sdNUM_CLIENTE->ME, Qt::LeftButton, {}, f->sdNUM_CLIENTE->ME->rect().center());
   EXPECT_EQ(inicio->rTexto(), "28/02/27");
   EXPECT_EQ(mensagens().size(), 1) << mensagens().join("\n").toStdString();
+}
+
+namespace {
+
+// Types into a cell of the item grid as the clerk does: the cell clicked into, each key,
+// Enter.
+void digitarCELULA(TfrmOrcaEVENTO* f, int Linha, const char* Campo, const QString& Texto) {
+  TSG* sg = f->difPRODUTOs->SG;
+  f->pcCADASTRO->setCurrentWidget(f->tsITENs);
+  QApplication::setActiveWindow(f);
+  sg->setFocus();
+  sg->rSelecionar(sg->rNumCOL(QString::fromLatin1(Campo)), sg->RowINI + Linha);
+  for (QChar c : Texto) tecla(QApplication::focusWidget() ? QApplication::focusWidget() : sg, c.toUpper().unicode(), c);
+  tecla(QApplication::focusWidget() ? QApplication::focusWidget() : sg, Qt::Key_Return, QStringLiteral("\r"));
+}
+
+}  // namespace
+
+// Quantities and prices typed into the quote's item grid and saved: each row ends as
+// the clerk meant it (a pasted decimal point, thousands marks, decimals rounded as the
+// column keeps them) or is refused in words naming the column and line, and then
+// nothing is stored. Before, "1234.56" was stored as 123456, "1e308" as 1308, "abc" as
+// 0, negatives were taken and 15 digits failed with the raw statement.
+TEST_F(OrcaEVENTO, TypedQuantitiesAndPricesAreStoredAsMeantOrRefusedInWords) {
+  abrir();
+  sql("INSERT INTO FPRODUTO (NUM_PRODUTO, GRUPO, CODIGO, DESCRICAO, QUANTIDADE, VERIFICARESTOQUE) VALUES (1, 'G1', "
+      "'C1', 'CAIXA', 5, 'N')");
+  const QString naoNUMERO =
+      QStringLiteral("  NÃO  É  UM  NÚMERO ( SÓ  ALGARISMOS,  UMA  VÍRGULA  E  O  SINAL ) ..  CORRIJA  O  VALOR");
+  const struct {
+    QString quantidade, preco;
+    QString gravado;   // QUANTIDADE|PRECO stored ("" when nothing may be)
+    QString mensagem;  // the first box (typing or saving)
+  } casos[] = {
+      {"3", "1234.56", "3.0000|1234.5600", ""},
+      {"3", "1.234,56", "3.0000|1234.5600", ""},
+      {"2", "10,005", "2.0000|10.0100", ""},
+      {"2", "0,001", "2.0000|0.0000", ""},
+      {"1e308", "10", "", "O  VALOR  1e308  DE  Qtd. ( LINHA 1 )" + naoNUMERO},
+      {"abc", "10", "", "O  VALOR  abc  DE  Qtd. ( LINHA 1 )" + naoNUMERO},
+      {"2", "1,5e3", "", "O  VALOR  1,5e3  DE  Preço ( LINHA 1 )" + naoNUMERO},
+      {"-1", "10", "", "O  VALOR  -1  DE  Qtd. ( LINHA 1 )  NÃO  PODE  SER  NEGATIVO ..  CORRIJA  O  VALOR"},
+      {"2", "-5,00", "", "O  VALOR  -5,00  DE  Preço ( LINHA 1 )  NÃO  PODE  SER  NEGATIVO ..  CORRIJA  O  VALOR"},
+      {"123456789012345", "1", "",
+       "O  VALOR  123.456.789.012.345  DE  Qtd. ( LINHA 1 )  É  GRANDE  DEMAIS ( O  CAMPO  GUARDA  ATÉ  13  "
+       "ALGARISMOS  ANTES  DA  VÍRGULA ) ..  NADA  FOI  SALVO"},
+  };
+  int n = 300;
+  for (const auto& c : casos) {
+    SCOPED_TRACE((c.quantidade + " " + c.preco).toStdString());
+    f->EpcaBARRA1->rClear();
+    const QString numero = QString::number(++n);
+    cabecalho(numero);
+    boxes.clear();
+    grade()->rSetCELL(grade()->RowINI, "GRUPO", "G1");
+    grade()->rSetCELL(grade()->RowINI, "CODIGO", "C1");
+    digitarCELULA(f, 0, "QUANTIDADE", c.quantidade);
+    digitarCELULA(f, 0, "PRECO", c.preco);
+    salvar();
+    if (c.mensagem.isEmpty())
+      EXPECT_TRUE(mensagens().filter("VALOR").isEmpty()) << mensagens().join("\n").toStdString();
+    else
+      EXPECT_EQ(mensagens().value(0), c.mensagem) << mensagens().join("\n").toStdString();
+    EXPECT_EQ(linhas("SELECT CAST(QUANTIDADE AS VARCHAR(20)), CAST(PRECO AS VARCHAR(20)) FROM FIORCA WHERE "
+                     "ORCAMENTO = '" +
+                     numero + "'"),
+              c.gravado.isEmpty() ? QStringList{} : QStringList{c.gravado});
+    EXPECT_EQ(contar("FORCA", "ORCAMENTO = '" + numero + "'"), c.gravado.isEmpty() ? 0 : 1);
+  }
+}
+
+// The period's rules hold again at the save, whatever order the entries were left in: a
+// start after the end, or a date years away from the working date (a year typed whole,
+// 9999), stops the save with its message and writes nothing.
+TEST_F(OrcaEVENTO, ThePeriodRulesAreCheckedAgainAtTheSave) {
+  abrir();
+  const struct {
+    const char *ini, *fim, *entrega, *retorno, *mensagem;
+  } casos[] = {
+      {"29/02/20", "12/03/18", "", "", "A  DATA INICIAL  NÃO  pode  ser  MAIOR  que  a  DATA FINAL"},
+      {"10/03/18", "12/03/18", "10/03/18", "31/12/9999",
+       "A  DATA  DE  DESMONTAGEM ( 31/12/9999 )  ESTÁ  FORA  DOS  ANOS  ACEITOS ( 2008  A  2028 ) .. verifique  o  "
+       "periodo  do  evento"},
+      {"10/03/99", "12/03/99", "10/03/99", "12/03/99",
+       "A  DATA  DE  MONTAGEM ( 10/03/1999 )  ESTÁ  FORA  DOS  ANOS  ACEITOS ( 2008  A  2028 ) .. verifique  o  "
+       "periodo  do  evento"},
+  };
+  int n = 400;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.mensagem);
+    f->EpcaBARRA1->rClear();
+    boxes.clear();
+    const QString numero = QString::number(++n);
+    cabecalho(numero, c.ini, c.fim, c.entrega, c.retorno);
+    EXPECT_FALSE(salvar());
+    EXPECT_TRUE(mensagens().contains(QString::fromUtf8(c.mensagem))) << mensagens().join("\n").toStdString();
+    EXPECT_EQ(contar("FORCA", "ORCAMENTO = '" + numero + "'"), 0);
+  }
+}
+
+// A date typed into the assembly entry with its four-digit year is kept whole; an
+// impossible one does not stay in the entry after its box.
+TEST_F(OrcaEVENTO, TheAssemblyDateIsKeptAsTypedOrTakenOut) {
+  abrir();
+  QApplication::setActiveWindow(f);
+  TME* montagem = f->ddhENTREGA->meDATA;
+  for (const auto& [teclas, depois, caixas] : {std::tuple<QString, QString, int>{"10032018", "10/03/2018", 0},
+                                               {"310227", "  /  /  ", 1},
+                                               {"01011900", "  /  /  ", 1}}) {
+    SCOPED_TRACE(teclas.toStdString());
+    boxes.clear();
+    montagem->rSet(QString());
+    QTest::mouseClick(montagem, Qt::LeftButton, {}, montagem->rect().center());
+    montagem->setCursorPosition(0);
+    QTest::keyClicks(montagem, teclas);
+    if (mensagens().isEmpty()) QTest::keyClick(montagem, Qt::Key_Tab);
+    EXPECT_EQ(montagem->rTexto(), depois);
+    EXPECT_EQ(mensagens().size(), caixas) << mensagens().join("\n").toStdString();
+  }
+}
+
+// Texts longer than their columns: a long e-mail typed stops at what the column keeps;
+// one put in by the program (5,000 characters into the place of the event) is named with
+// its size and limit at the save, which writes nothing. Before, both were saved cut.
+TEST_F(OrcaEVENTO, TextsLongerThanTheirColumnsAreLimitedOrRefused) {
+  abrir();
+  cabecalho("500");
+  QApplication::setActiveWindow(f);
+  const QString email = QStringLiteral("financeiro.contas-a-pagar+nf@") + QString(63, u'x');  // 92 characters
+  QLineEdit* e = f->findChild<TDigite*>("dEmail")->ME;
+  QTest::mouseClick(e, Qt::LeftButton, {}, e->rect().center());
+  QTest::keyClicks(e, email);
+  EXPECT_EQ(e->text(), email.left(90));
+
+  TME* local = f->findChild<TDigite*>("dLOCALdoEVENTO")->ME;
+  local->rSet(QString(5000, u'L'));
+  boxes.clear();
+  EXPECT_FALSE(salvar());
+  EXPECT_EQ(mensagens(),
+            QStringList{"O  TEXTO  DE  Local  do  EVENTO  TEM  5000  CARACTERES  E  O  CAMPO  GUARDA  ATÉ  70 "
+                        "..  NADA  FOI  SALVO"});
+  EXPECT_EQ(contar("FORCA"), 0);
+  local->rSet(QStringLiteral("SALÃO"));
+  EXPECT_TRUE(salvar()) << mensagens().join("\n").toStdString();
+  EXPECT_EQ(linhas("SELECT EMAIL, LOCALDOEVENTO FROM FORCA"), QStringList{email.left(90) + "|SALÃO"});
+}
+
+namespace {
+
+// The real boxes, each answered by its OK as the clerk presses Enter on it.
+struct CaixasRESPONDIDAs : platform::Presenter {
+  platform::PromptAnswer present(const platform::PromptRequest&,
+                                 const std::function<platform::PromptAnswer()>& Mostrar) override {
+    if (!Mostrar) return {};
+    QTimer::singleShot(100, [] {
+      if (QWidget* caixa = QApplication::activeModalWidget())
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : caixa, Qt::Key_Return);
+    });
+    return Mostrar();
+  }
+};
+
+}  // namespace
+
+// After the box that refuses a typed quantity, the keyboard is the grid's again: the
+// quantity typed over it is taken and Enter goes on to the next cells, as before the
+// mistake.
+TEST_F(OrcaEVENTO, AfterARefusedQuantityTheQuantityTypedAgainIsTaken) {
+  abrir();
+  sql("INSERT INTO FPRODUTO (NUM_PRODUTO, GRUPO, CODIGO, DESCRICAO, QUANTIDADE, PRECO, VERIFICARESTOQUE) VALUES (1, "
+      "'MOVEIS', 'MESA01', 'MESA', 50, 12.5, 'N')");
+  cabecalho("700");
+  CaixasRESPONDIDAs reais;
+  platform::setPresenter(&reais);
+  TSG* sg = grade();
+  const auto foco = [sg] { return QApplication::focusWidget() ? QApplication::focusWidget() : sg; };
+  const auto digitar = [&](const QString& t) {
+    for (QChar c : t) QTest::keyClick(foco(), c.toUpper().unicode());
+  };
+  const auto enter = [&] { QTest::keyClick(foco(), Qt::Key_Return); };
+  f->pcCADASTRO->setCurrentWidget(f->tsITENs);
+  f->activateWindow();
+  QApplication::setActiveWindow(f);
+  sg->setFocus();
+  sg->rSelecionar(sg->rNumCOL("CODIGO"), sg->RowINI);
+  digitar("MESA01");
+  enter();
+  enter();
+  digitar("1");
+  enter();
+  const qint32 qtd = sg->rNumCOL("QUANTIDADE");
+  ASSERT_EQ(sg->Col(), qtd);
+  digitar("1O");
+  enter();
+  QTest::qWait(400);  // the box answered
+  EXPECT_EQ(sg->Col(), qtd);
+  digitar("10");
+  enter();
+  EXPECT_EQ(sg->Col(), sg->rNumCOL("PRECO"));
+  enter();
+  enter();
+  EXPECT_EQ(sg->Row(), sg->RowINI + 1);
+  EXPECT_EQ(sg->rGetCELL(sg->RowINI, "QUANTIDADE"), "10");
+  EXPECT_EQ(sg->rGetCELL(sg->RowINI, "TOTAL_DO_ITEM"), "125,00");
+  platform::setPresenter(&boxes);
 }

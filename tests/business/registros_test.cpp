@@ -17,7 +17,32 @@
 #include "tests/business/cadastros_fixture.h"
 
 #include <QAbstractItemModel>
+#include <QClipboard>
 #include <QTest>
+
+namespace {
+
+// Client 5, "Ana Eventos", on the register: its addresses page shown and the first
+// e-mail cell selected, as a click there leaves it.
+TSG* celulaEMAIL(TfrmClientePFsimples* f) {
+  f->dNUM_Cliente->ME->rSet(QStringLiteral("5"));
+  f->dRaz_Social->ME->rSet(QStringLiteral("Ana Eventos"));
+  TSG* sg = f->dsgEMAIL->SG;
+  f->pcCADASTRO->setCurrentWidget(f->tsENDERECOs);
+  QApplication::setActiveWindow(f);
+  sg->setFocus();
+  sg->rSelecionar(sg->rNumCOL("Email"), sg->RowINI);
+  return sg;
+}
+
+// Each character as its key (the cell's editor takes them once open), then Enter.
+void digitarNAcelula(TSG* sg, const QString& Texto) {
+  const auto foco = [sg] { return QApplication::focusWidget() ? QApplication::focusWidget() : sg; };
+  for (QChar c : Texto) tecla(foco(), c.toUpper().unicode(), QString(c));
+  tecla(foco(), Qt::Key_Return, QStringLiteral("\r"));
+}
+
+}  // namespace
 
 TEST_F(CadastrosTest, AClientNeedsAnEmailAndStartsWithPriceTableOneAndNoRestriction) {
   rShowClientePFsimples();
@@ -51,25 +76,46 @@ TEST_F(CadastrosTest, AnEmailTypedOnTheGridIsStoredAsTypedOnTheUpperCaseLibrary)
   rShowClientePFsimples();
   TfrmClientePFsimples* f = frmClientePFsimples;
   ticks(3);
-  por(f->dNUM_Cliente, "5");
-  por(f->dRaz_Social, "Ana Eventos");
-  TSG* sg = f->dsgEMAIL->SG;
-  f->pcCADASTRO->setCurrentWidget(f->tsENDERECOs);
-  QApplication::setActiveWindow(f);
-  sg->setFocus();
-  sg->rSelecionar(sg->rNumCOL("Email"), sg->RowINI);
+  TSG* sg = celulaEMAIL(f);
   const QString email = QStringLiteral("Maria.Silva-X_1@Festas.com.br");
-  for (QChar c : email) {
-    int k = c.toUpper().unicode();
-    if (c == u'.') k = Qt::Key_Period;
-    if (c == u'-') k = Qt::Key_Minus;
-    if (c == u'_') k = Qt::Key_Underscore;
-    if (c == u'@') k = Qt::Key_At;
-    tecla(QApplication::focusWidget() ? QApplication::focusWidget() : sg, k, QString(c));
-  }
-  tecla(QApplication::focusWidget() ? QApplication::focusWidget() : sg, Qt::Key_Return, QStringLiteral("\r"));
+  digitarNAcelula(sg, email);
   ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
   EXPECT_EQ(linhas("SELECT RAZ_SOCIAL, EMAIL FROM FCLIENTE"), QStringList({"ANA EVENTOS|" + email}));
+}
+
+// A client's e-mail longer than its column: typed, the cell stops at its size; put in by the program (as the quote's
+// client page does), the save names it with its size and limit and writes nothing. Before, 92 characters were shown
+// whole and stored cut at 90.
+TEST_F(CadastrosTest, ALongEmailIsLimitedWhileTypedAndRefusedWhenPutIn) {
+  rShowClientePFsimples();
+  TfrmClientePFsimples* f = frmClientePFsimples;
+  ticks(3);
+  TSG* sg = celulaEMAIL(f);
+  const QString email = QStringLiteral("financeiro.contas-a-pagar+nf@") + QString(63, u'x');  // 92 characters
+  digitarNAcelula(sg, email);
+  // The cell's own size (78) is below the column's: typing stops there, in sight.
+  EXPECT_EQ(sg->rGetCELL(sg->RowINI, "Email"), email.left(78));
+  // Pasted over it, the whole address is refused in words and the cell keeps its text.
+  QApplication::clipboard()->setText(email);
+  sg->setFocus();
+  sg->rSelecionar(sg->rNumCOL("Email"), sg->RowINI);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(mensagens(), QStringList{"O  TEXTO  COLADO  EM  Email(s) ( LINHA 1 )  FICARIA  COM  92  CARACTERES  E  O  "
+                                     "CAMPO  GUARDA  ATÉ  78 ..  NADA  FOI  COLADO"});
+  EXPECT_EQ(sg->rGetCELL(sg->RowINI, "Email"), email.left(78));
+  boxes.clear();
+
+  sg->rSetCELL(sg->RowINI, "Email", email);
+  EXPECT_FALSE(salvar(f->EpcaBARRA1));
+  EXPECT_EQ(mensagens(),
+            QStringList{"O  TEXTO  DE  Email(s)  TEM  92  CARACTERES  E  O  CAMPO  GUARDA  ATÉ  90 ..  NADA  "
+                        "FOI  SALVO"});
+  EXPECT_TRUE(linhas("SELECT NUM_CLIENTE FROM FCLIENTE").isEmpty());
+  EXPECT_EQ(sg->rGetCELL(sg->RowINI, "Email"), email);
+
+  sg->rSetCELL(sg->RowINI, "Email", email.left(90));
+  ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
+  EXPECT_EQ(linhas("SELECT EMAIL FROM FCLIENTE"), QStringList{email.left(90)});
 }
 
 // Crews saved here carry the type "E" and are what the search lists; the staff

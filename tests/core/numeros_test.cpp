@@ -1,3 +1,4 @@
+#include "core/numeros/numerodigitado.h"
 #include "core/numeros/numeros.h"
 #include "core/texto/convert.h"
 #include "core/estado/state.h"
@@ -311,4 +312,54 @@ TEST(ConversoesESTRITAS, IntegerTextOrError) {
   for (const auto& c : validos) EXPECT_EQ(rUTILstrToINTestrito(c.texto), c.valor) << c.texto;
   for (const char* t : {"", " ", "1 ", "1,5", "10a", "2147483648", "-", "$", "x"})
     EXPECT_THROW(rUTILstrToINTestrito(t), EConvertError) << t;
+}
+
+// What a clerk types or pastes into a number entry, each read one way or refused with
+// the reason; the old reading kept the digits of anything ("1e308" gave 1308).
+TEST(NumeroDIGITADO, ReadAsTypedOrRefusedWithItsReason) {
+  struct Caso {
+    const char* texto;
+    double valor;           // when read
+    const QString* motivo;  // when refused
+  };
+  const Caso casos[] = {
+      {"1.234,56", 1234.56, nullptr},
+      {"1234,56", 1234.56, nullptr},
+      {"1234", 1234, nullptr},
+      {" -7,5 ", -7.5, nullptr},
+      {"R$ 1.234.567,8", 1234567.8, nullptr},
+      {"", 0, nullptr},
+      {",5", 0.5, nullptr},
+      // A point that cannot group thousands is the decimal mark of a pasted number.
+      {"1234.56", 1234.56, nullptr},
+      {"0.001", 0.001, nullptr},
+      {"1234.567", 1234.567, nullptr},
+      {"1.234", 1234, nullptr},
+      {"1.234.567", 1234567, nullptr},
+      {"123456789012345", 123456789012345.0, nullptr},
+      {"1e308", 0, &MotivoNAOnumero},
+      {"1,5e3", 0, &MotivoNAOnumero},
+      {"abc", 0, &MotivoNAOnumero},
+      {"12%", 0, &MotivoNAOnumero},
+      {"1 234", 0, &MotivoNAOnumero},
+      {"-", 0, &MotivoNAOnumero},
+      {"1.2.3", 0, &MotivoNAOnumero},
+      {"1,2,3", 0, &MotivoDUASvirgulas},
+      {"1.23,5", 0, &MotivoDUASvirgulas},
+      {"1,234.5", 0, &MotivoDUASvirgulas},
+  };
+  for (const Caso& c : casos) {
+    double v = -1;
+    QString motivo;
+    const bool lido = rUTILlerNUMEROdigitado(QString::fromUtf8(c.texto), v, motivo);
+    EXPECT_EQ(lido, c.motivo == nullptr) << c.texto;
+    if (c.motivo)
+      EXPECT_EQ(motivo, *c.motivo) << c.texto;
+    else
+      EXPECT_DOUBLE_EQ(v, c.valor) << c.texto;
+  }
+  // A column keeps its decimals as the database rounds them: halves away from zero.
+  EXPECT_DOUBLE_EQ(rUTILnumeroNASdecimais(10.005, 2), 10.01);
+  EXPECT_DOUBLE_EQ(rUTILnumeroNASdecimais(0.001, 2), 0);
+  EXPECT_DOUBLE_EQ(rUTILnumeroNASdecimais(-2.5, 0), -3);
 }

@@ -47,53 +47,61 @@ TEST_F(DigiteTest, EnterLeavesTheEntryAndItsExitNormalisesAndValidatesByType) {
     QString digitado;  // the text before the exit ("" not checked)
     QString depois;
     bool valido;
-    bool mensagem;
+    QString mensagem;  // the box shown ("" for none)
   } casos[] = {
-      {"zero without EmptyIsZERO", {{"InfoDIGITE", "Valor;VALOR;N;12;2;"}}, "0", "", "", true, false},
-      {"plain decimal form", {{"InfoDIGITE", "Valor;VALOR;N;12;2;"}}, "12,50", "", "12,5", true, false},
+      {"zero without EmptyIsZERO", {{"InfoDIGITE", "Valor;VALOR;N;12;2;"}}, "0", "", "", true, ""},
+      {"plain decimal form", {{"InfoDIGITE", "Valor;VALOR;N;12;2;"}}, "12,50", "", "12,5", true, ""},
       {"zero with EmptyIsZERO",
        {{"EmptyIsZERO", true}, {"InfoDIGITE", "Valor;VALOR;N;12;2;"}},
        "0",
        "",
        "0,00",
        true,
-       false},
-      {"dot becomes comma, second comma and letter refused",
+       ""},
+      {"a typed number that is no number stays, refused in words",
        {{"InfoDIGITE", "Valor;VALOR;N;12;2;"}},
        "1.5,a",
-       "1,5",
+       "1.5,A",
+       "1.5,A",
+       false,
+       "O  VALOR  1.5,A  DE  Valor  NÃO  É  UM  NÚMERO ( SÓ  ALGARISMOS,  UMA  VÍRGULA  E  O  SINAL ) ..  CORRIJA  O  "
+       "VALOR"},
+      {"a decimal point is read as the decimal mark",
+       {{"InfoDIGITE", "Valor;VALOR;N;12;2;"}},
+       "1.5",
+       "1.5",
        "1,5",
        true,
-       false},
-      {"impossible date", {{"InfoDIGITE", "Data;DATA;d;8;0;"}}, "310224", "31/02/24", "31/02/24", false, true},
+       ""},
+      {"an impossible date is taken out after its box",
+       {{"InfoDIGITE", "Data;DATA;d;8;0;"}},
+       "310224",
+       "31/02/24",
+       "  /  /  ",
+       false,
+       SemVALIDADE},
       {"empty date takes the working date",
        {{"AutoDATA", true}, {"InfoDIGITE", "Data;DATA;d;8;0;"}},
        "",
        "",
        "10/05/24",
        true,
-       false},
+       ""},
       {"only the allowed characters",
        {{"DigitarCHARs", "sn"}, {"InfoDIGITE", "Sim;SIM;C;3;0;"}},
        "sxn",
        "SN",
        "SN",
        true,
-       false},
-      {"Not_EMPTY with a zero",
-       {{"Not_EMPTY", true}, {"InfoDIGITE", "Valor;VALOR;N;12;2;"}},
-       "0",
-       "",
-       "",
-       false,
-       false},
+       ""},
+      {"Not_EMPTY with a zero", {{"Not_EMPTY", true}, {"InfoDIGITE", "Valor;VALOR;N;12;2;"}}, "0", "", "", false, ""},
       {"Not_ZERO with a zero",
        {{"Not_ZERO", true}, {"EmptyIsZERO", true}, {"InfoDIGITE", "Valor;VALOR;N;12;2;"}},
        "0",
        "",
        "0,00",
        false,
-       false},
+       ""},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -110,22 +118,22 @@ TEST_F(DigiteTest, EnterLeavesTheEntryAndItsExitNormalisesAndValidatesByType) {
     tecla(d->ME, Qt::Key_Return, "\r");
     EXPECT_EQ(d->ME->rTexto(), c.depois);
     EXPECT_EQ(ExitOKsys, c.valido);
-    EXPECT_EQ(boxes.requests().size() > antes, c.mensagem);
-    if (c.mensagem) {
-      EXPECT_EQ(mensagens().last(), SemVALIDADE);
+    EXPECT_EQ(boxes.requests().size() > antes, !c.mensagem.isEmpty());
+    if (!c.mensagem.isEmpty()) {
+      EXPECT_EQ(mensagens().last(), c.mensagem);
     }
-    // A failed date keeps the focus; anything else moves on to the next entry.
-    EXPECT_EQ(QApplication::focusWidget(), c.mensagem ? d->ME : proximo->ME);
+    // A refused value keeps the focus; anything else moves on to the next entry.
+    EXPECT_EQ(QApplication::focusWidget(), c.mensagem.isEmpty() ? proximo->ME : d->ME);
     EXPECT_EQ(RICsys[d->ME->NumRIC].Conteudo.AsString, d->ME->Conteudo.AsString);
     delete d;
     delete proximo;
   }
 }
 
-// The message on an impossible date is shown once: leaving again with the same date
-// goes on (the value stays invalid for the save), so the user may clear the entry or
-// close the form; another impossible date is said again.
-TEST_F(DigiteTest, AnImpossibleDateIsSaidOnceThenTheUserMayLeave) {
+// An impossible date is said and taken out of its entry, which keeps the focus: nothing
+// invalid stays to be saved, and leaving the empty entry goes on quietly; another
+// impossible date is said again.
+TEST_F(DigiteTest, AnImpossibleDateIsSaidAndTakenOutThenTheUserMayLeave) {
   TDigite* d = comPROXIMO({{"InfoDIGITE", "Data;DATA;d;8;0;"}});
   d->ME->clear();
   d->ME->setFocus();
@@ -135,19 +143,16 @@ TEST_F(DigiteTest, AnImpossibleDateIsSaidOnceThenTheUserMayLeave) {
   EXPECT_EQ(mensagens(), QStringList{SemVALIDADE});
   EXPECT_EQ(QApplication::focusWidget(), d->ME);
   EXPECT_FALSE(ExitOKsys);
+  EXPECT_EQ(d->ME->rTexto(), "  /  /  ");
   for (int vez = 0; vez < 2; ++vez) {
     d->ME->setFocus();
     ExitOKsys = true;
     tecla(d->ME, Qt::Key_Tab, "\t");
     EXPECT_EQ(QApplication::focusWidget(), proximo->ME);
-    EXPECT_FALSE(ExitOKsys);
+    EXPECT_TRUE(ExitOKsys);
   }
   EXPECT_EQ(mensagens().size(), 1);
-  EXPECT_EQ(d->ME->rTexto(), "31/02/27");
-  // The edit bar's check still refuses it.
-  ExitOKsys = true;
-  RICsys[d->ME->NumRIC].rExit();
-  EXPECT_FALSE(ExitOKsys);
+  EXPECT_EQ(d->ME->rTexto(), "  /  /  ");
 
   d->ME->setFocus();
   d->ME->clear();
@@ -395,14 +400,15 @@ TEST_F(DigiteTest, KeysMoveThroughTheRegistryTurnPagesAndReachTheHooks) {
   EXPECT_EQ(QApplication::focusWidget(), b->ME);
   EXPECT_EQ(RICatualSYS, b->ME->NumRIC);
 
-  // The key as typed reaches the form's handler; the edit takes the substitute.
+  // The key as typed reaches the form's handler and the number entry takes it as typed
+  // (its exit reads the number).
   QString vistas;
   b->ME->OrigemKEYpress = [&](QObject*, QChar& k) { vistas += k; };
   digitar(b->ME, "1.5");
   EXPECT_EQ(vistas, "1.5");
-  EXPECT_EQ(b->ME->text(), "1,5");
+  EXPECT_EQ(b->ME->text(), "1.5");
   RICsys[b->ME->NumRIC].rKeyTECLADO(QChar('0'), quint16('0'));
-  EXPECT_EQ(b->ME->text(), "1,50");
+  EXPECT_EQ(b->ME->text(), "1.50");
 
   // Enter moves on, then jumps to the named entry.
   a->ME->setFocus();
@@ -527,4 +533,54 @@ TEST_F(DigiteTest, ARegisterKeyLoadsTheRecordThroughTheFormsEntry) {
   RegTTCsys.clear();
   fT = nullptr;
   delete fV1.data();
+}
+
+// Amounts and dates as a hurried clerk types them into a real number entry and a real
+// date entry, then Enter: what the entry keeps (what the save stores) or the box that
+// refuses it, the entry keeping the focus. Before, the keys dropped letters, a point
+// became the decimal mark in front of a thousands group, the decimals were cut, and the
+// two-place year took the first two digits of a four-digit one.
+TEST_F(DigiteTest, TypedAmountsAndDatesAreKeptAsMeantOrRefusedInWords) {
+  const QString naoNUMERO =
+      QStringLiteral("  NÃO  É  UM  NÚMERO ( SÓ  ALGARISMOS,  UMA  VÍRGULA  E  O  SINAL ) ..  CORRIJA  O  VALOR");
+  const struct {
+    const char* definicao;
+    QString teclas;
+    QString depois;    // the entry's text after Enter
+    QString mensagem;  // the box ("" for none)
+  } casos[] = {
+      {"Valor;VALOR;N;12;2;", "1.234,56", "1234,56", ""},
+      {"Valor;VALOR;N;12;2;", "1234,56", "1234,56", ""},
+      {"Valor;VALOR;N;12;2;", "1234", "1234", ""},
+      {"Valor;VALOR;N;12;2;", "1234.56", "1234,56", ""},
+      {"Valor;VALOR;N;12;2;", "10,005", "10,01", ""},
+      {"Valor;VALOR;N;12;2;", "0,001", "", ""},
+      {"Valor;VALOR;N;12;2;", "1e308", "1E308", "O  VALOR  1E308  DE  Valor" + naoNUMERO},
+      {"Valor;VALOR;N;12;2;", "1,5e3", "1,5E3", "O  VALOR  1,5E3  DE  Valor" + naoNUMERO},
+      {"Valor;VALOR;N;12;2;", "abc", "ABC", "O  VALOR  ABC  DE  Valor" + naoNUMERO},
+      {"Valor;VALOR;N;12;2;", "1,2,3", "1,2,3",
+       "O  VALOR  1,2,3  DE  Valor  TEM  MAIS  DE  UMA  VÍRGULA ..  CORRIJA  O  VALOR"},
+      {"Data;DATA;d;8;0;", "25122018", "25/12/2018", ""},
+      {"Data;DATA;d;8;0;", "251218", "25/12/18", ""},
+      {"Data;DATA;d;8;0;", "01011900", "  /  /  ", "ESSA  NÃO  É  UMA  DATA  VALIDA .. 01/01/1900"},
+      {"Data;DATA;d;8;0;", "01010001", "  /  /  ", "ESSA  NÃO  É  UMA  DATA  VALIDA .. 01/01/0001"},
+      {"Data;DATA;d;8;0;", "0101190", "  /  /  ", "ESSA  NÃO  É  UMA  DATA  VALIDA .. 01/01/190"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.teclas.toStdString());
+    TDigite* d = comPROXIMO({{"InfoDIGITE", c.definicao}});
+    d->ME->clear();
+    d->ME->setFocus();
+    boxes.clear();
+    ExitOKsys = true;
+    digitar(d->ME, c.teclas);
+    // A four-digit year out of range is refused as its last digit is typed.
+    if (mensagens().isEmpty()) tecla(d->ME, Qt::Key_Return, "\r");
+    EXPECT_EQ(d->ME->rTexto(), c.depois);
+    EXPECT_EQ(mensagens(), c.mensagem.isEmpty() ? QStringList{} : QStringList{c.mensagem});
+    EXPECT_EQ(ExitOKsys, c.mensagem.isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), c.mensagem.isEmpty() ? proximo->ME : d->ME);
+    delete d;
+    delete proximo;
+  }
 }

@@ -13,6 +13,7 @@ says why and the rest are skipped.
 """
 import argparse
 import atexit
+import contextlib
 import datetime
 import os
 import re
@@ -43,6 +44,9 @@ PRODUTOS = [
 
 # The items of the quote: code and quantity.
 ITENS = [("MESA01", "10"), ("CAD01", "80"), ("TOA01", "10")]
+# An address of 90 characters copied from elsewhere: longer than the client's e-mail cell
+# (78 characters).
+EMAIL_LONGO = "financeiro.contas-a-pagar+nf@" + "setor-de-contas.festas-alegria-locacoes-e-eventos-ltda.com.br"
 ORCAMENTO = "cadastro  de  orçamentos"
 
 
@@ -223,6 +227,27 @@ class Tela:
         finally:
             x.XCloseDisplay(d)
         self.mapeadas = getattr(self, "mapeadas", set()) | set(faltam)
+
+    @contextlib.contextmanager
+    def copiado(self, texto):
+        """The text on the display's clipboard while the block runs, as copying it in
+        another program puts it there: wish owns the selection until the block ends."""
+        p = subprocess.Popen(["wish"], stdin=subprocess.PIPE, stdout=subprocess.PIPE, env=self.env(), text=True)
+        try:
+            p.stdin.write("wm withdraw .\nclipboard clear\nclipboard append -- {%s}\nputs pronto\nflush stdout\n"
+                          % texto)
+            p.stdin.flush()
+            if p.stdout.readline().strip() != "pronto":
+                raise Falha("o texto não foi para a área de transferência")
+            yield
+        finally:
+            try:
+                p.stdin.write("exit\n")
+                p.stdin.flush()
+                p.wait(timeout=10)
+            except (OSError, subprocess.TimeoutExpired):
+                p.kill()
+                p.wait()
 
     def foto(self, nome):
         self.n_foto += 1
@@ -510,7 +535,7 @@ def _passos():
                 self.t.foco(caixa)
                 self.t.teclas("Return")
 
-    def cliente(self, nome, documento, rua, email):
+    def cliente(self, nome, documento, rua, email, colado=None):
         j = self.p.abrir("Cadastros/CLIENTES", "cadastro  de  CLIENTES")
         self.t.foco(j)
         self.t.digita(nome)
@@ -522,6 +547,12 @@ def _passos():
             self.t.digita(valor)
             self.t.teclas("Return")
         self.t.clique(j, 145, 313)  # the first e-mail row
+        if colado:
+            # Pasted, an address longer than the cell is refused in words; then typed.
+            with self.t.copiado(colado):
+                self.t.teclas("ctrl+v")
+                self.t.foto("email-colado-recusado")
+                self.responder()
         self.t.digita(email)
         self.t.teclas("Return")
         self.t.foto("cliente-" + nome.split()[0].lower())
@@ -544,7 +575,8 @@ def _passos():
         self.fechar("dados  da  sua  empresa")
 
     def test_02_clientes_em_duas_partidas(self):
-        self.cliente("Maria da Silva Eventos", "123.456.789-09", "Rua das Flores 10", "maria@festas.com.br")
+        self.cliente("Maria da Silva Eventos", "123.456.789-09", "Rua das Flores 10", "maria@festas.com.br",
+                     colado=EMAIL_LONGO)
         # The program ends through its menu and starts again: the next code goes on.
         self.p.menu("Saida/Finaliza")
         espera(lambda: self.p.proc.poll() is not None, "o programa terminar")
@@ -620,6 +652,13 @@ def _passos():
             self.t.teclas("Return")
             self.t.digita("1")
             self.t.teclas("Return")
+            if codigo == ITENS[0][0]:
+                # A letter O typed for a zero: the quantity is refused in words and the
+                # cell keeps it, with the keyboard; typed again, it is taken.
+                self.t.digita(quantidade.replace("0", "O"))
+                self.t.teclas("Return")
+                self.t.foto("orcamento-quantidade-recusada")
+                self.responder()
             self.t.digita(quantidade)
             self.t.teclas("Return", "Return", "Return")
             time.sleep(0.5)

@@ -1,0 +1,109 @@
+// What the string grid's cells may hold: a typed number read as every numeric entry
+// reads it, no negative value where the grid forbids one, and no longer text than the
+// column it is stored in keeps.
+#include "core/mensagens/caixas.h"
+#include "core/numeros/numerodigitado.h"
+#include "core/estado/state.h"
+#include "core/texto/lists.h"
+#include "core/texto/textcase.h"
+#include "entry/cabenobanco.h"
+#include "entry/grade/tsg.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+QString TSG::rTabelaGRAVADA() const {
+  if (!TabelaDESTINO.trimmed().isEmpty()) return TabelaDESTINO;
+  if (!TabelaORIGEM.trimmed().isEmpty()) return TabelaORIGEM;
+  return TabelaMEMO;
+}
+
+QString TSG::rOndeCELULA(qint32 nlCol, qint32 nlRow) const {
+  const QString grade = NumRIC >= 0 && NumRIC < RICsys.size() ? RICsys[NumRIC].LabelField.trimmed() : QString();
+  const InfoField f = AInfoField.value(nlCol);
+  const QString coluna = f.LabelField.trimmed().isEmpty() ? f.Campo.trimmed() : f.LabelField.trimmed();
+  return (grade.isEmpty() ? QString() : grade + QStringLiteral(" / ")) + coluna + QStringLiteral(" ( LINHA ") +
+         QString::number(nlRow - RowINI + 1) + QStringLiteral(" )");
+}
+
+bool TSG::rNumeroACEITO(qint32 nlCol, qint32 nlRow, bool Avisar) {
+  if (rTipo(nlCol) != QStringLiteral("N")) return true;
+  const QString texto = Cells(nlCol, nlRow);
+  double valor = 0;
+  QString motivo;
+  bool ok = rUTILlerNUMEROdigitado(texto, valor, motivo);
+  if (ok && valor < 0 && nlCol < COLUNAs.size() && !CamposNAOnegativos.trimmed().isEmpty()) {
+    ArrayString campos;
+    rUTILsplit(campos, CamposNAOnegativos, QStringLiteral(";"));
+    if (rUTILindexOFsemESPACO(COLUNAs[nlCol].CAMPO, campos)) {
+      ok = false;
+      motivo = MotivoNEGATIVO;
+    }
+  }
+  if (!ok && Avisar) rMenSmallAVISO(rUTILavisoNUMEROdigitado(texto, rOndeCELULA(nlCol, nlRow), motivo));
+  return ok;
+}
+
+bool TSG::rNumerosDIGITADOs() {
+  QVector<QHash<QString, QString>> lidos(std::max(ColFIM + 1, 0));
+  for (qint32 r = RowINI; r <= RowFIM; ++r) {
+    if (!rLinhaPREENCHIDA(r)) continue;
+    for (qint32 c = ColINI; c <= ColFIM; ++c) {
+      if (rTipo(c) != QStringLiteral("N")) continue;
+      const QString texto = Cells(c, r);
+      if (texto.trimmed().isEmpty()) continue;
+      auto lido = lidos[c].constFind(texto);
+      if (lido == lidos[c].cend()) {
+        if (!rNumeroACEITO(c, r, false)) {
+          // Told once for the same cell and text; a save always tells it.
+          const QString chave = QString::number(c) + u'|' + QString::number(r) + u'|' + texto;
+          if (SalvandoSYS || chave != NumeroRECUSADOavisado) {
+            NumeroRECUSADOavisado = chave;
+            rNumeroACEITO(c, r, true);
+          }
+          rSelecionar(c, r);
+          return false;
+        }
+        bool ok = true;
+        lido = lidos[c].insert(texto, rTextoTRANSFORMADO(c, texto, ok));
+      }
+      if (*lido != texto) setCells(c, r, *lido);
+    }
+  }
+  NumeroRECUSADOavisado.clear();
+  return true;
+}
+
+QString TSG::rTextoMEMO(qint32 nlCol) const {
+  // The rows the exit keeps in memo mode: the filled ones and one empty line after each;
+  // the empty lines at the end are not stored.
+  QStringList linhas;
+  qsizetype guardadas = 0;
+  bool anteriorPREENCHIDA = true, vazioGUARDADO = false;
+  for (qint32 r = RowINI; r <= RowFIM; ++r) {
+    const bool cheia = rLinhaPREENCHIDA(r);
+    bool tomar = cheia;
+    if (!cheia && anteriorPREENCHIDA && !vazioGUARDADO) {
+      tomar = true;
+      vazioGUARDADO = true;
+    }
+    if (cheia) vazioGUARDADO = false;
+    anteriorPREENCHIDA = cheia;
+    if (!tomar) continue;
+    linhas << Cells(nlCol, r);
+    if (cheia) guardadas = linhas.size();
+  }
+  linhas = linhas.mid(0, guardadas);
+  return linhas.join(QString(3, QChar(0x00A0)));
+}
+
+qint32 TSG::rLimiteTEXTO(qint32 nlCol) const {
+  if (rTipo(nlCol) != QStringLiteral("C")) return 0;
+  const qint32 tamanho = std::max(AInfoField.value(nlCol).Tamanho, 0);
+  if (Not_SAVE || rTabelaGRAVADA().trimmed().isEmpty()) return tamanho;
+  const QString formulario = NumRIC >= 0 && NumRIC < RICsys.size() ? RICsys[NumRIC].Formulario : QString();
+  const qint32 coluna =
+      rLimiteTEXTOcampo(rTabelaGRAVADA(), rTabelasDOformulario(formulario), AInfoField.value(nlCol).Campo);
+  return coluna > 0 && (tamanho == 0 || coluna < tamanho) ? coluna : tamanho;
+}
