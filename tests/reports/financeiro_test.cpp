@@ -46,6 +46,14 @@ public:
   bool Selecionar(const QString&) override { return true; }
 };
 
+// No printer installed: what prints goes to the fixture's PDF file.
+class SemIMPRESSORA : public ImpressorasINSTALADAS {
+public:
+  QStringList Nomes() const override { return {}; }
+  bool Pronta(const QString&) const override { return false; }
+  bool Selecionar(const QString&) override { return false; }
+};
+
 }  // namespace
 
 class FinanceiroTest : public TelasRELATORIOTest {
@@ -478,7 +486,11 @@ TEST_F(FinanceiroTest, APageChoiceOutsideTheReportSaysNothingWasPrinted) {
     const char* ate;
     const char* selecao;
     int paginas;  // -1: nothing printed
-  } casos[] = {{"2", "3", "", -1}, {"", "", "5;7", -1}, {"1", "9", "", 1}, {"", "", "7;1", 1}};
+    const char* aviso;
+  } casos[] = {{"2", "3", "", -1, ""},
+               {"", "", "5;7", -1, ""},
+               {"1", "9", "", 1, ""},
+               {"", "", "7;1", 1, "A  PÁGINA  7  NÃO  FOI  IMPRESSA ( O  RELATÓRIO  TEM  1  PÁGINA )"}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.de) + "-" + c.ate + " " + c.selecao);
     QTest::mouseClick(f->PRNbar->ConfigPrint, Qt::LeftButton);
@@ -497,9 +509,69 @@ TEST_F(FinanceiroTest, APageChoiceOutsideTheReportSaysNothingWasPrinted) {
                 QStringList{QStringLiteral("NADA  FOI  IMPRESSO ( NENHUMA  PÁGINA  NO  INTERVALO  ESCOLHIDO )")});
       EXPECT_FALSE(QFile::exists(pdf));
     } else {
-      EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join(u'\n').toStdString();
+      EXPECT_EQ(mensagens(), *c.aviso ? QStringList{QString::fromUtf8(c.aviso)} : QStringList{});
       EXPECT_EQ(paginasPDF(pdf).first, c.paginas);
     }
   }
+  rUTILdefinirIMPRESSORAS(nullptr);
+}
+
+// With no printer installed, the paper saved for the screen is offered and printed on.
+TEST_F(FinanceiroTest, ThePaperSavedForTheScreenIsUsedWithNoPrinterInstalled) {
+  receber(1, 7, data(1, 3), data(1, 3), 10);
+  SemIMPRESSORA nenhuma;
+  rUTILdefinirIMPRESSORAS(&nenhuma);
+  rShowsReceberPORcliente();
+  TfrmsReceberPORcliente* f = frmsReceberPORcliente;
+  ASSERT_TRUE(f);
+  periodo(f->Periodo, QStringLiteral("01/03/2024"), QStringLiteral("31/03/2024"));
+  f->sdNUM_Cliente->ME->setText(QStringLiteral("7"));
+  rUTILgravarINIsistema(f->objectName().mid(3) + QStringLiteral("Print"), QStringLiteral("TAMANHOdoPAPEL"),
+                        QStringLiteral("A5 sheet(148 x 210 mm)"));
+  QTest::mouseClick(f->PRNbar->ConfigPrint, Qt::LeftButton);
+  TfrmConfigPRN* d = frmConfigPRN;
+  ASSERT_TRUE(d);
+  EXPECT_EQ(d->ComboBoxImpressora->count(), 0);
+  EXPECT_EQ(d->ComboBoxTamanhoFolha->currentText(), QStringLiteral("A5 sheet(148 x 210 mm)"));
+  QTest::mouseClick(d->sbOK, Qt::LeftButton);
+  const QString pdf = imprimirEM();
+  QTest::mouseClick(f->PRNbar->Imprimir, Qt::LeftButton);
+  EXPECT_EQ(paginasPDF(pdf), qMakePair(1, QStringLiteral("595 x 420")));  // A5 landscape
+  EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join(u'\n').toStdString();
+  rUTILdefinirIMPRESSORAS(nullptr);
+}
+
+TEST_F(FinanceiroTest, APageListedTwiceIsPrintedOnceAndPagesTheReportLacksAreNamed) {
+  for (int i = 1; i <= 150; ++i) receber(i, 7, data(1 + i % 28, 3), data(1 + i % 28, 3), 10 + i);
+  ImpressoraPDF impressora;
+  rUTILdefinirIMPRESSORAS(&impressora);
+  rShowsReceberPORcliente();
+  TfrmsReceberPORcliente* f = frmsReceberPORcliente;
+  ASSERT_TRUE(f);
+  periodo(f->Periodo, QStringLiteral("01/03/2024"), QStringLiteral("31/03/2024"));
+  f->sdNUM_Cliente->ME->setText(QStringLiteral("7"));
+  QTest::mouseClick(f->rbQUITACAO, Qt::LeftButton);
+  escolher(f->eQuais, 1);
+  escolher(f->eTotalizar, 0);
+  const QString pdf = imprimirEM();
+  QTest::mouseClick(f->PRNbar->Imprimir, Qt::LeftButton);
+  const int todas = paginasPDF(pdf).first;
+  ASSERT_GE(todas, 3);
+  ASSERT_LT(todas, 98);
+
+  QTest::mouseClick(f->PRNbar->ConfigPrint, Qt::LeftButton);
+  TfrmConfigPRN* d = frmConfigPRN;
+  ASSERT_TRUE(d);
+  QTest::keyClicks(d->MaskEditSelecao, QStringLiteral("2;2;99;98;99"));
+  QTest::mouseClick(d->sbOK, Qt::LeftButton);
+  boxes.clear();
+  QFile::remove(pdf);
+  QTest::mouseClick(f->PRNbar->Imprimir, Qt::LeftButton);
+  EXPECT_EQ(paginasPDF(pdf).first, 1);
+  EXPECT_EQ(textoPDF(pdf).count(QStringLiteral("Pagina. 2 ")), 1) << textoPDF(pdf).toStdString();
+  EXPECT_EQ(
+      mensagens(),
+      QStringList{
+          QStringLiteral("AS  PÁGINAS  99;98  NÃO  FORAM  IMPRESSAS ( O  RELATÓRIO  TEM  %1  PÁGINAS )").arg(todas)});
   rUTILdefinirIMPRESSORAS(nullptr);
 }
