@@ -228,15 +228,22 @@ TEST_F(PedidosESTACOES, AnOrderKilledWhileSavingIsWholeOrAbsent) {
   for (int r = 1; r <= 24; ++r) {
     QList<QProcess*> estacao = iniciar({QStringList{"pedidos", "1000"}});
     QProcess* p = estacao.first();
-    // Past the first saves, at a moment of its own each round.
-    const int ms = 400 + int(QRandomGenerator::global()->bounded(2000));
+    // Past a few saves, as many as the round draws, however long they take; then at a
+    // moment of its own within the next ones.
+    const int antes = 1 + int(QRandomGenerator::global()->bounded(4));
+    QString lido;
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < ms && p->state() == QProcess::Running) p->waitForReadyRead(10);
-    ASSERT_EQ(p->state(), QProcess::Running) << QString::fromUtf8(p->readAll()).toStdString();
+    while (lido.count(QStringLiteral("salvo ")) < antes && p->state() == QProcess::Running && t.elapsed() < 240000) {
+      p->waitForReadyRead(10);
+      lido += QString::fromUtf8(p->readAll());
+    }
+    ASSERT_EQ(p->state(), QProcess::Running) << lido.toStdString();
+    p->waitForReadyRead(int(QRandomGenerator::global()->bounded(60)));
     p->kill();
     p->waitForFinished(30000);
-    salvos += int(QString::fromUtf8(p->readAll()).count(QStringLiteral("salvo ")));
+    lido += QString::fromUtf8(p->readAll());
+    salvos += int(lido.count(QStringLiteral("salvo ")));
     delete p;
   }
   const int pedidos = numero("SELECT COUNT(*) FROM FPEDI");
