@@ -4,15 +4,12 @@
 // the longest pause of its event loop while it sent ("pausa_ms", a timer of 10 ms
 // ticking meanwhile) and its CPU time ("cpu_tela_ms"). The tests check that the message
 // is made on the send's thread; these are the figures in milliseconds.
-#include "app/declaracoestabelas.h"
-#include "app/criatabelas.h"
 #include "app/fv1.h"
-#include "app/tiotable.h"
 #include "bench/ambiente.h"
+#include "bench/declaradas.h"
 #include "business/correio/tfrmdadosemail.h"
 #include "business/instalar.h"
 #include "core/arquivos/inifiles.h"
-#include "core/catalogo/camposdef.h"
 #include "core/seguranca/valoresinternos.h"
 #include "tests/support/servidor_smtp.h"
 
@@ -31,14 +28,7 @@ struct Ambiente : AmbienteFIREBIRD {
   Ambiente() : AmbienteFIREBIRD({}) {
     if (!ok) return;
     ok = false;
-    TabelasSYS.clear();
-    for (const char* t : {"fEmpresa", "fEMAILsORIGEM"}) {
-      const DeclaracaoTABELA* d = rDeclaracaoTABELA(QString::fromLatin1(t));
-      if (!d) return;
-      const TabelasLIST e = rEntradaCATALOGO(d->NOMEdaTABELAsys, d->NOMEdaTABELAusuario, d->Campos, d->Indices);
-      TabelasSYS << e;
-      if (!rCriarTABELAsql(1, e.Tabela, e.Tabela) || !rCriarINDICEsSQL(1, e.Tabela, e.Tabela, VazioSYS)) return;
-    }
+    if (!criarTABELAsDECLARADAS({QStringLiteral("fEmpresa"), QStringLiteral("fEMAILsORIGEM")})) return;
     executar(
         QStringLiteral("INSERT INTO FEMPRESA (NUM_EMPRESA, RAZ_SOCIAL, FANTASIA) VALUES (1, 'Festas Ltda', "
                        "'Festas')"));

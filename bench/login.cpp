@@ -3,12 +3,9 @@
 // there (the hash run on a value nobody types, so that the answer takes as long). Each
 // run starts with no refusal counted, so no wait is added. The two times should be
 // alike; the tests check the work (the hash run for both), this gives the times.
-#include "app/declaracoestabelas.h"
-#include "app/criatabelas.h"
 #include "app/fv1.h"
-#include "app/tiotable.h"
 #include "bench/ambiente.h"
-#include "core/catalogo/camposdef.h"
+#include "bench/declaradas.h"
 #include "core/seguranca/hashsenha.h"
 #include "screens/estado.h"
 #include "screens/tfrmsenhasys.h"
@@ -23,14 +20,7 @@ struct Ambiente : AmbienteFIREBIRD {
     ok = false;
     // Every refusal is logged; not here.
     QLoggingCategory::setFilterRules(QStringLiteral("kovamar.login.warning=false"));
-    TabelasSYS.clear();
-    for (const char* t : {"fSenha", "fEmpresa"}) {
-      const DeclaracaoTABELA* d = rDeclaracaoTABELA(QString::fromLatin1(t));
-      if (!d) return;
-      const TabelasLIST e = rEntradaCATALOGO(d->NOMEdaTABELAsys, d->NOMEdaTABELAusuario, d->Campos, d->Indices);
-      TabelasSYS << e;
-      if (!rCriarTABELAsql(1, e.Tabela, e.Tabela) || !rCriarINDICEsSQL(1, e.Tabela, e.Tabela, VazioSYS)) return;
-    }
+    if (!criarTABELAsDECLARADAS({QStringLiteral("fSenha"), QStringLiteral("fEmpresa")})) return;
     executar(QStringLiteral("INSERT INTO FSENHA (IDENTIFICADORUNIVERSAL, USUARIO, SENHA) VALUES ('S1', 'GERENTE', '") +
              rUTILhashSENHA(QStringLiteral("Abre Te"), true) + QStringLiteral("')"));
     ok = rCriarMODULOsDADOS() != nullptr;
@@ -53,21 +43,15 @@ void medir(benchmark::internal::Benchmark* b) {
   b->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Repetitions(7)->ReportAggregatesOnly(true);
 }
 
-void BM_LoginCONHECIDO(benchmark::State& state) {
+// A refusal for the user; GERENTE is in fSenha, NINGUEM is not.
+void BM_Login(benchmark::State& state, const char* Usuario) {
   Ambiente& a = ambiente();
   if (!a.ok) return state.SkipWithError("sem ambiente");
   for (auto _ : state)
-    if (!Ambiente::recusar("GERENTE")) return state.SkipWithError("a senha passou");
+    if (!Ambiente::recusar(Usuario)) return state.SkipWithError("a senha passou");
 }
-BENCHMARK(BM_LoginCONHECIDO)->Apply(medir);
-
-void BM_LoginDESCONHECIDO(benchmark::State& state) {
-  Ambiente& a = ambiente();
-  if (!a.ok) return state.SkipWithError("sem ambiente");
-  for (auto _ : state)
-    if (!Ambiente::recusar("NINGUEM")) return state.SkipWithError("a senha passou");
-}
-BENCHMARK(BM_LoginDESCONHECIDO)->Apply(medir);
+BENCHMARK_CAPTURE(BM_Login, CONHECIDO, "GERENTE")->Apply(medir);
+BENCHMARK_CAPTURE(BM_Login, DESCONHECIDO, "NINGUEM")->Apply(medir);
 
 }  // namespace
 

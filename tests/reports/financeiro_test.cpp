@@ -65,6 +65,31 @@ protected:
                        "RECEBIMENTO, DESCRICAO, OBSERVACAO) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         {pedido, cliente, nome, valor, data(1, 1), vencimento, recebimento, descricao, observacao});
   }
+  // The receivables by client of March over one receivable of client 7: a report of one
+  // page.
+  TfrmsReceberPORcliente* abrirUMApagina() {
+    receber(1, 7, data(1, 3), data(1, 3), 10);
+    rShowsReceberPORcliente();
+    TfrmsReceberPORcliente* f = frmsReceberPORcliente;
+    if (!f) return nullptr;
+    periodo(f->Periodo, QStringLiteral("01/03/2024"), QStringLiteral("31/03/2024"));
+    f->sdNUM_Cliente->ME->setText(QStringLiteral("7"));
+    return f;
+  }
+  // The receivables by client, detailed, over 150 receipts of client 7 in March: a report
+  // of several pages.
+  TfrmsReceberPORcliente* abrirVARIASpaginas() {
+    for (int i = 1; i <= 150; ++i) receber(i, 7, data(1 + i % 28, 3), data(1 + i % 28, 3), 10 + i);
+    rShowsReceberPORcliente();
+    TfrmsReceberPORcliente* f = frmsReceberPORcliente;
+    if (!f) return nullptr;
+    periodo(f->Periodo, QStringLiteral("01/03/2024"), QStringLiteral("31/03/2024"));
+    f->sdNUM_Cliente->ME->setText(QStringLiteral("7"));
+    QTest::mouseClick(f->rbQUITACAO, Qt::LeftButton);
+    escolher(f->eQuais, 1);
+    escolher(f->eTotalizar, 0);
+    return f;
+  }
 };
 
 TEST_F(FinanceiroTest, ReceivablesByClientFilterTotalAndTitleByTheirOptions) {
@@ -384,18 +409,10 @@ TEST_F(FinanceiroTest, TheDetailedReceivablesInAPeriodFitThePaper) {
 }
 
 TEST_F(FinanceiroTest, ThePrinterSetUpsCopiesPagesAndPaperReachThePrintedReport) {
-  // Enough receivables for several pages of the detailed report.
-  for (int i = 1; i <= 150; ++i) receber(i, 7, data(1 + i % 28, 3), data(1 + i % 28, 3), 10 + i);
   ImpressoraPDF impressora;
   rUTILdefinirIMPRESSORAS(&impressora);
-  rShowsReceberPORcliente();
-  TfrmsReceberPORcliente* f = frmsReceberPORcliente;
+  TfrmsReceberPORcliente* f = abrirVARIASpaginas();
   ASSERT_TRUE(f);
-  periodo(f->Periodo, QStringLiteral("01/03/2024"), QStringLiteral("31/03/2024"));
-  f->sdNUM_Cliente->ME->setText(QStringLiteral("7"));
-  QTest::mouseClick(f->rbQUITACAO, Qt::LeftButton);
-  escolher(f->eQuais, 1);
-  escolher(f->eTotalizar, 0);
 
   // Every page once, on the report's own A4, before any set-up.
   const QString pdf = imprimirEM();
@@ -471,14 +488,10 @@ TEST_F(FinanceiroTest, ThePrinterSetUpsCopiesPagesAndPaperReachThePrintedReport)
 }
 
 TEST_F(FinanceiroTest, APageChoiceOutsideTheReportSaysNothingWasPrinted) {
-  receber(1, 7, data(1, 3), data(1, 3), 10);
   ImpressoraPDF impressora;
   rUTILdefinirIMPRESSORAS(&impressora);
-  rShowsReceberPORcliente();
-  TfrmsReceberPORcliente* f = frmsReceberPORcliente;
+  TfrmsReceberPORcliente* f = abrirUMApagina();
   ASSERT_TRUE(f);
-  periodo(f->Periodo, QStringLiteral("01/03/2024"), QStringLiteral("31/03/2024"));
-  f->sdNUM_Cliente->ME->setText(QStringLiteral("7"));
   const QString pdf = imprimirEM();
 
   struct Caso {
@@ -518,14 +531,10 @@ TEST_F(FinanceiroTest, APageChoiceOutsideTheReportSaysNothingWasPrinted) {
 
 // With no printer installed, the paper saved for the screen is offered and printed on.
 TEST_F(FinanceiroTest, ThePaperSavedForTheScreenIsUsedWithNoPrinterInstalled) {
-  receber(1, 7, data(1, 3), data(1, 3), 10);
   SemIMPRESSORA nenhuma;
   rUTILdefinirIMPRESSORAS(&nenhuma);
-  rShowsReceberPORcliente();
-  TfrmsReceberPORcliente* f = frmsReceberPORcliente;
+  TfrmsReceberPORcliente* f = abrirUMApagina();
   ASSERT_TRUE(f);
-  periodo(f->Periodo, QStringLiteral("01/03/2024"), QStringLiteral("31/03/2024"));
-  f->sdNUM_Cliente->ME->setText(QStringLiteral("7"));
   rUTILgravarINIsistema(f->objectName().mid(3) + QStringLiteral("Print"), QStringLiteral("TAMANHOdoPAPEL"),
                         QStringLiteral("A5 sheet(148 x 210 mm)"));
   QTest::mouseClick(f->PRNbar->ConfigPrint, Qt::LeftButton);
@@ -542,17 +551,10 @@ TEST_F(FinanceiroTest, ThePaperSavedForTheScreenIsUsedWithNoPrinterInstalled) {
 }
 
 TEST_F(FinanceiroTest, APageListedTwiceIsPrintedOnceAndPagesTheReportLacksAreNamed) {
-  for (int i = 1; i <= 150; ++i) receber(i, 7, data(1 + i % 28, 3), data(1 + i % 28, 3), 10 + i);
   ImpressoraPDF impressora;
   rUTILdefinirIMPRESSORAS(&impressora);
-  rShowsReceberPORcliente();
-  TfrmsReceberPORcliente* f = frmsReceberPORcliente;
+  TfrmsReceberPORcliente* f = abrirVARIASpaginas();
   ASSERT_TRUE(f);
-  periodo(f->Periodo, QStringLiteral("01/03/2024"), QStringLiteral("31/03/2024"));
-  f->sdNUM_Cliente->ME->setText(QStringLiteral("7"));
-  QTest::mouseClick(f->rbQUITACAO, Qt::LeftButton);
-  escolher(f->eQuais, 1);
-  escolher(f->eTotalizar, 0);
   const QString pdf = imprimirEM();
   QTest::mouseClick(f->PRNbar->Imprimir, Qt::LeftButton);
   const int todas = paginasPDF(pdf).first;
