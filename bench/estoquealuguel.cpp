@@ -65,16 +65,15 @@ void medir(benchmark::internal::Benchmark* b) {
 // The statement rESTOQUE runs.
 const char* const SelectMOVIMENTO =
     "Select * From fIPedi Where Retornou <>:ParamRETORNOU and Grupo =:ParamGRUPO and Codigo =:ParamCODIGO and "
-    "((Retorno >= :DataINI1 or Retorno >= :DataFIM1 or Entrega >= :DataINI2) and ((Entrega >= :DataINI3 and "
-    "Entrega <= :DataFIM3) or (Retorno >= :DataINI4 and Retorno <= :DataFIM4) or (Entrega <= :DataINI5 and "
-    "Retorno >= :DataFIM5))) Order By Entrega";
+    "((Entrega >= :DataINI1 and Entrega <= :DataFIM1) or (Retorno >= :DataINI2 and Retorno <= :DataFIM2) or "
+    "(Entrega <= :DataINI3 and Retorno >= :DataFIM3)) Order By Entrega";
 
 void BM_SelectMOVIMENTO(benchmark::State& state) {
   Ambiente& a = ambiente();
   if (!a.ok) return state.SkipWithError("sem ambiente");
   const QDate ini(2024, 3, 1), fim(2024, 3, 31);
   const QVariantList valores{
-      QStringLiteral("S"), QStringLiteral("G"), QStringLiteral("P"), ini, fim, ini, ini, fim, ini, fim, ini, fim};
+      QStringLiteral("S"), QStringLiteral("G"), QStringLiteral("P"), ini, fim, ini, fim, ini, fim};
   // The columns are counted once: the plain way knows them, and the driver's record()
   // looks every scaled numeric column up in the system tables.
   const int colunas = contarCOLUNAS(QString::fromLatin1(SelectMOVIMENTO), valores);

@@ -28,6 +28,39 @@ set(KOVAMAR_PCH_repair ${KOVAMAR_PCH_COMMON} ${KOVAMAR_PCH_WIDGETS} ${KOVAMAR_PC
 set(KOVAMAR_PCH_entry ${KOVAMAR_PCH_COMMON} ${KOVAMAR_PCH_WIDGETS} <QLineEdit> <QLabel> <QFrame>)
 set(KOVAMAR_PCH_screens ${KOVAMAR_PCH_entry})
 
+# The sanitizer build (-DKOVAMAR_SANITIZE=ON, in a build folder of its own):
+# AddressSanitizer with its leak check and UndefinedBehaviorSanitizer on every target,
+# an undefined-behaviour report fatal (it fails its test instead of scrolling past in a
+# passing one). Every program, test program and benchmark links the sanitizers' default
+# options (cmake/sanitizer_opcoes.cpp), so a test program run by hand, CTest's test
+# discovery and the helper programs the tests start all take the leak suppressions of
+# the libraries outside the project (cmake/sanitizer_vazamentos.supp).
+option(KOVAMAR_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+set(KOVAMAR_SANITIZE_FLAGS)
+if(KOVAMAR_SANITIZE)
+  set(KOVAMAR_SANITIZE_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined
+      -fno-omit-frame-pointer)
+  set(KOVAMAR_SANITIZE_OPCOES ${CMAKE_CURRENT_LIST_DIR}/sanitizer_opcoes.cpp)
+  set(KOVAMAR_SANITIZE_SUPP ${CMAKE_CURRENT_LIST_DIR}/sanitizer_vazamentos.supp)
+endif()
+
+# kovamar_sanitize(<target>): the sanitizer flags on a target; an executable also gets
+# the default options.
+function(kovamar_sanitize target)
+  if(NOT KOVAMAR_SANITIZE)
+    return()
+  endif()
+  target_compile_options(${target} PRIVATE ${KOVAMAR_SANITIZE_FLAGS})
+  target_link_options(${target} PRIVATE ${KOVAMAR_SANITIZE_FLAGS})
+  get_target_property(tipo ${target} TYPE)
+  if(tipo STREQUAL "EXECUTABLE")
+    target_sources(${target} PRIVATE ${KOVAMAR_SANITIZE_OPCOES})
+    set_source_files_properties(${KOVAMAR_SANITIZE_OPCOES} TARGET_DIRECTORY ${target} PROPERTIES
+      SKIP_UNITY_BUILD_INCLUSION ON
+      COMPILE_DEFINITIONS KOVAMAR_VAZAMENTOS_SUPP="${KOVAMAR_SANITIZE_SUPP}")
+  endif()
+endfunction()
+
 # kovamar_pch(<target> <headers...>)
 function(kovamar_pch target)
   if(KOVAMAR_PCH)
@@ -51,6 +84,7 @@ function(kovamar_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_compile_options(${name} PRIVATE ${KOVAMAR_WARNINGS} ${KOVAMAR_DEBUG_INFO})
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+  kovamar_sanitize(${name})
   if(DEFINED KOVAMAR_PCH_${name})
     kovamar_pch(${name} ${KOVAMAR_PCH_${name}})
   else()
@@ -64,6 +98,7 @@ function(kovamar_program name)
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE ${KOVAMAR_WARNINGS} ${KOVAMAR_DEBUG_INFO})
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS})
+  kovamar_sanitize(${name})
 endfunction()
 
 # Test files are compiled a few at a time in one translation unit: without precompiled
@@ -92,6 +127,7 @@ function(kovamar_tests folder)
   endif()
   target_link_libraries(${target} PRIVATE kovamar_test_support ${ARG_DEPENDS}
                         GTest::gtest GTest::gmock)
+  kovamar_sanitize(${target})
   gtest_discover_tests(${target}
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
@@ -104,4 +140,5 @@ function(kovamar_benchmark name)
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE ${KOVAMAR_WARNINGS} ${KOVAMAR_DEBUG_INFO})
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} benchmark::benchmark)
+  kovamar_sanitize(${name})
 endfunction()

@@ -17,5 +17,9 @@ TQsLIBRARY& QsLIBRARYsys = DadosESTADO.QsLIBRARYsys;
 TTsLIBRARY& TsLIBRARYsys = DadosESTADO.TsLIBRARYsys;
 
 namespace {
-[[maybe_unused]] const bool registrado = rUTILregistrarESTADO([] { DadosESTADO = EstadoDADOS{}; });
+[[maybe_unused]] const bool registrado = rUTILregistrarESTADO([] {
+  // The SQL services of the run are made on first use and go with the state.
+  delete DadosESTADO.fV2;
+  DadosESTADO = EstadoDADOS{};
+});
 }  // namespace

@@ -41,8 +41,10 @@ TQueBASE::TQueBASE(QWidget* Pai) : TDigBASE(Pai) {
   Botao->setFocusPolicy(Qt::NoFocus);
   Botao->resize(22, 22);
   connect(Botao, &QToolButton::clicked, this, [this] { BotaoClick(); });
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* a, QWidget* b) { FrameExit(a, b); });
+  FocoAPLICACAO = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* a, QWidget* b) { FrameExit(a, b); });
 }
+
+TQueBASE::~TQueBASE() { disconnect(FocoAPLICACAO); }
 
 void TQueBASE::FrameExit(QWidget* Antes, QWidget* Agora) {
   // The frame is left when the focus moves from one of its parts to another control of

@@ -13,6 +13,7 @@ class TQueBASE : public TDigBASE {
   Q_OBJECT
 public:
   explicit TQueBASE(QWidget* Pai = nullptr);
+  ~TQueBASE() override;
 
   QToolButton* Botao = nullptr;
   ATIPOprocedureMETHOD AExecPATH;  // run after the check
@@ -35,6 +36,9 @@ protected:
 private:
   void FrameExit(QWidget* Antes, QWidget* Agora);
   bool InEXIT = false;
+  // The application's focus changes reach the frame through this; the destructor ends
+  // it before the widget's own destructor moves the focus away.
+  QMetaObject::Connection FocoAPLICACAO;
 };
 
 class TQuePASTA : public TQueBASE {

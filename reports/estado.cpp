@@ -9,6 +9,12 @@ EstadoRELATORIOS RelatoriosESTADO;
 QPointer<TfrmMenCOPIAsMODELO>& frmMenCOPIAsMODELO = RelatoriosESTADO.frmMenCOPIAsMODELO;
 QPointer<TfrmGLOBAL>& frmGLOBAL = RelatoriosESTADO.frmGLOBAL;
 
+RegInfoPRN* rEscolhaTELA(const QString& Secao) {
+  if (Secao.isEmpty()) return nullptr;
+  const auto i = RelatoriosESTADO.EscolhasTELA.find(Secao.toUpper());
+  return i == RelatoriosESTADO.EscolhasTELA.end() ? nullptr : &i.value();
+}
+
 namespace {
 void liberar() {
   delete RelatoriosESTADO.frmMenCOPIAsMODELO.data();

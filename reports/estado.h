@@ -1,6 +1,9 @@
 #pragma once
 // The reports library's own state, one record with its defaults, on the main thread
 // only; rUTILliberarESTADO returns it to them (deleting the dialogs it made).
+#include "core/types.h"
+
+#include <QHash>
 #include <QPointer>
 #include <QString>
 
@@ -14,9 +17,14 @@ struct EstadoRELATORIOS {
   QPointer<TfrmGLOBAL> frmGLOBAL;
   // The printer set-up section of the report screen printing now; empty outside one.
   QString TelaIMPRESSAO;
-  // The set-up section the choice in InfoPRNsys was last confirmed for.
-  QString SecaoESCOLHA;
+  // The printer set-up's choice each report screen confirmed last, by its set-up
+  // section in upper case (rEscolhaTELA); a screen without one prints every page once.
+  QHash<QString, RegInfoPRN> EscolhasTELA;
 };
 extern EstadoRELATORIOS RelatoriosESTADO;
 
 extern QPointer<TfrmMenCOPIAsMODELO>& frmMenCOPIAsMODELO;
+
+// The choice the report screen of a set-up section confirmed last; nullptr while it has
+// none (an empty section has none either).
+RegInfoPRN* rEscolhaTELA(const QString& Secao);

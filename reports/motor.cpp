@@ -498,6 +498,28 @@ namespace {
 const QString MensagemNENHUMApagina =
     QStringLiteral("NADA  FOI  IMPRESSO ( NENHUMA  PÁGINA  NO  INTERVALO  ESCOLHIDO )");
 
+// Whether the choice leaves a page of the report to print; when none, the user is told
+// that nothing was printed.
+bool haPAGINAs(const TEscolhaIMPRESSAO& Escolha, qsizetype Total) {
+  if (Total == 0 || !Escolha.rPaginas(Total).isEmpty()) return true;
+  rMenSmallAVISO(MensagemNENHUMApagina);
+  return false;
+}
+
+// Tells which pages of the list the report does not have (they were left out).
+void avisarFALTANTES(const TEscolhaIMPRESSAO& Escolha, qsizetype Total) {
+  const QList<qint32> faltam = Escolha.rFaltantes(Total);
+  if (faltam.isEmpty()) return;
+  QStringList numeros;
+  for (const qint32 n : faltam) numeros << QString::number(n);
+  const QString tem = Total == 1 ? QStringLiteral("1  PÁGINA") : QStringLiteral("%1  PÁGINAS").arg(Total);
+  rMenSmallAVISO(
+      faltam.size() == 1
+          ? QStringLiteral("A  PÁGINA  %1  NÃO  FOI  IMPRESSA ( O  RELATÓRIO  TEM  %2 )").arg(numeros[0], tem)
+          : QStringLiteral("AS  PÁGINAS  %1  NÃO  FORAM  IMPRESSAS ( O  RELATÓRIO  TEM  %2 )")
+                .arg(numeros.join(u';'), tem));
+}
+
 QPageLayout leiaute(const TPaginaRELATORIO& pg) {
   const QPageSize tamanho(QSizeF(pg.Largura / 10.0, pg.Comprimento / 10.0), QPageSize::Millimeter);
   return QPageLayout(tamanho, pg.Paisagem ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
@@ -587,11 +609,18 @@ QList<qsizetype> TEscolhaIMPRESSAO::rPaginas(qsizetype Total) const {
   QList<qsizetype> r;
   if (!Selecao.isEmpty()) {
     for (const qint32 n : Selecao)
-      if (n >= 1 && n <= Total) r << n - 1;
+      if (n >= 1 && n <= Total && !r.contains(n - 1)) r << n - 1;
     return r;
   }
   const qsizetype ultima = Ate > 0 ? std::min<qsizetype>(Ate, Total) : Total;
   for (qsizetype n = std::max(De, 1); n <= ultima; ++n) r << n - 1;
+  return r;
+}
+
+QList<qint32> TEscolhaIMPRESSAO::rFaltantes(qsizetype Total) const {
+  QList<qint32> r;
+  for (const qint32 n : Selecao)
+    if ((n < 1 || n > Total) && !r.contains(n)) r << n;
   return r;
 }
 
@@ -614,17 +643,16 @@ QString TTelaIMPRESSAO::rAtual() { return RelatoriosESTADO.TelaIMPRESSAO; }
 TEscolhaIMPRESSAO rEscolhaIMPRESSAO() {
   TEscolhaIMPRESSAO e;
   // The set-up belongs to the report screen it was opened from.
-  const QString tela = TTelaIMPRESSAO::rAtual();
-  if (tela.isEmpty() || tela.compare(RelatoriosESTADO.SecaoESCOLHA, Qt::CaseInsensitive) != 0) return e;
-  e.Copias = std::max(InfoPRNsys.Copias, 1);
-  if (InfoPRNsys.Paginas) {
-    e.De = std::max(rUTILstrToINT(InfoPRNsys.De), 1);
-    e.Ate = std::max(rUTILstrToINT(InfoPRNsys.Ate), 0);
-  } else if (!InfoPRNsys.Tudo199 && !InfoPRNsys.TudoAZ) {
-    for (const QString& n : InfoPRNsys.Selecao.split(u';', Qt::SkipEmptyParts))
-      if (const qint32 v = rUTILstrToINT(n); v > 0) e.Selecao << v;
+  const RegInfoPRN* escolha = rEscolhaTELA(TTelaIMPRESSAO::rAtual());
+  if (!escolha) return e;
+  e.Copias = std::max(escolha->Copias, 1);
+  if (escolha->Paginas) {
+    e.De = std::max(rUTILstrToINT(escolha->De), 1);
+    e.Ate = std::max(rUTILstrToINT(escolha->Ate), 0);
+  } else if (!escolha->Tudo199 && !escolha->TudoAZ) {
+    for (const QString& n : escolha->Selecao.split(u';', Qt::SkipEmptyParts)) e.Selecao << rUTILstrToINT(n);
   }
-  if (!InfoPRNsys.Papel.isEmpty()) e.Papel = rUTILtamanhoPAPEL(InfoPRNsys.Papel);
+  if (!escolha->Papel.isEmpty()) e.Papel = rUTILtamanhoPAPEL(escolha->Papel);
   return e;
 }
 
@@ -636,11 +664,10 @@ bool TRelatorioMOTOR::rImprimir(QPrinter& Impressora) {
     rPreparar();
     prepararIMPRESSORA(Impressora, *Pagina);
   }
-  if (!Paginas.isEmpty() && escolha.rPaginas(Paginas.size()).isEmpty()) {
-    rMenSmallAVISO(MensagemNENHUMApagina);
-    return false;
-  }
-  return imprimirPAGINAs(Impressora, Paginas, escolha);
+  if (!haPAGINAs(escolha, Paginas.size())) return false;
+  const bool impresso = imprimirPAGINAs(Impressora, Paginas, escolha);
+  if (impresso) avisarFALTANTES(escolha, Paginas.size());
+  return impresso;
 }
 
 bool TRelatorioMOTOR::rExportarPDF(const QString& Arquivo) {
@@ -745,11 +772,12 @@ int TRelatorioMOTOR::rVisualizar(QWidget* Pai, const std::function<void(QWidget*
   // The preview shows every page once; what it prints takes the chosen pages and copies.
   QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg, [paginas, escolha](QPrinter* p) {
     const bool previa = p->paintEngine() && p->paintEngine()->type() == QPaintEngine::Picture;
-    if (!previa && !paginas.isEmpty() && escolha.rPaginas(paginas.size()).isEmpty()) {
-      rMenSmallAVISO(MensagemNENHUMApagina);
+    if (previa) {
+      imprimirPAGINAs(*p, paginas, TEscolhaIMPRESSAO{});
       return;
     }
-    imprimirPAGINAs(*p, paginas, previa ? TEscolhaIMPRESSAO{} : escolha);
+    if (haPAGINAs(escolha, paginas.size()) && imprimirPAGINAs(*p, paginas, escolha))
+      avisarFALTANTES(escolha, paginas.size());
   });
   if (Antes) Antes(&dlg);
   return dlg.exec();

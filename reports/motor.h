@@ -168,12 +168,14 @@ struct TEscolhaIMPRESSAO {
   qint32 Ate = 0;
   QList<qint32> Selecao;
   QPageSize Papel;
-  // The indexes (0-based) of the pages to print out of Total, in printing order.
+  // The indexes (0-based) of the pages to print out of Total, in printing order; a page
+  // listed twice is printed once, where it is first listed.
   QList<qsizetype> rPaginas(qsizetype Total) const;
+  // The pages listed that a report of Total pages does not have, in their order, once.
+  QList<qint32> rFaltantes(qsizetype Total) const;
 };
-// The choice the printer set-up left in InfoPRNsys when it was confirmed for the
-// report screen printing now (TTelaIMPRESSAO); otherwise every page, one copy, on the
-// report's own paper.
+// The choice the printer set-up confirmed last for the report screen printing now
+// (TTelaIMPRESSAO); otherwise every page, one copy, on the report's own paper.
 TEscolhaIMPRESSAO rEscolhaIMPRESSAO();
 // While one lives, the report screen of a set-up section is the one printing: the
 // reports it prints or previews take the set-up confirmed for that section.

@@ -85,7 +85,8 @@ TDigITENsFORNECEDOR::TDigITENsFORNECEDOR(QWidget* AOwner) : TDigITENsNEW(AOwner)
   auto* grade = qobject_cast<QVBoxLayout*>(pSGs->layout());
   sptSEPARADOR = new QSplitter(Qt::Vertical, pSGs);
   sptSEPARADOR->setObjectName(QStringLiteral("sptSEPARADOR"));
-  grade->replaceWidget(SG, sptSEPARADOR);
+  // The layout hands back the grid's old item, which is now ours to delete.
+  delete grade->replaceWidget(SG, sptSEPARADOR);
   grade->setStretchFactor(sptSEPARADOR, 1);
   sptSEPARADOR->addWidget(SG);
   sptSEPARADOR->addWidget(pFORNECEDOR);

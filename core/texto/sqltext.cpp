@@ -183,14 +183,12 @@ QString rUTILcondicaoPERIODO(const QString& Marcador) {
   const QString ini = QStringLiteral(":") + Marcador + QStringLiteral("INI"),
                 fim = QStringLiteral(":") + Marcador + QStringLiteral("FIM");
   return QStringLiteral(
-             "((Retorno >= %1 or Retorno >= %2 or Entrega >= %3) and ((Entrega >= %4 and Entrega <= %5) or "
-             "(Retorno >= %6 and Retorno <= %7) or (Entrega <= %8 and Retorno >= %9)))")
-      .arg(ini + u'1', fim + u'1', ini + u'2', ini + u'3', fim + u'3', ini + u'4', fim + u'4', ini + u'5', fim + u'5');
+             "((Entrega >= %1 and Entrega <= %2) or (Retorno >= %3 and Retorno <= %4) or (Entrega <= %5 and "
+             "Retorno >= %6))")
+      .arg(ini + u'1', fim + u'1', ini + u'2', fim + u'2', ini + u'3', fim + u'3');
 }
 
-ArrayString rUTILvaloresPERIODO(const QString& Ini, const QString& Fim) {
-  return {Ini, Fim, Ini, Ini, Fim, Ini, Fim, Ini, Fim};
-}
+ArrayString rUTILvaloresPERIODO(const QString& Ini, const QString& Fim) { return {Ini, Fim, Ini, Fim, Ini, Fim}; }
 
 QString rUTILorderBY(const ArrayString& Campos, bool ComORDER) {
   return (ComORDER ? QStringLiteral(" Order BY ") : QString()) + Campos.join(',');

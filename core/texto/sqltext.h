@@ -55,13 +55,9 @@ void rUTILorderBYdesc(ArrayString& Campos);
 // "Select * From " + table + WHERE clause + ORDER BY clause of the text.
 QString rUTILsqlTODOScampos(const QString& Texto);
 // The rows of a document whose days, Entrega to Retorno, meet a period: Entrega in the
-// period, Retorno in the period, or the period inside Entrega..Retorno. Every row those
-// three ranges pick has Retorno on or after the period's first or last day, or Entrega on
-// or after its first, so that test goes first: indexes on Retorno and Entrega serve it
-// where the three ranges together leave the engine no index to use (rows with Entrega
-// after Retorno, or without a date, are picked exactly as by the three ranges alone).
-// The markers are Marcador + "INI1" ... "FIM4"; their values, in order, are
-// rUTILvaloresPERIODO's.
+// period, Retorno in the period, or the period inside Entrega..Retorno. The indexes on
+// Entrega and on Retorno serve each of the three ranges. The markers are Marcador +
+// "INI1" ... "FIM3"; their values, in order, are rUTILvaloresPERIODO's.
 QString rUTILcondicaoPERIODO(const QString& Marcador);
 ArrayString rUTILvaloresPERIODO(const QString& Ini, const QString& Fim);
 

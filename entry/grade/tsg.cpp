@@ -77,10 +77,10 @@ TSG::TSG(QWidget* AOwner) : QTableView(AOwner) {
   QString pular;
   rUTILlerINI(DirTRABsys + QStringLiteral("Config.INI"), QStringLiteral("S_G"), QStringLiteral("PULARVAZIO"), pular);
   PularVAZIO = pular == QStringLiteral("S");
-  connect(qApp, &QApplication::focusChanged, this, &TSG::rFocoMUDOU);
+  FocoAPLICACAO = connect(qApp, &QApplication::focusChanged, this, &TSG::rFocoMUDOU);
 }
 
-TSG::~TSG() = default;
+TSG::~TSG() { disconnect(FocoAPLICACAO); }
 
 // ---------------------------------------------------------------------------
 // Geometry.

@@ -471,6 +471,9 @@ private:
   void SGEnter();
   void SGExit();
   void rFocoMUDOU(QWidget* Antes, QWidget* Agora);
+  // The application's focus changes reach the grid through this; the destructor ends
+  // it before the widget's own destructor moves the focus away.
+  QMetaObject::Connection FocoAPLICACAO;
   void rFecharEDITOR();
   void rMoverCURSOR(int Key);
 

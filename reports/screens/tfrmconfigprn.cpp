@@ -26,6 +26,7 @@ QPointer<TfrmConfigPRNalfa>& frmConfigPRNalfa = RelatoriosTELAS.frmConfigPRNalfa
 namespace {
 const QString ChaveIMPRESSORA = QStringLiteral("IMPRESSORA");
 const QString ChavePAPEL = QStringLiteral("TAMANHOdoPAPEL");
+const QString PapelPADRAO = QStringLiteral("A4 (210 x 297 mm)");
 
 QString lerSECAO(const QString& Secao, const QString& Chave) {
   QString v;
@@ -90,7 +91,7 @@ TfrmConfigPRN::TfrmConfigPRN(QWidget* Pai) : QDialog(Pai) {
   ComboBoxImpressora->setEditable(false);
   ComboBoxTamanhoFolha->setEditable(false);
   ComboBoxTamanhoFolha->addItems(rPAPEIs());
-  ComboBoxTamanhoFolha->setCurrentText(QStringLiteral("A4 (210 x 297 mm)"));
+  ComboBoxTamanhoFolha->setCurrentText(PapelPADRAO);
   rLigar();
 }
 
@@ -126,27 +127,39 @@ void TfrmConfigPRN::FormShow() {
 }
 
 void TfrmConfigPRN::FormActivate() {
+  if (Ativando) return;
+  Ativando = true;
   ImpressorasINSTALADAS& impressoras = rUTILimpressorasINSTALADAS();
   const QStringList nomes = impressoras.Nomes();
-  if (nomes.isEmpty() || Ativando) return;
-  Ativando = true;
-  const QString atual = Printer().printerName();
   ATamanhoFolha.clear();
-  for (const QString& n : nomes) {
-    impressoras.Selecionar(n);
-    QString papel;
-    rUTILpapelATUAL(papel);
-    ATamanhoFolha << papel;
+  if (!nomes.isEmpty()) {
+    const QString atual = Printer().printerName();
+    for (const QString& n : nomes) {
+      impressoras.Selecionar(n);
+      QString papel;
+      rUTILpapelATUAL(papel);
+      ATamanhoFolha << papel;
+      // Another screen's OK changes a printer's paper; a screen without a paper of its
+      // own is shown the paper the printer had before.
+      if (!PapelORIGINAL.contains(n)) PapelORIGINAL.insert(n, papel);
+    }
+    // The printer current before is current again.
+    if (nomes.contains(atual)) impressoras.Selecionar(atual);
   }
-  const QString salvo = lerSECAO(SalvarComo, ChavePAPEL);
-  // A known paper outside the list (saved for the screen, or the printer's own) is
-  // shown too.
-  const QString papel = salvo.isEmpty() ? ATamanhoFolha.value(0) : salvo;
-  if (ComboBoxTamanhoFolha->findText(papel) < 0 && rUTILtamanhoPAPEL(papel).isValid())
-    ComboBoxTamanhoFolha->addItem(papel);
+  // This screen's paper: the one it confirmed last, else the one saved for it, else the
+  // first printer's, else the list's default. A known paper outside the list is shown
+  // too.
+  const RegInfoPRN* escolha = rEscolhaTELA(SalvarComo);
+  QString papel = escolha ? escolha->Papel : QString();
+  if (papel.isEmpty()) papel = lerSECAO(SalvarComo, ChavePAPEL);
+  if (papel.isEmpty() && !nomes.isEmpty()) papel = PapelORIGINAL.value(nomes.first());
+  if (ComboBoxTamanhoFolha->findText(papel) < 0) {
+    if (rUTILtamanhoPAPEL(papel).isValid())
+      ComboBoxTamanhoFolha->addItem(papel);
+    else
+      papel = PapelPADRAO;
+  }
   ComboBoxTamanhoFolha->setCurrentText(papel);
-  // The printer current before is current again.
-  if (nomes.contains(atual)) impressoras.Selecionar(atual);
   Ativando = false;
 }
 
@@ -166,17 +179,43 @@ void TfrmConfigPRN::sbOKClick() {
   InfoPRNsys.Paginas = rbPaginas->isChecked();
   InfoPRNsys.Tudo199 = rbTudo->isChecked();
   InfoPRNsys.TudoAZ = false;
-  RelatoriosESTADO.SecaoESCOLHA = SalvarComo;
+  rGuardarESCOLHA();
   close();
+}
+
+void TfrmConfigPRN::rGuardarESCOLHA() {
+  if (!SalvarComo.isEmpty()) RelatoriosESTADO.EscolhasTELA.insert(SalvarComo.toUpper(), InfoPRNsys);
+}
+
+void TfrmConfigPRN::rMostrarESCOLHA() {
+  rRestauraPadrao();
+  const RegInfoPRN* e = rEscolhaTELA(SalvarComo);
+  if (!e) return;
+  const auto numero = [](const QString& t) { return t == QStringLiteral("0") ? QString() : t; };
+  MaskEditCopias->setText(QString::number(std::max(e->Copias, 1)));
+  if (e->Paginas) {
+    rbPaginas->setChecked(true);
+    MaskEditDe->setText(numero(e->De));
+    MaskEditA->setText(numero(e->Ate));
+  } else if (!e->Tudo199 && !e->TudoAZ) {
+    rbSelecao->setChecked(true);
+    MaskEditSelecao->setText(e->Selecao);
+  }
 }
 
 void TfrmConfigPRN::sbCancelClick() {
   rRestauraPadrao();
-  // What the dialog shows now is what the next report prints: every page, one copy.
-  InfoPRNsys.Copias = 1;
-  InfoPRNsys.Paginas = false;
-  InfoPRNsys.Tudo199 = true;
-  InfoPRNsys.Selecao.clear();
+  // What the dialog shows now is what this screen prints next: every page, one copy,
+  // on the paper it had.
+  if (RegInfoPRN* e = rEscolhaTELA(SalvarComo)) {
+    e->Copias = 1;
+    e->Paginas = false;
+    e->Tudo199 = true;
+    e->TudoAZ = false;
+    e->Selecao.clear();
+    e->De.clear();
+    e->Ate.clear();
+  }
   close();
 }
 
@@ -196,6 +235,10 @@ bool TfrmConfigPRN::eventFilter(QObject* Objeto, QEvent* Evento) {
     focusNextChild();
     return true;
   }
+  // Selecting, copying and undoing are no typing: the box takes them.
+  for (const auto atalho :
+       {QKeySequence::SelectAll, QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Undo, QKeySequence::Redo})
+    if (k->matches(atalho)) return QDialog::eventFilter(Objeto, Evento);
   const bool faixa = Objeto == MaskEditSelecao || Objeto == MaskEditDe || Objeto == MaskEditA;
   const bool filtrado = faixa || Objeto == MaskEditCopias || Objeto == rbTudo || Objeto == rbPaginas ||
                         Objeto == rbSelecao || Objeto == rbTudo->parentWidget();
@@ -279,6 +322,7 @@ void TfrmConfigPRNalfa::sbOKClick() {
   InfoPRNsys.TudoAZ = az;
   InfoPRNsys.Tudo199 = n199;
   InfoPRNsys.OK = true;
+  rGuardarESCOLHA();
 }
 
 void TfrmConfigPRNalfa::sbCancelClick() {
@@ -304,9 +348,10 @@ void rRestaurarIMPRESSORA() {
 
 void rExibirConfigPRN(const QString& Secao) {
   if (!frmConfigPRN) frmConfigPRN = new TfrmConfigPRN;
-  frmConfigPRN->SalvarComo = Secao;
-  // Shown again, it reads the section anew.
+  // Shown again, it reads the section anew and shows that screen's own choice.
   if (frmConfigPRN->isVisible()) frmConfigPRN->hide();
+  frmConfigPRN->SalvarComo = Secao;
+  frmConfigPRN->rMostrarESCOLHA();
   frmConfigPRN->show();
   frmConfigPRN->raise();
   frmConfigPRN->activateWindow();

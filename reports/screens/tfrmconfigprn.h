@@ -4,11 +4,13 @@
 // printer and can keep printer and paper for one report screen in Rodavo2.INI (section
 // SalvarComo, keys "IMPRESSORA" and "TAMANHOdoPAPEL"). TfrmConfigPRNalfa is its twin
 // with a lettered range. Both are made at start-up and live until exit; the choice of
-// the last OK goes to InfoPRNsys, for the report screen of SalvarComo (rEscolhaIMPRESSAO).
+// an OK goes to InfoPRNsys and becomes the choice of the report screen of SalvarComo
+// (rEscolhaTELA), which that screen's reports print with (rEscolhaIMPRESSAO).
 #include "core/types.h"
 #include "entry/formulario.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QPointer>
 
 class QComboBox;
@@ -56,6 +58,8 @@ public:
 
   // The paper names, in the list's order.
   static QStringList rPAPEIs();
+  // The boxes show the choice the screen of SalvarComo confirmed last, or the defaults.
+  void rMostrarESCOLHA();
 
 protected:
   // Whether a typed character is taken by the range and copies boxes.
@@ -67,8 +71,12 @@ protected:
   void showEvent(QShowEvent* e) override;
   void changeEvent(QEvent* e) override;
 
+  // InfoPRNsys becomes the choice of the screen of SalvarComo.
+  void rGuardarESCOLHA();
+
 private:
   bool Ativando = false;
+  QHash<QString, QString> PapelORIGINAL;  // each printer's paper when the dialog first read it
 };
 
 class TfrmConfigPRNalfa : public TfrmConfigPRN {

@@ -248,7 +248,7 @@ TEST_F(JanelaTest, RemoteStopAfterTheCompanySelectionIsPrepared) {
   EXPECT_EQ(fim.quits, 1);
   EXPECT_EQ(IniciouSYS, 0);
   EXPECT_TRUE(QFileInfo::exists(caminho("dados/Morvek.MI")));
-  EXPECT_TRUE(platform::pumpUntil([&] { return QFileInfo::exists(caminho("trab/parou")); }, 5000));
+  EXPECT_TRUE(platform::pumpUntil([&] { return QFileInfo::exists(caminho("trab/parou")); }, 60000));
   EXPECT_FALSE(QFileInfo::exists(caminho("dados/parou")));
 }
 

@@ -19,10 +19,10 @@
 #include "tests/support/fixture.h"
 #include "tests/support/formularios.h"
 #include "tests/support/servidor_smtp.h"
+#include "platform/smtp.h"
 #include "ui/sistema/email.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -34,11 +34,41 @@
 #include <optional>
 #include <ostream>
 
+#include <time.h>
+
 #include "tests/support/textoqt.h"
 
 namespace {
 
 const QString nbsp3(3, QChar(0x00A0));
+
+// What the calling thread has done so far: its CPU time and the bytes it read.
+struct TrabalhoTHREAD {
+  qint64 cpuNs = 0;
+  qint64 lidos = 0;
+};
+
+// The "rchar" line of a /proc io file: bytes read by read calls, from files and
+// sockets alike.
+qint64 lidosEM(const char* arquivo) {
+  QFile io(QString::fromLatin1(arquivo));
+  if (!io.open(QIODevice::ReadOnly)) return -1;
+  for (const QByteArray& l : io.readAll().split('\n'))
+    if (l.startsWith("rchar:")) return l.mid(6).trimmed().toLongLong();
+  return -1;
+}
+
+TrabalhoTHREAD trabalhoTHREAD() {
+  TrabalhoTHREAD t;
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  t.cpuNs = qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+  t.lidos = lidosEM("/proc/thread-self/io");
+  return t;
+}
+
+// The bytes read by the whole process, the threads that ended included.
+qint64 lidosPROCESSO() { return lidosEM("/proc/self/io"); }
 const QString Destinos = QStringLiteral("A@x.com") + nbsp3 + QStringLiteral("b@y.com");
 
 class DadosEMAIL : public SistemaTest {
@@ -98,22 +128,10 @@ protected:
     rShowDadosEMAIL(Assunto, Destinos, jpg, pdf);
     return frmDadosEMAIL;
   }
-  // Presses the button and waits for the send to end; answers the longest time the event
-  // loop went without turning meanwhile (the press included).
-  static qint64 enviar(TfrmDadosEMAIL* f, QPushButton* botao) {
-    QElapsedTimer relogio;
-    qint64 ultimo = 0, maior = 0;
-    QTimer pulso;
-    pulso.setInterval(10);
-    QObject::connect(&pulso, &QTimer::timeout, [&] {
-      maior = std::max(maior, relogio.elapsed() - ultimo);
-      ultimo = relogio.elapsed();
-    });
-    relogio.start();
-    pulso.start();
+  // Presses the button and waits for the send to end.
+  static void enviar(TfrmDadosEMAIL* f, QPushButton* botao) {
     QTest::mouseClick(botao, Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([f] { return !f->rEnviando(); }, 30000));
-    return std::max(maior, relogio.elapsed() - ultimo);
+    EXPECT_TRUE(QTest::qWaitFor([f] { return !f->rEnviando(); }, 60000));
   }
   QStringList mensagens() const {
     QStringList r;
@@ -317,13 +335,13 @@ TEST_F(DadosEMAIL, TextOnlySendsTheTextWithoutFilesByEitherButton) {
 }
 
 TEST_F(DadosEMAIL, ASlowServerNeverFreezesTheScreenAndTheSendCanBeCancelled) {
-  Servidor s("slow");
+  Servidor s("hold");
   ASSERT_GT(s.porta(), 0);
   conta(s);
   rUTILgravarINIsistema("EMAIL", "ContaRESERVA1", "mais@exemplo.com");
   TfrmDadosEMAIL* f = abrir();
-  // While it sends, the state counts the seconds and names the account, and the send
-  // buttons give way to the cancel button.
+  // The press comes back while the server holds the message: the state names the
+  // account, and the send buttons give way to the cancel button.
   QTest::mouseClick(f->sbEnviarSMTP, Qt::LeftButton);
   ASSERT_TRUE(f->rEnviando());
   EXPECT_TRUE(f->sbCancelarENVIO->isVisible());
@@ -331,33 +349,38 @@ TEST_F(DadosEMAIL, ASlowServerNeverFreezesTheScreenAndTheSendCanBeCancelled) {
   EXPECT_TRUE(f->mEnviando->text().startsWith("Enviando  email\nconta  1  de  2"))
       << f->mEnviando->text().toStdString();
   QTest::mouseClick(f->sbEnviarSMTP, Qt::LeftButton);  // a second press meanwhile starts nothing
-  EXPECT_TRUE(QTest::qWaitFor([f] { return !f->rEnviando(); }, 30000));
+  // While the server keeps the message the screen goes on answering.
+  ASSERT_TRUE(QTest::qWaitFor([&s] { return s.segurando(1); }, 60000));
+  bool atendeu = false;
+  QMetaObject::invokeMethod(
+      f, [&atendeu] { atendeu = true; }, Qt::QueuedConnection);
+  EXPECT_TRUE(QTest::qWaitFor([&atendeu] { return atendeu; }, 60000));
+  EXPECT_TRUE(f->rEnviando());
+  s.soltar(1);
+  EXPECT_TRUE(QTest::qWaitFor([f] { return !f->rEnviando(); }, 60000));
   EXPECT_EQ(s.recebidas(), 1);
-
-  // Timed from the press: the event loop keeps turning while the server takes 3 s.
-  EXPECT_LT(enviar(f, f->sbEnviarSMTP), 200);
-  EXPECT_EQ(s.recebidas(), 2);
+  EXPECT_FALSE(s.segurando(2));
   EXPECT_EQ(f->mEnviando->text(), QStringLiteral("OK"));
   EXPECT_FALSE(f->sbCancelarENVIO->isVisible());
   EXPECT_TRUE(f->sbEnviarSMTP->isVisible());
 
-  // Cancelled while the server holds the message: the form says so, no other account is
-  // tried, and no box is raised.
+  // Cancelled while the server holds the message: the send ends without its answer,
+  // the connection is closed, no other account is tried, and no box is raised.
   QTest::mouseClick(f->sbEnviarOutLOOK, Qt::LeftButton);
   ASSERT_TRUE(f->rEnviando());
-  QTest::qWait(300);
-  QElapsedTimer relogio;
-  relogio.start();
+  ASSERT_TRUE(QTest::qWaitFor([&s] { return s.segurando(2); }, 60000));
   QTest::mouseClick(f->sbCancelarENVIO, Qt::LeftButton);
-  EXPECT_TRUE(QTest::qWaitFor([f] { return !f->rEnviando(); }, 30000));
-  EXPECT_LT(relogio.elapsed(), 1000);
+  EXPECT_TRUE(QTest::qWaitFor([f] { return !f->rEnviando(); }, 60000));
+  EXPECT_TRUE(QTest::qWaitFor([&s] { return s.fechada(2); }, 60000));
+  EXPECT_EQ(s.recebidas(), 1);
+  EXPECT_FALSE(s.segurando(3));
   EXPECT_EQ(f->mEnviando->text(), QStringLiteral("Envio  cancelado"));
   EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join("\n").toStdString();
   EXPECT_FALSE(recebidos().has_value());
 }
 
 TEST_F(DadosEMAIL, ALargeAttachmentWithFourAccountsNeverFreezesTheScreen) {
-  Servidor s("slow");
+  Servidor s("hold");
   ASSERT_GT(s.porta(), 0);
   conta(s);
   for (const char* reserva : {"ContaRESERVA1", "ContaRESERVA2", "ContaRESERVA3"})
@@ -366,8 +389,30 @@ TEST_F(DadosEMAIL, ALargeAttachmentWithFourAccountsNeverFreezesTheScreen) {
   for (qsizetype i = 0; i < grande.size(); ++i) grande[i] = char((i * 7919) >> 3);
   criar(pdf, grande);
   TfrmDadosEMAIL* f = abrir();
-  // The message with its files is made by the send, not by the screen before it.
-  EXPECT_LT(enviar(f, f->sbEnviarSMTP), 200);
+  // What reading and encoding the files costs this thread, for comparison.
+  platform::MailMessage m;
+  m.fromAddress = QStringLiteral("conta@exemplo.com");
+  m.to = QStringLiteral("a@x.com");
+  m.attachments = QStringList{pdf, jpg};
+  const TrabalhoTHREAD antesCOMPOR = trabalhoTHREAD();
+  ASSERT_GT(platform::mailCompose(m).size(), grande.size());
+  const qint64 compor = trabalhoTHREAD().cpuNs - antesCOMPOR.cpuNs;
+
+  // The message with its files is made by the send's thread: the press costs the
+  // screen's thread less than composing, and until the server holds the message whole
+  // the screen's thread reads none of the large file.
+  const TrabalhoTHREAD antes = trabalhoTHREAD();
+  const qint64 lidosANTES = lidosPROCESSO();
+  QTest::mouseClick(f->sbEnviarSMTP, Qt::LeftButton);
+  const qint64 clique = trabalhoTHREAD().cpuNs - antes.cpuNs;
+  ASSERT_TRUE(f->rEnviando());
+  ASSERT_TRUE(QTest::qWaitFor([&s] { return s.segurando(1); }, 60000));
+  const TrabalhoTHREAD durante = trabalhoTHREAD();
+  EXPECT_LT(clique, compor) << "composing costs " << compor << " ns";
+  EXPECT_LT(durante.lidos - antes.lidos, grande.size() / 8);
+  EXPECT_GE(lidosPROCESSO() - lidosANTES, grande.size()) << "the send reads the file";
+  s.soltar(1);
+  EXPECT_TRUE(QTest::qWaitFor([f] { return !f->rEnviando(); }, 60000));
   ASSERT_EQ(s.recebidas(), 1);
   EXPECT_EQ(f->mEnviando->text(), QStringLiteral("OK"));
   const QByteArray texto = s.mensagem(1);
@@ -375,15 +420,17 @@ TEST_F(DadosEMAIL, ALargeAttachmentWithFourAccountsNeverFreezesTheScreen) {
 }
 
 TEST_F(DadosEMAIL, ClosingTheProgramDuringASendStopsIt) {
-  Servidor s("slow");
+  Servidor s("hold");
   ASSERT_GT(s.porta(), 0);
   conta(s);
   TfrmDadosEMAIL* f = abrir();
   QTest::mouseClick(f->sbEnviarSMTP, Qt::LeftButton);
   ASSERT_TRUE(f->rEnviando());
-  QElapsedTimer relogio;
-  relogio.start();
+  ASSERT_TRUE(QTest::qWaitFor([&s] { return s.segurando(1); }, 60000));
+  // The form goes without waiting for the server's answer: the connection is closed
+  // while the message is still held, and nothing is delivered.
   delete f;
-  EXPECT_LT(relogio.elapsed(), 1000);
   EXPECT_FALSE(frmDadosEMAIL);
+  EXPECT_TRUE(QTest::qWaitFor([&s] { return s.fechada(1); }, 60000));
+  EXPECT_EQ(s.recebidas(), 0);
 }

@@ -84,14 +84,22 @@ protected:
   int matarSALVANDO(const QStringList& Argumentos) {
     QList<QProcess*> estacao = iniciar({Argumentos});
     QProcess* p = estacao.first();
-    const int ms = 400 + int(QRandomGenerator::global()->bounded(2000));
+    // Past a few saves, as many as the round draws, however long they take; then at a
+    // moment of its own within the next ones.
+    const int antes = 1 + int(QRandomGenerator::global()->bounded(4));
+    QString lido;
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < ms && p->state() == QProcess::Running) p->waitForReadyRead(10);
-    EXPECT_EQ(p->state(), QProcess::Running) << QString::fromUtf8(p->readAll()).toStdString();
+    while (lido.count(QStringLiteral("salvo ")) < antes && p->state() == QProcess::Running && t.elapsed() < 240000) {
+      p->waitForReadyRead(10);
+      lido += QString::fromUtf8(p->readAll());
+    }
+    EXPECT_EQ(p->state(), QProcess::Running) << lido.toStdString();
+    p->waitForReadyRead(int(QRandomGenerator::global()->bounded(60)));
     p->kill();
     p->waitForFinished(30000);
-    const int salvos = int(QString::fromUtf8(p->readAll()).count(QStringLiteral("salvo ")));
+    lido += QString::fromUtf8(p->readAll());
+    const int salvos = int(lido.count(QStringLiteral("salvo ")));
     delete p;
     return salvos;
   }

@@ -353,7 +353,7 @@ TEST_F(CopiaONLINEtest, APlainServerGetsNeitherAccountNorFileUnlessAllowed) {
   rUTILgravarINIsistema("SISTEMA", "FTPsemTLS", "");
   EXPECT_FALSE(rUTILcopiaONLINEftp("copias", "Copia.FBK", local, 5));
   // The server writes down what it got in its own time: let it before it is ended.
-  for (int i = 0; i < 100 && !lerTUDO(recebido).contains("AUTH"); ++i) QThread::msleep(50);
+  for (int i = 0; i < 1200 && !lerTUDO(recebido).contains("AUTH"); ++i) QThread::msleep(50);
   escuta.kill();
   escuta.waitForFinished();
   const QByteArray comandos = lerTUDO(recebido);

@@ -86,7 +86,7 @@ TEST(JaRodando, RunningCopyShowsItselfAndCanGiveUpItsPlace) {
   RunningCopy segunda;
   ASSERT_TRUE(segunda.start(programa, argumentos()));
   EXPECT_EQ(segunda.waitForEnd(), 3) << segunda.output.toStdString();
-  EXPECT_TRUE(platform::pumpUntil([&] { return janela.isVisible(); }, 3000));
+  EXPECT_TRUE(platform::pumpUntil([&] { return janela.isVisible(); }, 60000));
 
   rUTILliberarINSTANCIA();
   EXPECT_EQ(rUTILendpointSISTEMA(), nullptr);

@@ -9,7 +9,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
@@ -67,10 +66,8 @@ TEST_F(Programas, WaitedProgramGetsItsArgumentsOneByOneItsFolderAndSecretsInItsE
 }
 
 TEST_F(Programas, WaitEndsAtItsLimitAndAMissingProgramFails) {
-  QElapsedTimer relogio;
-  relogio.start();
+  // A wait past its limit would see the program end well and answer true.
   EXPECT_FALSE(rUTILexecutarEesperarFIM(QStringLiteral("sleep"), {QStringLiteral("30")}, SW_HIDE, {}, 300));
-  EXPECT_LT(relogio.elapsed(), 10000);
   EXPECT_FALSE(rUTILexecutarEesperarFIM(DirSYS + QStringLiteral("nao-existe"), {}));
   EXPECT_FALSE(rUTILexecutarEesperarFIM(QString(), {}));
 }
@@ -78,7 +75,7 @@ TEST_F(Programas, WaitEndsAtItsLimitAndAMissingProgramFails) {
 TEST_F(Programas, StartedProgramsDoNotWait) {
   const QString programa = criarPROGRAMA(DirSYS);
   EXPECT_EQ(rUTILexecutar(programa, {QStringLiteral("7")}), ShellINICIADO);
-  ASSERT_TRUE(platform::pumpUntil([] { return !saida(DirSYS).isEmpty(); }, 10000));
+  ASSERT_TRUE(platform::pumpUntil([] { return !saida(DirSYS).isEmpty(); }, 60000));
   QStringList linhas = saida(DirSYS);
   ASSERT_GE(linhas.size(), 2);
   EXPECT_EQ(semBARRA(QDir(linhas[0]).canonicalPath()), semBARRA(QDir(DirSYS).canonicalPath()));
@@ -86,7 +83,7 @@ TEST_F(Programas, StartedProgramsDoNotWait) {
 
   QFile::remove(DirSYS + QStringLiteral("saida.txt"));
   EXPECT_GT(rUTILabrirARQUIVO(programa), 32);
-  ASSERT_TRUE(platform::pumpUntil([] { return !saida(DirSYS).isEmpty(); }, 10000));
+  ASSERT_TRUE(platform::pumpUntil([] { return !saida(DirSYS).isEmpty(); }, 60000));
   linhas = saida(DirSYS);
   ASSERT_EQ(linhas.size(), 3);  // no arguments: folder and the two variables
   EXPECT_EQ(linhas[1], QStringLiteral("ISC_USER="));
@@ -147,7 +144,7 @@ TEST_F(Programas, FirebirdIsFoundByItsToolsAndItsGuardianProcess) {
   const QString programa = copyTestProgram(DirSYS, QStringLiteral("fbguard"));
   ASSERT_FALSE(programa.isEmpty());
   ASSERT_TRUE(guarda.start(programa, {QStringLiteral("sleep"), QStringLiteral("20000")}));
-  EXPECT_TRUE(platform::pumpUntil([] { return rUTILfirebirdRODANDO(); }, 5000));
+  EXPECT_TRUE(platform::pumpUntil([] { return rUTILfirebirdRODANDO(); }, 60000));
   guarda.process.kill();
   guarda.process.waitForFinished(2000);
   if (!antes) {

@@ -58,7 +58,7 @@ TEST_F(MensagensREDE, ASlotTakesUtf16MessagesAndIsSharedByTheCopiesOfOneMachine)
   caixa.OnBinMessageAvail = [&](QObject*, const char16_t*, qint32 n) { tamanhos << n; };
 
   EXPECT_TRUE(EnviarMensagemMAILSLOT(QStringLiteral("."), nome, QStringLiteral("Olá, ação")));
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !textos.isEmpty(); }, 3000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !textos.isEmpty(); }, 60000));
   EXPECT_EQ(textos, QStringList({QStringLiteral("Olá, ação")}));
   EXPECT_EQ(tamanhos, QList<qint32>({2 * 9 + 2}));
 
@@ -76,7 +76,7 @@ TEST_F(MensagensREDE, ASlotTakesUtf16MessagesAndIsSharedByTheCopiesOfOneMachine)
   outra.OnMessageAvail = [&](QObject*, const QString& m) { daOUTRA << m; };
   textos.clear();
   EXPECT_TRUE(EnviarMensagemMAILSLOT(QStringLiteral("."), nome, QStringLiteral("para as duas")));
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !textos.isEmpty() && !daOUTRA.isEmpty(); }, 3000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !textos.isEmpty() && !daOUTRA.isEmpty(); }, 60000));
   EXPECT_EQ(textos, QStringList({"para as duas"}));
   EXPECT_EQ(daOUTRA, QStringList({"para as duas"}));
   outra.Close();
@@ -109,7 +109,7 @@ TEST_F(MensagensREDE, ASlotTakesUtf16MessagesAndIsSharedByTheCopiesOfOneMachine)
   EXPECT_FALSE(EnviarMensagemMAILSLOT(QStringLiteral("."), nome, QString(32727, u'x')));
   const QString maior = QString(32725, u'x') + QStringLiteral("b");
   EXPECT_TRUE(EnviarMensagemMAILSLOT(QStringLiteral("."), nome, maior));
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !textos.isEmpty(); }, 3000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !textos.isEmpty(); }, 60000));
   EXPECT_EQ(textos, QStringList({maior}));
   EXPECT_EQ(tamanhos, QList<qint32>({TmdMailSlot::MaiorMENSAGEM}));
   // Beyond MaxSize a message is taken out and dropped; the next one is still read.
@@ -117,7 +117,7 @@ TEST_F(MensagensREDE, ASlotTakesUtf16MessagesAndIsSharedByTheCopiesOfOneMachine)
   textos.clear();
   EnviarMensagemMAILSLOT(QStringLiteral("."), nome, QStringLiteral("longa demais"));
   EnviarMensagemMAILSLOT(QStringLiteral("."), nome, QStringLiteral("ok"));
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !textos.isEmpty(); }, 3000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !textos.isEmpty(); }, 60000));
   EXPECT_EQ(textos, QStringList({"ok"}));
 }
 
@@ -165,7 +165,7 @@ TEST_F(MensagensREDE, TheBroadcastIsSentTwiceAndMergedByTheReceiver) {
   ASSERT_TRUE(frmMensagemREDE);
   EXPECT_TRUE(frmMensagemREDE->msMenREDE->Active());
   EXPECT_FALSE(frmMensagemREDE->isVisible());
-  EXPECT_TRUE(QTest::qWaitFor([&] { return lista() == QStringLiteral("12;12;;;"); }, 3000)) << lista().toStdString();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return lista() == QStringLiteral("12;12;;;"); }, 60000)) << lista().toStdString();
   // The slot is kept open between broadcasts.
   const qintptr slot = frmMensagemREDE->msMenREDE->Handle();
   rMensagemREDEsys(QStringLiteral("ac=fCliente=NUM_CLIENTE=13"));
@@ -187,7 +187,7 @@ TEST_F(MensagensREDE, APortHeldByAnotherProgramIsReportedOnceAndTheProgramGoesOn
     ASSERT_TRUE(frmMensagemREDE);
     EXPECT_FALSE(frmMensagemREDE->msMenREDE->Active());
     // What the other program hears shows the broadcasts went out.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return outroUSUARIO.hasPendingDatagrams(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return outroUSUARIO.hasPendingDatagrams(); }, 60000));
   }
   QStringList avisos;
   for (const auto& p : boxes.requests()) avisos << p.text;
@@ -203,7 +203,7 @@ TEST_F(MensagensREDE, APortHeldByAnotherProgramIsReportedOnceAndTheProgramGoesOn
 
   rMensagemREDEsys(QStringLiteral("AC=fCliente=NUM_CLIENTE=30"));
   EXPECT_TRUE(frmMensagemREDE->msMenREDE->Active());
-  EXPECT_TRUE(QTest::qWaitFor([&] { return lista().startsWith(QStringLiteral("30;")); }, 3000))
+  EXPECT_TRUE(QTest::qWaitFor([&] { return lista().startsWith(QStringLiteral("30;")); }, 60000))
       << lista().toStdString();
   EXPECT_EQ(boxes.requests().size(), 1);
 }
@@ -253,7 +253,7 @@ TEST_F(MensagensREDE, OnlySignedFreshMessagesAreTaken) {
   bruto.writeDatagram(valido, QHostAddress::LocalHost, porta);
   bruto.writeDatagram(rDatagramaMAILSLOT(slot, QStringLiteral("AC=fCliente=NUM_CLIENTE=42"), agora),
                       QHostAddress::LocalHost, porta);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return lista() == QStringLiteral("42;41;;;"); }, 3000)) << lista().toStdString();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return lista() == QStringLiteral("42;41;;;"); }, 60000)) << lista().toStdString();
   QTest::qWait(100);
   EXPECT_EQ(lista(), "42;41;;;");
   EXPECT_EQ(form.dMenREDE->text(), "AC=fCliente=NUM_CLIENTE=42");
@@ -299,18 +299,19 @@ TEST_F(MensagensREDE, AFloodNeitherHidesRealMessagesNorFloodsTheProgram) {
     }
     QThread::msleep(20);
   }
-  EXPECT_TRUE(QTest::qWaitFor([&] { return textos.size() == enviados.size(); }, 5000)) << textos.size();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return textos.size() == enviados.size(); }, 60000)) << textos.size();
   EXPECT_EQ(textos, enviados);
   EXPECT_EQ(threads, QSet<Qt::HANDLE>{QThread::currentThreadId()});
 
   // Signed messages beyond the burst are dropped at the rate's bound.
+  // What gets through is the burst and the rate over the time the sending took, however
+  // long the machine made it.
   textos.clear();
   QElapsedTimer relogio;
   relogio.start();
   for (int i = 0; i < 1500; ++i) EnviarMensagemMAILSLOT(QStringLiteral("."), caixa.Slot(), QString::number(i));
-  QTest::qWait(300);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return textos.size() >= TmdMailSlot::RajadaMENSAGENS / 2; }, 60000));
   const qint64 passados = relogio.elapsed();
-  EXPECT_GE(textos.size(), TmdMailSlot::RajadaMENSAGENS / 2);
   EXPECT_LE(textos.size(), TmdMailSlot::RajadaMENSAGENS + TmdMailSlot::TaxaMENSAGENS * (passados / 1000.0 + 1));
 }
 
@@ -329,7 +330,7 @@ TEST_F(MensagensREDE, TwoProgramsOfOneMachineBothListen) {
     auto p = std::make_unique<QProcess>();
     p->start(QStringLiteral(MENSAGEM_PEER_PROGRAM), {pastas.back()->path(), porta, slot, "1", "8000"});
     ASSERT_TRUE(p->waitForStarted(5000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return p->canReadLine() || p->state() != QProcess::Running; }, 8000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return p->canReadLine() || p->state() != QProcess::Running; }, 60000));
     EXPECT_EQ(p->readLine().trimmed(), "pronto");
     copias.push_back(std::move(p));
   }

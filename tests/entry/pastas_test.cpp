@@ -41,6 +41,21 @@ protected:
   int hooks = 0;
 };
 
+// A folder entry destroyed while its edit has the keyboard is not checked once its own
+// destructor has run, and the form goes on.
+TEST_F(PastasTest, AFolderEntryDestroyedWithTheFocusIsNotLeftAfterItsDestructor) {
+  TQuePASTA* q = comPROXIMO<TQuePASTA>({{"InfoDIGITE", DefPASTA}, {"PastaEXISTs", true}});
+  q->ME->setFocus();
+  q->ME->setText(home.filePath("nao-existe"));
+  ASSERT_EQ(QApplication::focusWidget(), q->ME);
+  boxes.clear();
+  delete q;
+  proximo->ME->setFocus();
+  EXPECT_EQ(QApplication::focusWidget(), proximo->ME);
+  EXPECT_EQ(hooks, 0);
+  EXPECT_TRUE(boxes.requests().isEmpty());
+}
+
 TEST_F(PastasTest, LeavingAFolderEntryChecksAndOffersToCreateIt) {
   // A plain file where a folder level should be: the folder cannot be created.
   QFile bloqueio(home.filePath("arquivo"));

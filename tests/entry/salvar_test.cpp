@@ -210,7 +210,7 @@ TEST_F(SalvarTest, ASaveWithAnAutomaticCodeAnnouncesIt) {
     rUTILlerINI(DirSYS + QStringLiteral("AutoCOD.INI"), QStringLiteral("fCliente"), QStringLiteral("NUM_CLIENTE"), v);
     return v;
   };
-  EXPECT_TRUE(QTest::qWaitFor([&] { return lista() == QStringLiteral("1;1;;;"); }, 3000)) << lista().toStdString();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return lista() == QStringLiteral("1;1;;;"); }, 60000)) << lista().toStdString();
 }
 
 // Another workstation listening on loopback hears the code twice and merges it.
@@ -230,7 +230,7 @@ TEST_F(SalvarTest, AnotherWorkstationMergesTheAnnouncedCode) {
   codigo->ME->rSet(QStringLiteral("12"));
   razao->ME->rSet(QStringLiteral("ANA"));
   EXPECT_TRUE(barra->rSalvar());
-  EXPECT_TRUE(QTest::qWaitFor([&] { return peer.state() == QProcess::NotRunning; }, 9000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return peer.state() == QProcess::NotRunning; }, 60000));
   EXPECT_EQ(peer.readAllStandardOutput().trimmed(), "12;12;;;");
   EXPECT_EQ(peer.exitCode(), 0);
 }

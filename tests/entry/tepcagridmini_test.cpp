@@ -19,11 +19,12 @@
 
 namespace {
 
-// A report object that records what it was asked.
-class RelatorioGRAVADO : public IRelatorioGRID {
+// A report object that records what it was asked; like the real one it is the hidden
+// label the grid's form owns.
+class RelatorioGRAVADO : public QLabel, public IRelatorioGRID {
 public:
-  explicit RelatorioGRAVADO(QWidget* Dono) : rotulo(new QLabel(Dono)) {}
-  QWidget* rControle() override { return rotulo; }
+  explicit RelatorioGRAVADO(QWidget* Dono) : QLabel(Dono) {}
+  QWidget* rControle() override { return this; }
   void rSetCAMPOS(const QStringList& c) override { campos = c; }
   QStringList rCAMPOS() const override { return campos; }
   void rSetSemTOTAL(const QString& s) override { semTOTAL = s; }
@@ -35,7 +36,6 @@ public:
   }
   void rPreview() override { ++previews; }
   void rPrint() override { ++impressoes; }
-  QLabel* rotulo;
   QStringList campos;
   QString semTOTAL, titulo;
   int linhas = 0, previews = 0, impressoes = 0;

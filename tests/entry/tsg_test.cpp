@@ -183,6 +183,26 @@ TEST_F(GradeTest, ZeroShowsFormattedOnlyWithEmptyIsZero) {
   }
 }
 
+// A grid destroyed while it or its open cell editor has the keyboard hears no more of
+// the application's focus changes once its own destructor has run (the focus leaves it
+// while the widget below is taken apart).
+TEST_F(GradeTest, AGridDestroyedWithTheFocusHearsNoFocusChangeAfterItsDestructor) {
+  for (const bool editando : {false, true}) {
+    SCOPED_TRACE(editando);
+    montar({"Nome;NOME;C;10;0;"}, [](TSG* g) { g->QuantidadeLINHAS = 3; });
+    focar(grade->rNumCOL("NOME"), 1);
+    if (editando) escrever("a");
+    ASSERT_TRUE(QApplication::focusWidget() == grade || grade->isAncestorOf(QApplication::focusWidget()));
+    delete grade;
+    grade = nullptr;
+    // The form goes on: the focus moves to the next entry as ever.
+    depois->ME->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), depois->ME);
+    delete antes;
+    delete depois;
+  }
+}
+
 TEST_F(GradeTest, ClearWritesTheDefaultValues) {
   QStringList nomes;
   for (int i = 1; i <= 17; ++i) nomes << QStringLiteral("NOME%1;;").arg(i);

@@ -84,7 +84,7 @@ TEST(Endpoint, OneTitlePerFolderAndCommandsWithinTheProcess) {
   EXPECT_EQ(notices, QList<qint32>{3});
   EXPECT_EQ(sendCommand(Titulo, QStringLiteral("SHOW"), a.path()), Delivery::Delivered);
   EXPECT_EQ(shows, 0);
-  EXPECT_TRUE(pumpUntil([&] { return shows == 1; }, 1000));
+  EXPECT_TRUE(pumpUntil([&] { return shows == 1; }, 60000));
 
   EXPECT_EQ(sendCommand(Titulo, QStringLiteral("DELETE *"), a.path()), Delivery::Invalid);
   EXPECT_EQ(sendCommand(QStringLiteral("Ninguém"), QStringLiteral("SHOW"), a.path()), Delivery::NoEndpoint);

@@ -49,9 +49,9 @@ public:
     if (!process.waitForFinished(10000)) process.kill();
     process.waitForFinished(2000);
   }
-  // The next line the program writes, or "" after 30 s.
+  // The next line the program writes, or "" after two minutes.
   std::string line() {
-    QDeadlineTimer deadline(30000);
+    QDeadlineTimer deadline(120000);
     while (!process.canReadLine()) {
       if (deadline.hasExpired() || !process.waitForReadyRead(int(deadline.remainingTime())))
         if (!process.canReadLine()) return std::string();

@@ -1,7 +1,9 @@
 # A loopback SMTP server for the mail tests.
 # Usage: smtp_servidor.py MODE CERT KEY FOLDER
 #   MODE: plain (no TLS), starttls (STARTTLS offered and required), tls (implicit TLS),
-#         slow (plain, answering each message's data after 3 seconds)
+#         hold (plain, holding message n until the file "solta-n" appears in FOLDER;
+#         "segura-n" is written when it begins, "fechada-n" when the client goes away
+#         meanwhile; after two minutes it answers by itself)
 # Accepts the log-in "conta@exemplo.com" / "segredo"; every message received is written
 # to FOLDER as N.eml (the data) and N.env (sender, then one recipient a line).
 # Prints "PORT n" once listening; ends by itself after ten minutes.
@@ -19,12 +21,28 @@ mode, cert, key, folder = sys.argv[1:5]
 
 
 class Guarda:
-    def __init__(self, espera):
+    def __init__(self, segurar):
         self.n = 0
-        self.espera = espera
+        self.segurados = 0
+        self.segurar = segurar
+
+    async def segura(self):
+        self.segurados += 1
+        k = self.segurados
+        marca = lambda nome: open(os.path.join(folder, "%s-%d" % (nome, k)), "w").close()
+        marca("segura")
+        try:
+            for _ in range(120 * 50):
+                if os.path.exists(os.path.join(folder, "solta-%d" % k)):
+                    break
+                await asyncio.sleep(0.02)
+        except asyncio.CancelledError:
+            marca("fechada")
+            raise
 
     async def handle_DATA(self, server, session, envelope):
-        await asyncio.sleep(self.espera)
+        if self.segurar:
+            await self.segura()
         self.n += 1
         with open(os.path.join(folder, "%d.eml" % self.n), "wb") as f:
             f.write(envelope.original_content)
@@ -53,7 +71,7 @@ elif mode == "tls":
     opcoes.update(ssl_context=contexto, auth_require_tls=False)
 else:
     opcoes.update(auth_require_tls=False)
-controlador = Controller(Guarda(3 if mode == "slow" else 0), hostname="127.0.0.1", port=port, **opcoes)
+controlador = Controller(Guarda(mode == "hold"), hostname="127.0.0.1", port=port, **opcoes)
 controlador.start()
 print("PORT %d" % port, flush=True)
 time.sleep(600)

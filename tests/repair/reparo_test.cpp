@@ -10,7 +10,6 @@
 #include "entry/tdigite.h"
 
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QTimer>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -314,14 +313,23 @@ TEST_F(SaldrixReparoTest, CorrecaoAutomaticaCompleta) {
 
 TEST_F(SaldrixReparoTest, CancelarDuranteFerramenta) {
   ASSERT_TRUE(QFile::copy(bancoMODELO(), Dados + "fV2FDB.FDB"));
-  // A backup that never ends on its own.
-  gravar(DirSYS + "bin/gbak", "#!/bin/sh\nexec sleep 60\n");
+  // A backup that does not end on its own for a minute; it says when it begins, and
+  // would say when it ends.
+  const QString Comecou = DirSYS + "gbak-comecou", Terminou = DirSYS + "gbak-terminou";
+  gravar(DirSYS + "bin/gbak", ("#!/bin/sh\n: > '" + Comecou + "'\nsleep 60\n: > '" + Terminou + "'\n").toUtf8());
   TfrmSaldrix& f = formREPARO();
-  QTimer::singleShot(500, &f, [&f] { f.bbCANCELClick(); });
-  QElapsedTimer Tempo;
-  Tempo.start();
+  // Cancelled while the backup runs.
+  QTimer Vigia;
+  QObject::connect(&Vigia, &QTimer::timeout, &f, [&] {
+    if (!QFile::exists(Comecou)) return;
+    Vigia.stop();
+    f.bbCANCELClick();
+  });
+  Vigia.start(20);
   f.sbCorrigirLOCAL->click();
-  EXPECT_LT(Tempo.elapsed(), 15000);
+  // The run came back with the backup stopped, not after it ended.
+  EXPECT_TRUE(QFile::exists(Comecou));
+  EXPECT_FALSE(QFile::exists(Terminou));
   // The file stays in place (gfix has been over it) with its rows.
   EXPECT_EQ(linhasDE(Dados + "fV2FDB.FDB"), 100);
   EXPECT_TRUE(nomes(Dados, "Dia_*.FDB", QDir::Files).isEmpty());

@@ -46,6 +46,14 @@ public:
   bool Selecionar(const QString&) override { return true; }
 };
 
+// No printer installed: what prints goes to the fixture's PDF file.
+class SemIMPRESSORA : public ImpressorasINSTALADAS {
+public:
+  QStringList Nomes() const override { return {}; }
+  bool Pronta(const QString&) const override { return false; }
+  bool Selecionar(const QString&) override { return false; }
+};
+
 }  // namespace
 
 class FinanceiroTest : public TelasRELATORIOTest {
@@ -56,6 +64,31 @@ protected:
     sql(QStringLiteral("INSERT INTO FRECEBER (PEDIDO, NUM_CLIENTE, RAZ_SOCIAL, VALOR, EMISSAO, VENCIMENTO, "
                        "RECEBIMENTO, DESCRICAO, OBSERVACAO) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         {pedido, cliente, nome, valor, data(1, 1), vencimento, recebimento, descricao, observacao});
+  }
+  // The receivables by client of March over one receivable of client 7: a report of one
+  // page.
+  TfrmsReceberPORcliente* abrirUMApagina() {
+    receber(1, 7, data(1, 3), data(1, 3), 10);
+    rShowsReceberPORcliente();
+    TfrmsReceberPORcliente* f = frmsReceberPORcliente;
+    if (!f) return nullptr;
+    periodo(f->Periodo, QStringLiteral("01/03/2024"), QStringLiteral("31/03/2024"));
+    f->sdNUM_Cliente->ME->setText(QStringLiteral("7"));
+    return f;
+  }
+  // The receivables by client, detailed, over 150 receipts of client 7 in March: a report
+  // of several pages.
+  TfrmsReceberPORcliente* abrirVARIASpaginas() {
+    for (int i = 1; i <= 150; ++i) receber(i, 7, data(1 + i % 28, 3), data(1 + i % 28, 3), 10 + i);
+    rShowsReceberPORcliente();
+    TfrmsReceberPORcliente* f = frmsReceberPORcliente;
+    if (!f) return nullptr;
+    periodo(f->Periodo, QStringLiteral("01/03/2024"), QStringLiteral("31/03/2024"));
+    f->sdNUM_Cliente->ME->setText(QStringLiteral("7"));
+    QTest::mouseClick(f->rbQUITACAO, Qt::LeftButton);
+    escolher(f->eQuais, 1);
+    escolher(f->eTotalizar, 0);
+    return f;
   }
 };
 
@@ -376,18 +409,10 @@ TEST_F(FinanceiroTest, TheDetailedReceivablesInAPeriodFitThePaper) {
 }
 
 TEST_F(FinanceiroTest, ThePrinterSetUpsCopiesPagesAndPaperReachThePrintedReport) {
-  // Enough receivables for several pages of the detailed report.
-  for (int i = 1; i <= 150; ++i) receber(i, 7, data(1 + i % 28, 3), data(1 + i % 28, 3), 10 + i);
   ImpressoraPDF impressora;
   rUTILdefinirIMPRESSORAS(&impressora);
-  rShowsReceberPORcliente();
-  TfrmsReceberPORcliente* f = frmsReceberPORcliente;
+  TfrmsReceberPORcliente* f = abrirVARIASpaginas();
   ASSERT_TRUE(f);
-  periodo(f->Periodo, QStringLiteral("01/03/2024"), QStringLiteral("31/03/2024"));
-  f->sdNUM_Cliente->ME->setText(QStringLiteral("7"));
-  QTest::mouseClick(f->rbQUITACAO, Qt::LeftButton);
-  escolher(f->eQuais, 1);
-  escolher(f->eTotalizar, 0);
 
   // Every page once, on the report's own A4, before any set-up.
   const QString pdf = imprimirEM();
@@ -463,14 +488,10 @@ TEST_F(FinanceiroTest, ThePrinterSetUpsCopiesPagesAndPaperReachThePrintedReport)
 }
 
 TEST_F(FinanceiroTest, APageChoiceOutsideTheReportSaysNothingWasPrinted) {
-  receber(1, 7, data(1, 3), data(1, 3), 10);
   ImpressoraPDF impressora;
   rUTILdefinirIMPRESSORAS(&impressora);
-  rShowsReceberPORcliente();
-  TfrmsReceberPORcliente* f = frmsReceberPORcliente;
+  TfrmsReceberPORcliente* f = abrirUMApagina();
   ASSERT_TRUE(f);
-  periodo(f->Periodo, QStringLiteral("01/03/2024"), QStringLiteral("31/03/2024"));
-  f->sdNUM_Cliente->ME->setText(QStringLiteral("7"));
   const QString pdf = imprimirEM();
 
   struct Caso {
@@ -478,7 +499,11 @@ TEST_F(FinanceiroTest, APageChoiceOutsideTheReportSaysNothingWasPrinted) {
     const char* ate;
     const char* selecao;
     int paginas;  // -1: nothing printed
-  } casos[] = {{"2", "3", "", -1}, {"", "", "5;7", -1}, {"1", "9", "", 1}, {"", "", "7;1", 1}};
+    const char* aviso;
+  } casos[] = {{"2", "3", "", -1, ""},
+               {"", "", "5;7", -1, ""},
+               {"1", "9", "", 1, ""},
+               {"", "", "7;1", 1, "A  PÁGINA  7  NÃO  FOI  IMPRESSA ( O  RELATÓRIO  TEM  1  PÁGINA )"}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.de) + "-" + c.ate + " " + c.selecao);
     QTest::mouseClick(f->PRNbar->ConfigPrint, Qt::LeftButton);
@@ -497,9 +522,58 @@ TEST_F(FinanceiroTest, APageChoiceOutsideTheReportSaysNothingWasPrinted) {
                 QStringList{QStringLiteral("NADA  FOI  IMPRESSO ( NENHUMA  PÁGINA  NO  INTERVALO  ESCOLHIDO )")});
       EXPECT_FALSE(QFile::exists(pdf));
     } else {
-      EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join(u'\n').toStdString();
+      EXPECT_EQ(mensagens(), *c.aviso ? QStringList{QString::fromUtf8(c.aviso)} : QStringList{});
       EXPECT_EQ(paginasPDF(pdf).first, c.paginas);
     }
   }
+  rUTILdefinirIMPRESSORAS(nullptr);
+}
+
+// With no printer installed, the paper saved for the screen is offered and printed on.
+TEST_F(FinanceiroTest, ThePaperSavedForTheScreenIsUsedWithNoPrinterInstalled) {
+  SemIMPRESSORA nenhuma;
+  rUTILdefinirIMPRESSORAS(&nenhuma);
+  TfrmsReceberPORcliente* f = abrirUMApagina();
+  ASSERT_TRUE(f);
+  rUTILgravarINIsistema(f->objectName().mid(3) + QStringLiteral("Print"), QStringLiteral("TAMANHOdoPAPEL"),
+                        QStringLiteral("A5 sheet(148 x 210 mm)"));
+  QTest::mouseClick(f->PRNbar->ConfigPrint, Qt::LeftButton);
+  TfrmConfigPRN* d = frmConfigPRN;
+  ASSERT_TRUE(d);
+  EXPECT_EQ(d->ComboBoxImpressora->count(), 0);
+  EXPECT_EQ(d->ComboBoxTamanhoFolha->currentText(), QStringLiteral("A5 sheet(148 x 210 mm)"));
+  QTest::mouseClick(d->sbOK, Qt::LeftButton);
+  const QString pdf = imprimirEM();
+  QTest::mouseClick(f->PRNbar->Imprimir, Qt::LeftButton);
+  EXPECT_EQ(paginasPDF(pdf), qMakePair(1, QStringLiteral("595 x 420")));  // A5 landscape
+  EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join(u'\n').toStdString();
+  rUTILdefinirIMPRESSORAS(nullptr);
+}
+
+TEST_F(FinanceiroTest, APageListedTwiceIsPrintedOnceAndPagesTheReportLacksAreNamed) {
+  ImpressoraPDF impressora;
+  rUTILdefinirIMPRESSORAS(&impressora);
+  TfrmsReceberPORcliente* f = abrirVARIASpaginas();
+  ASSERT_TRUE(f);
+  const QString pdf = imprimirEM();
+  QTest::mouseClick(f->PRNbar->Imprimir, Qt::LeftButton);
+  const int todas = paginasPDF(pdf).first;
+  ASSERT_GE(todas, 3);
+  ASSERT_LT(todas, 98);
+
+  QTest::mouseClick(f->PRNbar->ConfigPrint, Qt::LeftButton);
+  TfrmConfigPRN* d = frmConfigPRN;
+  ASSERT_TRUE(d);
+  QTest::keyClicks(d->MaskEditSelecao, QStringLiteral("2;2;99;98;99"));
+  QTest::mouseClick(d->sbOK, Qt::LeftButton);
+  boxes.clear();
+  QFile::remove(pdf);
+  QTest::mouseClick(f->PRNbar->Imprimir, Qt::LeftButton);
+  EXPECT_EQ(paginasPDF(pdf).first, 1);
+  EXPECT_EQ(textoPDF(pdf).count(QStringLiteral("Pagina. 2 ")), 1) << textoPDF(pdf).toStdString();
+  EXPECT_EQ(
+      mensagens(),
+      QStringList{
+          QStringLiteral("AS  PÁGINAS  99;98  NÃO  FORAM  IMPRESSAS ( O  RELATÓRIO  TEM  %1  PÁGINAS )").arg(todas)});
   rUTILdefinirIMPRESSORAS(nullptr);
 }

@@ -1,5 +1,6 @@
 // The date range, the print bar and the printer set-up, driven as the report screens
 // drive them.
+#include "reports/motor.h"
 #include "reports/screens/estado.h"
 #include "reports/screens/tfrmconfigprn.h"
 #include "reports/screens/tperiodo.h"
@@ -15,6 +16,8 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include <ostream>
+
 namespace {
 // Two printers that only remember which one was made current.
 class ImpressorasTESTE : public ImpressorasINSTALADAS {
@@ -26,6 +29,17 @@ public:
     return true;
   }
   QString Atual;
+};
+
+// What the printer set-up shows: copies, range, selection, paper and whether "Tudo".
+struct VistoCONFIGprn {
+  QString copias, de, ate, selecao, papel;
+  bool tudo;
+  bool operator==(const VistoCONFIGprn&) const = default;
+  friend std::ostream& operator<<(std::ostream& o, const VistoCONFIGprn& v) {
+    return o << QStringList{v.copias, v.de, v.ate, v.selecao, v.papel}.join(u'|').toStdString()
+             << (v.tudo ? "|Tudo" : "");
+  }
 };
 }  // namespace
 
@@ -172,6 +186,94 @@ TEST_F(MoldurasTest, CopiesAndRangesFollowTheKeysTyped) {
   EXPECT_EQ(d->MaskEditCopias->text(), QStringLiteral("1"));
   EXPECT_TRUE(d->rbTudo->isChecked());
   EXPECT_TRUE(d->MaskEditSelecao->text().isEmpty());
+}
+
+// Two report screens, each with its own set-up: one screen's copies, pages and paper are
+// neither shown nor undone by the other's dialog.
+TEST_F(MoldurasTest, EachReportScreenShowsAndLeavesOnlyItsOwnChoice) {
+  QWidget agenda, custos;
+  agenda.setObjectName(QStringLiteral("frmsAgendaEVENTOS"));
+  custos.setObjectName(QStringLiteral("frmsCUSTOmanutencao"));
+  auto* barraAGENDA = new TPRNbar(&agenda);
+  auto* barraCUSTOS = new TPRNbar(&custos);
+  const auto escolha = [](const char* secao) {
+    const TTelaIMPRESSAO tela{QString::fromLatin1(secao)};
+    return rEscolhaIMPRESSAO();
+  };
+  using Visto = VistoCONFIGprn;
+  const auto visto = [](TfrmConfigPRN* d) {
+    return Visto{d->MaskEditCopias->text(),
+                 d->MaskEditDe->text(),
+                 d->MaskEditA->text(),
+                 d->MaskEditSelecao->text(),
+                 d->ComboBoxTamanhoFolha->currentText(),
+                 d->rbTudo->isChecked()};
+  };
+  const Visto padrao{"1", "", "", "", "A4 (210 x 297 mm)", true};
+
+  // The agenda: three copies of pages 2 to 4 on legal paper.
+  QTest::mouseClick(barraAGENDA->ConfigPrint, Qt::LeftButton);
+  TfrmConfigPRN* d = frmConfigPRN;
+  ASSERT_TRUE(d);
+  EXPECT_EQ(visto(d), padrao);
+  d->ComboBoxTamanhoFolha->setCurrentText(QStringLiteral("Ofício (216 x 356 mm)"));
+  d->MaskEditCopias->selectAll();
+  QTest::keyClicks(d->MaskEditCopias, QStringLiteral("3"));
+  QTest::keyClicks(d->MaskEditDe, QStringLiteral("2"));
+  QTest::keyClicks(d->MaskEditA, QStringLiteral("4"));
+  QTest::mouseClick(d->sbOK, Qt::LeftButton);
+  const Visto daAGENDA{"3", "2", "4", "", "Ofício (216 x 356 mm)", false};
+
+  // The costs screen opens on the defaults, and takes pages 1 and 3 twice on letter.
+  QTest::mouseClick(barraCUSTOS->ConfigPrint, Qt::LeftButton);
+  EXPECT_EQ(visto(d), padrao);
+  d->ComboBoxTamanhoFolha->setCurrentText(QStringLiteral("Carta (216 x 279 mm)"));
+  d->MaskEditCopias->selectAll();
+  QTest::keyClicks(d->MaskEditCopias, QStringLiteral("2"));
+  QTest::keyClicks(d->MaskEditSelecao, QStringLiteral("1;3"));
+  QTest::mouseClick(d->sbOK, Qt::LeftButton);
+
+  // Back on the agenda, its own choice is shown again.
+  QTest::mouseClick(barraAGENDA->ConfigPrint, Qt::LeftButton);
+  EXPECT_EQ(visto(d), daAGENDA);
+  d->close();
+
+  // Leaving the costs screen's set-up gives it every page once on its paper, and leaves
+  // the agenda's choice as it was.
+  QTest::mouseClick(barraCUSTOS->ConfigPrint, Qt::LeftButton);
+  EXPECT_EQ(visto(d), (Visto{"2", "", "", "1;3", "Carta (216 x 279 mm)", false}));
+  QTest::mouseClick(d->sbCancel, Qt::LeftButton);
+  const TEscolhaIMPRESSAO custosDEPOIS = escolha("sCUSTOmanutencaoPrint");
+  EXPECT_EQ(custosDEPOIS.Copias, 1);
+  EXPECT_EQ(custosDEPOIS.rPaginas(5), (QList<qsizetype>{0, 1, 2, 3, 4}));
+  EXPECT_EQ(custosDEPOIS.Papel.id(), QPageSize::Letter);
+  const TEscolhaIMPRESSAO agendaDEPOIS = escolha("sAgendaEVENTOSPrint");
+  EXPECT_EQ(agendaDEPOIS.Copias, 3);
+  EXPECT_EQ(agendaDEPOIS.rPaginas(5), (QList<qsizetype>{1, 2, 3}));
+  EXPECT_EQ(agendaDEPOIS.Papel.id(), QPageSize::Legal);
+  QTest::mouseClick(barraAGENDA->ConfigPrint, Qt::LeftButton);
+  EXPECT_EQ(visto(d), daAGENDA);
+  d->close();
+  QTest::mouseClick(barraCUSTOS->ConfigPrint, Qt::LeftButton);
+  EXPECT_EQ(visto(d), (Visto{"1", "", "", "", "Carta (216 x 279 mm)", true}));
+  d->close();
+}
+
+// Typed over, the copies box takes what is typed in place of what it held.
+TEST_F(MoldurasTest, CopiesSelectedAndTypedOverAreReplaced) {
+  rExibirConfigPRN(QStringLiteral("sTestePrint"));
+  TfrmConfigPRN* d = frmConfigPRN;
+  ASSERT_TRUE(d);
+  QTest::mouseClick(d->MaskEditCopias, Qt::LeftButton);
+  QTest::keyClick(d->MaskEditCopias, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(d->MaskEditCopias, QStringLiteral("2"));
+  EXPECT_EQ(d->MaskEditCopias->text(), QStringLiteral("2"));
+  // Copying and undoing reach the box too; other control keys type nothing.
+  QTest::keyClick(d->MaskEditCopias, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(d->MaskEditCopias->text(), QStringLiteral("1"));
+  QTest::keyClick(d->MaskEditCopias, Qt::Key_B, Qt::ControlModifier);
+  EXPECT_EQ(d->MaskEditCopias->text(), QStringLiteral("1"));
+  d->close();
 }
 
 TEST_F(MoldurasTest, TheLetteredTwinUpperCasesItsRangeAndSaysWhetherItWasConfirmed) {

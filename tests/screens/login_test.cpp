@@ -20,7 +20,27 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <atomic>
+#include <cstdlib>
+
+#include <openssl/crypto.h>
+
 namespace {
+
+// OpenSSL's allocations, counted from the program's start (the hooks must be set before
+// OpenSSL's first allocation).
+std::atomic<qint64> AlocacoesOPENSSLlogin{0};
+void* alocarOPENSSLlogin(size_t n, const char*, int) {
+  ++AlocacoesOPENSSLlogin;
+  return malloc(n);
+}
+void* realocarOPENSSLlogin(void* p, size_t n, const char*, int) {
+  ++AlocacoesOPENSSLlogin;
+  return realloc(p, n);
+}
+void liberarOPENSSLlogin(void* p, const char*, int) { free(p); }
+const bool ContandoOPENSSLlogin =
+    CRYPTO_set_mem_functions(alocarOPENSSLlogin, realocarOPENSSLlogin, liberarOPENSSLlogin) == 1;
 
 class LoginTest : public TelasTest {
 protected:
@@ -115,22 +135,22 @@ TEST_F(LoginTest, ARowWithoutAPasswordNeverPasses) {
     }
 }
 
-// A user who is not there answers no faster than one who is: the hash is run anyway.
+// A user who is not there costs the work of one who is: the hash is run anyway.
+// OpenSSL allocates on every round of a PBKDF2 hash, so its allocations while a log-in
+// is checked tell whether a hash ran, and of how many rounds.
 TEST_F(LoginTest, AnUnknownUserCostsTheSameHash) {
-  const auto menorTEMPO = [](const char* usuario) {
-    qint64 menor = std::numeric_limits<qint64>::max();
-    for (int i = 0; i < 3; ++i) {
-      TelasESTADO.FalhasLOGIN = 0;
-      QElapsedTimer t;
-      t.start();
-      EXPECT_FALSE(rSenhaOK(QString::fromUtf8(usuario), QStringLiteral("errada")));
-      menor = std::min(menor, t.nsecsElapsed());
-    }
-    return menor;
+  ASSERT_TRUE(ContandoOPENSSLlogin) << "OpenSSL allocated before its allocations were counted";
+  const auto alocacoes = [](const char* usuario) {
+    TelasESTADO.FalhasLOGIN = 0;
+    const qint64 antes = AlocacoesOPENSSLlogin;
+    EXPECT_FALSE(rSenhaOK(QString::fromUtf8(usuario), QStringLiteral("errada")));
+    return AlocacoesOPENSSLlogin - antes;
   };
-  const qint64 conhecido = menorTEMPO("GERENTE");
-  const qint64 desconhecido = menorTEMPO("NINGUEM");
-  EXPECT_GT(desconhecido, conhecido / 2) << desconhecido << " ns against " << conhecido << " ns";
+  alocacoes("NINGUEM");  // the first one also makes the hash of nothing anybody types
+  const qint64 conhecido = alocacoes("GERENTE");
+  const qint64 desconhecido = alocacoes("NINGUEM");
+  EXPECT_GE(conhecido, 120000) << "one allocation a round of the stored hash at least";
+  EXPECT_GT(desconhecido, conhecido * 3 / 4) << desconhecido << " allocations against " << conhecido;
 }
 
 // Each refused log-in is logged with the user and the time, never the password; refusals

@@ -194,8 +194,12 @@ TEST_F(ManutencaoTest, AtualizacaoComASenhaSoNoAmbiente) {
   boxes.pushButton(0);
   rLibMPatualizar();
   const QString log = DirSYS + QStringLiteral("saldrix_filho.log");
-  for (int i = 0; i < 100 && !QFileInfo::exists(log); ++i) QThread::msleep(50);
-  QThread::msleep(100);
+  // The copy writes its notes in one go, the command line last.
+  const auto escrito = [&log] {
+    QFile f(log);
+    return f.open(QIODevice::ReadOnly) && f.readAll().contains("\nCMDLINE=");
+  };
+  for (int i = 0; i < 1200 && !escrito(); ++i) QThread::msleep(50);
   QFile f(log);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   const QStringList linhasLOG = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));

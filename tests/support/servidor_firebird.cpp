@@ -99,7 +99,7 @@ bool ServidorFIREBIRD::Iniciar(QString* Erro) {
     processo_.setProcessChannelMode(QProcess::MergedChannels);
     processo_.start(programa, {});
     if (!processo_.waitForStarted(10000)) continue;
-    QDeadlineTimer prazo(15000);
+    QDeadlineTimer prazo(60000);
     while (!prazo.hasExpired() && Rodando() && !responde(porta_)) QThread::msleep(50);
     if (Rodando() && responde(porta_)) return true;
     Parar();

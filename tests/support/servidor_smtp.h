@@ -24,7 +24,7 @@ inline QString certificado(const QString& qual) {
   return pasta.filePath(qual);
 }
 
-// The server ("plain", "starttls", "tls" or "slow"), writing what it receives into a folder of its own.
+// The server ("plain", "starttls", "tls" or "hold"), writing what it receives into a folder of its own.
 class Servidor {
 public:
   explicit Servidor(const QString& modo) {
@@ -47,6 +47,14 @@ public:
   int recebidas() const { return int(QDir(pasta_.path()).entryList({"*.eml"}).size()); }
   QByteArray mensagem(int n) const { return ler(QStringLiteral("%1.eml").arg(n)); }
   QByteArray envelope(int n) const { return ler(QStringLiteral("%1.env").arg(n)); }
+  // "hold": whether the server began holding its n-th message, whether the client went
+  // away while it was held, and the word that lets the server take it.
+  bool segurando(int n) const { return QFile::exists(pasta_.filePath(QStringLiteral("segura-%1").arg(n))); }
+  bool fechada(int n) const { return QFile::exists(pasta_.filePath(QStringLiteral("fechada-%1").arg(n))); }
+  void soltar(int n) const {
+    QFile f(pasta_.filePath(QStringLiteral("solta-%1").arg(n)));
+    f.open(QIODevice::WriteOnly);
+  }
 
 private:
   QByteArray ler(const QString& nome) const {

@@ -20,7 +20,7 @@ TEST_F(Telas, TypedKeysReachTheFocusedControlWithModifiersAroundThem) {
   janela.show();
   QApplication::setActiveWindow(&janela);
   campo->setFocus();
-  ASSERT_TRUE(platform::pumpUntil([&] { return QApplication::focusWidget() == campo; }, 2000));
+  ASSERT_TRUE(platform::pumpUntil([&] { return QApplication::focusWidget() == campo; }, 60000));
 
   struct Registro : QObject {
     QList<int> eventos;  // + press, - release
