@@ -86,16 +86,16 @@ AArrayString TfrmSenhaACESSOnew::rOpcoes() const {
   return opcoes;
 }
 
-bool TfrmSenhaACESSOnew::rSalvar() {
+bool TfrmSenhaACESSOnew::rPodeGRAVAR() const {
   if (rUTILisEMPTY(Usuario)) return false;
-  if (!DireitosLIDOs) {
-    rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  LER  AS  OPÇÕES  DO  USUARIO ..  NADA  FOI  GRAVADO"));
-    return false;
-  }
-  QApplication::setOverrideCursor(Qt::WaitCursor);
+  if (DireitosLIDOs) return true;
+  rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  LER  AS  OPÇÕES  DO  USUARIO ..  NADA  FOI  GRAVADO"));
+  return false;
+}
+
+bool TfrmSenhaACESSOnew::rGravarDIREITOS(QString& Erro) {
   const AArrayString opcoes = rOpcoes();
   bool ok = false;
-  QString erro;
   try {
     TransacaoTABELAS t(ArrayString{QStringLiteral("fISenha")});
     TQs q;
@@ -110,10 +110,18 @@ bool TfrmSenhaACESSOnew::rSalvar() {
       ok = fV2 && fV2->GravacaoOK;
     }
     ok = ok && t.Confirmar();
-    erro = t.Erro();
+    Erro = t.Erro();
   } catch (...) {
     ok = false;
   }
+  return ok;
+}
+
+bool TfrmSenhaACESSOnew::rSalvar() {
+  if (!rPodeGRAVAR()) return false;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  QString erro;
+  const bool ok = rGravarDIREITOS(erro);
   QApplication::restoreOverrideCursor();
   if (!ok) rMenBIGaviso(erro.isEmpty() ? QStringLiteral("NÃO  FOI  POSSIVEL  GRAVAR  AS  OPÇÕES  DO  USUARIO") : erro);
   return ok;
@@ -131,7 +139,11 @@ void TfrmSenhaACESSOnew::sbNoneClick() {
 
 void TfrmSenhaACESSOnew::sbAplicarClick() {
   if (!rMenSmallSIMnao(QStringLiteral("Confirma  as  OPÇÕES  SELECIONADAS .."))) return;
-  if (!rAplicar || rAplicar()) rSalvar();
+  // A host that saves the user writes the rights inside that save.
+  if (rAplicar)
+    rAplicar();
+  else
+    rSalvar();
 }
 
 void TfrmSenhaACESSOnew::sbCancelClick() {

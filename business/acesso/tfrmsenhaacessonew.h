@@ -2,7 +2,8 @@
 // TfrmSenhaACESSOnew: the rights editor ("OPÇÕES  que  esse  usuário  pode  ACESSAR .."):
 // the main menu as nested check boxes, with the four rights under every record-entry
 // option; "Aplicar" replaces the user's rows of fISenha by what is ticked, in one
-// transaction. Menu paths are stored in capitals, as the rights check looks them up.
+// transaction (the register's, with the user, when the editor is docked there). Menu
+// paths are stored in capitals, as the rights check looks them up.
 #include "core/types.h"
 #include "entry/formulario.h"
 
@@ -26,6 +27,9 @@ public:
   // Whether the user's rows were read: rights that could not be read are neither shown
   // as every right nor replaced.
   bool DireitosLIDOs = false;
+  // Set by a host that keeps the user (the users' register): "Aplicar" runs it instead
+  // of rSalvar, and the host writes the rights (rGravarDIREITOS) inside its save of the
+  // user, so that the user and the rights are kept together or not at all.
   std::function<bool()> rAplicar;
   std::function<bool()> rCancelar;
 
@@ -35,7 +39,14 @@ public:
   // The rows of the ticked options: path in capitals, Cadastro, Alteracao, Pesquisa,
   // Exclusao.
   AArrayString rOpcoes() const;
-  // Replaces the user's rows; false, with the reason said, when nothing was kept.
+  // Whether the rights may be written: a user is named and its rows were read;
+  // otherwise the user is told (rows not read) and nothing is to be written.
+  bool rPodeGRAVAR() const;
+  // Replaces the user's rows in one write scope (joining an outer one that is open);
+  // false when a write failed, with what was not kept in Erro when the scope says it.
+  bool rGravarDIREITOS(QString& Erro);
+  // Replaces the user's rows on its own; false, with the reason said, when nothing was
+  // kept.
   bool rSalvar();
 
   void sbALLClick();

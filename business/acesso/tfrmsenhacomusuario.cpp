@@ -18,6 +18,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -197,8 +198,19 @@ bool TfrmSENHAcomUSUARIO::rCancelar() {
 
 bool TfrmSENHAcomUSUARIO::rAplicar() {
   if (!rVerDADOsOBRIGATORIOs()) return false;
+  // Rights that could not be read are not written, nor is the user saved without them.
+  if (frmSenhaACESSOnew && !frmSenhaACESSOnew->rPodeGRAVAR()) return false;
   rCancelar();
+  const QScopedValueRollback aplicando(AplicandoDIREITOS, frmSenhaACESSOnew != nullptr);
   return EpcaBARRA1->rSalvar(false, false, false);
+}
+
+bool TfrmSENHAcomUSUARIO::rGravarJUNTOs() {
+  if (!rGravarSENHA()) return false;
+  if (!AplicandoDIREITOS || !frmSenhaACESSOnew) return true;
+  // Inside the save's scope: a failure is told by the save, which keeps nothing.
+  QString erro;
+  return frmSenhaACESSOnew->rGravarDIREITOS(erro);
 }
 
 void TfrmSENHAcomUSUARIO::sbMENUsClick() {
@@ -234,10 +246,10 @@ void rShowSENHAcomUSUARIO() {
     const int largura = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry().width() : 1024;
     f->move((largura - f->width()) / 2, 0);
     f->EpcaBARRA1->EnterSAVEmjaOK = [f] { f->rEnterSAVE(); };
-    // The password's hash and a renamed user's rights are written with the user's row, in
-    // the save's write scope: all of it is kept or none.
+    // The password's hash, a renamed user's rights and the rights "Aplicar" writes go
+    // with the user's row, in the save's write scope: all of it is kept or none.
     f->EpcaBARRA1->TABELAsJUNTAs = ArrayString{QStringLiteral("fISenha;Usuario=Usuario")};
-    f->EpcaBARRA1->GravarJUNTOm = TIPOfunctionBOOresult(f, [f] { return f->rGravarSENHA(); });
+    f->EpcaBARRA1->GravarJUNTOm = TIPOfunctionBOOresult(f, [f] { return f->rGravarJUNTOs(); });
     f->EpcaBARRA1->ExitSAVEm = [f] { f->rExitSAVE(); };
     f->EpcaBARRA1->ExitPESQm = [f] { f->rExitPESQ(); };
     f->EpcaBARRA1->DepoisCLEARm = [f] {

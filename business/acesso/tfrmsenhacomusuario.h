@@ -6,7 +6,8 @@
 // Passwords are kept as hashes only: the save writes the hash of a typed password,
 // the confirmation is never stored, a loaded user shows empty password edits and keeps
 // its stored password unless one is typed. Renaming a user moves its rights rows in the
-// same save.
+// same save, and the docked rights editor's "Aplicar" writes the user and its rights in
+// one save.
 #include "business/cadastros/cadastrobase.h"
 
 #include <QPointer>
@@ -47,11 +48,19 @@ public:
   // closes it).
   bool rCancelar();
   void rCancel() { rCancelar(); }
-  // Saves the user without the bar's messages, then lets the editor write the rights.
+  // The editor's "Aplicar": saves the user without the bar's messages, with the rights
+  // the editor shows written in the same save (kept together or not at all); true when
+  // the save completed.
   bool rAplicar();
   void sbMENUsClick();
 
+  // Inside the save's write scope: the password (rGravarSENHA), then the rights while
+  // "Aplicar" saves.
+  bool rGravarJUNTOs();
+
 private:
+  // While "Aplicar" saves: the rights editor's rows go into the save.
+  bool AplicandoDIREITOS = false;
   // The stored password of the user's row (by number and user name), or empty.
   QString senhaGUARDADA(const QString& Usuario) const;
 };

@@ -24,6 +24,8 @@
 #include <QImage>
 #include <QImageReader>
 
+#include <utility>
+
 QPointer<TfrmEmpresaEVENTOs>& frmEmpresaEVENTOs = NegociosESTADO.frmEmpresaEVENTOs;
 
 namespace {
@@ -221,21 +223,22 @@ QString TfrmEmpresaEVENTOs::rPastaLOGOs() {
   return QDir(pasta).absolutePath() + u'/';
 }
 
-bool TfrmEmpresaEVENTOs::rGravarLOGO(const QString& Arquivo, const QStringList& Nomes, const QString& Incompativel) {
+bool TfrmEmpresaEVENTOs::rLerLOGO(const QString& Arquivo, const QString& Incompativel, QImage& Figura) {
   const QString tipo = rUTILmaiusculo(Arquivo.right(3));
   if (tipo != QLatin1String("JPG") && tipo != QLatin1String("BMP")) {
     rMenBIGaviso(Incompativel);
     return false;
   }
-  // Read before anything is set aside: the picked file may be one of the logos.
   QImageReader leitor(Arquivo);
   leitor.setDecideFormatFromContent(true);
-  const QImage figura = leitor.read();
+  Figura = leitor.read();
+  if (!Figura.isNull()) return true;
+  rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  GRAVAR  O  LOGOTIPO .. ") + Arquivo);
+  return false;
+}
+
+bool TfrmEmpresaEVENTOs::rGravarLOGO(const QImage& Figura, const QStringList& Nomes) {
   const QString falhou = QStringLiteral("NÃO  FOI  POSSIVEL  GRAVAR  O  LOGOTIPO .. ");
-  if (figura.isNull()) {
-    rMenBIGaviso(falhou + Arquivo);
-    return false;
-  }
   const QString pasta = rPastaLOGOs();
   for (const QString& nome : Nomes)
     for (const char* ext : {".JPG", ".BMP"}) {
@@ -251,7 +254,7 @@ bool TfrmEmpresaEVENTOs::rGravarLOGO(const QString& Arquivo, const QStringList& 
   for (const QString& nome : Nomes)
     for (const char* ext : {"JPG", "BMP"}) {
       const QString alvo = pasta + nome + u'.' + QString::fromLatin1(ext);
-      if (!figura.save(alvo, ext)) {
+      if (!Figura.save(alvo, ext)) {
         rMenBIGaviso(falhou + alvo);
         return false;
       }
@@ -261,29 +264,45 @@ bool TfrmEmpresaEVENTOs::rGravarLOGO(const QString& Arquivo, const QStringList& 
 
 void TfrmEmpresaEVENTOs::rValidarDADOs() {
   TEpcaBARRA* b = EpcaBARRA1;
+  LogosPENDENTEs.clear();
   const QString senha = dSenhaMASTER->ME->text();
   if (senha != dSenhaMASTERok->ME->text()) {
     rMenBIGaviso(SenhaNAOconfere);
     b->ContinueSAVE = false;
     return;
   }
-  const QString pequeno = fiLogoTIPOsmall->meFOTO->text().trimmed();
-  if (!pequeno.isEmpty() && QFile::exists(pequeno) &&
-      !rGravarLOGO(
-          pequeno, {QStringLiteral("Logo180"), QStringLiteral("LogoTELA")},
-          QStringLiteral("O  LOGOTIPO  SELECIONADO  NÃO  É  COMPATIVEL .. USE  UMA  IMAGEM  JPG ( foto )  ou  BMP"))) {
-    b->ContinueSAVE = false;
-    return;
+  // The pictures are read now (the picked file may be one of the logos, set aside when
+  // they are written) and their files made only once the save is kept.
+  const struct {
+    TFotoIMAGEM* Foto;
+    QStringList Nomes;
+    QString Incompativel;
+  } logos[] = {
+      {fiLogoTIPOsmall,
+       {QStringLiteral("Logo180"), QStringLiteral("LogoTELA")},
+       QStringLiteral("O  LOGOTIPO  SELECIONADO  NÃO  É  COMPATIVEL .. USE  UMA  IMAGEM  JPG ( foto )  ou  BMP")},
+      {fiLogoTIPO,
+       {QStringLiteral("LogoBIG")},
+       QStringLiteral(
+           "O  LOGOTIPO  GRANDE  SELECIONADO  NÃO  É  COMPATIVEL .. USE  UMA  IMAGEM  JPG ( foto )  ou  BMP")},
+  };
+  for (const auto& l : logos) {
+    const QString arquivo = l.Foto->meFOTO->text().trimmed();
+    if (arquivo.isEmpty() || !QFile::exists(arquivo)) continue;
+    QImage figura;
+    if (!rLerLOGO(arquivo, l.Incompativel, figura)) {
+      LogosPENDENTEs.clear();
+      b->ContinueSAVE = false;
+      return;
+    }
+    LogosPENDENTEs.append({figura, l.Nomes});
   }
-  const QString grande = fiLogoTIPO->meFOTO->text().trimmed();
-  if (!grande.isEmpty() && QFile::exists(grande) &&
-      !rGravarLOGO(
-          grande, {QStringLiteral("LogoBIG")},
-          QStringLiteral("O  LOGOTIPO  GRANDE  SELECIONADO  NÃO  É  COMPATIVEL .. USE  UMA  IMAGEM  JPG ( foto )  "
-                         "ou  BMP"))) {
-    b->ContinueSAVE = false;
-    return;
-  }
+}
+
+void TfrmEmpresaEVENTOs::rGravarLOGOs() {
+  const QList<LogoPENDENTE> logos = std::exchange(LogosPENDENTEs, {});
+  for (const LogoPENDENTE& l : logos)
+    if (!rGravarLOGO(l.Figura, l.Nomes)) return;
 }
 
 bool TfrmEmpresaEVENTOs::rGravarSENHA() {
@@ -312,6 +331,7 @@ void rShowEmpresaEVENTOs() {
     // the typed password is forgotten once the save is kept.
     f->EpcaBARRA1->GravarJUNTOm = TIPOfunctionBOOresult(f, [f] { return f->rGravarSENHA(); });
     f->EpcaBARRA1->ExitSAVEm = [f] {
+      f->rGravarLOGOs();
       f->dSenhaMASTER->ME->clear();
       f->dSenhaMASTERok->ME->clear();
     };

@@ -231,20 +231,20 @@ bool TfrmFUNCIONARIOScomFOTO::rSAVE() {
   return false;
 }
 
-void TfrmFUNCIONARIOScomFOTO::rDEL() {
-  const QString numero = dNUM_FUNCIONARIO->ME->text().trimmed();
-  if (rUTILisEMPTY(numero)) return;
-  const ESPELHO e = espelhoDO(rTabelaDOcargo(dcCARGO->CB->currentText()));
-  // A list row that cannot go keeps the person too: the two are deleted or kept together.
-  bool apagou = false;
+bool TfrmFUNCIONARIOScomFOTO::rDEL() {
+  // The person as stored (number and job title), not as the screen may show it typed
+  // over: the list row was written under the stored job title.
+  const QString numero = EpcaBARRA1->rValorAPAGADO(QStringLiteral("NUM_FUNCIONARIO")).trimmed();
+  if (rUTILisEMPTY(numero)) return true;
+  const ESPELHO e = espelhoDO(rTabelaDOcargo(EpcaBARRA1->rValorAPAGADO(QStringLiteral("CARGO"))));
   try {
     TQs q;
     const Busca b = localizar(q, e, numero);
-    apagou = b == Busca::Ausente || (b == Busca::Achada && q.rDelete());
+    return b == Busca::Ausente || (b == Busca::Achada && q.rDelete());
   } catch (...) {
     rAvisarFALHAexcecao(lcNegocios, QStringLiteral("Delete From ") + e.Tabela);
   }
-  if (!apagou) EpcaBARRA1->ContinueDEL = false;
+  return false;
 }
 
 void TfrmFUNCIONARIOScomFOTO::rPESQ() {
@@ -263,7 +263,9 @@ void rShowFUNCIONARIOScomFOTO() {
                                                QStringLiteral("fMotorista;NUM_MOTORISTA=NUM_FUNCIONARIO"),
                                                QStringLiteral("fEquipe;NUM_FUNCIONARIO=NUM_FUNCIONARIO")};
     f->EpcaBARRA1->GravarJUNTOm = TIPOfunctionBOOresult(f, [f] { return f->rSAVE(); });
-    f->EpcaBARRA1->EnterDELmjaOK = [f] { f->rDEL(); };
+    // The list row goes in the delete's write scope, after the person's row: a delete
+    // refused keeps both, a list row that cannot go keeps the person too.
+    f->EpcaBARRA1->ApagarJUNTOm = TIPOfunctionBOOresult(f, [f] { return f->rDEL(); });
     f->EpcaBARRA1->ExitPESQm = [f] { f->rPESQ(); };
   }
   rMostrarCADASTRO(frmFUNCIONARIOScomFOTO, frmFUNCIONARIOScomFOTO->dNOME);

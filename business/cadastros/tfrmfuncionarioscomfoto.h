@@ -35,8 +35,9 @@ public:
   // Inside the save's write scope, after the person's row: the two lines into that row,
   // then the mirror row; false when a write failed (the whole save is undone).
   bool rSAVE();
-  // Before the delete: the person's mirror row goes.
-  void rDEL();
+  // Inside the delete's write scope, after the person's row: the mirror row of the
+  // stored job title goes; false when it could not (the whole delete is undone).
+  bool rDEL();
   // After a search: the two lines from the person's row.
   void rPESQ();
 };

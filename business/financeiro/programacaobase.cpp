@@ -9,6 +9,7 @@
 #include "core/mensagens/caixas.h"
 #include "core/numeros/numeros.h"
 #include "core/texto/convert.h"
+#include "core/texto/textcase.h"
 #include "data/conexoes.h"
 #include "data/dataset.h"
 #include "entry/barra/tdbg.h"
@@ -78,8 +79,11 @@ void TProgramacaoBASE::rLigarPROGRAMACAO(const QString& Tabela, const QString& Q
   // row: both are kept or neither, and a schedule changed elsewhere since it was loaded
   // generates nothing.
   EpcaBARRA1->TABELAsJUNTAs = ArrayString{Tabela + QStringLiteral(";oNUM_PROGRAMACAO")};
-  EpcaBARRA1->GravarJUNTOm = TIPOfunctionBOOresult(this, [this] { return rGerar(DatasPROGRAMADAS); });
-  EpcaBARRA1->EnterDELmjaOK = [this] { rDelPROGRAMACAO(); };
+  EpcaBARRA1->GravarJUNTOm =
+      TIPOfunctionBOOresult(this, [this] { return rGerar(dNUM_Programacao->ME->rTexto(), DatasPROGRAMADAS); });
+  // The open rows go in the delete's own write scope, after the schedule's row: a delete
+  // refused (the schedule held or deleted at another workstation) keeps them all.
+  EpcaBARRA1->ApagarJUNTOm = TIPOfunctionBOOresult(this, [this] { return rDelPROGRAMACAO(); });
 }
 
 bool TProgramacaoBASE::rQUITADA(const QString& Pago, const QString& Quitacao) const {
@@ -109,12 +113,15 @@ void TProgramacaoBASE::rSavePROGRAMACAO() {
   DatasPROGRAMADAS = rDatasPROGRAMACAO(dia1, segundo, semana, MESEs);
 }
 
-void TProgramacaoBASE::rDelPROGRAMACAO() {
-  if (!rGerar({})) EpcaBARRA1->ContinueDEL = false;
+bool TProgramacaoBASE::rDelPROGRAMACAO() {
+  // The schedule's number as stored, not as the screen may show it typed over; a
+  // schedule stored without one marked no rows.
+  const QString numero = EpcaBARRA1->rValorAPAGADO(QStringLiteral("NUM_PROGRAMACAO"));
+  return rUTILisEMPTY(numero) || rGerar(numero, {});
 }
 
-bool TProgramacaoBASE::rGerar(const QList<QDate>& Datas) {
-  const QString numero = dNUM_Programacao->ME->rTexto().trimmed();
+bool TProgramacaoBASE::rGerar(const QString& Numero, const QList<QDate>& Datas) {
+  const QString numero = Numero.trimmed();
   if (numero.isEmpty() || !fV1 || !fV2) return false;
   // The inserts write their record numbers into the bar's slot: the schedule's own
   // context comes back afterwards.

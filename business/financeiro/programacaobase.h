@@ -56,8 +56,9 @@ public:
   // Validates the days and works out the due dates, which the save then generates in
   // its write scope.
   void rSavePROGRAMACAO();
-  // Removes the schedule's open rows.
-  void rDelPROGRAMACAO();
+  // Inside the delete of the schedule: removes its open rows; false when a write failed
+  // (the delete is undone).
+  bool rDelPROGRAMACAO();
 
 protected:
   // The table the rows go to, and its column of the date received or paid.
@@ -68,7 +69,7 @@ protected:
   void rLigarPROGRAMACAO(const QString& Tabela, const QString& Quitacao);
   // Whether a generated row counts as settled.
   bool rQUITADA(const QString& Pago, const QString& Quitacao) const;
-  // Deletes the open rows and inserts those of the due dates; false when a write failed
-  // (nothing of it is kept).
-  bool rGerar(const QList<QDate>& Datas);
+  // Deletes the open rows of schedule Numero and inserts those of the due dates; false
+  // when a write failed (nothing of it is kept).
+  bool rGerar(const QString& Numero, const QList<QDate>& Datas);
 };

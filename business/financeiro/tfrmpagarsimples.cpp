@@ -115,7 +115,7 @@ TfrmPagarSIMPLES::TfrmPagarSIMPLES(QWidget* Pai) : TCadastroBASE(Pai) {
   setObjectName(QStringLiteral("frmPagarSIMPLES"));
   setWindowTitle(QStringLiteral("Manipulando  o  cadastro  de  CONTAS  a  PAGAR"));
   rMontarFORMULARIO(this, rControles());
-  rLigarCADASTRO(dNUM_DESPESA, 820, 620);
+  rLigarCADASTRO(dNUM_DESPESA, 820, 690);
   // The payable's number is a document number: the list shows it as stored.
   egPESQUISA->DBG->rSetCamposSEMmascara({QStringLiteral("NUM_DESPESA")});
   // Emission and due date start at the working date on every new record.
@@ -178,9 +178,9 @@ void TfrmPagarSIMPLES::rSAVE() {
   const QString tabela = QStringLiteral("fSubPAGAR");
   // On a payable loaded, only over what this screen loaded.
   const bool gravou = EpcaBARRA1->rGravarNOregistro({tabela}, [&] {
-    bool ok = fV2->rDelete(tabela, tabela,
-                           ArrayString{QStringLiteral("PEDIDO"), QStringLiteral("ITEM"), QStringLiteral("PARCELA")},
-                           ArrayString{pedido, item, parcela});
+    bool ok = rApagarSUBdocumentos(
+        tabela, ArrayString{QStringLiteral("PEDIDO"), QStringLiteral("ITEM"), QStringLiteral("PARCELA")},
+        ArrayString{pedido, item, parcela}, QStringLiteral("fPagar"), universal);
     for (qsizetype i = 0; ok && i < linhas.size(); ++i) {
       fV2->GravacaoOK = true;
       fV2->rInsert(tabela, linhas[i].first + partes, linhas[i].second + valores);

@@ -28,6 +28,7 @@
 #include "ui/controles/telas.h"
 
 #include <QFrame>
+#include <QHash>
 #include <QLabel>
 
 QPointer<TfrmReceberSIMPLES>& frmReceberSIMPLES = NegociosESTADO.frmReceberSIMPLES;
@@ -272,6 +273,36 @@ bool TfrmReceberSIMPLES::rSUBvalidos() {
   return true;
 }
 
+bool rApagarSUBdocumentos(const QString& Tabela, const ArrayString& Campos, const ArrayString& Valores,
+                          const QString& TabelaCONTA, const QString& Universal) {
+  if (!fV1 || !fV2) return false;
+  const QString universalCAMPO = QStringLiteral("IdentificadorUNIVERSAL");
+  const QString numeroCAMPO = QStringLiteral("NUMREGISTRO");
+  // Read first, deleted after: the rows of the key, each with the account it belongs to.
+  QList<std::pair<QString, QString>> linhas;
+  {
+    TQs q;
+    if (!fV1->rQsLOCATE(q, Tabela, Campos, Valores, true)) return true;
+    for (q.rFirst(); q.rNotEOF(); q.rNext())
+      linhas.append({q.rAsString(numeroCAMPO, true).trimmed(), q.rAsString(universalCAMPO, true).trimmed()});
+  }
+  QHash<QString, bool> deOUTRA;
+  for (const auto& [numero, universal] : std::as_const(linhas)) {
+    if (!universal.isEmpty() && universal != Universal) {
+      auto d = deOUTRA.constFind(universal);
+      if (d == deOUTRA.cend()) {
+        TQs conta;
+        d = deOUTRA.insert(universal, fV1->rQsLOCATE(conta, TabelaCONTA, universalCAMPO, universal));
+      }
+      if (*d) continue;
+    }
+    // A row without a record number cannot be told apart from the others of its key.
+    if (numero.isEmpty()) continue;
+    if (!fV2->rDelete(Tabela, Tabela, ArrayString{numeroCAMPO}, ArrayString{numero})) return false;
+  }
+  return true;
+}
+
 bool TfrmReceberSIMPLES::rGravarSUB() {
   if (!fV2 || EPCAatualSYS < 0 || EPCAatualSYS >= EPCAsys.size()) return false;
   const QString parcela = dPARCELA->ME->rTexto().trimmed();
@@ -314,8 +345,8 @@ bool TfrmReceberSIMPLES::rGravarSUB() {
   try {
     TransacaoTABELAS t(ArrayString{tabela});
     // The earlier rows of the instalment's key go (an empty part of the key is no
-    // condition).
-    gravou = fV2->rDelete(tabela, tabela, chave, conteudo);
+    // condition), but never those of another receivable.
+    gravou = rApagarSUBdocumentos(tabela, chave, conteudo, QStringLiteral("fReceber"), universal);
     for (const auto& [campos, textos] : linhas) {
       if (!gravou) break;
       fV2->GravacaoOK = true;

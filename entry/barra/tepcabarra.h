@@ -109,6 +109,14 @@ public:
   // by pairs of field and field of the record ("fVended;NUM_VENDEDOR=NUM_FUNCIONARIO").
   ArrayString TABELAsJUNTAs;
   TIPOfunctionBOOresult GravarJUNTOm;
+  // What goes with a deleted record besides its rows (the open accounts a schedule
+  // generated, a person's row in the list of sellers): ApagarJUNTOm runs inside the
+  // delete's transaction, once the record's rows are gone, and the tables of
+  // TABELAsJUNTAs join that scope; false undoes the whole delete. It takes the deleted
+  // row's values from rValorAPAGADO, not from the screen, which may have been typed over.
+  TIPOfunctionBOOresult ApagarJUNTOm;
+  // A field of the record's row as the running delete found it; empty outside one.
+  QString rValorAPAGADO(const QString& Campo) const;
 
   // ---- hooks (each called only when assigned)
   TipoProcedure EnterSAVE_TOP, EnterSAVE, EnterSAVEjaOK, ExitSAVE;
@@ -264,6 +272,8 @@ private:
   // The deletes of rDelete, inside the transactions it opens; Achou: the record's row was
   // there to delete.
   bool apagarLINHAs(bool& Achou);
+  // The record's row a delete is removing, field (upper case) by value.
+  QMap<QString, QString> LinhaAPAGADA;
   // The writes of a save (its rows, the controls' own saves and their blocks), inside
   // the transactions it opens; false when a write failed.
   bool gravarLINHAs();

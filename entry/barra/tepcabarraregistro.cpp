@@ -12,6 +12,7 @@
 #include "core/texto/textcase.h"
 #include "core/numeros/numeros.h"
 #include "data/conexoes.h"
+#include "data/dataset.h"
 #include "data/fv2.h"
 #include "data/tqs.h"
 #include "entry/tdigite.h"
@@ -363,17 +364,20 @@ bool TEpcaBARRA::rDelete() {
   if (tabelas.isEmpty()) return true;
   bool ok = false, achou = true, conflito = false;
   {
-    // The deletes of one record belong together. A row another workstation holds in a
-    // save of its own is told in words, as the save tells it.
-    TransacaoTABELAS transacao(tabelas);
+    // The deletes of one record belong together, with what the form deletes along with
+    // it. A row another workstation holds in a save of its own is told in words, as the
+    // save tells it.
+    TransacaoTABELAS transacao(tabelas + TABELAsJUNTAs);
     if (!transacao.Iniciada()) return false;
     const QScopedValueRollback conflitoQUIETO(ConflitoSEMavisoSYS, true);
     rLimparCONFLITO();
     try {
       ok = apagarLINHAs(achou);
+      if (ok && ApagarJUNTOm) ok = ApagarJUNTOm();
     } catch (...) {
       ok = false;
     }
+    LinhaAPAGADA.clear();
     if (ok && !transacao.Confirmar()) {
       ok = false;
       if (!rFalhouPORconflito() && !transacao.Erro().isEmpty()) rMenBIGaviso(transacao.Erro());
@@ -402,6 +406,10 @@ bool TEpcaBARRA::apagarLINHAs(bool& Achou) {
   }
   Achou = fV1->rQsLOCATE(barra, tabelas.first(), campos, valores, true);
   if (!Achou) return false;
+  LinhaAPAGADA.clear();
+  if (TDataSet* d = barra.rDataSET())
+    for (const TField* f : d->Fields())
+      LinhaAPAGADA.insert(f->FieldName.toUpper(), barra.rAsString(f->FieldName, true));
   // The main row's values of every table's key fields, read before anything goes.
   const QList<std::pair<ArrayString, ArrayString>> chaves = chavesDAlinha(barra, tabelas);
   for (qsizetype t = tabelas.size() - 1; t >= 0; --t) {
@@ -433,6 +441,8 @@ bool TEpcaBARRA::apagarLINHAs(bool& Achou) {
   }
   return true;
 }
+
+QString TEpcaBARRA::rValorAPAGADO(const QString& Campo) const { return LinhaAPAGADA.value(Campo.toUpper()); }
 
 bool TEpcaBARRA::darUNIVERSAL() {
   const ArrayString tabelas = slot().TABELAsCADASTRO;

@@ -148,3 +148,37 @@ TEST_F(Empresa, TheMasterPasswordIsConfirmedAndKeptAsAHash) {
   ASSERT_TRUE(salvar(f->EpcaBARRA1));
   EXPECT_EQ(linhas("SELECT SENHAMASTER FROM FEMPRESA"), QStringList({c[1]}));
 }
+
+// The logo files change only with a save that is kept: a save refused (the company
+// changed at another workstation since the load) leaves them as they were; a file that
+// cannot be made once the save is kept is told, the company's row kept.
+TEST_F(Empresa, LogoFilesChangeOnlyWithASaveThatIsKept) {
+  nova();
+  f->fiLogoTIPOsmall->meFOTO->rSet(figura("vermelho.BMP", "BMP", Qt::red));
+  ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
+  const QString pasta = TfrmEmpresaEVENTOs::rPastaLOGOs();
+  const QStringList feitos = {"Logo180.BMP", "Logo180.JPG", "LogoTELA.BMP", "LogoTELA.JPG"};
+  ASSERT_EQ(logos(), feitos);
+
+  buscar(f->dNUM_EMPRESA, "1");
+  f->fiLogoTIPOsmall->meFOTO->rSet(figura("verde.BMP", "BMP", Qt::green));
+  f->fiLogoTIPO->meFOTO->rSet(figura("azul.BMP", "BMP", Qt::blue));
+  sql("UPDATE FEMPRESA SET FONE = 'OUTRA'");
+  boxes.clear();
+  boxes.pushButton(1);  // "CARREGAR  O  REGISTRO  NOVAMENTE ???": no
+  EXPECT_FALSE(salvar(f->EpcaBARRA1));
+  EXPECT_TRUE(mensagens().join('|').contains("O  REGISTRO  FOI  ALTERADO  EM  OUTRA  ESTAÇÃO"))
+      << mensagens().join('|').toStdString();
+  EXPECT_EQ(logos(), feitos);
+  EXPECT_EQ(QImage(pasta + "Logo180.BMP").pixelColor(1, 1), QColor(Qt::red));
+
+  // Kept, with a logo file that cannot be set aside: the row is saved, the file named.
+  ASSERT_TRUE(QDir().mkpath(pasta + "renLogoTELA.JPG/x"));
+  buscar(f->dNUM_EMPRESA, "1");
+  f->fiLogoTIPOsmall->meFOTO->rSet(DirSYS + "verde.BMP");
+  por(f->dRaz_Social, "LOCADORA Y");
+  boxes.clear();
+  EXPECT_TRUE(salvar(f->EpcaBARRA1));
+  EXPECT_EQ(linhas("SELECT RAZ_SOCIAL FROM FEMPRESA"), QStringList({"LOCADORA Y"}));
+  EXPECT_EQ(mensagens(), QStringList({"NÃO  FOI  POSSIVEL  GRAVAR  O  LOGOTIPO .. " + pasta + "LogoTELA.JPG"}));
+}

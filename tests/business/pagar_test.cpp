@@ -85,3 +85,27 @@ TEST_F(ContasTest, MaintenanceExpensesAreTypedMAndListedApart) {
         descricoes << t;
   EXPECT_EQ(descricoes, QStringList({"TROCA DO ALTO-FALANTE"}));
 }
+
+// Two payables of one instalment of an order (a copy made with the repeat key): the grid
+// button of one replaces its own sub-payments and never the other's.
+TEST_F(ContasTest, PayablesGridButtonKeepsAnotherPayablesSubPaymentsOfTheSameInstalment) {
+  for (const char* p : {"PA", "PB"}) {
+    sql("INSERT INTO FPAGAR (IDENTIFICADORUNIVERSAL, PEDIDO, PARCELA, VALOR) VALUES (?, 57, '57-3', 100)",
+        {QString(p)});
+    sql("INSERT INTO FSUBPAGAR (IDENTIFICADORUNIVERSAL, PEDIDO, ITEM, PARCELA, VALOR, CHEQUE) "
+        "VALUES (?, 57, 3, '57-3', 100, ?)",
+        {QString(p), QString(p)});
+  }
+  rShowPagarSIMPLES();
+  TfrmPagarSIMPLES* f = frmPagarSIMPLES;
+  ticks(3);
+  ASSERT_TRUE(f->EpcaBARRA1->rTABELAsTOcontrols("PB", QString()));
+  TSG* g = f->dsgPARCELAs->SG;
+  ASSERT_EQ(g->rGetCOLnotEMPTY("CHEQUE"), QStringList({"PB"}));
+  g->rSetCELL(g->RowINI, "CHEQUE", "PB1");
+  boxes.pushButton(0);
+  QTest::mouseClick(f->dsgPARCELAs->sbSAVE, Qt::LeftButton);
+  EXPECT_EQ(linhas("SELECT IDENTIFICADORUNIVERSAL, CHEQUE, VALOR FROM FSUBPAGAR ORDER BY 1"),
+            QStringList({"PA|PA|100", "PB|PB1|100"}))
+      << mensagens().join('|').toStdString();
+}

@@ -10,6 +10,7 @@
 #include "entry/grade/tsg.h"
 #include "core/texto/convert.h"
 #include "tests/business/cadastros_fixture.h"
+#include "tests/support/outraestacao.h"
 
 #include <QToolButton>
 
@@ -201,4 +202,33 @@ TEST_F(Pessoal, AListRowChangedElsewhereOrRefusedKeepsNothingOfTheSave) {
   EXPECT_FALSE(mensagens().isEmpty());
   EXPECT_EQ(linhas("SELECT NOME FROM FPESSOAS"), QStringList({"CAIO"}));
   EXPECT_EQ(linhas(mirror), QStringList({"CAIO|2222"}));
+}
+
+// The list row goes in the person's delete itself: a delete refused (the person held by
+// another workstation's save) keeps the list row, and a delete takes the row of the job
+// title stored, not of one chosen on the screen since.
+TEST_F(Pessoal, ADeleteRemovesTheListRowOnlyWithThePerson) {
+  ASSERT_TRUE(pessoa("12", "ANA", "VENDEDOR(a)", "3,00"));
+  buscar(f->dNUM_FUNCIONARIO, "12");
+  EsperaTRAVAsys = 1;
+  boxes.clear();
+  boxes.pushButton(0);
+  {
+    OutraESTACAOsegurando outra("UPDATE FPESSOAS SET FONE = 'OUTRA' WHERE NUM_FUNCIONARIO = 12");
+    ASSERT_TRUE(outra.Erro.isEmpty()) << outra.Erro.toStdString();
+    f->EpcaBARRA1->sbEXCLUIRClick();
+  }
+  EXPECT_EQ(mensagens(), QStringList({"CONFIRMA A EXCLUÇÃO DO REGISTRO ???",
+                                      "O  REGISTRO  ESTÁ  SENDO  SALVO  EM  OUTRA  ESTAÇÃO ..  NADA  FOI  EXCLUÍDO ..  "
+                                      "TENTE  NOVAMENTE"}));
+  EXPECT_EQ(linhas("SELECT NOME FROM FPESSOAS"), QStringList({"ANA"}));
+  EXPECT_EQ(linhas("SELECT NUM_VENDEDOR, VENDEDOR FROM FVENDED"), QStringList({"12|ANA"}));
+
+  f->dcCARGO->CB->setCurrentText("MOTORISTA");
+  boxes.clear();
+  boxes.pushButton(0);
+  f->EpcaBARRA1->sbEXCLUIRClick();
+  EXPECT_EQ(mensagens(), QStringList({"CONFIRMA A EXCLUÇÃO DO REGISTRO ???"}));
+  EXPECT_TRUE(linhas("SELECT NOME FROM FPESSOAS").isEmpty());
+  EXPECT_TRUE(linhas("SELECT NUM_VENDEDOR FROM FVENDED").isEmpty());
 }

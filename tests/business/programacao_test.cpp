@@ -4,6 +4,9 @@
 #include "business/financeiro/tfrmprogramacaopagarsimplesgrupo.h"
 #include "business/financeiro/tfrmprogramacaorecebersimplesgrupo.h"
 #include "tests/business/contas_fixture.h"
+#include "tests/support/outraestacao.h"
+
+#include <optional>
 
 TEST_F(ContasTest, ScheduleDueDatesByDayOfMonthAndWeekday) {
   const struct {
@@ -114,4 +117,61 @@ TEST_F(ContasTest, ScheduleDaysAreChecked) {
                                       "DIA da SEMANA"}));
   EXPECT_EQ(linhas("SELECT COUNT(*) FROM FPROGPAG"), QStringList({"1"}));
   EXPECT_EQ(linhas("SELECT COUNT(*) FROM FPAGAR"), QStringList({"1"}));
+}
+
+// The open rows go in the schedule's delete itself: a delete refused (the schedule held
+// by another workstation's save, or deleted there) keeps every row, and a delete takes
+// the rows of the schedule stored, not of a number typed over it on the screen.
+TEST_F(ContasTest, AScheduleDeleteRemovesItsOpenRowsOnlyWithTheSchedule) {
+  for (const char* n : {"1", "2"})
+    sql(QString("INSERT INTO FPROGREC (IDENTIFICADORUNIVERSAL, NUM_PROGRAMACAO, RAZ_SOCIAL, VALOR, DIAMES1, "
+                "QTDMESES, GRUPO) VALUES ('P%1', %1, 'ALUGUEL', 100, '20', 1, 'ALUGUEL')")
+            .arg(n));
+  for (const char* linha : {"'G1', 1, '2018-03-20', NULL", "'G2', 1, '2018-04-20', NULL",
+                            "'G3', 1, '2018-02-20', '2018-02-20'", "'G4', 2, '2018-03-20', NULL"})
+    sql(QString("INSERT INTO FRECEBER (IDENTIFICADORUNIVERSAL, NUM_PROGRAMACAO, VENCIMENTO, RECEBIMENTO, VALOR) "
+                "VALUES (%1, 100)")
+            .arg(linha));
+  const QString geradas = "SELECT IDENTIFICADORUNIVERSAL FROM FRECEBER ORDER BY IDENTIFICADORUNIVERSAL";
+  rShowPROGRAMACAOreceberSIMPLESgrupo();
+  auto* f = frmPROGRAMACAOreceberSIMPLESgrupo.data();
+  ticks(3);
+  EsperaTRAVAsys = 1;
+  const struct {
+    const char *caso, *segura, *apaga, *aviso;
+  } recusas[] = {
+      {"held", "UPDATE FPROGREC SET DESCRICAO = 'OUTRA' WHERE NUM_PROGRAMACAO = 1", "",
+       "O  REGISTRO  ESTÁ  SENDO  SALVO  EM  OUTRA  ESTAÇÃO ..  NADA  FOI  EXCLUÍDO ..  TENTE  NOVAMENTE"},
+      {"gone", "", "DELETE FROM FPROGREC WHERE NUM_PROGRAMACAO = 1",
+       "O  REGISTRO  NÃO  EXISTE  MAIS ( FOI  EXCLUÍDO  EM  OUTRA  ESTAÇÃO ) ..  NADA  FOI  EXCLUÍDO"},
+  };
+  for (const auto& r : recusas) {
+    SCOPED_TRACE(r.caso);
+    ASSERT_TRUE(f->EpcaBARRA1->rTABELAsTOcontrols("P1", QString()));
+    boxes.clear();
+    boxes.pushButton(0);
+    {
+      std::optional<OutraESTACAOsegurando> outra;
+      if (*r.segura) {
+        outra.emplace(QString::fromUtf8(r.segura));
+        ASSERT_TRUE(outra->Erro.isEmpty()) << outra->Erro.toStdString();
+      }
+      if (*r.apaga) sql(r.apaga);
+      f->EpcaBARRA1->sbEXCLUIRClick();
+    }
+    EXPECT_EQ(mensagens(), QStringList({"CONFIRMA A EXCLUÇÃO DO REGISTRO ???", QString::fromUtf8(r.aviso)}));
+    EXPECT_EQ(linhas(geradas), QStringList({"G1", "G2", "G3", "G4"}));
+  }
+
+  // Schedule 2 loaded, its number typed over with 1: schedule 2 goes with its open row.
+  sql("INSERT INTO FPROGREC (IDENTIFICADORUNIVERSAL, NUM_PROGRAMACAO, RAZ_SOCIAL, VALOR, DIAMES1, QTDMESES, GRUPO) "
+      "VALUES ('P1', 1, 'ALUGUEL', 100, '20', 1, 'ALUGUEL')");
+  ASSERT_TRUE(f->EpcaBARRA1->rTABELAsTOcontrols("P2", QString()));
+  f->dNUM_Programacao->ME->rSet("1");
+  boxes.clear();
+  boxes.pushButton(0);
+  f->EpcaBARRA1->sbEXCLUIRClick();
+  EXPECT_EQ(mensagens(), QStringList({"CONFIRMA A EXCLUÇÃO DO REGISTRO ???"}));
+  EXPECT_EQ(linhas("SELECT NUM_PROGRAMACAO FROM FPROGREC"), QStringList({"1"}));
+  EXPECT_EQ(linhas(geradas), QStringList({"G1", "G2", "G3"}));
 }

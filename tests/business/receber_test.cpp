@@ -154,6 +154,44 @@ TEST_F(ReceberTest, ARefusedSaveKeepsTheReceivableAndItsSubReceiptsAsStored) {
   EXPECT_EQ(linhas("SELECT NUM_RECEITA FROM FRECEBER WHERE VALOR = 5"), QStringList({"8"}));
 }
 
+// A receivable copied with the repeat key shares its instalment (order, PARCELA) with the
+// original: saving either one, or its grid alone, replaces its own sub-receipts and
+// never the other's.
+TEST_F(ReceberTest, TwoReceivablesOfOneInstalmentKeepEachTheirSubReceipts) {
+  sql("INSERT INTO FPEDI (IDENTIFICADORUNIVERSAL, PEDIDO) VALUES ('PD', 57)");
+  sql("INSERT INTO FRECEBER (IDENTIFICADORUNIVERSAL, NUM_RECEITA, PEDIDO, PARCELA, VALOR) "
+      "VALUES ('RA', 1, 57, '57-1', 100)");
+  sql("INSERT INTO FSUBRECEBER (IDENTIFICADORUNIVERSAL, NUM_RECEITA, PEDIDO, PARCELA, ITEM, VALOR, CHEQUE) "
+      "VALUES ('RA', 1, 57, '57-1', 1, 100, 'A')");
+  TfrmReceberSIMPLES* f = abrir("RA");
+  TSG* g = f->dsgPARCELAs->SG;
+  f->EpcaBARRA1->sbRepetirREGsClick();
+  ASSERT_EQ(f->dPARCELA->ME->rTexto().trimmed(), "57-1");
+  g->rClear();
+  documento(g, 0, "100,00", "B", "");
+  ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
+  const QString sub =
+      "SELECT R.NUM_RECEITA, S.CHEQUE, S.VALOR FROM FSUBRECEBER S JOIN FRECEBER R ON "
+      "R.IDENTIFICADORUNIVERSAL = S.IDENTIFICADORUNIVERSAL ORDER BY 1, 2";
+  EXPECT_EQ(linhas("SELECT NUM_RECEITA, PARCELA FROM FRECEBER ORDER BY 1"), QStringList({"1|57-1", "2|57-1"}));
+  EXPECT_EQ(linhas(sub), QStringList({"1|A|100", "2|B|100"}));
+
+  // The original's grid button, then a save of the copy.
+  ASSERT_TRUE(f->EpcaBARRA1->rTABELAsTOcontrols("RA", QString()));
+  documento(g, 0, "60,00", "A1", "");
+  documento(g, 1, "40,00", "A2", "");
+  f->rSAVE();
+  EXPECT_EQ(linhas(sub), QStringList({"1|A1|60", "1|A2|40", "2|B|100"})) << mensagens().join('|').toStdString();
+  f->EpcaBARRA1->rClear();
+  por(f->dNUM_RECEITA, "2");
+  f->EpcaBARRA1->rPesquisaMEs();
+  ASSERT_EQ(g->rGetCOLnotEMPTY("CHEQUE"), QStringList({"B"}));
+  documento(g, 0, "100,00", "B1", "");
+  ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
+  EXPECT_EQ(linhas(sub), QStringList({"1|A1|60", "1|A2|40", "2|B1|100"}));
+  EXPECT_EQ(linhas("SELECT COUNT(*) FROM FSUBRECEBER"), QStringList({"3"}));
+}
+
 TEST_F(ReceberTest, AnEmptyGridWritesNoSubReceipts) {
   sql("INSERT INTO FPEDI (IDENTIFICADORUNIVERSAL, PEDIDO) VALUES ('PD', 55)");
   sql("INSERT INTO FRECEBER (IDENTIFICADORUNIVERSAL, NUM_RECEITA, PEDIDO, PARCELA, VALOR) "
@@ -327,5 +365,30 @@ TEST_F(ContasTest, EveryAccountsListShowsItsDocumentNumbersPlain) {
       visto << campo + u'=' + g->model()->index(0, g->rNumCOL(campo)).data(Qt::DisplayRole).toString().trimmed();
     }
     EXPECT_EQ(visto, c.esperado);
+  }
+}
+
+// The sub-documents grid of both forms stands clear of the edit bar: its last rows and
+// its scroll bar are where the user's click lands on the grid, not on the bar.
+TEST_F(ContasTest, TheSubDocumentsGridIsNotHiddenUnderTheEditBar) {
+  rShowReceberSIMPLES();
+  rShowPagarSIMPLES();
+  ticks(3);
+  const struct {
+    const char* nome;
+    QWidget* form;
+    TDigSGbotoes* grade;
+  } casos[] = {{"receber", frmReceberSIMPLES, frmReceberSIMPLES->dsgPARCELAs},
+               {"pagar", frmPagarSIMPLES, frmPagarSIMPLES->dsgPARCELAs}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    QWidget* janela = c.grade->window();
+    ASSERT_EQ(janela, c.form);
+    for (QWidget* w : {static_cast<QWidget*>(c.grade), static_cast<QWidget*>(c.grade->SG)}) {
+      const QPoint embaixo = w->mapTo(janela, QPoint(w->width() / 2, w->height() - 2));
+      QWidget* clicado = janela->childAt(embaixo);
+      EXPECT_TRUE(clicado && (clicado == w || w->isAncestorOf(clicado)))
+          << (clicado ? clicado->objectName().toStdString() : "none");
+    }
   }
 }

@@ -179,3 +179,24 @@ TEST_F(Usuarios, CancelClosesTheDockedPanelWithoutAsking) {
   EXPECT_EQ(mensagens(), QStringList({"Salvar  as  OPÇÕES  SELECIONADAS  antes  de  sair ??"}));
   EXPECT_TRUE(direitos("MARIA").isEmpty());
 }
+
+// "Aplicar" keeps the user and its rights together: rights the database refuses undo the
+// user's save as well, and the user is told.
+TEST_F(Usuarios, RightsTheDatabaseRefusesUndoTheUsersSave) {
+  sql("CREATE EXCEPTION DIREITO_RECUSADO 'direito recusado'");
+  sql("CREATE TRIGGER FISENHA_RECUSA FOR FISENHA BEFORE INSERT AS BEGIN "
+      "IF (NEW.MENU STARTING WITH 'RELAT') THEN EXCEPTION DIREITO_RECUSADO; END");
+  usuario("1", "ZE", "abc", "abc");
+  f->sbMENUs->click();
+  TfrmSenhaACESSOnew* e = frmSenhaACESSOnew;
+  ASSERT_TRUE(e);
+  boxes.clear();
+  boxes.pushButton(0);  // "Confirma  as  OPÇÕES  SELECIONADAS .."
+  e->sbAplicar->click();
+  EXPECT_TRUE(mensagens().contains(QStringLiteral("NÃO  FOI  POSSIVEL  SALVAR  O  REGISTRO")))
+      << mensagens().join('|').toStdString();
+  EXPECT_TRUE(linhas("SELECT USUARIO FROM FSENHA").isEmpty());
+  EXPECT_TRUE(direitos("ZE").isEmpty());
+  // What was typed stays, to be applied again.
+  EXPECT_EQ(f->dUsuario->ME->text(), "ZE");
+}

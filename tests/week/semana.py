@@ -867,7 +867,7 @@ def _passos():
             self.t.digita(valor)
             self.t.teclas("Return")
         self.t.foto("pagar-em-parte")
-        self.t.clique(j, 24, 593)  # the bar's save button
+        self.t.clique(j, 24, 663)  # the bar's save button
         self.responder()
         b = self.banco()
         conta = espera(lambda: b.valores(
