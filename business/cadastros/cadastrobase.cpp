@@ -2,6 +2,8 @@
 
 #include "core/estado/deferred.h"
 #include "core/estado/state.h"
+#include "core/texto/lists.h"
+#include "entry/barra/tdbg.h"
 #include "entry/barra/tepcabarra.h"
 #include "entry/barra/tepcagrid.h"
 #include "entry/tdigite.h"
@@ -124,6 +126,12 @@ void rMostrarCADASTRO(QWidget* Form, QWidget* Foco) {
   } else if (Foco) {
     Foco->setFocus();
   }
+}
+
+void rOrigemCOMparametros(TEpcaGRID* Grade, const QString& Origem, const QStringList& Parametros) {
+  Grade->Parametros = Parametros;
+  rUTILvaloresPARAMETROs(Parametros, Grade->DBG->ParamORIGEM);
+  Grade->setTabelaORIGEM(Origem);
 }
 
 void rNomesPROPRIOs(FormularioDECLARADO& Tabela) {

@@ -48,6 +48,10 @@ uint rBotoesCADASTRO(std::initializer_list<int> Mais = {});
 // rename them after the field.
 void rNomesPROPRIOs(FormularioDECLARADO& Tabela);
 
+// A search grid over a statement with parameters: their values go in before the
+// statement, whose first page the grid reads at once.
+void rOrigemCOMparametros(TEpcaGRID* Grade, const QString& Origem, const QStringList& Parametros);
+
 // Shows a register made on first use: in front, the focus on the entry (or the frame's
 // edit). The form becomes the current form.
 void rMostrarCADASTRO(QWidget* Form, QWidget* Foco);

@@ -10,6 +10,7 @@
 #include "tests/business/contas_fixture.h"
 
 #include <QAbstractItemModel>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -84,4 +85,29 @@ TEST_F(ContasTest, MaintenanceExpensesAreTypedMAndListedApart) {
       if (const QString t = m->index(r, c).data().toString().trimmed(); t == "TROCA DO ALTO-FALANTE" || t == "PEDIDO")
         descricoes << t;
   EXPECT_EQ(descricoes, QStringList({"TROCA DO ALTO-FALANTE"}));
+}
+
+// The maintenance register opened by its menu routine: its search grid asks for the
+// expenses of type "M" from the first page, without an error box, and lists no other.
+TEST_F(ContasTest, MaintenanceRegisterOpensWithItsSearchListingOnlyItsExpenses) {
+  sql("INSERT INTO FPAGAR (IDENTIFICADORUNIVERSAL, NUM_DESPESA, TIPO_DOCUMENTO, DESCRICAO) VALUES "
+      "('P1', 1, 'P', 'PEDIDO')");
+  sql("INSERT INTO FPAGAR (IDENTIFICADORUNIVERSAL, NUM_DESPESA, TIPO_DOCUMENTO, DESCRICAO) VALUES "
+      "('M1', 2, 'M', 'TROCA DO CABO')");
+  rShowCustoEQUIPAMENTO();
+  TfrmCustoEQUIPAMENTO* f = frmCustoEQUIPAMENTO;
+  ASSERT_TRUE(f);
+  ticks(3);
+  EXPECT_EQ(mensagens(), QStringList());
+  f->pcCADASTRO->setCurrentWidget(f->tsPESQUISA);
+  QApplication::processEvents();
+  EXPECT_EQ(mensagens(), QStringList());
+  QAbstractItemModel* m = f->egPESQUISA->DBG->model();
+  ASSERT_TRUE(m);
+  QStringList descricoes;
+  for (int r = 0; r < m->rowCount(); ++r)
+    for (int c = 0; c < m->columnCount(); ++c)
+      if (const QString t = m->index(r, c).data().toString().trimmed(); t == "TROCA DO CABO" || t == "PEDIDO")
+        descricoes << t;
+  EXPECT_EQ(descricoes, QStringList({"TROCA DO CABO"}));
 }
