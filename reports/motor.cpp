@@ -532,27 +532,6 @@ bool imprimirPAGINAs(QPrinter& impressora, const QList<TPaginaDESENHO>& paginas,
   return p.end();
 }
 
-// The report laid out on the chosen paper for as long as it lives; the report's own
-// paper comes back afterwards.
-class PapelESCOLHIDO {
-public:
-  PapelESCOLHIDO(TPaginaRELATORIO& Pagina, const QPageSize& Papel)
-      : pagina(Pagina), largura(Pagina.Largura), comprimento(Pagina.Comprimento) {
-    rPapelPAGINA(pagina, Papel);
-  }
-  ~PapelESCOLHIDO() {
-    pagina.Largura = largura;
-    pagina.Comprimento = comprimento;
-  }
-  PapelESCOLHIDO(const PapelESCOLHIDO&) = delete;
-  PapelESCOLHIDO& operator=(const PapelESCOLHIDO&) = delete;
-
-private:
-  TPaginaRELATORIO& pagina;
-  qint32 largura;
-  qint32 comprimento;
-};
-
 void prepararIMPRESSORA(QPrinter& impressora, const TPaginaRELATORIO& pg) {
   impressora.setFullPage(true);
   impressora.setPageLayout(leiaute(pg));
@@ -593,6 +572,16 @@ QList<qsizetype> TEscolhaIMPRESSAO::rPaginas(qsizetype Total) const {
   const qsizetype ultima = Ate > 0 ? std::min<qsizetype>(Ate, Total) : Total;
   for (qsizetype n = std::max(De, 1); n <= ultima; ++n) r << n - 1;
   return r;
+}
+
+PapelESCOLHIDO::PapelESCOLHIDO(TPaginaRELATORIO& Pagina, const QPageSize& Papel)
+    : pagina(Pagina), largura(Pagina.Largura), comprimento(Pagina.Comprimento) {
+  rPapelPAGINA(pagina, Papel);
+}
+
+PapelESCOLHIDO::~PapelESCOLHIDO() {
+  pagina.Largura = largura;
+  pagina.Comprimento = comprimento;
 }
 
 bool rPapelPAGINA(TPaginaRELATORIO& Pagina, const QPageSize& Papel) {
