@@ -47,6 +47,16 @@ public:
   bool Selecionar(const QString&) override { return true; }
 };
 
+// Every text of every page lies inside the paper; the rule lines under the heading run
+// to the paper's edge and are cut there.
+void textosDENTROdoPAPEL(const TRelatorioMOTOR& Motor) {
+  for (const TPaginaDESENHO& p : Motor.Paginas)
+    for (const TItemDESENHO& i : p.Itens) {
+      if (!i.Texto.isEmpty() && i.Texto == QString(i.Texto.size(), u'-')) continue;
+      EXPECT_LE(i.Area.right(), p.Largura) << i.Texto.toStdString() << " " << i.Area.right() << " > " << p.Largura;
+    }
+}
+
 }  // namespace
 
 class FinanceiroTest : public TelasRELATORIOTest {
@@ -367,13 +377,7 @@ TEST_F(FinanceiroTest, TheDetailedReceivablesInAPeriodFitThePaper) {
   qint64 soma = 0;
   for (qint32 t : r->TAMANHOs) soma += t;
   EXPECT_LE(soma, r->LarguraDISPONIVEL);
-  // The rule lines under the heading run to the paper's edge and are cut there.
-  for (const TPaginaDESENHO& p : r->qrQuickREP.Paginas)
-    for (const TItemDESENHO& i : p.Itens) {
-      if (i.Texto.isEmpty() || i.Texto != QString(i.Texto.size(), u'-')) {
-        EXPECT_LE(i.Area.right(), p.Largura) << i.Texto.toStdString() << " " << i.Area.right() << " > " << p.Largura;
-      }
-    }
+  textosDENTROdoPAPEL(r->qrQuickREP);
 }
 
 TEST_F(FinanceiroTest, ThePrinterSetUpsCopiesPagesAndPaperReachThePrintedReport) {
@@ -551,14 +555,8 @@ TEST_F(FinanceiroTest, ThePayablesInAPeriodFitCartaAndA4) {
     ASSERT_TRUE(f->RelatorioATUAL && f->RelatorioATUAL->rAtual());
     const TRelatorioMOTOR& motor = f->RelatorioATUAL->rAtual()->qrQuickREP;
     ASSERT_FALSE(motor.Paginas.isEmpty());
-    bool valor = false;
-    for (const TPaginaDESENHO& p : motor.Paginas)
-      for (const TItemDESENHO& i : p.Itens) {
-        valor = valor || i.Texto.contains(QStringLiteral("1.234.567,89"));
-        if (!i.Texto.isEmpty() && i.Texto == QString(i.Texto.size(), u'-')) continue;
-        EXPECT_LE(i.Area.right(), p.Largura) << i.Texto.toStdString() << " " << i.Area.right() << " > " << p.Largura;
-      }
-    EXPECT_TRUE(valor);
+    textosDENTROdoPAPEL(motor);
+    EXPECT_TRUE(textos(motor).join(u'|').contains(QStringLiteral("1.234.567,89")));
   }
   rUTILdefinirIMPRESSORAS(nullptr);
 }
