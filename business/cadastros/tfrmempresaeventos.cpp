@@ -11,7 +11,7 @@
 #include "data/tqs.h"
 #include "entry/barra/tepcabarra.h"
 #include "entry/barra/tepcagrid.h"
-#include "entry/combos/opcoes.h"
+#include "entry/combos/tdigcombo.h"
 #include "entry/combos/tsimnao.h"
 #include "entry/tdigite.h"
 #include "entry/tfotoimagem.h"
@@ -164,16 +164,16 @@ FormularioDECLARADO TfrmEmpresaEVENTOs::rControles() {
       opcao("tsPEDIDO", "snsShowDESCONTO", 8, 128, "Exibir  campo  desconto;ShowDESCONTO;c;1;0;", true),
       opcao("tsPEDIDO", "snsShowAGRUPARitens", 8, 152, "Exibir  campo  agrupar  itens;ShowAGRUPARitens;c;1;0;", false),
       opcao("tsPEDIDO", "snsEstoqueNEGATIVO", 8, 176, "Permitir  estoque  negativo;EstoqueNEGATIVO;C;1;0;", false),
-      // The definition builds the boxes: their options, codes and spacing come first.
-      {&F::eModeloPEDIDO,
-       "TEscolhaNEW",
-       "eModeloPEDIDO",
+      {&F::dcModeloPEDIDO,
+       "TDigCOMBO",
+       "dcModeloPEDIDO",
        {"tsPEDIDO", 270, 8},
-       {{"ListaOPCOES", QStringList{"Modelo  com  diárias", "Modelo  sem  diárias", "Financeiro  no  rodapé",
+       {{"InfoDIGITE", "Modelo  de  pedido  ou  orçamento  que será  impresso;ModeloPEDIDO;C;1;0;"},
+        {"ListaOPCOES", QStringList{"Modelo  com  diárias", "Modelo  sem  diárias", "Financeiro  no  rodapé",
                                     "Sem  financeiro", "Simplificado", "Agrupado"}},
         {"ResultLETRAS", QStringList{"1", "2", "3", "4", "S", "A"}},
-        {"EspacoCBs", 24},
-        {"InfoDIGITE", "Modelo  de  pedido  ou  orçamento  que será  impresso;ModeloPEDIDO;C;1;0;"}}},
+        // Wide enough for the longest model's name; a cleared form names none.
+        {"TamanhoDIGITE", 24}}},
       {&F::dMenRODAPE,
        "TDigMEMO",
        "dmMenRODAPE",

@@ -13,8 +13,8 @@
 
 #include <QPointer>
 
+class TDigCOMBO;
 class TDigMEMO;
-class TEscolhaNEW;
 class TFotoIMAGEM;
 class TSNsmall;
 
@@ -29,7 +29,7 @@ public:
   QWidget *tsCOMPLEMENTO = nullptr, *tsLOGOTIPO = nullptr, *tsPEDIDO = nullptr, *tsHORARIO = nullptr;
   TFotoIMAGEM *fiLogoTIPO = nullptr, *fiLogoTIPOsmall = nullptr;
   TDigMEMO* dMenRODAPE = nullptr;
-  TEscolhaNEW* eModeloPEDIDO = nullptr;  // the print model
+  TDigCOMBO* dcModeloPEDIDO = nullptr;
 
   // The footer of a cleared form, line by line.
   static QStringList rRodapePADRAO();

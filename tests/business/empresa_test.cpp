@@ -2,16 +2,15 @@
 // logo files made on save, and the master password kept only as a hash.
 #include "business/cadastros/tfrmempresaeventos.h"
 #include "core/seguranca/hashsenha.h"
-#include "entry/combos/opcoes.h"
+#include "entry/combos/tdigcombo.h"
+#include "entry/combos/tcb.h"
 #include "entry/combos/tsimnao.h"
 #include "entry/tfotoimagem.h"
 #include "entry/tsoftmemo.h"
 #include "tests/business/cadastros_fixture.h"
 
-#include <QCheckBox>
 #include <QDir>
 #include <QImage>
-#include <QTest>
 
 namespace {
 
@@ -62,7 +61,7 @@ TEST_F(Empresa, AClearedFormOffersTheFooterAndTheDefaultOptions) {
 
   // Saved as cleared, the options reach the row as shown; "Simplificado" is stored as "S".
   nova();
-  QTest::mouseClick(f->eModeloPEDIDO->ListaCB[4], Qt::LeftButton);
+  f->dcModeloPEDIDO->CB->setCurrentText("Simplificado");
   ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
   EXPECT_EQ(linhas("SELECT SHOWLOCAL, SHOWDIARIAS, SHOWDESCONTO, VERPRECOMINIMO, GETPRECOSENHA, LIBERAPRECOMINIMO, "
                    "SHOWAGRUPARITENS, ESTOQUENEGATIVO, MODELOPEDIDO FROM FEMPRESA"),
@@ -150,20 +149,16 @@ TEST_F(Empresa, TheMasterPasswordIsConfirmedAndKeptAsAHash) {
   EXPECT_EQ(linhas("SELECT SENHAMASTER FROM FEMPRESA"), QStringList({c[1]}));
 }
 
-// The print model is an option group on the orders page: six boxes at the declared
-// spacing inside the group, the chosen option named beside them, option 0 when cleared.
-TEST_F(Empresa, ThePrintModelIsAnOptionGroupSpacedAsDeclared) {
-  auto* g = f->findChild<TEscolhaNEW*>(QStringLiteral("eModeloPEDIDO"));
-  ASSERT_TRUE(g);
-  EXPECT_EQ(g->parentWidget(), f->tsPEDIDO);
-  ASSERT_EQ(g->ListaCB.size(), 6);
-  for (int i = 0; i < 6; ++i) {
-    EXPECT_EQ(g->ListaCB[i]->x(), 8 + 24 * i);
-    EXPECT_LE(g->ListaCB[i]->geometry().right(), g->width());
-  }
-  EXPECT_LE(g->geometry().right(), f->pcCADASTRO->width()) << g->geometry().right() << " " << f->tsPEDIDO->width();
-  EXPECT_EQ(g->Label_ME->text(), "Modelo  com  diárias");
-  QTest::mouseClick(g->ListaCB[2], Qt::LeftButton);
-  EXPECT_EQ(g->Label_ME->text(), "Financeiro  no  rodapé");
-  EXPECT_EQ(g->rGet(), "3");
+// The print model's list shows each model's name whole, inside its page; a cleared form
+// names no model, and saved so the company keeps none (the print dialog's own choice).
+TEST_F(Empresa, ThePrintModelShowsEachNameWholeAndNoneWhenCleared) {
+  TCB* cb = f->dcModeloPEDIDO->CB;
+  ASSERT_EQ(cb->count(), 6);
+  for (int i = 0; i < cb->count(); ++i)
+    EXPECT_GE(cb->width(), cb->fontMetrics().horizontalAdvance(cb->itemText(i)) + 20) << cb->itemText(i).toStdString();
+  EXPECT_LE(f->dcModeloPEDIDO->geometry().right(), f->pcCADASTRO->width());
+  EXPECT_EQ(cb->currentText(), "");
+  nova();
+  ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
+  EXPECT_EQ(linhas("SELECT COALESCE(MODELOPEDIDO, '') FROM FEMPRESA"), QStringList{""});
 }
