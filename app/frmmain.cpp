@@ -271,10 +271,11 @@ void TfrmMAIN::FormCreate(const QStringList& Argumentos) {
   }
 
   // The check closes this copy's own window when another copy runs: nothing of this
-  // copy is saved then.
-  Destruido_ = true;
+  // copy is saved then, and the close does not end the program (an end asked for
+  // before the event loop runs would end every loop to come, the box's below too).
+  VerificandoCOPIA_ = true;
   const bool outraCOPIA = rUTILjaRODANDO(TituloMAINsys, rSemaforoSISTEMA(platform::programFolder()));
-  Destruido_ = false;
+  VerificandoCOPIA_ = false;
   if (outraCOPIA) {
     Encerrado_ = true;
     Destruido_ = true;
@@ -559,6 +560,7 @@ bool TfrmMAIN::eventFilter(QObject* Objeto, QEvent* Evento) {
 
 void TfrmMAIN::closeEvent(QCloseEvent* Evento) {
   QMainWindow::closeEvent(Evento);
+  if (VerificandoCOPIA_) return;
   FormDestroy();
   platform::programEnd().quit(0);
 }

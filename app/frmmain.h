@@ -138,6 +138,7 @@ private:
   void pararREMOTO();
   bool Encerrado_ = false;
   bool Destruido_ = false;
+  bool VerificandoCOPIA_ = false;           // the single-instance check is running
   bool Criando_ = false;                    // the deferred creation has begun
   bool Ajustando_ = false;                  // rDentroDATELA is moving the window
   QList<QPointer<QWidget>> ModaisOCULTOs_;  // boxes hidden by "Ocultar" while open

@@ -554,27 +554,6 @@ bool imprimirPAGINAs(QPrinter& impressora, const QList<TPaginaDESENHO>& paginas,
   return p.end();
 }
 
-// The report laid out on the chosen paper for as long as it lives; the report's own
-// paper comes back afterwards.
-class PapelESCOLHIDO {
-public:
-  PapelESCOLHIDO(TPaginaRELATORIO& Pagina, const QPageSize& Papel)
-      : pagina(Pagina), largura(Pagina.Largura), comprimento(Pagina.Comprimento) {
-    rPapelPAGINA(pagina, Papel);
-  }
-  ~PapelESCOLHIDO() {
-    pagina.Largura = largura;
-    pagina.Comprimento = comprimento;
-  }
-  PapelESCOLHIDO(const PapelESCOLHIDO&) = delete;
-  PapelESCOLHIDO& operator=(const PapelESCOLHIDO&) = delete;
-
-private:
-  TPaginaRELATORIO& pagina;
-  qint32 largura;
-  qint32 comprimento;
-};
-
 void prepararIMPRESSORA(QPrinter& impressora, const TPaginaRELATORIO& pg) {
   impressora.setFullPage(true);
   impressora.setPageLayout(leiaute(pg));
@@ -622,6 +601,16 @@ QList<qint32> TEscolhaIMPRESSAO::rFaltantes(qsizetype Total) const {
   for (const qint32 n : Selecao)
     if ((n < 1 || n > Total) && !r.contains(n)) r << n;
   return r;
+}
+
+PapelESCOLHIDO::PapelESCOLHIDO(TPaginaRELATORIO& Pagina, const QPageSize& Papel)
+    : pagina(Pagina), largura(Pagina.Largura), comprimento(Pagina.Comprimento) {
+  rPapelPAGINA(pagina, Papel);
+}
+
+PapelESCOLHIDO::~PapelESCOLHIDO() {
+  pagina.Largura = largura;
+  pagina.Comprimento = comprimento;
 }
 
 bool rPapelPAGINA(TPaginaRELATORIO& Pagina, const QPageSize& Papel) {

@@ -194,6 +194,20 @@ private:
 // Gives the page the paper's width and length (portrait); an invalid size changes
 // nothing and gives false.
 bool rPapelPAGINA(TPaginaRELATORIO& Pagina, const QPageSize& Papel);
+// The page on the chosen paper for as long as one lives (an invalid size keeps the
+// page's own); the page's own paper comes back afterwards, its orientation as left.
+class PapelESCOLHIDO {
+public:
+  PapelESCOLHIDO(TPaginaRELATORIO& Pagina, const QPageSize& Papel);
+  ~PapelESCOLHIDO();
+  PapelESCOLHIDO(const PapelESCOLHIDO&) = delete;
+  PapelESCOLHIDO& operator=(const PapelESCOLHIDO&) = delete;
+
+private:
+  TPaginaRELATORIO& pagina;
+  qint32 largura;
+  qint32 comprimento;
+};
 
 class TRelatorioMOTOR {
 public:

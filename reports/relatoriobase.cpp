@@ -197,7 +197,12 @@ void TRelatorioBASE::rConstruir(const ArrayString& Cabecario, const ArrayString&
     while (CfgCOLsLABEL.size() < slCAMPOS.size()) CfgCOLsLABEL << QStringLiteral(";");
     rConfigurarLABELs();
   }
-  rAjustarCOLUNAs();
+  {
+    // The columns fit the paper the report is printed or previewed on: the one its
+    // screen's printer set-up chose, else its own.
+    const PapelESCOLHIDO papel(*qrQuickREP.Pagina, rEscolhaIMPRESSAO().Papel);
+    rAjustarCOLUNAs();
+  }
 
   const QString titulo = Cabecario.isEmpty() ? QString() : Cabecario.first();
   qrQuickREP.Titulo = titulo;

@@ -2,11 +2,16 @@
 
 #include "core/estado/deferred.h"
 #include "core/estado/state.h"
+#include "core/texto/lists.h"
+#include "entry/barra/fecharformulario.h"
+#include "entry/barra/retratoformulario.h"
+#include "entry/barra/tdbg.h"
 #include "entry/barra/tepcabarra.h"
 #include "entry/barra/tepcagrid.h"
 #include "entry/tdigite.h"
 #include "entry/tme.h"
 
+#include <QCloseEvent>
 #include <QLineEdit>
 #include <QResizeEvent>
 #include <QTabWidget>
@@ -89,6 +94,21 @@ void TCadastroBASE::rLigarCADASTRO(TDigite* Numero, int Largura, int Altura) {
   EpcaBARRA1->rInicializacao();
 }
 
+void TCadastroBASE::rEmUSO() {
+  if (EmUSO) return;
+  EmUSO = true;
+  // Nobody typed into it yet: as made and prepared, it shows a new record.
+  if (EpcaBARRA1 && EpcaBARRA1->slot().IdentificadorUNIVERSAL.isEmpty()) rAnotarFORMULARIOlimpo(*EpcaBARRA1);
+}
+
+void TCadastroBASE::closeEvent(QCloseEvent* Evento) {
+  if (!rFecharFORMULARIO(this)) {
+    Evento->ignore();
+    return;
+  }
+  QWidget::closeEvent(Evento);
+}
+
 void TCadastroBASE::resizeEvent(QResizeEvent* Evento) {
   QWidget::resizeEvent(Evento);
   if (!pcCADASTRO || !EpcaBARRA1) return;
@@ -115,6 +135,7 @@ uint rBotoesCADASTRO(std::initializer_list<int> Mais) {
 
 void rMostrarCADASTRO(QWidget* Form, QWidget* Foco) {
   if (!Form) return;
+  if (auto* c = qobject_cast<TCadastroBASE*>(Form)) c->rEmUSO();
   FormATUALsys = Form;
   Form->show();
   Form->raise();
@@ -124,6 +145,12 @@ void rMostrarCADASTRO(QWidget* Form, QWidget* Foco) {
   } else if (Foco) {
     Foco->setFocus();
   }
+}
+
+void rOrigemCOMparametros(TEpcaGRID* Grade, const QString& Origem, const QStringList& Parametros) {
+  Grade->Parametros = Parametros;
+  rUTILvaloresPARAMETROs(Parametros, Grade->DBG->ParamORIGEM);
+  Grade->setTabelaORIGEM(Origem);
 }
 
 void rNomesPROPRIOs(FormularioDECLARADO& Tabela) {

@@ -139,6 +139,8 @@ void rPrepClientePFsimples(QPointer<TfrmClientePFsimples>& Form) {
   f->EpcaBARRA1->RelPRINT = [] { rListaCLIENTESprint(); };
   f->EpcaBARRA1->EnterSAVEmjaOK = [f] { f->rEMAIL(); };
   FormATUALsys = f;
+  // In use from here on, also when a host docks it before its menu entry shows it.
+  f->rEmUSO();
 }
 
 void rShowClientePFsimples() {

@@ -173,7 +173,9 @@ FormularioDECLARADO TfrmEmpresaEVENTOs::rControles() {
        {{"InfoDIGITE", "Modelo  de  pedido  ou  orçamento  que será  impresso;ModeloPEDIDO;C;1;0;"},
         {"ListaOPCOES", QStringList{"Modelo  com  diárias", "Modelo  sem  diárias", "Financeiro  no  rodapé",
                                     "Sem  financeiro", "Simplificado", "Agrupado"}},
-        {"ResultLETRAS", QStringList{"1", "2", "3", "4", "S", "A"}}}},
+        {"ResultLETRAS", QStringList{"1", "2", "3", "4", "S", "A"}},
+        // Wide enough for the longest model's name; a cleared form names none.
+        {"TamanhoDIGITE", 24}}},
       {&F::dMenRODAPE,
        "TDigMEMO",
        "dmMenRODAPE",

@@ -39,9 +39,7 @@ FormularioDECLARADO TfrmEQUIPEs::rControles() {
       {{"CAMPOS", QStringList{"nº;NUM_FUNCIONARIO;N;8;0;", "Nome  ou  razão  social;NOME_DO_FUNCIONARIO;C;40;0;",
                               "Fone;FONE;C;23;0;", "Celular;CELULAR;C;23;0;", "Valor;Valor;n;9;2;"}},
        {"BOTOES", rBotoesPESQUISAcadastro()},
-       {"Parametros", QStringList{"E"}},
-       {"PrimeiroCAMPOpesquisa", "NOME_DO_FUNCIONARIO"},
-       {"TabelaORIGEM", "Select * from fEquipe Where Tipo_DOCUMENTO =:PTD Order BY NUM_FUNCIONARIO"}});
+       {"PrimeiroCAMPOpesquisa", "NOME_DO_FUNCIONARIO"}});
   return t;
 }
 
@@ -49,6 +47,10 @@ TfrmEQUIPEs::TfrmEQUIPEs(QWidget* Pai) : TCadastroBASE(Pai) {
   setObjectName(QStringLiteral("frmEQUIPEs"));
   setWindowTitle(QStringLiteral("Manipulando  o  cadastro  de  mão  de  obra  externa"));
   rMontarFORMULARIO(this, rControles());
+  // The search lists outside labour only.
+  rOrigemCOMparametros(egPESQUISA,
+                       QStringLiteral("Select * from fEquipe Where Tipo_DOCUMENTO =:PTD Order BY NUM_FUNCIONARIO"),
+                       {QStringLiteral("E")});
   rLigarCADASTRO(dNUM_FUNCIONARIO, 600, 420);
 }
 

@@ -12,6 +12,7 @@
 #include "core/texto/textcase.h"
 #include "data/tqs.h"
 #include "data/tts.h"
+#include "entry/barra/fecharformulario.h"
 #include "entry/barra/tdbg.h"
 #include "entry/barra/tepcabarra.h"
 #include "entry/barra/tepcagrid.h"
@@ -32,6 +33,7 @@
 #include "ui/impressao/imagens.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QRegularExpression>
@@ -558,6 +560,14 @@ void TfrmMUSICAs::rEnviarEMAIL() {
 }
 
 // ---------------------------------------------------------------------------
+
+void TfrmMUSICAs::closeEvent(QCloseEvent* Evento) {
+  if (!rFecharFORMULARIO(this)) {
+    Evento->ignore();
+    return;
+  }
+  QWidget::closeEvent(Evento);
+}
 
 void rCriarMUSICAs(QPointer<TfrmMUSICAs>& Instancia) {
   if (Instancia) return;

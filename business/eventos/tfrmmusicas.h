@@ -86,6 +86,8 @@ public:
 
 protected:
   void resizeEvent(QResizeEvent* Evento) override;
+  // Closing with typing not saved asks first (rFecharFORMULARIO).
+  void closeEvent(QCloseEvent* Evento) override;
 
 private:
   TTs* Trabalho = nullptr;  // the printout's work table, kept between runs

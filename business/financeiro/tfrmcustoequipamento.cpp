@@ -69,9 +69,7 @@ FormularioDECLARADO TfrmCustoEQUIPAMENTO::rControles() {
                               "Descrição;DESCRICAO;C;40;0;", "Emissão;EMISSAO;D;8;0;", "Vencimento;VENCIMENTO;D;8;0;",
                               "Valor;VALOR;N;14;2;", "Observação;OBSERVACAO;c;40;0;"}},
        {"BOTOES", rBotoesPESQUISAcadastro()},
-       {"Parametros", QStringList{"M"}},
-       {"PrimeiroCAMPOpesquisa", "NUM_DESPESA"},
-       {"TabelaORIGEM", "Select * from fPagar Where TIPO_DOCUMENTO =:ParamTD Order BY NUM_DESPESA"}});
+       {"PrimeiroCAMPOpesquisa", "NUM_DESPESA"}});
   return t;
 }
 
@@ -79,6 +77,10 @@ TfrmCustoEQUIPAMENTO::TfrmCustoEQUIPAMENTO(QWidget* Pai) : TCadastroBASE(Pai) {
   setObjectName(QStringLiteral("frmCustoEQUIPAMENTO"));
   setWindowTitle(QStringLiteral("Manipulando  o  cadastro  de  custo  de  manutenção  do  EQUIPAMENTO"));
   rMontarFORMULARIO(this, rControles());
+  // The search lists the maintenance expenses only.
+  rOrigemCOMparametros(egPESQUISA,
+                       QStringLiteral("Select * from fPagar Where TIPO_DOCUMENTO =:ParamTD Order BY NUM_DESPESA"),
+                       {QStringLiteral("M")});
   rLigarCADASTRO(dNUM_DESPESA, 640, 400);
   // The payable's number is a document number: the list shows it as stored.
   egPESQUISA->DBG->rSetCamposSEMmascara({QStringLiteral("NUM_DESPESA")});

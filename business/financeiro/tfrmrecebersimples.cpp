@@ -16,6 +16,7 @@
 #include "data/conexoes.h"
 #include "data/fv2.h"
 #include "data/tqs.h"
+#include "entry/barra/fecharformulario.h"
 #include "entry/barra/tepcabarra.h"
 #include "entry/barra/tdbg.h"
 #include "entry/barra/tepcagrid.h"
@@ -387,9 +388,12 @@ void rShowReceberSIMPLES() {
   TfrmReceberSIMPLES* f = frmReceberSIMPLES;
   f->lTOTAL->clear();
   if (const QString usuario = rUsuarioDOCUMENTO(); !usuario.isEmpty()) {
-    f->dmUSUARIO->setProperty("ClearVALUE", usuario);
-    f->dmUSUARIO->setProperty("EmptyVALUE", usuario);
-    f->dmUSUARIO->ME->rSet(usuario);
+    // The user's name is no typing of the user's.
+    rAlterarSEMdigitar(*f->EpcaBARRA1, [f, usuario] {
+      f->dmUSUARIO->setProperty("ClearVALUE", usuario);
+      f->dmUSUARIO->setProperty("EmptyVALUE", usuario);
+      f->dmUSUARIO->ME->rSet(usuario);
+    });
   }
   f->showNormal();
   rMostrarCADASTRO(f, f->sdNOTA);

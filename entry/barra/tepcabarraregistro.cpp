@@ -17,6 +17,7 @@
 #include "data/tqs.h"
 #include "entry/tdigite.h"
 #include "entry/barra/codigoautomatico.h"
+#include "entry/barra/fecharformulario.h"
 #include "entry/barra/retratoformulario.h"
 #include "entry/barra/tepcabarra.h"
 #include "entry/grade/tsg.h"
@@ -261,6 +262,7 @@ bool TEpcaBARRA::rTABELAsTOcontrols(const QString& IdentificadorUNIVERSAL, const
   if (!achou) rAnotarFORMULARIOlimpo(*this);
   if (ExitPESQm) ExitPESQm();
   if (ExitPESQ) ExitPESQ();
+  if (achou) rAnotarFORMULARIOcarregado(*this);
   return achou;
 }
 

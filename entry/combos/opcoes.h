@@ -24,9 +24,11 @@ class TEscolhaNEW : public QFrame {
   Q_PROPERTY(QStringList ListaOPCOES READ getListaOPCOES WRITE setListaOPCOES)
   Q_PROPERTY(QStringList ListaOPC2 READ getListaOPC2 WRITE setListaOPC2)
   Q_PROPERTY(QStringList ResultLETRAS READ getResultLETRAS WRITE setResultLETRAS)
-  Q_PROPERTY(QString InfoDIGITE READ getInfoDIGITE WRITE SetInfoDIGITE)
+  // The boxes' places come before the definition that builds the boxes (which sets their
+  // top itself).
   Q_PROPERTY(int EspacoCBs READ getEspacoCBs WRITE setEspacoCBs)
   Q_PROPERTY(int LeftCBs READ getLeftCBs WRITE setLeftCBs)
+  Q_PROPERTY(QString InfoDIGITE READ getInfoDIGITE WRITE SetInfoDIGITE)
   Q_PROPERTY(int TopCBs READ getTopCBs WRITE setTopCBs)
   Q_PROPERTY(QString TabelaORIGEM READ getTabelaORIGEM WRITE setTabelaORIGEM)
   Q_PROPERTY(int TamanhoCHARs READ getTamanhoCHARs WRITE setTamanhoCHARs)

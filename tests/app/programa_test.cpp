@@ -27,6 +27,12 @@ public:
     return platform::sendCommand(TituloMAINsys, QStringLiteral("CLOSE"), home_) == platform::Delivery::Delivered &&
            waitForEnd(20000) == 0;
   }
+  // Its log names each box as it comes on screen.
+  void comCAIXAsNOlog() {
+    QProcessEnvironment env = process.processEnvironment();
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("kovamar.caixas.tela.debug=true"));
+    process.setProcessEnvironment(env);
+  }
   QString saida() {
     hasLine(QString());  // takes in what it wrote so far
     return output;
@@ -55,6 +61,7 @@ TEST_F(ProgramaTest, ProgramSettlesRestartAndStructureFlags) {
 
 // A second copy from the same folder hands over to the first and tells the user in a
 // box (which ends it once answered); the first is asked for its window and goes on.
+// The box is on the second copy's screen and waits there for its answer.
 TEST_F(ProgramaTest, SecondCopyHandsOverAndEnds) {
   instalar();
   Programa primeira(home.path());
@@ -62,10 +69,18 @@ TEST_F(ProgramaTest, SecondCopyHandsOverAndEnds) {
   ASSERT_TRUE(primeira.respondendo()) << primeira.saida().toStdString();
 
   Programa segunda(home.path());
+  segunda.comCAIXAsNOlog();
   ASSERT_TRUE(segunda.iniciar());
   EXPECT_TRUE(platform::pumpUntil(
       [&] { return segunda.saida().contains(QStringLiteral("o sistema já está aberto nesta instalação")); }, 20000))
       << segunda.saida().toStdString();
+  EXPECT_TRUE(platform::pumpUntil(
+      [&] {
+        return segunda.saida().contains(QStringLiteral("kovamar.caixas.tela: frmMenSmall ") + MensagemOUTRAcopia);
+      },
+      20000))
+      << segunda.saida().toStdString();
+  EXPECT_EQ(segunda.process.state(), QProcess::Running);
   EXPECT_TRUE(platform::pumpUntil(
       [&] { return primeira.saida().contains(QStringLiteral("outra cópia desta instalação pediu a janela")); }, 5000))
       << primeira.saida().toStdString();

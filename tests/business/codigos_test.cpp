@@ -14,6 +14,7 @@
 #include "business/documentos/tfrmpedidogeral.h"
 #include "business/cadastros/tfrmprodutonumserie.h"
 #include "business/financeiro/tfrmrecebersimples.h"
+#include "entry/barra/fecharformulario.h"
 #include "entry/barra/retratoformulario.h"
 #include "entry/datas/tdigdata.h"
 #include "entry/grade/tdigmemosg.h"
@@ -23,7 +24,9 @@
 #include "tests/business/cadastros_fixture.h"
 #include "tests/support/tabelaspedidos.h"
 
+#include <QApplication>
 #include <QSet>
+#include <QTabWidget>
 
 #include <functional>
 
@@ -404,4 +407,120 @@ TEST_F(CodigosTest, DocumentsKeepThePlainUserOrNone) {
                 esperado);
     }
   }
+}
+
+// Every register and document asks before it closes on typing not saved: "NÃO" keeps
+// the form and what was typed, "SIM" gives it up and the form comes back as a new
+// record on its first page, nothing stored; with nothing typed (the user's name shown
+// after a log-in is no typing) it closes without a question. While the program ends it
+// never asks.
+TEST_F(CodigosTest, EveryRegisterAndDocumentAsksBeforeClosingOnTypingNotSaved) {
+  const QString pergunta = QString::fromUtf8(MensagemFECHARsemSALVAR).replace(QStringLiteral("\r\n"), "\n");
+  for (const Cadastro& c : cadastros()) {
+    SCOPED_TRACE(c.nome);
+    const QStringList antes = codigos(c);
+    TCadastroBASE* f = c.abrir();
+    ticks(3);
+    boxes.clear();
+    f->close();
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(mensagens(), QStringList()) << "as opened";
+
+    f = c.abrir();
+    ticks(3);
+    c.preencher(f, 1);
+    const QStringList digitado = rRetratoFORMULARIO(f->objectName());
+    f->pcCADASTRO->setCurrentWidget(f->tsPESQUISA);
+    boxes.pushButton(1);  // NÃO
+    f->close();
+    EXPECT_EQ(mensagens(), QStringList{pergunta});
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(rRetratoFORMULARIO(f->objectName()), digitado);
+
+    boxes.clear();
+    boxes.pushButton(0);  // SIM
+    f->close();
+    EXPECT_EQ(mensagens(), QStringList{pergunta});
+    EXPECT_FALSE(f->isVisible());
+    f = c.abrir();
+    ticks(3);
+    EXPECT_EQ(f->pcCADASTRO->currentIndex(), 0);
+    EXPECT_FALSE(rFormularioALTERADO(*f->EpcaBARRA1));
+    EXPECT_NE(rRetratoFORMULARIO(f->objectName()), digitado);
+    EXPECT_EQ(codigos(c), antes);
+
+    // The program ending closes its forms without a question.
+    c.preencher(f, 1);
+    boxes.clear();
+    IniciouSYS = 0;
+    f->close();
+    IniciouSYS = SistemaRODANDO;
+    EXPECT_EQ(mensagens(), QStringList()) << "while the program ends";
+    EXPECT_FALSE(f->isVisible());
+    f = c.abrir();
+    f->EpcaBARRA1->rClear();
+    f->close();
+  }
+  // With a user logged in the receivable shows the user's name, which nobody typed.
+  UsuarioSYS = QStringLiteral("ANA");
+  TCadastroBASE* receber = cadastros()[9].abrir();
+  ticks(3);
+  boxes.clear();
+  receber->close();
+  EXPECT_EQ(mensagens(), QStringList()) << "a receivable opened after a log-in";
+  EXPECT_FALSE(receber->isVisible());
+}
+
+// The client register left on its addresses page with an address typed: closing asks,
+// and once given up the typing is gone; opened again it shows a new client on its first
+// page, the name focused, and the next client saved keeps no address of the one given
+// up. A client loaded and left as it was closes quietly and comes back empty.
+TEST_F(CodigosTest, AnAddressGivenUpAtTheCloseIsNeverStoredWithTheNextClient) {
+  const Cadastro& clientes = cadastros()[0];
+  auto* f = como<TfrmClientePFsimples>(clientes.abrir());
+  ticks(3);
+  f->pcCADASTRO->setCurrentWidget(f->tsENDERECOs);
+  TSG* g = f->dsgENDERECO->SG;
+  g->setFocus();
+  g->rSelecionar(g->rNumCOL("RUA"), g->RowINI);
+  g->rSetCELL(g->RowINI, "RUA", "RUA ABANDONADA");
+  g->rSetCELL(g->RowINI, "CIDADE", "SANTOS");
+  boxes.clear();
+  boxes.pushButton(0);  // SIM: give it up
+  f->close();
+  EXPECT_EQ(mensagens().size(), 1);
+  EXPECT_FALSE(f->isVisible());
+
+  f = como<TfrmClientePFsimples>(clientes.abrir());
+  ticks(3);
+  EXPECT_EQ(f->pcCADASTRO->currentWidget(), f->tsDADOs);
+  EXPECT_EQ(f->focusWidget(), f->dRaz_Social->ME);
+  EXPECT_EQ(g->rGetCELL(g->RowINI, "RUA").trimmed(), "");
+  clientes.preencher(f, 1);
+  boxes.clear();
+  ASSERT_TRUE(f->EpcaBARRA1->rSalvar(false, false, false)) << mensagens().join('|').toStdString();
+  EXPECT_EQ(linhas("SELECT COUNT(*) FROM FENDFISC"), QStringList{"0"});
+  EXPECT_EQ(linhas("SELECT RAZ_SOCIAL FROM FCLIENTE WHERE NUM_CLIENTE <> 7"), QStringList{"CLIENTE 1"});
+
+  // A client loaded and closed as it was: no question, and back as a new client.
+  ASSERT_TRUE(f->EpcaBARRA1->rTABELAsTOcontrols(
+      linhas("SELECT IDENTIFICADORUNIVERSAL FROM FCLIENTE WHERE RAZ_SOCIAL = 'CLIENTE 1'").value(0), QString()));
+  EXPECT_EQ(f->dRaz_Social->ME->rTexto().trimmed(), "CLIENTE 1");
+  EXPECT_FALSE(rFormularioALTERADO(*f->EpcaBARRA1));
+  boxes.clear();
+  f->close();
+  EXPECT_EQ(mensagens(), QStringList());
+  f = como<TfrmClientePFsimples>(clientes.abrir());
+  ticks(3);
+  EXPECT_EQ(f->dRaz_Social->ME->rTexto().trimmed(), "");
+  // Loaded and changed, it asks.
+  ASSERT_TRUE(f->EpcaBARRA1->rTABELAsTOcontrols(
+      linhas("SELECT IDENTIFICADORUNIVERSAL FROM FCLIENTE WHERE RAZ_SOCIAL = 'CLIENTE 1'").value(0), QString()));
+  por(f->dRaz_Social, "CLIENTE UM");
+  EXPECT_TRUE(rFormularioALTERADO(*f->EpcaBARRA1));
+  boxes.clear();
+  boxes.pushButton(1);  // NÃO
+  f->close();
+  EXPECT_EQ(mensagens().size(), 1);
+  EXPECT_TRUE(f->isVisible());
 }

@@ -182,3 +182,17 @@ TEST_F(Empresa, LogoFilesChangeOnlyWithASaveThatIsKept) {
   EXPECT_EQ(linhas("SELECT RAZ_SOCIAL FROM FEMPRESA"), QStringList({"LOCADORA Y"}));
   EXPECT_EQ(mensagens(), QStringList({"NÃO  FOI  POSSIVEL  GRAVAR  O  LOGOTIPO .. " + pasta + "LogoTELA.JPG"}));
 }
+
+// The print model's list shows each model's name whole, inside its page; a cleared form
+// names no model, and saved so the company keeps none (the print dialog's own choice).
+TEST_F(Empresa, ThePrintModelShowsEachNameWholeAndNoneWhenCleared) {
+  TCB* cb = f->dcModeloPEDIDO->CB;
+  ASSERT_EQ(cb->count(), 6);
+  for (int i = 0; i < cb->count(); ++i)
+    EXPECT_GE(cb->width(), cb->fontMetrics().horizontalAdvance(cb->itemText(i)) + 20) << cb->itemText(i).toStdString();
+  EXPECT_LE(f->dcModeloPEDIDO->geometry().right(), f->pcCADASTRO->width());
+  EXPECT_EQ(cb->currentText(), "");
+  nova();
+  ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
+  EXPECT_EQ(linhas("SELECT COALESCE(MODELOPEDIDO, '') FROM FEMPRESA"), QStringList{""});
+}

@@ -5,6 +5,7 @@
 #include "business/correio/tfrmdadosemail.h"
 #include "business/eventos/tfrmmusicas.h"
 #include "entry/grade/tdigmemosg.h"
+#include "entry/barra/fecharformulario.h"
 #include "entry/barra/tdbg.h"
 #include "entry/barra/tepcagrid.h"
 #include "entry/combos/tcb.h"
@@ -403,4 +404,31 @@ TEST_F(Musicas, ATypedOrderNumberNeverLeadsOutOfTheEmailFolder) {
   EXPECT_FALSE(QFile::exists(QDir(DirSYS).filePath("../x.PDF")));
   ASSERT_TRUE(frmDadosEMAIL);
   EXPECT_EQ(frmDadosEMAIL->dFilePDF->ME->rTexto().trimmed(), pasta.filePath("Musicas-.._.._x.PDF"));
+}
+
+// The programme asks before it closes on typing not saved, like the registers: nothing
+// typed closes quietly; given up, the typing is gone and the form comes back on its
+// first page.
+TEST_F(Musicas, ClosingWithTypingNotSavedAsksAndComesBackEmpty) {
+  TfrmMUSICAs* f = abrir();
+  boxes.clear();
+  f->close();
+  EXPECT_TRUE(boxes.requests().isEmpty());
+  EXPECT_FALSE(f->isVisible());
+
+  f = abrir();
+  f->dPEDIDO->ME->rSet("31");
+  f->dmRECEPCAO->MEMO->setPlainText("JAZZ");
+  f->pcMUSICAs->setCurrentIndex(f->pcMUSICAs->count() - 1);
+  boxes.pushButton(0);  // SIM: give it up
+  f->close();
+  ASSERT_EQ(boxes.requests().size(), 1);
+  EXPECT_EQ(boxes.requests().first().text,
+            QString::fromUtf8(MensagemFECHARsemSALVAR).replace(QStringLiteral("\r\n"), "\n"));
+  EXPECT_FALSE(f->isVisible());
+  f = abrir();
+  EXPECT_EQ(f->pcMUSICAs->currentIndex(), 0);
+  EXPECT_EQ(f->dPEDIDO->ME->rTexto().trimmed(), "");
+  EXPECT_EQ(f->dmRECEPCAO->MEMO->toPlainText(), "");
+  EXPECT_EQ(linhas("SELECT COUNT(*) FROM FMUSICAS"), QStringList{"0"});
 }

@@ -10,8 +10,24 @@
 #include "tests/business/contas_fixture.h"
 
 #include <QAbstractItemModel>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+
+namespace {
+
+// Which of the texts the search grid shows, in the order it shows them.
+QStringList textosNAgrade(TEpcaGRID* Grade, const QStringList& Textos) {
+  QStringList r;
+  QAbstractItemModel* m = Grade ? Grade->DBG->model() : nullptr;
+  if (!m) return {QStringLiteral("<sem grade>")};
+  for (int l = 0; l < m->rowCount(); ++l)
+    for (int c = 0; c < m->columnCount(); ++c)
+      if (const QString t = m->index(l, c).data().toString().trimmed(); Textos.contains(t)) r << t;
+  return r;
+}
+
+}  // namespace
 
 TEST_F(ContasTest, PayablesGridButtonReplacesTheInstalmentsSubPaymentsOrSavesTheRecord) {
   sql("INSERT INTO FSUBPAGAR (IDENTIFICADORUNIVERSAL, PEDIDO, ITEM, PARCELA, VALOR) VALUES ('V3', 57, 3, '57-3', 90)");
@@ -76,14 +92,25 @@ TEST_F(ContasTest, MaintenanceExpensesAreTypedMAndListedApart) {
   EXPECT_FALSE(f->dTIPO_DOCUMENTO->isVisible());
 
   f->egPESQUISA->rInicializacao();
-  QAbstractItemModel* m = f->egPESQUISA->DBG->model();
-  ASSERT_TRUE(m);
-  QStringList descricoes;
-  for (int r = 0; r < m->rowCount(); ++r)
-    for (int c = 0; c < m->columnCount(); ++c)
-      if (const QString t = m->index(r, c).data().toString().trimmed(); t == "TROCA DO ALTO-FALANTE" || t == "PEDIDO")
-        descricoes << t;
-  EXPECT_EQ(descricoes, QStringList({"TROCA DO ALTO-FALANTE"}));
+  EXPECT_EQ(textosNAgrade(f->egPESQUISA, {"TROCA DO ALTO-FALANTE", "PEDIDO"}), QStringList({"TROCA DO ALTO-FALANTE"}));
+}
+
+// The maintenance register opened by its menu routine: its search grid asks for the
+// expenses of type "M" from the first page, without an error box, and lists no other.
+TEST_F(ContasTest, MaintenanceRegisterOpensWithItsSearchListingOnlyItsExpenses) {
+  sql("INSERT INTO FPAGAR (IDENTIFICADORUNIVERSAL, NUM_DESPESA, TIPO_DOCUMENTO, DESCRICAO) VALUES "
+      "('P1', 1, 'P', 'PEDIDO')");
+  sql("INSERT INTO FPAGAR (IDENTIFICADORUNIVERSAL, NUM_DESPESA, TIPO_DOCUMENTO, DESCRICAO) VALUES "
+      "('M1', 2, 'M', 'TROCA DO CABO')");
+  rShowCustoEQUIPAMENTO();
+  TfrmCustoEQUIPAMENTO* f = frmCustoEQUIPAMENTO;
+  ASSERT_TRUE(f);
+  ticks(3);
+  EXPECT_EQ(mensagens(), QStringList());
+  f->pcCADASTRO->setCurrentWidget(f->tsPESQUISA);
+  QApplication::processEvents();
+  EXPECT_EQ(mensagens(), QStringList());
+  EXPECT_EQ(textosNAgrade(f->egPESQUISA, {"TROCA DO CABO", "PEDIDO"}), QStringList({"TROCA DO CABO"}));
 }
 
 // Two payables of one instalment of an order (a copy made with the repeat key): the grid

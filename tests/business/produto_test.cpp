@@ -4,6 +4,7 @@
 
 #include "business/grades/tdigitensmininew.h"
 #include "core/estado/deferred.h"
+#include "entry/barra/fecharformulario.h"
 #include "entry/barra/tdbg.h"
 #include "entry/barra/tepcagrid.h"
 #include "entry/grade/tsg.h"
@@ -146,7 +147,8 @@ TEST_F(ProdutoTest, ANegativeQuantityIsRefusedAndNothingIsWritten) {
 }
 
 // A product saved without its group: after the confirmation the user hears which entry
-// is missing and is taken to it, nothing is written, and the form still closes.
+// is missing and is taken to it, nothing is written, and the form still closes (once
+// the user gives up what was typed).
 TEST_F(ProdutoTest, AnEmptyGroupIsNamedAndTheFormStillCloses) {
   TfrmProdutoNUMserie* f = kit("1,00", "1,00");
   f->sdGRUPO->ME->rSet("");
@@ -160,7 +162,9 @@ TEST_F(ProdutoTest, AnEmptyGroupIsNamedAndTheFormStillCloses) {
       << m.join('|').toStdString();
   EXPECT_EQ(f->focusWidget(), f->sdGRUPO->ME);
   EXPECT_EQ(linhas("SELECT COUNT(*) FROM FPRODUTO WHERE CODIGO = 'KIT1'"), QStringList{"0"});
+  boxes.pushButton(0);  // "SIM": close and give up the typing
   EXPECT_TRUE(f->close());
+  EXPECT_EQ(mensagens().last(), QString::fromUtf8(MensagemFECHARsemSALVAR).replace(QStringLiteral("\r\n"), "\n"));
   EXPECT_FALSE(f->isVisible());
 }
 

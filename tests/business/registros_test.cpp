@@ -119,12 +119,14 @@ TEST_F(CadastrosTest, ALongEmailIsLimitedWhileTypedAndRefusedWhenPutIn) {
 }
 
 // Crews saved here carry the type "E" and are what the search lists; the staff
-// register's crew rows are not.
+// register's crew rows are not. The register opens without an error box: its search
+// has its parameter from the start.
 TEST_F(CadastrosTest, OutsideCrewsAreTypedAndListedApart) {
   sql("INSERT INTO FEQUIPE (IDENTIFICADORUNIVERSAL, NUM_FUNCIONARIO, NOME_DO_FUNCIONARIO) VALUES ('P1', 1, 'DA CASA')");
   rShowEQUIPEs();
   TfrmEQUIPEs* f = frmEQUIPEs;
   ticks(3);
+  EXPECT_EQ(mensagens(), QStringList());
   por(f->dNUM_FUNCIONARIO, "2");
   por(f->dNOME_DO_FUNCIONARIO, "SOM TERCEIRO");
   ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();

@@ -143,3 +143,24 @@ TEST_F(OpcoesTest, ReportFilterGivesTheUpperCaseOptionOrItsCode) {
   RICsys[c->NumRIC].rSetRIC();
   EXPECT_EQ(marcadas(c->ListaCB), QList<int>{2});
 }
+
+// Both groups take their boxes' spacing and left margin before their definition builds
+// the boxes, in whatever order a declaration row names them.
+TEST_F(OpcoesTest, BoxesTakeTheDeclaredSpacingWhateverTheRowsOrder) {
+  TEscolhaNEW* n = criar<TEscolhaNEW>(
+      {{"InfoDIGITE", DefinicaoMODELO}, {"ListaOPCOES", ModelosPEDIDO}, {"EspacoCBs", 30}, {"LeftCBs", 12}});
+  TEscolha* t = criar<TEscolha>(
+      {{"Info_Digite", "Contas;CONTAS;C;10;0;"}, {"ListaOPCOES", "A Pagar;Pagas;Todas;"}, {"EspacoCBs", 90}}, {8, 120});
+  const struct {
+    const char* grupo;
+    QList<QCheckBox*> caixas;
+    int esquerda, espaco;
+    QWidget* quadro;
+  } casos[] = {{"TEscolhaNEW", n->ListaCB, 12, 30, n}, {"TEscolha", t->ListaCB, 8, 90, t}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.grupo);
+    ASSERT_FALSE(c.caixas.isEmpty());
+    for (int i = 0; i < c.caixas.size(); ++i) EXPECT_EQ(c.caixas[i]->x(), c.esquerda + i * c.espaco);
+    EXPECT_LE(c.caixas.last()->x() + c.espaco, c.quadro->width());
+  }
+}

@@ -14,6 +14,7 @@
 #include "reports/screens/tfrmrelsubreceber.h"
 #include "reports/screens/tfrmscomissaoagencia.h"
 #include "reports/screens/tfrmscomissaovendedor.h"
+#include "reports/screens/tfrmspagarperiodo.h"
 #include "reports/screens/tfrmspagarporfornecedor.h"
 #include "reports/screens/tfrmspedidoemaberto.h"
 #include "reports/screens/tfrmsreceberperiodo.h"
@@ -53,6 +54,16 @@ public:
   bool Pronta(const QString&) const override { return false; }
   bool Selecionar(const QString&) override { return false; }
 };
+
+// Every text of every page lies inside the paper; the rule lines under the heading run
+// to the paper's edge and are cut there.
+void textosDENTROdoPAPEL(const TRelatorioMOTOR& Motor) {
+  for (const TPaginaDESENHO& p : Motor.Paginas)
+    for (const TItemDESENHO& i : p.Itens) {
+      if (!i.Texto.isEmpty() && i.Texto == QString(i.Texto.size(), u'-')) continue;
+      EXPECT_LE(i.Area.right(), p.Largura) << i.Texto.toStdString() << " " << i.Area.right() << " > " << p.Largura;
+    }
+}
 
 }  // namespace
 
@@ -399,13 +410,7 @@ TEST_F(FinanceiroTest, TheDetailedReceivablesInAPeriodFitThePaper) {
   qint64 soma = 0;
   for (qint32 t : r->TAMANHOs) soma += t;
   EXPECT_LE(soma, r->LarguraDISPONIVEL);
-  // The rule lines under the heading run to the paper's edge and are cut there.
-  for (const TPaginaDESENHO& p : r->qrQuickREP.Paginas)
-    for (const TItemDESENHO& i : p.Itens) {
-      if (i.Texto.isEmpty() || i.Texto != QString(i.Texto.size(), u'-')) {
-        EXPECT_LE(i.Area.right(), p.Largura) << i.Texto.toStdString() << " " << i.Area.right() << " > " << p.Largura;
-      }
-    }
+  textosDENTROdoPAPEL(r->qrQuickREP);
 }
 
 TEST_F(FinanceiroTest, ThePrinterSetUpsCopiesPagesAndPaperReachThePrintedReport) {
@@ -575,5 +580,56 @@ TEST_F(FinanceiroTest, APageListedTwiceIsPrintedOnceAndPagesTheReportLacksAreNam
       mensagens(),
       QStringList{
           QStringLiteral("AS  PÁGINAS  99;98  NÃO  FORAM  IMPRESSAS ( O  RELATÓRIO  TEM  %1  PÁGINAS )").arg(todas)});
+}
+
+// The payables of a period printed on Carta and on A4: every text of every page, the
+// last column's included, lies inside the paper, on the detailed report (landscape) and
+// on the totals per day (portrait); the rule lines under the heading are cut at the
+// paper's edge.
+TEST_F(FinanceiroTest, ThePayablesInAPeriodFitCartaAndA4) {
+  const QString nome = QStringLiteral("LOCADORA DE EQUIPAMENTOS PARA EVENTOS SÃO"),
+                descricao = QStringLiteral("PARCELA DO PEDIDO DE LOCAÇÃO DE SOM E LUZ"),
+                observacao = QStringLiteral("PAGAR NO ESCRITORIO COM O SR. JOAQUIM");
+  for (int i = 1; i <= 3; ++i)
+    sql(QStringLiteral("INSERT INTO FPAGAR (NUM_DESPESA, PEDIDO, NUM_FORNECEDOR, RAZ_SOCIAL, VALOR, EMISSAO, "
+                       "VENCIMENTO, PAGAMENTO, DESCRICAO, OBSERVACAO) VALUES (?, ?, 9, ?, ?, ?, ?, ?, ?, ?)"),
+        {i, QStringLiteral("12345678%1").arg(i), nome, 1234567.89 * i, data(1, 3), data(i, 3),
+         i == 1 ? SemDATA : data(i, 3), descricao, observacao});
+  ImpressoraPDF impressora;
+  rUTILdefinirIMPRESSORAS(&impressora);
+  rShowsPagarPERIODO();
+  TfrmsPagarPERIODO* f = frmsPagarPERIODO;
+  ASSERT_TRUE(f);
+  periodo(f->Periodo, QStringLiteral("01/03/2024"), QStringLiteral("31/03/2024"));
+  escolher(f->eQuais, 2);
+  const struct {
+    const char* papel;
+    int totalizar;
+    const char* pontos;  // the PDF page, as pdfinfo gives it
+  } casos[] = {
+      {"Carta (216 x 279 mm)", 0, "792 x 612"},
+      {"Carta (216 x 279 mm)", 1, "612 x 792"},
+      {"A4 (210 x 297 mm)", 0, "842 x 595"},
+      {"A4 (210 x 297 mm)", 1, "595 x 842"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.papel) + (c.totalizar == 0 ? " detalhado" : " por dia"));
+    // The paper chosen in the screen's printer set-up.
+    QTest::mouseClick(f->PRNbar->ConfigPrint, Qt::LeftButton);
+    TfrmConfigPRN* d = frmConfigPRN;
+    ASSERT_TRUE(d);
+    d->ComboBoxTamanhoFolha->setCurrentText(QString::fromUtf8(c.papel));
+    QTest::mouseClick(d->sbOK, Qt::LeftButton);
+    escolher(f->eTotalizar, c.totalizar);
+    const QString pdf = imprimirEM();
+    QTest::mouseClick(f->PRNbar->Imprimir, Qt::LeftButton);
+    EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join(u'\n').toStdString();
+    EXPECT_EQ(paginasPDF(pdf).second, QString::fromLatin1(c.pontos));
+    ASSERT_TRUE(f->RelatorioATUAL && f->RelatorioATUAL->rAtual());
+    const TRelatorioMOTOR& motor = f->RelatorioATUAL->rAtual()->qrQuickREP;
+    ASSERT_FALSE(motor.Paginas.isEmpty());
+    textosDENTROdoPAPEL(motor);
+    EXPECT_TRUE(textos(motor).join(u'|').contains(QStringLiteral("1.234.567,89")));
+  }
   rUTILdefinirIMPRESSORAS(nullptr);
 }

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTextLayout>
+#include <QTimer>
 
 #include <algorithm>
 #include <initializer_list>
@@ -145,6 +146,10 @@ PromptAnswer apresentar(QDialog* caixa, const PromptRequest& pedido, platform::T
       if (caixa->isVisible()) caixa->hide();
       *clicado = nullptr;
       timer->setEnabled(true);
+      // Once the box is up and waits for its answer, the log may say so (when selected).
+      QTimer::singleShot(0, caixa, [caixa, texto = pedido.text] {
+        if (caixa->isVisible()) qCDebug(lcCaixasTELA).noquote() << caixa->objectName() << texto;
+      });
       try {
         caixa->exec();
       } catch (...) {
