@@ -44,7 +44,7 @@ bool rFecharFORMULARIO(QWidget* Form) {
     if (!b->NOMEdoFORMULARIO.isEmpty()) barras << b;
   const bool digitado = std::any_of(barras.cbegin(), barras.cend(),
                                     [](const QPointer<TEpcaBARRA>& b) { return rFormularioALTERADO(*b); });
-  if (digitado && !rMenBIG2naoSIM(QString::fromUtf8(MensagemFECHARsemSALVAR))) return false;
+  if (digitado && !rMenSmallNAOsimPADRAOnao(QString::fromUtf8(MensagemFECHARsemSALVAR))) return false;
   // Nothing of this record is shown again: the form comes back as a new record.
   for (const QPointer<TEpcaBARRA>& b : std::as_const(barras))
     if (b && (!novo(*b) || !rFormularioLIMPO(*b))) b->rClear();

@@ -431,14 +431,14 @@ TEST_F(CodigosTest, EveryRegisterAndDocumentAsksBeforeClosingOnTypingNotSaved) {
     c.preencher(f, 1);
     const QStringList digitado = rRetratoFORMULARIO(f->objectName());
     f->pcCADASTRO->setCurrentWidget(f->tsPESQUISA);
-    boxes.pushButton(1);  // NÃO
+    boxes.pushButton(0);  // NÃO, at the left
     f->close();
     EXPECT_EQ(mensagens(), QStringList{pergunta});
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(rRetratoFORMULARIO(f->objectName()), digitado);
 
     boxes.clear();
-    boxes.pushButton(0);  // SIM
+    boxes.pushButton(1);  // SIM
     f->close();
     EXPECT_EQ(mensagens(), QStringList{pergunta});
     EXPECT_FALSE(f->isVisible());
@@ -486,7 +486,7 @@ TEST_F(CodigosTest, AnAddressGivenUpAtTheCloseIsNeverStoredWithTheNextClient) {
   g->rSetCELL(g->RowINI, "RUA", "RUA ABANDONADA");
   g->rSetCELL(g->RowINI, "CIDADE", "SANTOS");
   boxes.clear();
-  boxes.pushButton(0);  // SIM: give it up
+  boxes.pushButton(1);  // SIM: give it up
   f->close();
   EXPECT_EQ(mensagens().size(), 1);
   EXPECT_FALSE(f->isVisible());
@@ -519,7 +519,7 @@ TEST_F(CodigosTest, AnAddressGivenUpAtTheCloseIsNeverStoredWithTheNextClient) {
   por(f->dRaz_Social, "CLIENTE UM");
   EXPECT_TRUE(rFormularioALTERADO(*f->EpcaBARRA1));
   boxes.clear();
-  boxes.pushButton(1);  // NÃO
+  boxes.pushButton(0);  // NÃO, at the left
   f->close();
   EXPECT_EQ(mensagens().size(), 1);
   EXPECT_TRUE(f->isVisible());

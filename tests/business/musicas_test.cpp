@@ -420,7 +420,7 @@ TEST_F(Musicas, ClosingWithTypingNotSavedAsksAndComesBackEmpty) {
   f->dPEDIDO->ME->rSet("31");
   f->dmRECEPCAO->MEMO->setPlainText("JAZZ");
   f->pcMUSICAs->setCurrentIndex(f->pcMUSICAs->count() - 1);
-  boxes.pushButton(0);  // SIM: give it up
+  boxes.pushButton(1);  // SIM: give it up
   f->close();
   ASSERT_EQ(boxes.requests().size(), 1);
   EXPECT_EQ(boxes.requests().first().text,

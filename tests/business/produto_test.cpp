@@ -162,7 +162,7 @@ TEST_F(ProdutoTest, AnEmptyGroupIsNamedAndTheFormStillCloses) {
       << m.join('|').toStdString();
   EXPECT_EQ(f->focusWidget(), f->sdGRUPO->ME);
   EXPECT_EQ(linhas("SELECT COUNT(*) FROM FPRODUTO WHERE CODIGO = 'KIT1'"), QStringList{"0"});
-  boxes.pushButton(0);  // "SIM": close and give up the typing
+  boxes.pushButton(1);  // "SIM": close and give up the typing
   EXPECT_TRUE(f->close());
   EXPECT_EQ(mensagens().last(), QString::fromUtf8(MensagemFECHARsemSALVAR).replace(QStringLiteral("\r\n"), "\n"));
   EXPECT_FALSE(f->isVisible());
