@@ -56,20 +56,17 @@ xvfb-run -a -s "-screen 0 1280x900x24" bash -c '
   xdotool windowactivate --sync "$janela" 2>/dev/null || xdotool windowfocus "$janela"
   if [ -n "$LOOK_PASSOS" ]; then
     read -r -a passos <<<"$LOOK_PASSOS"
-    # A click opens the first menu of the bar; the arrows then go to the menu wanted
-    # and its entries (separators are passed over).
-    eval "$(xdotool getwindowgeometry --shell "$janela")"
-    xdotool mousemove $((X + 20)) $((Y + 9)) click 1
-    sleep 1
-    for _ in $(seq 1 "${passos[0]}"); do xdotool key Right; sleep 0.6; done
+    # Alt puts the menu bar under the keys: the arrows go along it, Down opens a menu
+    # with its first entry chosen, Right opens a sub-menu the same way (separators are
+    # passed over).
+    xdotool key Escape Escape alt
     sleep 0.5
+    for _ in $(seq 1 "${passos[0]}"); do xdotool key Right; sleep 0.3; done
+    xdotool key Down
+    sleep 0.6
     ultimo=$((${#passos[@]} - 1))
     for i in $(seq 1 $ultimo); do
-      # A menu reached by the arrows has its first entry chosen; the one the click opened
-      # has none yet.
-      n="${passos[$i]}"
-      [ "$i" -eq 1 ] && [ "${passos[0]}" -eq 0 ] && n=$((n + 1))
-      for _ in $(seq 1 "$n"); do xdotool key Down; sleep 0.6; done
+      for _ in $(seq 1 "${passos[$i]}"); do xdotool key Down; sleep 0.3; done
       [ -n "${LOOK_PASSO_PNG:-}" ] && import -window root "${LOOK_PASSO_PNG}$i.png"
       if [ "$i" -lt "$ultimo" ]; then xdotool key Right; else xdotool key Return; fi
       sleep 1
