@@ -110,6 +110,14 @@ protected:
         .value(0)
         .toInt();
   }
+  // Two instalments of 50,00, at 30 and 60 days.
+  void duasPARCELAs() {
+    TSG* parcelas = f->dprRECEBER->SG;
+    for (int i = 0; i < 2; ++i) {
+      parcelas->rSetCELL(parcelas->RowINI + i, "DIAS", QString::number(30 * (i + 1)));
+      parcelas->rSetCELL(parcelas->RowINI + i, "VALOR", "50,00");
+    }
+  }
   // Loads a stored order as the quick search does.
   void carregar(const QString& numero) {
     f->EpcaBARRA1->rClear();
@@ -260,11 +268,7 @@ TEST_F(PedidoGERAL, ASavedOrderNumbersItsInstalmentsRewritesItsPayablesAndOffers
   ASSERT_TRUE(abrir());
   cabecalho("57");
   item(0, "G1", "C1", "2", "50,00");
-  TSG* parcelas = f->dprRECEBER->SG;
-  for (int i = 0; i < 2; ++i) {
-    parcelas->rSetCELL(parcelas->RowINI + i, "DIAS", QString::number(30 * (i + 1)));
-    parcelas->rSetCELL(parcelas->RowINI + i, "VALOR", "50,00");
-  }
+  duasPARCELAs();
   TSG* operadores = f->dimOPERADOR->SG;
   operadores->rSetCELL(operadores->RowINI, "NUM_FUNCIONARIO", "3");
   operadores->rSetCELL(operadores->RowINI, "NOME_DO_FUNCIONARIO", "JOSE");
@@ -401,11 +405,7 @@ TEST_F(PedidoGERAL, ADeleteTakesTheInstalmentsWithTheirSubReceiptsAndLeavesThePa
   ASSERT_TRUE(abrir());
   cabecalho("57");
   item(0, "G1", "C1", "2", "50,00");
-  TSG* parcelas = f->dprRECEBER->SG;
-  for (int i = 0; i < 2; ++i) {
-    parcelas->rSetCELL(parcelas->RowINI + i, "DIAS", QString::number(30 * (i + 1)));
-    parcelas->rSetCELL(parcelas->RowINI + i, "VALOR", "50,00");
-  }
+  duasPARCELAs();
   f->dCustoTRANSPORTE->ME->rSet("120,00");
   ASSERT_TRUE(salvar()) << vistas();
   const QStringList instalments =
