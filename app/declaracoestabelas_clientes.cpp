@@ -152,7 +152,9 @@ QList<DeclaracaoTABELA> rDeclaracoesCLIENTES() {
                   QStringLiteral("Numero do Cliente;NUM_Cliente;N;8;0;"),
                   QStringLiteral("Raz_Social;RAZ_SOCIAL;C;60;0;"),
                   QStringLiteral("Cnpj ou Cpf;CGC_CPF;C;20;0;"),
-                  QStringLiteral("Filial;FILIAL;C;12;0;"),
+                  // As wide as the client's own branch: the client register writes the
+                  // branch here with the client's row, and a narrower column cut it.
+                  QStringLiteral("Filial;FILIAL;C;40;0;"),
                   QStringLiteral("Rua;RUA;C;70;0;"),
                   QStringLiteral("Bairro;BAIRRO;C;50;0;"),
                   QStringLiteral("Cidade;CIDADE;C;40;0;"),

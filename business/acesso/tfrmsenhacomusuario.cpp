@@ -77,6 +77,7 @@ FormularioDECLARADO TfrmSENHAcomUSUARIO::rControles() {
                                                "Usuario;USUARIO;C;30;0;"}},
                         {"BOTOES", rBotoesPESQUISAcadastro() | rBitBOTAO(verExcluir)},
                         {"PrimeiroCAMPOpesquisa", "NOME"},
+                        {"TabelaITENs", "fISenha;oUSUARIO"},
                         {"TabelaORIGEM", "fSenha;oNOME"}});
   return t;
 }
@@ -213,6 +214,21 @@ bool TfrmSENHAcomUSUARIO::rGravarJUNTOs() {
   return frmSenhaACESSOnew->rGravarDIREITOS(erro);
 }
 
+bool TfrmSENHAcomUSUARIO::rApagarDIREITOS() {
+  // The name the row was stored under, not what the screen may show typed over it.
+  const QString usuario = EpcaBARRA1->rValorAPAGADO(QStringLiteral("USUARIO")).trimmed();
+  if (usuario.isEmpty()) return true;
+  try {
+    TQs q;
+    q.rVERcreateQUERY();
+    q.rInicializacao(QStringLiteral("fISenha"));
+    return q.rDelete(QStringLiteral("Usuario"), usuario);
+  } catch (...) {
+    rAvisarFALHAexcecao(lcNegocios, QStringLiteral("Delete From fISenha"));
+  }
+  return false;
+}
+
 void TfrmSENHAcomUSUARIO::sbMENUsClick() {
   if (height() == AlturaABERTO) {
     rCancelar();
@@ -250,6 +266,8 @@ void rShowSENHAcomUSUARIO() {
     // with the user's row, in the save's write scope: all of it is kept or none.
     f->EpcaBARRA1->TABELAsJUNTAs = ArrayString{QStringLiteral("fISenha;Usuario=Usuario")};
     f->EpcaBARRA1->GravarJUNTOm = TIPOfunctionBOOresult(f, [f] { return f->rGravarJUNTOs(); });
+    // A deleted user's rights go in the same delete, from the bar as from the list.
+    f->EpcaBARRA1->ApagarJUNTOm = TIPOfunctionBOOresult(f, [f] { return f->rApagarDIREITOS(); });
     f->EpcaBARRA1->ExitSAVEm = [f] { f->rExitSAVE(); };
     f->EpcaBARRA1->ExitPESQm = [f] { f->rExitPESQ(); };
     f->EpcaBARRA1->DepoisCLEARm = [f] {

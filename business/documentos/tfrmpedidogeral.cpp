@@ -2,6 +2,7 @@
 
 #include "app/fv1.h"
 #include "business/comum/estado.h"
+#include "business/comum/subdocumentos.h"
 #include "business/documentos/regraseventos.h"
 #include "business/correio/imprimirdocumento.h"
 #include "business/documentos/pagarpedido.h"
@@ -312,8 +313,9 @@ TfrmPedidoGERAL::TfrmPedidoGERAL(QWidget* Pai) : TfrmDocumentoEVENTO(Pai) {
   // Hooks of the bar, the period and the item grid; F5 is always live here.
   rLigarDOCUMENTO(difPRODUTOs, true);
   rLigarTECLAf5();
-  EpcaBARRA1->TABELAsJUNTAs = ArrayString{QStringLiteral("fPagar;oPEDIDO")};
+  EpcaBARRA1->TABELAsJUNTAs = ArrayString{QStringLiteral("fPagar;oPEDIDO"), QStringLiteral("fSubRECEBER")};
   EpcaBARRA1->GravarJUNTOm = TIPOfunctionBOOresult(this, [this] { return rGravarJUNTO(); });
+  EpcaBARRA1->ApagarJUNTOm = TIPOfunctionBOOresult(this, [this] { return rApagarJUNTO(); });
   EpcaBARRA1->RelVIDEOm = TIPOprocedureMETHOD(this, [this] { rVideo(); });
   EpcaBARRA1->RelPRINTm = TIPOprocedureMETHOD(this, [this] { rImpressora(); });
   EpcaBARRA1->ExecCORINGAm = TIPOprocedureMETHOD(this, [this] { rSelectPEDIDO(); });
@@ -371,6 +373,12 @@ void TfrmPedidoGERAL::rSAVE() {
   if (!rDatasSALVAR() || !rPrecosSALVAR()) return;
   // A short stock is told product by product and does not stop the order.
   rVerESTOQUE();
+}
+
+bool TfrmPedidoGERAL::rApagarJUNTO() {
+  // The order number as stored: its instalments went with the order's rows.
+  return rApagarSUBdoDOCUMENTO(QStringLiteral("fSubRECEBER"), QStringLiteral("fReceber"), QStringLiteral("PEDIDO"),
+                               EpcaBARRA1->rValorAPAGADO(QStringLiteral("PEDIDO")));
 }
 
 bool TfrmPedidoGERAL::rGravarJUNTO() {

@@ -77,6 +77,9 @@ public:
   // Inside the save's write scope, after the order's rows: the instalments numbered
   // after the number saved, and the payables; false undoes the save.
   bool rGravarJUNTO();
+  // Inside the delete's transaction, once the order's rows and instalments are gone: the
+  // sub-receipts that were the instalments'; false undoes the delete.
+  bool rApagarJUNTO();
 
 protected:
   void changeEvent(QEvent* Evento) override;

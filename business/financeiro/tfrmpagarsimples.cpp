@@ -2,6 +2,7 @@
 
 #include "app/fv1.h"
 #include "business/comum/estado.h"
+#include "business/comum/subdocumentos.h"
 #include "business/financeiro/pesquisascontas.h"
 #include "core/estado/pilhas.h"
 #include "core/estado/state.h"
@@ -124,6 +125,11 @@ TfrmPagarSIMPLES::TfrmPagarSIMPLES(QWidget* Pai) : TCadastroBASE(Pai) {
     d->ME->rClear();
   }
   dsgPARCELAs->ExecSAVEclick = [this] { rSAVE(); };
+  // A deleted payable's own sub-payments go in its delete, also those its grid button
+  // wrote without an expense number.
+  EpcaBARRA1->ApagarJUNTOm = TIPOfunctionBOOresult(this, [this] {
+    return rApagarSUBdaCONTAapagada(EpcaBARRA1, QStringLiteral("fSubPAGAR"), QStringLiteral("fPagar"));
+  });
 }
 
 void TfrmPagarSIMPLES::rSAVE() {

@@ -15,14 +15,6 @@ class TSoftDIGITE;
 // The filled rows of a sub-documents grid, each as its columns' names and texts, the
 // columns named in Fora left out.
 QList<std::pair<ArrayString, ArrayString>> rLinhasSUBdocumentos(TSG* SG, const ArrayString& Fora);
-// Deletes an instalment's earlier sub-documents before they are written again: the rows
-// of Tabela holding the key's values (an empty value is no condition), except those of
-// another account of TabelaCONTA, whose universal key they carry (an account sharing the
-// instalment's text, such as a copy made with the repeat key, keeps its own). Universal
-// is the key of the account being saved. False when a write failed.
-bool rApagarSUBdocumentos(const QString& Tabela, const ArrayString& Campos, const ArrayString& Valores,
-                          const QString& TabelaCONTA, const QString& Universal);
-
 class TfrmPagarSIMPLES : public TCadastroBASE {
   Q_OBJECT
 public:

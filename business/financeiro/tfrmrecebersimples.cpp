@@ -2,6 +2,7 @@
 
 #include "app/fv1.h"
 #include "business/comum/estado.h"
+#include "business/comum/subdocumentos.h"
 #include "business/financeiro/tfrmpagarsimples.h"
 #include "business/financeiro/tfrmdbsubpagarreceber.h"
 #include "business/financeiro/tfrmexibirmesreceber.h"
@@ -218,6 +219,10 @@ TfrmReceberSIMPLES::TfrmReceberSIMPLES(QWidget* Pai) : TCadastroBASE(Pai) {
   // row: both are kept or neither.
   EpcaBARRA1->TABELAsJUNTAs = ArrayString{QStringLiteral("fSubRECEBER")};
   EpcaBARRA1->GravarJUNTOm = TIPOfunctionBOOresult(this, [this] { return !rComSUB() || rGravarSUB(); });
+  // A deleted receivable's own sub-receipts go in its delete.
+  EpcaBARRA1->ApagarJUNTOm = TIPOfunctionBOOresult(this, [this] {
+    return rApagarSUBdaCONTAapagada(EpcaBARRA1, QStringLiteral("fSubRECEBER"), QStringLiteral("fReceber"));
+  });
   EpcaBARRA1->EnterSAVEmjaOK = [this] { rVerSAVE(); };
   EpcaBARRA1->EnterPESQm = [this] { rEnterPESQUISA(); };
   dsgPARCELAs->ExecSAVEclick = [this] { rSAVE(); };
@@ -271,36 +276,6 @@ bool TfrmReceberSIMPLES::rSUBvalidos() {
   if (!fV1->rQsLOCATE(*fV1->QsAUX, QStringLiteral("fNota"), QStringLiteral("NOTA"), documento) &&
       !fV1->rQsLOCATE(*fV1->QsAUX, QStringLiteral("fPedi"), QStringLiteral("PEDIDO"), documento))
     return parar(QStringLiteral("NOTA  ou  PEDIDO  NÃO  ENCONTRADO(a) .. ") + documento);
-  return true;
-}
-
-bool rApagarSUBdocumentos(const QString& Tabela, const ArrayString& Campos, const ArrayString& Valores,
-                          const QString& TabelaCONTA, const QString& Universal) {
-  if (!fV1 || !fV2) return false;
-  const QString universalCAMPO = QStringLiteral("IdentificadorUNIVERSAL");
-  const QString numeroCAMPO = QStringLiteral("NUMREGISTRO");
-  // Read first, deleted after: the rows of the key, each with the account it belongs to.
-  QList<std::pair<QString, QString>> linhas;
-  {
-    TQs q;
-    if (!fV1->rQsLOCATE(q, Tabela, Campos, Valores, true)) return true;
-    for (q.rFirst(); q.rNotEOF(); q.rNext())
-      linhas.append({q.rAsString(numeroCAMPO, true).trimmed(), q.rAsString(universalCAMPO, true).trimmed()});
-  }
-  QHash<QString, bool> deOUTRA;
-  for (const auto& [numero, universal] : std::as_const(linhas)) {
-    if (!universal.isEmpty() && universal != Universal) {
-      auto d = deOUTRA.constFind(universal);
-      if (d == deOUTRA.cend()) {
-        TQs conta;
-        d = deOUTRA.insert(universal, fV1->rQsLOCATE(conta, TabelaCONTA, universalCAMPO, universal));
-      }
-      if (*d) continue;
-    }
-    // A row without a record number cannot be told apart from the others of its key.
-    if (numero.isEmpty()) continue;
-    if (!fV2->rDelete(Tabela, Tabela, ArrayString{numeroCAMPO}, ArrayString{numero})) return false;
-  }
   return true;
 }
 

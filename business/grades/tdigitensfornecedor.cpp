@@ -102,6 +102,8 @@ TDigITENsFORNECEDOR::TDigITENsFORNECEDOR(QWidget* AOwner) : TDigITENsNEW(AOwner)
   sgFornePR->verticalHeader()->setDefaultSectionSize(18);
   sgFornePR->horizontalHeader()->setDefaultSectionSize(18);
   sgFornePR->rSetQuantidadeLINHAS(LinhasSUBgrade);
+  // A supplier's quantity or price below zero is refused as the item's is.
+  sgFornePR->CamposNAOnegativos = SG->CamposNAOnegativos;
 
   // Hooks: the sub-grid follows the item grid; a stored order fills the work table.
   const TIPOprocedureMETHOD seguir(this, [this] { rGetSetFORNECEDOR(); });

@@ -66,10 +66,12 @@ TEST_F(EsquemaParcelasTest, InstalmentColumnsReachAnExistingDatabaseWithItsRowsK
   sql(QStringLiteral("UPDATE FSUBPAGAR SET NEGOCIADO = 'NEGOCIADO COM O BANCO EM 10/03'"));
 }
 
+// The client's addresses also take the client's branch whole: its 12 characters widen to
+// the client's 40.
 TEST_F(EsquemaParcelasTest, AddressSupplierAndNoteColumnsReachAnExistingDatabaseWithItsRowsKept) {
   for (const char* t : {"FENDFISC", "FENDCOBR", "FENDENTR"})
-    for (const QString& s :
-         ddlTABELA(QString::fromLatin1(t), QStringLiteral("NUM_CLIENTE NUMERIC(8,0), RUA VARCHAR(60)")))
+    for (const QString& s : ddlTABELA(QString::fromLatin1(t),
+                                      QStringLiteral("NUM_CLIENTE NUMERIC(8,0), RUA VARCHAR(60), FILIAL VARCHAR(12)")))
       sql(s);
   for (const QString& s :
        ddlTABELA(QStringLiteral("FFORNEPR"), QStringLiteral("CODIGO VARCHAR(24), PRECO NUMERIC(9,2)")))
@@ -77,7 +79,7 @@ TEST_F(EsquemaParcelasTest, AddressSupplierAndNoteColumnsReachAnExistingDatabase
   for (const QString& s :
        ddlTABELA(QStringLiteral("FRECEBER"), QStringLiteral("PEDIDO NUMERIC(10,0), PARCELA VARCHAR(12)")))
     sql(s);
-  sql(QStringLiteral("INSERT INTO FENDFISC (NUM_CLIENTE, RUA) VALUES (5, 'RUA A, 10')"));
+  sql(QStringLiteral("INSERT INTO FENDFISC (NUM_CLIENTE, RUA, FILIAL) VALUES (5, 'RUA A, 10', 'MATRIZ')"));
   sql(QStringLiteral("INSERT INTO FFORNEPR (CODIGO, PRECO) VALUES ('C1', 6.5)"));
   sql(QStringLiteral("INSERT INTO FRECEBER (PEDIDO, PARCELA) VALUES (57, '57-1')"));
   listar({QStringLiteral("fEndFisc"), QStringLiteral("fEndCobr"), QStringLiteral("fEndEntr"),
@@ -93,7 +95,9 @@ TEST_F(EsquemaParcelasTest, AddressSupplierAndNoteColumnsReachAnExistingDatabase
   EXPECT_EQ(coluna(QStringLiteral("FFORNEPR"), QStringLiteral("COD_FORNECEDOR")), "37|24|0");
   EXPECT_NE(coluna(QStringLiteral("FRECEBER"), QStringLiteral("NOTA")), "<nenhuma>");
 
-  EXPECT_EQ(linhas(QStringLiteral("SELECT NUM_CLIENTE, RUA FROM FENDFISC")), QStringList{"5|RUA A, 10"});
+  EXPECT_EQ(coluna(QStringLiteral("FENDFISC"), QStringLiteral("FILIAL")), "37|40|0");
+  EXPECT_EQ(linhas(QStringLiteral("SELECT NUM_CLIENTE, RUA, FILIAL FROM FENDFISC")), QStringList{"5|RUA A, 10|MATRIZ"});
+  sql(QStringLiteral("UPDATE FENDFISC SET FILIAL = '0001 MATRIZ CAMPINAS CENTROX'"));
   EXPECT_EQ(linhas(QStringLiteral("SELECT CODIGO, PRECO FROM FFORNEPR")), QStringList{"C1|6.5"});
   EXPECT_EQ(linhas(QStringLiteral("SELECT PEDIDO, PARCELA FROM FRECEBER")), QStringList{"57|57-1"});
 }

@@ -43,6 +43,7 @@ constexpr int NenhumaSEM = 6, AGRUPADO = 12;
 class PedidoGERAL : public DocumentosTest {
 protected:
   void SetUp() override {
+    extras_ = {QStringLiteral("fSubRECEBER")};
     DocumentosTest::SetUp();
     if (HasFatalFailure()) return;
     sql("INSERT INTO FCLIENTE (IDENTIFICADORUNIVERSAL, NUM_CLIENTE, RAZ_SOCIAL, RESTRICAO) VALUES ('CLI7', 7, "
@@ -108,6 +109,14 @@ protected:
     return linhas("SELECT COUNT(*) FROM " + tabela + (where.isEmpty() ? QString() : " WHERE " + where))
         .value(0)
         .toInt();
+  }
+  // Two instalments of 50,00, at 30 and 60 days.
+  void duasPARCELAs() {
+    TSG* parcelas = f->dprRECEBER->SG;
+    for (int i = 0; i < 2; ++i) {
+      parcelas->rSetCELL(parcelas->RowINI + i, "DIAS", QString::number(30 * (i + 1)));
+      parcelas->rSetCELL(parcelas->RowINI + i, "VALOR", "50,00");
+    }
   }
   // Loads a stored order as the quick search does.
   void carregar(const QString& numero) {
@@ -259,11 +268,7 @@ TEST_F(PedidoGERAL, ASavedOrderNumbersItsInstalmentsRewritesItsPayablesAndOffers
   ASSERT_TRUE(abrir());
   cabecalho("57");
   item(0, "G1", "C1", "2", "50,00");
-  TSG* parcelas = f->dprRECEBER->SG;
-  for (int i = 0; i < 2; ++i) {
-    parcelas->rSetCELL(parcelas->RowINI + i, "DIAS", QString::number(30 * (i + 1)));
-    parcelas->rSetCELL(parcelas->RowINI + i, "VALOR", "50,00");
-  }
+  duasPARCELAs();
   TSG* operadores = f->dimOPERADOR->SG;
   operadores->rSetCELL(operadores->RowINI, "NUM_FUNCIONARIO", "3");
   operadores->rSetCELL(operadores->RowINI, "NOME_DO_FUNCIONARIO", "JOSE");
@@ -390,6 +395,56 @@ TEST_F(PedidoGERAL, PayablesThatCannotBeWrittenKeepNothingOfTheOrder) {
   EXPECT_EQ(dialogos(), 0) << vistas();
   // The form keeps what was typed.
   EXPECT_EQ(f->dPEDIDO->ME->rTexto().trimmed(), "57");
+}
+
+// The order's delete takes its instalments (receivables) in the same delete, and with them
+// the sub-receipts that were theirs; a receivable of another order keeps its own, and the
+// payables the order generated stay. A sub-receipt the database refuses to delete keeps
+// the order with its instalments.
+TEST_F(PedidoGERAL, ADeleteTakesTheInstalmentsWithTheirSubReceiptsAndLeavesThePayables) {
+  ASSERT_TRUE(abrir());
+  cabecalho("57");
+  item(0, "G1", "C1", "2", "50,00");
+  duasPARCELAs();
+  f->dCustoTRANSPORTE->ME->rSet("120,00");
+  ASSERT_TRUE(salvar()) << vistas();
+  const QStringList instalments =
+      linhas("SELECT IDENTIFICADORUNIVERSAL, PARCELA FROM FRECEBER WHERE PEDIDO = 57 AND VALOR > 0 ORDER BY PARCELA");
+  ASSERT_EQ(instalments.size(), 2);
+  for (const QString& p : instalments)
+    sql("INSERT INTO FSUBRECEBER (IDENTIFICADORUNIVERSAL, PEDIDO, PARCELA, ITEM, VALOR, CHEQUE) VALUES (?, 57, ?, ?, "
+        "50, ?)",
+        {p.section(u'|', 0, 0), p.section(u'|', 1), p.section(u'|', 1).section(u'-', 1), p.section(u'|', 1)});
+  sql("INSERT INTO FRECEBER (IDENTIFICADORUNIVERSAL, PEDIDO, PARCELA, VALOR) VALUES ('R58', 58, '58-1', 10)");
+  sql("INSERT INTO FSUBRECEBER (IDENTIFICADORUNIVERSAL, PEDIDO, PARCELA, ITEM, VALOR, CHEQUE) VALUES ('R58', 58, "
+      "'58-1', 1, 10, 'OUTRO')");
+  const int pagar = contar("FPAGAR", "PEDIDO = '57'");
+  ASSERT_GT(pagar, 0);
+  const auto apagar = [this] {
+    carregar("57");
+    boxes.clear();
+    boxes.pushButton(0);  // "CONFIRMA A EXCLUÇÃO DO REGISTRO ???"
+    f->EpcaBARRA1->sbEXCLUIRClick();
+  };
+  const QString cheques = "SELECT CHEQUE FROM FSUBRECEBER ORDER BY 1";
+
+  sql("CREATE TABLE TRAVA_SUB (X INTEGER)");
+  sql("INSERT INTO TRAVA_SUB VALUES (1)");
+  sql("CREATE EXCEPTION SUB_FICA 'o documento fica'");
+  sql("CREATE TRIGGER SUB_FICA FOR FSUBRECEBER BEFORE DELETE AS BEGIN IF (EXISTS (SELECT 1 FROM TRAVA_SUB)) THEN "
+      "EXCEPTION SUB_FICA; END");
+  apagar();
+  EXPECT_EQ(contar("FPEDI", "PEDIDO = '57'"), 1) << vistas();
+  EXPECT_EQ(contar("FRECEBER", "PEDIDO = 57 AND VALOR > 0"), 2);
+  EXPECT_EQ(linhas(cheques), QStringList({"57-1", "57-2", "OUTRO"}));
+
+  sql("DELETE FROM TRAVA_SUB");
+  apagar();
+  EXPECT_EQ(contar("FPEDI", "PEDIDO = '57'"), 0) << vistas();
+  EXPECT_EQ(contar("FIPEDI", "PEDIDO = '57'"), 0);
+  EXPECT_EQ(contar("FRECEBER", "PEDIDO = 57"), 0);
+  EXPECT_EQ(linhas(cheques), QStringList({"OUTRO"}));
+  EXPECT_EQ(contar("FPAGAR", "PEDIDO = '57'"), pagar);
 }
 
 // A stored order with more item rows than the grid holds: loading says so, and a save

@@ -203,6 +203,68 @@ TEST_F(ReceberTest, AnEmptyGridWritesNoSubReceipts) {
   EXPECT_EQ(linhas("SELECT COUNT(*) FROM FSUBRECEBER"), QStringList({"0"}));
 }
 
+// An account deleted takes its own sub-documents in the same delete: those carrying its
+// universal key for its instalment. Another account of the same instalment (a copy) and
+// another instalment sharing the order's universal key keep theirs, and once no account
+// carries the key none of its rows stays. Sub-documents the database refuses to delete
+// keep the account as well.
+TEST_F(ContasTest, ADeletedAccountTakesItsOwnSubDocumentsAlong) {
+  sql("INSERT INTO FPEDI (IDENTIFICADORUNIVERSAL, PEDIDO) VALUES ('PD', 57)");
+  sql("CREATE EXCEPTION DOCUMENTO_FICA 'o documento fica'");
+  const struct {
+    const char *conta, *sub;
+    std::function<TEpcaBARRA*()> abrir;
+  } casos[] = {{"FRECEBER", "FSUBRECEBER",
+                [] {
+                  rShowReceberSIMPLES();
+                  return frmReceberSIMPLES->EpcaBARRA1;
+                }},
+               {"FPAGAR", "FSUBPAGAR", [] {
+                  rShowPagarSIMPLES();
+                  return frmPagarSIMPLES->EpcaBARRA1;
+                }}};
+  // The two instalments of order 57 share its key; a copy of the first has a key of its own.
+  const struct {
+    const char *universal, *parcela, *cheque;
+  } contas[] = {{"PD", "57-1", "A"}, {"PD", "57-2", "B"}, {"CP", "57-1", "C"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.conta);
+    const QString conta = QString::fromLatin1(c.conta), sub = QString::fromLatin1(c.sub);
+    for (const auto& k : contas) {
+      sql("INSERT INTO " + conta + " (IDENTIFICADORUNIVERSAL, PEDIDO, PARCELA, VALOR) VALUES (?, 57, ?, 100)",
+          {QString(k.universal), QString(k.parcela)});
+      sql("INSERT INTO " + sub +
+              " (IDENTIFICADORUNIVERSAL, PEDIDO, PARCELA, ITEM, VALOR, CHEQUE) VALUES (?, 57, ?, ?, 100, ?)",
+          {QString(k.universal), QString(k.parcela), QString(k.parcela).section(u'-', 1), QString(k.cheque)});
+    }
+    TEpcaBARRA* barra = c.abrir();
+    ticks(3);
+    const auto apagar = [&](const QString& universal, const QString& parcela) {
+      const QString numero = linhas("SELECT NUMREGISTRO FROM " + conta + " WHERE IDENTIFICADORUNIVERSAL = '" +
+                                    universal + "' AND PARCELA = '" + parcela + "'")
+                                 .value(0);
+      barra->rClear();
+      ASSERT_TRUE(barra->rTABELAsTOcontrols(universal, numero));
+      boxes.clear();
+      boxes.pushButton(0);  // "CONFIRMA A EXCLUÇÃO DO REGISTRO ???"
+      barra->sbEXCLUIRClick();
+    };
+    const QString cheques = "SELECT CHEQUE FROM " + sub + " ORDER BY 1";
+    const QString parcelas = "SELECT IDENTIFICADORUNIVERSAL, PARCELA FROM " + conta + " ORDER BY 1, 2";
+    apagar("PD", "57-1");
+    EXPECT_EQ(linhas(parcelas), QStringList({"CP|57-1", "PD|57-2"})) << mensagens().join('|').toStdString();
+    EXPECT_EQ(linhas(cheques), QStringList({"B", "C"}));
+    apagar("PD", "57-2");
+    EXPECT_EQ(linhas(cheques), QStringList({"C"}));
+    // Refused, the delete keeps the account with its documents.
+    sql("CREATE TRIGGER " + sub + "_FICA FOR " + sub + " BEFORE DELETE AS BEGIN EXCEPTION DOCUMENTO_FICA; END");
+    apagar("CP", "57-1");
+    EXPECT_EQ(linhas(parcelas), QStringList({"CP|57-1"}));
+    EXPECT_EQ(linhas(cheques), QStringList({"C"}));
+    EXPECT_GT(mensagens().size(), 1) << mensagens().join('|').toStdString();
+  }
+}
+
 TEST_F(ReceberTest, TheNoteTypedIsSavedAndComesBack) {
   sql("INSERT INTO FNOTA (IDENTIFICADORUNIVERSAL, NOTA) VALUES ('NT', '321')");
   sql("INSERT INTO FRECEBER (IDENTIFICADORUNIVERSAL, NUM_RECEITA, PARCELA, VALOR) VALUES ('RN', 4, '321-1', 10)");

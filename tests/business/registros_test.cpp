@@ -118,6 +118,31 @@ TEST_F(CadastrosTest, ALongEmailIsLimitedWhileTypedAndRefusedWhenPutIn) {
   EXPECT_EQ(linhas("SELECT EMAIL FROM FCLIENTE"), QStringList{email.left(90)});
 }
 
+// The client's branch as long as its entry takes is kept whole in the client's row and in
+// the row of its addresses, which the save writes with it. Before, the addresses kept 12
+// characters of it.
+TEST_F(CadastrosTest, AClientsBranchIsKeptWholeWithItsAddresses) {
+  rShowClientePFsimples();
+  TfrmClientePFsimples* f = frmClientePFsimples;
+  ticks(3);
+  por(f->dNUM_Cliente, "5");
+  por(f->dRaz_Social, "ANA EVENTOS");
+  TDigite* filial = f->findChild<TDigite*>(QStringLiteral("dFilial"));
+  ASSERT_TRUE(filial);
+  const QString ramo = QStringLiteral("0001 MATRIZ CAMPINAS CENTRO");  // 27 characters
+  filial->ME->setFocus();
+  for (QChar c : ramo + QStringLiteral("XYZ")) tecla(filial->ME, c.toUpper().unicode(), QString(c));
+  EXPECT_EQ(filial->ME->text().trimmed(), (ramo + u'X').trimmed());  // the entry stops at 28
+  f->dsgEMAIL->SG->rSetCELL(f->dsgEMAIL->SG->RowINI, "Email", "ana@x.com");
+  TSG* enderecos = f->dsgENDERECO->SG;
+  enderecos->rSetCELL(enderecos->RowINI, "RUA", "RUA A, 10");
+  ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
+  const QString inteira = ramo + u'X';
+  EXPECT_EQ(linhas("SELECT FILIAL FROM FCLIENTE"), QStringList{inteira});
+  const QStringList copias = linhas("SELECT DISTINCT FILIAL FROM FENDFISC WHERE NUM_CLIENTE = 5");
+  EXPECT_EQ(copias, QStringList{inteira});
+}
+
 // Crews saved here carry the type "E" and are what the search lists; the staff
 // register's crew rows are not. The register opens without an error box: its search
 // has its parameter from the start.

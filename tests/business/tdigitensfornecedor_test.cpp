@@ -251,3 +251,30 @@ TEST_F(ItensFORNECEDOR, StockCheckCountsTheItemsSupplierQuantity) {
     EXPECT_FALSE(forne->rESTOQUE("G", "NADA", QString(), 1, false));
   }
 }
+
+// A supplier's quantity is never negative, as an item's is not: typed into the sub-grid it
+// is refused in words naming the column and line, and an order holding one saves nothing.
+TEST_F(ItensFORNECEDOR, ANegativeSupplierQuantityIsRefusedInWordsAndNothingIsSaved) {
+  montarPEDIDO();
+  item(0, "A", "10");
+  irPARA(0);
+  fornecedor(0, 1, "");
+  sub()->setFocus();
+  sub()->rSelecionar(sub()->rNumCOL("Quantidade"), sub()->RowINI);
+  boxes.clear();
+  teclar("-4");
+  enter();
+  EXPECT_EQ(
+      mensagens().value(0),
+      QString::fromUtf8("O  VALOR  -4  DE  Quantidade ( LINHA 1 )  NÃO  PODE  SER  NEGATIVO ..  CORRIJA  O  VALOR"))
+      << mensagens().join('\n').toStdString();
+
+  // Left there, or put in by a paste, it stops the save.
+  sub()->rSetCELL(sub()->RowINI, "Quantidade", "-4");
+  pedido->ME->rSet(QStringLiteral("57"));
+  boxes.clear();
+  barra->rSalvar(false, false, false);
+  EXPECT_TRUE(mensagens().join('\n').contains("NÃO  PODE  SER  NEGATIVO")) << mensagens().join('\n').toStdString();
+  EXPECT_EQ(linhas("SELECT COUNT(*) FROM FPEDI"), QStringList{"0"});
+  EXPECT_EQ(linhas("SELECT COUNT(*) FROM FFORNEPRPED"), QStringList{"0"});
+}

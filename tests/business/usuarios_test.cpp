@@ -1,15 +1,21 @@
 // The user register and its rights editor: required data, the password pair, the
 // password kept as a hash the login verifies, a rename taking the rights along, and the
-// rights written from the menu's check boxes and granted by the rights check.
+// rights written from the menu's check boxes and granted by the rights check; a deleted
+// user's rights go with it.
 #include "app/menuprincipal.h"
 #include "business/acesso/tfrmsenhaacessonew.h"
 #include "business/acesso/tfrmsenhacomusuario.h"
 #include "core/seguranca/hashsenha.h"
+#include "entry/barra/tdbg.h"
+#include "entry/barra/tepcagrid.h"
 #include "entry/combos/checkboxmenu.h"
 #include "screens/tfrmsenhasys.h"
 #include "tests/business/cadastros_fixture.h"
 
+#include <QAbstractItemModel>
 #include <QPushButton>
+
+#include <functional>
 
 namespace {
 
@@ -199,4 +205,72 @@ TEST_F(Usuarios, RightsTheDatabaseRefusesUndoTheUsersSave) {
   EXPECT_TRUE(direitos("ZE").isEmpty());
   // What was typed stays, to be applied again.
   EXPECT_EQ(f->dUsuario->ME->text(), "ZE");
+}
+
+// A user deleted, from the register's bar or from its list, takes its rights along in
+// the same delete: a new user given the same name starts with none, and another user's
+// rights stay. Rights the database refuses to delete keep the user as well.
+TEST_F(Usuarios, ADeletedUsersRightsGoWithItAndANewUserOfTheNameHasNone) {
+  const auto direito = [this](const QString& u, const QString& menu) {
+    sql("INSERT INTO FISENHA (IDENTIFICADORUNIVERSAL, USUARIO, MENU, CADASTRO, ALTERACAO, PESQUISA, EXCLUSAO) "
+        "VALUES (?, ?, ?, 'S', 'S', 'S', 'S')",
+        {u + menu, u, menu});
+  };
+  const auto pelaBARRA = [this] {
+    buscar(f->dNUM_FUNCIONARIO, "1");
+    boxes.pushButton(0);  // "CONFIRMA A EXCLUÇÃO DO REGISTRO ???"
+    f->EpcaBARRA1->sbEXCLUIRClick();
+  };
+  const auto pelaLISTA = [this] {
+    TEpcaGRID* g = f->egPESQUISA;
+    g->rInicializacao();
+    QAbstractItemModel* m = g->DBG->model();
+    ASSERT_TRUE(m);
+    for (int r = 0; r < m->rowCount(); ++r)
+      for (int c = 0; c < m->columnCount(); ++c)
+        if (m->index(r, c).data().toString().trimmed() == "ZE") g->DBG->setCurrentIndex(m->index(r, c));
+    boxes.pushButton(0);  // "Confirma  a  EXCLUSÃO  DO  REGISTRO ??"
+    g->sbExcluirClick();
+  };
+  const std::pair<const char*, std::function<void()>> caminhos[] = {{"bar", pelaBARRA}, {"list", pelaLISTA}};
+  for (const auto& [nome, apagar] : caminhos) {
+    SCOPED_TRACE(nome);
+    sql("DELETE FROM FSENHA");
+    sql("DELETE FROM FISENHA");
+    f->EpcaBARRA1->rClear();
+    usuario("1", "ZE", "abc", "abc");
+    ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
+    usuario("2", "ANA", "xyz", "xyz");
+    ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
+    direito("ZE", "CADASTROSCLIENTES");
+    direito("ZE", "UTILSENHASCADASTRAR SENHAS / USUARIO");
+    direito("ANA", "CADASTROSCLIENTES");
+    boxes.clear();
+    apagar();
+    EXPECT_EQ(linhas("SELECT USUARIO FROM FSENHA"), QStringList({"ANA"})) << mensagens().join('|').toStdString();
+    EXPECT_TRUE(direitos("ZE").isEmpty());
+    EXPECT_EQ(direitos("ANA"), QStringList({"CADASTROSCLIENTES|S|S|S|S"}));
+
+    // Someone else given the name, without the rights editor.
+    f->EpcaBARRA1->rClear();
+    usuario("3", "ZE", "novo", "novo");
+    ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
+    EXPECT_TRUE(direitos("ZE").isEmpty());
+    UsuarioSYS = "ZE";
+    EXPECT_FALSE(rAcessoUsuarioMENU("CADASTROSCLIENTES", -1));
+  }
+
+  // The rights and the user are one delete: rights that cannot go keep the user.
+  sql("CREATE EXCEPTION DIREITO_FICA 'o direito fica'");
+  sql("CREATE TRIGGER FISENHA_FICA FOR FISENHA BEFORE DELETE AS BEGIN EXCEPTION DIREITO_FICA; END");
+  sql("DELETE FROM FSENHA WHERE USUARIO = 'ZE'");
+  f->EpcaBARRA1->rClear();
+  usuario("1", "ZE", "abc", "abc");
+  ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
+  direito("ZE", "CADASTROSCLIENTES");
+  boxes.clear();
+  pelaBARRA();
+  EXPECT_EQ(linhas("SELECT USUARIO FROM FSENHA ORDER BY USUARIO"), QStringList({"ANA", "ZE"}));
+  EXPECT_EQ(direitos("ZE"), QStringList({"CADASTROSCLIENTES|S|S|S|S"}));
+  EXPECT_GT(mensagens().size(), 1) << mensagens().join('|').toStdString();
 }

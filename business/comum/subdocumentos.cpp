@@ -1,0 +1,84 @@
+#include "business/comum/subdocumentos.h"
+
+#include "app/fv1.h"
+#include "core/texto/textcase.h"
+#include "data/fv2.h"
+#include "data/tqs.h"
+#include "entry/barra/tepcabarra.h"
+
+#include <QHash>
+
+bool rApagarSUBdocumentos(const QString& Tabela, const ArrayString& Campos, const ArrayString& Valores,
+                          const QString& TabelaCONTA, const QString& Universal) {
+  if (!fV1 || !fV2) return false;
+  const QString universalCAMPO = QStringLiteral("IdentificadorUNIVERSAL");
+  const QString numeroCAMPO = QStringLiteral("NUMREGISTRO");
+  // Read first, deleted after: the rows of the key, each with the account it belongs to.
+  QList<std::pair<QString, QString>> linhas;
+  {
+    TQs q;
+    if (!fV1->rQsLOCATE(q, Tabela, Campos, Valores, true)) return true;
+    for (q.rFirst(); q.rNotEOF(); q.rNext())
+      linhas.append({q.rAsString(numeroCAMPO, true).trimmed(), q.rAsString(universalCAMPO, true).trimmed()});
+  }
+  QHash<QString, bool> deOUTRA;
+  for (const auto& [numero, universal] : std::as_const(linhas)) {
+    if (!universal.isEmpty() && universal != Universal) {
+      auto d = deOUTRA.constFind(universal);
+      if (d == deOUTRA.cend()) {
+        TQs conta;
+        d = deOUTRA.insert(universal, fV1->rQsLOCATE(conta, TabelaCONTA, universalCAMPO, universal));
+      }
+      if (*d) continue;
+    }
+    // A row without a record number cannot be told apart from the others of its key.
+    if (numero.isEmpty()) continue;
+    if (!fV2->rDelete(Tabela, Tabela, ArrayString{numeroCAMPO}, ArrayString{numero})) return false;
+  }
+  return true;
+}
+
+bool rApagarSUBdaCONTA(const QString& Tabela, const QString& TabelaCONTA, const QString& Universal,
+                       const QString& Parcela) {
+  if (!fV1 || !fV2) return false;
+  const QString universal = Universal.trimmed(), parcela = Parcela.trimmed();
+  if (universal.isEmpty()) return true;
+  const QString universalCAMPO = QStringLiteral("IdentificadorUNIVERSAL");
+  const QString parcelaCAMPO = QStringLiteral("PARCELA");
+  bool outra = false, mesmaPARCELA = false;
+  {
+    TQs q;
+    if (fV1->rQsLOCATE(q, TabelaCONTA, universalCAMPO, universal))
+      for (q.rFirst(); q.rNotEOF(); q.rNext()) {
+        outra = true;
+        if (q.rAsString(parcelaCAMPO, true).trimmed() == parcela) mesmaPARCELA = true;
+      }
+  }
+  if (!outra) return fV2->rDelete(Tabela, Tabela, ArrayString{universalCAMPO}, ArrayString{universal});
+  // The key is shared: the instalment tells the rows apart, when it can.
+  if (mesmaPARCELA || parcela.isEmpty()) return true;
+  return fV2->rDelete(Tabela, Tabela, ArrayString{universalCAMPO, parcelaCAMPO}, ArrayString{universal, parcela});
+}
+
+bool rApagarSUBdaCONTAapagada(TEpcaBARRA* Barra, const QString& Tabela, const QString& TabelaCONTA) {
+  return Barra && rApagarSUBdaCONTA(Tabela, TabelaCONTA, Barra->rValorAPAGADO(QStringLiteral("IdentificadorUNIVERSAL")),
+                                    Barra->rValorAPAGADO(QStringLiteral("PARCELA")));
+}
+
+bool rApagarSUBdoDOCUMENTO(const QString& Tabela, const QString& TabelaCONTA, const QString& Campo,
+                           const QString& Valor) {
+  if (!fV1) return false;
+  if (rUTILisEMPTY(Valor)) return true;
+  ArrayString chaves;
+  {
+    TQs q;
+    if (!fV1->rQsLOCATE(q, Tabela, Campo, Valor.trimmed())) return true;
+    for (q.rFirst(); q.rNotEOF(); q.rNext()) {
+      const QString u = q.rAsString(QStringLiteral("IdentificadorUNIVERSAL"), true).trimmed();
+      if (!u.isEmpty() && !chaves.contains(u)) chaves << u;
+    }
+  }
+  for (const QString& u : std::as_const(chaves))
+    if (!rApagarSUBdaCONTA(Tabela, TabelaCONTA, u, QString())) return false;
+  return true;
+}
