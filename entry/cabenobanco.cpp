@@ -48,19 +48,33 @@ QList<Coluna> colunaDA(const QString& Tabela, const QString& Campo) {
   return r;
 }
 
-// Whether a grid of the form writes its own rows into the table; if so, whether it has a
-// column of the field (its rows then keep their own value of it).
-std::optional<bool> gradeCOMcoluna(const QString& Formulario, const QString& Tabela, const QString& Campo) {
-  std::optional<bool> r;
+// A grid of the form that writes its own rows: its table and the fields of its columns.
+struct GradeGRAVADA {
+  QString Tabela;
+  ArrayString Campos;
+};
+
+QList<GradeGRAVADA> gradesGRAVADAs(const QString& Formulario) {
+  QList<GradeGRAVADA> r;
   for (const RegInfoControls& e : std::as_const(RICsys)) {
+    if (!e.StringGRID || !rUTILigual(e.Formulario, Formulario)) continue;
     const TSG* g = e.StringGRID.como<TSG>();
-    if (!g || g->Not_SAVE || g->IsMEMO || !rUTILigual(e.Formulario, Formulario) ||
-        !mesmaTABELA(g->rTabelaGRAVADA(), Tabela))
-      continue;
-    bool tem = false;
-    for (qint32 c = g->ColINI; c < g->AInfoField.size(); ++c) tem = tem || rUTILigual(g->AInfoField[c].Campo, Campo);
-    r = r.value_or(false) || tem;
+    if (!g || g->Not_SAVE || g->IsMEMO) continue;
+    GradeGRAVADA x{g->rTabelaGRAVADA(), {}};
+    for (qint32 c = g->ColINI; c < g->AInfoField.size(); ++c) x.Campos << g->AInfoField[c].Campo;
+    r << x;
   }
+  return r;
+}
+
+// Whether a grid writes its own rows into the table; if so, whether one has a column of
+// the field (its rows then keep their own value of it).
+std::optional<bool> gradeCOMcoluna(const QList<GradeGRAVADA>& Grades, const QString& Tabela, const QString& Campo) {
+  std::optional<bool> r;
+  for (const GradeGRAVADA& g : Grades)
+    if (mesmaTABELA(g.Tabela, Tabela))
+      r = r.value_or(false) ||
+          std::any_of(g.Campos.cbegin(), g.Campos.cend(), [&](const QString& c) { return rUTILigual(c, Campo); });
   return r;
 }
 
@@ -69,8 +83,8 @@ std::optional<bool> gradeCOMcoluna(const QString& Formulario, const QString& Tab
 // its own; the rows a grid writes take the main table's values of the fields the grid has
 // no column for; any other further table's row the entries of no table, unless only its
 // lists write it; a joint table the record's fields its reference names.
-QList<Coluna> colunasGRAVADAs(const QString& Formulario, const QString& TabelaDESTINO, const QString& Campo,
-                              const GravacaoFORMULARIO& Gravacao) {
+QList<Coluna> colunasGRAVADAs(const QString& TabelaDESTINO, const QString& Campo, const GravacaoFORMULARIO& Gravacao,
+                              const QList<GradeGRAVADA>& Grades) {
   const QString destino = TabelaDESTINO.trimmed();
   if (Campo.trimmed().isEmpty()) return {};
   if (Gravacao.Tabelas.isEmpty()) return destino.isEmpty() ? QList<Coluna>{} : colunaDA(destino, Campo);
@@ -83,7 +97,7 @@ QList<Coluna> colunasGRAVADAs(const QString& Formulario, const QString& TabelaDE
       escrita = doPRINCIPAL;
     else if (!destino.isEmpty() && mesmaTABELA(destino, tabela))
       escrita = true;
-    else if (const std::optional<bool> comCOLUNA = gradeCOMcoluna(Formulario, tabela, Campo))
+    else if (const std::optional<bool> comCOLUNA = gradeCOMcoluna(Grades, tabela, Campo))
       escrita = doPRINCIPAL && !*comCOLUNA;
     else
       escrita = destino.isEmpty() && !naLISTA(Gravacao.SoDeLINHAS, tabela);
@@ -211,7 +225,8 @@ GravacaoFORMULARIO rGravacaoDOformulario(const QString& Formulario) {
 qint32 rLimiteTEXTOcoluna(const QString& Tabela, const QString& Campo) { return limiteTEXTO(colunaDA(Tabela, Campo)); }
 
 qint32 rLimiteTEXTOentrada(const QString& Formulario, const QString& TabelaDESTINO, const QString& Campo) {
-  return limiteTEXTO(colunasGRAVADAs(Formulario, TabelaDESTINO, Campo, rGravacaoDOformulario(Formulario)));
+  return limiteTEXTO(
+      colunasGRAVADAs(TabelaDESTINO, Campo, rGravacaoDOformulario(Formulario), gradesGRAVADAs(Formulario)));
 }
 
 QString rValorQUEnaoCABE(const QString& Formulario, const GravacaoFORMULARIO& Gravacao) {
@@ -229,11 +244,12 @@ QString rValorQUEnaoCABE(const QString& Formulario, const GravacaoFORMULARIO& Gr
     const QString x = naoCABEgrade(*g, r.LabelField);
     if (!x.isEmpty()) return x;
   }
+  const QList<GradeGRAVADA> grades = gradesGRAVADAs(Formulario);
   for (const RegInfoControls& r : std::as_const(RICsys)) {
     if (!daqui(r) || r.StringGRID) continue;
     const QObject* controle = r.Mask_Edit ? r.Mask_Edit.data() : r.ComboBox.data();
     if (controle && rUTILtagCONTROLE(controle) == TagNAOsalvar) continue;
-    const QString x = naoCABE(r.Conteudo.AsString, colunasGRAVADAs(Formulario, r.TabelaDESTINO, r.Campo, Gravacao),
+    const QString x = naoCABE(r.Conteudo.AsString, colunasGRAVADAs(r.TabelaDESTINO, r.Campo, Gravacao, grades),
                               nome(r.LabelField, r.Campo));
     if (!x.isEmpty()) return x;
   }
