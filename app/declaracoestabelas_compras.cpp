@@ -658,7 +658,9 @@ QList<DeclaracaoTABELA> rDeclaracoesCOMPRAS() {
                   QStringLiteral("Nº FORNECEDOR;NUM_FORNECEDOR;N;8;0;"),
                   QStringLiteral("Nº DESPESA;NUM_DESPESA;N;8;0;"),
                   QStringLiteral("Programação Nº;NUM_Programacao;N;8;0;"),
-                  QStringLiteral("Raz_Social;RAZ_SOCIAL;C;70;0;"),
+                  // As wide as the payable's: the payable's save writes the name into its
+                  // sub-payments, and a narrower column cut it.
+                  QStringLiteral("Raz_Social;RAZ_SOCIAL;C;90;0;"),
                   QStringLiteral("Cnpj ou Cpf;CGC_CPF;C;20;0;"),
                   QStringLiteral("Filial;FILIAL;C;12;0;"),
                   QStringLiteral("Parcela;PARCELA;C;12;0;"),

@@ -43,8 +43,10 @@ QList<DeclaracaoTABELA> rDeclaracoesEVENTOS() {
               {
                   QStringLiteral("Nº do MOTORISTA;NUM_MOTORISTA;N;8;0;off;on;on;"),
                   QStringLiteral("Nome do MOTORISTA;NOME_DO_MOTORISTA;C;60;0;"),
-                  QStringLiteral("Fone;FONE;C;23;0;"),
-                  QStringLiteral("Celular;CELULAR;C;23;0;"),
+                  // As wide as the person's phones in the staff register, which writes them here
+                  // with the person's row; a narrower column cut them.
+                  QStringLiteral("Fone;FONE;C;36;0;"),
+                  QStringLiteral("Celular;CELULAR;C;36;0;"),
                   QStringLiteral("Valor;Valor;n;9;2;"),
               },
           .ForceCREATE = true,
@@ -61,8 +63,10 @@ QList<DeclaracaoTABELA> rDeclaracoesEVENTOS() {
               {
                   QStringLiteral("Nº do FUNCIONARIO;NUM_FUNCIONARIO;N;8;0;off;on;on;"),
                   QStringLiteral("Nome do FUNCIONARIO;NOME_DO_FUNCIONARIO;C;60;0;"),
-                  QStringLiteral("Fone;FONE;C;23;0;"),
-                  QStringLiteral("Celular;CELULAR;C;23;0;"),
+                  // As wide as the person's phones in the staff register, which writes them here
+                  // with the person's row; a narrower column cut them.
+                  QStringLiteral("Fone;FONE;C;36;0;"),
+                  QStringLiteral("Celular;CELULAR;C;36;0;"),
                   QStringLiteral("Valor;Valor;n;9;2;"),
                   QStringLiteral("tipo documento;TIPO_DOCUMENTO;C;1;0;"),
               },
@@ -101,7 +105,9 @@ QList<DeclaracaoTABELA> rDeclaracoesEVENTOS() {
                   QStringLiteral("Pedido;PEDIDO;C;10;0;"),
                   QStringLiteral("Nº do MOTORISTA;NUM_MOTORISTA;N;8;0;off;on;on;"),
                   QStringLiteral("Nome do MOTORISTA;NOME_DO_MOTORISTA;C;60;0;"),
-                  QStringLiteral("Fone;FONE;C;23;0;"),
+                  // As wide as the order's phone: the order's save writes it into these rows,
+                  // whose list has no phone of its own, and a narrower column cut it.
+                  QStringLiteral("Fone;FONE;C;60;0;"),
                   QStringLiteral("Valor;Valor;n;9;2;"),
                   QStringLiteral("Veiculo;VEICULO;c;20;0;"),
                   QStringLiteral("Observação;OBSERVACAO;c;60;0;"),
@@ -122,7 +128,9 @@ QList<DeclaracaoTABELA> rDeclaracoesEVENTOS() {
                   QStringLiteral("Pedido;PEDIDO;C;10;0;"),
                   QStringLiteral("Nº do FUNCIONARIO;NUM_FUNCIONARIO;N;8;0;off;on;on;"),
                   QStringLiteral("Nome do FUNCIONARIO;NOME_DO_FUNCIONARIO;C;60;0;"),
-                  QStringLiteral("Fone;FONE;C;23;0;"),
+                  // As wide as the order's phone: the order's save writes it into these rows,
+                  // whose list has no phone of its own, and a narrower column cut it.
+                  QStringLiteral("Fone;FONE;C;60;0;"),
                   QStringLiteral("Valor;Valor;n;9;2;"),
                   QStringLiteral("DESPESAs;DESPESAs;n;9;2;"),
               },
@@ -142,7 +150,9 @@ QList<DeclaracaoTABELA> rDeclaracoesEVENTOS() {
                   QStringLiteral("Pedido;PEDIDO;C;10;0;"),
                   QStringLiteral("Nº do FUNCIONARIO;NUM_FUNCIONARIO;N;8;0;off;on;on;"),
                   QStringLiteral("Nome do FUNCIONARIO;NOME_DO_FUNCIONARIO;C;60;0;"),
-                  QStringLiteral("Fone;FONE;C;23;0;"),
+                  // As wide as the order's phone: the order's save writes it into these rows,
+                  // whose list has no phone of its own, and a narrower column cut it.
+                  QStringLiteral("Fone;FONE;C;60;0;"),
                   QStringLiteral("Valor;Valor;n;9;2;"),
                   QStringLiteral("DESPESAs;DESPESAs;n;9;2;"),
               },
@@ -162,7 +172,9 @@ QList<DeclaracaoTABELA> rDeclaracoesEVENTOS() {
                   QStringLiteral("Pedido;PEDIDO;C;10;0;"),
                   QStringLiteral("Nº do FUNCIONARIO;NUM_FUNCIONARIO;N;8;0;off;on;on;"),
                   QStringLiteral("Nome do FUNCIONARIO;NOME_DO_FUNCIONARIO;C;60;0;"),
-                  QStringLiteral("Fone;FONE;C;23;0;"),
+                  // As wide as the order's phone: the order's save writes it into these rows,
+                  // whose list has no phone of its own, and a narrower column cut it.
+                  QStringLiteral("Fone;FONE;C;60;0;"),
                   QStringLiteral("Valor;Valor;n;9;2;"),
                   QStringLiteral("DESPESAs;DESPESAs;n;9;2;"),
               },

@@ -194,7 +194,10 @@ QList<DeclaracaoTABELA> rDeclaracoesSISTEMA() {
           .Nome = QStringLiteral("iofISenha"),
           .Campos =
               {
-                  QStringLiteral("Usuario;USUARIO;C;30;0;"),
+                  // As wide as the user's name in fSenha: the rights rows are found by the whole name,
+                  // and a narrower column kept a longer name cut (two names alike in their first
+                  // characters shared their rights).
+                  QStringLiteral("Usuario;USUARIO;C;50;0;"),
                   QStringLiteral("Menu;MENU;C;120;0;"),
                   QStringLiteral("Cadastro;Cadastro;C;1;0;"),
                   QStringLiteral("Alteração;Alteracao;C;1;0;"),

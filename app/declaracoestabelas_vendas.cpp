@@ -814,7 +814,9 @@ QList<DeclaracaoTABELA> rDeclaracoesVENDAS() {
                   QStringLiteral("Orçamento;ORCAMENTO;C;10;0;"),
                   QStringLiteral("Pedido;PEDIDO;N;10;0;"),
                   QStringLiteral("Item;ITEM;N;10;0;"),
-                  QStringLiteral("Usuario;Usuario;C;20;0;"),
+                  // As wide as the order's user: the order's save writes it into its instalments, and
+                  // a narrower column cut it.
+                  QStringLiteral("Usuario;Usuario;C;30;0;"),
                   QStringLiteral("Grupo;GRUPO;C;20;0;"),
                   QStringLiteral("nº do CLIENTE;NUM_CLIENTE;N;8;0;"),
                   QStringLiteral("nº da RECEITA;NUM_RECEITA;N;8;0;"),

@@ -7,13 +7,16 @@
 #include "core/numeros/numeros.h"
 #include "core/texto/sqltext.h"
 #include "core/texto/textcase.h"
+#include "entry/barra/tepcabarra.h"
 #include "entry/grade/tsg.h"
 
+#include <QApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -22,35 +25,105 @@ struct Coluna {
   InfoField Campo;
 };
 
-// The catalogued columns of the field: in the destination table, or else in every table
-// given that has it.
-QList<Coluna> colunasDOcampo(const QString& TabelaDESTINO, const ArrayString& Tabelas, const QString& Campo) {
+bool mesmaTABELA(const QString& a, const QString& b) { return rUTILigual(rUTILtabelaDoSQL(a), rUTILtabelaDoSQL(b)); }
+
+bool naLISTA(const ArrayString& Lista, const QString& Tabela) {
+  return std::any_of(Lista.cbegin(), Lista.cend(), [&](const QString& t) { return mesmaTABELA(t, Tabela); });
+}
+
+// The field's catalogued column in the table, when it has one.
+void colunaDA(const QString& Tabela, const QString& Campo, QList<Coluna>& Colunas) {
+  const QString tabela = rUTILtabelaDoSQL(Tabela.section(u';', 0, 0));
+  const qint32 n = rUTILindexTABELA(tabela);
+  if (n < 0) return;
+  const qint32 c = rUTILindexCAMPO(n, Campo.trimmed());
+  if (c < 0 || c >= TabelasSYS[n].CAMPOS.size()) return;
+  Colunas << Coluna{tabela, TabelasSYS[n].CAMPOS[c]};
+}
+
+// The field's column in the table, as a list.
+QList<Coluna> colunaDA(const QString& Tabela, const QString& Campo) {
   QList<Coluna> r;
-  if (Campo.trimmed().isEmpty()) return r;
-  ArrayString tabelas;
-  if (!TabelaDESTINO.trimmed().isEmpty())
-    tabelas << TabelaDESTINO;
-  else
-    tabelas = Tabelas;
-  for (const QString& t : std::as_const(tabelas)) {
-    const QString tabela = rUTILtabelaDoSQL(t.section(u';', 0, 0));
-    const qint32 n = rUTILindexTABELA(tabela);
-    if (n < 0) continue;
-    const qint32 c = rUTILindexCAMPO(n, Campo.trimmed());
-    if (c < 0 || c >= TabelasSYS[n].CAMPOS.size()) continue;
-    r << Coluna{tabela, TabelasSYS[n].CAMPOS[c]};
+  colunaDA(Tabela, Campo, r);
+  return r;
+}
+
+// A grid of the form that writes its own rows: its table and the fields of its columns.
+struct GradeGRAVADA {
+  QString Tabela;
+  ArrayString Campos;
+};
+
+QList<GradeGRAVADA> gradesGRAVADAs(const QString& Formulario) {
+  QList<GradeGRAVADA> r;
+  for (const RegInfoControls& e : std::as_const(RICsys)) {
+    if (!e.StringGRID || !rUTILigual(e.Formulario, Formulario)) continue;
+    const TSG* g = e.StringGRID.como<TSG>();
+    if (!g || g->Not_SAVE || g->IsMEMO) continue;
+    GradeGRAVADA x{g->rTabelaGRAVADA(), {}};
+    for (qint32 c = g->ColINI; c < g->AInfoField.size(); ++c) x.Campos << g->AInfoField[c].Campo;
+    r << x;
   }
+  return r;
+}
+
+// Whether a grid writes its own rows into the table; if so, whether one has a column of
+// the field (its rows then keep their own value of it).
+std::optional<bool> gradeCOMcoluna(const QList<GradeGRAVADA>& Grades, const QString& Tabela, const QString& Campo) {
+  std::optional<bool> r;
+  for (const GradeGRAVADA& g : Grades)
+    if (mesmaTABELA(g.Tabela, Tabela))
+      r = r.value_or(false) ||
+          std::any_of(g.Campos.cbegin(), g.Campos.cend(), [&](const QString& c) { return rUTILigual(c, Campo); });
+  return r;
+}
+
+// The columns a save of the form writes an entry's value into. An entry of a table of
+// its own goes into that table. The main table's row takes the entries of no table or of
+// its own; the rows a grid writes take the main table's values of the fields the grid has
+// no column for; any other further table's row the entries of no table, unless only its
+// lists write it; a joint table the record's fields its reference names.
+QList<Coluna> colunasGRAVADAs(const QString& TabelaDESTINO, const QString& Campo, const GravacaoFORMULARIO& Gravacao,
+                              const QList<GradeGRAVADA>& Grades) {
+  const QString destino = TabelaDESTINO.trimmed();
+  if (Campo.trimmed().isEmpty()) return {};
+  if (Gravacao.Tabelas.isEmpty()) return destino.isEmpty() ? QList<Coluna>{} : colunaDA(destino, Campo);
+  const bool doPRINCIPAL = destino.isEmpty() || mesmaTABELA(destino, Gravacao.Tabelas.first());
+  QList<Coluna> r;
+  for (qsizetype i = 0; i < Gravacao.Tabelas.size(); ++i) {
+    const QString& tabela = Gravacao.Tabelas[i];
+    bool escrita = false;
+    if (i == 0)
+      escrita = doPRINCIPAL;
+    else if (!destino.isEmpty() && mesmaTABELA(destino, tabela))
+      escrita = true;
+    else if (const std::optional<bool> comCOLUNA = gradeCOMcoluna(Grades, tabela, Campo))
+      escrita = doPRINCIPAL && !*comCOLUNA;
+    else
+      escrita = destino.isEmpty() && !naLISTA(Gravacao.SoDeLINHAS, tabela);
+    if (escrita) colunaDA(tabela, Campo, r);
+  }
+  // An entry of a table the bar does not save keeps that table's measure.
+  if (!destino.isEmpty() && !naLISTA(Gravacao.Tabelas, destino)) colunaDA(destino, Campo, r);
+  if (doPRINCIPAL)
+    for (const QString& junta : Gravacao.Juntas) {
+      ArrayString campos, doREGISTRO;
+      TEpcaBARRA::rCamposDAjunta(junta, campos, doREGISTRO);
+      for (qsizetype k = 0; k < campos.size() && k < doREGISTRO.size(); ++k)
+        if (rUTILigual(doREGISTRO[k], Campo)) colunaDA(junta, campos[k], r);
+    }
   return r;
 }
 
 QChar letra(const InfoField& f) { return f.Tipo.toUpper(); }
 
-// The most characters the field's own column keeps (the first of them, the main table's
-// for a field of a form's header; the others take a copy); 0 when it is no text column.
+// The most characters every text column of them keeps (the narrowest); 0 when none is a
+// text column.
 qint32 limiteTEXTO(const QList<Coluna>& Colunas) {
-  if (Colunas.isEmpty()) return 0;
-  const InfoField& f = Colunas.first().Campo;
-  return letra(f) == u'C' && f.Tamanho > 0 ? f.Tamanho : 0;
+  qint32 r = 0;
+  for (const Coluna& c : Colunas)
+    if (letra(c.Campo) == u'C' && c.Campo.Tamanho > 0 && (r == 0 || c.Campo.Tamanho < r)) r = c.Campo.Tamanho;
+  return r;
 }
 
 // Whether the number fits the column's type as its database declares it; when not, the
@@ -101,7 +174,7 @@ QString naoCABE(const QString& Valor, const QList<Coluna>& Colunas, const QStrin
 
 // The grid's rows as its save writes them: in memo mode each column becomes one text,
 // its lines joined by the separator.
-QString naoCABEgrade(const TSG& g, const ArrayString& Tabelas, const QString& Grade) {
+QString naoCABEgrade(const TSG& g, const QString& Grade) {
   const QString tabela = g.rTabelaGRAVADA();
   if (tabela.trimmed().isEmpty()) return {};
   const auto onde = [&](qint32 c) {
@@ -111,7 +184,7 @@ QString naoCABEgrade(const TSG& g, const ArrayString& Tabelas, const QString& Gr
   };
   if (g.IsMEMO) {
     for (qint32 c = g.ColINI; c <= g.ColFIM; ++c) {
-      const QString x = naoCABE(g.rTextoMEMO(c), colunasDOcampo(tabela, Tabelas, g.AInfoField.value(c).Campo), onde(c));
+      const QString x = naoCABE(g.rTextoMEMO(c), colunaDA(tabela, g.AInfoField.value(c).Campo), onde(c));
       if (!x.isEmpty()) return x;
     }
     return {};
@@ -122,7 +195,7 @@ QString naoCABEgrade(const TSG& g, const ArrayString& Tabelas, const QString& Gr
       if (linha[i].trimmed().isEmpty()) continue;
       const qint32 c = g.ColINI + qint32(i);
       const QString x =
-          naoCABE(linha[i], colunasDOcampo(tabela, Tabelas, g.AInfoField.value(c).Campo),
+          naoCABE(linha[i], colunaDA(tabela, g.AInfoField.value(c).Campo),
                   onde(c) + QStringLiteral(" ( LINHA ") + QString::number(l - g.RowINI + 1) + QStringLiteral(" )"));
       if (!x.isEmpty()) return x;
     }
@@ -132,42 +205,52 @@ QString naoCABEgrade(const TSG& g, const ArrayString& Tabelas, const QString& Gr
 
 }  // namespace
 
-ArrayString rTabelasDOformulario(const QString& Formulario) {
-  ArrayString r;
+GravacaoFORMULARIO rGravacaoDOformulario(const QString& Formulario) {
+  GravacaoFORMULARIO r;
   if (Formulario.trimmed().isEmpty()) return r;
   for (const regEPCA& e : std::as_const(EPCAsys))
     if (rUTILigual(e.Formulario, Formulario))
       for (const QString& t : e.TABELAsCADASTRO)
-        if (!r.contains(t)) r << t;
+        if (!r.Tabelas.contains(t)) r.Tabelas << t;
+  if (r.Tabelas.isEmpty()) return r;
+  for (const QWidget* janela : QApplication::topLevelWidgets())
+    for (const TEpcaBARRA* b : janela->findChildren<TEpcaBARRA*>())
+      if (rUTILigual(b->NOMEdoFORMULARIO, Formulario)) {
+        r.Juntas += b->TABELAsJUNTAs;
+        r.SoDeLINHAS += b->TABELAsSOdeLINHAs;
+      }
   return r;
 }
 
-qint32 rLimiteTEXTOcampo(const QString& TabelaDESTINO, const ArrayString& Tabelas, const QString& Campo) {
-  return limiteTEXTO(colunasDOcampo(TabelaDESTINO, Tabelas, Campo));
+qint32 rLimiteTEXTOcoluna(const QString& Tabela, const QString& Campo) { return limiteTEXTO(colunaDA(Tabela, Campo)); }
+
+qint32 rLimiteTEXTOentrada(const QString& Formulario, const QString& TabelaDESTINO, const QString& Campo) {
+  return limiteTEXTO(
+      colunasGRAVADAs(TabelaDESTINO, Campo, rGravacaoDOformulario(Formulario), gradesGRAVADAs(Formulario)));
 }
 
-QString rValorQUEnaoCABE(const QString& Formulario, const ArrayString& Tabelas) {
+QString rValorQUEnaoCABE(const QString& Formulario, const GravacaoFORMULARIO& Gravacao) {
+  const ArrayString& Tabelas = Gravacao.Tabelas;
   const auto daqui = [&](const RegInfoControls& r) {
     if (!rUTILigual(r.Formulario, Formulario)) return false;
     if (r.TabelaDESTINO.trimmed().isEmpty()) return true;
-    return std::any_of(Tabelas.cbegin(), Tabelas.cend(), [&](const QString& t) {
-      return rUTILigual(rUTILtabelaDoSQL(t), rUTILtabelaDoSQL(r.TabelaDESTINO));
-    });
+    return naLISTA(Tabelas, r.TabelaDESTINO);
   };
   // The grids first: a total of the header that outgrows its column comes from their
   // rows, which the clerk typed.
   for (const RegInfoControls& r : std::as_const(RICsys)) {
     const TSG* g = r.StringGRID.como<TSG>();
     if (!g || g->Not_SAVE || !daqui(r)) continue;
-    const QString x = naoCABEgrade(*g, Tabelas, r.LabelField);
+    const QString x = naoCABEgrade(*g, r.LabelField);
     if (!x.isEmpty()) return x;
   }
+  const QList<GradeGRAVADA> grades = gradesGRAVADAs(Formulario);
   for (const RegInfoControls& r : std::as_const(RICsys)) {
     if (!daqui(r) || r.StringGRID) continue;
     const QObject* controle = r.Mask_Edit ? r.Mask_Edit.data() : r.ComboBox.data();
     if (controle && rUTILtagCONTROLE(controle) == TagNAOsalvar) continue;
-    const QString x =
-        naoCABE(r.Conteudo.AsString, colunasDOcampo(r.TabelaDESTINO, Tabelas, r.Campo), nome(r.LabelField, r.Campo));
+    const QString x = naoCABE(r.Conteudo.AsString, colunasGRAVADAs(r.TabelaDESTINO, r.Campo, Gravacao, grades),
+                              nome(r.LabelField, r.Campo));
     if (!x.isEmpty()) return x;
   }
   return {};

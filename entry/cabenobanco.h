@@ -1,19 +1,33 @@
 #pragma once
 // Whether the values of a form fit the columns they are stored in: a text no longer than
-// its column (the data layer would cut it), a number within what the column's declared
-// type holds (the database would refuse the whole save). Entries and grid cells limit
-// typing by the same measure.
+// any column it is written into (the data layer would cut it), a number within what the
+// column's declared type holds (the database would refuse the whole save). Entries and
+// grid cells limit typing by the same measure.
 #include "core/types.h"
 
-// The tables the form's edit bars save.
-ArrayString rTabelasDOformulario(const QString& Formulario);
+// Where a save of a form writes: the record tables of its edit bar (the main table
+// first), its joint tables, whose references name the fields they take from the record
+// ("fISenha;Usuario=Usuario", or an index whose fields take the same fields), and the
+// further tables only their lists write.
+struct GravacaoFORMULARIO {
+  ArrayString Tabelas;
+  ArrayString Juntas;
+  ArrayString SoDeLINHAS;
+};
 
-// The most characters a text of the field keeps: its column in the destination table,
-// or, without one, in the first of the tables given that has the field (a form's main
-// table first); 0 when that is no catalogued text column.
-qint32 rLimiteTEXTOcampo(const QString& TabelaDESTINO, const ArrayString& Tabelas, const QString& Campo);
+// The tables the form's edit bars save, their joint tables and those only lists write.
+GravacaoFORMULARIO rGravacaoDOformulario(const QString& Formulario);
+
+// The most characters the field's column in the table keeps; 0 when it is no catalogued
+// text column.
+qint32 rLimiteTEXTOcoluna(const QString& Tabela, const QString& Campo);
+
+// The most characters an entry of the form keeps: the narrowest text column a save of
+// the form writes its value into (the main table's, a further table's row or grid rows,
+// a joint table's); 0 when none is known.
+qint32 rLimiteTEXTOentrada(const QString& Formulario, const QString& TabelaDESTINO, const QString& Campo);
 
 // The first value of the form's entries and grids (those a save of these tables writes)
-// that its column cannot hold whole, told in words: where it was typed, its size and the
-// limit. Empty when every value fits.
-QString rValorQUEnaoCABE(const QString& Formulario, const ArrayString& Tabelas);
+// that a column it goes into cannot hold whole, told in words: where it was typed, its
+// size and the limit. Empty when every value fits.
+QString rValorQUEnaoCABE(const QString& Formulario, const GravacaoFORMULARIO& Gravacao);

@@ -713,8 +713,7 @@ qint32 TME::rLimiteTEXTO() {
   const QString formulario = NumRIC >= 0 && NumRIC < RICsys.size() ? RICsys[NumRIC].Formulario : QString();
   if (formulario != LimiteFORMULARIO || formulario.isEmpty()) {
     LimiteFORMULARIO = formulario;
-    LimiteCOLUNA =
-        formulario.isEmpty() ? 0 : rLimiteTEXTOcampo(TabelaDESTINO, rTabelasDOformulario(formulario), slot().Campo);
+    LimiteCOLUNA = formulario.isEmpty() ? 0 : rLimiteTEXTOentrada(formulario, TabelaDESTINO, slot().Campo);
   }
   qint32 limite = maxLength();
   if (LimiteCOLUNA > 0) limite = std::min(limite, LimiteCOLUNA);

@@ -245,6 +245,9 @@ public:
   regEPCA& slot();
   // The key fields of a table reference: the fields of the index it names.
   static ArrayString rCamposCHAVE(const QString& Tabela);
+  // The fields a joint table's rows are found by, and the fields of the record's row that
+  // give their values (see TABELAsJUNTAs).
+  static void rCamposDAjunta(const QString& Referencia, ArrayString& Campos, ArrayString& DoREGISTRO);
 
 protected:
   void resizeEvent(QResizeEvent* Evento) override;

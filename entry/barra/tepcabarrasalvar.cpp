@@ -179,11 +179,11 @@ TME* codigoDEPOIS(TEpcaBARRA& Barra, const QString& UniversalCARGA) {
   return d && !rUTILnotEMPTY(d->ME->rTexto()) ? d->ME : nullptr;
 }
 
-// A text longer than its column (the data layer would cut it) or a number past what its
-// column's type keeps (the database would refuse the whole save) is named with its entry
-// and its limit before anything is written.
-bool valoresCABEM(const QString& Formulario, const ArrayString& Tabelas) {
-  const QString aviso = rValorQUEnaoCABE(Formulario, Tabelas);
+// A text longer than a column it is written into (the data layer would cut it) or a
+// number past what its column's type keeps (the database would refuse the whole save) is
+// named with its entry and its limit before anything is written.
+bool valoresCABEM(const QString& Formulario, const GravacaoFORMULARIO& Gravacao) {
+  const QString aviso = rValorQUEnaoCABE(Formulario, Gravacao);
   if (aviso.isEmpty()) return true;
   rMenBIGaviso(aviso);
   return false;
@@ -431,7 +431,7 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
         throw Parada{};
       }
     }
-    if (!valoresCABEM(NOMEdoFORMULARIO, tabelas)) throw Parada{};
+    if (!valoresCABEM(NOMEdoFORMULARIO, {tabelas, TABELAsJUNTAs, TABELAsSOdeLINHAs})) throw Parada{};
 
     // 11: the daily server for the writes.
     if (ServidorDIARIO2sys > 0) {

@@ -45,13 +45,13 @@ bool naLISTA(const ArrayString& Lista, const QString& Tabela) {
   return std::any_of(Lista.cbegin(), Lista.cend(), [&](const QString& t) { return mesmaTABELA(t, Tabela); });
 }
 
-// The fields a joint table's rows are found by, and the fields of the record's row that
-// give their values (see TEpcaBARRA::TABELAsJUNTAs).
-void camposDAjunta(const QString& Referencia, ArrayString& Campos, ArrayString& DoREGISTRO) {
+}  // namespace
+
+void TEpcaBARRA::rCamposDAjunta(const QString& Referencia, ArrayString& Campos, ArrayString& DoREGISTRO) {
   const QString resto = Referencia.section(u';', 1).trimmed();
   if (resto.isEmpty()) return;
   if (!resto.contains(u'=')) {
-    Campos = TEpcaBARRA::rCamposCHAVE(Referencia);
+    Campos = rCamposCHAVE(Referencia);
     DoREGISTRO = Campos;
     return;
   }
@@ -60,8 +60,6 @@ void camposDAjunta(const QString& Referencia, ArrayString& Campos, ArrayString& 
     DoREGISTRO << par.section(u'=', 1).trimmed();
   }
 }
-
-}  // namespace
 
 void TEpcaBARRA::anotarLIDAs(TQs* Qs, const QString& Tabela, const ArrayString& Campos, const ArrayString& Valores,
                              const QString& CampoOU, const QString& ValorOU) {
@@ -97,7 +95,7 @@ void TEpcaBARRA::anotarJUNTAs() {
   for (const QString& junta : std::as_const(TABELAsJUNTAs)) {
     if (naLISTA(slot().TABELAsPESQUISA, junta)) continue;  // the load reads it
     ArrayString campos, doREGISTRO, valores;
-    camposDAjunta(junta, campos, doREGISTRO);
+    rCamposDAjunta(junta, campos, doREGISTRO);
     if (campos.isEmpty()) continue;
     for (const QString& c : std::as_const(doREGISTRO)) valores << registro.rAsString(c, true);
     anotarLIDAs(nullptr, rUTILtabelaDoSQL(junta), campos, valores);

@@ -102,8 +102,6 @@ qint32 TSG::rLimiteTEXTO(qint32 nlCol) const {
   if (rTipo(nlCol) != QStringLiteral("C")) return 0;
   const qint32 tamanho = std::max(AInfoField.value(nlCol).Tamanho, 0);
   if (Not_SAVE || rTabelaGRAVADA().trimmed().isEmpty()) return tamanho;
-  const QString formulario = NumRIC >= 0 && NumRIC < RICsys.size() ? RICsys[NumRIC].Formulario : QString();
-  const qint32 coluna =
-      rLimiteTEXTOcampo(rTabelaGRAVADA(), rTabelasDOformulario(formulario), AInfoField.value(nlCol).Campo);
+  const qint32 coluna = rLimiteTEXTOcoluna(rTabelaGRAVADA(), AInfoField.value(nlCol).Campo);
   return coluna > 0 && (tamanho == 0 || coluna < tamanho) ? coluna : tamanho;
 }

@@ -101,3 +101,50 @@ TEST_F(EsquemaParcelasTest, AddressSupplierAndNoteColumnsReachAnExistingDatabase
   EXPECT_EQ(linhas(QStringLiteral("SELECT CODIGO, PRECO FROM FFORNEPR")), QStringList{"C1|6.5"});
   EXPECT_EQ(linhas(QStringLiteral("SELECT PEDIDO, PARCELA FROM FRECEBER")), QStringList{"57|57-1"});
 }
+
+// Columns that a save copies a wider value into, widened in an existing database: the
+// rights' user name (its indexes with it), the phones of the staff register's driver and
+// crew lists and of the order's crew rows, the order's user in its instalments and the
+// payable's name in its sub-payments. The rows stay, and take the whole value afterwards.
+TEST_F(EsquemaParcelasTest, ColumnsASaveCopiesAWiderValueIntoReachAnExistingDatabase) {
+  const struct {
+    const char* tabela;
+    const char* campo;
+    int antes, depois;
+  } casos[] = {
+      {"FISENHA", "USUARIO", 30, 50},     {"FMOTORISTA", "FONE", 23, 36},      {"FMOTORISTA", "CELULAR", 23, 36},
+      {"FEQUIPE", "FONE", 23, 36},        {"FEQUIPE", "CELULAR", 23, 36},      {"FOPERADORPEDI", "FONE", 23, 60},
+      {"FMOTORISTAPEDI", "FONE", 23, 60}, {"FEQUIPEMONTAPED", "FONE", 23, 60}, {"FEQUIPEDESMONTAPED", "FONE", 23, 60},
+      {"FRECEBER", "USUARIO", 20, 30},    {"FSUBPAGAR", "RAZ_SOCIAL", 70, 90}};
+  QMap<QString, QStringList> colunas;
+  for (const auto& c : casos)
+    colunas[QString::fromLatin1(c.tabela)] << QStringLiteral("%1 VARCHAR(%2)").arg(c.campo).arg(c.antes);
+  for (auto t = colunas.cbegin(); t != colunas.cend(); ++t)
+    for (const QString& s : ddlTABELA(t.key(), t.value().join(QStringLiteral(", ")))) sql(s);
+  sql(QStringLiteral("ALTER TABLE FISENHA ADD MENU VARCHAR(120)"));
+  sql(QStringLiteral("CREATE INDEX %1 ON FISENHA (USUARIO, MENU)")
+          .arg(rUTILnomeINDICEtabela(QStringLiteral("FISENHA"), {QStringLiteral("Usuario"), QStringLiteral("Menu")})));
+  sql(QStringLiteral("CREATE INDEX %1 ON FISENHA (USUARIO)")
+          .arg(rUTILnomeINDICEtabela(QStringLiteral("FISENHA"), {QStringLiteral("Usuario")})));
+  for (const auto& c : casos)
+    sql(QStringLiteral("INSERT INTO %1 (%2) VALUES ('%3')").arg(c.tabela, c.campo, QString(c.antes, u'A')));
+  listar({QStringLiteral("fISenha"), QStringLiteral("fMotorista"), QStringLiteral("fEquipe"),
+          QStringLiteral("fOperadorPEDI"), QStringLiteral("fMotoristaPEDI"), QStringLiteral("fEquipeMONTAped"),
+          QStringLiteral("fEquipeDESMONTAped"), QStringLiteral("fReceber"), QStringLiteral("fSubPAGAR")});
+  partida();
+  partida();
+
+  for (const auto& c : casos) {
+    const QString tabela = QString::fromLatin1(c.tabela), campo = QString::fromLatin1(c.campo);
+    SCOPED_TRACE(c.tabela + std::string(".") + c.campo);
+    EXPECT_EQ(coluna(tabela, campo), QStringLiteral("37|%1|0").arg(c.depois));
+    const QString antigo = QString(c.antes, u'A'), inteiro = QString(c.depois, u'B');
+    EXPECT_EQ(linhas(QStringLiteral("SELECT %1 FROM %2 WHERE %1 IS NOT NULL").arg(campo, tabela)), QStringList{antigo});
+    sql(QStringLiteral("UPDATE %1 SET %2 = '%3' WHERE %2 = '%4'").arg(tabela, campo, inteiro, antigo));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT %1 FROM %2 WHERE %1 IS NOT NULL").arg(campo, tabela)),
+              QStringList{inteiro});
+  }
+  // The rights are found by the whole name through the widened index.
+  EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM FISENHA WHERE USUARIO = '%1'").arg(QString(50, u'B'))),
+            QStringList{"1"});
+}

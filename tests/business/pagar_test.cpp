@@ -73,6 +73,26 @@ TEST_F(ContasTest, PayablesGridButtonReplacesTheInstalmentsSubPaymentsOrSavesThe
   EXPECT_EQ(linhas("SELECT NUM_DESPESA, VALOR FROM FSUBPAGAR WHERE NUM_DESPESA IS NOT NULL"), QStringList({"12|100"}));
 }
 
+// The payee's name as long as its entry takes is kept whole in the payable and in the
+// sub-payments its save writes with it. Before, the sub-payments kept 70 characters.
+TEST_F(ContasTest, ThePayeesNameIsKeptWholeInTheSubPayments) {
+  rShowPagarSIMPLES();
+  TfrmPagarSIMPLES* f = frmPagarSIMPLES;
+  ticks(3);
+  const QString nome = QStringLiteral("ASSOCIACAO DOS PRESTADORES DE SERVICOS DE SOM, LUZ E PALCO DE CAMPINAS.");
+  ASSERT_EQ(nome.size(), 71);
+  por(f->dNUM_DESPESA, "12");
+  por(f->dValor, "100,00");
+  por(f->sdRaz_Social, nome);
+  TSG* g = f->dsgPARCELAs->SG;
+  g->rSetCELL(g->RowINI, "VALOR", "60,00");
+  g->rSetCELL(g->RowINI + 1, "VALOR", "40,00");
+  ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
+  EXPECT_EQ(linhas("SELECT RAZ_SOCIAL FROM FPAGAR"), QStringList{nome});
+  EXPECT_EQ(linhas("SELECT RAZ_SOCIAL, VALOR FROM FSUBPAGAR ORDER BY VALOR"),
+            QStringList({nome + "|40", nome + "|60"}));
+}
+
 // A maintenance expense is a payable of document type "M", and the register's search
 // lists those only.
 TEST_F(ContasTest, MaintenanceExpensesAreTypedMAndListedApart) {

@@ -295,6 +295,34 @@ TEST_F(PedidoGERAL, ASavedOrderNumbersItsInstalmentsRewritesItsPayablesAndOffers
             QStringList{"150"});
 }
 
+// The order's phone and its user go whole into the rows its save writes them into: the
+// operator, driver and crew rows (whose lists have no phone of their own) and the
+// instalments. Before, those rows kept 23 characters of the phone and 20 of the user.
+TEST_F(PedidoGERAL, ThePhoneAndTheUserAreKeptWholeInTheRowsTheOrderWrites) {
+  UsuarioSYS = QStringLiteral("MARIA APARECIDA DOS SANTOS");  // 26 characters
+  ASSERT_TRUE(abrir());
+  cabecalho("58");
+  item(0, "G1", "C1", "2", "50,00");
+  duasPARCELAs();
+  TDigite* fone = f->findChild<TDigite*>(QStringLiteral("dFONE"));
+  ASSERT_TRUE(fone);
+  const QString telefones = QStringLiteral("(19) 3232-4545 / (19) 99876-5432 FALAR COM ANA");  // 46 characters
+  fone->ME->rSet(telefones);
+  for (TDigITENSminiNEW* lista : {f->dimOPERADOR, f->dimMOTORISTAs, f->dimMONTAGEM, f->dimDESMONTAGEM}) {
+    TSG* sg = lista->SG;
+    const QString campo = lista == f->dimMOTORISTAs ? QStringLiteral("NOME_DO_MOTORISTA") : "NOME_DO_FUNCIONARIO";
+    sg->rSetCELL(sg->RowINI, lista == f->dimMOTORISTAs ? "NUM_MOTORISTA" : "NUM_FUNCIONARIO", "3");
+    sg->rSetCELL(sg->RowINI, campo, "JOSE");
+  }
+  boxes.clear();
+  ASSERT_TRUE(salvar()) << vistas();
+  for (const char* t : {"FPEDI", "FOPERADORPEDI", "FMOTORISTAPEDI", "FEQUIPEMONTAPED", "FEQUIPEDESMONTAPED"})
+    EXPECT_EQ(linhas(QStringLiteral("SELECT DISTINCT FONE FROM %1 WHERE PEDIDO = 58").arg(t)), QStringList{telefones})
+        << t;
+  EXPECT_EQ(linhas("SELECT DISTINCT USUARIO FROM FRECEBER WHERE PEDIDO = 58"), QStringList{UsuarioSYS});
+  EXPECT_EQ(linhas("SELECT USUARIO FROM FPEDI WHERE PEDIDO = 58"), QStringList{UsuarioSYS});
+}
+
 TEST_F(PedidoGERAL, WithoutANumberNeitherPayablesNorTheDialog) {
   ASSERT_TRUE(abrir());
   cabecalho("");

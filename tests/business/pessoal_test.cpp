@@ -116,6 +116,36 @@ TEST_F(Pessoal, SavesWriteAndUpdateTheMirrorRowsAndADeleteRemovesIt) {
   EXPECT_EQ(linhas("SELECT NUM_VENDEDOR FROM FVENDED"), QStringList({"12"}));
 }
 
+// A driver's and a crew member's phones as long as the person's row keeps them are
+// kept whole in their list rows too. Before, the lists kept 23 characters of them.
+TEST_F(Pessoal, ThePhonesAreKeptWholeInTheListRows) {
+  const QString fone = QStringLiteral("(19) 3232-4545 RAMAL 210 OU 211 SALA"), celular = fone.right(26) + "0123456789";
+  ASSERT_EQ(fone.size(), 36);
+  ASSERT_EQ(celular.size(), 36);
+  const struct {
+    const char* numero;
+    const char* cargo;
+    const char* lista;
+  } casos[] = {{"21", "MOTORISTA", "SELECT FONE, CELULAR FROM FMOTORISTA WHERE NUM_MOTORISTA = 21"},
+               {"22", "DJ", "SELECT FONE, CELULAR FROM FEQUIPE WHERE NUM_FUNCIONARIO = 22"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.cargo);
+    f->EpcaBARRA1->rClear();
+    por(f->dNUM_FUNCIONARIO, c.numero);
+    por(f->dNOME, "ANA");
+    documentos(c.numero);
+    f->findChild<TDigite*>("dDATA_DE_NASCIMENTO")->ME->rSet("01/02/1990");
+    f->dcCARGO->CB->setCurrentText(c.cargo);
+    por(f->dFONE, fone);
+    por(f->dCELULAR, celular);
+    ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
+    const QStringList pessoa =
+        linhas(QStringLiteral("SELECT FONE, CELULAR FROM FPESSOAS WHERE NUM_FUNCIONARIO = %1").arg(c.numero));
+    EXPECT_EQ(pessoa, QStringList{fone + u'|' + celular});
+    EXPECT_EQ(linhas(c.lista), pessoa);
+  }
+}
+
 // Net pay = salary + extras - discounts, kept with its cents.
 TEST_F(Pessoal, TheNetPayKeepsItsCents) {
   TSG* s = f->dsgSALARIO->SG;

@@ -274,3 +274,40 @@ TEST_F(Usuarios, ADeletedUsersRightsGoWithItAndANewUserOfTheNameHasNone) {
   EXPECT_EQ(direitos("ZE"), QStringList({"CADASTROSCLIENTES|S|S|S|S"}));
   EXPECT_GT(mensagens().size(), 1) << mensagens().join('|').toStdString();
 }
+
+// A user named with more than 30 characters keeps its rights under its whole name: the
+// rights check grants them to it alone, and another long name sharing its first 30
+// characters neither takes them nor has its own rewritten by them. Before, both names'
+// rights rows were kept under the same 30 characters.
+TEST_F(Usuarios, LongUserNamesKeepTheirOwnRights) {
+  const QString comum = QStringLiteral("COORDENACAO DE EVENTOS CAMPINA");  // 30 characters
+  const QString ana = comum + QStringLiteral("S ANA PAULA"), bia = comum + QStringLiteral("S BEATRIZ DE SOUZA");
+  ASSERT_EQ(comum.size(), 30);
+  const auto aplicar = [this](const QString& numero, const QString& nome, bool todos) {
+    f->EpcaBARRA1->rClear();
+    usuario(numero, nome, "abc", "abc");
+    f->sbMENUs->click();
+    TfrmSenhaACESSOnew* e = frmSenhaACESSOnew;
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->Usuario, nome);
+    boxes.pushButton(0);  // "Deseja  ..  TODAS  AS  OPÇÕES .."
+    (todos ? e->sbALL : e->sbNone)->click();
+    boxes.pushButton(0);  // "Confirma  as  OPÇÕES  SELECIONADAS .."
+    e->sbAplicar->click();
+  };
+  aplicar("1", ana, true);
+  aplicar("2", bia, false);
+  aplicar("3", comum, false);
+
+  EXPECT_EQ(linhas("SELECT USUARIO FROM FSENHA ORDER BY USUARIO"), QStringList({comum, ana, bia}));
+  EXPECT_EQ(linhas("SELECT DISTINCT USUARIO FROM FISENHA"), QStringList{ana}) << mensagens().join('|').toStdString();
+  EXPECT_TRUE(direitos(ana).contains("CADASTROSCLIENTES|S|S|S|S")) << direitos(ana).join('\n').toStdString();
+  const struct {
+    QString usuario;
+    bool pode;
+  } casos[] = {{ana, true}, {bia, false}, {comum, false}};
+  for (const auto& c : casos) {
+    UsuarioSYS = c.usuario;
+    EXPECT_EQ(rAcessoUsuarioMENU("CADASTROSCLIENTES", -1), c.pode) << c.usuario.toStdString();
+  }
+}
