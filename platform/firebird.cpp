@@ -27,6 +27,7 @@
 #include <grp.h>
 #include <langinfo.h>
 #include <mutex>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <thread>
@@ -662,7 +663,93 @@ bool firebirdParameters(const QSqlQuery& query, QList<FirebirdParameter>& parame
   return true;
 }
 
+namespace {
+
+// Whether the code at that address is Firebird's: the client library, or a module of the
+// installed Firebird folder (the engine is a plugin the client loads from the root, whose
+// plugins folder links there).
+bool firebirdCode(const void* address) {
+  Dl_info caller{};
+  if (!address || !dladdr(address, &caller) || !caller.dli_fname) return false;
+  Dl_info client{};
+  if (dladdr(reinterpret_cast<void*>(&isc_attach_database), &client) && client.dli_fbase == caller.dli_fbase)
+    return true;
+  const QString installed = installedFirebirdFolder();
+  return !installed.isEmpty() &&
+         QFileInfo(QFile::decodeName(caller.dli_fname)).canonicalFilePath().startsWith(installed + u'/');
+}
+
+// The C library's own function of that name, behind the program's.
+template <typename F>
+F libraryFunction(const char* name) {
+  return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
+}
+
+// What a lock of a robust mutex that came with EOWNERDEAD returns to the code at Caller:
+// for Firebird's code the mutex is marked consistent and the lock succeeds, as the
+// engine's own source does on robust mutexes; any other code made its mutex robust itself
+// and is told.
+int afterOwnerDied(pthread_mutex_t* mutex, const void* caller) {
+  if (!firebirdCode(caller)) return EOWNERDEAD;
+  pthread_mutex_consistent(mutex);
+  return 0;
+}
+
+}  // namespace
+
 }  // namespace platform
+
+// The embedded engine's shared mutexes. The programs of a machine coordinate through
+// mutexes kept in the shared files of the lock folder: the lock table's, taken for every
+// lock the engine takes or releases (a transaction's start, each page read), and one per
+// waiting attachment. The engine's source makes them robust where the C library can, so
+// that the next program to take one whose holder died is told, finishes what the dead
+// one left halfway and goes on; but Debian's build of the engine looked for the old
+// "_np" names, which the C library now keeps only for programs linked long ago, and made
+// them plain. A program that ends while holding one (killed, crashed, ended by the
+// system) then leaves it held for good: every other program on that database on the
+// machine, and each one started later, waits forever inside the engine. So every program
+// defines these functions (exported, see platform/CMakeLists.txt), and the engine's calls
+// reach them before the C library's: a process-shared mutex made by Firebird's code is
+// also made robust, and a lock or wait of Firebird's code that finds its holder dead gets
+// the mutex as the engine expects (afterOwnerDied). The lock manager then finds the dead
+// holder in its table and purges it, as it does for a program that died between locks.
+extern "C" int pthread_mutexattr_setpshared(pthread_mutexattr_t* attributes, int shared) noexcept {
+  static const auto library =
+      platform::libraryFunction<int (*)(pthread_mutexattr_t*, int)>("pthread_mutexattr_setpshared");
+  const int result = library(attributes, shared);
+  if (result == 0 && shared == PTHREAD_PROCESS_SHARED && platform::firebirdCode(__builtin_return_address(0)))
+    pthread_mutexattr_setrobust(attributes, PTHREAD_MUTEX_ROBUST);
+  return result;
+}
+
+extern "C" int pthread_mutex_lock(pthread_mutex_t* mutex) noexcept {
+  static const auto library = platform::libraryFunction<int (*)(pthread_mutex_t*)>("pthread_mutex_lock");
+  const int result = library(mutex);
+  return result == EOWNERDEAD ? platform::afterOwnerDied(mutex, __builtin_return_address(0)) : result;
+}
+
+extern "C" int pthread_mutex_trylock(pthread_mutex_t* mutex) noexcept {
+  static const auto library = platform::libraryFunction<int (*)(pthread_mutex_t*)>("pthread_mutex_trylock");
+  const int result = library(mutex);
+  return result == EOWNERDEAD ? platform::afterOwnerDied(mutex, __builtin_return_address(0)) : result;
+}
+
+// A wait takes the mutex back before it returns; a holder dead meanwhile reads as a
+// wake-up, and the engine looks again at what it waits for.
+extern "C" int pthread_cond_wait(pthread_cond_t* condition, pthread_mutex_t* mutex) {
+  static const auto library =
+      platform::libraryFunction<int (*)(pthread_cond_t*, pthread_mutex_t*)>("pthread_cond_wait");
+  const int result = library(condition, mutex);
+  return result == EOWNERDEAD ? platform::afterOwnerDied(mutex, __builtin_return_address(0)) : result;
+}
+
+extern "C" int pthread_cond_timedwait(pthread_cond_t* condition, pthread_mutex_t* mutex, const timespec* until) {
+  static const auto library =
+      platform::libraryFunction<int (*)(pthread_cond_t*, pthread_mutex_t*, const timespec*)>("pthread_cond_timedwait");
+  const int result = library(condition, mutex, until);
+  return result == EOWNERDEAD ? platform::afterOwnerDied(mutex, __builtin_return_address(0)) : result;
+}
 
 // QIBASE begins every transaction through this entry of the client library: defined
 // here (and exported by every program, see platform/CMakeLists.txt) it begins the

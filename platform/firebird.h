@@ -8,7 +8,9 @@
 // next one gets "Database already opened with engine instance, incompatible with
 // current". So the program keeps a Firebird root of its own (firebird.conf with
 // ServerMode = SuperClassic plus links to the installed files) and points FIREBIRD and
-// FIREBIRD_LOCK at it before the client library is first used.
+// FIREBIRD_LOCK at it before the client library is first used. Every program also makes
+// the engine's process-shared mutexes (the lock table's among them) robust, so that one
+// killed while holding one never stops the others (see the end of firebird.cpp).
 //
 // What Qt 6.4's QIBASE does on such a database (character set WIN1252, connection
 // character set UTF8):

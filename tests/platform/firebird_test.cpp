@@ -480,6 +480,40 @@ TEST_F(FirebirdTest, TwoProcessesReadAndWriteOneFileAtOnce) {
   EXPECT_EQ(count(base.db(), "SELECT COUNT(*) FROM T"), 4);
 }
 
+// The engine takes its lock table's mutex for every lock (a transaction's start, a page
+// read): a program killed while holding it leaves the others working. The one already on
+// the database writes on, and one started afterwards opens it and reads. The programs
+// meet in a lock folder of their own, which this process never uses, so that a table left
+// held stops only them.
+TEST(FirebirdDatabase, AProgramKilledHoldingTheLockTableLeavesTheOthersWorking) {
+  QString error;
+  ASSERT_TRUE(prepareFirebirdForTests(&error)) << error.toStdString();
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("travas.fdb"));
+  const QString travas = dir.filePath(QStringLiteral("travas"));
+  Peer writer(file, firebirdTestFolder(), travas);
+  ASSERT_EQ(writer.line(), "pronto");
+  ASSERT_EQ(writer.ask("criar"), "ok");
+  ASSERT_EQ(writer.ask("abrir"), "ok");
+  ASSERT_EQ(writer.ask("tabela"), "ok");
+  ASSERT_EQ(writer.ask("inserir 1 antes"), "ok");
+  {
+    Peer holder(file, firebirdTestFolder(), travas);
+    ASSERT_EQ(holder.line(), "pronto");
+    ASSERT_EQ(holder.ask("abrir"), "ok");
+    ASSERT_EQ(holder.ask("travar"), "ok");
+    holder.process.kill();
+    ASSERT_TRUE(holder.process.waitForFinished(30000));
+  }
+  ASSERT_EQ(writer.ask("inserir 2 depois"), "ok");
+  Peer later(file, firebirdTestFolder(), travas);
+  ASSERT_EQ(later.line(), "pronto");
+  ASSERT_EQ(later.ask("abrir"), "ok");
+  EXPECT_EQ(later.ask("nome 2"), "ok depois");
+  EXPECT_EQ(later.ask("inserir 3 mais tarde"), "ok");
+  EXPECT_EQ(writer.ask("nome 3"), "ok mais tarde");
+}
+
 // Firebird converts file names through LC_CTYPE; a program started in the C locale must
 // still reach a folder with accents.
 TEST(FirebirdDatabase, AccentedPathsWorkInAProgramStartedInTheCLocale) {
