@@ -4,6 +4,7 @@
 #include "core/catalogo/catalogo.h"
 #include "core/estado/fechamentos.h"
 #include "core/estado/state.h"
+#include "core/mensagens/caixas.h"
 #include "data/estado.h"
 #include "data/perfis.h"
 #include "platform/firebird.h"
@@ -393,6 +394,13 @@ void TransacaoTABELAS::iniciar(qint32 Servidor, const QString& Conexao) {
 
 QString TransacaoTABELAS::nome(const Parte& p) const {
   return p.Servidor >= 0 ? QStringLiteral("o servidor %1").arg(p.Servidor) : QStringLiteral("a conexão ") + p.Conexao;
+}
+
+bool TransacaoTABELAS::ConfirmarOUavisar(bool Gravou) {
+  if (!Gravou) return false;
+  if (Confirmar()) return true;
+  if (!erro_.isEmpty()) rMenBIGaviso(erro_);
+  return false;
 }
 
 bool TransacaoTABELAS::Confirmar() {

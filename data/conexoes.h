@@ -121,6 +121,9 @@ public:
   // Whether every server's transaction began (or an outer scope holds it).
   bool Iniciada() const { return iniciada_; }
   bool Confirmar();
+  // Confirmar when the writes went well (Gravou), otherwise the scope stays to be rolled
+  // back; true when they were kept. What the servers did not keep is told to the user.
+  bool ConfirmarOUavisar(bool Gravou);
   void Desfazer();
   // What was not kept, for the user.
   const QString& Erro() const { return erro_; }

@@ -246,10 +246,7 @@ bool rGerarPAGARpedido(const PedidoPAGAR& P) {
     }
   }
 
-  if (ok && !t.Confirmar()) {
-    ok = false;
-    if (!t.Erro().isEmpty()) rMenBIGaviso(t.Erro());
-  }
+  ok = t.ConfirmarOUavisar(ok);
   fV2->GravacaoOK = true;
   if (!ok)
     rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  GERAR  AS  CONTAS  A  PAGAR  DO  PEDIDO  ") + n +

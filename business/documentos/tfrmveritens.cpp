@@ -147,10 +147,7 @@ void TfrmVerITENs::rCorrigirPRODUTOs() {
                     QStringLiteral("  excluido ( produto  inexistente )");
     }
   }
-  if (ok && !t.Confirmar()) {
-    ok = false;
-    if (!t.Erro().isEmpty()) rMenBIGaviso(t.Erro());
-  }
+  ok = t.ConfirmarOUavisar(ok);
   fV2->GravacaoOK = true;
   if (!ok) {
     t.Desfazer();

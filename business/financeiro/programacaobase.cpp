@@ -166,10 +166,7 @@ bool TProgramacaoBASE::rGerar(const QString& Numero, const QList<QDate>& Datas) 
                    CONTEUDOs + ArrayString{id});
       gravou = fV2->GravacaoOK;
     }
-    if (gravou && !t.Confirmar()) {
-      gravou = false;
-      if (!t.Erro().isEmpty()) rMenBIGaviso(t.Erro());
-    }
+    gravou = t.ConfirmarOUavisar(gravou);
   }
   if (EPCAatualSYS >= 0 && EPCAatualSYS < EPCAsys.size()) EPCAsys[EPCAatualSYS] = contexto;
   return gravou;

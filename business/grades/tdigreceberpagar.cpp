@@ -827,10 +827,7 @@ void TDigRECEBERpagar::sbSAVEClick() {
   {
     TransacaoTABELAS t(ArrayString{tabela});
     gravou = gravar();
-    if (gravou && !t.Confirmar()) {
-      gravou = false;
-      if (!t.Erro().isEmpty()) rMenBIGaviso(t.Erro());
-    }
+    gravou = t.ConfirmarOUavisar(gravou);
   }
   rMenBIGaviso(gravou ? MenSALVA : QStringLiteral("NÃO  FOI  POSSIVEL  SALVAR  A  LISTA .. NADA  FOI  ALTERADO"));
 }

@@ -246,10 +246,7 @@ void TfrmSubPAGARreceber::rSAVE(bool SM) {
   {
     TransacaoTABELAS t(ArrayString{TABELAsubRECEBER});
     gravou = rGravarSUB();
-    if (gravou && !t.Confirmar()) {
-      gravou = false;
-      if (!t.Erro().isEmpty()) rMenBIGaviso(t.Erro());
-    }
+    gravou = t.ConfirmarOUavisar(gravou);
   }
   if (!gravou) rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  SALVAR  OS  SUB-ITENS .. NADA  FOI  ALTERADO"));
 }
