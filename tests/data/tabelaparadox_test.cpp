@@ -59,7 +59,9 @@ TEST(TabelaPARADOXtest, WrittenTableReadsBackThroughPxlibWithItsIndexAndBlobFile
     pxdoc_t* indice = PX_new();
     ASSERT_GE(PX_open_file(indice, QFile::encodeName(pasta.filePath(QStringLiteral("fTeste_1.PX"))).constData()), 0);
     EXPECT_EQ(PX_read_primary_index(indice), 0);
-    EXPECT_EQ(PX_add_primary_index(px, indice), 0);  // takes the index over
+    EXPECT_EQ(indice->px_head->px_numrecords, 1);  // one block of the data file
+    PX_close(indice);
+    PX_delete(indice);
     PX_close(px);
     PX_delete(px);
   }
