@@ -12,6 +12,7 @@
 #include "business/acesso/tfrmgetsenha.h"
 #include "business/eventos/tfrmmusicas.h"
 #include "business/documentos/tfrmorcaevento.h"
+#include "core/catalogo/camposdef.h"
 #include "core/estado/deferred.h"
 #include "core/estado/state.h"
 #include "core/mensagens/caixas.h"
@@ -35,6 +36,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QHash>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -371,8 +373,59 @@ void TfrmPedidoGERAL::rEnterSAVE() {
 
 void TfrmPedidoGERAL::rSAVE() {
   if (!rDatasSALVAR() || !rPrecosSALVAR()) return;
+  if (!rRecebidasMANTIDAS()) {
+    EpcaBARRA1->ContinueSAVE = false;
+    return;
+  }
   // A short stock is told product by product and does not stop the order.
   rVerESTOQUE();
+}
+
+// What was received stays with the instalment it was received on. New terms on a stored
+// order rewrite its instalments in place: an instalment marked received that took
+// another value would show as received what was not, and one dropped would leave its
+// receipts on an instalment that no longer exists. Such terms are refused; the other
+// instalments may change. (Another workstation's receipt since the load is the save's
+// version check's to find.)
+bool TfrmPedidoGERAL::rRecebidasMANTIDAS() {
+  const QString pedido = dPEDIDO->ME->rTexto().trimmed();
+  if (!fV1 || EpcaBARRA1->slot().EPCA != QLatin1String("A") || rUTILisEMPTY(pedido)) return true;
+  const auto centavos = [](double v) { return qRound64(v * 100); };
+  QHash<QString, qint64> naTELA;
+  const TSG* sg = dprRECEBER->SG;
+  for (qint32 r = sg->RowINI; r <= sg->RowFIM; ++r)
+    if (rUTILnotEMPTY(sg->rGetCELL(r, QStringLiteral("VALOR"))))
+      naTELA.insert(sg->rGetCELL(r, QStringLiteral("PARCELA")).trimmed(),
+                    centavos(sg->rAsFloat(r, QStringLiteral("VALOR"))));
+  const auto recusar = [](const QString& parcela, const QString& motivo) {
+    rMenBIGaviso(QStringLiteral("A  PARCELA  ") + parcela + motivo +
+                 QStringLiteral(" ..  O  QUE  FOI  RECEBIDO  FICA  NA  PARCELA ..  NADA  FOI  SALVO"));
+    return false;
+  };
+  {
+    TQs q;
+    if (fV1->rQsLOCATE(q, QStringLiteral("fReceber"), QStringLiteral("PEDIDO"), pedido))
+      for (q.rFirst(); q.rNotEOF(); q.rNext()) {
+        const QString parcela = q.rAsString(QStringLiteral("PARCELA"), true).trimmed();
+        if (rUTILisEMPTY(q.rAsString(QStringLiteral("RECEBIMENTO"), true))) continue;
+        const auto tela = naTELA.constFind(parcela);
+        if (tela == naTELA.cend())
+          return recusar(parcela, QStringLiteral("  JÁ  FOI  RECEBIDA  E  AS  PARCELAS  NA  TELA  NÃO  A  TÊM"));
+        if (*tela != centavos(q.rAsFloat(QStringLiteral("VALOR"))))
+          return recusar(parcela, QStringLiteral("  JÁ  FOI  RECEBIDA  ( ") +
+                                      rUTILformatREAL(rUTILmascaraCAMPO(QStringLiteral("N"), 12, 2), false, true,
+                                                      q.rAsFloat(QStringLiteral("VALOR"))) +
+                                      QStringLiteral(" )  E  SEU  VALOR  NÃO  PODE  MUDAR"));
+      }
+  }
+  TQs q;
+  if (fV1->rQsLOCATE(q, QStringLiteral("fSubRECEBER"), QStringLiteral("PEDIDO"), pedido))
+    for (q.rFirst(); q.rNotEOF(); q.rNext()) {
+      const QString parcela = q.rAsString(QStringLiteral("PARCELA"), true).trimmed();
+      if (!parcela.isEmpty() && !naTELA.contains(parcela))
+        return recusar(parcela, QStringLiteral("  TEM  RECEBIMENTOS  E  AS  PARCELAS  NA  TELA  NÃO  A  TÊM"));
+    }
+  return true;
 }
 
 bool TfrmPedidoGERAL::rApagarJUNTO() {

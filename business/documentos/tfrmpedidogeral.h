@@ -80,6 +80,9 @@ public:
   // Inside the delete's transaction, once the order's rows and instalments are gone: the
   // sub-receipts that were the instalments'; false undoes the delete.
   bool rApagarJUNTO();
+  // Whether the instalments on screen keep what was received on the stored ones; if
+  // not, says which instalment and why.
+  bool rRecebidasMANTIDAS();
 
 protected:
   void changeEvent(QEvent* Evento) override;

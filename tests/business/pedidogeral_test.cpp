@@ -475,6 +475,58 @@ TEST_F(PedidoGERAL, ADeleteTakesTheInstalmentsWithTheirSubReceiptsAndLeavesThePa
   EXPECT_EQ(contar("FPAGAR", "PEDIDO = '57'"), pagar);
 }
 
+// What was received stays with its instalment. New terms that change the value of an
+// instalment marked received, or drop one that took sub-receipts, are refused in words and
+// write nothing; terms that keep them change the other instalments.
+TEST_F(PedidoGERAL, NewTermsNeverMoveWhatWasReceivedOnAnInstalment) {
+  ASSERT_TRUE(abrir());
+  const auto prazos = [this](const QStringList& valores) {
+    TSG* p = f->dprRECEBER->SG;
+    for (int i = 0; i < 3; ++i)
+      if (i < valores.size()) {
+        p->rSetCELL(p->RowINI + i, "DIAS", QString::number(30 * (i + 1)));
+        p->rSetCELL(p->RowINI + i, "VALOR", valores[i]);
+      } else {
+        p->rClearROW(p->RowINI + i);
+      }
+  };
+  cabecalho("57");
+  item(0, "G1", "C1", "2", "50,00");
+  prazos({"50,00", "25,00", "25,00"});
+  ASSERT_TRUE(salvar()) << vistas();
+  sql("UPDATE FRECEBER SET RECEBIMENTO = '2018-03-20' WHERE PEDIDO = 57 AND PARCELA = '57-1'");
+  sql("INSERT INTO FSUBRECEBER (IDENTIFICADORUNIVERSAL, PEDIDO, PARCELA, ITEM, VALOR, CHEQUE) SELECT "
+      "IDENTIFICADORUNIVERSAL, 57, '57-3', 1, 10, 'X' FROM FRECEBER WHERE PEDIDO = 57 AND PARCELA = '57-3'");
+  const QString guardadas =
+      "SELECT PARCELA, CAST(VALOR AS NUMERIC(12,2)), RECEBIMENTO FROM FRECEBER WHERE PEDIDO = 57 ORDER BY PARCELA";
+  const QStringList antes = linhas(guardadas);
+  ASSERT_EQ(antes.size(), 3);
+
+  const struct {
+    QStringList valores;
+    QString mensagem;
+  } recusados[] = {
+      {{"100,00"}, "A  PARCELA  57-1  JÁ  FOI  RECEBIDA  ( 50,00 )  E  SEU  VALOR  NÃO  PODE  MUDAR"},
+      {{"50,00", "50,00"}, "A  PARCELA  57-3  TEM  RECEBIMENTOS  E  AS  PARCELAS  NA  TELA  NÃO  A  TÊM"},
+  };
+  for (const auto& c : recusados) {
+    carregar("57");
+    prazos(c.valores);
+    boxes.clear();
+    salvar();
+    EXPECT_TRUE(mensagens().contains(c.mensagem + " ..  O  QUE  FOI  RECEBIDO  FICA  NA  PARCELA ..  NADA  FOI  SALVO"))
+        << c.mensagem.toStdString() << "\n"
+        << vistas();
+    EXPECT_EQ(linhas(guardadas), antes);
+  }
+
+  carregar("57");
+  prazos({"50,00", "20,00", "30,00"});
+  boxes.clear();
+  ASSERT_TRUE(salvar()) << vistas();
+  EXPECT_EQ(linhas(guardadas), (QStringList{antes[0], "57-2|20|", "57-3|30|"}));
+}
+
 // A stored order with more item rows than the grid holds: loading says so, and a save
 // changes the rows shown and leaves the others as they are.
 TEST_F(PedidoGERAL, AnOrderWithMoreRowsThanTheGridKeepsTheRowsNotShown) {
