@@ -25,12 +25,6 @@ struct Coluna {
   InfoField Campo;
 };
 
-bool mesmaTABELA(const QString& a, const QString& b) { return rUTILigual(rUTILtabelaDoSQL(a), rUTILtabelaDoSQL(b)); }
-
-bool naLISTA(const ArrayString& Lista, const QString& Tabela) {
-  return std::any_of(Lista.cbegin(), Lista.cend(), [&](const QString& t) { return mesmaTABELA(t, Tabela); });
-}
-
 // The field's catalogued column in the table, when it has one.
 void colunaDA(const QString& Tabela, const QString& Campo, QList<Coluna>& Colunas) {
   const QString tabela = rUTILtabelaDoSQL(Tabela.section(u';', 0, 0));
@@ -72,7 +66,7 @@ QList<GradeGRAVADA> gradesGRAVADAs(const QString& Formulario) {
 std::optional<bool> gradeCOMcoluna(const QList<GradeGRAVADA>& Grades, const QString& Tabela, const QString& Campo) {
   std::optional<bool> r;
   for (const GradeGRAVADA& g : Grades)
-    if (mesmaTABELA(g.Tabela, Tabela))
+    if (rUTILmesmaTABELA(g.Tabela, Tabela))
       r = r.value_or(false) ||
           std::any_of(g.Campos.cbegin(), g.Campos.cend(), [&](const QString& c) { return rUTILigual(c, Campo); });
   return r;
@@ -88,23 +82,23 @@ QList<Coluna> colunasGRAVADAs(const QString& TabelaDESTINO, const QString& Campo
   const QString destino = TabelaDESTINO.trimmed();
   if (Campo.trimmed().isEmpty()) return {};
   if (Gravacao.Tabelas.isEmpty()) return destino.isEmpty() ? QList<Coluna>{} : colunaDA(destino, Campo);
-  const bool doPRINCIPAL = destino.isEmpty() || mesmaTABELA(destino, Gravacao.Tabelas.first());
+  const bool doPRINCIPAL = destino.isEmpty() || rUTILmesmaTABELA(destino, Gravacao.Tabelas.first());
   QList<Coluna> r;
   for (qsizetype i = 0; i < Gravacao.Tabelas.size(); ++i) {
     const QString& tabela = Gravacao.Tabelas[i];
     bool escrita = false;
     if (i == 0)
       escrita = doPRINCIPAL;
-    else if (!destino.isEmpty() && mesmaTABELA(destino, tabela))
+    else if (!destino.isEmpty() && rUTILmesmaTABELA(destino, tabela))
       escrita = true;
     else if (const std::optional<bool> comCOLUNA = gradeCOMcoluna(Grades, tabela, Campo))
       escrita = doPRINCIPAL && !*comCOLUNA;
     else
-      escrita = destino.isEmpty() && !naLISTA(Gravacao.SoDeLINHAS, tabela);
+      escrita = destino.isEmpty() && !rUTILtabelaNAlista(Gravacao.SoDeLINHAS, tabela);
     if (escrita) colunaDA(tabela, Campo, r);
   }
   // An entry of a table the bar does not save keeps that table's measure.
-  if (!destino.isEmpty() && !naLISTA(Gravacao.Tabelas, destino)) colunaDA(destino, Campo, r);
+  if (!destino.isEmpty() && !rUTILtabelaNAlista(Gravacao.Tabelas, destino)) colunaDA(destino, Campo, r);
   if (doPRINCIPAL)
     for (const QString& junta : Gravacao.Juntas) {
       ArrayString campos, doREGISTRO;
@@ -222,6 +216,12 @@ GravacaoFORMULARIO rGravacaoDOformulario(const QString& Formulario) {
   return r;
 }
 
+QString rAvisoCOLADO(const QString& Onde, qsizetype Total, qint32 Limite) {
+  return QStringLiteral("O  TEXTO  COLADO  EM  ") + Onde + QStringLiteral("  FICARIA  COM  ") + QString::number(Total) +
+         QStringLiteral("  CARACTERES  E  O  CAMPO  GUARDA  ATÉ  ") + QString::number(Limite) +
+         QStringLiteral(" ..  NADA  FOI  COLADO");
+}
+
 qint32 rLimiteTEXTOcoluna(const QString& Tabela, const QString& Campo) { return limiteTEXTO(colunaDA(Tabela, Campo)); }
 
 qint32 rLimiteTEXTOentrada(const QString& Formulario, const QString& TabelaDESTINO, const QString& Campo) {
@@ -234,7 +234,7 @@ QString rValorQUEnaoCABE(const QString& Formulario, const GravacaoFORMULARIO& Gr
   const auto daqui = [&](const RegInfoControls& r) {
     if (!rUTILigual(r.Formulario, Formulario)) return false;
     if (r.TabelaDESTINO.trimmed().isEmpty()) return true;
-    return naLISTA(Tabelas, r.TabelaDESTINO);
+    return rUTILtabelaNAlista(Tabelas, r.TabelaDESTINO);
   };
   // The grids first: a total of the header that outgrows its column comes from their
   // rows, which the clerk typed.

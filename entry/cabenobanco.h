@@ -27,6 +27,10 @@ qint32 rLimiteTEXTOcoluna(const QString& Tabela, const QString& Campo);
 // a joint table's); 0 when none is known.
 qint32 rLimiteTEXTOentrada(const QString& Formulario, const QString& TabelaDESTINO, const QString& Campo);
 
+// What the user reads when a paste into an entry or grid cell (Onde) would make its text
+// Total characters long, past the Limite it keeps: nothing is pasted.
+QString rAvisoCOLADO(const QString& Onde, qsizetype Total, qint32 Limite);
+
 // The first value of the form's entries and grids (those a save of these tables writes)
 // that a column it goes into cannot hold whole, told in words: where it was typed, its
 // size and the limit. Empty when every value fits.

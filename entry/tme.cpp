@@ -729,10 +729,7 @@ bool TME::rColarCABE() {
   const qsizetype total = rTexto().size() - selectedText().size() + colado.size();
   if (total <= rLimiteTEXTO()) return true;
   const RegInfoControls& s = slot();
-  rMenSmallAVISO(QStringLiteral("O  TEXTO  COLADO  EM  ") +
-                 (rUTILnotEMPTY(s.LabelField) ? s.LabelField.trimmed() : s.Campo) + QStringLiteral("  FICARIA  COM  ") +
-                 QString::number(total) + QStringLiteral("  CARACTERES  E  O  CAMPO  GUARDA  ATÉ  ") +
-                 QString::number(rLimiteTEXTO()) + QStringLiteral(" ..  NADA  FOI  COLADO"));
+  rMenSmallAVISO(rAvisoCOLADO(rUTILnotEMPTY(s.LabelField) ? s.LabelField.trimmed() : s.Campo, total, rLimiteTEXTO()));
   return false;
 }
 

@@ -14,7 +14,6 @@
 #include "core/mensagens/caixas.h"
 #include "core/numeros/numeros.h"
 #include "core/texto/convert.h"
-#include "data/conexoes.h"
 #include "data/fv2.h"
 #include "data/tqs.h"
 #include "entry/barra/fecharformulario.h"
@@ -319,7 +318,6 @@ bool TfrmReceberSIMPLES::rGravarSUB() {
   const auto linhas = rLinhasSUBdocumentos(dsgPARCELAs->SG, partes);
   bool gravou = true;
   try {
-    TransacaoTABELAS t(ArrayString{tabela});
     // The earlier rows of the instalment's key go (an empty part of the key is no
     // condition), but never those of another receivable.
     gravou = rApagarSUBdocumentos(tabela, chave, conteudo, QStringLiteral("fReceber"), universal);
@@ -329,7 +327,6 @@ bool TfrmReceberSIMPLES::rGravarSUB() {
       fV2->rInsert(tabela, campos + partes, textos + valores);
       gravou = fV2->GravacaoOK;
     }
-    if (gravou && !t.Confirmar()) gravou = false;
   } catch (...) {
     gravou = false;
   }

@@ -819,17 +819,10 @@ void TDigRECEBERpagar::sbSAVEClick() {
   };
   // Only over what the form's screen loaded; the rows just written are this
   // workstation's own, which the record's save does not take for another's.
-  if (barra) {
-    if (barra->rGravarNOregistro({tabela}, gravar)) rMenBIGaviso(MenSALVA);
-    return;
-  }
-  bool gravou = true;
-  {
-    TransacaoTABELAS t(ArrayString{tabela});
-    gravou = gravar();
-    gravou = t.ConfirmarOUavisar(gravou);
-  }
-  rMenBIGaviso(gravou ? MenSALVA : QStringLiteral("NÃO  FOI  POSSIVEL  SALVAR  A  LISTA .. NADA  FOI  ALTERADO"));
+  if (rGravarLISTA(barra, {tabela}, gravar))
+    rMenBIGaviso(MenSALVA);
+  else if (!barra)
+    rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  SALVAR  A  LISTA .. NADA  FOI  ALTERADO"));
 }
 
 // ---------------------------------------------------------------------------

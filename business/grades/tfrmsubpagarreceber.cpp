@@ -238,17 +238,9 @@ void TfrmSubPAGARreceber::rSAVE(bool SM) {
   }
   if (!fV2) return;
   // The button writes over what the host's screen loaded only.
-  if (TEpcaBARRA* barra = SM ? rBarraDOcontrole(parentWidget()) : nullptr) {
-    barra->rGravarNOregistro({TABELAsubRECEBER}, [this] { return rGravarSUB(); });
-    return;
-  }
-  bool gravou = true;
-  {
-    TransacaoTABELAS t(ArrayString{TABELAsubRECEBER});
-    gravou = rGravarSUB();
-    gravou = t.ConfirmarOUavisar(gravou);
-  }
-  if (!gravou) rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  SALVAR  OS  SUB-ITENS .. NADA  FOI  ALTERADO"));
+  TEpcaBARRA* barra = SM ? rBarraDOcontrole(parentWidget()) : nullptr;
+  if (!rGravarLISTA(barra, {TABELAsubRECEBER}, [this] { return rGravarSUB(); }) && !barra)
+    rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  SALVAR  OS  SUB-ITENS .. NADA  FOI  ALTERADO"));
 }
 
 bool TfrmSubPAGARreceber::rGravarSUB() {

@@ -10,6 +10,8 @@
 #include "core/estado/state.h"
 #include "platform/ansi.h"
 
+#include <algorithm>
+
 namespace {
 
 bool ehSQL(const QString& t) { return rUTILmaiusculo(t.left(6)) == QLatin1String("SELECT"); }
@@ -49,6 +51,14 @@ QString rUTILtabelaDoSQL(const QString& Texto) {
   ArrayString partes;
   rUTILpartesSQL(t, partes);
   return partes.value(0);
+}
+
+bool rUTILmesmaTABELA(const QString& A, const QString& B) {
+  return rUTILigual(rUTILtabelaDoSQL(A), rUTILtabelaDoSQL(B));
+}
+
+bool rUTILtabelaNAlista(const ArrayString& Lista, const QString& Tabela) {
+  return std::any_of(Lista.cbegin(), Lista.cend(), [&](const QString& t) { return rUTILmesmaTABELA(t, Tabela); });
 }
 
 QString rUTILnomeTABELAext(const QString& Texto, TTIPOsDADOs TipoDADOs) {

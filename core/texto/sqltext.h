@@ -13,6 +13,10 @@
 
 // The first table of a SQL text, or the first ";" piece of a table reference.
 QString rUTILtabelaDoSQL(const QString& Texto);
+// Whether two SQL texts or table references name the same table (case and accents
+// ignored), and whether a list of them names the table.
+bool rUTILmesmaTABELA(const QString& A, const QString& B);
+bool rUTILtabelaNAlista(const ArrayString& Lista, const QString& Tabela);
 // The table name with "." + the kind's extension appended when its last three
 // characters are not already the extension ('fPedi' with Paradox gives 'fPedi.DB').
 QString rUTILnomeTABELAext(const QString& Texto, TTIPOsDADOs TipoDADOs);

@@ -16,6 +16,7 @@
 #include "data/tqs.h"
 #include "entry/barra/tdbg.h"
 #include "entry/barra/tdbgmodelo.h"
+#include "entry/barra/tepcabarra.h"
 #include "entry/teclas.h"
 #include "entry/teclasform.h"
 
@@ -731,14 +732,8 @@ bool TDBG::rGravarCELULA(const QString& Campo, const QString& Valor, QString* Av
     aviso = QStringLiteral(
         "O  REGISTRO  FOI  ALTERADO  EM  OUTRA  ESTAÇÃO ..  NADA  FOI  SALVO ..  A  LISTA  FOI  ATUALIZADA");
     break;
-  case Escrita::Excluida:
-    aviso = QStringLiteral(
-        "O  REGISTRO  FOI  EXCLUÍDO  EM  OUTRA  ESTAÇÃO ..  NADA  FOI  SALVO ..  A  LISTA  FOI  ATUALIZADA");
-    break;
-  case Escrita::EmUSO:
-    aviso =
-        QStringLiteral("O  REGISTRO  ESTÁ  SENDO  SALVO  EM  OUTRA  ESTAÇÃO ..  NADA  FOI  SALVO ..  TENTE  NOVAMENTE");
-    break;
+  case Escrita::Excluida: aviso = TEpcaBARRA::textoEXCLUIDO() + QStringLiteral(" ..  A  LISTA  FOI  ATUALIZADA"); break;
+  case Escrita::EmUSO: aviso = TEpcaBARRA::textoEMgravacao(); break;
   case Escrita::Falhou: break;  // the data layer has told the user
   }
   if (Aviso) {

@@ -174,6 +174,10 @@ public:
   // workstation, or a write failed; the user has been told. A record not loaded (a new
   // one) has nothing to compare: Gravar just runs in the scope.
   bool rGravarNOregistro(const ArrayString& Tabelas, const std::function<bool()>& Gravar);
+  // What the user reads when nothing was saved because another workstation deleted the
+  // record, or holds it in a save of its own.
+  static QString textoEXCLUIDO();
+  static QString textoEMgravacao();
 
   // ---- the buttons' work
   void sbSALVARClick();
@@ -329,8 +333,6 @@ private:
   static bool avisarALTERADO();
   // Tells the user another workstation is saving the record.
   static void avisarEMgravacao();
-  // What the user reads when another workstation deleted the record on screen.
-  static QString textoEXCLUIDO();
 
   bool AlteraCAMPOsCHAVEs = true;
   TBotaoVER VerBOTOES;
@@ -357,3 +359,8 @@ void rVersoesGRAVADAs(const QWidget* Controle, const QString& Tabela);
 // The edit bar of the form that holds Controle (the nearest form up its parents that has
 // one, in its window); null when there is none.
 TEpcaBARRA* rBarraDOcontrole(const QWidget* Controle);
+// What a list's own save button writes: Gravar over Tabelas, only over what the form
+// loaded when the list sits on a form with an edit bar (TEpcaBARRA::rGravarNOregistro,
+// which tells a refusal), else in a write scope of its own (what the servers did not keep
+// is told). True when it was kept.
+bool rGravarLISTA(TEpcaBARRA* Barra, const ArrayString& Tabelas, const std::function<bool()>& Gravar);

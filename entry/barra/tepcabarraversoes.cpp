@@ -39,12 +39,6 @@ QMap<QString, QString> versoesDAs(TQs& Qs) {
   return r;
 }
 
-bool mesmaTABELA(const QString& a, const QString& b) { return rUTILigual(rUTILtabelaDoSQL(a), rUTILtabelaDoSQL(b)); }
-
-bool naLISTA(const ArrayString& Lista, const QString& Tabela) {
-  return std::any_of(Lista.cbegin(), Lista.cend(), [&](const QString& t) { return mesmaTABELA(t, Tabela); });
-}
-
 }  // namespace
 
 void TEpcaBARRA::rCamposDAjunta(const QString& Referencia, ArrayString& Campos, ArrayString& DoREGISTRO) {
@@ -65,7 +59,7 @@ void TEpcaBARRA::anotarLIDAs(TQs* Qs, const QString& Tabela, const ArrayString& 
                              const QString& CampoOU, const QString& ValorOU) {
   if (!fV1) return;
   // The tables a save writes: the form's and the joint ones.
-  if (!naLISTA(slot().TABELAsCADASTRO, Tabela) && !naLISTA(TABELAsJUNTAs, Tabela)) return;
+  if (!rUTILtabelaNAlista(slot().TABELAsCADASTRO, Tabela) && !rUTILtabelaNAlista(TABELAsJUNTAs, Tabela)) return;
   LinhasLIDAs l{Tabela, Campos, Valores, CampoOU, ValorOU, {}};
   // The rows are taken from the load's query only when they carry what the save reads.
   const bool servidorVERSAO = TfV1::rTabelaCOMversao(Tabela);
@@ -83,7 +77,7 @@ void TEpcaBARRA::anotarLIDAs(TQs* Qs, const QString& Tabela, const ArrayString& 
     }
   LidasCARGA << l;
   // The load keeps the record's own row first: the joint rows follow from it.
-  if (LidasCARGA.size() == 1 && mesmaTABELA(Tabela, slot().TABELAsPESQUISA.value(0))) anotarJUNTAs();
+  if (LidasCARGA.size() == 1 && rUTILmesmaTABELA(Tabela, slot().TABELAsPESQUISA.value(0))) anotarJUNTAs();
 }
 
 void TEpcaBARRA::anotarJUNTAs() {
@@ -93,7 +87,7 @@ void TEpcaBARRA::anotarJUNTAs() {
       registro.rAsString(QStringLiteral("IdentificadorUNIVERSAL"), true) != UniversalCARGA)
     return;
   for (const QString& junta : std::as_const(TABELAsJUNTAs)) {
-    if (naLISTA(slot().TABELAsPESQUISA, junta)) continue;  // the load reads it
+    if (rUTILtabelaNAlista(slot().TABELAsPESQUISA, junta)) continue;  // the load reads it
     ArrayString campos, doREGISTRO, valores;
     rCamposDAjunta(junta, campos, doREGISTRO);
     if (campos.isEmpty()) continue;
@@ -153,7 +147,7 @@ void TEpcaBARRA::rAnotarVERSOES(const QString& Tabela) {
   if (!registroCARREGADO()) return;
   const QList<LinhasLIDAs> lidas = LidasCARGA;
   for (const LinhasLIDAs& l : lidas)
-    if (Tabela.isEmpty() || rUTILigual(rUTILtabelaDoSQL(l.Tabela), rUTILtabelaDoSQL(Tabela)))
+    if (Tabela.isEmpty() || rUTILmesmaTABELA(l.Tabela, Tabela))
       anotarLIDAs(nullptr, l.Tabela, l.Campos, l.Valores, l.CampoOU, l.ValorOU);
 }
 
@@ -168,9 +162,11 @@ bool TEpcaBARRA::avisarALTERADO() {
       QStringLiteral("\r\n\r\n") + QStringLiteral("CARREGAR  O  REGISTRO  NOVAMENTE ???"));
 }
 
-void TEpcaBARRA::avisarEMgravacao() {
-  rMenBIGaviso(
-      QStringLiteral("O  REGISTRO  ESTÁ  SENDO  SALVO  EM  OUTRA  ESTAÇÃO ..  NADA  FOI  SALVO ..  TENTE  NOVAMENTE"));
+void TEpcaBARRA::avisarEMgravacao() { rMenBIGaviso(textoEMgravacao()); }
+
+QString TEpcaBARRA::textoEMgravacao() {
+  return QStringLiteral(
+      "O  REGISTRO  ESTÁ  SENDO  SALVO  EM  OUTRA  ESTAÇÃO ..  NADA  FOI  SALVO ..  TENTE  NOVAMENTE");
 }
 
 QString TEpcaBARRA::textoEXCLUIDO() {
@@ -204,10 +200,7 @@ bool TEpcaBARRA::rGravarNOregistro(const ArrayString& Tabelas, const std::functi
       gravou = false;
     }
     conflito = !gravou && rFalhouPORconflito();
-    if (gravou && !transacao.Confirmar()) {
-      gravou = false;
-      if (!transacao.Erro().isEmpty()) rMenBIGaviso(transacao.Erro());
-    }
+    gravou = transacao.ConfirmarOUavisar(gravou);
   }  // whatever is still open rolls back
   if (gravou) return true;
   LidasCARGA = antes;
@@ -221,6 +214,12 @@ bool TEpcaBARRA::rGravarNOregistro(const ArrayString& Tabelas, const std::functi
     avisarEMgravacao();
   }
   return false;
+}
+
+bool rGravarLISTA(TEpcaBARRA* Barra, const ArrayString& Tabelas, const std::function<bool()>& Gravar) {
+  if (Barra) return Barra->rGravarNOregistro(Tabelas, Gravar);
+  TransacaoTABELAS transacao(Tabelas);
+  return transacao.ConfirmarOUavisar(Gravar && Gravar());
 }
 
 TEpcaBARRA* rBarraDOcontrole(const QWidget* Controle) {

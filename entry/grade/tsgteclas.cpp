@@ -9,6 +9,7 @@
 #include "entry/tme.h"
 #include "entry/grade/tsg.h"
 #include "entry/grade/tsgmodelo.h"
+#include "entry/cabenobanco.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -195,10 +196,7 @@ bool TSG::rColarCABE(QLineEdit* Editor) {
   const qsizetype total =
       texto.size() - (Editor ? Editor->selectedText().trimmed().size() : 0) + QApplication::clipboard()->text().size();
   if (total <= limite) return true;
-  rMenSmallAVISO(QStringLiteral("O  TEXTO  COLADO  EM  ") + rOndeCELULA(Col(), Row()) +
-                 QStringLiteral("  FICARIA  COM  ") + QString::number(total) +
-                 QStringLiteral("  CARACTERES  E  O  CAMPO  GUARDA  ATÉ  ") + QString::number(limite) +
-                 QStringLiteral(" ..  NADA  FOI  COLADO"));
+  rMenSmallAVISO(rAvisoCOLADO(rOndeCELULA(Col(), Row()), total, limite));
   return false;
 }
 
