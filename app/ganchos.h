@@ -41,6 +41,10 @@ struct GanchosSISTEMA {
   // the start-up shows how far it is, and the windows keep painting meanwhile. Not a
   // step: nothing is noted when it is empty.
   std::function<void(qint32 n, qint32 Total)> ProgressoESQUEMA;
+  // Told while the rows of an older installation's table file go into a table (Linhas of
+  // Total, now and then and at the end): the start-up shows them with the table's
+  // number. Not a step either.
+  std::function<void(const QString& Tabela, qint64 Linhas, qint64 Total)> ProgressoLINHAS;
   // "Create ROLE SYSDBA" through the data module; true when it ran.
   std::function<bool()> CriarROLE;
   // Whether the first company names a master user and password (a login is due).

@@ -1,5 +1,6 @@
 #include "app/paradoxantigo.h"
 #include "app/esquemabanco.h"
+#include "app/ganchos.h"
 #include "app/logesquema.h"
 
 #include "core/mensagens/caixas.h"
@@ -77,8 +78,13 @@ LinhasIMPORTADAS linhasPARAaTABELA(const TabelaPARADOX& t, const TabelaBANCO& ba
   return r;
 }
 
-// The rows into the table, in the transaction open on server n; false with the reason.
-bool inserir(qint32 NUMdoSERVIDOR, const QString& NOMEdaTABELA, const LinhasIMPORTADAS& l, QString& Motivo) {
+// The rows into the table, in the transaction open on server n, told as they go (every
+// PassoLINHAS rows and at the end); false with the reason.
+constexpr qsizetype PassoLINHAS = 2000;
+
+bool inserir(qint32 NUMdoSERVIDOR, const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA,
+             const LinhasIMPORTADAS& l, QString& Motivo) {
+  const auto& progresso = rGanchosSISTEMA().ProgressoLINHAS;
   QSqlQuery q(rConexaoSERVIDOR(NUMdoSERVIDOR));
   const QString insert = QStringLiteral("INSERT INTO ") + NOMEdaTABELA + QStringLiteral(" (") + l.Nomes.join(u',') +
                          QStringLiteral(") VALUES (?") + QStringLiteral(",?").repeated(l.Nomes.size() - 1) + u')';
@@ -86,12 +92,15 @@ bool inserir(qint32 NUMdoSERVIDOR, const QString& NOMEdaTABELA, const LinhasIMPO
     Motivo = q.lastError().text();
     return false;
   }
-  for (const QVariantList& linha : l.Linhas) {
+  const qsizetype total = l.Linhas.size();
+  for (qsizetype r = 0; r < total; ++r) {
+    const QVariantList& linha = l.Linhas[r];
     for (qsizetype k = 0; k < linha.size(); ++k) q.bindValue(int(k), linha[k]);
     if (!q.exec()) {
       Motivo = q.lastError().text();
       return false;
     }
+    if (progresso && ((r + 1) % PassoLINHAS == 0 || r + 1 == total)) progresso(NOMEdaTABELAsys, r + 1, total);
   }
   return true;
 }
@@ -112,18 +121,24 @@ bool rImportarPARADOXantigo(qint32 NUMdoSERVIDOR, const QString& NOMEdaTABELAsys
   };
   TabelaPARADOX t;
   QString erro;
-  if (!rLerTABELAparadox(Arquivo, t, &erro)) return vazia(erro);
-
   {
-    // The table, its indexes and its rows: all or nothing.
+    // The table, its indexes and its rows: all or nothing. The file's columns are read
+    // only where the table has them (a memo or picture of a column the table does not
+    // take is not looked for).
     TransacaoSERVIDOR transacao(NUMdoSERVIDOR);
     if (!transacao.Iniciada() || !Criar()) return false;
-    const LinhasIMPORTADAS linhas = linhasPARAaTABELA(t, rLerTABELAbanco(NUMdoSERVIDOR, NOMEdaTABELA));
+    const TabelaBANCO banco = rLerTABELAbanco(NUMdoSERVIDOR, NOMEdaTABELA);
+    if (!rLerTABELAparadox(Arquivo, t, &erro,
+                           [&](const QString& Coluna) { return banco.Colunas.contains(Coluna.toUpper()); })) {
+      transacao.Desfazer();
+      return vazia(erro);
+    }
+    const LinhasIMPORTADAS linhas = linhasPARAaTABELA(t, banco);
     if (linhas.Nomes.isEmpty()) {
       transacao.Desfazer();
       return vazia(QStringLiteral("nenhuma coluna em comum com a tabela"));
     }
-    if (!inserir(NUMdoSERVIDOR, NOMEdaTABELA, linhas, erro)) {
+    if (!inserir(NUMdoSERVIDOR, NOMEdaTABELAsys, NOMEdaTABELA, linhas, erro)) {
       transacao.Desfazer();
       return vazia(erro);
     }
@@ -137,8 +152,10 @@ bool rImportarPARADOXantigo(qint32 NUMdoSERVIDOR, const QString& NOMEdaTABELAsys
                                               .arg(t.LinhasDOcabecalho)
                                               .arg(t.Linhas.size()) +
                                           t.Dano;
-    rMenSmallAVISO(QStringLiteral("O  ARQUIVO  ") + Arquivo +
-                   QStringLiteral("  ESTÁ  DANIFICADO ..  ELE  DIZ  TER  %1  LINHAS  E  %2  PUDERAM  SER  LIDAS  ...  "
+    const QString causa = rDanoPARADOXaviso(t);
+    rMenSmallAVISO(QStringLiteral("O  ARQUIVO  ") + Arquivo + QStringLiteral("  ESTÁ  DANIFICADO") +
+                   (causa.isEmpty() ? QString() : QStringLiteral(" :  ") + causa) +
+                   QStringLiteral(" ..  ELE  DIZ  TER  %1  LINHAS  E  %2  PUDERAM  SER  LIDAS  ...  "
                                   "A  TABELA  ")
                        .arg(t.LinhasDOcabecalho)
                        .arg(t.Linhas.size()) +

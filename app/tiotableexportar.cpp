@@ -216,6 +216,12 @@ bool TioTable::rCopyTO(const QString& Expressao, const ArrayString& ContemParam,
   TTs* ts = m.TsSYS;
   const QString falha =
       QStringLiteral("NÃO  FOI  POSSIVEL  COPIAR  ") + Expressao + QStringLiteral("  PARA  ") + DirDESTINO;
+  if (!rNomeSQLvalido(NOMEdaTABELA + SomaNOMEdestino)) {
+    // The copy's name becomes a file's and a table's name as it is: told why, before any work.
+    rMenSmallAVISO(falha + QStringLiteral("  ...  O  NOME  ") + NOMEdaTABELA + SomaNOMEdestino +
+                   QStringLiteral("  NÃO  SERVE :  SÓ  LETRAS  SEM  ACENTO,  NÚMEROS  E  _  ,  SEM  ESPAÇOS"));
+    return false;
+  }
   CursorOCUPADO cursor;
   ProgressoCOPIA progresso(NomeTABELAsys);
   bool ok = false;
@@ -236,7 +242,7 @@ bool TioTable::rCopyTO(const QString& Expressao, const ArrayString& ContemParam,
     const QString dir = pasta(DirDESTINO);
     const QString nome = NOMEdaTABELA + SomaNOMEdestino;
     const QString trabalho = ts->NOMEdaTABELA;
-    if (!rNomeSQLvalido(nome) || !rNomeSQLvalido(trabalho) || !QDir().mkpath(dir)) throw 0;
+    if (!rNomeSQLvalido(trabalho) || !QDir().mkpath(dir)) throw 0;
     if (TipoDADOsLOCALsys == IsClientDATAset) {
       DadosCDS dados;
       TDataSet* d = ts->rDataSET();

@@ -130,8 +130,17 @@ function(kovamar_tests folder)
   kovamar_sanitize(${target})
   gtest_discover_tests(${target}
     DISCOVERY_TIMEOUT 60
+    TEST_FILTER "-*NeverHang*"
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
                LABELS ${folder})
+  # A test named "...NeverHang..." stands for work that once did not end: it fails by a
+  # time limit of its own, well before CTest's general one.
+  gtest_discover_tests(${target}
+    DISCOVERY_TIMEOUT 60
+    TEST_FILTER "*NeverHang*"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+               LABELS ${folder}
+               TIMEOUT 120)
 endfunction()
 
 # kovamar_benchmark(<name> SOURCES <files...> DEPENDS <libs...>)

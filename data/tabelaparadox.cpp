@@ -270,20 +270,71 @@ std::optional<QByteArray> lerDOblob(QFile& mb, quint32 referencia, quint32 taman
   return dados;
 }
 
+// A table file as pxlib reads it, its header's first block and count of records read as
+// none: pxlib walks the chain of data blocks as it opens a table and never ends on a
+// chain that comes back to a block met before (a block pointing at itself, at an earlier
+// one, the last at the first). The chain is walked here instead (registrosDOSblocos),
+// from the header's own values. The file is only read.
+class LeituraPX {
+public:
+  explicit LeituraPX(const QString& Arquivo) : arquivo_(Arquivo) {
+    if (!arquivo_.open(QIODevice::ReadOnly)) return;
+    cabeca_ = arquivo_.read(0x10);
+    if (cabeca_.size() < 0x10) return;
+    Registros = qint32(le32(cabeca_.constData() + 6));
+    PrimeiroBLOCO = quint16(quint8(cabeca_[0x0e]) | quint8(cabeca_[0x0f]) << 8);
+    cabeca_.replace(6, 4, QByteArray(4, '\0'));
+    cabeca_.replace(0x0e, 2, QByteArray(2, '\0'));
+    cookie_io_functions_t f{lerFP, nullptr, posicionarFP, nullptr};
+    fp_ = fopencookie(this, "r", f);
+  }
+  ~LeituraPX() {
+    if (fp_) std::fclose(fp_);
+  }
+  LeituraPX(const LeituraPX&) = delete;
+  LeituraPX& operator=(const LeituraPX&) = delete;
+  // Null when the file cannot be read or is shorter than a header.
+  FILE* fp() const { return fp_; }
+  qint32 Registros = 0;
+  quint32 PrimeiroBLOCO = 0;
+
+private:
+  static ssize_t lerFP(void* c, char* b, size_t n) {
+    auto* l = static_cast<LeituraPX*>(c);
+    const qint64 pos = l->arquivo_.pos();
+    const qint64 lidos = l->arquivo_.read(b, qint64(n));
+    if (lidos < 0) return -1;
+    for (qint64 i = pos; i < pos + lidos && i < l->cabeca_.size(); ++i) b[i - pos] = l->cabeca_[i];
+    return ssize_t(lidos);
+  }
+  static int posicionarFP(void* c, off64_t* deslocamento, int origem) {
+    auto* l = static_cast<LeituraPX*>(c);
+    const qint64 base = origem == SEEK_SET ? 0 : origem == SEEK_CUR ? l->arquivo_.pos() : l->arquivo_.size();
+    if (base + *deslocamento < 0 || !l->arquivo_.seek(base + *deslocamento)) return -1;
+    *deslocamento = l->arquivo_.pos();
+    return 0;
+  }
+
+  QFile arquivo_;
+  QByteArray cabeca_;  // the header's first bytes as pxlib is given them
+  FILE* fp_ = nullptr;
+};
+
 // The records the data blocks of an open table hold, in the order of their chain (the
 // header's first block, then each block's next), each block's count taken from the
 // offset of its last record. The walk stops where the chain leaves the file's blocks or
-// comes back to a block met before, and where a block or a record lies past the end of
-// the file; a record of nothing but zeros is no row. Dano says what was missed. The bytes
-// come through pxlib's stream, which deciphers a protected table.
-QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, qint64& LinhasDOcabecalho, QString& Dano) {
+// comes back to a block met before, and where a block lies past the end of the file; a
+// block whose count is more than it holds (or no whole count) gives the records it can
+// hold, and the walk goes on; a record of nothing but zeros is no row (counted as missed
+// only within a block's own count). Causas says what was missed. The bytes come through
+// pxlib's stream, which deciphers a protected table.
+QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, QStringList& Causas) {
   const pxhead_t& h = *px->px_head;
-  LinhasDOcabecalho = h.px_numrecords;
   QList<QByteArray> registros;
   const qint64 tamanhoREGISTRO = h.px_recordsize;
   const qint64 tamanhoBLOCO = qint64(h.px_maxtablesize) * 1024;
   if (tamanhoREGISTRO <= 0 || tamanhoBLOCO <= CabecaBLOCO) {
-    Dano = QStringLiteral("o cabeçalho do arquivo não descreve os seus blocos");
+    Causas << QStringLiteral("o cabeçalho do arquivo não descreve os seus blocos");
     return registros;
   }
   const qint64 porBLOCO = (tamanhoBLOCO - CabecaBLOCO) / tamanhoREGISTRO;
@@ -296,24 +347,34 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, qint64&
   };
   qsizetype zerados = 0;
   QSet<quint32> vistos;
+  quint32 anterior = 0;
   for (quint32 bloco = h.px_fileblocks > 0 ? h.px_firstblock : 0; bloco != 0;) {
-    if (bloco > h.px_fileblocks || vistos.contains(bloco)) {
-      Dano = QStringLiteral("a corrente de blocos se perde no bloco %1").arg(bloco);
+    if (bloco == anterior) {
+      Causas << QStringLiteral("o bloco %1 aponta para si mesmo").arg(bloco);
+      break;
+    }
+    if (vistos.contains(bloco)) {
+      Causas << QStringLiteral("o bloco %1 aponta de volta para o bloco %2").arg(anterior).arg(bloco);
+      break;
+    }
+    if (bloco > h.px_fileblocks) {
+      Causas << QStringLiteral("a corrente de blocos se perde no bloco %1").arg(bloco);
       break;
     }
     vistos.insert(bloco);
     const qint64 inicio = h.px_headersize + qint64(bloco - 1) * tamanhoBLOCO;
     const QByteArray cabeca = inicio + CabecaBLOCO <= TamanhoARQUIVO ? ler(inicio, CabecaBLOCO) : QByteArray();
     if (cabeca.isEmpty()) {
-      Dano = QStringLiteral("o arquivo termina antes do bloco %1").arg(bloco);
+      Causas << QStringLiteral("o arquivo termina antes do bloco %1").arg(bloco);
       break;
     }
     const auto palavra = [&](int i) { return quint16(quint8(cabeca[i]) | quint8(cabeca[i + 1]) << 8); };
     const qint64 ultimo = qint16(palavra(4));
     qint64 quantos = ultimo < 0 ? 0 : ultimo / tamanhoREGISTRO + 1;
-    if (ultimo >= 0 && (ultimo % tamanhoREGISTRO != 0 || quantos > porBLOCO)) {
-      Dano = QStringLiteral("o bloco %1 não diz quantos registros guarda").arg(bloco);
-      break;
+    const bool contado = ultimo < 0 || (ultimo % tamanhoREGISTRO == 0 && quantos <= porBLOCO);
+    if (!contado) {
+      Causas << QStringLiteral("o bloco %1 não diz quantos registros guarda").arg(bloco);
+      quantos = porBLOCO;
     }
     const qint64 cabem = std::max<qint64>(0, (TamanhoARQUIVO - inicio - CabecaBLOCO) / tamanhoREGISTRO);
     const bool cortado = quantos > cabem;
@@ -322,21 +383,18 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, qint64&
     for (qint64 i = 0; i < quantos && !dados.isEmpty(); ++i) {
       const QByteArray r = dados.mid(i * tamanhoREGISTRO, tamanhoREGISTRO);
       if (std::all_of(r.cbegin(), r.cend(), [](char b) { return b == 0; }))
-        ++zerados;
+        zerados += contado ? 1 : 0;
       else
         registros << r;
     }
     if (cortado) {
-      Dano = QStringLiteral("o arquivo termina dentro do bloco %1").arg(bloco);
+      Causas << QStringLiteral("o arquivo termina dentro do bloco %1").arg(bloco);
       break;
     }
+    anterior = bloco;
     bloco = palavra(0);
   }
-  if (Dano.isEmpty() && zerados > 0) Dano = QStringLiteral("%1 registros só de zeros").arg(zerados);
-  if (Dano.isEmpty() && registros.size() != LinhasDOcabecalho)
-    Dano = QStringLiteral("o cabeçalho diz %1 registros e os blocos guardam %2")
-               .arg(LinhasDOcabecalho)
-               .arg(registros.size());
+  if (zerados > 0) Causas << QStringLiteral("%1 registros só de zeros").arg(zerados);
   return registros;
 }
 
@@ -468,14 +526,19 @@ bool rGravarTABELAparadox(const QString& Arquivo, const TabelaPARADOX& Tabela, Q
   return true;
 }
 
-bool rLerTABELAparadox(const QString& Arquivo, TabelaPARADOX& Tabela, QString* Erro) {
+bool rLerTABELAparadox(const QString& Arquivo, TabelaPARADOX& Tabela, QString* Erro,
+                       const std::function<bool(const QString&)>& LerCOLUNA) {
   Tabela = {};
+  const LeituraPX leitura(Arquivo);
+  if (!leitura.fp()) return falhou(Erro, QStringLiteral("não é uma tabela Paradox"));
   DocumentoPX doc;
   pxdoc_t* px = doc.get();
   if (!px) return falhou(Erro, QStringLiteral("sem memória"));
-  if (PX_open_file(px, QFile::encodeName(Arquivo).constData()) < 0)
+  if (PX_open_fp(px, leitura.fp()) < 0)
     return falhou(Erro, doc.erro().isEmpty() ? QStringLiteral("não é uma tabela Paradox") : doc.erro());
   if (!px->px_head) return falhou(Erro, QStringLiteral("não é uma tabela Paradox"));
+  px->px_head->px_firstblock = leitura.PrimeiroBLOCO;
+  px->px_head->px_numrecords = leitura.Registros;
   const int nCampos = PX_get_num_fields(px);
   pxfield_t* campos = PX_get_fields(px);
   if (nCampos <= 0 || !campos) return falhou(Erro, QStringLiteral("a tabela não tem colunas"));
@@ -509,7 +572,7 @@ bool rLerTABELAparadox(const QString& Arquivo, TabelaPARADOX& Tabela, QString* E
     case pxfOLE: tipo = u'B'; break;
     default: break;
     }
-    if (!tipo.isNull()) {
+    if (!tipo.isNull() && (!LerCOLUNA || LerCOLUNA(texto(QByteArray(c.px_fname))))) {
       Tabela.Colunas << ColunaPARADOX{texto(QByteArray(c.px_fname)), tipo, c.px_ftype == pxfAlpha ? c.px_flen : 0};
       usados << i;
       posicoes << posicao;
@@ -519,8 +582,9 @@ bool rLerTABELAparadox(const QString& Arquivo, TabelaPARADOX& Tabela, QString* E
   if (usados.isEmpty()) return falhou(Erro, QStringLiteral("a tabela não tem colunas que o sistema leia"));
 
   QFile mb(rArquivoPARADOXaolado(Arquivo, QStringLiteral("MB")));
-  const QList<QByteArray> registros =
-      registrosDOSblocos(px, QFileInfo(Arquivo).size(), Tabela.LinhasDOcabecalho, Tabela.Dano);
+  bool semMB = false;
+  Tabela.LinhasDOcabecalho = leitura.Registros;
+  const QList<QByteArray> registros = registrosDOSblocos(px, QFileInfo(Arquivo).size(), Tabela.Causas);
   for (qsizetype r = 0; r < registros.size(); ++r) {
     QByteArray registro = registros[r];
     QVariantList linha;
@@ -580,10 +644,15 @@ bool rLerTABELAparadox(const QString& Arquivo, TabelaPARADOX& Tabela, QString* E
         if ((referencia & 0xffffff00u) == 0 && tamanho <= quint32(c.px_flen - TamanhoPONTEIRO)) {
           b = QByteArray(dado, qsizetype(tamanho));
         } else {
-          if (!mb.isOpen() && !mb.open(QIODevice::ReadOnly))
-            return falhou(Erro, QStringLiteral("sem o arquivo ") + mb.fileName());
-          const std::optional<QByteArray> lido = lerDOblob(mb, referencia, tamanho);
-          if (!lido) return falhou(Erro, QStringLiteral("linha %1: valor ilegível em ").arg(r + 1) + mb.fileName());
+          // A value the blob file does not give (the file missing or cut) is left empty
+          // and counted; the row comes with its other values.
+          if (!mb.isOpen() && !semMB) semMB = !mb.open(QIODevice::ReadOnly);
+          const std::optional<QByteArray> lido = semMB ? std::nullopt : lerDOblob(mb, referencia, tamanho);
+          if (!lido) {
+            ++Tabela.ValoresPERDIDOS;
+            Tabela.ArquivoBLOB = mb.fileName();
+            break;
+          }
           b = *lido;
         }
         // A picture's bytes follow a head of 8.
@@ -599,5 +668,27 @@ bool rLerTABELAparadox(const QString& Arquivo, TabelaPARADOX& Tabela, QString* E
     }
     Tabela.Linhas << linha;
   }
+  QStringList dano = Tabela.Causas;
+  if (Tabela.ValoresPERDIDOS > 0)
+    dano << QStringLiteral("%1 valores de %2 não puderam ser lidos")
+                    .arg(Tabela.ValoresPERDIDOS)
+                    .arg(Tabela.ArquivoBLOB) +
+                (semMB ? QStringLiteral(" (o arquivo falta)") : QString());
+  if (dano.isEmpty() && Tabela.Linhas.size() != Tabela.LinhasDOcabecalho)
+    dano << QStringLiteral("o cabeçalho diz %1 registros e os blocos guardam %2")
+                .arg(Tabela.LinhasDOcabecalho)
+                .arg(Tabela.Linhas.size());
+  Tabela.Dano = dano.join(QStringLiteral("; "));
   return true;
+}
+
+QString rDanoPARADOXaviso(const TabelaPARADOX& Tabela) {
+  QStringList partes;
+  for (const QString& c : Tabela.Causas)
+    partes << c.toUpper().split(u' ', Qt::SkipEmptyParts).join(QStringLiteral("  "));
+  if (Tabela.ValoresPERDIDOS > 0)
+    partes << QStringLiteral("%1  VALORES  DE  %2  NÃO  PUDERAM  SER  LIDOS")
+                  .arg(Tabela.ValoresPERDIDOS)
+                  .arg(Tabela.ArquivoBLOB);
+  return partes.join(QStringLiteral("  ;  "));
 }

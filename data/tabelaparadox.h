@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QChar>
 #include <QList>
+#include <QStringList>
 #include <QString>
 #include <QVariant>
 
@@ -27,12 +28,18 @@ struct ColunaPARADOX {
 struct TabelaPARADOX {
   QList<ColunaPARADOX> Colunas;
   QList<QVariantList> Linhas;
-  // Filled by the reading: the rows the file's header announces, and what kept rows of
-  // its blocks from being read (a file cut short, a broken chain of blocks, a record of
-  // nothing but zeros), empty when every record the blocks hold was read. The rows read
-  // may then be fewer, or more, than the header says.
+  // Filled by the reading: the rows the file's header announces, and what kept rows or
+  // values from being read (a file cut short, a chain of blocks that breaks or comes back
+  // on itself, a block that does not say how many records it holds, a record of nothing
+  // but zeros, values the blob file does not give), empty when every record the blocks
+  // hold was read whole. The rows read may then be fewer, or more, than the header says.
   qint64 LinhasDOcabecalho = 0;
   QString Dano;
+  // The same, apart: what the blocks lost, cause by cause (no file named), and how many
+  // values kept in the blob file ArquivoBLOB could not be read (left empty).
+  QStringList Causas;
+  qint64 ValoresPERDIDOS = 0;
+  QString ArquivoBLOB;
 };
 
 // Told now and then while rows are written (Feitas of Total), and once at the end.
@@ -48,12 +55,20 @@ bool rGravarTABELAparadox(const QString& Arquivo, const TabelaPARADOX& Tabela, Q
                           const ProgressoPARADOX& Progresso = {});
 
 // Reads a Paradox table file whole: its columns of the kinds above (columns of other
-// kinds are left out) and the rows its data blocks really hold, in the order of their
-// chain; a memo or binary value kept in the ".MB" file beside it is read from there.
-// Records past the end of the file, or past a broken link of the chain, are no rows:
-// Dano says what was missed. False, with the reason in Erro, when the file cannot be
-// read at all.
-bool rLerTABELAparadox(const QString& Arquivo, TabelaPARADOX& Tabela, QString* Erro = nullptr);
+// kinds are left out, and with LerCOLUNA those it refuses by name) and the rows its data
+// blocks really hold, in the order of their chain; a memo or binary value kept in the
+// ".MB" file beside it is read from there, and left empty when that file is missing or
+// does not hold it. Records past the end of the file, or past a link of the chain that
+// leaves the file or comes back to a block met before, are no rows: Dano says what was
+// missed. The file is never changed, and a chain of blocks in a loop ends the reading.
+// False, with the reason in Erro, when the file cannot be read at all.
+bool rLerTABELAparadox(const QString& Arquivo, TabelaPARADOX& Tabela, QString* Erro = nullptr,
+                       const std::function<bool(const QString& Coluna)>& LerCOLUNA = {});
+
+// What a reading missed, in the words of a box (upper case, two spaces between words):
+// the causes, and the count of values of the blob file that could not be read, naming
+// it. Empty when nothing was missed but the header's count.
+QString rDanoPARADOXaviso(const TabelaPARADOX& Tabela);
 
 // The file beside Arquivo with the extension Extensao ("MB", "PX"), found whatever the
 // case of its name; Arquivo's base with ".Extensao" when there is none.

@@ -83,8 +83,9 @@ public:
     if (dano_.isEmpty()) return;
     qCWarning(lcDados).noquote()
         << Arquivo + QStringLiteral(" diz ter %1 linhas e %2 puderam ser lidas: ").arg(cabecalho_).arg(lidas_) + dano_;
-    rMenSmallAVISO(QStringLiteral("O  ARQUIVO  ") + Arquivo +
-                   QStringLiteral("  ESTÁ  DANIFICADO ..  ELE  DIZ  TER  %1  LINHAS  E  %2  PUDERAM  SER  LIDAS  ...  "
+    rMenSmallAVISO(QStringLiteral("O  ARQUIVO  ") + Arquivo + QStringLiteral("  ESTÁ  DANIFICADO") +
+                   (causa_.isEmpty() ? QString() : QStringLiteral(" :  ") + causa_) +
+                   QStringLiteral(" ..  ELE  DIZ  TER  %1  LINHAS  E  %2  PUDERAM  SER  LIDAS  ...  "
                                   "SÓ  AS  %2  FORAM  COPIADAS")
                        .arg(cabecalho_)
                        .arg(lidas_));
@@ -98,6 +99,7 @@ private:
     TabelaPARADOX t;
     if (!rLerTABELAparadox(Arquivo, t)) return false;
     dano_ = t.Dano;
+    causa_ = rDanoPARADOXaviso(t);
     cabecalho_ = t.LinhasDOcabecalho;
     lidas_ = t.Linhas.size();
     QStringList colunas;
@@ -180,7 +182,7 @@ private:
 
   QString tabela_;
   std::unique_ptr<TDataSet> ds_;
-  QString dano_;
+  QString dano_, causa_;
   qint64 cabecalho_ = 0, lidas_ = 0;
 };
 

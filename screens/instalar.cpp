@@ -17,6 +17,9 @@ void rInstalarTELAS() {
   g.MostrarSPLASH = [] { rExibirSPLASH(rPastaSPLASH()); };
   g.FecharSPLASH = [] { rFecharSPLASH(); };
   g.ProgressoESQUEMA = [](qint32 n, qint32 Total) { rProgressoSPLASH(n, Total); };
+  g.ProgressoLINHAS = [](const QString& Tabela, qint64 Linhas, qint64 Total) {
+    rProgressoLINHASsplash(Tabela, Linhas, Total);
+  };
   g.EmpresaPEDEsenha = [] { return rEmpresaPEDEsenha(); };
   g.CriarLOGIN = [] { rCriarSenhaSYS(); };
   g.ExibirLOGIN = [] { rExibirSenhaSYS(); };

@@ -130,10 +130,11 @@ void rExibirSPLASH(const QString& Pasta) {
   rExibirSPLASH(Pasta, QCoreApplication::arguments().value(1) == QStringLiteral("OCULTAR"));
 }
 
-void rProgressoSPLASH(qint32 n, qint32 Total) {
+namespace {
+
+void escreverPROGRESSO(const QString& Texto, qint32 n, qint32 Total) {
   if (frmSplash && frmSplash->isVisible()) {
-    frmSplash->lbPROGRESSO->setText(
-        QStringLiteral("Verificando / criando  as  tabelas ..  %1  de  %2").arg(n).arg(Total));
+    frmSplash->lbPROGRESSO->setText(Texto);
     frmSplash->pbPROGRESSO->setRange(0, qMax(1, Total));
     frmSplash->pbPROGRESSO->setValue(n);
     frmSplash->lbPROGRESSO->show();
@@ -145,6 +146,28 @@ void rProgressoSPLASH(qint32 n, qint32 Total) {
   // one open transaction, and a timer or a queued call run from here would write into it.
   for (QWidget* janela : QApplication::topLevelWidgets())
     if (janela->isVisible()) janela->repaint();
+}
+
+QString textoTABELAS(qint32 n, qint32 Total) {
+  return QStringLiteral("Verificando / criando  as  tabelas ..  %1  de  %2").arg(n).arg(Total);
+}
+
+}  // namespace
+
+void rProgressoSPLASH(qint32 n, qint32 Total) {
+  if (frmSplash) {
+    frmSplash->TabelaPROGRESSO = n;
+    frmSplash->TabelasPROGRESSO = Total;
+  }
+  escreverPROGRESSO(textoTABELAS(n, Total), n, Total);
+}
+
+void rProgressoLINHASsplash(const QString& Tabela, qint64 Linhas, qint64 Total) {
+  const qint32 n = frmSplash ? frmSplash->TabelaPROGRESSO : 0;
+  const qint32 tabelas = frmSplash ? frmSplash->TabelasPROGRESSO : 0;
+  escreverPROGRESSO(
+      textoTABELAS(n, tabelas) + QStringLiteral(" ..  %1  %2  de  %3  linhas").arg(Tabela).arg(Linhas).arg(Total), n,
+      tabelas);
 }
 
 void rFecharSPLASH() {

@@ -29,6 +29,9 @@ public:
   // How far the start-up is while it checks and creates the tables (hidden until then).
   QLabel* lbPROGRESSO = nullptr;
   QProgressBar* pbPROGRESSO = nullptr;
+  // The table count last written there.
+  qint32 TabelaPROGRESSO = 0;
+  qint32 TabelasPROGRESSO = 0;
 
   // Shows ERRO in place of the splash picture, repainted four times 99 ms apart.
   void rShowERRO();
@@ -59,6 +62,9 @@ void rFecharSPLASH();
 // program's visible windows are repainted either way, so that none stands frozen
 // meanwhile. No event is handled: no timer or queued call runs inside the schema pass.
 void rProgressoSPLASH(qint32 n, qint32 Total);
+// The rows of the table being made that came in so far (Linhas of Total), written on the
+// splash after its table count; repainted as rProgressoSPLASH does.
+void rProgressoLINHASsplash(const QString& Tabela, qint64 Linhas, qint64 Total);
 
 // Fills Lista with the names of the folder's entries that match the mask (Windows
 // rules, ";" between masks): the normal files, or with ComOCULTOs also hidden and

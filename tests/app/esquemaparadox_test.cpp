@@ -4,6 +4,7 @@
 #include "tests/app/esquema_fixture.h"
 
 #include "app/declaracoestabelas.h"
+#include "app/ganchos.h"
 #include "core/catalogo/catalogo.h"
 #include "core/estado/fechar.h"
 #include "tests/support/logcapturado.h"
@@ -195,7 +196,8 @@ TEST_F(EsquemaPARADOX, AShortFileIsNamedWithWhatCameAndARowWithoutANumberTakesOn
   const QString curto = pasta + QStringLiteral("FCLIENTE.DB");
   ASSERT_TRUE(rGravarPXteste(
       curto, {{"NumREGISTRO", pxfAutoInc, 4}, {"NUM_CLIENTE", pxfLong, 4}, {"RAZ_SOCIAL", pxfAlpha, 60}}, clientes));
-  ASSERT_TRUE(rDanificarPXteste(curto, rFormaPXteste(curto).FimDOregistro(69) + 30));
+  const FormaPXteste forma = rFormaPXteste(curto);
+  ASSERT_TRUE(rDanificarPXteste(curto, forma.FimDOregistro(69) + 30));
   QFile arquivoCURTO(curto);
   ASSERT_TRUE(arquivoCURTO.open(QIODevice::ReadOnly));
   const QByteArray bytes = arquivoCURTO.readAll();
@@ -219,8 +221,10 @@ TEST_F(EsquemaPARADOX, AShortFileIsNamedWithWhatCameAndARowWithoutANumberTakesOn
   EXPECT_EQ(
       rTextosCAIXAS(boxes),
       QStringList{QStringLiteral("O  ARQUIVO  ") + curto +
-                  QStringLiteral("  ESTÁ  DANIFICADO ..  ELE  DIZ  TER  78  LINHAS  E  69  PUDERAM  SER  LIDAS  "
-                                 "...  A  TABELA  fCliente  FICOU  COM  AS  69  E  O  ARQUIVO  FICA  COMO  ESTÁ")});
+                  QStringLiteral("  ESTÁ  DANIFICADO :  O  ARQUIVO  TERMINA  DENTRO  DO  BLOCO  %1 ..  ELE  DIZ  "
+                                 "TER  78  LINHAS  E  69  PUDERAM  SER  LIDAS  ...  A  TABELA  fCliente  FICOU  COM  "
+                                 "AS  69  E  O  ARQUIVO  FICA  COMO  ESTÁ")
+                      .arg(68 / forma.PorBLOCO + 1)});
   ASSERT_TRUE(arquivoCURTO.open(QIODevice::ReadOnly));
   EXPECT_EQ(arquivoCURTO.readAll(), bytes);
   EXPECT_TRUE(QFileInfo::exists(DirSTRUCTsys + QStringLiteral("fGrupo.STC")));
@@ -262,4 +266,141 @@ TEST_F(EsquemaPARADOX, AStartKilledWhileAFileComesInBringsItWholeAtTheNext) {
             QStringList{QStringLiteral("3000|1|3000|%1|3000").arg(3000 * 3001 / 2)});
   EXPECT_TRUE(rTextosCAIXAS(boxes).isEmpty());
   EXPECT_TRUE(QFileInfo::exists(DirSTRUCTsys + QStringLiteral("fCliente.STC")));
+}
+
+// An older installation's damaged files never stop a start: a chain of blocks in a loop
+// (back to an earlier block, at itself, the last at the first; pxlib alone never ends on
+// one, so a start that hangs fails by CTest's time limit), a block that counts more than
+// it holds, a chain past the end of the file, and a blob file gone, cut or not needed.
+// Every readable row is stored once, what was lost is named in the damaged-file box, and
+// the rows are told as they go in.
+TEST_F(EsquemaPARADOX, DamagedOlderFilesNeverHangAStartAndBringEveryReadableRowOnce) {
+  ASSERT_TRUE(QDir().mkpath(pasta));
+  // 35 rows of 1,544 bytes, ten to a block: blocks 1 to 3 full, block 4 with 5; the
+  // five wide columns are not the table's.
+  QList<CampoPXteste> largos = {{"NumREGISTRO", pxfAutoInc, 4}, {"NOME", pxfAlpha, 40}};
+  for (const char* c : {"L1", "L2", "L3", "L4", "L5", "L6"}) largos << CampoPXteste{c, pxfAlpha, 250};
+  QList<QVariantList> socios;
+  for (int i = 1; i <= 35; ++i) socios << QVariantList{i, QStringLiteral("SOCIO %1").arg(i), QStringLiteral("x")};
+  const auto nomes = [](const char* prefixo, int ate) {
+    QStringList r;
+    for (int i = 1; i <= ate; ++i) r << QStringLiteral("%1|%2 %1").arg(i).arg(QLatin1String(prefixo));
+    return r;
+  };
+  struct Dano {
+    const char* Tabela;
+    qint64 Tamanho;
+    qint64 Bloco, Posicao, Valor;  // a word of a block's head made Valor
+    int Linhas;
+    const char* Causa;
+  };
+  const Dano danos[] = {
+      {"fVolta", -1, 3, 0, 2, 30, "O  BLOCO  3  APONTA  DE  VOLTA  PARA  O  BLOCO  2"},
+      {"fLaco", -1, 2, 0, 2, 20, "O  BLOCO  2  APONTA  PARA  SI  MESMO"},
+      {"fCirculo", -1, 4, 0, 1, 35, "O  BLOCO  4  APONTA  DE  VOLTA  PARA  O  BLOCO  1"},
+      {"fMUSICAs", -1, 2, 4, 0x7000, 35, "O  BLOCO  2  NÃO  DIZ  QUANTOS  REGISTROS  GUARDA"},
+      {"fFora", 0, 0, 0, 0, 20, "O  ARQUIVO  TERMINA  ANTES  DO  BLOCO  3"},
+  };
+  QList<DeclaracaoTABELA> declaracoes;
+  QStringList avisos;
+  const auto aviso = [&](const QString& arquivo, const QString& causa, int linhas, int lidas, const QString& tabela) {
+    return QStringLiteral("O  ARQUIVO  ") + arquivo + QStringLiteral("  ESTÁ  DANIFICADO :  ") + causa +
+           QStringLiteral(" ..  ELE  DIZ  TER  %1  LINHAS  E  %2  PUDERAM  SER  LIDAS  ...  A  TABELA  ")
+               .arg(linhas)
+               .arg(lidas) +
+           tabela + QStringLiteral("  FICOU  COM  AS  %1  E  O  ARQUIVO  FICA  COMO  ESTÁ").arg(lidas);
+  };
+  for (const Dano& d : danos) {
+    const QString tabela = QString::fromLatin1(d.Tabela);
+    const QString arquivo = pasta + tabela + QStringLiteral(".DB");
+    ASSERT_TRUE(rGravarPXteste(arquivo, largos, socios));
+    const FormaPXteste forma = rFormaPXteste(arquivo);
+    ASSERT_EQ(forma.PorBLOCO, 10);
+    if (d.Tamanho == 0)
+      ASSERT_TRUE(rDanificarPXteste(arquivo, forma.InicioDObloco(3) + 3));
+    else
+      ASSERT_TRUE(
+          rDanificarPXteste(arquivo, -1, {{forma.InicioDObloco(d.Bloco) + d.Posicao, rNumeroPXteste(d.Valor, 2)}}));
+    declaracoes << declaracao(tabela, {"Nome;NOME;C;40;0;"});
+    avisos << aviso(arquivo, QString::fromUtf8(d.Causa), 35, d.Linhas, tabela);
+  }
+
+  // Pictures and memos in the blob file: fPessoas's gone (5 of 10 rows had a picture),
+  // fFotoPR's cut (6 of 12), fAgencia's gone, its memo no column of the table.
+  const auto foto = [](int i) { return QByteArray(5000, char(i)); };
+  const QList<CampoPXteste> comFOTO = {
+      {"NumREGISTRO", pxfAutoInc, 4}, {"NOME", pxfAlpha, 40}, {"FotoBLOB", pxfBLOb, 11}};
+  QList<QVariantList> pessoas, fotos, agencias;
+  for (int i = 1; i <= 10; ++i)
+    pessoas << QVariantList{i, QStringLiteral("PESSOA %1").arg(i), i <= 5 ? QVariant(foto(i)) : QVariant()};
+  for (int i = 1; i <= 12; ++i)
+    fotos << QVariantList{i, QStringLiteral("FOTO %1").arg(i), i % 2 ? QVariant(foto(i)) : QVariant()};
+  for (int i = 1; i <= 5; ++i) agencias << QVariantList{i, QStringLiteral("AGENCIA %1").arg(i), QString(300, u'a')};
+  ASSERT_TRUE(rGravarPXteste(pasta + QStringLiteral("fPessoas.DB"), comFOTO, pessoas));
+  ASSERT_TRUE(rGravarPXteste(pasta + QStringLiteral("fFotoPR.DB"), comFOTO, fotos));
+  ASSERT_TRUE(rGravarPXteste(pasta + QStringLiteral("fAgencia.DB"),
+                             {{"NumREGISTRO", pxfAutoInc, 4}, {"NOME", pxfAlpha, 40}, {"OBS", pxfMemoBLOb, 20}},
+                             agencias));
+  ASSERT_TRUE(QFile::remove(pasta + QStringLiteral("fPessoas.MB")));
+  ASSERT_TRUE(QFile::remove(pasta + QStringLiteral("fAgencia.MB")));
+  QFile mbCORTADO(pasta + QStringLiteral("fFotoPR.MB"));
+  ASSERT_TRUE(mbCORTADO.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(mbCORTADO.resize(mbCORTADO.size() / 2));
+  mbCORTADO.close();
+  for (const char* t : {"fPessoas", "fFotoPR"})
+    declaracoes << declaracao(QString::fromLatin1(t), {"Nome;NOME;C;40;0;", "Foto;FotoBLOB;G;9;0;"});
+  declaracoes << declaracao(QStringLiteral("fAgencia"), {"Nome;NOME;C;40;0;"});
+  // A whole file of many rows, told as they go in.
+  QList<QVariantList> muitas;
+  for (int i = 1; i <= 4100; ++i) muitas << QVariantList{i, QStringLiteral("N%1").arg(i)};
+  ASSERT_TRUE(rGravarPXteste(pasta + QStringLiteral("fGrande.DB"),
+                             {{"NumREGISTRO", pxfAutoInc, 4}, {"NOME", pxfAlpha, 40}}, muitas));
+  declaracoes << declaracao(QStringLiteral("fGrande"), {"Nome;NOME;C;40;0;"});
+
+  QStringList contadas;
+  rGanchosSISTEMA().ProgressoLINHAS = [&](const QString& Tabela, qint64 Linhas, qint64 Total) {
+    contadas << QStringLiteral("%1 %2 de %3").arg(Tabela).arg(Linhas).arg(Total);
+  };
+  partida(declaracoes);
+  rGanchosSISTEMA().ProgressoLINHAS = nullptr;
+
+  for (const Dano& d : danos)
+    EXPECT_EQ(dados(QStringLiteral("SELECT NUMREGISTRO, NOME FROM %1 ORDER BY NUMREGISTRO").arg(d.Tabela)),
+              nomes("SOCIO", d.Linhas))
+        << d.Tabela;
+  QStringList comFOTOS;
+  for (int i = 1; i <= 10; ++i) comFOTOS << QStringLiteral("%1|PESSOA %1|0").arg(i);
+  EXPECT_EQ(dados(QStringLiteral("SELECT NUMREGISTRO, NOME, FOTOBLOB IS NOT NULL FROM FPESSOAS ORDER BY 1")), comFOTOS);
+  // The pictures before the cut whole, the others empty.
+  const QStringList lidas =
+      dados(QStringLiteral("SELECT NUMREGISTRO, NOME, hex(FOTOBLOB) FROM FFOTOPR ORDER BY NUMREGISTRO"));
+  ASSERT_EQ(lidas.size(), 12);
+  int perdidas = 0;
+  for (int i = 1; i <= 12; ++i) {
+    const QStringList v = lidas[i - 1].split(u'|');
+    EXPECT_EQ(v.mid(0, 2), (QStringList{QString::number(i), QStringLiteral("FOTO %1").arg(i)}));
+    if (i % 2 && v[2].isEmpty())
+      ++perdidas;
+    else
+      EXPECT_EQ(v[2], i % 2 ? QString::fromLatin1(foto(i).toHex().toUpper()) : QString()) << i;
+  }
+  EXPECT_GT(perdidas, 0);
+  EXPECT_LT(perdidas, 6);
+  EXPECT_EQ(dados(QStringLiteral("SELECT NUMREGISTRO, NOME FROM FAGENCIA ORDER BY NUMREGISTRO")), nomes("AGENCIA", 5));
+
+  avisos << aviso(pasta + QStringLiteral("fPessoas.DB"),
+                  QStringLiteral("5  VALORES  DE  ") + pasta + QStringLiteral("fPessoas.MB  NÃO  PUDERAM  SER  LIDOS"),
+                  10, 10, QStringLiteral("fPessoas"))
+         << aviso(pasta + QStringLiteral("fFotoPR.DB"),
+                  QStringLiteral("%1  VALORES  DE  ").arg(perdidas) + pasta +
+                      QStringLiteral("fFotoPR.MB  NÃO  PUDERAM  SER  LIDOS"),
+                  12, 12, QStringLiteral("fFotoPR"));
+  EXPECT_EQ(rTextosCAIXAS(boxes), avisos);
+  EXPECT_EQ(contadas, (QStringList{"fVolta 30 de 30", "fLaco 20 de 20", "fCirculo 35 de 35", "fMUSICAs 35 de 35",
+                                   "fFora 20 de 20", "fPessoas 10 de 10", "fFotoPR 12 de 12", "fAgencia 5 de 5",
+                                   "fGrande 2000 de 4100", "fGrande 4000 de 4100", "fGrande 4100 de 4100"}));
+  EXPECT_EQ(dados(QStringLiteral("SELECT COUNT(*), COUNT(DISTINCT NOME), MAX(NUMREGISTRO) FROM FGRANDE")),
+            QStringList{"4100|4100|4100"});
+  for (const DeclaracaoTABELA& d : declaracoes)
+    EXPECT_TRUE(QFileInfo::exists(DirSTRUCTsys + d.NOMEdaTABELAsys + QStringLiteral(".STC"))) << qPrintable(d.Nome);
 }

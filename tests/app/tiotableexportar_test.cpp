@@ -248,3 +248,18 @@ TEST_F(ExportarTABELA, ACopyShowsItsProgressWhileTheWindowsKeepPainting) {
   ASSERT_TRUE(rLerTABELAparadox(destino + QStringLiteral("fProduto.DB"), copia));
   EXPECT_EQ(copia.Linhas.size(), 600);
 }
+
+// A copy's name with a space or an accent is refused before any work, the box saying why;
+// no folder or file is made.
+TEST_F(ExportarTABELA, ACopyNameWithSpacesOrAccentsIsRefusedSayingWhy) {
+  const QString expressao = QStringLiteral("Select * From fProduto");
+  QStringList esperadas;
+  for (const QString& soma : {QStringLiteral(" velha"), QStringLiteral("_cópia")}) {
+    EXPECT_FALSE(io->rCopyTO(expressao, VazioSYS, destino, soma));
+    esperadas << QStringLiteral("NÃO  FOI  POSSIVEL  COPIAR  ") + expressao + QStringLiteral("  PARA  ") + destino +
+                     QStringLiteral("  ...  O  NOME  fProduto") + soma +
+                     QStringLiteral("  NÃO  SERVE :  SÓ  LETRAS  SEM  ACENTO,  NÚMEROS  E  _  ,  SEM  ESPAÇOS");
+  }
+  EXPECT_EQ(mensagens(), esperadas);
+  EXPECT_FALSE(QDir(destino).exists());
+}

@@ -27,6 +27,30 @@ TabelaPARADOX tabelaCOMPLETA(const QString& longo, const QByteArray& foto) {
   return t;
 }
 
+// 78 records of 1,504 bytes, ten to a block: blocks 1 to 7 full, block 8 with 8. Each
+// row's NUM is its number, T1 "LINHA n".
+bool gravarMODELO78(const QString& arquivo, const char* senha = nullptr) {
+  QList<CampoPXteste> campos = {{"NUM", pxfLong, 4}};
+  for (const char* t : {"T1", "T2", "T3", "T4", "T5", "T6"}) campos << CampoPXteste{t, pxfAlpha, 250};
+  QList<QVariantList> linhas;
+  for (int i = 1; i <= 78; ++i) linhas << QVariantList{i, QStringLiteral("LINHA %1").arg(i)};
+  return rGravarPXteste(arquivo, campos, linhas, senha);
+}
+
+// The rows de to ate of that model (but sem), as read back: "n|LINHA n".
+QStringList numerosDAmodelo(int de, int ate, int sem = 0) {
+  QStringList r;
+  for (int i = de; i <= ate; ++i)
+    if (i != sem) r << QStringLiteral("%1|LINHA %1").arg(i);
+  return r;
+}
+
+QStringList linhasLIDAS(const TabelaPARADOX& t) {
+  QStringList lidas;
+  for (const QVariantList& l : t.Linhas) lidas << l[0].toString() + u'|' + l[1].toString();
+  return lidas;
+}
+
 }  // namespace
 
 // A keyed table: pxlib reads its rows in key order with every kind of value, finds the
@@ -129,12 +153,6 @@ TEST(TabelaPARADOXtest, OlderFilesAreReplacedAndFailuresSayWhy) {
   EXPECT_FALSE(rLerTABELAparadox(lixo, t, &erro));
   EXPECT_FALSE(erro.isEmpty());
   EXPECT_EQ(conteudoPX(lixo), QByteArray(3000, 'z'));
-  const QString comMEMO = pasta.filePath(QStringLiteral("memo.DB"));
-  ASSERT_TRUE(rGravarTABELAparadox(comMEMO, tabelaCOMPLETA(QString(300, u'm'), {})));
-  ASSERT_TRUE(QFile::remove(pasta.filePath(QStringLiteral("memo.MB"))));
-  erro.clear();
-  EXPECT_FALSE(rLerTABELAparadox(comMEMO, t, &erro));
-  EXPECT_TRUE(erro.contains(QStringLiteral("memo.MB"))) << erro.toStdString();
 }
 
 // The rows of a table file are the records its blocks really hold: a file cut inside its
@@ -144,23 +162,12 @@ TEST(TabelaPARADOXtest, OlderFilesAreReplacedAndFailuresSayWhy) {
 TEST(TabelaPARADOXtest, DamagedFilesGiveTheRowsTheirBlocksHoldAndSayWhatWasMissed) {
   QTemporaryDir pasta;
   ASSERT_TRUE(pasta.isValid());
-  // 78 records of 1,504 bytes, ten to a block: blocks 1 to 7 full, block 8 with 8.
-  QList<CampoPXteste> campos = {{"NUM", pxfLong, 4}};
-  for (const char* t : {"T1", "T2", "T3", "T4", "T5", "T6"}) campos << CampoPXteste{t, pxfAlpha, 250};
-  QList<QVariantList> linhas;
-  for (int i = 1; i <= 78; ++i) linhas << QVariantList{i, QStringLiteral("LINHA %1").arg(i)};
   const QString modelo = pasta.filePath(QStringLiteral("modelo.DB"));
-  ASSERT_TRUE(rGravarPXteste(modelo, campos, linhas));
+  ASSERT_TRUE(gravarMODELO78(modelo));
   const FormaPXteste forma = rFormaPXteste(modelo);
   ASSERT_EQ(forma.PorBLOCO, 10);
   ASSERT_EQ(forma.Blocos, 8);
 
-  const auto numeros = [](int de, int ate, int sem = 0) {
-    QStringList r;
-    for (int i = de; i <= ate; ++i)
-      if (i != sem) r << QStringLiteral("%1|LINHA %1").arg(i);
-    return r;
-  };
   struct Caso {
     const char* Nome;
     qint64 Tamanho;  // cut to, or -1
@@ -169,12 +176,20 @@ TEST(TabelaPARADOXtest, DamagedFilesGiveTheRowsTheirBlocksHoldAndSayWhatWasMisse
     qint64 Cabecalho;
   };
   const Caso casos[] = {
-      {"whole", -1, {}, numeros(1, 78), 78},
-      {"cut inside its last block", forma.FimDOregistro(74) + 700, {}, numeros(1, 74), 78},
-      {"header counting more", -1, {{6, rNumeroPXteste(90, 4)}}, numeros(1, 78), 90},
-      {"header counting fewer", -1, {{6, rNumeroPXteste(60, 4)}}, numeros(1, 78), 60},
-      {"chain leading out of the file", -1, {{forma.InicioDObloco(2), rNumeroPXteste(200, 2)}}, numeros(1, 20), 78},
-      {"a record of zeros", -1, {{forma.FimDOregistro(4), QByteArray(forma.Registro, '\0')}}, numeros(1, 78, 5), 78},
+      {"whole", -1, {}, numerosDAmodelo(1, 78), 78},
+      {"cut inside its last block", forma.FimDOregistro(74) + 700, {}, numerosDAmodelo(1, 74), 78},
+      {"header counting more", -1, {{6, rNumeroPXteste(90, 4)}}, numerosDAmodelo(1, 78), 90},
+      {"header counting fewer", -1, {{6, rNumeroPXteste(60, 4)}}, numerosDAmodelo(1, 78), 60},
+      {"chain leading out of the file",
+       -1,
+       {{forma.InicioDObloco(2), rNumeroPXteste(200, 2)}},
+       numerosDAmodelo(1, 20),
+       78},
+      {"a record of zeros",
+       -1,
+       {{forma.FimDOregistro(4), QByteArray(forma.Registro, '\0')}},
+       numerosDAmodelo(1, 78, 5),
+       78},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.Nome);
@@ -191,4 +206,167 @@ TEST(TabelaPARADOXtest, DamagedFilesGiveTheRowsTheirBlocksHoldAndSayWhatWasMisse
     EXPECT_EQ(t.LinhasDOcabecalho, c.Cabecalho);
     EXPECT_EQ(t.Dano.isEmpty(), c.Linhas.size() == 78 && c.Cabecalho == 78) << t.Dano.toStdString();
   }
+}
+
+// A chain of blocks in a loop (a block pointing back to an earlier one, at itself, the
+// last at the first), a block that does not say how many records it holds and a chain
+// that runs past the end of the file: the reading ends (pxlib alone never ends on a loop:
+// a test that hangs here fails by CTest's time limit), every record the blocks before
+// the fault hold comes once, a miscounted block gives the records it can hold and the
+// chain goes on, and the fault is named. A protected table is read the same way.
+TEST(TabelaPARADOXtest, LoopingOrMiscountedChainsNeverHangAndGiveEveryReadableRowOnce) {
+  QTemporaryDir pasta;
+  ASSERT_TRUE(pasta.isValid());
+  const QString modelo = pasta.filePath(QStringLiteral("modelo.DB"));
+  ASSERT_TRUE(gravarMODELO78(modelo));
+  const FormaPXteste forma = rFormaPXteste(modelo);
+  ASSERT_EQ(forma.PorBLOCO, 10);
+  ASSERT_EQ(forma.Blocos, 8);
+  const QString protegido = pasta.filePath(QStringLiteral("protegido.DB"));
+  ASSERT_TRUE(gravarMODELO78(protegido, "segredo"));
+  const auto proximo = [&](qint64 bloco) { return forma.InicioDObloco(bloco); };
+  const auto ultimo = [&](qint64 bloco) { return forma.InicioDObloco(bloco) + 4; };
+  struct Caso {
+    const char* Nome;
+    QString Modelo;
+    qint64 Tamanho;  // cut to, or -1
+    QList<std::pair<qint64, QByteArray>> Trocas;
+    QStringList Linhas;
+    const char* Causa;
+  };
+  const Caso casos[] = {
+      {"a block pointing back to an earlier one",
+       modelo,
+       -1,
+       {{proximo(3), rNumeroPXteste(2, 2)}},
+       numerosDAmodelo(1, 30),
+       "O  BLOCO  3  APONTA  DE  VOLTA  PARA  O  BLOCO  2"},
+      {"a block pointing at itself",
+       modelo,
+       -1,
+       {{proximo(2), rNumeroPXteste(2, 2)}},
+       numerosDAmodelo(1, 20),
+       "O  BLOCO  2  APONTA  PARA  SI  MESMO"},
+      {"the last block pointing at the first",
+       modelo,
+       -1,
+       {{proximo(8), rNumeroPXteste(1, 2)}},
+       numerosDAmodelo(1, 78),
+       "O  BLOCO  8  APONTA  DE  VOLTA  PARA  O  BLOCO  1"},
+      {"a block counting more than it holds",
+       modelo,
+       -1,
+       {{ultimo(2), rNumeroPXteste(0x7000, 2)}},
+       numerosDAmodelo(1, 78),
+       "O  BLOCO  2  NÃO  DIZ  QUANTOS  REGISTROS  GUARDA"},
+      {"a last block counting no whole record",
+       modelo,
+       -1,
+       {{ultimo(8), rNumeroPXteste(3 * forma.Registro + 5, 2)}},
+       numerosDAmodelo(1, 78),
+       "O  BLOCO  8  NÃO  DIZ  QUANTOS  REGISTROS  GUARDA"},
+      {"a chain past the end of the file",
+       modelo,
+       forma.InicioDObloco(5) + 3,
+       {},
+       numerosDAmodelo(1, 40),
+       "O  ARQUIVO  TERMINA  ANTES  DO  BLOCO  5"},
+      {"a protected table", protegido, -1, {}, numerosDAmodelo(1, 78), ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.Nome);
+    const QString arquivo = pasta.filePath(QStringLiteral("danificado.DB"));
+    QFile::remove(arquivo);
+    ASSERT_TRUE(QFile::copy(c.Modelo, arquivo));
+    ASSERT_TRUE(rDanificarPXteste(arquivo, c.Tamanho, c.Trocas));
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray antes = f.readAll();
+    f.close();
+    TabelaPARADOX t;
+    QString erro;
+    ASSERT_TRUE(rLerTABELAparadox(arquivo, t, &erro)) << erro.toStdString();
+    EXPECT_EQ(linhasLIDAS(t), c.Linhas);
+    EXPECT_EQ(t.LinhasDOcabecalho, 78);
+    EXPECT_EQ(rDanoPARADOXaviso(t), QString::fromUtf8(c.Causa));
+    EXPECT_EQ(t.Dano.isEmpty(), c.Linhas.size() == 78 && !*c.Causa) << t.Dano.toStdString();
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), antes);
+  }
+}
+
+// Values kept in the blob file that it does not give (the file gone or cut) are left
+// empty and counted, naming the file; the rows come with every other value, and values
+// kept in the record itself come whole. A column the reader is not asked for is not
+// read, so its blob file is never looked for.
+TEST(TabelaPARADOXtest, ValuesTheBlobFileDoesNotGiveAreLeftEmptyCountedAndNamed) {
+  QTemporaryDir pasta;
+  ASSERT_TRUE(pasta.isValid());
+  const auto foto = [](int i) {
+    QByteArray b(5000, '\0');
+    for (qsizetype k = 0; k < b.size(); ++k) b[k] = char(k * 7 + i);
+    return b;
+  };
+  // Twelve rows, every other one with a picture in the blob file and a note that fits
+  // in the record.
+  QList<QVariantList> linhas;
+  for (int i = 1; i <= 12; ++i)
+    linhas << QVariantList{i, QStringLiteral("FOTO %1").arg(i), i % 2 ? QVariant(foto(i)) : QVariant(),
+                           QStringLiteral("n%1").arg(i)};
+  const QList<CampoPXteste> campos = {
+      {"NUM", pxfLong, 4}, {"NOME", pxfAlpha, 20}, {"FOTO", pxfBLOb, 11}, {"OBS", pxfMemoBLOb, 20}};
+  const QString arquivo = pasta.filePath(QStringLiteral("fFotoPR.DB"));
+  const QString mb = pasta.filePath(QStringLiteral("fFotoPR.MB"));
+  ASSERT_TRUE(rGravarPXteste(arquivo, campos, linhas));
+  const auto ler = [&](TabelaPARADOX& t, const std::function<bool(const QString&)>& coluna = {}) {
+    QString erro;
+    ASSERT_TRUE(rLerTABELAparadox(arquivo, t, &erro, coluna)) << erro.toStdString();
+    ASSERT_EQ(t.Linhas.size(), 12);
+    for (qsizetype r = 0; r < 12; ++r) {
+      EXPECT_EQ(t.Linhas[r][0].toLongLong(), r + 1);
+      EXPECT_EQ(t.Linhas[r][1].toString(), QStringLiteral("FOTO %1").arg(r + 1));
+    }
+  };
+  TabelaPARADOX inteira;
+  ler(inteira);
+  EXPECT_TRUE(inteira.Dano.isEmpty()) << inteira.Dano.toStdString();
+  EXPECT_EQ(inteira.Linhas[0][2].toByteArray(), foto(1));
+
+  // The blob file cut in the middle: the pictures before the cut whole, the rest empty.
+  QFile f(mb);
+  ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(f.resize(f.size() / 2));
+  f.close();
+  TabelaPARADOX cortada;
+  ler(cortada);
+  qint64 inteiras = 0;
+  for (qsizetype r = 0; r < 12; ++r) {
+    const QVariant v = cortada.Linhas[r][2];
+    if (r % 2 || !v.isValid()) {
+      EXPECT_FALSE(v.isValid()) << r;
+    } else {
+      EXPECT_EQ(v.toByteArray(), foto(int(r + 1))) << r;
+      ++inteiras;
+    }
+    EXPECT_EQ(cortada.Linhas[r][3].toString(), QStringLiteral("n%1").arg(r + 1));
+  }
+  EXPECT_GT(inteiras, 0);
+  EXPECT_EQ(cortada.ValoresPERDIDOS, 6 - inteiras);
+  EXPECT_EQ(rDanoPARADOXaviso(cortada),
+            QStringLiteral("%1  VALORES  DE  %2  NÃO  PUDERAM  SER  LIDOS").arg(6 - inteiras).arg(mb));
+
+  // The blob file gone: every picture empty, counted; not asked for, nothing missed.
+  ASSERT_TRUE(QFile::remove(mb));
+  TabelaPARADOX semMB;
+  ler(semMB);
+  for (const QVariantList& l : semMB.Linhas) EXPECT_FALSE(l[2].isValid());
+  EXPECT_EQ(semMB.ValoresPERDIDOS, 6);
+  EXPECT_EQ(semMB.ArquivoBLOB, mb);
+  EXPECT_TRUE(semMB.Dano.contains(mb)) << semMB.Dano.toStdString();
+  TabelaPARADOX semFOTO;
+  ler(semFOTO, [](const QString& c) { return c != QLatin1String("FOTO"); });
+  EXPECT_EQ(semFOTO.Colunas.size(), 3);
+  EXPECT_EQ(semFOTO.ValoresPERDIDOS, 0);
+  EXPECT_TRUE(semFOTO.Dano.isEmpty()) << semFOTO.Dano.toStdString();
+  EXPECT_EQ(semFOTO.Linhas[4][2].toString(), QStringLiteral("n5"));
 }

@@ -1,7 +1,9 @@
 // The splash: pictures drawn from the splash folder, never shown with "OCULTAR", and the
 // schema pass's progress.
 #include "app/ganchos.h"
+#include "app/menuprincipal.h"
 #include "app/tft.h"
+#include "screens/instalar.h"
 #include "screens/tfrmsplash.h"
 #include "tests/screens/telas_fixture.h"
 
@@ -129,4 +131,23 @@ TEST_F(SplashTest, NoQueuedCallRunsInsideTheSchemaPass) {
   EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM FSENHA WHERE IDENTIFICADORUNIVERSAL = 'FILA'")),
             QStringList{"2"});
   rLiberarESQUEMA();
+}
+
+// A long import's rows are written after the table count, through the hook the screens
+// install, and the next table's count replaces them.
+TEST_F(SplashTest, TheRowsOfATableComingInAreWrittenAfterTheTableCount) {
+  rInstalarTELAS();
+  const GanchosSISTEMA& g = rGanchosSISTEMA();
+  ASSERT_TRUE(g.ProgressoESQUEMA && g.ProgressoLINHAS);
+  rExibirSPLASH(QString(), false);
+  ASSERT_TRUE(frmSplash->isVisible());
+  g.ProgressoESQUEMA(25, 130);
+  g.ProgressoLINHAS(QStringLiteral("fPedi"), 2000, 200000);
+  EXPECT_EQ(frmSplash->lbPROGRESSO->text(),
+            QStringLiteral("Verificando / criando  as  tabelas ..  25  de  130 ..  fPedi  2000  de  200000  linhas"));
+  EXPECT_EQ(frmSplash->pbPROGRESSO->value(), 25);
+  g.ProgressoESQUEMA(26, 130);
+  EXPECT_EQ(frmSplash->lbPROGRESSO->text(), QStringLiteral("Verificando / criando  as  tabelas ..  26  de  130"));
+  rGanchosSISTEMA() = GanchosSISTEMA{};
+  rGanchosEMPRESA() = GanchosEMPRESA{};
 }

@@ -24,15 +24,16 @@ extern "C" {
 
 struct CampoPXteste {
   const char* Nome;
-  char Tipo;  // pxfAlpha, pxfLong, pxfAutoInc, pxfNumber, pxfDate, pxfMemoBLOb
+  char Tipo;  // pxfAlpha, pxfLong, pxfAutoInc, pxfNumber, pxfDate, pxfMemoBLOb, pxfBLOb
   int Tamanho;
 };
 
 // Writes the table with the rows: texts (alpha and memo, Windows-1252), whole numbers,
-// numbers and dates (QDate); an invalid value leaves the field empty. A memo longer
-// than its place in the record goes to the ".MB" file beside it.
-inline bool rGravarPXteste(const QString& Arquivo, const QList<CampoPXteste>& Campos,
-                           const QList<QVariantList>& Linhas) {
+// numbers and dates (QDate), binary data (QByteArray); an invalid value leaves the field
+// empty. A memo or binary value longer than its place in the record goes to the ".MB"
+// file beside it.
+inline bool rGravarPXteste(const QString& Arquivo, const QList<CampoPXteste>& Campos, const QList<QVariantList>& Linhas,
+                           const char* Senha = nullptr) {
   PX_boot();
   pxdoc_t* px = PX_new();
   auto* campos = static_cast<pxfield_t*>(px->malloc(px, sizeof(pxfield_t) * size_t(Campos.size()), "campos"));
@@ -42,10 +43,12 @@ inline bool rGravarPXteste(const QString& Arquivo, const QList<CampoPXteste>& Ca
     campos[i].px_ftype = Campos[i].Tipo;
     campos[i].px_flen = Campos[i].Tamanho;
     campos[i].px_fdc = 0;
-    memo = memo || Campos[i].Tipo == pxfMemoBLOb;
+    memo = memo || Campos[i].Tipo == pxfMemoBLOb || Campos[i].Tipo == pxfBLOb;
   }
   bool ok =
       PX_create_file(px, campos, int(Campos.size()), QFile::encodeName(Arquivo).constData(), pxfFileTypNonIndexDB) >= 0;
+  // A password protects (enciphers) the data blocks.
+  if (ok && Senha) ok = PX_set_parameter(px, "password", Senha) >= 0;
   if (ok && memo) {
     QString mb = Arquivo;
     mb.chop(2);
@@ -69,6 +72,11 @@ inline bool rGravarPXteste(const QString& Arquivo, const QList<CampoPXteste>& Ca
         break;
       }
       case pxfMemoBLOb: PX_put_data_blob(px, dado, Campos[i].Tamanho, t.data(), int(t.size())); break;
+      case pxfBLOb: {
+        QByteArray b = v.toByteArray();
+        PX_put_data_blob(px, dado, Campos[i].Tamanho, b.data(), int(b.size()));
+        break;
+      }
       default: PX_put_data_long(px, dado, Campos[i].Tamanho, v.toInt()); break;
       }
     }
