@@ -209,6 +209,7 @@ TEST_F(ServidorTest, AServerRestartedWhileIdleIsReattachedByTheNextSave) {
   servidor.Matar();
   QString erro;
   ASSERT_TRUE(servidor.Reiniciar(&erro)) << erro.toStdString();
+  f.Codigo->ME->rSet(QStringLiteral("2"));
   f.Razao->ME->rSet(QStringLiteral("BETO"));
   EXPECT_TRUE(f.Barra->rSalvar());
   EXPECT_EQ(mensagens(), QStringList{rTextoCONEXAOrefeita(1)});
