@@ -151,11 +151,13 @@ void TfV1::rQs(TQs& QQs, const QString& SQL, const ArrayString& ContemParam, qin
 }
 
 bool TfV1::abrir(TQs& QQs, const QString& Tabela, const QString& SQL, const ArrayString& Valores) {
+  FalhouLOCATE_ = false;
   if (!rNomeSQLvalido(Tabela)) return false;
   QQs.rInicializacao(Tabela);
   QQs.rVERcreateQUERY();
-  // A search tells its caller whether it found anything; it shows no message.
-  QQs.rExecSQL(SQL, Valores.isEmpty() ? VazioSYS : Valores, false);
+  // A search tells its caller whether it found anything; it shows no message. A
+  // statement that failed is no answer: the caller asks rFalhouLOCATE.
+  FalhouLOCATE_ = !QQs.rExecSQL(SQL, Valores.isEmpty() ? VazioSYS : Valores, false);
   return QQs.rIsOpen() && QQs.rRecordCount() > 0;
 }
 
@@ -322,6 +324,7 @@ void TfV1::rSoCAMPOsEXISTs(const QString& NOMEdaTABELAsys, ArrayString& CAMPOs, 
 bool TfV1::montarLOCATE(const QString& ioTABELA, const ArrayString& CAMPOs, const ArrayString& CONTEUDOs,
                         bool ComNUMregistro, QString& t, QString& sql, ArrayString& conteudos, const QString& CampoOU,
                         const QString& ConteudoOU) {
+  FalhouLOCATE_ = false;
   t = rUTILtabelaDoSQL(ioTABELA);
   ArrayString campos = CAMPOs, valores = CONTEUDOs;
   rSoCAMPOsEXISTs(t, campos, valores);
@@ -444,7 +447,9 @@ bool TfV1::rTQsLOCATE(const QString& ioTABELA, const ArrayString& CAMPOs, const 
   ArrayString valores;
   if (!montarLOCATE(ioTABELA, CAMPOs, CONTEUDOs, false, t, sql, valores)) return false;
   TQsys->rInicializacao(t);
-  return TQsys->rIniQuery(sql, valores) && TQsys->rIsOpen() && TQsys->rRecordCount() > 0;
+  const bool rodou = TQsys->rIniQuery(sql, valores);
+  FalhouLOCATE_ = !rodou;
+  return rodou && TQsys->rIsOpen() && TQsys->rRecordCount() > 0;
 }
 
 bool TfV1::rTQsLOCATE(const QString& ioTABELA, const ArrayString& INFOLocate) {
@@ -458,6 +463,7 @@ bool TfV1::rTQsLOCATE(const QString& ioTABELA, const ArrayString& INFOLocate) {
 
 bool TfV1::rQsLOCATEsemACENTO(TQs& QQs, const QString& ioTABELA, const QString& CAMPO, const QString& CONTEUDO) {
   QQs.rClose();
+  FalhouLOCATE_ = false;
   const QString t = rUTILtabelaDoSQL(ioTABELA);
   ArrayString palavras;
   for (const QString& p : CONTEUDO.split(u' ', Qt::SkipEmptyParts))
@@ -479,6 +485,7 @@ bool TfV1::rQsLOCATEsemACENTO(const QString& ioTABELA, const QString& CAMPO, con
 bool TfV1::rQsLOCATEin(TQs& QQs, const QString& ioTABELA, const QString& CAMPO, const ArrayString& CONTEUDOs,
                        bool /*IsALPHA*/) {
   QQs.rClose();
+  FalhouLOCATE_ = false;
   const QString t = rUTILtabelaDoSQL(ioTABELA);
   const ArrayString valores = preenchidos(CONTEUDOs);
   if (valores.isEmpty() || !rCampoCATALOGADO(t, CAMPO)) return false;
@@ -499,6 +506,7 @@ bool TfV1::rQsLOCATEin(const QString& ioTABELA, const QString& CAMPO, const Arra
 bool TfV1::rQsLOCATEin(TQs& QQs, const QString& ioTABELA, const QString& CAMPO1, const QString& CAMPO2,
                        const ArrayString& CONTEUDOs1, const ArrayString& CONTEUDOs2, bool, bool) {
   QQs.rClose();
+  FalhouLOCATE_ = false;
   const QString t = rUTILtabelaDoSQL(ioTABELA);
   const ArrayString um = preenchidos(CONTEUDOs1), dois = preenchidos(CONTEUDOs2);
   if (um.isEmpty() || dois.isEmpty() || !rCampoCATALOGADO(t, CAMPO1) || !rCampoCATALOGADO(t, CAMPO2)) return false;
@@ -526,6 +534,7 @@ bool TfV1::rQsLOCATEin(const QString& ioTABELA, const QString& CAMPO1, const QSt
 bool TfV1::like(const QString& ioTABELA, const ArrayString& Parametros, const ArrayString& CAMPOs,
                 const ArrayString& CONTEUDOs, bool Conter) {
   QsSYS->rClose();
+  FalhouLOCATE_ = false;
   const QString t = rUTILtabelaDoSQL(ioTABELA);
   ArrayString campos = CAMPOs, valores = CONTEUDOs;
   rSoCAMPOsEXISTs(t, campos, valores);

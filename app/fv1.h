@@ -122,6 +122,10 @@ public:
   bool rQsLOCATE(const QString& ioTABELA, const ArrayString& CAMPOs, const ArrayString& CONTEUDOs);
   // On [field, value, field, value ...].
   bool rQsLOCATE(const QString& ioTABELA, const ArrayString& INFOLocate);
+  // Whether the statement of the last locate failed (rather than found no row): a false
+  // locate is "not found" only when this is false. Its connection lost, the data layer
+  // knows which server did not answer (rFalhouPORconexao, rAvisarSEMresposta).
+  bool rFalhouLOCATE() const { return FalhouLOCATE_; }
   // The rows of the core locate (with NumREGISTRO) together with those whose field
   // CampoOU holds ConteudoOU, in one statement: "... Where (F =:ParamF0 and ...) or
   // CampoOU =:ParamCampoOUn Order BY F,...,NumREGISTRO". False, running nothing, for an
@@ -303,7 +307,9 @@ public:
   void rCreateROLE();
 
 private:
-  // The statement with its values on QQs bound to the table; whether a real row came.
+  bool FalhouLOCATE_ = false;
+  // The statement with its values on QQs bound to the table; whether a real row came
+  // (FalhouLOCATE_: whether the statement failed).
   bool abrir(TQs& QQs, const QString& Tabela, const QString& SQL, const ArrayString& Valores);
   // The locate core's statement and values; false for an empty search. With CampoOU, the
   // rows whose field CampoOU holds ConteudoOU too (false when that value is empty or the

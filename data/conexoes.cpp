@@ -6,6 +6,8 @@
 #include "core/estado/state.h"
 #include "core/mensagens/caixas.h"
 #include "data/estado.h"
+#include "data/logdados.h"
+#include "data/mensagens.h"
 #include "data/perfis.h"
 #include "platform/firebird.h"
 #include "platform/firebirdestacoes.h"
@@ -19,6 +21,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTimer>
 
 #include <map>
 #include <memory>
@@ -292,10 +295,22 @@ bool rEmTRANSACAO(const QString& Conexao) { return transacoes().contains(Conexao
 
 bool rIniciarTRANSACAO(const QString& Conexao) {
   if (conjuntas().contains(Conexao)) return true;
-  if (rEmTRANSACAO(Conexao) || !QSqlDatabase::contains(Conexao)) return false;
+  if (rEmTRANSACAO(Conexao) || !rReatarCONEXAO(Conexao) || !QSqlDatabase::contains(Conexao)) return false;
   QSqlDatabase db = QSqlDatabase::database(Conexao, false);
   platform::FirebirdTransaction t;
-  if (!db.isOpen() || !platform::beginTransaction(db, &t)) return false;
+  if (!db.isOpen()) return false;
+  if (!platform::beginTransaction(db, &t)) {
+    rAnotarFALHAsql(db.lastError(), Conexao);
+    // A connection found lost only now (the server went away and came back while nothing
+    // ran) is opened again at once, and the transaction begun on the new one.
+    if (!rFalhouPORconexao() || !rReatarCONEXAO(Conexao)) return false;
+    db = QSqlDatabase::database(Conexao, false);
+    if (!db.isOpen() || !platform::beginTransaction(db, &t)) {
+      rAnotarFALHAsql(db.lastError(), Conexao);
+      return false;
+    }
+    rLimparCONFLITO();
+  }
   transacoes().insert(Conexao, t);
   return true;
 }
@@ -348,7 +363,9 @@ namespace {
 // commit fails (the transaction is rolled back then).
 bool confirmarCONEXAO(const QString& conexao, QString& erro) {
   if (rConfirmarTRANSACAO(conexao)) return true;
-  erro = platform::firebirdErrorText(QSqlDatabase::database(conexao, false).lastError());
+  const QSqlError e = QSqlDatabase::database(conexao, false).lastError();
+  rAnotarFALHAsql(e, conexao);
+  erro = platform::firebirdErrorText(e);
   rDesfazerTRANSACAO(conexao);
   return false;
 }
@@ -385,8 +402,12 @@ void TransacaoTABELAS::iniciar(qint32 Servidor, const QString& Conexao) {
   }
   p.Propria = rIniciarTRANSACAOconjunta(Conexao);
   if (!p.Propria) {
+    // A server that does not answer is told here, once per outage.
+    if (iniciada_ && erro_.isEmpty() && rFalhouPORconexao())
+      rAvisarSEMresposta();
+    else if (erro_.isEmpty())
+      erro_ = QStringLiteral("não foi possível iniciar a transação n") + nome(p);
     iniciada_ = false;
-    if (erro_.isEmpty()) erro_ = QStringLiteral("não foi possível iniciar a transação n") + nome(p);
     return;
   }
   partes_ << p;
@@ -454,6 +475,12 @@ bool TransacaoTABELAS::Confirmar() {
       continue;
     }
     desfazer(ordem.mid(i + 1));
+    if (gravaram.isEmpty() && rFalhouPORconexao()) {
+      // The server did not answer: told as that, once per outage.
+      rAvisarSEMresposta();
+      erro_.clear();
+      return false;
+    }
     erro_ = nome(ordem[i]) + QStringLiteral(" recusou a gravação: ") + motivo;
     if (!gravaram.isEmpty()) {
       QStringList perdidas;
@@ -484,15 +511,120 @@ bool& conflito = DadosESTADO.FalhouPORconflito;
 bool& duplicidade = DadosESTADO.FalhouPORduplicidade;
 }  // namespace
 
-void rAnotarFALHAsql(const QSqlError& Erro) {
+namespace {
+
+// The server whose connection has that name ("kovamarSERVIDOR1", its spare
+// "kovamarSERVIDOR1AVULSA"); -1 for any other.
+qint32 servidorDAconexao(const QString& conexao) {
+  static const QString prefixo = QStringLiteral("kovamarSERVIDOR");
+  if (!conexao.startsWith(prefixo)) return -1;
+  qsizetype fim = prefixo.size();
+  while (fim < conexao.size() && conexao.at(fim).isDigit()) ++fim;
+  bool ok = false;
+  const qint32 n = conexao.mid(prefixo.size(), fim - prefixo.size()).toInt(&ok);
+  return ok ? n : -1;
+}
+
+}  // namespace
+
+void rAnotarFALHAsql(const QSqlError& Erro, const QString& Conexao) {
   conflito = platform::isLockConflict(Erro);
   duplicidade = platform::isDuplicateKey(Erro);
+  DadosESTADO.FalhouPORconexao = platform::isConnectionLost(Erro);
+  DadosESTADO.ServidorDAfalha = servidorDAconexao(Conexao);
+  DadosESTADO.MotivoDAfalha = platform::firebirdErrorText(Erro);
+  const qint32 n = DadosESTADO.ServidorDAfalha;
+  if (DadosESTADO.FalhouPORconexao && n >= 0 && !DadosESTADO.ServidoresPERDIDOs.contains(n)) {
+    DadosESTADO.ServidoresPERDIDOs.insert(n, false);
+    qCWarning(lcDados).noquote() << "conexão perdida com" << rNomeSERVIDORusuario(n) << ":"
+                                 << DadosESTADO.MotivoDAfalha;
+  }
 }
 bool rFalhouPORconflito() { return conflito; }
 bool rFalhouPORduplicidade() { return duplicidade; }
+bool rFalhouPORconexao() { return DadosESTADO.FalhouPORconexao; }
 void rLimparCONFLITO() {
   conflito = false;
   duplicidade = false;
+  DadosESTADO.FalhouPORconexao = false;
+  DadosESTADO.ServidorDAfalha = -1;
+  DadosESTADO.MotivoDAfalha.clear();
+}
+
+bool rServidorPERDIDO(qint32 NUMdoSERVIDOR) { return DadosESTADO.ServidoresPERDIDOs.contains(NUMdoSERVIDOR); }
+
+QString rNomeSERVIDORusuario(qint32 NUMdoSERVIDOR) {
+  const QString nome = QStringLiteral("SERVIDOR") + QString::number(NUMdoSERVIDOR);
+  if (NUMdoSERVIDOR < 0 || NUMdoSERVIDOR >= ServidoresSYS.size()) return nome;
+  const REGservidores& s = ServidoresSYS[NUMdoSERVIDOR];
+  const QString host = s.Servidor.trimmed().isEmpty() ? s.IPnet.trimmed() : s.Servidor.trimmed();
+  const QString banco = rBancoDOservidor(s);
+  const QString local = host.isEmpty() || banco.contains(u':') ? banco : host + u':' + banco;
+  return local.isEmpty() ? nome : nome + QStringLiteral("  ( ") + local + QStringLiteral(" )");
+}
+
+QString rTextoSEMresposta(qint32 NUMdoSERVIDOR, const QString& Motivo) {
+  QString t = QStringLiteral("O  BANCO  DE  DADOS  NÃO  RESPONDEU ..  ") + rNomeSERVIDORusuario(NUMdoSERVIDOR);
+  if (!Motivo.trimmed().isEmpty()) t += QStringLiteral("  ..  ") + Motivo.trimmed().left(500);
+  return t + QStringLiteral("  ..  VERIFIQUE  A  REDE  E  O  SERVIDOR  E  TENTE  NOVAMENTE");
+}
+
+QString rTextoCONEXAOrefeita(qint32 NUMdoSERVIDOR) {
+  return QStringLiteral("A  CONEXÃO  COM  O  BANCO  DE  DADOS  FOI  REFEITA ..  ") +
+         rNomeSERVIDORusuario(NUMdoSERVIDOR);
+}
+
+void rAvisarSEMresposta() {
+  if (rFinalizandoSISTEMA()) return;
+  // A failure that was never noted is told as one of the main server.
+  const qint32 n = DadosESTADO.ServidorDAfalha >= 0 ? DadosESTADO.ServidorDAfalha : 1;
+  if (!DadosESTADO.FalhouPORconexao) {
+    rMenBIGaviso(rTextoSEMresposta(n, DadosESTADO.MotivoDAfalha));
+    return;
+  }
+  const auto i = DadosESTADO.ServidoresPERDIDOs.find(n);
+  if (i != DadosESTADO.ServidoresPERDIDOs.end()) {
+    if (i.value()) return;  // told already in this outage
+    i.value() = true;
+  }
+  rMenBIGaviso(rTextoSEMresposta(n));
+}
+
+bool rReatarCONEXAO(const QString& Conexao) {
+  const qint32 n = servidorDAconexao(Conexao);
+  if (n < 0 || !DadosESTADO.ServidoresPERDIDOs.contains(n)) return true;
+  const auto perdida = [n] {
+    DadosESTADO.FalhouPORconexao = true;
+    DadosESTADO.ServidorDAfalha = n;
+    return false;
+  };
+  // A transaction begun on the lost connection ends first (its writes are lost with it).
+  if (rEmTRANSACAO(rNomeCONEXAO(n)) || DadosESTADO.ReatarTENTADO) return perdida();
+  if (QCoreApplication::instance()) {
+    DadosESTADO.ReatarTENTADO = true;
+    QTimer::singleShot(0, QCoreApplication::instance(), [] { DadosESTADO.ReatarTENTADO = false; });
+  }
+  // The server is asked first on an attachment of its own: while it does not answer, the
+  // lost connection stays as it is (its statements keep failing as lost).
+  QString erro;
+  if (n < ServidoresSYS.size() && rDriverDADOS(ServidoresSYS[n].TipoDADOs) == QLatin1String("QIBASE")) {
+    const QString prova = rNomeCONEXAO(n) + QStringLiteral("PROVA");
+    const bool responde = abrirFIREBIRD(prova, ServidoresSYS[n], &erro);
+    platform::closeFirebird(prova);
+    if (!responde) {
+      qCWarning(lcDados).noquote() << "conexão não refeita com" << rNomeSERVIDORusuario(n) << ":" << erro;
+      return perdida();
+    }
+  }
+  rDesconectarBANCO(n);
+  if (!rConectarSERVIDOR(n, &erro)) {
+    qCWarning(lcDados).noquote() << "conexão não refeita com" << rNomeSERVIDORusuario(n) << ":" << erro;
+    return perdida();
+  }
+  DadosESTADO.ServidoresPERDIDOs.remove(n);
+  qCInfo(lcDados).noquote() << "conexão refeita com" << rNomeSERVIDORusuario(n);
+  if (!rFinalizandoSISTEMA()) rMenSmallAVISO(rTextoCONEXAOrefeita(n));
+  return true;
 }
 
 QSqlRecord rColunasDAconsulta(const QString& Conexao, const QSqlQuery& Consulta) {

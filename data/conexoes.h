@@ -102,8 +102,8 @@ void rDesfazerTRANSACAOconjunta(const QString& Conexao);
 //   is a part kept, and Erro() then says which server kept its writes and which did not.
 // - False from Confirmar when anything was not kept: a server whose transaction could
 //   not begin, a write that failed inside, a server that refused; Erro() says which
-//   (empty when a write inside failed: it has told the user already). The caller tells
-//   the user.
+//   (empty when a write inside failed: it has told the user already, and when a server
+//   did not answer: that is told here, once per outage). The caller tells the user.
 // - Destroyed unconfirmed (an early return, an exception), it rolls every server back.
 // - A server whose connection is inside an outer scope already is left to that scope:
 //   the writes join the outer one, and Confirmar here only says whether none of them
@@ -164,14 +164,48 @@ extern qint32& EsperaTRAVAsys;
 // How many times a save that met another transaction's hold runs in all (rolled back
 // and run again between attempts). Default 3.
 extern qint32& TentativasTRAVAsys;
-// Notes the failure of a statement; rFalhouPORconflito tells whether the last one noted
-// met another transaction's hold (an update conflict, a deadlock, a wait that ran out).
-void rAnotarFALHAsql(const QSqlError& Erro);
+// Notes the failure of a statement (Conexao: the connection it ran on, when known);
+// rFalhouPORconflito tells whether the last one noted met another transaction's hold (an
+// update conflict, a deadlock, a wait that ran out).
+void rAnotarFALHAsql(const QSqlError& Erro, const QString& Conexao = QString());
 bool rFalhouPORconflito();
 void rLimparCONFLITO();
 // While set, a statement that met another transaction's hold is not reported by the
 // components: the caller tells the user in its own words.
 extern bool& ConflitoSEMavisoSYS;
+
+// ---------------------------------------------------------------------------
+// A server that does not answer.
+//
+// A statement that fails because its server's connection is gone (the server stopped or
+// cannot be reached, the attachment was ended) marks the server as lost. The next
+// statement run on it outside a transaction, or the next transaction begun on it, first
+// closes the connection and opens it again with the same settings (rConectarSERVIDOR);
+// at most one such try is made per pass of the event loop, so that an action of many
+// statements waits for one unreachable server once. A transaction open on the lost
+// connection is never carried over to the new one: its writes fail and it is rolled
+// back. The user is told once per outage that the database did not answer, naming the
+// server, and once that the connection was made again; the statements that failed meanwhile
+// go to the log, not to the screen.
+
+// Whether the last failure noted was of a lost connection (or of a server that could not
+// be reached again).
+bool rFalhouPORconexao();
+// Whether server n's connection was lost and not made again yet.
+bool rServidorPERDIDO(qint32 NUMdoSERVIDOR);
+// The connection is usable: it was not lost, or it was opened again now. False (the
+// failure noted as a lost connection) while a transaction is open on it, when it cannot
+// be opened again, or when it was tried already in this pass of the event loop.
+bool rReatarCONEXAO(const QString& Conexao);
+// The server as the settings name it: "SERVIDOR1  ( host/port:path )".
+QString rNomeSERVIDORusuario(qint32 NUMdoSERVIDOR);
+// The message of a database that did not answer (Motivo, the database's reason, when the
+// connection was not lost) and of a connection made again.
+QString rTextoSEMresposta(qint32 NUMdoSERVIDOR, const QString& Motivo = QString());
+QString rTextoCONEXAOrefeita(qint32 NUMdoSERVIDOR);
+// Tells the user that a statement that had to run did not: for a lost connection once per
+// outage of its server; for another failure each time, with the database's reason.
+void rAvisarSEMresposta();
 
 // ---------------------------------------------------------------------------
 // Statements prepared inside a transaction are kept until it ends, so that a statement

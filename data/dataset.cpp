@@ -1,5 +1,6 @@
 #include "data/dataset.h"
 #include "data/datasetinterno.h"
+#include "data/conexoes.h"
 
 #include "core/catalogo/datasets.h"
 #include "core/datas/tdatetime.h"
@@ -21,6 +22,10 @@ TDataSet::~TDataSet() { rUTILretirarDATASETcomponente(this); }
 void TDataSet::SetConnection(const QString& nome) { conexao_ = nome; }
 
 QSqlDatabase TDataSet::banco() const {
+  // A connection lost earlier is opened again before the statement (outside a
+  // transaction); while its server does not answer the statement fails as lost.
+  if (!conexao_.isEmpty() && !rReatarCONEXAO(conexao_))
+    throw EDatabaseError(QStringLiteral("O servidor do banco de dados não respondeu"));
   if (conexao_.isEmpty() || !QSqlDatabase::contains(conexao_))
     throw EDatabaseError(QStringLiteral("Conexão com o banco de dados não definida"));
   QSqlDatabase db = QSqlDatabase::database(conexao_, false);

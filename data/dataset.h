@@ -303,6 +303,7 @@ private:
   friend class TField;
   QSqlDatabase banco() const;
   void buscar(const QString& texto, const QVariantList& valores);
+  void buscarUMAvez(const QString& texto, const QVariantList& valores);
   // The rows of a statement that ran; Kept is the transaction's kept statement it ran
   // through, whose columns are described once.
   void carregar(class QSqlQuery& q, struct ComandoPREPARADO* Kept = nullptr);

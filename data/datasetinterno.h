@@ -31,8 +31,9 @@ bool linhaUNICA(QStringView texto);
 // than EsperaTRAVAsys.
 bool executarLIMITADO(QSqlQuery& q, const QSqlDatabase& db, const QString& texto);
 bool executarLIMITADO(QSqlQuery& q, const QSqlDatabase& db, const QString& texto, bool);
-// The failure of a statement, noted for the conflict check.
-EDatabaseError falhaDOcomando(const QSqlError& erro, const QVariantList& valores);
+// The failure of a statement on the connection, noted for the conflict and lost-connection
+// checks.
+EDatabaseError falhaDOcomando(const QSqlError& erro, const QVariantList& valores, const QString& conexao);
 // Field names of an order or index, split at ";" or ",".
 QStringList separarCAMPOs(const QString& campos);
 

@@ -198,8 +198,8 @@ bool executarLIMITADO(QSqlQuery& q, const QSqlDatabase& db, const QString& texto
 }
 
 // The failure of a statement, noted for the conflict check.
-EDatabaseError falhaDOcomando(const QSqlError& erro, const QVariantList& valores) {
-  rAnotarFALHAsql(erro);
+EDatabaseError falhaDOcomando(const QSqlError& erro, const QVariantList& valores, const QString& conexao) {
+  rAnotarFALHAsql(erro, conexao);
   return EDatabaseError(platform::firebirdErrorText(erro, valores), erro);
 }
 
@@ -259,7 +259,7 @@ void executarCOMvalores(const QSqlDatabase& db, const QString& conexao, const QS
     if (!ok) {
       const QSqlError erro = kept->lastError();
       rDescartarCOMANDO(conexao, texto);
-      throw falhaDOcomando(erro, valores);
+      throw falhaDOcomando(erro, valores, conexao);
     }
     try {
       usar(*kept, c);
@@ -281,7 +281,7 @@ void executarCOMvalores(const QSqlDatabase& db, const QString& conexao, const QS
     for (const QVariant& v : valoresDOSparametros(parametros, valores)) q.addBindValue(v);
     ok = executarLIMITADO(q, db, texto);
   }
-  if (!ok) throw falhaDOcomando(q.lastError(), valores);
+  if (!ok) throw falhaDOcomando(q.lastError(), valores, conexao);
   usar(q, nullptr);
   q.finish();
   q.clear();
@@ -290,6 +290,18 @@ void executarCOMvalores(const QSqlDatabase& db, const QString& conexao, const QS
 }  // namespace
 
 void TDataSet::buscar(const QString& texto, const QVariantList& valores) {
+  try {
+    buscarUMAvez(texto, valores);
+  } catch (const EDatabaseError&) {
+    // A connection found lost by a read outside a transaction (the server went away and
+    // came back while nothing ran) is opened again at once and the read run once more.
+    if (!rFalhouPORconexao() || rEmTRANSACAO(conexao_) || !rReatarCONEXAO(conexao_)) throw;
+    rLimparCONFLITO();
+    buscarUMAvez(texto, valores);
+  }
+}
+
+void TDataSet::buscarUMAvez(const QString& texto, const QVariantList& valores) {
   ultimoTEXTO_ = texto;
   const QSqlDatabase db = banco();
   const auto carregarLINHAS = [&](QSqlQuery& q, ComandoPREPARADO* kept) {
@@ -302,7 +314,7 @@ void TDataSet::buscar(const QString& texto, const QVariantList& valores) {
   }
   QSqlQuery q(db);
   q.setForwardOnly(true);
-  if (!q.exec(texto)) throw falhaDOcomando(q.lastError(), valores);
+  if (!q.exec(texto)) throw falhaDOcomando(q.lastError(), valores, conexao_);
   carregarLINHAS(q, nullptr);
   // The statement ends here: its read snapshot is not kept.
   q.finish();
@@ -385,7 +397,7 @@ void TDataSet::carregar(QSqlQuery& q, ComandoPREPARADO* Kept) {
     camposLISTA_.clear();
     camposNOME_.clear();
     campos_.clear();
-    throw falhaDOcomando(erro, {});
+    throw falhaDOcomando(erro, {}, conexao_);
   }
   linhas_.indexar();
   const qsizetype total = linhas_.size();
@@ -437,7 +449,7 @@ qint32 TDataSet::ExecSQL() {
     return linhasAFETADAS_;
   }
   QSqlQuery q(db);
-  if (!executarLIMITADO(q, db, SQL, true)) throw falhaDOcomando(q.lastError(), Params);
+  if (!executarLIMITADO(q, db, SQL, true)) throw falhaDOcomando(q.lastError(), Params, conexao_);
   contar(q);
   // Blocks and procedures count as selects on Firebird: their changes commit when the
   // statement is cleared, so it is cleared right here.

@@ -330,7 +330,7 @@ void TDataSet::Post() {
     bool ok = q.prepare(texto);
     for (const QVariant& v : std::as_const(valores)) q.addBindValue(v);
     ok = ok && executarLIMITADO(q, db, texto);
-    if (!ok) throw falhaDOcomando(q.lastError(), valores);
+    if (!ok) throw falhaDOcomando(q.lastError(), valores, conexao_);
     QVector<QVariant> nova = edicao_;
     if (fb && q.next()) {
       for (const auto& f : campos_) nova[f->index_] = normalizar(q.value(f->index_), f->DataType, f->fixo_);
@@ -364,7 +364,7 @@ void TDataSet::Post() {
       bool ok = q.prepare(texto);
       for (const QVariant& v : std::as_const(valores)) q.addBindValue(v);
       ok = ok && executarLIMITADO(q, db, texto);
-      if (!ok) throw falhaDOcomando(q.lastError(), valores);
+      if (!ok) throw falhaDOcomando(q.lastError(), valores, conexao_);
       if (q.numRowsAffected() == 0)
         throw EDatabaseError(QStringLiteral("O registro não foi encontrado para alteração"));
     }
@@ -412,10 +412,10 @@ void TDataSet::DeleteLINHAS(const QList<qint32>& Posicoes) {
       const QString este = inicio + QStringLiteral("?,").repeated(grupo.size()).chopped(1) + u')';
       if (este != texto) {
         texto = este;
-        if (!q.prepare(texto)) throw falhaDOcomando(q.lastError(), grupo);
+        if (!q.prepare(texto)) throw falhaDOcomando(q.lastError(), grupo, conexao_);
       }
       for (qsizetype k = 0; k < grupo.size(); ++k) q.bindValue(int(k), grupo[k]);
-      if (!executarLIMITADO(q, db, texto)) throw falhaDOcomando(q.lastError(), grupo);
+      if (!executarLIMITADO(q, db, texto)) throw falhaDOcomando(q.lastError(), grupo, conexao_);
     }
   }
   linhas_.removeAll(porCHAVE);
@@ -475,7 +475,7 @@ void TDataSet::Delete() {
   if (!executarLIMITADO(q, db, texto)) {
     const QSqlError erro = q.lastError();
     apagarPREPARADO_.reset();
-    throw falhaDOcomando(erro, valores);
+    throw falhaDOcomando(erro, valores, conexao_);
   }
   linhas_.removeAt(atual_);
   if (atual_ >= linhas_.size()) atual_ = qint32(linhas_.size()) - 1;

@@ -9,6 +9,8 @@
 #include "data/tqslibrary.h"
 #include "data/ttslibrary.h"
 
+#include <QMap>
+
 #include <deque>
 
 class TfV2;
@@ -20,16 +22,21 @@ struct RegCOMANDOregistrado {
 };
 
 struct EstadoDADOS {
-  TfV2* fV2 = nullptr;                                   // the SQL services of the run
-  bool ServicosSALDRIXsys = false;                       // the services behave as the repair utility's builds do
-  qint32 EsperaTRAVAsys = 5;                             // seconds a write waits for a held record
-  qint32 TentativasTRAVAsys = 3;                         // runs of a save that met a held record
-  bool FalhouPORconflito = false;                        // the last failure noted met another transaction's hold
-  bool FalhouPORduplicidade = false;                     // the last failure noted was a value a unique key holds
-  bool DuplicidadeSEMavisoSYS = false;                   // such failures are the caller's, not reported
-  bool ConflitoSEMavisoSYS = false;                      // a held record is the caller's to report
-  TQsLIBRARY QsLIBRARYsys;                               // the one query executor
-  TTsLIBRARY TsLIBRARYsys;                               // the one table executor
+  TfV2* fV2 = nullptr;                    // the SQL services of the run
+  bool ServicosSALDRIXsys = false;        // the services behave as the repair utility's builds do
+  qint32 EsperaTRAVAsys = 5;              // seconds a write waits for a held record
+  qint32 TentativasTRAVAsys = 3;          // runs of a save that met a held record
+  bool FalhouPORconflito = false;         // the last failure noted met another transaction's hold
+  bool FalhouPORduplicidade = false;      // the last failure noted was a value a unique key holds
+  bool FalhouPORconexao = false;          // the last failure noted lost its connection
+  qint32 ServidorDAfalha = -1;            // the server of the last failure noted (-1: unknown)
+  QString MotivoDAfalha;                  // the database's reason for it
+  QMap<qint32, bool> ServidoresPERDIDOs;  // servers whose connection was lost: whether the user was told
+  bool ReatarTENTADO = false;             // a lost connection was tried again in this pass of the event loop
+  bool DuplicidadeSEMavisoSYS = false;    // such failures are the caller's, not reported
+  bool ConflitoSEMavisoSYS = false;       // a held record is the caller's to report
+  TQsLIBRARY QsLIBRARYsys;                // the one query executor
+  TTsLIBRARY TsLIBRARYsys;                // the one table executor
   std::deque<RegCOMANDOregistrado> ComandosREGISTRADOs;  // the last statements run, oldest first
 };
 extern EstadoDADOS DadosESTADO;

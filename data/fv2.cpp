@@ -164,7 +164,7 @@ bool TfV2::insereNESTEtipo() const {
   }
 }
 
-void TfV2::avisarFALHA(const QString& Comando, const QString& Motivo) { rAvisarFALHAcomando(true, Comando, Motivo); }
+void TfV2::avisarFALHA(const QString& Comando, const QString& Motivo) { rAvisarFALHAexecucao(true, Comando, Motivo); }
 
 template <class F>
 bool TfV2::montarEexecutar(const QString& Cabeca, F&& Corpo) {

@@ -2,6 +2,8 @@
 
 #include "core/mensagens/caixas.h"
 #include "core/estado/state.h"
+#include "data/conexoes.h"
+#include "data/logdados.h"
 
 #include <QDir>
 
@@ -77,6 +79,15 @@ QString rTextoFALHAcomando(const QString& SQL, const QString& Detalhe) {
 void rAvisarFALHAcomando(bool Exibir, const QString& SQL, const QString& Detalhe) {
   if (!Exibir || rFinalizandoSISTEMA()) return;
   rMenSmallAVISO(rTextoFALHAcomando(SQL, Detalhe));
+}
+
+void rAvisarFALHAexecucao(bool Exibir, const QString& SQL, const QString& Detalhe) {
+  if (!rFalhouPORconexao()) {
+    rAvisarFALHAcomando(Exibir, SQL, Detalhe);
+    return;
+  }
+  qCWarning(lcDados).noquote() << "comando não executado, conexão perdida:" << SQL.left(3000);
+  if (Exibir) rAvisarSEMresposta();
 }
 
 void rAvisarFALHAexcecao(CategoriaLOG Categoria, const QString& SQL) {

@@ -17,6 +17,11 @@ QString rTextoFALHAcomando(const QString& SQL, const QString& Detalhe = QString(
 // Shows rTextoFALHAcomando in the small OK box when Exibir is set and no shut-down
 // marker file exists.
 void rAvisarFALHAcomando(bool Exibir, const QString& SQL, const QString& Detalhe = QString());
+// The failure of a statement that ran: when its connection was lost (rFalhouPORconexao)
+// the statement, which may hold data, goes to the log only and the user hears that the
+// database did not answer (rAvisarSEMresposta, once per outage); any other failure is
+// rAvisarFALHAcomando.
+void rAvisarFALHAexecucao(bool Exibir, const QString& SQL, const QString& Detalhe = QString());
 // Inside a catch block: the command that raised goes on the category's log and into
 // the same box, with the exception's text as the reason.
 void rAvisarFALHAexcecao(CategoriaLOG Categoria, const QString& SQL);

@@ -284,7 +284,7 @@ bool TransacaoCOMPONENTE::Confirmar() {
     return true;
   }
   const QSqlError erro = QSqlDatabase::database(conexao_, false).lastError();
-  rAnotarFALHAsql(erro);
+  rAnotarFALHAsql(erro, conexao_);
   erro_ = platform::firebirdErrorText(erro);
   Desfazer();
   return false;

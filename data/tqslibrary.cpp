@@ -252,7 +252,7 @@ bool executarPREPARADO(TQsLIBRARY& exec, const PerfilBIBLIOTECA& perfil, TDataSe
   } else if (!ok && rFalhouPORduplicidade() && DuplicidadeSEMavisoSYS) {
     // the caller takes another value
   } else if (!ok) {
-    rAvisarFALHAcomando(exibir, Exibido(), perfil.MensagemCOMerro || falha.Explicada ? falha.Texto : QString());
+    rAvisarFALHAexecucao(exibir, Exibido(), perfil.MensagemCOMerro || falha.Explicada ? falha.Texto : QString());
   }
   return ok;
 }
@@ -507,8 +507,9 @@ bool TQsLIBRARY::rSQLexecutar(TDataSet*& Dataset, const QString& SQL, const Arra
     }
   }
   Falha falha;
+  rLimparCONFLITO();
   if (rodar(*this, Dataset, p, ehSELECT(SQL), falha)) return true;
-  rAvisarFALHAcomando(exibir, SQL, falha.Explicada ? falha.Texto : QString());
+  rAvisarFALHAexecucao(exibir, SQL, falha.Explicada ? falha.Texto : QString());
   return false;
 }
 

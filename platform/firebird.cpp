@@ -418,6 +418,22 @@ bool isLockConflict(const QSqlError& error) {
          t.contains(QLatin1String("operation was cancelled"), Qt::CaseInsensitive);
 }
 
+bool isConnectionLost(const QSqlError& error) {
+  if (error.type() == QSqlError::NoError) return false;
+  static const char* const textos[] = {"unable to complete network request",
+                                       "error reading data from the connection",
+                                       "error writing data to the connection",
+                                       "connection lost to database",
+                                       "connection shutdown",
+                                       "connection rejected by remote interface",
+                                       "invalid database handle",
+                                       "killed by database administrator"};
+  const QString t = error.text();
+  for (const char* x : textos)
+    if (t.contains(QLatin1String(x), Qt::CaseInsensitive)) return true;
+  return false;
+}
+
 bool isDuplicateKey(const QSqlError& error) {
   const QString t = error.text();
   return t.contains(QLatin1String("attempt to store duplicate value"), Qt::CaseInsensitive) ||

@@ -92,6 +92,12 @@ bool isTransliterationError(const QSqlError& error);
 // True when a statement met another transaction's hold on a record: an update
 // conflict, a deadlock, or a wait for a lock that ran out (see FirebirdWaitLimit).
 bool isLockConflict(const QSqlError& error);
+// True when the statement failed because the connection to the database is gone: the
+// server went away or cannot be reached, the network failed, or the attachment was ended
+// (isc_network_error, isc_net_read_err, isc_net_write_err, isc_lost_db_connection,
+// isc_att_shutdown, isc_bad_db_handle). QIBASE gives only the SQL code (-902 for all of
+// these and for other failures too), so the client library's text is what tells them.
+bool isConnectionLost(const QSqlError& error);
 
 // Bounds how long a statement on a Firebird connection may wait for a record another
 // transaction holds: while the object lives, a statement still running after the given

@@ -1,6 +1,7 @@
 #include "business/financeiro/tfrmrecebersimples.h"
 
 #include "app/fv1.h"
+#include "data/conexoes.h"
 #include "business/comum/estado.h"
 #include "business/comum/subdocumentos.h"
 #include "business/financeiro/tfrmpagarsimples.h"
@@ -272,9 +273,21 @@ bool TfrmReceberSIMPLES::rSUBvalidos() {
     return parar(
         QStringLiteral("NÃO  É  POSSIVEL  SALVAR  UM  REGISTRO  COM  AS  INFORMAÇÕES  INCORRETAS ( PARCELA )"));
   if (!fV1 || !fV2) return false;
-  if (!fV1->rQsLOCATE(*fV1->QsAUX, QStringLiteral("fNota"), QStringLiteral("NOTA"), documento) &&
-      !fV1->rQsLOCATE(*fV1->QsAUX, QStringLiteral("fPedi"), QStringLiteral("PEDIDO"), documento))
-    return parar(QStringLiteral("NOTA  ou  PEDIDO  NÃO  ENCONTRADO(a) .. ") + documento);
+  // A look-up whose statement failed says nothing of the document: the database did not
+  // answer, and the save stops.
+  bool falhou = false;
+  const auto procurar = [&](const char* Tabela, const char* Campo) {
+    if (falhou) return false;
+    const bool achou = fV1->rQsLOCATE(*fV1->QsAUX, QLatin1String(Tabela), QLatin1String(Campo), documento);
+    falhou = !achou && fV1->rFalhouLOCATE();
+    return achou;
+  };
+  const bool achou = procurar("fNota", "NOTA") || procurar("fPedi", "PEDIDO");
+  if (falhou) {
+    rAvisarSEMresposta();
+    return false;
+  }
+  if (!achou) return parar(QStringLiteral("NOTA  ou  PEDIDO  NÃO  ENCONTRADO(a) .. ") + documento);
   return true;
 }
 

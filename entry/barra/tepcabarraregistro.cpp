@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -121,6 +122,17 @@ bool TEpcaBARRA::rTABELAsTOcontrols(const QString& IdentificadorUNIVERSAL, const
 bool TEpcaBARRA::rTABELAsTOcontrols(const QString& IdentificadorUNIVERSAL, const QString& NumREGISTRO, TQs* QsORIGEM) {
   // Offered to this load only (a load run by its hooks reads for itself).
   const BuscaLIDA busca = std::exchange(buscaLIDA, BuscaLIDA{});
+  const ArrayString tabelas = slot().TABELAsPESQUISA;
+  // The record and its grids read in one transaction per server: one snapshot for all
+  // of them, and one transaction to start and end instead of one per statement. Begun
+  // before anything changes the form: a server that does not answer leaves the form as
+  // it is (the user is told when the transaction cannot begin).
+  std::optional<TransacaoTABELAS> leitura;
+  if (fV1 && !tabelas.isEmpty()) {
+    rLimparCONFLITO();
+    leitura.emplace(tabelas);
+    if (!leitura->Iniciada() && rFalhouPORconexao()) return false;
+  }
   if (EnterPESQm) EnterPESQm();
   if (EnterPESQ) EnterPESQ();
   LastSAVE = false;
@@ -135,15 +147,12 @@ bool TEpcaBARRA::rTABELAsTOcontrols(const QString& IdentificadorUNIVERSAL, const
   }
   rUTILflagCONTROLES(true);
   bool achou = false;
-  const ArrayString tabelas = slot().TABELAsPESQUISA;
+  bool falhou = false;
   // A row without a key of its own (an instalment written by its document, numbered by
   // it and not by this register) is found by its universal key like a row of no grid.
   if (QsORIGEM && !tabelas.isEmpty() && todosVAZIOs(valoresNA(*QsORIGEM, TEpcaBARRA::rCamposCHAVE(tabelas.first()))))
     QsORIGEM = nullptr;
   if (fV1 && !tabelas.isEmpty()) {
-    // The record and its grids read in one transaction per server: one snapshot for all
-    // of them, and one transaction to start and end instead of one per statement.
-    TransacaoTABELAS leitura(tabelas);
     TQs& barra = *fV1->QsEPCAbarra;
     TQs& zero = *fV1->QsEPCAzero;
     // The bar's query reads each row's version along with it, for the save to compare.
@@ -175,6 +184,8 @@ bool TEpcaBARRA::rTABELAsTOcontrols(const QString& IdentificadorUNIVERSAL, const
         achou = naBARRA([&] { return fV1->rQsLOCATE(barra, primeira, campos, valores, true); }) &&
                 fV1->rQsLOCATE(zero, primeira, campos, valores, true);
     }
+    // A record that could not be read is not a record not found.
+    falhou = !achou && fV1->rFalhouLOCATE();
     if (achou) {
       slot().NumREGISTRO = zero.rAsString(QStringLiteral("NUMREGISTRO"), true);
       slot().IdentificadorUNIVERSAL = IdentificadorUNIVERSAL;
@@ -257,8 +268,9 @@ bool TEpcaBARRA::rTABELAsTOcontrols(const QString& IdentificadorUNIVERSAL, const
         preencherCONTROLES(tabela, linha, porUNIVERSAL, posOUTRO, IdentificadorUNIVERSAL);
       }
     }
-    leitura.Confirmar();
+    leitura->Confirmar();
   }
+  if (falhou) rAvisarSEMresposta();
   if (!achou) rAnotarFORMULARIOlimpo(*this);
   if (ExitPESQm) ExitPESQm();
   if (ExitPESQ) ExitPESQ();
@@ -406,8 +418,17 @@ bool TEpcaBARRA::apagarLINHAs(bool& Achou) {
     campos << NumREGISTROcampo;
     valores << slot().NumREGISTRO.trimmed();
   }
+  // A look-up whose statement failed stops the delete: nothing is taken for gone.
+  const auto semRESPOSTA = [] {
+    if (!fV1->rFalhouLOCATE()) return false;
+    rAvisarSEMresposta();
+    return true;
+  };
   Achou = fV1->rQsLOCATE(barra, tabelas.first(), campos, valores, true);
-  if (!Achou) return false;
+  if (!Achou) {
+    Achou = semRESPOSTA();
+    return false;
+  }
   LinhaAPAGADA.clear();
   if (TDataSet* d = barra.rDataSET())
     for (const TField* f : d->Fields())
@@ -426,6 +447,7 @@ bool TEpcaBARRA::apagarLINHAs(bool& Achou) {
       ConteudosSYS = valores;
     }
     if (fV1->rQsLOCATE(sys, tabelas[t], CamposSYS, ConteudosSYS) && !sys.rDelete(CamposSYS, ConteudosSYS)) return false;
+    if (semRESPOSTA()) return false;
   }
   const QString campo = OutraCHAVEdelete.trimmed();
   TDigite* d1 = PESQdigite1();
@@ -434,14 +456,15 @@ bool TEpcaBARRA::apagarLINHAs(bool& Achou) {
     // An empty entry would match every row whose field is empty.
     if (!rUTILisEMPTY(texto))
       for (qsizetype t = tabelas.size() - 1; t >= 0; --t)
-        if (fV1->rQsLOCATE(sys, tabelas[t], campo, texto) && !sys.rDelete(campo, texto)) return false;
+        if ((fV1->rQsLOCATE(sys, tabelas[t], campo, texto) && !sys.rDelete(campo, texto)) || semRESPOSTA())
+          return false;
   }
   // The record's row is gone, or nothing was deleted: the delete says which.
   if (fV1->rQsLOCATE(sys, tabelas.first(), campos, valores, true)) {
     rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  EXCLUIR  O  REGISTRO ..  NADA  FOI  EXCLUÍDO"));
     return false;
   }
-  return true;
+  return !semRESPOSTA();
 }
 
 QString TEpcaBARRA::rValorAPAGADO(const QString& Campo) const { return LinhaAPAGADA.value(Campo.toUpper()); }
@@ -451,7 +474,10 @@ bool TEpcaBARRA::darUNIVERSAL() {
   TQs& sys = *fV1->QsSYS;
   const QString numero = slot().NumREGISTRO.trimmed();
   if (numero.isEmpty() || !fV1->rQsLOCATE(sys, tabelas.first(), ArrayString{NumREGISTROcampo}, ArrayString{numero})) {
-    rMenBIGaviso(textoEXCLUIDO());
+    if (!numero.isEmpty() && fV1->rFalhouLOCATE())
+      rAvisarSEMresposta();
+    else
+      rMenBIGaviso(textoEXCLUIDO());
     return false;
   }
   QString universal = sys.rAsString(IdentificadorUNIVERSALcampo, true).trimmed();
@@ -522,6 +548,8 @@ bool pesquisar(TEpcaBARRA& Barra) {
       "ERRO  ...  O  REGISTRO  SELECIONADO  DEVE  SER  ACESSADO  EM  OUTRA  OPÇÃO  ...  OU  REGISTRO  INVÁLIDO  ...");
   auto rotulo = [](TDigite* d) { return RICsys.value(d->ME->NumRIC).LabelField; };
   auto campo = [](TDigite* d) { return RICsys.value(d->ME->NumRIC).Campo; };
+  // A load that failed because the database did not answer has told the user so.
+  const auto semRESPOSTA = [] { return rFalhouPORconexao() || (fV1 && fV1->rFalhouLOCATE()); };
   if (TDigite* d2 = Barra.PESQdigite2()) {
     d2->ME->rExit();
     const QString t1 = d1->ME->rTexto(), t2 = d2->ME->rTexto();
@@ -529,7 +557,11 @@ bool pesquisar(TEpcaBARRA& Barra) {
       const QString universal = fV1->QsEPCAbarra->rAsString(QStringLiteral("IdentificadorUNIVERSAL"), true);
       const QString numero = fV1->QsEPCAbarra->rAsString(QStringLiteral("NUMREGISTRO"), true);
       if (Barra.rTABELAsTOcontrols(universal, numero)) return true;
-      rMenSmallAVISO(erroCARREGAR);
+      if (!semRESPOSTA()) rMenSmallAVISO(erroCARREGAR);
+      return false;
+    }
+    if (fV1 && fV1->rFalhouLOCATE()) {
+      rAvisarSEMresposta();
       return false;
     }
     rMenSmallAVISO(QStringLiteral("ERRO  ...  ") + rotulo(d1) + QStringLiteral(" = ") + t1 + QStringLiteral("  e  ") +
@@ -549,13 +581,14 @@ bool pesquisar(TEpcaBARRA& Barra) {
   }
   // The record's row, the search grid's page and the record itself in one transaction:
   // one snapshot, one start and one end.
-  bool achou = false, carregou = false;
+  bool achou = false, carregou = false, falhou = false;
   if (fV1) {
     TransacaoTABELAS leitura(ArrayString{tabela});
     {
       // The row is kept for the load that follows, with its version.
       const QScopedValueRollback comVERSAO(fV1->ComVERSAO, true);
       achou = fV1->rQsLOCATE(*fV1->QsEPCAbarra, tabela, ArrayString{campo(d1)}, ArrayString{texto});
+      falhou = !achou && fV1->rFalhouLOCATE();
     }
     if (achou) {
       const QString universal = fV1->QsEPCAbarra->rAsString(QStringLiteral("IdentificadorUNIVERSAL"), true);
@@ -574,7 +607,11 @@ bool pesquisar(TEpcaBARRA& Barra) {
   }
   if (achou) {
     if (carregou) return true;
-    rMenSmallAVISO(erroCARREGAR);
+    if (!semRESPOSTA()) rMenSmallAVISO(erroCARREGAR);
+    return false;
+  }
+  if (falhou) {
+    rAvisarSEMresposta();
     return false;
   }
   rMenSmallAVISO(QStringLiteral("ERRO  ...  ") + rotulo(d1) + QStringLiteral(" = ") + texto +

@@ -278,7 +278,16 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
     ConteudosCHAVEsys = ConteudosSYS;
     EPCAatualSYS = NUM_EPCA;
 
-    // 6: an existing record, by key or by another index.
+    // 6: an existing record, by key or by another index. A look-up whose statement
+    // failed found nothing out: the user hears that the database did not answer, and
+    // nothing is taken for deleted or new.
+    const auto achar = [](bool Achou) {
+      if (!Achou && fV1->rFalhouLOCATE()) {
+        rAvisarSEMresposta();
+        throw Parada{};
+      }
+      return Achou;
+    };
     slot().EPCA = QStringLiteral("C");
     ArrayString ultimos;
     auto procurar = [&](const ArrayString& campos) {
@@ -292,7 +301,7 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
           CamposSYS << c[k];
           ConteudosSYS << v[k];
         }
-      return !CamposSYS.isEmpty() && fV1->rQsLOCATE(barra, principal, CamposSYS, ConteudosSYS, true);
+      return !CamposSYS.isEmpty() && achar(fV1->rQsLOCATE(barra, principal, CamposSYS, ConteudosSYS, true));
     };
     bool pelaCHAVE = false;
     auto procurarTUDO = [&] {
@@ -346,7 +355,7 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
                    campos << QStringLiteral("NUMREGISTRO");
                    valores << slot().NumREGISTRO;
                  }
-                 return fV1->rQsLOCATE(barra, principal, campos, valores, true);
+                 return achar(fV1->rQsLOCATE(barra, principal, campos, valores, true));
                }()) {
       // 8: the key fields of the record on screen were changed. A record stored without a
       // key of its own (written by another document) takes the one given now: no change.
@@ -525,7 +534,12 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
           continue;
         }
       }
-      if (!avisado) rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  SALVAR  O  REGISTRO"));
+      if (avisado) throw Parada{};
+      // The rows could not be read again, or a server did not answer.
+      if (lidas == Lidas::Falhou || rFalhouPORconexao())
+        rAvisarSEMresposta();
+      else
+        rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  SALVAR  O  REGISTRO"));
       throw Parada{};
     }
     gravado = true;
@@ -632,10 +646,15 @@ bool TEpcaBARRA::gravarLINHAs() {
       bool linha = fV1->rQsLOCATE(sys, tabela,
                                   ArrayString{QStringLiteral("IdentificadorUNIVERSAL"), QStringLiteral("NUMREGISTRO")},
                                   ArrayString{universal, numero}, true);
-      if (!linha) {
+      if (!linha && !fV1->rFalhouLOCATE()) {
         linha = fV1->rQsLOCATE(sys, tabela, ArrayString{QStringLiteral("IdentificadorUNIVERSAL")},
                                ArrayString{universal}, true);
         if (linha) numero = sys.rAsString(QStringLiteral("NUMREGISTRO"), true);
+      }
+      // A row that could not be looked for is not written as a new one.
+      if (!linha && fV1->rFalhouLOCATE()) {
+        rAvisarSEMresposta();
+        return false;
       }
       if (linha)
         fV2->rUpdate(universal, numero, tabela, CamposSYS, ConteudosSYS);

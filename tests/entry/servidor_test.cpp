@@ -54,6 +54,26 @@ protected:
   }
   QStringList linhas(const QString& s) const { return rLinhasSQL(rConexaoSERVIDOR(1), s); }
 
+  // The client form: its code (numbered by the bar), its name and its address.
+  struct FormCLIENTE {
+    TEpcaBARRA* Barra = nullptr;
+    TDigite* Codigo = nullptr;
+    TDigite* Razao = nullptr;
+  };
+  FormCLIENTE formCLIENTE() {
+    FormCLIENTE f;
+    f.Codigo = criar<TDigite>({{"InfoDIGITE", "Nº do CLIENTE;NUM_CLIENTE;N;8;0;"}}, {8, 8});
+    f.Razao = criar<TDigite>({{"InfoDIGITE", "Razão social;RAZ_SOCIAL;C;60;0;"}}, {8, 60});
+    criar<TDigite>({{"InfoDIGITE", "Rua;RUA;C;60;0;"}}, {8, 110});
+    f.Barra =
+        rCriarCONTROLE<TEpcaBARRA>(form, QStringLiteral("EpcaBARRA1"), {0, 360},
+                                   {{"PESQdigite1", QVariant::fromValue<QWidget*>(f.Codigo)},
+                                    {"TABELAsCADASTRO", QStringList{"fCliente;oNUM_CLIENTE", "fEndFisc;oNUM_CLIENTE"}},
+                                    {"AutoCODIGO", true}});
+    ticks(3);
+    return f;
+  }
+
   QString banco;
 };
 
@@ -120,4 +140,78 @@ TEST_F(ServidorTest, TwoWorkstationsSaveThroughTheServerWithoutLosingOne) {
   EXPECT_EQ(linhas("SELECT COUNT(*), COUNT(DISTINCT NUM_CLIENTE), COUNT(DISTINCT RAZ_SOCIAL) FROM FCLIENTE"),
             QStringList{"300|300|300"});
   EXPECT_EQ(linhas("SELECT COUNT(*) FROM FENDFISC"), QStringList{"300"});
+}
+
+// The server dies (SIGKILL) under a loaded client and starts again on the same port.
+// Meanwhile a save, a search and a delete are told once that the database did not
+// answer, naming the server, and never as a record deleted or not found, a statement or
+// a new record to confirm; the form keeps what it shows. Once the server is back the
+// next save goes on over the same record (told once that the connection was made
+// again), and a load and a delete work.
+TEST_F(ServidorTest, ALostServerIsToldOnceAndTheWorkGoesOnWhenItIsBack) {
+  criarESQUEMA();
+  ASSERT_TRUE(rCriarMODULOsDADOS());
+  const FormCLIENTE f = formCLIENTE();
+  f.Razao->ME->rSet(QStringLiteral("ANA"));
+  ASSERT_TRUE(f.Barra->rSalvar());
+  const auto carregar = [&] {
+    f.Codigo->ME->rSet(QStringLiteral("1"));
+    f.Barra->rPesquisaMEs();
+    QCoreApplication::processEvents();
+  };
+  carregar();
+  ASSERT_EQ(f.Razao->ME->rTexto().trimmed(), QStringLiteral("ANA"));
+  boxes.clear();
+
+  ServidorFIREBIRD& servidor = rServidorDEteste();
+  servidor.Matar();
+  f.Razao->ME->rSet(QStringLiteral("ANA MARIA"));
+  EXPECT_FALSE(f.Barra->rSalvar());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(f.Razao->ME->rTexto().trimmed(), QStringLiteral("ANA MARIA"));
+  carregar();
+  EXPECT_EQ(f.Razao->ME->rTexto().trimmed(), QStringLiteral("ANA MARIA"));
+  EXPECT_FALSE(f.Barra->rDelete());
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(f.Barra->rSalvar());
+  QCoreApplication::processEvents();
+  const QStringList fora = mensagens();
+  ASSERT_EQ(fora.size(), 1) << fora.join(u'\n').toStdString();
+  EXPECT_TRUE(fora.first().startsWith(QStringLiteral("O  BANCO  DE  DADOS  NÃO  RESPONDEU ..  SERVIDOR1")))
+      << fora.first().toStdString();
+  EXPECT_TRUE(fora.first().contains(arquivo)) << fora.first().toStdString();
+  EXPECT_EQ(f.Razao->ME->rTexto().trimmed(), QStringLiteral("ANA MARIA"));
+  boxes.clear();
+
+  QString erro;
+  ASSERT_TRUE(servidor.Reiniciar(&erro)) << erro.toStdString();
+  EXPECT_TRUE(f.Barra->rSalvar());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(mensagens(), QStringList{rTextoCONEXAOrefeita(1)});
+  EXPECT_EQ(linhas("SELECT NUM_CLIENTE, RAZ_SOCIAL FROM FCLIENTE"), QStringList{"1|ANA MARIA"});
+  carregar();
+  EXPECT_EQ(f.Razao->ME->rTexto().trimmed(), QStringLiteral("ANA MARIA"));
+  EXPECT_TRUE(f.Barra->rDelete());
+  EXPECT_EQ(linhas("SELECT COUNT(*) FROM FCLIENTE"), QStringList{"0"});
+  EXPECT_EQ(mensagens().size(), 1) << mensagens().join(u'\n').toStdString();
+}
+
+// The server dies and starts again while nothing runs: the next save finds the
+// connection lost, makes it again and goes on, told once.
+TEST_F(ServidorTest, AServerRestartedWhileIdleIsReattachedByTheNextSave) {
+  criarESQUEMA();
+  ASSERT_TRUE(rCriarMODULOsDADOS());
+  const FormCLIENTE f = formCLIENTE();
+  f.Razao->ME->rSet(QStringLiteral("ANA"));
+  ASSERT_TRUE(f.Barra->rSalvar());
+  boxes.clear();
+  ServidorFIREBIRD& servidor = rServidorDEteste();
+  servidor.Matar();
+  QString erro;
+  ASSERT_TRUE(servidor.Reiniciar(&erro)) << erro.toStdString();
+  f.Codigo->ME->rSet(QStringLiteral("2"));
+  f.Razao->ME->rSet(QStringLiteral("BETO"));
+  EXPECT_TRUE(f.Barra->rSalvar());
+  EXPECT_EQ(mensagens(), QStringList{rTextoCONEXAOrefeita(1)});
+  EXPECT_EQ(linhas("SELECT NUM_CLIENTE, RAZ_SOCIAL FROM FCLIENTE ORDER BY 1"), QStringList({"1|ANA", "2|BETO"}));
 }

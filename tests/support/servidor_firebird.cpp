@@ -116,6 +116,24 @@ void ServidorFIREBIRD::Parar() {
   }
 }
 
+void ServidorFIREBIRD::Matar() {
+  if (processo_.state() == QProcess::NotRunning) return;
+  processo_.kill();
+  processo_.waitForFinished(10000);
+}
+
+bool ServidorFIREBIRD::Reiniciar(QString* Erro) {
+  if (Rodando()) return true;
+  if (porta_ == 0) return Iniciar(Erro);
+  // The same program, environment and firebird.conf (which names the port) as before.
+  processo_.start(processo_.program(), {});
+  if (!processo_.waitForStarted(10000)) return falhar(Erro, QStringLiteral("o servidor Firebird não iniciou"));
+  QDeadlineTimer prazo(60000);
+  while (!prazo.hasExpired() && Rodando() && !responde(porta_)) QThread::msleep(50);
+  if (Rodando() && responde(porta_)) return true;
+  return falhar(Erro, QStringLiteral("o servidor Firebird não respondeu: ") + QString::fromUtf8(processo_.readAll()));
+}
+
 ServidorFIREBIRD& rServidorDEteste(QString* Erro) {
   static std::unique_ptr<ServidorFIREBIRD> servidor = std::make_unique<ServidorFIREBIRD>();
   if (!servidor->Rodando()) servidor->Iniciar(Erro);

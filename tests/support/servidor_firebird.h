@@ -18,6 +18,11 @@ public:
   // Starts it; false, with the reason, when it could not be made to answer.
   bool Iniciar(QString* Erro = nullptr);
   void Parar();
+  // Ends it at once (SIGKILL), as a server that dies; its files stay.
+  void Matar();
+  // Starts it again after Matar, on the same port and with the same files; false, with
+  // the reason, when it could not be made to answer.
+  bool Reiniciar(QString* Erro = nullptr);
   bool Rodando() const { return processo_.state() == QProcess::Running; }
 
   quint16 Porta() const { return porta_; }
