@@ -462,8 +462,8 @@ TEST_F(PedidosESTACOES, ASupplierTypedByNumberOnAnOrderNamesItsRowAndPayable) {
   // The item's quantity cell: the sub-grid follows the item.
   EXPECT_TRUE(e("digitar difPRODUTOs SGdigITENS 0 QUANTIDADE 2").endsWith(" || ")) << e.saida.toStdString();
   EXPECT_EQ(e("digitar difPRODUTOs sgFornePR 0 NUM_Fornecedor 3"), "3|LOCA SOM|||G1|C1 || ");
-  EXPECT_EQ(e("digitar difPRODUTOs sgFornePR 1 NUM_Fornecedor 77"),
-            "|||||| || FORNECEDOR  Nº  77  NÃO  CADASTRADO .. VERIFIQUE");
+  EXPECT_EQ(e("digitar difPRODUTOs sgFornePR 1 NUM_Fornecedor 9"),
+            QStringLiteral("||||| || FORNECEDOR  Nº  9  NÃO  CADASTRADO .. VERIFIQUE"));
   EXPECT_EQ(e("digitar difPRODUTOs sgFornePR 0 Quantidade 1"), "3|LOCA SOM|1||G1|C1 || ");
   EXPECT_TRUE(e("salvar").startsWith("1 ")) << e.saida.toStdString();
   EXPECT_EQ(linhas("SELECT NUM_FORNECEDOR, RAZ_SOCIAL, QUANTIDADE FROM FFORNEPRPED WHERE PEDIDO = '" + p + "'"),
