@@ -3,6 +3,7 @@
 #include "business/comum/lognegocios.h"
 #include "app/fv1.h"
 #include "core/estado/state.h"
+#include "core/mensagens/caixas.h"
 #include "core/numeros/numeros.h"
 #include "core/texto/convert.h"
 #include "core/texto/textcase.h"
@@ -12,12 +13,16 @@
 #include "entry/grade/tsg.h"
 #include "entry/propriedades.h"
 #include "entry/tdigite.h"
+#include "entry/teclas.h"
 
 #include <QBoxLayout>
 #include <QHeaderView>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QToolButton>
+
+#include <cmath>
+#include <utility>
 
 namespace {
 
@@ -113,6 +118,15 @@ TDigITENsFORNECEDOR::TDigITENsFORNECEDOR(QWidget* AOwner) : TDigITENsNEW(AOwner)
   SG->rAddExecCOLespecifica(QStringLiteral("QUANTIDADE"), seguir);
   SG->rAddExecCLEAR(TIPOprocedureMETHOD(this, [this] { rClear(); }));
   sgFornePR->ExitSETsg = TIPOprocedureMETHOD(this, [this] { rSGforneToTMP(); });
+  // A supplier number confirmed with Enter (or Tab) is looked up once the grid has
+  // taken the cell.
+  sgFornePR->rAddExecKeyDOWN(TIPOprocedureMethodKEYdown(this, [this](quint16& Key) {
+    LinhaNUMdigitado = Key == vkRETURN && sgFornePR->Col() == sgFornePR->rNumCOL(cNUM) ? sgFornePR->Row() : qint32(-1);
+  }));
+  sgFornePR->rAddExecKeyPRESS(TIPOprocedureMETHOD(this, [this] {
+    const qint32 linha = std::exchange(LinhaNUMdigitado, -1);
+    if (linha >= 0) rBuscaFORNECEDOR(linha);
+  }));
 
   egmFORNECEDOR->DBG->DUPLOclickTPM = TIPOprocedureMETHOD(this, [this] { rDuploCLICKfornecedor(); });
   QObject::disconnect(egmFORNECEDOR->sbSelect, nullptr, egmFORNECEDOR, nullptr);
@@ -250,6 +264,25 @@ void TDigITENsFORNECEDOR::rGetSetFORNECEDOR() {
 // ---------------------------------------------------------------------------
 // Editing suppliers.
 
+void TDigITENsFORNECEDOR::rCopiarFORNECEDOR(TQs& Registro, qint32 Linha) {
+  for (const QString& c : std::as_const(CamposFORNE)) {
+    if (c == cQTD) continue;  // the user types the quantity
+    QString v;
+    try {
+      v = Registro.rAsString(c, true);
+    } catch (...) {
+      rUTILlogFALHA(lcNegocios, QStringLiteral("ler o campo ") + c);
+    }
+    // A record of the supplier register carries no item: the row keeps its own, or
+    // takes the item the sub-grid shows.
+    if ((c == cGRUPO || c == cCODIGO) && rUTILisEMPTY(v)) {
+      v = sgFornePR->rGetCELL(Linha, c);
+      if (rUTILisEMPTY(v)) v = c == cGRUPO ? GrupoOLD : CodigoOLD;
+    }
+    sgFornePR->rSetCELL(Linha, c, v);
+  }
+}
+
 void TDigITENsFORNECEDOR::rDuploCLICKfornecedor() {
   TDBG* dbg = egmFORNECEDOR->DBG;
   if (!dbg->QueryORIGEM || !dbg->model() || dbg->model()->rowCount() == 0) return;
@@ -261,24 +294,50 @@ void TDigITENsFORNECEDOR::rDuploCLICKfornecedor() {
     alvo = sgFornePR->RowFIM;
   }
   try {
-    for (const QString& c : std::as_const(CamposFORNE)) {
-      if (c == cQTD) continue;  // the user types the quantity
-      QString v;
-      try {
-        v = dbg->QueryORIGEM->rAsString(c, true);
-      } catch (...) {
-        rUTILlogFALHA(lcNegocios, QStringLiteral("ler o campo ") + c);
-      }
-      sgFornePR->rSetCELL(alvo, c, v);
-    }
+    rCopiarFORNECEDOR(*dbg->QueryORIGEM, alvo);
   } catch (...) {
     rUTILlogFALHA(lcNegocios, QStringLiteral("copiar o fornecedor para a grade"));
   }
-  // From the full list the record carries no item: the current item's.
-  if (rUTILisEMPTY(sgFornePR->rGetCELL(alvo, cGRUPO))) sgFornePR->rSetCELL(alvo, cGRUPO, GrupoOLD);
-  if (rUTILisEMPTY(sgFornePR->rGetCELL(alvo, cCODIGO))) sgFornePR->rSetCELL(alvo, cCODIGO, CodigoOLD);
   pcDigITENS->setCurrentIndex(0);
   SG->setFocus();
+}
+
+bool TDigITENsFORNECEDOR::rBuscaFORNECEDOR(qint32 Linha) {
+  if (!fV1 || Linha < sgFornePR->RowINI || Linha > sgFornePR->RowFIM) return true;
+  const QString digitado = sgFornePR->rGetCELL(Linha, cNUM).trimmed();
+  if (rUTILisEMPTY(digitado)) return true;
+  // The cell shows the number with its mask; the register holds the number itself.
+  const QString numero = QString::number(std::llround(rUTILstrToFLOAT(digitado)));
+  QString grupo = sgFornePR->rGetCELL(Linha, cGRUPO), codigo = sgFornePR->rGetCELL(Linha, cCODIGO);
+  if (rUTILisEMPTY(grupo) || rUTILisEMPTY(codigo)) {
+    grupo = GrupoOLD;
+    codigo = CodigoOLD;
+  }
+  TQs registro;
+  bool achou = false;
+  try {
+    // As the list offers it: the supplier's record for this item, else the register's.
+    if (!rUTILisEMPTY(grupo) && !rUTILisEMPTY(codigo))
+      achou = fV1->rQsLOCATE(registro, QStringLiteral("fFornePR"), ArrayString{cNUM, cGRUPO, cCODIGO},
+                             ArrayString{numero, grupo, codigo});
+    if (!achou) achou = fV1->rQsLOCATE(registro, QStringLiteral("fFornec"), cNUM, numero);
+    if (achou) rCopiarFORNECEDOR(registro, Linha);
+  } catch (...) {
+    rUTILlogFALHA(lcNegocios, QStringLiteral("procurar o fornecedor ") + numero);
+    achou = false;
+  }
+  registro.rClose();
+  if (achou) return true;
+
+  rMenSmallAVISO(QStringLiteral("FORNECEDOR  Nº  ") + digitado + QStringLiteral("  NÃO  CADASTRADO .. VERIFIQUE"));
+  // The row names no supplier: what a lookup fills is emptied, the quantity kept.
+  for (const QString& c : std::as_const(CamposFORNE))
+    if (c != cQTD && c != cGRUPO && c != cCODIGO) sgFornePR->rSetCELL(Linha, c, QString());
+  // The keyboard comes back from the box to the number's cell.
+  sgFornePR->activateWindow();
+  sgFornePR->setFocus(Qt::OtherFocusReason);
+  sgFornePR->rSelecionar(sgFornePR->rNumCOL(cNUM), Linha);
+  return false;
 }
 
 void TDigITENsFORNECEDOR::sbClearFClick() {

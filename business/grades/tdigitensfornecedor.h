@@ -16,6 +16,7 @@
 #include <QMap>
 
 class QSplitter;
+class TQs;
 
 class TDigITENsFORNECEDOR : public TDigITENsNEW {
   Q_OBJECT
@@ -73,6 +74,11 @@ public:
   void rGetSetFORNECEDOR();
   // Copies the supplier picked in the list into the next empty sub-grid row.
   void rDuploCLICKfornecedor();
+  // The supplier number typed in a sub-grid row, looked up as a pick from the list: the
+  // item's supplier record, or the supplier register, fills the row's other cells
+  // (the quantity is the user's); an unknown number is refused in words, its cell
+  // emptied and the cursor left on it. False when refused.
+  bool rBuscaFORNECEDOR(qint32 Linha);
   void sbClearFClick();
 
   void rClear() override;
@@ -105,6 +111,10 @@ private:
   QStringList InfoFORNE;
   QList<LinhaTMP> TMP;
   bool EmGETSET = false;
-  bool TodosNAgrade = false;  // the sub-grid shows every row of the order
+  bool TodosNAgrade = false;     // the sub-grid shows every row of the order
+  qint32 LinhaNUMdigitado = -1;  // the row whose supplier number Enter is confirming
+  // Copies the located record into the row, the quantity excepted; a group or code the
+  // record lacks is the current item's.
+  void rCopiarFORNECEDOR(TQs& Registro, qint32 Linha);
   void rCrescerSUBgrade(qint32 Linhas);
 };

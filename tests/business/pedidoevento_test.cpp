@@ -20,6 +20,7 @@
 #include "tests/support/formularios.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -88,6 +89,19 @@ protected:
     sub()->rSetCELL(r, "NUM_Fornecedor", QString::number(num));
     sub()->rSetCELL(r, "RAZ_SOCIAL", nome);
     sub()->rSetCELL(r, "Quantidade", qtd);
+  }
+  // Types the supplier number into a row of the sub-grid and confirms it with Enter.
+  void digitarFORNECEDOR(int linha, const QString& numero) {
+    sub()->setFocus();
+    sub()->rSelecionar(sub()->rNumCOL("NUM_Fornecedor"), sub()->RowINI + linha);
+    // The keys reach the cell's editor once the first one opened it.
+    const auto alvo = [this]() -> QWidget* {
+      for (QLineEdit* e : sub()->findChildren<QLineEdit*>())
+        if (e->isVisible()) return e;
+      return sub();
+    };
+    for (const QChar c : numero) tecla(alvo(), c.unicode(), QString(c));
+    tecla(alvo(), Qt::Key_Return, QStringLiteral("\r"));
   }
   bool salvar() { return f->EpcaBARRA1->rSalvar(false, false, false); }
   void carregar(const QString& numero) {
@@ -274,6 +288,49 @@ TEST_F(PedidoEVENTO, EverySaveRegeneratesThePayables) {
   EXPECT_EQ(contar("FFORNEPRPED", "PEDIDO = '300'"), 2);
   EXPECT_EQ(pagar(), pago);
   EXPECT_EQ(contar("FRECEBER", "PEDIDO = '300'"), 1);
+}
+
+// A supplier typed by number on an item: the name comes, and the stored row and its
+// payable name him; an unknown number is refused in words and nothing is stored for it.
+// Once the sub-rental's costs are known, the next save gives each supplier's payable his
+// own row's total, however the items were walked through before it.
+TEST_F(PedidoEVENTO, ASupplierTypedByNumberNamesTheRowAndItsPayable) {
+  abrir();
+  cabecalho();
+  item(0, "SOM", "CX1", "2");
+  item(1, "LUZ", "PAR", "1");
+  irPARA(0);
+  digitarFORNECEDOR(0, "3");
+  EXPECT_EQ(sub()->rGetCELL(sub()->RowINI, "RAZ_SOCIAL").trimmed(), "LOCA SOM");
+  EXPECT_TRUE(mensagens().isEmpty()) << todas().toStdString();
+  digitarFORNECEDOR(1, "9");
+  EXPECT_EQ(mensagens(), QStringList{QStringLiteral("FORNECEDOR  Nº  9  NÃO  CADASTRADO .. VERIFIQUE")});
+  EXPECT_TRUE(sub()->rGetCELL(sub()->RowINI + 1, "NUM_Fornecedor").trimmed().isEmpty());
+  sub()->rSetCELL(sub()->RowINI, "Quantidade", "1");
+  irPARA(1);
+  digitarFORNECEDOR(0, "4");
+  sub()->rSetCELL(sub()->RowINI, "Quantidade", "1");
+  irPARA(0);
+  boxes.clear();
+  boxes.pushButton(NAO);
+  ASSERT_TRUE(salvar()) << todas().toStdString();
+  EXPECT_EQ(linhas("SELECT CODIGO, NUM_FORNECEDOR, RAZ_SOCIAL FROM FFORNEPRPED WHERE PEDIDO = '300' ORDER BY CODIGO"),
+            (QStringList{"CX1|3|LOCA SOM", "PAR|4|ECO AUDIO"}));
+  EXPECT_EQ(pagar(), (QStringList{"P|0|2018-03-12||ECO AUDIO|", "P|0|2018-03-12||LOCA SOM|"}));
+
+  // The costs typed in the list of third parties' costs.
+  sql("UPDATE FFORNEPRPED SET PRECO = 75, TOTAL_DO_ITEM = 75 WHERE NUM_FORNECEDOR = 3");
+  sql("UPDATE FFORNEPRPED SET PRECO = 40, TOTAL_DO_ITEM = 40 WHERE NUM_FORNECEDOR = 4");
+  carregar("300");
+  irPARA(1);
+  irPARA(0);
+  boxes.clear();
+  boxes.pushButton(NAO);
+  ASSERT_TRUE(salvar()) << todas().toStdString();
+  EXPECT_EQ(linhas("SELECT CODIGO, NUM_FORNECEDOR, TOTAL_DO_ITEM FROM FFORNEPRPED WHERE PEDIDO = '300' "
+                   "ORDER BY CODIGO"),
+            (QStringList{"CX1|3|75", "PAR|4|40"}));
+  EXPECT_EQ(pagar(), (QStringList{"P|40|2018-03-12||ECO AUDIO|", "P|75|2018-03-12||LOCA SOM|"}));
 }
 
 // "SIM" hands the order to the print host, which asks its own question before printing.

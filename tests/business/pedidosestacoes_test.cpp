@@ -445,6 +445,33 @@ TEST_F(PedidosESTACOES, AStaleOrderScreenNeverUndoesAnotherSave) {
   EXPECT_EQ(numero("SELECT COUNT(*) FROM FPAGAR WHERE VALOR = 999 AND UPPER(OBSERVACAO) = 'CUSTO TRANSPORTE'"), 8);
 }
 
+// A supplier typed by number on an order's item in another process's operational order
+// form: the name comes, the stored row and the order's payable name him; an unknown
+// number is refused in words and nothing is stored for it.
+TEST_F(PedidosESTACOES, ASupplierTypedByNumberOnAnOrderNamesItsRowAndPayable) {
+  {
+    const QList<QProcess*> criador = iniciar({QStringList{"pedidos", "1"}});
+    ASSERT_EQ(numeros(saida(criador.first())).value(0), 1);
+  }
+  sql("INSERT INTO FFORNEC (NUM_FORNECEDOR, RAZ_SOCIAL) VALUES (3, 'LOCA SOM')");
+  const QString p = linhas("SELECT TRIM(PEDIDO) FROM FPEDI").value(0);
+  Estacao e(banco->arquivo(), "EST1");
+  ASSERT_EQ(e("abrir pedidoevento"), "ok") << e.saida.toStdString();
+  e("responder 1");
+  ASSERT_EQ(e("carregar " + p), "ok") << e.saida.toStdString();
+  // The item's quantity cell: the sub-grid follows the item.
+  EXPECT_TRUE(e("digitar difPRODUTOs SGdigITENS 0 QUANTIDADE 2").endsWith(" || ")) << e.saida.toStdString();
+  EXPECT_EQ(e("digitar difPRODUTOs sgFornePR 0 NUM_Fornecedor 3"), "3|LOCA SOM|||G1|C1 || ");
+  EXPECT_EQ(e("digitar difPRODUTOs sgFornePR 1 NUM_Fornecedor 9"),
+            QStringLiteral("||||| || FORNECEDOR  Nº  9  NÃO  CADASTRADO .. VERIFIQUE"));
+  EXPECT_EQ(e("digitar difPRODUTOs sgFornePR 0 Quantidade 1"), "3|LOCA SOM|1||G1|C1 || ");
+  EXPECT_TRUE(e("salvar").startsWith("1 ")) << e.saida.toStdString();
+  EXPECT_EQ(linhas("SELECT NUM_FORNECEDOR, RAZ_SOCIAL, QUANTIDADE FROM FFORNEPRPED WHERE PEDIDO = '" + p + "'"),
+            QStringList{"3|LOCA SOM|1"});
+  EXPECT_EQ(linhas("SELECT RAZ_SOCIAL, VALOR FROM FPAGAR WHERE TIPO_DOCUMENTO = 'P' AND PEDIDO = '" + p + "'"),
+            QStringList{"LOCA SOM|0"});
+}
+
 // Two workstations on the same client and on the same receivable: the later save of the
 // older screen writes nothing and is told; the other's save stays.
 TEST_F(PedidosESTACOES, AStaleClientOrReceivableScreenNeverUndoesAnotherSave) {

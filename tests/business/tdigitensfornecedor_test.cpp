@@ -278,3 +278,47 @@ TEST_F(ItensFORNECEDOR, ANegativeSupplierQuantityIsRefusedInWordsAndNothingIsSav
   EXPECT_EQ(linhas("SELECT COUNT(*) FROM FPEDI"), QStringList{"0"});
   EXPECT_EQ(linhas("SELECT COUNT(*) FROM FFORNEPRPED"), QStringList{"0"});
 }
+
+// A supplier number typed into the sub-grid and confirmed with Enter fills the row as a
+// pick from the list does: the item's own supplier record (no phone there), or the
+// register's for a supplier the item has not. An unknown number is refused in words,
+// its cell is emptied and keeps the cursor, and nothing is stored for it.
+TEST_F(ItensFORNECEDOR, ASupplierNumberTypedIsLookedUpAndAnUnknownOneRefused) {
+  montarPEDIDO();
+  item(0, "A");
+  irPARA(0);
+  const qint32 num = sub()->rNumCOL("NUM_Fornecedor");
+  const auto digitarNUMERO = [&](qint32 linha, const QString& numero) {
+    sub()->setFocus();
+    sub()->rSelecionar(num, sub()->RowINI + linha);
+    teclar(numero);
+    enter();
+  };
+  boxes.clear();
+  digitarNUMERO(0, "1");
+  digitarNUMERO(1, "3");
+  EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join('\n').toStdString();
+  const auto linha = [&](qint32 l) {
+    QStringList r;
+    for (const char* c : {"NUM_Fornecedor", "RAZ_SOCIAL", "FONE", "GRUPO", "CODIGO"})
+      r << sub()->rGetCELL(sub()->RowINI + l, c).trimmed();
+    return r.join('|');
+  };
+  EXPECT_EQ(linha(0), "1|ALFA||G|A");
+  EXPECT_EQ(linha(1), "3|GAMA|1|G|A");
+  EXPECT_EQ(sub()->Col(), sub()->rNumCOL("RAZ_SOCIAL"));  // Enter moved on
+
+  digitarNUMERO(2, "99");
+  EXPECT_EQ(mensagens(), QStringList{QString::fromUtf8("FORNECEDOR  Nº  99  NÃO  CADASTRADO .. VERIFIQUE")});
+  EXPECT_EQ(linha(2), "||||");
+  EXPECT_EQ(sub()->Col(), num);
+  EXPECT_EQ(sub()->Row(), sub()->RowINI + 2);
+
+  sub()->rSetCELL(sub()->RowINI, "Quantidade", "2");
+  sub()->rSetCELL(sub()->RowINI + 1, "Quantidade", "1");
+  pedido->ME->rSet(QStringLiteral("58"));
+  barra->rSalvar();
+  EXPECT_EQ(linhas("SELECT NUM_FORNECEDOR, RAZ_SOCIAL, GRUPO, CODIGO, QUANTIDADE FROM FFORNEPRPED "
+                   "WHERE PEDIDO = '58' ORDER BY NUM_FORNECEDOR"),
+            (QStringList{"1|ALFA|G|A|2", "3|GAMA|G|A|1"}));
+}

@@ -33,6 +33,10 @@
 //       excluir              the bar's delete; "> <limpo|mantido> <the boxes shown>"
 //       campo <name> <text>  types the text into the named entry
 //       celula <frame> <row> <field> <text>   types into a cell of the named grid frame
+//       digitar <frame> <grid> <row> <field> <text>   selects that cell of the grid named
+//                            inside the named frame, types the text key by key and
+//                            presses Enter; "> <the row's cells joined by "|"> || <the
+//                            boxes shown>"
 //       ler <name>           "> <the named entry's text>"
 //       salvar               "> <1 saved, 0 not> <the boxes shown, joined by " | ">"
 //       botao <frame>        the named grid frame's own save button; "> <the boxes shown>"
@@ -82,6 +86,7 @@
 #include "tests/support/tabelaspedidos.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -389,6 +394,30 @@ int estacao(Usuario& Caixas) {
       g->rCamposTOTALIZAR();
       g->rExit();
       responder(QStringLiteral("ok"));
+    } else if (comando == QLatin1String("digitar")) {
+      auto* frame = form->findChild<QWidget*>(resto.section(u' ', 0, 0));
+      TSG* g = frame ? frame->findChild<TSG*>(resto.section(u' ', 1, 1)) : nullptr;
+      const qint32 col = g ? g->rNumCOL(resto.section(u' ', 3, 3)) : -1;
+      if (col < 0) {
+        responder(QStringLiteral("erro ") + resto);
+        continue;
+      }
+      const qint32 r = g->RowINI + resto.section(u' ', 2, 2).toInt();
+      g->setFocus();
+      g->rSelecionar(col, r);
+      const auto tecla = [g](int Tecla, const QString& Texto) {
+        QWidget* w = QApplication::focusWidget() ? QApplication::focusWidget() : g;
+        QKeyEvent press(QEvent::KeyPress, Tecla, Qt::NoModifier, Texto);
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, Tecla, Qt::NoModifier, Texto);
+        QApplication::sendEvent(w, &release);
+      };
+      for (const QChar c : resto.section(u' ', 4)) tecla(c.toUpper().unicode(), QString(c));
+      tecla(Qt::Key_Return, QStringLiteral("\r"));
+      ticks(1);
+      QStringList celulas;
+      for (qint32 c = g->ColINI; c <= g->ColFIM; ++c) celulas << g->Cells(c, r).trimmed();
+      responder(celulas.join(u'|') + QStringLiteral(" || ") + Caixas.vistas.join(QStringLiteral(" | ")));
     } else if (comando == QLatin1String("salvar")) {
       const bool r = barra->rSalvar(false, false, false);
       ticks(1);
