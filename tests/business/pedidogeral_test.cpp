@@ -341,7 +341,7 @@ TEST_F(PedidoGERAL, AnEntryRefusedOnSaveIsNamedByItsCaption) {
   item(0, "G1", "C1", "ABC", "100,00");
   boxes.clear();
   EXPECT_FALSE(salvar(false));
-  EXPECT_TRUE(mensagens().contains(
+  EXPECT_TRUE(mensagens().join("\n").contains(
       "O  CONTEÚDO  DO  CAMPO ( Itens ) NÃO  É  VALIDO   ...   OU  NÃO  CADASTRADO  ...  OU  NÃO  PODE  SER  VAZIO"))
       << vistas();
   EXPECT_EQ(contar("FPEDI"), 0);

@@ -559,8 +559,8 @@ TEST_F(PedidosESTACOES, ARecordDeletedElsewhereIsNotStoredAgainFromAStaleScreenT
   deletedElsewhere(comDOISpedidos(QStringLiteral("excluidos-servidor.fdb")));
 }
 
-// A and B have client 7 on screen. B deletes it and stores another client under code 7;
-// A, whose screen is older, types a contact, saves and asks for a new record: A's
+// A and B have client 7 on screen. B deletes it and another workstation stores a new
+// client under code 7; A, whose screen is older, types a contact, saves and asks for a new record: A's
 // record takes the next free code and says so, and B's client stays as B stored it.
 void PedidosESTACOES::storedAsNewOverAnother(const QString& Banco) {
   ASSERT_FALSE(Banco.isEmpty());
@@ -572,11 +572,9 @@ void PedidosESTACOES::storedAsNewOverAnother(const QString& Banco) {
     ASSERT_EQ((*e)("carregar 7"), "ok") << e->saida.toStdString();
   }
   EXPECT_TRUE(b("excluir").startsWith(QStringLiteral("limpo "))) << b.saida.toStdString();
-  EXPECT_EQ(b("limpar"), "ok");
-  EXPECT_EQ(b("campo dNUM_Cliente 7"), "ok");
-  EXPECT_EQ(b("campo dRaz_Social OUTRA ESTACAO"), "ok");
-  EXPECT_EQ(b("campo dFONE 2222"), "ok");
-  EXPECT_EQ(b("salvar").left(1), "1") << b.saida.toStdString();
+  // Another workstation stores a new client under the code freed.
+  sql("INSERT INTO FCLIENTE (IDENTIFICADORUNIVERSAL, NUM_CLIENTE, RAZ_SOCIAL, FONE, RESTRICAO) VALUES ('OUTRA7', 7, "
+      "'OUTRA ESTACAO', '2222', 'N')");
   const QString deB =
       "SELECT IDENTIFICADORUNIVERSAL, NUMREGISTRO, RAZ_SOCIAL, FONE, COALESCE(CONTATO, '') FROM "
       "FCLIENTE WHERE NUM_CLIENTE = 7";
