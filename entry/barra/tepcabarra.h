@@ -338,6 +338,10 @@ private:
   TBotaoVER VerBOTOES;
   qint32 WidthBOTOES = 0;
   bool LastSAVE = false;
+  // The save stores the screen as a new record only (the user asked for one after
+  // another workstation deleted the record loaded): a record found by its key or another
+  // index is never written over.
+  bool SoNOVO = false;
   // rClear notes the cleared form (false inside a load, which notes it only when the
   // record was not found).
   bool RetratoAOlimpar = true;

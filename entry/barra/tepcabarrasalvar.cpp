@@ -337,6 +337,17 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
       achou = procurarTUDO();
     }
     if (!tomado.isEmpty()) valoresCHAVE();
+    // Asked to store a new record, a record found is another workstation's: its code
+    // typed here is refused by name, and nothing is written.
+    if (achou && SoNOVO) {
+      if (pelaCHAVE)
+        rMenBIGaviso(QStringLiteral("O  CÓDIGO  ") + ConteudosSYS.join(QStringLiteral(" / ")).trimmed() +
+                     QStringLiteral("  JÁ  FOI  USADO  EM  OUTRO  REGISTRO ..  NADA  FOI  SALVO"));
+      else
+        rMenBIGaviso(QStringLiteral("REGISTRO  JÁ  CADASTRADO") + CRLF + CRLF + barra.rExibirCAMPOs(CamposSYS) + CRLF +
+                     QStringLiteral("NADA  FOI  SALVO"));
+      throw Parada{};
+    }
 
     if (achou) {
       // 7
@@ -598,11 +609,17 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
     rTABELAsTOcontrols(universal, numero);
   }
   if (gravarNOVO) {
-    // Stored as a new record, as the save of a copy stores one (its code kept); the
-    // user's answer was the new record's confirmation.
+    // Stored as a new record, as the save of a copy stores one; the user's answer was the
+    // new record's confirmation. Never over another record: where another workstation has
+    // stored the code since, a form that numbers its codes takes the next free one, as a
+    // new record does, and a code typed is refused.
     slot().IdentificadorUNIVERSAL.clear();
     slot().EPCA.clear();
     esquecerCARGA();
+    TDigite* d = PESQdigite1() ? PESQdigite1() : PESQdigite2();
+    if (d && (PESQautoCODIGO || !d->ME->TabelaAutoCODIGO.trimmed().isEmpty()) && rUTILnotEMPTY(d->ME->rTexto()))
+      rAnotarCODIGOautomatico(*d->ME);
+    const QScopedValueRollback soNOVO(SoNOVO, true);
     return rSalvar(false, MenALTERACAO, MenINCOMPLETO);
   }
   if (!RecarregarCADASTRO.isEmpty()) rRecarregarCADASTRO();

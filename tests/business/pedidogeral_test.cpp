@@ -333,6 +333,20 @@ TEST_F(PedidoGERAL, WithoutANumberNeitherPayablesNorTheDialog) {
   EXPECT_EQ(contar("FPAGAR"), 0);
 }
 
+// An item whose quantity is no number stops the save, and the box that says so names
+// the item grid by the caption it shows, not by its place in the registry.
+TEST_F(PedidoGERAL, AnEntryRefusedOnSaveIsNamedByItsCaption) {
+  ASSERT_TRUE(abrir());
+  cabecalho("1");
+  item(0, "G1", "C1", "ABC", "100,00");
+  boxes.clear();
+  EXPECT_FALSE(salvar(false));
+  EXPECT_TRUE(mensagens().join("\n").contains(
+      "O  CONTEÚDO  DO  CAMPO ( Itens ) NÃO  É  VALIDO   ...   OU  NÃO  CADASTRADO  ...  OU  NÃO  PODE  SER  VAZIO"))
+      << vistas();
+  EXPECT_EQ(contar("FPEDI"), 0);
+}
+
 TEST_F(PedidoGERAL, TheGroupedModelPreviewsTheSheetWithCosts) {
   ASSERT_TRUE(abrir());
   cabecalho("57");

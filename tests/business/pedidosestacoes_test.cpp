@@ -155,6 +155,9 @@ protected:
   void deletedElsewhere(const QString& Banco);
   // Two workstations marking the same instalments received in the marking list.
   void marksAtOnce(const QString& Banco);
+  // A client deleted at one workstation and stored again under its code, then stored as
+  // new from another's stale screen; on the database named.
+  void storedAsNewOverAnother(const QString& Banco);
   // Orders 1 and 2 saved on the management order form (one item of 200,00, two
   // instalments of 100,00 without a receipt number, "<order>-1" and "<order>-2"); then,
   // with a file name, the database moved behind a Firebird server under that name. The
@@ -581,6 +584,53 @@ TEST_F(PedidosESTACOES, ARecordDeletedElsewhereIsNotStoredAgainFromAStaleScreen)
 
 TEST_F(PedidosESTACOES, ARecordDeletedElsewhereIsNotStoredAgainFromAStaleScreenThroughAServer) {
   deletedElsewhere(comDOISpedidos(QStringLiteral("excluidos-servidor.fdb")));
+}
+
+// A and B have client 7 on screen. B deletes it and another workstation stores a new
+// client under code 7; A, whose screen is older, types a contact, saves and asks for a new record: A's
+// record takes the next free code and says so, and B's client stays as B stored it.
+void PedidosESTACOES::storedAsNewOverAnother(const QString& Banco) {
+  ASSERT_FALSE(Banco.isEmpty());
+  sql("UPDATE FCLIENTE SET EMAIL = 'FESTAS@EXEMPLO.COM', NUM_TABELA = 1, CADASTRO = '2018-01-02', FONE = '1' WHERE "
+      "NUM_CLIENTE = 7");
+  Estacao a(Banco, "EST1"), b(Banco, "EST2");
+  for (Estacao* e : {&a, &b}) {
+    ASSERT_EQ((*e)("abrir cliente"), "ok") << e->saida.toStdString();
+    ASSERT_EQ((*e)("carregar 7"), "ok") << e->saida.toStdString();
+  }
+  EXPECT_TRUE(b("excluir").startsWith(QStringLiteral("limpo "))) << b.saida.toStdString();
+  // Another workstation stores a new client under the code freed.
+  sql("INSERT INTO FCLIENTE (IDENTIFICADORUNIVERSAL, NUM_CLIENTE, RAZ_SOCIAL, FONE, RESTRICAO) VALUES ('OUTRA7', 7, "
+      "'OUTRA ESTACAO', '2222', 'N')");
+  const QString deB =
+      "SELECT IDENTIFICADORUNIVERSAL, NUMREGISTRO, RAZ_SOCIAL, FONE, COALESCE(CONTATO, '') FROM "
+      "FCLIENTE WHERE NUM_CLIENTE = 7";
+  const QStringList guardadoB = linhas(deB);
+  ASSERT_EQ(guardadoB.size(), 1);
+  EXPECT_EQ(a("responder 1"), "ok");  // SIM, at the right of "GRAVAR  COMO  UM  NOVO  REGISTRO ???"
+  EXPECT_EQ(a("campo dCONTATO ANA"), "ok");
+  const QString salvo = a("salvar");
+  EXPECT_EQ(linhas(deB), guardadoB);
+  const QStringList deA = linhas("SELECT NUM_CLIENTE, RAZ_SOCIAL, CONTATO FROM FCLIENTE WHERE NUM_CLIENTE <> 7");
+  ASSERT_EQ(deA.size(), 1) << salvo.toStdString();
+  const QString codigo = deA.first().section(u'|', 0, 0);
+  EXPECT_EQ(deA.first().section(u'|', 1), QStringLiteral("FESTAS LTDA|ANA"));
+  EXPECT_TRUE(salvo.startsWith(QStringLiteral("1 ")) &&
+              salvo.contains(QStringLiteral("GRAVAR  COMO  UM  NOVO  "
+                                            "REGISTRO ???")) &&
+              salvo.contains(QStringLiteral("O  CÓDIGO  7  JÁ  FOI  USADO  EM  OUTRA  ESTAÇÃO ..  O  REGISTRO  FOI  "
+                                            "SALVO  COM  O  CÓDIGO  ") +
+                             codigo))
+      << salvo.toStdString();
+  EXPECT_EQ(numero("SELECT COUNT(*) FROM FCLIENTE"), 2);
+}
+
+TEST_F(PedidosESTACOES, AStaleScreenStoredAsNewNeverWritesOverAnotherRecord) {
+  storedAsNewOverAnother(banco->arquivo());
+}
+
+TEST_F(PedidosESTACOES, AStaleScreenStoredAsNewNeverWritesOverAnotherRecordThroughAServer) {
+  storedAsNewOverAnother(noSERVIDOR(QStringLiteral("novo-servidor.fdb")));
 }
 
 // Two workstations with the same instalments in the list that marks receipts: one after

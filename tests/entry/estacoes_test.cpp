@@ -291,6 +291,71 @@ TEST_F(RegistroCARREGADO, ARecordDeletedElsewhereIsStoredAgainOnlyWhenAsked) {
   }
 }
 
+namespace {
+
+// The client form with client 1 loaded and a name typed over it; meanwhile another
+// workstation deletes client 1 and stores another client under code 1. Asked, the user
+// stores the screen as a new record.
+class GravarNOVOsobreOUTRO : public EstacoesTest {
+protected:
+  void cena(bool Automatico) {
+    montarFORMULARIO(Automatico ? PropriedadesCONTROLE{{"AutoCODIGO", true}} : PropriedadesCONTROLE{});
+    cliente(1, QStringLiteral("ANA"), QStringLiteral("U1"), 2);
+    codigo->ME->rSet(QStringLiteral("1"));
+    barra->rPesquisaMEs();
+    ASSERT_EQ(razao->ME->rTexto().trimmed(), QStringLiteral("ANA"));
+    razao->ME->rSet(QStringLiteral("ANA MARIA"));
+    sql("EXECUTE BLOCK AS BEGIN DELETE FROM FENDFISC WHERE NUM_CLIENTE = 1; DELETE FROM FCLIENTE WHERE NUM_CLIENTE "
+        "= 1; END");
+    cliente(1, QStringLiteral("OUTRA ESTACAO"), QStringLiteral("U9"), 1);
+    boxes.clear();
+    boxes.pushButton(1);  // SIM: "GRAVAR  COMO  UM  NOVO  REGISTRO ???"
+  }
+  QStringList vistas() const {
+    QStringList r = mensagens();
+    for (QString& m : r) m.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return r;
+  }
+  // The other workstation's client as it stored it.
+  QStringList daOUTRA() const {
+    return linhas(
+        "SELECT C.IDENTIFICADORUNIVERSAL, C.NUMREGISTRO, C.RAZ_SOCIAL, C.FONE, (SELECT LIST(E.RUA, ',') FROM "
+        "FENDFISC E WHERE E.NUM_CLIENTE = 1) FROM FCLIENTE C WHERE C.NUM_CLIENTE = 1");
+  }
+};
+
+}  // namespace
+
+// A code the user types is refused by name: nothing is written, the typing stays.
+TEST_F(GravarNOVOsobreOUTRO, ATypedCodeStoredElsewhereMeanwhileIsRefusedByName) {
+  cena(false);
+  const QStringList outra = daOUTRA();
+  ASSERT_EQ(outra.size(), 1);
+  EXPECT_FALSE(barra->rSalvar(false, false, false));
+  EXPECT_EQ(vistas(),
+            QStringList({GravarNOVO, "O  CÓDIGO  1  JÁ  FOI  USADO  EM  OUTRO  REGISTRO ..  NADA  FOI  SALVO"}));
+  EXPECT_EQ(daOUTRA(), outra);
+  EXPECT_EQ(linhas("SELECT (SELECT COUNT(*) FROM FCLIENTE) || '/' || (SELECT COUNT(*) FROM FENDFISC) FROM "
+                   "RDB$DATABASE"),
+            QStringList{"1/1"});
+  EXPECT_EQ(razao->ME->rTexto().trimmed(), QStringLiteral("ANA MARIA"));
+}
+
+// A code the form numbers takes the next free one, as a new record does, and says so.
+TEST_F(GravarNOVOsobreOUTRO, ANumberedCodeStoredElsewhereMeanwhileTakesTheNextFreeOne) {
+  cena(true);
+  const QStringList outra = daOUTRA();
+  ASSERT_EQ(outra.size(), 1);
+  EXPECT_TRUE(barra->rSalvar(false, false, false)) << mensagens().join(" | ").toStdString();
+  EXPECT_EQ(vistas(), QStringList({GravarNOVO,
+                                   "O  CÓDIGO  1  JÁ  FOI  USADO  EM  OUTRA  ESTAÇÃO ..  O  REGISTRO  FOI  "
+                                   "SALVO  COM  O  CÓDIGO  2"}));
+  EXPECT_EQ(daOUTRA(), outra);
+  EXPECT_EQ(linhas("SELECT NUM_CLIENTE, RAZ_SOCIAL, IIF(IDENTIFICADORUNIVERSAL IN ('U1', 'U9'), 'VELHO', 'NOVO') FROM "
+                   "FCLIENTE ORDER BY NUM_CLIENTE"),
+            QStringList({"1|OUTRA ESTACAO|VELHO", "2|ANA MARIA|NOVO"}));
+}
+
 // A row stored without a universal key (an import, another program) is saved: it takes
 // one inside the save, found by its row number, and so does the further table's row of
 // its key; no other record's row is touched.

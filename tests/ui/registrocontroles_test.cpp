@@ -167,21 +167,28 @@ TEST_F(RegistroControles, ValidatingAFormRunsEveryExitCheck) {
   entrada("Cliente", false, F);
   entrada("Valor", true, F);
   const qint32 semROTULO = entrada("", false, F);
+  // A grid's entry has no label of its own: the titled box it sits in names it.
+  QWidget grade;
+  auto* caixa = new QGroupBox(QStringLiteral("  Digite  os  itens  "), &grade);
+  const qint32 itens = entrada("", false, F);
+  RICsys[itens].Frame = &grade;
+  RICsys[itens].StringGRID = new QWidget(caixa);
   entrada("Outro", false, "frmOUTRO");
   const QString erro = " ) NÃO  É  VALIDO   ...   OU  NÃO  CADASTRADO  ...  OU  NÃO  PODE  SER  VAZIO";
 
   EXPECT_FALSE(rUTILvalidarCONTROLESmsg(F, true));
   EXPECT_FALSE(ExitOKsys);
-  ASSERT_EQ(boxes.requests().size(), 2);
+  ASSERT_EQ(boxes.requests().size(), 3);
   EXPECT_EQ(boxes.requests()[0].text, "O  CONTEÚDO  DO  CAMPO ( Cliente" + erro);
   EXPECT_EQ(boxes.requests()[1].text, "O  CONTEÚDO  DO  CAMPO ( " + QString::number(semROTULO) + erro);
+  EXPECT_EQ(boxes.requests()[2].text, "O  CONTEÚDO  DO  CAMPO ( Digite  os  itens" + erro);
 
   boxes.clear();
   EXPECT_FALSE(rUTILvalidarCONTROLES(F));
   EXPECT_TRUE(boxes.requests().isEmpty());
   SalvandoSYS = true;  // an edit bar saving: told even when not asked
   EXPECT_FALSE(rUTILvalidarCONTROLES(F));
-  EXPECT_EQ(boxes.requests().size(), 2);
+  EXPECT_EQ(boxes.requests().size(), 3);
   SalvandoSYS = false;
 
   EXPECT_TRUE(rUTILvalidarCONTROLESmsg("frmVAZIO", true));

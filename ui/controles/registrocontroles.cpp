@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 
 #include <cmath>
 
@@ -330,6 +331,38 @@ bool rUTILflagCONTROLES(bool Valor) {
 
 // ---------------------------------------------------------------------------
 
+namespace {
+
+// What names an entry in a message: its label, else the caption it shows (its label or
+// group box, or within its frame the titled box or the tab page it sits in, as a grid's),
+// else its number in the registry.
+QString rotuloDAentrada(qint32 i) {
+  const RegInfoControls& e = RICsys[i];
+  if (!e.LabelField.trimmed().isEmpty()) return e.LabelField;
+  for (const QWidget* w : {e.Label_ME.como<QWidget>(), e.GroupBox.como<QWidget>()}) {
+    const QString legenda = w ? legendaDE(w).trimmed() : QString();
+    if (!legenda.isEmpty()) return legenda;
+  }
+  const QWidget* frame = e.Frame.como<QWidget>();
+  const QWidget* controle = nullptr;
+  for (const ControlREF* c : {&e.StringGRID, &e.CheckListBox, &e.ComboBox, &e.Mask_Edit, &e.Memo})
+    if (!controle) controle = c->como<QWidget>();
+  for (const QWidget* w = frame ? (controle ? controle : frame) : nullptr; w; w = w->parentWidget()) {
+    if (qobject_cast<const QGroupBox*>(w) && !legendaDE(w).trimmed().isEmpty()) return legendaDE(w).trimmed();
+    // A page of a tab widget: its tab's text.
+    const QWidget* pilha = w->parentWidget();
+    if (const auto* abas = qobject_cast<const QTabWidget*>(pilha ? pilha->parentWidget() : nullptr)) {
+      const int i = abas->indexOf(const_cast<QWidget*>(w));
+      const QString aba = i >= 0 ? abas->tabText(i).remove(u'&').trimmed() : QString();
+      if (!aba.isEmpty()) return aba;
+    }
+    if (w == frame || w->isWindow()) break;
+  }
+  return QString::number(i);
+}
+
+}  // namespace
+
 bool rUTILvalidarCONTROLESmsg(const QString& Formulario, bool Mensagens) {
   bool todos = true;
   qint32 primeiro = -1;
@@ -341,8 +374,7 @@ bool rUTILvalidarCONTROLESmsg(const QString& Formulario, bool Mensagens) {
     todos = false;
     if (primeiro < 0) primeiro = i;
     if (Mensagens || SalvandoSYS) {
-      const QString rotulo =
-          i < RICsys.size() && !RICsys[i].LabelField.trimmed().isEmpty() ? RICsys[i].LabelField : QString::number(i);
+      const QString rotulo = rotuloDAentrada(i);
       rMenBIGaviso(QStringLiteral("O  CONTEÚDO  DO  CAMPO ( ") + rotulo +
                    QStringLiteral(" ) NÃO  É  VALIDO   ...   OU  NÃO  CADASTRADO  ...  OU  NÃO  PODE  SER  VAZIO"));
     }
