@@ -170,6 +170,13 @@ TBandaRELATORIO* TRelatorioMOTOR::rBanda(TTipoBANDA Tipo) const {
   return nullptr;
 }
 
+void TRelatorioMOTOR::rRemoverELEMENTOS(const QList<TElementoRELATORIO*>& Elementos) {
+  if (Elementos.isEmpty()) return;
+  for (const auto& b : bandas)
+    std::erase_if(b->Elementos,
+                  [&](const std::unique_ptr<TElementoRELATORIO>& e) { return Elementos.contains(e.get()); });
+}
+
 qint32 TRelatorioMOTOR::rDecimosMM(qint32 Decimos) {
   return qint32(std::lround(Decimos * double(PixelsPOLEGADA) / 254.0));
 }
@@ -311,6 +318,8 @@ struct TRelatorioMOTOR::Execucao {
       qint32 w = e->Width, hh = e->Height;
       switch (e->Tipo) {
       case TTipoELEMENTO::Retangulo:
+        if (e->EsticarCOMbanda) hh += h - b.Altura;
+        break;
       case TTipoELEMENTO::Linha:
       case TTipoELEMENTO::Figura: break;
       case TTipoELEMENTO::Memo:

@@ -97,6 +97,8 @@ struct TElementoRELATORIO : TEstiloDESENHO {
   // The column title of this element in the spreadsheet export (detail band only).
   QString TituloPLANILHA;
   bool NumeroPLANILHA = false;
+  // A rectangle that grows with its band when a memo of the band stretches it.
+  bool EsticarCOMbanda = false;
 
   // Running values of SUM and COUNT.
   double Soma = 0;
@@ -235,6 +237,8 @@ public:
   const std::vector<std::unique_ptr<TBandaRELATORIO>>& rBANDAs() const { return bandas; }
   // The first band of a kind; null when there is none.
   TBandaRELATORIO* rBanda(TTipoBANDA Tipo) const;
+  // Takes the elements out of their bands and deletes them.
+  void rRemoverELEMENTOS(const QList<TElementoRELATORIO*>& Elementos);
 
   // ---- geometry (report pixels)
   qint32 rLarguraPAPEL() const;

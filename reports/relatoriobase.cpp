@@ -16,6 +16,7 @@
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -197,6 +198,10 @@ void TRelatorioBASE::rConstruir(const ArrayString& Cabecario, const ArrayString&
     while (CfgCOLsLABEL.size() < slCAMPOS.size()) CfgCOLsLABEL << QStringLiteral(";");
     rConfigurarLABELs();
   }
+  // The fit of this paper may take a smaller font and break labels; the design stays for
+  // the next build.
+  const QFont fonteDESENHO = Font;
+  const QList<TCOLsLABEL> labelsDESENHO = AcfgCOLsLABEL;
   {
     // The columns fit the paper the report is printed or previewed on: the one its
     // screen's printer set-up chose, else its own.
@@ -258,8 +263,20 @@ void TRelatorioBASE::rConstruir(const ArrayString& Cabecario, const ArrayString&
   qrlQtdITENs->Top = qreNUM_PAGINA->Top;
   qreTOTALdeITENs->Habilitado = exibirQtdITENs;
 
-  if (primeira)
-    for (Qc = 0; Qc < AInfoField.size(); ++Qc) rColuna(Qc);
+  // The columns are laid out again on every build: the paper, and with it the widths,
+  // may have changed since the last one.
+  if (!primeira) {
+    qrQuickREP.rRemoverELEMENTOS(ElementosCOLUNAs);
+    rLimparCOLUNAs();
+  }
+  QSet<const TElementoRELATORIO*> antes;
+  for (const auto& b : qrQuickREP.rBANDAs())
+    for (const auto& e : b->Elementos) antes.insert(e.get());
+  for (Qc = 0; Qc < AInfoField.size(); ++Qc) rColuna(Qc);
+  ElementosCOLUNAs.clear();
+  for (const auto& b : qrQuickREP.rBANDAs())
+    for (const auto& e : b->Elementos)
+      if (!antes.contains(e.get())) ElementosCOLUNAs << e.get();
 
   QtdITENs = 0;
   SoftORIGEM->rFirst();
@@ -270,6 +287,17 @@ void TRelatorioBASE::rConstruir(const ArrayString& Cabecario, const ArrayString&
   TOTALdePAGINAs = 0;
   rPrepare();
   TOTALdePAGINAsCONTAR = false;
+  Font = fonteDESENHO;
+  AcfgCOLsLABEL = labelsDESENHO;
+}
+
+void TRelatorioBASE::rLimparCOLUNAs() {
+  COLUNAs.clear();
+  COLsTOTALpag.clear();
+  COLsTOTALgeral.clear();
+  QUADROs.clear();
+  COLsLABEL.clear();
+  ElementosCOLUNAs.clear();
 }
 
 void TRelatorioBASE::rVincularGRUPO(bool) {}
@@ -512,6 +540,7 @@ void TRelatorioBASE::rAjustarCOLUNAs() {
   }
   if (IsRETRATO == 1) qrQuickREP.Pagina->Paisagem = false;
   if (IsRETRATO == 2) qrQuickREP.Pagina->Paisagem = true;
+  rCaberNOpapel(L);
   TAMANHOs = L;
   LarguraDISPONIVEL = W;
 }
@@ -654,11 +683,12 @@ void TRelatorioBASE::rColuna(qint32 N) {
       q->Top = 1;
       q->Width = w;
       q->Height = banda->Altura - 1;
+      q->EsticarCOMbanda = banda == qrbCORPO;
       *destino = q;
     }
   }
   rLabelsCOLUNA(qrbCABECcorpo, N, TopTXT, larg);
-  TElementoRELATORIO* corpo = rValorCOLUNA(N, TopTXT, larg);
+  TElementoRELATORIO* corpo = rValorCOLUNA(N, TopTXT, larg, QuebrarCOLUNA.value(N) > 0 ? 1 : 0);
   (corpo->Tipo == TTipoELEMENTO::Expressao ? COLUNAs.last().Expressao : COLUNAs.last().CAMPO) = corpo;
   rTotaisCOLUNA(N, larg);
   LeftTXT += larg + rLargura(Font, exibirQUADROs ? QStringLiteral("IA") : QStringLiteral("A"));
@@ -712,4 +742,184 @@ void TRelatorioBASE::qrbCORPOAfterPrint() {
   if (!exibirQtdITENs) return;
   ++QtdITENs;
   qrlQtdITENs->Texto = QString::number(QtdITENs) + QStringLiteral(" itens nessa pagina");
+}
+
+// ---------------------------------------------------------------------------
+// Fitting the columns to the paper
+
+namespace {
+
+// The font at no more than s points.
+QFont fonteATE(QFont f, qint32 s) {
+  if (f.pixelSize() <= 0 && f.pointSize() > s) f.setPointSize(s);
+  return f;
+}
+
+// The widest of the texts in the font.
+qint32 maiorLARGURA(const QFont& f, const QStringList& textos) {
+  qint32 w = 0;
+  for (const QString& t : textos) w = std::max(w, TRelatorioBASE::rLargura(f, t));
+  return w;
+}
+
+// Keeps the few widest texts of a column (widths change a little from one font size to
+// another, so more than one is kept).
+void guardarMAIOR(QList<std::pair<qint32, QString>>& maiores, const QFont& f, const QString& t) {
+  if (t.isEmpty()) return;
+  for (const auto& m : std::as_const(maiores))
+    if (m.second == t) return;
+  const qint32 w = TRelatorioBASE::rLargura(f, t);
+  if (maiores.size() >= 4) {
+    auto menor = std::min_element(maiores.begin(), maiores.end());
+    if (menor->first >= w) return;
+    *menor = {w, t};
+  } else {
+    maiores.append({w, t});
+  }
+}
+
+QStringList textosDE(const QList<std::pair<qint32, QString>>& maiores) {
+  QStringList r;
+  for (const auto& m : maiores) r << m.second;
+  return r;
+}
+
+}  // namespace
+
+void TRelatorioBASE::rCaberNOpapel(ArrayInteger& L) {
+  const qint32 n = qint32(AInfoField.size());
+  QuebrarCOLUNA = ArrayInteger(n, 0);
+  if (n == 0 || L.size() < n) return;
+  const auto fixa = [this](qint32 i) {
+    const QChar t = AInfoField[i].Tipo.toUpper();
+    return t == u'N' || t == u'D';
+  };
+
+  // What each column prints, as the detail band and the totals print it: the widest
+  // values, the largest sum a page, a group or the report can reach, and for the text
+  // columns their widest word.
+  QList<QList<std::pair<qint32, QString>>> valores(n), palavras(n);
+  QList<double> positivos(n, 0.0), negativos(n, 0.0);
+  TSoftTsQs& fonte = *SoftORIGEM;
+  for (fonte.rFirst(); !fonte.rEOF(); fonte.rNext())
+    for (qint32 i = 0; i < n; ++i) {
+      const InfoField& f = AInfoField[i];
+      if (!fonte.rFieldEXISTs(f.Campo)) continue;
+      if (f.Tipo.toUpper() == u'N') {
+        const double v = fonte.rAsFloat(f.Campo);
+        (v < 0 ? negativos : positivos)[i] += v;
+        guardarMAIOR(valores[i], Font, rFormatarMASCARA(v, rUTILmascaraNUMERO(f.Tamanho, f.Decimais)));
+      } else {
+        const QString t = fonte.rAsString(f.Campo);
+        guardarMAIOR(valores[i], Font, t);
+        if (!fixa(i))
+          for (const QString& p : t.split(u' ', Qt::SkipEmptyParts)) guardarMAIOR(palavras[i], Font, p);
+      }
+    }
+  fonte.rFirst();
+  for (qint32 i = 0; i < n; ++i)
+    if (rTotaliza(AInfoField[i])) {
+      const QString mascara = rUTILmascaraNUMERO(AInfoField[i].Tamanho, AInfoField[i].Decimais);
+      guardarMAIOR(valores[i], Font, rFormatarMASCARA(positivos[i], mascara));
+      guardarMAIOR(valores[i], Font, rFormatarMASCARA(negativos[i], mascara));
+    }
+
+  // The widths at s points: the whole texts (and the label's widest word, as the label
+  // may break between words), and the narrowest a text column may wrap its values to.
+  const auto inteira = [&](qint32 i, qint32 s) {
+    QStringList rotulo;
+    for (const QString& l : AcfgCOLsLABEL[i].LABELsFIELD) rotulo << l.split(u' ', Qt::SkipEmptyParts);
+    return std::max(maiorLARGURA(fonteATE(Font, s), textosDE(valores[i])),
+                    maiorLARGURA(fonteATE(AcfgCOLsLABEL[i].FontCL, s), rotulo)) +
+           2;
+  };
+  const auto estreita = [&](qint32 i, qint32 s) {
+    QStringList rotulo;
+    for (const QString& l : AcfgCOLsLABEL[i].LABELsFIELD) rotulo << l.split(u' ', Qt::SkipEmptyParts);
+    return std::max(maiorLARGURA(fonteATE(Font, s), textosDE(palavras[i])),
+                    maiorLARGURA(fonteATE(AcfgCOLsLABEL[i].FontCL, s), rotulo)) +
+           2;
+  };
+  // The room for the columns: the paper between the margins, less the band's first text
+  // position and each column's gap (as rMedidasCORPO and rColuna lay them out).
+  const auto disponivel = [&](qint32 s) {
+    const TPaginaRELATORIO& pg = *qrQuickREP.Pagina;
+    const QFont f = fonteATE(Font, s);
+    const qint32 vao = rLargura(f, exibirQUADROs ? QStringLiteral("IA") : QStringLiteral("A"));
+    return qint64(qrQuickREP.rLarguraPAPEL()) - TRelatorioMOTOR::rDecimosMM(pg.MargemESQUERDA) -
+           TRelatorioMOTOR::rDecimosMM(pg.MargemDIREITA) - (exibirQUADROs ? 9 : 3) - qint64(n) * vao;
+  };
+  const auto soma = [](const ArrayInteger& a) {
+    qint64 r = 0;
+    for (qint32 v : a) r += v;
+    return r;
+  };
+
+  const qint32 tamanho = Font.pixelSize() > 0 ? 0 : Font.pointSize();
+  bool inteiras = true;
+  for (qint32 i = 0; i < n; ++i) {
+    const qint32 w = inteira(i, tamanho);
+    if (fixa(i)) L[i] = std::max(L[i], w);
+    inteiras = inteiras && L[i] >= w;
+  }
+  if (!CabeNAfolha || tamanho <= 0 || (inteiras && soma(L) <= disponivel(tamanho))) return;
+
+  // The font as it is or smaller, as far as 6 points, with every text whole on one line.
+  qint32 s = tamanho;
+  ArrayInteger C(n, 0);
+  for (; s >= 6; --s) {
+    for (qint32 i = 0; i < n; ++i) C[i] = inteira(i, s);
+    if (soma(C) <= disponivel(s)) break;
+  }
+  if (s < 6) {
+    // Still too wide: the amounts and dates keep their widths and the text columns share
+    // the rest in proportion to their texts, none narrower than its widest word; the
+    // narrowed ones wrap.
+    s = std::min<qint32>(tamanho, 6);
+    qint64 resto = disponivel(s);
+    ArrayInteger quer(n, 0), piso(n, 0);
+    for (qint32 i = 0; i < n; ++i) {
+      quer[i] = inteira(i, s);
+      if (fixa(i)) {
+        C[i] = quer[i];
+        resto -= C[i];
+      } else {
+        piso[i] = std::min(quer[i], estreita(i, s));
+      }
+    }
+    const auto larguras = [&](double k) {
+      for (qint32 i = 0; i < n; ++i)
+        if (!fixa(i)) C[i] = std::max(piso[i], qint32(quer[i] * k));
+      qint64 t = 0;
+      for (qint32 i = 0; i < n; ++i)
+        if (!fixa(i)) t += C[i];
+      return t;
+    };
+    double baixo = 0, alto = 1;
+    for (int passo = 0; passo < 30; ++passo) {
+      const double meio = (baixo + alto) / 2;
+      (larguras(meio) <= resto ? baixo : alto) = meio;
+    }
+    larguras(baixo);
+    for (qint32 i = 0; i < n; ++i)
+      if (!fixa(i) && C[i] < quer[i]) QuebrarCOLUNA[i] = 1;
+  }
+  L = C;
+  if (s != tamanho) {
+    Font.setPointSize(s);
+    for (TCOLsLABEL& c : AcfgCOLsLABEL) c.FontCL = fonteATE(c.FontCL, s);
+  }
+  // A label wider than its column breaks between its words.
+  for (qint32 i = 0; i < n; ++i) {
+    TCOLsLABEL& c = AcfgCOLsLABEL[i];
+    if (maiorLARGURA(c.FontCL, c.LABELsFIELD) <= L[i]) continue;
+    ArrayString linhas;
+    for (const QString& p : c.LABELsFIELD.join(u' ').split(u' ', Qt::SkipEmptyParts)) {
+      if (!linhas.isEmpty() && rLargura(c.FontCL, linhas.last() + u' ' + p) <= L[i])
+        linhas.last() += u' ' + p;
+      else
+        linhas << p;
+    }
+    if (!linhas.isEmpty()) c.LABELsFIELD = linhas;
+  }
 }

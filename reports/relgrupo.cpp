@@ -39,6 +39,7 @@ void TRelGRUPO::rAjustarCOLUNAs() {
     soma += L[i];
   }
   if (soma > rUTILlarguraPAGINAimpressora(*qrQuickREP.Pagina)) qrQuickREP.Pagina->Paisagem = true;
+  rCaberNOpapel(L);
   TAMANHOs = L;
 }
 

@@ -1,0 +1,173 @@
+// The period report screens printed on A4, A5 and Carta: the PDF's text read back holds
+// every amount and every name whole, and every text of the pages lies in its column and
+// inside the paper, whichever paper the same screen prints on in turn.
+#include "reports/relatorio.h"
+#include "reports/relatoriobase.h"
+#include "reports/screens/estado.h"
+#include "reports/screens/tfrmconfigprn.h"
+#include "reports/screens/tfrmseventoperiodo.h"
+#include "reports/screens/tfrmspagarperiodo.h"
+#include "reports/screens/tfrmspedidoemaberto.h"
+#include "reports/screens/tperiodo.h"
+#include "reports/screens/tprnbar.h"
+#include "entry/combos/opcoes.h"
+#include "tests/reports/telas_fixture.h"
+#include "ui/impressao/impressoras.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+// One printer, the fixture's PDF file, under a name.
+class ImpressoraPAPEL : public ImpressorasINSTALADAS {
+public:
+  QStringList Nomes() const override { return {QStringLiteral("PDF")}; }
+  bool Pronta(const QString&) const override { return true; }
+  bool Selecionar(const QString&) override { return true; }
+};
+
+const char* const PapeisTESTADOS[] = {"A4 (210 x 297 mm)", "A5 sheet(148 x 210 mm)", "Carta (216 x 279 mm)"};
+
+// pdftotext's text in the order it was drawn, every run of blanks and line ends one
+// blank: a value wrapped onto further lines of its row reads whole.
+QString textoDESENHADO(const QString& pdf) {
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+  if (!p.waitForFinished(60000)) return QStringLiteral("<pdftotext>");
+  return QString::fromUtf8(p.readAllStandardOutput()).simplified();
+}
+
+// Every text of every page stands inside the paper and, on one line, inside its own
+// box (the dash rules under the heading run to the paper's edge and are cut there).
+void textosINTEIROS(const TRelatorioMOTOR& Motor) {
+  for (const TPaginaDESENHO& p : Motor.Paginas)
+    for (const TItemDESENHO& i : p.Itens) {
+      if (i.Texto.isEmpty() || i.Texto == QString(i.Texto.size(), u'-')) continue;
+      if (i.Tipo == TTipoELEMENTO::Retangulo || i.Tipo == TTipoELEMENTO::Linha || i.Tipo == TTipoELEMENTO::Figura)
+        continue;
+      EXPECT_LE(i.Area.right(), p.Largura) << i.Texto.toStdString() << " past the paper's edge";
+      if (i.Tipo != TTipoELEMENTO::Memo) {
+        EXPECT_LE(TRelatorioMOTOR::rLarguraTEXTO(i.Fonte, i.Texto), i.Area.width())
+            << i.Texto.toStdString() << " wider than its column";
+      }
+    }
+}
+
+}  // namespace
+
+class PapelTELASTest : public TelasRELATORIOTest {
+protected:
+  void SetUp() override {
+    TelasRELATORIOTest::SetUp();
+    rUTILdefinirIMPRESSORAS(&impressora);
+  }
+  void TearDown() override {
+    rUTILdefinirIMPRESSORAS(nullptr);
+    TelasRELATORIOTest::TearDown();
+  }
+
+  // The screen's report printed on the paper chosen in its printer set-up: the text of
+  // the PDF, after the laid-out pages were checked.
+  QString imprimirNOpapel(TfrmRELATORIOperiodo* f, const char* papel) {
+    QTest::mouseClick(f->PRNbar->ConfigPrint, Qt::LeftButton);
+    TfrmConfigPRN* d = frmConfigPRN;
+    if (!d) return QString();
+    d->ComboBoxTamanhoFolha->setCurrentText(QString::fromUtf8(papel));
+    QTest::mouseClick(d->sbOK, Qt::LeftButton);
+    boxes.clear();
+    const QString pdf = imprimirEM();
+    QTest::mouseClick(f->PRNbar->Imprimir, Qt::LeftButton);
+    EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join(u'\n').toStdString();
+    const TRelatorioBASE* frame =
+        f->FrameATUAL ? f->FrameATUAL : (f->RelatorioATUAL ? f->RelatorioATUAL->rAtual() : nullptr);
+    EXPECT_TRUE(frame);
+    if (frame) {
+      EXPECT_FALSE(frame->qrQuickREP.Paginas.isEmpty());
+      textosINTEIROS(frame->qrQuickREP);
+    }
+    return textoDESENHADO(pdf);
+  }
+  static void inteiros(const QString& texto, const QStringList& esperados) {
+    for (const QString& e : esperados) EXPECT_TRUE(texto.contains(e)) << e.toStdString() << "\n" << texto.toStdString();
+  }
+
+  ImpressoraPAPEL impressora;
+};
+
+// "Eventos  no  PERIODO" with values is portrait: on A4 its last column ran past the
+// page ("14.369,8"), on A5 the price and total columns and their totals fell off.
+TEST_F(PapelTELASTest, EventsOfThePeriodPrintEveryAmountAndNameWholeOnEachPaper) {
+  const QString cliente = QStringLiteral("LOCADORA DE EQUIPAMENTOS PARA EVENTOS SAO PAULO");
+  sql(QStringLiteral("INSERT INTO FPEDI (PEDIDO, NUM_CLIENTE, RAZ_SOCIAL, ENTREGA, RETORNO, RETORNOU, DATAINI, "
+                     "LOCALDOEVENTO) VALUES (1, 1, ?, ?, ?, 'N', ?, 'Clube')"),
+      {cliente, data(10, 3), data(12, 3), data(10, 3)});
+  sql(QStringLiteral(
+      "INSERT INTO FCLIENTE (NUM_CLIENTE, RAZ_SOCIAL, FONE, CELULAR) VALUES (1, 'X', '3333-4444', '99999-8888')"));
+  const struct {
+    const char* descricao;
+    const char* local;
+    double quantidade, preco, total;
+  } itens[] = {
+      {"CAIXA ACUSTICA LINE ARRAY ATIVA 2X12 POLEGADAS 1200W", "PALCO PRINCIPAL LADO", 12, 1197.49, 14369.84},
+      {"MESA DE SOM DIGITAL 48 CANAIS COM MULTICABO", "TENDA TECNICA", 3, 2500, 7500},
+  };
+  for (const auto& i : itens)
+    sql(QStringLiteral("INSERT INTO FIPEDI (PEDIDO, NUM_CLIENTE, RAZ_SOCIAL, GRUPO, CODIGO, DESCRICAO, "
+                       "LOCAL_DO_EQUIPAMENTO, QUANTIDADE, PRECO, TOTAL_DO_ITEM, ENTREGA, RETORNO, RETORNOU) VALUES "
+                       "(1, 1, ?, 'SOM', 'X', ?, ?, ?, ?, ?, ?, ?, 'N')"),
+        {cliente, QString::fromUtf8(i.descricao), QString::fromUtf8(i.local), i.quantidade, i.preco, i.total,
+         data(10, 3), data(12, 3)});
+  rShowsEventoPERIODO();
+  TfrmsEventoPERIODO* f = frmsEventoPERIODO;
+  ASSERT_TRUE(f);
+  periodo(f->Periodo, QStringLiteral("01/03/2024"), QStringLiteral("31/03/2024"));
+  for (const char* papel : PapeisTESTADOS) {
+    SCOPED_TRACE(papel);
+    const QString texto = imprimirNOpapel(f, papel);
+    inteiros(texto, {"1.197,49", "14.369,84", "2.500,00", "7.500,00", "21.869,84", "Preço", "Valor total",
+                     QString::fromUtf8(itens[0].descricao), QString::fromUtf8(itens[1].descricao),
+                     QStringLiteral("PALCO PRINCIPAL LADO"), cliente});
+    // The totals add the amounts, not only the quantities.
+    EXPECT_GE(texto.count(QStringLiteral("21.869,84")), 2) << texto.toStdString();
+  }
+}
+
+// The payables of a period, detailed (landscape) and per day (portrait), and the open
+// orders (landscape), each on the three papers.
+TEST_F(PapelTELASTest, PayablesAndOpenOrdersPrintEveryAmountAndNameWholeOnEachPaper) {
+  const QString nome = QStringLiteral("LOCADORA DE EQUIPAMENTOS PARA EVENTOS SÃO"),
+                descricao = QStringLiteral("PARCELA DO PEDIDO DE LOCAÇÃO DE SOM E LUZ"),
+                observacao = QStringLiteral("PAGAR NO ESCRITORIO COM O SR. JOAQUIM DA SILVA");
+  for (int i = 1; i <= 3; ++i) {
+    sql(QStringLiteral("INSERT INTO FPAGAR (NUM_DESPESA, PEDIDO, NUM_FORNECEDOR, RAZ_SOCIAL, VALOR, EMISSAO, "
+                       "VENCIMENTO, DESCRICAO, OBSERVACAO) VALUES (?, ?, 9, ?, ?, ?, ?, ?, ?)"),
+        {i, QStringLiteral("12345678%1").arg(i), nome, 1234567.89 * i, data(1, 3), data(i, 3), descricao,
+         observacao});
+    sql(QStringLiteral("INSERT INTO FRECEBER (PEDIDO, NUM_CLIENTE, RAZ_SOCIAL, VALOR, EMISSAO, VENCIMENTO, "
+                       "DESCRICAO, OBSERVACAO, GRUPO) VALUES (?, 7, ?, ?, ?, ?, ?, ?, 'SONORIZACAO')"),
+        {i, nome, 1234567.89 * i, data(1, 3), data(i, 3), descricao, observacao});
+  }
+  const QStringList esperados{"1.234.567,89", "2.469.135,78", "3.703.703,67", "7.407.407,34", nome, descricao,
+                              observacao};
+
+  rShowsPagarPERIODO();
+  TfrmsPagarPERIODO* pagar = frmsPagarPERIODO;
+  ASSERT_TRUE(pagar);
+  periodo(pagar->Periodo, QStringLiteral("01/03/2024"), QStringLiteral("31/03/2024"));
+  QTest::mouseClick(pagar->eQuais->ListaCB.at(2), Qt::LeftButton);
+  rPedidosEMaberto();
+  TfrmsPedidoEMaberto* abertos = frmsPedidoEMaberto;
+  ASSERT_TRUE(abertos);
+  periodo(abertos->Periodo, QStringLiteral("01/03/2024"), QStringLiteral("31/03/2024"));
+  for (const char* papel : PapeisTESTADOS) {
+    SCOPED_TRACE(papel);
+    QTest::mouseClick(pagar->eTotalizar->ListaCB.at(0), Qt::LeftButton);
+    inteiros(imprimirNOpapel(pagar, papel), esperados);
+    QTest::mouseClick(pagar->eTotalizar->ListaCB.at(1), Qt::LeftButton);
+    inteiros(imprimirNOpapel(pagar, papel), {"1.234.567,89", "3.703.703,67", "7.407.407,34"});
+    inteiros(imprimirNOpapel(abertos, papel), esperados + QStringList{QStringLiteral("SONORIZACAO")});
+  }
+}
