@@ -200,8 +200,8 @@ void TRelatorioBASE::rConstruir(const ArrayString& Cabecario, const ArrayString&
   }
   // The fit of this paper may take a smaller font and break labels; the design stays for
   // the next build.
-  const QFont fonteDESENHO = Font;
-  const QList<TCOLsLABEL> labelsDESENHO = AcfgCOLsLABEL;
+  FonteDESENHO = Font;
+  LabelsDESENHO = AcfgCOLsLABEL;
   {
     // The columns fit the paper the report is printed or previewed on: the one its
     // screen's printer set-up chose, else its own.
@@ -287,8 +287,12 @@ void TRelatorioBASE::rConstruir(const ArrayString& Cabecario, const ArrayString&
   TOTALdePAGINAs = 0;
   rPrepare();
   TOTALdePAGINAsCONTAR = false;
-  Font = fonteDESENHO;
-  AcfgCOLsLABEL = labelsDESENHO;
+  rRestaurarDESENHO();
+}
+
+void TRelatorioBASE::rRestaurarDESENHO() {
+  Font = FonteDESENHO;
+  AcfgCOLsLABEL = LabelsDESENHO;
 }
 
 void TRelatorioBASE::rLimparCOLUNAs() {

@@ -170,6 +170,9 @@ protected:
   qint32 Qc = 0;
   bool TOTALdePAGINAsCONTAR = false;
   qint32 TopTXT = 0;
+  // The design the fit of the current build started from.
+  QFont FonteDESENHO;
+  QList<TCOLsLABEL> LabelsDESENHO;
   // The elements the column loop of the last build made.
   QList<TElementoRELATORIO*> ElementosCOLUNAs;
 
@@ -197,6 +200,8 @@ protected:
   // Forgets the per-column elements of an earlier build (they are rebuilt for the paper
   // of this one).
   virtual void rLimparCOLUNAs();
+  // Puts back, once a build is laid out, what its fit to the paper changed of the design.
+  virtual void rRestaurarDESENHO();
 
   // ---- pieces the frames share
   // Whether a column is totalised (type "N" and not in the no-total list).

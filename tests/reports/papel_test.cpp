@@ -144,14 +144,13 @@ TEST_F(PapelTELASTest, PayablesAndOpenOrdersPrintEveryAmountAndNameWholeOnEachPa
   for (int i = 1; i <= 3; ++i) {
     sql(QStringLiteral("INSERT INTO FPAGAR (NUM_DESPESA, PEDIDO, NUM_FORNECEDOR, RAZ_SOCIAL, VALOR, EMISSAO, "
                        "VENCIMENTO, DESCRICAO, OBSERVACAO) VALUES (?, ?, 9, ?, ?, ?, ?, ?, ?)"),
-        {i, QStringLiteral("12345678%1").arg(i), nome, 1234567.89 * i, data(1, 3), data(i, 3), descricao,
-         observacao});
+        {i, QStringLiteral("12345678%1").arg(i), nome, 1234567.89 * i, data(1, 3), data(i, 3), descricao, observacao});
     sql(QStringLiteral("INSERT INTO FRECEBER (PEDIDO, NUM_CLIENTE, RAZ_SOCIAL, VALOR, EMISSAO, VENCIMENTO, "
                        "DESCRICAO, OBSERVACAO, GRUPO) VALUES (?, 7, ?, ?, ?, ?, ?, ?, 'SONORIZACAO')"),
         {i, nome, 1234567.89 * i, data(1, 3), data(i, 3), descricao, observacao});
   }
-  const QStringList esperados{"1.234.567,89", "2.469.135,78", "3.703.703,67", "7.407.407,34", nome, descricao,
-                              observacao};
+  const QStringList esperados{"1.234.567,89", "2.469.135,78", "3.703.703,67", "7.407.407,34",
+                              nome,           descricao,      observacao};
 
   rShowsPagarPERIODO();
   TfrmsPagarPERIODO* pagar = frmsPagarPERIODO;
