@@ -828,21 +828,22 @@ void TRelatorioBASE::rCaberNOpapel(ArrayInteger& L) {
       guardarMAIOR(valores[i], Font, rFormatarMASCARA(negativos[i], mascara));
     }
 
+  const qint32 tamanho = Font.pixelSize() > 0 ? 0 : Font.pointSize();
+  // A label keeps its own font unless the data font gets smaller than the design's.
+  const auto fonteLABEL = [&](qint32 i, qint32 s) {
+    return s < tamanho ? fonteATE(AcfgCOLsLABEL[i].FontCL, s) : AcfgCOLsLABEL[i].FontCL;
+  };
   // The widths at s points: the whole texts (and the label's widest word, as the label
   // may break between words), and the narrowest a text column may wrap its values to.
   const auto inteira = [&](qint32 i, qint32 s) {
     QStringList rotulo;
     for (const QString& l : AcfgCOLsLABEL[i].LABELsFIELD) rotulo << l.split(u' ', Qt::SkipEmptyParts);
-    return std::max(maiorLARGURA(fonteATE(Font, s), textosDE(valores[i])),
-                    maiorLARGURA(fonteATE(AcfgCOLsLABEL[i].FontCL, s), rotulo)) +
-           2;
+    return std::max(maiorLARGURA(fonteATE(Font, s), textosDE(valores[i])), maiorLARGURA(fonteLABEL(i, s), rotulo));
   };
   const auto estreita = [&](qint32 i, qint32 s) {
     QStringList rotulo;
     for (const QString& l : AcfgCOLsLABEL[i].LABELsFIELD) rotulo << l.split(u' ', Qt::SkipEmptyParts);
-    return std::max(maiorLARGURA(fonteATE(Font, s), textosDE(palavras[i])),
-                    maiorLARGURA(fonteATE(AcfgCOLsLABEL[i].FontCL, s), rotulo)) +
-           2;
+    return std::max(maiorLARGURA(fonteATE(Font, s), textosDE(palavras[i])), maiorLARGURA(fonteLABEL(i, s), rotulo));
   };
   // The room for the columns: the paper between the margins, less the band's first text
   // position and each column's gap (as rMedidasCORPO and rColuna lay them out).
@@ -859,12 +860,12 @@ void TRelatorioBASE::rCaberNOpapel(ArrayInteger& L) {
     return r;
   };
 
-  const qint32 tamanho = Font.pixelSize() > 0 ? 0 : Font.pointSize();
   bool inteiras = true;
   for (qint32 i = 0; i < n; ++i) {
     const qint32 w = inteira(i, tamanho);
     if (fixa(i)) L[i] = std::max(L[i], w);
-    inteiras = inteiras && L[i] >= w;
+    // A text column set to lose characters keeps its width while the columns fit.
+    inteiras = inteiras && (L[i] >= w || (!fixa(i) && AcfgCOLsLABEL[i].ReduzirTAMcampo > 0));
   }
   if (!CabeNAfolha || tamanho <= 0 || (inteiras && soma(L) <= disponivel(tamanho))) return;
 
@@ -910,8 +911,8 @@ void TRelatorioBASE::rCaberNOpapel(ArrayInteger& L) {
   }
   L = C;
   if (s != tamanho) {
+    for (qint32 i = 0; i < n; ++i) AcfgCOLsLABEL[i].FontCL = fonteLABEL(i, s);
     Font.setPointSize(s);
-    for (TCOLsLABEL& c : AcfgCOLsLABEL) c.FontCL = fonteATE(c.FontCL, s);
   }
   // A label wider than its column breaks between its words.
   for (qint32 i = 0; i < n; ++i) {
