@@ -29,7 +29,15 @@ public:
   bool Selecionar(const QString&) override { return true; }
 };
 
-const char* const PapeisTESTADOS[] = {"A4 (210 x 297 mm)", "A5 sheet(148 x 210 mm)", "Carta (216 x 279 mm)"};
+// A5 first: a screen's set-up lists it when it is the paper saved for the screen.
+const char* const PapeisTESTADOS[] = {"A5 sheet(148 x 210 mm)", "A4 (210 x 297 mm)", "Carta (216 x 279 mm)"};
+// The PDF page each paper gives, portrait, as pdfinfo tells it.
+QString pontosPAPEL(const char* papel) {
+  switch (papel[0]) {
+  case 'A': return papel[1] == '5' ? QStringLiteral("420 x 595") : QStringLiteral("595 x 842");
+  default: return QStringLiteral("612 x 792");
+  }
+}
 
 // pdftotext's text in the order it was drawn, every run of blanks and line ends one
 // blank: a value wrapped onto further lines of its row reads whole.
@@ -71,11 +79,14 @@ protected:
 
   // The screen's report printed on the paper chosen in its printer set-up: the text of
   // the PDF, after the laid-out pages were checked.
-  QString imprimirNOpapel(TfrmRELATORIOperiodo* f, const char* papel) {
+  QString imprimirNOpapel(TfrmRELATORIOperiodo* f, const char* papel, bool paisagem) {
+    rUTILgravarINIsistema(f->objectName().mid(3) + QStringLiteral("Print"), QStringLiteral("TAMANHOdoPAPEL"),
+                          QString::fromUtf8(PapeisTESTADOS[0]));
     QTest::mouseClick(f->PRNbar->ConfigPrint, Qt::LeftButton);
     TfrmConfigPRN* d = frmConfigPRN;
     if (!d) return QString();
     d->ComboBoxTamanhoFolha->setCurrentText(QString::fromUtf8(papel));
+    EXPECT_EQ(d->ComboBoxTamanhoFolha->currentText(), QString::fromUtf8(papel));
     QTest::mouseClick(d->sbOK, Qt::LeftButton);
     boxes.clear();
     const QString pdf = imprimirEM();
@@ -88,6 +99,9 @@ protected:
       EXPECT_FALSE(frame->qrQuickREP.Paginas.isEmpty());
       textosINTEIROS(frame->qrQuickREP);
     }
+    QString pontos = pontosPAPEL(papel);
+    if (paisagem) pontos = pontos.section(u' ', 2) + QStringLiteral(" x ") + pontos.section(u' ', 0, 0);
+    EXPECT_EQ(paginasPDF(pdf).second, pontos);
     return textoDESENHADO(pdf);
   }
   static void inteiros(const QString& texto, const QStringList& esperados) {
@@ -126,7 +140,7 @@ TEST_F(PapelTELASTest, EventsOfThePeriodPrintEveryAmountAndNameWholeOnEachPaper)
   periodo(f->Periodo, QStringLiteral("01/03/2024"), QStringLiteral("31/03/2024"));
   for (const char* papel : PapeisTESTADOS) {
     SCOPED_TRACE(papel);
-    const QString texto = imprimirNOpapel(f, papel);
+    const QString texto = imprimirNOpapel(f, papel, false);
     inteiros(texto, {"1.197,49", "14.369,84", "2.500,00", "7.500,00", "21.869,84", "Preço", "Valor total",
                      QString::fromUtf8(itens[0].descricao), QString::fromUtf8(itens[1].descricao),
                      QStringLiteral("PALCO PRINCIPAL LADO"), cliente});
@@ -164,9 +178,9 @@ TEST_F(PapelTELASTest, PayablesAndOpenOrdersPrintEveryAmountAndNameWholeOnEachPa
   for (const char* papel : PapeisTESTADOS) {
     SCOPED_TRACE(papel);
     QTest::mouseClick(pagar->eTotalizar->ListaCB.at(0), Qt::LeftButton);
-    inteiros(imprimirNOpapel(pagar, papel), esperados);
+    inteiros(imprimirNOpapel(pagar, papel, true), esperados);
     QTest::mouseClick(pagar->eTotalizar->ListaCB.at(1), Qt::LeftButton);
-    inteiros(imprimirNOpapel(pagar, papel), {"1.234.567,89", "3.703.703,67", "7.407.407,34"});
-    inteiros(imprimirNOpapel(abertos, papel), esperados + QStringList{QStringLiteral("SONORIZACAO")});
+    inteiros(imprimirNOpapel(pagar, papel, false), {"1.234.567,89", "3.703.703,67", "7.407.407,34"});
+    inteiros(imprimirNOpapel(abertos, papel, true), esperados + QStringList{QStringLiteral("SONORIZACAO")});
   }
 }
