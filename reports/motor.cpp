@@ -193,6 +193,13 @@ qint32 TRelatorioMOTOR::rLarguraTEXTO(const QFont& Fonte, const QString& Texto) 
   return QFontMetrics(fontePX(Fonte), &rUTILdispositivoMEDIDA()).horizontalAdvance(Texto);
 }
 
+qint32 TRelatorioMOTOR::rLinhasQUEBRADAS(const QFont& Fonte, qint32 Largura, const QString& Texto) {
+  const QFontMetrics m(fontePX(Fonte), &rUTILdispositivoMEDIDA());
+  const QRect caixa =
+      m.boundingRect(QRect(0, 0, std::max(1, Largura), 100000), Qt::TextWordWrap | Qt::AlignLeft, Texto);
+  return std::max(1, (caixa.height() + m.height() - 1) / std::max(1, m.height()));
+}
+
 qint32 TRelatorioMOTOR::rAlturaTEXTO(const QFont& Fonte) {
   return QFontMetrics(fontePX(Fonte), &rUTILdispositivoMEDIDA()).height();
 }

@@ -248,6 +248,8 @@ public:
   // The width and height of a text in a font, measured on the fixed 96-dpi device.
   static qint32 rLarguraTEXTO(const QFont& Fonte, const QString& Texto);
   static qint32 rAlturaTEXTO(const QFont& Fonte);
+  // The lines a text takes wrapped between its words at a width, as a memo prints it.
+  static qint32 rLinhasQUEBRADAS(const QFont& Fonte, qint32 Largura, const QString& Texto);
 
   // ---- output
   // Lays the report out: the display list of every page (kept in Paginas).

@@ -790,14 +790,12 @@ QStringList textosDE(const QList<std::pair<qint32, QString>>& maiores) {
 
 }  // namespace
 
-void TRelatorioBASE::rCaberNOpapel(ArrayInteger& L) {
+void TRelatorioBASE::rMedirTEXTOs() {
   const qint32 n = qint32(AInfoField.size());
-  QuebrarCOLUNA = ArrayInteger(n, 0);
-  if (n == 0 || L.size() < n) return;
-  const auto fixa = [this](qint32 i) {
-    const QChar t = AInfoField[i].Tipo.toUpper();
-    return t == u'N' || t == u'D';
-  };
+  TextosCOLUNA = QList<QStringList>(n);
+  PalavrasCOLUNA = QList<QStringList>(n);
+  TamanhoDESENHO = Font.pixelSize() > 0 ? 0 : Font.pointSize();
+  const auto fixa = [this](qint32 i) { return rFixa(i); };
 
   // What each column prints, as the detail band and the totals print it: the widest
   // values, the largest sum a page, a group or the report can reach, and for the text
@@ -827,24 +825,60 @@ void TRelatorioBASE::rCaberNOpapel(ArrayInteger& L) {
       guardarMAIOR(valores[i], Font, rFormatarMASCARA(positivos[i], mascara));
       guardarMAIOR(valores[i], Font, rFormatarMASCARA(negativos[i], mascara));
     }
+  for (qint32 i = 0; i < n; ++i) {
+    TextosCOLUNA[i] = textosDE(valores[i]);
+    PalavrasCOLUNA[i] = textosDE(palavras[i]);
+  }
+}
 
-  const qint32 tamanho = Font.pixelSize() > 0 ? 0 : Font.pointSize();
+bool TRelatorioBASE::rFixa(qint32 i) const {
+  const QChar t = AInfoField[i].Tipo.toUpper();
+  return t == u'N' || t == u'D';
+}
+
+QFont TRelatorioBASE::rFonteLABEL(qint32 i, qint32 s) const {
   // A label keeps its own font unless the data font gets smaller than the design's.
-  const auto fonteLABEL = [&](qint32 i, qint32 s) {
-    return s < tamanho ? fonteATE(AcfgCOLsLABEL[i].FontCL, s) : AcfgCOLsLABEL[i].FontCL;
-  };
-  // The widths at s points: the whole texts (and the label's widest word, as the label
-  // may break between words), and the narrowest a text column may wrap its values to.
-  const auto inteira = [&](qint32 i, qint32 s) {
-    QStringList rotulo;
-    for (const QString& l : AcfgCOLsLABEL[i].LABELsFIELD) rotulo << l.split(u' ', Qt::SkipEmptyParts);
-    return std::max(maiorLARGURA(fonteATE(Font, s), textosDE(valores[i])), maiorLARGURA(fonteLABEL(i, s), rotulo));
-  };
-  const auto estreita = [&](qint32 i, qint32 s) {
-    QStringList rotulo;
-    for (const QString& l : AcfgCOLsLABEL[i].LABELsFIELD) rotulo << l.split(u' ', Qt::SkipEmptyParts);
-    return std::max(maiorLARGURA(fonteATE(Font, s), textosDE(palavras[i])), maiorLARGURA(fonteLABEL(i, s), rotulo));
-  };
+  return s < TamanhoDESENHO ? fonteATE(AcfgCOLsLABEL[i].FontCL, s) : AcfgCOLsLABEL[i].FontCL;
+}
+
+qint32 TRelatorioBASE::rLarguraTEXTOs(qint32 i, qint32 s, bool Palavras) const {
+  QStringList rotulo;
+  for (const QString& l : AcfgCOLsLABEL[i].LABELsFIELD) rotulo << l.split(u' ', Qt::SkipEmptyParts);
+  return std::max(maiorLARGURA(fonteATE(Font, s), Palavras ? PalavrasCOLUNA[i] : TextosCOLUNA[i]),
+                  maiorLARGURA(rFonteLABEL(i, s), rotulo));
+}
+
+void TRelatorioBASE::rFonteNOtamanho(qint32 s) {
+  if (s == TamanhoDESENHO || s <= 0) return;
+  for (qint32 i = 0; i < AcfgCOLsLABEL.size(); ++i) AcfgCOLsLABEL[i].FontCL = rFonteLABEL(i, s);
+  Font.setPointSize(s);
+}
+
+void TRelatorioBASE::rQuebrarLABELs(const ArrayInteger& L) {
+  // A label wider than its column breaks between its words.
+  for (qint32 i = 0; i < AcfgCOLsLABEL.size() && i < L.size(); ++i) {
+    TCOLsLABEL& c = AcfgCOLsLABEL[i];
+    if (maiorLARGURA(c.FontCL, c.LABELsFIELD) <= L[i]) continue;
+    ArrayString linhas;
+    for (const QString& p : c.LABELsFIELD.join(u' ').split(u' ', Qt::SkipEmptyParts)) {
+      if (!linhas.isEmpty() && rLargura(c.FontCL, linhas.last() + u' ' + p) <= L[i])
+        linhas.last() += u' ' + p;
+      else
+        linhas << p;
+    }
+    if (!linhas.isEmpty()) c.LABELsFIELD = linhas;
+  }
+}
+
+void TRelatorioBASE::rCaberNOpapel(ArrayInteger& L) {
+  const qint32 n = qint32(AInfoField.size());
+  QuebrarCOLUNA = ArrayInteger(n, 0);
+  if (n == 0 || L.size() < n) return;
+  const auto fixa = [this](qint32 i) { return rFixa(i); };
+  rMedirTEXTOs();
+  const qint32 tamanho = TamanhoDESENHO;
+  const auto inteira = [&](qint32 i, qint32 s) { return rLarguraTEXTOs(i, s, false); };
+  const auto estreita = [&](qint32 i, qint32 s) { return rLarguraTEXTOs(i, s, true); };
   // The room for the columns: the paper between the margins, less the band's first text
   // position and each column's gap (as rMedidasCORPO and rColuna lay them out).
   const auto disponivel = [&](qint32 s) {
@@ -867,7 +901,9 @@ void TRelatorioBASE::rCaberNOpapel(ArrayInteger& L) {
     // A text column set to lose characters keeps its width while the columns fit.
     inteiras = inteiras && (L[i] >= w || (!fixa(i) && AcfgCOLsLABEL[i].ReduzirTAMcampo > 0));
   }
-  if (!CabeNAfolha || tamanho <= 0 || (inteiras && soma(L) <= disponivel(tamanho))) return;
+  // Without CabeNAfolha the columns keep their widths while they fit, but no amount,
+  // date or name is cut at the paper's edge for it.
+  if (tamanho <= 0 || (inteiras && soma(L) <= disponivel(tamanho))) return;
 
   // The font as it is or smaller, as far as 6 points, with every text whole on one line.
   qint32 s = tamanho;
@@ -910,21 +946,6 @@ void TRelatorioBASE::rCaberNOpapel(ArrayInteger& L) {
       if (!fixa(i) && C[i] < quer[i]) QuebrarCOLUNA[i] = 1;
   }
   L = C;
-  if (s != tamanho) {
-    for (qint32 i = 0; i < n; ++i) AcfgCOLsLABEL[i].FontCL = fonteLABEL(i, s);
-    Font.setPointSize(s);
-  }
-  // A label wider than its column breaks between its words.
-  for (qint32 i = 0; i < n; ++i) {
-    TCOLsLABEL& c = AcfgCOLsLABEL[i];
-    if (maiorLARGURA(c.FontCL, c.LABELsFIELD) <= L[i]) continue;
-    ArrayString linhas;
-    for (const QString& p : c.LABELsFIELD.join(u' ').split(u' ', Qt::SkipEmptyParts)) {
-      if (!linhas.isEmpty() && rLargura(c.FontCL, linhas.last() + u' ' + p) <= L[i])
-        linhas.last() += u' ' + p;
-      else
-        linhas << p;
-    }
-    if (!linhas.isEmpty()) c.LABELsFIELD = linhas;
-  }
+  rFonteNOtamanho(s);
+  rQuebrarLABELs(L);
 }

@@ -238,8 +238,25 @@ protected:
   // and word whole: amounts and dates are never narrower than their widest text (sums
   // included); columns wider than the paper take a smaller font, down to 6 points, and
   // below that the text columns share what the amounts leave and wrap their values onto
-  // further lines of the row. Without CabeNAfolha only the amounts and dates widen.
+  // further lines of the row. Without CabeNAfolha the earlier shrink of the text columns
+  // is left out; what would run past the paper is fitted all the same.
   void rCaberNOpapel(ArrayInteger& L);
+  // The fit's measures: the few widest texts each column prints (values and the sums
+  // its totals can reach) and, for text columns, their widest words, in the build's
+  // font, whose size (0 for a pixel font) is kept too.
+  void rMedirTEXTOs();
+  QList<QStringList> TextosCOLUNA, PalavrasCOLUNA;
+  qint32 TamanhoDESENHO = 0;
+  // Whether column i is an amount or a date (never narrower than its widest text).
+  bool rFixa(qint32 i) const;
+  // Column i's label font when the data font is s points.
+  QFont rFonteLABEL(qint32 i, qint32 s) const;
+  // The width column i needs at s points: its widest text (or word) and label word.
+  qint32 rLarguraTEXTOs(qint32 i, qint32 s, bool Palavras) const;
+  // The data and label fonts at s points, when s is not the design's size.
+  void rFonteNOtamanho(qint32 s);
+  // Labels wider than their column (widths L) break between their words.
+  void rQuebrarLABELs(const ArrayInteger& L);
   // The width of the report's columns for the page as it is turned now.
   qint32 rLarguraUTIL(qint32 wA) const;
 };

@@ -1,7 +1,5 @@
 #include "reports/relgrupo.h"
 
-#include "reports/medidas.h"
-
 TRelGRUPO::TRelGRUPO() : TRelatorioAGRUPADO(48, true) {
   qrQuickREP.Pagina->MargemINFERIOR = 100;
   qrQuickREP.ImprimirSEMdados = false;
@@ -42,7 +40,8 @@ void TRelGRUPO::rAjustarCOLUNAs() {
     if (AcfgCOLsLABEL[i].ReduzirTAMcampo <= 0) L[i] = std::max(L[i], M[i] + wA / 2);
     soma += L[i];
   }
-  if (soma > rUTILlarguraPAGINAimpressora(*qrQuickREP.Pagina)) qrQuickREP.Pagina->Paisagem = true;
+  // The widths are the report's pixels: the page's width is measured in them too.
+  if (soma > qrQuickREP.rLarguraPAPEL()) qrQuickREP.Pagina->Paisagem = true;
   rCaberNOpapel(L);
   TAMANHOs = L;
 

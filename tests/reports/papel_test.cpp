@@ -4,7 +4,15 @@
 #include "reports/relatorio.h"
 #include "reports/relatoriobase.h"
 #include "reports/screens/estado.h"
+#include "reports/relatorioficha.h"
 #include "reports/screens/tfrmconfigprn.h"
+#include "reports/screens/tfrmorcamentopendenteev.h"
+#include "reports/screens/tfrmpedidopendenteev.h"
+#include "reports/screens/tfrmrelsubreceber.h"
+#include "reports/screens/tfrmsagendaeventos.h"
+#include "reports/screens/tfrmsagendaeventosdetalhe.h"
+#include "reports/screens/tfrmscomissao.h"
+#include "reports/screens/tfrmscomissaovendedor.h"
 #include "reports/screens/tfrmseventoperiodo.h"
 #include "reports/screens/tfrmspagarperiodo.h"
 #include "reports/screens/tfrmspedidoemaberto.h"
@@ -17,6 +25,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QToolButton>
 
 namespace {
@@ -77,30 +86,40 @@ protected:
     TelasRELATORIOTest::TearDown();
   }
 
+  // The report the screen printed or previewed last.
+  static const TRelatorioBASE* frameDE(TfrmRELATORIOperiodo* f) {
+    return f->FrameATUAL ? f->FrameATUAL : (f->RelatorioATUAL ? f->RelatorioATUAL->rAtual() : nullptr);
+  }
+
   // The screen's report printed on the paper chosen in its printer set-up: the text of
-  // the PDF, after the laid-out pages were checked.
-  QString imprimirNOpapel(TfrmRELATORIOperiodo* f, const char* papel, bool paisagem) {
+  // the PDF, after the laid-out pages were checked. With Virar the page printed last is
+  // turned before this print (a fit may turn a portrait page; it never turns one back).
+  QString imprimirNOpapel(TfrmRELATORIOperiodo* f, const char* papel, bool paisagem, bool Virar = false) {
     rUTILgravarINIsistema(f->objectName().mid(3) + QStringLiteral("Print"), QStringLiteral("TAMANHOdoPAPEL"),
                           QString::fromUtf8(PapeisTESTADOS[0]));
-    QTest::mouseClick(f->PRNbar->ConfigPrint, Qt::LeftButton);
+    f->PRNbar->ConfigPrint->click();
     TfrmConfigPRN* d = frmConfigPRN;
     if (!d) return QString();
     d->ComboBoxTamanhoFolha->setCurrentText(QString::fromUtf8(papel));
     EXPECT_EQ(d->ComboBoxTamanhoFolha->currentText(), QString::fromUtf8(papel));
     QTest::mouseClick(d->sbOK, Qt::LeftButton);
     boxes.clear();
+    if (const TRelatorioBASE* antes = frameDE(f); Virar && antes)
+      antes->qrQuickREP.Pagina->Paisagem = !antes->qrQuickREP.Pagina->Paisagem;
     const QString pdf = imprimirEM();
-    QTest::mouseClick(f->PRNbar->Imprimir, Qt::LeftButton);
+    f->PRNbar->Imprimir->click();
     EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join(u'\n').toStdString();
-    const TRelatorioBASE* frame =
-        f->FrameATUAL ? f->FrameATUAL : (f->RelatorioATUAL ? f->RelatorioATUAL->rAtual() : nullptr);
+    const TRelatorioBASE* frame = frameDE(f);
     EXPECT_TRUE(frame);
-    if (frame) {
-      EXPECT_FALSE(frame->qrQuickREP.Paginas.isEmpty());
-      textosINTEIROS(frame->qrQuickREP);
+    if (!frame) return QString();
+    EXPECT_FALSE(frame->qrQuickREP.Paginas.isEmpty());
+    textosINTEIROS(frame->qrQuickREP);
+    if (!Virar) {
+      EXPECT_EQ(frame->qrQuickREP.Pagina->Paisagem, paisagem);
     }
     QString pontos = pontosPAPEL(papel);
-    if (paisagem) pontos = pontos.section(u' ', 2) + QStringLiteral(" x ") + pontos.section(u' ', 0, 0);
+    if (frame->qrQuickREP.Pagina->Paisagem)
+      pontos = pontos.section(u' ', 2) + QStringLiteral(" x ") + pontos.section(u' ', 0, 0);
     EXPECT_EQ(paginasPDF(pdf).second, pontos);
     return textoDESENHADO(pdf);
   }
@@ -111,8 +130,9 @@ protected:
   ImpressoraPAPEL impressora;
 };
 
-// "Eventos  no  PERIODO" with values is portrait: on A4 its last column ran past the
-// page ("14.369,8"), on A5 the price and total columns and their totals fell off.
+// "Eventos  no  PERIODO" with values is designed portrait: on A4 its last column ran past
+// the page ("14.369,8"), on A5 the price and total columns and their totals fell off,
+// and its columns, wider than the page, never turned it.
 TEST_F(PapelTELASTest, EventsOfThePeriodPrintEveryAmountAndNameWholeOnEachPaper) {
   const QString cliente = QStringLiteral("LOCADORA DE EQUIPAMENTOS PARA EVENTOS SAO PAULO");
   sql(QStringLiteral("INSERT INTO FPEDI (PEDIDO, NUM_CLIENTE, RAZ_SOCIAL, ENTREGA, RETORNO, RETORNOU, DATAINI, "
@@ -140,12 +160,14 @@ TEST_F(PapelTELASTest, EventsOfThePeriodPrintEveryAmountAndNameWholeOnEachPaper)
   periodo(f->Periodo, QStringLiteral("01/03/2024"), QStringLiteral("31/03/2024"));
   for (const char* papel : PapeisTESTADOS) {
     SCOPED_TRACE(papel);
-    const QString texto = imprimirNOpapel(f, papel, false);
+    // Wider than any of the papers portrait, the report turns to landscape.
+    const QString texto = imprimirNOpapel(f, papel, true);
     inteiros(texto, {"1.197,49", "14.369,84", "2.500,00", "7.500,00", "21.869,84", "Preço", "Valor total",
                      QString::fromUtf8(itens[0].descricao), QString::fromUtf8(itens[1].descricao),
                      QStringLiteral("PALCO PRINCIPAL LADO"), cliente});
-    // The totals add the amounts, not only the quantities.
+    // The totals add the amounts, not only the quantities; unit prices are not added.
     EXPECT_GE(texto.count(QStringLiteral("21.869,84")), 2) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("3.697,49"))) << texto.toStdString();
   }
 }
 
@@ -183,4 +205,108 @@ TEST_F(PapelTELASTest, PayablesAndOpenOrdersPrintEveryAmountAndNameWholeOnEachPa
     inteiros(imprimirNOpapel(pagar, papel, false), {"1.234.567,89", "3.703.703,67", "7.407.407,34"});
     inteiros(imprimirNOpapel(abertos, papel, true), esperados + QStringList{QStringLiteral("SONORIZACAO")});
   }
+}
+
+// Long names and large amounts every screen below reads: orders with their items,
+// operators, seller and agency, the sub-receipts, and quotes of this week.
+class PapelTODASTest : public PapelTELASTest {
+protected:
+  static constexpr const char* Cliente = "LOCADORA DE EQUIPAMENTOS PARA EVENTOS SAO PAULO LTDA";
+  static constexpr const char* Descricao = "CAIXA ACUSTICA LINE ARRAY ATIVA 2X12 POLEGADAS 1200W";
+  void SetUp() override {
+    PapelTELASTest::SetUp();
+    if (HasFatalFailure()) return;
+    const QString cliente = QString::fromUtf8(Cliente);
+    sql(QStringLiteral("INSERT INTO FVENDED (NUM_VENDEDOR, VENDEDOR, COMISSAO_VENDEDOR) VALUES (2, ?, 10)"),
+        {QStringLiteral("MARIA APARECIDA SANTOS")});
+    const QDate hoje = QDate::currentDate();
+    for (int n = 1; n <= 2; ++n) {
+      sql(QStringLiteral("INSERT INTO FPEDI (PEDIDO, NUM_CLIENTE, RAZ_SOCIAL, ENTREGA, RETORNO, RETORNOU, DATAINI, "
+                         "DATAFIM, EMISSAO, VALOR_TOTAL, VENDEDOR, GERENCIA, TEMA, LOCALDOEVENTO) VALUES "
+                         "(?, 1, ?, ?, ?, 'N', ?, ?, ?, ?, ?, ?, ?, ?)"),
+          {n, cliente, data(10, 3), data(12, 3), data(10, 3), data(12, 3), data(10, 3), 1234567.89 * n,
+           QStringLiteral("2 · MARIA APARECIDA SANTOS"), QStringLiteral("JOAO CARLOS PEREIRA DA SILVA"),
+           QStringLiteral("CASAMENTO DE FULANA E BELTRANO NO SALAO NOBRE"),
+           QStringLiteral("CLUBE ATLETICO PAULISTANO SALAO NOBRE")});
+      sql(QStringLiteral("INSERT INTO FIPEDI (PEDIDO, NUM_CLIENTE, RAZ_SOCIAL, GRUPO, CODIGO, DESCRICAO, "
+                         "LOCAL_DO_EQUIPAMENTO, QUANTIDADE, PRECO, TOTAL_DO_ITEM, ENTREGA, RETORNO, RETORNOU) VALUES "
+                         "(?, 1, ?, 'SONORIZACAO', 'CX-LINEARRAY', ?, 'PALCO PRINCIPAL LADO', 12, 1197.49, "
+                         "14369.84, ?, ?, 'N')"),
+          {n, cliente, QString::fromUtf8(Descricao), data(10, 3), data(12, 3)});
+      sql(QStringLiteral("INSERT INTO FOPERADORPEDI (PEDIDO, NOME_DO_FUNCIONARIO) VALUES (?, ?)"),
+          {n, QStringLiteral("FRANCISCO DE ASSIS NASCIMENTO")});
+      sql(QStringLiteral("INSERT INTO FSUBRECEBER (PEDIDO, NOTA, RAZ_SOCIAL, VALOR, VENCIMENTO, RECEBIMENTO, CHEQUE, "
+                         "NOME_EMISSOR, NOME_DO_BANCO, OBSERVACAO) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+          {n, 100 + n, cliente, 1234567.89 * n, data(10, 3), data(12, 3),
+           QStringLiteral("CHEQUE PREDATADO DO BANCO DO BRASIL"), QStringLiteral("JOAQUIM JOSE DA SILVA XAVIER"),
+           QStringLiteral("BANCO DO BRASIL S.A."), QStringLiteral("PAGAR NO ESCRITORIO COM O SR. JOAQUIM")});
+      sql(QStringLiteral("INSERT INTO FORCA (ORCAMENTO, RAZ_SOCIAL, EMISSAO, ENTREGA, RETORNO, VALOR_TOTAL) VALUES "
+                         "(?, ?, ?, ?, ?, ?)"),
+          {n, cliente, hoje, hoje, hoje, 1234567.89 * n});
+    }
+  }
+  // Each paper in the screen's own orientation, then turned.
+  void conferir(TfrmRELATORIOperiodo* f, bool paisagem, const QStringList& esperados) {
+    for (const char* papel : PapeisTESTADOS)
+      for (const bool virar : {false, true}) {
+        SCOPED_TRACE(std::string(papel) + (virar ? " turned" : ""));
+        inteiros(imprimirNOpapel(f, papel, paisagem, virar), esperados);
+      }
+  }
+};
+
+// The card reports: the detailed sub-receipts, the short agenda and a commission report,
+// each on the three papers, portrait and landscape.
+TEST_F(PapelTODASTest, CardReportsPrintEveryAmountAndNameWholeOnEachPaper) {
+  const QString cliente = QString::fromUtf8(Cliente);
+  rShowRELsubRECEBER();
+  TfrmRELsubRECEBER* sub = frmRELsubRECEBER;
+  ASSERT_TRUE(sub);
+  QTest::mouseClick(sub->rbDETALHADO, Qt::LeftButton);
+  // Designed portrait, its values wider than the printer's page turn it.
+  conferir(sub, true,
+           {cliente, "1.234.567,89", "2.469.135,78", "3.703.703,67", "CHEQUE PREDATADO DO BANCO DO BRASIL",
+            "JOAQUIM JOSE DA SILVA XAVIER", "PAGAR NO ESCRITORIO COM O SR. JOAQUIM"});
+
+  rShowsAgendaEVENTOS();
+  TfrmsAgendaEVENTOS* agenda = frmsAgendaEVENTOS;
+  ASSERT_TRUE(agenda);
+  periodo(agenda->Periodo, QStringLiteral("01/03/2024"), QStringLiteral("31/03/2024"));
+  conferir(
+      agenda, true,
+      {cliente, "14.369,84", "28.739,68", "CLUBE ATLETICO PAULISTANO SALAO NOBRE", "FRANCISCO DE ASSIS NASCIMENTO"});
+
+  rShowsCOMISSAOvendedor();
+  TfrmsCOMISSAO* comissao = frmsCOMISSAOvendedor;
+  ASSERT_TRUE(comissao);
+  periodo(comissao->Periodo, QStringLiteral("01/03/2024"), QStringLiteral("31/03/2024"));
+  conferir(
+      comissao, true,
+      {cliente, "1.234.567,89", "2.469.135,78", "123.456,79", "246.913,58", "370.370,37", "2 · MARIA APARECIDA SANTOS",
+       "JOAO CARLOS PEREIRA DA SILVA", "CASAMENTO DE FULANA E BELTRANO NO SALAO NOBRE"});
+}
+
+// The pending lists keep their columns as designed while they fit ("not shrunk"), yet
+// an amount never runs past the paper; and the detailed agenda, a grouped report.
+TEST_F(PapelTODASTest, PendingListsAndTheDetailedAgendaPrintEveryAmountWholeOnEachPaper) {
+  const QString cliente = QString::fromUtf8(Cliente);
+  const QStringList valores{cliente, "1.234.567,89", "2.469.135,78", "3.703.703,67"};
+  // The lists have no printer set-up: their preview, on their own paper.
+  rListaPedidoPENDENTEev();
+  rListaOrcamentoPENDENTEev();
+  for (TfrmRELATORIOperiodo* f : {static_cast<TfrmRELATORIOperiodo*>(frmPedidoPENDENTEev),
+                                  static_cast<TfrmRELATORIOperiodo*>(frmOrcamentoPENDENTEev)}) {
+    ASSERT_TRUE(f && frameDE(f));
+    textosINTEIROS(frameDE(f)->qrQuickREP);
+    const QString t = textos(frameDE(f)->qrQuickREP).join(u' ');
+    for (const QString& v : valores) EXPECT_TRUE(t.contains(v)) << v.toStdString();
+  }
+
+  rShowsAgendaEVENTOsDETALHE();
+  TfrmsAgendaEVENTOsDETALHE* detalhe = frmsAgendaEVENTOsDETALHE;
+  ASSERT_TRUE(detalhe);
+  periodo(detalhe->Periodo, QStringLiteral("01/03/2024"), QStringLiteral("31/03/2024"));
+  conferir(detalhe, true,
+           {QString::fromUtf8(Descricao), "SONORIZACAO", "CX-LINEARRAY", "PALCO PRINCIPAL LADO",
+            "FRANCISCO DE ASSIS NASCIMENTO"});
 }
