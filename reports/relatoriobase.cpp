@@ -901,9 +901,9 @@ void TRelatorioBASE::rCaberNOpapel(ArrayInteger& L) {
     // A text column set to lose characters keeps its width while the columns fit.
     inteiras = inteiras && (L[i] >= w || (!fixa(i) && AcfgCOLsLABEL[i].ReduzirTAMcampo > 0));
   }
-  // Without CabeNAfolha the columns keep their widths while they fit, but no amount,
-  // date or name is cut at the paper's edge for it.
-  if (tamanho <= 0 || (inteiras && soma(L) <= disponivel(tamanho))) return;
+  // Without CabeNAfolha the columns keep their widths (a text column may lose characters)
+  // while they fit the paper, but none runs past the paper's edge for it.
+  if (tamanho <= 0 || (soma(L) <= disponivel(tamanho) && (inteiras || !CabeNAfolha))) return;
 
   // The font as it is or smaller, as far as 6 points, with every text whole on one line.
   qint32 s = tamanho;
