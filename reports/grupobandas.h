@@ -62,6 +62,11 @@ protected:
     FRAME::rDesligarTOTAIS();
     TotalGRUPO = false;
   }
+  void rLimparCOLUNAs() override {
+    FRAME::rLimparCOLUNAs();
+    COLsTOTALgrupo.clear();
+    LINHAs.clear();
+  }
   void rColuna(qint32 N) override {
     COLsTOTALgrupo.append(TCOLUNAS{});
     FRAME::rColuna(N);

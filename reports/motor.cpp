@@ -170,6 +170,13 @@ TBandaRELATORIO* TRelatorioMOTOR::rBanda(TTipoBANDA Tipo) const {
   return nullptr;
 }
 
+void TRelatorioMOTOR::rRemoverELEMENTOS(const QList<TElementoRELATORIO*>& Elementos) {
+  if (Elementos.isEmpty()) return;
+  for (const auto& b : bandas)
+    std::erase_if(b->Elementos,
+                  [&](const std::unique_ptr<TElementoRELATORIO>& e) { return Elementos.contains(e.get()); });
+}
+
 qint32 TRelatorioMOTOR::rDecimosMM(qint32 Decimos) {
   return qint32(std::lround(Decimos * double(PixelsPOLEGADA) / 254.0));
 }
@@ -184,6 +191,13 @@ qint32 TRelatorioMOTOR::rAlturaPAPEL() const {
 
 qint32 TRelatorioMOTOR::rLarguraTEXTO(const QFont& Fonte, const QString& Texto) {
   return QFontMetrics(fontePX(Fonte), &rUTILdispositivoMEDIDA()).horizontalAdvance(Texto);
+}
+
+qint32 TRelatorioMOTOR::rLinhasQUEBRADAS(const QFont& Fonte, qint32 Largura, const QString& Texto) {
+  const QFontMetrics m(fontePX(Fonte), &rUTILdispositivoMEDIDA());
+  const QRect caixa =
+      m.boundingRect(QRect(0, 0, std::max(1, Largura), 100000), Qt::TextWordWrap | Qt::AlignLeft, Texto);
+  return std::max(1, (caixa.height() + m.height() - 1) / std::max(1, m.height()));
 }
 
 qint32 TRelatorioMOTOR::rAlturaTEXTO(const QFont& Fonte) {
@@ -311,6 +325,8 @@ struct TRelatorioMOTOR::Execucao {
       qint32 w = e->Width, hh = e->Height;
       switch (e->Tipo) {
       case TTipoELEMENTO::Retangulo:
+        if (e->EsticarCOMbanda) hh += h - b.Altura;
+        break;
       case TTipoELEMENTO::Linha:
       case TTipoELEMENTO::Figura: break;
       case TTipoELEMENTO::Memo:

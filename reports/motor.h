@@ -97,6 +97,8 @@ struct TElementoRELATORIO : TEstiloDESENHO {
   // The column title of this element in the spreadsheet export (detail band only).
   QString TituloPLANILHA;
   bool NumeroPLANILHA = false;
+  // A rectangle that grows with its band when a memo of the band stretches it.
+  bool EsticarCOMbanda = false;
 
   // Running values of SUM and COUNT.
   double Soma = 0;
@@ -235,6 +237,8 @@ public:
   const std::vector<std::unique_ptr<TBandaRELATORIO>>& rBANDAs() const { return bandas; }
   // The first band of a kind; null when there is none.
   TBandaRELATORIO* rBanda(TTipoBANDA Tipo) const;
+  // Takes the elements out of their bands and deletes them.
+  void rRemoverELEMENTOS(const QList<TElementoRELATORIO*>& Elementos);
 
   // ---- geometry (report pixels)
   qint32 rLarguraPAPEL() const;
@@ -244,6 +248,8 @@ public:
   // The width and height of a text in a font, measured on the fixed 96-dpi device.
   static qint32 rLarguraTEXTO(const QFont& Fonte, const QString& Texto);
   static qint32 rAlturaTEXTO(const QFont& Fonte);
+  // The lines a text takes wrapped between its words at a width, as a memo prints it.
+  static qint32 rLinhasQUEBRADAS(const QFont& Fonte, qint32 Largura, const QString& Texto);
 
   // ---- output
   // Lays the report out: the display list of every page (kept in Paginas).

@@ -16,6 +16,7 @@
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -197,6 +198,10 @@ void TRelatorioBASE::rConstruir(const ArrayString& Cabecario, const ArrayString&
     while (CfgCOLsLABEL.size() < slCAMPOS.size()) CfgCOLsLABEL << QStringLiteral(";");
     rConfigurarLABELs();
   }
+  // The fit of this paper may take a smaller font and break labels; the design stays for
+  // the next build.
+  FonteDESENHO = Font;
+  LabelsDESENHO = AcfgCOLsLABEL;
   {
     // The columns fit the paper the report is printed or previewed on: the one its
     // screen's printer set-up chose, else its own.
@@ -258,8 +263,20 @@ void TRelatorioBASE::rConstruir(const ArrayString& Cabecario, const ArrayString&
   qrlQtdITENs->Top = qreNUM_PAGINA->Top;
   qreTOTALdeITENs->Habilitado = exibirQtdITENs;
 
-  if (primeira)
-    for (Qc = 0; Qc < AInfoField.size(); ++Qc) rColuna(Qc);
+  // The columns are laid out again on every build: the paper, and with it the widths,
+  // may have changed since the last one.
+  if (!primeira) {
+    qrQuickREP.rRemoverELEMENTOS(ElementosCOLUNAs);
+    rLimparCOLUNAs();
+  }
+  QSet<const TElementoRELATORIO*> antes;
+  for (const auto& b : qrQuickREP.rBANDAs())
+    for (const auto& e : b->Elementos) antes.insert(e.get());
+  for (Qc = 0; Qc < AInfoField.size(); ++Qc) rColuna(Qc);
+  ElementosCOLUNAs.clear();
+  for (const auto& b : qrQuickREP.rBANDAs())
+    for (const auto& e : b->Elementos)
+      if (!antes.contains(e.get())) ElementosCOLUNAs << e.get();
 
   QtdITENs = 0;
   SoftORIGEM->rFirst();
@@ -270,6 +287,21 @@ void TRelatorioBASE::rConstruir(const ArrayString& Cabecario, const ArrayString&
   TOTALdePAGINAs = 0;
   rPrepare();
   TOTALdePAGINAsCONTAR = false;
+  rRestaurarDESENHO();
+}
+
+void TRelatorioBASE::rRestaurarDESENHO() {
+  Font = FonteDESENHO;
+  AcfgCOLsLABEL = LabelsDESENHO;
+}
+
+void TRelatorioBASE::rLimparCOLUNAs() {
+  COLUNAs.clear();
+  COLsTOTALpag.clear();
+  COLsTOTALgeral.clear();
+  QUADROs.clear();
+  COLsLABEL.clear();
+  ElementosCOLUNAs.clear();
 }
 
 void TRelatorioBASE::rVincularGRUPO(bool) {}
@@ -512,6 +544,7 @@ void TRelatorioBASE::rAjustarCOLUNAs() {
   }
   if (IsRETRATO == 1) qrQuickREP.Pagina->Paisagem = false;
   if (IsRETRATO == 2) qrQuickREP.Pagina->Paisagem = true;
+  rCaberNOpapel(L);
   TAMANHOs = L;
   LarguraDISPONIVEL = W;
 }
@@ -654,11 +687,12 @@ void TRelatorioBASE::rColuna(qint32 N) {
       q->Top = 1;
       q->Width = w;
       q->Height = banda->Altura - 1;
+      q->EsticarCOMbanda = banda == qrbCORPO;
       *destino = q;
     }
   }
   rLabelsCOLUNA(qrbCABECcorpo, N, TopTXT, larg);
-  TElementoRELATORIO* corpo = rValorCOLUNA(N, TopTXT, larg);
+  TElementoRELATORIO* corpo = rValorCOLUNA(N, TopTXT, larg, QuebrarCOLUNA.value(N) > 0 ? 1 : 0);
   (corpo->Tipo == TTipoELEMENTO::Expressao ? COLUNAs.last().Expressao : COLUNAs.last().CAMPO) = corpo;
   rTotaisCOLUNA(N, larg);
   LeftTXT += larg + rLargura(Font, exibirQUADROs ? QStringLiteral("IA") : QStringLiteral("A"));
@@ -712,4 +746,206 @@ void TRelatorioBASE::qrbCORPOAfterPrint() {
   if (!exibirQtdITENs) return;
   ++QtdITENs;
   qrlQtdITENs->Texto = QString::number(QtdITENs) + QStringLiteral(" itens nessa pagina");
+}
+
+// ---------------------------------------------------------------------------
+// Fitting the columns to the paper
+
+namespace {
+
+// The font at no more than s points.
+QFont fonteATE(QFont f, qint32 s) {
+  if (f.pixelSize() <= 0 && f.pointSize() > s) f.setPointSize(s);
+  return f;
+}
+
+// The widest of the texts in the font.
+qint32 maiorLARGURA(const QFont& f, const QStringList& textos) {
+  qint32 w = 0;
+  for (const QString& t : textos) w = std::max(w, TRelatorioBASE::rLargura(f, t));
+  return w;
+}
+
+// Keeps the few widest texts of a column (widths change a little from one font size to
+// another, so more than one is kept).
+void guardarMAIOR(QList<std::pair<qint32, QString>>& maiores, const QFont& f, const QString& t) {
+  if (t.isEmpty()) return;
+  for (const auto& m : std::as_const(maiores))
+    if (m.second == t) return;
+  const qint32 w = TRelatorioBASE::rLargura(f, t);
+  if (maiores.size() >= 4) {
+    auto menor = std::min_element(maiores.begin(), maiores.end());
+    if (menor->first >= w) return;
+    *menor = {w, t};
+  } else {
+    maiores.append({w, t});
+  }
+}
+
+QStringList textosDE(const QList<std::pair<qint32, QString>>& maiores) {
+  QStringList r;
+  for (const auto& m : maiores) r << m.second;
+  return r;
+}
+
+}  // namespace
+
+void TRelatorioBASE::rMedirTEXTOs() {
+  const qint32 n = qint32(AInfoField.size());
+  TextosCOLUNA = QList<QStringList>(n);
+  PalavrasCOLUNA = QList<QStringList>(n);
+  TamanhoDESENHO = Font.pixelSize() > 0 ? 0 : Font.pointSize();
+  const auto fixa = [this](qint32 i) { return rFixa(i); };
+
+  // What each column prints, as the detail band and the totals print it: the widest
+  // values, the largest sum a page, a group or the report can reach, and for the text
+  // columns their widest word.
+  QList<QList<std::pair<qint32, QString>>> valores(n), palavras(n);
+  QList<double> positivos(n, 0.0), negativos(n, 0.0);
+  TSoftTsQs& fonte = *SoftORIGEM;
+  for (fonte.rFirst(); !fonte.rEOF(); fonte.rNext())
+    for (qint32 i = 0; i < n; ++i) {
+      const InfoField& f = AInfoField[i];
+      if (!fonte.rFieldEXISTs(f.Campo)) continue;
+      if (f.Tipo.toUpper() == u'N') {
+        const double v = fonte.rAsFloat(f.Campo);
+        (v < 0 ? negativos : positivos)[i] += v;
+        guardarMAIOR(valores[i], Font, rFormatarMASCARA(v, rUTILmascaraNUMERO(f.Tamanho, f.Decimais)));
+      } else {
+        const QString t = fonte.rAsString(f.Campo);
+        guardarMAIOR(valores[i], Font, t);
+        if (!fixa(i))
+          for (const QString& p : t.split(u' ', Qt::SkipEmptyParts)) guardarMAIOR(palavras[i], Font, p);
+      }
+    }
+  fonte.rFirst();
+  for (qint32 i = 0; i < n; ++i)
+    if (rTotaliza(AInfoField[i])) {
+      const QString mascara = rUTILmascaraNUMERO(AInfoField[i].Tamanho, AInfoField[i].Decimais);
+      guardarMAIOR(valores[i], Font, rFormatarMASCARA(positivos[i], mascara));
+      guardarMAIOR(valores[i], Font, rFormatarMASCARA(negativos[i], mascara));
+    }
+  for (qint32 i = 0; i < n; ++i) {
+    TextosCOLUNA[i] = textosDE(valores[i]);
+    PalavrasCOLUNA[i] = textosDE(palavras[i]);
+  }
+}
+
+bool TRelatorioBASE::rFixa(qint32 i) const {
+  const QChar t = AInfoField[i].Tipo.toUpper();
+  return t == u'N' || t == u'D';
+}
+
+QFont TRelatorioBASE::rFonteLABEL(qint32 i, qint32 s) const {
+  // A label keeps its own font unless the data font gets smaller than the design's.
+  return s < TamanhoDESENHO ? fonteATE(AcfgCOLsLABEL[i].FontCL, s) : AcfgCOLsLABEL[i].FontCL;
+}
+
+qint32 TRelatorioBASE::rLarguraTEXTOs(qint32 i, qint32 s, bool Palavras) const {
+  QStringList rotulo;
+  for (const QString& l : AcfgCOLsLABEL[i].LABELsFIELD) rotulo << l.split(u' ', Qt::SkipEmptyParts);
+  return std::max(maiorLARGURA(fonteATE(Font, s), Palavras ? PalavrasCOLUNA[i] : TextosCOLUNA[i]),
+                  maiorLARGURA(rFonteLABEL(i, s), rotulo));
+}
+
+void TRelatorioBASE::rFonteNOtamanho(qint32 s) {
+  if (s == TamanhoDESENHO || s <= 0) return;
+  for (qint32 i = 0; i < AcfgCOLsLABEL.size(); ++i) AcfgCOLsLABEL[i].FontCL = rFonteLABEL(i, s);
+  Font.setPointSize(s);
+}
+
+void TRelatorioBASE::rQuebrarLABELs(const ArrayInteger& L) {
+  // A label wider than its column breaks between its words.
+  for (qint32 i = 0; i < AcfgCOLsLABEL.size() && i < L.size(); ++i) {
+    TCOLsLABEL& c = AcfgCOLsLABEL[i];
+    if (maiorLARGURA(c.FontCL, c.LABELsFIELD) <= L[i]) continue;
+    ArrayString linhas;
+    for (const QString& p : c.LABELsFIELD.join(u' ').split(u' ', Qt::SkipEmptyParts)) {
+      if (!linhas.isEmpty() && rLargura(c.FontCL, linhas.last() + u' ' + p) <= L[i])
+        linhas.last() += u' ' + p;
+      else
+        linhas << p;
+    }
+    if (!linhas.isEmpty()) c.LABELsFIELD = linhas;
+  }
+}
+
+void TRelatorioBASE::rCaberNOpapel(ArrayInteger& L) {
+  const qint32 n = qint32(AInfoField.size());
+  QuebrarCOLUNA = ArrayInteger(n, 0);
+  if (n == 0 || L.size() < n) return;
+  const auto fixa = [this](qint32 i) { return rFixa(i); };
+  rMedirTEXTOs();
+  const qint32 tamanho = TamanhoDESENHO;
+  const auto inteira = [&](qint32 i, qint32 s) { return rLarguraTEXTOs(i, s, false); };
+  const auto estreita = [&](qint32 i, qint32 s) { return rLarguraTEXTOs(i, s, true); };
+  // The room for the columns: the paper between the margins, less the band's first text
+  // position and each column's gap (as rMedidasCORPO and rColuna lay them out).
+  const auto disponivel = [&](qint32 s) {
+    const TPaginaRELATORIO& pg = *qrQuickREP.Pagina;
+    const QFont f = fonteATE(Font, s);
+    const qint32 vao = rLargura(f, exibirQUADROs ? QStringLiteral("IA") : QStringLiteral("A"));
+    return qint64(qrQuickREP.rLarguraPAPEL()) - TRelatorioMOTOR::rDecimosMM(pg.MargemESQUERDA) -
+           TRelatorioMOTOR::rDecimosMM(pg.MargemDIREITA) - (exibirQUADROs ? 9 : 3) - qint64(n) * vao;
+  };
+  const auto soma = [](const ArrayInteger& a) {
+    qint64 r = 0;
+    for (qint32 v : a) r += v;
+    return r;
+  };
+
+  bool inteiras = true;
+  for (qint32 i = 0; i < n; ++i) {
+    const qint32 w = inteira(i, tamanho);
+    if (fixa(i)) L[i] = std::max(L[i], w);
+    // A text column set to lose characters keeps its width while the columns fit.
+    inteiras = inteiras && (L[i] >= w || (!fixa(i) && AcfgCOLsLABEL[i].ReduzirTAMcampo > 0));
+  }
+  // Without CabeNAfolha the columns keep their widths (a text column may lose characters)
+  // while they fit the paper, but none runs past the paper's edge for it.
+  if (tamanho <= 0 || (soma(L) <= disponivel(tamanho) && (inteiras || !CabeNAfolha))) return;
+
+  // The font as it is or smaller, as far as 6 points, with every text whole on one line.
+  qint32 s = tamanho;
+  ArrayInteger C(n, 0);
+  for (; s >= 6; --s) {
+    for (qint32 i = 0; i < n; ++i) C[i] = inteira(i, s);
+    if (soma(C) <= disponivel(s)) break;
+  }
+  if (s < 6) {
+    // Still too wide: the amounts and dates keep their widths and the text columns share
+    // the rest in proportion to their texts, none narrower than its widest word; the
+    // narrowed ones wrap.
+    s = std::min<qint32>(tamanho, 6);
+    qint64 resto = disponivel(s);
+    ArrayInteger quer(n, 0), piso(n, 0);
+    for (qint32 i = 0; i < n; ++i) {
+      quer[i] = inteira(i, s);
+      if (fixa(i)) {
+        C[i] = quer[i];
+        resto -= C[i];
+      } else {
+        piso[i] = std::min(quer[i], estreita(i, s));
+      }
+    }
+    const auto larguras = [&](double k) {
+      for (qint32 i = 0; i < n; ++i)
+        if (!fixa(i)) C[i] = std::max(piso[i], qint32(quer[i] * k));
+      qint64 t = 0;
+      for (qint32 i = 0; i < n; ++i)
+        if (!fixa(i)) t += C[i];
+      return t;
+    };
+    double baixo = 0, alto = 1;
+    for (int passo = 0; passo < 30; ++passo) {
+      const double meio = (baixo + alto) / 2;
+      (larguras(meio) <= resto ? baixo : alto) = meio;
+    }
+    larguras(baixo);
+    for (qint32 i = 0; i < n; ++i)
+      if (!fixa(i) && C[i] < quer[i]) QuebrarCOLUNA[i] = 1;
+  }
+  L = C;
+  rFonteNOtamanho(s);
+  rQuebrarLABELs(L);
 }

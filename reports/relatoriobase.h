@@ -154,6 +154,8 @@ public:
   // The column widths of the last build and the width available for them.
   ArrayInteger TAMANHOs;
   qint32 LarguraDISPONIVEL = 0;
+  // The text columns of the last build whose values wrap onto further lines of the row.
+  ArrayInteger QuebrarCOLUNA;
 
 protected:
   QList<TCOLsLABEL> AcfgCOLsLABEL;
@@ -168,6 +170,11 @@ protected:
   qint32 Qc = 0;
   bool TOTALdePAGINAsCONTAR = false;
   qint32 TopTXT = 0;
+  // The design the fit of the current build started from.
+  QFont FonteDESENHO;
+  QList<TCOLsLABEL> LabelsDESENHO;
+  // The elements the column loop of the last build made.
+  QList<TElementoRELATORIO*> ElementosCOLUNAs;
 
   // The build every overload ends in; Linha2 reaches the grouped frames' heading.
   void rConstruir(const ArrayString& Cabecario, const ArrayString& Rodape, bool Linha2);
@@ -190,6 +197,11 @@ protected:
   virtual void rTotalGRUPO(qint32 N, qint32 Largura);
   // Whether columns are framed in the column header too (with estiloPLANILHA).
   virtual bool rQuadroNOcabecalho() const { return true; }
+  // Forgets the per-column elements of an earlier build (they are rebuilt for the paper
+  // of this one).
+  virtual void rLimparCOLUNAs();
+  // Puts back, once a build is laid out, what its fit to the paper changed of the design.
+  virtual void rRestaurarDESENHO();
 
   // ---- pieces the frames share
   // Whether a column is totalised (type "N" and not in the no-total list).
@@ -222,6 +234,29 @@ protected:
   // A "SUM(field)" expression of column N in the band at top Topo.
   TElementoRELATORIO* rSomaCOLUNA(TBandaRELATORIO* Banda, qint32 N, qint32 Topo, qint32 Largura);
   void rLogo();
+  // Fits the column widths L to the paper as it is turned now, with every amount, date
+  // and word whole: amounts and dates are never narrower than their widest text (sums
+  // included); columns wider than the paper take a smaller font, down to 6 points, and
+  // below that the text columns share what the amounts leave and wrap their values onto
+  // further lines of the row. Without CabeNAfolha the earlier shrink of the text columns
+  // is left out; what would run past the paper is fitted all the same.
+  void rCaberNOpapel(ArrayInteger& L);
+  // The fit's measures: the few widest texts each column prints (values and the sums
+  // its totals can reach) and, for text columns, their widest words, in the build's
+  // font, whose size (0 for a pixel font) is kept too.
+  void rMedirTEXTOs();
+  QList<QStringList> TextosCOLUNA, PalavrasCOLUNA;
+  qint32 TamanhoDESENHO = 0;
+  // Whether column i is an amount or a date (never narrower than its widest text).
+  bool rFixa(qint32 i) const;
+  // Column i's label font when the data font is s points.
+  QFont rFonteLABEL(qint32 i, qint32 s) const;
+  // The width column i needs at s points: its widest text (or word) and label word.
+  qint32 rLarguraTEXTOs(qint32 i, qint32 s, bool Palavras) const;
+  // The data and label fonts at s points, when s is not the design's size.
+  void rFonteNOtamanho(qint32 s);
+  // Labels wider than their column (widths L) break between their words.
+  void rQuebrarLABELs(const ArrayInteger& L);
   // The width of the report's columns for the page as it is turned now.
   qint32 rLarguraUTIL(qint32 wA) const;
 };

@@ -25,6 +25,7 @@ TRelatorioFICHA::TRelatorioFICHA() {
 }
 
 qint32 TRelatorioFICHA::rLarguraBANDA() const {
+  if (LarguraCARTAO > 0) return LarguraCARTAO;
   const TPaginaRELATORIO& pg = *qrQuickREP.Pagina;
   return qrQuickREP.rLarguraPAPEL() - TRelatorioMOTOR::rDecimosMM(pg.MargemESQUERDA) -
          TRelatorioMOTOR::rDecimosMM(pg.MargemDIREITA);
@@ -68,6 +69,7 @@ void TRelatorioFICHA::rAjustarCOLUNAs() {
   v = BasicTIPOs{};
   rUTILpopTUDO(QStringLiteral("clNAME"), v);
   if (!v.AsString.isEmpty()) canvas.setFamily(v.AsString);
+  rCaberCARTAO(L);
   TAMANHOs = L;
 }
 
@@ -85,7 +87,7 @@ qint32 TRelatorioFICHA::rMedidasCORPO(qint32 h, qint32 H) {
     LeftTXT = 3;
   }
   TopCAMPOs = rTopCAMPOs();
-  qrbCORPO->Altura = rAlturaCORPO();
+  qrbCORPO->Altura = rAlturaCORPO() + qint32(LinhaH * LinhasEXTRAS * 1.1);
   LeftORIGEM = LeftTXT;
   TopQUADRO = 1;
   LinhaCOLUNA.clear();
@@ -129,18 +131,130 @@ void TRelatorioFICHA::rColuna(qint32 N) {
   }
 }
 
-bool TRelatorioFICHA::rQuebrarLINHA(qint32 N) const {
+bool TRelatorioFICHA::rQuebraDESENHADA(qint32 N) const {
   if (N == 0 || N >= AInfoField.size() - 1) return false;
   if (PularNAcol != 0) return PularNAcol == N + 2 || (PularNAcolOUTRA > 0 && PularNAcolOUTRA == N + 2);
-  return rLarguraBANDA() < LeftTXT + TAMANHOs.value(N + 1);
+  return false;
+}
+
+bool TRelatorioFICHA::rQuebrarLINHA(qint32 N) const {
+  if (N >= AInfoField.size() - 1) return false;
+  if (rQuebraDESENHADA(N)) return true;
+  // LeftTXT stands past column N's gap: the next column's frame ends its width and
+  // what the frame adds beyond.
+  const qint32 s = Font.pixelSize() > 0 ? 0 : Font.pointSize();
+  // A value on several text lines narrows to the room left, down to ten letters.
+  const qint32 proxima = LINHAsMEMO.value(N + 1) > 0 ? rLargura(Font, QString(10, u'A')) : TAMANHOs.value(N + 1);
+  return LeftTXT > rInicioCARTAO() && LeftTXT + proxima + rSobraCOLUNA(s) > rLarguraBANDA();
+}
+
+qint32 TRelatorioFICHA::rVaoCOLUNA(qint32 s) const {
+  QFont f = Font;
+  if (s > 0) f.setPointSize(s);
+  return rLargura(f, exibirQUADROs ? QStringLiteral("IA") : QStringLiteral("A"));
+}
+
+qint32 TRelatorioFICHA::rSobraCOLUNA(qint32 s) const {
+  if (!exibirQUADROs) return 0;
+  QFont f = Font;
+  if (s > 0) f.setPointSize(s);
+  return std::max(0, rLargura(f, QStringLiteral("AI")) - 7);
+}
+
+qint32 TRelatorioFICHA::rLinhasEXTRAS(const ArrayInteger& C, qint32 s) const {
+  const qint32 n = qint32(C.size()), banda = rLarguraBANDA(), inicio = rInicioCARTAO();
+  const qint32 vao = rVaoCOLUNA(s), sobra = rSobraCOLUNA(s);
+  QFont f = Font;
+  if (s > 0) f.setPointSize(s);
+  const qint32 dez = rLargura(f, QString(10, u'A'));
+  qint32 left = inicio, extras = 0;
+  for (qint32 i = 0; i + 1 < n; ++i) {
+    left += C[i] + vao;
+    if (rQuebraDESENHADA(i)) {
+      left = inicio;
+    } else if (left + (LINHAsMEMO.value(i + 1) > 0 ? dez : C[i + 1]) + sobra > banda) {
+      ++extras;
+      left = inicio;
+    }
+  }
+  return extras;
+}
+
+void TRelatorioFICHA::rCaberCARTAO(ArrayInteger& L) {
+  const qint32 n = qint32(AInfoField.size());
+  LinhasEXTRAS = 0;
+  LarguraCARTAO = 0;
+  LarguraCARTAO = rLarguraBANDA();
+  if (n == 0 || L.size() < n) return;
+  rMedirTEXTOs();
+  const qint32 tamanho = TamanhoDESENHO;
+  const auto linha = [&](qint32 s) { return LarguraCARTAO - rInicioCARTAO() - rSobraCOLUNA(s); };
+  bool inteiras = true;
+  for (qint32 i = 0; i < n; ++i) {
+    const qint32 w = rLarguraTEXTOs(i, tamanho, false);
+    if (rFixa(i)) L[i] = std::max(L[i], w);
+    // A value on several text lines, or set to lose characters, keeps its width.
+    inteiras =
+        inteiras && (L[i] >= w || LINHAsMEMO.value(i) > 0 || (!rFixa(i) && AcfgCOLsLABEL[i].ReduzirTAMcampo > 0));
+    // A value on several text lines is narrowed to the room left on its card line.
+    inteiras = inteiras && (LINHAsMEMO.value(i) > 0 || L[i] <= linha(tamanho));
+  }
+  if (tamanho <= 0 || (inteiras && rLinhasEXTRAS(L, tamanho) == 0)) {
+    LinhasEXTRAS = rLinhasEXTRAS(L, tamanho);
+    return;
+  }
+
+  // The font as it is or smaller, as far as 6 points, with every value whole on the
+  // designed card lines.
+  // A value already on several text lines keeps them, narrowed to a card line.
+  const ArrayInteger memos = LINHAsMEMO;
+  ArrayInteger C(n, 0);
+  qint32 s = tamanho;
+  for (; s >= 6; --s) {
+    bool cabe = true;
+    for (qint32 i = 0; i < n; ++i) {
+      if (memos.value(i) > 0) {
+        C[i] = std::min(L[i], linha(s));
+        continue;
+      }
+      C[i] = rLarguraTEXTOs(i, s, false);
+      if (s == tamanho) C[i] = std::max(C[i], std::min(L[i], linha(s)));
+      cabe = cabe && C[i] <= linha(s);
+    }
+    if (cabe && rLinhasEXTRAS(C, s) == 0) break;
+  }
+  LINHAsMEMO = memos;
+  if (s < 6) {
+    // Still too wide: further card lines, and a name wider than a whole card line
+    // wraps onto as many text lines of its value as it takes.
+    s = std::min<qint32>(tamanho, 6);
+    QFont f = Font;
+    f.setPointSize(s);
+    for (qint32 i = 0; i < n; ++i) {
+      if (memos.value(i) > 0) {
+        C[i] = std::min(L[i], linha(s));
+        continue;
+      }
+      C[i] = rLarguraTEXTOs(i, s, false);
+      if (rFixa(i) || C[i] <= linha(s)) continue;
+      C[i] = std::max(linha(s), rLarguraTEXTOs(i, s, true));
+      qint32 linhas = 2;
+      for (const QString& t : std::as_const(TextosCOLUNA[i]))
+        linhas = std::max(linhas, TRelatorioMOTOR::rLinhasQUEBRADAS(f, C[i], t));
+      LINHAsMEMO[i] = linhas;
+    }
+  }
+  L = C;
+  LinhasEXTRAS = rLinhasEXTRAS(L, s);
+  rFonteNOtamanho(s);
+  rQuebrarLABELs(L);
 }
 
 // ---------------------------------------------------------------------------
 
 TRelFICHAgrupo::TRelFICHAgrupo() : TRelatorioAGRUPADO(27, false) { RegraTIPOc = false; }
 
-bool TRelFICHAgrupo::rQuebrarLINHA(qint32 N) const {
+bool TRelFICHAgrupo::rQuebraDESENHADA(qint32 N) const {
   if (N == 0 || N >= AInfoField.size() - 1) return false;
-  if (PularNAcol != 0) return PularNAcol == N + 2;
-  return rLarguraBANDA() < LeftTXT + TAMANHOs.value(N + 1);
+  return PularNAcol != 0 && PularNAcol == N + 2;
 }

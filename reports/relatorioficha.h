@@ -38,20 +38,41 @@ public:
   qint32 TopQUADRO = 0, TopLABEL = 0, TopCAMPOs = 0;
   // The card line (0 the first) on which each column was placed.
   ArrayInteger LinhaCOLUNA;
+  // The card lines the last build added to the designed ones, so that no column ran
+  // past the paper's edge.
+  qint32 LinhasEXTRAS = 0;
 
 protected:
   void rAjustarCOLUNAs() override;
   qint32 rMedidasCORPO(qint32 h, qint32 H) override;
   void rColuna(qint32 N) override;
-  // Whether a card line ends after column N (neither the first nor the last).
-  virtual bool rQuebrarLINHA(qint32 N) const;
+  // Whether a card line ends after column N: where the design breaks it, or where the
+  // next column would run past the band.
+  bool rQuebrarLINHA(qint32 N) const;
+  // Whether the design breaks the card line after column N (neither the first nor the
+  // last).
+  virtual bool rQuebraDESENHADA(qint32 N) const;
   // The value top below the label block, and the detail band's height.
   virtual qint32 rTopCAMPOs() const { return TopLABEL + CABECcorpoH + 3; }
   virtual qint32 rAlturaCORPO() const { return qint32(LinhaH * QtdLINHAs * 1.1); }
   // Whether type "C" columns shrink by their own rule in the fit.
   bool RegraTIPOc = true;
-  // The width of the detail band.
+  // The width of the detail band on the paper of the last fit.
   qint32 rLarguraBANDA() const;
+  qint32 LarguraCARTAO = 0;
+
+private:
+  // Fits the cards to the paper: every amount, date and name whole, a card line never
+  // past the band; else a smaller font, as far as 6 points; else further card lines
+  // and names wrapped onto further text lines of their value.
+  void rCaberCARTAO(ArrayInteger& L);
+  // The card lines the widths C at s points break into beyond the designed ones.
+  qint32 rLinhasEXTRAS(const ArrayInteger& C, qint32 s) const;
+  // The room, at s points, between a card line's start and the gap a column leaves at
+  // its right.
+  qint32 rInicioCARTAO() const { return exibirQUADROs ? 9 : 3; }
+  qint32 rSobraCOLUNA(qint32 s) const;
+  qint32 rVaoCOLUNA(qint32 s) const;
 };
 
 class TRelFICHAgrupo : public TRelatorioAGRUPADO<TRelatorioFICHA> {
@@ -59,7 +80,7 @@ public:
   TRelFICHAgrupo();
 
 protected:
-  bool rQuebrarLINHA(qint32 N) const override;
+  bool rQuebraDESENHADA(qint32 N) const override;
   qint32 rTopCAMPOs() const override { return TopLABEL + CABECcorpoH + 1; }
   qint32 rAlturaCORPO() const override { return qint32(LinhaH * 2.5); }
 };

@@ -1,7 +1,5 @@
 #include "reports/relgrupo.h"
 
-#include "reports/medidas.h"
-
 TRelGRUPO::TRelGRUPO() : TRelatorioAGRUPADO(48, true) {
   qrQuickREP.Pagina->MargemINFERIOR = 100;
   qrQuickREP.ImprimirSEMdados = false;
@@ -23,6 +21,10 @@ void TRelGRUPO::rVincularGRUPO(bool Linha2) {
 }
 
 void TRelGRUPO::rAjustarCOLUNAs() {
+  // The heading fonts the last fit made smaller come back, unless changed since.
+  for (const FonteGRUPO& f : std::as_const(FontesGRUPO))
+    if (f.Elemento->Fonte == f.Ajustada) f.Elemento->Fonte = f.Desenho;
+  FontesGRUPO.clear();
   const qint32 n = qint32(AInfoField.size());
   const qint32 wA = rLargura(qrQuickREP.Fonte, QStringLiteral("A"));
   QList<double> S(n, 0.0);
@@ -38,8 +40,34 @@ void TRelGRUPO::rAjustarCOLUNAs() {
     if (AcfgCOLsLABEL[i].ReduzirTAMcampo <= 0) L[i] = std::max(L[i], M[i] + wA / 2);
     soma += L[i];
   }
-  if (soma > rUTILlarguraPAGINAimpressora(*qrQuickREP.Pagina)) qrQuickREP.Pagina->Paisagem = true;
+  // The widths are the report's pixels: the page's width is measured in them too.
+  if (soma > qrQuickREP.rLarguraPAPEL()) qrQuickREP.Pagina->Paisagem = true;
+  rCaberNOpapel(L);
   TAMANHOs = L;
+
+  // A group heading line wider than the paper takes a smaller font, as far as 6 points.
+  const TPaginaRELATORIO& pg = *qrQuickREP.Pagina;
+  const qint32 largura = qrQuickREP.rLarguraPAPEL() - TRelatorioMOTOR::rDecimosMM(pg.MargemESQUERDA) -
+                         TRelatorioMOTOR::rDecimosMM(pg.MargemDIREITA);
+  for (TElementoRELATORIO* e : {Grupos.qrdbAGRUPAR_ITENs, Grupos.qrdbLINHA2_AGRUPAR_ITENs}) {
+    if (!e || !e->Habilitado || e->Fonte.pixelSize() > 0) continue;
+    QString maior;
+    qint32 w = 0;
+    TSoftTsQs& fonte = *SoftORIGEM;
+    for (fonte.rFirst(); !fonte.rEOF(); fonte.rNext()) {
+      const QString t = fonte.rAsString(e->Texto);
+      if (const qint32 l = rLargura(e->Fonte, t); l > w) {
+        w = l;
+        maior = t;
+      }
+    }
+    fonte.rFirst();
+    if (e->Left + w <= largura) continue;
+    const QFont desenho = e->Fonte;
+    while (e->Fonte.pointSize() > 6 && e->Left + rLargura(e->Fonte, maior) > largura)
+      e->Fonte.setPointSize(e->Fonte.pointSize() - 1);
+    FontesGRUPO.append({e, desenho, e->Fonte});
+  }
 }
 
 void TRelGRUPO::rEmpresaDATA(QString& Empresa, QString& Data) {

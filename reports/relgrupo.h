@@ -36,4 +36,13 @@ protected:
   void rAjustarCOLUNAs() override;
   void rEmpresaDATA(QString& Empresa, QString& Data) override;
   bool rQuadroNOcabecalho() const override { return QUADROsCABEC; }
+
+private:
+  // The group heading lines the last fit gave a smaller font: their own font and the
+  // one given.
+  struct FonteGRUPO {
+    TElementoRELATORIO* Elemento;
+    QFont Desenho, Ajustada;
+  };
+  QList<FonteGRUPO> FontesGRUPO;
 };

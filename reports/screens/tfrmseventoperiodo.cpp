@@ -59,6 +59,8 @@ TfrmsEventoPERIODO::TfrmsEventoPERIODO(QWidget* Pai) : TfrmRELATORIOperiodo(Pai)
                            ";LOCAL_DO_EQUIPAMENTO;C;21;0;"};
   RelatorioGRUPO = std::make_unique<TRelGRUPO>();
   configurar(*RelatorioGRUPO, campos + QStringList{"Preço;PRECO;N;14;2;", "Valor total;TOTAL_DO_ITEM;N;14;2;"});
+  // A unit price is no amount to add up: the totals add the quantities and the values.
+  RelatorioGRUPO->setCamposSemTOTAL(QStringLiteral("PRECO;"));
   RelatorioGRUPO2 = std::make_unique<TRelGRUPO>();
   configurar(*RelatorioGRUPO2, campos);
   rLigarBARRA();
