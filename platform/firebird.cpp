@@ -8,11 +8,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
 #include <QSqlDriver>
 #include <QSqlResult>
 #include <QStringList>
+
+#include <algorithm>
 
 #include <ibase.h>
 
@@ -420,6 +423,15 @@ bool isLockConflict(const QSqlError& error) {
 
 bool isConnectionLost(const QSqlError& error) {
   if (error.type() == QSqlError::NoError) return false;
+  // The client library's status codes of a connection that is gone. Qt 6.4's QIBASE puts
+  // the SQL code (-902, shared with other failures) in nativeErrorCode, not these: they
+  // count when a driver gives them, and the texts tell the rest.
+  // (isc_cancelled, an operation cancelled, is not among them: the wait limit cancels.)
+  static constexpr qint64 codigos[] = {isc_network_error, isc_lost_db_connection, isc_net_read_err,
+                                       isc_net_write_err, isc_att_shutdown,       isc_shutdown};
+  bool numero = false;
+  const qint64 codigo = error.nativeErrorCode().trimmed().toLongLong(&numero);
+  if (numero && std::find(std::begin(codigos), std::end(codigos), codigo) != std::end(codigos)) return true;
   static const char* const textos[] = {"unable to complete network request",
                                        "error reading data from the connection",
                                        "error writing data to the connection",
@@ -431,7 +443,10 @@ bool isConnectionLost(const QSqlError& error) {
   const QString t = error.text();
   for (const char* x : textos)
     if (t.contains(QLatin1String(x), Qt::CaseInsensitive)) return true;
-  return false;
+  // isc_shutdown: "database <file> shutdown", a file shut down by its owner.
+  static const QRegularExpression desligado(QStringLiteral("\\bdatabase\\b.*\\bshutdown\\b"),
+                                            QRegularExpression::CaseInsensitiveOption);
+  return desligado.match(t).hasMatch();
 }
 
 bool isDuplicateKey(const QSqlError& error) {

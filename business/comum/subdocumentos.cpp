@@ -17,7 +17,8 @@ bool rApagarSUBdocumentos(const QString& Tabela, const ArrayString& Campos, cons
   QList<std::pair<QString, QString>> linhas;
   {
     TQs q;
-    if (!fV1->rQsLOCATE(q, Tabela, Campos, Valores, true)) return true;
+    // A look-up whose statement failed is no "none": nothing is taken for deleted.
+    if (!fV1->rQsLOCATE(q, Tabela, Campos, Valores, true)) return !fV1->rFalhouLOCATE();
     for (q.rFirst(); q.rNotEOF(); q.rNext())
       linhas.append({q.rAsString(numeroCAMPO, true).trimmed(), q.rAsString(universalCAMPO, true).trimmed()});
   }
@@ -28,6 +29,7 @@ bool rApagarSUBdocumentos(const QString& Tabela, const ArrayString& Campos, cons
       if (d == deOUTRA.cend()) {
         TQs conta;
         d = deOUTRA.insert(universal, fV1->rQsLOCATE(conta, TabelaCONTA, universalCAMPO, universal));
+        if (!*d && fV1->rFalhouLOCATE()) return false;
       }
       if (*d) continue;
     }
@@ -48,11 +50,15 @@ bool rApagarSUBdaCONTA(const QString& Tabela, const QString& TabelaCONTA, const 
   bool outra = false, mesmaPARCELA = false;
   {
     TQs q;
-    if (fV1->rQsLOCATE(q, TabelaCONTA, universalCAMPO, universal))
+    if (fV1->rQsLOCATE(q, TabelaCONTA, universalCAMPO, universal)) {
       for (q.rFirst(); q.rNotEOF(); q.rNext()) {
         outra = true;
         if (q.rAsString(parcelaCAMPO, true).trimmed() == parcela) mesmaPARCELA = true;
       }
+    } else if (fV1->rFalhouLOCATE()) {
+      // Whether other accounts share the key is unknown: every instalment's rows stay.
+      return false;
+    }
   }
   if (!outra) return fV2->rDelete(Tabela, Tabela, ArrayString{universalCAMPO}, ArrayString{universal});
   // The key is shared: the instalment tells the rows apart, when it can.
@@ -72,7 +78,7 @@ bool rApagarSUBdoDOCUMENTO(const QString& Tabela, const QString& TabelaCONTA, co
   ArrayString chaves;
   {
     TQs q;
-    if (!fV1->rQsLOCATE(q, Tabela, Campo, Valor.trimmed())) return true;
+    if (!fV1->rQsLOCATE(q, Tabela, Campo, Valor.trimmed())) return !fV1->rFalhouLOCATE();
     for (q.rFirst(); q.rNotEOF(); q.rNext()) {
       const QString u = q.rAsString(QStringLiteral("IdentificadorUNIVERSAL"), true).trimmed();
       if (!u.isEmpty() && !chaves.contains(u)) chaves << u;

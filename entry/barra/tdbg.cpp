@@ -123,9 +123,21 @@ void TDBG::rNewQueryDBG(const QString& ioTABELA, const ArrayString& PARAMETROs) 
 
 void TDBG::rIniQueryDBG(const QString& SQL, const ArrayString& PARAMETROs) {
   garantirQUERY();
+  // Rows that could not be read again (the database did not answer) do not empty the
+  // list: the page is read into a dataset of its own, and the rows shown stay when that
+  // fails (the data layer has told why).
+  TDataSet*& conjunto = QueryORIGEM->rObjetoDA(QueryORIGEM->TipoTABLEs);
+  TDataSet* mostradas = nullptr;
+  if (conjunto && conjunto->Active() && conjunto->State() == dsBrowse) {
+    mostradas = conjunto;
+    conjunto = new TDataSet(mostradas->ClassName, mostradas->parent());
+    conjunto->SetConnection(mostradas->Connection());
+    if (mostradas->ControlsDisabled()) conjunto->DisableControls();
+  }
+  bool leu = false;
   try {
-    QueryORIGEM->rIniQuery(SQL, PARAMETROs);
-    if (QueryORIGEM->rIsOpen()) {
+    leu = QueryORIGEM->rExecSQL(SQL, PARAMETROs, true);
+    if (leu && QueryORIGEM->rIsOpen()) {
       QueryORIGEM->rLast();
       UltimoREGISTRO = QueryORIGEM->rAsInteger(QStringLiteral("NumREGISTRO"));
       QueryORIGEM->rFirst();
@@ -134,6 +146,16 @@ void TDBG::rIniQueryDBG(const QString& SQL, const ArrayString& PARAMETROs) {
       QueryORIGEM->rSetMASCARA();
     }
   } catch (const std::exception&) {
+  }
+  if (mostradas) {
+    // The dataset that lost is let go once the view has left it (apontarDADOS).
+    TDataSet*& agora = QueryORIGEM->rObjetoDA(QueryORIGEM->TipoTABLEs);
+    if (leu || !agora) {
+      mostradas->deleteLater();
+    } else {
+      agora->deleteLater();
+      agora = mostradas;
+    }
   }
   apontarDADOS();
 }

@@ -674,7 +674,7 @@ void TEpcaGRID::rGoTO(const QString& NumREGISTRO) {
 
 void TEpcaGRID::rRefresh() {
   pcPesqGRID->setCurrentWidget(tsUM);
-  if (DBG->QueryORIGEM) DBG->QueryORIGEM->rClose();
+  // The page is read again over the rows shown: a page that cannot be read leaves them.
   rClearMEs();
   DBG->rGetPAGINAquery(dbgATUAL);
   DBG->rMASCARAs();

@@ -443,7 +443,7 @@ void TEpcaGRIDmini::rGoTO(const QString& NumREGISTRO) {
 }
 
 void TEpcaGRIDmini::rRefresh() {
-  if (DBG->QueryORIGEM) DBG->QueryORIGEM->rClose();
+  // The page is read again over the rows shown: a page that cannot be read leaves them.
   rClearMEs();
   DBG->rGetPAGINAquery(dbgATUAL);
   DBG->rMASCARAs();

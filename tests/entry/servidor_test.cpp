@@ -4,38 +4,24 @@
 // numbering new clients at once all go through it.
 #include "app/fv1.h"
 #include "app/tft.h"
+#include "entry/barra/tdbg.h"
 #include "entry/barra/tepcabarra.h"
+#include "entry/barra/tepcagrid.h"
 #include "entry/tdigite.h"
 #include "tests/entry/entrada_fixture.h"
 #include "tests/support/servidor_firebird.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QProcessEnvironment>
 
 #include <iostream>
 
 namespace {
 
-class ServidorTest : public EntradaTest {
+// The client register's tables and form on server 1, for a server or an embedded file.
+class ClientesNObanco : public EntradaTest {
 protected:
-  static void TearDownTestSuite() { rServidorDEteste().Parar(); }
-
-  void SetUp() override {
-    EntradaTest::SetUp();
-    QString erro;
-    ASSERT_TRUE(prepareFirebirdForTests(&erro)) << erro.toStdString();
-    ServidorFIREBIRD& servidor = rServidorDEteste(&erro);
-    ASSERT_TRUE(servidor.Rodando()) << erro.toStdString();
-    static int contador = 0;
-    arquivo = servidor.Pasta() + QStringLiteral("/kovamar%1.fdb").arg(++contador);
-    banco = servidor.Banco(arquivo);
-    ASSERT_TRUE(platform::createFirebirdDatabase(banco, kTestUser, kTestPassword, &erro)) << erro.toStdString();
-    servidoresDEteste(banco, kTestUser, kTestPassword);
-    ASSERT_TRUE(rConectarSERVIDOR(0, &erro)) << erro.toStdString();
-    ASSERT_TRUE(rConectarSERVIDOR(1, &erro)) << erro.toStdString();
-    comBANCO = true;
-    TerminalSYS = QStringLiteral("ESTACAO1");
-  }
   void TearDown() override {
     rLiberarESQUEMA();
     delete fV1.data();
@@ -73,8 +59,70 @@ protected:
     ticks(3);
     return f;
   }
+  // Types the code and loads the client the bar finds.
+  void carregarCLIENTE(const FormCLIENTE& f, const char* Codigo) {
+    f.Codigo->ME->rSet(QString::fromLatin1(Codigo));
+    f.Barra->rPesquisaMEs();
+    QCoreApplication::processEvents();
+  }
 
   QString banco;
+};
+
+class ServidorTest : public ClientesNObanco {
+protected:
+  static void TearDownTestSuite() { rServidorDEteste().Parar(); }
+
+  void SetUp() override {
+    EntradaTest::SetUp();
+    QString erro;
+    ASSERT_TRUE(prepareFirebirdForTests(&erro)) << erro.toStdString();
+    ServidorFIREBIRD& servidor = rServidorDEteste(&erro);
+    ASSERT_TRUE(servidor.Rodando()) << erro.toStdString();
+    static int contador = 0;
+    arquivo = servidor.Pasta() + QStringLiteral("/kovamar%1.fdb").arg(++contador);
+    banco = servidor.Banco(arquivo);
+    ASSERT_TRUE(platform::createFirebirdDatabase(banco, kTestUser, kTestPassword, &erro)) << erro.toStdString();
+    servidoresDEteste(banco, kTestUser, kTestPassword);
+    ASSERT_TRUE(rConectarSERVIDOR(0, &erro)) << erro.toStdString();
+    ASSERT_TRUE(rConectarSERVIDOR(1, &erro)) << erro.toStdString();
+    comBANCO = true;
+    TerminalSYS = QStringLiteral("ESTACAO1");
+  }
+};
+
+// Server 1 on an embedded Firebird file in the test's folder. gfix, from a process of its
+// own sharing the engine's lock folder, shuts the file down: the engine ends this
+// program's attachment then, as it does for root too (a file made read-only does not
+// stop root, nor does one marked immutable while it is open).
+class EmbutidoFALHA : public ClientesNObanco {
+protected:
+  void SetUp() override {
+    EntradaTest::SetUp();
+    QString erro;
+    ASSERT_TRUE(prepareFirebirdForTests(&erro)) << erro.toStdString();
+    arquivo = caminho(QStringLiteral("kovamar.fdb"));
+    banco = arquivo;
+    ASSERT_TRUE(platform::createFirebirdDatabase(arquivo, kTestUser, kTestPassword, &erro)) << erro.toStdString();
+    servidoresDEteste(arquivo, kTestUser, kTestPassword);
+    ASSERT_TRUE(rConectarSERVIDOR(0, &erro)) << erro.toStdString();
+    ASSERT_TRUE(rConectarSERVIDOR(1, &erro)) << erro.toStdString();
+    comBANCO = true;
+    TerminalSYS = QStringLiteral("ESTACAO1");
+  }
+
+  // gfix with these arguments on the file; the user and password go in its environment.
+  void gfix(const QStringList& Argumentos) {
+    QProcess p;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("ISC_USER"), kTestUser);
+    ambiente.insert(QStringLiteral("ISC_PASSWORD"), kTestPassword);
+    p.setProcessEnvironment(ambiente);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral("gfix"), Argumentos + QStringList{arquivo});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
+  }
 };
 
 }  // namespace
@@ -214,4 +262,100 @@ TEST_F(ServidorTest, AServerRestartedWhileIdleIsReattachedByTheNextSave) {
   EXPECT_TRUE(f.Barra->rSalvar());
   EXPECT_EQ(mensagens(), QStringList{rTextoCONEXAOrefeita(1)});
   EXPECT_EQ(linhas("SELECT NUM_CLIENTE, RAZ_SOCIAL FROM FCLIENTE ORDER BY 1"), QStringList({"1|ANA", "2|BETO"}));
+}
+
+// The search grid the bar refreshes keeps the rows it shows while the server does not
+// answer (told once, by the data layer), and reads them again once it is back.
+TEST_F(ServidorTest, TheSearchGridKeepsItsRowsWhileTheServerIsAwayAndReadsThemWhenItIsBack) {
+  criarESQUEMA();
+  ASSERT_TRUE(rCriarMODULOsDADOS());
+  const FormCLIENTE f = formCLIENTE();
+  for (const char* nome : {"ANA", "BETO"}) {
+    f.Razao->ME->rSet(QString::fromLatin1(nome));
+    ASSERT_TRUE(f.Barra->rSalvar());
+  }
+  IniciouSYS = SistemaRODANDO;
+  auto* g = new TEpcaGRID(form);
+  g->setTabelaORIGEM(QStringLiteral("fCliente;oNUM_CLIENTE"));
+  g->setCAMPOS({"Nº;NUM_CLIENTE;N;8;0;", "Razão social;RAZ_SOCIAL;C;60;0;"});
+  g->setEpcaBARRA(f.Barra);
+  g->setGeometry(200, 0, 420, 340);
+  g->show();
+  g->rInicializacao();
+  const auto nomes = [g] {
+    QStringList r;
+    const QAbstractItemModel* m = g->DBG->model();
+    for (int l = 0; l < m->rowCount(); ++l) r << m->data(m->index(l, 1)).toString().trimmed();
+    return r;
+  };
+  ASSERT_EQ(nomes(), QStringList({"ANA", "BETO"}));
+  ASSERT_TRUE(f.Barra->RefreshGRID);
+  boxes.clear();
+
+  ServidorFIREBIRD& servidor = rServidorDEteste();
+  servidor.Matar();
+  f.Barra->RefreshGRID();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(nomes(), QStringList({"ANA", "BETO"}));
+  f.Barra->RefreshGRID();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(nomes(), QStringList({"ANA", "BETO"}));
+  const QStringList fora = mensagens();
+  ASSERT_EQ(fora.size(), 1) << fora.join(u'\n').toStdString();
+  EXPECT_TRUE(fora.first().startsWith(QStringLiteral("O  BANCO  DE  DADOS  NÃO  RESPONDEU ..  SERVIDOR1")))
+      << fora.first().toStdString();
+  boxes.clear();
+
+  QString erro;
+  ASSERT_TRUE(servidor.Reiniciar(&erro)) << erro.toStdString();
+  carregarCLIENTE(f, "2");
+  ASSERT_EQ(f.Razao->ME->rTexto().trimmed(), QStringLiteral("BETO"));
+  f.Razao->ME->rSet(QStringLiteral("BETO SILVA"));
+  ASSERT_TRUE(f.Barra->rSalvar());
+  f.Barra->RefreshGRID();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(nomes(), QStringList({"ANA", "BETO SILVA"}));
+  EXPECT_EQ(mensagens(), QStringList{rTextoCONEXAOrefeita(1)});
+}
+
+// The embedded file shut down under the program: a save, a load and a delete are told
+// once that the database did not answer, naming the file, and never as a record deleted,
+// not found or new; the form keeps what it shows. Once the file is online again the next
+// save re-attaches (told once) and goes on over the same record.
+TEST_F(EmbutidoFALHA, AFileShutDownIsToldAsTheDatabaseThatDidNotAnswerAndTheWorkGoesOnWhenItIsBack) {
+  criarESQUEMA();
+  ASSERT_TRUE(rCriarMODULOsDADOS());
+  const FormCLIENTE f = formCLIENTE();
+  f.Razao->ME->rSet(QStringLiteral("ANA"));
+  ASSERT_TRUE(f.Barra->rSalvar());
+  carregarCLIENTE(f, "1");
+  ASSERT_EQ(f.Razao->ME->rTexto().trimmed(), QStringLiteral("ANA"));
+  boxes.clear();
+
+  gfix({QStringLiteral("-shut"), QStringLiteral("full"), QStringLiteral("-force"), QStringLiteral("0")});
+  f.Razao->ME->rSet(QStringLiteral("ANA MARIA"));
+  EXPECT_FALSE(f.Barra->rSalvar());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(f.Razao->ME->rTexto().trimmed(), QStringLiteral("ANA MARIA"));
+  carregarCLIENTE(f, "1");
+  EXPECT_EQ(f.Razao->ME->rTexto().trimmed(), QStringLiteral("ANA MARIA"));
+  EXPECT_FALSE(f.Barra->rDelete());
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(f.Barra->rSalvar());
+  QCoreApplication::processEvents();
+  const QStringList fora = mensagens();
+  ASSERT_EQ(fora.size(), 1) << fora.join(u'\n').toStdString();
+  EXPECT_TRUE(fora.first().startsWith(QStringLiteral("O  BANCO  DE  DADOS  NÃO  RESPONDEU ..  SERVIDOR1")))
+      << fora.first().toStdString();
+  EXPECT_TRUE(fora.first().contains(arquivo)) << fora.first().toStdString();
+  boxes.clear();
+
+  gfix({QStringLiteral("-online")});
+  EXPECT_TRUE(f.Barra->rSalvar());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(mensagens(), QStringList{rTextoCONEXAOrefeita(1)});
+  EXPECT_EQ(linhas("SELECT NUM_CLIENTE, RAZ_SOCIAL FROM FCLIENTE"), QStringList{"1|ANA MARIA"});
+  carregarCLIENTE(f, "1");
+  EXPECT_EQ(f.Razao->ME->rTexto().trimmed(), QStringLiteral("ANA MARIA"));
+  EXPECT_EQ(mensagens().size(), 1) << mensagens().join(u'\n').toStdString();
 }
