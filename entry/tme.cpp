@@ -110,7 +110,7 @@ QString rMEcaixaDIGITADA(const QString& Texto, bool Maiuscula) {
   return r;
 }
 
-bool rMEcampoCOMOdigitado(const QString& Campo) { return rUTILcampoCOMOdigitado(Campo); }
+bool rMEcampoCOMOdigitado(const QString& Campo) { return rUTILcampoCOMOdigitado(Campo) && !rUTILcampoDEsenha(Campo); }
 
 void rMEexecutar(const ATIPOprocedureMETHOD& Hooks) {
   const ATIPOprocedureMETHOD copia = Hooks;
@@ -278,7 +278,7 @@ void TME::rSetInfoDIGITE(const QString& Value) {
   rUTILlerCAMPOdef(Value, Campo);
   rUTILsetCAMPOcontrole(Value, NumRIC);
   const RegInfoControls& s = slot();
-  // An address, a password or a path keeps its case.
+  // An address or a path keeps its case.
   if (rMEcampoCOMOdigitado(s.Campo)) CharCase = ecNormal;
 
   // The mask first: taking a mask off resets the length.

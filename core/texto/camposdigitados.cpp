@@ -4,6 +4,20 @@
 
 #include <QStringList>
 
+namespace {
+
+QString nomeNORMAL(const QString& Campo) { return rUTILmaiusculoASCII(Campo).remove(u'_').remove(u' ').remove(u'-'); }
+
+const QStringList& nomesSENHA() {
+  static const QStringList Nomes{QStringLiteral("SENHA"), QStringLiteral("CONFIRMASENHA"),
+                                 QStringLiteral("SENHAMASTER"), QStringLiteral("SENHAMASTEROK")};
+  return Nomes;
+}
+
+}  // namespace
+
+bool rUTILcampoDEsenha(const QString& Campo) { return nomesSENHA().contains(nomeNORMAL(Campo)); }
+
 bool rUTILcampoCOMOdigitado(const QString& Campo) {
   static const QStringList Nomes{
       // addresses
@@ -14,11 +28,6 @@ bool rUTILcampoCOMOdigitado(const QString& Campo) {
       QStringLiteral("HOMEPAGE"),
       QStringLiteral("SITE"),
       QStringLiteral("URL"),
-      // passwords and hashes
-      QStringLiteral("SENHA"),
-      QStringLiteral("CONFIRMASENHA"),
-      QStringLiteral("SENHAMASTER"),
-      QStringLiteral("SENHAMASTEROK"),
       // paths
       QStringLiteral("FOTO"),
       QStringLiteral("LOGOTIPO"),
@@ -27,5 +36,5 @@ bool rUTILcampoCOMOdigitado(const QString& Campo) {
       QStringLiteral("CAMINHO"),
       QStringLiteral("ICONEBITMAP"),
   };
-  return Nomes.contains(rUTILmaiusculoASCII(Campo).remove(u'_').remove(u' ').remove(u'-'));
+  return rUTILcampoDEsenha(Campo) || Nomes.contains(nomeNORMAL(Campo));
 }

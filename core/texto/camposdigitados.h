@@ -13,3 +13,7 @@
 //     icon): file names on this platform are case-sensitive.
 // The names are compared in upper case, without "_", "-" or blanks.
 bool rUTILcampoCOMOdigitado(const QString& Campo);
+// Whether the column is one of those passwords: stored as typed, but typed into the
+// case its own form gives it (the login and the master password keep what is typed;
+// the operation password prompt types in upper case).
+bool rUTILcampoDEsenha(const QString& Campo);

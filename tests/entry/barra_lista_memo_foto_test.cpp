@@ -66,7 +66,7 @@ TEST_F(BarraLISTAmemoFOTO, TheSaveStoresEveryEntry) {
   ASSERT_TRUE(q.exec("SELECT RESTRICAO, OBSRESTRICAO, EMAIL, FOTO, FOTOBLOB FROM FCLIENTE WHERE NUM_CLIENTE = 9"));
   ASSERT_TRUE(q.next());
   EXPECT_EQ(q.value(0).toString(), "N");
-  EXPECT_EQ(q.value(1).toString(), "linha 1\r\nlinha 2");
+  EXPECT_EQ(q.value(1).toString(), "LINHA 1\r\nLINHA 2");  // the library writes texts upper-cased
   EXPECT_EQ(q.value(2).toString(), "L1" + nbsp3 + "L2");
   EXPECT_EQ(q.value(3).toString(), jpeg);
   QFile f(jpeg);
@@ -77,7 +77,7 @@ TEST_F(BarraLISTAmemoFOTO, TheSaveStoresEveryEntry) {
   QFile::remove(jpeg);
   buscar("9");
   EXPECT_EQ(emails->SG->rGetCOLnotEMPTY(QStringLiteral("EMail")), QStringList({"L1", "L2"}));
-  EXPECT_EQ(memo->MEMO->rTexto(), "linha 1\r\nlinha 2");
+  EXPECT_EQ(memo->MEMO->rTexto(), "LINHA 1\r\nLINHA 2");
   EXPECT_EQ(restricao->Mask_Edit->text(), "N");
   ticks(2);
   EXPECT_EQ(foto->rImagem().size(), QSize(30, 20));
