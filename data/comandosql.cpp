@@ -1,6 +1,6 @@
 #include "data/comandosql.h"
 
-#include "core/texto/camposweb.h"
+#include "core/texto/camposdigitados.h"
 #include "data/dataset.h"
 #include "data/estado.h"
 
@@ -83,7 +83,7 @@ bool rEscreverCOMANDO(const QString& Texto, const QVariantList& Valores, TTIPOsD
 void rValoresCOMOdigitados(ComandoSQL& Comando, const ArrayString& Campos) {
   Comando.ValoresCOMOdigitados.clear();
   for (qsizetype k = 0; k < Campos.size(); ++k)
-    if (rUTILcampoENDERECOweb(Campos[k])) Comando.ValoresCOMOdigitados << k;
+    if (rUTILcampoCOMOdigitado(Campos[k])) Comando.ValoresCOMOdigitados << k;
 }
 
 bool rEscreverCOMANDO(const ComandoSQL& Comando, TTIPOsDADOs TipoDADOs, QString& Resultado) {

@@ -27,7 +27,8 @@ struct ComandoSQL {
   // the libraries that send statements upper-cased they are upper-cased with it; the
   // values of a condition go as given.
   qsizetype ValoresDAlinha = 0;
-  // Which of those values go as typed all the same: the e-mail and web addresses.
+  // Which of those values go as typed all the same: those of the columns kept as typed
+  // (addresses, passwords and their hashes, paths: rUTILcampoCOMOdigitado).
   QList<qsizetype> ValoresCOMOdigitados;
 };
 

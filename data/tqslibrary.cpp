@@ -6,7 +6,7 @@
 #include "core/texto/sqltext.h"
 #include "core/estado/state.h"
 #include "core/datas/tdatetime.h"
-#include "core/texto/camposweb.h"
+#include "core/texto/camposdigitados.h"
 #include "core/texto/textcase.h"
 #include "core/texto/texttools.h"
 #include "data/comandosql.h"
@@ -123,9 +123,9 @@ Preparado montar(const QString& texto, qsizetype inicio, const ArrayString& valo
   }
   const QList<qsizetype> casados = casarMARCADORES(marcadores, inicio, tipados);
   // On the libraries that send the statement upper-cased, the values a row receives
-  // keep that casing (what they store does not change), but for an e-mail or a web
-  // address, stored as typed; values of a condition go as given, so that they find what
-  // they name.
+  // keep that casing (what they store does not change), but for a column kept as typed
+  // (an address, a password's hash, a path: rUTILcampoCOMOdigitado); values of a
+  // condition go as given, so that they find what they name.
   const bool linhaMAIUSCULA = perfil.TextoMAIUSCULO && escreveVALORES(t);
   QString saida;
   qsizetype ate = 0;
@@ -148,7 +148,7 @@ Preparado montar(const QString& texto, qsizetype inicio, const ArrayString& valo
         saida += QStringLiteral("CAST(") + marcador + QStringLiteral(" AS VARCHAR(%1))").arg(qMin(valor.size(), 32765));
       else
         saida += marcador;
-      const bool comoDIGITADO = linha >= 0 && rUTILcampoENDERECOweb(tipados[linha].Campo);
+      const bool comoDIGITADO = linha >= 0 && rUTILcampoCOMOdigitado(tipados[linha].Campo);
       p.Valores << QVariant(linhaMAIUSCULA && m.Posicao < inicio && !comoDIGITADO ? maiusculoANSI(valor) : valor);
     } else if (letra == u"D") {
       if (access && perfil.DatasACCESS == DataACCESS::Omitida) {
@@ -465,7 +465,7 @@ bool TQsLIBRARY::rExecutarVALORES(TTIPOsTABLEs Biblioteca, TDataSet*& Dataset, c
   p.Valores = Valores;
   if (perfil.TextoMAIUSCULO) {
     // The library writes the statement in upper case, the values of the row it writes
-    // included but for the addresses; the values of its condition go as given.
+    // included but for the columns kept as typed; the values of its condition go as given.
     for (qsizetype k = 0; k < qMin(ValoresDAlinha, p.Valores.size()); ++k) {
       if (ValoresCOMOdigitados.contains(k)) continue;
       QVariant& v = p.Valores[k];

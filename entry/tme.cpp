@@ -12,7 +12,7 @@
 #include "ui/controles/registrocontroles.h"
 #include "core/texto/sqltext.h"
 #include "core/estado/state.h"
-#include "core/texto/camposweb.h"
+#include "core/texto/camposdigitados.h"
 #include "core/texto/textcase.h"
 #include "core/texto/texttools.h"
 #include "ui/controles/walkers.h"
@@ -110,7 +110,7 @@ QString rMEcaixaDIGITADA(const QString& Texto, bool Maiuscula) {
   return r;
 }
 
-bool rMEcampoENDERECO(const QString& Campo) { return rUTILcampoENDERECOweb(Campo); }
+bool rMEcampoCOMOdigitado(const QString& Campo) { return rUTILcampoCOMOdigitado(Campo) && !rUTILcampoDEsenha(Campo); }
 
 void rMEexecutar(const ATIPOprocedureMETHOD& Hooks) {
   const ATIPOprocedureMETHOD copia = Hooks;
@@ -278,8 +278,8 @@ void TME::rSetInfoDIGITE(const QString& Value) {
   rUTILlerCAMPOdef(Value, Campo);
   rUTILsetCAMPOcontrole(Value, NumRIC);
   const RegInfoControls& s = slot();
-  // An address keeps its case.
-  if (rMEcampoENDERECO(s.Campo)) CharCase = ecNormal;
+  // An address or a path keeps its case.
+  if (rMEcampoCOMOdigitado(s.Campo)) CharCase = ecNormal;
 
   // The mask first: taking a mask off resets the length.
   if (tipo() == QStringLiteral("D"))

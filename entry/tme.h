@@ -34,9 +34,10 @@ void rMEfiltrarCARACTERE(QChar& Key, const QString& DigCHARs, const QString& Tip
 // that has its other case among the characters a text of the database holds, the
 // accented ones included, so what is shown is what is stored.
 QString rMEcaixaDIGITADA(const QString& Texto, bool Maiuscula);
-// An address-like field (e-mail, home page, site): its entries keep what is typed, case,
-// "@", ".", "-" and "_" included.
-bool rMEcampoENDERECO(const QString& Campo);
+// A field kept as typed (an address, a path: rUTILcampoCOMOdigitado, but for the
+// passwords, whose forms choose): its entries keep what is typed, case, "@", ".", "-",
+// "_" and "/" included.
+bool rMEcampoCOMOdigitado(const QString& Campo);
 // Runs the hooks of the list in order (a hook may change the list meanwhile).
 void rMEexecutar(const ATIPOprocedureMETHOD& Hooks);
 

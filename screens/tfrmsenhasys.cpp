@@ -38,8 +38,8 @@ void hashEMvao(const QString& Senha) {
 
 // A user of fSenha whose stored password matches. A password still kept in the older
 // scrambled form passes once and is stored as a hash from then on; a row without a
-// password never passes.
-bool senhaUSUARIO(const QString& Usuario, const QString& Senha) {
+// password never passes. A stored hash whose case was changed sets Alterado.
+bool senhaUSUARIO(const QString& Usuario, const QString& Senha, bool& Alterado) {
   if (rUTILisEMPTY(Usuario)) return false;
   TQs q;
   q.rVERcreateQUERY();
@@ -52,6 +52,11 @@ bool senhaUSUARIO(const QString& Usuario, const QString& Senha) {
     if (!rUTILigual(q.rAsString(QStringLiteral("Usuario"), true), Usuario)) continue;
     const QString guardada = q.rAsString(QStringLiteral("SENHA"), true);
     if (guardada.trimmed().isEmpty()) {
+      hashEMvao(Senha);
+      return false;
+    }
+    if (rUTILsenhaHASHalterado(guardada)) {
+      Alterado = true;
       hashEMvao(Senha);
       return false;
     }
@@ -80,8 +85,8 @@ void recusarLOGIN(const QString& Usuario) {
 
 // The master user of a company with its master password, compared exactly. A company
 // without both never passes. A password still kept in clear passes once and is stored
-// as a hash from then on.
-bool senhaMASTER(const QString& Usuario, const QString& Senha) {
+// as a hash from then on. A stored hash whose case was changed sets Alterado.
+bool senhaMASTER(const QString& Usuario, const QString& Senha, bool& Alterado) {
   if (rUTILisEMPTY(Usuario) || Senha.isEmpty()) return false;
   TQs q;
   q.rVERcreateQUERY();
@@ -92,6 +97,10 @@ bool senhaMASTER(const QString& Usuario, const QString& Senha) {
     if (rUTILisEMPTY(master) || !rUTILigual(master, Usuario)) continue;
     const QString guardada = q.rAsString(QStringLiteral("SenhaMASTER"), true);
     if (guardada.isEmpty()) return false;
+    if (rUTILsenhaHASHalterado(guardada)) {
+      Alterado = true;
+      return false;
+    }
     if (rUTILsenhaEhHASH(guardada)) return rUTILconferirSENHA(Senha, guardada, false);
     if (guardada != Senha) return false;
     q.rEditPOST(QStringLiteral("SenhaMASTER"), rUTILhashSENHA(Senha, false));
@@ -101,7 +110,7 @@ bool senhaMASTER(const QString& Usuario, const QString& Senha) {
 }
 
 // The built-in user of the installation's settings; a pair that is not set never passes.
-bool senhaINTERNA(const QString& Usuario, const QString& Senha) {
+bool senhaINTERNA(const QString& Usuario, const QString& Senha, bool&) {
   const QString interno = rUTILvalorINTERNO(ValorUSUARIOinterno);
   if (rUTILisEMPTY(interno) || !rUTILigual(interno, Usuario)) return false;
   const QString guardada = rUTILvalorINTERNO(ValorSENHAinterna);
@@ -118,8 +127,9 @@ qint32 rAtrasoLOGINms(qint32 Falhas) {
 bool rSenhaOK(const QString& Usuario, const QString& Senha) {
   // A second check while a refusal waits (a click meanwhile) is no way round the wait.
   if (TelasESTADO.EsperaLOGIN) return false;
+  bool alterado = false;
   try {
-    if (senhaUSUARIO(Usuario, Senha)) {
+    if (senhaUSUARIO(Usuario, Senha, alterado)) {
       TelasESTADO.FalhasLOGIN = 0;
       return true;
     }
@@ -129,7 +139,7 @@ bool rSenhaOK(const QString& Usuario, const QString& Senha) {
   }
   for (auto passa : {senhaMASTER, senhaINTERNA}) {
     try {
-      if (passa(Usuario, Senha)) {
+      if (passa(Usuario, Senha, alterado)) {
         ComSENHAsys = false;
         TelasESTADO.FalhasLOGIN = 0;
         return true;
@@ -139,7 +149,7 @@ bool rSenhaOK(const QString& Usuario, const QString& Senha) {
     }
   }
   recusarLOGIN(Usuario);
-  rMenSmallAVISO(SenhaNAOcadastradaSYS);
+  rMenSmallAVISO(alterado ? SenhaNAOconferivelSYS : SenhaNAOcadastradaSYS);
   return false;
 }
 

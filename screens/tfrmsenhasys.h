@@ -18,6 +18,12 @@ class TDigite;
 // Shown when no user and password match.
 inline const QString SenhaNAOcadastradaSYS =
     QStringLiteral("USUARIO  ou  SENHA  NÃO  CADASTRADA,  TENTE  NOVAMENTE ..");
+// Shown when the user's stored password is a hash whose case an earlier build changed:
+// it can no longer be checked, and is set again through the master user's log-in or the
+// maintenance password.
+inline const QString SenhaNAOconferivelSYS = QStringLiteral(
+    "A  SENHA  GUARDADA  DESSE  USUARIO  NÃO  PODE  MAIS  SER  CONFERIDA ..  ENTRE  COM  O  USUARIO  "
+    "MASTER  ou  COM  A  SENHA  DE  MANUTENÇÃO  E  CADASTRE  A  SENHA  DE  NOVO");
 // The caption of the login form.
 inline const QString TituloLOGINsys = QStringLiteral("Identificação e data ..");
 

@@ -124,8 +124,10 @@ void TfrmSENHAcomUSUARIO::rEnterSAVE() {
   if (dSENHA->ME->text() != dConfirmaSENHA->ME->text()) {
     rMenBIGaviso(QStringLiteral("A  SENHA  NÃO  CONFERE, TENTE  NOVAMENTE .."));
     EpcaBARRA1->ContinueSAVE = false;
-    return;
   }
+}
+
+void TfrmSENHAcomUSUARIO::rEnterSAVEjaOK() {
   const QString usuario = dUsuario->ME->text().trimmed();
   SenhaANTERIOR = senhaGUARDADA(UsuarioCARREGADO.isEmpty() ? usuario : UsuarioCARREGADO);
 }
@@ -261,7 +263,9 @@ void rShowSENHAcomUSUARIO() {
     NegociosESTADO.JanelasCADASTROs << f;
     const int largura = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry().width() : 1024;
     f->move((largura - f->width()) / 2, 0);
-    f->EpcaBARRA1->EnterSAVEmjaOK = [f] { f->rEnterSAVE(); };
+    // The required data and the password pair are checked before the save's question.
+    f->EpcaBARRA1->EnterSAVEm = [f] { f->rEnterSAVE(); };
+    f->EpcaBARRA1->EnterSAVEmjaOK = [f] { f->rEnterSAVEjaOK(); };
     // The password's hash, a renamed user's rights and the rights "Aplicar" writes go
     // with the user's row, in the save's write scope: all of it is kept or none.
     f->EpcaBARRA1->TABELAsJUNTAs = ArrayString{QStringLiteral("fISenha;Usuario=Usuario")};

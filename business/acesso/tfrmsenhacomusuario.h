@@ -35,8 +35,11 @@ public:
   // User name, password and confirmation filled; a stored user needs no password
   // typed again. Otherwise the message and false.
   bool rVerDADOsOBRIGATORIOs();
-  // Before the save: required data and the password pair.
+  // Before the save, ahead of its confirmation question: required data and the password
+  // pair (a save that would be refused is not asked about).
   void rEnterSAVE();
+  // Once the save is confirmed: the stored password read (kept when none is typed).
+  void rEnterSAVEjaOK();
   // Inside the save's write scope, after the user's row: the typed password as a hash,
   // a renamed user's rights moved; false when a write failed (the whole save is undone).
   bool rGravarSENHA();

@@ -45,14 +45,14 @@ void fluir(QWidget* Pagina, int Largura, const QWidget* Fora) {
     auto* w = qobject_cast<QWidget*>(o);
     if (!w || w == Fora || w->isWindow() || w->isHidden()) continue;
     // The first entry may take the page's width, the others half of it, so that two
-    // stand on a line; a narrowed entry's text still scrolls.
+    // stand on a line; a narrowed entry's text still scrolls. An entry made wide by its
+    // caption keeps its edit, which only shrinks as far as it passes the new width.
     const int limite = primeira ? Largura - 2 * Margem : (Largura - 2 * Margem - Espaco) / 2;
     const auto* d = qobject_cast<TDigite*>(w);
     if (d) primeira = false;
     if (d && w->width() > limite) {
-      const int menos = w->width() - limite;
-      w->resize(w->width() - menos, w->height());
-      if (d->ME) d->ME->resize(std::max(20, d->ME->width() - menos), d->ME->height());
+      w->resize(limite, w->height());
+      if (d->ME) d->ME->resize(std::max(20, std::min(d->ME->width(), limite - d->ME->x() - 2)), d->ME->height());
     }
     if (x > Margem && x + w->width() > Largura - Margem) {
       x = Margem;

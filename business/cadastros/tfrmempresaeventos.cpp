@@ -343,6 +343,8 @@ void rShowEmpresaEVENTOs() {
     };
     f->dSenhaMASTER->setCHARsPASSword(QChar(u'*'));
     f->dSenhaMASTERok->setCHARsPASSword(QChar(u'*'));
+    // The log-in compares the master password exactly as typed: so is it typed here.
+    for (TDigite* d : {f->dSenhaMASTER, f->dSenhaMASTERok}) d->ME->CharCase = TME::ecNormal;
   }
   rMostrarCADASTRO(frmEmpresaEVENTOs, frmEmpresaEVENTOs->dRaz_Social);
 }

@@ -37,6 +37,10 @@ QString rUTILsenhaNORMAL(const QString& Senha, bool Normalizar) {
 
 bool rUTILsenhaEhHASH(const QString& Guardada) { return Guardada.startsWith(PrefixoHASH); }
 
+bool rUTILsenhaHASHalterado(const QString& Guardada) {
+  return !rUTILsenhaEhHASH(Guardada) && Guardada.startsWith(PrefixoHASH, Qt::CaseInsensitive);
+}
+
 QString rUTILhashSENHA(const QString& Senha, bool Normalizar) {
   QByteArray sal(TamanhoSAL, '\0');
   if (RAND_bytes(reinterpret_cast<unsigned char*>(sal.data()), int(sal.size())) != 1) return {};
@@ -49,6 +53,8 @@ QString rUTILhashSENHA(const QString& Senha, bool Normalizar) {
 bool rUTILconferirSENHA(const QString& Digitada, const QString& Guardada, bool Normalizar, bool* Reescrever) {
   if (Reescrever) *Reescrever = false;
   const QString digitada = rUTILsenhaNORMAL(Digitada, Normalizar);
+  // A hash whose case was changed is no scrambled text: nothing typed matches it.
+  if (rUTILsenhaHASHalterado(Guardada)) return false;
   if (!rUTILsenhaEhHASH(Guardada)) {
     // The older scrambled form: accepted, then replaced by a hash. No password stored
     // is no way in.

@@ -23,3 +23,7 @@ QString rUTILhashSENHA(const QString& Senha, bool Normalizar);
 bool rUTILconferirSENHA(const QString& Digitada, const QString& Guardada, bool Normalizar, bool* Reescrever = nullptr);
 // Whether the stored value is a hash of this routine pair.
 bool rUTILsenhaEhHASH(const QString& Guardada);
+// Whether the stored value is such a hash with its case changed (upper-cased on its way
+// to the database by an earlier build): its base64 is lost, so no password matches it
+// and it cannot be taken for the older scrambled form either.
+bool rUTILsenhaHASHalterado(const QString& Guardada);

@@ -38,8 +38,8 @@ bool listado(const QString& Campo, const QString& Lista) { return rUTILindexOFse
 
 // The column's edit mask; a date column takes its year with four digits.
 QString mascaraCOLUNA(bool CaseUP, const InfoField& f, const QString& Tipo) {
-  // An address column keeps what is typed, in its case.
-  if (Tipo == QStringLiteral("C") && rMEcampoENDERECO(f.Campo))
+  // A column kept as typed (an address, a path) keeps what is typed, in its case.
+  if (Tipo == QStringLiteral("C") && rMEcampoCOMOdigitado(f.Campo))
     return QString(qMax(f.Tamanho, 0), QLatin1Char('c')) + QStringLiteral(";0; ");
   const QString m = rUTILmascaraEDICAO(CaseUP, f.Campo, Tipo, f.Tamanho, f.Decimais);
   if (Tipo == QStringLiteral("D") && m == rUTILmascaraEDICAO(CaseUP, QString(), Tipo, f.Tamanho, f.Decimais))

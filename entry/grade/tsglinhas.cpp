@@ -197,7 +197,7 @@ void TSG::rSetCOLnotEMPTY(const QString& CampoCOL, const ArrayString& COLs) {
 void TSG::rSetMEMO(const QString& CAMPO, const QString& CONTEUDO) {
   ArrayString linhas;
   rUTILsplit(linhas, CONTEUDO, SeparadorMEMO);
-  if (!CaseUP && !rMEcampoENDERECO(CAMPO)) rUTILminusculoARRAY(linhas);
+  if (!CaseUP && !rMEcampoCOMOdigitado(CAMPO)) rUTILminusculoARRAY(linhas);
   rSetCOL(CAMPO, linhas);
 }
 

@@ -61,9 +61,9 @@ static void carregarDAconsulta(TSG& g, TQs& Qs) {
     g.rClear();
     const qint32 primeira =
         !g.COLUNAs.isEmpty() && rUTILigual(g.COLUNAs[0].CAMPO, QStringLiteral("ITEM")) ? g.ColINI : 0;
-    // A grid in lower case lowers what it loads, but for an address, which keeps its case.
+    // A grid in lower case lowers what it loads, but for a column kept as typed.
     auto caixa = [&g](const QString& t, const QString& campo) {
-      return g.CaseUP || rMEcampoENDERECO(campo) ? t : rUTILminusculo(t);
+      return g.CaseUP || rMEcampoCOMOdigitado(campo) ? t : rUTILminusculo(t);
     };
     // Each column's field is looked up once, and each distinct value of a column is
     // worked out once: a column's values repeat down its rows.

@@ -256,6 +256,9 @@ TEST_F(ServicosTABELA, SeveralTablesJoinByKeyAndWorkTablesReadThroughTheQuery) {
 }
 
 TEST_F(ServicosTABELA, MovedTablesTakeTheirOpenComponentsAlong) {
+  // FireDAC's components, which open the same table on the local server.
+  ServidoresSYS[1].TipoTABLEs = IsFireDAC;
+  TipoTABLEsSYS = IsFireDAC;
   produto("G", "A", 1);
   produto("G", "B", 1);
   // The same table on server 0 with one row.

@@ -129,6 +129,7 @@ TEST_F(UsuarioTest, StartUpCreatesTheBuiltInUserOnlyWhenConfigured) {
   iniciar();
   const QStringList senhas = linhas(QStringLiteral("SELECT USUARIO, SENHA FROM FSENHA"));
   ASSERT_EQ(senhas.size(), 1);
-  EXPECT_TRUE(senhas[0].startsWith(QStringLiteral("Apoio|$pbkdf2-sha256$"))) << senhas[0].toStdString();
+  // The name in the library's upper case, the hash as made.
+  EXPECT_TRUE(senhas[0].startsWith(QStringLiteral("APOIO|$pbkdf2-sha256$"))) << senhas[0].toStdString();
   EXPECT_TRUE(rUTILconferirSENHA(QStringLiteral("CHAVE9"), senhas[0].section(QLatin1Char('|'), 1), true));
 }

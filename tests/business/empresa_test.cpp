@@ -5,7 +5,9 @@
 #include "entry/combos/tdigcombo.h"
 #include "entry/combos/tcb.h"
 #include "entry/combos/tsimnao.h"
+#include "entry/tdigite.h"
 #include "entry/tfotoimagem.h"
+#include "entry/tme.h"
 #include "entry/tsoftmemo.h"
 #include "tests/business/cadastros_fixture.h"
 
@@ -114,6 +116,19 @@ TEST_F(Empresa, LogoFilesAreMadeAndReplacedOneLogoAtATime) {
   EXPECT_FALSE(salvar(f->EpcaBARRA1));
   ASSERT_EQ(mensagens().size(), 1);
   EXPECT_TRUE(mensagens()[0].startsWith("NÃO  FOI  POSSIVEL  GRAVAR  O  LOGOTIPO"));
+}
+
+// The master user's entry holds its 47 characters in view, and the master password's
+// entries keep the case typed (the log-in compares it exactly).
+TEST_F(Empresa, TheMasterEntriesFitTheirTextAndKeepItsCase) {
+  TME* me = f->dUsuarioMASTER->ME;
+  EXPECT_GE(me->width(), me->fontMetrics().averageCharWidth() * 47) << me->width();
+  EXPECT_GE(f->dUsuarioMASTER->width(), me->x() + me->width());
+  for (TDigite* d : {f->dSenhaMASTER, f->dSenhaMASTERok}) {
+    d->ME->setFocus();
+    for (QChar c : QStringLiteral("Ab9")) tecla(d->ME, c.toUpper().unicode(), QString(c));
+    EXPECT_EQ(d->ME->text(), "Ab9");
+  }
 }
 
 // The master password: a typo in the confirmation refuses the save; the stored value is

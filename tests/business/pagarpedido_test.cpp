@@ -114,10 +114,10 @@ TEST_F(PagarPEDIDO, SuppliersAndOperatorsGiveTheirRowsOnceAndPaidRowsStay) {
 
 TEST_F(PagarPEDIDO, OneCostFilledGivesAllFourCostRowsWithTheClient) {
   ASSERT_TRUE(rGerarPAGARpedido(pedido({"", "", "200,00", ""})));
-  const QStringList esperado{"C|0|Custo ALIMENTAÇÃO|FESTAS LTDA|11.222.333/0001-44|0001|2018-03-01|2018-03-10",
-                             "C|0|Custo EXTRA|FESTAS LTDA|11.222.333/0001-44|0001|2018-03-01|2018-03-10",
-                             "C|0|Custo MONTADOREs|FESTAS LTDA|11.222.333/0001-44|0001|2018-03-01|2018-03-10",
-                             "C|200|Custo TRANSPORTE|FESTAS LTDA|11.222.333/0001-44|0001|2018-03-01|2018-03-10"};
+  const QStringList esperado{"C|0|CUSTO ALIMENTAÇÃO|FESTAS LTDA|11.222.333/0001-44|0001|2018-03-01|2018-03-10",
+                             "C|0|CUSTO EXTRA|FESTAS LTDA|11.222.333/0001-44|0001|2018-03-01|2018-03-10",
+                             "C|0|CUSTO MONTADORES|FESTAS LTDA|11.222.333/0001-44|0001|2018-03-01|2018-03-10",
+                             "C|200|CUSTO TRANSPORTE|FESTAS LTDA|11.222.333/0001-44|0001|2018-03-01|2018-03-10"};
   const char* consulta =
       "SELECT TIPO_DOCUMENTO, COALESCE(VALOR, 0), OBSERVACAO, RAZ_SOCIAL, CGC_CPF, FILIAL, "
       "EMISSAO, VENCIMENTO FROM FPAGAR WHERE PEDIDO = '55' ORDER BY OBSERVACAO";

@@ -248,10 +248,10 @@ TEST_F(PedidoEVENTO, EverySaveRegeneratesThePayables) {
   boxes.pushButton(NAO);
   ASSERT_TRUE(salvar()) << todas().toStdString();
   EXPECT_EQ(mensagens(), QStringList{PERGUNTA});
-  const QStringList esperado{"C|0|2018-03-10||FESTAS LTDA|Custo ALIMENTAÇÃO",
-                             "C|0|2018-03-10||FESTAS LTDA|Custo EXTRA",
-                             "C|0|2018-03-10||FESTAS LTDA|Custo MONTADOREs",
-                             "C|200|2018-03-10||FESTAS LTDA|Custo TRANSPORTE",
+  const QStringList esperado{"C|0|2018-03-10||FESTAS LTDA|CUSTO ALIMENTAÇÃO",
+                             "C|0|2018-03-10||FESTAS LTDA|CUSTO EXTRA",
+                             "C|0|2018-03-10||FESTAS LTDA|CUSTO MONTADORES",
+                             "C|200|2018-03-10||FESTAS LTDA|CUSTO TRANSPORTE",
                              "D|30|2018-03-10|N|JOAO TECNICO|",
                              "O|100|2018-03-10|N|JOAO TECNICO|",
                              "P|0|2018-03-12||ECO AUDIO|",

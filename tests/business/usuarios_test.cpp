@@ -69,6 +69,15 @@ TEST_F(Usuarios, RequiredDataAndTheConfirmationStopTheSave) {
   EXPECT_TRUE(linhas("SELECT USUARIO FROM FSENHA").isEmpty());
 }
 
+// With the bar's own questions on, a password pair that differs is told before any
+// question about the save it stops.
+TEST_F(Usuarios, TheConfirmationIsCheckedBeforeTheSaveIsAskedAbout) {
+  usuario("1", "ZE", "abc", "abd");
+  EXPECT_FALSE(f->EpcaBARRA1->rSalvar());
+  EXPECT_EQ(mensagens(), QStringList({"A  SENHA  NÃO  CONFERE, TENTE  NOVAMENTE .."}));
+  EXPECT_TRUE(linhas("SELECT USUARIO FROM FSENHA").isEmpty());
+}
+
 // No column keeps the password as typed; the login takes it; a user found again shows
 // empty edits and keeps the stored password when saved without typing one.
 TEST_F(Usuarios, ThePasswordIsKeptAsAHashTheLoginVerifies) {

@@ -66,3 +66,19 @@ TEST(HashSenha, UnreadableHashNeverMatches) {
   };
   for (const QString& r : ruins) EXPECT_FALSE(rUTILconferirSENHA(QStringLiteral("x"), r, false)) << r.toStdString();
 }
+
+// A hash upper-cased on its way to the database is known for what it is and matches
+// nothing: neither the password nor the text its letters unscramble to (it is no older
+// scrambled value).
+TEST(HashSenha, AnUpperCasedHashIsKnownAndNeverMatches) {
+  const QString boa = rUTILhashSENHA(QStringLiteral("Abc 1"), true);
+  const QString maiuscula = boa.toUpper();
+  EXPECT_FALSE(rUTILsenhaHASHalterado(boa));
+  EXPECT_TRUE(rUTILsenhaHASHalterado(maiuscula));
+  EXPECT_FALSE(rUTILsenhaHASHalterado(rUTILembaralhar(QStringLiteral("Abc 1"), true)));
+  bool reescrever = true;
+  for (const QString& digitada : {QStringLiteral("Abc 1"), rUTILembaralhar(maiuscula, false)}) {
+    EXPECT_FALSE(rUTILconferirSENHA(digitada, maiuscula, true, &reescrever)) << digitada.toStdString();
+    EXPECT_FALSE(reescrever);
+  }
+}

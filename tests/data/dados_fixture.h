@@ -92,7 +92,8 @@ protected:
     rUTILaddINDICE(cliente.INDICES, {QStringLiteral("NOME")}, cliente.Tabela);
     TabelasSYS = {cliente};
 
-    servidoresDEteste(base.file(), kTestUser, kTestPassword);
+    // These tests set each library's differences against FireDAC's row, which they start from.
+    servidoresDEteste(base.file(), kTestUser, kTestPassword, IsFireDAC);
     IniciouSYS = SistemaRODANDO;
     QString erro;
     ASSERT_TRUE(rConectarSERVIDOR(0, &erro)) << erro.toStdString();

@@ -34,6 +34,7 @@ TEST_F(TTsTest, AnEmptyTableOpensWithOnePlaceholderRowAndKeepsOnlyThatOne) {
 }
 
 TEST_F(TTsTest, AnIndexIsAppliedByLibraryAndTheRecordIsKept) {
+  biblioteca(IsFireDAC);  // the first table reads FireDAC's own table object
   TTs t;
   t.rInicializacao(QStringLiteral("fProduto"));
   t.rIniTable(QStringLiteral("oNumREGISTRO"));

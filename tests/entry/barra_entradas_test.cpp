@@ -96,8 +96,9 @@ TEST_F(BarraENTRADAS, ChangesMadeInTheControlsAreSavedByTheBarAndLoadBack) {
   escolhas->CLB->rMULTcheck(QStringLiteral("A"));  // a multiple list keeps its marks
   sim();                                           // "CONFIRMA  OS  DADOS  DIGITADOS ???"
   tecla(razao->ME, Qt::Key_F2);
+  // The installation's access library writes the texts upper-cased.
   EXPECT_EQ(linhas("SELECT RESTRICAO, DDD, FILIAL, OBSRESTRICAO FROM FCLIENTE"),
-            QStringList{"N|S|R. A · 99 · ap 3 ·|A\\==\\B\\==\\C"});
+            QStringList{"N|S|R. A · 99 · AP 3 ·|A\\==\\B\\==\\C"});
 
   // Cleared and found again, the controls show what was saved.
   sim();
@@ -107,7 +108,7 @@ TEST_F(BarraENTRADAS, ChangesMadeInTheControlsAreSavedByTheBarAndLoadBack) {
   EXPECT_TRUE(simnao->rbSIM->isChecked());
   ArrayString partes;
   endereco->rGet(partes);
-  EXPECT_EQ(partes, (ArrayString{"R. A", "99", "ap 3"}));
+  EXPECT_EQ(partes, (ArrayString{"R. A", "99", "AP 3"}));
   EXPECT_EQ(escolhas->CLB->rGet(), "A\\==\\B\\==\\C");
 }
 

@@ -8,6 +8,7 @@
 #include "entry/combos/tsoftdiglistbox.h"
 #include "entry/tsoftmemo.h"
 
+#include <QDir>
 #include <QImage>
 
 namespace {
@@ -65,7 +66,7 @@ TEST_F(BarraLISTAmemoFOTO, TheSaveStoresEveryEntry) {
   ASSERT_TRUE(q.exec("SELECT RESTRICAO, OBSRESTRICAO, EMAIL, FOTO, FOTOBLOB FROM FCLIENTE WHERE NUM_CLIENTE = 9"));
   ASSERT_TRUE(q.next());
   EXPECT_EQ(q.value(0).toString(), "N");
-  EXPECT_EQ(q.value(1).toString(), "linha 1\r\nlinha 2");
+  EXPECT_EQ(q.value(1).toString(), "LINHA 1\r\nLINHA 2");  // the library writes texts upper-cased
   EXPECT_EQ(q.value(2).toString(), "L1" + nbsp3 + "L2");
   EXPECT_EQ(q.value(3).toString(), jpeg);
   QFile f(jpeg);
@@ -76,9 +77,38 @@ TEST_F(BarraLISTAmemoFOTO, TheSaveStoresEveryEntry) {
   QFile::remove(jpeg);
   buscar("9");
   EXPECT_EQ(emails->SG->rGetCOLnotEMPTY(QStringLiteral("EMail")), QStringList({"L1", "L2"}));
-  EXPECT_EQ(memo->MEMO->rTexto(), "linha 1\r\nlinha 2");
+  EXPECT_EQ(memo->MEMO->rTexto(), "LINHA 1\r\nLINHA 2");
   EXPECT_EQ(restricao->Mask_Edit->text(), "N");
   ticks(2);
+  EXPECT_EQ(foto->rImagem().size(), QSize(30, 20));
+}
+
+// A photo's path with capitals is stored as typed and, the client found again, opens its
+// own picture, not that of a file whose name differs from it only in case.
+TEST_F(BarraLISTAmemoFOTO, APathWithCapitalsIsStoredAsTypedAndOpensAgain) {
+  ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("Fotos")));
+  const QString certa = home.filePath(QStringLiteral("Fotos/Novo.Jpg"));
+  const QString outra = home.filePath(QStringLiteral("Fotos/NOVO.JPG"));
+  QImage azul(30, 20, QImage::Format_RGB32), vermelha(12, 8, QImage::Format_RGB32);
+  azul.fill(Qt::blue);
+  vermelha.fill(Qt::red);
+  ASSERT_TRUE(azul.save(certa, "JPEG"));
+  ASSERT_TRUE(vermelha.save(outra, "JPEG"));
+  montar();
+  codigo->ME->rSet(QStringLiteral("9"));
+  razao->ME->rSet(QStringLiteral("NOVO"));
+  foto->meFOTO->rSet(certa);
+  ASSERT_TRUE(barra->rSalvar());
+
+  QSqlQuery q(rConexaoSERVIDOR(1));
+  ASSERT_TRUE(q.exec("SELECT FOTO FROM FCLIENTE WHERE NUM_CLIENTE = 9"));
+  ASSERT_TRUE(q.next());
+  EXPECT_EQ(q.value(0).toString(), certa);
+
+  barra->rClear();
+  buscar("9");
+  ticks(2);
+  EXPECT_EQ(foto->meFOTO->rTexto().trimmed(), certa);
   EXPECT_EQ(foto->rImagem().size(), QSize(30, 20));
 }
 

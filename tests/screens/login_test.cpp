@@ -120,6 +120,36 @@ TEST_F(LoginTest, UsersMasterAndBuiltInPasswords) {
   EXPECT_FALSE(ComSENHAsys);
 }
 
+// A hash an earlier build stored upper-cased (the access library's casing) can no longer
+// be checked: the refusal says so, for a user and for the master user, whatever is typed
+// (the upper-cased text itself included); an unknown user still hears the usual message.
+TEST_F(LoginTest, AHashStoredUpperCasedIsToldInWords) {
+  const QString hash = rUTILhashSENHA("Abre Te", false);
+  sql("INSERT INTO FSENHA (IDENTIFICADORUNIVERSAL, USUARIO, SENHA) VALUES ('S6', 'BETO', '" +
+      rUTILhashSENHA("Abre Te", true).toUpper() + "')");
+  sql("UPDATE FEMPRESA SET USUARIOMASTER = 'CHEFE', SENHAMASTER = '" + hash.toUpper() + "' WHERE NUM_EMPRESA = 1");
+  const struct {
+    const char* usuario;
+    QString senha;
+    QString mensagem;
+  } casos[] = {
+      {"BETO", "Abre Te", SenhaNAOconferivelSYS},        //
+      {"beto", "ABRETE", SenhaNAOconferivelSYS},         //
+      {"CHEFE", "Abre Te", SenhaNAOconferivelSYS},       //
+      {"CHEFE", hash.toUpper(), SenhaNAOconferivelSYS},  //
+      {"NINGUEM", "Abre Te", SenhaNAOcadastradaSYS},     //
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.usuario) + " / " + c.senha.toStdString());
+    boxes.clear();
+    TelasESTADO.FalhasLOGIN = 0;
+    ComSENHAsys = true;
+    EXPECT_FALSE(rSenhaOK(QString::fromUtf8(c.usuario), c.senha));
+    EXPECT_TRUE(ComSENHAsys);
+    EXPECT_EQ(mensagens(), QStringList{c.mensagem});
+  }
+}
+
 // A row without a password is no way in, whatever is typed.
 TEST_F(LoginTest, ARowWithoutAPasswordNeverPasses) {
   sql("INSERT INTO FSENHA (IDENTIFICADORUNIVERSAL, USUARIO, SENHA) VALUES ('S3', 'VAZIO', '')");

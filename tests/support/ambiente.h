@@ -15,20 +15,24 @@ inline TabelasLIST tabelaCATALOGADA(const QString& Tabela, const QString& Campos
   return t;
 }
 
-// Server 0 an in-memory SQLite database (the local work tables), server 1 the Firebird
-// file Arquivo, both through FireDAC; Firebird is the system's database kind and server 1
-// the company's server. Connecting is left to the caller.
-inline void servidoresDEteste(const QString& Arquivo, const QString& Usuario, const QString& Senha) {
+// Server 0 an in-memory SQLite database (the local work tables) through FireDAC, server 1
+// the Firebird file Arquivo through ZeosLib, the access library the first-run set-up
+// writes for an installation (so the tests store texts as an installation does: upper
+// case but for the columns kept as typed); Firebird is the system's database kind and
+// server 1 the company's server. Connecting is left to the caller. The data library's
+// own tests, which compare the libraries, give FireDAC (or another) as Biblioteca.
+inline void servidoresDEteste(const QString& Arquivo, const QString& Usuario, const QString& Senha,
+                              TTIPOsTABLEs Biblioteca = IsZEOS) {
   ServidoresSYS = QList<REGservidores>(2);
   ServidoresSYS[0].TipoDADOs = IsSqLite;
   ServidoresSYS[0].TipoTABLEs = IsFireDAC;
   ServidoresSYS[0].DataBASEname = QStringLiteral(":memory:");
   ServidoresSYS[1].TipoDADOs = IsFireBIRD;
-  ServidoresSYS[1].TipoTABLEs = IsFireDAC;
+  ServidoresSYS[1].TipoTABLEs = Biblioteca;
   ServidoresSYS[1].DataBASEname = Arquivo;
   ServidoresSYS[1].UserNAME = Usuario;
   ServidoresSYS[1].PassWord = Senha;
-  TipoTABLEsSYS = IsFireDAC;
+  TipoTABLEsSYS = Biblioteca;
   TipoDADOsSYS = IsFireBIRD;
   TipoTABLEsLOCALsys = IsFireDAC;
   TipoDADOsLOCALsys = IsSqLite;

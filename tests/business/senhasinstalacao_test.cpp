@@ -1,0 +1,97 @@
+// The passwords an installation keeps, saved through its own forms under the access
+// library its first-run set-up writes, and then typed into the login box: the company's
+// master password and a user's password log in, and again at once; a user still kept
+// in the older scrambled form logs in twice too, the second time against the hash the
+// first log-in wrote.
+#include "business/acesso/tfrmsenhacomusuario.h"
+#include "business/cadastros/tfrmempresaeventos.h"
+#include "core/seguranca/hashsenha.h"
+#include "core/seguranca/scrambler.h"
+#include "entry/tdigite.h"
+#include "entry/tme.h"
+#include "screens/estado.h"
+#include "screens/tfrmsenhasys.h"
+#include "tests/business/cadastros_fixture.h"
+#include "tests/support/caixas.h"
+
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class SenhasINSTALACAO : public CadastrosTest {
+protected:
+  void TearDown() override {
+    delete frmSenhaSYS.data();
+    CadastrosTest::TearDown();
+  }
+  // Types the text into the entry, one key per character, as a user does.
+  static void teclarSENHAinst(TDigite* d, const QString& texto) {
+    d->ME->setFocus();
+    d->ME->clear();
+    for (QChar c : texto) tecla(d->ME, c.toUpper().unicode(), QString(c));
+  }
+  // Logs in through the login box; true when the box closed with that user logged in.
+  bool entrarINST(const QString& usuario, const QString& senha) {
+    UsuarioSYS = SemUSUARIOsys;
+    ComSENHAsys = true;
+    TelasESTADO.FalhasLOGIN = 0;
+    rCriarSenhaSYS();
+    TfrmSenhaSYS* l = frmSenhaSYS;
+    l->rPreparar();
+    l->show();
+    teclarSENHAinst(l->dUSUARIO, usuario);
+    teclarSENHAinst(l->dSENHA, senha);
+    QTest::mouseClick(l->sbOK, Qt::LeftButton);
+    const bool passou = !l->isVisible() && rUTILigual(UsuarioSYS, usuario);
+    l->hide();
+    return passou;
+  }
+};
+
+}  // namespace
+
+TEST_F(SenhasINSTALACAO, PasswordsSavedThroughTheFormsLogInTwice) {
+  ASSERT_EQ(ServidoresSYS[1].TipoTABLEs, IsZEOS);
+
+  rShowEmpresaEVENTOs();
+  TfrmEmpresaEVENTOs* e = frmEmpresaEVENTOs;
+  ASSERT_TRUE(e);
+  ticks(3);
+  por(e->dNUM_EMPRESA, "1");
+  por(e->dRaz_Social, "LOCADORA X");
+  teclarSENHAinst(e->dUsuarioMASTER, "Chefe");
+  teclarSENHAinst(e->dSenhaMASTER, "Mestre9x");
+  teclarSENHAinst(e->dSenhaMASTERok, "Mestre9x");
+  ASSERT_TRUE(salvar(e->EpcaBARRA1)) << mensagens().join('|').toStdString();
+
+  MenusHABILITADOsSYS = QStringLiteral("UtilSenhasCadastrar SENHAs / USUARIO\\==\\");
+  rShowSENHAcomUSUARIO();
+  TfrmSENHAcomUSUARIO* u = frmSENHAcomUSUARIO;
+  ASSERT_TRUE(u);
+  ticks(3);
+  por(u->dNUM_FUNCIONARIO, "1");
+  teclarSENHAinst(u->dUsuario, "ze");
+  teclarSENHAinst(u->dSENHA, "Xy9z");
+  teclarSENHAinst(u->dConfirmaSENHA, "Xy9z");
+  ASSERT_TRUE(salvar(u->EpcaBARRA1)) << mensagens().join('|').toStdString();
+
+  BancoDECLARADO::sql("INSERT INTO FSENHA (IDENTIFICADORUNIVERSAL, USUARIO, SENHA) VALUES ('S9', 'ANA', ?)",
+                      {rUTILembaralhar(QStringLiteral("Segredo"), true)});
+
+  EXPECT_TRUE(rUTILsenhaEhHASH(linhas("SELECT SENHAMASTER FROM FEMPRESA").value(0)));
+  EXPECT_TRUE(rUTILsenhaEhHASH(linhas("SELECT SENHA FROM FSENHA WHERE USUARIO = 'ZE'").value(0)));
+  boxes.clear();
+  for (int vez = 1; vez <= 2; ++vez) {
+    SCOPED_TRACE(vez);
+    EXPECT_TRUE(entrarINST("CHEFE", "Mestre9x")) << mensagens().join('|').toStdString();
+    EXPECT_FALSE(ComSENHAsys);
+    EXPECT_TRUE(entrarINST("ze", "xy9z")) << mensagens().join('|').toStdString();
+    EXPECT_TRUE(ComSENHAsys);
+    EXPECT_TRUE(entrarINST("ANA", "Segredo")) << mensagens().join('|').toStdString();
+  }
+  EXPECT_TRUE(rUTILsenhaEhHASH(linhas("SELECT SENHA FROM FSENHA WHERE USUARIO = 'ANA'").value(0)));
+  EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join('|').toStdString();
+  // The master password is the one typed, in its case.
+  EXPECT_FALSE(entrarINST("CHEFE", "MESTRE9X"));
+}
