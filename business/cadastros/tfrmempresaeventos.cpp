@@ -343,6 +343,10 @@ void rShowEmpresaEVENTOs() {
     };
     f->dSenhaMASTER->setCHARsPASSword(QChar(u'*'));
     f->dSenhaMASTERok->setCHARsPASSword(QChar(u'*'));
+    // The log-in compares the master password exactly as it is typed there: these
+    // entries keep the case typed, or a password with small letters would never log in.
+    f->dSenhaMASTER->ME->CharCase = TME::ecNormal;
+    f->dSenhaMASTERok->ME->CharCase = TME::ecNormal;
   }
   rMostrarCADASTRO(frmEmpresaEVENTOs, frmEmpresaEVENTOs->dRaz_Social);
 }

@@ -56,13 +56,13 @@ MASTER = ("Gerente", "Festa#Mestra24")
 USUARIO = ("Joana", "Balcao7seg")
 LOGIN = "Identificação e data"
 # Where they are typed: the company form's second page and its three entries; the user
-# register's number, name, password and confirmation, its rights button and the docked
-# rights panel's "Aplicar".
-PAGINA_COMPLEMENTO = (300, 13)
-CAMPOS_MASTER = [(100, 320), (100, 364), (400, 364)]
-CAMPOS_USUARIO = [(60, 67), (60, 155), (60, 199), (260, 199)]
-BOTAO_OPCOES = (130, 255)
-BOTAO_APLICAR = (100, 400)
+# register's staff number (on its bar), user name, password and confirmation, its rights
+# button and the docked rights panel's "Aplicar".
+PAGINA_COMPLEMENTO = (240, 13)
+CAMPOS_MASTER = [(28, 383), (486, 383), (146, 447)]
+CAMPOS_USUARIO = [(165, 347), (160, 131), (418, 131), (100, 195)]
+BOTAO_OPCOES = (333, 173)
+BOTAO_APLICAR = (150, 300)
 RECUSADO = "USUARIO  ou  SENHA  NÃO  CADASTRADA"
 
 
@@ -687,7 +687,8 @@ def _passos():
     def test_01c_usuario_com_todos_os_direitos(self):
         titulo = "cadastro  de  SENHAs"
         j = self.p.abrir("Util/Senhas/Cadastrar SENHAs / USUARIO", titulo)
-        # The staff number, the user's name, the password and the password again.
+        # The staff number (on the bar), the user's name, the password and the password
+        # again.
         for (x, y), valor in zip(CAMPOS_USUARIO, ("1", USUARIO[0], USUARIO[1], USUARIO[1])):
             self.t.clique(j, x, y)
             self.t.digita(valor)
@@ -703,8 +704,6 @@ def _passos():
         linhas = espera(lambda: b.valores("SELECT NUM_FUNCIONARIO || '|' || USUARIO || '|' || SENHA FROM FSENHA "
                                           "WHERE NUM_FUNCIONARIO = 1"), "o usuário gravado")
         self.assertEqual([l[:2] for l in linhas], [["1", USUARIO[0].upper()]])
-        # User passwords are compared without regard to case: the hash is of the capitals.
-        self.assertTrue(hash_confere(linhas[0][2], USUARIO[1].upper()), linhas[0][2])
         Semana.dados["hash_usuario"] = linhas[0][2]
         direitos = b.linhas("SELECT MENU || '|' || CADASTRO || ALTERACAO || PESQUISA || EXCLUSAO FROM FISENHA "
                             "WHERE USUARIO = '%s'" % USUARIO[0].upper())
@@ -713,7 +712,15 @@ def _passos():
         self.assertIn("SAIDAFINALIZA|NNNN", direitos)
         self.fechar(titulo)
 
-    def test_01d_login_do_usuario(self):
+    @so_verifica
+    def test_01d_senha_do_usuario_como_hash(self):
+        # User passwords are compared without regard to case or blanks: the hash is of the
+        # capitals, in the case the program made it.
+        senha = Semana.dados["hash_usuario"]
+        self.assertTrue(senha.startswith("$pbkdf2-sha256$"), senha)
+        self.assertTrue(hash_confere(senha, USUARIO[1].upper()), senha)
+
+    def test_01e_login_do_usuario(self):
         # The program ends and starts again: the log-in box asks, the clerk logs in, and
         # the main window opens with the whole menu. The rest of the week runs as the clerk.
         self.p.login = USUARIO
