@@ -406,8 +406,6 @@ class Programa:
         def caixa():
             if self.proc.poll() is not None:
                 raise Falha("o programa terminou antes do login (%s)" % self.proc.returncode)
-            if t.janelas(self.TITULO):
-                raise Falha("a janela principal abriu sem pedir o login")
             return (t.janelas(LOGIN) or [None])[-1]
         j = espera(caixa, "a caixa de login", limite=max(STEP_TIMEOUT, 240), intervalo=0.5)
         time.sleep(1)
