@@ -9,10 +9,12 @@
 #include "entry/tfotoimagem.h"
 #include "entry/tme.h"
 #include "entry/tsoftmemo.h"
+#include "screens/tfrmsenhasys.h"
 #include "tests/business/cadastros_fixture.h"
 
 #include <QDir>
 #include <QImage>
+#include <QTest>
 
 namespace {
 
@@ -162,6 +164,22 @@ TEST_F(Empresa, TheMasterPasswordIsConfirmedAndKeptAsAHash) {
   EXPECT_TRUE(f->dSenhaMASTERok->ME->text().isEmpty());
   ASSERT_TRUE(salvar(f->EpcaBARRA1));
   EXPECT_EQ(linhas("SELECT SENHAMASTER FROM FEMPRESA"), QStringList({c[1]}));
+}
+
+// The master password typed with small letters is kept as typed: the log-in, which
+// compares it exactly, takes it as typed and refuses it in capitals.
+TEST_F(Empresa, TheMasterPasswordTypedKeepsItsCaseAndLogsIn) {
+  nova();
+  por(f->dUsuarioMASTER, "CHEFE");
+  QTest::keyClicks(f->dSenhaMASTER->ME, "Festa#24x");
+  QTest::keyClicks(f->dSenhaMASTERok->ME, "Festa#24x");
+  EXPECT_EQ(f->dSenhaMASTER->ME->text(), "Festa#24x");
+  ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
+  const QString guardada = linhas("SELECT SENHAMASTER FROM FEMPRESA").value(0);
+  EXPECT_TRUE(rUTILconferirSENHA("Festa#24x", guardada, false)) << guardada.toStdString();
+  EXPECT_FALSE(rUTILconferirSENHA("FESTA#24X", guardada, false));
+  EXPECT_TRUE(rSenhaOK("chefe", "Festa#24x"));
+  EXPECT_FALSE(rSenhaOK("CHEFE", "FESTA#24X"));
 }
 
 // The logo files change only with a save that is kept: a save refused (the company

@@ -13,8 +13,10 @@ says why and the rest are skipped.
 """
 import argparse
 import atexit
+import base64
 import contextlib
 import datetime
+import hashlib
 import os
 import re
 import shutil
@@ -48,6 +50,33 @@ ITENS = [("MESA01", "10"), ("CAD01", "80"), ("TOA01", "10")]
 # (78 characters).
 EMAIL_LONGO = "financeiro.contas-a-pagar+nf@" + "setor-de-contas.festas-alegria-locacoes-e-eventos-ltda.com.br"
 ORCAMENTO = "cadastro  de  orçamentos"
+# The master user and password the company's data name, and the clerk the week runs as
+# from the first restart on (user name, password): the passwords in mixed case.
+MASTER = ("Gerente", "Festa#Mestra24")
+USUARIO = ("Joana", "Balcao7seg")
+LOGIN = "Identificação e data"
+# Where they are typed: the company form's second page and its three entries; the user
+# register's staff number (on its bar), user name, password and confirmation, its rights
+# button and the docked rights panel's "Aplicar".
+PAGINA_COMPLEMENTO = (240, 13)
+CAMPOS_MASTER = [(28, 383), (486, 383), (146, 447)]
+CAMPOS_USUARIO = [(165, 347), (160, 131), (418, 131), (100, 195)]
+BOTAO_OPCOES = (333, 173)
+BOTAO_APLICAR = (150, 300)
+RECUSADO = "USUARIO  ou  SENHA  NÃO  CADASTRADA"
+
+
+def hash_confere(guardada, senha):
+    """Whether a stored password hash ("$pbkdf2-sha256$" iterations "$" salt "$" hash, salt
+    and hash in base64) is the hash of the text: a value whose case changed is not."""
+    partes = (guardada or "").split("$")
+    if len(partes) != 5 or partes[:2] != ["", "pbkdf2-sha256"] or not partes[2].isdigit():
+        return False
+    try:
+        sal, esperado = base64.b64decode(partes[3], validate=True), base64.b64decode(partes[4], validate=True)
+    except ValueError:
+        return False
+    return hashlib.pbkdf2_hmac("sha256", senha.encode(), sal, int(partes[2])) == esperado
 
 
 def so_verifica(f):
@@ -301,7 +330,8 @@ class Banco:
 
 
 class Programa:
-    """kovamar in an installation folder of its own, every menu enabled, no log-in."""
+    """kovamar in an installation folder of its own, every menu enabled; no log-in until
+    the company names a master user, then the user of `login` logs in at each start."""
 
     TITULO = "Versão 3.1"
 
@@ -311,6 +341,8 @@ class Programa:
         self.filhos = casademo.preparar(pasta, fonte)
         self.proc = None
         self.log = None
+        self.login = None  # (user, password) typed into the log-in box at each start
+        self.inicio_log = 0
 
     # The database file the start makes, and a reader of it.
     def banco(self):
@@ -324,14 +356,20 @@ class Programa:
         # The runtime folder of its own keeps this copy apart from any other one running
         # on the machine (a second copy would only bring that one to the front).
         os.makedirs(os.path.join(self.pasta, "run"), mode=0o700, exist_ok=True)
+        # Every message box the program shows is written to its log, read when a box is
+        # not the one expected.
         env.update(KOVAMAR_HOME=self.pasta, QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8",
-                   XDG_RUNTIME_DIR=os.path.join(self.pasta, "run"))
+                   XDG_RUNTIME_DIR=os.path.join(self.pasta, "run"),
+                   QT_LOGGING_RULES="kovamar.caixas.tela.debug=true")
         self.log = open(os.path.join(self.pasta, "saida.log"), "ab")
+        self.inicio_log = self.log.tell()
         # The program's working date is the day it starts on, past midnight too.
         self.dia = datetime.date.today()
         self.proc = subprocess.Popen([self.executavel], cwd=self.pasta, env=env, stdout=self.log,
                                      stderr=subprocess.STDOUT, start_new_session=True)
         PROCESSOS.append(self.proc)
+        if self.login:
+            self.entrar(*self.login)
         # A start that makes or changes tables restarts the program: the window that stays
         # is the one of the copy that logged the main menu last and did not restart.
         def pronta():
@@ -346,6 +384,52 @@ class Programa:
             return j[-1] if time.monotonic() - pronta.desde > 3 else None
         self.janela = espera(pronta, "a janela principal", limite=max(STEP_TIMEOUT, 240), intervalo=0.5)
         return self.janela
+
+    def saida(self):
+        """What the program wrote since it was last started."""
+        self.log.flush()
+        with open(os.path.join(self.pasta, "saida.log"), "rb") as f:
+            f.seek(self.inicio_log)
+            return f.read().decode("utf-8", "replace")
+
+    def caixas(self):
+        """The texts of the message boxes shown since the program was last started."""
+        marca = "kovamar.caixas.tela:"
+        return [l.split(marca, 1)[1].strip() for l in self.saida().splitlines() if marca in l]
+
+    def entrar(self, usuario, senha):
+        """The log-in box of the start: the user's name, Enter, the password, Enter; Enter
+        on the date, where the password's Enter left the box open, is OK. A refusal fails
+        with the box's text."""
+        t = self.tela
+
+        def caixa():
+            if self.proc.poll() is not None:
+                raise Falha("o programa terminou antes do login (%s)" % self.proc.returncode)
+            return (t.janelas(LOGIN) or [None])[-1]
+        j = espera(caixa, "a caixa de login", limite=max(STEP_TIMEOUT, 240), intervalo=0.5)
+        time.sleep(1)
+        t.foto("login")
+        t.foco(j)
+        t.digita(usuario)
+        t.teclas("Return")
+        t.digita(senha)
+        t.teclas("Return")
+
+        def fechou():
+            recusas = [c for c in self.caixas() if RECUSADO in c]
+            if recusas:
+                t.foto("login-recusado")
+                raise Falha("o login de %s foi recusado: %s" % (usuario, recusas[-1]))
+            return j not in t.janelas(LOGIN)
+        try:
+            espera(fechou, "a caixa de login fechar", limite=3)
+        except Falha as e:
+            if "recusado" in str(e):
+                raise
+            t.foco(j)
+            t.teclas("Return")
+            espera(fechou, "a caixa de login fechar")
 
     def principal(self):
         return self.tela.espera_janela(self.TITULO)
@@ -385,6 +469,14 @@ class Programa:
                 if tentativa == 2:
                     raise
                 self.tela.teclas("Escape", "Escape", "Escape")
+
+    def reiniciar(self):
+        """Ends the program through its menu and starts it again (logging in when a log-in
+        is due)."""
+        self.menu("Saida/Finaliza")
+        espera(lambda: self.proc.poll() is not None, "o programa terminar")
+        self.parar()
+        return self.iniciar()
 
     def parar(self):
         if self.proc and self.proc.poll() is None:
@@ -568,20 +660,85 @@ def _passos():
         self.t.digita("12.345.678/0001-90")
         self.t.teclas("Return")
         self.t.foto("empresa")
+        # The master user, its password and the password again, on the second page: from
+        # the next start on, the program asks for a log-in.
+        self.t.clique(j, *PAGINA_COMPLEMENTO)
+        for (x, y), valor in zip(CAMPOS_MASTER, (MASTER[0], MASTER[1], MASTER[1])):
+            self.t.clique(j, x, y)
+            self.t.digita(valor)
+        self.t.foto("empresa-master")
         self.salvar(j)
         linhas = espera(lambda: self.banco().valores(
-            "SELECT NUM_EMPRESA || '|' || RAZ_SOCIAL || '|' || CGC_CPF FROM FEMPRESA"), "a empresa gravada")
-        self.assertEqual(linhas, [["1", "FESTAS ALEGRIA LOCACOES LTDA", "12.345.678/0001-90"]])
+            "SELECT NUM_EMPRESA || '|' || RAZ_SOCIAL || '|' || CGC_CPF || '|' || USUARIOMASTER FROM FEMPRESA"),
+            "a empresa gravada")
+        self.assertEqual(linhas, [["1", "FESTAS ALEGRIA LOCACOES LTDA", "12.345.678/0001-90", MASTER[0].upper()]])
         self.fechar("dados  da  sua  empresa")
+
+    @so_verifica
+    def test_01b_senha_master_como_hash(self):
+        # The hash as the program made it, in its own case, of the password as typed: the
+        # log-in compares the master password exactly.
+        senha = self.banco().um("SELECT SENHAMASTER FROM FEMPRESA")
+        self.assertTrue(senha.startswith("$pbkdf2-sha256$"), senha)
+        self.assertTrue(hash_confere(senha, MASTER[1]), senha)
+
+    def test_01c_usuario_com_todos_os_direitos(self):
+        titulo = "cadastro  de  SENHAs"
+        j = self.p.abrir("Util/Senhas/Cadastrar SENHAs / USUARIO", titulo)
+        # The staff number (on the bar), the user's name, the password and the password
+        # again.
+        for (x, y), valor in zip(CAMPOS_USUARIO, ("1", USUARIO[0], USUARIO[1], USUARIO[1])):
+            self.t.clique(j, x, y)
+            self.t.digita(valor)
+        self.t.foto("usuario")
+        # The rights: a new user's panel opens with every option ticked; "Aplicar" asks,
+        # then saves the user with them.
+        self.t.clique(j, *BOTAO_OPCOES)
+        time.sleep(1.5)
+        self.t.foto("usuario-opcoes")
+        self.t.clique(j, *BOTAO_APLICAR)
+        self.responder()  # "Confirma  as  OPÇÕES  SELECIONADAS ..": SIM
+        b = self.banco()
+        linhas = espera(lambda: b.valores("SELECT NUM_FUNCIONARIO || '|' || USUARIO || '|' || SENHA FROM FSENHA "
+                                          "WHERE NUM_FUNCIONARIO = 1"), "o usuário gravado")
+        self.assertEqual([l[:2] for l in linhas], [["1", USUARIO[0].upper()]])
+        Semana.dados["hash_usuario"] = linhas[0][2]
+        direitos = b.linhas("SELECT MENU || '|' || CADASTRO || ALTERACAO || PESQUISA || EXCLUSAO FROM FISENHA "
+                            "WHERE USUARIO = '%s'" % USUARIO[0].upper())
+        self.assertIn("CADASTROSCLIENTES|SSSS", direitos)
+        self.assertIn("CADASTROSORÇAMENTOS|SSSS", direitos)
+        self.assertIn("SAIDAFINALIZA|NNNN", direitos)
+        self.fechar(titulo)
+
+    @so_verifica
+    def test_01d_senha_do_usuario_como_hash(self):
+        # User passwords are compared without regard to case or blanks: the hash is of the
+        # capitals, in the case the program made it.
+        senha = Semana.dados["hash_usuario"]
+        self.assertTrue(senha.startswith("$pbkdf2-sha256$"), senha)
+        self.assertTrue(hash_confere(senha, USUARIO[1].upper()), senha)
+
+    def test_01e_login_do_usuario(self):
+        # The program ends and starts again: the log-in box asks, the clerk logs in, and
+        # the main window opens with the whole menu. The rest of the week runs as the clerk.
+        self.p.login = USUARIO
+        self.p.reiniciar()
+        self.t.foto("principal-do-usuario")
+        menu = [l for l in self.p.saida().splitlines() if "menu principal:" in l]
+        self.assertTrue(menu, "o menu principal não foi montado")
+        for legenda in self.p.filhos[()]:
+            self.assertIn(legenda, menu[-1])
+        self.assertNotIn(RECUSADO, " ".join(self.p.caixas()))
+        # The log-in kept the stored hash as it was, still the clerk's.
+        self.assertEqual(self.banco().um("SELECT SENHA FROM FSENHA WHERE NUM_FUNCIONARIO = 1"),
+                         Semana.dados["hash_usuario"])
 
     def test_02_clientes_em_duas_partidas(self):
         self.cliente("Maria da Silva Eventos", "123.456.789-09", "Rua das Flores 10", "maria@festas.com.br",
                      colado=EMAIL_LONGO)
-        # The program ends through its menu and starts again: the next code goes on.
-        self.p.menu("Saida/Finaliza")
-        espera(lambda: self.p.proc.poll() is not None, "o programa terminar")
-        self.p.parar()
-        self.p.iniciar()
+        # The program ends through its menu and starts again, the clerk logging in a second
+        # time: the next code goes on.
+        self.p.reiniciar()
         self.cliente("Buffet Sol Nascente", "98.765.432/0001-10", "Avenida Brasil 200", "contato@solnascente.com")
         linhas = espera(lambda: self.banco().valores(
             "SELECT NUM_CLIENTE || '|' || RAZ_SOCIAL FROM FCLIENTE ORDER BY NUM_CLIENTE")
@@ -592,7 +749,14 @@ def _passos():
         self.assertEqual(enderecos, [["1", "RUA DAS FLORES 10"], ["2", "AVENIDA BRASIL 200"]])
 
     @so_verifica
-    def test_02b_email_como_digitado(self):
+    def test_02b_segundo_login_com_a_mesma_senha(self):
+        # The second log-in, after the first one's: the stored password is the same hash.
+        senha = self.banco().um("SELECT SENHA FROM FSENHA WHERE NUM_FUNCIONARIO = 1")
+        self.assertEqual(senha, Semana.dados["hash_usuario"])
+        self.assertTrue(hash_confere(senha, USUARIO[1].upper()), senha)
+
+    @so_verifica
+    def test_02c_email_como_digitado(self):
         emails = [e.strip() for e in self.banco().linhas(
             "SELECT CAST(EMAIL AS VARCHAR(200)) FROM FCLIENTE ORDER BY NUM_CLIENTE")]
         self.assertEqual(emails, ["maria@festas.com.br", "contato@solnascente.com"])
