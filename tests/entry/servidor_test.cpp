@@ -65,6 +65,28 @@ protected:
     f.Barra->rPesquisaMEs();
     QCoreApplication::processEvents();
   }
+  // With the database away: a save, a load, a delete and a second save are told once
+  // that the database did not answer, naming server 1 and its file, and the form keeps
+  // what it shows.
+  void semRESPOSTAdoBANCO(const FormCLIENTE& f) {
+    f.Razao->ME->rSet(QStringLiteral("ANA MARIA"));
+    EXPECT_FALSE(f.Barra->rSalvar());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.Razao->ME->rTexto().trimmed(), QStringLiteral("ANA MARIA"));
+    carregarCLIENTE(f, "1");
+    EXPECT_EQ(f.Razao->ME->rTexto().trimmed(), QStringLiteral("ANA MARIA"));
+    EXPECT_FALSE(f.Barra->rDelete());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(f.Barra->rSalvar());
+    QCoreApplication::processEvents();
+    const QStringList fora = mensagens();
+    ASSERT_EQ(fora.size(), 1) << fora.join(u'\n').toStdString();
+    EXPECT_TRUE(fora.first().startsWith(QStringLiteral("O  BANCO  DE  DADOS  NÃO  RESPONDEU ..  SERVIDOR1")))
+        << fora.first().toStdString();
+    EXPECT_TRUE(fora.first().contains(arquivo)) << fora.first().toStdString();
+    EXPECT_EQ(f.Razao->ME->rTexto().trimmed(), QStringLiteral("ANA MARIA"));
+    boxes.clear();
+  }
 
   QString banco;
 };
@@ -202,34 +224,13 @@ TEST_F(ServidorTest, ALostServerIsToldOnceAndTheWorkGoesOnWhenItIsBack) {
   const FormCLIENTE f = formCLIENTE();
   f.Razao->ME->rSet(QStringLiteral("ANA"));
   ASSERT_TRUE(f.Barra->rSalvar());
-  const auto carregar = [&] {
-    f.Codigo->ME->rSet(QStringLiteral("1"));
-    f.Barra->rPesquisaMEs();
-    QCoreApplication::processEvents();
-  };
-  carregar();
+  carregarCLIENTE(f, "1");
   ASSERT_EQ(f.Razao->ME->rTexto().trimmed(), QStringLiteral("ANA"));
   boxes.clear();
 
   ServidorFIREBIRD& servidor = rServidorDEteste();
   servidor.Matar();
-  f.Razao->ME->rSet(QStringLiteral("ANA MARIA"));
-  EXPECT_FALSE(f.Barra->rSalvar());
-  QCoreApplication::processEvents();
-  EXPECT_EQ(f.Razao->ME->rTexto().trimmed(), QStringLiteral("ANA MARIA"));
-  carregar();
-  EXPECT_EQ(f.Razao->ME->rTexto().trimmed(), QStringLiteral("ANA MARIA"));
-  EXPECT_FALSE(f.Barra->rDelete());
-  QCoreApplication::processEvents();
-  EXPECT_FALSE(f.Barra->rSalvar());
-  QCoreApplication::processEvents();
-  const QStringList fora = mensagens();
-  ASSERT_EQ(fora.size(), 1) << fora.join(u'\n').toStdString();
-  EXPECT_TRUE(fora.first().startsWith(QStringLiteral("O  BANCO  DE  DADOS  NÃO  RESPONDEU ..  SERVIDOR1")))
-      << fora.first().toStdString();
-  EXPECT_TRUE(fora.first().contains(arquivo)) << fora.first().toStdString();
-  EXPECT_EQ(f.Razao->ME->rTexto().trimmed(), QStringLiteral("ANA MARIA"));
-  boxes.clear();
+  semRESPOSTAdoBANCO(f);
 
   QString erro;
   ASSERT_TRUE(servidor.Reiniciar(&erro)) << erro.toStdString();
@@ -237,7 +238,7 @@ TEST_F(ServidorTest, ALostServerIsToldOnceAndTheWorkGoesOnWhenItIsBack) {
   QCoreApplication::processEvents();
   EXPECT_EQ(mensagens(), QStringList{rTextoCONEXAOrefeita(1)});
   EXPECT_EQ(linhas("SELECT NUM_CLIENTE, RAZ_SOCIAL FROM FCLIENTE"), QStringList{"1|ANA MARIA"});
-  carregar();
+  carregarCLIENTE(f, "1");
   EXPECT_EQ(f.Razao->ME->rTexto().trimmed(), QStringLiteral("ANA MARIA"));
   EXPECT_TRUE(f.Barra->rDelete());
   EXPECT_EQ(linhas("SELECT COUNT(*) FROM FCLIENTE"), QStringList{"0"});
@@ -333,22 +334,7 @@ TEST_F(EmbutidoFALHA, AFileShutDownIsToldAsTheDatabaseThatDidNotAnswerAndTheWork
   boxes.clear();
 
   gfix({QStringLiteral("-shut"), QStringLiteral("full"), QStringLiteral("-force"), QStringLiteral("0")});
-  f.Razao->ME->rSet(QStringLiteral("ANA MARIA"));
-  EXPECT_FALSE(f.Barra->rSalvar());
-  QCoreApplication::processEvents();
-  EXPECT_EQ(f.Razao->ME->rTexto().trimmed(), QStringLiteral("ANA MARIA"));
-  carregarCLIENTE(f, "1");
-  EXPECT_EQ(f.Razao->ME->rTexto().trimmed(), QStringLiteral("ANA MARIA"));
-  EXPECT_FALSE(f.Barra->rDelete());
-  QCoreApplication::processEvents();
-  EXPECT_FALSE(f.Barra->rSalvar());
-  QCoreApplication::processEvents();
-  const QStringList fora = mensagens();
-  ASSERT_EQ(fora.size(), 1) << fora.join(u'\n').toStdString();
-  EXPECT_TRUE(fora.first().startsWith(QStringLiteral("O  BANCO  DE  DADOS  NÃO  RESPONDEU ..  SERVIDOR1")))
-      << fora.first().toStdString();
-  EXPECT_TRUE(fora.first().contains(arquivo)) << fora.first().toStdString();
-  boxes.clear();
+  semRESPOSTAdoBANCO(f);
 
   gfix({QStringLiteral("-online")});
   EXPECT_TRUE(f.Barra->rSalvar());
