@@ -328,6 +328,13 @@ void rShowEmpresaEVENTOs() {
     auto* f = new TfrmEmpresaEVENTOs;
     frmEmpresaEVENTOs = f;
     NegociosESTADO.JanelasCADASTROs << f;
+    // The master password pair is checked before the save's question, and again with
+    // the rest of the data once it is answered.
+    f->EpcaBARRA1->EnterSAVEm = [f] {
+      if (f->dSenhaMASTER->ME->text() == f->dSenhaMASTERok->ME->text()) return;
+      rMenBIGaviso(SenhaNAOconfere);
+      f->EpcaBARRA1->ContinueSAVE = false;
+    };
     f->EpcaBARRA1->EnterSAVEmjaOK = [f] { f->rValidarDADOs(); };
     // The master password's hash goes into the company's row in the save's write scope;
     // the typed password is forgotten once the save is kept.

@@ -133,6 +133,18 @@ TEST_F(Empresa, TheMasterEntriesFitTheirTextAndKeepItsCase) {
   }
 }
 
+// A typo in the master password's confirmation is told before the save's question, and
+// nothing is asked or stored.
+TEST_F(Empresa, TheMasterPairIsCheckedBeforeTheSaveIsAskedAbout) {
+  nova();
+  por(f->dUsuarioMASTER, "CHEFE");
+  por(f->dSenhaMASTER, "abc");
+  por(f->dSenhaMASTERok, "abd");
+  EXPECT_FALSE(f->EpcaBARRA1->rSalvar(true, true, true));
+  EXPECT_EQ(mensagens(), QStringList({"A  SENHA  NÃO  CONFERE, TENTE  NOVAMENTE .."}));
+  EXPECT_TRUE(linhas("SELECT NUM_EMPRESA FROM FEMPRESA").isEmpty());
+}
+
 // The master password: a typo in the confirmation refuses the save; the stored value is
 // a hash the login verifies, the confirmation is never stored, nothing is shown again.
 TEST_F(Empresa, TheMasterPasswordIsConfirmedAndKeptAsAHash) {
