@@ -65,6 +65,17 @@ protected:
     f.Barra->rPesquisaMEs();
     QCoreApplication::processEvents();
   }
+  // The schema, the client form and client 1 ("ANA") saved and loaded on it, no box left.
+  void clienteCARREGADO(FormCLIENTE& f) {
+    criarESQUEMA();
+    ASSERT_TRUE(rCriarMODULOsDADOS());
+    f = formCLIENTE();
+    f.Razao->ME->rSet(QStringLiteral("ANA"));
+    ASSERT_TRUE(f.Barra->rSalvar());
+    carregarCLIENTE(f, "1");
+    ASSERT_EQ(f.Razao->ME->rTexto().trimmed(), QStringLiteral("ANA"));
+    boxes.clear();
+  }
   // With the database away: a save, a load, a delete and a second save are told once
   // that the database did not answer, naming server 1 and its file, and the form keeps
   // what it shows.
@@ -219,14 +230,9 @@ TEST_F(ServidorTest, TwoWorkstationsSaveThroughTheServerWithoutLosingOne) {
 // next save goes on over the same record (told once that the connection was made
 // again), and a load and a delete work.
 TEST_F(ServidorTest, ALostServerIsToldOnceAndTheWorkGoesOnWhenItIsBack) {
-  criarESQUEMA();
-  ASSERT_TRUE(rCriarMODULOsDADOS());
-  const FormCLIENTE f = formCLIENTE();
-  f.Razao->ME->rSet(QStringLiteral("ANA"));
-  ASSERT_TRUE(f.Barra->rSalvar());
-  carregarCLIENTE(f, "1");
-  ASSERT_EQ(f.Razao->ME->rTexto().trimmed(), QStringLiteral("ANA"));
-  boxes.clear();
+  FormCLIENTE f;
+  clienteCARREGADO(f);
+  if (HasFatalFailure()) return;
 
   ServidorFIREBIRD& servidor = rServidorDEteste();
   servidor.Matar();
@@ -324,14 +330,9 @@ TEST_F(ServidorTest, TheSearchGridKeepsItsRowsWhileTheServerIsAwayAndReadsThemWh
 // not found or new; the form keeps what it shows. Once the file is online again the next
 // save re-attaches (told once) and goes on over the same record.
 TEST_F(EmbutidoFALHA, AFileShutDownIsToldAsTheDatabaseThatDidNotAnswerAndTheWorkGoesOnWhenItIsBack) {
-  criarESQUEMA();
-  ASSERT_TRUE(rCriarMODULOsDADOS());
-  const FormCLIENTE f = formCLIENTE();
-  f.Razao->ME->rSet(QStringLiteral("ANA"));
-  ASSERT_TRUE(f.Barra->rSalvar());
-  carregarCLIENTE(f, "1");
-  ASSERT_EQ(f.Razao->ME->rTexto().trimmed(), QStringLiteral("ANA"));
-  boxes.clear();
+  FormCLIENTE f;
+  clienteCARREGADO(f);
+  if (HasFatalFailure()) return;
 
   gfix({QStringLiteral("-shut"), QStringLiteral("full"), QStringLiteral("-force"), QStringLiteral("0")});
   semRESPOSTAdoBANCO(f);
