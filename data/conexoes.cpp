@@ -372,7 +372,7 @@ bool confirmarCONEXAO(const QString& conexao, QString& erro) {
 
 }  // namespace
 
-TransacaoTABELAS::TransacaoTABELAS(const ArrayString& Tabelas) {
+TransacaoTABELAS::TransacaoTABELAS(const ArrayString& Tabelas) : marca_(AcaoDADOS::Marca()) {
   for (const QString& t : Tabelas) {
     const qint32 s = rUTILservidorDAtabela(t);
     iniciar(s, rNomeCONEXAO(s));
@@ -380,12 +380,12 @@ TransacaoTABELAS::TransacaoTABELAS(const ArrayString& Tabelas) {
   aberta_ = true;
 }
 
-TransacaoTABELAS::TransacaoTABELAS(const ArrayInteger& Servidores) {
+TransacaoTABELAS::TransacaoTABELAS(const ArrayInteger& Servidores) : marca_(AcaoDADOS::Marca()) {
   for (qint32 s : Servidores) iniciar(s, rNomeCONEXAO(s));
   aberta_ = true;
 }
 
-TransacaoTABELAS::TransacaoTABELAS(qint32 Servidor, const QString& Conexao) {
+TransacaoTABELAS::TransacaoTABELAS(qint32 Servidor, const QString& Conexao) : marca_(AcaoDADOS::Marca()) {
   iniciar(Servidor, Conexao);
   aberta_ = true;
 }
@@ -432,6 +432,11 @@ bool TransacaoTABELAS::Confirmar() {
       ok = false;
       erro_.clear();  // the failed write has told the user
     }
+  if (ok && rFalhouDESDE(marca_)) {
+    // Something the writes were built on could not be read: nothing of them is kept.
+    ok = false;
+    erro_ = rTextoFALHAdaACAO();
+  }
   if (!ok) {
     Desfazer();
     return false;
@@ -530,6 +535,13 @@ qint32 servidorDAconexao(const QString& conexao) {
 void rAnotarFALHAsql(const QSqlError& Erro, const QString& Conexao) {
   conflito = platform::isLockConflict(Erro);
   duplicidade = platform::isDuplicateKey(Erro);
+  // A taken key and a held record are answers the callers act on; anything else is a
+  // failure that no answer may be built on.
+  if (!conflito && !duplicidade && DadosESTADO.FalhasTOLERADAs == 0) {
+    ++DadosESTADO.FalhasSQL;
+    if (DadosESTADO.AcoesABERTAs > 0 && DadosESTADO.FalhaDAacao.isEmpty())
+      DadosESTADO.FalhaDAacao = platform::firebirdErrorText(Erro).trimmed();
+  }
   DadosESTADO.FalhouPORconexao = platform::isConnectionLost(Erro);
   DadosESTADO.ServidorDAfalha = servidorDAconexao(Conexao);
   DadosESTADO.MotivoDAfalha = platform::firebirdErrorText(Erro);
@@ -540,6 +552,35 @@ void rAnotarFALHAsql(const QSqlError& Erro, const QString& Conexao) {
                                  << DadosESTADO.MotivoDAfalha;
   }
 }
+quint64 rMarcaFALHAS() { return DadosESTADO.FalhasSQL; }
+bool rFalhouDESDE(quint64 Marca) { return DadosESTADO.FalhasSQL != Marca; }
+QString rMotivoDAultimaFALHA() { return DadosESTADO.MotivoDAfalha; }
+
+AcaoDADOS::AcaoDADOS() {
+  if (DadosESTADO.AcoesABERTAs++ == 0) {
+    DadosESTADO.MarcaDAacao = DadosESTADO.FalhasSQL;
+    DadosESTADO.FalhaDAacao.clear();
+  }
+}
+AcaoDADOS::~AcaoDADOS() {
+  if (--DadosESTADO.AcoesABERTAs == 0) DadosESTADO.FalhaDAacao.clear();
+}
+bool AcaoDADOS::Falhou() const { return rFalhouDESDE(DadosESTADO.MarcaDAacao); }
+QString AcaoDADOS::Motivo() const { return DadosESTADO.FalhaDAacao; }
+quint64 AcaoDADOS::Marca() { return DadosESTADO.AcoesABERTAs > 0 ? DadosESTADO.MarcaDAacao : DadosESTADO.FalhasSQL; }
+bool AcaoDADOS::Aberta() { return DadosESTADO.AcoesABERTAs > 0; }
+
+FalhasTOLERADAs::FalhasTOLERADAs() { ++DadosESTADO.FalhasTOLERADAs; }
+FalhasTOLERADAs::~FalhasTOLERADAs() { --DadosESTADO.FalhasTOLERADAs; }
+
+QString rTextoFALHAdaACAO() {
+  QString motivo = DadosESTADO.AcoesABERTAs > 0 ? DadosESTADO.FalhaDAacao : QString();
+  if (motivo.isEmpty()) motivo = DadosESTADO.MotivoDAfalha.trimmed();
+  QString t = QStringLiteral("UMA  LEITURA  DO  BANCO  DE  DADOS  FALHOU ..  NADA  FOI  GRAVADO");
+  if (!motivo.isEmpty()) t += QStringLiteral("  ..  ") + motivo.left(500);
+  return t;
+}
+
 bool rFalhouPORconflito() { return conflito; }
 bool rFalhouPORduplicidade() { return duplicidade; }
 bool rFalhouPORconexao() { return DadosESTADO.FalhouPORconexao; }

@@ -59,6 +59,55 @@ bool rColunaEXISTE(qint32 NUMdoSERVIDOR, const QString& Tabela, const QString& C
 QSqlRecord rColunasDAconsulta(const QString& Conexao, const QSqlQuery& Consulta);
 
 // ---------------------------------------------------------------------------
+// Failed statements are never an empty answer.
+//
+// Every statement that fails, a read or a write, is counted when its failure is noted
+// (rAnotarFALHAsql). A value a unique key holds and a record another transaction holds
+// are answers the callers act on, not failures, and are not counted. Whoever built
+// something on reads compares the count before and after: a load that failed anywhere
+// is not a loaded screen, a check that failed is not "available", a look-up that failed
+// is not "not found".
+//
+//   const quint64 m = rMarcaFALHAS();
+//   ... reads ...
+//   if (rFalhouDESDE(m)) { /* nothing read here may be used */ }
+quint64 rMarcaFALHAS();
+bool rFalhouDESDE(quint64 Marca);
+// The database's words for the last failure counted, for the user.
+QString rMotivoDAultimaFALHA();
+
+// A user's action, from the click to its end: a save, a delete, an approval, the rows a
+// schedule or an order generates, a numbering, a stock check. Any statement that fails
+// while it is open marks the whole action failed: no write scope (TransacaoTABELAS)
+// made inside it commits, so nothing is deleted, inserted or overwritten on the strength
+// of a read that failed, and the caller does not report the action done. Actions nest:
+// an inner one shares the outermost one's mark.
+class AcaoDADOS {
+public:
+  AcaoDADOS();
+  ~AcaoDADOS();
+  AcaoDADOS(const AcaoDADOS&) = delete;
+  AcaoDADOS& operator=(const AcaoDADOS&) = delete;
+  // Whether a statement failed since the outermost open action began.
+  bool Falhou() const;
+  // The database's words for the first failure inside the action (empty when none).
+  QString Motivo() const;
+  // The count when the outermost open action began.
+  static quint64 Marca();
+  static bool Aberta();
+};
+
+// While it lives, failing statements are not counted: a probe whose failure is itself
+// the answer (whether a column or table exists in an older database, say).
+class FalhasTOLERADAs {
+public:
+  FalhasTOLERADAs();
+  ~FalhasTOLERADAs();
+  FalhasTOLERADAs(const FalhasTOLERADAs&) = delete;
+  FalhasTOLERADAs& operator=(const FalhasTOLERADAs&) = delete;
+};
+
+// ---------------------------------------------------------------------------
 // Transactions of a connection (by its name).
 
 // Whether the connection is inside a transaction started here (a joint one included).
@@ -104,6 +153,9 @@ void rDesfazerTRANSACAOconjunta(const QString& Conexao);
 //   not begin, a write that failed inside, a server that refused; Erro() says which
 //   (empty when a write inside failed: it has told the user already, and when a server
 //   did not answer: that is told here, once per outage). The caller tells the user.
+// - A statement that failed since the scope began (since its user action began, when one
+//   is open: AcaoDADOS), a read included, fails the scope too: nothing is committed on
+//   the strength of a read that failed, and Erro() names the failure.
 // - Destroyed unconfirmed (an early return, an exception), it rolls every server back.
 // - A server whose connection is inside an outer scope already is left to that scope:
 //   the writes join the outer one, and Confirmar here only says whether none of them
@@ -144,6 +196,7 @@ private:
   QList<Parte> partes_;
   bool iniciada_ = true;
   bool aberta_ = false;
+  quint64 marca_ = 0;  // failures counted before the scope (or its action) began
   QString erro_;
 };
 
@@ -203,6 +256,9 @@ QString rNomeSERVIDORusuario(qint32 NUMdoSERVIDOR);
 // connection was not lost) and of a connection made again.
 QString rTextoSEMresposta(qint32 NUMdoSERVIDOR, const QString& Motivo = QString());
 QString rTextoCONEXAOrefeita(qint32 NUMdoSERVIDOR);
+// What the user is told of writes not kept because a statement they were built on
+// failed, with the database's words for it.
+QString rTextoFALHAdaACAO();
 // Tells the user that a statement that had to run did not: for a lost connection once per
 // outage of its server; for another failure each time, with the database's reason.
 void rAvisarSEMresposta();

@@ -31,6 +31,11 @@ struct EstadoDADOS {
   bool FalhouPORconexao = false;          // the last failure noted lost its connection
   qint32 ServidorDAfalha = -1;            // the server of the last failure noted (-1: unknown)
   QString MotivoDAfalha;                  // the database's reason for it
+  quint64 FalhasSQL = 0;                  // statements failed so far (answers such as a taken key left out)
+  qint32 FalhasTOLERADAs = 0;             // open scopes whose failures are not counted
+  qint32 AcoesABERTAs = 0;                // user actions open (they nest)
+  quint64 MarcaDAacao = 0;                // the failure count when the outermost one began
+  QString FalhaDAacao;                    // the first failure inside the open action, for the user
   QMap<qint32, bool> ServidoresPERDIDOs;  // servers whose connection was lost: whether the user was told
   bool ReatarTENTADO = false;             // a lost connection was tried again in this pass of the event loop
   bool DuplicidadeSEMavisoSYS = false;    // such failures are the caller's, not reported
