@@ -335,7 +335,18 @@ struct TRelatorioMOTOR::Execucao {
         break;
       default:
         i.Texto = texto(*e, f);
-        if (e->AutoTAMANHO) w = rLarguraTEXTO(e->Fonte, i.Texto);
+        if (e->AutoTAMANHO) {
+          w = rLarguraTEXTO(e->Fonte, i.Texto);
+          // A rule of dashes longer than the paper ends, in whole dashes, at the right
+          // margin.
+          const qint32 fim = p.Largura - rDecimosMM(r.Pagina->MargemDIREITA);
+          if (esquerda + e->Left + w > fim && !i.Texto.isEmpty() && i.Texto == QString(i.Texto.size(), u'-')) {
+            const qint32 traco = std::max(1, rLarguraTEXTO(e->Fonte, QStringLiteral("-")));
+            i.Texto.truncate(std::max<qint32>(0, (fim - esquerda - e->Left) / traco));
+            while (!i.Texto.isEmpty() && esquerda + e->Left + rLarguraTEXTO(e->Fonte, i.Texto) > fim) i.Texto.chop(1);
+            w = rLarguraTEXTO(e->Fonte, i.Texto);
+          }
+        }
         if (hh <= 0) hh = rAlturaTEXTO(e->Fonte);
         break;
       }

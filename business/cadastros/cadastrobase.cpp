@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QResizeEvent>
 #include <QTabWidget>
+#include <QLabel>
 #include <QVBoxLayout>
 
 FormularioDECLARADO TCadastroBASE::rLinhasCADASTRO(const QString& TituloDADOs, const PropriedadesCONTROLE& Barra) {
@@ -46,13 +47,22 @@ void fluir(QWidget* Pagina, int Largura, const QWidget* Fora) {
     if (!w || w == Fora || w->isWindow() || w->isHidden()) continue;
     // The first entry may take the page's width, the others half of it, so that two
     // stand on a line; a narrowed entry's text still scrolls. An entry made wide by its
-    // caption keeps its edit, which only shrinks as far as it passes the new width.
+    // caption keeps its edit, which only shrinks as far as it passes the new width, and
+    // its caption breaks onto further lines above the edit rather than being cut.
     const int limite = primeira ? Largura - 2 * Margem : (Largura - 2 * Margem - Espaco) / 2;
     const auto* d = qobject_cast<TDigite*>(w);
     if (d) primeira = false;
     if (d && w->width() > limite) {
       w->resize(limite, w->height());
       if (d->ME) d->ME->resize(std::max(20, std::min(d->ME->width(), limite - d->ME->x() - 2)), d->ME->height());
+      QLabel* l = d->Label_ME;
+      if (l && d->ME && d->ME->y() > l->y() && l->x() + l->width() > limite) {
+        const int largura = limite - l->x() - 2;
+        l->setWordWrap(true);
+        l->resize(largura, l->heightForWidth(largura));
+        d->ME->move(d->ME->x(), l->y() + l->height() + 3);
+        w->resize(limite, d->ME->y() + d->ME->height() + 9);
+      }
     }
     if (x > Margem && x + w->width() > Largura - Margem) {
       x = Margem;

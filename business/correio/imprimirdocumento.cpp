@@ -20,6 +20,7 @@
 #include "ui/impressao/impressao.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QRadioButton>
 #include <QWidget>
@@ -418,6 +419,10 @@ bool TImprimirDOCUMENTO::rSelecionar() {
       rImpressora();
     } else if (r == QLatin1String("ENVIAREMAIL")) {
       rEnviarEMAIL();
+      // The dialog comes back once the e-mail form is done with: over a form left open it
+      // would take the typing meant for the e-mail.
+      QEventLoop laco;
+      while (frmDadosEMAIL && frmDadosEMAIL->isVisible()) laco.processEvents(QEventLoop::WaitForMoreEvents);
     } else if (r == QLatin1String("CONTINUAR")) {
       if (barra) {
         barra->RecarregarCADASTRO = ArrayString{numero};

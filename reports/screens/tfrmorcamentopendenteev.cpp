@@ -29,10 +29,11 @@ bool TfrmOrcamentoPENDENTEev::rProcessamento() {
   // The computer's calendar, not the working date.
   const QDate hoje = QDate::currentDate();
   const QString fmt = QStringLiteral("dd/MM/yyyy");
-  TQs* q = rConsulta(
-      QStringLiteral("fOrca"),
-      QStringLiteral("Select * From fOrca Where EMISSAO >=:DataINI and EMISSAO <=:DataFIM Order By Orcamento"),
-      {hoje.addDays(-9).toString(fmt), hoje.toString(fmt)});
+  // A quote approved into an order (marked by the approval) is no longer pending.
+  TQs* q = rConsulta(QStringLiteral("fOrca"),
+                     QStringLiteral("Select * From fOrca Where EMISSAO >=:DataINI and EMISSAO <=:DataFIM and "
+                                    "(GEROU_OUTRO_DOC is null or GEROU_OUTRO_DOC <>:Gerou) Order By Orcamento"),
+                     {hoje.addDays(-9).toString(fmt), hoje.toString(fmt), QStringLiteral("S")});
   if (!q || !rTemLINHAs(*q)) return false;
   TituloATUAL = QStringLiteral("Orçamentos  pendentes ( não aprovados )");
   Relatorio->rRelatorio(*q, TituloATUAL);

@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QTest>
 
 namespace {
@@ -126,6 +127,15 @@ TEST_F(Empresa, TheMasterEntriesFitTheirTextAndKeepItsCase) {
   TME* me = f->dUsuarioMASTER->ME;
   EXPECT_GE(me->width(), me->fontMetrics().averageCharWidth() * 47) << me->width();
   EXPECT_GE(f->dUsuarioMASTER->width(), me->x() + me->width());
+  // The long caption reads whole: broken onto the lines it needs inside the entry, above
+  // its edit.
+  const QLabel* l = f->dUsuarioMASTER->Label_ME;
+  ASSERT_TRUE(l);
+  const QRect todo = l->fontMetrics().boundingRect(QRect(0, 0, l->width(), 10000), Qt::TextWordWrap, l->text());
+  EXPECT_LE(todo.width(), l->width()) << l->text().toStdString();
+  EXPECT_LE(todo.height(), l->height()) << l->text().toStdString();
+  EXPECT_LE(l->x() + l->width(), f->dUsuarioMASTER->width());
+  EXPECT_GE(me->y(), l->y() + l->height());
   for (TDigite* d : {f->dSenhaMASTER, f->dSenhaMASTERok}) {
     d->ME->setFocus();
     for (QChar c : QStringLiteral("Ab9")) tecla(d->ME, c.toUpper().unicode(), QString(c));

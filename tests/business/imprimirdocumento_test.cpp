@@ -192,8 +192,33 @@ TEST_F(Documentos, QuoteEmailWritesPdfAndJpegAndOpensTheFormNonModal) {
   // The bar's extra button: the copies dialog, "Enviar EMAIL" with model 2, then "FIM".
   responder(ENVIAREMAIL, "2", {UmaCOM, NenhumaSEM});
   responder(FIM);
+  // The e-mail form takes the typing while it is open: the dialog comes back only once
+  // it is closed. What it showed is read before the user closes it.
+  int dialogosCOMemail = -1;
+  bool visivel = false, naoMODAL = false;
+  QString assunto, pdf, foto, conta;
+  QStringList destinos;
+  bool fotoEpdf = false;
+  QTimer usuario;
+  QObject::connect(&usuario, &QTimer::timeout, [&] {
+    TfrmDadosEMAIL* e = frmDadosEMAIL;
+    if (!e || !e->isVisible()) return;
+    usuario.stop();
+    dialogosCOMemail = dialogos();
+    visivel = true;
+    naoMODAL = e->windowModality() == Qt::NonModal;
+    assunto = e->ASSUNTO;
+    destinos = e->dmEMAILdestino->SG->rGetCOLnotEMPTY("Email");
+    pdf = e->dFilePDF->ME->rTexto().trimmed();
+    foto = e->dFOTO->ME->rTexto().trimmed();
+    fotoEpdf = e->rbPDFeJPG->isChecked();
+    conta = e->dcEMAIL->CB->currentText();
+    e->close();
+  });
+  usuario.start(10);
   f->EpcaBARRA1->ExecCORINGAm();
 
+  EXPECT_EQ(dialogosCOMemail, 1);
   EXPECT_EQ(dialogos(), 2);
   EXPECT_TRUE(QFile::exists(caminho("EMAILs/Orcamento-57.PDF")));
   EXPECT_TRUE(QFile::exists(caminho("EMAILs/Orcamento-57.JPG")));
@@ -203,15 +228,15 @@ TEST_F(Documentos, QuoteEmailWritesPdfAndJpegAndOpensTheFormNonModal) {
 
   TfrmDadosEMAIL* e = frmDadosEMAIL;
   ASSERT_TRUE(e);
-  EXPECT_TRUE(e->isVisible());
-  EXPECT_EQ(e->windowModality(), Qt::NonModal);
+  EXPECT_TRUE(visivel);
+  EXPECT_TRUE(naoMODAL);
   EXPECT_EQ(e->windowTitle(), QStringLiteral("Dados / enviar  EMAIL"));
-  EXPECT_EQ(e->ASSUNTO, QStringLiteral("Orçamento-57"));
-  EXPECT_EQ(e->dmEMAILdestino->SG->rGetCOLnotEMPTY("Email"), QStringList({"a@x.com", "b@y.com"}));
-  EXPECT_EQ(e->dFilePDF->ME->rTexto().trimmed(), caminho("EMAILs/Orcamento-57.PDF"));
-  EXPECT_EQ(e->dFOTO->ME->rTexto().trimmed(), caminho("EMAILs/Orcamento-57.JPG"));
-  EXPECT_TRUE(e->rbPDFeJPG->isChecked());
-  EXPECT_EQ(e->dcEMAIL->CB->currentText(), QStringLiteral("vendas@festas.com"));
+  EXPECT_EQ(assunto, QStringLiteral("Orçamento-57"));
+  EXPECT_EQ(destinos, QStringList({"a@x.com", "b@y.com"}));
+  EXPECT_EQ(pdf, caminho("EMAILs/Orcamento-57.PDF"));
+  EXPECT_EQ(foto, caminho("EMAILs/Orcamento-57.JPG"));
+  EXPECT_TRUE(fotoEpdf);
+  EXPECT_EQ(conta, QStringLiteral("vendas@festas.com"));
 }
 
 TEST_F(Documentos, TheEmailButtonAsksTheModelAndPreviewsModelsThreeAndFour) {

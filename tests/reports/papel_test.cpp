@@ -58,11 +58,16 @@ QString textoDESENHADO(const QString& pdf) {
 }
 
 // Every text of every page stands inside the paper and, on one line, inside its own
-// box (the dash rules under the heading run to the paper's edge and are cut there).
+// box; the dash rules under the heading end at the right margin.
 void textosINTEIROS(const TRelatorioMOTOR& Motor) {
+  const qint32 margem = TRelatorioMOTOR::rDecimosMM(Motor.Pagina->MargemDIREITA);
   for (const TPaginaDESENHO& p : Motor.Paginas)
     for (const TItemDESENHO& i : p.Itens) {
-      if (i.Texto.isEmpty() || i.Texto == QString(i.Texto.size(), u'-')) continue;
+      if (i.Texto.isEmpty()) continue;
+      if (i.Texto == QString(i.Texto.size(), u'-')) {
+        EXPECT_LE(i.Area.left() + TRelatorioMOTOR::rLarguraTEXTO(i.Fonte, i.Texto), p.Largura - margem)
+            << "a rule past the right margin";
+      }
       if (i.Tipo == TTipoELEMENTO::Retangulo || i.Tipo == TTipoELEMENTO::Linha || i.Tipo == TTipoELEMENTO::Figura)
         continue;
       EXPECT_LE(i.Area.right(), p.Largura) << i.Texto.toStdString() << " past the paper's edge";

@@ -73,6 +73,9 @@ TEST_F(PedidosTELASTest, PendingListsPreviewAtOnceAndQuotesGoByTheComputersCalen
   EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join(u'/').toStdString();
   orcamento(12, hoje.addDays(-9));
   orcamento(13, hoje);
+  // One approved into an order is not pending.
+  orcamento(14, hoje);
+  sql(QStringLiteral("UPDATE FORCA SET PEDIDO = 301, GEROU_OUTRO_DOC = 'S' WHERE ORCAMENTO = '14'"));
   rListaOrcamentoPENDENTEev();
   EXPECT_EQ(previews(), 2);
   EXPECT_EQ(frmOrcamentoPENDENTEev->TituloATUAL, QStringLiteral("Orçamentos  pendentes ( não aprovados )"));
