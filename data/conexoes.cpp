@@ -187,7 +187,14 @@ bool abrirFIREBIRD(const QString& nome, const REGservidores& s, QString* erro, Q
   return true;
 }
 
+// The driver's error of the last connection of another kind that could not be opened.
+QSqlError& erroABERTURA() {
+  static QSqlError e;
+  return e;
+}
+
 bool abrirOUTRO(const QString& nome, const QString& driver, const REGservidores& s, QString* erro) {
+  erroABERTURA() = QSqlError();
   QString texto;
   {
     QSqlDatabase db = QSqlDatabase::addDatabase(driver, nome);
@@ -205,6 +212,7 @@ bool abrirOUTRO(const QString& nome, const QString& driver, const REGservidores&
       if (db.open()) return true;
     }
     texto = db.lastError().text().trimmed();
+    erroABERTURA() = db.lastError();
   }
   QSqlDatabase::removeDatabase(nome);
   return falhar(erro, texto.isEmpty() ? QStringLiteral("O driver %1 não está disponível").arg(driver) : texto);
@@ -851,6 +859,10 @@ bool rReatarCONEXAO(const QString& Conexao) {
   rDesconectarBANCO(n);
   if (!rConectarSERVIDOR(n, &erro)) {
     identidades().insert(n, identidade);
+    // A server of another kind that refuses the log-in is told as that.
+    if (!firebird && platform::isLoginRefused(erroABERTURA()))
+      return recusada(QStringLiteral("O  SERVIDOR  NÃO  ACEITOU  O  USUÁRIO  E  A  SENHA  DA  CONFIGURAÇÃO  ( ") +
+                      erroABERTURA().text().trimmed().left(300) + QStringLiteral(" )"));
     qCWarning(lcDados).noquote() << "conexão não refeita com" << rNomeSERVIDORusuario(n) << ":" << erro;
     return perdida();
   }
