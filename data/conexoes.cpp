@@ -5,6 +5,7 @@
 #include "core/estado/fechamentos.h"
 #include "core/estado/state.h"
 #include "core/mensagens/caixas.h"
+#include "core/texto/sqltext.h"
 #include "data/estado.h"
 #include "data/logdados.h"
 #include "data/mensagens.h"
@@ -15,9 +16,11 @@
 #include "platform/paths.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -110,7 +113,59 @@ void anotarCONEXAO(REGservidores& s, const QString& nome) {
   }
 }
 
-bool abrirFIREBIRD(const QString& nome, const REGservidores& s, QString* erro) {
+// What tells one database from another file put later at the same path: its creation
+// time and its file name as the engine gives them; empty when they cannot be read.
+QString identidadeDObanco(const QString& nome) {
+  const QSqlDatabase db = QSqlDatabase::database(nome, false);
+  if (!db.isOpen() || db.driverName() != QLatin1String("QIBASE")) return QString();
+  QSqlQuery q(db);
+  if (!q.exec(QStringLiteral("SELECT MON$CREATION_DATE, RDB$GET_CONTEXT('SYSTEM', 'DB_NAME') FROM MON$DATABASE")) ||
+      !q.next())
+    return QString();
+  const QString r = q.value(0).toDateTime().toString(Qt::ISODateWithMs) + u'|' + q.value(1).toString().trimmed();
+  q.finish();
+  return r;
+}
+
+// The identity of each server's database when its connection was made, by server number.
+QHash<qint32, QString>& identidades() {
+  static QHash<qint32, QString> i;
+  return i;
+}
+
+// A lost connection that could not be made again for a reason other than the network
+// (the log-in refused, another database at the path): the reason, by server number, and
+// whether the user was told it.
+struct RecusaREATAR {
+  QString Motivo;
+  bool Avisada = false;
+};
+QHash<qint32, RecusaREATAR>& recusas() {
+  static QHash<qint32, RecusaREATAR> r;
+  return r;
+}
+
+// Whether the user was told in this pass of the event loop that an action did nothing for
+// a server that does not answer: one click, one box.
+bool avisadoNAPASSAGEM = false;
+void marcarPASSAGEM() {
+  avisadoNAPASSAGEM = true;
+  if (QCoreApplication::instance())
+    QTimer::singleShot(0, QCoreApplication::instance(), [] { avisadoNAPASSAGEM = false; });
+}
+
+// The table of the last read that failed, with the failure it belongs to.
+struct LeituraFALHOU {
+  quint64 Marca = 0;
+  QString Motivo;
+  QString Tabela;
+};
+LeituraFALHOU& leituraFALHOU() {
+  static LeituraFALHOU l;
+  return l;
+}
+
+bool abrirFIREBIRD(const QString& nome, const REGservidores& s, QString* erro, QSqlError* erroSQL = nullptr) {
   if (platform::firebirdRoot().isEmpty()) {
     const QString pasta = DirLOCALsys.isEmpty() ? DirSYS : DirLOCALsys;
     if (!platform::prepareFirebird(pasta.isEmpty() ? QDir::tempPath() : pasta, erro)) return false;
@@ -122,7 +177,7 @@ bool abrirFIREBIRD(const QString& nome, const REGservidores& s, QString* erro) {
   if (!s.Servidor.trimmed().isEmpty() && !s.IPnet.trimmed().isEmpty())
     host = s.IPnet.trimmed() + QStringLiteral("/3051");
   if (!host.isEmpty()) banco = host + u':' + banco;
-  if (!platform::openFirebird(nome, banco, s.UserNAME, s.PassWord, erro)) return false;
+  if (!platform::openFirebird(nome, banco, s.UserNAME, s.PassWord, erro, erroSQL)) return false;
   // The workstation's name for the attachment, so that a restore or a repair can say
   // who still uses the database.
   QSqlQuery q(QSqlDatabase::database(nome, false));
@@ -132,7 +187,14 @@ bool abrirFIREBIRD(const QString& nome, const REGservidores& s, QString* erro) {
   return true;
 }
 
+// The driver's error of the last connection of another kind that could not be opened.
+QSqlError& erroABERTURA() {
+  static QSqlError e;
+  return e;
+}
+
 bool abrirOUTRO(const QString& nome, const QString& driver, const REGservidores& s, QString* erro) {
+  erroABERTURA() = QSqlError();
   QString texto;
   {
     QSqlDatabase db = QSqlDatabase::addDatabase(driver, nome);
@@ -150,6 +212,7 @@ bool abrirOUTRO(const QString& nome, const QString& driver, const REGservidores&
       if (db.open()) return true;
     }
     texto = db.lastError().text().trimmed();
+    erroABERTURA() = db.lastError();
   }
   QSqlDatabase::removeDatabase(nome);
   return falhar(erro, texto.isEmpty() ? QStringLiteral("O driver %1 não está disponível").arg(driver) : texto);
@@ -210,6 +273,7 @@ bool rConectarSERVIDOR(qint32 NUMdoSERVIDOR, QString* Erro) {
   if (!ok) return false;
   s.NUMEROdoSERVIDOR = NUMdoSERVIDOR;
   anotarCONEXAO(s, nome);
+  if (driver == QLatin1String("QIBASE")) identidades().insert(NUMdoSERVIDOR, identidadeDObanco(nome));
   fechamentos().insert(NUMdoSERVIDOR,
                        rUTILregistrarCONEXAO(NUMdoSERVIDOR, [NUMdoSERVIDOR] { rDesconectarBANCO(NUMdoSERVIDOR); }));
   return true;
@@ -247,6 +311,8 @@ void rFecharCONEXAOavulsa(qint32 NUMdoSERVIDOR) { platform::closeFirebird(nomeAV
 void rDesconectarBANCO(qint32 NUMdoSERVIDOR) {
   const QString nome = rNomeCONEXAO(NUMdoSERVIDOR);
   rFecharCONEXAOavulsa(NUMdoSERVIDOR);
+  identidades().remove(NUMdoSERVIDOR);
+  recusas().remove(NUMdoSERVIDOR);
   if (fechamentos().contains(NUMdoSERVIDOR)) rUTILremoverCONEXAO(fechamentos().take(NUMdoSERVIDOR));
   descartarPREPARADOs(nome);
   registros().erase(nome);
@@ -480,6 +546,31 @@ bool TransacaoTABELAS::Confirmar() {
       continue;
     }
     desfazer(ordem.mid(i + 1));
+    if (gravaram.isEmpty() && ordem.size() == 1 && rFalhouPORconexao() && !conferirTABELA_.isEmpty()) {
+      // The commit's answer was lost: it may have been kept. Asked again once the
+      // connection is back, the user hears which.
+      erro_.clear();
+      const LinhaCONFERIDA linha = rConferirLINHA(conferirTABELA_, conferirUNIVERSAL_, conferirREGISTRO_);
+      if (linha == LinhaCONFERIDA::Incerta) {
+        rAvisarSEMresposta();
+        return false;
+      }
+      const qint32 n = ordem[i].Servidor >= 0 ? ordem[i].Servidor : 1;
+      const bool guardou = (linha == LinhaCONFERIDA::Presente) != conferirEXCLUSAO_;
+      // What became of the writes is known now: it is no longer a server that did not
+      // answer.
+      DadosESTADO.FalhouPORconexao = false;
+      avisou_ = true;
+      const QString inicio = QStringLiteral("A  CONEXÃO  CAIU  NO  FIM  DA  GRAVAÇÃO  E  FOI  REFEITA ..  ") +
+                             rNomeSERVIDORusuario(n) + QStringLiteral("  ..  ");
+      if (!rFinalizandoSISTEMA())
+        rMenBIGaviso(inicio + (guardou
+                                   ? (conferirEXCLUSAO_ ? QStringLiteral("O  REGISTRO  FOI  EXCLUÍDO")
+                                                        : QStringLiteral("O  REGISTRO  FOI  GRAVADO"))
+                                   : (conferirEXCLUSAO_ ? QStringLiteral("NADA  FOI  EXCLUÍDO ..  TENTE  NOVAMENTE")
+                                                        : QStringLiteral("NADA  FOI  GRAVADO ..  TENTE  NOVAMENTE"))));
+      return guardou;
+    }
     if (gravaram.isEmpty() && rFalhouPORconexao()) {
       // The server did not answer: told as that, once per outage.
       rAvisarSEMresposta();
@@ -496,6 +587,33 @@ bool TransacaoTABELAS::Confirmar() {
     return false;
   }
   return true;
+}
+
+void TransacaoTABELAS::ConferirAPOSqueda(const QString& Tabela, const QString& Universal, bool Exclusao,
+                                         const QString& Registro) {
+  conferirTABELA_ = Universal.trimmed().isEmpty() ? QString() : Tabela;
+  conferirUNIVERSAL_ = Universal.trimmed();
+  conferirREGISTRO_ = Registro.trimmed();
+  conferirEXCLUSAO_ = Exclusao;
+}
+
+LinhaCONFERIDA rConferirLINHA(const QString& Tabela, const QString& Universal, const QString& Registro) {
+  // The table's name comes from the program's declarations; anything else is not asked.
+  const QString nome = rUTILtabelaDoSQL(Tabela).trimmed();
+  static const QRegularExpression identificador(QStringLiteral("^[A-Za-z][A-Za-z0-9_$]*$"));
+  if (!identificador.match(nome).hasMatch() || Universal.trimmed().isEmpty()) return LinhaCONFERIDA::Incerta;
+  const QString conexao = rNomeCONEXAO(rUTILservidorDAtabela(Tabela));
+  if (!rReatarCONEXAO(conexao) || !QSqlDatabase::contains(conexao)) return LinhaCONFERIDA::Incerta;
+  QSqlQuery q(QSqlDatabase::database(conexao, false));
+  q.prepare(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE IdentificadorUNIVERSAL = ?%2")
+                .arg(nome, Registro.trimmed().isEmpty() ? QString() : QStringLiteral(" AND NUMREGISTRO = ?")));
+  q.addBindValue(Universal.trimmed());
+  if (!Registro.trimmed().isEmpty()) q.addBindValue(Registro.trimmed());
+  if (!q.exec() || !q.next()) {
+    rAnotarFALHAsql(q.lastError(), conexao);
+    return LinhaCONFERIDA::Incerta;
+  }
+  return q.value(0).toLongLong() > 0 ? LinhaCONFERIDA::Presente : LinhaCONFERIDA::Ausente;
 }
 
 void TransacaoTABELAS::Desfazer() {
@@ -605,9 +723,34 @@ QString rNomeSERVIDORusuario(qint32 NUMdoSERVIDOR) {
 }
 
 QString rTextoSEMresposta(qint32 NUMdoSERVIDOR, const QString& Motivo) {
-  QString t = QStringLiteral("O  BANCO  DE  DADOS  NÃO  RESPONDEU ..  ") + rNomeSERVIDORusuario(NUMdoSERVIDOR);
+  if (!Motivo.trimmed().isEmpty()) return rTextoFALHAdoBANCO(NUMdoSERVIDOR, Motivo);
+  return QStringLiteral("O  BANCO  DE  DADOS  NÃO  RESPONDEU ..  ") + rNomeSERVIDORusuario(NUMdoSERVIDOR) +
+         QStringLiteral("  ..  VERIFIQUE  A  REDE  E  O  SERVIDOR  E  TENTE  NOVAMENTE");
+}
+
+QString rTextoAINDAsemRESPOSTA(qint32 NUMdoSERVIDOR) {
+  const QString motivo = recusas().value(NUMdoSERVIDOR).Motivo;
+  if (!motivo.isEmpty())
+    return QStringLiteral("A  CONEXÃO  COM  O  BANCO  DE  DADOS  CONTINUA  RECUSADA ..  ") +
+           rNomeSERVIDORusuario(NUMdoSERVIDOR) + QStringLiteral("  ..  ") + motivo +
+           QStringLiteral("  ..  NADA  FOI  FEITO");
+  return QStringLiteral("O  BANCO  DE  DADOS  AINDA  NÃO  RESPONDE ..  ") + rNomeSERVIDORusuario(NUMdoSERVIDOR) +
+         QStringLiteral("  ..  NADA  FOI  FEITO");
+}
+
+QString rTextoCONEXAOrecusada(qint32 NUMdoSERVIDOR, const QString& Motivo) {
+  return QStringLiteral("O  BANCO  DE  DADOS  VOLTOU  A  RESPONDER,  MAS  A  CONEXÃO  NÃO  FOI  REFEITA ..  ") +
+         rNomeSERVIDORusuario(NUMdoSERVIDOR) + QStringLiteral("  ..  ") + Motivo +
+         QStringLiteral("  ..  NADA  FOI  FEITO");
+}
+
+QString rTextoFALHAdoBANCO(qint32 NUMdoSERVIDOR, const QString& Motivo, const QString& Tabela) {
+  QString t = Tabela.trimmed().isEmpty() ? QStringLiteral("O  BANCO  DE  DADOS  RECUSOU  O  COMANDO ..  ")
+                                         : QStringLiteral("NÃO  FOI  POSSIVEL  LER  A  TABELA  ") +
+                                               Tabela.trimmed().toUpper() + QStringLiteral(" ..  ");
+  t += rNomeSERVIDORusuario(NUMdoSERVIDOR);
   if (!Motivo.trimmed().isEmpty()) t += QStringLiteral("  ..  ") + Motivo.trimmed().left(500);
-  return t + QStringLiteral("  ..  VERIFIQUE  A  REDE  E  O  SERVIDOR  E  TENTE  NOVAMENTE");
+  return t + QStringLiteral("  ..  NADA  FOI  FEITO");
 }
 
 QString rTextoCONEXAOrefeita(qint32 NUMdoSERVIDOR) {
@@ -615,20 +758,55 @@ QString rTextoCONEXAOrefeita(qint32 NUMdoSERVIDOR) {
          rNomeSERVIDORusuario(NUMdoSERVIDOR);
 }
 
+void rAnotarLEITURAdaFALHA(const QString& SQL) {
+  // The table after the first FROM of a select.
+  static const QRegularExpression leitura(
+      QStringLiteral("^\\s*SELECT\\b.*?\\bFROM\\s+(\"[^\"]+\"|[A-Za-z0-9_$]+)"),
+      QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+  const QRegularExpressionMatch m = leitura.match(SQL);
+  if (!m.hasMatch()) return;
+  QString tabela = m.captured(1);
+  tabela.remove(u'"');
+  leituraFALHOU() = LeituraFALHOU{DadosESTADO.FalhasSQL, DadosESTADO.MotivoDAfalha, tabela};
+}
+
+QString rTabelaDAultimaFALHA() {
+  const LeituraFALHOU& l = leituraFALHOU();
+  if (l.Marca != DadosESTADO.FalhasSQL || l.Motivo != DadosESTADO.MotivoDAfalha) return QString();
+  return l.Tabela;
+}
+
 void rAvisarSEMresposta() {
   if (rFinalizandoSISTEMA()) return;
   // A failure that was never noted is told as one of the main server.
   const qint32 n = DadosESTADO.ServidorDAfalha >= 0 ? DadosESTADO.ServidorDAfalha : 1;
   if (!DadosESTADO.FalhouPORconexao) {
-    rMenBIGaviso(rTextoSEMresposta(n, DadosESTADO.MotivoDAfalha));
+    // Any other failure is named as what it is, with the database's reason.
+    rMenBIGaviso(rTextoFALHAdoBANCO(n, DadosESTADO.MotivoDAfalha, rTabelaDAultimaFALHA()));
+    marcarPASSAGEM();
     return;
   }
+  // The whole message once per outage (and once per reason a re-attach was refused);
+  // every later action that does nothing while it lasts says so in a short box, once
+  // per pass of the event loop.
   const auto i = DadosESTADO.ServidoresPERDIDOs.find(n);
-  if (i != DadosESTADO.ServidoresPERDIDOs.end()) {
-    if (i.value()) return;  // told already in this outage
-    i.value() = true;
+  const auto r = recusas().find(n);
+  if (r != recusas().end() && !r.value().Avisada) {
+    r.value().Avisada = true;
+    if (i != DadosESTADO.ServidoresPERDIDOs.end()) i.value() = true;
+    rMenBIGaviso(rTextoCONEXAOrecusada(n, r.value().Motivo));
+    marcarPASSAGEM();
+    return;
   }
-  rMenBIGaviso(rTextoSEMresposta(n));
+  if (i == DadosESTADO.ServidoresPERDIDOs.end() || !i.value()) {
+    if (i != DadosESTADO.ServidoresPERDIDOs.end()) i.value() = true;
+    rMenBIGaviso(rTextoSEMresposta(n));
+    marcarPASSAGEM();
+    return;
+  }
+  if (avisadoNAPASSAGEM) return;
+  rMenSmallAVISO(rTextoAINDAsemRESPOSTA(n));
+  marcarPASSAGEM();
 }
 
 bool rReatarCONEXAO(const QString& Conexao) {
@@ -639,30 +817,65 @@ bool rReatarCONEXAO(const QString& Conexao) {
     DadosESTADO.ServidorDAfalha = n;
     return false;
   };
+  // A re-attach refused for a reason the network does not explain: the user hears it
+  // (once for each reason).
+  const auto recusada = [n, &perdida](const QString& motivo) {
+    qCWarning(lcDados).noquote() << "conexão recusada por" << rNomeSERVIDORusuario(n) << ":" << motivo;
+    RecusaREATAR& r = recusas()[n];
+    if (r.Motivo != motivo) r = RecusaREATAR{motivo, false};
+    return perdida();
+  };
   // A transaction begun on the lost connection ends first (its writes are lost with it).
   if (rEmTRANSACAO(rNomeCONEXAO(n)) || DadosESTADO.ReatarTENTADO) return perdida();
   if (QCoreApplication::instance()) {
     DadosESTADO.ReatarTENTADO = true;
     QTimer::singleShot(0, QCoreApplication::instance(), [] { DadosESTADO.ReatarTENTADO = false; });
   }
+  const QString identidade = identidades().value(n);
+  const bool firebird = n < ServidoresSYS.size() && rDriverDADOS(ServidoresSYS[n].TipoDADOs) == QLatin1String("QIBASE");
   // The server is asked first on an attachment of its own: while it does not answer, the
   // lost connection stays as it is (its statements keep failing as lost).
   QString erro;
-  if (n < ServidoresSYS.size() && rDriverDADOS(ServidoresSYS[n].TipoDADOs) == QLatin1String("QIBASE")) {
+  if (firebird) {
     const QString prova = rNomeCONEXAO(n) + QStringLiteral("PROVA");
-    const bool responde = abrirFIREBIRD(prova, ServidoresSYS[n], &erro);
+    QSqlError erroSQL;
+    const bool responde = abrirFIREBIRD(prova, ServidoresSYS[n], &erro, &erroSQL);
+    const QString outra = responde ? identidadeDObanco(prova) : QString();
     platform::closeFirebird(prova);
     if (!responde) {
+      if (platform::isLoginRefused(erroSQL))
+        return recusada(QStringLiteral("O  SERVIDOR  NÃO  ACEITOU  O  USUÁRIO  E  A  SENHA  DA  CONFIGURAÇÃO  ( ") +
+                        platform::firebirdErrorText(erroSQL).left(300) + QStringLiteral(" )"));
+      if (erroSQL.isValid() && !platform::isConnectionLost(erroSQL))
+        return recusada(QStringLiteral("O  SERVIDOR  RECUSOU  A  CONEXÃO  ( ") +
+                        platform::firebirdErrorText(erroSQL).left(300) + QStringLiteral(" )"));
       qCWarning(lcDados).noquote() << "conexão não refeita com" << rNomeSERVIDORusuario(n) << ":" << erro;
       return perdida();
     }
+    if (!identidade.isEmpty() && !outra.isEmpty() && outra != identidade)
+      return recusada(QStringLiteral("NO  MESMO  LUGAR  HÁ  OUTRO  BANCO  DE  DADOS  ( CRIADO  EM  ") +
+                      outra.section(u'|', 0, 0) + QStringLiteral(" )  E  NADA  SERÁ  GRAVADO  NELE"));
   }
   rDesconectarBANCO(n);
   if (!rConectarSERVIDOR(n, &erro)) {
+    identidades().insert(n, identidade);
+    // A server of another kind that refuses the log-in is told as that.
+    if (!firebird && platform::isLoginRefused(erroABERTURA()))
+      return recusada(QStringLiteral("O  SERVIDOR  NÃO  ACEITOU  O  USUÁRIO  E  A  SENHA  DA  CONFIGURAÇÃO  ( ") +
+                      erroABERTURA().text().trimmed().left(300) + QStringLiteral(" )"));
     qCWarning(lcDados).noquote() << "conexão não refeita com" << rNomeSERVIDORusuario(n) << ":" << erro;
     return perdida();
   }
+  // Swapped between the attachment that asked and this one: given up again.
+  if (firebird && !identidade.isEmpty() && !identidades().value(n).isEmpty() && identidades().value(n) != identidade) {
+    const QString outra = identidades().value(n);
+    rDesconectarBANCO(n);
+    identidades().insert(n, identidade);
+    return recusada(QStringLiteral("NO  MESMO  LUGAR  HÁ  OUTRO  BANCO  DE  DADOS  ( CRIADO  EM  ") +
+                    outra.section(u'|', 0, 0) + QStringLiteral(" )  E  NADA  SERÁ  GRAVADO  NELE"));
+  }
   DadosESTADO.ServidoresPERDIDOs.remove(n);
+  recusas().remove(n);
   qCInfo(lcDados).noquote() << "conexão refeita com" << rNomeSERVIDORusuario(n);
   if (!rFinalizandoSISTEMA()) rMenSmallAVISO(rTextoCONEXAOrefeita(n));
   return true;

@@ -179,6 +179,16 @@ public:
   void Desfazer();
   // What was not kept, for the user.
   const QString& Erro() const { return erro_; }
+  // The row that tells whether the writes were kept (Tabela's row of that universal key;
+  // Exclusao: the writes delete it), looked at when the commit's answer is lost: once the
+  // connection is made again, Confirmar tells the user whether it was kept ("FOI
+  // GRAVADO", true) or not ("NADA  FOI  GRAVADO", false) instead of the database that did
+  // not answer. With one server of the scope only.
+  // Registro, when given, narrows it to the row of that NumREGISTRO.
+  void ConferirAPOSqueda(const QString& Tabela, const QString& Universal, bool Exclusao = false,
+                         const QString& Registro = QString());
+  // Whether Confirmar told the user what became of the writes (after such a look).
+  bool Avisou() const { return avisou_; }
 
 protected:
   // Over one connection that is no configured server's (Servidor -1).
@@ -198,6 +208,9 @@ private:
   bool aberta_ = false;
   quint64 marca_ = 0;  // failures counted before the scope (or its action) began
   QString erro_;
+  QString conferirTABELA_, conferirUNIVERSAL_, conferirREGISTRO_;
+  bool conferirEXCLUSAO_ = false;
+  bool avisou_ = false;
 };
 
 // The write scope on one server (or on one connection of its own, such as a copy's
@@ -238,8 +251,14 @@ extern bool& ConflitoSEMavisoSYS;
 // statements waits for one unreachable server once. A transaction open on the lost
 // connection is never carried over to the new one: its writes fail and it is rolled
 // back. The user is told once per outage that the database did not answer, naming the
-// server, and once that the connection was made again; the statements that failed meanwhile
-// go to the log, not to the screen.
+// server, and once that the connection was made again; every later action that does
+// nothing meanwhile is told so in a short box (once per pass of the event loop); the
+// statements that failed meanwhile go to the log, not to the screen.
+//
+// A server that answers again but refuses the connection (the log-in not accepted) is
+// not re-attached, and neither is one whose database is not the one the connection was
+// made to (another file at the same path: its creation time and name, read when the
+// connection is made, differ): the user is told why, and the server stays lost.
 
 // Whether the last failure noted was of a lost connection (or of a server that could not
 // be reached again).
@@ -248,19 +267,37 @@ bool rFalhouPORconexao();
 bool rServidorPERDIDO(qint32 NUMdoSERVIDOR);
 // The connection is usable: it was not lost, or it was opened again now. False (the
 // failure noted as a lost connection) while a transaction is open on it, when it cannot
-// be opened again, or when it was tried already in this pass of the event loop.
+// be opened again (refused, or another database), or when it was tried already in this
+// pass of the event loop.
 bool rReatarCONEXAO(const QString& Conexao);
+// Whether the table holds the row of that universal key, asked on its server once the
+// connection is made again when it was lost: after a commit whose answer did not come.
+enum class LinhaCONFERIDA { Presente, Ausente, Incerta };
+LinhaCONFERIDA rConferirLINHA(const QString& Tabela, const QString& Universal, const QString& Registro = QString());
 // The server as the settings name it: "SERVIDOR1  ( host/port:path )".
 QString rNomeSERVIDORusuario(qint32 NUMdoSERVIDOR);
-// The message of a database that did not answer (Motivo, the database's reason, when the
-// connection was not lost) and of a connection made again.
+// The message of a database that did not answer (given Motivo, the database's reason for
+// a failure that is not a lost connection: rTextoFALHAdoBANCO), of a later action that
+// did nothing while it still does not answer, of a re-attach refused (Motivo: why) and of
+// a connection made again.
 QString rTextoSEMresposta(qint32 NUMdoSERVIDOR, const QString& Motivo = QString());
+QString rTextoAINDAsemRESPOSTA(qint32 NUMdoSERVIDOR);
+QString rTextoCONEXAOrecusada(qint32 NUMdoSERVIDOR, const QString& Motivo);
 QString rTextoCONEXAOrefeita(qint32 NUMdoSERVIDOR);
+// The message of a statement that failed with the connection in place: the table that
+// could not be read when known, the server and the database's reason.
+QString rTextoFALHAdoBANCO(qint32 NUMdoSERVIDOR, const QString& Motivo, const QString& Tabela = QString());
+// Notes the statement of the failure just noted (rAnotarFALHAsql): a select names the
+// table that could not be read.
+void rAnotarLEITURAdaFALHA(const QString& SQL);
+// The table of the last failure noted, when it was a read; empty otherwise.
+QString rTabelaDAultimaFALHA();
 // What the user is told of writes not kept because a statement they were built on
 // failed, with the database's words for it.
 QString rTextoFALHAdaACAO();
-// Tells the user that a statement that had to run did not: for a lost connection once per
-// outage of its server; for another failure each time, with the database's reason.
+// Tells the user that a statement that had to run did not: for a lost connection the
+// whole message once per outage and a short one for each later action; for another
+// failure each time, naming the table and the database's reason.
 void rAvisarSEMresposta();
 
 // ---------------------------------------------------------------------------

@@ -32,8 +32,9 @@ bool linhaUNICA(QStringView texto);
 bool executarLIMITADO(QSqlQuery& q, const QSqlDatabase& db, const QString& texto);
 bool executarLIMITADO(QSqlQuery& q, const QSqlDatabase& db, const QString& texto, bool);
 // The failure of a statement on the connection, noted for the conflict and lost-connection
-// checks.
-EDatabaseError falhaDOcomando(const QSqlError& erro, const QVariantList& valores, const QString& conexao);
+// checks (and, given the statement's text, the table a read could not read).
+EDatabaseError falhaDOcomando(const QSqlError& erro, const QVariantList& valores, const QString& conexao,
+                              const QString& texto = QString());
 // Field names of an order or index, split at ";" or ",".
 QStringList separarCAMPOs(const QString& campos);
 

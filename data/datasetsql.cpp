@@ -198,8 +198,10 @@ bool executarLIMITADO(QSqlQuery& q, const QSqlDatabase& db, const QString& texto
 }
 
 // The failure of a statement, noted for the conflict check.
-EDatabaseError falhaDOcomando(const QSqlError& erro, const QVariantList& valores, const QString& conexao) {
+EDatabaseError falhaDOcomando(const QSqlError& erro, const QVariantList& valores, const QString& conexao,
+                              const QString& texto) {
   rAnotarFALHAsql(erro, conexao);
+  if (!texto.isEmpty()) rAnotarLEITURAdaFALHA(texto);
   return EDatabaseError(platform::firebirdErrorText(erro, valores), erro);
 }
 
@@ -259,7 +261,7 @@ void executarCOMvalores(const QSqlDatabase& db, const QString& conexao, const QS
     if (!ok) {
       const QSqlError erro = kept->lastError();
       rDescartarCOMANDO(conexao, texto);
-      throw falhaDOcomando(erro, valores, conexao);
+      throw falhaDOcomando(erro, valores, conexao, texto);
     }
     try {
       usar(*kept, c);
@@ -281,7 +283,7 @@ void executarCOMvalores(const QSqlDatabase& db, const QString& conexao, const QS
     for (const QVariant& v : valoresDOSparametros(parametros, valores)) q.addBindValue(v);
     ok = executarLIMITADO(q, db, texto);
   }
-  if (!ok) throw falhaDOcomando(q.lastError(), valores, conexao);
+  if (!ok) throw falhaDOcomando(q.lastError(), valores, conexao, texto);
   usar(q, nullptr);
   q.finish();
   q.clear();
@@ -314,7 +316,7 @@ void TDataSet::buscarUMAvez(const QString& texto, const QVariantList& valores) {
   }
   QSqlQuery q(db);
   q.setForwardOnly(true);
-  if (!q.exec(texto)) throw falhaDOcomando(q.lastError(), valores, conexao_);
+  if (!q.exec(texto)) throw falhaDOcomando(q.lastError(), valores, conexao_, texto);
   carregarLINHAS(q, nullptr);
   // The statement ends here: its read snapshot is not kept.
   q.finish();
@@ -397,7 +399,7 @@ void TDataSet::carregar(QSqlQuery& q, ComandoPREPARADO* Kept) {
     camposLISTA_.clear();
     camposNOME_.clear();
     campos_.clear();
-    throw falhaDOcomando(erro, {}, conexao_);
+    throw falhaDOcomando(erro, {}, conexao_, ultimoTEXTO_);
   }
   linhas_.indexar();
   const qsizetype total = linhas_.size();

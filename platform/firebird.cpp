@@ -369,7 +369,8 @@ bool createFirebirdDatabase(const QString& file, const QString& user, const QStr
 }
 
 bool openFirebird(const QString& connection, const QString& database, const QString& user, const QString& password,
-                  QString* error) {
+                  QString* error, QSqlError* sqlError) {
+  if (sqlError) *sqlError = QSqlError();
   if (firebirdRoot().isEmpty()) return fail(error, QStringLiteral("O Firebird não foi preparado"));
   if (QSqlDatabase::contains(connection)) return fail(error, QStringLiteral("A conexão %1 já existe").arg(connection));
   if (refuseNetworkFile(database, error)) return false;
@@ -394,6 +395,7 @@ bool openFirebird(const QString& connection, const QString& database, const QStr
       }
     }
     text = db.lastError().text().trimmed();
+    if (sqlError) *sqlError = db.lastError();
   }
   QSqlDatabase::removeDatabase(connection);
   return fail(error, text.isEmpty() ? QStringLiteral("O driver QIBASE não está disponível") : text);
@@ -421,32 +423,143 @@ bool isLockConflict(const QSqlError& error) {
          t.contains(QLatin1String("operation was cancelled"), Qt::CaseInsensitive);
 }
 
+namespace {
+
+// The status codes of the last errors QIBASE turned into texts on this thread, by the
+// text it made of them. The driver keeps only the SQL code of an error (-902 for a lost
+// connection and for many other failures alike); it asks the client library for that code
+// with the whole status vector, right before it makes the text (see isc_sqlcode at the end
+// of this file), so the codes are noted there.
+struct ErrorCodes {
+  QString text;
+  std::vector<ISC_STATUS> codes;
+};
+constexpr int KeptErrors = 16;
+thread_local ErrorCodes keptErrors[KeptErrors];
+thread_local int nextKept = 0;
+
+// The status codes of an error QIBASE reported on this thread; null when none is known
+// (another driver, an error made elsewhere or too long ago).
+const std::vector<ISC_STATUS>* errorCodes(const QSqlError& error) {
+  const QString text = error.databaseText();
+  if (text.isEmpty()) return nullptr;
+  for (int i = 1; i <= KeptErrors; ++i) {
+    const ErrorCodes& e = keptErrors[(nextKept - i + KeptErrors) % KeptErrors];
+    if (!e.codes.empty() && e.text == text) return &e.codes;
+  }
+  return nullptr;
+}
+
+bool hasCode(const std::vector<ISC_STATUS>& codes, std::initializer_list<ISC_STATUS> wanted) {
+  return std::any_of(codes.begin(), codes.end(),
+                     [&](ISC_STATUS c) { return std::find(wanted.begin(), wanted.end(), c) != wanted.end(); });
+}
+
+// The codes of a connection that is gone: the server went away or cannot be reached, the
+// network failed, the attachment or the file was shut down. (isc_cancelled, an operation
+// cancelled, is not among them: the wait limit cancels.)
+constexpr std::initializer_list<ISC_STATUS> lostCodes = {
+    isc_network_error,      isc_net_connect_err,     isc_net_read_err, isc_net_write_err,
+    isc_lost_db_connection, isc_conn_lost,           isc_att_shutdown, isc_shutdown,
+    isc_bad_db_handle,      isc_net_server_shutdown, isc_unavailable,  isc_net_connect_listen_err};
+
+// The lines of an error text with every quoted value left out ('...' with '' inside,
+// "..."), so that no value a user typed can pass for a line of the message. Only for an
+// error whose codes are unknown: the codes are what tells (a value may hold quotes).
+QStringList fixedLines(const QString& whole) {
+  // A key's values are shown with their quotes as typed (not doubled): the rest of that
+  // message is left out whole.
+  const qsizetype key = whole.indexOf(QLatin1String("Problematic key value is"), 0, Qt::CaseInsensitive);
+  const QString text = key < 0 ? whole : whole.left(key);
+  QString bare;
+  bare.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text.at(i);
+    if (c != u'\'' && c != u'"') {
+      bare += c;
+      continue;
+    }
+    qsizetype j = i + 1;
+    while (j < text.size()) {
+      if (text.at(j) == c) {
+        if (c == u'\'' && j + 1 < text.size() && text.at(j + 1) == c) {
+          j += 2;
+          continue;
+        }
+        break;
+      }
+      ++j;
+    }
+    bare += c;
+    bare += c;
+    i = j;
+  }
+  QStringList lines;
+  for (const QString& l : bare.split(QLatin1String(" - "))) {
+    QString t = l.trimmed();
+    while (t.endsWith(u'.')) t.chop(1);
+    lines << t.trimmed();
+  }
+  return lines;
+}
+
+// Whether a line of the client library's message, quoted values left out, is one of the
+// fixed lines of a lost connection.
+bool lostLine(const QString& line) {
+  static const char* const whole[] = {"error reading data from the connection",
+                                      "error writing data to the connection",
+                                      "connection lost to database",
+                                      "connection lost to pipe server",
+                                      "connection shutdown",
+                                      "connection rejected by remote interface",
+                                      "failed to establish a connection",
+                                      "invalid database handle (no active connection)",
+                                      "killed by database administrator",
+                                      "database shutdown",
+                                      "server shutdown in progress"};
+  for (const char* w : whole)
+    if (line.compare(QLatin1String(w), Qt::CaseInsensitive) == 0) return true;
+  // isc_network_error names the host in quotes; isc_shutdown names the file unquoted.
+  static const QRegularExpression host(QStringLiteral("^unable to complete network request to host \"\"$"),
+                                       QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression shutdown(QStringLiteral("^database \\S.* shutdown$"),
+                                           QRegularExpression::CaseInsensitiveOption);
+  return host.match(line).hasMatch() || shutdown.match(line).hasMatch();
+}
+
+}  // namespace
+
 bool isConnectionLost(const QSqlError& error) {
   if (error.type() == QSqlError::NoError) return false;
-  // The client library's status codes of a connection that is gone. Qt 6.4's QIBASE puts
-  // the SQL code (-902, shared with other failures) in nativeErrorCode, not these: they
-  // count when a driver gives them, and the texts tell the rest.
-  // (isc_cancelled, an operation cancelled, is not among them: the wait limit cancels.)
-  static constexpr qint64 codigos[] = {isc_network_error, isc_lost_db_connection, isc_net_read_err,
-                                       isc_net_write_err, isc_att_shutdown,       isc_shutdown};
-  bool numero = false;
-  const qint64 codigo = error.nativeErrorCode().trimmed().toLongLong(&numero);
-  if (numero && std::find(std::begin(codigos), std::end(codigos), codigo) != std::end(codigos)) return true;
-  static const char* const textos[] = {"unable to complete network request",
-                                       "error reading data from the connection",
-                                       "error writing data to the connection",
-                                       "connection lost to database",
-                                       "connection shutdown",
-                                       "connection rejected by remote interface",
-                                       "invalid database handle",
-                                       "killed by database administrator"};
-  const QString t = error.text();
-  for (const char* x : textos)
-    if (t.contains(QLatin1String(x), Qt::CaseInsensitive)) return true;
-  // isc_shutdown: "database <file> shutdown", a file shut down by its owner.
-  static const QRegularExpression desligado(QStringLiteral("\\bdatabase\\b.*\\bshutdown\\b"),
-                                            QRegularExpression::CaseInsensitiveOption);
-  return desligado.match(t).hasMatch();
+  if (const std::vector<ISC_STATUS>* codes = errorCodes(error)) return hasCode(*codes, lostCodes);
+  // MySQL's client: the server has gone away (2006), lost during a statement (2013),
+  // cannot be reached (2002, 2003) or the connection is not open (2055).
+  const QString native = error.nativeErrorCode().trimmed();
+  for (const char* c : {"2002", "2003", "2006", "2013", "2055"})
+    if (native == QLatin1String(c)) return true;
+  // PostgreSQL: SQLSTATE class 08 (connection exception) and the server shutting down or
+  // not accepting connections yet (57P01, 57P02, 57P03).
+  if (native.size() == 5 && (native.startsWith(QLatin1String("08")) || native == QLatin1String("57P01") ||
+                             native == QLatin1String("57P02") || native == QLatin1String("57P03")))
+    return true;
+  bool number = false;
+  const qint64 code = native.toLongLong(&number);
+  if (number && std::find(lostCodes.begin(), lostCodes.end(), code) != lostCodes.end()) return true;
+  // A Firebird error whose codes were not noted: its fixed lines tell.
+  const QStringList lines = fixedLines(error.databaseText().isEmpty() ? error.text() : error.databaseText());
+  return std::any_of(lines.begin(), lines.end(), lostLine);
+}
+
+bool isLoginRefused(const QSqlError& error) {
+  if (error.type() == QSqlError::NoError) return false;
+  if (const std::vector<ISC_STATUS>* codes = errorCodes(error)) return hasCode(*codes, {isc_login});
+  const QString native = error.nativeErrorCode().trimmed();
+  // MySQL: access denied (1045); PostgreSQL: invalid authorization (class 28).
+  if (native == QLatin1String("1045") || (native.size() == 5 && native.startsWith(QLatin1String("28")))) return true;
+  const QStringList lines = fixedLines(error.databaseText().isEmpty() ? error.text() : error.databaseText());
+  return std::any_of(lines.begin(), lines.end(), [](const QString& l) {
+    return l.startsWith(QLatin1String("Your user name and password are not defined"), Qt::CaseInsensitive);
+  });
 }
 
 bool isDuplicateKey(const QSqlError& error) {
@@ -806,4 +919,36 @@ extern "C" ISC_STATUS ISC_EXPORT_VARARG isc_start_transaction(ISC_STATUS* status
   const ISC_STATUS result = isc_start_multiple(status, transaction, count, tebs.data());
   if (platform::capturedTransaction && result == 0) *platform::capturedTransaction = transaction;
   return result;
+}
+
+// QIBASE asks the client library for an error's SQL code with the whole status vector,
+// then makes the error's text from it: defined here (and exported by every program, see
+// platform/CMakeLists.txt) it notes the vector's codes beside that text, so that
+// isConnectionLost and isLoginRefused read the codes, not the words.
+extern "C" ISC_LONG ISC_EXPORT isc_sqlcode(const ISC_STATUS* status) {
+  static const auto library = platform::libraryFunction<ISC_LONG (*)(const ISC_STATUS*)>("isc_sqlcode");
+  const ISC_LONG code = library ? library(status) : -999;
+  if (!status || status[0] != isc_arg_gds || status[1] == 0) return code;
+  platform::ErrorCodes& kept = platform::keptErrors[platform::nextKept];
+  platform::nextKept = (platform::nextKept + 1) % platform::KeptErrors;
+  kept.codes.clear();
+  // The error's codes, up to the warnings that may follow them.
+  for (const ISC_STATUS* p = status; *p != isc_arg_end && *p != isc_arg_warning;) {
+    const ISC_STATUS kind = *p++;
+    if (kind == isc_arg_gds)
+      kept.codes.push_back(*p++);
+    else if (kind == isc_arg_cstring)
+      p += 2;
+    else
+      ++p;
+  }
+  // The text exactly as the driver makes it: the library's lines joined by " - ".
+  kept.text.clear();
+  char buffer[512];
+  const ISC_STATUS* p = status;
+  while (fb_interpret(buffer, sizeof buffer, &p)) {
+    if (!kept.text.isEmpty()) kept.text += QLatin1String(" - ");
+    kept.text += QString::fromUtf8(buffer);
+  }
+  return code;
 }

@@ -81,9 +81,10 @@ bool createFirebirdDatabase(const QString& file, const QString& user, const QStr
 // Opens a QIBASE connection named `connection` on `database` (a file path: no host
 // means the embedded engine; "host[/port]:path" a Firebird server), client character
 // set UTF8. Fails, leaving nothing behind, when the process is not prepared, the name
-// is already in use, an embedded file lies on a network file system or the open fails.
+// is already in use, an embedded file lies on a network file system or the open fails
+// (sqlError then gets the driver's error, when it gave one).
 bool openFirebird(const QString& connection, const QString& database, const QString& user, const QString& password,
-                  QString* error = nullptr);
+                  QString* error = nullptr, QSqlError* sqlError = nullptr);
 // Closes the named connection and removes it. Queries on it must be gone.
 void closeFirebird(const QString& connection);
 
@@ -93,11 +94,17 @@ bool isTransliterationError(const QSqlError& error);
 // conflict, a deadlock, or a wait for a lock that ran out (see FirebirdWaitLimit).
 bool isLockConflict(const QSqlError& error);
 // True when the statement failed because the connection to the database is gone: the
-// server went away or cannot be reached, the network failed, or the attachment was ended
-// (isc_network_error, isc_net_read_err, isc_net_write_err, isc_lost_db_connection,
-// isc_att_shutdown, isc_bad_db_handle). QIBASE gives only the SQL code (-902 for all of
-// these and for other failures too), so the client library's text is what tells them.
+// server went away or cannot be reached, the network failed, or the attachment or the
+// file was shut down. Firebird's errors are told by the status codes of the client
+// library (Qt 6.4's QIBASE keeps only the SQL code, -902 for these and for other failures
+// alike, so the codes are noted when the driver asks for that SQL code); an error whose
+// codes were not noted is told by the fixed lines of those codes' messages, quoted values
+// left out. MySQL's client codes (2002, 2003, 2006, 2013, 2055) and PostgreSQL's SQLSTATE
+// class 08 and 57P01-57P03 count too.
 bool isConnectionLost(const QSqlError& error);
+// True when the database refused the log-in (user name or password not accepted), by
+// the same codes: Firebird's isc_login, MySQL's 1045, PostgreSQL's class 28.
+bool isLoginRefused(const QSqlError& error);
 
 // Bounds how long a statement on a Firebird connection may wait for a record another
 // transaction holds: while the object lives, a statement still running after the given

@@ -392,6 +392,8 @@ bool TEpcaBARRA::rDelete() {
       ok = false;
     }
     LinhaAPAGADA.clear();
+    // A delete whose commit gets no answer is looked for once the connection is back.
+    transacao.ConferirAPOSqueda(tabelas.first(), slot().IdentificadorUNIVERSAL, true, slot().NumREGISTRO);
     if (ok && !transacao.Confirmar()) {
       ok = false;
       if (!rFalhouPORconflito() && !transacao.Erro().isEmpty()) rMenBIGaviso(transacao.Erro());

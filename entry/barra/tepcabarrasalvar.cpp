@@ -519,8 +519,13 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
         conflito = !gravou && rFalhouPORconflito();
         DuplicidadeSEMavisoSYS = quieto;
         IsBLOCOsys = false;
+        // A new record whose commit gets no answer is looked for once the connection is
+        // back: the user hears whether it was stored.
+        if (gravou && antes.EPCA == QStringLiteral("C"))
+          transacao.ConferirAPOSqueda(principal, slot().IdentificadorUNIVERSAL);
         if (gravou && !transacao.Confirmar()) {
           gravou = false;
+          avisado = transacao.Avisou();
           // A server that kept its part while another refused: the user hears exactly what.
           if (!transacao.Erro().isEmpty()) rMenBIGaviso(transacao.Erro());
         }

@@ -9,6 +9,7 @@
 #include "entry/barra/tepcagrid.h"
 #include "entry/tdigite.h"
 #include "tests/entry/entrada_fixture.h"
+#include "tests/support/ilegivel.h"
 #include "tests/support/servidor_firebird.h"
 
 #include <QElapsedTimer>
@@ -76,9 +77,9 @@ protected:
     ASSERT_EQ(f.Razao->ME->rTexto().trimmed(), QStringLiteral("ANA"));
     boxes.clear();
   }
-  // With the database away: a save, a load, a delete and a second save are told once
-  // that the database did not answer, naming server 1 and its file, and the form keeps
-  // what it shows.
+  // With the database away: a save, a load, a delete and a second save are told that
+  // the database did not answer, naming server 1 and its file, the first one in full and
+  // each later one in a short box that nothing was done; the form keeps what it shows.
   void semRESPOSTAdoBANCO(const FormCLIENTE& f) {
     f.Razao->ME->rSet(QStringLiteral("ANA MARIA"));
     EXPECT_FALSE(f.Barra->rSalvar());
@@ -91,12 +92,34 @@ protected:
     EXPECT_FALSE(f.Barra->rSalvar());
     QCoreApplication::processEvents();
     const QStringList fora = mensagens();
-    ASSERT_EQ(fora.size(), 1) << fora.join(u'\n').toStdString();
+    ASSERT_EQ(fora.size(), 4) << fora.join(u'\n').toStdString();
     EXPECT_TRUE(fora.first().startsWith(QStringLiteral("O  BANCO  DE  DADOS  NÃO  RESPONDEU ..  SERVIDOR1")))
         << fora.first().toStdString();
     EXPECT_TRUE(fora.first().contains(arquivo)) << fora.first().toStdString();
+    for (qsizetype i = 1; i < fora.size(); ++i) EXPECT_EQ(fora[i], rTextoAINDAsemRESPOSTA(1));
+    EXPECT_TRUE(fora.last().contains(arquivo)) << fora.last().toStdString();
     EXPECT_EQ(f.Razao->ME->rTexto().trimmed(), QStringLiteral("ANA MARIA"));
     boxes.clear();
+  }
+  // A statement through a connection of the test's own.
+  void executarAPARTE(const QString& Sql, const QString& Senha = kTestPassword) {
+    QString erro;
+    ASSERT_TRUE(platform::openFirebird(QStringLiteral("aparte"), banco, kTestUser, Senha, &erro)) << erro.toStdString();
+    {
+      QSqlQuery q(QSqlDatabase::database(QStringLiteral("aparte"), false));
+      EXPECT_TRUE(q.exec(Sql)) << q.lastError().text().toStdString();
+    }
+    platform::closeFirebird(QStringLiteral("aparte"));
+  }
+  QStringList linhasAPARTE(const QString& Sql) {
+    QString erro;
+    if (!platform::openFirebird(QStringLiteral("aparte"), banco, kTestUser, kTestPassword, &erro)) {
+      ADD_FAILURE() << erro.toStdString();
+      return {};
+    }
+    const QStringList r = rLinhasSQL(QSqlDatabase::database(QStringLiteral("aparte"), false), Sql);
+    platform::closeFirebird(QStringLiteral("aparte"));
+    return r;
   }
 
   QString banco;
@@ -224,11 +247,11 @@ TEST_F(ServidorTest, TwoWorkstationsSaveThroughTheServerWithoutLosingOne) {
 }
 
 // The server dies (SIGKILL) under a loaded client and starts again on the same port.
-// Meanwhile a save, a search and a delete are told once that the database did not
-// answer, naming the server, and never as a record deleted or not found, a statement or
-// a new record to confirm; the form keeps what it shows. Once the server is back the
-// next save goes on over the same record (told once that the connection was made
-// again), and a load and a delete work.
+// Meanwhile a save, a search and a delete are told that the database did not answer
+// (in full once, then in short for each action), naming the server, and never as a
+// record deleted or not found, a statement or a new record to confirm; the form keeps what it shows. Once the server is
+// back the next save goes on over the same record (told once that the connection was made again), and a load and a
+// delete work.
 TEST_F(ServidorTest, ALostServerIsToldOnceAndTheWorkGoesOnWhenItIsBack) {
   FormCLIENTE f;
   clienteCARREGADO(f);
@@ -272,7 +295,8 @@ TEST_F(ServidorTest, AServerRestartedWhileIdleIsReattachedByTheNextSave) {
 }
 
 // The search grid the bar refreshes keeps the rows it shows while the server does not
-// answer (told once, by the data layer), and reads them again once it is back.
+// answer (told in full once, by the data layer, and in short at the next refresh), and
+// reads them again once it is back.
 TEST_F(ServidorTest, TheSearchGridKeepsItsRowsWhileTheServerIsAwayAndReadsThemWhenItIsBack) {
   criarESQUEMA();
   ASSERT_TRUE(rCriarMODULOsDADOS());
@@ -308,9 +332,10 @@ TEST_F(ServidorTest, TheSearchGridKeepsItsRowsWhileTheServerIsAwayAndReadsThemWh
   QCoreApplication::processEvents();
   EXPECT_EQ(nomes(), QStringList({"ANA", "BETO"}));
   const QStringList fora = mensagens();
-  ASSERT_EQ(fora.size(), 1) << fora.join(u'\n').toStdString();
+  ASSERT_EQ(fora.size(), 2) << fora.join(u'\n').toStdString();
   EXPECT_TRUE(fora.first().startsWith(QStringLiteral("O  BANCO  DE  DADOS  NÃO  RESPONDEU ..  SERVIDOR1")))
       << fora.first().toStdString();
+  EXPECT_EQ(fora.last(), rTextoAINDAsemRESPOSTA(1));
   boxes.clear();
 
   QString erro;
@@ -326,7 +351,7 @@ TEST_F(ServidorTest, TheSearchGridKeepsItsRowsWhileTheServerIsAwayAndReadsThemWh
 }
 
 // The embedded file shut down under the program: a save, a load and a delete are told
-// once that the database did not answer, naming the file, and never as a record deleted,
+// that the database did not answer (in full once, then in short), naming the file, and never as a record deleted,
 // not found or new; the form keeps what it shows. Once the file is online again the next
 // save re-attaches (told once) and goes on over the same record.
 TEST_F(EmbutidoFALHA, AFileShutDownIsToldAsTheDatabaseThatDidNotAnswerAndTheWorkGoesOnWhenItIsBack) {
@@ -345,4 +370,172 @@ TEST_F(EmbutidoFALHA, AFileShutDownIsToldAsTheDatabaseThatDidNotAnswerAndTheWork
   carregarCLIENTE(f, "1");
   EXPECT_EQ(f.Razao->ME->rTexto().trimmed(), QStringLiteral("ANA MARIA"));
   EXPECT_EQ(mensagens().size(), 1) << mensagens().join(u'\n').toStdString();
+}
+
+// A table whose rows cannot be read is named in the box, with the database's reason, and
+// never told as a network or server that did not answer.
+TEST_F(EmbutidoFALHA, ATableThatCannotBeReadIsNamedNotToldAsTheNetwork) {
+  FormCLIENTE f;
+  clienteCARREGADO(f);
+  if (HasFatalFailure()) return;
+  executarAPARTE(
+      QStringLiteral("ALTER TABLE FCLIENTE ADD %1 COMPUTED BY (CAST('ILEGIVEL' AS INTEGER))").arg(kColunaILEGIVEL));
+  carregarCLIENTE(f, "1");
+  const QStringList fora = mensagens();
+  ASSERT_EQ(fora.size(), 1) << fora.join(u'\n').toStdString();
+  EXPECT_TRUE(fora.first().startsWith(QStringLiteral("NÃO  FOI  POSSIVEL  LER  A  TABELA  FCLIENTE ..  SERVIDOR1")))
+      << fora.first().toStdString();
+  EXPECT_TRUE(fora.first().contains(QStringLiteral("conversion error"), Qt::CaseInsensitive))
+      << fora.first().toStdString();
+  EXPECT_FALSE(fora.first().contains(QStringLiteral("VERIFIQUE  A  REDE"))) << fora.first().toStdString();
+  EXPECT_FALSE(rServidorPERDIDO(1));
+}
+
+// The server comes back refusing the log-in (its password changed meanwhile): the
+// connection is not made again, the user is told why, each later save says it is still
+// refused, and nothing is stored; with the password back the next save re-attaches and
+// stores.
+TEST_F(ServidorTest, AServerBackThatRefusesTheLogInIsToldAndNothingIsStored) {
+  FormCLIENTE f;
+  clienteCARREGADO(f);
+  if (HasFatalFailure()) return;
+  const QString outra = QStringLiteral("outra123");
+  executarAPARTE(QStringLiteral("ALTER USER %1 PASSWORD '%2'").arg(kTestUser, outra));
+  ServidorFIREBIRD& servidor = rServidorDEteste();
+  servidor.Matar();
+  QString erro;
+  ASSERT_TRUE(servidor.Reiniciar(&erro)) << erro.toStdString();
+
+  f.Razao->ME->rSet(QStringLiteral("ANA MARIA"));
+  EXPECT_FALSE(f.Barra->rSalvar());
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(f.Barra->rSalvar());
+  QCoreApplication::processEvents();
+  const QStringList fora = mensagens();
+  // The password goes back before anything is checked, for the tests that follow.
+  executarAPARTE(QStringLiteral("ALTER USER %1 PASSWORD '%2'").arg(kTestUser, kTestPassword), outra);
+  ASSERT_GE(fora.size(), 2) << fora.join(u'\n').toStdString();
+  EXPECT_TRUE(fora.first().startsWith(QStringLiteral("O  BANCO  DE  DADOS  NÃO  RESPONDEU ..  SERVIDOR1")) ||
+              fora.first().startsWith(rTextoCONEXAOrecusada(1, QString()).left(40)))
+      << fora.join(u'\n').toStdString();
+  const QString recusa = fora.size() == 2 ? fora.first() : fora[1];
+  EXPECT_TRUE(
+      recusa.startsWith(QStringLiteral("O  BANCO  DE  DADOS  VOLTOU  A  RESPONDER,  MAS  A  CONEXÃO  NÃO  FOI  "
+                                       "REFEITA ..  SERVIDOR1")))
+      << fora.join(u'\n').toStdString();
+  EXPECT_TRUE(recusa.contains(QStringLiteral("USUÁRIO  E  A  SENHA"))) << recusa.toStdString();
+  EXPECT_TRUE(fora.last().startsWith(QStringLiteral("A  CONEXÃO  COM  O  BANCO  DE  DADOS  CONTINUA  RECUSADA")))
+      << fora.join(u'\n').toStdString();
+  EXPECT_EQ(linhasAPARTE(QStringLiteral("SELECT RAZ_SOCIAL FROM FCLIENTE")), QStringList{"ANA"});
+  boxes.clear();
+
+  EXPECT_TRUE(f.Barra->rSalvar());
+  EXPECT_EQ(mensagens(), QStringList{rTextoCONEXAOrefeita(1)});
+  EXPECT_EQ(linhasAPARTE(QStringLiteral("SELECT RAZ_SOCIAL FROM FCLIENTE")), QStringList{"ANA MARIA"});
+}
+
+// The server comes back with another database at the same path (restored from a copy
+// meanwhile): the connection is not made again to it, the user is told, and the save
+// stores nothing there.
+TEST_F(ServidorTest, AnotherDatabaseAtThePathIsNotReattachedNorWrittenTo) {
+  FormCLIENTE f;
+  clienteCARREGADO(f);
+  if (HasFatalFailure()) return;
+  ServidorFIREBIRD& servidor = rServidorDEteste();
+  servidor.Matar();
+  QString erro;
+  ASSERT_TRUE(servidor.Reiniciar(&erro)) << erro.toStdString();
+  const auto gbak = [](const QStringList& Argumentos) {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral("gbak"),
+            QStringList{QStringLiteral("-user"), kTestUser, QStringLiteral("-password"), kTestPassword} + Argumentos);
+    EXPECT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
+  };
+  const QString copia = servidor.Pasta() + QStringLiteral("/copia%1.fbk").arg(QCoreApplication::applicationPid());
+  gbak({QStringLiteral("-b"), banco, copia});
+  gbak({QStringLiteral("-rep"), copia, banco});
+  QFile::remove(copia);
+
+  f.Razao->ME->rSet(QStringLiteral("ANA MARIA"));
+  EXPECT_FALSE(f.Barra->rSalvar());
+  QCoreApplication::processEvents();
+  const QStringList fora = mensagens();
+  ASSERT_FALSE(fora.isEmpty());
+  EXPECT_TRUE(
+      fora.last().startsWith(QStringLiteral("O  BANCO  DE  DADOS  VOLTOU  A  RESPONDER,  MAS  A  CONEXÃO  NÃO  "
+                                            "FOI  REFEITA ..  SERVIDOR1")))
+      << fora.join(u'\n').toStdString();
+  EXPECT_TRUE(fora.last().contains(QStringLiteral("OUTRO  BANCO  DE  DADOS"))) << fora.last().toStdString();
+  EXPECT_FALSE(fora.contains(rTextoCONEXAOrefeita(1))) << fora.join(u'\n').toStdString();
+  EXPECT_TRUE(rServidorPERDIDO(1));
+  EXPECT_EQ(linhasAPARTE(QStringLiteral("SELECT RAZ_SOCIAL FROM FCLIENTE")), QStringList{"ANA"});
+}
+
+// The server dies with the rows of a new client and of a delete written and not yet
+// committed, and is back when the commit asks for its answer: the record is looked for
+// again, and the user hears that nothing was stored (or deleted), never only that the
+// database did not answer; what is stored is unchanged.
+TEST_F(ServidorTest, ACommitWithoutAnswerIsLookedForAndToldWhetherItWasStored) {
+  FormCLIENTE f;
+  clienteCARREGADO(f);
+  if (HasFatalFailure()) return;
+  const auto derrubar = [] {
+    ServidorFIREBIRD& servidor = rServidorDEteste();
+    servidor.Matar();
+    QString erro;
+    EXPECT_TRUE(servidor.Reiniciar(&erro)) << erro.toStdString();
+    return true;
+  };
+  f.Barra->ApagarJUNTOm = TIPOfunctionBOOresult(f.Barra, derrubar);
+  EXPECT_FALSE(f.Barra->rDelete());
+  QCoreApplication::processEvents();
+  QStringList fora = mensagens();
+  ASSERT_FALSE(fora.isEmpty());
+  EXPECT_TRUE(fora.last().endsWith(QStringLiteral("NADA  FOI  EXCLUÍDO ..  TENTE  NOVAMENTE")))
+      << fora.join(u'\n').toStdString();
+  EXPECT_FALSE(fora.join(u'\n').contains(QStringLiteral("NÃO  RESPONDEU"))) << fora.join(u'\n').toStdString();
+  EXPECT_EQ(linhasAPARTE(QStringLiteral("SELECT NUM_CLIENTE, RAZ_SOCIAL FROM FCLIENTE")), QStringList{"1|ANA"});
+  f.Barra->ApagarJUNTOm = {};
+  boxes.clear();
+
+  f.Barra->rClear();
+  f.Razao->ME->rSet(QStringLiteral("BETO"));
+  f.Barra->GravarJUNTOm = TIPOfunctionBOOresult(f.Barra, derrubar);
+  EXPECT_FALSE(f.Barra->rSalvar());
+  QCoreApplication::processEvents();
+  fora = mensagens();
+  ASSERT_FALSE(fora.isEmpty());
+  EXPECT_TRUE(fora.last().endsWith(QStringLiteral("NADA  FOI  GRAVADO ..  TENTE  NOVAMENTE")))
+      << fora.join(u'\n').toStdString();
+  EXPECT_FALSE(fora.join(u'\n').contains(QStringLiteral("NÃO  RESPONDEU"))) << fora.join(u'\n').toStdString();
+  EXPECT_EQ(linhasAPARTE(QStringLiteral("SELECT NUM_CLIENTE, RAZ_SOCIAL FROM FCLIENTE")), QStringList{"1|ANA"});
+}
+
+// A row committed before the server died is found by its universal key once the server
+// is back (the connection made again), and a key never stored is not; while the server
+// is away nothing can be told.
+TEST_F(ServidorTest, ARowIsLookedForByItsUniversalKeyAfterTheConnectionIsBack) {
+  FormCLIENTE f;
+  clienteCARREGADO(f);
+  if (HasFatalFailure()) return;
+  const QStringList chave = linhas(QStringLiteral("SELECT IDENTIFICADORUNIVERSAL FROM FCLIENTE"));
+  ASSERT_EQ(chave.size(), 1);
+  ServidorFIREBIRD& servidor = rServidorDEteste();
+  servidor.Matar();
+  {
+    QSqlQuery q(rConexaoSERVIDOR(1));
+    EXPECT_FALSE(q.exec(QStringLiteral("SELECT COUNT(*) FROM FCLIENTE")));
+    rAnotarFALHAsql(q.lastError(), rNomeCONEXAO(1));
+  }
+  ASSERT_TRUE(rServidorPERDIDO(1));
+  EXPECT_EQ(rConferirLINHA(QStringLiteral("fCliente;oNUM_CLIENTE"), chave.first()), LinhaCONFERIDA::Incerta);
+  QCoreApplication::processEvents();
+  QString erro;
+  ASSERT_TRUE(servidor.Reiniciar(&erro)) << erro.toStdString();
+  EXPECT_EQ(rConferirLINHA(QStringLiteral("fCliente;oNUM_CLIENTE"), chave.first()), LinhaCONFERIDA::Presente);
+  EXPECT_EQ(rConferirLINHA(QStringLiteral("fCliente"), QStringLiteral("{00000000-0000-0000-0000-000000000000}")),
+            LinhaCONFERIDA::Ausente);
+  EXPECT_FALSE(rServidorPERDIDO(1));
 }
