@@ -347,6 +347,13 @@ QString blocosEMtexto(const QList<quint32>& Blocos) {
   return corridas.join(QStringLiteral(", ")) + QStringLiteral(" e ") + ultima;
 }
 
+// Where a record keeps its record number and its universal key (offset and bytes; an
+// offset of -1 for a field the file does not have).
+struct ChaveREGISTRO {
+  std::pair<int, int> Numero{-1, 0};
+  std::pair<int, int> Universal{-1, 0};
+};
+
 // The records the data blocks of an open table hold: first in the order of their chain
 // (the header's first block, then each block's next), each block's count taken from the
 // offset of its last record. The walk stops where the chain leaves the file's blocks or
@@ -358,12 +365,12 @@ QString blocosEMtexto(const QList<quint32>& Blocos) {
 // the blocks of the file the chain did not reach whose counts are whole give their
 // records too, in the order of the file, and are named. A record of nothing but zeros is
 // no row (counted as missed only within a block's own count). A record whose record
-// number and universal key (Chave: where they lie in a record, those the file has) equal
-// those of one read before is a copy a block kept of a row it gave away: it is left out,
-// a copy from a block whose count is doubtful or that lies off the chain before any other.
+// number and universal key (Chave) equal those of one read before, or a record of a block
+// whose count is doubtful or that lies off the chain equal to one read before, is a copy
+// a block kept of a row it gave away: it is left out, such a copy before any other.
 // Causas says what was missed. The bytes come through pxlib's stream, which deciphers a
 // protected table.
-QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, const QList<std::pair<int, int>>& Chave,
+QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, const ChaveREGISTRO& Chave,
                                      QStringList& Causas) {
   const pxhead_t& h = *px->px_head;
   QList<QByteArray> registros;
@@ -499,12 +506,17 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, const Q
                             : QStringLiteral("%1 registros só de zeros").arg(zerados));
 
   // Copies of rows read before: those of blocks whose counts are sure claim their keys
-  // first.
-  if (Chave.isEmpty()) return registros;
-  const auto chaveDE = [&](const QByteArray& r) {
-    QByteArray k;
-    for (const auto& [posicao, tamanho] : Chave) k += r.mid(posicao, tamanho);
-    return std::all_of(k.cbegin(), k.cend(), [](char b) { return b == 0; }) ? QByteArray() : k;
+  // first. A record is known by its record number and universal key; one without a
+  // universal key by all its bytes, and then only a doubtful one is a copy (a file may
+  // hold two rows alike).
+  const auto campo = [](const QByteArray& r, const std::pair<int, int>& c) {
+    return c.first < 0 ? QByteArray() : r.mid(c.first, c.second);
+  };
+  const auto chaveDE = [&](const QByteArray& r) -> std::pair<QByteArray, bool> {
+    const QByteArray universal = campo(r, Chave.Universal);
+    if (std::any_of(universal.cbegin(), universal.cend(), [](char b) { return b != 0; }))
+      return {campo(r, Chave.Numero) + universal, true};
+    return {r, false};
   };
   QSet<QByteArray> chaves;
   QList<bool> fica(registros.size(), true);
@@ -512,9 +524,8 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, const Q
   for (const bool duvidoso : {false, true})
     for (qsizetype i = 0; i < registros.size(); ++i) {
       if (duvidosos[i] != duvidoso) continue;
-      const QByteArray k = chaveDE(registros[i]);
-      if (k.isEmpty()) continue;
-      if (chaves.contains(k)) {
+      const auto [k, universal] = chaveDE(registros[i]);
+      if (chaves.contains(k) && (universal || duvidoso)) {
         fica[i] = false;
         ++copias;
       } else {
@@ -686,14 +697,14 @@ bool rLerTABELAparadox(const QString& Arquivo, TabelaPARADOX& Tabela, QString* E
   const auto texto = [&](const QByteArray& b) { return outraPAGINA ? (*outraPAGINA)(b) : platform::fromAnsi(b); };
 
   QList<int> usados, posicoes;
-  QList<std::pair<int, int>> chave;  // the record number and the universal key in a record
+  ChaveREGISTRO chave;
   int posicao = 0;
   for (int i = 0; i < nCampos; ++i) {
     const pxfield_t& c = campos[i];
     const QString nome = texto(QByteArray(c.px_fname));
-    if (nome.compare(QLatin1String("NumREGISTRO"), Qt::CaseInsensitive) == 0 ||
-        nome.compare(QLatin1String("IdentificadorUNIVERSAL"), Qt::CaseInsensitive) == 0)
-      chave << std::pair{posicao, c.px_flen};
+    if (nome.compare(QLatin1String("NumREGISTRO"), Qt::CaseInsensitive) == 0) chave.Numero = {posicao, c.px_flen};
+    if (nome.compare(QLatin1String("IdentificadorUNIVERSAL"), Qt::CaseInsensitive) == 0)
+      chave.Universal = {posicao, c.px_flen};
     QChar tipo;
     switch (c.px_ftype) {
     case pxfAlpha: tipo = u'C'; break;

@@ -64,11 +64,11 @@ bool rGravarTABELAparadox(const QString& Arquivo, const TabelaPARADOX& Tabela, Q
 // the file, comes back to a block met before or brings fewer rows than the header
 // counts, the blocks it did not reach whose counts are whole give their rows after it.
 // A block whose count is not whole gives the records that begin before the offset it
-// names; a record with the record number and universal key of one read before is an
-// old copy, no row. Dano says what was missed or set apart. The file is never changed,
-// and a chain of blocks in a loop ends the reading. Progresso is told now and then how
-// many of the records found were read (and once at the end). False, with the reason in
-// Erro, when the file cannot be read at all.
+// names; a record with the record number and universal key of one read before (or,
+// from such a block or one off the chain, the same bytes) is an old copy, no row. Dano says what was missed or set
+// apart. The file is never changed, and a chain of blocks in a loop ends the reading. Progresso is told now and then
+// how many of the records found were read (and once at the end). False, with the reason in Erro, when the file cannot
+// be read at all.
 bool rLerTABELAparadox(const QString& Arquivo, TabelaPARADOX& Tabela, QString* Erro = nullptr,
                        const std::function<bool(const QString& Coluna)>& LerCOLUNA = {},
                        const ProgressoPARADOX& Progresso = {});
