@@ -45,6 +45,9 @@ struct GanchosSISTEMA {
   // Total, now and then and at the end): the start-up shows them with the table's
   // number. Not a step either.
   std::function<void(const QString& Tabela, qint64 Linhas, qint64 Total)> ProgressoLINHAS;
+  // Told while such a file's rows are read, before they go in (Lidas of the Total records
+  // its blocks hold, now and then and at the end). Not a step either.
+  std::function<void(const QString& Tabela, qint64 Lidas, qint64 Total)> ProgressoLEITURA;
   // "Create ROLE SYSDBA" through the data module; true when it ran.
   std::function<bool()> CriarROLE;
   // Whether the first company names a master user and password (a login is due).

@@ -128,8 +128,13 @@ bool rImportarPARADOXantigo(qint32 NUMdoSERVIDOR, const QString& NOMEdaTABELAsys
     TransacaoSERVIDOR transacao(NUMdoSERVIDOR);
     if (!transacao.Iniciada() || !Criar()) return false;
     const TabelaBANCO banco = rLerTABELAbanco(NUMdoSERVIDOR, NOMEdaTABELA);
-    if (!rLerTABELAparadox(Arquivo, t, &erro,
-                           [&](const QString& Coluna) { return banco.Colunas.contains(Coluna.toUpper()); })) {
+    // The rows are told as they are read, before they are told as they go in.
+    const auto& lendo = rGanchosSISTEMA().ProgressoLEITURA;
+    ProgressoPARADOX progresso;
+    if (lendo) progresso = [&](qsizetype Lidas, qsizetype Total) { lendo(NOMEdaTABELAsys, Lidas, Total); };
+    if (!rLerTABELAparadox(
+            Arquivo, t, &erro, [&](const QString& Coluna) { return banco.Colunas.contains(Coluna.toUpper()); },
+            progresso)) {
       transacao.Desfazer();
       return vazia(erro);
     }
@@ -152,15 +157,21 @@ bool rImportarPARADOXantigo(qint32 NUMdoSERVIDOR, const QString& NOMEdaTABELAsys
                                               .arg(t.LinhasDOcabecalho)
                                               .arg(t.Linhas.size()) +
                                           t.Dano;
+    // The wide box: the causes and the counts can take several lines.
     const QString causa = rDanoPARADOXaviso(t);
-    rMenSmallAVISO(QStringLiteral("O  ARQUIVO  ") + Arquivo + QStringLiteral("  ESTÁ  DANIFICADO") +
-                   (causa.isEmpty() ? QString() : QStringLiteral(" :  ") + causa) +
-                   QStringLiteral(" ..  ELE  DIZ  TER  %1  LINHAS  E  %2  PUDERAM  SER  LIDAS  ...  "
-                                  "A  TABELA  ")
-                       .arg(t.LinhasDOcabecalho)
-                       .arg(t.Linhas.size()) +
-                   NOMEdaTABELAsys +
-                   QStringLiteral("  FICOU  COM  AS  %1  E  O  ARQUIVO  FICA  COMO  ESTÁ").arg(t.Linhas.size()));
+    const qsizetype lidas = t.Linhas.size();
+    rMenBIG4aviso(
+        QStringLiteral("O  ARQUIVO  ") + Arquivo + QStringLiteral("  ESTÁ  DANIFICADO") +
+        (causa.isEmpty() ? QString() : QStringLiteral(" :  ") + causa) +
+        (t.LinhasDOcabecalho == 1 ? QStringLiteral(" ..  ELE  DIZ  TER  %1  LINHA")
+                                  : QStringLiteral(" ..  ELE  DIZ  TER  %1  LINHAS"))
+            .arg(t.LinhasDOcabecalho) +
+        (lidas == 1 ? QStringLiteral("  E  %1  PÔDE  SER  LIDA  ...  A  TABELA  ")
+                    : QStringLiteral("  E  %1  PUDERAM  SER  LIDAS  ...  A  TABELA  "))
+            .arg(lidas) +
+        NOMEdaTABELAsys +
+        (lidas == 1 ? QStringLiteral("  FICOU  COM  ELA") : QStringLiteral("  FICOU  COM  AS  %1").arg(lidas)) +
+        QStringLiteral("  E  O  ARQUIVO  FICA  COMO  ESTÁ"));
   }
   return true;
 }

@@ -40,6 +40,7 @@ constexpr int MaiorREGISTRO = 10800;  // bytes of a keyed table's record
 constexpr int MaiorTEXTO = 255;       // characters of a text field
 constexpr int CabecaBLOCO = 6;        // next block, previous block, offset of the last record
 constexpr qsizetype PassoPROGRESSO = 256;
+constexpr qsizetype PassoLEITURA = 1000;  // rows read between two words of progress
 
 void iniciarPXLIB() {
   static const bool iniciado = (PX_boot(), true);
@@ -320,15 +321,57 @@ private:
   FILE* fp_ = nullptr;
 };
 
-// The records the data blocks of an open table hold, in the order of their chain (the
-// header's first block, then each block's next), each block's count taken from the
+// Block numbers as a reader takes them: runs of three or more joined ("3 a 5, 9 e 12"),
+// the first eight named and the others counted.
+QString blocosEMtexto(const QList<quint32>& Blocos) {
+  QStringList corridas;
+  qsizetype i = 0;
+  while (i < Blocos.size()) {
+    qsizetype j = i;
+    while (j + 1 < Blocos.size() && Blocos[j + 1] == Blocos[j] + 1) ++j;
+    if (j > i + 1) {
+      corridas << QStringLiteral("%1 a %2").arg(Blocos[i]).arg(Blocos[j]);
+    } else {
+      for (qsizetype k = i; k <= j; ++k) corridas << QString::number(Blocos[k]);
+    }
+    i = j + 1;
+  }
+  constexpr qsizetype MaisCORRIDAS = 8;
+  if (corridas.size() > MaisCORRIDAS) {
+    const qsizetype outras = corridas.size() - MaisCORRIDAS;
+    corridas = corridas.mid(0, MaisCORRIDAS);
+    corridas << QStringLiteral("mais %1 %2").arg(outras).arg(outras == 1 ? "outro" : "outros");
+  }
+  if (corridas.size() == 1) return corridas.first();
+  const QString ultima = corridas.takeLast();
+  return corridas.join(QStringLiteral(", ")) + QStringLiteral(" e ") + ultima;
+}
+
+// Where a record keeps its record number and its universal key (offset and bytes; an
+// offset of -1 for a field the file does not have).
+struct ChaveREGISTRO {
+  std::pair<int, int> Numero{-1, 0};
+  std::pair<int, int> Universal{-1, 0};
+};
+
+// The records the data blocks of an open table hold: first in the order of their chain
+// (the header's first block, then each block's next), each block's count taken from the
 // offset of its last record. The walk stops where the chain leaves the file's blocks or
-// comes back to a block met before, and where a block lies past the end of the file; a
-// block whose count is more than it holds (or no whole count) gives the records it can
-// hold, and the walk goes on; a record of nothing but zeros is no row (counted as missed
-// only within a block's own count). Causas says what was missed. The bytes come through
-// pxlib's stream, which deciphers a protected table.
-QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, QStringList& Causas) {
+// comes back to a block met before, and where a block lies past the end of the file. A
+// block that does not say how many records it holds gives the whole records that begin
+// before the offset it names (every record it can hold when that offset is past its end
+// or negative), and the walk goes on; a block whose offset is the empty block's holds
+// none. When the walk ended on a fault, or its records fall short of the header's count,
+// the blocks of the file the chain did not reach whose counts are whole give their
+// records too, in the order of the file, and are named. A record of nothing but zeros is
+// no row (counted as missed only within a block's own count). A record whose record
+// number and universal key (Chave) equal those of one read before, or a record of a block
+// whose count is doubtful or that lies off the chain equal to one read before, is a copy
+// a block kept of a row it gave away: it is left out, such a copy before any other.
+// Causas says what was missed. The bytes come through pxlib's stream, which deciphers a
+// protected table.
+QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, const ChaveREGISTRO& Chave,
+                                     QStringList& Causas) {
   const pxhead_t& h = *px->px_head;
   QList<QByteArray> registros;
   const qint64 tamanhoREGISTRO = h.px_recordsize;
@@ -345,10 +388,52 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, QString
       b.clear();
     return b;
   };
+  const auto inicioDO = [&](quint32 bloco) { return h.px_headersize + qint64(bloco - 1) * tamanhoBLOCO; };
+
+  // A block's count: how many records to take, whether the block says it, and whether
+  // the file holds them all.
+  struct Contagem {
+    qint64 Quantos = 0;
+    bool Contado = true;
+    bool Cortado = false;
+  };
+  const auto contar = [&](const QByteArray& cabeca, qint64 inicio) {
+    Contagem c;
+    const qint64 ultimo = qint16(quint16(quint8(cabeca[4]) | quint8(cabeca[5]) << 8));
+    if (ultimo == -tamanhoREGISTRO) return c;  // an empty block
+    c.Contado = ultimo >= 0 && ultimo % tamanhoREGISTRO == 0 && ultimo / tamanhoREGISTRO < porBLOCO;
+    c.Quantos = ultimo < 0 ? porBLOCO : std::min(porBLOCO, ultimo / tamanhoREGISTRO + 1);
+    const qint64 cabem = std::max<qint64>(0, (TamanhoARQUIVO - inicio - CabecaBLOCO) / tamanhoREGISTRO);
+    c.Cortado = c.Quantos > cabem;
+    c.Quantos = std::min(c.Quantos, cabem);
+    return c;
+  };
+
+  // The records read, and those taken from a block whose count is doubtful or that the
+  // chain did not reach.
+  QList<bool> duvidosos;
   qsizetype zerados = 0;
+  const auto tomar = [&](qint64 inicio, const Contagem& c, bool duvidoso) {
+    const QByteArray dados = c.Quantos > 0 ? ler(inicio + CabecaBLOCO, c.Quantos * tamanhoREGISTRO) : QByteArray();
+    qsizetype n = 0;
+    for (qint64 i = 0; i < c.Quantos && !dados.isEmpty(); ++i) {
+      const QByteArray r = dados.mid(i * tamanhoREGISTRO, tamanhoREGISTRO);
+      if (std::all_of(r.cbegin(), r.cend(), [](char b) { return b == 0; })) {
+        zerados += c.Contado ? 1 : 0;
+      } else {
+        registros << r;
+        duvidosos << duvidoso;
+        ++n;
+      }
+    }
+    return n;
+  };
+
   QSet<quint32> vistos;
   quint32 anterior = 0;
+  bool quebrada = false;
   for (quint32 bloco = h.px_fileblocks > 0 ? h.px_firstblock : 0; bloco != 0;) {
+    quebrada = true;
     if (bloco == anterior) {
       Causas << QStringLiteral("o bloco %1 aponta para si mesmo").arg(bloco);
       break;
@@ -362,40 +447,99 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, QString
       break;
     }
     vistos.insert(bloco);
-    const qint64 inicio = h.px_headersize + qint64(bloco - 1) * tamanhoBLOCO;
+    const qint64 inicio = inicioDO(bloco);
     const QByteArray cabeca = inicio + CabecaBLOCO <= TamanhoARQUIVO ? ler(inicio, CabecaBLOCO) : QByteArray();
     if (cabeca.isEmpty()) {
       Causas << QStringLiteral("o arquivo termina antes do bloco %1").arg(bloco);
       break;
     }
-    const auto palavra = [&](int i) { return quint16(quint8(cabeca[i]) | quint8(cabeca[i + 1]) << 8); };
-    const qint64 ultimo = qint16(palavra(4));
-    qint64 quantos = ultimo < 0 ? 0 : ultimo / tamanhoREGISTRO + 1;
-    const bool contado = ultimo < 0 || (ultimo % tamanhoREGISTRO == 0 && quantos <= porBLOCO);
-    if (!contado) {
-      Causas << QStringLiteral("o bloco %1 não diz quantos registros guarda").arg(bloco);
-      quantos = porBLOCO;
-    }
-    const qint64 cabem = std::max<qint64>(0, (TamanhoARQUIVO - inicio - CabecaBLOCO) / tamanhoREGISTRO);
-    const bool cortado = quantos > cabem;
-    quantos = std::min(quantos, cabem);
-    const QByteArray dados = quantos > 0 ? ler(inicio + CabecaBLOCO, quantos * tamanhoREGISTRO) : QByteArray();
-    for (qint64 i = 0; i < quantos && !dados.isEmpty(); ++i) {
-      const QByteArray r = dados.mid(i * tamanhoREGISTRO, tamanhoREGISTRO);
-      if (std::all_of(r.cbegin(), r.cend(), [](char b) { return b == 0; }))
-        zerados += contado ? 1 : 0;
-      else
-        registros << r;
-    }
-    if (cortado) {
+    const Contagem c = contar(cabeca, inicio);
+    if (!c.Contado) Causas << QStringLiteral("o bloco %1 não diz quantos registros guarda").arg(bloco);
+    tomar(inicio, c, !c.Contado);
+    if (c.Cortado) {
       Causas << QStringLiteral("o arquivo termina dentro do bloco %1").arg(bloco);
       break;
     }
+    quebrada = false;
     anterior = bloco;
-    bloco = palavra(0);
+    bloco = quint16(quint8(cabeca[0]) | quint8(cabeca[1]) << 8);
   }
-  if (zerados > 0) Causas << QStringLiteral("%1 registros só de zeros").arg(zerados);
-  return registros;
+
+  // The blocks the chain did not reach, when it did not bring every row: those whose
+  // counts are whole give their records; the others are named.
+  if (quebrada || registros.size() < h.px_numrecords) {
+    QList<quint32> lidos, semCONTA;
+    qsizetype deles = 0;
+    const qint64 noARQUIVO = (TamanhoARQUIVO - h.px_headersize + tamanhoBLOCO - 1) / tamanhoBLOCO;
+    for (quint32 bloco = 1; bloco <= noARQUIVO && bloco <= 0xffff; ++bloco) {
+      const qint64 inicio = inicioDO(bloco);
+      if (vistos.contains(bloco) || inicio + CabecaBLOCO > TamanhoARQUIVO) continue;
+      const QByteArray cabeca = ler(inicio, CabecaBLOCO);
+      if (cabeca.isEmpty()) continue;
+      const Contagem c = contar(cabeca, inicio);
+      if (c.Contado && c.Quantos == 0 && !c.Cortado) continue;  // an empty block
+      if (!c.Contado || c.Cortado) {
+        semCONTA << bloco;
+        continue;
+      }
+      const qsizetype n = tomar(inicio, c, true);
+      if (n > 0) {
+        lidos << bloco;
+        deles += n;
+      }
+    }
+    if (!lidos.isEmpty())
+      Causas << (lidos.size() == 1
+                     ? QStringLiteral("a corrente de blocos não passa pelo bloco %1, que guarda %2 %3")
+                     : QStringLiteral("a corrente de blocos não passa pelos blocos %1, que guardam %2 %3"))
+                    .arg(blocosEMtexto(lidos))
+                    .arg(deles)
+                    .arg(deles == 1 ? QStringLiteral("registro") : QStringLiteral("registros"));
+    if (!semCONTA.isEmpty())
+      Causas << (semCONTA.size() == 1
+                     ? QStringLiteral("o bloco %1, fora da corrente, não diz quantos registros guarda")
+                     : QStringLiteral("os blocos %1, fora da corrente, não dizem quantos registros guardam"))
+                    .arg(blocosEMtexto(semCONTA));
+  }
+  if (zerados > 0)
+    Causas << (zerados == 1 ? QStringLiteral("1 registro só de zeros")
+                            : QStringLiteral("%1 registros só de zeros").arg(zerados));
+
+  // Copies of rows read before: those of blocks whose counts are sure claim their keys
+  // first. A record is known by its record number and universal key; one without a
+  // universal key by all its bytes, and then only a doubtful one is a copy (a file may
+  // hold two rows alike).
+  const auto campo = [](const QByteArray& r, const std::pair<int, int>& c) {
+    return c.first < 0 ? QByteArray() : r.mid(c.first, c.second);
+  };
+  const auto chaveDE = [&](const QByteArray& r) -> std::pair<QByteArray, bool> {
+    const QByteArray universal = campo(r, Chave.Universal);
+    if (std::any_of(universal.cbegin(), universal.cend(), [](char b) { return b != 0; }))
+      return {campo(r, Chave.Numero) + universal, true};
+    return {r, false};
+  };
+  QSet<QByteArray> chaves;
+  QList<bool> fica(registros.size(), true);
+  qsizetype copias = 0;
+  for (const bool duvidoso : {false, true})
+    for (qsizetype i = 0; i < registros.size(); ++i) {
+      if (duvidosos[i] != duvidoso) continue;
+      const auto [k, universal] = chaveDE(registros[i]);
+      if (chaves.contains(k) && (universal || duvidoso)) {
+        fica[i] = false;
+        ++copias;
+      } else {
+        chaves.insert(k);
+      }
+    }
+  if (copias == 0) return registros;
+  QList<QByteArray> unicos;
+  unicos.reserve(registros.size() - copias);
+  for (qsizetype i = 0; i < registros.size(); ++i)
+    if (fica[i]) unicos << registros[i];
+  Causas << (copias == 1 ? QStringLiteral("1 cópia antiga de um registro já lido ficou de fora")
+                         : QStringLiteral("%1 cópias antigas de registros já lidos ficaram de fora").arg(copias));
+  return unicos;
 }
 
 }  // namespace
@@ -527,7 +671,7 @@ bool rGravarTABELAparadox(const QString& Arquivo, const TabelaPARADOX& Tabela, Q
 }
 
 bool rLerTABELAparadox(const QString& Arquivo, TabelaPARADOX& Tabela, QString* Erro,
-                       const std::function<bool(const QString&)>& LerCOLUNA) {
+                       const std::function<bool(const QString&)>& LerCOLUNA, const ProgressoPARADOX& Progresso) {
   Tabela = {};
   const LeituraPX leitura(Arquivo);
   if (!leitura.fp()) return falhou(Erro, QStringLiteral("não é uma tabela Paradox"));
@@ -553,9 +697,14 @@ bool rLerTABELAparadox(const QString& Arquivo, TabelaPARADOX& Tabela, QString* E
   const auto texto = [&](const QByteArray& b) { return outraPAGINA ? (*outraPAGINA)(b) : platform::fromAnsi(b); };
 
   QList<int> usados, posicoes;
+  ChaveREGISTRO chave;
   int posicao = 0;
   for (int i = 0; i < nCampos; ++i) {
     const pxfield_t& c = campos[i];
+    const QString nome = texto(QByteArray(c.px_fname));
+    if (nome.compare(QLatin1String("NumREGISTRO"), Qt::CaseInsensitive) == 0) chave.Numero = {posicao, c.px_flen};
+    if (nome.compare(QLatin1String("IdentificadorUNIVERSAL"), Qt::CaseInsensitive) == 0)
+      chave.Universal = {posicao, c.px_flen};
     QChar tipo;
     switch (c.px_ftype) {
     case pxfAlpha: tipo = u'C'; break;
@@ -572,8 +721,8 @@ bool rLerTABELAparadox(const QString& Arquivo, TabelaPARADOX& Tabela, QString* E
     case pxfOLE: tipo = u'B'; break;
     default: break;
     }
-    if (!tipo.isNull() && (!LerCOLUNA || LerCOLUNA(texto(QByteArray(c.px_fname))))) {
-      Tabela.Colunas << ColunaPARADOX{texto(QByteArray(c.px_fname)), tipo, c.px_ftype == pxfAlpha ? c.px_flen : 0};
+    if (!tipo.isNull() && (!LerCOLUNA || LerCOLUNA(nome))) {
+      Tabela.Colunas << ColunaPARADOX{nome, tipo, c.px_ftype == pxfAlpha ? c.px_flen : 0};
       usados << i;
       posicoes << posicao;
     }
@@ -584,8 +733,10 @@ bool rLerTABELAparadox(const QString& Arquivo, TabelaPARADOX& Tabela, QString* E
   QFile mb(rArquivoPARADOXaolado(Arquivo, QStringLiteral("MB")));
   bool semMB = false;
   Tabela.LinhasDOcabecalho = leitura.Registros;
-  const QList<QByteArray> registros = registrosDOSblocos(px, QFileInfo(Arquivo).size(), Tabela.Causas);
+  const QList<QByteArray> registros = registrosDOSblocos(px, QFileInfo(Arquivo).size(), chave, Tabela.Causas);
+  Tabela.Linhas.reserve(registros.size());
   for (qsizetype r = 0; r < registros.size(); ++r) {
+    if (Progresso && r > 0 && r % PassoLEITURA == 0) Progresso(r, registros.size());
     QByteArray registro = registros[r];
     QVariantList linha;
     for (qsizetype k = 0; k < usados.size(); ++k) {
@@ -668,9 +819,11 @@ bool rLerTABELAparadox(const QString& Arquivo, TabelaPARADOX& Tabela, QString* E
     }
     Tabela.Linhas << linha;
   }
+  if (Progresso) Progresso(registros.size(), registros.size());
   QStringList dano = Tabela.Causas;
   if (Tabela.ValoresPERDIDOS > 0)
-    dano << QStringLiteral("%1 valores de %2 não puderam ser lidos")
+    dano << (Tabela.ValoresPERDIDOS == 1 ? QStringLiteral("%1 valor de %2 não pôde ser lido")
+                                         : QStringLiteral("%1 valores de %2 não puderam ser lidos"))
                     .arg(Tabela.ValoresPERDIDOS)
                     .arg(Tabela.ArquivoBLOB) +
                 (semMB ? QStringLiteral(" (o arquivo falta)") : QString());
@@ -687,7 +840,8 @@ QString rDanoPARADOXaviso(const TabelaPARADOX& Tabela) {
   for (const QString& c : Tabela.Causas)
     partes << c.toUpper().split(u' ', Qt::SkipEmptyParts).join(QStringLiteral("  "));
   if (Tabela.ValoresPERDIDOS > 0)
-    partes << QStringLiteral("%1  VALORES  DE  %2  NÃO  PUDERAM  SER  LIDOS")
+    partes << (Tabela.ValoresPERDIDOS == 1 ? QStringLiteral("%1  VALOR  DE  %2  NÃO  PÔDE  SER  LIDO")
+                                           : QStringLiteral("%1  VALORES  DE  %2  NÃO  PUDERAM  SER  LIDOS"))
                   .arg(Tabela.ValoresPERDIDOS)
                   .arg(Tabela.ArquivoBLOB);
   return partes.join(QStringLiteral("  ;  "));

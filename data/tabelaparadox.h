@@ -29,10 +29,12 @@ struct TabelaPARADOX {
   QList<ColunaPARADOX> Colunas;
   QList<QVariantList> Linhas;
   // Filled by the reading: the rows the file's header announces, and what kept rows or
-  // values from being read (a file cut short, a chain of blocks that breaks or comes back
-  // on itself, a block that does not say how many records it holds, a record of nothing
-  // but zeros, values the blob file does not give), empty when every record the blocks
-  // hold was read whole. The rows read may then be fewer, or more, than the header says.
+  // values from being read or what the reading had to tell apart (a file cut short, a
+  // chain of blocks that breaks, comes back on itself or does not pass by blocks that hold
+  // rows, a block that does not say how many records it holds, a record of nothing but
+  // zeros, old copies of rows read before, values the blob file does not give), empty
+  // when every record the blocks hold was read whole. The rows read may then be fewer,
+  // or more, than the header says.
   qint64 LinhasDOcabecalho = 0;
   QString Dano;
   // The same, apart: what the blocks lost, cause by cause (no file named), and how many
@@ -58,12 +60,18 @@ bool rGravarTABELAparadox(const QString& Arquivo, const TabelaPARADOX& Tabela, Q
 // kinds are left out, and with LerCOLUNA those it refuses by name) and the rows its data
 // blocks really hold, in the order of their chain; a memo or binary value kept in the
 // ".MB" file beside it is read from there, and left empty when that file is missing or
-// does not hold it. Records past the end of the file, or past a link of the chain that
-// leaves the file or comes back to a block met before, are no rows: Dano says what was
-// missed. The file is never changed, and a chain of blocks in a loop ends the reading.
-// False, with the reason in Erro, when the file cannot be read at all.
+// does not hold it. Records past the end of the file are no rows; when the chain leaves
+// the file, comes back to a block met before or brings fewer rows than the header
+// counts, the blocks it did not reach whose counts are whole give their rows after it.
+// A block whose count is not whole gives the records that begin before the offset it
+// names; a record with the record number and universal key of one read before (or,
+// from such a block or one off the chain, the same bytes) is an old copy, no row. Dano says what was missed or set
+// apart. The file is never changed, and a chain of blocks in a loop ends the reading. Progresso is told now and then
+// how many of the records found were read (and once at the end). False, with the reason in Erro, when the file cannot
+// be read at all.
 bool rLerTABELAparadox(const QString& Arquivo, TabelaPARADOX& Tabela, QString* Erro = nullptr,
-                       const std::function<bool(const QString& Coluna)>& LerCOLUNA = {});
+                       const std::function<bool(const QString& Coluna)>& LerCOLUNA = {},
+                       const ProgressoPARADOX& Progresso = {});
 
 // What a reading missed, in the words of a box (upper case, two spaces between words):
 // the causes, and the count of values of the blob file that could not be read, naming

@@ -20,6 +20,9 @@ void rInstalarTELAS() {
   g.ProgressoLINHAS = [](const QString& Tabela, qint64 Linhas, qint64 Total) {
     rProgressoLINHASsplash(Tabela, Linhas, Total);
   };
+  g.ProgressoLEITURA = [](const QString& Tabela, qint64 Lidas, qint64 Total) {
+    rProgressoLEITURAsplash(Tabela, Lidas, Total);
+  };
   g.EmpresaPEDEsenha = [] { return rEmpresaPEDEsenha(); };
   g.CriarLOGIN = [] { rCriarSenhaSYS(); };
   g.ExibirLOGIN = [] { rExibirSenhaSYS(); };

@@ -18,6 +18,8 @@
 #include <QScreen>
 #include <QThread>
 
+#include <algorithm>
+
 FormularioDECLARADO TfrmSplash::rControles() {
   const PropriedadesCONTROLE imagem{{"alignment", QVariant::fromValue(Qt::Alignment(Qt::AlignCenter))},
                                     {"scaledContents", true}};
@@ -49,18 +51,20 @@ TfrmSplash::TfrmSplash(QWidget* Dono) : QDialog(Dono, Qt::SplashScreen | Qt::Fra
   lbPROGRESSO = new QLabel(this);
   lbPROGRESSO->setObjectName(QStringLiteral("lbPROGRESSO"));
   lbPROGRESSO->setAlignment(Qt::AlignCenter);
+  lbPROGRESSO->setWordWrap(true);
   lbPROGRESSO->setStyleSheet(QStringLiteral("background: rgba(255, 255, 255, 210); padding: 2px;"));
   lbPROGRESSO->hide();
   pbPROGRESSO = new QProgressBar(this);
   pbPROGRESSO->setObjectName(QStringLiteral("pbPROGRESSO"));
   pbPROGRESSO->setTextVisible(false);
   pbPROGRESSO->hide();
-  posicionarPROGRESSO();
+  rPosicionarPROGRESSO();
 }
 
-void TfrmSplash::posicionarPROGRESSO() {
+void TfrmSplash::rPosicionarPROGRESSO() {
   const int Altura = 22;
-  lbPROGRESSO->setGeometry(8, height() - 2 * Altura - 12, width() - 16, Altura);
+  const int Texto = std::max(Altura, lbPROGRESSO->heightForWidth(width() - 16));
+  lbPROGRESSO->setGeometry(8, height() - Altura - Texto - 12, width() - 16, Texto);
   pbPROGRESSO->setGeometry(8, height() - Altura - 8, width() - 16, Altura - 6);
 }
 
@@ -68,7 +72,7 @@ void TfrmSplash::resizeEvent(QResizeEvent* Evento) {
   QDialog::resizeEvent(Evento);
   ERRO->setGeometry(rect());
   SplashRodavo2->setGeometry(rect());
-  posicionarPROGRESSO();
+  rPosicionarPROGRESSO();
 }
 
 void TfrmSplash::rCentralizar() {
@@ -135,6 +139,7 @@ namespace {
 void escreverPROGRESSO(const QString& Texto, qint32 n, qint32 Total) {
   if (frmSplash && frmSplash->isVisible()) {
     frmSplash->lbPROGRESSO->setText(Texto);
+    frmSplash->rPosicionarPROGRESSO();
     frmSplash->pbPROGRESSO->setRange(0, qMax(1, Total));
     frmSplash->pbPROGRESSO->setValue(n);
     frmSplash->lbPROGRESSO->show();
@@ -168,6 +173,14 @@ void rProgressoLINHASsplash(const QString& Tabela, qint64 Linhas, qint64 Total) 
   escreverPROGRESSO(
       textoTABELAS(n, tabelas) + QStringLiteral(" ..  %1  %2  de  %3  linhas").arg(Tabela).arg(Linhas).arg(Total), n,
       tabelas);
+}
+
+void rProgressoLEITURAsplash(const QString& Tabela, qint64 Lidas, qint64 Total) {
+  const qint32 n = frmSplash ? frmSplash->TabelaPROGRESSO : 0;
+  const qint32 tabelas = frmSplash ? frmSplash->TabelasPROGRESSO : 0;
+  escreverPROGRESSO(
+      textoTABELAS(n, tabelas) + QStringLiteral(" ..  %1  lendo  %2  de  %3  linhas").arg(Tabela).arg(Lidas).arg(Total),
+      n, tabelas);
 }
 
 void rFecharSPLASH() {

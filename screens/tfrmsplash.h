@@ -38,11 +38,11 @@ public:
   // Centres the form on the screen it is on.
   void rCentralizar();
 
+  // Places the progress text over the bar, as tall as its words need at the form's width.
+  void rPosicionarPROGRESSO();
+
 protected:
   void resizeEvent(QResizeEvent* Evento) override;
-
-private:
-  void posicionarPROGRESSO();
 };
 
 // The splash while the system runs; null when there is none.
@@ -65,6 +65,9 @@ void rProgressoSPLASH(qint32 n, qint32 Total);
 // The rows of the table being made that came in so far (Linhas of Total), written on the
 // splash after its table count; repainted as rProgressoSPLASH does.
 void rProgressoLINHASsplash(const QString& Tabela, qint64 Linhas, qint64 Total);
+// The rows of the table's older file read so far (Lidas of Total), before they go in;
+// written and repainted the same way.
+void rProgressoLEITURAsplash(const QString& Tabela, qint64 Lidas, qint64 Total);
 
 // Fills Lista with the names of the folder's entries that match the mask (Windows
 // rules, ";" between masks): the normal files, or with ComOCULTOs also hidden and

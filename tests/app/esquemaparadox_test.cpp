@@ -9,9 +9,11 @@
 #include "core/estado/fechar.h"
 #include "tests/support/logcapturado.h"
 #include "tests/support/tabelapx.h"
+#include "ui/caixas/boxes.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPlainTextEdit>
 #include <QProcess>
 
 namespace {
@@ -295,8 +297,12 @@ TEST_F(EsquemaPARADOX, DamagedOlderFilesNeverHangAStartAndBringEveryReadableRowO
     const char* Causa;
   };
   const Dano danos[] = {
-      {"fVolta", -1, 3, 0, 2, 30, "O  BLOCO  3  APONTA  DE  VOLTA  PARA  O  BLOCO  2"},
-      {"fLaco", -1, 2, 0, 2, 20, "O  BLOCO  2  APONTA  PARA  SI  MESMO"},
+      {"fVolta", -1, 3, 0, 2, 35,
+       "O  BLOCO  3  APONTA  DE  VOLTA  PARA  O  BLOCO  2  ;  A  CORRENTE  DE  BLOCOS  NÃO  PASSA  PELO  BLOCO  4,  "
+       "QUE  GUARDA  5  REGISTROS"},
+      {"fLaco", -1, 2, 0, 2, 35,
+       "O  BLOCO  2  APONTA  PARA  SI  MESMO  ;  A  CORRENTE  DE  BLOCOS  NÃO  PASSA  PELOS  BLOCOS  3  E  4,  QUE  "
+       "GUARDAM  15  REGISTROS"},
       {"fCirculo", -1, 4, 0, 1, 35, "O  BLOCO  4  APONTA  DE  VOLTA  PARA  O  BLOCO  1"},
       {"fMUSICAs", -1, 2, 4, 0x7000, 35, "O  BLOCO  2  NÃO  DIZ  QUANTOS  REGISTROS  GUARDA"},
       {"fFora", 0, 0, 0, 0, 20, "O  ARQUIVO  TERMINA  ANTES  DO  BLOCO  3"},
@@ -396,11 +402,134 @@ TEST_F(EsquemaPARADOX, DamagedOlderFilesNeverHangAStartAndBringEveryReadableRowO
                       QStringLiteral("fFotoPR.MB  NÃO  PUDERAM  SER  LIDOS"),
                   12, 12, QStringLiteral("fFotoPR"));
   EXPECT_EQ(rTextosCAIXAS(boxes), avisos);
-  EXPECT_EQ(contadas, (QStringList{"fVolta 30 de 30", "fLaco 20 de 20", "fCirculo 35 de 35", "fMUSICAs 35 de 35",
+  EXPECT_EQ(contadas, (QStringList{"fVolta 35 de 35", "fLaco 35 de 35", "fCirculo 35 de 35", "fMUSICAs 35 de 35",
                                    "fFora 20 de 20", "fPessoas 10 de 10", "fFotoPR 12 de 12", "fAgencia 5 de 5",
                                    "fGrande 2000 de 4100", "fGrande 4000 de 4100", "fGrande 4100 de 4100"}));
   EXPECT_EQ(dados(QStringLiteral("SELECT COUNT(*), COUNT(DISTINCT NOME), MAX(NUMREGISTRO) FROM FGRANDE")),
             QStringList{"4100|4100|4100"});
   for (const DeclaracaoTABELA& d : declaracoes)
     EXPECT_TRUE(QFileInfo::exists(DirSTRUCTsys + d.NOMEdaTABELAsys + QStringLiteral(".STC"))) << qPrintable(d.Nome);
+}
+
+// An older installation's files whose blocks a split, a deletion or a broken chain left
+// behind: a block whose last-record offset is misaligned with old copies of rows (or
+// deleted rows) in its spare slots, a block whose count is negative, a chain that leaves
+// the file and one that skips a block. Each row comes into the store once with its own
+// universal key, what was set apart is named in the wide box, whose text fits it; a
+// blob value lost and a file of one row are told in the singular. A file's rows are told
+// on the splash's hook while they are read, before they are told as they go in.
+TEST_F(EsquemaPARADOX, StaleCopiesNegativeCountsAndBlocksOffTheChainComeInOnceAndAreNamed) {
+  ASSERT_TRUE(QDir().mkpath(pasta));
+  // 30 rows of 1,584 bytes, ten to a block: blocks 1 to 3 full.
+  QList<CampoPXteste> campos = {
+      {"NumREGISTRO", pxfAutoInc, 4}, {"IdentificadorUNIVERSAL", pxfAlpha, 40}, {"NOME", pxfAlpha, 40}};
+  for (const char* c : {"L1", "L2", "L3", "L4", "L5", "L6"}) campos << CampoPXteste{c, pxfAlpha, 250};
+  QList<QVariantList> linhas;
+  for (int i = 1; i <= 30; ++i)
+    linhas << QVariantList{i, QStringLiteral("UNIV-%1").arg(i), QStringLiteral("AGENCIA %1").arg(i)};
+  struct Dano {
+    const char* Tabela;
+    int Linhas, Cabecalho;
+    const char* Causa;
+  };
+  const Dano danos[] = {
+      {"fAgencia", 24, 24, "O  BLOCO  1  NÃO  DIZ  QUANTOS  REGISTROS  GUARDA"},
+      {"fBanco", 24, 24, "O  BLOCO  1  NÃO  DIZ  QUANTOS  REGISTROS  GUARDA"},
+      {"fConta", 30, 30, "O  BLOCO  2  NÃO  DIZ  QUANTOS  REGISTROS  GUARDA"},
+      {"fFornec", 30, 30,
+       "A  CORRENTE  DE  BLOCOS  SE  PERDE  NO  BLOCO  200  ;  A  CORRENTE  DE  BLOCOS  NÃO  PASSA  PELOS  BLOCOS  2  "
+       "E  3,  QUE  GUARDAM  20  REGISTROS"},
+      {"fSalta", 30, 30, "A  CORRENTE  DE  BLOCOS  NÃO  PASSA  PELO  BLOCO  2,  QUE  GUARDA  10  REGISTROS"},
+  };
+  QList<DeclaracaoTABELA> declaracoes;
+  QStringList avisos;
+  for (const Dano& d : danos) {
+    const QString tabela = QString::fromLatin1(d.Tabela);
+    const QString arquivo = pasta + tabela + QStringLiteral(".DB");
+    ASSERT_TRUE(rGravarPXteste(arquivo, campos, linhas));
+    const FormaPXteste f = rFormaPXteste(arquivo);
+    ASSERT_EQ(f.PorBLOCO, 10);
+    const auto vaga = [&](qint64 bloco, qint64 i) { return f.InicioDObloco(bloco) + 6 + i * f.Registro; };
+    const auto ultimo = [&](qint64 bloco) { return f.InicioDObloco(bloco) + 4; };
+    const std::pair<qint64, QByteArray> desalinhado{ultimo(1), rNumeroPXteste(3 * f.Registro + 5, 2)};
+    const std::pair<qint64, QByteArray> conta24{6, rNumeroPXteste(24, 4)};
+    QList<std::pair<qint64, QByteArray>> trocas;
+    if (tabela == QLatin1String("fAgencia")) {
+      // Block 1 as a split leaves it: rows 1 to 4 its own, its other slots holding the
+      // rows 21 to 26 that block 3 holds now.
+      QFile a(arquivo);
+      ASSERT_TRUE(a.open(QIODevice::ReadOnly) && a.seek(vaga(3, 0)));
+      trocas = {{vaga(1, 4), a.read(6 * f.Registro)}, desalinhado, conta24};
+    } else if (tabela == QLatin1String("fBanco")) {
+      trocas = {desalinhado, conta24};  // rows 5 to 10 deleted, left in their slots
+    } else if (tabela == QLatin1String("fConta")) {
+      trocas = {{ultimo(2), rNumeroPXteste(-5, 2)}};
+    } else {
+      trocas = {{f.InicioDObloco(1), rNumeroPXteste(tabela == QLatin1String("fFornec") ? 200 : 3, 2)}};
+    }
+    ASSERT_TRUE(rDanificarPXteste(arquivo, -1, trocas));
+    declaracoes << declaracao(tabela, {"Nome;NOME;C;40;0;"});
+    avisos << QStringLiteral("O  ARQUIVO  ") + arquivo + QStringLiteral("  ESTÁ  DANIFICADO :  ") +
+                  QString::fromUtf8(d.Causa) +
+                  QStringLiteral(" ..  ELE  DIZ  TER  %1  LINHAS  E  %2  PUDERAM  SER  LIDAS  ...  A  TABELA  ")
+                      .arg(d.Cabecalho)
+                      .arg(d.Linhas) +
+                  tabela + QStringLiteral("  FICOU  COM  AS  %1  E  O  ARQUIVO  FICA  COMO  ESTÁ").arg(d.Linhas);
+  }
+  // One row, its picture in a blob file that is gone.
+  ASSERT_TRUE(rGravarPXteste(pasta + QStringLiteral("fPessoas.DB"),
+                             {{"NumREGISTRO", pxfAutoInc, 4}, {"NOME", pxfAlpha, 40}, {"FotoBLOB", pxfBLOb, 11}},
+                             {{1, QStringLiteral("PESSOA"), QByteArray(5000, 'f')}}));
+  ASSERT_TRUE(QFile::remove(pasta + QStringLiteral("fPessoas.MB")));
+  declaracoes << declaracao(QStringLiteral("fPessoas"), {"Nome;NOME;C;40;0;", "Foto;FotoBLOB;G;9;0;"});
+  avisos << QStringLiteral("O  ARQUIVO  ") + pasta + QStringLiteral("fPessoas.DB  ESTÁ  DANIFICADO :  1  VALOR  DE  ") +
+                pasta +
+                QStringLiteral(
+                    "fPessoas.MB  NÃO  PÔDE  SER  LIDO ..  ELE  DIZ  TER  1  LINHA  E  1  PÔDE  SER  LIDA  "
+                    "...  A  TABELA  fPessoas  FICOU  COM  ELA  E  O  ARQUIVO  FICA  COMO  ESTÁ");
+  // A whole file of many rows.
+  QList<QVariantList> muitas;
+  for (int i = 1; i <= 2500; ++i) muitas << QVariantList{i, QStringLiteral("N%1").arg(i)};
+  ASSERT_TRUE(rGravarPXteste(pasta + QStringLiteral("fGrande.DB"),
+                             {{"NumREGISTRO", pxfAutoInc, 4}, {"NOME", pxfAlpha, 40}}, muitas));
+  declaracoes << declaracao(QStringLiteral("fGrande"), {"Nome;NOME;C;40;0;"});
+
+  QStringList contadas;
+  rGanchosSISTEMA().ProgressoLEITURA = [&](const QString& Tabela, qint64 Lidas, qint64 Total) {
+    if (Tabela == QLatin1String("fGrande")) contadas << QStringLiteral("lidas %1 de %2").arg(Lidas).arg(Total);
+  };
+  rGanchosSISTEMA().ProgressoLINHAS = [&](const QString& Tabela, qint64 Linhas, qint64 Total) {
+    if (Tabela == QLatin1String("fGrande")) contadas << QStringLiteral("gravadas %1 de %2").arg(Linhas).arg(Total);
+  };
+  partida(declaracoes);
+  rGanchosSISTEMA().ProgressoLEITURA = nullptr;
+  rGanchosSISTEMA().ProgressoLINHAS = nullptr;
+
+  for (const Dano& d : danos) {
+    SCOPED_TRACE(d.Tabela);
+    EXPECT_EQ(dados(QStringLiteral("SELECT COUNT(*), COUNT(DISTINCT IDENTIFICADORUNIVERSAL), COUNT(DISTINCT "
+                                   "NUMREGISTRO), MAX(NUMREGISTRO) FROM %1")
+                        .arg(d.Tabela)),
+              QStringList{QStringLiteral("%1|%1|%1|30").arg(d.Linhas)});
+    // Each row with its own record number, universal key and name.
+    EXPECT_EQ(dados(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE IDENTIFICADORUNIVERSAL <> 'UNIV-' || NUMREGISTRO "
+                                   "OR NOME <> 'AGENCIA ' || NUMREGISTRO")
+                        .arg(d.Tabela)),
+              QStringList{"0"});
+  }
+  EXPECT_EQ(dados(QStringLiteral("SELECT NUMREGISTRO FROM FAGENCIA WHERE NUMREGISTRO BETWEEN 5 AND 10")),
+            QStringList{});
+  EXPECT_EQ(dados(QStringLiteral("SELECT NUMREGISTRO FROM FBANCO WHERE NUMREGISTRO BETWEEN 5 AND 10")), QStringList{});
+  EXPECT_EQ(rTextosCAIXAS(boxes), avisos);
+  // The wide box, its text whole in it.
+  ASSERT_TRUE(frmMenBIG4);
+  EXPECT_EQ(frmMenBIG4->Memo->toPlainText(), avisos.last());
+  for (const QString& a : avisos) {
+    frmMenBIG4->rPreparar(a, false, false, true);
+    const qreal altura = frmMenBIG4->rLinhasMEMO(a) * QFontMetricsF(frmMenBIG4->Memo->font()).lineSpacing() +
+                         2 * frmMenBIG4->Memo->document()->documentMargin();
+    EXPECT_LE(altura, frmMenBIG4->Memo->height()) << a.toStdString();
+  }
+  EXPECT_EQ(contadas, (QStringList{"lidas 1000 de 2500", "lidas 2000 de 2500", "lidas 2500 de 2500",
+                                   "gravadas 2000 de 2500", "gravadas 2500 de 2500"}));
 }

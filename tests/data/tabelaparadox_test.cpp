@@ -180,10 +180,10 @@ TEST(TabelaPARADOXtest, DamagedFilesGiveTheRowsTheirBlocksHoldAndSayWhatWasMisse
       {"cut inside its last block", forma.FimDOregistro(74) + 700, {}, numerosDAmodelo(1, 74), 78},
       {"header counting more", -1, {{6, rNumeroPXteste(90, 4)}}, numerosDAmodelo(1, 78), 90},
       {"header counting fewer", -1, {{6, rNumeroPXteste(60, 4)}}, numerosDAmodelo(1, 78), 60},
-      {"chain leading out of the file",
+      {"chain leading out of the file (the blocks it no longer reaches read after it)",
        -1,
        {{forma.InicioDObloco(2), rNumeroPXteste(200, 2)}},
-       numerosDAmodelo(1, 20),
+       numerosDAmodelo(1, 78),
        78},
       {"a record of zeros",
        -1,
@@ -204,7 +204,7 @@ TEST(TabelaPARADOXtest, DamagedFilesGiveTheRowsTheirBlocksHoldAndSayWhatWasMisse
     for (const QVariantList& l : t.Linhas) lidas << l[0].toString() + u'|' + l[1].toString();
     EXPECT_EQ(lidas, c.Linhas);
     EXPECT_EQ(t.LinhasDOcabecalho, c.Cabecalho);
-    EXPECT_EQ(t.Dano.isEmpty(), c.Linhas.size() == 78 && c.Cabecalho == 78) << t.Dano.toStdString();
+    EXPECT_EQ(t.Dano.isEmpty(), c.Trocas.isEmpty() && c.Tamanho < 0) << t.Dano.toStdString();
   }
 }
 
@@ -239,14 +239,16 @@ TEST(TabelaPARADOXtest, LoopingOrMiscountedChainsNeverHangAndGiveEveryReadableRo
        modelo,
        -1,
        {{proximo(3), rNumeroPXteste(2, 2)}},
-       numerosDAmodelo(1, 30),
-       "O  BLOCO  3  APONTA  DE  VOLTA  PARA  O  BLOCO  2"},
+       numerosDAmodelo(1, 78),
+       "O  BLOCO  3  APONTA  DE  VOLTA  PARA  O  BLOCO  2  ;  A  CORRENTE  DE  BLOCOS  NÃO  PASSA  PELOS  BLOCOS  4  "
+       "A  8,  QUE  GUARDAM  48  REGISTROS"},
       {"a block pointing at itself",
        modelo,
        -1,
        {{proximo(2), rNumeroPXteste(2, 2)}},
-       numerosDAmodelo(1, 20),
-       "O  BLOCO  2  APONTA  PARA  SI  MESMO"},
+       numerosDAmodelo(1, 78),
+       "O  BLOCO  2  APONTA  PARA  SI  MESMO  ;  A  CORRENTE  DE  BLOCOS  NÃO  PASSA  PELOS  BLOCOS  3  A  8,  QUE  "
+       "GUARDAM  58  REGISTROS"},
       {"the last block pointing at the first",
        modelo,
        -1,
@@ -259,11 +261,11 @@ TEST(TabelaPARADOXtest, LoopingOrMiscountedChainsNeverHangAndGiveEveryReadableRo
        {{ultimo(2), rNumeroPXteste(0x7000, 2)}},
        numerosDAmodelo(1, 78),
        "O  BLOCO  2  NÃO  DIZ  QUANTOS  REGISTROS  GUARDA"},
-      {"a last block counting no whole record",
+      {"a last block counting no whole record (the records that begin before its offset)",
        modelo,
        -1,
        {{ultimo(8), rNumeroPXteste(3 * forma.Registro + 5, 2)}},
-       numerosDAmodelo(1, 78),
+       numerosDAmodelo(1, 74),
        "O  BLOCO  8  NÃO  DIZ  QUANTOS  REGISTROS  GUARDA"},
       {"a chain past the end of the file",
        modelo,
@@ -369,4 +371,142 @@ TEST(TabelaPARADOXtest, ValuesTheBlobFileDoesNotGiveAreLeftEmptyCountedAndNamed)
   EXPECT_EQ(semFOTO.ValoresPERDIDOS, 0);
   EXPECT_TRUE(semFOTO.Dano.isEmpty()) << semFOTO.Dano.toStdString();
   EXPECT_EQ(semFOTO.Linhas[4][2].toString(), QStringLiteral("n5"));
+}
+
+namespace {
+
+// 30 records of 1,544 bytes, ten to a block (blocks 1 to 3 full), each with its record
+// number, its universal key "U<n>" and "LINHA <n>".
+bool gravarMODELOchave(const QString& arquivo) {
+  QList<CampoPXteste> campos = {{"NumREGISTRO", pxfLong, 4}, {"IdentificadorUNIVERSAL", pxfAlpha, 40}};
+  for (const char* t : {"T1", "T2", "T3", "T4", "T5", "T6"}) campos << CampoPXteste{t, pxfAlpha, 250};
+  QList<QVariantList> linhas;
+  for (int i = 1; i <= 30; ++i)
+    linhas << QVariantList{i, QStringLiteral("U%1").arg(i), QStringLiteral("LINHA %1").arg(i)};
+  return rGravarPXteste(arquivo, campos, linhas);
+}
+
+QByteArray bytesDE(const QString& arquivo, qint64 posicao, qint64 tamanho) {
+  QFile f(arquivo);
+  if (!f.open(QIODevice::ReadOnly) || !f.seek(posicao)) return {};
+  return f.read(tamanho);
+}
+
+}  // namespace
+
+// Blocks whose counts cannot be trusted and blocks the chain does not reach. A block
+// split leaves old copies of the rows it gave away in its spare slots (or a deletion
+// leaves deleted rows there): a block whose last-record offset is misaligned gives the
+// records that begin before it, and one read past (its offset beyond the block) gives
+// no copy of a row read elsewhere. A block whose count is negative (not the empty
+// block's) gives its rows. Blocks a broken or skipping chain does not reach give their
+// rows once, after the chain's, and are named. Each row comes once, its universal key
+// its own.
+TEST(TabelaPARADOXtest, DoubtfulCountsAndBlocksOffTheChainGiveEveryRowOnceAndAreNamed) {
+  QTemporaryDir pasta;
+  ASSERT_TRUE(pasta.isValid());
+  const QString modelo = pasta.filePath(QStringLiteral("modelo.DB"));
+  ASSERT_TRUE(gravarMODELOchave(modelo));
+  const FormaPXteste forma = rFormaPXteste(modelo);
+  ASSERT_EQ(forma.PorBLOCO, 10);
+  ASSERT_EQ(forma.Blocos, 3);
+  const qint64 r = forma.Registro;
+  const auto vaga = [&](qint64 bloco, qint64 i) { return forma.InicioDObloco(bloco) + 6 + i * r; };
+  const auto ultimo = [&](qint64 bloco) { return forma.InicioDObloco(bloco) + 4; };
+  const auto cabecalho = [](qint64 n) { return std::pair<qint64, QByteArray>{6, rNumeroPXteste(n, 4)}; };
+  // Block 1 as a split leaves it: rows 1 to 4 its own, its six other slots holding the
+  // rows 21 to 26 that block 3 now holds; the file counting 24 rows.
+  const QByteArray copias = bytesDE(modelo, vaga(3, 0), 6 * r);
+  ASSERT_EQ(copias.size(), 6 * r);
+  const auto numeros = [](std::initializer_list<std::pair<int, int>> faixas) {
+    QStringList n;
+    for (const auto& [de, ate] : faixas)
+      for (int i = de; i <= ate; ++i) n << QStringLiteral("%1|U%1").arg(i);
+    return n;
+  };
+  struct Caso {
+    const char* Nome;
+    QList<std::pair<qint64, QByteArray>> Trocas;
+    QStringList Linhas;
+    qint64 Cabecalho;
+    const char* Causa;
+  };
+  const Caso casos[] = {
+      {"a misaligned offset, old copies in the spare slots",
+       {{vaga(1, 4), copias}, {ultimo(1), rNumeroPXteste(3 * r + 5, 2)}, cabecalho(24)},
+       numeros({{1, 4}, {11, 30}}),
+       24,
+       "O  BLOCO  1  NÃO  DIZ  QUANTOS  REGISTROS  GUARDA"},
+      {"a misaligned offset, deleted rows in the spare slots",
+       {{ultimo(1), rNumeroPXteste(3 * r + 5, 2)}, cabecalho(24)},
+       numeros({{1, 4}, {11, 30}}),
+       24,
+       "O  BLOCO  1  NÃO  DIZ  QUANTOS  REGISTROS  GUARDA"},
+      {"an offset past the block, old copies in the spare slots",
+       {{vaga(1, 4), copias}, {ultimo(1), rNumeroPXteste(0x7000, 2)}, cabecalho(24)},
+       numeros({{1, 4}, {11, 30}}),
+       24,
+       "O  BLOCO  1  NÃO  DIZ  QUANTOS  REGISTROS  GUARDA  ;  6  CÓPIAS  ANTIGAS  DE  REGISTROS  JÁ  LIDOS  FICARAM  "
+       "DE  FORA"},
+      {"a negative count",
+       {{ultimo(2), rNumeroPXteste(-5, 2)}},
+       numeros({{1, 30}}),
+       30,
+       "O  BLOCO  2  NÃO  DIZ  QUANTOS  REGISTROS  GUARDA"},
+      {"an empty block", {{ultimo(2), rNumeroPXteste(-r, 2)}, cabecalho(20)}, numeros({{1, 10}, {21, 30}}), 20, ""},
+      {"a chain leaving the file",
+       {{forma.InicioDObloco(1), rNumeroPXteste(200, 2)}},
+       numeros({{1, 30}}),
+       30,
+       "A  CORRENTE  DE  BLOCOS  SE  PERDE  NO  BLOCO  200  ;  A  CORRENTE  DE  BLOCOS  NÃO  PASSA  PELOS  BLOCOS  2  "
+       "E  3,  QUE  GUARDAM  20  REGISTROS"},
+      {"a chain skipping a block",
+       {{forma.InicioDObloco(1), rNumeroPXteste(3, 2)}},
+       numeros({{1, 10}, {21, 30}, {11, 20}}),
+       30,
+       "A  CORRENTE  DE  BLOCOS  NÃO  PASSA  PELO  BLOCO  2,  QUE  GUARDA  10  REGISTROS"},
+      {"a chain back on itself, a block off it holding old copies",
+       {{forma.InicioDObloco(2), rNumeroPXteste(2, 2)}, {vaga(3, 0), bytesDE(modelo, vaga(1, 0), r)}},
+       numeros({{1, 20}, {22, 30}}),
+       30,
+       "O  BLOCO  2  APONTA  PARA  SI  MESMO  ;  A  CORRENTE  DE  BLOCOS  NÃO  PASSA  PELO  BLOCO  3,  QUE  GUARDA  10 "
+       " "
+       "REGISTROS  ;  1  CÓPIA  ANTIGA  DE  UM  REGISTRO  JÁ  LIDO  FICOU  DE  FORA"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.Nome);
+    const QString arquivo = pasta.filePath(QStringLiteral("danificado.DB"));
+    QFile::remove(arquivo);
+    ASSERT_TRUE(QFile::copy(modelo, arquivo));
+    ASSERT_TRUE(rDanificarPXteste(arquivo, -1, c.Trocas));
+    TabelaPARADOX t;
+    QString erro;
+    ASSERT_TRUE(rLerTABELAparadox(arquivo, t, &erro)) << erro.toStdString();
+    const QStringList lidas = linhasLIDAS(t);
+    EXPECT_EQ(lidas, c.Linhas);
+    QSet<QString> chaves;
+    for (const QVariantList& l : t.Linhas) chaves.insert(l[1].toString());
+    EXPECT_EQ(chaves.size(), t.Linhas.size());
+    EXPECT_EQ(t.LinhasDOcabecalho, c.Cabecalho);
+    EXPECT_EQ(rDanoPARADOXaviso(t), QString::fromUtf8(c.Causa));
+    EXPECT_EQ(t.Dano.isEmpty(), !*c.Causa) << t.Dano.toStdString();
+  }
+}
+
+// The reading tells how many records it has read now and then, and all of them at the
+// end.
+TEST(TabelaPARADOXtest, ReadingTellsItsProgress) {
+  QTemporaryDir pasta;
+  ASSERT_TRUE(pasta.isValid());
+  const QString arquivo = pasta.filePath(QStringLiteral("fGrande.DB"));
+  QList<QVariantList> linhas;
+  for (int i = 1; i <= 2500; ++i) linhas << QVariantList{i, QStringLiteral("N%1").arg(i)};
+  ASSERT_TRUE(rGravarPXteste(arquivo, {{"NumREGISTRO", pxfLong, 4}, {"NOME", pxfAlpha, 20}}, linhas));
+  QStringList ditos;
+  TabelaPARADOX t;
+  ASSERT_TRUE(rLerTABELAparadox(arquivo, t, nullptr, {}, [&](qsizetype Feitas, qsizetype Total) {
+    ditos << QStringLiteral("%1 de %2").arg(Feitas).arg(Total);
+  }));
+  EXPECT_EQ(t.Linhas.size(), 2500);
+  EXPECT_EQ(ditos, (QStringList{"1000 de 2500", "2000 de 2500", "2500 de 2500"}));
 }

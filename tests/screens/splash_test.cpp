@@ -151,3 +151,29 @@ TEST_F(SplashTest, TheRowsOfATableComingInAreWrittenAfterTheTableCount) {
   rGanchosSISTEMA() = GanchosSISTEMA{};
   rGanchosEMPRESA() = GanchosEMPRESA{};
 }
+
+// An older file's rows are written while they are read, before they go in; the longest
+// text is shown whole, over the bar, within the splash.
+TEST_F(SplashTest, TheRowsOfAFileBeingReadAreWrittenWholeOverTheBar) {
+  rInstalarTELAS();
+  const GanchosSISTEMA& g = rGanchosSISTEMA();
+  ASSERT_TRUE(g.ProgressoLEITURA);
+  rExibirSPLASH(QString(), false);
+  ASSERT_TRUE(frmSplash->isVisible());
+  g.ProgressoESQUEMA(125, 130);
+  g.ProgressoLEITURA(QStringLiteral("fEquipeDESMONTAped"), 133000, 200000);
+  QLabel* l = frmSplash->lbPROGRESSO;
+  EXPECT_EQ(l->text(),
+            QStringLiteral("Verificando / criando  as  tabelas ..  125  de  130 ..  fEquipeDESMONTAped  lendo  "
+                           "133000  de  200000  linhas"));
+  for (int passo = 0; passo < 2; ++passo) {
+    if (passo == 1) g.ProgressoLINHAS(QStringLiteral("fEquipeDESMONTAped"), 200000, 200000);
+    const QRect dentro = l->contentsRect();
+    const QRect precisa = l->fontMetrics().boundingRect(dentro, Qt::AlignCenter | Qt::TextWordWrap, l->text());
+    EXPECT_TRUE(dentro.contains(precisa)) << l->text().toStdString();
+    EXPECT_TRUE(frmSplash->rect().contains(l->geometry()));
+    EXPECT_LE(l->geometry().bottom(), frmSplash->pbPROGRESSO->geometry().top());
+  }
+  rGanchosSISTEMA() = GanchosSISTEMA{};
+  rGanchosEMPRESA() = GanchosEMPRESA{};
+}
