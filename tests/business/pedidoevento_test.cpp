@@ -428,6 +428,7 @@ TEST_F(PedidoEVENTO, TheNumberTypedOnTheBarLoadsTheOrder) {
 // for another control, or by a save with no key after it. A known one names the stored
 // row and its payable; an unknown one is refused in words and never stored.
 TEST_F(PedidoEVENTO, ASupplierNumberIsLookedUpHoweverItsCellIsLeft) {
+  sql("UPDATE FPRODUTO SET QUANTIDADE = 50 WHERE CODIGO = 'CX1'");  // one order per case
   abrir();
   ativarITENS();
   enum Saida { Clique, OutroCONTROLE, Salvar };
@@ -459,7 +460,7 @@ TEST_F(PedidoEVENTO, ASupplierNumberIsLookedUpHoweverItsCellIsLeft) {
     ASSERT_EQ(sub()->rGetCELL(sub()->RowINI, "NUM_Fornecedor").trimmed(), c.numero);
     if (c.saida == Clique) clicarSUB(0, "Quantidade");
     if (c.saida == OutroCONTROLE) {
-      f->dOBSERVACAO->ME->setFocus();
+      grade()->setFocus();
       QCoreApplication::processEvents();
     }
     if (c.saida != Salvar) {
