@@ -467,11 +467,16 @@ bool rAcessoUsuarioMENU(const QString& Caminho, qint32 Indice) {
     while (MenuDIREITOs.size() <= Indice) MenuDIREITOs.append(MENU_UTIL{});
     MENU_UTIL& d = MenuDIREITOs[Indice];
     d.NUM_MENU = Indice;
+    // Only a register option has the four rights boxes in the users form; any other
+    // option's row holds "N" in all four, and its screen (an order form's edit bar, say)
+    // takes every right from the option itself.
+    const bool comPAINEL = Indice >= MenuOPCOEs.size() || MenuOPCOEs[Indice].IsEpca;
     const QString N = QStringLiteral("N");
-    d.EXCLUSAO = !(achou && direitos.value(0) == N);
-    d.PESQUISA = !(achou && direitos.value(1) == N);
-    d.ALTERACAO = !(achou && direitos.value(2) == N);
-    d.CADASTRO = !(achou && direitos.value(3) == N);
+    const auto negado = [&](qsizetype i) { return achou && comPAINEL && direitos.value(i) == N; };
+    d.EXCLUSAO = !negado(0);
+    d.PESQUISA = !negado(1);
+    d.ALTERACAO = !negado(2);
+    d.CADASTRO = !negado(3);
   }
   QString master;
   rUTILlerINIsistema(SecaoSISTEMA, QStringLiteral("MasterUSUARIO"), master);

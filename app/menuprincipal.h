@@ -83,7 +83,8 @@ QString rCaminhoDIREITOmenu(const QAction* Item);
 // Whether the logged user (UsuarioSYS) may use the entry of that rights path: the
 // master user of Rodavo2.INI always may; anyone else when fISenha holds a row for the
 // user and the path. With Indice >= 0 also fills MenuDIREITOs[Indice]: all four rights
-// on, each off when the row's field holds "N".
+// on, each off when the row's field holds "N" and the option is a register (IsEpca: the
+// one kind the users form gives rights boxes); another option's row gives all four.
 bool rAcessoUsuarioMENU(const QString& Caminho, qint32 Indice);
 // The same for a menu entry: its rights path, and its MenuOPCOEs entry filled.
 bool rAcessoUsuarioMENU(const QAction* Item);

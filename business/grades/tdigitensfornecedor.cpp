@@ -7,6 +7,7 @@
 #include "core/numeros/numeros.h"
 #include "core/texto/convert.h"
 #include "core/texto/textcase.h"
+#include "data/conexoes.h"
 #include "data/tqs.h"
 #include "entry/barra/tepcagridmini.h"
 #include "entry/formulario.h"
@@ -15,10 +16,12 @@
 #include "entry/tdigite.h"
 #include "entry/teclas.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QHeaderView>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 
 #include <cmath>
@@ -51,6 +54,7 @@ const QString cGRUPO = QStringLiteral("GRUPO");
 const QString cCODIGO = QStringLiteral("CODIGO");
 const QString cNUM = QStringLiteral("NUM_FORNECEDOR");
 const QString cQTD = QStringLiteral("QUANTIDADE");
+const QString cRAZAO = QStringLiteral("RAZ_SOCIAL");
 
 // Data rows of the sub-grid; more than the item grid ever needs grows it on demand.
 constexpr qint32 LinhasSUBgrade = 21;
@@ -118,15 +122,27 @@ TDigITENsFORNECEDOR::TDigITENsFORNECEDOR(QWidget* AOwner) : TDigITENsNEW(AOwner)
   SG->rAddExecCOLespecifica(QStringLiteral("QUANTIDADE"), seguir);
   SG->rAddExecCLEAR(TIPOprocedureMETHOD(this, [this] { rClear(); }));
   sgFornePR->ExitSETsg = TIPOprocedureMETHOD(this, [this] { rSGforneToTMP(); });
-  // A supplier number confirmed with Enter (or Tab) is looked up once the grid has
-  // taken the cell.
+  // A supplier number is looked up however its cell is left: confirmed with Enter (or
+  // Tab) once the grid has taken the cell; left for another cell or another control once
+  // the click or the focus change is through; and, at the latest, when the order is
+  // validated for a save, which an unknown number or a failed look-up stops.
   sgFornePR->rAddExecKeyDOWN(TIPOprocedureMethodKEYdown(this, [this](quint16& Key) {
     LinhaNUMdigitado = Key == vkRETURN && sgFornePR->Col() == sgFornePR->rNumCOL(cNUM) ? sgFornePR->Row() : qint32(-1);
   }));
   sgFornePR->rAddExecKeyPRESS(TIPOprocedureMETHOD(this, [this] {
     const qint32 linha = std::exchange(LinhaNUMdigitado, -1);
-    if (linha >= 0) rBuscaFORNECEDOR(linha);
+    if (linha < 0 || EmCONFERENCIA || rNomeado(linha)) return;
+    EmCONFERENCIA = true;
+    rBuscaFORNECEDOR(linha);
+    EmCONFERENCIA = false;
   }));
+  connect(sgFornePR, &TSG::celulaSELECIONADA, this, [this] {
+    if (!EmCONFERENCIA) rAgendarCONFERENCIA();
+  });
+  sgFornePR->rAddExecEXIT(TIPOprocedureMETHOD(this, [this] { rAgendarCONFERENCIA(); }));
+  sgFornePR->ExecExitOK = TIPOprocedureMETHOD(this, [this] {
+    if (SalvandoSYS && !(rConferirFORNECEDOREs(true) && rConferirTMP())) ExitOKsys = false;
+  });
 
   egmFORNECEDOR->DBG->DUPLOclickTPM = TIPOprocedureMETHOD(this, [this] { rDuploCLICKfornecedor(); });
   QObject::disconnect(egmFORNECEDOR->sbSelect, nullptr, egmFORNECEDOR, nullptr);
@@ -200,6 +216,8 @@ void TDigITENsFORNECEDOR::rSGforneToTMP() {
     if (rUTILisEMPTY(sgFornePR->rGetCELL(r, cNUM)) || rUTILisEMPTY(sgFornePR->rGetCELL(r, cQTD))) continue;
     LinhaTMP l;
     for (const QString& c : std::as_const(CamposFORNE)) l.insert(c, sgFornePR->rGetCELL(r, c));
+    // A stored row that names its supplier was looked up when it was typed.
+    if (!rUTILisEMPTY(l.value(cRAZAO))) Nomeados.insert(rChaveNOMEADO(l.value(cNUM), l.value(cRAZAO)));
     TMP << l;
   }
   SG->rCamposTOTALIZAR();
@@ -238,6 +256,9 @@ void TDigITENsFORNECEDOR::rGetSetFORNECEDOR() {
   const QString grupo = SG->rGetCELL(cGRUPO);
   const QString codigo = SG->rGetCELL(cCODIGO);
   if (rUTILisEMPTY(grupo) || rUTILisEMPTY(codigo)) return;
+  // The numbers typed are looked up before the rows are stored under their item; one
+  // refused, or whose look-up failed, keeps the sub-grid on its item with the cursor on it.
+  if (!rConferirFORNECEDOREs(true)) return;
   if (TodosNAgrade) rGuardarSUBgrade();
   if (rUTILigual(grupo, GrupoOLD) && rUTILigual(codigo, CodigoOLD)) return;
   EmGETSET = true;
@@ -264,7 +285,8 @@ void TDigITENsFORNECEDOR::rGetSetFORNECEDOR() {
 // ---------------------------------------------------------------------------
 // Editing suppliers.
 
-void TDigITENsFORNECEDOR::rCopiarFORNECEDOR(TQs& Registro, qint32 Linha) {
+TDigITENsFORNECEDOR::LinhaTMP TDigITENsFORNECEDOR::rLerFORNECEDOR(TQs& Registro) const {
+  LinhaTMP valores;
   for (const QString& c : std::as_const(CamposFORNE)) {
     if (c == cQTD) continue;  // the user types the quantity
     QString v;
@@ -273,6 +295,15 @@ void TDigITENsFORNECEDOR::rCopiarFORNECEDOR(TQs& Registro, qint32 Linha) {
     } catch (...) {
       rUTILlogFALHA(lcNegocios, QStringLiteral("ler o campo ") + c);
     }
+    valores.insert(c, v);
+  }
+  return valores;
+}
+
+void TDigITENsFORNECEDOR::rCopiarFORNECEDOR(const LinhaTMP& Valores, qint32 Linha) {
+  for (auto i = Valores.cbegin(); i != Valores.cend(); ++i) {
+    const QString& c = i.key();
+    QString v = i.value();
     // A record of the supplier register carries no item: the row keeps its own, or
     // takes the item the sub-grid shows.
     if ((c == cGRUPO || c == cCODIGO) && rUTILisEMPTY(v)) {
@@ -281,6 +312,7 @@ void TDigITENsFORNECEDOR::rCopiarFORNECEDOR(TQs& Registro, qint32 Linha) {
     }
     sgFornePR->rSetCELL(Linha, c, v);
   }
+  Nomeados.insert(rChaveNOMEADO(sgFornePR->rGetCELL(Linha, cNUM), sgFornePR->rGetCELL(Linha, cRAZAO)));
 }
 
 void TDigITENsFORNECEDOR::rDuploCLICKfornecedor() {
@@ -294,7 +326,7 @@ void TDigITENsFORNECEDOR::rDuploCLICKfornecedor() {
     alvo = sgFornePR->RowFIM;
   }
   try {
-    rCopiarFORNECEDOR(*dbg->QueryORIGEM, alvo);
+    rCopiarFORNECEDOR(rLerFORNECEDOR(*dbg->QueryORIGEM), alvo);
   } catch (...) {
     rUTILlogFALHA(lcNegocios, QStringLiteral("copiar o fornecedor para a grade"));
   }
@@ -302,42 +334,129 @@ void TDigITENsFORNECEDOR::rDuploCLICKfornecedor() {
   SG->setFocus();
 }
 
-bool TDigITENsFORNECEDOR::rBuscaFORNECEDOR(qint32 Linha) {
-  if (!fV1 || Linha < sgFornePR->RowINI || Linha > sgFornePR->RowFIM) return true;
-  const QString digitado = sgFornePR->rGetCELL(Linha, cNUM).trimmed();
-  if (rUTILisEMPTY(digitado)) return true;
+QString TDigITENsFORNECEDOR::rChaveNOMEADO(const QString& Numero, const QString& Nome) {
   // The cell shows the number with its mask; the register holds the number itself.
+  return QString::number(std::llround(rUTILstrToFLOAT(Numero.trimmed()))) + u'|' + Nome.trimmed();
+}
+
+bool TDigITENsFORNECEDOR::rNomeado(qint32 Linha) const {
+  const QString numero = sgFornePR->rGetCELL(Linha, cNUM);
+  return rUTILisEMPTY(numero) || Nomeados.contains(rChaveNOMEADO(numero, sgFornePR->rGetCELL(Linha, cRAZAO)));
+}
+
+void TDigITENsFORNECEDOR::rAgendarCONFERENCIA() {
+  if (ConferenciaPENDENTE) return;
+  ConferenciaPENDENTE = true;
+  QTimer::singleShot(0, this, [this] {
+    ConferenciaPENDENTE = false;
+    rConferirFORNECEDOREs(false);
+  });
+}
+
+bool TDigITENsFORNECEDOR::rConferirFORNECEDOREs(bool ComCELULAatual) {
+  if (EmCONFERENCIA || !fV1) return true;
+  EmCONFERENCIA = true;
+  const QWidget* foco = QApplication::focusWidget();
+  const bool digitando = !ComCELULAatual && foco && (foco == sgFornePR || sgFornePR->isAncestorOf(foco)) &&
+                         sgFornePR->Col() == sgFornePR->rNumCOL(cNUM);
+  bool ok = true;
+  for (qint32 r = sgFornePR->RowINI; r <= sgFornePR->RowFIM && ok; ++r) {
+    if ((digitando && r == sgFornePR->Row()) || rNomeado(r)) continue;
+    ok = rBuscaFORNECEDOR(r) == BuscaFORNECEDOR::Achou;
+  }
+  EmCONFERENCIA = false;
+  return ok;
+}
+
+TDigITENsFORNECEDOR::BuscaFORNECEDOR TDigITENsFORNECEDOR::rProcurarFORNECEDOR(const QString& Numero,
+                                                                              const QString& Grupo,
+                                                                              const QString& Codigo,
+                                                                              LinhaTMP& Valores) {
+  // A statement that failed anywhere in the look-up leaves nothing known of the number.
+  const quint64 marca = rMarcaFALHAS();
+  TQs registro;
+  bool achou = false;
+  bool falhou = false;
+  try {
+    // As the list offers it: the supplier's record for this item, else the register's.
+    if (!rUTILisEMPTY(Grupo) && !rUTILisEMPTY(Codigo)) {
+      achou = fV1->rQsLOCATE(registro, QStringLiteral("fFornePR"), ArrayString{cNUM, cGRUPO, cCODIGO},
+                             ArrayString{Numero, Grupo, Codigo});
+      falhou = !achou && fV1->rFalhouLOCATE();
+    }
+    if (!achou && !falhou) {
+      achou = fV1->rQsLOCATE(registro, QStringLiteral("fFornec"), cNUM, Numero);
+      falhou = !achou && fV1->rFalhouLOCATE();
+    }
+    if (achou) Valores = rLerFORNECEDOR(registro);
+  } catch (...) {
+    rUTILlogFALHA(lcNegocios, QStringLiteral("procurar o fornecedor ") + Numero);
+    falhou = true;
+  }
+  registro.rClose();
+  if (falhou || rFalhouDESDE(marca)) return BuscaFORNECEDOR::Falhou;
+  return achou ? BuscaFORNECEDOR::Achou : BuscaFORNECEDOR::NaoCADASTRADO;
+}
+
+TDigITENsFORNECEDOR::BuscaFORNECEDOR TDigITENsFORNECEDOR::rBuscaFORNECEDOR(qint32 Linha) {
+  if (!fV1 || Linha < sgFornePR->RowINI || Linha > sgFornePR->RowFIM) return BuscaFORNECEDOR::Achou;
+  const QString digitado = sgFornePR->rGetCELL(Linha, cNUM).trimmed();
+  if (rUTILisEMPTY(digitado)) return BuscaFORNECEDOR::Achou;
   const QString numero = QString::number(std::llround(rUTILstrToFLOAT(digitado)));
   QString grupo = sgFornePR->rGetCELL(Linha, cGRUPO), codigo = sgFornePR->rGetCELL(Linha, cCODIGO);
   if (rUTILisEMPTY(grupo) || rUTILisEMPTY(codigo)) {
     grupo = GrupoOLD;
     codigo = CodigoOLD;
   }
-  TQs registro;
-  bool achou = false;
-  try {
-    // As the list offers it: the supplier's record for this item, else the register's.
-    if (!rUTILisEMPTY(grupo) && !rUTILisEMPTY(codigo))
-      achou = fV1->rQsLOCATE(registro, QStringLiteral("fFornePR"), ArrayString{cNUM, cGRUPO, cCODIGO},
-                             ArrayString{numero, grupo, codigo});
-    if (!achou) achou = fV1->rQsLOCATE(registro, QStringLiteral("fFornec"), cNUM, numero);
-    if (achou) rCopiarFORNECEDOR(registro, Linha);
-  } catch (...) {
-    rUTILlogFALHA(lcNegocios, QStringLiteral("procurar o fornecedor ") + numero);
-    achou = false;
+  LinhaTMP valores;
+  const BuscaFORNECEDOR r = rProcurarFORNECEDOR(numero, grupo, codigo, valores);
+  if (r == BuscaFORNECEDOR::Achou) {
+    rCopiarFORNECEDOR(valores, Linha);
+    return r;
   }
-  registro.rClose();
-  if (achou) return true;
 
-  rMenSmallAVISO(QStringLiteral("FORNECEDOR  Nº  ") + digitado + QStringLiteral("  NÃO  CADASTRADO .. VERIFIQUE"));
-  // The row names no supplier: what a lookup fills is emptied, the quantity kept.
-  for (const QString& c : std::as_const(CamposFORNE))
-    if (c != cQTD && c != cGRUPO && c != cCODIGO) sgFornePR->rSetCELL(Linha, c, QString());
+  if (r == BuscaFORNECEDOR::Falhou) {
+    // Not "not registered": the number stays for the user to try again.
+    rAvisarSEMresposta();
+  } else {
+    rMenSmallAVISO(QStringLiteral("FORNECEDOR  Nº  ") + digitado + QStringLiteral("  NÃO  CADASTRADO .. VERIFIQUE"));
+    // The row names no supplier: what a lookup fills is emptied, the quantity kept.
+    for (const QString& c : std::as_const(CamposFORNE))
+      if (c != cQTD && c != cGRUPO && c != cCODIGO) sgFornePR->rSetCELL(Linha, c, QString());
+  }
   // The keyboard comes back from the box to the number's cell.
   sgFornePR->activateWindow();
   sgFornePR->setFocus(Qt::OtherFocusReason);
   sgFornePR->rSelecionar(sgFornePR->rNumCOL(cNUM), Linha);
-  return false;
+  return r;
+}
+
+bool TDigITENsFORNECEDOR::rConferirTMP() {
+  if (!fV1) return true;
+  for (qsizetype i = 0; i < TMP.size();) {
+    LinhaTMP& l = TMP[i];
+    const QString digitado = l.value(cNUM).trimmed();
+    if (rUTILisEMPTY(digitado) || Nomeados.contains(rChaveNOMEADO(digitado, l.value(cRAZAO)))) {
+      ++i;
+      continue;
+    }
+    LinhaTMP valores;
+    switch (rProcurarFORNECEDOR(QString::number(std::llround(rUTILstrToFLOAT(digitado))), l.value(cGRUPO),
+                                l.value(cCODIGO), valores)) {
+    case BuscaFORNECEDOR::Achou:
+      for (auto v = valores.cbegin(); v != valores.cend(); ++v)
+        if (!((v.key() == cGRUPO || v.key() == cCODIGO) && rUTILisEMPTY(v.value()))) l.insert(v.key(), v.value());
+      Nomeados.insert(rChaveNOMEADO(l.value(cNUM), l.value(cRAZAO)));
+      ++i;
+      break;
+    case BuscaFORNECEDOR::NaoCADASTRADO:
+      rMenSmallAVISO(QStringLiteral("FORNECEDOR  Nº  ") + digitado + QStringLiteral("  NÃO  CADASTRADO .. VERIFIQUE"));
+      TMP.removeAt(i);
+      return false;
+    case BuscaFORNECEDOR::Falhou: rAvisarSEMresposta(); return false;
+    }
+  }
+  return true;
 }
 
 void TDigITENsFORNECEDOR::sbClearFClick() {
@@ -358,6 +477,7 @@ void TDigITENsFORNECEDOR::rClear() {
   GrupoOLD.clear();
   CodigoOLD.clear();
   TMP.clear();
+  Nomeados.clear();
   TodosNAgrade = false;
   if (sgFornePR) {
     sgFornePR->rClear();

@@ -14,6 +14,7 @@
 #include "business/grades/tdigitensnew.h"
 
 #include <QMap>
+#include <QSet>
 
 class QSplitter;
 class TQs;
@@ -74,11 +75,19 @@ public:
   void rGetSetFORNECEDOR();
   // Copies the supplier picked in the list into the next empty sub-grid row.
   void rDuploCLICKfornecedor();
+  // How the look-up of a supplier number ended.
+  enum class BuscaFORNECEDOR { Achou, NaoCADASTRADO, Falhou };
   // The supplier number typed in a sub-grid row, looked up as a pick from the list: the
   // item's supplier record, or the supplier register, fills the row's other cells
-  // (the quantity is the user's); an unknown number is refused in words, its cell
-  // emptied and the cursor left on it. False when refused.
-  bool rBuscaFORNECEDOR(qint32 Linha);
+  // (the quantity is the user's). An unknown number is refused in words and its cell
+  // emptied; a look-up that failed is no answer: the user is told the database did not
+  // answer and the number stays for another try. Either way the cursor is left on it.
+  BuscaFORNECEDOR rBuscaFORNECEDOR(qint32 Linha);
+  // Looks up, row by row, every supplier number of the sub-grid not looked up since it
+  // was typed, however its cell was left. Without ComCELULAatual the number the user is
+  // still typing (the current cell, while the sub-grid has the keyboard) waits. False at
+  // the first number refused or whose look-up failed.
+  bool rConferirFORNECEDOREs(bool ComCELULAatual);
   void sbClearFClick();
 
   void rClear() override;
@@ -113,8 +122,25 @@ private:
   bool EmGETSET = false;
   bool TodosNAgrade = false;     // the sub-grid shows every row of the order
   qint32 LinhaNUMdigitado = -1;  // the row whose supplier number Enter is confirming
-  // Copies the located record into the row, the quantity excepted; a group or code the
-  // record lacks is the current item's.
-  void rCopiarFORNECEDOR(TQs& Registro, qint32 Linha);
+  // The supplier numbers with the name a look-up, a pick from the list or a stored order
+  // put beside them ("number|name"): a row holding one of them needs no look-up.
+  QSet<QString> Nomeados;
+  bool EmCONFERENCIA = false;        // a number is being looked up
+  bool ConferenciaPENDENTE = false;  // a look-up of the rows waits for the event loop
+  static QString rChaveNOMEADO(const QString& Numero, const QString& Nome);
+  // Whether the row's number (if any) was looked up with the name it shows.
+  bool rNomeado(qint32 Linha) const;
+  void rAgendarCONFERENCIA();
+  // The look-up itself: the record's fields (the quantity excepted) in Valores.
+  BuscaFORNECEDOR rProcurarFORNECEDOR(const QString& Numero, const QString& Grupo, const QString& Codigo,
+                                      LinhaTMP& Valores);
+  // The work table's rows whose number was never looked up (stored from the sub-grid
+  // while the database did not answer, say): looked up, an unknown one dropped in words.
+  // False when one was unknown or its look-up failed.
+  bool rConferirTMP();
+  // Copies the located record's fields into the row, the quantity excepted; a group or
+  // code the record lacks is the row's own, or the current item's.
+  void rCopiarFORNECEDOR(const LinhaTMP& Valores, qint32 Linha);
+  LinhaTMP rLerFORNECEDOR(TQs& Registro) const;
   void rCrescerSUBgrade(qint32 Linhas);
 };

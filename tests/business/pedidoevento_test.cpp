@@ -3,12 +3,16 @@
 // missing (unless the order has returned), writes the order's tables and regenerates
 // its payables after every save, and offers the operational sheet for printing.
 #include "app/menuprincipal.h"
+#include "business/acesso/tfrmsenhaacessonew.h"
+#include "business/acesso/tfrmsenhacomusuario.h"
 #include "business/grades/tdigitensfornecedor.h"
 #include "business/grades/tdigitensmininew.h"
 #include "business/acesso/tfrmgetsenha.h"
 #include "business/documentos/tfrmpedidoevento.h"
 #include "core/texto/convert.h"
 #include "core/texto/textcase.h"
+#include "data/conexoes.h"
+#include "entry/combos/checkboxmenu.h"
 #include "entry/combos/tsimnao.h"
 #include "entry/datas/tdigdata.h"
 #include "entry/grade/tsg.h"
@@ -17,12 +21,14 @@
 #include "tests/business/cadastros_fixture.h"
 #include "tests/support/digitar.h"
 #include "tests/support/documentos.h"
+#include "tests/support/firebird_fixture.h"
 #include "tests/support/formularios.h"
 
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -90,18 +96,48 @@ protected:
     sub()->rSetCELL(r, "RAZ_SOCIAL", nome);
     sub()->rSetCELL(r, "Quantidade", qtd);
   }
-  // Types the supplier number into a row of the sub-grid and confirms it with Enter.
-  void digitarFORNECEDOR(int linha, const QString& numero) {
+  // The keys reach the cell's editor once the first one opened it.
+  QWidget* alvo() const {
+    for (QLineEdit* e : sub()->findChildren<QLineEdit*>())
+      if (e->isVisible()) return e;
+    return sub();
+  }
+  // Types the supplier number into a row of the sub-grid, no key after it.
+  void teclarFORNECEDOR(int linha, const QString& numero) {
     sub()->setFocus();
     sub()->rSelecionar(sub()->rNumCOL("NUM_Fornecedor"), sub()->RowINI + linha);
-    // The keys reach the cell's editor once the first one opened it.
-    const auto alvo = [this]() -> QWidget* {
-      for (QLineEdit* e : sub()->findChildren<QLineEdit*>())
-        if (e->isVisible()) return e;
-      return sub();
-    };
     for (const QChar c : numero) tecla(alvo(), c.unicode(), QString(c));
+  }
+  // Types the supplier number into a row of the sub-grid and confirms it with Enter.
+  void digitarFORNECEDOR(int linha, const QString& numero) {
+    teclarFORNECEDOR(linha, numero);
     tecla(alvo(), Qt::Key_Return, QStringLiteral("\r"));
+  }
+  // The form active, on its items page, so that clicks and the keyboard reach the grids.
+  void ativarITENS() {
+    for (int i = 0; i < f->pcCADASTRO->count(); ++i)
+      if (f->pcCADASTRO->tabText(i).trimmed() == "Itens  do  PEDIDO") f->pcCADASTRO->setCurrentIndex(i);
+    f->show();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+  }
+  // A click on a cell of the sub-grid, and what the click left for the event loop.
+  void clicarSUB(int linha, const char* coluna) {
+    const QModelIndex i = sub()->model()->index(sub()->RowINI + linha, sub()->rNumCOL(coluna));
+    QTest::mouseClick(sub()->viewport(), Qt::LeftButton, Qt::NoModifier, sub()->visualRect(i).center());
+    QCoreApplication::processEvents();
+  }
+  // gfix with these arguments on the order's database file, from a process of its own.
+  void gfix(const QStringList& Argumentos) {
+    QProcess p;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("ISC_USER"), kTestUser);
+    ambiente.insert(QStringLiteral("ISC_PASSWORD"), kTestPassword);
+    p.setProcessEnvironment(ambiente);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral("gfix"), Argumentos + QStringList{banco->arquivo()});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
   }
   bool salvar() { return f->EpcaBARRA1->rSalvar(false, false, false); }
   void carregar(const QString& numero) {
@@ -386,4 +422,191 @@ TEST_F(PedidoEVENTO, TheNumberTypedOnTheBarLoadsTheOrder) {
   ticks(1);
   EXPECT_EQ(f->sdNUM_CLIENTE->ME->rTexto().trimmed(), "7") << todas().toStdString();
   EXPECT_EQ(f->dOBSERVACAO->ME->rTexto().trimmed(), "PORTAO LATERAL");
+}
+
+// A supplier number is looked up however its cell is left: for another cell by a click,
+// for another control, or by a save with no key after it. A known one names the stored
+// row and its payable; an unknown one is refused in words and never stored.
+TEST_F(PedidoEVENTO, ASupplierNumberIsLookedUpHoweverItsCellIsLeft) {
+  sql("UPDATE FPRODUTO SET QUANTIDADE = 50 WHERE CODIGO = 'CX1'");  // one order per case
+  abrir();
+  ativarITENS();
+  enum Saida { Clique, OutroCONTROLE, Salvar };
+  const struct {
+    const char* caso;
+    const char* numero;
+    Saida saida;
+    const char* nome;  // the name stored, or none: refused
+  } casos[] = {
+      {"known, click", "3", Clique, "LOCA SOM"},
+      {"known, other control", "4", OutroCONTROLE, "ECO AUDIO"},
+      {"known, saved", "3", Salvar, "LOCA SOM"},
+      {"unknown, click", "9", Clique, nullptr},
+      {"unknown, other control", "9", OutroCONTROLE, nullptr},
+      {"unknown, saved", "9", Salvar, nullptr},
+  };
+  const QString recusa = QStringLiteral("FORNECEDOR  Nº  9  NÃO  CADASTRADO .. VERIFIQUE");
+  int n = 300;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    f->EpcaBARRA1->rClear();
+    boxes.clear();
+    const QString numero = QString::number(n++);
+    cabecalho(numero);
+    item(0, "SOM", "CX1", "1");
+    irPARA(0);
+    sub()->rSetCELL(sub()->RowINI, "Quantidade", "1");
+    teclarFORNECEDOR(0, QString::fromLatin1(c.numero));
+    ASSERT_EQ(sub()->rGetCELL(sub()->RowINI, "NUM_Fornecedor").trimmed(), c.numero);
+    if (c.saida == Clique) clicarSUB(0, "Quantidade");
+    if (c.saida == OutroCONTROLE) {
+      grade()->setFocus();
+      QCoreApplication::processEvents();
+    }
+    if (c.saida != Salvar) {
+      EXPECT_EQ(sub()->rGetCELL(sub()->RowINI, "RAZ_SOCIAL").trimmed(), c.nome ? c.nome : "");
+      EXPECT_EQ(mensagens(), c.nome ? QStringList{} : QStringList{recusa});
+      if (!c.nome) {
+        EXPECT_TRUE(sub()->rGetCELL(sub()->RowINI, "NUM_Fornecedor").trimmed().isEmpty());
+      }
+    }
+    boxes.pushButton(NAO);
+    const bool salvo = salvar();
+    const QString onde = "PEDIDO = '" + numero + "'";
+    if (c.nome) {
+      EXPECT_TRUE(salvo) << todas().toStdString();
+      EXPECT_EQ(linhas("SELECT NUM_FORNECEDOR, RAZ_SOCIAL FROM FFORNEPRPED WHERE " + onde),
+                QStringList{QString::fromLatin1(c.numero) + "|" + c.nome});
+      EXPECT_EQ(linhas("SELECT RAZ_SOCIAL FROM FPAGAR WHERE TIPO_DOCUMENTO = 'P' AND " + onde), QStringList{c.nome});
+    } else {
+      // Saved with the number in its cell, the order is refused; the number gone, it saves
+      // without it.
+      EXPECT_EQ(salvo, c.saida != Salvar) << todas().toStdString();
+      EXPECT_EQ(todas().count(recusa), 1) << todas().toStdString();
+      if (!salvo) {
+        boxes.pushButton(NAO);
+        EXPECT_TRUE(salvar()) << todas().toStdString();
+      }
+      EXPECT_EQ(contar("FPEDI", onde), 1);
+      EXPECT_EQ(contar("FFORNEPRPED", onde), 0);
+      EXPECT_EQ(contar("FPAGAR", onde), 0);
+    }
+  }
+}
+
+// A supplier number typed while the database does not answer is not "not registered":
+// the user is told the database did not answer, the number stays, and nothing is stored
+// for it; once the database answers, the save with no key after it names the supplier.
+TEST_F(PedidoEVENTO, ASupplierLookUpThatFailsIsToldAndTheNumberStays) {
+  abrir();
+  ativarITENS();
+  cabecalho();
+  item(0, "SOM", "CX1", "1");
+  irPARA(0);
+  sub()->rSetCELL(sub()->RowINI, "Quantidade", "1");
+  boxes.clear();
+  gfix({"-shut", "full", "-force", "0"});
+  digitarFORNECEDOR(0, "4");
+  QCoreApplication::processEvents();
+  gfix({"-online"});
+  EXPECT_FALSE(todas().contains(QStringLiteral("NÃO  CADASTRADO"))) << todas().toStdString();
+  EXPECT_TRUE(mostrou(rTextoSEMresposta(1))) << todas().toStdString();
+  EXPECT_EQ(sub()->rGetCELL(sub()->RowINI, "NUM_Fornecedor").trimmed(), "4");
+  EXPECT_TRUE(sub()->rGetCELL(sub()->RowINI, "RAZ_SOCIAL").trimmed().isEmpty());
+  EXPECT_EQ(sub()->Col(), sub()->rNumCOL("NUM_Fornecedor"));
+
+  QCoreApplication::processEvents();
+  boxes.clear();
+  boxes.pushButton(NAO);
+  ASSERT_TRUE(salvar()) << todas().toStdString();
+  EXPECT_EQ(linhas("SELECT NUM_FORNECEDOR, RAZ_SOCIAL FROM FFORNEPRPED WHERE PEDIDO = '300'"),
+            QStringList{"4|ECO AUDIO"});
+  EXPECT_EQ(pagar(), QStringList{"P|0|2018-03-12||ECO AUDIO|"});
+}
+
+// A user given every option in the users form saves an order from "Gerencia
+// operacional", new and changed: that option has no rights boxes of its own, and its
+// order form checks the rights to insert and to change. A user given every option but
+// that one is refused the option.
+TEST_F(PedidoEVENTO, AUserGivenEveryOptionSavesAnOrder) {
+  sql("INSERT INTO FEMPRESA (NUM_EMPRESA, ESTOQUENEGATIVO) VALUES (1, 'S')");
+  MenusHABILITADOsSYS = QString::fromUtf8(
+      "CadastrosGerencia operacional\\==\\CadastrosCLIENTES\\==\\UtilSenhasCadastrar SENHAs / USUARIO\\==\\");
+  rShowSENHAcomUSUARIO();
+  ticks(3);
+  TfrmSENHAcomUSUARIO* u = frmSENHAcomUSUARIO;
+  ASSERT_TRUE(u);
+  const auto aplicar = [&](const QString& numero, const QString& nome, bool semPEDIDOS) {
+    u->EpcaBARRA1->rClear();
+    u->dNUM_FUNCIONARIO->ME->rSet(numero);
+    u->dUsuario->ME->rSet(nome);
+    u->dSENHA->ME->rSet("abc");
+    u->dConfirmaSENHA->ME->rSet("abc");
+    u->sbMENUs->click();
+    TfrmSenhaACESSOnew* e = frmSenhaACESSOnew;
+    ASSERT_TRUE(e);
+    boxes.pushButton(0);  // "Deseja  marcar  TODAS  AS  OPÇÕES .."
+    e->sbALL->click();
+    if (semPEDIDOS) {
+      TCheckBoxMenu* cadastros = e->CheckBoxMainMenu->rPopup("_0");
+      ASSERT_TRUE(cadastros);
+      cadastros->rMarcado("Gerencia operacional", false);
+    }
+    boxes.pushButton(0);  // "Confirma  as  OPÇÕES  SELECIONADAS .."
+    e->sbAplicar->click();
+  };
+  aplicar("1", "ZE", false);
+  aplicar("2", "JO", true);
+  ASSERT_EQ(linhas("SELECT USUARIO FROM FSENHA ORDER BY USUARIO"), QStringList({"JO", "ZE"})) << todas().toStdString();
+  ASSERT_EQ(linhas("SELECT COUNT(*) FROM FISENHA WHERE USUARIO = 'ZE' AND MENU = 'CADASTROSGERENCIA OPERACIONAL'"),
+            QStringList{"1"});
+  ASSERT_EQ(linhas("SELECT COUNT(*) FROM FISENHA WHERE USUARIO = 'JO' AND MENU = 'CADASTROSGERENCIA OPERACIONAL'"),
+            QStringList{"0"});
+
+  ComSENHAsys = true;
+  QMenuBar barra;
+  const auto pedidos = [&]() -> QAction* {
+    rCriarMainMENU(&barra, false, true, rMainMenuClick);
+    for (QAction* a : barra.actions())
+      if (a->text().remove(u'&') == "Cadastros")
+        for (QAction* b : a->menu()->actions())
+          if (b->text().remove(u'&') == "Gerencia operacional") return b;
+    return nullptr;
+  };
+
+  // Without the option: disabled in the menu, and a click that still arrives is refused;
+  // the form never opens.
+  UsuarioSYS = "JO";
+  QAction* opcao = pedidos();
+  ASSERT_TRUE(opcao);
+  EXPECT_FALSE(opcao->isEnabled());
+  UsuarioSYS = "ZE";
+  opcao = pedidos();
+  ASSERT_TRUE(opcao);
+  UsuarioSYS = "JO";
+  boxes.clear();
+  opcao->trigger();
+  EXPECT_EQ(mensagens(), QStringList{SemPERMISSAOmenuSYS});
+  EXPECT_FALSE(frmPedidoEVENTO);
+
+  // With every option: the order is saved, then changed.
+  UsuarioSYS = "ZE";
+  opcao = pedidos();
+  ASSERT_TRUE(opcao);
+  ASSERT_TRUE(opcao->isEnabled());
+  boxes.clear();
+  opcao->trigger();
+  ticks(2);
+  f = frmPedidoEVENTO;
+  ASSERT_TRUE(f) << todas().toStdString();
+  cabecalho();
+  item(0, "SOM", "CX1", "1");
+  boxes.pushButton(NAO);
+  ASSERT_TRUE(salvar()) << todas().toStdString();
+  carregar("300");
+  f->dOBSERVACAO->ME->rSet("PORTAO LATERAL");
+  boxes.pushButton(NAO);
+  ASSERT_TRUE(salvar()) << todas().toStdString();
+  EXPECT_FALSE(todas().contains(QStringLiteral("NÃO  TEM  PERMISSÃO"))) << todas().toStdString();
+  EXPECT_EQ(linhas("SELECT OBSERVACAO FROM FPEDI WHERE PEDIDO = '300'"), QStringList{"PORTAO LATERAL"});
 }

@@ -158,6 +158,9 @@ TEST_F(ItensFORNECEDOR, SubGridFollowsTheItemAndTheListNarrowsToItsSuppliers) {
 // More rows than the old seven-row window, one item holding eight, all written and
 // all back after a reload; a stored row without quantity is dropped on load.
 TEST_F(ItensFORNECEDOR, EverySupplierRowOfTheOrderIsSavedAndComesBack) {
+  for (int num : {10, 11, 12, 13, 14, 15, 16, 17, 30, 40})
+    BancoDECLARADO::sql(QStringLiteral("INSERT INTO FFORNEC (NUM_FORNECEDOR, RAZ_SOCIAL) VALUES (?, ?)"),
+                        {num, QStringLiteral("F%1").arg(num)});
   montarPEDIDO();
   item(0, "A");
   item(1, "B");
@@ -321,4 +324,29 @@ TEST_F(ItensFORNECEDOR, ASupplierNumberTypedIsLookedUpAndAnUnknownOneRefused) {
   EXPECT_EQ(linhas("SELECT NUM_FORNECEDOR, RAZ_SOCIAL, GRUPO, CODIGO, QUANTIDADE FROM FFORNEPRPED "
                    "WHERE PEDIDO = '58' ORDER BY NUM_FORNECEDOR"),
             (QStringList{"1|ALFA|G|A|2", "3|GAMA|G|A|1"}));
+}
+
+// The work table never keeps a supplier number that was not looked up: one the stock
+// check stored before it was looked up, and then refused in the sub-grid, stops the save
+// in words and is dropped; a known one is named at the save.
+TEST_F(ItensFORNECEDOR, ASupplierNumberNeverLookedUpIsNeitherStoredBareNorStoredUnknown) {
+  montarPEDIDO();
+  item(0, "A", "10");
+  irPARA(0);
+  sub()->rSetCELL(sub()->RowINI, "NUM_Fornecedor", "9");
+  sub()->rSetCELL(sub()->RowINI, "Quantidade", "1");
+  sub()->rSetCELL(sub()->RowINI + 1, "NUM_Fornecedor", "3");
+  sub()->rSetCELL(sub()->RowINI + 1, "Quantidade", "2");
+  forne->rESTOQUE("G", "A", QString(), 10, false);  // stores the sub-grid under its item
+  ASSERT_EQ(forne->rFiltroTMP("G", "A").size(), 2);
+  sub()->rClearROW(sub()->RowINI);  // as the refusal leaves the cell
+  pedido->ME->rSet(QStringLiteral("60"));
+  boxes.clear();
+  EXPECT_FALSE(barra->rSalvar(false, false, false));
+  EXPECT_TRUE(mensagens().contains(QString::fromUtf8("FORNECEDOR  Nº  9  NÃO  CADASTRADO .. VERIFIQUE")))
+      << mensagens().join('\n').toStdString();
+  EXPECT_EQ(linhas("SELECT COUNT(*) FROM FFORNEPRPED"), QStringList{"0"});
+  EXPECT_TRUE(barra->rSalvar(false, false, false)) << mensagens().join('\n').toStdString();
+  EXPECT_EQ(linhas("SELECT NUM_FORNECEDOR, RAZ_SOCIAL, QUANTIDADE FROM FFORNEPRPED WHERE PEDIDO = '60'"),
+            QStringList{"3|GAMA|2"});
 }
