@@ -259,6 +259,9 @@ QString rTextoCONEXAOrefeita(qint32 NUMdoSERVIDOR);
 // What the user is told of writes not kept because a statement they were built on
 // failed, with the database's words for it.
 QString rTextoFALHAdaACAO();
+// The same when what could not be read is known: "OS  REGISTROS  DE  FPAGAR  NÃO  PUDERAM
+// SER  LIDOS ..  NADA  FOI  GRAVADO", with the database's words for it.
+QString rTextoTABELAilegivel(const QString& Tabela);
 // Tells the user that a statement that had to run did not: for a lost connection once per
 // outage of its server; for another failure each time, with the database's reason.
 void rAvisarSEMresposta();

@@ -1061,7 +1061,9 @@ bool TfV2::porFORMAS(const ArrayString& SQLs, bool& Tentou) {
   const bool marcar = execucoes.size() > 1;
   const auto marco = [&db](const QString& Comando) {
     QSqlQuery q(db);
-    return q.exec(Comando + QStringLiteral(" BLOCO_FORMAS"));
+    if (q.exec(Comando + QStringLiteral(" BLOCO_FORMAS"))) return true;
+    rAnotarFALHAsql(q.lastError(), db.connectionName());
+    return false;
   };
   if (marcar &&
       (!db.isOpen() || !rEmTRANSACAO(rNomeCONEXAO(QsEPCAsys->NUMEROdoSERVIDOR)) || !marco(QStringLiteral("SAVEPOINT"))))
