@@ -78,8 +78,7 @@ QSqlDatabase bancoATENDIDO(qint32 servidor) {
     QSqlQuery q(db);
     q.setForwardOnly(true);
     const bool ehFB = db.driverName() == QLatin1String("QIBASE");
-    if (q.exec(ehFB ? QStringLiteral("SELECT 1 FROM RDB$DATABASE") : QStringLiteral("SELECT 1")) && q.next())
-      return db;
+    if (q.exec(ehFB ? QStringLiteral("SELECT 1 FROM RDB$DATABASE") : QStringLiteral("SELECT 1")) && q.next()) return db;
     const QSqlError erro = q.lastError();
     q = QSqlQuery();
     rAnotarFALHAsql(erro, db.connectionName());

@@ -58,7 +58,9 @@ protected:
       return false;
     }
   }
-  QString novos() const { return valor(QStringLiteral("SELECT COUNT(*) FROM FCLIENTE WHERE IDENTIFICADORUNIVERSAL = 'N'")); }
+  QString novos() const {
+    return valor(QStringLiteral("SELECT COUNT(*) FROM FCLIENTE WHERE IDENTIFICADORUNIVERSAL = 'N'"));
+  }
 };
 
 }  // namespace
@@ -83,41 +85,53 @@ TEST_F(MarcaFALHASTest, AFailedStatementFailsTheScopeItBelongsTo) {
   const auto leituraFALHA = [] { ler(QStringLiteral("Select * From FCLIENTE")); };
   const struct {
     const char* caso;
-    std::function<void()> antes;    // inside the action, before the scope begins
-    std::function<void()> dentro;   // inside the scope, after the write
-    bool acao;                      // an AcaoDADOS holds the whole
+    std::function<void()> antes;   // inside the action, before the scope begins
+    std::function<void()> dentro;  // inside the scope, after the write
+    bool acao;                     // an AcaoDADOS holds the whole
     bool confirma;
   } casos[] = {
       {"a dataset's fetch that fails inside the scope", {}, leituraFALHA, false, false},
       {"a failed read before the scope, in the same action", leituraFALHA, {}, true, false},
       {"a failed read before the scope, with no action: not the scope's", leituraFALHA, {}, false, true},
-      {"a statement kept in the transaction whose fetch fails", {},
-       [] { ler(QStringLiteral("Select * From FCLIENTE Where NUM_CLIENTE > ?"), {0}); }, false, false},
-      {"a statement that does not compile", {}, [] { ler(QStringLiteral("Select NADA From FCLIENTE")); }, false,
+      {"a statement kept in the transaction whose fetch fails",
+       {},
+       [] { ler(QStringLiteral("Select * From FCLIENTE Where NUM_CLIENTE > ?"), {0}); },
+       false,
        false},
-      {"a taken key is an answer", {},
-       [] { executar(QStringLiteral("INSERT INTO FOUTRA VALUES ('O1', 'Y')")); }, false, true},
-      {"a probe whose failure is tolerated", {},
+      {"a statement that does not compile", {}, [] { ler(QStringLiteral("Select NADA From FCLIENTE")); }, false, false},
+      {"a taken key is an answer",
+       {},
+       [] { executar(QStringLiteral("INSERT INTO FOUTRA VALUES ('O1', 'Y')")); },
+       false,
+       true},
+      {"a probe whose failure is tolerated",
+       {},
        [&] {
          const FalhasTOLERADAs sonda;
          leituraFALHA();
        },
-       false, true},
-      {"a stored procedure that is not there", {},
+       false,
+       true},
+      {"a stored procedure that is not there",
+       {},
        [] {
          TSoftStoredPROCEDURE sp;
          sp.rExecSP(QStringLiteral("SP_QUE_NAO_EXISTE"), QStringLiteral("X"), QStringLiteral("1"));
        },
-       false, true},
-      {"a stored procedure that fails", {},
+       false,
+       true},
+      {"a stored procedure that fails",
+       {},
        [] {
          TSoftStoredPROCEDURE sp;
          sp.rExecSP(QStringLiteral("SP_FALHA"), QStringLiteral("X"), QStringLiteral("1"));
        },
-       false, false},
+       false,
+       false},
   };
-  base.exec(QStringLiteral("CREATE PROCEDURE SP_FALHA (SPX VARCHAR(10)) AS DECLARE VARIABLE I INTEGER; BEGIN "
-                           "I = CAST('ILEGIVEL' AS INTEGER); END"));
+  base.exec(
+      QStringLiteral("CREATE PROCEDURE SP_FALHA (SPX VARCHAR(10)) AS DECLARE VARIABLE I INTEGER; BEGIN "
+                     "I = CAST('ILEGIVEL' AS INTEGER); END"));
   ServidorEMPRESAsys = 1;
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
@@ -138,8 +152,10 @@ TEST_F(MarcaFALHASTest, AFailedStatementFailsTheScopeItBelongsTo) {
     acao.reset();
     EXPECT_EQ(confirmou, c.confirma);
     EXPECT_EQ(novos(), c.confirma ? "1" : "0");
-    if (!c.confirma) EXPECT_TRUE(motivo.startsWith(QStringLiteral("UMA  LEITURA  DO  BANCO  DE  DADOS  FALHOU ..  NADA  FOI  GRAVADO  ..  ")))
-        << motivo.toStdString();
+    if (!c.confirma)
+      EXPECT_TRUE(
+          motivo.startsWith(QStringLiteral("UMA  LEITURA  DO  BANCO  DE  DADOS  FALHOU ..  NADA  FOI  GRAVADO  ..  ")))
+          << motivo.toStdString();
     base.exec(QStringLiteral("DELETE FROM FCLIENTE WHERE IDENTIFICADORUNIVERSAL = 'N'"));
   }
 }
