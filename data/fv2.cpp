@@ -1104,9 +1104,15 @@ bool TfV2::rExecBLOCO(ArrayString& BLOCO, const QString& ioTABELA, qint32 Qserve
     // elsewhere: the text would only wait for it once more).
     const ArrayString comandos = rComandosDOblocO(BLOCO);
     bool tentou = false;
-    ok = (porFORMAS(comandos, tentou) ||
-          (!(tentou && rFalhouPORconflito()) && QsEPCAsys->rExecSQL(texto, VazioSYS, false)) || porCOMANDO(comandos)) &&
-         confirmar(transacao, texto.left(200));
+    bool feito = false;
+    {
+      // A try whose failure only sends the statements one by one: a statement that fails
+      // there too is counted then.
+      const FalhasTOLERADAs tentativa;
+      feito = porFORMAS(comandos, tentou) ||
+              (!(tentou && rFalhouPORconflito()) && QsEPCAsys->rExecSQL(texto, VazioSYS, false));
+    }
+    ok = (feito || porCOMANDO(comandos)) && confirmar(transacao, texto.left(200));
   } catch (...) {
     ok = false;
   }

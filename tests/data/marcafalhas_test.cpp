@@ -36,7 +36,7 @@ protected:
   }
   // A read through a dataset of the server's connection; false when it raised.
   static bool ler(const QString& sql, const QVariantList& valores = {}) {
-    TDataSet ds;
+    TDataSet ds(QStringLiteral("TFDQuery"));
     ds.SetConnection(rNomeCONEXAO(1));
     ds.SQL = sql;
     ds.Params = valores;
@@ -48,7 +48,7 @@ protected:
     }
   }
   static bool executar(const QString& sql) {
-    TDataSet ds;
+    TDataSet ds(QStringLiteral("TFDQuery"));
     ds.SetConnection(rNomeCONEXAO(1));
     ds.SQL = sql;
     try {
@@ -152,10 +152,11 @@ TEST_F(MarcaFALHASTest, AFailedStatementFailsTheScopeItBelongsTo) {
     acao.reset();
     EXPECT_EQ(confirmou, c.confirma);
     EXPECT_EQ(novos(), c.confirma ? "1" : "0");
-    if (!c.confirma)
+    if (!c.confirma) {
       EXPECT_TRUE(
           motivo.startsWith(QStringLiteral("UMA  LEITURA  DO  BANCO  DE  DADOS  FALHOU ..  NADA  FOI  GRAVADO  ..  ")))
           << motivo.toStdString();
+    }
     base.exec(QStringLiteral("DELETE FROM FCLIENTE WHERE IDENTIFICADORUNIVERSAL = 'N'"));
   }
 }
@@ -166,6 +167,7 @@ TEST_F(MarcaFALHASTest, AHeldRecordIsNotAFailure) {
   ASSERT_TRUE(outra.transaction());
   QSqlQuery segura(outra);
   ASSERT_TRUE(segura.exec(QStringLiteral("UPDATE FCLIENTE SET NOME = 'OUTRA' WHERE NUM_CLIENTE = 10")));
+  const qint32 espera = EsperaTRAVAsys;
   EsperaTRAVAsys = 1;
   const quint64 marca = rMarcaFALHAS();
   {
@@ -174,6 +176,7 @@ TEST_F(MarcaFALHASTest, AHeldRecordIsNotAFailure) {
     EXPECT_TRUE(rFalhouPORconflito());
     t.Desfazer();
   }
+  EsperaTRAVAsys = espera;
   EXPECT_FALSE(rFalhouDESDE(marca));
   outra.rollback();
 }
