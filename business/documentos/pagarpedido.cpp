@@ -89,8 +89,8 @@ bool rGerarPAGARpedido(const PedidoPAGAR& P) {
   const QList<Linha> operadores = ler(kOPERADORES);
   const QList<Linha> pagar = ler(kPAGAR);
   if (!ilegivel.isEmpty()) {
-    rMenBIGaviso(rTextoTABELAilegivel(ilegivel) + QStringLiteral("  ..  AS  CONTAS  A  PAGAR  DO  PEDIDO  ") + n +
-                 QStringLiteral("  NÃO  FORAM  GERADAS  ( AS  ANTERIORES  FORAM  MANTIDAS )"));
+    rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  GERAR  AS  CONTAS  A  PAGAR  DO  PEDIDO  ") + n +
+                 QStringLiteral(" .. AS  ANTERIORES  FORAM  MANTIDAS .. ") + rTextoTABELAilegivel(ilegivel));
     return false;
   }
   QList<Linha> apagar;
