@@ -59,9 +59,42 @@ bool& numeracaoAVULSA() {
 }
 
 QSqlDatabase bancoDA(qint32 servidor) {
+  // A connection found lost by another statement is made again first, as any other read
+  // of the server's would.
+  if (!numeracaoAVULSA()) rReatarCONEXAO(rNomeCONEXAO(servidor));
   const QSqlDatabase db = numeracaoAVULSA() ? rConexaoAVULSA(servidor) : rConexaoSERVIDOR(servidor);
   return db.isValid() && db.isOpen() ? db : QSqlDatabase();
 }
+
+// The numbering's connection to the server, known to answer: one that was lost (the
+// server restarted meanwhile, the file was shut down and brought back) is made again
+// before any code is read through it, so that no read of the numbering fails on a
+// connection nobody re-attaches. Invalid when the server does not answer (the failure
+// is noted).
+QSqlDatabase bancoATENDIDO(qint32 servidor) {
+  for (int tentativa = 0; tentativa < 2; ++tentativa) {
+    const QSqlDatabase db = bancoDA(servidor);
+    if (!db.isValid()) return db;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    const bool ehFB = db.driverName() == QLatin1String("QIBASE");
+    if (q.exec(ehFB ? QStringLiteral("SELECT 1 FROM RDB$DATABASE") : QStringLiteral("SELECT 1")) && q.next()) return db;
+    const QSqlError erro = q.lastError();
+    q = QSqlQuery();
+    rAnotarFALHAsql(erro, db.connectionName());
+    if (tentativa > 0 || !rFalhouPORconexao()) break;
+    if (numeracaoAVULSA()) {
+      // The spare connection is this numbering's own: it is opened again here.
+      rFecharCONEXAOavulsa(servidor);
+    } else if (rEmTRANSACAO(rNomeCONEXAO(servidor)) || !rReatarCONEXAO(rNomeCONEXAO(servidor))) {
+      break;
+    }
+  }
+  return QSqlDatabase();
+}
+
+// Notes the failure of a numbering statement, so that no code is built on it.
+void anotar(const QSqlQuery& q, const QSqlDatabase& db) { rAnotarFALHAsql(q.lastError(), db.connectionName()); }
 QSqlDatabase bancoAUTO() { return bancoDA(ServidorEMPRESAsys); }
 QSqlDatabase bancoTABELA(const QString& t) { return bancoDA(rUTILservidorDAtabela(t)); }
 
@@ -70,18 +103,31 @@ QSqlDatabase bancoTABELA(const QString& t) { return bancoDA(rUTILservidorDAtabel
 std::optional<QVariant> lerUM(const QSqlDatabase& db, const QString& sql, const QVariantList& valores) {
   QSqlQuery q(db);
   q.setForwardOnly(true);
-  if (!q.prepare(sql)) return std::nullopt;
+  if (!q.prepare(sql)) {
+    anotar(q, db);
+    return std::nullopt;
+  }
   for (const QVariant& v : valores) q.addBindValue(v);
-  if (!q.exec() || !q.next()) return std::nullopt;
+  if (!q.exec() || !q.next()) {
+    // No row is an answer; a statement or a fetch that failed is not.
+    if (q.lastError().isValid()) anotar(q, db);
+    return std::nullopt;
+  }
   return q.value(0);
 }
 
 // Rows changed; -1 on failure.
 qint64 executar(const QSqlDatabase& db, const QString& sql, const QVariantList& valores) {
   QSqlQuery q(db);
-  if (!q.prepare(sql)) return -1;
+  if (!q.prepare(sql)) {
+    anotar(q, db);
+    return -1;
+  }
   for (const QVariant& v : valores) q.addBindValue(v);
-  if (!q.exec()) return -1;
+  if (!q.exec()) {
+    anotar(q, db);  // a taken key or a held row is an answer, not counted
+    return -1;
+  }
   return q.numRowsAffected();
 }
 
@@ -342,6 +388,7 @@ QSet<QString>& chavesVISTAs() {
 QString rAutoCODIGO(const QString& ioTABELA, const QString& CAMPO) { return rAutoCODIGO(ioTABELA, CAMPO, 0); }
 
 QString rAutoCODIGO(const QString& ioTABELA, const QString& CAMPO, qint32 MAIORigualESSE) {
+  const quint64 marca = rMarcaFALHAS();
   QString base = QStringLiteral("0");
   const qint32 lembrado = servidorDIARIOatual();
   const QString t = rUTILtabelaDoSQL(ioTABELA);
@@ -353,9 +400,11 @@ QString rAutoCODIGO(const QString& ioTABELA, const QString& CAMPO, qint32 MAIORi
   const qint32 diario = servidorDIARIOconfigurado();
   if (diario > 0) selecionarSERVIDORdiario(diario);
   QString codigo = rAutoCODIGO(ioTABELA, CAMPO, MAIORigualESSE, diario);
-  if (inteiro(codigo) == inteiro(base)) codigo = QString::number(inteiro(codigo) + 1);
+  if (!codigo.isEmpty() && inteiro(codigo) == inteiro(base)) codigo = QString::number(inteiro(codigo) + 1);
   ServidorDIARIOsys = lembrado;
   if (lembrado > 0) selecionarSERVIDORdiario(lembrado);
+  // A read of the numbering that failed offers no code (a code built on it may be taken).
+  if (rFalhouDESDE(marca)) return QString();
   return codigo;
 }
 
@@ -373,14 +422,20 @@ QString rAutoCODIGOavulso(const QString& ioTABELA, const QString& CAMPO) {
 }
 
 QString rAutoCODIGO(const QString& ioTABELA, const QString& CAMPO, qint32 MAIORigualESSE, qint32 DIARIO) {
+  const quint64 marca = rMarcaFALHAS();
   ServidorDIARIOsys = DIARIO;  // only the selection; the request puts the earlier one back
   const QString t = rUTILtabelaDoSQL(ioTABELA);
   const QString& f = CAMPO;
   QString codigo = QString::number(qMax(1, MAIORigualESSE));
   // Names reach a statement only when they are plain identifiers.
   if (!rNomeSQLvalido(t) || !rNomeSQLvalido(f)) return codigo;
-  const QSqlDatabase db = bancoAUTO();
-  if (!db.isValid()) return codigo;
+  const QSqlDatabase db = bancoATENDIDO(ServidorEMPRESAsys);
+  if (!db.isValid()) return rFalhouDESDE(marca) ? QString() : codigo;
+  // Tables of another server: that one answers too before its codes are read.
+  const qint32 servidorTABELA = rUTILservidorDAtabela(t);
+  if (servidorTABELA != ServidorEMPRESAsys && servidorTABELA >= 0 && !bancoATENDIDO(servidorTABELA).isValid() &&
+      rFalhouDESDE(marca))
+    return QString();
 
   rChaveUNICAcodigo(t, f);
   bool reservado = false;
@@ -403,6 +458,8 @@ QString rAutoCODIGO(const QString& ioTABELA, const QString& CAMPO, qint32 MAIORi
   // check below asks again only for a code stored meanwhile and always moves on.
   if (!reservado) codigo = passarGRAVADOs(t, f, codigo, inteiro(codigo), 0, MAIORigualESSE);
 
+  // A read that failed leaves no code: "not stored" may have been a failure.
+  if (rFalhouDESDE(marca)) return QString();
   // Late checks: stored meanwhile, or announced by another workstation.
   if (codigoGRAVADO(t, f, codigo)) {
     codigo = rAutoCODIGO(t, f, qint32(inteiro(codigo)));
@@ -410,7 +467,9 @@ QString rAutoCODIGO(const QString& ioTABELA, const QString& CAMPO, qint32 MAIORi
     const QStringList pulados = listaDIGITOs(platform::IniFile(DirSYS + QStringLiteral("AutoCOD.INI")).value(t, f));
     if (pulados.contains(rUTILsoNUMEROs(codigo))) codigo = rAutoCODIGO(t, f, qint32(inteiro(codigo) + 1));
   }
-  return listasCOMPARTILHADAs(t, f, codigo);
+  if (codigo.isEmpty() || rFalhouDESDE(marca)) return QString();
+  codigo = listasCOMPARTILHADAs(t, f, codigo);
+  return rFalhouDESDE(marca) ? QString() : codigo;
 }
 
 QString rUltimoVALORac(const QString& NOMEdaTABELAsys, const QString& CAMPO, qint32 MAIORigualESSE) {
@@ -421,10 +480,12 @@ QString rUltimoVALORac(const QString& NOMEdaTABELAsys, const QString& CAMPO, qin
     if (TipoDADOsSYS == IsFireBIRD) {
       const QSqlDatabase db = bancoTABELA(t);
       // The record-number generator's value, read once (not once per row of the table).
-      const auto g =
-          db.isValid()
-              ? lerUM(db, QStringLiteral("SELECT GEN_ID(GEN_") + t + QStringLiteral(", 0) FROM RDB$DATABASE"), {})
-              : std::nullopt;
+      // A table without its generator answers by its greatest code.
+      const auto g = [&]() -> std::optional<QVariant> {
+        if (!db.isValid()) return std::nullopt;
+        const FalhasTOLERADAs sonda;
+        return lerUM(db, QStringLiteral("SELECT GEN_ID(GEN_") + t + QStringLiteral(", 0) FROM RDB$DATABASE"), {});
+      }();
       if (!g) {
         resultado = maximo(t, f);
       } else {
@@ -486,10 +547,13 @@ qint32 rGetMAXcampoSTR(const QString& TABELAsCAMPOs) {
   QSqlQuery q(db);
   q.setForwardOnly(true);
   if (!q.exec(QStringLiteral("SELECT FIRST 33 ") + f + QStringLiteral(" FROM ") + t +
-              QStringLiteral(" ORDER BY NUMREGISTRO DESC")))
+              QStringLiteral(" ORDER BY NUMREGISTRO DESC"))) {
+    anotar(q, db);
     return 0;
+  }
   qint64 maior = 0;
   while (q.next()) maior = std::max(maior, inteiro(q.value(0).toString()));
+  if (q.lastError().isValid()) anotar(q, db);
   return qint32(maior);
 }
 

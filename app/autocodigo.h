@@ -14,7 +14,11 @@
 // slow holder was taken over. Codes stored in the table, listed in the
 // skip list AutoCOD.INI (program folder, [table] field=codes;) or, with a shared folder
 // ([SISTEMA] ConfigSERVER), listed by another workstation in "AutoCOD.<table>.INI" there
-// are passed over. Nothing here shows a message; failures give the code reached so far.
+// are passed over. Nothing here shows a message. A connection found lost is made again
+// before the codes are read; a statement of the numbering that fails anyway (the server
+// does not answer, rows that cannot be read) is noted like any other (rAnotarFALHAsql)
+// and gives no code: the numbering answers an empty text then, never a code that a read
+// which failed may have hidden as taken.
 #include "core/types.h"
 
 #include <QString>

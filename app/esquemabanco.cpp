@@ -64,7 +64,10 @@ TabelaBANCO lerFIREBIRD(const QSqlDatabase& db, const QString& relacao) {
       "UNION ALL SELECT 2, TRIM(RDB$INDEX_NAME), NULL, NULL, NULL, NULL FROM RDB$INDICES "
       "WHERE RDB$RELATION_NAME = ?"));
   for (int i = 0; i < 3; ++i) q.addBindValue(relacao);
-  if (!q.exec()) return t;
+  if (!q.exec()) {
+    rAnotarFALHAsql(q.lastError(), db.connectionName());
+    return t;
+  }
   TabelaBANCO lida;
   while (q.next()) {
     switch (q.value(0).toInt()) {
@@ -82,8 +85,13 @@ TabelaBANCO lerFIREBIRD(const QSqlDatabase& db, const QString& relacao) {
     default: lida.Indices << q.value(1).toString().trimmed().toUpper(); break;
     }
   }
-  // A row that could not be read leaves the table unknown, as a failed statement does.
-  if (q.lastError().isValid() || !lida.Existe) return t;
+  // A row that could not be read leaves the table unknown, as a failed statement does, and
+  // is noted: whoever builds on the answer can tell it from "no such table".
+  if (q.lastError().isValid()) {
+    rAnotarFALHAsql(q.lastError(), db.connectionName());
+    return t;
+  }
+  if (!lida.Existe) return t;
   return lida;
 }
 
@@ -110,6 +118,7 @@ TabelaBANCO lerDRIVER(const QSqlDatabase& db, const QString& nome) {
     q.addBindValue(real);
     if (q.exec())
       while (q.next()) t.Indices << q.value(0).toString().toUpper();
+    if (q.lastError().isValid()) rAnotarFALHAsql(q.lastError(), db.connectionName());
   }
   return t;
 }

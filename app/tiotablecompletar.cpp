@@ -229,12 +229,23 @@ bool TioTable::rMudarTIPOcoluna(qint32 NUMdoSERVIDOR, const InfoField& Campo) {
                    QStringLiteral(" = ? WHERE NUMREGISTRO = ?"));
     copiou = transacao.Iniciada() &&
              ler.exec(QStringLiteral("SELECT NUMREGISTRO, ") + Campo.Campo + QStringLiteral(" FROM ") + NOMEdaTABELA);
+    if (!copiou && transacao.Iniciada()) rAnotarFALHAsql(ler.lastError(), db.connectionName());
     while (copiou && ler.next()) {
       gravar.addBindValue(converter(ler.value(1), Campo));
       gravar.addBindValue(ler.value(0));
       copiou = gravar.exec();
-      if (!copiou)
+      if (!copiou) {
+        rAnotarFALHAsql(gravar.lastError(), db.connectionName());
         qCWarning(lcEsquema).noquote() << "cópia para" << novo.Campo << "falhou:" << gravar.lastError().text();
+      }
+    }
+    // A row that could not be fetched ends the loop as the last one would: the rows after
+    // it were not copied, and the old column is kept.
+    if (copiou && ler.lastError().isValid()) {
+      copiou = false;
+      rAnotarFALHAsql(ler.lastError(), db.connectionName());
+      qCWarning(lcEsquema).noquote() << "leitura de" << NOMEdaTABELA << "falhou na cópia de" << Campo.Campo << ":"
+                                     << ler.lastError().text();
     }
     ler.finish();
     ler.clear();
@@ -242,6 +253,8 @@ bool TioTable::rMudarTIPOcoluna(qint32 NUMdoSERVIDOR, const InfoField& Campo) {
     copiou = copiou && transacao.Confirmar();
   }
   if (!copiou) {
+    qCWarning(lcEsquema).noquote() << "tipo de" << NOMEdaTABELA << Campo.Campo
+                                   << "não mudado: os valores não foram copiados, a coluna fica como está";
     apagarTEMPORARIA();
     return false;
   }

@@ -135,7 +135,10 @@ TabelaPARADOX tabelaDOtrabalho(const QString& Trabalho) {
   QSqlQuery q(db);
   q.prepare(QStringLiteral("Select name, type From pragma_table_info(:tabela) Order By cid"));
   q.bindValue(0, Trabalho);
-  if (!q.exec()) return t;
+  if (!q.exec()) {
+    rAnotarFALHAsql(q.lastError(), db.connectionName());
+    return t;
+  }
   while (q.next()) {
     const QString tipo = q.value(1).toString().trimmed().toLower();
     ColunaPARADOX c{q.value(0).toString(), u'C', 255};
@@ -153,11 +156,16 @@ TabelaPARADOX tabelaDOtrabalho(const QString& Trabalho) {
       c.Tipo = u'B';
     t.Colunas << c;
   }
+  if (q.lastError().isValid()) {
+    rAnotarFALHAsql(q.lastError(), db.connectionName());
+    return {};
+  }
   q.finish();
   qsizetype universal = -1;
   for (qsizetype i = 0; i < t.Colunas.size(); ++i)
     if (rUTILigual(t.Colunas[i].Nome, QStringLiteral("IdentificadorUNIVERSAL"))) universal = i;
   if (!q.exec(QStringLiteral("Select * From \"%1\" Order By NumREGISTRO").arg(Trabalho))) {
+    rAnotarFALHAsql(q.lastError(), db.connectionName());
     t.Colunas.clear();
     return t;
   }
@@ -179,6 +187,11 @@ TabelaPARADOX tabelaDOtrabalho(const QString& Trabalho) {
       }
     }
     t.Linhas << linha;
+  }
+  // Rows that stopped midway are not the table: nothing is written from them.
+  if (q.lastError().isValid()) {
+    rAnotarFALHAsql(q.lastError(), db.connectionName());
+    return {};
   }
   return t;
 }

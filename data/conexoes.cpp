@@ -691,12 +691,22 @@ bool AcaoDADOS::Aberta() { return DadosESTADO.AcoesABERTAs > 0; }
 FalhasTOLERADAs::FalhasTOLERADAs() { ++DadosESTADO.FalhasTOLERADAs; }
 FalhasTOLERADAs::~FalhasTOLERADAs() { --DadosESTADO.FalhasTOLERADAs; }
 
-QString rTextoFALHAdaACAO() {
+namespace {
+QString comMOTIVO(QString t) {
   QString motivo = DadosESTADO.AcoesABERTAs > 0 ? DadosESTADO.FalhaDAacao : QString();
   if (motivo.isEmpty()) motivo = DadosESTADO.MotivoDAfalha.trimmed();
-  QString t = QStringLiteral("UMA  LEITURA  DO  BANCO  DE  DADOS  FALHOU ..  NADA  FOI  GRAVADO");
   if (!motivo.isEmpty()) t += QStringLiteral("  ..  ") + motivo.left(500);
   return t;
+}
+}  // namespace
+
+QString rTextoFALHAdaACAO() {
+  return comMOTIVO(QStringLiteral("UMA  LEITURA  DO  BANCO  DE  DADOS  FALHOU ..  NADA  FOI  GRAVADO"));
+}
+
+QString rTextoTABELAilegivel(const QString& Tabela) {
+  return comMOTIVO(QStringLiteral("OS  REGISTROS  DE  ") + Tabela.trimmed().toUpper() +
+                   QStringLiteral("  NÃO  PUDERAM  SER  LIDOS ..  NADA  FOI  GRAVADO"));
 }
 
 bool rFalhouPORconflito() { return conflito; }

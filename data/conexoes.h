@@ -295,6 +295,9 @@ QString rTabelaDAultimaFALHA();
 // What the user is told of writes not kept because a statement they were built on
 // failed, with the database's words for it.
 QString rTextoFALHAdaACAO();
+// The same when what could not be read is known: "OS  REGISTROS  DE  FPAGAR  NÃO  PUDERAM
+// SER  LIDOS ..  NADA  FOI  GRAVADO", with the database's words for it.
+QString rTextoTABELAilegivel(const QString& Tabela);
 // Tells the user that a statement that had to run did not: for a lost connection the
 // whole message once per outage and a short one for each later action; for another
 // failure each time, naming the table and the database's reason.

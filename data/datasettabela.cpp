@@ -3,6 +3,8 @@
 #include "data/dataset.h"
 #include "data/datasetinterno.h"
 
+#include "data/conexoes.h"
+
 #include "core/texto/textcase.h"
 #include "platform/firebird.h"
 
@@ -141,6 +143,8 @@ QList<TIndexDef> TDataSet::IndexDefs() {
           (r.last().Fields.isEmpty() ? QString() : QStringLiteral(";")) + q.value(1).toString().trimmed();
     }
   }
+  // A list that could not be read is not "no indexes": whoever builds on it is told.
+  if (!q.lastQuery().isEmpty() && q.lastError().isValid()) rAnotarFALHAsql(q.lastError(), conexao_);
   return r + indicesADICIONADOs_;
 }
 
@@ -184,7 +188,7 @@ void TDataSet::CreateDataSet() {
   QSqlQuery q(db);
   if (!q.exec(
           QStringLiteral("CREATE TABLE %1 (%2)").arg(identificador(db, TableName), colunas.join(QStringLiteral(", ")))))
-    throw EDatabaseError(platform::firebirdErrorText(q.lastError()), q.lastError());
+    throw falhaDOcomando(q.lastError(), {}, conexao_);
 }
 
 // ---------------------------------------------------------------------------
@@ -223,7 +227,7 @@ QString condicaoDAlinha(const QSqlDatabase& db, const QString& Tabela, const QLi
   bool ok = q.prepare(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(identificador(db, Tabela), texto));
   for (const QVariant& v : std::as_const(vals)) q.addBindValue(v);
   ok = ok && q.exec() && q.next();
-  if (!ok) throw EDatabaseError(platform::firebirdErrorText(q.lastError(), vals), q.lastError());
+  if (!ok) throw falhaDOcomando(q.lastError(), vals, db.connectionName());
   const qint64 iguais = q.value(0).toLongLong();
   if (iguais > 1)
     throw EDatabaseError(QStringLiteral("O registro não pode ser identificado: %1 registros da tabela %2 têm os "
@@ -341,6 +345,8 @@ void TDataSet::Post() {
       r.addBindValue(id);
       if (r.exec() && r.next())
         for (const auto& f : campos_) nova[f->index_] = normalizar(r.value(f->index_), f->DataType, f->fixo_);
+      else if (r.lastError().isValid())
+        rAnotarFALHAsql(r.lastError(), conexao_);
     }
     q.finish();
     q.clear();
@@ -467,7 +473,7 @@ void TDataSet::Delete() {
     if (!apagarPREPARADO_->prepare(texto)) {
       const QSqlError erro = apagarPREPARADO_->lastError();
       apagarPREPARADO_.reset();
-      throw EDatabaseError(platform::firebirdErrorText(erro, valores), erro);
+      throw falhaDOcomando(erro, valores, conexao_);
     }
   }
   QSqlQuery& q = *apagarPREPARADO_;

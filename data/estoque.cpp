@@ -414,7 +414,10 @@ bool rExecutarSCRIPT(qint32 NUMdoSERVIDOR, const QString& Pasta, const QString& 
     QSqlQuery q(db);
     const bool ok = q.exec(comando);
     QString erro;
-    if (!ok) erro = q.lastError().text();
+    if (!ok) {
+      erro = q.lastError().text();
+      rAnotarFALHAsql(q.lastError(), conexao);
+    }
     q.finish();
     q = QSqlQuery();
     const bool fechou = !ok || !propria || !propria->Iniciada() || propria->Confirmar();
@@ -439,9 +442,16 @@ bool rObjetosESTOQUEpresentes(qint32 NUMdoSERVIDOR) {
   if (!db.isValid() || !db.isOpen()) return false;
   const auto contar = [&db](const QString& sql, const ArrayString& nomes) {
     QSqlQuery q(db);
-    if (!q.exec(sql)) return false;
+    if (!q.exec(sql)) {
+      rAnotarFALHAsql(q.lastError(), db.connectionName());
+      return false;
+    }
     QStringList achados;
     while (q.next()) achados << q.value(0).toString().trimmed().toUpper();
+    if (q.lastError().isValid()) {
+      rAnotarFALHAsql(q.lastError(), db.connectionName());
+      return false;
+    }
     for (const QString& n : nomes)
       if (!achados.contains(n.toUpper())) return false;
     return true;

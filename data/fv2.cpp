@@ -1061,7 +1061,9 @@ bool TfV2::porFORMAS(const ArrayString& SQLs, bool& Tentou) {
   const bool marcar = execucoes.size() > 1;
   const auto marco = [&db](const QString& Comando) {
     QSqlQuery q(db);
-    return q.exec(Comando + QStringLiteral(" BLOCO_FORMAS"));
+    if (q.exec(Comando + QStringLiteral(" BLOCO_FORMAS"))) return true;
+    rAnotarFALHAsql(q.lastError(), db.connectionName());
+    return false;
   };
   if (marcar &&
       (!db.isOpen() || !rEmTRANSACAO(rNomeCONEXAO(QsEPCAsys->NUMEROdoSERVIDOR)) || !marco(QStringLiteral("SAVEPOINT"))))
@@ -1102,9 +1104,15 @@ bool TfV2::rExecBLOCO(ArrayString& BLOCO, const QString& ioTABELA, qint32 Qserve
     // elsewhere: the text would only wait for it once more).
     const ArrayString comandos = rComandosDOblocO(BLOCO);
     bool tentou = false;
-    ok = (porFORMAS(comandos, tentou) ||
-          (!(tentou && rFalhouPORconflito()) && QsEPCAsys->rExecSQL(texto, VazioSYS, false)) || porCOMANDO(comandos)) &&
-         confirmar(transacao, texto.left(200));
+    bool feito = false;
+    {
+      // A try whose failure only sends the statements one by one: a statement that fails
+      // there too is counted then.
+      const FalhasTOLERADAs tentativa;
+      feito = porFORMAS(comandos, tentou) ||
+              (!(tentou && rFalhouPORconflito()) && QsEPCAsys->rExecSQL(texto, VazioSYS, false));
+    }
+    ok = (feito || porCOMANDO(comandos)) && confirmar(transacao, texto.left(200));
   } catch (...) {
     ok = false;
   }

@@ -37,7 +37,11 @@ bool executarNOservidor(qint32 n, const QString& SQL) {
   const QSqlDatabase db = rConexaoSERVIDOR(n);
   if (!db.isValid() || !db.isOpen()) return false;
   QSqlQuery q(db);
-  return q.exec(SQL);
+  if (q.exec(SQL)) return true;
+  // Expected to fail at times (an index made already): not a failure of the action.
+  const FalhasTOLERADAs toleradas;
+  rAnotarFALHAsql(q.lastError(), db.connectionName());
+  return false;
 }
 
 // The index names of server n as its catalogue lists them (Firebird: every index not
@@ -50,16 +54,22 @@ QStringList lerINDICEs(qint32 n) {
   if (servidorFIREBIRD(n)) {
     if (!q.exec(QStringLiteral("select i.rdb$index_name, i.rdb$unique_flag, i.rdb$relation_name, s.rdb$field_name "
                                "from rdb$indices i join rdb$index_segments s on (i.rdb$index_name = s.rdb$index_name) "
-                               "where i.rdb$index_name not like 'RDB$%'")))
+                               "where i.rdb$index_name not like 'RDB$%'"))) {
+      rAnotarFALHAsql(q.lastError(), db.connectionName());
       return nomes;
+    }
     while (q.next()) nomes << q.value(0).toString();
   } else if (ServidoresSYS[n].TipoDADOs == IsMySQL) {
-    if (!q.exec(QStringLiteral("Select * from information_schema.statistics"))) return nomes;
+    if (!q.exec(QStringLiteral("Select * from information_schema.statistics"))) {
+      rAnotarFALHAsql(q.lastError(), db.connectionName());
+      return nomes;
+    }
     while (q.next())
       if (rUTILigual(rUTILsemACENTOs(q.value(QStringLiteral("TABLE_SCHEMA")).toString()),
                      rUTILsemACENTOs(ServidoresSYS[n].DataBASEname)))
         nomes << q.value(QStringLiteral("INDEX_NAME")).toString();
   }
+  if (q.lastError().isValid()) rAnotarFALHAsql(q.lastError(), db.connectionName());
   return nomes;
 }
 

@@ -78,7 +78,13 @@ bool TSoftStoredPROCEDURE::rExecSP() {
       QStringLiteral("SELECT TRIM(RDB$PROCEDURE_NAME) FROM RDB$PROCEDURES WHERE UPPER(TRIM(RDB$PROCEDURE_NAME)) = ?"));
   q.addBindValue(nome);
   if (!q.exec() || !q.next()) {
-    avisarDESCONHECIDO(NOMEdaSP);
+    // A catalogue that could not be read does not say the procedure is missing.
+    if (q.lastError().isValid()) {
+      rAnotarFALHAsql(q.lastError(), db.connectionName());
+      rAvisarFALHAcomando(true, cabeca, q.lastError().text());
+    } else {
+      avisarDESCONHECIDO(NOMEdaSP);
+    }
     return false;
   }
   const QString catalogado = q.value(0).toString();
@@ -88,6 +94,7 @@ bool TSoftStoredPROCEDURE::rExecSP() {
                      "WHERE P.RDB$PROCEDURE_NAME = ? AND P.RDB$PARAMETER_TYPE = 0 ORDER BY P.RDB$PARAMETER_NUMBER"));
   q.addBindValue(catalogado);
   if (!q.exec()) {
+    rAnotarFALHAsql(q.lastError(), db.connectionName());
     rAvisarFALHAcomando(true, cabeca, q.lastError().text());
     return false;
   }
@@ -105,6 +112,12 @@ bool TSoftStoredPROCEDURE::rExecSP() {
     valores << valor;
     marcas << QStringLiteral("?");
   }
+  if (q.lastError().isValid()) {
+    // Parameters that could not all be read are not the procedure's parameters.
+    rAnotarFALHAsql(q.lastError(), db.connectionName());
+    rAvisarFALHAcomando(true, cabeca, q.lastError().text());
+    return false;
+  }
   q.finish();
   // The name is the catalogue's own, quoted.
   QString sql = QStringLiteral("EXECUTE PROCEDURE \"") + QString(catalogado).replace(u'"', QStringLiteral("\"\"")) +
@@ -118,7 +131,10 @@ bool TSoftStoredPROCEDURE::rExecSP() {
   }
   ComandoSQL registro{sql, valores, {}, 0, {}};
   rRegistrarCOMANDO(registro, ServidoresSYS[servidor].TipoDADOs);
-  if (!ok) rAvisarFALHAcomando(true, sql, run.lastError().text());
+  if (!ok) {
+    rAnotarFALHAsql(run.lastError(), db.connectionName());
+    rAvisarFALHAcomando(true, sql, run.lastError().text());
+  }
   return ok;
 }
 

@@ -127,7 +127,10 @@ private:
         const QVariant& v = linha[i];
         q.addBindValue(v.typeId() == QMetaType::QDate ? QVariant(v.toDate().toString(Qt::ISODate)) : v);
       }
-      if (!q.exec()) return false;
+      if (!q.exec()) {
+        rAnotarFALHAsql(q.lastError(), ConexaoCOPIA);
+        return false;
+      }
     }
     return transacao.Confirmar();
   }
@@ -166,7 +169,10 @@ private:
         else
           q.addBindValue(v);
       }
-      if (!q.exec()) return false;
+      if (!q.exec()) {
+        rAnotarFALHAsql(q.lastError(), ConexaoCOPIA);
+        return false;
+      }
     }
     return transacao.Confirmar();
   }

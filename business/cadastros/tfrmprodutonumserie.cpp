@@ -6,6 +6,7 @@
 #include "business/grades/tdigitensmininew.h"
 #include "core/estado/state.h"
 #include "core/mensagens/caixas.h"
+#include "data/conexoes.h"
 #include "core/numeros/numeros.h"
 #include "core/texto/convert.h"
 #include "core/texto/textcase.h"
@@ -284,7 +285,9 @@ bool TfrmProdutoNUMserie::rGravarPRECOeFOTO() {
       conteudos << valores[i];
       if (rUTILigual(todos[i], chave)) valorCHAVE = valores[i];
     }
-    // The product's rows: those of its universal key or of its key.
+    // The product's rows: those of its universal key or of its key. Rows that could not be
+    // read are not "no rows": the save fails rather than add a second row.
+    const quint64 marca = rMarcaFALHAS();
     TQs q;
     ArrayString ids, numeros;
     if (fV1->rQsLOCATEou(q, tabela, {chave}, {valorCHAVE}, QStringLiteral("IdentificadorUNIVERSAL"), universal) ||
@@ -294,6 +297,11 @@ bool TfrmProdutoNUMserie::rGravarPRECOeFOTO() {
         ids << q.rAsString(QStringLiteral("IdentificadorUNIVERSAL"), true);
         numeros << q.rAsString(QStringLiteral("NUMREGISTRO"), true);
       }
+    if (rFalhouDESDE(marca)) {
+      rMenBIGaviso(rTextoTABELAilegivel(tabela));
+      ok = false;
+      break;
+    }
     fV2->GravacaoOK = true;
     if (ids.isEmpty()) {
       fV2->rInsert(tabela, campos, conteudos);

@@ -75,10 +75,24 @@ bool rGerarPAGARpedido(const PedidoPAGAR& P) {
     return false;
   }
 
-  // Everything is read first; the writes below then keep all of it or none.
-  const QList<Linha> fornecedores = rLer(kFORNECEDORES, {QStringLiteral("PEDIDO")}, {n});
-  const QList<Linha> operadores = rLer(kOPERADORES, {QStringLiteral("PEDIDO")}, {n});
-  const QList<Linha> pagar = rLer(kPAGAR, {QStringLiteral("PEDIDO")}, {n});
+  // Everything is read first; the writes below then keep all of it or none. A read that
+  // fails anywhere in the generation fails it whole: nothing is deleted or made again.
+  const AcaoDADOS acao;
+  QString ilegivel;
+  const auto ler = [&](const QString& Tabela) {
+    const quint64 marca = rMarcaFALHAS();
+    QList<Linha> l = rLer(Tabela, {QStringLiteral("PEDIDO")}, {n});
+    if (rFalhouDESDE(marca) && ilegivel.isEmpty()) ilegivel = Tabela;
+    return l;
+  };
+  const QList<Linha> fornecedores = ler(kFORNECEDORES);
+  const QList<Linha> operadores = ler(kOPERADORES);
+  const QList<Linha> pagar = ler(kPAGAR);
+  if (!ilegivel.isEmpty()) {
+    rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  GERAR  AS  CONTAS  A  PAGAR  DO  PEDIDO  ") + n +
+                 QStringLiteral(" .. AS  ANTERIORES  FORAM  MANTIDAS .. ") + rTextoTABELAilegivel(ilegivel));
+    return false;
+  }
   QList<Linha> apagar;
   QSet<QString> pagas;
   for (const Linha& l : pagar) {

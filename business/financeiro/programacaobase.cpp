@@ -123,6 +123,10 @@ bool TProgramacaoBASE::rDelPROGRAMACAO() {
 bool TProgramacaoBASE::rGerar(const QString& Numero, const QList<QDate>& Datas) {
   const QString numero = Numero.trimmed();
   if (numero.isEmpty() || !fV1 || !fV2) return false;
+  // The rows are generated from what is stored: a read that fails there fails the whole
+  // generation (and the save or delete it belongs to).
+  const AcaoDADOS acao;
+  const quint64 marca = rMarcaFALHAS();
   // The inserts write their record numbers into the bar's slot: the schedule's own
   // context comes back afterwards.
   const regEPCA contexto = EPCAsys.value(EPCAatualSYS);
@@ -141,6 +145,12 @@ bool TProgramacaoBASE::rGerar(const QString& Numero, const QList<QDate>& Datas) 
         abertas << id;
       }
     }
+  }
+  // Rows that could not be read are not "no rows": deleting the open ones read so far and
+  // generating the dates again would owe a settled month again and double the others.
+  if (rFalhouDESDE(marca)) {
+    rMenBIGaviso(rTextoTABELAilegivel(TabelaGERADA));
+    return false;
   }
   const QString emissao = dtToQDate(DataSYS).toString(QStringLiteral("dd/MM/yyyy"));
   bool gravou = true;

@@ -3,6 +3,7 @@
 
 #include "app/autocodigo.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 
@@ -200,4 +201,35 @@ TEST_F(AutoCodigoTest, TwoProcessesTakeAThousandCodesEachWithoutADuplicate) {
   EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM FAUTOCOD WHERE TERMINAL = '_RODAVO2_'")), QStringList{"1"});
   EXPECT_EQ(linhas(QStringLiteral("SELECT DISTINCT ISLOCK FROM FAUTOCOD WHERE TERMINAL = '_RODAVO2_'")),
             QStringList{"V_E_R_S_A_O_2"});
+}
+
+// The database file shut down and brought back (as a server restarted): the numbering's
+// connection is made again, so the code offered is the right one, not 1, which is taken;
+// while the file is down, no code is offered at all.
+TEST_F(AutoCodigoTest, AfterTheDatabaseWentAwayTheCodeIsRightOrNone) {
+  EXPECT_EQ(proximo(), "1");
+  guardar(1);
+  EXPECT_EQ(proximo(), "2");
+  const auto gfix = [this](const QStringList& argumentos) {
+    QProcess p;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("ISC_USER"), kTestUser);
+    ambiente.insert(QStringLiteral("ISC_PASSWORD"), kTestPassword);
+    p.setProcessEnvironment(ambiente);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral("gfix"), argumentos + QStringList{arquivo});
+    EXPECT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
+  };
+  db().close();
+  gfix({QStringLiteral("-shut"), QStringLiteral("full"), QStringLiteral("-force"), QStringLiteral("0")});
+  const quint64 marca = rMarcaFALHAS();
+  EXPECT_EQ(proximo(), "");
+  EXPECT_TRUE(rFalhouDESDE(marca));
+  gfix({QStringLiteral("-online")});
+  QCoreApplication::processEvents();  // one re-attach is tried per pass of the event loop
+  EXPECT_EQ(proximo(), "2");
+  ASSERT_TRUE(db().open()) << db().lastError().text().toStdString();
+  guardar(2);
+  EXPECT_EQ(proximo(), "3");
 }

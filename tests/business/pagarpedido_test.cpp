@@ -8,6 +8,7 @@
 #include "tests/support/bancodeclarado.h"
 #include "tests/support/caixas.h"
 #include "tests/support/fixture.h"
+#include "tests/support/ilegivel.h"
 
 #include <memory>
 
@@ -143,6 +144,33 @@ TEST_F(PagarPEDIDO, AFailureHalfWayKeepsThePreviousPayablesAndSaysSo) {
   bool avisou = false;
   for (const auto& p : boxes.requests()) avisou = avisou || p.text.contains("AS  ANTERIORES  FORAM  MANTIDAS");
   EXPECT_TRUE(avisou);
+}
+
+// A table the generation reads cannot be read: the paid payables are not owed again,
+// the others not doubled, an unpaid one not deleted; nothing is written, and the user is
+// told which table could not be read.
+TEST_F(PagarPEDIDO, AnUnreadableTableGeneratesNothing) {
+  pedidoCOMPLETO();
+  ASSERT_TRUE(rGerarPAGARpedido(pedido()));
+  sql("UPDATE FPAGAR SET PAGO = 'S', PAGAMENTO = ? WHERE PEDIDO = '55' AND TIPO_DOCUMENTO = 'O'", {QDate(2018, 3, 15)});
+  const QStringList antes = linhas("SELECT * FROM FPAGAR ORDER BY NumREGISTRO");
+  ASSERT_EQ(antes.size(), 6);
+  ConexaoDOteste propria(banco->arquivo());
+  ASSERT_TRUE(propria.erro().isEmpty()) << propria.erro().toStdString();
+  for (const char* tabela : {"FPAGAR", "FFORNEPRPED", "FOPERADORPEDI"}) {
+    SCOPED_TRACE(tabela);
+    QString erro;
+    ASSERT_TRUE(rTornarILEGIVEL(propria.db(), tabela, &erro)) << erro.toStdString();
+    boxes.clear();
+    EXPECT_FALSE(rGerarPAGARpedido(pedido()));
+    ASSERT_TRUE(rTornarLEGIVEL(propria.db(), tabela, &erro)) << erro.toStdString();
+    EXPECT_EQ(linhas("SELECT * FROM FPAGAR ORDER BY NumREGISTRO"), antes);
+    QStringList textos;
+    for (const auto& p : boxes.requests()) textos << p.text;
+    EXPECT_TRUE(
+        textos.join('|').contains(QStringLiteral("OS  REGISTROS  DE  %1  NÃO  PUDERAM  SER  LIDOS").arg(tabela)))
+        << textos.join('|').toStdString();
+  }
 }
 
 TEST_F(PagarPEDIDO, WithoutAnOrderNumberNothingIsWritten) {

@@ -11,6 +11,7 @@
 #include "entry/tfotoimagem.h"
 #include "entry/tsoftdigite.h"
 #include "tests/business/cadastros_fixture.h"
+#include "tests/support/ilegivel.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -246,4 +247,34 @@ TEST_F(ProdutoTest, AProductsPriceAndPhotoRowsAreChangedNotAddedAgain) {
             QStringList{universal + "|KIT 2"});
   EXPECT_EQ(linhas("SELECT IDENTIFICADORUNIVERSAL, NUM_PRODUTO FROM FFOTOPR WHERE CODIGO = 'KIT1'"),
             QStringList{universal + "|10"});
+}
+
+// The product's price (or photo) rows cannot be read at the save: no second row is added
+// beside the stored one, the save is not done, and the user is told which table could
+// not be read.
+TEST_F(ProdutoTest, AProductWhosePriceRowsCannotBeReadIsNotSaved) {
+  sql("INSERT INTO FPRECOPR (IdentificadorUNIVERSAL, CODIGO, GRUPO, PRECO) VALUES ('PRECO-A', 'A', 'LUZ', 10)");
+  sql("INSERT INTO FFOTOPR (IdentificadorUNIVERSAL, NUM_PRODUTO, CODIGO, GRUPO) VALUES ('FOTO-A', 1, 'A', 'LUZ')");
+  rShowProdutoNUMserie();
+  TfrmProdutoNUMserie* f = frmProdutoNUMserie;
+  ticks(3);
+  ConexaoDOteste propria(banco->arquivo());
+  ASSERT_TRUE(propria.erro().isEmpty()) << propria.erro().toStdString();
+  const QStringList antes = linhas("SELECT IDENTIFICADORUNIVERSAL, CODIGO, DESCRICAO FROM FPRECOPR");
+  for (const char* tabela : {"FPRECOPR", "FFOTOPR"}) {
+    SCOPED_TRACE(tabela);
+    ASSERT_TRUE(f->EpcaBARRA1->rTABELAsTOcontrols("A", QString()));
+    por(f->dDESCRICAO, "ITEM A NOVO");
+    QString erro;
+    ASSERT_TRUE(rTornarILEGIVEL(propria.db(), tabela, &erro)) << erro.toStdString();
+    boxes.clear();
+    EXPECT_FALSE(salvar(f->EpcaBARRA1));
+    ASSERT_TRUE(rTornarLEGIVEL(propria.db(), tabela, &erro)) << erro.toStdString();
+    EXPECT_TRUE(
+        mensagens().join('|').contains(QStringLiteral("OS  REGISTROS  DE  %1  NÃO  PUDERAM  SER  LIDOS").arg(tabela)))
+        << mensagens().join('|').toStdString();
+    EXPECT_EQ(linhas("SELECT IDENTIFICADORUNIVERSAL, CODIGO, DESCRICAO FROM FPRECOPR"), antes);
+    EXPECT_EQ(linhas("SELECT COUNT(*) FROM FFOTOPR"), QStringList{"1"});
+    EXPECT_EQ(linhas("SELECT DESCRICAO FROM FPRODUTO WHERE CODIGO = 'A'"), QStringList{"ITEM A"});
+  }
 }

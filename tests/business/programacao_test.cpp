@@ -4,6 +4,7 @@
 #include "business/financeiro/tfrmprogramacaopagarsimplesgrupo.h"
 #include "business/financeiro/tfrmprogramacaorecebersimplesgrupo.h"
 #include "tests/business/contas_fixture.h"
+#include "tests/support/ilegivel.h"
 #include "tests/support/outraestacao.h"
 
 #include <optional>
@@ -174,4 +175,48 @@ TEST_F(ContasTest, AScheduleDeleteRemovesItsOpenRowsOnlyWithTheSchedule) {
   EXPECT_EQ(mensagens(), QStringList({"CONFIRMA A EXCLUÇÃO DO REGISTRO ???"}));
   EXPECT_EQ(linhas("SELECT NUM_PROGRAMACAO FROM FPROGREC"), QStringList({"1"}));
   EXPECT_EQ(linhas(geradas), QStringList({"G1", "G2", "G3"}));
+}
+
+// The generated rows cannot be read: neither the save nor the delete builds on "no rows"
+// (the received month owed again, the open ones doubled, or left behind); both fail
+// whole and say which table could not be read.
+TEST_F(ContasTest, AScheduleWhoseRowsCannotBeReadKeepsThemAsTheyWere) {
+  rShowPROGRAMACAOreceberSIMPLESgrupo();
+  auto* f = frmPROGRAMACAOreceberSIMPLESgrupo.data();
+  ticks(3);
+  por(f->dRaz_Social, "ALUGUEL GALPAO");
+  por(f->dVALOR, "1500,00");
+  por(f->sdGRUPO, "ALUGUEL");
+  por(f->sdlbDiaMES1, "10");
+  por(f->dQtdMESEs, "3");
+  ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
+  sql("UPDATE FRECEBER SET RECEBIMENTO = '2018-04-10' WHERE VENCIMENTO = '2018-04-10'");
+  const QStringList antes = linhas("SELECT VENCIMENTO, COALESCE(RECEBIMENTO, '-'), VALOR FROM FRECEBER ORDER BY 1");
+  ASSERT_EQ(antes.size(), 3);
+  const QStringList id = linhas("SELECT IDENTIFICADORUNIVERSAL FROM FPROGREC");
+  ConexaoDOteste propria(banco->arquivo());
+  ASSERT_TRUE(propria.erro().isEmpty()) << propria.erro().toStdString();
+  QString erro;
+  ASSERT_TRUE(rTornarILEGIVEL(propria.db(), "FRECEBER", &erro)) << erro.toStdString();
+  const std::function<bool()> acoes[] = {
+      [&] {
+        por(f->dVALOR, "1600,00");
+        return salvar(f->EpcaBARRA1);
+      },
+      [&] {
+        boxes.pushButton(0);
+        f->EpcaBARRA1->sbEXCLUIRClick();
+        return linhas("SELECT COUNT(*) FROM FPROGREC") == QStringList({"0"});
+      },
+  };
+  for (const auto& acao : acoes) {
+    boxes.clear();
+    ASSERT_TRUE(f->EpcaBARRA1->rTABELAsTOcontrols(id[0], QString()));
+    EXPECT_FALSE(acao());
+    EXPECT_TRUE(mensagens().join('|').contains("OS  REGISTROS  DE  FRECEBER  NÃO  PUDERAM  SER  LIDOS"))
+        << mensagens().join('|').toStdString();
+    EXPECT_EQ(linhas("SELECT VALOR FROM FPROGREC"), QStringList({"1500"}));
+  }
+  ASSERT_TRUE(rTornarLEGIVEL(propria.db(), "FRECEBER", &erro)) << erro.toStdString();
+  EXPECT_EQ(linhas("SELECT VENCIMENTO, COALESCE(RECEBIMENTO, '-'), VALOR FROM FRECEBER ORDER BY 1"), antes);
 }

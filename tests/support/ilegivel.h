@@ -10,6 +10,9 @@
 #include <QSqlQuery>
 #include <QString>
 
+#include "platform/firebird.h"
+#include "tests/support/firebird_fixture.h"
+
 inline const QString kColunaILEGIVEL = QStringLiteral("KVM_ILEGIVEL");
 
 // Makes the table unreadable; false, with the database's reason, when it could not.
@@ -28,3 +31,22 @@ inline bool rTornarLEGIVEL(QSqlDatabase Banco, const QString& Tabela, QString* E
   if (!ok && Erro) *Erro = q.lastError().text();
   return ok;
 }
+
+// A connection of the test's own to a Firebird file of the program's, for the two above;
+// closed when it goes.
+class ConexaoDOteste {
+public:
+  explicit ConexaoDOteste(const QString& Arquivo) {
+    static int contador = 0;
+    nome_ = QStringLiteral("kovamarTESTEilegivel%1").arg(++contador);
+    platform::openFirebird(nome_, Arquivo, kTestUser, kTestPassword, &erro_);
+  }
+  ~ConexaoDOteste() { platform::closeFirebird(nome_); }
+  ConexaoDOteste(const ConexaoDOteste&) = delete;
+  ConexaoDOteste& operator=(const ConexaoDOteste&) = delete;
+  QSqlDatabase db() const { return QSqlDatabase::database(nome_, false); }
+  const QString& erro() const { return erro_; }
+
+private:
+  QString nome_, erro_;
+};
