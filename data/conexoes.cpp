@@ -701,6 +701,9 @@ QString comMOTIVO(QString t) {
 }  // namespace
 
 QString rTextoFALHAdaACAO() {
+  // The table, when the failure was a read of a known one.
+  const QString tabela = rTabelaDAultimaFALHA();
+  if (!tabela.trimmed().isEmpty()) return rTextoTABELAilegivel(tabela);
   return comMOTIVO(QStringLiteral("UMA  LEITURA  DO  BANCO  DE  DADOS  FALHOU ..  NADA  FOI  GRAVADO"));
 }
 

@@ -153,8 +153,11 @@ TEST_F(MarcaFALHASTest, AFailedStatementFailsTheScopeItBelongsTo) {
     EXPECT_EQ(confirmou, c.confirma);
     EXPECT_EQ(novos(), c.confirma ? "1" : "0");
     if (!c.confirma) {
-      EXPECT_TRUE(
-          motivo.startsWith(QStringLiteral("UMA  LEITURA  DO  BANCO  DE  DADOS  FALHOU ..  NADA  FOI  GRAVADO  ..  ")))
+      // The table that could not be read, when the failure names one.
+      EXPECT_TRUE(motivo.startsWith(
+                      QStringLiteral("UMA  LEITURA  DO  BANCO  DE  DADOS  FALHOU ..  NADA  FOI  GRAVADO  ..  ")) ||
+                  (motivo.startsWith(QStringLiteral("OS  REGISTROS  DE  ")) &&
+                   motivo.contains(QStringLiteral("  NÃO  PUDERAM  SER  LIDOS ..  NADA  FOI  GRAVADO  ..  "))))
           << motivo.toStdString();
     }
     base.exec(QStringLiteral("DELETE FROM FCLIENTE WHERE IDENTIFICADORUNIVERSAL = 'N'"));
