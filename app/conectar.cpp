@@ -403,8 +403,10 @@ void TConectar::rOnSERVIDORfull() {
   }
   case IsBDE: {
     rIniALIASes(s, DirTEMP);
+    // A Firebird main server is made on a first run as under every other library.
+    const bool principal = firebird(s.TipoDADOs) && NUMdoSERVIDOR != 0;
     for (qint32 tentativa = 1; tentativa <= TentativasSERVIDORzero; ++tentativa) {
-      if (rConectarSERVIDOR(NUMdoSERVIDOR, &erro)) return;
+      if (principal ? conectarFIREBIRD(erro) : rConectarSERVIDOR(NUMdoSERVIDOR, &erro)) return;
       if (NUMdoSERVIDOR != 0) break;
       DirTEMP = pasta(DirTEMP) + QStringLiteral("Temp/");
       QDir().mkpath(DirTEMP);

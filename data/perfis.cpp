@@ -11,6 +11,9 @@ using I = PropriedadeINDICE;
 
 constexpr qint32 LimiteADO = 999999;
 
+// Every library the settings offer reaches the database through the same connection:
+// each one with a dataset runs statements (the reduced query's included), and those
+// that write keep a transaction whole, whatever casing and manner set them apart.
 // clang-format off
 const std::array<PerfilBIBLIOTECA, 10> Perfis = {{
   // Biblioteca, Nome, query, table, dataset, conexao, cria ao ligar,
@@ -23,11 +26,11 @@ const std::array<PerfilBIBLIOTECA, 10> Perfis = {{
    N::CommandText, false, true, false, I::PorTIPOdeDADOS},
   {IsBDE, "BDE", "TQuery", "TTable", true, C::Data_BASE, true,
    M::PorPOSICAO, true, false, DA::Literal, true, false, 0, false, false, true,
-   T::Nenhum, 3,
+   T::Simples, 3,
    N::TableName, false, true, false, I::IndexName},
   {IsIBX, "IBX", "TADOQuery", "TADOTable", true, C::Nenhum, false,
    M::PorNOME, true, false, DA::Omitida, false, true, LimiteADO, false, false, true,
-   T::Nenhum, 4,
+   T::Simples, 4,
    N::CommandText, false, false, false, I::IndexName},
   {IsDBX, "dbExpress", "TSQLQuery", "TSQLTable", true, C::SQLConeccao, false,
    M::PorPOSICAO, true, false, DA::Literal, true, false, 0, false, false, true,
@@ -38,12 +41,12 @@ const std::array<PerfilBIBLIOTECA, 10> Perfis = {{
    T::Simples, 6,
    N::TableNameMAIUSCULO, true, false, false, I::SortedFields},
   {IsIBO, "IBO", "TADOQuery", "TADOTable", true, C::Nenhum, false,
-   M::PorNOME, false, false, DA::Literal, false, true, LimiteADO, false, false, true,
-   T::Nenhum, 7,
+   M::PorNOME, true, false, DA::Literal, false, true, LimiteADO, false, false, true,
+   T::Simples, 7,
    N::CommandText, false, true, false, I::IndexName},
   {IsMDO, "MDO", "TQuery", "TTable", true, C::Data_BASE, true,
    M::PorPOSICAO, true, true, DA::Literal, true, false, 0, false, false, true,
-   T::Nenhum, 8,
+   T::Simples, 8,
    N::TableNameMAIUSCULO, false, true, false, I::IndexName},
   {IsABS, "ABS", "", "", false, C::Nenhum, false,
    M::Nenhum, false, false, DA::Vinculada, false, false, 0, false, false, false,

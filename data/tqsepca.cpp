@@ -26,6 +26,13 @@ bool ehCOLETAVEL(const QString& SQL) {
          rUTILigual(palavra, QStringLiteral("Delete"));
 }
 
+// Whether the reduced query runs statements on a server of that library: every library
+// with a dataset does (the client dataset's on the server's connection); ABS does not.
+bool executaCOMANDOs(TTIPOsTABLEs Biblioteca) {
+  const PerfilBIBLIOTECA& perfil = rPerfilBIBLIOTECA(Biblioteca);
+  return perfil.TemDATASET && perfil.Execucao != ModoEXECUCAO::Nenhum;
+}
+
 bool servidorFIREBIRD(qint32 n) {
   return n >= 0 && n < ServidoresSYS.size() &&
          (ServidoresSYS[n].TipoDADOs == IsFireBIRD || ServidoresSYS[n].TipoDADOs == IsInterBASE);
@@ -73,7 +80,11 @@ bool TQsEPCA::rExecSQL(const QString& SQL, const ArrayString& ContemParam, bool 
   case IsADO: return rExecADOsql(ADOQuery, SQL, ContemParam, ExibirMENSAGEM);
   case IsBDE: return rExecBDEsql(BDEQuery, SQL, ContemParam, ExibirMENSAGEM);
   case IsDATAaccess: return rExecDATAaccessSQL(daCDS, SQL, ContemParam, ExibirMENSAGEM);
-  default: return false;
+  default:
+    // The other libraries run their statements on the server's connection as their
+    // profile says; one without statements (ABS) runs nothing.
+    if (!executaCOMANDOs(TipoTABLEs)) return false;
+    return executar(TipoTABLEs, rObjetoDA(TipoTABLEs), SQL, ContemParam, ExibirMENSAGEM);
   }
 }
 
@@ -143,7 +154,7 @@ bool TQsEPCA::rExecCOMANDO(const ComandoSQL& Comando, bool ExibirMENSAGEM, QVari
   if (Retorno) *Retorno = QVariant();
   if (!servidorVALIDO(Comando.Texto, ExibirMENSAGEM)) return false;
   const TTIPOsTABLEs b = TipoTABLEs;
-  if (b != IsFireDAC && b != IsZEOS && b != IsADO && b != IsBDE && b != IsDATAaccess) return false;
+  if (!executaCOMANDOs(b)) return false;
   if (b == IsZEOS && IsBLOCOsys) {
     QString escrito;
     if (rEscreverCOMANDO(Comando, TipoDADOs, escrito) && coletarNOblocO(Comando.Texto, escrito)) return true;
@@ -165,7 +176,7 @@ bool TQsEPCA::rExecCOMANDO(const ComandoSQL& Comando, bool ExibirMENSAGEM, QVari
   };
   // The client-dataset library runs it on the server's connection, as its text
   // statements run.
-  const TTIPOsTABLEs executa = b == IsDATAaccess ? IsFireDAC : b;
+  const TTIPOsTABLEs executa = rPerfilBIBLIOTECA(b).Execucao == ModoEXECUCAO::Filtro ? IsFireDAC : b;
   const bool ok = executor_.rExecutarVALORES(executa, ds, texto, Comando.Valores, Linhas || retornar, exibido,
                                              ExibirMENSAGEM, Comando.ValoresDAlinha, Comando.ValoresCOMOdigitados);
   if (ok && retornar && Retorno && ds && ds->Active() && !ds->IsEmpty())

@@ -35,13 +35,14 @@ public:
   // Runs a statement, or opens it on its first row when it is a SELECT. Values (value k
   // for the k-th marker; "VAZIO" first for none) are typed from the WHERE part and the
   // catalogue and bound. "TMPatual" / "TQatual" after a blank stand for the physical and
-  // the catalogue name. FireDAC, ZeosLib, ADO and BDE servers run, and so does a
-  // DataAccess server, on the server's connection as FireDAC runs; the other libraries,
-  // and a server number beyond the server list, run nothing and give false. The message
-  // is shown by default.
+  // the catalogue name. Every library with a dataset runs it, on the server's
+  // connection, in the manner and casing of its profile (a DataAccess server as FireDAC
+  // runs); ABS, and a server number beyond the server list, run nothing and give false.
+  // The message is shown by default.
   using TQsCOMUM::rExecSQL;
   bool rExecSQL(const QString& SQL, const ArrayString& ContemParam, bool ExibirMENSAGEM) override;
-  // The executors rExecSQL hands statements to, one per library that runs them.
+  // The executors rExecSQL hands statements to by name; the other libraries go to the
+  // same executor with their own profile.
   bool rExecFDsql(TDataSet*& FDQuery, const QString& SQL, const ArrayString& ContemParam, bool ExibirMENSAGEM);
   bool rExecZEOSsql(TDataSet*& zeosQuery, const QString& SQL, const ArrayString& ContemParam, bool ExibirMENSAGEM);
   bool rExecADOsql(TDataSet*& ADOQuery, const QString& SQL, const ArrayString& ContemParam, bool ExibirMENSAGEM);

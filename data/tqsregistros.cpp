@@ -35,7 +35,10 @@ ArrayString relerUTF8(const ArrayString& Valores) {
 // Inserts
 
 QString TQs::rAppendPOST(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs) {
-  return rVERcreateFV2()->rInsert(NOMEdaTABELAsys, CAMPOs, CONTEUDOs);
+  TfV2* servicos = rVERcreateFV2();
+  const QString chave = servicos->rInsert(NOMEdaTABELAsys, CAMPOs, CONTEUDOs);
+  // A record that was not stored has no key to give.
+  return servicos->GravacaoOK ? chave : QString();
 }
 
 QString TQs::rAppendPOST(const ArrayString& CAMPOs, const ArrayString& CONTEUDOs, bool AddGUID) {

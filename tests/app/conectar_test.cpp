@@ -7,6 +7,7 @@
 #include "data/conexoes.h"
 #include "tests/app/servidores_fixture.h"
 #include "tests/support/consultas.h"
+#include "tests/support/metodosacesso.h"
 
 #include <QDate>
 #include <QDir>
@@ -257,3 +258,25 @@ TEST_F(Conexao, AliasesAreRepairedByKind) {
   EXPECT_TRUE(rAliasOK(QStringLiteral("V2PX"), QStringLiteral("PARADOX")));
   EXPECT_FALSE(QFileInfo::exists(lck.fileName()));
 }
+
+// A first start on a fresh machine under each access method the settings offer: the
+// missing main database is made, connected, and nothing stops the start.
+class ConexaoPorMETODO : public Conexao, public ::testing::WithParamInterface<MetodoOFERECIDO> {};
+
+TEST_P(ConexaoPorMETODO, AFirstStartMakesTheMainDatabase) {
+  servidorFIREBIRD(1, dados, QStringLiteral("V2FireBIRD"));
+  rUTILgravarINIsistema(QStringLiteral("SERVIDOR1"), QStringLiteral("MetodoACESSO"),
+                        QString::fromLatin1(GetParam().Ini));
+  TConectar c;
+  c.rConectar();
+  EXPECT_FALSE(c.Parado) << textos().join(u'|').toStdString();
+  EXPECT_TRUE(textos().isEmpty()) << textos().join(u'|').toStdString();
+  EXPECT_EQ(fim.halts + fim.quits, 0);
+  ASSERT_GE(ServidoresSYS.size(), 2);
+  EXPECT_EQ(ServidoresSYS[1].TipoTABLEs, GetParam().Biblioteca);
+  EXPECT_TRUE(QFileInfo::exists(dados + QStringLiteral("fV2FDB.FDB")));
+  EXPECT_TRUE(rServidorCONECTADO(1));
+  EXPECT_EQ(rLinhasSQL(rConexaoSERVIDOR(1), QStringLiteral("SELECT 1 FROM RDB$DATABASE")), QStringList{"1"});
+}
+
+INSTANTIATE_TEST_SUITE_P(MetodosDOquadro, ConexaoPorMETODO, ::testing::ValuesIn(MetodosOFERECIDOs), rNomeDOmetodo);

@@ -4,6 +4,7 @@
 // in the older scrambled form logs in twice too, the second time against the hash the
 // first log-in wrote.
 #include "business/acesso/tfrmsenhacomusuario.h"
+#include "business/cadastros/tfrmclientepfsimples.h"
 #include "business/cadastros/tfrmempresaeventos.h"
 #include "core/seguranca/hashsenha.h"
 #include "core/seguranca/scrambler.h"
@@ -13,6 +14,7 @@
 #include "screens/tfrmsenhasys.h"
 #include "tests/business/cadastros_fixture.h"
 #include "tests/support/caixas.h"
+#include "tests/support/metodosacesso.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -95,3 +97,80 @@ TEST_F(SenhasINSTALACAO, PasswordsSavedThroughTheFormsLogInTwice) {
   // The master password is the one typed, in its case.
   EXPECT_FALSE(entrarINST("CHEFE", "MESTRE9X"));
 }
+
+namespace {
+
+// A new installation under each access method the settings offer.
+class SenhasPorMETODO : public SenhasINSTALACAO, public ::testing::WithParamInterface<MetodoOFERECIDO> {
+protected:
+  void SetUp() override {
+    SenhasINSTALACAO::SetUp();
+    if (HasFatalFailure()) return;
+    ServidoresSYS[1].TipoTABLEs = GetParam().Biblioteca;
+    TipoTABLEsSYS = GetParam().Biblioteca;
+  }
+};
+
+}  // namespace
+
+// Its first steps: the company with its master user, a user, each logging in (twice), a
+// user kept in the older scrambled form logging in and rewritten as a hash, and a client
+// saved and loaded again; nothing said but what the steps ask.
+TEST_P(SenhasPorMETODO, TheFirstStepsOfANewInstallationStoreWhatWasTyped) {
+  rShowEmpresaEVENTOs();
+  TfrmEmpresaEVENTOs* e = frmEmpresaEVENTOs;
+  ASSERT_TRUE(e);
+  ticks(3);
+  por(e->dNUM_EMPRESA, "1");
+  por(e->dRaz_Social, "LOCADORA X");
+  teclarSENHAinst(e->dUsuarioMASTER, "Chefe");
+  teclarSENHAinst(e->dSenhaMASTER, "Mestre9x");
+  teclarSENHAinst(e->dSenhaMASTERok, "Mestre9x");
+  EXPECT_TRUE(salvar(e->EpcaBARRA1)) << mensagens().join('|').toStdString();
+  EXPECT_EQ(linhas("SELECT NUM_EMPRESA, UPPER(RAZ_SOCIAL) FROM FEMPRESA"), QStringList{"1|LOCADORA X"});
+  EXPECT_TRUE(rUTILsenhaEhHASH(linhas("SELECT SENHAMASTER FROM FEMPRESA").value(0)));
+
+  MenusHABILITADOsSYS = QStringLiteral("UtilSenhasCadastrar SENHAs / USUARIO\\==\\");
+  rShowSENHAcomUSUARIO();
+  TfrmSENHAcomUSUARIO* u = frmSENHAcomUSUARIO;
+  ASSERT_TRUE(u);
+  ticks(3);
+  por(u->dNUM_FUNCIONARIO, "1");
+  teclarSENHAinst(u->dUsuario, "ze");
+  teclarSENHAinst(u->dSENHA, "Xy9z");
+  teclarSENHAinst(u->dConfirmaSENHA, "Xy9z");
+  EXPECT_TRUE(salvar(u->EpcaBARRA1)) << mensagens().join('|').toStdString();
+  EXPECT_TRUE(rUTILsenhaEhHASH(linhas("SELECT SENHA FROM FSENHA WHERE UPPER(USUARIO) = 'ZE'").value(0)));
+
+  BancoDECLARADO::sql("INSERT INTO FSENHA (IDENTIFICADORUNIVERSAL, USUARIO, SENHA) VALUES ('S9', 'ANA', ?)",
+                      {rUTILembaralhar(QStringLiteral("Segredo"), true)});
+  for (int vez = 1; vez <= 2; ++vez) {
+    SCOPED_TRACE(vez);
+    EXPECT_TRUE(entrarINST("CHEFE", "Mestre9x")) << mensagens().join('|').toStdString();
+    EXPECT_TRUE(entrarINST("ze", "Xy9z")) << mensagens().join('|').toStdString();
+    EXPECT_TRUE(entrarINST("ANA", "Segredo")) << mensagens().join('|').toStdString();
+  }
+  EXPECT_TRUE(rUTILsenhaEhHASH(linhas("SELECT SENHA FROM FSENHA WHERE USUARIO = 'ANA'").value(0)));
+  EXPECT_FALSE(entrarINST("CHEFE", "Outra1"));
+  // The master user registers the first client.
+  EXPECT_TRUE(entrarINST("CHEFE", "Mestre9x"));
+  boxes.clear();
+
+  rShowClientePFsimples();
+  TfrmClientePFsimples* c = frmClientePFsimples;
+  ASSERT_TRUE(c);
+  ticks(3);
+  por(c->dNUM_Cliente, "5");
+  por(c->dRaz_Social, "ANA EVENTOS");
+  c->dsgEMAIL->SG->rSetCELL(c->dsgEMAIL->SG->RowINI, "Email", "ana@x.com");
+  EXPECT_TRUE(salvar(c->EpcaBARRA1)) << mensagens().join('|').toStdString();
+  EXPECT_EQ(linhas("SELECT NUM_CLIENTE, RAZ_SOCIAL, EMAIL FROM FCLIENTE"), QStringList{"5|ANA EVENTOS|ana@x.com"});
+  c->EpcaBARRA1->rClear();
+  EXPECT_TRUE(c->dRaz_Social->ME->text().isEmpty());
+  buscar(c->dNUM_Cliente, "5");
+  EXPECT_EQ(c->dRaz_Social->ME->text(), "ANA EVENTOS");
+  EXPECT_EQ(c->dsgEMAIL->SG->rGetCELL(c->dsgEMAIL->SG->RowINI, "Email"), "ana@x.com");
+  EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join('|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(MetodosDOquadro, SenhasPorMETODO, ::testing::ValuesIn(MetodosOFERECIDOs), rNomeDOmetodo);

@@ -214,7 +214,7 @@ TEST_F(EstoqueObjetosTest, APresenceCheckRestartsOnceWhenAProcedureIsMissing) {
   // A catalogue that cannot be read (a library that runs no statement) proves nothing
   // missing: no restart on every start.
   rUTILgravarINIsistema(QStringLiteral("SISTEMA"), QStringLiteral("EXECPROCEDURE"), QStringLiteral("OK"));
-  biblioteca(IsIBX);
+  biblioteca(IsABS);
   fV2->rVerSTOREDprocedureFireBIRD(QStringLiteral("fProduto"));
   EXPECT_EQ(ini("EXECPROCEDURE"), "OK");
   EXPECT_EQ(fim.started.size(), 1);

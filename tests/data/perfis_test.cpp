@@ -33,12 +33,12 @@ struct Esperado {
 const Esperado Casos[] = {
   // lib          nome          exec  filtro maiusc erro  inicio trans  texto  tipada tfiltro t0    tmaiusc repete reduz
   {IsADO,        "ADO",        true,  false, false, false,  1,   true,  true,  false, false, true,  false, true, true },
-  {IsBDE,        "BDE",        true,  false, false, false, -1,   false, true,  false, false, true,  false, false, true },
-  {IsIBX,        "IBX",        true,  false, false, false, -1,   false, true,  false, false, false, false, true, false},
-  {IsDBX,        "DBX",        true,  false, false, false, -1,   true,  true,  false, false, false, false, false, false},
+  {IsBDE,        "BDE",        true,  false, false, false, -1,   true,  true,  false, false, true,  false, false, true },
+  {IsIBX,        "IBX",        true,  false, false, false, -1,   true,  true,  false, false, false, false, true,  true },
+  {IsDBX,        "DBX",        true,  false, false, false, -1,   true,  true,  false, false, false, false, false, true },
   {IsZEOS,       "ZEOS",       true,  false, true,  true,  -1,   true,  true,  true,  true,  false, true,  false, true },
-  {IsIBO,        "IBO",        false, false, false, false, -1,   false, false, false, false, true,  false, false, false},
-  {IsMDO,        "MDO",        true,  false, true,  false, -1,   false, true,  false, false, true,  true,  false, false},
+  {IsIBO,        "IBO",        true,  false, false, false, -1,   true,  true,  false, false, true,  false, true,  true },
+  {IsMDO,        "MDO",        true,  false, true,  false, -1,   true,  true,  false, false, true,  true,  false, true },
   {IsABS,        "ABS",        false, false, false, false, -1,   false, false, false, false, false, false, false, false},
   {IsFireDAC,    "FireDAC",    true,  false, false, false, -1,   true,  true,  true,  true,  true,  false, false, true },
   {IsDATAaccess, "DataAccess", true,  true,  false, false, -1,   false, false, false, true,  false, false, false, true },

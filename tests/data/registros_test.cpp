@@ -53,6 +53,19 @@ TEST_F(RegistrosTest, InsertsTakeTheirKeyAndANewOneWhenAsked) {
   EXPECT_EQ(q.rRecordCount(), 3);
 }
 
+// An insert the database refuses stored nothing, and gives no key for a record that is
+// not there; the user is told.
+TEST_F(RegistrosTest, AnInsertTheDatabaseRefusesGivesNoKey) {
+  base.exec(QStringLiteral("ALTER TABLE FCLIENTE ADD CONSTRAINT KVM_RECUSA CHECK (NOME <> 'RECUSADO')"));
+  EXPECT_EQ(q.rAppendPOST({QStringLiteral("NOME")}, {QStringLiteral("RECUSADO")}, "CHAVE-R"), QString());
+  EXPECT_FALSE(servicos->GravacaoOK);
+  EXPECT_EQ(contar("SELECT COUNT(*) FROM FCLIENTE WHERE IDENTIFICADORUNIVERSAL = 'CHAVE-R'"), 0);
+  EXPECT_EQ(mensagens().size(), 1);
+  // The next insert that is stored gives a key again.
+  EXPECT_FALSE(q.rAppendPOST({QStringLiteral("NOME")}, {QStringLiteral("ACEITO")}).isEmpty());
+  EXPECT_TRUE(servicos->GravacaoOK);
+}
+
 TEST_F(RegistrosTest, UpdatesAndDeletesAreKeyedByTheCurrentRow) {
   cliente("42");
   EXPECT_TRUE(q.rEditPOST(QStringLiteral("NOME"), QStringLiteral("ANA MARIA")));

@@ -69,15 +69,17 @@ TEST_F(TQsEPCATest, SelectsOpenOnTheFirstRowWithValuesTypedFromTheCatalogue) {
   EXPECT_TRUE(mensagens().isEmpty());
 }
 
-TEST_F(TQsEPCATest, OnlyFiveLibrariesRunStatements) {
+// Every library with a dataset runs the statement on the server's connection; ABS runs
+// nothing.
+TEST_F(TQsEPCATest, EveryLibraryWithADatasetRunsStatements) {
   struct Caso {
     TTIPOsTABLEs biblioteca;
     bool resultado;
     bool roda;
   };
   const QList<Caso> casos = {
-      {IsFireDAC, true, true}, {IsZEOS, true, true},       {IsADO, true, true},   {IsBDE, true, true},
-      {IsIBX, false, false},   {IsDBX, false, false},      {IsIBO, false, false}, {IsMDO, false, false},
+      {IsFireDAC, true, true}, {IsZEOS, true, true},       {IsADO, true, true}, {IsBDE, true, true},
+      {IsIBX, true, true},     {IsDBX, true, true},        {IsIBO, true, true}, {IsMDO, true, true},
       {IsABS, false, false},   {IsDATAaccess, true, true},
   };
   qint32 numero = 100;

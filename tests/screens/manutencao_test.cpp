@@ -3,6 +3,7 @@
 
 #include "screens/manutencao.h"
 #include "core/seguranca/valoresinternos.h"
+#include "tests/support/metodosacesso.h"
 
 #include <QApplication>
 #include <QProgressDialog>
@@ -208,5 +209,41 @@ TEST_F(ManutencaoTest, AtualizacaoComASenhaSoNoAmbiente) {
   EXPECT_FALSE(linhasLOG.value(2).contains(Senha));
   EXPECT_EQ(fim.quits, 1);
 }
+
+// The price copy under each access method the settings offer: a copy that fails half
+// way changes nothing; one that runs copies and zeroes.
+class CopiaPorMETODO : public ManutencaoTest, public ::testing::WithParamInterface<MetodoOFERECIDO> {
+protected:
+  void SetUp() override {
+    ManutencaoTest::SetUp();
+    if (HasFatalFailure()) return;
+    ServidoresSYS[1].TipoTABLEs = GetParam().Biblioteca;
+    TipoTABLEsSYS = GetParam().Biblioteca;
+  }
+};
+
+TEST_P(CopiaPorMETODO, AFailedPriceCopyChangesNothing) {
+  sql(
+      QStringLiteral("INSERT INTO FPRODUTO (NUMREGISTRO, NUM_PRODUTO, GRUPO, CODIGO, DESCRICAO, PRECO) VALUES "
+                     "(1, 7, 'G', 'A', 'CADEIRA', 12.5)"));
+  sql(QStringLiteral("INSERT INTO FPRECOPR (NUMREGISTRO, CODIGO, PRECO) VALUES (1, 'VELHO', 3)"));
+  sql(QStringLiteral("ALTER TABLE FPRECOPR DROP DATA"));
+  boxes.pushButton(0);
+  rLibMPcopiarPRECOs(Senha);
+  EXPECT_EQ(mensagens().last(), QStringLiteral("NÃO  FOI  POSSIVEL  COPIAR  OS  PREÇOs .. NADA  FOI  ALTERADO"));
+  EXPECT_EQ(linhas(QStringLiteral("SELECT CODIGO, PRECO FROM FPRECOPR")), QStringList{QStringLiteral("VELHO|3")});
+  EXPECT_EQ(linhas(QStringLiteral("SELECT PRECO FROM FPRODUTO")), QStringList{QStringLiteral("12.5")});
+  EXPECT_EQ(fim.quits, 0);
+
+  sql(QStringLiteral("ALTER TABLE FPRECOPR ADD DATA DATE"));
+  boxes.clear();
+  boxes.pushButton(0);
+  rLibMPcopiarPRECOs(Senha);
+  EXPECT_EQ(mensagens().last(), QStringLiteral("TODOS  os  PREÇOs  FORAM  COPIADOs .. O  SISTEMA  SERÁ  FINALIZADO"));
+  EXPECT_EQ(linhas(QStringLiteral("SELECT CODIGO, PRECO FROM FPRECOPR")), QStringList{QStringLiteral("A|12.5")});
+  EXPECT_EQ(linhas(QStringLiteral("SELECT PRECO FROM FPRODUTO")), QStringList{QStringLiteral("0")});
+}
+
+INSTANTIATE_TEST_SUITE_P(MetodosDOquadro, CopiaPorMETODO, ::testing::ValuesIn(MetodosOFERECIDOs), rNomeDOmetodo);
 
 }  // namespace
