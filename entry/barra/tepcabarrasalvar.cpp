@@ -194,10 +194,6 @@ bool valoresCABEM(const QString& Formulario, const GravacaoFORMULARIO& Gravacao)
 bool TEpcaBARRA::rSalvar() { return rSalvar(false, false, false); }
 
 bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO) {
-  // One action from the click to the end: a statement of it that failed, in any hook
-  // before the write scope as well (a guard's look-up, a stock check), keeps the scope
-  // from committing, so nothing is written on the strength of a read that failed.
-  AcaoDADOS acao;
   SalvandoSYS = true;
   LastSAVE = true;
   ContinueSAVE = true;
