@@ -3,6 +3,7 @@
 // what is lent out, and walking the parts of kits.
 #include "app/fv1.h"
 
+#include "core/mensagens/caixas.h"
 #include "ui/caixas/boxes.h"
 #include "core/catalogo/catalogo.h"
 #include "core/texto/convert.h"
@@ -56,14 +57,17 @@ bool TfV1::rESTOQUE(TtipoESTOQUE TipoESTOQUE, const QString& Formulario, const Q
   ArrayString tabelas = {QStringLiteral("fProduto")};
   for (const QString& t : {TabelaESTOQUE, TabelaCONCERTO, TabelaESTOQUEfixo, TabelaITENsPRODUTO})
     if (!t.trimmed().isEmpty() && rNomeSQLvalido(t.trimmed())) tabelas << t.trimmed();
+  const quint64 marca = rMarcaFALHAS();
   TransacaoTABELAS leitura(tabelas);
   bool resultado = false;
+  FalhouESTOQUE = false;
   try {
     QL = -1;
     ERROs.clear();
     QTDsLOCADA.clear();
     VerSUBitens = false;
     PedidoESTOQUE p;
+    p.Marca = marca;
     p.Formulario = Formulario;
     p.TabelaESTOQUE = TabelaESTOQUE.trimmed();
     p.CampoCHAVE = CampoCHAVE.trimmed();
@@ -81,14 +85,26 @@ bool TfV1::rESTOQUE(TtipoESTOQUE TipoESTOQUE, const QString& Formulario, const Q
     resultado = false;
   }
   // Ended by committing: nothing was written, and a roll back would fail a caller's scope.
+  // (A read that failed refuses the commit, and so fails that scope too, as it should.)
   leitura.Confirmar();
+  if (rFalhouDESDE(marca)) {
+    // What was read is no answer: neither a shortage nor free units.
+    FalhouESTOQUE = true;
+    QString motivo = rMotivoDAultimaFALHA().trimmed();
+    ERROs = {QStringLiteral("NÃO  FOI  POSSIVEL  LER  O  ESTOQUE .. Grupo =") + Grupo + QStringLiteral(" .. Codigo =") +
+             Codigo + (motivo.isEmpty() ? QString() : QStringLiteral(" ..  ") + motivo.left(300))};
+    QTDsLOCADA.clear();
+    QL = -1;
+    if (ExibirMENSAGENs) rMenBIGaviso(ERROs.first());
+    return false;
+  }
   if (ExibirMENSAGENs && !ERROs.isEmpty()) rUTILverTEXTO(TituloFALTA, ERROs);
   return resultado;
 }
 
 void TfV1::andarKIT(PedidoESTOQUE& P, const QString& Grupo, const QString& Codigo, const QString& NUM_PRODUTO,
                     const std::function<void(const QString&, const QString&, double, const QString&)>& Checar) {
-  if (P.TabelaITENsPRODUTO.isEmpty() || !rNomeSQLvalido(P.TabelaITENsPRODUTO)) return;
+  if (P.TabelaITENsPRODUTO.isEmpty() || !rNomeSQLvalido(P.TabelaITENsPRODUTO) || rFalhouDESDE(P.Marca)) return;
   rQs(*QsSYS, QStringLiteral("Select * From ") + P.TabelaITENsPRODUTO + QStringLiteral(" Where NUM_PRODUTO =:ParamNP"),
       ArrayString{NUM_PRODUTO});
   if (!QsSYS->rIsOpen() || QsSYS->rRecordCount() == 0) return;
@@ -114,9 +130,11 @@ void TfV1::andarKIT(PedidoESTOQUE& P, const QString& Grupo, const QString& Codig
 
 bool TfV1::checarALUGUEL(PedidoESTOQUE& P, const QString& Grupo, const QString& Codigo, const QString& MenSubITEMde,
                          double QtdDESEJADA, double QtdFORNECEDOR, bool ExibirMENSAGENs) {
-  // 1-2. The product.
+  // 1-2. The product. Once a read failed nothing more is read: the check has no answer.
+  if (rFalhouDESDE(P.Marca)) return false;
   if (!rQsLOCATE(*QsTMP, QStringLiteral("fProduto"), ArrayString{QStringLiteral("Grupo"), QStringLiteral("Codigo")},
                  ArrayString{Grupo, Codigo})) {
+    if (rFalhouLOCATE()) return false;  // not read, so not "not registered"
     if (ExibirMENSAGENs && !P.MenPRODUTOnaoCADASTRADO.isEmpty())
       rMenSmallAVISO(P.MenPRODUTOnaoCADASTRADO + QStringLiteral(" .. Grupo =") + Grupo +
                      QStringLiteral(" .. Codigo =") + Codigo + QStringLiteral(" .. ") + MenSubITEMde);
@@ -232,6 +250,7 @@ bool TfV1::checarALUGUEL(PedidoESTOQUE& P, const QString& Grupo, const QString& 
 bool TfV1::checarVENDA(PedidoESTOQUE& P, const QString& Grupo, const QString& Codigo, const QString& MenSubITEMde,
                        double QtdDESEJADA, double QtdFORNECEDOR) {
   if (P.TabelaESTOQUE.isEmpty() || !rNomeSQLvalido(P.TabelaESTOQUE)) return ERROs.isEmpty();
+  if (rFalhouDESDE(P.Marca)) return false;
   rQs(*QsSYS,
       QStringLiteral("Select * From ") + P.TabelaESTOQUE +
           QStringLiteral(" Where Grupo =:ParamGRUPO and Codigo =:ParamCODIGO"),

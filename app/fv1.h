@@ -76,11 +76,14 @@ public:
     QString CODIGO;
     ArrayReal QTDjaLOCADA;  // held by other documents on day i (0 = the delivery day)
   };
-  ArrayString ERROs;              // the shortage report, line by line
-  double QtdDISPONIVEL = 0;       // free on the last day computed (of the last product checked)
-  double QtdCONCERTO = 0;         // units of the last product checked that are in repair
-  double QtdESTOQUEfixo = 0;      // units of the last product checked that are lent out
-  bool VerSUBitens = false;       // a kit's parts were checked
+  ArrayString ERROs;          // the shortage report, line by line
+  double QtdDISPONIVEL = 0;   // free on the last day computed (of the last product checked)
+  double QtdCONCERTO = 0;     // units of the last product checked that are in repair
+  double QtdESTOQUEfixo = 0;  // units of the last product checked that are lent out
+  bool VerSUBitens = false;   // a kit's parts were checked
+  // The last rESTOQUE could not read the stock (a statement of it failed): its false is
+  // no shortage, ERROs holds the one line saying so, and nothing may be booked on it.
+  bool FalhouESTOQUE = false;
   QList<QTDsLOCADAs> QTDsLOCADA;  // one entry per product checked, in order
   qint32 QL = -1;                 // index of the last entry of QTDsLOCADA
 
@@ -89,7 +92,10 @@ public:
   // stock (sale that must not go negative); kit parts are checked for their share. The
   // document's own rows (CampoCHAVE = ConteudoCHAVE) and returned rows do not count.
   // True when no shortage was found; ERROs holds the report, shown titled "Produtos  em
-  // falta  no  estoque" when ExibirMENSAGENs. Other kinds: true, results empty.
+  // falta  no  estoque" when ExibirMENSAGENs. Other kinds: true, results empty. A check
+  // whose reads failed is neither "available" nor "not registered": false with
+  // FalhouESTOQUE set, ERROs the line naming the product and the database's reason (shown
+  // in a box when ExibirMENSAGENs).
   bool rESTOQUE(TtipoESTOQUE TipoESTOQUE, const QString& Formulario, const QString& TabelaESTOQUE,
                 const QString& CampoCHAVE, const QString& ConteudoCHAVE, const QString& TabelaCONCERTO,
                 const QString& TabelaESTOQUEfixo, const QString& MenPRODUTOnaoCADASTRADO, const QString& Grupo,
@@ -336,6 +342,7 @@ private:
     TDateTime Entrega = 0, Retorno = 0;
     QString EntregaTEXTO, RetornoTEXTO;
     ArrayString Caminho;  // the kits being walked, outermost first
+    quint64 Marca = 0;    // failures counted before the check began
   };
   bool checarALUGUEL(PedidoESTOQUE& P, const QString& Grupo, const QString& Codigo, const QString& MenSubITEMde,
                      double QtdDESEJADA, double QtdFORNECEDOR, bool ExibirMENSAGENs);

@@ -9,6 +9,7 @@
 #include "core/numeros/numeros.h"
 #include "core/texto/convert.h"
 #include "core/texto/textcase.h"
+#include "data/conexoes.h"
 #include "data/tqs.h"
 #include "entry/barra/tepcabarra.h"
 #include "reports/layouts/tfrmglobal.h"
@@ -83,12 +84,22 @@ bool TImprimirDOCUMENTO::rProcessamento() {
   const bool validos =
       ValidarCONTROLES ? ValidarCONTROLES() : (!formulario || rUTILvalidarCONTROLES(formulario->objectName()));
   bool achou = false;
+  // A document whose rows could not be read is neither printed nor sent without them.
+  const quint64 marca = rMarcaFALHAS();
+  const auto naoLIDO = [marca] {
+    if (!rFalhouDESDE(marca)) return false;
+    const QString motivo = rMotivoDAultimaFALHA().trimmed();
+    rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  LER  O  DOCUMENTO ..  NADA  FOI  IMPRESSO  NEM  ENVIADO") +
+                 (motivo.isEmpty() ? QString() : QStringLiteral(" ..  ") + motivo.left(300)));
+    return true;
+  };
   if (validos && !rUTILisEMPTY(cliente)) {
     fV1->rQs(rCliente(), QStringLiteral("Select * From fCliente Where NUM_CLIENTE =:ParamNUM_CLIENTE"),
              ArrayString{cliente});
     achou = rCliente().rIsOpen() && rCliente().rRecordCount() > 0;
   }
   if (!achou) {
+    if (naoLIDO()) return false;
     rMenSmallAVISO(QStringLiteral("CLIENTE  NÃO  CADASTRADO ou  ERRO  AO  PROCESSAR  OS  DADOS .. VERIFIQUE"));
     return false;
   }
@@ -108,7 +119,7 @@ bool TImprimirDOCUMENTO::rProcessamento() {
              ArrayString{numero});
   fV1->rQs(rCliente(), QStringLiteral("Select * From fCliente Where NUM_CLIENTE =:ParamNUM_CLIENTE"),
            ArrayString{cliente});
-  return true;
+  return !naoLIDO();
 }
 
 // ---------------------------------------------------------------------------

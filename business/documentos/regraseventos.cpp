@@ -9,6 +9,7 @@
 #include "core/datas/tdatetime.h"
 #include "core/texto/convert.h"
 #include "core/texto/sqltext.h"
+#include "data/conexoes.h"
 #include "data/tqs.h"
 #include "entry/grade/tsg.h"
 #include "entry/tdigbase.h"
@@ -38,9 +39,17 @@ QString rUsuarioDOCUMENTO() { return UsuarioSYS == SemUSUARIOsys ? QString() : U
 
 bool rClienteSEMrestricao(const QString& NUM_CLIENTE) {
   TQs q;
+  const quint64 marca = rMarcaFALHAS();
   fV1->rQs(q,
            QStringLiteral("Select * From fCliente where RESTRICAO =:ParamRESTRICAO and NUM_CLIENTE =:ParamNUM_CLIENTE"),
            ArrayString{QStringLiteral("S"), NUM_CLIENTE});
+  if (rFalhouDESDE(marca)) {
+    // A restriction that could not be read is not "none".
+    const QString motivo = rMotivoDAultimaFALHA().trimmed();
+    rMenSmallAVISO(QStringLiteral("NÃO  FOI  POSSIVEL  LER  A  RESTRIÇÃO  DO  CLIENTE ..  NADA  FOI  SALVO") +
+                   (motivo.isEmpty() ? QString() : QStringLiteral(" ..  ") + motivo.left(300)));
+    return false;
+  }
   if (!(q.rNotEOF() && q.rAsString(QStringLiteral("RESTRICAO"), true).trimmed() == QLatin1String("S"))) return true;
   rMenSmallAVISO(QStringLiteral("HÁ  RESTRIÇÃO  PARA  ESTE  CLIENTE ... ") +
                  q.rAsString(QStringLiteral("ObsRESTRICAO"), true).trimmed());

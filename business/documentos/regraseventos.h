@@ -23,7 +23,7 @@ QString rUsuarioDOCUMENTO();
 void rNaoSALVARforaDAStabelas(const QStringList& Tabelas, const QList<QWidget*>& Quadros);
 
 // A client marked with a restriction may not take a new document: the restriction's note
-// is told and false comes back.
+// is told and false comes back. False too, told, when the client could not be read.
 bool rClienteSEMrestricao(const QString& NUM_CLIENTE);
 
 // How many years before and after the working date an event's dates may lie.

@@ -38,7 +38,10 @@ public:
   QWidget* tsITENs = nullptr;
 
   // Private state of the record on screen.
-  bool ERRO = false;        // the last stock check found a product missing
+  bool ERRO = false;  // the last stock check found a product missing
+  // The last stock check could not read the stock (it has told the user): it found no
+  // shortage and no free units, and nothing may be saved or approved on it.
+  bool EstoqueNAOlido = false;
   ArrayString LiberaPRECO;  // "group\==\code" of rows authorised below the minimum
 
   // ---- the bar's hooks

@@ -393,6 +393,7 @@ void TfrmOrcaEVENTO::rConfigurarEMPRESA() {
 void TfrmOrcaEVENTO::rClear() {
   TfrmDocumentoEVENTO::rClear();
   RetratoSALVO.clear();
+  AgenciaNAOlida.clear();
   if (dprRECEBER && dprRECEBER->snsDigitarVALORes) dprRECEBER->snsDigitarVALORes->setChecked(false);
 }
 
@@ -404,7 +405,17 @@ void TfrmOrcaEVENTO::rSAVE() {
   // A new quote is stored as not approved; a stored one keeps what its approval wrote.
   rUTILdefinirTAG(snGEROU_OUTRO_DOC, EpcaBARRA1->slot().EPCA == QLatin1String("C") ? 0 : TagNAOsalvar);
   if (!rDatasSALVAR() || !rPrecosSALVAR()) return;
-  if (!rVerESTOQUE() && !rMenBIGsimNAO(QStringLiteral("ALGUNS  PRODUTOS  ESTÃO  FALTANDO  ..  SALVA  ASSIM  MESMO")))
+  if (!AgenciaNAOlida.isEmpty()) {
+    // Chosen again once it can be read, it brings its terms.
+    rMenBIGaviso(QStringLiteral("O  ACRÉSCIMO  E  O  DESCONTO  DA  AGÊNCIA  Nº ") + AgenciaNAOlida +
+                 QStringLiteral("  NÃO  PUDERAM  SER  LIDOS ..  ESCOLHA  A  AGÊNCIA  NOVAMENTE ..  NADA  FOI  SALVO"));
+    EpcaBARRA1->ContinueSAVE = false;
+    return;
+  }
+  const bool estoque = rVerESTOQUE();
+  if (EstoqueNAOlido)
+    EpcaBARRA1->ContinueSAVE = false;  // the check has told why
+  else if (!estoque && !rMenBIGsimNAO(QStringLiteral("ALGUNS  PRODUTOS  ESTÃO  FALTANDO  ..  SALVA  ASSIM  MESMO")))
     EpcaBARRA1->ContinueSAVE = false;
   if (!EpcaBARRA1->ContinueSAVE) return;
   // The payment frame puts a single payment in the first row even when there is nothing
@@ -445,8 +456,19 @@ void TfrmOrcaEVENTO::rGetCLIENTEsAGENCIA(const QString& NUM_AGENCIA) {
   const QString numero =
       rUTILisEMPTY(NUM_AGENCIA) ? QStringLiteral("0") : QString::number(qint64(rUTILstrToFLOAT(NUM_AGENCIA)));
   TQs q;
-  if (numero != QLatin1String("0") &&
-      fV1->rQsLOCATE(q, QStringLiteral("fAgencia"), QStringLiteral("NUM_AGENCIA"), numero)) {
+  AgenciaNAOlida.clear();
+  const bool achou = numero != QLatin1String("0") &&
+                     fV1->rQsLOCATE(q, QStringLiteral("fAgencia"), QStringLiteral("NUM_AGENCIA"), numero);
+  if (!achou && numero != QLatin1String("0") && fV1->rFalhouLOCATE()) {
+    // The agency's terms are not known: none is applied, and the quote is not saved with
+    // terms that are not the agency's until it is read.
+    AgenciaNAOlida = numero;
+    const QString motivo = rMotivoDAultimaFALHA().trimmed();
+    rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  LER  A  AGÊNCIA  Nº ") + numero +
+                 QStringLiteral(" ..  O  ACRÉSCIMO  E  O  DESCONTO  DELA  NÃO  FORAM  APLICADOS") +
+                 (motivo.isEmpty() ? QString() : QStringLiteral(" ..  ") + motivo.left(300)));
+  }
+  if (achou) {
     bool mudou = false;
     for (auto [campo, edicao] : {std::pair<const char*, TDigite*>{"AcrescimoP", difPRODUTOs->dAcrescimoP},
                                  {"DescontoP", difPRODUTOs->dDescontoP}}) {
@@ -473,7 +495,11 @@ void TfrmOrcaEVENTO::rAgenciaESCOLHIDA() {
         c->CB->itemText(i).split(QStringLiteral(" · ")).value(c->rNumCAMPO(QStringLiteral("NUM_AGENCIA"))).trimmed();
   else if (!rUTILisEMPTY(texto))
     return;
-  if (rUTILstrToFLOAT(numero) == rUTILstrToFLOAT(sdNUM_AGENCIA->ME->rTexto())) return;
+  if (rUTILstrToFLOAT(numero) == rUTILstrToFLOAT(sdNUM_AGENCIA->ME->rTexto())) {
+    // The same agency chosen again after its terms could not be read: read now.
+    if (!AgenciaNAOlida.isEmpty()) rGetCLIENTEsAGENCIA(numero);
+    return;
+  }
   sdNUM_AGENCIA->ME->rSet(numero);
 }
 
@@ -499,6 +525,7 @@ void TfrmOrcaEVENTO::rCopiarPEDIDO() {
 
 bool TfrmOrcaEVENTO::rVerESTOQUE() {
   ERRO = false;
+  EstoqueNAOlido = false;
   TSG* sg = difPRODUTOs->SG;
   ArrayString grupos, codigos;
   QList<qint32> linhas;
@@ -551,6 +578,10 @@ bool TfrmOrcaEVENTO::rVerESTOQUE() {
                        QStringLiteral("PRODUTO  NÃO  CADASTRADO"), grupos[i], codigos[i], QStringLiteral("fItensPR"),
                        QString(), quantidade, 0, true))
       ERRO = true;
+    if (fV1->FalhouESTOQUE) {
+      EstoqueNAOlido = true;
+      break;
+    }
   }
   return !ERRO;
 }

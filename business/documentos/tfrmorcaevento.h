@@ -49,6 +49,9 @@ public:
   TDigRECEBERpagar* dprRECEBER = nullptr;
 
   bool GetPRECOsenha = false;  // the price authorisation is on
+  // The agency whose terms could not be read when it was chosen (empty: none); the quote
+  // is not saved until it is chosen again and read.
+  QString AgenciaNAOlida;
 
   // ---- the bar's hooks
   void rEnterSAVE() override;

@@ -48,19 +48,26 @@ constexpr CopiaORCAMENTO CopiasAPROVACAO[] = {
     {"fFornePRorca", "fFornePRped", false},
 };
 
-bool temORCAMENTO(const QString& Numero) {
+// Whether a quote holds the number; Lido false when the look-up failed (then nothing is
+// known of the number).
+bool temORCAMENTO(const QString& Numero, bool& Lido) {
   TQs q;
-  return fV1->rQsLOCATE(q, QStringLiteral("fOrca"), QStringLiteral("ORCAMENTO"), Numero);
+  const bool tem = fV1->rQsLOCATE(q, QStringLiteral("fOrca"), QStringLiteral("ORCAMENTO"), Numero);
+  Lido = tem || !fV1->rFalhouLOCATE();
+  return tem;
 }
 
 // A new order number that no order holds, reserved at once whatever becomes of the
-// caller's write scope.
+// caller's write scope. Throws when the orders could not be read: a number whose look-up
+// failed is not free.
 QString novoPEDIDO() {
   for (int tentativa = 0; tentativa < 100; ++tentativa) {
     const QString p = rAutoCODIGOavulso(QStringLiteral("fPedi"), QStringLiteral("Pedido")).trimmed();
     if (p.isEmpty() || p == QLatin1String("0")) return QString();
     TQs q;
-    if (!fV1->rQsLOCATE(q, QStringLiteral("fPedi"), QStringLiteral("PEDIDO"), p)) return p;
+    if (fV1->rQsLOCATE(q, QStringLiteral("fPedi"), QStringLiteral("PEDIDO"), p)) continue;
+    if (fV1->rFalhouLOCATE()) throw std::runtime_error("não foi possivel ler os pedidos");
+    return p;
   }
   return QString();
 }
@@ -188,7 +195,8 @@ QString TfrmOrcaEVENTO::rNumeroCOPIA(const QString& Orcamento) {
   const QString n = rUTILsoNUMEROs(Orcamento.section(QLatin1Char('-'), 0, 0));
   for (int i = 0; i < 25; ++i) {
     const QString candidato = n + QLatin1Char('-') + QChar(65 + i);
-    if (!temORCAMENTO(candidato)) return candidato;
+    bool lido = true;
+    if (!temORCAMENTO(candidato, lido)) return lido ? candidato : QString();
   }
   return n;
 }
@@ -198,6 +206,13 @@ void TfrmOrcaEVENTO::sbSaveASClick() {
   if (!rUTILvalidarCONTROLES(objectName())) return;
   const QString antigo = dOrcamento->ME->rTexto().trimmed();
   const QString novo = rNumeroCOPIA(antigo);
+  if (novo.isEmpty()) {
+    // A number whose look-up failed may be taken: none is offered.
+    QString motivo = rMotivoDAultimaFALHA().trimmed();
+    rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  LER  OS  NÚMEROS  DOS  ORÇAMENTOS ..  NADA  FOI  SALVO") +
+                 (motivo.isEmpty() ? QString() : QStringLiteral(" ..  ") + motivo.left(300)));
+    return;
+  }
   // Forget the record on screen: the bar decides by the new number whether it creates
   // one or changes an existing one.
   const qint32 ra = rUTILindexREGISTROatual(objectName());
@@ -221,6 +236,16 @@ void TfrmOrcaEVENTO::sbNEGADOClick() {
 }
 
 void TfrmOrcaEVENTO::sbAprovarORCAMENTOClick() {
+  // One action from the click to the end: a read of it that failed fails it whole (its
+  // write scope keeps nothing), and is never taken for "not found" or "available".
+  AcaoDADOS acao;
+  const auto naoLIDO = [&acao](const QString& Oque) {
+    QString motivo = acao.Motivo().trimmed();
+    if (motivo.isEmpty()) motivo = rMotivoDAultimaFALHA().trimmed();
+    rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  APROVAR  O  ORÇAMENTO .. ") + Oque +
+                 QStringLiteral(" ..  NADA  FOI  SALVO") +
+                 (motivo.isEmpty() ? QString() : QStringLiteral(" ..  ") + motivo.left(300)));
+  };
   // Unsaved edits would be lost: the order is made from the stored quote. What the check
   // of the entries fills in (an empty date's working date) is no edit.
   const bool alterado = rRetrato() != RetratoSALVO;
@@ -245,7 +270,10 @@ void TfrmOrcaEVENTO::sbAprovarORCAMENTOClick() {
   {
     TQs qs;
     if (!fV1->rQsLOCATE(qs, QStringLiteral("fOrca"), QStringLiteral("ORCAMENTO"), q)) {
-      excluido();
+      if (fV1->rFalhouLOCATE())
+        naoLIDO(QStringLiteral("O  ORÇAMENTO  ") + q + QStringLiteral("  NÃO  PÔDE  SER  LIDO"));
+      else
+        excluido();
       return;
     }
     chave = qs.rAsString(QStringLiteral("IdentificadorUNIVERSAL"), true);
@@ -256,7 +284,12 @@ void TfrmOrcaEVENTO::sbAprovarORCAMENTOClick() {
     rMenBIGaviso(QStringLiteral("ESSE  ORÇAMENTO  JÁ  FOI  SALVO  COMO  PEDIDO Nº ") + pedidoANTERIOR);
     return;
   }
-  if (!rVerESTOQUE() &&
+  const bool estoque = rVerESTOQUE();
+  if (EstoqueNAOlido) {
+    naoLIDO(QStringLiteral("O  ESTOQUE  NÃO  PÔDE  SER  LIDO"));
+    return;
+  }
+  if (!estoque &&
       !rMenBIGsimNAO(QStringLiteral("ALGUNS  PRODUTOS  ESTÃO  FALTANDO  ..  A  SUB-LOCAÇÃO  FOI  APROVADA ?"))) {
     rMenBIGaviso(QStringLiteral("NÃO  É  POSSIVEL  APROVAR  UM  ORÇAMENTO  COM  PRODUTOS  FALTANDO  sem  SUB-LOCAÇÃO"));
     return;
@@ -273,7 +306,7 @@ void TfrmOrcaEVENTO::sbAprovarORCAMENTOClick() {
     if (r != Aprovacao::EmUSO) break;
     TQs qs;
     if (!fV1->rQsLOCATE(qs, QStringLiteral("fOrca"), QStringLiteral("ORCAMENTO"), q)) {
-      r = Aprovacao::Excluido;
+      r = Aprovacao::Excluido;  // told as a failure below when the look-up failed
       break;
     }
     if (qs.rAsString(QStringLiteral("GEROU_OUTRO_DOC"), true).trimmed() == QLatin1String("S")) {
@@ -292,6 +325,12 @@ void TfrmOrcaEVENTO::sbAprovarORCAMENTOClick() {
       r = Aprovacao::Excluido;
     else
       pedidoOUTRA = qs.rAsString(QStringLiteral("PEDIDO"), true).trimmed();
+  }
+  // A read of the action that failed is no answer: "gone" or "approved elsewhere"
+  // concluded after it is not told as such.
+  if ((r == Aprovacao::Excluido || r == Aprovacao::OutraESTACAO) && acao.Falhou()) {
+    naoLIDO(QStringLiteral("UMA  LEITURA  DO  BANCO  DE  DADOS  FALHOU"));
+    return;
   }
   switch (r) {
   case Aprovacao::Feita:

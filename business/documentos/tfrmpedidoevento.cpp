@@ -308,6 +308,8 @@ void TfrmPedidoEVENTO::rEnterSAVE() {
 void TfrmPedidoEVENTO::rSAVE() {
   if (!rDatasSALVAR()) return;
   if (!rVerESTOQUE()) {
+    EpcaBARRA1->ContinueSAVE = false;
+    if (EstoqueNAOlido) return;  // the check has told why
     rMenSmallAVISO(QStringLiteral("ALGUNS  PRODUTOS  ESTÃO  FALTANDO  ..  NÃO  É  POSSIVEL  SALVAR"));
     EpcaBARRA1->ContinueSAVE = false;
   }
@@ -355,6 +357,7 @@ void TfrmPedidoEVENTO::rPedidoEVENTOprn() {
 
 bool TfrmPedidoEVENTO::rVerESTOQUE() {
   ERRO = false;
+  EstoqueNAOlido = false;
   if (snRETORNOU->rStrRESULT().trimmed().toUpper() == QLatin1String("S")) return true;
   TSG* sg = difPRODUTOs->SG;
   // The sub-grid's rows belong to the item it shows: stored before any item is counted.
@@ -375,6 +378,10 @@ bool TfrmPedidoEVENTO::rVerESTOQUE() {
                        QStringLiteral("PRODUTO  NÃO  CADASTRADO"), grupo, codigo, QStringLiteral("fItensPR"), QString(),
                        quantidade, difPRODUTOs->rQtdFORNECEDOR(grupo, codigo), true))
       ERRO = true;
+    if (fV1->FalhouESTOQUE) {
+      EstoqueNAOlido = true;
+      break;
+    }
   }
   return !ERRO;
 }

@@ -20,6 +20,7 @@
 #include "core/numeros/numeros.h"
 #include "core/texto/convert.h"
 #include "core/texto/textcase.h"
+#include "data/conexoes.h"
 #include "data/fv2.h"
 #include "data/tqs.h"
 #include "entry/barra/tepcabarra.h"
@@ -377,8 +378,10 @@ void TfrmPedidoGERAL::rSAVE() {
     EpcaBARRA1->ContinueSAVE = false;
     return;
   }
-  // A short stock is told product by product and does not stop the order.
+  // A short stock is told product by product and does not stop the order; a stock that
+  // could not be read does (the check has told why).
   rVerESTOQUE();
+  if (EstoqueNAOlido) EpcaBARRA1->ContinueSAVE = false;
 }
 
 // What was received stays with the instalment it was received on. New terms on a stored
@@ -402,9 +405,21 @@ bool TfrmPedidoGERAL::rRecebidasMANTIDAS() {
                  QStringLiteral(" ..  O  QUE  FOI  RECEBIDO  FICA  NA  PARCELA ..  NADA  FOI  SALVO"));
     return false;
   };
+  // What was received could not be read: nothing is known to keep, so nothing is saved.
+  const auto naoLIDAS = [] {
+    const QString motivo = rMotivoDAultimaFALHA().trimmed();
+    rMenBIGaviso(
+        QStringLiteral("NÃO  FOI  POSSIVEL  LER  O  QUE  FOI  RECEBIDO  NAS  PARCELAS  DO  PEDIDO ..  NADA  FOI  "
+                       "SALVO") +
+        (motivo.isEmpty() ? QString() : QStringLiteral(" ..  ") + motivo.left(300)));
+    return false;
+  };
   {
     TQs q;
-    if (fV1->rQsLOCATE(q, QStringLiteral("fReceber"), QStringLiteral("PEDIDO"), pedido))
+    const quint64 marca = rMarcaFALHAS();
+    const bool achou = fV1->rQsLOCATE(q, QStringLiteral("fReceber"), QStringLiteral("PEDIDO"), pedido);
+    if (!achou && fV1->rFalhouLOCATE()) return naoLIDAS();
+    if (achou)
       for (q.rFirst(); q.rNotEOF(); q.rNext()) {
         const QString parcela = q.rAsString(QStringLiteral("PARCELA"), true).trimmed();
         if (rUTILisEMPTY(q.rAsString(QStringLiteral("RECEBIMENTO"), true))) continue;
@@ -417,14 +432,19 @@ bool TfrmPedidoGERAL::rRecebidasMANTIDAS() {
                                                       q.rAsFloat(QStringLiteral("VALOR"))) +
                                       QStringLiteral(" )  E  SEU  VALOR  NÃO  PODE  MUDAR"));
       }
+    if (rFalhouDESDE(marca)) return naoLIDAS();
   }
   TQs q;
-  if (fV1->rQsLOCATE(q, QStringLiteral("fSubRECEBER"), QStringLiteral("PEDIDO"), pedido))
+  const quint64 marca = rMarcaFALHAS();
+  const bool achou = fV1->rQsLOCATE(q, QStringLiteral("fSubRECEBER"), QStringLiteral("PEDIDO"), pedido);
+  if (!achou && fV1->rFalhouLOCATE()) return naoLIDAS();
+  if (achou)
     for (q.rFirst(); q.rNotEOF(); q.rNext()) {
       const QString parcela = q.rAsString(QStringLiteral("PARCELA"), true).trimmed();
       if (!parcela.isEmpty() && !naTELA.contains(parcela))
         return recusar(parcela, QStringLiteral("  TEM  RECEBIMENTOS  E  AS  PARCELAS  NA  TELA  NÃO  A  TÊM"));
     }
+  if (rFalhouDESDE(marca)) return naoLIDAS();
   return true;
 }
 
@@ -490,6 +510,7 @@ void TfrmPedidoGERAL::rSelectPEDIDO() { Impressao->rSelecionar(); }
 
 bool TfrmPedidoGERAL::rVerESTOQUE() {
   ERRO = false;
+  EstoqueNAOlido = false;
   TSG* sg = difPRODUTOs->SG;
   const QString pedido = dPEDIDO->ME->rTexto().trimmed();
   for (qint32 r = sg->RowINI; r < sg->RowCount(); ++r) {
@@ -504,6 +525,10 @@ bool TfrmPedidoGERAL::rVerESTOQUE() {
                        QStringLiteral("PRODUTO  NÃO  CADASTRADO"), grupo, codigo, QStringLiteral("fItensPR"), QString(),
                        quantidade, fornecedor, true))
       ERRO = true;
+    if (fV1->FalhouESTOQUE) {
+      EstoqueNAOlido = true;
+      break;
+    }
   }
   return !ERRO;
 }

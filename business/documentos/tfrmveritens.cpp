@@ -90,8 +90,15 @@ void TfrmVerITENs::sbVERClick() {
 }
 
 void TfrmVerITENs::rVerPEDIDOs() {
+  const quint64 marca = rMarcaFALHAS();
   const QList<Registro> pedidos = rLer(QStringLiteral("fPedi"));
   const QList<Registro> itens = rLer(QStringLiteral("fIPedi"));
+  if (rFalhouDESDE(marca)) {
+    // Rows that could not be read would show as orders without items, or items without order.
+    mRESULT->appendPlainText(QStringLiteral("NÃO  FOI  POSSIVEL  LER  OS  PEDIDOS .. ") +
+                             rMotivoDAultimaFALHA().trimmed().left(300));
+    return;
+  }
   QSet<QString> comITENS, existentes;
   for (const Registro& i : itens) comITENS.insert(i.Pedido);
   for (const Registro& p : pedidos) existentes.insert(p.Pedido);
@@ -108,7 +115,15 @@ void TfrmVerITENs::rCorrigirPRODUTOs() {
   if (!rMenSmallSIMnao(QStringLiteral("LIGAR  OS  ITENS  FISCAIS  E  PREÇOS  AOS  SEUS  PRODUTOS  E  EXCLUIR  OS  "
                                       "PREÇOS  DE  PRODUTOS  INEXISTENTES ?")))
     return;
+  // One action: a read of it that failed keeps its write scope from committing, and a
+  // product list that could not be read never makes every price a price of no product.
+  AcaoDADOS acao;
   const QList<Registro> produtos = rLer(QStringLiteral("fProduto"));
+  if (acao.Falhou()) {
+    mRESULT->appendPlainText(QStringLiteral("NÃO  FOI  POSSIVEL  LER  OS  PRODUTOS .. NADA  FOI  ALTERADO .. ") +
+                             acao.Motivo().left(300));
+    return;
+  }
   QSet<QString> existentes;
   for (const Registro& p : produtos) existentes.insert(chave(p.Grupo, p.Codigo));
 

@@ -9,7 +9,9 @@
 #include "core/arquivos/arquivos.h"
 #include "core/datas/datastexto.h"
 #include "core/estado/state.h"
+#include "core/mensagens/caixas.h"
 #include "core/texto/textcase.h"
+#include "data/conexoes.h"
 #include "data/tqs.h"
 #include "data/tts.h"
 #include "entry/barra/fecharformulario.h"
@@ -441,10 +443,19 @@ void TfrmMUSICAs::rSetCERIMONIAL() {
 bool TfrmMUSICAs::rProcessamento() {
   const QString pedido = dPEDIDO->ME->rTexto().trimmed();
   if (pedido.isEmpty() || !fV1) return false;
+  // A list built on reads that failed would lack songs: it is neither printed nor sent.
+  const quint64 marca = rMarcaFALHAS();
+  const auto naoLIDA = [marca] {
+    if (!rFalhouDESDE(marca)) return false;
+    const QString motivo = rMotivoDAultimaFALHA().trimmed();
+    rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  LER  A  LISTA  DE  MUSICAS ..  NADA  FOI  IMPRESSO") +
+                 (motivo.isEmpty() ? QString() : QStringLiteral(" ..  ") + motivo.left(300)));
+    return true;
+  };
   try {
     TQs musicas;
     fV1->rQs(musicas, QStringLiteral("Select * From fMUSICAs Where PEDIDO =:PP"), ArrayString{pedido});
-    if (!musicas.rIsOpen() || !musicas.rNotEOF()) return false;
+    if (naoLIDA() || !musicas.rIsOpen() || !musicas.rNotEOF()) return false;
     rSetCERIMONIAL();
 
     TioTable io;
@@ -510,7 +521,7 @@ bool TfrmMUSICAs::rProcessamento() {
     if (TElementoRELATORIO* g = RelGRUPO->Grupos.qrdbAGRUPAR_ITENs) g->Top = 1;
     if (RelGRUPO->qrgGRUPO) RelGRUPO->qrgGRUPO->Altura = 19;
     if (RelGRUPO->qrbCABECcorpo) RelGRUPO->qrbCABECcorpo->Habilitado = false;
-    return true;
+    return !naoLIDA();
   } catch (...) {
     return false;
   }

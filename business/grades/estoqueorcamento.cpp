@@ -39,6 +39,8 @@ QList<bool> rPodemFALTAR(const ArrayString& Grupos, const ArrayString& Codigos, 
   };
   QHash<QString, Produto> produtos;
   QHash<QString, QString> porNUMERO;
+  // A read that failed clears no row: the full check reads again and tells.
+  const quint64 marca = rMarcaFALHAS();
   // Every read in one transaction per server: one snapshot, and one transaction to start
   // and end instead of one per statement.
   TransacaoTABELAS leitura(ArrayString{QStringLiteral("fProduto"), QStringLiteral("fItensPR"), QStringLiteral("fIPedi"),
@@ -150,6 +152,7 @@ QList<bool> rPodemFALTAR(const ArrayString& Grupos, const ArrayString& Codigos, 
         if (p != produtos.end()) p->Fora += q.rAsFloat(QStringLiteral("QUANTIDADE"));
       }
   }
+  if (rFalhouDESDE(marca)) return todas;
   for (qsizetype r = 0; r < Grupos.size(); ++r) {
     const auto p = produtos.constFind(chave(Grupos[r], Codigos[r]));
     if (p == produtos.constEnd() || p->Kit) continue;

@@ -10,6 +10,7 @@
 #include "core/texto/convert.h"
 #include "core/texto/sqltext.h"
 #include "core/texto/textcase.h"
+#include "data/conexoes.h"
 #include "data/dataset.h"
 #include "data/tqs.h"
 #include "entry/barra/tepcagridmini.h"
@@ -544,6 +545,14 @@ void TDigITENsNEW::rMENSAGENS() {
   try {
     if (fV1->rQsLOCATE(QStringLiteral("fProduto"), QStringLiteral("GRUPO"), QStringLiteral("CODIGO"), grupo, codigo))
       return;
+    if (fV1->rFalhouLOCATE()) {
+      // Not read is not "not registered".
+      const QString motivo = rMotivoDAultimaFALHA().trimmed();
+      rMenSmallAVISO(QStringLiteral("NÃO  FOI  POSSIVEL  LER  O  PRODUTO .. Grupo =") + grupo +
+                     QStringLiteral(" .. Codigo =") + codigo +
+                     (motivo.isEmpty() ? QString() : QStringLiteral(" ..  ") + motivo.left(300)));
+      return;
+    }
   } catch (...) {
     rUTILlogFALHA(lcNegocios, QStringLiteral("procurar o produto ") + grupo + u'/' + codigo);
   }

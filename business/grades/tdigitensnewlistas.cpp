@@ -7,6 +7,7 @@
 #include "core/numeros/numeros.h"
 #include "core/texto/convert.h"
 #include "core/texto/textcase.h"
+#include "data/conexoes.h"
 #include "data/dataset.h"
 #include "data/tqs.h"
 #include "entry/barra/tepcagridmini.h"
@@ -92,6 +93,17 @@ void TDigITENsNEW::rITENs() {
   SG->rPopROWcol();
   const ArrayString nomes = rCamposCOPIA();
 
+  // A kit whose parts, or a part's product, could not be read is neither "without parts"
+  // nor put into the grid in part.
+  const quint64 marca = rMarcaFALHAS();
+  const auto naoLIDO = [this, marca] {
+    if (!rFalhouDESDE(marca)) return false;
+    const QString motivo = rMotivoDAultimaFALHA().trimmed();
+    rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  LER  OS  ITENs  DESSE  PRODUTO ..  NADA  FOI  CARREGADO") +
+                 (motivo.isEmpty() ? QString() : QStringLiteral(" ..  ") + motivo.left(300)));
+    SG->rPushROWcol();
+    return true;
+  };
   QList<ParteKIT> partes;
   try {
     const QString produto = dbg->QueryORIGEM->rAsString(QStringLiteral("NUM_PRODUTO"), true);
@@ -103,6 +115,7 @@ void TDigITENsNEW::rITENs() {
   } catch (...) {
     partes.clear();
   }
+  if (naoLIDO()) return;
   if (partes.isEmpty()) {
     rMenSmallAVISO(QStringLiteral("NÃO  HÁ  ITENs  CADASTRADOs  PARA  ESSE  PRODUTO"));
     SG->rPushROWcol();
@@ -120,17 +133,30 @@ void TDigITENsNEW::rITENs() {
   }
   const double multiplicador = std::max(1.0, rUTILstrToFLOAT(frmPerguntaNEW->rDigitado()));
 
+  // Every part's product is read before any row is put into the grid.
+  struct LinhaKIT {
+    ArrayString Campos, Valores;
+    double Quantidade = 0;
+  };
+  QList<LinhaKIT> linhas;
   for (const ParteKIT& p : std::as_const(partes)) {
-    ArrayString campos, valores;
+    LinhaKIT l;
+    l.Quantidade = p.Quantidade;
     try {
       if (!fV1->rQsLOCATE(QStringLiteral("fProduto"), QStringLiteral("GRUPO"), QStringLiteral("CODIGO"), p.Grupo,
                           p.Codigo))
         continue;
-      rValoresREGISTRO(*SG, *fV1->QsSYS, nomes, campos, valores);
+      rValoresREGISTRO(*SG, *fV1->QsSYS, nomes, l.Campos, l.Valores);
     } catch (...) {
       continue;
     }
-    const QString quantidade = rUTILtextoREAL(p.Quantidade * multiplicador);
+    linhas << l;
+  }
+  if (naoLIDO()) return;
+  for (LinhaKIT& l : linhas) {
+    ArrayString& campos = l.Campos;
+    ArrayString& valores = l.Valores;
+    const QString quantidade = rUTILtextoREAL(l.Quantidade * multiplicador);
     bool posta = false;
     for (qsizetype k = 0; k < campos.size(); ++k)
       if (rUTILigual(campos[k], QStringLiteral("QUANTIDADE"))) {

@@ -806,6 +806,12 @@ void TDigRECEBERpagar::sbSAVEClick() {
       chaves << qs.rAsString(QStringLiteral("IdentificadorUNIVERSAL"), true);
       numeros << qs.rAsString(QStringLiteral("NumREGISTRO"), true);
     }
+  } else if (fV1->rFalhouLOCATE()) {
+    // Not read is not "a different count".
+    const QString motivo = rMotivoDAultimaFALHA().trimmed();
+    rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  LER  AS  PARCELAS  GRAVADAS .. NADA  FOI  ALTERADO") +
+                 (motivo.isEmpty() ? QString() : QStringLiteral(" ..  ") + motivo.left(300)));
+    return;
   }
   if (chaves.size() != linhas.size()) {
     rMenBIGaviso(MenQUANTIDADE);

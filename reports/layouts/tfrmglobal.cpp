@@ -10,6 +10,7 @@
 #include "core/numeros/numeros.h"
 #include "core/texto/convert.h"
 #include "core/texto/textcase.h"
+#include "data/conexoes.h"
 #include "data/copiaregistros.h"
 #include "data/tqs.h"
 #include "data/tts.h"
@@ -328,21 +329,39 @@ void TfrmGLOBAL::rPedidoINIsubI12(bool ExibCUSTO) {
 
 void TfrmGLOBAL::rMostrar(TPrintPEDIDOlocacaot10& L) { L.qrQuickREP.rVisualizar(nullptr, AntesVISUALIZAR); }
 
+namespace {
+// An order sheet built on reads that failed would lack what could not be read (rows, a
+// kit's parts): it is neither shown nor printed, and the user is told.
+bool lidoSEMfalha(quint64 Marca) {
+  if (!rFalhouDESDE(Marca)) return true;
+  const QString motivo = rMotivoDAultimaFALHA().trimmed();
+  rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  LER  O  PEDIDO  PARA  A  IMPRESSÃO ..  NADA  FOI  IMPRESSO") +
+               (motivo.isEmpty() ? QString() : QStringLiteral(" ..  ") + motivo.left(300)));
+  return false;
+}
+}  // namespace
+
 void TfrmGLOBAL::rPedidoEVENTOvideoSubI(bool ExibCUSTO) {
+  const quint64 marca = rMarcaFALHAS();
   if (!rProcessamento()) return;
   rPedidoINIsubI(ExibCUSTO);
+  if (!lidoSEMfalha(marca)) return;
   rMostrar(*PrintPEDIDOlocacaot101);
 }
 
 void TfrmGLOBAL::rPedidoEVENTOprnSubI(bool ExibCUSTO) {
   if (!rMenSmallSIMnao(QStringLiteral("Deseja  IMPRIMIR  O  PEDIDO .."))) return;
+  const quint64 marca = rMarcaFALHAS();
   if (!rProcessamento()) return;
   rPedidoINIsubI(ExibCUSTO);
+  if (!lidoSEMfalha(marca)) return;
   PrintPEDIDOlocacaot101->qrQuickREP.rImprimir(Printer());
 }
 
 void TfrmGLOBAL::rPedidoEVENTOvideoSubI12(bool ExibCUSTO) {
+  const quint64 marca = rMarcaFALHAS();
   if (!rProcessamento()) return;
   rPedidoINIsubI12(ExibCUSTO);
+  if (!lidoSEMfalha(marca)) return;
   rMostrar(*PrintPEDIDOlocacaot121);
 }

@@ -2,6 +2,8 @@
 
 #include "app/tiotable.h"
 #include "core/datas/tdatetime.h"
+#include "core/mensagens/caixas.h"
+#include "data/conexoes.h"
 #include "data/copiaregistros.h"
 #include "data/tqs.h"
 #include "data/tts.h"
@@ -63,10 +65,24 @@ void TfrmRELATORIOperiodo::rExibir() {
   if (QWidget* w = rPrimeiroCONTROLE()) w->setFocus();
 }
 
-void TfrmRELATORIOperiodo::rImpressora() {
+bool TfrmRELATORIOperiodo::processar() {
   RelatorioATUAL = nullptr;
   FrameATUAL = nullptr;
-  if (!rProcessamento()) return;
+  // A report built on reads that failed would show figures that are not the stored ones
+  // (a commission at rate 0, rows missing from a total): it is neither shown nor printed.
+  const quint64 marca = rMarcaFALHAS();
+  const bool ok = rProcessamento();
+  if (!rFalhouDESDE(marca)) return ok;
+  const QString motivo = rMotivoDAultimaFALHA().trimmed();
+  rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  LER  OS  DADOS  DO  RELATÓRIO ..  NADA  FOI  IMPRESSO") +
+               (motivo.isEmpty() ? QString() : QStringLiteral(" ..  ") + motivo.left(300)));
+  RelatorioATUAL = nullptr;
+  FrameATUAL = nullptr;
+  return false;
+}
+
+void TfrmRELATORIOperiodo::rImpressora() {
+  if (!processar()) return;
   if (RelatorioATUAL)
     RelatorioATUAL->rPrint();
   else if (FrameATUAL)
@@ -74,9 +90,7 @@ void TfrmRELATORIOperiodo::rImpressora() {
 }
 
 void TfrmRELATORIOperiodo::rVideo() {
-  RelatorioATUAL = nullptr;
-  FrameATUAL = nullptr;
-  if (!rProcessamento()) return;
+  if (!processar()) return;
   if (RelatorioATUAL)
     RelatorioATUAL->rPreview();
   else if (FrameATUAL)

@@ -54,6 +54,8 @@ public:
   TTs*& rTrabalho(const QString& Nome);
 
 protected:
+  // rProcessamento, refused (told) when a read of it failed.
+  bool processar();
   // Binds the bar's hooks to this screen's print and preview.
   void rLigarBARRA();
   // A declaration handle on a table, made on first use.

@@ -5,7 +5,9 @@
 #include "ui/caixas/vertexto.h"
 #include "data/conexoes.h"
 #include "data/tqs.h"
+#include "tests/support/falhabanco.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QSqlQuery>
 
@@ -303,4 +305,59 @@ TEST_F(EstoqueALUGUEL, ThePeriodConditionPicksTheRowsOfTheThreeRanges) {
                         rUTILcondicaoPERIODO(QStringLiteral("P")).replace(QRegularExpression(":P[A-Z]+[0-9]"), "?")));
   const QString plano = platform::firebirdPlan(q);
   EXPECT_FALSE(plano.contains(QStringLiteral("NATURAL"))) << plano.toStdString();
+}
+
+// A check whose reads fail answers neither "available" nor "not registered": false, the
+// failure marked, one line naming the product and the database's reason (in a box when
+// messages are on), and no shortage report. Each table the check reads, and the file
+// shut down.
+TEST_F(EstoqueALUGUEL, AStockThatCannotBeReadIsNeitherAvailableNorNotRegistered) {
+  produto("K", "KIT", 100, 50, "Kit festa");
+  parte(50, "G", "P", 1);
+  FalhaBANCO falha(arquivo);
+  if (frmVerTexto) frmVerTexto->hide();  // a report of an earlier test
+  const QString linha = QStringLiteral("NÃO  FOI  POSSIVEL  LER  O  ESTOQUE .. Grupo =");
+  const struct {
+    const char* Tabela;  // made unreadable; empty: the file shut down
+    const char* Grupo;
+    const char* Codigo;
+  } casos[] = {
+      {"FIPEDI", "G", "P"},          {"FPRODUTO", "G", "P"},   {"FNUMSERIE", "G", "P"},
+      {"FESTOQUEEXTERNO", "G", "P"}, {"FITENSPR", "K", "KIT"}, {"", "G", "P"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.Tabela);
+    const QString tabela = QString::fromLatin1(c.Tabela), grupo = QString::fromLatin1(c.Grupo),
+                  codigo = QString::fromLatin1(c.Codigo);
+    // Three wanted fit (6 free on the last day): a read that fails must not say so.
+    ASSERT_TRUE(alugar(codigo, 3, false, TEaluguelPRODUTO, grupo)) << fV1->ERROs.join(u'\n').toStdString();
+    EXPECT_FALSE(fV1->FalhouESTOQUE);
+    if (tabela.isEmpty())
+      ASSERT_EQ(falha.Desligar(), QString());
+    else
+      ASSERT_EQ(falha.Ilegivel(tabela), QString());
+    boxes.clear();
+    EXPECT_FALSE(alugar(codigo, 3, true, TEaluguelPRODUTO, grupo));
+    EXPECT_TRUE(fV1->FalhouESTOQUE);
+    ASSERT_EQ(fV1->ERROs.size(), 1) << fV1->ERROs.join(u'\n').toStdString();
+    EXPECT_TRUE(fV1->ERROs[0].startsWith(linha + grupo + QStringLiteral(" .. Codigo =") + codigo))
+        << fV1->ERROs[0].toStdString();
+    EXPECT_TRUE(mensagens().contains(fV1->ERROs[0])) << mensagens().join(u'\n').toStdString();
+    for (const QString& m : mensagens()) EXPECT_FALSE(m.contains(QStringLiteral("NÃO  CADASTRADO"))) << m.toStdString();
+    EXPECT_TRUE(!frmVerTexto || !frmVerTexto->isVisible());
+    if (tabela.isEmpty()) {
+      ASSERT_EQ(falha.Religar(), QString());
+      QCoreApplication::processEvents();  // the next statement attaches again
+    } else {
+      ASSERT_EQ(falha.Legivel(tabela), QString());
+    }
+    // Readable again, the same check answers again.
+    EXPECT_TRUE(alugar(codigo, 3, false, TEaluguelPRODUTO, grupo)) << fV1->ERROs.join(u'\n').toStdString();
+    EXPECT_FALSE(fV1->FalhouESTOQUE);
+  }
+  // The sale check as well.
+  ASSERT_EQ(falha.Ilegivel(QStringLiteral("FPRODUTO")), QString());
+  EXPECT_FALSE(vender(QStringLiteral("P"), 1));
+  EXPECT_TRUE(fV1->FalhouESTOQUE);
+  EXPECT_TRUE(fV1->ERROs.value(0).startsWith(linha)) << fV1->ERROs.value(0).toStdString();
 }

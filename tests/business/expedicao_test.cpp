@@ -9,6 +9,7 @@
 #include "entry/barra/tepcagrid.h"
 #include "reports/layouts/tfrmglobal.h"
 #include "tests/business/cadastros_fixture.h"
+#include "tests/support/falhabanco.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -136,6 +137,36 @@ TEST_F(FerramentasTest, TheProductRepairAsksFirstMatchesGroupAndCodeAndListsWhat
                                  "fPrecoPR  SOM .. APAGADO  excluido ( produto  inexistente )",
                                  "fPrecoPR  SOM .. APAGADO  excluido ( produto  inexistente )",
                                  "fPrecoPR  SOM .. APAGADO  excluido ( produto  inexistente )"}));
+}
+
+// A product list that cannot be read is no list of products: no price is deleted as a
+// price of no product, nothing is changed, and the memo says why.
+TEST_F(FerramentasTest, TheProductRepairChangesNothingWhenTheProductsCannotBeRead) {
+  sql("INSERT INTO FPRODUTO (IdentificadorUNIVERSAL, GRUPO, CODIGO) VALUES ('PA', 'SOM', 'CX')");
+  sql("INSERT INTO FPRECOPR (IdentificadorUNIVERSAL, GRUPO, CODIGO, PRECO) VALUES ('PA', 'SOM', 'CX', 1)");
+  sql("INSERT INTO FPRECOPR (IdentificadorUNIVERSAL, GRUPO, CODIGO, PRECO) VALUES ('VELHO', 'SOM', 'CX', 2)");
+  rShowVerITENs();
+  TfrmVerITENs* f = frmVerITENs;
+  f->rbPRODUTOs->setChecked(true);
+  const QString precos = "SELECT IdentificadorUNIVERSAL, CODIGO FROM FPRECOPR ORDER BY NumREGISTRO";
+  const QStringList antes = linhas(precos);
+  FalhaBANCO falha(banco->arquivo());
+  ASSERT_EQ(falha.Ilegivel("FPRODUTO"), QString());
+  boxes.pushButton(0);
+  QTest::mouseClick(f->sbVER, Qt::LeftButton);
+  ASSERT_EQ(falha.Legivel("FPRODUTO"), QString());
+  EXPECT_EQ(linhas(precos), antes);
+  EXPECT_TRUE(memo().value(0).startsWith("NÃO  FOI  POSSIVEL  LER  OS  PRODUTOS .. NADA  FOI  ALTERADO"))
+      << memo().join('\n').toStdString();
+
+  // The order check lists nothing it could not read.
+  ASSERT_EQ(falha.Ilegivel("FIPEDI"), QString());
+  sql("INSERT INTO FPEDI (IdentificadorUNIVERSAL, PEDIDO) VALUES ('P77', 77)");
+  sql("INSERT INTO FIPEDI (IdentificadorUNIVERSAL, PEDIDO, CODIGO) VALUES ('I77', 77, 'X')");
+  f->rbPEDIDO->setChecked(true);
+  QTest::mouseClick(f->sbVER, Qt::LeftButton);
+  ASSERT_EQ(falha.Legivel("FIPEDI"), QString());
+  EXPECT_TRUE(memo().value(0).startsWith("NÃO  FOI  POSSIVEL  LER  OS  PEDIDOS")) << memo().join('\n').toStdString();
 }
 
 // The screens are reached the way a user reaches them: the main menu's items, and the

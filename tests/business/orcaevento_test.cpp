@@ -31,10 +31,12 @@
 #include "tests/business/cadastros_fixture.h"
 #include "tests/support/digitar.h"
 #include "tests/support/documentos.h"
+#include "tests/support/falhabanco.h"
 #include "tests/support/formularios.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -718,6 +720,137 @@ TEST_F(OrcaEVENTO, ApprovingAQuoteDeletedOrApprovedElsewhereWritesNothing) {
   }
 }
 
+namespace {
+// Runs Acao once, when a box whose text starts with Durante is shown (the other
+// workstation, or the database coming back, while a question is open).
+struct DuranteCAIXA : platform::Presenter {
+  platform::Presenter* Antes = nullptr;
+  QString Durante;
+  std::function<void()> Acao;
+  platform::PromptAnswer present(const platform::PromptRequest& r,
+                                 const std::function<platform::PromptAnswer()>& show) override {
+    if (Acao && r.text.startsWith(Durante)) std::exchange(Acao, nullptr)();
+    return Antes->present(r, show);
+  }
+};
+}  // namespace
+
+// An approval whose reads fail is neither "deleted elsewhere" nor "available": the stock
+// that could not be read, or the quote itself, is named, nothing is booked or numbered,
+// and the quote stays open. Unreadable stock rows and products; the file shut down while
+// the first question is open.
+TEST_F(OrcaEVENTO, AnApprovalWhoseReadsFailBooksNothingAndSaysWhy) {
+  quote();
+  // 5 boxes, 4 out on order 900 over the period: the 2 of the quote are short by 1.
+  sql("UPDATE FPRODUTO SET QUANTIDADE = 5 WHERE CODIGO = 'C1'");
+  sql("INSERT INTO FIPEDI (PEDIDO, GRUPO, CODIGO, DESCRICAO, QUANTIDADE, ENTREGA, RETORNO, RETORNOU) VALUES (900, "
+      "'G1', 'C1', 'CAIXA', 4, '2018-03-11', '2018-03-15', 'N')");
+  FalhaBANCO falha(banco->arquivo());
+  const QString naoAPROVOU = "NÃO  FOI  POSSIVEL  APROVAR  O  ORÇAMENTO .. ";
+  const struct {
+    const char* Tabela;  // unreadable; empty: the file shut down
+    QString Aviso;
+  } casos[] = {
+      {"FIPEDI", naoAPROVOU + "O  ESTOQUE  NÃO  PÔDE  SER  LIDO ..  NADA  FOI  SALVO"},
+      {"FPRODUTO", naoAPROVOU + "O  ESTOQUE  NÃO  PÔDE  SER  LIDO ..  NADA  FOI  SALVO"},
+      {"", naoAPROVOU + "O  ORÇAMENTO  120  NÃO  PÔDE  SER  LIDO ..  NADA  FOI  SALVO"},
+  };
+  const QString guardado = "SELECT COALESCE(GEROU_OUTRO_DOC, ''), COALESCE(PEDIDO, '') FROM FORCA";
+  const QString numeracao = "SELECT TERMINAL, CODIGO FROM FAUTOCOD ORDER BY 1, 2";
+  const QStringList quoteANTES = falha.Linhas(guardado), numeracaoANTES = falha.Linhas(numeracao);
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.Tabela);
+    const QString tabela = QString::fromLatin1(c.Tabela);
+    carregar("120");
+    DuranteCAIXA durante;
+    durante.Antes = &boxes;
+    durante.Durante = "Deseja  aprovar";
+    if (tabela.isEmpty())
+      durante.Acao = [&falha] { EXPECT_EQ(falha.Desligar(), QString()); };
+    else
+      ASSERT_EQ(falha.Ilegivel(tabela), QString());
+    platform::setPresenter(&durante);
+    boxes.clear();
+    for (int i = 0; i < 4; ++i) boxes.pushButton(SIM);
+    f->sbAprovarORCAMENTO->click();
+    platform::setPresenter(&boxes);
+    if (tabela.isEmpty()) {
+      EXPECT_FALSE(durante.Acao) << "the file was not shut down";
+      ASSERT_EQ(falha.Religar(), QString());
+      QCoreApplication::processEvents();
+    } else {
+      ASSERT_EQ(falha.Legivel(tabela), QString());
+    }
+    bool avisou = false;
+    for (const QString& m : mensagens()) {
+      avisou = avisou || m.startsWith(c.Aviso);
+      for (const char* nunca : {"ALGUNS  PRODUTOS", "NÃO  CADASTRADO", "NÃO  EXISTE  MAIS", "SALVO  COMO  PEDIDO"})
+        EXPECT_FALSE(m.contains(QString::fromUtf8(nunca))) << m.toStdString();
+    }
+    EXPECT_TRUE(avisou) << c.Aviso.toStdString() << "\n" << mensagens().join("\n").toStdString();
+    EXPECT_EQ(falha.Linhas("SELECT COUNT(*) FROM FPEDI"), QStringList{"1"});
+    EXPECT_EQ(falha.Linhas("SELECT PEDIDO, CAST(QUANTIDADE AS INTEGER) FROM FIPEDI"), QStringList{"900|4"});
+    EXPECT_EQ(falha.Linhas("SELECT COUNT(*) FROM FRECEBER"), QStringList{"0"});
+    EXPECT_EQ(falha.Linhas(guardado), quoteANTES);
+    EXPECT_EQ(falha.Linhas(numeracao), numeracaoANTES) << "an order number was taken";
+  }
+  // Readable again, the shortage is asked as before.
+  carregar("120");
+  boxes.clear();
+  boxes.pushButton(SIM);
+  boxes.pushButton(NAO);
+  f->sbAprovarORCAMENTO->click();
+  EXPECT_TRUE(mostrou("ALGUNS  PRODUTOS  ESTÃO  FALTANDO  ..  A  SUB-LOCAÇÃO  FOI  APROVADA ?"))
+      << mensagens().join("\n").toStdString();
+}
+
+// "Salvar como" whose look-up of the lettered numbers fails offers no number: one that
+// could not be read may be taken (120-A here), and saving over it would replace its items.
+// Its rows unreadable, and the file shut down (online again while the question would be
+// open).
+TEST_F(OrcaEVENTO, SaveAsWhoseNumberLookUpFailsOffersNoNumber) {
+  quote();
+  sql("INSERT INTO FORCA (ORCAMENTO, NUM_CLIENTE, IDENTIFICADORUNIVERSAL) VALUES ('120-A', 7, '120A')");
+  sql("INSERT INTO FIORCA (ORCAMENTO, GRUPO, CODIGO, QUANTIDADE, IDENTIFICADORUNIVERSAL) VALUES ('120-A', 'G9', 'C9', "
+      "7, 'I120A')");
+  FalhaBANCO falha(banco->arquivo());
+  const QString itens = "SELECT ORCAMENTO, GRUPO, CODIGO, CAST(QUANTIDADE AS INTEGER) FROM FIORCA ORDER BY 1, 2, 3";
+  const QString orcamentos = "SELECT ORCAMENTO FROM FORCA ORDER BY 1";
+  const QStringList itensANTES = falha.Linhas(itens), orcamentosANTES = falha.Linhas(orcamentos);
+  ASSERT_EQ(itensANTES.size(), 3);
+  for (const char* t : {"FORCA", ""}) {
+    SCOPED_TRACE(t);
+    const QString tabela = QString::fromLatin1(t);
+    carregar("120");
+    DuranteCAIXA durante;
+    durante.Antes = &boxes;
+    durante.Durante = "Deseja  SALVAR";
+    if (tabela.isEmpty()) {
+      ASSERT_EQ(falha.Desligar(), QString());
+      durante.Acao = [&falha] {
+        EXPECT_EQ(falha.Religar(), QString());
+        QCoreApplication::processEvents();
+      };
+    } else {
+      ASSERT_EQ(falha.Ilegivel(tabela), QString());
+      durante.Acao = [&falha, tabela] { EXPECT_EQ(falha.Legivel(tabela), QString()); };
+    }
+    platform::setPresenter(&durante);
+    boxes.clear();
+    for (int i = 0; i < 6; ++i) boxes.pushButton(SIM);
+    f->sbSaveAS->click();
+    platform::setPresenter(&boxes);
+    if (durante.Acao) durante.Acao();  // not asked: back now
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(mostrou("NÃO  FOI  POSSIVEL  LER  OS  NÚMEROS  DOS  ORÇAMENTOS ..  NADA  FOI  SALVO"))
+        << mensagens().join("\n").toStdString();
+    EXPECT_FALSE(mostrou("Deseja  SALVAR")) << mensagens().join("\n").toStdString();
+    EXPECT_EQ(falha.Linhas(itens), itensANTES);
+    EXPECT_EQ(falha.Linhas(orcamentos), orcamentosANTES);
+  }
+  EXPECT_EQ(TfrmOrcaEVENTO::rNumeroCOPIA("120"), "120-B");
+}
+
 // The header's choice combos keep the chosen row; the agency chosen brings its surcharge
 // and its own clients as the list of client names, and a clear goes back to agency 0.
 TEST_F(OrcaEVENTO, AnAgencyBringsItsTermsAndClients) {
@@ -777,6 +910,45 @@ TEST_F(OrcaEVENTO, AnAgencyBringsItsTermsAndClients) {
   escolher(f->csmfNOME_DA_AGENCIA, QString::fromUtf8("12 · EVENTOS E FESTAS PRODUCOES ARTISTICAS E CULTURAIS DO "
                                                      "NORDESTE LTDA · (81) 3333-4444"));
   EXPECT_EQ(f->sdNUM_AGENCIA->ME->rTexto().trimmed(), "12");
+}
+
+// An agency whose row cannot be read when it is chosen brings no terms and says so, and
+// the quote is not saved with terms that are not the agency's; chosen again once it can
+// be read, it brings them.
+TEST_F(OrcaEVENTO, AnAgencyThatCannotBeReadBringsNoTermsAndStopsTheSave) {
+  abrir();
+  sql("INSERT INTO FAGENCIA (NUM_AGENCIA, NOME_DA_AGENCIA, FONE, ACRESCIMOP) VALUES (3, 'AG TRES', '3333', 10)");
+  TComboSELECTmf* c = f->csmfNOME_DA_AGENCIA;
+  const auto escolher = [c](const QString& item) {
+    const int i = c->CB->findText(item);
+    ASSERT_GE(i, 0) << item.toStdString();
+    c->CB->setCurrentIndex(i);
+    emit c->CB->activated(i);
+  };
+  cabecalho("120");
+  item(0, "G1", "C1", "2", "10,00");
+  c->rGetCAMPOsPESQ();
+  FalhaBANCO falha(banco->arquivo());
+  ASSERT_EQ(falha.Ilegivel("FAGENCIA"), QString());
+  boxes.clear();
+  escolher(QString::fromUtf8("3 · AG TRES · 3333"));
+  EXPECT_TRUE(
+      mostrou("NÃO  FOI  POSSIVEL  LER  A  AGÊNCIA  Nº 3 ..  O  ACRÉSCIMO  E  O  DESCONTO  DELA  NÃO  FORAM  "
+              "APLICADOS"))
+      << mensagens().join("\n").toStdString();
+  EXPECT_EQ(rUTILstrToFLOAT(f->difPRODUTOs->dAcrescimoP->ME->rTexto()), 0.0);
+  // Still unreadable, the quote is not saved without its agency's terms.
+  boxes.clear();
+  EXPECT_FALSE(salvar());
+  EXPECT_EQ(contar("FORCA"), 0);
+  EXPECT_EQ(contar("FIORCA"), 0);
+
+  ASSERT_EQ(falha.Legivel("FAGENCIA"), QString());
+  escolher(QString::fromUtf8("3 · AG TRES · 3333"));
+  EXPECT_EQ(rUTILstrToFLOAT(f->difPRODUTOs->dAcrescimoP->ME->rTexto()), 10.0);
+  boxes.clear();
+  EXPECT_TRUE(salvar()) << mensagens().join("\n").toStdString();
+  EXPECT_EQ(linhas("SELECT NUM_AGENCIA FROM FORCA"), QStringList{"3"});
 }
 
 // An order chosen in the order list becomes a new open quote with its items, instalments

@@ -34,6 +34,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "tests/support/falhabanco.h"
+
 namespace {
 
 // The dialog's buttons and the ticked items of a scripted answer.
@@ -539,6 +541,53 @@ TEST_F(PedidoGERAL, NewTermsNeverMoveWhatWasReceivedOnAnInstalment) {
   boxes.clear();
   ASSERT_TRUE(salvar()) << vistas();
   EXPECT_EQ(linhas(guardadas), (QStringList{antes[0], "57-2|20|", "57-3|30|"}));
+}
+
+// New terms on an order whose receipts cannot be read: nothing is known to keep, so the
+// save is refused in words and writes nothing (an instalment whose receipts could not be
+// read is never dropped under them).
+TEST_F(PedidoGERAL, NewTermsOnAnOrderWhoseReceiptsCannotBeReadWriteNothing) {
+  ASSERT_TRUE(abrir());
+  TSG* p = f->dprRECEBER->SG;
+  cabecalho("57");
+  item(0, "G1", "C1", "2", "50,00");
+  for (int i = 0; i < 3; ++i) {
+    p->rSetCELL(p->RowINI + i, "DIAS", QString::number(30 * (i + 1)));
+    p->rSetCELL(p->RowINI + i, "VALOR", i ? "25,00" : "50,00");
+  }
+  ASSERT_TRUE(salvar()) << vistas();
+  sql("INSERT INTO FSUBRECEBER (IDENTIFICADORUNIVERSAL, PEDIDO, PARCELA, ITEM, VALOR, CHEQUE) SELECT "
+      "IDENTIFICADORUNIVERSAL, 57, '57-3', 1, 10, 'X' FROM FRECEBER WHERE PEDIDO = 57 AND PARCELA = '57-3'");
+  const QString guardadas =
+      "SELECT PARCELA, CAST(VALOR AS NUMERIC(12,2)), RECEBIMENTO FROM FRECEBER WHERE PEDIDO = 57 ORDER BY PARCELA";
+  const QString recebidas = "SELECT PARCELA, CAST(VALOR AS NUMERIC(12,2)), CHEQUE FROM FSUBRECEBER ORDER BY 1";
+  const QStringList antes = linhas(guardadas), subANTES = linhas(recebidas);
+  ASSERT_EQ(antes.size(), 3);
+  ASSERT_EQ(subANTES, QStringList{"57-3|10|X"});
+  FalhaBANCO falha(banco->arquivo());
+  const QString aviso =
+      "NÃO  FOI  POSSIVEL  LER  O  QUE  FOI  RECEBIDO  NAS  PARCELAS  DO  PEDIDO ..  NADA  FOI  SALVO";
+  for (const char* t : {"FSUBRECEBER", "FRECEBER"}) {
+    SCOPED_TRACE(t);
+    carregar("57");
+    // Two instalments of 50,00: 57-3 and its receipt of 10 would part.
+    for (int i = 0; i < 3; ++i)
+      if (i < 2) {
+        p->rSetCELL(p->RowINI + i, "DIAS", QString::number(30 * (i + 1)));
+        p->rSetCELL(p->RowINI + i, "VALOR", "50,00");
+      } else {
+        p->rClearROW(p->RowINI + i);
+      }
+    ASSERT_EQ(falha.Ilegivel(QString::fromLatin1(t)), QString());
+    boxes.clear();
+    EXPECT_FALSE(salvar());
+    bool avisou = false;
+    for (const QString& m : mensagens()) avisou = avisou || m.startsWith(aviso);
+    EXPECT_TRUE(avisou) << vistas();
+    ASSERT_EQ(falha.Legivel(QString::fromLatin1(t)), QString());
+    EXPECT_EQ(linhas(guardadas), antes);
+    EXPECT_EQ(linhas(recebidas), subANTES);
+  }
 }
 
 // A stored order with more item rows than the grid holds: loading says so, and a save

@@ -1,6 +1,7 @@
 // The item frame's pick lists, kit explosion, row marks and row buttons, driven with
 // clicks on the real lists, grid and buttons.
 #include "tests/business/negocio_fixture.h"
+#include "tests/support/falhabanco.h"
 
 #include "entry/barra/tdbg.h"
 #include "data/tqs.h"
@@ -106,6 +107,38 @@ TEST_F(ItensLISTAS, AKitComesInAsItsComponentsTimesTheMultiplier) {
   ASSERT_EQ(boxes.requests().size(), pedidos + 1);
   EXPECT_EQ(mensagens().last(), QStringLiteral("NÃO  HÁ  ITENs  CADASTRADOs  PARA  ESSE  PRODUTO"));
   EXPECT_TRUE(codigos().isEmpty());
+}
+
+// A kit whose parts, or whose parts' products, cannot be read is neither "without parts"
+// nor put into the grid in part: nothing comes in and the user is told.
+TEST_F(ItensLISTAS, AKitWhosePartsCannotBeReadPutsNothingInTheGrid) {
+  produto("G", "A", "PRATO", 1, 0, 100, 1);
+  produto("G", "B", "COPO", 2, 0, 100, 2);
+  produto("G", "K", "KIT", 0, 0, 10, 50);
+  parteKIT(50, "G", "A", 2);
+  parteKIT(50, "G", "B", 1);
+  montarORCAMENTO({{"TabelaITENsPRODUTO", "fItensPR"}});
+  FalhaBANCO falha(banco->arquivo());
+  for (const char* t : {"FITENSPR", "FPRODUTO"}) {
+    SCOPED_TRACE(t);
+    grade()->rClear();
+    listaNA(QStringLiteral("K"));
+    ASSERT_EQ(falha.Ilegivel(QString::fromLatin1(t)), QString());
+    boxes.clear();
+    boxes.pushText(0, QStringLiteral("7"));
+    itens->egmDigITENS->sbITENs->click();
+    ASSERT_EQ(falha.Legivel(QString::fromLatin1(t)), QString());
+    EXPECT_TRUE(mensagens().last().startsWith(
+        QStringLiteral("NÃO  FOI  POSSIVEL  LER  OS  ITENs  DESSE  PRODUTO ..  NADA  FOI  CARREGADO")))
+        << mensagens().join(u'\n').toStdString();
+    EXPECT_FALSE(mensagens().contains(QStringLiteral("NÃO  HÁ  ITENs  CADASTRADOs  PARA  ESSE  PRODUTO")));
+    EXPECT_TRUE(codigos().isEmpty()) << codigos().join(u' ').toStdString();
+  }
+  // Readable, the whole kit comes in.
+  grade()->rClear();
+  explodir(QStringLiteral("K"), "7");
+  EXPECT_EQ(codigos(), (QStringList{"A", "B"}));
+  EXPECT_EQ(quantidades(), (QStringList{"14", "7"}));
 }
 
 TEST_F(ItensLISTAS, AFullGridTakesNoPickedRow) {

@@ -22,6 +22,7 @@
 #include "reports/screens/tperiodo.h"
 #include "reports/screens/tprnbar.h"
 #include "tests/reports/telas_fixture.h"
+#include "tests/support/falhabanco.h"
 #include "ui/impressao/impressoras.h"
 
 #include <QCheckBox>
@@ -346,6 +347,38 @@ TEST_F(FinanceiroTest, CommissionsGiveOneRowPerRatedAgencyOrSeller) {
         << t.join(u'/').toStdString();
     EXPECT_FALSE(t.join(u'/').contains(QStringLiteral("Total GERAL"))) << t.join(u'/').toStdString();
   }
+}
+
+// A commission whose rate cannot be read is not paid at rate 0 (and dropped as none): the
+// report is neither shown nor printed, and the user is told; readable again, it is.
+TEST_F(FinanceiroTest, CommissionsWhoseRatesCannotBeReadAreNotShownAsNone) {
+  sql(QStringLiteral("INSERT INTO FAGENCIA (NUM_AGENCIA, NOME_DA_AGENCIA, COMISSAO) VALUES (3, 'AG TRES', 10)"));
+  sql(QStringLiteral("INSERT INTO FPEDI (PEDIDO, ENTREGA, EMISSAO, VALOR_TOTAL, NOME_DA_AGENCIA) VALUES (100, ?, ?, "
+                     "1000, '3 · AG TRES')"),
+      {data(10, 3), data(10, 3)});
+  rShowsCOMISSAOagencia();
+  TfrmsCOMISSAO* f = frmsCOMISSAOagencia;
+  ASSERT_TRUE(f);
+  periodo(f->Periodo, QStringLiteral("01/03/2024"), QStringLiteral("31/03/2024"));
+  FalhaBANCO falha(banco->arquivo());
+  ASSERT_EQ(falha.Ilegivel(QStringLiteral("FAGENCIA")), QString());
+  boxes.clear();
+  QTest::mouseClick(f->PRNbar->Video, Qt::LeftButton);
+  const QString aviso = QStringLiteral("NÃO  FOI  POSSIVEL  LER  OS  DADOS  DO  RELATÓRIO ..  NADA  FOI  IMPRESSO");
+  bool avisou = false;
+  for (const QString& m : mensagens()) avisou = avisou || m.startsWith(aviso);
+  EXPECT_TRUE(avisou) << mensagens().join(u'\n').toStdString();
+  EXPECT_EQ(previews(), 0);
+  EXPECT_EQ(f->FrameATUAL, nullptr);
+
+  ASSERT_EQ(falha.Legivel(QStringLiteral("FAGENCIA")), QString());
+  boxes.clear();
+  QTest::mouseClick(f->PRNbar->Video, Qt::LeftButton);
+  EXPECT_EQ(previews(), 1) << mensagens().join(u'\n').toStdString();
+  QStringList linhas;
+  for (const QString& l : linhasDE(f->TsAUX(), {QStringLiteral("AGRUPAR_ITENs"), QStringLiteral("OUTRAS_DESPESAS")}))
+    linhas << l.section(u'|', 0, 0) + u'|' + QString::number(l.section(u'|', 1).replace(u',', u'.').toDouble());
+  EXPECT_EQ(linhas, QStringList{QStringLiteral("3 · AG TRES|100")});
 }
 
 TEST_F(FinanceiroTest, ReceivablesInThePeriodFollowTheChosenOrderAndOpenOrdersKeepOpenRows) {
