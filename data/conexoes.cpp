@@ -365,6 +365,7 @@ bool rIniciarTRANSACAO(const QString& Conexao) {
   QSqlDatabase db = QSqlDatabase::database(Conexao, false);
   platform::FirebirdTransaction t;
   if (!db.isOpen()) return false;
+  const quint64 marca = rMarcaFALHAS();
   if (!platform::beginTransaction(db, &t)) {
     rAnotarFALHAsql(db.lastError(), Conexao);
     // A connection found lost only now (the server went away and came back while nothing
@@ -376,6 +377,7 @@ bool rIniciarTRANSACAO(const QString& Conexao) {
       return false;
     }
     rLimparCONFLITO();
+    rFalhaSUPERADA(marca);
   }
   transacoes().insert(Conexao, t);
   return true;
@@ -672,6 +674,11 @@ void rAnotarFALHAsql(const QSqlError& Erro, const QString& Conexao) {
 }
 quint64 rMarcaFALHAS() { return DadosESTADO.FalhasSQL; }
 bool rFalhouDESDE(quint64 Marca) { return DadosESTADO.FalhasSQL != Marca; }
+void rFalhaSUPERADA(quint64 Marca) {
+  if (Marca > DadosESTADO.FalhasSQL) return;
+  DadosESTADO.FalhasSQL = Marca;
+  if (DadosESTADO.AcoesABERTAs > 0 && Marca == DadosESTADO.MarcaDAacao) DadosESTADO.FalhaDAacao.clear();
+}
 QString rMotivoDAultimaFALHA() { return DadosESTADO.MotivoDAfalha; }
 
 AcaoDADOS::AcaoDADOS() {

@@ -73,6 +73,10 @@ QSqlRecord rColunasDAconsulta(const QString& Conexao, const QSqlQuery& Consulta)
 //   if (rFalhouDESDE(m)) { /* nothing read here may be used */ }
 quint64 rMarcaFALHAS();
 bool rFalhouDESDE(quint64 Marca);
+// A failure made good at once (a lost connection opened again and the statement run
+// again with success, a temporary copy found on the local server) is no failure: the
+// count goes back to the mark taken before the first try.
+void rFalhaSUPERADA(quint64 Marca);
 // The database's words for the last failure counted, for the user.
 QString rMotivoDAultimaFALHA();
 

@@ -292,6 +292,7 @@ void executarCOMvalores(const QSqlDatabase& db, const QString& conexao, const QS
 }  // namespace
 
 void TDataSet::buscar(const QString& texto, const QVariantList& valores) {
+  const quint64 marca = rMarcaFALHAS();
   try {
     buscarUMAvez(texto, valores);
   } catch (const EDatabaseError&) {
@@ -300,6 +301,7 @@ void TDataSet::buscar(const QString& texto, const QVariantList& valores) {
     if (!rFalhouPORconexao() || rEmTRANSACAO(conexao_) || !rReatarCONEXAO(conexao_)) throw;
     rLimparCONFLITO();
     buscarUMAvez(texto, valores);
+    rFalhaSUPERADA(marca);
   }
 }
 

@@ -241,11 +241,13 @@ bool executarPREPARADO(TQsLIBRARY& exec, const PerfilBIBLIOTECA& perfil, TDataSe
   if (perfil.TextoMAIUSCULO) p.Texto = maiusculoANSI(p.Texto);
   Falha falha;
   rLimparCONFLITO();
+  const quint64 marca = rMarcaFALHAS();
   bool ok = rodar(exec, Dataset, p, select, falha);
   if (!ok && perfil.RepeteNOservidorZERO && rUTILdiferente(exec.NOMEdaTABELA, exec.NOMEdaTABELAsys)) {
     // A temporary copy lives on server 0: one more attempt there.
     if (exec.rSetSERVER) exec.rSetSERVER(0);
     ok = rodar(exec, Dataset, p, select, falha);
+    if (ok) rFalhaSUPERADA(marca);
   }
   if (!ok && rFalhouPORconflito()) {
     if (!exec.ConflitoSEMaviso && !ConflitoSEMavisoSYS) rAvisarFALHAcomando(exibir, Exibido(), RegistroEMusoSYS);
