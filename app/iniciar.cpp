@@ -18,8 +18,11 @@
 #include "core/arquivos/pastas.h"
 #include "core/estado/state.h"
 #include "core/estado/suporte.h"
+#include "core/texto/textcase.h"
 #include "core/datas/tdatetime.h"
 #include "core/seguranca/valoresinternos.h"
+#include "data/conexoes.h"
+#include "data/fv2.h"
 #include "data/tqs.h"
 #include "platform/logfile.h"
 #include "platform/paths.h"
@@ -176,7 +179,8 @@ void blocoB() {
     // The built-in user is a setting: no user while its name or password is unset.
     const QString usuario = rUTILvalorINTERNO(ValorUSUARIOinterno);
     const QString senha = rUTILvalorINTERNO(ValorSENHAinterna);
-    if (!usuario.trimmed().isEmpty() && !senha.isEmpty()) rCriarUsuarioPADRAO(usuario, senha);
+    if (!usuario.trimmed().isEmpty() && !senha.isEmpty() && !rCriarUsuarioPADRAO(usuario, senha))
+      qCWarning(lcInicio).noquote() << "o usuário interno não pôde ser conferido nem criado";
     rRodarGANCHO(g.CriarLOGIN, QStringLiteral("formulário de login"));
   }
 
@@ -210,17 +214,31 @@ bool rCriarUsuarioPADRAO(const QString& Usuario, const QString& Senha) {
   TQs senhas;
   senhas.rVERcreateQUERY();
   senhas.rInicializacao(QStringLiteral("fSenha"));
-  if (!senhas.rExecSQL(QStringLiteral("Select * From fSenha Where Usuario = :PUsuario"), {Usuario}, false))
-    return false;
-  if (!senhas.rTableEMPTY()) return true;
+  // The user is looked for as the log-in looks for it (case and blanks do not count):
+  // the access library may have stored the name upper-cased. A look-up that failed is
+  // no missing user.
+  const quint64 marca = rMarcaFALHAS();
+  if (!senhas.rExecSQL(QStringLiteral("Select * From fSenha"), {}, false) || rFalhouDESDE(marca)) return false;
+  for (senhas.rFirst(); senhas.rNotEOF(); senhas.rNext())
+    if (rUTILigual(senhas.rAsString(QStringLiteral("Usuario"), true), Usuario)) return true;
+  if (rFalhouDESDE(marca)) return false;
 
+  // The user and its rights are made together or not at all; an insert counts by what
+  // it stored, not by the key it hands back.
+  TransacaoTABELAS transacao(ArrayString{QStringLiteral("fSenha"), QStringLiteral("fISenha")});
+  if (!transacao.Iniciada()) return false;
+  TfV2* fV2 = rVERcreateFV2();
+  const auto inserir = [fV2](TQs& Tabela, const ArrayString& Campos, const ArrayString& Valores) {
+    fV2->GravacaoOK = true;
+    return !Tabela.rAppendPOST(Campos, Valores).isEmpty() && fV2->GravacaoOK;
+  };
   ArrayString campos = {QStringLiteral("Usuario"), QStringLiteral("SENHA")};
   ArrayString valores = {Usuario, rUTILhashSENHA(Senha, true)};
   if (senhas.rFieldEXISTs(QStringLiteral("NUM_FUNCIONARIO"))) {
     campos.append(QStringLiteral("NUM_FUNCIONARIO"));
     valores.append(QStringLiteral("9942894"));
   }
-  bool ok = !senhas.rAppendPOST(campos, valores).isEmpty();
+  bool ok = inserir(senhas, campos, valores);
 
   TQs direitos;
   direitos.rVERcreateQUERY();
@@ -229,9 +247,13 @@ bool rCriarUsuarioPADRAO(const QString& Usuario, const QString& Senha) {
                                      QStringLiteral("CADASTRO"), QStringLiteral("ALTERACAO"),
                                      QStringLiteral("PESQUISA"), QStringLiteral("EXCLUSAO")};
   const QString S = QStringLiteral("S");
-  for (const QString& menu : MenusUSUARIOpadraoSYS)
-    ok = !direitos.rAppendPOST(camposDIREITO, {Usuario, menu, S, S, S, S}).isEmpty() && ok;
-  return ok;
+  for (qsizetype i = 0; ok && i < MenusUSUARIOpadraoSYS.size(); ++i)
+    ok = inserir(direitos, camposDIREITO, {Usuario, MenusUSUARIOpadraoSYS[i], S, S, S, S});
+  if (!ok) {
+    transacao.Desfazer();
+    return false;
+  }
+  return transacao.Confirmar();
 }
 
 void rIniciarSISTEMA(bool ComSPLASH) {

@@ -145,8 +145,10 @@ bool TQsEPCA::rExecCOMANDO(const ComandoSQL& Comando, bool ExibirMENSAGEM, QVari
   const TTIPOsTABLEs b = TipoTABLEs;
   if (b != IsFireDAC && b != IsZEOS && b != IsADO && b != IsBDE && b != IsDATAaccess) return false;
   if (b == IsZEOS && IsBLOCOsys) {
+    // Written out with the library's casing while each value is still known for what it is.
     QString escrito;
-    if (rEscreverCOMANDO(Comando, TipoDADOs, escrito) && coletarNOblocO(Comando.Texto, escrito)) return true;
+    if (rEscreverCOMANDO(rComandoCOMOenviado(b, Comando), TipoDADOs, escrito) && coletarNOblocO(Comando.Texto, escrito))
+      return true;
   }
 
   apontarEXECUTOR(executor_);

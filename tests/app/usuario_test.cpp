@@ -5,6 +5,7 @@
 #include "core/seguranca/hashsenha.h"
 #include "core/seguranca/valoresinternos.h"
 #include "data/conexoes.h"
+#include "data/perfis.h"
 #include "tests/support/ambiente.h"
 #include "tests/support/firebird_fixture.h"
 #include "tests/support/fixture.h"
@@ -24,8 +25,9 @@ protected:
     rDesconectarTODOSbancos();
     SistemaTest::TearDown();
   }
-  // The user tables, with or without the staff number, catalogued on server 1.
-  void tabelas(bool comFUNCIONARIO) {
+  // The user tables, with or without the staff number, catalogued on server 1 through
+  // that access library.
+  void tabelas(bool comFUNCIONARIO, TTIPOsTABLEs Biblioteca = IsZEOS) {
     base.exec(QStringLiteral("CREATE TABLE FSENHA (IDENTIFICADORUNIVERSAL VARCHAR(40), NUMREGISTRO INTEGER, "
                              "USUARIO VARCHAR(40), SENHA VARCHAR(128)") +
               (comFUNCIONARIO ? QStringLiteral(", NUM_FUNCIONARIO INTEGER)") : QStringLiteral(")")));
@@ -42,7 +44,7 @@ protected:
                                         "Alteração;ALTERACAO;C;1;0;Pesquisa;PESQUISA;C;1;0;"
                                         "Exclusão;EXCLUSAO;C;1;0;"))};
     catalogo = TabelasSYS;
-    servidoresDEteste(base.file(), kTestUser, kTestPassword);
+    servidoresDEteste(base.file(), kTestUser, kTestPassword, Biblioteca);
     QString erro;
     ASSERT_TRUE(rConectarSERVIDOR(0, &erro)) << erro.toStdString();
     ASSERT_TRUE(rConectarSERVIDOR(1, &erro)) << erro.toStdString();
@@ -132,4 +134,52 @@ TEST_F(UsuarioTest, StartUpCreatesTheBuiltInUserOnlyWhenConfigured) {
   // The name in the library's upper case, the hash as made.
   EXPECT_TRUE(senhas[0].startsWith(QStringLiteral("APOIO|$pbkdf2-sha256$"))) << senhas[0].toStdString();
   EXPECT_TRUE(rUTILconferirSENHA(QStringLiteral("CHAVE9"), senhas[0].section(QLatin1Char('|'), 1), true));
+}
+
+// The start looks the built-in user up as the log-in does, whatever case the access
+// library stored its name in: three starts make it once, and its rights once.
+TEST_F(UsuarioTest, ThreeStartsMakeTheBuiltInUserOnce) {
+  for (const TTIPOsTABLEs biblioteca : {IsZEOS, IsFireDAC}) {
+    SCOPED_TRACE(rPerfilBIBLIOTECA(biblioteca).Nome);
+    if (biblioteca == IsZEOS) {
+      tabelas(true, biblioteca);
+    } else {
+      rDesconectarTODOSbancos();
+      base.exec(QStringLiteral("DELETE FROM FSENHA"));
+      base.exec(QStringLiteral("DELETE FROM FISENHA"));
+      servidoresDEteste(base.file(), kTestUser, kTestPassword, biblioteca);
+      QString erro;
+      ASSERT_TRUE(rConectarSERVIDOR(0, &erro)) << erro.toStdString();
+      ASSERT_TRUE(rConectarSERVIDOR(1, &erro)) << erro.toStdString();
+    }
+    ASSERT_TRUE(rUTILgravarVALORinterno(ValorUSUARIOinterno, QStringLiteral("Apoio")));
+    ASSERT_TRUE(rUTILgravarVALORinterno(ValorSENHAinterna, QStringLiteral("Chave 9")));
+    for (int i = 0; i < 3; ++i) iniciar();
+    EXPECT_EQ(linhas(QStringLiteral("SELECT UPPER(USUARIO) FROM FSENHA")), QStringList({"APOIO"}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM FISENHA")), QStringList({"7"}));
+  }
+}
+
+// The user counts as made only when it was stored, and it is made whole: a user the
+// database refuses (a name longer than its column) and a right it refuses (a trigger)
+// leave neither the user nor any right behind; once nothing refuses, both are made.
+TEST_F(UsuarioTest, AUserIsMadeWholeOrNotAtAll) {
+  tabelas(true);
+  const auto contagem = [this] {
+    return linhas(QStringLiteral("SELECT COUNT(*) FROM FSENHA")) +
+           linhas(QStringLiteral("SELECT COUNT(*) FROM FISENHA"));
+  };
+  EXPECT_FALSE(rCriarUsuarioPADRAO(QString(41, QLatin1Char('X')), QStringLiteral("x")));
+  EXPECT_EQ(contagem(), QStringList({"0", "0"}));
+
+  base.exec(QStringLiteral("CREATE EXCEPTION EDIREITO 'direito recusado'"));
+  base.exec(
+      QStringLiteral("CREATE TRIGGER TDIREITO FOR FISENHA BEFORE INSERT AS BEGIN "
+                     "IF (NEW.MENU = 'SAIDAAUTOR') THEN EXCEPTION EDIREITO; END"));
+  EXPECT_FALSE(rCriarUsuarioPADRAO(QStringLiteral("GERENTE"), QStringLiteral("x")));
+  EXPECT_EQ(contagem(), QStringList({"0", "0"}));
+
+  base.exec(QStringLiteral("DROP TRIGGER TDIREITO"));
+  EXPECT_TRUE(rCriarUsuarioPADRAO(QStringLiteral("GERENTE"), QStringLiteral("x")));
+  EXPECT_EQ(contagem(), QStringList({"1", "7"}));
 }
