@@ -30,6 +30,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QPixmapCache>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QWidget>
 
@@ -210,6 +211,73 @@ void rApagaSQLprocedures() {
     for (const char* ext : {".SQL", ".LOG"}) rUTILapagarARQUIVO(DirTRABsys + nome + QString::fromLatin1(ext), false);
 }
 
+namespace {
+
+struct ChaveREGISTRO {
+  QString Universal;
+  QString Numero;
+};
+
+ChaveREGISTRO chave(TQs& Tabela) {
+  return {Tabela.rAsString(QStringLiteral("IdentificadorUNIVERSAL"), true).trimmed(),
+          Tabela.rAsString(QStringLiteral("NumREGISTRO"), true).trimmed()};
+}
+
+// Earlier starts that missed the user made it again, with its rights, at every start.
+// The log-in and the users form read the first row of the name only: the copies after
+// it, and the rights rows that repeat one before them, are read by nobody and go, all
+// together or none. A row without both keys cannot be told from the others: then
+// nothing goes.
+void apagarCOPIAS(const QList<ChaveREGISTRO>& Usuarios, const QString& Usuario) {
+  TQs direitos;
+  direitos.rVERcreateQUERY();
+  direitos.rInicializacao(QStringLiteral("fISenha"));
+  const quint64 marca = rMarcaFALHAS();
+  if (!direitos.rExecSQL(QStringLiteral("Select * From fISenha"), {}, false) || rFalhouDESDE(marca)) return;
+  QList<ChaveREGISTRO> repetidos;
+  QSet<QString> vistos;
+  for (direitos.rFirst(); direitos.rNotEOF(); direitos.rNext()) {
+    if (!rUTILigual(direitos.rAsString(QStringLiteral("Usuario"), true), Usuario)) continue;
+    QStringList direito;
+    for (const char* campo : {"MENU", "CADASTRO", "ALTERACAO", "PESQUISA", "EXCLUSAO"})
+      direito << rUTILmaiusculo(direitos.rAsString(QString::fromLatin1(campo), true).trimmed());
+    const QString texto = direito.join(u'|');
+    if (vistos.contains(texto))
+      repetidos << chave(direitos);
+    else
+      vistos.insert(texto);
+  }
+  if (rFalhouDESDE(marca)) return;
+  for (const QList<ChaveREGISTRO>* lista : {&Usuarios, &repetidos})
+    for (const ChaveREGISTRO& c : *lista)
+      if (c.Universal.isEmpty() || c.Numero.isEmpty()) return;
+  const QList<ChaveREGISTRO> copias = Usuarios.mid(1);
+
+  TransacaoTABELAS transacao(ArrayString{QStringLiteral("fSenha"), QStringLiteral("fISenha")});
+  if (!transacao.Iniciada()) return;
+  TfV2* fV2 = rVERcreateFV2();
+  bool ok = true;
+  const auto apagar = [&](const QString& Tabela, const QList<ChaveREGISTRO>& Chaves) {
+    for (const ChaveREGISTRO& c : Chaves) {
+      if (!ok) return;
+      ok = fV2->rDelete(Tabela, Tabela,
+                        ArrayString{QStringLiteral("NumREGISTRO"), QStringLiteral("IdentificadorUNIVERSAL")},
+                        ArrayString{c.Numero, c.Universal});
+    }
+  };
+  apagar(QStringLiteral("fSenha"), copias);
+  apagar(QStringLiteral("fISenha"), repetidos);
+  // Unconfirmed, the scope rolls every delete back.
+  if (ok && transacao.Confirmar())
+    qCInfo(lcInicio).noquote() << QStringLiteral("usuário interno: %1 cópia(s) e %2 direito(s) repetido(s) apagados")
+                                      .arg(copias.size())
+                                      .arg(repetidos.size());
+  else
+    qCWarning(lcInicio).noquote() << "as cópias do usuário interno não puderam ser apagadas";
+}
+
+}  // namespace
+
 bool rCriarUsuarioPADRAO(const QString& Usuario, const QString& Senha) {
   TQs senhas;
   senhas.rVERcreateQUERY();
@@ -219,9 +287,14 @@ bool rCriarUsuarioPADRAO(const QString& Usuario, const QString& Senha) {
   // no missing user.
   const quint64 marca = rMarcaFALHAS();
   if (!senhas.rExecSQL(QStringLiteral("Select * From fSenha"), {}, false) || rFalhouDESDE(marca)) return false;
+  QList<ChaveREGISTRO> usuarios;
   for (senhas.rFirst(); senhas.rNotEOF(); senhas.rNext())
-    if (rUTILigual(senhas.rAsString(QStringLiteral("Usuario"), true), Usuario)) return true;
+    if (rUTILigual(senhas.rAsString(QStringLiteral("Usuario"), true), Usuario)) usuarios << chave(senhas);
   if (rFalhouDESDE(marca)) return false;
+  if (!usuarios.isEmpty()) {
+    if (usuarios.size() > 1) apagarCOPIAS(usuarios, Usuario);
+    return true;
+  }
 
   // The user and its rights are made together or not at all; an insert counts by what
   // it stored, not by the key it hands back.

@@ -1103,9 +1103,15 @@ bool TfV2::rExecBLOCO(ArrayString& BLOCO, const QString& ioTABELA, qint32 Qserve
     // elsewhere: the text would only wait for it once more).
     const ArrayString comandos = rComandosDOblocO(BLOCO);
     bool tentou = false;
-    ok = (porFORMAS(comandos, tentou) ||
-          (!(tentou && rFalhouPORconflito()) && QsEPCAsys->rExecSQL(texto, VazioSYS, false)) || porCOMANDO(comandos)) &&
-         confirmar(transacao, texto.left(200));
+    bool juntos = false;
+    {
+      // A block that fails is no failure of the save yet: its statements run again one
+      // by one, and a statement that fails there is.
+      FalhasTOLERADAs tolerar;
+      juntos = porFORMAS(comandos, tentou) ||
+               (!(tentou && rFalhouPORconflito()) && QsEPCAsys->rExecSQL(texto, VazioSYS, false));
+    }
+    ok = (juntos || porCOMANDO(comandos)) && confirmar(transacao, texto.left(200));
   } catch (...) {
     ok = false;
   }

@@ -183,3 +183,42 @@ TEST_F(UsuarioTest, AUserIsMadeWholeOrNotAtAll) {
   EXPECT_TRUE(rCriarUsuarioPADRAO(QStringLiteral("GERENTE"), QStringLiteral("x")));
   EXPECT_EQ(contagem(), QStringList({"1", "7"}));
 }
+
+// An installation whose earlier starts made the built-in user again keeps the row the
+// log-in reads (the first of the name) and each of its rights once; another user's rows
+// are left as they are, and so are copies without both keys, which cannot be told apart.
+TEST_F(UsuarioTest, CopiesOfTheBuiltInUserGoAtTheNextStart) {
+  tabelas(true);
+  ASSERT_TRUE(rUTILgravarVALORinterno(ValorUSUARIOinterno, QStringLiteral("Apoio")));
+  ASSERT_TRUE(rUTILgravarVALORinterno(ValorSENHAinterna, QStringLiteral("Chave 9")));
+  const auto copias = [this](const QString& numero) {
+    int direito = 0;
+    for (int i = 1; i <= 3; ++i) {
+      const QString n = numero.isEmpty() ? QStringLiteral("NULL") : QString::number(i);
+      base.exec(QStringLiteral("INSERT INTO FSENHA VALUES ('U%1', %2, 'APOIO', 'h%1', 9942894)").arg(i).arg(n));
+      for (const QString& menu : MenusUSUARIOpadraoSYS)
+        base.exec(QStringLiteral("INSERT INTO FISENHA VALUES ('U%1', %2, 'APOIO', '%3', 'S', 'S', 'S', 'S')")
+                      .arg(i)
+                      .arg(numero.isEmpty() ? QStringLiteral("NULL") : QString::number(++direito))
+                      .arg(menu));
+    }
+  };
+  base.exec(QStringLiteral("INSERT INTO FSENHA VALUES ('B1', 90, 'BETO', 'b', 1)"));
+  for (int i = 91; i <= 92; ++i)
+    base.exec(QStringLiteral("INSERT INTO FISENHA VALUES ('B1', %1, 'BETO', 'SAIDAAUTOR', 'S', 'S', 'S', 'S')").arg(i));
+  const QString usuarios = QStringLiteral("SELECT IDENTIFICADORUNIVERSAL, USUARIO, SENHA FROM FSENHA ORDER BY 1");
+  const QString direitos =
+      QStringLiteral("SELECT USUARIO, COUNT(*), MIN(NUMREGISTRO) FROM FISENHA GROUP BY USUARIO ORDER BY 1");
+
+  copias(QStringLiteral("com chaves"));
+  iniciar();
+  EXPECT_EQ(linhas(usuarios), QStringList({"B1|BETO|b", "U1|APOIO|h1"}));
+  EXPECT_EQ(linhas(direitos), QStringList({"APOIO|7|1", "BETO|2|91"}));
+
+  base.exec(QStringLiteral("DELETE FROM FSENHA WHERE USUARIO = 'APOIO'"));
+  base.exec(QStringLiteral("DELETE FROM FISENHA WHERE USUARIO = 'APOIO'"));
+  copias(QString());
+  iniciar();
+  EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM FSENHA WHERE USUARIO = 'APOIO'")), QStringList({"3"}));
+  EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM FISENHA WHERE USUARIO = 'APOIO'")), QStringList({"21"}));
+}
