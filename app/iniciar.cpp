@@ -248,9 +248,8 @@ void apagarCOPIAS(const QList<ChaveREGISTRO>& Usuarios, const QString& Usuario) 
       vistos.insert(texto);
   }
   if (rFalhouDESDE(marca)) return;
-  for (const QList<ChaveREGISTRO>* lista : {&Usuarios, &repetidos})
-    for (const ChaveREGISTRO& c : *lista)
-      if (c.Universal.isEmpty() || c.Numero.isEmpty()) return;
+  for (const ChaveREGISTRO& c : Usuarios + repetidos)
+    if (c.Universal.isEmpty() || c.Numero.isEmpty()) return;
   const QList<ChaveREGISTRO> copias = Usuarios.mid(1);
 
   TransacaoTABELAS transacao(ArrayString{QStringLiteral("fSenha"), QStringLiteral("fISenha")});

@@ -161,25 +161,27 @@ TEST_F(UsuarioTest, ThreeStartsMakeTheBuiltInUserOnce) {
 }
 
 // The user counts as made only when it was stored, and it is made whole: a user the
-// database refuses (a name longer than its column) and a right it refuses (a trigger)
-// leave neither the user nor any right behind; once nothing refuses, both are made.
+// database refuses, or one of its rights it refuses (a trigger), leaves neither the user
+// nor any right behind; once nothing refuses, both are made.
 TEST_F(UsuarioTest, AUserIsMadeWholeOrNotAtAll) {
   tabelas(true);
   const auto contagem = [this] {
     return linhas(QStringLiteral("SELECT COUNT(*) FROM FSENHA")) +
            linhas(QStringLiteral("SELECT COUNT(*) FROM FISENHA"));
   };
-  EXPECT_FALSE(rCriarUsuarioPADRAO(QString(41, QLatin1Char('X')), QStringLiteral("x")));
-  EXPECT_EQ(contagem(), QStringList({"0", "0"}));
-
-  base.exec(QStringLiteral("CREATE EXCEPTION EDIREITO 'direito recusado'"));
-  base.exec(
-      QStringLiteral("CREATE TRIGGER TDIREITO FOR FISENHA BEFORE INSERT AS BEGIN "
-                     "IF (NEW.MENU = 'SAIDAAUTOR') THEN EXCEPTION EDIREITO; END"));
-  EXPECT_FALSE(rCriarUsuarioPADRAO(QStringLiteral("GERENTE"), QStringLiteral("x")));
-  EXPECT_EQ(contagem(), QStringList({"0", "0"}));
-
-  base.exec(QStringLiteral("DROP TRIGGER TDIREITO"));
+  base.exec(QStringLiteral("CREATE EXCEPTION ERECUSA 'recusado'"));
+  const struct {
+    const char* tabela;
+    const char* recusa;
+  } casos[] = {{"FSENHA", "NEW.USUARIO = 'GERENTE'"}, {"FISENHA", "NEW.MENU = 'SAIDAAUTOR'"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.tabela);
+    base.exec(QStringLiteral("CREATE TRIGGER TRECUSA FOR %1 BEFORE INSERT AS BEGIN IF (%2) THEN EXCEPTION ERECUSA; END")
+                  .arg(QString::fromLatin1(c.tabela), QString::fromLatin1(c.recusa)));
+    EXPECT_FALSE(rCriarUsuarioPADRAO(QStringLiteral("GERENTE"), QStringLiteral("x")));
+    EXPECT_EQ(contagem(), QStringList({"0", "0"}));
+    base.exec(QStringLiteral("DROP TRIGGER TRECUSA"));
+  }
   EXPECT_TRUE(rCriarUsuarioPADRAO(QStringLiteral("GERENTE"), QStringLiteral("x")));
   EXPECT_EQ(contagem(), QStringList({"1", "7"}));
 }

@@ -215,42 +215,38 @@ TEST_F(SalvarTest, BlockModeKeepsTheCaseOfTheColumnsKeptAsTyped) {
   const QString foto = QStringLiteral("/home/ana/Fotos/Ana Paula.jpg");
   const QString hash = rUTILhashSENHA(QStringLiteral("Abre Te"), true);
   montarFORMULARIO();
-  // The controls' own saves: the client's addresses and a user for it, one by one or
-  // (Agrupar) several of one shape, which go as a prepared batch.
-  const auto salvar = [&](bool Agrupar) {
-    QTableWidget* t = new QTableWidget(1, 1, form);
-    qint32 n = -1;
-    rUTILnovoRICcontroles(t, n, t, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
-    RICsys[n].Formulario = QStringLiteral("frmTeste");
-    RICsys[n].TabelaDESTINO = QStringLiteral("fCliente");
-    RICsys[n].rSAVE = [&, Agrupar] {
-      const QString cliente = ConteudosSYS.value(CamposSYS.indexOf(QStringLiteral("NUM_CLIENTE")));
-      const int vezes = Agrupar ? 3 : 1;
-      for (int i = 0; i < vezes; ++i)
-        fV2->rUpdate({"NUM_CLIENTE"}, {cliente}, QStringLiteral("fCliente"), QStringLiteral("fCliente"),
-                     {"EMail", "HomePage", "FOTO", "FANTASIA"}, {email, pagina, foto, QStringLiteral("Ana Paula")});
-      for (int i = 0; i < vezes; ++i)
-        fV2->rInsert(QStringLiteral("fAcesso"), {"USUARIO", "SENHA"}, {QStringLiteral("Ana"), hash});
-    };
+  // A control's own save: the client's addresses and a user for it, once each or three
+  // times each, which then go as prepared batches of one shape.
+  int vezes = 1;
+  QTableWidget* t = new QTableWidget(1, 1, form);
+  qint32 n = -1;
+  rUTILnovoRICcontroles(t, n, t, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+  RICsys[n].Formulario = QStringLiteral("frmTeste");
+  RICsys[n].TabelaDESTINO = QStringLiteral("fCliente");
+  RICsys[n].rSAVE = [&] {
+    const QString cliente = ConteudosSYS.value(CamposSYS.indexOf(QStringLiteral("NUM_CLIENTE")));
+    for (int i = 0; i < vezes; ++i)
+      fV2->rUpdate({"NUM_CLIENTE"}, {cliente}, QStringLiteral("fCliente"), QStringLiteral("fCliente"),
+                   {"EMail", "HomePage", "FOTO", "FANTASIA"}, {email, pagina, foto, QStringLiteral("Ana Paula")});
+    for (int i = 0; i < vezes; ++i)
+      fV2->rInsert(QStringLiteral("fAcesso"), {"USUARIO", "SENHA"}, {QStringLiteral("Ana"), hash});
+  };
+  for (const int numero : {7, 8}) {
+    vezes = numero == 7 ? 1 : 3;
+    SCOPED_TRACE(vezes == 1 ? "the block's text" : "batches of one shape");
+    sql(QStringLiteral("DELETE FROM FACESSO"));
+    preencher(QString::number(numero), "Ana");
     rLimparCOMANDOsREGISTRADOs();
     EXPECT_TRUE(barra->rSalvar());
-    delete t;
     QStringList blocos;
     for (const QString& c : rComandosREGISTRADOs())
       if (c.startsWith(QStringLiteral("EXECUTE BLOCK"))) blocos << c;
     EXPECT_EQ(blocos.size(), 1);
-  };
-  for (const bool agrupar : {false, true}) {
-    SCOPED_TRACE(agrupar ? "batches of one shape" : "the block's text");
-    sql(QStringLiteral("DELETE FROM FCLIENTE"));
-    sql(QStringLiteral("DELETE FROM FACESSO"));
-    preencher("7", "Ana");
-    salvar(agrupar);
-    EXPECT_EQ(linhas("SELECT RAZ_SOCIAL, FANTASIA, EMAIL, HOMEPAGE, FOTO FROM FCLIENTE"),
+    EXPECT_EQ(linhas(QStringLiteral("SELECT RAZ_SOCIAL, FANTASIA, EMAIL, HOMEPAGE, FOTO FROM FCLIENTE WHERE "
+                                    "NUM_CLIENTE = %1")
+                         .arg(numero)),
               QStringList({"ANA|ANA PAULA|" + email + "|" + pagina + "|" + foto}));
-    const QStringList acessos = linhas("SELECT USUARIO, SENHA FROM FACESSO");
-    ASSERT_EQ(acessos.size(), agrupar ? 3 : 1);
-    for (const QString& a : acessos) EXPECT_EQ(a, "ANA|" + hash);
+    EXPECT_EQ(linhas("SELECT USUARIO, SENHA FROM FACESSO"), QStringList(vezes, "ANA|" + hash));
     EXPECT_FALSE(IsBLOCOsys);
   }
 }
