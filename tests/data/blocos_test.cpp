@@ -416,7 +416,7 @@ TEST_F(BlocosFORMATest, AFailureInALaterBatchLeavesWhatTheTextLeft) {
   BlocosSYS.SQLs = {QStringLiteral("Insert Into FTB (ID, T) Values (1, 'AÇÃO')"),
                     QStringLiteral("Insert Into FTB (ID, T) Values (2, 'Ana@Example.com')")};
   EXPECT_TRUE(servicos->rBLOCOsSYS(QStringLiteral("fNum")));
-  EXPECT_EQ(valor("SELECT LIST(T, ',') FROM (SELECT T FROM FTB ORDER BY ID)"), "AÇÃO,Ana@Example.com");
+  EXPECT_EQ(valor("SELECT LIST(T, ',') FROM (SELECT T FROM FTB ORDER BY ID)"), QStringLiteral("AÇÃO,Ana@Example.com"));
   base.exec(QStringLiteral("DELETE FROM FTB"));
 
   // 250 inserts of one shape, one text too long for its column in the second batch: the
