@@ -213,21 +213,28 @@ void rApagaSQLprocedures() {
 
 namespace {
 
+// The staff number the start gives the built-in user.
+const QString FuncionarioPADRAO = QStringLiteral("9942894");
+
 struct ChaveREGISTRO {
   QString Universal;
   QString Numero;
+  bool FeitoNOinicio = true;  // no staff number in the table, or the start's one
 };
 
 ChaveREGISTRO chave(TQs& Tabela) {
-  return {Tabela.rAsString(QStringLiteral("IdentificadorUNIVERSAL"), true).trimmed(),
-          Tabela.rAsString(QStringLiteral("NumREGISTRO"), true).trimmed()};
+  ChaveREGISTRO c{Tabela.rAsString(QStringLiteral("IdentificadorUNIVERSAL"), true).trimmed(),
+                  Tabela.rAsString(QStringLiteral("NumREGISTRO"), true).trimmed()};
+  if (Tabela.rFieldEXISTs(QStringLiteral("NUM_FUNCIONARIO")))
+    c.FeitoNOinicio = Tabela.rAsString(QStringLiteral("NUM_FUNCIONARIO"), true).trimmed() == FuncionarioPADRAO;
+  return c;
 }
 
 // Earlier starts that missed the user made it again, with its rights, at every start.
-// The log-in and the users form read the first row of the name only: the copies after
-// it, and the rights rows that repeat one before them, are read by nobody and go, all
-// together or none. A row without both keys cannot be told from the others: then
-// nothing goes.
+// The log-in reads the first row of the name only: the copies the start made after it
+// (its staff number), and the rights rows that repeat one before them, are read by
+// nobody and go, all together or none. A row without both keys cannot be told from the
+// others: then nothing goes.
 void apagarCOPIAS(const QList<ChaveREGISTRO>& Usuarios, const QString& Usuario) {
   TQs direitos;
   direitos.rVERcreateQUERY();
@@ -250,7 +257,9 @@ void apagarCOPIAS(const QList<ChaveREGISTRO>& Usuarios, const QString& Usuario) 
   if (rFalhouDESDE(marca)) return;
   for (const ChaveREGISTRO& c : Usuarios + repetidos)
     if (c.Universal.isEmpty() || c.Numero.isEmpty()) return;
-  const QList<ChaveREGISTRO> copias = Usuarios.mid(1);
+  QList<ChaveREGISTRO> copias;
+  for (const ChaveREGISTRO& c : Usuarios.mid(1))
+    if (c.FeitoNOinicio) copias << c;
 
   TransacaoTABELAS transacao(ArrayString{QStringLiteral("fSenha"), QStringLiteral("fISenha")});
   if (!transacao.Iniciada()) return;
@@ -308,7 +317,7 @@ bool rCriarUsuarioPADRAO(const QString& Usuario, const QString& Senha) {
   ArrayString valores = {Usuario, rUTILhashSENHA(Senha, true)};
   if (senhas.rFieldEXISTs(QStringLiteral("NUM_FUNCIONARIO"))) {
     campos.append(QStringLiteral("NUM_FUNCIONARIO"));
-    valores.append(QStringLiteral("9942894"));
+    valores.append(FuncionarioPADRAO);
   }
   bool ok = inserir(senhas, campos, valores);
 

@@ -213,8 +213,10 @@ TEST_F(UsuarioTest, CopiesOfTheBuiltInUserGoAtTheNextStart) {
       QStringLiteral("SELECT USUARIO, COUNT(*), MIN(NUMREGISTRO) FROM FISENHA GROUP BY USUARIO ORDER BY 1");
 
   copias(QStringLiteral("com chaves"));
+  // A user of that name the users form gave another staff number is no copy.
+  base.exec(QStringLiteral("INSERT INTO FSENHA VALUES ('U9', 99, 'APOIO', 'outra', 5)"));
   iniciar();
-  EXPECT_EQ(linhas(usuarios), QStringList({"B1|BETO|b", "U1|APOIO|h1"}));
+  EXPECT_EQ(linhas(usuarios), QStringList({"B1|BETO|b", "U1|APOIO|h1", "U9|APOIO|outra"}));
   EXPECT_EQ(linhas(direitos), QStringList({"APOIO|7|1", "BETO|2|91"}));
 
   base.exec(QStringLiteral("DELETE FROM FSENHA WHERE USUARIO = 'APOIO'"));
