@@ -18,8 +18,11 @@
 #include "core/arquivos/pastas.h"
 #include "core/estado/state.h"
 #include "core/estado/suporte.h"
+#include "core/texto/textcase.h"
 #include "core/datas/tdatetime.h"
 #include "core/seguranca/valoresinternos.h"
+#include "data/conexoes.h"
+#include "data/fv2.h"
 #include "data/tqs.h"
 #include "platform/logfile.h"
 #include "platform/paths.h"
@@ -27,6 +30,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QPixmapCache>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QWidget>
 
@@ -176,7 +180,8 @@ void blocoB() {
     // The built-in user is a setting: no user while its name or password is unset.
     const QString usuario = rUTILvalorINTERNO(ValorUSUARIOinterno);
     const QString senha = rUTILvalorINTERNO(ValorSENHAinterna);
-    if (!usuario.trimmed().isEmpty() && !senha.isEmpty()) rCriarUsuarioPADRAO(usuario, senha);
+    if (!usuario.trimmed().isEmpty() && !senha.isEmpty() && !rCriarUsuarioPADRAO(usuario, senha))
+      qCWarning(lcInicio).noquote() << "o usuário interno não pôde ser conferido nem criado";
     rRodarGANCHO(g.CriarLOGIN, QStringLiteral("formulário de login"));
   }
 
@@ -206,21 +211,115 @@ void rApagaSQLprocedures() {
     for (const char* ext : {".SQL", ".LOG"}) rUTILapagarARQUIVO(DirTRABsys + nome + QString::fromLatin1(ext), false);
 }
 
+namespace {
+
+// The staff number the start gives the built-in user.
+const QString FuncionarioPADRAO = QStringLiteral("9942894");
+
+struct ChaveREGISTRO {
+  QString Universal;
+  QString Numero;
+  bool FeitoNOinicio = true;  // no staff number in the table, or the start's one
+};
+
+ChaveREGISTRO chave(TQs& Tabela) {
+  ChaveREGISTRO c{Tabela.rAsString(QStringLiteral("IdentificadorUNIVERSAL"), true).trimmed(),
+                  Tabela.rAsString(QStringLiteral("NumREGISTRO"), true).trimmed()};
+  if (Tabela.rFieldEXISTs(QStringLiteral("NUM_FUNCIONARIO")))
+    c.FeitoNOinicio = Tabela.rAsString(QStringLiteral("NUM_FUNCIONARIO"), true).trimmed() == FuncionarioPADRAO;
+  return c;
+}
+
+// Earlier starts that missed the user made it again, with its rights, at every start.
+// The log-in reads the first row of the name only: the copies the start made after it
+// (its staff number), and the rights rows that repeat one before them, are read by
+// nobody and go, all together or none. A row without both keys cannot be told from the
+// others: then nothing goes.
+void apagarCOPIAS(const QList<ChaveREGISTRO>& Usuarios, const QString& Usuario) {
+  TQs direitos;
+  direitos.rVERcreateQUERY();
+  direitos.rInicializacao(QStringLiteral("fISenha"));
+  const quint64 marca = rMarcaFALHAS();
+  if (!direitos.rExecSQL(QStringLiteral("Select * From fISenha"), {}, false) || rFalhouDESDE(marca)) return;
+  QList<ChaveREGISTRO> repetidos;
+  QSet<QString> vistos;
+  for (direitos.rFirst(); direitos.rNotEOF(); direitos.rNext()) {
+    if (!rUTILigual(direitos.rAsString(QStringLiteral("Usuario"), true), Usuario)) continue;
+    QStringList direito;
+    for (const char* campo : {"MENU", "CADASTRO", "ALTERACAO", "PESQUISA", "EXCLUSAO"})
+      direito << rUTILmaiusculo(direitos.rAsString(QString::fromLatin1(campo), true).trimmed());
+    const QString texto = direito.join(u'|');
+    if (vistos.contains(texto))
+      repetidos << chave(direitos);
+    else
+      vistos.insert(texto);
+  }
+  if (rFalhouDESDE(marca)) return;
+  for (const ChaveREGISTRO& c : Usuarios + repetidos)
+    if (c.Universal.isEmpty() || c.Numero.isEmpty()) return;
+  QList<ChaveREGISTRO> copias;
+  for (const ChaveREGISTRO& c : Usuarios.mid(1))
+    if (c.FeitoNOinicio) copias << c;
+
+  TransacaoTABELAS transacao(ArrayString{QStringLiteral("fSenha"), QStringLiteral("fISenha")});
+  if (!transacao.Iniciada()) return;
+  TfV2* fV2 = rVERcreateFV2();
+  bool ok = true;
+  const auto apagar = [&](const QString& Tabela, const QList<ChaveREGISTRO>& Chaves) {
+    for (const ChaveREGISTRO& c : Chaves) {
+      if (!ok) return;
+      ok = fV2->rDelete(Tabela, Tabela,
+                        ArrayString{QStringLiteral("NumREGISTRO"), QStringLiteral("IdentificadorUNIVERSAL")},
+                        ArrayString{c.Numero, c.Universal});
+    }
+  };
+  apagar(QStringLiteral("fSenha"), copias);
+  apagar(QStringLiteral("fISenha"), repetidos);
+  // Unconfirmed, the scope rolls every delete back.
+  if (ok && transacao.Confirmar())
+    qCInfo(lcInicio).noquote() << QStringLiteral("usuário interno: %1 cópia(s) e %2 direito(s) repetido(s) apagados")
+                                      .arg(copias.size())
+                                      .arg(repetidos.size());
+  else
+    qCWarning(lcInicio).noquote() << "as cópias do usuário interno não puderam ser apagadas";
+}
+
+}  // namespace
+
 bool rCriarUsuarioPADRAO(const QString& Usuario, const QString& Senha) {
   TQs senhas;
   senhas.rVERcreateQUERY();
   senhas.rInicializacao(QStringLiteral("fSenha"));
-  if (!senhas.rExecSQL(QStringLiteral("Select * From fSenha Where Usuario = :PUsuario"), {Usuario}, false))
-    return false;
-  if (!senhas.rTableEMPTY()) return true;
+  // The user is looked for as the log-in looks for it (case and blanks do not count):
+  // the access library may have stored the name upper-cased. A look-up that failed is
+  // no missing user.
+  const quint64 marca = rMarcaFALHAS();
+  if (!senhas.rExecSQL(QStringLiteral("Select * From fSenha"), {}, false) || rFalhouDESDE(marca)) return false;
+  QList<ChaveREGISTRO> usuarios;
+  for (senhas.rFirst(); senhas.rNotEOF(); senhas.rNext())
+    if (rUTILigual(senhas.rAsString(QStringLiteral("Usuario"), true), Usuario)) usuarios << chave(senhas);
+  if (rFalhouDESDE(marca)) return false;
+  if (!usuarios.isEmpty()) {
+    if (usuarios.size() > 1) apagarCOPIAS(usuarios, Usuario);
+    return true;
+  }
 
+  // The user and its rights are made together or not at all; an insert counts by what
+  // it stored, not by the key it hands back.
+  TransacaoTABELAS transacao(ArrayString{QStringLiteral("fSenha"), QStringLiteral("fISenha")});
+  if (!transacao.Iniciada()) return false;
+  TfV2* fV2 = rVERcreateFV2();
+  const auto inserir = [fV2](TQs& Tabela, const ArrayString& Campos, const ArrayString& Valores) {
+    fV2->GravacaoOK = true;
+    return !Tabela.rAppendPOST(Campos, Valores).isEmpty() && fV2->GravacaoOK;
+  };
   ArrayString campos = {QStringLiteral("Usuario"), QStringLiteral("SENHA")};
   ArrayString valores = {Usuario, rUTILhashSENHA(Senha, true)};
   if (senhas.rFieldEXISTs(QStringLiteral("NUM_FUNCIONARIO"))) {
     campos.append(QStringLiteral("NUM_FUNCIONARIO"));
-    valores.append(QStringLiteral("9942894"));
+    valores.append(FuncionarioPADRAO);
   }
-  bool ok = !senhas.rAppendPOST(campos, valores).isEmpty();
+  bool ok = inserir(senhas, campos, valores);
 
   TQs direitos;
   direitos.rVERcreateQUERY();
@@ -229,9 +328,13 @@ bool rCriarUsuarioPADRAO(const QString& Usuario, const QString& Senha) {
                                      QStringLiteral("CADASTRO"), QStringLiteral("ALTERACAO"),
                                      QStringLiteral("PESQUISA"), QStringLiteral("EXCLUSAO")};
   const QString S = QStringLiteral("S");
-  for (const QString& menu : MenusUSUARIOpadraoSYS)
-    ok = !direitos.rAppendPOST(camposDIREITO, {Usuario, menu, S, S, S, S}).isEmpty() && ok;
-  return ok;
+  for (qsizetype i = 0; ok && i < MenusUSUARIOpadraoSYS.size(); ++i)
+    ok = inserir(direitos, camposDIREITO, {Usuario, MenusUSUARIOpadraoSYS[i], S, S, S, S});
+  if (!ok) {
+    transacao.Desfazer();
+    return false;
+  }
+  return transacao.Confirmar();
 }
 
 void rIniciarSISTEMA(bool ComSPLASH) {

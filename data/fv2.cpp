@@ -25,6 +25,7 @@
 #include "data/ttslibrary.h"
 
 #include <QDate>
+#include <QScopeGuard>
 #include <QSqlQuery>
 
 #include <functional>
@@ -1143,6 +1144,11 @@ bool TfV2::rDescarregarBLOCOs(const QString& Tabela, qint32 ServidorPADRAO) {
   // The flush is one save: on each server one transaction holds all of its blocks and
   // is committed once, after every block of every server ran; the first failure rolls
   // every server back. A flush that met a record held elsewhere runs again whole.
+  // The gathered statements carry the library's casing already: they run as written.
+  bool& comoESCRITO = QsEPCAsys->executor_.TextoCOMOescrito;
+  const bool antes = comoESCRITO;
+  comoESCRITO = true;
+  const auto restaurar = qScopeGuard([&] { comoESCRITO = antes; });
   const bool ok = novasTENTATIVAS([&] {
     TransacaoTABELAS transacao(servidores);
     bool feito = true;

@@ -156,8 +156,10 @@ bool TQsEPCA::rExecCOMANDO(const ComandoSQL& Comando, bool ExibirMENSAGEM, QVari
   const TTIPOsTABLEs b = TipoTABLEs;
   if (!executaCOMANDOs(b)) return false;
   if (b == IsZEOS && IsBLOCOsys) {
+    // Written out with the library's casing while each value is still known for what it is.
     QString escrito;
-    if (rEscreverCOMANDO(Comando, TipoDADOs, escrito) && coletarNOblocO(Comando.Texto, escrito)) return true;
+    if (rEscreverCOMANDO(rComandoCOMOenviado(b, Comando), TipoDADOs, escrito) && coletarNOblocO(Comando.Texto, escrito))
+      return true;
   }
 
   apontarEXECUTOR(executor_);

@@ -41,6 +41,17 @@ QString maiusculoANSI(const QString& texto) {
   return r;
 }
 
+// On the libraries that send statements upper-cased, the values of the row an INSERT or
+// UPDATE writes are upper-cased with it, but for the columns kept as typed (an address,
+// a password's hash, a path); the values of its condition go as given.
+void maiusculasDAlinha(QVariantList& Valores, qsizetype ValoresDAlinha, const QList<qsizetype>& ValoresCOMOdigitados) {
+  for (qsizetype k = 0; k < qMin(ValoresDAlinha, Valores.size()); ++k) {
+    if (ValoresCOMOdigitados.contains(k)) continue;
+    QVariant& v = Valores[k];
+    if (v.typeId() == QMetaType::QString && !v.isNull()) v = QVariant(maiusculoANSI(v.toString()));
+  }
+}
+
 // A statement ready to run: its text with "?" for each bound value.
 struct Preparado {
   QString Texto;
@@ -238,7 +249,7 @@ bool executarPREPARADO(TQsLIBRARY& exec, const PerfilBIBLIOTECA& perfil, TDataSe
                         QStringLiteral("o comando passa de %1 caracteres").arg(perfil.LimiteTEXTO));
     return false;
   }
-  if (perfil.TextoMAIUSCULO) p.Texto = maiusculoANSI(p.Texto);
+  if (perfil.TextoMAIUSCULO && !exec.TextoCOMOescrito) p.Texto = maiusculoANSI(p.Texto);
   Falha falha;
   rLimparCONFLITO();
   const quint64 marca = rMarcaFALHAS();
@@ -444,11 +455,11 @@ bool TQsLIBRARY::rVincularVALORES(TTIPOsTABLEs Biblioteca, const QString& SQL, c
     Recusa = QStringLiteral("a tabela do comando não está no catálogo");
     return false;
   }
-  // The values as given: the library's casing belongs to the run.
-  PerfilBIBLIOTECA comoDADO = perfil;
-  comoDADO.TextoMAIUSCULO = false;
-  const Preparado p = montar(sql, inicioDOwhere(sql), ContemParam, tipados, comoDADO, TipoDADOs);
-  Texto = p.Texto;
+  // Written as the library sends it: the text and the values of its row take the
+  // library's casing (but for the columns kept as typed), those of its condition go as
+  // given. Once written out, nothing tells one value from another any longer.
+  const Preparado p = montar(sql, inicioDOwhere(sql), ContemParam, tipados, perfil, TipoDADOs);
+  Texto = perfil.TextoMAIUSCULO ? maiusculoANSI(p.Texto) : p.Texto;
   Valores = p.Valores;
   Recusa = p.Recusa;
   return Recusa.isEmpty();
@@ -465,16 +476,18 @@ bool TQsLIBRARY::rExecutarVALORES(TTIPOsTABLEs Biblioteca, TDataSet*& Dataset, c
   Preparado p;
   p.Texto = SQL;
   p.Valores = Valores;
-  if (perfil.TextoMAIUSCULO) {
-    // The library writes the statement in upper case, the values of the row it writes
-    // included but for the columns kept as typed; the values of its condition go as given.
-    for (qsizetype k = 0; k < qMin(ValoresDAlinha, p.Valores.size()); ++k) {
-      if (ValoresCOMOdigitados.contains(k)) continue;
-      QVariant& v = p.Valores[k];
-      if (v.typeId() == QMetaType::QString && !v.isNull()) v = QVariant(maiusculoANSI(v.toString()));
-    }
-  }
+  if (perfil.TextoMAIUSCULO && !TextoCOMOescrito) maiusculasDAlinha(p.Valores, ValoresDAlinha, ValoresCOMOdigitados);
   return executarPREPARADO(*this, perfil, Dataset, p, Linhas, TextoMENSAGEM, ExibirMENSAGEM);
+}
+
+ComandoSQL rComandoCOMOenviado(TTIPOsTABLEs Biblioteca, const ComandoSQL& Comando) {
+  ComandoSQL c = Comando;
+  if (!rPerfilBIBLIOTECA(Biblioteca).TextoMAIUSCULO) return c;
+  maiusculasDAlinha(c.Valores, c.ValoresDAlinha, c.ValoresCOMOdigitados);
+  c.Texto = maiusculoANSI(c.Texto);
+  c.ValoresDAlinha = 0;
+  c.ValoresCOMOdigitados.clear();
+  return c;
 }
 
 bool TQsLIBRARY::rSQLexecutar(TDataSet*& Dataset, const QString& SQL, const ArrayString& PARAMETROs,

@@ -16,6 +16,7 @@
 // server 0 for temporary copies, the text limit, the error text in the message) come from
 // the library's profile row (data/perfis.h); each library keeps its named members.
 #include "core/types.h"
+#include "data/comandosql.h"
 #include "data/executorcomum.h"
 #include "data/perfis.h"
 
@@ -45,6 +46,9 @@ public:
   // changed at another workstation". The caller that runs the save again sets this to
   // keep quiet until its last attempt.
   bool ConflitoSEMaviso = false;
+  // The statements come written as the library sends them (gathered into a block, their
+  // casing taken when each value was still known for what it is): they run as written.
+  bool TextoCOMOescrito = false;
 
   // Types the markers of the WHERE part from the catalogue. Parametros gets one row of
   // nine texts per typed marker, in order: value (the value of that marker), column, type
@@ -75,9 +79,10 @@ public:
 
   // The statement of rExecutarSQL as it is bound: Texto with the table tokens replaced
   // and markers kept (an Access date written in), Valores the typed value of each
-  // marker, texts as given (the library's casing belongs to the run). False, with the
-  // reason in Recusa, when a value cannot be bound (a date that is no date) or the
-  // statement may not run.
+  // marker; texts in the library's casing (the text, and the values of the row an INSERT
+  // or UPDATE writes but for the columns kept as typed), the condition's values as given.
+  // False, with the reason in Recusa, when a value cannot be bound (a date that is no
+  // date) or the statement may not run.
   bool rVincularVALORES(TTIPOsTABLEs Biblioteca, const QString& SQL, const ArrayString& ContemParam, QString& Texto,
                         QVariantList& Valores, QString& Recusa);
   // Runs a statement whose values are typed already (value k for marker k) as
@@ -132,6 +137,11 @@ public:
 private:
   ArrayString ParamATUAL_;
 };
+
+// The statement as the library sends it: on the libraries that send statements
+// upper-cased, its text and the values of its row (ValoresDAlinha) but for those kept as
+// typed (ValoresCOMOdigitados) upper-cased; its values then all go as they stand.
+ComandoSQL rComandoCOMOenviado(TTIPOsTABLEs Biblioteca, const ComandoSQL& Comando);
 
 // What the user is told when a save met a record another transaction holds.
 extern const QString RegistroEMusoSYS;

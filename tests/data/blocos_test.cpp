@@ -98,7 +98,8 @@ TEST_F(BlocosTest, TwoThousandShortUpdatesReachTheDatabaseInBlocks) {
     ASSERT_TRUE(
         servicos->rUpDATE({"V"}, {QString::number(i + 1)}, QStringLiteral("fNum"), QStringLiteral("ID = %1").arg(i)));
   EXPECT_EQ(BlocosSYS.SQLs.size(), 2000);
-  EXPECT_EQ(BlocosSYS.SQLs[7], "Update fNum Set V = 8 Where ID = 7");
+  // Gathered as ZeosLib sends it: in upper case.
+  EXPECT_EQ(BlocosSYS.SQLs[7], "UPDATE FNUM SET V = 8 WHERE ID = 7");
   EXPECT_EQ(contar("SELECT SUM(V) FROM FNUM"), 0);
   registrados();
 
@@ -109,8 +110,8 @@ TEST_F(BlocosTest, TwoThousandShortUpdatesReachTheDatabaseInBlocks) {
   const QStringList blocos = blocosREGISTRADOs();
   EXPECT_EQ(blocos.size(), 16);
   EXPECT_TRUE(
-      blocos[0].startsWith("EXECUTE BLOCK AS BEGIN Update fNum Set V = 1 Where ID = 0 ;Update fNum Set V = 2 "));
-  EXPECT_TRUE(blocos[0].endsWith("Where ID = 126 ; END; "));
+      blocos[0].startsWith("EXECUTE BLOCK AS BEGIN UPDATE FNUM SET V = 1 WHERE ID = 0 ;UPDATE FNUM SET V = 2 "));
+  EXPECT_TRUE(blocos[0].endsWith("WHERE ID = 126 ; END; "));
   EXPECT_TRUE(boxes.requests().isEmpty());
   // The gathered statements stay until the next save empties them.
   EXPECT_EQ(BlocosSYS.SQLs.size(), 2000);
@@ -410,11 +411,12 @@ TEST_F(BlocosFORMATest, BatchesOfOneShapeWriteTheSameRowsAsTheText) {
 }
 
 TEST_F(BlocosFORMATest, AFailureInALaterBatchLeavesWhatTheTextLeft) {
-  // ZeosLib writes texts in upper case, bound ones as literal ones.
-  BlocosSYS.SQLs = {QStringLiteral("Insert Into FTB (ID, T) Values (1, 'ação')"),
-                    QStringLiteral("Insert Into FTB (ID, T) Values (2, 'b')")};
+  // The gathered statements carry ZeosLib's casing already: bound or as text, they are
+  // written as they stand.
+  BlocosSYS.SQLs = {QStringLiteral("Insert Into FTB (ID, T) Values (1, 'AÇÃO')"),
+                    QStringLiteral("Insert Into FTB (ID, T) Values (2, 'Ana@Example.com')")};
   EXPECT_TRUE(servicos->rBLOCOsSYS(QStringLiteral("fNum")));
-  EXPECT_EQ(valor("SELECT LIST(T, ',') FROM (SELECT T FROM FTB ORDER BY ID)"), "AÇÃO,B");
+  EXPECT_EQ(valor("SELECT LIST(T, ',') FROM (SELECT T FROM FTB ORDER BY ID)"), QStringLiteral("AÇÃO,Ana@Example.com"));
   base.exec(QStringLiteral("DELETE FROM FTB"));
 
   // 250 inserts of one shape, one text too long for its column in the second batch: the

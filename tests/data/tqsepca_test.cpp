@@ -147,9 +147,10 @@ TEST_F(TQsEPCATest, BlockModeOnZeosGathersChangesWithTheirValuesWrittenIn) {
   EXPECT_TRUE(
       q.rExecSQL(QStringLiteral("UpDATE fCliente Set NOME = 'O''Hara' Where NUM_CLIENTE =:P0 and NASCIMENTO =:P1"),
                  {QStringLiteral("42"), QStringLiteral("25/12/1990")}));
+  // Written out as ZeosLib sends them: in upper case.
   EXPECT_EQ(BlocosSYS.SQLs,
-            (ArrayString{"Insert Into fCliente (NOME, NUM_CLIENTE) Values ('Zé', 5)",
-                         "UpDATE fCliente Set NOME = 'O''Hara' Where NUM_CLIENTE =42 and NASCIMENTO ='12/25/1990'"}));
+            (ArrayString{"INSERT INTO FCLIENTE (NOME, NUM_CLIENTE) VALUES ('ZÉ', 5)",
+                         "UPDATE FCLIENTE SET NOME = 'O''HARA' WHERE NUM_CLIENTE =42 AND NASCIMENTO ='12/25/1990'"}));
   EXPECT_EQ(BlocosSYS.Servidores, (ArrayInteger{1, 1}));
   q.rCommitTRANSACAO();
   q.rRollBackTRANSACAO();

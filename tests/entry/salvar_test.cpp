@@ -7,6 +7,8 @@
 #include "ui/controles/registrocontroles.h"
 #include "data/fv2.h"
 #include "core/seguranca/valoresinternos.h"
+#include "tests/support/ambiente.h"
+#include "core/seguranca/hashsenha.h"
 #include "entry/rede/mensagemrede.h"
 #include "platform/inifile.h"
 
@@ -193,6 +195,60 @@ TEST_F(SalvarTest, BlockModeGathersTheControlsOwnRows) {
   EXPECT_EQ(insercoes.count(QStringLiteral("FCLIENTE")), 1);
   EXPECT_EQ(linhas("SELECT RUA FROM FENDFISC ORDER BY ITEM"), QStringList({"RUA A", "RUA B", "RUA C"}));
   EXPECT_FALSE(IsBLOCOsys);
+}
+
+// In block mode the columns kept as typed keep their case inside the block as well: an
+// address, a home page, a photo path and a password's hash that the controls' own saves
+// write arrive as typed, whether the block runs as prepared batches or as its text; the
+// other texts take the library's upper case as they do outside a block.
+TEST_F(SalvarTest, BlockModeKeepsTheCaseOfTheColumnsKeptAsTyped) {
+  rUTILgravarINIsistema(QStringLiteral("SISTEMA"), QStringLiteral("ISBLOCO"), QStringLiteral("S"));
+  ServidoresSYS[1].TipoTABLEs = IsZEOS;
+  TipoTABLEsSYS = IsZEOS;
+  sql(
+      QStringLiteral("CREATE TABLE FACESSO (IDENTIFICADORUNIVERSAL VARCHAR(40), NUMREGISTRO INTEGER, "
+                     "USUARIO VARCHAR(40), SENHA VARCHAR(128))"));
+  TabelasSYS << tabelaCATALOGADA(QStringLiteral("FACESSO"),
+                                 QStringLiteral("Usuário;USUARIO;C;40;0;Senha;SENHA;C;128;0;"));
+  const QString email = QStringLiteral("Ana.Paula@Example.com");
+  const QString pagina = QStringLiteral("https://Example.com/Ana");
+  const QString foto = QStringLiteral("/home/ana/Fotos/Ana Paula.jpg");
+  const QString hash = rUTILhashSENHA(QStringLiteral("Abre Te"), true);
+  montarFORMULARIO();
+  // A control's own save: the client's addresses and a user for it, once each or three
+  // times each, which then go as prepared batches of one shape.
+  int vezes = 1;
+  QTableWidget* t = new QTableWidget(1, 1, form);
+  qint32 n = -1;
+  rUTILnovoRICcontroles(t, n, t, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+  RICsys[n].Formulario = QStringLiteral("frmTeste");
+  RICsys[n].TabelaDESTINO = QStringLiteral("fCliente");
+  RICsys[n].rSAVE = [&] {
+    const QString cliente = ConteudosSYS.value(CamposSYS.indexOf(QStringLiteral("NUM_CLIENTE")));
+    for (int i = 0; i < vezes; ++i)
+      fV2->rUpdate({"NUM_CLIENTE"}, {cliente}, QStringLiteral("fCliente"), QStringLiteral("fCliente"),
+                   {"EMail", "HomePage", "FOTO", "FANTASIA"}, {email, pagina, foto, QStringLiteral("Ana Paula")});
+    for (int i = 0; i < vezes; ++i)
+      fV2->rInsert(QStringLiteral("fAcesso"), {"USUARIO", "SENHA"}, {QStringLiteral("Ana"), hash});
+  };
+  for (const int numero : {7, 8}) {
+    vezes = numero == 7 ? 1 : 3;
+    SCOPED_TRACE(vezes == 1 ? "the block's text" : "batches of one shape");
+    sql(QStringLiteral("DELETE FROM FACESSO"));
+    preencher(QString::number(numero), "Ana");
+    rLimparCOMANDOsREGISTRADOs();
+    EXPECT_TRUE(barra->rSalvar());
+    QStringList blocos;
+    for (const QString& c : rComandosREGISTRADOs())
+      if (c.startsWith(QStringLiteral("EXECUTE BLOCK"))) blocos << c;
+    EXPECT_EQ(blocos.size(), 1);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT RAZ_SOCIAL, FANTASIA, EMAIL, HOMEPAGE, FOTO FROM FCLIENTE WHERE "
+                                    "NUM_CLIENTE = %1")
+                         .arg(numero)),
+              QStringList({"ANA|ANA PAULA|" + email + "|" + pagina + "|" + foto}));
+    EXPECT_EQ(linhas("SELECT USUARIO, SENHA FROM FACESSO"), QStringList(vezes, "ANA|" + hash));
+    EXPECT_FALSE(IsBLOCOsys);
+  }
 }
 
 // A save with automatic numbering tells every copy, this one included, which code it

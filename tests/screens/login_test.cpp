@@ -1,5 +1,7 @@
 // The login: users of fSenha, the company's master user and the built-in user, typed
 // into the real form against an embedded Firebird file.
+#include "app/ganchos.h"
+#include "app/iniciar.h"
 #include "app/menuprincipal.h"
 #include "screens/tfrmsenhasys.h"
 #include "core/seguranca/hashsenha.h"
@@ -290,4 +292,41 @@ TEST_F(LoginTest, LoginIsDueWhenTheFirstCompanyNamesAMaster) {
   EXPECT_TRUE(rEmpresaPEDEsenha());
   sql("UPDATE FEMPRESA SET SENHAMASTER = '' WHERE NUM_EMPRESA = 1");
   EXPECT_FALSE(rEmpresaPEDEsenha());
+}
+
+// The built-in user the start makes logs in as a user of fSenha; once the support
+// technician changes the built-in password, the next start makes no second user and the
+// new password logs in.
+TEST_F(LoginTest, AChangedBuiltInPasswordLogsInAfterTheNextStart) {
+  const QList<TabelasLIST> catalogo = TabelasSYS;
+  const auto iniciar = [&] {
+    GanchosSISTEMA& g = rGanchosSISTEMA();
+    g = GanchosSISTEMA{};
+    g.CriarESQUEMA = [&] { TabelasSYS = catalogo; };
+    g.ModuloDADOSexiste = [] { return true; };
+    g.EmpresaPEDEsenha = [] { return true; };
+    QFile ini(caminho(QStringLiteral("Rodavo2.INI")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[SISTEMA]\nROLEOK=S\n");
+    ini.close();
+    rIniciarSISTEMA(false);
+    g = GanchosSISTEMA{};
+  };
+  const auto entra = [](const QString& Usuario, const QString& Senha) {
+    TelasESTADO.FalhasLOGIN = 0;
+    ComSENHAsys = true;
+    return rSenhaOK(Usuario, Senha);
+  };
+  ASSERT_TRUE(rUTILgravarVALORinterno(ValorUSUARIOinterno, QStringLiteral("Suporte")));
+  ASSERT_TRUE(rUTILgravarVALORinterno(ValorSENHAinterna, QStringLiteral("Pa ss")));
+  iniciar();
+  EXPECT_TRUE(entra("suporte", "PASS"));
+  EXPECT_TRUE(ComSENHAsys) << "a user of fSenha keeps the rights checks";
+
+  ASSERT_TRUE(rUTILgravarVALORinterno(ValorSENHAinterna, QStringLiteral("Nova 1")));
+  iniciar();
+  EXPECT_EQ(linhas("SELECT COUNT(*) FROM FSENHA WHERE UPPER(USUARIO) = 'SUPORTE'"), QStringList({"1"}));
+  boxes.clear();
+  EXPECT_TRUE(entra("Suporte", "Nova 1"));
+  EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join('\n').toStdString();
 }
