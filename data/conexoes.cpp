@@ -299,6 +299,7 @@ bool rIniciarTRANSACAO(const QString& Conexao) {
   QSqlDatabase db = QSqlDatabase::database(Conexao, false);
   platform::FirebirdTransaction t;
   if (!db.isOpen()) return false;
+  const quint64 marca = rMarcaFALHAS();
   if (!platform::beginTransaction(db, &t)) {
     rAnotarFALHAsql(db.lastError(), Conexao);
     // A connection found lost only now (the server went away and came back while nothing
@@ -310,6 +311,7 @@ bool rIniciarTRANSACAO(const QString& Conexao) {
       return false;
     }
     rLimparCONFLITO();
+    rEsquecerFALHAsDESDE(marca);
   }
   transacoes().insert(Conexao, t);
   return true;
@@ -554,6 +556,11 @@ void rAnotarFALHAsql(const QSqlError& Erro, const QString& Conexao) {
 }
 quint64 rMarcaFALHAS() { return DadosESTADO.FalhasSQL; }
 bool rFalhouDESDE(quint64 Marca) { return DadosESTADO.FalhasSQL != Marca; }
+void rEsquecerFALHAsDESDE(quint64 Marca) {
+  if (DadosESTADO.FalhasSQL <= Marca) return;
+  DadosESTADO.FalhasSQL = Marca;
+  if (DadosESTADO.AcoesABERTAs > 0 && !rFalhouDESDE(DadosESTADO.MarcaDAacao)) DadosESTADO.FalhaDAacao.clear();
+}
 QString rMotivoDAultimaFALHA() { return DadosESTADO.MotivoDAfalha; }
 
 AcaoDADOS::AcaoDADOS() {

@@ -5,6 +5,7 @@
 
 #include "core/texto/textcase.h"
 #include "data/conexoes.h"
+#include "data/estado.h"
 #include "platform/firebird.h"
 
 #include <QSqlDriver>
@@ -290,6 +291,7 @@ void executarCOMvalores(const QSqlDatabase& db, const QString& conexao, const QS
 }  // namespace
 
 void TDataSet::buscar(const QString& texto, const QVariantList& valores) {
+  const quint64 marca = rMarcaFALHAS();
   try {
     buscarUMAvez(texto, valores);
   } catch (const EDatabaseError&) {
@@ -298,6 +300,7 @@ void TDataSet::buscar(const QString& texto, const QVariantList& valores) {
     if (!rFalhouPORconexao() || rEmTRANSACAO(conexao_) || !rReatarCONEXAO(conexao_)) throw;
     rLimparCONFLITO();
     buscarUMAvez(texto, valores);
+    rEsquecerFALHAsDESDE(marca);
   }
 }
 

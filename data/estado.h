@@ -45,3 +45,8 @@ struct EstadoDADOS {
   std::deque<RegCOMANDOregistrado> ComandosREGISTRADOs;  // the last statements run, oldest first
 };
 extern EstadoDADOS DadosESTADO;
+
+// A statement that failed only because its connection was found lost, and that ran again
+// on the connection made again, did not fail: the failures noted since the mark (taken
+// before its first run) are forgotten.
+void rEsquecerFALHAsDESDE(quint64 Marca);

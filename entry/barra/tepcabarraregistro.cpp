@@ -218,7 +218,7 @@ bool TEpcaBARRA::rTABELAsTOcontrols(const QString& IdentificadorUNIVERSAL, const
                 fV1->rQsLOCATE(zero, primeira, campos, valores, true);
     }
     // A record that could not be read is not a record not found.
-    if (rFalhouDESDE(marca)) ilegivel = primeira;
+    if (rFalhouDESDE(marca) || (!achou && fV1->rFalhouLOCATE())) ilegivel = primeira;
     if (achou && ilegivel.isEmpty()) {
       slot().NumREGISTRO = zero.rAsString(QStringLiteral("NUMREGISTRO"), true);
       slot().IdentificadorUNIVERSAL = IdentificadorUNIVERSAL;
@@ -307,7 +307,7 @@ bool TEpcaBARRA::rTABELAsTOcontrols(const QString& IdentificadorUNIVERSAL, const
   if (!achou) rAnotarFORMULARIOlimpo(*this);
   if (ExitPESQm) ExitPESQm();
   if (ExitPESQ) ExitPESQ();
-  if (rFalhouDESDE(marca)) {
+  if (rFalhouDESDE(marca) || !ilegivel.isEmpty()) {
     const FalhaCARGA falha = FalhaCARGA::agora();
     rClear();
     falha.avisar(ilegivel);
@@ -616,6 +616,9 @@ bool pesquisar(TEpcaBARRA& Barra) {
   const quint64 marca = rMarcaFALHAS();
   // Whether the load ran (it tells its own failures) and whether it left the form as it was.
   bool carregando = false;
+  // A look-up that could not run (a statement on a connection found lost is not run).
+  bool naoLEU = false;
+  const auto naoLIDO = [&] { return rFalhouDESDE(marca) || naoLEU || (carregando && cargaSEMmudanca); };
   // A search that read nothing: told, and the search entries put back when the form
   // still holds what it held.
   const auto falhou = [&] {
@@ -626,17 +629,19 @@ bool pesquisar(TEpcaBARRA& Barra) {
   if (TDigite* d2 = Barra.PESQdigite2()) {
     d2->ME->rExit();
     const QString t1 = d1->ME->rTexto(), t2 = d2->ME->rTexto();
-    if (fV1 && fV1->rQsLOCATE(*fV1->QsEPCAbarra, tabela, ArrayString{campo(d1), campo(d2)}, ArrayString{t1, t2}) &&
-        !rFalhouDESDE(marca)) {
+    const bool achou =
+        fV1 && fV1->rQsLOCATE(*fV1->QsEPCAbarra, tabela, ArrayString{campo(d1), campo(d2)}, ArrayString{t1, t2});
+    naoLEU = fV1 && !achou && fV1->rFalhouLOCATE();
+    if (achou && !naoLIDO()) {
       const QString universal = fV1->QsEPCAbarra->rAsString(QStringLiteral("IdentificadorUNIVERSAL"), true);
       const QString numero = fV1->QsEPCAbarra->rAsString(QStringLiteral("NUMREGISTRO"), true);
       carregando = true;
       if (Barra.rTABELAsTOcontrols(universal, numero)) return true;
-      if (rFalhouDESDE(marca)) return falhou();
+      if (naoLIDO()) return falhou();
       rMenSmallAVISO(erroCARREGAR);
       return false;
     }
-    if (rFalhouDESDE(marca)) return falhou();
+    if (naoLIDO()) return falhou();
     rMenSmallAVISO(QStringLiteral("ERRO  ...  ") + rotulo(d1) + QStringLiteral(" = ") + t1 + QStringLiteral("  e  ") +
                    rotulo(d2) + QStringLiteral(" = ") + t2 + QStringLiteral("  NÃO  ENCONTRADO(a)"));
     d1->ME->rClear();
@@ -660,8 +665,9 @@ bool pesquisar(TEpcaBARRA& Barra) {
     {
       // The row is kept for the load that follows, with its version.
       const QScopedValueRollback comVERSAO(fV1->ComVERSAO, true);
-      achou =
-          fV1->rQsLOCATE(*fV1->QsEPCAbarra, tabela, ArrayString{campo(d1)}, ArrayString{texto}) && !rFalhouDESDE(marca);
+      achou = fV1->rQsLOCATE(*fV1->QsEPCAbarra, tabela, ArrayString{campo(d1)}, ArrayString{texto});
+      naoLEU = !achou && fV1->rFalhouLOCATE();
+      achou = achou && !naoLIDO();
     }
     if (achou) {
       const QString universal = fV1->QsEPCAbarra->rAsString(QStringLiteral("IdentificadorUNIVERSAL"), true);
@@ -680,7 +686,7 @@ bool pesquisar(TEpcaBARRA& Barra) {
     leitura.Confirmar();
   }
   if (carregou) return true;
-  if (rFalhouDESDE(marca)) return falhou();
+  if (naoLIDO()) return falhou();
   if (achou) {
     rMenSmallAVISO(erroCARREGAR);
     return false;

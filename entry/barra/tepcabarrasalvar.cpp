@@ -527,8 +527,7 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
           gravou = false;
           // A server that kept its part while another refused, or a read the writes were
           // built on that failed: the user hears exactly what.
-          avisado = !transacao.Erro().isEmpty();
-          if (avisado) rMenBIGaviso(transacao.Erro());
+          if (!transacao.Erro().isEmpty()) rMenBIGaviso(transacao.Erro());
         }
       }  // whatever is still open rolls back
       if (gravou) break;

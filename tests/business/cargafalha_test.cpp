@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QPushButton>
+#include <QSqlQuery>
 
 #include <tuple>
 
@@ -259,7 +260,8 @@ TEST_P(CargaFALHA, NothingHalfReadIsSavedOverAStoredRecord) {
   } else {
     ASSERT_TRUE(rTornarILEGIVEL(propria(), QString::fromLatin1(c.Tabela), &erro)) << erro.toStdString();
     // The fixture works: the table's rows fail at their fetch.
-    EXPECT_TRUE(linhas(QStringLiteral("SELECT * FROM ") + c.Tabela).value(0).startsWith("<erro>"));
+    QSqlQuery q(propria());
+    EXPECT_FALSE(q.exec(QStringLiteral("SELECT * FROM ") + c.Tabela) && q.next());
   }
   if (HasFatalFailure()) return;
 
@@ -267,15 +269,17 @@ TEST_P(CargaFALHA, NothingHalfReadIsSavedOverAStoredRecord) {
     EXPECT_FALSE(barra->rSalvar(false, false, false));
   else
     carregar(QString::fromLatin1(c.Codigo));
+  QCoreApplication::processEvents();
   EXPECT_EQ(codigo->ME->rTexto().trimmed(), QString::fromLatin1(c.CodigoDEPOIS)) << todas().toStdString();
   const QStringList vistas = mensagens();
   ASSERT_FALSE(vistas.isEmpty());
   EXPECT_TRUE(vistas.first().startsWith(QString::fromUtf8(c.Caixa))) << todas().toStdString();
 
-  if (c.falha == Falha::Desligado)
+  if (c.falha == Falha::Desligado) {
     rReligarARQUIVO(arquivo);
-  else
+  } else {
     ASSERT_TRUE(rTornarLEGIVEL(propria(), QString::fromLatin1(c.Tabela), &erro)) << erro.toStdString();
+  }
   if (HasFatalFailure()) return;
   for (int i = 0; i < 4; ++i) boxes.pushButton(SIM);
   if (c.Aprovar)

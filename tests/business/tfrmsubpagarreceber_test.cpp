@@ -196,30 +196,35 @@ TEST_F(SubItens, SubItemsThatCouldNotBeReadAreNeverSavedOver) {
     ASSERT_TRUE(barra->rTABELAsTOcontrols(pedido[0].section('|', 0, 0), pedido[0].section('|', 1, 1)));
     boxes.clear();
     // The test's own connection, made after the outage (which ends every attachment).
-    if (!c.desligado && !QSqlDatabase::contains(conexao))
+    if (!c.desligado && !QSqlDatabase::contains(conexao)) {
       ASSERT_TRUE(platform::openFirebird(conexao, arquivo, kTestUser, kTestPassword, &erro)) << erro.toStdString();
+    }
     QSqlDatabase propria = QSqlDatabase::database(conexao, false);
-    if (c.desligado)
+    if (c.desligado) {
       rDesligarARQUIVO(arquivo);
-    else
+    } else {
       ASSERT_TRUE(rTornarILEGIVEL(propria, "FSUBRECEBER", &erro)) << erro.toStdString();
+    }
     if (HasFatalFailure()) return;
     item(3);
+    QCoreApplication::processEvents();
     EXPECT_EQ(sg(3)->rGetCELL(sg(3)->RowINI, "VALOR").trimmed(), "");
     ASSERT_FALSE(mensagens().isEmpty());
     EXPECT_TRUE(mensagens().first().startsWith(QString::fromUtf8(c.caixa))) << mensagens().join('\n').toStdString();
     if (c.digitado) subitem(3, 0, "VALOR", "99,00");
-    if (c.desligado)
+    if (c.desligado) {
       rReligarARQUIVO(arquivo);
-    else
+    } else {
       ASSERT_TRUE(rTornarLEGIVEL(propria, "FSUBRECEBER", &erro)) << erro.toStdString();
+    }
     if (HasFatalFailure()) return;
     boxes.clear();
     EXPECT_EQ(barra->rSalvar(), !c.digitado) << mensagens().join('\n').toStdString();
     QCoreApplication::processEvents();
     EXPECT_EQ(linhas(guardados), antes);
-    if (*c.depois)
+    if (*c.depois) {
       EXPECT_TRUE(!mensagens().isEmpty() && mensagens().first().startsWith(QString::fromUtf8(c.depois)))
           << mensagens().join('\n').toStdString();
+    }
   }
 }
