@@ -677,7 +677,7 @@ bool rFalhouDESDE(quint64 Marca) { return DadosESTADO.FalhasSQL != Marca; }
 void rFalhaSUPERADA(quint64 Marca) {
   if (Marca > DadosESTADO.FalhasSQL) return;
   DadosESTADO.FalhasSQL = Marca;
-  if (DadosESTADO.AcoesABERTAs > 0 && Marca == DadosESTADO.MarcaDAacao) DadosESTADO.FalhaDAacao.clear();
+  if (DadosESTADO.AcoesABERTAs > 0 && !rFalhouDESDE(DadosESTADO.MarcaDAacao)) DadosESTADO.FalhaDAacao.clear();
 }
 QString rMotivoDAultimaFALHA() { return DadosESTADO.MotivoDAfalha; }
 
@@ -835,6 +835,8 @@ bool rReatarCONEXAO(const QString& Conexao) {
   const auto perdida = [n] {
     DadosESTADO.FalhouPORconexao = true;
     DadosESTADO.ServidorDAfalha = n;
+    // The statement that needed it does not run: a failure like any other.
+    if (DadosESTADO.FalhasTOLERADAs == 0) ++DadosESTADO.FalhasSQL;
     return false;
   };
   // A re-attach refused for a reason the network does not explain: the user hears it

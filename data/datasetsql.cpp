@@ -5,6 +5,7 @@
 
 #include "core/texto/textcase.h"
 #include "data/conexoes.h"
+#include "data/estado.h"
 #include "platform/firebird.h"
 
 #include <QSqlDriver>

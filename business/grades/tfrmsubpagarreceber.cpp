@@ -7,6 +7,7 @@
 #include "core/numeros/numeros.h"
 #include "core/texto/convert.h"
 #include "core/texto/nomes.h"
+#include "core/texto/sqltext.h"
 #include "core/texto/textcase.h"
 #include "data/conexoes.h"
 #include "data/estado.h"
@@ -47,6 +48,13 @@ const QStringList ColunasSUB{"Valor;VALOR;N;10;2;",
 constexpr qint64 IntervaloREFRESH = 498;
 
 QString valor11(double x) { return rUTILfloatTOstr2(11, 2, x).trimmed(); }
+
+// Whether any row of the grid holds something.
+bool comLINHAs(const TSG& g) {
+  for (qint32 r = g.RowINI; r <= g.RowFIM; ++r)
+    if (!rUTILtodosVAZIOs(g.rGetROW(r))) return true;
+  return false;
+}
 
 }  // namespace
 
@@ -146,6 +154,7 @@ void TfrmSubPAGARreceber::rAddSG(qint32 QSG, qint32 QI) {
   sgATUAL = QSG;
   while (sgSPR.size() < QSG + 1) sgSPR << QPointer<TSG>();
   while (sgMOSTRADO.size() < QSG + 1) sgMOSTRADO << false;
+  while (sgNAOlido.size() < QSG + 1) sgNAOlido << false;
   sgMOSTRADO[QSG] = true;
   if (TSG* g = sgSPR[QSG]) {
     for (const QPointer<TSG>& o : std::as_const(sgSPR))
@@ -189,11 +198,30 @@ void TfrmSubPAGARreceber::rCarregar(TSG* g, qint32 QSG) {
   const ArrayString campos = CamposCHAVEsys + ArrayString{QStringLiteral("ITEM")};
   const ArrayString valores = ConteudosCHAVEsys + ArrayString{QString::number(QSG)};
   TQs& qs = *fV1->QsAUX;
-  for (int vez = 0; vez < 2; ++vez)
+  // A second read follows one that failed on a connection found lost (made again then).
+  bool falhou = false;
+  for (int vez = 0; vez < 2; ++vez) {
     if (fV1->rQsLOCATE(qs, TABELAsubRECEBER, campos, valores, true)) {
       g->rSet(qs);
+      sgNAOlido[QSG] = false;
       return;
     }
+    falhou = fV1->rFalhouLOCATE();
+  }
+  sgNAOlido[QSG] = falhou;
+  if (!falhou) return;
+  // Stored sub-items that could not be read are not "none": the grid is not shown as the
+  // instalment's, and the host's save leaves them as they are.
+  sgMOSTRADO[QSG] = false;
+  if (rFalhouPORconexao()) {
+    rAvisarSEMresposta();
+    return;
+  }
+  QString t = QStringLiteral("NÃO  FOI  POSSIVEL  LER  OS  SUB-ITENS  DA  PARCELA  ") + QString::number(QSG) +
+              QStringLiteral("  ( TABELA  ") + rUTILtabelaDoSQL(TABELAsubRECEBER).toUpper() + QStringLiteral(" )");
+  const QString motivo = rMotivoDAultimaFALHA().trimmed();
+  if (!motivo.isEmpty()) t += QStringLiteral("  ..  ") + motivo.left(500);
+  rMenBIGaviso(t);
 }
 
 void rLinhaSALDOparcela(QLabel* Linha, double Valor, double Soma) {
@@ -227,6 +255,7 @@ void TfrmSubPAGARreceber::rClear() {
   for (const QPointer<TSG>& g : std::as_const(sgSPR))
     if (g) g->rClear();
   for (bool& m : sgMOSTRADO) m = false;
+  for (bool& n : sgNAOlido) n = false;
 }
 
 void TfrmSubPAGARreceber::rSAVE(bool SM) {
@@ -258,6 +287,12 @@ bool TfrmSubPAGARreceber::rGravarSUB() {
   bool gravou = true;
   for (qint32 n = 1; n < sgSPR.size() && gravou; ++n) {
     TSG* g = sgSPR[n];
+    if (g && sgNAOlido.value(n) && comLINHAs(*g)) {
+      rMenBIGaviso(QStringLiteral("OS  SUB-ITENS  GRAVADOS  DA  PARCELA  ") + QString::number(n) +
+                   QStringLiteral("  NÃO  FORAM  LIDOS ..  ABRA  A  PARCELA  NOVAMENTE  ANTES  DE  SALVAR ..  NADA  "
+                                  "FOI  SALVO"));
+      return false;
+    }
     if (!g || !sgMOSTRADO.value(n)) continue;
     g->rExit();
     const ArrayString chave = CamposCHAVEsys + ArrayString{QStringLiteral("ITEM")};

@@ -49,6 +49,9 @@ public:
   // the host and not shown again holds nothing of the document on screen, and writing
   // it would delete that instalment's stored sub-items.
   QList<bool> sgMOSTRADO;
+  // Whether the instalment's stored sub-items could not be read when its grid was shown:
+  // the grid is then not written over them, and what was typed into it is refused.
+  QList<bool> sgNAOlido;
   QString TABELAsubRECEBER;
   QString CHAVEsSPR;
   ArrayString CAMPOsSPR;

@@ -158,6 +158,11 @@ public:
   // why).
   bool rDelete();
   void rPesquisaMEs();
+  // What the search entries showed when the form was last loaded or cleared: a search
+  // that read nothing puts it back, so that a code typed never stands over the fields of
+  // the record the form still holds.
+  void anotarPESQUISA();
+  void voltarPESQUISA();
   void rAutoCODIGO();
   qint32 rNEXTautoCODIGO();
   void rRecarregarCADASTRO();
@@ -320,6 +325,7 @@ private:
   bool darUNIVERSAL();
   // The record on screen is no longer the one a load put there.
   void esquecerCARGA();
+  ArrayString PesquisaMOSTRADA;  // see anotarPESQUISA
   // Other rows of the loaded record's table still carry its universal key: rows of one
   // document (its instalments).
   bool outrasLINHAsDAcarga();

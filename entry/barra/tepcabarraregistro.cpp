@@ -102,6 +102,30 @@ QList<std::pair<ArrayString, ArrayString>> chavesDAlinha(TQs& Linha, const Array
 const QString IdentificadorUNIVERSALcampo = QStringLiteral("IdentificadorUNIVERSAL");
 const QString NumREGISTROcampo = QStringLiteral("NUMREGISTRO");
 
+// The last load left the form as it was (it stopped before changing anything).
+bool cargaSEMmudanca = false;
+
+// A load that could not read something of the record: a database that did not answer is
+// told as that (once per outage); anything else names the table whose rows could not be
+// read, with the database's words.
+struct FalhaCARGA {
+  bool Conexao = false;
+  QString Motivo;
+  static FalhaCARGA agora() { return {rFalhouPORconexao(), rMotivoDAultimaFALHA().trimmed()}; }
+  void avisar(const QString& Tabela) const {
+    if (Conexao) {
+      rAvisarSEMresposta();
+      return;
+    }
+    const QString tabela = rUTILtabelaDoSQL(Tabela).trimmed().toUpper();
+    QString t = QStringLiteral("NÃO  FOI  POSSIVEL  LER  ") +
+                (tabela.isEmpty() ? QStringLiteral("O  REGISTRO") : QStringLiteral("A  TABELA  ") + tabela) +
+                QStringLiteral(" ..  O  REGISTRO  NÃO  FOI  CARREGADO");
+    if (!Motivo.isEmpty()) t += QStringLiteral("  ..  ") + Motivo.left(500);
+    rMenBIGaviso(t);
+  }
+};
+
 }  // namespace
 
 ArrayString TEpcaBARRA::rCamposCHAVE(const QString& Tabela) {
@@ -123,6 +147,13 @@ bool TEpcaBARRA::rTABELAsTOcontrols(const QString& IdentificadorUNIVERSAL, const
   // Offered to this load only (a load run by its hooks reads for itself).
   const BuscaLIDA busca = std::exchange(buscaLIDA, BuscaLIDA{});
   const ArrayString tabelas = slot().TABELAsPESQUISA;
+  // A load that could not read any part of the record (its first table, a further table,
+  // a grid, what its hooks read) is no load: the form is cleared and taken for a new one,
+  // so that no save from it is taken for a change of the record asked for, and no grid
+  // left empty is saved over its stored rows.
+  const quint64 marca = rMarcaFALHAS();
+  QString ilegivel;  // the table whose rows could not be read
+  cargaSEMmudanca = false;
   // The record and its grids read in one transaction per server: one snapshot for all
   // of them, and one transaction to start and end instead of one per statement. Begun
   // before anything changes the form: a server that does not answer leaves the form as
@@ -131,7 +162,10 @@ bool TEpcaBARRA::rTABELAsTOcontrols(const QString& IdentificadorUNIVERSAL, const
   if (fV1 && !tabelas.isEmpty()) {
     rLimparCONFLITO();
     leitura.emplace(tabelas);
-    if (!leitura->Iniciada() && rFalhouPORconexao()) return false;
+    if (!leitura->Iniciada() && rFalhouPORconexao()) {
+      cargaSEMmudanca = true;
+      return false;
+    }
   }
   if (EnterPESQm) EnterPESQm();
   if (EnterPESQ) EnterPESQ();
@@ -147,7 +181,6 @@ bool TEpcaBARRA::rTABELAsTOcontrols(const QString& IdentificadorUNIVERSAL, const
   }
   rUTILflagCONTROLES(true);
   bool achou = false;
-  bool falhou = false;
   // A row without a key of its own (an instalment written by its document, numbered by
   // it and not by this register) is found by its universal key like a row of no grid.
   if (QsORIGEM && !tabelas.isEmpty() && todosVAZIOs(valoresNA(*QsORIGEM, TEpcaBARRA::rCamposCHAVE(tabelas.first()))))
@@ -185,8 +218,8 @@ bool TEpcaBARRA::rTABELAsTOcontrols(const QString& IdentificadorUNIVERSAL, const
                 fV1->rQsLOCATE(zero, primeira, campos, valores, true);
     }
     // A record that could not be read is not a record not found.
-    falhou = !achou && fV1->rFalhouLOCATE();
-    if (achou) {
+    if (rFalhouDESDE(marca) || (!achou && fV1->rFalhouLOCATE())) ilegivel = primeira;
+    if (achou && ilegivel.isEmpty()) {
       slot().NumREGISTRO = zero.rAsString(QStringLiteral("NUMREGISTRO"), true);
       slot().IdentificadorUNIVERSAL = IdentificadorUNIVERSAL;
       slot().EPCA = QStringLiteral("P");
@@ -204,7 +237,7 @@ bool TEpcaBARRA::rTABELAsTOcontrols(const QString& IdentificadorUNIVERSAL, const
       const bool chaveVAZIA = !QsORIGEM && todosVAZIOs(valoresNA(barra, CamposSYS));
       preencherCONTROLES(primeira, true, chaveVAZIA, -1, IdentificadorUNIVERSAL);
       if (CamposCHAVEsys.size() != ConteudosCHAVEsys.size()) ConteudosCHAVEsys = valoresNA(barra, CamposCHAVEsys);
-      for (qsizetype t = 1; t < tabelas.size(); ++t) {
+      for (qsizetype t = 1; t < tabelas.size() && ilegivel.isEmpty(); ++t) {
         const QString tabela = tabelas[t];
         CamposSYS = TEpcaBARRA::rCamposCHAVE(tabela);
         ConteudosSYS = valoresNA(zero, CamposSYS);
@@ -266,15 +299,24 @@ bool TEpcaBARRA::rTABELAsTOcontrols(const QString& IdentificadorUNIVERSAL, const
                                         ? TSG::LinhasLIDAS{&barra, tabela, lidosCAMPOs, lidosVALORES, nenhuma}
                                         : TSG::LinhasLIDAS{});
         preencherCONTROLES(tabela, linha, porUNIVERSAL, posOUTRO, IdentificadorUNIVERSAL);
+        if (rFalhouDESDE(marca)) ilegivel = tabela;
       }
     }
     leitura->Confirmar();
   }
-  if (falhou) rAvisarSEMresposta();
   if (!achou) rAnotarFORMULARIOlimpo(*this);
   if (ExitPESQm) ExitPESQm();
   if (ExitPESQ) ExitPESQ();
-  if (achou) rAnotarFORMULARIOcarregado(*this);
+  if (rFalhouDESDE(marca) || !ilegivel.isEmpty()) {
+    const FalhaCARGA falha = FalhaCARGA::agora();
+    rClear();
+    falha.avisar(ilegivel);
+    return false;
+  }
+  if (achou) {
+    rAnotarFORMULARIOcarregado(*this);
+    anotarPESQUISA();
+  }
   return achou;
 }
 
@@ -337,6 +379,18 @@ void TEpcaBARRA::rClear() {
     rAnotarFORMULARIOlimpo(*this);
   else
     rEsquecerFORMULARIOlimpo(*this);
+  anotarPESQUISA();
+}
+
+void TEpcaBARRA::anotarPESQUISA() {
+  PesquisaMOSTRADA.clear();
+  for (TDigite* d : {PESQdigite1(), PESQdigite2()}) PesquisaMOSTRADA << (d ? d->ME->rTexto() : QString());
+}
+
+void TEpcaBARRA::voltarPESQUISA() {
+  const TDigite* d[] = {PESQdigite1(), PESQdigite2()};
+  for (qsizetype i = 0; i < 2; ++i)
+    if (d[i] && d[i]->ME->rTexto() != PesquisaMOSTRADA.value(i)) d[i]->ME->rSet(PesquisaMOSTRADA.value(i));
 }
 
 // ---------------------------------------------------------------------------
@@ -361,6 +415,9 @@ void TEpcaBARRA::sbEXCLUIRClick() {
     return;
   }
   if (!rMenSmallSIMnao(QStringLiteral("CONFIRMA A EXCLUÇÃO DO REGISTRO ???"))) return;
+  // From here on one user action: a read that fails in it keeps the delete from
+  // removing anything.
+  const AcaoDADOS acao;
   if (EnterDELjaOK) EnterDELjaOK();
   if (EnterDELmjaOK) EnterDELmjaOK();
   if (!ContinueDEL) return;
@@ -377,6 +434,9 @@ bool TEpcaBARRA::rDelete() {
   const ArrayString tabelas = slot().TABELAsCADASTRO;
   if (tabelas.isEmpty()) return true;
   bool ok = false, achou = true, conflito = false;
+  // One user action: a statement that fails anywhere in it (a read included) leaves
+  // everything in place.
+  const AcaoDADOS acao;
   {
     // The deletes of one record belong together, with what the form deletes along with
     // it. A row another workstation holds in a save of its own is told in words, as the
@@ -528,8 +588,10 @@ void TEpcaBARRA::rRecarregarCADASTRO() {
   if (!RecarregarCADASTRO.isEmpty() && PESQdigite1()) PESQdigite1()->ME->rSet(RecarregarCADASTRO[0]);
   if (RecarregarCADASTRO.size() >= 2 && PESQdigite2()) PESQdigite2()->ME->rSet(RecarregarCADASTRO[1]);
   // The second search would load the same record into the same cleared form: it runs
-  // only when the first one did not load it (its messages and automatic code follow).
-  if (!pesquisar(*this)) pesquisar(*this);
+  // only when the first one did not load it (its messages and automatic code follow),
+  // and not after a first one that could not read it (told already).
+  const quint64 marca = rMarcaFALHAS();
+  if (!pesquisar(*this) && !rFalhouDESDE(marca)) pesquisar(*this);
   RecarregarCADASTRO.clear();
 }
 
@@ -540,7 +602,10 @@ void TEpcaBARRA::rPesquisaMEs() { pesquisar(*this); }
 
 namespace {
 
-// The quick search; true when it loaded a record.
+// The quick search; true when it loaded a record. A search that could not read the
+// record tells why; when it stopped before the form changed, the search entries show again
+// what they showed before the code was typed (the form still holds that record), and
+// otherwise the load has cleared the form.
 bool pesquisar(TEpcaBARRA& Barra) {
   TDigite* d1 = Barra.PESQdigite1();
   if (!d1) return false;
@@ -550,22 +615,35 @@ bool pesquisar(TEpcaBARRA& Barra) {
       "ERRO  ...  O  REGISTRO  SELECIONADO  DEVE  SER  ACESSADO  EM  OUTRA  OPÇÃO  ...  OU  REGISTRO  INVÁLIDO  ...");
   auto rotulo = [](TDigite* d) { return RICsys.value(d->ME->NumRIC).LabelField; };
   auto campo = [](TDigite* d) { return RICsys.value(d->ME->NumRIC).Campo; };
-  // A load that failed because the database did not answer has told the user so.
-  const auto semRESPOSTA = [] { return rFalhouPORconexao() || (fV1 && fV1->rFalhouLOCATE()); };
+  const quint64 marca = rMarcaFALHAS();
+  // Whether the load ran (it tells its own failures) and whether it left the form as it was.
+  bool carregando = false;
+  // A look-up that could not run (a statement on a connection found lost is not run).
+  bool naoLEU = false;
+  const auto naoLIDO = [&] { return rFalhouDESDE(marca) || naoLEU || (carregando && cargaSEMmudanca); };
+  // A search that read nothing: told, and the search entries put back when the form
+  // still holds what it held.
+  const auto falhou = [&] {
+    if (!carregando) FalhaCARGA::agora().avisar(tabela);
+    if (!carregando || cargaSEMmudanca) Barra.voltarPESQUISA();
+    return false;
+  };
   if (TDigite* d2 = Barra.PESQdigite2()) {
     d2->ME->rExit();
     const QString t1 = d1->ME->rTexto(), t2 = d2->ME->rTexto();
-    if (fV1 && fV1->rQsLOCATE(*fV1->QsEPCAbarra, tabela, ArrayString{campo(d1), campo(d2)}, ArrayString{t1, t2})) {
+    const bool achou =
+        fV1 && fV1->rQsLOCATE(*fV1->QsEPCAbarra, tabela, ArrayString{campo(d1), campo(d2)}, ArrayString{t1, t2});
+    naoLEU = fV1 && !achou && fV1->rFalhouLOCATE();
+    if (achou && !naoLIDO()) {
       const QString universal = fV1->QsEPCAbarra->rAsString(QStringLiteral("IdentificadorUNIVERSAL"), true);
       const QString numero = fV1->QsEPCAbarra->rAsString(QStringLiteral("NUMREGISTRO"), true);
+      carregando = true;
       if (Barra.rTABELAsTOcontrols(universal, numero)) return true;
-      if (!semRESPOSTA()) rMenSmallAVISO(erroCARREGAR);
+      if (naoLIDO()) return falhou();
+      rMenSmallAVISO(erroCARREGAR);
       return false;
     }
-    if (fV1 && fV1->rFalhouLOCATE()) {
-      rAvisarSEMresposta();
-      return false;
-    }
+    if (naoLIDO()) return falhou();
     rMenSmallAVISO(QStringLiteral("ERRO  ...  ") + rotulo(d1) + QStringLiteral(" = ") + t1 + QStringLiteral("  e  ") +
                    rotulo(d2) + QStringLiteral(" = ") + t2 + QStringLiteral("  NÃO  ENCONTRADO(a)"));
     d1->ME->rClear();
@@ -583,14 +661,15 @@ bool pesquisar(TEpcaBARRA& Barra) {
   }
   // The record's row, the search grid's page and the record itself in one transaction:
   // one snapshot, one start and one end.
-  bool achou = false, carregou = false, falhou = false;
+  bool achou = false, carregou = false;
   if (fV1) {
     TransacaoTABELAS leitura(ArrayString{tabela});
     {
       // The row is kept for the load that follows, with its version.
       const QScopedValueRollback comVERSAO(fV1->ComVERSAO, true);
       achou = fV1->rQsLOCATE(*fV1->QsEPCAbarra, tabela, ArrayString{campo(d1)}, ArrayString{texto});
-      falhou = !achou && fV1->rFalhouLOCATE();
+      naoLEU = !achou && fV1->rFalhouLOCATE();
+      achou = achou && !naoLIDO();
     }
     if (achou) {
       const QString universal = fV1->QsEPCAbarra->rAsString(QStringLiteral("IdentificadorUNIVERSAL"), true);
@@ -603,17 +682,15 @@ bool pesquisar(TEpcaBARRA& Barra) {
         Barra.MoveTO_REG(numero);
       }
       buscaLIDA = BuscaLIDA{tabela, ArrayString{campo(d1)}, ArrayString{texto}};
+      carregando = true;
       carregou = Barra.rTABELAsTOcontrols(universal, numero);
     }
     leitura.Confirmar();
   }
+  if (carregou) return true;
+  if (naoLIDO()) return falhou();
   if (achou) {
-    if (carregou) return true;
-    if (!semRESPOSTA()) rMenSmallAVISO(erroCARREGAR);
-    return false;
-  }
-  if (falhou) {
-    rAvisarSEMresposta();
+    rMenSmallAVISO(erroCARREGAR);
     return false;
   }
   rMenSmallAVISO(QStringLiteral("ERRO  ...  ") + rotulo(d1) + QStringLiteral(" = ") + texto +
@@ -645,6 +722,7 @@ void TEpcaBARRA::rAutoCODIGO() {
   if (!d || rUTILnotEMPTY(d->ME->rTexto())) return;
   d->ME->rSet(proximoCODIGO(slot().TABELAsCADASTRO, TABELAautoCODIGO, RICsys.value(d->ME->NumRIC).Campo));
   rAnotarCODIGOautomatico(*d->ME);
+  anotarPESQUISA();
 }
 
 void rAnotarCODIGOautomatico(TME& Codigo) { Codigo.setProperty("CodigoAUTOMATICO", Codigo.rTexto()); }

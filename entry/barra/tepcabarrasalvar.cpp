@@ -230,6 +230,10 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
         rMenSmallNAOsimPADRAOnao(excluido + CRLF + CRLF + QStringLiteral("GRAVAR  COMO  UM  NOVO  REGISTRO ???"));
   };
   try {
+    // One user action from here to the end of the writes and their exit steps: a
+    // statement that fails anywhere in it, a read included, keeps the write scope from
+    // committing, and the save is not reported done.
+    const AcaoDADOS acao;
     const ArrayString tabelas = slot().TABELAsCADASTRO;
     if (tabelas.isEmpty() || !fV1 || !fV2) throw Parada{};
     const QString principal = tabelas.first();
@@ -526,7 +530,8 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
         if (gravou && !transacao.Confirmar()) {
           gravou = false;
           avisado = transacao.Avisou();
-          // A server that kept its part while another refused: the user hears exactly what.
+          // A server that kept its part while another refused, or a read the writes were
+          // built on that failed: the user hears exactly what.
           if (!transacao.Erro().isEmpty()) rMenBIGaviso(transacao.Erro());
         }
       }  // whatever is still open rolls back

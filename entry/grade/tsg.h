@@ -130,6 +130,10 @@ public:
   // table and their record numbers. A save leaves them as they are.
   QString TabelaOCULTAs;
   QSet<QString> OcultasNUMREGISTRO;
+  // The universal key of the record whose rows the grid's last load could not read (empty
+  // once a load read them): a save of that record never writes the grid over its stored
+  // rows.
+  QString UniversalNAOlido;
 
   // ---- hooks
   ATIPOprocedureMETHOD AExecCLICK, AExecDBLclick, AExecENTER, AExecEXIT, AExecKeyPRESS, AExecCLEAR, AExecCLICKcb,

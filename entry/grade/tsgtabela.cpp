@@ -23,6 +23,7 @@
 #include "core/texto/sqltext.h"
 #include "core/estado/state.h"
 #include "core/texto/textcase.h"
+#include "data/conexoes.h"
 #include "data/dataset.h"
 #include "data/fv2.h"
 #include "data/tqs.h"
@@ -115,6 +116,7 @@ static void carregarDAconsulta(TSG& g, TQs& Qs) {
     for (; !g.IsMEMO && Qs.rNotEOF(); Qs.rNext(), ++ocultas)
       g.OcultasNUMREGISTRO.insert(Qs.rAsString(QStringLiteral("NUMREGISTRO"), true).trimmed());
   }
+  g.UniversalNAOlido.clear();
   g.rExit();
   if (ocultas > 0)
     rMenBIGaviso(QStringLiteral("A  GRADE  MOSTRA  %1  LINHAS  E  O  DOCUMENTO  TEM  %2 ..  AS  OUTRAS  %3  NÃO  "
@@ -244,6 +246,7 @@ void TSG::rSetFromTABLE(const ArrayString& CAMPOsCHAVE, const ArrayString& CONTE
     // Read a moment ago in the same transaction: no row.
     rClear();
     OcultasNUMREGISTRO.clear();
+    UniversalNAOlido.clear();
   } else if (oferecidas && !lidas.Nenhuma && lidas.Qs->rRecordCount() > 0) {
     // The same statement's rows, read a moment ago in the same transaction. (The offer
     // may end while the rows load: a message shown lets other work run.)
@@ -258,6 +261,12 @@ void TSG::rSetFromTABLE(const ArrayString& CAMPOsCHAVE, const ArrayString& CONTE
     } else {
       rClear();
       OcultasNUMREGISTRO.clear();
+      UniversalNAOlido.clear();
+      // Rows that could not be read are not "no rows": the record's save leaves them.
+      if (fV1->rFalhouLOCATE()) {
+        const bool comBARRA = EPCAatualSYS >= 0 && EPCAatualSYS < EPCAsys.size();
+        if (comBARRA) UniversalNAOlido = EPCAsys[EPCAatualSYS].IdentificadorUNIVERSAL;
+      }
     }
   }
   if (ExitSETsg) ExitSETsg();
@@ -270,6 +279,22 @@ void TSG::rSAVE() {
   const regEPCA barra = comBARRA ? EPCAsys[EPCAatualSYS] : regEPCA{};
   const QString universal = barra.IdentificadorUNIVERSAL;
   const QString formulario = NumRIC >= 0 && NumRIC < RICsys.size() ? RICsys[NumRIC].Formulario : QString();
+  // Rows the grid could not read are never written over, nor taken for none.
+  const auto semLEITURA = [&](const QString& Motivo) {
+    fV2->GravacaoOK = false;
+    if (rFalhouPORconexao() && Motivo.isEmpty()) {
+      rAvisarSEMresposta();
+      return;
+    }
+    QString t = QStringLiteral("NÃO  FOI  POSSIVEL  LER  AS  LINHAS  GRAVADAS  DA  TABELA  ") + tabela.toUpper() +
+                QStringLiteral(" ..  NADA  FOI  SALVO");
+    t += QStringLiteral("  ..  ") + (Motivo.isEmpty() ? rMotivoDAultimaFALHA().trimmed().left(500) : Motivo);
+    rMenBIGaviso(t);
+  };
+  if (!tabela.isEmpty() && fV1 && fV2 && !universal.isEmpty() && UniversalNAOlido == universal) {
+    semLEITURA(QStringLiteral("CARREGUE  O  REGISTRO  NOVAMENTE"));
+    return;
+  }
   if (!tabela.isEmpty() && fV1 && fV2 && !universal.isEmpty()) {
     if (IsMEMO) {
       // The lines of the column joined by the separator, as typed: nothing is added
@@ -303,6 +328,10 @@ void TSG::rSAVE() {
         const bool achou = completa ? fV1->rQsLOCATE(qs, tabela, campos, valores, true)
                                     : fV1->rQsLOCATE(qs, tabela, ArrayString{QStringLiteral("IdentificadorUNIVERSAL")},
                                                      ArrayString{universal}, true);
+        if (!achou && fV1->rFalhouLOCATE()) {
+          semLEITURA({});
+          return;
+        }
         // The records the last load could not show are neither changed nor deleted.
         const bool ocultas = !OcultasNUMREGISTRO.isEmpty() && rUTILigual(TabelaOCULTAs, rUTILtabelaDoSQL(tabela));
         ArrayString numeros;

@@ -1,9 +1,13 @@
 // The sub-items of an instalment on an order host that switches them on: the balance
 // line, the grid per instalment, the rewrite after the host's save and the key check.
+#include "platform/firebird.h"
 #include "tests/business/parcelas_fixture.h"
+#include "tests/support/desligamento.h"
+#include "tests/support/ilegivel.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QToolButton>
 
 namespace {
@@ -151,4 +155,76 @@ TEST_F(SubItens, OffWithoutATableOrRows) {
   frame->rSetSUBpagarRECEBER();
   frame->sbSubPAGARreceberClick();
   EXPECT_FALSE(frame->SubPAGreceber);
+}
+
+// An instalment's stored sub-items that could not be read when they were opened are not
+// taken for none: the user is told (a database that did not answer as that, anything
+// else naming the table), the host's save once the database is back leaves them as they
+// are, and what was typed into the grid meanwhile is refused in words, nothing saved.
+TEST_F(SubItens, SubItemsThatCouldNotBeReadAreNeverSavedOver) {
+  abrir();
+  item(3);
+  subitem(3, 0, "VALOR", "60,00");
+  subitem(3, 0, "NUM_CHEQUE", "000123");
+  subitem(3, 1, "VALOR", "40,00");
+  chave->ME->rSet("57");
+  cliente->ME->rSet("12");
+  ASSERT_TRUE(barra->rSalvar());
+  const QString guardados = "SELECT PEDIDO, ITEM, VALOR, NUM_CHEQUE FROM FSUBRECEBER ORDER BY VALOR";
+  const QStringList antes = linhas(guardados);
+  ASSERT_EQ(antes, (QStringList{"57|3|40|", "57|3|60|000123"}));
+  const QString arquivo = banco->arquivo();
+  const QString conexao = QStringLiteral("kvmTESTEsub");
+  const auto fechar = qScopeGuard([&] { platform::closeFirebird(conexao); });
+  QString erro;
+  struct Caso {
+    const char* nome;
+    bool desligado;  // the file shut down; otherwise the sub-items' rows unreadable
+    bool digitado;   // a sub-item typed into the grid that was not read
+    const char* caixa;
+    const char* depois;  // the box of the save afterwards ("" for none)
+  };
+  const Caso casos[] = {
+      {"outage", true, false, "O  BANCO  DE  DADOS  NÃO  RESPONDEU", ""},
+      {"unreadable", false, true, "NÃO  FOI  POSSIVEL  LER  OS  SUB-ITENS  DA  PARCELA  3  ( TABELA  FSUBRECEBER )",
+       "OS  SUB-ITENS  GRAVADOS  DA  PARCELA  3  NÃO  FORAM  LIDOS"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const QStringList pedido = linhas("SELECT IDENTIFICADORUNIVERSAL, NUMREGISTRO FROM FPEDI");
+    ASSERT_EQ(pedido.size(), 1);
+    ASSERT_TRUE(barra->rTABELAsTOcontrols(pedido[0].section('|', 0, 0), pedido[0].section('|', 1, 1)));
+    boxes.clear();
+    // The test's own connection, made after the outage (which ends every attachment).
+    if (!c.desligado && !QSqlDatabase::contains(conexao)) {
+      ASSERT_TRUE(platform::openFirebird(conexao, arquivo, kTestUser, kTestPassword, &erro)) << erro.toStdString();
+    }
+    QSqlDatabase propria = QSqlDatabase::database(conexao, false);
+    if (c.desligado) {
+      rDesligarARQUIVO(arquivo);
+    } else {
+      ASSERT_TRUE(rTornarILEGIVEL(propria, "FSUBRECEBER", &erro)) << erro.toStdString();
+    }
+    if (HasFatalFailure()) return;
+    item(3);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sg(3)->rGetCELL(sg(3)->RowINI, "VALOR").trimmed(), "");
+    ASSERT_FALSE(mensagens().isEmpty());
+    EXPECT_TRUE(mensagens().first().startsWith(QString::fromUtf8(c.caixa))) << mensagens().join('\n').toStdString();
+    if (c.digitado) subitem(3, 0, "VALOR", "99,00");
+    if (c.desligado) {
+      rReligarARQUIVO(arquivo);
+    } else {
+      ASSERT_TRUE(rTornarLEGIVEL(propria, "FSUBRECEBER", &erro)) << erro.toStdString();
+    }
+    if (HasFatalFailure()) return;
+    boxes.clear();
+    EXPECT_EQ(barra->rSalvar(), !c.digitado) << mensagens().join('\n').toStdString();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(linhas(guardados), antes);
+    if (*c.depois) {
+      EXPECT_TRUE(!mensagens().isEmpty() && mensagens().first().startsWith(QString::fromUtf8(c.depois)))
+          << mensagens().join('\n').toStdString();
+    }
+  }
 }
