@@ -8,6 +8,7 @@
 #include "business/cadastros/tfrmempresaeventos.h"
 #include "core/seguranca/hashsenha.h"
 #include "core/seguranca/scrambler.h"
+#include "entry/grade/tdigmemosg.h"
 #include "entry/tdigite.h"
 #include "entry/tme.h"
 #include "screens/estado.h"
