@@ -10,6 +10,7 @@
 #include "core/arquivos/logotipos.h"
 #include "core/estado/state.h"
 #include "core/texto/textcase.h"
+#include "data/conexoes.h"
 #include "data/dataset.h"
 #include "data/tqs.h"
 #include "platform/presenter.h"
@@ -191,7 +192,11 @@ void TFotoIMAGEM::rGetFotoIMAGEM() {
     }
     Tentativas = 0;
     if (!fV1 || !fV1->rQsLOCATE(*fV1->QsSYS, TableFOTOimagem, CAMPOsCHAVE, CONTEUDOsCHAVE)) {
-      rAvisarAUSENTE();
+      // A picture that could not be read is told as that, not as a missing file.
+      if (fV1 && fV1->rFalhouLOCATE())
+        rAvisarSEMresposta();
+      else
+        rAvisarAUSENTE();
       return;
     }
     TField* campo = fV1->QsSYS->rFieldByName(CampoIMAGEMfoto);

@@ -9,6 +9,7 @@
 #include "core/numeros/numeros.h"
 #include "core/texto/convert.h"
 #include "core/texto/textcase.h"
+#include "data/conexoes.h"
 #include "data/tqs.h"
 #include "entry/barra/tepcabarra.h"
 #include "entry/datas/tdigdata.h"
@@ -17,6 +18,7 @@
 #include "entry/tme.h"
 #include "entry/tsoftdigite.h"
 
+#include <QHash>
 #include <memory>
 
 namespace {
@@ -150,8 +152,22 @@ void TfrmDocumentoEVENTO::rGetPRECOsenha(quint16& Key) {
 
 TfrmDocumentoEVENTO::CampoEMPRESA TfrmDocumentoEVENTO::rEmpresaEVENTO() {
   auto q = std::make_shared<TQs>();
+  const quint64 marca = rMarcaFALHAS();
   fV1->rQs(*q, QStringLiteral("Select * From fEmpresa Where NUM_EMPRESA >=:ParamNE Order BY NUM_EMPRESA"),
            ArrayString{QStringLiteral("1")});
+  if (rFalhouDESDE(marca)) {
+    // Settings that could not be read are not "none": each option takes the value a
+    // cleared option holds (negative stock refused among them).
+    static const QHash<QString, QString> padroes{{QStringLiteral("ESTOQUENEGATIVO"), QStringLiteral("N")},
+                                                 {QStringLiteral("SHOWLOCAL"), QStringLiteral("S")},
+                                                 {QStringLiteral("SHOWDIARIAS"), QStringLiteral("S")},
+                                                 {QStringLiteral("SHOWDESCONTO"), QStringLiteral("S")},
+                                                 {QStringLiteral("SHOWAGRUPARITENS"), QStringLiteral("N")},
+                                                 {QStringLiteral("GETPRECOSENHA"), QStringLiteral("N")},
+                                                 {QStringLiteral("LIBERAPRECOMINIMO"), QStringLiteral("N")},
+                                                 {QStringLiteral("VERPRECOMINIMO"), QStringLiteral("S")}};
+    return [](const char* Campo) { return padroes.value(QString::fromLatin1(Campo).toUpper()); };
+  }
   return [q](const char* Campo) {
     return q->rNotEOF() ? q->rAsString(QString::fromLatin1(Campo), true).trimmed().toUpper() : QString();
   };

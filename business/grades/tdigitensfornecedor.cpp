@@ -514,7 +514,8 @@ bool TDigITENsFORNECEDOR::rESTOQUE(const QString& Grupo, const QString& Codigo, 
         fV1->rESTOQUE(TEaluguelPRODUTO, formulario, SG->TabelaDESTINO, campo, conteudo, getTabelaCONCERTO(),
                       getTabelaESTOQUEfixo(), property("MensagemPRODUTOnaoCADASTRADO").toString(), Grupo, Codigo,
                       getTabelaITENsPRODUTO(), MenSubITEMde, QtdDESEJADA, fornecedor, ExibirMENSAGEM);
-    if (!ok && SOestoquePOSITIVO) SG->rSetCELL(cQTD, rUTILtextoREAL(fV1->QtdDISPONIVEL));
+    // A stock that could not be read has no quantity to offer instead of the one typed.
+    if (!ok && SOestoquePOSITIVO && !fV1->FalhouESTOQUE) SG->rSetCELL(cQTD, rUTILtextoREAL(fV1->QtdDISPONIVEL));
     return ok;
   } catch (...) {
     return false;

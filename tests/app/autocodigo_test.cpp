@@ -2,6 +2,7 @@
 #include "tests/app/esquema_fixture.h"
 
 #include "app/autocodigo.h"
+#include "tests/support/desligamento.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -210,17 +211,7 @@ TEST_F(AutoCodigoTest, AfterTheDatabaseWentAwayTheCodeIsRightOrNone) {
   EXPECT_EQ(proximo(), "1");
   guardar(1);
   EXPECT_EQ(proximo(), "2");
-  const auto gfix = [this](const QStringList& argumentos) {
-    QProcess p;
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert(QStringLiteral("ISC_USER"), kTestUser);
-    ambiente.insert(QStringLiteral("ISC_PASSWORD"), kTestPassword);
-    p.setProcessEnvironment(ambiente);
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral("gfix"), argumentos + QStringList{arquivo});
-    EXPECT_TRUE(p.waitForFinished(60000));
-    EXPECT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
-  };
+  const auto gfix = [this](const QStringList& argumentos) { rGfix(arquivo, argumentos); };
   db().close();
   gfix({QStringLiteral("-shut"), QStringLiteral("full"), QStringLiteral("-force"), QStringLiteral("0")});
   const quint64 marca = rMarcaFALHAS();

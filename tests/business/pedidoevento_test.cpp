@@ -21,8 +21,10 @@
 #include "tests/business/cadastros_fixture.h"
 #include "tests/support/digitar.h"
 #include "tests/support/documentos.h"
+#include "tests/support/falhabanco.h"
 #include "tests/support/firebird_fixture.h"
 #include "tests/support/formularios.h"
+#include "tests/support/desligamento.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -128,17 +130,7 @@ protected:
     QCoreApplication::processEvents();
   }
   // gfix with these arguments on the order's database file, from a process of its own.
-  void gfix(const QStringList& Argumentos) {
-    QProcess p;
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert(QStringLiteral("ISC_USER"), kTestUser);
-    ambiente.insert(QStringLiteral("ISC_PASSWORD"), kTestPassword);
-    p.setProcessEnvironment(ambiente);
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral("gfix"), Argumentos + QStringList{banco->arquivo()});
-    ASSERT_TRUE(p.waitForFinished(60000));
-    ASSERT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
-  }
+  void gfix(const QStringList& Argumentos) { rGfix(banco->arquivo(), Argumentos); }
   bool salvar() { return f->EpcaBARRA1->rSalvar(false, false, false); }
   void carregar(const QString& numero) {
     f->EpcaBARRA1->rClear();
@@ -222,6 +214,16 @@ TEST_F(PedidoEVENTO, AShortageRefusesTheSaveUnlessTheOrderReturned) {
   }
   EXPECT_EQ(contar("FPAGAR", "PEDIDO = '300'"), 0);
   EXPECT_EQ(linhas("SELECT RETORNOU FROM FPEDI WHERE PEDIDO = '302'"), QStringList{"S"});
+}
+
+// Company settings that cannot be read are not "no settings": negative stock stays
+// refused, as a cleared option says, whatever the row holds.
+TEST_F(PedidoEVENTO, UnreadableCompanySettingsKeepNegativeStockRefused) {
+  FalhaBANCO falha(banco->arquivo());
+  ASSERT_EQ(falha.Ilegivel("FEMPRESA"), QString());
+  abrir("S");
+  EXPECT_TRUE(f->difPRODUTOs->SOestoquePOSITIVO);
+  ASSERT_EQ(falha.Legivel("FEMPRESA"), QString());
 }
 
 // The quote's date rules: assembly not after the start, dismantling not before the end;

@@ -5,6 +5,7 @@
 #include "platform/firebirdestacoes.h"
 #include "tests/support/firebird_fixture.h"
 #include "tests/support/servidor_firebird.h"
+#include "tests/support/desligamento.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -12,18 +13,7 @@
 
 namespace {
 
-// gfix with these arguments on the file; the user and password go in its environment.
-void gfix(const QString& Arquivo, const QStringList& Argumentos) {
-  QProcess p;
-  QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-  ambiente.insert(QStringLiteral("ISC_USER"), kTestUser);
-  ambiente.insert(QStringLiteral("ISC_PASSWORD"), kTestPassword);
-  p.setProcessEnvironment(ambiente);
-  p.setProcessChannelMode(QProcess::MergedChannels);
-  p.start(QStringLiteral("gfix"), Argumentos + QStringList{Arquivo});
-  ASSERT_TRUE(p.waitForFinished(60000));
-  ASSERT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
-}
+void gfix(const QString& Arquivo, const QStringList& Argumentos) { rGfix(Arquivo, Argumentos); }
 
 // The error of a statement that must fail.
 QSqlError falha(const QSqlDatabase& Banco, const QString& Sql) {

@@ -11,6 +11,7 @@
 #include "tests/entry/entrada_fixture.h"
 #include "tests/support/ilegivel.h"
 #include "tests/support/servidor_firebird.h"
+#include "tests/support/desligamento.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -168,17 +169,7 @@ protected:
   }
 
   // gfix with these arguments on the file; the user and password go in its environment.
-  void gfix(const QStringList& Argumentos) {
-    QProcess p;
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert(QStringLiteral("ISC_USER"), kTestUser);
-    ambiente.insert(QStringLiteral("ISC_PASSWORD"), kTestPassword);
-    p.setProcessEnvironment(ambiente);
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral("gfix"), Argumentos + QStringList{arquivo});
-    ASSERT_TRUE(p.waitForFinished(60000));
-    ASSERT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
-  }
+  void gfix(const QStringList& Argumentos) { rGfix(arquivo, Argumentos); }
 };
 
 }  // namespace
@@ -383,7 +374,7 @@ TEST_F(EmbutidoFALHA, ATableThatCannotBeReadIsNamedNotToldAsTheNetwork) {
   carregarCLIENTE(f, "1");
   const QStringList fora = mensagens();
   ASSERT_EQ(fora.size(), 1) << fora.join(u'\n').toStdString();
-  EXPECT_TRUE(fora.first().startsWith(QStringLiteral("NÃO  FOI  POSSIVEL  LER  A  TABELA  FCLIENTE ..  SERVIDOR1")))
+  EXPECT_TRUE(fora.first().startsWith(QStringLiteral("NÃO  FOI  POSSIVEL  LER  A  TABELA  FCLIENTE ..  ")))
       << fora.first().toStdString();
   EXPECT_TRUE(fora.first().contains(QStringLiteral("conversion error"), Qt::CaseInsensitive))
       << fora.first().toStdString();

@@ -7,6 +7,7 @@
 #include "reports/relatoriobase.h"
 #include "tests/reports/relatorio_fixture.h"
 
+#include <algorithm>
 #include <QDir>
 #include <QImage>
 #include <QPrinter>
@@ -182,7 +183,9 @@ TEST_F(TRelatorioBASETest, FooterLinesUnlessTheFirstIsVazio) {
     ASSERT_GT(f.qrQuickREP.Paginas.size(), 1);
     for (const TPaginaDESENHO& p : f.qrQuickREP.Paginas) {
       const QStringList t = p.rTextos();
-      EXPECT_EQ(t.count(QString(333, u'-')), 3 + (c.linhas > 0 ? 1 : 0));
+      // The dash rules, each cut at the right margin.
+      const auto regua = [](const QString& x) { return !x.isEmpty() && x == QString(x.size(), u'-'); };
+      EXPECT_EQ(std::count_if(t.begin(), t.end(), regua), 3 + (c.linhas > 0 ? 1 : 0));
       EXPECT_EQ(t.contains(QStringLiteral("Linha A")), c.linhas > 0);
       EXPECT_EQ(t.contains(QStringLiteral("Linha B")), c.linhas > 0);
     }

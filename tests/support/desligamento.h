@@ -10,7 +10,8 @@
 #include <gtest/gtest.h>
 
 // gfix with these arguments on the file; the user and password go in its environment.
-inline void rGfix(const QString& Arquivo, const QStringList& Argumentos) {
+// Empty when it did it, otherwise what it said.
+inline QString rGfixTEXTO(const QString& Arquivo, const QStringList& Argumentos) {
   QProcess p;
   QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
   ambiente.insert(QStringLiteral("ISC_USER"), kTestUser);
@@ -18,8 +19,12 @@ inline void rGfix(const QString& Arquivo, const QStringList& Argumentos) {
   p.setProcessEnvironment(ambiente);
   p.setProcessChannelMode(QProcess::MergedChannels);
   p.start(QStringLiteral("gfix"), Argumentos + QStringList{Arquivo});
-  ASSERT_TRUE(p.waitForFinished(60000));
-  ASSERT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
+  if (!p.waitForFinished(60000)) return QStringLiteral("gfix não terminou");
+  return p.exitCode() == 0 ? QString() : QString::fromLocal8Bit(p.readAll()) + QStringLiteral(" (gfix)");
+}
+inline void rGfix(const QString& Arquivo, const QStringList& Argumentos) {
+  const QString erro = rGfixTEXTO(Arquivo, Argumentos);
+  ASSERT_TRUE(erro.isEmpty()) << erro.toStdString();
 }
 inline void rDesligarARQUIVO(const QString& Arquivo) {
   rGfix(Arquivo, {QStringLiteral("-shut"), QStringLiteral("full"), QStringLiteral("-force"), QStringLiteral("0")});

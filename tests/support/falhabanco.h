@@ -8,6 +8,7 @@
 #include "tests/support/consultas.h"
 #include "tests/support/firebird_fixture.h"
 #include "tests/support/ilegivel.h"
+#include "tests/support/desligamento.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -60,17 +61,7 @@ public:
   QString Religar() { return gfix({QStringLiteral("-online")}); }
 
 private:
-  QString gfix(const QStringList& Argumentos) const {
-    QProcess p;
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert(QStringLiteral("ISC_USER"), kTestUser);
-    ambiente.insert(QStringLiteral("ISC_PASSWORD"), kTestPassword);
-    p.setProcessEnvironment(ambiente);
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral("gfix"), Argumentos + QStringList{arquivo_});
-    if (!p.waitForFinished(60000)) return QStringLiteral("gfix não terminou");
-    return p.exitCode() == 0 ? QString() : QString::fromLocal8Bit(p.readAll()) + QStringLiteral(" (gfix)");
-  }
+  QString gfix(const QStringList& Argumentos) const { return rGfixTEXTO(arquivo_, Argumentos); }
 
   QString arquivo_;
   const QString nome_ = QStringLiteral("falhaBANCOdoTESTE");

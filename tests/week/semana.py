@@ -59,7 +59,7 @@ LOGIN = "Identificação e data"
 # register's staff number (on its bar), user name, password and confirmation, its rights
 # button and the docked rights panel's "Aplicar".
 PAGINA_COMPLEMENTO = (240, 13)
-CAMPOS_MASTER = [(28, 383), (486, 383), (146, 447)]
+CAMPOS_MASTER = [(28, 410), (486, 383), (146, 474)]
 CAMPOS_USUARIO = [(165, 347), (160, 131), (418, 131), (100, 195)]
 BOTAO_OPCOES = (333, 173)
 BOTAO_APLICAR = (150, 300)
