@@ -34,6 +34,34 @@ protected:
     d->ME->clear();
     for (QChar c : texto) tecla(d->ME, c.toUpper().unicode(), QString(c));
   }
+  // The company "LOCADORA X" with its master user "Chefe" and password "Mestre9x", typed
+  // into its form and saved; false when the form is missing or the save failed.
+  bool empresaCOMmaster() {
+    rShowEmpresaEVENTOs();
+    TfrmEmpresaEVENTOs* e = frmEmpresaEVENTOs;
+    if (!e) return false;
+    ticks(3);
+    por(e->dNUM_EMPRESA, "1");
+    por(e->dRaz_Social, "LOCADORA X");
+    teclarSENHAinst(e->dUsuarioMASTER, "Chefe");
+    teclarSENHAinst(e->dSenhaMASTER, "Mestre9x");
+    teclarSENHAinst(e->dSenhaMASTERok, "Mestre9x");
+    return salvar(e->EpcaBARRA1);
+  }
+  // The user "ze" with password "Xy9z", staff number 1, typed into the users form and
+  // saved; false when the form is missing or the save failed.
+  bool usuarioZE() {
+    MenusHABILITADOsSYS = QStringLiteral("UtilSenhasCadastrar SENHAs / USUARIO\\==\\");
+    rShowSENHAcomUSUARIO();
+    TfrmSENHAcomUSUARIO* u = frmSENHAcomUSUARIO;
+    if (!u) return false;
+    ticks(3);
+    por(u->dNUM_FUNCIONARIO, "1");
+    teclarSENHAinst(u->dUsuario, "ze");
+    teclarSENHAinst(u->dSENHA, "Xy9z");
+    teclarSENHAinst(u->dConfirmaSENHA, "Xy9z");
+    return salvar(u->EpcaBARRA1);
+  }
   // Logs in through the login box; true when the box closed with that user logged in.
   bool entrarINST(const QString& usuario, const QString& senha) {
     UsuarioSYS = SemUSUARIOsys;
@@ -57,27 +85,8 @@ protected:
 TEST_F(SenhasINSTALACAO, PasswordsSavedThroughTheFormsLogInTwice) {
   ASSERT_EQ(ServidoresSYS[1].TipoTABLEs, IsZEOS);
 
-  rShowEmpresaEVENTOs();
-  TfrmEmpresaEVENTOs* e = frmEmpresaEVENTOs;
-  ASSERT_TRUE(e);
-  ticks(3);
-  por(e->dNUM_EMPRESA, "1");
-  por(e->dRaz_Social, "LOCADORA X");
-  teclarSENHAinst(e->dUsuarioMASTER, "Chefe");
-  teclarSENHAinst(e->dSenhaMASTER, "Mestre9x");
-  teclarSENHAinst(e->dSenhaMASTERok, "Mestre9x");
-  ASSERT_TRUE(salvar(e->EpcaBARRA1)) << mensagens().join('|').toStdString();
-
-  MenusHABILITADOsSYS = QStringLiteral("UtilSenhasCadastrar SENHAs / USUARIO\\==\\");
-  rShowSENHAcomUSUARIO();
-  TfrmSENHAcomUSUARIO* u = frmSENHAcomUSUARIO;
-  ASSERT_TRUE(u);
-  ticks(3);
-  por(u->dNUM_FUNCIONARIO, "1");
-  teclarSENHAinst(u->dUsuario, "ze");
-  teclarSENHAinst(u->dSENHA, "Xy9z");
-  teclarSENHAinst(u->dConfirmaSENHA, "Xy9z");
-  ASSERT_TRUE(salvar(u->EpcaBARRA1)) << mensagens().join('|').toStdString();
+  ASSERT_TRUE(empresaCOMmaster()) << mensagens().join('|').toStdString();
+  ASSERT_TRUE(usuarioZE()) << mensagens().join('|').toStdString();
 
   BancoDECLARADO::sql("INSERT INTO FSENHA (IDENTIFICADORUNIVERSAL, USUARIO, SENHA) VALUES ('S9', 'ANA', ?)",
                       {rUTILembaralhar(QStringLiteral("Segredo"), true)});
@@ -118,29 +127,11 @@ protected:
 // user kept in the older scrambled form logging in and rewritten as a hash, and a client
 // saved and loaded again; nothing said but what the steps ask.
 TEST_P(SenhasPorMETODO, TheFirstStepsOfANewInstallationStoreWhatWasTyped) {
-  rShowEmpresaEVENTOs();
-  TfrmEmpresaEVENTOs* e = frmEmpresaEVENTOs;
-  ASSERT_TRUE(e);
-  ticks(3);
-  por(e->dNUM_EMPRESA, "1");
-  por(e->dRaz_Social, "LOCADORA X");
-  teclarSENHAinst(e->dUsuarioMASTER, "Chefe");
-  teclarSENHAinst(e->dSenhaMASTER, "Mestre9x");
-  teclarSENHAinst(e->dSenhaMASTERok, "Mestre9x");
-  EXPECT_TRUE(salvar(e->EpcaBARRA1)) << mensagens().join('|').toStdString();
+  EXPECT_TRUE(empresaCOMmaster()) << mensagens().join('|').toStdString();
   EXPECT_EQ(linhas("SELECT NUM_EMPRESA, UPPER(RAZ_SOCIAL) FROM FEMPRESA"), QStringList{"1|LOCADORA X"});
   EXPECT_TRUE(rUTILsenhaEhHASH(linhas("SELECT SENHAMASTER FROM FEMPRESA").value(0)));
 
-  MenusHABILITADOsSYS = QStringLiteral("UtilSenhasCadastrar SENHAs / USUARIO\\==\\");
-  rShowSENHAcomUSUARIO();
-  TfrmSENHAcomUSUARIO* u = frmSENHAcomUSUARIO;
-  ASSERT_TRUE(u);
-  ticks(3);
-  por(u->dNUM_FUNCIONARIO, "1");
-  teclarSENHAinst(u->dUsuario, "ze");
-  teclarSENHAinst(u->dSENHA, "Xy9z");
-  teclarSENHAinst(u->dConfirmaSENHA, "Xy9z");
-  EXPECT_TRUE(salvar(u->EpcaBARRA1)) << mensagens().join('|').toStdString();
+  EXPECT_TRUE(usuarioZE()) << mensagens().join('|').toStdString();
   EXPECT_TRUE(rUTILsenhaEhHASH(linhas("SELECT SENHA FROM FSENHA WHERE UPPER(USUARIO) = 'ZE'").value(0)));
 
   BancoDECLARADO::sql("INSERT INTO FSENHA (IDENTIFICADORUNIVERSAL, USUARIO, SENHA) VALUES ('S9', 'ANA', ?)",
