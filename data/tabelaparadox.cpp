@@ -40,7 +40,8 @@ constexpr int MaiorREGISTRO = 10800;  // bytes of a keyed table's record
 constexpr int MaiorTEXTO = 255;       // characters of a text field
 constexpr int CabecaBLOCO = 6;        // next block, previous block, offset of the last record
 constexpr qsizetype PassoPROGRESSO = 256;
-constexpr qsizetype PassoLEITURA = 1000;  // rows read between two words of progress
+constexpr qsizetype PassoLEITURA = 1000;    // rows read between two words of progress
+constexpr qint64 PassoDUASmetades = 20000;  // rows of a file whose blocks take long to read
 
 void iniciarPXLIB() {
   static const bool iniciado = (PX_boot(), true);
@@ -280,10 +281,11 @@ class LeituraPX {
 public:
   explicit LeituraPX(const QString& Arquivo) : arquivo_(Arquivo) {
     if (!arquivo_.open(QIODevice::ReadOnly)) return;
-    cabeca_ = arquivo_.read(0x10);
-    if (cabeca_.size() < 0x10) return;
+    cabeca_ = arquivo_.read(0x14);
+    if (cabeca_.size() < 0x14) return;
     Registros = qint32(le32(cabeca_.constData() + 6));
     PrimeiroBLOCO = quint16(quint8(cabeca_[0x0e]) | quint8(cabeca_[0x0f]) << 8);
+    PrimeiroLIVRE = quint16(quint8(cabeca_[0x12]) | quint8(cabeca_[0x13]) << 8);
     cabeca_.replace(6, 4, QByteArray(4, '\0'));
     cabeca_.replace(0x0e, 2, QByteArray(2, '\0'));
     cookie_io_functions_t f{lerFP, nullptr, posicionarFP, nullptr};
@@ -298,6 +300,10 @@ public:
   FILE* fp() const { return fp_; }
   qint32 Registros = 0;
   quint32 PrimeiroBLOCO = 0;
+  // The first block of the list of free blocks (0 for none), which pxlib neither reads
+  // nor keeps: a block the engine frees leaves the chain and goes there, linked by its
+  // next block, with whatever it held.
+  quint32 PrimeiroLIVRE = 0;
 
 private:
   static ssize_t lerFP(void* c, char* b, size_t n) {
@@ -354,31 +360,47 @@ struct ChaveREGISTRO {
   std::pair<int, int> Universal{-1, 0};
 };
 
-// The records the data blocks of an open table hold: first in the order of their chain
-// (the header's first block, then each block's next), each block's count taken from the
-// offset of its last record. The walk stops where the chain leaves the file's blocks or
-// comes back to a block met before, and where a block lies past the end of the file. A
-// block that does not say how many records it holds gives the whole records that begin
-// before the offset it names (every record it can hold when that offset is past its end
-// or negative), and the walk goes on; a block whose offset is the empty block's holds
-// none. When the walk ended on a fault, or its records fall short of the header's count,
-// the blocks of the file the chain did not reach whose counts are whole give their
-// records too, in the order of the file, and are named. A record of nothing but zeros is
-// no row (counted as missed only within a block's own count). A record whose record
-// number and universal key (Chave) equal those of one read before, or a record of a block
-// whose count is doubtful or that lies off the chain equal to one read before, is a copy
-// a block kept of a row it gave away: it is left out, such a copy before any other.
-// Causas says what was missed. The bytes come through pxlib's stream, which deciphers a
-// protected table.
-QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, const ChaveREGISTRO& Chave,
-                                     QStringList& Causas) {
+// The records the data blocks of an open table hold that are rows. Every block's head is
+// read (next block, previous block, offset of its last record). The chain is walked from
+// the header's first block; the walk stops where the chain leaves the file's blocks,
+// comes back to a block met before or reaches a block past the end of the file.
+//
+// How many of a block's slots hold rows:
+// - a whole count (an aligned offset within the block) gives that many;
+// - an offset a few bytes off an aligned one names the record whose start is nearest;
+// - a block that gives no count (a negative offset other than the empty block's, or one
+//   past the block) holds at most the records before its first slot of zeros, before a
+//   slot repeating a record of the same block (a deletion leaves a copy of the last
+//   record behind it) and before a copy of a row a sure block holds;
+// - a block whose offset is the empty block's holds none, unless the header's count
+//   leaves rows that no other block can give.
+// The blocks off the chain: those on the header's list of free blocks are never rows. A
+// block that names as its previous a block of the chain (or one so found) whose own link
+// to its next is not confirmed by that next block, and whose next names it back, was
+// cut off the chain: its rows are read. Other blocks off the chain give their rows only
+// when the header's count leaves room for them whole, and are named when the chain
+// faulted or fell short. What the header's count leaves after the sure blocks bounds the
+// blocks that give no count, then the blocks off the chain, then the blocks that read as
+// empty, in that order; where two of them could have taken the same rows the choice is
+// named with its counts.
+//
+// Two copies of a row (the same record number and universal key): the one from a block
+// of whole count wins over one from a doubtful block, then the one whose block the chain
+// reaches, then the later one. A record without a universal key is known by all its
+// bytes, and then only a doubtful one is a copy (a file may hold two rows alike). A
+// record of nothing but zeros is no row (counted as missed only within a block's own
+// count). Causas says what was missed, set apart or guessed. The bytes come through
+// pxlib's stream, which deciphers a protected table. Lendo is told now and then how many
+// records were read.
+QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32 PrimeiroLIVRE,
+                                     const ChaveREGISTRO& Chave, QStringList& Causas,
+                                     const std::function<void(qint64 Lidos)>& Lendo) {
   const pxhead_t& h = *px->px_head;
-  QList<QByteArray> registros;
   const qint64 tamanhoREGISTRO = h.px_recordsize;
   const qint64 tamanhoBLOCO = qint64(h.px_maxtablesize) * 1024;
   if (tamanhoREGISTRO <= 0 || tamanhoBLOCO <= CabecaBLOCO) {
     Causas << QStringLiteral("o cabeçalho do arquivo não descreve os seus blocos");
-    return registros;
+    return {};
   }
   const qint64 porBLOCO = (tamanhoBLOCO - CabecaBLOCO) / tamanhoREGISTRO;
   const auto ler = [&](qint64 posicao, qint64 tamanho) {
@@ -389,46 +411,62 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, const C
     return b;
   };
   const auto inicioDO = [&](quint32 bloco) { return h.px_headersize + qint64(bloco - 1) * tamanhoBLOCO; };
+  const qint64 noARQUIVO =
+      std::clamp<qint64>((TamanhoARQUIVO - h.px_headersize + tamanhoBLOCO - 1) / tamanhoBLOCO, 0, 0xffff);
+  const auto numero16 = [](const char* p) { return quint32(quint16(quint8(p[0]) | quint8(p[1]) << 8)); };
 
-  // A block's count: how many records to take, whether the block says it, and whether
-  // the file holds them all.
+  // Every block's head.
+  struct Cabeca {
+    bool Lida = false;
+    quint32 Proximo = 0;
+    quint32 Anterior = 0;
+    qint64 Ultimo = 0;
+  };
+  QList<Cabeca> cabecas(noARQUIVO + 1);
+  for (quint32 b = 1; b <= noARQUIVO; ++b) {
+    if (inicioDO(b) + CabecaBLOCO > TamanhoARQUIVO) continue;
+    const QByteArray c = ler(inicioDO(b), CabecaBLOCO);
+    if (c.isEmpty()) continue;
+    cabecas[b] = {true, numero16(c.constData()), numero16(c.constData() + 2), qint16(numero16(c.constData() + 4))};
+  }
+  const Cabeca nenhuma;
+  const auto cabeca = [&](quint32 b) -> const Cabeca& { return b >= 1 && b <= noARQUIVO ? cabecas[b] : nenhuma; };
+
+  // A block's count.
+  enum class Conta { Inteira, Vazia, Torta, Nenhuma };
   struct Contagem {
-    qint64 Quantos = 0;
-    bool Contado = true;
+    Conta Tipo = Conta::Inteira;
+    qint64 Quantos = 0;  // the records a whole or misaligned count names, those the file holds
+    qint64 Vagas = 0;    // the slots of the block the file holds
     bool Cortado = false;
   };
-  const auto contar = [&](const QByteArray& cabeca, qint64 inicio) {
+  const auto contar = [&](quint32 b) {
     Contagem c;
-    const qint64 ultimo = qint16(quint16(quint8(cabeca[4]) | quint8(cabeca[5]) << 8));
-    if (ultimo == -tamanhoREGISTRO) return c;  // an empty block
-    c.Contado = ultimo >= 0 && ultimo % tamanhoREGISTRO == 0 && ultimo / tamanhoREGISTRO < porBLOCO;
-    c.Quantos = ultimo < 0 ? porBLOCO : std::min(porBLOCO, ultimo / tamanhoREGISTRO + 1);
-    const qint64 cabem = std::max<qint64>(0, (TamanhoARQUIVO - inicio - CabecaBLOCO) / tamanhoREGISTRO);
+    const qint64 ultimo = cabeca(b).Ultimo;
+    const qint64 cabem = std::max<qint64>(0, (TamanhoARQUIVO - inicioDO(b) - CabecaBLOCO) / tamanhoREGISTRO);
+    c.Vagas = std::min(porBLOCO, cabem);
+    if (ultimo == -tamanhoREGISTRO) {
+      c.Tipo = Conta::Vazia;
+      return c;
+    }
+    if (ultimo < 0 || ultimo / tamanhoREGISTRO >= porBLOCO) {
+      c.Tipo = Conta::Nenhuma;
+      return c;
+    }
+    qint64 ultimoREGISTRO = ultimo / tamanhoREGISTRO;
+    if (ultimo % tamanhoREGISTRO != 0) {
+      c.Tipo = Conta::Torta;
+      if (2 * (ultimo % tamanhoREGISTRO) > tamanhoREGISTRO && ultimoREGISTRO + 1 < porBLOCO) ++ultimoREGISTRO;
+    }
+    c.Quantos = ultimoREGISTRO + 1;
     c.Cortado = c.Quantos > cabem;
     c.Quantos = std::min(c.Quantos, cabem);
     return c;
   };
+  const auto duvidosa = [](const Contagem& c) { return c.Tipo == Conta::Torta || c.Tipo == Conta::Nenhuma; };
 
-  // The records read, and those taken from a block whose count is doubtful or that the
-  // chain did not reach.
-  QList<bool> duvidosos;
-  qsizetype zerados = 0;
-  const auto tomar = [&](qint64 inicio, const Contagem& c, bool duvidoso) {
-    const QByteArray dados = c.Quantos > 0 ? ler(inicio + CabecaBLOCO, c.Quantos * tamanhoREGISTRO) : QByteArray();
-    qsizetype n = 0;
-    for (qint64 i = 0; i < c.Quantos && !dados.isEmpty(); ++i) {
-      const QByteArray r = dados.mid(i * tamanhoREGISTRO, tamanhoREGISTRO);
-      if (std::all_of(r.cbegin(), r.cend(), [](char b) { return b == 0; })) {
-        zerados += c.Contado ? 1 : 0;
-      } else {
-        registros << r;
-        duvidosos << duvidoso;
-        ++n;
-      }
-    }
-    return n;
-  };
-
+  // The chain.
+  QList<quint32> corrente;
   QSet<quint32> vistos;
   quint32 anterior = 0;
   bool quebrada = false;
@@ -446,69 +484,92 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, const C
       Causas << QStringLiteral("a corrente de blocos se perde no bloco %1").arg(bloco);
       break;
     }
-    vistos.insert(bloco);
-    const qint64 inicio = inicioDO(bloco);
-    const QByteArray cabeca = inicio + CabecaBLOCO <= TamanhoARQUIVO ? ler(inicio, CabecaBLOCO) : QByteArray();
-    if (cabeca.isEmpty()) {
+    if (!cabeca(bloco).Lida) {
       Causas << QStringLiteral("o arquivo termina antes do bloco %1").arg(bloco);
       break;
     }
-    const Contagem c = contar(cabeca, inicio);
-    if (!c.Contado) Causas << QStringLiteral("o bloco %1 não diz quantos registros guarda").arg(bloco);
-    tomar(inicio, c, !c.Contado);
+    vistos.insert(bloco);
+    corrente << bloco;
+    const Contagem c = contar(bloco);
+    if (duvidosa(c)) Causas << QStringLiteral("o bloco %1 não diz quantos registros guarda").arg(bloco);
     if (c.Cortado) {
       Causas << QStringLiteral("o arquivo termina dentro do bloco %1").arg(bloco);
       break;
     }
     quebrada = false;
     anterior = bloco;
-    bloco = quint16(quint8(cabeca[0]) | quint8(cabeca[1]) << 8);
+    bloco = cabeca(bloco).Proximo;
   }
 
-  // The blocks the chain did not reach, when it did not bring every row: those whose
-  // counts are whole give their records; the others are named.
-  if (quebrada || registros.size() < h.px_numrecords) {
-    QList<quint32> lidos, semCONTA;
-    qsizetype deles = 0;
-    const qint64 noARQUIVO = (TamanhoARQUIVO - h.px_headersize + tamanhoBLOCO - 1) / tamanhoBLOCO;
-    for (quint32 bloco = 1; bloco <= noARQUIVO && bloco <= 0xffff; ++bloco) {
-      const qint64 inicio = inicioDO(bloco);
-      if (vistos.contains(bloco) || inicio + CabecaBLOCO > TamanhoARQUIVO) continue;
-      const QByteArray cabeca = ler(inicio, CabecaBLOCO);
-      if (cabeca.isEmpty()) continue;
-      const Contagem c = contar(cabeca, inicio);
-      if (c.Contado && c.Quantos == 0 && !c.Cortado) continue;  // an empty block
-      if (!c.Contado || c.Cortado) {
-        semCONTA << bloco;
-        continue;
-      }
-      const qsizetype n = tomar(inicio, c, true);
-      if (n > 0) {
-        lidos << bloco;
-        deles += n;
+  // The free blocks, linked from the header by their next blocks.
+  QSet<quint32> livres;
+  for (quint32 b = PrimeiroLIVRE; b >= 1 && b <= noARQUIVO && cabeca(b).Lida; b = cabeca(b).Proximo) {
+    if (vistos.contains(b) || livres.contains(b)) break;
+    livres.insert(b);
+  }
+
+  // The blocks cut off the chain: named as previous by a block of the chain (or one so
+  // found) whose next does not name it back, and named back by their own next.
+  const auto eloCONFIRMADO = [&](quint32 p) {
+    const quint32 q = cabeca(p).Proximo;
+    return q != 0 && q != p && cabeca(q).Lida && cabeca(q).Anterior == p;
+  };
+  QHash<quint32, QList<quint32>> depoisDE;
+  for (quint32 b = 1; b <= noARQUIVO; ++b)
+    if (cabeca(b).Lida && !vistos.contains(b) && !livres.contains(b)) depoisDE[cabeca(b).Anterior] << b;
+  QSet<quint32> ligados;
+  QList<quint32> fila = corrente;
+  for (qsizetype i = 0; i < fila.size(); ++i) {
+    const quint32 p = fila[i];
+    const auto achados = depoisDE.constFind(p);
+    if (achados == depoisDE.cend()) continue;
+    for (const quint32 x : *achados) {
+      if (x == p || ligados.contains(x)) continue;
+      const quint32 q = cabeca(p).Proximo, y = cabeca(x).Proximo;
+      if ((q == x || (q != 0 && !eloCONFIRMADO(p))) && (y == 0 || !cabeca(y).Lida || cabeca(y).Anterior == x)) {
+        ligados.insert(x);
+        fila << x;
       }
     }
-    if (!lidos.isEmpty())
-      Causas << (lidos.size() == 1
-                     ? QStringLiteral("a corrente de blocos não passa pelo bloco %1, que guarda %2 %3")
-                     : QStringLiteral("a corrente de blocos não passa pelos blocos %1, que guardam %2 %3"))
-                    .arg(blocosEMtexto(lidos))
-                    .arg(deles)
-                    .arg(deles == 1 ? QStringLiteral("registro") : QStringLiteral("registros"));
-    if (!semCONTA.isEmpty())
-      Causas << (semCONTA.size() == 1
-                     ? QStringLiteral("o bloco %1, fora da corrente, não diz quantos registros guarda")
-                     : QStringLiteral("os blocos %1, fora da corrente, não dizem quantos registros guardam"))
-                    .arg(blocosEMtexto(semCONTA));
   }
-  if (zerados > 0)
-    Causas << (zerados == 1 ? QStringLiteral("1 registro só de zeros")
-                            : QStringLiteral("%1 registros só de zeros").arg(zerados));
+  const bool falhou = quebrada || !ligados.isEmpty();
 
-  // Copies of rows read before: those of blocks whose counts are sure claim their keys
-  // first. A record is known by its record number and universal key; one without a
-  // universal key by all its bytes, and then only a doubtful one is a copy (a file may
-  // hold two rows alike).
+  // The blocks that may hold rows, in the order their rows come: the chain's, then
+  // those off it in the order of the file. Each keeps the slots read.
+  enum class Origem { Corrente, Ligado, Solto };
+  struct Peca {
+    quint32 Bloco = 0;
+    Origem De = Origem::Corrente;
+    Contagem C;
+    QList<QByteArray> Vagas;
+    qint64 Maximo = 0;   // the slots that may be rows (a doubtful block)
+    qint64 Tomadas = 0;  // the slots taken
+  };
+  QList<Peca> pecas;
+  qint64 lidos = 0;
+  const auto acrescentar = [&](quint32 b, Origem de) {
+    Peca p{b, de, contar(b), {}, 0, 0};
+    const qint64 n = p.C.Tipo == Conta::Inteira || p.C.Tipo == Conta::Torta ? p.C.Quantos : p.C.Vagas;
+    const QByteArray dados = n > 0 ? ler(inicioDO(b) + CabecaBLOCO, n * tamanhoREGISTRO) : QByteArray();
+    for (qint64 i = 0; i < n && !dados.isEmpty(); ++i) p.Vagas << dados.mid(i * tamanhoREGISTRO, tamanhoREGISTRO);
+    const qint64 antes = lidos;
+    lidos += p.Vagas.size();
+    if (Lendo && lidos / PassoLEITURA > antes / PassoLEITURA) Lendo(lidos);
+    pecas << p;
+  };
+  for (const quint32 b : corrente) acrescentar(b, Origem::Corrente);
+  for (quint32 b = 1; b <= noARQUIVO; ++b) {
+    if (!cabeca(b).Lida || vistos.contains(b) || livres.contains(b)) continue;
+    if (ligados.contains(b)) {
+      acrescentar(b, Origem::Ligado);
+    } else if (contar(b).Tipo != Conta::Vazia) {
+      acrescentar(b, Origem::Solto);
+    }
+  }
+
+  const auto zeros = [](const QByteArray& r) {
+    return std::all_of(r.cbegin(), r.cend(), [](char b) { return b == 0; });
+  };
   const auto campo = [](const QByteArray& r, const std::pair<int, int>& c) {
     return c.first < 0 ? QByteArray() : r.mid(c.first, c.second);
   };
@@ -518,27 +579,196 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, const C
       return {campo(r, Chave.Numero) + universal, true};
     return {r, false};
   };
-  QSet<QByteArray> chaves;
+  // Blocks of a sure count (whole, or misaligned on the chain or cut off it) give all
+  // their records.
+  const auto fixa = [](const Peca& p) {
+    return (p.C.Tipo == Conta::Inteira || p.C.Tipo == Conta::Torta) && p.De != Origem::Solto;
+  };
+  QSet<QByteArray> certas;
+  qint64 resta = h.px_numrecords;
+  for (Peca& p : pecas) {
+    if (!fixa(p)) continue;
+    p.Tomadas = p.Vagas.size();
+    resta -= p.C.Quantos;
+    for (const QByteArray& r : p.Vagas)
+      if (!zeros(r)) certas.insert(chaveDE(r).first);
+  }
+  // How many slots of a doubtful block may be rows.
+  for (Peca& p : pecas) {
+    if (fixa(p) || p.C.Tipo == Conta::Inteira) continue;
+    QSet<QByteArray> doBLOCO;
+    qint64 i = 0;
+    for (; i < p.Vagas.size(); ++i) {
+      const QByteArray& r = p.Vagas[i];
+      if (zeros(r)) break;
+      const QByteArray k = chaveDE(r).first;
+      if (certas.contains(k) || doBLOCO.contains(k)) break;
+      doBLOCO.insert(k);
+    }
+    p.Maximo = i;
+  }
+
+  // What the header's count leaves, shared out: the blocks that give no count, the
+  // blocks off the chain, the blocks that read as empty.
+  const auto grupo = [](const Peca& p) {
+    if (p.C.Tipo == Conta::Nenhuma && p.De != Origem::Solto) return 0;
+    if (p.C.Tipo == Conta::Inteira && p.De == Origem::Solto) return 1;
+    if (p.De == Origem::Solto) return 2;
+    if (p.C.Tipo == Conta::Vazia) return 3;
+    return -1;
+  };
+  const auto quer = [&](const Peca& p) { return grupo(p) == 1 ? qint64(p.Vagas.size()) : p.Maximo; };
+  const qint64 restava = resta;
+  // The header counting fewer rows than the sure blocks hold cannot bound the others:
+  // the blocks that give no count give what they may hold, in doubt.
+  const bool semCONTA = resta < 0;
+  QList<bool> duvida(pecas.size(), false);
+  for (int g = 0; g <= 3; ++g) {
+    // Among the blocks that read as empty, one that holds just what is left first.
+    QList<qsizetype> ordem;
+    qint64 querem = 0, disputantes = 0;
+    for (qsizetype i = 0; i < pecas.size(); ++i)
+      if (grupo(pecas[i]) == g) {
+        ordem << i;
+        querem += quer(pecas[i]);
+        disputantes += quer(pecas[i]) > 0 ? 1 : 0;
+      }
+    // Blocks of one kind that could have taken the same rows.
+    const bool disputa = !semCONTA && resta > 0 && querem > resta && disputantes > 1;
+    if (g == 3)
+      std::stable_partition(ordem.begin(), ordem.end(), [&](qsizetype i) { return pecas[i].Maximo == resta; });
+    for (const qsizetype i : ordem) {
+      Peca& p = pecas[i];
+      if (semCONTA) {
+        if (g == 0) p.Tomadas = p.Maximo;
+        if (g == 1 && falhou) p.Tomadas = p.Vagas.size();
+        duvida[i] = g == 0 && p.Tomadas > 0;
+        continue;
+      }
+      if (g == 1) {
+        if (p.Vagas.size() <= resta) p.Tomadas = p.Vagas.size();
+      } else {
+        p.Tomadas = std::min(p.Maximo, std::max<qint64>(resta, 0));
+      }
+      resta -= p.Tomadas;
+      duvida[i] = disputa && quer(p) > 0;
+    }
+  }
+
+  // The rows, the blocks off the chain that gave them, and what was left out.
+  struct Lido {
+    QByteArray Registro;
+    bool Certo;
+    bool NaCorrente;
+  };
+  QList<Lido> registros;
+  QList<quint32> fora, semCONTAfora, deFORA;
+  qsizetype deles = 0, zerados = 0, deFORAregistros = 0;
+  QStringList duvidas;
+  const auto plural = [](qint64 n, const char* um, const char* varios) {
+    return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(n == 1 ? um : varios));
+  };
+  for (qsizetype i = 0; i < pecas.size(); ++i) {
+    Peca& p = pecas[i];
+    qsizetype n = 0;
+    for (qint64 k = 0; k < p.Tomadas; ++k) {
+      if (zeros(p.Vagas[k])) {
+        zerados += fixa(p) || p.C.Tipo == Conta::Inteira ? 1 : 0;
+        continue;
+      }
+      registros << Lido{p.Vagas[k], p.C.Tipo == Conta::Inteira, p.De == Origem::Corrente};
+      ++n;
+    }
+    if (p.De != Origem::Corrente && n > 0) {
+      fora << p.Bloco;
+      deles += n;
+    }
+    if (p.De != Origem::Corrente && duvidosa(p.C)) {
+      if (n > 0 && p.De == Origem::Ligado)
+        Causas << QStringLiteral("o bloco %1 não diz quantos registros guarda").arg(p.Bloco);
+      else if (n == 0 && (falhou || restava > 0))
+        semCONTAfora << p.Bloco;
+    }
+    if (p.C.Tipo == Conta::Vazia && n > 0)
+      Causas << QStringLiteral("o bloco %1 diz estar vazio e guarda %2")
+                    .arg(p.Bloco)
+                    .arg(plural(n, "registro", "registros"));
+    if (grupo(p) == 1 && p.Tomadas == 0 && (falhou || restava > 0)) {
+      deFORA << p.Bloco;
+      deFORAregistros += p.Vagas.size();
+    }
+    if (duvida[i] && p.Tomadas > 0)
+      duvidas << QStringLiteral("%1 do bloco %2 %3")
+                     .arg(plural(n, "registro", "registros"))
+                     .arg(p.Bloco)
+                     .arg(n == 1 ? QStringLiteral("entrou sem certeza") : QStringLiteral("entraram sem certeza"));
+    if (duvida[i] && grupo(p) != 1 && p.Tomadas < p.Maximo)
+      duvidas << QStringLiteral("%1 do bloco %2 %3")
+                     .arg(plural(p.Maximo - p.Tomadas, "registro", "registros"))
+                     .arg(p.Bloco)
+                     .arg(p.Maximo - p.Tomadas == 1 ? QStringLiteral("ficou de fora sem certeza")
+                                                    : QStringLiteral("ficaram de fora sem certeza"));
+  }
+  if (!fora.isEmpty())
+    Causas << (fora.size() == 1 ? QStringLiteral("a corrente de blocos não passa pelo bloco %1, que guarda %2")
+                                : QStringLiteral("a corrente de blocos não passa pelos blocos %1, que guardam %2"))
+                  .arg(blocosEMtexto(fora))
+                  .arg(plural(deles, "registro", "registros"));
+  if (!semCONTAfora.isEmpty())
+    Causas << (semCONTAfora.size() == 1
+                   ? QStringLiteral("o bloco %1, fora da corrente, não diz quantos registros guarda")
+                   : QStringLiteral("os blocos %1, fora da corrente, não dizem quantos registros guardam"))
+                  .arg(blocosEMtexto(semCONTAfora));
+  if (!deFORA.isEmpty())
+    Causas << (deFORA.size() == 1 ? QStringLiteral("o bloco %1, fora da corrente, guarda %2 que %3")
+                                  : QStringLiteral("os blocos %1, fora da corrente, guardam %2 que %3"))
+                  .arg(blocosEMtexto(deFORA))
+                  .arg(plural(deFORAregistros, "registro", "registros"))
+                  .arg(deFORAregistros == 1 ? QStringLiteral("ficou de fora") : QStringLiteral("ficaram de fora"));
+  Causas << duvidas;
+  if (zerados > 0)
+    Causas << (zerados == 1 ? QStringLiteral("1 registro só de zeros")
+                            : QStringLiteral("%1 registros só de zeros").arg(zerados));
+
+  // Two copies of a row: the one of a sure block, then the one the chain reaches, then
+  // the later one wins.
+  const auto peso = [](const Lido& l) { return (l.Certo ? 2 : 0) + (l.NaCorrente ? 1 : 0); };
+  QHash<QByteArray, qsizetype> dono;
+  dono.reserve(registros.size());
   QList<bool> fica(registros.size(), true);
   qsizetype copias = 0;
-  for (const bool duvidoso : {false, true})
-    for (qsizetype i = 0; i < registros.size(); ++i) {
-      if (duvidosos[i] != duvidoso) continue;
-      const auto [k, universal] = chaveDE(registros[i]);
-      if (chaves.contains(k) && (universal || duvidoso)) {
-        fica[i] = false;
-        ++copias;
-      } else {
-        chaves.insert(k);
-      }
+  for (qsizetype i = 0; i < registros.size(); ++i) {
+    const auto [k, universal] = chaveDE(registros[i].Registro);
+    const auto it = dono.find(k);
+    if (it == dono.end()) {
+      dono.insert(k, i);
+      continue;
     }
-  if (copias == 0) return registros;
+    const qsizetype j = *it;
+    if (!universal && registros[i].Certo && registros[j].Certo) continue;  // two rows alike
+    ++copias;
+    const bool novo = universal ? peso(registros[i]) >= peso(registros[j]) : !registros[j].Certo && registros[i].Certo;
+    if (novo) {
+      fica[j] = false;
+      *it = i;
+    } else {
+      fica[i] = false;
+    }
+  }
+  // The slots past what a block that gives no count was taken for that copy a row read:
+  // old copies too.
+  for (const Peca& p : pecas) {
+    if (p.C.Tipo != Conta::Nenhuma) continue;
+    for (qint64 k = p.Tomadas; k < p.Vagas.size(); ++k)
+      if (!zeros(p.Vagas[k]) && dono.contains(chaveDE(p.Vagas[k]).first)) ++copias;
+  }
+  if (copias > 0)
+    Causas << (copias == 1 ? QStringLiteral("1 cópia antiga de um registro já lido ficou de fora")
+                           : QStringLiteral("%1 cópias antigas de registros já lidos ficaram de fora").arg(copias));
   QList<QByteArray> unicos;
-  unicos.reserve(registros.size() - copias);
+  unicos.reserve(registros.size());
   for (qsizetype i = 0; i < registros.size(); ++i)
-    if (fica[i]) unicos << registros[i];
-  Causas << (copias == 1 ? QStringLiteral("1 cópia antiga de um registro já lido ficou de fora")
-                         : QStringLiteral("%1 cópias antigas de registros já lidos ficaram de fora").arg(copias));
+    if (fica[i]) unicos << registros[i].Registro;
   return unicos;
 }
 
@@ -733,10 +963,19 @@ bool rLerTABELAparadox(const QString& Arquivo, TabelaPARADOX& Tabela, QString* E
   QFile mb(rArquivoPARADOXaolado(Arquivo, QStringLiteral("MB")));
   bool semMB = false;
   Tabela.LinhasDOcabecalho = leitura.Registros;
-  const QList<QByteArray> registros = registrosDOSblocos(px, QFileInfo(Arquivo).size(), chave, Tabela.Causas);
+  // A long file is told in two halves: the records found in its blocks, then their
+  // values read.
+  const qint64 previstas = std::max<qint64>(leitura.Registros, 0);
+  const bool duasMETADES = Progresso && previstas >= PassoDUASmetades;
+  const auto lendo = [&](qint64 Lidos) {
+    if (duasMETADES) Progresso(std::min(Lidos, previstas) / 2, previstas);
+  };
+  const QList<QByteArray> registros =
+      registrosDOSblocos(px, QFileInfo(Arquivo).size(), leitura.PrimeiroLIVRE, chave, Tabela.Causas, lendo);
   Tabela.Linhas.reserve(registros.size());
   for (qsizetype r = 0; r < registros.size(); ++r) {
-    if (Progresso && r > 0 && r % PassoLEITURA == 0) Progresso(r, registros.size());
+    if (Progresso && r > 0 && r % PassoLEITURA == 0)
+      Progresso(duasMETADES ? (registros.size() + r) / 2 : r, registros.size());
     QByteArray registro = registros[r];
     QVariantList linha;
     for (qsizetype k = 0; k < usados.size(); ++k) {

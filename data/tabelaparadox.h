@@ -31,10 +31,11 @@ struct TabelaPARADOX {
   // Filled by the reading: the rows the file's header announces, and what kept rows or
   // values from being read or what the reading had to tell apart (a file cut short, a
   // chain of blocks that breaks, comes back on itself or does not pass by blocks that hold
-  // rows, a block that does not say how many records it holds, a record of nothing but
-  // zeros, old copies of rows read before, values the blob file does not give), empty
-  // when every record the blocks hold was read whole. The rows read may then be fewer,
-  // or more, than the header says.
+  // rows, a block that does not say how many records it holds or reads as empty and holds
+  // rows, a block off the chain left out, rows taken or left without certainty, a record
+  // of nothing but zeros, old copies of rows read before, values the blob file does not
+  // give), empty when every record the blocks hold was read whole. The rows read may then
+  // be fewer, or more, than the header says.
   qint64 LinhasDOcabecalho = 0;
   QString Dano;
   // The same, apart: what the blocks lost, cause by cause (no file named), and how many
@@ -60,15 +61,19 @@ bool rGravarTABELAparadox(const QString& Arquivo, const TabelaPARADOX& Tabela, Q
 // kinds are left out, and with LerCOLUNA those it refuses by name) and the rows its data
 // blocks really hold, in the order of their chain; a memo or binary value kept in the
 // ".MB" file beside it is read from there, and left empty when that file is missing or
-// does not hold it. Records past the end of the file are no rows; when the chain leaves
-// the file, comes back to a block met before or brings fewer rows than the header
-// counts, the blocks it did not reach whose counts are whole give their rows after it.
-// A block whose count is not whole gives the records that begin before the offset it
-// names; a record with the record number and universal key of one read before (or,
-// from such a block or one off the chain, the same bytes) is an old copy, no row. Dano says what was missed or set
-// apart. The file is never changed, and a chain of blocks in a loop ends the reading. Progresso is told now and then
-// how many of the records found were read (and once at the end). False, with the reason in Erro, when the file cannot
-// be read at all.
+// does not hold it. Records past the end of the file are no rows. Which slots of a block
+// hold rows is told by every clue of the file: a block's own count; for a block whose
+// count is doubtful, what the header's count leaves after the sure blocks, its slots of
+// zeros and its copies of rows read elsewhere (a deletion leaves deleted rows and copies
+// behind a block's last record); the header's list of free blocks, never rows; and the
+// blocks' links to their neighbours, which tell a block cut off a broken or skipping
+// chain (its rows read after the chain's) from a free one. Of two copies of a row (the
+// same record number and universal key) the one of a block of sure count, then the one
+// the chain reaches, then the later one is kept. Dano says what was missed, set apart or
+// chosen without certainty, with counts. The file is never changed, and a chain of
+// blocks in a loop ends the reading. Progresso is told now and then how many of the
+// records found were read (a long file in two halves: its blocks, then its values), and
+// once at the end. False, with the reason in Erro, when the file cannot be read at all.
 bool rLerTABELAparadox(const QString& Arquivo, TabelaPARADOX& Tabela, QString* Erro = nullptr,
                        const std::function<bool(const QString& Coluna)>& LerCOLUNA = {},
                        const ProgressoPARADOX& Progresso = {});

@@ -375,15 +375,40 @@ TEST(TabelaPARADOXtest, ValuesTheBlobFileDoesNotGiveAreLeftEmptyCountedAndNamed)
 
 namespace {
 
-// 30 records of 1,544 bytes, ten to a block (blocks 1 to 3 full), each with its record
-// number, its universal key "U<n>" and "LINHA <n>".
-bool gravarMODELOchave(const QString& arquivo) {
+// 30 records (or Registros) of 1,544 bytes, ten to a block (blocks 1 to 3 full), each
+// with its record number, its universal key "U<n>" and "LINHA <n>" (or Texto).
+bool gravarMODELOchave(const QString& arquivo, int Registros = 30, const char* Texto = "LINHA") {
   QList<CampoPXteste> campos = {{"NumREGISTRO", pxfLong, 4}, {"IdentificadorUNIVERSAL", pxfAlpha, 40}};
   for (const char* t : {"T1", "T2", "T3", "T4", "T5", "T6"}) campos << CampoPXteste{t, pxfAlpha, 250};
   QList<QVariantList> linhas;
-  for (int i = 1; i <= 30; ++i)
-    linhas << QVariantList{i, QStringLiteral("U%1").arg(i), QStringLiteral("LINHA %1").arg(i)};
+  for (int i = 1; i <= Registros; ++i)
+    linhas << QVariantList{i, QStringLiteral("U%1").arg(i), QStringLiteral("%1 %2").arg(Texto).arg(i)};
   return rGravarPXteste(arquivo, campos, linhas);
+}
+
+// The model of 120 rows after 54 deletions through pxlib, 66 rows live: block 2 emptied
+// from its end (its slots keep rows 11 to 20), block 3 without 25 and then 30 (rows 21
+// to 24 and 26 to 29, then 30 deleted and its copy), blocks 4 to 11 without the rows
+// ending in 2, 5, 7 and 0 (six rows each, then the last deleted row and its copies),
+// block 12 emptied.
+QList<int> apagadasDOmodelo() {
+  QList<int> n;
+  for (int i = 20; i >= 11; --i) n << i;
+  n << 25 << 30;
+  for (int i = 31; i <= 120; ++i)
+    if (QList<int>{2, 5, 7, 0}.contains(i % 10)) n << i;
+  n << 111 << 113 << 114 << 116 << 118 << 119;
+  return n;
+}
+
+// The live rows of that model's blocks, in the order given: "n|Un".
+QStringList vivasDOSblocos(std::initializer_list<int> blocos) {
+  const QList<int> apagadas = apagadasDOmodelo();
+  QStringList r;
+  for (const int b : blocos)
+    for (int i = 10 * (b - 1) + 1; i <= 10 * b; ++i)
+      if (!apagadas.contains(i)) r << QStringLiteral("%1|U%1").arg(i);
+  return r;
 }
 
 QByteArray bytesDE(const QString& arquivo, qint64 posicao, qint64 tamanho) {
@@ -397,11 +422,14 @@ QByteArray bytesDE(const QString& arquivo, qint64 posicao, qint64 tamanho) {
 // Blocks whose counts cannot be trusted and blocks the chain does not reach. A block
 // split leaves old copies of the rows it gave away in its spare slots (or a deletion
 // leaves deleted rows there): a block whose last-record offset is misaligned gives the
-// records that begin before it, and one read past (its offset beyond the block) gives
-// no copy of a row read elsewhere. A block whose count is negative (not the empty
+// records up to the one it nearly names, and one read past (its offset beyond the block)
+// gives no copy of a row read elsewhere. A block whose count is negative (not the empty
 // block's) gives its rows. Blocks a broken or skipping chain does not reach give their
-// rows once, after the chain's, and are named. Each row comes once, its universal key
-// its own.
+// rows once, after the chain's, and are named. In a file whose rows were deleted through
+// pxlib a block without a sure count gives only what the header's count leaves (never a
+// deleted row), a free block gives nothing, a current row wins over its old copy, and a
+// live block off the chain or counted empty gives its rows. Each row comes once with its
+// current values, its universal key its own.
 TEST(TabelaPARADOXtest, DoubtfulCountsAndBlocksOffTheChainGiveEveryRowOnceAndAreNamed) {
   QTemporaryDir pasta;
   ASSERT_TRUE(pasta.isValid());
@@ -410,7 +438,17 @@ TEST(TabelaPARADOXtest, DoubtfulCountsAndBlocksOffTheChainGiveEveryRowOnceAndAre
   const FormaPXteste forma = rFormaPXteste(modelo);
   ASSERT_EQ(forma.PorBLOCO, 10);
   ASSERT_EQ(forma.Blocos, 3);
+  // 120 rows, and the same after the deletions; the same 120 rows with older values.
+  const QString inteiro = pasta.filePath(QStringLiteral("inteiro.DB"));
+  const QString apagado = pasta.filePath(QStringLiteral("apagado.DB"));
+  const QString velho = pasta.filePath(QStringLiteral("velho.DB"));
+  ASSERT_TRUE(gravarMODELOchave(inteiro, 120));
+  ASSERT_TRUE(gravarMODELOchave(velho, 120, "VELHA"));
+  ASSERT_TRUE(gravarMODELOchave(apagado, 120));
+  ASSERT_TRUE(rApagarPXteste(apagado, apagadasDOmodelo()));
+  ASSERT_EQ(rFormaPXteste(apagado).Blocos, 12);
   const qint64 r = forma.Registro;
+  const auto anterior = [&](qint64 bloco) { return forma.InicioDObloco(bloco) + 2; };
   const auto vaga = [&](qint64 bloco, qint64 i) { return forma.InicioDObloco(bloco) + 6 + i * r; };
   const auto ultimo = [&](qint64 bloco) { return forma.InicioDObloco(bloco) + 4; };
   const auto cabecalho = [](qint64 n) { return std::pair<qint64, QByteArray>{6, rNumeroPXteste(n, 4)}; };
@@ -424,12 +462,18 @@ TEST(TabelaPARADOXtest, DoubtfulCountsAndBlocksOffTheChainGiveEveryRowOnceAndAre
       for (int i = de; i <= ate; ++i) n << QStringLiteral("%1|U%1").arg(i);
     return n;
   };
+  // The old versions of rows 81, 83, 84 and 86 (slots 0, 2, 3 and 5 of block 9).
+  QByteArray velhas;
+  for (const int k : {0, 2, 3, 5}) velhas += bytesDE(velho, vaga(9, k), r);
+  ASSERT_EQ(velhas.size(), 4 * r);
+  const auto numero = [](qint64 n) { return rNumeroPXteste(n, 2); };
   struct Caso {
     const char* Nome;
     QList<std::pair<qint64, QByteArray>> Trocas;
     QStringList Linhas;
     qint64 Cabecalho;
     const char* Causa;
+    QString Modelo = {};  // the 30 rows when empty
   };
   const Caso casos[] = {
       {"a misaligned offset, old copies in the spare slots",
@@ -472,12 +516,88 @@ TEST(TabelaPARADOXtest, DoubtfulCountsAndBlocksOffTheChainGiveEveryRowOnceAndAre
        "O  BLOCO  2  APONTA  PARA  SI  MESMO  ;  A  CORRENTE  DE  BLOCOS  NÃO  PASSA  PELO  BLOCO  3,  QUE  GUARDA  10 "
        " "
        "REGISTROS  ;  1  CÓPIA  ANTIGA  DE  UM  REGISTRO  JÁ  LIDO  FICOU  DE  FORA"},
+      {"rows deleted through pxlib, no damage", {}, vivasDOSblocos({1, 3, 4, 5, 6, 7, 8, 9, 10, 11}), 66, "", apagado},
+      {"after deletions, a negative count, a deleted row and its copy in the spare slots",
+       {{ultimo(3), numero(-5)}},
+       vivasDOSblocos({1, 3, 4, 5, 6, 7, 8, 9, 10, 11}),
+       66,
+       "O  BLOCO  3  NÃO  DIZ  QUANTOS  REGISTROS  GUARDA",
+       apagado},
+      {"after deletions, an offset one record past the block, a deleted row in the spare slots",
+       {{ultimo(3), numero(10 * r)}},
+       vivasDOSblocos({1, 3, 4, 5, 6, 7, 8, 9, 10, 11}),
+       66,
+       "O  BLOCO  3  NÃO  DIZ  QUANTOS  REGISTROS  GUARDA",
+       apagado},
+      {"after deletions, a free block on the header's list that kept its count and deleted rows, the chain broken",
+       {{6 + 12, numero(2)},
+        {forma.InicioDObloco(2), numero(0) + numero(0) + numero(9 * r)},
+        {forma.InicioDObloco(1), numero(3)},
+        {anterior(3), numero(1)},
+        {forma.InicioDObloco(5), numero(200)}},
+       vivasDOSblocos({1, 3, 4, 5, 6, 7, 8, 9, 10, 11}),
+       66,
+       "A  CORRENTE  DE  BLOCOS  SE  PERDE  NO  BLOCO  200  ;  A  CORRENTE  DE  BLOCOS  NÃO  PASSA  PELOS  BLOCOS  6  "
+       "A  "
+       "11,  QUE  GUARDAM  36  REGISTROS",
+       apagado},
+      {"after deletions, a block unlinked with its count and deleted rows, off a broken chain",
+       {{ultimo(2), numero(9 * r)},
+        {forma.InicioDObloco(1), numero(3)},
+        {anterior(3), numero(1)},
+        {forma.InicioDObloco(5), numero(200)}},
+       vivasDOSblocos({1, 3, 4, 5, 6, 7, 8, 9, 10, 11}),
+       66,
+       "A  CORRENTE  DE  BLOCOS  SE  PERDE  NO  BLOCO  200  ;  A  CORRENTE  DE  BLOCOS  NÃO  PASSA  PELOS  BLOCOS  6  "
+       "A  "
+       "11,  QUE  GUARDAM  36  REGISTROS  ;  O  BLOCO  2,  FORA  DA  CORRENTE,  GUARDA  10  REGISTROS  QUE  FICARAM  "
+       "DE  "
+       "FORA",
+       apagado},
+      {"after deletions, old versions in a block counting negative, the current ones off a broken chain",
+       {{vaga(4, 6), velhas}, {ultimo(4), numero(-5)}, {forma.InicioDObloco(7), numero(200)}},
+       vivasDOSblocos({1, 3, 4, 5, 6, 7, 8, 9, 10, 11}),
+       66,
+       "O  BLOCO  4  NÃO  DIZ  QUANTOS  REGISTROS  GUARDA  ;  A  CORRENTE  DE  BLOCOS  SE  PERDE  NO  BLOCO  200  ;  A "
+       " "
+       "CORRENTE  DE  BLOCOS  NÃO  PASSA  PELOS  BLOCOS  8  A  11,  QUE  GUARDAM  24  REGISTROS  ;  4  CÓPIAS  ANTIGAS "
+       " "
+       "DE  REGISTROS  JÁ  LIDOS  FICARAM  DE  FORA",
+       apagado},
+      {"after deletions, deleted rows of a block without a count reaching the header's count, a block cut off",
+       {{ultimo(2), numero(-5)}, {forma.InicioDObloco(5), numero(7)}},
+       vivasDOSblocos({1, 3, 4, 5, 7, 8, 9, 10, 11, 6}),
+       66,
+       "O  BLOCO  2  NÃO  DIZ  QUANTOS  REGISTROS  GUARDA  ;  A  CORRENTE  DE  BLOCOS  NÃO  PASSA  PELO  BLOCO  6,  "
+       "QUE  "
+       "GUARDA  6  REGISTROS",
+       apagado},
+      {"after deletions, an offset 5 bytes short of the last record",
+       {{ultimo(3), numero(7 * r - 5)}},
+       vivasDOSblocos({1, 3, 4, 5, 6, 7, 8, 9, 10, 11}),
+       66,
+       "O  BLOCO  3  NÃO  DIZ  QUANTOS  REGISTROS  GUARDA",
+       apagado},
+      {"after deletions, a block off a broken chain counting negative",
+       {{forma.InicioDObloco(5), numero(200)}, {ultimo(8), numero(-5)}},
+       vivasDOSblocos({1, 3, 4, 5, 6, 7, 8, 9, 10, 11}),
+       66,
+       "A  CORRENTE  DE  BLOCOS  SE  PERDE  NO  BLOCO  200  ;  O  BLOCO  8  NÃO  DIZ  QUANTOS  REGISTROS  GUARDA  ;  A "
+       " "
+       "CORRENTE  DE  BLOCOS  NÃO  PASSA  PELOS  BLOCOS  6  A  11,  QUE  GUARDAM  36  REGISTROS",
+       apagado},
+      {"a live block counted as the empty block",
+       {{ultimo(6), numero(-r)}},
+       numeros({{1, 120}}),
+       120,
+       "O  BLOCO  6  DIZ  ESTAR  VAZIO  E  GUARDA  10  REGISTROS",
+       inteiro},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.Nome);
     const QString arquivo = pasta.filePath(QStringLiteral("danificado.DB"));
     QFile::remove(arquivo);
-    ASSERT_TRUE(QFile::copy(modelo, arquivo));
+    ASSERT_TRUE(QFile::copy(c.Modelo.isEmpty() ? modelo : c.Modelo, arquivo));
     ASSERT_TRUE(rDanificarPXteste(arquivo, -1, c.Trocas));
     TabelaPARADOX t;
     QString erro;
@@ -485,7 +605,10 @@ TEST(TabelaPARADOXtest, DoubtfulCountsAndBlocksOffTheChainGiveEveryRowOnceAndAre
     const QStringList lidas = linhasLIDAS(t);
     EXPECT_EQ(lidas, c.Linhas);
     QSet<QString> chaves;
-    for (const QVariantList& l : t.Linhas) chaves.insert(l[1].toString());
+    for (const QVariantList& l : t.Linhas) {
+      chaves.insert(l[1].toString());
+      EXPECT_EQ(l[2].toString(), QStringLiteral("LINHA %1").arg(l[0].toLongLong()));  // the current values
+    }
     EXPECT_EQ(chaves.size(), t.Linhas.size());
     EXPECT_EQ(t.LinhasDOcabecalho, c.Cabecalho);
     EXPECT_EQ(rDanoPARADOXaviso(t), QString::fromUtf8(c.Causa));
@@ -509,4 +632,26 @@ TEST(TabelaPARADOXtest, ReadingTellsItsProgress) {
   }));
   EXPECT_EQ(t.Linhas.size(), 2500);
   EXPECT_EQ(ditos, (QStringList{"1000 de 2500", "2000 de 2500", "2500 de 2500"}));
+}
+
+// A long file tells its rows while its blocks are read, before their values are: each
+// thousand records twice, the count never going back, all of them at the end.
+TEST(TabelaPARADOXtest, LongFileTellsItsProgressWhileItsBlocksAreRead) {
+  QTemporaryDir pasta;
+  ASSERT_TRUE(pasta.isValid());
+  const QString arquivo = pasta.filePath(QStringLiteral("fLonga.DB"));
+  TabelaPARADOX longa;
+  longa.Colunas = {{"NumREGISTRO", u'I', 0}, {"NOME", u'C', 20}};
+  for (int i = 1; i <= 20000; ++i) longa.Linhas << QVariantList{i, QStringLiteral("N%1").arg(i)};
+  ASSERT_TRUE(rGravarTABELAparadox(arquivo, longa));
+  QList<std::pair<qsizetype, qsizetype>> ditos;
+  TabelaPARADOX t;
+  ASSERT_TRUE(rLerTABELAparadox(arquivo, t, nullptr, {}, [&](qsizetype Feitas, qsizetype Total) {
+    ditos << std::pair{Feitas, Total};
+  }));
+  EXPECT_EQ(t.Linhas.size(), 20000);
+  ASSERT_GE(ditos.size(), 39);
+  EXPECT_LE(ditos.first().first, 1000);
+  for (qsizetype i = 1; i < ditos.size(); ++i) EXPECT_LE(ditos[i - 1].first, ditos[i].first) << i;
+  EXPECT_EQ(ditos.last(), (std::pair<qsizetype, qsizetype>{20000, 20000}));
 }

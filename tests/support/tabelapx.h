@@ -205,6 +205,31 @@ inline bool rDanificarPXteste(const QString& Arquivo, qint64 Tamanho,
   return true;
 }
 
+// Deletes through pxlib's own delete the rows whose first field (a whole number) holds
+// each of the numbers, in that order: the engine moves the later records of the row's
+// block one slot down and counts one less, leaving the freed slot as it was (a copy of
+// the block's last record, or the deleted row itself when it was the last); a block left
+// without rows stays in the chain, counted empty. False when a row is not found.
+inline bool rApagarPXteste(const QString& Arquivo, const QList<int>& Numeros) {
+  PX_boot();
+  pxdoc_t* px = PX_new();
+  bool ok = PX_open_file(px, QFile::encodeName(Arquivo).constData()) >= 0;
+  QByteArray registro(ok ? PX_get_recordsize(px) : 0, '\0');
+  for (const int n : Numeros) {
+    if (!ok) break;
+    int achado = -1;
+    for (int i = 0; i < PX_get_num_records(px) && achado < 0; ++i) {
+      long l = 0;
+      if (PX_get_record(px, i, registro.data()) && PX_get_data_long(px, registro.data(), 4, &l) > 0 && l == n)
+        achado = i;
+    }
+    ok = achado >= 0 && PX_delete_record(px, achado) >= 0;
+  }
+  PX_close(px);
+  PX_delete(px);
+  return ok;
+}
+
 // A little-endian number of n bytes, as the format keeps its counts and links.
 inline QByteArray rNumeroPXteste(qint64 Valor, int Bytes) {
   QByteArray b;
