@@ -1,5 +1,6 @@
 #include "data/conexoes.h"
 #include "data/duplicidade.h"
+#include "core/estado/eventosusuario.h"
 
 #include "core/catalogo/catalogo.h"
 #include "core/estado/fechamentos.h"
@@ -26,8 +27,12 @@
 #include <QSqlRecord>
 #include <QTimer>
 
+#include <algorithm>
 #include <map>
 #include <memory>
+
+// The user's actions open, the events the application object opened included.
+static const QList<QuadroACAO>& acoesABERTAs();
 
 namespace {
 
@@ -503,6 +508,7 @@ bool TransacaoTABELAS::Confirmar() {
   if (ok && rFalhouDESDE(marca_)) {
     // Something the writes were built on could not be read: nothing of them is kept.
     ok = false;
+    recusada_ = true;
     erro_ = rTextoFALHAdaACAO();
   }
   if (!ok) {
@@ -658,9 +664,14 @@ void rAnotarFALHAsql(const QSqlError& Erro, const QString& Conexao) {
   // A taken key and a held record are answers the callers act on; anything else is a
   // failure that no answer may be built on.
   if (!conflito && !duplicidade && DadosESTADO.FalhasTOLERADAs == 0) {
+    // Every open action fails with it, the ones around a modal loop's included.
+    acoesABERTAs();
     ++DadosESTADO.FalhasSQL;
-    if (DadosESTADO.AcoesABERTAs > 0 && DadosESTADO.FalhaDAacao.isEmpty())
-      DadosESTADO.FalhaDAacao = platform::firebirdErrorText(Erro).trimmed();
+    for (QuadroACAO& a : DadosESTADO.AcoesABERTAs)
+      if (a.Primeira == 0) {
+        a.Motivo = platform::firebirdErrorText(Erro).trimmed();
+        a.Primeira = DadosESTADO.FalhasSQL;
+      }
   }
   DadosESTADO.FalhouPORconexao = platform::isConnectionLost(Erro);
   DadosESTADO.ServidorDAfalha = servidorDAconexao(Conexao);
@@ -676,31 +687,64 @@ quint64 rMarcaFALHAS() { return DadosESTADO.FalhasSQL; }
 bool rFalhouDESDE(quint64 Marca) { return DadosESTADO.FalhasSQL != Marca; }
 void rFalhaSUPERADA(quint64 Marca) {
   if (Marca > DadosESTADO.FalhasSQL) return;
+  acoesABERTAs();
   DadosESTADO.FalhasSQL = Marca;
-  if (DadosESTADO.AcoesABERTAs > 0 && !rFalhouDESDE(DadosESTADO.MarcaDAacao)) DadosESTADO.FalhaDAacao.clear();
+  for (QuadroACAO& a : DadosESTADO.AcoesABERTAs)
+    if (!rFalhouDESDE(a.Marca)) {
+      a.Motivo.clear();
+      a.Tabela.clear();
+      a.Primeira = 0;
+    }
 }
 QString rMotivoDAultimaFALHA() { return DadosESTADO.MotivoDAfalha; }
 
-AcaoDADOS::AcaoDADOS() {
-  if (DadosESTADO.AcoesABERTAs++ == 0) {
-    DadosESTADO.MarcaDAacao = DadosESTADO.FalhasSQL;
-    DadosESTADO.FalhaDAacao.clear();
+static const QList<QuadroACAO>& acoesABERTAs() {
+  // The user's events are known by the application object; each one is an action from
+  // the first time the data layer looks (nothing failed in it before that: every failure
+  // is counted here). The ones that ended are dropped with whatever was opened in them.
+  QList<QuadroACAO>& acoes = DadosESTADO.AcoesABERTAs;
+  const QList<quint64>& eventos = EventoUSUARIO::Abertos();
+  while (!acoes.isEmpty() && acoes.constLast().Evento != 0 && !eventos.contains(acoes.constLast().Evento))
+    acoes.removeLast();
+  for (quint64 e : eventos) {
+    const bool conhecido =
+        std::any_of(acoes.cbegin(), acoes.cend(), [e](const QuadroACAO& a) { return a.Evento == e; });
+    if (!conhecido) acoes.append(QuadroACAO{e, DadosESTADO.FalhasSQL, QString(), 0});
   }
+  return acoes;
+}
+
+AcaoDADOS::AcaoDADOS() {
+  // Inside a user's event it is that event's action; otherwise one of its own.
+  acoesABERTAs();
+  if (DadosESTADO.AcoesABERTAs.isEmpty())
+    DadosESTADO.AcoesABERTAs.append(QuadroACAO{0, DadosESTADO.FalhasSQL, QString(), 0});
+  ++DadosESTADO.AcoesABERTAs.last().Acoes;
 }
 AcaoDADOS::~AcaoDADOS() {
-  if (--DadosESTADO.AcoesABERTAs == 0) DadosESTADO.FalhaDAacao.clear();
+  acoesABERTAs();
+  QList<QuadroACAO>& acoes = DadosESTADO.AcoesABERTAs;
+  if (acoes.isEmpty()) return;  // the state was set back meanwhile
+  if (--acoes.last().Acoes <= 0 && acoes.constLast().Evento == 0) acoes.removeLast();
 }
-bool AcaoDADOS::Falhou() const { return rFalhouDESDE(DadosESTADO.MarcaDAacao); }
-QString AcaoDADOS::Motivo() const { return DadosESTADO.FalhaDAacao; }
-quint64 AcaoDADOS::Marca() { return DadosESTADO.AcoesABERTAs > 0 ? DadosESTADO.MarcaDAacao : DadosESTADO.FalhasSQL; }
-bool AcaoDADOS::Aberta() { return DadosESTADO.AcoesABERTAs > 0; }
+bool AcaoDADOS::Falhou() const { return rFalhouDESDE(Marca()); }
+QString AcaoDADOS::Motivo() const {
+  const QList<QuadroACAO>& acoes = acoesABERTAs();
+  return acoes.isEmpty() ? QString() : acoes.constLast().Motivo;
+}
+quint64 AcaoDADOS::Marca() {
+  const QList<QuadroACAO>& acoes = acoesABERTAs();
+  return acoes.isEmpty() ? DadosESTADO.FalhasSQL : acoes.constLast().Marca;
+}
+bool AcaoDADOS::Aberta() { return !acoesABERTAs().isEmpty(); }
 
 FalhasTOLERADAs::FalhasTOLERADAs() { ++DadosESTADO.FalhasTOLERADAs; }
 FalhasTOLERADAs::~FalhasTOLERADAs() { --DadosESTADO.FalhasTOLERADAs; }
 
 namespace {
 QString comMOTIVO(QString t) {
-  QString motivo = DadosESTADO.AcoesABERTAs > 0 ? DadosESTADO.FalhaDAacao : QString();
+  const QList<QuadroACAO>& acoes = acoesABERTAs();
+  QString motivo = acoes.isEmpty() ? QString() : acoes.constLast().Motivo;
   if (motivo.isEmpty()) motivo = DadosESTADO.MotivoDAfalha.trimmed();
   if (!motivo.isEmpty()) t += QStringLiteral("  ..  ") + motivo.left(500);
   return t;
@@ -708,10 +752,24 @@ QString comMOTIVO(QString t) {
 }  // namespace
 
 QString rTextoFALHAdaACAO() {
-  // The table, when the failure was a read of a known one.
-  const QString tabela = rTabelaDAultimaFALHA();
+  // The table, when the failure was a read of a known one: the first one of the open
+  // action (what its writes were built on), else the last one.
+  QString tabela = rTabelaDAultimaFALHA();
+  const QList<QuadroACAO>& acoes = acoesABERTAs();
+  if (!acoes.isEmpty() && rFalhouDESDE(acoes.constLast().Marca) && !acoes.constLast().Tabela.isEmpty())
+    tabela = acoes.constLast().Tabela;
   if (!tabela.trimmed().isEmpty()) return rTextoTABELAilegivel(tabela);
   return comMOTIVO(QStringLiteral("UMA  LEITURA  DO  BANCO  DE  DADOS  FALHOU ..  NADA  FOI  GRAVADO"));
+}
+
+void rAvisarACAOrecusada(const QString& Texto) {
+  acoesABERTAs();
+  QList<QuadroACAO>& acoes = DadosESTADO.AcoesABERTAs;
+  if (!acoes.isEmpty()) {
+    if (acoes.constLast().RecusaAVISADA) return;
+    acoes.last().RecusaAVISADA = true;
+  }
+  if (!rFinalizandoSISTEMA()) rMenBIGaviso(Texto);
 }
 
 QString rTextoTABELAilegivel(const QString& Tabela) {
@@ -788,6 +846,9 @@ void rAnotarLEITURAdaFALHA(const QString& SQL) {
   QString tabela = m.captured(1);
   tabela.remove(u'"');
   leituraFALHOU() = LeituraFALHOU{DadosESTADO.FalhasSQL, DadosESTADO.MotivoDAfalha, tabela};
+  // The actions whose first failure this read was name its table.
+  for (QuadroACAO& a : DadosESTADO.AcoesABERTAs)
+    if (a.Primeira == DadosESTADO.FalhasSQL && a.Primeira != 0 && a.Tabela.isEmpty()) a.Tabela = tabela;
 }
 
 QString rTabelaDAultimaFALHA() {

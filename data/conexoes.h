@@ -82,21 +82,31 @@ QString rMotivoDAultimaFALHA();
 
 // A user's action, from the click to its end: a save, a delete, an approval, the rows a
 // schedule or an order generates, a numbering, a stock check. Any statement that fails
-// while it is open marks the whole action failed: no write scope (TransacaoTABELAS)
-// made inside it commits, so nothing is deleted, inserted or overwritten on the strength
-// of a read that failed, and the caller does not report the action done. Actions nest:
-// an inner one shares the outermost one's mark.
+// while it is open marks the whole action failed: no write scope made inside it
+// (TransacaoTABELAS, TransacaoCOMPONENTE) commits, so nothing is deleted, inserted or
+// overwritten on the strength of a read that failed, and the caller does not report the
+// action done.
+//
+// Every user event the application object delivers is such an action of its own
+// (core/estado/eventosusuario.h), so a read made anywhere in a click, a key that acts or
+// a menu choice counts for every write made after it in the same event. An AcaoDADOS
+// made inside an event is that event's action (it shares its mark); made outside any
+// event it opens an action of its own, and inner ones share the outermost one's mark.
+// An event delivered by a modal loop run inside an action is an action of its own,
+// nested: its failures fail it and every action around it, and a failure of the
+// enclosing action before the loop began does not refuse the modal form's saves.
 class AcaoDADOS {
 public:
   AcaoDADOS();
   ~AcaoDADOS();
   AcaoDADOS(const AcaoDADOS&) = delete;
   AcaoDADOS& operator=(const AcaoDADOS&) = delete;
-  // Whether a statement failed since the outermost open action began.
+  // Whether a statement failed since the action began (the innermost event's action
+  // when it was made inside one, the outermost AcaoDADOS otherwise).
   bool Falhou() const;
   // The database's words for the first failure inside the action (empty when none).
   QString Motivo() const;
-  // The count when the outermost open action began.
+  // The count when the innermost open action began; the count now when none is open.
   static quint64 Marca();
   static bool Aberta();
 };
@@ -183,6 +193,10 @@ public:
   void Desfazer();
   // What was not kept, for the user.
   const QString& Erro() const { return erro_; }
+  // Whether Confirmar refused for a statement that failed since the scope (or its user
+  // action) began; Erro() names it (rTextoFALHAdaACAO). Told by the caller, or once per
+  // action through rAvisarACAOrecusada.
+  bool Recusada() const { return recusada_; }
   // The row that tells whether the writes were kept (Tabela's row of that universal key;
   // Exclusao: the writes delete it), looked at when the commit's answer is lost: once the
   // connection is made again, Confirmar tells the user whether it was kept ("FOI
@@ -215,6 +229,7 @@ private:
   QString conferirTABELA_, conferirUNIVERSAL_, conferirREGISTRO_;
   bool conferirEXCLUSAO_ = false;
   bool avisou_ = false;
+  bool recusada_ = false;
 };
 
 // The write scope on one server (or on one connection of its own, such as a copy's
@@ -302,6 +317,9 @@ QString rTextoFALHAdaACAO();
 // The same when what could not be read is known: "OS  REGISTROS  DE  FPAGAR  NÃO  PUDERAM
 // SER  LIDOS ..  NADA  FOI  GRAVADO", with the database's words for it.
 QString rTextoTABELAilegivel(const QString& Tabela);
+// Tells the user that writes were not kept because a statement they were built on
+// failed (Texto: rTextoFALHAdaACAO), once per user action; each time outside any.
+void rAvisarACAOrecusada(const QString& Texto);
 // Tells the user that a statement that had to run did not: for a lost connection the
 // whole message once per outage and a short one for each later action; for another
 // failure each time, naming the table and the database's reason.

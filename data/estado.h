@@ -21,6 +21,18 @@ struct RegCOMANDOregistrado {
   TTIPOsDADOs TipoDADOs = IsFireBIRD;
 };
 
+// A user's action open: a user's event (its serial; 0 for one opened by AcaoDADOS
+// outside any event) with the failure count when it began and its first failure.
+struct QuadroACAO {
+  quint64 Evento = 0;
+  quint64 Marca = 0;
+  QString Motivo;
+  QString Tabela;              // the table its first failure could not read (empty: not a read)
+  quint64 Primeira = 0;        // the count its first failure made
+  qint32 Acoes = 0;            // AcaoDADOS open in it
+  bool RecusaAVISADA = false;  // the user was told that writes of it were not kept
+};
+
 struct EstadoDADOS {
   TfV2* fV2 = nullptr;                    // the SQL services of the run
   bool ServicosSALDRIXsys = false;        // the services behave as the repair utility's builds do
@@ -33,9 +45,7 @@ struct EstadoDADOS {
   QString MotivoDAfalha;                  // the database's reason for it
   quint64 FalhasSQL = 0;                  // statements failed so far (answers such as a taken key left out)
   qint32 FalhasTOLERADAs = 0;             // open scopes whose failures are not counted
-  qint32 AcoesABERTAs = 0;                // user actions open (they nest)
-  quint64 MarcaDAacao = 0;                // the failure count when the outermost one began
-  QString FalhaDAacao;                    // the first failure inside the open action, for the user
+  QList<QuadroACAO> AcoesABERTAs;         // user actions open, outermost first
   QMap<qint32, bool> ServidoresPERDIDOs;  // servers whose connection was lost: whether the user was told
   bool ReatarTENTADO = false;             // a lost connection was tried again in this pass of the event loop
   bool DuplicidadeSEMavisoSYS = false;    // such failures are the caller's, not reported

@@ -392,8 +392,10 @@ QVariant TfV2::valorDAchave(const QString& Campo, const QString& Valor) {
 // Running statements
 
 bool TfV2::confirmar(TransacaoCOMPONENTE& Transacao, const QString& Comando) {
-  // Nothing started (block mode, a library without transactions): the statement stands.
+  // Nothing started (block mode): the statement stands.
   if (Transacao.Confirmar()) return true;
+  // Refused on a statement that failed before it: told already.
+  if (Transacao.Recusada()) return false;
   if (!rFalhouPORconflito())
     avisarFALHA(Comando, QStringLiteral("a gravação não foi confirmada pelo banco de dados: ") + Transacao.Erro());
   else if (!QsEPCAsys->executor_.ConflitoSEMaviso && !ConflitoSEMavisoSYS)
@@ -407,7 +409,9 @@ bool TfV2::confirmarTODAS(TransacaoTABELAS& Transacao, bool ok, const QString& C
     return false;
   }
   if (Transacao.Confirmar()) return true;
-  if (!Transacao.Erro().isEmpty())
+  if (Transacao.Recusada())
+    rAvisarACAOrecusada(Transacao.Erro());
+  else if (!Transacao.Erro().isEmpty())
     avisarFALHA(Comando, QStringLiteral("a gravação não foi confirmada pelo banco de dados: ") + Transacao.Erro());
   return false;
 }
@@ -465,7 +469,9 @@ bool TfV2::executar(const ComandoSQL& Comando, const QString& Codigo, QVariant* 
 
 bool TfV2::executarUMAvez(const ComandoSQL& Comando, bool Linhas) {
   rRegistrarCOMANDO(Comando, TipoDADOsSYS);
-  return QsEPCAsys->rExecCOMANDO(Comando, true, nullptr, Linhas);
+  // In a transaction of its own: a delete made on a read that failed is undone.
+  TransacaoCOMPONENTE transacao(*QsEPCAsys);
+  return QsEPCAsys->rExecCOMANDO(Comando, true, nullptr, Linhas) && confirmar(transacao, Comando.Texto);
 }
 
 // ---------------------------------------------------------------------------

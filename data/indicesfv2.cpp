@@ -204,7 +204,8 @@ void alargar(TQsEPCA& Q, const ArrayString& CAMPOs, const ArrayString& TAMANHOs,
       Q.rSetSERVER(s);
       rRegistrarCOMANDO(sql);
       TransacaoCOMPONENTE transacao(Q);
-      if (Q.rExecSQL(sql, true) && !transacao.Confirmar()) rAvisarFALHAcomando(true, sql, transacao.Erro());
+      if (Q.rExecSQL(sql, true) && !transacao.Confirmar() && !transacao.Recusada())
+        rAvisarFALHAcomando(true, sql, transacao.Erro());
     }
   }
 }

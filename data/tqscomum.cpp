@@ -267,17 +267,34 @@ void TQsCOMUM::rRollBackTRANSACAO() {
   rDesfazerTRANSACAO(rNomeCONEXAO(NUMEROdoSERVIDOR));
 }
 
-TransacaoCOMPONENTE::TransacaoCOMPONENTE(TQsCOMUM& Componente) : conexao_(rNomeCONEXAO(Componente.NUMEROdoSERVIDOR)) {
+TransacaoCOMPONENTE::TransacaoCOMPONENTE(TQsCOMUM& Componente)
+    : conexao_(rNomeCONEXAO(Componente.NUMEROdoSERVIDOR)), marca_(AcaoDADOS::Marca()) {
+  const PerfilBIBLIOTECA& perfil = rPerfilBIBLIOTECA(Componente.TipoTABLEs);
   Componente.rBeginTRANSACAO();
   // Only what the component itself began is committed or rolled back here (the same
   // connection even when a statement moved the component to another server).
-  aberta_ = !IsBLOCOsys && rPerfilBIBLIOTECA(Componente.TipoTABLEs).Transacao != EstiloTRANSACAO::Nenhum &&
-            rEmTRANSACAO(conexao_);
+  aberta_ = !IsBLOCOsys && perfil.Transacao != EstiloTRANSACAO::Nenhum && rEmTRANSACAO(conexao_);
+  // A library that begins none still writes on the connection: the transaction is begun
+  // on it here, so that a write made on a failed read can be undone.
+  if (!IsBLOCOsys && perfil.Transacao == EstiloTRANSACAO::Nenhum && perfil.TemDATASET)
+    aberta_ = rEmTRANSACAO(conexao_) || rIniciarTRANSACAO(conexao_);
 }
 
 TransacaoCOMPONENTE::~TransacaoCOMPONENTE() { Desfazer(); }
 
 bool TransacaoCOMPONENTE::Confirmar() {
+  if (rFalhouDESDE(marca_)) {
+    // What the write was built on could not be read: nothing of it is kept.
+    Desfazer();
+    recusada_ = true;
+    erro_ = rTextoFALHAdaACAO();
+    // A server that does not answer is told as that (once per outage).
+    if (rFalhouPORconexao())
+      rAvisarSEMresposta();
+    else
+      rAvisarACAOrecusada(erro_);
+    return false;
+  }
   if (!aberta_) return true;
   if (rConfirmarTRANSACAO(conexao_)) {
     aberta_ = false;

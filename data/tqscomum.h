@@ -164,10 +164,19 @@ protected:
 };
 
 // A transaction of a component on the server it is bound to, for the life of the
-// object: begun as the component begins one (nothing in block mode or for a library
-// without transactions; inside a joint transaction it joins). Confirmar commits it,
-// true when the commit succeeded or there was nothing to commit; destroyed without a
-// commit, it rolls back, so an early return or an exception never leaves it open.
+// object: begun as the component begins one (inside a joint transaction it joins); for
+// a library that begins none it is begun on the connection all the same, so that the
+// write can still be undone (nothing in block mode, where the statements are gathered,
+// nor for a library that runs none). Confirmar commits it, true when the commit
+// succeeded or there was nothing to commit; destroyed without a commit, it rolls back,
+// so an early return or an exception never leaves it open.
+//
+// Like TransacaoTABELAS it keeps nothing built on a statement that failed: when one
+// failed since its user action began (AcaoDADOS, a user's event; since the object was
+// made when no action is open), Confirmar rolls back (inside a joint transaction it
+// fails the joint one), tells the user which table could not be read ("OS  REGISTROS  DE
+// X  NÃO  PUDERAM  SER  LIDOS ..  NADA  FOI  GRAVADO", once per action) and gives false;
+// Recusada() is true then.
 class TransacaoCOMPONENTE {
 public:
   explicit TransacaoCOMPONENTE(TQsCOMUM& Componente);
@@ -176,11 +185,15 @@ public:
   TransacaoCOMPONENTE& operator=(const TransacaoCOMPONENTE&) = delete;
   bool Confirmar();
   void Desfazer();
-  // The database's text for a commit that failed.
+  // The database's text for a commit that failed (what the user was told, when refused).
   QString Erro() const { return erro_; }
+  // Whether Confirmar refused for a statement that failed before it, and told the user.
+  bool Recusada() const { return recusada_; }
 
 private:
   QString conexao_;
   bool aberta_ = false;
+  bool recusada_ = false;
+  quint64 marca_ = 0;
   QString erro_;
 };

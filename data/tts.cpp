@@ -155,7 +155,7 @@ void TTs::rAppendBLANK() {
       rAppend();
       rDataSET()->FieldByName(IDENTIFICADOR)->SetAsString(PlaceholderUNIVERSALsys);
       rPost();
-      if (transacao.Confirmar()) return;
+      if (transacao.Confirmar() || transacao.Recusada()) return;
     } catch (...) {
       try {
         if (TDataSet* d = rDataSET(); d && d->Active() && d->State() != dsBrowse) d->Cancel();

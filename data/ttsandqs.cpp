@@ -466,6 +466,11 @@ bool TTsAndQs::rDelete(const QString& Condicao, const ArrayString& ContemParam) 
     {
       TransacaoCOMPONENTE transacao(q);
       if (q.rExecSQL(texto, ContemParam, false) && transacao.Confirmar()) continue;
+      // Refused on a failed read: the rows are not deleted one by one either.
+      if (transacao.Recusada()) {
+        tudo = false;
+        continue;
+      }
     }
     // The statement failed: the matching rows one by one. Each pass deletes what the
     // select gave; as many passes as rows were found at first, then it gives up.

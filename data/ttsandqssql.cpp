@@ -101,11 +101,14 @@ bool TTsAndQs::gravarEMtodos(const ComandoSQL& Comando, const QString& Codigo, c
     q.rInicializacao(NOMEdaTABELAsys, NOMEdaTABELA);
     q.rSetSERVER(n);
     bool ok = false;
+    bool recusada = false;
     {
       TransacaoCOMPONENTE transacao(q);
       ok = q.rExecCOMANDO(Comando, false) && transacao.Confirmar();
+      recusada = transacao.Recusada();
     }
-    if (!ok && Recurso) ok = Recurso();
+    // Refused on a failed read: no other way writes it either.
+    if (!ok && !recusada && Recurso) ok = Recurso();
     q.rClose();
     tudo = tudo && ok;
   }

@@ -564,8 +564,20 @@ bool isLoginRefused(const QSqlError& error) {
 
 bool isDuplicateKey(const QSqlError& error) {
   const QString t = error.text();
-  return t.contains(QLatin1String("attempt to store duplicate value"), Qt::CaseInsensitive) ||
-         t.contains(QLatin1String("violation of PRIMARY or UNIQUE KEY constraint"), Qt::CaseInsensitive);
+  if (t.contains(QLatin1String("attempt to store duplicate value"), Qt::CaseInsensitive) ||
+      t.contains(QLatin1String("violation of PRIMARY or UNIQUE KEY constraint"), Qt::CaseInsensitive))
+    return true;
+  // The local kinds' SQLite: its message for a unique or primary key begins so (the
+  // names of the columns follow, never a value), in today's words and in older ones.
+  const QString banco = error.databaseText().trimmed();
+  static const QRegularExpression antiga(QStringLiteral("^columns? .+ (is|are) not unique$"));
+  if (banco.startsWith(QLatin1String("UNIQUE constraint failed")) ||
+      banco.startsWith(QLatin1String("PRIMARY KEY must be unique")) || antiga.match(banco).hasMatch())
+    return true;
+  // MySQL's duplicate entry (1062, 1586) and PostgreSQL's unique violation (23505).
+  const QString native = error.nativeErrorCode().trimmed();
+  return native == QLatin1String("23505") || ((native == QLatin1String("1062") || native == QLatin1String("1586")) &&
+                                              banco.startsWith(QLatin1String("Duplicate entry"), Qt::CaseInsensitive));
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "core/estado/deferred.h"
 
+#include "core/estado/eventosusuario.h"
 #include "core/estado/janelas.h"
 #include "core/estado/state.h"
 #include "core/datas/tdatetime.h"
@@ -83,6 +84,21 @@ void TfrmUTIL::passar(bool lento) {
 namespace {
 
 void agendar(RegDisparoMetodos e) {
+  // What a user's event leaves to run later is still a user's action: it runs as one of
+  // its own (its owner stays the same).
+  if (!EventoUSUARIO::Abertos().isEmpty()) {
+    if (e.rDispararTPM) {
+      e.rDispararTPM = TIPOprocedureMETHOD(e.rDispararTPM.owner(), [m = e.rDispararTPM] {
+        const EventoUSUARIO acao;
+        m();
+      });
+    } else if (e.rDispararTP) {
+      e.rDispararTP = TipoProcedure(e.rDispararTP.owner(), [p = e.rDispararTP] {
+        const EventoUSUARIO acao;
+        p();
+      });
+    }
+  }
   DisparoMETODOs.append(std::move(e));
   if (frmUTIL && !frmUTIL->TimerUtil.isEnabled()) frmUTIL->TimerUtil.setEnabled(true);
 }

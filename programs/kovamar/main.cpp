@@ -1,4 +1,5 @@
 // The main program: the application object, the main window, the event loop.
+#include "ui/sistema/aplicacao.h"
 #include "app/frmmain.h"
 #include "app/ganchos.h"
 #include "app/ganchosdados.h"
@@ -17,7 +18,7 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  TAplicacao app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("kovamar"));
   QApplication::setApplicationDisplayName(TituloAPLICACAOsys);
   // The program lives in the tray while its windows are hidden; it ends only through

@@ -1,4 +1,5 @@
 // Saldrix: the repair and update utility.
+#include "ui/sistema/aplicacao.h"
 #include "core/estado/state.h"
 #include "data/fv2.h"
 #include "platform/firebird.h"
@@ -11,7 +12,7 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  TAplicacao app(argc, argv);
   if (DirSYS.isEmpty()) DirSYS = platform::programFolder();
   // The message boxes are the forms of the widget toolbox.
   rUIinstalarCAIXAS();

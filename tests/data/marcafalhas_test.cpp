@@ -144,7 +144,9 @@ TEST_F(MarcaFALHASTest, AFailedStatementFailsTheScopeItBelongsTo) {
     {
       TransacaoTABELAS t({QStringLiteral("FCLIENTE")});
       ASSERT_TRUE(t.Iniciada());
-      ASSERT_TRUE(novoCLIENTE());
+      // A component's own commit already refuses a write built on a read of its action
+      // that failed.
+      EXPECT_EQ(novoCLIENTE(), !(c.acao && c.antes));
       if (c.dentro) c.dentro();
       confirmou = t.Confirmar();
       motivo = t.Erro();
@@ -153,7 +155,9 @@ TEST_F(MarcaFALHASTest, AFailedStatementFailsTheScopeItBelongsTo) {
     EXPECT_EQ(confirmou, c.confirma);
     EXPECT_EQ(novos(), c.confirma ? "1" : "0");
     if (!c.confirma) {
-      // The table that could not be read, when the failure names one.
+      // The table that could not be read, when the failure names one; told by the
+      // component's commit when it refused first.
+      if (motivo.isEmpty() && !mensagens().isEmpty()) motivo = mensagens().last();
       EXPECT_TRUE(motivo.startsWith(
                       QStringLiteral("UMA  LEITURA  DO  BANCO  DE  DADOS  FALHOU ..  NADA  FOI  GRAVADO  ..  ")) ||
                   (motivo.startsWith(QStringLiteral("OS  REGISTROS  DE  ")) &&
@@ -202,7 +206,7 @@ TEST_F(MarcaFALHASTest, NestedActionsShareOneMark) {
     EXPECT_TRUE(fora.Motivo().contains(QStringLiteral("conversion error"), Qt::CaseInsensitive))
         << fora.Motivo().toStdString();
     TransacaoTABELAS t({QStringLiteral("FCLIENTE")});
-    ASSERT_TRUE(novoCLIENTE());
+    EXPECT_FALSE(novoCLIENTE());
     EXPECT_FALSE(t.Confirmar());
   }
   EXPECT_EQ(novos(), "0");

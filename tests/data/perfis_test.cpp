@@ -6,6 +6,10 @@
 #include "data/tqslibrary.h"
 #include "data/ttslibrary.h"
 #include "tests/data/dados_fixture.h"
+#include "tests/support/ilegivel.h"
+
+#include <QPushButton>
+#include <QTest>
 
 #include <QRegularExpression>
 
@@ -246,6 +250,66 @@ TEST_P(BibliotecaTest, BoundValuesGoAsGivenAndTheRowWrittenKeepsTheLibrarysCasin
   servicos.rDelete(QStringLiteral("fCliente"), QStringLiteral("fCliente"), ArrayString{QStringLiteral("NOME")},
                    ArrayString{nome});
   EXPECT_EQ(contar("SELECT COUNT(*) FROM FCLIENTE WHERE NUM_CLIENTE = 80"), e.reduzida ? 0 : 1);
+}
+
+// A user's click saves under every library with no failure counted, its single writes
+// kept; after a read that failed in the same click none of them is kept, and the user
+// hears which table could not be read.
+TEST_P(BibliotecaTest, AClickSavesWithNoFailureAndKeepsNothingAfterAFailedRead) {
+  const Esperado& e = GetParam();
+  AcessoDIRETOsys = true;
+  ServidorEMPRESAsys = 1;
+  TfV2 servicos;
+  bool falhouNOclique = true;
+  QString leitura;  // a statement the click runs first
+  QWidget janela;
+  auto* botao = new QPushButton(QStringLiteral("Salvar"), &janela);
+  QObject::connect(botao, &QPushButton::clicked, botao, [&] {
+    const quint64 marca = rMarcaFALHAS();
+    if (!leitura.isEmpty()) {
+      TDataSet ds(QStringLiteral("TFDQuery"));
+      ds.SetConnection(rNomeCONEXAO(1));
+      ds.SQL = leitura;
+      try {
+        ds.Open();
+      } catch (const EDatabaseError&) {
+      }
+    }
+    servicos.rInsert(QStringLiteral("fCliente"), {QStringLiteral("NUM_CLIENTE"), QStringLiteral("NOME")},
+                     {QStringLiteral("91"), QStringLiteral("CLIQUE")});
+    servicos.rUpdate(QStringLiteral("U3"), QStringLiteral("fCliente"), QStringLiteral("NOME"), QStringLiteral("MUDOU"));
+    servicos.rDelete(QStringLiteral("fCliente"), QStringLiteral("fCliente"), ArrayString{QStringLiteral("NOME")},
+                     ArrayString{QStringLiteral("CARLOS")});
+    falhouNOclique = rFalhouDESDE(marca);
+  });
+  janela.show();
+  QTest::mouseClick(botao, Qt::LeftButton);
+  EXPECT_FALSE(falhouNOclique);
+  EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join(" | ").toStdString();
+  EXPECT_EQ(contar("SELECT COUNT(*) FROM FCLIENTE WHERE NUM_CLIENTE = 91"), e.reduzida ? 1 : 0);
+  EXPECT_EQ(valor("SELECT NOME FROM FCLIENTE WHERE IDENTIFICADORUNIVERSAL = 'U3'"), e.reduzida ? "MUDOU" : "BEATRIZ");
+  EXPECT_EQ(contar("SELECT COUNT(*) FROM FCLIENTE WHERE NOME = 'CARLOS'"), e.reduzida ? 0 : 1);
+
+  base.exec(QStringLiteral("CREATE TABLE FILEGIVEL (ID INTEGER)"));
+  base.exec(QStringLiteral("INSERT INTO FILEGIVEL VALUES (1)"));
+  QString erro;
+  ASSERT_TRUE(rTornarILEGIVEL(base.db(), QStringLiteral("FILEGIVEL"), &erro)) << erro.toStdString();
+  if (e.reduzida)
+    base.exec(QStringLiteral("INSERT INTO FCLIENTE (IDENTIFICADORUNIVERSAL, NOME) VALUES ('U1', 'CARLOS')"));
+  base.exec(QStringLiteral("DELETE FROM FCLIENTE WHERE NUM_CLIENTE = 91"));
+  base.exec(QStringLiteral("UPDATE FCLIENTE SET NOME = 'BEATRIZ' WHERE IDENTIFICADORUNIVERSAL = 'U3'"));
+  leitura = QStringLiteral("Select * From FILEGIVEL");
+  QTest::mouseClick(botao, Qt::LeftButton);
+  EXPECT_TRUE(falhouNOclique);
+  EXPECT_EQ(contar("SELECT COUNT(*) FROM FCLIENTE WHERE NUM_CLIENTE = 91"), 0);
+  EXPECT_EQ(valor("SELECT NOME FROM FCLIENTE WHERE IDENTIFICADORUNIVERSAL = 'U3'"), "BEATRIZ");
+  EXPECT_EQ(contar("SELECT COUNT(*) FROM FCLIENTE WHERE NOME = 'CARLOS'"), 1);
+  if (e.reduzida) {
+    ASSERT_EQ(mensagens().size(), 1) << mensagens().join(" | ").toStdString();
+    EXPECT_TRUE(mensagens()[0].startsWith(
+        QStringLiteral("OS  REGISTROS  DE  FILEGIVEL  NÃO  PUDERAM  SER  LIDOS ..  NADA  FOI  GRAVADO  ..  ")))
+        << mensagens()[0].toStdString();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(TodasAsBibliotecas, BibliotecaTest, ::testing::ValuesIn(Casos),

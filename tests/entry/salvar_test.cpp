@@ -11,6 +11,8 @@
 #include "core/seguranca/hashsenha.h"
 #include "entry/rede/mensagemrede.h"
 #include "platform/inifile.h"
+#include "data/dataset.h"
+#include "tests/support/ilegivel.h"
 
 #include <QTableWidget>
 #include <QProcess>
@@ -141,6 +143,43 @@ TEST_F(SalvarTest, AFailedWriteKeepsNothingAndTheRetrySavesOnce) {
   EXPECT_EQ(linhas("SELECT COUNT(*) FROM FCLIENTE"), QStringList({"1"}));
   EXPECT_EQ(linhas("SELECT COUNT(DISTINCT IDENTIFICADORUNIVERSAL) || '/' || COUNT(*) FROM FENDFISC"),
             QStringList({"1/2"}));
+}
+
+// A read of the form's own that fails in the key that saves (before the writes began)
+// fails the save: nothing is stored and the user hears which table could not be read.
+// The same key once the table reads stores the client.
+TEST_F(SalvarTest, AReadThatFailedInTheKeyThatSavesKeepsNothing) {
+  sql("CREATE TABLE FCONFERIDA (ID INTEGER)");
+  sql("INSERT INTO FCONFERIDA VALUES (1)");
+  QString erro;
+  ASSERT_TRUE(rTornarILEGIVEL(rConexaoSERVIDOR(1), QStringLiteral("FCONFERIDA"), &erro)) << erro.toStdString();
+  montarFORMULARIO();
+  barra->EnterSAVEjaOK = [] {
+    TDataSet ds(QStringLiteral("TFDQuery"));
+    ds.SetConnection(rNomeCONEXAO(1));
+    ds.SQL = QStringLiteral("Select * From FCONFERIDA");
+    try {
+      ds.Open();
+    } catch (const EDatabaseError&) {
+    }
+  };
+  preencher("7", "ANA MARIA");
+  sim();
+  tecla(razao->ME, Qt::Key_F2);
+  EXPECT_EQ(linhas("SELECT COUNT(*) FROM FCLIENTE"), QStringList({"0"}));
+  ASSERT_EQ(mensagens().size(), 2) << mensagens().join(u'\n').toStdString();
+  EXPECT_TRUE(mensagens()[1].startsWith(
+      QStringLiteral("OS  REGISTROS  DE  FCONFERIDA  NÃO  PUDERAM  SER  LIDOS ..  NADA  FOI  GRAVADO  ..  ")))
+      << mensagens()[1].toStdString();
+  EXPECT_EQ(razao->ME->text(), "ANA MARIA");
+  EXPECT_FALSE(SalvandoSYS);
+
+  ASSERT_TRUE(rTornarLEGIVEL(rConexaoSERVIDOR(1), QStringLiteral("FCONFERIDA"), &erro)) << erro.toStdString();
+  boxes.clear();
+  sim();
+  tecla(razao->ME, Qt::Key_F2);
+  EXPECT_EQ(linhas("SELECT NUM_CLIENTE || '|' || RAZ_SOCIAL FROM FCLIENTE"), QStringList({"7|ANA MARIA"}));
+  EXPECT_EQ(mensagens(), QStringList({"CONFIRMA  OS  DADOS  DIGITADOS ???"}));
 }
 
 // The addresses on a second Firebird server that refuses them only at its commit: the

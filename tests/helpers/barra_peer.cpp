@@ -7,6 +7,7 @@
 // <database> is a file (the embedded engine) or "host/port:file" (a Firebird server).
 // Prints "ok <saves completed> <codes taken meanwhile>" and exits 0 when every save
 // completed, "erro <text>" and 1 otherwise. The client names are "<terminal> <n>".
+#include "ui/sistema/aplicacao.h"
 #include "app/declaracoestabelas.h"
 #include "app/fv1.h"
 #include "core/estado/deferred.h"
@@ -54,7 +55,7 @@ int falhar(const QString& texto) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  TAplicacao app(argc, argv);
   const QStringList a = app.arguments();
   if (a.size() != 6) return falhar(QStringLiteral("argumentos"));
   QTemporaryDir home;

@@ -5,6 +5,7 @@
 //   mensagem_peer <program folder> <port base> <slot> <messages> <time-out ms>
 // Prints "pronto" once the slot is open, then the list and exits 0; "erro <text>" and
 // exits 1 when the slot cannot be opened or the messages do not come in time.
+#include "ui/sistema/aplicacao.h"
 #include "app/declaracoestabelas.h"
 #include "core/arquivos/inifiles.h"
 #include "core/texto/sqltext.h"
@@ -22,7 +23,7 @@
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  TAplicacao app(argc, argv);
   const QStringList a = app.arguments();
   if (a.size() != 6) {
     std::cout << "erro argumentos" << std::endl;

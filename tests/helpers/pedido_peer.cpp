@@ -47,6 +47,7 @@
 // writes "<start file>.<terminal>" when its form is open and waits for <start file>
 // before its first action, so that the workstations begin together. Exits 0 when
 // every action ended as the output says, 1 with "erro <text>" otherwise.
+#include "ui/sistema/aplicacao.h"
 #include "app/fv1.h"
 #include "app/tiotable.h"
 #include "app/declaracoestabelas.h"
@@ -451,7 +452,7 @@ int estacao(Usuario& Caixas) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  TAplicacao app(argc, argv);
   const QStringList a = app.arguments();
   if (a.size() < 7) return falhar(QStringLiteral("argumentos"));
   QTemporaryDir home;

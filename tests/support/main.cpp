@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "ui/sistema/aplicacao.h"
 #include "platform/ticker.h"
 #include "ui/caixas/boxes.h"
 #include "ui/sistema/janelas.h"
@@ -29,7 +30,7 @@ int main(int argc, char** argv) {
   qputenv("LC_ALL", "C.UTF-8");
   ::testing::InitGoogleTest(&argc, argv);
   anterior = qInstallMessageHandler(mensagens);
-  QApplication app(argc, argv);
+  TAplicacao app(argc, argv);
   platform::Ticker::setManual(true);
   rUIinstalarCAIXAS();
   rUIinstalarJANELAS();
