@@ -72,13 +72,21 @@ QSqlDatabase bancoDA(qint32 servidor) {
 // connection nobody re-attaches. Invalid when the server does not answer (the failure
 // is noted).
 QSqlDatabase bancoATENDIDO(qint32 servidor) {
+  const quint64 marca = rMarcaFALHAS();
   for (int tentativa = 0; tentativa < 2; ++tentativa) {
     const QSqlDatabase db = bancoDA(servidor);
     if (!db.isValid()) return db;
     QSqlQuery q(db);
     q.setForwardOnly(true);
     const bool ehFB = db.driverName() == QLatin1String("QIBASE");
-    if (q.exec(ehFB ? QStringLiteral("SELECT 1 FROM RDB$DATABASE") : QStringLiteral("SELECT 1")) && q.next()) return db;
+    if (q.exec(ehFB ? QStringLiteral("SELECT 1 FROM RDB$DATABASE") : QStringLiteral("SELECT 1")) && q.next()) {
+      // A lost connection made again: the probe's failure is made good.
+      if (tentativa > 0) {
+        rLimparCONFLITO();
+        rFalhaSUPERADA(marca);
+      }
+      return db;
+    }
     const QSqlError erro = q.lastError();
     q = QSqlQuery();
     rAnotarFALHAsql(erro, db.connectionName());

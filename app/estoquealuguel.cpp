@@ -90,11 +90,19 @@ bool TfV1::rESTOQUE(TtipoESTOQUE TipoESTOQUE, const QString& Formulario, const Q
   if (rFalhouDESDE(marca)) {
     // What was read is no answer: neither a shortage nor free units.
     FalhouESTOQUE = true;
+    QTDsLOCADA.clear();
+    QL = -1;
+    if (rFalhouPORconexao()) {
+      // A server that does not answer is told as that (once per outage), not as stock
+      // that could not be read.
+      const qint32 n = rServidorDAultimaFALHA();
+      ERROs = {rTextoSEMresposta(n >= 0 ? n : 1)};
+      if (ExibirMENSAGENs) rAvisarSEMresposta();
+      return false;
+    }
     QString motivo = rMotivoDAultimaFALHA().trimmed();
     ERROs = {QStringLiteral("NÃO  FOI  POSSIVEL  LER  O  ESTOQUE .. Grupo =") + Grupo + QStringLiteral(" .. Codigo =") +
              Codigo + (motivo.isEmpty() ? QString() : QStringLiteral(" ..  ") + motivo.left(300))};
-    QTDsLOCADA.clear();
-    QL = -1;
     if (ExibirMENSAGENs) rMenBIGaviso(ERROs.first());
     return false;
   }

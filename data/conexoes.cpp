@@ -159,6 +159,25 @@ void marcarPASSAGEM() {
     QTimer::singleShot(0, QCoreApplication::instance(), [] { avisadoNAPASSAGEM = false; });
 }
 
+// A commit whose answer was lost while its server stayed away: looked for once the
+// connection is made again.
+struct GravacaoPERDIDA {
+  qint32 Servidor = -1;
+  qint64 Transacao = 0;                 // the Firebird transaction's number; 0: unknown
+  QStringList Tabelas;                  // the scope's tables on that server, as the program names them
+  QString Tabela, Universal, Registro;  // the row the caller named
+  bool Exclusao = false;
+  std::function<void(bool)> Depois;
+};
+QList<GravacaoPERDIDA>& gravacoesPERDIDAs() {
+  static QList<GravacaoPERDIDA> g;
+  return g;
+}
+// The server whose looks told the user in this pass of the event loop what they found
+// (-1: none): the action that made its connection again does nothing more on it in that
+// pass, and says nothing more.
+qint32 conferidoNAPASSAGEM = -1;
+
 // The table of the last read that failed, with the failure it belongs to.
 struct LeituraFALHOU {
   quint64 Marca = 0;
@@ -448,6 +467,7 @@ bool confirmarCONEXAO(const QString& conexao, QString& erro) {
 TransacaoTABELAS::TransacaoTABELAS(const ArrayString& Tabelas) : marca_(AcaoDADOS::Marca()) {
   for (const QString& t : Tabelas) {
     const qint32 s = rUTILservidorDAtabela(t);
+    tabelas_ << std::pair{s, t};
     iniciar(s, rNomeCONEXAO(s));
   }
   aberta_ = true;
@@ -474,6 +494,9 @@ void TransacaoTABELAS::iniciar(qint32 Servidor, const QString& Conexao) {
     return;
   }
   p.Propria = rIniciarTRANSACAOconjunta(Conexao);
+  // The transaction's number tells its row versions from any other's, should the answer
+  // of its commit be lost.
+  if (p.Propria) p.Transacao = platform::firebirdTransactionId(transacoes().value(Conexao));
   if (!p.Propria) {
     // A server that does not answer is told here, once per outage.
     if (iniciada_ && erro_.isEmpty() && rFalhouPORconexao())
@@ -554,31 +577,13 @@ bool TransacaoTABELAS::Confirmar() {
       continue;
     }
     desfazer(ordem.mid(i + 1));
-    if (gravaram.isEmpty() && ordem.size() == 1 && rFalhouPORconexao() && !conferirTABELA_.isEmpty()) {
-      // The commit's answer was lost: it may have been kept. Asked again once the
-      // connection is back, the user hears which.
-      erro_.clear();
-      const LinhaCONFERIDA linha = rConferirLINHA(conferirTABELA_, conferirUNIVERSAL_, conferirREGISTRO_);
-      if (linha == LinhaCONFERIDA::Incerta) {
-        rAvisarSEMresposta();
-        return false;
+    // The commit's answer was lost: it may have been kept. Looked for once the
+    // connection is back, the user hears which (now, or when it is made again).
+    if (gravaram.isEmpty() && ordem.size() == 1 && rFalhouPORconexao())
+      if (const std::optional<bool> guardou = conferirPERDIDA(ordem[i])) {
+        erro_.clear();
+        return *guardou;
       }
-      const qint32 n = ordem[i].Servidor >= 0 ? ordem[i].Servidor : 1;
-      const bool guardou = (linha == LinhaCONFERIDA::Presente) != conferirEXCLUSAO_;
-      // What became of the writes is known now: it is no longer a server that did not
-      // answer.
-      DadosESTADO.FalhouPORconexao = false;
-      avisou_ = true;
-      const QString inicio = QStringLiteral("A  CONEXÃO  CAIU  NO  FIM  DA  GRAVAÇÃO  E  FOI  REFEITA ..  ") +
-                             rNomeSERVIDORusuario(n) + QStringLiteral("  ..  ");
-      if (!rFinalizandoSISTEMA())
-        rMenBIGaviso(inicio + (guardou
-                                   ? (conferirEXCLUSAO_ ? QStringLiteral("O  REGISTRO  FOI  EXCLUÍDO")
-                                                        : QStringLiteral("O  REGISTRO  FOI  GRAVADO"))
-                                   : (conferirEXCLUSAO_ ? QStringLiteral("NADA  FOI  EXCLUÍDO ..  TENTE  NOVAMENTE")
-                                                        : QStringLiteral("NADA  FOI  GRAVADO ..  TENTE  NOVAMENTE"))));
-      return guardou;
-    }
     if (gravaram.isEmpty() && rFalhouPORconexao()) {
       // The server did not answer: told as that, once per outage.
       rAvisarSEMresposta();
@@ -603,6 +608,124 @@ void TransacaoTABELAS::ConferirAPOSqueda(const QString& Tabela, const QString& U
   conferirUNIVERSAL_ = Universal.trimmed();
   conferirREGISTRO_ = Registro.trimmed();
   conferirEXCLUSAO_ = Exclusao;
+}
+
+namespace {
+
+// Whether the writes of a commit whose answer was lost were kept: a row version its
+// transaction wrote is there, or the row the caller named is (is gone, for a delete).
+// Incerta while the server does not answer or the look fails.
+LinhaCONFERIDA conferirGRAVACAO(const GravacaoPERDIDA& g) {
+  const QString conexao = rNomeCONEXAO(g.Servidor);
+  if (!rReatarCONEXAO(conexao) || !QSqlDatabase::contains(conexao)) return LinhaCONFERIDA::Incerta;
+  const QSqlDatabase db = QSqlDatabase::database(conexao, false);
+  if (g.Transacao > 0 && db.driverName() == QLatin1String("QIBASE")) {
+    static const QRegularExpression identificador(QStringLiteral("^[A-Za-z][A-Za-z0-9_$]*$"));
+    for (const QString& t : g.Tabelas) {
+      // The table's name comes from the program's declarations; anything else is not asked.
+      const QString nome = rUTILtabelaDoSQL(t).trimmed();
+      if (!identificador.match(nome).hasMatch()) continue;
+      QSqlQuery q(db);
+      q.setForwardOnly(true);
+      q.prepare(QStringLiteral("SELECT FIRST 1 1 FROM %1 WHERE RDB$RECORD_VERSION = ?").arg(nome));
+      q.addBindValue(g.Transacao);
+      if (!q.exec()) {
+        rAnotarFALHAsql(q.lastError(), conexao);
+        return LinhaCONFERIDA::Incerta;
+      }
+      if (q.next()) return LinhaCONFERIDA::Presente;
+    }
+  }
+  if (!g.Tabela.isEmpty()) {
+    const LinhaCONFERIDA l = rConferirLINHA(g.Tabela, g.Universal, g.Registro);
+    if (l == LinhaCONFERIDA::Incerta) return l;
+    return (l == LinhaCONFERIDA::Presente) != g.Exclusao ? LinhaCONFERIDA::Presente : LinhaCONFERIDA::Ausente;
+  }
+  // Nothing of the transaction is in the tables it wrote.
+  return g.Transacao > 0 && !g.Tabelas.isEmpty() ? LinhaCONFERIDA::Ausente : LinhaCONFERIDA::Incerta;
+}
+
+QString textoCONFERIDA(const GravacaoPERDIDA& g, bool guardou) {
+  return QStringLiteral("A  CONEXÃO  CAIU  NO  FIM  DA  GRAVAÇÃO  E  FOI  REFEITA ..  ") +
+         rNomeSERVIDORusuario(g.Servidor) + QStringLiteral("  ..  ") +
+         (guardou ? (g.Exclusao ? QStringLiteral("O  REGISTRO  FOI  EXCLUÍDO")
+                                : QStringLiteral("O  REGISTRO  FOI  GRAVADO"))
+                  : (g.Exclusao ? QStringLiteral("NADA  FOI  EXCLUÍDO ..  TENTE  NOVAMENTE")
+                                : QStringLiteral("NADA  FOI  GRAVADO ..  TENTE  NOVAMENTE")));
+}
+
+// The looks waiting for server n, made now that its connection is back: the user hears
+// what each one found. True when something was told.
+bool conferirPENDENTEs(qint32 n) {
+  QStringList textos;
+  QList<std::pair<std::function<void(bool)>, bool>> depois;
+  QList<GravacaoPERDIDA>& lista = gravacoesPERDIDAs();
+  for (qsizetype i = 0; i < lista.size();) {
+    if (lista[i].Servidor != n) {
+      ++i;
+      continue;
+    }
+    const GravacaoPERDIDA g = lista.takeAt(i);
+    const LinhaCONFERIDA l = conferirGRAVACAO(g);
+    if (l == LinhaCONFERIDA::Incerta) {
+      // Still unknown (the look itself failed): asked again at the next re-attach.
+      lista.insert(i, g);
+      break;
+    }
+    const bool guardou = l == LinhaCONFERIDA::Presente;
+    qCInfo(lcDados).noquote() << "gravação sem resposta conferida em" << rNomeSERVIDORusuario(n) << ":"
+                              << (guardou ? "mantida" : "não mantida");
+    textos << textoCONFERIDA(g, guardou);
+    if (g.Depois) depois << std::pair{g.Depois, guardou};
+  }
+  if (textos.isEmpty()) return false;
+  for (const auto& [f, guardou] : depois) f(guardou);
+  conferidoNAPASSAGEM = n;
+  if (QCoreApplication::instance())
+    QTimer::singleShot(0, QCoreApplication::instance(), [] { conferidoNAPASSAGEM = -1; });
+  if (!rFinalizandoSISTEMA())
+    rMenBIGaviso(textos.join(QStringLiteral("\r\n\r\n")) +
+                 QStringLiteral("\r\n\r\nO  QUE  FOI  PEDIDO  AGORA  NÃO  FOI  FEITO"));
+  return true;
+}
+
+}  // namespace
+
+bool rGravacaoAconferir(qint32 NUMdoSERVIDOR) {
+  for (const GravacaoPERDIDA& g : std::as_const(gravacoesPERDIDAs()))
+    if (g.Servidor == NUMdoSERVIDOR) return true;
+  return false;
+}
+
+std::optional<bool> TransacaoTABELAS::conferirPERDIDA(const Parte& p) {
+  if (p.Servidor < 0) return std::nullopt;
+  GravacaoPERDIDA g{p.Servidor,        p.Transacao,       {},     conferirTABELA_, conferirUNIVERSAL_,
+                    conferirREGISTRO_, conferirEXCLUSAO_, depois_};
+  for (const auto& [servidor, tabela] : std::as_const(tabelas_))
+    if (servidor == p.Servidor) g.Tabelas << tabela;
+  if ((g.Transacao <= 0 || g.Tabelas.isEmpty()) && g.Tabela.isEmpty()) return std::nullopt;
+  const LinhaCONFERIDA l = conferirGRAVACAO(g);
+  avisou_ = true;
+  if (l == LinhaCONFERIDA::Incerta) {
+    // The server stays away: the look waits for the connection to be made again, and the
+    // user hears so instead of a database that did not answer (the outage is told).
+    gravacoesPERDIDAs() << g;
+    if (const auto i = DadosESTADO.ServidoresPERDIDOs.find(p.Servidor); i != DadosESTADO.ServidoresPERDIDOs.end())
+      i.value() = true;
+    if (!rFinalizandoSISTEMA())
+      rMenBIGaviso(QStringLiteral("O  BANCO  DE  DADOS  NÃO  RESPONDEU  NO  FIM  DA  GRAVAÇÃO ..  ") +
+                   rNomeSERVIDORusuario(p.Servidor) + QStringLiteral("  ..  NÃO  SE  SABE  AINDA  SE  ") +
+                   (g.Exclusao ? QStringLiteral("FOI  EXCLUÍDO") : QStringLiteral("FOI  GRAVADO")) +
+                   QStringLiteral(" ..  ISSO  SERÁ  CONFERIDO  E  AVISADO  QUANDO  A  CONEXÃO  FOR  REFEITA"));
+    marcarPASSAGEM();
+    return false;
+  }
+  // What became of the writes is known now: it is no longer a server that did not
+  // answer.
+  DadosESTADO.FalhouPORconexao = false;
+  const bool guardou = l == LinhaCONFERIDA::Presente;
+  if (!rFinalizandoSISTEMA()) rMenBIGaviso(textoCONFERIDA(g, guardou));
+  return guardou;
 }
 
 LinhaCONFERIDA rConferirLINHA(const QString& Tabela, const QString& Universal, const QString& Registro) {
@@ -780,6 +903,7 @@ QString rTextoTABELAilegivel(const QString& Tabela) {
 bool rFalhouPORconflito() { return conflito; }
 bool rFalhouPORduplicidade() { return duplicidade; }
 bool rFalhouPORconexao() { return DadosESTADO.FalhouPORconexao; }
+qint32 rServidorDAultimaFALHA() { return DadosESTADO.ServidorDAfalha; }
 void rLimparCONFLITO() {
   conflito = false;
   duplicidade = false;
@@ -859,6 +983,8 @@ QString rTabelaDAultimaFALHA() {
 
 void rAvisarSEMresposta() {
   if (rFinalizandoSISTEMA()) return;
+  // The action stopped after the user was told what a lost commit left: nothing more.
+  if (conferidoNAPASSAGEM >= 0 && DadosESTADO.FalhouPORconexao) return;
   // A failure that was never noted is told as one of the main server.
   const qint32 n = DadosESTADO.ServidorDAfalha >= 0 ? DadosESTADO.ServidorDAfalha : 1;
   if (!DadosESTADO.FalhouPORconexao) {
@@ -892,7 +1018,7 @@ void rAvisarSEMresposta() {
 
 bool rReatarCONEXAO(const QString& Conexao) {
   const qint32 n = servidorDAconexao(Conexao);
-  if (n < 0 || !DadosESTADO.ServidoresPERDIDOs.contains(n)) return true;
+  if (n < 0 || (n != conferidoNAPASSAGEM && !DadosESTADO.ServidoresPERDIDOs.contains(n))) return true;
   const auto perdida = [n] {
     DadosESTADO.FalhouPORconexao = true;
     DadosESTADO.ServidorDAfalha = n;
@@ -908,6 +1034,8 @@ bool rReatarCONEXAO(const QString& Conexao) {
     if (r.Motivo != motivo) r = RecusaREATAR{motivo, false};
     return perdida();
   };
+  // The user has just been told what a lost commit left: nothing more in this pass.
+  if (n == conferidoNAPASSAGEM) return perdida();
   // A transaction begun on the lost connection ends first (its writes are lost with it).
   if (rEmTRANSACAO(rNomeCONEXAO(n)) || DadosESTADO.ReatarTENTADO) return perdida();
   if (QCoreApplication::instance()) {
@@ -932,6 +1060,9 @@ bool rReatarCONEXAO(const QString& Conexao) {
       if (erroSQL.isValid() && !platform::isConnectionLost(erroSQL))
         return recusada(QStringLiteral("O  SERVIDOR  RECUSOU  A  CONEXÃO  ( ") +
                         platform::firebirdErrorText(erroSQL).left(300) + QStringLiteral(" )"));
+      // No answer at all (a server that refused while it went down is gone now): no
+      // longer a refusal.
+      recusas().remove(n);
       qCWarning(lcDados).noquote() << "conexão não refeita com" << rNomeSERVIDORusuario(n) << ":" << erro;
       return perdida();
     }
@@ -960,6 +1091,10 @@ bool rReatarCONEXAO(const QString& Conexao) {
   DadosESTADO.ServidoresPERDIDOs.remove(n);
   recusas().remove(n);
   qCInfo(lcDados).noquote() << "conexão refeita com" << rNomeSERVIDORusuario(n);
+  // A commit whose answer was lost meanwhile is looked for first: the user hears what was
+  // kept, and the action that needed the connection does nothing on a screen that may
+  // show it otherwise.
+  if (conferirPENDENTEs(n)) return perdida();
   if (!rFinalizandoSISTEMA()) rMenSmallAVISO(rTextoCONEXAOrefeita(n));
   return true;
 }

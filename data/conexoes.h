@@ -15,6 +15,9 @@
 #include <QSqlRecord>
 #include <QString>
 
+#include <functional>
+#include <optional>
+
 // The name of server n's connection ("kovamarSERVIDOR1").
 QString rNomeCONEXAO(qint32 NUMdoSERVIDOR);
 // The Qt driver of a database kind ("QIBASE", "QSQLITE", ...).
@@ -205,8 +208,12 @@ public:
   // Registro, when given, narrows it to the row of that NumREGISTRO.
   void ConferirAPOSqueda(const QString& Tabela, const QString& Universal, bool Exclusao = false,
                          const QString& Registro = QString());
-  // Whether Confirmar told the user what became of the writes (after such a look).
+  // Whether Confirmar told the user what became of the writes (after such a look), or
+  // that it will be told once the connection is made again.
   bool Avisou() const { return avisou_; }
+  // Called with what was found when the look had to wait for the connection to be made
+  // again (Confirmar gave false then): whether the writes were kept.
+  void DepoisDAconferencia(std::function<void(bool Guardou)> Depois) { depois_ = std::move(Depois); }
 
 protected:
   // Over one connection that is no configured server's (Servidor -1).
@@ -217,7 +224,9 @@ private:
     qint32 Servidor = -1;
     QString Conexao;
     bool Propria = false;  // begun here; otherwise an outer scope's
+    qint64 Transacao = 0;  // the Firebird transaction's number (0: unknown, or another kind)
   };
+  std::optional<bool> conferirPERDIDA(const Parte& p);
   void iniciar(qint32 Servidor, const QString& Conexao);
   QString nome(const Parte& p) const;
 
@@ -226,10 +235,12 @@ private:
   bool aberta_ = false;
   quint64 marca_ = 0;  // failures counted before the scope (or its action) began
   QString erro_;
+  QList<std::pair<qint32, QString>> tabelas_;  // the scope's tables with their servers
   QString conferirTABELA_, conferirUNIVERSAL_, conferirREGISTRO_;
   bool conferirEXCLUSAO_ = false;
   bool avisou_ = false;
   bool recusada_ = false;
+  std::function<void(bool)> depois_;
 };
 
 // The write scope on one server (or on one connection of its own, such as a copy's
@@ -282,6 +293,8 @@ extern bool& ConflitoSEMavisoSYS;
 // Whether the last failure noted was of a lost connection (or of a server that could not
 // be reached again).
 bool rFalhouPORconexao();
+// The server of the last failure noted (-1 when unknown).
+qint32 rServidorDAultimaFALHA();
 // Whether server n's connection was lost and not made again yet.
 bool rServidorPERDIDO(qint32 NUMdoSERVIDOR);
 // The connection is usable: it was not lost, or it was opened again now. False (the
@@ -289,6 +302,15 @@ bool rServidorPERDIDO(qint32 NUMdoSERVIDOR);
 // be opened again (refused, or another database), or when it was tried already in this
 // pass of the event loop.
 bool rReatarCONEXAO(const QString& Conexao);
+// A commit whose answer did not come is looked for once the connection is made again:
+// on Firebird by the row versions its transaction wrote in the scope's tables (an
+// alteration, an insert, a rewrite of rows), otherwise (and for a delete) by the row the
+// caller named (TransacaoTABELAS::ConferirAPOSqueda). While the server stays away the
+// user is told that it will be looked for, and the look is made when the connection is
+// made again (rReatarCONEXAO), whatever action needs it first: the user is told what was
+// kept, and that action does nothing more (its failure is not told again in that pass).
+// Whether a look is still waiting for server n's connection.
+bool rGravacaoAconferir(qint32 NUMdoSERVIDOR);
 // Whether the table holds the row of that universal key, asked on its server once the
 // connection is made again when it was lost: after a commit whose answer did not come.
 enum class LinhaCONFERIDA { Presente, Ausente, Incerta };

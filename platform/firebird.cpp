@@ -686,6 +686,19 @@ bool prepareFirebirdTransaction(const FirebirdTransaction& transaction, QString*
   return true;
 }
 
+qint64 firebirdTransactionId(const FirebirdTransaction& transaction) {
+  auto* handle = static_cast<isc_tr_handle*>(transaction.handle);
+  if (!handle || !*handle) return 0;
+  ISC_STATUS_ARRAY status{};
+  const char item = isc_info_tra_id;
+  char buffer[32]{};
+  if (isc_transaction_info(status, handle, 1, &item, sizeof buffer, buffer)) return 0;
+  if (buffer[0] != isc_info_tra_id) return 0;
+  const short length = short(isc_vax_integer(buffer + 1, 2));
+  if (length <= 0 || length > 8) return 0;
+  return qint64(isc_portable_integer(reinterpret_cast<const ISC_UCHAR*>(buffer + 3), length));
+}
+
 QString firebirdErrorText(const QSqlError& error, const QVariantList& values) {
   if (isTransliterationError(error)) {
     QStringList shown;

@@ -137,6 +137,9 @@ bool beginTransaction(QSqlDatabase& db, FirebirdTransaction* transaction);
 // The first phase on the transaction noted at its begin; false, with the database's
 // reason, when it refuses or nothing was noted.
 bool prepareFirebirdTransaction(const FirebirdTransaction& transaction, QString* error = nullptr);
+// The number the database gave the transaction noted at its begin (what
+// RDB$RECORD_VERSION holds in every row version it writes); 0 when it cannot be told.
+qint64 firebirdTransactionId(const FirebirdTransaction& transaction);
 
 // A readable text for a failed statement: the database's own message, or for a
 // transliteration error a sentence naming the characters of `values` (the texts that

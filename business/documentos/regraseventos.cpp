@@ -40,9 +40,26 @@ QString rUsuarioDOCUMENTO() { return UsuarioSYS == SemUSUARIOsys ? QString() : U
 bool rClienteSEMrestricao(const QString& NUM_CLIENTE) {
   TQs q;
   const quint64 marca = rMarcaFALHAS();
-  fV1->rQs(q,
-           QStringLiteral("Select * From fCliente where RESTRICAO =:ParamRESTRICAO and NUM_CLIENTE =:ParamNUM_CLIENTE"),
-           ArrayString{QStringLiteral("S"), NUM_CLIENTE});
+  const auto ler = [&] {
+    fV1->rQs(
+        q, QStringLiteral("Select * From fCliente where RESTRICAO =:ParamRESTRICAO and NUM_CLIENTE =:ParamNUM_CLIENTE"),
+        ArrayString{QStringLiteral("S"), NUM_CLIENTE});
+  };
+  ler();
+  // A connection found lost only by this read (the server went away and came back while
+  // nothing ran) is made again and the read run once more.
+  if (rFalhouDESDE(marca) && rFalhouPORconexao() &&
+      rReatarCONEXAO(rNomeCONEXAO(rUTILservidorDAtabela(QStringLiteral("fCliente"))))) {
+    rLimparCONFLITO();
+    rFalhaSUPERADA(marca);
+    ler();
+  }
+  if (rFalhouDESDE(marca) && rFalhouPORconexao()) {
+    // A server that does not answer is told as that (once per click), not as a
+    // restriction that could not be read.
+    rAvisarSEMresposta();
+    return false;
+  }
   if (rFalhouDESDE(marca)) {
     // A restriction that could not be read is not "none".
     const QString motivo = rMotivoDAultimaFALHA().trimmed();

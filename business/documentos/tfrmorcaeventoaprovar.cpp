@@ -151,7 +151,8 @@ qint64 marcarORCAMENTO(const QString& Orcamento, const QString& Chave) {
                             QStringLiteral(" AND (GEROU_OUTRO_DOC IS NULL OR GEROU_OUTRO_DOC <> 'S')"));
 }
 
-enum class Aprovacao { Feita, OutraESTACAO, Excluido, EmUSO, SemNUMERO, Falhou };
+// Avisada: the commit's answer was lost and the user was told what became of it.
+enum class Aprovacao { Feita, OutraESTACAO, Excluido, EmUSO, SemNUMERO, Falhou, Avisada };
 
 // The approval in one scope over the quote's and the order's tables: the quote's rows
 // read, the mark, the order number, then the order's rows. Only the approval that marks
@@ -181,6 +182,7 @@ Aprovacao aprovarEMpedido(const QString& Orcamento, const QString& Chave, QStrin
       throw std::runtime_error("não foi possivel gravar o número do pedido no orçamento");
     copiarPARApedido(lidos, Pedido);
     if (t.Confirmar()) return Aprovacao::Feita;
+    if (t.Avisou()) return Aprovacao::Avisada;
     Erro = t.Erro().isEmpty() ? QStringLiteral("a gravação falhou") : t.Erro();
     return rFalhouPORconflito() ? Aprovacao::EmUSO : Aprovacao::Falhou;
   } catch (const std::exception& e) {
@@ -347,6 +349,7 @@ void TfrmOrcaEVENTO::sbAprovarORCAMENTOClick() {
     rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  OBTER  UM  NOVO  NÚMERO  DE  PEDIDO .. NADA  FOI  SALVO"));
     return;
   case Aprovacao::EmUSO: erro = QStringLiteral("o orçamento está em uso em outra estação"); break;
+  case Aprovacao::Avisada: return;
   case Aprovacao::Falhou: break;
   }
   rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  APROVAR  O  ORÇAMENTO .. NADA  FOI  SALVO .. ") + erro);

@@ -163,7 +163,9 @@ public:
   // the record the form still holds.
   void anotarPESQUISA();
   void voltarPESQUISA();
-  void rAutoCODIGO();
+  // False, with the user told why, when the numbering could not read the codes (a
+  // server that does not answer is told as that): no code is put then.
+  bool rAutoCODIGO();
   qint32 rNEXTautoCODIGO();
   void rRecarregarCADASTRO();
   // The loaded record's rows in that table (every table of the record when empty) were
@@ -325,6 +327,10 @@ private:
   bool darUNIVERSAL();
   // The record on screen is no longer the one a load put there.
   void esquecerCARGA();
+  // What a write whose commit got no answer does to the form once the look made when the
+  // connection came back finds it kept: a save or a delete (Limpar) ends as it would have
+  // (the form cleared, the grid refreshed), a row of a list keeps the versions read now.
+  std::function<void(bool)> depoisDAqueda(bool Limpar);
   ArrayString PesquisaMOSTRADA;  // see anotarPESQUISA
   // Other rows of the loaded record's table still carry its universal key: rows of one
   // document (its instalments).

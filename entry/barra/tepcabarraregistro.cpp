@@ -454,6 +454,7 @@ bool TEpcaBARRA::rDelete() {
     LinhaAPAGADA.clear();
     // A delete whose commit gets no answer is looked for once the connection is back.
     transacao.ConferirAPOSqueda(tabelas.first(), slot().IdentificadorUNIVERSAL, true, slot().NumREGISTRO);
+    transacao.DepoisDAconferencia(depoisDAqueda(true));
     if (ok && !transacao.Confirmar()) {
       ok = false;
       if (!rFalhouPORconflito() && !transacao.Erro().isEmpty()) rMenBIGaviso(transacao.Erro());
@@ -715,14 +716,22 @@ QString proximoCODIGO(const ArrayString& Cadastro, const ArrayString& ParaAUTO, 
 
 }  // namespace
 
-void TEpcaBARRA::rAutoCODIGO() {
+bool TEpcaBARRA::rAutoCODIGO() {
   TDigite* d = PESQdigite1() ? PESQdigite1() : PESQdigite2();
   // A zero is no code: a record stored without one (written by another document) takes
   // the next one as a new record does.
-  if (!d || rUTILnotEMPTY(d->ME->rTexto())) return;
-  d->ME->rSet(proximoCODIGO(slot().TABELAsCADASTRO, TABELAautoCODIGO, RICsys.value(d->ME->NumRIC).Campo));
+  if (!d || rUTILnotEMPTY(d->ME->rTexto())) return true;
+  const quint64 marca = rMarcaFALHAS();
+  const QString codigo = proximoCODIGO(slot().TABELAsCADASTRO, TABELAautoCODIGO, RICsys.value(d->ME->NumRIC).Campo);
+  if (rUTILisEMPTY(codigo) && rFalhouDESDE(marca)) {
+    // No code is no missing entry: the user hears why the numbering gave none.
+    rAvisarSEMresposta();
+    return false;
+  }
+  d->ME->rSet(codigo);
   rAnotarCODIGOautomatico(*d->ME);
   anotarPESQUISA();
+  return true;
 }
 
 void rAnotarCODIGOautomatico(TME& Codigo) { Codigo.setProperty("CodigoAUTOMATICO", Codigo.rTexto()); }

@@ -247,8 +247,8 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
     TME* codigoNOescopo = codigoDEPOIS(*this, UniversalCARGA);
     if (codigoNOescopo)
       rChaveUNICAcodigo(principal, RICsys.value(codigoNOescopo->NumRIC).Campo);
-    else if (PESQautoCODIGO)
-      rAutoCODIGO();
+    else if (PESQautoCODIGO && !rAutoCODIGO())
+      throw Parada{};
     if (EnterSAVE_TOP) EnterSAVE_TOP();
     parar();
     if (EnterSAVEmTOP) EnterSAVEmTOP();
@@ -527,6 +527,7 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
         // back: the user hears whether it was stored.
         if (gravou && antes.EPCA == QStringLiteral("C"))
           transacao.ConferirAPOSqueda(principal, slot().IdentificadorUNIVERSAL);
+        transacao.DepoisDAconferencia(depoisDAqueda(true));
         if (gravou && !transacao.Confirmar()) {
           gravou = false;
           avisado = transacao.Avisou();

@@ -11,7 +11,9 @@
 #include "entry/barra/tepcabarra.h"
 #include "ui/caixas/boxes.h"
 
+#include <QPointer>
 #include <QScopedValueRollback>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -173,6 +175,25 @@ QString TEpcaBARRA::textoEXCLUIDO() {
   return QStringLiteral("O  REGISTRO  FOI  EXCLUÍDO  EM  OUTRA  ESTAÇÃO ..  NADA  FOI  SALVO");
 }
 
+std::function<void(bool)> TEpcaBARRA::depoisDAqueda(bool Limpar) {
+  QPointer<TEpcaBARRA> barra(this);
+  return [barra, Limpar](bool Guardou) {
+    if (!barra || !Guardou) return;
+    if (!Limpar) {
+      // This workstation's own rows, as they are stored now: a save that follows is not
+      // refused as another workstation's change.
+      barra->rAnotarVERSOES();
+      return;
+    }
+    // After the action that made the connection again has ended.
+    QTimer::singleShot(0, barra, [barra] {
+      if (!barra) return;
+      if (barra->RefreshGRID) barra->RefreshGRID();
+      barra->rClear();
+    });
+  };
+}
+
 bool TEpcaBARRA::rGravarNOregistro(const ArrayString& Tabelas, const std::function<bool()>& Gravar) {
   if (!fV1 || !Gravar) return false;
   const bool conferir = registroCARREGADO() && !LidasCARGA.isEmpty();
@@ -183,6 +204,7 @@ bool TEpcaBARRA::rGravarNOregistro(const ArrayString& Tabelas, const std::functi
   Lidas lidas = Lidas::Iguais;
   {
     TransacaoTABELAS transacao(slot().TABELAsCADASTRO + TABELAsJUNTAs + Tabelas);
+    transacao.DepoisDAconferencia(depoisDAqueda(false));
     const QScopedValueRollback quieto(ConflitoSEMavisoSYS, true);
     rLimparCONFLITO();
     try {

@@ -340,9 +340,17 @@ TEST_F(EstoqueALUGUEL, AStockThatCannotBeReadIsNeitherAvailableNorNotRegistered)
     EXPECT_FALSE(alugar(codigo, 3, true, TEaluguelPRODUTO, grupo));
     EXPECT_TRUE(fV1->FalhouESTOQUE);
     ASSERT_EQ(fV1->ERROs.size(), 1) << fV1->ERROs.join(u'\n').toStdString();
-    EXPECT_TRUE(fV1->ERROs[0].startsWith(linha + grupo + QStringLiteral(" .. Codigo =") + codigo))
-        << fV1->ERROs[0].toStdString();
-    EXPECT_TRUE(mensagens().contains(fV1->ERROs[0])) << mensagens().join(u'\n').toStdString();
+    if (tabela.isEmpty()) {
+      // The file shut down is a database that did not answer, not stock that could not
+      // be read: one box, the outage's.
+      EXPECT_TRUE(fV1->ERROs[0].startsWith(QStringLiteral("O  BANCO  DE  DADOS  NÃO  RESPONDEU ..  SERVIDOR1")))
+          << fV1->ERROs[0].toStdString();
+      EXPECT_EQ(mensagens(), QStringList{fV1->ERROs[0]}) << mensagens().join(u'\n').toStdString();
+    } else {
+      EXPECT_TRUE(fV1->ERROs[0].startsWith(linha + grupo + QStringLiteral(" .. Codigo =") + codigo))
+          << fV1->ERROs[0].toStdString();
+      EXPECT_TRUE(mensagens().contains(fV1->ERROs[0])) << mensagens().join(u'\n').toStdString();
+    }
     for (const QString& m : mensagens()) EXPECT_FALSE(m.contains(QStringLiteral("NÃO  CADASTRADO"))) << m.toStdString();
     EXPECT_TRUE(!frmVerTexto || !frmVerTexto->isVisible());
     if (tabela.isEmpty()) {

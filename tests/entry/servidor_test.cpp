@@ -12,6 +12,7 @@
 #include "tests/support/ilegivel.h"
 #include "tests/support/servidor_firebird.h"
 #include "tests/support/desligamento.h"
+#include "tests/support/respostaperdida.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -170,6 +171,43 @@ protected:
 
   // gfix with these arguments on the file; the user and password go in its environment.
   void gfix(const QStringList& Argumentos) { rGfix(arquivo, Argumentos); }
+};
+
+// Server 1 reached through a relay that loses the answer of a commit on demand (the
+// commit done by the server, its answer never arriving); the counts are read on the
+// server directly.
+class RespostaTest : public ClientesNObanco {
+protected:
+  static void TearDownTestSuite() { rServidorDEteste().Parar(); }
+
+  void SetUp() override {
+    EntradaTest::SetUp();
+    QString erro;
+    ASSERT_TRUE(prepareFirebirdForTests(&erro)) << erro.toStdString();
+    ServidorFIREBIRD& servidor = rServidorDEteste(&erro);
+    ASSERT_TRUE(servidor.Rodando()) << erro.toStdString();
+    ASSERT_TRUE(rele.Iniciar(servidor.Porta()));
+    static int contador = 0;
+    arquivo = servidor.Pasta() + QStringLiteral("/resposta%1.fdb").arg(++contador);
+    banco = servidor.Banco(arquivo);
+    ASSERT_TRUE(platform::createFirebirdDatabase(banco, kTestUser, kTestPassword, &erro)) << erro.toStdString();
+    servidoresDEteste(rele.Banco(arquivo), kTestUser, kTestPassword);
+    ASSERT_TRUE(rConectarSERVIDOR(0, &erro)) << erro.toStdString();
+    ASSERT_TRUE(rConectarSERVIDOR(1, &erro)) << erro.toStdString();
+    comBANCO = true;
+    TerminalSYS = QStringLiteral("ESTACAO1");
+  }
+  // Run inside a write scope after its writes: the answer of its commit is lost, and
+  // with Fora the server stays away afterwards.
+  TIPOfunctionBOOresult perderRESPOSTA(QObject* Dono, bool Fora) {
+    return TIPOfunctionBOOresult(Dono, [this, Fora] {
+      rele.PerderRESPOSTA(Fora);
+      return true;
+    });
+  }
+  QStringList razoes() { return linhasAPARTE(QStringLiteral("SELECT RAZ_SOCIAL FROM FCLIENTE ORDER BY NUM_CLIENTE")); }
+
+  RespostaPERDIDA rele;
 };
 
 }  // namespace
@@ -420,6 +458,16 @@ TEST_F(ServidorTest, AServerBackThatRefusesTheLogInIsToldAndNothingIsStored) {
   EXPECT_EQ(linhasAPARTE(QStringLiteral("SELECT RAZ_SOCIAL FROM FCLIENTE")), QStringList{"ANA"});
   boxes.clear();
 
+  // The server then goes away altogether: a server that does not answer, no longer a
+  // refusal.
+  servidor.Matar();
+  EXPECT_FALSE(f.Barra->rSalvar());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(mensagens(), QStringList{QStringLiteral("O  BANCO  DE  DADOS  AINDA  NÃO  RESPONDE ..  ") +
+                                     rNomeSERVIDORusuario(1) + QStringLiteral("  ..  NADA  FOI  FEITO")});
+  boxes.clear();
+  ASSERT_TRUE(servidor.Reiniciar(&erro)) << erro.toStdString();
+
   EXPECT_TRUE(f.Barra->rSalvar());
   EXPECT_EQ(mensagens(), QStringList{rTextoCONEXAOrefeita(1)});
   EXPECT_EQ(linhasAPARTE(QStringLiteral("SELECT RAZ_SOCIAL FROM FCLIENTE")), QStringList{"ANA MARIA"});
@@ -529,4 +577,164 @@ TEST_F(ServidorTest, ARowIsLookedForByItsUniversalKeyAfterTheConnectionIsBack) {
   EXPECT_EQ(rConferirLINHA(QStringLiteral("fCliente"), QStringLiteral("{00000000-0000-0000-0000-000000000000}")),
             LinhaCONFERIDA::Ausente);
   EXPECT_FALSE(rServidorPERDIDO(1));
+}
+
+// A save or a delete whose commit the server did, its answer lost: the user is told what
+// was kept, never that nothing was saved. With the connection back at once it is told
+// then (an alteration included); while the server stays away the user hears that it
+// will be looked for, and the first action once it is back looks and tells what was
+// kept (that action does nothing more, and the form ends as the save or delete would
+// have left it). What is stored is counted on the server.
+TEST_F(RespostaTest, ACommitWhoseAnswerWasLostIsLookedForAndToldAsKept) {
+  FormCLIENTE f;
+  clienteCARREGADO(f);
+  if (HasFatalFailure()) return;
+  const QString caiu = QStringLiteral("A  CONEXÃO  CAIU  NO  FIM  DA  GRAVAÇÃO  E  FOI  REFEITA ..  SERVIDOR1");
+  const QString semSABER = QStringLiteral("O  BANCO  DE  DADOS  NÃO  RESPONDEU  NO  FIM  DA  GRAVAÇÃO ..  SERVIDOR1");
+  enum Acao { Alterar, Novo, Excluir };
+  const struct {
+    const char* Nome;
+    Acao Oque;
+    bool Fora;  // the server stays away after the lost answer
+    QStringList Guardado;
+    const char* Kept;  // the end of what the look tells
+  } casos[] = {
+      {"an alteration, the server back at once", Alterar, false, {"ANA MARIA"}, "O  REGISTRO  FOI  GRAVADO"},
+      {"an alteration while the server stays away", Alterar, true, {"ANA MARIA"}, "O  REGISTRO  FOI  GRAVADO"},
+      {"a new record while the server stays away", Novo, true, {"ANA", "BETO"}, "O  REGISTRO  FOI  GRAVADO"},
+      {"a delete while the server stays away", Excluir, true, {}, "O  REGISTRO  FOI  EXCLUÍDO"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.Nome);
+    // Client ANA stored alone and loaded.
+    executarAPARTE(QStringLiteral("DELETE FROM FENDFISC"));
+    executarAPARTE(QStringLiteral("DELETE FROM FCLIENTE"));
+    f.Barra->rClear();
+    f.Razao->ME->rSet(QStringLiteral("ANA"));
+    ASSERT_TRUE(f.Barra->rSalvar());
+    const QString codigo = linhasAPARTE(QStringLiteral("SELECT NUM_CLIENTE FROM FCLIENTE")).value(0);
+    carregarCLIENTE(f, codigo.toLatin1().constData());
+    ASSERT_EQ(f.Razao->ME->rTexto().trimmed(), QStringLiteral("ANA"));
+    boxes.clear();
+
+    bool feito = false;
+    if (c.Oque == Excluir) {
+      f.Barra->ApagarJUNTOm = perderRESPOSTA(f.Barra, c.Fora);
+      feito = f.Barra->rDelete();
+      f.Barra->ApagarJUNTOm = {};
+    } else {
+      if (c.Oque == Novo) f.Barra->rClear();
+      f.Razao->ME->rSet(QString::fromLatin1(c.Oque == Novo ? "BETO" : "ANA MARIA"));
+      f.Barra->GravarJUNTOm = perderRESPOSTA(f.Barra, c.Fora);
+      feito = f.Barra->rSalvar();
+      f.Barra->GravarJUNTOm = {};
+    }
+    QCoreApplication::processEvents();
+    ASSERT_EQ(rele.Perdidas(), 1 + int(&c - casos)) << "the relay lost no answer";
+    EXPECT_EQ(razoes(), c.Guardado);
+    QStringList ditas = mensagens();
+    for (const QString& m : ditas)
+      for (const char* errado : {"NADA  FOI", "TENTE  NOVAMENTE", "OUTRA  ESTAÇÃO"})
+        EXPECT_FALSE(m.contains(QString::fromLatin1(errado))) << m.toStdString();
+    if (!c.Fora) {
+      EXPECT_TRUE(feito);
+      ASSERT_EQ(ditas.size(), 1) << ditas.join(u'\n').toStdString();
+      EXPECT_TRUE(ditas[0].startsWith(caiu) && ditas[0].endsWith(QString::fromUtf8(c.Kept))) << ditas[0].toStdString();
+      continue;
+    }
+    EXPECT_FALSE(feito);
+    ASSERT_EQ(ditas.size(), 1) << ditas.join(u'\n').toStdString();
+    EXPECT_TRUE(ditas[0].startsWith(semSABER)) << ditas[0].toStdString();
+    boxes.clear();
+    // Away: the next action does nothing and says so in short.
+    EXPECT_FALSE(f.Barra->rSalvar());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mensagens(), QStringList{rTextoAINDAsemRESPOSTA(1)});
+    boxes.clear();
+
+    // Back: the first action (the same save or delete again) looks, tells what was kept
+    // and does nothing more; the form ends as the action would have left it.
+    rele.Voltar();
+    EXPECT_FALSE(c.Oque == Excluir ? f.Barra->rDelete() : f.Barra->rSalvar());
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    ditas = mensagens();
+    ASSERT_EQ(ditas.size(), 1) << ditas.join(u'\n').toStdString();
+    EXPECT_TRUE(ditas[0].startsWith(caiu)) << ditas[0].toStdString();
+    EXPECT_TRUE(ditas[0].contains(QString::fromUtf8(c.Kept))) << ditas[0].toStdString();
+    EXPECT_FALSE(ditas[0].contains(QStringLiteral("NADA  FOI"))) << ditas[0].toStdString();
+    EXPECT_EQ(razoes(), c.Guardado);
+    EXPECT_EQ(f.Razao->ME->rTexto().trimmed(), QString());
+    EXPECT_FALSE(rGravacaoAconferir(1));
+    boxes.clear();
+  }
+}
+
+// A row of a list the bar writes along with the loaded record (an order's payables, say)
+// whose commit answer is lost and found kept: the save of the record that follows is not
+// refused as another workstation's change.
+TEST_F(RespostaTest, AListWriteKeptWithoutAnswerIsNotAnotherWorkstationsChange) {
+  FormCLIENTE f;
+  clienteCARREGADO(f);
+  if (HasFatalFailure()) return;
+  const bool gravou = f.Barra->rGravarNOregistro({QStringLiteral("fCliente")}, [this] {
+    QSqlQuery q(rConexaoSERVIDOR(1));
+    const bool ok = q.exec(QStringLiteral("UPDATE FCLIENTE SET RAZ_SOCIAL = 'ANA B'"));
+    rele.PerderRESPOSTA(false);
+    return ok;
+  });
+  QCoreApplication::processEvents();
+  ASSERT_EQ(rele.Perdidas(), 1);
+  EXPECT_TRUE(gravou);
+  EXPECT_EQ(razoes(), QStringList{"ANA B"});
+  EXPECT_EQ(mensagens().size(), 1) << mensagens().join(u'\n').toStdString();
+  EXPECT_TRUE(mensagens().value(0).endsWith(QStringLiteral("O  REGISTRO  FOI  GRAVADO")))
+      << mensagens().join(u'\n').toStdString();
+  boxes.clear();
+  f.Razao->ME->rSet(QStringLiteral("ANA C"));
+  EXPECT_TRUE(f.Barra->rSalvar());
+  EXPECT_EQ(mensagens(), QStringList{}) << mensagens().join(u'\n').toStdString();
+  EXPECT_EQ(razoes(), QStringList{"ANA C"});
+}
+
+// A new record's automatic code while the server does not answer: the user is told the
+// database did not answer, never that the code is missing, and nothing is stored; once
+// it is back the same save numbers and stores, and so does one after a restart nobody
+// noticed.
+TEST_F(ServidorTest, ANumberingWithoutAnswerIsToldAsTheOutageAndNumbersOnceItIsBack) {
+  FormCLIENTE f;
+  clienteCARREGADO(f);
+  if (HasFatalFailure()) return;
+  f.Barra->rClear();
+  ServidorFIREBIRD& servidor = rServidorDEteste();
+  servidor.Matar();
+  f.Razao->ME->rSet(QStringLiteral("BETO"));
+  EXPECT_FALSE(f.Barra->rSalvar());
+  QCoreApplication::processEvents();
+  QStringList ditas = mensagens();
+  ASSERT_EQ(ditas.size(), 1) << ditas.join(u'\n').toStdString();
+  EXPECT_TRUE(ditas[0].startsWith(QStringLiteral("O  BANCO  DE  DADOS  NÃO  RESPONDEU ..  SERVIDOR1")))
+      << ditas[0].toStdString();
+  EXPECT_EQ(f.Codigo->ME->rTexto().trimmed(), QString());
+  boxes.clear();
+  QString erro;
+  ASSERT_TRUE(servidor.Reiniciar(&erro)) << erro.toStdString();
+  EXPECT_TRUE(f.Barra->rSalvar());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(mensagens(), QStringList{rTextoCONEXAOrefeita(1)});
+  EXPECT_EQ(linhasAPARTE(QStringLiteral("SELECT NUM_CLIENTE, RAZ_SOCIAL FROM FCLIENTE ORDER BY 1")),
+            QStringList({"1|ANA", "2|BETO"}));
+  boxes.clear();
+
+  // Restarted while nothing ran: the next new record's numbering finds the connection
+  // lost, makes it again and numbers.
+  servidor.Matar();
+  ASSERT_TRUE(servidor.Reiniciar(&erro)) << erro.toStdString();
+  f.Barra->rClear();
+  f.Razao->ME->rSet(QStringLiteral("CARLA"));
+  EXPECT_TRUE(f.Barra->rSalvar());
+  QCoreApplication::processEvents();
+  for (const QString& m : mensagens()) EXPECT_FALSE(m.contains(QStringLiteral("INCOMPLETAS"))) << m.toStdString();
+  EXPECT_EQ(linhasAPARTE(QStringLiteral("SELECT NUM_CLIENTE, RAZ_SOCIAL FROM FCLIENTE ORDER BY 1")),
+            QStringList({"1|ANA", "2|BETO", "3|CARLA"}));
 }
