@@ -1499,19 +1499,19 @@ const CasoCONSULTA casosCONSULTA[] = {
      OrcamentoCLIENTE,
      {"120|8|BUFFET OITO"}},
     // A product typed with no description and below its minimum is refused as a product
-    // looked up is; at 50 it is stored with its description.
+    // looked up is; at its price it is stored with its description.
     {"ProductTypedWhileProductsCannotBeRead",
      ConsultaDOorcamento::Produto,
      "FPRODUTO",
      "NÃO  FOI  POSSIVEL  LER  A  TABELA  FPRODUTO",
      OrcamentoITENS,
-     {"120|G1|C1|CAIXA|50"}},
+     {"120|G1|C1|CAIXA|60"}},
     {"ProductTypedDuringAnOutage",
      ConsultaDOorcamento::Produto,
      "",
      OrcamentoSEMresposta,
      OrcamentoITENS,
-     {"120|G1|C1|CAIXA|50"}},
+     {"120|G1|C1|CAIXA|60"}},
     // An order whose address could not be read is not copied; copied once it can be, the
     // quote has its address.
     {"OrderCopiedWhileItsAddressesCannotBeRead",
@@ -1610,13 +1610,15 @@ TEST_P(ConsultaFALHA, ALookUpThatCannotReadIsToldLeavesNothingAndIsNotSaved) {
   switch (c.Consulta) {
   case ConsultaDOorcamento::Cliente: EXPECT_TRUE(salvar()) << todas().toStdString(); break;
   case ConsultaDOorcamento::Produto:
-    // Looked up now: its minimum holds, as it does for a product looked up, and puts the
-    // price at the minimum.
+    // Looked up now: its minimum holds, as it does for a product looked up; at its own
+    // price it is stored with its description.
     EXPECT_FALSE(salvar());
     EXPECT_TRUE(mostrou("O  valor  unitário  não  pode  estar  abaixo  do  minimo .. Grupo = G1 .. Codigo = C1"))
         << todas().toStdString();
     EXPECT_EQ(falha.Linhas("SELECT COUNT(*) FROM FIORCA"), QStringList{"0"});
     EXPECT_EQ(sg->rGetCELL(r, "DESCRICAO").trimmed(), "CAIXA");
+    digitarCELULA(f, 0, "PRECO", "60");
+    boxes.clear();
     EXPECT_TRUE(salvar()) << todas().toStdString();
     break;
   case ConsultaDOorcamento::CopiaPEDIDO:
