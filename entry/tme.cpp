@@ -4,6 +4,7 @@
 #include "app/fv1.h"
 #include "app/menuprincipal.h"
 #include "core/catalogo/camposdef.h"
+#include "core/catalogo/catalogo.h"
 #include "core/texto/convert.h"
 #include "core/estado/deferred.h"
 #include "ui/impressao/impressao.h"
@@ -16,6 +17,7 @@
 #include "core/texto/textcase.h"
 #include "core/texto/texttools.h"
 #include "ui/controles/walkers.h"
+#include "data/conexoes.h"
 #include "data/tqs.h"
 #include "entry/instalar.h"
 #include "entry/logentrada.h"
@@ -269,7 +271,7 @@ void TME::rSetInfoDIGITE(const QString& Value) {
   e.rRepetir = TIPOprocedureMETHOD(this, [this] { rRepetir(); });
   e.rSetRIC = TIPOprocedureMETHOD(this, [this] { rSetRIC(); });
   e.rClear = TIPOprocedureMETHOD(this, [this] { rClear(); });
-  e.rExit = TIPOprocedureMETHOD(this, [this] { rExit(); });
+  e.rExit = TIPOprocedureMETHOD(this, [this] { rExitCONFERIR(); });
   e.rSetCONTEUDO = TIPOprocedureMETHODstr(this, [this](const QString& t) { rSet(t); });
   e.Frame = frameDA(this);
   e.Mask_Edit = this;
@@ -461,7 +463,15 @@ void TME::rExit() {
   }
 }
 
+void TME::rExitCONFERIR() {
+  rExit();
+  if (Consulta.Conferir(rTexto(), [this] { return rLocalizarENTER(); })) return;
+  ExitOKsys = false;
+  rUTILsaidaAVISADA();
+}
+
 void TME::rClear() {
+  Consulta.Esquecer();
   if (Not_CLEAR) return;
   if (!TabelaAutoCODIGO.trimmed().isEmpty()) {
     rAutoCODIGO();
@@ -580,27 +590,96 @@ void TME::rPassosENTER(bool ComPROXIMO) {
   if (ComPROXIMO && !ProximoDIGITE.trimmed().isEmpty()) rUTILfocarDIGITE(ProximoDIGITE);
 }
 
-void TME::rLocalizarENTER() {
-  rMElocalizarENTER(NumRIC, TabelaDIGITE, OutrasChavesDIGITE, ISchaveCADASTRO, CamposPESQsPREENCHE, rTexto(),
-                    parentWidget());
+ConsultaENTER TME::rLocalizarENTER() {
+  const QString valor = rTexto();
+  const ConsultaENTER r = rMElocalizarENTER(NumRIC, TabelaDIGITE, OutrasChavesDIGITE, ISchaveCADASTRO,
+                                            CamposPESQsPREENCHE, valor, parentWidget());
+  Consulta.Anotar(r, valor);
+  return r;
 }
 
-void rMElocalizarENTER(qint32 NumRIC, const QString& TabelaDIGITE, const QString& OutrasChavesDIGITE,
-                       bool ISchaveCADASTRO, const QString& CamposPESQsPREENCHE, const QString& Valor, QWidget* Pai) {
+void ConsultaNAOlida::Anotar(ConsultaENTER Resultado, const QString& Valor) {
+  pendente_ = Resultado == ConsultaENTER::Falhou;
+  valor_ = Valor;
+}
+
+bool ConsultaNAOlida::Conferir(const QString& Valor, const std::function<ConsultaENTER()>& Localizar) {
+  if (!pendente_) return true;
+  if (Valor != valor_) {
+    // Another value was given since (typed values are looked up as they are left).
+    pendente_ = false;
+    return true;
+  }
+  return Localizar() != ConsultaENTER::Falhou;
+}
+
+namespace {
+
+// The controls around Pai that a record of the table fills (every entry of the form whose
+// field the table declares, or those of CamposPESQsPREENCHE), the entry itself left as
+// typed: emptied.
+void esvaziarPREENCHIDOs(qint32 NumRIC, const QString& TabelaDIGITE, const QString& CamposPESQsPREENCHE, QWidget* Pai) {
+  ArrayString daTABELA;
+  rUTILcamposTABELA(daTABELA, rUTILtabelaDoSQL(TabelaDIGITE));
+  if (daTABELA.isEmpty()) return;
+  ArrayString listados;
+  if (!CamposPESQsPREENCHE.trimmed().isEmpty()) {
+    ArrayString itens;
+    rUTILsplit(itens, CamposPESQsPREENCHE, QStringLiteral(";"));
+    for (const QString& item : std::as_const(itens)) {
+      const qsizetype igual = item.indexOf(QLatin1Char('='));
+      if (!item.trimmed().isEmpty()) listados << (igual < 0 ? item : item.mid(igual + 1)).trimmed();
+    }
+  }
+  const QWidget* janela = Pai ? Pai->window() : nullptr;
+  const QString form = janela ? janela->objectName() : QString();
+  for (qint32 i = 0; i < RICsys.size(); ++i) {
+    const RegInfoControls& e = RICsys[i];
+    if (i == NumRIC || e.Campo.isEmpty() || !e.Mask_Edit || !e.rSetCONTEUDO) continue;
+    if (!form.isEmpty() && !rUTILigual(e.Formulario, form)) continue;
+    if (listados.isEmpty() ? rUTILindexOF(e.Campo, daTABELA) < 0 : rUTILindexOF(e.Campo, listados) < 0) continue;
+    const TIPOprocedureMETHODstr hook = e.rSetCONTEUDO;
+    hook(QString());
+  }
+}
+
+}  // namespace
+
+ConsultaENTER rMElocalizarENTER(qint32 NumRIC, const QString& TabelaDIGITE, const QString& OutrasChavesDIGITE,
+                                bool ISchaveCADASTRO, const QString& CamposPESQsPREENCHE, const QString& Valor,
+                                QWidget* Pai) {
   // The record search runs on the data module's main query.
   if (!fV1) {
     rServicoAUSENTE("módulo de dados");
-    return;
+    return ConsultaENTER::NaoACHOU;
   }
-  if (NumRIC < 0 || NumRIC >= RICsys.size()) return;
+  if (NumRIC < 0 || NumRIC >= RICsys.size()) return ConsultaENTER::NaoACHOU;
   ArrayString nomes{RICsys[NumRIC].Campo};
   ArrayString outras;
   rUTILsplit(outras, OutrasChavesDIGITE, QStringLiteral(";"));
   for (const QString& o : std::as_const(outras))
     if (!o.trimmed().isEmpty()) nomes << o.trimmed();
+  // A name whose statement failed may only be a value of another type than its field's
+  // (a text tried on a number field): the search goes on. It could not read when the
+  // connection was lost, or when no name was read at all.
+  bool falhou = false, leu = false;
+  const auto naoLIDA = [&] {
+    esvaziarPREENCHIDOs(NumRIC, TabelaDIGITE, CamposPESQsPREENCHE, Pai);
+    rAvisarSEMresposta();
+    return ConsultaENTER::Falhou;
+  };
   for (const QString& nome : std::as_const(nomes)) {
-    if (!fV1->rQsLOCATE(TabelaDIGITE, nome, Valor)) continue;
+    if (!fV1->rQsLOCATE(TabelaDIGITE, nome, Valor)) {
+      if (!fV1->rFalhouLOCATE()) {
+        leu = true;
+        continue;
+      }
+      falhou = true;
+      if (rFalhouPORconexao()) return naoLIDA();
+      continue;
+    }
     TQs* q = fV1->QsSYS;
+    const quint64 marca = rMarcaFALHAS();
     try {
       if (ISchaveCADASTRO) {
         // The whole record loads through the form's tables-to-controls entry: the record
@@ -615,12 +694,16 @@ void rMElocalizarENTER(qint32 NumRIC, const QString& TabelaDIGITE, const QString
         else
           rUTILpreencherCAMPOs(Pai, CamposPESQsPREENCHE);
       }
-      return;
+      // The record found, not read whole, is no record loaded.
+      if (rFalhouDESDE(marca)) return naoLIDA();
+      return ConsultaENTER::Achou;
     } catch (...) {
       // the next name is tried
       rUTILlogFALHA(lcEntrada, QStringLiteral("carregar o registro achado por ") + nome);
+      if (rFalhouDESDE(marca)) return naoLIDA();
     }
   }
+  return falhou && !leu ? naoLIDA() : ConsultaENTER::NaoACHOU;
 }
 
 void TME::rKeyTECLADO(QChar KeyCHAR, quint16 KeyWORD) {

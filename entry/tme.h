@@ -55,11 +55,36 @@ QString rMEprepararAutoCOMPLETA(const QString& Value, TQs*& Qs, QString& CampoCH
 // SoMESMAorigem, it came from the entry's own origin table), Set takes its value; the
 // entry's TabelaORIGEMatual is emptied in any case.
 void rMEsetRIC(qint32 NumRIC, bool SoMESMAorigem, const std::function<void(const QString&)>& Set);
+// What a look-up came to: a record found (and what it fills filled), no record, or a read
+// that failed.
+enum class ConsultaENTER { Achou, NaoACHOU, Falhou };
 // The search on Enter: the entry's field, then the further key fields, each looked up
 // in TabelaDIGITE with the value; the first hit loads the register (ISchaveCADASTRO)
-// or fills the controls around Pai (all, or those of CamposPESQsPREENCHE).
-void rMElocalizarENTER(qint32 NumRIC, const QString& TabelaDIGITE, const QString& OutrasChavesDIGITE,
-                       bool ISchaveCADASTRO, const QString& CamposPESQsPREENCHE, const QString& Valor, QWidget* Pai);
+// or fills the controls around Pai (all, or those of CamposPESQsPREENCHE). A search
+// that could not read (the connection lost, or no name read at all, or the record found
+// not loaded whole) is no "not found": the user is told (the table and the database's
+// words, or that the database did not answer), and the controls a record of the table
+// fills are emptied, so that nothing of the record shown before stays beside the value
+// typed.
+ConsultaENTER rMElocalizarENTER(qint32 NumRIC, const QString& TabelaDIGITE, const QString& OutrasChavesDIGITE,
+                                bool ISchaveCADASTRO, const QString& CamposPESQsPREENCHE, const QString& Valor,
+                                QWidget* Pai);
+
+// The value of an entry whose look-up could not read. The entry's check (the slot's
+// rExit, run when a save, an approval or a print validates the form) looks it up again
+// while the entry still holds it, and refuses the entry, told, while it still cannot be
+// read; another value, or a clear, forgets it.
+class ConsultaNAOlida {
+public:
+  void Anotar(ConsultaENTER Resultado, const QString& Valor);
+  void Esquecer() { pendente_ = false; }
+  // True when nothing is pending for Valor, or Localizar no longer fails.
+  bool Conferir(const QString& Valor, const std::function<ConsultaENTER()>& Localizar);
+
+private:
+  bool pendente_ = false;
+  QString valor_;
+};
 
 class TME : public QLineEdit {
   Q_OBJECT
@@ -175,7 +200,10 @@ private:
   void MEKeyUp(int Key);
   void MEEnter();
   void MEExit();
-  void rLocalizarENTER();
+  ConsultaENTER rLocalizarENTER();
+  // The slot's exit check: the exit, then a look-up that could not read looked up again.
+  void rExitCONFERIR();
+  ConsultaNAOlida Consulta;
   void rCalcularCONTEUDO();
   void rInserirTECLA(QKeyEvent* Evento, QChar Key);
   QString tipo() const;

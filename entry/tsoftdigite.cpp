@@ -12,6 +12,7 @@
 #include "core/estado/state.h"
 #include "core/texto/textcase.h"
 #include "core/texto/texttools.h"
+#include "data/conexoes.h"
 #include "data/tqs.h"
 #include "entry/barra/tdbg.h"
 #include "entry/grade/tsg.h"
@@ -171,7 +172,20 @@ void TSoftDIGITE::validarBOTAO(TBotao* b) {
   bool achou = false;
   if (fV1) {
     achou = fV1->rQsLOCATE(b->TabelaORIGEM, campo, texto);
-    if (!achou && rUTILtemACENTO(texto)) achou = fV1->rQsLOCATEsemACENTO(b->TabelaORIGEM, campo, texto);
+    bool falhou = !achou && fV1->rFalhouLOCATE();
+    if (!achou && !falhou && rUTILtemACENTO(texto)) {
+      achou = fV1->rQsLOCATEsemACENTO(b->TabelaORIGEM, campo, texto);
+      falhou = !achou && fV1->rFalhouLOCATE();
+    }
+    if (falhou) {
+      // Not read is not "not registered": a save hears why it is refused.
+      ExitOKsys = false;
+      if (SalvandoSYS) {
+        rAvisarSEMresposta();
+        rUTILsaidaAVISADA();
+      }
+      return;
+    }
   }
   if (achou) return;
   // An empty entry that may stay empty is not a missing value.

@@ -511,7 +511,14 @@ void TfrmOrcaEVENTO::rCopiarPEDIDO() {
   // A new record first, so that the copy never lands on the quote shown before.
   EpcaBARRA1->rClear();
   const QString numero = dOrcamento->ME->rTexto();
+  const quint64 marca = rMarcaFALHAS();
   if (!egPEDIDOs->rTABELAsTOcontrols(universal)) {
+    if (rFalhouDESDE(marca)) {
+      // Told as the table that could not be read: nothing of the order stays, the form is
+      // a new quote again.
+      EpcaBARRA1->rClear();
+      return;
+    }
     rMenSmallAVISO(MensagemREGISTROinvalido);
     return;
   }

@@ -6,6 +6,7 @@
 #include "core/catalogo/catalogo.h"
 #include "core/estado/state.h"
 #include "core/texto/textcase.h"
+#include "data/conexoes.h"
 #include "data/dataset.h"
 #include "data/tqs.h"
 #include "entry/barra/tepcabarra.h"
@@ -55,9 +56,40 @@ bool rCarregarTABELAsGRID(QWidget* Grade, const QStringList& Origens, const QStr
   const QString form = formDO(Grade);
   TQs& grid = *fV1->QsEPCAgrid;
   TQs& zero = *fV1->QsEPCAzero;
+  // A record one of whose tables could not be read is not loaded (a copy of it is no
+  // copy): the user is told, once, and what was filled from it goes.
+  const quint64 marca = rMarcaFALHAS();
+  const auto naoLIDO = [&] {
+    const bool conexao = rFalhouPORconexao();
+    const QString tabela = rTabelaDAultimaFALHA();
+    const QString motivo = rMotivoDAultimaFALHA().trimmed();
+    for (RegInfoControls& r : RICsys) {
+      if (r.Flag || !rUTILigual(r.Formulario, form)) continue;
+      r.Flag = true;
+      if (r.rSetFromTABLE || r.StringGRID) {
+        if (r.rClear) r.rClear();
+      } else if (r.rSetCONTEUDO) {
+        r.rSetCONTEUDO(QString());
+      }
+    }
+    // The failure told is the read's, not one a clear above may have met.
+    if (conexao) {
+      rAvisarSEMresposta();
+    } else {
+      rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  LER  ") +
+                   (tabela.trimmed().isEmpty() ? QStringLiteral("O  REGISTRO")
+                                               : QStringLiteral("A  TABELA  ") + tabela.trimmed().toUpper()) +
+                   QStringLiteral(" ..  O  REGISTRO  NÃO  FOI  CARREGADO") +
+                   (motivo.isEmpty() ? QString() : QStringLiteral("  ..  ") + motivo.left(500)));
+    }
+    return false;
+  };
   const QString primeira = Origens.first().section(QLatin1Char(';'), 0, 0);
-  if (!fV1->rQsLOCATE(grid, primeira, IdentificadorUNIVERSAL, IdentificadorUNIVERSALvalor)) return false;
+  const bool achou = fV1->rQsLOCATE(grid, primeira, IdentificadorUNIVERSAL, IdentificadorUNIVERSALvalor);
+  if (rFalhouDESDE(marca)) return naoLIDO();
+  if (!achou) return false;
   fV1->rQsLOCATE(zero, primeira, IdentificadorUNIVERSAL, IdentificadorUNIVERSALvalor);
+  if (rFalhouDESDE(marca)) return naoLIDO();
   for (qsizetype k = 0; k < Origens.size(); ++k) {
     const QStringList partes = Origens[k].split(QLatin1Char(';'));
     const QString tabela = partes.value(0);
@@ -66,7 +98,9 @@ bool rCarregarTABELAsGRID(QWidget* Grade, const QStringList& Origens, const QStr
       rUTILcamposDOindice(chave, tabela, partes.value(1));
       ArrayString valores;
       for (const QString& c : chave) valores << (temCAMPO(zero, c) ? zero.rAsString(c) : QString());
-      if (!fV1->rQsLOCATE(grid, tabela, chave, valores)) continue;
+      const bool linha = fV1->rQsLOCATE(grid, tabela, chave, valores);
+      if (rFalhouDESDE(marca)) return naoLIDO();
+      if (!linha) continue;
     }
     const QString destino = Destinos.value(k).section(QLatin1Char(';'), 0, 0);
     for (RegInfoControls& r : RICsys) {
@@ -74,6 +108,7 @@ bool rCarregarTABELAsGRID(QWidget* Grade, const QStringList& Origens, const QStr
       if (!r.TabelaORIGEM.isEmpty() && !rUTILigual(r.TabelaORIGEM, destino)) continue;
       if (r.rSetFromTABLE) {
         // A string-grid control: the rows of this table that share the located row's key.
+        r.Flag = false;
         if (r.rClear) r.rClear();
         ArrayString chave;
         rUTILcamposDOindice(chave, tabela, partes.value(1));
@@ -83,12 +118,14 @@ bool rCarregarTABELAsGRID(QWidget* Grade, const QStringList& Origens, const QStr
           // Read from this table, which need not be the grid's own (an order's items
           // copied into a quote's).
           TQs& qs = *fV1->QsSG;
-          if (fV1->rQsLOCATE(qs, tabela, chave, valores, true)) g->rSet(qs);
+          const bool linhas = fV1->rQsLOCATE(qs, tabela, chave, valores, true);
+          if (rFalhouDESDE(marca)) return naoLIDO();
+          if (linhas) g->rSet(qs);
           if (g->ExitSETsg) g->ExitSETsg();
         } else {
           r.rSetFromTABLE(chave, valores);
         }
-        r.Flag = false;
+        if (rFalhouDESDE(marca)) return naoLIDO();
         if (r.rExit) r.rExit();
       } else if (r.rSetCONTEUDO && !r.Campo.isEmpty() && temCAMPO(grid, r.Campo)) {
         r.rSetCONTEUDO(grid.rAsString(r.Campo));
@@ -96,6 +133,7 @@ bool rCarregarTABELAsGRID(QWidget* Grade, const QStringList& Origens, const QStr
       }
     }
   }
+  if (rFalhouDESDE(marca)) return naoLIDO();
   return true;
 }
 
@@ -125,9 +163,11 @@ void TEpcaGRID::rDuploCLICK() {
       entregarSG();
       rShowPAGEcontrol(DBG);
     } else if (!slTABELAsORIGEM.isEmpty()) {
+      // A record that could not be read has been told as that.
+      const quint64 marca = rMarcaFALHAS();
       if (rTABELAsTOcontrols(q.rAsString(IdentificadorUNIVERSAL)))
         rShowPAGEcontrol(DBG);
-      else
+      else if (!rFalhouDESDE(marca))
         rMenSmallAVISO(MensagemREGISTROinvalido);
     } else if (BarraEPCA) {
       if (!entregarBARRA()) rMenSmallAVISO(MensagemREGISTROinvalido);

@@ -8,6 +8,7 @@
 #include "core/estado/state.h"
 #include "core/estado/suporte.h"
 #include "core/texto/textcase.h"
+#include "data/conexoes.h"
 #include "data/tqs.h"
 #include "entry/barra/filtromescbs.h"
 #include "entry/barra/navegacaogrid.h"
@@ -396,7 +397,10 @@ void TEpcaGRIDmini::rDuploCLICK() {
     if (sgDIGITE) {
       rEntregarLINHAsg(sgDIGITE, q);
     } else if (!slTABELAsORIGEM.isEmpty()) {
-      if (!rTABELAsTOcontrols(q.rAsString(IdentificadorUNIVERSAL))) rMenSmallAVISO(MensagemREGISTROinvalido);
+      // A record that could not be read has been told as that.
+      const quint64 marca = rMarcaFALHAS();
+      if (!rTABELAsTOcontrols(q.rAsString(IdentificadorUNIVERSAL)) && !rFalhouDESDE(marca))
+        rMenSmallAVISO(MensagemREGISTROinvalido);
     } else if (BarraEPCA) {
       if (!entregarBARRA()) rMenSmallAVISO(MensagemREGISTROinvalido);
     } else {

@@ -97,7 +97,7 @@ void TCB::rInicializacao(const QString& Value) {
   e.rRepetir = TIPOprocedureMETHOD(this, [this] { rRepetir(); });
   e.rSetRIC = TIPOprocedureMETHOD(this, [this] { rSetRIC(); });
   e.rClear = TIPOprocedureMETHOD(this, [this] { rClear(); });
-  e.rExit = TIPOprocedureMETHOD(this, [this] { rExit(); });
+  e.rExit = TIPOprocedureMETHOD(this, [this] { rExitCONFERIR(); });
   e.Frame = FrameDONO ? FrameDONO : rUTILframeDoControle(parentWidget());
   e.ComboBox = this;
 
@@ -295,7 +295,23 @@ void TCB::rExit() {
   }
 }
 
+ConsultaENTER TCB::rLocalizarENTER() {
+  const QString valor = texto();
+  const ConsultaENTER r = rMElocalizarENTER(NumRIC, TabelaDIGITE, OutrasChavesDIGITE, ISchaveCADASTRO,
+                                            CamposPESQsPREENCHE, valor, parentWidget());
+  Consulta.Anotar(r, valor);
+  return r;
+}
+
+void TCB::rExitCONFERIR() {
+  rExit();
+  if (Consulta.Conferir(texto(), [this] { return rLocalizarENTER(); })) return;
+  ExitOKsys = false;
+  rUTILsaidaAVISADA();
+}
+
 void TCB::rClear() {
+  Consulta.Esquecer();
   if (!TabelaAutoCODIGO.trimmed().isEmpty()) {
     rAutoCODIGO();
   } else {
@@ -386,9 +402,7 @@ void TCB::CBKeyPress(QChar& Key) {
   if (Key == QChar(vkRETURN)) {
     Key = QChar();
     if (ExecEnterKEY) ExecEnterKEY();
-    if (!TabelaDIGITE.trimmed().isEmpty())
-      rMElocalizarENTER(NumRIC, TabelaDIGITE, OutrasChavesDIGITE, ISchaveCADASTRO, CamposPESQsPREENCHE, texto(),
-                        parentWidget());
+    if (!TabelaDIGITE.trimmed().isEmpty()) rLocalizarENTER();
   }
   rMEexecutar(AExecKeyPRESS);
   if (!PodeEDITAR) Key = QChar();

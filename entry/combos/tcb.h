@@ -12,6 +12,7 @@
 // edit directly are handed to the combo's own steps first.
 #include "core/estado/controlregs.h"
 #include "core/types.h"
+#include "entry/tme.h"
 
 #include <QComboBox>
 
@@ -130,7 +131,10 @@ private:
   void CBKeyUp(int Key);
   void CBEnter();
   void CBChange();
-  void rLocalizarENTER();
+  ConsultaENTER rLocalizarENTER();
+  // The slot's exit check: the exit, then a look-up that could not read looked up again.
+  void rExitCONFERIR();
+  ConsultaNAOlida Consulta;
   void rAutoCOMPLETAR();
   void rMostrar(const QString& Texto);
   // The field's size limits what is typed; with option codes the edit also holds an

@@ -12,6 +12,7 @@
 #include "core/texto/sqltext.h"
 #include "core/estado/state.h"
 #include "core/texto/textcase.h"
+#include "ui/controles/registrocontroles.h"
 #include "ui/controles/walkers.h"
 #include "entry/grade/tsgmodelo.h"
 #include "entry/tme.h"
@@ -251,7 +252,12 @@ void TSG::rInicializacao() {
   e.rSetFromTABLE =
       TIPOprocedureMETHOD2array(this, [this](const ArrayString& c, const ArrayString& v) { rSetFromTABLE(c, v); });
   e.rSAVE = TIPOprocedureMETHOD(this, [this] { rSAVE(); });
-  e.rExit = TIPOprocedureMETHOD(this, [this] { rExit(); });
+  e.rExit = TIPOprocedureMETHOD(this, [this] {
+    rExit();
+    if (rBuscasCONFERIDAs()) return;
+    ExitOKsys = false;
+    rUTILsaidaAVISADA();
+  });
   e.rClear = TIPOprocedureMETHOD(this, [this] { rClear(); });
 
   // 16. Sorting as the cell editor opens again in the same row.

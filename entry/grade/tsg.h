@@ -246,7 +246,19 @@ public:
   void rProximaCELULA(qint32 nlCol, qint32 nlRow);
 
   // ---- lookup fill
+  // A look-up that could not read is told (the table and the database's words, or that
+  // the database did not answer), empties what it would have written in the row (the
+  // typed key stays) and is noted by the row's key: the grid's check (the slot's rExit,
+  // run when a save validates the form) looks every row of a noted key up again and
+  // refuses the grid, told, while one still cannot be read. A clear forgets them.
   bool rBuscaPREENCHE();
+  // The rows whose look-up could not read (their key values, as rChaveBUSCA gives them).
+  QSet<QString> BuscasNAOlidas;
+  // The key values of the row that the lookup fill looks up by, joined.
+  QString rChaveBUSCA(qint32 nlRow) const;
+  // The grid's check for a save: every row of a noted key looked up again; false (told)
+  // while one still cannot be read.
+  bool rBuscasCONFERIDAs();
 
   // ---- calculated columns and totals
   // Evaluates every calculation line over every data row. A line is a result, "=",
@@ -496,6 +508,9 @@ private:
   // position in the fixed view; -1 when none.
   qint32 rBordaCOLUNA(QTableView* Visao, int x) const;
   qint32 rBordaLINHA(QTableView* Visao, int y) const;
+  // The lookup fill of one row (the current row for the BuscaPREENCHEm hook).
+  enum class BuscaLINHA { Achou, NaoACHOU, Falhou };
+  BuscaLINHA rBuscarLINHA(qint32 nlRow);
   // Helpers of the row operations and the exit.
   bool rLinhaPREENCHIDA(qint32 nlRow) const;
   void rValoresPORcampo(const QStringList& Linhas, bool SoPREENCHIDAS);

@@ -153,6 +153,7 @@ void TSG::rValoresPORcampo(const QStringList& Linhas, bool SoPREENCHIDAS) {
 }
 
 void TSG::rClear() {
+  BuscasNAOlidas.clear();
   if (!InINI) return;
   rFecharEDITOR();
   // 1. What the clear removes, kept for the repeat; the buffer always covers the rows.

@@ -1460,3 +1460,179 @@ TEST_F(OrcaEVENTO, AfterARefusedQuantityTheQuantityTypedAgainIsTaken) {
   EXPECT_EQ(sg->rGetCELL(sg->RowINI, "TOTAL_DO_ITEM"), "125,00");
   platform::setPresenter(&boxes);
 }
+
+namespace {
+
+// What the clerk looks up on the quote form while the look-up cannot read: a client
+// number typed and Enter, a product code typed into the item grid and Enter, an order
+// of the order list copied into a new quote.
+enum class ConsultaDOorcamento { Cliente, Produto, CopiaPEDIDO };
+
+struct CasoCONSULTA {
+  const char* Nome;
+  ConsultaDOorcamento Consulta;
+  const char* Tabela;    // made unreadable; "" for the database file shut down
+  const char* Caixa;     // how the one box told at the look-up begins
+  const char* Guardado;  // what is stored in the end
+  QStringList Esperado;
+};
+
+const char* const OrcamentoSEMresposta = "O  BANCO  DE  DADOS  NÃO  RESPONDEU";
+const char* const OrcamentoCLIENTE = "SELECT ORCAMENTO, NUM_CLIENTE, RAZ_SOCIAL FROM FORCA";
+const char* const OrcamentoITENS =
+    "SELECT I.ORCAMENTO, I.GRUPO, I.CODIGO, I.DESCRICAO, CAST(I.PRECO AS INTEGER) FROM FIORCA I";
+const char* const OrcamentoCOPIAS =
+    "SELECT O.NUM_CLIENTE, COALESCE(E.RUA, '-') FROM FORCA O LEFT JOIN FENDORCA E ON E.ORCAMENTO = O.ORCAMENTO";
+
+const CasoCONSULTA casosCONSULTA[] = {
+    // Client 8 typed over client 7 is saved with client 8's name, never with 7's.
+    {"ClientTypedWhileClientsCannotBeRead",
+     ConsultaDOorcamento::Cliente,
+     "FCLIENTE",
+     "NÃO  FOI  POSSIVEL  LER  A  TABELA  FCLIENTE",
+     OrcamentoCLIENTE,
+     {"120|8|BUFFET OITO"}},
+    {"ClientTypedDuringAnOutage",
+     ConsultaDOorcamento::Cliente,
+     "",
+     OrcamentoSEMresposta,
+     OrcamentoCLIENTE,
+     {"120|8|BUFFET OITO"}},
+    // A product typed with no description and below its minimum is refused as a product
+    // looked up is; at its price it is stored with its description.
+    {"ProductTypedWhileProductsCannotBeRead",
+     ConsultaDOorcamento::Produto,
+     "FPRODUTO",
+     "NÃO  FOI  POSSIVEL  LER  A  TABELA  FPRODUTO",
+     OrcamentoITENS,
+     {"120|G1|C1|CAIXA|60"}},
+    {"ProductTypedDuringAnOutage",
+     ConsultaDOorcamento::Produto,
+     "",
+     OrcamentoSEMresposta,
+     OrcamentoITENS,
+     {"120|G1|C1|CAIXA|60"}},
+    // An order whose address could not be read is not copied; copied once it can be, the
+    // quote has its address.
+    {"OrderCopiedWhileItsAddressesCannotBeRead",
+     ConsultaDOorcamento::CopiaPEDIDO,
+     "FENDPEDIDO",
+     "NÃO  FOI  POSSIVEL  LER  A  TABELA  FENDPEDIDO",
+     OrcamentoCOPIAS,
+     {"7|RUA P"}},
+};
+
+class ConsultaFALHA : public OrcaEVENTO, public ::testing::WithParamInterface<CasoCONSULTA> {};
+
+}  // namespace
+
+// A look-up that cannot read is told once, in the words of its cause, leaves nothing of
+// the record shown before, and no save takes it for done until it is read: the save made
+// while it still cannot read is refused and stores nothing; the one made once it can,
+// looks it up again and stores what a look-up that worked would have.
+TEST_P(ConsultaFALHA, ALookUpThatCannotReadIsToldLeavesNothingAndIsNotSaved) {
+  const CasoCONSULTA& c = GetParam();
+  abrir("S", "S");
+  sql("INSERT INTO FCLIENTE (NUM_CLIENTE, RAZ_SOCIAL, RESTRICAO) VALUES (8, 'BUFFET OITO', 'N')");
+  sql("INSERT INTO FPRODUTO (NUM_PRODUTO, GRUPO, CODIGO, DESCRICAO, QUANTIDADE, PRECO, MINIMO, VERIFICARESTOQUE) "
+      "VALUES (1, 'G1', 'C1', 'CAIXA', 50, 60, 50, 'N')");
+  f->show();
+  f->activateWindow();
+  QApplication::setActiveWindow(f);
+  TSG* sg = grade();
+  const int r = sg->RowINI;
+  switch (c.Consulta) {
+  case ConsultaDOorcamento::Cliente:
+    cabecalho("120");
+    // Looked up as it works: client 7's name.
+    ASSERT_TRUE(rDigitarNOcampo(f->sdNUM_CLIENTE->ME, "7"));
+    ASSERT_EQ(f->sdRaz_SOCIAL->ME->rTexto().trimmed(), "FESTAS LTDA") << todas().toStdString();
+    break;
+  case ConsultaDOorcamento::Produto: cabecalho("120"); break;
+  case ConsultaDOorcamento::CopiaPEDIDO:
+    sql("INSERT INTO FPEDI (PEDIDO, ORCAMENTO, NUM_CLIENTE, RAZ_SOCIAL, GEROU_OUTRO_DOC, DATAINI, DATAFIM, ENTREGA, "
+        "RETORNO, IDENTIFICADORUNIVERSAL) VALUES (77, '99', 7, 'FESTAS LTDA', 'S', '2018-03-10', '2018-03-12', "
+        "'2018-03-10', '2018-03-12', 'P77')");
+    for (const char* codigo : {"C5", "C6"})
+      sql("INSERT INTO FIPEDI (PEDIDO, GRUPO, CODIGO, QUANTIDADE, DIARIAS, PRECO, VALOR_SEM_DESCONTO, TOTAL_DO_ITEM) "
+          "VALUES (77, 'G1', ?, 3, 1, 4, 12, 12)",
+          {QString::fromLatin1(codigo)});
+    sql("INSERT INTO FENDPEDIDO (PEDIDO, RUA) VALUES (77, 'RUA P')");
+    f->egPEDIDOs->rRefreshATUALIZAR();
+    ASSERT_EQ(f->egPEDIDOs->DBG->model()->rowCount(), 1);
+    break;
+  }
+  if (HasFatalFailure()) return;
+
+  FalhaBANCO falha(banco->arquivo());
+  const QString tabela = QString::fromLatin1(c.Tabela);
+  ASSERT_EQ(tabela.isEmpty() ? falha.Desligar() : falha.Ilegivel(tabela), QString());
+  boxes.clear();
+  switch (c.Consulta) {
+  case ConsultaDOorcamento::Cliente:
+    ASSERT_TRUE(rDigitarNOcampo(f->sdNUM_CLIENTE->ME, "8"));
+    // Client 7's name does not stay beside client 8.
+    EXPECT_EQ(f->sdRaz_SOCIAL->ME->rTexto().trimmed(), "") << todas().toStdString();
+    break;
+  case ConsultaDOorcamento::Produto: digitarCELULA(f, 0, "CODIGO", "C1"); break;
+  case ConsultaDOorcamento::CopiaPEDIDO:
+    f->egPEDIDOs->sbSelect->click();
+    // Nothing of the order is left on the form.
+    for (TSG* g : {sg, f->dsgEndFISCAL->SG})
+      EXPECT_EQ(g->rGetNotEMPTY(g->rCAMPOs().value(0)).size(), 0) << g->objectName().toStdString();
+    EXPECT_EQ(f->sdNUM_CLIENTE->ME->rTexto().trimmed(), "") << todas().toStdString();
+    break;
+  }
+  QCoreApplication::processEvents();
+  const QStringList contado = mensagens();
+  ASSERT_FALSE(contado.isEmpty());
+  EXPECT_TRUE(contado.first().startsWith(QString::fromUtf8(c.Caixa))) << todas().toStdString();
+  EXPECT_EQ(contado.size(), 1) << todas().toStdString();
+  if (c.Consulta == ConsultaDOorcamento::Produto) {
+    // The price typed below the minimum the product was not read with.
+    digitarCELULA(f, 0, "QUANTIDADE", "1");
+    digitarCELULA(f, 0, "PRECO", "40");
+  }
+
+  // Saved while it still cannot read: refused.
+  boxes.clear();
+  for (int i = 0; i < 6; ++i) boxes.pushButton(SIM);
+  EXPECT_FALSE(salvar());
+  EXPECT_FALSE(mostrou("O  CONTEÚDO  DO  CAMPO")) << todas().toStdString();
+  ASSERT_EQ(tabela.isEmpty() ? falha.Religar() : falha.Legivel(tabela), QString());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(falha.Linhas("SELECT COUNT(*) FROM FORCA"), QStringList{"0"});
+  EXPECT_EQ(falha.Linhas("SELECT COUNT(*) FROM FIORCA"), QStringList{"0"});
+
+  // Saved once it can.
+  boxes.clear();
+  for (int i = 0; i < 6; ++i) boxes.pushButton(SIM);
+  switch (c.Consulta) {
+  case ConsultaDOorcamento::Cliente: EXPECT_TRUE(salvar()) << todas().toStdString(); break;
+  case ConsultaDOorcamento::Produto:
+    // Looked up now: its minimum holds, as it does for a product looked up; at its own
+    // price it is stored with its description.
+    EXPECT_FALSE(salvar());
+    EXPECT_TRUE(mostrou("O  valor  unitário  não  pode  estar  abaixo  do  minimo .. Grupo = G1 .. Codigo = C1"))
+        << todas().toStdString();
+    EXPECT_EQ(falha.Linhas("SELECT COUNT(*) FROM FIORCA"), QStringList{"0"});
+    EXPECT_EQ(sg->rGetCELL(r, "DESCRICAO").trimmed(), "CAIXA");
+    digitarCELULA(f, 0, "PRECO", "60");
+    boxes.clear();
+    EXPECT_TRUE(salvar()) << todas().toStdString();
+    break;
+  case ConsultaDOorcamento::CopiaPEDIDO:
+    // The form was a new quote again: nothing to store. Copied now, it is whole.
+    EXPECT_FALSE(salvar());
+    EXPECT_EQ(falha.Linhas("SELECT COUNT(*) FROM FORCA"), QStringList{"0"});
+    f->egPEDIDOs->sbSelect->click();
+    EXPECT_EQ(sg->rGetCELL(r, "CODIGO").trimmed(), "C5");
+    EXPECT_TRUE(salvar()) << todas().toStdString();
+    break;
+  }
+  QCoreApplication::processEvents();
+  EXPECT_EQ(falha.Linhas(QString::fromUtf8(c.Guardado)), c.Esperado) << todas().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ConsultaFALHA, ::testing::ValuesIn(casosCONSULTA),
+                         [](const ::testing::TestParamInfo<CasoCONSULTA>& i) { return std::string(i.param.Nome); });

@@ -19,6 +19,7 @@
 #include <QTabWidget>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -363,17 +364,25 @@ QString rotuloDAentrada(qint32 i) {
 
 }  // namespace
 
+namespace {
+// The entry being checked told the user why it refused its content.
+bool saidaAVISADA = false;
+}  // namespace
+
+void rUTILsaidaAVISADA() { saidaAVISADA = true; }
+
 bool rUTILvalidarCONTROLESmsg(const QString& Formulario, bool Mensagens) {
   bool todos = true;
   qint32 primeiro = -1;
   for (qint32 i = 0; i < RICsys.size(); ++i) {
     if (RICsys[i].Formulario != Formulario) continue;
     ExitOKsys = true;
+    saidaAVISADA = false;
     if (const TIPOprocedureMETHOD hook = RICsys[i].rExit) hook();
     if (ExitOKsys) continue;
     todos = false;
     if (primeiro < 0) primeiro = i;
-    if (Mensagens || SalvandoSYS) {
+    if ((Mensagens || SalvandoSYS) && !std::exchange(saidaAVISADA, false)) {
       const QString rotulo = rotuloDAentrada(i);
       rMenBIGaviso(QStringLiteral("O  CONTEÚDO  DO  CAMPO ( ") + rotulo +
                    QStringLiteral(" ) NÃO  É  VALIDO   ...   OU  NÃO  CADASTRADO  ...  OU  NÃO  PODE  SER  VAZIO"));

@@ -92,6 +92,9 @@ bool rUTILflagCONTROLES(bool Valor);
 // an edit bar is saving. ExitOKsys and the result: every entry passed.
 bool rUTILvalidarCONTROLESmsg(const QString& Formulario, bool Mensagens);
 bool rUTILvalidarCONTROLES(const QString& Formulario);
+// Called by an entry's exit check that refused its content and has told the user why
+// itself (a look-up that could not read): the check names no field for that entry.
+void rUTILsaidaAVISADA();
 // After a successful save: every hook of ASaveJAok of every entry of the form, in order.
 void rUTILexecutarSAVEjaOK(const QString& Formulario);
 
