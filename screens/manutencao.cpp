@@ -353,7 +353,7 @@ void rLibMPcorrigirPRODUTOs(const QString& Senha) {
   QSet<QString> Chaves, Numeros;
   const auto chave = [](const QString& g, const QString& c) { return g.trimmed() + QChar(1) + c.trimmed(); };
   QList<QStringList> Produtos;
-  if (!linhas(QStringLiteral("fProduto"), QStringLiteral("Select * From fProduto Order BY NUM_PRODUTO"),
+  if (!linhas(QStringLiteral("fProduto"), QStringLiteral("Select * From fProduto Order BY NumREGISTRO"),
               {QStringLiteral("GRUPO"), QStringLiteral("CODIGO"), QStringLiteral("NUM_PRODUTO")}, Produtos)) {
     rMenBIGaviso(comMOTIVO(Falha));
     return;
@@ -374,7 +374,7 @@ void rLibMPcorrigirPRODUTOs(const QString& Senha) {
   bool ok = true;
   for (const QString& Tabela : {QStringLiteral("fFornePR"), QStringLiteral("fCfgFisc"), QStringLiteral("fPrecoPR")}) {
     QList<QStringList> l;
-    ok = ok && linhas(Tabela, QStringLiteral("Select * From ") + Tabela + QStringLiteral(" Order BY NUM_PRODUTO"),
+    ok = ok && linhas(Tabela, QStringLiteral("Select * From ") + Tabela + QStringLiteral(" Order BY NumREGISTRO"),
                       {QStringLiteral("NumREGISTRO"), QStringLiteral("GRUPO"), QStringLiteral("CODIGO")}, l);
     QStringList r;
     for (const QStringList& x : std::as_const(l))
@@ -383,7 +383,7 @@ void rLibMPcorrigirPRODUTOs(const QString& Senha) {
   }
   {
     QList<QStringList> l;
-    ok = ok && linhas(QStringLiteral("fItensPR"), QStringLiteral("Select * From fItensPR Order BY NUM_PRODUTO"),
+    ok = ok && linhas(QStringLiteral("fItensPR"), QStringLiteral("Select * From fItensPR Order BY NumREGISTRO"),
                       {QStringLiteral("NumREGISTRO"), QStringLiteral("NUM_PRODUTO")}, l);
     QStringList r;
     for (const QStringList& x : std::as_const(l))

@@ -252,7 +252,9 @@ TEST_F(MenuTest, RightsThatCannotBeReadGrantNothingAndAreTold) {
     EXPECT_EQ(abertos, 2);
     EXPECT_EQ(direitos(a), "0000") << a->text().toStdString();
     ASSERT_EQ(boxes.requests().size(), 1);
-    EXPECT_TRUE(boxes.requests()[0].text.startsWith(DireitoNAOlidoOPCAOsys)) << boxes.requests()[0].text.toStdString();
+    EXPECT_TRUE(boxes.requests()[0].text.startsWith(
+        QStringLiteral("NÃO  FOI  POSSIVEL  LER  AS  PERMISSÕES  DESTA  OPÇÃO ..  NADA  FOI  ABERTO")))
+        << boxes.requests()[0].text.toStdString();
   }
   // The old tree goes once the events are processed.
   const auto reconstruir = [this] {
@@ -264,7 +266,9 @@ TEST_F(MenuTest, RightsThatCannotBeReadGrantNothingAndAreTold) {
   EXPECT_FALSE(acao(QStringLiteral("_0_10"))->isEnabled());
   EXPECT_FALSE(acao(QStringLiteral("_0_12"))->isEnabled());
   ASSERT_EQ(boxes.requests().size(), 1);
-  EXPECT_TRUE(boxes.requests()[0].text.startsWith(DireitosNAOlidosMENUsys)) << boxes.requests()[0].text.toStdString();
+  EXPECT_TRUE(boxes.requests()[0].text.startsWith(QStringLiteral(
+      "NÃO  FOI  POSSIVEL  LER  AS  PERMISSÕES  DO  USUÁRIO ..  AS  OPÇÕES  NÃO  LIDAS  FICAM  DESLIGADAS")))
+      << boxes.requests()[0].text.toStdString();
 
   ASSERT_EQ(falha.Legivel(QStringLiteral("FISENHA")), QString());
   boxes.clear();

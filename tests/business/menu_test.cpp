@@ -97,7 +97,9 @@ TEST_F(CadastrosTest, AMenuClickWhoseRightsCannotBeReadGrantsNothingToTheOpenFor
     ASSERT_EQ(falha.Legivel(QStringLiteral("FISENHA")), QString());
   }
   ASSERT_EQ(mensagens().size(), 1);
-  EXPECT_TRUE(mensagens()[0].startsWith(DireitoNAOlidoOPCAOsys)) << mensagens()[0].toStdString();
+  EXPECT_TRUE(mensagens()[0].startsWith(
+      QStringLiteral("NÃO  FOI  POSSIVEL  LER  AS  PERMISSÕES  DESTA  OPÇÃO ..  NADA  FOI  ABERTO")))
+      << mensagens()[0].toStdString();
 
   buscar(f->dNUM_Cliente, "5");
   boxes.clear();

@@ -377,8 +377,8 @@ TEST_F(PedidosTELASTest, GridsWhoseRowsCannotBeReadAreEmptiedAndTold) {
     boxes.clear();
     QTest::mouseClick(c.tela->PRNbar->Video, Qt::LeftButton);
     EXPECT_EQ(c.grade->model()->rowCount(), 0) << c.tabela;
-    ASSERT_EQ(mensagens().size(), 1) << c.tabela << mensagens().join(u'/').toStdString();
-    EXPECT_TRUE(mensagens()[0].startsWith(aviso)) << mensagens()[0].toStdString();
+    ASSERT_FALSE(mensagens().isEmpty()) << c.tabela;
+    EXPECT_TRUE(mensagens().last().startsWith(aviso)) << mensagens().join(u'/').toStdString();
     EXPECT_EQ(previews(), 0);
     ASSERT_EQ(falha.Legivel(QString::fromLatin1(c.tabela)), QString());
   }

@@ -188,8 +188,9 @@ TEST_F(FormLibMPTest, OperacoesComLeiturasQueFalhamNaoMudamNadaEDizemPorque) {
     ASSERT_FALSE(mensagens().isEmpty());
     EXPECT_TRUE(mensagens().last().startsWith(aviso)) << mensagens().join(u'|').toStdString();
     EXPECT_FALSE(mensagens().join(u'|').contains(QStringLiteral("SUCESSO"))) << mensagens().join(u'|').toStdString();
-    if (form->*c.botao == form->sbREPETIDO)
+    if (form->*c.botao == form->sbREPETIDO) {
       EXPECT_TRUE(form->mMEMO->toPlainText().startsWith(aviso)) << form->mMEMO->toPlainText().toStdString();
+    }
     EXPECT_EQ(fim.quits, 0);
   }
 
@@ -226,8 +227,10 @@ TEST_F(FormLibMPTest, ArquivoDesligadoNaoEhTabelaAusenteNemSucesso) {
   ASSERT_EQ(falha.Religar(), QString());
   // Each operation says why (the outage itself may be told first, once).
   const QString m = mensagens().join(u'|');
-  for (const QString& aviso : {QStringLiteral("NÃO  FOI  POSSIVEL  LER  AS  TABELAS  "), VerificacaoNAOfeitaSYS,
-                               QStringLiteral("NÃO  FOI  POSSIVEL  CORRIGIR  AS  TABELAS")})
+  for (const QString& aviso :
+       {QStringLiteral("NÃO  FOI  POSSIVEL  LER  AS  TABELAS  "),
+        QStringLiteral("NÃO  FOI  POSSIVEL  LER  OS  PRODUTOS ..  A  VERIFICAÇÃO  NÃO  FOI  FEITA"),
+        QStringLiteral("NÃO  FOI  POSSIVEL  CORRIGIR  AS  TABELAS")})
     EXPECT_TRUE(m.contains(aviso)) << aviso.toStdString() << "\n" << m.toStdString();
   for (const char* sucesso : {"SUCESSO", "CORRIGIDAS", "FIM  DA"})
     EXPECT_FALSE(m.contains(QString::fromUtf8(sucesso))) << m.toStdString();
