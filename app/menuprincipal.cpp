@@ -12,6 +12,7 @@
 #include "core/estado/state.h"
 #include "core/estado/suporte.h"
 #include "core/texto/textcase.h"
+#include "data/conexoes.h"
 #include "data/tqs.h"
 
 #include <QAction>
@@ -145,23 +146,45 @@ bool moduloDADOSexiste() {
   return g.ModuloDADOSexiste && g.ModuloDADOSexiste();
 }
 
+// What the rights table says of a user and a path.
+enum class LeituraDIREITO { Achou, Ausente, Falhou };
+
 // The user's fISenha row for the path: the four rights in the order EXCLUSAO,
-// PESQUISA, ALTERACAO, CADASTRO; false when there is no row or it cannot be read.
-bool lerDIREITOsUSUARIO(const QString& Usuario, const QString& Caminho, QStringList& Direitos) {
+// PESQUISA, ALTERACAO, CADASTRO. The user is looked for as the log-in looks for it (case
+// and blanks do not count; a name written as typed first): an access library that keeps
+// case stores the built-in user as the value store gives it, and the log-in entry
+// upper-cases what is typed. A read that failed is told apart from a missing row.
+LeituraDIREITO lerDIREITOsUSUARIO(const QString& Usuario, const QString& Caminho, QStringList& Direitos) {
+  const quint64 marca = rMarcaFALHAS();
   try {
     TQs q;
     q.rVERcreateQUERY();
     q.rInicializacao(QStringLiteral("fISenha"));
-    if (!q.rExecSQL(QStringLiteral("Select * From fISenha Where Usuario = :PUsuario and MENU = :PMENU"),
-                    {Usuario, Caminho}, false))
-      return false;
-    if (q.rTableEMPTY()) return false;
-    for (const char* campo : {"EXCLUSAO", "PESQUISA", "ALTERACAO", "CADASTRO"})
-      Direitos << q.rAsString(QString::fromLatin1(campo), true).trimmed();
-    return true;
+    if (!q.rExecSQL(QStringLiteral("Select * From fISenha Where MENU = :PMENU"), {Caminho}, false) ||
+        rFalhouDESDE(marca))
+      return LeituraDIREITO::Falhou;
+    bool achou = false;
+    for (q.rFirst(); q.rNotEOF(); q.rNext()) {
+      const QString usuario = q.rAsString(QStringLiteral("Usuario"), true);
+      const bool exato = usuario.trimmed() == Usuario.trimmed();
+      if (!exato && (achou || !rUTILigual(usuario, Usuario))) continue;
+      Direitos.clear();
+      for (const char* campo : {"EXCLUSAO", "PESQUISA", "ALTERACAO", "CADASTRO"})
+        Direitos << q.rAsString(QString::fromLatin1(campo), true).trimmed();
+      achou = true;
+      if (exato) break;
+    }
+    if (rFalhouDESDE(marca)) return LeituraDIREITO::Falhou;
+    return achou ? LeituraDIREITO::Achou : LeituraDIREITO::Ausente;
   } catch (...) {
-    return false;
+    return LeituraDIREITO::Falhou;
   }
+}
+
+// What the user is told when the rights could not be read.
+QString avisoDIREITOsNAOlidos(const QString& Texto) {
+  const QString motivo = rMotivoDAultimaFALHA().trimmed();
+  return Texto + (motivo.isEmpty() ? QString() : QStringLiteral(" ..  ") + motivo.left(300));
 }
 
 // The companies numbered from 1 on, in order: how many there are (0 when the table
@@ -234,6 +257,8 @@ public:
       }
     }
     esconderSEPARADORES(menu_);
+    // The options whose rights could not be read stay off; the user is told once.
+    if (direitosNAOlidos_) rMenBIGaviso(avisoDIREITOsNAOlidos(DireitosNAOlidosMENUsys));
   }
 
 private:
@@ -334,11 +359,13 @@ private:
     TipoProcedure rotina;
     if (!n.Rotina.isEmpty()) rotina = TipoProcedure([r = n.Rotina] { rChamarROTINAmenu(r); });
     if (ComSENHAsys && direitos_) {
-      if (rAcessoUsuarioMENU(direito, -1)) {
+      bool falhou = false;
+      if (rAcessoUsuarioMENU(direito, -1, &falhou)) {
         e.Chamar = rotina;
       } else {
         a->setEnabled(false);
       }
+      if (falhou) direitosNAOlidos_ = true;
     } else {
       e.Chamar = rotina;
     }
@@ -366,6 +393,7 @@ private:
   bool separador_ = false;
   qint32 empresas_ = 0;
   qint32 empresaATUAL_ = 0;
+  bool direitosNAOlidos_ = false;
 };
 
 }  // namespace
@@ -422,8 +450,11 @@ void rMainMenuClick(QObject* Sender) {
     if (!chamar) return;
     MenuATUALsys = indice;
     if (ComSENHAsys) {
-      if (rAcessoUsuarioMENU(rCaminhoDIREITOmenu(item), indice))
+      bool falhou = false;
+      if (rAcessoUsuarioMENU(rCaminhoDIREITOmenu(item), indice, &falhou))
         chamar();
+      else if (falhou)
+        rMenBIGaviso(avisoDIREITOsNAOlidos(DireitoNAOlidoOPCAOsys));
       else
         rMenSmallAVISO(SemPERMISSAOmenuSYS);
     } else {
@@ -460,30 +491,47 @@ QString rCaminhoDIREITOmenu(const QAction* Item) {
   return rUTILmaiusculo(caminho.remove(u'&'));
 }
 
-bool rAcessoUsuarioMENU(const QString& Caminho, qint32 Indice) {
-  QStringList direitos;
-  const bool achou = lerDIREITOsUSUARIO(UsuarioSYS, rUTILmaiusculo(Caminho), direitos);
-  if (Indice >= 0) {
-    while (MenuDIREITOs.size() <= Indice) MenuDIREITOs.append(MENU_UTIL{});
-    MENU_UTIL& d = MenuDIREITOs[Indice];
-    d.NUM_MENU = Indice;
-    // Only a register option has the four rights boxes in the users form; any other
-    // option's row holds "N" in all four, and its screen (an order form's edit bar, say)
-    // takes every right from the option itself.
-    const bool comPAINEL = Indice >= MenuOPCOEs.size() || MenuOPCOEs[Indice].IsEpca;
-    const QString N = QStringLiteral("N");
-    const auto negado = [&](qsizetype i) { return achou && comPAINEL && direitos.value(i) == N; };
-    d.EXCLUSAO = !negado(0);
-    d.PESQUISA = !negado(1);
-    d.ALTERACAO = !negado(2);
-    d.CADASTRO = !negado(3);
-  }
+bool rAcessoUsuarioMENU(const QString& Caminho, qint32 Indice, bool* Falhou) {
+  if (Falhou) *Falhou = false;
   QString master;
   rUTILlerINIsistema(SecaoSISTEMA, QStringLiteral("MasterUSUARIO"), master);
   master = rUTILembaralhar(master, false);
   // An installation without a master user has nobody who passes every check.
-  if (!rUTILigual(master, QString()) && rUTILigual(master, UsuarioSYS)) return true;
-  return achou;
+  const bool ehMASTER = !rUTILigual(master, QString()) && rUTILigual(master, UsuarioSYS);
+  // Only a register option has the four rights boxes in the users form; any other
+  // option's row holds "N" in all four, and its screen (an order form's edit bar, say)
+  // takes every right from the option itself.
+  const bool comPAINEL = Indice >= 0 && (Indice >= MenuOPCOEs.size() || MenuOPCOEs[Indice].IsEpca);
+  // The master user's access needs no row; the rights of a register option do.
+  if (ehMASTER && !comPAINEL) {
+    if (Indice >= 0) {
+      while (MenuDIREITOs.size() <= Indice) MenuDIREITOs.append(MENU_UTIL{});
+      MenuDIREITOs[Indice] = MENU_UTIL{Indice, true, true, true, true};
+    }
+    return true;
+  }
+  QStringList direitos;
+  const LeituraDIREITO lido = lerDIREITOsUSUARIO(UsuarioSYS, rUTILmaiusculo(Caminho), direitos);
+  const bool falhou = lido == LeituraDIREITO::Falhou;
+  if (Falhou) *Falhou = falhou;
+  if (Indice >= 0) {
+    while (MenuDIREITOs.size() <= Indice) MenuDIREITOs.append(MENU_UTIL{});
+    MENU_UTIL& d = MenuDIREITOs[Indice];
+    d.NUM_MENU = Indice;
+    // Rights that could not be read are none: the screen of this option, open or not,
+    // lets nothing be done on their strength.
+    const QString N = QStringLiteral("N");
+    const auto permitido = [&](qsizetype i) {
+      if (falhou) return false;
+      return !(lido == LeituraDIREITO::Achou && comPAINEL && direitos.value(i) == N);
+    };
+    d.EXCLUSAO = permitido(0);
+    d.PESQUISA = permitido(1);
+    d.ALTERACAO = permitido(2);
+    d.CADASTRO = permitido(3);
+  }
+  if (falhou) return false;
+  return ehMASTER || lido == LeituraDIREITO::Achou;
 }
 
 bool rAcessoUsuarioMENU(const QAction* Item) {

@@ -24,6 +24,12 @@ class QWidget;
 inline const QString FormularioMENUsys = QStringLiteral("frm_MENU");
 // Shown when the rights of a clicked entry are gone.
 inline const QString SemPERMISSAOmenuSYS = QStringLiteral("Voce não tem PERMISSÃO para esta OPÇÃO ..");
+// Shown when the rights table could not be read: at a build (the options not read stay
+// off) and at a click (nothing is opened, and the option's rights are none).
+inline const QString DireitosNAOlidosMENUsys = QStringLiteral(
+    "NÃO  FOI  POSSIVEL  LER  AS  PERMISSÕES  DO  USUÁRIO ..  AS  OPÇÕES  NÃO  LIDAS  FICAM  DESLIGADAS");
+inline const QString DireitoNAOlidoOPCAOsys =
+    QStringLiteral("NÃO  FOI  POSSIVEL  LER  AS  PERMISSÕES  DESTA  OPÇÃO ..  NADA  FOI  ABERTO");
 // Shown by an entry whose screen is not part of the program yet.
 inline const QString TelaINDISPONIVELsys = QStringLiteral("Esta  TELA  ainda  não  está  disponível ..");
 
@@ -82,10 +88,12 @@ void rInstalarMENUprincipal();
 QString rCaminhoDIREITOmenu(const QAction* Item);
 // Whether the logged user (UsuarioSYS) may use the entry of that rights path: the
 // master user of Rodavo2.INI always may; anyone else when fISenha holds a row for the
-// user and the path. With Indice >= 0 also fills MenuDIREITOs[Indice]: all four rights
-// on, each off when the row's field holds "N" and the option is a register (IsEpca: the
-// one kind the users form gives rights boxes); another option's row gives all four.
-bool rAcessoUsuarioMENU(const QString& Caminho, qint32 Indice);
+// user (names compared as the log-in compares them) and the path. With Indice >= 0 also
+// fills MenuDIREITOs[Indice]: all four rights on, each off when the row's field holds
+// "N" and the option is a register (IsEpca: the one kind the users form gives rights
+// boxes); another option's row gives all four. A read of the rights that failed grants
+// nothing: false, the four rights off, and *Falhou set (for the caller to tell).
+bool rAcessoUsuarioMENU(const QString& Caminho, qint32 Indice, bool* Falhou = nullptr);
 // The same for a menu entry: its rights path, and its MenuOPCOEs entry filled.
 bool rAcessoUsuarioMENU(const QAction* Item);
 

@@ -119,6 +119,18 @@ bool rImportarPARADOXantigo(qint32 NUMdoSERVIDOR, const QString& NOMEdaTABELAsys
                    NOMEdaTABELAsys + QStringLiteral("  COMEÇA  VAZIA  E  O  ARQUIVO  FICA  COMO  ESTÁ"));
     return criada;
   };
+  // The database could not take the file in: named as the database's failure, the file
+  // left as it is, and no table made, so that the next start brings the file in.
+  const auto naoGRAVADA = [&](const QString& motivo) {
+    qCWarning(lcEsquema).noquote() << NOMEdaTABELAsys + QStringLiteral(": o banco de dados não recebeu ") + Arquivo +
+                                          QStringLiteral(": ") + motivo;
+    rMenSmallAVISO(QStringLiteral("NÃO  FOI  POSSIVEL  GRAVAR  A  TABELA  ") + NOMEdaTABELAsys +
+                   QStringLiteral("  NO  BANCO  DE  DADOS") +
+                   (motivo.isEmpty() ? QString() : QStringLiteral(" ..  ") + motivo.left(300)) +
+                   QStringLiteral("  ...  O  ARQUIVO  ") + Arquivo +
+                   QStringLiteral("  FICA  COMO  ESTÁ  E  SERÁ  TRAZIDO  NA  PRÓXIMA  PARTIDA"));
+    return false;
+  };
   TabelaPARADOX t;
   QString erro;
   {
@@ -127,7 +139,15 @@ bool rImportarPARADOXantigo(qint32 NUMdoSERVIDOR, const QString& NOMEdaTABELAsys
     // take is not looked for).
     TransacaoSERVIDOR transacao(NUMdoSERVIDOR);
     if (!transacao.Iniciada() || !Criar()) return false;
+    // The table just made, as the database describes it. A description that could not be
+    // read is the database's failure, not the file's: nothing is made, the file is not
+    // blamed, and the next start brings it in.
+    const quint64 marca = rMarcaFALHAS();
     const TabelaBANCO banco = rLerTABELAbanco(NUMdoSERVIDOR, NOMEdaTABELA);
+    if (rFalhouDESDE(marca) || !banco.Existe) {
+      transacao.Desfazer();
+      return naoGRAVADA(rMotivoDAultimaFALHA().trimmed());
+    }
     // The rows are told as they are read, before they are told as they go in.
     const auto& lendo = rGanchosSISTEMA().ProgressoLEITURA;
     ProgressoPARADOX progresso;
@@ -147,7 +167,7 @@ bool rImportarPARADOXantigo(qint32 NUMdoSERVIDOR, const QString& NOMEdaTABELAsys
       transacao.Desfazer();
       return vazia(erro);
     }
-    if (!transacao.Confirmar()) return vazia(transacao.Erro());
+    if (!transacao.Confirmar()) return naoGRAVADA(transacao.Erro());
   }
   qCInfo(lcEsquema).noquote() << NOMEdaTABELAsys + QStringLiteral(": %1 linhas trazidas de ").arg(t.Linhas.size()) +
                                      Arquivo;

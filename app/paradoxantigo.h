@@ -18,7 +18,9 @@ QString rArquivoPARADOXantigo(qint32 NUMdoSERVIDOR, const QString& NOMEdaTABELA)
 // the file. The count goes to the log. A file short of records (cut, a broken chain of
 // blocks, a header that counts otherwise) brings the rows it holds and is named to the
 // user with how many rows it held and how many were read; a file that cannot be read at
-// all is named and left as it is, and the table is made empty. True when the table was
-// made.
+// all is named and left as it is, and the table is made empty. A database that could
+// not describe the table just made, or did not keep it, is named as the database's
+// failure: no table is made and the file is left for the next start. True when the
+// table was made.
 bool rImportarPARADOXantigo(qint32 NUMdoSERVIDOR, const QString& NOMEdaTABELAsys, const QString& NOMEdaTABELA,
                             const QString& Arquivo, const std::function<bool()>& Criar);

@@ -1,6 +1,7 @@
 #include "screens/manutencao.h"
 
 #include "app/criatabelas.h"
+#include "app/esquemabanco.h"
 #include "app/fv1.h"
 #include "app/menuprincipal.h"
 #include "core/arquivos/arquivos.h"
@@ -41,26 +42,38 @@ bool executar(const QString& Tabela, const QString& SQL, const ArrayString& Valo
   return q.rExecSQL(SQL, Valores, false);
 }
 
-// The rows of a SELECT on the table's server (an empty list when it fails): each row
-// the texts of the fields asked for.
-QList<QStringList> linhas(const QString& Tabela, const QString& SQL, const QStringList& Campos) {
-  QList<QStringList> r;
+// The rows of a SELECT on the table's server: each row the texts of the fields asked
+// for. False when the statement or any row of it could not be read: a part of the rows
+// is no answer.
+bool linhas(const QString& Tabela, const QString& SQL, const QStringList& Campos, QList<QStringList>& r) {
+  r.clear();
+  const quint64 marca = rMarcaFALHAS();
   TQs q;
   q.rInicializacao(Tabela);
-  if (!q.rExecSQL(SQL, SemPARAMETROs, false)) return r;
+  if (!q.rExecSQL(SQL, SemPARAMETROs, false) || rFalhouDESDE(marca)) return false;
   for (q.rFirst(); q.rNotEOF(); q.rNext()) {
     QStringList linha;
     for (const QString& c : Campos) linha << q.rAsString(c);
     r << linha;
   }
   q.rClose();
-  return r;
+  if (!rFalhouDESDE(marca)) return true;
+  r.clear();
+  return false;
 }
 
 qint64 contar(const QString& Tabela) {
-  const QList<QStringList> r =
-      linhas(QStringLiteral("fCfgFisc"), QStringLiteral("Select Count(*) As QTD From ") + Tabela, {"QTD"});
-  return r.isEmpty() ? -1 : r[0][0].toLongLong();
+  QList<QStringList> r;
+  if (!linhas(QStringLiteral("fCfgFisc"), QStringLiteral("Select Count(*) As QTD From ") + Tabela, {"QTD"}, r) ||
+      r.isEmpty())
+    return -1;
+  return r[0][0].toLongLong();
+}
+
+// A failure told with the database's words for it.
+QString comMOTIVO(const QString& Texto) {
+  const QString motivo = rMotivoDAultimaFALHA().trimmed();
+  return Texto + (motivo.isEmpty() ? QString() : QStringLiteral(" ..  ") + motivo.left(300));
 }
 
 // The columns both tables of server 1 have, as the database names them.
@@ -87,23 +100,55 @@ bool copiarCONFERIDO(const QString& De, const QString& Para) {
   return n >= 0 && n == contar(Para);
 }
 
-// The generator of a table set past its rows: the larger of the row count and the last
-// NumREGISTRO, plus 1. False when the table holds rows it cannot read or the statement
-// fails; a table that does not exist is no failure.
-bool corrigirGENERATOR(const QString& Tabela, bool& Existe) {
+// The value the generator of a table is set to: the larger of the row count and the
+// last NumREGISTRO, plus 1. False when the table holds rows it cannot read. A table the
+// database's catalogue does not have is no failure (Existe false); one whose select
+// failed while the catalogue could not be read either is one.
+bool valorGENERATOR(const QString& Tabela, qint64& Valor, bool& Existe) {
+  const quint64 marca = rMarcaFALHAS();
   TQs q;
   q.rInicializacao(Tabela);
-  Existe = q.rExecSQL(QStringLiteral("Select NumREGISTRO,IdentificadorUNIVERSAL From ") + Tabela +
-                          QStringLiteral(" Order BY NumREGISTRO"),
-                      SemPARAMETROs, false);
-  if (!Existe) return true;
+  Existe = true;
+  const bool lido = q.rExecSQL(QStringLiteral("Select NumREGISTRO,IdentificadorUNIVERSAL From ") + Tabela +
+                                   QStringLiteral(" Order BY NumREGISTRO"),
+                               SemPARAMETROs, false);
+  if (!lido) {
+    const qint32 Servidor = q.NUMEROdoSERVIDOR;
+    const QString Fisica = q.NOMEdaTABELA;
+    q.rClose();
+    const quint64 antes = rMarcaFALHAS();
+    const bool conectado = rServidorCONECTADO(Servidor);
+    const TabelaBANCO t = rLerTABELAbanco(Servidor, Fisica);
+    if (!conectado || rFalhouDESDE(antes) || t.Existe) return false;
+    // Missing, as the catalogue says: the failed select was the answer, not a failure.
+    rFalhaSUPERADA(marca);
+    Existe = false;
+    return true;
+  }
   const qint64 Linhas = q.rRecordCount();
   q.rLast();
   const qint64 Ultimo = Linhas > 0 ? q.rAsString(QStringLiteral("NumREGISTRO")).toLongLong() : 0;
   q.rClose();
-  return q.rExecSQL(QStringLiteral("SET GENERATOR GEN_") + Tabela + QStringLiteral(" TO ") +
-                        QString::number(qMax(Linhas, Ultimo) + 1),
-                    SemPARAMETROs, false);
+  // Rows that could not be read count for nothing.
+  if (rFalhouDESDE(marca)) return false;
+  Valor = qMax(Linhas, Ultimo) + 1;
+  return true;
+}
+
+bool definirGENERATOR(const QString& Tabela, qint64 Valor) {
+  const quint64 marca = rMarcaFALHAS();
+  TQs q;
+  q.rInicializacao(Tabela);
+  return q.rExecSQL(QStringLiteral("SET GENERATOR GEN_") + Tabela + QStringLiteral(" TO ") + QString::number(Valor),
+                    SemPARAMETROs, false) &&
+         !rFalhouDESDE(marca);
+}
+
+// Both, for one table; a table that does not exist is left alone.
+bool corrigirGENERATOR(const QString& Tabela, bool& Existe) {
+  qint64 Valor = 0;
+  if (!valorGENERATOR(Tabela, Valor, Existe)) return false;
+  return !Existe || definirGENERATOR(Tabela, Valor);
 }
 
 void fecharPROGRAMA(const QString& Texto) {
@@ -182,21 +227,66 @@ void rLibMPreiniciarCfgFISC(const QString& Senha) {
 }
 
 void rLibMPcorrigirENDERECOs() {
+  // One action: the three tables are read whole first, and their rows are rewritten
+  // together or not at all. A joined address longer than its column is left as it was
+  // (it would not fit), without stopping the others.
+  const QString Falha = QStringLiteral("NÃO  FOI  POSSIVEL  CORRIGIR  OS  ENDEREÇOS ..  NADA  FOI  ALTERADO");
+  AcaoDADOS acao;
+  QList<QPair<QString, QList<QStringList>>> Novas;  // table: [NumREGISTRO, RUA]
+  bool lidas = true;
   for (const QString& Tabela : {QStringLiteral("fEndFisc"), QStringLiteral("fEndCobr"), QStringLiteral("fEndEntr")}) {
-    const QList<QStringList> r =
-        linhas(Tabela, QStringLiteral("Select NumREGISTRO, SoRUA, NUMERO, COMPLEMENTO From ") + Tabela,
-               {QStringLiteral("NumREGISTRO"), QStringLiteral("SoRUA"), QStringLiteral("NUMERO"),
-                QStringLiteral("COMPLEMENTO")});
-    for (const QStringList& l : r) {
+    // A table without the columns (an older database) has nothing to correct.
+    TQs q;
+    q.rInicializacao(Tabela);
+    const TabelaBANCO t = rLerTABELAbanco(q.NUMEROdoSERVIDOR, q.NOMEdaTABELA);
+    if (acao.Falhou() || !rServidorCONECTADO(q.NUMEROdoSERVIDOR)) {
+      lidas = false;
+      break;
+    }
+    bool temCOLUNAs = t.Existe;
+    for (const char* c : {"NUMREGISTRO", "RUA", "SORUA", "NUMERO", "COMPLEMENTO"})
+      temCOLUNAs = temCOLUNAs && t.Colunas.contains(QString::fromLatin1(c));
+    if (!temCOLUNAs) continue;
+    const qint32 Tamanho = t.Colunas.value(QStringLiteral("RUA")).Tamanho;
+    QList<QStringList> r;
+    if (!linhas(Tabela, QStringLiteral("Select * From ") + Tabela + QStringLiteral(" Order BY NumREGISTRO"),
+                {QStringLiteral("NumREGISTRO"), QStringLiteral("SoRUA"), QStringLiteral("NUMERO"),
+                 QStringLiteral("COMPLEMENTO")},
+                r)) {
+      lidas = false;
+      break;
+    }
+    QList<QStringList> n;
+    for (const QStringList& l : std::as_const(r)) {
       const QString Rua = rUTILapagarTEXTO(l[1], QStringLiteral(",-"));
       if (!rUTILnotEMPTY(Rua)) continue;
       QString Nova = Rua + QStringLiteral(", ") + l[2];
       if (rUTILnotEMPTY(l[3])) Nova += QStringLiteral(" - ") + l[3];
-      executar(Tabela,
-               QStringLiteral("UpDATE ") + Tabela + QStringLiteral(" Set RUA =:ParamRUA Where NumREGISTRO =:ParamN"),
-               {Nova, l[0]});
+      if (Tamanho > 0 && Nova.size() > Tamanho) continue;
+      n << QStringList{l[0], Nova};
     }
+    Novas.append({Tabela, n});
   }
+  if (!lidas || acao.Falhou()) {
+    rMenBIGaviso(comMOTIVO(Falha));
+    return;
+  }
+  TransacaoTABELAS transacao(
+      ArrayString{QStringLiteral("fEndFisc"), QStringLiteral("fEndCobr"), QStringLiteral("fEndEntr")});
+  bool ok = transacao.Iniciada();
+  for (const auto& [Tabela, n] : std::as_const(Novas))
+    for (const QStringList& l : n)
+      ok = ok && executar(Tabela,
+                          QStringLiteral("UpDATE ") + Tabela +
+                              QStringLiteral(" Set RUA =:ParamRUA Where NumREGISTRO =:ParamN"),
+                          {l[1], l[0]});
+  if (!ok || acao.Falhou()) {
+    transacao.Desfazer();
+    rMenBIGaviso(comMOTIVO(Falha));
+    return;
+  }
+  if (!transacao.Confirmar())
+    rMenBIGaviso(transacao.Erro().isEmpty() ? comMOTIVO(Falha) : Falha + QStringLiteral(" ..  ") + transacao.Erro());
 }
 
 void rLibMPzerarESTOQUE(const QString& Senha) {
@@ -254,33 +344,65 @@ void rLibMPrestaurarFBK(const QString& Senha, const QString& ArquivoFBK) {
 
 void rLibMPcorrigirPRODUTOs(const QString& Senha) {
   if (!rSenhaEcopiaLibMP(ValorSENHAmanutencao, Senha)) return;
+  // One action: an orphan is a row whose product is not among the products read, so
+  // nothing is deleted unless every product and every row was read (each table whole,
+  // as its opening reads it), and the deletes of the four tables are kept together or
+  // not at all.
+  const QString Falha = QStringLiteral("NÃO  FOI  POSSIVEL  CORRIGIR  AS  TABELAS ..  NADA  FOI  APAGADO");
+  AcaoDADOS acao;
   QSet<QString> Chaves, Numeros;
   const auto chave = [](const QString& g, const QString& c) { return g.trimmed() + QChar(1) + c.trimmed(); };
-  for (const QStringList& l :
-       linhas(QStringLiteral("fProduto"), QStringLiteral("Select GRUPO, CODIGO, NUM_PRODUTO From fProduto"),
-              {QStringLiteral("GRUPO"), QStringLiteral("CODIGO"), QStringLiteral("NUM_PRODUTO")})) {
+  QList<QStringList> Produtos;
+  if (!linhas(QStringLiteral("fProduto"), QStringLiteral("Select * From fProduto Order BY NumREGISTRO"),
+              {QStringLiteral("GRUPO"), QStringLiteral("CODIGO"), QStringLiteral("NUM_PRODUTO")}, Produtos)) {
+    rMenBIGaviso(comMOTIVO(Falha));
+    return;
+  }
+  for (const QStringList& l : std::as_const(Produtos)) {
     Chaves.insert(chave(l[0], l[1]));
     Numeros.insert(l[2].trimmed());
   }
-  // Every row is looked at; the orphans are deleted by their record numbers afterwards.
-  const auto apagar = [](const QString& Tabela, const QStringList& Registros) {
-    for (const QString& n : Registros)
-      executar(Tabela, QStringLiteral("Delete From ") + Tabela + QStringLiteral(" Where NumREGISTRO =:ParamN"), {n});
-  };
-  for (const QString& Tabela : {QStringLiteral("fFornePR"), QStringLiteral("fCfgFisc"), QStringLiteral("fPrecoPR")}) {
-    QStringList Orfaos;
-    for (const QStringList& l :
-         linhas(Tabela, QStringLiteral("Select NumREGISTRO, GRUPO, CODIGO From ") + Tabela,
-                {QStringLiteral("NumREGISTRO"), QStringLiteral("GRUPO"), QStringLiteral("CODIGO")}))
-      if (rUTILisEMPTY(l[2]) || !Chaves.contains(chave(l[1], l[2]))) Orfaos << l[0];
-    apagar(Tabela, Orfaos);
+  const ArrayString Tabelas{QStringLiteral("fFornePR"), QStringLiteral("fCfgFisc"), QStringLiteral("fPrecoPR"),
+                            QStringLiteral("fItensPR")};
+  TransacaoTABELAS transacao(Tabelas);
+  if (!transacao.Iniciada()) {
+    rMenBIGaviso(comMOTIVO(Falha));
+    return;
   }
-  QStringList Orfaos;
-  for (const QStringList& l :
-       linhas(QStringLiteral("fItensPR"), QStringLiteral("Select NumREGISTRO, NUM_PRODUTO From fItensPR"),
-              {QStringLiteral("NumREGISTRO"), QStringLiteral("NUM_PRODUTO")}))
-    if (rUTILisEMPTY(l[1]) || !Numeros.contains(l[1].trimmed())) Orfaos << l[0];
-  apagar(QStringLiteral("fItensPR"), Orfaos);
+  // Every row is looked at; the orphans are deleted by their record numbers afterwards.
+  QList<QPair<QString, QStringList>> Orfaos;
+  bool ok = true;
+  for (const QString& Tabela : {QStringLiteral("fFornePR"), QStringLiteral("fCfgFisc"), QStringLiteral("fPrecoPR")}) {
+    QList<QStringList> l;
+    ok = ok && linhas(Tabela, QStringLiteral("Select * From ") + Tabela + QStringLiteral(" Order BY NumREGISTRO"),
+                      {QStringLiteral("NumREGISTRO"), QStringLiteral("GRUPO"), QStringLiteral("CODIGO")}, l);
+    QStringList r;
+    for (const QStringList& x : std::as_const(l))
+      if (rUTILisEMPTY(x[2]) || !Chaves.contains(chave(x[1], x[2]))) r << x[0];
+    Orfaos.append({Tabela, r});
+  }
+  {
+    QList<QStringList> l;
+    ok = ok && linhas(QStringLiteral("fItensPR"), QStringLiteral("Select * From fItensPR Order BY NumREGISTRO"),
+                      {QStringLiteral("NumREGISTRO"), QStringLiteral("NUM_PRODUTO")}, l);
+    QStringList r;
+    for (const QStringList& x : std::as_const(l))
+      if (rUTILisEMPTY(x[1]) || !Numeros.contains(x[1].trimmed())) r << x[0];
+    Orfaos.append({QStringLiteral("fItensPR"), r});
+  }
+  for (const auto& [Tabela, Registros] : std::as_const(Orfaos))
+    for (const QString& n : Registros)
+      ok = ok && executar(Tabela,
+                          QStringLiteral("Delete From ") + Tabela + QStringLiteral(" Where NumREGISTRO =:ParamN"), {n});
+  if (!ok || acao.Falhou()) {
+    transacao.Desfazer();
+    rMenBIGaviso(comMOTIVO(Falha));
+    return;
+  }
+  if (!transacao.Confirmar()) {
+    rMenBIGaviso(transacao.Erro().isEmpty() ? comMOTIVO(Falha) : Falha + QStringLiteral(" ..  ") + transacao.Erro());
+    return;
+  }
   if (fV2) fV2->rCorrigirINDEXall(1, false, false);
   fecharPROGRAMA(QStringLiteral("AS  TABELAS  FORAM  CORRIGIDAS"));
 }
@@ -326,16 +448,31 @@ void rLibMPcompactarCLIENTE() {
 }
 
 void rLibMPcorrigirGENERATORs() {
+  // Every table is read before any generator moves: a generator set from rows that could
+  // not be read would stay behind them.
+  QList<QPair<QString, qint64>> Valores;
   QStringList Falhas;
   for (const TabelasLIST& t : TabelasSYS) {
+    qint64 Valor = 0;
     bool Existe = false;
-    if (!corrigirGENERATOR(t.Tabela, Existe)) Falhas << t.Tabela;
+    if (!valorGENERATOR(t.Tabela, Valor, Existe))
+      Falhas << t.Tabela;
+    else if (Existe)
+      Valores.append({t.Tabela, Valor});
   }
+  if (!Falhas.isEmpty()) {
+    rMenBIGaviso(comMOTIVO(QStringLiteral("NÃO  FOI  POSSIVEL  LER  AS  TABELAS  ") +
+                           Falhas.join(QStringLiteral(", ")) +
+                           QStringLiteral(" ..  NENHUM  GENERATOR  FOI  ALTERADO")));
+    return;
+  }
+  for (const auto& [Tabela, Valor] : std::as_const(Valores))
+    if (!definirGENERATOR(Tabela, Valor)) Falhas << Tabela;
   if (Falhas.isEmpty())
     rMenBIGaviso(QStringLiteral("GENERATOR  CORRIGIDO  COM  SUCESSO"));
   else
-    rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  CORRIGIR  O  GENERATOR  DE  ") +
-                 Falhas.join(QStringLiteral(", ")));
+    rMenBIGaviso(comMOTIVO(QStringLiteral("NÃO  FOI  POSSIVEL  CORRIGIR  O  GENERATOR  DE  ") +
+                           Falhas.join(QStringLiteral(", "))));
 }
 
 void rLibMPlimparNUMEROnota(const QString& Senha) {
@@ -378,8 +515,13 @@ void rLibMPapagarPRODUTOs(const QString& Senha) {
 
 QStringList rLibMPcodigosREPETIDOs() {
   QStringList r;
-  const QList<QStringList> l =
-      linhas(QStringLiteral("fProduto"), QStringLiteral("Select CODIGO From fProduto Order BY CODIGO"), {"CODIGO"});
+  QList<QStringList> l;
+  // A check that could not read every product found nothing: it says so instead of its end.
+  if (!linhas(QStringLiteral("fProduto"), QStringLiteral("Select * From fProduto Order BY CODIGO"), {"CODIGO"}, l)) {
+    const QString Falha = comMOTIVO(VerificacaoNAOfeitaSYS);
+    rMenBIGaviso(Falha);
+    return {Falha};
+  }
   for (qsizetype i = 0; i + 1 < l.size(); ++i)
     if (rUTILigual(l[i][0], l[i + 1][0])) {
       r << l[i][0];

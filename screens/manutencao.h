@@ -11,6 +11,9 @@ inline const QString SenhaNAOconfereSYS = QStringLiteral("SENHA  NÃO  CONFERE")
 inline const QString PerguntaCOPIAsys =
     QStringLiteral("ANTES  DE  CONTINUAR  FAÇA  UMA  COPIA  CONFIAVEL  DO  BANCO  DE  DADOS .. DESEJA  CONTINUAR");
 inline const QString NadaFEITOsys = QStringLiteral("NADA  FOI  FEITO");
+// A check of the product codes whose rows could not all be read.
+inline const QString VerificacaoNAOfeitaSYS =
+    QStringLiteral("NÃO  FOI  POSSIVEL  LER  OS  PRODUTOS ..  A  VERIFICAÇÃO  NÃO  FOI  FEITA");
 // The variable the update utility reads the maintenance password from.
 inline constexpr char SenhaSALDRIXambiente[] = "SALDRIX_SENHA";
 
@@ -41,13 +44,15 @@ void rLibMPcorrigirPRODUTOs(const QString& Senha);
 // Rebuilds the indexes of every server after two questions; the program then closes.
 void rLibMPcompactarCLIENTE();
 // Sets the generator of every table to the larger of its row count and its last
-// NumREGISTRO, plus 1.
+// NumREGISTRO, plus 1; when a table's rows could not be read, no generator moves.
 void rLibMPcorrigirGENERATORs();
 // Restarts the note and the order numbers of the automatic numbering.
 void rLibMPlimparNUMEROnota(const QString& Senha);
 // Empties the product register and its tables.
 void rLibMPapagarPRODUTOs(const QString& Senha);
-// The product codes that repeat (case and blanks ignored), then "FIM  DA  VERIFICAÇÃO".
+// The product codes that repeat (case and blanks ignored), then "FIM  DA  VERIFICAÇÃO";
+// when the products could not all be read, VerificacaoNAOfeitaSYS (and why) alone, also
+// in a box.
 QStringList rLibMPcodigosREPETIDOs();
 // The libraries the button copies into the Windows system folder have no place here:
 // said once.

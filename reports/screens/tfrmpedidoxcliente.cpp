@@ -5,6 +5,7 @@
 #include "data/tts.h"
 #include "reports/relatorio.h"
 #include "reports/screens/estado.h"
+#include "reports/screens/gradelida.h"
 #include "reports/screens/relatoriostela.h"
 #include "reports/screens/tperiodo.h"
 #include "reports/screens/tprnbar.h"
@@ -83,7 +84,7 @@ bool TfrmPEDIDOxCLIENTE::rProcessamento() {
 void TfrmPEDIDOxCLIENTE::rGrade() {
   RelatorioATUAL = nullptr;
   FrameATUAL = nullptr;
-  rProcessamento();
+  rProcessarGRADE(*this, *Grade);
 }
 
 void rShowPEDIDOxCLIENTE() { rExibirTELA(frmPEDIDOxCLIENTE); }

@@ -8,6 +8,7 @@
 #include "entry/tsoftdigite.h"
 #include "reports/relatorio.h"
 #include "reports/screens/estado.h"
+#include "reports/screens/gradelida.h"
 #include "reports/screens/relatoriostela.h"
 #include "reports/screens/tperiodo.h"
 #include "reports/screens/tprnbar.h"
@@ -70,7 +71,7 @@ TfrmPEDIDOxOPERADOR::TfrmPEDIDOxOPERADOR(QWidget* Pai) : TfrmRELATORIOperiodo(Pa
 void TfrmPEDIDOxOPERADOR::rGrade() {
   RelatorioATUAL = nullptr;
   FrameATUAL = nullptr;
-  rProcessamento();
+  rProcessarGRADE(*this, *Grade);
 }
 
 bool TfrmPEDIDOxOPERADOR::rProcessamento() {

@@ -1,4 +1,5 @@
 #include "reports/screens/tfrmrelatorioperiodo.h"
+#include "reports/screens/gradelida.h"
 
 #include "app/tiotable.h"
 #include "core/datas/tdatetime.h"
@@ -65,20 +66,37 @@ void TfrmRELATORIOperiodo::rExibir() {
   if (QWidget* w = rPrimeiroCONTROLE()) w->setFocus();
 }
 
-bool TfrmRELATORIOperiodo::processar() {
-  RelatorioATUAL = nullptr;
-  FrameATUAL = nullptr;
+namespace {
+
+// rProcessamento under a mark: false, told with Texto, when a read of it failed.
+bool processarMARCADO(TfrmRELATORIOperiodo& Tela, const QString& Texto) {
+  Tela.RelatorioATUAL = nullptr;
+  Tela.FrameATUAL = nullptr;
   // A report built on reads that failed would show figures that are not the stored ones
   // (a commission at rate 0, rows missing from a total): it is neither shown nor printed.
   const quint64 marca = rMarcaFALHAS();
-  const bool ok = rProcessamento();
+  const bool ok = Tela.rProcessamento();
   if (!rFalhouDESDE(marca)) return ok;
   const QString motivo = rMotivoDAultimaFALHA().trimmed();
-  rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  LER  OS  DADOS  DO  RELATÓRIO ..  NADA  FOI  IMPRESSO") +
-               (motivo.isEmpty() ? QString() : QStringLiteral(" ..  ") + motivo.left(300)));
-  RelatorioATUAL = nullptr;
-  FrameATUAL = nullptr;
+  rMenBIGaviso(Texto + (motivo.isEmpty() ? QString() : QStringLiteral(" ..  ") + motivo.left(300)));
+  Tela.RelatorioATUAL = nullptr;
+  Tela.FrameATUAL = nullptr;
   return false;
+}
+
+}  // namespace
+
+bool TfrmRELATORIOperiodo::processar() {
+  return processarMARCADO(*this,
+                          QStringLiteral("NÃO  FOI  POSSIVEL  LER  OS  DADOS  DO  RELATÓRIO ..  NADA  FOI  IMPRESSO"));
+}
+
+bool rProcessarGRADE(TfrmRELATORIOperiodo& Tela, QTableView& Grade) {
+  const quint64 marca = rMarcaFALHAS();
+  const bool ok = processarMARCADO(
+      Tela, QStringLiteral("NÃO  FOI  POSSIVEL  LER  OS  DADOS  DO  RELATÓRIO ..  NADA  FOI  MOSTRADO"));
+  if (rFalhouDESDE(marca)) rLimparGRADE(Grade);
+  return ok;
 }
 
 void TfrmRELATORIOperiodo::rImpressora() {

@@ -15,6 +15,7 @@
 #include "reports/relatorio.h"
 #include "reports/screens/disponibilidade.h"
 #include "reports/screens/estado.h"
+#include "reports/screens/gradelida.h"
 #include "reports/screens/relatoriostela.h"
 #include "reports/screens/tfrmsprodutodisponivel.h"
 #include "reports/screens/tperiodo.h"
@@ -128,7 +129,7 @@ bool TfrmsPRODdispPERIODO::eventFilter(QObject* Objeto, QEvent* Evento) {
 void TfrmsPRODdispPERIODO::rTela() {
   RelatorioATUAL = nullptr;
   FrameATUAL = nullptr;
-  rProcessamento();
+  rProcessarGRADE(*this, *Grade);
 }
 
 bool TfrmsPRODdispPERIODO::rProcessamento() {

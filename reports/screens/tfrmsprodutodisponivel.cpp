@@ -13,6 +13,7 @@
 #include "reports/relatorio.h"
 #include "reports/screens/disponibilidade.h"
 #include "reports/screens/estado.h"
+#include "reports/screens/gradelida.h"
 #include "reports/screens/relatoriostela.h"
 #include "reports/screens/tperiodo.h"
 #include "reports/screens/tprnbar.h"
@@ -115,7 +116,7 @@ bool TfrmsProdutoDISPONIVEL::eventFilter(QObject* Objeto, QEvent* Evento) {
 void TfrmsProdutoDISPONIVEL::rTela() {
   RelatorioATUAL = nullptr;
   FrameATUAL = nullptr;
-  rProcessamento();
+  rProcessarGRADE(*this, *Grade);
 }
 
 bool TfrmsProdutoDISPONIVEL::rProcessamento() {

@@ -5,6 +5,7 @@
 
 #include "app/declaracoestabelas.h"
 #include "app/ganchos.h"
+#include "app/paradoxantigo.h"
 #include "core/catalogo/catalogo.h"
 #include "core/estado/fechar.h"
 #include "tests/support/logcapturado.h"
@@ -532,4 +533,40 @@ TEST_F(EsquemaPARADOX, StaleCopiesNegativeCountsAndBlocksOffTheChainComeInOnceAn
   }
   EXPECT_EQ(contadas, (QStringList{"lidas 1000 de 2500", "lidas 2000 de 2500", "lidas 2500 de 2500",
                                    "gravadas 2000 de 2500", "gravadas 2500 de 2500"}));
+}
+
+// The database that cannot describe the table it has just made (its connection lost) is
+// not the file's fault: the user is told the database failed, the file stays for the
+// next start, and that start brings its rows in.
+TEST_F(EsquemaPARADOX, ADatabaseFailureWhileAFileComesInIsNotBlamedOnTheFile) {
+  ASSERT_TRUE(QDir().mkpath(pasta));
+  const QString arquivo = pasta + QStringLiteral("FCLIENTE.DB");
+  ASSERT_TRUE(rGravarPXteste(arquivo, {{"NumREGISTRO", pxfAutoInc, 4}, {"RAZ_SOCIAL", pxfAlpha, 60}},
+                             {{4, QStringLiteral("FESTAS")}, {9, QStringLiteral("BUFFET")}}));
+  bool perder = true;
+  const auto criar = [&perder] {
+    QSqlQuery q(rConexaoSERVIDOR(1));
+    const bool ok = q.exec(QStringLiteral("CREATE TABLE FCLIENTE (NUMREGISTRO INTEGER, RAZ_SOCIAL VARCHAR(60))"));
+    if (perder) rConexaoSERVIDOR(1).close();
+    return ok;
+  };
+  boxes.clear();
+  EXPECT_FALSE(rImportarPARADOXantigo(1, QStringLiteral("fCliente"), QStringLiteral("FCLIENTE"), arquivo, criar));
+  ASSERT_EQ(rTextosCAIXAS(boxes).size(), 1);
+  const QString aviso = rTextosCAIXAS(boxes)[0];
+  EXPECT_TRUE(aviso.startsWith(QStringLiteral("NÃO  FOI  POSSIVEL  GRAVAR  A  TABELA  fCliente  NO  BANCO  DE  DADOS")))
+      << aviso.toStdString();
+  EXPECT_TRUE(aviso.endsWith(QStringLiteral("  FICA  COMO  ESTÁ  E  SERÁ  TRAZIDO  NA  PRÓXIMA  PARTIDA")))
+      << aviso.toStdString();
+  EXPECT_TRUE(QFileInfo::exists(arquivo));
+
+  rDesconectarBANCO(1);
+  QString erro;
+  ASSERT_TRUE(rConectarSERVIDOR(1, &erro)) << erro.toStdString();
+  perder = false;
+  boxes.clear();
+  EXPECT_TRUE(rImportarPARADOXantigo(1, QStringLiteral("fCliente"), QStringLiteral("FCLIENTE"), arquivo, criar));
+  EXPECT_EQ(dados(QStringLiteral("SELECT NUMREGISTRO, RAZ_SOCIAL FROM FCLIENTE ORDER BY 1")),
+            (QStringList{"4|FESTAS", "9|BUFFET"}));
+  EXPECT_TRUE(rTextosCAIXAS(boxes).isEmpty()) << rTextosCAIXAS(boxes).join(u'|').toStdString();
 }

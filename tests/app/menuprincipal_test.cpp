@@ -13,9 +13,11 @@
 #include "data/conexoes.h"
 #include "tests/support/ambiente.h"
 #include "tests/support/bancodeclarado.h"
+#include "tests/support/falhabanco.h"
 #include "tests/support/fixture.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -208,6 +210,73 @@ TEST_F(MenuTest, RightsOfTheLoggedUser) {
   EXPECT_EQ(clientes, 1);
   ASSERT_EQ(boxes.requests().size(), 1);
   EXPECT_EQ(boxes.requests()[0].text, SemPERMISSAOmenuSYS);
+}
+
+// Rights that cannot be read grant nothing, and the user is told: at a click the option
+// is not run and its four rights are off (so its form, already open, lets nothing be
+// deleted); at a build the options stay off with one box. Readable again, the rights are
+// the stored ones.
+TEST_F(MenuTest, RightsThatCannotBeReadGrantNothingAndAreTold) {
+  conectar();
+  direito(QStringLiteral("MARIA"), QStringLiteral("CADASTROSCLIENTES"), QStringLiteral("N"));
+  direito(QStringLiteral("MARIA"), QStringLiteral("CADASTROSFORNECEDORES"));
+  ComSENHAsys = true;
+  UsuarioSYS = QStringLiteral("MARIA");
+  int abertos = 0;
+  rRegistrarROTINAmenu(QStringLiteral("rShowClientePFsimples"), [&] { ++abertos; });
+  rRegistrarROTINAmenu(QStringLiteral("rShowFORNECEDOR"), [&] { ++abertos; });
+  rCriarMainMENU(&barra, true, true, rMainMenuClick);
+  QAction* cli = acao(QStringLiteral("_0_10"));
+  QAction* forn = acao(QStringLiteral("_0_12"));
+  ASSERT_TRUE(cli && forn);
+  ASSERT_EQ(forn->text(), "Fornecedores");
+  cli->trigger();
+  forn->trigger();
+  ASSERT_EQ(abertos, 2);
+  const auto direitos = [](QAction* a) {
+    const MENU_UTIL& d = MenuDIREITOs.value(rUTILindexMENU(FormularioMENUsys, a->objectName()));
+    return QStringLiteral("%1%2%3%4")
+        .arg(int(d.EXCLUSAO))
+        .arg(int(d.PESQUISA))
+        .arg(int(d.ALTERACAO))
+        .arg(int(d.CADASTRO));
+  };
+  EXPECT_EQ(direitos(cli), "0111");
+  EXPECT_EQ(direitos(forn), "1111");
+
+  FalhaBANCO falha(banco->arquivo());
+  ASSERT_EQ(falha.Ilegivel(QStringLiteral("FISENHA")), QString());
+  for (QAction* a : {cli, forn}) {
+    boxes.clear();
+    a->trigger();
+    EXPECT_EQ(abertos, 2);
+    EXPECT_EQ(direitos(a), "0000") << a->text().toStdString();
+    ASSERT_EQ(boxes.requests().size(), 1);
+    EXPECT_TRUE(boxes.requests()[0].text.startsWith(
+        QStringLiteral("NÃO  FOI  POSSIVEL  LER  AS  PERMISSÕES  DESTA  OPÇÃO ..  NADA  FOI  ABERTO")))
+        << boxes.requests()[0].text.toStdString();
+  }
+  // The old tree goes once the events are processed.
+  const auto reconstruir = [this] {
+    rCriarMainMENU(&barra, true, true, rMainMenuClick);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  };
+  boxes.clear();
+  reconstruir();
+  EXPECT_FALSE(acao(QStringLiteral("_0_10"))->isEnabled());
+  EXPECT_FALSE(acao(QStringLiteral("_0_12"))->isEnabled());
+  ASSERT_EQ(boxes.requests().size(), 1);
+  EXPECT_TRUE(boxes.requests()[0].text.startsWith(QStringLiteral(
+      "NÃO  FOI  POSSIVEL  LER  AS  PERMISSÕES  DO  USUÁRIO ..  AS  OPÇÕES  NÃO  LIDAS  FICAM  DESLIGADAS")))
+      << boxes.requests()[0].text.toStdString();
+
+  ASSERT_EQ(falha.Legivel(QStringLiteral("FISENHA")), QString());
+  boxes.clear();
+  reconstruir();
+  acao(QStringLiteral("_0_10"))->trigger();
+  EXPECT_EQ(abertos, 3);
+  EXPECT_EQ(direitos(acao(QStringLiteral("_0_10"))), "0111");
+  EXPECT_TRUE(boxes.requests().isEmpty());
 }
 
 // Who sees every entry enabled: nobody needs a row without a login; with one, only the

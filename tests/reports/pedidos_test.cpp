@@ -21,6 +21,7 @@
 #include "reports/screens/tperiodo.h"
 #include "reports/screens/tprnbar.h"
 #include "tests/reports/telas_fixture.h"
+#include "tests/support/falhabanco.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -343,6 +344,44 @@ TEST_F(PedidosTELASTest, OrdersByOperatorTotalWhatWasPaidAndWhatIsOpen) {
       texto.contains(QStringLiteral("PEDIDO x OPERADOR de 01/03/2024 a 31/03/2024 Pago R$ 100,00 A Pagar R$ 1234,50")))
       << texto.toStdString();
   EXPECT_EQ(previews(), 0);
+}
+
+// The screen view of the client and operator screens: rows that cannot be read empty the
+// grid and are told, never left as the last look or shown as "none".
+TEST_F(PedidosTELASTest, GridsWhoseRowsCannotBeReadAreEmptiedAndTold) {
+  pedido(1, QStringLiteral("ALFA"), data(1, 3), data(5, 3));
+  sql(QStringLiteral("INSERT INTO FPAGAR (PEDIDO, RAZ_SOCIAL, VENCIMENTO, VALOR) VALUES (7, 'ANA', ?, 10)"),
+      {data(5, 3)});
+  rShowPEDIDOxCLIENTE();
+  rShowPEDIDOxOPERADOR();
+  struct Caso {
+    const char* tabela;
+    TfrmRELATORIOperiodo* tela;
+    QTableView* grade;
+    TME* nome;
+    const char* texto;
+    QString primeira;
+  } casos[] = {
+      {"FPEDI", frmPEDIDOxCLIENTE, frmPEDIDOxCLIENTE->Grade, frmPEDIDOxCLIENTE->sdRaz_Social->ME, "ALFA", "1"},
+      {"FPAGAR", frmPEDIDOxOPERADOR, frmPEDIDOxOPERADOR->Grade, frmPEDIDOxOPERADOR->sdNOME_DO_FUNCIONARIO->ME, "ANA",
+       "7"},
+  };
+  FalhaBANCO falha(banco->arquivo());
+  const QString aviso = QStringLiteral("NÃO  FOI  POSSIVEL  LER  OS  DADOS  DO  RELATÓRIO ..  NADA  FOI  MOSTRADO");
+  for (const Caso& c : casos) {
+    periodo(c.tela->Periodo, QStringLiteral("01/03/2024"), QStringLiteral("31/03/2024"));
+    c.nome->setText(QString::fromLatin1(c.texto));
+    QTest::mouseClick(c.tela->PRNbar->Video, Qt::LeftButton);
+    ASSERT_EQ(colunaGRADE(*c.grade, 0), QStringList{c.primeira}) << c.tabela;
+    ASSERT_EQ(falha.Ilegivel(QString::fromLatin1(c.tabela)), QString());
+    boxes.clear();
+    QTest::mouseClick(c.tela->PRNbar->Video, Qt::LeftButton);
+    EXPECT_EQ(c.grade->model()->rowCount(), 0) << c.tabela;
+    ASSERT_FALSE(mensagens().isEmpty()) << c.tabela;
+    EXPECT_TRUE(mensagens().last().startsWith(aviso)) << mensagens().join(u'/').toStdString();
+    EXPECT_EQ(previews(), 0);
+    ASSERT_EQ(falha.Legivel(QString::fromLatin1(c.tabela)), QString());
+  }
 }
 
 TEST_F(PedidosTELASTest, TotalsByGroupAndOrClientPickTheirQueryKeyAndReport) {

@@ -8,6 +8,7 @@
 #include "core/seguranca/scrambler.h"
 #include "core/datas/tdatetime.h"
 #include "core/seguranca/valoresinternos.h"
+#include "data/perfis.h"
 #include "entry/datas/tdigdata.h"
 #include "entry/tdigite.h"
 #include "screens/estado.h"
@@ -329,4 +330,66 @@ TEST_F(LoginTest, AChangedBuiltInPasswordLogsInAfterTheNextStart) {
   boxes.clear();
   EXPECT_TRUE(entra("Suporte", "Nova 1"));
   EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join('\n').toStdString();
+}
+
+// The built-in user, stored as the value store gives it and typed into the login (whose
+// entry upper-cases it), finds its rights under every access library: its menu entries,
+// "Saida" included, are enabled, and nothing is told.
+TEST_F(LoginTest, TheBuiltInUserFindsItsRightsUnderEveryAccessLibrary) {
+  ASSERT_TRUE(rUTILgravarVALORinterno(ValorUSUARIOinterno, QStringLiteral("Suporte")));
+  ASSERT_TRUE(rUTILgravarVALORinterno(ValorSENHAinterna, QStringLiteral("Pa ss")));
+  const QList<QStringList> caminhos = {{"Saida", "Autor"},
+                                       {"Saida", "Finaliza"},
+                                       {"Util", "Senhas", "Cadastrar SENHAs / USUARIO"},
+                                       {"Util", "Cadastros", "Pessoal / equipe"}};
+  const auto item = [](QWidget* Menu, const QStringList& Caminho) -> QAction* {
+    QList<QAction*> acoes = Menu->actions();
+    QAction* achado = nullptr;
+    for (const QString& legenda : Caminho) {
+      achado = nullptr;
+      for (QAction* a : acoes)
+        if (a->text().remove(u'&') == legenda) achado = a;
+      if (!achado) return nullptr;
+      if (achado->menu()) acoes = achado->menu()->actions();
+    }
+    return achado;
+  };
+  const TTIPOsTABLEs antes = ServidoresSYS[1].TipoTABLEs, antesSYS = TipoTABLEsSYS;
+  struct Volta {
+    TTIPOsTABLEs b, s;
+    ~Volta() {
+      ServidoresSYS[1].TipoTABLEs = b;
+      TipoTABLEsSYS = s;
+    }
+  } volta{antes, antesSYS};
+  for (const PerfilBIBLIOTECA& p : rPerfisBIBLIOTECAs()) {
+    SCOPED_TRACE(p.Nome);
+    sql("DELETE FROM FISENHA");
+    sql("DELETE FROM FSENHA WHERE UPPER(USUARIO) = 'SUPORTE'");
+    ServidoresSYS[1].TipoTABLEs = p.Biblioteca;
+    TipoTABLEsSYS = p.Biblioteca;
+    rCriarUsuarioPADRAO(QStringLiteral("Suporte"), QStringLiteral("Pa ss"));
+    ComSENHAsys = true;
+    UsuarioSYS = SemUSUARIOsys;
+    TelasESTADO.FalhasLOGIN = 0;
+    boxes.clear();
+    rCriarSenhaSYS();
+    TfrmSenhaSYS* f = frmSenhaSYS;
+    f->rPreparar();
+    f->show();
+    f->dUSUARIO->ME->setFocus();
+    digitar(f->dUSUARIO->ME, "suporte");
+    f->dSENHA->ME->setFocus();
+    digitar(f->dSENHA->ME, "Pa ss");
+    QTest::mouseClick(f->sbOK, Qt::LeftButton);
+    ASSERT_EQ(UsuarioSYS, "SUPORTE") << mensagens().join('|').toStdString();
+    QMenuBar barra;
+    rCriarMainMENU(&barra, true, true);
+    for (const QStringList& c : caminhos) {
+      QAction* a = item(&barra, c);
+      ASSERT_TRUE(a) << c.join('/').toStdString();
+      EXPECT_TRUE(a->isEnabled()) << c.join('/').toStdString();
+    }
+    EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join('|').toStdString();
+  }
 }

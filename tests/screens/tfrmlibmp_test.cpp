@@ -6,6 +6,7 @@
 #include "screens/tfrmlibmp.h"
 #include "entry/tdigite.h"
 #include "entry/tme.h"
+#include "tests/support/falhabanco.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -129,6 +130,116 @@ TEST_F(FormLibMPTest, CorrigirEnderecosJuntaRuaNumeroEComplemento) {
               c.esperado)
         << c.tabela << " " << c.registro;
   EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join(u'|').toStdString();
+}
+
+// Operations whose reads fail: each one deletes, renumbers or reports success only after
+// every read it relies on succeeded, and is one action (nothing of it is kept alone).
+// Each case ends with what is stored and what the user was told.
+TEST_F(FormLibMPTest, OperacoesComLeiturasQueFalhamNaoMudamNadaEDizemPorque) {
+  sql(QStringLiteral("INSERT INTO FPRODUTO (NUMREGISTRO, NUM_PRODUTO, GRUPO, CODIGO) VALUES (3, 1, 'G1', 'A')"));
+  sql(QStringLiteral("INSERT INTO FFORNEPR (NUMREGISTRO, GRUPO, CODIGO) VALUES (1, 'G1', 'A')"));
+  sql(QStringLiteral("INSERT INTO FFORNEPR (NUMREGISTRO, GRUPO, CODIGO) VALUES (2, 'G1', 'A')"));
+  sql(QStringLiteral("INSERT INTO FCFGFISC (NUMREGISTRO, GRUPO, CODIGO) VALUES (1, 'G1', 'A')"));
+  sql(QStringLiteral("INSERT INTO FPRECOPR (NUMREGISTRO, GRUPO, CODIGO) VALUES (1, 'G1', 'A')"));
+  sql(QStringLiteral("INSERT INTO FPRECOPR (NUMREGISTRO, GRUPO, CODIGO) VALUES (2, 'G9', 'ORFAO')"));
+  sql(QStringLiteral("INSERT INTO FITENSPR (NUMREGISTRO, NUM_PRODUTO) VALUES (1, 1)"));
+  sql(QStringLiteral("INSERT INTO FENDFISC (NUMREGISTRO, RUA, SORUA, NUMERO) VALUES (1, 'ANTES', 'RUA A', '1')"));
+  sql(QStringLiteral("INSERT INTO FENDCOBR (NUMREGISTRO, RUA, SORUA, NUMERO) VALUES (1, 'ANTES', 'RUA B', '2')"));
+  const auto contagens = [this] {
+    QStringList r;
+    for (const char* t : {"FPRODUTO", "FFORNEPR", "FCFGFISC", "FPRECOPR", "FITENSPR"})
+      r << um(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QString::fromLatin1(t)));
+    r << um(QStringLiteral("SELECT GEN_ID(GEN_FPRODUTO, 0) FROM RDB$DATABASE"));
+    r << linhas(QStringLiteral("SELECT RUA FROM FENDFISC UNION ALL SELECT RUA FROM FENDCOBR")).join(u'/');
+    return r;
+  };
+  const QStringList antes = contagens();
+  ASSERT_EQ(antes, (QStringList{"3", "2", "1", "2", "1", "0", "ANTES/ANTES"}));
+
+  struct Caso {
+    const char* ilegivel;
+    QPushButton* TfrmLibMP::*botao;
+    int pagina;
+    const char* aviso;  // how the box (or the memo) begins
+  } casos[] = {
+      // The products unread: every price, supplier, fiscal and kit row would be an orphan.
+      {"FPRODUTO", &TfrmLibMP::sbTabelasPRODUTOs, 1,
+       "NÃO  FOI  POSSIVEL  CORRIGIR  AS  TABELAS ..  NADA  FOI  APAGADO"},
+      // One table unread: the orphan price of a readable table is not deleted alone.
+      {"FFORNEPR", &TfrmLibMP::sbTabelasPRODUTOs, 1,
+       "NÃO  FOI  POSSIVEL  CORRIGIR  AS  TABELAS ..  NADA  FOI  APAGADO"},
+      {"FPRODUTO", &TfrmLibMP::sbREPETIDO, 2,
+       "NÃO  FOI  POSSIVEL  LER  OS  PRODUTOS ..  A  VERIFICAÇÃO  NÃO  FOI  FEITA"},
+      {"FENDCOBR", &TfrmLibMP::sbENDERECOs, 1, "NÃO  FOI  POSSIVEL  CORRIGIR  OS  ENDEREÇOS ..  NADA  FOI  ALTERADO"},
+  };
+  FalhaBANCO falha(arquivo);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.ilegivel) + " " + (form->*c.botao)->objectName().toStdString());
+    ASSERT_EQ(falha.Ilegivel(QString::fromLatin1(c.ilegivel)), QString());
+    boxes.clear();
+    boxes.pushButton(0);  // yes to the copy question, where there is one
+    form->mMEMO->clear();
+    form->pcPAGINAs->setCurrentIndex(c.pagina);
+    form->dSENHA->ME->setText(QStringLiteral("58716925"));
+    QTest::mouseClick(form->*c.botao, Qt::LeftButton);
+    ASSERT_EQ(falha.Legivel(QString::fromLatin1(c.ilegivel)), QString());
+    EXPECT_EQ(contagens(), antes);
+    const QString aviso = QString::fromUtf8(c.aviso);
+    ASSERT_FALSE(mensagens().isEmpty());
+    EXPECT_TRUE(mensagens().last().startsWith(aviso)) << mensagens().join(u'|').toStdString();
+    EXPECT_FALSE(mensagens().join(u'|').contains(QStringLiteral("SUCESSO"))) << mensagens().join(u'|').toStdString();
+    if (form->*c.botao == form->sbREPETIDO) {
+      EXPECT_TRUE(form->mMEMO->toPlainText().startsWith(aviso)) << form->mMEMO->toPlainText().toStdString();
+    }
+    EXPECT_EQ(fim.quits, 0);
+  }
+
+  // Every row read, an orphan price and an orphan kit row, and the kit rows cannot be
+  // deleted: the price is not deleted alone either.
+  sql(QStringLiteral("INSERT INTO FITENSPR (NUMREGISTRO, NUM_PRODUTO) VALUES (2, 77)"));
+  sql(QStringLiteral("CREATE EXCEPTION KIT_FICA 'o kit fica'"));
+  sql(QStringLiteral("CREATE TRIGGER FITENSPR_FICA FOR FITENSPR BEFORE DELETE AS BEGIN EXCEPTION KIT_FICA; END"));
+  boxes.clear();
+  boxes.pushButton(0);
+  form->pcPAGINAs->setCurrentIndex(1);
+  QTest::mouseClick(form->sbTabelasPRODUTOs, Qt::LeftButton);
+  EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM FPRECOPR")), QStringLiteral("2"));
+  EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM FITENSPR")), QStringLiteral("2"));
+  EXPECT_TRUE(mensagens().last().startsWith(QStringLiteral("NÃO  FOI  POSSIVEL  CORRIGIR  AS  TABELAS")))
+      << mensagens().join(u'|').toStdString();
+  EXPECT_EQ(fim.quits, 0);
+}
+
+// The file shut down under the tool: the generators are not reported corrected (a failed
+// select is no missing table), the repeated codes not checked, the product tables not
+// corrected, and each says so.
+TEST_F(FormLibMPTest, ArquivoDesligadoNaoEhTabelaAusenteNemSucesso) {
+  sql(QStringLiteral("INSERT INTO FPRECOPR (NUMREGISTRO, GRUPO, CODIGO) VALUES (1, 'G9', 'ORFAO')"));
+  FalhaBANCO falha(arquivo);
+  ASSERT_EQ(falha.Desligar(), QString());
+  form->pcPAGINAs->setCurrentIndex(2);
+  QTest::mouseClick(form->sbGENERATOR, Qt::LeftButton);
+  QTest::mouseClick(form->sbREPETIDO, Qt::LeftButton);
+  form->pcPAGINAs->setCurrentIndex(1);
+  form->dSENHA->ME->setText(QStringLiteral("58716925"));
+  boxes.pushButton(0);  // yes to the copy question
+  QTest::mouseClick(form->sbTabelasPRODUTOs, Qt::LeftButton);
+  ASSERT_EQ(falha.Religar(), QString());
+  // Each operation says why (the outage itself may be told first, once).
+  const QString m = mensagens().join(u'|');
+  for (const QString& aviso :
+       {QStringLiteral("NÃO  FOI  POSSIVEL  LER  AS  TABELAS  "),
+        QStringLiteral("NÃO  FOI  POSSIVEL  LER  OS  PRODUTOS ..  A  VERIFICAÇÃO  NÃO  FOI  FEITA"),
+        QStringLiteral("NÃO  FOI  POSSIVEL  CORRIGIR  AS  TABELAS")})
+    EXPECT_TRUE(m.contains(aviso)) << aviso.toStdString() << "\n" << m.toStdString();
+  for (const char* sucesso : {"SUCESSO", "CORRIGIDAS", "FIM  DA"})
+    EXPECT_FALSE(m.contains(QString::fromUtf8(sucesso))) << m.toStdString();
+  EXPECT_FALSE(form->mMEMO->toPlainText().contains(QStringLiteral("FIM  DA  VERIFICAÇÃO")));
+  EXPECT_EQ(fim.quits, 0);
+  desligar();
+  ligar();
+  EXPECT_EQ(um(QStringLiteral("SELECT GEN_ID(GEN_FPRODUTO, 0) FROM RDB$DATABASE")), QStringLiteral("0"));
+  EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM FPRECOPR")), QStringLiteral("1"));
 }
 
 }  // namespace
