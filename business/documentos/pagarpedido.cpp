@@ -10,8 +10,8 @@
 #include "data/fv2.h"
 #include "data/tqs.h"
 
+#include <QHash>
 #include <QMap>
-#include <QSet>
 
 namespace {
 
@@ -56,8 +56,20 @@ bool rDataVAZIA(const QString& Data) {
   return true;
 }
 
-// A source of a payables row: its kind and what names it.
-QString rFonte(const QString& Tipo, const QString& Chave) { return Tipo.trimmed().toUpper() + u'|' + Chave.trimmed(); }
+// The source a payables row was made from, as the row itself still tells it: its kind,
+// the universal key it copied and what tells apart the sources sharing that key. The
+// rows of a grid are stored under their record's universal key, so the suppliers of one
+// order share it (one source per supplier and item), and so do its operators (one per
+// name); a cost is named by its note.
+QString rFonte(const QString& Tipo, const QString& Universal, const QStringList& Nomes) {
+  QString f = Tipo.trimmed().toUpper() + u'|' + Universal.trimmed();
+  for (const QString& n : Nomes) f += u'|' + rUTILmaiusculo(n.trimmed());
+  return f;
+}
+QString rFonteFORNECEDOR(const Linha& l) {
+  return rFonte(QStringLiteral("P"), l[kID],
+                {l[QStringLiteral("NUM_FORNECEDOR")], l[QStringLiteral("GRUPO")], l[QStringLiteral("CODIGO")]});
+}
 
 const char* const kOBSERVACOES[] = {"Custo ALIMENTAÇÃO", "Custo MONTADOREs", "Custo TRANSPORTE", "Custo EXTRA"};
 
@@ -94,14 +106,28 @@ bool rGerarPAGARpedido(const PedidoPAGAR& P) {
     return false;
   }
   QList<Linha> apagar;
-  QSet<QString> pagas;
+  // The paid rows, counted by source: each one stands for one source, and a source
+  // that has none gets its row.
+  QHash<QString, qsizetype> pagas;
+  const auto paga = [&pagas](const QString& Fonte) {
+    auto i = pagas.find(Fonte);
+    if (i == pagas.end() || i.value() == 0) return false;
+    --i.value();
+    return true;
+  };
   for (const Linha& l : pagar) {
     const QString tipo = l[QStringLiteral("TIPO_DOCUMENTO")].trimmed().toUpper();
     if (tipo != u"P" && tipo != u"O" && tipo != u"D" && tipo != u"C") continue;
-    if (rPagarPAGO(l[QStringLiteral("Pago")], l[QStringLiteral("PAGAMENTO")]))
-      pagas.insert(rFonte(tipo, tipo == u"C" ? l[QStringLiteral("OBSERVACAO")] : l[kID]));
-    else
+    if (!rPagarPAGO(l[QStringLiteral("Pago")], l[QStringLiteral("PAGAMENTO")])) {
       apagar << l;
+      continue;
+    }
+    if (tipo == u"P")
+      ++pagas[rFonteFORNECEDOR(l)];
+    else if (tipo == u"C")
+      ++pagas[rFonte(tipo, QString(), {l[QStringLiteral("OBSERVACAO")]})];
+    else
+      ++pagas[rFonte(tipo, l[kID], {l[QStringLiteral("RAZ_SOCIAL")]})];
   }
   const auto descricaoPRODUTO = [](const QString& g, const QString& c, bool& existe) {
     existe = false;
@@ -151,7 +177,7 @@ bool rGerarPAGARpedido(const PedidoPAGAR& P) {
       fV2->rUpdate(f[kID], f[kNUM], kFORNECEDORES, campos, valores);
       if (!gravou()) break;
     }
-    if (pagas.contains(rFonte(QStringLiteral("P"), f[kID]))) continue;
+    if (paga(rFonteFORNECEDOR(f))) continue;
     QString emissao = f[QStringLiteral("EMISSAO")];
     if (rDataVAZIA(emissao)) emissao = P.EMISSAO;
     // The first value of a field counts: the payables' own go first.
@@ -205,7 +231,7 @@ bool rGerarPAGARpedido(const PedidoPAGAR& P) {
     const QString despesas = o[QStringLiteral("DESPESAs")];
     for (const QString& tipo : {QStringLiteral("O"), QStringLiteral("D")}) {
       if (tipo == u"D" && rUTILisEMPTY(despesas)) continue;
-      if (pagas.contains(rFonte(tipo, o[kID]))) continue;
+      if (paga(rFonte(tipo, o[kID], {o[QStringLiteral("NOME_DO_FUNCIONARIO")]}))) continue;
       ArrayString c{kID,
                     QStringLiteral("TIPO_DOCUMENTO"),
                     QStringLiteral("VALOR"),
@@ -247,7 +273,7 @@ bool rGerarPAGARpedido(const PedidoPAGAR& P) {
     }
     for (qsizetype i = 0; i < 4 && ok; ++i) {
       const QString observacao = QString::fromUtf8(kOBSERVACOES[i]);
-      if (pagas.contains(rFonte(QStringLiteral("C"), observacao))) continue;
+      if (paga(rFonte(QStringLiteral("C"), QString(), {observacao}))) continue;
       QString id;
       rUTILnovoGUID(id);
       fV2->rInsert(kPAGAR,

@@ -9,9 +9,12 @@
 //   "C"  the four cost entries, all four as soon as one is filled
 //
 // A row that was paid (rPagarPAGO) is kept as it is, and no new row is made for its
-// source (the supplier or operator row by universal key and kind, the cost by its
-// OBSERVACAO); every other row of those kinds is written again. All of it is kept or
-// none: on a failure the previous payables stay and the user is told.
+// source: a supplier row by universal key, supplier number, group and code; an
+// operator row by universal key, kind and name; a cost by its OBSERVACAO. The rows of
+// an order's grids share its universal key, so each paid row stands for one source
+// only: a supplier row added after a payment gets its own row. Every other row of those
+// kinds is written again. All of it is kept or none: on a failure the previous
+// payables stay and the user is told.
 #include "core/types.h"
 
 #include <QString>

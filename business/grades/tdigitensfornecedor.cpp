@@ -212,8 +212,11 @@ void TDigITENsFORNECEDOR::rTmpTOsgFornePR(const QString& Grupo, const QString& C
 void TDigITENsFORNECEDOR::rSGforneToTMP() {
   TodosNAgrade = false;
   TMP.clear();
+  // Every stored row naming a supplier, as the sub-grid stores them: one whose quantity
+  // was never typed is still the order's (and has its payable), and the save writes back
+  // what this table holds.
   for (qint32 r = sgFornePR->RowINI; r <= sgFornePR->RowFIM; ++r) {
-    if (rUTILisEMPTY(sgFornePR->rGetCELL(r, cNUM)) || rUTILisEMPTY(sgFornePR->rGetCELL(r, cQTD))) continue;
+    if (rUTILisEMPTY(sgFornePR->rGetCELL(r, cNUM))) continue;
     LinhaTMP l;
     for (const QString& c : std::as_const(CamposFORNE)) l.insert(c, sgFornePR->rGetCELL(r, c));
     // A stored row that names its supplier was looked up when it was typed.

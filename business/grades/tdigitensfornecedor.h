@@ -65,7 +65,7 @@ public:
   // Shows the work table's rows of the item (every row for an empty group and code)
   // in the sub-grid, which grows to hold them all.
   void rTmpTOsgFornePR(const QString& Grupo, const QString& Codigo);
-  // The whole sub-grid into the emptied work table (rows with supplier and quantity).
+  // The whole sub-grid into the emptied work table: every row with a supplier number.
   void rSGforneToTMP();
   // Stores what the sub-grid shows into the work table: the rows of its item, or,
   // while it still shows every row of the order (after the step before a save), the

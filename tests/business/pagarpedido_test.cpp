@@ -113,6 +113,58 @@ TEST_F(PagarPEDIDO, SuppliersAndOperatorsGiveTheirRowsOnceAndPaidRowsStay) {
             (QStringList{"55|N|2", "56|O|1"}));
 }
 
+// The order form stores its supplier and operator rows under the order's own universal
+// key. Each row still has its payable, a paid one stays once, and a row added after a
+// payment gets its own.
+TEST_F(PagarPEDIDO, RowsSharingTheOrdersKeyEachHaveTheirPayable) {
+  const auto fornecedor = [&](int Numero, const char* Nome, const char* Codigo, int Total) {
+    sql("INSERT INTO FFORNEPRPED (IdentificadorUNIVERSAL, PEDIDO, NUM_FORNECEDOR, RAZ_SOCIAL, GRUPO, CODIGO, "
+        "QUANTIDADE, TOTAL_DO_ITEM) VALUES ('PED55', '55', ?, ?, 'SOM', ?, 1, ?)",
+        {Numero, QString::fromLatin1(Nome), QString::fromLatin1(Codigo), Total});
+  };
+  const auto operador = [&](int Numero, const char* Nome, int Valor) {
+    sql("INSERT INTO FOPERADORPEDI (IdentificadorUNIVERSAL, PEDIDO, NUM_FUNCIONARIO, NOME_DO_FUNCIONARIO, VALOR) "
+        "VALUES ('PED55', '55', ?, ?, ?)",
+        {Numero, QString::fromLatin1(Nome), Valor});
+  };
+  const auto contas = [&] {
+    return linhas(
+        "SELECT TIPO_DOCUMENTO, RAZ_SOCIAL, CODIGO, VALOR, PAGO FROM FPAGAR WHERE PEDIDO = '55' "
+        "ORDER BY TIPO_DOCUMENTO, RAZ_SOCIAL, CODIGO, PAGO");
+  };
+  fornecedor(3, "LOCA SOM", "CX1", 80);
+  fornecedor(4, "ECO AUDIO", "CX1", 40);
+  fornecedor(3, "LOCA SOM", "CX2", 20);
+  operador(9, "JOAO TECNICO", 100);
+  operador(8, "ANA LUZ", 90);
+  const QStringList todas{"O|ANA LUZ||90|N", "O|JOAO TECNICO||100|N", "P|ECO AUDIO|CX1|40|", "P|LOCA SOM|CX1|80|",
+                          "P|LOCA SOM|CX2|20|"};
+  ASSERT_TRUE(rGerarPAGARpedido(pedido()));
+  EXPECT_EQ(contas(), todas);
+  ASSERT_TRUE(rGerarPAGARpedido(pedido()));
+  EXPECT_EQ(contas(), todas);
+
+  // One supplier's payable and one operator's fee paid: they stay once, the others are
+  // made again.
+  sql("UPDATE FPAGAR SET PAGO = 'S' WHERE PEDIDO = '55' AND ((TIPO_DOCUMENTO = 'P' AND CODIGO = 'CX1' AND "
+      "NUM_FORNECEDOR = 3) OR (TIPO_DOCUMENTO = 'O' AND RAZ_SOCIAL = 'ANA LUZ'))");
+  const QStringList pagas{"O|ANA LUZ||90|S", "O|JOAO TECNICO||100|N", "P|ECO AUDIO|CX1|40|", "P|LOCA SOM|CX1|80|S",
+                          "P|LOCA SOM|CX2|20|"};
+  for (int vez = 0; vez < 2; ++vez) {
+    ASSERT_TRUE(rGerarPAGARpedido(pedido()));
+    EXPECT_EQ(contas(), pagas) << vez;
+  }
+
+  // Added after the payment: a supplier on another item, and the same supplier on the
+  // same item once more.
+  fornecedor(5, "TENDAS SUL", "CX2", 60);
+  fornecedor(3, "LOCA SOM", "CX1", 80);
+  ASSERT_TRUE(rGerarPAGARpedido(pedido()));
+  EXPECT_EQ(contas(),
+            (QStringList{"O|ANA LUZ||90|S", "O|JOAO TECNICO||100|N", "P|ECO AUDIO|CX1|40|", "P|LOCA SOM|CX1|80|",
+                         "P|LOCA SOM|CX1|80|S", "P|LOCA SOM|CX2|20|", "P|TENDAS SUL|CX2|60|"}));
+}
+
 TEST_F(PagarPEDIDO, OneCostFilledGivesAllFourCostRowsWithTheClient) {
   ASSERT_TRUE(rGerarPAGARpedido(pedido({"", "", "200,00", ""})));
   const QStringList esperado{"C|0|CUSTO ALIMENTAÇÃO|FESTAS LTDA|11.222.333/0001-44|0001|2018-03-01|2018-03-10",

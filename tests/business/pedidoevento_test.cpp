@@ -612,3 +612,80 @@ TEST_F(PedidoEVENTO, AUserGivenEveryOptionSavesAnOrder) {
   EXPECT_FALSE(todas().contains(QStringLiteral("NÃO  TEM  PERMISSÃO"))) << todas().toStdString();
   EXPECT_EQ(linhas("SELECT OBSERVACAO FROM FPEDI WHERE PEDIDO = '300'"), QStringList{"PORTAO LATERAL"});
 }
+
+// An order whose items carry suppliers (typed by number, a quantity or none), saved, and
+// the form closed: reopened from the menu and loaded by its number, every item shows its
+// suppliers, and a save with nothing changed (once, and once more) keeps every supplier
+// row and one payable for each. A paid payable stays as it is, and a supplier added after
+// the payment gets his own.
+TEST_F(PedidoEVENTO, AnOrderKeepsItsSuppliersThroughLoadsAndSaves) {
+  abrir();
+  cabecalho();
+  item(0, "SOM", "CX1", "1");
+  item(1, "LUZ", "PAR", "1");
+  // Typed by number, each named by the look-up; the quantity typed for one of them only.
+  irPARA(0);
+  digitarFORNECEDOR(0, "3");
+  irPARA(1);
+  digitarFORNECEDOR(0, "4");
+  sub()->rSetCELL(sub()->RowINI, "Quantidade", "1");
+  irPARA(0);
+  boxes.pushButton(NAO);
+  ASSERT_TRUE(salvar()) << todas().toStdString();
+  const QString fornecedores = "SELECT CODIGO, NUM_FORNECEDOR FROM FFORNEPRPED WHERE PEDIDO = '300' ORDER BY CODIGO";
+  const QStringList dois{"CX1|3", "PAR|4"};
+  ASSERT_EQ(linhas(fornecedores), dois);
+  const QString contas =
+      "SELECT CODIGO, NUM_FORNECEDOR, PAGO FROM FPAGAR WHERE PEDIDO = '300' AND TIPO_DOCUMENTO = 'P' ORDER BY CODIGO";
+  ASSERT_EQ(linhas(contas), (QStringList{"CX1|3|", "PAR|4|"}));
+
+  // Closed, reopened from the menu, loaded by its number and saved as it came.
+  const auto reabrir = [&] {
+    f->close();
+    ticks(1);
+    rShowPedidoEVENTO();
+    ticks(3);
+    f = frmPedidoEVENTO;
+    carregar("300");
+  };
+  const auto fornecedoresMOSTRADOS = [&](int Linha) {
+    irPARA(Linha);
+    QStringList r;
+    for (int l = sub()->RowINI; l <= sub()->RowFIM; ++l)
+      if (!sub()->rGetCELL(l, "NUM_Fornecedor").trimmed().isEmpty())
+        r << sub()->rGetCELL(l, "NUM_Fornecedor").trimmed() + u'|' + sub()->rGetCELL(l, "RAZ_SOCIAL").trimmed();
+    return r;
+  };
+  for (int vez = 1; vez <= 2; ++vez) {
+    SCOPED_TRACE(vez);
+    reabrir();
+    boxes.clear();
+    boxes.pushButton(NAO);
+    ASSERT_TRUE(salvar()) << todas().toStdString();
+    EXPECT_EQ(linhas(fornecedores), dois);
+    EXPECT_EQ(linhas(contas), (QStringList{"CX1|3|", "PAR|4|"}));
+  }
+  reabrir();
+  EXPECT_EQ(fornecedoresMOSTRADOS(1), QStringList{"4|ECO AUDIO"});
+  EXPECT_EQ(fornecedoresMOSTRADOS(0), QStringList{"3|LOCA SOM"});
+
+  // One payable paid elsewhere: it stays as it is, and so do the supplier rows.
+  sql("UPDATE FPAGAR SET PAGO = 'S' WHERE PEDIDO = '300' AND TIPO_DOCUMENTO = 'P' AND CODIGO = 'CX1'");
+  reabrir();
+  boxes.clear();
+  boxes.pushButton(NAO);
+  ASSERT_TRUE(salvar()) << todas().toStdString();
+  EXPECT_EQ(linhas(fornecedores), dois);
+  EXPECT_EQ(linhas(contas), (QStringList{"CX1|3|S", "PAR|4|"}));
+
+  // A second supplier on the other item, after the payment: his own payable.
+  reabrir();
+  irPARA(1);
+  digitarFORNECEDOR(1, "3");
+  irPARA(0);
+  boxes.clear();
+  boxes.pushButton(NAO);
+  ASSERT_TRUE(salvar()) << todas().toStdString();
+  EXPECT_EQ(linhas(fornecedores + ", NUM_FORNECEDOR"), (QStringList{"CX1|3", "PAR|3", "PAR|4"}));
+  EXPECT_EQ(linhas(contas + ", NUM_FORNECEDOR"), (QStringList{"CX1|3|S", "PAR|3|", "PAR|4|"}));
+}

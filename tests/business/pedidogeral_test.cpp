@@ -624,3 +624,80 @@ TEST_F(PedidoGERAL, AnOrderWithMoreRowsThanTheGridKeepsTheRowsNotShown) {
                    ocultas.join("','") + "') ORDER BY DESCRICAO"),
             ocultas);
 }
+
+// An order whose items carry suppliers (a quantity typed or none), saved, and the form
+// closed: reopened from the menu, loaded by its number and saved with nothing changed
+// (once, and once more), it keeps every supplier row and one payable for each; a paid
+// payable stays as it is, and a supplier added after the payment gets his own.
+TEST_F(PedidoGERAL, AnOrderKeepsItsSuppliersThroughLoadsAndSaves) {
+  sql("INSERT INTO FPRODUTO (NUM_PRODUTO, GRUPO, CODIGO, DESCRICAO, QUANTIDADE, VERIFICARESTOQUE, MINIMO) VALUES "
+      "(2, 'G1', 'C2', 'MESA', 5, 'S', 0)");
+  sql("INSERT INTO FFORNEC (NUM_FORNECEDOR, RAZ_SOCIAL) VALUES (3, 'LOCA SOM')");
+  sql("INSERT INTO FFORNEC (NUM_FORNECEDOR, RAZ_SOCIAL) VALUES (4, 'ECO AUDIO')");
+  ASSERT_TRUE(abrir());
+  TSG* sub = f->difPRODUTOs->sgFornePR;
+  const auto irPARA = [&](int Linha) {
+    grade()->setFocus();
+    grade()->rSelecionar(grade()->rNumCOL("QUANTIDADE"), grade()->RowINI + Linha);
+    f->difPRODUTOs->rGetSetFORNECEDOR();
+  };
+  // A supplier with a quantity typed, or none.
+  const auto fornecedor = [&](int Linha, int Numero, const QString& Nome, const QString& Quantidade) {
+    sub->rSetCELL(sub->RowINI + Linha, "NUM_Fornecedor", QString::number(Numero));
+    sub->rSetCELL(sub->RowINI + Linha, "RAZ_SOCIAL", Nome);
+    sub->rSetCELL(sub->RowINI + Linha, "Quantidade", Quantidade);
+  };
+  cabecalho("58");
+  item(0, "G1", "C1", "2", "50,00");
+  item(1, "G1", "C2", "1", "30,00");
+  irPARA(0);
+  fornecedor(0, 3, "LOCA SOM", "");
+  irPARA(1);
+  fornecedor(0, 4, "ECO AUDIO", "1");
+  irPARA(0);
+  boxes.clear();
+  ASSERT_TRUE(salvar()) << vistas();
+  const QString fornecedores =
+      "SELECT CODIGO, NUM_FORNECEDOR FROM FFORNEPRPED WHERE PEDIDO = '58' ORDER BY CODIGO, NUM_FORNECEDOR";
+  const QString contas =
+      "SELECT CODIGO, NUM_FORNECEDOR, PAGO FROM FPAGAR WHERE PEDIDO = '58' AND "
+      "TIPO_DOCUMENTO = 'P' ORDER BY CODIGO, NUM_FORNECEDOR";
+  ASSERT_EQ(linhas(fornecedores), (QStringList{"C1|3", "C2|4"}));
+  ASSERT_EQ(linhas(contas), (QStringList{"C1|3|", "C2|4|"}));
+
+  const auto reabrir = [&] {
+    f->close();
+    ticks(1);
+    rShowPedidoGERAL();
+    ticks(3);
+    f = frmPedidoGERAL;
+    sub = f->difPRODUTOs->sgFornePR;
+    carregar("58");
+  };
+  for (int vez = 1; vez <= 2; ++vez) {
+    SCOPED_TRACE(vez);
+    reabrir();
+    boxes.clear();
+    ASSERT_TRUE(salvar()) << vistas();
+    EXPECT_EQ(linhas(fornecedores), (QStringList{"C1|3", "C2|4"}));
+    EXPECT_EQ(linhas(contas), (QStringList{"C1|3|", "C2|4|"}));
+  }
+
+  // One payable paid elsewhere: it stays as it is, and so do the supplier rows.
+  sql("UPDATE FPAGAR SET PAGO = 'S' WHERE PEDIDO = '58' AND TIPO_DOCUMENTO = 'P' AND CODIGO = 'C1'");
+  reabrir();
+  boxes.clear();
+  ASSERT_TRUE(salvar()) << vistas();
+  EXPECT_EQ(linhas(fornecedores), (QStringList{"C1|3", "C2|4"}));
+  EXPECT_EQ(linhas(contas), (QStringList{"C1|3|S", "C2|4|"}));
+
+  // A second supplier on the other item, after the payment: his own payable.
+  reabrir();
+  irPARA(1);
+  fornecedor(1, 3, "LOCA SOM", "");
+  irPARA(0);
+  boxes.clear();
+  ASSERT_TRUE(salvar()) << vistas();
+  EXPECT_EQ(linhas(fornecedores), (QStringList{"C1|3", "C2|3", "C2|4"}));
+  EXPECT_EQ(linhas(contas), (QStringList{"C1|3|S", "C2|3|", "C2|4|"}));
+}

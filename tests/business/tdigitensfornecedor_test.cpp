@@ -156,9 +156,10 @@ TEST_F(ItensFORNECEDOR, SubGridFollowsTheItemAndTheListNarrowsToItsSuppliers) {
 }
 
 // More rows than the old seven-row window, one item holding eight, all written and
-// all back after a reload; a stored row without quantity is dropped on load.
+// all back after a reload; a stored row without quantity comes back too, and a save
+// keeps it.
 TEST_F(ItensFORNECEDOR, EverySupplierRowOfTheOrderIsSavedAndComesBack) {
-  for (int num : {10, 11, 12, 13, 14, 15, 16, 17, 30, 40})
+  for (int num : {10, 11, 12, 13, 14, 15, 16, 17, 30, 40, 99})
     BancoDECLARADO::sql(QStringLiteral("INSERT INTO FFORNEC (NUM_FORNECEDOR, RAZ_SOCIAL) VALUES (?, ?)"),
                         {num, QStringLiteral("F%1").arg(num)});
   montarPEDIDO();
@@ -179,16 +180,19 @@ TEST_F(ItensFORNECEDOR, EverySupplierRowOfTheOrderIsSavedAndComesBack) {
             (QStringList{"A|8|8", "B|1|2", "C|1|3"}));
   EXPECT_TRUE(forne->rLinhasTMP().isEmpty());
 
-  BancoDECLARADO::sql(
-      QStringLiteral("INSERT INTO FFORNEPRPED (PEDIDO, NUM_FORNECEDOR, GRUPO, CODIGO) "
-                     "VALUES ('55', 99, 'G', 'B')"));
+  BancoDECLARADO::sql(QStringLiteral(
+      "INSERT INTO FFORNEPRPED (IdentificadorUNIVERSAL, PEDIDO, NUM_FORNECEDOR, RAZ_SOCIAL, GRUPO, "
+      "CODIGO) SELECT IdentificadorUNIVERSAL, '55', 99, 'F99', 'G', 'B' FROM FPEDI WHERE PEDIDO = '55'"));
   pedido->ME->setFocus();
   teclar("55");
   enter();
-  EXPECT_EQ(forne->rLinhasTMP().size(), 10);
-  EXPECT_TRUE(forne->rFiltroTMP("G", "B").size() == 1);
+  EXPECT_EQ(forne->rLinhasTMP().size(), 11);
+  EXPECT_EQ(forne->rFiltroTMP("G", "B").size(), 2);
   irPARA(0);
   EXPECT_EQ(mostrados().size(), 8);
+  EXPECT_TRUE(barra->rSalvar(false, false, false));
+  EXPECT_EQ(linhas("SELECT CODIGO, COUNT(*) FROM FFORNEPRPED WHERE PEDIDO = '55' GROUP BY CODIGO ORDER BY CODIGO"),
+            (QStringList{"A|8", "B|2", "C|1"}));
 }
 
 // A save that fails after the sub-grid was loaded with the whole order leaves the form
