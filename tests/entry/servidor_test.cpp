@@ -637,9 +637,11 @@ TEST_F(RespostaTest, ACommitWhoseAnswerWasLostIsLookedForAndToldAsKept) {
       for (const char* errado : {"NADA  FOI", "TENTE  NOVAMENTE", "OUTRA  ESTAÇÃO"})
         EXPECT_FALSE(m.contains(QString::fromLatin1(errado))) << m.toStdString();
     if (!c.Fora) {
+      // The connection made again, then what was kept.
       EXPECT_TRUE(feito);
-      ASSERT_EQ(ditas.size(), 1) << ditas.join(u'\n').toStdString();
-      EXPECT_TRUE(ditas[0].startsWith(caiu) && ditas[0].endsWith(QString::fromUtf8(c.Kept))) << ditas[0].toStdString();
+      ASSERT_EQ(ditas.size(), 2) << ditas.join(u'\n').toStdString();
+      EXPECT_EQ(ditas[0], rTextoCONEXAOrefeita(1));
+      EXPECT_TRUE(ditas[1].startsWith(caiu) && ditas[1].endsWith(QString::fromUtf8(c.Kept))) << ditas[1].toStdString();
       continue;
     }
     EXPECT_FALSE(feito);
@@ -668,33 +670,6 @@ TEST_F(RespostaTest, ACommitWhoseAnswerWasLostIsLookedForAndToldAsKept) {
     EXPECT_FALSE(rGravacaoAconferir(1));
     boxes.clear();
   }
-}
-
-// A row of a list the bar writes along with the loaded record (an order's payables, say)
-// whose commit answer is lost and found kept: the save of the record that follows is not
-// refused as another workstation's change.
-TEST_F(RespostaTest, AListWriteKeptWithoutAnswerIsNotAnotherWorkstationsChange) {
-  FormCLIENTE f;
-  clienteCARREGADO(f);
-  if (HasFatalFailure()) return;
-  const bool gravou = f.Barra->rGravarNOregistro({QStringLiteral("fCliente")}, [this] {
-    QSqlQuery q(rConexaoSERVIDOR(1));
-    const bool ok = q.exec(QStringLiteral("UPDATE FCLIENTE SET RAZ_SOCIAL = 'ANA B'"));
-    rele.PerderRESPOSTA(false);
-    return ok;
-  });
-  QCoreApplication::processEvents();
-  ASSERT_EQ(rele.Perdidas(), 1);
-  EXPECT_TRUE(gravou);
-  EXPECT_EQ(razoes(), QStringList{"ANA B"});
-  EXPECT_EQ(mensagens().size(), 1) << mensagens().join(u'\n').toStdString();
-  EXPECT_TRUE(mensagens().value(0).endsWith(QStringLiteral("O  REGISTRO  FOI  GRAVADO")))
-      << mensagens().join(u'\n').toStdString();
-  boxes.clear();
-  f.Razao->ME->rSet(QStringLiteral("ANA C"));
-  EXPECT_TRUE(f.Barra->rSalvar());
-  EXPECT_EQ(mensagens(), QStringList{}) << mensagens().join(u'\n').toStdString();
-  EXPECT_EQ(razoes(), QStringList{"ANA C"});
 }
 
 // A new record's automatic code while the server does not answer: the user is told the

@@ -32,17 +32,7 @@ public:
   // Listens on a free loopback port and relays to the server's port.
   bool Iniciar(quint16 Destino) {
     destino_ = Destino;
-    escuta_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (escuta_ < 0) return false;
-    const int um = 1;
-    ::setsockopt(escuta_, SOL_SOCKET, SO_REUSEADDR, &um, sizeof um);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::bind(escuta_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(escuta_, 16) != 0) return false;
-    socklen_t n = sizeof a;
-    ::getsockname(escuta_, reinterpret_cast<sockaddr*>(&a), &n);
-    porta_ = ntohs(a.sin_port);
+    if (!escutar()) return false;
     rodando_ = true;
     linha_ = std::thread([this] { rodar(); });
     return true;
@@ -65,7 +55,11 @@ public:
     foraDEPOIS_ = Fora;
     armado_ = true;
   }
-  void Voltar() { fora_ = false; }
+  // Back once it listens again.
+  void Voltar() {
+    fora_ = false;
+    for (int i = 0; i < 400 && escuta_ < 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
   // How many answers were lost so far.
   int Perdidas() const { return perdidas_; }
 
@@ -74,6 +68,27 @@ private:
     int Cliente = -1;
     int Servidor = -1;
   };
+  // Listens on porta_ (a free one while it is 0); away, nobody listens there, and a
+  // connection is refused as by a machine whose server is not running.
+  bool escutar() {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0) return false;
+    const int um = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &um, sizeof um);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(porta_);
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(fd, 16) != 0) {
+      ::close(fd);
+      return false;
+    }
+    socklen_t n = sizeof a;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n);
+    porta_ = ntohs(a.sin_port);
+    escuta_ = fd;
+    return true;
+  }
   static void fechar(const Par& p) {
     ::shutdown(p.Cliente, SHUT_RDWR);
     ::close(p.Cliente);
@@ -110,6 +125,12 @@ private:
     Relogio::time_point ultima{};
     char buffer[65536];
     while (rodando_) {
+      if (fora_ && escuta_ >= 0) {
+        ::close(escuta_);
+        escuta_ = -1;
+      } else if (!fora_ && escuta_ < 0) {
+        escutar();
+      }
       std::vector<pollfd> fds{{escuta_, POLLIN, 0}};
       for (const Par& p : pares_) {
         fds.push_back({p.Cliente, POLLIN, 0});
@@ -119,7 +140,7 @@ private:
       if (fds[0].revents & POLLIN) {
         const int c = ::accept(escuta_, nullptr, nullptr);
         if (c >= 0) {
-          const int s = fora_ ? -1 : conectar();
+          const int s = conectar();
           if (s < 0) {
             ::close(c);
           } else {
@@ -174,7 +195,7 @@ private:
 
   quint16 destino_ = 0;
   quint16 porta_ = 0;
-  int escuta_ = -1;
+  std::atomic<int> escuta_{-1};
   std::vector<Par> pares_;
   std::thread linha_;
   std::atomic<bool> rodando_{false};
