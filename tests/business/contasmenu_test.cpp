@@ -2,27 +2,11 @@
 // shows its form, never the "not available" box.
 #include "app/menuprincipal.h"
 #include "tests/business/contas_fixture.h"
+#include "tests/support/itemmenu.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-
-namespace {
-
-QAction* item(QWidget* Menu, const QStringList& Caminho) {
-  QList<QAction*> acoes = Menu->actions();
-  QAction* achado = nullptr;
-  for (const QString& legenda : Caminho) {
-    achado = nullptr;
-    for (QAction* a : acoes)
-      if (a->text().remove(u'&') == legenda) achado = a;
-    if (!achado) return nullptr;
-    if (achado->menu()) acoes = achado->menu()->actions();
-  }
-  return achado;
-}
-
-}  // namespace
 
 TEST_F(ContasTest, EachAccountsRoutineShowsItsFormFromTheMainMenu) {
   rInstalarNEGOCIO();
@@ -50,7 +34,7 @@ TEST_F(ContasTest, EachAccountsRoutineShowsItsFormFromTheMainMenu) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caminho.join(" / ").toStdString());
     boxes.clear();
-    QAction* a = item(&barra, c.caminho);
+    QAction* a = rItemDOmenu(&barra, c.caminho);
     ASSERT_TRUE(a);
     for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
     a->trigger();

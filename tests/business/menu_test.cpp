@@ -7,28 +7,11 @@
 #include "entry/grade/tsg.h"
 #include "tests/support/falhabanco.h"
 #include "tests/business/cadastros_fixture.h"
+#include "tests/support/itemmenu.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-
-namespace {
-
-// The item at the captions' path ("&" left out).
-QAction* item(QWidget* Menu, const QStringList& Caminho) {
-  QList<QAction*> acoes = Menu->actions();
-  QAction* achado = nullptr;
-  for (const QString& legenda : Caminho) {
-    achado = nullptr;
-    for (QAction* a : acoes)
-      if (a->text().remove(u'&') == legenda) achado = a;
-    if (!achado) return nullptr;
-    if (achado->menu()) acoes = achado->menu()->actions();
-  }
-  return achado;
-}
-
-}  // namespace
 
 TEST_F(CadastrosTest, EachRegisterRoutineShowsItsFormFromTheMainMenu) {
   rInstalarNEGOCIO();
@@ -53,7 +36,7 @@ TEST_F(CadastrosTest, EachRegisterRoutineShowsItsFormFromTheMainMenu) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.caminho.join(" / ").toStdString());
     boxes.clear();
-    QAction* a = item(&barra, c.caminho);
+    QAction* a = rItemDOmenu(&barra, c.caminho);
     ASSERT_TRUE(a);
     a->trigger();
     const QString titulo = QString::fromUtf8(c.titulo);
@@ -79,7 +62,7 @@ TEST_F(CadastrosTest, AMenuClickWhoseRightsCannotBeReadGrantsNothingToTheOpenFor
   UsuarioSYS = QStringLiteral("MARIA");
   QMenuBar barra;
   rCriarMainMENU(&barra, true, true, rMainMenuClick);
-  QAction* clientes = item(&barra, {"Cadastros", "CLIENTES"});
+  QAction* clientes = rItemDOmenu(&barra, {"Cadastros", "CLIENTES"});
   ASSERT_TRUE(clientes && clientes->isEnabled());
   clientes->trigger();
   TfrmClientePFsimples* f = frmClientePFsimples;

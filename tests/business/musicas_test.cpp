@@ -18,6 +18,7 @@
 #include "reports/relgrupo.h"
 #include "tests/business/cadastros_fixture.h"
 #include "tests/support/formularios.h"
+#include "tests/support/itemmenu.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -104,19 +105,6 @@ protected:
   std::unique_ptr<BancoDECLARADO> banco;
 };
 
-QAction* itemMENU(QWidget* Menu, const QStringList& Caminho) {
-  QList<QAction*> acoes = Menu->actions();
-  QAction* achado = nullptr;
-  for (const QString& legenda : Caminho) {
-    achado = nullptr;
-    for (QAction* a : acoes)
-      if (a->text().remove(u'&') == legenda) achado = a;
-    if (!achado) return nullptr;
-    if (achado->menu()) acoes = achado->menu()->actions();
-  }
-  return achado;
-}
-
 }  // namespace
 
 TEST_F(Musicas, TheFormBuildsFromItsDeclaration) {
@@ -127,7 +115,7 @@ TEST_F(Musicas, TheFormBuildsFromItsDeclaration) {
 TEST_F(Musicas, TheMainMenuOpensTheForm) {
   QMenuBar barra;
   rCriarMainMENU(&barra, true, false, rMainMenuClick);
-  QAction* a = itemMENU(&barra, {"Cadastros", "MUSICAs"});
+  QAction* a = rItemDOmenu(&barra, {"Cadastros", "MUSICAs"});
   ASSERT_TRUE(a);
   a->trigger();
   ticks(3);

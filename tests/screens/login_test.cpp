@@ -14,6 +14,7 @@
 #include "screens/estado.h"
 #include "tests/screens/telas_fixture.h"
 #include "tests/support/logcapturado.h"
+#include "tests/support/itemmenu.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -342,18 +343,6 @@ TEST_F(LoginTest, TheBuiltInUserFindsItsRightsUnderEveryAccessLibrary) {
                                        {"Saida", "Finaliza"},
                                        {"Util", "Senhas", "Cadastrar SENHAs / USUARIO"},
                                        {"Util", "Cadastros", "Pessoal / equipe"}};
-  const auto item = [](QWidget* Menu, const QStringList& Caminho) -> QAction* {
-    QList<QAction*> acoes = Menu->actions();
-    QAction* achado = nullptr;
-    for (const QString& legenda : Caminho) {
-      achado = nullptr;
-      for (QAction* a : acoes)
-        if (a->text().remove(u'&') == legenda) achado = a;
-      if (!achado) return nullptr;
-      if (achado->menu()) acoes = achado->menu()->actions();
-    }
-    return achado;
-  };
   const TTIPOsTABLEs antes = ServidoresSYS[1].TipoTABLEs, antesSYS = TipoTABLEsSYS;
   struct Volta {
     TTIPOsTABLEs b, s;
@@ -386,7 +375,7 @@ TEST_F(LoginTest, TheBuiltInUserFindsItsRightsUnderEveryAccessLibrary) {
     QMenuBar barra;
     rCriarMainMENU(&barra, true, true);
     for (const QStringList& c : caminhos) {
-      QAction* a = item(&barra, c);
+      QAction* a = rItemDOmenu(&barra, c);
       ASSERT_TRUE(a) << c.join('/').toStdString();
       EXPECT_TRUE(a->isEnabled()) << c.join('/').toStdString();
     }
