@@ -943,6 +943,56 @@ def _passos():
         self.assertEqual(total.replace(".", ","), "343,9")
         self.assertRegex(texto, r"Valor final com impostos R\$ 343,90\b")
 
+    def test_08c_pedido_guarda_o_fornecedor(self):
+        pedido = Semana.dados["pedido"]
+        titulo = "pedidos \\( gerencia \\)"
+        b = self.banco()
+
+        def contar():
+            # The order's supplier rows and the payables they made.
+            return (int(b.um("SELECT COUNT(*) FROM FFORNEPRPED WHERE PEDIDO = '%s'" % pedido)),
+                    int(b.um("SELECT COUNT(*) FROM FPAGAR WHERE PEDIDO = '%s' AND TIPO_DOCUMENTO = 'P'" % pedido)))
+
+        def carregar():
+            j = self.p.abrir("Cadastros/Gerencia de pedidos", titulo)
+            self.t.clique(j, 168, 582)  # the order's number, on the bar
+            self.t.teclas("ctrl+a")
+            self.t.digita(pedido)
+            self.t.teclas("Return")
+            time.sleep(1.5)
+            self.t.clique(j, 388, 13)  # the items' page
+            time.sleep(1)
+            return j
+
+        def gravar(j, nome):
+            self.t.foto(nome)
+            self.t.clique(j, 24, 572)  # the bar's save button
+            self.responder()  # "REGISTRO  JÁ  CADASTRADO .. CONFIRMA  A  ALTERAÇÃO ???": SIM
+            self.copias_finaliza()
+            self.fechar(titulo)
+
+        # The supplier registered earlier, typed by number on the first item's supplier
+        # grid (no quantity): the register names him.
+        j = carregar()
+        self.t.clique(j, 300, 148)
+        time.sleep(0.5)
+        self.t.clique(j, 108, 373)
+        self.t.digita("1")
+        self.t.teclas("Return")
+        time.sleep(1)
+        gravar(j, "pedido-fornecedor")
+        self.assertEqual(espera(lambda: (lambda c: c if c == (1, 1) else None)(contar()),
+                                "o fornecedor do pedido e a sua conta a pagar", limite=15), (1, 1))
+        self.assertEqual(b.um("SELECT NUM_FORNECEDOR FROM FFORNEPRPED WHERE PEDIDO = '%s'" % pedido), "1")
+        # Loaded again in a new form and saved unchanged: the grid shows the supplier and
+        # the save keeps him and his payable.
+        j = carregar()
+        self.t.clique(j, 300, 148)
+        time.sleep(0.5)
+        gravar(j, "pedido-recarregado-com-fornecedor")
+        time.sleep(1)
+        self.assertEqual(contar(), (1, 1))
+
     @so_verifica
     def test_09_contas_a_receber_do_pedido(self):
         pedido = Semana.dados["pedido"]
@@ -1036,7 +1086,8 @@ def _passos():
         b = self.banco()
         conta = espera(lambda: b.valores(
             "SELECT NUM_DESPESA || '|' || CAST(VALOR AS NUMERIC(12,2)) || '|' || "
-            "COALESCE(CAST(PAGAMENTO AS VARCHAR(10)), '-') || '|' || RAZ_SOCIAL FROM FPAGAR"), "a conta a pagar gravada")
+            "COALESCE(CAST(PAGAMENTO AS VARCHAR(10)), '-') || '|' || RAZ_SOCIAL FROM FPAGAR "
+            "WHERE PEDIDO IS DISTINCT FROM '%s'" % Semana.dados["pedido"]), "a conta a pagar gravada")
         self.assertEqual(conta, [["1", "1250.50", "-", "TENDAS PARANÁ LTDA"]])
         sub = b.valores("SELECT CAST(VALOR AS NUMERIC(12,2)) || '|' || PAGAMENTO FROM FSUBPAGAR")
         self.assertEqual(sub, [["500.00", hoje.isoformat()]])
