@@ -340,8 +340,16 @@ void TSG::rSAVE() {
             const QString numero = qs.rAsString(QStringLiteral("NUMREGISTRO"), true);
             if (ocultas && OcultasNUMREGISTRO.contains(numero.trimmed())) continue;
             numeros << numero;
+            // A row found by the form's key but stored under another universal key, or
+            // none (written outside the program), is given the record's: it is reached by
+            // the key that found it and its record number, since a row with no universal
+            // key matches no update by it.
             if (qs.rAsString(QStringLiteral("IdentificadorUNIVERSAL"), true) != universal)
-              qs.rEditPOST(QStringLiteral("IdentificadorUNIVERSAL"), universal);
+              fV2->rUpdate(completa
+                               ? campos + ArrayString{QStringLiteral("NUMREGISTRO")}
+                               : ArrayString{QStringLiteral("IdentificadorUNIVERSAL"), QStringLiteral("NUMREGISTRO")},
+                           completa ? valores + ArrayString{numero} : ArrayString{universal, numero}, tabela, tabela,
+                           ArrayString{QStringLiteral("IdentificadorUNIVERSAL")}, ArrayString{universal});
           }
         // A read-only column the grid's table has no column for only shows a value (a
         // product's minimum price): it is not written.

@@ -195,6 +195,35 @@ TEST_F(ItensFORNECEDOR, EverySupplierRowOfTheOrderIsSavedAndComesBack) {
             (QStringList{"A|8", "B|2", "C|1"}));
 }
 
+// A stored supplier row with no universal key (written outside the program) is the
+// order's by its number: a reload and a save keep it once, under the order's key.
+TEST_F(ItensFORNECEDOR, ARowStoredWithoutAUniversalKeyIsKeptOnceAndTakesTheOrders) {
+  for (int num : {10, 30})
+    BancoDECLARADO::sql(QStringLiteral("INSERT INTO FFORNEC (NUM_FORNECEDOR, RAZ_SOCIAL) VALUES (?, ?)"),
+                        {num, QStringLiteral("F%1").arg(num)});
+  montarPEDIDO();
+  item(0, "A");
+  item(1, "B");
+  irPARA(0);
+  fornecedor(0, 10, "1");
+  irPARA(1);
+  fornecedor(0, 30, "2");
+  irPARA(0);
+  pedido->ME->rSet(QStringLiteral("55"));
+  barra->rSalvar();
+  BancoDECLARADO::sql(QStringLiteral("UPDATE FFORNEPRPED SET IdentificadorUNIVERSAL = NULL WHERE CODIGO = 'A'"));
+  pedido->ME->setFocus();
+  teclar("55");
+  enter();
+  EXPECT_TRUE(barra->rSalvar(false, false, false));
+  EXPECT_EQ(linhas("SELECT CODIGO || '|' || NUM_FORNECEDOR || '|' || CAST(QUANTIDADE AS INTEGER) FROM FFORNEPRPED "
+                   "WHERE PEDIDO = '55' ORDER BY CODIGO"),
+            (QStringList{"A|10|1", "B|30|2"}));
+  EXPECT_EQ(linhas("SELECT COUNT(*) FROM FFORNEPRPED f JOIN FPEDI p ON p.PEDIDO = f.PEDIDO "
+                   "WHERE f.IdentificadorUNIVERSAL = p.IdentificadorUNIVERSAL"),
+            QStringList{"2"});
+}
+
 // A save that fails after the sub-grid was loaded with the whole order leaves the form
 // as it was: moving to another item, checking stock or saving again keeps one copy of
 // each supplier row, and an edit made meanwhile is kept.
