@@ -281,11 +281,16 @@ class LeituraPX {
 public:
   explicit LeituraPX(const QString& Arquivo) : arquivo_(Arquivo) {
     if (!arquivo_.open(QIODevice::ReadOnly)) return;
-    cabeca_ = arquivo_.read(0x14);
+    cabeca_ = arquivo_.read(0x4f);
     if (cabeca_.size() < 0x14) return;
+    const auto palavra = [&](int posicao) {
+      return posicao + 2 > cabeca_.size()
+                 ? 0u
+                 : quint32(quint16(quint8(cabeca_[posicao]) | quint8(cabeca_[posicao + 1]) << 8));
+    };
     Registros = qint32(le32(cabeca_.constData() + 6));
-    PrimeiroBLOCO = quint16(quint8(cabeca_[0x0e]) | quint8(cabeca_[0x0f]) << 8);
-    PrimeiroLIVRE = quint16(quint8(cabeca_[0x12]) | quint8(cabeca_[0x13]) << 8);
+    PrimeiroBLOCO = palavra(0x0e);
+    PrimeiroLIVRE = palavra(0x4d);
     cabeca_.replace(6, 4, QByteArray(4, '\0'));
     cabeca_.replace(0x0e, 2, QByteArray(2, '\0'));
     cookie_io_functions_t f{lerFP, nullptr, posicionarFP, nullptr};
@@ -300,9 +305,11 @@ public:
   FILE* fp() const { return fp_; }
   qint32 Registros = 0;
   quint32 PrimeiroBLOCO = 0;
-  // The first block of the list of free blocks (0 for none), which pxlib neither reads
-  // nor keeps: a block the engine frees leaves the chain and goes there, linked by its
-  // next block, with whatever it held.
+  // The first block of the list of free blocks (0 for none; the header's word at 0x4D),
+  // which pxlib neither reads nor keeps (it writes 0 there, and 12 in the word at 0x12
+  // of every keyed table, a word whose meaning nobody is sure of): a block the engine
+  // frees leaves the chain and goes there, linked by its next block, with whatever it
+  // held.
   quint32 PrimeiroLIVRE = 0;
 
 private:
@@ -366,32 +373,45 @@ struct ChaveREGISTRO {
 // comes back to a block met before or reaches a block past the end of the file.
 //
 // How many of a block's slots hold rows:
-// - a whole count (an aligned offset within the block) gives that many;
-// - an offset a few bytes off an aligned one names the record whose start is nearest;
-// - a block that gives no count (a negative offset other than the empty block's, or one
-//   past the block) holds at most the records before its first slot of zeros, before a
-//   slot repeating a record of the same block (a deletion leaves a copy of the last
-//   record behind it) and before a copy of a row a sure block holds;
+// - a whole count (an aligned offset within the block) gives that many, but a deletion
+//   moves the later records of a block one slot down and leaves the freed slot as it was:
+//   a later slot holding the same row (record number and universal key) as an earlier
+//   one is a copy left behind, the earlier slot the row's current one, and a keyed block
+//   whose slots all hold one record is what a deletion left of an emptied block (no row);
+// - an offset a few bytes off an aligned one names at most the record whose start is
+//   nearest, and a block that gives no count (a negative offset other than the empty
+//   block's, or one past the block) at most its slots: either holds at most the records
+//   before its first slot of zeros, before a slot repeating a record of the same block
+//   and before a copy of a row a sure block holds, and no more than the header's count
+//   leaves;
 // - a block whose offset is the empty block's holds none, unless the header's count
-//   leaves rows that no other block can give.
-// The blocks off the chain: those on the header's list of free blocks are never rows. A
-// block that names as its previous a block of the chain (or one so found) whose own link
-// to its next is not confirmed by that next block, and whose next names it back, was
-// cut off the chain: its rows are read. Other blocks off the chain give their rows only
-// when the header's count leaves room for them whole, and are named when the chain
-// faulted or fell short. What the header's count leaves after the sure blocks bounds the
-// blocks that give no count, then the blocks off the chain, then the blocks that read as
-// empty, in that order; where two of them could have taken the same rows the choice is
-// named with its counts.
+//   leaves rows that no other block can give and its slots hold distinct records.
+// The chain's blocks of whole count holding more records than the header counts: a
+// stretch of the chain entered by a link its first block does not confirm (it names
+// another block as its previous) or through a block on the header's list of free
+// blocks, that holds just the excess, was reached by a link gone wrong; it is set aside
+// and named. The blocks off the chain: a block that names as its previous a block of the
+// chain (or one so found) whose own link to its next is not confirmed by that next
+// block, and whose next names it back, was cut off the chain: its rows are read. Other
+// blocks off the chain give their rows only when the header's count leaves room for them
+// whole, those on the list of free blocks (the header's word at 0x4D, linked by their
+// next blocks: a claim, checked like the rest) last, and are named with their counts
+// when left out while the chain faulted or fell short. What the header's count leaves
+// after the sure blocks bounds the blocks of doubtful count, then the blocks off the
+// chain, then the blocks that read as empty, then the free blocks, in that order; where
+// two of them could have taken the same rows the choice is named with its counts.
 //
-// Two copies of a row (the same record number and universal key): the one from a block
-// of whole count wins over one from a doubtful block, then the one whose block the chain
-// reaches, then the later one. A record without a universal key is known by all its
-// bytes, and then only a doubtful one is a copy (a file may hold two rows alike). A
-// record of nothing but zeros is no row (counted as missed only within a block's own
-// count). Causas says what was missed, set apart or guessed. The bytes come through
-// pxlib's stream, which deciphers a protected table. Lendo is told now and then how many
-// records were read.
+// Two copies of a row (the same record number and universal key) in two blocks: the one
+// from a block of whole count wins over one from a doubtful block, then the one whose
+// block the chain reaches, then the later one. A record without a universal key is known
+// by all its bytes, and then only a doubtful one is a copy (a file may hold two rows
+// alike). A record of nothing but zeros is no row (counted as missed only within a
+// block's own count). Where nothing but the header's count tells that the blocks are
+// wrong, the difference is named; rows it lacks may lie just after the end of a sure
+// block (a count one too low), and the records there that are no row read are taken, in
+// doubt, when there are just as many as it lacks. Causas says what was missed, set apart
+// or guessed. The bytes come through pxlib's stream, which deciphers a protected table.
+// Lendo is told now and then how many records were read.
 QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32 PrimeiroLIVRE,
                                      const ChaveREGISTRO& Chave, QStringList& Causas,
                                      const std::function<void(qint64 Lidos)>& Lendo) {
@@ -501,22 +521,25 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
     bloco = cabeca(bloco).Proximo;
   }
 
-  // The free blocks, linked from the header by their next blocks.
-  QSet<quint32> livres;
-  for (quint32 b = PrimeiroLIVRE; b >= 1 && b <= noARQUIVO && cabeca(b).Lida; b = cabeca(b).Proximo) {
-    if (vistos.contains(b) || livres.contains(b)) break;
-    livres.insert(b);
+  // The list of free blocks the header names, linked by their next blocks: a claim, read
+  // up to a block the chain reaches (whose links are the chain's).
+  QSet<quint32> naLISTA;
+  for (quint32 b = PrimeiroLIVRE; b >= 1 && b <= noARQUIVO && cabeca(b).Lida && !naLISTA.contains(b);
+       b = cabeca(b).Proximo) {
+    naLISTA.insert(b);
+    if (vistos.contains(b)) break;
   }
 
   // The blocks cut off the chain: named as previous by a block of the chain (or one so
-  // found) whose next does not name it back, and named back by their own next.
+  // found) whose next does not name it back, and named back by their own next. A block
+  // on the list of free blocks is one of them when so found.
   const auto eloCONFIRMADO = [&](quint32 p) {
     const quint32 q = cabeca(p).Proximo;
     return q != 0 && q != p && cabeca(q).Lida && cabeca(q).Anterior == p;
   };
   QHash<quint32, QList<quint32>> depoisDE;
   for (quint32 b = 1; b <= noARQUIVO; ++b)
-    if (cabeca(b).Lida && !vistos.contains(b) && !livres.contains(b)) depoisDE[cabeca(b).Anterior] << b;
+    if (cabeca(b).Lida && !vistos.contains(b)) depoisDE[cabeca(b).Anterior] << b;
   QSet<quint32> ligados;
   QList<quint32> fila = corrente;
   for (qsizetype i = 0; i < fila.size(); ++i) {
@@ -536,19 +559,29 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
 
   // The blocks that may hold rows, in the order their rows come: the chain's, then
   // those off it in the order of the file. Each keeps the slots read.
-  enum class Origem { Corrente, Ligado, Solto };
+  enum class Origem { Corrente, Ligado, Solto, Livre };
   struct Peca {
     quint32 Bloco = 0;
     Origem De = Origem::Corrente;
     Contagem C;
     QList<QByteArray> Vagas;
-    qint64 Maximo = 0;   // the slots that may be rows (a doubtful block)
-    qint64 Tomadas = 0;  // the slots taken
+    QList<bool> Sobra;      // a whole count's slots that repeat a record of the block before them
+    qint64 Sobras = 0;      // how many
+    bool Repetido = false;  // every slot one record: a deletion's leftover
+    qint64 Cheias = 0;      // the slots of such a block that are not zeros
+    bool UmSO = false;      // those slots all one record
+    qint64 Uteis = 0;       // the records a whole count gives
+    bool Afastado = false;  // reached by a link gone wrong
+    qint64 Maximo = 0;      // the slots that may be rows (a doubtful block)
+    qint64 Tomadas = 0;     // the slots taken
   };
   QList<Peca> pecas;
   qint64 lidos = 0;
   const auto acrescentar = [&](quint32 b, Origem de) {
-    Peca p{b, de, contar(b), {}, 0, 0};
+    Peca p;
+    p.Bloco = b;
+    p.De = de;
+    p.C = contar(b);
     const qint64 n = p.C.Tipo == Conta::Inteira || p.C.Tipo == Conta::Torta ? p.C.Quantos : p.C.Vagas;
     const QByteArray dados = n > 0 ? ler(inicioDO(b) + CabecaBLOCO, n * tamanhoREGISTRO) : QByteArray();
     for (qint64 i = 0; i < n && !dados.isEmpty(); ++i) p.Vagas << dados.mid(i * tamanhoREGISTRO, tamanhoREGISTRO);
@@ -559,11 +592,11 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
   };
   for (const quint32 b : corrente) acrescentar(b, Origem::Corrente);
   for (quint32 b = 1; b <= noARQUIVO; ++b) {
-    if (!cabeca(b).Lida || vistos.contains(b) || livres.contains(b)) continue;
+    if (!cabeca(b).Lida || vistos.contains(b)) continue;
     if (ligados.contains(b)) {
       acrescentar(b, Origem::Ligado);
     } else if (contar(b).Tipo != Conta::Vazia) {
-      acrescentar(b, Origem::Solto);
+      acrescentar(b, naLISTA.contains(b) ? Origem::Livre : Origem::Solto);
     }
   }
 
@@ -579,23 +612,113 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
       return {campo(r, Chave.Numero) + universal, true};
     return {r, false};
   };
-  // Blocks of a sure count (whole, or misaligned on the chain or cut off it) give all
-  // their records.
-  const auto fixa = [](const Peca& p) {
-    return (p.C.Tipo == Conta::Inteira || p.C.Tipo == Conta::Torta) && p.De != Origem::Solto;
+  // The row a record is: its record number and universal key, or its record number alone
+  // in a table keyed on it; none for a record without either (two rows alike may then be
+  // two rows).
+  const bool chavePELOnumero = h.px_primarykeyfields >= 1 && Chave.Numero.first == 0;
+  const auto linhaDE = [&](const QByteArray& r) -> std::optional<QByteArray> {
+    const auto algum = [](const QByteArray& b) {
+      return std::any_of(b.cbegin(), b.cend(), [](char c) { return c != 0; });
+    };
+    const QByteArray numero = campo(r, Chave.Numero), universal = campo(r, Chave.Universal);
+    if (algum(universal) || (chavePELOnumero && algum(numero))) return numero + universal;
+    return std::nullopt;
   };
+  const auto plural = [](qint64 n, const char* um, const char* varios) {
+    return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(n == 1 ? um : varios));
+  };
+  const auto ficaramDEfora = [&](qint64 n) {
+    return plural(n, "registro", "registros") +
+           (n == 1 ? QStringLiteral(" que ficou de fora") : QStringLiteral(" que ficaram de fora"));
+  };
+
+  // A whole count: a deletion moves the later records of a block one slot down and leaves
+  // the freed slot as it was, so a later slot holding a row of an earlier one is a copy
+  // left behind (the earlier slot is the row's current one), and a keyed block whose slots
+  // all hold one record is what a deletion left of a block emptied.
+  for (Peca& p : pecas) {
+    if (p.C.Tipo != Conta::Inteira) continue;
+    p.Sobra = QList<bool>(p.Vagas.size(), false);
+    p.Repetido =
+        p.Vagas.size() >= 2 && linhaDE(p.Vagas[0]) &&
+        std::all_of(p.Vagas.cbegin() + 1, p.Vagas.cend(), [&](const QByteArray& v) { return v == p.Vagas[0]; });
+    if (p.Repetido) {
+      p.Cheias = p.Vagas.size();
+      p.UmSO = true;
+    } else {
+      QSet<QByteArray> doBLOCO;
+      for (qsizetype k = 0; k < p.Vagas.size(); ++k) {
+        const std::optional<QByteArray> l = zeros(p.Vagas[k]) ? std::nullopt : linhaDE(p.Vagas[k]);
+        if (!l) continue;
+        if (doBLOCO.contains(*l)) {
+          p.Sobra[k] = true;
+          ++p.Sobras;
+        } else {
+          doBLOCO.insert(*l);
+        }
+      }
+    }
+    p.Uteis = p.Repetido ? 0 : p.C.Quantos - p.Sobras;
+  }
+  // Blocks of a whole count on the chain or cut off it give all their rows.
+  const auto fixa = [](const Peca& p) {
+    return p.C.Tipo == Conta::Inteira && (p.De == Origem::Corrente || p.De == Origem::Ligado) && !p.Afastado;
+  };
+
+  // More records in those blocks than the header counts: a stretch of the chain entered
+  // by a link its first block does not confirm (its previous block is another) or through
+  // a block on the list of free blocks, that holds just the excess, is no part of it.
+  const qint64 cabecalho = h.px_numrecords;
+  qint64 seguras = 0;
+  for (const Peca& p : pecas)
+    if (fixa(p)) seguras += p.Uteis;
+  if (cabecalho >= 0 && seguras > cabecalho) {
+    const qint64 excesso = seguras - cabecalho;
+    QList<qint64> soma(corrente.size() + 1, 0);
+    for (qsizetype i = 0; i < corrente.size(); ++i) soma[i + 1] = soma[i] + (fixa(pecas[i]) ? pecas[i].Uteis : 0);
+    QList<qsizetype> entradas;
+    for (qsizetype i = 1; i < corrente.size(); ++i)
+      if (cabeca(corrente[i]).Anterior != corrente[i - 1] || naLISTA.contains(corrente[i])) entradas << i;
+    QList<std::pair<qsizetype, qsizetype>> trechos;
+    for (qsizetype k = 0; k < entradas.size(); ++k) {
+      const qsizetype de = entradas[k];
+      for (const qsizetype fim : {k + 1 < entradas.size() ? entradas[k + 1] : corrente.size(), corrente.size()})
+        if (soma[fim] - soma[de] == excesso && !trechos.contains(std::pair{de, fim})) trechos << std::pair{de, fim};
+    }
+    if (trechos.size() == 1) {
+      const auto [de, ate] = trechos.first();
+      QList<quint32> blocos;
+      for (qsizetype i = de; i < ate; ++i) {
+        pecas[i].Afastado = true;
+        blocos << pecas[i].Bloco;
+      }
+      const bool livre = naLISTA.contains(corrente[de]);
+      QString t = QStringLiteral("o bloco %1 aponta para o bloco %2").arg(corrente[de - 1]).arg(corrente[de]);
+      if (blocos.size() == 1)
+        t += (livre ? QStringLiteral(", da lista de blocos livres, que guarda ")
+                    : QStringLiteral(", que não aponta de volta e guarda ")) +
+             ficaramDEfora(excesso);
+      else
+        t += (livre ? QStringLiteral(", da lista de blocos livres: os blocos ")
+                    : QStringLiteral(", que não aponta de volta: os blocos ")) +
+             blocosEMtexto(blocos) + QStringLiteral(" guardam ") + ficaramDEfora(excesso);
+      Causas << t;
+    }
+  }
+
   QSet<QByteArray> certas;
-  qint64 resta = h.px_numrecords;
+  qint64 resta = cabecalho;
   for (Peca& p : pecas) {
     if (!fixa(p)) continue;
-    p.Tomadas = p.Vagas.size();
-    resta -= p.C.Quantos;
-    for (const QByteArray& r : p.Vagas)
-      if (!zeros(r)) certas.insert(chaveDE(r).first);
+    p.Tomadas = p.Repetido ? 0 : p.Vagas.size();
+    resta -= p.Uteis;
+    for (qint64 k = 0; k < p.Tomadas; ++k)
+      if (!zeros(p.Vagas[k]) && !p.Sobra[k]) certas.insert(chaveDE(p.Vagas[k]).first);
   }
-  // How many slots of a doubtful block may be rows.
+  // How many slots of a doubtful block may be rows. A block that reads as empty gives
+  // rows only when its slots hold distinct records.
   for (Peca& p : pecas) {
-    if (fixa(p) || p.C.Tipo == Conta::Inteira) continue;
+    if (p.C.Tipo == Conta::Inteira || p.Afastado) continue;
     QSet<QByteArray> doBLOCO;
     qint64 i = 0;
     for (; i < p.Vagas.size(); ++i) {
@@ -606,24 +729,42 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
       doBLOCO.insert(k);
     }
     p.Maximo = i;
+    if (p.C.Tipo != Conta::Vazia) continue;
+    QSet<QByteArray> todos;
+    for (const QByteArray& v : p.Vagas) {
+      if (zeros(v)) continue;
+      ++p.Cheias;
+      const QByteArray k = chaveDE(v).first;
+      if (todos.contains(k)) p.Repetido = true;
+      todos.insert(k);
+    }
+    p.UmSO = todos.size() == 1;
+    if (p.Repetido) p.Maximo = 0;
   }
 
-  // What the header's count leaves, shared out: the blocks that give no count, the
-  // blocks off the chain, the blocks that read as empty.
+  // What the header's count leaves, shared out: the blocks of doubtful count, the blocks
+  // off the chain, the blocks that read as empty, the free blocks.
   const auto grupo = [](const Peca& p) {
-    if (p.C.Tipo == Conta::Nenhuma && p.De != Origem::Solto) return 0;
+    if (p.Afastado) return -1;
+    const bool naCORRENTE = p.De == Origem::Corrente || p.De == Origem::Ligado;
+    if (naCORRENTE && (p.C.Tipo == Conta::Nenhuma || p.C.Tipo == Conta::Torta)) return 0;
     if (p.C.Tipo == Conta::Inteira && p.De == Origem::Solto) return 1;
     if (p.De == Origem::Solto) return 2;
-    if (p.C.Tipo == Conta::Vazia) return 3;
+    if (naCORRENTE && p.C.Tipo == Conta::Vazia) return 3;
+    if (p.C.Tipo == Conta::Inteira && p.De == Origem::Livre) return 4;
     return -1;
   };
-  const auto quer = [&](const Peca& p) { return grupo(p) == 1 ? qint64(p.Vagas.size()) : p.Maximo; };
+  const auto inteiro = [&](const Peca& p) {
+    const int g = grupo(p);
+    return g == 1 || g == 4;
+  };
+  const auto quer = [&](const Peca& p) { return inteiro(p) ? p.Uteis : p.Maximo; };
   const qint64 restava = resta;
   // The header counting fewer rows than the sure blocks hold cannot bound the others:
-  // the blocks that give no count give what they may hold, in doubt.
+  // the blocks of doubtful count give what they may hold, in doubt.
   const bool semCONTA = resta < 0;
   QList<bool> duvida(pecas.size(), false);
-  for (int g = 0; g <= 3; ++g) {
+  for (int g = 0; g <= 4; ++g) {
     // Among the blocks that read as empty, one that holds just what is left first.
     QList<qsizetype> ordem;
     qint64 querem = 0, disputantes = 0;
@@ -641,16 +782,19 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
       Peca& p = pecas[i];
       if (semCONTA) {
         if (g == 0) p.Tomadas = p.Maximo;
-        if (g == 1 && falhou) p.Tomadas = p.Vagas.size();
+        if (g == 1 && falhou && !p.Repetido) p.Tomadas = p.Vagas.size();
         duvida[i] = g == 0 && p.Tomadas > 0;
         continue;
       }
-      if (g == 1) {
-        if (p.Vagas.size() <= resta) p.Tomadas = p.Vagas.size();
+      if (inteiro(p)) {
+        if (!p.Repetido && p.Uteis <= resta) {
+          p.Tomadas = p.Vagas.size();
+          resta -= p.Uteis;
+        }
       } else {
         p.Tomadas = std::min(p.Maximo, std::max<qint64>(resta, 0));
+        resta -= p.Tomadas;
       }
-      resta -= p.Tomadas;
       duvida[i] = disputa && quer(p) > 0;
     }
   }
@@ -660,14 +804,13 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
     QByteArray Registro;
     bool Certo;
     bool NaCorrente;
+    qsizetype Peca;
   };
   QList<Lido> registros;
-  QList<quint32> fora, semCONTAfora, deFORA;
-  qsizetype deles = 0, zerados = 0, deFORAregistros = 0;
+  QList<quint32> fora, semCONTAfora, deFORA, livresFORA;
+  qsizetype deles = 0, zerados = 0, deFORAregistros = 0, livresFORAregistros = 0;
   QStringList duvidas;
-  const auto plural = [](qint64 n, const char* um, const char* varios) {
-    return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(n == 1 ? um : varios));
-  };
+  const bool faltam = falhou || restava > 0;
   for (qsizetype i = 0; i < pecas.size(); ++i) {
     Peca& p = pecas[i];
     qsizetype n = 0;
@@ -676,7 +819,8 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
         zerados += fixa(p) || p.C.Tipo == Conta::Inteira ? 1 : 0;
         continue;
       }
-      registros << Lido{p.Vagas[k], p.C.Tipo == Conta::Inteira, p.De == Origem::Corrente};
+      if (!p.Sobra.isEmpty() && p.Sobra[k]) continue;
+      registros << Lido{p.Vagas[k], p.C.Tipo == Conta::Inteira, p.De == Origem::Corrente, i};
       ++n;
     }
     if (p.De != Origem::Corrente && n > 0) {
@@ -686,23 +830,44 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
     if (p.De != Origem::Corrente && duvidosa(p.C)) {
       if (n > 0 && p.De == Origem::Ligado)
         Causas << QStringLiteral("o bloco %1 não diz quantos registros guarda").arg(p.Bloco);
-      else if (n == 0 && (falhou || restava > 0))
+      else if (n == 0 && faltam)
         semCONTAfora << p.Bloco;
     }
     if (p.C.Tipo == Conta::Vazia && n > 0)
       Causas << QStringLiteral("o bloco %1 diz estar vazio e guarda %2")
                     .arg(p.Bloco)
                     .arg(plural(n, "registro", "registros"));
-    if (grupo(p) == 1 && p.Tomadas == 0 && (falhou || restava > 0)) {
-      deFORA << p.Bloco;
-      deFORAregistros += p.Vagas.size();
+    if (p.Sobras > 0 && p.Tomadas > 0)
+      Causas << (p.Sobras == 1
+                     ? QStringLiteral("o bloco %1 guarda 1 cópia antiga de um registro depois da atual: ficou a atual")
+                           .arg(p.Bloco)
+                     : QStringLiteral("o bloco %1 guarda %2 cópias antigas de registros depois das atuais: ficaram as "
+                                      "atuais")
+                           .arg(p.Bloco)
+                           .arg(p.Sobras));
+    // A deletion's leftover: named when it was on the chain, or could have given rows
+    // the chain or the header's count lacked.
+    const bool sobraNOMEADA =
+        p.C.Tipo == Conta::Inteira ? fixa(p) || (inteiro(p) && faltam) : grupo(p) == 3 && !semCONTA && resta > 0;
+    if (p.Repetido && sobraNOMEADA)
+      Causas << (p.UmSO ? QStringLiteral("o bloco %1 guarda só %2 cópias de 1 registro, sobras de uma exclusão, que "
+                                         "ficaram de fora")
+                              .arg(p.Bloco)
+                              .arg(p.Cheias)
+                        : QStringLiteral("o bloco %1 diz estar vazio e guarda %2 com cópias repetidas, sobras de "
+                                         "exclusões, que ficaram de fora")
+                              .arg(p.Bloco)
+                              .arg(plural(p.Cheias, "registro", "registros")));
+    if (inteiro(p) && !p.Repetido && p.Tomadas == 0 && faltam) {
+      (grupo(p) == 1 ? deFORA : livresFORA) << p.Bloco;
+      (grupo(p) == 1 ? deFORAregistros : livresFORAregistros) += p.Uteis;
     }
     if (duvida[i] && p.Tomadas > 0)
       duvidas << QStringLiteral("%1 do bloco %2 %3")
                      .arg(plural(n, "registro", "registros"))
                      .arg(p.Bloco)
                      .arg(n == 1 ? QStringLiteral("entrou sem certeza") : QStringLiteral("entraram sem certeza"));
-    if (duvida[i] && grupo(p) != 1 && p.Tomadas < p.Maximo)
+    if (duvida[i] && !inteiro(p) && p.Tomadas < p.Maximo)
       duvidas << QStringLiteral("%1 do bloco %2 %3")
                      .arg(plural(p.Maximo - p.Tomadas, "registro", "registros"))
                      .arg(p.Bloco)
@@ -720,11 +885,15 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
                    : QStringLiteral("os blocos %1, fora da corrente, não dizem quantos registros guardam"))
                   .arg(blocosEMtexto(semCONTAfora));
   if (!deFORA.isEmpty())
-    Causas << (deFORA.size() == 1 ? QStringLiteral("o bloco %1, fora da corrente, guarda %2 que %3")
-                                  : QStringLiteral("os blocos %1, fora da corrente, guardam %2 que %3"))
+    Causas << (deFORA.size() == 1 ? QStringLiteral("o bloco %1, fora da corrente, guarda %2")
+                                  : QStringLiteral("os blocos %1, fora da corrente, guardam %2"))
                   .arg(blocosEMtexto(deFORA))
-                  .arg(plural(deFORAregistros, "registro", "registros"))
-                  .arg(deFORAregistros == 1 ? QStringLiteral("ficou de fora") : QStringLiteral("ficaram de fora"));
+                  .arg(ficaramDEfora(deFORAregistros));
+  if (!livresFORA.isEmpty())
+    Causas << (livresFORA.size() == 1 ? QStringLiteral("o bloco %1, da lista de blocos livres, guarda %2")
+                                      : QStringLiteral("os blocos %1, da lista de blocos livres, guardam %2"))
+                  .arg(blocosEMtexto(livresFORA))
+                  .arg(ficaramDEfora(livresFORAregistros));
   Causas << duvidas;
   if (zerados > 0)
     Causas << (zerados == 1 ? QStringLiteral("1 registro só de zeros")
@@ -765,10 +934,73 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
   if (copias > 0)
     Causas << (copias == 1 ? QStringLiteral("1 cópia antiga de um registro já lido ficou de fora")
                            : QStringLiteral("%1 cópias antigas de registros já lidos ficaram de fora").arg(copias));
+
+  // Nothing but the header's count tells the blocks are wrong: the difference is named.
+  // Rows it lacks may lie just after the end of a sure block (its count one too low):
+  // the records there that no row read is are taken when there are just as many as it
+  // lacks, in doubt, and named otherwise.
+  const qsizetype lidas = std::count(fica.cbegin(), fica.cend(), true);
+  QHash<qsizetype, QByteArray> depoisDOfim;
+  if (Causas.isEmpty() && lidas != cabecalho) {
+    const qint64 diferenca = std::abs(lidas - cabecalho);
+    const QString texto = QStringLiteral("os blocos guardam ") + plural(diferenca, "registro", "registros") +
+                          (lidas > cabecalho ? QStringLiteral(" a mais do que o cabeçalho diz")
+                                             : QStringLiteral(" a menos do que o cabeçalho diz"));
+    if (lidas > cabecalho) {
+      Causas << texto;
+    } else {
+      QSet<QByteArray> vistas;
+      for (const qsizetype i : dono) {
+        vistas.insert(chaveDE(registros[i].Registro).first);
+        if (const std::optional<QByteArray> l = linhaDE(registros[i].Registro)) vistas.insert(*l);
+      }
+      QList<quint32> blocos;
+      for (qsizetype i = 0; i < pecas.size(); ++i) {
+        const Peca& p = pecas[i];
+        const qint64 k = p.Vagas.size();
+        const qint64 posicao = inicioDO(p.Bloco) + CabecaBLOCO + k * tamanhoREGISTRO;
+        if (!fixa(p) || p.Repetido || k != p.C.Quantos || k >= porBLOCO || posicao + tamanhoREGISTRO > TamanhoARQUIVO)
+          continue;
+        const QByteArray v = ler(posicao, tamanhoREGISTRO);
+        if (v.isEmpty() || zeros(v)) continue;
+        const std::optional<QByteArray> l = linhaDE(v);
+        if (vistas.contains(chaveDE(v).first) || (l && vistas.contains(*l))) continue;
+        vistas.insert(chaveDE(v).first);
+        if (l) vistas.insert(*l);
+        depoisDOfim.insert(i, v);
+        blocos << p.Bloco;
+      }
+      const QString onde = blocos.isEmpty() ? QString()
+                                            : plural(blocos.size(), "registro", "registros") +
+                                                  (blocos.size() == 1 ? QStringLiteral(" depois do fim do bloco ")
+                                                                      : QStringLiteral(" depois do fim dos blocos ")) +
+                                                  blocosEMtexto(blocos);
+      if (blocos.size() == diferenca) {
+        Causas << texto + QStringLiteral(": ") + onde +
+                      (blocos.size() == 1 ? QStringLiteral(" entrou sem certeza")
+                                          : QStringLiteral(" entraram sem certeza"));
+      } else {
+        depoisDOfim.clear();
+        Causas << texto;
+        if (!blocos.isEmpty())
+          Causas << onde + (blocos.size() == 1 ? QStringLiteral(" ficou de fora sem certeza")
+                                               : QStringLiteral(" ficaram de fora sem certeza"));
+      }
+    }
+  }
+
   QList<QByteArray> unicos;
-  unicos.reserve(registros.size());
-  for (qsizetype i = 0; i < registros.size(); ++i)
+  unicos.reserve(lidas + depoisDOfim.size());
+  qsizetype proxima = 0;  // the next block whose record after its end is still to come
+  const auto ate = [&](qsizetype peca) {
+    for (; proxima < peca; ++proxima)
+      if (const auto e = depoisDOfim.constFind(proxima); e != depoisDOfim.cend()) unicos << *e;
+  };
+  for (qsizetype i = 0; i < registros.size(); ++i) {
+    ate(registros[i].Peca);
     if (fica[i]) unicos << registros[i].Registro;
+  }
+  ate(pecas.size());
   return unicos;
 }
 
@@ -1066,10 +1298,6 @@ bool rLerTABELAparadox(const QString& Arquivo, TabelaPARADOX& Tabela, QString* E
                     .arg(Tabela.ValoresPERDIDOS)
                     .arg(Tabela.ArquivoBLOB) +
                 (semMB ? QStringLiteral(" (o arquivo falta)") : QString());
-  if (dano.isEmpty() && Tabela.Linhas.size() != Tabela.LinhasDOcabecalho)
-    dano << QStringLiteral("o cabeçalho diz %1 registros e os blocos guardam %2")
-                .arg(Tabela.LinhasDOcabecalho)
-                .arg(Tabela.Linhas.size());
   Tabela.Dano = dano.join(QStringLiteral("; "));
   return true;
 }

@@ -4,7 +4,10 @@
 #include "tests/support/tabelapx.h"
 
 #include <QDir>
+#include <QHash>
 #include <QTemporaryDir>
+
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -376,14 +379,18 @@ TEST(TabelaPARADOXtest, ValuesTheBlobFileDoesNotGiveAreLeftEmptyCountedAndNamed)
 namespace {
 
 // 30 records (or Registros) of 1,544 bytes, ten to a block (blocks 1 to 3 full), each
-// with its record number, its universal key "U<n>" and "LINHA <n>" (or Texto).
-bool gravarMODELOchave(const QString& arquivo, int Registros = 30, const char* Texto = "LINHA") {
-  QList<CampoPXteste> campos = {{"NumREGISTRO", pxfLong, 4}, {"IdentificadorUNIVERSAL", pxfAlpha, 40}};
+// with its record number, its universal key "U<n>" and "LINHA <n>" (or Texto). Chaveada:
+// a keyed table, as pxlib writes one; without Universal, "U<n>" is a code of the same
+// size and the table has no universal key.
+bool gravarMODELOchave(const QString& arquivo, int Registros = 30, const char* Texto = "LINHA", bool Chaveada = false,
+                       bool Universal = true) {
+  QList<CampoPXteste> campos = {{"NumREGISTRO", pxfLong, 4},
+                                {Universal ? "IdentificadorUNIVERSAL" : "CODIGO", pxfAlpha, 40}};
   for (const char* t : {"T1", "T2", "T3", "T4", "T5", "T6"}) campos << CampoPXteste{t, pxfAlpha, 250};
   QList<QVariantList> linhas;
   for (int i = 1; i <= Registros; ++i)
     linhas << QVariantList{i, QStringLiteral("U%1").arg(i), QStringLiteral("%1 %2").arg(Texto).arg(i)};
-  return rGravarPXteste(arquivo, campos, linhas);
+  return rGravarPXteste(arquivo, campos, linhas, nullptr, Chaveada);
 }
 
 // The model of 120 rows after 54 deletions through pxlib, 66 rows live: block 2 emptied
@@ -447,6 +454,48 @@ TEST(TabelaPARADOXtest, DoubtfulCountsAndBlocksOffTheChainGiveEveryRowOnceAndAre
   ASSERT_TRUE(gravarMODELOchave(apagado, 120));
   ASSERT_TRUE(rApagarPXteste(apagado, apagadasDOmodelo()));
   ASSERT_EQ(rFormaPXteste(apagado).Blocos, 12);
+  // Keyed tables as pxlib writes them (12 in the header's word at 0x12, nothing at 0x4D,
+  // the first block of the list of free blocks), each with its history through pxlib.
+  // 120 rows (150: 15 blocks), and 120 in a table without a universal key.
+  const QString chaveado120 = pasta.filePath(QStringLiteral("chaveado120.DB"));
+  const QString chaveado150 = pasta.filePath(QStringLiteral("chaveado150.DB"));
+  const QString semUNIVERSAL = pasta.filePath(QStringLiteral("semuniversal.DB"));
+  ASSERT_TRUE(gravarMODELOchave(chaveado120, 120, "LINHA", true));
+  ASSERT_TRUE(gravarMODELOchave(chaveado150, 150, "LINHA", true));
+  ASSERT_TRUE(gravarMODELOchave(semUNIVERSAL, 120, "LINHA", true, false));
+  const auto chaveado = [&](const char* nome, const QString& de, const QList<int>& apagadas) {
+    const QString arquivo = pasta.filePath(QString::fromLatin1(nome));
+    return QFile::copy(de, arquivo) && rApagarPXteste(arquivo, apagadas) ? arquivo : QString();
+  };
+  // Without rows 33 and 47 (copies of 40 and 50 left behind) and 60 (left in its slot,
+  // its block's last).
+  const QString chaveado150apagado = chaveado("chaveado150apagado.DB", chaveado150, {33, 47, 60});
+  // The deletions of the model of 66 rows.
+  const QString apagadoCHAVEADO = chaveado("apagadochaveado.DB", chaveado120, apagadasDOmodelo());
+  // Rows 25 to 29 deleted, then row 30 changed: block 3 holds 21 to 24 and 30, its five
+  // spare slots row 30 as it was; the same in a table without a universal key.
+  const QString mudado = chaveado("mudado.DB", chaveado120, {25, 26, 27, 28, 29});
+  const QString mudadoSEMuniversal = chaveado("mudadosemuniversal.DB", semUNIVERSAL, {25, 26, 27, 28, 29});
+  // Block 3 emptied from its end (its slots keep rows 21 to 30), then freed as the
+  // engine frees a block: taken off the chain (block 2 leads to 4, 4 back to 2), its own
+  // links cleared and its count whole again.
+  const QString livre = chaveado("livre.DB", chaveado120, {30, 29, 28, 27, 26, 25, 24, 23, 22, 21});
+  // Block 3 emptied from its start: its ten slots all hold row 30.
+  const QString esvaziado = chaveado("esvaziado.DB", chaveado120, {21, 22, 23, 24, 25, 26, 27, 28, 29, 30});
+  // Row 30 deleted (left in block 3's last slot) and row 45 (a copy of 50 left behind).
+  const QString ultima = chaveado("ultima.DB", chaveado120, {30, 45});
+  // Rows 45 and 83 deleted (copies of 50 and 90 left behind).
+  const QString semMEIO = chaveado("semmeio.DB", chaveado120, {45, 83});
+  ASSERT_TRUE(rMudarPXteste(mudado, 30, 2, "MUDADA 30"));
+  ASSERT_TRUE(rMudarPXteste(mudadoSEMuniversal, 30, 2, "MUDADA 30"));
+  for (const QString& m : {chaveado150, chaveado150apagado, apagadoCHAVEADO, mudado, mudadoSEMuniversal, livre,
+                           esvaziado, ultima, semMEIO}) {
+    ASSERT_FALSE(m.isEmpty());
+    EXPECT_EQ(bytesDE(m, 0x12, 2), rNumeroPXteste(12, 2)) << m.toStdString();
+    EXPECT_EQ(bytesDE(m, 0x4D, 2), rNumeroPXteste(0, 2)) << m.toStdString();
+    const FormaPXteste f = rFormaPXteste(m);
+    ASSERT_EQ(std::tuple(f.Cabecalho, f.Bloco, f.Registro), std::tuple(forma.Cabecalho, forma.Bloco, forma.Registro));
+  }
   const qint64 r = forma.Registro;
   const auto anterior = [&](qint64 bloco) { return forma.InicioDObloco(bloco) + 2; };
   const auto vaga = [&](qint64 bloco, qint64 i) { return forma.InicioDObloco(bloco) + 6 + i * r; };
@@ -467,13 +516,23 @@ TEST(TabelaPARADOXtest, DoubtfulCountsAndBlocksOffTheChainGiveEveryRowOnceAndAre
   for (const int k : {0, 2, 3, 5}) velhas += bytesDE(velho, vaga(9, k), r);
   ASSERT_EQ(velhas.size(), 4 * r);
   const auto numero = [](qint64 n) { return rNumeroPXteste(n, 2); };
+  ASSERT_TRUE(rDanificarPXteste(livre, -1,
+                                {{forma.InicioDObloco(2), numero(4)},
+                                 {anterior(4), numero(2)},
+                                 {forma.InicioDObloco(3), numero(0) + numero(0) + numero(9 * r)}}));
+  const auto sem = [](QStringList linhas, std::initializer_list<int> apagadas) {
+    for (const int n : apagadas) linhas.removeAll(QStringLiteral("%1|U%1").arg(n));
+    return linhas;
+  };
+  const std::pair<qint64, QByteArray> livreNO3{0x4D, numero(3)};
   struct Caso {
     const char* Nome;
     QList<std::pair<qint64, QByteArray>> Trocas;
     QStringList Linhas;
     qint64 Cabecalho;
     const char* Causa;
-    QString Modelo = {};  // the 30 rows when empty
+    QString Modelo = {};                  // the 30 rows when empty
+    QHash<qint64, QString> Valores = {};  // the rows whose text is not "LINHA <n>"
   };
   const Caso casos[] = {
       {"a misaligned offset, old copies in the spare slots",
@@ -530,7 +589,7 @@ TEST(TabelaPARADOXtest, DoubtfulCountsAndBlocksOffTheChainGiveEveryRowOnceAndAre
        "O  BLOCO  3  NÃO  DIZ  QUANTOS  REGISTROS  GUARDA",
        apagado},
       {"after deletions, a free block on the header's list that kept its count and deleted rows, the chain broken",
-       {{6 + 12, numero(2)},
+       {{0x4D, numero(2)},
         {forma.InicioDObloco(2), numero(0) + numero(0) + numero(9 * r)},
         {forma.InicioDObloco(1), numero(3)},
         {anterior(3), numero(1)},
@@ -539,8 +598,9 @@ TEST(TabelaPARADOXtest, DoubtfulCountsAndBlocksOffTheChainGiveEveryRowOnceAndAre
        66,
        "A  CORRENTE  DE  BLOCOS  SE  PERDE  NO  BLOCO  200  ;  A  CORRENTE  DE  BLOCOS  NÃO  PASSA  PELOS  BLOCOS  6  "
        "A  "
-       "11,  QUE  GUARDAM  36  REGISTROS",
-       apagado},
+       "11,  QUE  GUARDAM  36  REGISTROS  ;  O  BLOCO  2,  DA  LISTA  DE  BLOCOS  LIVRES,  GUARDA  10  REGISTROS  QUE  "
+       "FICARAM  DE  FORA",
+       apagadoCHAVEADO},
       {"after deletions, a block unlinked with its count and deleted rows, off a broken chain",
        {{ultimo(2), numero(9 * r)},
         {forma.InicioDObloco(1), numero(3)},
@@ -592,6 +652,101 @@ TEST(TabelaPARADOXtest, DoubtfulCountsAndBlocksOffTheChainGiveEveryRowOnceAndAre
        120,
        "O  BLOCO  6  DIZ  ESTAR  VAZIO  E  GUARDA  10  REGISTROS",
        inteiro},
+      // The header's word at 0x12 (12 in every keyed table pxlib writes) names no free
+      // block: a chain that breaks before block 12 loses none of the blocks after it.
+      {"a keyed table whose chain leads out of the file before block 12",
+       {{forma.InicioDObloco(5), numero(200)}},
+       sem(numeros({{1, 150}}), {33, 47, 60}),
+       147,
+       "A  CORRENTE  DE  BLOCOS  SE  PERDE  NO  BLOCO  200  ;  A  CORRENTE  DE  BLOCOS  NÃO  PASSA  PELOS  BLOCOS  6  "
+       "A  15,  QUE  GUARDAM  99  REGISTROS",
+       chaveado150apagado},
+      {"a keyed table whose chain comes back before block 12",
+       {{forma.InicioDObloco(5), numero(2)}},
+       numeros({{1, 150}}),
+       150,
+       "O  BLOCO  5  APONTA  DE  VOLTA  PARA  O  BLOCO  2  ;  A  CORRENTE  DE  BLOCOS  NÃO  PASSA  PELOS  BLOCOS  6  A "
+       " "
+       "15,  QUE  GUARDAM  100  REGISTROS",
+       chaveado150},
+      // The copy a deletion left behind never wins over the row's current slot.
+      {"an updated row's old copies behind it, a whole count one too high",
+       {{ultimo(3), numero(5 * r)}},
+       sem(numeros({{1, 120}}), {25, 26, 27, 28, 29}),
+       115,
+       "O  BLOCO  3  GUARDA  1  CÓPIA  ANTIGA  DE  UM  REGISTRO  DEPOIS  DA  ATUAL:  FICOU  A  ATUAL",
+       mudado,
+       {{30, QStringLiteral("MUDADA 30")}}},
+      {"an updated row's old copies behind it, an offset one slot and 5 bytes past",
+       {{ultimo(3), numero(5 * r + 5)}},
+       sem(numeros({{1, 120}}), {25, 26, 27, 28, 29}),
+       115,
+       "O  BLOCO  3  NÃO  DIZ  QUANTOS  REGISTROS  GUARDA",
+       mudado,
+       {{30, QStringLiteral("MUDADA 30")}}},
+      {"an updated row's old copies behind it in a table without a universal key, a whole count one too high",
+       {{ultimo(3), numero(5 * r)}},
+       sem(numeros({{1, 120}}), {25, 26, 27, 28, 29}),
+       115,
+       "O  BLOCO  3  GUARDA  1  CÓPIA  ANTIGA  DE  UM  REGISTRO  DEPOIS  DA  ATUAL:  FICOU  A  ATUAL",
+       mudadoSEMuniversal,
+       {{30, QStringLiteral("MUDADA 30")}}},
+      // A block freed with its count whole and its deleted rows, that the chain's last
+      // block now leads to.
+      {"the chain's last block leading to a freed block",
+       {{forma.InicioDObloco(12), numero(3)}},
+       numeros({{1, 20}, {31, 120}}),
+       110,
+       "O  BLOCO  12  APONTA  PARA  O  BLOCO  3,  QUE  NÃO  APONTA  DE  VOLTA  E  GUARDA  10  REGISTROS  QUE  FICARAM  "
+       "DE  FORA",
+       livre},
+      {"the chain's last block leading to a freed block on the header's list of free blocks",
+       {{forma.InicioDObloco(12), numero(3)}, livreNO3},
+       numeros({{1, 20}, {31, 120}}),
+       110,
+       "O  BLOCO  12  APONTA  PARA  O  BLOCO  3,  DA  LISTA  DE  BLOCOS  LIVRES,  QUE  GUARDA  10  REGISTROS  QUE  "
+       "FICARAM  DE  FORA",
+       livre},
+      {"an emptied block whose slots all hold one deleted row, its count whole",
+       {{ultimo(3), numero(9 * r)}},
+       numeros({{1, 20}, {31, 120}}),
+       110,
+       "O  BLOCO  3  GUARDA  SÓ  10  CÓPIAS  DE  1  REGISTRO,  SOBRAS  DE  UMA  EXCLUSÃO,  QUE  FICARAM  DE  FORA",
+       esvaziado},
+      {"a deleted row one slot and 5 bytes before a block's offset",
+       {{ultimo(3), numero(9 * r + 5)}},
+       sem(numeros({{1, 120}}), {30, 45}),
+       118,
+       "O  BLOCO  3  NÃO  DIZ  QUANTOS  REGISTROS  GUARDA",
+       ultima},
+      {"the header asking for one row more, an emptied block whose slots all hold one deleted row",
+       {cabecalho(111)},
+       numeros({{1, 20}, {31, 120}}),
+       111,
+       "O  BLOCO  3  GUARDA  SÓ  10  CÓPIAS  DE  1  REGISTRO,  SOBRAS  DE  UMA  EXCLUSÃO,  QUE  FICARAM  DE  FORA",
+       esvaziado},
+      // Where the header's count is the only clue: a row the file cannot tell from a
+      // deleted one comes, and the box says so.
+      {"a whole count one too high over a deleted row",
+       {{ultimo(3), numero(9 * r)}},
+       sem(numeros({{1, 120}}), {45}),
+       118,
+       "OS  BLOCOS  GUARDAM  1  REGISTRO  A  MAIS  DO  QUE  O  CABEÇALHO  DIZ",
+       ultima},
+      {"a whole count one too low over a live row",
+       {{ultimo(7), numero(8 * r)}},
+       sem(numeros({{1, 120}}), {45, 83}),
+       118,
+       "OS  BLOCOS  GUARDAM  1  REGISTRO  A  MENOS  DO  QUE  O  CABEÇALHO  DIZ:  1  REGISTRO  DEPOIS  DO  FIM  DO  "
+       "BLOCO  7  ENTROU  SEM  CERTEZA",
+       semMEIO},
+      {"a whole count one too low over a live row, a deleted row after another block's end",
+       {{ultimo(7), numero(8 * r)}},
+       sem(numeros({{1, 120}}), {30, 45, 70}),
+       118,
+       "OS  BLOCOS  GUARDAM  1  REGISTRO  A  MENOS  DO  QUE  O  CABEÇALHO  DIZ  ;  2  REGISTROS  DEPOIS  DO  FIM  DOS  "
+       "BLOCOS  3  E  7  FICARAM  DE  FORA  SEM  CERTEZA",
+       ultima},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.Nome);
@@ -607,7 +762,8 @@ TEST(TabelaPARADOXtest, DoubtfulCountsAndBlocksOffTheChainGiveEveryRowOnceAndAre
     QSet<QString> chaves;
     for (const QVariantList& l : t.Linhas) {
       chaves.insert(l[1].toString());
-      EXPECT_EQ(l[2].toString(), QStringLiteral("LINHA %1").arg(l[0].toLongLong()));  // the current values
+      EXPECT_EQ(l[2].toString(), c.Valores.value(l[0].toLongLong(), QStringLiteral("LINHA %1").arg(l[0].toLongLong())))
+          << l[0].toLongLong();  // the current values
     }
     EXPECT_EQ(chaves.size(), t.Linhas.size());
     EXPECT_EQ(t.LinhasDOcabecalho, c.Cabecalho);

@@ -16,6 +16,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 extern "C" {
@@ -31,9 +32,10 @@ struct CampoPXteste {
 // Writes the table with the rows: texts (alpha and memo, Windows-1252), whole numbers,
 // numbers and dates (QDate), binary data (QByteArray); an invalid value leaves the field
 // empty. A memo or binary value longer than its place in the record goes to the ".MB"
-// file beside it.
+// file beside it. Chaveada makes a keyed table (on its first field), whose header pxlib
+// writes as it writes every keyed table's (12 in its word at 0x12).
 inline bool rGravarPXteste(const QString& Arquivo, const QList<CampoPXteste>& Campos, const QList<QVariantList>& Linhas,
-                           const char* Senha = nullptr) {
+                           const char* Senha = nullptr, bool Chaveada = false) {
   PX_boot();
   pxdoc_t* px = PX_new();
   auto* campos = static_cast<pxfield_t*>(px->malloc(px, sizeof(pxfield_t) * size_t(Campos.size()), "campos"));
@@ -45,8 +47,9 @@ inline bool rGravarPXteste(const QString& Arquivo, const QList<CampoPXteste>& Ca
     campos[i].px_fdc = 0;
     memo = memo || Campos[i].Tipo == pxfMemoBLOb || Campos[i].Tipo == pxfBLOb;
   }
-  bool ok =
-      PX_create_file(px, campos, int(Campos.size()), QFile::encodeName(Arquivo).constData(), pxfFileTypNonIndexDB) >= 0;
+  bool ok = PX_create_file(px, campos, int(Campos.size()), QFile::encodeName(Arquivo).constData(),
+                           Chaveada ? pxfFileTypIndexDB : pxfFileTypNonIndexDB) >= 0;
+  if (ok && Chaveada) ok = PX_set_value(px, "numprimkeys", 1) >= 0;
   // A password protects (enciphers) the data blocks.
   if (ok && Senha) ok = PX_set_parameter(px, "password", Senha) >= 0;
   if (ok && memo) {
@@ -215,15 +218,55 @@ inline bool rApagarPXteste(const QString& Arquivo, const QList<int>& Numeros) {
   pxdoc_t* px = PX_new();
   bool ok = PX_open_file(px, QFile::encodeName(Arquivo).constData()) >= 0;
   QByteArray registro(ok ? PX_get_recordsize(px) : 0, '\0');
+  // The rows' numbers in pxlib's order of records, read once (pxlib finds a record by
+  // walking the blocks from the first): a deletion takes its row out of that order.
+  QList<long> numeros;
+  for (int i = 0; ok && i < PX_get_num_records(px); ++i) {
+    long l = 0;
+    numeros << (PX_get_record(px, i, registro.data()) && PX_get_data_long(px, registro.data(), 4, &l) > 0 ? l : 0);
+  }
   for (const int n : Numeros) {
     if (!ok) break;
-    int achado = -1;
-    for (int i = 0; i < PX_get_num_records(px) && achado < 0; ++i) {
-      long l = 0;
-      if (PX_get_record(px, i, registro.data()) && PX_get_data_long(px, registro.data(), 4, &l) > 0 && l == n)
-        achado = i;
+    const qsizetype achado = numeros.indexOf(long(n));
+    ok = achado >= 0 && PX_delete_record(px, int(achado)) >= 0;
+    if (ok) numeros.removeAt(achado);
+  }
+  PX_close(px);
+  PX_delete(px);
+  return ok;
+}
+
+// Changes through pxlib's own update the text field Campo (counted from 0) of the row
+// whose first field (a whole number) holds Numero to Texto: the engine writes the record
+// over its own slot, and copies of it a deletion left behind keep the old text. False
+// when the row is not found.
+inline bool rMudarPXteste(const QString& Arquivo, int Numero, int Campo, const char* Texto) {
+  PX_boot();
+  pxdoc_t* px = PX_new();
+  bool ok = PX_open_file(px, QFile::encodeName(Arquivo).constData()) >= 0;
+  QByteArray registro(ok ? PX_get_recordsize(px) : 0, '\0');
+  int achado = -1;
+  for (int i = 0; ok && i < PX_get_num_records(px) && achado < 0; ++i) {
+    long l = 0;
+    if (PX_get_record(px, i, registro.data()) && PX_get_data_long(px, registro.data(), 4, &l) > 0 && l == Numero)
+      achado = i;
+  }
+  pxval_t** valores = achado >= 0 ? PX_retrieve_record(px, achado) : nullptr;
+  ok = valores && Campo < PX_get_num_fields(px) && PX_get_field(px, Campo)->px_ftype == pxfAlpha;
+  if (ok) {
+    px->free(px, valores[Campo]->value.str.val);
+    valores[Campo]->value.str.val = PX_strdup(px, Texto);
+    valores[Campo]->value.str.len = int(std::strlen(Texto));
+    valores[Campo]->isnull = 0;
+    ok = PX_update_record(px, valores, achado) >= 0;
+  }
+  if (valores) {
+    for (int i = 0; i < PX_get_num_fields(px); ++i) {
+      const char tipo = PX_get_field(px, i)->px_ftype;
+      if (tipo == pxfAlpha || tipo == pxfMemoBLOb || tipo == pxfBLOb) px->free(px, valores[i]->value.str.val);
+      FREE_PXVAL(px, valores[i]);
     }
-    ok = achado >= 0 && PX_delete_record(px, achado) >= 0;
+    px->free(px, valores);
   }
   PX_close(px);
   PX_delete(px);
