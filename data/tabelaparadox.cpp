@@ -388,17 +388,15 @@ struct ChaveREGISTRO {
 //   leaves rows that no other block can give and its slots hold distinct records.
 // The chain's blocks of whole count holding more records than the header counts: a
 // stretch of the chain entered by a link its first block does not confirm (it names
-// another block as its previous) or through a block on the header's list of free
-// blocks, that holds just the excess, was reached by a link gone wrong; it is set aside
-// and named. The blocks off the chain: a block that names as its previous a block of the
-// chain (or one so found) whose own link to its next is not confirmed by that next
-// block, and whose next names it back, was cut off the chain: its rows are read. Other
-// blocks off the chain give their rows only when the header's count leaves room for them
-// whole, those on the list of free blocks (the header's word at 0x4D, linked by their
-// next blocks: a claim, checked like the rest) last, and are named with their counts
-// when left out while the chain faulted or fell short. What the header's count leaves
-// after the sure blocks bounds the blocks of doubtful count, then the blocks off the
-// chain, then the blocks that read as empty, then the free blocks, in that order; where
+// another block as its previous), through a block on the header's list of free blocks or
+// past the block the header names as the chain's last, that holds just the excess, was
+// reached by a link gone wrong; it is set aside and named. The blocks off the chain: a block that names as its previous
+// a block of the chain (or one so found) whose own link to its next is not confirmed by that next block, and whose next
+// names it back, was cut off the chain: its rows are read. Other blocks off the chain give their rows only when the
+// header's count leaves room for them whole, those on the list of free blocks (the header's word at 0x4D, linked by
+// their next blocks: a claim, checked like the rest) last, and are named with their counts when left out while the
+// chain faulted or fell short. What the header's count leaves after the sure blocks bounds the blocks of doubtful
+// count, then the blocks off the chain, then the blocks that read as empty, then the free blocks, in that order; where
 // two of them could have taken the same rows the choice is named with its counts.
 //
 // Two copies of a row (the same record number and universal key) in two blocks: the one
@@ -666,8 +664,9 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
   };
 
   // More records in those blocks than the header counts: a stretch of the chain entered
-  // by a link its first block does not confirm (its previous block is another) or through
-  // a block on the list of free blocks, that holds just the excess, is no part of it.
+  // by a link its first block does not confirm (its previous block is another), through
+  // a block on the list of free blocks or past the block the header names as the chain's
+  // last, that holds just the excess, is no part of it.
   const qint64 cabecalho = h.px_numrecords;
   qint64 seguras = 0;
   for (const Peca& p : pecas)
@@ -676,9 +675,11 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
     const qint64 excesso = seguras - cabecalho;
     QList<qint64> soma(corrente.size() + 1, 0);
     for (qsizetype i = 0; i < corrente.size(); ++i) soma[i + 1] = soma[i] + (fixa(pecas[i]) ? pecas[i].Uteis : 0);
+    const auto livre = [&](qsizetype i) { return naLISTA.contains(corrente[i]); };
+    const auto negado = [&](qsizetype i) { return cabeca(corrente[i]).Anterior != corrente[i - 1]; };
     QList<qsizetype> entradas;
     for (qsizetype i = 1; i < corrente.size(); ++i)
-      if (cabeca(corrente[i]).Anterior != corrente[i - 1] || naLISTA.contains(corrente[i])) entradas << i;
+      if (livre(i) || negado(i) || corrente[i - 1] == h.px_lastblock) entradas << i;
     QList<std::pair<qsizetype, qsizetype>> trechos;
     for (qsizetype k = 0; k < entradas.size(); ++k) {
       const qsizetype de = entradas[k];
@@ -692,17 +693,22 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
         pecas[i].Afastado = true;
         blocos << pecas[i].Bloco;
       }
-      const bool livre = naLISTA.contains(corrente[de]);
-      QString t = QStringLiteral("o bloco %1 aponta para o bloco %2").arg(corrente[de - 1]).arg(corrente[de]);
-      if (blocos.size() == 1)
-        t += (livre ? QStringLiteral(", da lista de blocos livres, que guarda ")
-                    : QStringLiteral(", que não aponta de volta e guarda ")) +
-             ficaramDEfora(excesso);
+      const QString guardam =
+          (blocos.size() == 1 ? QString() : QStringLiteral(": os blocos ") + blocosEMtexto(blocos)) +
+          (blocos.size() == 1 ? QStringLiteral(" guarda ") : QStringLiteral(" guardam ")) + ficaramDEfora(excesso);
+      const QString entrada =
+          QStringLiteral("o bloco %1 aponta para o bloco %2").arg(corrente[de - 1]).arg(corrente[de]);
+      if (livre(de))
+        Causas << entrada + QStringLiteral(", da lista de blocos livres") +
+                      (blocos.size() == 1 ? QStringLiteral(", que") : QString()) + guardam;
+      else if (negado(de))
+        Causas << entrada + QStringLiteral(", que não aponta de volta") +
+                      (blocos.size() == 1 ? QStringLiteral(" e") : QString()) + guardam;
       else
-        t += (livre ? QStringLiteral(", da lista de blocos livres: os blocos ")
-                    : QStringLiteral(", que não aponta de volta: os blocos ")) +
-             blocosEMtexto(blocos) + QStringLiteral(" guardam ") + ficaramDEfora(excesso);
-      Causas << t;
+        Causas << QStringLiteral("o bloco %1, o último segundo o cabeçalho, aponta para o bloco %2")
+                          .arg(corrente[de - 1])
+                          .arg(corrente[de]) +
+                      (blocos.size() == 1 ? QStringLiteral(", que") : QString()) + guardam;
     }
   }
 

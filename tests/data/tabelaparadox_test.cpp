@@ -480,6 +480,10 @@ TEST(TabelaPARADOXtest, DoubtfulCountsAndBlocksOffTheChainGiveEveryRowOnceAndAre
   // engine frees a block: taken off the chain (block 2 leads to 4, 4 back to 2), its own
   // links cleared and its count whole again.
   const QString livre = chaveado("livre.DB", chaveado120, {30, 29, 28, 27, 26, 25, 24, 23, 22, 21});
+  // Block 12, the last, emptied from its end (its slots keep rows 111 to 120), then freed:
+  // block 11 the chain's last, in its link and in the header's word at 0x10, block 12's
+  // count whole again.
+  const QString livreNOfim = chaveado("livrenofim.DB", chaveado120, {120, 119, 118, 117, 116, 115, 114, 113, 112, 111});
   // Block 3 emptied from its start: its ten slots all hold row 30.
   const QString esvaziado = chaveado("esvaziado.DB", chaveado120, {21, 22, 23, 24, 25, 26, 27, 28, 29, 30});
   // Row 30 deleted (left in block 3's last slot) and row 45 (a copy of 50 left behind).
@@ -489,7 +493,7 @@ TEST(TabelaPARADOXtest, DoubtfulCountsAndBlocksOffTheChainGiveEveryRowOnceAndAre
   ASSERT_TRUE(rMudarPXteste(mudado, 30, 2, "MUDADA 30"));
   ASSERT_TRUE(rMudarPXteste(mudadoSEMuniversal, 30, 2, "MUDADA 30"));
   for (const QString& m : {chaveado150, chaveado150apagado, apagadoCHAVEADO, mudado, mudadoSEMuniversal, livre,
-                           esvaziado, ultima, semMEIO}) {
+                           livreNOfim, esvaziado, ultima, semMEIO}) {
     ASSERT_FALSE(m.isEmpty());
     EXPECT_EQ(bytesDE(m, 0x12, 2), rNumeroPXteste(12, 2)) << m.toStdString();
     EXPECT_EQ(bytesDE(m, 0x4D, 2), rNumeroPXteste(0, 2)) << m.toStdString();
@@ -520,6 +524,8 @@ TEST(TabelaPARADOXtest, DoubtfulCountsAndBlocksOffTheChainGiveEveryRowOnceAndAre
                                 {{forma.InicioDObloco(2), numero(4)},
                                  {anterior(4), numero(2)},
                                  {forma.InicioDObloco(3), numero(0) + numero(0) + numero(9 * r)}}));
+  ASSERT_TRUE(rDanificarPXteste(
+      livreNOfim, -1, {{0x10, numero(11)}, {forma.InicioDObloco(11), numero(0)}, {ultimo(12), numero(9 * r)}}));
   const auto sem = [](QStringList linhas, std::initializer_list<int> apagadas) {
     for (const int n : apagadas) linhas.removeAll(QStringLiteral("%1|U%1").arg(n));
     return linhas;
@@ -707,6 +713,14 @@ TEST(TabelaPARADOXtest, DoubtfulCountsAndBlocksOffTheChainGiveEveryRowOnceAndAre
        "O  BLOCO  12  APONTA  PARA  O  BLOCO  3,  DA  LISTA  DE  BLOCOS  LIVRES,  QUE  GUARDA  10  REGISTROS  QUE  "
        "FICARAM  DE  FORA",
        livre},
+      {"the chain's last block leading on to the freed block after it",
+       {{forma.InicioDObloco(11), numero(12)}},
+       numeros({{1, 110}}),
+       110,
+       "O  BLOCO  11,  O  ÚLTIMO  SEGUNDO  O  CABEÇALHO,  APONTA  PARA  O  BLOCO  12,  QUE  GUARDA  10  REGISTROS  QUE "
+       " "
+       "FICARAM  DE  FORA",
+       livreNOfim},
       {"an emptied block whose slots all hold one deleted row, its count whole",
        {{ultimo(3), numero(9 * r)}},
        numeros({{1, 20}, {31, 120}}),
