@@ -183,9 +183,10 @@ void TfrmPagarSIMPLES::rSAVE() {
   const QString tabela = QStringLiteral("fSubPAGAR");
   // On a payable loaded, only over what this screen loaded.
   const bool gravou = EpcaBARRA1->rGravarNOregistro({tabela}, [&] {
-    const bool ok = rGravarSUBdocumentos(
-        *dsgPARCELAs->SG, tabela, ArrayString{QStringLiteral("PEDIDO"), QStringLiteral("ITEM"), QStringLiteral("PARCELA")},
-        ArrayString{pedido, item, parcela}, QStringLiteral("fPagar"), universal, partes, valores);
+    const bool ok =
+        rGravarSUBdocumentos(*dsgPARCELAs->SG, tabela,
+                             ArrayString{QStringLiteral("PEDIDO"), QStringLiteral("ITEM"), QStringLiteral("PARCELA")},
+                             ArrayString{pedido, item, parcela}, QStringLiteral("fPagar"), universal, partes, valores);
     EPCAsys[EPCAatualSYS] = contexto;
     return ok;
   });

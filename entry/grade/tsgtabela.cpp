@@ -55,8 +55,9 @@ static bool colunaDATA(const TSG& g, qint32 c) {
 
 // What the grid's load tells of the stored rows or lines it cannot show: that they stay.
 static QString avisoOCULTAs(qint32 Mostradas, qint32 Ocultas, const QString& Onde) {
-  return QStringLiteral("A  GRADE  MOSTRA  %1  LINHAS  E  %4  TEM  %2 ..  AS  OUTRAS  %3  NÃO  "
-                        "APARECEM  E  FICAM  COMO  ESTÃO  AO  SALVAR")
+  return QStringLiteral(
+             "A  GRADE  MOSTRA  %1  LINHAS  E  %4  TEM  %2 ..  AS  OUTRAS  %3  NÃO  "
+             "APARECEM  E  FICAM  COMO  ESTÃO  AO  SALVAR")
       .arg(Mostradas)
       .arg(Mostradas + Ocultas)
       .arg(Ocultas)

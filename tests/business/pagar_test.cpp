@@ -173,8 +173,7 @@ TEST_F(ContasTest, SubPaymentsGoBackToTheirOwnRowsThroughAnUnchangedSave) {
         "RAZ_SOCIAL, PAGO, BANCO, NUM_CHEQUE, TIPO_DOCUMENTO, EMISSAO, VALOR, VENCIMENTO, PAGAMENTO, CHEQUE, "
         "OBSERVACAO) VALUES ('PG', 12, '57', '57-1', 1, 3, 'SOM LTDA', 'S', ?, ?, 'CH', '2018-03-01', ?, ?, ?, ?, ?)",
         {QString("BANCO %1").arg(i), QString("N%1").arg(i), mostrada(i), mostrada(QDate(2018, 4, 1 + i % 28)),
-         mostrada(QDate(2018, 5, 1 + i % 28)), mostrada(QString("CH %1").arg(i)),
-         mostrada(QString("OBS %1").arg(i))});
+         mostrada(QDate(2018, 5, 1 + i % 28)), mostrada(QString("CH %1").arg(i)), mostrada(QString("OBS %1").arg(i))});
   }
   const QString todas = "SELECT * FROM FSUBPAGAR ORDER BY NUMREGISTRO";
   const QStringList antes = linhas(todas);

@@ -736,8 +736,9 @@ TEST_F(PedidoGERAL, PricedSupplierRowsStayWithTheirSuppliersInEitherOrderForm) {
   const QString todas = "SELECT * FROM FFORNEPRPED ORDER BY NUMREGISTRO";
   const QStringList antes = linhas(todas);
   ASSERT_EQ(antes.size(), 2);
-  const QString contas = "SELECT NUM_FORNECEDOR, CAST(VALOR AS NUMERIC(12,2)) FROM FPAGAR WHERE PEDIDO = '60' AND "
-                         "TIPO_DOCUMENTO = 'P' ORDER BY NUM_FORNECEDOR";
+  const QString contas =
+      "SELECT NUM_FORNECEDOR, CAST(VALOR AS NUMERIC(12,2)) FROM FPAGAR WHERE PEDIDO = '60' AND "
+      "TIPO_DOCUMENTO = 'P' ORDER BY NUM_FORNECEDOR";
   for (const char* caminho : {"Gerencia de pedidos", "Gerencia operacional"}) {
     for (int vez = 1; vez <= 2; ++vez) {
       SCOPED_TRACE(std::string(caminho) + " " + std::to_string(vez));
@@ -773,7 +774,7 @@ TEST_F(PedidoGERAL, PricedSupplierRowsStayWithTheirSuppliersInEitherOrderForm) {
       if (aberto == f) boxes.push(platform::PromptAnswer{Finaliza, {}, {}});
       ASSERT_TRUE(bar->rSalvar(false, false, false)) << vistas();
       EXPECT_EQ(linhas(todas), antes);
-      EXPECT_EQ(linhas(contas), (QStringList{"3|5.00", "4|3.00"}));
+      EXPECT_EQ(linhas(contas), (QStringList{"3|5", "4|3"}));
     }
   }
 }

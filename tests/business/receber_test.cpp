@@ -475,13 +475,13 @@ TEST_F(ReceberTest, SubReceiptsKeepWhatTheGridDoesNotShowAndTheRowsPastIt) {
         "RAZ_SOCIAL, CGC_CPF, FILIAL, ORCAMENTO, GRUPO, NUM_FORNECEDOR, NUM_PROGRAMACAO, TIPO_DOCUMENTO, RECEBIDO, "
         "BANCO, COBRANCA, EMISSAO, DIAS, VALOR, VENCIMENTO, RECEBIMENTO, CHEQUE, NUM_BANCO, NUM_AGENCIA, CONTA, "
         "NUM_CHEQUE, NOME_DO_BANCO, NOME_EMISSOR, NEGOCIADO, DESCONTADO, DEPOSITADO, OBSERVACAO) VALUES ('RC', 0, "
-        "1234, '1234-2', 2, 7, 0, 'ANA', ' ', 'F', 'O', 'G', 9, 8, 'CH', 'S', ?, '2018-03-05', '2018-03-02', ?, ?, "
+        "1234, '1234-2', 2, 7, 0, ?, ' ', 'F', 'O', 'G', 9, 8, 'CH', 'S', ?, '2018-03-05', '2018-03-02', ?, ?, "
         "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-        {QString("BANCO %1").arg(i), i, vazia ? QVariant() : QVariant(i),
-         vazia ? QVariant() : QVariant(QDate(2018, 4, 1 + i % 28)),
-         vazia ? QVariant() : QVariant(QDate(2018, 5, 1 + i % 28)), mostrada("CH %1"), mostrada("%1"),
-         mostrada("A%1"), mostrada("C%1"), mostrada("N%1"), mostrada("BCO %1"), mostrada("EMISSOR %1"),
-         mostrada("NEG %1"), mostrada("DESC %1"), mostrada("DEP %1"), mostrada("OBS %1")});
+        {vazia ? QVariant() : QVariant(QStringLiteral("ANA")), QString("BANCO %1").arg(i), i,
+         vazia ? QVariant() : QVariant(i), vazia ? QVariant() : QVariant(QDate(2018, 4, 1 + i % 28)),
+         vazia ? QVariant() : QVariant(QDate(2018, 5, 1 + i % 28)), mostrada("CH %1"), mostrada("%1"), mostrada("A%1"),
+         mostrada("C%1"), mostrada("N%1"), mostrada("BCO %1"), mostrada("EMISSOR %1"), mostrada("NEG %1"),
+         mostrada("DESC %1"), mostrada("DEP %1"), mostrada("OBS %1")});
   }
   const QString todas = "SELECT * FROM FSUBRECEBER ORDER BY NUMREGISTRO";
   const QStringList antes = linhas(todas);
@@ -490,8 +490,9 @@ TEST_F(ReceberTest, SubReceiptsKeepWhatTheGridDoesNotShowAndTheRowsPastIt) {
     SCOPED_TRACE(vez);
     boxes.clear();
     TfrmReceberSIMPLES* f = abrir("RC");
-    EXPECT_TRUE(mensagens().contains("A  GRADE  MOSTRA  98  LINHAS  E  O  DOCUMENTO  TEM  100 ..  AS  OUTRAS  2  NÃO  "
-                                     "APARECEM  E  FICAM  COMO  ESTÃO  AO  SALVAR"))
+    EXPECT_EQ(mensagens(),
+              QStringList{"A  GRADE  MOSTRA  98  LINHAS  E  O  DOCUMENTO  TEM  100 ..  AS  OUTRAS  2  NÃO  "
+                          "APARECEM  E  FICAM  COMO  ESTÃO  AO  SALVAR"})
         << mensagens().join('|').toStdString();
     ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
     EXPECT_EQ(linhas(todas), antes);

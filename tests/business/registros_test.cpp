@@ -260,12 +260,12 @@ TEST_F(CadastrosTest, StoredRowsAndLinesComeBackAsTheyWereAfterAnUnchangedSave) 
   const QString s(3, QChar(0x00A0));
   const auto texto = [&](const QString& Prefixo, int Linhas) {
     QStringList l;
-    for (int i = 1; i <= Linhas; ++i) l << Prefixo + QString::number(i) + "@X.COM";
+    for (int i = 1; i <= Linhas; ++i) l << Prefixo + QString::number(i) + "@X";
     return l.join(s) + s;
   };
   sql("INSERT INTO FCLIENTE (IDENTIFICADORUNIVERSAL, NUM_CLIENTE, RAZ_SOCIAL, CGC_CPF, FILIAL, NUM_TABELA, RESTRICAO, "
       "CADASTRO, EMAIL, HOMEPAGE) VALUES ('C5', 5, 'ANA EVENTOS', '11', 'MATRIZ', 1, 'N', '2024-05-01', ?, ?)",
-      {texto("ANA", 8), texto("WWW.ANA", 2)});
+      {texto("ANA", 8), texto("W", 2)});
   for (const auto& [rua, sorua] : {std::pair{"RUA A, 10", "RUA A"}, {"", "RUA B"}, {"RUA C, 30", "RUA C"}})
     sql("INSERT INTO FENDFISC (IDENTIFICADORUNIVERSAL, NUM_CLIENTE, RAZ_SOCIAL, CGC_CPF, FILIAL, ITEM, RUA, BAIRRO, "
         "CIDADE, ESTADO, CEP, SORUA, NUMERO, COMPLEMENTO) VALUES ('C5', 5, 'ANA EVENTOS', '11', 'MATRIZ', 1, ?, ?, ?, "
@@ -280,8 +280,9 @@ TEST_F(CadastrosTest, StoredRowsAndLinesComeBackAsTheyWereAfterAnUnchangedSave) 
         {nome, *nome ? "GERENTE" : "", *nome ? QString(nome) + "@SOL.COM" : QString()});
 
   const auto aviso = [](int Mostradas, const char* Campo, int Total) {
-    return QStringLiteral("A  GRADE  MOSTRA  %1  LINHAS  E  O  CAMPO  %2  TEM  %3 ..  AS  OUTRAS  %4  NÃO  APARECEM  E  "
-                          "FICAM  COMO  ESTÃO  AO  SALVAR")
+    return QStringLiteral(
+               "A  GRADE  MOSTRA  %1  LINHAS  E  O  CAMPO  %2  TEM  %3 ..  AS  OUTRAS  %4  NÃO  APARECEM  E  "
+               "FICAM  COMO  ESTÃO  AO  SALVAR")
         .arg(Mostradas)
         .arg(QLatin1String(Campo))
         .arg(Total)
@@ -303,7 +304,8 @@ TEST_F(CadastrosTest, StoredRowsAndLinesComeBackAsTheyWereAfterAnUnchangedSave) 
       {"agencia",
        [] {
          rShowAGENCIAcomCLIENTES();
-         return std::pair<TEpcaBARRA*, TDigite*>{frmAGENCIAcomCLIENTES->EpcaBARRA1, frmAGENCIAcomCLIENTES->dNUM_AGENCIA};
+         return std::pair<TEpcaBARRA*, TDigite*>{frmAGENCIAcomCLIENTES->EpcaBARRA1,
+                                                 frmAGENCIAcomCLIENTES->dNUM_AGENCIA};
        },
        {"SELECT * FROM FAGENCIACONTATO ORDER BY NUMREGISTRO", "SELECT EMAIL FROM FAGENCIA"},
        {aviso(5, "EMAIL", 7)}},
@@ -320,7 +322,8 @@ TEST_F(CadastrosTest, StoredRowsAndLinesComeBackAsTheyWereAfterAnUnchangedSave) 
       buscar(numero, c.registro == std::string("cliente") ? "5" : "2");
       EXPECT_EQ(mensagens(), c.avisos);
       ASSERT_TRUE(salvar(bar)) << mensagens().join('|').toStdString();
-      for (qsizetype i = 0; i < c.tabelas.size(); ++i) EXPECT_EQ(linhas(c.tabelas[i]), antes[i]) << c.tabelas[i].toStdString();
+      for (qsizetype i = 0; i < c.tabelas.size(); ++i)
+        EXPECT_EQ(linhas(c.tabelas[i]), antes[i]) << c.tabelas[i].toStdString();
     }
   }
 }

@@ -272,8 +272,9 @@ protected:
   }
   // Every column of the client's addresses, in record order.
   QStringList guardados() const {
-    return linhas("SELECT NUMREGISTRO, IDENTIFICADORUNIVERSAL, NUM_CLIENTE, RAZ_SOCIAL, ITEM, RUA, CIDADE, BAIRRO, "
-                  "ESTADO, CEP, SORUA, NUMERO, COMPLEMENTO, CGC_CPF, FILIAL FROM FENDFISC ORDER BY NUMREGISTRO");
+    return linhas(
+        "SELECT NUMREGISTRO, IDENTIFICADORUNIVERSAL, NUM_CLIENTE, RAZ_SOCIAL, ITEM, RUA, CIDADE, BAIRRO, "
+        "ESTADO, CEP, SORUA, NUMERO, COMPLEMENTO, CGC_CPF, FILIAL FROM FENDFISC ORDER BY NUMREGISTRO");
   }
   // ITEM|RUA|CIDADE|SORUA of each address, in record order: the record's own columns
   // beside the grid's.
