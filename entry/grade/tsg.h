@@ -353,6 +353,7 @@ public:
   // Whether the data row holds any value (a text cell's sign counts; blanks, zeros and
   // the marks of an empty mask do not).
   bool rLinhaPREENCHIDA(qint32 nlRow) const;
+  bool rCelulaPREENCHIDA(qint32 nlCol, qint32 nlRow) const;
 
   // ---- load and save (the table services of the grid)
   void rSetRIC();

@@ -124,16 +124,20 @@ QString TSG::rTextoTRANSFORMADO(qint32 nlCol, const QString& Contem, bool& ok) c
 }
 
 bool TSG::rLinhaPREENCHIDA(qint32 nlRow) const {
-  for (qint32 c = ColINI; c <= ColFIM; ++c) {
-    const QString celula = Cells(c, nlRow);
-    if (rUTILnotEMPTY(celula)) return true;
-    // A text cell holds what was typed: a sign ("%", "?", "*") is a value too; only
-    // blanks, zeros and the marks of an empty mask are none.
-    const QString tipo = rTipo(c);
-    if (tipo == QLatin1String("C") || tipo == QLatin1String("M"))
-      for (QChar ch : celula)
-        if (!QStringView(u" 0/.,:").contains(ch) && !ch.isSpace()) return true;
-  }
+  for (qint32 c = ColINI; c <= ColFIM; ++c)
+    if (rCelulaPREENCHIDA(c, nlRow)) return true;
+  return false;
+}
+
+bool TSG::rCelulaPREENCHIDA(qint32 nlCol, qint32 nlRow) const {
+  const QString celula = Cells(nlCol, nlRow);
+  if (rUTILnotEMPTY(celula)) return true;
+  // A text cell holds what was typed: a sign ("%", "?", "*") is a value too; only
+  // blanks, zeros and the marks of an empty mask are none.
+  const QString tipo = rTipo(nlCol);
+  if (tipo == QLatin1String("C") || tipo == QLatin1String("M"))
+    for (QChar ch : celula)
+      if (!QStringView(u" 0/.,:").contains(ch) && !ch.isSpace()) return true;
   return false;
 }
 

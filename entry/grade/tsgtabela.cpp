@@ -2,15 +2,17 @@
 // them with the record the edit bar saves, and its AutoSAVE copy.
 //
 // Rows mode keeps one detail record per filled row, all under the universal key of
-// the header record: the records found are updated in step with the rows, extra rows
-// inserted and leftover records deleted (each by its bound universal key and record
-// number). The records are found by the header's key fields only when every key value
-// is filled, and are then re-keyed to the header's universal key; with a partly empty
-// key they are the records holding the header's universal key, so that no other
-// header's rows are taken. With no key field known no row is written.
+// the header record: each row loaded is written back to the record it came from, a new
+// row is inserted, and a record no row carries any more (its row emptied or removed) is
+// deleted, each by its bound universal key and record number; the records the load did
+// not show (past the last row, or with nothing the grid shows) stay. The records are found by the header's key fields
+// only when every key value is filled, and are then re-keyed to the header's universal key; with a partly empty key
+// they are the records holding the header's universal key, so that no other header's rows are taken. With no key field
+// known no row is written.
 //
-// Memo mode keeps each column as one text of the header record: every line followed by
-// three no-break spaces.
+// Memo mode keeps each column as one text of the header record, its lines joined by
+// three no-break spaces; a text left as loaded is stored as it was, and the lines past
+// the grid's last row stay after the others.
 #include "app/fv1.h"
 #include "core/texto/arrays.h"
 #include "core/catalogo/catalogo.h"
@@ -104,6 +106,11 @@ static void carregarDAconsulta(TSG& g, TQs& Qs) {
     const qint32 linhasMEMO = std::max(g.RowFIM - g.RowINI + 1, 0);
     const auto numero = [&Qs] { return Qs.rAsString(QStringLiteral("NUMREGISTRO"), true).trimmed(); };
     for (; Qs.rNotEOF() && linha <= g.RowFIM; Qs.rNext()) {
+      // What the row held before the record (a clear's defaults), for a record that
+      // shows nothing.
+      QStringList antes;
+      if (!g.IsMEMO)
+        for (qint32 c = g.ColINI; c <= g.ColFIM; ++c) antes << g.Cells(c, linha);
       for (qint32 c = primeira; c <= ultima; ++c) {
         const TField* f = campos[c];
         if (!f) continue;
@@ -136,9 +143,12 @@ static void carregarDAconsulta(TSG& g, TQs& Qs) {
         }
       }
       if (g.IsMEMO) break;  // one header record holds every line
-      if (!g.rLinhaPREENCHIDA(linha)) {
+      bool mostra = false;
+      for (qint32 c = std::max(primeira, g.ColINI); c <= ultima && !mostra; ++c)
+        mostra = campos[c] && g.rCelulaPREENCHIDA(c, linha);
+      if (!mostra) {
         // Nothing of it to show: not the user's emptying of a row.
-        g.rClearROW(linha);
+        for (qint32 c = g.ColINI; c <= g.ColFIM; ++c) g.setCells(c, linha, antes.value(c - g.ColINI));
         g.OcultasNUMREGISTRO.insert(numero());
         g.VaziasNUMREGISTRO.insert(numero());
         continue;
