@@ -747,16 +747,17 @@ Conferida conferirGRAVACAO(const GravacaoPERDIDA& g, bool Esperar) {
   if (c == Conferida::Guardada || c == Conferida::Incerta || !aberta) return aberta ? c : Conferida::Incerta;
   if (*aberta && Esperar) {
     QSqlQuery q(QSqlDatabase::database(conexao, false));
-    q.prepare(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = ? AND MON$ATTACHMENT_ID <> "
-                             "CURRENT_CONNECTION AND MON$REMOTE_PID = ?"));
+    q.prepare(
+        QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = ? AND MON$ATTACHMENT_ID <> "
+                       "CURRENT_CONNECTION AND MON$REMOTE_PID = ?"));
     q.addBindValue(anexo);
     q.addBindValue(qint64(QCoreApplication::applicationPid()));
     if (!q.exec()) {
       rAnotarFALHAsql(q.lastError(), conexao);
       return Conferida::Incerta;
     }
-    qCWarning(lcDados).noquote() << "transação" << g.Transacao << "ainda aberta no servidor: a conexão perdida"
-                                 << anexo << "foi encerrada";
+    qCWarning(lcDados).noquote() << "transação" << g.Transacao << "ainda aberta no servidor: a conexão perdida" << anexo
+                                 << "foi encerrada";
     esperar(EsperaFIMms);
     if (c == Conferida::Guardada || c == Conferida::Incerta || !aberta) return aberta ? c : Conferida::Incerta;
   }
@@ -771,11 +772,13 @@ QString textoCONFERIDA(const GravacaoPERDIDA& g, Conferida c) {
   switch (c) {
   case Conferida::Guardada:
     if (!g.Guardado.isEmpty()) return t + g.Guardado;
-    return t + (g.Exclusao ? QStringLiteral("O  REGISTRO  FOI  EXCLUÍDO") : QStringLiteral("O  REGISTRO  FOI  GRAVADO"));
+    return t +
+           (g.Exclusao ? QStringLiteral("O  REGISTRO  FOI  EXCLUÍDO") : QStringLiteral("O  REGISTRO  FOI  GRAVADO"));
   case Conferida::OutraESTACAO:
-    return t + QStringLiteral("O  REGISTRO  FOI  SALVO  EM  OUTRA  ESTAÇÃO  DEPOIS  DESTA  GRAVAÇÃO ..  O  QUE  ESTÁ  "
-                              "GRAVADO  AGORA  É  O  QUE  A  OUTRA  ESTAÇÃO  SALVOU,  E  NÃO  SE  SABE  SE  ESTA  "
-                              "GRAVAÇÃO  FOI  FEITA  ANTES  DELA ..  CARREGUE  O  REGISTRO  E  CONFIRA");
+    return t + QStringLiteral(
+                   "O  REGISTRO  FOI  SALVO  EM  OUTRA  ESTAÇÃO  DEPOIS  DESTA  GRAVAÇÃO ..  O  QUE  ESTÁ  "
+                   "GRAVADO  AGORA  É  O  QUE  A  OUTRA  ESTAÇÃO  SALVOU,  E  NÃO  SE  SABE  SE  ESTA  "
+                   "GRAVAÇÃO  FOI  FEITA  ANTES  DELA ..  CARREGUE  O  REGISTRO  E  CONFIRA");
   default:
     return t + (g.Exclusao ? QStringLiteral("NADA  FOI  EXCLUÍDO ..  TENTE  NOVAMENTE")
                            : QStringLiteral("NADA  FOI  GRAVADO ..  TENTE  NOVAMENTE"));
@@ -820,9 +823,9 @@ bool conferirPENDENTEs(qint32 n, bool Esperar) {
     }
     const bool guardou = c == Conferida::Guardada;
     qCInfo(lcDados).noquote() << "gravação sem resposta conferida em" << rNomeSERVIDORusuario(n) << ":"
-                              << (guardou                           ? "mantida"
+                              << (guardou                        ? "mantida"
                                   : c == Conferida::OutraESTACAO ? "registro salvo depois em outra estação"
-                                                                    : "não mantida");
+                                                                 : "não mantida");
     textos << textoCONFERIDA(g, c);
     if (g.Depois && c != Conferida::OutraESTACAO) depois << std::pair{g.Depois, guardou};
   }
@@ -848,9 +851,16 @@ bool rGravacaoAconferir(qint32 NUMdoSERVIDOR) {
 
 std::optional<bool> TransacaoTABELAS::conferirPERDIDA(const Parte& p) {
   if (p.Servidor < 0) return std::nullopt;
-  GravacaoPERDIDA g{p.Servidor,         p.Transacao,        {},           conferirTABELA_,
-                    conferirUNIVERSAL_, conferirREGISTRO_,  conferirEXCLUSAO_, conferirALTERADO_,
-                    textoGUARDADO_,     depois_};
+  GravacaoPERDIDA g;
+  g.Servidor = p.Servidor;
+  g.Transacao = p.Transacao;
+  g.Tabela = conferirTABELA_;
+  g.Universal = conferirUNIVERSAL_;
+  g.Registro = conferirREGISTRO_;
+  g.Exclusao = conferirEXCLUSAO_;
+  g.Alterado = conferirALTERADO_;
+  g.Guardado = textoGUARDADO_;
+  g.Depois = depois_;
   for (const auto& [servidor, tabela] : std::as_const(tabelas_))
     if (servidor == p.Servidor) g.Tabelas << tabela;
   if ((g.Transacao <= 0 || g.Tabelas.isEmpty()) && g.Tabela.isEmpty()) return std::nullopt;

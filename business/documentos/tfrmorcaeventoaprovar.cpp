@@ -159,7 +159,9 @@ qint64 marcarORCAMENTO(const QString& Orcamento, const QString& Chave) {
 // that it was kept).
 enum class Aprovacao { Feita, FeitaAVISADA, OutraESTACAO, Excluido, EmUSO, SemNUMERO, Falhou, Avisada };
 
-QString textoAPROVADO(const QString& Pedido) { return QStringLiteral("O  ORÇAMENTO  FOI  SALVO  COMO  PEDIDO Nº ") + Pedido; }
+QString textoAPROVADO(const QString& Pedido) {
+  return QStringLiteral("O  ORÇAMENTO  FOI  SALVO  COMO  PEDIDO Nº ") + Pedido;
+}
 
 // The approval in one scope over the quote's and the order's tables: the quote's rows
 // read, the mark, the order number, then the order's rows. Only the approval that marks
@@ -255,12 +257,6 @@ void TfrmOrcaEVENTO::sbAprovarORCAMENTOClick() {
   // write scope keeps nothing), and is never taken for "not found" or "available".
   AcaoDADOS acao;
   const auto naoLIDO = [&acao](const QString& Oque) {
-    // A server that does not answer is told as that, once (and not at all right after the
-    // user heard what a lost commit left).
-    if (rFalhouPORconexao()) {
-      rAvisarSEMresposta();
-      return;
-    }
     QString motivo = acao.Motivo().trimmed();
     if (motivo.isEmpty()) motivo = rMotivoDAultimaFALHA().trimmed();
     rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  APROVAR  O  ORÇAMENTO .. ") + Oque +

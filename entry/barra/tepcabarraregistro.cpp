@@ -401,7 +401,8 @@ void TEpcaBARRA::voltarPESQUISA() {
 bool TEpcaBARRA::rDireitoEXCLUIR() {
   if (!ComSENHAsys) return true;
   const bool pode = NUM_MENU >= 0 && NUM_MENU < MenuDIREITOs.size() && MenuDIREITOs[NUM_MENU].EXCLUSAO;
-  if (!pode) rMenBIGaviso(QStringLiteral("O  SEU  USUÁRIO  NÃO  TEM  PERMISSÃO  PARA  EXCLUIR / APAGAR  ESSE  CADASTRO"));
+  if (!pode)
+    rMenBIGaviso(QStringLiteral("O  SEU  USUÁRIO  NÃO  TEM  PERMISSÃO  PARA  EXCLUIR / APAGAR  ESSE  CADASTRO"));
   return pode;
 }
 

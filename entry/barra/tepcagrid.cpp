@@ -570,7 +570,8 @@ void TEpcaGRID::sbExcluirClick() {
       ArrayString chave;
       rUTILcamposDOindice(chave, itens.value(0), itens.value(1));
       const ArrayString valores = q->rConteudoDOScampos(chave);
-      const bool algum = std::any_of(valores.cbegin(), valores.cend(), [](const QString& v) { return !rUTILisEMPTY(v); });
+      const bool algum =
+          std::any_of(valores.cbegin(), valores.cend(), [](const QString& v) { return !rUTILisEMPTY(v); });
       // Item rows are found by the row's key; without one nothing of them is touched.
       if (!chave.isEmpty() && algum) ok = v2->rDelete(itens.value(0), itens.value(0), chave, valores);
     }

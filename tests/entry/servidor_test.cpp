@@ -239,6 +239,24 @@ protected:
     ASSERT_EQ(f.Razao->ME->rTexto().trimmed(), QStringLiteral("ANA"));
     boxes.clear();
   }
+  // ANA stored and loaded, then the save of Razao typed over her (or as a new client)
+  // whose commit's answer is lost, the server then away: the user hears it is not known
+  // yet whether it was stored; no box left.
+  void salvarSEMresposta(const FormCLIENTE& f, const QString& Razao, bool Novo) {
+    soANA(f);
+    if (HasFatalFailure()) return;
+    if (Novo) f.Barra->rClear();
+    f.Razao->ME->rSet(Razao);
+    f.Barra->GravarJUNTOm = noESCOPO(f.Barra, [this] { rele.PerderRESPOSTA(true); });
+    EXPECT_FALSE(f.Barra->rSalvar());
+    f.Barra->GravarJUNTOm = {};
+    QCoreApplication::processEvents();
+    ASSERT_EQ(rele.Perdidas(), 1);
+    const QStringList ditas = mensagens();
+    ASSERT_EQ(ditas.size(), 1) << ditas.join(u'\n').toStdString();
+    EXPECT_TRUE(ditas[0].contains(QStringLiteral("NÃO  SE  SABE  AINDA"))) << ditas[0].toStdString();
+    boxes.clear();
+  }
   // A hook of the bar that runs inside the write scope after its writes.
   TIPOfunctionBOOresult noESCOPO(QObject* Dono, std::function<void()> Acao) {
     return TIPOfunctionBOOresult(Dono, [Acao] {
@@ -652,16 +670,8 @@ TEST_F(RespostaTest, ACommitWhoseAnswerWasLostIsLookedForAndToldAsKept) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.Nome);
-    // Client ANA stored alone and loaded.
-    executarAPARTE(QStringLiteral("DELETE FROM FENDFISC"));
-    executarAPARTE(QStringLiteral("DELETE FROM FCLIENTE"));
-    f.Barra->rClear();
-    f.Razao->ME->rSet(QStringLiteral("ANA"));
-    ASSERT_TRUE(f.Barra->rSalvar());
-    const QString codigo = linhasAPARTE(QStringLiteral("SELECT NUM_CLIENTE FROM FCLIENTE")).value(0);
-    carregarCLIENTE(f, codigo.toLatin1().constData());
-    ASSERT_EQ(f.Razao->ME->rTexto().trimmed(), QStringLiteral("ANA"));
-    boxes.clear();
+    soANA(f);
+    if (HasFatalFailure()) return;
 
     bool feito = false;
     if (c.Oque == Excluir) {
@@ -807,7 +817,8 @@ TEST_F(RespostaTest, AFailureAfterTheCommitWasAnsweredIsToldAsTheListNotRefreshe
     QStringList ditas = mensagens();
     if (c.Oque == Excluir) ditas.removeAll(QStringLiteral("CONFIRMA A EXCLUÇÃO DO REGISTRO ???"));
     ASSERT_EQ(ditas.size(), 1) << ditas.join(u'\n').toStdString();
-    EXPECT_TRUE(ditas[0].startsWith(QString::fromUtf8(c.Feito) + QStringLiteral(" ..  A  LISTA  DE  PESQUISA  NÃO  PÔDE  SER  ATUALIZADA")))
+    EXPECT_TRUE(ditas[0].startsWith(QString::fromUtf8(c.Feito) +
+                                    QStringLiteral(" ..  A  LISTA  DE  PESQUISA  NÃO  PÔDE  SER  ATUALIZADA")))
         << ditas[0].toStdString();
     EXPECT_TRUE(ditas[0].contains(QStringLiteral("NÃO  RESPONDEU ..  SERVIDOR1"))) << ditas[0].toStdString();
     EXPECT_FALSE(temALGUM(ditas, {"TENTE  NOVAMENTE", "NADA  FOI"})) << ditas[0].toStdString();
@@ -843,9 +854,8 @@ TEST_F(RespostaTest, ACommitThatArrivesLateIsJudgedOnceItsTransactionHasEnded) {
     if (HasFatalFailure()) return;
     if (c.Novo) f.Barra->rClear();
     f.Razao->ME->rSet(QString::fromLatin1(c.Novo ? "BETO" : "ANA MARIA"));
-    f.Barra->GravarJUNTOm = noESCOPO(f.Barra, [this, &c] {
-      rele.AtrasarCOMMIT(c.Chega ? QByteArrayLiteral("MON$TRANSACTIONS") : QByteArray());
-    });
+    f.Barra->GravarJUNTOm = noESCOPO(
+        f.Barra, [this, &c] { rele.AtrasarCOMMIT(c.Chega ? QByteArrayLiteral("MON$TRANSACTIONS") : QByteArray()); });
     const bool feito = f.Barra->rSalvar();
     f.Barra->GravarJUNTOm = {};
     QCoreApplication::processEvents();
@@ -865,7 +875,8 @@ TEST_F(RespostaTest, ACommitThatArrivesLateIsJudgedOnceItsTransactionHasEnded) {
       EXPECT_EQ(f.Razao->ME->rTexto().trimmed(), QString());
     } else {
       EXPECT_FALSE(feito);
-      EXPECT_TRUE(ditas[1].endsWith(QStringLiteral("NADA  FOI  GRAVADO ..  TENTE  NOVAMENTE"))) << ditas[1].toStdString();
+      EXPECT_TRUE(ditas[1].endsWith(QStringLiteral("NADA  FOI  GRAVADO ..  TENTE  NOVAMENTE")))
+          << ditas[1].toStdString();
       EXPECT_EQ(f.Razao->ME->rTexto().trimmed(), QString::fromLatin1(c.Novo ? "BETO" : "ANA MARIA"));
       // Saved again, it is stored once.
       boxes.clear();
@@ -883,17 +894,8 @@ TEST_F(RespostaTest, ALostAlterationOverwrittenElsewhereIsToldAsThat) {
   FormCLIENTE f;
   clienteCARREGADO(f);
   if (HasFatalFailure()) return;
-  soANA(f);
+  salvarSEMresposta(f, QStringLiteral("ANA MARIA"), false);
   if (HasFatalFailure()) return;
-  f.Razao->ME->rSet(QStringLiteral("ANA MARIA"));
-  f.Barra->GravarJUNTOm = noESCOPO(f.Barra, [this] { rele.PerderRESPOSTA(true); });
-  EXPECT_FALSE(f.Barra->rSalvar());
-  f.Barra->GravarJUNTOm = {};
-  QCoreApplication::processEvents();
-  ASSERT_EQ(rele.Perdidas(), 1);
-  ASSERT_EQ(mensagens().size(), 1) << mensagens().join(u'\n').toStdString();
-  EXPECT_TRUE(mensagens()[0].contains(QStringLiteral("NÃO  SE  SABE  AINDA"))) << mensagens()[0].toStdString();
-  boxes.clear();
 
   // The other workstation saves the client, both of its rows, straight on the server.
   executarAPARTE(QStringLiteral("UPDATE FCLIENTE SET RAZ_SOCIAL = 'ANA PAULA'"));
@@ -920,16 +922,8 @@ TEST_F(RespostaTest, TheLookAtTheReattachLeavesAFormThatShowsAnotherRecord) {
   FormCLIENTE f;
   clienteCARREGADO(f);
   if (HasFatalFailure()) return;
-  soANA(f);
+  salvarSEMresposta(f, QStringLiteral("BETO"), true);
   if (HasFatalFailure()) return;
-  f.Barra->rClear();
-  f.Razao->ME->rSet(QStringLiteral("BETO"));
-  f.Barra->GravarJUNTOm = noESCOPO(f.Barra, [this] { rele.PerderRESPOSTA(true); });
-  EXPECT_FALSE(f.Barra->rSalvar());
-  f.Barra->GravarJUNTOm = {};
-  QCoreApplication::processEvents();
-  ASSERT_EQ(rele.Perdidas(), 1);
-  boxes.clear();
 
   f.Barra->rClear();
   f.Razao->ME->rSet(QStringLiteral("CARLA"));
@@ -940,7 +934,8 @@ TEST_F(RespostaTest, TheLookAtTheReattachLeavesAFormThatShowsAnotherRecord) {
   const QStringList ditas = mensagens();
   ASSERT_EQ(ditas.size(), 1) << ditas.join(u'\n').toStdString();
   EXPECT_TRUE(ditas[0].contains(QStringLiteral("O  REGISTRO  FOI  GRAVADO"))) << ditas[0].toStdString();
-  EXPECT_TRUE(ditas[0].endsWith(QStringLiteral("O  QUE  FOI  PEDIDO  AGORA  NÃO  FOI  FEITO"))) << ditas[0].toStdString();
+  EXPECT_TRUE(ditas[0].endsWith(QStringLiteral("O  QUE  FOI  PEDIDO  AGORA  NÃO  FOI  FEITO")))
+      << ditas[0].toStdString();
   EXPECT_EQ(razoes(), QStringList({"ANA", "BETO"}));
   EXPECT_EQ(f.Razao->ME->rTexto().trimmed(), QStringLiteral("CARLA"));
   boxes.clear();
@@ -981,7 +976,8 @@ TEST_F(RespostaTest, AListDeleteWhoseAnswerWasLostIsLookedFor) {
     EXPECT_FALSE(temALGUM(ditas, {"NADA  FOI", "TENTE  NOVAMENTE"})) << ditas.join(u'\n').toStdString();
     if (fora) {
       ASSERT_EQ(ditas.size(), 1) << ditas.join(u'\n').toStdString();
-      EXPECT_TRUE(ditas[0].contains(QStringLiteral("NÃO  SE  SABE  AINDA  SE  FOI  EXCLUÍDO"))) << ditas[0].toStdString();
+      EXPECT_TRUE(ditas[0].contains(QStringLiteral("NÃO  SE  SABE  AINDA  SE  FOI  EXCLUÍDO")))
+          << ditas[0].toStdString();
       boxes.clear();
       // Back: the next read (the list's own refresh) looks.
       rele.Voltar();
@@ -1014,7 +1010,8 @@ TEST_F(ServidorTest, ASaveWhoseServerDiesBeforeItsWritesShowsTheOutageOnly) {
   QString erro;
   ASSERT_TRUE(servidor.Reiniciar(&erro)) << erro.toStdString();
   ASSERT_EQ(ditas.size(), 1) << ditas.join(u'\n').toStdString();
-  EXPECT_TRUE(ditas[0].startsWith(QStringLiteral("O  BANCO  DE  DADOS  NÃO  RESPONDEU ..  SERVIDOR1"))) << ditas[0].toStdString();
+  EXPECT_TRUE(ditas[0].startsWith(QStringLiteral("O  BANCO  DE  DADOS  NÃO  RESPONDEU ..  SERVIDOR1")))
+      << ditas[0].toStdString();
   EXPECT_EQ(linhasAPARTE(QStringLiteral("SELECT RAZ_SOCIAL FROM FCLIENTE")), QStringList{"ANA"});
   EXPECT_EQ(f.Razao->ME->rTexto().trimmed(), QStringLiteral("ANA MARIA"));
 }

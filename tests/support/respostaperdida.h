@@ -7,13 +7,15 @@
 // turns every new connection away (a server that stays away) until it is told to let
 // them through again.
 //
-// It can also pass the next answer on and end the connection at the program's next
+// It can also lose the answer of the next commit (once a request naming a statement
+// has passed), pass the next answer on and end the connection at the program's next
 // request (the commit answered, the connection gone before whatever follows it), and
 // hold a commit back: the program's connection ends as it sends the commit, while the
 // server's end stays open with the transaction; the commit reaches the server later,
-// after a delay or when the test says (a commit that arrives a moment after the program
-// saw the connection go). A commit is told from other requests by the server's wire
-// protocol, which the test server sends unencrypted.
+// once a given request of the program has been answered or when the test says (a
+// commit that arrives a moment after the program saw the connection go). A commit is
+// told from other requests by the server's wire protocol, which the test server sends
+// unencrypted.
 #include <QByteArray>
 #include <QString>
 
@@ -251,8 +253,8 @@ private:
 
   void rodar() {
     using Relogio = std::chrono::steady_clock;
-    int segurando = -1;  // the program's end of the connection whose answer is held
-    int cortar = -1;     // the program's end of the connection to end at its next request
+    int segurando = -1;     // the program's end of the connection whose answer is held
+    int cortar = -1;        // the program's end of the connection to end at its next request
     int entregarAPOS = -1;  // the program's end of the connection whose answer lets the commit held go on
     Relogio::time_point ultima{};
     char buffer[65536];
