@@ -120,8 +120,8 @@ public:
   int Cortadas() const { return cortadas_; }
   int Retidos() const { return retidosTOTAL_; }
   int Entregues() const { return entregues_; }
-  // Waits until a commit held has been handed on or given up (its server end closed);
-  // false when it has not after the wait.
+  // Waits until a commit held has been handed on and answered by the server, or given up
+  // (its server end closed); false when it has not after the wait.
   bool EsperarENTREGA(int Ms = 10000) {
     for (int i = 0; i < Ms / 5; ++i) {
       if (retidosABERTOS_ == 0) return true;
@@ -141,6 +141,7 @@ private:
     int Servidor = -1;
     QByteArray Dados;
     bool Entregue = false;
+    bool Respondido = false;
   };
 
   // Whether a request of the program is a commit: the requests the client sends
@@ -226,22 +227,27 @@ private:
     return fd;
   }
 
-  // The commits held: handed on when due; the server's answers are dropped; a server end
-  // the server closed is let go.
+  // The commits held: handed on when due; the server's answers are dropped (a commit
+  // handed on counts as done once the server has answered it); a server end the server
+  // closed is let go.
   void cuidarRETIDOS(const std::vector<pollfd>& fds, size_t inicio, char* buffer, size_t tamanho) {
     for (size_t k = 0; k < retidos_.size(); ++k) {
       Retido& r = retidos_[k];
       bool fim = false;
-      if (inicio + k < fds.size() && (fds[inicio + k].revents & (POLLIN | POLLHUP | POLLERR)))
+      if (inicio + k < fds.size() && (fds[inicio + k].revents & (POLLIN | POLLHUP | POLLERR))) {
         fim = ::recv(r.Servidor, buffer, tamanho, 0) <= 0;
+        if (!fim && r.Entregue && !r.Respondido) {
+          r.Respondido = true;
+          --retidosABERTOS_;
+        }
+      }
       if (!fim && !r.Entregue && entregarJA_) {
         r.Entregue = true;
         if (escrever(r.Servidor, r.Dados.constData(), r.Dados.size())) ++entregues_;
-        --retidosABERTOS_;
       }
       if (fim) {
-        if (!r.Entregue) --retidosABERTOS_;
-        r.Entregue = true;
+        if (!r.Respondido) --retidosABERTOS_;
+        r.Entregue = r.Respondido = true;
         fecharFD(r.Servidor);
         r.Servidor = -1;
       }
