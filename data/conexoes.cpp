@@ -1146,10 +1146,6 @@ QString rTabelaDAultimaFALHA() {
 GravacaoFEITA::GravacaoFEITA(const QString& Feito) : feito_(Feito) { gravacoesFEITAs().append(this); }
 GravacaoFEITA::~GravacaoFEITA() { gravacoesFEITAs().removeAll(this); }
 
-void rEtapaAPOSgravacao(const QString& NaoFEITO) {
-  if (!gravacoesFEITAs().isEmpty()) gravacoesFEITAs().constLast()->etapa_ = NaoFEITO;
-}
-
 bool rAvisarAPOSgravacao(const QString& Causa, qint32 Servidor) {
   if (gravacoesFEITAs().isEmpty()) return false;
   GravacaoFEITA& g = *gravacoesFEITAs().constLast();

@@ -382,17 +382,12 @@ public:
   GravacaoFEITA& operator=(const GravacaoFEITA&) = delete;
   // What is not done when a failure comes now.
   void Etapa(const QString& NaoFEITO) { etapa_ = NaoFEITO; }
-  // Whether a failure was told.
-  bool Falhou() const { return avisou_; }
 
 private:
   friend bool rAvisarAPOSgravacao(const QString& Causa, qint32 Servidor);
-  friend void rEtapaAPOSgravacao(const QString& NaoFEITO);
   QString feito_, etapa_;
   bool avisou_ = false;
 };
-// Names the step of the innermost GravacaoFEITA open (nothing when none is).
-void rEtapaAPOSgravacao(const QString& NaoFEITO);
 // Tells a failure (Causa: what failed and why) as one that came after writes that were
 // kept, when a GravacaoFEITA is open (once: later ones are only logged); false when none
 // is open and the caller tells it as usual. Servidor: the server of a lost connection,
