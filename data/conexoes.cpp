@@ -18,13 +18,16 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -167,6 +170,8 @@ struct GravacaoPERDIDA {
   QStringList Tabelas;                  // the scope's tables on that server, as the program names them
   QString Tabela, Universal, Registro;  // the row the caller named
   bool Exclusao = false;
+  QString Alterado;  // the universal key of the record the writes changed
+  QString Guardado;  // what is told when the writes were kept (empty: the usual words)
   std::function<void(bool)> Depois;
 };
 QList<GravacaoPERDIDA>& gravacoesPERDIDAs() {
@@ -177,6 +182,25 @@ QList<GravacaoPERDIDA>& gravacoesPERDIDAs() {
 // (-1: none): the action that made its connection again does nothing more on it in that
 // pass, and says nothing more.
 qint32 conferidoNAPASSAGEM = -1;
+// While looks are made (their own statements need the connection, not another look).
+bool conferindo = false;
+// A look still waiting on a connected server (its transaction would not end) is made
+// again at most once per pass of the event loop.
+bool conferirTENTADO = false;
+
+// What a look found of a commit whose answer was lost.
+enum class Conferida {
+  Guardada,     // the writes are stored
+  NaoGUARDADA,  // nothing of them is
+  Incerta,      // not known yet: the server does not answer, or its transaction is still open
+  OutraESTACAO  // the record was saved again by another workstation since
+};
+
+// The GravacaoFEITA open, innermost last.
+QList<GravacaoFEITA*>& gravacoesFEITAs() {
+  static QList<GravacaoFEITA*> g;
+  return g;
+}
 
 // The table of the last read that failed, with the failure it belongs to.
 struct LeituraFALHOU {
@@ -498,11 +522,13 @@ void TransacaoTABELAS::iniciar(qint32 Servidor, const QString& Conexao) {
   // of its commit be lost.
   if (p.Propria) p.Transacao = platform::firebirdTransactionId(transacoes().value(Conexao));
   if (!p.Propria) {
-    // A server that does not answer is told here, once per outage.
-    if (iniciada_ && erro_.isEmpty() && rFalhouPORconexao())
-      rAvisarSEMresposta();
-    else if (erro_.isEmpty())
+    // A server that does not answer is told here, once per outage (and not as another
+    // reason when a further table of the scope asks for it again).
+    if (rFalhouPORconexao()) {
+      if (iniciada_ && erro_.isEmpty()) rAvisarSEMresposta();
+    } else if (erro_.isEmpty()) {
       erro_ = QStringLiteral("não foi possível iniciar a transação n") + nome(p);
+    }
     iniciada_ = false;
     return;
   }
@@ -612,77 +638,203 @@ void TransacaoTABELAS::ConferirAPOSqueda(const QString& Tabela, const QString& U
 
 namespace {
 
-// Whether the writes of a commit whose answer was lost were kept: a row version its
+// How long a transaction still open on the server after its commit's answer was lost is
+// given to end by itself (its commit may be on its way), and how long its attachment, once
+// ended, is given to go.
+constexpr int EsperaCOMMITms = 1500;
+constexpr int EsperaFIMms = 5000;
+
+// Whether the transaction is still open on the server, as its monitoring tables tell
+// (a new snapshot each time; they may still show it open a moment after its commit);
+// nullopt when that cannot be read.
+std::optional<bool> transacaoABERTA(const QString& conexao, qint64 Transacao, qint64* Anexo = nullptr) {
+  QSqlQuery q(QSqlDatabase::database(conexao, false));
+  q.setForwardOnly(true);
+  q.prepare(QStringLiteral("SELECT MON$ATTACHMENT_ID FROM MON$TRANSACTIONS WHERE MON$TRANSACTION_ID = ?"));
+  q.addBindValue(Transacao);
+  if (!q.exec()) {
+    rAnotarFALHAsql(q.lastError(), conexao);
+    return std::nullopt;
+  }
+  if (!q.next()) return false;
+  if (Anexo) *Anexo = q.value(0).toLongLong();
+  return true;
+}
+
+// What is stored now of the writes of a commit whose answer was lost: a row version its
 // transaction wrote is there, or the row the caller named is (is gone, for a delete).
-// Incerta while the server does not answer or the look fails.
-LinhaCONFERIDA conferirGRAVACAO(const GravacaoPERDIDA& g) {
-  const QString conexao = rNomeCONEXAO(g.Servidor);
-  if (!rReatarCONEXAO(conexao) || !QSqlDatabase::contains(conexao)) return LinhaCONFERIDA::Incerta;
+// Incerta when the look fails. A record the writes changed whose rows hold a later
+// version than theirs, and none of theirs, was saved again by another workstation.
+Conferida olharGRAVACAO(const GravacaoPERDIDA& g, const QString& conexao, bool firebird) {
   const QSqlDatabase db = QSqlDatabase::database(conexao, false);
-  if (g.Transacao > 0 && db.driverName() == QLatin1String("QIBASE")) {
-    static const QRegularExpression identificador(QStringLiteral("^[A-Za-z][A-Za-z0-9_$]*$"));
+  static const QRegularExpression identificador(QStringLiteral("^[A-Za-z][A-Za-z0-9_$]*$"));
+  // The table's name comes from the program's declarations; anything else is not asked.
+  const auto nomeSQL = [](const QString& t) {
+    const QString nome = rUTILtabelaDoSQL(t).trimmed();
+    return identificador.match(nome).hasMatch() ? nome : QString();
+  };
+  if (firebird) {
     for (const QString& t : g.Tabelas) {
-      // The table's name comes from the program's declarations; anything else is not asked.
-      const QString nome = rUTILtabelaDoSQL(t).trimmed();
-      if (!identificador.match(nome).hasMatch()) continue;
+      const QString nome = nomeSQL(t);
+      if (nome.isEmpty()) continue;
       QSqlQuery q(db);
       q.setForwardOnly(true);
       q.prepare(QStringLiteral("SELECT FIRST 1 1 FROM %1 WHERE RDB$RECORD_VERSION = ?").arg(nome));
       q.addBindValue(g.Transacao);
       if (!q.exec()) {
         rAnotarFALHAsql(q.lastError(), conexao);
-        return LinhaCONFERIDA::Incerta;
+        return Conferida::Incerta;
       }
-      if (q.next()) return LinhaCONFERIDA::Presente;
+      if (q.next()) return Conferida::Guardada;
     }
   }
   if (!g.Tabela.isEmpty()) {
     const LinhaCONFERIDA l = rConferirLINHA(g.Tabela, g.Universal, g.Registro);
-    if (l == LinhaCONFERIDA::Incerta) return l;
-    return (l == LinhaCONFERIDA::Presente) != g.Exclusao ? LinhaCONFERIDA::Presente : LinhaCONFERIDA::Ausente;
+    if (l == LinhaCONFERIDA::Incerta) return Conferida::Incerta;
+    return (l == LinhaCONFERIDA::Presente) != g.Exclusao ? Conferida::Guardada : Conferida::NaoGUARDADA;
+  }
+  if (firebird && !g.Alterado.isEmpty()) {
+    // A later transaction wrote the record's rows: another workstation's save, after this
+    // one was kept or after it was not.
+    for (const QString& t : g.Tabelas) {
+      const QString nome = nomeSQL(t);
+      if (nome.isEmpty() || !rColunaEXISTE(g.Servidor, nome, QStringLiteral("IdentificadorUNIVERSAL"))) continue;
+      QSqlQuery q(db);
+      q.setForwardOnly(true);
+      q.prepare(QStringLiteral("SELECT FIRST 1 1 FROM %1 WHERE IDENTIFICADORUNIVERSAL = ? AND RDB$RECORD_VERSION > ?")
+                    .arg(nome));
+      q.addBindValue(g.Alterado);
+      q.addBindValue(g.Transacao);
+      if (!q.exec()) {
+        rAnotarFALHAsql(q.lastError(), conexao);
+        return Conferida::Incerta;
+      }
+      if (q.next()) return Conferida::OutraESTACAO;
+    }
   }
   // Nothing of the transaction is in the tables it wrote.
-  return g.Transacao > 0 && !g.Tabelas.isEmpty() ? LinhaCONFERIDA::Ausente : LinhaCONFERIDA::Incerta;
+  return firebird && !g.Tabelas.isEmpty() ? Conferida::NaoGUARDADA : Conferida::Incerta;
 }
 
-QString textoCONFERIDA(const GravacaoPERDIDA& g, bool guardou) {
-  return QStringLiteral("A  CONEXÃO  CAIU  NO  FIM  DA  GRAVAÇÃO  E  FOI  REFEITA ..  ") +
-         rNomeSERVIDORusuario(g.Servidor) + QStringLiteral("  ..  ") +
-         (guardou ? (g.Exclusao ? QStringLiteral("O  REGISTRO  FOI  EXCLUÍDO")
-                                : QStringLiteral("O  REGISTRO  FOI  GRAVADO"))
-                  : (g.Exclusao ? QStringLiteral("NADA  FOI  EXCLUÍDO ..  TENTE  NOVAMENTE")
-                                : QStringLiteral("NADA  FOI  GRAVADO ..  TENTE  NOVAMENTE")));
+// Whether the writes of a commit whose answer was lost were kept. What is found stored is
+// an answer at once; what is not found is judged only once the transaction has ended on
+// the server, since its commit may still land: it is given a moment (EsperaCOMMITms),
+// then the attachment that lost its connection (this program's, by its process) is
+// ended, which rolls back what it has not committed, and its end is awaited
+// (EsperaFIMms). Without Esperar the transaction's state is asked once. Incerta while
+// the server does not answer, while the transaction is still open, or when the look
+// fails.
+Conferida conferirGRAVACAO(const GravacaoPERDIDA& g, bool Esperar) {
+  const QString conexao = rNomeCONEXAO(g.Servidor);
+  if (!rReatarCONEXAO(conexao) || !QSqlDatabase::contains(conexao)) return Conferida::Incerta;
+  const bool firebird =
+      g.Transacao > 0 && QSqlDatabase::database(conexao, false).driverName() == QLatin1String("QIBASE");
+  Conferida c = olharGRAVACAO(g, conexao, firebird);
+  if (!firebird || c == Conferida::Guardada || c == Conferida::Incerta) return c;
+  // Not found, with the transaction perhaps still open.
+  qint64 anexo = 0;
+  std::optional<bool> aberta = transacaoABERTA(conexao, g.Transacao, &anexo);
+  const auto esperar = [&](int Ms) {
+    const QDeadlineTimer prazo(Ms);
+    while (aberta && *aberta && !prazo.hasExpired()) {
+      QThread::msleep(50);
+      c = olharGRAVACAO(g, conexao, firebird);
+      if (c == Conferida::Guardada || c == Conferida::Incerta) return;
+      aberta = transacaoABERTA(conexao, g.Transacao);
+    }
+  };
+  if (Esperar) esperar(EsperaCOMMITms);
+  if (c == Conferida::Guardada || c == Conferida::Incerta || !aberta) return aberta ? c : Conferida::Incerta;
+  if (*aberta && Esperar) {
+    QSqlQuery q(QSqlDatabase::database(conexao, false));
+    q.prepare(
+        QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = ? AND MON$ATTACHMENT_ID <> "
+                       "CURRENT_CONNECTION AND MON$REMOTE_PID = ?"));
+    q.addBindValue(anexo);
+    q.addBindValue(qint64(QCoreApplication::applicationPid()));
+    if (!q.exec()) {
+      rAnotarFALHAsql(q.lastError(), conexao);
+      return Conferida::Incerta;
+    }
+    qCWarning(lcDados).noquote() << "transação" << g.Transacao << "ainda aberta no servidor: a conexão perdida" << anexo
+                                 << "foi encerrada";
+    esperar(EsperaFIMms);
+    if (c == Conferida::Guardada || c == Conferida::Incerta || !aberta) return aberta ? c : Conferida::Incerta;
+  }
+  if (*aberta) return Conferida::Incerta;
+  // Ended: what is stored now is what it left.
+  return olharGRAVACAO(g, conexao, firebird);
 }
 
-// The looks waiting for server n, made now that its connection is back: the user hears
-// what each one found. True when something was told.
-bool conferirPENDENTEs(qint32 n) {
+QString textoCONFERIDA(const GravacaoPERDIDA& g, Conferida c) {
+  QString t = QStringLiteral("A  CONEXÃO  CAIU  NO  FIM  DA  GRAVAÇÃO  E  FOI  REFEITA ..  ") +
+              rNomeSERVIDORusuario(g.Servidor) + QStringLiteral("  ..  ");
+  switch (c) {
+  case Conferida::Guardada:
+    if (!g.Guardado.isEmpty()) return t + g.Guardado;
+    return t +
+           (g.Exclusao ? QStringLiteral("O  REGISTRO  FOI  EXCLUÍDO") : QStringLiteral("O  REGISTRO  FOI  GRAVADO"));
+  case Conferida::OutraESTACAO:
+    return t + QStringLiteral(
+                   "O  REGISTRO  FOI  SALVO  EM  OUTRA  ESTAÇÃO  DEPOIS  DESTA  GRAVAÇÃO ..  O  QUE  ESTÁ  "
+                   "GRAVADO  AGORA  É  O  QUE  A  OUTRA  ESTAÇÃO  SALVOU,  E  NÃO  SE  SABE  SE  ESTA  "
+                   "GRAVAÇÃO  FOI  FEITA  ANTES  DELA ..  CARREGUE  O  REGISTRO  E  CONFIRA");
+  default:
+    return t + (g.Exclusao ? QStringLiteral("NADA  FOI  EXCLUÍDO ..  TENTE  NOVAMENTE")
+                           : QStringLiteral("NADA  FOI  GRAVADO ..  TENTE  NOVAMENTE"));
+  }
+}
+
+// The user hears that what became of the writes is not known yet: the server does not
+// answer, or (connected) the transaction is still open there.
+void avisarINCERTA(const GravacaoPERDIDA& g) {
+  if (rFinalizandoSISTEMA()) return;
+  const QString oque = g.Exclusao ? QStringLiteral("FOI  EXCLUÍDO") : QStringLiteral("FOI  GRAVADO");
+  if (rServidorPERDIDO(g.Servidor))
+    rMenBIGaviso(QStringLiteral("O  BANCO  DE  DADOS  NÃO  RESPONDEU  NO  FIM  DA  GRAVAÇÃO ..  ") +
+                 rNomeSERVIDORusuario(g.Servidor) + QStringLiteral("  ..  NÃO  SE  SABE  AINDA  SE  ") + oque +
+                 QStringLiteral(" ..  ISSO  SERÁ  CONFERIDO  E  AVISADO  QUANDO  A  CONEXÃO  FOR  REFEITA"));
+  else
+    rMenBIGaviso(QStringLiteral("A  CONEXÃO  CAIU  NO  FIM  DA  GRAVAÇÃO  E  FOI  REFEITA ..  ") +
+                 rNomeSERVIDORusuario(g.Servidor) +
+                 QStringLiteral("  ..  O  SERVIDOR  AINDA  NÃO  TERMINOU  A  GRAVAÇÃO,  NÃO  SE  SABE  AINDA  SE  ") +
+                 oque + QStringLiteral(" ..  ISSO  SERÁ  CONFERIDO  E  AVISADO  NA  PRÓXIMA  AÇÃO"));
+}
+
+// The looks waiting for server n, made now that its connection is back (or, connected,
+// again now): the user hears what each one found. True when something was told.
+bool conferirPENDENTEs(qint32 n, bool Esperar) {
   QStringList textos;
   QList<std::pair<std::function<void(bool)>, bool>> depois;
   QList<GravacaoPERDIDA>& lista = gravacoesPERDIDAs();
+  const QScopedValueRollback emCONFERENCIA(conferindo, true);
   for (qsizetype i = 0; i < lista.size();) {
     if (lista[i].Servidor != n) {
       ++i;
       continue;
     }
     const GravacaoPERDIDA g = lista.takeAt(i);
-    const LinhaCONFERIDA l = conferirGRAVACAO(g);
-    if (l == LinhaCONFERIDA::Incerta) {
-      // Still unknown (the look itself failed): asked again at the next re-attach.
+    const Conferida c = conferirGRAVACAO(g, Esperar);
+    if (c == Conferida::Incerta) {
+      // Still unknown (the look itself failed, or the transaction is still open there):
+      // asked again later.
       lista.insert(i, g);
       break;
     }
-    const bool guardou = l == LinhaCONFERIDA::Presente;
+    const bool guardou = c == Conferida::Guardada;
     qCInfo(lcDados).noquote() << "gravação sem resposta conferida em" << rNomeSERVIDORusuario(n) << ":"
-                              << (guardou ? "mantida" : "não mantida");
-    textos << textoCONFERIDA(g, guardou);
-    if (g.Depois) depois << std::pair{g.Depois, guardou};
+                              << (guardou                        ? "mantida"
+                                  : c == Conferida::OutraESTACAO ? "registro salvo depois em outra estação"
+                                                                 : "não mantida");
+    textos << textoCONFERIDA(g, c);
+    if (g.Depois && c != Conferida::OutraESTACAO) depois << std::pair{g.Depois, guardou};
   }
   if (textos.isEmpty()) return false;
-  for (const auto& [f, guardou] : depois) f(guardou);
+  // The pass ends before what the looks do afterwards, which may need the connection.
   conferidoNAPASSAGEM = n;
   if (QCoreApplication::instance())
     QTimer::singleShot(0, QCoreApplication::instance(), [] { conferidoNAPASSAGEM = -1; });
+  for (const auto& [f, guardou] : depois) f(guardou);
   if (!rFinalizandoSISTEMA())
     rMenBIGaviso(textos.join(QStringLiteral("\r\n\r\n")) +
                  QStringLiteral("\r\n\r\nO  QUE  FOI  PEDIDO  AGORA  NÃO  FOI  FEITO"));
@@ -699,33 +851,40 @@ bool rGravacaoAconferir(qint32 NUMdoSERVIDOR) {
 
 std::optional<bool> TransacaoTABELAS::conferirPERDIDA(const Parte& p) {
   if (p.Servidor < 0) return std::nullopt;
-  GravacaoPERDIDA g{p.Servidor,        p.Transacao,       {},     conferirTABELA_, conferirUNIVERSAL_,
-                    conferirREGISTRO_, conferirEXCLUSAO_, depois_};
+  GravacaoPERDIDA g;
+  g.Servidor = p.Servidor;
+  g.Transacao = p.Transacao;
+  g.Tabela = conferirTABELA_;
+  g.Universal = conferirUNIVERSAL_;
+  g.Registro = conferirREGISTRO_;
+  g.Exclusao = conferirEXCLUSAO_;
+  g.Alterado = conferirALTERADO_;
+  g.Guardado = textoGUARDADO_;
+  g.Depois = depois_;
   for (const auto& [servidor, tabela] : std::as_const(tabelas_))
     if (servidor == p.Servidor) g.Tabelas << tabela;
   if ((g.Transacao <= 0 || g.Tabelas.isEmpty()) && g.Tabela.isEmpty()) return std::nullopt;
-  const LinhaCONFERIDA l = conferirGRAVACAO(g);
+  Conferida c = Conferida::Incerta;
+  {
+    const QScopedValueRollback emCONFERENCIA(conferindo, true);
+    c = conferirGRAVACAO(g, true);
+  }
   avisou_ = true;
-  if (l == LinhaCONFERIDA::Incerta) {
-    // The server stays away: the look waits for the connection to be made again, and the
+  if (c == Conferida::Incerta) {
+    // The server stays away, or its transaction would not end: the look waits, and the
     // user hears so instead of a database that did not answer (the outage is told).
     gravacoesPERDIDAs() << g;
     if (const auto i = DadosESTADO.ServidoresPERDIDOs.find(p.Servidor); i != DadosESTADO.ServidoresPERDIDOs.end())
       i.value() = true;
-    if (!rFinalizandoSISTEMA())
-      rMenBIGaviso(QStringLiteral("O  BANCO  DE  DADOS  NÃO  RESPONDEU  NO  FIM  DA  GRAVAÇÃO ..  ") +
-                   rNomeSERVIDORusuario(p.Servidor) + QStringLiteral("  ..  NÃO  SE  SABE  AINDA  SE  ") +
-                   (g.Exclusao ? QStringLiteral("FOI  EXCLUÍDO") : QStringLiteral("FOI  GRAVADO")) +
-                   QStringLiteral(" ..  ISSO  SERÁ  CONFERIDO  E  AVISADO  QUANDO  A  CONEXÃO  FOR  REFEITA"));
+    avisarINCERTA(g);
     marcarPASSAGEM();
     return false;
   }
   // What became of the writes is known now: it is no longer a server that did not
   // answer.
   DadosESTADO.FalhouPORconexao = false;
-  const bool guardou = l == LinhaCONFERIDA::Presente;
-  if (!rFinalizandoSISTEMA()) rMenBIGaviso(textoCONFERIDA(g, guardou));
-  return guardou;
+  if (!rFinalizandoSISTEMA()) rMenBIGaviso(textoCONFERIDA(g, c));
+  return c == Conferida::Guardada;
 }
 
 LinhaCONFERIDA rConferirLINHA(const QString& Tabela, const QString& Universal, const QString& Registro) {
@@ -981,12 +1140,52 @@ QString rTabelaDAultimaFALHA() {
   return l.Tabela;
 }
 
+// ---------------------------------------------------------------------------
+// GravacaoFEITA
+
+GravacaoFEITA::GravacaoFEITA(const QString& Feito) : feito_(Feito) { gravacoesFEITAs().append(this); }
+GravacaoFEITA::~GravacaoFEITA() { gravacoesFEITAs().removeAll(this); }
+
+bool rAvisarAPOSgravacao(const QString& Causa, qint32 Servidor) {
+  if (gravacoesFEITAs().isEmpty()) return false;
+  GravacaoFEITA& g = *gravacoesFEITAs().constLast();
+  // The outage of a lost connection is told here.
+  if (Servidor >= 0)
+    if (const auto i = DadosESTADO.ServidoresPERDIDOs.find(Servidor); i != DadosESTADO.ServidoresPERDIDOs.end())
+      i.value() = true;
+  if (g.avisou_) {
+    qCWarning(lcDados).noquote() << "depois de gravado:" << Causa;
+    return true;
+  }
+  g.avisou_ = true;
+  QString texto = g.feito_;
+  if (!g.etapa_.isEmpty()) texto += QStringLiteral(" ..  ") + g.etapa_;
+  if (!rFinalizandoSISTEMA()) rMenBIGaviso(texto + QStringLiteral(" ..  ") + Causa);
+  marcarPASSAGEM();
+  return true;
+}
+
 void rAvisarSEMresposta() {
   if (rFinalizandoSISTEMA()) return;
   // The action stopped after the user was told what a lost commit left: nothing more.
   if (conferidoNAPASSAGEM >= 0 && DadosESTADO.FalhouPORconexao) return;
   // A failure that was never noted is told as one of the main server.
   const qint32 n = DadosESTADO.ServidorDAfalha >= 0 ? DadosESTADO.ServidorDAfalha : 1;
+  // After writes that were kept, the failure is told as one of what came after them.
+  if (!gravacoesFEITAs().isEmpty()) {
+    QString causa;
+    if (!DadosESTADO.FalhouPORconexao) {
+      causa = rTextoFALHAdoBANCO(n, DadosESTADO.MotivoDAfalha, rTabelaDAultimaFALHA());
+      causa.chop(QStringLiteral("  ..  NADA  FOI  FEITO").size());
+    } else if (const auto r = recusas().constFind(n); r != recusas().constEnd()) {
+      causa = QStringLiteral("O  BANCO  DE  DADOS  VOLTOU  A  RESPONDER,  MAS  A  CONEXÃO  NÃO  FOI  REFEITA ..  ") +
+              rNomeSERVIDORusuario(n) + QStringLiteral("  ..  ") + r.value().Motivo;
+    } else {
+      causa = QStringLiteral("O  BANCO  DE  DADOS  NÃO  RESPONDEU ..  ") + rNomeSERVIDORusuario(n);
+    }
+    rAvisarAPOSgravacao(causa, DadosESTADO.FalhouPORconexao ? n : -1);
+    return;
+  }
   if (!DadosESTADO.FalhouPORconexao) {
     // Any other failure is named as what it is, with the database's reason.
     rMenBIGaviso(rTextoFALHAdoBANCO(n, DadosESTADO.MotivoDAfalha, rTabelaDAultimaFALHA()));
@@ -1018,7 +1217,25 @@ void rAvisarSEMresposta() {
 
 bool rReatarCONEXAO(const QString& Conexao) {
   const qint32 n = servidorDAconexao(Conexao);
-  if (n < 0 || (n != conferidoNAPASSAGEM && !DadosESTADO.ServidoresPERDIDOs.contains(n))) return true;
+  if (n < 0) return true;
+  const bool perdido = DadosESTADO.ServidoresPERDIDOs.contains(n);
+  // A look that waited on a connected server, whose transaction would not end, is made
+  // again first (once per pass of the event loop): what it finds is told, and the action
+  // that needed the connection does nothing more.
+  if (!perdido && n != conferidoNAPASSAGEM && !conferindo && !conferirTENTADO && rGravacaoAconferir(n) &&
+      !rEmTRANSACAO(rNomeCONEXAO(n))) {
+    conferirTENTADO = true;
+    if (QCoreApplication::instance())
+      QTimer::singleShot(0, QCoreApplication::instance(), [] { conferirTENTADO = false; });
+    if (conferirPENDENTEs(n, false)) {
+      DadosESTADO.FalhouPORconexao = true;
+      DadosESTADO.ServidorDAfalha = n;
+      if (DadosESTADO.FalhasTOLERADAs == 0) ++DadosESTADO.FalhasSQL;
+      return false;
+    }
+    return true;
+  }
+  if (n != conferidoNAPASSAGEM && !perdido) return true;
   const auto perdida = [n] {
     DadosESTADO.FalhouPORconexao = true;
     DadosESTADO.ServidorDAfalha = n;
@@ -1094,7 +1311,7 @@ bool rReatarCONEXAO(const QString& Conexao) {
   // A commit whose answer was lost meanwhile is looked for first: the user hears what was
   // kept, and the action that needed the connection does nothing on a screen that may
   // show it otherwise.
-  if (conferirPENDENTEs(n)) return perdida();
+  if (!conferindo && conferirPENDENTEs(n, true)) return perdida();
   if (!rFinalizandoSISTEMA()) rMenSmallAVISO(rTextoCONEXAOrefeita(n));
   return true;
 }

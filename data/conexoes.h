@@ -208,6 +208,14 @@ public:
   // Registro, when given, narrows it to the row of that NumREGISTRO.
   void ConferirAPOSqueda(const QString& Tabela, const QString& Universal, bool Exclusao = false,
                          const QString& Registro = QString());
+  // The record the writes change (its rows in the scope's tables by that universal key),
+  // looked at too when the commit's answer is lost: a version of its rows that a later
+  // transaction wrote is another workstation's save, told as that, since whether these
+  // writes came before it cannot be read from the versions.
+  void ConferirALTERACAO(const QString& Universal) { conferirALTERADO_ = Universal.trimmed(); }
+  // What the user is told when such a look finds the writes kept ("O  ORÇAMENTO  FOI
+  // SALVO  COMO  PEDIDO Nº 12"); "O  REGISTRO  FOI  GRAVADO" (or "EXCLUÍDO") otherwise.
+  void TextoGUARDADO(const QString& Texto) { textoGUARDADO_ = Texto; }
   // Whether Confirmar told the user what became of the writes (after such a look), or
   // that it will be told once the connection is made again.
   bool Avisou() const { return avisou_; }
@@ -236,7 +244,7 @@ private:
   quint64 marca_ = 0;  // failures counted before the scope (or its action) began
   QString erro_;
   QList<std::pair<qint32, QString>> tabelas_;  // the scope's tables with their servers
-  QString conferirTABELA_, conferirUNIVERSAL_, conferirREGISTRO_;
+  QString conferirTABELA_, conferirUNIVERSAL_, conferirREGISTRO_, conferirALTERADO_, textoGUARDADO_;
   bool conferirEXCLUSAO_ = false;
   bool avisou_ = false;
   bool recusada_ = false;
@@ -309,7 +317,14 @@ bool rReatarCONEXAO(const QString& Conexao);
 // user is told that it will be looked for, and the look is made when the connection is
 // made again (rReatarCONEXAO), whatever action needs it first: the user is told what was
 // kept, and that action does nothing more (its failure is not told again in that pass).
-// Whether a look is still waiting for server n's connection.
+//
+// The commit may still reach the server after the program saw the connection go: the
+// look is made only once the transaction has ended there. A transaction still open is
+// given a moment; then the attachment that lost its connection is ended (which rolls
+// back what it has not committed, so that nothing of it can land later), and the look
+// waits for its end. A transaction that would still not end leaves the look waiting: the
+// user is told it is not known yet, and it is made again at the next action.
+// Whether a look is still waiting for server n (its connection, or its transaction's end).
 bool rGravacaoAconferir(qint32 NUMdoSERVIDOR);
 // Whether the table holds the row of that universal key, asked on its server once the
 // connection is made again when it was lost: after a commit whose answer did not come.
@@ -346,6 +361,38 @@ void rAvisarACAOrecusada(const QString& Texto);
 // whole message once per outage and a short one for each later action; for another
 // failure each time, naming the table and the database's reason.
 void rAvisarSEMresposta();
+
+// ---------------------------------------------------------------------------
+// What follows writes that were kept.
+//
+// Once a commit is answered the action is done, whatever fails after it: the refresh of
+// a list, a reload, the form's steps after the save. While a GravacaoFEITA lives, a
+// failure the data layer would tell (a database that does not answer, a statement
+// refused) is told once, as what it is: what was done, what could not be done after it
+// (the step named by Etapa) and why; never as the action to be tried again.
+//
+//   GravacaoFEITA feita(QStringLiteral("O  REGISTRO  FOI  SALVO"));
+//   feita.Etapa(QStringLiteral("A  LISTA  DE  PESQUISA  NÃO  PÔDE  SER  ATUALIZADA"));
+//   RefreshGRID();
+class GravacaoFEITA {
+public:
+  explicit GravacaoFEITA(const QString& Feito);
+  ~GravacaoFEITA();
+  GravacaoFEITA(const GravacaoFEITA&) = delete;
+  GravacaoFEITA& operator=(const GravacaoFEITA&) = delete;
+  // What is not done when a failure comes now.
+  void Etapa(const QString& NaoFEITO) { etapa_ = NaoFEITO; }
+
+private:
+  friend bool rAvisarAPOSgravacao(const QString& Causa, qint32 Servidor);
+  QString feito_, etapa_;
+  bool avisou_ = false;
+};
+// Tells a failure (Causa: what failed and why) as one that came after writes that were
+// kept, when a GravacaoFEITA is open (once: later ones are only logged); false when none
+// is open and the caller tells it as usual. Servidor: the server of a lost connection,
+// whose outage counts as told.
+bool rAvisarAPOSgravacao(const QString& Causa, qint32 Servidor = -1);
 
 // ---------------------------------------------------------------------------
 // Statements prepared inside a transaction are kept until it ends, so that a statement

@@ -78,6 +78,7 @@ QString rTextoFALHAcomando(const QString& SQL, const QString& Detalhe) {
 
 void rAvisarFALHAcomando(bool Exibir, const QString& SQL, const QString& Detalhe) {
   if (!Exibir || rFinalizandoSISTEMA()) return;
+  if (rAvisarAPOSgravacao(rTextoFALHAcomando(SQL, Detalhe))) return;
   rMenSmallAVISO(rTextoFALHAcomando(SQL, Detalhe));
 }
 

@@ -14,6 +14,7 @@
 #include "data/conexoes.h"
 #include "data/fv2.h"
 #include "data/tqs.h"
+#include "entry/barra/retratoformulario.h"
 #include "entry/barra/tepcabarra.h"
 #include "entry/combos/tsimnao.h"
 #include "entry/tdigite.h"
@@ -22,11 +23,14 @@
 #include "ui/caixas/boxes.h"
 #include "ui/controles/registrocontroles.h"
 
+#include <QPointer>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTimer>
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -151,13 +155,21 @@ qint64 marcarORCAMENTO(const QString& Orcamento, const QString& Chave) {
                             QStringLiteral(" AND (GEROU_OUTRO_DOC IS NULL OR GEROU_OUTRO_DOC <> 'S')"));
 }
 
-// Avisada: the commit's answer was lost and the user was told what became of it.
-enum class Aprovacao { Feita, OutraESTACAO, Excluido, EmUSO, SemNUMERO, Falhou, Avisada };
+// Avisada: the commit's answer was lost and the user was told what became of it (FeitaAVISADA:
+// that it was kept).
+enum class Aprovacao { Feita, FeitaAVISADA, OutraESTACAO, Excluido, EmUSO, SemNUMERO, Falhou, Avisada };
+
+QString textoAPROVADO(const QString& Pedido) {
+  return QStringLiteral("O  ORÇAMENTO  FOI  SALVO  COMO  PEDIDO Nº ") + Pedido;
+}
 
 // The approval in one scope over the quote's and the order's tables: the quote's rows
 // read, the mark, the order number, then the order's rows. Only the approval that marks
 // the quote takes a number and writes anything.
-Aprovacao aprovarEMpedido(const QString& Orcamento, const QString& Chave, QString& Pedido, QString& Erro) {
+// Depois: what the look made when the connection comes back does once it finds the order
+// kept.
+Aprovacao aprovarEMpedido(const QString& Orcamento, const QString& Chave, QString& Pedido, QString& Erro,
+                          const std::function<void(bool)>& Depois) {
   ArrayString tabelas;
   for (const CopiaORCAMENTO& c : CopiasAPROVACAO)
     tabelas << QString::fromLatin1(c.Origem) << QString::fromLatin1(c.Destino);
@@ -181,7 +193,10 @@ Aprovacao aprovarEMpedido(const QString& Orcamento, const QString& Chave, QStrin
     if (atualizarORCAMENTO(Orcamento, Chave, QStringLiteral("PEDIDO"), Pedido) != 1)
       throw std::runtime_error("não foi possivel gravar o número do pedido no orçamento");
     copiarPARApedido(lidos, Pedido);
-    if (t.Confirmar()) return Aprovacao::Feita;
+    // A commit whose answer is lost is told, once looked for, with the order's number.
+    t.TextoGUARDADO(textoAPROVADO(Pedido));
+    t.DepoisDAconferencia(Depois);
+    if (t.Confirmar()) return t.Avisou() ? Aprovacao::FeitaAVISADA : Aprovacao::Feita;
     if (t.Avisou()) return Aprovacao::Avisada;
     Erro = t.Erro().isEmpty() ? QStringLiteral("a gravação falhou") : t.Erro();
     return rFalhouPORconflito() ? Aprovacao::EmUSO : Aprovacao::Falhou;
@@ -301,10 +316,25 @@ void TfrmOrcaEVENTO::sbAprovarORCAMENTOClick() {
   // that marks the quote.
   QString erro, p;
   Aprovacao r = Aprovacao::Falhou;
+  // Found kept once the connection is back, the approval ends as it would have: the form
+  // is cleared, while it still shows the quote approved.
+  QPointer<TfrmOrcaEVENTO> form(this);
+  const QStringList retrato = rRetratoFORMULARIO(objectName());
+  const auto pedido = std::make_shared<QString>();
+  const auto depois = [form, retrato, pedido](bool Guardou) {
+    if (!form || !Guardou) return;
+    QTimer::singleShot(0, form, [form, retrato, pedido] {
+      if (!form || rRetratoFORMULARIO(form->objectName()) != retrato) return;
+      GravacaoFEITA feita(textoAPROVADO(*pedido));
+      feita.Etapa(TextoTELAnaoLIMPA);
+      form->EpcaBARRA1->rClear();
+    });
+  };
   for (int vez = 0; vez < std::max(1, TentativasTRAVAsys); ++vez) {
     erro.clear();
     p.clear();
-    r = aprovarEMpedido(q, chave, p, erro);
+    r = aprovarEMpedido(q, chave, p, erro, depois);
+    *pedido = p;
     if (r != Aprovacao::EmUSO) break;
     TQs qs;
     if (!fV1->rQsLOCATE(qs, QStringLiteral("fOrca"), QStringLiteral("ORCAMENTO"), q)) {
@@ -336,9 +366,14 @@ void TfrmOrcaEVENTO::sbAprovarORCAMENTOClick() {
   }
   switch (r) {
   case Aprovacao::Feita:
-    rMenBIGaviso(QStringLiteral("O  ORÇAMENTO  FOI  SALVO  COMO  PEDIDO Nº ") + p);
+  case Aprovacao::FeitaAVISADA: {
+    // The look has told it already when the commit's answer was lost.
+    if (r == Aprovacao::Feita) rMenBIGaviso(textoAPROVADO(p));
+    GravacaoFEITA feita(textoAPROVADO(p));
+    feita.Etapa(TextoTELAnaoLIMPA);
     EpcaBARRA1->rClear();
     return;
+  }
   case Aprovacao::OutraESTACAO:
     rMenBIGaviso(QStringLiteral("O  ORÇAMENTO  ") + q +
                  QStringLiteral("  JÁ  FOI  APROVADO  EM  OUTRA  ESTAÇÃO  ( PEDIDO Nº ") + pedidoOUTRA +

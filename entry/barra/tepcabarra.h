@@ -24,6 +24,16 @@ class TDigDATA;
 class TDigite;
 class TQs;
 
+// What was done, and what could not be done after it, when a step that follows a save or
+// a delete kept by the database fails (GravacaoFEITA).
+inline const QString TextoREGISTROsalvo = QStringLiteral("O  REGISTRO  FOI  SALVO");
+inline const QString TextoREGISTROexcluido = QStringLiteral("O  REGISTRO  FOI  EXCLUÍDO");
+inline const QString TextoLISTAnaoATUALIZADA = QStringLiteral("A  LISTA  DE  PESQUISA  NÃO  PÔDE  SER  ATUALIZADA");
+inline const QString TextoTELAnaoLIMPA = QStringLiteral("A  TELA  NÃO  PÔDE  SER  LIMPA");
+inline const QString TextoDEPOISnaoFEITO =
+    QStringLiteral("O  QUE  VEM  DEPOIS  DA  GRAVAÇÃO  NÃO  PÔDE  SER  CONCLUÍDO");
+inline const QString TextoRECARGAnaoFEITA = QStringLiteral("O  REGISTRO  NÃO  PÔDE  SER  CARREGADO  DE  NOVO");
+
 // The buttons, in their order; bit n of a TBotaoVER is member n.
 enum TBotaoEPCA {
   verSALVAR,
@@ -157,6 +167,12 @@ public:
   // one joint transaction per server; false when nothing was deleted (the user is told
   // why).
   bool rDelete();
+  // The same delete of the stored record of that universal key and record number, shown
+  // or not (a row of the form's search list): every table of the bar and what the form
+  // deletes with it, in one write scope. The form is left as it is.
+  bool rExcluirREGISTRO(const QString& Universal, const QString& Numero);
+  // The user may delete records of the bar's menu option; when not, told so.
+  bool rDireitoEXCLUIR();
   void rPesquisaMEs();
   // What the search entries showed when the form was last loaded or cleared: a search
   // that read nothing puts it back, so that a code typed never stands over the fields of
@@ -283,9 +299,12 @@ private:
   // The record's load: one table's row offered to the controls not yet filled.
   void preencherCONTROLES(const QString& Tabela, bool Achou, bool PorUNIVERSAL, qint32 PosOUTRO,
                           const QString& Universal);
-  // The deletes of rDelete, inside the transactions it opens; Achou: the record's row was
-  // there to delete.
-  bool apagarLINHAs(bool& Achou);
+  // The delete of rDelete and rExcluirREGISTRO; Depois: what the look made when the
+  // connection comes back does once it finds the record deleted.
+  bool apagarREGISTRO(const QString& Universal, const QString& Numero, const std::function<void(bool)>& Depois);
+  // Its deletes, inside the transactions it opens; Achou: the record's row was there to
+  // delete.
+  bool apagarLINHAs(const QString& Universal, const QString& Numero, bool& Achou);
   // The record's row a delete is removing, field (upper case) by value.
   QMap<QString, QString> LinhaAPAGADA;
   // The writes of a save (its rows, the controls' own saves and their blocks), inside
@@ -328,9 +347,11 @@ private:
   // The record on screen is no longer the one a load put there.
   void esquecerCARGA();
   // What a write whose commit got no answer does to the form once the look made when the
-  // connection came back finds it kept: a save or a delete (Limpar) ends as it would have
-  // (the form cleared, the grid refreshed), a row of a list keeps the versions read now.
-  std::function<void(bool)> depoisDAqueda(bool Limpar);
+  // connection came back finds it kept: a save or a delete (Feito: what was done, "O
+  // REGISTRO  FOI  SALVO") ends as it would have (the form cleared, the grid refreshed)
+  // while the form still shows what it showed then; a row of a list (Feito empty) keeps
+  // the versions read now while the same record is loaded.
+  std::function<void(bool)> depoisDAqueda(const QString& Feito);
   ArrayString PesquisaMOSTRADA;  // see anotarPESQUISA
   // Other rows of the loaded record's table still carry its universal key: rows of one
   // document (its instalments).

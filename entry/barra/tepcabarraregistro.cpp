@@ -22,7 +22,9 @@
 #include "entry/barra/tepcabarra.h"
 #include "entry/grade/tsg.h"
 
+#include <QPointer>
 #include <QScopedValueRollback>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -396,14 +398,16 @@ void TEpcaBARRA::voltarPESQUISA() {
 // ---------------------------------------------------------------------------
 // Delete.
 
+bool TEpcaBARRA::rDireitoEXCLUIR() {
+  if (!ComSENHAsys) return true;
+  const bool pode = NUM_MENU >= 0 && NUM_MENU < MenuDIREITOs.size() && MenuDIREITOs[NUM_MENU].EXCLUSAO;
+  if (!pode)
+    rMenBIGaviso(QStringLiteral("O  SEU  USUÁRIO  NÃO  TEM  PERMISSÃO  PARA  EXCLUIR / APAGAR  ESSE  CADASTRO"));
+  return pode;
+}
+
 void TEpcaBARRA::sbEXCLUIRClick() {
-  if (ComSENHAsys) {
-    const bool pode = NUM_MENU >= 0 && NUM_MENU < MenuDIREITOs.size() && MenuDIREITOs[NUM_MENU].EXCLUSAO;
-    if (!pode) {
-      rMenBIGaviso(QStringLiteral("O  SEU  USUÁRIO  NÃO  TEM  PERMISSÃO  PARA  EXCLUIR / APAGAR  ESSE  CADASTRO"));
-      return;
-    }
-  }
+  if (!rDireitoEXCLUIR()) return;
   if (!portao(QStringLiteral("SenhaEXCLUIR"))) return;
   ContinueDEL = true;
   slot().EPCA = QStringLiteral("E");
@@ -423,13 +427,42 @@ void TEpcaBARRA::sbEXCLUIRClick() {
   if (!ContinueDEL) return;
   // A delete that removed nothing keeps the form as it was: the user was told why.
   if (!rDelete()) return;
+  // Deleted: what fails from here on is told as what came after it.
+  GravacaoFEITA feita(TextoREGISTROexcluido);
+  feita.Etapa(TextoDEPOISnaoFEITO);
   if (ExitDEL) ExitDEL();
   if (ExitDELm) ExitDELm();
+  feita.Etapa(TextoLISTAnaoATUALIZADA);
   if (RefreshGRID) RefreshGRID();
+  feita.Etapa(TextoTELAnaoLIMPA);
   rClear();
 }
 
 bool TEpcaBARRA::rDelete() {
+  return apagarREGISTRO(slot().IdentificadorUNIVERSAL, slot().NumREGISTRO, depoisDAqueda(TextoREGISTROexcluido));
+}
+
+bool TEpcaBARRA::rExcluirREGISTRO(const QString& Universal, const QString& Numero) {
+  if (Universal.trimmed().isEmpty()) return false;
+  // Once the look made when the connection comes back finds it deleted: the list is read
+  // again, and a form that shows the record is cleared.
+  QPointer<TEpcaBARRA> barra(this);
+  const auto depois = [barra, Universal](bool Guardou) {
+    if (!barra || !Guardou) return;
+    QTimer::singleShot(0, barra, [barra, Universal] {
+      if (!barra) return;
+      GravacaoFEITA feita(TextoREGISTROexcluido);
+      feita.Etapa(TextoLISTAnaoATUALIZADA);
+      if (barra->RefreshGRID) barra->RefreshGRID();
+      feita.Etapa(TextoTELAnaoLIMPA);
+      if (barra->slot().IdentificadorUNIVERSAL == Universal) barra->rClear();
+    });
+  };
+  return apagarREGISTRO(Universal, Numero, depois);
+}
+
+bool TEpcaBARRA::apagarREGISTRO(const QString& Universal, const QString& Numero,
+                                const std::function<void(bool)>& Depois) {
   if (!fV1) return false;
   const ArrayString tabelas = slot().TABELAsCADASTRO;
   if (tabelas.isEmpty()) return true;
@@ -442,19 +475,23 @@ bool TEpcaBARRA::rDelete() {
     // it. A row another workstation holds in a save of its own is told in words, as the
     // save tells it.
     TransacaoTABELAS transacao(tabelas + TABELAsJUNTAs);
-    if (!transacao.Iniciada()) return false;
+    if (!transacao.Iniciada()) {
+      // A server that does not answer has been told; any other reason is told here.
+      if (!transacao.Erro().isEmpty()) rMenBIGaviso(transacao.Erro());
+      return false;
+    }
     const QScopedValueRollback conflitoQUIETO(ConflitoSEMavisoSYS, true);
     rLimparCONFLITO();
     try {
-      ok = apagarLINHAs(achou);
+      ok = apagarLINHAs(Universal, Numero, achou);
       if (ok && ApagarJUNTOm) ok = ApagarJUNTOm();
     } catch (...) {
       ok = false;
     }
     LinhaAPAGADA.clear();
     // A delete whose commit gets no answer is looked for once the connection is back.
-    transacao.ConferirAPOSqueda(tabelas.first(), slot().IdentificadorUNIVERSAL, true, slot().NumREGISTRO);
-    transacao.DepoisDAconferencia(depoisDAqueda(true));
+    transacao.ConferirAPOSqueda(tabelas.first(), Universal, true, Numero);
+    transacao.DepoisDAconferencia(Depois);
     if (ok && !transacao.Confirmar()) {
       ok = false;
       if (!rFalhouPORconflito() && !transacao.Erro().isEmpty()) rMenBIGaviso(transacao.Erro());
@@ -470,16 +507,16 @@ bool TEpcaBARRA::rDelete() {
   return ok;
 }
 
-bool TEpcaBARRA::apagarLINHAs(bool& Achou) {
+bool TEpcaBARRA::apagarLINHAs(const QString& Universal, const QString& Numero, bool& Achou) {
   const ArrayString tabelas = slot().TABELAsCADASTRO;
   TQs& barra = *fV1->QsEPCAbarra;
   TQs& sys = *fV1->QsSYS;
-  // The record on screen is its universal key and its row: the instalments of one
-  // document share the document's universal key.
-  ArrayString campos{IdentificadorUNIVERSALcampo}, valores{slot().IdentificadorUNIVERSAL};
-  if (!slot().NumREGISTRO.trimmed().isEmpty()) {
+  // The record is its universal key and its row: the instalments of one document share
+  // the document's universal key.
+  ArrayString campos{IdentificadorUNIVERSALcampo}, valores{Universal};
+  if (!Numero.trimmed().isEmpty()) {
     campos << NumREGISTROcampo;
-    valores << slot().NumREGISTRO.trimmed();
+    valores << Numero.trimmed();
   }
   // A look-up whose statement failed stops the delete: nothing is taken for gone.
   const auto semRESPOSTA = [] {
@@ -515,7 +552,11 @@ bool TEpcaBARRA::apagarLINHAs(bool& Achou) {
   const QString campo = OutraCHAVEdelete.trimmed();
   TDigite* d1 = PESQdigite1();
   if (!campo.isEmpty() && d1) {
-    const QString texto = d1->ME->rTexto();
+    // The code of the record: as the entry shows it for the record on screen, as stored
+    // for another one.
+    const QString texto = Universal == slot().IdentificadorUNIVERSAL
+                              ? d1->ME->rTexto()
+                              : LinhaAPAGADA.value(RICsys.value(d1->ME->NumRIC).Campo.toUpper());
     // An empty entry would match every row whose field is empty.
     if (!rUTILisEMPTY(texto))
       for (qsizetype t = tabelas.size() - 1; t >= 0; --t)

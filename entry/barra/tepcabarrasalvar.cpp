@@ -40,6 +40,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -209,6 +210,8 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
   bool gravarNOVO = false;
   // The screen holds the record a load put there, whose rows the save compares.
   const bool carregado = registroCARREGADO();
+  // Once the record is stored, what fails after it is told as that (the save is done).
+  std::optional<GravacaoFEITA> feita;
   auto parar = [this] {
     if (!ContinueSAVE) throw Parada{};
   };
@@ -502,6 +505,12 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
         const bool quieto = DuplicidadeSEMavisoSYS;
         DuplicidadeSEMavisoSYS = trocaCODIGO;
         const QScopedValueRollback conflitoQUIETO(ConflitoSEMavisoSYS, true);
+        // A scope that could not begin has told a server that does not answer; any other
+        // reason is told here, once.
+        if (!transacao.Iniciada()) {
+          if (!transacao.Erro().isEmpty()) rMenBIGaviso(transacao.Erro());
+          avisado = true;
+        }
         rLimparCONFLITO();
         try {
           if (transacao.Iniciada()) {
@@ -524,10 +533,13 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
         DuplicidadeSEMavisoSYS = quieto;
         IsBLOCOsys = false;
         // A new record whose commit gets no answer is looked for once the connection is
-        // back: the user hears whether it was stored.
+        // back: the user hears whether it was stored; a change of a stored record whose
+        // rows another workstation saves meanwhile is told as that.
         if (gravou && antes.EPCA == QStringLiteral("C"))
           transacao.ConferirAPOSqueda(principal, slot().IdentificadorUNIVERSAL);
-        transacao.DepoisDAconferencia(depoisDAqueda(true));
+        else if (gravou)
+          transacao.ConferirALTERACAO(slot().IdentificadorUNIVERSAL);
+        transacao.DepoisDAconferencia(depoisDAqueda(TextoREGISTROsalvo));
         if (gravou && !transacao.Confirmar()) {
           gravou = false;
           avisado = transacao.Avisou();
@@ -565,6 +577,8 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
       throw Parada{};
     }
     gravado = true;
+    feita.emplace(TextoREGISTROsalvo);
+    feita->Etapa(TextoDEPOISnaoFEITO);
     if (codigoNOescopo) anunciarCODIGO();
     if (!tomado.isEmpty())
       rMenSmallAVISO(
@@ -583,10 +597,12 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
     // With a reload to follow (and the daily server not switched for the save) the grid
     // is refreshed by it, in its transaction.
     if (RefreshGRID) {
-      if (!RecarregarCADASTRO.isEmpty() && !diarioTROCADO)
+      if (!RecarregarCADASTRO.isEmpty() && !diarioTROCADO) {
         RefreshNArecarga = true;
-      else
+      } else {
+        feita->Etapa(TextoLISTAnaoATUALIZADA);
         RefreshGRID();
+      }
     }
     if (diarioTROCADO) {
       qint32 anterior = ServidorDIARIOsys;
@@ -595,14 +611,21 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
       fV1->rSetSERVERdiario(ServidorDIARIOsys);
       diarioTROCADO = false;
     }
+    feita->Etapa(TextoTELAnaoLIMPA);
     rClear();
     completo = true;
   } catch (const Parada&) {
   } catch (...) {
     // An exception ends the save; the closing step still runs. A record not written
-    // says so, as a refused write does; one written already is only logged.
+    // says so, as a refused write does (a server that does not answer as that, once);
+    // one written already is only logged.
     rUTILlogFALHA(lcEntrada, QStringLiteral("salvar o registro de ") + NOMEdoFORMULARIO);
-    if (!gravado) rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  SALVAR  O  REGISTRO"));
+    if (!gravado) {
+      if (rFalhouPORconexao())
+        rAvisarSEMresposta();
+      else
+        rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  SALVAR  O  REGISTRO"));
+    }
   }
   // 24: the closing step. A save stopped after the daily server was chosen puts the
   // previous one back.
@@ -633,11 +656,13 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
     const QScopedValueRollback soNOVO(SoNOVO, true);
     return rSalvar(false, MenALTERACAO, MenINCOMPLETO);
   }
+  if (feita) feita->Etapa(TextoRECARGAnaoFEITA);
   if (!RecarregarCADASTRO.isEmpty()) rRecarregarCADASTRO();
   // A reload that did not reach the grid (the record not found) leaves it refreshed all
   // the same.
   if (RefreshNArecarga) {
     RefreshNArecarga = false;
+    if (feita) feita->Etapa(TextoLISTAnaoATUALIZADA);
     if (RefreshGRID) RefreshGRID();
   }
   return completo;

@@ -8,6 +8,7 @@
 #include "data/conexoes.h"
 #include "data/dataset.h"
 #include "data/tqs.h"
+#include "entry/barra/retratoformulario.h"
 #include "entry/barra/tepcabarra.h"
 #include "ui/caixas/boxes.h"
 
@@ -175,20 +176,28 @@ QString TEpcaBARRA::textoEXCLUIDO() {
   return QStringLiteral("O  REGISTRO  FOI  EXCLUÍDO  EM  OUTRA  ESTAÇÃO ..  NADA  FOI  SALVO");
 }
 
-std::function<void(bool)> TEpcaBARRA::depoisDAqueda(bool Limpar) {
+std::function<void(bool)> TEpcaBARRA::depoisDAqueda(const QString& Feito) {
   QPointer<TEpcaBARRA> barra(this);
-  return [barra, Limpar](bool Guardou) {
+  // What the form shows now, with the record the writes are for: the look may come when
+  // the user has cleared it, typed another record or loaded one, and that is left as it is.
+  const QString universal = Feito.isEmpty() ? UniversalCARGA : QString();
+  const QStringList retrato = Feito.isEmpty() ? QStringList() : rRetratoFORMULARIO(NOMEdoFORMULARIO);
+  return [barra, Feito, universal, retrato](bool Guardou) {
     if (!barra || !Guardou) return;
-    if (!Limpar) {
+    if (Feito.isEmpty()) {
       // This workstation's own rows, as they are stored now: a save that follows is not
       // refused as another workstation's change.
-      barra->rAnotarVERSOES();
+      if (barra->registroCARREGADO() && barra->UniversalCARGA == universal) barra->rAnotarVERSOES();
       return;
     }
-    // After the action that made the connection again has ended.
-    QTimer::singleShot(0, barra, [barra] {
-      if (!barra) return;
+    // After the action that made the connection again has ended, on a form that still
+    // shows what was saved or deleted: it ends as the save or the delete would have.
+    QTimer::singleShot(0, barra, [barra, Feito, retrato] {
+      if (!barra || rRetratoFORMULARIO(barra->NOMEdoFORMULARIO) != retrato) return;
+      GravacaoFEITA feita(Feito);
+      feita.Etapa(TextoLISTAnaoATUALIZADA);
       if (barra->RefreshGRID) barra->RefreshGRID();
+      feita.Etapa(TextoTELAnaoLIMPA);
       barra->rClear();
     });
   };
@@ -204,7 +213,7 @@ bool TEpcaBARRA::rGravarNOregistro(const ArrayString& Tabelas, const std::functi
   Lidas lidas = Lidas::Iguais;
   {
     TransacaoTABELAS transacao(slot().TABELAsCADASTRO + TABELAsJUNTAs + Tabelas);
-    transacao.DepoisDAconferencia(depoisDAqueda(false));
+    transacao.DepoisDAconferencia(depoisDAqueda(QString()));
     const QScopedValueRollback quieto(ConflitoSEMavisoSYS, true);
     rLimparCONFLITO();
     try {

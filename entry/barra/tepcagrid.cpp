@@ -8,6 +8,7 @@
 #include "core/catalogo/catalogo.h"
 #include "core/texto/convert.h"
 #include "core/texto/lists.h"
+#include "core/texto/sqltext.h"
 #include "core/numeros/numeros.h"
 #include "ui/caixas/senhaoperacao.h"
 #include "core/estado/state.h"
@@ -21,6 +22,7 @@
 #include "entry/barra/edicaomaiuscula.h"
 #include "entry/barra/filtromescbs.h"
 #include "entry/barra/navegacaogrid.h"
+#include "entry/barra/tepcabarra.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -32,8 +34,12 @@
 #include <QTabWidget>
 #include <QTextBlockFormat>
 #include <QTextCursor>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -515,38 +521,86 @@ bool TEpcaGRID::direitoOK(const QString& Direito) { return rDireitoMENU(NUM_MENU
 
 void TEpcaGRID::sbExcluirClick() {
   if (!DBG->QueryORIGEM || DBG->model()->rowCount() == 0) return;
-  if (!direitoOK(QStringLiteral("EXCLUSAO"))) return;
+  // A row of a register's list is its record: deleted as the form's edit bar deletes it,
+  // with the bar's right, every table of the bar and what the form deletes with it.
+  auto* barra = qobject_cast<TEpcaBARRA*>(BarraEPCA.data());
+  const ArrayString itens = TableITENs.split(QLatin1Char(';'));
+  // (A list of another table, or whose item rows the bar's delete does not cover, deletes
+  // its own rows.)
+  if (barra && (barra->slot().TABELAsCADASTRO.isEmpty() ||
+                !rUTILmesmaTABELA(DBG->TabelaORIGEM, barra->slot().TABELAsCADASTRO.first()) ||
+                (!TableITENs.trimmed().isEmpty() &&
+                 !rUTILtabelaNAlista(barra->slot().TABELAsCADASTRO + barra->TABELAsJUNTAs, itens.value(0)))))
+    barra = nullptr;
+  if (barra ? !barra->rDireitoEXCLUIR() : !direitoOK(QStringLiteral("EXCLUSAO"))) return;
   if (!SenhaEXCLUIR.isEmpty()) {
     if (!rUTILpedirSENHA(SenhaEXCLUIR)) return;
   } else if (!rUTILsenhaMENU(NUM_MENU, QStringLiteral("SenhaEXCLUIR"))) {
     return;
   }
   if (!rMenSmallSIMnao(QStringLiteral("Confirma  a  EXCLUSÃO  DO  REGISTRO ??"))) return;
+  // One user action: a read that fails in it deletes nothing.
+  const AcaoDADOS acao;
   if (EnterDELjaOK) EnterDELjaOK();
   if (EnterDELmjaOK) EnterDELmjaOK();
   TQs* q = DBG->QueryORIGEM;
-  // The row and its item rows go together or not at all.
-  TfV2* v2 = rVERcreateFV2();
-  bool ok = true;
-  {
-    TransacaoSERVIDOR t(q->NUMEROdoSERVIDOR);
-    if (!TableITENs.isEmpty()) {
-      const QStringList partes = TableITENs.split(QLatin1Char(';'));
+  const QString universal = q->rAsString(QStringLiteral("IdentificadorUNIVERSAL"));
+  const QString numero = q->rAsString(QStringLiteral("NumREGISTRO"));
+  bool ok = false;
+  if (barra) {
+    ok = barra->rExcluirREGISTRO(universal, numero);
+  } else {
+    // The row and its item rows go together or not at all; a commit whose answer is lost
+    // is looked for by the row.
+    TfV2* v2 = rVERcreateFV2();
+    ArrayString tabelas{DBG->TabelaORIGEM};
+    if (!TableITENs.trimmed().isEmpty()) tabelas << itens.value(0);
+    QPointer<TEpcaGRID> grade(this);
+    const bool mesmoSERVIDOR = std::all_of(tabelas.cbegin(), tabelas.cend(), [q](const QString& t) {
+      return rUTILservidorDAtabela(t) == q->NUMEROdoSERVIDOR;
+    });
+    std::optional<TransacaoTABELAS> t;
+    if (mesmoSERVIDOR)
+      t.emplace(tabelas);
+    else
+      t.emplace(ArrayInteger{q->NUMEROdoSERVIDOR});
+    ok = t->Iniciada();
+    if (!ok && !t->Erro().isEmpty()) rMenBIGaviso(t->Erro());
+    if (ok && !TableITENs.trimmed().isEmpty()) {
       ArrayString chave;
-      rUTILcamposDOindice(chave, partes.value(0), partes.value(1));
+      rUTILcamposDOindice(chave, itens.value(0), itens.value(1));
       const ArrayString valores = q->rConteudoDOScampos(chave);
-      bool algum = false;
-      for (const QString& v : valores)
-        if (!rUTILisEMPTY(v)) algum = true;
+      const bool algum =
+          std::any_of(valores.cbegin(), valores.cend(), [](const QString& v) { return !rUTILisEMPTY(v); });
       // Item rows are found by the row's key; without one nothing of them is touched.
-      if (!chave.isEmpty() && algum) ok = v2->rDelete(partes.value(0), partes.value(0), chave, valores);
+      if (!chave.isEmpty() && algum) ok = v2->rDelete(itens.value(0), itens.value(0), chave, valores);
     }
     if (ok) ok = q->rDelete();
-    if (ok && t.Iniciada()) ok = t.Confirmar();
+    if (mesmoSERVIDOR) t->ConferirAPOSqueda(DBG->TabelaORIGEM, universal, true, numero);
+    t->DepoisDAconferencia([grade](bool Guardou) {
+      if (!grade || !Guardou) return;
+      QTimer::singleShot(0, grade, [grade] {
+        if (!grade) return;
+        GravacaoFEITA feita(TextoREGISTROexcluido);
+        feita.Etapa(TextoLISTAnaoATUALIZADA);
+        grade->DBG->QueryORIGEM->rRefresh();
+        grade->DBG->rRefresh();
+      });
+    });
+    if (ok) ok = t->ConfirmarOUavisar(ok);
   }
+  if (!ok) return;
+  // Deleted: what fails from here on is told as what came after it.
+  GravacaoFEITA feita(TextoREGISTROexcluido);
+  feita.Etapa(TextoLISTAnaoATUALIZADA);
   q->rRefresh();
   DBG->rRefresh();
   DBG->viewport()->update();
+  // A form that shows the record deleted is cleared, as the bar's own delete leaves it.
+  if (barra && !universal.trimmed().isEmpty() && barra->slot().IdentificadorUNIVERSAL == universal) {
+    feita.Etapa(TextoTELAnaoLIMPA);
+    barra->rClear();
+  }
 }
 
 void TEpcaGRID::sbExcluirALLClick() {

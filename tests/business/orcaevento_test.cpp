@@ -29,6 +29,7 @@
 #include "entry/tsoftdigite.h"
 #include "platform/presenter.h"
 #include "tests/business/cadastros_fixture.h"
+#include "tests/support/bancorele.h"
 #include "tests/support/digitar.h"
 #include "tests/support/documentos.h"
 #include "tests/support/falhabanco.h"
@@ -41,6 +42,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -117,6 +119,29 @@ protected:
   void quote();
 
   TfrmOrcaEVENTO* f = nullptr;
+};
+
+// The quotes' database on a server reached through a relay that loses or holds answers.
+class OrcaNOrele : public OrcaEVENTO {
+protected:
+  void noRELE() {
+    static int n = 0;
+    ASSERT_TRUE(rele.Mover(banco->arquivo(), QStringLiteral("orcamentos%1.fdb").arg(++n)));
+  }
+  // Approves the quote on screen, answering yes to its questions.
+  void aprovar() {
+    for (int i = 0; i < 3; ++i) boxes.pushButton(SIM);
+    f->sbAprovarORCAMENTO->click();
+    QCoreApplication::processEvents();
+  }
+  // The boxes shown but the questions asked.
+  QStringList avisos() const {
+    QStringList r;
+    for (const QString& m : mensagens())
+      if (!m.startsWith(QStringLiteral("Deseja")) && !m.startsWith(QStringLiteral("Orçamento  nº"))) r << m;
+    return r;
+  }
+  BancoNOrele rele;
 };
 
 }  // namespace
@@ -1636,3 +1661,110 @@ TEST_P(ConsultaFALHA, ALookUpThatCannotReadIsToldLeavesNothingAndIsNotSaved) {
 
 INSTANTIATE_TEST_SUITE_P(Casos, ConsultaFALHA, ::testing::ValuesIn(casosCONSULTA),
                          [](const ::testing::TestParamInfo<CasoCONSULTA>& i) { return std::string(i.param.Nome); });
+
+// A quote whose commit is answered, the connection gone before what follows the save (the
+// server then away): the quote is told saved, with what could not be done after it,
+// never as something to try again; the form is cleared, and the quote is stored once.
+TEST_F(OrcaNOrele, AQuoteSavedBeforeTheConnectionWentIsToldSaved) {
+  noRELE();
+  if (HasFatalFailure()) return;
+  abrir();
+  // What the form reads once shown (the client register it docks) is read meanwhile.
+  QCoreApplication::processEvents();
+  caixasALUGADAs();
+  cabecalho("140");
+  item(0, "G1", "C1", "1", "10,00");
+  f->EpcaBARRA1->GravarJUNTOm = TIPOfunctionBOOresult(f, [this] {
+    rele.Rele.CortarDEPOISdaRESPOSTA(true);
+    return true;
+  });
+  boxes.clear();
+  boxes.pushButton(0);  // the box of what could not be done after the save
+  boxes.pushButton(4);  // the print dialog: "FIM"
+  EXPECT_TRUE(salvar());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(rele.Rele.Cortadas(), 1);
+  EXPECT_EQ(rele.Linhas("SELECT ORCAMENTO FROM FORCA"), QStringList{"140"});
+  EXPECT_EQ(rele.Linhas("SELECT COUNT(*) FROM FIORCA WHERE ORCAMENTO = '140'"), QStringList{"1"});
+  const QStringList ditas = avisos();
+  ASSERT_EQ(ditas.size(), 1) << mensagens().join("\n").toStdString();
+  EXPECT_TRUE(ditas[0].startsWith("O  REGISTRO  FOI  SALVO ..  ")) << ditas[0].toStdString();
+  EXPECT_TRUE(ditas[0].contains("O  BANCO  DE  DADOS  NÃO  RESPONDEU ..  SERVIDOR1")) << ditas[0].toStdString();
+  for (const char* errado : {"TENTE  NOVAMENTE", "NADA  FOI"}) EXPECT_FALSE(ditas[0].contains(errado)) << errado;
+  EXPECT_EQ(f->EpcaBARRA1->slot().IdentificadorUNIVERSAL, QString());
+  EXPECT_EQ(grade()->rGetCELL(grade()->RowINI, "CODIGO").trimmed(), QString());
+}
+
+// An approval whose commit reaches the server a moment after the program saw the
+// connection go. Not arriving while the program waits for it, the program ends the
+// attachment it lost and says nothing was stored, and the commit that comes afterwards
+// stores nothing; arriving once the program, connected again, has begun to look, the
+// approval is told done, with its order's number, and is.
+TEST_F(OrcaNOrele, AnApprovalWhoseCommitArrivesLateIsJudgedOnceItHasEnded) {
+  noRELE();
+  if (HasFatalFailure()) return;
+  quote();
+  if (HasFatalFailure()) return;
+  QCoreApplication::processEvents();
+  const QByteArray marca = "UPDATE FORCA SET PEDIDO";
+  const QString caiu = "A  CONEXÃO  CAIU  NO  FIM  DA  GRAVAÇÃO  E  FOI  REFEITA ..  SERVIDOR1";
+
+  boxes.clear();
+  rele.Rele.AtrasarCOMMIT({}, marca);
+  aprovar();
+  ASSERT_EQ(rele.Rele.Retidos(), 1) << "the relay held no commit";
+  rele.Rele.Entregar();
+  EXPECT_TRUE(rele.Rele.EsperarENTREGA());
+  QStringList ditas = avisos();
+  ASSERT_FALSE(ditas.isEmpty());
+  EXPECT_TRUE(ditas.last().startsWith(caiu) && ditas.last().endsWith("NADA  FOI  GRAVADO ..  TENTE  NOVAMENTE"))
+      << ditas.join("\n").toStdString();
+  EXPECT_EQ(rele.Linhas("SELECT COUNT(*) FROM FPEDI"), QStringList{"1"});
+  EXPECT_EQ(rele.Linhas("SELECT COALESCE(GEROU_OUTRO_DOC, 'N') FROM FORCA WHERE ORCAMENTO = '120'"), QStringList{"N"});
+
+  boxes.clear();
+  rele.Rele.AtrasarCOMMIT("MON$TRANSACTIONS", marca);
+  aprovar();
+  ASSERT_EQ(rele.Rele.Retidos(), 2) << "the relay held no commit";
+  const QString p = rele.Linhas("SELECT PEDIDO FROM FORCA WHERE ORCAMENTO = '120' AND GEROU_OUTRO_DOC = 'S'").value(0);
+  ASSERT_FALSE(p.isEmpty()) << mensagens().join("\n").toStdString();
+  EXPECT_EQ(rele.Linhas("SELECT COUNT(*) FROM FIPEDI WHERE PEDIDO = " + p), QStringList{"2"});
+  ditas = avisos();
+  ASSERT_FALSE(ditas.isEmpty());
+  EXPECT_TRUE(ditas.last().startsWith(caiu) && ditas.last().endsWith("O  ORÇAMENTO  FOI  SALVO  COMO  PEDIDO Nº " + p))
+      << ditas.join("\n").toStdString();
+  for (const QString& m : ditas) EXPECT_FALSE(m.contains("NADA  FOI")) << m.toStdString();
+  EXPECT_EQ(f->dOrcamento->ME->rTexto().trimmed(), QString());
+}
+
+// An approval whose commit's answer is lost while the server stays away: found kept once
+// the connection is made again (at the list's next reading), it is told with its order's
+// number, and the form is cleared as after an approval.
+TEST_F(OrcaNOrele, AnApprovalFoundKeptAtTheReattachIsToldWithItsOrderNumber) {
+  noRELE();
+  if (HasFatalFailure()) return;
+  quote();
+  if (HasFatalFailure()) return;
+  QCoreApplication::processEvents();
+  boxes.clear();
+  rele.Rele.PerderRESPOSTAdoCOMMIT(true, "UPDATE FORCA SET PEDIDO");
+  aprovar();
+  ASSERT_EQ(rele.Rele.Perdidas(), 1) << "the relay lost no answer";
+  QStringList ditas = avisos();
+  ASSERT_EQ(ditas.size(), 1) << ditas.join("\n").toStdString();
+  EXPECT_TRUE(ditas[0].contains("NÃO  SE  SABE  AINDA  SE  FOI  GRAVADO")) << ditas[0].toStdString();
+  const QString p = rele.Linhas("SELECT PEDIDO FROM FORCA WHERE ORCAMENTO = '120' AND GEROU_OUTRO_DOC = 'S'").value(0);
+  ASSERT_FALSE(p.isEmpty());
+
+  boxes.clear();
+  rele.Rele.Voltar();
+  ASSERT_TRUE(f->EpcaBARRA1->RefreshGRID);
+  f->EpcaBARRA1->RefreshGRID();
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  ditas = avisos();
+  ASSERT_EQ(ditas.size(), 1) << ditas.join("\n").toStdString();
+  EXPECT_TRUE(ditas[0].contains(QRegularExpression("O  ORÇAMENTO  FOI  SALVO  COMO  PEDIDO Nº " + p + "\\s")))
+      << ditas[0].toStdString();
+  EXPECT_EQ(f->dOrcamento->ME->rTexto().trimmed(), QString());
+}

@@ -19,6 +19,7 @@
 #include "entry/tsoftdigite.h"
 #include "reports/layouts/tfrmglobal.h"
 #include "tests/business/cadastros_fixture.h"
+#include "tests/support/bancorele.h"
 #include "tests/support/digitar.h"
 #include "tests/support/documentos.h"
 #include "tests/support/falhabanco.h"
@@ -34,6 +35,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -147,6 +150,16 @@ protected:
   }
 
   TfrmPedidoEVENTO* f = nullptr;
+};
+
+// The orders' database on a server reached through a relay that holds a commit back.
+class PedidoNOrele : public PedidoEVENTO {
+protected:
+  void noRELE() {
+    static int n = 0;
+    ASSERT_TRUE(rele.Mover(banco->arquivo(), QStringLiteral("pedidos%1.fdb").arg(++n)));
+  }
+  BancoNOrele rele;
 };
 
 }  // namespace
@@ -688,4 +701,67 @@ TEST_F(PedidoEVENTO, AnOrderKeepsItsSuppliersThroughLoadsAndSaves) {
   ASSERT_TRUE(salvar()) << todas().toStdString();
   EXPECT_EQ(linhas(fornecedores + ", NUM_FORNECEDOR"), (QStringList{"CX1|3", "PAR|3", "PAR|4"}));
   EXPECT_EQ(linhas(contas + ", NUM_FORNECEDOR"), (QStringList{"CX1|3|S", "PAR|3|", "PAR|4|"}));
+}
+
+// An order with payables whose commit reaches the server a moment after the program saw
+// the connection go. Not arriving while the program waits for it, the program ends the
+// attachment it lost and says nothing was stored, the commit that comes afterwards
+// stores nothing, and the order saved again is stored once with its payables; arriving
+// once the program, connected again, has begun to look, the save is told stored, and the
+// order and its payables are.
+TEST_F(PedidoNOrele, AnOrderWhoseCommitArrivesLateIsJudgedOnceItHasEnded) {
+  noRELE();
+  if (HasFatalFailure()) return;
+  abrir();
+  QCoreApplication::processEvents();
+  const QString caiu = "A  CONEXÃO  CAIU  NO  FIM  DA  GRAVAÇÃO  E  FOI  REFEITA ..  SERVIDOR1";
+  const TIPOfunctionBOOresult pagar = f->EpcaBARRA1->GravarJUNTOm;
+  for (const bool chega : {false, true}) {
+    SCOPED_TRACE(chega ? "arriving while the program looks" : "arriving too late");
+    const QString numero = chega ? "301" : "300";
+    f->EpcaBARRA1->rClear();
+    cabecalho(numero);
+    // One of the boxes (the other four are held), or the one spot.
+    if (chega)
+      item(0, "LUZ", "PAR", "1");
+    else
+      item(0, "SOM", "CX1", "1");
+    f->dCustoTRANSPORTE->ME->rSet("200,00");
+    f->EpcaBARRA1->GravarJUNTOm = TIPOfunctionBOOresult(f, [this, pagar, chega] {
+      const bool ok = pagar();
+      rele.Rele.AtrasarCOMMIT(chega ? QByteArrayLiteral("MON$TRANSACTIONS") : QByteArray());
+      return ok;
+    });
+    boxes.clear();
+    boxes.pushButton(NAO);
+    const bool feito = salvar();
+    f->EpcaBARRA1->GravarJUNTOm = pagar;
+    QCoreApplication::processEvents();
+    ASSERT_EQ(rele.Rele.Retidos(), chega ? 2 : 1) << "the relay held no commit";
+    rele.Rele.Entregar();
+    EXPECT_TRUE(rele.Rele.EsperarENTREGA());
+    const QStringList ditas = mensagens();
+    const QString pedidos = "SELECT COUNT(*) FROM FPEDI WHERE PEDIDO = '" + numero + "'";
+    const QString pagaveis = "SELECT COUNT(*) FROM FPAGAR WHERE PEDIDO = '" + numero + "'";
+    if (chega) {
+      EXPECT_TRUE(feito);
+      EXPECT_TRUE(std::any_of(ditas.cbegin(), ditas.cend(), [&](const QString& m) {
+        return m.startsWith(caiu) && m.endsWith("O  REGISTRO  FOI  GRAVADO");
+      })) << ditas.join("\n").toStdString();
+      EXPECT_EQ(rele.Linhas(pedidos), QStringList{"1"});
+      EXPECT_EQ(rele.Linhas(pagaveis), QStringList{"4"});
+      continue;
+    }
+    EXPECT_FALSE(feito);
+    EXPECT_TRUE(std::any_of(ditas.cbegin(), ditas.cend(), [&](const QString& m) {
+      return m.startsWith(caiu) && m.endsWith("NADA  FOI  GRAVADO ..  TENTE  NOVAMENTE");
+    })) << ditas.join("\n").toStdString();
+    EXPECT_EQ(rele.Linhas(pedidos), QStringList{"0"});
+    EXPECT_EQ(rele.Linhas(pagaveis), QStringList{"0"});
+    boxes.clear();
+    boxes.pushButton(NAO);
+    EXPECT_TRUE(salvar()) << mensagens().join("\n").toStdString();
+    EXPECT_EQ(rele.Linhas(pedidos), QStringList{"1"});
+    EXPECT_EQ(rele.Linhas(pagaveis), QStringList{"4"});
+  }
 }

@@ -17,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QThread>
 
 #include <iostream>
 
@@ -102,6 +103,26 @@ protected:
     EXPECT_TRUE(fora.last().contains(arquivo)) << fora.last().toStdString();
     EXPECT_EQ(f.Razao->ME->rTexto().trimmed(), QStringLiteral("ANA MARIA"));
     boxes.clear();
+  }
+  // The client form's search list, bound to its bar (the bar's refresh reads it), with
+  // the buttons given.
+  TEpcaGRID* gradeCLIENTEs(const FormCLIENTE& f, quint32 Botoes = 8079) {
+    IniciouSYS = SistemaRODANDO;
+    auto* g = new TEpcaGRID(form);
+    g->setTabelaORIGEM(QStringLiteral("fCliente;oNUM_CLIENTE"));
+    g->setCAMPOS({"Nº;NUM_CLIENTE;N;8;0;", "Razão social;RAZ_SOCIAL;C;60;0;"});
+    g->setEpcaBARRA(f.Barra);
+    g->rSetVerBOTOES(Botoes);
+    g->setGeometry(200, 0, 420, 340);
+    g->show();
+    g->rInicializacao();
+    return g;
+  }
+  static QStringList nomesNAgrade(const TEpcaGRID* g) {
+    QStringList r;
+    const QAbstractItemModel* m = g->DBG->model();
+    for (int l = 0; l < m->rowCount(); ++l) r << m->data(m->index(l, 1)).toString().trimmed();
+    return r;
   }
   // A statement through a connection of the test's own.
   void executarAPARTE(const QString& Sql, const QString& Senha = kTestPassword) {
@@ -206,6 +227,49 @@ protected:
     });
   }
   QStringList razoes() { return linhasAPARTE(QStringLiteral("SELECT RAZ_SOCIAL FROM FCLIENTE ORDER BY NUM_CLIENTE")); }
+  // Client ANA stored alone (with her address row) and loaded on the form; no box left.
+  void soANA(const FormCLIENTE& f) {
+    executarAPARTE(QStringLiteral("DELETE FROM FENDFISC"));
+    executarAPARTE(QStringLiteral("DELETE FROM FCLIENTE"));
+    f.Barra->rClear();
+    f.Razao->ME->rSet(QStringLiteral("ANA"));
+    ASSERT_TRUE(f.Barra->rSalvar());
+    const QString codigo = linhasAPARTE(QStringLiteral("SELECT NUM_CLIENTE FROM FCLIENTE")).value(0);
+    carregarCLIENTE(f, codigo.toLatin1().constData());
+    ASSERT_EQ(f.Razao->ME->rTexto().trimmed(), QStringLiteral("ANA"));
+    boxes.clear();
+  }
+  // ANA stored and loaded, then the save of Razao typed over her (or as a new client)
+  // whose commit's answer is lost, the server then away: the user hears it is not known
+  // yet whether it was stored; no box left.
+  void salvarSEMresposta(const FormCLIENTE& f, const QString& Razao, bool Novo) {
+    soANA(f);
+    if (HasFatalFailure()) return;
+    if (Novo) f.Barra->rClear();
+    f.Razao->ME->rSet(Razao);
+    f.Barra->GravarJUNTOm = noESCOPO(f.Barra, [this] { rele.PerderRESPOSTA(true); });
+    EXPECT_FALSE(f.Barra->rSalvar());
+    f.Barra->GravarJUNTOm = {};
+    QCoreApplication::processEvents();
+    ASSERT_EQ(rele.Perdidas(), 1);
+    const QStringList ditas = mensagens();
+    ASSERT_EQ(ditas.size(), 1) << ditas.join(u'\n').toStdString();
+    EXPECT_TRUE(ditas[0].contains(QStringLiteral("NÃO  SE  SABE  AINDA"))) << ditas[0].toStdString();
+    boxes.clear();
+  }
+  // A hook of the bar that runs inside the write scope after its writes.
+  TIPOfunctionBOOresult noESCOPO(QObject* Dono, std::function<void()> Acao) {
+    return TIPOfunctionBOOresult(Dono, [Acao] {
+      Acao();
+      return true;
+    });
+  }
+  static bool temALGUM(const QStringList& Textos, std::initializer_list<const char*> Trechos) {
+    for (const QString& t : Textos)
+      for (const char* x : Trechos)
+        if (t.contains(QString::fromUtf8(x))) return true;
+    return false;
+  }
 
   RespostaPERDIDA rele;
 };
@@ -606,16 +670,8 @@ TEST_F(RespostaTest, ACommitWhoseAnswerWasLostIsLookedForAndToldAsKept) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.Nome);
-    // Client ANA stored alone and loaded.
-    executarAPARTE(QStringLiteral("DELETE FROM FENDFISC"));
-    executarAPARTE(QStringLiteral("DELETE FROM FCLIENTE"));
-    f.Barra->rClear();
-    f.Razao->ME->rSet(QStringLiteral("ANA"));
-    ASSERT_TRUE(f.Barra->rSalvar());
-    const QString codigo = linhasAPARTE(QStringLiteral("SELECT NUM_CLIENTE FROM FCLIENTE")).value(0);
-    carregarCLIENTE(f, codigo.toLatin1().constData());
-    ASSERT_EQ(f.Razao->ME->rTexto().trimmed(), QStringLiteral("ANA"));
-    boxes.clear();
+    soANA(f);
+    if (HasFatalFailure()) return;
 
     bool feito = false;
     if (c.Oque == Excluir) {
@@ -712,4 +768,250 @@ TEST_F(ServidorTest, ANumberingWithoutAnswerIsToldAsTheOutageAndNumbersOnceItIsB
   for (const QString& m : mensagens()) EXPECT_FALSE(m.contains(QStringLiteral("INCOMPLETAS"))) << m.toStdString();
   EXPECT_EQ(linhasAPARTE(QStringLiteral("SELECT NUM_CLIENTE, RAZ_SOCIAL FROM FCLIENTE ORDER BY 1")),
             QStringList({"1|ANA", "2|BETO", "3|CARLA"}));
+}
+
+// A save or a delete whose commit is answered, the connection gone before the search
+// list is read again (the server then away): the save is told done, with the list that
+// could not be refreshed, never as something to try again nor as nothing done; the form
+// is cleared as after any save, and what is stored is what the user was told.
+TEST_F(RespostaTest, AFailureAfterTheCommitWasAnsweredIsToldAsTheListNotRefreshed) {
+  FormCLIENTE f;
+  clienteCARREGADO(f);
+  if (HasFatalFailure()) return;
+  TEpcaGRID* g = gradeCLIENTEs(f);
+  enum Acao { Alterar, Novo, Excluir };
+  const struct {
+    const char* Nome;
+    Acao Oque;
+    QStringList Guardado;
+    const char* Feito;
+  } casos[] = {
+      {"an alteration", Alterar, {"ANA MARIA"}, "O  REGISTRO  FOI  SALVO"},
+      {"a new record", Novo, {"ANA", "BETO"}, "O  REGISTRO  FOI  SALVO"},
+      {"a delete", Excluir, {}, "O  REGISTRO  FOI  EXCLUÍDO"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.Nome);
+    rele.Voltar();
+    soANA(f);
+    if (HasFatalFailure()) return;
+    f.Barra->RefreshGRID();
+    ASSERT_EQ(nomesNAgrade(g), QStringList{"ANA"});
+    boxes.clear();
+    const auto cortar = noESCOPO(f.Barra, [this] { rele.CortarDEPOISdaRESPOSTA(true); });
+    if (c.Oque == Excluir) {
+      f.Barra->ApagarJUNTOm = cortar;
+      boxes.pushButton(0);
+      f.Barra->sbEXCLUIRClick();
+      f.Barra->ApagarJUNTOm = {};
+    } else {
+      if (c.Oque == Novo) f.Barra->rClear();
+      f.Razao->ME->rSet(QString::fromLatin1(c.Oque == Novo ? "BETO" : "ANA MARIA"));
+      f.Barra->GravarJUNTOm = cortar;
+      EXPECT_TRUE(f.Barra->rSalvar());
+      f.Barra->GravarJUNTOm = {};
+    }
+    QCoreApplication::processEvents();
+    ASSERT_EQ(rele.Cortadas(), 1 + int(&c - casos)) << "the relay ended no connection after the commit";
+    EXPECT_EQ(razoes(), c.Guardado);
+    QStringList ditas = mensagens();
+    if (c.Oque == Excluir) ditas.removeAll(QStringLiteral("CONFIRMA A EXCLUÇÃO DO REGISTRO ???"));
+    ASSERT_EQ(ditas.size(), 1) << ditas.join(u'\n').toStdString();
+    EXPECT_TRUE(ditas[0].startsWith(QString::fromUtf8(c.Feito) +
+                                    QStringLiteral(" ..  A  LISTA  DE  PESQUISA  NÃO  PÔDE  SER  ATUALIZADA")))
+        << ditas[0].toStdString();
+    EXPECT_TRUE(ditas[0].contains(QStringLiteral("NÃO  RESPONDEU ..  SERVIDOR1"))) << ditas[0].toStdString();
+    EXPECT_FALSE(temALGUM(ditas, {"TENTE  NOVAMENTE", "NADA  FOI"})) << ditas[0].toStdString();
+    EXPECT_EQ(f.Razao->ME->rTexto().trimmed(), QString());
+    EXPECT_EQ(f.Barra->slot().IdentificadorUNIVERSAL, QString());
+  }
+}
+
+// A commit that reaches the server a moment after the program saw the connection go:
+// nothing is judged while its transaction is still open there. Arriving once the
+// program, connected again, has begun to look, the save is told stored (and is); not
+// arriving while it waits, the program ends the attachment it lost and tells that
+// nothing was stored, and the commit that comes afterwards stores nothing either.
+TEST_F(RespostaTest, ACommitThatArrivesLateIsJudgedOnceItsTransactionHasEnded) {
+  FormCLIENTE f;
+  clienteCARREGADO(f);
+  if (HasFatalFailure()) return;
+  const QString caiu = QStringLiteral("A  CONEXÃO  CAIU  NO  FIM  DA  GRAVAÇÃO  E  FOI  REFEITA ..  SERVIDOR1");
+  const struct {
+    const char* Nome;
+    bool Novo;
+    bool Chega;  // the commit arrives while the program looks for it
+    QStringList Guardado;
+  } casos[] = {
+      {"an alteration arriving while the program looks", false, true, {"ANA MARIA"}},
+      {"a new record arriving while the program looks", true, true, {"ANA", "BETO"}},
+      {"an alteration arriving too late", false, false, {"ANA"}},
+      {"a new record arriving too late", true, false, {"ANA"}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.Nome);
+    soANA(f);
+    if (HasFatalFailure()) return;
+    if (c.Novo) f.Barra->rClear();
+    f.Razao->ME->rSet(QString::fromLatin1(c.Novo ? "BETO" : "ANA MARIA"));
+    f.Barra->GravarJUNTOm = noESCOPO(
+        f.Barra, [this, &c] { rele.AtrasarCOMMIT(c.Chega ? QByteArrayLiteral("MON$TRANSACTIONS") : QByteArray()); });
+    const bool feito = f.Barra->rSalvar();
+    f.Barra->GravarJUNTOm = {};
+    QCoreApplication::processEvents();
+    ASSERT_EQ(rele.Retidos(), 1 + int(&c - casos)) << "the relay held no commit";
+    // Whatever was still held reaches the server now.
+    rele.Entregar();
+    EXPECT_TRUE(rele.EsperarENTREGA());
+    QThread::msleep(200);
+    EXPECT_EQ(razoes(), c.Guardado);
+    const QStringList ditas = mensagens();
+    ASSERT_EQ(ditas.size(), 2) << ditas.join(u'\n').toStdString();
+    EXPECT_EQ(ditas[0], rTextoCONEXAOrefeita(1));
+    EXPECT_TRUE(ditas[1].startsWith(caiu)) << ditas[1].toStdString();
+    if (c.Chega) {
+      EXPECT_TRUE(feito);
+      EXPECT_TRUE(ditas[1].endsWith(QStringLiteral("O  REGISTRO  FOI  GRAVADO"))) << ditas[1].toStdString();
+      EXPECT_EQ(f.Razao->ME->rTexto().trimmed(), QString());
+    } else {
+      EXPECT_FALSE(feito);
+      EXPECT_TRUE(ditas[1].endsWith(QStringLiteral("NADA  FOI  GRAVADO ..  TENTE  NOVAMENTE")))
+          << ditas[1].toStdString();
+      EXPECT_EQ(f.Razao->ME->rTexto().trimmed(), QString::fromLatin1(c.Novo ? "BETO" : "ANA MARIA"));
+      // Saved again, it is stored once.
+      boxes.clear();
+      EXPECT_TRUE(f.Barra->rSalvar());
+      EXPECT_EQ(razoes(), c.Novo ? QStringList({"ANA", "BETO"}) : QStringList{"ANA MARIA"});
+    }
+  }
+}
+
+// A lost alteration, and another workstation saves the same record before the
+// connection is made again: the look cannot tell by the versions whether this save came
+// first, and says so (the record saved at the other workstation since), never that
+// nothing was stored; the form keeps what it shows.
+TEST_F(RespostaTest, ALostAlterationOverwrittenElsewhereIsToldAsThat) {
+  FormCLIENTE f;
+  clienteCARREGADO(f);
+  if (HasFatalFailure()) return;
+  salvarSEMresposta(f, QStringLiteral("ANA MARIA"), false);
+  if (HasFatalFailure()) return;
+
+  // The other workstation saves the client, both of its rows, straight on the server.
+  executarAPARTE(QStringLiteral("UPDATE FCLIENTE SET RAZ_SOCIAL = 'ANA PAULA'"));
+  executarAPARTE(QStringLiteral("UPDATE FENDFISC SET RUA = 'RUA B'"));
+  rele.Voltar();
+  EXPECT_FALSE(f.Barra->rSalvar());
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  const QStringList ditas = mensagens();
+  ASSERT_EQ(ditas.size(), 1) << ditas.join(u'\n').toStdString();
+  EXPECT_TRUE(ditas[0].contains(QStringLiteral("SALVO  EM  OUTRA  ESTAÇÃO  DEPOIS  DESTA  GRAVAÇÃO")))
+      << ditas[0].toStdString();
+  EXPECT_FALSE(temALGUM(ditas, {"NADA  FOI  GRAVADO", "O  REGISTRO  FOI  GRAVADO"})) << ditas[0].toStdString();
+  EXPECT_EQ(razoes(), QStringList{"ANA PAULA"});
+  EXPECT_EQ(f.Razao->ME->rTexto().trimmed(), QStringLiteral("ANA MARIA"));
+  EXPECT_FALSE(rGravacaoAconferir(1));
+}
+
+// A new client whose commit's answer was lost while the server stays away; the user
+// clears the form and types a whole new client, and saves once the server is back. The
+// look made then finds the first client stored and says so, and that the save asked for
+// now was not done: the new client stays on screen, and the next save stores it.
+TEST_F(RespostaTest, TheLookAtTheReattachLeavesAFormThatShowsAnotherRecord) {
+  FormCLIENTE f;
+  clienteCARREGADO(f);
+  if (HasFatalFailure()) return;
+  salvarSEMresposta(f, QStringLiteral("BETO"), true);
+  if (HasFatalFailure()) return;
+
+  f.Barra->rClear();
+  f.Razao->ME->rSet(QStringLiteral("CARLA"));
+  rele.Voltar();
+  EXPECT_FALSE(f.Barra->rSalvar());
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  const QStringList ditas = mensagens();
+  ASSERT_EQ(ditas.size(), 1) << ditas.join(u'\n').toStdString();
+  EXPECT_TRUE(ditas[0].contains(QStringLiteral("O  REGISTRO  FOI  GRAVADO"))) << ditas[0].toStdString();
+  EXPECT_TRUE(ditas[0].endsWith(QStringLiteral("O  QUE  FOI  PEDIDO  AGORA  NÃO  FOI  FEITO")))
+      << ditas[0].toStdString();
+  EXPECT_EQ(razoes(), QStringList({"ANA", "BETO"}));
+  EXPECT_EQ(f.Razao->ME->rTexto().trimmed(), QStringLiteral("CARLA"));
+  boxes.clear();
+  EXPECT_TRUE(f.Barra->rSalvar());
+  EXPECT_EQ(razoes(), QStringList({"ANA", "BETO", "CARLA"}));
+  EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join(u'\n').toStdString();
+}
+
+// The search list's own delete whose commit's answer is lost: it is the bar's delete, so
+// the look is made and the user is told the client was deleted (with the server back at
+// once, or at the first action once it is back), never only that the database did not
+// answer; the list is read again and what is stored is what the user was told.
+TEST_F(RespostaTest, AListDeleteWhoseAnswerWasLostIsLookedFor) {
+  FormCLIENTE f;
+  clienteCARREGADO(f);
+  if (HasFatalFailure()) return;
+  TEpcaGRID* g = gradeCLIENTEs(f, 8079 | rBitBOTAO(verExcluir));
+  const QString caiu = QStringLiteral("A  CONEXÃO  CAIU  NO  FIM  DA  GRAVAÇÃO  E  FOI  REFEITA ..  SERVIDOR1");
+  for (const bool fora : {false, true}) {
+    SCOPED_TRACE(fora ? "the server stays away" : "the server back at once");
+    rele.Voltar();
+    soANA(f);
+    if (HasFatalFailure()) return;
+    f.Barra->rClear();
+    f.Barra->RefreshGRID();
+    ASSERT_EQ(nomesNAgrade(g), QStringList{"ANA"});
+    boxes.clear();
+    const int antes = rele.Perdidas();
+    g->DBG->setCurrentIndex(g->DBG->model()->index(0, 1));
+    boxes.pushButton(0);
+    rele.PerderRESPOSTAdoCOMMIT(fora);
+    g->sbExcluir->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(rele.Perdidas(), antes + 1) << "the relay lost no answer";
+    EXPECT_EQ(razoes(), QStringList{});
+    QStringList ditas = mensagens();
+    ditas.removeAll(QStringLiteral("Confirma  a  EXCLUSÃO  DO  REGISTRO ??"));
+    EXPECT_FALSE(temALGUM(ditas, {"NADA  FOI", "TENTE  NOVAMENTE"})) << ditas.join(u'\n').toStdString();
+    if (fora) {
+      ASSERT_EQ(ditas.size(), 1) << ditas.join(u'\n').toStdString();
+      EXPECT_TRUE(ditas[0].contains(QStringLiteral("NÃO  SE  SABE  AINDA  SE  FOI  EXCLUÍDO")))
+          << ditas[0].toStdString();
+      boxes.clear();
+      // Back: the next read (the list's own refresh) looks.
+      rele.Voltar();
+      f.Barra->RefreshGRID();
+      QCoreApplication::processEvents();
+      QCoreApplication::processEvents();
+      ditas = mensagens();
+    }
+    ASSERT_FALSE(ditas.isEmpty());
+    EXPECT_TRUE(ditas.last().startsWith(caiu) && ditas.last().contains(QStringLiteral("O  REGISTRO  FOI  EXCLUÍDO")))
+        << ditas.join(u'\n').toStdString();
+    EXPECT_EQ(nomesNAgrade(g), QStringList{});
+    EXPECT_EQ(razoes(), QStringList{});
+  }
+}
+
+// A save whose connection goes between its look-ups and its writes (the server dies
+// there) shows the outage once, and nothing more.
+TEST_F(ServidorTest, ASaveWhoseServerDiesBeforeItsWritesShowsTheOutageOnly) {
+  FormCLIENTE f;
+  clienteCARREGADO(f);
+  if (HasFatalFailure()) return;
+  ServidorFIREBIRD& servidor = rServidorDEteste();
+  f.Barra->EnterSAVEmjaOK = TIPOprocedureMETHOD(f.Barra, [&servidor] { servidor.Matar(); });
+  f.Razao->ME->rSet(QStringLiteral("ANA MARIA"));
+  EXPECT_FALSE(f.Barra->rSalvar());
+  f.Barra->EnterSAVEmjaOK = {};
+  QCoreApplication::processEvents();
+  const QStringList ditas = mensagens();
+  QString erro;
+  ASSERT_TRUE(servidor.Reiniciar(&erro)) << erro.toStdString();
+  ASSERT_EQ(ditas.size(), 1) << ditas.join(u'\n').toStdString();
+  EXPECT_TRUE(ditas[0].startsWith(QStringLiteral("O  BANCO  DE  DADOS  NÃO  RESPONDEU ..  SERVIDOR1")))
+      << ditas[0].toStdString();
+  EXPECT_EQ(linhasAPARTE(QStringLiteral("SELECT RAZ_SOCIAL FROM FCLIENTE")), QStringList{"ANA"});
+  EXPECT_EQ(f.Razao->ME->rTexto().trimmed(), QStringLiteral("ANA MARIA"));
 }

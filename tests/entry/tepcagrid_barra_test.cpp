@@ -84,3 +84,59 @@ TEST_F(GradeBARRA, ADeleteTakesTheItemRowsInOneGo) {
   EXPECT_EQ(linhas("SELECT NUM_CLIENTE FROM FENDFISC"), QStringList{"8"});
   EXPECT_EQ(mensagens().last(), QStringLiteral("Confirma  a  EXCLUSÃO  DO  REGISTRO ??"));
 }
+
+// A row deleted from the list of a form with an edit bar goes as the bar's delete takes
+// it: the client and his address rows in one action, the other client untouched; the
+// list is read again, and the form that showed the client is cleared.
+TEST_F(GradeBARRA, AListDeleteTakesWhatTheBarsDeleteTakes) {
+  cliente(7, "ANA", "U7", 2);
+  cliente(8, "BETO", "U8", 1);
+  montarFORMULARIO();
+  TEpcaGRID* g = grade(8079 | rBitBOTAO(verExcluir));
+  g->setEpcaBARRA(barra);
+  g->rInicializacao();
+  naLINHA(g, 0);
+  g->sbSelectClick();
+  ASSERT_EQ(razao->ME->text(), "ANA");
+  sim();
+  g->sbExcluir->click();
+  EXPECT_EQ(linhas("SELECT NUM_CLIENTE FROM FCLIENTE"), QStringList{"8"});
+  EXPECT_EQ(linhas("SELECT NUM_CLIENTE, ITEM FROM FENDFISC"), QStringList{"8|1"});
+  EXPECT_EQ(g->DBG->model()->rowCount(), 1);
+  EXPECT_EQ(razao->ME->text(), "");
+  EXPECT_EQ(slotBARRA().IdentificadorUNIVERSAL, "");
+  EXPECT_EQ(mensagens(), QStringList{"Confirma  a  EXCLUSÃO  DO  REGISTRO ??"});
+}
+
+// The list's delete asks for the bar's delete right: a logged user without it, or whose
+// rights of the form's menu option are not known, is refused in the bar's words and
+// nothing goes; with it the client goes.
+TEST_F(GradeBARRA, AListDeleteNeedsTheBarsDeleteRight) {
+  cliente(7, "ANA", "U7", 1);
+  montarFORMULARIO();
+  TEpcaGRID* g = grade(8079 | rBitBOTAO(verExcluir));
+  g->setEpcaBARRA(barra);
+  g->rInicializacao();
+  ComSENHAsys = true;
+  MenuDIREITOs = {MENU_UTIL{0, false, true, true, true}};
+  const QString recusa = "O  SEU  USUÁRIO  NÃO  TEM  PERMISSÃO  PARA  EXCLUIR / APAGAR  ESSE  CADASTRO";
+  for (const qint32 menu : {0, 3}) {
+    SCOPED_TRACE(menu);
+    barra->NUM_MENU = menu;
+    g->NUM_MENU = menu;
+    boxes.clear();
+    sim();
+    g->sbExcluir->click();
+    EXPECT_EQ(mensagens(), QStringList{recusa});
+    EXPECT_EQ(linhas("SELECT COUNT(*) FROM FCLIENTE"), QStringList{"1"});
+    EXPECT_EQ(linhas("SELECT COUNT(*) FROM FENDFISC"), QStringList{"1"});
+  }
+  MenuDIREITOs[0].EXCLUSAO = true;
+  barra->NUM_MENU = 0;
+  g->NUM_MENU = 0;
+  boxes.clear();
+  sim();
+  g->sbExcluir->click();
+  EXPECT_EQ(linhas("SELECT COUNT(*) FROM FCLIENTE"), QStringList{"0"});
+  EXPECT_EQ(linhas("SELECT COUNT(*) FROM FENDFISC"), QStringList{"0"});
+}

@@ -6,6 +6,17 @@
 // is done there, and the program hears only that the connection went. Asked to, it then
 // turns every new connection away (a server that stays away) until it is told to let
 // them through again.
+//
+// It can also lose the answer of the next commit (once a request naming a statement
+// has passed), pass the next answer on and end the connection at the program's next
+// request (the commit answered, the connection gone before whatever follows it), and
+// hold a commit back: the program's connection ends as it sends the commit, while the
+// server's end stays open with the transaction; the commit reaches the server later,
+// once a given request of the program has been answered or when the test says (a
+// commit that arrives a moment after the program saw the connection go). A commit is
+// told from other requests by the server's wire protocol, which the test server sends
+// unencrypted.
+#include <QByteArray>
 #include <QString>
 
 #include <arpa/inet.h>
@@ -42,6 +53,8 @@ public:
     if (linha_.joinable()) linha_.join();
     for (const Par& p : pares_) fechar(p);
     pares_.clear();
+    for (const Retido& r : retidos_) fecharFD(r.Servidor);
+    retidos_.clear();
     if (escuta_ >= 0) ::close(escuta_);
     escuta_ = -1;
   }
@@ -53,21 +66,107 @@ public:
   // stays away until Voltar.
   void PerderRESPOSTA(bool Fora) {
     foraDEPOIS_ = Fora;
+    soCOMMIT_ = false;
+    modo_ = Modo::Perder;
     armado_ = true;
   }
+  // The same with the answer of the next commit the program sends (once a request
+  // holding Depois has passed, when given; compared without regard to case).
+  void PerderRESPOSTAdoCOMMIT(bool Fora, const QByteArray& Depois = QByteArray()) {
+    {
+      std::lock_guard<std::mutex> l(mutex_);
+      gatilho_ = Depois.toUpper();
+      commitDE_ = -1;
+    }
+    foraDEPOIS_ = Fora;
+    soCOMMIT_ = true;
+    modo_ = Modo::Perder;
+    armado_ = true;
+  }
+  // The next answer of the server reaches the program; the program's next request on
+  // that connection ends it (the request never reaches the server). Fora: the server
+  // then stays away until Voltar.
+  void CortarDEPOISdaRESPOSTA(bool Fora) {
+    foraDEPOIS_ = Fora;
+    modo_ = Modo::Cortar;
+    armado_ = true;
+  }
+  // The next commit the program sends (once a request holding Depois has passed, when
+  // given) is held: the program's connection ends there, and the commit reaches the
+  // server once the server has answered a later request of the program that holds
+  // EntregarAO (the program looking for it on a new connection, say), or at Entregar
+  // when EntregarAO is empty.
+  // Both compared without regard to case.
+  void AtrasarCOMMIT(const QByteArray& EntregarAO = QByteArray(), const QByteArray& Depois = QByteArray()) {
+    {
+      std::lock_guard<std::mutex> l(mutex_);
+      gatilho_ = Depois.toUpper();
+      entregarAO_ = EntregarAO.toUpper();
+    }
+    modo_ = Modo::Atrasar;
+    armado_ = true;
+  }
+  // The commit held reaches the server now.
+  void Entregar() { entregarJA_ = true; }
   // Back once it listens again.
   void Voltar() {
     fora_ = false;
     for (int i = 0; i < 400 && escuta_ < 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
-  // How many answers were lost so far.
+  // How many answers were lost so far; connections ended after an answer; commits held;
+  // commits that reached the server late (written to a connection the server still had
+  // open).
   int Perdidas() const { return perdidas_; }
+  int Cortadas() const { return cortadas_; }
+  int Retidos() const { return retidosTOTAL_; }
+  int Entregues() const { return entregues_; }
+  // Waits until a commit held has been handed on and answered by the server, or given up
+  // (its server end closed); false when it has not after the wait.
+  bool EsperarENTREGA(int Ms = 10000) {
+    for (int i = 0; i < Ms / 5; ++i) {
+      if (retidosABERTOS_ == 0) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return retidosABERTOS_ == 0;
+  }
 
 private:
+  enum class Modo { Perder, Cortar, Atrasar };
   struct Par {
     int Cliente = -1;
     int Servidor = -1;
   };
+  // A commit held, with the server's end of its connection.
+  struct Retido {
+    int Servidor = -1;
+    QByteArray Dados;
+    bool Entregue = false;
+    bool Respondido = false;
+  };
+
+  // Whether a request of the program is a commit: the requests the client sends
+  // deferred (statements freed or allocated) followed by op_commit, on the wire as
+  // big-endian 32-bit words.
+  static bool commit(const char* Dados, ssize_t N) {
+    const auto palavra = [Dados](ssize_t i) {
+      const auto* b = reinterpret_cast<const unsigned char*>(Dados + i);
+      return quint32(b[0]) << 24 | quint32(b[1]) << 16 | quint32(b[2]) << 8 | quint32(b[3]);
+    };
+    constexpr quint32 opCOMMIT = 30, opALLOCATE = 62, opFREE = 67;
+    ssize_t i = 0;
+    while (i + 8 <= N) {
+      const quint32 op = palavra(i);
+      if (op == opCOMMIT) return i + 8 == N;
+      if (op == opFREE)
+        i += 12;
+      else if (op == opALLOCATE)
+        i += 8;
+      else
+        return false;
+    }
+    return false;
+  }
+
   // Listens on porta_ (a free one while it is 0); away, nobody listens there, and a
   // connection is refused as by a machine whose server is not running.
   bool escutar() {
@@ -89,11 +188,20 @@ private:
     escuta_ = fd;
     return true;
   }
+  // Away from now on: nobody listens any more, before the program can try again.
+  void irEMBORA() {
+    fora_ = true;
+    if (escuta_ >= 0) ::close(escuta_);
+    escuta_ = -1;
+  }
+  static void fecharFD(int fd) {
+    if (fd < 0) return;
+    ::shutdown(fd, SHUT_RDWR);
+    ::close(fd);
+  }
   static void fechar(const Par& p) {
-    ::shutdown(p.Cliente, SHUT_RDWR);
-    ::close(p.Cliente);
-    ::shutdown(p.Servidor, SHUT_RDWR);
-    ::close(p.Servidor);
+    fecharFD(p.Cliente);
+    fecharFD(p.Servidor);
   }
   static bool escrever(int fd, const char* dados, ssize_t n) {
     while (n > 0) {
@@ -119,9 +227,41 @@ private:
     return fd;
   }
 
+  // The commits held: handed on when due; the server's answers are dropped (a commit
+  // handed on counts as done once the server has answered it); a server end the server
+  // closed is let go.
+  void cuidarRETIDOS(const std::vector<pollfd>& fds, size_t inicio, char* buffer, size_t tamanho) {
+    for (size_t k = 0; k < retidos_.size(); ++k) {
+      Retido& r = retidos_[k];
+      bool fim = false;
+      if (inicio + k < fds.size() && (fds[inicio + k].revents & (POLLIN | POLLHUP | POLLERR))) {
+        fim = ::recv(r.Servidor, buffer, tamanho, 0) <= 0;
+        if (!fim && r.Entregue && !r.Respondido) {
+          r.Respondido = true;
+          --retidosABERTOS_;
+        }
+      }
+      if (!fim && !r.Entregue && entregarJA_) {
+        r.Entregue = true;
+        if (escrever(r.Servidor, r.Dados.constData(), r.Dados.size())) ++entregues_;
+      }
+      if (fim) {
+        if (!r.Respondido) --retidosABERTOS_;
+        r.Entregue = r.Respondido = true;
+        fecharFD(r.Servidor);
+        r.Servidor = -1;
+      }
+    }
+    retidos_.erase(std::remove_if(retidos_.begin(), retidos_.end(), [](const Retido& r) { return r.Servidor < 0; }),
+                   retidos_.end());
+    entregarJA_ = false;
+  }
+
   void rodar() {
     using Relogio = std::chrono::steady_clock;
-    int segurando = -1;  // the program's end of the connection whose answer is held
+    int segurando = -1;     // the program's end of the connection whose answer is held
+    int cortar = -1;        // the program's end of the connection to end at its next request
+    int entregarAPOS = -1;  // the program's end of the connection whose answer lets the commit held go on
     Relogio::time_point ultima{};
     char buffer[65536];
     while (rodando_) {
@@ -136,6 +276,8 @@ private:
         fds.push_back({p.Cliente, POLLIN, 0});
         fds.push_back({p.Servidor, POLLIN, 0});
       }
+      const size_t inicioRETIDOS = fds.size();
+      for (const Retido& r : retidos_) fds.push_back({r.Servidor, POLLIN, 0});
       ::poll(fds.data(), nfds_t(fds.size()), 20);
       if (fds[0].revents & POLLIN) {
         const int c = ::accept(escuta_, nullptr, nullptr);
@@ -151,56 +293,121 @@ private:
         }
       }
       std::vector<size_t> fim;
-      for (size_t i = 0; i < pares_.size() && 1 + 2 * i + 1 < fds.size(); ++i) {
+      const size_t pares = pares_.size();
+      for (size_t i = 0; i < pares && 1 + 2 * i + 1 < inicioRETIDOS; ++i) {
         const pollfd& c = fds[1 + 2 * i];
         const pollfd& s = fds[2 + 2 * i];
         bool acabou = false;
         if (c.revents & (POLLIN | POLLHUP | POLLERR)) {
           const ssize_t n = ::recv(pares_[i].Cliente, buffer, sizeof buffer, 0);
-          acabou = n <= 0 || !escrever(pares_[i].Servidor, buffer, n);
+          if (n <= 0) {
+            acabou = true;
+          } else if (cortar == pares_[i].Cliente) {
+            // The request after the answer: the connection goes without it.
+            acabou = true;
+            cortar = -1;
+            armado_ = false;
+            if (foraDEPOIS_) irEMBORA();
+            ++cortadas_;
+          } else if (armado_ && modo_ == Modo::Perder && soCOMMIT_ && commitDE_ < 0 && reter(buffer, n)) {
+            // The commit goes on; its answer is the one kept.
+            commitDE_ = pares_[i].Cliente;
+            acabou = !escrever(pares_[i].Servidor, buffer, n);
+          } else if (armado_ && modo_ == Modo::Atrasar && reter(buffer, n)) {
+            // The commit is kept from the server for now; the program's end goes at once.
+            retidos_.push_back({pares_[i].Servidor, QByteArray(buffer, int(n))});
+            ++retidosABERTOS_;
+            ++retidosTOTAL_;
+            armado_ = false;
+            fecharFD(pares_[i].Cliente);
+            pares_[i].Cliente = -1;
+            pares_[i].Servidor = -1;
+            fim.push_back(i);
+            continue;
+          } else {
+            // The commit goes on once the server has answered that request.
+            if (retidosABERTOS_ > 0 && entregarEM(buffer, n)) entregarAPOS = pares_[i].Cliente;
+            acabou = !escrever(pares_[i].Servidor, buffer, n);
+          }
         }
         if (!acabou && (s.revents & (POLLIN | POLLHUP | POLLERR))) {
           const ssize_t n = ::recv(pares_[i].Servidor, buffer, sizeof buffer, 0);
           if (n <= 0) {
             acabou = true;
-          } else if (armado_ && (segurando < 0 || segurando == pares_[i].Cliente)) {
+          } else if (armado_ && modo_ == Modo::Perder && (!soCOMMIT_ || commitDE_ == pares_[i].Cliente) &&
+                     (segurando < 0 || segurando == pares_[i].Cliente)) {
             // Kept from the program.
             segurando = pares_[i].Cliente;
             ultima = Relogio::now();
           } else {
+            if (armado_ && modo_ == Modo::Cortar && cortar < 0) cortar = pares_[i].Cliente;
+            if (entregarAPOS == pares_[i].Cliente) {
+              entregarAPOS = -1;
+              entregarJA_ = true;
+            }
             acabou = !escrever(pares_[i].Cliente, buffer, n);
           }
         }
         if (acabou) fim.push_back(i);
       }
+      cuidarRETIDOS(fds, inicioRETIDOS, buffer, sizeof buffer);
       // The server answered and said nothing more for a while: the connection goes
       // without the answer.
       if (segurando >= 0 && Relogio::now() - ultima > std::chrono::milliseconds(150)) {
         for (size_t i = 0; i < pares_.size(); ++i)
           if (pares_[i].Cliente == segurando) fim.push_back(i);
         segurando = -1;
+        commitDE_ = -1;
         armado_ = false;
-        if (foraDEPOIS_) fora_ = true;
+        if (foraDEPOIS_) irEMBORA();
         ++perdidas_;
       }
       std::sort(fim.begin(), fim.end());
       fim.erase(std::unique(fim.begin(), fim.end()), fim.end());
       for (auto i = fim.rbegin(); i != fim.rend(); ++i) {
         if (segurando == pares_[*i].Cliente) segurando = -1;
+        if (cortar == pares_[*i].Cliente) cortar = -1;
+        if (entregarAPOS == pares_[*i].Cliente) entregarAPOS = -1;
         fechar(pares_[*i]);
         pares_.erase(pares_.begin() + std::ptrdiff_t(*i));
       }
     }
   }
 
+  // Whether the request is the one at which the commit held goes on.
+  bool entregarEM(const char* Dados, ssize_t N) {
+    std::lock_guard<std::mutex> l(mutex_);
+    return !entregarAO_.isEmpty() && QByteArray(Dados, int(N)).toUpper().contains(entregarAO_);
+  }
+  // Whether the request is the commit to hold: past the trigger, when one was given.
+  bool reter(const char* Dados, ssize_t N) {
+    std::lock_guard<std::mutex> l(mutex_);
+    if (!gatilho_.isEmpty()) {
+      if (QByteArray(Dados, int(N)).toUpper().contains(gatilho_)) gatilho_.clear();
+      return false;
+    }
+    return commit(Dados, N);
+  }
+
   quint16 destino_ = 0;
   quint16 porta_ = 0;
   std::atomic<int> escuta_{-1};
   std::vector<Par> pares_;
+  std::vector<Retido> retidos_;
   std::thread linha_;
+  std::mutex mutex_;
+  QByteArray gatilho_, entregarAO_;
   std::atomic<bool> rodando_{false};
   std::atomic<bool> armado_{false};
+  std::atomic<Modo> modo_{Modo::Perder};
   std::atomic<bool> foraDEPOIS_{false};
+  std::atomic<bool> soCOMMIT_{false};
+  std::atomic<int> commitDE_{-1};  // the program's end of the connection that sent the commit
   std::atomic<bool> fora_{false};
+  std::atomic<bool> entregarJA_{false};
   std::atomic<int> perdidas_{0};
+  std::atomic<int> cortadas_{0};
+  std::atomic<int> retidosTOTAL_{0};
+  std::atomic<int> retidosABERTOS_{0};
+  std::atomic<int> entregues_{0};
 };

@@ -87,13 +87,14 @@ bool ServidorFIREBIRD::Iniciar(QString* Erro) {
   }
 
   // A port nobody holds; taken by another program between the look and the start, the
-  // server ends at once and another port is tried.
+  // server ends at once and another port is tried. The connections go unencrypted, so
+  // that a relay of the tests can tell a commit from the other requests.
   for (int tentativa = 0; tentativa < 5; ++tentativa) {
     porta_ = portaLIVRE();
     if (porta_ == 0) continue;
     const QByteArray conf = "ServerMode = Super\nRemoteServicePort = " + QByteArray::number(porta_) +
                             "\nRemoteBindAddress = 127.0.0.1\nSecurityDatabase = " + QFile::encodeName(seguranca) +
-                            "\nGuardianOption = 0\n";
+                            "\nGuardianOption = 0\nWireCrypt = Disabled\n";
     if (!gravar(raiz + QStringLiteral("/firebird.conf"), conf)) return falhar(Erro, QStringLiteral("firebird.conf"));
     processo_.setProcessEnvironment(ambiente);
     processo_.setProcessChannelMode(QProcess::MergedChannels);
