@@ -34,6 +34,11 @@ TabelaBANCO rLerTABELAbanco(qint32 NUMdoSERVIDOR, const QString& NOMEdaTABELA);
 // Whether the table exists on server n, by the database's own catalogue. A Paradox
 // server's tables live in its store (TabelasPARADOX.db3 of its data folder), so the table
 // "file" counts as there when the store holds the table.
+// Whether the select on the table that failed since Marca failed because the table is
+// not there: the server is connected and its catalogue, read without a failure, lacks
+// it. Then the failure was the answer, not a failure: the count of failures goes back to
+// Marca.
+bool rFalhaERAtabelaAUSENTE(qint32 NUMdoSERVIDOR, const QString& NOMEdaTABELA, quint64 Marca);
 bool rTabelaEXISTEbanco(qint32 NUMdoSERVIDOR, const QString& NOMEdaTABELA);
 
 // ---------------------------------------------------------------------------

@@ -167,8 +167,11 @@ void blocoB(QString& Aviso) {
 
   // A login is due when the first company names a master user and password, when the
   // data module could not be made, or when the company could not be read: a read that
-  // failed is no company without a master user.
-  if (g.ModuloDADOSexiste && g.ModuloDADOSexiste()) {
+  // failed is no company without a master user. A copy that is ending (a restart) reads
+  // nothing more and grants nothing: the log-in stays due, and is not shown.
+  if (FechandoSYS) {
+    ComSENHAsys = true;
+  } else if (g.ModuloDADOSexiste && g.ModuloDADOSexiste()) {
     ComSENHAsys = false;
     if (g.EmpresaPEDEsenha) {
       const std::optional<bool> pede = g.EmpresaPEDEsenha();
@@ -186,7 +189,7 @@ void blocoB(QString& Aviso) {
     ComSENHAsys = true;
   }
 
-  if (ComSENHAsys) {
+  if (ComSENHAsys && !FechandoSYS) {
     // The built-in user is a setting: no user while its name or password is unset.
     const QString usuario = rUTILvalorINTERNO(ValorUSUARIOinterno);
     const QString senha = rUTILvalorINTERNO(ValorSENHAinterna);
@@ -371,6 +374,7 @@ void rIniciarSISTEMA(bool ComSPLASH) {
   }
 
   if (ComSPLASH) rRodarGANCHO(g.FecharSPLASH, QStringLiteral("fechar o splash"));
+  if (FechandoSYS) return;
   if (!aviso.isEmpty()) rMenBIGaviso(aviso);
   if (ComSENHAsys) rRodarGANCHO(g.ExibirLOGIN, QStringLiteral("login"));
 }

@@ -116,12 +116,8 @@ bool valorGENERATOR(const QString& Tabela, qint64& Valor, bool& Existe) {
     const qint32 Servidor = q.NUMEROdoSERVIDOR;
     const QString Fisica = q.NOMEdaTABELA;
     q.rClose();
-    const quint64 antes = rMarcaFALHAS();
-    const bool conectado = rServidorCONECTADO(Servidor);
-    const TabelaBANCO t = rLerTABELAbanco(Servidor, Fisica);
-    if (!conectado || rFalhouDESDE(antes) || t.Existe) return false;
     // Missing, as the catalogue says: the failed select was the answer, not a failure.
-    rFalhaSUPERADA(marca);
+    if (!rFalhaERAtabelaAUSENTE(Servidor, Fisica, marca)) return false;
     Existe = false;
     return true;
   }

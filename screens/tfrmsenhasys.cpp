@@ -168,12 +168,7 @@ bool rEmpresaPEDEsenha(bool* Lida) {
     const qint32 Servidor = q.NUMEROdoSERVIDOR;
     const QString Fisica = q.NOMEdaTABELA;
     q.rClose();
-    const quint64 antes = rMarcaFALHAS();
-    const bool conectado = rServidorCONECTADO(Servidor);
-    const TabelaBANCO t = rLerTABELAbanco(Servidor, Fisica);
-    if (!conectado || rFalhouDESDE(antes) || t.Existe) return false;
-    rFalhaSUPERADA(marca);
-    if (Lida) *Lida = true;
+    if (Lida) *Lida = rFalhaERAtabelaAUSENTE(Servidor, Fisica, marca);
     return false;
   }
   if (q.rTableEMPTY()) {

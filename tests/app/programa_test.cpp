@@ -37,8 +37,7 @@ public:
     platform::pumpUntil(
         [&] {
           return process.state() == QProcess::NotRunning ||
-                 platform::sendCommand(TituloMAINsys, QStringLiteral("CLOSE"), home_) ==
-                     platform::Delivery::Delivered;
+                 platform::sendCommand(TituloMAINsys, QStringLiteral("CLOSE"), home_) == platform::Delivery::Delivered;
         },
         LimiteESPERA);
     return waitForEnd(LimiteESPERA) == 0;

@@ -15,11 +15,11 @@
 #include "entry/grade/tsg.h"
 #include "entry/tdigite.h"
 #include "entry/tme.h"
-#include "screens/estado.h"
 #include "screens/tfrmsenhasys.h"
 #include "tests/support/caixas.h"
 #include "tests/support/documentos.h"
 #include "tests/support/itemmenu.h"
+#include "tests/support/login.h"
 #include "tests/support/tabelaspedidos.h"
 
 #include <QApplication>
@@ -65,8 +65,9 @@ protected:
         "'C1', 'CAIXA', 9, 'N')");
     sql("INSERT INTO FPAGAR (IDENTIFICADORUNIVERSAL, PEDIDO, RAZ_SOCIAL, VALOR, VENCIMENTO) VALUES ('P1', 57, "
         "'FORNECEDOR', 150, '2018-03-10')");
-    MenusHABILITADOsSYS = "CadastrosOrçamentos\\==\\CadastrosCLIENTES\\==\\CadastrosFornecedores\\==\\"
-                          "CadastrosContas a PAGARMarcar PAGAMENTOS\\==\\";
+    MenusHABILITADOsSYS =
+        "CadastrosOrçamentos\\==\\CadastrosCLIENTES\\==\\CadastrosFornecedores\\==\\"
+        "CadastrosContas a PAGARMarcar PAGAMENTOS\\==\\";
   }
   void TearDown() override {
     delete frmSenhaSYS.data();
@@ -79,21 +80,7 @@ protected:
 
   // Logs in through the login box, then builds the main menu as the start-up does.
   void entrar(const QString& Usuario) {
-    UsuarioSYS = SemUSUARIOsys;
-    ComSENHAsys = true;
-    TelasESTADO.FalhasLOGIN = 0;
-    rCriarSenhaSYS();
-    TfrmSenhaSYS* l = frmSenhaSYS;
-    l->rPreparar();
-    l->show();
-    for (auto [d, t] : {std::pair{l->dUSUARIO, Usuario}, std::pair{l->dSENHA, QStringLiteral("Abc1")}}) {
-      d->ME->setFocus();
-      d->ME->clear();
-      QTest::keyClicks(d->ME, t);
-    }
-    QTest::mouseClick(l->sbOK, Qt::LeftButton);
-    ASSERT_FALSE(l->isVisible()) << todas().toStdString();
-    ASSERT_TRUE(rUTILigual(UsuarioSYS, Usuario));
+    ASSERT_TRUE(rEntrarPELOlogin(Usuario, QStringLiteral("Abc1"))) << todas().toStdString();
     ASSERT_TRUE(ComSENHAsys);
     rCriarMainMENU(&barra, false, true, rMainMenuClick);
   }
@@ -123,8 +110,8 @@ protected:
     f->ddhENTREGA->meDATA->rSet("10/03/18");
     f->ddhRETORNO->meDATA->rSet("12/03/18");
     TSG* sg = f->difPRODUTOs->SG;
-    for (auto [c, v] : {std::pair{"GRUPO", "G1"}, {"CODIGO", "C1"}, {"QUANTIDADE", "2"}, {"DIARIAs", "1"},
-                        {"PRECO", "10,00"}})
+    for (auto [c, v] :
+         {std::pair{"GRUPO", "G1"}, {"CODIGO", "C1"}, {"QUANTIDADE", "2"}, {"DIARIAs", "1"}, {"PRECO", "10,00"}})
       sg->rSetCELL(sg->RowINI, c, v);
     sg->rExit();
     ASSERT_TRUE(f->EpcaBARRA1->rSalvar(false, false, false)) << todas().toStdString();

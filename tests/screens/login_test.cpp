@@ -399,7 +399,8 @@ TEST_F(LoginTest, AStartThatCannotReadTheCompanyAsksForTheLogIn) {
   const struct {
     const char* nome;
     Falha falha;
-  } casos[] = {{"legível", Falha::Nenhuma}, {"linha ilegível", Falha::LinhaILEGIVEL}, {"desligado", Falha::ArquivoDESLIGADO}};
+  } casos[] = {
+      {"legível", Falha::Nenhuma}, {"linha ilegível", Falha::LinhaILEGIVEL}, {"desligado", Falha::ArquivoDESLIGADO}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
     GanchosSISTEMA& g = rGanchosSISTEMA();

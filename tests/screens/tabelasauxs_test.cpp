@@ -157,7 +157,8 @@ TEST_F(TabelasAUXsTest, EstoqueSemNotaOuCanceladoNaoRodaNada) {
 // edit bar does, whether typed over the cell or in the grid's own editor; refused,
 // nothing is stored and the user is told.
 TEST_F(TabelasAUXsTest, UmaCelulaPedeODireitoDeAlterarComoABarra) {
-  sql(QStringLiteral("INSERT INTO FPRODUTO (IDENTIFICADORUNIVERSAL, NUMREGISTRO, GRUPO, CODIGO, DESCRICAO) VALUES "
+  sql(
+      QStringLiteral("INSERT INTO FPRODUTO (IDENTIFICADORUNIVERSAL, NUMREGISTRO, GRUPO, CODIGO, DESCRICAO) VALUES "
                      "('P1', 1, 'G', 'A', 'CAIXA')"));
   TEpcaGRID* g = mostrar("egPRODUTOs");
   ASSERT_NE(g, nullptr);

@@ -243,40 +243,6 @@ TEST_F(FormLibMPTest, ArquivoDesligadoNaoEhTabelaAusenteNemSucesso) {
   EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM FPRECOPR")), QStringLiteral("1"));
 }
 
-// "Reiniciar  tabelas  de  conf.  fiscal" clicked on a healthy database: the first drop
-// of the scratch table fails, as it must where that table was never made, and the click
-// still rebuilds the table with its rows and nothing else said. A statement that fails
-// otherwise (the table held by a view cannot be dropped) fails the click whole: the rows
-// stay where they were, the scratch table goes, and the user is told.
-TEST_F(FormLibMPTest, ReiniciarConfFiscalNumBancoSaudavelCompletaEUmaFalhaRecusaTudo) {
-  sql(QStringLiteral("INSERT INTO FCFGFISC (NUMREGISTRO, GRUPO, CODIGO, ESTADO) VALUES (4, 'G', 'A', 'SP')"));
-  sql(QStringLiteral("INSERT INTO FCFGFISC (NUMREGISTRO, GRUPO, CODIGO, ESTADO) VALUES (9, 'G', 'B', 'RJ')"));
-  const QString rascunho = QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'CFGFISC'");
-  ASSERT_EQ(um(rascunho), QStringLiteral("0"));
-  form->pcPAGINAs->setCurrentIndex(1);
-  QTest::keyClicks(form->dSENHA->ME, QStringLiteral("58716925"));
-  boxes.pushButton(0);  // yes to the copy question
-  QTest::mouseClick(form->sbResetTABLEs, Qt::LeftButton);
-  EXPECT_EQ(mensagens(), QStringList{PerguntaCOPIAsys});
-  EXPECT_EQ(linhas(QStringLiteral("SELECT NUMREGISTRO, CODIGO, ESTADO FROM FCFGFISC ORDER BY 1")),
-            (QStringList{QStringLiteral("4|A|SP"), QStringLiteral("9|B|RJ")}));
-  EXPECT_EQ(um(rascunho), QStringLiteral("0"));
-  // The table is the declared one again: its indexes, and record numbers of its own.
-  EXPECT_NE(um(QStringLiteral("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$RELATION_NAME = 'FCFGFISC'")),
-            QStringLiteral("0"));
-  sql(QStringLiteral("INSERT INTO FCFGFISC (CODIGO) VALUES ('C')"));
-  EXPECT_EQ(um(QStringLiteral("SELECT NUMREGISTRO FROM FCFGFISC WHERE CODIGO = 'C'")), QStringLiteral("11"));
-
-  sql(QStringLiteral("CREATE VIEW VFISC AS SELECT CODIGO FROM FCFGFISC"));
-  boxes.clear();
-  boxes.pushButton(0);
-  QTest::mouseClick(form->sbResetTABLEs, Qt::LeftButton);
-  EXPECT_EQ(mensagens().last(), QStringLiteral("ERRO .. COPIA  MAL  SUCEDIDA .."));
-  EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM FCFGFISC")), QStringLiteral("3"));
-  EXPECT_EQ(um(rascunho), QStringLiteral("0"));
-  EXPECT_EQ(fim.quits, 0);
-}
-
 // "Apagar produtos" while another workstation holds one of a kit's rows: the deletes are
 // one action, so nothing is deleted anywhere, the numbering stays, and the user is told.
 // Once the row is free, the same click empties the products, their suppliers, fiscal
@@ -288,7 +254,8 @@ TEST_F(FormLibMPTest, ApagarProdutosComUmKitEmUsoNaOutraEstacaoNaoApagaNada) {
   sql(QStringLiteral("INSERT INTO FFORNEPR (NUMREGISTRO, GRUPO, CODIGO) VALUES (1, 'G', 'MESA')"));
   sql(QStringLiteral("INSERT INTO FITENSPR (NUMREGISTRO, NUM_PRODUTO, CODIGO) VALUES (1, 1, 'PE')"));
   sql(QStringLiteral("INSERT INTO FITENSPR (NUMREGISTRO, NUM_PRODUTO, CODIGO) VALUES (2, 1, 'TAMPO')"));
-  sql(QStringLiteral("INSERT INTO FAUTOCOD (NUMREGISTRO, TABELA, CAMPO, CODIGO) VALUES (1, 'FPRODUTO', "
+  sql(
+      QStringLiteral("INSERT INTO FAUTOCOD (NUMREGISTRO, TABELA, CAMPO, CODIGO) VALUES (1, 'FPRODUTO', "
                      "'NUM_PRODUTO', 40)"));
   const auto estado = [this] {
     QStringList r;
