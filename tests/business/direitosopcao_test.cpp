@@ -57,9 +57,10 @@ protected:
       direito("JOAO", m, "SSSS");
     }
     for (int n = 1; n <= 5; ++n)
-      sql("INSERT INTO FCLIENTE (IDENTIFICADORUNIVERSAL, NUM_CLIENTE, RAZ_SOCIAL, RESTRICAO, NUM_TABELA) VALUES (?, ?, "
-          "?, 'N', 1)",
-          {QString("C%1").arg(n), n, QString("CLIENTE %1").arg(n)});
+      sql("INSERT INTO FCLIENTE (IDENTIFICADORUNIVERSAL, NUM_CLIENTE, RAZ_SOCIAL, RESTRICAO, NUM_TABELA, EMAIL) VALUES "
+          "(?, ?, ?, 'N', 1, ?)",
+          {QString("C%1").arg(n), n, QString("CLIENTE %1").arg(n),
+           QString("C%1@FESTAS.COM").arg(n) + QString(3, QChar(0xA0))});
     sql("INSERT INTO FENDFISC (NUM_CLIENTE, RUA) VALUES (4, 'RUA DO 4')");
     sql("INSERT INTO FPRODUTO (NUM_PRODUTO, GRUPO, CODIGO, DESCRICAO, QUANTIDADE, VERIFICARESTOQUE) VALUES (1, 'G1', "
         "'C1', 'CAIXA', 9, 'N')");

@@ -453,8 +453,7 @@ TEST_F(LoginTest, AStartThatCannotReadTheCompanyAsksForTheLogIn) {
     EXPECT_TRUE(loginMOSTRADO);
     EXPECT_TRUE(ComSENHAsys);
     EXPECT_EQ(UsuarioSYS, SemUSUARIOsys);
-    ASSERT_FALSE(mensagens().isEmpty());
-    EXPECT_TRUE(mensagens()[0].startsWith(EmpresaNAOlidaINICIOsys)) << mensagens().join('|').toStdString();
+    EXPECT_TRUE(mensagens().value(0).startsWith(EmpresaNAOlidaINICIOsys)) << mensagens().join('|').toStdString();
     EXPECT_TRUE(ligadas.isEmpty()) << ligadas.join('|').toStdString();
     ASSERT_TRUE(rConectarSERVIDOR(1));
   }
