@@ -2,8 +2,8 @@
 // quick search and the filter, the buttons and the navigation it lends the edit bar.
 // Handing a row to the form is in tepcagridentrega.cpp.
 #include "entry/barra/tepcagrid.h"
-#include "app/menuprincipal.h"
 
+#include "app/menuprincipal.h"
 #include "ui/caixas/boxes.h"
 #include "core/catalogo/camposdef.h"
 #include "core/catalogo/catalogo.h"
