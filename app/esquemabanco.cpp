@@ -133,6 +133,15 @@ TabelaBANCO rLerTABELAbanco(qint32 NUMdoSERVIDOR, const QString& NOMEdaTABELA) {
   return ehFIREBIRD(tipoDOservidor(NUMdoSERVIDOR)) ? lerFIREBIRD(db, nome.toUpper()) : lerDRIVER(db, nome);
 }
 
+bool rFalhaERAtabelaAUSENTE(qint32 NUMdoSERVIDOR, const QString& NOMEdaTABELA, quint64 Marca) {
+  const quint64 antes = rMarcaFALHAS();
+  const bool conectado = rServidorCONECTADO(NUMdoSERVIDOR);
+  const TabelaBANCO t = rLerTABELAbanco(NUMdoSERVIDOR, NOMEdaTABELA);
+  if (!conectado || rFalhouDESDE(antes) || t.Existe) return false;
+  rFalhaSUPERADA(Marca);
+  return true;
+}
+
 bool rTabelaEXISTEbanco(qint32 NUMdoSERVIDOR, const QString& NOMEdaTABELA) {
   return rLerTABELAbanco(NUMdoSERVIDOR, NOMEdaTABELA).Existe;
 }

@@ -31,6 +31,11 @@ struct TabelaBANCO {
 // Reads the table (its physical name) on server n. Existe is false when the table is
 // missing or the server cannot be read.
 TabelaBANCO rLerTABELAbanco(qint32 NUMdoSERVIDOR, const QString& NOMEdaTABELA);
+// Whether the select on the table that failed since Marca failed because the table is
+// not there: the server is connected and its catalogue, read without a failure, lacks
+// it. Then the failure was the answer, not a failure: the count of failures goes back to
+// Marca.
+bool rFalhaERAtabelaAUSENTE(qint32 NUMdoSERVIDOR, const QString& NOMEdaTABELA, quint64 Marca);
 // Whether the table exists on server n, by the database's own catalogue. A Paradox
 // server's tables live in its store (TabelasPARADOX.db3 of its data folder), so the table
 // "file" counts as there when the store holds the table.

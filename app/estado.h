@@ -28,5 +28,6 @@ struct EstadoAPP {
   GanchosEMPRESA GanchosEMPRESAsys;                   // the menu's hooks into the company selection
   TConectar Conectar;                                 // the connection component of the run
   QHash<QString, std::function<void()>> RotinasMENU;  // the menu routines by name; empty: only the own ones
+  qint32 OpcaoEMcurso = -1;                           // the option whose click is running; -1: none
 };
 extern EstadoAPP AppESTADO;

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -50,8 +51,9 @@ struct GanchosSISTEMA {
   std::function<void(const QString& Tabela, qint64 Lidas, qint64 Total)> ProgressoLEITURA;
   // "Create ROLE SYSDBA" through the data module; true when it ran.
   std::function<bool()> CriarROLE;
-  // Whether the first company names a master user and password (a login is due).
-  std::function<bool()> EmpresaPEDEsenha;
+  // Whether the first company names a master user and password (a login is due); no
+  // answer when the companies could not be read.
+  std::function<std::optional<bool>()> EmpresaPEDEsenha;
   // The login form: created, then shown modally.
   std::function<void()> CriarLOGIN;
   std::function<void()> ExibirLOGIN;

@@ -143,9 +143,11 @@ void blocoA(bool ComSPLASH) {
   if (ReiniciarSYS) rUTILreiniciarSISTEMA();
 }
 
-// Steps 25 to 31.
-void blocoB() {
+// Steps 25 to 31. Aviso: what to tell before the log-in.
+void blocoB(QString& Aviso) {
   GanchosSISTEMA& g = rGanchosSISTEMA();
+  // Until step 27 has read otherwise, a log-in is due: a failure before it asks for one.
+  ComSENHAsys = true;
   FormatoSYS = FormatoSISTEMA{};
   rUTILformatoDATAcurta();
 
@@ -163,20 +165,31 @@ void blocoB() {
   UsuarioSYS = SemUSUARIOsys;
   SenhaSYS = SemUSUARIOsys;
 
-  // A login is due when the first company names a master user and password, or when
-  // the data module could not be made.
-  if (g.ModuloDADOSexiste && g.ModuloDADOSexiste()) {
+  // A login is due when the first company names a master user and password, when the
+  // data module could not be made, or when the company could not be read: a read that
+  // failed is no company without a master user. A copy that is ending (a restart) reads
+  // nothing more and grants nothing: the log-in stays due, and is not shown.
+  if (FechandoSYS) {
+    ComSENHAsys = true;
+  } else if (g.ModuloDADOSexiste && g.ModuloDADOSexiste()) {
     ComSENHAsys = false;
-    if (g.EmpresaPEDEsenha)
-      ComSENHAsys = g.EmpresaPEDEsenha();
-    else
+    if (g.EmpresaPEDEsenha) {
+      const std::optional<bool> pede = g.EmpresaPEDEsenha();
+      ComSENHAsys = pede.value_or(true);
+      if (!pede) {
+        const QString motivo = rMotivoDAultimaFALHA().trimmed();
+        Aviso = EmpresaNAOlidaINICIOsys + (motivo.isEmpty() ? QString() : QStringLiteral("  ..  ") + motivo.left(300));
+        qCWarning(lcInicio).noquote() << "a empresa não pôde ser lida: a entrada pede usuário e senha:" << motivo;
+      }
+    } else {
       rPassoIGNORADO(QStringLiteral("empresa exige senha"));
+    }
   } else {
     if (!g.ModuloDADOSexiste) rPassoIGNORADO(QStringLiteral("módulo de dados existe"));
     ComSENHAsys = true;
   }
 
-  if (ComSENHAsys) {
+  if (ComSENHAsys && !FechandoSYS) {
     // The built-in user is a setting: no user while its name or password is unset.
     const QString usuario = rUTILvalorINTERNO(ValorUSUARIOinterno);
     const QString senha = rUTILvalorINTERNO(ValorSENHAinterna);
@@ -351,8 +364,9 @@ void rIniciarSISTEMA(bool ComSPLASH) {
   if (!ReiniciarSYS && lerSISTEMA("TEMPOSTART") == QStringLiteral("S"))
     rUTILgravarINIsistema(SecaoSISTEMA, QStringLiteral("EMSTART"), QStringLiteral("N"));
 
+  QString aviso;
   try {
-    blocoB();
+    blocoB(aviso);
   } catch (const std::exception& e) {
     qCWarning(lcInicio).noquote() << "valores padrão interrompidos:" << e.what();
   } catch (...) {
@@ -360,6 +374,8 @@ void rIniciarSISTEMA(bool ComSPLASH) {
   }
 
   if (ComSPLASH) rRodarGANCHO(g.FecharSPLASH, QStringLiteral("fechar o splash"));
+  if (FechandoSYS) return;
+  if (!aviso.isEmpty()) rMenBIGaviso(aviso);
   if (ComSENHAsys) rRodarGANCHO(g.ExibirLOGIN, QStringLiteral("login"));
 }
 

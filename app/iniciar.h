@@ -8,6 +8,11 @@
 
 #include <QString>
 
+// Told before the log-in when the start-up could not read whether the company asks for
+// one: the log-in is asked all the same.
+inline const QString EmpresaNAOlidaINICIOsys = QStringLiteral(
+    "NÃO  FOI  POSSIVEL  LER  OS  DADOS  DA  EMPRESA ..  POR  SEGURANÇA  O  SISTEMA  PEDE  USUÁRIO  E  SENHA");
+
 // The stock procedures whose leftover script files the start-up deletes.
 extern const QStringList ProceduresESTOQUEsys;
 // The menu paths on which the built-in user gets every right.

@@ -16,6 +16,8 @@
 #include "data/tqs.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QEvent>
 #include <QHash>
 #include <QMenu>
 #include <QMenuBar>
@@ -23,6 +25,7 @@
 #include <QPointer>
 
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -440,6 +443,45 @@ void rCriarMainMENU(QWidget* Menu, bool TodosITENS, bool ComDIREITOs, const Cliq
   Construtor(Menu, TodosITENS, ComDIREITOs, OnClick).construir();
 }
 
+namespace {
+
+const char* const PropriedadeOPCAO = "kovamarOpcaoMENU";
+
+// While an option's routine runs: the option in course, and every window shown meanwhile
+// (a modal one included, before its loop starts) marked as the option's.
+class CliqueEMcurso : public QObject {
+public:
+  explicit CliqueEMcurso(qint32 Indice) : anterior_(std::exchange(AppESTADO.OpcaoEMcurso, Indice)) {
+    qApp->installEventFilter(this);
+  }
+  ~CliqueEMcurso() override { AppESTADO.OpcaoEMcurso = anterior_; }
+  CliqueEMcurso(const CliqueEMcurso&) = delete;
+  CliqueEMcurso& operator=(const CliqueEMcurso&) = delete;
+
+protected:
+  bool eventFilter(QObject* Objeto, QEvent* Evento) override {
+    if (Evento->type() == QEvent::Show && Objeto->isWidgetType() && static_cast<QWidget*>(Objeto)->isWindow())
+      rJanelaDAopcaoEMcurso(static_cast<QWidget*>(Objeto));
+    return false;
+  }
+
+private:
+  qint32 anterior_;
+};
+
+}  // namespace
+
+qint32 rOpcaoDAjanela(const QWidget* Controle, qint32 Padrao) {
+  if (!Controle) return Padrao;
+  const QVariant v = Controle->window()->property(PropriedadeOPCAO);
+  return v.isValid() ? v.toInt() : Padrao;
+}
+
+void rJanelaDAopcaoEMcurso(QWidget* Controle) {
+  if (!Controle || AppESTADO.OpcaoEMcurso < 0) return;
+  Controle->window()->setProperty(PropriedadeOPCAO, AppESTADO.OpcaoEMcurso);
+}
+
 void rMainMenuClick(QObject* Sender) {
   try {
     const auto* item = qobject_cast<const QAction*>(Sender);
@@ -449,6 +491,7 @@ void rMainMenuClick(QObject* Sender) {
     const TipoProcedure chamar = MenuOPCOEs[indice].Chamar;
     if (!chamar) return;
     MenuATUALsys = indice;
+    const CliqueEMcurso clique(indice);
     if (ComSENHAsys) {
       bool falhou = false;
       if (rAcessoUsuarioMENU(rCaminhoDIREITOmenu(item), indice, &falhou))

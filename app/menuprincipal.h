@@ -83,6 +83,17 @@ void rInstalarMENUprincipal();
 
 // ---- rights
 
+// The option a window belongs to: every window shown, or brought forward, while an
+// option's click runs is that option's window from then on, whichever form made it or
+// showed it before. A form's edit bar and search grids check the rights of the option
+// of the window they stand in now (a register docked in another form's page: that
+// form's option); a window no option has shown yet gives Padrao (the option current
+// when the control was made).
+qint32 rOpcaoDAjanela(const QWidget* Controle, qint32 Padrao);
+// Makes the window of the control the running click's option's window (nothing when no
+// click runs): for a routine that brings forward a window already on the screen.
+void rJanelaDAopcaoEMcurso(QWidget* Controle);
+
 // The rights path of an item: the captions from its top-level menu down to it,
 // concatenated, "&" removed, in capitals (accented letters raised as well).
 QString rCaminhoDIREITOmenu(const QAction* Item);

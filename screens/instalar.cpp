@@ -23,7 +23,12 @@ void rInstalarTELAS() {
   g.ProgressoLEITURA = [](const QString& Tabela, qint64 Lidas, qint64 Total) {
     rProgressoLEITURAsplash(Tabela, Lidas, Total);
   };
-  g.EmpresaPEDEsenha = [] { return rEmpresaPEDEsenha(); };
+  g.EmpresaPEDEsenha = []() -> std::optional<bool> {
+    bool lida = false;
+    const bool pede = rEmpresaPEDEsenha(&lida);
+    if (!lida) return std::nullopt;
+    return pede;
+  };
   g.CriarLOGIN = [] { rCriarSenhaSYS(); };
   g.ExibirLOGIN = [] { rExibirSenhaSYS(); };
 

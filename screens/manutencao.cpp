@@ -116,12 +116,8 @@ bool valorGENERATOR(const QString& Tabela, qint64& Valor, bool& Existe) {
     const qint32 Servidor = q.NUMEROdoSERVIDOR;
     const QString Fisica = q.NOMEdaTABELA;
     q.rClose();
-    const quint64 antes = rMarcaFALHAS();
-    const bool conectado = rServidorCONECTADO(Servidor);
-    const TabelaBANCO t = rLerTABELAbanco(Servidor, Fisica);
-    if (!conectado || rFalhouDESDE(antes) || t.Existe) return false;
     // Missing, as the catalogue says: the failed select was the answer, not a failure.
-    rFalhaSUPERADA(marca);
+    if (!rFalhaERAtabelaAUSENTE(Servidor, Fisica, marca)) return false;
     Existe = false;
     return true;
   }
@@ -195,9 +191,19 @@ void rLibMPreiniciarCfgFISC(const QString& Senha) {
   const QString Tabela = QStringLiteral("fCfgFISC");
   const QString Rascunho = QStringLiteral("CfgFISC");
   const QString Erro = QStringLiteral("ERRO .. COPIA  MAL  SUCEDIDA ..");
-  const auto soltar = [](const QString& t) {
-    executar(QStringLiteral("fCfgFisc"), QStringLiteral("DROP TABLE ") + t);
+  // A drop of what may not be there (the scratch table before its first use, a
+  // generator an older database never made) fails by design and fails nothing else; any
+  // other statement that fails still fails the click.
+  const auto soltarGENERATOR = [](const QString& t) {
+    const FalhasTOLERADAs tolerada;
     executar(QStringLiteral("fCfgFisc"), QStringLiteral("DROP GENERATOR GEN_") + t);
+  };
+  const auto soltar = [&soltarGENERATOR](const QString& t) {
+    {
+      const FalhasTOLERADAs tolerada;
+      executar(QStringLiteral("fCfgFisc"), QStringLiteral("DROP TABLE ") + t);
+    }
+    soltarGENERATOR(t);
   };
   soltar(Rascunho);
   // The live table goes only once its rows are in the scratch table, counted.
@@ -214,7 +220,7 @@ void rLibMPreiniciarCfgFISC(const QString& Senha) {
     rMenBIGaviso(Erro);
     return;
   }
-  executar(QStringLiteral("fCfgFisc"), QStringLiteral("DROP GENERATOR GEN_") + Tabela);
+  soltarGENERATOR(Tabela);
   bool Existe = false;
   // The scratch table is dropped only when its rows are back; otherwise it keeps them.
   if (!rCriarTABELAsql(1, QStringLiteral("fCfgFisc"), Tabela) ||
@@ -499,18 +505,32 @@ void rLibMPapagarPRODUTOs(const QString& Senha) {
       !rMenBIG2simNAOb(QStringLiteral("CONFIRME .. DESEJA  ZERAR .. LIMPAR .. APAGAR  O  CADASTRO  DE  PRODUTOS ?")))
     return;
   rUTILfecharTODOSdatasets();
-  bool ok = false;
+  // One action: the products with their suppliers, fiscal rows, prices and kit rows, and
+  // the product numbering started again, go together or not at all. A row another
+  // workstation holds leaves every table as it was; the click tries again, four times in
+  // all.
+  const ArrayString Tabelas{QStringLiteral("fProduto"), QStringLiteral("fFornePR"), QStringLiteral("fCfgFisc"),
+                            QStringLiteral("fPrecoPR"), QStringLiteral("fItensPR")};
+  bool ok = false, emUSO = false;
   for (int Vez = 0; Vez < 4 && !ok; ++Vez) {
-    ok = true;
-    for (const QString& t : {QStringLiteral("fProduto"), QStringLiteral("fFornePR"), QStringLiteral("fCfgFisc"),
-                             QStringLiteral("fPrecoPR"), QStringLiteral("fItensPR")})
-      ok = executar(t, QStringLiteral("Delete From ") + t) && ok;
-    ok = executar(QStringLiteral("fAutoCod"),
-                  QStringLiteral("UpDATE fAutoCod Set CODIGO =:ParamCODIGO Where UPPER(CAMPO) =:ParamCAMPO"),
-                  {QStringLiteral("1"), QStringLiteral("NUM_PRODUTO")}) &&
-         ok;
+    rLimparCONFLITO();
+    TransacaoTABELAS transacao(Tabelas + ArrayString{QStringLiteral("fAutoCod")});
+    ok = transacao.Iniciada();
+    for (const QString& t : Tabelas) ok = ok && executar(t, QStringLiteral("Delete From ") + t);
+    ok = ok && executar(QStringLiteral("fAutoCod"),
+                        QStringLiteral("UpDATE fAutoCod Set CODIGO =:ParamCODIGO Where UPPER(CAMPO) =:ParamCAMPO"),
+                        {QStringLiteral("1"), QStringLiteral("NUM_PRODUTO")});
+    emUSO = !ok && rFalhouPORconflito();
+    if (!ok) {
+      transacao.Desfazer();
+      continue;
+    }
+    ok = transacao.Confirmar();
   }
-  if (!ok) rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  APAGAR  TODOS  OS  PRODUTOS"));
+  if (ok) return;
+  const QString Falha = QStringLiteral("NÃO  FOI  POSSIVEL  APAGAR  OS  PRODUTOS ..  NADA  FOI  APAGADO");
+  rMenBIGaviso(emUSO ? Falha + QStringLiteral(" ..  UM  DOS  REGISTROS  ESTÁ  EM  USO  EM  OUTRA  ESTAÇÃO")
+                     : comMOTIVO(Falha));
 }
 
 QStringList rLibMPcodigosREPETIDOs() {

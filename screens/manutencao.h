@@ -28,7 +28,8 @@ bool rSenhaEcopiaLibMP(qint32 n, const QString& Digitada);
 void rLibMPcopiarPRECOs(const QString& Senha);
 // Rebuilds fCfgFisc from its declaration through the scratch table CfgFISC; the live
 // table is dropped only after its rows were copied and counted, and the scratch table
-// only after they came back whole.
+// only after they came back whole. The drops of what may not exist fail without failing
+// the click.
 void rLibMPreiniciarCfgFISC(const QString& Senha);
 // Writes RUA from SoRUA, NUMERO and COMPLEMENTO in the three address tables (those that
 // have the columns).
@@ -48,7 +49,8 @@ void rLibMPcompactarCLIENTE();
 void rLibMPcorrigirGENERATORs();
 // Restarts the note and the order numbers of the automatic numbering.
 void rLibMPlimparNUMEROnota(const QString& Senha);
-// Empties the product register and its tables.
+// Empties the product register and its tables and restarts the product numbering, all
+// together or nothing (the user is told).
 void rLibMPapagarPRODUTOs(const QString& Senha);
 // The product codes that repeat (case and blanks ignored), then "FIM  DA  VERIFICAÇÃO";
 // when the products could not all be read, VerificacaoNAOfeitaSYS (and why) alone, also

@@ -3,6 +3,7 @@
 #include "screens/loglogin.h"
 #include "screens/entradas.h"
 
+#include "app/esquemabanco.h"
 #include "ui/caixas/boxes.h"
 #include "core/texto/convert.h"
 #include "core/seguranca/hashsenha.h"
@@ -10,6 +11,7 @@
 #include "core/estado/suporte.h"
 #include "core/texto/textcase.h"
 #include "core/seguranca/valoresinternos.h"
+#include "data/conexoes.h"
 #include "data/tqs.h"
 #include "entry/formulario.h"
 #include "entry/datas/tdigdata.h"
@@ -153,16 +155,31 @@ bool rSenhaOK(const QString& Usuario, const QString& Senha) {
   return false;
 }
 
-bool rEmpresaPEDEsenha() {
+bool rEmpresaPEDEsenha(bool* Lida) {
+  if (Lida) *Lida = false;
+  const quint64 marca = rMarcaFALHAS();
   TQs q;
   q.rVERcreateQUERY();
   q.rInicializacao(QStringLiteral("fEmpresa"));
   if (!q.rExecSQL(QStringLiteral("Select * From fEmpresa Where NUM_EMPRESA >=1 Order BY NUM_EMPRESA"), {}, false) ||
-      q.rTableEMPTY())
+      rFalhouDESDE(marca)) {
+    // A database without the table (one whose kind the schema does not create) has no
+    // company, as the connected server's catalogue says; any other failure is no answer.
+    const qint32 Servidor = q.NUMEROdoSERVIDOR;
+    const QString Fisica = q.NOMEdaTABELA;
+    q.rClose();
+    if (Lida) *Lida = rFalhaERAtabelaAUSENTE(Servidor, Fisica, marca);
     return false;
+  }
+  if (q.rTableEMPTY()) {
+    if (Lida) *Lida = !rFalhouDESDE(marca);
+    return false;
+  }
   q.rFirst();
-  return rUTILnotEMPTY(q.rAsString(QStringLiteral("SenhaMASTER"), true)) &&
-         rUTILnotEMPTY(q.rAsString(QStringLiteral("UsuarioMASTER"), true));
+  const bool pede = rUTILnotEMPTY(q.rAsString(QStringLiteral("SenhaMASTER"), true)) &&
+                    rUTILnotEMPTY(q.rAsString(QStringLiteral("UsuarioMASTER"), true));
+  if (Lida) *Lida = !rFalhouDESDE(marca);
+  return pede;
 }
 
 // ---------------------------------------------------------------------------

@@ -77,5 +77,7 @@ bool rSenhaOK(const QString& Usuario, const QString& Senha);
 // second doubling up to 30 seconds.
 qint32 rAtrasoLOGINms(qint32 Falhas);
 // Whether the first company (by number, from 1) names both a master user and a master
-// password, which makes a login due.
-bool rEmpresaPEDEsenha();
+// password, which makes a login due. Lida (when given) tells whether the companies were
+// read: a read that failed answers false with Lida false; a table the connected
+// database does not have holds no company.
+bool rEmpresaPEDEsenha(bool* Lida = nullptr);

@@ -1,5 +1,6 @@
 #include "business/cadastros/cadastrobase.h"
 
+#include "app/menuprincipal.h"
 #include "core/estado/deferred.h"
 #include "core/estado/state.h"
 #include "core/texto/lists.h"
@@ -146,6 +147,9 @@ uint rBotoesCADASTRO(std::initializer_list<int> Mais) {
 void rMostrarCADASTRO(QWidget* Form, QWidget* Foco) {
   if (!Form) return;
   if (auto* c = qobject_cast<TCadastroBASE*>(Form)) c->rEmUSO();
+  // Brought forward by an option's click (already on the screen, say), it is that
+  // option's window.
+  rJanelaDAopcaoEMcurso(Form);
   FormATUALsys = Form;
   Form->show();
   Form->raise();

@@ -95,6 +95,9 @@ public:
   // The check of a value typed into a cell before it is written: false keeps the row as
   // it was (the check tells the user why).
   std::function<bool(const QString& Campo, const QString& Valor)> ValidarCELULA;
+  // Why the logged user may not change a row from a cell (empty: she may); set by the
+  // search grid that holds the grid. A refused cell writes nothing and is told.
+  std::function<QString()> RecusaALTERAR;
   // Number fields shown as stored, without the number mask (document numbers).
   ArrayString CamposSEMmascara;
   // Sets CamposSEMmascara and shows the rows again with it.

@@ -165,6 +165,22 @@ bool TDBGmodelo::setData(const QModelIndex& i, const QVariant& Valor, int Papel)
   // An editor closed on the text it opened with changes nothing: the stored row is not
   // written again (a double click on a row opens its cell's editor on the way).
   if (texto == data(i, Qt::EditRole).toString()) return true;
+  // A refused cell is told, and the rows read again, once the cell's editor has closed:
+  // a box shown while the view hands the editor's text over would let the editor go
+  // under it.
+  const auto recusada = [this](const QString& Aviso) {
+    QMetaObject::invokeMethod(
+        grid_,
+        [grade = QPointer<TDBG>(grid_), Aviso] {
+          if (!Aviso.isEmpty()) rMenBIGaviso(Aviso);
+          if (grade) grade->rRefresh();
+        },
+        Qt::QueuedConnection);
+    return false;
+  };
+  // A user who may not change the row is refused before anything typed is looked at.
+  if (const QString recusa = grid_->RecusaALTERAR ? grid_->RecusaALTERAR() : QString(); !recusa.isEmpty())
+    return recusada(recusa);
   // A date cell takes a date typed with or without its bars ("161226", "16/12/26"), or
   // nothing; anything else is refused with the invalid-date message and the row kept.
   if (grid_->AInfoField[i.column()].Tipo.toUpper() == u'D') {
@@ -176,22 +192,9 @@ bool TDBGmodelo::setData(const QModelIndex& i, const QVariant& Valor, int Papel)
   TDataSet* d = rDataSet();
   if (!d || !d->SetRecNo(i.row() + 1)) return false;
   QString aviso;
-  const bool ok = grid_->rGravarCELULA(campo, texto, &aviso);
-  if (ok) {
-    grid_->rRefresh();
-  } else {
-    // A refused cell is told, and the rows read again, once the cell's editor has closed:
-    // a box shown while the view hands the editor's text over would let the editor go
-    // under it.
-    QMetaObject::invokeMethod(
-        grid_,
-        [grade = QPointer<TDBG>(grid_), aviso] {
-          if (!aviso.isEmpty()) rMenBIGaviso(aviso);
-          if (grade) grade->rRefresh();
-        },
-        Qt::QueuedConnection);
-  }
-  return ok;
+  if (!grid_->rGravarCELULA(campo, texto, &aviso)) return recusada(aviso);
+  grid_->rRefresh();
+  return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -677,6 +680,15 @@ QMap<QString, QString> valoresDAlinha(TDataSet& Linha) {
 bool TDBG::rGravarCELULA(const QString& Campo, const QString& Valor, QString* Aviso) {
   TDataSet* d = modelo_->rDataSet();
   if (!d || !fV1 || TabelaORIGEM.isEmpty()) return false;
+  if (const QString recusa = RecusaALTERAR ? RecusaALTERAR() : QString(); !recusa.isEmpty()) {
+    if (Aviso) {
+      *Aviso = recusa;
+      return false;
+    }
+    rMenBIGaviso(recusa);
+    rRefresh();
+    return false;
+  }
   const QString universal = QueryORIGEM->rAsString(QStringLiteral("IdentificadorUNIVERSAL"), true);
   const QString numero = QueryORIGEM->rAsString(NumREGISTRO, true).trimmed();
   if (numero.isEmpty()) return false;

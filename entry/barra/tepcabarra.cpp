@@ -1,6 +1,7 @@
 // The edit bar's parts, layout, function keys and buttons.
 #include "entry/barra/tepcabarra.h"
 
+#include "app/menuprincipal.h"
 #include "ui/caixas/boxes.h"
 #include "core/catalogo/catalogo.h"
 #include "core/estado/deferred.h"
@@ -352,7 +353,9 @@ void TEpcaBARRA::rEpcaBARKeyDown(QObject* Sender, quint16& Key, Qt::KeyboardModi
 // ---------------------------------------------------------------------------
 // Buttons.
 
-bool TEpcaBARRA::portao(const QString& Nome) const { return rUTILsenhaMENU(NUM_MENU, Nome); }
+qint32 TEpcaBARRA::rNUM_MENU() const { return rOpcaoDAjanela(this, NUM_MENU); }
+
+bool TEpcaBARRA::portao(const QString& Nome) const { return rUTILsenhaMENU(rNUM_MENU(), Nome); }
 
 void TEpcaBARRA::ganchoOUaviso(const TipoProcedure& Rotina, const TIPOprocedureMETHOD& Metodo, const QString& Aviso) {
   if (Rotina)

@@ -98,6 +98,8 @@ public:
   TIPOprocedureMethodKEYdown2 EpcaBARKeyDown;  // the form's key-down handler the bar displaced
   QString NOMEdoFORMULARIO;
   qint32 NUM_EPCA = -1;
+  // The option current when the bar was made; its rights and passwords are those of the
+  // option of the window the bar stands in now (rNUM_MENU).
   qint32 NUM_MENU = 0;
   ArrayString TABELAautoCODIGO;
   ArrayString RecarregarCADASTRO;
@@ -160,6 +162,8 @@ public:
   bool rTABELAsTOcontrols(const QString& IdentificadorUNIVERSAL, const QString& NumREGISTRO, TQs* QsORIGEM);
   bool rTABELAsTOcontrols(const QString& IdentificadorUNIVERSAL, const QString& NumREGISTRO);
   // Saves the record on screen; true exactly when the save completed.
+  // The menu option whose rights and passwords the bar checks (rOpcaoDAjanela).
+  qint32 rNUM_MENU() const;
   bool rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO);
   bool rSalvar();
   void rClear();

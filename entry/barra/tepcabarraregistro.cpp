@@ -400,7 +400,8 @@ void TEpcaBARRA::voltarPESQUISA() {
 
 bool TEpcaBARRA::rDireitoEXCLUIR() {
   if (!ComSENHAsys) return true;
-  const bool pode = NUM_MENU >= 0 && NUM_MENU < MenuDIREITOs.size() && MenuDIREITOs[NUM_MENU].EXCLUSAO;
+  const qint32 opcao = rNUM_MENU();
+  const bool pode = opcao >= 0 && opcao < MenuDIREITOs.size() && MenuDIREITOs[opcao].EXCLUSAO;
   if (!pode)
     rMenBIGaviso(QStringLiteral("O  SEU  USUÁRIO  NÃO  TEM  PERMISSÃO  PARA  EXCLUIR / APAGAR  ESSE  CADASTRO"));
   return pode;

@@ -425,8 +425,9 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
 
     // 10: rights, while a login is active.
     if (ComSENHAsys) {
-      const bool temDIREITOS = NUM_MENU >= 0 && NUM_MENU < MenuDIREITOs.size();
-      const MENU_UTIL direitos = temDIREITOS ? MenuDIREITOs[NUM_MENU] : MENU_UTIL{};
+      const qint32 opcao = rNUM_MENU();
+      const bool temDIREITOS = opcao >= 0 && opcao < MenuDIREITOs.size();
+      const MENU_UTIL direitos = temDIREITOS ? MenuDIREITOs[opcao] : MENU_UTIL{};
       if (slot().EPCA == QStringLiteral("A")) {
         const QString recusa = QStringLiteral("O  SEU  USUÁRIO  NÃO  TEM  PERMISSÃO  PARA  ALTERAR  ESSE  CADASTRO");
         if (!direitos.ALTERACAO) {

@@ -3,6 +3,7 @@
 // Handing a row to the form is in tepcagridentrega.cpp.
 #include "entry/barra/tepcagrid.h"
 
+#include "app/menuprincipal.h"
 #include "ui/caixas/boxes.h"
 #include "core/catalogo/camposdef.h"
 #include "core/catalogo/catalogo.h"
@@ -210,6 +211,8 @@ TEpcaGRID::TEpcaGRID(QWidget* Pai) : QFrame(Pai) {
   DBG->rAddExecKeyPRESS(TIPOprocedureMethodKEYpress(this, [this](QChar& Key) { rDigiteKeyPress(Key); }));
   DBG->ExecENTERnewSERVER = TIPOprocedureMETHOD(this, [this] { rRefreshATUALIZAR(); });
   NUM_MENU = MenuATUALsys;
+  // A cell typed into (the grid's own editor or the typing editor) changes the row.
+  DBG->RecusaALTERAR = [this] { return rRecusaDIREITOmenu(rNUM_MENU(), QStringLiteral("ALTERACAO")); };
   MEsCBs = {TMEsComboBOXs{cbUM, meUM}};
   esquerdaBUSCA_ = 2;
   resize(600, 300);
@@ -498,26 +501,29 @@ void TEpcaGRID::rClearMEs() {
 // ---------------------------------------------------------------------------
 // Buttons
 
-bool rDireitoMENU(qint32 NUM_MENU, const QString& Direito) {
-  if (!ComSENHAsys) return true;
-  if (NUM_MENU < 0 || NUM_MENU >= MenuDIREITOs.size()) return true;
-  const MENU_UTIL& d = MenuDIREITOs[NUM_MENU];
-  if (Direito == u"EXCLUSAO" && !d.EXCLUSAO) {
-    rMenBIGaviso(QStringLiteral("O  SEU  USUÁRIO  NÃO  TEM  PERMISSÃO  PARA  EXCLUIR / APAGAR  ESSE  CADASTRO"));
-    return false;
-  }
-  if (Direito == u"CADASTRO" && !d.CADASTRO) {
-    rMenBIGaviso(QStringLiteral("O  SEU  USUÁRIO  NÃO  TEM  PERMISSÃO  PARA  CADASTRAR  NESSE  MENU"));
-    return false;
-  }
-  if (Direito == u"ALTERACAO" && !d.ALTERACAO) {
-    rMenBIGaviso(QStringLiteral("O  SEU  USUÁRIO  NÃO  TEM  PERMISSÃO  PARA  ALTERAR  ESSE  CADASTRO"));
-    return false;
-  }
-  return true;
+QString rRecusaDIREITOmenu(qint32 NUM_MENU, const QString& Direito) {
+  if (!ComSENHAsys) return {};
+  // An option whose rights were never read grants nothing, as at the edit bar.
+  const MENU_UTIL d = NUM_MENU >= 0 && NUM_MENU < MenuDIREITOs.size() ? MenuDIREITOs[NUM_MENU] : MENU_UTIL{};
+  if (Direito == u"EXCLUSAO" && !d.EXCLUSAO)
+    return QStringLiteral("O  SEU  USUÁRIO  NÃO  TEM  PERMISSÃO  PARA  EXCLUIR / APAGAR  ESSE  CADASTRO");
+  if (Direito == u"CADASTRO" && !d.CADASTRO)
+    return QStringLiteral("O  SEU  USUÁRIO  NÃO  TEM  PERMISSÃO  PARA  CADASTRAR  NESSE  MENU");
+  if (Direito == u"ALTERACAO" && !d.ALTERACAO)
+    return QStringLiteral("O  SEU  USUÁRIO  NÃO  TEM  PERMISSÃO  PARA  ALTERAR  ESSE  CADASTRO");
+  return {};
 }
 
-bool TEpcaGRID::direitoOK(const QString& Direito) { return rDireitoMENU(NUM_MENU, Direito); }
+bool rDireitoMENU(qint32 NUM_MENU, const QString& Direito) {
+  const QString recusa = rRecusaDIREITOmenu(NUM_MENU, Direito);
+  if (recusa.isEmpty()) return true;
+  rMenBIGaviso(recusa);
+  return false;
+}
+
+qint32 TEpcaGRID::rNUM_MENU() const { return rOpcaoDAjanela(this, NUM_MENU); }
+
+bool TEpcaGRID::direitoOK(const QString& Direito) { return rDireitoMENU(rNUM_MENU(), Direito); }
 
 void TEpcaGRID::sbExcluirClick() {
   if (!DBG->QueryORIGEM || DBG->model()->rowCount() == 0) return;
@@ -535,7 +541,7 @@ void TEpcaGRID::sbExcluirClick() {
   if (barra ? !barra->rDireitoEXCLUIR() : !direitoOK(QStringLiteral("EXCLUSAO"))) return;
   if (!SenhaEXCLUIR.isEmpty()) {
     if (!rUTILpedirSENHA(SenhaEXCLUIR)) return;
-  } else if (!rUTILsenhaMENU(NUM_MENU, QStringLiteral("SenhaEXCLUIR"))) {
+  } else if (!rUTILsenhaMENU(rNUM_MENU(), QStringLiteral("SenhaEXCLUIR"))) {
     return;
   }
   if (!rMenSmallSIMnao(QStringLiteral("Confirma  a  EXCLUSÃO  DO  REGISTRO ??"))) return;
@@ -606,7 +612,7 @@ void TEpcaGRID::sbExcluirClick() {
 void TEpcaGRID::sbExcluirALLClick() {
   if (!DBG->QueryORIGEM || DBG->model()->rowCount() == 0) return;
   if (!direitoOK(QStringLiteral("EXCLUSAO"))) return;
-  if (!rUTILsenhaMENU(NUM_MENU, QStringLiteral("SenhaEXCLUIRall"))) return;
+  if (!rUTILsenhaMENU(rNUM_MENU(), QStringLiteral("SenhaEXCLUIRall"))) return;
   TQs* q = DBG->QueryORIGEM;
   ArrayString chave;
   q->rCamposCHAVE(chave);
@@ -630,7 +636,7 @@ void TEpcaGRID::sbNextRecordClick() { rNext(); }
 
 void TEpcaGRID::sbNovoClick() {
   if (!direitoOK(QStringLiteral("CADASTRO"))) return;
-  if (!rUTILsenhaMENU(NUM_MENU, QStringLiteral("SenhaNOVO"))) return;
+  if (!rUTILsenhaMENU(rNUM_MENU(), QStringLiteral("SenhaNOVO"))) return;
   if (!rMenSmallNAOsim(QStringLiteral("Deseja  cadastrar  um  REGISTRO(vazio) ??"))) return;
   if (rNovoREGISTROgrid(DBG)) rRefreshATUALIZAR();
 }
@@ -650,7 +656,7 @@ bool rNovoREGISTROgrid(TDBG* DBG) {
 }
 
 void TEpcaGRID::sbCopiarClick() {
-  if (!rUTILsenhaMENU(NUM_MENU, QStringLiteral("SenhaCOPIAR"))) return;
+  if (!rUTILsenhaMENU(rNUM_MENU(), QStringLiteral("SenhaCOPIAR"))) return;
   rCopiarREGISTROgrid(DBG);
 }
 
@@ -672,7 +678,7 @@ void TEpcaGRID::sbDigitarClick() {
 }
 
 void TEpcaGRID::sbEnviarEMAILClick() {
-  if (!rUTILsenhaMENU(NUM_MENU, QStringLiteral("SenhaEMAIL"))) return;
+  if (!rUTILsenhaMENU(rNUM_MENU(), QStringLiteral("SenhaEMAIL"))) return;
   if (EnviarEMAILm) EnviarEMAILm();
   if (EnviarEMAIL) EnviarEMAIL();
 }

@@ -70,6 +70,9 @@ bool rCarregarTABELAsGRID(QWidget* Grade, const QStringList& Origens, const QStr
 // The right of the logged user for the menu option (always true when nobody is logged
 // in); a refusal shows the edit bar's message.
 bool rDireitoMENU(qint32 NUM_MENU, const QString& Direito);
+// The same without the box: the refusal's text, empty when the right is held (or nobody
+// is logged in). An option whose rights were never read holds none.
+QString rRecusaDIREITOmenu(qint32 NUM_MENU, const QString& Direito);
 // Appends an empty row (a new universal key, empty values by type) to the grid's table;
 // false when there is no query or the insert failed.
 bool rNovoREGISTROgrid(TDBG* DBG);
@@ -149,7 +152,10 @@ public:
   TipoProcedure RelPRINT;
   TIPOprocedureMETHOD RelPRINTm;
   QString SenhaEXCLUIR;  // a delete password of the form's own
+  // The option current when the grid was made; its rights and passwords are those of the
+  // option of the window it stands in now (rNUM_MENU).
   qint32 NUM_MENU = 0;
+  qint32 rNUM_MENU() const;
   QString CampoATUAL;
   qint32 NUMcampoATUAL = 0;
   bool EDITANDO = false;

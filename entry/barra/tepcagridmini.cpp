@@ -1,6 +1,7 @@
 #include "entry/barra/tepcagridmini.h"
 
 #include "app/fv1.h"
+#include "app/menuprincipal.h"
 #include "ui/caixas/boxes.h"
 #include "core/catalogo/catalogo.h"
 #include "core/texto/lists.h"
@@ -102,6 +103,8 @@ TEpcaGRIDmini::TEpcaGRIDmini(QWidget* Pai) : QFrame(Pai) {
   DBG->ExecENTERnewSERVER = TIPOprocedureMETHOD(this, [this] { rRefreshATUALIZAR(); });
   MEsCBs = {TMEsComboBOXs{cbUM, meUM}, TMEsComboBOXs{cbDOIS, meDOIS}};
   NUM_MENU = MenuATUALsys;
+  // A cell typed into changes the row.
+  DBG->RecusaALTERAR = [this] { return rRecusaDIREITOmenu(rNUM_MENU(), QStringLiteral("ALTERACAO")); };
   relatorioPesqGRID = rNovoRELATORIOgrid(this);
   if (relatorioPesqGRID && relatorioPesqGRID->rControle()) {
     relatorioPesqGRID->rControle()->hide();
@@ -277,12 +280,14 @@ void TEpcaGRIDmini::rClearMEs() {
 // ---------------------------------------------------------------------------
 // Buttons
 
-bool TEpcaGRIDmini::direitoOK(const QString& Direito) { return rDireitoMENU(NUM_MENU, Direito); }
+qint32 TEpcaGRIDmini::rNUM_MENU() const { return rOpcaoDAjanela(this, NUM_MENU); }
+
+bool TEpcaGRIDmini::direitoOK(const QString& Direito) { return rDireitoMENU(rNUM_MENU(), Direito); }
 
 void TEpcaGRIDmini::sbExcluirClick() {
   if (!DBG->QueryORIGEM || DBG->model()->rowCount() == 0) return;
   if (!direitoOK(QStringLiteral("EXCLUSAO"))) return;
-  if (!rUTILsenhaMENU(NUM_MENU, QStringLiteral("SenhaEXCLUIR"))) return;
+  if (!rUTILsenhaMENU(rNUM_MENU(), QStringLiteral("SenhaEXCLUIR"))) return;
   if (!rMenSmallSIMnao(QStringLiteral("Confirma  a  EXCLUSÃO  DO  REGISTRO ??"))) return;
   DBG->QueryORIGEM->rDelete();
   DBG->QueryORIGEM->rRefresh();
@@ -292,18 +297,18 @@ void TEpcaGRIDmini::sbExcluirClick() {
 
 void TEpcaGRIDmini::sbNovoClick() {
   if (!direitoOK(QStringLiteral("CADASTRO"))) return;
-  if (!rUTILsenhaMENU(NUM_MENU, QStringLiteral("SenhaNOVO"))) return;
+  if (!rUTILsenhaMENU(rNUM_MENU(), QStringLiteral("SenhaNOVO"))) return;
   if (!rMenSmallNAOsim(QStringLiteral("Deseja  cadastrar  um  REGISTRO(vazio) ??"))) return;
   if (rNovoREGISTROgrid(DBG)) rRefreshATUALIZAR();
 }
 
 void TEpcaGRIDmini::sbCopiarClick() {
-  if (!rUTILsenhaMENU(NUM_MENU, QStringLiteral("SenhaCOPIAR"))) return;
+  if (!rUTILsenhaMENU(rNUM_MENU(), QStringLiteral("SenhaCOPIAR"))) return;
   rCopiarREGISTROgrid(DBG);
 }
 
 void TEpcaGRIDmini::sbEnviarEMAILClick() {
-  if (!rUTILsenhaMENU(NUM_MENU, QStringLiteral("SenhaEMAIL"))) return;
+  if (!rUTILsenhaMENU(rNUM_MENU(), QStringLiteral("SenhaEMAIL"))) return;
   if (EnviarEMAILm) EnviarEMAILm();
   if (EnviarEMAIL) EnviarEMAIL();
 }

@@ -86,7 +86,10 @@ public:
   TIPOprocedureMETHOD RelPRINTm;
   QToolButton* UltimoBOTAO = nullptr;
   QMenu* menuTABELAs = nullptr;
+  // The option current when the grid was made; its rights and passwords are those of the
+  // option of the window it stands in now.
   qint32 NUM_MENU = 0;
+  qint32 rNUM_MENU() const;
   QList<TMEsComboBOXs> MEsCBs;
   QString CampoATUAL;
   qint32 NUMcampoATUAL = 0;

@@ -46,7 +46,7 @@ struct ControlesOFF {
 // Report
 
 void TEpcaGRID::sbImprimirClick() {
-  if (!rUTILsenhaMENU(NUM_MENU, QStringLiteral("SenhaIMPRIMIR"))) return;
+  if (!rUTILsenhaMENU(rNUM_MENU(), QStringLiteral("SenhaIMPRIMIR"))) return;
   if (RelPRINT)
     RelPRINT();
   else if (RelPRINTm)
@@ -56,7 +56,7 @@ void TEpcaGRID::sbImprimirClick() {
 }
 
 void TEpcaGRID::sbVideoClick() {
-  if (!rUTILsenhaMENU(NUM_MENU, QStringLiteral("SenhaVISUALIZAR"))) return;
+  if (!rUTILsenhaMENU(rNUM_MENU(), QStringLiteral("SenhaVISUALIZAR"))) return;
   if (RelVIDEO)
     RelVIDEO();
   else if (RelVIDEOm)
@@ -243,8 +243,9 @@ void TEpcaGRID::rFinalizarEDITOR() {
       break;
     default: break;
     }
-    // A cell is a change of the row: while somebody is logged in it needs that right.
-    if (CampoVALIDO && direitoOK(QStringLiteral("ALTERACAO"))) DBG->rGravarCELULA(f.Campo, v);
+    // A cell is a change of the row: while somebody is logged in it needs that right,
+    // which the grid's write checks.
+    if (CampoVALIDO) DBG->rGravarCELULA(f.Campo, v);
   }
   rDigiteExit(meDIGITE);
   DBG->rRefresh();

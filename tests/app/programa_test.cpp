@@ -1,6 +1,7 @@
 // The real main program, started as a user would start it, in program folders of the
 // test's own.
 #include "app/frmmain.h"
+#include "app/iniciar.h"
 #include "tests/app/app_fixture.h"
 
 #include "platform/endpoint.h"
@@ -8,6 +9,11 @@
 #include "platform/wait.h"
 
 namespace {
+
+// The program's answers and its end come when they come on a busy machine: each wait
+// is for the thing itself, polled, and bounded only so that a program that hangs ends
+// the test; never a measure of how fast it answers.
+constexpr int LimiteESPERA = 180000;
 
 // The main program started the way the test program is, with its own program folder.
 class Programa : public RunningCopy {
@@ -20,12 +26,25 @@ public:
   }
   bool iniciar(const QStringList& argumentos = {}) { return start(QStringLiteral(KOVAMAR_PROGRAM), argumentos); }
   // Running and answering at its endpoint.
-  bool respondendo(int limiteMS = 20000) {
-    return platform::pumpUntil([&] { return platform::endpointExists(TituloMAINsys, home_, 300); }, limiteMS);
+  bool respondendo() {
+    return platform::pumpUntil([&] { return platform::endpointExists(TituloMAINsys, home_, 300); }, LimiteESPERA);
   }
+  // "CLOSE", then its normal end. The command is answered once the program's loop reads
+  // it, which a start-up still at work delays past any one send's wait: it is sent again
+  // until it is answered or the program has ended (an answer lost on the way still ends
+  // it).
   bool fechar() {
-    return platform::sendCommand(TituloMAINsys, QStringLiteral("CLOSE"), home_) == platform::Delivery::Delivered &&
-           waitForEnd(20000) == 0;
+    platform::pumpUntil(
+        [&] {
+          return process.state() == QProcess::NotRunning ||
+                 platform::sendCommand(TituloMAINsys, QStringLiteral("CLOSE"), home_) == platform::Delivery::Delivered;
+        },
+        LimiteESPERA);
+    return waitForEnd(LimiteESPERA) == 0;
+  }
+  // Until its output holds the text.
+  bool disse(const QString& Texto) {
+    return platform::pumpUntil([&] { return saida().contains(Texto); }, LimiteESPERA);
   }
   // Its log names each box as it comes on screen.
   void comCAIXAsNOlog() {
@@ -53,7 +72,8 @@ TEST_F(ProgramaTest, ProgramSettlesRestartAndStructureFlags) {
   Programa p(home.path());
   ASSERT_TRUE(p.iniciar());
   ASSERT_TRUE(p.respondendo()) << p.saida().toStdString();
-  EXPECT_TRUE(platform::pumpUntil([&] { return ini("SISTEMA", "EMSTART") == "N"; }, 20000)) << p.saida().toStdString();
+  EXPECT_TRUE(platform::pumpUntil([&] { return ini("SISTEMA", "EMSTART") == "N"; }, LimiteESPERA))
+      << p.saida().toStdString();
   EXPECT_EQ(ini("SISTEMA", "RESETEXE"), "N");
   EXPECT_EQ(ini("SISTEMA", "TEMPOSTART"), "S");
   EXPECT_TRUE(p.fechar()) << p.saida().toStdString();
@@ -71,18 +91,12 @@ TEST_F(ProgramaTest, SecondCopyHandsOverAndEnds) {
   Programa segunda(home.path());
   segunda.comCAIXAsNOlog();
   ASSERT_TRUE(segunda.iniciar());
-  EXPECT_TRUE(platform::pumpUntil(
-      [&] { return segunda.saida().contains(QStringLiteral("o sistema já está aberto nesta instalação")); }, 20000))
+  EXPECT_TRUE(segunda.disse(QStringLiteral("o sistema já está aberto nesta instalação")))
       << segunda.saida().toStdString();
-  EXPECT_TRUE(platform::pumpUntil(
-      [&] {
-        return segunda.saida().contains(QStringLiteral("kovamar.caixas.tela: frmMenSmall ") + MensagemOUTRAcopia);
-      },
-      20000))
+  EXPECT_TRUE(segunda.disse(QStringLiteral("kovamar.caixas.tela: frmMenSmall ") + MensagemOUTRAcopia))
       << segunda.saida().toStdString();
   EXPECT_EQ(segunda.process.state(), QProcess::Running);
-  EXPECT_TRUE(platform::pumpUntil(
-      [&] { return primeira.saida().contains(QStringLiteral("outra cópia desta instalação pediu a janela")); }, 5000))
+  EXPECT_TRUE(primeira.disse(QStringLiteral("outra cópia desta instalação pediu a janela")))
       << primeira.saida().toStdString();
   EXPECT_EQ(primeira.process.state(), QProcess::Running);
   EXPECT_TRUE(primeira.fechar());
@@ -102,19 +116,22 @@ TEST_F(ProgramaTest, CopiesOfDifferentInstallationsRunSideBySide) {
   ASSERT_TRUE(b.iniciar({QStringLiteral("OCULTAR")}));
   EXPECT_TRUE(b.respondendo()) << b.saida().toStdString();
   EXPECT_FALSE(a.saida().contains(QStringLiteral("outra cópia")));
-  EXPECT_TRUE(a.fechar());
-  EXPECT_TRUE(b.fechar());
+  EXPECT_TRUE(a.fechar()) << a.saida().toStdString();
+  EXPECT_TRUE(b.fechar()) << b.saida().toStdString();
 }
 
-// The real program builds its menu bar at start-up: the four top menus.
+// The real program builds its menu bar at start-up: the four top menus. This
+// installation has no database, so the start-up cannot read the company: it says so on
+// its screen and asks for the log-in; closed, the start-up still ends with the menu bar.
 TEST_F(ProgramaTest, ProgramShowsItsMenuBar) {
   instalar();
   Programa p(home.path());
+  p.comCAIXAsNOlog();
   ASSERT_TRUE(p.iniciar());
   ASSERT_TRUE(p.respondendo()) << p.saida().toStdString();
-  EXPECT_TRUE(platform::pumpUntil(
-      [&] { return p.saida().contains(QStringLiteral("menu principal: Cadastros | Relatórios | Util | Saida")); },
-      20000))
+  EXPECT_TRUE(p.disse(QStringLiteral("kovamar.caixas.tela: frmMenBIG ") + EmpresaNAOlidaINICIOsys))
       << p.saida().toStdString();
   EXPECT_TRUE(p.fechar()) << p.saida().toStdString();
+  EXPECT_TRUE(p.saida().contains(QStringLiteral("menu principal: Cadastros | Relatórios | Util | Saida")))
+      << p.saida().toStdString();
 }

@@ -15,6 +15,7 @@
 #include "screens/tfrmsenhasys.h"
 #include "tests/business/cadastros_fixture.h"
 #include "tests/support/caixas.h"
+#include "tests/support/login.h"
 #include "tests/support/metodosacesso.h"
 
 #include <QPushButton>
@@ -63,21 +64,7 @@ protected:
     return salvar(u->EpcaBARRA1);
   }
   // Logs in through the login box; true when the box closed with that user logged in.
-  bool entrarINST(const QString& usuario, const QString& senha) {
-    UsuarioSYS = SemUSUARIOsys;
-    ComSENHAsys = true;
-    TelasESTADO.FalhasLOGIN = 0;
-    rCriarSenhaSYS();
-    TfrmSenhaSYS* l = frmSenhaSYS;
-    l->rPreparar();
-    l->show();
-    teclarSENHAinst(l->dUSUARIO, usuario);
-    teclarSENHAinst(l->dSENHA, senha);
-    QTest::mouseClick(l->sbOK, Qt::LeftButton);
-    const bool passou = !l->isVisible() && rUTILigual(UsuarioSYS, usuario);
-    l->hide();
-    return passou;
-  }
+  static bool entrarINST(const QString& usuario, const QString& senha) { return rEntrarPELOlogin(usuario, senha); }
 };
 
 }  // namespace

@@ -12,7 +12,9 @@
 #include "entry/datas/tdigdata.h"
 #include "entry/tdigite.h"
 #include "screens/estado.h"
+#include "screens/instalar.h"
 #include "tests/screens/telas_fixture.h"
+#include "tests/support/falhabanco.h"
 #include "tests/support/logcapturado.h"
 #include "tests/support/itemmenu.h"
 
@@ -380,5 +382,79 @@ TEST_F(LoginTest, TheBuiltInUserFindsItsRightsUnderEveryAccessLibrary) {
       EXPECT_TRUE(a->isEnabled()) << c.join('/').toStdString();
     }
     EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join('|').toStdString();
+  }
+}
+
+// A start-up that cannot read the company does not take the failure for a company
+// without a master user: it says so in a box and asks for the log-in, and closed without
+// one, the log-in leaves every option of the menu off. A company it reads without a
+// master user asks for nothing.
+TEST_F(LoginTest, AStartThatCannotReadTheCompanyAsksForTheLogIn) {
+  const QList<TabelasLIST> catalogo = TabelasSYS;
+  QFile ini(caminho(QStringLiteral("Rodavo2.INI")));
+  ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+  ini.write("[SISTEMA]\nROLEOK=S\n");
+  ini.close();
+  enum class Falha { Nenhuma, LinhaILEGIVEL, ArquivoDESLIGADO };
+  const struct {
+    const char* nome;
+    Falha falha;
+  } casos[] = {
+      {"legível", Falha::Nenhuma}, {"linha ilegível", Falha::LinhaILEGIVEL}, {"desligado", Falha::ArquivoDESLIGADO}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    GanchosSISTEMA& g = rGanchosSISTEMA();
+    g = GanchosSISTEMA{};
+    rInstalarTELAS();
+    g.PrimeiraEXECUCAO = nullptr;  // the test's folder has its settings
+    g.CriarESQUEMA = [&] { TabelasSYS = catalogo; };
+    g.ModuloDADOSexiste = [] { return true; };
+    boxes.clear();
+    ComSENHAsys = false;
+    bool loginMOSTRADO = false;
+    QStringList ligadas;
+    {
+      FalhaBANCO falha(arquivo);
+      if (c.falha == Falha::LinhaILEGIVEL) {
+        ASSERT_EQ(falha.Ilegivel(QStringLiteral("FEMPRESA")), QString());
+      } else if (c.falha == Falha::ArquivoDESLIGADO) {
+        ASSERT_EQ(falha.Desligar(), QString());
+      }
+      // The log-in is closed without a user, as someone who does not know one would.
+      dentroDaCAIXA([&] {
+        TfrmSenhaSYS* l = frmSenhaSYS;
+        if (!l || QApplication::activeModalWidget() != l) return;
+        loginMOSTRADO = true;
+        l->reject();
+      });
+      rIniciarSISTEMA(false);
+      QApplication::processEvents();
+      // The menu the start-up builds next.
+      QMenuBar barra;
+      rCriarMainMENU(&barra, true, true, rMainMenuClick);
+      for (QAction* a : barra.findChildren<QAction*>())
+        if (!a->menu() && !a->isSeparator() && a->isEnabled()) ligadas << a->text();
+      if (c.falha == Falha::LinhaILEGIVEL) {
+        ASSERT_EQ(falha.Legivel(QStringLiteral("FEMPRESA")), QString());
+      } else if (c.falha == Falha::ArquivoDESLIGADO) {
+        ASSERT_EQ(falha.Religar(), QString());
+      }
+    }
+    g = GanchosSISTEMA{};
+    rGanchosEMPRESA() = GanchosEMPRESA{};
+    rLimparROTINAsMENU();
+    if (c.falha == Falha::Nenhuma) {
+      EXPECT_FALSE(loginMOSTRADO);
+      EXPECT_FALSE(ComSENHAsys);
+      EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join('|').toStdString();
+      EXPECT_FALSE(ligadas.isEmpty());
+      continue;
+    }
+    EXPECT_TRUE(loginMOSTRADO);
+    EXPECT_TRUE(ComSENHAsys);
+    EXPECT_EQ(UsuarioSYS, SemUSUARIOsys);
+    EXPECT_TRUE(mensagens().value(0).startsWith(EmpresaNAOlidaINICIOsys)) << mensagens().join('|').toStdString();
+    EXPECT_TRUE(ligadas.isEmpty()) << ligadas.join('|').toStdString();
+    ASSERT_TRUE(rConectarSERVIDOR(1));
   }
 }

@@ -2,11 +2,17 @@
 #include "tests/screens/manutencao_fixture.h"
 
 #include "screens/manutencao.h"
+#include "screens/tfrmlibmp.h"
+#include "entry/tdigite.h"
+#include "entry/tme.h"
 #include "core/seguranca/valoresinternos.h"
 #include "tests/support/metodosacesso.h"
 
 #include <QApplication>
 #include <QProgressDialog>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 
@@ -142,33 +148,45 @@ TEST_F(ManutencaoTest, LinhasOrfasSeguidasSaoTodasApagadas) {
   EXPECT_EQ(fim.quits, 1);
 }
 
+// "Reiniciar  tabelas  de  conf.  fiscal" clicked on the tool, as the user does. On a
+// healthy database the first drop of the scratch table fails, as it must where that
+// table was never made, and fails nothing else: the table is rebuilt with its rows, each
+// time. A statement that fails otherwise (a view reads the table, so it cannot be
+// dropped) fails the click whole: the rows stay, the scratch copy goes, the user is told.
 TEST_F(ManutencaoTest, TabelaFiscalReconstruidaComAsLinhas) {
   sql(QStringLiteral("INSERT INTO FCFGFISC (NUMREGISTRO, GRUPO, CODIGO, ESTADO) VALUES (4, 'G', 'A', 'SP')"));
   sql(QStringLiteral("INSERT INTO FCFGFISC (NUMREGISTRO, GRUPO, CODIGO, ESTADO) VALUES (9, 'G', 'B', 'RJ')"));
-  for (int vez = 0; vez < 2; ++vez) {
+  const QString rascunho = QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'CFGFISC'");
+  TfrmLibMP form;
+  form.rPreparar();
+  form.pcPAGINAs->setCurrentIndex(1);
+  QTest::keyClicks(form.dSENHA->ME, Senha);
+  const auto clicar = [&] {
     boxes.clear();
-    boxes.pushButton(0);
-    rLibMPreiniciarCfgFISC(Senha);
+    boxes.pushButton(0);  // yes to the copy question
+    QTest::mouseClick(form.sbResetTABLEs, Qt::LeftButton);
+  };
+  for (int vez = 0; vez < 2; ++vez) {
+    ASSERT_EQ(um(rascunho), QStringLiteral("0"));
+    clicar();
     EXPECT_EQ(mensagens(), QStringList{PerguntaCOPIAsys}) << vez;
     EXPECT_EQ(linhas(QStringLiteral("SELECT NUMREGISTRO, CODIGO, ESTADO FROM FCFGFISC ORDER BY 1")),
               (QStringList{QStringLiteral("4|A|SP"), QStringLiteral("9|B|RJ")}))
         << vez;
-    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'CFGFISC'")),
-              QStringLiteral("0"));
+    EXPECT_EQ(um(rascunho), QStringLiteral("0"));
   }
-  // New rows still get record numbers of their own.
+  // The table is the declared one again: its indexes, and record numbers of its own.
+  EXPECT_NE(um(QStringLiteral("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$RELATION_NAME = 'FCFGFISC'")),
+            QStringLiteral("0"));
   sql(QStringLiteral("INSERT INTO FCFGFISC (CODIGO) VALUES ('C')"));
   EXPECT_EQ(um(QStringLiteral("SELECT NUMREGISTRO FROM FCFGFISC WHERE CODIGO = 'C'")), QStringLiteral("11"));
 
-  // A table that cannot be dropped (a view reads it) keeps its rows; the scratch copy goes.
   sql(QStringLiteral("CREATE VIEW VFISC AS SELECT CODIGO FROM FCFGFISC"));
-  boxes.clear();
-  boxes.pushButton(0);
-  rLibMPreiniciarCfgFISC(Senha);
+  clicar();
   EXPECT_EQ(mensagens().last(), QStringLiteral("ERRO .. COPIA  MAL  SUCEDIDA .."));
   EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM FCFGFISC")), QStringLiteral("3"));
-  EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'CFGFISC'")),
-            QStringLiteral("0"));
+  EXPECT_EQ(um(rascunho), QStringLiteral("0"));
+  EXPECT_EQ(fim.quits, 0);
 }
 
 TEST_F(ManutencaoTest, CodigosRepetidos) {

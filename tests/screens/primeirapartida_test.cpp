@@ -106,8 +106,11 @@ TEST_F(PrimeiraPartidaTest, EveryDefaultAcceptedStartsTheSystem) {
     }
   EXPECT_TRUE(tabelas.contains(QStringLiteral("FCLIENTE")));
 
+  // The start made the tables and ended to start again, asking nobody: its menu grants
+  // nothing, so the options ticked are looked for in the menu built without rights.
+  EXPECT_TRUE(FechandoSYS);
   QMenuBar barra;
-  rCriarMainMENU(&barra, false, true);
+  rCriarMainMENU(&barra, false, false);
   QStringList ativos;
   for (QAction* a : barra.findChildren<QAction*>())
     if (a->isEnabled() && !a->isSeparator() && !a->text().isEmpty()) ativos << a->text();

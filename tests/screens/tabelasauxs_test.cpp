@@ -14,12 +14,15 @@
 #include "entry/barra/tepcagrid.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+
+#include <string>
 
 namespace {
 
@@ -147,6 +150,70 @@ TEST_F(TabelasAUXsTest, EstoqueSemNotaOuCanceladoNaoRodaNada) {
   g->sbBotaoUSUARIO2->click();
   EXPECT_EQ(mensagens(),
             QStringList{QStringLiteral("SIM = Subtrai  a  nota  do  estoque\n\nNÃO = Soma  a  nota  no  estoque")});
+}
+
+// A cell typed into the editor changes its table's row straight away: with somebody
+// logged in it needs the right to alter of the option that opened the editor, as the
+// edit bar does, whether typed over the cell or in the grid's own editor; refused,
+// nothing is stored and the user is told.
+TEST_F(TabelasAUXsTest, UmaCelulaPedeODireitoDeAlterarComoABarra) {
+  sql(
+      QStringLiteral("INSERT INTO FPRODUTO (IDENTIFICADORUNIVERSAL, NUMREGISTRO, GRUPO, CODIGO, DESCRICAO) VALUES "
+                     "('P1', 1, 'G', 'A', 'CAIXA')"));
+  TEpcaGRID* g = mostrar("egPRODUTOs");
+  ASSERT_NE(g, nullptr);
+  ASSERT_EQ(g->DBG->model()->rowCount(), 1);
+  frmTabelasAUXs->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frmTabelasAUXs));
+  ComSENHAsys = true;
+  const QString recusa = QStringLiteral("O  SEU  USUÁRIO  NÃO  TEM  PERMISSÃO  PARA  ALTERAR  ESSE  CADASTRO");
+  const auto digitar = [&](bool Duplo, const QString& Texto) {
+    TDBG* d = g->DBG;
+    d->setFocus();
+    d->setCurrentIndex(d->model()->index(0, d->rNumCOL(QStringLiteral("DESCRICAO"))));
+    if (Duplo) {
+      // The grid's own editor, as a double click or F2 opens it.
+      d->edit(d->currentIndex());
+      auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+      ASSERT_TRUE(e && e != g->meDIGITE);
+      e->selectAll();
+      QTest::keyClicks(e, Texto);
+    } else {
+      for (const QChar c : Texto) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+  };
+  struct Caso {
+    const char* Nome;
+    QList<MENU_UTIL> Direitos;  // indexed by the option
+    bool Altera;
+  };
+  const qint32 opcao = g->rNUM_MENU();
+  QList<MENU_UTIL> semALTERAR(opcao + 1, MENU_UTIL{opcao, true, true, true, true});
+  semALTERAR[opcao].ALTERACAO = false;
+  const Caso casos[] = {
+      {"sem o direito de alterar", semALTERAR, false},
+      {"direitos nunca lidos", {}, false},
+      {"com o direito", QList<MENU_UTIL>(opcao + 1, MENU_UTIL{opcao, true, true, true, true}), true},
+  };
+  for (const Caso& k : casos)
+    for (const bool duplo : {false, true}) {
+      SCOPED_TRACE(std::string(k.Nome) + (duplo ? " / editor da grade" : " / digitada"));
+      sql(QStringLiteral("UPDATE FPRODUTO SET DESCRICAO = 'CAIXA'"));
+      g->rRefreshATUALIZAR();
+      QApplication::processEvents();
+      MenuDIREITOs = k.Direitos;
+      boxes.clear();
+      digitar(duplo, QStringLiteral("NOVA"));
+      if (k.Altera) {
+        EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join(u'/').toStdString();
+        EXPECT_EQ(linhas(QStringLiteral("SELECT DESCRICAO FROM FPRODUTO")), QStringList{QStringLiteral("NOVA")});
+      } else {
+        EXPECT_EQ(mensagens(), QStringList{recusa});
+        EXPECT_EQ(linhas(QStringLiteral("SELECT DESCRICAO FROM FPRODUTO")), QStringList{QStringLiteral("CAIXA")});
+      }
+    }
 }
 
 // The way a user gets there: the main menu's maintenance entry, the tool's

@@ -7,6 +7,7 @@
 #include "entry/tdigite.h"
 #include "entry/tme.h"
 #include "tests/support/falhabanco.h"
+#include "tests/support/outraestacao.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -240,6 +241,48 @@ TEST_F(FormLibMPTest, ArquivoDesligadoNaoEhTabelaAusenteNemSucesso) {
   ligar();
   EXPECT_EQ(um(QStringLiteral("SELECT GEN_ID(GEN_FPRODUTO, 0) FROM RDB$DATABASE")), QStringLiteral("0"));
   EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM FPRECOPR")), QStringLiteral("1"));
+}
+
+// "Apagar produtos" while another workstation holds one of a kit's rows: the deletes are
+// one action, so nothing is deleted anywhere, the numbering stays, and the user is told.
+// Once the row is free, the same click empties the products, their suppliers, fiscal
+// rows, prices and kits and starts the product numbering again.
+TEST_F(FormLibMPTest, ApagarProdutosComUmKitEmUsoNaOutraEstacaoNaoApagaNada) {
+  EsperaTRAVAsys = 1;
+  sql(QStringLiteral("INSERT INTO FPRECOPR (NUMREGISTRO, GRUPO, CODIGO) VALUES (1, 'G', 'MESA')"));
+  sql(QStringLiteral("INSERT INTO FCFGFISC (NUMREGISTRO, GRUPO, CODIGO) VALUES (1, 'G', 'MESA')"));
+  sql(QStringLiteral("INSERT INTO FFORNEPR (NUMREGISTRO, GRUPO, CODIGO) VALUES (1, 'G', 'MESA')"));
+  sql(QStringLiteral("INSERT INTO FITENSPR (NUMREGISTRO, NUM_PRODUTO, CODIGO) VALUES (1, 1, 'PE')"));
+  sql(QStringLiteral("INSERT INTO FITENSPR (NUMREGISTRO, NUM_PRODUTO, CODIGO) VALUES (2, 1, 'TAMPO')"));
+  sql(
+      QStringLiteral("INSERT INTO FAUTOCOD (NUMREGISTRO, TABELA, CAMPO, CODIGO) VALUES (1, 'FPRODUTO', "
+                     "'NUM_PRODUTO', 40)"));
+  const auto estado = [this] {
+    QStringList r;
+    for (const char* t : {"FPRODUTO", "FFORNEPR", "FCFGFISC", "FPRECOPR", "FITENSPR"})
+      r << um(QStringLiteral("SELECT COUNT(*) FROM ") + QString::fromLatin1(t));
+    return r << um(QStringLiteral("SELECT CODIGO FROM FAUTOCOD"));
+  };
+  const QStringList antes = estado();
+  ASSERT_EQ(antes, (QStringList{"2", "1", "1", "1", "2", "40"}));
+  form->pcPAGINAs->setCurrentIndex(1);
+  QTest::keyClicks(form->dSENHA->ME, QStringLiteral("58716925"));
+  form->pcPAGINAs->setCurrentIndex(2);
+  {
+    OutraESTACAOsegurando outra(QStringLiteral("UPDATE FITENSPR SET CODIGO = 'TAMPO2' WHERE NUMREGISTRO = 2"));
+    ASSERT_TRUE(outra.Erro.isEmpty()) << outra.Erro.toStdString();
+    for (int i = 0; i < 3; ++i) boxes.pushButton(0);  // the copy question and the two confirmations
+    QTest::mouseClick(form->sbApagarPRODUTOs, Qt::LeftButton);
+    EXPECT_EQ(mensagens().last(), QStringLiteral("NÃO  FOI  POSSIVEL  APAGAR  OS  PRODUTOS ..  NADA  FOI  APAGADO ..  "
+                                                 "UM  DOS  REGISTROS  ESTÁ  EM  USO  EM  OUTRA  ESTAÇÃO"))
+        << mensagens().join(u'|').toStdString();
+    EXPECT_EQ(estado(), antes);
+  }
+  boxes.clear();
+  for (int i = 0; i < 3; ++i) boxes.pushButton(0);
+  QTest::mouseClick(form->sbApagarPRODUTOs, Qt::LeftButton);
+  EXPECT_EQ(mensagens().size(), 3) << mensagens().join(u'|').toStdString();
+  EXPECT_EQ(estado(), (QStringList{"0", "0", "0", "0", "0", "1"}));
 }
 
 }  // namespace
