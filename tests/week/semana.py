@@ -993,6 +993,41 @@ def _passos():
         time.sleep(1)
         self.assertEqual(contar(), (1, 1))
 
+    def test_08d_pedido_salvo_na_gerencia_operacional(self):
+        pedido = Semana.dados["pedido"]
+        titulo = "pedidos \\( operacional \\)"
+        b = self.banco()
+        # The order made by the quote's approval and saved in "Gerencia de pedidos",
+        # loaded in the other order form and saved there with nothing changed.
+        j = self.p.abrir("Cadastros/Gerencia operacional", titulo)
+        self.t.clique(j, 168, 576)  # the order's number, on the bar
+        self.t.teclas("ctrl+a")
+        self.t.digita(pedido)
+        self.t.teclas("Return")
+        time.sleep(1.5)
+        self.t.foto("pedido-na-gerencia-operacional")
+        self.t.clique(j, 24, 566)  # the bar's save button
+        self.responder()  # "REGISTRO  JÁ  CADASTRADO .. CONFIRMA  A  ALTERAÇÃO ???": SIM
+        self.responder(tecla="Escape")  # "Deseja  IMPRIMIR  O  PEDIDO ..": not printed
+        self.fechar(titulo)
+        time.sleep(1)
+        # The supplier and his payable stay as "Gerencia de pedidos" left them.
+        self.assertEqual(b.um("SELECT COUNT(*) FROM FFORNEPRPED WHERE PEDIDO = '%s'" % pedido), "1")
+        self.assertEqual(b.um("SELECT NUM_FORNECEDOR FROM FFORNEPRPED WHERE PEDIDO = '%s'" % pedido), "1")
+        self.assertEqual(b.um("SELECT COUNT(*) FROM FPAGAR WHERE PEDIDO = '%s' AND TIPO_DOCUMENTO = 'P'" % pedido),
+                         "1")
+
+    @so_verifica
+    def test_08e_total_do_pedido_mantido_na_gerencia_operacional(self):
+        # The operational form shows no prices: its save leaves the order's total, and
+        # what the documents print from it, as the quote's approval made them.
+        pedido = Semana.dados["pedido"]
+        b = self.banco()
+        self.assertEqual(b.um("SELECT CAST(VALOR_TOTAL AS NUMERIC(12,2)) FROM FPEDI WHERE PEDIDO = %s" % pedido),
+                         "343.90")
+        self.assertEqual(b.um("SELECT TOTAL_DA_NOTA FROM FPEDI WHERE PEDIDO = %s" % pedido).replace(".", ","),
+                         "343,9")
+
     @so_verifica
     def test_09_contas_a_receber_do_pedido(self):
         pedido = Semana.dados["pedido"]
