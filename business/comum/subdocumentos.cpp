@@ -4,20 +4,24 @@
 #include "core/texto/textcase.h"
 #include "data/fv2.h"
 #include "data/tqs.h"
+#include "core/estado/state.h"
 #include "entry/barra/tepcabarra.h"
+#include "entry/grade/tsg.h"
 
 #include <QHash>
 
-bool rApagarSUBdocumentos(const QString& Tabela, const ArrayString& Campos, const ArrayString& Valores,
-                          const QString& TabelaCONTA, const QString& Universal) {
-  if (!fV1 || !fV2) return false;
+namespace {
+
+// The record numbers of the instalment's own stored rows, in record order; false when a
+// look-up failed.
+bool linhasDAparcela(const QString& Tabela, const ArrayString& Campos, const ArrayString& Valores,
+                     const QString& TabelaCONTA, const QString& Universal, ArrayString& Numeros) {
   const QString universalCAMPO = QStringLiteral("IdentificadorUNIVERSAL");
   const QString numeroCAMPO = QStringLiteral("NUMREGISTRO");
-  // Read first, deleted after: the rows of the key, each with the account it belongs to.
   QList<std::pair<QString, QString>> linhas;
   {
     TQs q;
-    // A look-up whose statement failed is no "none": nothing is taken for deleted.
+    // A look-up whose statement failed is no "none": nothing is taken for the rows.
     if (!fV1->rQsLOCATE(q, Tabela, Campos, Valores, true)) return !fV1->rFalhouLOCATE();
     for (q.rFirst(); q.rNotEOF(); q.rNext())
       linhas.append({q.rAsString(numeroCAMPO, true).trimmed(), q.rAsString(universalCAMPO, true).trimmed()});
@@ -34,9 +38,45 @@ bool rApagarSUBdocumentos(const QString& Tabela, const ArrayString& Campos, cons
       if (*d) continue;
     }
     // A row without a record number cannot be told apart from the others of its key.
-    if (numero.isEmpty()) continue;
-    if (!fV2->rDelete(Tabela, Tabela, ArrayString{numeroCAMPO}, ArrayString{numero})) return false;
+    if (!numero.isEmpty()) Numeros << numero;
   }
+  return true;
+}
+
+}  // namespace
+
+bool rGravarSUBdocumentos(TSG& Grade, const QString& Tabela, const ArrayString& Campos, const ArrayString& Valores,
+                          const QString& TabelaCONTA, const QString& Universal, const ArrayString& Partes,
+                          const ArrayString& ValoresPARTES) {
+  if (!fV1 || !fV2) return false;
+  ArrayString gravadas;
+  if (!linhasDAparcela(Tabela, Campos, Valores, TabelaCONTA, Universal, gravadas)) return false;
+  const ArrayString numeroCAMPO{QStringLiteral("NUMREGISTRO")};
+  const TSG::PlanoGRAVACAO plano = Grade.rPlanoGRAVACAO(Tabela, gravadas);
+  const bool comBARRA = EPCAatualSYS >= 0 && EPCAatualSYS < EPCAsys.size();
+  for (const auto& [linha, numero] : plano.Linhas) {
+    ArrayString campos, textos;
+    for (qint32 c = Grade.ColINI; c <= Grade.ColFIM && c < Grade.COLUNAs.size(); ++c) {
+      const QString campo = Grade.COLUNAs[c].CAMPO;
+      if (campo.trimmed().isEmpty() || Partes.contains(campo, Qt::CaseInsensitive)) continue;
+      campos << campo;
+      textos << Grade.Cells(c, linha);
+    }
+    campos += Partes;
+    textos += ValoresPARTES;
+    fV2->GravacaoOK = true;
+    if (!numero.isEmpty()) {
+      fV2->rUpdate(numeroCAMPO, ArrayString{numero}, Tabela, Tabela, campos, textos);
+    } else {
+      // The insert leaves the new row's record number in the bar's slot.
+      if (comBARRA) EPCAsys[EPCAatualSYS].NumREGISTRO.clear();
+      fV2->rInsert(Tabela, campos, textos);
+      if (fV2->GravacaoOK && comBARRA) Grade.rGravadaCOMO(linha, Tabela, EPCAsys[EPCAatualSYS].NumREGISTRO);
+    }
+    if (!fV2->GravacaoOK) return false;
+  }
+  for (const QString& numero : plano.Apagar)
+    if (!fV2->rDelete(Tabela, Tabela, numeroCAMPO, ArrayString{numero})) return false;
   return true;
 }
 

@@ -8,13 +8,22 @@
 
 class TEpcaBARRA;
 
-// Deletes an instalment's earlier sub-documents before they are written again: the rows
-// of Tabela holding the key's values (an empty value is no condition), except those of
-// another account of TabelaCONTA, whose universal key they carry (an account sharing the
-// instalment's text, such as a copy made with the repeat key, keeps its own). Universal
-// is the key of the account being saved. False when a write or a look-up failed.
-bool rApagarSUBdocumentos(const QString& Tabela, const ArrayString& Campos, const ArrayString& Valores,
-                          const QString& TabelaCONTA, const QString& Universal);
+class TSG;
+
+// Writes an instalment's sub-documents from the grid that shows them. The instalment's
+// stored rows are the rows of Tabela holding the key's values (an empty value is no
+// condition), except those of another account of TabelaCONTA, whose universal key they
+// carry (an account sharing the instalment's text, such as a copy made with the repeat
+// key, keeps its own); Universal is the key of the account being saved. Each filled row
+// of the grid is written back to the stored row it was loaded from, its columns (but
+// those named in Partes) and Partes with their values, so that what the grid does not
+// show of it (a received mark, a bank, a document type) stays; a row typed is inserted
+// and carries its new row from then on; a stored row no grid row carries any more is
+// deleted, but for those the grid's load did not show (past its last row, or with
+// nothing it shows), which stay as they are. False when a write or a look-up failed.
+bool rGravarSUBdocumentos(TSG& Grade, const QString& Tabela, const ArrayString& Campos, const ArrayString& Valores,
+                          const QString& TabelaCONTA, const QString& Universal, const ArrayString& Partes,
+                          const ArrayString& ValoresPARTES);
 
 // After an account of TabelaCONTA was deleted in the running transaction: its own
 // sub-documents go too, the rows of Tabela carrying its universal key. While other stored

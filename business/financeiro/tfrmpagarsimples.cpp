@@ -180,18 +180,13 @@ void TfrmPagarSIMPLES::rSAVE() {
                                sdCGC_CPF->ME->rTexto(),
                                universal};
   dsgPARCELAs->SG->rExit();
-  const auto linhas = rLinhasSUBdocumentos(dsgPARCELAs->SG, partes);
   const QString tabela = QStringLiteral("fSubPAGAR");
   // On a payable loaded, only over what this screen loaded.
   const bool gravou = EpcaBARRA1->rGravarNOregistro({tabela}, [&] {
-    bool ok = rApagarSUBdocumentos(
-        tabela, ArrayString{QStringLiteral("PEDIDO"), QStringLiteral("ITEM"), QStringLiteral("PARCELA")},
-        ArrayString{pedido, item, parcela}, QStringLiteral("fPagar"), universal);
-    for (qsizetype i = 0; ok && i < linhas.size(); ++i) {
-      fV2->GravacaoOK = true;
-      fV2->rInsert(tabela, linhas[i].first + partes, linhas[i].second + valores);
-      ok = fV2->GravacaoOK;
-    }
+    const bool ok =
+        rGravarSUBdocumentos(*dsgPARCELAs->SG, tabela,
+                             ArrayString{QStringLiteral("PEDIDO"), QStringLiteral("ITEM"), QStringLiteral("PARCELA")},
+                             ArrayString{pedido, item, parcela}, QStringLiteral("fPagar"), universal, partes, valores);
     EPCAsys[EPCAatualSYS] = contexto;
     return ok;
   });

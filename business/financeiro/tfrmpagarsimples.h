@@ -12,9 +12,6 @@ class TDigSGbotoes;
 class TSG;
 class TSoftDIGITE;
 
-// The filled rows of a sub-documents grid, each as its columns' names and texts, the
-// columns named in Fora left out.
-QList<std::pair<ArrayString, ArrayString>> rLinhasSUBdocumentos(TSG* SG, const ArrayString& Fora);
 class TfrmPagarSIMPLES : public TCadastroBASE {
   Q_OBJECT
 public:

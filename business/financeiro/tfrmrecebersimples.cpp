@@ -66,26 +66,6 @@ const QString MensagemSUBsemPARCELA = QStringLiteral(
 
 }  // namespace
 
-QList<std::pair<ArrayString, ArrayString>> rLinhasSUBdocumentos(TSG* SG, const ArrayString& Fora) {
-  QList<std::pair<ArrayString, ArrayString>> r;
-  if (!SG) return r;
-  for (qint32 l = SG->RowINI; l <= SG->RowFIM; ++l) {
-    ArrayString campos, textos;
-    bool cheia = false;
-    for (qint32 c = SG->ColINI; c <= SG->ColFIM && c < SG->COLUNAs.size(); ++c) {
-      const QString campo = SG->COLUNAs[c].CAMPO;
-      if (campo.trimmed().isEmpty()) continue;
-      const QString t = SG->Cells(c, l);
-      if (!t.trimmed().isEmpty()) cheia = true;
-      if (Fora.contains(campo, Qt::CaseInsensitive)) continue;
-      campos << campo;
-      textos << t;
-    }
-    if (cheia) r << std::pair{campos, textos};
-  }
-  return r;
-}
-
 FormularioDECLARADO TfrmReceberSIMPLES::rControles() {
   using F = TfrmReceberSIMPLES;
   FormularioDECLARADO t =
@@ -328,18 +308,12 @@ bool TfrmReceberSIMPLES::rGravarSUB() {
                                sdCGC_CPF->ME->rTexto(),
                                universal};
   dsgPARCELAs->SG->rExit();
-  const auto linhas = rLinhasSUBdocumentos(dsgPARCELAs->SG, partes);
   bool gravou = true;
   try {
-    // The earlier rows of the instalment's key go (an empty part of the key is no
-    // condition), but never those of another receivable.
-    gravou = rApagarSUBdocumentos(tabela, chave, conteudo, QStringLiteral("fReceber"), universal);
-    for (const auto& [campos, textos] : linhas) {
-      if (!gravou) break;
-      fV2->GravacaoOK = true;
-      fV2->rInsert(tabela, campos + partes, textos + valores);
-      gravou = fV2->GravacaoOK;
-    }
+    // The rows of the instalment's key (an empty part of the key is no condition), but
+    // never those of another receivable, each written back where it was loaded from.
+    gravou = rGravarSUBdocumentos(*dsgPARCELAs->SG, tabela, chave, conteudo, QStringLiteral("fReceber"), universal,
+                                  partes, valores);
   } catch (...) {
     gravou = false;
   }

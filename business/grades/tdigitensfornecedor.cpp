@@ -55,6 +55,9 @@ const QString cCODIGO = QStringLiteral("CODIGO");
 const QString cNUM = QStringLiteral("NUM_FORNECEDOR");
 const QString cQTD = QStringLiteral("QUANTIDADE");
 const QString cRAZAO = QStringLiteral("RAZ_SOCIAL");
+// The stored record a work-table row was loaded from (no column of the sub-grid): the row
+// goes back to it, whatever order the rows take in the work table.
+const QString cREGISTRO = QStringLiteral("#NUMREGISTRO");
 
 // Data rows of the sub-grid; more than the item grid ever needs grows it on demand.
 constexpr qint32 LinhasSUBgrade = 21;
@@ -175,8 +178,7 @@ void TDigITENsFORNECEDOR::rSAVEsgFornePR(const QString& Grupo, const QString& Co
   QList<LinhaTMP> novas;
   for (qint32 r = sgFornePR->RowINI; r <= sgFornePR->RowFIM; ++r) {
     if (rUTILisEMPTY(sgFornePR->rGetCELL(r, cNUM))) continue;
-    LinhaTMP l;
-    for (const QString& c : std::as_const(CamposFORNE)) l.insert(c, sgFornePR->rGetCELL(r, c));
+    LinhaTMP l = rLinhaDAgrade(r);
     // A supplier picked while the list showed every supplier belongs to this item.
     if (rUTILisEMPTY(l.value(cGRUPO))) l.insert(cGRUPO, Grupo);
     if (rUTILisEMPTY(l.value(cCODIGO))) l.insert(cCODIGO, Codigo);
@@ -185,6 +187,13 @@ void TDigITENsFORNECEDOR::rSAVEsgFornePR(const QString& Grupo, const QString& Co
   if (novas.isEmpty()) return;
   TMP.removeIf([&](const LinhaTMP& l) { return mesmoITEM(l, Grupo, Codigo); });
   TMP += novas;
+}
+
+TDigITENsFORNECEDOR::LinhaTMP TDigITENsFORNECEDOR::rLinhaDAgrade(qint32 Linha) const {
+  LinhaTMP l;
+  for (const QString& c : std::as_const(CamposFORNE)) l.insert(c, sgFornePR->rGetCELL(Linha, c));
+  l.insert(cREGISTRO, sgFornePR->rRegistroLINHA(Linha));
+  return l;
 }
 
 void TDigITENsFORNECEDOR::rCrescerSUBgrade(qint32 Linhas) {
@@ -201,6 +210,7 @@ void TDigITENsFORNECEDOR::rTmpTOsgFornePR(const QString& Grupo, const QString& C
     qint32 r = sgFornePR->RowINI;
     for (const LinhaTMP& l : linhas) {
       for (const QString& c : std::as_const(CamposFORNE)) sgFornePR->rSetCELL(r, c, l.value(c));
+      sgFornePR->rSetRegistroLINHA(r, l.value(cREGISTRO));
       ++r;
     }
     if (eventos) sgFornePR->rOnEVENTOs();
@@ -217,8 +227,7 @@ void TDigITENsFORNECEDOR::rSGforneToTMP() {
   // what this table holds.
   for (qint32 r = sgFornePR->RowINI; r <= sgFornePR->RowFIM; ++r) {
     if (rUTILisEMPTY(sgFornePR->rGetCELL(r, cNUM))) continue;
-    LinhaTMP l;
-    for (const QString& c : std::as_const(CamposFORNE)) l.insert(c, sgFornePR->rGetCELL(r, c));
+    const LinhaTMP l = rLinhaDAgrade(r);
     // A stored row that names its supplier was looked up when it was typed.
     if (!rUTILisEMPTY(l.value(cRAZAO))) Nomeados.insert(rChaveNOMEADO(l.value(cNUM), l.value(cRAZAO)));
     TMP << l;
@@ -240,8 +249,7 @@ void TDigITENsFORNECEDOR::rGuardarSUBgrade() {
   QList<LinhaTMP> todas;
   for (qint32 r = sgFornePR->RowINI; r <= sgFornePR->RowFIM; ++r) {
     if (rUTILisEMPTY(sgFornePR->rGetCELL(r, cNUM))) continue;
-    LinhaTMP l;
-    for (const QString& c : std::as_const(CamposFORNE)) l.insert(c, sgFornePR->rGetCELL(r, c));
+    LinhaTMP l = rLinhaDAgrade(r);
     if (rUTILisEMPTY(l.value(cGRUPO))) l.insert(cGRUPO, GrupoOLD);
     if (rUTILisEMPTY(l.value(cCODIGO))) l.insert(cCODIGO, CodigoOLD);
     if (rUTILisEMPTY(l.value(cGRUPO)) || rUTILisEMPTY(l.value(cCODIGO))) continue;

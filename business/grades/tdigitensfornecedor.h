@@ -33,7 +33,9 @@ public:
   explicit TDigITENsFORNECEDOR(QWidget* AOwner = nullptr);
   ~TDigITENsFORNECEDOR() override;
 
-  // One supplier row of the work table: field name (in capitals) to text.
+  // One supplier row of the work table: field name (in capitals) to text, and the stored
+  // record the row came from (none for a row typed), which it carries back to the
+  // sub-grid.
   using LinhaTMP = QMap<QString, QString>;
 
   // ---- parts
@@ -141,6 +143,8 @@ private:
   // Copies the located record's fields into the row, the quantity excepted; a group or
   // code the record lacks is the row's own, or the current item's.
   void rCopiarFORNECEDOR(const LinhaTMP& Valores, qint32 Linha);
+  // A sub-grid row as the work table keeps it: its cells and the record it carries.
+  LinhaTMP rLinhaDAgrade(qint32 Linha) const;
   LinhaTMP rLerFORNECEDOR(TQs& Registro) const;
   void rCrescerSUBgrade(qint32 Linhas);
 };

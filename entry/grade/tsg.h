@@ -126,10 +126,22 @@ public:
   bool PularVAZIO = false;  // read once from "Config.INI" [S_G] PULARVAZIO
   QString TamCOLUNAs;       // the last text given to rSetTamanhoDIGITE
   bool SemEDICAO = false;   // no cell takes typing (switched on for good by the frames)
-  // The records of the last load past the grid's last row, which it could not show: the
-  // table and their record numbers. A save leaves them as they are.
-  QString TabelaOCULTAs;
+  // The table the grid's last load read its rows from, and the records of that load it
+  // does not show (past its last row, or with every cell it shows empty): a save leaves
+  // those as they are.
+  QString TabelaCARREGADA;
   QSet<QString> OcultasNUMREGISTRO;
+  // Those of them with every cell the grid shows empty (a sub-payment holding only its
+  // paid mark and bank), which the load left out of the rows: kept as they are.
+  QSet<QString> VaziasNUMREGISTRO;
+  // In memo mode, what the last load read of each column: the stored text, the text the
+  // grid made of what it shows, and the lines past its last row. A column left as shown
+  // is stored as it was read; a column changed keeps those lines after its own.
+  struct MemoLIDO {
+    QString Texto, Mostrado;
+    QStringList Alem;
+  };
+  QHash<qint32, MemoLIDO> MemosLIDOs;
   // The universal key of the record whose rows the grid's last load could not read (empty
   // once a load read them): a save of that record never writes the grid over its stored
   // rows.
@@ -154,6 +166,9 @@ public:
   quint16 KeySGword = 0;
   AABasicTipos Conteudo;
   AArrayString AARepetirVALUE;
+  // The records of the rows and the memo texts taken by the last clear, for the repeat.
+  ArrayString RegistrosREPETIR;
+  QHash<qint32, MemoLIDO> MemosREPETIR;
   ArrayInteger PopPushROW, PopPushCOL;
 
   // ---- construction and set-up
@@ -213,8 +228,11 @@ public:
   // The table the grid loads and saves: TabelaDESTINO, else TabelaORIGEM, else TabelaMEMO.
   QString rTabelaGRAVADA() const;
   // In memo mode, the one text a column is stored as: its lines as the exit keeps them,
-  // joined by the separator.
+  // joined by the separator (the text the load read when they are as it showed them; the
+  // lines the grid could not show after them otherwise).
   QString rTextoMEMO(qint32 nlCol) const;
+  // The same of what the grid shows alone.
+  QString rTextoMEMOmostrado(qint32 nlCol) const;
   // The most characters a text cell of the column takes: its own size, or less when its
   // column in the grid's table keeps less (0 for no limit).
   qint32 rLimiteTEXTO(qint32 nlCol) const;
@@ -310,6 +328,32 @@ public:
   ArrayInteger COLsFAROLvermelho, COLsFAROLamarelo, COLsFAROLverde;  // columns each light paints
   ArrayInteger FAROLvermelho, FAROLamarelo, FAROLverde;              // rows marked
   static const QColor CorVERMELHA, CorAMARELA, CorVERDE;
+
+  // ---- the records of the rows
+  // A row loaded from the grid's table carries the record it came from (its record
+  // number) wherever the row goes: inserting, deleting, moving and sorting rows, the
+  // compaction when the grid is left, a clear and its repeat. A row typed, pasted into an
+  // empty row or copied carries none; a row cleared or pushed out of the grid loses it.
+  QString rRegistroLINHA(qint32 nlRow) const;
+  void rSetRegistroLINHA(qint32 nlRow, const QString& NumREGISTRO);
+  // How a save pairs the filled rows with the stored records of Tabela (Gravados: their
+  // record numbers, those the last load did not show left out): a row carrying one of
+  // them is written back to it (each record to one row), any other row is a new record
+  // (an empty number); the records no row carries are to be deleted. A grid of one row
+  // stands for the record's one row: typed over, or filled where the load found it empty,
+  // it is written back to the first record (one the load left out for being empty first).
+  struct PlanoGRAVACAO {
+    QList<std::pair<qint32, QString>> Linhas;
+    ArrayString Apagar;
+  };
+  PlanoGRAVACAO rPlanoGRAVACAO(const QString& Tabela, const ArrayString& Gravados) const;
+  // The row now carries the record just stored for it in Tabela (nothing when the number
+  // is unknown, as in a block of statements still to run).
+  void rGravadaCOMO(qint32 nlRow, const QString& Tabela, const QString& NumREGISTRO);
+  // Whether the data row holds any value (a text cell's sign counts; blanks, zeros and
+  // the marks of an empty mask do not).
+  bool rLinhaPREENCHIDA(qint32 nlRow) const;
+  bool rCelulaPREENCHIDA(qint32 nlCol, qint32 nlRow) const;
 
   // ---- load and save (the table services of the grid)
   void rSetRIC();
@@ -512,7 +556,6 @@ private:
   enum class BuscaLINHA { Achou, NaoACHOU, Falhou };
   BuscaLINHA rBuscarLINHA(qint32 nlRow);
   // Helpers of the row operations and the exit.
-  bool rLinhaPREENCHIDA(qint32 nlRow) const;
   void rValoresPORcampo(const QStringList& Linhas, bool SoPREENCHIDAS);
   bool rEditavel(qint32 nlCol) const;
   QString rTipo(qint32 nlCol) const;
@@ -520,7 +563,7 @@ private:
   // The text a cell of the column shows for Contem (rTransformCELLs without the cell)
   // and whether it is a valid entry there.
   QString rTextoTRANSFORMADO(qint32 nlCol, const QString& Contem, bool& ok) const;
-  void rEscreverLINHA(qint32 nlRow, const ArrayString& Contem);
+  void rEscreverLINHA(qint32 nlRow, const ArrayString& Contem, const QString& Registro = {});
   void rOrdenar(const ArrayString& CAMPOs, bool Numerico);
   void rMostrarATENCAO(const QString& Texto);
   // Where a cell is, in the words of the messages: "grid / column ( LINHA n )".

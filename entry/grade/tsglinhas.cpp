@@ -9,6 +9,7 @@
 #include "core/estado/state.h"
 #include "core/texto/textcase.h"
 #include "entry/grade/tsg.h"
+#include "entry/grade/tsgmodelo.h"
 #include "entry/tme.h"
 
 namespace {
@@ -287,6 +288,7 @@ void TSG::rClearROW() { rClearROW(Row()); }
 void TSG::rClearROW(qint32 nlRow) {
   if (nlRow < RowINI || nlRow > RowFIM) return;
   for (qint32 c = ColINI; c <= ColFIM; ++c) setCells(c, nlRow, QString());
+  modelo->setRegistro(nlRow, QString());
 }
 
 void TSG::rClearROWempty(const QString& CampoCOLempty) {
@@ -303,22 +305,30 @@ void TSG::rCopyROW() { rCopyROW(Row(), 1); }
 void TSG::rCopyROW(qint32 nlRow, qint32 VEZES) {
   if (nlRow < RowINI || nlRow > RowFIM) return;
   const ArrayString linha = rGetROW(nlRow);
+  // The row keeps its record; the copies are new rows.
   for (qint32 v = 0; v < VEZES; ++v) {
-    for (qint32 r = RowFIM; r > nlRow; --r) rEscreverLINHA(r, rGetROW(r - 1));
+    for (qint32 r = RowFIM; r > nlRow; --r) rEscreverLINHA(r, rGetROW(r - 1), rRegistroLINHA(r - 1));
     rEscreverLINHA(nlRow, linha);
   }
 }
 
-void TSG::rEscreverLINHA(qint32 nlRow, const ArrayString& Contem) {
+void TSG::rEscreverLINHA(qint32 nlRow, const ArrayString& Contem, const QString& Registro) {
   rClearROW(nlRow);
   rSetROW(nlRow, Contem);
+  if (nlRow >= RowINI && nlRow <= RowFIM) modelo->setRegistro(nlRow, Registro);
+}
+
+QString TSG::rRegistroLINHA(qint32 nlRow) const { return modelo->Registro(nlRow); }
+
+void TSG::rSetRegistroLINHA(qint32 nlRow, const QString& NumREGISTRO) {
+  if (nlRow >= RowINI && nlRow <= RowFIM) modelo->setRegistro(nlRow, NumREGISTRO);
 }
 
 void TSG::rMoveRowUP() { rMoveRowUP(Row()); }
 
 void TSG::rMoveRowUP(qint32 nlRow) {
   if (nlRow <= RowINI || nlRow > RowFIM) return;
-  for (qint32 r = nlRow; r <= RowFIM; ++r) rEscreverLINHA(r - 1, rGetROW(r));
+  for (qint32 r = nlRow; r <= RowFIM; ++r) rEscreverLINHA(r - 1, rGetROW(r), rRegistroLINHA(r));
   rClearROW(RowFIM);
 }
 
@@ -326,7 +336,7 @@ void TSG::rMoveRowDOWN() { rMoveRowDOWN(Row()); }
 
 void TSG::rMoveRowDOWN(qint32 nlRow) {
   if (nlRow < RowINI || nlRow >= RowFIM) return;
-  for (qint32 r = RowFIM - 1; r >= nlRow; --r) rEscreverLINHA(r + 1, rGetROW(r));
+  for (qint32 r = RowFIM - 1; r >= nlRow; --r) rEscreverLINHA(r + 1, rGetROW(r), rRegistroLINHA(r));
   rClearROW(nlRow);
 }
 
@@ -349,8 +359,9 @@ void TSG::rMoveBLOCOup(qint32 nlRow) {
   qint32 ini = 0, fim = 0;
   if (!rMoveBLOCOchave(ini, fim, nlRow) || ini <= RowINI) return;
   const ArrayString acima = rGetROW(ini - 1);
-  for (qint32 r = ini; r <= fim; ++r) rEscreverLINHA(r - 1, rGetROW(r));
-  rEscreverLINHA(fim, acima);
+  const QString registroACIMA = rRegistroLINHA(ini - 1);
+  for (qint32 r = ini; r <= fim; ++r) rEscreverLINHA(r - 1, rGetROW(r), rRegistroLINHA(r));
+  rEscreverLINHA(fim, acima, registroACIMA);
   rSelecionar(Col(), Row() - 1);
 }
 
@@ -360,8 +371,9 @@ void TSG::rMoveBLOCOdown(qint32 nlRow) {
   qint32 ini = 0, fim = 0;
   if (!rMoveBLOCOchave(ini, fim, nlRow) || fim >= RowFIM) return;
   const ArrayString abaixo = rGetROW(fim + 1);
-  for (qint32 r = fim; r >= ini; --r) rEscreverLINHA(r + 1, rGetROW(r));
-  rEscreverLINHA(ini, abaixo);
+  const QString registroABAIXO = rRegistroLINHA(fim + 1);
+  for (qint32 r = fim; r >= ini; --r) rEscreverLINHA(r + 1, rGetROW(r), rRegistroLINHA(r));
+  rEscreverLINHA(ini, abaixo, registroABAIXO);
   rSelecionar(Col(), Row() + 1);
 }
 
@@ -415,12 +427,15 @@ void TSG::rOrdenar(const ArrayString& CAMPOs, bool Numerico) {
   for (qsizetype i = 0; i < chaves.size(); ++i) chaves[i] += SeparadorSORT + QString::number(RowINI + i);
   rUTILordenar(chaves);
   AArrayString linhas;
+  ArrayString registros;
   for (const QString& k : std::as_const(chaves)) {
     const qint32 r = rUTILstrToINT(k.mid(k.indexOf(SeparadorSORT) + SeparadorSORT.size()));
     linhas << rGetROW(r);
+    registros << rRegistroLINHA(r);
   }
   for (qsizetype i = 0; i < linhas.size(); ++i) rClearROW(RowINI + qint32(i));
   rSet(linhas);
+  for (qsizetype i = 0; i < registros.size(); ++i) rSetRegistroLINHA(RowINI + qint32(i), registros[i]);
 }
 
 // ---------------------------------------------------------------------------

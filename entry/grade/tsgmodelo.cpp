@@ -32,6 +32,7 @@ void TSGmodelo::rDimensionar(qint32 Linhas, qint32 Colunas) {
   if (Linhas == this->Linhas() && Colunas == colunas) return;
   beginResetModel();
   celulas.resize(Linhas);
+  registros.resize(Linhas);
   for (QStringList& l : celulas) l.resize(Colunas);
   colunas = Colunas;
   endResetModel();
@@ -60,6 +61,12 @@ void TSGmodelo::setCells(qint32 Col, qint32 Row, const QString& Texto) {
   }
   const QModelIndex i = index(Row, Col);
   emit dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole});
+}
+
+QString TSGmodelo::Registro(qint32 Row) const { return registros.value(Row); }
+
+void TSGmodelo::setRegistro(qint32 Row, const QString& Numero) {
+  if (Row >= 0 && Row < registros.size()) registros[Row] = Numero.trimmed();
 }
 
 TSGmodelo::Lote::Lote(TSGmodelo* Modelo) : modelo_(Modelo) {

@@ -31,6 +31,10 @@ public:
   QString Cells(qint32 Col, qint32 Row) const;
   // Writes the cell (nothing outside the grid).
   void setCells(qint32 Col, qint32 Row, const QString& Texto);
+  // The record a row was loaded from (its record number in the grid's table), "" for a
+  // row typed or put in by the program. Nothing is shown of it.
+  QString Registro(qint32 Row) const;
+  void setRegistro(qint32 Row, const QString& Numero);
 
   // While a batch is open the cells written are announced to the views once, when the
   // outermost batch ends (one change over the rectangle they cover), instead of once
@@ -65,6 +69,7 @@ private:
   void anunciarLOTE();
 
   QList<QStringList> celulas;
+  QStringList registros;  // one per row
   qint32 colunas = 0;
   // The open batches and the rectangle written in them (empty while Linha1 < Linha0).
   qint32 lotes = 0;

@@ -15,6 +15,8 @@
 #include <QHash>
 #include <QMessageBox>
 
+#include <utility>
+
 namespace {
 
 // A line "FIELD=value;value..." split into the field and its values, "DATE" being the
@@ -122,16 +124,20 @@ QString TSG::rTextoTRANSFORMADO(qint32 nlCol, const QString& Contem, bool& ok) c
 }
 
 bool TSG::rLinhaPREENCHIDA(qint32 nlRow) const {
-  for (qint32 c = ColINI; c <= ColFIM; ++c) {
-    const QString celula = Cells(c, nlRow);
-    if (rUTILnotEMPTY(celula)) return true;
-    // A text cell holds what was typed: a sign ("%", "?", "*") is a value too; only
-    // blanks, zeros and the marks of an empty mask are none.
-    const QString tipo = rTipo(c);
-    if (tipo == QLatin1String("C") || tipo == QLatin1String("M"))
-      for (QChar ch : celula)
-        if (!QStringView(u" 0/.,:").contains(ch) && !ch.isSpace()) return true;
-  }
+  for (qint32 c = ColINI; c <= ColFIM; ++c)
+    if (rCelulaPREENCHIDA(c, nlRow)) return true;
+  return false;
+}
+
+bool TSG::rCelulaPREENCHIDA(qint32 nlCol, qint32 nlRow) const {
+  const QString celula = Cells(nlCol, nlRow);
+  if (rUTILnotEMPTY(celula)) return true;
+  // A text cell holds what was typed: a sign ("%", "?", "*") is a value too; only
+  // blanks, zeros and the marks of an empty mask are none.
+  const QString tipo = rTipo(nlCol);
+  if (tipo == QLatin1String("C") || tipo == QLatin1String("M"))
+    for (QChar ch : celula)
+      if (!QStringView(u" 0/.,:").contains(ch) && !ch.isSpace()) return true;
   return false;
 }
 
@@ -165,6 +171,13 @@ void TSG::rClear() {
     if (l.size() < definicoes) l.resize(definicoes);
     for (qint32 c = ColINI; c <= ColFIM; ++c) l[c - ColINI] = Cells(c, r);
   }
+  // The records the rows carry, and what the load read of a memo column, go with them.
+  RegistrosREPETIR.resize(linhas);
+  for (qint32 r = RowINI; r <= RowFIM; ++r) {
+    RegistrosREPETIR[r - RowINI] = rRegistroLINHA(r);
+    rSetRegistroLINHA(r, QString());
+  }
+  MemosREPETIR = std::exchange(MemosLIDOs, {});
   // 2. The totals.
   rLimparTOTAIS();
   // 3. The data cells.
@@ -205,7 +218,9 @@ void TSG::rRepetir() {
   for (qint32 r = RowINI; r <= RowFIM && r - RowINI < AARepetirVALUE.size(); ++r) {
     const ArrayString& l = AARepetirVALUE[r - RowINI];
     for (qint32 c = ColINI; c <= ColFIM && c - ColINI < l.size(); ++c) setCells(c, r, l[c - ColINI]);
+    rSetRegistroLINHA(r, RegistrosREPETIR.value(r - RowINI));
   }
+  MemosLIDOs = MemosREPETIR;
 }
 
 void TSG::rMostrarATENCAO(const QString& Texto) {
@@ -254,6 +269,8 @@ void TSG::rExit(AABasicTipos& ContemBT, AArrayString& Contem) {
     TextosMOSTRADOs mostrados;
     bool anteriorPREENCHIDA = true;
     bool vazioGUARDADO = false;
+    // The records the rows kept carry go up with them.
+    ArrayString registros;
     for (qint32 r = RowINI; r <= RowFIM; ++r) {
       const bool cheia = rLinhaPREENCHIDA(r);
       bool tomar = cheia;
@@ -300,13 +317,16 @@ void TSG::rExit(AABasicTipos& ContemBT, AArrayString& Contem) {
       Conteudo << linha;
       ContemBT << linhaBT;
       Contem << textos;
+      registros << rRegistroLINHA(r);
     }
     {
       const TSGmodelo::Lote lote(modelo);
       for (qint32 r = RowINI + qint32(Contem.size()); r <= RowFIM; ++r) rClearROW(r);
-      for (qsizetype i = 0; i < Contem.size(); ++i)
+      for (qsizetype i = 0; i < Contem.size(); ++i) {
         for (qint32 c = ColINI; c <= ColFIM; ++c)
           rTransformCELLs(c, RowINI + qint32(i), Contem[i].value(c - ColINI), mostrados);
+        rSetRegistroLINHA(RowINI + qint32(i), registros[i]);
+      }
     }
     // 5-7.
     if (NumRIC >= 0 && NumRIC < RICsys.size()) RICsys[NumRIC].AAConteudo = Conteudo;

@@ -2,15 +2,17 @@
 // them with the record the edit bar saves, and its AutoSAVE copy.
 //
 // Rows mode keeps one detail record per filled row, all under the universal key of
-// the header record: the records found are updated in step with the rows, extra rows
-// inserted and leftover records deleted (each by its bound universal key and record
-// number). The records are found by the header's key fields only when every key value
-// is filled, and are then re-keyed to the header's universal key; with a partly empty
-// key they are the records holding the header's universal key, so that no other
-// header's rows are taken. With no key field known no row is written.
+// the header record: each row loaded is written back to the record it came from, a new
+// row is inserted, and a record no row carries any more (its row emptied or removed) is
+// deleted, each by its bound universal key and record number; the records the load did
+// not show (past the last row, or with nothing the grid shows) stay. The records are found by the header's key fields
+// only when every key value is filled, and are then re-keyed to the header's universal key; with a partly empty key
+// they are the records holding the header's universal key, so that no other header's rows are taken. With no key field
+// known no row is written.
 //
-// Memo mode keeps each column as one text of the header record: every line followed by
-// three no-break spaces.
+// Memo mode keeps each column as one text of the header record, its lines joined by
+// three no-break spaces; a text left as loaded is stored as it was, and the lines past
+// the grid's last row stay after the others.
 #include "app/fv1.h"
 #include "core/texto/arrays.h"
 #include "core/catalogo/catalogo.h"
@@ -53,9 +55,23 @@ static bool colunaDATA(const TSG& g, qint32 c) {
   return c >= 0 && c < g.AInfoField.size() && g.AInfoField[c].Tipo.toUpper() == u'D';
 }
 
-// The rows of a query from its current record on, one per record, up to RowFIM.
+// What the grid's load tells of the stored rows or lines it cannot show: that they stay.
+static QString avisoOCULTAs(qint32 Mostradas, qint32 Ocultas, const QString& Onde) {
+  return QStringLiteral(
+             "A  GRADE  MOSTRA  %1  LINHAS  E  %4  TEM  %2 ..  AS  OUTRAS  %3  NÃO  "
+             "APARECEM  E  FICAM  COMO  ESTÃO  AO  SALVAR")
+      .arg(Mostradas)
+      .arg(Mostradas + Ocultas)
+      .arg(Ocultas)
+      .arg(Onde);
+}
+
+// The rows of a query from its current record on, one per record, up to RowFIM. Each
+// row carries the record it came from; a record of which the grid shows nothing (every
+// cell it has a column for is empty) takes no row and is kept as it is stored.
 static void carregarDAconsulta(TSG& g, TQs& Qs) {
   qint32 linha = g.RowINI, ocultas = 0;
+  QStringList avisosMEMO;
   {
     // The views hear of the cells once, when the rows are in.
     const TSGmodelo::Lote lote(g.Modelo());
@@ -83,17 +99,35 @@ static void carregarDAconsulta(TSG& g, TQs& Qs) {
         return QString();
       }
     };
-    for (; Qs.rNotEOF() && linha <= g.RowFIM; Qs.rNext(), ++linha) {
+    g.TabelaCARREGADA = Qs.NOMEdaTABELAsys;
+    g.OcultasNUMREGISTRO.clear();
+    g.VaziasNUMREGISTRO.clear();
+    g.MemosLIDOs.clear();
+    const qint32 linhasMEMO = std::max(g.RowFIM - g.RowINI + 1, 0);
+    const auto numero = [&Qs] { return Qs.rAsString(QStringLiteral("NUMREGISTRO"), true).trimmed(); };
+    for (; Qs.rNotEOF() && linha <= g.RowFIM; Qs.rNext()) {
+      // What the row held before the record (a clear's defaults), for a record that
+      // shows nothing.
+      QStringList antes;
+      if (!g.IsMEMO)
+        for (qint32 c = g.ColINI; c <= g.ColFIM; ++c) antes << g.Cells(c, linha);
       for (qint32 c = primeira; c <= ultima; ++c) {
         const TField* f = campos[c];
         if (!f) continue;
         const QString& campo = g.COLUNAs[c].CAMPO;
         if (g.IsMEMO) {
-          ArrayString pecas = texto(f).split(SeparadorMEMO);
+          const QString guardado = texto(f);
+          ArrayString pecas = guardado.split(SeparadorMEMO);
           // Older texts end their last line with the separator too.
           if (!pecas.isEmpty() && pecas.last().isEmpty()) pecas.removeLast();
           for (qsizetype i = 0; i < pecas.size() && g.RowINI + i <= g.RowFIM; ++i)
             g.rTransformCELLs(c, g.RowINI + qint32(i), caixa(pecas[i], campo));
+          TSG::MemoLIDO& lido = g.MemosLIDOs[c];
+          lido.Texto = guardado;
+          lido.Alem = pecas.mid(linhasMEMO);
+          if (!lido.Alem.isEmpty())
+            avisosMEMO << avisoOCULTAs(linhasMEMO, qint32(lido.Alem.size()),
+                                       QStringLiteral("O  CAMPO  ") + campo.trimmed().toUpper());
         } else {
           QString valor = texto(f);
           // A date keeps its year whole on its way into the cell.
@@ -109,21 +143,27 @@ static void carregarDAconsulta(TSG& g, TQs& Qs) {
         }
       }
       if (g.IsMEMO) break;  // one header record holds every line
+      bool mostra = false;
+      for (qint32 c = std::max(primeira, g.ColINI); c <= ultima && !mostra; ++c)
+        mostra = campos[c] && g.rCelulaPREENCHIDA(c, linha);
+      if (!mostra) {
+        // Nothing of it to show: not the user's emptying of a row.
+        for (qint32 c = g.ColINI; c <= g.ColFIM; ++c) g.setCells(c, linha, antes.value(c - g.ColINI));
+        g.OcultasNUMREGISTRO.insert(numero());
+        g.VaziasNUMREGISTRO.insert(numero());
+        continue;
+      }
+      g.rSetRegistroLINHA(linha, numero());
+      ++linha;
     }
     // What the grid has no row for stays out of its saves, and the user hears of it.
-    g.TabelaOCULTAs = Qs.NOMEdaTABELAsys;
-    g.OcultasNUMREGISTRO.clear();
-    for (; !g.IsMEMO && Qs.rNotEOF(); Qs.rNext(), ++ocultas)
-      g.OcultasNUMREGISTRO.insert(Qs.rAsString(QStringLiteral("NUMREGISTRO"), true).trimmed());
+    for (; !g.IsMEMO && Qs.rNotEOF(); Qs.rNext(), ++ocultas) g.OcultasNUMREGISTRO.insert(numero());
   }
   g.UniversalNAOlido.clear();
   g.rExit();
-  if (ocultas > 0)
-    rMenBIGaviso(QStringLiteral("A  GRADE  MOSTRA  %1  LINHAS  E  O  DOCUMENTO  TEM  %2 ..  AS  OUTRAS  %3  NÃO  "
-                                "APARECEM  E  FICAM  COMO  ESTÃO  AO  SALVAR")
-                     .arg(linha - g.RowINI)
-                     .arg(linha - g.RowINI + ocultas)
-                     .arg(ocultas));
+  for (auto m = g.MemosLIDOs.begin(); m != g.MemosLIDOs.end(); ++m) m->Mostrado = g.rTextoMEMOmostrado(m.key());
+  if (ocultas > 0) rMenBIGaviso(avisoOCULTAs(linha - g.RowINI, ocultas, QStringLiteral("O  DOCUMENTO")));
+  for (const QString& a : std::as_const(avisosMEMO)) rMenBIGaviso(a);
 }
 
 void TSG::rSet(TQs& QsCONTEM) { carregarDAconsulta(*this, QsCONTEM); }
@@ -246,6 +286,7 @@ void TSG::rSetFromTABLE(const ArrayString& CAMPOsCHAVE, const ArrayString& CONTE
     // Read a moment ago in the same transaction: no row.
     rClear();
     OcultasNUMREGISTRO.clear();
+    VaziasNUMREGISTRO.clear();
     UniversalNAOlido.clear();
   } else if (oferecidas && !lidas.Nenhuma && lidas.Qs->rRecordCount() > 0) {
     // The same statement's rows, read a moment ago in the same transaction. (The offer
@@ -261,6 +302,7 @@ void TSG::rSetFromTABLE(const ArrayString& CAMPOsCHAVE, const ArrayString& CONTE
     } else {
       rClear();
       OcultasNUMREGISTRO.clear();
+      VaziasNUMREGISTRO.clear();
       UniversalNAOlido.clear();
       // Rows that could not be read are not "no rows": the record's save leaves them.
       if (fV1->rFalhouLOCATE()) {
@@ -298,18 +340,13 @@ void TSG::rSAVE() {
   if (!tabela.isEmpty() && fV1 && fV2 && !universal.isEmpty()) {
     if (IsMEMO) {
       // The lines of the column joined by the separator, as typed: nothing is added
-      // after the last one; trailing empty lines go.
-      AABasicTipos bt;
-      AArrayString linhas;
-      rExit(bt, linhas);
-      while (!linhas.isEmpty() && rUTILtodosVAZIOs(linhas.last())) linhas.removeLast();
+      // after the last one; trailing empty lines go. The lines the grid could not show
+      // stay after them.
+      rExit();
       const ArrayString campos = rCAMPOs();
-      for (qsizetype c = 0; c < campos.size(); ++c) {
-        if (campos[c].isEmpty()) continue;
-        QStringList coluna;
-        for (const ArrayString& l : std::as_const(linhas)) coluna << l.value(c);
-        const QString texto = coluna.join(SeparadorMEMO);
-        fV2->rUpdate(universal, tabela, ArrayString{campos[c]}, ArrayString{texto});
+      for (qsizetype i = 0; i < campos.size(); ++i) {
+        if (campos[i].isEmpty()) continue;
+        fV2->rUpdate(universal, tabela, ArrayString{campos[i]}, ArrayString{rTextoMEMO(ColINI + qint32(i))});
       }
     } else {
       // The key of the grid's table among the bar's tables, and its values on the form.
@@ -332,13 +369,13 @@ void TSG::rSAVE() {
           semLEITURA({});
           return;
         }
-        // The records the last load could not show are neither changed nor deleted.
-        const bool ocultas = !OcultasNUMREGISTRO.isEmpty() && rUTILigual(TabelaOCULTAs, rUTILtabelaDoSQL(tabela));
+        // The records the last load did not show are neither changed nor deleted.
+        const bool ocultas = !OcultasNUMREGISTRO.isEmpty() && rUTILigual(TabelaCARREGADA, rUTILtabelaDoSQL(tabela));
         ArrayString numeros;
         if (achou)
           for (qs.rFirst(); qs.rNotEOF(); qs.rNext()) {
-            const QString numero = qs.rAsString(QStringLiteral("NUMREGISTRO"), true);
-            if (ocultas && OcultasNUMREGISTRO.contains(numero.trimmed())) continue;
+            const QString numero = qs.rAsString(QStringLiteral("NUMREGISTRO"), true).trimmed();
+            if (ocultas && OcultasNUMREGISTRO.contains(numero) && !VaziasNUMREGISTRO.contains(numero)) continue;
             numeros << numero;
             // A row found by the form's key but stored under another universal key, or
             // none (written outside the program), is given the record's: it is reached by
@@ -370,32 +407,93 @@ void TSG::rSAVE() {
             cabecalho << CamposSYS[i];
             valoresCABECALHO << ConteudosSYS[i];
           }
-        qsizetype k = 0;
-        for (qint32 r = RowINI; r <= RowFIM; ++r) {
-          if (!rLinhaPREENCHIDA(r)) continue;
+        // Each row goes back to the record it was loaded from; a new row is a new record,
+        // which the row carries from then on (a second save of the grid's own button
+        // writes it again, never once more). The rows' inserts do not leave their record
+        // numbers in the bar's slot.
+        const PlanoGRAVACAO plano = rPlanoGRAVACAO(tabela, numeros);
+        const QString numeroBARRA = comBARRA ? EPCAsys[EPCAatualSYS].NumREGISTRO : QString();
+        for (const auto& [r, numero] : plano.Linhas) {
           const ArrayString linha = rGetROW(r);
           ArrayString celulas;
           for (qint32 p : std::as_const(posicoes)) celulas << linha.value(p);
           ArrayString nomes, conteudos;
           rUTILjuntarCAMPOsVALORES(cabecalho, valoresCABECALHO, colunas, celulas, nomes, conteudos);
-          if (k < numeros.size())
-            fV2->rUpdate(universal, numeros[k++], tabela, nomes, conteudos);
-          else
-            fV2->rInsert(tabela, nomes, conteudos);
+          if (!numero.isEmpty()) {
+            fV2->rUpdate(universal, numero, tabela, nomes, conteudos);
+            continue;
+          }
+          if (comBARRA) EPCAsys[EPCAatualSYS].NumREGISTRO.clear();
+          fV2->rInsert(tabela, nomes, conteudos);
+          if (fV2->GravacaoOK && comBARRA) rGravadaCOMO(r, tabela, EPCAsys[EPCAatualSYS].NumREGISTRO);
         }
+        if (comBARRA) EPCAsys[EPCAatualSYS].NumREGISTRO = numeroBARRA;
         // A one-line grid on the form's main table never deletes.
         const bool linhaUNICA =
             QuantidadeLINHAS == 1 &&
             rUTILtabelaDoSQL(barra.TABELAsCADASTRO.value(0)).startsWith(tabela, Qt::CaseInsensitive);
         if (!linhaUNICA)
-          for (; k < numeros.size(); ++k)
+          for (const QString& numero : plano.Apagar)
             fV2->rDelete(tabela, tabela,
                          ArrayString{QStringLiteral("IdentificadorUNIVERSAL"), QStringLiteral("NUMREGISTRO")},
-                         ArrayString{universal, numeros[k]});
+                         ArrayString{universal, numero});
       }
     }
   }
   rGravarAutoSAVE();
+}
+
+TSG::PlanoGRAVACAO TSG::rPlanoGRAVACAO(const QString& Tabela, const ArrayString& Gravados) const {
+  PlanoGRAVACAO plano;
+  const bool daCARGA = rUTILigual(TabelaCARREGADA, rUTILtabelaDoSQL(Tabela));
+  const bool umaLINHA = QuantidadeLINHAS == 1;
+  // The records a row may go back to: not those the load did not show, but for an empty
+  // one under a grid of one row (that row is where it would show).
+  ArrayString livres, vazias;
+  for (const QString& g : Gravados) {
+    const QString n = g.trimmed();
+    if (n.isEmpty() || livres.contains(n) || vazias.contains(n)) continue;
+    if (daCARGA && VaziasNUMREGISTRO.contains(n)) {
+      if (umaLINHA) vazias << n;
+      continue;
+    }
+    if (daCARGA && OcultasNUMREGISTRO.contains(n)) continue;
+    livres << n;
+  }
+  QSet<QString> tomados;
+  for (qint32 r = RowINI; r <= RowFIM; ++r) {
+    if (!rLinhaPREENCHIDA(r)) continue;
+    const QString n = daCARGA ? rRegistroLINHA(r) : QString();
+    const bool seu = !n.isEmpty() && livres.contains(n) && !tomados.contains(n);
+    if (seu) tomados.insert(n);
+    plano.Linhas.append({r, seu ? n : QString()});
+  }
+  if (umaLINHA)
+    for (auto& [r, n] : plano.Linhas) {
+      if (!n.isEmpty()) continue;
+      for (const QString& v : vazias + livres)
+        if (!tomados.contains(v)) {
+          n = v;
+          tomados.insert(v);
+          break;
+        }
+    }
+  for (const QString& n : std::as_const(livres))
+    if (!tomados.contains(n)) plano.Apagar << n;
+  return plano;
+}
+
+void TSG::rGravadaCOMO(qint32 nlRow, const QString& Tabela, const QString& NumREGISTRO) {
+  if (IsBLOCOsys || NumREGISTRO.trimmed().isEmpty()) return;
+  const QString tabela = rUTILtabelaDoSQL(Tabela);
+  if (!rUTILigual(TabelaCARREGADA, tabela)) {
+    // The other rows' records were of another table (a copy's source): not this one's.
+    TabelaCARREGADA = tabela;
+    OcultasNUMREGISTRO.clear();
+    VaziasNUMREGISTRO.clear();
+    for (qint32 r = RowINI; r <= RowFIM; ++r) rSetRegistroLINHA(r, QString());
+  }
+  rSetRegistroLINHA(nlRow, NumREGISTRO);
 }
 
 void TSG::rGravarAutoSAVE() {

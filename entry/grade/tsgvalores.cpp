@@ -76,6 +76,18 @@ bool TSG::rNumerosDIGITADOs() {
 }
 
 QString TSG::rTextoMEMO(qint32 nlCol) const {
+  const QString mostrado = rTextoMEMOmostrado(nlCol);
+  const auto lido = MemosLIDOs.constFind(nlCol);
+  if (lido == MemosLIDOs.cend()) return mostrado;
+  // Left as loaded: the text stored, whole. Changed: the lines the grid could not show
+  // follow those it shows.
+  if (mostrado == lido->Mostrado) return lido->Texto;
+  if (lido->Alem.isEmpty()) return mostrado;
+  const QString separador(3, QChar(0x00A0));
+  return (mostrado.isEmpty() ? QString() : mostrado + separador) + lido->Alem.join(separador);
+}
+
+QString TSG::rTextoMEMOmostrado(qint32 nlCol) const {
   // The rows the exit keeps in memo mode: the filled ones and one empty line after each;
   // the empty lines at the end are not stored.
   QStringList linhas;

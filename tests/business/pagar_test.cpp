@@ -156,3 +156,50 @@ TEST_F(ContasTest, PayablesGridButtonKeepsAnotherPayablesSubPaymentsOfTheSameIns
             QStringList({"PA|PA|100", "PB|PB1|100"}))
       << mensagens().join('|').toStdString();
 }
+
+// A payable's 100 sub-payments stored with every column filled, one holding only columns
+// the grid does not show (its paid mark, bank and cheque number): loaded and saved with
+// nothing changed, twice, every sub-payment is as it was, the one past the grid's 98 rows
+// too. A row removed in the middle deletes its own sub-payment only. Before, the rows were
+// paired with the stored ones by position: from the third on each sub-payment took the
+// next one's value and date beside its own paid mark, and the last one was deleted.
+TEST_F(ContasTest, SubPaymentsGoBackToTheirOwnRowsThroughAnUnchangedSave) {
+  sql("INSERT INTO FPAGAR (IDENTIFICADORUNIVERSAL, NUM_DESPESA, PEDIDO, PARCELA, NUM_FORNECEDOR, RAZ_SOCIAL, "
+      "VALOR, EMISSAO, VENCIMENTO) VALUES ('PG', 12, '57', '57-1', 3, 'SOM LTDA', 100, '2018-03-01', '2018-03-20')");
+  for (int i = 1; i <= 100; ++i) {
+    const bool vazia = i == 3;
+    const auto mostrada = [&](const QVariant& v) { return vazia ? QVariant() : v; };
+    sql("INSERT INTO FSUBPAGAR (IDENTIFICADORUNIVERSAL, NUM_DESPESA, PEDIDO, PARCELA, ITEM, NUM_FORNECEDOR, "
+        "RAZ_SOCIAL, PAGO, BANCO, NUM_CHEQUE, TIPO_DOCUMENTO, EMISSAO, VALOR, VENCIMENTO, PAGAMENTO, CHEQUE, "
+        "OBSERVACAO) VALUES ('PG', 12, '57', '57-1', 1, 3, 'SOM LTDA', 'S', ?, ?, 'CH', '2018-03-01', ?, ?, ?, ?, ?)",
+        {QString("BANCO %1").arg(i), QString("N%1").arg(i), mostrada(i), mostrada(QDate(2018, 4, 1 + i % 28)),
+         mostrada(QDate(2018, 5, 1 + i % 28)), mostrada(QString("CH %1").arg(i)), mostrada(QString("OBS %1").arg(i))});
+  }
+  const QString todas = "SELECT * FROM FSUBPAGAR ORDER BY NUMREGISTRO";
+  const QStringList antes = linhas(todas);
+  ASSERT_EQ(antes.size(), 100);
+  rShowPagarSIMPLES();
+  TfrmPagarSIMPLES* f = frmPagarSIMPLES;
+  ticks(3);
+  TSG* g = f->dsgPARCELAs->SG;
+  for (int vez = 1; vez <= 2; ++vez) {
+    SCOPED_TRACE(vez);
+    boxes.clear();
+    ASSERT_TRUE(f->EpcaBARRA1->rTABELAsTOcontrols("PG", QString()));
+    EXPECT_EQ(mensagens(), QStringList{"A  GRADE  MOSTRA  98  LINHAS  E  O  DOCUMENTO  TEM  99 ..  AS  OUTRAS  1  NÃO  "
+                                       "APARECEM  E  FICAM  COMO  ESTÃO  AO  SALVAR"});
+    ASSERT_EQ(g->rGetCELL(g->RowINI + 2, "CHEQUE"), "CH 4");
+    ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
+    EXPECT_EQ(linhas(todas), antes);
+  }
+
+  ASSERT_TRUE(f->EpcaBARRA1->rTABELAsTOcontrols("PG", QString()));
+  g->rMoveRowUP(g->RowINI + 2);
+  ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
+  const QStringList depois = linhas(
+      "SELECT CAST(COALESCE(VALOR, 0) AS INTEGER), COALESCE(CHEQUE, ''), BANCO FROM FSUBPAGAR ORDER BY NUMREGISTRO");
+  QStringList esperado;
+  for (int i = 1; i <= 100; ++i)
+    if (i != 2) esperado << (i == 3 ? QString("0||BANCO 3") : QString("%1|CH %1|BANCO %1").arg(i));
+  EXPECT_EQ(depois, esperado);
+}

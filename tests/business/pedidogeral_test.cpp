@@ -10,6 +10,7 @@
 #include "business/grades/tdigreceberpagar.h"
 #include "business/acesso/tfrmgetsenha.h"
 #include "business/eventos/tfrmmusicas.h"
+#include "business/documentos/tfrmpedidoevento.h"
 #include "business/documentos/tfrmpedidogeral.h"
 #include "core/seguranca/hashsenha.h"
 #include "core/texto/convert.h"
@@ -23,6 +24,7 @@
 #include "tests/support/digitar.h"
 #include "tests/support/documentos.h"
 #include "tests/support/formularios.h"
+#include "tests/support/itemmenu.h"
 #include "ui/caixas/vertexto.h"
 
 #include <QAction>
@@ -700,4 +702,79 @@ TEST_F(PedidoGERAL, AnOrderKeepsItsSuppliersThroughLoadsAndSaves) {
   ASSERT_TRUE(salvar()) << vistas();
   EXPECT_EQ(linhas(fornecedores), (QStringList{"C1|3", "C2|3", "C2|4"}));
   EXPECT_EQ(linhas(contas), (QStringList{"C1|3|S", "C2|3|", "C2|4|"}));
+}
+
+// An order made by a quote's approval: its supplier rows carry the quote's price and
+// total, which the sub-grid does not show. Loaded and saved with nothing changed, twice,
+// in either order form (each opened from the main menu), every supplier row is as it was
+// and each supplier's payable is his own row's total. Before, the frame moved the current
+// item's rows to the end of its work table and the save wrote the rows back by position:
+// supplier 3's row took supplier 4's price and total, and their payables swapped.
+TEST_F(PedidoGERAL, PricedSupplierRowsStayWithTheirSuppliersInEitherOrderForm) {
+  sql("INSERT INTO FPRODUTO (NUM_PRODUTO, GRUPO, CODIGO, DESCRICAO, QUANTIDADE, VERIFICARESTOQUE, MINIMO) VALUES "
+      "(2, 'G1', 'C2', 'MESA', 5, 'S', 0)");
+  sql("INSERT INTO FFORNEC (NUM_FORNECEDOR, RAZ_SOCIAL) VALUES (3, 'LOCA SOM')");
+  sql("INSERT INTO FFORNEC (NUM_FORNECEDOR, RAZ_SOCIAL) VALUES (4, 'ECO AUDIO')");
+  ASSERT_TRUE(abrir());
+  sql("UPDATE FPRODUTO SET VERIFICARESTOQUE = 'N'");
+  cabecalho("60");
+  item(0, "G1", "C1", "2", "50,00");
+  item(1, "G1", "C2", "1", "30,00");
+  ASSERT_TRUE(salvar()) << vistas();
+  const QString universal = linhas("SELECT IDENTIFICADORUNIVERSAL FROM FPEDI WHERE PEDIDO = 60").value(0);
+  // As the approval copies them from the quote, every column filled.
+  const auto fornecedor = [&](int Numero, const QString& Nome, const QString& Codigo, const QString& Descricao,
+                              const QString& Preco) {
+    sql("INSERT INTO FFORNEPRPED (IDENTIFICADORUNIVERSAL, ORCAMENTO, PEDIDO, NOTA, NUM_FORNECEDOR, RAZ_SOCIAL, "
+        "CGC_CPF, FILIAL, FONE, FAX, NUM_PRODUTO, VENCIMENTO, CODIGO_DE_BARRA, CODIGO, GRUPO, DESCRICAO, QUANTIDADE, "
+        "UNIDADE, PRECO, TOTAL_DO_ITEM, PRECOANTERIOR) VALUES (?, '41', '60', '0', ?, ?, '11.222', 'MATRIZ', "
+        "'3232-0000', '3232-0001', 1, '2018-03-12', '789', ?, 'G1', ?, 1, 'UN', ?, ?, ?)",
+        {universal, Numero, Nome, Codigo, Descricao, Preco, Preco, Preco});
+  };
+  fornecedor(3, "LOCA SOM", "C1", "CAIXA", "5");
+  fornecedor(4, "ECO AUDIO", "C2", "MESA", "3");
+  const QString todas = "SELECT * FROM FFORNEPRPED ORDER BY NUMREGISTRO";
+  const QStringList antes = linhas(todas);
+  ASSERT_EQ(antes.size(), 2);
+  const QString contas =
+      "SELECT NUM_FORNECEDOR, CAST(VALOR AS NUMERIC(12,2)) FROM FPAGAR WHERE PEDIDO = '60' AND "
+      "TIPO_DOCUMENTO = 'P' ORDER BY NUM_FORNECEDOR";
+  for (const char* caminho : {"Gerencia de pedidos", "Gerencia operacional"}) {
+    for (int vez = 1; vez <= 2; ++vez) {
+      SCOPED_TRACE(std::string(caminho) + " " + std::to_string(vez));
+      QWidget* aberto = nullptr;
+      if (caminho == std::string("Gerencia de pedidos")) {
+        f->close();
+        ticks(1);
+        ASSERT_TRUE(abrir());
+        aberto = f;
+      } else {
+        if (frmPedidoEVENTO) frmPedidoEVENTO->close();
+        QMenuBar barra;
+        rCriarMainMENU(&barra, true, false, rMainMenuClick);
+        QAction* a = rItemDOmenu(&barra, {"Cadastros", caminho});
+        ASSERT_TRUE(a);
+        a->trigger();
+        ticks(3);
+        aberto = frmPedidoEVENTO;
+      }
+      ASSERT_TRUE(aberto);
+      auto* numero = aberto->findChild<TDigite*>("dPEDIDO");
+      auto* bar = aberto->findChild<TEpcaBARRA*>("EpcaBARRA1");
+      ASSERT_TRUE(numero && bar);
+      bar->rClear();
+      numero->ME->setFocus();
+      numero->ME->rSet("60");
+      tecla(numero->ME, Qt::Key_Return, QStringLiteral("\r"));
+      ticks(1);
+      auto* itens = aberto->findChild<TDigITENsFORNECEDOR*>("difPRODUTOs");
+      ASSERT_TRUE(itens);
+      ASSERT_EQ(itens->rLinhasTMP().size(), 2);
+      boxes.clear();
+      if (aberto == f) boxes.push(platform::PromptAnswer{Finaliza, {}, {}});
+      ASSERT_TRUE(bar->rSalvar(false, false, false)) << vistas();
+      EXPECT_EQ(linhas(todas), antes);
+      EXPECT_EQ(linhas(contas), (QStringList{"3|5", "4|3"}));
+    }
+  }
 }

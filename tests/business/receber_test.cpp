@@ -454,3 +454,65 @@ TEST_F(ContasTest, TheSubDocumentsGridIsNotHiddenUnderTheEditBar) {
     }
   }
 }
+
+// A receivable whose sub-receipts carry columns the grid does not show (the received
+// mark, the bank, emission, days, document type), one of them holding only those, and
+// more rows than the grid's 98: loaded and saved with nothing changed, twice, every
+// sub-receipt is as it was, and the two rows past the grid, told at the load, stay. A row
+// removed in the middle deletes its own sub-receipt, a row typed is a new one, and every
+// other keeps its received mark. Before, every save deleted the instalment's sub-receipts
+// and inserted one per filled row: the marks and the rows past the grid were lost.
+TEST_F(ReceberTest, SubReceiptsKeepWhatTheGridDoesNotShowAndTheRowsPastIt) {
+  sql("INSERT INTO FPEDI (IDENTIFICADORUNIVERSAL, PEDIDO) VALUES ('PD', 1234)");
+  sql("INSERT INTO FRECEBER (IDENTIFICADORUNIVERSAL, NUM_RECEITA, PEDIDO, PARCELA, VALOR, RAZ_SOCIAL) "
+      "VALUES ('RC', 7, 1234, '1234-2', 500, 'ANA')");
+  // Every column filled, as an older installation's import leaves them; the third row
+  // holds none of those the grid shows.
+  for (int i = 1; i <= 101; ++i) {
+    const bool vazia = i == 3;
+    const auto mostrada = [&](const QString& t) { return vazia ? QVariant() : QVariant(t.arg(i)); };
+    sql("INSERT INTO FSUBRECEBER (IDENTIFICADORUNIVERSAL, NOTA, PEDIDO, PARCELA, ITEM, NUM_RECEITA, NUM_CLIENTE, "
+        "RAZ_SOCIAL, CGC_CPF, FILIAL, ORCAMENTO, GRUPO, NUM_FORNECEDOR, NUM_PROGRAMACAO, TIPO_DOCUMENTO, RECEBIDO, "
+        "BANCO, COBRANCA, EMISSAO, DIAS, VALOR, VENCIMENTO, RECEBIMENTO, CHEQUE, NUM_BANCO, NUM_AGENCIA, CONTA, "
+        "NUM_CHEQUE, NOME_DO_BANCO, NOME_EMISSOR, NEGOCIADO, DESCONTADO, DEPOSITADO, OBSERVACAO) VALUES ('RC', 0, "
+        "1234, '1234-2', 2, 7, 0, ?, ' ', 'F', 'O', 'G', 9, 8, 'CH', 'S', ?, '2018-03-05', '2018-03-02', ?, ?, "
+        "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        {vazia ? QVariant() : QVariant(QStringLiteral("ANA")), QString("BANCO %1").arg(i), i,
+         vazia ? QVariant() : QVariant(i), vazia ? QVariant() : QVariant(QDate(2018, 4, 1 + i % 28)),
+         vazia ? QVariant() : QVariant(QDate(2018, 5, 1 + i % 28)), mostrada("CH %1"), mostrada("%1"), mostrada("A%1"),
+         mostrada("C%1"), mostrada("N%1"), mostrada("BCO %1"), mostrada("EMISSOR %1"), mostrada("NEG %1"),
+         mostrada("DESC %1"), mostrada("DEP %1"), mostrada("OBS %1")});
+  }
+  const QString todas = "SELECT * FROM FSUBRECEBER ORDER BY NUMREGISTRO";
+  const QStringList antes = linhas(todas);
+  ASSERT_EQ(antes.size(), 101);
+  for (int vez = 1; vez <= 2; ++vez) {
+    SCOPED_TRACE(vez);
+    boxes.clear();
+    TfrmReceberSIMPLES* f = abrir("RC");
+    EXPECT_EQ(mensagens(),
+              QStringList{"A  GRADE  MOSTRA  98  LINHAS  E  O  DOCUMENTO  TEM  100 ..  AS  OUTRAS  2  NÃO  "
+                          "APARECEM  E  FICAM  COMO  ESTÃO  AO  SALVAR"})
+        << mensagens().join('|').toStdString();
+    ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
+    EXPECT_EQ(linhas(todas), antes);
+  }
+
+  // The second row removed, a new one typed in the place it freed at the end.
+  TfrmReceberSIMPLES* f = abrir("RC");
+  TSG* g = f->dsgPARCELAs->SG;
+  ASSERT_EQ(g->rGetCELL(g->RowINI + 1, "CHEQUE"), "CH 2");
+  g->rMoveRowUP(g->RowINI + 2);
+  documento(g, 97, "9,00", "NOVO", "");
+  ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
+  const QStringList depois = linhas(
+      "SELECT CAST(COALESCE(VALOR, 0) AS INTEGER), COALESCE(CHEQUE, ''), COALESCE(RECEBIDO, ''), COALESCE(BANCO, '') "
+      "FROM FSUBRECEBER ORDER BY NUMREGISTRO");
+  ASSERT_EQ(depois.size(), 101);
+  for (int i = 1; i <= 101; ++i) {
+    if (i == 2) continue;
+    const QString esperado = i == 3 ? QString("0||S|BANCO 3") : QString("%1|CH %1|S|BANCO %1").arg(i);
+    EXPECT_EQ(depois[i < 2 ? i - 1 : i - 2], esperado);
+  }
+  EXPECT_EQ(depois.last(), "9|NOVO||");
+}

@@ -247,3 +247,83 @@ TEST_F(CadastrosTest, TheSupplierListHoldsNumberedSuppliersByName) {
   EXPECT_EQ(r, QStringList({"1 ALFA", "3 ZETA"}));
   delete frmListaFORNECEDOR.data();
 }
+
+// A client and an agency as an older installation's import leaves them: more e-mail
+// lines than their grids show (client 8 of 7, agency 7 of 5), home pages, an address
+// holding only its second street, a contact holding none of the columns its grid shows.
+// Loaded by number in the register (opened by its menu routine) and saved with nothing
+// changed, twice, their rows and lines are as stored, and the load tells what the grids
+// keep without showing. Before, the lines past the grids were deleted without a word;
+// the address and the contact with no shown cell took the next one's values and the last
+// of each was deleted.
+TEST_F(CadastrosTest, StoredRowsAndLinesComeBackAsTheyWereAfterAnUnchangedSave) {
+  const QString s(3, QChar(0x00A0));
+  const auto texto = [&](const QString& Prefixo, int Linhas) {
+    QStringList l;
+    for (int i = 1; i <= Linhas; ++i) l << Prefixo + QString::number(i) + "@X";
+    return l.join(s) + s;
+  };
+  sql("INSERT INTO FCLIENTE (IDENTIFICADORUNIVERSAL, NUM_CLIENTE, RAZ_SOCIAL, CGC_CPF, FILIAL, NUM_TABELA, RESTRICAO, "
+      "CADASTRO, EMAIL, HOMEPAGE) VALUES ('C5', 5, 'ANA EVENTOS', '11', 'MATRIZ', 1, 'N', '2024-05-01', ?, ?)",
+      {texto("ANA", 8), texto("W", 2)});
+  for (const auto& [rua, sorua] : {std::pair{"RUA A, 10", "RUA A"}, {"", "RUA B"}, {"RUA C, 30", "RUA C"}})
+    sql("INSERT INTO FENDFISC (IDENTIFICADORUNIVERSAL, NUM_CLIENTE, RAZ_SOCIAL, CGC_CPF, FILIAL, ITEM, RUA, BAIRRO, "
+        "CIDADE, ESTADO, CEP, SORUA, NUMERO, COMPLEMENTO) VALUES ('C5', 5, 'ANA EVENTOS', '11', 'MATRIZ', 1, ?, ?, ?, "
+        "?, ?, ?, '10', 'FUNDOS')",
+        {rua, *rua ? "CENTRO" : "", *rua ? "CAMPINAS" : "", *rua ? "SP" : "", *rua ? "13000" : "", sorua});
+  sql("INSERT INTO FAGENCIA (IDENTIFICADORUNIVERSAL, NUM_AGENCIA, NOME_DA_AGENCIA, NUM_TABELA, EMAIL) VALUES ('A2', 2, "
+      "'AGENCIA SOL', 1, ?)",
+      {texto("SOL", 7)});
+  for (const char* nome : {"ANA", "", "BETO"})
+    sql("INSERT INTO FAGENCIACONTATO (IDENTIFICADORUNIVERSAL, NUM_AGENCIA, NOME_DA_AGENCIA, NOME, CARGO, EMAIL) "
+        "VALUES ('A2', 2, 'AGENCIA SOL', ?, ?, ?)",
+        {nome, *nome ? "GERENTE" : "", *nome ? QString(nome) + "@SOL.COM" : QString()});
+
+  const auto aviso = [](int Mostradas, const char* Campo, int Total) {
+    return QStringLiteral(
+               "A  GRADE  MOSTRA  %1  LINHAS  E  O  CAMPO  %2  TEM  %3 ..  AS  OUTRAS  %4  NÃO  APARECEM  E  "
+               "FICAM  COMO  ESTÃO  AO  SALVAR")
+        .arg(Mostradas)
+        .arg(QLatin1String(Campo))
+        .arg(Total)
+        .arg(Total - Mostradas);
+  };
+  const struct {
+    const char* registro;
+    std::function<std::pair<TEpcaBARRA*, TDigite*>()> abrir;
+    QStringList tabelas;
+    QStringList avisos;
+  } casos[] = {
+      {"cliente",
+       [] {
+         rShowClientePFsimples();
+         return std::pair<TEpcaBARRA*, TDigite*>{frmClientePFsimples->EpcaBARRA1, frmClientePFsimples->dNUM_Cliente};
+       },
+       {"SELECT * FROM FENDFISC ORDER BY NUMREGISTRO", "SELECT EMAIL, HOMEPAGE FROM FCLIENTE"},
+       {aviso(7, "EMAIL", 8)}},
+      {"agencia",
+       [] {
+         rShowAGENCIAcomCLIENTES();
+         return std::pair<TEpcaBARRA*, TDigite*>{frmAGENCIAcomCLIENTES->EpcaBARRA1,
+                                                 frmAGENCIAcomCLIENTES->dNUM_AGENCIA};
+       },
+       {"SELECT * FROM FAGENCIACONTATO ORDER BY NUMREGISTRO", "SELECT EMAIL FROM FAGENCIA"},
+       {aviso(5, "EMAIL", 7)}},
+  };
+  for (const auto& c : casos) {
+    QList<QStringList> antes;
+    for (const QString& t : c.tabelas) antes << linhas(t);
+    for (int vez = 1; vez <= 2; ++vez) {
+      SCOPED_TRACE(std::string(c.registro) + " " + std::to_string(vez));
+      const auto [bar, numero] = c.abrir();
+      ticks(3);
+      bar->rClear();
+      boxes.clear();
+      buscar(numero, c.registro == std::string("cliente") ? "5" : "2");
+      EXPECT_EQ(mensagens(), c.avisos);
+      ASSERT_TRUE(salvar(bar)) << mensagens().join('|').toStdString();
+      for (qsizetype i = 0; i < c.tabelas.size(); ++i)
+        EXPECT_EQ(linhas(c.tabelas[i]), antes[i]) << c.tabelas[i].toStdString();
+    }
+  }
+}

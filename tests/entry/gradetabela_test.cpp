@@ -245,3 +245,154 @@ TEST_F(GradeTABELA, TheAutoSaveCopyIsWrittenOnSaveAndReadByTheNextClear) {
   EXPECT_EQ(mensagens().last(), QStringLiteral("Não foi POSSIVEL GRAVAR O ARQUIVO ") +
                                     home.filePath(QStringLiteral("nao/existe/grade.sav")));
 }
+
+namespace {
+
+// A client's addresses stored with every column filled, as an older installation's import
+// leaves them: the grid shows RUA and CIDADE; ITEM, SORUA, NUMERO and COMPLEMENTO it does
+// not. The third holds only columns the grid does not show (its second street).
+class GradeREGISTROS : public GradeTABELA {
+protected:
+  void SetUp() override {
+    GradeTABELA::SetUp();
+    if (HasFatalFailure()) return;
+    cliente(7, QStringLiteral("ANA"), QStringLiteral("U7"));
+  }
+  void enderecos(const QStringList& Ruas) {
+    sql("DELETE FROM FENDFISC");
+    for (int i = 1; i <= Ruas.size(); ++i) {
+      const QString rua = Ruas[i - 1];
+      sql(QStringLiteral("INSERT INTO FENDFISC (IDENTIFICADORUNIVERSAL, NUM_CLIENTE, RAZ_SOCIAL, ITEM, RUA, CIDADE, "
+                         "SORUA, NUMERO, COMPLEMENTO) VALUES ('U7', 7, 'ANA', %1, '%2', '%3', 'SO %1', 'N%1', "
+                         "'AP %1')")
+              .arg(i)
+              .arg(rua)
+              .arg(rua.isEmpty() ? QString() : QStringLiteral("CID %1").arg(i)));
+    }
+  }
+  // Every column of the client's addresses, in record order.
+  QStringList guardados() const {
+    return linhas(
+        "SELECT NUMREGISTRO, IDENTIFICADORUNIVERSAL, NUM_CLIENTE, RAZ_SOCIAL, ITEM, RUA, CIDADE, BAIRRO, "
+        "ESTADO, CEP, SORUA, NUMERO, COMPLEMENTO, CGC_CPF, FILIAL FROM FENDFISC ORDER BY NUMREGISTRO");
+  }
+  // ITEM|RUA|CIDADE|SORUA of each address, in record order: the record's own columns
+  // beside the grid's.
+  QStringList pares() const {
+    return linhas("SELECT COALESCE(ITEM, 0), RUA, CIDADE, COALESCE(SORUA, '') FROM FENDFISC ORDER BY NUMREGISTRO");
+  }
+};
+
+}  // namespace
+
+// Loaded and saved with nothing changed, twice, every address is as it was: the one whose
+// shown cells are empty stays (no row shows it), and every other row goes back to the
+// record it came from. Before, the rows were paired with the records by position: the
+// fourth address's street went into the third record beside its second street, and the
+// last record was deleted.
+TEST_F(GradeREGISTROS, AnUnchangedSaveWritesEveryRowBackToItsOwnRecord) {
+  montar();
+  enderecos({"RUA A", "RUA B", "", "RUA D", "RUA E"});
+  const QStringList antes = guardados();
+  ASSERT_EQ(antes.size(), 5);
+  for (int vez = 1; vez <= 2; ++vez) {
+    SCOPED_TRACE(vez);
+    carregar("7");
+    ASSERT_EQ(grade->rGetCOLnotEMPTY(QStringLiteral("RUA")), QStringList({"RUA A", "RUA B", "RUA D", "RUA E"}));
+    EXPECT_TRUE(barra->rSalvar());
+    EXPECT_EQ(guardados(), antes);
+  }
+  EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join("\n").toStdString();
+}
+
+// The user's edits reach the records they were made on: a row removed deletes its own
+// record, a row inserted in the middle is a new record, a row emptied deletes its record,
+// rows reordered each stay with their records; the address no row shows is kept.
+TEST_F(GradeREGISTROS, EachEditReachesTheRecordOfItsRow) {
+  montar();
+  const struct {
+    const char* caso;
+    std::function<void()> editar;
+    QStringList depois;
+  } casos[] = {
+      {"a row removed in the middle",
+       [&] { grade->rMoveRowUP(grade->RowINI + 2); },
+       {"1|RUA A|CID 1|SO 1", "3|||SO 3", "4|RUA D|CID 4|SO 4", "5|RUA E|CID 5|SO 5"}},
+      {"a row inserted in the middle",
+       [&] {
+         grade->rMoveRowDOWN(grade->RowINI + 1);
+         linha(1, QStringLiteral("RUA NOVA"), QStringLiteral("RIO"));
+       },
+       {"1|RUA A|CID 1|SO 1", "2|RUA B|CID 2|SO 2", "3|||SO 3", "4|RUA D|CID 4|SO 4", "5|RUA E|CID 5|SO 5",
+        "0|RUA NOVA|RIO|"}},
+      {"a row emptied by the user",
+       [&] { linha(1, QString(), QString()); },
+       {"1|RUA A|CID 1|SO 1", "3|||SO 3", "4|RUA D|CID 4|SO 4", "5|RUA E|CID 5|SO 5"}},
+      {"a row cleared with the button, another typed at the end",
+       [&] {
+         grade->rClearROW(grade->RowINI);
+         linha(4, QStringLiteral("RUA F"), QString());
+       },
+       {"2|RUA B|CID 2|SO 2", "3|||SO 3", "4|RUA D|CID 4|SO 4", "5|RUA E|CID 5|SO 5", "0|RUA F||"}},
+      {"rows reordered",
+       [&] {
+         // Stored with the cities the other way round: sorted by city, the rows turn over.
+         sql("UPDATE FENDFISC SET CIDADE = 'CID ' || (6 - ITEM) WHERE ITEM <> 3");
+         carregar("7");
+         ASSERT_EQ(grade->rGetCOLnotEMPTY(QStringLiteral("RUA")), QStringList({"RUA A", "RUA B", "RUA D", "RUA E"}));
+         grade->rSort({QStringLiteral("CIDADE")});
+         ASSERT_EQ(grade->rGetCOLnotEMPTY(QStringLiteral("RUA")), QStringList({"RUA E", "RUA D", "RUA B", "RUA A"}));
+       },
+       {"1|RUA A|CID 5|SO 1", "2|RUA B|CID 4|SO 2", "3|||SO 3", "4|RUA D|CID 2|SO 4", "5|RUA E|CID 1|SO 5"}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    enderecos({"RUA A", "RUA B", "", "RUA D", "RUA E"});
+    carregar("7");
+    c.editar();
+    grade->rExit();
+    ASSERT_TRUE(barra->rSalvar());
+    EXPECT_EQ(pares(), c.depois);
+  }
+}
+
+// A memo grid holding more lines than it shows keeps the others, and says so when it
+// loads: saved unchanged the text is as stored, byte for byte; a line changed keeps the
+// lines past the grid after the grid's own. Before, they were lost without a word.
+TEST_F(GradeTABELA, AMemoGridKeepsTheLinesItCannotShow) {
+  colunas = {"Obs;ObsRESTRICAO;C;90;0;"};
+  montar([](TSG* g) {
+    g->IsMEMO = true;
+    g->rSetTabelaDESTINO(QStringLiteral("fCliente"));
+  });
+  grade->rSetQuantidadeLINHAS(3);
+  cliente(7, QStringLiteral("ANA"), QStringLiteral("U7"));
+  const QString s(3, QChar(0x00A0));
+  // An older text: its last line ends with the separator too.
+  const QString guardado = "L1" + s + "L2" + s + "L3" + s + "L4" + s + "L5" + s;
+  {
+    QSqlQuery q(rConexaoSERVIDOR(1));
+    ASSERT_TRUE(q.prepare("UPDATE FCLIENTE SET OBSRESTRICAO = ?"));
+    q.addBindValue(guardado);
+    ASSERT_TRUE(q.exec());
+  }
+  const auto texto = [&] {
+    QSqlQuery q(rConexaoSERVIDOR(1));
+    return q.exec("SELECT OBSRESTRICAO FROM FCLIENTE") && q.next() ? q.value(0).toString() : QStringLiteral("?");
+  };
+  for (int vez = 1; vez <= 2; ++vez) {
+    SCOPED_TRACE(vez);
+    boxes.clear();
+    carregar("7");
+    EXPECT_EQ(mensagens(),
+              QStringList{"A  GRADE  MOSTRA  3  LINHAS  E  O  CAMPO  OBSRESTRICAO  TEM  5 ..  AS  OUTRAS  2  NÃO  "
+                          "APARECEM  E  FICAM  COMO  ESTÃO  AO  SALVAR"});
+    EXPECT_EQ(grade->rGetCOL(QStringLiteral("ObsRESTRICAO")), QStringList({"L1", "L2", "L3"}));
+    EXPECT_TRUE(barra->rSalvar());
+    EXPECT_EQ(texto(), guardado);
+  }
+  carregar("7");
+  grade->rSetCELL(grade->RowINI + 1, QStringLiteral("ObsRESTRICAO"), QStringLiteral("X2"));
+  EXPECT_TRUE(barra->rSalvar());
+  EXPECT_EQ(texto(), "L1" + s + "X2" + s + "L3" + s + "L4" + s + "L5");
+}
