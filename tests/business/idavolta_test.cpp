@@ -127,6 +127,8 @@ struct DiferencaPREVISTA {
   // Rows written again may also be new (written for the first time), when none stood
   // for them before.
   bool Novas = false;
+  // The rows are the same records (record numbers) under another universal key.
+  bool MesmoREGISTRO = false;
 };
 
 // A column's value as the row holds it, without the quotes a text is shown in.
@@ -188,6 +190,7 @@ QStringList rDiferencas(const FotoBANCO& Antes, const FotoBANCO& Depois, const Q
     for (const DiferencaPREVISTA* p : daTABELA) {
       if (!p->Reescritas) continue;
       const auto mesma = [p](const LinhaBANCO& x, const LinhaBANCO& y) {
+        if (p->MesmoREGISTRO && x.value(kNUMERO) != y.value(kNUMERO)) return false;
         for (auto c = x.cbegin(); c != x.cend(); ++c) {
           if (c.key() == kUNIVERSAL || c.key() == kNUMERO || p->Colunas.contains(c.key(), Qt::CaseInsensitive))
             continue;
@@ -1266,6 +1269,19 @@ const DiferencaPREVISTA kPagarDOpedidoAPROVADO{
     [](const LinhaBANCO& l) { return rValorDA(l, "PAGO") != u"S"; },
     {},
     true};
+// The supplier rows a quote's approval copied keep the quote's universal key; the order's
+// first save gives them the order's (the rows of a document's grids stand under its key),
+// and the payables it makes complete their description from the product register and
+// their due date with the dismantling date.
+const DiferencaPREVISTA kFornecedoresDAaprovacao{
+    QStringLiteral("FFORNEPRPED"),
+    {QStringLiteral("DESCRICAO"), QStringLiteral("VENCIMENTO")},
+    QStringLiteral("an approved quote's supplier rows take the order's universal key and the product's description"),
+    true,
+    {},
+    {},
+    false,
+    true};
 // The order's own fields go into the rows of its grids: its instalments carry its final
 // total and the user who saved it last.
 const DiferencaPREVISTA kParcelasDOpedido{
@@ -1452,7 +1468,7 @@ const QList<CasoIDAVOLTA>& rCasos() {
        kGERENCIA,
        "PelaAprovacao",
        rPedidoPELAaprovacao,
-       {kPagarDOpedidoAPROVADO, kParcelasDOpedido}},
+       {kPagarDOpedidoAPROVADO, kParcelasDOpedido, kFornecedoresDAaprovacao}},
       {"GerenciaDePedidos", kGERENCIA, "Importado", rPedidoIMPORTADO(101), {kPagarDOpedido, kParcelasDOpedido}},
       {"GerenciaDePedidos",
        kGERENCIA,
@@ -1465,7 +1481,11 @@ const QList<CasoIDAVOLTA>& rCasos() {
        "DigitadoNaGerenciaDePedidos",
        rPedidoPELOformulario(kGERENCIA),
        {kPagarDOpedido}},
-      {"GerenciaOperacional", kOPERACIONAL, "PelaAprovacao", rPedidoPELAaprovacao, {kPagarDOpedidoAPROVADO}},
+      {"GerenciaOperacional",
+       kOPERACIONAL,
+       "PelaAprovacao",
+       rPedidoPELAaprovacao,
+       {kPagarDOpedidoAPROVADO, kFornecedoresDAaprovacao}},
       {"GerenciaOperacional", kOPERACIONAL, "Importado", rPedidoIMPORTADO(101), {kPagarDOpedido}},
       {"GerenciaOperacional", kOPERACIONAL, "ImportadoComOsItensNaGrade", rPedidoIMPORTADO(20), {kPagarDOpedido}},
   };
