@@ -13,15 +13,15 @@
 #include "business/documentos/pagarpedido.h"
 #include "business/grades/tdigitensfornecedor.h"
 #include "business/grades/tdigitensmininew.h"
+#include "core/catalogo/catalogo.h"
 #include "core/seguranca/hashsenha.h"
+#include "data/conexoes.h"
+#include "entry/barra/tepcabarra.h"
 #include "entry/combos/tdigcombo.h"
 #include "entry/combos/tsoftdiglistbox.h"
 #include "entry/datas/tdigdata.h"
 #include "entry/grade/tdigsg.h"
 #include "entry/grade/tsg.h"
-#include "core/catalogo/catalogo.h"
-#include "data/conexoes.h"
-#include "entry/barra/tepcabarra.h"
 #include "entry/tdigite.h"
 #include "entry/tme.h"
 #include "entry/tsoftbotao.h"
@@ -113,7 +113,7 @@ FotoBANCO rFotoBANCO() {
 // The differences a save is meant to make.
 
 struct DiferencaPREVISTA {
-  QString Tabela;
+  QString Tabela;  // "*": every table
   // The columns whose values the save may change; for rows written again, the columns
   // (besides the universal key and the record number) their new copy may differ in.
   QStringList Colunas;
@@ -343,8 +343,9 @@ public:
 class IdaVOLTA;
 void rCadastrosDAinstalacao();
 
-// One way to make the stored record: it returns the key the user types on the bar.
-using FazerREGISTRO = std::function<QString(IdaVOLTA&)>;
+// One way to make the stored record, given the form's menu path: it returns the key the
+// user types on the bar.
+using FazerREGISTRO = std::function<QString(IdaVOLTA&, const QStringList&)>;
 
 struct CasoIDAVOLTA {
   const char* Nome;      // the form
@@ -534,7 +535,7 @@ void celula(QWidget* F, const char* Grade, int Linha, const QString& Campo, cons
 
 // ---------------------------------------------------------------------------
 // The registers every case's database holds: the company's settings, a client, two
-// suppliers, three products (one of them rented from a supplier), a group and a person.
+// suppliers, three products, a group and a person.
 
 void rCadastrosDAinstalacao() {
   IdaVOLTA::sql(
@@ -570,9 +571,9 @@ void rCadastrosDAinstalacao() {
 // The records.
 
 // The simple registers, typed: each entry given, the bar's save.
-FazerREGISTRO rTipado(QStringList Menu, QList<QPair<const char*, QString>> Entradas, QString Chave,
+FazerREGISTRO rTipado(QList<QPair<const char*, QString>> Entradas, QString Chave,
                       std::function<void(QWidget*)> Mais = {}) {
-  return [=](IdaVOLTA& T) {
+  return [=](IdaVOLTA& T, const QStringList& Menu) {
     QWidget* f = T.abrir(Menu);
     if (!f) return QString();
     for (const auto& [nome, texto] : Entradas) por(f, nome, texto);
@@ -590,8 +591,8 @@ QString rLinhasMEMO(const QString& Prefixo, int Quantas) {
   return r.join(QString(3, QChar(0x00A0)));
 }
 
-QString rClientePELOformulario(IdaVOLTA& T) {
-  QWidget* f = T.abrir({"Cadastros", "CLIENTES"});
+QString rClientePELOformulario(IdaVOLTA& T, const QStringList& Menu) {
+  QWidget* f = T.abrir(Menu);
   if (!f) return {};
   por(f, "dNUM_Cliente", "5");
   por(f, "dRaz_Social", "ANA EVENTOS");
@@ -607,7 +608,7 @@ QString rClientePELOformulario(IdaVOLTA& T) {
 }
 // Eight e-mails and eight home pages (the grids show seven), eleven addresses (the grid
 // shows nine), the third of them with only its second street, and a photo.
-QString rClienteIMPORTADO(IdaVOLTA&) {
+QString rClienteIMPORTADO(IdaVOLTA&, const QStringList&) {
   const QVariantMap cliente = rLinhaIMPORTADA("fCliente", 5,
                                               {{"NUM_CLIENTE", 5},
                                                {"RAZ_SOCIAL", "ANA EVENTOS"},
@@ -625,7 +626,7 @@ QString rClienteIMPORTADO(IdaVOLTA&) {
   return QStringLiteral("5");
 }
 
-QString rFornecedorIMPORTADO(IdaVOLTA&) {
+QString rFornecedorIMPORTADO(IdaVOLTA&, const QStringList&) {
   rLinhaIMPORTADA("fFornec", 6,
                   {{"NUM_FORNECEDOR", 6},
                    {"RAZ_SOCIAL", "SOM TOTAL"},
@@ -635,8 +636,8 @@ QString rFornecedorIMPORTADO(IdaVOLTA&) {
   return QStringLiteral("6");
 }
 
-QString rAgenciaPELOformulario(IdaVOLTA& T) {
-  QWidget* f = T.abrir({"Util", "Cadastros", "Agencias"});
+QString rAgenciaPELOformulario(IdaVOLTA& T, const QStringList& Menu) {
+  QWidget* f = T.abrir(Menu);
   if (!f) return {};
   por(f, "dNUM_AGENCIA", "3");
   por(f, "dNOME_DA_AGENCIA", "AGENCIA SOL");
@@ -653,7 +654,7 @@ QString rAgenciaPELOformulario(IdaVOLTA& T) {
 }
 // Seven e-mails (five shown), 23 contacts (21 shown; the second with only columns the grid
 // does not show), 101 clients (99 shown).
-QString rAgenciaIMPORTADA(IdaVOLTA&) {
+QString rAgenciaIMPORTADA(IdaVOLTA&, const QStringList&) {
   const QVariantMap agencia = rLinhaIMPORTADA(
       "fAgencia", 3,
       {{"NUM_AGENCIA", 3}, {"NOME_DA_AGENCIA", "AGENCIA SOL"}, {"EMAIL", rLinhasMEMO("SOL@AGENCIA", 7)}});
@@ -670,8 +671,8 @@ QString rAgenciaIMPORTADA(IdaVOLTA&) {
   return QStringLiteral("3");
 }
 
-QString rPessoaPELOformulario(IdaVOLTA& T) {
-  QWidget* f = T.abrir({"Util", "Cadastros", "Pessoal / equipe"});
+QString rPessoaPELOformulario(IdaVOLTA& T, const QStringList& Menu) {
+  QWidget* f = T.abrir(Menu);
   if (!f) return {};
   por(f, "dNUM_FUNCIONARIO", "6");
   por(f, "dNOME", "PEDRO SOM");
@@ -688,7 +689,7 @@ QString rPessoaPELOformulario(IdaVOLTA& T) {
   T.fechar(f);
   return QStringLiteral("6");
 }
-QString rPessoaIMPORTADA(IdaVOLTA&) {
+QString rPessoaIMPORTADA(IdaVOLTA&, const QStringList&) {
   const QVariantMap pessoa = rLinhaIMPORTADA("fPessoas", 6,
                                              {{"NUM_FUNCIONARIO", 6},
                                               {"NOME", "PEDRO SOM"},
@@ -704,7 +705,7 @@ QString rPessoaIMPORTADA(IdaVOLTA&) {
   return QStringLiteral("6");
 }
 
-QString rEmpresaIMPORTADA(IdaVOLTA&) {
+QString rEmpresaIMPORTADA(IdaVOLTA&, const QStringList&) {
   rLinhaIMPORTADA("fEmpresa", 2,
                   {{"NUM_EMPRESA", 2},
                    {"RAZ_SOCIAL", "FILIAL NORTE"},
@@ -715,8 +716,8 @@ QString rEmpresaIMPORTADA(IdaVOLTA&) {
   return QStringLiteral("2");
 }
 
-QString rProdutoPELOformulario(IdaVOLTA& T) {
-  QWidget* f = T.abrir({"Cadastros", "Produtos"});
+QString rProdutoPELOformulario(IdaVOLTA& T, const QStringList& Menu) {
+  QWidget* f = T.abrir(Menu);
   if (!f) return {};
   por(f, "dNUM_PRODUTO", "10");
   por(f, "dCODIGO", "K1");
@@ -737,7 +738,7 @@ QString rProdutoPELOformulario(IdaVOLTA& T) {
 }
 // A quantity of 2,5; its kit, suppliers, serial numbers and outside stock; rows past
 // the grids and rows whose shown cells are empty.
-QString rProdutoIMPORTADO(IdaVOLTA&) {
+QString rProdutoIMPORTADO(IdaVOLTA&, const QStringList&) {
   const QVariantMap produto = rLinhaIMPORTADA("fProduto", 10,
                                               {{"NUM_PRODUTO", 10},
                                                {"GRUPO", "G1"},
@@ -763,8 +764,8 @@ QString rProdutoIMPORTADO(IdaVOLTA&) {
   return QStringLiteral("10");
 }
 
-QString rUsuarioPELOformulario(IdaVOLTA& T) {
-  QWidget* f = T.abrir({"Util", "Senhas", "Cadastrar SENHAs / USUARIO"});
+QString rUsuarioPELOformulario(IdaVOLTA& T, const QStringList& Menu) {
+  QWidget* f = T.abrir(Menu);
   if (!f) return {};
   por(f, "dNUM_FUNCIONARIO", "9");
   por(f, "dNOME", "JOAO TECNICO");
@@ -777,7 +778,7 @@ QString rUsuarioPELOformulario(IdaVOLTA& T) {
 }
 // The rights of options this installation's menu does not have (another installation's
 // menu on the same database) besides those it has.
-QString rUsuarioIMPORTADO(IdaVOLTA&) {
+QString rUsuarioIMPORTADO(IdaVOLTA&, const QStringList&) {
   rLinhaIMPORTADA("fSenha", 9,
                   {{"NUM_FUNCIONARIO", 9},
                    {"NOME", "JOAO TECNICO"},
@@ -799,8 +800,8 @@ QString rUsuarioIMPORTADO(IdaVOLTA&) {
 }
 
 // A music programme for order 300, typed: a style row's song.
-QString rMusicaPELOformulario(IdaVOLTA& T) {
-  QWidget* f = T.abrir({"Cadastros", "MUSICAs"});
+QString rMusicaPELOformulario(IdaVOLTA& T, const QStringList& Menu) {
+  QWidget* f = T.abrir(Menu);
   if (!f) return {};
   por(f, "dPEDIDO", "300");
   por(f, "sdRaz_SOCIAL", "FESTAS LTDA");
@@ -813,18 +814,21 @@ QString rMusicaPELOformulario(IdaVOLTA& T) {
   return QStringLiteral("300");
 }
 // Two style rows only, 23 ceremony rows (21 shown).
-QString rMusicaIMPORTADA(IdaVOLTA&) {
+QString rMusicaIMPORTADA(IdaVOLTA&, const QStringList&) {
   const QVariantMap programa =
       rLinhaIMPORTADA("fMUSICAs", 300, {{"PEDIDO", "300"}, {"NUM_CLIENTE", 7}, {"RAZ_SOCIAL", "FESTAS LTDA"}});
   rLinhaIMPORTADA("fEstiloMUSICAL", 301, {{"ESTILOMUSICAL", "ROCK"}, {"MUSICA", "ANOS 80"}}, programa);
   rLinhaIMPORTADA("fEstiloMUSICAL", 302, {{"ESTILOMUSICAL", "SAMBA"}, {"MUSICA", "PAGODE"}}, programa);
-  for (int i = 0; i < 23; ++i) rLinhaIMPORTADA("fCerimonia1", 310 + i, {}, programa);
+  for (int i = 0; i < 23; ++i) {
+    rLinhaIMPORTADA("fCerimonia1", 310 + i, {}, programa);
+    rLinhaIMPORTADA("fCerimonia2", 340 + i, {}, programa);
+  }
   return QStringLiteral("300");
 }
 
 // A receivable typed: client, value, due date.
-QString rReceberPELOformulario(IdaVOLTA& T) {
-  QWidget* f = T.abrir({"Cadastros", "Contas a RECEBER", "Contas a RECEBER"});
+QString rReceberPELOformulario(IdaVOLTA& T, const QStringList& Menu) {
+  QWidget* f = T.abrir(Menu);
   if (!f) return {};
   por(f, "dNUM_RECEITA", "20");
   por(f, "sdNUM_Cliente", "7");
@@ -837,7 +841,7 @@ QString rReceberPELOformulario(IdaVOLTA& T) {
 }
 // An order's instalment with 100 sub-receipts (98 shown), each with the columns the grid
 // does not show (received mark, bank, emission, days, document type).
-QString rReceberIMPORTADO(IdaVOLTA&) {
+QString rReceberIMPORTADO(IdaVOLTA&, const QStringList&) {
   rLinhaIMPORTADA("fPedi", 77, {{"PEDIDO", 77}, {"NUM_CLIENTE", 7}, {"RAZ_SOCIAL", "FESTAS LTDA"}});
   const QVariantMap receber = rLinhaIMPORTADA("fReceber", 20,
                                               {{"NUM_RECEITA", 20},
@@ -864,8 +868,8 @@ QString rReceberIMPORTADO(IdaVOLTA&) {
 }
 
 // A payable typed with two sub-payments.
-QString rPagarPELOformulario(IdaVOLTA& T) {
-  QWidget* f = T.abrir({"Cadastros", "Contas a PAGAR", "Contas a PAGAR"});
+QString rPagarPELOformulario(IdaVOLTA& T, const QStringList& Menu) {
+  QWidget* f = T.abrir(Menu);
   if (!f) return {};
   por(f, "dNUM_DESPESA", "30");
   por(f, "sdNUM_Fornecedor", "3");
@@ -881,7 +885,7 @@ QString rPagarPELOformulario(IdaVOLTA& T) {
   return QStringLiteral("30");
 }
 // 100 sub-payments (98 shown), the third with only its paid mark, bank and cheque number.
-QString rPagarIMPORTADO(IdaVOLTA&) {
+QString rPagarIMPORTADO(IdaVOLTA&, const QStringList&) {
   const QVariantMap pagar = rLinhaIMPORTADA("fPagar", 30,
                                             {{"NUM_DESPESA", 30},
                                              {"PEDIDO", "0"},
@@ -901,31 +905,29 @@ QString rPagarIMPORTADO(IdaVOLTA&) {
   return QStringLiteral("30");
 }
 
-QString rCustoIMPORTADO(IdaVOLTA&) {
+QString rCustoIMPORTADO(IdaVOLTA&, const QStringList&) {
   rLinhaIMPORTADA("fPagar", 31,
                   {{"NUM_DESPESA", 31}, {"GRUPO", "G1"}, {"CODIGO", "C1"}, {"TIPO_DOCUMENTO", "M"}, {"PEDIDO", "0"}});
   return QStringLiteral("31");
 }
 
 // A schedule typed: paid on day 10 of each of the next two months.
-FazerREGISTRO rProgramacaoPELOformulario(QStringList Menu) {
-  return [Menu](IdaVOLTA& T) {
-    QWidget* f = T.abrir(Menu);
-    if (!f) return QString();
-    por(f, "dNUM_Programacao", "40");
-    por(f, "dRaz_Social", "ALUGUEL DO GALPAO");
-    por(f, "dVALOR", "900,00");
-    por(f, "sdGRUPO", "G1");
-    por(f, "dQtdMESEs", "2");
-    if (auto* d = f->findChild<TSoftDigListBASE*>(QStringLiteral("sdlbDiaMES1"))) d->rSetConteudo(QStringLiteral("10"));
-    T.salvar(f);
-    T.fechar(f);
-    return QStringLiteral("40");
-  };
+QString rProgramacaoPELOformulario(IdaVOLTA& T, const QStringList& Menu) {
+  QWidget* f = T.abrir(Menu);
+  if (!f) return {};
+  por(f, "dNUM_Programacao", "40");
+  por(f, "dRaz_Social", "ALUGUEL DO GALPAO");
+  por(f, "dVALOR", "900,00");
+  por(f, "sdGRUPO", "G1");
+  por(f, "dQtdMESEs", "2");
+  if (auto* d = doFORMULARIO<TSoftDigListBASE>(f, "sdlbDiaMES1")) d->rSetConteudo(QStringLiteral("10"));
+  T.salvar(f);
+  T.fechar(f);
+  return QStringLiteral("40");
 }
 // A schedule whose rows were all settled.
 FazerREGISTRO rProgramacaoIMPORTADA(QString Tabela, QString Gerada) {
-  return [Tabela, Gerada](IdaVOLTA&) {
+  return [Tabela, Gerada](IdaVOLTA&, const QStringList&) {
     rLinhaIMPORTADA(Tabela, 40,
                     {{"NUM_PROGRAMACAO", 40},
                      {"RAZ_SOCIAL", "ALUGUEL DO GALPAO"},
@@ -1008,7 +1010,7 @@ const QStringList kORCAMENTOs{"Cadastros", "Orçamentos"};
 // An order typed in one of the order forms: 1 × 10,00 and 2 × 5,00, a supplier for the
 // first item.
 FazerREGISTRO rPedidoPELOformulario(QStringList Menu) {
-  return [Menu](IdaVOLTA& T) {
+  return [Menu](IdaVOLTA& T, const QStringList&) {
     QWidget* f = T.abrir(Menu);
     if (!f) return QString();
     rCabecalhoDOCUMENTO(f, "dPEDIDO", "57");
@@ -1023,7 +1025,7 @@ FazerREGISTRO rPedidoPELOformulario(QStringList Menu) {
 
 // A quote typed (2 × 10,00 and 4 × 5,00, two instalments, an address) with the supplier
 // rows an order copied into it (price and total), approved: the order it became.
-QString rPedidoPELAaprovacao(IdaVOLTA& T) {
+QString rPedidoPELAaprovacao(IdaVOLTA& T, const QStringList&) {
   QWidget* f = T.abrir(kORCAMENTOs);
   if (!f) return {};
   rCabecalhoDOCUMENTO(f, "dOrcamento", "120");
@@ -1048,8 +1050,8 @@ QString rPedidoPELAaprovacao(IdaVOLTA& T) {
   return pedido;
 }
 
-QString rOrcamentoPELOformulario(IdaVOLTA& T) {
-  QWidget* f = T.abrir(kORCAMENTOs);
+QString rOrcamentoPELOformulario(IdaVOLTA& T, const QStringList& Menu) {
+  QWidget* f = T.abrir(Menu);
   if (!f) return {};
   rCabecalhoDOCUMENTO(f, "dOrcamento", "120");
   rItemDOCUMENTO(f, 0, "C1", "2", "10,00");
@@ -1120,7 +1122,7 @@ QVariantMap rItemIMPORTADO(const char* Campo, const QVariant& Numero, const char
 // 23 operators and crews (21 shown), two addresses (one shown), its instalments with
 // sub-receipts and its paid payables.
 FazerREGISTRO rPedidoIMPORTADO(int Itens) {
-  return [Itens](IdaVOLTA&) {
+  return [Itens](IdaVOLTA&, const QStringList&) {
     QVariantMap cabecalho = rCabecalhoIMPORTADO("PEDIDO", 77);
     cabecalho.insert(QStringLiteral("ORCAMENTO"), QStringLiteral("0"));
     // The total of every item, those past the grid too: 1,5 + (Itens - 2) × 1 at 2,50.
@@ -1195,6 +1197,11 @@ FazerREGISTRO rPedidoIMPORTADO(int Itens) {
                        {"VALOR", 50.0}},
                       parcela);
     }
+    // Its music programme, which the order form shows on a page of its own.
+    const QVariantMap programa =
+        rLinhaIMPORTADA("fMUSICAs", 2100, {{"PEDIDO", "77"}, {"NUM_CLIENTE", 7}, {"RAZ_SOCIAL", "FESTAS LTDA"}});
+    rLinhaIMPORTADA("fEstiloMUSICAL", 2101, {{"ESTILOMUSICAL", "ROCK"}, {"MUSICA", "ANOS 80"}}, programa);
+    rLinhaIMPORTADA("fCerimonia1", 2102, {}, programa);
     // The payables of its operators, open, as the installation made them.
     PedidoPAGAR p;
     p.PEDIDO = QStringLiteral("77");
@@ -1212,7 +1219,7 @@ FazerREGISTRO rPedidoIMPORTADO(int Itens) {
 // A quote as an import leaves it: 101 items, supplier rows copied from an order,
 // instalments, addresses.
 FazerREGISTRO rOrcamentoIMPORTADO(int Itens) {
-  return [Itens](IdaVOLTA&) {
+  return [Itens](IdaVOLTA&, const QStringList&) {
     QVariantMap cabecalho = rCabecalhoIMPORTADO("ORCAMENTO", "120");
     cabecalho.insert(QStringLiteral("PEDIDO"), 0);
     cabecalho.insert(QStringLiteral("NEGADO"), QStringLiteral("N"));
@@ -1306,30 +1313,20 @@ const DiferencaPREVISTA kConfirmacaoSENHA{QStringLiteral("FSENHA"),
                                           {QStringLiteral("CONFIRMASENHA")},
                                           QStringLiteral("the password's confirmation is never stored")};
 
-// What every save does: an empty text is written as one blank and an empty number as 0,
-// as the data layer writes every empty value (so a column an older program left empty
-// or NULL holds one blank or 0).
+// What every save does: an empty value is written as the data layer writes every empty
+// value, a text as one blank and a number as 0 (so a column an older program left NULL,
+// or a text of blanks, zeros and the marks of an empty mask, holds one blank or 0).
+bool rTextoVAZIOemBRANCO(const QString& Antes, const QString& Depois) {
+  static const QRegularExpression vazio(QStringLiteral("^'[ 0/.,:]*'$"));
+  return (Antes == kNULO || vazio.match(Antes).hasMatch()) && Depois == u"' '";
+}
+bool rNumeroVAZIOemZERO(const QString& Antes, const QString& Depois) {
+  return Antes == kNULO && (Depois == u"0" || Depois == u"'0'");
+}
 const QList<DiferencaPREVISTA>& rPrevistasEMtodos() {
-  static const QList<DiferencaPREVISTA> r{{QStringLiteral("*"),
-                                           {},
-                                           QStringLiteral("an empty text is stored as one blank"),
-                                           false,
-                                           {},
-                                           [](const QString& Antes, const QString& Depois) {
-                                             // Empty as the data layer counts it: blanks, zeros and the marks of an
-                                             // empty mask.
-                                             static const QRegularExpression vazio(QStringLiteral("^'[ 0/.,:]*'$"));
-                                             return (Antes == kNULO || vazio.match(Antes).hasMatch()) &&
-                                                    Depois == u"' '";
-                                           }},
-                                          {QStringLiteral("*"),
-                                           {},
-                                           QStringLiteral("an empty number is stored as 0"),
-                                           false,
-                                           {},
-                                           [](const QString& Antes, const QString& Depois) {
-                                             return Antes == kNULO && (Depois == u"0" || Depois == u"'0'");
-                                           }}};
+  static const QList<DiferencaPREVISTA> r{
+      {QStringLiteral("*"), {}, QStringLiteral("an empty text is stored as one blank"), false, {}, rTextoVAZIOemBRANCO},
+      {QStringLiteral("*"), {}, QStringLiteral("an empty number is stored as 0"), false, {}, rNumeroVAZIOemZERO}};
   return r;
 }
 
@@ -1340,13 +1337,12 @@ const QList<CasoIDAVOLTA>& rCasos() {
       {"Grupos",
        {"Util", "Cadastros", "Grupos"},
        "Digitado",
-       rTipado({"Util", "Cadastros", "Grupos"},
-               {{"dNUM_GRUPO", "4"}, {"dGRUPO", "SOM"}, {"dNOME_DO_GRUPO", "EQUIPAMENTOS DE SOM"}}, "4"),
+       rTipado({{"dNUM_GRUPO", "4"}, {"dGRUPO", "SOM"}, {"dNOME_DO_GRUPO", "EQUIPAMENTOS DE SOM"}}, "4"),
        {}},
       {"Grupos",
        {"Util", "Cadastros", "Grupos"},
        "Importado",
-       [](IdaVOLTA&) {
+       [](IdaVOLTA&, const QStringList&) {
          rLinhaIMPORTADA("fGrupo", 4, {{"NUM_GRUPO", 4}, {"GRUPO", "SOM"}});
          return QStringLiteral("4");
        },
@@ -1354,12 +1350,12 @@ const QList<CasoIDAVOLTA>& rCasos() {
       {"Motoristas",
        {"Util", "Cadastros", "Motoristas"},
        "Digitado",
-       rTipado({"Util", "Cadastros", "Motoristas"}, {{"dNUM_MOTORISTA", "3"}, {"dNOME_DO_MOTORISTA", "JOAO"}}, "3"),
+       rTipado({{"dNUM_MOTORISTA", "3"}, {"dNOME_DO_MOTORISTA", "JOAO"}}, "3"),
        {}},
       {"Motoristas",
        {"Util", "Cadastros", "Motoristas"},
        "Importado",
-       [](IdaVOLTA&) {
+       [](IdaVOLTA&, const QStringList&) {
          rLinhaIMPORTADA("fMotorista", 3, {{"NUM_MOTORISTA", 3}});
          return QStringLiteral("3");
        },
@@ -1367,13 +1363,12 @@ const QList<CasoIDAVOLTA>& rCasos() {
       {"MaoDeObraExterna",
        {"Util", "Cadastros", "Mão de obra externa"},
        "Digitado",
-       rTipado({"Util", "Cadastros", "Mão de obra externa"},
-               {{"dNUM_FUNCIONARIO", "12"}, {"dNOME_DO_FUNCIONARIO", "SOM TERCEIRO"}, {"dValor", "150,00"}}, "12"),
+       rTipado({{"dNUM_FUNCIONARIO", "12"}, {"dNOME_DO_FUNCIONARIO", "SOM TERCEIRO"}, {"dValor", "150,00"}}, "12"),
        {}},
       {"MaoDeObraExterna",
        {"Util", "Cadastros", "Mão de obra externa"},
        "Importado",
-       [](IdaVOLTA&) {
+       [](IdaVOLTA&, const QStringList&) {
          rLinhaIMPORTADA("fEquipe", 12, {{"NUM_FUNCIONARIO", 12}, {"TIPO_DOCUMENTO", "E"}});
          return QStringLiteral("12");
        },
@@ -1383,8 +1378,7 @@ const QList<CasoIDAVOLTA>& rCasos() {
       {"Fornecedores",
        {"Cadastros", "Fornecedores"},
        "Digitado",
-       rTipado({"Cadastros", "Fornecedores"},
-               {{"dNUM_Fornecedor", "6"}, {"dRaz_Social", "SOM TOTAL"}, {"dCGC_CPF", "22.333.444/0001-55"}}, "6",
+       rTipado({{"dNUM_Fornecedor", "6"}, {"dRaz_Social", "SOM TOTAL"}, {"dCGC_CPF", "22.333.444/0001-55"}}, "6",
                [](QWidget* f) { celula(f, "dsgEMAIL", 0, "EMail", "som@total.com"); }),
        {}},
       {"Fornecedores", {"Cadastros", "Fornecedores"}, "Importado", rFornecedorIMPORTADO, {}},
@@ -1395,8 +1389,7 @@ const QList<CasoIDAVOLTA>& rCasos() {
       {"Empresa",
        {"Util", "Cadastros", "DADOs da sua empresa"},
        "Digitado",
-       rTipado({"Util", "Cadastros", "DADOs da sua empresa"},
-               {{"dNUM_EMPRESA", "2"}, {"dRaz_Social", "FILIAL NORTE"}, {"dCIDADE", "CURITIBA"}}, "2",
+       rTipado({{"dNUM_EMPRESA", "2"}, {"dRaz_Social", "FILIAL NORTE"}, {"dCIDADE", "CURITIBA"}}, "2",
                [](QWidget* f) { celula(f, "dsgEMAIL", 0, "Email", "norte@festas.com"); }),
        {}},
       {"Empresa", {"Util", "Cadastros", "DADOs da sua empresa"}, "Importado", rEmpresaIMPORTADA, {}},
@@ -1423,8 +1416,7 @@ const QList<CasoIDAVOLTA>& rCasos() {
       {"CustoDeManutencao",
        {"Cadastros", "Contas a PAGAR", "Custo de manutenção dos EQUIPAMENTOS"},
        "Digitado",
-       rTipado({"Cadastros", "Contas a PAGAR", "Custo de manutenção dos EQUIPAMENTOS"},
-               {{"dNUM_DESPESA", "31"}, {"sdGRUPO", "G1"}, {"sdCODIGO", "C1"}, {"dValor", "45,00"}}, "31"),
+       rTipado({{"dNUM_DESPESA", "31"}, {"sdGRUPO", "G1"}, {"sdCODIGO", "C1"}, {"dValor", "45,00"}}, "31"),
        {}},
       {"CustoDeManutencao",
        {"Cadastros", "Contas a PAGAR", "Custo de manutenção dos EQUIPAMENTOS"},
@@ -1434,7 +1426,7 @@ const QList<CasoIDAVOLTA>& rCasos() {
       {"ProgramacaoAReceber",
        {"Cadastros", "Contas a RECEBER", "Programação de contas a RECEBER"},
        "Digitado",
-       rProgramacaoPELOformulario({"Cadastros", "Contas a RECEBER", "Programação de contas a RECEBER"}),
+       rProgramacaoPELOformulario,
        {rGeradasDAprogramacao("FRECEBER")}},
       {"ProgramacaoAReceber",
        {"Cadastros", "Contas a RECEBER", "Programação de contas a RECEBER"},
@@ -1444,7 +1436,7 @@ const QList<CasoIDAVOLTA>& rCasos() {
       {"ProgramacaoAPagar",
        {"Cadastros", "Contas a PAGAR", "Programação de contas a PAGAR"},
        "Digitado",
-       rProgramacaoPELOformulario({"Cadastros", "Contas a PAGAR", "Programação de contas a PAGAR"}),
+       rProgramacaoPELOformulario,
        {rGeradasDAprogramacao("FPAGAR")}},
       {"ProgramacaoAPagar",
        {"Cadastros", "Contas a PAGAR", "Programação de contas a PAGAR"},
@@ -1499,7 +1491,7 @@ const QList<CasoIDAVOLTA>& rCasos() {
 // differences.
 TEST_P(IdaVOLTA, ASavedUnchangedRecordLeavesEveryTableAsItWas) {
   const CasoIDAVOLTA& c = GetParam();
-  const QString chave = c.Fazer(*this);
+  const QString chave = c.Fazer(*this, c.Menu);
   ASSERT_FALSE(HasFailure());
   ASSERT_FALSE(chave.isEmpty());
   usuario.pedidos.clear();
@@ -1515,8 +1507,11 @@ TEST_P(IdaVOLTA, ASavedUnchangedRecordLeavesEveryTableAsItWas) {
     else
       salvar(f);
     const QStringList d = rDiferencas(antes, rFotoBANCO(), c.Previstas + rPrevistasEMtodos());
+    QStringList nomeadas;
+    for (const DiferencaPREVISTA& p : c.Previstas + rPrevistasEMtodos()) nomeadas << p.Motivo;
     EXPECT_TRUE(d.isEmpty()) << c.Menu.join(" / ").toStdString() << ", record " << c.Registro << " "
-                             << chave.toStdString() << ":\n  " << d.join("\n  ").toStdString();
+                             << chave.toStdString() << ":\n  " << d.join("\n  ").toStdString()
+                             << "\n(differences named: " << nomeadas.join("; ").toStdString() << ")";
     fechar(f);
   }
 }
