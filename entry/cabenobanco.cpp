@@ -120,6 +120,15 @@ qint32 limiteTEXTO(const QList<Coluna>& Colunas) {
   return r;
 }
 
+// The most decimals every number column of them keeps (the widest); -1 when none is a
+// number column.
+qint32 decimaisNUMERO(const QList<Coluna>& Colunas) {
+  qint32 r = -1;
+  for (const Coluna& c : Colunas)
+    if (letra(c.Campo) == u'N') r = std::max(r, c.Campo.Decimais);
+  return r;
+}
+
 // Whether the number fits the column's type as its database declares it; when not, the
 // limit in words.
 bool numeroCABE(double Valor, const Coluna& c, QString& Limite) {
@@ -226,6 +235,13 @@ qint32 rLimiteTEXTOcoluna(const QString& Tabela, const QString& Campo) { return 
 
 qint32 rLimiteTEXTOentrada(const QString& Formulario, const QString& TabelaDESTINO, const QString& Campo) {
   return limiteTEXTO(
+      colunasGRAVADAs(TabelaDESTINO, Campo, rGravacaoDOformulario(Formulario), gradesGRAVADAs(Formulario)));
+}
+
+qint32 rDecimaisCOLUNA(const QString& Tabela, const QString& Campo) { return decimaisNUMERO(colunaDA(Tabela, Campo)); }
+
+qint32 rDecimaisENTRADA(const QString& Formulario, const QString& TabelaDESTINO, const QString& Campo) {
+  return decimaisNUMERO(
       colunasGRAVADAs(TabelaDESTINO, Campo, rGravacaoDOformulario(Formulario), gradesGRAVADAs(Formulario)));
 }
 

@@ -27,6 +27,14 @@ qint32 rLimiteTEXTOcoluna(const QString& Tabela, const QString& Campo);
 // a joint table's); 0 when none is known.
 qint32 rLimiteTEXTOentrada(const QString& Formulario, const QString& TabelaDESTINO, const QString& Campo);
 
+// The decimals the field's catalogued number column in the table keeps; -1 when it is no
+// catalogued number column.
+qint32 rDecimaisCOLUNA(const QString& Tabela, const QString& Campo);
+
+// The most decimals a number column a save of the form writes an entry's value into
+// keeps; -1 when none is known.
+qint32 rDecimaisENTRADA(const QString& Formulario, const QString& TabelaDESTINO, const QString& Campo);
+
 // What the user reads when a paste into an entry or grid cell (Onde) would make its text
 // Total characters long, past the Limite it keeps: nothing is pasted.
 QString rAvisoCOLADO(const QString& Onde, qsizetype Total, qint32 Limite);

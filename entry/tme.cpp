@@ -34,6 +34,7 @@
 #include <QRegularExpression>
 #include <QTime>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -408,8 +409,10 @@ void TME::rExit() {
         return;
       }
       NumeroRECUSADOavisado.clear();
-      // More decimals than the field keeps are rounded as the column rounds them.
-      valor = rUTILnumeroNASdecimais(valor, s.Decimais);
+      // More decimals than the field keeps are rounded as the column rounds them: a
+      // definition with fewer decimals than its column never rounds what the column holds
+      // (a quantity of 2,5 stored elsewhere, shown in an entry of whole numbers).
+      valor = rUTILnumeroNASdecimais(valor, std::max(s.Decimais, rDecimaisGRAVADOs()));
       texto = rUTILformatNUMERO(rUTILtextoREAL(valor), s.Mascara, !EmptyIsZERO, true);
       if (rUTILnotEMPTY(texto)) texto = rUTILtextoREAL(valor);
       setText(texto);
@@ -426,7 +429,9 @@ void TME::rExit() {
       const bool anoINCOMPLETO = AnoDIGITOS.size() == 3 && AnoTEXTO == textoEXIBIDO(this);
       const QString anoPARCIAL = anoINCOMPLETO ? AnoDIGITOS : QString();
       AnoDIGITOS.clear();
-      if (AutoDATA && !DataRECUSADA && rUTILisEMPTY(texto)) texto = rUTILdataTEXTO(DataSYS);
+      // The working date stands in for a date left empty on a new record; a record loaded
+      // keeps the empty date it was stored with until one is typed.
+      if (AutoDATA && !DataRECUSADA && rUTILisEMPTY(texto) && !rRegistroCARREGADO()) texto = rUTILdataTEXTO(DataSYS);
       if (texto != textoEXIBIDO(this)) setText(texto);
       if (anoINCOMPLETO || (rUTILnotEMPTY(texto) && !dataVALIDA(texto))) {
         ExitOKsys = false;
@@ -790,6 +795,27 @@ void TME::keyPressEvent(QKeyEvent* Evento) {
     return;
   }
   rInserirTECLA(Evento, c);
+}
+
+bool TME::rRegistroCARREGADO() const {
+  if (NumRIC < 0 || NumRIC >= RICsys.size() || RICsys[NumRIC].Formulario.isEmpty()) return false;
+  const QString& formulario = RICsys[NumRIC].Formulario;
+  return std::any_of(EPCAsys.cbegin(), EPCAsys.cend(), [&](const regEPCA& e) {
+    return rUTILigual(e.Formulario, formulario) &&
+           (!e.IdentificadorUNIVERSAL.trimmed().isEmpty() || e.EPCA == QLatin1String("P"));
+  });
+}
+
+qint32 TME::rDecimaisGRAVADOs() {
+  const QString formulario = NumRIC >= 0 && NumRIC < RICsys.size() ? RICsys[NumRIC].Formulario : QString();
+  if (formulario.isEmpty()) return -1;
+  if (formulario != DecimaisFORMULARIO) {
+    DecimaisCOLUNA = rDecimaisENTRADA(formulario, TabelaDESTINO, slot().Campo);
+    // Known once the form's tables are: an entry left before they were asks again.
+    const bool conhecido = DecimaisCOLUNA >= 0 || !rGravacaoDOformulario(formulario).Tabelas.isEmpty();
+    DecimaisFORMULARIO = conhecido ? formulario : QString();
+  }
+  return DecimaisCOLUNA;
 }
 
 qint32 TME::rLimiteTEXTO() {

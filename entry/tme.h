@@ -180,6 +180,9 @@ public:
 
   // The text as shown (masks included).
   QString rTexto() const;
+  // The edit's form shows a stored record its edit bar loaded: a default (the working
+  // date, a yes/no entry's "S") stands in for an empty value on a new record only.
+  bool rRegistroCARREGADO() const;
   // Sets the text directly (no value computed); a masked edit takes it as shown.
   void rTextoDIRETO(const QString& Texto);
 
@@ -238,6 +241,11 @@ private:
   // set by the program is longer, so that nothing is cut without a word).
   qint32 LimiteDEFINIDO = 32767;
   qint32 rLimiteTEXTO();
+  // The most decimals a number column the field is saved into keeps (-1: none known), and
+  // the form it was found for.
+  qint32 DecimaisCOLUNA = -1;
+  QString DecimaisFORMULARIO;
+  qint32 rDecimaisGRAVADOs();
   // A refused date: its box; then the entry emptied and focused.
   void rAvisarDATA(const QString& Texto);
   void rEsvaziarDATA();

@@ -13,6 +13,8 @@
 #include "ui/caixas/boxes.h"
 
 #include <QApplication>
+#include <QHash>
+#include <QSet>
 #include <QMenuBar>
 #include <QPushButton>
 
@@ -94,19 +96,56 @@ bool TfrmSenhaACESSOnew::rPodeGRAVAR() const {
 }
 
 bool TfrmSenhaACESSOnew::rGravarDIREITOS(QString& Erro) {
-  const AArrayString opcoes = rOpcoes();
+  // The options this menu shows, by path: their rows follow the boxes. The rows of
+  // options it does not show (another installation's menu on the same database) stay.
+  QHash<QString, TCheckBoxMainMenu::OpcaoMOSTRADA> mostradas;
+  QStringList ordem;
+  for (const TCheckBoxMainMenu::OpcaoMOSTRADA& o : CheckBoxMainMenu->rOpcoesMOSTRADAs()) {
+    const QString caminho = rUTILmaiusculo(o.Caminho);
+    if (caminho.isEmpty() || mostradas.contains(caminho)) continue;
+    mostradas.insert(caminho, o);
+    ordem << caminho;
+  }
+  const ArrayString direitos{QStringLiteral("Cadastro"), QStringLiteral("Alteracao"), QStringLiteral("Pesquisa"),
+                             QStringLiteral("Exclusao")};
   bool ok = false;
   try {
     TransacaoTABELAS t(ArrayString{QStringLiteral("fISenha")});
     TQs q;
     q.rVERcreateQUERY();
     q.rInicializacao(QStringLiteral("fISenha"));
-    ok = t.Iniciada() && q.rDelete(QStringLiteral("Usuario"), Usuario);
-    const ArrayString campos{QStringLiteral("Usuario"),   QStringLiteral("Menu"),     QStringLiteral("Cadastro"),
-                             QStringLiteral("Alteracao"), QStringLiteral("Pesquisa"), QStringLiteral("Exclusao")};
-    for (const ArrayString& l : opcoes) {
+    ok = t.Iniciada() &&
+         q.rExecSQL(QStringLiteral("Select * From fISenha Where Usuario =:ParamUSUARIO"), {Usuario}, false);
+    // A row of a shown option: gone when its box is unchecked; its rights written only
+    // where a box says otherwise (an option without rights boxes keeps the row's).
+    QSet<QString> guardadas;
+    for (q.rFirst(); ok && q.rNotEOF(); q.rNext()) {
+      if (!rUTILigual(q.rAsString(QStringLiteral("Usuario"), true), Usuario)) continue;
+      const QString caminho = rUTILmaiusculo(q.rAsString(QStringLiteral("Menu"), true));
+      const auto o = mostradas.constFind(caminho);
+      if (o == mostradas.cend()) continue;
+      guardadas.insert(caminho);
+      if (!o->Marcada) {
+        ok = q.rDelete();
+        continue;
+      }
+      if (!o->ComDIREITOS) continue;
+      ArrayString campos, valores;
+      for (qsizetype d = 0; d < direitos.size(); ++d) {
+        const bool guardado = q.rAsString(direitos[d], true) == QStringLiteral("S");
+        if (guardado != (o->Direitos.value(d) == QStringLiteral("S"))) {
+          campos << direitos[d];
+          valores << o->Direitos.value(d);
+        }
+      }
+      if (!campos.isEmpty()) ok = q.rEditPOST(campos, valores);
+    }
+    const ArrayString campos = ArrayString{QStringLiteral("Usuario"), QStringLiteral("Menu")} + direitos;
+    for (const QString& caminho : std::as_const(ordem)) {
       if (!ok) break;
-      q.rAppendPOST(campos, ArrayString{Usuario} + l.mid(0, 5), true);
+      const TCheckBoxMainMenu::OpcaoMOSTRADA& o = mostradas[caminho];
+      if (!o.Marcada || guardadas.contains(caminho)) continue;
+      q.rAppendPOST(campos, ArrayString{Usuario, caminho} + o.Direitos, true);
       ok = fV2 && fV2->GravacaoOK;
     }
     ok = ok && t.Confirmar();

@@ -1,9 +1,10 @@
 #pragma once
 // TfrmSenhaACESSOnew: the rights editor ("OPÇÕES  que  esse  usuário  pode  ACESSAR .."):
 // the main menu as nested check boxes, with the four rights under every record-entry
-// option; "Aplicar" replaces the user's rows of fISenha by what is ticked, in one
-// transaction (the register's, with the user, when the editor is docked there). Menu
-// paths are stored in capitals, as the rights check looks them up.
+// option; "Aplicar" makes the user's rows of fISenha say what is ticked, in one
+// transaction (the register's, with the user, when the editor is docked there): the rows
+// of options the menu does not show stay, and a row whose boxes say what it holds is not
+// written. Menu paths are stored in capitals, as the rights check looks them up.
 #include "core/types.h"
 #include "entry/formulario.h"
 
@@ -42,8 +43,10 @@ public:
   // Whether the rights may be written: a user is named and its rows were read;
   // otherwise the user is told (rows not read) and nothing is to be written.
   bool rPodeGRAVAR() const;
-  // Replaces the user's rows in one write scope (joining an outer one that is open);
-  // false when a write failed, with what was not kept in Erro when the scope says it.
+  // Writes the user's rows of the options shown as the boxes say, in one write scope
+  // (joining an outer one that is open): an unchecked option's row goes, a checked one
+  // gets a row or its changed rights; false when a write failed, with what was not kept
+  // in Erro when the scope says it.
   bool rGravarDIREITOS(QString& Erro);
   // Replaces the user's rows on its own; false, with the reason said, when nothing was
   // kept.

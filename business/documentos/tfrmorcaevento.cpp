@@ -16,6 +16,8 @@
 #include "core/texto/convert.h"
 #include "core/texto/textcase.h"
 #include "data/conexoes.h"
+#include "data/dataset.h"
+#include "data/fv2.h"
 #include "data/tqs.h"
 #include "entry/barra/retratoformulario.h"
 #include "entry/barra/tepcabarra.h"
@@ -324,8 +326,10 @@ TfrmOrcaEVENTO::TfrmOrcaEVENTO(QWidget* Pai) : TfrmDocumentoEVENTO(Pai) {
   egPESQUISA->setTabelaORIGEM(QStringLiteral(
       "Select * From fOrca Where (GEROU_OUTRO_DOC IS NULL or GEROU_OUTRO_DOC <>:ParamDOC) Order BY ORCAMENTO"));
   rLigarCADASTRO(dOrcamento, 940, 680);
-  // Rows copied from an order are the only supplier rows of a quote: the bar writes none.
+  // Rows copied from an order are the only supplier rows of a quote: the bar writes none,
+  // the save of a copy writes the order's.
   EpcaBARRA1->TABELAsSOdeLINHAs = ArrayString{QStringLiteral("fFornePRorca")};
+  EpcaBARRA1->GravarJUNTOm = TIPOfunctionBOOresult(this, [this] { return rGravarFORNECEDOREsDOpedido(); });
   // The item and payment frames fill their pages.
   for (auto [pagina, frame] :
        {std::pair<QWidget*, QWidget*>{tsITENs, difPRODUTOs}, {tsPAGAMENTOs, dprRECEBER}, {tsPEDIDOs, egPEDIDOs}}) {
@@ -394,6 +398,7 @@ void TfrmOrcaEVENTO::rClear() {
   TfrmDocumentoEVENTO::rClear();
   RetratoSALVO.clear();
   AgenciaNAOlida.clear();
+  PedidoCOPIADO.clear();
   if (dprRECEBER && dprRECEBER->snsDigitarVALORes) dprRECEBER->snsDigitarVALORes->setChecked(false);
 }
 
@@ -507,6 +512,7 @@ void TfrmOrcaEVENTO::rCopiarPEDIDO() {
   TQs* q = egPEDIDOs->DBG->QueryORIGEM;
   if (!q || !q->rIsOpen() || !q->rNotEOF()) return;
   const QString universal = q->rAsString(QStringLiteral("IdentificadorUNIVERSAL"), true).trimmed();
+  const QString pedido = q->rAsString(QStringLiteral("PEDIDO"), true).trimmed();
   if (universal.isEmpty()) return;
   // A new record first, so that the copy never lands on the quote shown before.
   EpcaBARRA1->rClear();
@@ -522,12 +528,35 @@ void TfrmOrcaEVENTO::rCopiarPEDIDO() {
     rMenSmallAVISO(MensagemREGISTROinvalido);
     return;
   }
+  PedidoCOPIADO = pedido;
   // The order's own quote number and state stay with the order: the copy is a new open quote.
   dOrcamento->ME->rSet(numero);
   snNEGADO->rSet(QStringLiteral("N"));
   snGEROU_OUTRO_DOC->rSet(QStringLiteral("N"));
   difPRODUTOs->SG->rExit();
   egPEDIDOs->rShowPAGEcontrol(egPEDIDOs->DBG);
+}
+
+bool TfrmOrcaEVENTO::rGravarFORNECEDOREsDOpedido() {
+  const QString orcamento = dOrcamento->ME->rTexto().trimmed();
+  if (PedidoCOPIADO.isEmpty() || orcamento.isEmpty()) return true;
+  // The quote's supplier rows are the order's: under the quote's number and universal key,
+  // as its own rows are, and of no order yet.
+  TQs q;
+  fV1->rQs(q, QStringLiteral("Select * From fFornePRped Where PEDIDO =:ParamPEDIDO Order BY NumREGISTRO"),
+           ArrayString{PedidoCOPIADO});
+  if (q.ERRO) return false;
+  TQs antigas;
+  antigas.rVERcreateQUERY();
+  antigas.rInicializacao(QStringLiteral("fFornePRorca"));
+  if (!antigas.rDelete(QStringLiteral("ORCAMENTO"), orcamento)) return false;
+  TDataSet* ds = q.rObjetoDA(q.TipoTABLEs);
+  const ArrayString campos{QStringLiteral("ORCAMENTO"), QStringLiteral("PEDIDO"),
+                           QStringLiteral("IdentificadorUNIVERSAL")};
+  const ArrayString valores{orcamento, QString(), EpcaBARRA1->slot().IdentificadorUNIVERSAL};
+  for (q.rFirst(); q.rNotEOF(); q.rNext())
+    if (!fV2->rCopyREG(ds, QStringLiteral("fFornePRorca"), true, campos, valores)) return false;
+  return true;
 }
 
 bool TfrmOrcaEVENTO::rVerESTOQUE() {

@@ -64,8 +64,13 @@ public:
   // of client names (agency 0 when the number is empty).
   void rGetCLIENTEsAGENCIA(const QString& NUM_AGENCIA);
   // A new quote made of the order chosen in egPEDIDOs: its header, items, instalments and
-  // address, under a new quote number.
+  // address, under a new quote number; its supplier rows go into the quote's when it is
+  // saved (the form has no grid of its own for them).
   void rCopiarPEDIDO();
+  // The order whose copy the form shows (empty: none), and the save's step that copies
+  // its supplier rows into the quote's, inside the save's write scope.
+  QString PedidoCOPIADO;
+  bool rGravarFORNECEDOREsDOpedido();
   // Checks rental stock for every filled row; false (and ERRO) when a product is short.
   bool rVerESTOQUE() override;
   // The minimum price holds only while the company asks for the authorisation; a row set

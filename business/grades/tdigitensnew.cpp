@@ -468,8 +468,12 @@ void TDigITENsNEW::rDescontoACRESCIMO() {
     const double F = centavos(T - D + A + t->MaisACRESCIMO);
     t->TOTAL_DOS_ITENS = F;
     SG->rSetTOTAL(QStringLiteral("TOTAL_DO_ITEM"), F);
-    dTOTAL_DOS_PRODUTOS->ME->rSet(F);
-    dVALOR_TOTAL->ME->rSet(F);
+    // A grid without the items' values (the operations view of an order) knows no
+    // total: the document keeps the one it was loaded with.
+    if (SG->rNumCOL(QStringLiteral("TOTAL_DO_ITEM")) >= 0) {
+      dTOTAL_DOS_PRODUTOS->ME->rSet(F);
+      dVALOR_TOTAL->ME->rSet(F);
+    }
   } catch (...) {
     rUTILlogFALHA(lcNegocios, QStringLiteral("calcular os totais dos itens"));
   }

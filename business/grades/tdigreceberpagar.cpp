@@ -571,7 +571,6 @@ void TDigRECEBERpagar::rCAMPOsCALCULADOs() {
     // 6-8. The total to split.
     double T = rUTILcortarDECIMAIs(D, tot ? tot->TOTAL_DOS_ITENS : 0);
     const QString emissao = EmissaoRIC ? EmissaoRIC->rTexto() : QString();
-    if (rUTILisEMPTY(ddApartirDE->ME->rTexto()) && rUTILnotEMPTY(emissao)) ddApartirDE->ME->rSet(emissao);
     if (!pVALOREs->isHidden() && tot && tot->TOTAL_DA_NOTA > 0) {
       T = tot->TOTAL_DA_NOTA;
     } else if (!pVALOREs3->isHidden()) {
@@ -592,6 +591,15 @@ void TDigRECEBERpagar::rCAMPOsCALCULADOs() {
       if (tot) tot->TOTAL_OUTROS_CAMPOs = outros;
       T += outros;
     }
+
+    // 7. The start date, the emission's when empty, once there is an instalment: a
+    // document without one (an order typed without values) keeps its terms as they are.
+    bool comPARCELA = false;
+    for (qint32 r = SG->RowINI; r <= SG->RowFIM && !comPARCELA; ++r) comPARCELA = parcelaNA(SG, r);
+    const auto inicioDAemissao = [&] {
+      if (rUTILisEMPTY(ddApartirDE->ME->rTexto()) && rUTILnotEMPTY(emissao)) ddApartirDE->ME->rSet(emissao);
+    };
+    if (comPARCELA) inicioDAemissao();
 
     // 12. Due dates from the days, or days from a typed due date.
     const TDateTime inicio = rUTILstrToDATE(ddApartirDE->ME->rTexto());
@@ -668,8 +676,9 @@ void TDigRECEBERpagar::rCAMPOsCALCULADOs() {
         for (qint32 r = SG->RowINI; r <= SG->RowFIM && k < partes.size(); ++r)
           if (parcelaNA(SG, r)) rSetValorLINHA(r, rUTILstrToFLOAT(partes[k++]));
       }
-    } else {
-      // 17.
+    } else if (comPARCELA || unico != 0) {
+      // 17. One instalment of the whole; with nothing to receive and none typed, none.
+      inicioDAemissao();
       SG->rSetCELL(SG->RowINI, QStringLiteral("DIAS"), QStringLiteral("0"));
       SG->rSetCELL(SG->RowINI, QStringLiteral("VENCIMENTO"), ddApartirDE->ME->rTexto());
       rSetValorLINHA(SG->RowINI, unico);

@@ -404,24 +404,34 @@ void TCheckBoxMainMenu::SetCheckBoxMarcados(TCheckMENU Value) {
 
 void TCheckBoxMainMenu::rOpcoesSELECT(AArrayString& Opcoes) const {
   Opcoes.clear();
-  for (const RegCheckBoxMenu& r : std::as_const(CheckBoxMENUsys)) {
-    if (!r.CBM) continue;
-    for (const TCheckBoxMenu::ItemMENU& item : std::as_const(r.CBM->Itens)) {
-      if (itemDIREITO(item.Nome) || !item.Marcado) continue;
-      ArrayString linha{caminho(item.Nome), QStringLiteral("N"), QStringLiteral("N"), QStringLiteral("N"),
-                        QStringLiteral("N")};
+  for (const OpcaoMOSTRADA& o : rOpcoesMOSTRADAs())
+    if (o.Marcada) Opcoes.append(ArrayString{o.Caminho} + o.Direitos);
+}
+
+QList<TCheckBoxMainMenu::OpcaoMOSTRADA> TCheckBoxMainMenu::rOpcoesMOSTRADAs() const {
+  QList<OpcaoMOSTRADA> r;
+  for (const RegCheckBoxMenu& p : std::as_const(CheckBoxMENUsys)) {
+    if (!p.CBM) continue;
+    for (const TCheckBoxMenu::ItemMENU& item : std::as_const(p.CBM->Itens)) {
+      if (itemDIREITO(item.Nome)) continue;
+      OpcaoMOSTRADA o;
+      o.Caminho = caminho(item.Nome);
+      o.Marcada = item.Marcado;
+      o.Direitos = ArrayString(4, QStringLiteral("N"));
       if (opcaoCADASTRO(item.Nome))
         if (const TCheckBoxMenu* direitos = rPopup(item.Nome)) {
+          o.ComDIREITOS = true;
           ArrayString marcados;
           direitos->rOpcoesSELECT(marcados);
           const QStringList legendas{DireitoCADASTRO, DireitoALTERACAO, DireitoPESQUISA, DireitoEXCLUSAO};
           for (qsizetype d = 0; d < legendas.size(); ++d)
             for (const QString& m : std::as_const(marcados))
-              if (rUTILmaiusculo(m) == rUTILmaiusculo(legendas[d])) linha[d + 1] = QStringLiteral("S");
+              if (o.Marcada && rUTILmaiusculo(m) == rUTILmaiusculo(legendas[d])) o.Direitos[d] = QStringLiteral("S");
         }
-      Opcoes.append(linha);
+      r.append(o);
     }
   }
+  return r;
 }
 
 bool TCheckBoxMainMenu::eventFilter(QObject* Objeto, QEvent* Evento) {

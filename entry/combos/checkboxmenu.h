@@ -133,6 +133,14 @@ public:
   TCheckMENU getCheckBoxMarcados() const { return Marcados; }
   // The checked options as rows (path, Cad, Alt, Pesq, Del), rights items excluded.
   void rOpcoesSELECT(AArrayString& OpcoesSELECT) const;
+  // One option the boxes show (rights items excluded), checked or not.
+  struct OpcaoMOSTRADA {
+    QString Caminho;           // the menu path
+    bool Marcada = false;      // the option's box is checked
+    bool ComDIREITOS = false;  // a register option, with the four rights boxes
+    ArrayString Direitos;      // Cad, Alt, Pesq, Del: "S" for a checked right, else "N"
+  };
+  QList<OpcaoMOSTRADA> rOpcoesMOSTRADAs() const;
   // Opens the popup of a top-level button below it and closes the others.
   void rAbrirPOPUP(QToolButton* Botao);
   void rSBMouseMove(QToolButton* Botao);

@@ -197,6 +197,12 @@ void TSIMouNAOnew::rSetSIMouNAO(const QString& Value) {
   ME->rTextoDIRETO(nao ? QStringLiteral("N") : QStringLiteral("S"));
 }
 
+void TSIMouNAOnew::rSetSIMouNAO() {
+  const QString texto = ME->rTexto();
+  rSetSIMouNAO(texto);
+  if (texto.trimmed().isEmpty() && ME->rRegistroCARREGADO()) ME->rTextoDIRETO(QString());
+}
+
 void TSIMouNAOnew::rbSIMClick() { ME->rSet(rbSIM->isChecked() ? QStringLiteral("S") : QStringLiteral("N")); }
 void TSIMouNAOnew::rbNAOClick() { ME->rSet(rbNAO->isChecked() ? QStringLiteral("N") : QStringLiteral("S")); }
 

@@ -99,8 +99,10 @@ public:
 
   void rSetInfoDIGITE(const QString& Value) override;
   void rTamanhoDIGITE() override;
-  // The edit's exit hook: the buttons follow the edit's text.
-  void rSetSIMouNAO() { rSetSIMouNAO(ME->rTexto()); }
+  // The edit's exit hook: the buttons follow the edit's text. On a record loaded
+  // without the flag the empty text stays empty until the user chooses, the buttons
+  // showing the default; a new record takes the default.
+  void rSetSIMouNAO();
   // Anything but "N" checks "Sim" and puts "S" in the edit; "N" checks "Não".
   void rSetSIMouNAO(const QString& Value);
   void rbSIMClick();

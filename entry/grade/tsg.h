@@ -104,6 +104,8 @@ public:
   QStringList LABELsTOTALIZARnoPANEL;
   QStringList ClearVALUE;
   QStringList ClearVALUEporCAMPO;
+  // A clear for a load runs (rClearCARGA): the default rows stay out.
+  bool ClearDAcarga = false;
   QStringList EmptyVALUEporCAMPO;
   bool EmptyIsZERO = false;
   bool CaseUP = true;
@@ -212,6 +214,9 @@ public:
 
   // ---- editing and validation
   void rClear();
+  // The clear before the rows of a stored record are loaded: the rows a new record
+  // starts with (ClearVALUE, ClearVALUEporCAMPO) are a new record's only.
+  void rClearCARGA();
   // Validates and compacts the rows; gives the filled rows as typed values and texts.
   void rExit(AABasicTipos& ContemBT, AArrayString& Contem);
   void rExit();
@@ -236,6 +241,9 @@ public:
   // The most characters a text cell of the column takes: its own size, or less when its
   // column in the grid's table keeps less (0 for no limit).
   qint32 rLimiteTEXTO(qint32 nlCol) const;
+  // The decimals a number cell of the column is rounded to: its own, or more when its
+  // column in the grid's table keeps more (a fraction stored elsewhere stays as it is).
+  qint32 rDecimaisCELULA(qint32 nlCol) const;
   // rTransformCELLs for a pass over many rows, the validity not asked: each distinct
   // text of a column is worked out once (Textos: one table a column, kept by the caller
   // for the pass).

@@ -14,6 +14,7 @@
 
 #include <QHash>
 #include <QMessageBox>
+#include <QScopedValueRollback>
 
 #include <utility>
 
@@ -36,6 +37,21 @@ bool linhaPORcampo(const QString& Linha, QString& Campo, ArrayString& Valores) {
 bool rDataVAZIA(const QString& Texto) {
   const QString digitos = rUTILsoNUMEROs(Texto);
   return digitos == QStringLiteral("010130") || digitos == QStringLiteral("01011930");
+}
+
+// A mask shows as many decimals as it has places after its comma: a value rounded to
+// more (its column keeps more than the grid's definition) widens it to them, so that
+// nothing the column holds is cut on the way into the cell.
+QString mascaraDOvalor(const QString& Mascara, double Valor) {
+  const qsizetype virgula = Mascara.indexOf(QLatin1Char(','));
+  const qsizetype fim = Mascara.indexOf(QLatin1Char(';'));
+  if (virgula < 0 || fim < virgula) return Mascara;
+  const QString texto = rUTILtextoREAL(Valor);
+  const qsizetype p = texto.indexOf(QLatin1Char(','));
+  const qsizetype presentes = p < 0 ? 0 : texto.size() - p - 1;
+  const qsizetype casas = fim - virgula - 1;
+  if (presentes <= casas) return Mascara;
+  return Mascara.left(fim) + QString(presentes - casas, QLatin1Char('0')) + Mascara.mid(fim);
 }
 
 }  // namespace
@@ -103,8 +119,8 @@ QString TSG::rTextoTRANSFORMADO(qint32 nlCol, const QString& Contem, bool& ok) c
     double valor = 0;
     QString motivo;
     if (rUTILlerNUMEROdigitado(Contem, valor, motivo)) {
-      valor = rUTILnumeroNASdecimais(valor, AInfoField.value(nlCol).Decimais);
-      texto = rUTILformatNUMERO(rUTILtextoREAL(valor), mascara, !EmptyIsZERO, true);
+      valor = rUTILnumeroNASdecimais(valor, rDecimaisCELULA(nlCol));
+      texto = rUTILformatNUMERO(rUTILtextoREAL(valor), mascaraDOvalor(mascara, valor), !EmptyIsZERO, true);
     } else {
       ok = false;
     }
@@ -190,8 +206,8 @@ void TSG::rClear() {
                      ? rUTILformatNUMERO(QStringLiteral("0"), rMascara(c), false, true)
                      : QString());
   }
-  // 4. Default values by position.
-  if (ClearVALUE.join(QString()).size() > 1) {
+  // 4. Default values by position (a new record's only).
+  if (!ClearDAcarga && ClearVALUE.join(QString()).size() > 1) {
     const QString texto = rUTILsoCHARsVALIDOs(ClearVALUE.join(QString()));
     ArrayString valores;
     rUTILsplit(valores, texto, QStringLiteral(";"));
@@ -203,7 +219,7 @@ void TSG::rClear() {
         setCells(ColINI + qint32(j), RowINI + qint32(i), linhasVALOR[i][j]);
   }
   // 5. Values cycled down a column.
-  rValoresPORcampo(ClearVALUEporCAMPO, false);
+  if (!ClearDAcarga) rValoresPORcampo(ClearVALUEporCAMPO, false);
   // 6. The AutoSAVE copy.
   rLerAutoSAVE();
   // 7.
@@ -212,6 +228,11 @@ void TSG::rClear() {
     if (h) h();
   if (ExitCLEAR) ExitCLEAR();
   rTITULOrowTOTAL();
+}
+
+void TSG::rClearCARGA() {
+  const QScopedValueRollback carga(ClearDAcarga, true);
+  rClear();
 }
 
 void TSG::rRepetir() {

@@ -75,7 +75,7 @@ static void carregarDAconsulta(TSG& g, TQs& Qs) {
   {
     // The views hear of the cells once, when the rows are in.
     const TSGmodelo::Lote lote(g.Modelo());
-    g.rClear();
+    g.rClearCARGA();
     const qint32 primeira =
         !g.COLUNAs.isEmpty() && rUTILigual(g.COLUNAs[0].CAMPO, QStringLiteral("ITEM")) ? g.ColINI : 0;
     // A grid in lower case lowers what it loads, but for a column kept as typed.
@@ -284,7 +284,7 @@ void TSG::rSetFromTABLE(const ArrayString& CAMPOsCHAVE, const ArrayString& CONTE
                           rUTILigual(rUTILtabelaDoSQL(lidas.Tabela), rUTILtabelaDoSQL(tabela)) && lidas.Qs->rIsOpen();
   if (oferecidas && lidas.Nenhuma && lidas.Qs->rRecordCount() == 0) {
     // Read a moment ago in the same transaction: no row.
-    rClear();
+    rClearCARGA();
     OcultasNUMREGISTRO.clear();
     VaziasNUMREGISTRO.clear();
     UniversalNAOlido.clear();
@@ -300,7 +300,7 @@ void TSG::rSetFromTABLE(const ArrayString& CAMPOsCHAVE, const ArrayString& CONTE
     if (fV1->rQsLOCATE(qs, tabela, CAMPOsCHAVE, CONTEUDOsCHAVE, true)) {
       carregarDAconsulta(*this, qs);
     } else {
-      rClear();
+      rClearCARGA();
       OcultasNUMREGISTRO.clear();
       VaziasNUMREGISTRO.clear();
       UniversalNAOlido.clear();

@@ -117,3 +117,9 @@ qint32 TSG::rLimiteTEXTO(qint32 nlCol) const {
   const qint32 coluna = rLimiteTEXTOcoluna(rTabelaGRAVADA(), AInfoField.value(nlCol).Campo);
   return coluna > 0 && (tamanho == 0 || coluna < tamanho) ? coluna : tamanho;
 }
+
+qint32 TSG::rDecimaisCELULA(qint32 nlCol) const {
+  const qint32 definidos = std::max(AInfoField.value(nlCol).Decimais, 0);
+  if (rTipo(nlCol) != QStringLiteral("N") || rTabelaGRAVADA().trimmed().isEmpty()) return definidos;
+  return std::max(definidos, rDecimaisCOLUNA(rTabelaGRAVADA(), AInfoField.value(nlCol).Campo));
+}

@@ -474,3 +474,29 @@ TEST_F(GradeTest, RepeatCoversRowsAddedAfterTheSetUp) {
   RICsys[grade->NumRIC].rRepetir();
   EXPECT_EQ(grade->rGetCOL("NOME"), (ArrayString{"A", "B", "C", "D"}));
 }
+
+// A number typed into a cell is rounded to the decimals its column in the grid's table
+// keeps when the grid's definition has fewer (a quantity of whole units over a column of
+// three decimals keeps 1,5), shown with the definition's decimals at least; a column the
+// table lacks rounds to the definition's.
+TEST_F(GradeBuscaTest, ACellKeepsTheDecimalsItsColumnKeeps) {
+  montar({"Qtd;QUANTIDADE;N;7;0;", "Minima;QTD_MINIMA;N;9;2;", "Outra;QTD;N;8;0;"}, [](TSG* g) {
+    g->QuantidadeLINHAS = 2;
+    g->rSetTabelaDESTINO(QStringLiteral("fProduto"));
+  });
+  const struct {
+    const char *campo, *digitado, *mostrado;
+  } casos[] = {
+      {"QUANTIDADE", "1,5", "1,5"}, {"QUANTIDADE", "2,0004", "2"},
+      {"QUANTIDADE", "3", "3"},     {"QTD_MINIMA", "1,125", "1,125"},
+      {"QTD_MINIMA", "2", "2,00"},  {"QTD_MINIMA", "0,1256", "0,126"},
+      {"QTD", "1,5", "2"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.campo) + " " + c.digitado);
+    focar(grade->rNumCOL(QString::fromLatin1(c.campo)), 1);
+    escrever(QString::fromLatin1(c.digitado));
+    enter();
+    EXPECT_EQ(celula(QString::fromLatin1(c.campo), 1).trimmed(), QString::fromLatin1(c.mostrado));
+  }
+}
