@@ -1185,7 +1185,8 @@ FazerREGISTRO rPedidoIMPORTADO(int Itens) {
                            {"TAXAS", 0.0},
                            {"PERDATAXAS", 0.0},
                            {"PRAZO_DE_PAGAMENTO", "30, 60"},
-                           {"FORMA_DE_PAGAMENTO", "DEPOSITO"}},
+                           {"FORMA_DE_PAGAMENTO", "DEPOSITO"},
+                           {"TOTAL_DA_NOTA", total}},
                           pedido);
       rLinhaIMPORTADA("fSubRECEBER", 1950 + i,
                       {{"PEDIDO", 77},
@@ -1296,7 +1297,7 @@ const DiferencaPREVISTA kParcelasDOpedido{
     {QStringLiteral("TOTAL_DA_NOTA"), QStringLiteral("USUARIO")},
     QStringLiteral("an order's instalments carry the order's final total and the user who saved it"),
     false,
-    [](const LinhaBANCO& l) { return !rValorDA(l, "PEDIDO").isEmpty() && rValorDA(l, "NUM_RECEITA").isEmpty(); }};
+    [](const LinhaBANCO& l) { return !rValorDA(l, "PEDIDO").isEmpty(); }};
 // A schedule's open rows are generated again from the schedule at every save.
 DiferencaPREVISTA rGeradasDAprogramacao(const char* Tabela) {
   return {QString::fromLatin1(Tabela),
