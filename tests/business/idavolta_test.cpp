@@ -570,16 +570,48 @@ void rCadastrosDAinstalacao() {
 // ---------------------------------------------------------------------------
 // The records.
 
-// The simple registers, typed: each entry given, the bar's save.
-FazerREGISTRO rTipado(QList<QPair<const char*, QString>> Entradas, QString Chave,
-                      std::function<void(QWidget*)> Mais = {}) {
+// A cell of a grid the user types into.
+struct CelulaDIGITADA {
+  const char* Grade;
+  int Linha;
+  const char* Campo;
+  QString Texto;
+};
+
+// A record typed through its form: each entry given, each cell typed, what else the form
+// asks done, and the record saved as the user saves it there (the bar's "Salvar").
+FazerREGISTRO rDigitado(QList<QPair<const char*, QString>> Entradas, QList<CelulaDIGITADA> Celulas, QString Chave,
+                        std::function<void(QWidget*)> Mais = {},
+                        std::function<void(IdaVOLTA&, QWidget*)> Salvar = &IdaVOLTA::salvar) {
   return [=](IdaVOLTA& T, const QStringList& Menu) {
     QWidget* f = T.abrir(Menu);
     if (!f) return QString();
     for (const auto& [nome, texto] : Entradas) por(f, nome, texto);
+    for (const CelulaDIGITADA& c : Celulas) celula(f, c.Grade, c.Linha, QString::fromLatin1(c.Campo), c.Texto);
     if (Mais) Mais(f);
-    T.salvar(f);
+    Salvar(T, f);
     T.fechar(f);
+    return Chave;
+  };
+}
+
+// The job title picked from the staff form's list.
+void rCargoOPERADOR(QWidget* f) {
+  auto* cargo = doFORMULARIO<TDigCOMBO>(f, "dcCARGO");
+  ASSERT_TRUE(cargo);
+  cargo->CB->setCurrentIndex(cargo->CB->findText(QStringLiteral("OPERADOR")));
+}
+// A schedule's day of the month, picked from its list.
+void rDiaDEZ(QWidget* f) {
+  auto* d = doFORMULARIO<TSoftDigListBASE>(f, "sdlbDiaMES1");
+  ASSERT_TRUE(d);
+  d->rSetConteudo(QStringLiteral("10"));
+}
+
+// A record of one row written as an import leaves it.
+FazerREGISTRO rImportado(QString Tabela, QVariantMap Valores, QString Chave) {
+  return [=](IdaVOLTA&, const QStringList&) {
+    rLinhaIMPORTADA(Tabela, Chave.toInt(), Valores);
     return Chave;
   };
 }
@@ -591,21 +623,6 @@ QString rLinhasMEMO(const QString& Prefixo, int Quantas) {
   return r.join(QString(3, QChar(0x00A0)));
 }
 
-QString rClientePELOformulario(IdaVOLTA& T, const QStringList& Menu) {
-  QWidget* f = T.abrir(Menu);
-  if (!f) return {};
-  por(f, "dNUM_Cliente", "5");
-  por(f, "dRaz_Social", "ANA EVENTOS");
-  por(f, "dFONE", "41 3333-4444");
-  celula(f, "dsgEMAIL", 0, "Email", "ana@eventos.com");
-  celula(f, "dsgEMAIL", 1, "Email", "financeiro@eventos.com");
-  celula(f, "dsgENDERECO", 0, "RUA", "RUA A, 10");
-  celula(f, "dsgENDERECO", 0, "CIDADE", "CURITIBA");
-  celula(f, "dsgENDERECO", 1, "RUA", "RUA B, 20");
-  T.salvar(f);
-  T.fechar(f);
-  return QStringLiteral("5");
-}
 // Eight e-mails and eight home pages (the grids show seven), eleven addresses (the grid
 // shows nine), the third of them with only its second street, and a photo.
 QString rClienteIMPORTADO(IdaVOLTA&, const QStringList&) {
@@ -636,22 +653,6 @@ QString rFornecedorIMPORTADO(IdaVOLTA&, const QStringList&) {
   return QStringLiteral("6");
 }
 
-QString rAgenciaPELOformulario(IdaVOLTA& T, const QStringList& Menu) {
-  QWidget* f = T.abrir(Menu);
-  if (!f) return {};
-  por(f, "dNUM_AGENCIA", "3");
-  por(f, "dNOME_DA_AGENCIA", "AGENCIA SOL");
-  celula(f, "dsgBANCO", 0, "NUM_BANCO", "341");
-  celula(f, "dsgBANCO", 0, "NOME_DO_BANCO", "ITAU");
-  celula(f, "dsgCONTATOs", 0, "NOME", "MARIA");
-  celula(f, "dsgCONTATOs", 1, "NOME", "JOSE");
-  celula(f, "dimCLIENTEs", 0, "NUM_Cliente", "7");
-  celula(f, "dimCLIENTEs", 0, "RAZ_SOCIAL", "FESTAS LTDA");
-  celula(f, "dsgEMAIL", 0, "EMail", "sol@agencia.com");
-  T.salvar(f);
-  T.fechar(f);
-  return QStringLiteral("3");
-}
 // Seven e-mails (five shown), 23 contacts (21 shown; the second with only columns the grid
 // does not show), 101 clients (99 shown).
 QString rAgenciaIMPORTADA(IdaVOLTA&, const QStringList&) {
@@ -671,24 +672,6 @@ QString rAgenciaIMPORTADA(IdaVOLTA&, const QStringList&) {
   return QStringLiteral("3");
 }
 
-QString rPessoaPELOformulario(IdaVOLTA& T, const QStringList& Menu) {
-  QWidget* f = T.abrir(Menu);
-  if (!f) return {};
-  por(f, "dNUM_FUNCIONARIO", "6");
-  por(f, "dNOME", "PEDRO SOM");
-  por(f, "dDATA_DE_NASCIMENTO", "10/05/80");
-  por(f, "dCPF", "123.456.789-00");
-  por(f, "dRG", "12.345.678-9");
-  por(f, "dFONE", "41 3333-5555");
-  auto* cargo = doFORMULARIO<TDigCOMBO>(f, "dcCARGO");
-  if (cargo) cargo->CB->setCurrentIndex(cargo->CB->findText(QStringLiteral("OPERADOR")));
-  celula(f, "dsgBANCO", 0, "NUM_BANCO", "341");
-  celula(f, "dsgSALARIO", 0, "SALARIO", "1500,00");
-  celula(f, "dsgEMAIL", 0, "Email", "pedro@som.com");
-  T.salvar(f);
-  T.fechar(f);
-  return QStringLiteral("6");
-}
 QString rPessoaIMPORTADA(IdaVOLTA&, const QStringList&) {
   const QVariantMap pessoa = rLinhaIMPORTADA("fPessoas", 6,
                                              {{"NUM_FUNCIONARIO", 6},
@@ -716,26 +699,6 @@ QString rEmpresaIMPORTADA(IdaVOLTA&, const QStringList&) {
   return QStringLiteral("2");
 }
 
-QString rProdutoPELOformulario(IdaVOLTA& T, const QStringList& Menu) {
-  QWidget* f = T.abrir(Menu);
-  if (!f) return {};
-  por(f, "dNUM_PRODUTO", "10");
-  por(f, "dCODIGO", "K1");
-  por(f, "sdGRUPO", "G1");
-  por(f, "dDESCRICAO", "KIT SOM");
-  por(f, "dQUANTIDADE", "4");
-  por(f, "dPRECO", "80,00");
-  celula(f, "dsgbITENs", 0, "GRUPO", "G1");
-  celula(f, "dsgbITENs", 0, "CODIGO", "C1");
-  celula(f, "dsgbITENs", 0, "QUANTIDADE", "2");
-  celula(f, "dsgbFORNECEDOR", 0, "NUM_Fornecedor", "3");
-  celula(f, "dsgbFORNECEDOR", 0, "RAZ_SOCIAL", "LOCA SOM");
-  celula(f, "dsgbFORNECEDOR", 0, "PRECO", "12,00");
-  celula(f, "dsgCONSERTO", 0, "NUM_SERIE", "SN-001");
-  T.salvar(f);
-  T.fechar(f);
-  return QStringLiteral("10");
-}
 // A quantity of 2,5; its kit, suppliers, serial numbers and outside stock; rows past
 // the grids and rows whose shown cells are empty.
 QString rProdutoIMPORTADO(IdaVOLTA&, const QStringList&) {
@@ -764,18 +727,6 @@ QString rProdutoIMPORTADO(IdaVOLTA&, const QStringList&) {
   return QStringLiteral("10");
 }
 
-QString rUsuarioPELOformulario(IdaVOLTA& T, const QStringList& Menu) {
-  QWidget* f = T.abrir(Menu);
-  if (!f) return {};
-  por(f, "dNUM_FUNCIONARIO", "9");
-  por(f, "dNOME", "JOAO TECNICO");
-  por(f, "dUsuario", "JOAO");
-  por(f, "dSENHA", "Segredo7");
-  por(f, "dConfirmaSENHA", "Segredo7");
-  T.aplicarDIREITOS(f);
-  T.fechar(f);
-  return QStringLiteral("9");
-}
 // The rights of options this installation's menu does not have (another installation's
 // menu on the same database) besides those it has.
 QString rUsuarioIMPORTADO(IdaVOLTA&, const QStringList&) {
@@ -799,20 +750,6 @@ QString rUsuarioIMPORTADO(IdaVOLTA&, const QStringList&) {
   return QStringLiteral("9");
 }
 
-// A music programme for order 300, typed: a style row's song.
-QString rMusicaPELOformulario(IdaVOLTA& T, const QStringList& Menu) {
-  QWidget* f = T.abrir(Menu);
-  if (!f) return {};
-  por(f, "dPEDIDO", "300");
-  por(f, "sdRaz_SOCIAL", "FESTAS LTDA");
-  por(f, "dTEMA", "BODAS");
-  celula(f, "dsgEstiloMUSICAL", 0, "MUSICA", "ROCK ANOS 80");
-  celula(f, "dsgCERIMONIAL1", 0, "MOMENTO", "ENTRADA");
-  celula(f, "dsgCERIMONIAL1", 0, "MUSICA", "AVE MARIA");
-  T.salvar(f);
-  T.fechar(f);
-  return QStringLiteral("300");
-}
 // Two style rows only, 23 ceremony rows (21 shown).
 QString rMusicaIMPORTADA(IdaVOLTA&, const QStringList&) {
   const QVariantMap programa =
@@ -826,19 +763,6 @@ QString rMusicaIMPORTADA(IdaVOLTA&, const QStringList&) {
   return QStringLiteral("300");
 }
 
-// A receivable typed: client, value, due date.
-QString rReceberPELOformulario(IdaVOLTA& T, const QStringList& Menu) {
-  QWidget* f = T.abrir(Menu);
-  if (!f) return {};
-  por(f, "dNUM_RECEITA", "20");
-  por(f, "sdNUM_Cliente", "7");
-  por(f, "sdRaz_Social", "FESTAS LTDA");
-  por(f, "dValor", "150,00");
-  por(f, "dDESCRICAO", "ALUGUEL DE PALCO");
-  T.salvar(f);
-  T.fechar(f);
-  return QStringLiteral("20");
-}
 // An order's instalment with 100 sub-receipts (98 shown), each with the columns the grid
 // does not show (received mark, bank, emission, days, document type).
 QString rReceberIMPORTADO(IdaVOLTA&, const QStringList&) {
@@ -867,23 +791,6 @@ QString rReceberIMPORTADO(IdaVOLTA&, const QStringList&) {
   return QStringLiteral("20");
 }
 
-// A payable typed with two sub-payments.
-QString rPagarPELOformulario(IdaVOLTA& T, const QStringList& Menu) {
-  QWidget* f = T.abrir(Menu);
-  if (!f) return {};
-  por(f, "dNUM_DESPESA", "30");
-  por(f, "sdNUM_Fornecedor", "3");
-  por(f, "sdRaz_Social", "LOCA SOM");
-  por(f, "dValor", "200,00");
-  por(f, "dDESCRICAO", "SUBLOCACAO");
-  celula(f, "dsgPARCELAs", 0, "VALOR", "100,00");
-  celula(f, "dsgPARCELAs", 0, "VENCIMENTO", "10/03/2018");
-  celula(f, "dsgPARCELAs", 1, "VALOR", "100,00");
-  celula(f, "dsgPARCELAs", 1, "VENCIMENTO", "10/04/2018");
-  T.salvar(f);
-  T.fechar(f);
-  return QStringLiteral("30");
-}
 // 100 sub-payments (98 shown), the third with only its paid mark, bank and cheque number.
 QString rPagarIMPORTADO(IdaVOLTA&, const QStringList&) {
   const QVariantMap pagar = rLinhaIMPORTADA("fPagar", 30,
@@ -905,26 +812,6 @@ QString rPagarIMPORTADO(IdaVOLTA&, const QStringList&) {
   return QStringLiteral("30");
 }
 
-QString rCustoIMPORTADO(IdaVOLTA&, const QStringList&) {
-  rLinhaIMPORTADA("fPagar", 31,
-                  {{"NUM_DESPESA", 31}, {"GRUPO", "G1"}, {"CODIGO", "C1"}, {"TIPO_DOCUMENTO", "M"}, {"PEDIDO", "0"}});
-  return QStringLiteral("31");
-}
-
-// A schedule typed: paid on day 10 of each of the next two months.
-QString rProgramacaoPELOformulario(IdaVOLTA& T, const QStringList& Menu) {
-  QWidget* f = T.abrir(Menu);
-  if (!f) return {};
-  por(f, "dNUM_Programacao", "40");
-  por(f, "dRaz_Social", "ALUGUEL DO GALPAO");
-  por(f, "dVALOR", "900,00");
-  por(f, "sdGRUPO", "G1");
-  por(f, "dQtdMESEs", "2");
-  if (auto* d = doFORMULARIO<TSoftDigListBASE>(f, "sdlbDiaMES1")) d->rSetConteudo(QStringLiteral("10"));
-  T.salvar(f);
-  T.fechar(f);
-  return QStringLiteral("40");
-}
 // A schedule whose rows were all settled.
 FazerREGISTRO rProgramacaoIMPORTADA(QString Tabela, QString Gerada) {
   return [Tabela, Gerada](IdaVOLTA&, const QStringList&) {
@@ -1334,113 +1221,202 @@ const QList<DiferencaPREVISTA>& rPrevistasEMtodos() {
 // The table of cases: each form that loads a record by its key and saves it, with each
 // way its stored record is made.
 const QList<CasoIDAVOLTA>& rCasos() {
+  const QStringList grupos{"Util", "Cadastros", "Grupos"}, motoristas{"Util", "Cadastros", "Motoristas"},
+      equipes{"Util", "Cadastros", "Mão de obra externa"}, clientes{"Cadastros", "CLIENTES"},
+      fornecedores{"Cadastros", "Fornecedores"}, agencias{"Util", "Cadastros", "Agencias"},
+      pessoal{"Util", "Cadastros", "Pessoal / equipe"}, empresa{"Util", "Cadastros", "DADOs da sua empresa"},
+      produtos{"Cadastros", "Produtos"}, usuarios{"Util", "Senhas", "Cadastrar SENHAs / USUARIO"},
+      musicas{"Cadastros", "MUSICAs"}, receber{"Cadastros", "Contas a RECEBER", "Contas a RECEBER"},
+      pagar{"Cadastros", "Contas a PAGAR", "Contas a PAGAR"},
+      custo{"Cadastros", "Contas a PAGAR", "Custo de manutenção dos EQUIPAMENTOS"},
+      programacaoRECEBER{"Cadastros", "Contas a RECEBER", "Programação de contas a RECEBER"},
+      programacaoPAGAR{"Cadastros", "Contas a PAGAR", "Programação de contas a PAGAR"};
+  const FazerREGISTRO programacao = rDigitado({{"dNUM_Programacao", "40"},
+                                               {"dRaz_Social", "ALUGUEL DO GALPAO"},
+                                               {"dVALOR", "900,00"},
+                                               {"sdGRUPO", "G1"},
+                                               {"dQtdMESEs", "2"}},
+                                              {}, "40", rDiaDEZ);
   static const QList<CasoIDAVOLTA> casos{
       {"Grupos",
-       {"Util", "Cadastros", "Grupos"},
+       grupos,
        "Digitado",
-       rTipado({{"dNUM_GRUPO", "4"}, {"dGRUPO", "SOM"}, {"dNOME_DO_GRUPO", "EQUIPAMENTOS DE SOM"}}, "4"),
+       rDigitado({{"dNUM_GRUPO", "4"}, {"dGRUPO", "SOM"}, {"dNOME_DO_GRUPO", "EQUIPAMENTOS DE SOM"}}, {}, "4"),
        {}},
-      {"Grupos",
-       {"Util", "Cadastros", "Grupos"},
-       "Importado",
-       [](IdaVOLTA&, const QStringList&) {
-         rLinhaIMPORTADA("fGrupo", 4, {{"NUM_GRUPO", 4}, {"GRUPO", "SOM"}});
-         return QStringLiteral("4");
-       },
-       {}},
+      {"Grupos", grupos, "Importado", rImportado("fGrupo", {{"NUM_GRUPO", 4}, {"GRUPO", "SOM"}}, "4"), {}},
       {"Motoristas",
-       {"Util", "Cadastros", "Motoristas"},
+       motoristas,
        "Digitado",
-       rTipado({{"dNUM_MOTORISTA", "3"}, {"dNOME_DO_MOTORISTA", "JOAO"}}, "3"),
+       rDigitado({{"dNUM_MOTORISTA", "3"}, {"dNOME_DO_MOTORISTA", "JOAO"}}, {}, "3"),
        {}},
-      {"Motoristas",
-       {"Util", "Cadastros", "Motoristas"},
-       "Importado",
-       [](IdaVOLTA&, const QStringList&) {
-         rLinhaIMPORTADA("fMotorista", 3, {{"NUM_MOTORISTA", 3}});
-         return QStringLiteral("3");
-       },
+      {"Motoristas", motoristas, "Importado", rImportado("fMotorista", {{"NUM_MOTORISTA", 3}}, "3"), {}},
+      {"MaoDeObraExterna",
+       equipes,
+       "Digitado",
+       rDigitado({{"dNUM_FUNCIONARIO", "12"}, {"dNOME_DO_FUNCIONARIO", "SOM TERCEIRO"}, {"dValor", "150,00"}}, {},
+                 "12"),
        {}},
       {"MaoDeObraExterna",
-       {"Util", "Cadastros", "Mão de obra externa"},
-       "Digitado",
-       rTipado({{"dNUM_FUNCIONARIO", "12"}, {"dNOME_DO_FUNCIONARIO", "SOM TERCEIRO"}, {"dValor", "150,00"}}, "12"),
-       {}},
-      {"MaoDeObraExterna",
-       {"Util", "Cadastros", "Mão de obra externa"},
+       equipes,
        "Importado",
-       [](IdaVOLTA&, const QStringList&) {
-         rLinhaIMPORTADA("fEquipe", 12, {{"NUM_FUNCIONARIO", 12}, {"TIPO_DOCUMENTO", "E"}});
-         return QStringLiteral("12");
-       },
+       rImportado("fEquipe", {{"NUM_FUNCIONARIO", 12}, {"TIPO_DOCUMENTO", "E"}}, "12"),
        {}},
-      {"Clientes", {"Cadastros", "CLIENTES"}, "Digitado", rClientePELOformulario, {}},
-      {"Clientes", {"Cadastros", "CLIENTES"}, "Importado", rClienteIMPORTADO, {}},
+      // Two addresses and two e-mails.
+      {"Clientes",
+       clientes,
+       "Digitado",
+       rDigitado({{"dNUM_Cliente", "5"}, {"dRaz_Social", "ANA EVENTOS"}, {"dFONE", "41 3333-4444"}},
+                 {{"dsgEMAIL", 0, "Email", "ana@eventos.com"},
+                  {"dsgEMAIL", 1, "Email", "financeiro@eventos.com"},
+                  {"dsgENDERECO", 0, "RUA", "RUA A, 10"},
+                  {"dsgENDERECO", 0, "CIDADE", "CURITIBA"},
+                  {"dsgENDERECO", 1, "RUA", "RUA B, 20"}},
+                 "5"),
+       {}},
+      {"Clientes", clientes, "Importado", rClienteIMPORTADO, {}},
       {"Fornecedores",
-       {"Cadastros", "Fornecedores"},
+       fornecedores,
        "Digitado",
-       rTipado({{"dNUM_Fornecedor", "6"}, {"dRaz_Social", "SOM TOTAL"}, {"dCGC_CPF", "22.333.444/0001-55"}}, "6",
-               [](QWidget* f) { celula(f, "dsgEMAIL", 0, "EMail", "som@total.com"); }),
+       rDigitado({{"dNUM_Fornecedor", "6"}, {"dRaz_Social", "SOM TOTAL"}, {"dCGC_CPF", "22.333.444/0001-55"}},
+                 {{"dsgEMAIL", 0, "EMail", "som@total.com"}}, "6"),
        {}},
-      {"Fornecedores", {"Cadastros", "Fornecedores"}, "Importado", rFornecedorIMPORTADO, {}},
-      {"Agencias", {"Util", "Cadastros", "Agencias"}, "Digitado", rAgenciaPELOformulario, {}},
-      {"Agencias", {"Util", "Cadastros", "Agencias"}, "Importado", rAgenciaIMPORTADA, {}},
-      {"Pessoal", {"Util", "Cadastros", "Pessoal / equipe"}, "Digitado", rPessoaPELOformulario, {}},
-      {"Pessoal", {"Util", "Cadastros", "Pessoal / equipe"}, "Importado", rPessoaIMPORTADA, {}},
+      {"Fornecedores", fornecedores, "Importado", rFornecedorIMPORTADO, {}},
+      // A bank line, two contacts, a client and an e-mail.
+      {"Agencias",
+       agencias,
+       "Digitado",
+       rDigitado({{"dNUM_AGENCIA", "3"}, {"dNOME_DA_AGENCIA", "AGENCIA SOL"}},
+                 {{"dsgBANCO", 0, "NUM_BANCO", "341"},
+                  {"dsgBANCO", 0, "NOME_DO_BANCO", "ITAU"},
+                  {"dsgCONTATOs", 0, "NOME", "MARIA"},
+                  {"dsgCONTATOs", 1, "NOME", "JOSE"},
+                  {"dimCLIENTEs", 0, "NUM_Cliente", "7"},
+                  {"dimCLIENTEs", 0, "RAZ_SOCIAL", "FESTAS LTDA"},
+                  {"dsgEMAIL", 0, "EMail", "sol@agencia.com"}},
+                 "3"),
+       {}},
+      {"Agencias", agencias, "Importado", rAgenciaIMPORTADA, {}},
+      // An operator, with his bank and salary lines.
+      {"Pessoal",
+       pessoal,
+       "Digitado",
+       rDigitado({{"dNUM_FUNCIONARIO", "6"},
+                  {"dNOME", "PEDRO SOM"},
+                  {"dDATA_DE_NASCIMENTO", "10/05/80"},
+                  {"dCPF", "123.456.789-00"},
+                  {"dRG", "12.345.678-9"},
+                  {"dFONE", "41 3333-5555"}},
+                 {{"dsgBANCO", 0, "NUM_BANCO", "341"},
+                  {"dsgSALARIO", 0, "SALARIO", "1500,00"},
+                  {"dsgEMAIL", 0, "Email", "pedro@som.com"}},
+                 "6", rCargoOPERADOR),
+       {}},
+      {"Pessoal", pessoal, "Importado", rPessoaIMPORTADA, {}},
       {"Empresa",
-       {"Util", "Cadastros", "DADOs da sua empresa"},
+       empresa,
        "Digitado",
-       rTipado({{"dNUM_EMPRESA", "2"}, {"dRaz_Social", "FILIAL NORTE"}, {"dCIDADE", "CURITIBA"}}, "2",
-               [](QWidget* f) { celula(f, "dsgEMAIL", 0, "Email", "norte@festas.com"); }),
+       rDigitado({{"dNUM_EMPRESA", "2"}, {"dRaz_Social", "FILIAL NORTE"}, {"dCIDADE", "CURITIBA"}},
+                 {{"dsgEMAIL", 0, "Email", "norte@festas.com"}}, "2"),
        {}},
-      {"Empresa", {"Util", "Cadastros", "DADOs da sua empresa"}, "Importado", rEmpresaIMPORTADA, {}},
-      {"Produtos", {"Cadastros", "Produtos"}, "Digitado", rProdutoPELOformulario, {}},
-      {"Produtos", {"Cadastros", "Produtos"}, "Importado", rProdutoIMPORTADO, {}},
-      {"Usuarios",
-       {"Util", "Senhas", "Cadastrar SENHAs / USUARIO"},
+      {"Empresa", empresa, "Importado", rEmpresaIMPORTADA, {}},
+      // A kit of two boxes, a supplier with his price, a serial number.
+      {"Produtos",
+       produtos,
        "Digitado",
-       rUsuarioPELOformulario,
+       rDigitado({{"dNUM_PRODUTO", "10"},
+                  {"dCODIGO", "K1"},
+                  {"sdGRUPO", "G1"},
+                  {"dDESCRICAO", "KIT SOM"},
+                  {"dQUANTIDADE", "4"},
+                  {"dPRECO", "80,00"}},
+                 {{"dsgbITENs", 0, "GRUPO", "G1"},
+                  {"dsgbITENs", 0, "CODIGO", "C1"},
+                  {"dsgbITENs", 0, "QUANTIDADE", "2"},
+                  {"dsgbFORNECEDOR", 0, "NUM_Fornecedor", "3"},
+                  {"dsgbFORNECEDOR", 0, "RAZ_SOCIAL", "LOCA SOM"},
+                  {"dsgbFORNECEDOR", 0, "PRECO", "12,00"},
+                  {"dsgCONSERTO", 0, "NUM_SERIE", "SN-001"}},
+                 "10"),
+       {}},
+      {"Produtos", produtos, "Importado", rProdutoIMPORTADO, {}},
+      // A user of a person of the register, given every right the panel offers.
+      {"Usuarios",
+       usuarios,
+       "Digitado",
+       rDigitado({{"dNUM_FUNCIONARIO", "9"},
+                  {"dNOME", "JOAO TECNICO"},
+                  {"dUsuario", "JOAO"},
+                  {"dSENHA", "Segredo7"},
+                  {"dConfirmaSENHA", "Segredo7"}},
+                 {}, "9", {}, &IdaVOLTA::aplicarDIREITOS),
        {kDireitosREESCRITOS, kConfirmacaoSENHA},
        &IdaVOLTA::aplicarDIREITOS},
       {"Usuarios",
-       {"Util", "Senhas", "Cadastrar SENHAs / USUARIO"},
+       usuarios,
        "Importado",
        rUsuarioIMPORTADO,
        {kDireitosREESCRITOS, kConfirmacaoSENHA},
        &IdaVOLTA::aplicarDIREITOS},
-      {"Musicas", {"Cadastros", "MUSICAs"}, "Digitado", rMusicaPELOformulario, {}},
-      {"Musicas", {"Cadastros", "MUSICAs"}, "Importado", rMusicaIMPORTADA, {}},
-      {"ContasAReceber", {"Cadastros", "Contas a RECEBER", "Contas a RECEBER"}, "Digitado", rReceberPELOformulario, {}},
-      {"ContasAReceber", {"Cadastros", "Contas a RECEBER", "Contas a RECEBER"}, "Importado", rReceberIMPORTADO, {}},
-      {"ContasAPagar", {"Cadastros", "Contas a PAGAR", "Contas a PAGAR"}, "Digitado", rPagarPELOformulario, {}},
-      {"ContasAPagar", {"Cadastros", "Contas a PAGAR", "Contas a PAGAR"}, "Importado", rPagarIMPORTADO, {}},
-      {"CustoDeManutencao",
-       {"Cadastros", "Contas a PAGAR", "Custo de manutenção dos EQUIPAMENTOS"},
+      // A programme for order 300: a ceremony moment and a style's song.
+      {"Musicas",
+       musicas,
        "Digitado",
-       rTipado({{"dNUM_DESPESA", "31"}, {"sdGRUPO", "G1"}, {"sdCODIGO", "C1"}, {"dValor", "45,00"}}, "31"),
+       rDigitado({{"dPEDIDO", "300"}, {"sdRaz_SOCIAL", "FESTAS LTDA"}, {"dTEMA", "BODAS"}},
+                 {{"dsgEstiloMUSICAL", 0, "MUSICA", "ROCK ANOS 80"},
+                  {"dsgCERIMONIAL1", 0, "MOMENTO", "ENTRADA"},
+                  {"dsgCERIMONIAL1", 0, "MUSICA", "AVE MARIA"}},
+                 "300"),
+       {}},
+      {"Musicas", musicas, "Importado", rMusicaIMPORTADA, {}},
+      {"ContasAReceber",
+       receber,
+       "Digitado",
+       rDigitado({{"dNUM_RECEITA", "20"},
+                  {"sdNUM_Cliente", "7"},
+                  {"sdRaz_Social", "FESTAS LTDA"},
+                  {"dValor", "150,00"},
+                  {"dDESCRICAO", "ALUGUEL DE PALCO"}},
+                 {}, "20"),
+       {}},
+      {"ContasAReceber", receber, "Importado", rReceberIMPORTADO, {}},
+      // Two sub-payments.
+      {"ContasAPagar",
+       pagar,
+       "Digitado",
+       rDigitado({{"dNUM_DESPESA", "30"},
+                  {"sdNUM_Fornecedor", "3"},
+                  {"sdRaz_Social", "LOCA SOM"},
+                  {"dValor", "200,00"},
+                  {"dDESCRICAO", "SUBLOCACAO"}},
+                 {{"dsgPARCELAs", 0, "VALOR", "100,00"},
+                  {"dsgPARCELAs", 0, "VENCIMENTO", "10/03/2018"},
+                  {"dsgPARCELAs", 1, "VALOR", "100,00"},
+                  {"dsgPARCELAs", 1, "VENCIMENTO", "10/04/2018"}},
+                 "30"),
+       {}},
+      {"ContasAPagar", pagar, "Importado", rPagarIMPORTADO, {}},
+      {"CustoDeManutencao",
+       custo,
+       "Digitado",
+       rDigitado({{"dNUM_DESPESA", "31"}, {"sdGRUPO", "G1"}, {"sdCODIGO", "C1"}, {"dValor", "45,00"}}, {}, "31"),
        {}},
       {"CustoDeManutencao",
-       {"Cadastros", "Contas a PAGAR", "Custo de manutenção dos EQUIPAMENTOS"},
+       custo,
        "Importado",
-       rCustoIMPORTADO,
+       rImportado("fPagar",
+                  {{"NUM_DESPESA", 31}, {"GRUPO", "G1"}, {"CODIGO", "C1"}, {"TIPO_DOCUMENTO", "M"}, {"PEDIDO", "0"}},
+                  "31"),
        {}},
+      // Paid on day 10 of the next two months.
+      {"ProgramacaoAReceber", programacaoRECEBER, "Digitado", programacao, {rGeradasDAprogramacao("FRECEBER")}},
       {"ProgramacaoAReceber",
-       {"Cadastros", "Contas a RECEBER", "Programação de contas a RECEBER"},
-       "Digitado",
-       rProgramacaoPELOformulario,
-       {rGeradasDAprogramacao("FRECEBER")}},
-      {"ProgramacaoAReceber",
-       {"Cadastros", "Contas a RECEBER", "Programação de contas a RECEBER"},
+       programacaoRECEBER,
        "Importado",
        rProgramacaoIMPORTADA("fProgREC", "fReceber"),
        {rGeradasDAprogramacao("FRECEBER")}},
+      {"ProgramacaoAPagar", programacaoPAGAR, "Digitado", programacao, {rGeradasDAprogramacao("FPAGAR")}},
       {"ProgramacaoAPagar",
-       {"Cadastros", "Contas a PAGAR", "Programação de contas a PAGAR"},
-       "Digitado",
-       rProgramacaoPELOformulario,
-       {rGeradasDAprogramacao("FPAGAR")}},
-      {"ProgramacaoAPagar",
-       {"Cadastros", "Contas a PAGAR", "Programação de contas a PAGAR"},
+       programacaoPAGAR,
        "Importado",
        rProgramacaoIMPORTADA("fProgPAG", "fPagar"),
        {rGeradasDAprogramacao("FPAGAR")}},
