@@ -699,8 +699,8 @@ QString rEmpresaIMPORTADA(IdaVOLTA&, const QStringList&) {
   return QStringLiteral("2");
 }
 
-// A quantity of 2,5; its kit, suppliers, serial numbers and outside stock; rows past
-// the grids and rows whose shown cells are empty.
+// A quantity of 2,5; its kit (halves of items), suppliers, 53 serial numbers (51 shown;
+// the second with no number nor repair date), outside stock, price and photo rows.
 QString rProdutoIMPORTADO(IdaVOLTA&, const QStringList&) {
   const QVariantMap produto = rLinhaIMPORTADA("fProduto", 10,
                                               {{"NUM_PRODUTO", 10},
@@ -719,7 +719,10 @@ QString rProdutoIMPORTADO(IdaVOLTA&, const QStringList&) {
     rLinhaIMPORTADA("fFornePR", 500 + i,
                     {{"NUM_FORNECEDOR", 3 + i % 2}, {"RAZ_SOCIAL", i % 2 ? "ECO AUDIO" : "LOCA SOM"}}, produto);
   for (int i = 0; i < 53; ++i)
-    rLinhaIMPORTADA("fNumSERIE", 600 + i, {{"NUM_SERIE", QStringLiteral("SN-%1").arg(i)}}, produto);
+    rLinhaIMPORTADA("fNumSERIE", 600 + i,
+                    i == 1 ? QVariantMap{{"NUM_SERIE", ""}, {"NOCONCERTO", QVariant()}}
+                           : QVariantMap{{"NUM_SERIE", QStringLiteral("SN-%1").arg(i)}},
+                    produto);
   rLinhaIMPORTADA("fEstoqueEXTERNO", 700, {{"NUM_CLIENTE", 7}, {"RAZ_SOCIAL", "FESTAS LTDA"}, {"QUANTIDADE", 1.5}},
                   produto);
   rLinhaIMPORTADA("fPrecoPR", 710, {}, produto);
@@ -1068,7 +1071,7 @@ FazerREGISTRO rPedidoIMPORTADO(int Itens) {
                            {"RAZ_SOCIAL", "FESTAS LTDA"},
                            {"DIAS", 30 * i},
                            {"VENCIMENTO", QDate(2018, 3, 1).addDays(30 * i)},
-                           {"VALOR", i == 1 ? std::ceil(total * 50) / 100 : total - std::ceil(total * 50) / 100},
+                           {"VALOR", i == 1 ? std::floor(total * 50) / 100 : total - std::floor(total * 50) / 100},
                            {"TAXAS", 0.0},
                            {"PERDATAXAS", 0.0},
                            {"PRAZO_DE_PAGAMENTO", "30, 60"},
@@ -1111,6 +1114,8 @@ FazerREGISTRO rOrcamentoIMPORTADO(int Itens) {
     QVariantMap cabecalho = rCabecalhoIMPORTADO("ORCAMENTO", "120");
     cabecalho.insert(QStringLiteral("PEDIDO"), 0);
     cabecalho.insert(QStringLiteral("NEGADO"), QStringLiteral("N"));
+    // Instalments the form splits from the total (not typed).
+    cabecalho.insert(QStringLiteral("DIGITARVALORES"), QStringLiteral("N"));
     // The total of every item, those past the grid too: 1,5 + (Itens - 1) × 1 at 2,50.
     const double total = (1.5 + Itens - 1) * 2.5;
     cabecalho.insert(QStringLiteral("VALOR_TOTAL"), total);
@@ -1128,12 +1133,13 @@ FazerREGISTRO rOrcamentoIMPORTADO(int Itens) {
                        {"CODIGO", n == 3 ? "C1" : "C2"},
                        {"QUANTIDADE", 0.5}},
                       orcamento);
+    // Two instalments as the form splits the total: the odd cent on the last.
     for (int i = 1; i <= 2; ++i)
       rLinhaIMPORTADA("fOrcaREC", 1900 + i,
                       {{"ORCAMENTO", "120"},
                        {"DIAS", 30 * i},
                        {"VENCIMENTO", QDate(2018, 3, 1).addDays(30 * i)},
-                       {"VALOR", i == 1 ? std::ceil(total * 50) / 100 : total - std::ceil(total * 50) / 100},
+                       {"VALOR", i == 1 ? std::floor(total * 50) / 100 : total - std::floor(total * 50) / 100},
                        {"TAXAS", 0.0},
                        {"PERDATAXAS", 0.0},
                        {"PRAZO_DE_PAGAMENTO", "30, 60"},
