@@ -147,14 +147,14 @@ protected:
   // text, a zero), which is what a form shows and writes back for it; a date stays NULL.
   QStringList retrato(const QString& Tabela, const QString& Onde, const QStringList& Fora = {}) const {
     QSqlQuery q(rConexaoSERVIDOR(1));
-    if (!q.exec("SELECT * FROM " + Tabela + (Onde.isEmpty() ? QString() : " WHERE " + Onde) +
-                " ORDER BY NUMREGISTRO"))
+    if (!q.exec("SELECT * FROM " + Tabela + (Onde.isEmpty() ? QString() : " WHERE " + Onde) + " ORDER BY NUMREGISTRO"))
       return {"<erro> " + Tabela};
+    const QSqlRecord registro = q.record();
     QStringList r;
     while (q.next()) {
       QStringList colunas;
-      for (int i = 0; i < q.record().count(); ++i) {
-        const QSqlField campo = q.record().field(i);
+      for (int i = 0; i < registro.count(); ++i) {
+        const QSqlField campo = registro.field(i);
         const QString nome = campo.name().toUpper();
         if (Fora.contains(nome, Qt::CaseInsensitive)) continue;
         const int tipo = campo.metaType().id();
@@ -180,8 +180,7 @@ protected:
   }
   void conferir(const QList<Tabela>& Tabelas, const QList<QStringList>& Antes) const {
     const QList<QStringList> agora = retratos(Tabelas);
-    for (qsizetype i = 0; i < Tabelas.size(); ++i)
-      EXPECT_EQ(agora[i], Antes[i]) << Tabelas[i].Nome.toStdString();
+    for (qsizetype i = 0; i < Tabelas.size(); ++i) EXPECT_EQ(agora[i], Antes[i]) << Tabelas[i].Nome.toStdString();
   }
 
   // The record loaded by its number (the bar then holds a stored record), saved with
@@ -252,12 +251,13 @@ protected:
     return f;
   }
 
-  // The order's tables, the payables written again by every save left out of their
-  // record number (Part of the order's save: deleted and inserted with the same content).
+  // The order's tables. Every save of an order deletes its payables and writes them again
+  // with the same content: they are compared without their record number.
   QList<Tabela> tabelasPEDIDO(const QString& Pedido) const {
     const QString onde = "PEDIDO = '" + Pedido + "'";
-    return {{"FPEDI", onde, {}},         {"FIPEDI", onde, {}},     {"FFORNEPRPED", onde, {}},
-            {"FRECEBER", onde, {}},      {"FENDPEDIDO", onde, {}}, {"FOPERADORPEDI", onde, {}},
+    return {{"FPEDI", onde, {}},          {"FIPEDI", onde, {}},
+            {"FFORNEPRPED", onde, {}},    {"FRECEBER", onde, {}},
+            {"FENDPEDIDO", onde, {}},     {"FOPERADORPEDI", onde, {}},
             {"FMOTORISTAPEDI", onde, {}}, {"FPAGAR", onde, {"NUMREGISTRO"}}};
   }
 
@@ -346,8 +346,8 @@ TEST_F(SemMUDANCA, AFractionTheFormShowsAsAWholeNumberIsKept) {
   ASSERT_EQ(linhas("SELECT QUANTIDADE FROM FPRODUTO WHERE NUM_PRODUTO = 1"), QStringList{"2.5"});
 
   const QString doPRODUTO = "NUM_PRODUTO = 1 OR CODIGO = 'CX1'";
-  const QList<Tabela> produto{{"FPRODUTO", doPRODUTO, {}}, {"FFORNEPR", doPRODUTO, {}},
-                              {"FNUMSERIE", doPRODUTO, {}}, {"FPRECOPR", doPRODUTO, {}},
+  const QList<Tabela> produto{{"FPRODUTO", doPRODUTO, {}},         {"FFORNEPR", doPRODUTO, {}},
+                              {"FNUMSERIE", doPRODUTO, {}},        {"FPRECOPR", doPRODUTO, {}},
                               {"FITENSPR", "NUM_PRODUTO = 1", {}}, {"FESTOQUEEXTERNO", "NUM_PRODUTO = 1", {}}};
   const QList<QStringList> produtoANTES = retratos(produto);
   for (int vez = 1; vez <= 2; ++vez) {
@@ -558,6 +558,12 @@ TEST_F(SemMUDANCA, AnOrderCopiedIntoAQuoteBringsItsSupplierRows) {
   EXPECT_EQ(linhas("SELECT DISTINCT F.IDENTIFICADORUNIVERSAL, COALESCE(F.PEDIDO, '') FROM FFORNEPRORCA F WHERE " +
                    doORCAMENTO),
             linhas("SELECT IDENTIFICADORUNIVERSAL, '' FROM FORCA WHERE " + doORCAMENTO));
-  // The order keeps its own.
+  // The order keeps its own; the quote approved makes an order with them.
   EXPECT_EQ(contar("FFORNEPRPED", "PEDIDO = '300'"), 4);
+  carregar(q->dOrcamento, numero);
+  q->sbAprovarORCAMENTO->click();
+  const QString aprovado = linhas("SELECT PEDIDO FROM FORCA WHERE " + doORCAMENTO).value(0);
+  ASSERT_FALSE(aprovado.isEmpty() || aprovado == "0") << respostas.textos().join('\n').toStdString();
+  EXPECT_EQ(linhas("SELECT " + colunas + " FROM FFORNEPRPED WHERE PEDIDO = '" + aprovado + "' ORDER BY NUMREGISTRO"),
+            linhas("SELECT " + colunas + " FROM FFORNEPRPED WHERE PEDIDO = '300' ORDER BY NUMREGISTRO"));
 }
