@@ -614,6 +614,17 @@ def _passos():
         self.t.clique(j, 646, 327)
         espera(lambda: j not in self.t.janelas("ATENÇÃO"), "o diálogo das cópias fechar")
 
+    def abrir_pedido(self, caminho, titulo, numero_y):
+        """An order form opened from the menu with the week's order loaded: its number typed
+        on the bar (at height numero_y of the form) and Enter."""
+        j = self.p.abrir(caminho, titulo)
+        self.t.clique(j, 168, numero_y)  # the order's number, on the bar
+        self.t.teclas("ctrl+a")
+        self.t.digita(Semana.dados["pedido"])
+        self.t.teclas("Return")
+        time.sleep(1.5)
+        return j
+
     def fechar(self, titulo):
         """Closes the form as its title bar's button does. A form whose close is held by
         a box about an entry (the box answered) stays open: the next one opens over it."""
@@ -906,12 +917,7 @@ def _passos():
 
     def test_08_pedido_impresso_em_pdf(self):
         pedido = Semana.dados["pedido"]
-        j = self.p.abrir("Cadastros/Gerencia de pedidos", "pedidos \\( gerencia \\)")
-        self.t.clique(j, 168, 582)  # the order's number, on the bar
-        self.t.teclas("ctrl+a")
-        self.t.digita(pedido)
-        self.t.teclas("Return")
-        time.sleep(1.5)
+        j = self.abrir_pedido("Cadastros/Gerencia de pedidos", "pedidos \\( gerencia \\)", 582)
         self.t.foto("pedido")
         self.t.clique(j, 530, 572)  # print, preview, PDF, e-mail
         # The copies dialog: "Enviar por EMAIL" writes the order's PDF for the message.
@@ -954,12 +960,7 @@ def _passos():
                     int(b.um("SELECT COUNT(*) FROM FPAGAR WHERE PEDIDO = '%s' AND TIPO_DOCUMENTO = 'P'" % pedido)))
 
         def carregar():
-            j = self.p.abrir("Cadastros/Gerencia de pedidos", titulo)
-            self.t.clique(j, 168, 582)  # the order's number, on the bar
-            self.t.teclas("ctrl+a")
-            self.t.digita(pedido)
-            self.t.teclas("Return")
-            time.sleep(1.5)
+            j = self.abrir_pedido("Cadastros/Gerencia de pedidos", titulo, 582)
             self.t.clique(j, 388, 13)  # the items' page
             time.sleep(1)
             return j
@@ -992,6 +993,36 @@ def _passos():
         gravar(j, "pedido-recarregado-com-fornecedor")
         time.sleep(1)
         self.assertEqual(contar(), (1, 1))
+
+    def test_08d_pedido_salvo_na_gerencia_operacional(self):
+        pedido = Semana.dados["pedido"]
+        titulo = "pedidos \\( operacional \\)"
+        b = self.banco()
+        # The order made by the quote's approval and saved in "Gerencia de pedidos",
+        # loaded in the other order form and saved there with nothing changed.
+        j = self.abrir_pedido("Cadastros/Gerencia operacional", titulo, 576)
+        self.t.foto("pedido-na-gerencia-operacional")
+        self.t.clique(j, 24, 566)  # the bar's save button
+        self.responder()  # "REGISTRO  JÁ  CADASTRADO .. CONFIRMA  A  ALTERAÇÃO ???": SIM
+        self.responder(tecla="Escape")  # "Deseja  IMPRIMIR  O  PEDIDO ..": not printed
+        self.fechar(titulo)
+        time.sleep(1)
+        # The supplier and his payable stay as "Gerencia de pedidos" left them.
+        self.assertEqual(b.um("SELECT COUNT(*) FROM FFORNEPRPED WHERE PEDIDO = '%s'" % pedido), "1")
+        self.assertEqual(b.um("SELECT NUM_FORNECEDOR FROM FFORNEPRPED WHERE PEDIDO = '%s'" % pedido), "1")
+        self.assertEqual(b.um("SELECT COUNT(*) FROM FPAGAR WHERE PEDIDO = '%s' AND TIPO_DOCUMENTO = 'P'" % pedido),
+                         "1")
+
+    @so_verifica
+    def test_08e_total_do_pedido_mantido_na_gerencia_operacional(self):
+        # The operational form shows no prices: its save leaves the order's total, and
+        # what the documents print from it, as the quote's approval made them.
+        pedido = Semana.dados["pedido"]
+        b = self.banco()
+        self.assertEqual(b.um("SELECT CAST(VALOR_TOTAL AS NUMERIC(12,2)) FROM FPEDI WHERE PEDIDO = %s" % pedido),
+                         "343.90")
+        self.assertEqual(b.um("SELECT TOTAL_DA_NOTA FROM FPEDI WHERE PEDIDO = %s" % pedido).replace(".", ","),
+                         "343,9")
 
     @so_verifica
     def test_09_contas_a_receber_do_pedido(self):

@@ -1,0 +1,1505 @@
+// Every form of the main menu that loads a record by its key and saves it, driven as a
+// user drives it: a stored record (made through the form itself, by a quote's approval,
+// or written as an older installation's import leaves it: every column filled, more rows
+// and lines than the grids show, rows whose shown cells are empty, fractions) is loaded
+// by its number in the form opened from the menu and saved with nothing changed, twice
+// (the form closed and opened again between the saves). Every table of the database is
+// then compared with what it held before, row by row (universal key and record number)
+// and column by column: nothing may differ but the differences a save is meant to make,
+// each named in the table below with its reason.
+#include "app/declaracoestabelas.h"
+#include "app/menuprincipal.h"
+#include "business/acesso/tfrmsenhaacessonew.h"
+#include "business/documentos/pagarpedido.h"
+#include "business/grades/tdigitensfornecedor.h"
+#include "business/grades/tdigitensmininew.h"
+#include "core/catalogo/catalogo.h"
+#include "core/seguranca/hashsenha.h"
+#include "data/conexoes.h"
+#include "entry/barra/tepcabarra.h"
+#include "entry/combos/tdigcombo.h"
+#include "entry/combos/tsoftdiglistbox.h"
+#include "entry/datas/tdigdata.h"
+#include "entry/grade/tdigsg.h"
+#include "entry/grade/tsg.h"
+#include "entry/tdigite.h"
+#include "entry/tme.h"
+#include "entry/tsoftbotao.h"
+#include "tests/support/caixas.h"
+#include "tests/support/documentos.h"
+#include "tests/support/itemmenu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QImage>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSqlField>
+#include <QSqlRecord>
+#include <QToolButton>
+
+#include <cmath>
+#include <functional>
+#include <iostream>
+#include <memory>
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// The database seen whole: every table of the catalogue, each row by its universal key
+// and record number, each column's value as text.
+
+using LinhaBANCO = QMap<QString, QString>;
+struct TabelaBANCO {
+  QStringList Colunas;
+  QMap<QString, LinhaBANCO> Linhas;
+};
+using FotoBANCO = QMap<QString, TabelaBANCO>;
+
+const QString kUNIVERSAL = QStringLiteral("IDENTIFICADORUNIVERSAL");
+const QString kNUMERO = QStringLiteral("NUMREGISTRO");
+const QString kNULO = QStringLiteral("<null>");
+
+QString rTextoDOvalor(const QVariant& v) {
+  if (v.isNull()) return kNULO;
+  switch (v.typeId()) {
+  case QMetaType::Double:
+  case QMetaType::Float: return QString::number(v.toDouble(), 'g', 15);
+  case QMetaType::QDate: return v.toDate().toString(Qt::ISODate);
+  case QMetaType::QTime: return v.toTime().toString(QStringLiteral("HH:mm:ss.zzz"));
+  case QMetaType::QDateTime: return v.toDateTime().toString(Qt::ISODateWithMs);
+  case QMetaType::QByteArray: {
+    const QByteArray b = v.toByteArray();
+    const QString t = QString::fromUtf8(b);
+    if (t.toUtf8() == b && !t.contains(QChar(0))) return u'\'' + t + u'\'';
+    return QStringLiteral("<%1 bytes %2>")
+        .arg(b.size())
+        .arg(QString::fromLatin1(QCryptographicHash::hash(b, QCryptographicHash::Sha1).toHex().left(12)));
+  }
+  default: return u'\'' + v.toString() + u'\'';
+  }
+}
+
+FotoBANCO rFotoBANCO() {
+  FotoBANCO r;
+  QSqlDatabase db = rConexaoSERVIDOR(1);
+  // One transaction for every read: one commit would otherwise follow each table.
+  const bool transacao = db.transaction();
+  for (const TabelasLIST& t : std::as_const(TabelasSYS)) {
+    const QString nome = t.Tabela.toUpper();
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT * FROM ") + nome)) {
+      ADD_FAILURE() << "read " << nome.toStdString() << ": " << q.lastError().text().toStdString();
+      continue;
+    }
+    TabelaBANCO& tb = r[nome];
+    const QSqlRecord rec = q.record();
+    for (int i = 0; i < rec.count(); ++i) tb.Colunas << rec.fieldName(i).toUpper();
+    while (q.next()) {
+      LinhaBANCO l;
+      for (int i = 0; i < rec.count(); ++i) l.insert(tb.Colunas[i], rTextoDOvalor(q.value(i)));
+      tb.Linhas.insert(l.value(kUNIVERSAL) + u'#' + l.value(kNUMERO), l);
+    }
+  }
+  if (transacao) db.rollback();
+  return r;
+}
+
+// ---------------------------------------------------------------------------
+// The differences a save is meant to make.
+
+struct DiferencaPREVISTA {
+  QString Tabela;  // "*": every table
+  // The columns whose values the save may change; for rows written again, the columns
+  // (besides the universal key and the record number) their new copy may differ in.
+  QStringList Colunas;
+  QString Motivo;
+  // The rows are deleted and written again with the same content.
+  bool Reescritas = false;
+  // The rows it applies to; every row of the table when empty.
+  std::function<bool(const LinhaBANCO&)> Onde = {};
+  // The values it turns into which; any when empty.
+  std::function<bool(const QString& Antes, const QString& Depois)> Valores = {};
+  // Rows written again may also be new (written for the first time), when none stood
+  // for them before.
+  bool Novas = false;
+  // The rows are the same records (record numbers) under another universal key.
+  bool MesmoREGISTRO = false;
+};
+
+// A column's value as the row holds it, without the quotes a text is shown in.
+QString rValorDA(const LinhaBANCO& Linha, const char* Coluna) {
+  QString v = Linha.value(QString::fromLatin1(Coluna));
+  if (v == kNULO) return {};
+  if (v.size() >= 2 && v.startsWith(u'\'') && v.endsWith(u'\'')) v = v.mid(1, v.size() - 2);
+  return v.trimmed();
+}
+
+QString rTextoLINHA(const LinhaBANCO& l) {
+  QStringList r;
+  for (auto i = l.cbegin(); i != l.cend(); ++i)
+    if (i.value() != kNULO && i.key() != kUNIVERSAL && i.key() != kNUMERO) r << i.key() + u'=' + i.value().left(40);
+  return r.join(QStringLiteral(", "));
+}
+
+// What differs between the two pictures and no named difference explains, one line each:
+// table, row, column, before → after.
+QStringList rDiferencas(const FotoBANCO& Antes, const FotoBANCO& Depois, const QList<DiferencaPREVISTA>& Previstas) {
+  QStringList r;
+  QStringList tabelas = Antes.keys();
+  for (const QString& t : Depois.keys())
+    if (!tabelas.contains(t)) tabelas << t;
+  for (const QString& t : std::as_const(tabelas)) {
+    const TabelaBANCO a = Antes.value(t), d = Depois.value(t);
+    QList<const DiferencaPREVISTA*> daTABELA;
+    for (const DiferencaPREVISTA& p : Previstas)
+      if (p.Tabela == u"*" || p.Tabela.compare(t, Qt::CaseInsensitive) == 0) daTABELA << &p;
+    const auto prevista = [&](const QString& Coluna, const LinhaBANCO& La, const LinhaBANCO& Ld) {
+      for (const DiferencaPREVISTA* p : daTABELA)
+        if (!p->Reescritas && (p->Colunas.isEmpty() || p->Colunas.contains(Coluna, Qt::CaseInsensitive)) &&
+            (!p->Onde || p->Onde(La) || p->Onde(Ld)) &&
+            (!p->Valores || p->Valores(La.value(Coluna, kNULO), Ld.value(Coluna, kNULO))))
+          return true;
+      return false;
+    };
+    QList<QPair<QString, LinhaBANCO>> apagadas, inseridas;
+    QMap<QString, QStringList> mudadas;  // by column
+    for (auto i = a.Linhas.cbegin(); i != a.Linhas.cend(); ++i) {
+      const auto j = d.Linhas.constFind(i.key());
+      if (j == d.Linhas.cend()) {
+        apagadas << qMakePair(i.key(), i.value());
+        continue;
+      }
+      for (auto c = i.value().cbegin(); c != i.value().cend(); ++c) {
+        const QString depois = j.value().value(c.key(), kNULO);
+        if (depois != c.value() && !prevista(c.key(), i.value(), j.value()))
+          mudadas[c.key()] << QStringLiteral("%1 [%2] %3: %4 → %5").arg(t, i.key(), c.key(), c.value(), depois);
+      }
+    }
+    for (const QStringList& m : std::as_const(mudadas)) {
+      r += m.mid(0, 4);
+      if (m.size() > 4) r << QStringLiteral("%1 ... and %2 more rows so").arg(t).arg(m.size() - 4);
+    }
+    for (auto j = d.Linhas.cbegin(); j != d.Linhas.cend(); ++j)
+      if (!a.Linhas.contains(j.key())) inseridas << qMakePair(j.key(), j.value());
+    // Rows written again: each deleted row pairs with one inserted row of the same content.
+    for (const DiferencaPREVISTA* p : daTABELA) {
+      if (!p->Reescritas) continue;
+      const auto mesma = [p](const LinhaBANCO& x, const LinhaBANCO& y) {
+        if (p->MesmoREGISTRO && x.value(kNUMERO) != y.value(kNUMERO)) return false;
+        for (auto c = x.cbegin(); c != x.cend(); ++c) {
+          if (c.key() == kUNIVERSAL || c.key() == kNUMERO || p->Colunas.contains(c.key(), Qt::CaseInsensitive))
+            continue;
+          if (y.value(c.key(), kNULO) != c.value()) return false;
+        }
+        return true;
+      };
+      for (qsizetype i = 0; i < apagadas.size();) {
+        if (p->Onde && !p->Onde(apagadas[i].second)) {
+          ++i;
+          continue;
+        }
+        qsizetype k = 0;
+        while (k < inseridas.size() && !mesma(apagadas[i].second, inseridas[k].second)) ++k;
+        if (k < inseridas.size()) {
+          inseridas.removeAt(k);
+          apagadas.removeAt(i);
+        } else {
+          ++i;
+        }
+      }
+    }
+    // New rows of what a save writes again.
+    for (const DiferencaPREVISTA* p : daTABELA)
+      if (p->Reescritas && p->Novas)
+        inseridas.removeIf([p](const QPair<QString, LinhaBANCO>& l) { return !p->Onde || p->Onde(l.second); });
+    // A long list says its first rows and how many more.
+    const auto listar = [&r, &t](const QList<QPair<QString, LinhaBANCO>>& Linhas, const char* Como) {
+      for (qsizetype i = 0; i < Linhas.size() && i < 4; ++i)
+        r << QStringLiteral("%1 [%2] %3: %4")
+                 .arg(t, Linhas[i].first, QLatin1String(Como), rTextoLINHA(Linhas[i].second));
+      if (Linhas.size() > 4)
+        r << QStringLiteral("%1 ... and %2 more rows %3").arg(t).arg(Linhas.size() - 4).arg(QLatin1String(Como));
+    };
+    listar(apagadas, "deleted");
+    listar(inseridas, "inserted");
+  }
+  return r;
+}
+
+// ---------------------------------------------------------------------------
+// Rows as an older installation's import leaves them.
+
+// A small picture, as a photo column holds one.
+QByteArray rFotoJPEG() {
+  QImage img(8, 6, QImage::Format_RGB32);
+  img.fill(QColor(200, 120, 40));
+  QByteArray b;
+  QBuffer buf(&b);
+  buf.open(QIODevice::WriteOnly);
+  img.save(&buf, "JPG");
+  return b;
+}
+
+const InfoField* rCampoDOcatalogo(const QString& Tabela, const QString& Campo) {
+  const qint32 i = rUTILindexTABELA(Tabela);
+  if (i < 0) return nullptr;
+  for (const InfoField& f : TabelasSYS[i].CAMPOS)
+    if (f.Campo.trimmed().compare(Campo, Qt::CaseInsensitive) == 0) return &f;
+  return nullptr;
+}
+
+// The value an import leaves in a column the row does not name: a text of the column's
+// name and the row's number (times and flags as they are typed), a number with a fraction
+// where the column keeps decimals, a date, a memo of two lines, a picture.
+QVariant rValorIMPORTADO(const QString& Tabela, const QString& Campo, int Semente) {
+  const InfoField* f = rCampoDOcatalogo(Tabela, Campo);
+  if (Campo == kUNIVERSAL) return QStringLiteral("IMP-%1-%2").arg(Tabela.mid(1).toUpper()).arg(Semente).left(40);
+  if (!f) return QStringLiteral("X%1").arg(Semente);
+  const QChar tipo = f->Tipo.toUpper();
+  if (tipo == u'N') return f->Decimais > 0 ? Semente + 0.5 : double(Semente);
+  if (tipo == u'D') return QDate(2018, 3, 10).addDays(Semente % 20);
+  if (tipo == u'M') return QStringLiteral("%1 %2 LINHA 1\r\nLINHA 2").arg(Campo.toUpper()).arg(Semente).toUtf8();
+  if (tipo == u'G' || tipo == u'B') return rFotoJPEG();
+  const QString nome = Campo.toUpper();
+  if (nome.startsWith(QStringLiteral("HORA")) && f->Tamanho >= 5) return QStringLiteral("08:30");
+  if (f->Tamanho <= 1) return QStringLiteral("S");
+  if (f->Decimais > 0) return QString::number(Semente + 0.5);
+  return QStringLiteral("%1 %2").arg(nome).arg(Semente).left(f->Tamanho).trimmed();
+}
+
+// Writes one row into the table with every column filled: the values given, then those
+// of its document's row (a grid's row carries its document's universal key and the
+// values the document shares with it), then made-up ones; the record number comes from
+// the table's own generator. The values written come back, for the rows of a document.
+QVariantMap rLinhaIMPORTADA(const QString& Tabela, int Semente, const QVariantMap& Valores = {},
+                            const QVariantMap& Documento = {}) {
+  QSqlDatabase db = rConexaoSERVIDOR(1);
+  const QSqlRecord rec = db.record(Tabela.toUpper());
+  QVariantMap escritos;
+  if (rec.count() == 0) {
+    ADD_FAILURE() << "no table " << Tabela.toStdString();
+    return escritos;
+  }
+  QMap<QString, QVariant> dados;
+  for (auto i = Valores.cbegin(); i != Valores.cend(); ++i) dados.insert(i.key().toUpper(), i.value());
+  QStringList colunas;
+  QVariantList valores;
+  for (int i = 0; i < rec.count(); ++i) {
+    const QString c = rec.fieldName(i).toUpper();
+    if (c == kNUMERO && !dados.contains(c)) continue;
+    colunas << c;
+    valores << (dados.contains(c)       ? dados.value(c)
+                : Documento.contains(c) ? Documento.value(c)
+                                        : rValorIMPORTADO(Tabela, c, Semente));
+    escritos.insert(c, valores.last());
+  }
+  for (const QString& c : dados.keys())
+    EXPECT_TRUE(colunas.contains(c)) << Tabela.toStdString() << "." << c.toStdString();
+  QStringList marcas;
+  for (qsizetype i = 0; i < colunas.size(); ++i) marcas << QStringLiteral("?");
+  BancoDECLARADO::sql(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                          .arg(Tabela.toUpper(), colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
+                      valores);
+  return escritos;
+}
+
+// ---------------------------------------------------------------------------
+// The user at the boxes: a question is answered as a user who wants the record saved as
+// it is answers it (yes; the print dialog finished; a notice taken), each box noted.
+
+class UsuarioNASboxes : public platform::Presenter {
+public:
+  platform::PromptAnswer present(const platform::PromptRequest& Pedido,
+                                 const std::function<platform::PromptAnswer()>&) override {
+    pedidos << Pedido;
+    const auto botao = [&Pedido](const QString& Texto) {
+      for (qsizetype i = 0; i < Pedido.buttons.size(); ++i)
+        if (QString(Pedido.buttons[i]).remove(u'&').trimmed().compare(Texto, Qt::CaseInsensitive) == 0) return int(i);
+      return -1;
+    };
+    for (const auto& [trecho, resposta] : std::as_const(regras))
+      if (Pedido.text.contains(trecho) && botao(resposta) >= 0) return {botao(resposta), {}, {}};
+    for (const char* b : {"Finaliza", "SIM", "OK"})
+      if (botao(QString::fromUtf8(b)) >= 0) return {botao(QString::fromUtf8(b)), {}, {}};
+    return {0, {}, {}};
+  }
+  QStringList textos() const {
+    QStringList r;
+    for (const platform::PromptRequest& p : pedidos) r << p.kind + QStringLiteral(": ") + p.text.simplified();
+    return r;
+  }
+
+  QList<platform::PromptRequest> pedidos;
+  // A text the box holds, the button the user presses: a record saved as it is is not
+  // printed.
+  QList<QPair<QString, QString>> regras{{QStringLiteral("IMPRIMIR"), QStringLiteral("NÃO")}};
+};
+
+class IdaVOLTA;
+void rCadastrosDAinstalacao();
+
+// One way to make the stored record, given the form's menu path: it returns the key the
+// user types on the bar.
+using FazerREGISTRO = std::function<QString(IdaVOLTA&, const QStringList&)>;
+
+struct CasoIDAVOLTA {
+  const char* Nome;      // the form
+  QStringList Menu;      // its menu path
+  const char* Registro;  // how the stored record is made
+  FazerREGISTRO Fazer;
+  QList<DiferencaPREVISTA> Previstas;
+  // How the user saves, when not with the bar's "Salvar".
+  std::function<void(IdaVOLTA&, QWidget*)> Salvar = {};
+};
+
+std::ostream& operator<<(std::ostream& o, const CasoIDAVOLTA& c) { return o << c.Nome << " " << c.Registro; }
+
+class IdaVOLTA : public SistemaTest, public ::testing::WithParamInterface<CasoIDAVOLTA> {
+public:
+  using SistemaTest::ticks;
+
+  void SetUp() override {
+    SistemaTest::SetUp();
+    if (HasFatalFailure()) return;
+    // Every table the schema declares, those of the document forms first.
+    QStringList outras;
+    for (const DeclaracaoTABELA& d : rDeclaracoesTABELAs())
+      if (!rTabelasPEDIDOS().contains(d.NOMEdaTABELAsys, Qt::CaseInsensitive)) outras << d.NOMEdaTABELAsys;
+    rPrepararDOCUMENTOs(banco, outras, QStringLiteral("idavolta.fdb"));
+    if (HasFatalFailure()) return;
+    platform::setPresenter(&usuario);
+    // The installation's enabled menus, as its V2MENU.MI lists them: every option.
+    {
+      QMenuBar todos;
+      rCriarMainMENU(&todos, true, false, rMainMenuClick);
+      QString habilitados = QStringLiteral("MenuSYS\\==\\");
+      const std::function<void(QWidget*, const QString&)> juntar = [&](QWidget* Menu, const QString& Caminho) {
+        for (QAction* a : Menu->actions()) {
+          if (a->isSeparator()) continue;
+          const QString c = Caminho + a->text().remove(u'&');
+          habilitados += c + QStringLiteral("\\==\\");
+          if (a->menu()) juntar(a->menu(), c);
+        }
+      };
+      juntar(&todos, QString());
+      MenusHABILITADOsSYS = habilitados;
+    }
+    menu = std::make_unique<QMenuBar>();
+    rCriarMainMENU(menu.get(), false, false, rMainMenuClick);
+    rCadastrosDAinstalacao();
+  }
+  void TearDown() override {
+    if (HasFailure())
+      for (const QString& t : usuario.textos()) std::cerr << "box " << t.toStdString() << '\n';
+    menu.reset();
+    delete frmGLOBAL.data();
+    SistemaTest::TearDown();
+    delete fV1.data();
+    banco.reset();
+  }
+
+  static void sql(const QString& s, const QVariantList& v = {}) { BancoDECLARADO::sql(s, v); }
+  static QStringList linhas(const QString& s) { return BancoDECLARADO::linhas(s); }
+
+  // The form the menu item opens (made on first use, shown again later): the window it
+  // shows that holds an edit bar.
+  QWidget* abrir(const QStringList& Caminho) {
+    QAction* a = rItemDOmenu(menu.get(), Caminho);
+    if (!a) {
+      ADD_FAILURE() << "no menu item " << Caminho.join(" / ").toStdString();
+      return nullptr;
+    }
+    QList<QWidget*> antes;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible()) antes << w;
+    a->trigger();
+    ticks(3);
+    QWidget* achado = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && !antes.contains(w) && barraDE(w)) achado = w;
+    if (!achado && QApplication::activeWindow() && barraDE(QApplication::activeWindow()))
+      achado = QApplication::activeWindow();
+    if (!achado) ADD_FAILURE() << "the menu item showed no form: " << Caminho.join(" / ").toStdString();
+    return achado;
+  }
+  // The form's own edit bar (not a bar of a form docked in it).
+  static TEpcaBARRA* barraDE(QWidget* Form) {
+    if (!Form) return nullptr;
+    TEpcaBARRA* r = nullptr;
+    for (TEpcaBARRA* b : Form->findChildren<TEpcaBARRA*>())
+      if (b->NOMEdoFORMULARIO == Form->objectName())
+        return b;
+      else if (!r)
+        r = b;
+    return r;
+  }
+  // The record's number typed on the bar's quick search, as the user does.
+  void carregar(QWidget* Form, const QString& Chave) {
+    TEpcaBARRA* b = barraDE(Form);
+    ASSERT_TRUE(b);
+    TDigite* d = b->PESQdigite1();
+    ASSERT_TRUE(d);
+    Form->activateWindow();
+    QApplication::setActiveWindow(Form);
+    d->ME->setFocus();
+    d->ME->clear();
+    d->ME->rSet(Chave);
+    tecla(d->ME, Qt::Key_Return, QStringLiteral("\r"));
+    ticks(2);
+    ASSERT_FALSE(b->slot().IdentificadorUNIVERSAL.isEmpty()) << "the record " << Chave.toStdString() << " did not load";
+  }
+  // The version the database keeps of the record's row (a save rewrites it), or for a
+  // new record the number of rows of the bar's first table (a save adds one).
+  static QString marcaDAgravacao(TEpcaBARRA* b, const QString& Universal) {
+    const QString tabela = b->slot().TABELAsCADASTRO.value(0).section(u';', 0, 0).toUpper();
+    if (Universal.isEmpty()) return linhas(QStringLiteral("SELECT COUNT(*) FROM ") + tabela).join(u',');
+    return linhas(QStringLiteral("SELECT RDB$RECORD_VERSION FROM %1 WHERE IDENTIFICADORUNIVERSAL = '%2'")
+                      .arg(tabela, Universal))
+        .join(u',');
+  }
+  // The bar's save button, every question answered; the record was written.
+  void salvar(QWidget* Form) {
+    TEpcaBARRA* b = barraDE(Form);
+    ASSERT_TRUE(b);
+    const QString universal = b->slot().IdentificadorUNIVERSAL;
+    const QString antes = marcaDAgravacao(b, universal);
+    b->sbSALVAR->sbBOTAO->click();
+    ticks(3);
+    EXPECT_NE(marcaDAgravacao(b, universal), antes) << "the save wrote nothing";
+  }
+  // The user's rights opened on the panel below the user and "Aplicar" pressed, which
+  // saves the user with them; the user's row was written.
+  void aplicarDIREITOS(QWidget* Form) {
+    TEpcaBARRA* b = barraDE(Form);
+    auto* opcoes = Form->findChild<QPushButton*>(QStringLiteral("sbMENUs"));
+    ASSERT_TRUE(b && opcoes);
+    const QString universal = b->slot().IdentificadorUNIVERSAL;
+    const QString antes = marcaDAgravacao(b, universal);
+    opcoes->click();
+    ticks(1);
+    ASSERT_TRUE(frmSenhaACESSOnew);
+    frmSenhaACESSOnew->sbAplicar->click();
+    ticks(3);
+    EXPECT_NE(marcaDAgravacao(b, universal), antes) << "\"Aplicar\" wrote nothing";
+  }
+  // The user closes the form.
+  void fechar(QWidget* Form) {
+    if (!Form) return;
+    Form->close();
+    ticks(1);
+  }
+
+  std::unique_ptr<BancoDECLARADO> banco;
+  std::unique_ptr<QMenuBar> menu;
+  UsuarioNASboxes usuario;
+};
+
+// ---------------------------------------------------------------------------
+// What the user types: an entry found by its name, a grid's cell.
+
+// The control of that name on the form itself, not on a form docked in one of its pages
+// (an order's music programme has entries of the same names).
+template <typename T>
+T* doFORMULARIO(QWidget* F, const char* Nome) {
+  if (!F) return nullptr;
+  for (T* c : F->findChildren<T*>(QString::fromLatin1(Nome))) {
+    QWidget* w = c->parentWidget();
+    while (w && w != F && !w->findChild<TEpcaBARRA*>(QString(), Qt::FindDirectChildrenOnly)) w = w->parentWidget();
+    if (w == F) return c;
+  }
+  return nullptr;
+}
+
+void por(QWidget* F, const char* Nome, const QString& Texto) {
+  auto* d = doFORMULARIO<TDigBASE>(F, Nome);
+  ASSERT_TRUE(d && d->ME) << "no entry " << Nome;
+  d->ME->rSet(Texto);
+}
+TSG* gradeDE(QWidget* F, const char* Nome) {
+  QWidget* w = doFORMULARIO<QWidget>(F, Nome);
+  if (auto* d = qobject_cast<TDigSGbase*>(w)) return d->SG;
+  if (auto* m = qobject_cast<TDigITENSminiNEW*>(w)) return m->SG;
+  ADD_FAILURE() << "no grid " << Nome;
+  return nullptr;
+}
+void celula(QWidget* F, const char* Grade, int Linha, const QString& Campo, const QString& Texto) {
+  TSG* g = gradeDE(F, Grade);
+  ASSERT_TRUE(g);
+  g->rSetCELL(g->RowINI + Linha, Campo, Texto);
+}
+
+// ---------------------------------------------------------------------------
+// The registers every case's database holds: the company's settings, a client, two
+// suppliers, three products, a group and a person.
+
+void rCadastrosDAinstalacao() {
+  IdaVOLTA::sql(
+      "INSERT INTO FEMPRESA (IDENTIFICADORUNIVERSAL, NUM_EMPRESA, RAZ_SOCIAL, GETPRECOSENHA, "
+      "LIBERAPRECOMINIMO, VERPRECOMINIMO, ESTOQUENEGATIVO, MODELOPEDIDO, SHOWAGRUPARITENS) VALUES ('EMP1', 1, "
+      "'FESTAS ALEGRIA', 'N', 'N', 'N', 'S', '2', 'N')");
+  IdaVOLTA::sql(
+      "INSERT INTO FCLIENTE (IDENTIFICADORUNIVERSAL, NUM_CLIENTE, RAZ_SOCIAL, CGC_CPF, FILIAL, RESTRICAO, "
+      "NUM_TABELA) VALUES ('CLI7', 7, 'FESTAS LTDA', '11.222.333/0001-44', '0001', 'N', 1)");
+  for (const auto& [n, nome] : {std::pair{3, "LOCA SOM"}, std::pair{4, "ECO AUDIO"}})
+    IdaVOLTA::sql("INSERT INTO FFORNEC (IDENTIFICADORUNIVERSAL, NUM_FORNECEDOR, RAZ_SOCIAL) VALUES (?, ?, ?)",
+                  {QStringLiteral("FOR%1").arg(n), n, QString::fromLatin1(nome)});
+  const struct {
+    int numero;
+    const char *grupo, *codigo, *descricao;
+    double quantidade, preco;
+  } produtos[] = {{1, "G1", "C1", "CAIXA", 500, 10}, {2, "G1", "C2", "MESA", 500, 5}, {3, "G1", "C3", "PALCO", 1, 30}};
+  for (const auto& p : produtos)
+    IdaVOLTA::sql(
+        "INSERT INTO FPRODUTO (IDENTIFICADORUNIVERSAL, NUM_PRODUTO, GRUPO, CODIGO, DESCRICAO, QUANTIDADE, "
+        "PRECO, MINIMO, VERIFICARESTOQUE, UNIDADE) VALUES (?, ?, ?, ?, ?, ?, ?, 0, 'S', 'UN')",
+        {QStringLiteral("PRO%1").arg(p.numero), p.numero, QString::fromLatin1(p.grupo), QString::fromLatin1(p.codigo),
+         QString::fromLatin1(p.descricao), p.quantidade, p.preco});
+  IdaVOLTA::sql(
+      "INSERT INTO FGRUPO (IDENTIFICADORUNIVERSAL, NUM_GRUPO, GRUPO, NOME_DO_GRUPO) VALUES ('GRU1', 1, "
+      "'G1', 'EQUIPAMENTOS')");
+  IdaVOLTA::sql(
+      "INSERT INTO FPESSOAS (IDENTIFICADORUNIVERSAL, NUM_FUNCIONARIO, NOME, CARGO) VALUES ('PES9', 9, "
+      "'JOAO TECNICO', 'OPERADOR')");
+}
+
+// ---------------------------------------------------------------------------
+// The records.
+
+// A cell of a grid the user types into.
+struct CelulaDIGITADA {
+  const char* Grade;
+  int Linha;
+  const char* Campo;
+  QString Texto;
+};
+
+// A record typed through its form: each entry given, each cell typed, what else the form
+// asks done, and the record saved as the user saves it there (the bar's "Salvar").
+FazerREGISTRO rDigitado(QList<QPair<const char*, QString>> Entradas, QList<CelulaDIGITADA> Celulas, QString Chave,
+                        std::function<void(QWidget*)> Mais = {},
+                        std::function<void(IdaVOLTA&, QWidget*)> Salvar = &IdaVOLTA::salvar) {
+  return [=](IdaVOLTA& T, const QStringList& Menu) {
+    QWidget* f = T.abrir(Menu);
+    if (!f) return QString();
+    for (const auto& [nome, texto] : Entradas) por(f, nome, texto);
+    for (const CelulaDIGITADA& c : Celulas) celula(f, c.Grade, c.Linha, QString::fromLatin1(c.Campo), c.Texto);
+    if (Mais) Mais(f);
+    Salvar(T, f);
+    T.fechar(f);
+    return Chave;
+  };
+}
+
+// The job title picked from the staff form's list.
+void rCargoOPERADOR(QWidget* f) {
+  auto* cargo = doFORMULARIO<TDigCOMBO>(f, "dcCARGO");
+  ASSERT_TRUE(cargo);
+  cargo->CB->setCurrentIndex(cargo->CB->findText(QStringLiteral("OPERADOR")));
+}
+// A schedule's day of the month, picked from its list.
+void rDiaDEZ(QWidget* f) {
+  auto* d = doFORMULARIO<TSoftDigListBASE>(f, "sdlbDiaMES1");
+  ASSERT_TRUE(d);
+  d->rSetConteudo(QStringLiteral("10"));
+}
+
+// A record of one row written as an import leaves it.
+FazerREGISTRO rImportado(QString Tabela, QVariantMap Valores, QString Chave) {
+  return [=](IdaVOLTA&, const QStringList&) {
+    rLinhaIMPORTADA(Tabela, Chave.toInt(), Valores);
+    return Chave;
+  };
+}
+
+// A memo column of as many lines as given, joined as the memo grids keep them.
+QString rLinhasMEMO(const QString& Prefixo, int Quantas) {
+  QStringList r;
+  for (int i = 1; i <= Quantas; ++i) r << QStringLiteral("%1%2").arg(Prefixo.left(5)).arg(i);
+  return r.join(QString(3, QChar(0x00A0)));
+}
+
+// Eight e-mails and eight home pages (the grids show seven), eleven addresses (the grid
+// shows nine), the third of them with only its second street, and a photo.
+QString rClienteIMPORTADO(IdaVOLTA&, const QStringList&) {
+  const QVariantMap cliente = rLinhaIMPORTADA("fCliente", 5,
+                                              {{"NUM_CLIENTE", 5},
+                                               {"RAZ_SOCIAL", "ANA EVENTOS"},
+                                               {"RESTRICAO", "N"},
+                                               {"NUM_TABELA", 1},
+                                               {"EMAIL", rLinhasMEMO("ANA@EVENTOS", 8)},
+                                               {"HOMEPAGE", rLinhasMEMO("WWW.ANA", 8)}});
+  const QString ruas[] = {"RUA A, 10", "RUA B, 20", "", "RUA C, 30"};
+  for (int i = 0; i < 11; ++i) {
+    QVariantMap v{{"NUM_CLIENTE", 5}, {"RUA", i < 4 ? ruas[i] : QStringLiteral("RUA %1").arg(i)}};
+    if (i == 2)
+      for (const char* c : {"BAIRRO", "CIDADE", "ESTADO", "CEP"}) v.insert(QString::fromLatin1(c), QStringLiteral(""));
+    rLinhaIMPORTADA("fEndFisc", 100 + i, v, cliente);
+  }
+  return QStringLiteral("5");
+}
+
+QString rFornecedorIMPORTADO(IdaVOLTA&, const QStringList&) {
+  rLinhaIMPORTADA("fFornec", 6,
+                  {{"NUM_FORNECEDOR", 6},
+                   {"RAZ_SOCIAL", "SOM TOTAL"},
+                   {"RESTRICAO", "N"},
+                   {"EMAIL", rLinhasMEMO("SOM@TOTAL", 7)},
+                   {"HOMEPAGE", rLinhasMEMO("WWW.SOM", 6)}});
+  return QStringLiteral("6");
+}
+
+// Seven e-mails (five shown), 23 contacts (21 shown; the second with only columns the grid
+// does not show), 101 clients (99 shown).
+QString rAgenciaIMPORTADA(IdaVOLTA&, const QStringList&) {
+  const QVariantMap agencia = rLinhaIMPORTADA(
+      "fAgencia", 3,
+      {{"NUM_AGENCIA", 3}, {"NOME_DA_AGENCIA", "AGENCIA SOL"}, {"EMAIL", rLinhasMEMO("SOL@AGENCIA", 7)}});
+  for (int i = 0; i < 23; ++i) {
+    QVariantMap v{{"NUM_AGENCIA", 3}, {"NOME", QStringLiteral("CONTATO %1").arg(i)}};
+    if (i == 1)
+      for (const char* c : {"NOME", "CARGO", "EMAIL"}) v.insert(QString::fromLatin1(c), QStringLiteral(""));
+    rLinhaIMPORTADA("fAgenciaCONTATO", 200 + i, v, agencia);
+  }
+  for (int i = 0; i < 101; ++i)
+    rLinhaIMPORTADA("fAgenciaCLI", 300 + i,
+                    {{"NUM_AGENCIA", 3}, {"NUM_CLIENTE", 7}, {"RAZ_SOCIAL", QStringLiteral("CLIENTE %1").arg(i)}},
+                    agencia);
+  return QStringLiteral("3");
+}
+
+QString rPessoaIMPORTADA(IdaVOLTA&, const QStringList&) {
+  const QVariantMap pessoa = rLinhaIMPORTADA("fPessoas", 6,
+                                             {{"NUM_FUNCIONARIO", 6},
+                                              {"NOME", "PEDRO SOM"},
+                                              {"CARGO", "OPERADOR"},
+                                              {"SEXO", "M"},
+                                              {"EMAIL", rLinhasMEMO("PEDRO@SOM", 6)},
+                                              {"HOMEPAGE", rLinhasMEMO("WWW.PEDRO", 6)}});
+  rLinhaIMPORTADA("fEquipe", 6,
+                  {{"NUM_FUNCIONARIO", 6},
+                   {"NOME_DO_FUNCIONARIO", "PEDRO SOM"},
+                   {"FONE", pessoa.value(QStringLiteral("FONE"))},
+                   {"CELULAR", pessoa.value(QStringLiteral("CELULAR"))}});
+  return QStringLiteral("6");
+}
+
+QString rEmpresaIMPORTADA(IdaVOLTA&, const QStringList&) {
+  rLinhaIMPORTADA("fEmpresa", 2,
+                  {{"NUM_EMPRESA", 2},
+                   {"RAZ_SOCIAL", "FILIAL NORTE"},
+                   {"MODELOPEDIDO", "2"},
+                   {"EMAIL", rLinhasMEMO("NORTE@FESTAS", 8)},
+                   {"HOMEPAGE", rLinhasMEMO("WWW.NORTE", 5)},
+                   {"SENHAMASTER", rUTILhashSENHA(QStringLiteral("Mestra#1"), false)}});
+  return QStringLiteral("2");
+}
+
+// A quantity of 2,5; its kit (halves of items), suppliers, 53 serial numbers (51 shown;
+// the second with no number nor repair date), outside stock, price and photo rows.
+QString rProdutoIMPORTADO(IdaVOLTA&, const QStringList&) {
+  const QVariantMap produto = rLinhaIMPORTADA("fProduto", 10,
+                                              {{"NUM_PRODUTO", 10},
+                                               {"GRUPO", "G1"},
+                                               {"CODIGO", "K1"},
+                                               {"DESCRICAO", "KIT SOM"},
+                                               {"QUANTIDADE", 2.5},
+                                               {"PRECO", 80.5},
+                                               {"MINIMO", 60.5},
+                                               {"VERIFICARESTOQUE", "S"}});
+  for (int i = 0; i < 3; ++i)
+    rLinhaIMPORTADA("fItensPR", 400 + i,
+                    {{"NUM_PRODUTO", 10}, {"GRUPO", "G1"}, {"CODIGO", i == 2 ? "C2" : "C1"}, {"QUANTIDADE", 0.5}},
+                    produto);
+  for (int i = 0; i < 3; ++i)
+    rLinhaIMPORTADA("fFornePR", 500 + i,
+                    {{"NUM_FORNECEDOR", 3 + i % 2}, {"RAZ_SOCIAL", i % 2 ? "ECO AUDIO" : "LOCA SOM"}}, produto);
+  for (int i = 0; i < 53; ++i)
+    rLinhaIMPORTADA("fNumSERIE", 600 + i,
+                    i == 1 ? QVariantMap{{"NUM_SERIE", ""}, {"NOCONCERTO", QVariant()}}
+                           : QVariantMap{{"NUM_SERIE", QStringLiteral("SN-%1").arg(i)}},
+                    produto);
+  rLinhaIMPORTADA("fEstoqueEXTERNO", 700, {{"NUM_CLIENTE", 7}, {"RAZ_SOCIAL", "FESTAS LTDA"}, {"QUANTIDADE", 1.5}},
+                  produto);
+  rLinhaIMPORTADA("fPrecoPR", 710, {}, produto);
+  rLinhaIMPORTADA("fFotoPR", 720, {}, produto);
+  return QStringLiteral("10");
+}
+
+// The rights of options this installation's menu does not have (another installation's
+// menu on the same database) besides those it has.
+QString rUsuarioIMPORTADO(IdaVOLTA&, const QStringList&) {
+  rLinhaIMPORTADA("fSenha", 9,
+                  {{"NUM_FUNCIONARIO", 9},
+                   {"NOME", "JOAO TECNICO"},
+                   {"USUARIO", "JOAO"},
+                   {"SENHA", rUTILhashSENHA(QStringLiteral("Segredo7"), true)},
+                   {"CONFIRMASENHA", QString()}});
+  const char* menus[] = {"CADASTROSCLIENTES", "CADASTROSFORNECEDORES", "CADASTROSNOTAS FISCAIS", "VENDASBALCÃO",
+                         "RELATÓRIOSESTOQUE MINIMO"};
+  int n = 800;
+  for (const char* m : menus)
+    rLinhaIMPORTADA("fISenha", n++,
+                    {{"USUARIO", "JOAO"},
+                     {"MENU", QString::fromUtf8(m)},
+                     {"CADASTRO", "S"},
+                     {"ALTERACAO", "S"},
+                     {"PESQUISA", "S"},
+                     {"EXCLUSAO", "N"}});
+  return QStringLiteral("9");
+}
+
+// Two style rows only, 23 ceremony rows (21 shown).
+QString rMusicaIMPORTADA(IdaVOLTA&, const QStringList&) {
+  const QVariantMap programa =
+      rLinhaIMPORTADA("fMUSICAs", 300, {{"PEDIDO", "300"}, {"NUM_CLIENTE", 7}, {"RAZ_SOCIAL", "FESTAS LTDA"}});
+  rLinhaIMPORTADA("fEstiloMUSICAL", 301, {{"ESTILOMUSICAL", "ROCK"}, {"MUSICA", "ANOS 80"}}, programa);
+  rLinhaIMPORTADA("fEstiloMUSICAL", 302, {{"ESTILOMUSICAL", "SAMBA"}, {"MUSICA", "PAGODE"}}, programa);
+  for (int i = 0; i < 23; ++i) {
+    rLinhaIMPORTADA("fCerimonia1", 310 + i, {}, programa);
+    rLinhaIMPORTADA("fCerimonia2", 340 + i, {}, programa);
+  }
+  return QStringLiteral("300");
+}
+
+// An order's instalment with 100 sub-receipts (98 shown), each with the columns the grid
+// does not show (received mark, bank, emission, days, document type).
+QString rReceberIMPORTADO(IdaVOLTA&, const QStringList&) {
+  rLinhaIMPORTADA("fPedi", 77, {{"PEDIDO", 77}, {"NUM_CLIENTE", 7}, {"RAZ_SOCIAL", "FESTAS LTDA"}});
+  const QVariantMap receber = rLinhaIMPORTADA("fReceber", 20,
+                                              {{"NUM_RECEITA", 20},
+                                               {"PEDIDO", 77},
+                                               {"PARCELA", "77-1"},
+                                               {"ITEM", 1},
+                                               {"NOTA", 0},
+                                               {"NUM_CLIENTE", 7},
+                                               {"RAZ_SOCIAL", "FESTAS LTDA"},
+                                               {"VALOR", 1000.0}});
+  for (int i = 0; i < 100; ++i)
+    rLinhaIMPORTADA("fSubRECEBER", 900 + i,
+                    {{"PEDIDO", 77},
+                     {"PARCELA", "77-1"},
+                     {"ITEM", 1},
+                     {"NOTA", 0},
+                     {"NUM_RECEITA", 20},
+                     {"NUM_CLIENTE", 7},
+                     {"RAZ_SOCIAL", "FESTAS LTDA"},
+                     {"RECEBIDO", "S"},
+                     {"VALOR", 10.0}},
+                    receber);
+  return QStringLiteral("20");
+}
+
+// 100 sub-payments (98 shown), the third with only its paid mark, bank and cheque number.
+QString rPagarIMPORTADO(IdaVOLTA&, const QStringList&) {
+  const QVariantMap pagar = rLinhaIMPORTADA("fPagar", 30,
+                                            {{"NUM_DESPESA", 30},
+                                             {"PEDIDO", "0"},
+                                             {"NUM_FORNECEDOR", 3},
+                                             {"RAZ_SOCIAL", "LOCA SOM"},
+                                             {"TIPO_DOCUMENTO", "A"},
+                                             {"VALOR", 1000.0}});
+  for (int i = 0; i < 100; ++i) {
+    QVariantMap v{{"NUM_DESPESA", 30},        {"PEDIDO", 0}, {"NUM_FORNECEDOR", 3},
+                  {"RAZ_SOCIAL", "LOCA SOM"}, {"PAGO", "S"}, {"VALOR", 10.0 + i}};
+    if (i == 2) {
+      for (const char* c : {"CHEQUE", "OBSERVACAO"}) v.insert(QString::fromLatin1(c), QStringLiteral(""));
+      for (const char* c : {"VALOR", "VENCIMENTO", "PAGAMENTO"}) v.insert(QString::fromLatin1(c), QVariant());
+    }
+    rLinhaIMPORTADA("fSubPAGAR", 1000 + i, v, pagar);
+  }
+  return QStringLiteral("30");
+}
+
+// A schedule whose rows were all settled.
+FazerREGISTRO rProgramacaoIMPORTADA(QString Tabela, QString Gerada) {
+  return [Tabela, Gerada](IdaVOLTA&, const QStringList&) {
+    rLinhaIMPORTADA(Tabela, 40,
+                    {{"NUM_PROGRAMACAO", 40},
+                     {"RAZ_SOCIAL", "ALUGUEL DO GALPAO"},
+                     {"GRUPO", "G1"},
+                     {"DIAMES1", "10"},
+                     {"DIAMES2", ""},
+                     {"DIASEMANA", ""},
+                     {"QTDMESES", 2}});
+    for (int m = 0; m < 3; ++m)
+      rLinhaIMPORTADA(Gerada, 41 + m,
+                      {{"NUM_PROGRAMACAO", 40},
+                       {"PEDIDO", 0},
+                       {"RAZ_SOCIAL", "ALUGUEL DO GALPAO"},
+                       {"VENCIMENTO", QDate(2018, 3 + m, 10)}});
+    return QStringLiteral("40");
+  };
+}
+
+// ---------------------------------------------------------------------------
+// Quotes and orders.
+
+// The header of a quote or an order on screen: client 7, emission, the event's days.
+void rCabecalhoDOCUMENTO(QWidget* f, const char* Numero, const QString& Valor) {
+  por(f, Numero, Valor);
+  // The client's number typed and left with Enter: the register names the client.
+  auto* cliente = doFORMULARIO<TDigBASE>(f, "sdNUM_CLIENTE");
+  ASSERT_TRUE(cliente);
+  cliente->ME->setFocus();
+  cliente->ME->rSet(QStringLiteral("7"));
+  tecla(cliente->ME, Qt::Key_Return, QStringLiteral("\r"));
+  por(f, "ddEmissao", "01/03/18");
+  auto* periodo = doFORMULARIO<TDigPERIODO>(f, "dpPeriodoEVENTO");
+  auto* entrega = doFORMULARIO<TDigHORAdata>(f, "ddhENTREGA");
+  auto* retorno = doFORMULARIO<TDigHORAdata>(f, "ddhRETORNO");
+  ASSERT_TRUE(periodo && entrega && retorno);
+  periodo->meDataINI->rSet(QStringLiteral("10/03/18"));
+  periodo->meDataFIM->rSet(QStringLiteral("12/03/18"));
+  entrega->meDATA->rSet(QStringLiteral("10/03/18"));
+  retorno->meDATA->rSet(QStringLiteral("12/03/18"));
+}
+// An item row as the user leaves it: group, code, quantity (and days and price where the
+// grid has them).
+void rItemDOCUMENTO(QWidget* f, int Linha, const QString& Codigo, const QString& Quantidade, const QString& Preco) {
+  TSG* sg = gradeDE(f, "difPRODUTOs");
+  ASSERT_TRUE(sg);
+  const int r = sg->RowINI + Linha;
+  sg->rSetCELL(r, "GRUPO", "G1");
+  sg->rSetCELL(r, "CODIGO", Codigo);
+  sg->rSetCELL(r, "QUANTIDADE", Quantidade);
+  if (sg->rNumCOL("PRECO") >= 0) {
+    sg->rSetCELL(r, "DIARIAs", "1");
+    sg->rSetCELL(r, "PRECO", Preco);
+  }
+  sg->rCamposCALCULADOS();
+  sg->rCamposTOTALIZAR();
+  sg->rExit();
+}
+// A supplier on the item's supplier grid, as a click on the item shows it.
+void rFornecedorDOitem(QWidget* f, int Linha, int Fornecedor, const QString& Nome, const QString& Quantidade) {
+  auto* itens = doFORMULARIO<TDigITENsFORNECEDOR>(f, "difPRODUTOs");
+  ASSERT_TRUE(itens);
+  TSG* sg = itens->SG;
+  sg->setFocus();
+  sg->rSelecionar(sg->rNumCOL("QUANTIDADE"), sg->RowINI + Linha);
+  itens->rGetSetFORNECEDOR();
+  TSG* sub = itens->sgFornePR;
+  int r = sub->RowINI;
+  while (r < sub->RowFIM && !sub->rGetCELL(r, "NUM_Fornecedor").trimmed().isEmpty()) ++r;
+  sub->rSetCELL(r, "NUM_Fornecedor", QString::number(Fornecedor));
+  sub->rSetCELL(r, "RAZ_SOCIAL", Nome);
+  sub->rSetCELL(r, "Quantidade", Quantidade);
+  sg->rSelecionar(sg->rNumCOL("QUANTIDADE"), sg->RowINI + (Linha == 0 ? 1 : 0));
+  itens->rGetSetFORNECEDOR();
+}
+
+const QStringList kGERENCIA{"Cadastros", "Gerencia de pedidos"};
+const QStringList kOPERACIONAL{"Cadastros", "Gerencia operacional"};
+const QStringList kORCAMENTOs{"Cadastros", "Orçamentos"};
+
+// An order typed in one of the order forms: 1 × 10,00 and 2 × 5,00, a supplier for the
+// first item.
+FazerREGISTRO rPedidoPELOformulario(QStringList Menu) {
+  return [Menu](IdaVOLTA& T, const QStringList&) {
+    QWidget* f = T.abrir(Menu);
+    if (!f) return QString();
+    rCabecalhoDOCUMENTO(f, "dPEDIDO", "57");
+    rItemDOCUMENTO(f, 0, "C1", "1", "10,00");
+    rItemDOCUMENTO(f, 1, "C2", "2", "5,00");
+    rFornecedorDOitem(f, 0, 3, "LOCA SOM", "1");
+    T.salvar(f);
+    T.fechar(f);
+    return QStringLiteral("57");
+  };
+}
+
+// A quote typed (2 × 10,00 and 4 × 5,00, two instalments, an address) with the supplier
+// rows an order copied into it (price and total), approved: the order it became.
+QString rPedidoPELAaprovacao(IdaVOLTA& T, const QStringList&) {
+  QWidget* f = T.abrir(kORCAMENTOs);
+  if (!f) return {};
+  rCabecalhoDOCUMENTO(f, "dOrcamento", "120");
+  rItemDOCUMENTO(f, 0, "C1", "2", "10,00");
+  rItemDOCUMENTO(f, 1, "C2", "4", "5,00");
+  celula(f, "dsgEndFISCAL", 0, "RUA", "RUA DA FESTA, 1");
+  T.salvar(f);
+  for (const auto& [n, nome, codigo, preco] :
+       {std::tuple{3, "LOCA SOM", "C1", 1.5}, std::tuple{4, "ECO AUDIO", "C2", 2.0}})
+    IdaVOLTA::sql(
+        "INSERT INTO FFORNEPRORCA (IDENTIFICADORUNIVERSAL, ORCAMENTO, NUM_FORNECEDOR, RAZ_SOCIAL, GRUPO, "
+        "CODIGO, QUANTIDADE, PRECO, TOTAL_DO_ITEM) VALUES (?, '120', ?, ?, 'G1', ?, 1, ?, ?)",
+        {QStringLiteral("FPO%1").arg(n), n, QString::fromLatin1(nome), QString::fromLatin1(codigo), preco, preco});
+  T.carregar(f, QStringLiteral("120"));
+  auto* aprovar = f->findChild<QPushButton*>(QStringLiteral("sbAprovarORCAMENTO"));
+  if (!aprovar) return {};
+  aprovar->click();
+  T.ticks(3);
+  T.fechar(f);
+  const QString pedido = IdaVOLTA::linhas("SELECT PEDIDO FROM FORCA WHERE ORCAMENTO = '120'").value(0);
+  EXPECT_FALSE(pedido.isEmpty() || pedido == u"0") << "the quote was not approved";
+  return pedido;
+}
+
+QString rOrcamentoPELOformulario(IdaVOLTA& T, const QStringList& Menu) {
+  QWidget* f = T.abrir(Menu);
+  if (!f) return {};
+  rCabecalhoDOCUMENTO(f, "dOrcamento", "120");
+  rItemDOCUMENTO(f, 0, "C1", "2", "10,00");
+  rItemDOCUMENTO(f, 1, "C2", "4", "5,00");
+  celula(f, "dsgEndFISCAL", 0, "RUA", "RUA DA FESTA, 1");
+  T.salvar(f);
+  T.fechar(f);
+  return QStringLiteral("120");
+}
+
+// The header values an import leaves on a quote or an order.
+QVariantMap rCabecalhoIMPORTADO(const char* Campo, const QVariant& Numero) {
+  return {{Campo, Numero},
+          {"NUM_CLIENTE", 7},
+          {"RAZ_SOCIAL", "FESTAS LTDA"},
+          {"CGC_CPF", "11.222.333/0001-44"},
+          {"FILIAL", "0001"},
+          {"NUM_AGENCIA", 0},
+          {"NOME_DA_AGENCIA", ""},
+          {"EMISSAO", QDate(2018, 3, 1)},
+          {"DATAINI", QDate(2018, 3, 10)},
+          {"DATAFIM", QDate(2018, 3, 12)},
+          {"ENTREGA", QDate(2018, 3, 10)},
+          {"RETORNO", QDate(2018, 3, 12)},
+          {"APARTIRDE", QDate(2018, 3, 1)},
+          {"USUARIO", "ANA"},
+          {"RETORNOU", "N"},
+          {"GEROU_OUTRO_DOC", "N"},
+          {"SELECAOMUSICAL", "N"},
+          {"DIGITARVALORES", "S"},
+          {"NUM_VENDEDOR", 0},
+          {"VENDEDOR", ""},
+          {"GERENCIA", ""},
+          {"COMISSAOEXTRA", ""},
+          {"DESCONTO", 0.0},
+          {"DESCONTOP", 0.0},
+          {"ACRESCIMO", 0.0},
+          {"ACRESCIMOP", 0.0},
+          {"OUTRAS_DESPESAS", 0.0},
+          {"ALIQ_ISS", 0.0},
+          {"TOTAL_DO_ISS", 0.0}};
+}
+
+// An item row an import leaves: the product, a fraction of it, its price and totals.
+QVariantMap rItemIMPORTADO(const char* Campo, const QVariant& Numero, const char* Codigo, double Quantidade,
+                           double Preco) {
+  return {{Campo, Numero},
+          {"NUM_CLIENTE", 7},
+          {"RAZ_SOCIAL", "FESTAS LTDA"},
+          {"GRUPO", "G1"},
+          {"CODIGO", Codigo},
+          {"DESCRICAO", QString::fromLatin1(Codigo) == u"C1" ? "CAIXA" : "MESA"},
+          {"QUANTIDADE", Quantidade},
+          {"DIARIAS", 1},
+          {"PRECO", Preco},
+          {"DESCONTOP", 0.0},
+          {"VALOR_SEM_DESCONTO", Quantidade * Preco},
+          {"TOTAL_DO_ITEM", Quantidade * Preco},
+          {"ENTREGA", QDate(2018, 3, 10)},
+          {"RETORNO", QDate(2018, 3, 12)},
+          {"EMISSAO", QDate(2018, 3, 1)},
+          {"RETORNOU", "N"},
+          {"AGRUPAR_ITENS", ""}};
+}
+
+// An order as an import leaves it: 101 items (99 shown; one with its shown cells empty),
+// fractions, supplier rows with price and total (one of 0,5), three drivers (two shown),
+// 23 operators and crews (21 shown), two addresses (one shown), its instalments with
+// sub-receipts and its paid payables.
+FazerREGISTRO rPedidoIMPORTADO(int Itens) {
+  return [Itens](IdaVOLTA&, const QStringList&) {
+    QVariantMap cabecalho = rCabecalhoIMPORTADO("PEDIDO", 77);
+    cabecalho.insert(QStringLiteral("ORCAMENTO"), QStringLiteral("0"));
+    // The total of every item, those past the grid too: 1,5 + (Itens - 2) × 1 at 2,50.
+    const double total = (1.5 + Itens - 2) * 2.5;
+    cabecalho.insert(QStringLiteral("VALOR_TOTAL"), total);
+    cabecalho.insert(QStringLiteral("TOTAL_DA_NOTA"), QString::number(total, 'f', 2).replace(u'.', u','));
+    cabecalho.insert(QStringLiteral("QTD_PAGAMENTOS"), 2);
+    for (const char* c : {"CUSTOALIMENTACAO", "CUSTOMONTADORES", "CUSTOTRANSPORTE", "CUSTOEXTRA"})
+      cabecalho.insert(QString::fromLatin1(c), 0.0);
+    const QVariantMap pedido = rLinhaIMPORTADA("fPedi", 77, cabecalho);
+    for (int i = 0; i < Itens; ++i) {
+      QVariantMap v = rItemIMPORTADO("PEDIDO", "77", i % 2 ? "C2" : "C1", i == 0 ? 1.5 : 1, 2.5);
+      if (i == 3)
+        for (const char* c : {"GRUPO", "CODIGO", "DESCRICAO", "LOCAL_DO_EQUIPAMENTO", "AGRUPAR_ITENS"})
+          v.insert(QString::fromLatin1(c), QStringLiteral(""));
+      if (i == 3)
+        for (const char* c : {"QUANTIDADE", "DIARIAS", "PRECO", "DESCONTOP", "VALOR_SEM_DESCONTO", "TOTAL_DO_ITEM"})
+          v.insert(QString::fromLatin1(c), QVariant());
+      rLinhaIMPORTADA("fIPedi", 1100 + i, v, pedido);
+    }
+    // Supplier rows with price and total, one of 0,5; their payables paid.
+    for (const auto& [n, nome, codigo, quantidade, preco] :
+         {std::tuple{3, "LOCA SOM", "C1", 0.5, 1.5}, std::tuple{4, "ECO AUDIO", "C2", 1.0, 2.0}}) {
+      const QVariantMap fornecedor =
+          rLinhaIMPORTADA("fFornePRped", 1300 + n,
+                          {{"NUM_FORNECEDOR", n},
+                           {"RAZ_SOCIAL", nome},
+                           {"GRUPO", "G1"},
+                           {"CODIGO", codigo},
+                           {"DESCRICAO", QString::fromLatin1(codigo) == u"C1" ? "CAIXA" : "MESA"},
+                           {"QUANTIDADE", quantidade},
+                           {"PRECO", preco},
+                           {"TOTAL_DO_ITEM", quantidade * preco},
+                           {"VENCIMENTO", QDate(2018, 3, 12)}},
+                          pedido);
+      rLinhaIMPORTADA(
+          "fPagar", 2000 + n,
+          {{"TIPO_DOCUMENTO", "P"}, {"PAGO", "S"}, {"PAGAMENTO", QDate(2018, 3, 20)}, {"VALOR", quantidade * preco}},
+          fornecedor);
+    }
+    for (int i = 0; i < 3; ++i) rLinhaIMPORTADA("fMotoristaPEDI", 1400 + i, {}, pedido);
+    for (int i = 0; i < 23; ++i) {
+      rLinhaIMPORTADA("fOperadorPEDI", 1500 + i, {}, pedido);
+      rLinhaIMPORTADA("fEquipeMONTAped", 1600 + i, {}, pedido);
+      rLinhaIMPORTADA("fEquipeDESMONTAped", 1700 + i, {}, pedido);
+    }
+    for (int i = 0; i < 2; ++i) rLinhaIMPORTADA("fEndPEDIDO", 1800 + i, {{"ESTADO", "PR"}}, pedido);
+    for (int i = 1; i <= 2; ++i) {
+      const QVariantMap parcela =
+          rLinhaIMPORTADA("fReceber", 1900 + i,
+                          {{"PEDIDO", 77},
+                           {"PARCELA", QStringLiteral("77-%1").arg(i)},
+                           {"ITEM", i},
+                           {"NOTA", 0},
+                           {"NUM_CLIENTE", 7},
+                           {"RAZ_SOCIAL", "FESTAS LTDA"},
+                           {"DIAS", 30 * i},
+                           {"VENCIMENTO", QDate(2018, 3, 1).addDays(30 * i)},
+                           {"VALOR", i == 1 ? std::floor(total * 50) / 100 : total - std::floor(total * 50) / 100},
+                           {"TAXAS", 0.0},
+                           {"PERDATAXAS", 0.0},
+                           {"PRAZO_DE_PAGAMENTO", "30, 60"},
+                           {"FORMA_DE_PAGAMENTO", "DEPOSITO"},
+                           {"TOTAL_DA_NOTA", total}},
+                          pedido);
+      rLinhaIMPORTADA("fSubRECEBER", 1950 + i,
+                      {{"PEDIDO", 77},
+                       {"PARCELA", QStringLiteral("77-%1").arg(i)},
+                       {"ITEM", i},
+                       {"NOTA", 0},
+                       {"NUM_CLIENTE", 7},
+                       {"RECEBIDO", "S"},
+                       {"VALOR", 50.0}},
+                      parcela);
+    }
+    // Its music programme, which the order form shows on a page of its own.
+    const QVariantMap programa =
+        rLinhaIMPORTADA("fMUSICAs", 2100, {{"PEDIDO", "77"}, {"NUM_CLIENTE", 7}, {"RAZ_SOCIAL", "FESTAS LTDA"}});
+    rLinhaIMPORTADA("fEstiloMUSICAL", 2101, {{"ESTILOMUSICAL", "ROCK"}, {"MUSICA", "ANOS 80"}}, programa);
+    rLinhaIMPORTADA("fCerimonia1", 2102, {}, programa);
+    // The payables of its operators, open, as the installation made them.
+    PedidoPAGAR p;
+    p.PEDIDO = QStringLiteral("77");
+    p.NUM_CLIENTE = QStringLiteral("7");
+    p.RAZ_SOCIAL = QStringLiteral("FESTAS LTDA");
+    p.EMISSAO = QStringLiteral("01/03/2018");
+    p.ENTREGA = QStringLiteral("10/03/2018");
+    p.RETORNO = QStringLiteral("12/03/2018");
+    p.CUSTOs = QStringList(4, QString());
+    EXPECT_TRUE(rGerarPAGARpedido(p));
+    return QStringLiteral("77");
+  };
+}
+
+// A quote as an import leaves it: 101 items, supplier rows copied from an order,
+// instalments, addresses.
+FazerREGISTRO rOrcamentoIMPORTADO(int Itens) {
+  return [Itens](IdaVOLTA&, const QStringList&) {
+    QVariantMap cabecalho = rCabecalhoIMPORTADO("ORCAMENTO", "120");
+    cabecalho.insert(QStringLiteral("PEDIDO"), 0);
+    cabecalho.insert(QStringLiteral("NEGADO"), QStringLiteral("N"));
+    // Instalments the form splits from the total (not typed).
+    cabecalho.insert(QStringLiteral("DIGITARVALORES"), QStringLiteral("N"));
+    // The total of every item, those past the grid too: 1,5 + (Itens - 1) × 1 at 2,50.
+    const double total = (1.5 + Itens - 1) * 2.5;
+    cabecalho.insert(QStringLiteral("VALOR_TOTAL"), total);
+    cabecalho.insert(QStringLiteral("TOTAL_DA_NOTA"), QString::number(total, 'f', 2).replace(u'.', u','));
+    cabecalho.insert(QStringLiteral("QTD_PAGAMENTOS"), 2);
+    const QVariantMap orcamento = rLinhaIMPORTADA("fOrca", 120, cabecalho);
+    for (int i = 0; i < Itens; ++i)
+      rLinhaIMPORTADA("fIOrca", 1100 + i,
+                      rItemIMPORTADO("ORCAMENTO", "120", i % 2 ? "C2" : "C1", i == 0 ? 1.5 : 1, 2.5), orcamento);
+    for (int n : {3, 4})
+      rLinhaIMPORTADA("fFornePRorca", 1300 + n,
+                      {{"ORCAMENTO", "120"},
+                       {"NUM_FORNECEDOR", n},
+                       {"GRUPO", "G1"},
+                       {"CODIGO", n == 3 ? "C1" : "C2"},
+                       {"QUANTIDADE", 0.5}},
+                      orcamento);
+    // Two instalments as the form splits the total: the odd cent on the last.
+    for (int i = 1; i <= 2; ++i)
+      rLinhaIMPORTADA("fOrcaREC", 1900 + i,
+                      {{"ORCAMENTO", "120"},
+                       {"DIAS", 30 * i},
+                       {"VENCIMENTO", QDate(2018, 3, 1).addDays(30 * i)},
+                       {"VALOR", i == 1 ? std::floor(total * 50) / 100 : total - std::floor(total * 50) / 100},
+                       {"TAXAS", 0.0},
+                       {"PERDATAXAS", 0.0},
+                       {"PRAZO_DE_PAGAMENTO", "30, 60"},
+                       {"FORMA_DE_PAGAMENTO", "DEPOSITO"}},
+                      orcamento);
+    for (int i = 0; i < 2; ++i) rLinhaIMPORTADA("fEndORCA", 1800 + i, {{"ESTADO", "PR"}}, orcamento);
+    return QStringLiteral("120");
+  };
+}
+
+// ---------------------------------------------------------------------------
+// The differences a save is meant to make, each with its reason.
+
+// An order's payables not yet paid are made again from its supplier rows, operators and
+// costs at every save: deleted and written again, the same content under a new record
+// number (a cost row under a new universal key).
+const DiferencaPREVISTA kPagarDOpedido{QStringLiteral("FPAGAR"),
+                                       {},
+                                       QStringLiteral("an order's open payables are written again at every save"),
+                                       true,
+                                       [](const LinhaBANCO& l) { return rValorDA(l, "PAGO") != u"S"; }};
+// An order a quote's approval made has no payables until its first save makes them.
+const DiferencaPREVISTA kPagarDOpedidoAPROVADO{
+    QStringLiteral("FPAGAR"),
+    {},
+    QStringLiteral("an order's open payables are written at every save, the first time for an approved quote"),
+    true,
+    [](const LinhaBANCO& l) { return rValorDA(l, "PAGO") != u"S"; },
+    {},
+    true};
+// The supplier rows a quote's approval copied keep the quote's universal key; the order's
+// first save gives them the order's (the rows of a document's grids stand under its key),
+// and the payables it makes complete their description from the product register and
+// their due date with the dismantling date.
+const DiferencaPREVISTA kFornecedoresDAaprovacao{
+    QStringLiteral("FFORNEPRPED"),
+    {QStringLiteral("DESCRICAO"), QStringLiteral("VENCIMENTO")},
+    QStringLiteral("an approved quote's supplier rows take the order's universal key and the product's description"),
+    true,
+    {},
+    {},
+    false,
+    true};
+// The order's own fields go into the rows of its grids: its instalments carry its final
+// total and the user who saved it last.
+const DiferencaPREVISTA kParcelasDOpedido{
+    QStringLiteral("FRECEBER"),
+    {QStringLiteral("TOTAL_DA_NOTA"), QStringLiteral("USUARIO")},
+    QStringLiteral("an order's instalments carry the order's final total and the user who saved it"),
+    false,
+    [](const LinhaBANCO& l) { return !rValorDA(l, "PEDIDO").isEmpty(); }};
+// A schedule's open rows are generated again from the schedule at every save.
+DiferencaPREVISTA rGeradasDAprogramacao(const char* Tabela) {
+  return {QString::fromLatin1(Tabela),
+          {},
+          QStringLiteral("a schedule's open rows are generated again at every save"),
+          true,
+          [](const LinhaBANCO& l) { return rValorDA(l, "NUM_PROGRAMACAO") == u"40"; }};
+}
+// The rights "Aplicar" writes replace the user's rows: the same rights under new keys.
+const DiferencaPREVISTA kDireitosREESCRITOS{
+    QStringLiteral("FISENHA"), {}, QStringLiteral("\"Aplicar\" writes the user's rights again"), true};
+// The password's confirmation is never kept.
+const DiferencaPREVISTA kConfirmacaoSENHA{QStringLiteral("FSENHA"),
+                                          {QStringLiteral("CONFIRMASENHA")},
+                                          QStringLiteral("the password's confirmation is never stored")};
+
+// What every save does: an empty value is written as the data layer writes every empty
+// value, a text as one blank and a number as 0 (so a column an older program left NULL,
+// or a text of blanks, zeros and the marks of an empty mask, holds one blank or 0).
+bool rTextoVAZIOemBRANCO(const QString& Antes, const QString& Depois) {
+  static const QRegularExpression vazio(QStringLiteral("^'[ 0/.,:]*'$"));
+  return (Antes == kNULO || vazio.match(Antes).hasMatch()) && Depois == u"' '";
+}
+bool rNumeroVAZIOemZERO(const QString& Antes, const QString& Depois) {
+  return Antes == kNULO && (Depois == u"0" || Depois == u"'0'");
+}
+const QList<DiferencaPREVISTA>& rPrevistasEMtodos() {
+  static const QList<DiferencaPREVISTA> r{
+      {QStringLiteral("*"), {}, QStringLiteral("an empty text is stored as one blank"), false, {}, rTextoVAZIOemBRANCO},
+      {QStringLiteral("*"), {}, QStringLiteral("an empty number is stored as 0"), false, {}, rNumeroVAZIOemZERO}};
+  return r;
+}
+
+// The table of cases: each form that loads a record by its key and saves it, with each
+// way its stored record is made.
+const QList<CasoIDAVOLTA>& rCasos() {
+  const QStringList grupos{"Util", "Cadastros", "Grupos"}, motoristas{"Util", "Cadastros", "Motoristas"},
+      equipes{"Util", "Cadastros", "Mão de obra externa"}, clientes{"Cadastros", "CLIENTES"},
+      fornecedores{"Cadastros", "Fornecedores"}, agencias{"Util", "Cadastros", "Agencias"},
+      pessoal{"Util", "Cadastros", "Pessoal / equipe"}, empresa{"Util", "Cadastros", "DADOs da sua empresa"},
+      produtos{"Cadastros", "Produtos"}, usuarios{"Util", "Senhas", "Cadastrar SENHAs / USUARIO"},
+      musicas{"Cadastros", "MUSICAs"}, receber{"Cadastros", "Contas a RECEBER", "Contas a RECEBER"},
+      pagar{"Cadastros", "Contas a PAGAR", "Contas a PAGAR"},
+      custo{"Cadastros", "Contas a PAGAR", "Custo de manutenção dos EQUIPAMENTOS"},
+      programacaoRECEBER{"Cadastros", "Contas a RECEBER", "Programação de contas a RECEBER"},
+      programacaoPAGAR{"Cadastros", "Contas a PAGAR", "Programação de contas a PAGAR"};
+  const FazerREGISTRO programacao = rDigitado({{"dNUM_Programacao", "40"},
+                                               {"dRaz_Social", "ALUGUEL DO GALPAO"},
+                                               {"dVALOR", "900,00"},
+                                               {"sdGRUPO", "G1"},
+                                               {"dQtdMESEs", "2"}},
+                                              {}, "40", rDiaDEZ);
+  static const QList<CasoIDAVOLTA> casos{
+      {"Grupos",
+       grupos,
+       "Digitado",
+       rDigitado({{"dNUM_GRUPO", "4"}, {"dGRUPO", "SOM"}, {"dNOME_DO_GRUPO", "EQUIPAMENTOS DE SOM"}}, {}, "4"),
+       {}},
+      {"Grupos", grupos, "Importado", rImportado("fGrupo", {{"NUM_GRUPO", 4}, {"GRUPO", "SOM"}}, "4"), {}},
+      {"Motoristas",
+       motoristas,
+       "Digitado",
+       rDigitado({{"dNUM_MOTORISTA", "3"}, {"dNOME_DO_MOTORISTA", "JOAO"}}, {}, "3"),
+       {}},
+      {"Motoristas", motoristas, "Importado", rImportado("fMotorista", {{"NUM_MOTORISTA", 3}}, "3"), {}},
+      {"MaoDeObraExterna",
+       equipes,
+       "Digitado",
+       rDigitado({{"dNUM_FUNCIONARIO", "12"}, {"dNOME_DO_FUNCIONARIO", "SOM TERCEIRO"}, {"dValor", "150,00"}}, {},
+                 "12"),
+       {}},
+      {"MaoDeObraExterna",
+       equipes,
+       "Importado",
+       rImportado("fEquipe", {{"NUM_FUNCIONARIO", 12}, {"TIPO_DOCUMENTO", "E"}}, "12"),
+       {}},
+      // Two addresses and two e-mails.
+      {"Clientes",
+       clientes,
+       "Digitado",
+       rDigitado({{"dNUM_Cliente", "5"}, {"dRaz_Social", "ANA EVENTOS"}, {"dFONE", "41 3333-4444"}},
+                 {{"dsgEMAIL", 0, "Email", "ana@eventos.com"},
+                  {"dsgEMAIL", 1, "Email", "financeiro@eventos.com"},
+                  {"dsgENDERECO", 0, "RUA", "RUA A, 10"},
+                  {"dsgENDERECO", 0, "CIDADE", "CURITIBA"},
+                  {"dsgENDERECO", 1, "RUA", "RUA B, 20"}},
+                 "5"),
+       {}},
+      {"Clientes", clientes, "Importado", rClienteIMPORTADO, {}},
+      {"Fornecedores",
+       fornecedores,
+       "Digitado",
+       rDigitado({{"dNUM_Fornecedor", "6"}, {"dRaz_Social", "SOM TOTAL"}, {"dCGC_CPF", "22.333.444/0001-55"}},
+                 {{"dsgEMAIL", 0, "EMail", "som@total.com"}}, "6"),
+       {}},
+      {"Fornecedores", fornecedores, "Importado", rFornecedorIMPORTADO, {}},
+      // A bank line, two contacts, a client and an e-mail.
+      {"Agencias",
+       agencias,
+       "Digitado",
+       rDigitado({{"dNUM_AGENCIA", "3"}, {"dNOME_DA_AGENCIA", "AGENCIA SOL"}},
+                 {{"dsgBANCO", 0, "NUM_BANCO", "341"},
+                  {"dsgBANCO", 0, "NOME_DO_BANCO", "ITAU"},
+                  {"dsgCONTATOs", 0, "NOME", "MARIA"},
+                  {"dsgCONTATOs", 1, "NOME", "JOSE"},
+                  {"dimCLIENTEs", 0, "NUM_Cliente", "7"},
+                  {"dimCLIENTEs", 0, "RAZ_SOCIAL", "FESTAS LTDA"},
+                  {"dsgEMAIL", 0, "EMail", "sol@agencia.com"}},
+                 "3"),
+       {}},
+      {"Agencias", agencias, "Importado", rAgenciaIMPORTADA, {}},
+      // An operator, with his bank and salary lines.
+      {"Pessoal",
+       pessoal,
+       "Digitado",
+       rDigitado({{"dNUM_FUNCIONARIO", "6"},
+                  {"dNOME", "PEDRO SOM"},
+                  {"dDATA_DE_NASCIMENTO", "10/05/80"},
+                  {"dCPF", "123.456.789-00"},
+                  {"dRG", "12.345.678-9"},
+                  {"dFONE", "41 3333-5555"}},
+                 {{"dsgBANCO", 0, "NUM_BANCO", "341"},
+                  {"dsgSALARIO", 0, "SALARIO", "1500,00"},
+                  {"dsgEMAIL", 0, "Email", "pedro@som.com"}},
+                 "6", rCargoOPERADOR),
+       {}},
+      {"Pessoal", pessoal, "Importado", rPessoaIMPORTADA, {}},
+      {"Empresa",
+       empresa,
+       "Digitado",
+       rDigitado({{"dNUM_EMPRESA", "2"}, {"dRaz_Social", "FILIAL NORTE"}, {"dCIDADE", "CURITIBA"}},
+                 {{"dsgEMAIL", 0, "Email", "norte@festas.com"}}, "2"),
+       {}},
+      {"Empresa", empresa, "Importado", rEmpresaIMPORTADA, {}},
+      // A kit of two boxes, a supplier with his price, a serial number.
+      {"Produtos",
+       produtos,
+       "Digitado",
+       rDigitado({{"dNUM_PRODUTO", "10"},
+                  {"dCODIGO", "K1"},
+                  {"sdGRUPO", "G1"},
+                  {"dDESCRICAO", "KIT SOM"},
+                  {"dQUANTIDADE", "4"},
+                  {"dPRECO", "80,00"}},
+                 {{"dsgbITENs", 0, "GRUPO", "G1"},
+                  {"dsgbITENs", 0, "CODIGO", "C1"},
+                  {"dsgbITENs", 0, "QUANTIDADE", "2"},
+                  {"dsgbFORNECEDOR", 0, "NUM_Fornecedor", "3"},
+                  {"dsgbFORNECEDOR", 0, "RAZ_SOCIAL", "LOCA SOM"},
+                  {"dsgbFORNECEDOR", 0, "PRECO", "12,00"},
+                  {"dsgCONSERTO", 0, "NUM_SERIE", "SN-001"}},
+                 "10"),
+       {}},
+      {"Produtos", produtos, "Importado", rProdutoIMPORTADO, {}},
+      // A user of a person of the register, given every right the panel offers.
+      {"Usuarios",
+       usuarios,
+       "Digitado",
+       rDigitado({{"dNUM_FUNCIONARIO", "9"},
+                  {"dNOME", "JOAO TECNICO"},
+                  {"dUsuario", "JOAO"},
+                  {"dSENHA", "Segredo7"},
+                  {"dConfirmaSENHA", "Segredo7"}},
+                 {}, "9", {}, &IdaVOLTA::aplicarDIREITOS),
+       {kDireitosREESCRITOS, kConfirmacaoSENHA},
+       &IdaVOLTA::aplicarDIREITOS},
+      {"Usuarios",
+       usuarios,
+       "Importado",
+       rUsuarioIMPORTADO,
+       {kDireitosREESCRITOS, kConfirmacaoSENHA},
+       &IdaVOLTA::aplicarDIREITOS},
+      // A programme for order 300: a ceremony moment and a style's song.
+      {"Musicas",
+       musicas,
+       "Digitado",
+       rDigitado({{"dPEDIDO", "300"}, {"sdRaz_SOCIAL", "FESTAS LTDA"}, {"dTEMA", "BODAS"}},
+                 {{"dsgEstiloMUSICAL", 0, "MUSICA", "ROCK ANOS 80"},
+                  {"dsgCERIMONIAL1", 0, "MOMENTO", "ENTRADA"},
+                  {"dsgCERIMONIAL1", 0, "MUSICA", "AVE MARIA"}},
+                 "300"),
+       {}},
+      {"Musicas", musicas, "Importado", rMusicaIMPORTADA, {}},
+      {"ContasAReceber",
+       receber,
+       "Digitado",
+       rDigitado({{"dNUM_RECEITA", "20"},
+                  {"sdNUM_Cliente", "7"},
+                  {"sdRaz_Social", "FESTAS LTDA"},
+                  {"dValor", "150,00"},
+                  {"dDESCRICAO", "ALUGUEL DE PALCO"}},
+                 {}, "20"),
+       {}},
+      {"ContasAReceber", receber, "Importado", rReceberIMPORTADO, {}},
+      // Two sub-payments.
+      {"ContasAPagar",
+       pagar,
+       "Digitado",
+       rDigitado({{"dNUM_DESPESA", "30"},
+                  {"sdNUM_Fornecedor", "3"},
+                  {"sdRaz_Social", "LOCA SOM"},
+                  {"dValor", "200,00"},
+                  {"dDESCRICAO", "SUBLOCACAO"}},
+                 {{"dsgPARCELAs", 0, "VALOR", "100,00"},
+                  {"dsgPARCELAs", 0, "VENCIMENTO", "10/03/2018"},
+                  {"dsgPARCELAs", 1, "VALOR", "100,00"},
+                  {"dsgPARCELAs", 1, "VENCIMENTO", "10/04/2018"}},
+                 "30"),
+       {}},
+      {"ContasAPagar", pagar, "Importado", rPagarIMPORTADO, {}},
+      {"CustoDeManutencao",
+       custo,
+       "Digitado",
+       rDigitado({{"dNUM_DESPESA", "31"}, {"sdGRUPO", "G1"}, {"sdCODIGO", "C1"}, {"dValor", "45,00"}}, {}, "31"),
+       {}},
+      {"CustoDeManutencao",
+       custo,
+       "Importado",
+       rImportado("fPagar",
+                  {{"NUM_DESPESA", 31}, {"GRUPO", "G1"}, {"CODIGO", "C1"}, {"TIPO_DOCUMENTO", "M"}, {"PEDIDO", "0"}},
+                  "31"),
+       {}},
+      // Paid on day 10 of the next two months.
+      {"ProgramacaoAReceber", programacaoRECEBER, "Digitado", programacao, {rGeradasDAprogramacao("FRECEBER")}},
+      {"ProgramacaoAReceber",
+       programacaoRECEBER,
+       "Importado",
+       rProgramacaoIMPORTADA("fProgREC", "fReceber"),
+       {rGeradasDAprogramacao("FRECEBER")}},
+      {"ProgramacaoAPagar", programacaoPAGAR, "Digitado", programacao, {rGeradasDAprogramacao("FPAGAR")}},
+      {"ProgramacaoAPagar",
+       programacaoPAGAR,
+       "Importado",
+       rProgramacaoIMPORTADA("fProgPAG", "fPagar"),
+       {rGeradasDAprogramacao("FPAGAR")}},
+      {"Orcamentos", kORCAMENTOs, "Digitado", rOrcamentoPELOformulario, {}},
+      {"Orcamentos", kORCAMENTOs, "Importado", rOrcamentoIMPORTADO(101), {}},
+      {"Orcamentos", kORCAMENTOs, "ImportadoComOsItensNaGrade", rOrcamentoIMPORTADO(20), {}},
+      {"GerenciaDePedidos",
+       kGERENCIA,
+       "Digitado",
+       rPedidoPELOformulario(kGERENCIA),
+       {kPagarDOpedido, kParcelasDOpedido}},
+      {"GerenciaDePedidos",
+       kGERENCIA,
+       "DigitadoNaGerenciaOperacional",
+       rPedidoPELOformulario(kOPERACIONAL),
+       {kPagarDOpedido, kParcelasDOpedido}},
+      {"GerenciaDePedidos",
+       kGERENCIA,
+       "PelaAprovacao",
+       rPedidoPELAaprovacao,
+       {kPagarDOpedidoAPROVADO, kParcelasDOpedido, kFornecedoresDAaprovacao}},
+      {"GerenciaDePedidos", kGERENCIA, "Importado", rPedidoIMPORTADO(101), {kPagarDOpedido, kParcelasDOpedido}},
+      {"GerenciaDePedidos",
+       kGERENCIA,
+       "ImportadoComOsItensNaGrade",
+       rPedidoIMPORTADO(20),
+       {kPagarDOpedido, kParcelasDOpedido}},
+      {"GerenciaOperacional", kOPERACIONAL, "Digitado", rPedidoPELOformulario(kOPERACIONAL), {kPagarDOpedido}},
+      {"GerenciaOperacional",
+       kOPERACIONAL,
+       "DigitadoNaGerenciaDePedidos",
+       rPedidoPELOformulario(kGERENCIA),
+       {kPagarDOpedido}},
+      {"GerenciaOperacional",
+       kOPERACIONAL,
+       "PelaAprovacao",
+       rPedidoPELAaprovacao,
+       {kPagarDOpedidoAPROVADO, kFornecedoresDAaprovacao}},
+      {"GerenciaOperacional", kOPERACIONAL, "Importado", rPedidoIMPORTADO(101), {kPagarDOpedido}},
+      {"GerenciaOperacional", kOPERACIONAL, "ImportadoComOsItensNaGrade", rPedidoIMPORTADO(20), {kPagarDOpedido}},
+  };
+  return casos;
+}
+
+}  // namespace
+
+// The record, loaded in the form opened from the menu and saved unchanged twice (the form
+// closed and opened again between), leaves every table as it was but for the named
+// differences.
+TEST_P(IdaVOLTA, ASavedUnchangedRecordLeavesEveryTableAsItWas) {
+  const CasoIDAVOLTA& c = GetParam();
+  const QString chave = c.Fazer(*this, c.Menu);
+  ASSERT_FALSE(HasFailure());
+  ASSERT_FALSE(chave.isEmpty());
+  usuario.pedidos.clear();
+  const FotoBANCO antes = rFotoBANCO();
+  for (int vez = 1; vez <= 2; ++vez) {
+    SCOPED_TRACE(QStringLiteral("save %1").arg(vez).toStdString());
+    QWidget* f = abrir(c.Menu);
+    ASSERT_TRUE(f);
+    carregar(f, chave);
+    ASSERT_FALSE(HasFatalFailure());
+    if (c.Salvar)
+      c.Salvar(*this, f);
+    else
+      salvar(f);
+    const QStringList d = rDiferencas(antes, rFotoBANCO(), c.Previstas + rPrevistasEMtodos());
+    QStringList nomeadas;
+    for (const DiferencaPREVISTA& p : c.Previstas + rPrevistasEMtodos()) nomeadas << p.Motivo;
+    EXPECT_TRUE(d.isEmpty()) << c.Menu.join(" / ").toStdString() << ", record " << c.Registro << " "
+                             << chave.toStdString() << ":\n  " << d.join("\n  ").toStdString()
+                             << "\n(differences named: " << nomeadas.join("; ").toStdString() << ")";
+    fechar(f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Formularios, IdaVOLTA, ::testing::ValuesIn(rCasos()),
+                         [](const ::testing::TestParamInfo<CasoIDAVOLTA>& i) {
+                           return std::string(i.param.Nome) + "_" + i.param.Registro;
+                         });
