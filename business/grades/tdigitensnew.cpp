@@ -441,7 +441,10 @@ void TDigITENsNEW::rDescontoACRESCIMO() {
     t->DESCONTO = 0;
     t->ACRESCIMO = 0;
     double D = 0, A = 0;
-    const double T = SG->rGetTOTAL(QStringLiteral("TOTAL_DO_ITEM"));
+    // The items the grid cannot show (a document with more than it has rows for) count
+    // as they are stored: they stay so on save.
+    const double T =
+        SG->rGetTOTAL(QStringLiteral("TOTAL_DO_ITEM")) + SG->rTotalOCULTOs(QStringLiteral("TOTAL_DO_ITEM"));
     auto emUSO = [](const TDigite* d, const QString& legenda) { return d && !legenda.isEmpty(); };
 
     auto parte = [&](TDigite* Valor, const QString& LegendaVALOR, TDigite* Percentual, const QString& LegendaPERCENTUAL,

@@ -136,6 +136,9 @@ public:
   // Those of them with every cell the grid shows empty (a sub-payment holding only its
   // paid mark and bank), which the load left out of the rows: kept as they are.
   QSet<QString> VaziasNUMREGISTRO;
+  // The sums of the number columns over the records past the last row, by field in
+  // capitals: a document's total counts the items it cannot show.
+  QHash<QString, double> TotaisOCULTOs;
   // In memo mode, what the last load read of each column: the stored text, the text the
   // grid made of what it shows, and the lines past its last row. A column left as shown
   // is stored as it was read; a column changed keeps those lines after its own.
@@ -297,6 +300,8 @@ public:
   void rCamposTOTALIZAR();
   // 0 for a field that is no column.
   double rGetTOTAL(const QString& CAMPO);
+  // What the records the last load could not show hold in that column, summed.
+  double rTotalOCULTOs(const QString& CAMPO) const { return TotaisOCULTOs.value(CAMPO.trimmed().toUpper()); }
   void rSetTOTAL(const QString& CAMPO, double CONTEM);
   double rTOTALIZAR(const QString& CAMPO) const;
   double rTOTALIZAR(const ArrayString& CAMPOsCHAVE, const ArrayString& CONTEUDOsCHAVE, const QString& CAMPO) const;

@@ -194,6 +194,8 @@ void TSG::rClear() {
     rSetRegistroLINHA(r, QString());
   }
   MemosREPETIR = std::exchange(MemosLIDOs, {});
+  // The rows past the grid were the cleared record's, not a repeat's.
+  TotaisOCULTOs.clear();
   // 2. The totals.
   rLimparTOTAIS();
   // 3. The data cells.

@@ -55,6 +55,10 @@ static bool colunaDATA(const TSG& g, qint32 c) {
   return c >= 0 && c < g.AInfoField.size() && g.AInfoField[c].Tipo.toUpper() == u'D';
 }
 
+static bool colunaNUMERO(const TSG& g, qint32 c) {
+  return c >= 0 && c < g.AInfoField.size() && g.AInfoField[c].Tipo.toUpper() == u'N';
+}
+
 // What the grid's load tells of the stored rows or lines it cannot show: that they stay.
 static QString avisoOCULTAs(qint32 Mostradas, qint32 Ocultas, const QString& Onde) {
   return QStringLiteral(
@@ -102,6 +106,7 @@ static void carregarDAconsulta(TSG& g, TQs& Qs) {
     g.TabelaCARREGADA = Qs.NOMEdaTABELAsys;
     g.OcultasNUMREGISTRO.clear();
     g.VaziasNUMREGISTRO.clear();
+    g.TotaisOCULTOs.clear();
     g.MemosLIDOs.clear();
     const qint32 linhasMEMO = std::max(g.RowFIM - g.RowINI + 1, 0);
     const auto numero = [&Qs] { return Qs.rAsString(QStringLiteral("NUMREGISTRO"), true).trimmed(); };
@@ -157,7 +162,17 @@ static void carregarDAconsulta(TSG& g, TQs& Qs) {
       ++linha;
     }
     // What the grid has no row for stays out of its saves, and the user hears of it.
-    for (; !g.IsMEMO && Qs.rNotEOF(); Qs.rNext(), ++ocultas) g.OcultasNUMREGISTRO.insert(numero());
+    for (; !g.IsMEMO && Qs.rNotEOF(); Qs.rNext(), ++ocultas) {
+      g.OcultasNUMREGISTRO.insert(numero());
+      for (qint32 c = primeira; c <= ultima; ++c) {
+        if (!campos[c] || !colunaNUMERO(g, c) || campos[c]->IsNull()) continue;
+        try {
+          g.TotaisOCULTOs[g.COLUNAs[c].CAMPO.trimmed().toUpper()] += campos[c]->AsFloat();
+        } catch (const std::exception&) {
+          // a value that is no number adds nothing
+        }
+      }
+    }
   }
   g.UniversalNAOlido.clear();
   g.rExit();
@@ -491,6 +506,7 @@ void TSG::rGravadaCOMO(qint32 nlRow, const QString& Tabela, const QString& NumRE
     TabelaCARREGADA = tabela;
     OcultasNUMREGISTRO.clear();
     VaziasNUMREGISTRO.clear();
+    TotaisOCULTOs.clear();
     for (qint32 r = RowINI; r <= RowFIM; ++r) rSetRegistroLINHA(r, QString());
   }
   rSetRegistroLINHA(nlRow, NumREGISTRO);

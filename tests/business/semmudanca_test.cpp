@@ -4,8 +4,8 @@
 // An order keeps its total in the operations view, fractions stay where the form shows
 // whole numbers, a music programme gets no default rows, an order typed without values
 // gets no instalment, and a user's rights of options this menu does not show stay. Each
-// case also makes a real change, which is stored. An order copied into a new quote
-// brings its supplier rows.
+// case also makes a real change, which is stored. An order's items past its grid count in
+// its total. An order copied into a new quote brings its supplier rows.
 #include "app/menuprincipal.h"
 #include "business/acesso/tfrmsenhaacessonew.h"
 #include "business/acesso/tfrmsenhacomusuario.h"
@@ -312,6 +312,48 @@ TEST_F(SemMUDANCA, AnOrderKeepsItsTotalInTheOperationsView) {
   g->difPRODUTOs->SG->rExit();
   ASSERT_TRUE(salvar(g->EpcaBARRA1, g->dPEDIDO));
   EXPECT_EQ(linhas("SELECT VALOR_TOTAL FROM FPEDI WHERE PEDIDO = '300'"), QStringList{"25"});
+}
+
+// An order holding more items than its grid has rows for (as an older installation's
+// import leaves it): the items past the grid count in its total as they are stored, so an
+// unchanged save keeps the total and its instalment, and an item changed on screen gives
+// the total of every item. (Every table of such an order is compared by the round-trip
+// test.)
+TEST_F(SemMUDANCA, TheItemsPastTheGridCountInTheOrdersTotal) {
+  ASSERT_TRUE(pedidoGERENCIA());
+  TfrmPedidoGERAL* g = gerencia();
+  ASSERT_TRUE(g);
+  const qint32 linhasGRADE = g->difPRODUTOs->SG->RowFIM - g->difPRODUTOs->SG->RowINI + 1;
+  // The grid's rows filled (two typed) and three more past them, at 1,00 each.
+  const int extras = linhasGRADE - 2 + 3;
+  const QString universal = linhas("SELECT IDENTIFICADORUNIVERSAL FROM FPEDI WHERE PEDIDO = '300'").value(0);
+  for (int i = 0; i < extras; ++i)
+    sql("INSERT INTO FIPEDI (IDENTIFICADORUNIVERSAL, NUMREGISTRO, PEDIDO, GRUPO, CODIGO, DESCRICAO, QUANTIDADE, "
+        "DIARIAS, PRECO, VALOR_SEM_DESCONTO, TOTAL_DO_ITEM) VALUES (?, ?, '300', 'LUZ', 'PAR', 'PAR LED', 1, 1, 1, 1, "
+        "1)",
+        {universal, 5000 + i});
+  sql("UPDATE FPEDI SET VALOR_TOTAL = ? WHERE PEDIDO = '300'", {20 + extras});
+  sql("UPDATE FRECEBER SET VALOR = ? WHERE PEDIDO = '300'", {20 + extras});
+  const QString soma = "SELECT COUNT(*), SUM(TOTAL_DO_ITEM) FROM FIPEDI WHERE PEDIDO = '300'";
+  for (int vez = 1; vez <= 2; ++vez) {
+    SCOPED_TRACE(vez);
+    g = gerencia();
+    ASSERT_TRUE(g);
+    carregar(g->dPEDIDO, "300");
+    ASSERT_TRUE(salvar(g->EpcaBARRA1, g->dPEDIDO)) << respostas.textos().join('\n').toStdString();
+    EXPECT_EQ(linhas(soma), QStringList{QString::number(2 + extras) + "|" + QString::number(20 + extras)});
+    EXPECT_EQ(linhas("SELECT VALOR_TOTAL FROM FPEDI WHERE PEDIDO = '300'"), QStringList{QString::number(20 + extras)});
+    EXPECT_EQ(linhas("SELECT SUM(VALOR) FROM FRECEBER WHERE PEDIDO = '300'"),
+              QStringList{QString::number(20 + extras)});
+  }
+
+  // The second item's quantity 2 -> 3 on screen: 5,00 more over every item.
+  g = gerencia();
+  carregar(g->dPEDIDO, "300");
+  item(g->difPRODUTOs->SG, 1, "LUZ", "PAR", "3", "5,00");
+  ASSERT_TRUE(salvar(g->EpcaBARRA1, g->dPEDIDO)) << respostas.textos().join('\n').toStdString();
+  EXPECT_EQ(linhas(soma), QStringList{QString::number(2 + extras) + "|" + QString::number(25 + extras)});
+  EXPECT_EQ(linhas("SELECT VALOR_TOTAL FROM FPEDI WHERE PEDIDO = '300'"), QStringList{QString::number(25 + extras)});
 }
 
 // A product whose quantity was typed with decimals in the product list, and an order's
