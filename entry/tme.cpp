@@ -430,8 +430,10 @@ void TME::rExit() {
       const QString anoPARCIAL = anoINCOMPLETO ? AnoDIGITOS : QString();
       AnoDIGITOS.clear();
       // The working date stands in for a date left empty on a new record; a record loaded
-      // keeps the empty date it was stored with until one is typed.
-      if (AutoDATA && !DataRECUSADA && rUTILisEMPTY(texto) && !rRegistroCARREGADO()) texto = rUTILdataTEXTO(DataSYS);
+      // keeps the empty date it was stored with until one is typed, unless the date is one
+      // the record cannot be stored without.
+      if (AutoDATA && !DataRECUSADA && rUTILisEMPTY(texto) && (Not_EMPTY || !rRegistroCARREGADO()))
+        texto = rUTILdataTEXTO(DataSYS);
       if (texto != textoEXIBIDO(this)) setText(texto);
       if (anoINCOMPLETO || (rUTILnotEMPTY(texto) && !dataVALIDA(texto))) {
         ExitOKsys = false;

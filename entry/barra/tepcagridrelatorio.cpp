@@ -227,8 +227,11 @@ void TEpcaGRID::rFinalizarEDITOR() {
   if (!EDITANDO) return;
   TQs* q = DBG->QueryORIGEM;
   const QString id = q ? q->rAsString(QStringLiteral("IdentificadorUNIVERSAL")) : QString();
+  // A row stored without a universal key (an old import's) is its record number: the
+  // value typed is written to it too, never dropped unsaid.
+  const QString numero = q ? q->rAsString(QStringLiteral("NumREGISTRO"), true).trimmed() : QString();
   const qint32 c = DBG->rNumCOL(CampoATUAL);
-  if (q && !id.trimmed().isEmpty() && c >= 0) {
+  if (q && (!id.trimmed().isEmpty() || !numero.isEmpty()) && c >= 0) {
     const InfoField& f = DBG->AInfoField[c];
     bool CampoVALIDO = true;
     QString v = meDIGITE->text();
@@ -249,7 +252,10 @@ void TEpcaGRID::rFinalizarEDITOR() {
   }
   rDigiteExit(meDIGITE);
   DBG->rRefresh();
-  if (q && !id.trimmed().isEmpty()) q->rLocate(QStringLiteral("IdentificadorUNIVERSAL"), id);
+  if (q && !id.trimmed().isEmpty())
+    q->rLocate(QStringLiteral("IdentificadorUNIVERSAL"), id);
+  else if (q && !numero.isEmpty())
+    q->rLocate(QStringLiteral("NumREGISTRO"), numero);
 }
 
 void TEpcaGRID::rDigiteExit(QObject*) {

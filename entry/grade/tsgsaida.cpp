@@ -222,8 +222,8 @@ void TSG::rClear() {
   }
   // 5. Values cycled down a column.
   if (!ClearDAcarga) rValoresPORcampo(ClearVALUEporCAMPO, false);
-  // 6. The AutoSAVE copy.
-  rLerAutoSAVE();
+  // 6. The AutoSAVE copy (a new list's draft: a stored record's rows are its own).
+  if (!ClearDAcarga) rLerAutoSAVE();
   // 7.
   const ATIPOprocedureMETHOD hooks = AExecCLEAR;
   for (const TIPOprocedureMETHOD& h : hooks)

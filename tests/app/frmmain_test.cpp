@@ -5,6 +5,7 @@
 
 #include "core/texto/nomes.h"
 #include "core/estado/state.h"
+#include "core/sistema/instancia.h"
 #include "platform/wait.h"
 #include "tests/platform/test_program.h"
 
@@ -26,6 +27,8 @@ class JanelaTest : public InicioTest {
 protected:
   void TearDown() override {
     janela.reset();
+    // The window's copy claimed the installation: the next test's window starts as a new copy.
+    rUTILliberarINSTANCIA();
     InicioTest::TearDown();
   }
   TfrmMAIN& criar(const QStringList& argumentos = {}) {

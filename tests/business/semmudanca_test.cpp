@@ -9,6 +9,7 @@
 #include "app/menuprincipal.h"
 #include "business/acesso/tfrmsenhaacessonew.h"
 #include "business/acesso/tfrmsenhacomusuario.h"
+#include "business/cadastros/tfrmclientepfsimples.h"
 #include "business/cadastros/tfrmprodutonumserie.h"
 #include "business/documentos/tfrmorcaevento.h"
 #include "business/documentos/tfrmpedidoevento.h"
@@ -82,7 +83,7 @@ class SemMUDANCA : public DocumentosTest {
 protected:
   void SetUp() override {
     extras_ = {QStringLiteral("fSubRECEBER"), QStringLiteral("fPrecoPR"), QStringLiteral("fFotoPR"),
-               QStringLiteral("fGrupo"), QStringLiteral("fPessoas")};
+               QStringLiteral("fGrupo"),      QStringLiteral("fPessoas"), QStringLiteral("fEndFisc")};
     DocumentosTest::SetUp();
     if (HasFatalFailure()) return;
     platform::setPresenter(&respostas);
@@ -465,6 +466,22 @@ TEST_F(SemMUDANCA, AMusicProgrammeGetsDefaultRowsOnlyWhenNew) {
   ASSERT_TRUE(salvar(f->EpcaBARRA1, f->dPEDIDO)) << respostas.textos().join('\n').toStdString();
   EXPECT_EQ(linhas("SELECT ESTILOMUSICAL FROM FESTILOMUSICAL WHERE PEDIDO = '59' ORDER BY NUMREGISTRO"),
             TfrmMUSICAs::EstilosMUSICAIs);
+}
+
+// A client stored without its registration date (as an old import leaves it) saved
+// unchanged: the date is one a client cannot be stored without, so it takes the working
+// date, as on a new client; every other column stays as it was.
+TEST_F(SemMUDANCA, ARequiredDateLeftEmptyByAnImportTakesTheWorkingDate) {
+  sql("UPDATE FCLIENTE SET NUM_TABELA = 1, EMAIL = 'FESTAS@FESTAS.COM' WHERE NUM_CLIENTE = 7");
+  const QList<Tabela> tabelas{{"FCLIENTE", "NUM_CLIENTE = 7", {"CADASTRO"}}, {"FENDFISC", "NUM_CLIENTE = 7", {}}};
+  const QList<QStringList> antes = retratos(tabelas);
+  for (int vez = 1; vez <= 2; ++vez) {
+    SCOPED_TRACE(vez);
+    TfrmClientePFsimples* c = peloMENU(frmClientePFsimples, {"Cadastros", "CLIENTES"});
+    ASSERT_TRUE(c);
+    salvarSEMmudar(c->EpcaBARRA1, c->dNUM_Cliente, "7", tabelas, antes);
+    EXPECT_EQ(linhas("SELECT CADASTRO FROM FCLIENTE WHERE NUM_CLIENTE = 7"), QStringList{"2018-03-01"});
+  }
 }
 
 // An order typed in "Gerencia operacional" (no instalment, no values) saved unchanged in

@@ -541,6 +541,29 @@ TEST_F(EstacoesTest, ACellTypedIntoAListIsWrittenOnlyOverTheRowItShows) {
   }
 }
 
+// A row stored without a universal key (an import) is written from the list by its
+// record number, and only that row.
+TEST_F(EstacoesTest, ACellOfARowWithoutAUniversalKeyIsWritten) {
+  for (const char* vazio : {"NULL", "''"}) {
+    SCOPED_TRACE(vazio);
+    sql("DELETE FROM FCLIENTE");
+    sql(QStringLiteral("INSERT INTO FCLIENTE (IDENTIFICADORUNIVERSAL, NUM_CLIENTE, RAZ_SOCIAL) VALUES (%1, 1, 'ANA')")
+            .arg(QLatin1String(vazio)));
+    cliente(2, QStringLiteral("BETO"), QStringLiteral("U2"));
+    TDBG* g = listaDIGITAVEL(form);
+    g->rRefresh();
+    ASSERT_EQ(g->model()->rowCount(), 2);
+    boxes.clear();
+    EXPECT_TRUE(g->model()->setData(g->model()->index(0, 1), QStringLiteral("NOVA"), Qt::EditRole))
+        << mensagens().join(" | ").toStdString();
+    QApplication::processEvents();
+    EXPECT_EQ(mensagens(), QStringList());
+    EXPECT_EQ(linhas("SELECT NUM_CLIENTE, RAZ_SOCIAL FROM FCLIENTE ORDER BY NUM_CLIENTE"),
+              QStringList({"1|NOVA", "2|BETO"}));
+    delete g;
+  }
+}
+
 // A cell typed into the list's own editor and refused: the user is told once the editor
 // has closed, and the list goes on with the next key (a box shown while the view hands
 // the editor's text over let the editor be deleted under the view, and the next key

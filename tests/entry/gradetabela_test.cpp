@@ -246,6 +246,26 @@ TEST_F(GradeTABELA, TheAutoSaveCopyIsWrittenOnSaveAndReadByTheNextClear) {
                                     home.filePath(QStringLiteral("nao/existe/grade.sav")));
 }
 
+// A draft's AutoSAVE copy fills the empty list a clear leaves, never a stored record's
+// rows: loaded, the client shows his one address, and saved unchanged he keeps it alone.
+TEST_F(GradeTABELA, AStoredRecordsRowsTakeNothingFromTheAutoSaveCopy) {
+  cliente(7, QStringLiteral("ANA"), QStringLiteral("U7"), 1);
+  const QString arquivo = home.filePath(QStringLiteral("enderecos.sav"));
+  QFile f(arquivo);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("RUA X\\==\\RIO\\/\\/\\RUA Y\\==\\NITEROI\\/\\/\\RUA Z\\==\\SANTOS\\/\\/\\");
+  f.close();
+  montar([&](TSG* g) { g->AutoSAVEpathFILE = arquivo; });
+  EXPECT_EQ(grade->rGetCOLnotEMPTY(QStringLiteral("RUA")), QStringList({"RUA X", "RUA Y", "RUA Z"}));
+
+  const QStringList antes = enderecos(7);
+  carregar("7");
+  EXPECT_EQ(grade->rGetCOLnotEMPTY(QStringLiteral("RUA")), QStringList({"RUA 1"}));
+  sim();
+  tecla(razao->ME, Qt::Key_F2);
+  EXPECT_EQ(enderecos(7), antes);
+}
+
 namespace {
 
 // A client's addresses stored with every column filled, as an older installation's import

@@ -190,6 +190,19 @@ TEST_F(GradeRELATORIO, TheCellEditorFiltersByTypeAndWritesOnAnArrow) {
   EXPECT_FALSE(g->EDITANDO);
   EXPECT_EQ(valor("CADASTRO", "U2"), "");
   EXPECT_EQ(mensagens().size(), 1);
+
+  // A row stored without a universal key (an old import's) is written by its record
+  // number, and stays the current row.
+  sql("UPDATE FCLIENTE SET IDENTIFICADORUNIVERSAL = NULL WHERE NUM_CLIENTE = 2");
+  g->DBG->rRefresh();
+  celula(g, 1, 3);
+  QTest::keyClick(g->DBG, Qt::Key_4, Qt::NoModifier);
+  ASSERT_TRUE(g->EDITANDO);
+  QTest::keyClick(g->meDIGITE, Qt::Key_Return);
+  EXPECT_EQ(linhas("SELECT DESCONTOP FROM FCLIENTE WHERE NUM_CLIENTE = 2"), QStringList{"4"});
+  EXPECT_EQ(linhas("SELECT DESCONTOP FROM FCLIENTE WHERE NUM_CLIENTE = 1"), QStringList{"12.5"});
+  EXPECT_EQ(g->DBG->rLinhaATUAL(), 1);
+  EXPECT_EQ(mensagens().size(), 1);
 }
 
 TEST_F(GradeRELATORIO, TheCellEditorNeedsTheTypingButtonAndTheRightToChange) {

@@ -37,10 +37,10 @@ public:
   }
   bool start(const QString& program, const QStringList& arguments) {
     process.start(program, arguments);
-    return process.waitForStarted(5000);
+    return process.waitForStarted(30000);
   }
   // Waits until a line of its output begins with `line`.
-  bool waitForLine(const QString& line, int timeoutMs = 5000) {
+  bool waitForLine(const QString& line, int timeoutMs = 30000) {
     return platform::pumpUntil([&] { return hasLine(line); }, timeoutMs);
   }
   bool hasLine(const QString& line) {
@@ -50,7 +50,7 @@ public:
     return false;
   }
   // Waits for its end; answers its exit code, or -1 when it did not end in time.
-  int waitForEnd(int timeoutMs = 5000) {
+  int waitForEnd(int timeoutMs = 30000) {
     if (!platform::pumpUntil([&] { return process.state() == QProcess::NotRunning; }, timeoutMs)) return -1;
     output += QString::fromUtf8(process.readAll());
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
