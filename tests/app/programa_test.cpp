@@ -8,6 +8,11 @@
 #include "tests/platform/test_program.h"
 #include "platform/wait.h"
 
+#include <QTimer>
+
+#include <csignal>
+#include <sys/types.h>
+
 namespace {
 
 // The program's answers and its end come when they come on a busy machine: each wait
@@ -118,6 +123,21 @@ TEST_F(ProgramaTest, CopiesOfDifferentInstallationsRunSideBySide) {
   EXPECT_FALSE(a.saida().contains(QStringLiteral("outra cópia")));
   EXPECT_TRUE(a.fechar()) << a.saida().toStdString();
   EXPECT_TRUE(b.fechar()) << b.saida().toStdString();
+}
+
+// A copy that cannot answer for a while (a busy machine: here it is held stopped for
+// eight seconds, longer than one send waits for its answer) is still closed once it
+// runs again.
+TEST_F(ProgramaTest, ACopyThatAnswersLateIsStillClosed) {
+  instalar();
+  Programa p(home.path());
+  ASSERT_TRUE(p.iniciar());
+  ASSERT_TRUE(p.respondendo()) << p.saida().toStdString();
+  const pid_t pid = pid_t(p.process.processId());
+  ASSERT_EQ(::kill(pid, SIGSTOP), 0);
+  QTimer::singleShot(8000, [pid] { ::kill(pid, SIGCONT); });
+  EXPECT_TRUE(p.fechar()) << p.saida().toStdString();
+  ::kill(pid, SIGCONT);
 }
 
 // The real program builds its menu bar at start-up: the four top menus. This
