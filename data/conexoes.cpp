@@ -1105,13 +1105,22 @@ QString rTextoCONEXAOrecusada(qint32 NUMdoSERVIDOR, const QString& Motivo) {
          QStringLiteral("  ..  NADA  FOI  FEITO");
 }
 
-QString rTextoFALHAdoBANCO(qint32 NUMdoSERVIDOR, const QString& Motivo, const QString& Tabela) {
+namespace {
+
+// What failed and why, as rTextoFALHAdoBANCO names it.
+QString causaDAfalha(qint32 NUMdoSERVIDOR, const QString& Motivo, const QString& Tabela) {
   QString t = Tabela.trimmed().isEmpty() ? QStringLiteral("O  BANCO  DE  DADOS  RECUSOU  O  COMANDO ..  ")
                                          : QStringLiteral("NÃO  FOI  POSSIVEL  LER  A  TABELA  ") +
                                                Tabela.trimmed().toUpper() + QStringLiteral(" ..  ");
   t += rNomeSERVIDORusuario(NUMdoSERVIDOR);
   if (!Motivo.trimmed().isEmpty()) t += QStringLiteral("  ..  ") + Motivo.trimmed().left(500);
-  return t + QStringLiteral("  ..  NADA  FOI  FEITO");
+  return t;
+}
+
+}  // namespace
+
+QString rTextoFALHAdoBANCO(qint32 NUMdoSERVIDOR, const QString& Motivo, const QString& Tabela) {
+  return causaDAfalha(NUMdoSERVIDOR, Motivo, Tabela) + QStringLiteral("  ..  NADA  FOI  FEITO");
 }
 
 QString rTextoCONEXAOrefeita(qint32 NUMdoSERVIDOR) {
@@ -1175,8 +1184,7 @@ void rAvisarSEMresposta() {
   if (!gravacoesFEITAs().isEmpty()) {
     QString causa;
     if (!DadosESTADO.FalhouPORconexao) {
-      causa = rTextoFALHAdoBANCO(n, DadosESTADO.MotivoDAfalha, rTabelaDAultimaFALHA());
-      causa.chop(QStringLiteral("  ..  NADA  FOI  FEITO").size());
+      causa = causaDAfalha(n, DadosESTADO.MotivoDAfalha, rTabelaDAultimaFALHA());
     } else if (const auto r = recusas().constFind(n); r != recusas().constEnd()) {
       causa = QStringLiteral("O  BANCO  DE  DADOS  VOLTOU  A  RESPONDER,  MAS  A  CONEXÃO  NÃO  FOI  REFEITA ..  ") +
               rNomeSERVIDORusuario(n) + QStringLiteral("  ..  ") + r.value().Motivo;

@@ -390,14 +390,17 @@ struct ChaveREGISTRO {
 // stretch of the chain entered by a link its first block does not confirm (it names
 // another block as its previous), through a block on the header's list of free blocks or
 // past the block the header names as the chain's last, that holds just the excess, was
-// reached by a link gone wrong; it is set aside and named. The blocks off the chain: a block that names as its previous
-// a block of the chain (or one so found) whose own link to its next is not confirmed by that next block, and whose next
-// names it back, was cut off the chain: its rows are read. Other blocks off the chain give their rows only when the
-// header's count leaves room for them whole, those on the list of free blocks (the header's word at 0x4D, linked by
-// their next blocks: a claim, checked like the rest) last, and are named with their counts when left out while the
-// chain faulted or fell short. What the header's count leaves after the sure blocks bounds the blocks of doubtful
-// count, then the blocks off the chain, then the blocks that read as empty, then the free blocks, in that order; where
-// two of them could have taken the same rows the choice is named with its counts.
+// reached by a link gone wrong; it is set aside and named. The blocks off the chain: a
+// block that names as its previous a block of the chain (or one so found) whose own link
+// to its next is not confirmed by that next block, and whose next names it back, was cut
+// off the chain: its rows are read. Other blocks off the chain give their rows only when
+// the header's count leaves room for them whole, those on the list of free blocks (the
+// header's word at 0x4D, linked by their next blocks: a claim, checked like the rest)
+// last, and are named with their counts when left out while the chain faulted or fell
+// short. What the header's count leaves after the sure blocks bounds the blocks of
+// doubtful count, then the blocks off the chain, then the blocks that read as empty,
+// then the free blocks, in that order; where two of them could have taken the same rows
+// the choice is named with its counts.
 //
 // Two copies of a row (the same record number and universal key) in two blocks: the one
 // from a block of whole count wins over one from a doubtful block, then the one whose

@@ -20,6 +20,7 @@
 #include "entry/barra/fecharformulario.h"
 #include "entry/barra/retratoformulario.h"
 #include "entry/barra/tepcabarra.h"
+#include "entry/barra/tepcagrid.h"
 #include "entry/grade/tsg.h"
 
 #include <QPointer>
@@ -398,14 +399,7 @@ void TEpcaBARRA::voltarPESQUISA() {
 // ---------------------------------------------------------------------------
 // Delete.
 
-bool TEpcaBARRA::rDireitoEXCLUIR() {
-  if (!ComSENHAsys) return true;
-  const qint32 opcao = rNUM_MENU();
-  const bool pode = opcao >= 0 && opcao < MenuDIREITOs.size() && MenuDIREITOs[opcao].EXCLUSAO;
-  if (!pode)
-    rMenBIGaviso(QStringLiteral("O  SEU  USUÁRIO  NÃO  TEM  PERMISSÃO  PARA  EXCLUIR / APAGAR  ESSE  CADASTRO"));
-  return pode;
-}
+bool TEpcaBARRA::rDireitoEXCLUIR() { return rDireitoMENU(rNUM_MENU(), QStringLiteral("EXCLUSAO")); }
 
 void TEpcaBARRA::sbEXCLUIRClick() {
   if (!rDireitoEXCLUIR()) return;

@@ -102,6 +102,8 @@ public:
   QString CamposTOTALIZAR;
   QString TITULOrowTOTAL, TITULOrowTOTAL2;
   QStringList LABELsTOTALIZARnoPANEL;
+  // The separator of the lines of a memo column's stored text.
+  inline static const QString SeparadorMEMO = QString(3, QChar(0xA0));
   QStringList ClearVALUE;
   QStringList ClearVALUEporCAMPO;
   // A clear for a load runs (rClearCARGA): the default rows stay out.

@@ -15,8 +15,6 @@
 namespace {
 
 const QString SeparadorSORT = QStringLiteral("\\==\\");
-// The separator of the lines of a memo column.
-const QString SeparadorMEMO = QString(3, QChar(0xA0));
 
 }  // namespace
 

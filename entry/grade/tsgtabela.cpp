@@ -5,10 +5,11 @@
 // the header record: each row loaded is written back to the record it came from, a new
 // row is inserted, and a record no row carries any more (its row emptied or removed) is
 // deleted, each by its bound universal key and record number; the records the load did
-// not show (past the last row, or with nothing the grid shows) stay. The records are found by the header's key fields
-// only when every key value is filled, and are then re-keyed to the header's universal key; with a partly empty key
-// they are the records holding the header's universal key, so that no other header's rows are taken. With no key field
-// known no row is written.
+// not show (past the last row, or with nothing the grid shows) stay. The records are
+// found by the header's key fields only when every key value is filled, and are then
+// re-keyed to the header's universal key; with a partly empty key they are the records
+// holding the header's universal key, so that no other header's rows are taken. With no
+// key field known no row is written.
 //
 // Memo mode keeps each column as one text of the header record, its lines joined by
 // three no-break spaces; a text left as loaded is stored as it was, and the lines past
@@ -42,7 +43,6 @@
 
 namespace {
 
-const QString SeparadorMEMO = QString(3, QChar(0x00A0));
 const QString SeparadorCELULA = QStringLiteral("\\==\\");
 const QString SeparadorLINHA = QStringLiteral("\\/\\/\\");
 
@@ -122,7 +122,7 @@ static void carregarDAconsulta(TSG& g, TQs& Qs) {
         const QString& campo = g.COLUNAs[c].CAMPO;
         if (g.IsMEMO) {
           const QString guardado = texto(f);
-          ArrayString pecas = guardado.split(SeparadorMEMO);
+          ArrayString pecas = guardado.split(TSG::SeparadorMEMO);
           // Older texts end their last line with the separator too.
           if (!pecas.isEmpty() && pecas.last().isEmpty()) pecas.removeLast();
           for (qsizetype i = 0; i < pecas.size() && g.RowINI + i <= g.RowFIM; ++i)

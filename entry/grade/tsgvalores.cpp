@@ -83,8 +83,7 @@ QString TSG::rTextoMEMO(qint32 nlCol) const {
   // follow those it shows.
   if (mostrado == lido->Mostrado) return lido->Texto;
   if (lido->Alem.isEmpty()) return mostrado;
-  const QString separador(3, QChar(0x00A0));
-  return (mostrado.isEmpty() ? QString() : mostrado + separador) + lido->Alem.join(separador);
+  return (mostrado.isEmpty() ? QString() : mostrado + SeparadorMEMO) + lido->Alem.join(SeparadorMEMO);
 }
 
 QString TSG::rTextoMEMOmostrado(qint32 nlCol) const {
@@ -107,7 +106,7 @@ QString TSG::rTextoMEMOmostrado(qint32 nlCol) const {
     if (cheia) guardadas = linhas.size();
   }
   linhas = linhas.mid(0, guardadas);
-  return linhas.join(QString(3, QChar(0x00A0)));
+  return linhas.join(SeparadorMEMO);
 }
 
 qint32 TSG::rLimiteTEXTO(qint32 nlCol) const {

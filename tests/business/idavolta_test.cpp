@@ -27,6 +27,7 @@
 #include "entry/tsoftbotao.h"
 #include "tests/support/caixas.h"
 #include "tests/support/documentos.h"
+#include "tests/support/itemdigitado.h"
 #include "tests/support/itemmenu.h"
 
 #include <QAction>
@@ -863,17 +864,7 @@ void rCabecalhoDOCUMENTO(QWidget* f, const char* Numero, const QString& Valor) {
 void rItemDOCUMENTO(QWidget* f, int Linha, const QString& Codigo, const QString& Quantidade, const QString& Preco) {
   TSG* sg = gradeDE(f, "difPRODUTOs");
   ASSERT_TRUE(sg);
-  const int r = sg->RowINI + Linha;
-  sg->rSetCELL(r, "GRUPO", "G1");
-  sg->rSetCELL(r, "CODIGO", Codigo);
-  sg->rSetCELL(r, "QUANTIDADE", Quantidade);
-  if (sg->rNumCOL("PRECO") >= 0) {
-    sg->rSetCELL(r, "DIARIAs", "1");
-    sg->rSetCELL(r, "PRECO", Preco);
-  }
-  sg->rCamposCALCULADOS();
-  sg->rCamposTOTALIZAR();
-  sg->rExit();
+  rDigitarITEM(sg, Linha, "G1", Codigo, Quantidade, Preco);
 }
 // A supplier on the item's supplier grid, as a click on the item shows it.
 void rFornecedorDOitem(QWidget* f, int Linha, int Fornecedor, const QString& Nome, const QString& Quantidade) {

@@ -33,6 +33,7 @@
 #include "entry/tsoftdigite.h"
 #include "tests/support/caixas.h"
 #include "tests/support/documentos.h"
+#include "tests/support/itemdigitado.h"
 #include "tests/support/itemmenu.h"
 
 #include <QLineEdit>
@@ -209,20 +210,6 @@ protected:
     cabecalho(f, f->dPEDIDO, Numero, f->sdRaz_SOCIAL);
     f->ddEmissao->ME->rSet("01/03/18");
   }
-  static void item(TSG* sg, int Linha, const QString& Grupo, const QString& Codigo, const QString& Qtd,
-                   const QString& Preco = QString()) {
-    const int r = sg->RowINI + Linha;
-    sg->rSetCELL(r, "GRUPO", Grupo);
-    sg->rSetCELL(r, "CODIGO", Codigo);
-    sg->rSetCELL(r, "QUANTIDADE", Qtd);
-    if (sg->rNumCOL("PRECO") >= 0) {
-      sg->rSetCELL(r, "DIARIAs", "1");
-      sg->rSetCELL(r, "PRECO", Preco);
-    }
-    sg->rCamposCALCULADOS();
-    sg->rCamposTOTALIZAR();
-    sg->rExit();
-  }
   // The supplier sub-grid follows the item of the row, as a click in its quantity does;
   // then the suppliers are typed into it.
   static void fornecedores(TDigITENsFORNECEDOR* Itens, int Linha, const QList<std::pair<int, QString>>& Quais) {
@@ -243,8 +230,8 @@ protected:
     TfrmPedidoGERAL* f = gerencia();
     if (!f) return nullptr;
     cabecalho(f, "300");
-    item(f->difPRODUTOs->SG, 0, "SOM", "CX1", "1", "10,00");
-    item(f->difPRODUTOs->SG, 1, "LUZ", "PAR", "2", "5,00");
+    rDigitarITEM(f->difPRODUTOs->SG, 0, "SOM", "CX1", "1", "10,00");
+    rDigitarITEM(f->difPRODUTOs->SG, 1, "LUZ", "PAR", "2", "5,00");
     fornecedores(f->difPRODUTOs, 0, {{3, "1"}});
     fornecedores(f->difPRODUTOs, 1, {{4, "1"}});
     fornecedores(f->difPRODUTOs, 0, {{3, "1"}});
@@ -279,7 +266,7 @@ TEST_F(SemMUDANCA, AnOrderKeepsItsTotalInTheOperationsView) {
   TfrmOrcaEVENTO* q = peloMENU(frmOrcaEVENTO, {"Cadastros", "Orçamentos"});
   ASSERT_TRUE(q);
   cabecalho(q, q->dOrcamento, "120", q->sdRaz_SOCIAL);
-  item(q->difPRODUTOs->SG, 0, "SOM", "CX1", "4", "10,00");
+  rDigitarITEM(q->difPRODUTOs->SG, 0, "SOM", "CX1", "4", "10,00");
   ASSERT_TRUE(salvar(q->EpcaBARRA1, q->dOrcamento)) << respostas.textos().join('\n').toStdString();
   carregar(q->dOrcamento, "120");
   q->sbAprovarORCAMENTO->click();
@@ -302,7 +289,7 @@ TEST_F(SemMUDANCA, AnOrderKeepsItsTotalInTheOperationsView) {
   // A quantity changed in the operations view is stored; the total it cannot see stays.
   TfrmPedidoEVENTO* f = operacional();
   carregar(f->dPEDIDO, "300");
-  item(f->difPRODUTOs->SG, 1, "LUZ", "PAR", "3");
+  rDigitarITEM(f->difPRODUTOs->SG, 1, "LUZ", "PAR", "3");
   ASSERT_TRUE(salvar(f->EpcaBARRA1, f->dPEDIDO));
   EXPECT_EQ(linhas("SELECT QUANTIDADE FROM FIPEDI WHERE PEDIDO = '300' ORDER BY CODIGO"), (QStringList{"1", "3"}));
   EXPECT_EQ(linhas("SELECT VALOR_TOTAL FROM FPEDI WHERE PEDIDO = '300'"), QStringList{"20"});
@@ -351,7 +338,7 @@ TEST_F(SemMUDANCA, TheItemsPastTheGridCountInTheOrdersTotal) {
   // The second item's quantity 2 -> 3 on screen: 5,00 more over every item.
   g = gerencia();
   carregar(g->dPEDIDO, "300");
-  item(g->difPRODUTOs->SG, 1, "LUZ", "PAR", "3", "5,00");
+  rDigitarITEM(g->difPRODUTOs->SG, 1, "LUZ", "PAR", "3", "5,00");
   ASSERT_TRUE(salvar(g->EpcaBARRA1, g->dPEDIDO)) << respostas.textos().join('\n').toStdString();
   EXPECT_EQ(linhas(soma), QStringList{QString::number(2 + extras) + "|" + QString::number(25 + extras)});
   EXPECT_EQ(linhas("SELECT VALOR_TOTAL FROM FPEDI WHERE PEDIDO = '300'"), QStringList{QString::number(25 + extras)});
@@ -428,7 +415,7 @@ TEST_F(SemMUDANCA, AFractionTheFormShowsAsAWholeNumberIsKept) {
   // A fraction typed into the grid is stored as the column keeps it.
   TfrmPedidoEVENTO* o = operacional();
   carregar(o->dPEDIDO, "300");
-  item(o->difPRODUTOs->SG, 0, "SOM", "CX1", "2,75");
+  rDigitarITEM(o->difPRODUTOs->SG, 0, "SOM", "CX1", "2,75");
   ASSERT_TRUE(salvar(o->EpcaBARRA1, o->dPEDIDO));
   EXPECT_EQ(linhas("SELECT QUANTIDADE FROM FIPEDI WHERE PEDIDO = '300' ORDER BY CODIGO"), (QStringList{"2.75", "2"}));
 }
@@ -492,7 +479,7 @@ TEST_F(SemMUDANCA, AnOrderWithoutInstalmentsGetsNoneWhenSavedUnchanged) {
   ASSERT_TRUE(o);
   cabecalho(o, o->dPEDIDO, "310", o->sdRaz_Social);
   o->ddEmissao->ME->rSet("01/03/18");
-  item(o->difPRODUTOs->SG, 0, "SOM", "CX1", "2");
+  rDigitarITEM(o->difPRODUTOs->SG, 0, "SOM", "CX1", "2");
   ASSERT_TRUE(salvar(o->EpcaBARRA1, o->dPEDIDO)) << respostas.textos().join('\n').toStdString();
   ASSERT_EQ(contar("FPEDI", "PEDIDO = '310'"), 1);
 
@@ -581,8 +568,8 @@ TEST_F(SemMUDANCA, AnOrderCopiedIntoAQuoteBringsItsSupplierRows) {
   TfrmPedidoGERAL* g = gerencia();
   ASSERT_TRUE(g);
   cabecalho(g, "300");
-  item(g->difPRODUTOs->SG, 0, "SOM", "CX1", "4", "10,00");
-  item(g->difPRODUTOs->SG, 1, "LUZ", "PAR", "6", "5,00");
+  rDigitarITEM(g->difPRODUTOs->SG, 0, "SOM", "CX1", "4", "10,00");
+  rDigitarITEM(g->difPRODUTOs->SG, 1, "LUZ", "PAR", "6", "5,00");
   fornecedores(g->difPRODUTOs, 0, {{3, "1"}, {4, "2"}});
   fornecedores(g->difPRODUTOs, 1, {{5, "3"}, {6, "1"}});
   fornecedores(g->difPRODUTOs, 0, {{3, "1"}, {4, "2"}});
