@@ -3,6 +3,7 @@
 #include "tests/entry/barra_fixture.h"
 
 #include "core/arquivos/inifiles.h"
+#include "core/estado/state.h"
 #include "core/texto/textcase.h"
 #include "entry/grade/tsg.h"
 #include "entry/grade/tsgmodelo.h"
@@ -323,6 +324,33 @@ TEST_F(GradeREGISTROS, AnUnchangedSaveWritesEveryRowBackToItsOwnRecord) {
     EXPECT_EQ(guardados(), antes);
   }
   EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join("\n").toStdString();
+}
+
+// The same in block mode, where the grid's writes are gathered into one block: an
+// unchanged save writes every row back to its record, and a row removed deletes its own.
+TEST_F(GradeREGISTROS, InBlockModeEachRowGoesBackToItsOwnRecord) {
+  rUTILgravarINIsistema(QStringLiteral("SISTEMA"), QStringLiteral("ISBLOCO"), QStringLiteral("S"));
+  ServidoresSYS[1].TipoTABLEs = IsZEOS;
+  TipoTABLEsSYS = IsZEOS;
+  montar();
+  enderecos({"RUA A", "RUA B", "", "RUA D", "RUA E"});
+  const QStringList antes = guardados();
+  for (int vez = 1; vez <= 2; ++vez) {
+    SCOPED_TRACE(vez);
+    carregar("7");
+    EXPECT_TRUE(barra->rSalvar());
+    EXPECT_EQ(guardados(), antes);
+  }
+  carregar("7");
+  grade->rMoveRowUP(grade->RowINI + 2);
+  rLimparCOMANDOsREGISTRADOs();
+  EXPECT_TRUE(barra->rSalvar());
+  EXPECT_EQ(pares(), QStringList({"1|RUA A|CID 1|SO 1", "3|||SO 3", "4|RUA D|CID 4|SO 4", "5|RUA E|CID 5|SO 5"}));
+  const QStringList comandos = rComandosREGISTRADOs();
+  EXPECT_TRUE(std::any_of(comandos.cbegin(), comandos.cend(), [](const QString& c) {
+    return c.startsWith(QStringLiteral("EXECUTE BLOCK"));
+  })) << comandos.join(u'\n').toStdString();
+  EXPECT_FALSE(IsBLOCOsys);
 }
 
 // The user's edits reach the records they were made on: a row removed deletes its own
