@@ -33,6 +33,7 @@
 #include "entry/tsoftdigite.h"
 #include "tests/support/caixas.h"
 #include "tests/support/documentos.h"
+#include "tests/support/ilegivel.h"
 #include "tests/support/itemdigitado.h"
 #include "tests/support/itemmenu.h"
 
@@ -587,6 +588,21 @@ TEST_F(SemMUDANCA, AnOrderCopiedIntoAQuoteBringsItsSupplierRows) {
   ASSERT_EQ(q->egPEDIDOs->DBG->model()->rowCount(), 1);
   q->egPEDIDOs->sbSelect->click();
   ASSERT_EQ(q->difPRODUTOs->SG->rGetCELL(q->difPRODUTOs->SG->RowINI, "CODIGO").trimmed(), "CX1");
+  {
+    // The order's supplier rows cannot be read when the copy is saved: nothing of the
+    // quote is stored, the user is told, and the copy stays on screen.
+    ConexaoDOteste propria(banco->arquivo());
+    ASSERT_TRUE(propria.erro().isEmpty()) << propria.erro().toStdString();
+    QString erro;
+    ASSERT_TRUE(rTornarILEGIVEL(propria.db(), "FFORNEPRPED", &erro)) << erro.toStdString();
+    respostas.Pedidos.clear();
+    EXPECT_FALSE(salvar(q->EpcaBARRA1, q->dOrcamento));
+    ASSERT_TRUE(rTornarLEGIVEL(propria.db(), "FFORNEPRPED", &erro)) << erro.toStdString();
+    for (const char* t : {"FORCA", "FIORCA", "FORCAREC", "FENDORCA", "FFORNEPRORCA"}) EXPECT_EQ(contar(t), 0) << t;
+    EXPECT_TRUE(respostas.textos().join('|').contains(QStringLiteral("FFORNEPRPED  NÃO  PUDERAM  SER  LIDOS")))
+        << respostas.textos().join('|').toStdString();
+    EXPECT_EQ(q->difPRODUTOs->SG->rGetCELL(q->difPRODUTOs->SG->RowINI, "CODIGO").trimmed(), "CX1");
+  }
   ASSERT_TRUE(salvar(q->EpcaBARRA1, q->dOrcamento)) << respostas.textos().join('\n').toStdString();
   const QStringList novos = linhas("SELECT ORCAMENTO FROM FORCA");
   ASSERT_EQ(novos.size(), 1);
