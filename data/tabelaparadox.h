@@ -46,6 +46,7 @@ struct TabelaPARADOX {
   QStringList Causas;
   qint64 ValoresPERDIDOS = 0;
   QString ArquivoBLOB;
+  qint64 LinhasSEMcerteza = 0;
 };
 
 // Told now and then while rows are written (Feitas of Total), and once at the end.
