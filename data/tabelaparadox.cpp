@@ -1598,13 +1598,17 @@ bool rLerTABELAparadox(const QString& Arquivo, TabelaPARADOX& Tabela, QString* E
     Tabela.Linhas << linha;
   }
   if (Progresso) Progresso(registros.size(), registros.size());
+  Tabela.BLOBfalta = semMB && Tabela.ValoresPERDIDOS > 0 && !QFileInfo::exists(mb.fileName());
   QStringList dano = Tabela.Causas;
   if (Tabela.ValoresPERDIDOS > 0)
-    dano << (Tabela.ValoresPERDIDOS == 1 ? QStringLiteral("%1 valor de %2 não pôde ser lido")
-                                         : QStringLiteral("%1 valores de %2 não puderam ser lidos"))
-                    .arg(Tabela.ValoresPERDIDOS)
-                    .arg(Tabela.ArquivoBLOB) +
-                (semMB ? QStringLiteral(" (o arquivo falta)") : QString());
+    dano << (Tabela.BLOBfalta
+                 ? QStringLiteral("falta o arquivo %2: ") +
+                       (Tabela.ValoresPERDIDOS == 1 ? QStringLiteral("%1 valor guardado nele não pôde ser lido")
+                                                    : QStringLiteral("%1 valores guardados nele não puderam ser lidos"))
+             : Tabela.ValoresPERDIDOS == 1 ? QStringLiteral("%1 valor de %2 não pôde ser lido")
+                                           : QStringLiteral("%1 valores de %2 não puderam ser lidos"))
+                .arg(Tabela.ValoresPERDIDOS)
+                .arg(Tabela.ArquivoBLOB);
   Tabela.Dano = dano.join(QStringLiteral("; "));
   return true;
 }
@@ -1614,9 +1618,24 @@ QString rDanoPARADOXaviso(const TabelaPARADOX& Tabela) {
   for (const QString& c : Tabela.Causas)
     partes << c.toUpper().split(u' ', Qt::SkipEmptyParts).join(QStringLiteral("  "));
   if (Tabela.ValoresPERDIDOS > 0)
-    partes << (Tabela.ValoresPERDIDOS == 1 ? QStringLiteral("%1  VALOR  DE  %2  NÃO  PÔDE  SER  LIDO")
-                                           : QStringLiteral("%1  VALORES  DE  %2  NÃO  PUDERAM  SER  LIDOS"))
+    partes << (Tabela.BLOBfalta ? QStringLiteral("FALTA  O  ARQUIVO  %2 :  ") +
+                                      (Tabela.ValoresPERDIDOS == 1
+                                           ? QStringLiteral("%1  VALOR  GUARDADO  NELE  NÃO  PÔDE  SER  LIDO")
+                                           : QStringLiteral("%1  VALORES  GUARDADOS  NELE  NÃO  PUDERAM  "
+                                                            "SER  LIDOS"))
+               : Tabela.ValoresPERDIDOS == 1 ? QStringLiteral("%1  VALOR  DE  %2  NÃO  PÔDE  SER  LIDO")
+                                             : QStringLiteral("%1  VALORES  DE  %2  NÃO  PUDERAM  SER  LIDOS"))
                   .arg(Tabela.ValoresPERDIDOS)
                   .arg(Tabela.ArquivoBLOB);
   return partes.join(QStringLiteral("  ;  "));
+}
+
+QString rContasPARADOXaviso(const TabelaPARADOX& Tabela) {
+  const qsizetype lidas = Tabela.Linhas.size();
+  return (Tabela.LinhasDOcabecalho == 1 ? QStringLiteral("ELE  DIZ  TER  %1  LINHA")
+                                        : QStringLiteral("ELE  DIZ  TER  %1  LINHAS"))
+             .arg(Tabela.LinhasDOcabecalho) +
+         (lidas == 1 ? QStringLiteral("  E  %1  PÔDE  SER  LIDA") : QStringLiteral("  E  %1  PUDERAM  SER  LIDAS"))
+             .arg(lidas) +
+         (Tabela.LinhasSEMcerteza > 0 ? QStringLiteral(",  %1  SEM  CERTEZA").arg(Tabela.LinhasSEMcerteza) : QString());
 }

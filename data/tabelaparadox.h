@@ -41,12 +41,15 @@ struct TabelaPARADOX {
   // header says.
   qint64 LinhasDOcabecalho = 0;
   QString Dano;
-  // The same, apart: what the blocks lost, cause by cause (no file named), and how many
-  // values kept in the blob file ArquivoBLOB could not be read (left empty).
+  // The same, apart: what the blocks lost, cause by cause (no file named), how many of
+  // the rows read were taken without certainty (each named with its block in Causas), and
+  // how many values kept in the blob file ArquivoBLOB could not be read (left empty),
+  // BLOBfalta when that file is missing.
   QStringList Causas;
+  qint64 LinhasSEMcerteza = 0;
   qint64 ValoresPERDIDOS = 0;
   QString ArquivoBLOB;
-  qint64 LinhasSEMcerteza = 0;
+  bool BLOBfalta = false;
 };
 
 // Told now and then while rows are written (Feitas of Total), and once at the end.
@@ -86,8 +89,15 @@ bool rLerTABELAparadox(const QString& Arquivo, TabelaPARADOX& Tabela, QString* E
 
 // What a reading missed, in the words of a box (upper case, two spaces between words):
 // the causes, and the count of values of the blob file that could not be read, naming
-// it. Empty when nothing was missed but the header's count.
+// it (and saying when it is missing). Empty when nothing was missed but the header's
+// count.
 QString rDanoPARADOXaviso(const TabelaPARADOX& Tabela);
+
+// The counts of a reading in the words of a box, the first thing a box about a damaged
+// file says: the rows the header announces, the rows read and, when some were taken
+// without certainty, how many ("ELE  DIZ  TER  78  LINHAS  E  78  PUDERAM  SER  LIDAS,  6
+// SEM  CERTEZA").
+QString rContasPARADOXaviso(const TabelaPARADOX& Tabela);
 
 // The file beside Arquivo with the extension Extensao ("MB", "PX"), found whatever the
 // case of its name; Arquivo's base with ".Extensao" when there is none.

@@ -369,6 +369,10 @@ TEST(TabelaPARADOXtest, ValuesTheBlobFileDoesNotGiveAreLeftEmptyCountedAndNamed)
   EXPECT_EQ(semMB.ValoresPERDIDOS, 6);
   EXPECT_EQ(semMB.ArquivoBLOB, mb);
   EXPECT_TRUE(semMB.Dano.contains(mb)) << semMB.Dano.toStdString();
+  EXPECT_TRUE(semMB.BLOBfalta);
+  EXPECT_EQ(rDanoPARADOXaviso(semMB),
+            QStringLiteral("FALTA  O  ARQUIVO  %1 :  6  VALORES  GUARDADOS  NELE  NÃO  PUDERAM  SER  LIDOS").arg(mb));
+  EXPECT_FALSE(cortada.BLOBfalta);
   TabelaPARADOX semFOTO;
   ler(semFOTO, [](const QString& c) { return c != QLatin1String("FOTO"); });
   EXPECT_EQ(semFOTO.Colunas.size(), 3);
