@@ -629,10 +629,16 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
   QSet<quint32> vistos;
   quint32 anterior = 0;
   bool quebrada = false;
-  // A block of the list of free blocks the chain reached (from the block before it), and
+  // A block of the list of free blocks the chain reached (from the block before it, 0
+  // from the header) by a link it does not confirm, or as its first block while its own
+  // next is cleared and the block after it still names it: freed, or freed half way. And
   // where it is named.
   std::optional<std::pair<quint32, quint32>> livreNAcorrente;
   qsizetype ondeLIVRE = 0;
+  QSet<quint32> nomeados;  // the blocks some block names as its previous
+  if (!lista.isEmpty())
+    for (quint32 b = 1; b <= noARQUIVO; ++b)
+      if (cabeca(b).Lida) nomeados.insert(cabeca(b).Anterior);
   for (quint32 bloco = h.px_fileblocks > 0 ? h.px_firstblock : 0; bloco != 0;) {
     quebrada = true;
     if (bloco == anterior) {
@@ -658,7 +664,8 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
       apartados << bloco;
       break;
     }
-    if (anterior != 0 && listados.contains(bloco) && cabeca(bloco).Anterior != anterior) {
+    if (listados.contains(bloco) &&
+        (anterior != 0 ? cabeca(bloco).Anterior != anterior : cabeca(bloco).Proximo == 0 && nomeados.contains(bloco))) {
       livreNAcorrente = std::pair{anterior, bloco};
       ondeLIVRE = Causas.size();
       apartados << bloco;
@@ -1048,7 +1055,7 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
       QList<qsizetype> justos;
       for (const qsizetype i : distintos)
         if (pecas[i].Maximo == resta) justos << i;
-      if (resta <= 0 || justos.isEmpty() || finsEXPLICAM()) continue;
+      if (resta <= perda || justos.isEmpty() || finsEXPLICAM()) continue;
       pecas[justos.first()].Tomadas = resta;
       resta = 0;
       if (justos.size() > 1)
@@ -1091,12 +1098,18 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
   qsizetype deles = 0, zeradas = 0, deFORAregistros = 0, livresFORAregistros = 0;
   QStringList duvidas;
   const bool faltam = falhou || restava > 0;
-  QString entradaLIVRE;  // the block of the list of free blocks the chain reached
-  if (livreNAcorrente)
-    entradaLIVRE =
-        QStringLiteral("o bloco %1 aponta para o bloco %2, da lista de blocos livres, que não aponta de volta")
-            .arg(livreNAcorrente->first)
-            .arg(livreNAcorrente->second);
+  // The block of the list of free blocks the chain reached.
+  const QString livreALCANCADO =
+      !livreNAcorrente ? QString()
+      : livreNAcorrente->first != 0
+          ? QStringLiteral("o bloco %1 aponta para o bloco %2, da lista de blocos livres")
+                .arg(livreNAcorrente->first)
+                .arg(livreNAcorrente->second)
+          : QStringLiteral("o cabeçalho começa a corrente no bloco %1, da lista de blocos livres")
+                .arg(livreNAcorrente->second);
+  QString entradaLIVRE =
+      livreALCANCADO +
+      (livreNAcorrente && livreNAcorrente->first != 0 ? QStringLiteral(", que não aponta de volta") : QString());
   for (qsizetype i = 0; i < pecas.size(); ++i) {
     Peca& p = pecas[i];
     qsizetype n = 0, nulos = 0;
@@ -1146,10 +1159,7 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
                     .arg(p.Cheias);
     if (livreNAcorrente && p.Bloco == livreNAcorrente->second) {
       if (inteiro(p) && !p.Repetido && p.Tomadas == 0)
-        entradaLIVRE = QStringLiteral("o bloco %1 aponta para o bloco %2, da lista de blocos livres, que guarda ")
-                           .arg(livreNAcorrente->first)
-                           .arg(p.Bloco) +
-                       ficaramDEfora(p.Uteis);
+        entradaLIVRE = livreALCANCADO + QStringLiteral(", que guarda ") + ficaramDEfora(p.Uteis);
     } else if (inteiro(p) && !p.Repetido && p.Tomadas == 0 && faltam) {
       (grupo(p) == 1 ? deFORA : livresFORA) << p.Bloco;
       (grupo(p) == 1 ? deFORAregistros : livresFORAregistros) += p.Uteis;

@@ -1095,8 +1095,12 @@ TEST(TabelaPARADOXtest, ABlockFreedHalfWayIsNoSureBlockAndTheBlocksAfterItAreRea
   meio.apagar({72, 75}).mudar(90).esvaziar(50, 41);
   HistoriaPX meioCHAVEADO(pasta.filePath(QStringLiteral("meiochaveado.DB")), 120, true);
   meioCHAVEADO.apagar({72, 75}).mudar(90).esvaziar(50, 41);
+  // Block 1, the first, emptied newest first (its slots keep 1 to 10).
+  HistoriaPX primeiro(pasta.filePath(QStringLiteral("primeiro.DB")), 120);
+  primeiro.apagar({72, 75}).mudar(90).esvaziar(10, 1);
   ASSERT_TRUE(meio.ok());
   ASSERT_TRUE(meioCHAVEADO.ok());
+  ASSERT_TRUE(primeiro.ok());
   const FormaPXteste forma = rFormaPXteste(meio.arquivo());
   ASSERT_EQ(forma.PorBLOCO, 10);
   const qint64 r = forma.Registro;
@@ -1120,6 +1124,13 @@ TEST(TabelaPARADOXtest, ABlockFreedHalfWayIsNoSureBlockAndTheBlocksAfterItAreRea
        "FICARAM  DE  FORA  ;  O  BLOCO  8  NÃO  DIZ  QUANTOS  REGISTROS  GUARDA  ;  A  CORRENTE  DE  BLOCOS  NÃO  "
        "PASSA  PELOS  BLOCOS  6  A  12,  QUE  GUARDAM  68  REGISTROS  ;  2  CÓPIAS  ANTIGAS  DE  REGISTROS  JÁ  LIDOS  "
        "FICARAM  DE  FORA"},
+      // The header still names it as the chain's first block.
+      {"the first block freed half way",
+       primeiro,
+       {{0x4D, numero(1)}, {forma.InicioDObloco(1), numero(0) + numero(0) + numero(9 * r)}},
+       "O  CABEÇALHO  COMEÇA  A  CORRENTE  NO  BLOCO  1,  DA  LISTA  DE  BLOCOS  LIVRES,  QUE  GUARDA  10  REGISTROS  "
+       "QUE  FICARAM  DE  FORA  ;  A  CORRENTE  DE  BLOCOS  NÃO  PASSA  PELOS  BLOCOS  2  A  12,  QUE  GUARDAM  108  "
+       "REGISTROS"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.Nome);
