@@ -462,18 +462,16 @@ std::pair<qint64, int> formaDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, qint64
   return {tamanhoREGISTRO, int(tamanhoBLOCO / 1024)};
 }
 
-// The records the data blocks of an open table hold that are rows. First the header's
-// words that place every record are checked against what the file itself says: the record
-// size against the sum of the field sizes the header lists (the sum wins), the block size
-// against the format's sizes, the file's length and the blocks' own links (the size whose
-// blocks link best wins); a mismatch is named. Every block's head is read (next block,
-// previous block, offset of its last record). The chain is walked from the header's first
-// block; the walk stops where the chain leaves the file's blocks, comes back to a block
-// met before, reaches a block past the end of the file, a block of nothing but zeros, or
-// a block on the header's list of free blocks by a link that block does not confirm (a
-// block freed, or freed half way: its own links cleared while its neighbours still link
-// to it); such a block is no part of the chain, and the blocks that name it as their
-// previous are cut off the chain.
+// The records the data blocks of an open table hold that are rows, the table opened with
+// the record and block sizes formaDOSblocos found. Every block's head is read (next
+// block, previous block, offset of its last record). The chain is walked from the
+// header's first block; the walk stops where the chain leaves the file's blocks, comes
+// back to a block met before, reaches a block past the end of the file, a block of
+// nothing but zeros, or a block on the header's list of free blocks by a link that block
+// does not confirm (or as the first block, its next cleared while the block after it
+// still names it): a block freed, or freed half way, its own links cleared while its
+// neighbours still link to it. Such a block is no part of the chain, and the blocks that
+// name it as their previous are cut off the chain.
 //
 // How many of a block's slots hold rows:
 // - a whole count (an aligned offset within the block) gives that many, but a deletion
