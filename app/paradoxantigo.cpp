@@ -177,21 +177,16 @@ bool rImportarPARADOXantigo(qint32 NUMdoSERVIDOR, const QString& NOMEdaTABELAsys
                                               .arg(t.LinhasDOcabecalho)
                                               .arg(t.Linhas.size()) +
                                           t.Dano;
-    // The wide box: the causes and the counts can take several lines.
+    // The wide box: the counts and what became of the table first, then the causes,
+    // which can take several lines.
     const QString causa = rDanoPARADOXaviso(t);
     const qsizetype lidas = t.Linhas.size();
     rMenBIG4aviso(
-        QStringLiteral("O  ARQUIVO  ") + Arquivo + QStringLiteral("  ESTÁ  DANIFICADO") +
-        (causa.isEmpty() ? QString() : QStringLiteral(" :  ") + causa) +
-        (t.LinhasDOcabecalho == 1 ? QStringLiteral(" ..  ELE  DIZ  TER  %1  LINHA")
-                                  : QStringLiteral(" ..  ELE  DIZ  TER  %1  LINHAS"))
-            .arg(t.LinhasDOcabecalho) +
-        (lidas == 1 ? QStringLiteral("  E  %1  PÔDE  SER  LIDA  ...  A  TABELA  ")
-                    : QStringLiteral("  E  %1  PUDERAM  SER  LIDAS  ...  A  TABELA  "))
-            .arg(lidas) +
-        NOMEdaTABELAsys +
+        QStringLiteral("O  ARQUIVO  ") + Arquivo + QStringLiteral("  ESTÁ  DANIFICADO ..  ") + rContasPARADOXaviso(t) +
+        QStringLiteral("  ...  A  TABELA  ") + NOMEdaTABELAsys +
         (lidas == 1 ? QStringLiteral("  FICOU  COM  ELA") : QStringLiteral("  FICOU  COM  AS  %1").arg(lidas)) +
-        QStringLiteral("  E  O  ARQUIVO  FICA  COMO  ESTÁ"));
+        QStringLiteral("  E  O  ARQUIVO  FICA  COMO  ESTÁ") +
+        (causa.isEmpty() ? QString() : QStringLiteral(" ..  O  QUE  SE  ACHOU :  ") + causa));
   }
   return true;
 }

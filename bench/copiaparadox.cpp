@@ -6,6 +6,8 @@
 // - BM_PxlibSIMPLES: a plain pxlib write of the same rows (PX_create_file, one
 //   PX_put_record a row in key order, the blob file, the primary index);
 // - BM_LerTABELAparadox: the written table read back whole by the system's reading;
+// - BM_LerTABELAparadoxAPAGADAS: the same after deletions and updates as the engine makes
+//   them (30 % of the rows deleted, 10 % changed), read back whole;
 // - BM_CopiaDECLARADA: the whole copy of a declared table, TioTable.rCopyTO of 10,000
 //   rows of fIPedi on an embedded Firebird file (the rows into a work table of server 0,
 //   read from there, written as the table file).
@@ -202,6 +204,57 @@ void BM_LerTABELAparadox(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// Deletes in the written table, block by block, the rows whose place ends in 2, 5 or 8 as
+// the engine deletes a row (the later records of its block one slot down, the freed slot
+// left as it was, the block's count one less, the header's too), and changes a byte of
+// the description of the rows whose place ends in 0.
+bool apagarNOSblocos(const QString& Arquivo) {
+  QFile f(Arquivo);
+  if (!f.open(QIODevice::ReadWrite)) return false;
+  QByteArray d = f.readAll();
+  const auto palavra = [&](qint64 p) { return qint64(quint8(d[p]) | quint8(d[p + 1]) << 8); };
+  const qint64 registro = palavra(0), cabecalho = palavra(2), bloco = qint64(quint8(d[5])) * 1024;
+  qint64 apagadas = 0, lugar = 0;
+  for (qint64 inicio = cabecalho; inicio + bloco <= d.size(); inicio += bloco) {
+    const qint16 ultimo = qint16(palavra(inicio + 4));
+    qint64 n = ultimo < 0 ? 0 : ultimo / registro + 1;
+    QList<QByteArray> vagas;
+    for (qint64 i = 0; i < (bloco - 6) / registro; ++i) vagas << d.mid(inicio + 6 + i * registro, registro);
+    QList<qint64> lugares;
+    for (qint64 i = 0; i < n; ++i) lugares << lugar++;
+    for (qint64 i = n - 1; i >= 0; --i) {
+      if (lugares[i] % 10 == 0) vagas[i][60] = 'Z';
+      if (lugares[i] % 10 != 2 && lugares[i] % 10 != 5 && lugares[i] % 10 != 8) continue;
+      for (qint64 k = i; k + 1 < n; ++k) vagas[k] = vagas[k + 1];
+      --n;
+      ++apagadas;
+    }
+    for (qint64 i = 0; i < vagas.size(); ++i) d.replace(inicio + 6 + i * registro, registro, vagas[i]);
+    const qint16 novo = qint16(n > 0 ? (n - 1) * registro : -registro);
+    d[inicio + 4] = char(novo & 0xff);
+    d[inicio + 5] = char((novo >> 8) & 0xff);
+  }
+  const qint32 linhas = qint32(quint8(d[6]) | quint8(d[7]) << 8 | quint8(d[8]) << 16 | quint8(d[9]) << 24) - apagadas;
+  for (int i = 0; i < 4; ++i) d[6 + i] = char((linhas >> (8 * i)) & 0xff);
+  return f.seek(0) && f.write(d) == d.size();
+}
+
+// The written table after deletions and updates, read back whole through the system's
+// reading: 7 of every 10 rows.
+void BM_LerTABELAparadoxAPAGADAS(benchmark::State& state) {
+  QTemporaryDir pasta;
+  const QString arquivo = pasta.filePath(QStringLiteral("fIOrca.DB"));
+  if (!rGravarTABELAparadox(arquivo, tabelaITENS(int(state.range(0)))) || !apagarNOSblocos(arquivo))
+    return state.SkipWithError("gravar");
+  const qsizetype vivas = state.range(0) - 3 * (state.range(0) / 10);
+  for (auto _ : state) {
+    TabelaPARADOX lida;
+    if (!rLerTABELAparadox(arquivo, lida) || lida.Linhas.size() != vivas || !lida.Dano.isEmpty())
+      return state.SkipWithError("ler");
+  }
+  state.SetItemsProcessed(state.iterations() * vivas);
+}
+
 // fIPedi declared on server 1 with 10,000 items, descriptions of 60 to 360 characters;
 // the work tables of server 0 in a file, as the program keeps them.
 struct AmbienteCOPIA : AmbienteFIREBIRD {
@@ -251,6 +304,7 @@ void tamanhos(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_GravarTABELAparadox)->Apply(tamanhos);
 BENCHMARK(BM_PxlibSIMPLES)->Apply(tamanhos);
 BENCHMARK(BM_LerTABELAparadox)->Apply(tamanhos);
+BENCHMARK(BM_LerTABELAparadoxAPAGADAS)->Apply(tamanhos);
 
 }  // namespace
 

@@ -24,6 +24,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
+#include <limits>
 #include <optional>
 
 // pxlib's header declares C functions without saying so.
@@ -289,10 +291,13 @@ public:
                  : quint32(quint16(quint8(cabeca_[posicao]) | quint8(cabeca_[posicao + 1]) << 8));
     };
     Registros = qint32(le32(cabeca_.constData() + 6));
+    TamanhoREGISTRO = palavra(0x00);
     PrimeiroBLOCO = palavra(0x0e);
     PrimeiroLIVRE = palavra(0x4d);
     cabeca_.replace(6, 4, QByteArray(4, '\0'));
     cabeca_.replace(0x0e, 2, QByteArray(2, '\0'));
+    // pxlib refuses a record size of 0; the size is checked against the fields anyway.
+    if (TamanhoREGISTRO == 0) cabeca_[0] = 1;
     cookie_io_functions_t f{lerFP, nullptr, posicionarFP, nullptr};
     fp_ = fopencookie(this, "r", f);
   }
@@ -303,7 +308,14 @@ public:
   LeituraPX& operator=(const LeituraPX&) = delete;
   // Null when the file cannot be read or is shorter than a header.
   FILE* fp() const { return fp_; }
+  // The header's record size and block size (in KB) as pxlib is given them from now on.
+  void corrigir(qint64 Registro, int KB) {
+    cabeca_[0] = char(Registro & 0xff);
+    cabeca_[1] = char((Registro >> 8) & 0xff);
+    cabeca_[5] = char(KB);
+  }
   qint32 Registros = 0;
+  quint32 TamanhoREGISTRO = 0;  // as the header says
   quint32 PrimeiroBLOCO = 0;
   // The first block of the list of free blocks (0 for none; the header's word at 0x4D),
   // which pxlib neither reads nor keeps (it writes 0 there, and 12 in the word at 0x12
@@ -367,10 +379,99 @@ struct ChaveREGISTRO {
   std::pair<int, int> Universal{-1, 0};
 };
 
-// The records the data blocks of an open table hold that are rows. Every block's head is
-// read (next block, previous block, offset of its last record). The chain is walked from
-// the header's first block; the walk stops where the chain leaves the file's blocks,
-// comes back to a block met before or reaches a block past the end of the file.
+// The block sizes the format has, in KB.
+constexpr int TamanhosBLOCO[] = {1, 2, 3, 4, 8, 16, 32};
+
+// Bytes of an open table through pxlib's stream (which deciphers a protected table and
+// reads a block of the header's size at a time); empty when the file does not give them.
+QByteArray lerPX(pxdoc_t* px, qint64 Posicao, qint64 Tamanho) {
+  QByteArray b(Tamanho, '\0');
+  if (px->seek(px, px->px_stream, long(Posicao), SEEK_SET) < 0 ||
+      px->read(px, px->px_stream, size_t(Tamanho), b.data()) < size_t(Tamanho))
+    b.clear();
+  return b;
+}
+
+quint32 palavraPX(const char* p) { return quint32(quint16(quint8(p[0]) | quint8(p[1]) << 8)); }
+
+// The header's words that place every record, checked against what the file itself says
+// (the header of an open table; RegistroDOcabecalho its record size as written): the
+// record size is the sum of the field sizes the header lists; the block size is the
+// header's when the file is its blocks whole, else the one of the format's sizes whose
+// blocks' heads link best (a count of whole records or the empty block's, links within
+// the file that the blocks linked confirm), the header's unless another links clearly
+// better. The record size and the block size in KB; a mismatch is named in Causas.
+std::pair<qint64, int> formaDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, qint64 RegistroDOcabecalho,
+                                      QStringList& Causas) {
+  const pxhead_t& h = *px->px_head;
+  const auto ler = [&](qint64 posicao, qint64 tamanho) { return lerPX(px, posicao, tamanho); };
+  qint64 somaCAMPOS = 0;
+  for (int i = 0; i < PX_get_num_fields(px); ++i) somaCAMPOS += PX_get_field(px, i)->px_flen;
+  const qint64 tamanhoREGISTRO = somaCAMPOS > 0 ? somaCAMPOS : RegistroDOcabecalho;
+  const qint64 inicioDADOS = h.px_headersize;
+  if (tamanhoREGISTRO <= 0 || inicioDADOS <= 0) return {RegistroDOcabecalho, h.px_maxtablesize};
+  if (tamanhoREGISTRO != RegistroDOcabecalho)
+    Causas << QStringLiteral("o cabeçalho dá %1 bytes a cada registro e os seus campos somam %2")
+                  .arg(RegistroDOcabecalho)
+                  .arg(tamanhoREGISTRO);
+  // The share of the blocks whose heads are a block's, when they have Bloco bytes.
+  const auto encadeados = [&](qint64 bloco) {
+    const qint64 porB = (bloco - CabecaBLOCO) / tamanhoREGISTRO;
+    const qint64 nb = std::min<qint64>((TamanhoARQUIVO - inicioDADOS + bloco - 1) / bloco, 0xffff);
+    if (porB < 1 || nb < 1) return 0.0;
+    struct Elo {
+      qint64 Proximo = -1, Anterior = -1, Ultimo = 0;
+    };
+    QList<Elo> elos(nb + 1);
+    for (qint64 b = 1; b <= nb; ++b) {
+      const QByteArray c = ler(inicioDADOS + (b - 1) * bloco, CabecaBLOCO);
+      if (c.size() == CabecaBLOCO)
+        elos[b] = {palavraPX(c.constData()), palavraPX(c.constData() + 2), qint16(palavraPX(c.constData() + 4))};
+    }
+    qint64 bons = 0;
+    for (qint64 b = 1; b <= nb; ++b) {
+      const auto [p, a, u] = elos[b];
+      if (p < 0 || (p == 0 && a == 0 && u == 0)) continue;
+      const bool conta = u == -tamanhoREGISTRO || (u >= 0 && u % tamanhoREGISTRO == 0 && u / tamanhoREGISTRO < porB);
+      const bool ligado = p <= nb && a <= nb && p != b && a != b && (p == 0 || elos[p].Anterior == b) &&
+                          (a == 0 || elos[a].Proximo == b);
+      bons += conta && ligado ? 1 : 0;
+    }
+    return double(bons) / double(nb);
+  };
+  qint64 tamanhoBLOCO = qint64(h.px_maxtablesize) * 1024;
+  const bool doFORMATO =
+      std::find(std::cbegin(TamanhosBLOCO), std::cend(TamanhosBLOCO), h.px_maxtablesize) != std::cend(TamanhosBLOCO);
+  if (!doFORMATO || TamanhoARQUIVO - inicioDADOS != qint64(h.px_fileblocks) * tamanhoBLOCO) {
+    double melhor = doFORMATO ? encadeados(tamanhoBLOCO) : 0.0;
+    if (melhor < 0.9) {
+      const qint64 doCABECALHO = tamanhoBLOCO;
+      for (const int kb : TamanhosBLOCO) {
+        const double l = kb == h.px_maxtablesize ? 0.0 : encadeados(qint64(kb) * 1024);
+        if (l >= 0.5 && l > melhor) {
+          melhor = l;
+          tamanhoBLOCO = qint64(kb) * 1024;
+        }
+      }
+      if (tamanhoBLOCO != doCABECALHO)
+        Causas << QStringLiteral("o cabeçalho dá %1 KB a cada bloco e os blocos do arquivo têm %2 KB")
+                      .arg(h.px_maxtablesize)
+                      .arg(tamanhoBLOCO / 1024);
+    }
+  }
+  return {tamanhoREGISTRO, int(tamanhoBLOCO / 1024)};
+}
+
+// The records the data blocks of an open table hold that are rows, the table opened with
+// the record and block sizes formaDOSblocos found. Every block's head is read (next
+// block, previous block, offset of its last record). The chain is walked from the
+// header's first block; the walk stops where the chain leaves the file's blocks, comes
+// back to a block met before, reaches a block past the end of the file, a block of
+// nothing but zeros, or a block on the header's list of free blocks by a link that block
+// does not confirm (or as the first block, its next cleared while the block after it
+// still names it): a block freed, or freed half way, its own links cleared while its
+// neighbours still link to it. Such a block is no part of the chain, and the blocks that
+// name it as their previous are cut off the chain.
 //
 // How many of a block's slots hold rows:
 // - a whole count (an aligned offset within the block) gives that many, but a deletion
@@ -378,6 +479,9 @@ struct ChaveREGISTRO {
 //   a later slot holding the same row (record number and universal key) as an earlier
 //   one is a copy left behind, the earlier slot the row's current one, and a keyed block
 //   whose slots all hold one record is what a deletion left of an emptied block (no row);
+//   in a table whose rows have neither, the blocks holding more records than the header
+//   counts, by just as many as the records that repeat byte for byte the one before them
+//   at the ends of their counts, hold those copies;
 // - an offset a few bytes off an aligned one names at most the record whose start is
 //   nearest, and a block that gives no count (a negative offset other than the empty
 //   block's, or one past the block) at most its slots: either holds at most the records
@@ -385,22 +489,28 @@ struct ChaveREGISTRO {
 //   and before a copy of a row a sure block holds, and no more than the header's count
 //   leaves;
 // - a block whose offset is the empty block's holds none, unless the header's count
-//   leaves rows that no other block can give and its slots hold distinct records.
+//   leaves rows that nothing the file states explains (a cut, a block of zeros) and no
+//   other block can give. A live block whose count went wrong keeps its rows before the
+//   first copy a deletion left: such a block gives those distinct records, bounded by what
+//   the header lacks (in doubt when it holds more). A block pxlib emptied keeps its
+//   deleted rows, distinct: it gives them only when the header lacks exactly them and
+//   neither such a block nor the records past the ends of the sure blocks give them.
+//   All slots one record is what a deletion left of a block emptied from its start.
 // The chain's blocks of whole count holding more records than the header counts: a
 // stretch of the chain entered by a link its first block does not confirm (it names
 // another block as its previous), through a block on the header's list of free blocks or
 // past the block the header names as the chain's last, that holds just the excess, was
 // reached by a link gone wrong; it is set aside and named. The blocks off the chain: a
 // block that names as its previous a block of the chain (or one so found) whose own link
-// to its next is not confirmed by that next block, and whose next names it back, was cut
-// off the chain: its rows are read. Other blocks off the chain give their rows only when
-// the header's count leaves room for them whole, those on the list of free blocks (the
-// header's word at 0x4D, linked by their next blocks: a claim, checked like the rest)
-// last, and are named with their counts when left out while the chain faulted or fell
-// short. What the header's count leaves after the sure blocks bounds the blocks of
-// doubtful count, then the blocks off the chain, then the blocks that read as empty,
-// then the free blocks, in that order; where two of them could have taken the same rows
-// the choice is named with its counts.
+// to its next is not confirmed by that next block, or a block the chain set apart, and
+// whose next names it back, was cut off the chain: its rows are read. Other blocks off
+// the chain give their rows only when the header's count leaves room for them whole,
+// those on the list of free blocks (the header's word at 0x4D, linked by their next
+// blocks: a claim, checked like the rest) last, and are named with their counts when
+// left out while the chain faulted or fell short. What the header's count leaves after
+// the sure blocks bounds the blocks of doubtful count, then the blocks off the chain,
+// then the blocks that read as empty, then the free blocks, in that order; where two of
+// them could have taken the same rows the choice is named with its counts.
 //
 // Two copies of a row (the same record number and universal key) in two blocks: the one
 // from a block of whole count wins over one from a doubtful block, then the one whose
@@ -411,30 +521,36 @@ struct ChaveREGISTRO {
 // wrong, the difference is named; rows it lacks may lie just after the end of a sure
 // block (a count one too low), and the records there that are no row read are taken, in
 // doubt, when there are just as many as it lacks. Causas says what was missed, set apart
-// or guessed. The bytes come through pxlib's stream, which deciphers a protected table.
+// or guessed, every doubt with its block and count; SemCERTEZA counts the rows taken in
+// doubt. The bytes come through pxlib's stream, which deciphers a protected table.
 // Lendo is told now and then how many records were read.
 QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32 PrimeiroLIVRE,
-                                     const ChaveREGISTRO& Chave, QStringList& Causas,
+                                     const ChaveREGISTRO& Chave, QStringList& Causas, qint64& SemCERTEZA,
                                      const std::function<void(qint64 Lidos)>& Lendo) {
   const pxhead_t& h = *px->px_head;
+  const auto ler = [&](qint64 posicao, qint64 tamanho) { return lerPX(px, posicao, tamanho); };
+  const auto zeros = [](const QByteArray& r) {
+    return std::all_of(r.cbegin(), r.cend(), [](char b) { return b == 0; });
+  };
+  const auto plural = [](qint64 n, const char* um, const char* varios) {
+    return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(n == 1 ? um : varios));
+  };
+  const auto ficaramDEfora = [&](qint64 n) {
+    return plural(n, "registro", "registros") +
+           (n == 1 ? QStringLiteral(" que ficou de fora") : QStringLiteral(" que ficaram de fora"));
+  };
+
   const qint64 tamanhoREGISTRO = h.px_recordsize;
   const qint64 tamanhoBLOCO = qint64(h.px_maxtablesize) * 1024;
-  if (tamanhoREGISTRO <= 0 || tamanhoBLOCO <= CabecaBLOCO) {
+  const qint64 inicioDADOS = h.px_headersize;
+  const qint64 porBLOCO = tamanhoREGISTRO > 0 ? (tamanhoBLOCO - CabecaBLOCO) / tamanhoREGISTRO : 0;
+  if (porBLOCO < 1 || inicioDADOS <= 0) {
     Causas << QStringLiteral("o cabeçalho do arquivo não descreve os seus blocos");
     return {};
   }
-  const qint64 porBLOCO = (tamanhoBLOCO - CabecaBLOCO) / tamanhoREGISTRO;
-  const auto ler = [&](qint64 posicao, qint64 tamanho) {
-    QByteArray b(tamanho, '\0');
-    if (px->seek(px, px->px_stream, long(posicao), SEEK_SET) < 0 ||
-        px->read(px, px->px_stream, size_t(tamanho), b.data()) < size_t(tamanho))
-      b.clear();
-    return b;
-  };
-  const auto inicioDO = [&](quint32 bloco) { return h.px_headersize + qint64(bloco - 1) * tamanhoBLOCO; };
+  const auto inicioDO = [&](quint32 bloco) { return inicioDADOS + qint64(bloco - 1) * tamanhoBLOCO; };
   const qint64 noARQUIVO =
-      std::clamp<qint64>((TamanhoARQUIVO - h.px_headersize + tamanhoBLOCO - 1) / tamanhoBLOCO, 0, 0xffff);
-  const auto numero16 = [](const char* p) { return quint32(quint16(quint8(p[0]) | quint8(p[1]) << 8)); };
+      std::clamp<qint64>((TamanhoARQUIVO - inicioDADOS + tamanhoBLOCO - 1) / tamanhoBLOCO, 0, 0xffff);
 
   // Every block's head.
   struct Cabeca {
@@ -448,10 +564,18 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
     if (inicioDO(b) + CabecaBLOCO > TamanhoARQUIVO) continue;
     const QByteArray c = ler(inicioDO(b), CabecaBLOCO);
     if (c.isEmpty()) continue;
-    cabecas[b] = {true, numero16(c.constData()), numero16(c.constData() + 2), qint16(numero16(c.constData() + 4))};
+    cabecas[b] = {true, palavraPX(c.constData()), palavraPX(c.constData() + 2), qint16(palavraPX(c.constData() + 4))};
   }
   const Cabeca nenhuma;
   const auto cabeca = [&](quint32 b) -> const Cabeca& { return b >= 1 && b <= noARQUIVO ? cabecas[b] : nenhuma; };
+  // A block of nothing but zeros, its head too.
+  const auto zerado = [&](quint32 b) {
+    const Cabeca& c = cabeca(b);
+    if (!c.Lida || c.Proximo != 0 || c.Anterior != 0 || c.Ultimo != 0) return false;
+    const qint64 resto = std::min(tamanhoBLOCO, TamanhoARQUIVO - inicioDO(b)) - CabecaBLOCO;
+    const QByteArray d = resto > 0 ? ler(inicioDO(b) + CabecaBLOCO, resto) : QByteArray();
+    return !d.isEmpty() && zeros(d);
+  };
 
   // A block's count.
   enum class Conta { Inteira, Vazia, Torta, Nenhuma };
@@ -459,7 +583,7 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
     Conta Tipo = Conta::Inteira;
     qint64 Quantos = 0;  // the records a whole or misaligned count names, those the file holds
     qint64 Vagas = 0;    // the slots of the block the file holds
-    bool Cortado = false;
+    qint64 Alem = 0;     // the records it names past the end of the file
   };
   const auto contar = [&](quint32 b) {
     Contagem c;
@@ -480,17 +604,39 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
       if (2 * (ultimo % tamanhoREGISTRO) > tamanhoREGISTRO && ultimoREGISTRO + 1 < porBLOCO) ++ultimoREGISTRO;
     }
     c.Quantos = ultimoREGISTRO + 1;
-    c.Cortado = c.Quantos > cabem;
+    c.Alem = std::max<qint64>(0, c.Quantos - cabem);
     c.Quantos = std::min(c.Quantos, cabem);
     return c;
   };
   const auto duvidosa = [](const Contagem& c) { return c.Tipo == Conta::Torta || c.Tipo == Conta::Nenhuma; };
 
-  // The chain.
-  QList<quint32> corrente;
+  // The list of free blocks the header names, linked by their next blocks: a claim.
+  QList<quint32> lista;
+  QSet<quint32> listados;
+  for (quint32 b = PrimeiroLIVRE; b >= 1 && b <= noARQUIVO && cabeca(b).Lida && !listados.contains(b);
+       b = cabeca(b).Proximo) {
+    lista << b;
+    listados.insert(b);
+  }
+
+  // The chain. What the header's count may lack for losses the file shows (a cut, a
+  // block of zeros), none for no bound.
+  constexpr qint64 SemLIMITE = std::numeric_limits<qint64>::max();
+  qint64 perda = 0;
+  QList<quint32> corrente, apartados, zerados;
   QSet<quint32> vistos;
   quint32 anterior = 0;
   bool quebrada = false;
+  // A block of the list of free blocks the chain reached (from the block before it, 0
+  // from the header) by a link it does not confirm, or as its first block while its own
+  // next is cleared and the block after it still names it: freed, or freed half way. And
+  // where it is named.
+  std::optional<std::pair<quint32, quint32>> livreNAcorrente;
+  qsizetype ondeLIVRE = 0;
+  QSet<quint32> nomeados;  // the blocks some block names as its previous
+  if (!lista.isEmpty())
+    for (quint32 b = 1; b <= noARQUIVO; ++b)
+      if (cabeca(b).Lida) nomeados.insert(cabeca(b).Anterior);
   for (quint32 bloco = h.px_fileblocks > 0 ? h.px_firstblock : 0; bloco != 0;) {
     quebrada = true;
     if (bloco == anterior) {
@@ -507,33 +653,49 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
     }
     if (!cabeca(bloco).Lida) {
       Causas << QStringLiteral("o arquivo termina antes do bloco %1").arg(bloco);
+      perda = SemLIMITE;
+      break;
+    }
+    if (zerado(bloco)) {
+      vistos.insert(bloco);
+      zerados << bloco;
+      apartados << bloco;
+      break;
+    }
+    if (listados.contains(bloco) &&
+        (anterior != 0 ? cabeca(bloco).Anterior != anterior : cabeca(bloco).Proximo == 0 && nomeados.contains(bloco))) {
+      livreNAcorrente = std::pair{anterior, bloco};
+      ondeLIVRE = Causas.size();
+      apartados << bloco;
       break;
     }
     vistos.insert(bloco);
     corrente << bloco;
     const Contagem c = contar(bloco);
     if (duvidosa(c)) Causas << QStringLiteral("o bloco %1 não diz quantos registros guarda").arg(bloco);
-    if (c.Cortado) {
+    if (c.Alem > 0) {
       Causas << QStringLiteral("o arquivo termina dentro do bloco %1").arg(bloco);
+      perda = cabeca(bloco).Proximo != 0 ? SemLIMITE : c.Alem;
       break;
     }
     quebrada = false;
     anterior = bloco;
     bloco = cabeca(bloco).Proximo;
   }
+  if (!zerados.isEmpty()) Causas << QStringLiteral("o bloco %1 só tem zeros").arg(zerados.first());
 
-  // The list of free blocks the header names, linked by their next blocks: a claim, read
-  // up to a block the chain reaches (whose links are the chain's).
+  // The list of free blocks, read up to a block the chain reaches (whose links are the
+  // chain's).
   QSet<quint32> naLISTA;
-  for (quint32 b = PrimeiroLIVRE; b >= 1 && b <= noARQUIVO && cabeca(b).Lida && !naLISTA.contains(b);
-       b = cabeca(b).Proximo) {
+  for (const quint32 b : std::as_const(lista)) {
     naLISTA.insert(b);
     if (vistos.contains(b)) break;
   }
 
   // The blocks cut off the chain: named as previous by a block of the chain (or one so
-  // found) whose next does not name it back, and named back by their own next. A block
-  // on the list of free blocks is one of them when so found.
+  // found) whose next does not name it back, or by a block the chain set apart, and named
+  // back by their own next. A block on the list of free blocks is one of them when so
+  // found.
   const auto eloCONFIRMADO = [&](quint32 p) {
     const quint32 q = cabeca(p).Proximo;
     return q != 0 && q != p && cabeca(q).Lida && cabeca(q).Anterior == p;
@@ -542,15 +704,17 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
   for (quint32 b = 1; b <= noARQUIVO; ++b)
     if (cabeca(b).Lida && !vistos.contains(b)) depoisDE[cabeca(b).Anterior] << b;
   QSet<quint32> ligados;
-  QList<quint32> fila = corrente;
+  QList<quint32> fila = corrente + apartados;
   for (qsizetype i = 0; i < fila.size(); ++i) {
     const quint32 p = fila[i];
     const auto achados = depoisDE.constFind(p);
     if (achados == depoisDE.cend()) continue;
+    const bool apartado = apartados.contains(p);
     for (const quint32 x : *achados) {
-      if (x == p || ligados.contains(x)) continue;
+      if (x == p || ligados.contains(x) || apartados.contains(x)) continue;
       const quint32 q = cabeca(p).Proximo, y = cabeca(x).Proximo;
-      if ((q == x || (q != 0 && !eloCONFIRMADO(p))) && (y == 0 || !cabeca(y).Lida || cabeca(y).Anterior == x)) {
+      if ((apartado || q == x || (q != 0 && !eloCONFIRMADO(p))) &&
+          (y == 0 || !cabeca(y).Lida || cabeca(y).Anterior == x)) {
         ligados.insert(x);
         fila << x;
       }
@@ -571,6 +735,7 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
     bool Repetido = false;  // every slot one record: a deletion's leftover
     qint64 Cheias = 0;      // the slots of such a block that are not zeros
     bool UmSO = false;      // those slots all one record
+    bool ComCOPIA = false;  // a block that reads as empty: its distinct records end at a copy of one
     qint64 Uteis = 0;       // the records a whole count gives
     bool Afastado = false;  // reached by a link gone wrong
     qint64 Maximo = 0;      // the slots that may be rows (a doubtful block)
@@ -592,18 +757,24 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
     pecas << p;
   };
   for (const quint32 b : corrente) acrescentar(b, Origem::Corrente);
+  QList<quint32> zeradosFORA;
   for (quint32 b = 1; b <= noARQUIVO; ++b) {
     if (!cabeca(b).Lida || vistos.contains(b)) continue;
-    if (ligados.contains(b)) {
+    if (zerado(b)) {
+      zeradosFORA << b;
+    } else if (ligados.contains(b)) {
       acrescentar(b, Origem::Ligado);
     } else if (contar(b).Tipo != Conta::Vazia) {
       acrescentar(b, naLISTA.contains(b) ? Origem::Livre : Origem::Solto);
     }
   }
+  if (!zeradosFORA.isEmpty())
+    Causas << (zeradosFORA.size() == 1 ? QStringLiteral("o bloco %1, fora da corrente, só tem zeros")
+                                       : QStringLiteral("os blocos %1, fora da corrente, só têm zeros"))
+                  .arg(blocosEMtexto(zeradosFORA));
+  zerados << zeradosFORA;
+  if (perda != SemLIMITE) perda += qint64(zerados.size()) * porBLOCO;
 
-  const auto zeros = [](const QByteArray& r) {
-    return std::all_of(r.cbegin(), r.cend(), [](char b) { return b == 0; });
-  };
   const auto campo = [](const QByteArray& r, const std::pair<int, int>& c) {
     return c.first < 0 ? QByteArray() : r.mid(c.first, c.second);
   };
@@ -624,13 +795,6 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
     const QByteArray numero = campo(r, Chave.Numero), universal = campo(r, Chave.Universal);
     if (algum(universal) || (chavePELOnumero && algum(numero))) return numero + universal;
     return std::nullopt;
-  };
-  const auto plural = [](qint64 n, const char* um, const char* varios) {
-    return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(n == 1 ? um : varios));
-  };
-  const auto ficaramDEfora = [&](qint64 n) {
-    return plural(n, "registro", "registros") +
-           (n == 1 ? QStringLiteral(" que ficou de fora") : QStringLiteral(" que ficaram de fora"));
   };
 
   // A whole count: a deletion moves the later records of a block one slot down and leaves
@@ -671,10 +835,13 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
   // a block on the list of free blocks or past the block the header names as the chain's
   // last, that holds just the excess, is no part of it.
   const qint64 cabecalho = h.px_numrecords;
-  qint64 seguras = 0;
-  for (const Peca& p : pecas)
-    if (fixa(p)) seguras += p.Uteis;
-  if (cabecalho >= 0 && seguras > cabecalho) {
+  const auto somaSEGURAS = [&] {
+    qint64 s = 0;
+    for (const Peca& p : pecas)
+      if (fixa(p)) s += p.Uteis;
+    return s;
+  };
+  if (const qint64 seguras = somaSEGURAS(); cabecalho >= 0 && seguras > cabecalho) {
     const qint64 excesso = seguras - cabecalho;
     QList<qint64> soma(corrente.size() + 1, 0);
     for (qsizetype i = 0; i < corrente.size(); ++i) soma[i + 1] = soma[i] + (fixa(pecas[i]) ? pecas[i].Uteis : 0);
@@ -714,6 +881,29 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
                       (blocos.size() == 1 ? QStringLiteral(", que") : QString()) + guardam;
     }
   }
+  // Still more, in a table whose rows have neither record number nor universal key to
+  // tell them by: a deletion's copy repeats byte for byte the record before it, so the
+  // records at the ends of the sure blocks' counts that repeat the one before them are
+  // those copies when there are just as many as the excess.
+  if (const qint64 excesso = somaSEGURAS() - cabecalho; cabecalho >= 0 && excesso > 0) {
+    QList<std::pair<qsizetype, qsizetype>> gemeas;
+    for (qsizetype i = 0; i < pecas.size(); ++i) {
+      const Peca& p = pecas[i];
+      if (!fixa(p) || p.Repetido) continue;
+      for (qsizetype k = p.Vagas.size() - 1; k >= 1; --k) {
+        const QByteArray& v = p.Vagas[k];
+        if (p.Sobra[k] || zeros(v) || linhaDE(v) || v != p.Vagas[k - 1]) break;
+        gemeas << std::pair{i, k};
+      }
+    }
+    if (gemeas.size() == excesso) {
+      for (const auto& [i, k] : std::as_const(gemeas)) {
+        pecas[i].Sobra[k] = true;
+        ++pecas[i].Sobras;
+        --pecas[i].Uteis;
+      }
+    }
+  }
 
   QSet<QByteArray> certas;
   qint64 resta = cabecalho;
@@ -724,17 +914,23 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
     for (qint64 k = 0; k < p.Tomadas; ++k)
       if (!zeros(p.Vagas[k]) && !p.Sobra[k]) certas.insert(chaveDE(p.Vagas[k]).first);
   }
-  // How many slots of a doubtful block may be rows. A block that reads as empty gives
-  // rows only when its slots hold distinct records.
+  // How many slots of a doubtful block may be rows: its distinct records, up to a slot
+  // of zeros, a copy of one of them or of a sure row. A block that reads as empty: its
+  // slots all one record are a deletion's leftovers, no rows.
   for (Peca& p : pecas) {
     if (p.C.Tipo == Conta::Inteira || p.Afastado) continue;
     QSet<QByteArray> doBLOCO;
     qint64 i = 0;
+    bool copia = false;
     for (; i < p.Vagas.size(); ++i) {
       const QByteArray& r = p.Vagas[i];
       if (zeros(r)) break;
       const QByteArray k = chaveDE(r).first;
-      if (certas.contains(k) || doBLOCO.contains(k)) break;
+      if (certas.contains(k)) break;
+      if (doBLOCO.contains(k)) {
+        copia = true;
+        break;
+      }
       doBLOCO.insert(k);
     }
     p.Maximo = i;
@@ -743,13 +939,47 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
     for (const QByteArray& v : p.Vagas) {
       if (zeros(v)) continue;
       ++p.Cheias;
-      const QByteArray k = chaveDE(v).first;
-      if (todos.contains(k)) p.Repetido = true;
-      todos.insert(k);
+      todos.insert(chaveDE(v).first);
     }
-    p.UmSO = todos.size() == 1;
+    p.UmSO = p.Cheias >= 2 && todos.size() == 1;
+    p.Repetido = p.UmSO;
+    p.ComCOPIA = copia && !p.UmSO;
     if (p.Repetido) p.Maximo = 0;
   }
+
+  // The records just past the ends of the sure blocks' counts (a count one too low) that
+  // no row taken is.
+  const auto depoisDOSfins = [&](const QSet<QByteArray>& Vistas) {
+    QSet<QByteArray> vistas = Vistas;
+    QHash<qsizetype, QByteArray> achados;
+    for (qsizetype i = 0; i < pecas.size(); ++i) {
+      const Peca& p = pecas[i];
+      const qint64 k = p.Vagas.size();
+      const qint64 posicao = inicioDO(p.Bloco) + CabecaBLOCO + k * tamanhoREGISTRO;
+      if (!fixa(p) || p.Repetido || k != p.C.Quantos || k >= porBLOCO || posicao + tamanhoREGISTRO > TamanhoARQUIVO)
+        continue;
+      const QByteArray v = ler(posicao, tamanhoREGISTRO);
+      if (v.isEmpty() || zeros(v)) continue;
+      const std::optional<QByteArray> l = linhaDE(v);
+      if (vistas.contains(chaveDE(v).first) || (l && vistas.contains(*l))) continue;
+      vistas.insert(chaveDE(v).first);
+      if (l) vistas.insert(*l);
+      achados.insert(i, v);
+    }
+    return achados;
+  };
+  // The rows taken so far, by both their keys.
+  const auto tomadas = [&] {
+    QSet<QByteArray> vistas;
+    for (const Peca& p : pecas)
+      for (qint64 k = 0; k < p.Tomadas; ++k) {
+        const QByteArray& v = p.Vagas[k];
+        if (zeros(v) || (!p.Sobra.isEmpty() && p.Sobra[k])) continue;
+        vistas.insert(chaveDE(v).first);
+        if (const std::optional<QByteArray> l = linhaDE(v)) vistas.insert(*l);
+      }
+    return vistas;
+  };
 
   // What the header's count leaves, shared out: the blocks of doubtful count, the blocks
   // off the chain, the blocks that read as empty, the free blocks.
@@ -773,8 +1003,10 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
   // the blocks of doubtful count give what they may hold, in doubt.
   const bool semCONTA = resta < 0;
   QList<bool> duvida(pecas.size(), false);
+  // The records past the ends of the sure blocks explain what the header lacks: they are
+  // weighed even where other faults were named.
+  bool pesarFINS = false;
   for (int g = 0; g <= 4; ++g) {
-    // Among the blocks that read as empty, one that holds just what is left first.
     QList<qsizetype> ordem;
     qint64 querem = 0, disputantes = 0;
     for (qsizetype i = 0; i < pecas.size(); ++i)
@@ -783,10 +1015,53 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
         querem += quer(pecas[i]);
         disputantes += quer(pecas[i]) > 0 ? 1 : 0;
       }
+    if (g == 3) {
+      // The blocks that read as empty fill only what nothing else explains: first those
+      // whose distinct records end at a copy (a live block whose count went wrong), whole
+      // when the header lacks all of them, else in doubt, unless the records past the
+      // ends of the sure blocks are just what it lacks; then those pxlib emptied, only the
+      // one that holds just what the header lacks.
+      if (semCONTA || resta <= 0 || resta <= perda || ordem.isEmpty()) continue;
+      QList<qsizetype> comCOPIA, distintos;
+      qint64 somaCOPIA = 0;
+      for (const qsizetype i : ordem) {
+        if (pecas[i].ComCOPIA) {
+          comCOPIA << i;
+          somaCOPIA += pecas[i].Maximo;
+        } else if (pecas[i].Maximo > 0) {
+          distintos << i;
+        }
+      }
+      std::optional<qsizetype> fins;
+      const auto finsEXPLICAM = [&] {
+        if (!fins) fins = depoisDOSfins(tomadas()).size();
+        return *fins == resta;
+      };
+      if (somaCOPIA <= resta) {
+        for (const qsizetype i : comCOPIA) pecas[i].Tomadas = pecas[i].Maximo;
+        resta -= somaCOPIA;
+      } else if (finsEXPLICAM()) {
+        for (const qsizetype i : comCOPIA) duvida[i] = true;
+        pesarFINS = true;
+      } else {
+        for (const qsizetype i : comCOPIA) {
+          pecas[i].Tomadas = std::min(pecas[i].Maximo, resta);
+          resta -= pecas[i].Tomadas;
+          duvida[i] = true;
+        }
+      }
+      QList<qsizetype> justos;
+      for (const qsizetype i : distintos)
+        if (pecas[i].Maximo == resta) justos << i;
+      if (resta <= perda || justos.isEmpty() || finsEXPLICAM()) continue;
+      pecas[justos.first()].Tomadas = resta;
+      resta = 0;
+      if (justos.size() > 1)
+        for (const qsizetype i : justos) duvida[i] = true;
+      continue;
+    }
     // Blocks of one kind that could have taken the same rows.
     const bool disputa = !semCONTA && resta > 0 && querem > resta && disputantes > 1;
-    if (g == 3)
-      std::stable_partition(ordem.begin(), ordem.end(), [&](qsizetype i) { return pecas[i].Maximo == resta; });
     for (const qsizetype i : ordem) {
       Peca& p = pecas[i];
       if (semCONTA) {
@@ -813,24 +1088,41 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
     QByteArray Registro;
     bool Certo;
     bool NaCorrente;
+    bool Duvida;
     qsizetype Peca;
   };
   QList<Lido> registros;
-  QList<quint32> fora, semCONTAfora, deFORA, livresFORA;
-  qsizetype deles = 0, zerados = 0, deFORAregistros = 0, livresFORAregistros = 0;
+  QList<quint32> fora, semCONTAfora, deFORA, livresFORA, comZEROS;
+  qsizetype deles = 0, zeradas = 0, deFORAregistros = 0, livresFORAregistros = 0;
   QStringList duvidas;
   const bool faltam = falhou || restava > 0;
+  // The block of the list of free blocks the chain reached.
+  const QString livreALCANCADO =
+      !livreNAcorrente ? QString()
+      : livreNAcorrente->first != 0
+          ? QStringLiteral("o bloco %1 aponta para o bloco %2, da lista de blocos livres")
+                .arg(livreNAcorrente->first)
+                .arg(livreNAcorrente->second)
+          : QStringLiteral("o cabeçalho começa a corrente no bloco %1, da lista de blocos livres")
+                .arg(livreNAcorrente->second);
+  QString entradaLIVRE =
+      livreALCANCADO +
+      (livreNAcorrente && livreNAcorrente->first != 0 ? QStringLiteral(", que não aponta de volta") : QString());
   for (qsizetype i = 0; i < pecas.size(); ++i) {
     Peca& p = pecas[i];
-    qsizetype n = 0;
+    qsizetype n = 0, nulos = 0;
     for (qint64 k = 0; k < p.Tomadas; ++k) {
       if (zeros(p.Vagas[k])) {
-        zerados += fixa(p) || p.C.Tipo == Conta::Inteira ? 1 : 0;
+        nulos += fixa(p) || p.C.Tipo == Conta::Inteira ? 1 : 0;
         continue;
       }
       if (!p.Sobra.isEmpty() && p.Sobra[k]) continue;
-      registros << Lido{p.Vagas[k], p.C.Tipo == Conta::Inteira, p.De == Origem::Corrente, i};
+      registros << Lido{p.Vagas[k], p.C.Tipo == Conta::Inteira, p.De == Origem::Corrente, duvida[i], i};
       ++n;
+    }
+    if (nulos > 0) {
+      zeradas += nulos;
+      comZEROS << p.Bloco;
     }
     if (p.De != Origem::Corrente && n > 0) {
       fora << p.Bloco;
@@ -857,17 +1149,16 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
     // A deletion's leftover: named when it was on the chain, or could have given rows
     // the chain or the header's count lacked.
     const bool sobraNOMEADA =
-        p.C.Tipo == Conta::Inteira ? fixa(p) || (inteiro(p) && faltam) : grupo(p) == 3 && !semCONTA && resta > 0;
+        p.C.Tipo == Conta::Inteira ? fixa(p) || (inteiro(p) && faltam) : grupo(p) == 3 && !semCONTA && resta > perda;
     if (p.Repetido && sobraNOMEADA)
-      Causas << (p.UmSO ? QStringLiteral("o bloco %1 guarda só %2 cópias de 1 registro, sobras de uma exclusão, que "
-                                         "ficaram de fora")
-                              .arg(p.Bloco)
-                              .arg(p.Cheias)
-                        : QStringLiteral("o bloco %1 diz estar vazio e guarda %2 com cópias repetidas, sobras de "
-                                         "exclusões, que ficaram de fora")
-                              .arg(p.Bloco)
-                              .arg(plural(p.Cheias, "registro", "registros")));
-    if (inteiro(p) && !p.Repetido && p.Tomadas == 0 && faltam) {
+      Causas << QStringLiteral(
+                    "o bloco %1 guarda só %2 cópias de 1 registro, sobras de uma exclusão, que ficaram de fora")
+                    .arg(p.Bloco)
+                    .arg(p.Cheias);
+    if (livreNAcorrente && p.Bloco == livreNAcorrente->second) {
+      if (inteiro(p) && !p.Repetido && p.Tomadas == 0)
+        entradaLIVRE = livreALCANCADO + QStringLiteral(", que guarda ") + ficaramDEfora(p.Uteis);
+    } else if (inteiro(p) && !p.Repetido && p.Tomadas == 0 && faltam) {
       (grupo(p) == 1 ? deFORA : livresFORA) << p.Bloco;
       (grupo(p) == 1 ? deFORAregistros : livresFORAregistros) += p.Uteis;
     }
@@ -883,6 +1174,7 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
                      .arg(p.Maximo - p.Tomadas == 1 ? QStringLiteral("ficou de fora sem certeza")
                                                     : QStringLiteral("ficaram de fora sem certeza"));
   }
+  if (livreNAcorrente) Causas.insert(ondeLIVRE, entradaLIVRE);
   if (!fora.isEmpty())
     Causas << (fora.size() == 1 ? QStringLiteral("a corrente de blocos não passa pelo bloco %1, que guarda %2")
                                 : QStringLiteral("a corrente de blocos não passa pelos blocos %1, que guardam %2"))
@@ -904,9 +1196,10 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
                   .arg(blocosEMtexto(livresFORA))
                   .arg(ficaramDEfora(livresFORAregistros));
   Causas << duvidas;
-  if (zerados > 0)
-    Causas << (zerados == 1 ? QStringLiteral("1 registro só de zeros")
-                            : QStringLiteral("%1 registros só de zeros").arg(zerados));
+  if (zeradas > 0)
+    Causas << plural(zeradas, "registro", "registros") + QStringLiteral(" só de zeros ") +
+                  (comZEROS.size() == 1 ? QStringLiteral("no bloco ") : QStringLiteral("nos blocos ")) +
+                  blocosEMtexto(comZEROS);
 
   // Two copies of a row: the one of a sure block, then the one the chain reaches, then
   // the later one wins.
@@ -944,13 +1237,14 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
     Causas << (copias == 1 ? QStringLiteral("1 cópia antiga de um registro já lido ficou de fora")
                            : QStringLiteral("%1 cópias antigas de registros já lidos ficaram de fora").arg(copias));
 
-  // Nothing but the header's count tells the blocks are wrong: the difference is named.
-  // Rows it lacks may lie just after the end of a sure block (its count one too low):
-  // the records there that no row read is are taken when there are just as many as it
-  // lacks, in doubt, and named otherwise.
-  const qsizetype lidas = std::count(fica.cbegin(), fica.cend(), true);
+  // Nothing but the header's count tells the blocks are wrong (or only doubtful blocks
+  // that the records past the ends of the sure blocks explain better): the difference is
+  // named. Rows it lacks may lie just after the end of a sure block (its count one too
+  // low): the records there that no row read is are taken when there are just as many as
+  // it lacks, in doubt, and named otherwise.
+  qsizetype lidas = std::count(fica.cbegin(), fica.cend(), true);
   QHash<qsizetype, QByteArray> depoisDOfim;
-  if (Causas.isEmpty() && lidas != cabecalho) {
+  if ((Causas.isEmpty() || pesarFINS) && lidas != cabecalho) {
     const qint64 diferenca = std::abs(lidas - cabecalho);
     const QString texto = QStringLiteral("os blocos guardam ") + plural(diferenca, "registro", "registros") +
                           (lidas > cabecalho ? QStringLiteral(" a mais do que o cabeçalho diz")
@@ -963,22 +1257,10 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
         vistas.insert(chaveDE(registros[i].Registro).first);
         if (const std::optional<QByteArray> l = linhaDE(registros[i].Registro)) vistas.insert(*l);
       }
+      depoisDOfim = depoisDOSfins(vistas);
       QList<quint32> blocos;
-      for (qsizetype i = 0; i < pecas.size(); ++i) {
-        const Peca& p = pecas[i];
-        const qint64 k = p.Vagas.size();
-        const qint64 posicao = inicioDO(p.Bloco) + CabecaBLOCO + k * tamanhoREGISTRO;
-        if (!fixa(p) || p.Repetido || k != p.C.Quantos || k >= porBLOCO || posicao + tamanhoREGISTRO > TamanhoARQUIVO)
-          continue;
-        const QByteArray v = ler(posicao, tamanhoREGISTRO);
-        if (v.isEmpty() || zeros(v)) continue;
-        const std::optional<QByteArray> l = linhaDE(v);
-        if (vistas.contains(chaveDE(v).first) || (l && vistas.contains(*l))) continue;
-        vistas.insert(chaveDE(v).first);
-        if (l) vistas.insert(*l);
-        depoisDOfim.insert(i, v);
-        blocos << p.Bloco;
-      }
+      for (qsizetype i = 0; i < pecas.size(); ++i)
+        if (depoisDOfim.contains(i)) blocos << pecas[i].Bloco;
       const QString onde = blocos.isEmpty() ? QString()
                                             : plural(blocos.size(), "registro", "registros") +
                                                   (blocos.size() == 1 ? QStringLiteral(" depois do fim do bloco ")
@@ -1000,6 +1282,7 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
 
   QList<QByteArray> unicos;
   unicos.reserve(lidas + depoisDOfim.size());
+  SemCERTEZA = depoisDOfim.size();
   qsizetype proxima = 0;  // the next block whose record after its end is still to come
   const auto ate = [&](qsizetype peca) {
     for (; proxima < peca; ++proxima)
@@ -1007,7 +1290,9 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
   };
   for (qsizetype i = 0; i < registros.size(); ++i) {
     ate(registros[i].Peca);
-    if (fica[i]) unicos << registros[i].Registro;
+    if (!fica[i]) continue;
+    unicos << registros[i].Registro;
+    SemCERTEZA += registros[i].Duvida ? 1 : 0;
   }
   ate(pecas.size());
   return unicos;
@@ -1144,14 +1429,35 @@ bool rGravarTABELAparadox(const QString& Arquivo, const TabelaPARADOX& Tabela, Q
 bool rLerTABELAparadox(const QString& Arquivo, TabelaPARADOX& Tabela, QString* Erro,
                        const std::function<bool(const QString&)>& LerCOLUNA, const ProgressoPARADOX& Progresso) {
   Tabela = {};
-  const LeituraPX leitura(Arquivo);
+  LeituraPX leitura(Arquivo);
   if (!leitura.fp()) return falhou(Erro, QStringLiteral("não é uma tabela Paradox"));
-  DocumentoPX doc;
-  pxdoc_t* px = doc.get();
-  if (!px) return falhou(Erro, QStringLiteral("sem memória"));
-  if (PX_open_fp(px, leitura.fp()) < 0)
-    return falhou(Erro, doc.erro().isEmpty() ? QStringLiteral("não é uma tabela Paradox") : doc.erro());
-  if (!px->px_head) return falhou(Erro, QStringLiteral("não é uma tabela Paradox"));
+  std::optional<DocumentoPX> doc;
+  QString erroPX;
+  const auto abrir = [&]() -> pxdoc_t* {
+    doc.reset();
+    doc.emplace();
+    pxdoc_t* p = doc->get();
+    if (!p) {
+      erroPX = QStringLiteral("sem memória");
+      return nullptr;
+    }
+    if (PX_open_fp(p, leitura.fp()) < 0 || !p->px_head) {
+      erroPX = doc->erro().isEmpty() ? QStringLiteral("não é uma tabela Paradox") : doc->erro();
+      return nullptr;
+    }
+    return p;
+  };
+  pxdoc_t* px = abrir();
+  if (!px) return falhou(Erro, erroPX);
+  // A header that misplaces the records: the table is opened again with the sizes its
+  // fields and its file give.
+  const qint64 tamanhoARQUIVO = QFileInfo(Arquivo).size();
+  const auto [registro, kb] = formaDOSblocos(px, tamanhoARQUIVO, leitura.TamanhoREGISTRO, Tabela.Causas);
+  if (registro != px->px_head->px_recordsize || kb != px->px_head->px_maxtablesize) {
+    leitura.corrigir(registro, kb);
+    px = abrir();
+    if (!px) return falhou(Erro, erroPX);
+  }
   px->px_head->px_firstblock = leitura.PrimeiroBLOCO;
   px->px_head->px_numrecords = leitura.Registros;
   const int nCampos = PX_get_num_fields(px);
@@ -1211,8 +1517,8 @@ bool rLerTABELAparadox(const QString& Arquivo, TabelaPARADOX& Tabela, QString* E
   const auto lendo = [&](qint64 Lidos) {
     if (duasMETADES) Progresso(std::min(Lidos, previstas) / 2, previstas);
   };
-  const QList<QByteArray> registros =
-      registrosDOSblocos(px, QFileInfo(Arquivo).size(), leitura.PrimeiroLIVRE, chave, Tabela.Causas, lendo);
+  const QList<QByteArray> registros = registrosDOSblocos(px, tamanhoARQUIVO, leitura.PrimeiroLIVRE, chave,
+                                                         Tabela.Causas, Tabela.LinhasSEMcerteza, lendo);
   Tabela.Linhas.reserve(registros.size());
   for (qsizetype r = 0; r < registros.size(); ++r) {
     if (Progresso && r > 0 && r % PassoLEITURA == 0)
@@ -1300,13 +1606,17 @@ bool rLerTABELAparadox(const QString& Arquivo, TabelaPARADOX& Tabela, QString* E
     Tabela.Linhas << linha;
   }
   if (Progresso) Progresso(registros.size(), registros.size());
+  Tabela.BLOBfalta = semMB && Tabela.ValoresPERDIDOS > 0 && !QFileInfo::exists(mb.fileName());
   QStringList dano = Tabela.Causas;
   if (Tabela.ValoresPERDIDOS > 0)
-    dano << (Tabela.ValoresPERDIDOS == 1 ? QStringLiteral("%1 valor de %2 não pôde ser lido")
-                                         : QStringLiteral("%1 valores de %2 não puderam ser lidos"))
-                    .arg(Tabela.ValoresPERDIDOS)
-                    .arg(Tabela.ArquivoBLOB) +
-                (semMB ? QStringLiteral(" (o arquivo falta)") : QString());
+    dano << (Tabela.BLOBfalta
+                 ? QStringLiteral("falta o arquivo %2: ") +
+                       (Tabela.ValoresPERDIDOS == 1 ? QStringLiteral("%1 valor guardado nele não pôde ser lido")
+                                                    : QStringLiteral("%1 valores guardados nele não puderam ser lidos"))
+             : Tabela.ValoresPERDIDOS == 1 ? QStringLiteral("%1 valor de %2 não pôde ser lido")
+                                           : QStringLiteral("%1 valores de %2 não puderam ser lidos"))
+                .arg(Tabela.ValoresPERDIDOS)
+                .arg(Tabela.ArquivoBLOB);
   Tabela.Dano = dano.join(QStringLiteral("; "));
   return true;
 }
@@ -1316,9 +1626,24 @@ QString rDanoPARADOXaviso(const TabelaPARADOX& Tabela) {
   for (const QString& c : Tabela.Causas)
     partes << c.toUpper().split(u' ', Qt::SkipEmptyParts).join(QStringLiteral("  "));
   if (Tabela.ValoresPERDIDOS > 0)
-    partes << (Tabela.ValoresPERDIDOS == 1 ? QStringLiteral("%1  VALOR  DE  %2  NÃO  PÔDE  SER  LIDO")
-                                           : QStringLiteral("%1  VALORES  DE  %2  NÃO  PUDERAM  SER  LIDOS"))
+    partes << (Tabela.BLOBfalta ? QStringLiteral("FALTA  O  ARQUIVO  %2 :  ") +
+                                      (Tabela.ValoresPERDIDOS == 1
+                                           ? QStringLiteral("%1  VALOR  GUARDADO  NELE  NÃO  PÔDE  SER  LIDO")
+                                           : QStringLiteral("%1  VALORES  GUARDADOS  NELE  NÃO  PUDERAM  "
+                                                            "SER  LIDOS"))
+               : Tabela.ValoresPERDIDOS == 1 ? QStringLiteral("%1  VALOR  DE  %2  NÃO  PÔDE  SER  LIDO")
+                                             : QStringLiteral("%1  VALORES  DE  %2  NÃO  PUDERAM  SER  LIDOS"))
                   .arg(Tabela.ValoresPERDIDOS)
                   .arg(Tabela.ArquivoBLOB);
   return partes.join(QStringLiteral("  ;  "));
+}
+
+QString rContasPARADOXaviso(const TabelaPARADOX& Tabela) {
+  const qsizetype lidas = Tabela.Linhas.size();
+  return (Tabela.LinhasDOcabecalho == 1 ? QStringLiteral("ELE  DIZ  TER  %1  LINHA")
+                                        : QStringLiteral("ELE  DIZ  TER  %1  LINHAS"))
+             .arg(Tabela.LinhasDOcabecalho) +
+         (lidas == 1 ? QStringLiteral("  E  %1  PÔDE  SER  LIDA") : QStringLiteral("  E  %1  PUDERAM  SER  LIDAS"))
+             .arg(lidas) +
+         (Tabela.LinhasSEMcerteza > 0 ? QStringLiteral(",  %1  SEM  CERTEZA").arg(Tabela.LinhasSEMcerteza) : QString());
 }

@@ -29,23 +29,27 @@ struct TabelaPARADOX {
   QList<ColunaPARADOX> Colunas;
   QList<QVariantList> Linhas;
   // Filled by the reading: the rows the file's header announces, and what kept rows or
-  // values from being read or what the reading had to tell apart (a file cut short, a
-  // chain of blocks that breaks, comes back on itself, does not pass by blocks that hold
-  // rows or reaches a block by a link gone wrong, a block that does not say how many
-  // records it holds or reads as empty and holds rows, a block off the chain or on the
-  // list of free blocks left out, rows taken or left without certainty, a record of
-  // nothing but zeros, old copies of rows, a block holding nothing but copies of one
-  // record, values the blob file does not give, the blocks holding more or fewer records
-  // than the header says), empty when every record the blocks hold was read whole and
-  // they are the header's count. The rows read may then be fewer, or more, than the
-  // header says.
+  // values from being read or what the reading had to tell apart (a header that misplaces
+  // the records, a file cut short, a block of nothing but zeros, a chain of blocks that
+  // breaks, comes back on itself, does not pass by blocks that hold rows or reaches a
+  // block by a link gone wrong, a block that does not say how many records it holds or
+  // reads as empty and holds rows, a block off the chain or on the list of free blocks
+  // left out, rows taken or left without certainty, a record of nothing but zeros, old
+  // copies of rows, a block holding nothing but copies of one record, values the blob file
+  // does not give, the blocks holding more or fewer records than the header says), empty
+  // when every record the blocks hold was read whole and they are the header's count. The
+  // rows read may then be fewer, or more, than the header says.
   qint64 LinhasDOcabecalho = 0;
   QString Dano;
-  // The same, apart: what the blocks lost, cause by cause (no file named), and how many
-  // values kept in the blob file ArquivoBLOB could not be read (left empty).
+  // The same, apart: what the blocks lost, cause by cause (no file named), how many of
+  // the rows read were taken without certainty (each named with its block in Causas), and
+  // how many values kept in the blob file ArquivoBLOB could not be read (left empty),
+  // BLOBfalta when that file is missing.
   QStringList Causas;
+  qint64 LinhasSEMcerteza = 0;
   qint64 ValoresPERDIDOS = 0;
   QString ArquivoBLOB;
+  bool BLOBfalta = false;
 };
 
 // Told now and then while rows are written (Feitas of Total), and once at the end.
@@ -64,18 +68,25 @@ bool rGravarTABELAparadox(const QString& Arquivo, const TabelaPARADOX& Tabela, Q
 // kinds are left out, and with LerCOLUNA those it refuses by name) and the rows its data
 // blocks really hold, in the order of their chain; a memo or binary value kept in the
 // ".MB" file beside it is read from there, and left empty when that file is missing or
-// does not hold it. Records past the end of the file are no rows. Which slots of a block
-// hold rows is told by every clue of the file: a block's own count; for a block whose
-// count is doubtful (misaligned, none, empty), what the header's count leaves after the
-// sure blocks, its slots of zeros and its copies of rows (a deletion leaves deleted rows
-// and copies behind a block's last record); the header's list of free blocks, a claim
-// checked against the other clues; and the blocks' links to their neighbours, which tell
-// a block cut off a broken or skipping chain (its rows read after the chain's) from a
-// free one, and a link gone wrong. A copy a deletion left behind a row in its own block
-// never wins over the row's current slot; of two copies of a row (the same record number
-// and universal key) in two blocks the one of a block of sure count, then the one the
-// chain reaches, then the later one is kept. Dano says what was missed, set apart or
-// chosen without certainty, with counts. The file is never changed, and a chain of
+// does not hold it. Records past the end of the file are no rows. The header's record
+// size and block size are checked first against the fields it lists, the format's block
+// sizes, the file's length and the blocks' own links: a mismatch is read with the sizes
+// the fields and the file give, and named. Which slots of a block hold rows is told by
+// every clue of the file: a block's own count; for a block whose count is doubtful
+// (misaligned, none, empty), what the header's count leaves after the sure blocks and
+// that nothing else the file states explains (a cut, a block of zeros), its slots of
+// zeros and its copies of rows (a deletion leaves deleted rows and copies behind a
+// block's last record: a live block keeps its rows before the first copy, a block emptied
+// keeps its deleted rows); the header's list of free blocks, a claim checked against the
+// other clues (a block on it that the chain reaches by a link it does not confirm is no
+// sure block, and the blocks after it are cut off the chain); and the blocks' links to
+// their neighbours, which tell a block cut off a broken or skipping chain (its rows read
+// after the chain's) from a free one, and a link gone wrong. A copy a deletion left
+// behind a row in its own block never wins over the row's current slot; of two copies of
+// a row (the same record number and universal key) in two blocks the one of a block of
+// sure count, then the one the chain reaches, then the later one is kept. Dano says what
+// was missed, set apart or chosen without certainty, every doubt with its block and
+// count (LinhasSEMcerteza the rows taken so). The file is never changed, and a chain of
 // blocks in a loop ends the reading. Progresso is told now and then how many of the
 // records found were read (a long file in two halves: its blocks, then its values), and
 // once at the end. False, with the reason in Erro, when the file cannot be read at all.
@@ -85,8 +96,15 @@ bool rLerTABELAparadox(const QString& Arquivo, TabelaPARADOX& Tabela, QString* E
 
 // What a reading missed, in the words of a box (upper case, two spaces between words):
 // the causes, and the count of values of the blob file that could not be read, naming
-// it. Empty when nothing was missed but the header's count.
+// it (and saying when it is missing). Empty when nothing was missed but the header's
+// count.
 QString rDanoPARADOXaviso(const TabelaPARADOX& Tabela);
+
+// The counts of a reading in the words of a box, the first thing a box about a damaged
+// file says: the rows the header announces, the rows read and, when some were taken
+// without certainty, how many ("ELE  DIZ  TER  78  LINHAS  E  78  PUDERAM  SER  LIDAS,  6
+// SEM  CERTEZA").
+QString rContasPARADOXaviso(const TabelaPARADOX& Tabela);
 
 // The file beside Arquivo with the extension Extensao ("MB", "PX"), found whatever the
 // case of its name; Arquivo's base with ".Extensao" when there is none.

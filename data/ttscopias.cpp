@@ -83,12 +83,10 @@ public:
     if (dano_.isEmpty()) return;
     qCWarning(lcDados).noquote()
         << Arquivo + QStringLiteral(" diz ter %1 linhas e %2 puderam ser lidas: ").arg(cabecalho_).arg(lidas_) + dano_;
-    rMenSmallAVISO(QStringLiteral("O  ARQUIVO  ") + Arquivo + QStringLiteral("  ESTÁ  DANIFICADO") +
-                   (causa_.isEmpty() ? QString() : QStringLiteral(" :  ") + causa_) +
-                   QStringLiteral(" ..  ELE  DIZ  TER  %1  LINHAS  E  %2  PUDERAM  SER  LIDAS  ...  "
-                                  "SÓ  AS  %2  FORAM  COPIADAS")
-                       .arg(cabecalho_)
-                       .arg(lidas_));
+    // The counts first, the causes after them.
+    rMenSmallAVISO(QStringLiteral("O  ARQUIVO  ") + Arquivo + QStringLiteral("  ESTÁ  DANIFICADO ..  ") + contas_ +
+                   QStringLiteral("  ...  SÓ  AS  %1  FORAM  COPIADAS").arg(lidas_) +
+                   (causa_.isEmpty() ? QString() : QStringLiteral(" ..  O  QUE  SE  ACHOU :  ") + causa_));
   }
 
 private:
@@ -100,6 +98,7 @@ private:
     if (!rLerTABELAparadox(Arquivo, t)) return false;
     dano_ = t.Dano;
     causa_ = rDanoPARADOXaviso(t);
+    contas_ = rContasPARADOXaviso(t);
     cabecalho_ = t.LinhasDOcabecalho;
     lidas_ = t.Linhas.size();
     QStringList colunas;
@@ -188,7 +187,7 @@ private:
 
   QString tabela_;
   std::unique_ptr<TDataSet> ds_;
-  QString dano_, causa_;
+  QString dano_, causa_, contas_;
   qint64 cabecalho_ = 0, lidas_ = 0;
 };
 

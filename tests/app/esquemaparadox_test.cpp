@@ -224,9 +224,9 @@ TEST_F(EsquemaPARADOX, AShortFileIsNamedWithWhatCameAndARowWithoutANumberTakesOn
   EXPECT_EQ(
       rTextosCAIXAS(boxes),
       QStringList{QStringLiteral("O  ARQUIVO  ") + curto +
-                  QStringLiteral("  ESTÁ  DANIFICADO :  O  ARQUIVO  TERMINA  DENTRO  DO  BLOCO  %1 ..  ELE  DIZ  "
-                                 "TER  78  LINHAS  E  69  PUDERAM  SER  LIDAS  ...  A  TABELA  fCliente  FICOU  COM  "
-                                 "AS  69  E  O  ARQUIVO  FICA  COMO  ESTÁ")
+                  QStringLiteral("  ESTÁ  DANIFICADO ..  ELE  DIZ  TER  78  LINHAS  E  69  PUDERAM  SER  LIDAS  ...  "
+                                 "A  TABELA  fCliente  FICOU  COM  AS  69  E  O  ARQUIVO  FICA  COMO  ESTÁ ..  O  QUE  "
+                                 "SE  ACHOU :  O  ARQUIVO  TERMINA  DENTRO  DO  BLOCO  %1")
                       .arg(68 / forma.PorBLOCO + 1)});
   ASSERT_TRUE(arquivoCURTO.open(QIODevice::ReadOnly));
   EXPECT_EQ(arquivoCURTO.readAll(), bytes);
@@ -311,11 +311,16 @@ TEST_F(EsquemaPARADOX, DamagedOlderFilesNeverHangAStartAndBringEveryReadableRowO
   QList<DeclaracaoTABELA> declaracoes;
   QStringList avisos;
   const auto aviso = [&](const QString& arquivo, const QString& causa, int linhas, int lidas, const QString& tabela) {
-    return QStringLiteral("O  ARQUIVO  ") + arquivo + QStringLiteral("  ESTÁ  DANIFICADO :  ") + causa +
-           QStringLiteral(" ..  ELE  DIZ  TER  %1  LINHAS  E  %2  PUDERAM  SER  LIDAS  ...  A  TABELA  ")
+    return QStringLiteral("O  ARQUIVO  ") + arquivo +
+           QStringLiteral(
+               "  ESTÁ  DANIFICADO ..  ELE  DIZ  TER  %1  LINHAS  E  %2  PUDERAM  SER  LIDAS  ...  A  "
+               "TABELA  ")
                .arg(linhas)
                .arg(lidas) +
-           tabela + QStringLiteral("  FICOU  COM  AS  %1  E  O  ARQUIVO  FICA  COMO  ESTÁ").arg(lidas);
+           tabela +
+           QStringLiteral("  FICOU  COM  AS  %1  E  O  ARQUIVO  FICA  COMO  ESTÁ ..  O  QUE  SE  ACHOU :  ")
+               .arg(lidas) +
+           causa;
   };
   for (const Dano& d : danos) {
     const QString tabela = QString::fromLatin1(d.Tabela);
@@ -396,7 +401,8 @@ TEST_F(EsquemaPARADOX, DamagedOlderFilesNeverHangAStartAndBringEveryReadableRowO
   EXPECT_EQ(dados(QStringLiteral("SELECT NUMREGISTRO, NOME FROM FAGENCIA ORDER BY NUMREGISTRO")), nomes("AGENCIA", 5));
 
   avisos << aviso(pasta + QStringLiteral("fPessoas.DB"),
-                  QStringLiteral("5  VALORES  DE  ") + pasta + QStringLiteral("fPessoas.MB  NÃO  PUDERAM  SER  LIDOS"),
+                  QStringLiteral("FALTA  O  ARQUIVO  ") + pasta +
+                      QStringLiteral("fPessoas.MB :  5  VALORES  GUARDADOS  NELE  NÃO  PUDERAM  SER  LIDOS"),
                   10, 10, QStringLiteral("fPessoas"))
          << aviso(pasta + QStringLiteral("fFotoPR.DB"),
                   QStringLiteral("%1  VALORES  DE  ").arg(perdidas) + pasta +
@@ -470,12 +476,16 @@ TEST_F(EsquemaPARADOX, StaleCopiesNegativeCountsAndBlocksOffTheChainComeInOnceAn
     }
     ASSERT_TRUE(rDanificarPXteste(arquivo, -1, trocas));
     declaracoes << declaracao(tabela, {"Nome;NOME;C;40;0;"});
-    avisos << QStringLiteral("O  ARQUIVO  ") + arquivo + QStringLiteral("  ESTÁ  DANIFICADO :  ") +
-                  QString::fromUtf8(d.Causa) +
-                  QStringLiteral(" ..  ELE  DIZ  TER  %1  LINHAS  E  %2  PUDERAM  SER  LIDAS  ...  A  TABELA  ")
+    avisos << QStringLiteral("O  ARQUIVO  ") + arquivo +
+                  QStringLiteral(
+                      "  ESTÁ  DANIFICADO ..  ELE  DIZ  TER  %1  LINHAS  E  %2  PUDERAM  SER  LIDAS  ...  "
+                      "A  TABELA  ")
                       .arg(d.Cabecalho)
                       .arg(d.Linhas) +
-                  tabela + QStringLiteral("  FICOU  COM  AS  %1  E  O  ARQUIVO  FICA  COMO  ESTÁ").arg(d.Linhas);
+                  tabela +
+                  QStringLiteral("  FICOU  COM  AS  %1  E  O  ARQUIVO  FICA  COMO  ESTÁ ..  O  QUE  SE  ACHOU :  ")
+                      .arg(d.Linhas) +
+                  QString::fromUtf8(d.Causa);
   }
   // One row, its picture in a blob file that is gone.
   ASSERT_TRUE(rGravarPXteste(pasta + QStringLiteral("fPessoas.DB"),
@@ -483,11 +493,12 @@ TEST_F(EsquemaPARADOX, StaleCopiesNegativeCountsAndBlocksOffTheChainComeInOnceAn
                              {{1, QStringLiteral("PESSOA"), QByteArray(5000, 'f')}}));
   ASSERT_TRUE(QFile::remove(pasta + QStringLiteral("fPessoas.MB")));
   declaracoes << declaracao(QStringLiteral("fPessoas"), {"Nome;NOME;C;40;0;", "Foto;FotoBLOB;G;9;0;"});
-  avisos << QStringLiteral("O  ARQUIVO  ") + pasta + QStringLiteral("fPessoas.DB  ESTÁ  DANIFICADO :  1  VALOR  DE  ") +
-                pasta +
+  avisos << QStringLiteral("O  ARQUIVO  ") + pasta +
                 QStringLiteral(
-                    "fPessoas.MB  NÃO  PÔDE  SER  LIDO ..  ELE  DIZ  TER  1  LINHA  E  1  PÔDE  SER  LIDA  "
-                    "...  A  TABELA  fPessoas  FICOU  COM  ELA  E  O  ARQUIVO  FICA  COMO  ESTÁ");
+                    "fPessoas.DB  ESTÁ  DANIFICADO ..  ELE  DIZ  TER  1  LINHA  E  1  PÔDE  SER  LIDA  ...  "
+                    "A  TABELA  fPessoas  FICOU  COM  ELA  E  O  ARQUIVO  FICA  COMO  ESTÁ ..  O  QUE  SE  "
+                    "ACHOU :  FALTA  O  ARQUIVO  ") +
+                pasta + QStringLiteral("fPessoas.MB :  1  VALOR  GUARDADO  NELE  NÃO  PÔDE  SER  LIDO");
   // A whole file of many rows.
   QList<QVariantList> muitas;
   for (int i = 1; i <= 2500; ++i) muitas << QVariantList{i, QStringLiteral("N%1").arg(i)};
@@ -533,6 +544,74 @@ TEST_F(EsquemaPARADOX, StaleCopiesNegativeCountsAndBlocksOffTheChainComeInOnceAn
   }
   EXPECT_EQ(contadas, (QStringList{"lidas 1000 de 2500", "lidas 2000 de 2500", "lidas 2500 de 2500",
                                    "gravadas 2000 de 2500", "gravadas 2500 de 2500"}));
+}
+
+// The damaged-file box says first how many rows the file announced and how many came,
+// and what became of the table, then what was found: a long list of faults never hides
+// the counts past the box's text, and counts that agree after a judgement still say how
+// many rows came without certainty, the judgement named.
+TEST_F(EsquemaPARADOX, TheDamagedFileBoxShowsItsCountsFirstAndAJudgementBesideCountsThatAgree) {
+  ASSERT_TRUE(QDir().mkpath(pasta));
+  // Rows of 1,584 bytes, ten to a block.
+  QList<CampoPXteste> campos = {
+      {"NumREGISTRO", pxfAutoInc, 4}, {"IdentificadorUNIVERSAL", pxfAlpha, 40}, {"NOME", pxfAlpha, 40}};
+  for (const char* c : {"L1", "L2", "L3", "L4", "L5", "L6"}) campos << CampoPXteste{c, pxfAlpha, 250};
+  const auto linhas = [](int n) {
+    QList<QVariantList> l;
+    for (int i = 1; i <= n; ++i)
+      l << QVariantList{i, QStringLiteral("UNIV-%1").arg(i), QStringLiteral("AGENCIA %1").arg(i)};
+    return l;
+  };
+  // fJulgado: rows 22 and 30 deleted through pxlib (block 3 then holds 21, 23 to 29, the
+  // deleted 30 and a copy of it), block 3 then counted as the empty block.
+  const QString julgado = pasta + QStringLiteral("fJulgado.DB");
+  ASSERT_TRUE(rGravarPXteste(julgado, campos, linhas(30)));
+  ASSERT_TRUE(rApagarPXteste(julgado, {22, 30}));
+  const FormaPXteste f = rFormaPXteste(julgado);
+  ASSERT_EQ(f.PorBLOCO, 10);
+  ASSERT_TRUE(rDanificarPXteste(julgado, -1, {{f.InicioDObloco(3) + 4, rNumeroPXteste(-f.Registro, 2)}}));
+  // fLongo: 300 rows, every block's count gone.
+  const QString longo = pasta + QStringLiteral("fLongo.DB");
+  ASSERT_TRUE(rGravarPXteste(longo, campos, linhas(300)));
+  QList<std::pair<qint64, QByteArray>> semCONTA;
+  for (int b = 1; b <= 30; ++b) semCONTA << std::pair{f.InicioDObloco(b) + 4, rNumeroPXteste(-5, 2)};
+  ASSERT_TRUE(rDanificarPXteste(longo, -1, semCONTA));
+  partida({declaracao(QStringLiteral("fJulgado"), {"Nome;NOME;C;40;0;"}),
+           declaracao(QStringLiteral("fLongo"), {"Nome;NOME;C;40;0;"})});
+
+  QStringList vivas;
+  for (int i = 1; i <= 29; ++i)
+    if (i != 22) vivas << QStringLiteral("%1|UNIV-%1|AGENCIA %1").arg(i);
+  EXPECT_EQ(dados(QStringLiteral("SELECT NUMREGISTRO, IDENTIFICADORUNIVERSAL, NOME FROM FJULGADO ORDER BY 1")), vivas);
+  EXPECT_EQ(dados(QStringLiteral("SELECT COUNT(*), COUNT(DISTINCT IDENTIFICADORUNIVERSAL), MAX(NUMREGISTRO) FROM "
+                                 "FLONGO WHERE IDENTIFICADORUNIVERSAL = 'UNIV-' || NUMREGISTRO")),
+            QStringList{"300|300|300"});
+  const QStringList avisos = rTextosCAIXAS(boxes);
+  ASSERT_EQ(avisos.size(), 2);
+  EXPECT_EQ(avisos[0],
+            QStringLiteral("O  ARQUIVO  ") + julgado +
+                QStringLiteral("  ESTÁ  DANIFICADO ..  ELE  DIZ  TER  28  LINHAS  E  28  PUDERAM  SER  "
+                               "LIDAS,  8  SEM  CERTEZA  ...  A  TABELA  fJulgado  FICOU  COM  AS  28  E  O  "
+                               "ARQUIVO  FICA  COMO  ESTÁ ..  O  QUE  SE  ACHOU :  O  BLOCO  3  DIZ  ESTAR  "
+                               "VAZIO  E  GUARDA  8  REGISTROS  ;  8  REGISTROS  DO  BLOCO  3  ENTRARAM  SEM  "
+                               "CERTEZA  ;  1  REGISTRO  DO  BLOCO  3  FICOU  DE  FORA  SEM  CERTEZA"));
+  // The long box: longer than its text area, its counts and the table's fate within it.
+  const QString contas = QStringLiteral("O  ARQUIVO  ") + longo +
+                         QStringLiteral(
+                             "  ESTÁ  DANIFICADO ..  ELE  DIZ  TER  300  LINHAS  E  300  PUDERAM  SER  "
+                             "LIDAS  ...  A  TABELA  fLongo  FICOU  COM  AS  300  E  O  ARQUIVO  FICA  COMO  "
+                             "ESTÁ");
+  EXPECT_TRUE(avisos[1].startsWith(contas + QStringLiteral(" ..  O  QUE  SE  ACHOU :  O  BLOCO  1  NÃO  DIZ  QUANTOS  "
+                                                           "REGISTROS  GUARDA  ;  O  BLOCO  2  NÃO  DIZ")))
+      << avisos[1].toStdString();
+  ASSERT_TRUE(frmMenBIG4);
+  frmMenBIG4->rPreparar(avisos[1], false, false, true);
+  const auto altura = [&](const QString& texto) {
+    return frmMenBIG4->rLinhasMEMO(texto) * QFontMetricsF(frmMenBIG4->Memo->font()).lineSpacing() +
+           2 * frmMenBIG4->Memo->document()->documentMargin();
+  };
+  EXPECT_GT(altura(avisos[1]), frmMenBIG4->Memo->height());
+  EXPECT_LE(altura(contas), frmMenBIG4->Memo->height());
 }
 
 // The database that cannot describe the table it has just made (its connection lost) is

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QHash>
+#include <QMap>
 #include <QTemporaryDir>
 
 #include <tuple>
@@ -368,6 +369,10 @@ TEST(TabelaPARADOXtest, ValuesTheBlobFileDoesNotGiveAreLeftEmptyCountedAndNamed)
   EXPECT_EQ(semMB.ValoresPERDIDOS, 6);
   EXPECT_EQ(semMB.ArquivoBLOB, mb);
   EXPECT_TRUE(semMB.Dano.contains(mb)) << semMB.Dano.toStdString();
+  EXPECT_TRUE(semMB.BLOBfalta);
+  EXPECT_EQ(rDanoPARADOXaviso(semMB),
+            QStringLiteral("FALTA  O  ARQUIVO  %1 :  6  VALORES  GUARDADOS  NELE  NÃO  PUDERAM  SER  LIDOS").arg(mb));
+  EXPECT_FALSE(cortada.BLOBfalta);
   TabelaPARADOX semFOTO;
   ler(semFOTO, [](const QString& c) { return c != QLatin1String("FOTO"); });
   EXPECT_EQ(semFOTO.Colunas.size(), 3);
@@ -783,6 +788,405 @@ TEST(TabelaPARADOXtest, DoubtfulCountsAndBlocksOffTheChainGiveEveryRowOnceAndAre
     EXPECT_EQ(t.LinhasDOcabecalho, c.Cabecalho);
     EXPECT_EQ(rDanoPARADOXaviso(t), QString::fromUtf8(c.Causa));
     EXPECT_EQ(t.Dano.isEmpty(), !*c.Causa) << t.Dano.toStdString();
+  }
+}
+
+namespace {
+
+// A value put through pxlib's own insert: the table's first record with another record
+// number, universal key "U<n>" and text; pxlib puts it in the first block with a free
+// slot, after that block's last record.
+bool inserirPXhistoria(const QString& Arquivo, int Numero, const QString& Texto) {
+  PX_boot();
+  pxdoc_t* px = PX_new();
+  bool ok = PX_open_file(px, QFile::encodeName(Arquivo).constData()) >= 0 && PX_get_num_records(px) > 0;
+  pxval_t** valores = ok ? PX_retrieve_record(px, 0) : nullptr;
+  ok = valores && PX_get_num_fields(px) >= 3;
+  const auto texto = [&](int campo, const QByteArray& t) {
+    px->free(px, valores[campo]->value.str.val);
+    valores[campo]->value.str.val = PX_strdup(px, t.constData());
+    valores[campo]->value.str.len = int(t.size());
+    valores[campo]->isnull = 0;
+  };
+  if (ok) {
+    valores[0]->value.lval = Numero;
+    valores[0]->isnull = 0;
+    texto(1, QByteArrayLiteral("U") + QByteArray::number(Numero));
+    texto(2, Texto.toLatin1());
+    ok = PX_insert_record(px, valores) >= 0;
+  }
+  if (valores) {
+    for (int i = 0; i < PX_get_num_fields(px); ++i) {
+      const char tipo = PX_get_field(px, i)->px_ftype;
+      if (tipo == pxfAlpha) px->free(px, valores[i]->value.str.val);
+      FREE_PXVAL(px, valores[i]);
+    }
+    px->free(px, valores);
+  }
+  PX_close(px);
+  PX_delete(px);
+  return ok;
+}
+
+// A table of the model of 1,544-byte records, ten to a block, written and then changed
+// through pxlib's own calls, with the truth those calls leave: every live row as it reads
+// back, "n|Un|text" ("LINHA n", "MUDADA n" once updated, "NOVA n" when inserted).
+class HistoriaPX {
+public:
+  HistoriaPX(const QString& Arquivo, int Linhas, bool Chaveada = false, bool Universal = true) : arquivo_(Arquivo) {
+    ok_ = gravarMODELOchave(Arquivo, Linhas, "LINHA", Chaveada, Universal);
+    for (int i = 1; i <= Linhas; ++i) vivas_.insert(i, QStringLiteral("LINHA %1").arg(i));
+  }
+  // In that order (a row's deletion moves the later records of its block one slot down).
+  HistoriaPX& apagar(const QList<int>& Numeros) {
+    ok_ = ok_ && rApagarPXteste(arquivo_, Numeros);
+    for (const int n : Numeros) vivas_.remove(n);
+    return *this;
+  }
+  // Deletes the rows De down to Ate, the newest first. pxlib finds a row by walking the
+  // blocks and loses count past a block it emptied: a history empties its blocks last.
+  HistoriaPX& esvaziar(int De, int Ate) {
+    QList<int> n;
+    for (int i = De; i >= Ate; --i) n << i;
+    return apagar(n);
+  }
+  HistoriaPX& mudar(int Numero) {
+    const QString t = QStringLiteral("MUDADA %1").arg(Numero);
+    ok_ = ok_ && rMudarPXteste(arquivo_, Numero, 2, t.toLatin1().constData());
+    vivas_[Numero] = t;
+    return *this;
+  }
+  HistoriaPX& inserir(int Numero) {
+    const QString t = QStringLiteral("NOVA %1").arg(Numero);
+    ok_ = ok_ && inserirPXhistoria(arquivo_, Numero, t);
+    vivas_[Numero] = t;
+    return *this;
+  }
+  bool ok() const { return ok_; }
+  const QString& arquivo() const { return arquivo_; }
+  qint64 quantas() const { return vivas_.size(); }
+  // The live rows but those numbered in Sem, by record number.
+  QStringList vivas(const QList<int>& Sem = {}) const {
+    QStringList r;
+    for (auto i = vivas_.cbegin(); i != vivas_.cend(); ++i)
+      if (!Sem.contains(i.key())) r << QStringLiteral("%1|U%1|%2").arg(i.key()).arg(i.value());
+    return r;
+  }
+
+private:
+  QString arquivo_;
+  bool ok_ = false;
+  QMap<int, QString> vivas_;
+};
+
+// The rows read, as that truth writes them, by record number; every other value of a
+// row must be empty.
+QStringList historiaLIDA(const TabelaPARADOX& t) {
+  QList<std::pair<qint64, QString>> r;
+  for (const QVariantList& l : t.Linhas) {
+    bool vazios = true;
+    for (qsizetype i = 3; i < l.size(); ++i) vazios = vazios && l[i].toString().isEmpty();
+    r << std::pair{l[0].toLongLong(), l[0].toString() + u'|' + l[1].toString() + u'|' + l[2].toString() +
+                                          (vazios ? QString() : QStringLiteral("|<mais>"))};
+  }
+  std::stable_sort(r.begin(), r.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  QStringList s;
+  for (const auto& [n, l] : r) s << l;
+  return s;
+}
+
+// A damaged copy of a history's file read whole: the rows, as the truth writes them, and
+// the box's words.
+struct LidoPXhistoria {
+  QStringList Linhas;
+  QString Causa;
+  qint64 Cabecalho = 0;
+  qint64 SemCERTEZA = 0;
+};
+
+LidoPXhistoria lerPXhistoria(const QString& Modelo, const QString& Arquivo, qint64 Tamanho,
+                             const QList<std::pair<qint64, QByteArray>>& Trocas) {
+  QFile::remove(Arquivo);
+  LidoPXhistoria l;
+  if (!QFile::copy(Modelo, Arquivo) || !rDanificarPXteste(Arquivo, Tamanho, Trocas)) return l;
+  TabelaPARADOX t;
+  QString erro;
+  if (!rLerTABELAparadox(Arquivo, t, &erro)) {
+    l.Causa = QStringLiteral("<ilegível> ") + erro;
+    return l;
+  }
+  l.Linhas = historiaLIDA(t);
+  l.Causa = rDanoPARADOXaviso(t);
+  l.Cabecalho = t.LinhasDOcabecalho;
+  l.SemCERTEZA = t.LinhasSEMcerteza;
+  return l;
+}
+
+}  // namespace
+
+// Histories made through pxlib's own delete, update and insert, then damaged: a shortfall
+// of the header's count is filled only by what explains it, and every missing or doubtful
+// row is named by its block. A live block counted as the empty block gives the distinct
+// records before the first copy a deletion left behind (bounded by what the header
+// lacks, in doubt when more); a block pxlib emptied (its slots keep the deleted rows)
+// gives none unless the header lacks exactly them and nothing else can give them: not
+// after a count one too low (the record past that block's end), nor a header one too
+// high, nor a cut file or a zeroed block (whose loss explains the shortfall); where two
+// blocks could have given the same rows the choice is named. A deletion's byte-identical
+// copy in a table without keys is no second row when the header counts one less.
+TEST(TabelaPARADOXtest, AShortfallIsFilledOnlyByWhatExplainsItAndEveryDoubtIsNamed) {
+  QTemporaryDir pasta;
+  ASSERT_TRUE(pasta.isValid());
+  const auto caminho = [&](const char* nome) { return pasta.filePath(QString::fromLatin1(nome)); };
+  // Block 6 holds 51, 53, 54, 56, 57 (changed), 59, 60 and the inserted 121, then two
+  // copies of 60; keyed and not.
+  HistoriaPX copias(caminho("copias.DB"), 120);
+  copias.apagar({52, 55, 58}).inserir(121).mudar(57);
+  HistoriaPX copiasCHAVEADA(caminho("copiaschaveada.DB"), 120, true);
+  copiasCHAVEADA.apagar({52, 55, 58}).inserir(121).mudar(57);
+  // Block 6 holds 51, 53 to 59 and, after them, the deleted 60 and a copy of it.
+  HistoriaPX ultimaAPAGADA(caminho("ultimaapagada.DB"), 120);
+  ultimaAPAGADA.apagar({52, 60}).mudar(75);
+  // Block 6 holds 51, 53, 54, 56 to 60 and two copies of 60; block 12 emptied newest first
+  // (its slots keep 111 to 120): a table that lost its latest rows.
+  HistoriaPX semFIM(caminho("semfim.DB"), 120);
+  semFIM.apagar({52, 55}).mudar(75).esvaziar(120, 111);
+  // Block 4 emptied newest first (its slots keep 31 to 40); block 7 holds 61, 63, 64, 66,
+  // 67, 69, 70 and the inserted 121, then two copies of 70.
+  HistoriaPX esvaziado(caminho("esvaziado.DB"), 120);
+  esvaziado.apagar({62, 65, 68}).inserir(121).mudar(83).esvaziar(40, 31);
+  // A table without keys nor universal key: row 25 deleted, a copy of 30 behind it.
+  HistoriaPX semCHAVE(caminho("semchave.DB"), 120, false, false);
+  semCHAVE.apagar({25});
+  for (const HistoriaPX* h : {&copias, &copiasCHAVEADA, &ultimaAPAGADA, &semFIM, &esvaziado, &semCHAVE})
+    ASSERT_TRUE(h->ok()) << h->arquivo().toStdString();
+  const FormaPXteste forma = rFormaPXteste(copias.arquivo());
+  ASSERT_EQ(forma.PorBLOCO, 10);
+  const qint64 r = forma.Registro;
+  const auto numero = [](qint64 n) { return rNumeroPXteste(n, 2); };
+  const auto ultimo = [&](qint64 bloco) { return forma.InicioDObloco(bloco) + 4; };
+  const auto vazio = [&](qint64 bloco) { return std::pair{ultimo(bloco), numero(-r)}; };
+  const auto zerado = [&](qint64 bloco) {
+    return std::pair{forma.InicioDObloco(bloco), QByteArray(forma.Bloco, '\0')};
+  };
+
+  struct Caso {
+    const char* Nome;
+    const HistoriaPX& Historia;
+    qint64 Tamanho;  // cut to, or -1
+    QList<std::pair<qint64, QByteArray>> Trocas;
+    QList<int> Faltam;  // live rows that do not come
+    const char* Causa;
+    qint64 SemCERTEZA = 0;
+    qint64 Cabecalho = -1;     // the history's count when -1
+    QList<int> Apagadas = {};  // deleted rows that come, as they were ("LINHA n")
+  };
+  const Caso casos[] = {
+      {"no damage", semFIM, -1, {}, {}, ""},
+      {"no damage, keyed", copiasCHAVEADA, -1, {}, {}, ""},
+      {"a live block counted empty, copies after its rows",
+       copias,
+       -1,
+       {vazio(6)},
+       {},
+       "O  BLOCO  6  DIZ  ESTAR  VAZIO  E  GUARDA  8  REGISTROS"},
+      {"a live block counted empty, copies after its rows, keyed",
+       copiasCHAVEADA,
+       -1,
+       {vazio(6)},
+       {},
+       "O  BLOCO  6  DIZ  ESTAR  VAZIO  E  GUARDA  8  REGISTROS"},
+      {"a live block counted empty, its deleted last row and a copy after its rows",
+       ultimaAPAGADA,
+       -1,
+       {vazio(6)},
+       {},
+       "O  BLOCO  6  DIZ  ESTAR  VAZIO  E  GUARDA  8  REGISTROS  ;  8  REGISTROS  DO  BLOCO  6  ENTRARAM  SEM  CERTEZA "
+       " "
+       ";  1  REGISTRO  DO  BLOCO  6  FICOU  DE  FORA  SEM  CERTEZA",
+       8},
+      {"an emptied block and a count one too low",
+       semFIM,
+       -1,
+       {{ultimo(7), numero(8 * r)}},
+       {},
+       "OS  BLOCOS  GUARDAM  1  REGISTRO  A  MENOS  DO  QUE  O  CABEÇALHO  DIZ:  1  REGISTRO  DEPOIS  DO  FIM  DO  "
+       "BLOCO  7  ENTROU  SEM  CERTEZA",
+       1},
+      {"an emptied block and a header one too high",
+       semFIM,
+       -1,
+       {{6, rNumeroPXteste(semFIM.quantas() + 1, 4)}},
+       {},
+       "OS  BLOCOS  GUARDAM  1  REGISTRO  A  MENOS  DO  QUE  O  CABEÇALHO  DIZ",
+       0,
+       semFIM.quantas() + 1},
+      {"an emptied block and a cut file",
+       esvaziado,
+       forma.InicioDObloco(10) + 6 + 3 * r + 100,
+       {},
+       {94,  95,  96,  97,  98,  99,  100, 101, 102, 103, 104, 105, 106, 107,
+        108, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120},
+       "O  ARQUIVO  TERMINA  DENTRO  DO  BLOCO  10"},
+      {"an emptied block and a zeroed block",
+       esvaziado,
+       -1,
+       {zerado(9)},
+       {81, 82, 83, 84, 85, 86, 87, 88, 89, 90},
+       "O  BLOCO  9  SÓ  TEM  ZEROS  ;  A  CORRENTE  DE  BLOCOS  NÃO  PASSA  PELOS  BLOCOS  10  A  12,  QUE  GUARDAM  "
+       "30  REGISTROS"},
+      {"a zeroed block",
+       copias,
+       -1,
+       {zerado(3)},
+       {21, 22, 23, 24, 25, 26, 27, 28, 29, 30},
+       "O  BLOCO  3  SÓ  TEM  ZEROS  ;  A  CORRENTE  DE  BLOCOS  NÃO  PASSA  PELOS  BLOCOS  4  A  12,  QUE  GUARDAM  "
+       "88  REGISTROS"},
+      {"an emptied block before a live block counted empty",
+       esvaziado,
+       -1,
+       {vazio(7)},
+       {},
+       "O  BLOCO  7  DIZ  ESTAR  VAZIO  E  GUARDA  8  REGISTROS"},
+      // Nothing tells these two apart: the first is taken, and both are named.
+      {"an emptied block before a full live block counted empty",
+       esvaziado,
+       -1,
+       {vazio(8)},
+       {71, 72, 73, 74, 75, 76, 77, 78, 79, 80},
+       "O  BLOCO  4  DIZ  ESTAR  VAZIO  E  GUARDA  10  REGISTROS  ;  10  REGISTROS  DO  BLOCO  4  ENTRARAM  SEM  "
+       "CERTEZA  ;  10  REGISTROS  DO  BLOCO  8  FICARAM  DE  FORA  SEM  CERTEZA",
+       10,
+       -1,
+       {31, 32, 33, 34, 35, 36, 37, 38, 39, 40}},
+      {"a deletion's copy counted in a table without keys",
+       semCHAVE,
+       -1,
+       {{ultimo(3), numero(9 * r)}},
+       {},
+       "O  BLOCO  3  GUARDA  1  CÓPIA  ANTIGA  DE  UM  REGISTRO  DEPOIS  DA  ATUAL:  FICOU  A  ATUAL"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.Nome);
+    const LidoPXhistoria l = lerPXhistoria(c.Historia.arquivo(), caminho("danificado.DB"), c.Tamanho, c.Trocas);
+    QStringList esperadas = c.Historia.vivas(c.Faltam);
+    for (const int n : c.Apagadas) esperadas << QStringLiteral("%1|U%1|LINHA %1").arg(n);
+    std::stable_sort(esperadas.begin(), esperadas.end(), [](const QString& a, const QString& b) {
+      return a.section(u'|', 0, 0).toInt() < b.section(u'|', 0, 0).toInt();
+    });
+    EXPECT_EQ(l.Linhas, esperadas);
+    EXPECT_EQ(l.Causa, QString::fromUtf8(c.Causa));
+    EXPECT_EQ(l.Cabecalho, c.Cabecalho < 0 ? c.Historia.quantas() : c.Cabecalho);
+    EXPECT_EQ(l.SemCERTEZA, c.SemCERTEZA);
+  }
+}
+
+// A block freed half way (an engine stopped in the middle of freeing it): on the header's
+// list of free blocks, its own links cleared and its count whole over the rows deleted
+// from it, while its neighbours still link to it. The chain reaches it by a link it does
+// not confirm: its records are no sure rows, and the blocks after it, which name it as
+// their previous, are cut off the chain and read; each is named.
+TEST(TabelaPARADOXtest, ABlockFreedHalfWayIsNoSureBlockAndTheBlocksAfterItAreRead) {
+  QTemporaryDir pasta;
+  ASSERT_TRUE(pasta.isValid());
+  // Block 5 emptied newest first (its slots keep 41 to 50); block 8 holds 71, 73, 74, 76
+  // to 80 and two copies of 80; keyed and not.
+  HistoriaPX meio(pasta.filePath(QStringLiteral("meio.DB")), 120);
+  meio.apagar({72, 75}).mudar(90).esvaziar(50, 41);
+  HistoriaPX meioCHAVEADO(pasta.filePath(QStringLiteral("meiochaveado.DB")), 120, true);
+  meioCHAVEADO.apagar({72, 75}).mudar(90).esvaziar(50, 41);
+  // Block 1, the first, emptied newest first (its slots keep 1 to 10).
+  HistoriaPX primeiro(pasta.filePath(QStringLiteral("primeiro.DB")), 120);
+  primeiro.apagar({72, 75}).mudar(90).esvaziar(10, 1);
+  ASSERT_TRUE(meio.ok());
+  ASSERT_TRUE(meioCHAVEADO.ok());
+  ASSERT_TRUE(primeiro.ok());
+  const FormaPXteste forma = rFormaPXteste(meio.arquivo());
+  ASSERT_EQ(forma.PorBLOCO, 10);
+  const qint64 r = forma.Registro;
+  const auto numero = [](qint64 n) { return rNumeroPXteste(n, 2); };
+  const QList<std::pair<qint64, QByteArray>> liberado = {
+      {0x4D, numero(5)}, {forma.InicioDObloco(5), numero(0) + numero(0) + numero(9 * r)}};
+  struct Caso {
+    const char* Nome;
+    const HistoriaPX& Historia;
+    QList<std::pair<qint64, QByteArray>> Trocas;
+    const char* Causa;
+  };
+  const Caso casos[] = {
+      {"freed half way", meio, liberado,
+       "O  BLOCO  4  APONTA  PARA  O  BLOCO  5,  DA  LISTA  DE  BLOCOS  LIVRES,  QUE  GUARDA  10  REGISTROS  QUE  "
+       "FICARAM  DE  FORA  ;  A  CORRENTE  DE  BLOCOS  NÃO  PASSA  PELOS  BLOCOS  6  A  12,  QUE  GUARDAM  68  "
+       "REGISTROS"},
+      {"freed half way, keyed, a block after it counting negative", meioCHAVEADO,
+       liberado + QList<std::pair<qint64, QByteArray>>{{forma.InicioDObloco(8) + 4, numero(-5)}},
+       "O  BLOCO  4  APONTA  PARA  O  BLOCO  5,  DA  LISTA  DE  BLOCOS  LIVRES,  QUE  GUARDA  10  REGISTROS  QUE  "
+       "FICARAM  DE  FORA  ;  O  BLOCO  8  NÃO  DIZ  QUANTOS  REGISTROS  GUARDA  ;  A  CORRENTE  DE  BLOCOS  NÃO  "
+       "PASSA  PELOS  BLOCOS  6  A  12,  QUE  GUARDAM  68  REGISTROS  ;  2  CÓPIAS  ANTIGAS  DE  REGISTROS  JÁ  LIDOS  "
+       "FICARAM  DE  FORA"},
+      // The header still names it as the chain's first block.
+      {"the first block freed half way",
+       primeiro,
+       {{0x4D, numero(1)}, {forma.InicioDObloco(1), numero(0) + numero(0) + numero(9 * r)}},
+       "O  CABEÇALHO  COMEÇA  A  CORRENTE  NO  BLOCO  1,  DA  LISTA  DE  BLOCOS  LIVRES,  QUE  GUARDA  10  REGISTROS  "
+       "QUE  FICARAM  DE  FORA  ;  A  CORRENTE  DE  BLOCOS  NÃO  PASSA  PELOS  BLOCOS  2  A  12,  QUE  GUARDAM  108  "
+       "REGISTROS"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.Nome);
+    const LidoPXhistoria l =
+        lerPXhistoria(c.Historia.arquivo(), pasta.filePath(QStringLiteral("danificado.DB")), -1, c.Trocas);
+    EXPECT_EQ(l.Linhas, c.Historia.vivas());
+    EXPECT_EQ(l.Causa, QString::fromUtf8(c.Causa));
+    EXPECT_EQ(l.Cabecalho, c.Historia.quantas());
+    EXPECT_EQ(l.SemCERTEZA, 0);
+  }
+}
+
+// A header whose words that place the records are wrong: the record size against the sum
+// of the field sizes the header itself lists, the block size against the sizes the format
+// has, the file's length and the blocks' own links. The records are read where the fields
+// and the file put them, and the mismatch is named; a whole header says nothing.
+TEST(TabelaPARADOXtest, AHeaderThatMisplacesTheRecordsIsCheckedAgainstItsFieldsAndTheFile) {
+  QTemporaryDir pasta;
+  ASSERT_TRUE(pasta.isValid());
+  HistoriaPX historia(pasta.filePath(QStringLiteral("historia.DB")), 120);
+  historia.apagar({52, 55}).inserir(121).mudar(33).esvaziar(100, 91);
+  HistoriaPX chaveada(pasta.filePath(QStringLiteral("chaveada.DB")), 120, true);
+  chaveada.apagar({52, 55}).inserir(121).mudar(33).esvaziar(100, 91);
+  ASSERT_TRUE(historia.ok());
+  ASSERT_TRUE(chaveada.ok());
+  const FormaPXteste forma = rFormaPXteste(historia.arquivo());
+  ASSERT_EQ(std::tuple(forma.Registro, forma.Bloco), std::tuple(1544, 16384));
+  const auto registro = [](qint64 n) { return std::pair<qint64, QByteArray>{0, rNumeroPXteste(n, 2)}; };
+  const auto bloco = [](qint64 kb) { return std::pair<qint64, QByteArray>{5, rNumeroPXteste(kb, 1)}; };
+  struct Caso {
+    const char* Nome;
+    const HistoriaPX& Historia;
+    std::pair<qint64, QByteArray> Troca;
+    const char* Causa;
+  };
+  const Caso casos[] = {
+      {"a record size two bytes over", historia, registro(1546),
+       "O  CABEÇALHO  DÁ  1546  BYTES  A  CADA  REGISTRO  E  OS  SEUS  CAMPOS  SOMAM  1544"},
+      {"a record size halved, keyed", chaveada, registro(772),
+       "O  CABEÇALHO  DÁ  772  BYTES  A  CADA  REGISTRO  E  OS  SEUS  CAMPOS  SOMAM  1544"},
+      {"no record size", historia, registro(0),
+       "O  CABEÇALHO  DÁ  0  BYTES  A  CADA  REGISTRO  E  OS  SEUS  CAMPOS  SOMAM  1544"},
+      {"a block size doubled", historia, bloco(32),
+       "O  CABEÇALHO  DÁ  32  KB  A  CADA  BLOCO  E  OS  BLOCOS  DO  ARQUIVO  TÊM  16  KB"},
+      {"a block size halved, keyed", chaveada, bloco(8),
+       "O  CABEÇALHO  DÁ  8  KB  A  CADA  BLOCO  E  OS  BLOCOS  DO  ARQUIVO  TÊM  16  KB"},
+      {"a block size the format does not have", historia, bloco(5),
+       "O  CABEÇALHO  DÁ  5  KB  A  CADA  BLOCO  E  OS  BLOCOS  DO  ARQUIVO  TÊM  16  KB"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.Nome);
+    const LidoPXhistoria l =
+        lerPXhistoria(c.Historia.arquivo(), pasta.filePath(QStringLiteral("danificado.DB")), -1, {c.Troca});
+    EXPECT_EQ(l.Linhas, c.Historia.vivas());
+    EXPECT_EQ(l.Causa, QString::fromUtf8(c.Causa));
+    EXPECT_EQ(l.Cabecalho, c.Historia.quantas());
   }
 }
 

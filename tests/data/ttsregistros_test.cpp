@@ -421,8 +421,8 @@ TEST_F(TTsRegistrosTest, ACopyFromADamagedParadoxFileSaysHowManyRowsCame) {
   EXPECT_EQ(valor(itensCOPIADOs), QStringLiteral("P1:A:1.0000,P2:B:2.0000"));
   EXPECT_EQ(mensagens(),
             QStringList{"O  ARQUIVO  " + arquivo +
-                        "  ESTÁ  DANIFICADO :  O  ARQUIVO  TERMINA  DENTRO  DO  BLOCO  1 ..  ELE  DIZ  TER  4  "
-                        "LINHAS  E  2  PUDERAM  SER  LIDAS  ...  SÓ  AS  2  FORAM  COPIADAS"});
+                        "  ESTÁ  DANIFICADO ..  ELE  DIZ  TER  4  LINHAS  E  2  PUDERAM  SER  LIDAS  ...  SÓ  AS  2  "
+                        "FORAM  COPIADAS ..  O  QUE  SE  ACHOU :  O  ARQUIVO  TERMINA  DENTRO  DO  BLOCO  1"});
 }
 
 TEST_F(TTsRegistrosTest, CopiesFromASavedClientDatasetAddMissingRowsOnceAndRefuseAnOldBinaryOne) {
