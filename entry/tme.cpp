@@ -69,13 +69,6 @@ QWidget* frameDA(QWidget* edicao) {
   return rUTILframeDoControle(edicao->parentWidget());
 }
 
-// rUTILvalidarDATA without its message.
-bool dataVALIDA(const QString& Texto) {
-  if (Texto.trimmed() == QStringLiteral("/  /")) return true;
-  TDateTime data = 0;
-  return rUTILdataESTRITA(Texto.trimmed(), data);
-}
-
 // Keeps the edit out of re-entry while its exit runs.
 struct Guarda {
   bool& f;
@@ -435,7 +428,7 @@ void TME::rExit() {
       if (AutoDATA && !DataRECUSADA && rUTILisEMPTY(texto) && (Not_EMPTY || !rRegistroCARREGADO()))
         texto = rUTILdataTEXTO(DataSYS);
       if (texto != textoEXIBIDO(this)) setText(texto);
-      if (anoINCOMPLETO || (rUTILnotEMPTY(texto) && !dataVALIDA(texto))) {
+      if (anoINCOMPLETO || (rUTILnotEMPTY(texto) && !rUTILdataVALIDA(texto))) {
         ExitOKsys = false;
         rAvisarDATA(anoINCOMPLETO ? texto.left(6) + anoPARCIAL : texto);
         recusada = textoEXIBIDO(this);
@@ -870,7 +863,7 @@ void TME::rDigitoANO(QChar Digito) {
   AnoDIGITOS.clear();
   // Taken whole when it is a date of the system (after 01/01/1930); any other year is
   // refused, never read as another one.
-  if (rUTILdataOK(data) && dataVALIDA(data)) {
+  if (rUTILdataOK(data) && rUTILdataVALIDA(data)) {
     rTextoDIRETO(data);
     setCursorPosition(displayText().size());
     Digitado = true;

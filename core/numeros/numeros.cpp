@@ -267,10 +267,14 @@ QString rUTILarredondarBAIXO(qint32 N, double x) { return rUTILarredondarBAIXOte
 
 // ---------------------------------------------------------------------------
 
-bool rUTILvalidarDATA(const QString& texto) {
+bool rUTILdataVALIDA(const QString& texto) {
   if (texto.trimmed() == QStringLiteral("/  /")) return true;
   TDateTime data = 0;
-  if (rUTILdataESTRITA(texto.trimmed(), data)) return true;
+  return rUTILdataESTRITA(texto.trimmed(), data);
+}
+
+bool rUTILvalidarDATA(const QString& texto) {
+  if (rUTILdataVALIDA(texto)) return true;
   rMenSmallAVISO(QStringLiteral("ESSA  NÃO  É  UMA  DATA  VALIDA .."));
   return false;
 }

@@ -68,6 +68,8 @@ QString rUTILarredondarBAIXO(qint32 N, double x);
 // True for a valid date in the program's format or for the empty mask "  /  /  ";
 // otherwise shows "ESSA  NÃO  É  UMA  DATA  VALIDA .." and gives false.
 bool rUTILvalidarDATA(const QString& texto);
+// The same, nothing shown.
+bool rUTILdataVALIDA(const QString& texto);
 // The text laid into the alternative of a named mask (MascarasSYS) whose letter and
 // digit count is closest to the text's; the text trimmed for any other mask.
 QString rUTILmascaraMELHOR(const QString& texto, const QString& mascara);

@@ -348,7 +348,8 @@ public:
   // A row loaded from the grid's table carries the record it came from (its record
   // number) wherever the row goes: inserting, deleting, moving and sorting rows, the
   // compaction when the grid is left, a clear and its repeat. A row typed, pasted into an
-  // empty row or copied carries none; a row cleared or pushed out of the grid loses it.
+  // empty row or copied carries none; a row cleared loses it. A row carrying one is never
+  // pushed out of the grid by an insert above it (rMoveRowDOWN).
   QString rRegistroLINHA(qint32 nlRow) const;
   void rSetRegistroLINHA(qint32 nlRow, const QString& NumREGISTRO);
   // How a save pairs the filled rows with the stored records of Tabela (Gravados: their
@@ -576,8 +577,10 @@ private:
   QString rTipo(qint32 nlCol) const;
   QString rMascara(qint32 nlCol) const;
   // The text a cell of the column shows for Contem (rTransformCELLs without the cell)
-  // and whether it is a valid entry there.
-  QString rTextoTRANSFORMADO(qint32 nlCol, const QString& Contem, bool& ok) const;
+  // and whether it is a valid entry there; an invalid date is told when Avisar.
+  QString rTextoTRANSFORMADO(qint32 nlCol, const QString& Contem, bool& ok, bool Avisar = true) const;
+  // A row's cells written again where the row moves to, each formatted by its column, and
+  // the record it carries: nothing is asked of what the user did not type there.
   void rEscreverLINHA(qint32 nlRow, const ArrayString& Contem, const QString& Registro = {});
   void rOrdenar(const ArrayString& CAMPOs, bool Numerico);
   void rMostrarATENCAO(const QString& Texto);

@@ -7,6 +7,7 @@
 #include "core/texto/lists.h"
 #include "core/numeros/numeros.h"
 #include "core/estado/state.h"
+#include "core/mensagens/caixas.h"
 #include "core/texto/textcase.h"
 #include "entry/grade/tsg.h"
 #include "entry/grade/tsgmodelo.h"
@@ -311,9 +312,13 @@ void TSG::rCopyROW(qint32 nlRow, qint32 VEZES) {
 }
 
 void TSG::rEscreverLINHA(qint32 nlRow, const ArrayString& Contem, const QString& Registro) {
+  if (nlRow < RowINI || nlRow > RowFIM) return;
   rClearROW(nlRow);
-  rSetROW(nlRow, Contem);
-  if (nlRow >= RowINI && nlRow <= RowFIM) modelo->setRegistro(nlRow, Registro);
+  for (qsizetype j = 0; j < Contem.size() && ColINI + j <= ColFIM; ++j) {
+    bool ok = true;
+    setCells(ColINI + qint32(j), nlRow, rTextoTRANSFORMADO(ColINI + qint32(j), Contem[j], ok, false));
+  }
+  modelo->setRegistro(nlRow, Registro);
 }
 
 QString TSG::rRegistroLINHA(qint32 nlRow) const { return modelo->Registro(nlRow); }
@@ -334,7 +339,22 @@ void TSG::rMoveRowDOWN() { rMoveRowDOWN(Row()); }
 
 void TSG::rMoveRowDOWN(qint32 nlRow) {
   if (nlRow < RowINI || nlRow >= RowFIM) return;
-  for (qint32 r = RowFIM - 1; r >= nlRow; --r) rEscreverLINHA(r + 1, rGetROW(r), rRegistroLINHA(r));
+  // The row the others move down into: the last one. Where that row holds a stored record,
+  // pushing it out of the grid would have the save delete it: the rows move down into the
+  // first empty row from nlRow on instead, and with none the grid is full, nothing moves
+  // and the user is told.
+  qint32 livre = RowFIM;
+  if (!rRegistroLINHA(RowFIM).isEmpty() && rLinhaPREENCHIDA(RowFIM)) {
+    livre = nlRow;
+    while (livre < RowFIM && rLinhaPREENCHIDA(livre)) ++livre;
+    if (livre == RowFIM) {
+      rMenBIGaviso(
+          QStringLiteral("A  GRADE  ESTÁ  CHEIA  E  A  SUA  ÚLTIMA  LINHA  TEM  UM  REGISTRO  GRAVADO ..  "
+                         "NENHUMA  LINHA  FOI  ABERTA ..  LIMPE  UMA  LINHA  ANTES  DE  ABRIR  OUTRA"));
+      return;
+    }
+  }
+  for (qint32 r = livre - 1; r >= nlRow; --r) rEscreverLINHA(r + 1, rGetROW(r), rRegistroLINHA(r));
   rClearROW(nlRow);
 }
 
@@ -431,9 +451,7 @@ void TSG::rOrdenar(const ArrayString& CAMPOs, bool Numerico) {
     linhas << rGetROW(r);
     registros << rRegistroLINHA(r);
   }
-  for (qsizetype i = 0; i < linhas.size(); ++i) rClearROW(RowINI + qint32(i));
-  rSet(linhas);
-  for (qsizetype i = 0; i < registros.size(); ++i) rSetRegistroLINHA(RowINI + qint32(i), registros[i]);
+  for (qsizetype i = 0; i < linhas.size(); ++i) rEscreverLINHA(RowINI + qint32(i), linhas[i], registros[i]);
 }
 
 // ---------------------------------------------------------------------------

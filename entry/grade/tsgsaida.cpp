@@ -57,14 +57,22 @@ QString mascaraDOvalor(const QString& Mascara, double Valor) {
 }  // namespace
 
 QString TSG::rDataCOMPLETA(const QString& Texto) {
+  // Only the digits a part holds: blanks are no zeros, so that the empty date ("  /  /  ",
+  // what an empty date cell shows) stays the empty date.
+  const auto digitos = [](const QString& t) {
+    QString d;
+    for (const QChar c : t)
+      if (c >= u'0' && c <= u'9') d += c;
+    return d;
+  };
   const QStringList partes = Texto.split(QLatin1Char('/'));
   QString dia, mes, ano;
   if (partes.size() == 3) {
-    dia = rUTILsoNUMEROs(partes[0]);
-    mes = rUTILsoNUMEROs(partes[1]);
-    ano = rUTILsoNUMEROs(partes[2]);
+    dia = digitos(partes[0]);
+    mes = digitos(partes[1]);
+    ano = digitos(partes[2]);
   } else {
-    const QString d = rUTILsoNUMEROs(Texto);
+    const QString d = digitos(Texto);
     if (d.size() == 6 || d.size() == 8) {
       dia = d.left(2);
       mes = d.mid(2, 2);
@@ -108,7 +116,7 @@ void TSG::rTransformCELLs(qint32 nlCol, qint32 nlRow, const QString& Contem, Tex
   setCells(nlCol, nlRow, *t);
 }
 
-QString TSG::rTextoTRANSFORMADO(qint32 nlCol, const QString& Contem, bool& ok) const {
+QString TSG::rTextoTRANSFORMADO(qint32 nlCol, const QString& Contem, bool& ok, bool Avisar) const {
   const QString tipo = rTipo(nlCol);
   const QString mascara = rMascara(nlCol);
   QString texto = Contem;
@@ -133,7 +141,7 @@ QString TSG::rTextoTRANSFORMADO(qint32 nlCol, const QString& Contem, bool& ok) c
     texto = digitos == QStringLiteral("010130") || digitos == QStringLiteral("01011930") ? QStringLiteral("  /  /  ")
                                                                                          : rDataCOMPLETA(Contem);
     if (AutoDATA && rUTILisEMPTY(texto)) texto = rUTILdataTEXTOformato(10, DataSYS);
-    ok = rUTILvalidarDATA(texto);
+    ok = Avisar ? rUTILvalidarDATA(texto) : rUTILdataVALIDA(texto);
     if (ok && texto == QStringLiteral("01/01/1930")) texto = QStringLiteral("  /  /  ");
   }
   return texto;

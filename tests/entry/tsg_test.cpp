@@ -164,6 +164,36 @@ TEST_F(GradeTest, TypedDatesAreCheckedOnEnter) {
   EXPECT_EQ(grade->Row(), 2);
 }
 
+// Rows moved by the row and block moves and by the sort carry their cells as they are:
+// an empty date stays empty and a date refused when it was typed is not asked about
+// again, once per row moved. Before, each empty date moved was read as 00/00/00 and
+// refused with the message.
+TEST_F(GradeTest, MovedRowsAskNothingAboutTheirDates) {
+  montar({"Data;DATA;D;8;0;", "Nome;NOME;C;10;0;"}, [](TSG* g) {
+    g->QuantidadeLINHAS = 5;
+    g->CHAVEmoveBLOCO = QStringLiteral("NOME");
+  });
+  grade->rSetCOL("NOME", ArrayString{"A", "B", "C", "D"});
+  grade->rSetCELL(3, "DATA", "01/04/2018");
+  focar(grade->rNumCOL("DATA"), 2);
+  escrever("31/02/2024");
+  enter();
+  ASSERT_EQ(mensagens(), QStringList{SemVALIDADE});
+  boxes.clear();
+  const auto datas = [this] {
+    ArrayString r;
+    for (qint32 l = 1; l <= 5; ++l) r << celula("NOME", l) + "=" + celula("DATA", l);
+    return r;
+  };
+  grade->rMoveRowDOWN(1);
+  EXPECT_EQ(datas(), (ArrayString{"=", "A=  /  /  ", "B=31/02/2024", "C=01/04/2018", "D=  /  /  "}));
+  grade->rMoveRowUP(3);
+  grade->rMoveBLOCOdown(2);
+  grade->rSort({"NOME"});
+  EXPECT_EQ(datas(), (ArrayString{"=  /  /  ", "B=31/02/2024", "C=01/04/2018", "D=  /  /  ", "="}));
+  EXPECT_EQ(mensagens(), QStringList());
+}
+
 TEST_F(GradeTest, ZeroShowsFormattedOnlyWithEmptyIsZero) {
   for (const bool zero : {false, true}) {
     SCOPED_TRACE(zero);
