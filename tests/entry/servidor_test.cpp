@@ -222,7 +222,7 @@ protected:
   // with Fora the server stays away afterwards.
   TIPOfunctionBOOresult perderRESPOSTA(QObject* Dono, bool Fora) {
     return TIPOfunctionBOOresult(Dono, [this, Fora] {
-      rele.PerderRESPOSTA(Fora);
+      rele.PerderRESPOSTAdoCOMMIT(Fora);
       return true;
     });
   }
@@ -247,11 +247,12 @@ protected:
     if (HasFatalFailure()) return;
     if (Novo) f.Barra->rClear();
     f.Razao->ME->rSet(Razao);
-    f.Barra->GravarJUNTOm = noESCOPO(f.Barra, [this] { rele.PerderRESPOSTA(true); });
+    const int perdidas = rele.Perdidas();
+    f.Barra->GravarJUNTOm = perderRESPOSTA(f.Barra, true);
     EXPECT_FALSE(f.Barra->rSalvar());
     f.Barra->GravarJUNTOm = {};
     QCoreApplication::processEvents();
-    ASSERT_EQ(rele.Perdidas(), 1);
+    ASSERT_EQ(rele.Perdidas(), perdidas + 1);
     const QStringList ditas = mensagens();
     ASSERT_EQ(ditas.size(), 1) << ditas.join(u'\n').toStdString();
     EXPECT_TRUE(ditas[0].contains(QStringLiteral("NÃO  SE  SABE  AINDA"))) << ditas[0].toStdString();
@@ -798,7 +799,7 @@ TEST_F(RespostaTest, AFailureAfterTheCommitWasAnsweredIsToldAsTheListNotRefreshe
     f.Barra->RefreshGRID();
     ASSERT_EQ(nomesNAgrade(g), QStringList{"ANA"});
     boxes.clear();
-    const auto cortar = noESCOPO(f.Barra, [this] { rele.CortarDEPOISdaRESPOSTA(true); });
+    const auto cortar = noESCOPO(f.Barra, [this] { rele.CortarDEPOISdoCOMMIT(true); });
     if (c.Oque == Excluir) {
       f.Barra->ApagarJUNTOm = cortar;
       boxes.pushButton(0);
@@ -912,6 +913,59 @@ TEST_F(RespostaTest, ALostAlterationOverwrittenElsewhereIsToldAsThat) {
   EXPECT_EQ(razoes(), QStringList{"ANA PAULA"});
   EXPECT_EQ(f.Razao->ME->rTexto().trimmed(), QStringLiteral("ANA MARIA"));
   EXPECT_FALSE(rGravacaoAconferir(1));
+}
+
+// A lost alteration while the server stays away; the user goes on typing on the same
+// client and saves once the server is back. The look made then finds the save kept and
+// the typing stays on screen; from then on the form's saves are this workstation's own
+// over what it kept, never another workstation's change, and are stored. A row another
+// workstation saved between the lost save and the look is still its change: the form's
+// save is refused and that row stays as it stored it.
+TEST_F(RespostaTest, TypingAfterALostSaveFoundKeptIsSavedOverIt) {
+  FormCLIENTE f;
+  clienteCARREGADO(f);
+  if (HasFatalFailure()) return;
+  const QString outra = QStringLiteral("O  REGISTRO  FOI  ALTERADO  EM  OUTRA  ESTAÇÃO");
+  for (const bool outraESTACAO : {false, true}) {
+    SCOPED_TRACE(outraESTACAO ? "the address saved at another workstation meanwhile" : "nothing saved elsewhere");
+    rele.Voltar();
+    salvarSEMresposta(f, QStringLiteral("ANA MARIA"), false);
+    if (HasFatalFailure()) return;
+    f.Razao->ME->rSet(QStringLiteral("ANA MARIA SILVA"));
+    if (outraESTACAO) executarAPARTE(QStringLiteral("UPDATE FENDFISC SET RUA = 'RUA B'"));
+    rele.Voltar();
+    EXPECT_FALSE(f.Barra->rSalvar());
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QStringList ditas = mensagens();
+    ASSERT_EQ(ditas.size(), 1) << ditas.join(u'\n').toStdString();
+    EXPECT_TRUE(ditas[0].contains(QStringLiteral("O  REGISTRO  FOI  GRAVADO"))) << ditas[0].toStdString();
+    EXPECT_EQ(f.Razao->ME->rTexto().trimmed(), QStringLiteral("ANA MARIA SILVA"));
+    EXPECT_EQ(razoes(), QStringList{"ANA MARIA"});
+    boxes.clear();
+
+    if (outraESTACAO) {
+      boxes.pushButton(1);  // "NÃO": the typing stays
+      EXPECT_FALSE(f.Barra->rSalvar());
+      ditas = mensagens();
+      ASSERT_EQ(ditas.size(), 1) << ditas.join(u'\n').toStdString();
+      EXPECT_TRUE(ditas[0].startsWith(outra)) << ditas[0].toStdString();
+      EXPECT_EQ(razoes(), QStringList{"ANA MARIA"});
+      EXPECT_EQ(linhasAPARTE(QStringLiteral("SELECT RUA FROM FENDFISC")), QStringList{"RUA B"});
+      boxes.clear();
+      continue;
+    }
+    // Every later save of the record is stored.
+    for (const char* razao : {"ANA MARIA SILVA", "ANA M SILVA"}) {
+      f.Razao->ME->rSet(QString::fromLatin1(razao));
+      EXPECT_TRUE(f.Barra->rSalvar()) << mensagens().join(u'\n').toStdString();
+      EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join(u'\n').toStdString();
+      EXPECT_EQ(razoes(), QStringList{QString::fromLatin1(razao)});
+      boxes.clear();
+      carregarCLIENTE(f,
+                      linhasAPARTE(QStringLiteral("SELECT NUM_CLIENTE FROM FCLIENTE")).value(0).toLatin1().constData());
+    }
+  }
 }
 
 // A new client whose commit's answer was lost while the server stays away; the user
