@@ -887,6 +887,60 @@ TEST_F(RespostaTest, ACommitThatArrivesLateIsJudgedOnceItsTransactionHasEnded) {
   }
 }
 
+// A commit held back while the server goes away, looked for once it is back, on a server
+// where the program's database user is no administrator: the attachment the program
+// lost may not be ended there. That refused step is no failure of the action that made
+// the connection again (the client is loaded, with only the re-attach told): whether the
+// save was kept stays not known, and is looked for again at the next action, which tells
+// it kept once the commit has reached the server.
+TEST_F(RespostaTest, ALookThatMayNotEndTheLostAttachmentLeavesTheSaveNotKnownYet) {
+  FormCLIENTE f;
+  clienteCARREGADO(f);
+  if (HasFatalFailure()) return;
+  executarAPARTE(QStringLiteral("CREATE OR ALTER USER KOVAMAR PASSWORD 'kovamar'"));
+  for (const char* t : {"FCLIENTE", "FENDFISC", "FAUTOCOD"})
+    executarAPARTE(QStringLiteral("GRANT ALL ON %1 TO USER KOVAMAR").arg(QLatin1String(t)));
+  ServidoresSYS[1].UserNAME = QStringLiteral("KOVAMAR");
+  ServidoresSYS[1].PassWord = QStringLiteral("kovamar");
+  rDesconectarTODOSbancos();
+  QString erro;
+  for (qint32 s : {0, 1}) ASSERT_TRUE(rConectarSERVIDOR(s, &erro)) << erro.toStdString();
+  carregarCLIENTE(f, "1");
+  ASSERT_EQ(f.Razao->ME->rTexto().trimmed(), QStringLiteral("ANA"));
+  boxes.clear();
+
+  f.Razao->ME->rSet(QStringLiteral("ANA MARIA"));
+  f.Barra->GravarJUNTOm = noESCOPO(f.Barra, [this] { rele.AtrasarCOMMIT({}, {}, true); });
+  EXPECT_FALSE(f.Barra->rSalvar());
+  f.Barra->GravarJUNTOm = {};
+  QCoreApplication::processEvents();
+  ASSERT_EQ(rele.Retidos(), 1) << "the relay held no commit";
+  QStringList ditas = mensagens();
+  ASSERT_EQ(ditas.size(), 1) << ditas.join(u'\n').toStdString();
+  EXPECT_TRUE(ditas[0].contains(QStringLiteral("NÃO  SE  SABE  AINDA"))) << ditas[0].toStdString();
+  boxes.clear();
+
+  rele.Voltar();
+  carregarCLIENTE(f, "1");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(mensagens(), QStringList{rTextoCONEXAOrefeita(1)});
+  EXPECT_EQ(f.Razao->ME->rTexto().trimmed(), QStringLiteral("ANA"));
+  EXPECT_TRUE(rGravacaoAconferir(1));
+  EXPECT_EQ(razoes(), QStringList{"ANA"});
+  boxes.clear();
+
+  rele.Entregar();
+  ASSERT_TRUE(rele.EsperarENTREGA());
+  EXPECT_EQ(razoes(), QStringList{"ANA MARIA"});
+  carregarCLIENTE(f, "1");
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  ditas = mensagens();
+  ASSERT_EQ(ditas.size(), 1) << ditas.join(u'\n').toStdString();
+  EXPECT_TRUE(ditas[0].contains(QStringLiteral("O  REGISTRO  FOI  GRAVADO"))) << ditas[0].toStdString();
+  EXPECT_FALSE(rGravacaoAconferir(1));
+}
+
 // A lost alteration, and another workstation saves the same record before the
 // connection is made again: the look cannot tell by the versions whether this save came
 // first, and says so (the record saved at the other workstation since), never that

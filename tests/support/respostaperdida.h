@@ -111,13 +111,16 @@ public:
   // server once the server has answered a later request of the program that holds
   // EntregarAO (the program looking for it on a new connection, say), or at Entregar
   // when EntregarAO is empty.
-  // Both compared without regard to case.
-  void AtrasarCOMMIT(const QByteArray& EntregarAO = QByteArray(), const QByteArray& Depois = QByteArray()) {
+  // Both compared without regard to case. Fora: the server then stays away until Voltar
+  // (the commit held still reaches it).
+  void AtrasarCOMMIT(const QByteArray& EntregarAO = QByteArray(), const QByteArray& Depois = QByteArray(),
+                     bool Fora = false) {
     {
       std::lock_guard<std::mutex> l(mutex_);
       gatilho_ = Depois.toUpper();
       entregarAO_ = EntregarAO.toUpper();
     }
+    foraDEPOIS_ = Fora;
     modo_ = Modo::Atrasar;
     armado_ = true;
   }
@@ -336,6 +339,7 @@ private:
             ++retidosABERTOS_;
             ++retidosTOTAL_;
             armado_ = false;
+            if (foraDEPOIS_) irEMBORA();
             fecharFD(pares_[i].Cliente);
             pares_[i].Cliente = -1;
             pares_[i].Servidor = -1;
