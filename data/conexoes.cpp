@@ -746,16 +746,30 @@ Conferida conferirGRAVACAO(const GravacaoPERDIDA& g, bool Esperar) {
   if (Esperar) esperar(EsperaCOMMITms);
   if (c == Conferida::Guardada || c == Conferida::Incerta || !aberta) return aberta ? c : Conferida::Incerta;
   if (*aberta && Esperar) {
-    QSqlQuery q(QSqlDatabase::database(conexao, false));
-    q.prepare(
-        QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = ? AND MON$ATTACHMENT_ID <> "
-                       "CURRENT_CONNECTION AND MON$REMOTE_PID = ?"));
-    q.addBindValue(anexo);
-    q.addBindValue(qint64(QCoreApplication::applicationPid()));
-    if (!q.exec()) {
-      rAnotarFALHAsql(q.lastError(), conexao);
-      return Conferida::Incerta;
+    // Ending another attachment is the right of the database's administrators: where the
+    // program's user lacks it the server refuses the step (at the statement's prepare),
+    // and what became of the writes stays not known, looked for again later. No failure
+    // of the action in course.
+    bool encerrada = false;
+    {
+      const FalhasTOLERADAs semCONTAR;
+      QSqlQuery q(QSqlDatabase::database(conexao, false));
+      encerrada =
+          q.prepare(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = ? AND "
+                                   "MON$ATTACHMENT_ID <> CURRENT_CONNECTION AND MON$REMOTE_PID = ?"));
+      if (encerrada) {
+        q.addBindValue(anexo);
+        q.addBindValue(qint64(QCoreApplication::applicationPid()));
+        encerrada = q.exec();
+      }
+      if (!encerrada) {
+        rAnotarFALHAsql(q.lastError(), conexao);
+        qCWarning(lcDados).noquote() << "transação" << g.Transacao << "ainda aberta no servidor: a conexão perdida"
+                                     << anexo
+                                     << "não pôde ser encerrada:" << platform::firebirdErrorText(q.lastError());
+      }
     }
+    if (!encerrada) return Conferida::Incerta;
     qCWarning(lcDados).noquote() << "transação" << g.Transacao << "ainda aberta no servidor: a conexão perdida" << anexo
                                  << "foi encerrada";
     esperar(EsperaFIMms);

@@ -256,7 +256,13 @@ void TfrmOrcaEVENTO::sbAprovarORCAMENTOClick() {
   // One action from the click to the end: a read of it that failed fails it whole (its
   // write scope keeps nothing), and is never taken for "not found" or "available".
   AcaoDADOS acao;
+  // A server that does not answer is told as that, as every action tells it (and after
+  // the look made when its connection came back, only what the look found is told).
   const auto naoLIDO = [&acao](const QString& Oque) {
+    if (rFalhouPORconexao()) {
+      rAvisarSEMresposta();
+      return;
+    }
     QString motivo = acao.Motivo().trimmed();
     if (motivo.isEmpty()) motivo = rMotivoDAultimaFALHA().trimmed();
     rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  APROVAR  O  ORÇAMENTO .. ") + Oque +
@@ -385,7 +391,12 @@ void TfrmOrcaEVENTO::sbAprovarORCAMENTOClick() {
     return;
   case Aprovacao::EmUSO: erro = QStringLiteral("o orçamento está em uso em outra estação"); break;
   case Aprovacao::Avisada: return;
-  case Aprovacao::Falhou: break;
+  case Aprovacao::Falhou:
+    if (rFalhouPORconexao()) {
+      rAvisarSEMresposta();
+      return;
+    }
+    break;
   }
   rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  APROVAR  O  ORÇAMENTO .. NADA  FOI  SALVO .. ") + erro);
 }

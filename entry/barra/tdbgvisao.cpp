@@ -723,12 +723,16 @@ bool TDBG::rGravarCELULA(const QString& Campo, const QString& Valor, QString* Av
       } else if (guardada != mostrada) {
         escrita = Escrita::Alterada;
       } else {
+        // A form showing the record that holds this row: the write is its own.
+        LinhaDAlista daCARGA(TabelaORIGEM, universal, numero);
         TfV2* v2 = rVERcreateFV2();
         const bool ok = universal.trimmed().isEmpty()
                             ? v2->rUpdate(ArrayString{NumREGISTRO}, ArrayString{numero}, TabelaORIGEM, TabelaORIGEM,
                                           ArrayString{Campo}, ArrayString{Valor})
                             : v2->rUpdate(universal, numero, TabelaORIGEM, Campo, Valor);
+        if (ok) daCARGA.Gravada();
         escrita = ok && transacao.Confirmar() ? Escrita::Gravada : Escrita::Falhou;
+        if (escrita == Escrita::Gravada) daCARGA.Confirmada(Campo);
         if (ok && escrita == Escrita::Falhou && !rFalhouPORconflito() && !transacao.Erro().isEmpty())
           rMenBIGaviso(transacao.Erro());
       }

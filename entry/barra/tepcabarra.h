@@ -19,6 +19,8 @@
 #include <QPointer>
 
 #include <functional>
+#include <memory>
+#include <optional>
 
 class TDigDATA;
 class TDigite;
@@ -324,6 +326,7 @@ private:
     ArrayString Campos, Valores;
     QString CampoOU, ValorOU;
     QMap<QString, QString> Versoes;
+    bool operator==(const LinhasLIDAs&) const = default;
   };
   QList<LinhasLIDAs> LidasCARGA;
   QString UniversalCARGA, NumeroCARGA;
@@ -350,12 +353,16 @@ private:
   bool darUNIVERSAL();
   // The record on screen is no longer the one a load put there.
   void esquecerCARGA();
+  // The loaded record's rows as they are stored now, read as the load read them (inside a
+  // write scope: as its writes leave them); empty when a read failed.
+  QList<LinhasLIDAs> lidasAGORA();
   // What a write whose commit got no answer does to the form once the look made when the
-  // connection came back finds it kept: a save or a delete (Feito: what was done, "O
-  // REGISTRO  FOI  SALVO") ends as it would have (the form cleared, the grid refreshed)
-  // while the form still shows what it showed then; a row of a list (Feito empty) keeps
-  // the versions read now while the same record is loaded.
-  std::function<void(bool)> depoisDAqueda(const QString& Feito);
+  // connection came back finds it kept: while the form still shows the record it loaded
+  // then, its rows are taken as the writes left them (Gravadas, when given), so that the
+  // next save is this workstation's own over them, typed since or not. A save or a delete
+  // (Feito: what was done, "O  REGISTRO  FOI  SALVO") then ends as it would have (the
+  // form cleared, the grid refreshed) while the form still shows what it showed then.
+  std::function<void(bool)> depoisDAqueda(const QString& Feito, const QList<LinhasLIDAs>& Gravadas = {});
   ArrayString PesquisaMOSTRADA;  // see anotarPESQUISA
   // Other rows of the loaded record's table still carry its universal key: rows of one
   // document (its instalments).
@@ -391,6 +398,44 @@ private:
   // while that form is docked inside another.
   QPointer<QWidget> FormTECLAS;
   QPointer<TDigite> DigitePESQ1, DigitePESQ2;
+  friend class LinhaDAlista;
+};
+
+// A row this workstation writes through a list (a cell typed into a search list) while a
+// form may show it as part of the record it loaded: the write is that form's own, never
+// another workstation's change. Made inside the write's scope, before the write, it finds
+// the edit bars whose loaded record holds the row as it is stored now; Gravada, after the
+// write and still in the scope, reads the row as the write left it; Confirmada, once the
+// scope kept it, gives those bars the row's new version and shows the field's stored value
+// where their forms show it (a change the program makes, not the user's typing), so that
+// the form's save stores that value over it and is not refused. A form whose record
+// another workstation stored since its load keeps what it noted, and its save is still
+// refused.
+class LinhaDAlista {
+public:
+  LinhaDAlista(const QString& Tabela, const QString& Universal, const QString& NumREGISTRO);
+  ~LinhaDAlista();
+  LinhaDAlista(const LinhaDAlista&) = delete;
+  LinhaDAlista& operator=(const LinhaDAlista&) = delete;
+  void Gravada();
+  void Confirmada(const QString& Campo);
+
+private:
+  struct Carga {
+    QPointer<TEpcaBARRA> Barra;
+    QList<TEpcaBARRA::LinhasLIDAs> Lidas;  // what the bar noted of its record
+    qsizetype Indice = -1;                 // the table's entry among them
+    QString Versao;                        // the row's version as the write left it
+  };
+  // The row's version read as the bar reads its table's rows; nullopt when not read.
+  std::optional<QString> versaoAGORA(const TEpcaBARRA::LinhasLIDAs& Lidas) const;
+  // Where the bar's form shows the field of this row: its entries (when they show this
+  // row of the table) and the grid rows that carry it.
+  void mostrar(TEpcaBARRA& Barra, const TEpcaBARRA::LinhasLIDAs& Lidas, const QString& Campo);
+
+  QString tabela_, universal_, numero_;
+  QList<Carga> cargas_;
+  std::unique_ptr<TQs> linha_;
 };
 
 // A write of this workstation's own to a table of the record on the screen of Controle

@@ -540,7 +540,14 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
           transacao.ConferirAPOSqueda(principal, slot().IdentificadorUNIVERSAL);
         else if (gravou)
           transacao.ConferirALTERACAO(slot().IdentificadorUNIVERSAL);
-        transacao.DepoisDAconferencia(depoisDAqueda(TextoREGISTROsalvo));
+        // The loaded record's rows as these writes leave them, for a look made later that
+        // finds them kept (a read that fails here only leaves them out).
+        QList<LinhasLIDAs> gravadas;
+        if (gravou && carregado && versoes) {
+          const FalhasTOLERADAs semCONTAR;
+          gravadas = lidasAGORA();
+        }
+        transacao.DepoisDAconferencia(depoisDAqueda(TextoREGISTROsalvo, gravadas));
         if (gravou && !transacao.Confirmar()) {
           gravou = false;
           avisado = transacao.Avisou();

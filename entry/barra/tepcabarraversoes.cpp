@@ -2,22 +2,29 @@
 // every row it read of the record's tables, and the save, inside its transaction, reads
 // them again and writes nothing when any of them changed, was added or went.
 #include "app/fv1.h"
+#include "core/catalogo/catalogo.h"
 #include "core/estado/state.h"
 #include "core/texto/sqltext.h"
 #include "core/texto/textcase.h"
 #include "data/conexoes.h"
 #include "data/dataset.h"
 #include "data/tqs.h"
+#include "entry/barra/fecharformulario.h"
 #include "entry/barra/retratoformulario.h"
 #include "entry/barra/tepcabarra.h"
+#include "entry/grade/tsg.h"
 #include "ui/caixas/boxes.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -176,20 +183,33 @@ QString TEpcaBARRA::textoEXCLUIDO() {
   return QStringLiteral("O  REGISTRO  FOI  EXCLUÍDO  EM  OUTRA  ESTAÇÃO ..  NADA  FOI  SALVO");
 }
 
-std::function<void(bool)> TEpcaBARRA::depoisDAqueda(const QString& Feito) {
+QList<TEpcaBARRA::LinhasLIDAs> TEpcaBARRA::lidasAGORA() {
+  QList<LinhasLIDAs> r = LidasCARGA;
+  for (LinhasLIDAs& l : r) {
+    TQs q;
+    if (!fV1 || !fV1->rQsVERSOES(q, l.Tabela, l.Campos, l.Valores, l.CampoOU, l.ValorOU)) return {};
+    l.Versoes = versoesDAs(q);
+  }
+  return r;
+}
+
+std::function<void(bool)> TEpcaBARRA::depoisDAqueda(const QString& Feito, const QList<LinhasLIDAs>& Gravadas) {
   QPointer<TEpcaBARRA> barra(this);
   // What the form shows now, with the record the writes are for: the look may come when
   // the user has cleared it, typed another record or loaded one, and that is left as it is.
-  const QString universal = Feito.isEmpty() ? UniversalCARGA : QString();
+  const bool carregado = registroCARREGADO();
+  const QString universal = UniversalCARGA, numero = NumeroCARGA;
+  const QList<LinhasLIDAs> lidas = LidasCARGA;
   const QStringList retrato = Feito.isEmpty() ? QStringList() : rRetratoFORMULARIO(NOMEdoFORMULARIO);
-  return [barra, Feito, universal, retrato](bool Guardou) {
+  return [barra, Feito, Gravadas, carregado, universal, numero, lidas, retrato](bool Guardou) {
     if (!barra || !Guardou) return;
-    if (Feito.isEmpty()) {
-      // This workstation's own rows, as they are stored now: a save that follows is not
-      // refused as another workstation's change.
-      if (barra->registroCARREGADO() && barra->UniversalCARGA == universal) barra->rAnotarVERSOES();
-      return;
-    }
+    // This workstation's own rows, as its writes left them, on a form that still holds the
+    // load they were made over: a save that follows is not refused as another
+    // workstation's change (a row another one stored since still is).
+    if (carregado && !Gravadas.isEmpty() && barra->registroCARREGADO() && barra->UniversalCARGA == universal &&
+        barra->NumeroCARGA == numero && barra->LidasCARGA == lidas)
+      barra->LidasCARGA = Gravadas;
+    if (Feito.isEmpty()) return;
     // After the action that made the connection again has ended, on a form that still
     // shows what was saved or deleted: it ends as the save or the delete would have.
     QTimer::singleShot(0, barra, [barra, Feito, retrato] {
@@ -213,9 +233,9 @@ bool TEpcaBARRA::rGravarNOregistro(const ArrayString& Tabelas, const std::functi
   Lidas lidas = Lidas::Iguais;
   {
     TransacaoTABELAS transacao(slot().TABELAsCADASTRO + TABELAsJUNTAs + Tabelas);
-    transacao.DepoisDAconferencia(depoisDAqueda(QString()));
     const QScopedValueRollback quieto(ConflitoSEMavisoSYS, true);
     rLimparCONFLITO();
+    QList<LinhasLIDAs> gravadas;
     try {
       if (transacao.Iniciada()) {
         if (conferir) lidas = estadoCARGA(true);
@@ -223,13 +243,18 @@ bool TEpcaBARRA::rGravarNOregistro(const ArrayString& Tabelas, const std::functi
           gravou = Gravar();
           // What this workstation has just written is not another's: read in this scope,
           // kept only when it is.
-          if (gravou && conferir)
+          if (gravou && conferir) {
             for (const QString& t : Tabelas) rAnotarVERSOES(t);
+            gravadas = std::exchange(LidasCARGA, antes);
+          }
         }
       }
     } catch (...) {
       gravou = false;
     }
+    // Made over the load's rows; found kept by a look made later, the rows as written.
+    transacao.DepoisDAconferencia(depoisDAqueda(QString(), gravadas));
+    if (!gravadas.isEmpty()) LidasCARGA = gravadas;
     conflito = !gravou && rFalhouPORconflito();
     gravou = transacao.ConfirmarOUavisar(gravou);
   }  // whatever is still open rolls back
@@ -260,4 +285,95 @@ TEpcaBARRA* rBarraDOcontrole(const QWidget* Controle) {
     for (TEpcaBARRA* b : barras)
       if (!b->NOMEdoFORMULARIO.isEmpty() && rUTILigual(b->NOMEdoFORMULARIO, w->objectName())) return b;
   return nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// LinhaDAlista
+
+LinhaDAlista::LinhaDAlista(const QString& Tabela, const QString& Universal, const QString& NumREGISTRO)
+    : tabela_(Tabela), universal_(Universal), numero_(NumREGISTRO.trimmed()) {
+  if (!fV1 || numero_.isEmpty()) return;
+  // Reads of the forms' own: one that fails only leaves that form as it noted its rows.
+  const FalhasTOLERADAs semCONTAR;
+  for (QWidget* janela : QApplication::topLevelWidgets())
+    for (TEpcaBARRA* b : janela->findChildren<TEpcaBARRA*>()) {
+      if (!b->registroCARREGADO()) continue;
+      for (qsizetype i = 0; i < b->LidasCARGA.size(); ++i) {
+        const TEpcaBARRA::LinhasLIDAs& l = b->LidasCARGA[i];
+        if (!rUTILmesmaTABELA(l.Tabela, tabela_) || !l.Versoes.contains(numero_)) continue;
+        if (versaoAGORA(l) == l.Versoes.value(numero_)) cargas_ << Carga{b, b->LidasCARGA, i, QString()};
+        break;
+      }
+    }
+}
+
+LinhaDAlista::~LinhaDAlista() = default;
+
+std::optional<QString> LinhaDAlista::versaoAGORA(const TEpcaBARRA::LinhasLIDAs& Lidas) const {
+  TQs q;
+  if (!fV1->rQsVERSOES(q, Lidas.Tabela, Lidas.Campos, Lidas.Valores, Lidas.CampoOU, Lidas.ValorOU)) return std::nullopt;
+  const QMap<QString, QString> versoes = versoesDAs(q);
+  if (!versoes.contains(numero_)) return std::nullopt;
+  return versoes.value(numero_);
+}
+
+void LinhaDAlista::Gravada() {
+  if (cargas_.isEmpty()) return;
+  const FalhasTOLERADAs semCONTAR;
+  // The row as the write left it: the value the forms show. Not read, no form is told
+  // of the write (its save is then refused rather than written over it).
+  linha_ = std::make_unique<TQs>();
+  if (!fV1->rQsLOCATE(*linha_, tabela_,
+                      ArrayString{QStringLiteral("IdentificadorUNIVERSAL"), QStringLiteral("NUMREGISTRO")},
+                      ArrayString{universal_, numero_}, true) ||
+      linha_->rRecordCount() != 1) {
+    cargas_.clear();
+    return;
+  }
+  for (qsizetype i = cargas_.size() - 1; i >= 0; --i) {
+    const std::optional<QString> v = versaoAGORA(cargas_[i].Lidas[cargas_[i].Indice]);
+    if (v)
+      cargas_[i].Versao = *v;
+    else
+      cargas_.removeAt(i);
+  }
+}
+
+void LinhaDAlista::Confirmada(const QString& Campo) {
+  for (const Carga& c : std::as_const(cargas_)) {
+    TEpcaBARRA* b = c.Barra;
+    // The same load still on screen.
+    if (!b || !b->registroCARREGADO() || b->LidasCARGA != c.Lidas) continue;
+    b->LidasCARGA[c.Indice].Versoes[numero_] = c.Versao;
+    rAlterarSEMdigitar(*b, [&] { mostrar(*b, c.Lidas[c.Indice], Campo); });
+  }
+}
+
+void LinhaDAlista::mostrar(TEpcaBARRA& Barra, const TEpcaBARRA::LinhasLIDAs& Lidas, const QString& Campo) {
+  // The entries of the field show the first table of the load that has it: this one's row
+  // when it is the record's own row, or the only row of the record in it.
+  QString daENTRADA;
+  for (const QString& t : Barra.slot().TABELAsPESQUISA)
+    if (rUTILcampoEXISTE(rUTILtabelaDoSQL(t), Campo)) {
+      daENTRADA = t;
+      break;
+    }
+  const bool principal = rUTILmesmaTABELA(tabela_, Barra.slot().TABELAsPESQUISA.value(0));
+  if (rUTILmesmaTABELA(daENTRADA, tabela_) && (principal ? numero_ == Barra.NumeroCARGA : Lidas.Versoes.size() == 1)) {
+    const QString nome = rUTILtabelaDoSQL(tabela_);
+    const QString valor = linha_->rAsString(Campo, true);
+    for (qsizetype i = 0; i < RICsys.size(); ++i) {
+      const RegInfoControls& r = RICsys[i];
+      if (!r.rSetCONTEUDO || !rUTILigual(r.Formulario, Barra.NOMEdoFORMULARIO) || !rUTILigual(r.Campo, Campo)) continue;
+      if (!r.TabelaORIGEM.trimmed().isEmpty() && !rUTILigual(r.TabelaORIGEM, nome)) continue;
+      const TIPOprocedureMETHODstr hook = r.rSetCONTEUDO;
+      hook(valor);
+    }
+  }
+  // The grid rows that carry it.
+  QWidget* form = &Barra;
+  while (form && form->objectName().compare(Barra.NOMEdoFORMULARIO, Qt::CaseInsensitive) != 0)
+    form = form->parentWidget();
+  if (!form) form = Barra.window();
+  for (TSG* g : form->findChildren<TSG*>()) g->rMostrarGRAVADO(tabela_, numero_, Campo, *linha_);
 }

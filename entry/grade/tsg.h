@@ -366,6 +366,10 @@ public:
   // The row now carries the record just stored for it in Tabela (nothing when the number
   // is unknown, as in a block of statements still to run).
   void rGravadaCOMO(qint32 nlRow, const QString& Tabela, const QString& NumREGISTRO);
+  // A record of Tabela this workstation has just written elsewhere (a list's cell): the
+  // row that carries it shows the field's value as the query's current row holds it, as a
+  // load shows it. False when no row carries it or no column shows the field.
+  bool rMostrarGRAVADO(const QString& Tabela, const QString& NumREGISTRO, const QString& Campo, TQs& Linha);
   // Whether the data row holds any value (a text cell's sign counts; blanks, zeros and
   // the marks of an empty mask do not).
   bool rLinhaPREENCHIDA(qint32 nlRow) const;

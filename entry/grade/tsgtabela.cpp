@@ -70,6 +70,28 @@ static QString avisoOCULTAs(qint32 Mostradas, qint32 Ocultas, const QString& Ond
       .arg(Onde);
 }
 
+// The text a load puts into a cell of column c for the field's value: a date keeps its
+// year whole on its way into the cell; a grid in lower case lowers it, but for a column
+// kept as typed. SemERRO: a value that cannot be read is empty.
+static QString textoCARREGADO(const TSG& g, qint32 c, const TField* f, bool SemERRO) {
+  QString valor;
+  try {
+    valor = f->AsString();
+  } catch (const std::exception&) {
+    if (!SemERRO) throw;
+  }
+  if (colunaDATA(g, c) && rUTILnotEMPTY(valor)) {
+    TDateTime data = 0;
+    try {
+      data = f->AsDateTime();
+    } catch (const std::exception&) {
+    }
+    if (data != 0) valor = rUTILdataTEXTOformato(10, data);
+  }
+  const QString& campo = g.COLUNAs[c].CAMPO;
+  return g.CaseUP || rMEcampoCOMOdigitado(campo) ? valor : rUTILminusculo(valor);
+}
+
 // The rows of a query from its current record on, one per record, up to RowFIM. Each
 // row carries the record it came from; a record of which the grid shows nothing (every
 // cell it has a column for is empty) takes no row and is kept as it is stored.
@@ -134,17 +156,7 @@ static void carregarDAconsulta(TSG& g, TQs& Qs) {
             avisosMEMO << avisoOCULTAs(linhasMEMO, qint32(lido.Alem.size()),
                                        QStringLiteral("O  CAMPO  ") + campo.trimmed().toUpper());
         } else {
-          QString valor = texto(f);
-          // A date keeps its year whole on its way into the cell.
-          if (colunaDATA(g, c) && rUTILnotEMPTY(valor)) {
-            TDateTime data = 0;
-            try {
-              data = f->AsDateTime();
-            } catch (const std::exception&) {
-            }
-            if (data != 0) valor = rUTILdataTEXTOformato(10, data);
-          }
-          g.rTransformCELLs(c, linha, caixa(valor, campo), mostrados);
+          g.rTransformCELLs(c, linha, textoCARREGADO(g, c, f, semERRO), mostrados);
         }
       }
       if (g.IsMEMO) break;  // one header record holds every line
@@ -182,6 +194,22 @@ static void carregarDAconsulta(TSG& g, TQs& Qs) {
 }
 
 void TSG::rSet(TQs& QsCONTEM) { carregarDAconsulta(*this, QsCONTEM); }
+
+bool TSG::rMostrarGRAVADO(const QString& Tabela, const QString& NumREGISTRO, const QString& Campo, TQs& Linha) {
+  if (IsMEMO || NumREGISTRO.trimmed().isEmpty() || !rUTILmesmaTABELA(TabelaCARREGADA, Tabela)) return false;
+  const TField* f = Linha.rCampoEXISTENTE(Campo);
+  if (!f) return false;
+  bool mostrou = false;
+  for (qint32 r = RowINI; r <= RowFIM; ++r) {
+    if (rRegistroLINHA(r) != NumREGISTRO.trimmed()) continue;
+    for (qint32 c = ColINI; c <= std::min(ColFIM, qint32(COLUNAs.size()) - 1); ++c)
+      if (rUTILigual(COLUNAs[c].CAMPO, Campo)) {
+        rTransformCELLs(c, r, textoCARREGADO(*this, c, f, true));
+        mostrou = true;
+      }
+  }
+  return mostrou;
+}
 
 void TSG::rSetFromTABLE(TDataSet* ORIGEM) {
   rClear();

@@ -761,9 +761,9 @@ struct DuranteCAIXA : platform::Presenter {
 }  // namespace
 
 // An approval whose reads fail is neither "deleted elsewhere" nor "available": the stock
-// that could not be read, or the quote itself, is named, nothing is booked or numbered,
-// and the quote stays open. Unreadable stock rows and products; the file shut down while
-// the first question is open.
+// that could not be read is named, a database that does not answer is told as that,
+// nothing is booked or numbered, and the quote stays open. Unreadable stock rows and
+// products; the file shut down while the first question is open.
 TEST_F(OrcaEVENTO, AnApprovalWhoseReadsFailBooksNothingAndSaysWhy) {
   quote();
   // 5 boxes, 4 out on order 900 over the period: the 2 of the quote are short by 1.
@@ -778,7 +778,7 @@ TEST_F(OrcaEVENTO, AnApprovalWhoseReadsFailBooksNothingAndSaysWhy) {
   } casos[] = {
       {"FIPEDI", naoAPROVOU + "O  ESTOQUE  NÃO  PÔDE  SER  LIDO ..  NADA  FOI  SALVO"},
       {"FPRODUTO", naoAPROVOU + "O  ESTOQUE  NÃO  PÔDE  SER  LIDO ..  NADA  FOI  SALVO"},
-      {"", naoAPROVOU + "O  ORÇAMENTO  120  NÃO  PÔDE  SER  LIDO ..  NADA  FOI  SALVO"},
+      {"", "O  BANCO  DE  DADOS  NÃO  RESPONDEU ..  SERVIDOR1"},
   };
   const QString guardado = "SELECT COALESCE(GEROU_OUTRO_DOC, ''), COALESCE(PEDIDO, '') FROM FORCA";
   const QString numeracao = "SELECT TERMINAL, CODIGO FROM FAUTOCOD ORDER BY 1, 2";
@@ -1735,6 +1735,55 @@ TEST_F(OrcaNOrele, AnApprovalWhoseCommitArrivesLateIsJudgedOnceItHasEnded) {
       << ditas.join("\n").toStdString();
   for (const QString& m : ditas) EXPECT_FALSE(m.contains("NADA  FOI")) << m.toStdString();
   EXPECT_EQ(f->dOrcamento->ME->rTexto().trimmed(), QString());
+}
+
+// An approval clicked while a commit whose answer was lost waits for the server to come
+// back (a client stored elsewhere in the program). With the server away, the click says
+// only that the database does not answer; the click that finds it back makes the look,
+// says only what the look found and approves nothing; the next click approves.
+TEST_F(OrcaNOrele, AnApprovalStoppedByTheLookSaysOnlyWhatTheLookFound) {
+  noRELE();
+  if (HasFatalFailure()) return;
+  quote();
+  if (HasFatalFailure()) return;
+  QCoreApplication::processEvents();
+  {
+    TransacaoTABELAS t({"fCliente"});
+    ASSERT_TRUE(t.Iniciada());
+    sql("INSERT INTO FCLIENTE (IDENTIFICADORUNIVERSAL, NUM_CLIENTE, RAZ_SOCIAL) VALUES ('PERDIDO', 99, 'BETO')");
+    t.ConferirAPOSqueda("fCliente", "PERDIDO");
+    rele.Rele.PerderRESPOSTAdoCOMMIT(true);
+    boxes.clear();
+    EXPECT_FALSE(t.Confirmar());
+  }
+  ASSERT_EQ(rele.Rele.Perdidas(), 1) << "the relay lost no answer";
+  QStringList ditas = avisos();
+  ASSERT_EQ(ditas.size(), 1) << ditas.join("\n").toStdString();
+  ASSERT_TRUE(ditas[0].contains("NÃO  SE  SABE  AINDA")) << ditas[0].toStdString();
+  QCoreApplication::processEvents();
+
+  boxes.clear();
+  aprovar();
+  EXPECT_EQ(avisos(), QStringList{rTextoAINDAsemRESPOSTA(1)}) << mensagens().join("\n").toStdString();
+
+  rele.Rele.Voltar();
+  boxes.clear();
+  aprovar();
+  QCoreApplication::processEvents();
+  ditas = avisos();
+  ASSERT_EQ(ditas.size(), 1) << mensagens().join("\n").toStdString();
+  EXPECT_TRUE(ditas[0].contains("O  REGISTRO  FOI  GRAVADO") &&
+              ditas[0].endsWith("O  QUE  FOI  PEDIDO  AGORA  NÃO  FOI  FEITO"))
+      << ditas[0].toStdString();
+  EXPECT_EQ(rele.Linhas("SELECT RAZ_SOCIAL FROM FCLIENTE WHERE NUM_CLIENTE = 99"), QStringList{"BETO"});
+  EXPECT_EQ(rele.Linhas("SELECT COALESCE(GEROU_OUTRO_DOC, 'N') FROM FORCA WHERE ORCAMENTO = '120'"), QStringList{"N"});
+
+  boxes.clear();
+  aprovar();
+  const QString p = rele.Linhas("SELECT PEDIDO FROM FORCA WHERE ORCAMENTO = '120' AND GEROU_OUTRO_DOC = 'S'").value(0);
+  ASSERT_FALSE(p.isEmpty()) << mensagens().join("\n").toStdString();
+  EXPECT_EQ(avisos(), QStringList{"O  ORÇAMENTO  FOI  SALVO  COMO  PEDIDO Nº " + p})
+      << mensagens().join("\n").toStdString();
 }
 
 // An approval whose commit's answer is lost while the server stays away: found kept once

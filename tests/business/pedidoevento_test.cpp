@@ -703,6 +703,62 @@ TEST_F(PedidoEVENTO, AnOrderKeepsItsSuppliersThroughLoadsAndSaves) {
   EXPECT_EQ(linhas(contas + ", NUM_FORNECEDOR"), (QStringList{"CX1|3|S", "PAR|3|", "PAR|4|"}));
 }
 
+// A loaded order saved while its commit's answer is lost and the server stays away; the
+// user goes on typing on it and saves once the server is back. The look finds the save
+// kept (its payables written again) and the typing stays; the next save is this
+// workstation's own over it, never another workstation's change: it is stored, with its
+// payables.
+TEST_F(PedidoNOrele, TypingAfterALostSaveFoundKeptIsSavedOverIt) {
+  noRELE();
+  if (HasFatalFailure()) return;
+  abrir();
+  QCoreApplication::processEvents();
+  cabecalho();
+  item(0, "SOM", "CX1", "1");
+  f->dCustoTRANSPORTE->ME->rSet("200,00");
+  boxes.pushButton(NAO);
+  ASSERT_TRUE(salvar()) << todas().toStdString();
+  const QString custo = "SELECT VALOR FROM FPAGAR WHERE PEDIDO = '300' AND OBSERVACAO = 'CUSTO TRANSPORTE'";
+  ASSERT_EQ(rele.Linhas(custo), QStringList{"200"});
+  carregar("300");
+  ASSERT_EQ(rUTILstrToFLOAT(f->dCustoTRANSPORTE->ME->rTexto()), 200);
+
+  const TIPOfunctionBOOresult pagar = f->EpcaBARRA1->GravarJUNTOm;
+  f->EpcaBARRA1->GravarJUNTOm = TIPOfunctionBOOresult(f, [this, pagar] {
+    const bool ok = pagar();
+    rele.Rele.PerderRESPOSTAdoCOMMIT(true);
+    return ok;
+  });
+  f->dCustoTRANSPORTE->ME->rSet("250,00");
+  boxes.clear();
+  EXPECT_FALSE(salvar());
+  f->EpcaBARRA1->GravarJUNTOm = pagar;
+  QCoreApplication::processEvents();
+  ASSERT_EQ(rele.Rele.Perdidas(), 1) << "the relay lost no answer";
+  QStringList ditas = mensagens();
+  ASSERT_EQ(ditas.size(), 1) << ditas.join("\n").toStdString();
+  EXPECT_TRUE(ditas[0].contains("NÃO  SE  SABE  AINDA")) << ditas[0].toStdString();
+
+  f->dCustoTRANSPORTE->ME->rSet("300,00");
+  rele.Rele.Voltar();
+  boxes.clear();
+  EXPECT_FALSE(salvar());
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  ditas = mensagens();
+  ASSERT_EQ(ditas.size(), 1) << ditas.join("\n").toStdString();
+  EXPECT_TRUE(ditas[0].contains("O  REGISTRO  FOI  GRAVADO")) << ditas[0].toStdString();
+  EXPECT_EQ(rele.Linhas(custo), QStringList{"250"});
+  EXPECT_EQ(rUTILstrToFLOAT(f->dCustoTRANSPORTE->ME->rTexto()), 300);
+
+  boxes.clear();
+  boxes.pushButton(NAO);
+  EXPECT_TRUE(salvar()) << todas().toStdString();
+  EXPECT_EQ(mensagens(), QStringList{PERGUNTA}) << todas().toStdString();
+  EXPECT_EQ(rele.Linhas(custo), QStringList{"300"});
+  EXPECT_EQ(rele.Linhas("SELECT CUSTOTRANSPORTE FROM FPEDI WHERE PEDIDO = '300'"), QStringList{"300"});
+}
+
 // An order with payables whose commit reaches the server a moment after the program saw
 // the connection go. Not arriving while the program waits for it, the program ends the
 // attachment it lost and says nothing was stored, the commit that comes afterwards

@@ -16,9 +16,12 @@
 #include "entry/grade/tsg.h"
 #include "tests/business/contas_fixture.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTabWidget>
+#include <QTest>
 
 #include <functional>
 
@@ -515,4 +518,44 @@ TEST_F(ReceberTest, SubReceiptsKeepWhatTheGridDoesNotShowAndTheRowsPastIt) {
     EXPECT_EQ(depois[i < 2 ? i - 1 : i - 2], esperado);
   }
   EXPECT_EQ(depois.last(), "9|NOVO||");
+}
+
+// A cell typed into the sub-receipts list ("$") over a sub-receipt of the receivable the
+// form shows is this screen's own write: it is stored, the form's grid shows the value
+// written, and the form's save stores it with what was typed on the form, never refused
+// as another workstation's change.
+TEST_F(ReceberTest, ACellTypedIntoTheSubReceiptsListIsTheFormsOwnWrite) {
+  sql("INSERT INTO FPEDI (IDENTIFICADORUNIVERSAL, PEDIDO) VALUES ('PD', 1234)");
+  sql("INSERT INTO FRECEBER (IDENTIFICADORUNIVERSAL, NUM_RECEITA, PEDIDO, PARCELA, VALOR, DESCRICAO) "
+      "VALUES ('RC', 7, 1234, '1234-2', 500, 'ANTES')");
+  sql("INSERT INTO FSUBRECEBER (IDENTIFICADORUNIVERSAL, NUM_RECEITA, PEDIDO, PARCELA, ITEM, VALOR, VENCIMENTO, "
+      "CHEQUE) VALUES ('RC', 7, 1234, '1234-2', 2, 500, '2018-03-20', '000123')");
+  TfrmReceberSIMPLES* f = abrir("RC");
+  TSG* g = f->dsgPARCELAs->SG;
+  ASSERT_EQ(g->rGetCOLnotEMPTY("CHEQUE"), QStringList{"000123"});
+  por(f->dDESCRICAO, "DEPOIS");
+  QTest::mouseClick(f->dsgPARCELAs->sbCIFRAO, Qt::LeftButton);
+  ASSERT_TRUE(frmDBsubPAGARreceber);
+  TDBG* lista = frmDBsubPAGARreceber->egSubRECEBER->DBG;
+  QApplication::processEvents();
+  ASSERT_EQ(lista->model()->rowCount(), 1);
+  const QModelIndex i = lista->model()->index(0, lista->rNumCOL("CHEQUE"));
+  lista->setFocus();
+  lista->setCurrentIndex(i);
+  lista->edit(i);
+  auto* editor = qobject_cast<QLineEdit*>(lista->indexWidget(i));
+  ASSERT_TRUE(editor);
+  editor->selectAll();
+  QTest::keyClicks(editor, "000999");
+  QTest::keyClick(editor, Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_EQ(linhas("SELECT CHEQUE FROM FSUBRECEBER"), QStringList{"000999"});
+  EXPECT_EQ(g->rGetCOLnotEMPTY("CHEQUE"), QStringList{"000999"});
+
+  boxes.clear();
+  boxes.pushButton(1);  // "CARREGAR  O  REGISTRO  NOVAMENTE ???": no
+  EXPECT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
+  EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join('|').toStdString();
+  EXPECT_EQ(linhas("SELECT DESCRICAO FROM FRECEBER"), QStringList{"DEPOIS"});
+  EXPECT_EQ(linhas("SELECT CHEQUE, CAST(VALOR AS INTEGER) FROM FSUBRECEBER"), QStringList{"000999|500"});
 }

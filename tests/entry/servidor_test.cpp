@@ -222,7 +222,7 @@ protected:
   // with Fora the server stays away afterwards.
   TIPOfunctionBOOresult perderRESPOSTA(QObject* Dono, bool Fora) {
     return TIPOfunctionBOOresult(Dono, [this, Fora] {
-      rele.PerderRESPOSTA(Fora);
+      rele.PerderRESPOSTAdoCOMMIT(Fora);
       return true;
     });
   }
@@ -247,11 +247,12 @@ protected:
     if (HasFatalFailure()) return;
     if (Novo) f.Barra->rClear();
     f.Razao->ME->rSet(Razao);
-    f.Barra->GravarJUNTOm = noESCOPO(f.Barra, [this] { rele.PerderRESPOSTA(true); });
+    const int perdidas = rele.Perdidas();
+    f.Barra->GravarJUNTOm = perderRESPOSTA(f.Barra, true);
     EXPECT_FALSE(f.Barra->rSalvar());
     f.Barra->GravarJUNTOm = {};
     QCoreApplication::processEvents();
-    ASSERT_EQ(rele.Perdidas(), 1);
+    ASSERT_EQ(rele.Perdidas(), perdidas + 1);
     const QStringList ditas = mensagens();
     ASSERT_EQ(ditas.size(), 1) << ditas.join(u'\n').toStdString();
     EXPECT_TRUE(ditas[0].contains(QStringLiteral("NÃO  SE  SABE  AINDA"))) << ditas[0].toStdString();
@@ -798,7 +799,7 @@ TEST_F(RespostaTest, AFailureAfterTheCommitWasAnsweredIsToldAsTheListNotRefreshe
     f.Barra->RefreshGRID();
     ASSERT_EQ(nomesNAgrade(g), QStringList{"ANA"});
     boxes.clear();
-    const auto cortar = noESCOPO(f.Barra, [this] { rele.CortarDEPOISdaRESPOSTA(true); });
+    const auto cortar = noESCOPO(f.Barra, [this] { rele.CortarDEPOISdoCOMMIT(true); });
     if (c.Oque == Excluir) {
       f.Barra->ApagarJUNTOm = cortar;
       boxes.pushButton(0);
@@ -886,6 +887,60 @@ TEST_F(RespostaTest, ACommitThatArrivesLateIsJudgedOnceItsTransactionHasEnded) {
   }
 }
 
+// A commit held back while the server goes away, looked for once it is back, on a server
+// where the program's database user is no administrator: the attachment the program
+// lost may not be ended there. That refused step is no failure of the action that made
+// the connection again (the client is loaded, with only the re-attach told): whether the
+// save was kept stays not known, and is looked for again at the next action, which tells
+// it kept once the commit has reached the server.
+TEST_F(RespostaTest, ALookThatMayNotEndTheLostAttachmentLeavesTheSaveNotKnownYet) {
+  FormCLIENTE f;
+  clienteCARREGADO(f);
+  if (HasFatalFailure()) return;
+  executarAPARTE(QStringLiteral("CREATE OR ALTER USER KOVAMAR PASSWORD 'kovamar'"));
+  for (const char* t : {"FCLIENTE", "FENDFISC", "FAUTOCOD"})
+    executarAPARTE(QStringLiteral("GRANT ALL ON %1 TO USER KOVAMAR").arg(QLatin1String(t)));
+  ServidoresSYS[1].UserNAME = QStringLiteral("KOVAMAR");
+  ServidoresSYS[1].PassWord = QStringLiteral("kovamar");
+  rDesconectarTODOSbancos();
+  QString erro;
+  for (qint32 s : {0, 1}) ASSERT_TRUE(rConectarSERVIDOR(s, &erro)) << erro.toStdString();
+  carregarCLIENTE(f, "1");
+  ASSERT_EQ(f.Razao->ME->rTexto().trimmed(), QStringLiteral("ANA"));
+  boxes.clear();
+
+  f.Razao->ME->rSet(QStringLiteral("ANA MARIA"));
+  f.Barra->GravarJUNTOm = noESCOPO(f.Barra, [this] { rele.AtrasarCOMMIT({}, {}, true); });
+  EXPECT_FALSE(f.Barra->rSalvar());
+  f.Barra->GravarJUNTOm = {};
+  QCoreApplication::processEvents();
+  ASSERT_EQ(rele.Retidos(), 1) << "the relay held no commit";
+  QStringList ditas = mensagens();
+  ASSERT_EQ(ditas.size(), 1) << ditas.join(u'\n').toStdString();
+  EXPECT_TRUE(ditas[0].contains(QStringLiteral("NÃO  SE  SABE  AINDA"))) << ditas[0].toStdString();
+  boxes.clear();
+
+  rele.Voltar();
+  carregarCLIENTE(f, "1");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(mensagens(), QStringList{rTextoCONEXAOrefeita(1)});
+  EXPECT_EQ(f.Razao->ME->rTexto().trimmed(), QStringLiteral("ANA"));
+  EXPECT_TRUE(rGravacaoAconferir(1));
+  EXPECT_EQ(razoes(), QStringList{"ANA"});
+  boxes.clear();
+
+  rele.Entregar();
+  ASSERT_TRUE(rele.EsperarENTREGA());
+  EXPECT_EQ(razoes(), QStringList{"ANA MARIA"});
+  carregarCLIENTE(f, "1");
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  ditas = mensagens();
+  ASSERT_EQ(ditas.size(), 1) << ditas.join(u'\n').toStdString();
+  EXPECT_TRUE(ditas[0].contains(QStringLiteral("O  REGISTRO  FOI  GRAVADO"))) << ditas[0].toStdString();
+  EXPECT_FALSE(rGravacaoAconferir(1));
+}
+
 // A lost alteration, and another workstation saves the same record before the
 // connection is made again: the look cannot tell by the versions whether this save came
 // first, and says so (the record saved at the other workstation since), never that
@@ -912,6 +967,59 @@ TEST_F(RespostaTest, ALostAlterationOverwrittenElsewhereIsToldAsThat) {
   EXPECT_EQ(razoes(), QStringList{"ANA PAULA"});
   EXPECT_EQ(f.Razao->ME->rTexto().trimmed(), QStringLiteral("ANA MARIA"));
   EXPECT_FALSE(rGravacaoAconferir(1));
+}
+
+// A lost alteration while the server stays away; the user goes on typing on the same
+// client and saves once the server is back. The look made then finds the save kept and
+// the typing stays on screen; from then on the form's saves are this workstation's own
+// over what it kept, never another workstation's change, and are stored. A row another
+// workstation saved between the lost save and the look is still its change: the form's
+// save is refused and that row stays as it stored it.
+TEST_F(RespostaTest, TypingAfterALostSaveFoundKeptIsSavedOverIt) {
+  FormCLIENTE f;
+  clienteCARREGADO(f);
+  if (HasFatalFailure()) return;
+  const QString outra = QStringLiteral("O  REGISTRO  FOI  ALTERADO  EM  OUTRA  ESTAÇÃO");
+  for (const bool outraESTACAO : {false, true}) {
+    SCOPED_TRACE(outraESTACAO ? "the address saved at another workstation meanwhile" : "nothing saved elsewhere");
+    rele.Voltar();
+    salvarSEMresposta(f, QStringLiteral("ANA MARIA"), false);
+    if (HasFatalFailure()) return;
+    f.Razao->ME->rSet(QStringLiteral("ANA MARIA SILVA"));
+    if (outraESTACAO) executarAPARTE(QStringLiteral("UPDATE FENDFISC SET RUA = 'RUA B'"));
+    rele.Voltar();
+    EXPECT_FALSE(f.Barra->rSalvar());
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QStringList ditas = mensagens();
+    ASSERT_EQ(ditas.size(), 1) << ditas.join(u'\n').toStdString();
+    EXPECT_TRUE(ditas[0].contains(QStringLiteral("O  REGISTRO  FOI  GRAVADO"))) << ditas[0].toStdString();
+    EXPECT_EQ(f.Razao->ME->rTexto().trimmed(), QStringLiteral("ANA MARIA SILVA"));
+    EXPECT_EQ(razoes(), QStringList{"ANA MARIA"});
+    boxes.clear();
+
+    if (outraESTACAO) {
+      boxes.pushButton(1);  // "NÃO": the typing stays
+      EXPECT_FALSE(f.Barra->rSalvar());
+      ditas = mensagens();
+      ASSERT_EQ(ditas.size(), 1) << ditas.join(u'\n').toStdString();
+      EXPECT_TRUE(ditas[0].startsWith(outra)) << ditas[0].toStdString();
+      EXPECT_EQ(razoes(), QStringList{"ANA MARIA"});
+      EXPECT_EQ(linhasAPARTE(QStringLiteral("SELECT RUA FROM FENDFISC")), QStringList{"RUA B"});
+      boxes.clear();
+      continue;
+    }
+    // Every later save of the record is stored.
+    for (const char* razao : {"ANA MARIA SILVA", "ANA M SILVA"}) {
+      f.Razao->ME->rSet(QString::fromLatin1(razao));
+      EXPECT_TRUE(f.Barra->rSalvar()) << mensagens().join(u'\n').toStdString();
+      EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join(u'\n').toStdString();
+      EXPECT_EQ(razoes(), QStringList{QString::fromLatin1(razao)});
+      boxes.clear();
+      carregarCLIENTE(f,
+                      linhasAPARTE(QStringLiteral("SELECT NUM_CLIENTE FROM FCLIENTE")).value(0).toLatin1().constData());
+    }
+  }
 }
 
 // A new client whose commit's answer was lost while the server stays away; the user

@@ -5,6 +5,8 @@
 #include "entry/grade/tsg.h"
 #include "tests/entry/barra_fixture.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -139,4 +141,69 @@ TEST_F(GradeBARRA, AListDeleteNeedsTheBarsDeleteRight) {
   g->sbExcluir->click();
   EXPECT_EQ(linhas("SELECT COUNT(*) FROM FCLIENTE"), QStringList{"0"});
   EXPECT_EQ(linhas("SELECT COUNT(*) FROM FENDFISC"), QStringList{"0"});
+}
+
+namespace {
+
+// Types the text into the list's cell of that row and field: the cell's editor opened
+// (F2 is the form's save here), the text, Enter.
+void digitarNAlistaGB(TEpcaGRID* g, int Linha, const QString& Campo, const QString& Texto) {
+  const QModelIndex i = g->DBG->model()->index(Linha, g->DBG->rNumCOL(Campo));
+  g->DBG->setFocus();
+  g->DBG->setCurrentIndex(i);
+  g->DBG->edit(i);
+  auto* editor = qobject_cast<QLineEdit*>(g->DBG->indexWidget(i));
+  ASSERT_TRUE(editor);
+  editor->selectAll();
+  QTest::keyClicks(editor, Texto);
+  QTest::keyClick(editor, Qt::Key_Return);
+  QApplication::processEvents();
+}
+
+}  // namespace
+
+// A cell typed into the form's own list over the client the form shows is this screen's
+// own write: it is stored, the form shows the value written (the user's typing elsewhere
+// on the form stays), and the form's save stores both, never refused as another
+// workstation's change. A row of the client another workstation saved since the form's
+// load is still its change: the form's save is refused and that row stays as it stored it.
+TEST_F(GradeBARRA, ACellTypedIntoTheListOfTheClientShownIsTheFormsOwnWrite) {
+  const QString outra = QStringLiteral("O  REGISTRO  FOI  ALTERADO  EM  OUTRA  ESTAÇÃO  DEPOIS  DE  CARREGADO");
+  cliente(7, "ANA", "U7", 1);
+  montarFORMULARIO();
+  TEpcaGRID* g = grade();
+  g->setCamposEDITAR("TODOS");
+  g->setEpcaBARRA(barra);
+  g->rInicializacao();
+  for (const bool outraESTACAO : {false, true}) {
+    SCOPED_TRACE(outraESTACAO ? "the address saved at another workstation" : "nothing saved elsewhere");
+    sql("UPDATE FCLIENTE SET RAZ_SOCIAL = 'ANA', FONE = '7-7'");
+    sql("UPDATE FENDFISC SET RUA = 'RUA 1'");
+    barra->rClear();
+    g->DBG->rRefresh();
+    naLINHA(g, 0);
+    g->sbSelectClick();
+    ASSERT_EQ(razao->ME->text(), "ANA");
+    fone->ME->rSet("5555");
+    if (outraESTACAO) sql("UPDATE FENDFISC SET RUA = 'RUA B'");
+    boxes.clear();
+    digitarNAlistaGB(g, 0, "RAZ_SOCIAL", "ANA MARIA");
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(linhas("SELECT RAZ_SOCIAL, FONE FROM FCLIENTE"), QStringList{"ANA MARIA|7-7"});
+    EXPECT_EQ(razao->ME->text().trimmed(), "ANA MARIA");
+    EXPECT_EQ(fone->ME->text().trimmed(), "5555");
+    EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join(" | ").toStdString();
+
+    nao();  // "CARREGAR  O  REGISTRO  NOVAMENTE ???"
+    EXPECT_EQ(barra->rSalvar(false, false, false), !outraESTACAO) << mensagens().join(" | ").toStdString();
+    if (outraESTACAO) {
+      ASSERT_EQ(mensagens().size(), 1);
+      EXPECT_TRUE(mensagens()[0].startsWith(outra)) << mensagens()[0].toStdString();
+      EXPECT_EQ(linhas("SELECT RAZ_SOCIAL, FONE FROM FCLIENTE"), QStringList{"ANA MARIA|7-7"});
+      EXPECT_EQ(linhas("SELECT RUA FROM FENDFISC"), QStringList{"RUA B"});
+    } else {
+      EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join(" | ").toStdString();
+      EXPECT_EQ(linhas("SELECT RAZ_SOCIAL, FONE FROM FCLIENTE"), QStringList{"ANA MARIA|5555"});
+    }
+  }
 }

@@ -8,8 +8,9 @@
 // them through again.
 //
 // It can also lose the answer of the next commit (once a request naming a statement
-// has passed), pass the next answer on and end the connection at the program's next
-// request (the commit answered, the connection gone before whatever follows it), and
+// has passed), pass the next answer (or the next commit's) on and end the connection at
+// the program's next request (the commit answered, the connection gone before whatever
+// follows it), and
 // hold a commit back: the program's connection ends as it sends the commit, while the
 // server's end stays open with the transaction; the commit reaches the server later,
 // once a given request of the program has been answered or when the test says (a
@@ -88,6 +89,20 @@ public:
   // then stays away until Voltar.
   void CortarDEPOISdaRESPOSTA(bool Fora) {
     foraDEPOIS_ = Fora;
+    soCOMMIT_ = false;
+    modo_ = Modo::Cortar;
+    armado_ = true;
+  }
+  // The same with the answer of the next commit the program sends: the commit is done and
+  // answered, and the program's next request on that connection ends it.
+  void CortarDEPOISdoCOMMIT(bool Fora) {
+    {
+      std::lock_guard<std::mutex> l(mutex_);
+      gatilho_.clear();
+      commitDE_ = -1;
+    }
+    foraDEPOIS_ = Fora;
+    soCOMMIT_ = true;
     modo_ = Modo::Cortar;
     armado_ = true;
   }
@@ -96,13 +111,16 @@ public:
   // server once the server has answered a later request of the program that holds
   // EntregarAO (the program looking for it on a new connection, say), or at Entregar
   // when EntregarAO is empty.
-  // Both compared without regard to case.
-  void AtrasarCOMMIT(const QByteArray& EntregarAO = QByteArray(), const QByteArray& Depois = QByteArray()) {
+  // Both compared without regard to case. Fora: the server then stays away until Voltar
+  // (the commit held still reaches it).
+  void AtrasarCOMMIT(const QByteArray& EntregarAO = QByteArray(), const QByteArray& Depois = QByteArray(),
+                     bool Fora = false) {
     {
       std::lock_guard<std::mutex> l(mutex_);
       gatilho_ = Depois.toUpper();
       entregarAO_ = EntregarAO.toUpper();
     }
+    foraDEPOIS_ = Fora;
     modo_ = Modo::Atrasar;
     armado_ = true;
   }
@@ -306,11 +324,13 @@ private:
             // The request after the answer: the connection goes without it.
             acabou = true;
             cortar = -1;
+            commitDE_ = -1;
             armado_ = false;
             if (foraDEPOIS_) irEMBORA();
             ++cortadas_;
-          } else if (armado_ && modo_ == Modo::Perder && soCOMMIT_ && commitDE_ < 0 && reter(buffer, n)) {
-            // The commit goes on; its answer is the one kept.
+          } else if (armado_ && modo_ != Modo::Atrasar && soCOMMIT_ && commitDE_ < 0 && reter(buffer, n)) {
+            // The commit goes on; its answer is the one kept (or the one after which the
+            // connection ends).
             commitDE_ = pares_[i].Cliente;
             acabou = !escrever(pares_[i].Servidor, buffer, n);
           } else if (armado_ && modo_ == Modo::Atrasar && reter(buffer, n)) {
@@ -319,6 +339,7 @@ private:
             ++retidosABERTOS_;
             ++retidosTOTAL_;
             armado_ = false;
+            if (foraDEPOIS_) irEMBORA();
             fecharFD(pares_[i].Cliente);
             pares_[i].Cliente = -1;
             pares_[i].Servidor = -1;
@@ -340,7 +361,8 @@ private:
             segurando = pares_[i].Cliente;
             ultima = Relogio::now();
           } else {
-            if (armado_ && modo_ == Modo::Cortar && cortar < 0) cortar = pares_[i].Cliente;
+            if (armado_ && modo_ == Modo::Cortar && cortar < 0 && (!soCOMMIT_ || commitDE_ == pares_[i].Cliente))
+              cortar = pares_[i].Cliente;
             if (entregarAPOS == pares_[i].Cliente) {
               entregarAPOS = -1;
               entregarJA_ = true;
