@@ -503,23 +503,24 @@ namespace {
 const char* const PropriedadeOPCAO = "kovamarOpcaoMENU";
 const char* const PropriedadeROTINA = "kovamarRotinaMENU";
 
-// The window that shows another outside an option's click: its parent's window, or else
-// the window the user is working in.
-const QWidget* janelaQUEabriu(const QWidget* Janela) {
-  if (const QWidget* pai = Janela->parentWidget()) return pai->window();
-  const QWidget* ativa = QApplication::activeWindow();
-  return ativa != Janela ? ativa : nullptr;
-}
-
 // Marks every window as it comes up: with the option whose click is running, or else
 // with the option of the window that opened it, whichever form made it or showed it
 // before; none when that window has none (or nothing opened it).
 class VigiaJANELAS : public QObject {
 protected:
   bool eventFilter(QObject* Objeto, QEvent* Evento) override {
-    if (Evento->type() != QEvent::Show || Evento->spontaneous() || !Objeto->isWidgetType()) return false;
+    const QEvent::Type tipo = Evento->type();
+    if ((tipo != QEvent::Show && tipo != QEvent::WindowActivate) || !Objeto->isWidgetType()) return false;
     auto* janela = static_cast<QWidget*>(Objeto);
     if (!janela->isWindow() || janela->windowType() == Qt::Popup || janela->windowType() == Qt::ToolTip) return false;
+    if (tipo == QEvent::WindowActivate) {
+      ativadas_.removeAll(nullptr);
+      ativadas_.removeAll(janela);
+      ativadas_.append(janela);
+      if (ativadas_.size() > 32) ativadas_.removeFirst();
+      return false;
+    }
+    if (Evento->spontaneous()) return false;  // brought back from the task bar
     qint32 opcao = AppESTADO.OpcaoEMcurso;
     if (opcao < 0) {
       const QWidget* abriu = janelaQUEabriu(janela);
@@ -528,6 +529,19 @@ protected:
     janela->setProperty(PropriedadeOPCAO, opcao);
     return false;
   }
+
+private:
+  // The window that shows another outside an option's click: its parent's window, or
+  // else the one the user worked in last that is still on the screen (a box answered on
+  // the way is gone, and the window that asked may not be active again yet).
+  const QWidget* janelaQUEabriu(const QWidget* Janela) const {
+    if (const QWidget* pai = Janela->parentWidget()) return pai->window();
+    for (qsizetype i = ativadas_.size() - 1; i >= 0; --i)
+      if (const QWidget* w = ativadas_[i]; w && w != Janela && w->isVisible()) return w;
+    return nullptr;
+  }
+
+  QList<QPointer<QWidget>> ativadas_;  // the windows by their last activation, the latest last
 };
 
 void vigiarJANELAS() {

@@ -407,7 +407,8 @@ TEST_F(DireitosOPCAO, TheSubReceiptsListHasTheRightsOfTheFormWhoseButtonOpenedIt
     if (k.SemJANELA) {
       fechar(frmOrcaEVENTO);
       fechar(r);
-      ASSERT_EQ(QApplication::activeWindow(), nullptr);
+      for (const QWidget* w : QApplication::topLevelWidgets())
+        ASSERT_FALSE(w->isVisible()) << w->objectName().toStdString();
       rShowDBsubPAGARreceber();
     } else {
       // Back on the receivable, the user presses "$".
