@@ -53,7 +53,7 @@ bool senhaUSUARIO(const QString& Usuario, const QString& Senha, bool& Alterado, 
     const qint32 servidor = q.NUMEROdoSERVIDOR;
     const QString motivo = rMotivoDAultimaFALHA().trimmed();
     NaoLIDOS = true;
-    Motivo = rServidorPERDIDO(servidor) || motivo.isEmpty() ? rTextoSEMresposta(servidor) : motivo.left(300);
+    Motivo = rServidorPERDIDO(servidor) ? rTextoSEMresposta(servidor) : motivo.left(300);
   };
   if (!q.rExecSQL(QStringLiteral("Select * From fSenha"), {}, false) || rFalhouDESDE(marca)) {
     naoLIDOS();
