@@ -21,6 +21,7 @@ namespace {
 void liberar() {
   delete AppESTADO.fV1.data();
   delete AppESTADO.fT;
+  delete AppESTADO.VigiaJANELAs.data();
   AppESTADO = EstadoAPP{};
 }
 [[maybe_unused]] const bool registrado = rUTILregistrarESTADO(liberar);

@@ -29,5 +29,6 @@ struct EstadoAPP {
   TConectar Conectar;                                 // the connection component of the run
   QHash<QString, std::function<void()>> RotinasMENU;  // the menu routines by name; empty: only the own ones
   qint32 OpcaoEMcurso = -1;                           // the option whose click is running; -1: none
+  QPointer<QObject> VigiaJANELAs;                     // marks each window shown with its option
 };
 extern EstadoAPP AppESTADO;

@@ -190,6 +190,67 @@ QString avisoDIREITOsNAOlidos(const QString& Texto) {
   return Texto + (motivo.isEmpty() ? QString() : QStringLiteral(" ..  ") + motivo.left(300));
 }
 
+// What the logged user may do with an option, by its rights path.
+struct AcessoOPCAO {
+  bool Acesso = false;  // she may use the option
+  bool Falhou = false;  // her rights could not be read
+  MENU_UTIL Direitos;   // the four rights of its screen
+};
+
+// The master user of Rodavo2.INI may use every option; anyone else one for which fISenha
+// holds her row. Only a register option (ComPAINEL: the one kind the users form gives
+// rights boxes) takes its four rights from the row, each off when its field holds "N";
+// any other option's row holds "N" in all four, and its screen (an order form's edit
+// bar, say) takes every right from the option itself. A read that failed grants nothing.
+AcessoOPCAO acessoOPCAO(const QString& Caminho, bool ComPAINEL) {
+  QString master;
+  rUTILlerINIsistema(SecaoSISTEMA, QStringLiteral("MasterUSUARIO"), master);
+  master = rUTILembaralhar(master, false);
+  // An installation without a master user has nobody who passes every check.
+  const bool ehMASTER = !rUTILigual(master, QString()) && rUTILigual(master, UsuarioSYS);
+  // The master user's access needs no row; the rights of a register option do.
+  if (ehMASTER && !ComPAINEL) return {true, false, MENU_UTIL{0, true, true, true, true}};
+  QStringList direitos;
+  const LeituraDIREITO lido = lerDIREITOsUSUARIO(UsuarioSYS, rUTILmaiusculo(Caminho), direitos);
+  if (lido == LeituraDIREITO::Falhou) return {false, true, MENU_UTIL{}};
+  const QString N = QStringLiteral("N");
+  const auto permitido = [&](qsizetype i) {
+    return !(lido == LeituraDIREITO::Achou && ComPAINEL && direitos.value(i) == N);
+  };
+  return {ehMASTER || lido == LeituraDIREITO::Achou, false,
+          MENU_UTIL{0, permitido(0), permitido(1), permitido(2), permitido(3)}};
+}
+
+// The node of the tree whose routine is Rotina, and its rights path; null when none.
+const NoMENU* noDArotina(const QList<NoMENU>& Nos, const QString& Rotina, QString& Caminho) {
+  for (const NoMENU& n : Nos) {
+    const QString caminho = Caminho + n.Caption;
+    if (n.Rotina == Rotina) {
+      Caminho = rUTILmaiusculo(QString(caminho).remove(u'&'));
+      return &n;
+    }
+    QString abaixo = caminho;
+    if (const NoMENU* achado = noDArotina(n.Filhos, Rotina, abaixo)) {
+      Caminho = abaixo;
+      return achado;
+    }
+  }
+  return nullptr;
+}
+
+// The logged user's rights on the option of a menu routine, read now as a click reads
+// them, whether or not this installation's menu offers the option. An option she may not
+// use grants nothing: no row of hers (the master user's excepted), a read that failed
+// (*Falhou set), or a routine the menu does not have.
+MENU_UTIL direitosDArotina(const QString& Rotina, bool* Falhou) {
+  QString caminho;
+  const NoMENU* no = noDArotina(arvore(), Rotina, caminho);
+  if (!no) return MENU_UTIL{};
+  const AcessoOPCAO a = acessoOPCAO(caminho, no->IsEpca);
+  if (Falhou) *Falhou = a.Falhou;
+  return a.Acesso ? a.Direitos : MENU_UTIL{};
+}
+
 // The companies numbered from 1 on, in order: how many there are (0 when the table
 // cannot be read), and the number of the current one, the row at the company server's
 // position (ServidorEMPRESAsys; the last row when it lies beyond).
@@ -437,39 +498,80 @@ void rLimparROTINAsMENU() {
   registrarPROPRIAs();
 }
 
-void rCriarMainMENU(QWidget* Menu, bool TodosITENS, bool ComDIREITOs, const CliqueMENU& OnClick, QObject* Dono) {
-  Q_UNUSED(Dono);
-  if (!Menu) return;
-  Construtor(Menu, TodosITENS, ComDIREITOs, OnClick).construir();
-}
-
 namespace {
 
 const char* const PropriedadeOPCAO = "kovamarOpcaoMENU";
+const char* const PropriedadeROTINA = "kovamarRotinaMENU";
 
-// While an option's routine runs: the option in course, and every window shown meanwhile
-// (a modal one included, before its loop starts) marked as the option's.
-class CliqueEMcurso : public QObject {
-public:
-  explicit CliqueEMcurso(qint32 Indice) : anterior_(std::exchange(AppESTADO.OpcaoEMcurso, Indice)) {
-    qApp->installEventFilter(this);
-  }
-  ~CliqueEMcurso() override { AppESTADO.OpcaoEMcurso = anterior_; }
-  CliqueEMcurso(const CliqueEMcurso&) = delete;
-  CliqueEMcurso& operator=(const CliqueEMcurso&) = delete;
-
+// Marks every window as it comes up: with the option whose click is running, or else
+// with the option of the window that opened it, whichever form made it or showed it
+// before; none when that window has none (or nothing opened it).
+class VigiaJANELAS : public QObject {
 protected:
   bool eventFilter(QObject* Objeto, QEvent* Evento) override {
-    if (Evento->type() == QEvent::Show && Objeto->isWidgetType() && static_cast<QWidget*>(Objeto)->isWindow())
-      rJanelaDAopcaoEMcurso(static_cast<QWidget*>(Objeto));
+    const QEvent::Type tipo = Evento->type();
+    if ((tipo != QEvent::Show && tipo != QEvent::WindowActivate) || !Objeto->isWidgetType()) return false;
+    auto* janela = static_cast<QWidget*>(Objeto);
+    if (!janela->isWindow() || janela->windowType() == Qt::Popup || janela->windowType() == Qt::ToolTip) return false;
+    if (tipo == QEvent::WindowActivate) {
+      ativadas_.removeAll(nullptr);
+      ativadas_.removeAll(janela);
+      ativadas_.append(janela);
+      if (ativadas_.size() > 32) ativadas_.removeFirst();
+      return false;
+    }
+    if (Evento->spontaneous()) return false;  // brought back from the task bar
+    qint32 opcao = AppESTADO.OpcaoEMcurso;
+    if (opcao < 0) {
+      const QWidget* abriu = janelaQUEabriu(janela);
+      opcao = abriu ? rOpcaoDAjanela(abriu, -1) : -1;
+    }
+    janela->setProperty(PropriedadeOPCAO, opcao);
     return false;
   }
+
+private:
+  // The window that shows another outside an option's click: its parent's window, or
+  // else the one the user worked in last that is still on the screen (a box answered on
+  // the way is gone, and the window that asked may not be active again yet).
+  const QWidget* janelaQUEabriu(const QWidget* Janela) const {
+    if (const QWidget* pai = Janela->parentWidget()) return pai->window();
+    for (qsizetype i = ativadas_.size() - 1; i >= 0; --i)
+      if (const QWidget* w = ativadas_[i]; w && w != Janela && w->isVisible()) return w;
+    return nullptr;
+  }
+
+  QList<QPointer<QWidget>> ativadas_;  // the windows by their last activation, the latest last
+};
+
+void vigiarJANELAS() {
+  if (AppESTADO.VigiaJANELAs || !qApp) return;
+  auto* vigia = new VigiaJANELAS;
+  AppESTADO.VigiaJANELAs = vigia;
+  qApp->installEventFilter(vigia);
+}
+
+// While an option's routine runs: the option in course, which every window shown
+// meanwhile (a modal one included, before its loop starts) takes.
+class CliqueEMcurso {
+public:
+  explicit CliqueEMcurso(qint32 Indice) : anterior_(std::exchange(AppESTADO.OpcaoEMcurso, Indice)) { vigiarJANELAS(); }
+  ~CliqueEMcurso() { AppESTADO.OpcaoEMcurso = anterior_; }
+  CliqueEMcurso(const CliqueEMcurso&) = delete;
+  CliqueEMcurso& operator=(const CliqueEMcurso&) = delete;
 
 private:
   qint32 anterior_;
 };
 
 }  // namespace
+
+void rCriarMainMENU(QWidget* Menu, bool TodosITENS, bool ComDIREITOs, const CliqueMENU& OnClick, QObject* Dono) {
+  Q_UNUSED(Dono);
+  if (!Menu) return;
+  vigiarJANELAS();
+  Construtor(Menu, TodosITENS, ComDIREITOs, OnClick).construir();
+}
 
 qint32 rOpcaoDAjanela(const QWidget* Controle, qint32 Padrao) {
   if (!Controle) return Padrao;
@@ -480,6 +582,30 @@ qint32 rOpcaoDAjanela(const QWidget* Controle, qint32 Padrao) {
 void rJanelaDAopcaoEMcurso(QWidget* Controle) {
   if (!Controle || AppESTADO.OpcaoEMcurso < 0) return;
   Controle->window()->setProperty(PropriedadeOPCAO, AppESTADO.OpcaoEMcurso);
+}
+
+void rRegistroDAopcao(QWidget* Form, const QString& Rotina) {
+  if (Form) Form->setProperty(PropriedadeROTINA, Rotina);
+}
+
+MENU_UTIL rDireitosACOPLADOs(const QWidget* Controle, QString* Falha) {
+  MENU_UTIL todos{0, true, true, true, true};
+  // A register that is a window of its own has its window's option.
+  for (const QWidget* w = Controle; w && !w->isWindow(); w = w->parentWidget()) {
+    const QVariant rotina = w->property(PropriedadeROTINA);
+    if (!rotina.isValid()) continue;
+    bool falhou = false;
+    const MENU_UTIL d = direitosDArotina(rotina.toString(), &falhou);
+    if (falhou) {
+      if (Falha) *Falha = avisoDIREITOsNAOlidos(DireitosCADASTROnaoLIDOsSYS);
+      return MENU_UTIL{};
+    }
+    todos.EXCLUSAO = todos.EXCLUSAO && d.EXCLUSAO;
+    todos.PESQUISA = todos.PESQUISA && d.PESQUISA;
+    todos.ALTERACAO = todos.ALTERACAO && d.ALTERACAO;
+    todos.CADASTRO = todos.CADASTRO && d.CADASTRO;
+  }
+  return todos;
 }
 
 void rMainMenuClick(QObject* Sender) {
@@ -512,6 +638,7 @@ void rMainMenuClick(QObject* Sender) {
 
 void rInstalarMENUprincipal() {
   registrarPROPRIAs();
+  vigiarJANELAS();
   rGanchosSISTEMA().CriarMainMENU = [](QMenuBar* Menu) {
     rCriarMainMENU(Menu, false, true, rMainMenuClick);
     QStringList topos;
@@ -535,46 +662,17 @@ QString rCaminhoDIREITOmenu(const QAction* Item) {
 }
 
 bool rAcessoUsuarioMENU(const QString& Caminho, qint32 Indice, bool* Falhou) {
-  if (Falhou) *Falhou = false;
-  QString master;
-  rUTILlerINIsistema(SecaoSISTEMA, QStringLiteral("MasterUSUARIO"), master);
-  master = rUTILembaralhar(master, false);
-  // An installation without a master user has nobody who passes every check.
-  const bool ehMASTER = !rUTILigual(master, QString()) && rUTILigual(master, UsuarioSYS);
-  // Only a register option has the four rights boxes in the users form; any other
-  // option's row holds "N" in all four, and its screen (an order form's edit bar, say)
-  // takes every right from the option itself.
   const bool comPAINEL = Indice >= 0 && (Indice >= MenuOPCOEs.size() || MenuOPCOEs[Indice].IsEpca);
-  // The master user's access needs no row; the rights of a register option do.
-  if (ehMASTER && !comPAINEL) {
-    if (Indice >= 0) {
-      while (MenuDIREITOs.size() <= Indice) MenuDIREITOs.append(MENU_UTIL{});
-      MenuDIREITOs[Indice] = MENU_UTIL{Indice, true, true, true, true};
-    }
-    return true;
-  }
-  QStringList direitos;
-  const LeituraDIREITO lido = lerDIREITOsUSUARIO(UsuarioSYS, rUTILmaiusculo(Caminho), direitos);
-  const bool falhou = lido == LeituraDIREITO::Falhou;
-  if (Falhou) *Falhou = falhou;
+  const AcessoOPCAO a = acessoOPCAO(Caminho, comPAINEL);
+  if (Falhou) *Falhou = a.Falhou;
   if (Indice >= 0) {
     while (MenuDIREITOs.size() <= Indice) MenuDIREITOs.append(MENU_UTIL{});
-    MENU_UTIL& d = MenuDIREITOs[Indice];
-    d.NUM_MENU = Indice;
     // Rights that could not be read are none: the screen of this option, open or not,
     // lets nothing be done on their strength.
-    const QString N = QStringLiteral("N");
-    const auto permitido = [&](qsizetype i) {
-      if (falhou) return false;
-      return !(lido == LeituraDIREITO::Achou && comPAINEL && direitos.value(i) == N);
-    };
-    d.EXCLUSAO = permitido(0);
-    d.PESQUISA = permitido(1);
-    d.ALTERACAO = permitido(2);
-    d.CADASTRO = permitido(3);
+    MenuDIREITOs[Indice] = a.Direitos;
+    MenuDIREITOs[Indice].NUM_MENU = Indice;
   }
-  if (falhou) return false;
-  return ehMASTER || lido == LeituraDIREITO::Achou;
+  return a.Acesso;
 }
 
 bool rAcessoUsuarioMENU(const QAction* Item) {

@@ -30,6 +30,9 @@ inline const QString DireitosNAOlidosMENUsys = QStringLiteral(
     "NÃO  FOI  POSSIVEL  LER  AS  PERMISSÕES  DO  USUÁRIO ..  AS  OPÇÕES  NÃO  LIDAS  FICAM  DESLIGADAS");
 inline const QString DireitoNAOlidoOPCAOsys =
     QStringLiteral("NÃO  FOI  POSSIVEL  LER  AS  PERMISSÕES  DESTA  OPÇÃO ..  NADA  FOI  ABERTO");
+// Shown when the rights of a register docked in another form could not be read.
+inline const QString DireitosCADASTROnaoLIDOsSYS =
+    QStringLiteral("NÃO  FOI  POSSIVEL  LER  AS  PERMISSÕES  DESTE  CADASTRO ..  NADA  FOI  ALTERADO");
 // Shown by an entry whose screen is not part of the program yet.
 inline const QString TelaINDISPONIVELsys = QStringLiteral("Esta  TELA  ainda  não  está  disponível ..");
 
@@ -85,14 +88,25 @@ void rInstalarMENUprincipal();
 
 // The option a window belongs to: every window shown, or brought forward, while an
 // option's click runs is that option's window from then on, whichever form made it or
-// showed it before. A form's edit bar and search grids check the rights of the option
-// of the window they stand in now (a register docked in another form's page: that
-// form's option); a window no option has shown yet gives Padrao (the option current
-// when the control was made).
+// showed it before; a window shown otherwise (by another form's button, say) takes the
+// option of the window that opened it, and none when that one has none. A form's edit
+// bar and search grids check the rights of the option of the window they stand in now
+// (a register docked in another form's page: that form's option, and its own besides,
+// rDireitosACOPLADOs). Once the main menu is built a window shown with no option has
+// -1, which grants nothing; a window no option has marked at all (none was ever built)
+// gives Padrao (the option current when the control was made).
 qint32 rOpcaoDAjanela(const QWidget* Controle, qint32 Padrao);
 // Makes the window of the control the running click's option's window (nothing when no
 // click runs): for a routine that brings forward a window already on the screen.
 void rJanelaDAopcaoEMcurso(QWidget* Controle);
+// Marks Form as the register that the menu routine Rotina ("rShowClientePFsimples")
+// shows: docked in another form's page, it grants only what its own option grants too.
+void rRegistroDAopcao(QWidget* Form, const QString& Rotina);
+// The rights the registers docked between the control and its window grant together:
+// each one's own option's, read now as a click reads them (all four when there is no
+// such register). An option the user may not use grants nothing, and a read that failed
+// grants nothing and leaves in *Falha what to tell her.
+MENU_UTIL rDireitosACOPLADOs(const QWidget* Controle, QString* Falha = nullptr);
 
 // The rights path of an item: the captions from its top-level menu down to it,
 // concatenated, "&" removed, in capitals (accented letters raised as well).

@@ -40,13 +40,23 @@ void hashEMvao(const QString& Senha) {
 
 // A user of fSenha whose stored password matches. A password still kept in the older
 // scrambled form passes once and is stored as a hash from then on; a row without a
-// password never passes. A stored hash whose case was changed sets Alterado.
-bool senhaUSUARIO(const QString& Usuario, const QString& Senha, bool& Alterado) {
+// password never passes. A stored hash whose case was changed sets Alterado; users that
+// could not be read (the table, or a row before hers) set NaoLIDOS, and Motivo says why.
+bool senhaUSUARIO(const QString& Usuario, const QString& Senha, bool& Alterado, bool& NaoLIDOS, QString& Motivo) {
   if (rUTILisEMPTY(Usuario)) return false;
+  const quint64 marca = rMarcaFALHAS();
   TQs q;
   q.rVERcreateQUERY();
   q.rInicializacao(QStringLiteral("fSenha"));
-  if (!q.rExecSQL(QStringLiteral("Select * From fSenha"), {}, false)) {
+  // The server that does not answer, or else the database's reason.
+  const auto naoLIDOS = [&] {
+    const qint32 servidor = q.NUMEROdoSERVIDOR;
+    const QString motivo = rMotivoDAultimaFALHA().trimmed();
+    NaoLIDOS = true;
+    Motivo = rServidorPERDIDO(servidor) ? rTextoSEMresposta(servidor) : motivo.left(300);
+  };
+  if (!q.rExecSQL(QStringLiteral("Select * From fSenha"), {}, false) || rFalhouDESDE(marca)) {
+    naoLIDOS();
     hashEMvao(Senha);
     return false;
   }
@@ -67,8 +77,18 @@ bool senhaUSUARIO(const QString& Usuario, const QString& Senha, bool& Alterado) 
     if (reescrever) q.rEditPOST(QStringLiteral("SENHA"), rUTILhashSENHA(Senha, true));
     return true;
   }
+  if (rFalhouDESDE(marca)) naoLIDOS();
   hashEMvao(Senha);
   return false;
+}
+
+// A log-in that could not be checked because the users could not be read: logged, not
+// counted as a wrong password, and told with the reason.
+void loginNAOconferido(const QString& Usuario, const QString& Motivo) {
+  qCWarning(lcLogin).noquote() << QStringLiteral("entrada não conferida: usuário \"%1\" em %2 (usuários não lidos)")
+                                      .arg(rUTILtextoPARAlog(Usuario, 60), QDateTime::currentDateTime().toString(
+                                                                               QStringLiteral("dd/MM/yyyy hh:mm:ss")));
+  rMenSmallAVISO(UsuariosNAOlidosSYS + (Motivo.isEmpty() ? QString() : QStringLiteral("  ") + Motivo));
 }
 
 // A refused log-in: logged, counted, and answered after the wait of the count.
@@ -130,13 +150,16 @@ bool rSenhaOK(const QString& Usuario, const QString& Senha) {
   // A second check while a refusal waits (a click meanwhile) is no way round the wait.
   if (TelasESTADO.EsperaLOGIN) return false;
   bool alterado = false;
+  bool naoLIDOS = false;
+  QString motivo;  // why the users could not be read
   try {
-    if (senhaUSUARIO(Usuario, Senha, alterado)) {
+    if (senhaUSUARIO(Usuario, Senha, alterado, naoLIDOS, motivo)) {
       TelasESTADO.FalhasLOGIN = 0;
       return true;
     }
   } catch (...) {
     // an unreadable user table lets the other two ways decide
+    naoLIDOS = true;
     rUTILlogFALHA(lcLogin, QStringLiteral("conferir a senha na tabela de usuários"));
   }
   for (auto passa : {senhaMASTER, senhaINTERNA}) {
@@ -149,6 +172,11 @@ bool rSenhaOK(const QString& Usuario, const QString& Senha) {
     } catch (...) {
       rUTILlogFALHA(lcLogin, QStringLiteral("conferir a senha mestra ou a interna"));
     }
+  }
+  // Users that could not be read say nothing of the password typed.
+  if (naoLIDOS) {
+    loginNAOconferido(Usuario, motivo);
+    return false;
   }
   recusarLOGIN(Usuario);
   rMenSmallAVISO(alterado ? SenhaNAOconferivelSYS : SenhaNAOcadastradaSYS);

@@ -24,6 +24,9 @@ inline const QString SenhaNAOcadastradaSYS =
 inline const QString SenhaNAOconferivelSYS = QStringLiteral(
     "A  SENHA  GUARDADA  DESSE  USUARIO  NÃO  PODE  MAIS  SER  CONFERIDA ..  ENTRE  COM  O  USUARIO  "
     "MASTER  ou  COM  A  SENHA  DE  MANUTENÇÃO  E  CADASTRE  A  SENHA  DE  NOVO");
+// Shown when the users could not be read: nobody is let in, and the try is no wrong
+// password.
+inline const QString UsuariosNAOlidosSYS = QStringLiteral("NÃO  FOI  POSSIVEL  LER  OS  USUARIOS  E  SENHAS ..");
 // The caption of the login form.
 inline const QString TituloLOGINsys = QStringLiteral("Identificação e data ..");
 
@@ -71,7 +74,9 @@ void rExibirSenhaSYS();
 // fSenha costs the same hash as one who is. On failure the refusal is logged (the
 // user and the time, never the password), the answer waits rAtrasoLOGINms of the
 // refusals in a row, then the message above is shown and the answer is false; a check
-// asked for during that wait is refused at once.
+// asked for during that wait is refused at once. Users that could not be read (and no
+// other way passing) let nobody in either, but are no refusal: logged, not counted,
+// and told as a failed read with the database's reason.
 bool rSenhaOK(const QString& Usuario, const QString& Senha);
 // The wait after the n-th refused log-in in a row: none for the first three, then one
 // second doubling up to 30 seconds.

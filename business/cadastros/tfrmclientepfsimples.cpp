@@ -1,5 +1,6 @@
 #include "business/cadastros/tfrmclientepfsimples.h"
 
+#include "app/menuprincipal.h"
 #include "business/comum/estado.h"
 #include "business/cadastros/tfrmlistacli.h"
 #include "core/estado/state.h"
@@ -139,6 +140,8 @@ void rPrepClientePFsimples(QPointer<TfrmClientePFsimples>& Form) {
   f->EpcaBARRA1->RelPRINT = [] { rListaCLIENTESprint(); };
   f->EpcaBARRA1->EnterSAVEmjaOK = [f] { f->rEMAIL(); };
   FormATUALsys = f;
+  // Docked in a host's page, it still needs the rights of its own option.
+  rRegistroDAopcao(f, QStringLiteral("rShowClientePFsimples"));
   // In use from here on, also when a host docks it before its menu entry shows it.
   f->rEmUSO();
 }

@@ -1,6 +1,7 @@
 #include "business/eventos/tfrmmusicas.h"
 
 #include "app/fv1.h"
+#include "app/menuprincipal.h"
 #include "app/tiotable.h"
 #include "business/cadastros/cadastrobase.h"
 #include "business/comum/estado.h"
@@ -585,6 +586,8 @@ void rCriarMUSICAs(QPointer<TfrmMUSICAs>& Instancia) {
   auto* f = new TfrmMUSICAs;
   Instancia = f;
   NegociosESTADO.JanelasCADASTROs << f;
+  // Docked in a host's page, it still needs the rights of its own option.
+  rRegistroDAopcao(f, QStringLiteral("rShowMUSICAs"));
   f->move(rUTILcantoNATELA(f), rUTILtopoNATELA(f));
   TEpcaBARRA* b = f->EpcaBARRA1;
   b->EnviarEMAILm = TIPOprocedureMETHOD(f, [f] { f->rEnviarEMAIL(); });

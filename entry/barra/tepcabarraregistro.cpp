@@ -399,7 +399,7 @@ void TEpcaBARRA::voltarPESQUISA() {
 // ---------------------------------------------------------------------------
 // Delete.
 
-bool TEpcaBARRA::rDireitoEXCLUIR() { return rDireitoMENU(rNUM_MENU(), QStringLiteral("EXCLUSAO")); }
+bool TEpcaBARRA::rDireitoEXCLUIR() { return rDireitoMENU(this, NUM_MENU, QStringLiteral("EXCLUSAO")); }
 
 void TEpcaBARRA::sbEXCLUIRClick() {
   if (!rDireitoEXCLUIR()) return;

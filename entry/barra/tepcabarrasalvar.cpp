@@ -32,6 +32,7 @@
 #include "entry/barra/codigoautomatico.h"
 #include "entry/barra/retratoformulario.h"
 #include "entry/barra/tepcabarra.h"
+#include "entry/barra/tepcagrid.h"
 #include "entry/combos/tdigitemfin.h"
 #include "entry/grade/tsg.h"
 #include "platform/ansi.h"
@@ -425,21 +426,13 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
 
     // 10: rights, while a login is active.
     if (ComSENHAsys) {
-      const qint32 opcao = rNUM_MENU();
-      const bool temDIREITOS = opcao >= 0 && opcao < MenuDIREITOs.size();
-      const MENU_UTIL direitos = temDIREITOS ? MenuDIREITOs[opcao] : MENU_UTIL{};
       if (slot().EPCA == QStringLiteral("A")) {
-        const QString recusa = QStringLiteral("O  SEU  USUÁRIO  NÃO  TEM  PERMISSÃO  PARA  ALTERAR  ESSE  CADASTRO");
-        if (!direitos.ALTERACAO) {
-          rMenBIGaviso(recusa);
-          throw Parada{};
-        }
+        if (!rDireitoMENU(this, NUM_MENU, QStringLiteral("ALTERACAO"))) throw Parada{};
         if (!portao(QStringLiteral("SenhaALTERAR"))) {
-          rMenBIGaviso(recusa);
+          rMenBIGaviso(QStringLiteral("O  SEU  USUÁRIO  NÃO  TEM  PERMISSÃO  PARA  ALTERAR  ESSE  CADASTRO"));
           throw Parada{};
         }
-      } else if (!direitos.CADASTRO) {
-        rMenBIGaviso(QStringLiteral("O  SEU  USUÁRIO  NÃO  TEM  PERMISSÃO  PARA  CADASTRAR  NESSE  MENU"));
+      } else if (!rDireitoMENU(this, NUM_MENU, QStringLiteral("CADASTRO"))) {
         throw Parada{};
       }
     }

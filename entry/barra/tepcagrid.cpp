@@ -212,7 +212,7 @@ TEpcaGRID::TEpcaGRID(QWidget* Pai) : QFrame(Pai) {
   DBG->ExecENTERnewSERVER = TIPOprocedureMETHOD(this, [this] { rRefreshATUALIZAR(); });
   NUM_MENU = MenuATUALsys;
   // A cell typed into (the grid's own editor or the typing editor) changes the row.
-  DBG->RecusaALTERAR = [this] { return rRecusaDIREITOmenu(rNUM_MENU(), QStringLiteral("ALTERACAO")); };
+  DBG->RecusaALTERAR = [this] { return rRecusaDIREITOmenu(this, NUM_MENU, QStringLiteral("ALTERACAO")); };
   MEsCBs = {TMEsComboBOXs{cbUM, meUM}};
   esquerdaBUSCA_ = 2;
   resize(600, 300);
@@ -501,21 +501,35 @@ void TEpcaGRID::rClearMEs() {
 // ---------------------------------------------------------------------------
 // Buttons
 
-QString rRecusaDIREITOmenu(qint32 NUM_MENU, const QString& Direito) {
-  if (!ComSENHAsys) return {};
-  // An option whose rights were never read grants nothing, as at the edit bar.
-  const MENU_UTIL d = NUM_MENU >= 0 && NUM_MENU < MenuDIREITOs.size() ? MenuDIREITOs[NUM_MENU] : MENU_UTIL{};
-  if (Direito == u"EXCLUSAO" && !d.EXCLUSAO)
+namespace {
+
+QString recusaDOsDIREITOs(const MENU_UTIL& D, const QString& Direito) {
+  if (Direito == u"EXCLUSAO" && !D.EXCLUSAO)
     return QStringLiteral("O  SEU  USUÁRIO  NÃO  TEM  PERMISSÃO  PARA  EXCLUIR / APAGAR  ESSE  CADASTRO");
-  if (Direito == u"CADASTRO" && !d.CADASTRO)
+  if (Direito == u"CADASTRO" && !D.CADASTRO)
     return QStringLiteral("O  SEU  USUÁRIO  NÃO  TEM  PERMISSÃO  PARA  CADASTRAR  NESSE  MENU");
-  if (Direito == u"ALTERACAO" && !d.ALTERACAO)
+  if (Direito == u"ALTERACAO" && !D.ALTERACAO)
     return QStringLiteral("O  SEU  USUÁRIO  NÃO  TEM  PERMISSÃO  PARA  ALTERAR  ESSE  CADASTRO");
   return {};
 }
 
-bool rDireitoMENU(qint32 NUM_MENU, const QString& Direito) {
-  const QString recusa = rRecusaDIREITOmenu(NUM_MENU, Direito);
+}  // namespace
+
+QString rRecusaDIREITOmenu(const QWidget* Controle, qint32 NUM_MENU, const QString& Direito) {
+  if (!ComSENHAsys) return {};
+  // An option whose rights were never read grants nothing, as at the edit bar.
+  const qint32 opcao = rOpcaoDAjanela(Controle, NUM_MENU);
+  const MENU_UTIL d = opcao >= 0 && opcao < MenuDIREITOs.size() ? MenuDIREITOs[opcao] : MENU_UTIL{};
+  if (QString recusa = recusaDOsDIREITOs(d, Direito); !recusa.isEmpty()) return recusa;
+  // A register docked in another form's page grants only what its own option grants too.
+  QString falha;
+  const MENU_UTIL proprios = rDireitosACOPLADOs(Controle, &falha);
+  const QString recusa = recusaDOsDIREITOs(proprios, Direito);
+  return recusa.isEmpty() || falha.isEmpty() ? recusa : falha;
+}
+
+bool rDireitoMENU(const QWidget* Controle, qint32 NUM_MENU, const QString& Direito) {
+  const QString recusa = rRecusaDIREITOmenu(Controle, NUM_MENU, Direito);
   if (recusa.isEmpty()) return true;
   rMenBIGaviso(recusa);
   return false;
@@ -523,7 +537,7 @@ bool rDireitoMENU(qint32 NUM_MENU, const QString& Direito) {
 
 qint32 TEpcaGRID::rNUM_MENU() const { return rOpcaoDAjanela(this, NUM_MENU); }
 
-bool TEpcaGRID::direitoOK(const QString& Direito) { return rDireitoMENU(rNUM_MENU(), Direito); }
+bool TEpcaGRID::direitoOK(const QString& Direito) { return rDireitoMENU(this, NUM_MENU, Direito); }
 
 void TEpcaGRID::sbExcluirClick() {
   if (!DBG->QueryORIGEM || DBG->model()->rowCount() == 0) return;

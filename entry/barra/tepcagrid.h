@@ -67,12 +67,14 @@ class TQs;
 // that fills it wins); without, a later table overwrites what an earlier one set.
 bool rCarregarTABELAsGRID(QWidget* Grade, const QStringList& Origens, const QStringList& Destinos,
                           const QString& IdentificadorUNIVERSAL, bool ComMARCAs);
-// The right of the logged user for the menu option (always true when nobody is logged
-// in); a refusal shows the edit bar's message.
-bool rDireitoMENU(qint32 NUM_MENU, const QString& Direito);
+// The right of the logged user where the control stands (always true when nobody is
+// logged in): the option of its window (rOpcaoDAjanela, NUM_MENU when no option has
+// marked it), and for a register docked in another form's page its own option's as
+// well; a refusal shows the edit bar's message.
+bool rDireitoMENU(const QWidget* Controle, qint32 NUM_MENU, const QString& Direito);
 // The same without the box: the refusal's text, empty when the right is held (or nobody
 // is logged in). An option whose rights were never read holds none.
-QString rRecusaDIREITOmenu(qint32 NUM_MENU, const QString& Direito);
+QString rRecusaDIREITOmenu(const QWidget* Controle, qint32 NUM_MENU, const QString& Direito);
 // Appends an empty row (a new universal key, empty values by type) to the grid's table;
 // false when there is no query or the insert failed.
 bool rNovoREGISTROgrid(TDBG* DBG);

@@ -104,7 +104,7 @@ TEpcaGRIDmini::TEpcaGRIDmini(QWidget* Pai) : QFrame(Pai) {
   MEsCBs = {TMEsComboBOXs{cbUM, meUM}, TMEsComboBOXs{cbDOIS, meDOIS}};
   NUM_MENU = MenuATUALsys;
   // A cell typed into changes the row.
-  DBG->RecusaALTERAR = [this] { return rRecusaDIREITOmenu(rNUM_MENU(), QStringLiteral("ALTERACAO")); };
+  DBG->RecusaALTERAR = [this] { return rRecusaDIREITOmenu(this, NUM_MENU, QStringLiteral("ALTERACAO")); };
   relatorioPesqGRID = rNovoRELATORIOgrid(this);
   if (relatorioPesqGRID && relatorioPesqGRID->rControle()) {
     relatorioPesqGRID->rControle()->hide();
@@ -282,7 +282,7 @@ void TEpcaGRIDmini::rClearMEs() {
 
 qint32 TEpcaGRIDmini::rNUM_MENU() const { return rOpcaoDAjanela(this, NUM_MENU); }
 
-bool TEpcaGRIDmini::direitoOK(const QString& Direito) { return rDireitoMENU(rNUM_MENU(), Direito); }
+bool TEpcaGRIDmini::direitoOK(const QString& Direito) { return rDireitoMENU(this, NUM_MENU, Direito); }
 
 void TEpcaGRIDmini::sbExcluirClick() {
   if (!DBG->QueryORIGEM || DBG->model()->rowCount() == 0) return;

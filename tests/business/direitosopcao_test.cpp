@@ -7,7 +7,12 @@
 #include "business/cadastros/tfrmclientepfsimples.h"
 #include "business/cadastros/tfrmfornecedor.h"
 #include "business/documentos/tfrmorcaevento.h"
+#include "business/documentos/tfrmpedidogeral.h"
+#include "business/eventos/tfrmmusicas.h"
+#include "business/financeiro/tfrmdbsubpagarreceber.h"
 #include "business/financeiro/tfrmpagargridsimplespedidogrupo.h"
+#include "business/financeiro/tfrmrecebersimples.h"
+#include "entry/grade/tdigsgbotoes.h"
 #include "core/seguranca/hashsenha.h"
 #include "entry/barra/tdbg.h"
 #include "entry/barra/tepcabarra.h"
@@ -18,6 +23,7 @@
 #include "screens/tfrmsenhasys.h"
 #include "tests/support/caixas.h"
 #include "tests/support/documentos.h"
+#include "tests/support/falhabanco.h"
 #include "tests/support/itemmenu.h"
 #include "tests/support/login.h"
 #include "tests/support/tabelaspedidos.h"
@@ -29,15 +35,21 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 const QString RecusaALTERAR = QStringLiteral("O  SEU  USUÁRIO  NÃO  TEM  PERMISSÃO  PARA  ALTERAR  ESSE  CADASTRO");
 const QString RecusaEXCLUIR =
     QStringLiteral("O  SEU  USUÁRIO  NÃO  TEM  PERMISSÃO  PARA  EXCLUIR / APAGAR  ESSE  CADASTRO");
 
-// A company that asks for the log-in; MARIA, whose rights on "CLIENTES" are insert and
-// search only (S N S N), and JOAO, who holds all four there; both hold every right on
-// the quotes and the suppliers. Clients 1 to 5, client 4 with its address.
+// A company that asks for the log-in; MARIA, whose rights on "CLIENTES", on the music
+// programmes and on the receivables are insert and search only (S N S N), and JOAO, who
+// holds all four there; both hold every right on the quotes and the suppliers. LUCIA
+// holds every right on "CLIENTES" but only insert and search on the quotes, and has no
+// row for the music programmes. All three may open "Gerencia de pedidos" (an option
+// without rights boxes, whose row holds "N" in all four). Clients 1 to 5, client 4 with
+// its address; the programmes of orders 51 to 55; one sub-receipt.
 class DireitosOPCAO : public DocumentosTest {
 protected:
   void SetUp() override {
@@ -52,10 +64,23 @@ protected:
       for (const char* m : {"CADASTROS", "CADASTROSORÇAMENTOS", "CADASTROSFORNECEDORES", "CADASTROSCONTAS A PAGAR"})
         direito(u, m, "SSSS");
     }
-    for (const char* m : {"CADASTROSCLIENTES", "CADASTROSCONTAS A PAGARMARCAR PAGAMENTOS"}) {
+    for (const char* m : {"CADASTROSCLIENTES", "CADASTROSCONTAS A PAGARMARCAR PAGAMENTOS", "CADASTROSMUSICAS",
+                          "CADASTROSCONTAS A RECEBERCONTAS A RECEBER"}) {
       direito("MARIA", m, "SNSN");
       direito("JOAO", m, "SSSS");
     }
+    sql("INSERT INTO FSENHA (USUARIO, SENHA) VALUES ('LUCIA', ?)", {rUTILhashSENHA("Abc1", true)});
+    for (auto [m, d] : {std::pair{"CADASTROS", "SSSS"}, {"CADASTROSORÇAMENTOS", "SNSN"}, {"CADASTROSCLIENTES", "SSSS"}})
+      direito("LUCIA", m, d);
+    for (const char* u : {"MARIA", "JOAO", "LUCIA"}) {
+      direito(u, "CADASTROSGERENCIA DE PEDIDOS", "NNNN");
+      direito(u, "CADASTROSCONTAS A RECEBER", "SSSS");
+    }
+    for (int n = 51; n <= 55; ++n)
+      sql("INSERT INTO FMUSICAS (IDENTIFICADORUNIVERSAL, PEDIDO, TEMA) VALUES (?, ?, ?)",
+          {QString("M%1").arg(n), QString::number(n), QString("TEMA %1").arg(n)});
+    sql("INSERT INTO FSUBRECEBER (IDENTIFICADORUNIVERSAL, NUM_RECEITA, PEDIDO, VALOR, VENCIMENTO, OBSERVACAO) "
+        "VALUES ('S1', 7, 57, 200, '2018-04-10', 'ORIGINAL')");
     for (int n = 1; n <= 5; ++n)
       sql("INSERT INTO FCLIENTE (IDENTIFICADORUNIVERSAL, NUM_CLIENTE, RAZ_SOCIAL, RESTRICAO, NUM_TABELA, EMAIL) VALUES "
           "(?, ?, ?, 'N', 1, ?)",
@@ -68,7 +93,8 @@ protected:
         "'FORNECEDOR', 150, '2018-03-10')");
     MenusHABILITADOsSYS =
         "CadastrosOrçamentos\\==\\CadastrosCLIENTES\\==\\CadastrosFornecedores\\==\\"
-        "CadastrosContas a PAGARMarcar PAGAMENTOS\\==\\";
+        "CadastrosContas a PAGARMarcar PAGAMENTOS\\==\\CadastrosContas a RECEBERContas a RECEBER\\==\\"
+        "CadastrosGerencia de pedidos\\==\\CadastrosMUSICAs\\==\\";
   }
   void TearDown() override {
     delete frmSenhaSYS.data();
@@ -159,6 +185,94 @@ protected:
     EXPECT_EQ(contar("FENDFISC", "NUM_CLIENTE = 4"), 1);
   }
 
+  // Types Texto into the Coluna cell of the search list's row whose Chave column holds
+  // Valor, as the user does: the list's pages shown and its window active, the cell
+  // chosen, the keys pressed where the focus is, Enter.
+  static void digitarNAlista(TEpcaGRID* Lista, const QString& Chave, const QString& Valor, const QString& Coluna,
+                             const QString& Texto) {
+    for (QWidget* w = Lista; w; w = w->parentWidget())
+      if (auto* paginas = qobject_cast<QTabWidget*>(w))
+        for (int i = 0; i < paginas->count(); ++i)
+          if (paginas->widget(i)->isAncestorOf(Lista)) paginas->setCurrentIndex(i);
+    Lista->rRefreshATUALIZAR();
+    QWidget* janela = Lista->window();
+    janela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela));
+    TDBG* g = Lista->DBG;
+    const int coluna = g->rNumCOL(Coluna);
+    ASSERT_GE(coluna, 0);
+    int linha = -1;
+    for (int r = 0; r < g->model()->rowCount(); ++r)
+      if (g->model()->index(r, g->rNumCOL(Chave)).data().toString().trimmed() == Valor) linha = r;
+    ASSERT_GE(linha, 0) << Valor.toStdString();
+    g->setFocus();
+    g->setCurrentIndex(g->model()->index(linha, coluna));
+    for (const QChar ch : Texto) QTest::keyClick(QApplication::focusWidget(), ch.toLatin1());
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_TRUE(editor);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+  }
+
+  // A register as the user works in it: its bar, how its record n is loaded, the entry
+  // changed to "ALTERADO" before a save, its search list, and where its records are
+  // stored (the table, the key column, the column changed).
+  struct Registro {
+    TEpcaBARRA* Barra = nullptr;
+    std::function<void(int)> Carregar;
+    TDigite* Campo = nullptr;
+    TEpcaGRID* Lista = nullptr;
+    QString Tabela, Chave, Coluna;
+  };
+  QString valor(const Registro& R, int N) const {
+    return linhas(QString("SELECT %1 FROM %2 WHERE %3 = '%4'").arg(R.Coluna, R.Tabela, R.Chave).arg(N)).value(0);
+  }
+  // Every way the user changes a record, each on a record of its own (Primeiro onwards):
+  // the bar's save, F2, the bar's delete, F3, a cell of the search list. Refused, each
+  // says why and leaves the record as it was; allowed, each is stored.
+  void caminhos(const Registro& R, int Primeiro, bool Pode) {
+    const auto respostas = [this] {
+      boxes.clear();
+      for (int i = 0; i < 3; ++i) boxes.pushButton(SIM);
+    };
+    const auto recusou = [this](const QString& Recusa) { return mensagens().value(mensagens().size() - 1) == Recusa; };
+    int n = Primeiro;
+    for (const bool tecla : {false, true}) {
+      SCOPED_TRACE(tecla ? "F2" : "salvar na barra");
+      const QString antes = valor(R, n);
+      R.Carregar(n);
+      ASSERT_EQ(R.Campo->ME->rTexto().trimmed(), antes);
+      R.Campo->ME->rSet("ALTERADO");
+      respostas();
+      if (tecla)
+        QTest::keyClick(R.Campo->ME, Qt::Key_F2);
+      else
+        R.Barra->sbSALVARClick();
+      EXPECT_EQ(recusou(RecusaALTERAR), !Pode) << todas().toStdString();
+      EXPECT_EQ(valor(R, n), Pode ? "ALTERADO" : antes);
+      ++n;
+    }
+    for (const bool tecla : {false, true}) {
+      SCOPED_TRACE(tecla ? "F3" : "excluir na barra");
+      R.Carregar(n);
+      respostas();
+      if (tecla)
+        QTest::keyClick(R.Campo->ME, Qt::Key_F3);
+      else
+        R.Barra->sbEXCLUIRClick();
+      EXPECT_EQ(recusou(RecusaEXCLUIR), !Pode) << todas().toStdString();
+      EXPECT_EQ(contar(R.Tabela, QString("%1 = '%2'").arg(R.Chave).arg(n)), Pode ? 0 : 1);
+      ++n;
+    }
+    SCOPED_TRACE("célula da lista");
+    R.Barra->rClear();
+    const QString antes = valor(R, n);
+    boxes.clear();
+    digitarNAlista(R.Lista, R.Chave, QString::number(n), R.Coluna, "NOVO");
+    EXPECT_EQ(mensagens(), Pode ? QStringList() : QStringList{RecusaALTERAR});
+    EXPECT_EQ(valor(R, n), Pode ? "NOVO" : antes);
+  }
+
   QMenuBar barra;
 };
 
@@ -215,26 +329,8 @@ TEST_F(DireitosOPCAO, ACellOfTheSearchGridNeedsTheRightToAlter) {
     abrir("CLIENTES");
     TfrmClientePFsimples* c = frmClientePFsimples;
     ASSERT_TRUE(c && c->isVisible());
-    c->pcCADASTRO->setCurrentWidget(c->tsPESQUISA);
-    c->egPESQUISA->rInicializacao();
-    c->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(c));
-    TDBG* g = c->egPESQUISA->DBG;
-    const int coluna = g->rNumCOL("Raz_Social");
-    ASSERT_GE(coluna, 0);
-    int linha = -1;
-    for (int r = 0; r < g->model()->rowCount(); ++r)
-      if (g->model()->index(r, g->rNumCOL("NUM_CLIENTE")).data().toString().trimmed() == "5") linha = r;
-    ASSERT_GE(linha, 0);
     boxes.clear();
-    // As the user types: the cell chosen, the keys pressed where the focus is, Enter.
-    g->setFocus();
-    g->setCurrentIndex(g->model()->index(linha, coluna));
-    for (const QChar ch : QStringLiteral("NOVO")) QTest::keyClick(QApplication::focusWidget(), ch.toLatin1());
-    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    ASSERT_TRUE(editor);
-    QTest::keyClick(editor, Qt::Key_Return);
-    QApplication::processEvents();
+    digitarNAlista(c->egPESQUISA, "NUM_CLIENTE", "5", "Raz_Social", "NOVO");
     if (altera) {
       EXPECT_TRUE(mensagens().isEmpty()) << todas().toStdString();
       EXPECT_EQ(linhas("SELECT RAZ_SOCIAL FROM FCLIENTE WHERE NUM_CLIENTE = 5"), QStringList{"NOVO"});
@@ -278,4 +374,149 @@ TEST_F(DireitosOPCAO, TheSettlementDateTypedIntoThePayablesListNeedsTheRightToAl
     }
     f->hide();
   }
+}
+
+// A window another form's button shows takes the option of that form: the sub-receipts
+// list that the receivables' "$" opens checks the receivables' rights, also when another
+// option was clicked after them and before the list was first made; shown with no form
+// behind it that has an option, it grants nothing.
+TEST_F(DireitosOPCAO, TheSubReceiptsListHasTheRightsOfTheFormWhoseButtonOpenedIt) {
+  const struct {
+    const char* Nome;
+    const char* Usuario;
+    bool OrcamentosDEPOIS;  // the quotes opened after the receivables, before "$"
+    bool SemJANELA;         // the list shown with no window behind it
+    bool Altera;
+  } casos[] = {
+      {"MARIA, os orçamentos abertos por último", "MARIA", true, false, false},
+      {"MARIA, logo depois das contas", "MARIA", false, false, false},
+      {"JOAO, os orçamentos abertos por último", "JOAO", true, false, true},
+      {"MARIA, sem janela que a abra", "MARIA", true, true, false},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.Nome);
+    sql("UPDATE FSUBRECEBER SET OBSERVACAO = 'ORIGINAL'");
+    entrar(k.Usuario);
+    abrir(QStringList{"Cadastros", "Contas a RECEBER", "Contas a RECEBER"});
+    TfrmReceberSIMPLES* r = frmReceberSIMPLES;
+    ASSERT_TRUE(r && r->isVisible());
+    if (k.OrcamentosDEPOIS) {
+      abrir("Orçamentos");
+      ASSERT_TRUE(frmOrcaEVENTO && frmOrcaEVENTO->isVisible());
+    }
+    if (k.SemJANELA) {
+      fechar(frmOrcaEVENTO);
+      fechar(r);
+      for (const QWidget* w : QApplication::topLevelWidgets())
+        ASSERT_FALSE(w->isVisible()) << w->objectName().toStdString();
+      rShowDBsubPAGARreceber();
+    } else {
+      // Back on the receivable, the user presses "$".
+      r->activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(r));
+      QTest::mouseClick(r->dsgPARCELAs->sbCIFRAO, Qt::LeftButton);
+    }
+    TfrmDBsubPAGARreceber* s = frmDBsubPAGARreceber;
+    ASSERT_TRUE(s && s->isVisible());
+    boxes.clear();
+    digitarNAlista(s->egSubRECEBER, "NUM_RECEITA", "7", "OBSERVACAO", "MUDADO");
+    EXPECT_EQ(mensagens(), k.Altera ? QStringList() : QStringList{RecusaALTERAR});
+    EXPECT_EQ(linhas("SELECT OBSERVACAO FROM FSUBRECEBER"), QStringList{k.Altera ? "MUDADO" : "ORIGINAL"});
+    fechar(s);
+    if (frmOrcaEVENTO) fechar(frmOrcaEVENTO);
+    fechar(r);
+  }
+}
+
+// The client register docked in the quote's client page grants a change only when both
+// the quotes' option and "CLIENTES" grant it, by every path: MARIA, who may do anything
+// on the quotes but not alter or delete clients, is refused as she is on the register
+// opened from "CLIENTES"; LUCIA, who may do anything on the clients but not alter or
+// delete quotes, is refused there as before; JOAO, who may do all of it, changes them.
+TEST_F(DireitosOPCAO, TheClientRegisterInTheQuotesPageNeedsTheRightsOfBothOptions) {
+  for (const char* usuario : {"MARIA", "LUCIA", "JOAO"}) {
+    SCOPED_TRACE(usuario);
+    entrar(usuario);
+    abrir("Orçamentos");
+    TfrmOrcaEVENTO* f = frmOrcaEVENTO;
+    TfrmClientePFsimples* c = frmClientePFsimples;
+    ASSERT_TRUE(f && f->isVisible() && c);
+    ASSERT_EQ(c->window(), f);
+    ticks(3);  // the register, docked at the form's activation, takes its function keys
+    Registro r;
+    r.Barra = c->EpcaBARRA1;
+    r.Carregar = [this, c](int N) {
+      c->EpcaBARRA1->rClear();
+      c->dNUM_Cliente->ME->setFocus();
+      c->dNUM_Cliente->ME->rSet(QString::number(N));
+      QTest::keyClick(c->dNUM_Cliente->ME, Qt::Key_Return);
+      ticks(1);
+    };
+    r.Campo = c->dRaz_Social;
+    r.Lista = c->egPESQUISA;
+    r.Tabela = "FCLIENTE";
+    r.Chave = "NUM_CLIENTE";
+    r.Coluna = "RAZ_SOCIAL";
+    caminhos(r, 1, QString(usuario) == "JOAO");
+    fechar(f);
+  }
+}
+
+// The same for the music register docked in "Gerencia de pedidos", an option whose rights
+// are every right: MARIA, who may not alter or delete programmes, and LUCIA, who has no
+// row for the programmes at all, are refused by every path; JOAO changes them.
+TEST_F(DireitosOPCAO, TheMusicRegisterInTheOrdersPageNeedsItsOwnOptionsRights) {
+  for (const char* usuario : {"MARIA", "LUCIA", "JOAO"}) {
+    SCOPED_TRACE(usuario);
+    entrar(usuario);
+    abrir("Gerencia de pedidos");
+    TfrmPedidoGERAL* f = frmPedidoGERAL;
+    ASSERT_TRUE(f && f->isVisible());
+    TfrmMUSICAs* m = f->frmMUSICAsDOCK;
+    ASSERT_TRUE(m);
+    ASSERT_EQ(m->window(), f);
+    Registro r;
+    r.Barra = m->EpcaBARRA1;
+    r.Carregar = [this, m](int N) {
+      m->EpcaBARRA1->rClear();
+      m->dPEDIDO->ME->setFocus();
+      m->dPEDIDO->ME->rSet(QString::number(N));
+      QTest::keyClick(m->dPEDIDO->ME, Qt::Key_Return);
+      ticks(1);
+    };
+    r.Campo = m->dTEMA;
+    r.Lista = m->egEpcaGRID;
+    r.Tabela = "FMUSICAS";
+    r.Chave = "PEDIDO";
+    r.Coluna = "TEMA";
+    caminhos(r, 51, QString(usuario) == "JOAO");
+    fechar(f);
+  }
+}
+
+// The docked register's own rights are read when they are needed: a read that fails
+// grants nothing, and the user is told why, even one who holds every right there.
+TEST_F(DireitosOPCAO, ADockedRegisterWhoseRightsCannotBeReadGrantsNothing) {
+  entrar("JOAO");
+  abrir("Orçamentos");
+  TfrmClientePFsimples* c = frmClientePFsimples;
+  ASSERT_TRUE(c && c->window() == frmOrcaEVENTO);
+  c->EpcaBARRA1->rClear();
+  c->dNUM_Cliente->ME->setFocus();
+  c->dNUM_Cliente->ME->rSet("1");
+  QTest::keyClick(c->dNUM_Cliente->ME, Qt::Key_Return);
+  ticks(1);
+  ASSERT_EQ(c->dRaz_Social->ME->rTexto().trimmed(), "CLIENTE 1");
+  c->dRaz_Social->ME->rSet("OUTRO NOME");
+  FalhaBANCO falha(banco->arquivo());
+  ASSERT_EQ(falha.Ilegivel("FISENHA"), QString());
+  boxes.clear();
+  for (int i = 0; i < 3; ++i) boxes.pushButton(SIM);
+  c->EpcaBARRA1->sbSALVARClick();
+  EXPECT_TRUE(mensagens()
+                  .value(mensagens().size() - 1)
+                  .startsWith("NÃO  FOI  POSSIVEL  LER  AS  PERMISSÕES  DESTE  CADASTRO ..  NADA  FOI  ALTERADO ..  "))
+      << todas().toStdString();
+  ASSERT_EQ(falha.Legivel("FISENHA"), QString());
+  EXPECT_EQ(linhas("SELECT RAZ_SOCIAL FROM FCLIENTE WHERE NUM_CLIENTE = 1"), QStringList{"CLIENTE 1"});
 }

@@ -16,6 +16,7 @@
 #include "tests/screens/telas_fixture.h"
 #include "tests/support/falhabanco.h"
 #include "tests/support/logcapturado.h"
+#include "tests/support/login.h"
 #include "tests/support/itemmenu.h"
 
 #include <QDateTime>
@@ -456,5 +457,43 @@ TEST_F(LoginTest, AStartThatCannotReadTheCompanyAsksForTheLogIn) {
     EXPECT_TRUE(mensagens().value(0).startsWith(EmpresaNAOlidaINICIOsys)) << mensagens().join('|').toStdString();
     EXPECT_TRUE(ligadas.isEmpty()) << ligadas.join('|').toStdString();
     ASSERT_TRUE(rConectarSERVIDOR(1));
+  }
+}
+
+// Users that cannot be read (a row the database cannot give, the file shut) let nobody
+// in through the users table, and the log-in box says so with the database's reason: a
+// try then is no wrong password, so none is counted and no wait grows. The company's
+// master user, read from its own table, still logs in; once the users can be read again
+// the user does too.
+TEST_F(LoginTest, UsersThatCannotBeReadAreToldAsSuchAndNotCountedAsWrongPasswords) {
+  const QString naoLIDOS = "NÃO  FOI  POSSIVEL  LER  OS  USUARIOS  E  SENHAS ..  ";
+  for (const bool desligado : {false, true}) {
+    SCOPED_TRACE(desligado ? "arquivo desligado" : "linha ilegível");
+    {
+      FalhaBANCO falha(arquivo);
+      ASSERT_EQ(desligado ? falha.Desligar() : falha.Ilegivel(QStringLiteral("FSENHA")), QString());
+      for (int i = 1; i <= 4; ++i) {
+        SCOPED_TRACE(i);
+        boxes.clear();
+        EXPECT_FALSE(rEntrarPELOlogin(QStringLiteral("GERENTE"), QStringLiteral("Abre Te")));
+        ASSERT_EQ(mensagens().size(), 1);
+        EXPECT_TRUE(mensagens()[0].startsWith(naoLIDOS) && mensagens()[0].size() > naoLIDOS.size())
+            << mensagens()[0].toStdString();
+        EXPECT_EQ(TelasESTADO.FalhasLOGIN, 0);
+        EXPECT_EQ(UsuarioSYS, SemUSUARIOsys);
+        EXPECT_TRUE(ComSENHAsys);
+      }
+      if (!desligado) {
+        boxes.clear();
+        EXPECT_TRUE(rEntrarPELOlogin(QStringLiteral("DONO"), QStringLiteral("Mestre1")));
+        EXPECT_FALSE(mensagens().join('|').contains(naoLIDOS)) << mensagens().join('|').toStdString();
+      }
+      ASSERT_EQ(desligado ? falha.Religar() : falha.Legivel(QStringLiteral("FSENHA")), QString());
+    }
+    QCoreApplication::processEvents();  // the next statement attaches again
+    boxes.clear();
+    EXPECT_TRUE(rEntrarPELOlogin(QStringLiteral("GERENTE"), QStringLiteral("Abre Te")));
+    // (The connection made again after the shut is told.)
+    EXPECT_FALSE(mensagens().join('|').contains(naoLIDOS)) << mensagens().join('|').toStdString();
   }
 }
