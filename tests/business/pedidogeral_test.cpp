@@ -1091,4 +1091,20 @@ TEST_F(PedidoGERAL, ItemsChangedWhereNoPricesShowGiveTheOrdersTotalAndInstalment
     EXPECT_EQ(linhas(pedido), QStringList{"10|10"});
     EXPECT_EQ(linhas(receber), antes);
   }
+
+  // Instalments that cannot be read leave nothing known to split: the save is refused
+  // in words too.
+  sql("UPDATE FRECEBER SET VALOR = 5, RECEBIMENTO = NULL WHERE PEDIDO = 61");
+  d = peloMENU("Gerencia operacional");
+  carregarEM(d, "61");
+  rDigitarCELULA(itensDE(d)->SG, 0, "QUANTIDADE", "6");
+  FalhaBANCO falha(banco->arquivo());
+  ASSERT_EQ(falha.Ilegivel("FRECEBER"), QString());
+  boxes.clear();
+  EXPECT_FALSE(salvarEM(d));
+  ASSERT_EQ(falha.Legivel("FRECEBER"), QString());
+  EXPECT_TRUE(mostrou(QStringLiteral("NÃO  FOI  POSSIVEL  LER  OS  ITENS  E  AS  PARCELAS  DO  PEDIDO  61")))
+      << vistas();
+  EXPECT_EQ(linhas(itens), QStringList{"MIC|5|10|10"});
+  EXPECT_EQ(linhas(pedido), QStringList{"10|10"});
 }
