@@ -43,6 +43,8 @@
 
 #include "tests/support/falhabanco.h"
 
+#include <algorithm>
+
 namespace {
 
 // The dialog's buttons and the ticked items of a scripted answer.
@@ -920,7 +922,12 @@ TEST_F(PedidoGERAL, AnItemRemovedTakesItsSupplierRowsAndTheirOpenPayables) {
     if (d == f)
       for (int i = 0; i < 2; ++i) f->dprRECEBER->SG->rSetCELL(f->dprRECEBER->SG->RowINI + i, "VALOR", "50,00");
     boxes.clear();
+    rLimparCOMANDOsREGISTRADOs();
     ASSERT_TRUE(salvarEM(d, c.paga ? 1 : 0)) << vistas();
+    const QStringList comandos = rComandosREGISTRADOs();
+    EXPECT_EQ(std::any_of(comandos.cbegin(), comandos.cend(),
+                          [](const QString& k) { return k.startsWith(QStringLiteral("EXECUTE BLOCK")); }),
+              c.bloco);
     EXPECT_EQ(linhas("SELECT CODIGO FROM FIPEDI WHERE PEDIDO = '" + numero + "'"), QStringList{"C1"});
     EXPECT_EQ(fornecedoresDOpedido(numero), QStringList{"C1|3"});
     const QStringList contas = c.paga ? QStringList{"C1|3|0|", "C2|4|3|S"} : QStringList{"C1|3|0|"};
