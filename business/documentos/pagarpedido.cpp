@@ -1,17 +1,22 @@
 #include "business/documentos/pagarpedido.h"
 
 #include "app/fv1.h"
+#include "business/documentos/linhaslidas.h"
+#include "core/catalogo/camposdef.h"
 #include "core/catalogo/catalogo.h"
 #include "core/mensagens/caixas.h"
 #include "core/numeros/numeros.h"
+#include "core/texto/convert.h"
 #include "core/texto/textcase.h"
 #include "data/conexoes.h"
-#include "data/dataset.h"
 #include "data/fv2.h"
 #include "data/tqs.h"
 
 #include <QHash>
 #include <QMap>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -20,35 +25,7 @@ const QString kFORNECEDORES = QStringLiteral("fFornePRped");
 const QString kOPERADORES = QStringLiteral("fOperadorPEDI");
 const QString kID = QStringLiteral("IdentificadorUNIVERSAL");
 const QString kNUM = QStringLiteral("NumREGISTRO");
-const QString kPLACEHOLDER = QStringLiteral("AEBECEDEE");
-
-// One row read: upper-case field name -> value as text, in the dataset's order.
-struct Linha {
-  ArrayString Campos;
-  QMap<QString, QString> Valores;
-  QString operator[](const QString& Campo) const { return Valores.value(Campo.toUpper()); }
-};
-
-// The rows with those key values, by record number; the placeholder row left out.
-QList<Linha> rLer(const QString& Tabela, const ArrayString& Campos, const ArrayString& Conteudos) {
-  QList<Linha> r;
-  if (!fV1 || !fV1->QsAUX) return r;
-  TQs& q = *fV1->QsAUX;
-  if (!fV1->rQsLOCATE(q, Tabela, Campos, Conteudos, true)) return r;
-  TDataSet* d = q.rDataSET();
-  if (!d) return r;
-  const QStringList nomes = d->FieldNames();
-  for (q.rFirst(); q.rNotEOF(); q.rNext()) {
-    Linha l;
-    for (const QString& n : nomes) {
-      l.Campos << n;
-      l.Valores.insert(n.toUpper(), q.rAsString(n));
-    }
-    if (l[kID].trimmed() != kPLACEHOLDER) r << l;
-  }
-  q.rClose();
-  return r;
-}
+using Linha = LinhaLIDA;
 
 bool rDataVAZIA(const QString& Data) {
   for (const QChar c : Data)
@@ -79,7 +56,7 @@ bool rPagarPAGO(const QString& Pago, const QString& PAGAMENTO) {
   return Pago.trimmed().compare(QStringLiteral("S"), Qt::CaseInsensitive) == 0 || !rDataVAZIA(PAGAMENTO);
 }
 
-bool rGerarPAGARpedido(const PedidoPAGAR& P) {
+bool rGerarPAGARpedido(const PedidoPAGAR& P, QStringList* PagasMANTIDAS) {
   const QString n = P.PEDIDO.trimmed();
   if (n.isEmpty() || n == u"0") return true;
   if (!fV2 || !fV1) {
@@ -93,7 +70,7 @@ bool rGerarPAGARpedido(const PedidoPAGAR& P) {
   QString ilegivel;
   const auto ler = [&](const QString& Tabela) {
     const quint64 marca = rMarcaFALHAS();
-    QList<Linha> l = rLer(Tabela, {QStringLiteral("PEDIDO")}, {n});
+    QList<Linha> l = rLerLINHAS(Tabela, {QStringLiteral("PEDIDO")}, {n});
     if (rFalhouDESDE(marca) && ilegivel.isEmpty()) ilegivel = Tabela;
     return l;
   };
@@ -133,7 +110,7 @@ bool rGerarPAGARpedido(const PedidoPAGAR& P) {
     existe = false;
     if (rUTILisEMPTY(g) || rUTILisEMPTY(c)) return QString();
     const QList<Linha> l =
-        rLer(QStringLiteral("fProduto"), {QStringLiteral("GRUPO"), QStringLiteral("CODIGO")}, {g, c});
+        rLerLINHAS(QStringLiteral("fProduto"), {QStringLiteral("GRUPO"), QStringLiteral("CODIGO")}, {g, c});
     existe = !l.isEmpty();
     return existe ? l.first()[QStringLiteral("DESCRICAO")] : QString();
   };
@@ -196,6 +173,27 @@ bool rGerarPAGARpedido(const PedidoPAGAR& P) {
       }
     fV2->rInsert(kPAGAR, c, v);
     if (!gravou()) break;
+  }
+
+  // A paid sub-rental row no supplier row stands for any more: when its supplier row is
+  // one this save removed, the user hears that it stays.
+  for (const Linha& l : pagar) {
+    if (!ok || !PagasMANTIDAS) break;
+    if (l[QStringLiteral("TIPO_DOCUMENTO")].trimmed().toUpper() != u"P") continue;
+    if (!rPagarPAGO(l[QStringLiteral("Pago")], l[QStringLiteral("PAGAMENTO")]) || !paga(rFonteFORNECEDOR(l))) continue;
+    const QString num = l[QStringLiteral("NUM_FORNECEDOR")], grupo = l[QStringLiteral("GRUPO")],
+                  codigo = l[QStringLiteral("CODIGO")];
+    const bool removido =
+        std::any_of(P.FornecedoresREMOVIDOs.cbegin(), P.FornecedoresREMOVIDOs.cend(), [&](const ArrayString& f) {
+          return std::llround(rUTILstrToFLOAT(f.value(0))) == std::llround(rUTILstrToFLOAT(num)) &&
+                 rUTILigual(f.value(1), grupo) && rUTILigual(f.value(2), codigo);
+        });
+    if (!removido) continue;
+    *PagasMANTIDAS << QStringLiteral("FORNECEDOR  %1 ( %2 )  ITEM  %3 / %4  VALOR  %5")
+                          .arg(QString::number(std::llround(rUTILstrToFLOAT(num))),
+                               l[QStringLiteral("RAZ_SOCIAL")].trimmed(), grupo.trimmed(), codigo.trimmed(),
+                               rUTILformatREAL(rUTILmascaraCAMPO(QStringLiteral("N"), 12, 2), false, true,
+                                               rUTILstrToFLOAT(l[QStringLiteral("VALOR")])));
   }
 
   // The paid sub-rental rows still get what the regeneration fills in.
@@ -265,7 +263,7 @@ bool rGerarPAGARpedido(const PedidoPAGAR& P) {
     const QString cliente = P.NUM_CLIENTE.trimmed();
     QString cnpj, filial;
     if (!rUTILisEMPTY(cliente)) {
-      const QList<Linha> l = rLer(QStringLiteral("fCliente"), {QStringLiteral("NUM_CLIENTE")}, {cliente});
+      const QList<Linha> l = rLerLINHAS(QStringLiteral("fCliente"), {QStringLiteral("NUM_CLIENTE")}, {cliente});
       if (!l.isEmpty()) {
         cnpj = l.first()[QStringLiteral("CGC_CPF")];
         filial = l.first()[QStringLiteral("FILIAL")];
@@ -292,4 +290,11 @@ bool rGerarPAGARpedido(const PedidoPAGAR& P) {
     rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  GERAR  AS  CONTAS  A  PAGAR  DO  PEDIDO  ") + n +
                  QStringLiteral(" .. AS  ANTERIORES  FORAM  MANTIDAS"));
   return ok;
+}
+
+void rAvisarPAGASmantidas(const QStringList& PagasMANTIDAS) {
+  if (PagasMANTIDAS.isEmpty()) return;
+  rMenBIGaviso(QStringLiteral("AS  CONTAS  A  PAGAR  JÁ  PAGAS  DOS  FORNECEDORES  REMOVIDOS  DO  PEDIDO  FICAM  COMO  "
+                              "ESTÃO ..\n") +
+               PagasMANTIDAS.join(u'\n'));
 }

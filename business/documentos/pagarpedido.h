@@ -32,8 +32,15 @@ struct PedidoPAGAR {
   QString RETORNO;  // dismantling
   // Alimentação, montadores, transporte, extra.
   ArrayString CUSTOs;
+  // The stored supplier rows the save removes, each as its supplier number, group and
+  // code: their payables go with them, but a paid one stays.
+  QList<ArrayString> FornecedoresREMOVIDOs;
 };
 
 // Regenerates the order's payables. True when there was nothing to do (no order
 // number) or everything was kept; false, after telling the user, when nothing was.
-bool rGerarPAGARpedido(const PedidoPAGAR& Pedido);
+// PagasMANTIDAS receives, for the user, a line for each paid payable kept of a supplier
+// row removed.
+bool rGerarPAGARpedido(const PedidoPAGAR& Pedido, QStringList* PagasMANTIDAS = nullptr);
+// What the user hears of those lines once the order is saved (nothing without any).
+void rAvisarPAGASmantidas(const QStringList& PagasMANTIDAS);

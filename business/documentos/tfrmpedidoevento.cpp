@@ -4,11 +4,13 @@
 #include "business/comum/estado.h"
 #include "business/documentos/regraseventos.h"
 #include "business/documentos/pagarpedido.h"
+#include "business/documentos/totaispedido.h"
 #include "business/grades/tdigitensfornecedor.h"
 #include "business/grades/tdigitensmininew.h"
 #include "business/acesso/tfrmgetsenha.h"
 #include "core/estado/state.h"
 #include "core/mensagens/caixas.h"
+#include "core/numeros/numeros.h"
 #include "core/texto/convert.h"
 #include "core/texto/textcase.h"
 #include "data/tqs.h"
@@ -28,6 +30,8 @@
 #include <QGridLayout>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <utility>
 
 QPointer<TfrmPedidoEVENTO>& frmPedidoEVENTO = NegociosESTADO.frmPedidoEVENTO;
 
@@ -243,11 +247,19 @@ TfrmPedidoEVENTO::TfrmPedidoEVENTO(QWidget* Pai) : TfrmDocumentoEVENTO(Pai) {
   // Hooks of the bar, the period and the item grid.
   rLigarDOCUMENTO(difPRODUTOs, false);
   rLigarTECLAf5();
-  // The payables are written with the order's rows, all of it kept or none.
-  EpcaBARRA1->TABELAsJUNTAs = ArrayString{QStringLiteral("fPagar;oPEDIDO")};
+  // The order's totals, when its items changed, and its payables are written with the
+  // order's rows, all of it kept or none.
+  EpcaBARRA1->TABELAsJUNTAs = ArrayString{QStringLiteral("fPagar;oPEDIDO"), QStringLiteral("fReceber;oPEDIDO")};
   EpcaBARRA1->GravarJUNTOm = TIPOfunctionBOOresult(this, [this] {
-    const PedidoPAGAR p = rPedidoPAGAR();
-    return p.PEDIDO.isEmpty() || rGerarPAGARpedido(p);
+    PedidoPAGAR p = rPedidoPAGAR();
+    if (p.PEDIDO.isEmpty()) return true;
+    const TSG* sg = difPRODUTOs->SG;
+    const QSet<QString> naoMOSTRADOs =
+        rUTILigual(sg->TabelaCARREGADA, QStringLiteral("fIPedi")) ? sg->OcultasNUMREGISTRO : QSet<QString>{};
+    if (rItensMOSTRADOs() != ItensCARREGADOs && !rRefazerTOTAISpedido(p.PEDIDO, naoMOSTRADOs)) return false;
+    p.FornecedoresREMOVIDOs = difPRODUTOs->rFornecedoresREMOVIDOs();
+    PagasMANTIDAS.clear();
+    return rGerarPAGARpedido(p, &PagasMANTIDAS);
   });
   EpcaBARRA1->RelVIDEOm = TIPOprocedureMETHOD(this, [this] { rPedidoEVENTOvideo(); });
   EpcaBARRA1->RelPRINTm = TIPOprocedureMETHOD(this, [this] { rPedidoEVENTOprn(); });
@@ -331,6 +343,7 @@ PedidoPAGAR TfrmPedidoEVENTO::rPedidoPAGAR() const {
 void TfrmPedidoEVENTO::rExitSAVE() {
   const QString pedido = dPEDIDO->ME->rTexto().trimmed();
   if (pedido.isEmpty()) return;
+  rAvisarPAGASmantidas(std::exchange(PagasMANTIDAS, {}));
   if (rMenSmallSIMnao(QStringLiteral("Deseja  IMPRIMIR  O  PEDIDO .."))) rPedidoEVENTOprn();
   // Saved under another number than the one shown: the form shows the order saved.
   if (pedido != PedidoMOSTRADO) EpcaBARRA1->RecarregarCADASTRO = ArrayString{pedido};
@@ -340,6 +353,26 @@ void TfrmPedidoEVENTO::rExitPESQUISA() {
   TQs q;
   if (fV1->rQsLOCATE(q, QStringLiteral("fPedi"), QStringLiteral("PEDIDO"), dPEDIDO->ME->rTexto().trimmed()))
     rTotaisCARREGADOs(q);
+  ItensCARREGADOs = rItensMOSTRADOs();
+}
+
+void TfrmPedidoEVENTO::rClear() {
+  TfrmDocumentoEVENTO::rClear();
+  ItensCARREGADOs.clear();
+}
+
+QStringList TfrmPedidoEVENTO::rItensMOSTRADOs() const {
+  const TSG* sg = difPRODUTOs->SG;
+  QStringList r;
+  for (qint32 l = sg->RowINI; l <= sg->RowFIM; ++l)
+    if (sg->rLinhaPREENCHIDA(l))
+      r << QStringList{sg->rRegistroLINHA(l).trimmed(),
+                       rUTILmaiusculo(sg->rGetCELL(l, QStringLiteral("GRUPO")).trimmed()),
+                       rUTILmaiusculo(sg->rGetCELL(l, QStringLiteral("CODIGO")).trimmed()),
+                       rUTILtextoREAL(sg->rAsFloat(l, QStringLiteral("QUANTIDADE")))}
+               .join(u'|');
+  r.sort();
+  return r;
 }
 
 void TfrmPedidoEVENTO::rPedidoEVENTOvideo() {

@@ -2,12 +2,14 @@
 // TfrmPedidoEVENTO: the operations view of an order ("Manipulando  cadastro  de  pedidos
 // ( operacional )"). Its edit bar saves the order in fPedi with its operators, items,
 // drivers, assembly and dismantling crews, supplier rows and event address, all keyed by
-// the order number; it never touches the receivables. The items carry no prices: the
-// page lists what goes to the event and who sub-rents part of it. A save is refused
-// while products are missing (unless the order has returned); every save regenerates
-// the order's payables together with its rows (all of it kept or none) and then offers
-// the operational sheet for printing; an order saved under another number than the one
-// shown is shown again under it.
+// the order number. The items carry no prices: the page lists what goes to the event and
+// who sub-rents part of it; items changed here (a quantity, an item removed or added)
+// give the order its totals again from their stored prices, and its instalments follow
+// as the management form splits them (or the save is refused, see totaispedido.h). A
+// save is refused while products are missing (unless the order has returned); every
+// save regenerates the order's payables together with its rows (all of it kept or none)
+// and then offers the operational sheet for printing; an order saved under another
+// number than the one shown is shown again under it.
 #include "business/documentos/tfrmdocumentoevento.h"
 #include "core/types.h"
 
@@ -33,12 +35,19 @@ public:
   TDigITENsFORNECEDOR* difPRODUTOs = nullptr;
 
   QString PedidoMOSTRADO;  // the number on screen when the save began
+  // The item rows as the last load showed them (record, product, quantity), and as the
+  // grid shows them now: a save that finds them changed works the totals out again.
+  QStringList ItensCARREGADOs;
+  QStringList rItensMOSTRADOs() const;
+  // The paid payables of supplier rows the save removed, kept: told once it is done.
+  QStringList PagasMANTIDAS;
 
   // ---- the bar's hooks
   void rEnterSAVE() override;
   void rSAVE() override;
   void rExitSAVE() override;
   void rExitPESQUISA() override;
+  void rClear() override;
   void rPedidoEVENTOvideo();
   void rPedidoEVENTOprn();
   // ---- rules

@@ -44,6 +44,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 QPointer<TfrmPedidoGERAL>& frmPedidoGERAL = NegociosESTADO.frmPedidoGERAL;
 
 namespace {
@@ -476,6 +478,7 @@ bool TfrmPedidoGERAL::rGravarJUNTO() {
 void TfrmPedidoGERAL::rExitSAVE() {
   const QString pedido = dPEDIDO->ME->rTexto().trimmed();
   if (rUTILisEMPTY(pedido)) return;
+  rAvisarPAGASmantidas(std::exchange(PagasMANTIDAS, {}));
   rSelectPEDIDO();
   // Saved under another number than the one shown: the form shows the order saved.
   if (pedido != PedidoMOSTRADO) EpcaBARRA1->RecarregarCADASTRO = ArrayString{pedido};
@@ -490,7 +493,9 @@ bool TfrmPedidoGERAL::rExitSAVEprocessamento() {
   p.ENTREGA = ddhENTREGA->meDATA->rTexto();
   p.RETORNO = ddhRETORNO->meDATA->rTexto();
   for (TDigite* d : {dCustoALIMENTACAO, dCustoMONTADOREs, dCustoTRANSPORTE, dCustoEXTRA}) p.CUSTOs << d->ME->rTexto();
-  return rGerarPAGARpedido(p);
+  p.FornecedoresREMOVIDOs = difPRODUTOs->rFornecedoresREMOVIDOs();
+  PagasMANTIDAS.clear();
+  return rGerarPAGARpedido(p, &PagasMANTIDAS);
 }
 
 void TfrmPedidoGERAL::rExitPESQUISA() {
@@ -571,3 +576,4 @@ void rShowPedidoGERAL() {
 }
 
 PropriedadesCONTROLE TfrmPedidoGERAL::rConfiguracaoPARCELAs() { return configuracaoPARCELAs(); }
+PropriedadesCONTROLE TfrmPedidoGERAL::rConfiguracaoITENs() { return configuracaoITENs(); }

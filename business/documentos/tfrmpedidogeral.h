@@ -34,6 +34,8 @@ public:
   static FormularioDECLARADO rControles();
   // The payment frame's settings on an order.
   static PropriedadesCONTROLE rConfiguracaoPARCELAs();
+  // The item frame's settings on an order (the prices and their calculation shown).
+  static PropriedadesCONTROLE rConfiguracaoITENs();
 
   TDigite* dPEDIDO = nullptr;
   TDigDATA* ddEmissao = nullptr;
@@ -53,6 +55,8 @@ public:
   std::unique_ptr<TImprimirDOCUMENTO> Impressao;
 
   QString PedidoMOSTRADO;  // the number on screen when the save began
+  // The paid payables of supplier rows the save removed, kept: told once it is done.
+  QStringList PagasMANTIDAS;
 
   // ---- the bar's hooks
   void rEnterSAVE() override;

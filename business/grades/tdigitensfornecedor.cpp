@@ -184,9 +184,35 @@ void TDigITENsFORNECEDOR::rSAVEsgFornePR(const QString& Grupo, const QString& Co
     if (rUTILisEMPTY(l.value(cCODIGO))) l.insert(cCODIGO, Codigo);
     novas << l;
   }
-  if (novas.isEmpty()) return;
+  // What the sub-grid shows is the item's whole list: the last supplier emptied leaves
+  // the item none.
   TMP.removeIf([&](const LinhaTMP& l) { return mesmoITEM(l, Grupo, Codigo); });
   TMP += novas;
+}
+
+bool TDigITENsFORNECEDOR::rItemNOpedido(const QString& Grupo, const QString& Codigo) const {
+  for (qint32 r = SG->RowINI; r <= SG->RowFIM; ++r)
+    if (rUTILigual(SG->rGetCELL(r, cGRUPO), Grupo) && rUTILigual(SG->rGetCELL(r, cCODIGO), Codigo)) return true;
+  for (const QHash<QString, QString>& oculto : std::as_const(SG->TextosOCULTOs))
+    if (rUTILigual(oculto.value(cGRUPO), Grupo) && rUTILigual(oculto.value(cCODIGO), Codigo)) return true;
+  return false;
+}
+
+void TDigITENsFORNECEDOR::rSoDOSitens() {
+  TMP.removeIf([this](const LinhaTMP& l) {
+    const QString grupo = l.value(cGRUPO), codigo = l.value(cCODIGO);
+    return !rUTILisEMPTY(grupo) && !rUTILisEMPTY(codigo) && !rItemNOpedido(grupo, codigo);
+  });
+}
+
+QList<ArrayString> TDigITENsFORNECEDOR::rFornecedoresREMOVIDOs() const {
+  QSet<QString> ficam;
+  for (const LinhaTMP& l : TMP) ficam.insert(l.value(cREGISTRO).trimmed());
+  QList<ArrayString> r;
+  for (const LinhaTMP& l : CarregadasTMP)
+    if (!ficam.contains(l.value(cREGISTRO).trimmed()))
+      r << ArrayString{l.value(cNUM), l.value(cGRUPO), l.value(cCODIGO)};
+  return r;
 }
 
 TDigITENsFORNECEDOR::LinhaTMP TDigITENsFORNECEDOR::rLinhaDAgrade(qint32 Linha) const {
@@ -232,6 +258,9 @@ void TDigITENsFORNECEDOR::rSGforneToTMP() {
     if (!rUTILisEMPTY(l.value(cRAZAO))) Nomeados.insert(rChaveNOMEADO(l.value(cNUM), l.value(cRAZAO)));
     TMP << l;
   }
+  CarregadasTMP.clear();
+  for (const LinhaTMP& l : std::as_const(TMP))
+    if (!l.value(cREGISTRO).trimmed().isEmpty()) CarregadasTMP << l;
   SG->rCamposTOTALIZAR();
   rDescontoACRESCIMO();
   GrupoOLD.clear();
@@ -488,6 +517,7 @@ void TDigITENsFORNECEDOR::rClear() {
   GrupoOLD.clear();
   CodigoOLD.clear();
   TMP.clear();
+  CarregadasTMP.clear();
   Nomeados.clear();
   TodosNAgrade = false;
   if (sgFornePR) {
@@ -500,6 +530,7 @@ void TDigITENsFORNECEDOR::rSaveJAok() {
   sgFornePR->rExit();
   TDigITENsNEW::rSaveJAok();
   rGuardarSUBgrade();
+  rSoDOSitens();
   rTmpTOsgFornePR(QString(), QString());
   TodosNAgrade = true;
 }

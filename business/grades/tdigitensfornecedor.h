@@ -61,9 +61,18 @@ public:
   QList<LinhaTMP> rFiltroTMP(const QString& Grupo, const QString& Codigo) const;
   // The supplier quantity of an item: the total of Quantidade over its rows.
   double rQtdFORNECEDOR(const QString& Grupo, const QString& Codigo) const;
-  // Stores the sub-grid rows with a supplier number as the suppliers of that item; an
-  // empty group or code cell takes the item's.
+  // Stores the sub-grid rows with a supplier number as the suppliers of that item (none
+  // when no row has one); an empty group or code cell takes the item's.
   void rSAVEsgFornePR(const QString& Grupo, const QString& Codigo);
+  // Whether a row of the item grid, or an item the grid could not show, is of the product.
+  bool rItemNOpedido(const QString& Grupo, const QString& Codigo) const;
+  // The supplier rows of products the order no longer has (an item removed, or given
+  // another product) leave the work table; a row whose item is not named stays.
+  void rSoDOSitens();
+  // The stored supplier rows the work table no longer holds, each as its supplier number,
+  // group and code: removed since the order was loaded (their item removed, or the row
+  // emptied or cleared).
+  QList<ArrayString> rFornecedoresREMOVIDOs() const;
   // Shows the work table's rows of the item (every row for an empty group and code)
   // in the sub-grid, which grows to hold them all.
   void rTmpTOsgFornePR(const QString& Grupo, const QString& Codigo);
@@ -93,8 +102,9 @@ public:
   void sbClearFClick();
 
   void rClear() override;
-  // Before the order is written: the sub-grid stored under its item, then loaded with
-  // every row of the work table.
+  // Before the order is written: the sub-grid stored under its item, the rows of
+  // products the order no longer has dropped, then the sub-grid loaded with every row of
+  // the work table.
   void rSaveJAok() override;
 
   // The stock check with the item's supplier quantity.
@@ -121,6 +131,7 @@ private:
   QStringList CamposFORNE;
   QStringList InfoFORNE;
   QList<LinhaTMP> TMP;
+  QList<LinhaTMP> CarregadasTMP;  // the stored rows as the order's load brought them
   bool EmGETSET = false;
   bool TodosNAgrade = false;     // the sub-grid shows every row of the order
   qint32 LinhaNUMdigitado = -1;  // the row whose supplier number Enter is confirming

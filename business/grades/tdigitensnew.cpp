@@ -431,6 +431,26 @@ void TDigITENsNEW::rClear() {
 // The amounts and the document total are rounded to the cent before they reach the
 // totals entry, the saved record and the grid, so that what the instalments split and
 // what is printed add up to what is shown.
+TDigITENsNEW::ParteDOCUMENTO TDigITENsNEW::rParteDOCUMENTO(double Itens, const ValorDOCUMENTO& Valor,
+                                                           const ValorDOCUMENTO& Percentual) {
+  ParteDOCUMENTO r;
+  if (Valor.EmUSO) {
+    r.Entrada = Valor.Valor;
+    if (!Percentual.EmUSO || Percentual.Valor == 0) r.Conta = Valor.Valor;
+  }
+  if (Percentual.EmUSO && Percentual.Valor > 0) {
+    r.Entrada = centavos(Itens / 100 * Percentual.Valor);
+    r.Conta = r.Entrada;
+    r.DoPERCENTUAL = true;
+  }
+  return r;
+}
+
+double TDigITENsNEW::rTotalDOCUMENTO(double Itens, const ParteDOCUMENTO& Desconto, const ParteDOCUMENTO& Acrescimo,
+                                     double MaisACRESCIMO) {
+  return centavos(Itens - Desconto.Conta + Acrescimo.Conta + MaisACRESCIMO);
+}
+
 void TDigITENsNEW::rDescontoACRESCIMO() {
   if (IsDA) return;
   IsDA = true;
@@ -438,37 +458,29 @@ void TDigITENsNEW::rDescontoACRESCIMO() {
     RegTOTAL_DOS_ITENS vazio;
     RegTOTAL_DOS_ITENS* t = rTOTAL();
     if (!t) t = &vazio;
-    t->DESCONTO = 0;
-    t->ACRESCIMO = 0;
-    double D = 0, A = 0;
     // The items the grid cannot show (a document with more than it has rows for) count
     // as they are stored: they stay so on save.
     const double T =
         SG->rGetTOTAL(QStringLiteral("TOTAL_DO_ITEM")) + SG->rTotalOCULTOs(QStringLiteral("TOTAL_DO_ITEM"));
-    auto emUSO = [](const TDigite* d, const QString& legenda) { return d && !legenda.isEmpty(); };
-
-    auto parte = [&](TDigite* Valor, const QString& LegendaVALOR, TDigite* Percentual, const QString& LegendaPERCENTUAL,
-                     double& Entrada, double& Parte) {
-      if (emUSO(Valor, LegendaVALOR)) {
-        const double v = Valor->rAsFloat();
-        Entrada = v;
-        if (!emUSO(Percentual, LegendaPERCENTUAL) || Percentual->rAsFloat() == 0) Parte = v;
-      }
-      if (emUSO(Percentual, LegendaPERCENTUAL)) {
-        const double p = Percentual->rAsFloat();
-        if (p > 0) {
-          Entrada = centavos(T / 100 * p);
-          Parte = Entrada;
-          // The value entry shows, and the record keeps, the amount the percentage gives.
-          if (Valor) Valor->ME->rSet(Entrada);
-        }
-      }
+    const auto informado = [](TDigite* d, const QString& legenda) {
+      const bool emUSO = d && !legenda.isEmpty();
+      return ValorDOCUMENTO{emUSO, emUSO ? d->rAsFloat() : 0};
     };
-    parte(dDESCONTO, DescontoD, dDescontoP, DescontoP, t->DESCONTO, D);
-    parte(dAcrescimo, AcrescimoD, dAcrescimoP, AcrescimoP, t->ACRESCIMO, A);
-    t->MaisACRESCIMO = emUSO(dMaisACRESCIMO, AcrescimoD2) ? dMaisACRESCIMO->rAsFloat() : 0;
+    const auto parte = [&](TDigite* Valor, const QString& LegendaVALOR, TDigite* Percentual,
+                           const QString& LegendaPERCENTUAL) {
+      const ParteDOCUMENTO p =
+          rParteDOCUMENTO(T, informado(Valor, LegendaVALOR), informado(Percentual, LegendaPERCENTUAL));
+      // The value entry shows, and the record keeps, the amount the percentage gives.
+      if (p.DoPERCENTUAL && Valor) Valor->ME->rSet(p.Entrada);
+      return p;
+    };
+    const ParteDOCUMENTO D = parte(dDESCONTO, DescontoD, dDescontoP, DescontoP);
+    const ParteDOCUMENTO A = parte(dAcrescimo, AcrescimoD, dAcrescimoP, AcrescimoP);
+    t->DESCONTO = D.Entrada;
+    t->ACRESCIMO = A.Entrada;
+    t->MaisACRESCIMO = informado(dMaisACRESCIMO, AcrescimoD2).Valor;
 
-    const double F = centavos(T - D + A + t->MaisACRESCIMO);
+    const double F = rTotalDOCUMENTO(T, D, A, t->MaisACRESCIMO);
     t->TOTAL_DOS_ITENS = F;
     SG->rSetTOTAL(QStringLiteral("TOTAL_DO_ITEM"), F);
     // A grid without the items' values (the operations view of an order) knows no

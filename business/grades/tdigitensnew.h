@@ -150,6 +150,22 @@ public:
   virtual void rClear();
   // Discount, surcharges and the document total (see the source for the rule).
   void rDescontoACRESCIMO();
+  // The same rule outside the frame. A discount or a surcharge as the document gives it:
+  // its value and its percentage, each in use or not.
+  struct ValorDOCUMENTO {
+    bool EmUSO = false;
+    double Valor = 0;
+  };
+  // What one of them makes of the items' total: the value its entry shows (the amount a
+  // percentage gives, when DoPERCENTUAL) and the amount the total counts.
+  struct ParteDOCUMENTO {
+    double Entrada = 0, Conta = 0;
+    bool DoPERCENTUAL = false;
+  };
+  static ParteDOCUMENTO rParteDOCUMENTO(double Itens, const ValorDOCUMENTO& Valor, const ValorDOCUMENTO& Percentual);
+  // The document total, to the cent.
+  static double rTotalDOCUMENTO(double Itens, const ParteDOCUMENTO& Desconto, const ParteDOCUMENTO& Acrescimo,
+                                double MaisACRESCIMO);
   void rExit() { rDescontoACRESCIMO(); }
   virtual void rSaveJAok();
   // The current row's product, its quantity summed over every row of the product,

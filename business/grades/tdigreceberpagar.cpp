@@ -622,38 +622,30 @@ void TDigRECEBERpagar::rCAMPOsCALCULADOs() {
       for (qint32 i : std::as_const(RICsomaISS))
         if (i < RICsys.size()) B += rValorDE(RICsys[i].Mask_Edit.como<TME>());
       dTOTAL_DO_ISS->ME->rClear();
-      double imposto = 0;
-      if (rUTILnotEMPTY(dALIQ_ISS->ME->rTexto())) {
-        imposto = dALIQ_ISS->rAsFloat() * B / 100;
-        dTOTAL_DO_ISS->ME->rSet(rUTILarredondar(2, imposto));
-      }
-      dTOTAL_DA_NOTA->ME->rSet(rUTILarredondar(2, T + imposto));
+      const bool aliquota = rUTILnotEMPTY(dALIQ_ISS->ME->rTexto());
+      const ImpostoGERAL i = rImpostoGERAL(T, B, aliquota ? dALIQ_ISS->rAsFloat() : 0);
+      if (aliquota) dTOTAL_DO_ISS->ME->rSet(rUTILarredondar(2, i.Imposto));
+      dTOTAL_DA_NOTA->ME->rSet(rUTILarredondar(2, i.Geral));
     }
     const double geral = dTOTAL_DA_NOTA->rAsFloat();
     const double unico = geral > 0 ? geral : T;
 
     // 13.
-    qint32 N = 0;
-    bool soZERO = true;
+    ArrayString dias;
     for (qint32 r = SG->RowINI; r <= SG->RowFIM; ++r)
-      if (parcelaNA(SG, r)) {
-        ++N;
-        if (rUTILstrToINT(SG->rGetCELL(r, QStringLiteral("DIAS"))) != 0) soZERO = false;
-      }
-    // A lone payment on the start date is the single payment, with the grand total.
-    if (N == 1 && soZERO) N = 0;
+      if (parcelaNA(SG, r)) dias << SG->rGetCELL(r, QStringLiteral("DIAS"));
+    const bool aVISTA = rPrazoTEXTO().startsWith(QStringLiteral("A VISTA")) && rPrazoLEGIVEL();
+    const ArrayReal valores = rValoresPARCELAs(T, geral, dias, aVISTA, D);
+    const qsizetype N = rPagamentoUNICO(dias, aVISTA) ? 0 : dias.size();
 
-    const QString prazo = rPrazoTEXTO();
-    if (prazo.startsWith(QStringLiteral("A VISTA")) && rPrazoLEGIVEL()) {
+    if (aVISTA) {
       // 14.
       SG->rSetCELL(SG->RowINI, QStringLiteral("DIAS"), QStringLiteral("0"));
       if (rUTILnotEMPTY(emissao)) ddApartirDE->ME->rSet(emissao);
       SG->rSetCELL(SG->RowINI, QStringLiteral("VENCIMENTO"), ddApartirDE->ME->rTexto());
-      rSetValorLINHA(SG->RowINI, unico);
+      rSetValorLINHA(SG->RowINI, valores.value(0));
     } else if (N > 0) {
       // 15-16.
-      ArrayString partes;
-      rUTILdividirVALOR(N, D, partes, T);
       bool distribuir = !rDigitandoVALORES();
       if (!distribuir) {
         snsDigitarVALORes->setChecked(true);
@@ -673,15 +665,15 @@ void TDigRECEBERpagar::rCAMPOsCALCULADOs() {
       }
       if (distribuir) {
         qsizetype k = 0;
-        for (qint32 r = SG->RowINI; r <= SG->RowFIM && k < partes.size(); ++r)
-          if (parcelaNA(SG, r)) rSetValorLINHA(r, rUTILstrToFLOAT(partes[k++]));
+        for (qint32 r = SG->RowINI; r <= SG->RowFIM && k < valores.size(); ++r)
+          if (parcelaNA(SG, r)) rSetValorLINHA(r, valores[k++]);
       }
     } else if (comPARCELA || unico != 0) {
       // 17. One instalment of the whole; with nothing to receive and none typed, none.
       inicioDAemissao();
       SG->rSetCELL(SG->RowINI, QStringLiteral("DIAS"), QStringLiteral("0"));
       SG->rSetCELL(SG->RowINI, QStringLiteral("VENCIMENTO"), ddApartirDE->ME->rTexto());
-      rSetValorLINHA(SG->RowINI, unico);
+      rSetValorLINHA(SG->RowINI, valores.value(0));
       if (rUTILnotEMPTY(emissao) && emissao == ddApartirDE->ME->rTexto())
         sdPRAZO_DE_PAGAMENTO->ME->rSet(QStringLiteral("A VISTA"));
     }
@@ -701,6 +693,26 @@ void TDigRECEBERpagar::rCAMPOsCALCULADOs() {
   }
   // 20.
   if (PosPARCELA >= 0 && OnPARCELA && rUTILnotEMPTY(OnPARCELA->rTexto())) rPARCELAs(OnPARCELA->rTexto(), true);
+}
+
+TDigRECEBERpagar::ImpostoGERAL TDigRECEBERpagar::rImpostoGERAL(double Total, double Base, double Aliquota) {
+  const double imposto = Aliquota * Base / 100;
+  return {rUTILstrToFLOAT(rUTILarredondar(2, imposto)), rUTILstrToFLOAT(rUTILarredondar(2, Total + imposto))};
+}
+
+bool TDigRECEBERpagar::rPagamentoUNICO(const ArrayString& Dias, bool AVISTA) {
+  // A lone payment on the start date is the single payment, with the grand total.
+  return AVISTA || Dias.isEmpty() || (Dias.size() == 1 && rUTILstrToINT(Dias.first()) == 0);
+}
+
+ArrayReal TDigRECEBERpagar::rValoresPARCELAs(double Total, double Geral, const ArrayString& Dias, bool AVISTA,
+                                             qint32 Decimais) {
+  if (rPagamentoUNICO(Dias, AVISTA)) return {Geral > 0 ? Geral : Total};
+  ArrayString partes;
+  rUTILdividirVALOR(qint32(Dias.size()), Decimais, partes, Total);
+  ArrayReal r;
+  for (const QString& p : std::as_const(partes)) r << rUTILstrToFLOAT(p);
+  return r;
 }
 
 void TDigRECEBERpagar::rPARCELAs(const QString& NUM_NOTA, bool IsNUMERICO) {

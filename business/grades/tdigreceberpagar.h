@@ -124,6 +124,19 @@ public:
 
   // ---- operations
   void rCAMPOsCALCULADOs();
+  // The rules of that calculation outside the frame. The tax at the rate on the base and
+  // the grand total (the total and the tax), each to the cent.
+  struct ImpostoGERAL {
+    double Imposto = 0, Geral = 0;
+  };
+  static ImpostoGERAL rImpostoGERAL(double Total, double Base, double Aliquota);
+  // The values the instalments of a total take, in their order (Dias: the days of each):
+  // on a term "A VISTA", with none, or with one on the start date, one value, the grand
+  // total (the total while that is 0); otherwise the total shared to the cent over them,
+  // the odd cents on the last.
+  static ArrayReal rValoresPARCELAs(double Total, double Geral, const ArrayString& Dias, bool AVISTA, qint32 Decimais);
+  // Whether those are one value of the grand total.
+  static bool rPagamentoUNICO(const ArrayString& Dias, bool AVISTA);
   void rPARCELAs(const QString& NUM_NOTA, bool IsNUMERICO);
   void rCALCULAR();
   void rSetFORMA();

@@ -141,6 +141,9 @@ public:
   // The sums of the number columns over the records past the last row, by field in
   // capitals: a document's total counts the items it cannot show.
   QHash<QString, double> TotaisOCULTOs;
+  // What each of those records holds in the columns the grid has, as texts by field in
+  // capitals: the products of a document's items the grid cannot show, say.
+  QList<QHash<QString, QString>> TextosOCULTOs;
   // In memo mode, what the last load read of each column: the stored text, the text the
   // grid made of what it shows, and the lines past its last row. A column left as shown
   // is stored as it was read; a column changed keeps those lines after its own.
@@ -298,6 +301,11 @@ public:
   // decimals) before it, and "ValorCALCULOanterior" names a per-row register that a
   // read empties. Results are written formatted, zero shown empty.
   void rCamposCALCULADOS();
+  // The same lines over one row of values outside any grid, worked out as a grid of these
+  // columns (their field definitions) works them out: Valores holds the operands by field
+  // in capitals (a field it lacks reads 0) and takes each result, rounded as its cell
+  // would show it.
+  static void rCamposCALCULADOS(const QStringList& Linhas, const QStringList& Colunas, QHash<QString, double>& Valores);
   // Sums every totalled column into the totals row (or the panel) and runs ExitTOTAL.
   void rCamposTOTALIZAR();
   // 0 for a field that is no column.

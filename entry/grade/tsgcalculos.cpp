@@ -7,11 +7,14 @@
 #include "core/numeros/numeros.h"
 #include "core/estado/state.h"
 #include "core/texto/textcase.h"
+#include "core/catalogo/camposdef.h"
 #include "entry/grade/tsg.h"
 
 #include <QHeaderView>
 #include <QLabel>
 #include <QRegularExpression>
+
+#include <utility>
 
 namespace {
 
@@ -46,6 +49,84 @@ LinhaCALCULO lerLINHA(const QString& Linha) {
   return l;
 }
 
+// A line with its operands and result found among the columns (-1: none), the register
+// told apart.
+struct LinhaRESOLVIDA {
+  LinhaCALCULO L;
+  bool ParaREGISTRO = false, AdoREGISTRO = false, BdoREGISTRO = false;
+  qint32 R = -1, A = -1, B = -1;
+};
+
+// The lines as Coluna finds their names; a result that names neither a column nor the
+// register has nowhere to go and is left out.
+template <class Coluna>
+QList<LinhaRESOLVIDA> resolverLINHAS(const QStringList& Linhas, Coluna coluna) {
+  QList<LinhaRESOLVIDA> r;
+  for (const QString& texto : Linhas) {
+    if (texto.trimmed().isEmpty()) continue;
+    LinhaRESOLVIDA x;
+    x.L = lerLINHA(texto);
+    x.ParaREGISTRO = rUTILigual(x.L.Resultado, RegistroCALCULO);
+    x.R = coluna(x.L.Resultado);
+    if (!x.ParaREGISTRO && x.R < 0) continue;
+    x.AdoREGISTRO = rUTILigual(x.L.A, RegistroCALCULO);
+    x.BdoREGISTRO = rUTILigual(x.L.B, RegistroCALCULO);
+    x.A = coluna(x.L.A);
+    x.B = coluna(x.L.B);
+    r << x;
+  }
+  return r;
+}
+
+// One row through the lines: Ler gives an operand column's value (an operand that names
+// no column reads 0), Gravar takes a result column's value as text, rounded to the
+// decimals Decimais gives for it or as the line's qualifier says. The register links the
+// lines of the row: a line that stores into it hands its value to the next one that reads
+// it, and a read empties it.
+template <class Ler, class Decimais, class Gravar>
+void calcularLINHA(const QList<LinhaRESOLVIDA>& Linhas, Ler ler, Decimais decimais, Gravar gravar) {
+  double registro = 0;
+  for (const LinhaRESOLVIDA& x : Linhas) {
+    double b = 0, a = 0;
+    if (x.BdoREGISTRO) {
+      b = std::exchange(registro, 0.0);
+    } else if (x.B >= 0) {
+      b = ler(x.B);
+    }
+    if (x.AdoREGISTRO) {
+      a = std::exchange(registro, 0.0);
+    } else if (x.A >= 0) {
+      a = ler(x.A);
+    }
+    double R = a;
+    switch (x.L.Operador.unicode()) {
+    case '*': R = a * b; break;
+    case '/': R = b == 0 ? 0 : a / b; break;
+    case '+': R = a + b; break;
+    case '-': R = a - b; break;
+    case '%': R = a * b / 100; break;
+    case '#': R = a * std::max(1.0, b); break;
+    default: break;
+    }
+    if (x.ParaREGISTRO) {
+      registro = R;
+      continue;
+    }
+    const qint32 D = decimais(x.R);
+    const QString& q = x.L.Qualificador;
+    QString valor;
+    if (rUTILigual(q, QStringLiteral(">")))
+      valor = rUTILarredondarCIMA(D, R);
+    else if (rUTILigual(q, QStringLiteral("<")))
+      valor = rUTILarredondarBAIXO(D, R);
+    else if (q.startsWith(QStringLiteral("<>")) && rUTILstrToINT(q.mid(2)) >= 1)
+      valor = rUTILfloatTOstrDEC(R, rUTILstrToINT(q.mid(2)));
+    else
+      valor = rUTILarredondar(D, R);
+    gravar(x.R, valor, D);
+  }
+}
+
 bool soDIGITOs(const QString& t) {
   for (QChar c : t)
     if (!c.isDigit()) return false;
@@ -75,58 +156,36 @@ void TSG::rCamposCALCULADOS() {
   const ArrayInfoField& definicoes = NumRIC >= 0 && NumRIC < RICsys.size() && !RICsys[NumRIC].AInfoField.isEmpty()
                                          ? RICsys[NumRIC].AInfoField
                                          : AInfoField;
-  ArrayReal registro(RowCount(), 0);
-  for (const QString& texto : std::as_const(CamposCALCULADOS)) {
-    if (texto.trimmed().isEmpty()) continue;
-    const LinhaCALCULO l = lerLINHA(texto);
-    const bool paraREGISTRO = rUTILigual(l.Resultado, RegistroCALCULO);
-    const qint32 cR = rNumCOLprimeira(l.Resultado);
-    // A result that names neither a column nor the register has nowhere to go.
-    if (!paraREGISTRO && cR < 0) continue;
-    const bool aREGISTRO = rUTILigual(l.A, RegistroCALCULO), bREGISTRO = rUTILigual(l.B, RegistroCALCULO);
-    const qint32 cA = rNumCOLprimeira(l.A), cB = rNumCOLprimeira(l.B);
-    for (qint32 r = RowINI; r <= RowFIM; ++r) {
-      // An operand that names no column reads 0.
-      double b = 0, a = 0;
-      if (bREGISTRO) {
-        b = registro[r];
-        registro[r] = 0;
-      } else if (cB >= 0) {
-        b = rUTILstrToFLOAT(Cells(cB, r));
-      }
-      if (aREGISTRO) {
-        a = registro[r];
-        registro[r] = 0;
-      } else if (cA >= 0) {
-        a = rUTILstrToFLOAT(Cells(cA, r));
-      }
-      double R = a;
-      switch (l.Operador.unicode()) {
-      case '*': R = a * b; break;
-      case '/': R = b == 0 ? 0 : a / b; break;
-      case '+': R = a + b; break;
-      case '-': R = a - b; break;
-      case '%': R = a * b / 100; break;
-      case '#': R = a * std::max(1.0, b); break;
-      default: break;
-      }
-      if (paraREGISTRO) {
-        registro[r] = R;
-        continue;
-      }
-      const qint32 D = cR < definicoes.size() ? definicoes[cR].Decimais : 0;
-      QString valor;
-      if (rUTILigual(l.Qualificador, QStringLiteral(">")))
-        valor = rUTILarredondarCIMA(D, R);
-      else if (rUTILigual(l.Qualificador, QStringLiteral("<")))
-        valor = rUTILarredondarBAIXO(D, R);
-      else if (l.Qualificador.startsWith(QStringLiteral("<>")) && rUTILstrToINT(l.Qualificador.mid(2)) >= 1)
-        valor = rUTILfloatTOstrDEC(R, rUTILstrToINT(l.Qualificador.mid(2)));
-      else
-        valor = rUTILarredondar(D, R);
-      setCells(cR, r, rUTILformatNUMERO(valor, rMascara(cR), true, D > 0));
-    }
+  const QList<LinhaRESOLVIDA> linhas =
+      resolverLINHAS(CamposCALCULADOS, [this](const QString& Nome) { return rNumCOLprimeira(Nome); });
+  if (linhas.isEmpty()) return;
+  const auto decimais = [&definicoes](qint32 c) { return c < definicoes.size() ? definicoes[c].Decimais : 0; };
+  for (qint32 r = RowINI; r <= RowFIM; ++r)
+    calcularLINHA(
+        linhas, [this, r](qint32 c) { return rUTILstrToFLOAT(Cells(c, r)); }, decimais,
+        [this, r](qint32 c, const QString& Valor, qint32 D) {
+          setCells(c, r, rUTILformatNUMERO(Valor, rMascara(c), true, D > 0));
+        });
+}
+
+void TSG::rCamposCALCULADOS(const QStringList& Linhas, const QStringList& Colunas, QHash<QString, double>& Valores) {
+  ArrayInfoField definicoes;
+  for (const QString& c : Colunas) {
+    if (c.trimmed().isEmpty()) continue;
+    ArrayInfoField f;
+    rUTILlerCAMPOsDEF(c, f);
+    definicoes << f;
   }
+  const auto campo = [&definicoes](qint32 c) { return definicoes[c].Campo.trimmed().toUpper(); };
+  const QList<LinhaRESOLVIDA> linhas = resolverLINHAS(Linhas, [&definicoes](const QString& Nome) {
+    for (qint32 c = 0; c < definicoes.size(); ++c)
+      if (!Nome.trimmed().isEmpty() && rUTILigual(definicoes[c].Campo, Nome)) return c;
+    return qint32(-1);
+  });
+  calcularLINHA(
+      linhas, [&](qint32 c) { return Valores.value(campo(c)); },
+      [&definicoes](qint32 c) { return definicoes[c].Decimais; },
+      [&](qint32 c, const QString& Valor, qint32) { Valores.insert(campo(c), rUTILstrToFLOAT(Valor)); });
 }
 
 void TSG::rCamposTOTALIZAR() {

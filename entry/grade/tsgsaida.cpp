@@ -204,6 +204,7 @@ void TSG::rClear() {
   MemosREPETIR = std::exchange(MemosLIDOs, {});
   // The rows past the grid were the cleared record's, not a repeat's.
   TotaisOCULTOs.clear();
+  TextosOCULTOs.clear();
   // 2. The totals.
   rLimparTOTAIS();
   // 3. The data cells.

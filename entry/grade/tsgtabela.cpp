@@ -129,6 +129,7 @@ static void carregarDAconsulta(TSG& g, TQs& Qs) {
     g.OcultasNUMREGISTRO.clear();
     g.VaziasNUMREGISTRO.clear();
     g.TotaisOCULTOs.clear();
+    g.TextosOCULTOs.clear();
     g.MemosLIDOs.clear();
     const qint32 linhasMEMO = std::max(g.RowFIM - g.RowINI + 1, 0);
     const auto numero = [&Qs] { return Qs.rAsString(QStringLiteral("NUMREGISTRO"), true).trimmed(); };
@@ -176,7 +177,9 @@ static void carregarDAconsulta(TSG& g, TQs& Qs) {
     // What the grid has no row for stays out of its saves, and the user hears of it.
     for (; !g.IsMEMO && Qs.rNotEOF(); Qs.rNext(), ++ocultas) {
       g.OcultasNUMREGISTRO.insert(numero());
+      QHash<QString, QString>& textos = g.TextosOCULTOs.emplace_back();
       for (qint32 c = primeira; c <= ultima; ++c) {
+        if (campos[c]) textos.insert(g.COLUNAs[c].CAMPO.trimmed().toUpper(), texto(campos[c]));
         if (!campos[c] || !colunaNUMERO(g, c) || campos[c]->IsNull()) continue;
         try {
           g.TotaisOCULTOs[g.COLUNAs[c].CAMPO.trimmed().toUpper()] += campos[c]->AsFloat();
@@ -535,6 +538,7 @@ void TSG::rGravadaCOMO(qint32 nlRow, const QString& Tabela, const QString& NumRE
     OcultasNUMREGISTRO.clear();
     VaziasNUMREGISTRO.clear();
     TotaisOCULTOs.clear();
+    TextosOCULTOs.clear();
     for (qint32 r = RowINI; r <= RowFIM; ++r) rSetRegistroLINHA(r, QString());
   }
   rSetRegistroLINHA(nlRow, NumREGISTRO);

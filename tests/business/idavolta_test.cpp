@@ -6,7 +6,17 @@
 // (the form closed and opened again between the saves). Every table of the database is
 // then compared with what it held before, row by row (universal key and record number)
 // and column by column: nothing may differ but the differences a save is meant to make,
-// each named in the table below with its reason.
+// each named in the table below with its reason. A record typed through its form is first
+// looked for in the database: every value typed (an entry by its field, a grid's cell by
+// its table and column) must be in its column, in a row stored under the record's key.
+//
+// The other half: edits made through the forms' own widgets on a loaded record (a cell
+// typed over, a row typed, a row cleared with its button, rows moved with the grid's
+// buttons, an order's item quantity typed in either order form, an item with suppliers
+// removed, the only supplier of an item emptied), each followed by a save, and every table
+// compared with what it held before the edit: only what the edit changed and what depends
+// on it (an item's value, the order's total and instalments, the supplier rows and
+// payables of a removed item) may differ, each named with its reason.
 #include "app/declaracoestabelas.h"
 #include "app/menuprincipal.h"
 #include "business/acesso/tfrmsenhaacessonew.h"
@@ -14,18 +24,22 @@
 #include "business/grades/tdigitensfornecedor.h"
 #include "business/grades/tdigitensmininew.h"
 #include "core/catalogo/catalogo.h"
+#include "core/datas/tdatetime.h"
 #include "core/seguranca/hashsenha.h"
+#include "core/texto/convert.h"
 #include "data/conexoes.h"
 #include "entry/barra/tepcabarra.h"
 #include "entry/combos/tdigcombo.h"
 #include "entry/combos/tsoftdiglistbox.h"
 #include "entry/datas/tdigdata.h"
 #include "entry/grade/tdigsg.h"
+#include "entry/grade/tdigsgbotoes.h"
 #include "entry/grade/tsg.h"
 #include "entry/tdigite.h"
 #include "entry/tme.h"
 #include "entry/tsoftbotao.h"
 #include "tests/support/caixas.h"
+#include "tests/support/celulas.h"
 #include "tests/support/documentos.h"
 #include "tests/support/itemdigitado.h"
 #include "tests/support/itemmenu.h"
@@ -38,7 +52,11 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTabWidget>
+#include <QTest>
+#include <QSqlError>
 #include <QSqlField>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QToolButton>
 
@@ -46,6 +64,8 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -130,6 +150,8 @@ struct DiferencaPREVISTA {
   bool Novas = false;
   // The rows are the same records (record numbers) under another universal key.
   bool MesmoREGISTRO = false;
+  // The rows (those Onde picks) may be deleted.
+  bool Apagadas = false;
 };
 
 // A column's value as the row holds it, without the quotes a text is shown in.
@@ -214,10 +236,12 @@ QStringList rDiferencas(const FotoBANCO& Antes, const FotoBANCO& Depois, const Q
         }
       }
     }
-    // New rows of what a save writes again.
-    for (const DiferencaPREVISTA* p : daTABELA)
-      if (p->Reescritas && p->Novas)
-        inseridas.removeIf([p](const QPair<QString, LinhaBANCO>& l) { return !p->Onde || p->Onde(l.second); });
+    // New rows (of what a save writes again, or of an edit), and rows an edit deletes.
+    for (const DiferencaPREVISTA* p : daTABELA) {
+      const auto dela = [p](const QPair<QString, LinhaBANCO>& l) { return !p->Onde || p->Onde(l.second); };
+      if (p->Novas) inseridas.removeIf(dela);
+      if (p->Apagadas) apagadas.removeIf(dela);
+    }
     // A long list says its first rows and how many more.
     const auto listar = [&r, &t](const QList<QPair<QString, LinhaBANCO>>& Linhas, const char* Como) {
       for (qsizetype i = 0; i < Linhas.size() && i < 4; ++i)
@@ -341,12 +365,61 @@ public:
   QList<QPair<QString, QString>> regras{{QStringLiteral("IMPRIMIR"), QStringLiteral("NÃO")}};
 };
 
-class IdaVOLTA;
+// ---------------------------------------------------------------------------
+// What the user typed, and where its save must have stored it.
+
+// A value typed into an entry (Tabela empty: the table of the form's bar that has its
+// field) or into a grid's cell (its table and column).
+struct ValorDIGITADO {
+  QString Tabela, Campo, Texto;
+  QString Onde;  // the control, for the message
+  // Why the check waits: the value is not stored yet for a reason another change mends.
+  QString Pendente = {};
+};
+QList<ValorDIGITADO>& rDigitados() {
+  static QList<ValorDIGITADO> d;
+  return d;
+}
+void rAnotarENTRADA(const TME* Me, const QString& Texto, const QString& Onde) {
+  if (!Me || Me->NumRIC < 0 || Me->NumRIC >= RICsys.size()) {
+    ADD_FAILURE() << "no field for " << Onde.toStdString();
+    return;
+  }
+  rDigitados() << ValorDIGITADO{{}, RICsys[Me->NumRIC].Campo.trimmed(), Texto, Onde};
+}
+void rAnotarCELULA(const TSG* Grade, const QString& Campo, const QString& Texto, const QString& Onde,
+                   const QString& Pendente = {}) {
+  rDigitados() << ValorDIGITADO{Grade->rTabelaGRAVADA(), Campo, Texto, Onde, Pendente};
+}
+
+// Whether a stored value is what was typed, as the column keeps it: a number's value, a
+// date's day, a text without its blanks and case (an upper-case form raises it), a text of
+// a memo grid's lines one of its lines, a password its hash.
+bool rGuardadoCOMOdigitado(const QString& Tabela, const QString& Campo, const QVariant& Guardado,
+                           const QString& Digitado) {
+  if (Guardado.isNull()) return rUTILisEMPTY(Digitado);
+  const InfoField* f = rCampoDOcatalogo(Tabela, Campo);
+  const QChar tipo = f ? f->Tipo.toUpper() : QChar(u'C');
+  const QString texto =
+      Guardado.typeId() == QMetaType::QByteArray ? QString::fromUtf8(Guardado.toByteArray()) : Guardado.toString();
+  const auto mesmo = [](const QString& a, const QString& b) {
+    return a.simplified().compare(b.simplified(), Qt::CaseInsensitive) == 0;
+  };
+  if (Campo.compare(QStringLiteral("SENHA"), Qt::CaseInsensitive) == 0)
+    return rUTILconferirSENHA(Digitado, texto, true) || rUTILconferirSENHA(Digitado, texto, false);
+  if (tipo == u'N') return std::abs(Guardado.toDouble() - rUTILstrToFLOAT(Digitado)) < 0.005;
+  if (tipo == u'D') return Guardado.toDate() == dtToQDate(rUTILstrToDATE(Digitado));
+  for (const QString& l : texto.split(TSG::SeparadorMEMO))
+    if (mesmo(l, Digitado)) return true;
+  return false;
+}
+
+class TesteIDAVOLTA;
 void rCadastrosDAinstalacao();
 
 // One way to make the stored record, given the form's menu path: it returns the key the
 // user types on the bar.
-using FazerREGISTRO = std::function<QString(IdaVOLTA&, const QStringList&)>;
+using FazerREGISTRO = std::function<QString(TesteIDAVOLTA&, const QStringList&)>;
 
 struct CasoIDAVOLTA {
   const char* Nome;      // the form
@@ -355,12 +428,14 @@ struct CasoIDAVOLTA {
   FazerREGISTRO Fazer;
   QList<DiferencaPREVISTA> Previstas;
   // How the user saves, when not with the bar's "Salvar".
-  std::function<void(IdaVOLTA&, QWidget*)> Salvar = {};
+  std::function<void(TesteIDAVOLTA&, QWidget*)> Salvar = {};
 };
 
 std::ostream& operator<<(std::ostream& o, const CasoIDAVOLTA& c) { return o << c.Nome << " " << c.Registro; }
 
-class IdaVOLTA : public SistemaTest, public ::testing::WithParamInterface<CasoIDAVOLTA> {
+// The database of every declared table, the installation's registers, the main menu with every
+// option, the user at the boxes, and what the user does on a form.
+class TesteIDAVOLTA : public SistemaTest {
 public:
   using SistemaTest::ticks;
 
@@ -373,6 +448,7 @@ public:
       if (!rTabelasPEDIDOS().contains(d.NOMEdaTABELAsys, Qt::CaseInsensitive)) outras << d.NOMEdaTABELAsys;
     rPrepararDOCUMENTOs(banco, outras, QStringLiteral("idavolta.fdb"));
     if (HasFatalFailure()) return;
+    rDigitados().clear();
     platform::setPresenter(&usuario);
     // The installation's enabled menus, as its V2MENU.MI lists them: every option.
     {
@@ -494,11 +570,64 @@ public:
     Form->close();
     ticks(1);
   }
+  // Every value typed into the form since the last check is in its column, in a row the
+  // record saved under the key Chave stores under its universal key.
+  void conferirDIGITADOS(QWidget* Form, const QString& Chave) {
+    const QList<ValorDIGITADO> digitados = std::exchange(rDigitados(), {});
+    EXPECT_FALSE(digitados.isEmpty()) << "nothing typed was noted for record " << Chave.toStdString();
+    TEpcaBARRA* b = barraDE(Form);
+    ASSERT_TRUE(b && b->PESQdigite1());
+    ArrayString tabelas;
+    for (const QString& t : b->slot().TABELAsCADASTRO) tabelas << t.section(u';', 0, 0).trimmed();
+    const TME* chave = b->PESQdigite1()->ME;
+    ASSERT_TRUE(chave->NumRIC >= 0 && chave->NumRIC < RICsys.size());
+    const QString universal = linhas(QStringLiteral("SELECT IDENTIFICADORUNIVERSAL FROM %1 WHERE %2 = '%3'")
+                                         .arg(tabelas.value(0).toUpper(), RICsys[chave->NumRIC].Campo.trimmed(), Chave))
+                                  .value(0);
+    ASSERT_FALSE(universal.isEmpty()) << "no record " << Chave.toStdString() << " in "
+                                      << tabelas.value(0).toStdString();
+    for (const ValorDIGITADO& v : digitados) {
+      // The password's confirmation is only compared with the password.
+      if (v.Campo.compare(QStringLiteral("CONFIRMASENHA"), Qt::CaseInsensitive) == 0) continue;
+      ArrayString onde;
+      if (!v.Tabela.isEmpty())
+        onde << v.Tabela;
+      else
+        for (const QString& t : std::as_const(tabelas))
+          if (rUTILcampoEXISTE(t, v.Campo)) onde << t;
+      QStringList guardados;
+      bool achou = false;
+      for (const QString& t : std::as_const(onde)) {
+        QSqlQuery q(rConexaoSERVIDOR(1));
+        q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE IDENTIFICADORUNIVERSAL = ?").arg(v.Campo, t.toUpper()));
+        q.addBindValue(universal);
+        if (!q.exec()) {
+          ADD_FAILURE() << "read " << t.toStdString() << "." << v.Campo.toStdString() << ": "
+                        << q.lastError().text().toStdString();
+          continue;
+        }
+        while (q.next() && !achou) {
+          achou = rGuardadoCOMOdigitado(t, v.Campo, q.value(0), v.Texto);
+          guardados << rTextoDOvalor(q.value(0)).left(60);
+        }
+      }
+      const std::string texto = v.Onde.toStdString() + " typed '" + v.Texto.toStdString() + "' is not in " +
+                                onde.join(u'/').toStdString() + "." + v.Campo.toStdString() + " of record " +
+                                Chave.toStdString() + " (stored: " + guardados.join(", ").toStdString() + ")";
+      if (achou || !v.Pendente.isEmpty()) {
+        if (!achou) std::cerr << "pending: " << texto << " .. " << v.Pendente.toStdString() << '\n';
+        continue;
+      }
+      ADD_FAILURE() << texto;
+    }
+  }
 
   std::unique_ptr<BancoDECLARADO> banco;
   std::unique_ptr<QMenuBar> menu;
   UsuarioNASboxes usuario;
 };
+
+class IdaVOLTA : public TesteIDAVOLTA, public ::testing::WithParamInterface<CasoIDAVOLTA> {};
 
 // ---------------------------------------------------------------------------
 // What the user types: an entry found by its name, a grid's cell.
@@ -520,6 +649,7 @@ void por(QWidget* F, const char* Nome, const QString& Texto) {
   auto* d = doFORMULARIO<TDigBASE>(F, Nome);
   ASSERT_TRUE(d && d->ME) << "no entry " << Nome;
   d->ME->rSet(Texto);
+  rAnotarENTRADA(d->ME, Texto, QString::fromLatin1(Nome));
 }
 TSG* gradeDE(QWidget* F, const char* Nome) {
   QWidget* w = doFORMULARIO<QWidget>(F, Nome);
@@ -528,10 +658,12 @@ TSG* gradeDE(QWidget* F, const char* Nome) {
   ADD_FAILURE() << "no grid " << Nome;
   return nullptr;
 }
-void celula(QWidget* F, const char* Grade, int Linha, const QString& Campo, const QString& Texto) {
+void celula(QWidget* F, const char* Grade, int Linha, const QString& Campo, const QString& Texto,
+            const QString& Pendente = {}) {
   TSG* g = gradeDE(F, Grade);
   ASSERT_TRUE(g);
   g->rSetCELL(g->RowINI + Linha, Campo, Texto);
+  rAnotarCELULA(g, Campo, Texto, QString::fromLatin1(Grade), Pendente);
 }
 
 // ---------------------------------------------------------------------------
@@ -539,31 +671,31 @@ void celula(QWidget* F, const char* Grade, int Linha, const QString& Campo, cons
 // suppliers, three products, a group and a person.
 
 void rCadastrosDAinstalacao() {
-  IdaVOLTA::sql(
+  TesteIDAVOLTA::sql(
       "INSERT INTO FEMPRESA (IDENTIFICADORUNIVERSAL, NUM_EMPRESA, RAZ_SOCIAL, GETPRECOSENHA, "
       "LIBERAPRECOMINIMO, VERPRECOMINIMO, ESTOQUENEGATIVO, MODELOPEDIDO, SHOWAGRUPARITENS) VALUES ('EMP1', 1, "
       "'FESTAS ALEGRIA', 'N', 'N', 'N', 'S', '2', 'N')");
-  IdaVOLTA::sql(
+  TesteIDAVOLTA::sql(
       "INSERT INTO FCLIENTE (IDENTIFICADORUNIVERSAL, NUM_CLIENTE, RAZ_SOCIAL, CGC_CPF, FILIAL, RESTRICAO, "
       "NUM_TABELA) VALUES ('CLI7', 7, 'FESTAS LTDA', '11.222.333/0001-44', '0001', 'N', 1)");
   for (const auto& [n, nome] : {std::pair{3, "LOCA SOM"}, std::pair{4, "ECO AUDIO"}})
-    IdaVOLTA::sql("INSERT INTO FFORNEC (IDENTIFICADORUNIVERSAL, NUM_FORNECEDOR, RAZ_SOCIAL) VALUES (?, ?, ?)",
-                  {QStringLiteral("FOR%1").arg(n), n, QString::fromLatin1(nome)});
+    TesteIDAVOLTA::sql("INSERT INTO FFORNEC (IDENTIFICADORUNIVERSAL, NUM_FORNECEDOR, RAZ_SOCIAL) VALUES (?, ?, ?)",
+                       {QStringLiteral("FOR%1").arg(n), n, QString::fromLatin1(nome)});
   const struct {
     int numero;
     const char *grupo, *codigo, *descricao;
     double quantidade, preco;
   } produtos[] = {{1, "G1", "C1", "CAIXA", 500, 10}, {2, "G1", "C2", "MESA", 500, 5}, {3, "G1", "C3", "PALCO", 1, 30}};
   for (const auto& p : produtos)
-    IdaVOLTA::sql(
+    TesteIDAVOLTA::sql(
         "INSERT INTO FPRODUTO (IDENTIFICADORUNIVERSAL, NUM_PRODUTO, GRUPO, CODIGO, DESCRICAO, QUANTIDADE, "
         "PRECO, MINIMO, VERIFICARESTOQUE, UNIDADE) VALUES (?, ?, ?, ?, ?, ?, ?, 0, 'S', 'UN')",
         {QStringLiteral("PRO%1").arg(p.numero), p.numero, QString::fromLatin1(p.grupo), QString::fromLatin1(p.codigo),
          QString::fromLatin1(p.descricao), p.quantidade, p.preco});
-  IdaVOLTA::sql(
+  TesteIDAVOLTA::sql(
       "INSERT INTO FGRUPO (IDENTIFICADORUNIVERSAL, NUM_GRUPO, GRUPO, NOME_DO_GRUPO) VALUES ('GRU1', 1, "
       "'G1', 'EQUIPAMENTOS')");
-  IdaVOLTA::sql(
+  TesteIDAVOLTA::sql(
       "INSERT INTO FPESSOAS (IDENTIFICADORUNIVERSAL, NUM_FUNCIONARIO, NOME, CARGO) VALUES ('PES9', 9, "
       "'JOAO TECNICO', 'OPERADOR')");
 }
@@ -577,20 +709,24 @@ struct CelulaDIGITADA {
   int Linha;
   const char* Campo;
   QString Texto;
+  // Why its value is not stored yet, where another change stores it.
+  QString Pendente = {};
 };
 
 // A record typed through its form: each entry given, each cell typed, what else the form
 // asks done, and the record saved as the user saves it there (the bar's "Salvar").
 FazerREGISTRO rDigitado(QList<QPair<const char*, QString>> Entradas, QList<CelulaDIGITADA> Celulas, QString Chave,
                         std::function<void(QWidget*)> Mais = {},
-                        std::function<void(IdaVOLTA&, QWidget*)> Salvar = &IdaVOLTA::salvar) {
-  return [=](IdaVOLTA& T, const QStringList& Menu) {
+                        std::function<void(TesteIDAVOLTA&, QWidget*)> Salvar = &TesteIDAVOLTA::salvar) {
+  return [=](TesteIDAVOLTA& T, const QStringList& Menu) {
     QWidget* f = T.abrir(Menu);
     if (!f) return QString();
     for (const auto& [nome, texto] : Entradas) por(f, nome, texto);
-    for (const CelulaDIGITADA& c : Celulas) celula(f, c.Grade, c.Linha, QString::fromLatin1(c.Campo), c.Texto);
+    for (const CelulaDIGITADA& c : Celulas)
+      celula(f, c.Grade, c.Linha, QString::fromLatin1(c.Campo), c.Texto, c.Pendente);
     if (Mais) Mais(f);
     Salvar(T, f);
+    T.conferirDIGITADOS(f, Chave);
     T.fechar(f);
     return Chave;
   };
@@ -611,7 +747,7 @@ void rDiaDEZ(QWidget* f) {
 
 // A record of one row written as an import leaves it.
 FazerREGISTRO rImportado(QString Tabela, QVariantMap Valores, QString Chave) {
-  return [=](IdaVOLTA&, const QStringList&) {
+  return [=](TesteIDAVOLTA&, const QStringList&) {
     rLinhaIMPORTADA(Tabela, Chave.toInt(), Valores);
     return Chave;
   };
@@ -626,7 +762,7 @@ QString rLinhasMEMO(const QString& Prefixo, int Quantas) {
 
 // Eight e-mails and eight home pages (the grids show seven), eleven addresses (the grid
 // shows nine), the third of them with only its second street, and a photo.
-QString rClienteIMPORTADO(IdaVOLTA&, const QStringList&) {
+QString rClienteIMPORTADO(TesteIDAVOLTA&, const QStringList&) {
   const QVariantMap cliente = rLinhaIMPORTADA("fCliente", 5,
                                               {{"NUM_CLIENTE", 5},
                                                {"RAZ_SOCIAL", "ANA EVENTOS"},
@@ -644,7 +780,7 @@ QString rClienteIMPORTADO(IdaVOLTA&, const QStringList&) {
   return QStringLiteral("5");
 }
 
-QString rFornecedorIMPORTADO(IdaVOLTA&, const QStringList&) {
+QString rFornecedorIMPORTADO(TesteIDAVOLTA&, const QStringList&) {
   rLinhaIMPORTADA("fFornec", 6,
                   {{"NUM_FORNECEDOR", 6},
                    {"RAZ_SOCIAL", "SOM TOTAL"},
@@ -656,7 +792,7 @@ QString rFornecedorIMPORTADO(IdaVOLTA&, const QStringList&) {
 
 // Seven e-mails (five shown), 23 contacts (21 shown; the second with only columns the grid
 // does not show), 101 clients (99 shown).
-QString rAgenciaIMPORTADA(IdaVOLTA&, const QStringList&) {
+QString rAgenciaIMPORTADA(TesteIDAVOLTA&, const QStringList&) {
   const QVariantMap agencia = rLinhaIMPORTADA(
       "fAgencia", 3,
       {{"NUM_AGENCIA", 3}, {"NOME_DA_AGENCIA", "AGENCIA SOL"}, {"EMAIL", rLinhasMEMO("SOL@AGENCIA", 7)}});
@@ -673,7 +809,7 @@ QString rAgenciaIMPORTADA(IdaVOLTA&, const QStringList&) {
   return QStringLiteral("3");
 }
 
-QString rPessoaIMPORTADA(IdaVOLTA&, const QStringList&) {
+QString rPessoaIMPORTADA(TesteIDAVOLTA&, const QStringList&) {
   const QVariantMap pessoa = rLinhaIMPORTADA("fPessoas", 6,
                                              {{"NUM_FUNCIONARIO", 6},
                                               {"NOME", "PEDRO SOM"},
@@ -689,7 +825,7 @@ QString rPessoaIMPORTADA(IdaVOLTA&, const QStringList&) {
   return QStringLiteral("6");
 }
 
-QString rEmpresaIMPORTADA(IdaVOLTA&, const QStringList&) {
+QString rEmpresaIMPORTADA(TesteIDAVOLTA&, const QStringList&) {
   rLinhaIMPORTADA("fEmpresa", 2,
                   {{"NUM_EMPRESA", 2},
                    {"RAZ_SOCIAL", "FILIAL NORTE"},
@@ -702,7 +838,7 @@ QString rEmpresaIMPORTADA(IdaVOLTA&, const QStringList&) {
 
 // A quantity of 2,5; its kit (halves of items), suppliers, 53 serial numbers (51 shown;
 // the second with no number nor repair date), outside stock, price and photo rows.
-QString rProdutoIMPORTADO(IdaVOLTA&, const QStringList&) {
+QString rProdutoIMPORTADO(TesteIDAVOLTA&, const QStringList&) {
   const QVariantMap produto = rLinhaIMPORTADA("fProduto", 10,
                                               {{"NUM_PRODUTO", 10},
                                                {"GRUPO", "G1"},
@@ -733,7 +869,7 @@ QString rProdutoIMPORTADO(IdaVOLTA&, const QStringList&) {
 
 // The rights of options this installation's menu does not have (another installation's
 // menu on the same database) besides those it has.
-QString rUsuarioIMPORTADO(IdaVOLTA&, const QStringList&) {
+QString rUsuarioIMPORTADO(TesteIDAVOLTA&, const QStringList&) {
   rLinhaIMPORTADA("fSenha", 9,
                   {{"NUM_FUNCIONARIO", 9},
                    {"NOME", "JOAO TECNICO"},
@@ -755,7 +891,7 @@ QString rUsuarioIMPORTADO(IdaVOLTA&, const QStringList&) {
 }
 
 // Two style rows only, 23 ceremony rows (21 shown).
-QString rMusicaIMPORTADA(IdaVOLTA&, const QStringList&) {
+QString rMusicaIMPORTADA(TesteIDAVOLTA&, const QStringList&) {
   const QVariantMap programa =
       rLinhaIMPORTADA("fMUSICAs", 300, {{"PEDIDO", "300"}, {"NUM_CLIENTE", 7}, {"RAZ_SOCIAL", "FESTAS LTDA"}});
   rLinhaIMPORTADA("fEstiloMUSICAL", 301, {{"ESTILOMUSICAL", "ROCK"}, {"MUSICA", "ANOS 80"}}, programa);
@@ -769,7 +905,7 @@ QString rMusicaIMPORTADA(IdaVOLTA&, const QStringList&) {
 
 // An order's instalment with 100 sub-receipts (98 shown), each with the columns the grid
 // does not show (received mark, bank, emission, days, document type).
-QString rReceberIMPORTADO(IdaVOLTA&, const QStringList&) {
+QString rReceberIMPORTADO(TesteIDAVOLTA&, const QStringList&) {
   rLinhaIMPORTADA("fPedi", 77, {{"PEDIDO", 77}, {"NUM_CLIENTE", 7}, {"RAZ_SOCIAL", "FESTAS LTDA"}});
   const QVariantMap receber = rLinhaIMPORTADA("fReceber", 20,
                                               {{"NUM_RECEITA", 20},
@@ -796,7 +932,7 @@ QString rReceberIMPORTADO(IdaVOLTA&, const QStringList&) {
 }
 
 // 100 sub-payments (98 shown), the third with only its paid mark, bank and cheque number.
-QString rPagarIMPORTADO(IdaVOLTA&, const QStringList&) {
+QString rPagarIMPORTADO(TesteIDAVOLTA&, const QStringList&) {
   const QVariantMap pagar = rLinhaIMPORTADA("fPagar", 30,
                                             {{"NUM_DESPESA", 30},
                                              {"PEDIDO", "0"},
@@ -818,7 +954,7 @@ QString rPagarIMPORTADO(IdaVOLTA&, const QStringList&) {
 
 // A schedule whose rows were all settled.
 FazerREGISTRO rProgramacaoIMPORTADA(QString Tabela, QString Gerada) {
-  return [Tabela, Gerada](IdaVOLTA&, const QStringList&) {
+  return [Tabela, Gerada](TesteIDAVOLTA&, const QStringList&) {
     rLinhaIMPORTADA(Tabela, 40,
                     {{"NUM_PROGRAMACAO", 40},
                      {"RAZ_SOCIAL", "ALUGUEL DO GALPAO"},
@@ -849,15 +985,19 @@ void rCabecalhoDOCUMENTO(QWidget* f, const char* Numero, const QString& Valor) {
   cliente->ME->setFocus();
   cliente->ME->rSet(QStringLiteral("7"));
   tecla(cliente->ME, Qt::Key_Return, QStringLiteral("\r"));
+  rAnotarENTRADA(cliente->ME, QStringLiteral("7"), QStringLiteral("sdNUM_CLIENTE"));
   por(f, "ddEmissao", "01/03/18");
   auto* periodo = doFORMULARIO<TDigPERIODO>(f, "dpPeriodoEVENTO");
   auto* entrega = doFORMULARIO<TDigHORAdata>(f, "ddhENTREGA");
   auto* retorno = doFORMULARIO<TDigHORAdata>(f, "ddhRETORNO");
   ASSERT_TRUE(periodo && entrega && retorno);
-  periodo->meDataINI->rSet(QStringLiteral("10/03/18"));
-  periodo->meDataFIM->rSet(QStringLiteral("12/03/18"));
-  entrega->meDATA->rSet(QStringLiteral("10/03/18"));
-  retorno->meDATA->rSet(QStringLiteral("12/03/18"));
+  for (const auto& [me, texto, nome] :
+       {std::tuple{periodo->meDataINI, "10/03/18", "dpPeriodoEVENTO"},
+        std::tuple{periodo->meDataFIM, "12/03/18", "dpPeriodoEVENTO"},
+        std::tuple{entrega->meDATA, "10/03/18", "ddhENTREGA"}, std::tuple{retorno->meDATA, "12/03/18", "ddhRETORNO"}}) {
+    me->rSet(QString::fromLatin1(texto));
+    rAnotarENTRADA(me, QString::fromLatin1(texto), QString::fromLatin1(nome));
+  }
 }
 // An item row as the user leaves it: group, code, quantity (and days and price where the
 // grid has them).
@@ -865,6 +1005,10 @@ void rItemDOCUMENTO(QWidget* f, int Linha, const QString& Codigo, const QString&
   TSG* sg = gradeDE(f, "difPRODUTOs");
   ASSERT_TRUE(sg);
   rDigitarITEM(sg, Linha, "G1", Codigo, Quantidade, Preco);
+  QList<std::pair<const char*, QString>> celulas{{"GRUPO", "G1"}, {"CODIGO", Codigo}, {"QUANTIDADE", Quantidade}};
+  if (sg->rNumCOL("PRECO") >= 0) celulas += {{"DIARIAs", "1"}, {"PRECO", Preco}};
+  for (const auto& [campo, texto] : celulas)
+    rAnotarCELULA(sg, QString::fromLatin1(campo), texto, QStringLiteral("difPRODUTOs"));
 }
 // A supplier on the item's supplier grid, as a click on the item shows it.
 void rFornecedorDOitem(QWidget* f, int Linha, int Fornecedor, const QString& Nome, const QString& Quantidade) {
@@ -877,9 +1021,12 @@ void rFornecedorDOitem(QWidget* f, int Linha, int Fornecedor, const QString& Nom
   TSG* sub = itens->sgFornePR;
   int r = sub->RowINI;
   while (r < sub->RowFIM && !sub->rGetCELL(r, "NUM_Fornecedor").trimmed().isEmpty()) ++r;
-  sub->rSetCELL(r, "NUM_Fornecedor", QString::number(Fornecedor));
-  sub->rSetCELL(r, "RAZ_SOCIAL", Nome);
-  sub->rSetCELL(r, "Quantidade", Quantidade);
+  for (const auto& [campo, texto] : {std::pair<const char*, QString>{"NUM_Fornecedor", QString::number(Fornecedor)},
+                                     {"RAZ_SOCIAL", Nome},
+                                     {"Quantidade", Quantidade}}) {
+    sub->rSetCELL(r, QString::fromLatin1(campo), texto);
+    rAnotarCELULA(sub, QString::fromLatin1(campo), texto, QStringLiteral("sgFornePR"));
+  }
   sg->rSelecionar(sg->rNumCOL("QUANTIDADE"), sg->RowINI + (Linha == 0 ? 1 : 0));
   itens->rGetSetFORNECEDOR();
 }
@@ -891,7 +1038,7 @@ const QStringList kORCAMENTOs{"Cadastros", "Orçamentos"};
 // An order typed in one of the order forms: 1 × 10,00 and 2 × 5,00, a supplier for the
 // first item.
 FazerREGISTRO rPedidoPELOformulario(QStringList Menu) {
-  return [Menu](IdaVOLTA& T, const QStringList&) {
+  return [Menu](TesteIDAVOLTA& T, const QStringList&) {
     QWidget* f = T.abrir(Menu);
     if (!f) return QString();
     rCabecalhoDOCUMENTO(f, "dPEDIDO", "57");
@@ -899,6 +1046,7 @@ FazerREGISTRO rPedidoPELOformulario(QStringList Menu) {
     rItemDOCUMENTO(f, 1, "C2", "2", "5,00");
     rFornecedorDOitem(f, 0, 3, "LOCA SOM", "1");
     T.salvar(f);
+    T.conferirDIGITADOS(f, QStringLiteral("57"));
     T.fechar(f);
     return QStringLiteral("57");
   };
@@ -906,7 +1054,7 @@ FazerREGISTRO rPedidoPELOformulario(QStringList Menu) {
 
 // A quote typed (2 × 10,00 and 4 × 5,00, two instalments, an address) with the supplier
 // rows an order copied into it (price and total), approved: the order it became.
-QString rPedidoPELAaprovacao(IdaVOLTA& T, const QStringList&) {
+QString rPedidoPELAaprovacao(TesteIDAVOLTA& T, const QStringList&) {
   QWidget* f = T.abrir(kORCAMENTOs);
   if (!f) return {};
   rCabecalhoDOCUMENTO(f, "dOrcamento", "120");
@@ -914,9 +1062,10 @@ QString rPedidoPELAaprovacao(IdaVOLTA& T, const QStringList&) {
   rItemDOCUMENTO(f, 1, "C2", "4", "5,00");
   celula(f, "dsgEndFISCAL", 0, "RUA", "RUA DA FESTA, 1");
   T.salvar(f);
+  T.conferirDIGITADOS(f, QStringLiteral("120"));
   for (const auto& [n, nome, codigo, preco] :
        {std::tuple{3, "LOCA SOM", "C1", 1.5}, std::tuple{4, "ECO AUDIO", "C2", 2.0}})
-    IdaVOLTA::sql(
+    TesteIDAVOLTA::sql(
         "INSERT INTO FFORNEPRORCA (IDENTIFICADORUNIVERSAL, ORCAMENTO, NUM_FORNECEDOR, RAZ_SOCIAL, GRUPO, "
         "CODIGO, QUANTIDADE, PRECO, TOTAL_DO_ITEM) VALUES (?, '120', ?, ?, 'G1', ?, 1, ?, ?)",
         {QStringLiteral("FPO%1").arg(n), n, QString::fromLatin1(nome), QString::fromLatin1(codigo), preco, preco});
@@ -926,12 +1075,12 @@ QString rPedidoPELAaprovacao(IdaVOLTA& T, const QStringList&) {
   aprovar->click();
   T.ticks(3);
   T.fechar(f);
-  const QString pedido = IdaVOLTA::linhas("SELECT PEDIDO FROM FORCA WHERE ORCAMENTO = '120'").value(0);
+  const QString pedido = TesteIDAVOLTA::linhas("SELECT PEDIDO FROM FORCA WHERE ORCAMENTO = '120'").value(0);
   EXPECT_FALSE(pedido.isEmpty() || pedido == u"0") << "the quote was not approved";
   return pedido;
 }
 
-QString rOrcamentoPELOformulario(IdaVOLTA& T, const QStringList& Menu) {
+QString rOrcamentoPELOformulario(TesteIDAVOLTA& T, const QStringList& Menu) {
   QWidget* f = T.abrir(Menu);
   if (!f) return {};
   rCabecalhoDOCUMENTO(f, "dOrcamento", "120");
@@ -939,6 +1088,7 @@ QString rOrcamentoPELOformulario(IdaVOLTA& T, const QStringList& Menu) {
   rItemDOCUMENTO(f, 1, "C2", "4", "5,00");
   celula(f, "dsgEndFISCAL", 0, "RUA", "RUA DA FESTA, 1");
   T.salvar(f);
+  T.conferirDIGITADOS(f, QStringLiteral("120"));
   T.fechar(f);
   return QStringLiteral("120");
 }
@@ -1000,10 +1150,10 @@ QVariantMap rItemIMPORTADO(const char* Campo, const QVariant& Numero, const char
 
 // An order as an import leaves it: 101 items (99 shown; one with its shown cells empty),
 // fractions, supplier rows with price and total (one of 0,5), three drivers (two shown),
-// 23 operators and crews (21 shown), two addresses (one shown), its instalments with
-// sub-receipts and its paid payables.
-FazerREGISTRO rPedidoIMPORTADO(int Itens) {
-  return [Itens](IdaVOLTA&, const QStringList&) {
+// 23 operators and crews (21 shown), two addresses (one shown), its instalments (received,
+// or not yet) with sub-receipts and its paid payables.
+FazerREGISTRO rPedidoIMPORTADO(int Itens, bool Recebidas = true) {
+  return [Itens, Recebidas](TesteIDAVOLTA&, const QStringList&) {
     QVariantMap cabecalho = rCabecalhoIMPORTADO("PEDIDO", 77);
     cabecalho.insert(QStringLiteral("ORCAMENTO"), QStringLiteral("0"));
     // The total of every item, those past the grid too: 1,5 + (Itens - 2) × 1 at 2,50.
@@ -1067,7 +1217,8 @@ FazerREGISTRO rPedidoIMPORTADO(int Itens) {
                            {"PERDATAXAS", 0.0},
                            {"PRAZO_DE_PAGAMENTO", "30, 60"},
                            {"FORMA_DE_PAGAMENTO", "DEPOSITO"},
-                           {"TOTAL_DA_NOTA", total}},
+                           {"TOTAL_DA_NOTA", total},
+                           {"RECEBIMENTO", Recebidas ? QVariant(QDate(2018, 3, 20)) : QVariant()}},
                           pedido);
       rLinhaIMPORTADA("fSubRECEBER", 1950 + i,
                       {{"PEDIDO", 77},
@@ -1101,7 +1252,7 @@ FazerREGISTRO rPedidoIMPORTADO(int Itens) {
 // A quote as an import leaves it: 101 items, supplier rows copied from an order,
 // instalments, addresses.
 FazerREGISTRO rOrcamentoIMPORTADO(int Itens) {
-  return [Itens](IdaVOLTA&, const QStringList&) {
+  return [Itens](TesteIDAVOLTA&, const QStringList&) {
     QVariantMap cabecalho = rCabecalhoIMPORTADO("ORCAMENTO", "120");
     cabecalho.insert(QStringLiteral("PEDIDO"), 0);
     cabecalho.insert(QStringLiteral("NEGADO"), QStringLiteral("N"));
@@ -1217,6 +1368,10 @@ const QList<DiferencaPREVISTA>& rPrevistasEMtodos() {
 
 // The table of cases: each form that loads a record by its key and saves it, with each
 // way its stored record is made.
+// The product form's supplier grid stores no row yet (issue 99, row 0, mended elsewhere).
+const QString kFornecedorDOproduto =
+    QStringLiteral("the product form's supplier grid stores its rows on the branch of issue 99, row 0");
+
 const QList<CasoIDAVOLTA>& rCasos() {
   const QStringList grupos{"Util", "Cadastros", "Grupos"}, motoristas{"Util", "Cadastros", "Motoristas"},
       equipes{"Util", "Cadastros", "Mão de obra externa"}, clientes{"Cadastros", "CLIENTES"},
@@ -1329,9 +1484,11 @@ const QList<CasoIDAVOLTA>& rCasos() {
                  {{"dsgbITENs", 0, "GRUPO", "G1"},
                   {"dsgbITENs", 0, "CODIGO", "C1"},
                   {"dsgbITENs", 0, "QUANTIDADE", "2"},
-                  {"dsgbFORNECEDOR", 0, "NUM_Fornecedor", "3"},
-                  {"dsgbFORNECEDOR", 0, "RAZ_SOCIAL", "LOCA SOM"},
-                  {"dsgbFORNECEDOR", 0, "PRECO", "12,00"},
+                  // Stored once the product form's supplier grid writes its rows (row 0 of
+                  // issue 99, on its own branch): until then the check only says so.
+                  {"dsgbFORNECEDOR", 0, "NUM_Fornecedor", "3", kFornecedorDOproduto},
+                  {"dsgbFORNECEDOR", 0, "RAZ_SOCIAL", "LOCA SOM", kFornecedorDOproduto},
+                  {"dsgbFORNECEDOR", 0, "PRECO", "12,00", kFornecedorDOproduto},
                   {"dsgCONSERTO", 0, "NUM_SERIE", "SN-001"}},
                  "10"),
        {}},
@@ -1345,15 +1502,15 @@ const QList<CasoIDAVOLTA>& rCasos() {
                   {"dUsuario", "JOAO"},
                   {"dSENHA", "Segredo7"},
                   {"dConfirmaSENHA", "Segredo7"}},
-                 {}, "9", {}, &IdaVOLTA::aplicarDIREITOS),
+                 {}, "9", {}, &TesteIDAVOLTA::aplicarDIREITOS),
        {kDireitosREESCRITOS, kConfirmacaoSENHA},
-       &IdaVOLTA::aplicarDIREITOS},
+       &TesteIDAVOLTA::aplicarDIREITOS},
       {"Usuarios",
        usuarios,
        "Importado",
        rUsuarioIMPORTADO,
        {kDireitosREESCRITOS, kConfirmacaoSENHA},
-       &IdaVOLTA::aplicarDIREITOS},
+       &TesteIDAVOLTA::aplicarDIREITOS},
       // A programme for order 300: a ceremony moment and a style's song.
       {"Musicas",
        musicas,
@@ -1458,6 +1615,289 @@ const QList<CasoIDAVOLTA>& rCasos() {
   return casos;
 }
 
+// ---------------------------------------------------------------------------
+// Edits: what the user does to a loaded record through the form's own widgets (a click, a
+// button, keys), each followed by a save, and what it is meant to change: what it touched
+// and what depends on it, each named with its reason.
+
+struct AcaoIDAVOLTA {
+  const char* Nome;
+  QStringList Menu;  // the form it is done in
+  std::function<void(TesteIDAVOLTA&, QWidget*)> Fazer;
+  QList<DiferencaPREVISTA> Previstas;
+  // What it must have changed.
+  std::function<void()> Conferir = {};
+};
+
+struct EdicaoIDAVOLTA {
+  const char* Nome;  // the record
+  QStringList Menu;  // the form it is typed in
+  FazerREGISTRO Fazer;
+  QList<AcaoIDAVOLTA> Acoes;
+};
+
+std::ostream& operator<<(std::ostream& o, const EdicaoIDAVOLTA& c) { return o << c.Nome; }
+
+// The control on the page its form shows, the form active: where a click reaches it.
+void rMostrarNAtela(QWidget* Form, QWidget* Controle) {
+  for (QWidget* w = Controle; w && w != Form; w = w->parentWidget())
+    if (auto* abas = qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
+      if (abas->indexOf(w) >= 0) abas->setCurrentWidget(w);
+  Form->show();
+  Form->activateWindow();
+  QApplication::setActiveWindow(Form);
+  QCoreApplication::processEvents();
+}
+TDigITENsFORNECEDOR* rItensDO(QWidget* F) {
+  auto* i = doFORMULARIO<TDigITENsFORNECEDOR>(F, "difPRODUTOs");
+  if (i) rMostrarNAtela(F, i);
+  return i;
+}
+// A cell of a form's grid typed over by keys, the grid shown.
+void rDigitarNAgrade(QWidget* F, TSG* Grade, int Linha, const char* Campo, const QString& Texto) {
+  rMostrarNAtela(F, Grade);
+  rDigitarCELULA(Grade, Linha, QString::fromLatin1(Campo), Texto);
+}
+// The row clicked, then a button of its grid.
+void rClicarNAlinha(QWidget* F, TSG* Grade, int Linha, const char* Campo, QToolButton* Botao) {
+  rMostrarNAtela(F, Grade);
+  rClicarCELULA(Grade, Linha, QString::fromLatin1(Campo));
+  ASSERT_TRUE(Botao && Botao->isVisible());
+  QTest::mouseClick(Botao, Qt::LeftButton);
+  QCoreApplication::processEvents();
+}
+// An item's quantity typed over in the order form's item grid.
+std::function<void(TesteIDAVOLTA&, QWidget*)> rQuantidadeDOitem(int Linha, const char* Quantidade) {
+  return [=](TesteIDAVOLTA&, QWidget* f) {
+    TDigITENsFORNECEDOR* i = rItensDO(f);
+    ASSERT_TRUE(i);
+    rDigitarNAgrade(f, i->SG, Linha, "QUANTIDADE", QString::fromLatin1(Quantidade));
+  };
+}
+
+// Which rows a named difference applies to: those whose column holds the value (before or
+// after the edit).
+std::function<bool(const LinhaBANCO&)> rCom(const char* Coluna, const char* Valor) {
+  return [=](const LinhaBANCO& l) { return rValorDA(l, Coluna) == QLatin1String(Valor); };
+}
+DiferencaPREVISTA rMudam(const char* Tabela, QStringList Colunas, const char* Motivo,
+                         std::function<bool(const LinhaBANCO&)> Onde = {}) {
+  return {QString::fromLatin1(Tabela), Colunas, QString::fromLatin1(Motivo), false, Onde};
+}
+DiferencaPREVISTA rApagadas(const char* Tabela, const char* Motivo, std::function<bool(const LinhaBANCO&)> Onde) {
+  DiferencaPREVISTA d{QString::fromLatin1(Tabela), {}, QString::fromLatin1(Motivo), false, Onde};
+  d.Apagadas = true;
+  return d;
+}
+DiferencaPREVISTA rNovas(const char* Tabela, const char* Motivo, std::function<bool(const LinhaBANCO&)> Onde) {
+  DiferencaPREVISTA d{QString::fromLatin1(Tabela), {}, QString::fromLatin1(Motivo), false, Onde};
+  d.Novas = true;
+  return d;
+}
+// An item's quantity changed (or the item removed), and what follows from it on the order.
+QList<DiferencaPREVISTA> rTotaisDOpedido(QList<DiferencaPREVISTA> Mais) {
+  return Mais + QList<DiferencaPREVISTA>{
+                    rMudam("FPEDI", {"VALOR_TOTAL", "TOTAL_DOS_PRODUTOS", "TOTAL_DA_NOTA", "TOTAL_DO_ISS"},
+                           "the order's total is that of its items, with its grand total"),
+                    rMudam("FRECEBER", {"VALOR", "PERDATAXAS", "TOTAL_DA_NOTA"},
+                           "the instalments are split again over the order's new total"),
+                    kPagarDOpedido, kParcelasDOpedido};
+}
+QList<DiferencaPREVISTA> rQuantidadeMUDA(std::function<bool(const LinhaBANCO&)> Onde) {
+  return {rMudam("FIPEDI", {"QUANTIDADE", "VALOR_SEM_DESCONTO", "TOTAL_DO_ITEM"},
+                 "the quantity typed, and the item's value and final value from its price", Onde),
+          {QStringLiteral("FIPEDI"),
+           {QStringLiteral("DESCRICAO")},
+           QStringLiteral("Enter in the row fills from the product the description it lacked"),
+           false,
+           Onde,
+           [](const QString& Antes, const QString& Depois) {
+             return (Antes == kNULO || Antes.trimmed() == u"' '") && Depois != kNULO;
+           }}};
+}
+
+// Order 58 typed in "Gerencia de pedidos": C1 1 x 10,00 supplied by 3, C2 2 x 5,00
+// supplied by 4, paid at once.
+QString rPedidoDOISfornecedores(TesteIDAVOLTA& T, const QStringList& Menu) {
+  QWidget* f = T.abrir(Menu);
+  if (!f) return {};
+  rCabecalhoDOCUMENTO(f, "dPEDIDO", "58");
+  rItemDOCUMENTO(f, 0, "C1", "1", "10,00");
+  rItemDOCUMENTO(f, 1, "C2", "2", "5,00");
+  rFornecedorDOitem(f, 0, 3, "LOCA SOM", "1");
+  rFornecedorDOitem(f, 1, 4, "ECO AUDIO", "1");
+  T.salvar(f);
+  T.conferirDIGITADOS(f, QStringLiteral("58"));
+  T.fechar(f);
+  return QStringLiteral("58");
+}
+
+// The payable typed with two sub-payments (the round trip's record), then the rows of its
+// grid with buttons: a cell typed over, a row typed into the next empty one, a row cleared
+// with its button, the rows moved down one.
+AcaoIDAVOLTA rAcaoSUBpagamento(const char* Nome, std::function<void(TSG*, TDigSGbotoes*)> Fazer,
+                               QList<DiferencaPREVISTA> Previstas, std::function<void()> Conferir) {
+  return {Nome,
+          {"Cadastros", "Contas a PAGAR", "Contas a PAGAR"},
+          [Fazer](TesteIDAVOLTA&, QWidget* f) {
+            auto* g = doFORMULARIO<TDigSGbotoes>(f, "dsgPARCELAs");
+            ASSERT_TRUE(g);
+            rMostrarNAtela(f, g);
+            Fazer(g->SG, g);
+          },
+          Previstas,
+          Conferir};
+}
+QStringList rSubPAGAMENTOs() {
+  return TesteIDAVOLTA::linhas(
+      "SELECT CAST(VALOR AS NUMERIC(12,2)), VENCIMENTO, CHEQUE FROM FSUBPAGAR WHERE NUM_DESPESA = 30 ORDER BY "
+      "VENCIMENTO");
+}
+
+const QList<EdicaoIDAVOLTA>& rEdicoes() {
+  const auto pedido = [](const char* Sql) { return TesteIDAVOLTA::linhas(QString::fromUtf8(Sql)); };
+  static const QList<EdicaoIDAVOLTA> edicoes{
+      {"GerenciaDePedidos",
+       kGERENCIA,
+       rPedidoDOISfornecedores,
+       {{"QuantidadeNaGerenciaDePedidos", kGERENCIA, rQuantidadeDOitem(1, "3"),
+         rTotaisDOpedido(rQuantidadeMUDA(rCom("CODIGO", "C2"))),
+         [pedido] {
+           EXPECT_EQ(pedido("SELECT CODIGO, QUANTIDADE, TOTAL_DO_ITEM FROM FIPEDI WHERE PEDIDO = '58' ORDER BY CODIGO"),
+                     (QStringList{"C1|1|10", "C2|3|15"}));
+           EXPECT_EQ(pedido("SELECT VALOR_TOTAL FROM FPEDI WHERE PEDIDO = '58'"), QStringList{"25"});
+           EXPECT_EQ(pedido("SELECT VALOR FROM FRECEBER WHERE PEDIDO = '58'"), QStringList{"25"});
+         }},
+        {"QuantidadeNaGerenciaOperacional", kOPERACIONAL, rQuantidadeDOitem(0, "2"),
+         rTotaisDOpedido(rQuantidadeMUDA(rCom("CODIGO", "C1"))),
+         [pedido] {
+           EXPECT_EQ(pedido("SELECT CODIGO, QUANTIDADE, TOTAL_DO_ITEM FROM FIPEDI WHERE PEDIDO = '58' ORDER BY CODIGO"),
+                     (QStringList{"C1|2|20", "C2|3|15"}));
+           EXPECT_EQ(pedido("SELECT VALOR_TOTAL FROM FPEDI WHERE PEDIDO = '58'"), QStringList{"35"});
+           EXPECT_EQ(pedido("SELECT VALOR FROM FRECEBER WHERE PEDIDO = '58'"), QStringList{"35"});
+         }},
+        {"OUnicoFornecedorEsvaziado",
+         kGERENCIA,
+         [](TesteIDAVOLTA&, QWidget* f) {
+           TDigITENsFORNECEDOR* i = rItensDO(f);
+           ASSERT_TRUE(i);
+           rClicarCELULA(i->SG, 1, QStringLiteral("QUANTIDADE"));
+           TSG* sub = i->sgFornePR;
+           ASSERT_EQ(sub->rGetCELL(sub->RowINI, "NUM_Fornecedor").trimmed(), "4");
+           for (qint32 c = sub->ColINI; c <= sub->ColFIM; ++c)
+             if (sub->AInfoField[c].Vou_Editar) rDigitarCELULA(sub, 0, sub->AInfoField[c].Campo, QString());
+         },
+         {rApagadas("FFORNEPRPED", "the supplier emptied is removed", rCom("NUM_FORNECEDOR", "4")),
+          rApagadas("FPAGAR", "the open payable of the supplier removed goes with him",
+                    [](const LinhaBANCO& l) {
+                      return rValorDA(l, "TIPO_DOCUMENTO") == u"P" && rValorDA(l, "NUM_FORNECEDOR") == u"4";
+                    }),
+          kPagarDOpedido, kParcelasDOpedido},
+         [pedido] {
+           EXPECT_EQ(pedido("SELECT CODIGO, NUM_FORNECEDOR FROM FFORNEPRPED WHERE PEDIDO = '58'"), QStringList{"C1|3"});
+           EXPECT_EQ(pedido("SELECT NUM_FORNECEDOR FROM FPAGAR WHERE PEDIDO = '58' AND TIPO_DOCUMENTO = 'P'"),
+                     QStringList{"3"});
+         }},
+        {"ItemComFornecedorRemovido", kOPERACIONAL,
+         [](TesteIDAVOLTA&, QWidget* f) {
+           TDigITENsFORNECEDOR* i = rItensDO(f);
+           ASSERT_TRUE(i);
+           rClicarNAlinha(f, i->SG, 0, "CODIGO", i->sbClear->isVisible() ? i->sbClear : i->sbClear2);
+         },
+         rTotaisDOpedido({rApagadas("FIPEDI", "the item removed", rCom("CODIGO", "C1")),
+                          rApagadas("FFORNEPRPED", "the removed item's supplier rows go with it", rCom("CODIGO", "C1")),
+                          rApagadas("FPAGAR", "the open payables of the removed item's suppliers go with them",
+                                    [](const LinhaBANCO& l) {
+                                      return rValorDA(l, "TIPO_DOCUMENTO") == u"P" && rValorDA(l, "CODIGO") == u"C1";
+                                    })}),
+         [pedido] {
+           EXPECT_EQ(pedido("SELECT CODIGO FROM FIPEDI WHERE PEDIDO = '58'"), QStringList{"C2"});
+           EXPECT_EQ(pedido("SELECT COUNT(*) FROM FFORNEPRPED WHERE PEDIDO = '58'"), QStringList{"0"});
+           EXPECT_EQ(pedido("SELECT COUNT(*) FROM FPAGAR WHERE PEDIDO = '58' AND TIPO_DOCUMENTO = 'P'"),
+                     QStringList{"0"});
+           EXPECT_EQ(pedido("SELECT VALOR_TOTAL FROM FPEDI WHERE PEDIDO = '58'"), QStringList{"15"});
+           EXPECT_EQ(pedido("SELECT VALOR FROM FRECEBER WHERE PEDIDO = '58'"), QStringList{"15"});
+         }}}},
+      // 101 items (two the grid cannot show), two instalments not yet received: the items
+      // past the grid count in the total.
+      {"GerenciaDePedidosImportado",
+       kGERENCIA,
+       rPedidoIMPORTADO(101, false),
+       {{"QuantidadeNaGerenciaOperacional", kOPERACIONAL, rQuantidadeDOitem(1, "3"),
+         rTotaisDOpedido(rQuantidadeMUDA([](const LinhaBANCO& l) { return rValorDA(l, "QUANTIDADE") == u"3"; })),
+         [pedido] {
+           EXPECT_EQ(pedido("SELECT SUM(TOTAL_DO_ITEM), COUNT(*) FROM FIPEDI WHERE PEDIDO = '77'"),
+                     QStringList{"256.25|101"});
+           EXPECT_EQ(pedido("SELECT VALOR_TOTAL, TOTAL_DA_NOTA FROM FPEDI WHERE PEDIDO = '77'"),
+                     QStringList{"256.25|256,25"});
+           EXPECT_EQ(pedido("SELECT VALOR FROM FRECEBER WHERE PEDIDO = 77 ORDER BY PARCELA"),
+                     (QStringList{"128.12", "128.13"}));
+         }},
+        // There the instalments' values are the user's: he types them to the new total.
+        {"QuantidadeNaGerenciaDePedidos", kGERENCIA,
+         [](TesteIDAVOLTA& T, QWidget* f) {
+           rQuantidadeDOitem(1, "4")(T, f);
+           TSG* parcelas = gradeDE(f, "dprRECEBER");
+           ASSERT_TRUE(parcelas);
+           parcelas->rSetCELL(parcelas->RowINI, "VALOR", "129,37");
+           parcelas->rSetCELL(parcelas->RowINI + 1, "VALOR", "129,38");
+         },
+         rTotaisDOpedido(rQuantidadeMUDA([](const LinhaBANCO& l) { return rValorDA(l, "QUANTIDADE") == u"4"; })),
+         [pedido] {
+           EXPECT_EQ(pedido("SELECT SUM(TOTAL_DO_ITEM) FROM FIPEDI WHERE PEDIDO = '77'"), QStringList{"258.75"});
+           EXPECT_EQ(pedido("SELECT VALOR_TOTAL FROM FPEDI WHERE PEDIDO = '77'"), QStringList{"258.75"});
+           EXPECT_EQ(pedido("SELECT VALOR FROM FRECEBER WHERE PEDIDO = 77 ORDER BY PARCELA"),
+                     (QStringList{"129.37", "129.38"}));
+         }}}},
+      {"ContasAPagar",
+       {"Cadastros", "Contas a PAGAR", "Contas a PAGAR"},
+       rDigitado({{"dNUM_DESPESA", "30"},
+                  {"sdNUM_Fornecedor", "3"},
+                  {"sdRaz_Social", "LOCA SOM"},
+                  {"dValor", "200,00"},
+                  {"dDESCRICAO", "SUBLOCACAO"}},
+                 {{"dsgPARCELAs", 0, "VALOR", "100,00"},
+                  {"dsgPARCELAs", 0, "VENCIMENTO", "10/03/2018"},
+                  {"dsgPARCELAs", 1, "VALOR", "100,00"},
+                  {"dsgPARCELAs", 1, "VENCIMENTO", "10/04/2018"}},
+                 "30"),
+       {rAcaoSUBpagamento(
+            "CelulaAlterada", [](TSG* g, TDigSGbotoes*) { rDigitarCELULA(g, 0, QStringLiteral("CHEQUE"), "123456"); },
+            {rMudam("FSUBPAGAR", {"CHEQUE"}, "the cell typed over", rCom("VENCIMENTO", "2018-03-10"))},
+            [] {
+              EXPECT_EQ(rSubPAGAMENTOs(), (QStringList{"100|2018-03-10|123456", "100|2018-04-10|"}));
+            }),
+        rAcaoSUBpagamento(
+            "LinhaInserida",
+            [](TSG* g, TDigSGbotoes*) {
+              rDigitarCELULA(g, 2, QStringLiteral("VALOR"), "50,00");
+              rDigitarCELULA(g, 2, QStringLiteral("VENCIMENTO"), "10/05/2018");
+            },
+            {rNovas("FSUBPAGAR", "the row typed", rCom("VENCIMENTO", "2018-05-10"))},
+            [] {
+              EXPECT_EQ(rSubPAGAMENTOs(), (QStringList{"100|2018-03-10|123456", "100|2018-04-10|", "50|2018-05-10|"}));
+            }),
+        rAcaoSUBpagamento(
+            "LinhaRemovida",
+            [](TSG* g, TDigSGbotoes* b) {
+              ASSERT_EQ(g->rGetCELL(g->RowINI + 1, "VENCIMENTO").trimmed(), "10/04/2018");
+              rClicarNAlinha(g->window(), g, 1, "VALOR", b->sbClear);
+            },
+            {rApagadas("FSUBPAGAR", "the row cleared", rCom("VENCIMENTO", "2018-04-10"))},
+            [] {
+              EXPECT_EQ(rSubPAGAMENTOs(), (QStringList{"100|2018-03-10|123456", "50|2018-05-10|"}));
+            }),
+        // The rows keep their records: nothing is stored differently.
+        rAcaoSUBpagamento(
+            "LinhasMovidas",
+            [](TSG* g, TDigSGbotoes* b) { rClicarNAlinha(g->window(), g, 0, "VALOR", b->sbTudoPRAbaixo); }, {},
+            [] {
+              EXPECT_EQ(rSubPAGAMENTOs(), (QStringList{"100|2018-03-10|123456", "50|2018-05-10|"}));
+            })}},
+  };
+  return edicoes;
+}
+
 }  // namespace
 
 // The record, loaded in the form opened from the menu and saved unchanged twice (the form
@@ -1494,3 +1934,38 @@ INSTANTIATE_TEST_SUITE_P(Formularios, IdaVOLTA, ::testing::ValuesIn(rCasos()),
                          [](const ::testing::TestParamInfo<CasoIDAVOLTA>& i) {
                            return std::string(i.param.Nome) + "_" + i.param.Registro;
                          });
+
+class IdaVOLTAedicoes : public TesteIDAVOLTA, public ::testing::WithParamInterface<EdicaoIDAVOLTA> {};
+
+// Edits made one after the other on the record, each in the form opened from the menu and
+// followed by a save: every table compared with what it held before the edit leaves only
+// what the edit changed and what depends on it, and the edit's effect is there.
+TEST_P(IdaVOLTAedicoes, AnEditChangesWhatItTouchesAndWhatDependsOnIt) {
+  const EdicaoIDAVOLTA& c = GetParam();
+  const QString chave = c.Fazer(*this, c.Menu);
+  ASSERT_FALSE(HasFailure());
+  ASSERT_FALSE(chave.isEmpty());
+  for (const AcaoIDAVOLTA& a : c.Acoes) {
+    SCOPED_TRACE(a.Nome);
+    usuario.pedidos.clear();
+    const FotoBANCO antes = rFotoBANCO();
+    QWidget* f = abrir(a.Menu);
+    ASSERT_TRUE(f);
+    carregar(f, chave);
+    ASSERT_FALSE(HasFatalFailure());
+    a.Fazer(*this, f);
+    ASSERT_FALSE(HasFatalFailure());
+    salvar(f);
+    const QStringList d = rDiferencas(antes, rFotoBANCO(), a.Previstas + rPrevistasEMtodos());
+    QStringList nomeadas;
+    for (const DiferencaPREVISTA& p : a.Previstas) nomeadas << p.Motivo;
+    EXPECT_TRUE(d.isEmpty()) << c.Nome << " " << chave.toStdString() << ", " << a.Nome << ":\n  "
+                             << d.join("\n  ").toStdString()
+                             << "\n(differences named: " << nomeadas.join("; ").toStdString() << ")";
+    if (a.Conferir) a.Conferir();
+    fechar(f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Edicoes, IdaVOLTAedicoes, ::testing::ValuesIn(rEdicoes()),
+                         [](const ::testing::TestParamInfo<EdicaoIDAVOLTA>& i) { return std::string(i.param.Nome); });

@@ -44,7 +44,8 @@ protected:
             .EMISSAO = "01/03/2018",
             .ENTREGA = "10/03/2018",
             .RETORNO = "12/03/2018",
-            .CUSTOs = Custos};
+            .CUSTOs = Custos,
+            .FornecedoresREMOVIDOs = {}};
   }
   // Two supplier rows (the second without due date nor description) and one operator
   // with fee and expenses; a payable of another order and one of another kind.

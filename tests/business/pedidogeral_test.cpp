@@ -12,15 +12,18 @@
 #include "business/eventos/tfrmmusicas.h"
 #include "business/documentos/tfrmpedidoevento.h"
 #include "business/documentos/tfrmpedidogeral.h"
+#include "core/arquivos/inifiles.h"
 #include "core/seguranca/hashsenha.h"
 #include "core/texto/convert.h"
 #include "core/texto/textcase.h"
+#include "entry/barra/tepcabarra.h"
 #include "entry/combos/tsimnao.h"
 #include "entry/datas/tdigdata.h"
 #include "entry/grade/tsg.h"
 #include "entry/tsoftdigite.h"
 #include "reports/layouts/tfrmglobal.h"
 #include "tests/business/cadastros_fixture.h"
+#include "tests/support/celulas.h"
 #include "tests/support/digitar.h"
 #include "tests/support/documentos.h"
 #include "tests/support/formularios.h"
@@ -33,10 +36,14 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include "tests/support/falhabanco.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -134,6 +141,88 @@ protected:
     int n = 0;
     for (const QString& m : mensagens()) n += m.endsWith(QStringLiteral("..  SELECIONE  AS  OPÇÕES  DESEJADAS"));
     return n;
+  }
+
+  // ---- either order form driven by the mouse and the keys
+  // The form a "Cadastros" menu item opens, the order forms shown before closed first (the
+  // company row given by abrir() already).
+  TfrmDocumentoEVENTO* peloMENU(const QString& Item) {
+    for (QWidget* w : {static_cast<QWidget*>(frmPedidoGERAL.data()), static_cast<QWidget*>(frmPedidoEVENTO.data())})
+      if (w) w->close();
+    ticks(1);
+    QMenuBar barra;
+    rCriarMainMENU(&barra, true, false, rMainMenuClick);
+    QAction* a = rItemDOmenu(&barra, {"Cadastros", Item});
+    if (!a) return nullptr;
+    a->trigger();
+    ticks(3);
+    if (Item == QLatin1String("Gerencia de pedidos")) return f = frmPedidoGERAL;
+    return frmPedidoEVENTO;
+  }
+  static TDigITENsFORNECEDOR* itensDE(TfrmDocumentoEVENTO* d) {
+    return d->findChild<TDigITENsFORNECEDOR*>("difPRODUTOs");
+  }
+  // The order typed on the bar's number and confirmed with Enter; the form then shows its
+  // items page, active, so that clicks and keys reach the grids.
+  void carregarEM(TfrmDocumentoEVENTO* d, const QString& Numero) {
+    auto* numero = d->findChild<TDigite*>("dPEDIDO");
+    ASSERT_TRUE(numero);
+    d->EpcaBARRA1->rClear();
+    numero->ME->setFocus();
+    numero->ME->rSet(Numero);
+    tecla(numero->ME, Qt::Key_Return, QStringLiteral("\r"));
+    ticks(1);
+    d->pcCADASTRO->setCurrentWidget(d->tsITENs);
+    d->show();
+    d->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+  }
+  // "Limpa  a  linha  atual" of the item frame clicked on the row.
+  static void limparITEM(TfrmDocumentoEVENTO* d, int Linha) {
+    TDigITENsFORNECEDOR* i = itensDE(d);
+    rClicarCELULA(i->SG, Linha, "CODIGO");
+    QToolButton* b = i->sbClear->isVisible() ? i->sbClear : i->sbClear2;
+    ASSERT_TRUE(b->isVisible());
+    QTest::mouseClick(b, Qt::LeftButton);
+    QCoreApplication::processEvents();
+  }
+  // The bar's save, the print question answered "NÃO" (the management form's dialog
+  // finished); Avisos: the notices answered before it.
+  bool salvarEM(TfrmDocumentoEVENTO* d, int Avisos = 0) {
+    for (int i = 0; i < Avisos; ++i) boxes.pushButton(0);
+    if (d == f)
+      boxes.push(platform::PromptAnswer{Finaliza, {}, {}});
+    else
+      boxes.pushButton(NAO);
+    return d->EpcaBARRA1->rSalvar(false, false, false);
+  }
+  // The sub-grid shows the suppliers of the item's row, as a click on the row does.
+  void fornecedoresDO(int Linha, const QList<std::pair<int, QString>>& Quais) {
+    TSG* sub = f->difPRODUTOs->sgFornePR;
+    grade()->setFocus();
+    grade()->rSelecionar(grade()->rNumCOL("QUANTIDADE"), grade()->RowINI + Linha);
+    f->difPRODUTOs->rGetSetFORNECEDOR();
+    for (qsizetype i = 0; i < Quais.size(); ++i) {
+      sub->rSetCELL(sub->RowINI + int(i), "NUM_Fornecedor", QString::number(Quais[i].first));
+      sub->rSetCELL(sub->RowINI + int(i), "RAZ_SOCIAL", Quais[i].second);
+      sub->rSetCELL(sub->RowINI + int(i), "Quantidade", "1");
+    }
+  }
+  void cadastrosDOSfornecedores() {
+    sql("INSERT INTO FPRODUTO (NUM_PRODUTO, GRUPO, CODIGO, DESCRICAO, QUANTIDADE, VERIFICARESTOQUE, MINIMO) VALUES "
+        "(2, 'G1', 'C2', 'MESA', 50, 'S', 0)");
+    sql("UPDATE FPRODUTO SET QUANTIDADE = 50");
+    sql("INSERT INTO FFORNEC (NUM_FORNECEDOR, RAZ_SOCIAL) VALUES (3, 'LOCA SOM')");
+    sql("INSERT INTO FFORNEC (NUM_FORNECEDOR, RAZ_SOCIAL) VALUES (4, 'ECO AUDIO')");
+  }
+  // The order's supplier rows and its sub-rental payables ("code|supplier|value|paid").
+  QStringList fornecedoresDOpedido(const QString& Numero) const {
+    return linhas("SELECT CODIGO, NUM_FORNECEDOR FROM FFORNEPRPED WHERE PEDIDO = '" + Numero +
+                  "' ORDER BY CODIGO, NUM_FORNECEDOR");
+  }
+  QStringList pagarDOpedido(const QString& Numero) const {
+    return linhas("SELECT CODIGO, NUM_FORNECEDOR, CAST(VALOR AS NUMERIC(12,2)), PAGO FROM FPAGAR WHERE PEDIDO = '" +
+                  Numero + "' AND TIPO_DOCUMENTO = 'P' ORDER BY CODIGO, NUM_FORNECEDOR");
   }
 
   TfrmPedidoGERAL* f = nullptr;
@@ -777,4 +866,252 @@ TEST_F(PedidoGERAL, PricedSupplierRowsStayWithTheirSuppliersInEitherOrderForm) {
       EXPECT_EQ(linhas(contas), (QStringList{"3|5", "4|3"}));
     }
   }
+}
+
+// An item removed from a stored order ("Limpa  a  linha  atual" on it) takes its supplier
+// rows and their open payables with it, in either order form and in block mode; the other
+// item keeps its own. A paid payable of the removed item stays, and the user hears of it.
+// Before, the item went but its supplier row stayed, and every save made its payable again.
+TEST_F(PedidoGERAL, AnItemRemovedTakesItsSupplierRowsAndTheirOpenPayables) {
+  cadastrosDOSfornecedores();
+  ASSERT_TRUE(abrir());
+  const struct {
+    const char* caso;
+    const char* menu;
+    bool paga;   // the removed item's payable was paid
+    bool bloco;  // the writes gathered into one block
+  } casos[] = {
+      {"management", "Gerencia de pedidos", false, false},
+      {"management, paid", "Gerencia de pedidos", true, false},
+      {"operations", "Gerencia operacional", false, false},
+      {"management, block mode", "Gerencia de pedidos", false, true},
+  };
+  int n = 70;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    const QString numero = QString::number(n++);
+    // C1 2 x 50,00 supplied by 3, C2 1 x 30,00 supplied by 4 (3,00 owed), two instalments.
+    TfrmDocumentoEVENTO* d = peloMENU("Gerencia de pedidos");
+    ASSERT_TRUE(d);
+    cabecalho(numero);
+    item(0, "G1", "C1", "2", "50,00");
+    item(1, "G1", "C2", "1", "30,00");
+    fornecedoresDO(0, {{3, "LOCA SOM"}});
+    fornecedoresDO(1, {{4, "ECO AUDIO"}});
+    fornecedoresDO(0, {{3, "LOCA SOM"}});
+    duasPARCELAs();
+    f->dprRECEBER->SG->rSetCELL(f->dprRECEBER->SG->RowINI, "VALOR", "65,00");
+    f->dprRECEBER->SG->rSetCELL(f->dprRECEBER->SG->RowINI + 1, "VALOR", "65,00");
+    ASSERT_TRUE(salvarEM(d)) << vistas();
+    sql("UPDATE FFORNEPRPED SET PRECO = 3, TOTAL_DO_ITEM = 3 WHERE NUM_FORNECEDOR = 4");
+    sql("UPDATE FPAGAR SET VALOR = 3" + QString(c.paga ? ", PAGO = 'S'" : "") + " WHERE NUM_FORNECEDOR = 4");
+    ASSERT_EQ(fornecedoresDOpedido(numero), (QStringList{"C1|3", "C2|4"}));
+    ASSERT_EQ(pagarDOpedido(numero), (QStringList{"C1|3|0|", QString("C2|4|3|") + (c.paga ? "S" : "")}));
+
+    const TTIPOsTABLEs servidor = ServidoresSYS[1].TipoTABLEs, sistema = TipoTABLEsSYS;
+    if (c.bloco) {
+      rUTILgravarINIsistema(QStringLiteral("SISTEMA"), QStringLiteral("ISBLOCO"), QStringLiteral("S"));
+      ServidoresSYS[1].TipoTABLEs = IsZEOS;
+      TipoTABLEsSYS = IsZEOS;
+    }
+    d = peloMENU(c.menu);
+    ASSERT_TRUE(d);
+    carregarEM(d, numero);
+    limparITEM(d, 1);
+    // The management form's instalments retyped to the new total.
+    if (d == f)
+      for (int i = 0; i < 2; ++i) f->dprRECEBER->SG->rSetCELL(f->dprRECEBER->SG->RowINI + i, "VALOR", "50,00");
+    boxes.clear();
+    rLimparCOMANDOsREGISTRADOs();
+    ASSERT_TRUE(salvarEM(d, c.paga ? 1 : 0)) << vistas();
+    const QStringList comandos = rComandosREGISTRADOs();
+    EXPECT_EQ(std::any_of(comandos.cbegin(), comandos.cend(),
+                          [](const QString& k) { return k.startsWith(QStringLiteral("EXECUTE BLOCK")); }),
+              c.bloco);
+    EXPECT_EQ(linhas("SELECT CODIGO FROM FIPEDI WHERE PEDIDO = '" + numero + "'"), QStringList{"C1"});
+    EXPECT_EQ(fornecedoresDOpedido(numero), QStringList{"C1|3"});
+    const QStringList contas = c.paga ? QStringList{"C1|3|0|", "C2|4|3|S"} : QStringList{"C1|3|0|"};
+    EXPECT_EQ(pagarDOpedido(numero), contas);
+    const QString mantida = QStringLiteral(
+        "AS  CONTAS  A  PAGAR  JÁ  PAGAS  DOS  FORNECEDORES  REMOVIDOS  DO  PEDIDO  FICAM  COMO  ESTÃO ..\n"
+        "FORNECEDOR  4 ( ECO AUDIO )  ITEM  G1 / C2  VALOR  3,00");
+    EXPECT_EQ(mensagens().contains(mantida), c.paga) << vistas();
+
+    // Saved again as it is: nothing comes back, and nothing more is said.
+    carregarEM(d, numero);
+    boxes.clear();
+    ASSERT_TRUE(salvarEM(d)) << vistas();
+    EXPECT_EQ(fornecedoresDOpedido(numero), QStringList{"C1|3"});
+    EXPECT_EQ(pagarDOpedido(numero), contas);
+    EXPECT_FALSE(todas().contains(QStringLiteral("FORNECEDORES  REMOVIDOS"))) << vistas();
+    if (c.bloco) {
+      rUTILgravarINIsistema(QStringLiteral("SISTEMA"), QStringLiteral("ISBLOCO"), QStringLiteral("N"));
+      ServidoresSYS[1].TipoTABLEs = servidor;
+      TipoTABLEsSYS = sistema;
+    }
+  }
+}
+
+// The only supplier of an item emptied in the supplier grid (every cell the user can type
+// emptied by keys) removes that supplier and his open payable, in either order form; of two
+// suppliers, the one emptied goes and the other stays. Before, the last supplier of an item
+// could never be removed: the emptied grid stored nothing and his row and payable stayed.
+TEST_F(PedidoGERAL, TheOnlySupplierEmptiedIsRemovedWithHisOpenPayable) {
+  cadastrosDOSfornecedores();
+  ASSERT_TRUE(abrir());
+  const struct {
+    const char* caso;
+    const char* menu;
+    QList<std::pair<int, QString>> fornecedores;
+    QStringList ficam;
+  } casos[] = {
+      {"management, the only one", "Gerencia de pedidos", {{4, "ECO AUDIO"}}, {}},
+      {"operations, the only one", "Gerencia operacional", {{4, "ECO AUDIO"}}, {}},
+      {"management, one of two", "Gerencia de pedidos", {{4, "ECO AUDIO"}, {3, "LOCA SOM"}}, {"C1|3"}},
+      {"operations, one of two", "Gerencia operacional", {{4, "ECO AUDIO"}, {3, "LOCA SOM"}}, {"C1|3"}},
+  };
+  int n = 80;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    const QString numero = QString::number(n++);
+    TfrmDocumentoEVENTO* d = peloMENU("Gerencia de pedidos");
+    ASSERT_TRUE(d);
+    cabecalho(numero);
+    item(0, "G1", "C1", "2", "50,00");
+    fornecedoresDO(0, c.fornecedores);
+    ASSERT_TRUE(salvarEM(d)) << vistas();
+    ASSERT_EQ(fornecedoresDOpedido(numero).size(), c.fornecedores.size());
+
+    d = peloMENU(c.menu);
+    ASSERT_TRUE(d);
+    carregarEM(d, numero);
+    TDigITENsFORNECEDOR* itens = itensDE(d);
+    rClicarCELULA(itens->SG, 0, "QUANTIDADE");
+    TSG* sub = itens->sgFornePR;
+    int linha = 0;
+    while (linha < 2 && sub->rGetCELL(sub->RowINI + linha, "NUM_Fornecedor").trimmed() != "4") ++linha;
+    ASSERT_LT(linha, 2);
+    for (qint32 col = sub->ColINI; col <= sub->ColFIM; ++col)
+      if (sub->AInfoField[col].Vou_Editar) rDigitarCELULA(sub, linha, sub->AInfoField[col].Campo, QString());
+    EXPECT_TRUE(rUTILtodosVAZIOs(sub->rGetROW(sub->RowINI + linha, {"NUM_Fornecedor", "RAZ_SOCIAL", "Quantidade"})));
+    boxes.clear();
+    ASSERT_TRUE(salvarEM(d)) << vistas();
+    EXPECT_EQ(fornecedoresDOpedido(numero), c.ficam);
+    QStringList contas;
+    for (const QString& r : c.ficam) contas << r + "|0|";
+    EXPECT_EQ(pagarDOpedido(numero), contas);
+  }
+}
+
+// A quantity changed, or an item removed, where the items show no prices ("Gerencia
+// operacional"): the item's value comes from its stored price, days and discount, the
+// order's total from every item, and the instalments that follow the total are split
+// again as the management form splits them, with the grand total; the management form
+// then saves the order as it is. Instalments of values the user typed, or one received
+// whose value would change, cannot follow: the save is refused in words and nothing is
+// stored. Before, the item's value, the order's total and its instalments stayed as they
+// were (MIC 3 -> 5 x 2,00 kept 6,00 and the order 30,00), and once an item was removed
+// there, "Gerencia de pedidos" refused every save of the order.
+TEST_F(PedidoGERAL, ItemsChangedWhereNoPricesShowGiveTheOrdersTotalAndInstalments) {
+  sql("INSERT INTO FPRODUTO (NUM_PRODUTO, GRUPO, CODIGO, DESCRICAO, QUANTIDADE, VERIFICARESTOQUE, MINIMO) VALUES "
+      "(3, 'G1', 'MIC', 'MICROFONE', 50, 'S', 0)");
+  sql("UPDATE FPRODUTO SET QUANTIDADE = 50");
+  ASSERT_TRUE(abrir());
+  // MIC 3 x 2,00 and C1 2 x 12,00: 30,00 in two instalments the form splits.
+  TfrmDocumentoEVENTO* d = peloMENU("Gerencia de pedidos");
+  ASSERT_TRUE(d);
+  cabecalho("61");
+  item(0, "G1", "MIC", "3", "2,00");
+  item(1, "G1", "C1", "2", "12,00");
+  TSG* parcelas = f->dprRECEBER->SG;
+  for (int i = 0; i < 2; ++i) parcelas->rSetCELL(parcelas->RowINI + i, "DIAS", QString::number(30 * (i + 1)));
+  ASSERT_TRUE(salvarEM(d)) << vistas();
+  const QString itens =
+      "SELECT CODIGO, QUANTIDADE, VALOR_SEM_DESCONTO, TOTAL_DO_ITEM FROM FIPEDI WHERE PEDIDO = '61' "
+      "ORDER BY CODIGO";
+  const QString pedido = "SELECT VALOR_TOTAL, TOTAL_DA_NOTA FROM FPEDI WHERE PEDIDO = '61'";
+  const QString receber =
+      "SELECT PARCELA, CAST(VALOR AS NUMERIC(12,2)), TOTAL_DA_NOTA FROM FRECEBER WHERE PEDIDO = 61 ORDER BY PARCELA";
+  ASSERT_EQ(linhas(itens), (QStringList{"C1|2|24|24", "MIC|3|6|6"}));
+  ASSERT_EQ(linhas(pedido), QStringList{"30|30"});
+  ASSERT_EQ(linhas(receber), (QStringList{"61-1|15|30", "61-2|15|30"}));
+
+  // MIC 3 -> 5 where no prices show.
+  d = peloMENU("Gerencia operacional");
+  ASSERT_TRUE(d);
+  carregarEM(d, "61");
+  TSG* sg = itensDE(d)->SG;
+  ASSERT_EQ(sg->rGetCELL(sg->RowINI, "CODIGO").trimmed(), "MIC");
+  rDigitarCELULA(sg, 0, "QUANTIDADE", "5");
+  boxes.clear();
+  ASSERT_TRUE(salvarEM(d)) << vistas();
+  EXPECT_EQ(linhas(itens), (QStringList{"C1|2|24|24", "MIC|5|10|10"}));
+  EXPECT_EQ(linhas(pedido), QStringList{"34|34"});
+  EXPECT_EQ(linhas(receber), (QStringList{"61-1|17|34", "61-2|17|34"}));
+
+  // C1 removed there: the order of MIC alone.
+  carregarEM(d, "61");
+  limparITEM(d, 1);
+  boxes.clear();
+  ASSERT_TRUE(salvarEM(d)) << vistas();
+  EXPECT_EQ(linhas(itens), QStringList{"MIC|5|10|10"});
+  EXPECT_EQ(linhas(pedido), QStringList{"10|10"});
+  EXPECT_EQ(linhas(receber), (QStringList{"61-1|5|10", "61-2|5|10"}));
+
+  // The management form saves it as it is.
+  d = peloMENU("Gerencia de pedidos");
+  carregarEM(d, "61");
+  boxes.clear();
+  ASSERT_TRUE(salvarEM(d)) << vistas();
+  EXPECT_FALSE(todas().contains(QStringLiteral("A  SOMA  DAS  PARCELAS"))) << vistas();
+  EXPECT_EQ(linhas(pedido), QStringList{"10|10"});
+  EXPECT_EQ(linhas(receber), (QStringList{"61-1|5|10", "61-2|5|10"}));
+
+  // Instalments the user typed (7,00 and 3,00), and an instalment received: a quantity
+  // changed where they cannot be seen is refused, and nothing of the save is kept.
+  const struct {
+    const char* caso;
+    const char* antes;  // made stored
+    const char* motivo;
+  } recusas[] = {
+      {"typed", "UPDATE FRECEBER SET VALOR = CASE PARCELA WHEN '61-1' THEN 7 ELSE 3 END WHERE PEDIDO = 61",
+       "AS  PARCELAS  TÊM  VALORES  DIGITADOS"},
+      {"received",
+       "UPDATE FRECEBER SET VALOR = 5, RECEBIMENTO = CASE PARCELA WHEN '61-1' THEN '2018-03-20' END WHERE "
+       "PEDIDO = 61",
+       "A  PARCELA  61-1  JÁ  FOI  RECEBIDA"},
+  };
+  for (const auto& r : recusas) {
+    SCOPED_TRACE(r.caso);
+    sql(QString::fromUtf8(r.antes));
+    const QStringList antes = linhas(receber);
+    d = peloMENU("Gerencia operacional");
+    carregarEM(d, "61");
+    rDigitarCELULA(itensDE(d)->SG, 0, "QUANTIDADE", "6");
+    boxes.clear();
+    EXPECT_FALSE(salvarEM(d));
+    EXPECT_TRUE(mostrou(QStringLiteral("O  TOTAL  DO  PEDIDO  61  MUDA  DE  10,00  PARA  12,00  E  ") +
+                        QString::fromUtf8(r.motivo) +
+                        QStringLiteral(" ..  ALTERE  OS  ITENS  DESTE  PEDIDO  NA  GERENCIA  DE  PEDIDOS")))
+        << vistas();
+    EXPECT_EQ(linhas(itens), QStringList{"MIC|5|10|10"});
+    EXPECT_EQ(linhas(pedido), QStringList{"10|10"});
+    EXPECT_EQ(linhas(receber), antes);
+  }
+
+  // Instalments that cannot be read leave nothing known to split: the save is refused
+  // in words too.
+  sql("UPDATE FRECEBER SET VALOR = 5, RECEBIMENTO = NULL WHERE PEDIDO = 61");
+  d = peloMENU("Gerencia operacional");
+  carregarEM(d, "61");
+  rDigitarCELULA(itensDE(d)->SG, 0, "QUANTIDADE", "6");
+  FalhaBANCO falha(banco->arquivo());
+  ASSERT_EQ(falha.Ilegivel("FRECEBER"), QString());
+  boxes.clear();
+  EXPECT_FALSE(salvarEM(d));
+  ASSERT_EQ(falha.Legivel("FRECEBER"), QString());
+  EXPECT_TRUE(mostrou(QStringLiteral("NÃO  FOI  POSSIVEL  LER  OS  ITENS  E  AS  PARCELAS  DO  PEDIDO  61")))
+      << vistas();
+  EXPECT_EQ(linhas(itens), QStringList{"MIC|5|10|10"});
+  EXPECT_EQ(linhas(pedido), QStringList{"10|10"});
 }

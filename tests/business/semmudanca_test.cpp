@@ -257,8 +257,9 @@ protected:
 
 // An order typed in "Gerencia de pedidos", or made by a quote's approval, keeps its total
 // and every row when "Gerencia operacional", whose item grid has no prices, saves it
-// unchanged; a quantity changed there is stored, and the management form still totals
-// the prices it shows.
+// unchanged; a quantity changed there is stored with the item's value, the order's total
+// and its instalment made from the stored price, and the management form saves them as
+// they are.
 TEST_F(SemMUDANCA, AnOrderKeepsItsTotalInTheOperationsView) {
   ASSERT_TRUE(pedidoGERENCIA());
   ASSERT_EQ(linhas("SELECT VALOR_TOTAL FROM FPEDI WHERE PEDIDO = '300'"), QStringList{"20"});
@@ -287,20 +288,25 @@ TEST_F(SemMUDANCA, AnOrderKeepsItsTotalInTheOperationsView) {
     }
   }
 
-  // A quantity changed in the operations view is stored; the total it cannot see stays.
+  // A quantity changed in the operations view is stored with what it changes: the item's
+  // value from its stored price, the order's total, 10 + 3 x 5, and its instalment.
   TfrmPedidoEVENTO* f = operacional();
   carregar(f->dPEDIDO, "300");
   rDigitarITEM(f->difPRODUTOs->SG, 1, "LUZ", "PAR", "3");
   ASSERT_TRUE(salvar(f->EpcaBARRA1, f->dPEDIDO));
-  EXPECT_EQ(linhas("SELECT QUANTIDADE FROM FIPEDI WHERE PEDIDO = '300' ORDER BY CODIGO"), (QStringList{"1", "3"}));
-  EXPECT_EQ(linhas("SELECT VALOR_TOTAL FROM FPEDI WHERE PEDIDO = '300'"), QStringList{"20"});
-  // Loaded where the prices show, the change of quantity reaches the total: 10 + 3 x 5.
+  const QString itens = "SELECT QUANTIDADE, TOTAL_DO_ITEM FROM FIPEDI WHERE PEDIDO = '300' ORDER BY CODIGO";
+  const QString total = "SELECT VALOR_TOTAL FROM FPEDI WHERE PEDIDO = '300'";
+  const QString parcela = "SELECT VALOR FROM FRECEBER WHERE PEDIDO = '300'";
+  EXPECT_EQ(linhas(itens), (QStringList{"1|10", "3|15"}));
+  EXPECT_EQ(linhas(total), QStringList{"25"});
+  EXPECT_EQ(linhas(parcela), QStringList{"25"});
+  // Loaded where the prices show, and saved as it is.
   TfrmPedidoGERAL* g = gerencia();
   carregar(g->dPEDIDO, "300");
-  g->difPRODUTOs->SG->rCamposCALCULADOS();
-  g->difPRODUTOs->SG->rExit();
-  ASSERT_TRUE(salvar(g->EpcaBARRA1, g->dPEDIDO));
-  EXPECT_EQ(linhas("SELECT VALOR_TOTAL FROM FPEDI WHERE PEDIDO = '300'"), QStringList{"25"});
+  ASSERT_TRUE(salvar(g->EpcaBARRA1, g->dPEDIDO)) << respostas.textos().join('\n').toStdString();
+  EXPECT_EQ(linhas(itens), (QStringList{"1|10", "3|15"}));
+  EXPECT_EQ(linhas(total), QStringList{"25"});
+  EXPECT_EQ(linhas(parcela), QStringList{"25"});
 }
 
 // An order holding more items than its grid has rows for (as an older installation's

@@ -1,0 +1,40 @@
+#pragma once
+// A cell of an entry grid reached as the user reaches it: clicked where it shows, and
+// typed over by keys.
+#include "entry/grade/tsg.h"
+#include "tests/support/caixas.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QTest>
+
+// A click on the cell (scrolled into view first), and what the click left for the event
+// loop. A grid entered by a click starts at its first cell: the user clicks the cell again.
+inline void rClicarCELULA(TSG* Grade, int Linha, const QString& Campo) {
+  const QModelIndex i = Grade->model()->index(Grade->RowINI + Linha, Grade->rNumCOL(Campo));
+  for (int vez = 0; vez < 2 && (vez == 0 || Grade->currentIndex() != i); ++vez) {
+    Grade->scrollTo(i);
+    QTest::mouseClick(Grade->viewport(), Qt::LeftButton, Qt::NoModifier, Grade->visualRect(i).center());
+    QCoreApplication::processEvents();
+  }
+}
+
+// The cell clicked and typed over key by key, then Enter: the first key opens the cell's
+// editor, which takes the others. An empty text empties the cell: F2 opens its editor,
+// Ctrl+A selects what it holds and Backspace deletes it.
+inline void rDigitarCELULA(TSG* Grade, int Linha, const QString& Campo, const QString& Texto) {
+  rClicarCELULA(Grade, Linha, Campo);
+  const auto alvo = [Grade]() -> QWidget* {
+    for (QLineEdit* e : Grade->findChildren<QLineEdit*>())
+      if (e->isVisible()) return e;
+    return Grade;
+  };
+  if (Texto.isEmpty()) {
+    QTest::keyClick(Grade, Qt::Key_F2);
+    QTest::keyClick(alvo(), Qt::Key_A, Qt::ControlModifier);
+    tecla(alvo(), Qt::Key_Backspace, QStringLiteral("\b"));
+  }
+  for (const QChar c : Texto) tecla(alvo(), c.toUpper().unicode(), QString(c));
+  tecla(alvo(), Qt::Key_Return, QStringLiteral("\r"));
+  QCoreApplication::processEvents();
+}
