@@ -750,14 +750,14 @@ bool runFirebirdTransaction(const QSqlDatabase& db, const QStringList& statement
       return failed(e);
     }
   }
-  if (isc_prepare_transaction(status, &transaction)) {
+  // A commit the database refuses (its deferred work: an object in use, one others depend
+  // on) leaves the transaction open, to be rolled back here.
+  if (isc_commit_transaction(status, &transaction)) {
     const QSqlError e = statusError(status, QStringLiteral("Não foi possível confirmar a transação"));
     ISC_STATUS_ARRAY undo{};
     isc_rollback_transaction(undo, &transaction);
     return failed(e);
   }
-  if (isc_commit_transaction(status, &transaction))
-    return failed(statusError(status, QStringLiteral("Não foi possível confirmar a transação")));
   return true;
 }
 

@@ -148,11 +148,10 @@ qint64 firebirdTransactionId(const FirebirdTransaction& transaction);
 // that a transaction of another attachment writing them is waited for and none can write
 // them until it ends; a wait for what another transaction holds (those tables, a table
 // dropped that another attachment uses) gives up after lockWaitSeconds with a lock
-// time-out (0 or less: no limit); and the transaction is prepared before it is committed,
-// so that a refusal at its end (an object in use, an object others depend on) rolls all
-// of it back. False, with the database's error (isLockConflict tells a wait that ran
-// out, isConnectionLost a connection that is gone), when anything was refused; nothing
-// of it is kept then.
+// time-out (0 or less: no limit); and a refusal at its commit (an object in use, an
+// object others depend on) rolls all of it back. False, with the database's error
+// (isLockConflict tells a wait that ran out, isConnectionLost a connection that is gone),
+// when anything was refused; nothing of it is kept then.
 bool runFirebirdTransaction(const QSqlDatabase& db, const QStringList& statements, const QStringList& reserved,
                             int lockWaitSeconds, QSqlError* error = nullptr);
 
