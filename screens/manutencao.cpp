@@ -323,8 +323,9 @@ void rLibMPreiniciarCfgFISC(const QString& Senha) {
       recusado(Falha + NaRASCUNHO, Falha + emUSO(Tabela) + NaRASCUNHO);
       return;
     }
-    // Neither table is there: the live table is made from its declaration, empty.
-    if (!*temRASCUNHO && !rCriarTABELAsql(1, QStringLiteral("fCfgFisc"), Rascunho)) {
+    // No row anywhere (no live table, and no scratch table with rows): the live table is
+    // made from its declaration, empty.
+    if (!Recuperar && !rCriarTABELAsql(1, QStringLiteral("fCfgFisc"), Rascunho)) {
       rMenBIGaviso(comMOTIVO(Erro + NadaALTERADO));
       return;
     }

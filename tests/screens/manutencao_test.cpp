@@ -305,6 +305,18 @@ const CasoRESETfiscal CasosRESETfiscal[] = {
      "ERRO .. A  TABELA  CfgFISC  GUARDA  1  LINHA(s)  QUE  NÃO  ESTÃO  EM  fCfgFISC ..  NADA  FOI  ALTERADO",
      "",
      nullptr},
+    // An outage after an empty live table was dropped: the table is made again, empty.
+    {"TabelaVaziaApagada",
+     [](ManutencaoTest& t) {
+       auto& r = static_cast<ResetFISCALdepoisDEfalha&>(t);
+       r.executar(QStringLiteral("DELETE FROM FCFGFISC"));
+       r.vivaAPAGADA();
+     },
+     {},
+     {"-"},
+     "AS  TABELAS  DE  CONFIGURAÇÃO  FISCAL  FORAM  REINICIADAS",
+     "",
+     nullptr},
     // The last drop of a run that copied the rows back failed: the scratch table goes.
     {"RascunhoJaCopiado",
      [](ManutencaoTest& t) { static_cast<ResetFISCALdepoisDEfalha&>(t).rascunhoCOMasLINHAs(); },
