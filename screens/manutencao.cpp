@@ -308,7 +308,7 @@ void rLibMPreiniciarCfgFISC(const QString& Senha) {
       recusado(
           Erro + QStringLiteral("  A  TABELA  ") + Tabela + QStringLiteral("  NÃO  FOI  APAGADA ..") + NadaALTERADO,
           emUSO(Tabela) + TenteNOVAMENTE);
-      // What this click made goes (it holds no row: the copy went back with the drop).
+      // What this click made goes: it holds no row, the copy was undone with the drop.
       if (Criado) apagarTABELA(Rascunho, existeGENERATOR(Rascunho).value_or(false));
       return;
     }
@@ -318,9 +318,8 @@ void rLibMPreiniciarCfgFISC(const QString& Senha) {
     const std::optional<bool> temGERADOR = existeGENERATOR(Tabela);
     if (!temGERADOR ||
         (*temGERADOR && !rExecutarESTRUTURA(1, {QStringLiteral("DROP GENERATOR ") + generatorDA(Tabela)}))) {
-      const QString Falha =
-          Erro + QStringLiteral("  O  GENERATOR  ") + generatorDA(Tabela) + QStringLiteral("  NÃO  FOI  APAGADO .. ");
-      recusado(Falha + NaRASCUNHO, Falha + emUSO(Tabela) + NaRASCUNHO);
+      rMenBIGaviso(comMOTIVO(Erro + QStringLiteral("  O  GENERATOR  ") + generatorDA(Tabela) +
+                             QStringLiteral("  NÃO  FOI  APAGADO .. ") + NaRASCUNHO));
       return;
     }
     // No row anywhere (no live table, and no scratch table with rows): the live table is
