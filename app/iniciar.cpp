@@ -5,6 +5,7 @@
 #include "app/ganchos.h"
 #include "core/arquivos/arquivos.h"
 #include "core/arquivos/backup.h"
+#include "core/catalogo/catalogo.h"
 #include "core/sistema/falhas.h"
 #include "ui/caixas/boxes.h"
 #include "core/estado/deferred.h"
@@ -132,6 +133,8 @@ void blocoA(bool ComSPLASH) {
   rRodarGANCHO(g.CriarMODULOsDADOS, QStringLiteral("módulos de dados"));
   TabelasSYS.clear();
   rRodarGANCHO(g.CriarESQUEMA, QStringLiteral("esquema das tabelas"));
+  // Before any message between workstations is signed or checked.
+  rChaveMENSAGENSdoBANCO();
 
   if (lerSISTEMA("ROLEOK") != QStringLiteral("S")) {
     if (!g.CriarROLE)
@@ -298,6 +301,54 @@ void apagarCOPIAS(const QList<ChaveREGISTRO>& Usuarios, const QString& Usuario) 
 }
 
 }  // namespace
+
+bool rChaveMENSAGENSdoBANCO() {
+  const QString Tabela = QStringLiteral("fConfig");
+  if (rUTILindexTABELA(Tabela) < 0) return false;
+  TQs q;
+  q.rVERcreateQUERY();
+  q.rInicializacao(Tabela);
+  const ArrayString Registro{QString::number(RegistroCHAVEmensagens)};
+  const auto ler = [&q, &Registro](QString& Chave) {
+    const quint64 marca = rMarcaFALHAS();
+    Chave.clear();
+    if (!q.rExecSQL(QStringLiteral("Select Chave, Configuracao From fConfig Where NumREGISTRO =:ParamNumREGISTRO"),
+                    Registro, false))
+      return false;
+    // The access library may store texts upper-cased.
+    if (q.rNotEOF() && rUTILigual(q.rAsString(QStringLiteral("Chave")), ChaveCHAVEmensagens))
+      Chave = q.rAsString(QStringLiteral("Configuracao")).trimmed();
+    q.rClose();
+    return !rFalhouDESDE(marca);
+  };
+  QString Chave;
+  if (!ler(Chave)) {
+    qCWarning(lcInicio) << "a chave das mensagens entre estações não pôde ser lida do banco de dados:"
+                        << "esta estação assina com a sua";
+    return false;
+  }
+  if (Chave.isEmpty()) {
+    // The first workstation to get here offers its own key; of two offering at once, the
+    // table's key keeps one row, which both read.
+    QString Propria = rUTILvalorINTERNO(ValorCHAVEmensagens).trimmed();
+    if (Propria.isEmpty()) Propria = rUTILchaveALEATORIA();
+    q.rExecSQL(QStringLiteral("Insert Into fConfig (NumREGISTRO, Chave, Configuracao) Values (:ParamNumREGISTRO, "
+                              ":ParamChave, :ParamConfiguracao)"),
+               {Registro[0], ChaveCHAVEmensagens, Propria}, false);
+    if (!ler(Chave) || Chave.isEmpty()) {
+      qCWarning(lcInicio) << "a chave das mensagens entre estações não pôde ser guardada no banco de dados:"
+                          << "esta estação assina com a sua";
+      return false;
+    }
+  }
+  if (Chave != rUTILvalorINTERNO(ValorCHAVEmensagens).trimmed() &&
+      !rUTILgravarVALORinterno(ValorCHAVEmensagens, Chave)) {
+    qCWarning(lcInicio) << "a chave das mensagens entre estações não pôde ser gravada em"
+                        << rUTILarquivoVALORESinternos();
+    return false;
+  }
+  return true;
+}
 
 bool rCriarUsuarioPADRAO(const QString& Usuario, const QString& Senha) {
   TQs senhas;

@@ -31,6 +31,18 @@ void rApagaSQLprocedures();
 // cannot be read or a write fails.
 bool rCriarUsuarioPADRAO(const QString& Usuario, const QString& Senha);
 
+// The key that signs the messages between workstations is the database's, so that every
+// workstation of one database hears the others, however it was set up: the row of
+// fConfig with the record number RegistroCHAVEmensagens (Chave "ChaveMENSAGENS"), made
+// once by the first workstation that finds none (from the key of its own value store, or
+// one made at random; the record number is the table's key, so of two workstations making
+// it at once one row is kept, and both read it), and copied into this workstation's value
+// store (ValorCHAVEmensagens) at every start. False, this workstation's key left as it
+// is, when the database cannot hold it (no such table, a read that failed).
+inline constexpr qint32 RegistroCHAVEmensagens = -40;
+inline const QString ChaveCHAVEmensagens = QStringLiteral("ChaveMENSAGENS");
+bool rChaveMENSAGENSdoBANCO();
+
 // A copy that restarted the program and now only waits for the new copy to end gives
 // back what it holds: its state, windows, database connections and the memory they
 // used; the workstation-message channel closes with its window.

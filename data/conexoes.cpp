@@ -1,4 +1,5 @@
 #include "data/conexoes.h"
+#include "data/comandosql.h"
 #include "data/duplicidade.h"
 #include "core/estado/eventosusuario.h"
 
@@ -979,6 +980,30 @@ void rAnotarFALHAsql(const QSqlError& Erro, const QString& Conexao) {
                                  << DadosESTADO.MotivoDAfalha;
   }
 }
+bool rExecutarESTRUTURA(qint32 NUMdoSERVIDOR, const QStringList& Comandos, const QStringList& Reservadas) {
+  const QString conexao = rNomeCONEXAO(NUMdoSERVIDOR);
+  rLimparCONFLITO();
+  if (!rReatarCONEXAO(conexao) || !rServidorCONECTADO(NUMdoSERVIDOR)) return false;
+  QSqlDatabase db = rConexaoSERVIDOR(NUMdoSERVIDOR);
+  for (const QString& c : Comandos) rRegistrarCOMANDO(c);
+  if (db.driverName() == QLatin1String("QIBASE")) {
+    QSqlError erro;
+    if (platform::runFirebirdTransaction(db, Comandos, Reservadas, EsperaTRAVAsys, &erro)) return true;
+    rAnotarFALHAsql(erro, conexao);
+    return false;
+  }
+  TransacaoSERVIDOR transacao(NUMdoSERVIDOR);
+  if (!transacao.Iniciada()) return false;
+  for (const QString& c : Comandos) {
+    QSqlQuery q(db);
+    if (!q.exec(c)) {
+      rAnotarFALHAsql(q.lastError(), conexao);
+      return false;
+    }
+  }
+  return transacao.Confirmar();
+}
+
 quint64 rMarcaFALHAS() { return DadosESTADO.FalhasSQL; }
 bool rFalhouDESDE(quint64 Marca) { return DadosESTADO.FalhasSQL != Marca; }
 void rFalhaSUPERADA(quint64 Marca) {

@@ -278,6 +278,16 @@ void rLimparCONFLITO();
 // components: the caller tells the user in its own words.
 extern bool& ConflitoSEMavisoSYS;
 
+// Structure changes (and writes) on server n that are kept all together or not at all, in
+// a transaction of their own: the tables of Reservadas (as the database names them) are
+// taken against other workstations' writes as it begins, a wait for what another
+// workstation holds (those tables, or a table dropped that another workstation has open)
+// gives up after EsperaTRAVAsys seconds as a lock conflict (rFalhouPORconflito), and a
+// refusal at its end rolls back all of it. A lost connection is opened again first.
+// Failures are noted as every statement's are. On servers of another kind the statements
+// run in one transaction of the connection, their waits unbounded.
+bool rExecutarESTRUTURA(qint32 NUMdoSERVIDOR, const QStringList& Comandos, const QStringList& Reservadas = {});
+
 // ---------------------------------------------------------------------------
 // A server that does not answer.
 //

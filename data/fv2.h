@@ -206,11 +206,13 @@ public:
   // every non-system index; MySQL: information_schema) into it.
   bool rIndiceJAexiste(qint32 NUMdoSERVIDOR, const QString& NOMEdaTABELAsys, const QString& Indice,
                        const QString& NOMEdaTABELA);
-  // Rebuilds every index of the server (inactive, then active, each twice); the message
-  // "TODOS  os  DADOs  FORAM  CORRIGIDOs ..." when asked; the end of the program when
-  // asked (Morvek). Nothing but the message and the end on a server that is no
-  // Firebird or InterBase database.
-  void rCorrigirINDEXall(qint32 NUMdoSERVIDOR, bool ExibirMENSAGEM, bool Morvek);
+  // Rebuilds every index of the server (inactive, then active, each twice), then reads
+  // the indexes back: the message "TODOS  os  DADOs  FORAM  CORRIGIDOs ..." when asked
+  // and every index is active again; otherwise, whether asked or not, a box naming the
+  // indexes left inactive (or saying they could not be read back), and false. The end
+  // of the program when asked (Morvek). Nothing but the message and the end on a server
+  // that is no Firebird or InterBase database.
+  bool rCorrigirINDEXall(qint32 NUMdoSERVIDOR, bool ExibirMENSAGEM, bool Morvek);
   void rCorrigirINDEXall(qint32 NUMdoSERVIDOR);
   // A dated gbak backup of the main database (rUTILcopiarBANCO) kept as DirTRABsys +
   // "BDados/" + the company server's NOMEdoBDpadrao + the working date's digits

@@ -73,6 +73,48 @@ QStringList lerINDICEs(qint32 n) {
   return nomes;
 }
 
+// The indexes of the list that server n's catalogue holds inactive; false when they could
+// not be read (a connection lost meanwhile is opened again first).
+bool lerINATIVOs(qint32 n, const QStringList& Nomes, QStringList& Inativos) {
+  Inativos.clear();
+  if (!rReatarCONEXAO(rNomeCONEXAO(n))) return false;
+  const QSqlDatabase db = rConexaoSERVIDOR(n);
+  if (!db.isValid() || !db.isOpen()) return false;
+  QSqlQuery q(db);
+  q.setForwardOnly(true);
+  if (!q.exec(QStringLiteral("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE RDB$INDEX_INACTIVE = 1 ORDER BY 1"))) {
+    rAnotarFALHAsql(q.lastError(), db.connectionName());
+    return false;
+  }
+  while (q.next())
+    if (Nomes.contains(q.value(0).toString(), Qt::CaseInsensitive)) Inativos << q.value(0).toString();
+  if (q.lastError().isValid()) {
+    rAnotarFALHAsql(q.lastError(), db.connectionName());
+    return false;
+  }
+  return true;
+}
+
+// What the user hears of a rebuild whose indexes are not all active again.
+QString textoINATIVOs(qint32 n, bool Lidos, const QStringList& Inativos) {
+  const QString servidor = QString::number(n);
+  if (!Lidos) {
+    const QString motivo = rMotivoDAultimaFALHA().trimmed();
+    return QStringLiteral("NÃO  FOI  POSSIVEL  CONFERIR  OS  ÍNDICES  DO  SERVIDOR  ") + servidor +
+           QStringLiteral(" ..  EXECUTE  A  CORREÇÃO  NOVAMENTE") +
+           (motivo.isEmpty() ? QString() : QStringLiteral(" ..  ") + motivo.left(300));
+  }
+  constexpr qsizetype Mostrados = 10;
+  QString nomes = Inativos.mid(0, Mostrados).join(QStringLiteral(", "));
+  if (Inativos.size() > Mostrados) nomes += QStringLiteral(" ..  E  MAIS  %1").arg(Inativos.size() - Mostrados);
+  return QStringLiteral(
+             "NÃO  FOI  POSSIVEL  CORRIGIR  OS  ÍNDICES  DO  SERVIDOR  %1 ..  %2  ÍNDICE(s)  FICARAM  "
+             "INATIVOS ( %3 ) ..  EXECUTE  A  CORREÇÃO  NOVAMENTE")
+      .arg(servidor)
+      .arg(Inativos.size())
+      .arg(nomes);
+}
+
 // A gbak backup of the main database under the name Destino: made by the database
 // copy routine in a folder of its own beside Destino (so no copy of the day is
 // touched), then moved there. False when no backup was made.
@@ -119,10 +161,13 @@ bool TfV2::rIndiceJAexiste(qint32 NUMdoSERVIDOR, const QString& NOMEdaTABELAsys,
   return !nome.isEmpty() && INDICEsLISTA.contains(rUTILmaiusculo(nome));
 }
 
-void TfV2::rCorrigirINDEXall(qint32 NUMdoSERVIDOR, bool ExibirMENSAGEM, bool Morvek) {
+bool TfV2::rCorrigirINDEXall(qint32 NUMdoSERVIDOR, bool ExibirMENSAGEM, bool Morvek) {
+  // A connection lost before (an outage the last rebuild met) is opened again first.
+  rReatarCONEXAO(rNomeCONEXAO(NUMdoSERVIDOR));
   if (INDICEsLISTA.size() < 9)
     rIndiceJAexiste(NUMdoSERVIDOR, QStringLiteral("fAutoCOD"), QStringLiteral("UmINDICEqueNAOexiste"),
                     QStringLiteral("fAutoCOD"));
+  bool Corrigidos = true;
   if (servidorFIREBIRD(NUMdoSERVIDOR)) {
     const QStringList nomes = INDICEsLISTA;
     const qint32 Total = qint32(nomes.size()) * 2;
@@ -135,10 +180,23 @@ void TfV2::rCorrigirINDEXall(qint32 NUMdoSERVIDOR, bool ExibirMENSAGEM, bool Mor
         for (int vez = 0; vez < (ServicosSALDRIXsys ? 1 : 2); ++vez)
           executarNOservidor(NUMdoSERVIDOR, QStringLiteral("ALTER INDEX ") + nome + QLatin1String(estado));
       }
+    // Each statement is allowed to fail (an index of another server): what the catalogue
+    // holds afterwards is the answer. An index left inactive is not used, and a unique one
+    // no longer refuses a repeated key.
+    QStringList Inativos;
+    const bool Lidos = lerINATIVOs(NUMdoSERVIDOR, nomes, Inativos);
+    Corrigidos = Lidos && Inativos.isEmpty();
+    if (!Corrigidos) {
+      qCWarning(lcDados).noquote() << "índices inativos depois da correção no servidor" << NUMdoSERVIDOR << ":"
+                                   << (Lidos ? Inativos.join(QStringLiteral(", ")) : QStringLiteral("não lidos"));
+      rMenBIGaviso(textoINATIVOs(NUMdoSERVIDOR, Lidos, Inativos) +
+                   (Morvek ? QStringLiteral(" ..  O  SISTEMA  SERÁ  FINALIZADO") : QString()));
+    }
   }
-  if (ExibirMENSAGEM)
+  if (ExibirMENSAGEM && Corrigidos)
     rMenSmallAVISO(QStringLiteral("TODOS  os  DADOs  FORAM  CORRIGIDOs .. O  SISTEMA  SERÁ  FINALIZADO"));
   if (Morvek) rUTILfecharSISTEMA();
+  return Corrigidos;
 }
 
 void TfV2::rCorrigirINDEXall(qint32 NUMdoSERVIDOR) { rCorrigirINDEXall(NUMdoSERVIDOR, true, true); }

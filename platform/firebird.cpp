@@ -14,6 +14,7 @@
 #include <QSqlDriver>
 #include <QSqlResult>
 #include <QStringList>
+#include <QtEndian>
 
 #include <algorithm>
 
@@ -697,6 +698,67 @@ qint64 firebirdTransactionId(const FirebirdTransaction& transaction) {
   const short length = short(isc_vax_integer(buffer + 1, 2));
   if (length <= 0 || length > 8) return 0;
   return qint64(isc_portable_integer(reinterpret_cast<const ISC_UCHAR*>(buffer + 3), length));
+}
+
+namespace {
+
+// The error of a failed call of the client library, as QIBASE would report it: its codes
+// noted for isConnectionLost (isc_sqlcode below), its text the library's lines.
+QSqlError statusError(const ISC_STATUS* status, const QString& what) {
+  const ISC_LONG code = isc_sqlcode(status);
+  return QSqlError(what, statusText(status), QSqlError::StatementError, QString::number(code));
+}
+
+}  // namespace
+
+bool runFirebirdTransaction(const QSqlDatabase& db, const QStringList& statements, const QStringList& reserved,
+                            int lockWaitSeconds, QSqlError* error) {
+  if (error) *error = QSqlError();
+  const auto failed = [error](const QSqlError& e) {
+    if (error) *error = e;
+    return false;
+  };
+  const QVariant handle = db.isOpen() && db.driver() && db.driver()->dbmsType() == QSqlDriver::Interbase
+                              ? db.driver()->handle()
+                              : QVariant();
+  if (!handle.isValid() || handle.metaType().sizeOf() != int(sizeof(isc_db_handle)))
+    return failed(QSqlError(QStringLiteral("A conexão não é de um banco Firebird aberto"), QString(),
+                            QSqlError::ConnectionError));
+  isc_db_handle database = *static_cast<const isc_db_handle*>(handle.constData());
+  QByteArray tpb;
+  for (const char c : {isc_tpb_version3, isc_tpb_write, isc_tpb_concurrency, isc_tpb_wait}) tpb.append(c);
+  if (lockWaitSeconds > 0) {
+    char seconds[4];
+    qToLittleEndian<qint32>(qint32(lockWaitSeconds), seconds);
+    tpb.append(char(isc_tpb_lock_timeout)).append(char(4)).append(seconds, 4);
+  }
+  for (const QString& t : reserved) {
+    const QByteArray name = t.toUtf8();
+    if (name.isEmpty() || name.size() > 255) continue;
+    tpb.append(char(isc_tpb_lock_write)).append(char(name.size())).append(name).append(char(isc_tpb_protected));
+  }
+  ISC_STATUS_ARRAY status{};
+  isc_tr_handle transaction = 0;
+  if (isc_start_transaction(status, &transaction, 1, &database, int(tpb.size()), tpb.constData()))
+    return failed(statusError(status, QStringLiteral("Não foi possível iniciar a transação")));
+  for (const QString& s : statements) {
+    const QByteArray sql = s.toUtf8();
+    if (isc_dsql_execute_immediate(status, &database, &transaction, 0, sql.constData(), SQL_DIALECT_V6, nullptr)) {
+      const QSqlError e = statusError(status, QStringLiteral("Não foi possível executar o comando"));
+      ISC_STATUS_ARRAY undo{};
+      isc_rollback_transaction(undo, &transaction);
+      return failed(e);
+    }
+  }
+  // A commit the database refuses (its deferred work: an object in use, one others depend
+  // on) leaves the transaction open, to be rolled back here.
+  if (isc_commit_transaction(status, &transaction)) {
+    const QSqlError e = statusError(status, QStringLiteral("Não foi possível confirmar a transação"));
+    ISC_STATUS_ARRAY undo{};
+    isc_rollback_transaction(undo, &transaction);
+    return failed(e);
+  }
+  return true;
 }
 
 QString firebirdErrorText(const QSqlError& error, const QVariantList& values) {

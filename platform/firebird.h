@@ -141,6 +141,20 @@ bool prepareFirebirdTransaction(const FirebirdTransaction& transaction, QString*
 // RDB$RECORD_VERSION holds in every row version it writes); 0 when it cannot be told.
 qint64 firebirdTransactionId(const FirebirdTransaction& transaction);
 
+// Runs the statements (structure changes and writes, no select) in one transaction of
+// their own on the Firebird connection, beside whatever transaction the driver has open
+// there, so that they are kept all together or not at all: the tables named in
+// `reserved` (as the database names them) are taken for protected write as it begins, so
+// that a transaction of another attachment writing them is waited for and none can write
+// them until it ends; a wait for what another transaction holds (those tables, a table
+// dropped that another attachment uses) gives up after lockWaitSeconds with a lock
+// time-out (0 or less: no limit); and a refusal at its commit (an object in use, an
+// object others depend on) rolls all of it back. False, with the database's error
+// (isLockConflict tells a wait that ran out, isConnectionLost a connection that is gone),
+// when anything was refused; nothing of it is kept then.
+bool runFirebirdTransaction(const QSqlDatabase& db, const QStringList& statements, const QStringList& reserved,
+                            int lockWaitSeconds, QSqlError* error = nullptr);
+
 // A readable text for a failed statement: the database's own message, or for a
 // transliteration error a sentence naming the characters of `values` (the texts that
 // were sent) that Windows-1252 lacks.

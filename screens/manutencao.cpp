@@ -31,6 +31,8 @@
 #include <QSqlDatabase>
 #include <QSqlRecord>
 
+#include <optional>
+
 namespace {
 
 const ArrayString SemPARAMETROs{VAZIOsys};
@@ -45,12 +47,13 @@ bool executar(const QString& Tabela, const QString& SQL, const ArrayString& Valo
 // The rows of a SELECT on the table's server: each row the texts of the fields asked
 // for. False when the statement or any row of it could not be read: a part of the rows
 // is no answer.
-bool linhas(const QString& Tabela, const QString& SQL, const QStringList& Campos, QList<QStringList>& r) {
+bool linhas(const QString& Tabela, const QString& SQL, const QStringList& Campos, QList<QStringList>& r,
+            const ArrayString& Valores = SemPARAMETROs) {
   r.clear();
   const quint64 marca = rMarcaFALHAS();
   TQs q;
   q.rInicializacao(Tabela);
-  if (!q.rExecSQL(SQL, SemPARAMETROs, false) || rFalhouDESDE(marca)) return false;
+  if (!q.rExecSQL(SQL, Valores, false) || rFalhouDESDE(marca)) return false;
   for (q.rFirst(); q.rNotEOF(); q.rNext()) {
     QStringList linha;
     for (const QString& c : Campos) linha << q.rAsString(c);
@@ -62,13 +65,14 @@ bool linhas(const QString& Tabela, const QString& SQL, const QStringList& Campos
   return false;
 }
 
-qint64 contar(const QString& Tabela) {
+// A count on the fiscal table's server; -1 when it could not be read.
+qint64 contarSQL(const QString& SQL, const ArrayString& Valores = SemPARAMETROs) {
   QList<QStringList> r;
-  if (!linhas(QStringLiteral("fCfgFisc"), QStringLiteral("Select Count(*) As QTD From ") + Tabela, {"QTD"}, r) ||
-      r.isEmpty())
-    return -1;
+  if (!linhas(QStringLiteral("fCfgFisc"), SQL, {"QTD"}, r, Valores) || r.isEmpty()) return -1;
   return r[0][0].toLongLong();
 }
+
+qint64 contar(const QString& Tabela) { return contarSQL(QStringLiteral("Select Count(*) As QTD From ") + Tabela); }
 
 // A failure told with the database's words for it.
 QString comMOTIVO(const QString& Texto) {
@@ -86,7 +90,50 @@ QStringList colunasCOMUNs(const QString& A, const QString& B) {
   return r;
 }
 
-bool existeTABELA(const QString& Tabela) { return !rConexaoSERVIDOR(1).record(Tabela.toUpper()).isEmpty(); }
+// Whether the table of server 1 exists, by the database's catalogue; nothing when that
+// could not be read.
+std::optional<bool> existeTABELA(const QString& Tabela) {
+  const quint64 marca = rMarcaFALHAS();
+  const bool existe = rLerTABELAbanco(1, Tabela).Existe;
+  if (rFalhouDESDE(marca) || !rServidorCONECTADO(1)) return std::nullopt;
+  return existe;
+}
+
+bool servidorFIREBIRD() {
+  return ServidoresSYS.size() > 1 && rDriverDADOS(ServidoresSYS[1].TipoDADOs) == QLatin1String("QIBASE");
+}
+
+// The generator of a table, as it is made with the table; whether it exists (on Firebird;
+// other kinds have none), nothing when that could not be read.
+QString generatorDA(const QString& Tabela) { return QStringLiteral("GEN_") + Tabela; }
+std::optional<bool> existeGENERATOR(const QString& Tabela) {
+  if (!servidorFIREBIRD()) return false;
+  const qint64 n =
+      contarSQL(QStringLiteral("Select Count(*) As QTD From RDB$GENERATORS Where RDB$GENERATOR_NAME =:ParamNOME"),
+                {generatorDA(Tabela).toUpper()});
+  if (n < 0) return std::nullopt;
+  return n > 0;
+}
+
+// How many rows of De have no row in Em equal to them in every column both have (nulls
+// equal to nulls); -1 when that could not be read.
+qint64 linhasAUSENTEs(const QString& De, const QString& Em) {
+  QStringList iguais;
+  for (const QString& c : colunasCOMUNs(De, Em))
+    iguais << QStringLiteral("E.") + c + QStringLiteral(" IS NOT DISTINCT FROM D.") + c;
+  if (iguais.isEmpty()) return -1;
+  return contarSQL(QStringLiteral("Select Count(*) As QTD From ") + De +
+                   QStringLiteral(" D Where Not Exists (Select 1 From ") + Em + QStringLiteral(" E Where ") +
+                   iguais.join(QStringLiteral(" And ")) + u')');
+}
+
+// A table dropped with its generator (when it has one), in one transaction: both or
+// neither. The wait for another workstation that holds the table is bounded.
+bool apagarTABELA(const QString& Tabela, bool ComGENERATOR) {
+  QStringList c{QStringLiteral("DROP TABLE ") + Tabela};
+  if (ComGENERATOR) c << QStringLiteral("DROP GENERATOR ") + generatorDA(Tabela);
+  return rExecutarESTRUTURA(1, c);
+}
 
 // Copies every row of De into Para over their shared columns, then checks that both
 // hold as many rows.
@@ -191,45 +238,116 @@ void rLibMPreiniciarCfgFISC(const QString& Senha) {
   const QString Tabela = QStringLiteral("fCfgFISC");
   const QString Rascunho = QStringLiteral("CfgFISC");
   const QString Erro = QStringLiteral("ERRO .. COPIA  MAL  SUCEDIDA ..");
-  // A drop of what may not be there (the scratch table before its first use, a
-  // generator an older database never made) fails by design and fails nothing else; any
-  // other statement that fails still fails the click.
-  const auto soltarGENERATOR = [](const QString& t) {
-    const FalhasTOLERADAs tolerada;
-    executar(QStringLiteral("fCfgFisc"), QStringLiteral("DROP GENERATOR GEN_") + t);
+  const QString NaRASCUNHO = QStringLiteral(" OS  DADOS  ESTÃO  NA  TABELA  ") + Rascunho;
+  const QString NadaALTERADO = QStringLiteral("  NADA  FOI  ALTERADO");
+  const QString TenteNOVAMENTE = NadaALTERADO + QStringLiteral(" ..  TENTE  NOVAMENTE");
+  const auto emUSO = [](const QString& t) {
+    return QStringLiteral("A  TABELA  ") + t + QStringLiteral("  ESTÁ  EM  USO  EM  OUTRA  ESTAÇÃO ..");
   };
-  const auto soltar = [&soltarGENERATOR](const QString& t) {
-    {
-      const FalhasTOLERADAs tolerada;
-      executar(QStringLiteral("fCfgFisc"), QStringLiteral("DROP TABLE ") + t);
+  // A step that failed: the table another workstation holds, or the database's words.
+  const auto recusado = [](const QString& Falha, const QString& EmUSO) {
+    rMenBIGaviso(rFalhouPORconflito() ? EmUSO : comMOTIVO(Falha));
+  };
+  const auto naoLIDAs = [&] {
+    rMenBIGaviso(comMOTIVO(QStringLiteral("NÃO  FOI  POSSIVEL  LER  AS  TABELAS  ") + Tabela + QStringLiteral("  E  ") +
+                           Rascunho + QStringLiteral(" ..") + NadaALTERADO));
+  };
+  rLimparCONFLITO();
+
+  // What a run before left. The scratch table goes only when it holds no row the live
+  // table lacks; when it holds the only copy (the live table dropped, or made again
+  // without its rows) the rows go back into the live table below; when the live table
+  // has rows of its own besides, nothing is touched and the user hears where the rows
+  // are.
+  const std::optional<bool> temRASCUNHO = existeTABELA(Rascunho), temTABELA = existeTABELA(Tabela);
+  const std::optional<bool> temGERADORrascunho = existeGENERATOR(Rascunho);
+  if (!temRASCUNHO || !temTABELA || !temGERADORrascunho) return naoLIDAs();
+  bool Recuperar = false;  // the scratch table holds the only copy of rows
+  if (*temRASCUNHO) {
+    const qint64 n = contar(Rascunho);
+    const qint64 Ausentes = n > 0 && *temTABELA ? linhasAUSENTEs(Rascunho, Tabela) : n;
+    const qint64 Vivas = *temTABELA ? contar(Tabela) : 0;
+    if (n < 0 || Ausentes < 0 || Vivas < 0) return naoLIDAs();
+    if (Ausentes > 0 && Vivas > 0) {
+      rMenBIGaviso(QStringLiteral("ERRO .. A  TABELA  ") + Rascunho + QStringLiteral("  GUARDA  ") +
+                   QString::number(Ausentes) + QStringLiteral("  LINHA(s)  QUE  NÃO  ESTÃO  EM  ") + Tabela +
+                   QStringLiteral(" ..") + NadaALTERADO);
+      return;
     }
-    soltarGENERATOR(t);
-  };
-  soltar(Rascunho);
-  // The live table goes only once its rows are in the scratch table, counted.
-  if (!rCriarTABELAsql(1, QStringLiteral("fCfgFisc"), Rascunho) || !copiarCONFERIDO(Tabela, Rascunho)) {
-    soltar(Rascunho);
-    rMenBIGaviso(Erro);
+    Recuperar = Ausentes > 0;
+  }
+  if (!Recuperar && (*temRASCUNHO || *temGERADORrascunho) &&
+      !(*temRASCUNHO ? apagarTABELA(Rascunho, *temGERADORrascunho)
+                     : rExecutarESTRUTURA(1, {QStringLiteral("DROP GENERATOR ") + generatorDA(Rascunho)}))) {
+    recusado(QStringLiteral("ERRO .. A  TABELA  ") + Rascunho + QStringLiteral("  NÃO  FOI  APAGADA ..") + NadaALTERADO,
+             emUSO(Rascunho) + TenteNOVAMENTE);
     return;
   }
-  // A drop the database refuses late (a view reading the table) may still report
-  // success: the table must really be gone.
-  executar(QStringLiteral("fCfgFisc"), QStringLiteral("DROP TABLE ") + Tabela);
-  if (existeTABELA(Tabela)) {
-    soltar(Rascunho);
-    rMenBIGaviso(Erro);
-    return;
+
+  if (*temTABELA) {
+    // The live table's rows into the scratch table and the live table dropped with its
+    // generator, in one transaction that holds the live table against other
+    // workstations' writes from its start: the rows copied are the last ones stored, and
+    // the live table goes only together with its copy. A generator the database will not
+    // drop keeps the live table as it is.
+    const bool Criado = !Recuperar;
+    if (Criado && !rCriarTABELAsql(1, QStringLiteral("fCfgFisc"), Rascunho)) {
+      rMenBIGaviso(comMOTIVO(Erro + NadaALTERADO));
+      if (existeTABELA(Rascunho).value_or(false)) apagarTABELA(Rascunho, existeGENERATOR(Rascunho).value_or(false));
+      return;
+    }
+    const std::optional<bool> temGERADOR = existeGENERATOR(Tabela);
+    const QString Colunas = colunasCOMUNs(Tabela, Rascunho).join(QLatin1Char(','));
+    QStringList Comandos;
+    if (!Colunas.isEmpty())
+      Comandos << QStringLiteral("INSERT INTO ") + Rascunho + QStringLiteral(" (") + Colunas +
+                      QStringLiteral(") SELECT ") + Colunas + QStringLiteral(" FROM ") + Tabela;
+    Comandos << QStringLiteral("DROP TABLE ") + Tabela;
+    if (temGERADOR.value_or(false)) Comandos << QStringLiteral("DROP GENERATOR ") + generatorDA(Tabela);
+    if (!temGERADOR || Colunas.isEmpty() || !rExecutarESTRUTURA(1, Comandos, {Tabela.toUpper()})) {
+      recusado(
+          Erro + QStringLiteral("  A  TABELA  ") + Tabela + QStringLiteral("  NÃO  FOI  APAGADA ..") + NadaALTERADO,
+          emUSO(Tabela) + TenteNOVAMENTE);
+      // What this click made goes: it holds no row, the copy was undone with the drop.
+      if (Criado) apagarTABELA(Rascunho, existeGENERATOR(Rascunho).value_or(false));
+      return;
+    }
+  } else {
+    // The live table went before without its generator: the generator goes now, or the
+    // table cannot be made again.
+    const std::optional<bool> temGERADOR = existeGENERATOR(Tabela);
+    if (!temGERADOR ||
+        (*temGERADOR && !rExecutarESTRUTURA(1, {QStringLiteral("DROP GENERATOR ") + generatorDA(Tabela)}))) {
+      rMenBIGaviso(comMOTIVO(Erro + QStringLiteral("  O  GENERATOR  ") + generatorDA(Tabela) +
+                             QStringLiteral("  NÃO  FOI  APAGADO .. ") + NaRASCUNHO));
+      return;
+    }
+    // No row anywhere (no live table, and no scratch table with rows): the live table is
+    // made from its declaration, empty.
+    if (!Recuperar && !rCriarTABELAsql(1, QStringLiteral("fCfgFisc"), Rascunho)) {
+      rMenBIGaviso(comMOTIVO(Erro + NadaALTERADO));
+      return;
+    }
   }
-  soltarGENERATOR(Tabela);
+
+  // The live table made again from its declaration, with its indexes, and the rows back,
+  // counted, its generator after them. The scratch table is dropped only when its rows are
+  // back; otherwise it keeps them.
   bool Existe = false;
-  // The scratch table is dropped only when its rows are back; otherwise it keeps them.
   if (!rCriarTABELAsql(1, QStringLiteral("fCfgFisc"), Tabela) ||
       !rCriarINDICEsSQL(1, QStringLiteral("fCfgFisc"), Tabela, SemPARAMETROs) || !copiarCONFERIDO(Rascunho, Tabela) ||
       !corrigirGENERATOR(Tabela, Existe)) {
-    rMenBIGaviso(Erro + QStringLiteral(" OS  DADOS  ESTÃO  NA  TABELA  ") + Rascunho);
+    rMenBIGaviso(comMOTIVO(Erro + NaRASCUNHO));
     return;
   }
-  soltar(Rascunho);
+  const QString Feito = QStringLiteral("AS  TABELAS  DE  CONFIGURAÇÃO  FISCAL  FORAM  REINICIADAS");
+  // Its rows are in the live table: a scratch table that stays is dropped by the next click.
+  if (!apagarTABELA(Rascunho, existeGENERATOR(Rascunho).value_or(false))) {
+    recusado(Feito + QStringLiteral(" ..  A  TABELA  ") + Rascunho + QStringLiteral("  NÃO  FOI  APAGADA"),
+             Feito + QStringLiteral(" ..  ") + emUSO(Rascunho) + QStringLiteral("  E  NÃO  FOI  APAGADA"));
+    return;
+  }
+  rMenBIGaviso(Feito);
 }
 
 void rLibMPcorrigirENDERECOs() {
@@ -420,6 +538,7 @@ void rLibMPcompactarCLIENTE() {
     return;
   if (!fV2) return;
   const qint32 Ultimo = qint32(ServidoresSYS.size()) - 1;
+  bool Corrigidos = true;
   {
     // The rebuild can take minutes on a big database: its progress stays on screen.
     QProgressDialog Progresso(QStringLiteral("Corrigindo  os  índices .."), QString(), 0, 1,
@@ -446,9 +565,11 @@ void rLibMPcompactarCLIENTE() {
         if (fV2) fV2->ProgressoINDICEs = nullptr;
       }
     } fim;
-    for (Servidor = 1; Servidor <= Ultimo; ++Servidor) fV2->rCorrigirINDEXall(Servidor, false, false);
+    for (Servidor = 1; Servidor <= Ultimo; ++Servidor)
+      Corrigidos = fV2->rCorrigirINDEXall(Servidor, false, false) && Corrigidos;
   }
-  if (Ultimo < 1) return;
+  // A rebuild that left indexes inactive has said which: the program stays, to run it again.
+  if (Ultimo < 1 || !Corrigidos) return;
   rMenSmallAVISO(QStringLiteral("TODOS  os  DADOs  FORAM  CORRIGIDOs .. O  SISTEMA  SERÁ  FINALIZADO"));
   rUTILfecharSISTEMA();
 }
@@ -527,7 +648,10 @@ void rLibMPapagarPRODUTOs(const QString& Senha) {
     }
     ok = transacao.Confirmar();
   }
-  if (ok) return;
+  if (ok) {
+    rMenBIGaviso(QStringLiteral("TODOS  os  PRODUTOs  FORAM  APAGADOs"));
+    return;
+  }
   const QString Falha = QStringLiteral("NÃO  FOI  POSSIVEL  APAGAR  OS  PRODUTOS ..  NADA  FOI  APAGADO");
   rMenBIGaviso(emUSO ? Falha + QStringLiteral(" ..  UM  DOS  REGISTROS  ESTÁ  EM  USO  EM  OUTRA  ESTAÇÃO")
                      : comMOTIVO(Falha));

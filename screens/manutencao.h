@@ -26,10 +26,15 @@ bool rSenhaEcopiaLibMP(qint32 n, const QString& Digitada);
 // Copies the products' prices into the first price table and zeroes them, in one
 // transaction; then the program closes. A failure changes nothing and is said.
 void rLibMPcopiarPRECOs(const QString& Senha);
-// Rebuilds fCfgFisc from its declaration through the scratch table CfgFISC; the live
-// table is dropped only after its rows were copied and counted, and the scratch table
-// only after they came back whole. The drops of what may not exist fail without failing
-// the click.
+// Rebuilds fCfgFisc from its declaration through the scratch table CfgFISC, and says so.
+// No table that holds the only copy of rows is dropped: the live table goes in one
+// transaction with the copy of its rows and its generator (a generator the database will
+// not drop keeps it), the scratch table only once its rows are in the live table. A
+// scratch table a failed run left is dropped when its rows are all in the live table; when
+// it holds the only copy, its rows are brought back into the live table; when the live
+// table has rows of its own besides, nothing is touched and the user hears where the rows
+// are. A table another workstation holds is waited for no longer than the program's lock
+// wait, and named.
 void rLibMPreiniciarCfgFISC(const QString& Senha);
 // Writes RUA from SoRUA, NUMERO and COMPLEMENTO in the three address tables (those that
 // have the columns).
@@ -42,7 +47,8 @@ void rLibMPrestaurarFBK(const QString& Senha, const QString& ArquivoFBK);
 // Deletes the rows of fFornePR, fCfgFisc, fPrecoPR and fItensPR whose product is
 // missing, rebuilds the indexes of server 1; then the program closes.
 void rLibMPcorrigirPRODUTOs(const QString& Senha);
-// Rebuilds the indexes of every server after two questions; the program then closes.
+// Rebuilds the indexes of every server after two questions; the program then closes,
+// unless an index was left inactive (the rebuild said which).
 void rLibMPcompactarCLIENTE();
 // Sets the generator of every table to the larger of its row count and its last
 // NumREGISTRO, plus 1; when a table's rows could not be read, no generator moves.
@@ -50,7 +56,7 @@ void rLibMPcorrigirGENERATORs();
 // Restarts the note and the order numbers of the automatic numbering.
 void rLibMPlimparNUMEROnota(const QString& Senha);
 // Empties the product register and its tables and restarts the product numbering, all
-// together or nothing (the user is told).
+// together or nothing; the user is told which.
 void rLibMPapagarPRODUTOs(const QString& Senha);
 // The product codes that repeat (case and blanks ignored), then "FIM  DA  VERIFICAÇÃO";
 // when the products could not all be read, VerificacaoNAOfeitaSYS (and why) alone, also

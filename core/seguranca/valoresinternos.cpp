@@ -5,6 +5,8 @@
 #include "platform/inifile.h"
 #include "platform/paths.h"
 
+#include <QRandomGenerator>
+
 namespace {
 
 const QString SecaoVALORES = QStringLiteral("VALORES");
@@ -47,6 +49,12 @@ QString rUTILvalorINTERNOb(qint32 n, bool Embaralhado) {
 bool rUTILgravarVALORinterno(qint32 n, const QString& Valor) {
   return platform::IniFile(rUTILarquivoVALORESinternos(), true)
       .setValue(SecaoVALORES, chave(n), rUTILembaralhar(Valor, true));
+}
+
+QString rUTILchaveALEATORIA() {
+  QByteArray aleatorio(32, Qt::Uninitialized);
+  QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(aleatorio.data()), aleatorio.size() / 4);
+  return QString::fromLatin1(aleatorio.toHex());
 }
 
 bool rUTILsenhaINTERNAconfere(qint32 n, const QString& Digitada) {

@@ -35,6 +35,9 @@ QString rUTILvalorINTERNOb(qint32 n, bool Embaralhado);
 // Stores the value of number n (scrambled, file mode 0600). False when it could not
 // be written.
 bool rUTILgravarVALORinterno(qint32 n, const QString& Valor);
+// A new secret for the store (a signing key): 32 bytes of the system's random source, as
+// hexadecimal text.
+QString rUTILchaveALEATORIA();
 // Whether a typed password is the value of number n. An empty value never matches,
 // so a password that was never configured cannot be passed.
 bool rUTILsenhaINTERNAconfere(qint32 n, const QString& Digitada);

@@ -58,12 +58,11 @@ QByteArray carga(const QString& Texto) {
 QByteArray chaveMENSAGENS() {
   QString v = rUTILvalorINTERNO(ValorCHAVEmensagens).trimmed();
   if (v.isEmpty()) {
-    QByteArray aleatorio(32, Qt::Uninitialized);
-    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(aleatorio.data()), aleatorio.size() / 4);
-    rUTILgravarVALORinterno(ValorCHAVEmensagens, QString::fromLatin1(aleatorio.toHex()));
+    const QString aleatoria = rUTILchaveALEATORIA();
+    rUTILgravarVALORinterno(ValorCHAVEmensagens, aleatoria);
     // Another copy may have stored its own at the same moment: the stored one holds.
     v = rUTILvalorINTERNO(ValorCHAVEmensagens).trimmed();
-    if (v.isEmpty()) v = QString::fromLatin1(aleatorio.toHex());
+    if (v.isEmpty()) v = aleatoria;
   }
   return QCryptographicHash::hash(v.toUtf8(), QCryptographicHash::Sha256);
 }

@@ -5,10 +5,12 @@
 // the same name listens on it, and a message sent to this machine reaches them all.
 // Messages are UTF-16LE texts ended by one zero character (2n + 2 bytes), followed by
 // a signature: the send time and a keyed digest (HMAC-SHA256) of the slot name, the
-// text and that time, with the key of the built-in value store (ValorCHAVEmensagens;
-// made at random on first use, the same value must be set on every workstation that
-// talks to this one). A datagram without a valid signature, or signed more than two
-// minutes away from this machine's clock, or seen already, is dropped.
+// text and that time, with the key of the built-in value store (ValorCHAVEmensagens,
+// which the start-up takes from the database, so that the workstations of one database
+// share it; made at random on first use where the database cannot hold it, and then the
+// same value must be set on every workstation that talks to this one). A datagram
+// without a valid signature, or signed more than two minutes away from this machine's
+// clock, or seen already, is dropped.
 //
 // The datagrams are read and checked on a thread of the slot's own; the checked
 // messages reach the main thread through the text and byte events, at most

@@ -1,6 +1,7 @@
 // The maintenance tool's operations on a real embedded Firebird file.
 #include "tests/screens/manutencao_fixture.h"
 
+#include "app/criatabelas.h"
 #include "screens/manutencao.h"
 #include "screens/tfrmlibmp.h"
 #include "entry/tdigite.h"
@@ -15,6 +16,12 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+
+#include <atomic>
+#include <condition_variable>
+#include <future>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -149,10 +156,9 @@ TEST_F(ManutencaoTest, LinhasOrfasSeguidasSaoTodasApagadas) {
 }
 
 // "Reiniciar  tabelas  de  conf.  fiscal" clicked on the tool, as the user does. On a
-// healthy database the first drop of the scratch table fails, as it must where that
-// table was never made, and fails nothing else: the table is rebuilt with its rows, each
-// time. A statement that fails otherwise (a view reads the table, so it cannot be
-// dropped) fails the click whole: the rows stay, the scratch copy goes, the user is told.
+// healthy database the table is rebuilt with its rows, each time, and a box says so. A statement that fails otherwise
+// (a view reads the table, so it cannot be dropped) fails the click whole: the rows stay, the scratch copy goes, the
+// user is told.
 TEST_F(ManutencaoTest, TabelaFiscalReconstruidaComAsLinhas) {
   sql(QStringLiteral("INSERT INTO FCFGFISC (NUMREGISTRO, GRUPO, CODIGO, ESTADO) VALUES (4, 'G', 'A', 'SP')"));
   sql(QStringLiteral("INSERT INTO FCFGFISC (NUMREGISTRO, GRUPO, CODIGO, ESTADO) VALUES (9, 'G', 'B', 'RJ')"));
@@ -169,7 +175,9 @@ TEST_F(ManutencaoTest, TabelaFiscalReconstruidaComAsLinhas) {
   for (int vez = 0; vez < 2; ++vez) {
     ASSERT_EQ(um(rascunho), QStringLiteral("0"));
     clicar();
-    EXPECT_EQ(mensagens(), QStringList{PerguntaCOPIAsys}) << vez;
+    EXPECT_EQ(mensagens(), (QStringList{PerguntaCOPIAsys,
+                                        QStringLiteral("AS  TABELAS  DE  CONFIGURAÇÃO  FISCAL  FORAM  REINICIADAS")}))
+        << vez;
     EXPECT_EQ(linhas(QStringLiteral("SELECT NUMREGISTRO, CODIGO, ESTADO FROM FCFGFISC ORDER BY 1")),
               (QStringList{QStringLiteral("4|A|SP"), QStringLiteral("9|B|RJ")}))
         << vez;
@@ -183,9 +191,303 @@ TEST_F(ManutencaoTest, TabelaFiscalReconstruidaComAsLinhas) {
 
   sql(QStringLiteral("CREATE VIEW VFISC AS SELECT CODIGO FROM FCFGFISC"));
   clicar();
-  EXPECT_EQ(mensagens().last(), QStringLiteral("ERRO .. COPIA  MAL  SUCEDIDA .."));
+  EXPECT_TRUE(mensagens().last().startsWith(QStringLiteral(
+      "ERRO .. COPIA  MAL  SUCEDIDA ..  A  TABELA  fCfgFISC  NÃO  FOI  APAGADA ..  NADA  FOI  ALTERADO")))
+      << mensagens().last().toStdString();
   EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM FCFGFISC")), QStringLiteral("3"));
   EXPECT_EQ(um(rascunho), QStringLiteral("0"));
+  EXPECT_EQ(fim.quits, 0);
+}
+
+// "Reiniciar  tabelas  de  conf.  fiscal" after a run that failed, and on a database that
+// refuses a step: the click never drops a table that holds the only copy of the fiscal
+// rows. Each case starts from the two rows of the live table, prepares what a run before
+// left (or what the database refuses), clicks, and reads where the rows are.
+struct CasoRESETfiscal {
+  const char* nome;
+  // What a run before left, or what the database refuses.
+  std::function<void(ManutencaoTest&)> preparar;
+  // The rows of the live table and of the scratch table after the click ("-" when the
+  // table is not there), and the beginning of the last box.
+  QStringList vivas, rascunho;
+  const char* aviso;
+  const char* motivo;  // what else the box says: the database's reason
+  // What makes the database accept the reset afterwards (the click then rebuilds the
+  // table with the rows); none when the click above did it.
+  const char* liberar;
+};
+
+void PrintTo(const CasoRESETfiscal& c, std::ostream* os) { *os << c.nome; }
+
+class ResetFISCALdepoisDEfalha : public ManutencaoTest, public ::testing::WithParamInterface<CasoRESETfiscal> {
+public:
+  void executar(const QString& s) { sql(s); }
+  // The scratch table as the reset makes it, holding the live table's rows.
+  void rascunhoCOMasLINHAs() {
+    ASSERT_TRUE(rCriarTABELAsql(1, QStringLiteral("fCfgFisc"), QStringLiteral("CfgFISC")));
+    sql(
+        QStringLiteral("INSERT INTO CFGFISC (NUMREGISTRO, GRUPO, CODIGO, ESTADO) SELECT NUMREGISTRO, GRUPO, CODIGO, "
+                       "ESTADO FROM FCFGFISC"));
+  }
+  // The live table dropped after its rows were copied (its generator too, unless kept).
+  void vivaAPAGADA(bool ComGENERATOR = true) {
+    rascunhoCOMasLINHAs();
+    sql(QStringLiteral("DROP TABLE FCFGFISC"));
+    if (ComGENERATOR) sql(QStringLiteral("DROP GENERATOR GEN_FCFGFISC"));
+  }
+  QStringList tabela(const char* t) {
+    if (um(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = '%1'")
+               .arg(QString::fromLatin1(t))) == QStringLiteral("0"))
+      return {QStringLiteral("-")};
+    return linhas(QStringLiteral("SELECT NUMREGISTRO, CODIGO, ESTADO FROM %1 ORDER BY 1").arg(QString::fromLatin1(t)));
+  }
+};
+
+const QStringList LinhasFISCAIs{QStringLiteral("4|A|SP"), QStringLiteral("9|B|RJ")};
+const QString ProcedureGENERATOR = QStringLiteral(
+    "CREATE PROCEDURE LEGENERATOR RETURNS (N BIGINT) AS BEGIN N = GEN_ID(GEN_FCFGFISC, 0); SUSPEND; END");
+
+const CasoRESETfiscal CasosRESETfiscal[] = {
+    // An outage after the live table was dropped: the scratch table holds the only copy.
+    {"SoORascunhoTemAsLinhas",
+     [](ManutencaoTest& t) { static_cast<ResetFISCALdepoisDEfalha&>(t).vivaAPAGADA(); },
+     LinhasFISCAIs,
+     {"-"},
+     "AS  TABELAS  DE  CONFIGURAÇÃO  FISCAL  FORAM  REINICIADAS",
+     "",
+     nullptr},
+    // The live table made again, its rows not copied back.
+    {"TabelaVivaRefeitaVazia",
+     [](ManutencaoTest& t) {
+       auto& r = static_cast<ResetFISCALdepoisDEfalha&>(t);
+       r.vivaAPAGADA();
+       ASSERT_TRUE(rCriarTABELAsql(1, QStringLiteral("fCfgFisc"), QStringLiteral("fCfgFISC")));
+     },
+     LinhasFISCAIs,
+     {"-"},
+     "AS  TABELAS  DE  CONFIGURAÇÃO  FISCAL  FORAM  REINICIADAS",
+     "",
+     nullptr},
+    // The live table dropped and its generator kept: a procedure reads it, so the database
+    // will not drop it, and the live table cannot be made again.
+    {"GeneratorRecusadoDepoisDaTabelaApagada",
+     [](ManutencaoTest& t) {
+       auto& r = static_cast<ResetFISCALdepoisDEfalha&>(t);
+       r.vivaAPAGADA(false);
+       r.executar(ProcedureGENERATOR);
+     },
+     {"-"},
+     LinhasFISCAIs,
+     "ERRO .. COPIA  MAL  SUCEDIDA ..  O  GENERATOR  GEN_fCfgFISC  NÃO  FOI  APAGADO ..  OS  DADOS  ESTÃO  NA  TABELA  "
+     "CfgFISC",
+     "GEN_FCFGFISC",
+     "DROP PROCEDURE LEGENERATOR"},
+    // A healthy table whose generator a procedure reads: the click stops before the live
+    // table is dropped.
+    {"GeneratorRecusado",
+     [](ManutencaoTest& t) { static_cast<ResetFISCALdepoisDEfalha&>(t).executar(ProcedureGENERATOR); },
+     LinhasFISCAIs,
+     {"-"},
+     "ERRO .. COPIA  MAL  SUCEDIDA ..  A  TABELA  fCfgFISC  NÃO  FOI  APAGADA ..  NADA  FOI  ALTERADO",
+     "GEN_FCFGFISC",
+     "DROP PROCEDURE LEGENERATOR"},
+    // The scratch table holds a row the live table lacks, and the live table rows of its
+    // own: the click says where the rows are and changes nothing.
+    {"RascunhoComOutrasLinhas",
+     [](ManutencaoTest& t) {
+       auto& r = static_cast<ResetFISCALdepoisDEfalha&>(t);
+       ASSERT_TRUE(rCriarTABELAsql(1, QStringLiteral("fCfgFisc"), QStringLiteral("CfgFISC")));
+       r.executar(
+           QStringLiteral("INSERT INTO CFGFISC (NUMREGISTRO, GRUPO, CODIGO, ESTADO) VALUES (7, 'G', 'X', 'MG')"));
+     },
+     LinhasFISCAIs,
+     {"7|X|MG"},
+     "ERRO .. A  TABELA  CfgFISC  GUARDA  1  LINHA(s)  QUE  NÃO  ESTÃO  EM  fCfgFISC ..  NADA  FOI  ALTERADO",
+     "",
+     nullptr},
+    // An outage after an empty live table was dropped: the table is made again, empty.
+    {"TabelaVaziaApagada",
+     [](ManutencaoTest& t) {
+       auto& r = static_cast<ResetFISCALdepoisDEfalha&>(t);
+       r.executar(QStringLiteral("DELETE FROM FCFGFISC"));
+       r.vivaAPAGADA();
+     },
+     {},
+     {"-"},
+     "AS  TABELAS  DE  CONFIGURAÇÃO  FISCAL  FORAM  REINICIADAS",
+     "",
+     nullptr},
+    // The last drop of a run that copied the rows back failed: the scratch table goes.
+    {"RascunhoJaCopiado",
+     [](ManutencaoTest& t) { static_cast<ResetFISCALdepoisDEfalha&>(t).rascunhoCOMasLINHAs(); },
+     LinhasFISCAIs,
+     {"-"},
+     "AS  TABELAS  DE  CONFIGURAÇÃO  FISCAL  FORAM  REINICIADAS",
+     "",
+     nullptr},
+};
+
+TEST_P(ResetFISCALdepoisDEfalha, NuncaApagaAUnicaCopiaDasLinhas) {
+  const CasoRESETfiscal& c = GetParam();
+  sql(QStringLiteral("INSERT INTO FCFGFISC (NUMREGISTRO, GRUPO, CODIGO, ESTADO) VALUES (4, 'G', 'A', 'SP')"));
+  sql(QStringLiteral("INSERT INTO FCFGFISC (NUMREGISTRO, GRUPO, CODIGO, ESTADO) VALUES (9, 'G', 'B', 'RJ')"));
+  c.preparar(*this);
+  if (HasFatalFailure()) return;
+  TfrmLibMP form;
+  form.rPreparar();
+  form.pcPAGINAs->setCurrentIndex(1);
+  QTest::keyClicks(form.dSENHA->ME, Senha);
+  const auto clicar = [&] {
+    boxes.clear();
+    boxes.pushButton(0);  // yes to the copy question
+    QTest::mouseClick(form.sbResetTABLEs, Qt::LeftButton);
+    EXPECT_EQ(mensagens().value(0), PerguntaCOPIAsys);
+    return mensagens().value(1);
+  };
+  // Clicked again, as the user does after a failure: nothing more is lost.
+  for (int vez = 0; vez < 2; ++vez) {
+    const QString aviso = clicar();
+    EXPECT_TRUE(aviso.startsWith(QString::fromUtf8(c.aviso))) << vez << " " << aviso.toStdString();
+    EXPECT_TRUE(aviso.contains(QString::fromUtf8(c.motivo))) << vez << " " << aviso.toStdString();
+    EXPECT_EQ(tabela("FCFGFISC"), c.vivas) << vez;
+    EXPECT_EQ(tabela("CFGFISC"), c.rascunho) << vez;
+    if (!c.liberar) break;
+  }
+  if (c.liberar) {
+    sql(QString::fromLatin1(c.liberar));
+    EXPECT_EQ(clicar(), QStringLiteral("AS  TABELAS  DE  CONFIGURAÇÃO  FISCAL  FORAM  REINICIADAS"));
+    EXPECT_EQ(tabela("FCFGFISC"), LinhasFISCAIs);
+    EXPECT_EQ(tabela("CFGFISC"), QStringList{QStringLiteral("-")});
+  }
+  // Whenever the rows are back, the table is the declared one: its indexes, and record
+  // numbers of its own that go on after the rows'.
+  if (tabela("FCFGFISC") == LinhasFISCAIs && tabela("CFGFISC") == QStringList{QStringLiteral("-")}) {
+    EXPECT_NE(um(QStringLiteral("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$RELATION_NAME = 'FCFGFISC'")),
+              QStringLiteral("0"));
+    sql(QStringLiteral("INSERT INTO FCFGFISC (CODIGO) VALUES ('C')"));
+    EXPECT_EQ(um(QStringLiteral("SELECT NUMREGISTRO FROM FCFGFISC WHERE CODIGO = 'C'")), QStringLiteral("11"));
+  }
+  EXPECT_EQ(fim.quits, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ResetFISCALdepoisDEfalha, ::testing::ValuesIn(CasosRESETfiscal),
+                         [](const ::testing::TestParamInfo<CasoRESETfiscal>& i) { return std::string(i.param.nome); });
+
+// Another workstation whose open transaction holds a table, on a thread of its own as
+// another program would: the statement runs when the object is made, and the
+// transaction is rolled back only when Soltar is called (or, should nothing call it,
+// after a minute, so that a click that waits for it still ends).
+class EstacaoSEGURANDOtabela {
+public:
+  explicit EstacaoSEGURANDOtabela(const QString& Sql) {
+    const QSqlDatabase base = rConexaoSERVIDOR(1);
+    const QString banco = base.databaseName(), usuario = base.userName(), senha = base.password(),
+                  opcoes = base.connectOptions();
+    std::promise<QString> pronto;
+    std::future<QString> resposta = pronto.get_future();
+    thread_ = std::thread([=, this, pronto = std::move(pronto)]() mutable {
+      const QString nome = QStringLiteral("estacaoSEGURANDOtabela");
+      {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), nome);
+        db.setDatabaseName(banco);
+        db.setUserName(usuario);
+        db.setPassword(senha);
+        db.setConnectOptions(opcoes);
+        const bool aberta = db.open() && db.transaction();
+        QSqlQuery q(db);
+        const bool ok = aberta && q.exec(Sql) && (!q.isSelect() || q.next());
+        segurando_ = ok;
+        pronto.set_value(ok ? QString() : (aberta ? q.lastError() : db.lastError()).text());
+        {
+          std::unique_lock<std::mutex> l(trava_);
+          condicao_.wait_for(l, std::chrono::minutes(1), [this] { return soltar_; });
+        }
+        segurando_ = false;
+        q.finish();
+        db.rollback();
+        db.close();
+      }
+      QSqlDatabase::removeDatabase(nome);
+    });
+    Erro = resposta.get();
+  }
+  ~EstacaoSEGURANDOtabela() {
+    Soltar();
+    thread_.join();
+  }
+  EstacaoSEGURANDOtabela(const EstacaoSEGURANDOtabela&) = delete;
+  EstacaoSEGURANDOtabela& operator=(const EstacaoSEGURANDOtabela&) = delete;
+  void Soltar() {
+    std::lock_guard<std::mutex> l(trava_);
+    soltar_ = true;
+    condicao_.notify_all();
+  }
+  // Whether its transaction is still open.
+  bool Segurando() const { return segurando_; }
+
+  QString Erro;  // empty when the statement ran
+
+private:
+  std::thread thread_;
+  std::mutex trava_;
+  std::condition_variable condicao_;
+  bool soltar_ = false;
+  std::atomic<bool> segurando_{false};
+};
+
+// The fiscal reset while another workstation has the fiscal table (or the scratch table a
+// run before left) open in a transaction: the click gives up after the program's lock
+// wait, while the other still holds it, says which table is in use and changes nothing;
+// once the other lets go, the same click rebuilds the table.
+TEST_F(ManutencaoTest, ResetComATabelaEmUsoNaOutraEstacaoDesisteEDizQual) {
+  EsperaTRAVAsys = 1;
+  sql(QStringLiteral("INSERT INTO FCFGFISC (NUMREGISTRO, GRUPO, CODIGO, ESTADO) VALUES (4, 'G', 'A', 'SP')"));
+  sql(QStringLiteral("INSERT INTO FCFGFISC (NUMREGISTRO, GRUPO, CODIGO, ESTADO) VALUES (9, 'G', 'B', 'RJ')"));
+  const QString rascunho = QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'CFGFISC'");
+  TfrmLibMP form;
+  form.rPreparar();
+  form.pcPAGINAs->setCurrentIndex(1);
+  QTest::keyClicks(form.dSENHA->ME, Senha);
+  const auto clicar = [&] {
+    boxes.clear();
+    boxes.pushButton(0);  // yes to the copy question
+    QTest::mouseClick(form.sbResetTABLEs, Qt::LeftButton);
+    return mensagens().value(1);
+  };
+  const struct {
+    const char* segura;
+    bool comRASCUNHO;  // a run before left the scratch table, its rows copied back
+    const char* aviso;
+  } casos[] = {
+      {"UPDATE FCFGFISC SET ESTADO = 'MG' WHERE NUMREGISTRO = 9", false,
+       "A  TABELA  fCfgFISC  ESTÁ  EM  USO  EM  OUTRA  ESTAÇÃO"},
+      {"SELECT CODIGO FROM FCFGFISC", false, "A  TABELA  fCfgFISC  ESTÁ  EM  USO  EM  OUTRA  ESTAÇÃO"},
+      {"SELECT CODIGO FROM CFGFISC", true, "A  TABELA  CfgFISC  ESTÁ  EM  USO  EM  OUTRA  ESTAÇÃO"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.segura);
+    if (c.comRASCUNHO) {
+      ASSERT_TRUE(rCriarTABELAsql(1, QStringLiteral("fCfgFisc"), QStringLiteral("CfgFISC")));
+      sql(
+          QStringLiteral("INSERT INTO CFGFISC (NUMREGISTRO, GRUPO, CODIGO, ESTADO) SELECT NUMREGISTRO, GRUPO, "
+                         "CODIGO, ESTADO FROM FCFGFISC"));
+    }
+    {
+      EstacaoSEGURANDOtabela outra(QString::fromLatin1(c.segura));
+      ASSERT_TRUE(outra.Erro.isEmpty()) << outra.Erro.toStdString();
+      const QString aviso = clicar();
+      // The click ended while the other workstation still held the table.
+      EXPECT_TRUE(outra.Segurando());
+      EXPECT_TRUE(aviso.startsWith(QString::fromUtf8(c.aviso))) << aviso.toStdString();
+      EXPECT_EQ(linhas(QStringLiteral("SELECT NUMREGISTRO, CODIGO, ESTADO FROM FCFGFISC ORDER BY 1")),
+                (QStringList{QStringLiteral("4|A|SP"), QStringLiteral("9|B|RJ")}));
+      EXPECT_EQ(um(rascunho), QString::number(c.comRASCUNHO ? 1 : 0));
+    }
+    EXPECT_EQ(clicar(), QStringLiteral("AS  TABELAS  DE  CONFIGURAÇÃO  FISCAL  FORAM  REINICIADAS"));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT NUMREGISTRO, CODIGO, ESTADO FROM FCFGFISC ORDER BY 1")),
+              (QStringList{QStringLiteral("4|A|SP"), QStringLiteral("9|B|RJ")}));
+    EXPECT_EQ(um(rascunho), QStringLiteral("0"));
+  }
   EXPECT_EQ(fim.quits, 0);
 }
 

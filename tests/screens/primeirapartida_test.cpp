@@ -11,14 +11,22 @@
 #include "app/tft.h"
 #include "core/arquivos/inifiles.h"
 #include "screens/tfrmsplash.h"
+#include "core/estado/state.h"
+#include "core/seguranca/valoresinternos.h"
 #include "data/conexoes.h"
+#include "entry/rede/tmdmailslot.h"
+#include "entry/tme.h"
+#include "entry/tquepasta.h"
+#include "screens/tdadosconfiguracao.h"
 #include "tests/screens/telas_fixture.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -31,11 +39,15 @@ protected:
     QString erro;
     ASSERT_TRUE(prepareFirebirdForTests(&erro)) << erro.toStdString();
     QFile::remove(caminho("V2MENU.MI"));
+    instalar();
+    comBANCO = true;
+  }
+  // Every screen and data hook the main program installs.
+  static void instalar() {
     rInstalarGANCHOSdados();
     rGanchosSISTEMA().CriarESQUEMA = [] { rCriarESQUEMA(); };
     rInstalarMENUprincipal();
     rInstalarTELAS();
-    comBANCO = true;
   }
   void TearDown() override {
     rLiberarESQUEMA();
@@ -145,4 +157,54 @@ TEST_F(PrimeiraPartidaTest, ClosedFirstRunFormComesBackAtTheNextStart) {
     rLiberarESQUEMA();
     rDesconectarTODOSbancos();
   }
+}
+
+// Two workstations set up through the first-run form on one database, each in a program
+// folder of its own (the second one's data folder typed as the first one's): a
+// workstation message the first signs, the second takes, since both take the signing key
+// from what they share, the database.
+TEST_F(PrimeiraPartidaTest, TwoWorkstationsSetUpOnOneDatabaseHearEachOther) {
+  // A first start with every default accepted, the data folder typed when one is given.
+  const auto primeiraPARTIDA = [this](const QString& Dados) {
+    bool mostrado = false;
+    QTimer aceitar;
+    aceitar.setInterval(20);
+    QObject::connect(&aceitar, &QTimer::timeout, [&] {
+      auto* f = qobject_cast<TfrmIniciarSYS*>(QApplication::activeModalWidget());
+      if (!f || mostrado) return;
+      mostrado = true;
+      aceitar.stop();
+      if (!Dados.isEmpty()) f->DADOsCONFIGURACAO1->qpDirDADOS->ME->rSet(Dados);
+      for (int i = 0; i < 4; ++i) boxes.pushButton(0);  // confirmed, and the folders created
+      QTest::mouseClick(f->sbOK, Qt::LeftButton);
+    });
+    aceitar.start();
+    rIniciarSISTEMA(true);
+    return mostrado;
+  };
+  ASSERT_TRUE(primeiraPARTIDA(QString()));
+  const QString dados = DirSYS + QStringLiteral("Quintara/BDados/");
+  ASSERT_TRUE(QFileInfo::exists(dados + QStringLiteral("fV2FDB.FDB")));
+  const QString valoresPRIMEIRA = rUTILarquivoVALORESinternos();
+  const QString slot = QStringLiteral("kovamar");
+  const qint64 agora = QDateTime::currentMSecsSinceEpoch();
+  const QByteArray daPRIMEIRA = rDatagramaMAILSLOT(slot, QStringLiteral("AC=fCliente=NUM_CLIENTE=17"), agora);
+
+  // The second workstation, in a program folder of its own.
+  rLiberarESQUEMA();
+  rDesconectarTODOSbancos();
+  QTemporaryDir segunda;
+  ASSERT_TRUE(segunda.isValid());
+  qputenv("KOVAMAR_HOME", segunda.path().toUtf8());
+  rUTILliberarESTADO();
+  rUTILprepararESTADO();
+  instalar();
+  boxes.clear();
+  ASSERT_TRUE(primeiraPARTIDA(dados));
+  EXPECT_NE(rUTILarquivoVALORESinternos(), valoresPRIMEIRA);
+  QString texto;
+  EXPECT_TRUE(rConferirDatagramaMAILSLOT(slot, daPRIMEIRA, agora, texto)) << mensagens().join('\n').toStdString();
+  EXPECT_EQ(texto, QStringLiteral("AC=fCliente=NUM_CLIENTE=17"));
+  rLiberarESQUEMA();
+  rDesconectarTODOSbancos();
 }

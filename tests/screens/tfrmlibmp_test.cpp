@@ -9,11 +9,14 @@
 #include "tests/support/falhabanco.h"
 #include "tests/support/outraestacao.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -243,10 +246,64 @@ TEST_F(FormLibMPTest, ArquivoDesligadoNaoEhTabelaAusenteNemSucesso) {
   EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM FPRECOPR")), QStringLiteral("1"));
 }
 
+// "Compactar ..  corrigir" (the index rebuild) while the file is shut down half way, once
+// every index was switched inactive and some were switched on again: the rebuild reads
+// the indexes back, tells how many were left inactive (naming them), never that
+// everything was corrected, and the program stays open so that it can be run again;
+// run again with the file online, it switches every index on and ends as before.
+TEST_F(FormLibMPTest, CompactarComOArquivoDesligadoNoMeioDizQuaisIndicesFicaramInativos) {
+  const QString inativos = QStringLiteral("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_INACTIVE = 1");
+  FalhaBANCO falha(arquivo);
+  // Shut down once three quarters of the steps are done; online again at a later step
+  // (gfix may refuse it until this program has seen its attachment end).
+  bool desligado = false, religado = false;
+  QString erroGFIX;
+  QTimer meio;
+  meio.setInterval(0);
+  QObject::connect(&meio, &QTimer::timeout, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* p = qobject_cast<QProgressDialog*>(w); p && p->isVisible() && p->maximum() > 1) {
+        if (!desligado && p->value() > p->maximum() * 3 / 4) {
+          desligado = true;
+          erroGFIX = falha.Desligar();
+        } else if (desligado && !religado) {
+          religado = falha.Religar().isEmpty();
+        }
+      }
+  });
+  meio.start();
+  boxes.pushButton(0);
+  boxes.pushButton(0);
+  form->pcPAGINAs->setCurrentIndex(0);
+  QTest::mouseClick(form->sbCompactarCLIENTE, Qt::LeftButton);
+  meio.stop();
+  ASSERT_TRUE(desligado);
+  ASSERT_EQ(erroGFIX, QString());
+  ASSERT_TRUE(religado);
+  const QString m = mensagens().join(u'|');
+  const qint32 n = falha.Linhas(inativos).value(0).toInt();
+  EXPECT_GT(n, 0);
+  EXPECT_TRUE(m.contains(QStringLiteral("NÃO  FOI  POSSIVEL  CORRIGIR  OS  ÍNDICES  DO  SERVIDOR  1 ..  %1  ÍNDICE(s)  "
+                                        "FICARAM  INATIVOS")
+                             .arg(n)))
+      << m.toStdString();
+  EXPECT_FALSE(m.contains(QStringLiteral("TODOS  os  DADOs  FORAM  CORRIGIDOs"))) << m.toStdString();
+  EXPECT_EQ(fim.quits, 0);
+
+  boxes.clear();
+  boxes.pushButton(0);
+  boxes.pushButton(0);
+  QTest::mouseClick(form->sbCompactarCLIENTE, Qt::LeftButton);
+  EXPECT_EQ(mensagens().last(), QStringLiteral("TODOS  os  DADOs  FORAM  CORRIGIDOs .. O  SISTEMA  SERÁ  FINALIZADO"))
+      << mensagens().join(u'|').toStdString();
+  EXPECT_EQ(falha.Linhas(inativos), QStringList{QStringLiteral("0")});
+  EXPECT_EQ(fim.quits, 1);
+}
+
 // "Apagar produtos" while another workstation holds one of a kit's rows: the deletes are
 // one action, so nothing is deleted anywhere, the numbering stays, and the user is told.
 // Once the row is free, the same click empties the products, their suppliers, fiscal
-// rows, prices and kits and starts the product numbering again.
+// rows, prices and kits, starts the product numbering again and says so.
 TEST_F(FormLibMPTest, ApagarProdutosComUmKitEmUsoNaOutraEstacaoNaoApagaNada) {
   EsperaTRAVAsys = 1;
   sql(QStringLiteral("INSERT INTO FPRECOPR (NUMREGISTRO, GRUPO, CODIGO) VALUES (1, 'G', 'MESA')"));
@@ -281,7 +338,8 @@ TEST_F(FormLibMPTest, ApagarProdutosComUmKitEmUsoNaOutraEstacaoNaoApagaNada) {
   boxes.clear();
   for (int i = 0; i < 3; ++i) boxes.pushButton(0);
   QTest::mouseClick(form->sbApagarPRODUTOs, Qt::LeftButton);
-  EXPECT_EQ(mensagens().size(), 3) << mensagens().join(u'|').toStdString();
+  EXPECT_EQ(mensagens().size(), 4) << mensagens().join(u'|').toStdString();
+  EXPECT_EQ(mensagens().last(), QStringLiteral("TODOS  os  PRODUTOs  FORAM  APAGADOs"));
   EXPECT_EQ(estado(), (QStringList{"0", "0", "0", "0", "0", "1"}));
 }
 
