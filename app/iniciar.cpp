@@ -21,6 +21,7 @@
 #include "core/estado/suporte.h"
 #include "core/texto/textcase.h"
 #include "core/datas/tdatetime.h"
+#include "core/seguranca/scrambler.h"
 #include "core/seguranca/valoresinternos.h"
 #include "data/conexoes.h"
 #include "data/fv2.h"
@@ -302,6 +303,22 @@ void apagarCOPIAS(const QList<ChaveREGISTRO>& Usuarios, const QString& Usuario) 
 
 }  // namespace
 
+namespace {
+
+// The key is kept in the database scrambled, as the settings files keep credentials;
+// the scrambled text has characters the table's character set lacks, so its bytes go
+// as hex digits (either case reads back, whatever the access library stores).
+QString chaveGUARDADA(const QString& Chave) {
+  return QString::fromLatin1(rUTILembaralhar(Chave, true).toLatin1().toHex());
+}
+
+QString chaveLIDA(const QString& Guardada) {
+  const QByteArray bytes = QByteArray::fromHex(Guardada.trimmed().toLatin1());
+  return bytes.isEmpty() ? QString() : rUTILembaralhar(QString::fromLatin1(bytes), false).trimmed();
+}
+
+}  // namespace
+
 bool rChaveMENSAGENSdoBANCO() {
   const QString Tabela = QStringLiteral("fConfig");
   if (rUTILindexTABELA(Tabela) < 0) return false;
@@ -317,7 +334,7 @@ bool rChaveMENSAGENSdoBANCO() {
       return false;
     // The access library may store texts upper-cased.
     if (q.rNotEOF() && rUTILigual(q.rAsString(QStringLiteral("Chave")), ChaveCHAVEmensagens))
-      Chave = q.rAsString(QStringLiteral("Configuracao")).trimmed();
+      Chave = chaveLIDA(q.rAsString(QStringLiteral("Configuracao")));
     q.rClose();
     return !rFalhouDESDE(marca);
   };
@@ -334,7 +351,7 @@ bool rChaveMENSAGENSdoBANCO() {
     if (Propria.isEmpty()) Propria = rUTILchaveALEATORIA();
     q.rExecSQL(QStringLiteral("Insert Into fConfig (NumREGISTRO, Chave, Configuracao) Values (:ParamNumREGISTRO, "
                               ":ParamChave, :ParamConfiguracao)"),
-               {Registro[0], ChaveCHAVEmensagens, Propria}, false);
+               {Registro[0], ChaveCHAVEmensagens, chaveGUARDADA(Propria)}, false);
     if (!ler(Chave) || Chave.isEmpty()) {
       qCWarning(lcInicio) << "a chave das mensagens entre estações não pôde ser guardada no banco de dados:"
                           << "esta estação assina com a sua";

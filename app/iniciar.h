@@ -37,7 +37,8 @@ bool rCriarUsuarioPADRAO(const QString& Usuario, const QString& Senha);
 // once by the first workstation that finds none (from the key of its own value store, or
 // one made at random; the record number is the table's key, so of two workstations making
 // it at once one row is kept, and both read it), and copied into this workstation's value
-// store (ValorCHAVEmensagens) at every start. False, this workstation's key left as it
+// store (ValorCHAVEmensagens) at every start. The row holds the key scrambled, as hex
+// digits, never the key itself. False, this workstation's key left as it
 // is, when the database cannot hold it (no such table, a read that failed).
 inline constexpr qint32 RegistroCHAVEmensagens = -40;
 inline const QString ChaveCHAVEmensagens = QStringLiteral("ChaveMENSAGENS");

@@ -14,6 +14,7 @@
 #include "core/estado/state.h"
 #include "core/seguranca/valoresinternos.h"
 #include "data/conexoes.h"
+#include "data/tqs.h"
 #include "entry/rede/tmdmailslot.h"
 #include "entry/tme.h"
 #include "entry/tquepasta.h"
@@ -205,6 +206,19 @@ TEST_F(PrimeiraPartidaTest, TwoWorkstationsSetUpOnOneDatabaseHearEachOther) {
   QString texto;
   EXPECT_TRUE(rConferirDatagramaMAILSLOT(slot, daPRIMEIRA, agora, texto)) << mensagens().join('\n').toStdString();
   EXPECT_EQ(texto, QStringLiteral("AC=fCliente=NUM_CLIENTE=17"));
+  // The database holds the key scrambled, not as the workstations sign with it.
+  {
+    TQs q;
+    q.rVERcreateQUERY();
+    q.rInicializacao(QStringLiteral("fConfig"));
+    ASSERT_TRUE(q.rExecSQL(QStringLiteral("Select Configuracao From fConfig Where NumREGISTRO = -40"), {}, false));
+    ASSERT_TRUE(q.rNotEOF());
+    const QString guardada = q.rAsString(QStringLiteral("Configuracao")).trimmed();
+    const QString chave = rUTILvalorINTERNO(ValorCHAVEmensagens);
+    EXPECT_FALSE(chave.isEmpty());
+    EXPECT_FALSE(guardada.contains(chave, Qt::CaseInsensitive));
+    q.rClose();
+  }
   rLiberarESQUEMA();
   rDesconectarTODOSbancos();
 }
