@@ -533,14 +533,19 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
           transacao.ConferirAPOSqueda(principal, slot().IdentificadorUNIVERSAL);
         else if (gravou)
           transacao.ConferirALTERACAO(slot().IdentificadorUNIVERSAL);
-        // The loaded record's rows as these writes leave them, for a look made later that
-        // finds them kept (a read that fails here only leaves them out).
+        // The loaded record's rows as these writes leave them, or the new record as they
+        // store it, for a look made later that finds them kept (a read that fails here only
+        // leaves them out).
         QList<LinhasLIDAs> gravadas;
+        CargaGRAVADA novo;
         if (gravou && carregado && versoes) {
           const FalhasTOLERADAs semCONTAR;
           gravadas = lidasAGORA();
+        } else if (gravou && !carregado && antes.EPCA == QStringLiteral("C")) {
+          const FalhasTOLERADAs semCONTAR;
+          novo = cargaDOnovo(slot().IdentificadorUNIVERSAL);
         }
-        transacao.DepoisDAconferencia(depoisDAqueda(TextoREGISTROsalvo, gravadas));
+        transacao.DepoisDAconferencia(depoisDAqueda(TextoREGISTROsalvo, gravadas, novo));
         if (gravou && !transacao.Confirmar()) {
           gravou = false;
           avisado = transacao.Avisou();
