@@ -742,6 +742,10 @@ bool TEpcaBARRA::gravarLINHAs() {
   if (IsBLOCOsys) {
     IsBLOCOsys = false;
     if (!BlocosSYS.SQLs.isEmpty() && !fV2->rDescarregarBLOCOs(principal, BlocosSYS.NUMEROdoSERVIDOR)) return false;
+    // The grid rows the block inserted carry their records, as rows inserted one by one do.
+    for (const RegInfoControls& r : std::as_const(RICsys))
+      if (rUTILigual(r.Formulario, NOMEdoFORMULARIO))
+        if (TSG* g = r.StringGRID.como<TSG>()) g->rGravadasDOBLOCO();
   }
   return true;
 }
