@@ -135,15 +135,6 @@ public:
   // those as they are.
   QString TabelaCARREGADA;
   QSet<QString> OcultasNUMREGISTRO;
-  // The rows the last save inserted through a block of statements, in the order of their
-  // inserts, with the table, the record's universal key and the records it found before
-  // (see rGravadasDOBLOCO).
-  struct InseridasNOBLOCO {
-    QString Tabela, Universal;
-    ArrayString Antes;
-    QList<qint32> Linhas;
-  };
-  InseridasNOBLOCO NoBLOCO;
   // Those of them with every cell the grid shows empty (a sub-payment holding only its
   // paid mark and bank), which the load left out of the rows: kept as they are.
   QSet<QString> VaziasNUMREGISTRO;
@@ -153,6 +144,15 @@ public:
   // What each of those records holds in the columns the grid has, as texts by field in
   // capitals: the products of a document's items the grid cannot show, say.
   QList<QHash<QString, QString>> TextosOCULTOs;
+  // The rows the last save inserted through a block of statements, in the order of their
+  // inserts, with the table, the record's universal key and the records it found before
+  // (see rGravadasDOBLOCO).
+  struct InseridasNOBLOCO {
+    QString Tabela, Universal;
+    ArrayString Antes;
+    QList<qint32> Linhas;
+  };
+  InseridasNOBLOCO NoBLOCO;
   // In memo mode, what the last load read of each column: the stored text, the text the
   // grid made of what it shows, and the lines past its last row. A column left as shown
   // is stored as it was read; a column changed keeps those lines after its own.

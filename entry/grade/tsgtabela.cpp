@@ -39,8 +39,8 @@
 #include <QFile>
 
 #include <algorithm>
-#include <utility>
 #include <functional>
+#include <utility>
 
 namespace {
 

@@ -1056,8 +1056,8 @@ TEST_F(RespostaTest, TheLookAtTheReattachLeavesAFormThatShowsAnotherRecord) {
 // on typing on the same client (the form not cleared) and saves once the server is back.
 // The look made then tells what became of the first save and the typing stays. Kept, the
 // form holds the client it stored (its code, its rows) as loaded: the next save changes
-// that client with the typing, never stores it again under another code nor says its code
-// was taken elsewhere, and later saves of it are stored too; a row another workstation
+// that client with what was typed before and after the look, never stores it again under
+// another code nor says its code was taken elsewhere, and later saves of it are stored too; a row another workstation
 // saved between the lost save and the look is its change, and the save is refused. Not
 // kept (the commit never reached the server), the next save stores the client once.
 TEST_F(RespostaTest, TypingOnANewRecordAfterItsLostSaveStoresItOnce) {
@@ -1091,7 +1091,7 @@ TEST_F(RespostaTest, TypingOnANewRecordAfterItsLostSaveStoresItOnce) {
     const QString codigo = f.Codigo->ME->rTexto().trimmed();
     boxes.clear();
 
-    f.Razao->ME->rSet(QStringLiteral("BETO SILVA"));
+    f.Razao->ME->rSet(QStringLiteral("BETO S"));
     if (c.OutraESTACAO)
       executarAPARTE(QStringLiteral("UPDATE FENDFISC SET RUA = 'RUA B' WHERE NUM_CLIENTE = ") + codigo);
     rele.Voltar();
@@ -1104,8 +1104,9 @@ TEST_F(RespostaTest, TypingOnANewRecordAfterItsLostSaveStoresItOnce) {
                                              : QStringLiteral("NADA  FOI  GRAVADO")))
         << ditas[0].toStdString();
     EXPECT_EQ(razoes(), c.Guardado ? QStringList({"ANA", "BETO"}) : QStringList{"ANA"});
-    EXPECT_EQ(f.Razao->ME->rTexto().trimmed(), QStringLiteral("BETO SILVA"));
+    EXPECT_EQ(f.Razao->ME->rTexto().trimmed(), QStringLiteral("BETO S"));
     boxes.clear();
+    f.Razao->ME->rSet(QStringLiteral("BETO SILVA"));
 
     if (c.OutraESTACAO) {
       boxes.pushButton(1);  // "NÃO": the typing stays
@@ -1134,9 +1135,9 @@ TEST_F(RespostaTest, TypingOnANewRecordAfterItsLostSaveStoresItOnce) {
                            .value(0)
                            .toLatin1()
                            .constData());
-    f.Razao->ME->rSet(QStringLiteral("BETO S"));
+    f.Razao->ME->rSet(QStringLiteral("BETO SOUZA"));
     EXPECT_TRUE(f.Barra->rSalvar()) << mensagens().join(u'\n').toStdString();
-    EXPECT_EQ(razoes(), QStringList({"ANA", "BETO S"}));
+    EXPECT_EQ(razoes(), QStringList({"ANA", "BETO SOUZA"}));
     boxes.clear();
   }
 }
