@@ -18,7 +18,11 @@ bool novo(TEpcaBARRA& Barra) { return Barra.slot().IdentificadorUNIVERSAL.isEmpt
 }  // namespace
 
 void rAnotarFORMULARIOcarregado(TEpcaBARRA& Barra) {
-  Barra.setProperty(PropriedadeCARREGADO, rRetratoFORMULARIO(Barra.NOMEdoFORMULARIO));
+  rAnotarFORMULARIOcarregado(Barra, rRetratoFORMULARIO(Barra.NOMEdoFORMULARIO));
+}
+
+void rAnotarFORMULARIOcarregado(TEpcaBARRA& Barra, const QStringList& Retrato) {
+  Barra.setProperty(PropriedadeCARREGADO, Retrato);
 }
 
 bool rFormularioALTERADO(TEpcaBARRA& Barra) {

@@ -2,6 +2,8 @@
 // Closing a form whose edit bars show typing not saved: the user is asked before what
 // was typed is given up, and a form that closes comes back as a new record on its
 // first page.
+#include <QStringList>
+
 #include <functional>
 
 class QWidget;
@@ -10,8 +12,10 @@ class TEpcaBARRA;
 inline const char* const MensagemFECHARsemSALVAR =
     "OS  DADOS  DIGITADOS  AINDA  NÃO  FORAM  SALVOS\r\n\r\nFECHAR  E  DESCARTAR  O  QUE  FOI  DIGITADO ???";
 
-// Notes what the bar's form shows once its record was loaded.
+// Notes what the bar's form shows once its record was loaded (or what it showed when the
+// record was stored as it is now: Retrato, from rRetratoFORMULARIO).
 void rAnotarFORMULARIOcarregado(TEpcaBARRA& Barra);
+void rAnotarFORMULARIOcarregado(TEpcaBARRA& Barra, const QStringList& Retrato);
 // Whether the bar's form shows typing not saved: a loaded record changed since its
 // load, or a new record changed since the form was cleared (or made).
 bool rFormularioALTERADO(TEpcaBARRA& Barra);

@@ -355,14 +355,31 @@ private:
   void esquecerCARGA();
   // The loaded record's rows as they are stored now, read as the load read them (inside a
   // write scope: as its writes leave them); empty when a read failed.
-  QList<LinhasLIDAs> lidasAGORA();
+  QList<LinhasLIDAs> lidasAGORA() { return lidasAGORA(LidasCARGA); }
+  // The same for the rows those reads name.
+  static QList<LinhasLIDAs> lidasAGORA(QList<LinhasLIDAs> Lidas);
+  // A new record as its save has just written it, read inside the save's write scope as a
+  // load of it would read it: its universal key, its row number and its rows. Empty when
+  // a read failed.
+  struct CargaGRAVADA {
+    QString Universal, Numero;
+    QList<LinhasLIDAs> Lidas;
+  };
+  CargaGRAVADA cargaDOnovo(const QString& Universal);
   // What a write whose commit got no answer does to the form once the look made when the
   // connection came back finds it kept: while the form still shows the record it loaded
   // then, its rows are taken as the writes left them (Gravadas, when given), so that the
-  // next save is this workstation's own over them, typed since or not. A save or a delete
-  // (Feito: what was done, "O  REGISTRO  FOI  SALVO") then ends as it would have (the
-  // form cleared, the grid refreshed) while the form still shows what it showed then.
-  std::function<void(bool)> depoisDAqueda(const QString& Feito, const QList<LinhasLIDAs>& Gravadas = {});
+  // next save is this workstation's own over them, typed since or not. A new record
+  // (Novo, when given) on a form neither cleared nor loaded since is taken as the record
+  // stored, loaded as the writes left it, for the same reason: the next save changes it
+  // and never stores it twice. A save or a delete (Feito: what was done, "O  REGISTRO  FOI
+  // SALVO") then ends as it would have (the form cleared, the grid refreshed) while the
+  // form still shows what it showed then.
+  std::function<void(bool)> depoisDAqueda(const QString& Feito, const QList<LinhasLIDAs>& Gravadas = {},
+                                          const CargaGRAVADA& Novo = {});
+  // How many times the form was cleared (a load clears it first): a record on screen is the
+  // one a write was made for only while the count is the same.
+  quint64 Limpezas = 0;
   ArrayString PesquisaMOSTRADA;  // see anotarPESQUISA
   // Other rows of the loaded record's table still carry its universal key: rows of one
   // document (its instalments).
@@ -370,6 +387,9 @@ private:
   // The load's read of the joint tables it does not read for the form: their rows by the
   // record's row it has just found.
   void anotarJUNTAs();
+  // The joint tables the load reads that way, each with the fields and values its rows
+  // are found by, given by the record's row in Registro (no versions read).
+  QList<LinhasLIDAs> juntasDOregistro(TQs& Registro);
   // Whether the record's own row is stored as the load read it.
   bool registroIGUAL();
   // Tells the user the record changed at another workstation since the load and asks

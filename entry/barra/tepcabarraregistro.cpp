@@ -362,6 +362,7 @@ void TEpcaBARRA::preencherCONTROLES(const QString& Tabela, bool Achou, bool PorU
 // Clear.
 
 void TEpcaBARRA::rClear() {
+  ++Limpezas;
   EPCAatualSYS = NUM_EPCA;
   slot().EPCA = QStringLiteral("L");
   if (AntesCLEARm) AntesCLEARm();

@@ -533,14 +533,19 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
           transacao.ConferirAPOSqueda(principal, slot().IdentificadorUNIVERSAL);
         else if (gravou)
           transacao.ConferirALTERACAO(slot().IdentificadorUNIVERSAL);
-        // The loaded record's rows as these writes leave them, for a look made later that
-        // finds them kept (a read that fails here only leaves them out).
+        // The loaded record's rows as these writes leave them, or the new record as they
+        // store it, for a look made later that finds them kept (a read that fails here only
+        // leaves them out).
         QList<LinhasLIDAs> gravadas;
+        CargaGRAVADA novo;
         if (gravou && carregado && versoes) {
           const FalhasTOLERADAs semCONTAR;
           gravadas = lidasAGORA();
+        } else if (gravou && !carregado && antes.EPCA == QStringLiteral("C")) {
+          const FalhasTOLERADAs semCONTAR;
+          novo = cargaDOnovo(slot().IdentificadorUNIVERSAL);
         }
-        transacao.DepoisDAconferencia(depoisDAqueda(TextoREGISTROsalvo, gravadas));
+        transacao.DepoisDAconferencia(depoisDAqueda(TextoREGISTROsalvo, gravadas, novo));
         if (gravou && !transacao.Confirmar()) {
           gravou = false;
           avisado = transacao.Avisou();
@@ -737,6 +742,10 @@ bool TEpcaBARRA::gravarLINHAs() {
   if (IsBLOCOsys) {
     IsBLOCOsys = false;
     if (!BlocosSYS.SQLs.isEmpty() && !fV2->rDescarregarBLOCOs(principal, BlocosSYS.NUMEROdoSERVIDOR)) return false;
+    // The grid rows the block inserted carry their records, as rows inserted one by one do.
+    for (const RegInfoControls& r : std::as_const(RICsys))
+      if (rUTILigual(r.Formulario, NOMEdoFORMULARIO))
+        if (TSG* g = r.StringGRID.como<TSG>()) g->rGravadasDOBLOCO();
   }
   return true;
 }

@@ -96,14 +96,20 @@ void TEpcaBARRA::anotarJUNTAs() {
   if (!registro.rIsOpen() || !registro.rNotEOF() ||
       registro.rAsString(QStringLiteral("IdentificadorUNIVERSAL"), true) != UniversalCARGA)
     return;
+  for (const LinhasLIDAs& l : juntasDOregistro(registro)) anotarLIDAs(nullptr, l.Tabela, l.Campos, l.Valores);
+}
+
+QList<TEpcaBARRA::LinhasLIDAs> TEpcaBARRA::juntasDOregistro(TQs& Registro) {
+  QList<LinhasLIDAs> r;
   for (const QString& junta : std::as_const(TABELAsJUNTAs)) {
     if (rUTILtabelaNAlista(slot().TABELAsPESQUISA, junta)) continue;  // the load reads it
     ArrayString campos, doREGISTRO, valores;
     rCamposDAjunta(junta, campos, doREGISTRO);
     if (campos.isEmpty()) continue;
-    for (const QString& c : std::as_const(doREGISTRO)) valores << registro.rAsString(c, true);
-    anotarLIDAs(nullptr, rUTILtabelaDoSQL(junta), campos, valores);
+    for (const QString& c : std::as_const(doREGISTRO)) valores << Registro.rAsString(c, true);
+    r << LinhasLIDAs{rUTILtabelaDoSQL(junta), campos, valores, {}, {}, {}};
   }
+  return r;
 }
 
 TEpcaBARRA::Lidas TEpcaBARRA::lidasIGUAIs() {
@@ -183,25 +189,58 @@ QString TEpcaBARRA::textoEXCLUIDO() {
   return QStringLiteral("O  REGISTRO  FOI  EXCLUÍDO  EM  OUTRA  ESTAÇÃO ..  NADA  FOI  SALVO");
 }
 
-QList<TEpcaBARRA::LinhasLIDAs> TEpcaBARRA::lidasAGORA() {
-  QList<LinhasLIDAs> r = LidasCARGA;
-  for (LinhasLIDAs& l : r) {
+QList<TEpcaBARRA::LinhasLIDAs> TEpcaBARRA::lidasAGORA(QList<LinhasLIDAs> Lidas) {
+  for (LinhasLIDAs& l : Lidas) {
     TQs q;
     if (!fV1 || !fV1->rQsVERSOES(q, l.Tabela, l.Campos, l.Valores, l.CampoOU, l.ValorOU)) return {};
     l.Versoes = versoesDAs(q);
   }
+  return Lidas;
+}
+
+TEpcaBARRA::CargaGRAVADA TEpcaBARRA::cargaDOnovo(const QString& Universal) {
+  const ArrayString tabelas = slot().TABELAsPESQUISA;
+  const QString universal = Universal.trimmed();
+  if (!fV1 || universal.isEmpty() || tabelas.isEmpty()) return {};
+  const QString IU = QStringLiteral("IdentificadorUNIVERSAL"), NR = QStringLiteral("NUMREGISTRO");
+  // The record's row: the only one of its universal key in its first table.
+  TQs registro;
+  if (!fV1->rQsLOCATE(registro, tabelas.first(), ArrayString{IU}, ArrayString{universal}, true) ||
+      registro.rRecordCount() != 1)
+    return {};
+  CargaGRAVADA r{universal, registro.rAsString(NR, true).trimmed(), {}};
+  if (r.Numero.isEmpty()) return {};
+  // Its own row first, then each further table's rows by the record's key or its universal
+  // key, then the joint tables' by the record's row: what a load reads of it.
+  QList<LinhasLIDAs> lidas{{tabelas.first(), ArrayString{IU, NR}, ArrayString{universal, r.Numero}, {}, {}, {}}};
+  for (qsizetype t = 1; t < tabelas.size(); ++t) {
+    const QString& tabela = tabelas[t];
+    if (!rUTILtabelaNAlista(slot().TABELAsCADASTRO, tabela) && !rUTILtabelaNAlista(TABELAsJUNTAs, tabela)) continue;
+    const ArrayString campos = rCamposCHAVE(tabela);
+    ArrayString valores;
+    for (const QString& c : campos) valores << registro.rAsString(c, true);
+    if (campos.isEmpty() || rUTILtodosVAZIOs(valores))
+      lidas << LinhasLIDAs{tabela, ArrayString{IU}, ArrayString{universal}, {}, {}, {}};
+    else
+      lidas << LinhasLIDAs{tabela, campos, valores, IU, universal, {}};
+  }
+  lidas << juntasDOregistro(registro);
+  r.Lidas = lidasAGORA(lidas);
+  if (r.Lidas.isEmpty()) return {};
   return r;
 }
 
-std::function<void(bool)> TEpcaBARRA::depoisDAqueda(const QString& Feito, const QList<LinhasLIDAs>& Gravadas) {
+std::function<void(bool)> TEpcaBARRA::depoisDAqueda(const QString& Feito, const QList<LinhasLIDAs>& Gravadas,
+                                                    const CargaGRAVADA& Novo) {
   QPointer<TEpcaBARRA> barra(this);
   // What the form shows now, with the record the writes are for: the look may come when
   // the user has cleared it, typed another record or loaded one, and that is left as it is.
   const bool carregado = registroCARREGADO();
   const QString universal = UniversalCARGA, numero = NumeroCARGA;
   const QList<LinhasLIDAs> lidas = LidasCARGA;
+  const quint64 limpezas = Limpezas;
   const QStringList retrato = Feito.isEmpty() ? QStringList() : rRetratoFORMULARIO(NOMEdoFORMULARIO);
-  return [barra, Feito, Gravadas, carregado, universal, numero, lidas, retrato](bool Guardou) {
+  return [barra, Feito, Gravadas, Novo, carregado, universal, numero, lidas, limpezas, retrato](bool Guardou) {
     if (!barra || !Guardou) return;
     // This workstation's own rows, as its writes left them, on a form that still holds the
     // load they were made over: a save that follows is not refused as another
@@ -209,6 +248,23 @@ std::function<void(bool)> TEpcaBARRA::depoisDAqueda(const QString& Feito, const 
     if (carregado && !Gravadas.isEmpty() && barra->registroCARREGADO() && barra->UniversalCARGA == universal &&
         barra->NumeroCARGA == numero && barra->LidasCARGA == lidas)
       barra->LidasCARGA = Gravadas;
+    // The new record it stored, on a form that still shows it as new (typed since or not):
+    // the record loaded, with its rows as the writes left them. Its code stays the one
+    // stored, and its grid rows carry the records the writes gave them.
+    if (!carregado && !Novo.Lidas.isEmpty() && barra->Limpezas == limpezas &&
+        barra->slot().IdentificadorUNIVERSAL.isEmpty()) {
+      regEPCA& slot = barra->slot();
+      slot.IdentificadorUNIVERSAL = Novo.Universal;
+      slot.NumREGISTRO = Novo.Numero;
+      slot.EPCA = QStringLiteral("P");
+      barra->UniversalCARGA = Novo.Universal;
+      barra->NumeroCARGA = Novo.Numero;
+      barra->LidasCARGA = Novo.Lidas;
+      barra->DocumentoCARGA = false;
+      // What the form showed when it was saved is what is stored: typing since is typing
+      // not saved.
+      if (!retrato.isEmpty()) rAnotarFORMULARIOcarregado(*barra, retrato);
+    }
     if (Feito.isEmpty()) return;
     // After the action that made the connection again has ended, on a form that still
     // shows what was saved or deleted: it ends as the save or the delete would have.

@@ -144,6 +144,15 @@ public:
   // What each of those records holds in the columns the grid has, as texts by field in
   // capitals: the products of a document's items the grid cannot show, say.
   QList<QHash<QString, QString>> TextosOCULTOs;
+  // The rows the last save inserted through a block of statements, in the order of their
+  // inserts, with the table, the record's universal key and the records it found before
+  // (see rGravadasDOBLOCO).
+  struct InseridasNOBLOCO {
+    QString Tabela, Universal;
+    ArrayString Antes;
+    QList<qint32> Linhas;
+  };
+  InseridasNOBLOCO NoBLOCO;
   // In memo mode, what the last load read of each column: the stored text, the text the
   // grid made of what it shows, and the lines past its last row. A column left as shown
   // is stored as it was read; a column changed keeps those lines after its own.
@@ -374,6 +383,11 @@ public:
   // The row now carries the record just stored for it in Tabela (nothing when the number
   // is unknown, as in a block of statements still to run).
   void rGravadaCOMO(qint32 nlRow, const QString& Tabela, const QString& NumREGISTRO);
+  // Once the block of statements the grid's last save gathered has run, in the same write
+  // scope: each row that save inserted carries the record the block stored for it (the
+  // record's rows the save did not find before it, in the order of their inserts). Rows
+  // that cannot be told apart that way carry none.
+  void rGravadasDOBLOCO();
   // A record of Tabela this workstation has just written elsewhere (a list's cell): the
   // row that carries it shows the field's value as the query's current row holds it, as a
   // load shows it. False when no row carries it or no column shows the field.

@@ -40,6 +40,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -361,6 +362,7 @@ void TSG::rSetFromTABLE(const ArrayString& CAMPOsCHAVE, const ArrayString& CONTE
 }
 
 void TSG::rSAVE() {
+  NoBLOCO = {};
   if (Not_SAVE) return;
   const QString tabela = tabelaDAgrade(*this);
   const bool comBARRA = EPCAatualSYS >= 0 && EPCAatualSYS < EPCAsys.size();
@@ -417,10 +419,11 @@ void TSG::rSAVE() {
         }
         // The records the last load did not show are neither changed nor deleted.
         const bool ocultas = !OcultasNUMREGISTRO.isEmpty() && rUTILigual(TabelaCARREGADA, rUTILtabelaDoSQL(tabela));
-        ArrayString numeros;
+        ArrayString numeros, achados;
         if (achou)
           for (qs.rFirst(); qs.rNotEOF(); qs.rNext()) {
             const QString numero = qs.rAsString(QStringLiteral("NUMREGISTRO"), true).trimmed();
+            achados << numero;
             if (ocultas && OcultasNUMREGISTRO.contains(numero) && !VaziasNUMREGISTRO.contains(numero)) continue;
             numeros << numero;
             // A row found by the form's key but stored under another universal key, or
@@ -471,7 +474,14 @@ void TSG::rSAVE() {
           }
           if (comBARRA) EPCAsys[EPCAatualSYS].NumREGISTRO.clear();
           fV2->rInsert(tabela, nomes, conteudos);
-          if (fV2->GravacaoOK && comBARRA) rGravadaCOMO(r, tabela, EPCAsys[EPCAatualSYS].NumREGISTRO);
+          if (fV2->GravacaoOK && comBARRA && IsBLOCOsys) {
+            NoBLOCO.Tabela = tabela;
+            NoBLOCO.Universal = universal;
+            NoBLOCO.Antes = achados;
+            NoBLOCO.Linhas << r;
+          } else if (fV2->GravacaoOK && comBARRA) {
+            rGravadaCOMO(r, tabela, EPCAsys[EPCAatualSYS].NumREGISTRO);
+          }
         }
         if (comBARRA) EPCAsys[EPCAatualSYS].NumREGISTRO = numeroBARRA;
         // A one-line grid on the form's main table never deletes.
@@ -542,6 +552,31 @@ void TSG::rGravadaCOMO(qint32 nlRow, const QString& Tabela, const QString& NumRE
     for (qint32 r = RowINI; r <= RowFIM; ++r) rSetRegistroLINHA(r, QString());
   }
   rSetRegistroLINHA(nlRow, NumREGISTRO);
+}
+
+void TSG::rGravadasDOBLOCO() {
+  const InseridasNOBLOCO bloco = std::exchange(NoBLOCO, InseridasNOBLOCO{});
+  if (bloco.Linhas.isEmpty() || bloco.Universal.trimmed().isEmpty() || !fV1 || IsBLOCOsys) return;
+  // The record's rows now, less those the save found before it: the ones the block
+  // inserted, numbered in the order it ran them. A read that fails leaves the rows as
+  // they are (a later save then writes them as new ones, as before).
+  QList<qint64> novos;
+  {
+    const FalhasTOLERADAs semCONTAR;
+    TQs q;
+    if (!fV1->rQsLOCATE(q, bloco.Tabela, ArrayString{QStringLiteral("IdentificadorUNIVERSAL")},
+                        ArrayString{bloco.Universal}, true))
+      return;
+    for (q.rFirst(); q.rNotEOF(); q.rNext()) {
+      const QString n = q.rAsString(QStringLiteral("NUMREGISTRO"), true).trimmed();
+      bool ok = false;
+      const qint64 v = n.toLongLong(&ok);
+      if (ok && !bloco.Antes.contains(n)) novos << v;
+    }
+  }
+  if (novos.size() != bloco.Linhas.size()) return;
+  std::sort(novos.begin(), novos.end());
+  for (qsizetype i = 0; i < novos.size(); ++i) rGravadaCOMO(bloco.Linhas[i], bloco.Tabela, QString::number(novos[i]));
 }
 
 void TSG::rGravarAutoSAVE() {

@@ -1675,7 +1675,7 @@ TEST_F(OrcaNOrele, AQuoteSavedBeforeTheConnectionWentIsToldSaved) {
   cabecalho("140");
   item(0, "G1", "C1", "1", "10,00");
   f->EpcaBARRA1->GravarJUNTOm = TIPOfunctionBOOresult(f, [this] {
-    rele.Rele.CortarDEPOISdaRESPOSTA(true);
+    rele.Rele.CortarDEPOISdoCOMMIT(true);
     return true;
   });
   boxes.clear();

@@ -9,6 +9,7 @@
 #include "business/grades/tdigitensmininew.h"
 #include "business/acesso/tfrmgetsenha.h"
 #include "business/documentos/tfrmpedidoevento.h"
+#include "core/arquivos/inifiles.h"
 #include "core/texto/convert.h"
 #include "core/texto/textcase.h"
 #include "data/conexoes.h"
@@ -158,6 +159,80 @@ protected:
   void noRELE() {
     static int n = 0;
     ASSERT_TRUE(rele.Mover(banco->arquivo(), QStringLiteral("pedidos%1.fdb").arg(++n)));
+  }
+  // A new order numbered by the form, saved while its commit's answer is lost and the
+  // server stays away (with Bloco, its statements gathered into blocks); the user goes on
+  // typing on it (a second item, a cost) and saves once the server is back. The look
+  // finds the save kept and the typing stays; the next save changes that order: one order
+  // under its number, the item row and the supplier row the lost save stored are still
+  // the same records, and the payables are there once.
+  void novoPEDIDOperdido(bool Bloco) {
+    noRELE();
+    if (HasFatalFailure()) return;
+    if (Bloco) {
+      // The statements gathered into blocks, as the ZeosLib library runs them.
+      rUTILgravarINIsistema(QStringLiteral("SISTEMA"), QStringLiteral("ISBLOCO"), QStringLiteral("S"));
+      ServidoresSYS[1].TipoTABLEs = IsZEOS;
+      TipoTABLEsSYS = IsZEOS;
+    }
+    abrir();
+    QCoreApplication::processEvents();
+    cabecalho("");
+    item(0, "LUZ", "PAR", "1");
+    irPARA(0);
+    fornecedor(0, 3, "LOCA SOM", "1");
+    f->dCustoTRANSPORTE->ME->rSet("200,00");
+    const TIPOfunctionBOOresult pagar = f->EpcaBARRA1->GravarJUNTOm;
+    f->EpcaBARRA1->GravarJUNTOm = TIPOfunctionBOOresult(f, [this, pagar] {
+      const bool ok = pagar();
+      rele.Rele.PerderRESPOSTAdoCOMMIT(true);
+      return ok;
+    });
+    boxes.clear();
+    EXPECT_FALSE(salvar());
+    f->EpcaBARRA1->GravarJUNTOm = pagar;
+    QCoreApplication::processEvents();
+    ASSERT_EQ(rele.Rele.Perdidas(), 1) << "the relay lost no answer";
+    QStringList ditas = mensagens();
+    ASSERT_EQ(ditas.size(), 1) << ditas.join("\n").toStdString();
+    EXPECT_TRUE(ditas[0].contains("NÃO  SE  SABE  AINDA")) << ditas[0].toStdString();
+    const QString numero = f->dPEDIDO->ME->rTexto().trimmed();
+    ASSERT_FALSE(numero.isEmpty());
+    const QString itens =
+        "SELECT CODIGO, QUANTIDADE, NUMREGISTRO FROM FIPEDI WHERE PEDIDO = '" + numero + "' ORDER BY 1";
+    const QString custo = "SELECT PEDIDO, VALOR FROM FPAGAR WHERE OBSERVACAO = 'CUSTO TRANSPORTE'";
+
+    item(1, "SOM", "CX1", "1");
+    f->dCustoTRANSPORTE->ME->rSet("300,00");
+    rele.Rele.Voltar();
+    boxes.clear();
+    EXPECT_FALSE(salvar());
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    ditas = mensagens();
+    ASSERT_EQ(ditas.size(), 1) << ditas.join("\n").toStdString();
+    EXPECT_TRUE(ditas[0].contains("O  REGISTRO  FOI  GRAVADO")) << ditas[0].toStdString();
+    const QStringList guardados = rele.Linhas(itens);
+    ASSERT_EQ(guardados.size(), 1) << guardados.join("\n").toStdString();
+    const QString fornecedores = "SELECT PEDIDO, CODIGO, NUM_FORNECEDOR, NUMREGISTRO FROM FFORNEPRPED";
+    const QStringList fornecido = rele.Linhas(fornecedores);
+    ASSERT_EQ(fornecido.size(), 1) << fornecido.join("\n").toStdString();
+    EXPECT_TRUE(fornecido[0].startsWith(numero + "|PAR|3|")) << fornecido[0].toStdString();
+    EXPECT_EQ(rele.Linhas(custo), QStringList{numero + "|200"});
+    EXPECT_EQ(rUTILstrToFLOAT(f->dCustoTRANSPORTE->ME->rTexto()), 300);
+
+    boxes.clear();
+    boxes.pushButton(NAO);
+    EXPECT_TRUE(salvar()) << todas().toStdString();
+    EXPECT_EQ(mensagens(), QStringList{PERGUNTA}) << todas().toStdString();
+    EXPECT_EQ(rele.Linhas("SELECT PEDIDO, CUSTOTRANSPORTE FROM FPEDI"), QStringList{numero + "|300"});
+    const QStringList depois = rele.Linhas(itens);
+    ASSERT_EQ(depois.size(), 2) << depois.join("\n").toStdString();
+    EXPECT_TRUE(depois[0].startsWith("CX1|1|")) << depois[0].toStdString();
+    EXPECT_EQ(depois[1], guardados[0]);  // the same record
+    EXPECT_EQ(rele.Linhas(fornecedores), fornecido);
+    EXPECT_EQ(rele.Linhas(custo), QStringList{numero + "|300"});
+    EXPECT_EQ(rele.Linhas("SELECT COUNT(*) FROM FPAGAR WHERE RAZ_SOCIAL = 'LOCA SOM'"), QStringList{"1"});
   }
   BancoNOrele rele;
 };
@@ -758,6 +833,12 @@ TEST_F(PedidoNOrele, TypingAfterALostSaveFoundKeptIsSavedOverIt) {
   EXPECT_EQ(rele.Linhas(custo), QStringList{"300"});
   EXPECT_EQ(rele.Linhas("SELECT CUSTOTRANSPORTE FROM FPEDI WHERE PEDIDO = '300'"), QStringList{"300"});
 }
+
+// A new order whose lost save the look finds kept is stored once, typed since or not,
+// its item rows the records that save stored; with the statements gathered into blocks
+// too.
+TEST_F(PedidoNOrele, TypingOnANewOrderAfterItsLostSaveStoresItOnce) { novoPEDIDOperdido(false); }
+TEST_F(PedidoNOrele, TypingOnANewOrderAfterItsLostSaveStoresItOnceInBlockMode) { novoPEDIDOperdido(true); }
 
 // An order with payables whose commit reaches the server a moment after the program saw
 // the connection go. Not arriving while the program waits for it, the program ends the

@@ -1052,6 +1052,96 @@ TEST_F(RespostaTest, TheLookAtTheReattachLeavesAFormThatShowsAnotherRecord) {
   EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join(u'\n').toStdString();
 }
 
+// A new client whose commit's answer was lost while the server stays away; the user goes
+// on typing on the same client (the form not cleared) and saves once the server is back.
+// The look made then tells what became of the first save and the typing stays. Kept, the
+// form holds the client it stored (its code, its rows) as loaded: the next save changes
+// that client with what was typed before and after the look, never stores it again under
+// another code nor says its code was taken elsewhere, and later saves of it are stored too; a row another workstation
+// saved between the lost save and the look is its change, and the save is refused. Not
+// kept (the commit never reached the server), the next save stores the client once.
+TEST_F(RespostaTest, TypingOnANewRecordAfterItsLostSaveStoresItOnce) {
+  FormCLIENTE f;
+  clienteCARREGADO(f);
+  if (HasFatalFailure()) return;
+  const struct {
+    const char* Nome;
+    bool Guardado;      // the commit reached the server
+    bool OutraESTACAO;  // the client's address saved at another workstation before the look
+  } casos[] = {{"the first save kept", true, false},
+               {"the first save kept, its address saved elsewhere", true, true},
+               {"the first save not kept", false, false}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.Nome);
+    rele.Voltar();
+    soANA(f);
+    if (HasFatalFailure()) return;
+    f.Barra->rClear();
+    f.Razao->ME->rSet(QStringLiteral("BETO"));
+    // Kept: the commit done, its answer lost. Not kept: the commit held back while the
+    // server goes away, never to reach it (the look ends the attachment that holds it).
+    f.Barra->GravarJUNTOm =
+        c.Guardado ? perderRESPOSTA(f.Barra, true) : noESCOPO(f.Barra, [this] { rele.AtrasarCOMMIT({}, {}, true); });
+    EXPECT_FALSE(f.Barra->rSalvar());
+    f.Barra->GravarJUNTOm = {};
+    QCoreApplication::processEvents();
+    QStringList ditas = mensagens();
+    ASSERT_EQ(ditas.size(), 1) << ditas.join(u'\n').toStdString();
+    ASSERT_TRUE(ditas[0].contains(QStringLiteral("NÃO  SE  SABE  AINDA"))) << ditas[0].toStdString();
+    const QString codigo = f.Codigo->ME->rTexto().trimmed();
+    boxes.clear();
+
+    f.Razao->ME->rSet(QStringLiteral("BETO S"));
+    if (c.OutraESTACAO)
+      executarAPARTE(QStringLiteral("UPDATE FENDFISC SET RUA = 'RUA B' WHERE NUM_CLIENTE = ") + codigo);
+    rele.Voltar();
+    EXPECT_FALSE(f.Barra->rSalvar());
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    ditas = mensagens();
+    ASSERT_EQ(ditas.size(), 1) << ditas.join(u'\n').toStdString();
+    EXPECT_TRUE(ditas[0].contains(c.Guardado ? QStringLiteral("O  REGISTRO  FOI  GRAVADO")
+                                             : QStringLiteral("NADA  FOI  GRAVADO")))
+        << ditas[0].toStdString();
+    EXPECT_EQ(razoes(), c.Guardado ? QStringList({"ANA", "BETO"}) : QStringList{"ANA"});
+    EXPECT_EQ(f.Razao->ME->rTexto().trimmed(), QStringLiteral("BETO S"));
+    boxes.clear();
+    f.Razao->ME->rSet(QStringLiteral("BETO SILVA"));
+
+    if (c.OutraESTACAO) {
+      boxes.pushButton(1);  // "NÃO": the typing stays
+      EXPECT_FALSE(f.Barra->rSalvar());
+      ditas = mensagens();
+      ASSERT_EQ(ditas.size(), 1) << ditas.join(u'\n').toStdString();
+      EXPECT_TRUE(ditas[0].startsWith(QStringLiteral("O  REGISTRO  FOI  ALTERADO  EM  OUTRA  ESTAÇÃO")))
+          << ditas[0].toStdString();
+      EXPECT_EQ(razoes(), QStringList({"ANA", "BETO"}));
+      EXPECT_EQ(linhasAPARTE(QStringLiteral("SELECT RUA FROM FENDFISC WHERE NUM_CLIENTE = ") + codigo),
+                QStringList{"RUA B"});
+      boxes.clear();
+      continue;
+    }
+    EXPECT_TRUE(f.Barra->rSalvar());
+    EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join(u'\n').toStdString();
+    EXPECT_EQ(razoes(), QStringList({"ANA", "BETO SILVA"}));
+    EXPECT_EQ(linhasAPARTE(QStringLiteral("SELECT COUNT(*) FROM FENDFISC")), QStringList{"2"});
+    if (c.Guardado) {
+      EXPECT_EQ(linhasAPARTE(QStringLiteral("SELECT NUM_CLIENTE FROM FCLIENTE WHERE RAZ_SOCIAL = 'BETO SILVA'")),
+                QStringList{codigo});
+    }
+    boxes.clear();
+    // Loaded and saved again: still one client.
+    carregarCLIENTE(f, linhasAPARTE(QStringLiteral("SELECT NUM_CLIENTE FROM FCLIENTE WHERE RAZ_SOCIAL = 'BETO SILVA'"))
+                           .value(0)
+                           .toLatin1()
+                           .constData());
+    f.Razao->ME->rSet(QStringLiteral("BETO SOUZA"));
+    EXPECT_TRUE(f.Barra->rSalvar()) << mensagens().join(u'\n').toStdString();
+    EXPECT_EQ(razoes(), QStringList({"ANA", "BETO SOUZA"}));
+    boxes.clear();
+  }
+}
+
 // The search list's own delete whose commit's answer is lost: it is the bar's delete, so
 // the look is made and the user is told the client was deleted (with the server back at
 // once, or at the first action once it is back), never only that the database did not
