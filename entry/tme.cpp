@@ -394,13 +394,20 @@ void TME::rExit() {
   try {
     QString texto = rTexto();
     if (t == QStringLiteral("N")) {
-      // One reading of what was typed; a text that is no number is refused in words and
-      // stays as typed, with the focus, until it is corrected.
+      // One reading of what was typed; a text that is no number (or, in a percentage, a
+      // number outside 0..100) is refused in words and stays as typed, with the focus,
+      // until it is corrected.
       double valor = 0;
       QString motivo;
-      if (!rUTILlerNUMEROdigitado(texto, valor, motivo)) {
+      bool lido = rUTILlerNUMEROdigitado(texto, valor, motivo);
+      if (lido && Percentual && !rUTILpercentualVALIDO(valor)) {
+        lido = false;
+        motivo = MotivoPERCENTUAL;
+      }
+      if (!lido) {
         ExitOKsys = false;
-        if (texto != NumeroRECUSADOavisado) {
+        // Told once on leaving the entry, and again by every save it stops.
+        if (SalvandoSYS || texto != NumeroRECUSADOavisado) {
           NumeroRECUSADOavisado = texto;
           rMenSmallAVISO(
               rUTILavisoNUMEROdigitado(texto, rUTILnotEMPTY(s.LabelField) ? s.LabelField.trimmed() : s.Campo, motivo));

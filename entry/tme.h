@@ -130,6 +130,8 @@ public:
   bool Not_CLEAR = false;
   bool Not_EMPTY = false;
   bool Not_ZERO = false;
+  // A percentage the form computes from: a number outside 0..100 is refused on exit.
+  bool Percentual = false;
   QString ProximoDIGITE;  // name of the frame focused after Enter
   BasicTIPOs Conteudo;    // the value, equal to the slot's after rSet and rExit
   QChar KeyME;            // the last key typed, as typed

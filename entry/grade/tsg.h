@@ -90,6 +90,8 @@ public:
   QString CamposNOTempty;
   // ";"-list of number fields whose cells take no negative value (quantities, prices).
   QString CamposNAOnegativos;
+  // ";"-list of percentage fields whose cells take only values from 0 to 100.
+  QString CamposPERCENTUAIs;
   QString CamposREPETIRconteudo;
   QString CamposPULAR;
   QString CampoVOLTA;
@@ -231,9 +233,10 @@ public:
   // cell's text that is no number (kept as it is).
   bool rTransformCELLs(qint32 nlCol, qint32 nlRow, const QString& Contem);
   // The typed number of a number cell read as every numeric entry reads it: true for
-  // any other column and for an empty cell; a text that is no number, or a negative
-  // value in a column of CamposNAOnegativos, is refused (told in words when Avisar,
-  // naming the column and the line).
+  // any other column and for an empty cell; a text that is no number, a negative value
+  // in a column of CamposNAOnegativos, or a value outside 0..100 in a column of
+  // CamposPERCENTUAIs, is refused (told in words when Avisar, naming the column and the
+  // line).
   bool rNumeroACEITO(qint32 nlCol, qint32 nlRow, bool Avisar);
   // The table the grid loads and saves: TabelaDESTINO, else TabelaORIGEM, else TabelaMEMO.
   QString rTabelaGRAVADA() const;

@@ -778,3 +778,30 @@ TEST_F(PedidoGERAL, PricedSupplierRowsStayWithTheirSuppliersInEitherOrderForm) {
     }
   }
 }
+
+// The order's discount and surcharge percentages are refused outside 0..100 where they
+// are typed, and the save stops on them, told, storing nothing. Before, 122,37 % made a
+// negative total and instalments the grid did not show.
+TEST_F(PedidoGERAL, ADiscountPercentageAboveAHundredIsRefusedAndNothingIsStored) {
+  ASSERT_TRUE(abrir());
+  cabecalho("58");
+  item(0, "G1", "C1", "1", "100,00");
+  f->show();
+  f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+  for (TDigite* entrada : {f->difPRODUTOs->dDescontoP, f->difPRODUTOs->dAcrescimoP}) {
+    SCOPED_TRACE(entrada->objectName().toStdString());
+    rMostrarPAGINAde(entrada);
+    boxes.clear();
+    ASSERT_TRUE(rDigitarNOcampo(entrada->ME, "122,37"));
+    const QString recusa = "O  VALOR  122,37  DE  " + entrada->Label_ME->text().trimmed() +
+                           "  NÃO  É  UM  PERCENTUAL  ENTRE  0  E  100 ..  CORRIJA  O  VALOR";
+    EXPECT_EQ(mensagens(), QStringList{recusa}) << vistas();
+    boxes.clear();
+    EXPECT_FALSE(salvar(false));
+    EXPECT_TRUE(mensagens().contains(recusa)) << vistas();
+    EXPECT_EQ(contar("FPEDI"), 0);
+    EXPECT_EQ(contar("FRECEBER"), 0);
+    entrada->ME->rSet(QString());
+  }
+}

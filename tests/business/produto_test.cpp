@@ -12,6 +12,7 @@
 #include "entry/tsoftdigite.h"
 #include "tests/business/cadastros_fixture.h"
 #include "tests/support/ilegivel.h"
+#include "tests/support/itemdigitado.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -58,18 +59,6 @@ protected:
   }
   QStringList produto() const {
     return linhas("SELECT PRECO, MINIMO, WATTS, AMPERES FROM FPRODUTO WHERE CODIGO = 'KIT1'");
-  }
-  // Types into a cell of one of the form's grids as the user does: the grid's page shown,
-  // the cell chosen, the keys pressed where the keyboard focus is, Enter.
-  static void teclarNAgradePRODUTO(TfrmProdutoNUMserie* f, QWidget* Pagina, TSG* g, qint32 Linha, const QString& Campo,
-                                   const QString& Texto) {
-    f->pcCADASTRO->setCurrentWidget(Pagina);
-    QApplication::setActiveWindow(f);
-    g->setFocus();
-    g->rSelecionar(g->rNumCOL(Campo), g->RowINI + Linha);
-    const auto alvo = [g] { return QApplication::focusWidget() ? QApplication::focusWidget() : g; };
-    for (QChar c : Texto) tecla(alvo(), c.toUpper().unicode(), QString(c));
-    tecla(alvo(), Qt::Key_Return, QStringLiteral("\r"));
   }
 };
 
@@ -120,12 +109,12 @@ TEST_F(ProdutoTest, EveryGridOfTheProductStoresWhatWasTypedInIt) {
   sql("INSERT INTO FFORNEC (IdentificadorUNIVERSAL, NUM_FORNECEDOR, RAZ_SOCIAL) VALUES ('F3', 3, 'LOCA SOM')");
   TfrmProdutoNUMserie* f = kit("20,00", "10,00");
   f->show();
-  teclarNAgradePRODUTO(f, f->tsDADOs, f->dsgbFORNECEDOR->SG, 0, "NUM_Fornecedor", "3");
-  teclarNAgradePRODUTO(f, f->tsDADOs, f->dsgbFORNECEDOR->SG, 0, "RAZ_SOCIAL", "LOCA SOM");
-  teclarNAgradePRODUTO(f, f->tsDADOs, f->dsgbFORNECEDOR->SG, 0, "PRECO", "12,50");
-  teclarNAgradePRODUTO(f, f->tsITENs, f->dsgbITENs->SG, 0, "CODIGO", "A");
-  teclarNAgradePRODUTO(f, f->tsITENs, f->dsgbITENs->SG, 0, "QUANTIDADE", "2");
-  teclarNAgradePRODUTO(f, f->tsCONSERTO, f->dsgCONSERTO->SG, 0, "NUM_SERIE", "SN-001");
+  rTeclarCELULA(f->dsgbFORNECEDOR->SG, 0, "NUM_Fornecedor", "3");
+  rTeclarCELULA(f->dsgbFORNECEDOR->SG, 0, "RAZ_SOCIAL", "LOCA SOM");
+  rTeclarCELULA(f->dsgbFORNECEDOR->SG, 0, "PRECO", "12,50");
+  rTeclarCELULA(f->dsgbITENs->SG, 0, "CODIGO", "A");
+  rTeclarCELULA(f->dsgbITENs->SG, 0, "QUANTIDADE", "2");
+  rTeclarCELULA(f->dsgCONSERTO->SG, 0, "NUM_SERIE", "SN-001");
   ASSERT_EQ(f->dsgbFORNECEDOR->SG->rGetCELL(f->dsgbFORNECEDOR->SG->RowINI, "PRECO"), "12,50");
   ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
   const QStringList fornecedor{"3|LOCA SOM|12.5|KIT1|LUZ|10"};
