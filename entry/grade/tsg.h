@@ -290,6 +290,9 @@ public:
   QSet<QString> BuscasNAOlidas;
   // The key values of the row that the lookup fill looks up by, joined.
   QString rChaveBUSCA(qint32 nlRow) const;
+  // The column is one the lookup fill looks the row up by (a code typed there is looked
+  // up on Enter; what is typed in the other columns stays as typed).
+  bool rColunaDAchaveBUSCA(qint32 nlCol) const;
   // The grid's check for a save: every row of a noted key looked up again; false (told)
   // while one still cannot be read.
   bool rBuscasCONFERIDAs();

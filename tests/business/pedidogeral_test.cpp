@@ -23,6 +23,7 @@
 #include "tests/business/cadastros_fixture.h"
 #include "tests/support/digitar.h"
 #include "tests/support/documentos.h"
+#include "tests/support/itemdigitado.h"
 #include "tests/support/formularios.h"
 #include "tests/support/itemmenu.h"
 #include "ui/caixas/vertexto.h"
@@ -804,4 +805,27 @@ TEST_F(PedidoGERAL, ADiscountPercentageAboveAHundredIsRefusedAndNothingIsStored)
     EXPECT_EQ(contar("FRECEBER"), 0);
     entrada->ME->rSet(QString());
   }
+}
+
+// The item's description is typed by keys after the product filled it, and what is
+// typed is stored. Before, every Enter after it filled the description again.
+TEST_F(PedidoGERAL, AnItemsDescriptionTypedOverTheProductsIsStored) {
+  ASSERT_TRUE(abrir());
+  cabecalho("59");
+  f->show();
+  f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+  rTeclarCELULA(grade(), 0, "CODIGO", "C1");
+  ASSERT_EQ(grade()->rGetCELL(grade()->RowINI, "DESCRICAO").trimmed(), "CAIXA");
+  rTeclarCELULA(grade(), 0, "DESCRICAO", "CAIXA DO PALCO 2");
+  for (const auto& [campo, texto] :
+       {std::pair{"DIARIAs", "1"}, std::pair{"QUANTIDADE", "2"}, std::pair{"PRECO", "10,00"}})
+    rTeclarCELULA(grade(), 0, campo, texto);
+  EXPECT_EQ(grade()->rGetCELL(grade()->RowINI, "DESCRICAO").trimmed(), "CAIXA DO PALCO 2");
+  TSG* parcelas = f->dprRECEBER->SG;
+  parcelas->rSetCELL(parcelas->RowINI, "DIAS", "30");
+  parcelas->rSetCELL(parcelas->RowINI, "VALOR", "20,00");
+  ASSERT_TRUE(salvar()) << vistas();
+  EXPECT_EQ(linhas("SELECT CODIGO, DESCRICAO, QUANTIDADE FROM FIPEDI WHERE PEDIDO = '59'"),
+            QStringList{"C1|CAIXA DO PALCO 2|2"});
 }
