@@ -139,6 +139,9 @@ QList<DeclaracaoTABELA> rDeclaracoesESTOQUE() {
                   QStringLiteral("NUM_Fornecedor"),
                   QStringLiteral("NUM_PRODUTO"),
                   QStringLiteral("GRUPO;CODIGO"),
+                  // The product register keeps a product's suppliers by its code, as it
+                  // keeps its prices, serial numbers and photo.
+                  QStringLiteral("Codigo"),
               },
           .NOMEdaTABELAsys = QStringLiteral("fFornePR"),
       },

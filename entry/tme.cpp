@@ -387,18 +387,18 @@ void TME::rExit() {
   try {
     QString texto = rTexto();
     if (t == QStringLiteral("N")) {
-      // One reading of what was typed; a text that is no number is refused in words and
-      // stays as typed, with the focus, until it is corrected.
+      // One reading of what was typed; a text that is no number (or, in a percentage, a
+      // number outside 0..100) is refused in words and stays as typed, with the focus,
+      // until it is corrected.
       double valor = 0;
       QString motivo;
-      if (!rUTILlerNUMEROdigitado(texto, valor, motivo)) {
-        ExitOKsys = false;
-        if (texto != NumeroRECUSADOavisado) {
-          NumeroRECUSADOavisado = texto;
-          rMenSmallAVISO(
-              rUTILavisoNUMEROdigitado(texto, rUTILnotEMPTY(s.LabelField) ? s.LabelField.trimmed() : s.Campo, motivo));
-          setFocus(Qt::OtherFocusReason);
-        }
+      bool lido = rUTILlerNUMEROdigitado(texto, valor, motivo);
+      if (lido && Percentual && !rUTILpercentualVALIDO(valor)) {
+        lido = false;
+        motivo = MotivoPERCENTUAL;
+      }
+      if (!lido) {
+        recusarNUMERO(texto, s, motivo);
         return;
       }
       NumeroRECUSADOavisado.clear();
@@ -410,6 +410,7 @@ void TME::rExit() {
       if (rUTILnotEMPTY(texto)) texto = rUTILtextoREAL(valor);
       setText(texto);
     } else if (t == QStringLiteral("C")) {
+      if (SoALGARISMOS && !recusarSEMalgarismos(texto, s)) return;
       // A password stays exactly as typed: its spaces are part of it.
       if (echoMode() == QLineEdit::Normal) texto = rUTILmascaraMELHOR(texto, s.Mascara);
       if (AutoHORA && texto.trimmed().isEmpty())
@@ -461,6 +462,26 @@ void TME::rExit() {
   } catch (...) {
     ExitOKsys = false;
   }
+}
+
+void TME::recusarNUMERO(const QString& Texto, const RegInfoControls& Slot, const QString& Motivo) {
+  ExitOKsys = false;
+  // Told once on leaving the entry, and again by every save it stops.
+  if (!SalvandoSYS && Texto == NumeroRECUSADOavisado) return;
+  NumeroRECUSADOavisado = Texto;
+  rMenSmallAVISO(
+      rUTILavisoNUMEROdigitado(Texto, rUTILnotEMPTY(Slot.LabelField) ? Slot.LabelField.trimmed() : Slot.Campo, Motivo));
+  setFocus(Qt::OtherFocusReason);
+}
+
+bool TME::recusarSEMalgarismos(const QString& Texto, const RegInfoControls& Slot) {
+  const QString t = Texto.trimmed();
+  if (std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
+    NumeroRECUSADOavisado.clear();
+    return true;
+  }
+  recusarNUMERO(Texto, Slot, MotivoSOalgarismos);
+  return false;
 }
 
 void TME::rExitCONFERIR() {

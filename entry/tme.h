@@ -130,6 +130,11 @@ public:
   bool Not_CLEAR = false;
   bool Not_EMPTY = false;
   bool Not_ZERO = false;
+  // A percentage the form computes from: a number outside 0..100 is refused on exit.
+  bool Percentual = false;
+  // A text that is stored as a number elsewhere (an order number): anything but digits
+  // is refused on exit.
+  bool SoALGARISMOS = false;
   QString ProximoDIGITE;  // name of the frame focused after Enter
   BasicTIPOs Conteudo;    // the value, equal to the slot's after rSet and rExit
   QChar KeyME;            // the last key typed, as typed
@@ -246,6 +251,11 @@ private:
   qint32 DecimaisCOLUNA = -1;
   QString DecimaisFORMULARIO;
   qint32 rDecimaisGRAVADOs();
+  // A typed value refused: ExitOKsys cleared and, once per text (and at every save),
+  // the user told why with the focus brought back.
+  void recusarNUMERO(const QString& Texto, const RegInfoControls& Slot, const QString& Motivo);
+  // SoALGARISMOS: false, after telling, for a text with anything but digits.
+  bool recusarSEMalgarismos(const QString& Texto, const RegInfoControls& Slot);
   // A refused date: its box; then the entry emptied and focused.
   void rAvisarDATA(const QString& Texto);
   void rEsvaziarDATA();

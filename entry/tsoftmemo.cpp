@@ -41,7 +41,7 @@ bool TSoftMEMO::slotVALIDO() const { return NumRIC >= 0 && NumRIC < RICsys.size(
 
 QString TSoftMEMO::rTexto() const {
   QString t = toPlainText();
-  t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+  if (QuebraLINHA != QLatin1String("\n")) t.replace(QLatin1Char('\n'), QuebraLINHA);
   return t;
 }
 
@@ -84,6 +84,9 @@ void TSoftMEMO::rInicializacao(const QString& Value) {
 void TSoftMEMO::rSet(const QString& CONTEM) {
   if (ExecSET) ExecSET(CONTEM);
   QString t = CONTEM;
+  // Lines ended by LF alone stay so when the text is stored again.
+  QuebraLINHA =
+      t.contains(u'\n') && !t.contains(QStringLiteral("\r\n")) ? QStringLiteral("\n") : QStringLiteral("\r\n");
   t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   setPlainText(t);
   if (slotVALIDO()) rUTILbasicTIPOsCONTROLE(NumRIC, rTexto(), Conteudo);

@@ -52,7 +52,8 @@ public:
   void rRepetir();
   void rSetRIC();
   void rExit();
-  // The text as stored (lines ended by CR LF).
+  // The text as stored: its lines broken as the text the memo was given broke them (a
+  // text whose lines end in LF alone keeps LF), by CR LF otherwise.
   QString rTexto() const;
 
 protected:
@@ -62,6 +63,7 @@ protected:
 private:
   bool slotVALIDO() const;
   bool Registrado = false;
+  QString QuebraLINHA = QStringLiteral("\r\n");
 };
 
 class TDigMEMO : public QFrame {

@@ -140,7 +140,6 @@ void TfrmSENHAcomUSUARIO::rExitSAVE() {
 
 bool TfrmSENHAcomUSUARIO::rGravarSENHA() {
   const QString usuario = dUsuario->ME->text().trimmed();
-  const QString numero = dNUM_FUNCIONARIO->ME->text().trimmed();
   const QString senha = dSENHA->ME->text();
   const QString antigo = UsuarioCARREGADO;
   bool ok = false;
@@ -150,12 +149,18 @@ bool TfrmSENHAcomUSUARIO::rGravarSENHA() {
     TQs q;
     q.rVERcreateQUERY();
     q.rInicializacao(QStringLiteral("fSenha"));
-    // The row the bar has just written: a select that fails or finds nothing leaves the
-    // password unsaved, and the user is told.
-    ok = ok &&
-         q.rExecSQL(QStringLiteral("Select * From fSenha Where NUM_FUNCIONARIO =:PNUM and Usuario =:PUSUARIO"),
-                    {numero, usuario}, false) &&
-         q.rNotEOF();
+    // The row the bar has just written, by its universal key and record number (the name
+    // may be stored in another case than the entry shows it): a select that fails or
+    // finds nothing leaves the password unsaved, and the user is told.
+    const regEPCA& gravado = EpcaBARRA1->slot();
+    ok =
+        ok && !gravado.IdentificadorUNIVERSAL.trimmed().isEmpty() &&
+        (gravado.NumREGISTRO.trimmed().isEmpty()
+             ? q.rExecSQL(QStringLiteral("Select * From fSenha Where IdentificadorUNIVERSAL =:PU"),
+                          {gravado.IdentificadorUNIVERSAL}, false)
+             : q.rExecSQL(QStringLiteral("Select * From fSenha Where IdentificadorUNIVERSAL =:PU and NumREGISTRO =:PN"),
+                          {gravado.IdentificadorUNIVERSAL, gravado.NumREGISTRO.trimmed()}, false)) &&
+        q.rNotEOF();
     if (ok) {
       ArrayString campos{QStringLiteral("ConfirmaSENHA")}, valores{QString()};
       if (!senha.isEmpty()) {

@@ -349,6 +349,7 @@ TfrmMUSICAs::TfrmMUSICAs(QWidget* Pai) : QWidget(Pai) {
   rPaginaRELATORIO(*RelGRUPO, true, 10, 10, 10, 20);
 
   EpcaBARRA1->setPESQdigite1(dPEDIDO);
+  EpcaBARRA1->NaoACHOUm = TIPOfunctionBOOresult(this, [this] { return rProgramacaoNOVA(); });
   for (auto [pagina, grade] : {std::pair<QWidget*, QWidget*>{tsPESQUISA, egEpcaGRID}, {tsPEDIDOs, egPEDIDO}}) {
     auto* l = new QVBoxLayout(pagina);
     l->setContentsMargins(2, 2, 2, 2);
@@ -399,6 +400,19 @@ void TfrmMUSICAs::resizeEvent(QResizeEvent* Evento) {
   pcMUSICAs->setGeometry(0, 0, width(), std::max(0, height() - barra - 4));
   EpcaBARRA1->move(2, height() - barra - 2);
   EpcaBARRA1->FrameRESIZE();
+}
+
+bool TfrmMUSICAs::rProgramacaoNOVA() {
+  const QString pedido = dPEDIDO->ME->rTexto().trimmed();
+  if (!fV1 || rUTILisEMPTY(pedido)) return false;
+  TQs q;
+  if (!fV1->rQsLOCATE(q, QStringLiteral("fPedi"), QStringLiteral("PEDIDO"), pedido)) return false;
+  const QString universal = q.rAsString(QStringLiteral("IdentificadorUNIVERSAL"), true).trimmed();
+  EpcaBARRA1->rClear();
+  rTitulosCERIMONIAL(false);
+  if (!universal.isEmpty()) egPEDIDO->rTABELAsTOcontrols(universal);
+  dPEDIDO->ME->rSet(pedido);
+  return true;
 }
 
 void TfrmMUSICAs::rPreencherESTILOs() {

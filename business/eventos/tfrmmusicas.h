@@ -65,6 +65,10 @@ public:
   void rSelecaoMUSICAL();
   // After a search: the captions the stored selection asks for; the rows stay.
   void rSetCERIMONIAL();
+  // The order typed on the bar has no programme yet: an empty programme for it, with the
+  // order's event filled in as choosing the order from its list does. False (nothing
+  // changed) when no order has that number.
+  bool rProgramacaoNOVA();
   // Builds the printout of the programme on screen; false when there is no stored
   // programme for the order or the build failed.
   bool rProcessamento();

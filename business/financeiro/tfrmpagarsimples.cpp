@@ -117,6 +117,8 @@ TfrmPagarSIMPLES::TfrmPagarSIMPLES(QWidget* Pai) : TCadastroBASE(Pai) {
   setWindowTitle(QStringLiteral("Manipulando  o  cadastro  de  CONTAS  a  PAGAR"));
   rMontarFORMULARIO(this, rControles());
   rLigarCADASTRO(dNUM_DESPESA, 820, 690);
+  // The order number goes into the sub-payments as a number.
+  dPEDIDO->ME->SoALGARISMOS = true;
   // The payable's number is a document number: the list shows it as stored.
   egPESQUISA->DBG->rSetCamposSEMmascara({QStringLiteral("NUM_DESPESA")});
   // Emission and due date start at the working date on every new record.

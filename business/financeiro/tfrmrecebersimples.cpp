@@ -180,6 +180,8 @@ TfrmReceberSIMPLES::TfrmReceberSIMPLES(QWidget* Pai) : TCadastroBASE(Pai) {
   setWindowTitle(QStringLiteral("Manipulando  o  cadastro  de  CONTAS  A  RECEBER"));
   rMontarFORMULARIO(this, rControles());
   rLigarCADASTRO(dNUM_RECEITA, 820, 790);
+  // The order number goes into the sub-receipts as a number.
+  dPEDIDO->ME->SoALGARISMOS = true;
   // Emission and due date start at the working date on every new record.
   for (TDigDATA* d : {ddEmissao, ddVencimento}) {
     d->ME->ExecCLEAR = [d] { d->ME->rSet(rUTILdataTEXTO(DataSYS)); };

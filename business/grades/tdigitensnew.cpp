@@ -6,6 +6,7 @@
 #include "core/estado/deferred.h"
 #include "core/estado/state.h"
 #include "core/mensagens/caixas.h"
+#include "core/numeros/numerodigitado.h"
 #include "core/numeros/numeros.h"
 #include "core/texto/convert.h"
 #include "core/texto/sqltext.h"
@@ -221,6 +222,10 @@ TDigITENsNEW::TDigITENsNEW(QWidget* AOwner) : TDigSGbase(AOwner) {
   SG = SGdigITENS;
   // An item's quantity or price below zero would take from the document's total.
   SG->CamposNAOnegativos = QStringLiteral("QUANTIDADE;PRECO");
+  // The discount and the surcharge are worked out from their percentages: from 0 to 100.
+  SG->CamposPERCENTUAIs = QStringLiteral("DescontoP");
+  dDescontoP->ME->Percentual = true;
+  dAcrescimoP->ME->Percentual = true;
   auto* borda = new QVBoxLayout(this);
   borda->setContentsMargins(0, 0, 0, 0);
   borda->addWidget(GroupBOX);
@@ -427,7 +432,8 @@ void TDigITENsNEW::rClear() {
 // The discount and the surcharge each come as a value or as a percentage of the rows'
 // total: a percentage above zero wins and puts its amount in the value entry (so that
 // the saved document holds it), a typed value counts
-// while its percentage is off or exactly zero, and a negative percentage gives neither.
+// while its percentage is off or exactly zero, and a percentage below zero or above 100
+// (which its entry refuses) gives neither.
 // The amounts and the document total are rounded to the cent before they reach the
 // totals entry, the saved record and the grid, so that what the instalments split and
 // what is printed add up to what is shown.
@@ -438,7 +444,7 @@ TDigITENsNEW::ParteDOCUMENTO TDigITENsNEW::rParteDOCUMENTO(double Itens, const V
     r.Entrada = Valor.Valor;
     if (!Percentual.EmUSO || Percentual.Valor == 0) r.Conta = Valor.Valor;
   }
-  if (Percentual.EmUSO && Percentual.Valor > 0) {
+  if (Percentual.EmUSO && Percentual.Valor > 0 && rUTILpercentualVALIDO(Percentual.Valor)) {
     r.Entrada = centavos(Itens / 100 * Percentual.Valor);
     r.Conta = r.Entrada;
     r.DoPERCENTUAL = true;

@@ -262,6 +262,9 @@ FormularioDECLARADO TDigRECEBERpagar::rControles() {
 TDigRECEBERpagar::TDigRECEBERpagar(QWidget* AOwner) : TDigSGbase(AOwner) {
   rMontarFORMULARIO(this, rControles());
   SG = sgPAGARreceber;
+  // Rates the totals and the instalments are worked out from: from 0 to 100.
+  SG->CamposPERCENTUAIs = QStringLiteral("TAXAs");
+  for (TDigite* d : {dALIQ_ISS, dDescontoPdois, dDescontoPtres}) d->ME->Percentual = true;
   SG->verticalHeader()->setDefaultSectionSize(18);
   SG->horizontalHeader()->setDefaultSectionSize(18);
 

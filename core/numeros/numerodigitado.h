@@ -27,3 +27,7 @@ inline const QString MotivoNAOnumero =
     QStringLiteral("NÃO  É  UM  NÚMERO ( SÓ  ALGARISMOS,  UMA  VÍRGULA  E  O  SINAL )");
 inline const QString MotivoDUASvirgulas = QStringLiteral("TEM  MAIS  DE  UMA  VÍRGULA");
 inline const QString MotivoNEGATIVO = QStringLiteral("NÃO  PODE  SER  NEGATIVO");
+inline const QString MotivoSOalgarismos = QStringLiteral("SÓ  PODE  TER  ALGARISMOS");
+inline const QString MotivoPERCENTUAL = QStringLiteral("NÃO  É  UM  PERCENTUAL  ENTRE  0  E  100");
+// A percentage the forms compute from: from 0 to 100.
+inline bool rUTILpercentualVALIDO(double Valor) { return Valor >= 0 && Valor <= 100; }

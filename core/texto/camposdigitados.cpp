@@ -35,6 +35,8 @@ bool rUTILcampoCOMOdigitado(const QString& Campo) {
       QStringLiteral("PATHFILECERTIFICADO"),
       QStringLiteral("CAMINHO"),
       QStringLiteral("ICONEBITMAP"),
+      // texts printed on the documents as typed
+      QStringLiteral("MENRODAPE"),
   };
   return rUTILcampoDEsenha(Campo) || Nomes.contains(nomeNORMAL(Campo));
 }

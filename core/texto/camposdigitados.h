@@ -10,7 +10,8 @@
 //     the certificate's): a hash's base64 and a password sent to a server are
 //     case-sensitive;
 //   - file and folder paths (photos, logos, the certificate, a printer's path, an
-//     icon): file names on this platform are case-sensitive.
+//     icon): file names on this platform are case-sensitive;
+//   - the footer the company's documents print as the user typed it.
 // The names are compared in upper case, without "_", "-" or blanks.
 bool rUTILcampoCOMOdigitado(const QString& Campo);
 // Whether the column is one of those passwords: stored as typed, but typed into the

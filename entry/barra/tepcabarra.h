@@ -143,6 +143,9 @@ public:
   TipoProcedure EnterPESQ, ExitPESQ;
   TIPOprocedureMETHOD EnterPESQm, ExitPESQm;
   TIPOprocedureMETHOD PesquisaMEs;
+  // The quick search by the first entry found no record: the form may take the code
+  // typed for a new record of its own (true: it did, and nothing more is said).
+  TIPOfunctionBOOresult NaoACHOUm;
   TIPOprocedureMETHODstr MoveTO_REG, GoTO_REG;
   TIPOprocedureMETHOD GoTO_FIRST, GoTO_LAST, GoTO_PRIOR, GoTO_NEXT;
   TIPOprocedureMETHOD RefreshGRID;

@@ -731,6 +731,7 @@ bool pesquisar(TEpcaBARRA& Barra) {
     rMenSmallAVISO(erroCARREGAR);
     return false;
   }
+  if (Barra.NaoACHOUm && Barra.NaoACHOUm()) return false;
   rMenSmallAVISO(QStringLiteral("ERRO  ...  ") + rotulo(d1) + QStringLiteral(" = ") + texto +
                  QStringLiteral("  NÃO  ENCONTRADO(a)"));
   d1->ME->rClear();

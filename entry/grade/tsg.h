@@ -90,6 +90,8 @@ public:
   QString CamposNOTempty;
   // ";"-list of number fields whose cells take no negative value (quantities, prices).
   QString CamposNAOnegativos;
+  // ";"-list of percentage fields whose cells take only values from 0 to 100.
+  QString CamposPERCENTUAIs;
   QString CamposREPETIRconteudo;
   QString CamposPULAR;
   QString CampoVOLTA;
@@ -243,9 +245,10 @@ public:
   // cell's text that is no number (kept as it is).
   bool rTransformCELLs(qint32 nlCol, qint32 nlRow, const QString& Contem);
   // The typed number of a number cell read as every numeric entry reads it: true for
-  // any other column and for an empty cell; a text that is no number, or a negative
-  // value in a column of CamposNAOnegativos, is refused (told in words when Avisar,
-  // naming the column and the line).
+  // any other column and for an empty cell; a text that is no number, a negative value
+  // in a column of CamposNAOnegativos, or a value outside 0..100 in a column of
+  // CamposPERCENTUAIs, is refused (told in words when Avisar, naming the column and the
+  // line).
   bool rNumeroACEITO(qint32 nlCol, qint32 nlRow, bool Avisar);
   // The table the grid loads and saves: TabelaDESTINO, else TabelaORIGEM, else TabelaMEMO.
   QString rTabelaGRAVADA() const;
@@ -299,6 +302,9 @@ public:
   QSet<QString> BuscasNAOlidas;
   // The key values of the row that the lookup fill looks up by, joined.
   QString rChaveBUSCA(qint32 nlRow) const;
+  // The column is one the lookup fill looks the row up by (a code typed there is looked
+  // up on Enter; what is typed in the other columns stays as typed).
+  bool rColunaDAchaveBUSCA(qint32 nlCol) const;
   // The grid's check for a save: every row of a noted key looked up again; false (told)
   // while one still cannot be read.
   bool rBuscasCONFERIDAs();

@@ -47,6 +47,11 @@ QString TSG::rChaveBUSCA(qint32 nlRow) const {
   return algum ? valores.join(QChar(u'\x1f')) : QString();
 }
 
+bool TSG::rColunaDAchaveBUSCA(qint32 nlCol) const {
+  if (TabelaDIGITE.trimmed().isEmpty() || nlCol < 0 || nlCol >= COLUNAs.size()) return false;
+  return rUTILindexOFsemESPACO(COLUNAs[nlCol].CAMPO, camposCHAVE(TabelaDIGITE, outrasCHAVEs(OutrasChavesDIGITE)));
+}
+
 bool TSG::rBuscaPREENCHE() {
   if (TabelaDIGITE.trimmed().isEmpty()) return false;
   if (!fV1 || !fV1->QsSG) {

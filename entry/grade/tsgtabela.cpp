@@ -93,6 +93,29 @@ static QString textoCARREGADO(const TSG& g, qint32 c, const TField* f, bool SemE
   return g.CaseUP || rMEcampoCOMOdigitado(campo) ? valor : rUTILminusculo(valor);
 }
 
+// The grid holds rows to write: a filled row, or one loaded from a record of the table
+// (emptied, its record would go).
+static bool temLINHAs(const TSG& g, const QString& Tabela) {
+  const bool daCARGA = rUTILigual(g.TabelaCARREGADA, rUTILtabelaDoSQL(Tabela));
+  for (qint32 r = g.RowINI; r <= g.RowFIM; ++r)
+    if (g.rLinhaPREENCHIDA(r) || (daCARGA && !g.rRegistroLINHA(r).isEmpty())) return true;
+  return false;
+}
+
+// Why rows cannot be written: the grid's table is not one of the form's tables, or the
+// index the form names for it has no fields in the table's declaration.
+static QString avisoSEMchave(const QString& Tabela, const QString& Referencia) {
+  const QString tabela = rUTILtabelaDoSQL(Tabela).trimmed().toUpper();
+  if (Referencia.isEmpty())
+    return QStringLiteral("A  TABELA  ") + tabela +
+           QStringLiteral("  DA  PLANILHA  NÃO  É  UMA  DAS  TABELAS  DO  CADASTRO ..  AS  LINHAS  NÃO  TÊM  ") +
+           QStringLiteral("COMO  SER  GRAVADAS ..  NADA  FOI  SALVO");
+  return QStringLiteral("O  INDICE  ") + Referencia.section(u';', 1).trimmed() + QStringLiteral("  DA  TABELA  ") +
+         tabela +
+         QStringLiteral(
+             "  NÃO  EXISTE ..  AS  LINHAS  DA  PLANILHA  NÃO  TÊM  COMO  SER  GRAVADAS ..  NADA  FOI  SALVO");
+}
+
 // The rows of a query from its current record on, one per record, up to RowFIM. Each
 // row carries the record it came from; a record of which the grid shows nothing (every
 // cell it has a column for is empty) takes no row and is kept as it is stored.
@@ -399,11 +422,20 @@ void TSG::rSAVE() {
     } else {
       // The key of the grid's table among the bar's tables, and its values on the form.
       ArrayString chave;
+      QString referencia;
       for (const QString& t : barra.TABELAsCADASTRO)
         if (rUTILigual(rUTILtabelaDoSQL(t), tabela)) {
+          referencia = t;
           chave = TEpcaBARRA::rCamposCHAVE(t);
           break;
         }
+      // Rows with no key to keep them by are never left unwritten in silence: the save
+      // fails whole and says which table and key.
+      if (chave.isEmpty() && temLINHAs(*this, tabela)) {
+        fV2->GravacaoOK = false;
+        rMenBIGaviso(avisoSEMchave(tabela, referencia));
+        return;
+      }
       if (!chave.isEmpty()) {
         ArrayString campos = chave, valores;
         rUTILvaloresCONTROLES(formulario, tabela, campos, valores);
@@ -462,6 +494,8 @@ void TSG::rSAVE() {
         // numbers in the bar's slot.
         const PlanoGRAVACAO plano = rPlanoGRAVACAO(tabela, numeros);
         const QString numeroBARRA = comBARRA ? EPCAsys[EPCAatualSYS].NumREGISTRO : QString();
+        // A row that could not be written fails the grid's save, whatever the later rows do.
+        bool falhou = false;
         for (const auto& [r, numero] : plano.Linhas) {
           const ArrayString linha = rGetROW(r);
           ArrayString celulas;
@@ -469,11 +503,12 @@ void TSG::rSAVE() {
           ArrayString nomes, conteudos;
           rUTILjuntarCAMPOsVALORES(cabecalho, valoresCABECALHO, colunas, celulas, nomes, conteudos);
           if (!numero.isEmpty()) {
-            fV2->rUpdate(universal, numero, tabela, nomes, conteudos);
+            falhou = !fV2->rUpdate(universal, numero, tabela, nomes, conteudos) || falhou;
             continue;
           }
           if (comBARRA) EPCAsys[EPCAatualSYS].NumREGISTRO.clear();
           fV2->rInsert(tabela, nomes, conteudos);
+          falhou = !fV2->GravacaoOK || falhou;
           if (fV2->GravacaoOK && comBARRA && IsBLOCOsys) {
             NoBLOCO.Tabela = tabela;
             NoBLOCO.Universal = universal;
@@ -489,10 +524,13 @@ void TSG::rSAVE() {
             QuantidadeLINHAS == 1 &&
             rUTILtabelaDoSQL(barra.TABELAsCADASTRO.value(0)).startsWith(tabela, Qt::CaseInsensitive);
         if (!linhaUNICA)
-          for (const QString& numero : plano.Apagar)
+          for (const QString& numero : plano.Apagar) {
             fV2->rDelete(tabela, tabela,
                          ArrayString{QStringLiteral("IdentificadorUNIVERSAL"), QStringLiteral("NUMREGISTRO")},
                          ArrayString{universal, numero});
+            falhou = !fV2->GravacaoOK || falhou;
+          }
+        if (falhou) fV2->GravacaoOK = false;
       }
     }
   }

@@ -170,7 +170,9 @@ void TSG::SGKeyPress(QChar& Key) {
       setFocus(Qt::OtherFocusReason);
       return;
     }
-    if (TabelaDIGITE.trimmed().isEmpty()) {
+    // The row is looked up when its code was typed: a description, a quantity or a price
+    // typed afterwards is not filled over again from the record.
+    if (!rColunaDAchaveBUSCA(col)) {
       rProximaCELULA(col, row);
     } else {
       const bool achou = rBuscaPREENCHE();

@@ -33,13 +33,19 @@ bool TSG::rNumeroACEITO(qint32 nlCol, qint32 nlRow, bool Avisar) {
   double valor = 0;
   QString motivo;
   bool ok = rUTILlerNUMEROdigitado(texto, valor, motivo);
-  if (ok && valor < 0 && nlCol < COLUNAs.size() && !CamposNAOnegativos.trimmed().isEmpty()) {
+  const auto naLISTA = [&](const QString& Lista) {
+    if (nlCol >= COLUNAs.size() || Lista.trimmed().isEmpty()) return false;
     ArrayString campos;
-    rUTILsplit(campos, CamposNAOnegativos, QStringLiteral(";"));
-    if (rUTILindexOFsemESPACO(COLUNAs[nlCol].CAMPO, campos)) {
-      ok = false;
-      motivo = MotivoNEGATIVO;
-    }
+    rUTILsplit(campos, Lista, QStringLiteral(";"));
+    return rUTILindexOFsemESPACO(COLUNAs[nlCol].CAMPO, campos);
+  };
+  if (ok && valor < 0 && naLISTA(CamposNAOnegativos)) {
+    ok = false;
+    motivo = MotivoNEGATIVO;
+  }
+  if (ok && !rUTILpercentualVALIDO(valor) && naLISTA(CamposPERCENTUAIs)) {
+    ok = false;
+    motivo = MotivoPERCENTUAL;
   }
   if (!ok && Avisar) rMenSmallAVISO(rUTILavisoNUMEROdigitado(texto, rOndeCELULA(nlCol, nlRow), motivo));
   return ok;

@@ -251,3 +251,40 @@ TEST_F(Empresa, ThePrintModelShowsEachNameWholeAndNoneWhenCleared) {
   ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
   EXPECT_EQ(linhas("SELECT COALESCE(MODELOPEDIDO, '') FROM FEMPRESA"), QStringList{""});
 }
+
+// The footer is stored as the user typed it: its case kept (it is printed so), its lines
+// broken as the text came (CR LF for what is typed; a stored text whose lines end in LF
+// keeps them, also when a line is added). Before, the save upper-cased it and put CR LF
+// in place of every LF.
+TEST_F(Empresa, TheFooterIsStoredAsTyped) {
+  nova();
+  TSoftMEMO* m = f->dMenRODAPE->MEMO;
+  m->setFocus();
+  m->selectAll();
+  QTest::keyClicks(m, "Obs: Em caso");
+  QTest::keyClick(m, Qt::Key_Return);
+  QTest::keyClicks(m, "de chuva");
+  ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
+  const auto rodape = [this] {
+    QSqlQuery q(rConexaoSERVIDOR(1));
+    return q.exec("SELECT MENRODAPE FROM FEMPRESA WHERE NUM_EMPRESA = 1") && q.next() ? q.value(0).toString()
+                                                                                      : QStringLiteral("?");
+  };
+  EXPECT_EQ(rodape(), "Obs: Em caso\r\nde chuva");
+
+  QSqlQuery q(rConexaoSERVIDOR(1));
+  ASSERT_TRUE(q.prepare("UPDATE FEMPRESA SET MENRODAPE = ? WHERE NUM_EMPRESA = 1"));
+  q.addBindValue(QStringLiteral("Primeira linha\nSegunda linha"));
+  ASSERT_TRUE(q.exec());
+  buscar(f->dNUM_EMPRESA, "1");
+  ASSERT_EQ(m->toPlainText(), "Primeira linha\nSegunda linha");
+  ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
+  EXPECT_EQ(rodape(), "Primeira linha\nSegunda linha");
+  buscar(f->dNUM_EMPRESA, "1");
+  m->moveCursor(QTextCursor::End);
+  m->setFocus();
+  QTest::keyClick(m, Qt::Key_Return);
+  QTest::keyClicks(m, "Terceira");
+  ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
+  EXPECT_EQ(rodape(), "Primeira linha\nSegunda linha\nTerceira");
+}

@@ -373,8 +373,6 @@ public:
 struct ValorDIGITADO {
   QString Tabela, Campo, Texto;
   QString Onde;  // the control, for the message
-  // Why the check waits: the value is not stored yet for a reason another change mends.
-  QString Pendente = {};
 };
 QList<ValorDIGITADO>& rDigitados() {
   static QList<ValorDIGITADO> d;
@@ -387,9 +385,8 @@ void rAnotarENTRADA(const TME* Me, const QString& Texto, const QString& Onde) {
   }
   rDigitados() << ValorDIGITADO{{}, RICsys[Me->NumRIC].Campo.trimmed(), Texto, Onde};
 }
-void rAnotarCELULA(const TSG* Grade, const QString& Campo, const QString& Texto, const QString& Onde,
-                   const QString& Pendente = {}) {
-  rDigitados() << ValorDIGITADO{Grade->rTabelaGRAVADA(), Campo, Texto, Onde, Pendente};
+void rAnotarCELULA(const TSG* Grade, const QString& Campo, const QString& Texto, const QString& Onde) {
+  rDigitados() << ValorDIGITADO{Grade->rTabelaGRAVADA(), Campo, Texto, Onde};
 }
 
 // Whether a stored value is what was typed, as the column keeps it: a number's value, a
@@ -614,11 +611,7 @@ public:
       const std::string texto = v.Onde.toStdString() + " typed '" + v.Texto.toStdString() + "' is not in " +
                                 onde.join(u'/').toStdString() + "." + v.Campo.toStdString() + " of record " +
                                 Chave.toStdString() + " (stored: " + guardados.join(", ").toStdString() + ")";
-      if (achou || !v.Pendente.isEmpty()) {
-        if (!achou) std::cerr << "pending: " << texto << " .. " << v.Pendente.toStdString() << '\n';
-        continue;
-      }
-      ADD_FAILURE() << texto;
+      if (!achou) ADD_FAILURE() << texto;
     }
   }
 
@@ -658,12 +651,11 @@ TSG* gradeDE(QWidget* F, const char* Nome) {
   ADD_FAILURE() << "no grid " << Nome;
   return nullptr;
 }
-void celula(QWidget* F, const char* Grade, int Linha, const QString& Campo, const QString& Texto,
-            const QString& Pendente = {}) {
+void celula(QWidget* F, const char* Grade, int Linha, const QString& Campo, const QString& Texto) {
   TSG* g = gradeDE(F, Grade);
   ASSERT_TRUE(g);
   g->rSetCELL(g->RowINI + Linha, Campo, Texto);
-  rAnotarCELULA(g, Campo, Texto, QString::fromLatin1(Grade), Pendente);
+  rAnotarCELULA(g, Campo, Texto, QString::fromLatin1(Grade));
 }
 
 // ---------------------------------------------------------------------------
@@ -709,8 +701,6 @@ struct CelulaDIGITADA {
   int Linha;
   const char* Campo;
   QString Texto;
-  // Why its value is not stored yet, where another change stores it.
-  QString Pendente = {};
 };
 
 // A record typed through its form: each entry given, each cell typed, what else the form
@@ -723,7 +713,7 @@ FazerREGISTRO rDigitado(QList<QPair<const char*, QString>> Entradas, QList<Celul
     if (!f) return QString();
     for (const auto& [nome, texto] : Entradas) por(f, nome, texto);
     for (const CelulaDIGITADA& c : Celulas)
-      celula(f, c.Grade, c.Linha, QString::fromLatin1(c.Campo), c.Texto, c.Pendente);
+      celula(f, c.Grade, c.Linha, QString::fromLatin1(c.Campo), c.Texto);
     if (Mais) Mais(f);
     Salvar(T, f);
     T.conferirDIGITADOS(f, Chave);
@@ -1368,10 +1358,6 @@ const QList<DiferencaPREVISTA>& rPrevistasEMtodos() {
 
 // The table of cases: each form that loads a record by its key and saves it, with each
 // way its stored record is made.
-// The product form's supplier grid stores no row yet (issue 99, row 0, mended elsewhere).
-const QString kFornecedorDOproduto =
-    QStringLiteral("the product form's supplier grid stores its rows on the branch of issue 99, row 0");
-
 const QList<CasoIDAVOLTA>& rCasos() {
   const QStringList grupos{"Util", "Cadastros", "Grupos"}, motoristas{"Util", "Cadastros", "Motoristas"},
       equipes{"Util", "Cadastros", "Mão de obra externa"}, clientes{"Cadastros", "CLIENTES"},
@@ -1484,11 +1470,9 @@ const QList<CasoIDAVOLTA>& rCasos() {
                  {{"dsgbITENs", 0, "GRUPO", "G1"},
                   {"dsgbITENs", 0, "CODIGO", "C1"},
                   {"dsgbITENs", 0, "QUANTIDADE", "2"},
-                  // Stored once the product form's supplier grid writes its rows (row 0 of
-                  // issue 99, on its own branch): until then the check only says so.
-                  {"dsgbFORNECEDOR", 0, "NUM_Fornecedor", "3", kFornecedorDOproduto},
-                  {"dsgbFORNECEDOR", 0, "RAZ_SOCIAL", "LOCA SOM", kFornecedorDOproduto},
-                  {"dsgbFORNECEDOR", 0, "PRECO", "12,00", kFornecedorDOproduto},
+                  {"dsgbFORNECEDOR", 0, "NUM_Fornecedor", "3"},
+                  {"dsgbFORNECEDOR", 0, "RAZ_SOCIAL", "LOCA SOM"},
+                  {"dsgbFORNECEDOR", 0, "PRECO", "12,00"},
                   {"dsgCONSERTO", 0, "NUM_SERIE", "SN-001"}},
                  "10"),
        {}},

@@ -420,3 +420,37 @@ TEST_F(Musicas, ClosingWithTypingNotSavedAsksAndComesBackEmpty) {
   EXPECT_EQ(f->dmRECEPCAO->MEMO->toPlainText(), "");
   EXPECT_EQ(linhas("SELECT COUNT(*) FROM FMUSICAS"), QStringList{"0"});
 }
+
+// The number of an order that has no programme yet, typed on the bar, opens an empty
+// programme for that order with the order's event filled in, which the save stores; a
+// number no order has is still not found. Before, the order's number was "NÃO
+// ENCONTRADO(a)" and the entry emptied.
+TEST_F(Musicas, AnOrderWithoutAProgrammeOpensAnEmptyOneForIt) {
+  sql("INSERT INTO FCLIENTE (NUM_CLIENTE, RAZ_SOCIAL) VALUES (7, 'FESTAS LTDA')");
+  sql("INSERT INTO FPEDI (IDENTIFICADORUNIVERSAL, PEDIDO, NUM_CLIENTE, RAZ_SOCIAL, TEMA, LOCALDOEVENTO, DATAINI, "
+      "DATAFIM) VALUES ('P60', 60, 7, 'FESTAS LTDA', 'BODAS', 'SALAO AZUL', '2018-03-10', '2018-03-11')");
+  TfrmMUSICAs* f = abrir();
+  ASSERT_TRUE(f);
+  f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+  const auto teclar = [f](const QString& Numero) {
+    f->dPEDIDO->ME->setFocus();
+    f->dPEDIDO->ME->selectAll();
+    QTest::keyClicks(f->dPEDIDO->ME, Numero);
+    QTest::keyClick(f->dPEDIDO->ME, Qt::Key_Return);
+  };
+  teclar("60");
+  EXPECT_TRUE(boxes.requests().isEmpty()) << boxes.requests().value(0).text.toStdString();
+  EXPECT_EQ(f->dPEDIDO->ME->rTexto().trimmed(), "60");
+  EXPECT_EQ(f->sdRaz_SOCIAL->ME->rTexto().trimmed(), "FESTAS LTDA");
+  EXPECT_EQ(f->dTEMA->ME->rTexto().trimmed(), "BODAS");
+  f->dmRECEPCAO->MEMO->rSet("JAZZ");
+  ASSERT_TRUE(f->EpcaBARRA1->rSalvar(false, false, false));
+  EXPECT_EQ(linhas("SELECT PEDIDO, RAZ_SOCIAL, TEMA, LOCALDOEVENTO, RECEPCAO FROM FMUSICAS"),
+            QStringList{"60|FESTAS LTDA|BODAS|SALAO AZUL|JAZZ"});
+
+  boxes.clear();
+  teclar("61");
+  ASSERT_EQ(boxes.requests().size(), 1);
+  EXPECT_TRUE(boxes.requests()[0].text.contains("61  NÃO  ENCONTRADO(a)")) << boxes.requests()[0].text.toStdString();
+}

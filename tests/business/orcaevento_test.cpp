@@ -34,6 +34,7 @@
 #include "tests/support/documentos.h"
 #include "tests/support/falhabanco.h"
 #include "tests/support/formularios.h"
+#include "tests/support/itemdigitado.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -1816,4 +1817,65 @@ TEST_F(OrcaNOrele, AnApprovalFoundKeptAtTheReattachIsToldWithItsOrderNumber) {
   EXPECT_TRUE(ditas[0].contains(QRegularExpression("O  ORÇAMENTO  FOI  SALVO  COMO  PEDIDO Nº " + p + "\\s")))
       << ditas[0].toStdString();
   EXPECT_EQ(f->dOrcamento->ME->rTexto().trimmed(), QString());
+}
+
+// A percentage the quote computes from (the discount and the surcharge, an item's
+// discount, an instalment's fees) is refused outside 0..100 where it is typed, in words,
+// and a save stops on it with the same words and stores nothing. Before, 122,37 % was
+// stored as a negative discount and a negative total.
+TEST_F(OrcaEVENTO, APercentageOutsideZeroToAHundredIsRefusedWhereItIsTyped) {
+  sql("INSERT INTO FPRODUTO (NUM_PRODUTO, GRUPO, CODIGO, DESCRICAO, QUANTIDADE, VERIFICARESTOQUE) VALUES (1, 'G1', "
+      "'C1', 'CAIXA', 9, 'N')");
+  abrir();
+  cabecalho("140");
+  item(0, "G1", "C1", "1", "100,00");
+  f->show();
+  f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+  const QString recusa = QStringLiteral("NÃO  É  UM  PERCENTUAL  ENTRE  0  E  100 ..  CORRIJA  O  VALOR");
+  TDigITENsNEW* itens = f->difPRODUTOs;
+  const auto ditas = [&] { return mensagens().join("\n").toStdString(); };
+
+  for (const auto& [entrada, texto] : {std::pair{itens->dDescontoP, "122,37"}, std::pair{itens->dAcrescimoP, "-5"}}) {
+    SCOPED_TRACE(texto);
+    rMostrarPAGINAde(entrada);
+    boxes.clear();
+    ASSERT_TRUE(rDigitarNOcampo(entrada->ME, QString::fromLatin1(texto)));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mensagens(), QStringList{"O  VALOR  " + QString::fromLatin1(texto) + "  DE  " +
+                                       entrada->Label_ME->text().trimmed() + "  " + recusa})
+        << ditas();
+    boxes.clear();
+    EXPECT_FALSE(salvar());
+    EXPECT_TRUE(mensagens().join("\n").contains(recusa)) << ditas();
+    EXPECT_EQ(contar("FORCA"), 0);
+    entrada->ME->rSet(QString());
+  }
+
+  struct Celula {
+    TSG* grade;
+    const char* campo;
+  };
+  for (const Celula& c : {Celula{grade(), "DescontoP"}, Celula{f->dprRECEBER->SG, "TAXAs"}}) {
+    SCOPED_TRACE(c.campo);
+    boxes.clear();
+    rTeclarCELULA(c.grade, 0, c.campo, "150");
+    EXPECT_TRUE(mensagens().join("\n").contains("O  VALOR  150  DE  ") && mensagens().join("\n").contains(recusa))
+        << ditas();
+    EXPECT_EQ(c.grade->Col(), c.grade->rNumCOL(c.campo));
+    boxes.clear();
+    EXPECT_FALSE(salvar());
+    EXPECT_TRUE(mensagens().join("\n").contains(recusa)) << ditas();
+    EXPECT_EQ(contar("FORCA"), 0);
+    c.grade->rSetCELL(c.grade->RowINI, c.campo, QString());
+  }
+
+  // The bounds themselves are percentages.
+  rMostrarPAGINAde(itens->dDescontoP);
+  ASSERT_TRUE(rDigitarNOcampo(itens->dDescontoP->ME, "100"));
+  ASSERT_TRUE(rDigitarNOcampo(itens->dDescontoP->ME, "10"));
+  boxes.clear();
+  ASSERT_TRUE(salvar()) << ditas();
+  EXPECT_EQ(linhas("SELECT DESCONTOP, DESCONTO, VALOR_TOTAL FROM FORCA WHERE ORCAMENTO = '140'"),
+            QStringList{"10|10|90"});
 }

@@ -3,6 +3,7 @@
 // save of the record.
 #include "business/financeiro/tfrmcustoequipamento.h"
 #include "business/financeiro/tfrmpagarsimples.h"
+#include "business/financeiro/tfrmrecebersimples.h"
 #include "entry/barra/tdbg.h"
 #include "entry/barra/tepcagrid.h"
 #include "entry/grade/tdigsgbotoes.h"
@@ -202,4 +203,80 @@ TEST_F(ContasTest, SubPaymentsGoBackToTheirOwnRowsThroughAnUnchangedSave) {
   for (int i = 1; i <= 100; ++i)
     if (i != 2) esperado << (i == 3 ? QString("0||BANCO 3") : QString("%1|CH %1|BANCO %1").arg(i));
   EXPECT_EQ(depois, esperado);
+}
+
+// The order number of a payable or a receivable goes into its sub-payments (sub-receipts)
+// as a number: letters typed in it are refused where they are typed and by the save, in
+// words, and nothing is stored; digits are stored. Before, the save failed with the
+// database's own message about the statement.
+TEST_F(ContasTest, AnOrderNumberWithLettersIsRefusedAtItsEntry) {
+  struct Conta {
+    const char* nome;
+    std::function<QWidget*()> abrir;
+    const char* tabelas[2];
+  };
+  const QList<Conta> contas{
+      {"payable",
+       [this] {
+         rShowPagarSIMPLES();
+         ticks(3);
+         TfrmPagarSIMPLES* f = frmPagarSIMPLES;
+         por(f->dNUM_DESPESA, "12");
+         por(f->dValor, "100,00");
+         por(f->sdRaz_Social, "LUZ");
+         f->dsgPARCELAs->SG->rSetCELL(f->dsgPARCELAs->SG->RowINI, "VALOR", "100,00");
+         return f;
+       },
+       {"FPAGAR", "FSUBPAGAR"}},
+      {"receivable",
+       [this] {
+         rShowReceberSIMPLES();
+         ticks(3);
+         TfrmReceberSIMPLES* f = frmReceberSIMPLES;
+         por(f->dNUM_RECEITA, "12");
+         por(f->dValor, "100,00");
+         por(f->sdRaz_Social, "ANA");
+         f->dsgPARCELAs->SG->rSetCELL(f->dsgPARCELAs->SG->RowINI, "VALOR", "100,00");
+         return f;
+       },
+       {"FRECEBER", "FSUBRECEBER"}},
+  };
+  for (const Conta& c : contas) {
+    SCOPED_TRACE(c.nome);
+    QWidget* f = c.abrir();
+    auto* pedido = f->findChild<TDigite*>("dPEDIDO");
+    auto* barra = f->findChild<TEpcaBARRA*>();
+    ASSERT_TRUE(pedido && barra);
+    f->show();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    boxes.clear();
+    pedido->ME->setFocus();
+    pedido->ME->selectAll();
+    QTest::keyClicks(pedido->ME, "12A");
+    // The user goes on to the value's entry.
+    auto* valor = f->findChild<TDigite*>("dValor");
+    ASSERT_TRUE(valor);
+    QTest::mouseClick(valor->ME, Qt::LeftButton);
+    const QString recusa = QStringLiteral("O  VALOR  12A  DE  Pedido  SÓ  PODE  TER  ALGARISMOS ..  CORRIJA  O  VALOR");
+    EXPECT_EQ(mensagens(), QStringList{recusa});
+    EXPECT_EQ(QApplication::focusWidget(), pedido->ME);
+    boxes.clear();
+    EXPECT_FALSE(salvar(barra));
+    EXPECT_TRUE(mensagens().contains(recusa)) << mensagens().join('|').toStdString();
+    EXPECT_FALSE(mensagens().join('|').contains("EXECUTAR  O  COMANDO")) << mensagens().join('|').toStdString();
+    for (const char* t : c.tabelas) EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM ") + t), QStringList{"0"});
+    boxes.clear();
+  }
+
+  // Digits are stored.
+  TfrmPagarSIMPLES* f = frmPagarSIMPLES;
+  f->activateWindow();
+  f->dPEDIDO->ME->setFocus();
+  f->dPEDIDO->ME->selectAll();
+  QTest::keyClicks(f->dPEDIDO->ME, "57");
+  QTest::keyClick(f->dPEDIDO->ME, Qt::Key_Return);
+  ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
+  EXPECT_EQ(linhas("SELECT P.PEDIDO, S.PEDIDO FROM FPAGAR P JOIN FSUBPAGAR S ON S.NUM_DESPESA = P.NUM_DESPESA"),
+            QStringList{"57|57"});
 }

@@ -23,6 +23,7 @@
 #include "tests/support/bancorele.h"
 #include "tests/support/digitar.h"
 #include "tests/support/documentos.h"
+#include "tests/support/itemdigitado.h"
 #include "tests/support/falhabanco.h"
 #include "tests/support/firebird_fixture.h"
 #include "tests/support/formularios.h"
@@ -901,4 +902,21 @@ TEST_F(PedidoNOrele, AnOrderWhoseCommitArrivesLateIsJudgedOnceItHasEnded) {
     EXPECT_EQ(rele.Linhas(pedidos), QStringList{"1"});
     EXPECT_EQ(rele.Linhas(pagaveis), QStringList{"4"});
   }
+}
+
+// The item's description is typed by keys after the product filled it, and what is
+// typed is stored: moving on through the row looks the product up no more. Before, every
+// Enter after it filled the description again from the product.
+TEST_F(PedidoEVENTO, AnItemsDescriptionTypedOverTheProductsIsStored) {
+  abrir();
+  cabecalho();
+  ativarITENS();
+  rTeclarCELULA(grade(), 0, "CODIGO", "PAR");
+  ASSERT_EQ(grade()->rGetCELL(grade()->RowINI, "DESCRICAO").trimmed(), "PAR LED");
+  rTeclarCELULA(grade(), 0, "DESCRICAO", "PAR LED AZUL");
+  rTeclarCELULA(grade(), 0, "QUANTIDADE", "1");
+  EXPECT_EQ(grade()->rGetCELL(grade()->RowINI, "DESCRICAO").trimmed(), "PAR LED AZUL");
+  ASSERT_TRUE(salvar()) << mensagens().join('\n').toStdString();
+  EXPECT_EQ(linhas("SELECT GRUPO, CODIGO, DESCRICAO, QUANTIDADE FROM FIPEDI WHERE PEDIDO = '300'"),
+            QStringList{"LUZ|PAR|PAR LED AZUL|1"});
 }

@@ -26,6 +26,7 @@
 #include "tests/support/celulas.h"
 #include "tests/support/digitar.h"
 #include "tests/support/documentos.h"
+#include "tests/support/itemdigitado.h"
 #include "tests/support/formularios.h"
 #include "tests/support/itemmenu.h"
 #include "ui/caixas/vertexto.h"
@@ -1114,4 +1115,54 @@ TEST_F(PedidoGERAL, ItemsChangedWhereNoPricesShowGiveTheOrdersTotalAndInstalment
       << vistas();
   EXPECT_EQ(linhas(itens), QStringList{"MIC|5|10|10"});
   EXPECT_EQ(linhas(pedido), QStringList{"10|10"});
+}
+
+// The order's discount and surcharge percentages are refused outside 0..100 where they
+// are typed, and the save stops on them, told, storing nothing. Before, 122,37 % made a
+// negative total and instalments the grid did not show.
+TEST_F(PedidoGERAL, ADiscountPercentageAboveAHundredIsRefusedAndNothingIsStored) {
+  ASSERT_TRUE(abrir());
+  cabecalho("58");
+  item(0, "G1", "C1", "1", "100,00");
+  f->show();
+  f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+  for (TDigite* entrada : {f->difPRODUTOs->dDescontoP, f->difPRODUTOs->dAcrescimoP}) {
+    SCOPED_TRACE(entrada->objectName().toStdString());
+    rMostrarPAGINAde(entrada);
+    boxes.clear();
+    ASSERT_TRUE(rDigitarNOcampo(entrada->ME, "122,37"));
+    const QString recusa = "O  VALOR  122,37  DE  " + entrada->Label_ME->text().trimmed() +
+                           "  NÃO  É  UM  PERCENTUAL  ENTRE  0  E  100 ..  CORRIJA  O  VALOR";
+    EXPECT_EQ(mensagens(), QStringList{recusa}) << vistas();
+    boxes.clear();
+    EXPECT_FALSE(salvar(false));
+    EXPECT_TRUE(mensagens().contains(recusa)) << vistas();
+    EXPECT_EQ(contar("FPEDI"), 0);
+    EXPECT_EQ(contar("FRECEBER"), 0);
+    entrada->ME->rSet(QString());
+  }
+}
+
+// The item's description is typed by keys after the product filled it, and what is
+// typed is stored. Before, every Enter after it filled the description again.
+TEST_F(PedidoGERAL, AnItemsDescriptionTypedOverTheProductsIsStored) {
+  ASSERT_TRUE(abrir());
+  cabecalho("59");
+  f->show();
+  f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+  rTeclarCELULA(grade(), 0, "CODIGO", "C1");
+  ASSERT_EQ(grade()->rGetCELL(grade()->RowINI, "DESCRICAO").trimmed(), "CAIXA");
+  rTeclarCELULA(grade(), 0, "DESCRICAO", "CAIXA DO PALCO 2");
+  for (const auto& [campo, texto] :
+       {std::pair{"DIARIAs", "1"}, std::pair{"QUANTIDADE", "2"}, std::pair{"PRECO", "10,00"}})
+    rTeclarCELULA(grade(), 0, campo, texto);
+  EXPECT_EQ(grade()->rGetCELL(grade()->RowINI, "DESCRICAO").trimmed(), "CAIXA DO PALCO 2");
+  TSG* parcelas = f->dprRECEBER->SG;
+  parcelas->rSetCELL(parcelas->RowINI, "DIAS", "30");
+  parcelas->rSetCELL(parcelas->RowINI, "VALOR", "20,00");
+  ASSERT_TRUE(salvar()) << vistas();
+  EXPECT_EQ(linhas("SELECT CODIGO, DESCRICAO, QUANTIDADE FROM FIPEDI WHERE PEDIDO = '59'"),
+            QStringList{"C1|CAIXA DO PALCO 2|2"});
 }

@@ -12,6 +12,7 @@
 #include "entry/tsoftdigite.h"
 #include "tests/business/cadastros_fixture.h"
 #include "tests/support/ilegivel.h"
+#include "tests/support/itemdigitado.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -99,6 +100,39 @@ TEST_F(ProdutoTest, ACodeTypedInTheKitBringsItsGroupAndDescription) {
   ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
   EXPECT_EQ(linhas("SELECT GRUPO, CODIGO, DESCRICAO, QUANTIDADE FROM FITENSPR WHERE NUM_PRODUTO = 10"),
             QStringList{"LUZ|B|ITEM B|3"});
+}
+
+// Everything the form shows typed reaches its table and column: the product, a supplier
+// with his price, a kit row and a serial number, all typed by keys. Loaded again, the
+// rows come back, and a save of the loaded product keeps one row of each.
+TEST_F(ProdutoTest, EveryGridOfTheProductStoresWhatWasTypedInIt) {
+  sql("INSERT INTO FFORNEC (IdentificadorUNIVERSAL, NUM_FORNECEDOR, RAZ_SOCIAL) VALUES ('F3', 3, 'LOCA SOM')");
+  TfrmProdutoNUMserie* f = kit("20,00", "10,00");
+  f->show();
+  rTeclarCELULA(f->dsgbFORNECEDOR->SG, 0, "NUM_Fornecedor", "3");
+  rTeclarCELULA(f->dsgbFORNECEDOR->SG, 0, "RAZ_SOCIAL", "LOCA SOM");
+  rTeclarCELULA(f->dsgbFORNECEDOR->SG, 0, "PRECO", "12,50");
+  rTeclarCELULA(f->dsgbITENs->SG, 0, "CODIGO", "A");
+  rTeclarCELULA(f->dsgbITENs->SG, 0, "QUANTIDADE", "2");
+  rTeclarCELULA(f->dsgCONSERTO->SG, 0, "NUM_SERIE", "SN-001");
+  ASSERT_EQ(f->dsgbFORNECEDOR->SG->rGetCELL(f->dsgbFORNECEDOR->SG->RowINI, "PRECO"), "12,50");
+  ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
+  const QStringList fornecedor{"3|LOCA SOM|12.5|KIT1|LUZ|10"};
+  const QString fornecedores =
+      "SELECT NUM_FORNECEDOR, RAZ_SOCIAL, PRECO, CODIGO, GRUPO, NUM_PRODUTO FROM FFORNEPR ORDER BY NUMREGISTRO";
+  EXPECT_EQ(linhas(fornecedores), fornecedor);
+  EXPECT_EQ(linhas("SELECT GRUPO, CODIGO, QUANTIDADE FROM FITENSPR WHERE NUM_PRODUTO = 10"), QStringList{"LUZ|A|2"});
+  EXPECT_EQ(linhas("SELECT NUM_SERIE, CODIGO FROM FNUMSERIE"), QStringList{"SN-001|KIT1"});
+  EXPECT_EQ(linhas("SELECT DESCRICAO, PRECO FROM FPRODUTO WHERE CODIGO = 'KIT1'"), QStringList{"KIT DE LUZ|20"});
+
+  buscar(f->dNUM_PRODUTO, "10");
+  ticks(2);
+  TSG* g = f->dsgbFORNECEDOR->SG;
+  EXPECT_EQ(g->rGetCELL(g->RowINI, "NUM_Fornecedor").trimmed(), "3");
+  EXPECT_EQ(g->rGetCELL(g->RowINI, "PRECO").trimmed(), "12,50");
+  ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
+  EXPECT_EQ(linhas(fornecedores), fornecedor);
+  EXPECT_EQ(linhas("SELECT COUNT(*) FROM FNUMSERIE"), QStringList{"1"});
 }
 
 TEST_F(ProdutoTest, AKitNamingItselfLosesThatRowAndIsSaved) {

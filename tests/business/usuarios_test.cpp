@@ -320,3 +320,29 @@ TEST_F(Usuarios, LongUserNamesKeepTheirOwnRights) {
     EXPECT_EQ(rAcessoUsuarioMENU("CADASTROSCLIENTES", -1), c.pode) << c.usuario.toStdString();
   }
 }
+
+// A user name that reaches its entry in lower case (typed over by the program, or stored
+// so by an older installation) is saved with its password, and the login takes it. Before,
+// the row was looked for after its write by the name as shown, which the write had stored
+// upper-cased, and the save was refused with "NÃO  FOI  POSSIVEL  GRAVAR  A  SENHA  DO  USUARIO".
+TEST_F(Usuarios, AUserNameInLowerCaseIsSavedWithItsPassword) {
+  usuario("1", "ze", "abc", "abc");
+  ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
+  EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join('|').toStdString();
+  const QStringList r = linhas("SELECT USUARIO, SENHA FROM FSENHA");
+  ASSERT_EQ(r.size(), 1);
+  EXPECT_TRUE(rUTILsenhaEhHASH(r[0].section('|', 1)));
+  EXPECT_TRUE(rSenhaOK("ZE", "abc"));
+
+  // Stored in lower case, loaded and given a new password.
+  sql("UPDATE FSENHA SET USUARIO = 'maria', NUM_FUNCIONARIO = 2");
+  f->EpcaBARRA1->rClear();
+  buscar(f->dNUM_FUNCIONARIO, "2");
+  ASSERT_EQ(f->dUsuario->ME->text().trimmed(), "maria");
+  por(f->dSENHA, "xyz");
+  por(f->dConfirmaSENHA, "xyz");
+  boxes.clear();
+  ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
+  EXPECT_EQ(linhas("SELECT COUNT(*) FROM FSENHA"), QStringList{"1"});
+  EXPECT_TRUE(rSenhaOK("MARIA", "xyz"));
+}

@@ -196,6 +196,48 @@ TEST_F(GradeTABELA, OnlyAFullKeyTakesRowsOfAnotherHeader) {
             QStringList({"OUTRO|RUA OUTRA", "U7|RUA NOVA"}));
 }
 
+// Rows the save has no key to keep by (the index the form names for the grid's table is
+// not declared, or the grid's table is none of the form's) fail the save whole, in
+// words, and nothing is written; an empty grid there stands in no save's way. Before,
+// the record was stored and the rows left out without a word.
+TEST_F(GradeTABELA, RowsWithNoKeyToKeepThemByFailTheSaveInWords) {
+  const struct {
+    const char* nome;
+    QStringList tabelas;
+    QString aviso;
+  } casos[] = {
+      {"an index the table does not have",
+       {"fCliente;oNUM_CLIENTE", "fEndFisc;oNaoDECLARADO"},
+       "O  INDICE  oNaoDECLARADO  DA  TABELA  FENDFISC  NÃO  EXISTE ..  AS  LINHAS  DA  PLANILHA  NÃO  TÊM  COMO  "
+       "SER  GRAVADAS ..  NADA  FOI  SALVO"},
+      {"a table that is none of the form's",
+       {"fCliente;oNUM_CLIENTE"},
+       "A  TABELA  FENDFISC  DA  PLANILHA  NÃO  É  UMA  DAS  TABELAS  DO  CADASTRO ..  AS  LINHAS  NÃO  TÊM  COMO  SER "
+       " "
+       "GRAVADAS ..  NADA  FOI  SALVO"},
+  };
+  montar();
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    barra->rClear();
+    slotBARRA().TABELAsCADASTRO = c.tabelas;
+    boxes.clear();
+    codigo->ME->rSet(QStringLiteral("7"));
+    razao->ME->rSet(QStringLiteral("ANA"));
+    linha(0, QStringLiteral("RUA A"), QStringLiteral("RIO"));
+    EXPECT_FALSE(barra->rSalvar());
+    EXPECT_TRUE(mensagens().contains(c.aviso)) << mensagens().join('|').toStdString();
+    EXPECT_EQ(linhas("SELECT COUNT(*) FROM FCLIENTE"), QStringList{"0"});
+    EXPECT_EQ(linhas("SELECT COUNT(*) FROM FENDFISC"), QStringList{"0"});
+    // The typing stays for the user to see.
+    EXPECT_EQ(grade->rGetCELL(grade->RowINI, QStringLiteral("RUA")), "RUA A");
+  }
+  grade->rClearROW(grade->RowINI);
+  grade->rExit();
+  EXPECT_TRUE(barra->rSalvar()) << mensagens().join('|').toStdString();
+  EXPECT_EQ(linhas("SELECT RAZ_SOCIAL FROM FCLIENTE"), QStringList{"ANA"});
+}
+
 TEST_F(GradeTABELA, MemoModeKeepsAColumnAsOneTextOfTheHeader) {
   colunas = {"Obs;ObsRESTRICAO;C;90;0;"};
   montar([](TSG* g) {
