@@ -712,8 +712,7 @@ FazerREGISTRO rDigitado(QList<QPair<const char*, QString>> Entradas, QList<Celul
     QWidget* f = T.abrir(Menu);
     if (!f) return QString();
     for (const auto& [nome, texto] : Entradas) por(f, nome, texto);
-    for (const CelulaDIGITADA& c : Celulas)
-      celula(f, c.Grade, c.Linha, QString::fromLatin1(c.Campo), c.Texto);
+    for (const CelulaDIGITADA& c : Celulas) celula(f, c.Grade, c.Linha, QString::fromLatin1(c.Campo), c.Texto);
     if (Mais) Mais(f);
     Salvar(T, f);
     T.conferirDIGITADOS(f, Chave);
@@ -1356,6 +1355,20 @@ const QList<DiferencaPREVISTA>& rPrevistasEMtodos() {
   return r;
 }
 
+// Payable 30 of supplier 3 typed with two sub-payments.
+FazerREGISTRO rPagarDIGITADO() {
+  return rDigitado({{"dNUM_DESPESA", "30"},
+                    {"sdNUM_Fornecedor", "3"},
+                    {"sdRaz_Social", "LOCA SOM"},
+                    {"dValor", "200,00"},
+                    {"dDESCRICAO", "SUBLOCACAO"}},
+                   {{"dsgPARCELAs", 0, "VALOR", "100,00"},
+                    {"dsgPARCELAs", 0, "VENCIMENTO", "10/03/2018"},
+                    {"dsgPARCELAs", 1, "VALOR", "100,00"},
+                    {"dsgPARCELAs", 1, "VENCIMENTO", "10/04/2018"}},
+                   "30");
+}
+
 // The table of cases: each form that loads a record by its key and saves it, with each
 // way its stored record is made.
 const QList<CasoIDAVOLTA>& rCasos() {
@@ -1518,20 +1531,7 @@ const QList<CasoIDAVOLTA>& rCasos() {
        {}},
       {"ContasAReceber", receber, "Importado", rReceberIMPORTADO, {}},
       // Two sub-payments.
-      {"ContasAPagar",
-       pagar,
-       "Digitado",
-       rDigitado({{"dNUM_DESPESA", "30"},
-                  {"sdNUM_Fornecedor", "3"},
-                  {"sdRaz_Social", "LOCA SOM"},
-                  {"dValor", "200,00"},
-                  {"dDESCRICAO", "SUBLOCACAO"}},
-                 {{"dsgPARCELAs", 0, "VALOR", "100,00"},
-                  {"dsgPARCELAs", 0, "VENCIMENTO", "10/03/2018"},
-                  {"dsgPARCELAs", 1, "VALOR", "100,00"},
-                  {"dsgPARCELAs", 1, "VENCIMENTO", "10/04/2018"}},
-                 "30"),
-       {}},
+      {"ContasAPagar", pagar, "Digitado", rPagarDIGITADO(), {}},
       {"ContasAPagar", pagar, "Importado", rPagarIMPORTADO, {}},
       {"CustoDeManutencao",
        custo,
@@ -1835,16 +1835,7 @@ const QList<EdicaoIDAVOLTA>& rEdicoes() {
          }}}},
       {"ContasAPagar",
        {"Cadastros", "Contas a PAGAR", "Contas a PAGAR"},
-       rDigitado({{"dNUM_DESPESA", "30"},
-                  {"sdNUM_Fornecedor", "3"},
-                  {"sdRaz_Social", "LOCA SOM"},
-                  {"dValor", "200,00"},
-                  {"dDESCRICAO", "SUBLOCACAO"}},
-                 {{"dsgPARCELAs", 0, "VALOR", "100,00"},
-                  {"dsgPARCELAs", 0, "VENCIMENTO", "10/03/2018"},
-                  {"dsgPARCELAs", 1, "VALOR", "100,00"},
-                  {"dsgPARCELAs", 1, "VENCIMENTO", "10/04/2018"}},
-                 "30"),
+       rPagarDIGITADO(),
        {rAcaoSUBpagamento(
             "CelulaAlterada", [](TSG* g, TDigSGbotoes*) { rDigitarCELULA(g, 0, QStringLiteral("CHEQUE"), "123456"); },
             {rMudam("FSUBPAGAR", {"CHEQUE"}, "the cell typed over", rCom("VENCIMENTO", "2018-03-10"))},

@@ -161,6 +161,36 @@ protected:
     static int n = 0;
     ASSERT_TRUE(rele.Mover(banco->arquivo(), QStringLiteral("pedidos%1.fdb").arg(++n)));
   }
+  // The form saved while the answer to its commit is lost and the server stays away: the
+  // user is told it is not known yet.
+  void salvarSEMresposta() {
+    const TIPOfunctionBOOresult pagar = f->EpcaBARRA1->GravarJUNTOm;
+    f->EpcaBARRA1->GravarJUNTOm = TIPOfunctionBOOresult(f, [this, pagar] {
+      const bool ok = pagar();
+      rele.Rele.PerderRESPOSTAdoCOMMIT(true);
+      return ok;
+    });
+    boxes.clear();
+    EXPECT_FALSE(salvar());
+    f->EpcaBARRA1->GravarJUNTOm = pagar;
+    QCoreApplication::processEvents();
+    ASSERT_EQ(rele.Rele.Perdidas(), 1) << "the relay lost no answer";
+    const QStringList ditas = mensagens();
+    ASSERT_EQ(ditas.size(), 1) << ditas.join("\n").toStdString();
+    EXPECT_TRUE(ditas[0].contains("NÃO  SE  SABE  AINDA")) << ditas[0].toStdString();
+  }
+  // The server back, the form saved again: the look finds the lost save kept, says so,
+  // and the save stops there with the typing still on the form.
+  void salvarNAvolta() {
+    rele.Rele.Voltar();
+    boxes.clear();
+    EXPECT_FALSE(salvar());
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    const QStringList ditas = mensagens();
+    ASSERT_EQ(ditas.size(), 1) << ditas.join("\n").toStdString();
+    EXPECT_TRUE(ditas[0].contains("O  REGISTRO  FOI  GRAVADO")) << ditas[0].toStdString();
+  }
   // A new order numbered by the form, saved while its commit's answer is lost and the
   // server stays away (with Bloco, its statements gathered into blocks); the user goes on
   // typing on it (a second item, a cost) and saves once the server is back. The look
@@ -183,20 +213,8 @@ protected:
     irPARA(0);
     fornecedor(0, 3, "LOCA SOM", "1");
     f->dCustoTRANSPORTE->ME->rSet("200,00");
-    const TIPOfunctionBOOresult pagar = f->EpcaBARRA1->GravarJUNTOm;
-    f->EpcaBARRA1->GravarJUNTOm = TIPOfunctionBOOresult(f, [this, pagar] {
-      const bool ok = pagar();
-      rele.Rele.PerderRESPOSTAdoCOMMIT(true);
-      return ok;
-    });
-    boxes.clear();
-    EXPECT_FALSE(salvar());
-    f->EpcaBARRA1->GravarJUNTOm = pagar;
-    QCoreApplication::processEvents();
-    ASSERT_EQ(rele.Rele.Perdidas(), 1) << "the relay lost no answer";
-    QStringList ditas = mensagens();
-    ASSERT_EQ(ditas.size(), 1) << ditas.join("\n").toStdString();
-    EXPECT_TRUE(ditas[0].contains("NÃO  SE  SABE  AINDA")) << ditas[0].toStdString();
+    salvarSEMresposta();
+    if (HasFatalFailure()) return;
     const QString numero = f->dPEDIDO->ME->rTexto().trimmed();
     ASSERT_FALSE(numero.isEmpty());
     const QString itens =
@@ -205,14 +223,7 @@ protected:
 
     item(1, "SOM", "CX1", "1");
     f->dCustoTRANSPORTE->ME->rSet("300,00");
-    rele.Rele.Voltar();
-    boxes.clear();
-    EXPECT_FALSE(salvar());
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-    ditas = mensagens();
-    ASSERT_EQ(ditas.size(), 1) << ditas.join("\n").toStdString();
-    EXPECT_TRUE(ditas[0].contains("O  REGISTRO  FOI  GRAVADO")) << ditas[0].toStdString();
+    salvarNAvolta();
     const QStringList guardados = rele.Linhas(itens);
     ASSERT_EQ(guardados.size(), 1) << guardados.join("\n").toStdString();
     const QString fornecedores = "SELECT PEDIDO, CODIGO, NUM_FORNECEDOR, NUMREGISTRO FROM FFORNEPRPED";
@@ -799,31 +810,11 @@ TEST_F(PedidoNOrele, TypingAfterALostSaveFoundKeptIsSavedOverIt) {
   carregar("300");
   ASSERT_EQ(rUTILstrToFLOAT(f->dCustoTRANSPORTE->ME->rTexto()), 200);
 
-  const TIPOfunctionBOOresult pagar = f->EpcaBARRA1->GravarJUNTOm;
-  f->EpcaBARRA1->GravarJUNTOm = TIPOfunctionBOOresult(f, [this, pagar] {
-    const bool ok = pagar();
-    rele.Rele.PerderRESPOSTAdoCOMMIT(true);
-    return ok;
-  });
   f->dCustoTRANSPORTE->ME->rSet("250,00");
-  boxes.clear();
-  EXPECT_FALSE(salvar());
-  f->EpcaBARRA1->GravarJUNTOm = pagar;
-  QCoreApplication::processEvents();
-  ASSERT_EQ(rele.Rele.Perdidas(), 1) << "the relay lost no answer";
-  QStringList ditas = mensagens();
-  ASSERT_EQ(ditas.size(), 1) << ditas.join("\n").toStdString();
-  EXPECT_TRUE(ditas[0].contains("NÃO  SE  SABE  AINDA")) << ditas[0].toStdString();
-
+  salvarSEMresposta();
+  if (HasFatalFailure()) return;
   f->dCustoTRANSPORTE->ME->rSet("300,00");
-  rele.Rele.Voltar();
-  boxes.clear();
-  EXPECT_FALSE(salvar());
-  QCoreApplication::processEvents();
-  QCoreApplication::processEvents();
-  ditas = mensagens();
-  ASSERT_EQ(ditas.size(), 1) << ditas.join("\n").toStdString();
-  EXPECT_TRUE(ditas[0].contains("O  REGISTRO  FOI  GRAVADO")) << ditas[0].toStdString();
+  salvarNAvolta();
   EXPECT_EQ(rele.Linhas(custo), QStringList{"250"});
   EXPECT_EQ(rUTILstrToFLOAT(f->dCustoTRANSPORTE->ME->rTexto()), 300);
 

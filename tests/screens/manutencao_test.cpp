@@ -27,6 +27,28 @@ namespace {
 
 const QString Senha = QStringLiteral("58716925");
 
+// The two fiscal rows the reset cases start from, and the look for the scratch copy a
+// run leaves when it stops half way.
+const char* const LinhasFISCAIS[] = {
+    "INSERT INTO FCFGFISC (NUMREGISTRO, GRUPO, CODIGO, ESTADO) VALUES (4, 'G', 'A', 'SP')",
+    "INSERT INTO FCFGFISC (NUMREGISTRO, GRUPO, CODIGO, ESTADO) VALUES (9, 'G', 'B', 'RJ')"};
+const QString RascunhoFISCAL = QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'CFGFISC'");
+
+// The tool on its page of table operations with the password typed, as the user leaves
+// it before clicking "Reiniciar  tabelas  de  conf.  fiscal".
+void paginaDAStabelas(TfrmLibMP& form) {
+  form.rPreparar();
+  form.pcPAGINAs->setCurrentIndex(1);
+  QTest::keyClicks(form.dSENHA->ME, Senha);
+}
+
+// One click on the reset, answering yes to the copy question.
+void clicarRESET(TfrmLibMP& form, platform::ScriptedPresenter& boxes) {
+  boxes.clear();
+  boxes.pushButton(0);
+  QTest::mouseClick(form.sbResetTABLEs, Qt::LeftButton);
+}
+
 // "Compactar": after its two questions the progress of the index rebuild stays on the
 // screen (server, step of steps) until the final message, and then the program ends.
 TEST_F(ManutencaoTest, CompactarMostraOProgressoAteAMensagemFinal) {
@@ -160,20 +182,12 @@ TEST_F(ManutencaoTest, LinhasOrfasSeguidasSaoTodasApagadas) {
 // (a view reads the table, so it cannot be dropped) fails the click whole: the rows stay, the scratch copy goes, the
 // user is told.
 TEST_F(ManutencaoTest, TabelaFiscalReconstruidaComAsLinhas) {
-  sql(QStringLiteral("INSERT INTO FCFGFISC (NUMREGISTRO, GRUPO, CODIGO, ESTADO) VALUES (4, 'G', 'A', 'SP')"));
-  sql(QStringLiteral("INSERT INTO FCFGFISC (NUMREGISTRO, GRUPO, CODIGO, ESTADO) VALUES (9, 'G', 'B', 'RJ')"));
-  const QString rascunho = QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'CFGFISC'");
+  for (const char* linha : LinhasFISCAIS) sql(QString::fromLatin1(linha));
   TfrmLibMP form;
-  form.rPreparar();
-  form.pcPAGINAs->setCurrentIndex(1);
-  QTest::keyClicks(form.dSENHA->ME, Senha);
-  const auto clicar = [&] {
-    boxes.clear();
-    boxes.pushButton(0);  // yes to the copy question
-    QTest::mouseClick(form.sbResetTABLEs, Qt::LeftButton);
-  };
+  paginaDAStabelas(form);
+  const auto clicar = [&] { clicarRESET(form, boxes); };
   for (int vez = 0; vez < 2; ++vez) {
-    ASSERT_EQ(um(rascunho), QStringLiteral("0"));
+    ASSERT_EQ(um(RascunhoFISCAL), QStringLiteral("0"));
     clicar();
     EXPECT_EQ(mensagens(), (QStringList{PerguntaCOPIAsys,
                                         QStringLiteral("AS  TABELAS  DE  CONFIGURAÇÃO  FISCAL  FORAM  REINICIADAS")}))
@@ -181,7 +195,7 @@ TEST_F(ManutencaoTest, TabelaFiscalReconstruidaComAsLinhas) {
     EXPECT_EQ(linhas(QStringLiteral("SELECT NUMREGISTRO, CODIGO, ESTADO FROM FCFGFISC ORDER BY 1")),
               (QStringList{QStringLiteral("4|A|SP"), QStringLiteral("9|B|RJ")}))
         << vez;
-    EXPECT_EQ(um(rascunho), QStringLiteral("0"));
+    EXPECT_EQ(um(RascunhoFISCAL), QStringLiteral("0"));
   }
   // The table is the declared one again: its indexes, and record numbers of its own.
   EXPECT_NE(um(QStringLiteral("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$RELATION_NAME = 'FCFGFISC'")),
@@ -195,7 +209,7 @@ TEST_F(ManutencaoTest, TabelaFiscalReconstruidaComAsLinhas) {
       "ERRO .. COPIA  MAL  SUCEDIDA ..  A  TABELA  fCfgFISC  NÃO  FOI  APAGADA ..  NADA  FOI  ALTERADO")))
       << mensagens().last().toStdString();
   EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM FCFGFISC")), QStringLiteral("3"));
-  EXPECT_EQ(um(rascunho), QStringLiteral("0"));
+  EXPECT_EQ(um(RascunhoFISCAL), QStringLiteral("0"));
   EXPECT_EQ(fim.quits, 0);
 }
 
@@ -329,18 +343,13 @@ const CasoRESETfiscal CasosRESETfiscal[] = {
 
 TEST_P(ResetFISCALdepoisDEfalha, NuncaApagaAUnicaCopiaDasLinhas) {
   const CasoRESETfiscal& c = GetParam();
-  sql(QStringLiteral("INSERT INTO FCFGFISC (NUMREGISTRO, GRUPO, CODIGO, ESTADO) VALUES (4, 'G', 'A', 'SP')"));
-  sql(QStringLiteral("INSERT INTO FCFGFISC (NUMREGISTRO, GRUPO, CODIGO, ESTADO) VALUES (9, 'G', 'B', 'RJ')"));
+  for (const char* linha : LinhasFISCAIS) sql(QString::fromLatin1(linha));
   c.preparar(*this);
   if (HasFatalFailure()) return;
   TfrmLibMP form;
-  form.rPreparar();
-  form.pcPAGINAs->setCurrentIndex(1);
-  QTest::keyClicks(form.dSENHA->ME, Senha);
+  paginaDAStabelas(form);
   const auto clicar = [&] {
-    boxes.clear();
-    boxes.pushButton(0);  // yes to the copy question
-    QTest::mouseClick(form.sbResetTABLEs, Qt::LeftButton);
+    clicarRESET(form, boxes);
     EXPECT_EQ(mensagens().value(0), PerguntaCOPIAsys);
     return mensagens().value(1);
   };
@@ -441,17 +450,11 @@ private:
 // once the other lets go, the same click rebuilds the table.
 TEST_F(ManutencaoTest, ResetComATabelaEmUsoNaOutraEstacaoDesisteEDizQual) {
   EsperaTRAVAsys = 1;
-  sql(QStringLiteral("INSERT INTO FCFGFISC (NUMREGISTRO, GRUPO, CODIGO, ESTADO) VALUES (4, 'G', 'A', 'SP')"));
-  sql(QStringLiteral("INSERT INTO FCFGFISC (NUMREGISTRO, GRUPO, CODIGO, ESTADO) VALUES (9, 'G', 'B', 'RJ')"));
-  const QString rascunho = QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'CFGFISC'");
+  for (const char* linha : LinhasFISCAIS) sql(QString::fromLatin1(linha));
   TfrmLibMP form;
-  form.rPreparar();
-  form.pcPAGINAs->setCurrentIndex(1);
-  QTest::keyClicks(form.dSENHA->ME, Senha);
+  paginaDAStabelas(form);
   const auto clicar = [&] {
-    boxes.clear();
-    boxes.pushButton(0);  // yes to the copy question
-    QTest::mouseClick(form.sbResetTABLEs, Qt::LeftButton);
+    clicarRESET(form, boxes);
     return mensagens().value(1);
   };
   const struct {
@@ -481,12 +484,12 @@ TEST_F(ManutencaoTest, ResetComATabelaEmUsoNaOutraEstacaoDesisteEDizQual) {
       EXPECT_TRUE(aviso.startsWith(QString::fromUtf8(c.aviso))) << aviso.toStdString();
       EXPECT_EQ(linhas(QStringLiteral("SELECT NUMREGISTRO, CODIGO, ESTADO FROM FCFGFISC ORDER BY 1")),
                 (QStringList{QStringLiteral("4|A|SP"), QStringLiteral("9|B|RJ")}));
-      EXPECT_EQ(um(rascunho), QString::number(c.comRASCUNHO ? 1 : 0));
+      EXPECT_EQ(um(RascunhoFISCAL), QString::number(c.comRASCUNHO ? 1 : 0));
     }
     EXPECT_EQ(clicar(), QStringLiteral("AS  TABELAS  DE  CONFIGURAÇÃO  FISCAL  FORAM  REINICIADAS"));
     EXPECT_EQ(linhas(QStringLiteral("SELECT NUMREGISTRO, CODIGO, ESTADO FROM FCFGFISC ORDER BY 1")),
               (QStringList{QStringLiteral("4|A|SP"), QStringLiteral("9|B|RJ")}));
-    EXPECT_EQ(um(rascunho), QStringLiteral("0"));
+    EXPECT_EQ(um(RascunhoFISCAL), QStringLiteral("0"));
   }
   EXPECT_EQ(fim.quits, 0);
 }

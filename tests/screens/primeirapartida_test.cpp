@@ -59,25 +59,37 @@ protected:
   }
 };
 
+// Accepts the first-run form with every default once it comes up (the splash paints
+// before it: the form is waited for), the data folder typed when one is given.
+class AceitarPRIMEIRAPARTIDA {
+public:
+  explicit AceitarPRIMEIRAPARTIDA(platform::ScriptedPresenter& Boxes, const QString& Dados = {}) {
+    timer_.setInterval(20);
+    QObject::connect(&timer_, &QTimer::timeout, [this, &Boxes, Dados] {
+      auto* f = qobject_cast<TfrmIniciarSYS*>(QApplication::activeModalWidget());
+      if (!f || mostrado_) return;
+      mostrado_ = true;
+      timer_.stop();
+      if (!Dados.isEmpty()) f->DADOsCONFIGURACAO1->qpDirDADOS->ME->rSet(Dados);
+      for (int i = 0; i < 4; ++i) Boxes.pushButton(0);  // confirmed, and the three folders created
+      QTest::mouseClick(f->sbOK, Qt::LeftButton);
+    });
+    timer_.start();
+  }
+  bool Mostrado() const { return mostrado_; }
+
+private:
+  QTimer timer_;
+  bool mostrado_ = false;
+};
+
 }  // namespace
 
 // Every default of the first-run form accepted: the start-up goes on with what it
 // wrote, makes the database under the program folder with the tables every installation
 // needs, and the menu offers the options ticked.
 TEST_F(PrimeiraPartidaTest, EveryDefaultAcceptedStartsTheSystem) {
-  bool mostrado = false;
-  // The splash paints before the form comes up: the form is waited for.
-  QTimer aceitar;
-  aceitar.setInterval(20);
-  QObject::connect(&aceitar, &QTimer::timeout, [&] {
-    auto* f = qobject_cast<TfrmIniciarSYS*>(QApplication::activeModalWidget());
-    if (!f || mostrado) return;
-    mostrado = true;
-    aceitar.stop();
-    for (int i = 0; i < 4; ++i) boxes.pushButton(0);  // confirmed, and the three folders created
-    QTest::mouseClick(f->sbOK, Qt::LeftButton);
-  });
-  aceitar.start();
+  const AceitarPRIMEIRAPARTIDA aceitar(boxes);
   // With the splash: every table the schema form checks is told on it, in order.
   QList<QPair<qint32, qint32>> passos;
   QStringList textos;
@@ -90,7 +102,7 @@ TEST_F(PrimeiraPartidaTest, EveryDefaultAcceptedStartsTheSystem) {
       textos << frmSplash->lbPROGRESSO->text();
   };
   rIniciarSISTEMA(true);
-  ASSERT_TRUE(mostrado);
+  ASSERT_TRUE(aceitar.Mostrado());
   const qint32 total = qint32(rDeclaracoesTABELAs().size());
   ASSERT_EQ(passos.size(), total);
   EXPECT_EQ(passos.first(), qMakePair(1, total));
@@ -167,21 +179,9 @@ TEST_F(PrimeiraPartidaTest, ClosedFirstRunFormComesBackAtTheNextStart) {
 TEST_F(PrimeiraPartidaTest, TwoWorkstationsSetUpOnOneDatabaseHearEachOther) {
   // A first start with every default accepted, the data folder typed when one is given.
   const auto primeiraPARTIDA = [this](const QString& Dados) {
-    bool mostrado = false;
-    QTimer aceitar;
-    aceitar.setInterval(20);
-    QObject::connect(&aceitar, &QTimer::timeout, [&] {
-      auto* f = qobject_cast<TfrmIniciarSYS*>(QApplication::activeModalWidget());
-      if (!f || mostrado) return;
-      mostrado = true;
-      aceitar.stop();
-      if (!Dados.isEmpty()) f->DADOsCONFIGURACAO1->qpDirDADOS->ME->rSet(Dados);
-      for (int i = 0; i < 4; ++i) boxes.pushButton(0);  // confirmed, and the folders created
-      QTest::mouseClick(f->sbOK, Qt::LeftButton);
-    });
-    aceitar.start();
+    const AceitarPRIMEIRAPARTIDA aceitar(boxes, Dados);
     rIniciarSISTEMA(true);
-    return mostrado;
+    return aceitar.Mostrado();
   };
   ASSERT_TRUE(primeiraPARTIDA(QString()));
   const QString dados = DirSYS + QStringLiteral("Quintara/BDados/");
