@@ -73,7 +73,9 @@ TEST(DeclaracoesTABELAs, CountsPerGroupFromTheParsedColumns) {
   }
   EXPECT_EQ(totalCOLUNAS, 2457);
   EXPECT_EQ(totalFORCADAS, 66);
-  EXPECT_EQ(linhasINDICE, 186);  // the company's number among them
+  // The company's number among them, and the product suppliers' code the product form
+  // keeps its supplier rows by.
+  EXPECT_EQ(linhasINDICE, 187);
 }
 
 TEST(DeclaracoesTABELAs, CatalogueOrderAndDeclarationNames) {
@@ -142,8 +144,8 @@ TEST(DeclaracoesTABELAs, TableQualifiedIndexNamesAreDistinctAndShort) {
       ++total;
     }
   }
-  EXPECT_EQ(total, 446);
-  EXPECT_EQ(nomes.size(), 446);
+  EXPECT_EQ(total, 447);
+  EXPECT_EQ(nomes.size(), 447);
 }
 
 // Columns other screens and the login depend on, and the oddities kept as declared.

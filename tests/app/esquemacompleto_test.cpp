@@ -97,7 +97,7 @@ TEST_F(EsquemaCompletoTest, WholeSchemaOverFourStarts) {
   // Indexes named by the rule (TABLE__name); the primary keys Firebird names RDB$PRIMARYn.
   EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$SYSTEM_FLAG = 0 AND "
                                   "RDB$INDEX_NAME CONTAINING '__' AND RDB$INDEX_NAME NOT STARTING WITH 'RDB$'")),
-            "447");
+            "448");
   EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$SYSTEM_FLAG = 0 AND "
                                   "RDB$GENERATOR_NAME STARTING WITH 'GEN_'")),
             "130");
