@@ -412,7 +412,7 @@ void TSG::rSAVE() {
     if (IsMEMO) {
       // The lines of the column joined by the separator, as typed: nothing is added
       // after the last one; trailing empty lines go. The lines the grid could not show
-      // stay after them.
+      // stay after them, behind the blank line the grid shows last.
       rExit();
       const ArrayString campos = rCAMPOs();
       for (qsizetype i = 0; i < campos.size(); ++i) {

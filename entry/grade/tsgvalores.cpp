@@ -13,6 +13,34 @@
 
 #include <algorithm>
 
+namespace {
+
+// The rows of a memo column the exit keeps: the filled ones and one empty line after
+// each. The empty line after the last filled one is kept only when a text follows it
+// (the lines the grid could not show); with no filled row there is none.
+QStringList linhasMEMO(const TSG& g, qint32 nlCol, bool TextoDEPOIS) {
+  QStringList linhas;
+  qsizetype guardadas = 0;
+  bool anteriorPREENCHIDA = true, vazioGUARDADO = false;
+  for (qint32 r = g.RowINI; r <= g.RowFIM; ++r) {
+    const bool cheia = g.rLinhaPREENCHIDA(r);
+    bool tomar = cheia;
+    if (!cheia && anteriorPREENCHIDA && !vazioGUARDADO) {
+      tomar = true;
+      vazioGUARDADO = true;
+    }
+    if (cheia) vazioGUARDADO = false;
+    anteriorPREENCHIDA = cheia;
+    if (!tomar) continue;
+    linhas << g.Cells(nlCol, r);
+    if (cheia) guardadas = linhas.size();
+  }
+  if (!TextoDEPOIS || guardadas == 0) linhas = linhas.mid(0, guardadas);
+  return linhas;
+}
+
+}  // namespace
+
 QString TSG::rTabelaGRAVADA() const {
   if (!TabelaDESTINO.trimmed().isEmpty()) return TabelaDESTINO;
   if (!TabelaORIGEM.trimmed().isEmpty()) return TabelaORIGEM;
@@ -89,30 +117,13 @@ QString TSG::rTextoMEMO(qint32 nlCol) const {
   // follow those it shows.
   if (mostrado == lido->Mostrado) return lido->Texto;
   if (lido->Alem.isEmpty()) return mostrado;
-  return (mostrado.isEmpty() ? QString() : mostrado + SeparadorMEMO) + lido->Alem.join(SeparadorMEMO);
+  // The blank line the grid shows after its last filled row stands before them.
+  return (linhasMEMO(*this, nlCol, true) + lido->Alem).join(SeparadorMEMO);
 }
 
 QString TSG::rTextoMEMOmostrado(qint32 nlCol) const {
-  // The rows the exit keeps in memo mode: the filled ones and one empty line after each;
-  // the empty lines at the end are not stored.
-  QStringList linhas;
-  qsizetype guardadas = 0;
-  bool anteriorPREENCHIDA = true, vazioGUARDADO = false;
-  for (qint32 r = RowINI; r <= RowFIM; ++r) {
-    const bool cheia = rLinhaPREENCHIDA(r);
-    bool tomar = cheia;
-    if (!cheia && anteriorPREENCHIDA && !vazioGUARDADO) {
-      tomar = true;
-      vazioGUARDADO = true;
-    }
-    if (cheia) vazioGUARDADO = false;
-    anteriorPREENCHIDA = cheia;
-    if (!tomar) continue;
-    linhas << Cells(nlCol, r);
-    if (cheia) guardadas = linhas.size();
-  }
-  linhas = linhas.mid(0, guardadas);
-  return linhas.join(SeparadorMEMO);
+  // The empty lines at the end are not stored.
+  return linhasMEMO(*this, nlCol, false).join(SeparadorMEMO);
 }
 
 qint32 TSG::rLimiteTEXTO(qint32 nlCol) const {

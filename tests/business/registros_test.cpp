@@ -327,3 +327,72 @@ TEST_F(CadastrosTest, StoredRowsAndLinesComeBackAsTheyWereAfterAnUnchangedSave) 
     }
   }
 }
+
+// A line of the client's e-mails emptied by keys is stored as the empty line the grid
+// shows, and the client found again shows it so; with more lines stored than the grid
+// shows (an older installation's import), the lines past the grid follow the grid's
+// rows, its blank last row among them. Before, an empty line the grid showed last was
+// dropped, emptied there or kept from the record while another line was typed over, and
+// the next hidden line took its place.
+TEST_F(CadastrosTest, AnEmptiedEmailLineIsStoredAsTheGridShowsIt) {
+  const QString s(3, QChar(0x00A0));
+  const auto emails = [](std::initializer_list<int> Numeros) {
+    QStringList l;
+    for (int n : Numeros) l << (n == 0 ? QString() : QStringLiteral("l%1@x").arg(n));
+    return l;
+  };
+  sql("INSERT INTO FCLIENTE (IDENTIFICADORUNIVERSAL, NUM_CLIENTE, RAZ_SOCIAL, NUM_TABELA, RESTRICAO, CADASTRO) "
+      "VALUES ('C5', 5, 'ANA EVENTOS', 1, 'N', '2024-05-01')");
+  const struct {
+    const char* caso;
+    QStringList guardado;
+    int linha;  // counted from 1
+    QString digitado;
+    QStringList depois;
+  } casos[] = {
+      {"the middle of three emptied", emails({1, 2, 3}), 2, "", emails({1, 0, 3})},
+      {"the second of nine emptied", emails({1, 2, 3, 4, 5, 6, 7, 8, 9}), 2, "", emails({1, 0, 3, 4, 5, 6, 7, 8, 9})},
+      {"the last shown of nine emptied", emails({1, 2, 3, 4, 5, 6, 7, 8, 9}), 7, "",
+       emails({1, 2, 3, 4, 5, 6, 0, 8, 9})},
+      {"another line typed over, the blank last shown kept", emails({1, 2, 3, 4, 5, 6, 0, 8, 9}), 2, "x2@x",
+       QStringList{"l1@x", "x2@x", "l3@x", "l4@x", "l5@x", "l6@x", "", "l8@x", "l9@x"}},
+  };
+  rShowClientePFsimples();
+  TfrmClientePFsimples* f = frmClientePFsimples;
+  ticks(3);
+  TSG* sg = f->dsgEMAIL->SG;
+  const qint32 coluna = sg->rNumCOL("Email");
+  const auto mostradas = [&] {
+    QStringList r;
+    for (qint32 l = sg->RowINI; l <= sg->RowFIM; ++l) r << sg->Cells(coluna, l);
+    return r;
+  };
+  const auto primeiras = [&](QStringList l) {
+    l.resize(sg->RowFIM - sg->RowINI + 1);
+    return l;
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    sql("UPDATE FCLIENTE SET EMAIL = ?", {c.guardado.join(s)});
+    f->EpcaBARRA1->rClear();
+    buscar(f->dNUM_Cliente, "5");
+    boxes.clear();
+    ASSERT_EQ(mostradas(), primeiras(c.guardado));
+    // The line's text taken away key by key in its cell, then the new one typed.
+    f->pcCADASTRO->setCurrentWidget(f->tsENDERECOs);
+    QApplication::setActiveWindow(f);
+    sg->setFocus();
+    sg->rSelecionar(coluna, sg->RowINI + c.linha - 1);
+    tecla(sg, Qt::Key_F2, QString());
+    for (qsizetype i = 0; i < c.guardado.value(c.linha - 1).size(); ++i)
+      tecla(QApplication::focusWidget(), Qt::Key_Backspace, QStringLiteral("\b"));
+    digitarNAcelula(sg, c.digitado);
+    f->dRaz_Social->ME->setFocus();
+    const QStringList vistas = mostradas();
+    EXPECT_EQ(vistas, primeiras(c.depois));
+    ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
+    EXPECT_EQ(linhas("SELECT EMAIL FROM FCLIENTE"), QStringList{c.depois.join(s)});
+    buscar(f->dNUM_Cliente, "5");
+    EXPECT_EQ(mostradas(), vistas);
+  }
+}
