@@ -11,6 +11,7 @@
 
 #include <QSet>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 
 #include <map>
@@ -46,11 +47,20 @@ bool vazioOUsemPARAM(const ArrayString& lista) {
   return lista.isEmpty() || (lista.size() == 1 && lista[0].trimmed().compare(VAZIOsys, Qt::CaseInsensitive) == 0);
 }
 
+// The database's answer to the last statement executar saw fail.
+QSqlError& erroDOcomando() {
+  static QSqlError e;
+  return e;
+}
+
 // Runs each statement; false at the first that fails.
 bool executar(const QSqlDatabase& db, const QStringList& comandos) {
   for (const QString& c : comandos) {
     QSqlQuery q(db);
-    if (!q.exec(c)) return false;
+    if (!q.exec(c)) {
+      erroDOcomando() = q.lastError();
+      return false;
+    }
   }
   return true;
 }
@@ -389,9 +399,20 @@ ArrayString camposADICIONAIS(const ArrayString& lista) {
   return r;
 }
 
+// A work table that cannot be made is a failure like any statement's: counted, with the
+// database's reason, so that nothing is built on the table it did not make.
+bool semTABELAlocal(const QString& t, const QSqlError& erro) {
+  rAnotarFALHAsql(erro.type() != QSqlError::NoError
+                      ? erro
+                      : QSqlError(QStringLiteral("a tabela de trabalho ") + t + QStringLiteral(" não foi criada"),
+                                  QString(), QSqlError::ConnectionError),
+                  rNomeCONEXAO(0));
+  return false;
+}
+
 bool criarLOCAL(const QString& destino, const QList<ColunaLOCAL>& colunas, const ArrayString& indexados) {
-  if (!rServidorCONECTADO(0)) return false;
   const QString t = semEXTENSAO(destino);
+  if (!rServidorCONECTADO(0)) return semTABELAlocal(t, {});
   QStringList defs;
   for (const ColunaLOCAL& c : colunas)
     defs << (c.Nome.compare(QLatin1String("NumREGISTRO"), Qt::CaseInsensitive) == 0
@@ -403,8 +424,16 @@ bool criarLOCAL(const QString& destino, const QList<ColunaLOCAL>& colunas, const
   for (const QString& campo : indexados)
     comandos << QStringLiteral("Create Index If Not Exists ") + rUTILnomeINDICEtabela(t, {campo}) +
                     QStringLiteral(" On ") + t + QStringLiteral(" (") + campo + QStringLiteral(" COLLATE NOCASE)");
-  // One more try before giving up.
-  return emTRANSACAO(0, comandos) || emTRANSACAO(0, comandos);
+  // One more try before giving up; a first try that failed and was made good is no
+  // failure.
+  const quint64 marca = rMarcaFALHAS();
+  erroDOcomando() = QSqlError();
+  if (emTRANSACAO(0, comandos) || emTRANSACAO(0, comandos)) {
+    if (rFalhouDESDE(marca)) rFalhaSUPERADA(marca);
+    return true;
+  }
+  // A transaction that could not begin or commit has counted its failure already.
+  return rFalhouDESDE(marca) ? false : semTABELAlocal(t, erroDOcomando());
 }
 
 }  // namespace

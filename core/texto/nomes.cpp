@@ -1,6 +1,7 @@
 #include "core/texto/nomes.h"
 
 #include "core/arquivos/discos.h"
+#include "core/arquivos/inifiles.h"
 #include "core/texto/sqltext.h"
 #include "core/estado/state.h"
 #include "core/texto/textcase.h"
@@ -83,9 +84,13 @@ QString rUTILnomeALEATORIOsufixo(const QString& prefixo, const QString& sufixo) 
   static QSet<QString> dados;
   const QMutexLocker trava(&guarda);
   QString nome;
+  // A name without a suffix may name a work table, which is made under its name without
+  // a database extension (rUTILsemEXTENSAO) and read under the whole name: none ends in
+  // one's letters (…SQL, …FDB), which would be cut off.
   do {
     nome = prefixo + parteALEATORIA() + sufixo;
-  } while (rUTILigual(nome, UltimoNOMEaleatorio) || dados.contains(nome.toUpper()));
+  } while (rUTILigual(nome, UltimoNOMEaleatorio) || dados.contains(nome.toUpper()) ||
+           (sufixo.isEmpty() && rUTILsemEXTENSAO(nome) != nome));
   dados.insert(nome.toUpper());
   UltimoNOMEaleatorio = nome;
   return nome;

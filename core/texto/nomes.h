@@ -18,8 +18,9 @@ qint64 rUTILbase36toINT(const QString& texto);
 QString rUTILbase36toTEXTO(const QString& texto);
 
 // Prefix + a random base-36 part (made from the clock's seconds and milliseconds and
-// random draws) + suffix; never a name (rUTILigual) handed out before in this run. The
-// last result is kept in UltimoNOMEaleatorio.
+// random draws) + suffix; never a name (rUTILigual) handed out before in this run, and
+// without a suffix never one that rUTILsemEXTENSAO would shorten. The last result is
+// kept in UltimoNOMEaleatorio.
 QString rUTILnomeALEATORIOsufixo(const QString& prefixo, const QString& sufixo);
 QString rUTILnomeALEATORIO(const QString& prefixo);
 QString rUTILcodigoALEATORIO();

@@ -180,16 +180,18 @@ void TfrmGLOBAL::rDescontarFORNECEDOR(TTs& Proprio, TTs& Fornecedor) {
 
 TTs* TfrmGLOBAL::rNovaTMP(TioTable& io, TTs* Atual) {
   TTs* t = Atual;
+  const quint64 marca = rMarcaFALHAS();
   io.rTmp(t, {QStringLiteral("AGRUPAR_ITENs"), QStringLiteral("GRUPO;CODIGO")});
   if (!t->parent()) t->setParent(this);
-  t->rIniTable(IndiceTMP);
+  // A work table that could not be made stays closed (its failure is counted).
+  if (!rFalhouDESDE(marca)) t->rIniTable(IndiceTMP);
   return t;
 }
 
 // ---------------------------------------------------------------------------
 // Building
 
-void TfrmGLOBAL::rConstruir(TPrintPEDIDOlocacaot10& L, bool ExibCUSTO) {
+bool TfrmGLOBAL::rConstruir(TPrintPEDIDOlocacaot10& L, bool ExibCUSTO) {
   TioTable* ioEMP = rTabela(QStringLiteral("fEmpresa"));
   ioEMP->rQs(QStringLiteral("Select * From fEmpresa Where NUM_EMPRESA >0 Order BY NUM_EMPRESA"));
   TQs& EMP = *ioEMP->Qs;
@@ -221,6 +223,8 @@ void TfrmGLOBAL::rConstruir(TPrintPEDIDOlocacaot10& L, bool ExibCUSTO) {
   TQs& I = *ioI.Qs;
   ioI.TsTMP = rNovaTMP(ioI, ioI.TsTMP);
   ioI.TsAUX = rNovaTMP(ioI, ioI.TsAUX);
+  // The sheet is built in its work tables or not at all.
+  if (!ioI.TsTMP->rIsOpen() || !ioI.TsAUX->rIsOpen()) return false;
   TTs& propria = *ioI.TsTMP;
   TTs& propriaSUB = *ioI.TsAUX;
   const QString rotuloPROPRIO = QStringLiteral("Equipamento PROPRIO ") + texto(EMP, QStringLiteral("FANTASIA"));
@@ -244,6 +248,7 @@ void TfrmGLOBAL::rConstruir(TPrintPEDIDOlocacaot10& L, bool ExibCUSTO) {
   TfV1& modulo = *rCriarMODULOsDADOS();
   modulo.TsTMP = rNovaTMP(ioI, modulo.TsTMP);
   modulo.TsAUX = rNovaTMP(ioI, modulo.TsAUX);
+  if (!modulo.TsTMP->rIsOpen() || !modulo.TsAUX->rIsOpen()) return false;
   TTs& fornecedor = *modulo.TsTMP;
   TTs& fornecedorSUB = *modulo.TsAUX;
   n = 0;
@@ -273,24 +278,27 @@ void TfrmGLOBAL::rConstruir(TPrintPEDIDOlocacaot10& L, bool ExibCUSTO) {
 
   TTs* tabelas[] = {&propria, &propriaSUB, &fornecedor, &fornecedorSUB};
   const auto reabrir = [&] {
+    bool abertas = true;
     for (TTs* t : tabelas) {
       t->rClose();
       t->rIniTable(IndiceTMP);
+      abertas = abertas && t->rIsOpen();
     }
+    return abertas;
   };
   const auto semVAZIAS = [&] {
     for (TTs* t : tabelas) t->rDelete(QStringLiteral("QUANTIDADE"));
   };
-  reabrir();
+  if (!reabrir()) return false;
   semVAZIAS();
   rDescontarFORNECEDOR(propria, fornecedor);
   rDescontarFORNECEDOR(propriaSUB, fornecedorSUB);
-  reabrir();
+  if (!reabrir()) return false;
   semVAZIAS();
   for (auto [de, para] : {std::pair{&fornecedor, &propria}, std::pair{&fornecedorSUB, &propriaSUB}})
     for (de->rFirst(); de->rIsOpen() && de->rNotEOF(); de->rNext())
       if (!reserva(*de)) rUTILcopiarREGISTRO(de->rDataSET(), para->rDataSET(), true);
-  reabrir();
+  if (!reabrir()) return false;
 
   Cabec = {texto(EMP, QStringLiteral("FONE"))};
   EMAILandSITE = linhas(EMP, QStringLiteral("Email")) + QStringLiteral("  ") + linhas(EMP, QStringLiteral("HomePAGE"));
@@ -305,9 +313,10 @@ void TfrmGLOBAL::rConstruir(TPrintPEDIDOlocacaot10& L, bool ExibCUSTO) {
                &parcelas, propria, propriaSUB, *rTabela(QStringLiteral("fEndPEDIDO"))->Qs, Cabec, EMAILandSITE, Rodape,
                false);
   L.rOcultarAGRUPAR_ITENs();
+  return true;
 }
 
-void TfrmGLOBAL::rPedidoINIsubI(bool ExibCUSTO) {
+bool TfrmGLOBAL::rPedidoINIsubI(bool ExibCUSTO) {
   auto& L = *PrintPEDIDOlocacaot101;
   const qint32 banda = ExibCUSTO ? 180 : 120, moldura = ExibCUSTO ? 114 : 60, memo = ExibCUSTO ? 106 : 52,
                data = ExibCUSTO ? 144 : 90;
@@ -315,13 +324,13 @@ void TfrmGLOBAL::rPedidoINIsubI(bool ExibCUSTO) {
   L.qrsTextoRODAPE->Height = moldura;
   L.qrmTextoRODAPE->Height = memo;
   L.qrlDataHORA->Top = data;
-  rConstruir(L, ExibCUSTO);
+  return rConstruir(L, ExibCUSTO);
 }
 
-void TfrmGLOBAL::rPedidoINIsubI12(bool ExibCUSTO) {
+bool TfrmGLOBAL::rPedidoINIsubI12(bool ExibCUSTO) {
   auto& L = *PrintPEDIDOlocacaot121;
   L.qrbTextoRODAPE->Habilitado = ExibCUSTO;
-  rConstruir(L, ExibCUSTO);
+  return rConstruir(L, ExibCUSTO);
 }
 
 // ---------------------------------------------------------------------------
@@ -331,11 +340,16 @@ void TfrmGLOBAL::rMostrar(TPrintPEDIDOlocacaot10& L) { L.qrQuickREP.rVisualizar(
 
 namespace {
 // An order sheet built on reads that failed would lack what could not be read (rows, a
-// kit's parts): it is neither shown nor printed, and the user is told.
-bool lidoSEMfalha(quint64 Marca) {
-  if (!rFalhouDESDE(Marca)) return true;
-  const QString motivo = rMotivoDAultimaFALHA().trimmed();
-  rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  LER  O  PEDIDO  PARA  A  IMPRESSÃO ..  NADA  FOI  IMPRESSO") +
+// kit's parts), and one whose work tables could not be made was not built: it is
+// neither shown nor printed, and the user is told.
+bool montadoSEMfalha(quint64 Marca, bool Montado) {
+  const bool falhou = rFalhouDESDE(Marca);
+  if (Montado && !falhou) return true;
+  const QString motivo = falhou ? rMotivoDAultimaFALHA().trimmed() : QString();
+  rMenBIGaviso((Montado
+                    ? QStringLiteral("NÃO  FOI  POSSIVEL  LER  O  PEDIDO  PARA  A  IMPRESSÃO ..  NADA  FOI  IMPRESSO")
+                    : QStringLiteral("NÃO  FOI  POSSIVEL  MONTAR  O  PEDIDO  PARA  A  IMPRESSÃO ..  NADA  FOI  "
+                                     "IMPRESSO")) +
                (motivo.isEmpty() ? QString() : QStringLiteral(" ..  ") + motivo.left(300)));
   return false;
 }
@@ -344,8 +358,7 @@ bool lidoSEMfalha(quint64 Marca) {
 void TfrmGLOBAL::rPedidoEVENTOvideoSubI(bool ExibCUSTO) {
   const quint64 marca = rMarcaFALHAS();
   if (!rProcessamento()) return;
-  rPedidoINIsubI(ExibCUSTO);
-  if (!lidoSEMfalha(marca)) return;
+  if (!montadoSEMfalha(marca, rPedidoINIsubI(ExibCUSTO))) return;
   rMostrar(*PrintPEDIDOlocacaot101);
 }
 
@@ -353,15 +366,13 @@ void TfrmGLOBAL::rPedidoEVENTOprnSubI(bool ExibCUSTO) {
   if (!rMenSmallSIMnao(QStringLiteral("Deseja  IMPRIMIR  O  PEDIDO .."))) return;
   const quint64 marca = rMarcaFALHAS();
   if (!rProcessamento()) return;
-  rPedidoINIsubI(ExibCUSTO);
-  if (!lidoSEMfalha(marca)) return;
+  if (!montadoSEMfalha(marca, rPedidoINIsubI(ExibCUSTO))) return;
   PrintPEDIDOlocacaot101->qrQuickREP.rImprimir(Printer());
 }
 
 void TfrmGLOBAL::rPedidoEVENTOvideoSubI12(bool ExibCUSTO) {
   const quint64 marca = rMarcaFALHAS();
   if (!rProcessamento()) return;
-  rPedidoINIsubI12(ExibCUSTO);
-  if (!lidoSEMfalha(marca)) return;
+  if (!montadoSEMfalha(marca, rPedidoINIsubI12(ExibCUSTO))) return;
   rMostrar(*PrintPEDIDOlocacaot121);
 }

@@ -39,9 +39,10 @@ public:
   // Checks the two numbers ("Pedido  ou  cliente  invalido" when one is empty or zero)
   // and opens the order's queries with bound values.
   bool rProcessamento();
-  // Builds the sheet and fills the t10, resp. t12, layout.
-  void rPedidoINIsubI(bool ExibCUSTO);
-  void rPedidoINIsubI12(bool ExibCUSTO);
+  // Builds the sheet and fills the t10, resp. t12, layout; false, the layout not filled,
+  // when a work table of the sheet could not be made or opened.
+  bool rPedidoINIsubI(bool ExibCUSTO);
+  bool rPedidoINIsubI12(bool ExibCUSTO);
   // The entries the order screens call.
   void rPedidoEVENTOvideoSubI(bool ExibCUSTO);
   void rPedidoEVENTOprnSubI(bool ExibCUSTO);
@@ -72,7 +73,7 @@ private:
   bool rTemKIT(const QString& NumPRODUTO);
   // The rows of Proprio reduced by the quantities of Fornecedor, pooled per product.
   static void rDescontarFORNECEDOR(TTs& Proprio, TTs& Fornecedor);
-  void rConstruir(TPrintPEDIDOlocacaot10& L, bool ExibCUSTO);
+  bool rConstruir(TPrintPEDIDOlocacaot10& L, bool ExibCUSTO);
   TTs* rNovaTMP(TioTable& io, TTs* Atual);
   void rMostrar(TPrintPEDIDOlocacaot10& L);
 

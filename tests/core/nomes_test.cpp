@@ -1,5 +1,6 @@
 #include "core/texto/nomes.h"
 
+#include "core/arquivos/inifiles.h"
 #include "core/sistema/maquina.h"
 #include "core/texto/sqltext.h"
 #include "core/estado/state.h"
@@ -63,6 +64,17 @@ TEST(NomeAleatorio, NoNameOfARunIsHandedOutTwice) {
     const QString nome = rUTILnomeALEATORIO("T").toUpper();
     ASSERT_FALSE(vistos.contains(nome)) << nome.toStdString() << " after " << i << " names";
     vistos.insert(nome);
+  }
+  UltimoNOMEaleatorio.clear();
+}
+
+// A work table is made under its name with a database extension's letters cut off
+// (…SQL, …FDB, …DBF, …MDB, …GDB), but read under the whole name: a name ending so made
+// one table and looked for another, now and then.
+TEST(NomeAleatorio, NoNameLosesLettersAsATableNameWithAnExtension) {
+  for (int i = 0; i < 100000; ++i) {
+    const QString nome = rUTILnomeALEATORIO("T");
+    ASSERT_EQ(rUTILsemEXTENSAO(nome).toStdString(), nome.toStdString()) << "after " << i << " names";
   }
   UltimoNOMEaleatorio.clear();
 }

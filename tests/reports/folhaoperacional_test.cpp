@@ -408,6 +408,45 @@ TEST_F(FolhaTest, ThePrintQuestionDecidesWhetherTheSheetIsPrinted) {
   EXPECT_TRUE(t.contains(QStringLiteral("Custo extra R$"))) << t.toStdString();
 }
 
+TEST_F(FolhaTest, AWorkTableThatCannotBeMadeStopsTheSheetAndSaysSo) {
+  exemplo();
+  const bool pdf = Printer().outputFormat() == QPrinter::PdfFormat;
+  const QString arquivo = home.filePath(QStringLiteral("folha.pdf"));
+  if (pdf) Printer().setOutputFileName(arquivo);
+  // The local server takes no more writes: no work table can be made.
+  BancoDECLARADO::sql(QStringLiteral("PRAGMA query_only = 1"), {}, 0);
+  rGLOBALsetPEDIDO(QStringLiteral("500"), QStringLiteral("9"));
+  bool vista = false;
+  frmGLOBAL->AntesVISUALIZAR = [&](QWidget* w) {
+    vista = true;
+    QMetaObject::invokeMethod(w, "reject", Qt::QueuedConnection);
+  };
+  EXPECT_NO_THROW(frmGLOBAL->rPedidoEVENTOvideoSubI(true));
+  boxes.pushButton(0);  // SIM
+  EXPECT_NO_THROW(frmGLOBAL->rPedidoEVENTOprnSubI(true));
+  EXPECT_NO_THROW(frmGLOBAL->rPedidoEVENTOvideoSubI12(true));
+  if (pdf) Printer().setOutputFileName(QString());
+  EXPECT_FALSE(vista);
+  EXPECT_FALSE(QFile::exists(arquivo));
+  const QStringList caixas = rTextosCAIXAS(boxes);
+  ASSERT_EQ(caixas.size(), 4) << caixas.join(u'\n').toStdString();
+  EXPECT_EQ(caixas[1], QStringLiteral("Deseja  IMPRIMIR  O  PEDIDO .."));
+  for (qsizetype i : {0, 2, 3}) {
+    EXPECT_TRUE(caixas[i].startsWith(
+        QStringLiteral("NÃO  FOI  POSSIVEL  MONTAR  O  PEDIDO  PARA  A  IMPRESSÃO ..  NADA  FOI  IMPRESSO ..  ")))
+        << caixas[i].toStdString();
+    EXPECT_TRUE(caixas[i].contains(QLatin1String("readonly"))) << caixas[i].toStdString();
+  }
+
+  // Writable again, the same order is shown.
+  BancoDECLARADO::sql(QStringLiteral("PRAGMA query_only = 0"), {}, 0);
+  boxes.clear();
+  frmGLOBAL->rPedidoEVENTOvideoSubI(true);
+  EXPECT_TRUE(vista);
+  EXPECT_EQ(rTextosCAIXAS(boxes), QStringList());
+  EXPECT_EQ(linhas(*frmGLOBAL->rItens()).size(), 3);
+}
+
 }  // namespace
 
 namespace {
