@@ -2,11 +2,8 @@
 
 #include "app/fv1.h"
 #include "data/dataset.h"
+#include "data/leitura.h"
 #include "data/tqs.h"
-
-namespace {
-const QString kPLACEHOLDER = QStringLiteral("AEBECEDEE");
-}  // namespace
 
 QList<LinhaLIDA> rLerLINHAS(const QString& Tabela, const ArrayString& Campos, const ArrayString& Conteudos) {
   QList<LinhaLIDA> r;
@@ -22,7 +19,7 @@ QList<LinhaLIDA> rLerLINHAS(const QString& Tabela, const ArrayString& Campos, co
       l.Campos << n;
       l.Valores.insert(n.toUpper(), q.rAsString(n));
     }
-    if (l[QStringLiteral("IdentificadorUNIVERSAL")].trimmed() != kPLACEHOLDER) r << l;
+    if (l[QStringLiteral("IdentificadorUNIVERSAL")].trimmed() != PlaceholderUNIVERSALsys) r << l;
   }
   q.rClose();
   return r;

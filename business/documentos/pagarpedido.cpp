@@ -2,9 +2,9 @@
 
 #include "app/fv1.h"
 #include "business/documentos/linhaslidas.h"
-#include "core/catalogo/camposdef.h"
 #include "core/catalogo/catalogo.h"
 #include "core/mensagens/caixas.h"
+#include "core/numeros/numerogravado.h"
 #include "core/numeros/numeros.h"
 #include "core/texto/convert.h"
 #include "core/texto/textcase.h"
@@ -192,8 +192,7 @@ bool rGerarPAGARpedido(const PedidoPAGAR& P, QStringList* PagasMANTIDAS) {
     *PagasMANTIDAS << QStringLiteral("FORNECEDOR  %1 ( %2 )  ITEM  %3 / %4  VALOR  %5")
                           .arg(QString::number(std::llround(rUTILstrToFLOAT(num))),
                                l[QStringLiteral("RAZ_SOCIAL")].trimmed(), grupo.trimmed(), codigo.trimmed(),
-                               rUTILformatREAL(rUTILmascaraCAMPO(QStringLiteral("N"), 12, 2), false, true,
-                                               rUTILstrToFLOAT(l[QStringLiteral("VALOR")])));
+                               rUTILvalorMASK(rUTILstrToFLOAT(l[QStringLiteral("VALOR")])));
   }
 
   // The paid sub-rental rows still get what the regeneration fills in.

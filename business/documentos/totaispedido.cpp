@@ -5,7 +5,6 @@
 #include "business/documentos/tfrmpedidogeral.h"
 #include "business/grades/tdigitensnew.h"
 #include "business/grades/tdigreceberpagar.h"
-#include "core/catalogo/camposdef.h"
 #include "core/catalogo/catalogo.h"
 #include "core/mensagens/caixas.h"
 #include "core/numeros/numerogravado.h"
@@ -25,9 +24,6 @@ const QString kNUM = QStringLiteral("NumREGISTRO");
 
 double numero(const LinhaLIDA& Linha, const char* Campo) { return rUTILstrToFLOAT(Linha[QString::fromLatin1(Campo)]); }
 bool igual(double A, double B) { return qRound64(A * 100) == qRound64(B * 100); }
-QString emREAIS(double Valor) {
-  return rUTILformatREAL(rUTILmascaraCAMPO(QStringLiteral("N"), 12, 2), false, true, Valor);
-}
 
 // The calculation lines and the columns of a form's grid, from its settings.
 struct CalculoGRADE {
@@ -57,7 +53,7 @@ QString recusa(const QString& Pedido, const QString& Motivo, double Antes, doubl
   return QStringLiteral(
              "O  TOTAL  DO  PEDIDO  %1  MUDA  DE  %2  PARA  %3  E  %4 ..  ALTERE  OS  ITENS  DESTE  PEDIDO  "
              "NA  GERENCIA  DE  PEDIDOS")
-      .arg(Pedido, emREAIS(Antes).trimmed(), emREAIS(Depois).trimmed(), Motivo);
+      .arg(Pedido, rUTILvalorMASK(Antes).trimmed(), rUTILvalorMASK(Depois).trimmed(), Motivo);
 }
 
 }  // namespace

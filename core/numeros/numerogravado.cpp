@@ -13,6 +13,8 @@ double rUTILnumeroGRAVADO(const QString& texto) {
   return rUTILstrToFLOAT(t);
 }
 
-QString rUTILnumeroGRAVADOmask(const QString& texto) {
-  return rUTILformatREAL(rUTILmascaraCAMPO(QStringLiteral("N"), 12, 2), false, true, rUTILnumeroGRAVADO(texto));
+QString rUTILnumeroGRAVADOmask(const QString& texto) { return rUTILvalorMASK(rUTILnumeroGRAVADO(texto)); }
+
+QString rUTILvalorMASK(double Valor) {
+  return rUTILformatREAL(rUTILmascaraCAMPO(QStringLiteral("N"), 12, 2), false, true, Valor);
 }

@@ -8,3 +8,5 @@
 double rUTILnumeroGRAVADO(const QString& texto);
 // That number as the default numeric display writes it (size 12, 2 decimals: "1.435,50").
 QString rUTILnumeroGRAVADOmask(const QString& texto);
+// A value as the default numeric display writes it ("1.435,50").
+QString rUTILvalorMASK(double Valor);
