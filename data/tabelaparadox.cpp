@@ -528,6 +528,9 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
                                      const ChaveREGISTRO& Chave, QStringList& Causas, qint64& SemCERTEZA,
                                      const std::function<void(qint64 Lidos)>& Lendo) {
   const pxhead_t& h = *px->px_head;
+  // What the header's shape was found to lack is named before: the blocks' own causes
+  // are those from here on.
+  const qsizetype causasANTES = Causas.size();
   const auto ler = [&](qint64 posicao, qint64 tamanho) { return lerPX(px, posicao, tamanho); };
   const auto zeros = [](const QByteArray& r) {
     return std::all_of(r.cbegin(), r.cend(), [](char b) { return b == 0; });
@@ -734,7 +737,6 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
     qint64 Sobras = 0;      // how many
     bool Repetido = false;  // every slot one record: a deletion's leftover
     qint64 Cheias = 0;      // the slots of such a block that are not zeros
-    bool UmSO = false;      // those slots all one record
     bool ComCOPIA = false;  // a block that reads as empty: its distinct records end at a copy of one
     qint64 Uteis = 0;       // the records a whole count gives
     bool Afastado = false;  // reached by a link gone wrong
@@ -809,7 +811,6 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
         std::all_of(p.Vagas.cbegin() + 1, p.Vagas.cend(), [&](const QByteArray& v) { return v == p.Vagas[0]; });
     if (p.Repetido) {
       p.Cheias = p.Vagas.size();
-      p.UmSO = true;
     } else {
       QSet<QByteArray> doBLOCO;
       for (qsizetype k = 0; k < p.Vagas.size(); ++k) {
@@ -941,9 +942,8 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
       ++p.Cheias;
       todos.insert(chaveDE(v).first);
     }
-    p.UmSO = p.Cheias >= 2 && todos.size() == 1;
-    p.Repetido = p.UmSO;
-    p.ComCOPIA = copia && !p.UmSO;
+    p.Repetido = p.Cheias >= 2 && todos.size() == 1;
+    p.ComCOPIA = copia && !p.Repetido;
     if (p.Repetido) p.Maximo = 0;
   }
 
@@ -1242,9 +1242,9 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
   // named. Rows it lacks may lie just after the end of a sure block (its count one too
   // low): the records there that no row read is are taken when there are just as many as
   // it lacks, in doubt, and named otherwise.
-  qsizetype lidas = std::count(fica.cbegin(), fica.cend(), true);
+  const qsizetype lidas = std::count(fica.cbegin(), fica.cend(), true);
   QHash<qsizetype, QByteArray> depoisDOfim;
-  if ((Causas.isEmpty() || pesarFINS) && lidas != cabecalho) {
+  if ((Causas.size() == causasANTES || pesarFINS) && lidas != cabecalho) {
     const qint64 diferenca = std::abs(lidas - cabecalho);
     const QString texto = QStringLiteral("os blocos guardam ") + plural(diferenca, "registro", "registros") +
                           (lidas > cabecalho ? QStringLiteral(" a mais do que o cabeçalho diz")
@@ -1457,6 +1457,8 @@ bool rLerTABELAparadox(const QString& Arquivo, TabelaPARADOX& Tabela, QString* E
     leitura.corrigir(registro, kb);
     px = abrir();
     if (!px) return falhou(Erro, erroPX);
+    // Fields whose sizes a header cannot hold (past 64 KB a record) are no table's.
+    if (px->px_head->px_recordsize != registro) return falhou(Erro, QStringLiteral("não é uma tabela Paradox"));
   }
   px->px_head->px_firstblock = leitura.PrimeiroBLOCO;
   px->px_head->px_numrecords = leitura.Registros;

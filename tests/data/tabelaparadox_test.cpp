@@ -1188,6 +1188,14 @@ TEST(TabelaPARADOXtest, AHeaderThatMisplacesTheRecordsIsCheckedAgainstItsFieldsA
     EXPECT_EQ(l.Causa, QString::fromUtf8(c.Causa));
     EXPECT_EQ(l.Cabecalho, c.Historia.quantas());
   }
+  // A wrong record size and a count two over: the size is corrected and the count's
+  // difference named beside it.
+  const LidoPXhistoria l =
+      lerPXhistoria(historia.arquivo(), pasta.filePath(QStringLiteral("danificado.DB")), -1,
+                    {registro(1546), {6, rNumeroPXteste(historia.quantas() + 2, 4)}});
+  EXPECT_EQ(l.Linhas, historia.vivas());
+  EXPECT_EQ(l.Causa, QStringLiteral("O  CABEÇALHO  DÁ  1546  BYTES  A  CADA  REGISTRO  E  OS  SEUS  CAMPOS  SOMAM  1544  "
+                                    ";  OS  BLOCOS  GUARDAM  2  REGISTROS  A  MENOS  DO  QUE  O  CABEÇALHO  DIZ"));
 }
 
 // The reading tells how many records it has read now and then, and all of them at the
