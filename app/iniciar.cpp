@@ -26,6 +26,7 @@
 #include "data/conexoes.h"
 #include "data/fv2.h"
 #include "data/tqs.h"
+#include "platform/ansi.h"
 #include "platform/logfile.h"
 #include "platform/paths.h"
 
@@ -306,15 +307,16 @@ void apagarCOPIAS(const QList<ChaveREGISTRO>& Usuarios, const QString& Usuario) 
 namespace {
 
 // The key is kept in the database scrambled, as the settings files keep credentials;
-// the scrambled text has characters the table's character set lacks, so its bytes go
-// as hex digits (either case reads back, whatever the access library stores).
+// the scrambled text has characters the table's character set lacks, so its
+// Windows-1252 bytes (the scrambler's own) go as hex digits (either case reads back,
+// whatever the access library stores).
 QString chaveGUARDADA(const QString& Chave) {
-  return QString::fromLatin1(rUTILembaralhar(Chave, true).toLatin1().toHex());
+  return QString::fromLatin1(platform::toAnsi(rUTILembaralhar(Chave, true)).toHex());
 }
 
 QString chaveLIDA(const QString& Guardada) {
   const QByteArray bytes = QByteArray::fromHex(Guardada.trimmed().toLatin1());
-  return bytes.isEmpty() ? QString() : rUTILembaralhar(QString::fromLatin1(bytes), false).trimmed();
+  return bytes.isEmpty() ? QString() : rUTILembaralhar(platform::fromAnsi(bytes), false).trimmed();
 }
 
 }  // namespace

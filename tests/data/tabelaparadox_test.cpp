@@ -1190,12 +1190,12 @@ TEST(TabelaPARADOXtest, AHeaderThatMisplacesTheRecordsIsCheckedAgainstItsFieldsA
   }
   // A wrong record size and a count two over: the size is corrected and the count's
   // difference named beside it.
-  const LidoPXhistoria l =
-      lerPXhistoria(historia.arquivo(), pasta.filePath(QStringLiteral("danificado.DB")), -1,
-                    {registro(1546), {6, rNumeroPXteste(historia.quantas() + 2, 4)}});
+  const LidoPXhistoria l = lerPXhistoria(historia.arquivo(), pasta.filePath(QStringLiteral("danificado.DB")), -1,
+                                         {registro(1546), {6, rNumeroPXteste(historia.quantas() + 2, 4)}});
   EXPECT_EQ(l.Linhas, historia.vivas());
-  EXPECT_EQ(l.Causa, QStringLiteral("O  CABEÇALHO  DÁ  1546  BYTES  A  CADA  REGISTRO  E  OS  SEUS  CAMPOS  SOMAM  1544  "
-                                    ";  OS  BLOCOS  GUARDAM  2  REGISTROS  A  MENOS  DO  QUE  O  CABEÇALHO  DIZ"));
+  EXPECT_EQ(l.Causa,
+            QStringLiteral("O  CABEÇALHO  DÁ  1546  BYTES  A  CADA  REGISTRO  E  OS  SEUS  CAMPOS  SOMAM  1544  "
+                           ";  OS  BLOCOS  GUARDAM  2  REGISTROS  A  MENOS  DO  QUE  O  CABEÇALHO  DIZ"));
 }
 
 // The reading tells how many records it has read now and then, and all of them at the

@@ -27,6 +27,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -217,6 +218,8 @@ TEST_F(PrimeiraPartidaTest, TwoWorkstationsSetUpOnOneDatabaseHearEachOther) {
     const QString chave = rUTILvalorINTERNO(ValorCHAVEmensagens);
     EXPECT_FALSE(chave.isEmpty());
     EXPECT_FALSE(guardada.contains(chave, Qt::CaseInsensitive));
+    // What is read back is the key as the first station made it, every character kept.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9a-f]{64}$")).match(chave).hasMatch()) << chave.toStdString();
     q.rClose();
   }
   rLiberarESQUEMA();
