@@ -305,10 +305,19 @@ void rLibMPreiniciarCfgFISC(const QString& Senha) {
     Comandos << QStringLiteral("DROP TABLE ") + Tabela;
     if (temGERADOR.value_or(false)) Comandos << QStringLiteral("DROP GENERATOR ") + generatorDA(Tabela);
     if (!temGERADOR || Colunas.isEmpty() || !rExecutarESTRUTURA(1, Comandos, {Tabela.toUpper()})) {
-      recusado(
-          Erro + QStringLiteral("  A  TABELA  ") + Tabela + QStringLiteral("  NÃO  FOI  APAGADA ..") + NadaALTERADO,
-          emUSO(Tabela) + TenteNOVAMENTE);
-      // What this click made goes: it holds no row, the copy was undone with the drop.
+      // Told by the failure itself, before the count below reads anything.
+      const QString naoAPAGADA = rFalhouPORconflito()
+                                     ? emUSO(Tabela) + TenteNOVAMENTE
+                                     : comMOTIVO(Erro + QStringLiteral("  A  TABELA  ") + Tabela +
+                                                 QStringLiteral("  NÃO  FOI  APAGADA ..") + NadaALTERADO);
+      const QString naRASCUNHO = comMOTIVO(Erro + NaRASCUNHO);
+      // A commit whose answer was lost may have been kept: the scratch table then holds
+      // the only copy. What this click made goes only when it is seen to hold no row.
+      if (Criado && contar(Rascunho) != 0) {
+        rMenBIGaviso(naRASCUNHO);
+        return;
+      }
+      rMenBIGaviso(naoAPAGADA);
       if (Criado) apagarTABELA(Rascunho, existeGENERATOR(Rascunho).value_or(false));
       return;
     }

@@ -7,6 +7,7 @@
 #include "entry/tdigite.h"
 #include "entry/tme.h"
 #include "core/seguranca/valoresinternos.h"
+#include "tests/support/bancorele.h"
 #include "tests/support/metodosacesso.h"
 
 #include <QApplication>
@@ -570,3 +571,27 @@ TEST_P(CopiaPorMETODO, AFailedPriceCopyChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(MetodosDOquadro, CopiaPorMETODO, ::testing::ValuesIn(MetodosOFERECIDOs), rNomeDOmetodo);
 
 }  // namespace
+
+// The fiscal reset whose copy-and-drop commit reaches the server while its answer is
+// lost: the scratch table then holds the only copy of the rows. It stays, and the user
+// hears where the rows are; the next click brings them back.
+TEST_F(ManutencaoTest, ResetCujaRespostaDoCommitSePerdeNaoApagaACopia) {
+  for (const char* linha : LinhasFISCAIS) sql(QString::fromLatin1(linha));
+  BancoNOrele rele;
+  ASSERT_TRUE(rele.Mover(banco->arquivo(), QStringLiteral("fiscal.fdb")));
+  TfrmLibMP form;
+  paginaDAStabelas(form);
+  rele.Rele.PerderRESPOSTAdoCOMMIT(false, "DROP TABLE FCFGFISC");
+  clicarRESET(form, boxes);
+  EXPECT_EQ(rele.Rele.Perdidas(), 1);
+  const QStringList ditas = mensagens();
+  EXPECT_EQ(rele.Linhas(QStringLiteral("SELECT NUMREGISTRO FROM CFGFISC ORDER BY 1")), (QStringList{"4", "9"}))
+      << ditas.join('\n').toStdString();
+  EXPECT_TRUE(
+      ditas.value(ditas.size() - 1)
+          .startsWith(QStringLiteral("ERRO .. COPIA  MAL  SUCEDIDA .. OS  DADOS  ESTÃO  NA  TABELA  CfgFISC ..  ")))
+      << ditas.join('\n').toStdString();
+  clicarRESET(form, boxes);
+  EXPECT_EQ(rele.Linhas(QStringLiteral("SELECT NUMREGISTRO FROM FCFGFISC ORDER BY 1")), (QStringList{"4", "9"}))
+      << mensagens().join('\n').toStdString();
+}
