@@ -217,8 +217,10 @@ AcessoOPCAO acessoOPCAO(const QString& Caminho, bool ComPAINEL) {
   const auto permitido = [&](qsizetype i) {
     return !(lido == LeituraDIREITO::Achou && ComPAINEL && direitos.value(i) == N);
   };
-  return {ehMASTER || lido == LeituraDIREITO::Achou, false,
-          MENU_UTIL{0, permitido(0), permitido(1), permitido(2), permitido(3)}};
+  // An option she may not use grants nothing, also to a screen of it already open.
+  const bool acesso = ehMASTER || lido == LeituraDIREITO::Achou;
+  if (!acesso) return {false, false, MENU_UTIL{}};
+  return {true, false, MENU_UTIL{0, permitido(0), permitido(1), permitido(2), permitido(3)}};
 }
 
 // The node of the tree whose routine is Rotina, and its rights path; null when none.
@@ -248,7 +250,7 @@ MENU_UTIL direitosDArotina(const QString& Rotina, bool* Falhou) {
   if (!no) return MENU_UTIL{};
   const AcessoOPCAO a = acessoOPCAO(caminho, no->IsEpca);
   if (Falhou) *Falhou = a.Falhou;
-  return a.Acesso ? a.Direitos : MENU_UTIL{};
+  return a.Direitos;
 }
 
 // The companies numbered from 1 on, in order: how many there are (0 when the table

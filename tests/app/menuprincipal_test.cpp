@@ -210,6 +210,9 @@ TEST_F(MenuTest, RightsOfTheLoggedUser) {
   EXPECT_EQ(clientes, 1);
   ASSERT_EQ(boxes.requests().size(), 1);
   EXPECT_EQ(boxes.requests()[0].text, SemPERMISSAOmenuSYS);
+  // Her screen of it, still open, lets nothing be done any more.
+  EXPECT_FALSE(MenuDIREITOs[i].PESQUISA || MenuDIREITOs[i].ALTERACAO || MenuDIREITOs[i].CADASTRO ||
+               MenuDIREITOs[i].EXCLUSAO);
 }
 
 // Rights that cannot be read grant nothing, and the user is told: at a click the option
