@@ -476,7 +476,7 @@ void TME::recusarNUMERO(const QString& Texto, const RegInfoControls& Slot, const
 
 bool TME::recusarSEMalgarismos(const QString& Texto, const RegInfoControls& Slot) {
   const QString t = Texto.trimmed();
-  if (std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
+  if (rUTILisDIGITOs(t)) {
     NumeroRECUSADOavisado.clear();
     return true;
   }

@@ -583,6 +583,14 @@ bool isDuplicateKey(const QSqlError& error) {
 
 namespace {
 
+// The attachment handle of an open Firebird connection; 0 for any other.
+isc_db_handle firebirdDatabaseHandle(const QSqlDatabase& db) {
+  if (!db.isOpen() || !db.driver() || db.driver()->dbmsType() != QSqlDriver::Interbase) return 0;
+  const QVariant handle = db.driver()->handle();
+  if (!handle.isValid() || handle.metaType().sizeOf() != int(sizeof(isc_db_handle))) return 0;
+  return *static_cast<const isc_db_handle*>(handle.constData());
+}
+
 // The one watcher of the wait limits: it sleeps until the deadline of the limit armed
 // last and cancels that connection's running statement when the deadline passes.
 class Watcher {
@@ -649,11 +657,8 @@ private:
 }  // namespace
 
 FirebirdWaitLimit::FirebirdWaitLimit(const QSqlDatabase& db, int seconds) {
-  if (seconds <= 0 || !db.driver() || db.driver()->dbmsType() != QSqlDriver::Interbase) return;
-  const QVariant handle = db.driver()->handle();
-  if (!handle.isValid() || handle.metaType().sizeOf() != int(sizeof(isc_db_handle))) return;
-  const isc_db_handle h = *static_cast<const isc_db_handle*>(handle.constData());
-  if (h) ticket_ = Watcher::instance().arm(h, seconds);
+  if (seconds <= 0) return;
+  if (const isc_db_handle h = firebirdDatabaseHandle(db)) ticket_ = Watcher::instance().arm(h, seconds);
 }
 
 FirebirdWaitLimit::~FirebirdWaitLimit() {
@@ -718,13 +723,10 @@ bool runFirebirdTransaction(const QSqlDatabase& db, const QStringList& statement
     if (error) *error = e;
     return false;
   };
-  const QVariant handle = db.isOpen() && db.driver() && db.driver()->dbmsType() == QSqlDriver::Interbase
-                              ? db.driver()->handle()
-                              : QVariant();
-  if (!handle.isValid() || handle.metaType().sizeOf() != int(sizeof(isc_db_handle)))
+  isc_db_handle database = firebirdDatabaseHandle(db);
+  if (!database)
     return failed(QSqlError(QStringLiteral("A conexão não é de um banco Firebird aberto"), QString(),
                             QSqlError::ConnectionError));
-  isc_db_handle database = *static_cast<const isc_db_handle*>(handle.constData());
   QByteArray tpb;
   for (const char c : {isc_tpb_version3, isc_tpb_write, isc_tpb_concurrency, isc_tpb_wait}) tpb.append(c);
   if (lockWaitSeconds > 0) {

@@ -265,8 +265,9 @@ void rLibMPreiniciarCfgFISC(const QString& Senha) {
   bool Recuperar = false;  // the scratch table holds the only copy of rows
   if (*temRASCUNHO) {
     const qint64 n = contar(Rascunho);
-    const qint64 Ausentes = n > 0 && *temTABELA ? linhasAUSENTEs(Rascunho, Tabela) : n;
     const qint64 Vivas = *temTABELA ? contar(Tabela) : 0;
+    // Against an empty live table every row of the scratch table is missing there.
+    const qint64 Ausentes = n > 0 && Vivas > 0 ? linhasAUSENTEs(Rascunho, Tabela) : n;
     if (n < 0 || Ausentes < 0 || Vivas < 0) return naoLIDAs();
     if (Ausentes > 0 && Vivas > 0) {
       rMenBIGaviso(QStringLiteral("ERRO .. A  TABELA  ") + Rascunho + QStringLiteral("  GUARDA  ") +

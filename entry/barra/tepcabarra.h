@@ -432,8 +432,9 @@ private:
 // scope kept it, gives those bars the row's new version and shows the field's stored value
 // where their forms show it (a change the program makes, not the user's typing), so that
 // the form's save stores that value over it and is not refused. A form whose record
-// another workstation stored since its load keeps what it noted, and its save is still
-// refused.
+// another workstation stored since its load, or whose entry of the field (one its save
+// writes into the table) could not be shown the stored value, keeps what it noted, and
+// its save is still refused rather than writing its own value over the list's.
 class LinhaDAlista {
 public:
   LinhaDAlista(const QString& Tabela, const QString& Universal, const QString& NumREGISTRO);
@@ -453,18 +454,15 @@ private:
   // The row's version read as the bar reads its table's rows; nullopt when not read.
   std::optional<QString> versaoAGORA(const TEpcaBARRA::LinhasLIDAs& Lidas) const;
   // Where the bar's form shows the field of this row: its entries (when they show this
-  // row of the table) and the grid rows that carry it.
-  void mostrar(TEpcaBARRA& Barra, const TEpcaBARRA::LinhasLIDAs& Lidas, const QString& Campo);
+  // row of the table) and the grid rows that carry it. False when an entry whose value the
+  // form's save writes into the table's field was left showing another value.
+  bool mostrar(TEpcaBARRA& Barra, const TEpcaBARRA::LinhasLIDAs& Lidas, const QString& Campo);
 
   QString tabela_, universal_, numero_;
   QList<Carga> cargas_;
   std::unique_ptr<TQs> linha_;
 };
 
-// A write of this workstation's own to a table of the record on the screen of Controle
-// (a grid's own save button): every edit bar of that window reads the table's versions
-// again (TEpcaBARRA::rAnotarVERSOES).
-void rVersoesGRAVADAs(const QWidget* Controle, const QString& Tabela);
 // The edit bar of the form that holds Controle (the nearest form up its parents that has
 // one, in its window); null when there is none.
 TEpcaBARRA* rBarraDOcontrole(const QWidget* Controle);

@@ -167,11 +167,6 @@ void TEpcaBARRA::rAnotarVERSOES(const QString& Tabela) {
       anotarLIDAs(nullptr, l.Tabela, l.Campos, l.Valores, l.CampoOU, l.ValorOU);
 }
 
-void rVersoesGRAVADAs(const QWidget* Controle, const QString& Tabela) {
-  if (!Controle) return;
-  for (TEpcaBARRA* b : Controle->window()->findChildren<TEpcaBARRA*>()) b->rAnotarVERSOES(Tabela);
-}
-
 bool TEpcaBARRA::avisarALTERADO() {
   return rMenBIGsimNAO(
       QStringLiteral("O  REGISTRO  FOI  ALTERADO  EM  OUTRA  ESTAÇÃO  DEPOIS  DE  CARREGADO ..  NADA  FOI  SALVO") +
@@ -400,12 +395,13 @@ void LinhaDAlista::Confirmada(const QString& Campo) {
     TEpcaBARRA* b = c.Barra;
     // The same load still on screen.
     if (!b || !b->registroCARREGADO() || b->LidasCARGA != c.Lidas) continue;
-    b->LidasCARGA[c.Indice].Versoes[numero_] = c.Versao;
-    rAlterarSEMdigitar(*b, [&] { mostrar(*b, c.Lidas[c.Indice], Campo); });
+    bool mostrado = false;
+    rAlterarSEMdigitar(*b, [&] { mostrado = mostrar(*b, c.Lidas[c.Indice], Campo); });
+    if (mostrado) b->LidasCARGA[c.Indice].Versoes[numero_] = c.Versao;
   }
 }
 
-void LinhaDAlista::mostrar(TEpcaBARRA& Barra, const TEpcaBARRA::LinhasLIDAs& Lidas, const QString& Campo) {
+bool LinhaDAlista::mostrar(TEpcaBARRA& Barra, const TEpcaBARRA::LinhasLIDAs& Lidas, const QString& Campo) {
   // The entries of the field show the first table of the load that has it: this one's row
   // when it is the record's own row, or the only row of the record in it.
   QString daENTRADA;
@@ -415,16 +411,21 @@ void LinhaDAlista::mostrar(TEpcaBARRA& Barra, const TEpcaBARRA::LinhasLIDAs& Lid
       break;
     }
   const bool principal = rUTILmesmaTABELA(tabela_, Barra.slot().TABELAsPESQUISA.value(0));
-  if (rUTILmesmaTABELA(daENTRADA, tabela_) && (principal ? numero_ == Barra.NumeroCARGA : Lidas.Versoes.size() == 1)) {
-    const QString nome = rUTILtabelaDoSQL(tabela_);
-    const QString valor = linha_->rAsString(Campo, true);
-    for (qsizetype i = 0; i < RICsys.size(); ++i) {
-      const RegInfoControls& r = RICsys[i];
-      if (!r.rSetCONTEUDO || !rUTILigual(r.Formulario, Barra.NOMEdoFORMULARIO) || !rUTILigual(r.Campo, Campo)) continue;
-      if (!r.TabelaORIGEM.trimmed().isEmpty() && !rUTILigual(r.TabelaORIGEM, nome)) continue;
-      const TIPOprocedureMETHODstr hook = r.rSetCONTEUDO;
-      hook(valor);
+  const bool naENTRADA =
+      rUTILmesmaTABELA(daENTRADA, tabela_) && (principal ? numero_ == Barra.NumeroCARGA : Lidas.Versoes.size() == 1);
+  const QString nome = rUTILtabelaDoSQL(tabela_);
+  const QString valor = naENTRADA ? linha_->rAsString(Campo, true) : QString();
+  bool todas = true;  // every entry the save writes into the field shows the stored value
+  for (qsizetype i = 0; i < RICsys.size(); ++i) {
+    const RegInfoControls& r = RICsys[i];
+    if (!r.rSetCONTEUDO || !rUTILigual(r.Formulario, Barra.NOMEdoFORMULARIO) || !rUTILigual(r.Campo, Campo)) continue;
+    if (!r.TabelaORIGEM.trimmed().isEmpty() && !rUTILigual(r.TabelaORIGEM, nome)) continue;
+    if (!naENTRADA) {
+      todas = false;
+      continue;
     }
+    const TIPOprocedureMETHODstr hook = r.rSetCONTEUDO;
+    hook(valor);
   }
   // The grid rows that carry it.
   QWidget* form = &Barra;
@@ -432,4 +433,5 @@ void LinhaDAlista::mostrar(TEpcaBARRA& Barra, const TEpcaBARRA::LinhasLIDAs& Lid
     form = form->parentWidget();
   if (!form) form = Barra.window();
   for (TSG* g : form->findChildren<TSG*>()) g->rMostrarGRAVADO(tabela_, numero_, Campo, *linha_);
+  return todas;
 }

@@ -41,6 +41,24 @@ protected:
     g->rSetCELL(g->RowINI + n, "CHEQUE", cheque);
     g->rSetCELL(g->RowINI + n, "NOME_EMISSOR", emissor);
   }
+  // Types Texto into the column of the first row of the sub-receipts list ("$"), Enter.
+  static void naLISTA(TfrmReceberSIMPLES* f, const char* Coluna, const char* Texto) {
+    QTest::mouseClick(f->dsgPARCELAs->sbCIFRAO, Qt::LeftButton);
+    ASSERT_TRUE(frmDBsubPAGARreceber);
+    TDBG* lista = frmDBsubPAGARreceber->egSubRECEBER->DBG;
+    QApplication::processEvents();
+    ASSERT_EQ(lista->model()->rowCount(), 1);
+    const QModelIndex i = lista->model()->index(0, lista->rNumCOL(QString::fromLatin1(Coluna)));
+    lista->setFocus();
+    lista->setCurrentIndex(i);
+    lista->edit(i);
+    auto* editor = qobject_cast<QLineEdit*>(lista->indexWidget(i));
+    ASSERT_TRUE(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, Texto);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+  }
 };
 
 }  // namespace
@@ -534,21 +552,8 @@ TEST_F(ReceberTest, ACellTypedIntoTheSubReceiptsListIsTheFormsOwnWrite) {
   TSG* g = f->dsgPARCELAs->SG;
   ASSERT_EQ(g->rGetCOLnotEMPTY("CHEQUE"), QStringList{"000123"});
   por(f->dDESCRICAO, "DEPOIS");
-  QTest::mouseClick(f->dsgPARCELAs->sbCIFRAO, Qt::LeftButton);
-  ASSERT_TRUE(frmDBsubPAGARreceber);
-  TDBG* lista = frmDBsubPAGARreceber->egSubRECEBER->DBG;
-  QApplication::processEvents();
-  ASSERT_EQ(lista->model()->rowCount(), 1);
-  const QModelIndex i = lista->model()->index(0, lista->rNumCOL("CHEQUE"));
-  lista->setFocus();
-  lista->setCurrentIndex(i);
-  lista->edit(i);
-  auto* editor = qobject_cast<QLineEdit*>(lista->indexWidget(i));
-  ASSERT_TRUE(editor);
-  editor->selectAll();
-  QTest::keyClicks(editor, "000999");
-  QTest::keyClick(editor, Qt::Key_Return);
-  QApplication::processEvents();
+  naLISTA(f, "CHEQUE", "000999");
+  if (HasFatalFailure()) return;
   EXPECT_EQ(linhas("SELECT CHEQUE FROM FSUBRECEBER"), QStringList{"000999"});
   EXPECT_EQ(g->rGetCOLnotEMPTY("CHEQUE"), QStringList{"000999"});
 
@@ -558,4 +563,27 @@ TEST_F(ReceberTest, ACellTypedIntoTheSubReceiptsListIsTheFormsOwnWrite) {
   EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join('|').toStdString();
   EXPECT_EQ(linhas("SELECT DESCRICAO FROM FRECEBER"), QStringList{"DEPOIS"});
   EXPECT_EQ(linhas("SELECT CHEQUE, CAST(VALOR AS INTEGER) FROM FSUBRECEBER"), QStringList{"000999|500"});
+}
+
+// A cell typed into the sub-receipts list of a field the form shows from the receivable
+// itself (the name, which both tables have): the form's entry cannot show the list's value,
+// so its save would write its own over it. The save is refused as before, and the typed
+// value stays.
+TEST_F(ReceberTest, AListCellOfAFieldTheFormShowsFromItsOwnTableIsNotWrittenOver) {
+  sql("INSERT INTO FPEDI (IDENTIFICADORUNIVERSAL, PEDIDO) VALUES ('PD', 1234)");
+  sql("INSERT INTO FRECEBER (IDENTIFICADORUNIVERSAL, NUM_RECEITA, PEDIDO, PARCELA, VALOR, RAZ_SOCIAL) "
+      "VALUES ('RC', 7, 1234, '1234-2', 500, 'CLIENTE A')");
+  sql("INSERT INTO FSUBRECEBER (IDENTIFICADORUNIVERSAL, NUM_RECEITA, PEDIDO, PARCELA, ITEM, VALOR, RAZ_SOCIAL) "
+      "VALUES ('RC', 7, 1234, '1234-2', 2, 500, 'CLIENTE A')");
+  TfrmReceberSIMPLES* f = abrir("RC");
+  naLISTA(f, "RAZ_SOCIAL", "OUTRO");
+  if (HasFatalFailure()) return;
+  ASSERT_EQ(linhas("SELECT RAZ_SOCIAL FROM FSUBRECEBER"), QStringList{"OUTRO"});
+  boxes.clear();
+  boxes.pushButton(1);  // "CARREGAR  O  REGISTRO  NOVAMENTE ???": no
+  EXPECT_FALSE(salvar(f->EpcaBARRA1));
+  EXPECT_TRUE(mensagens().value(0).startsWith("O  REGISTRO  FOI  ALTERADO  EM  OUTRA  ESTAÇÃO"))
+      << mensagens().join('|').toStdString();
+  EXPECT_EQ(linhas("SELECT RAZ_SOCIAL FROM FSUBRECEBER"), QStringList{"OUTRO"});
+  EXPECT_EQ(linhas("SELECT RAZ_SOCIAL FROM FRECEBER"), QStringList{"CLIENTE A"});
 }
