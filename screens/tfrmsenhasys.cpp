@@ -107,8 +107,9 @@ void recusarLOGIN(const QString& Usuario) {
 
 // The master user of a company with its master password, compared exactly. A company
 // without both never passes. A password still kept in clear passes once and is stored
-// as a hash from then on. A stored hash whose case was changed sets Alterado.
-bool senhaMASTER(const QString& Usuario, const QString& Senha, bool& Alterado) {
+// as a hash from then on. A stored hash whose case was changed sets Alterado; Conferida
+// is set once the name is a master user's with a password to compare.
+bool senhaMASTER(const QString& Usuario, const QString& Senha, bool& Alterado, bool& Conferida) {
   if (rUTILisEMPTY(Usuario) || Senha.isEmpty()) return false;
   TQs q;
   q.rVERcreateQUERY();
@@ -119,6 +120,7 @@ bool senhaMASTER(const QString& Usuario, const QString& Senha, bool& Alterado) {
     if (rUTILisEMPTY(master) || !rUTILigual(master, Usuario)) continue;
     const QString guardada = q.rAsString(QStringLiteral("SenhaMASTER"), true);
     if (guardada.isEmpty()) return false;
+    Conferida = true;
     if (rUTILsenhaHASHalterado(guardada)) {
       Alterado = true;
       return false;
@@ -132,11 +134,12 @@ bool senhaMASTER(const QString& Usuario, const QString& Senha, bool& Alterado) {
 }
 
 // The built-in user of the installation's settings; a pair that is not set never passes.
-bool senhaINTERNA(const QString& Usuario, const QString& Senha, bool&) {
+bool senhaINTERNA(const QString& Usuario, const QString& Senha, bool&, bool& Conferida) {
   const QString interno = rUTILvalorINTERNO(ValorUSUARIOinterno);
   if (rUTILisEMPTY(interno) || !rUTILigual(interno, Usuario)) return false;
   const QString guardada = rUTILvalorINTERNO(ValorSENHAinterna);
-  return !guardada.isEmpty() && rUTILigual(guardada, Senha);
+  Conferida = !guardada.isEmpty();
+  return Conferida && rUTILigual(guardada, Senha);
 }
 
 }  // namespace
@@ -162,9 +165,10 @@ bool rSenhaOK(const QString& Usuario, const QString& Senha) {
     naoLIDOS = true;
     rUTILlogFALHA(lcLogin, QStringLiteral("conferir a senha na tabela de usuários"));
   }
+  bool conferida = false;  // the master or the built-in user's password was compared
   for (auto passa : {senhaMASTER, senhaINTERNA}) {
     try {
-      if (passa(Usuario, Senha, alterado)) {
+      if (passa(Usuario, Senha, alterado, conferida)) {
         ComSENHAsys = false;
         TelasESTADO.FalhasLOGIN = 0;
         return true;
@@ -173,8 +177,10 @@ bool rSenhaOK(const QString& Usuario, const QString& Senha) {
       rUTILlogFALHA(lcLogin, QStringLiteral("conferir a senha mestra ou a interna"));
     }
   }
-  // Users that could not be read say nothing of the password typed.
-  if (naoLIDOS) {
+  // Users that could not be read say nothing of the password typed; but a password of
+  // the master or the built-in user, compared and wrong, is a refusal like any other
+  // (an outage of the users table is no way round the growing wait).
+  if (naoLIDOS && !conferida) {
     loginNAOconferido(Usuario, motivo);
     return false;
   }

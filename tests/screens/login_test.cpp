@@ -484,6 +484,11 @@ TEST_F(LoginTest, UsersThatCannotBeReadAreToldAsSuchAndNotCountedAsWrongPassword
         EXPECT_TRUE(ComSENHAsys);
       }
       if (!desligado) {
+        // The master user's password is compared all the same: a wrong one is counted.
+        boxes.clear();
+        EXPECT_FALSE(rEntrarPELOlogin(QStringLiteral("DONO"), QStringLiteral("Errada1")));
+        EXPECT_EQ(TelasESTADO.FalhasLOGIN, 1);
+        EXPECT_FALSE(mensagens().join('|').contains(naoLIDOS)) << mensagens().join('|').toStdString();
         boxes.clear();
         EXPECT_TRUE(rEntrarPELOlogin(QStringLiteral("DONO"), QStringLiteral("Mestre1")));
         EXPECT_FALSE(mensagens().join('|').contains(naoLIDOS)) << mensagens().join('|').toStdString();
