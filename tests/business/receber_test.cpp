@@ -15,6 +15,7 @@
 #include "entry/grade/tdigsgbotoes.h"
 #include "entry/grade/tsg.h"
 #include "tests/business/contas_fixture.h"
+#include "tests/support/celulas.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -48,16 +49,7 @@ protected:
     TDBG* lista = frmDBsubPAGARreceber->egSubRECEBER->DBG;
     QApplication::processEvents();
     ASSERT_EQ(lista->model()->rowCount(), 1);
-    const QModelIndex i = lista->model()->index(0, lista->rNumCOL(QString::fromLatin1(Coluna)));
-    lista->setFocus();
-    lista->setCurrentIndex(i);
-    lista->edit(i);
-    auto* editor = qobject_cast<QLineEdit*>(lista->indexWidget(i));
-    ASSERT_TRUE(editor);
-    editor->selectAll();
-    QTest::keyClicks(editor, Texto);
-    QTest::keyClick(editor, Qt::Key_Return);
-    QApplication::processEvents();
+    rDigitarNAlista(lista, 0, QString::fromLatin1(Coluna), QString::fromLatin1(Texto));
   }
 };
 

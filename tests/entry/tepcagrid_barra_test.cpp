@@ -4,6 +4,7 @@
 #include "entry/barra/tepcagrid.h"
 #include "entry/grade/tsg.h"
 #include "tests/entry/barra_fixture.h"
+#include "tests/support/celulas.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -143,25 +144,6 @@ TEST_F(GradeBARRA, AListDeleteNeedsTheBarsDeleteRight) {
   EXPECT_EQ(linhas("SELECT COUNT(*) FROM FENDFISC"), QStringList{"0"});
 }
 
-namespace {
-
-// Types the text into the list's cell of that row and field: the cell's editor opened
-// (F2 is the form's save here), the text, Enter.
-void digitarNAlistaGB(TEpcaGRID* g, int Linha, const QString& Campo, const QString& Texto) {
-  const QModelIndex i = g->DBG->model()->index(Linha, g->DBG->rNumCOL(Campo));
-  g->DBG->setFocus();
-  g->DBG->setCurrentIndex(i);
-  g->DBG->edit(i);
-  auto* editor = qobject_cast<QLineEdit*>(g->DBG->indexWidget(i));
-  ASSERT_TRUE(editor);
-  editor->selectAll();
-  QTest::keyClicks(editor, Texto);
-  QTest::keyClick(editor, Qt::Key_Return);
-  QApplication::processEvents();
-}
-
-}  // namespace
-
 // A cell typed into the form's own list over the client the form shows is this screen's
 // own write: it is stored, the form shows the value written (the user's typing elsewhere
 // on the form stays), and the form's save stores both, never refused as another
@@ -187,7 +169,7 @@ TEST_F(GradeBARRA, ACellTypedIntoTheListOfTheClientShownIsTheFormsOwnWrite) {
     fone->ME->rSet("5555");
     if (outraESTACAO) sql("UPDATE FENDFISC SET RUA = 'RUA B'");
     boxes.clear();
-    digitarNAlistaGB(g, 0, "RAZ_SOCIAL", "ANA MARIA");
+    rDigitarNAlista(g->DBG, 0, "RAZ_SOCIAL", "ANA MARIA");
     if (HasFatalFailure()) return;
     EXPECT_EQ(linhas("SELECT RAZ_SOCIAL, FONE FROM FCLIENTE"), QStringList{"ANA MARIA|7-7"});
     EXPECT_EQ(razao->ME->text().trimmed(), "ANA MARIA");

@@ -1,6 +1,7 @@
 #pragma once
 // A cell of an entry grid reached as the user reaches it: clicked where it shows, and
 // typed over by keys.
+#include "entry/barra/tdbg.h"
 #include "entry/grade/tsg.h"
 #include "tests/support/caixas.h"
 
@@ -36,5 +37,20 @@ inline void rDigitarCELULA(TSG* Grade, int Linha, const QString& Campo, const QS
   }
   for (const QChar c : Texto) tecla(alvo(), c.toUpper().unicode(), QString(c));
   tecla(alvo(), Qt::Key_Return, QStringLiteral("\r"));
+  QCoreApplication::processEvents();
+}
+
+// Types the text into a search list's cell of that row and field as the user does: the
+// cell's editor opened (F2 is the form's save there), the text, Enter.
+inline void rDigitarNAlista(TDBG* Lista, int Linha, const QString& Campo, const QString& Texto) {
+  const QModelIndex i = Lista->model()->index(Linha, Lista->rNumCOL(Campo));
+  Lista->setFocus();
+  Lista->setCurrentIndex(i);
+  Lista->edit(i);
+  auto* editor = qobject_cast<QLineEdit*>(Lista->indexWidget(i));
+  ASSERT_TRUE(editor);
+  editor->selectAll();
+  QTest::keyClicks(editor, Texto);
+  QTest::keyClick(editor, Qt::Key_Return);
   QCoreApplication::processEvents();
 }
