@@ -221,14 +221,36 @@ bool tomarTRAVA(const QSqlDatabase& db, const QString& t, const QString& f) {
   return false;
 }
 
-// Whether a row of t holds the code in f; an empty or zero code finds nothing.
-bool codigoGRAVADO(const QString& t, const QString& f, const QString& codigo) {
-  if (inteiro(codigo) == 0) return false;
+// Rows of other tables that hang on a record by its code: the code stays taken while
+// they are there, even once the record is gone (a payable's sub-payments carry its
+// number, a receivable's sub-receipts its number), so that a new record never takes
+// them over.
+struct CodigoDEPENDENTE {
+  const char *Tabela, *Campo, *Dependente;
+};
+constexpr CodigoDEPENDENTE CodigosDEPENDENTEs[] = {{"fPagar", "NUM_DESPESA", "fSubPAGAR"},
+                                                   {"fReceber", "NUM_RECEITA", "fSubRECEBER"}};
+
+bool codigoNAtabela(const QString& t, const QString& f, const QString& codigo) {
   const QSqlDatabase db = bancoTABELA(t);
   if (!db.isValid()) return false;
   return lerUM(db, QStringLiteral("SELECT 1 FROM ") + t + QStringLiteral(" WHERE ") + f + QStringLiteral(" = ?"),
                {codigo})
       .has_value();
+}
+
+// Whether a row of t holds the code in f, or a row hanging on t's records by it; an
+// empty or zero code finds nothing.
+bool codigoGRAVADO(const QString& t, const QString& f, const QString& codigo) {
+  if (inteiro(codigo) == 0) return false;
+  if (codigoNAtabela(t, f, codigo)) return true;
+  for (const CodigoDEPENDENTE& d : CodigosDEPENDENTEs) {
+    const QString dependente = QString::fromLatin1(d.Dependente);
+    if (rUTILigual(t, QString::fromLatin1(d.Tabela)) && rUTILigual(f, QString::fromLatin1(d.Campo)) &&
+        rUTILcampoEXISTE(dependente, f) && codigoNAtabela(dependente, f, codigo))
+      return true;
+  }
+  return false;
 }
 
 QString maximo(const QString& t, const QString& f) {

@@ -258,7 +258,8 @@ TfrmPedidoEVENTO::TfrmPedidoEVENTO(QWidget* Pai) : TfrmDocumentoEVENTO(Pai) {
         rUTILigual(sg->TabelaCARREGADA, QStringLiteral("fIPedi")) ? sg->OcultasNUMREGISTRO : QSet<QString>{};
     if (rItensMOSTRADOs() != ItensCARREGADOs && !rRefazerTOTAISpedido(p.PEDIDO, naoMOSTRADOs)) return false;
     p.FornecedoresREMOVIDOs = difPRODUTOs->rFornecedoresREMOVIDOs();
-    PagasMANTIDAS.clear();
+    p.CARREGADO = PagarCARREGADO;
+    PagasMANTIDAS = {};
     return rGerarPAGARpedido(p, &PagasMANTIDAS);
   });
   EpcaBARRA1->RelVIDEOm = TIPOprocedureMETHOD(this, [this] { rPedidoEVENTOvideo(); });
@@ -350,15 +351,19 @@ void TfrmPedidoEVENTO::rExitSAVE() {
 }
 
 void TfrmPedidoEVENTO::rExitPESQUISA() {
+  PagarCARREGADO.reset();
   TQs q;
-  if (fV1->rQsLOCATE(q, QStringLiteral("fPedi"), QStringLiteral("PEDIDO"), dPEDIDO->ME->rTexto().trimmed()))
+  if (fV1->rQsLOCATE(q, QStringLiteral("fPedi"), QStringLiteral("PEDIDO"), dPEDIDO->ME->rTexto().trimmed())) {
     rTotaisCARREGADOs(q);
+    PagarCARREGADO = rPedidoCARREGADO(rPedidoPAGAR());
+  }
   ItensCARREGADOs = rItensMOSTRADOs();
 }
 
 void TfrmPedidoEVENTO::rClear() {
   TfrmDocumentoEVENTO::rClear();
   ItensCARREGADOs.clear();
+  PagarCARREGADO.reset();
 }
 
 QStringList TfrmPedidoEVENTO::rItensMOSTRADOs() const {

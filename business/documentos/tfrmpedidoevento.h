@@ -10,15 +10,17 @@
 // save regenerates the order's payables together with its rows (all of it kept or none)
 // and then offers the operational sheet for printing; an order saved under another
 // number than the one shown is shown again under it.
+#include "business/documentos/pagarpedido.h"
 #include "business/documentos/tfrmdocumentoevento.h"
 #include "core/types.h"
 
 #include <QPointer>
 
+#include <memory>
+
 class TDigITENsFORNECEDOR;
 class TDigITENSminiNEW;
 class TSoftDIGITE;
-struct PedidoPAGAR;
 
 class TfrmPedidoEVENTO : public TfrmDocumentoEVENTO {
   Q_OBJECT
@@ -39,8 +41,10 @@ public:
   // grid shows them now: a save that finds them changed works the totals out again.
   QStringList ItensCARREGADOs;
   QStringList rItensMOSTRADOs() const;
-  // The paid payables of supplier rows the save removed, kept: told once it is done.
-  QStringList PagasMANTIDAS;
+  // The kept payables of supplier rows the save removed: told once it is done.
+  PagarMANTIDAS PagasMANTIDAS;
+  // The order as the last load showed it, for the payables the user has worked on.
+  std::shared_ptr<const PedidoCARREGADO> PagarCARREGADO;
 
   // ---- the bar's hooks
   void rEnterSAVE() override;

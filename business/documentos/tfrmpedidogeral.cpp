@@ -364,6 +364,7 @@ void TfrmPedidoGERAL::rConfigurarEMPRESA() {
 
 void TfrmPedidoGERAL::rClear() {
   TfrmDocumentoEVENTO::rClear();
+  PagarCARREGADO.reset();
   if (dprRECEBER && dprRECEBER->snsDigitarVALORes) dprRECEBER->snsDigitarVALORes->setChecked(true);
 }
 
@@ -484,7 +485,7 @@ void TfrmPedidoGERAL::rExitSAVE() {
   if (pedido != PedidoMOSTRADO) EpcaBARRA1->RecarregarCADASTRO = ArrayString{pedido};
 }
 
-bool TfrmPedidoGERAL::rExitSAVEprocessamento() {
+PedidoPAGAR TfrmPedidoGERAL::rPedidoPAGAR() const {
   PedidoPAGAR p;
   p.PEDIDO = dPEDIDO->ME->rTexto().trimmed();
   p.NUM_CLIENTE = sdNUM_CLIENTE->rAsString().trimmed();
@@ -493,17 +494,25 @@ bool TfrmPedidoGERAL::rExitSAVEprocessamento() {
   p.ENTREGA = ddhENTREGA->meDATA->rTexto();
   p.RETORNO = ddhRETORNO->meDATA->rTexto();
   for (TDigite* d : {dCustoALIMENTACAO, dCustoMONTADOREs, dCustoTRANSPORTE, dCustoEXTRA}) p.CUSTOs << d->ME->rTexto();
+  return p;
+}
+
+bool TfrmPedidoGERAL::rExitSAVEprocessamento() {
+  PedidoPAGAR p = rPedidoPAGAR();
   p.FornecedoresREMOVIDOs = difPRODUTOs->rFornecedoresREMOVIDOs();
-  PagasMANTIDAS.clear();
+  p.CARREGADO = PagarCARREGADO;
+  PagasMANTIDAS = {};
   return rGerarPAGARpedido(p, &PagasMANTIDAS);
 }
 
 void TfrmPedidoGERAL::rExitPESQUISA() {
+  PagarCARREGADO.reset();
   TQs q;
   const QString pedido = dPEDIDO->ME->rTexto().trimmed();
   if (!fV1->rQsLOCATE(q, QStringLiteral("fPedi"), QStringLiteral("PEDIDO"), pedido)) return;
   if (frmMUSICAsDOCK) rCarregarMUSICAs(frmMUSICAsDOCK, pedido);
   rTotaisCARREGADOs(q, dprRECEBER);
+  PagarCARREGADO = rPedidoCARREGADO(rPedidoPAGAR());
 }
 
 void TfrmPedidoGERAL::rVideo() { Impressao->rVideo(); }

@@ -9,6 +9,7 @@
 // live here). Every save of a numbered order numbers its instalments and rewrites the
 // order's payables together with its rows (all of it kept or none), then offers printing;
 // an order saved under another number than the one shown is shown again under it.
+#include "business/documentos/pagarpedido.h"
 #include "business/documentos/tfrmdocumentoevento.h"
 #include "core/types.h"
 
@@ -55,8 +56,10 @@ public:
   std::unique_ptr<TImprimirDOCUMENTO> Impressao;
 
   QString PedidoMOSTRADO;  // the number on screen when the save began
-  // The paid payables of supplier rows the save removed, kept: told once it is done.
-  QStringList PagasMANTIDAS;
+  // The kept payables of supplier rows the save removed: told once it is done.
+  PagarMANTIDAS PagasMANTIDAS;
+  // The order as the last load showed it, for the payables the user has worked on.
+  std::shared_ptr<const PedidoCARREGADO> PagarCARREGADO;
 
   // ---- the bar's hooks
   void rEnterSAVE() override;
@@ -78,6 +81,8 @@ public:
   void rDockMUSICAs();
   // The order's payables written again from its suppliers, operators and costs.
   bool rExitSAVEprocessamento();
+  // The order on screen as its payables are made from it.
+  PedidoPAGAR rPedidoPAGAR() const;
   // Inside the save's write scope, after the order's rows: the instalments numbered
   // after the number saved, and the payables; false undoes the save.
   bool rGravarJUNTO();

@@ -7,6 +7,7 @@
 #include "business/grades/tdigreceberpagar.h"
 #include "core/catalogo/catalogo.h"
 #include "core/mensagens/caixas.h"
+#include "core/numeros/numerodigitado.h"
 #include "core/numeros/numerogravado.h"
 #include "core/numeros/numeros.h"
 #include "core/texto/convert.h"
@@ -49,6 +50,31 @@ bool ehPARCELA(const LinhaLIDA& Linha) {
   return !rUTILisEMPTY(Linha[QStringLiteral("VENCIMENTO")]) || numero(Linha, "DIAS") != 0;
 }
 
+// A percentage the calculation of a stored row would use, outside 0..100 (the forms
+// refuse one where it is typed; an older record may hold one): the refusal naming the
+// field, where it is and the order; empty while it is within. Ignored are the
+// document's own below zero, which give no discount or surcharge at all.
+QString percentualFORA(const LinhaLIDA& Linha, const QString& Campo, const QString& Rotulo, const QString& Onde,
+                       const QString& Pedido, bool NegativoSEMefeito = false) {
+  const QString texto = Linha[Campo];
+  if (rUTILisEMPTY(texto)) return {};
+  const double v = rUTILstrToFLOAT(texto);
+  if (rUTILpercentualVALIDO(v) || (NegativoSEMefeito && v < 0)) return {};
+  return QStringLiteral("O  VALOR  ") + rUTILvalorMASK(v).trimmed() + QStringLiteral("  DE  ") + Rotulo +
+         (Onde.isEmpty() ? QString() : QStringLiteral(" ( ") + Onde + QStringLiteral(" )")) +
+         QStringLiteral("  DO  PEDIDO  ") + Pedido + QStringLiteral("  ") + MotivoPERCENTUAL +
+         QStringLiteral(
+             " ..  O  TOTAL  NÃO  PODE  SER  CALCULADO  COM  ELE ..  CORRIJA  O  VALOR  NA  GERENCIA  DE  "
+             "PEDIDOS");
+}
+// The caption of a field among a grid's column definitions (the field itself when none).
+QString rotuloDA(const QStringList& Colunas, const QString& Campo) {
+  for (const QString& c : Colunas)
+    if (c.section(u';', 1, 1).trimmed().compare(Campo, Qt::CaseInsensitive) == 0)
+      return c.section(u';', 0, 0).trimmed();
+  return Campo;
+}
+
 QString recusa(const QString& Pedido, const QString& Motivo, double Antes, double Depois) {
   return QStringLiteral(
              "O  TOTAL  DO  PEDIDO  %1  MUDA  DE  %2  PARA  %3  E  %4 ..  ALTERE  OS  ITENS  DESTE  PEDIDO  "
@@ -78,6 +104,26 @@ bool rRefazerTOTAISpedido(const QString& Pedido, const QSet<QString>& NaoMOSTRAD
   // Each item the form shows, by the priced grid's calculation; those it could not show
   // count as stored.
   const CalculoGRADE item(TfrmPedidoGERAL::rConfiguracaoITENs());
+  // A percentage out of range enters no total: the change is refused, naming it.
+  const auto recusar = [](const QString& Aviso) {
+    rMenBIGaviso(Aviso);
+    return false;
+  };
+  for (qsizetype k = 0; k < itens.size(); ++k) {
+    const LinhaLIDA& i = itens[k];
+    if (NaoMOSTRADOs.contains(i[kNUM].trimmed())) continue;
+    const QString fora = percentualFORA(
+        i, QStringLiteral("DescontoP"), rotuloDA(item.Colunas, QStringLiteral("DescontoP")),
+        QStringLiteral("ITEM  ") + i[QStringLiteral("GRUPO")].trimmed() + QStringLiteral(" / ") +
+            i[QStringLiteral("CODIGO")].trimmed() + QStringLiteral(",  LINHA  ") + QString::number(k + 1),
+        n);
+    if (!fora.isEmpty()) return recusar(fora);
+  }
+  for (const auto& [campo, rotulo] : {std::pair{"DescontoP", "Desconto %"}, std::pair{"AcrescimoP", "Acrescimo %"}}) {
+    const QString fora =
+        percentualFORA(pedido, QString::fromLatin1(campo), QString::fromLatin1(rotulo), QString(), n, true);
+    if (!fora.isEmpty()) return recusar(fora);
+  }
   double itensTOTAL = 0;
   for (const LinhaLIDA& i : itens) {
     double total = numero(i, "TOTAL_DO_ITEM");
@@ -147,6 +193,12 @@ bool rRefazerTOTAISpedido(const QString& Pedido, const QSet<QString>& NaoMOSTRAD
         return false;
       }
     const CalculoGRADE parcela(TfrmPedidoGERAL::rConfiguracaoPARCELAs());
+    for (const LinhaLIDA* r : std::as_const(parcelas)) {
+      const QString fora =
+          percentualFORA(*r, QStringLiteral("TAXAs"), rotuloDA(parcela.Colunas, QStringLiteral("TAXAs")),
+                         QStringLiteral("PARCELA  ") + (*r)[QStringLiteral("PARCELA")].trimmed(), n);
+      if (!fora.isEmpty()) return recusar(fora);
+    }
     for (qsizetype k = 0; k < parcelas.size(); ++k) {
       const LinhaLIDA& r = *parcelas[k];
       ArrayString campos, conteudos;

@@ -354,6 +354,10 @@ void TDigITENsNEW::rInicializacao() {
                {dDESCONTO, DescontoD}};
   qint32 n = 0, topo = 2;
   for (const auto& e : edits) {
+    // A percentage range is checked only where the user sees and types the entry: one
+    // switched off still takes what the record holds, and an older record's 150 % must
+    // not refuse a save for an entry the form does not show (nor is it worked with).
+    e.d->ME->Percentual = !e.legenda.isEmpty() && (e.d == dDescontoP || e.d == dAcrescimoP);
     if (e.legenda.isEmpty()) {
       e.d->setNaoSALVAR(true);
       e.d->setEnabled(false);

@@ -37,6 +37,35 @@ TEST_F(AutoCodigoTest, FirstCodeAndUnsavedCodes) {
   EXPECT_EQ(rAutoCODIGO(QStringLiteral("fCliente"), QStringLiteral("NUM_CLIENTE"), 40), "40");
 }
 
+// A payable's number stays taken while sub-payments hang on it, also once the payable
+// is gone (a receivable's number and its sub-receipts likewise): the workstation's own
+// code, not stored, comes back only while nothing holds it. Before, the number of a
+// payable an order's save had deleted went to the next payable, whose save then deleted
+// the sub-payments it found under it.
+TEST_F(AutoCodigoTest, ANumberSubRowsStillHangOnIsNotGivenAgain) {
+  const struct {
+    const char *tabela, *campo, *sub;
+  } casos[] = {{"fPagar", "NUM_DESPESA", "fSubPAGAR"}, {"fReceber", "NUM_RECEITA", "fSubRECEBER"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.tabela);
+    const QString tabela = QString::fromLatin1(c.tabela), campo = QString::fromLatin1(c.campo),
+                  sub = QString::fromLatin1(c.sub);
+    for (const QString& t : {tabela, sub}) {
+      for (const QString& s : ddlTABELA(t.toUpper(), campo + QStringLiteral(" INTEGER"))) sql(s);
+      TabelasSYS << tabelaCATALOGADA(t.toUpper(), QStringLiteral("Nº;%1;N;8;0;").arg(campo));
+    }
+    const auto proximoDA = [&] { return rAutoCODIGO(tabela + QStringLiteral(";o") + campo, campo); };
+    EXPECT_EQ(proximoDA(), "1");
+    EXPECT_EQ(proximoDA(), "1");  // not stored: handed again
+    // Stored, then deleted with its sub-rows left behind.
+    sql(QStringLiteral("INSERT INTO %1 (%2) VALUES (1)").arg(sub.toUpper(), campo));
+    EXPECT_EQ(proximoDA(), "2");
+    sql(QStringLiteral("INSERT INTO %1 (%2) VALUES (2)").arg(tabela.toUpper(), campo));
+    sql(QStringLiteral("INSERT INTO %1 (%2) VALUES (3)").arg(sub.toUpper(), campo));
+    EXPECT_EQ(proximoDA(), "4");
+  }
+}
+
 // Stored codes: the first collision tries the next, the second jumps past the last.
 TEST_F(AutoCodigoTest, PassesOverStoredCodes) {
   EXPECT_EQ(proximo(), "1");

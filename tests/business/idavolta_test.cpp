@@ -1738,6 +1738,71 @@ QStringList rSubPAGAMENTOs() {
       "VENCIMENTO");
 }
 
+// Order 58 (rPedidoDOISfornecedores), its supplier 3 owed 3,00, whose payable the user
+// then worked on in "CONTAS  a  PAGAR": 1,00 paid, 2,00 open and a note; the save there
+// gave it its number.
+QString rPedidoCOMcontaTRABALHADA(TesteIDAVOLTA& T, const QStringList& Menu) {
+  const QString pedido = rPedidoDOISfornecedores(T, Menu);
+  if (pedido.isEmpty()) return {};
+  TesteIDAVOLTA::sql("UPDATE FFORNEPRPED SET PRECO = 3, TOTAL_DO_ITEM = 3 WHERE PEDIDO = '58'");
+  TesteIDAVOLTA::sql("UPDATE FPAGAR SET VALOR = 3 WHERE PEDIDO = '58' AND TIPO_DOCUMENTO = 'P'");
+  const QStringList conta = TesteIDAVOLTA::linhas(
+      "SELECT IDENTIFICADORUNIVERSAL, NUMREGISTRO FROM FPAGAR WHERE PEDIDO = '58' AND TIPO_DOCUMENTO = 'P' AND "
+      "NUM_FORNECEDOR = 3");
+  if (conta.size() != 1) {
+    ADD_FAILURE() << "order 58 has " << conta.size() << " payables of supplier 3";
+    return {};
+  }
+  QWidget* f = T.abrir({"Cadastros", "Contas a PAGAR", "Contas a PAGAR"});
+  TEpcaBARRA* b = TesteIDAVOLTA::barraDE(f);
+  auto* g = doFORMULARIO<TDigSGbotoes>(f, "dsgPARCELAs");
+  auto* nota = doFORMULARIO<TDigBASE>(f, "dOBSERVACAO");
+  if (!b || !g || !nota) {
+    ADD_FAILURE() << "no payables form";
+    return {};
+  }
+  // Picked in the search list, which loads it into the bar.
+  if (!b->rTABELAsTOcontrols(conta[0].section(u'|', 0, 0), conta[0].section(u'|', 1, 1))) {
+    ADD_FAILURE() << "the payable did not load";
+    return {};
+  }
+  rMostrarNAtela(f, g);
+  rDigitarCELULA(g->SG, 0, QStringLiteral("VALOR"), "1,00");
+  rDigitarCELULA(g->SG, 0, QStringLiteral("VENCIMENTO"), "12/03/2018");
+  rDigitarCELULA(g->SG, 0, QStringLiteral("Pagamento"), "15/03/2018");
+  rDigitarCELULA(g->SG, 1, QStringLiteral("VALOR"), "2,00");
+  rDigitarCELULA(g->SG, 1, QStringLiteral("VENCIMENTO"), "12/04/2018");
+  nota->ME->rSet(QStringLiteral("PAGO EM PARTE"));
+  T.salvar(f);
+  T.fechar(f);
+  if (TesteIDAVOLTA::linhas("SELECT COUNT(*) FROM FPAGAR P JOIN FSUBPAGAR S ON S.NUM_DESPESA = P.NUM_DESPESA WHERE "
+                            "P.PEDIDO = '58' AND P.NUM_DESPESA > 0") != QStringList{"2"}) {
+    ADD_FAILURE() << "the payable was not numbered with its two sub-payments";
+    return {};
+  }
+  return pedido;
+}
+// The payable worked on is the same record after the order's save, as the user left it,
+// its sub-payments under its number; supplier 3's item is still owed once.
+void rContaTRABALHADAmantida() {
+  EXPECT_EQ(TesteIDAVOLTA::linhas("SELECT CAST(P.VALOR AS NUMERIC(12,2)), P.OBSERVACAO, P.NUM_FORNECEDOR, "
+                                  "CAST(S.VALOR AS NUMERIC(12,2)), S.PAGAMENTO FROM FPAGAR P JOIN FSUBPAGAR S ON "
+                                  "S.NUM_DESPESA = P.NUM_DESPESA WHERE P.PEDIDO = '58' ORDER BY S.VALOR"),
+            (QStringList{"3|PAGO EM PARTE|3|1|2018-03-15", "3|PAGO EM PARTE|3|2|"}));
+  EXPECT_EQ(TesteIDAVOLTA::linhas("SELECT COUNT(*) FROM FPAGAR WHERE PEDIDO = '58' AND NUM_FORNECEDOR = 3"),
+            QStringList{"1"});
+  EXPECT_EQ(TesteIDAVOLTA::linhas("SELECT COUNT(*) FROM FSUBPAGAR S WHERE NOT EXISTS (SELECT 1 FROM FPAGAR P WHERE "
+                                  "P.NUM_DESPESA = S.NUM_DESPESA)"),
+            QStringList{"0"});
+}
+// The order's open payables nobody numbered are made again at every save.
+const DiferencaPREVISTA kPagarNAOnumeradoDOpedido{
+    QStringLiteral("FPAGAR"),
+    {},
+    QStringLiteral("an order's open payables not worked on are written again at every save"),
+    true,
+    [](const LinhaBANCO& l) { return rValorDA(l, "PAGO") != u"S" && rUTILstrToINT(rValorDA(l, "NUM_DESPESA")) == 0; }};
+
 const QList<EdicaoIDAVOLTA>& rEdicoes() {
   const auto pedido = [](const char* Sql) { return TesteIDAVOLTA::linhas(QString::fromUtf8(Sql)); };
   static const QList<EdicaoIDAVOLTA> edicoes{
@@ -1869,6 +1934,40 @@ const QList<EdicaoIDAVOLTA>& rEdicoes() {
             [] {
               EXPECT_EQ(rSubPAGAMENTOs(), (QStringList{"100|2018-03-10|123456", "50|2018-05-10|"}));
             })}},
+      // A payable worked on in "CONTAS  a  PAGAR", then its order saved unchanged in either
+      // form, then its item removed: the payable stays as the user left it.
+      {"GerenciaDePedidosContaTrabalhada",
+       kGERENCIA,
+       rPedidoCOMcontaTRABALHADA,
+       {{"SalvoNaGerenciaDePedidos",
+         kGERENCIA,
+         [](TesteIDAVOLTA&, QWidget*) {},
+         {kPagarNAOnumeradoDOpedido, kParcelasDOpedido},
+         rContaTRABALHADAmantida},
+        {"SalvoNaGerenciaOperacional",
+         kOPERACIONAL,
+         [](TesteIDAVOLTA&, QWidget*) {},
+         {kPagarNAOnumeradoDOpedido},
+         rContaTRABALHADAmantida},
+        {"ItemRemovidoNaGerenciaOperacional",
+         kOPERACIONAL,
+         [](TesteIDAVOLTA&, QWidget* f) {
+           TDigITENsFORNECEDOR* i = rItensDO(f);
+           ASSERT_TRUE(i);
+           ASSERT_EQ(i->SG->rGetCELL(i->SG->RowINI, "CODIGO").trimmed(), "C1");
+           rClicarNAlinha(f, i->SG, 0, "CODIGO", i->sbClear->isVisible() ? i->sbClear : i->sbClear2);
+         },
+         {rApagadas("FIPEDI", "the item removed", rCom("CODIGO", "C1")),
+          rApagadas("FFORNEPRPED", "the removed item's supplier rows go with it", rCom("CODIGO", "C1")),
+          rMudam("FPEDI", {"VALOR_TOTAL", "TOTAL_DOS_PRODUTOS", "TOTAL_DA_NOTA", "TOTAL_DO_ISS"},
+                 "the order's total is that of its items, with its grand total"),
+          rMudam("FRECEBER", {"VALOR", "PERDATAXAS", "TOTAL_DA_NOTA"},
+                 "the instalments are split again over the order's new total"),
+          kPagarNAOnumeradoDOpedido, kParcelasDOpedido},
+         [] {
+           rContaTRABALHADAmantida();
+           EXPECT_EQ(TesteIDAVOLTA::linhas("SELECT CODIGO FROM FIPEDI WHERE PEDIDO = '58'"), QStringList{"C2"});
+         }}}},
   };
   return edicoes;
 }

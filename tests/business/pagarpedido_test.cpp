@@ -166,6 +166,80 @@ TEST_F(PagarPEDIDO, RowsSharingTheOrdersKeyEachHaveTheirPayable) {
                          "P|LOCA SOM|CX1|80|S", "P|LOCA SOM|CX2|20|", "P|TENDAS SUL|CX2|60|"}));
 }
 
+// Payables the user worked on in "CONTAS  a  PAGAR" (given a number there, a note typed,
+// sub-payments hanging on the number) stay the same records through the order's saves:
+// an unchanged order leaves them as they are, a figure the order changes reaches them in
+// place, and a value typed in the payable stays while the order does not change it; a
+// supplier row removed keeps its payable, and the user is told. Before, every save
+// deleted them and made them again: number and note lost, sub-payments orphaned, the
+// amount open again.
+TEST_F(PagarPEDIDO, APayableTheUserWorkedOnStaysAndFollowsTheOrderInPlace) {
+  pedidoCOMPLETO();
+  PedidoPAGAR p = pedido({"", "", "200,00", ""});
+  ASSERT_TRUE(rGerarPAGARpedido(p));
+  sql("UPDATE FPAGAR SET NUM_DESPESA = 7, OBSERVACAO = 'PAGO EM PARTE' WHERE IdentificadorUNIVERSAL = 'F1'");
+  sql("UPDATE FPAGAR SET NUM_DESPESA = 8 WHERE PEDIDO = '55' AND TIPO_DOCUMENTO = 'O'");
+  sql("UPDATE FPAGAR SET NUM_DESPESA = 9, FORMA_DE_PAGAMENTO = 'PIX' WHERE PEDIDO = '55' AND TIPO_DOCUMENTO = 'C' "
+      "AND VALOR = 200");
+  const QString trabalhadas =
+      "SELECT NUMREGISTRO, NUM_DESPESA, TIPO_DOCUMENTO, VALOR, OBSERVACAO, FORMA_DE_PAGAMENTO FROM FPAGAR WHERE "
+      "NUM_DESPESA > 0 ORDER BY NUM_DESPESA";
+  const QStringList antes = linhas(trabalhadas);
+  ASSERT_EQ(antes.size(), 3);
+  const QString todas = "SELECT COUNT(*) FROM FPAGAR WHERE PEDIDO = '55' AND TIPO_DOCUMENTO <> 'N'";
+  ASSERT_EQ(linhas(todas), QStringList{"8"});  // two suppliers, fee, expenses, four costs
+  const auto registro = [&](int i) { return antes[i].section('|', 0, 0); };
+
+  // Saved unchanged, loaded or not: nothing of them changes, and none is made twice.
+  for (bool carregado : {false, true}) {
+    SCOPED_TRACE(carregado);
+    PedidoPAGAR q = p;
+    if (carregado) q.CARREGADO = rPedidoCARREGADO(q);
+    ASSERT_TRUE(rGerarPAGARpedido(q));
+    EXPECT_EQ(linhas(trabalhadas), antes);
+    EXPECT_EQ(linhas(todas), QStringList{"8"});
+  }
+
+  // The order as loaded, then its supplier's total, the fee and the transport cost
+  // changed: they reach the rows in place, which keep their numbers and notes.
+  PedidoPAGAR mudado = pedido({"", "", "250,00", ""});
+  mudado.CARREGADO = rPedidoCARREGADO(p);
+  ASSERT_TRUE(mudado.CARREGADO);
+  sql("UPDATE FFORNEPRPED SET TOTAL_DO_ITEM = 90 WHERE IdentificadorUNIVERSAL = 'F1'");
+  sql("UPDATE FOPERADORPEDI SET VALOR = 120 WHERE IdentificadorUNIVERSAL = 'OP1'");
+  ASSERT_TRUE(rGerarPAGARpedido(mudado));
+  EXPECT_EQ(linhas(trabalhadas), (QStringList{registro(0) + "|7|P|90|PAGO EM PARTE|", registro(1) + "|8|O|120||",
+                                              registro(2) + "|9|C|250|CUSTO TRANSPORTE|PIX"}));
+  EXPECT_EQ(linhas(todas), QStringList{"8"});
+
+  // A value typed in the payable stays while the order leaves the figure as it was.
+  sql("UPDATE FPAGAR SET VALOR = 85 WHERE NUM_DESPESA = 7");
+  PedidoPAGAR igual = mudado;
+  igual.CARREGADO = rPedidoCARREGADO(mudado);
+  ASSERT_TRUE(rGerarPAGARpedido(igual));
+  EXPECT_EQ(linhas(trabalhadas).value(0), registro(0) + "|7|P|85|PAGO EM PARTE|");
+
+  // Its supplier row removed: the payable stays, and the user hears it.
+  sql("DELETE FROM FFORNEPRPED WHERE IdentificadorUNIVERSAL = 'F1'");
+  PedidoPAGAR removido = mudado;
+  removido.FornecedoresREMOVIDOs = {{"3", "LUZ", "PAR"}};
+  PagarMANTIDAS mantidas;
+  ASSERT_TRUE(rGerarPAGARpedido(removido, &mantidas));
+  EXPECT_EQ(linhas(trabalhadas).value(0), registro(0) + "|7|P|85|PAGO EM PARTE|");
+  EXPECT_TRUE(mantidas.Pagas.isEmpty());
+  EXPECT_EQ(mantidas.Numeradas,
+            QStringList{"FORNECEDOR  3 ( LOCA SOM )  ITEM  LUZ / PAR  VALOR  85,00  DESPESA  Nº  7"});
+  boxes.clear();
+  rAvisarPAGASmantidas(mantidas);
+  ASSERT_EQ(boxes.requests().size(), 1);
+  EXPECT_EQ(
+      boxes.requests().front().text,
+      QStringLiteral(
+          "AS  CONTAS  A  PAGAR  JÁ  LANÇADAS  EM  CONTAS  A  PAGAR ( COM  Nº  DA  DESPESA )  DOS  FORNECEDORES  "
+          "REMOVIDOS  DO  PEDIDO  FICAM  COMO  ESTÃO ..\nFORNECEDOR  3 ( LOCA SOM )  ITEM  LUZ / PAR  VALOR  85,00  "
+          "DESPESA  Nº  7"));
+}
+
 TEST_F(PagarPEDIDO, OneCostFilledGivesAllFourCostRowsWithTheClient) {
   ASSERT_TRUE(rGerarPAGARpedido(pedido({"", "", "200,00", ""})));
   const QStringList esperado{"C|0|CUSTO ALIMENTAÇÃO|FESTAS LTDA|11.222.333/0001-44|0001|2018-03-01|2018-03-10",

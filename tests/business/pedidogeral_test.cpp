@@ -1117,6 +1117,87 @@ TEST_F(PedidoGERAL, ItemsChangedWhereNoPricesShowGiveTheOrdersTotalAndInstalment
   EXPECT_EQ(linhas(pedido), QStringList{"10|10"});
 }
 
+// A percentage stored outside 0..100 (as an older record may hold: the forms refuse one
+// where it is typed) never enters the totals the operations form works out: a quantity
+// changed there is refused in words naming the field and where it is, and nothing is
+// stored; the order saved unchanged there is not refused for an entry that form does not
+// show. A document discount below zero, with a value typed, gives no discount at all.
+// Before, an item discount of 150 % made the item -5,00 and the order 30,00 -> 19,00 with
+// no word, and a document discount of 150 % refused every save of the order there.
+TEST_F(PedidoGERAL, AStoredPercentageOutOfRangeNeverEntersTheOperationsFormsTotals) {
+  sql("INSERT INTO FPRODUTO (NUM_PRODUTO, GRUPO, CODIGO, DESCRICAO, QUANTIDADE, VERIFICARESTOQUE, MINIMO) VALUES "
+      "(3, 'G1', 'MIC', 'MICROFONE', 50, 'S', 0)");
+  sql("UPDATE FPRODUTO SET QUANTIDADE = 50");
+  ASSERT_TRUE(abrir());
+  // MIC 3 x 2,00 and C1 2 x 12,00: 30,00 in two instalments.
+  TfrmDocumentoEVENTO* d = peloMENU("Gerencia de pedidos");
+  ASSERT_TRUE(d);
+  cabecalho("62");
+  item(0, "G1", "MIC", "3", "2,00");
+  item(1, "G1", "C1", "2", "12,00");
+  TSG* parcelas = f->dprRECEBER->SG;
+  for (int i = 0; i < 2; ++i) parcelas->rSetCELL(parcelas->RowINI + i, "DIAS", QString::number(30 * (i + 1)));
+  ASSERT_TRUE(salvarEM(d)) << vistas();
+  const auto totais = [this] {
+    return linhas("SELECT CODIGO, QUANTIDADE, TOTAL_DO_ITEM FROM FIPEDI WHERE PEDIDO = '62' ORDER BY CODIGO") +
+           linhas("SELECT VALOR_TOTAL FROM FPEDI WHERE PEDIDO = '62'") +
+           linhas(
+               "SELECT PARCELA, CAST(VALOR AS NUMERIC(12,2)), PERDATAXAS FROM FRECEBER WHERE PEDIDO = 62 ORDER BY "
+               "PARCELA");
+  };
+  ASSERT_EQ(totais(), (QStringList{"C1|2|24", "MIC|3|6", "30", "62-1|15|0", "62-2|15|0"}));
+
+  const QString fora =
+      "  NÃO  É  UM  PERCENTUAL  ENTRE  0  E  100 ..  O  TOTAL  NÃO  PODE  SER  CALCULADO  COM  ELE "
+      "..  CORRIJA  O  VALOR  NA  GERENCIA  DE  PEDIDOS";
+  const struct {
+    const char* caso;
+    const char *guardar, *desfazer;  // the stored percentage, and back
+    QString recusa;
+  } casos[] = {
+      {"item discount", "UPDATE FIPEDI SET DESCONTOP = 150 WHERE PEDIDO = '62' AND CODIGO = 'C1'",
+       "UPDATE FIPEDI SET DESCONTOP = 0 WHERE PEDIDO = '62'",
+       "O  VALOR  150,00  DE  Desc.% ( ITEM  G1 / C1,  LINHA  2 )  DO  PEDIDO  62" + fora},
+      {"item discount below zero", "UPDATE FIPEDI SET DESCONTOP = -10 WHERE PEDIDO = '62' AND CODIGO = 'MIC'",
+       "UPDATE FIPEDI SET DESCONTOP = 0 WHERE PEDIDO = '62'",
+       "O  VALOR  -10,00  DE  Desc.% ( ITEM  G1 / MIC,  LINHA  1 )  DO  PEDIDO  62" + fora},
+      {"instalment fee", "UPDATE FRECEBER SET TAXAS = 150 WHERE PEDIDO = 62 AND PARCELA = '62-2'",
+       "UPDATE FRECEBER SET TAXAS = 0 WHERE PEDIDO = 62",
+       "O  VALOR  150,00  DE  Taxas % ( PARCELA  62-2 )  DO  PEDIDO  62" + fora},
+      {"document discount", "UPDATE FPEDI SET DESCONTOP = 150 WHERE PEDIDO = '62'",
+       "UPDATE FPEDI SET DESCONTOP = 0 WHERE PEDIDO = '62'", "O  VALOR  150,00  DE  Desconto %  DO  PEDIDO  62" + fora},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    sql(QString::fromUtf8(c.guardar));
+    const QStringList antes = totais();
+    // Saved there as it is.
+    d = peloMENU("Gerencia operacional");
+    carregarEM(d, "62");
+    boxes.clear();
+    EXPECT_TRUE(salvarEM(d)) << vistas();
+    EXPECT_EQ(totais(), antes);
+    // A quantity changed there.
+    carregarEM(d, "62");
+    rDigitarCELULA(itensDE(d)->SG, 0, "QUANTIDADE", "5");
+    boxes.clear();
+    EXPECT_FALSE(salvarEM(d));
+    EXPECT_TRUE(mostrou(c.recusa)) << vistas();
+    EXPECT_EQ(totais(), antes);
+    sql(QString::fromUtf8(c.desfazer));
+  }
+
+  // A document discount below zero gives none, and the value typed with it counts not:
+  // MIC 3 -> 5 makes the order 34,00.
+  sql("UPDATE FPEDI SET DESCONTOP = -3, DESCONTO = 5 WHERE PEDIDO = '62'");
+  d = peloMENU("Gerencia operacional");
+  carregarEM(d, "62");
+  rDigitarCELULA(itensDE(d)->SG, 0, "QUANTIDADE", "5");
+  boxes.clear();
+  ASSERT_TRUE(salvarEM(d)) << vistas();
+  EXPECT_EQ(totais(), (QStringList{"C1|2|24", "MIC|5|10", "34", "62-1|17|0", "62-2|17|0"}));
+}
+
 // The order's discount and surcharge percentages are refused outside 0..100 where they
 // are typed, and the save stops on them, told, storing nothing. Before, 122,37 % made a
 // negative total and instalments the grid did not show.
