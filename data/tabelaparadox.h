@@ -41,8 +41,9 @@ struct TabelaPARADOX {
   // rows read may then be fewer, or more, than the header says.
   qint64 LinhasDOcabecalho = 0;
   QString Dano;
-  // The same, apart: what the blocks lost, cause by cause (no file named), how many of
-  // the rows read were taken without certainty (each named with its block in Causas), and
+  // The same, apart: what the blocks lost, cause by cause (no file named), how many
+  // records that might have been rows were left out as doubts (each named with its block
+  // and its record number in Causas; the file keeps them), and
   // how many values kept in the blob file ArquivoBLOB could not be read (left empty),
   // BLOBfalta when that file is missing.
   QStringList Causas;
@@ -101,9 +102,9 @@ bool rLerTABELAparadox(const QString& Arquivo, TabelaPARADOX& Tabela, QString* E
 QString rDanoPARADOXaviso(const TabelaPARADOX& Tabela);
 
 // The counts of a reading in the words of a box, the first thing a box about a damaged
-// file says: the rows the header announces, the rows read and, when some were taken
-// without certainty, how many ("ELE  DIZ  TER  78  LINHAS  E  78  PUDERAM  SER  LIDAS,  6
-// SEM  CERTEZA").
+// file says: the rows the header announces, the rows read and, when records were left
+// out as doubts, how many ("ELE  DIZ  TER  78  LINHAS  E  72  PUDERAM  SER  LIDAS,  6
+// FICARAM  DE  FORA  SEM  CERTEZA").
 QString rContasPARADOXaviso(const TabelaPARADOX& Tabela);
 
 // The file beside Arquivo with the extension Extensao ("MB", "PX"), found whatever the

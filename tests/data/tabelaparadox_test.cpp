@@ -657,11 +657,14 @@ TEST(TabelaPARADOXtest, DoubtfulCountsAndBlocksOffTheChainGiveEveryRowOnceAndAre
        " "
        "CORRENTE  DE  BLOCOS  NÃO  PASSA  PELOS  BLOCOS  6  A  11,  QUE  GUARDAM  36  REGISTROS",
        apagado},
+      // A block that reads as empty gives no sure row: the header's count alone cannot tell
+      // its live rows from those pxlib emptied.
       {"a live block counted as the empty block",
        {{ultimo(6), numero(-r)}},
-       numeros({{1, 120}}),
+       numeros({{1, 50}, {61, 120}}),
        120,
-       "O  BLOCO  6  DIZ  ESTAR  VAZIO  E  GUARDA  10  REGISTROS",
+       "OS  BLOCOS  GUARDAM  10  REGISTROS  A  MENOS  DO  QUE  O  CABEÇALHO  DIZ  ;  O  BLOCO  6  DIZ  ESTAR  VAZIO  E "
+       " GUARDA  10  REGISTROS  QUE  FICARAM  DE  FORA  SEM  CERTEZA:  51  A  60",
        inteiro},
       // The header's word at 0x12 (12 in every keyed table pxlib writes) names no free
       // block: a chain that breaks before block 12 loses none of the blocks after it.
@@ -745,26 +748,31 @@ TEST(TabelaPARADOXtest, DoubtfulCountsAndBlocksOffTheChainGiveEveryRowOnceAndAre
        "O  BLOCO  3  GUARDA  SÓ  10  CÓPIAS  DE  1  REGISTRO,  SOBRAS  DE  UMA  EXCLUSÃO,  QUE  FICARAM  DE  FORA",
        esvaziado},
       // Where the header's count is the only clue: a row the file cannot tell from a
-      // deleted one comes, and the box says so.
+      // deleted one never comes on a guess; every record that could be it is named.
       {"a whole count one too high over a deleted row",
        {{ultimo(3), numero(9 * r)}},
-       sem(numeros({{1, 120}}), {45}),
+       sem(numeros({{1, 120}}), {45, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120}),
        118,
-       "OS  BLOCOS  GUARDAM  1  REGISTRO  A  MAIS  DO  QUE  O  CABEÇALHO  DIZ",
+       "OS  BLOCOS  GUARDAM  1  REGISTRO  A  MAIS  DO  QUE  O  CABEÇALHO  DIZ  ;  12  REGISTROS  DO  FIM  DA  CONTA  "
+       "DOS  BLOCOS  1  A  12  FICARAM  DE  FORA  SEM  CERTEZA:  10  DO  BLOCO  1,  20  DO  BLOCO  2,  30  DO  BLOCO  "
+       "3,  "
+       "40  DO  BLOCO  4,  50  DO  BLOCO  5,  60  DO  BLOCO  6,  70  DO  BLOCO  7,  80  DO  BLOCO  8,  90  DO  BLOCO  "
+       "9,  "
+       "100  DO  BLOCO  10,  110  DO  BLOCO  11  E  120  DO  BLOCO  12",
        ultima},
       {"a whole count one too low over a live row",
        {{ultimo(7), numero(8 * r)}},
-       sem(numeros({{1, 120}}), {45, 83}),
+       sem(numeros({{1, 120}}), {45, 83, 70}),
        118,
-       "OS  BLOCOS  GUARDAM  1  REGISTRO  A  MENOS  DO  QUE  O  CABEÇALHO  DIZ:  1  REGISTRO  DEPOIS  DO  FIM  DO  "
-       "BLOCO  7  ENTROU  SEM  CERTEZA",
+       "OS  BLOCOS  GUARDAM  1  REGISTRO  A  MENOS  DO  QUE  O  CABEÇALHO  DIZ  ;  1  REGISTRO  DEPOIS  DO  FIM  DO  "
+       "BLOCO  7  FICOU  DE  FORA  SEM  CERTEZA:  70",
        semMEIO},
       {"a whole count one too low over a live row, a deleted row after another block's end",
        {{ultimo(7), numero(8 * r)}},
        sem(numeros({{1, 120}}), {30, 45, 70}),
        118,
        "OS  BLOCOS  GUARDAM  1  REGISTRO  A  MENOS  DO  QUE  O  CABEÇALHO  DIZ  ;  2  REGISTROS  DEPOIS  DO  FIM  DOS  "
-       "BLOCOS  3  E  7  FICARAM  DE  FORA  SEM  CERTEZA",
+       "BLOCOS  3  E  7  FICARAM  DE  FORA  SEM  CERTEZA:  30  DO  BLOCO  3  E  70  DO  BLOCO  7",
        ultima},
   };
   for (const Caso& c : casos) {
@@ -988,38 +996,44 @@ TEST(TabelaPARADOXtest, AShortfallIsFilledOnlyByWhatExplainsItAndEveryDoubtIsNam
        copias,
        -1,
        {vazio(6)},
-       {},
-       "O  BLOCO  6  DIZ  ESTAR  VAZIO  E  GUARDA  8  REGISTROS"},
+       {51, 53, 54, 56, 57, 59, 60, 121},
+       "OS  BLOCOS  GUARDAM  8  REGISTROS  A  MENOS  DO  QUE  O  CABEÇALHO  DIZ  ;  O  BLOCO  6  DIZ  ESTAR  VAZIO  E  "
+       "GUARDA  8  REGISTROS  QUE  FICARAM  DE  FORA  SEM  CERTEZA:  51,  53,  54,  56,  57,  59,  60  E  121",
+       8},
       {"a live block counted empty, copies after its rows, keyed",
        copiasCHAVEADA,
        -1,
        {vazio(6)},
-       {},
-       "O  BLOCO  6  DIZ  ESTAR  VAZIO  E  GUARDA  8  REGISTROS"},
+       {51, 53, 54, 56, 57, 59, 60, 121},
+       "OS  BLOCOS  GUARDAM  8  REGISTROS  A  MENOS  DO  QUE  O  CABEÇALHO  DIZ  ;  O  BLOCO  6  DIZ  ESTAR  VAZIO  E  "
+       "GUARDA  8  REGISTROS  QUE  FICARAM  DE  FORA  SEM  CERTEZA:  51,  53,  54,  56,  57,  59,  60  E  121",
+       8},
       {"a live block counted empty, its deleted last row and a copy after its rows",
        ultimaAPAGADA,
        -1,
        {vazio(6)},
-       {},
-       "O  BLOCO  6  DIZ  ESTAR  VAZIO  E  GUARDA  8  REGISTROS  ;  8  REGISTROS  DO  BLOCO  6  ENTRARAM  SEM  CERTEZA "
-       " "
-       ";  1  REGISTRO  DO  BLOCO  6  FICOU  DE  FORA  SEM  CERTEZA",
-       8},
+       {51, 53, 54, 55, 56, 57, 58, 59},
+       "OS  BLOCOS  GUARDAM  8  REGISTROS  A  MENOS  DO  QUE  O  CABEÇALHO  DIZ  ;  O  BLOCO  6  DIZ  ESTAR  VAZIO  E  "
+       "GUARDA  9  REGISTROS  QUE  FICARAM  DE  FORA  SEM  CERTEZA:  51  E  53  A  60",
+       9},
       {"an emptied block and a count one too low",
        semFIM,
        -1,
        {{ultimo(7), numero(8 * r)}},
-       {},
-       "OS  BLOCOS  GUARDAM  1  REGISTRO  A  MENOS  DO  QUE  O  CABEÇALHO  DIZ:  1  REGISTRO  DEPOIS  DO  FIM  DO  "
-       "BLOCO  7  ENTROU  SEM  CERTEZA",
-       1},
+       {70},
+       "OS  BLOCOS  GUARDAM  1  REGISTRO  A  MENOS  DO  QUE  O  CABEÇALHO  DIZ  ;  O  BLOCO  12  DIZ  ESTAR  VAZIO  E  "
+       "GUARDA  10  REGISTROS  QUE  FICARAM  DE  FORA  SEM  CERTEZA:  111  A  120  ;  1  REGISTRO  DEPOIS  DO  FIM  DO "
+       " "
+       "BLOCO  7  FICOU  DE  FORA  SEM  CERTEZA:  70",
+       11},
       {"an emptied block and a header one too high",
        semFIM,
        -1,
        {{6, rNumeroPXteste(semFIM.quantas() + 1, 4)}},
        {},
-       "OS  BLOCOS  GUARDAM  1  REGISTRO  A  MENOS  DO  QUE  O  CABEÇALHO  DIZ",
-       0,
+       "OS  BLOCOS  GUARDAM  1  REGISTRO  A  MENOS  DO  QUE  O  CABEÇALHO  DIZ  ;  O  BLOCO  12  DIZ  ESTAR  VAZIO  E  "
+       "GUARDA  10  REGISTROS  QUE  FICARAM  DE  FORA  SEM  CERTEZA:  111  A  120",
+       10,
        semFIM.quantas() + 1},
       {"an emptied block and a cut file",
        esvaziado,
@@ -1046,19 +1060,22 @@ TEST(TabelaPARADOXtest, AShortfallIsFilledOnlyByWhatExplainsItAndEveryDoubtIsNam
        esvaziado,
        -1,
        {vazio(7)},
-       {},
-       "O  BLOCO  7  DIZ  ESTAR  VAZIO  E  GUARDA  8  REGISTROS"},
-      // Nothing tells these two apart: the first is taken, and both are named.
+       {61, 63, 64, 66, 67, 69, 70, 121},
+       "OS  BLOCOS  GUARDAM  8  REGISTROS  A  MENOS  DO  QUE  O  CABEÇALHO  DIZ  ;  O  BLOCO  4  DIZ  ESTAR  VAZIO  E  "
+       "GUARDA  10  REGISTROS  QUE  FICARAM  DE  FORA  SEM  CERTEZA:  31  A  40  ;  O  BLOCO  7  DIZ  ESTAR  VAZIO  E  "
+       "GUARDA  8  REGISTROS  QUE  FICARAM  DE  FORA  SEM  CERTEZA:  61,  63,  64,  66,  67,  69,  70  E  121",
+       18},
+      // Nothing tells these two apart: neither is taken, and both are named.
       {"an emptied block before a full live block counted empty",
        esvaziado,
        -1,
        {vazio(8)},
        {71, 72, 73, 74, 75, 76, 77, 78, 79, 80},
-       "O  BLOCO  4  DIZ  ESTAR  VAZIO  E  GUARDA  10  REGISTROS  ;  10  REGISTROS  DO  BLOCO  4  ENTRARAM  SEM  "
-       "CERTEZA  ;  10  REGISTROS  DO  BLOCO  8  FICARAM  DE  FORA  SEM  CERTEZA",
-       10,
-       -1,
-       {31, 32, 33, 34, 35, 36, 37, 38, 39, 40}},
+       "OS  BLOCOS  GUARDAM  10  REGISTROS  A  MENOS  DO  QUE  O  CABEÇALHO  DIZ  ;  O  BLOCO  4  DIZ  ESTAR  VAZIO  E "
+       " "
+       "GUARDA  10  REGISTROS  QUE  FICARAM  DE  FORA  SEM  CERTEZA:  31  A  40  ;  O  BLOCO  8  DIZ  ESTAR  VAZIO  E  "
+       "GUARDA  10  REGISTROS  QUE  FICARAM  DE  FORA  SEM  CERTEZA:  71  A  80",
+       20},
       {"a deletion's copy counted in a table without keys",
        semCHAVE,
        -1,
@@ -1193,9 +1210,11 @@ TEST(TabelaPARADOXtest, AHeaderThatMisplacesTheRecordsIsCheckedAgainstItsFieldsA
   const LidoPXhistoria l = lerPXhistoria(historia.arquivo(), pasta.filePath(QStringLiteral("danificado.DB")), -1,
                                          {registro(1546), {6, rNumeroPXteste(historia.quantas() + 2, 4)}});
   EXPECT_EQ(l.Linhas, historia.vivas());
-  EXPECT_EQ(l.Causa,
-            QStringLiteral("O  CABEÇALHO  DÁ  1546  BYTES  A  CADA  REGISTRO  E  OS  SEUS  CAMPOS  SOMAM  1544  "
-                           ";  OS  BLOCOS  GUARDAM  2  REGISTROS  A  MENOS  DO  QUE  O  CABEÇALHO  DIZ"));
+  EXPECT_EQ(l.Causa, QStringLiteral(
+                         "O  CABEÇALHO  DÁ  1546  BYTES  A  CADA  REGISTRO  E  OS  SEUS  CAMPOS  SOMAM  1544  "
+                         ";  OS  BLOCOS  GUARDAM  2  REGISTROS  A  MENOS  DO  QUE  O  CABEÇALHO  DIZ  ;  O  BLOCO  10  "
+                         "DIZ  ESTAR  VAZIO  E  GUARDA  10  REGISTROS  QUE  FICARAM  DE  FORA  SEM  CERTEZA:  91  A  "
+                         "100"));
 }
 
 // The reading tells how many records it has read now and then, and all of them at the
