@@ -1357,6 +1357,7 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
         suspeitos << std::pair{pecas[p].Bloco, doBLOCO};
       }
       if (!suspeitos.isEmpty()) {
+        std::sort(suspeitos.begin(), suspeitos.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         QList<quint32> blocos;
         for (const auto& [b, r] : std::as_const(suspeitos)) blocos << b;
         Causas << plural(quantos, "registro", "registros") +
@@ -1401,9 +1402,10 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
           qint64 quantos = 0;
           for (const auto& [i, r] : fins) {
             porBLOCO << std::pair{pecas[i].Bloco, r};
-            blocos << pecas[i].Bloco;
             quantos += r.size();
           }
+          std::sort(porBLOCO.begin(), porBLOCO.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+          for (const auto& [b, r] : std::as_const(porBLOCO)) blocos << b;
           Causas << plural(quantos, "registro", "registros") +
                         (blocos.size() == 1 ? QStringLiteral(" depois do fim do bloco ")
                                             : QStringLiteral(" depois do fim dos blocos ")) +
@@ -1583,11 +1585,17 @@ bool rLerTABELAparadox(const QString& Arquivo, TabelaPARADOX& Tabela, QString* E
   if (!forma) return falhou(Erro, Tabela.Causas.last());
   const auto [registro, kb] = *forma;
   if (registro != px->px_head->px_recordsize || kb != px->px_head->px_maxtablesize) {
+    const bool outroBLOCO = kb != px->px_head->px_maxtablesize;
     leitura.corrigir(registro, kb);
     px = abrir();
     if (!px) return falhou(Erro, erroPX);
     // Fields whose sizes a header cannot hold (past 64 KB a record) are no table's.
     if (px->px_head->px_recordsize != registro) return falhou(Erro, QStringLiteral("não é uma tabela Paradox"));
+    // A header that gives its blocks another size counts them in that size: the file's
+    // length counts them.
+    if (outroBLOCO && px->px_head->px_headersize > 0)
+      px->px_head->px_fileblocks = unsigned(std::clamp<qint64>(
+          (tamanhoARQUIVO - px->px_head->px_headersize + qint64(kb) * 1024 - 1) / (qint64(kb) * 1024), 0, 0xffff));
   }
   px->px_head->px_firstblock = leitura.PrimeiroBLOCO;
   px->px_head->px_numrecords = leitura.Registros;
