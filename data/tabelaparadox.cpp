@@ -515,14 +515,9 @@ std::optional<std::pair<qint64, int>> formaDOSblocos(pxdoc_t* px, qint64 Tamanho
 //   before its first slot of zeros, before a slot repeating a record of the same block
 //   and before a copy of a row a sure block holds, and no more than the header's count
 //   leaves;
-// - a block whose offset is the empty block's holds none, unless the header's count
-//   leaves rows that nothing the file states explains (a cut, a block of zeros) and no
-//   other block can give. A live block whose count went wrong keeps its rows before the
-//   first copy a deletion left: such a block gives those distinct records, bounded by what
-//   the header lacks (in doubt when it holds more). A block pxlib emptied keeps its
-//   deleted rows, distinct: it gives them only when the header lacks exactly them and
-//   neither such a block nor the records past the ends of the sure blocks give them.
-//   All slots one record is what a deletion left of a block emptied from its start.
+// - a block whose offset is the empty block's gives none: pxlib empties a block without
+//   clearing its slots, so its distinct records are deleted rows as often as live ones
+//   whose count went wrong. When the header lacks rows, they are doubts.
 // The chain's blocks of whole count holding more records than the header counts: a
 // stretch of the chain entered by a link its first block does not confirm (it names
 // another block as its previous), through a block on the header's list of free blocks or
@@ -536,21 +531,19 @@ std::optional<std::pair<qint64, int>> formaDOSblocos(pxdoc_t* px, qint64 Tamanho
 // blocks: a claim, checked like the rest) last, and are named with their counts when
 // left out while the chain faulted or fell short. What the header's count leaves after
 // the sure blocks bounds the blocks of doubtful count, then the blocks off the chain,
-// then the blocks that read as empty, then the free blocks, in that order; where two of
-// them could have taken the same rows the choice is named with its counts.
+// then the free blocks, in that order; where two of them could have taken the same
+// rows, their records are doubts.
 //
 // Two copies of a row (the same record number and universal key) in two blocks: the one
 // from a block of whole count wins over one from a doubtful block, then the one whose
 // block the chain reaches, then the later one. A record without a universal key is known
 // by all its bytes, and then only a doubtful one is a copy (a file may hold two rows
 // alike). A record of nothing but zeros is no row (counted as missed only within a
-// block's own count). Where nothing but the header's count tells that the blocks are
-// wrong, the difference is named; rows it lacks may lie just after the end of a sure
-// block (a count one too low), and the records there that are no row read are taken, in
-// doubt, when there are just as many as it lacks. Causas says what was missed, set apart
-// or guessed, every doubt with its block and count; SemCERTEZA counts the rows taken in
-// doubt. The bytes come through pxlib's stream, which deciphers a protected table.
-// Lendo is told now and then how many records were read.
+// block's own count). What the header's count and the blocks still disagree on, no clue
+// settling it, is a doubt: left out, and named with its block and its record number
+// (SemCERTEZA counts them). Causas says what was missed, set apart or left in doubt. The
+// bytes come through pxlib's stream, which deciphers a protected table. Lendo is told now
+// and then how many records were read.
 QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32 PrimeiroLIVRE,
                                      const ChaveREGISTRO& Chave, QStringList& Causas, qint64& SemCERTEZA,
                                      const std::function<void(qint64 Lidos)>& Lendo) {
