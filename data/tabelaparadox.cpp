@@ -545,7 +545,8 @@ std::optional<std::pair<qint64, int>> formaDOSblocos(pxdoc_t* px, qint64 Tamanho
 // bytes come through pxlib's stream, which deciphers a protected table. Lendo is told now
 // and then how many records were read.
 QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32 PrimeiroLIVRE,
-                                     const ChaveREGISTRO& Chave, QStringList& Causas, qint64& SemCERTEZA,
+                                     const ChaveREGISTRO& Chave, const QHash<quint32, qint64>& Indice,
+                                     QStringList& Causas, qint64& SemCERTEZA,
                                      const std::function<void(qint64 Lidos)>& Lendo) {
   const pxhead_t& h = *px->px_head;
   // What the header's shape was found to lack is named before: the blocks' own causes
@@ -608,7 +609,7 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
     qint64 Vagas = 0;    // the slots of the block the file holds
     qint64 Alem = 0;     // the records it names past the end of the file
   };
-  const auto contar = [&](quint32 b) {
+  const auto contarNOcabeca = [&](quint32 b) {
     Contagem c;
     const qint64 ultimo = cabeca(b).Ultimo;
     const qint64 cabem = std::max<qint64>(0, (TamanhoARQUIVO - inicioDO(b) - CabecaBLOCO) / tamanhoREGISTRO);
@@ -629,6 +630,32 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
     c.Quantos = ultimoREGISTRO + 1;
     c.Alem = std::max<qint64>(0, c.Quantos - cabem);
     c.Quantos = std::min(c.Quantos, cabem);
+    return c;
+  };
+  // The primary index of a keyed table, when it agrees with the header's count, settles
+  // the count of a block it names that says otherwise; the difference is named.
+  QSet<quint32> doINDICE;
+  const auto contar = [&](quint32 b) {
+    Contagem c = contarNOcabeca(b);
+    const auto i = Indice.constFind(b);
+    if (i == Indice.cend()) return c;
+    const qint64 n = std::min(*i, c.Vagas);
+    const bool igual = n == 0 ? c.Tipo == Conta::Vazia : c.Tipo == Conta::Inteira && c.Quantos == n && c.Alem == 0;
+    if (igual || *i > porBLOCO) return c;
+    if (!doINDICE.contains(b)) {
+      doINDICE.insert(b);
+      const QString dela = c.Tipo == Conta::Vazia ? QStringLiteral("diz estar vazio")
+                           : c.Tipo == Conta::Inteira
+                               ? QStringLiteral("conta ") + plural(c.Quantos + c.Alem, "registro", "registros")
+                               : QStringLiteral("não diz quantos registros guarda");
+      Causas << QStringLiteral("o bloco %1 %2 e o índice da tabela dá %3: valeu o índice")
+                    .arg(b)
+                    .arg(dela)
+                    .arg(plural(*i, "registro", "registros"));
+    }
+    c.Tipo = n == 0 ? Conta::Vazia : Conta::Inteira;
+    c.Quantos = n;
+    c.Alem = 0;
     return c;
   };
   const auto duvidosa = [](const Contagem& c) { return c.Tipo == Conta::Torta || c.Tipo == Conta::Nenhuma; };
@@ -1418,6 +1445,29 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
   return unicos;
 }
 
+// The records of each data block as a keyed table's primary index (the ".PX" beside it)
+// gives them, its entries that lead to the data blocks: none when there is no index, it
+// cannot be read, or its counts are not the header's count (an index left behind).
+QHash<quint32, qint64> contasDOindice(const QString& Arquivo, qint64 Registros) {
+  const QString px = rArquivoPARADOXaolado(Arquivo, QStringLiteral("PX"));
+  if (!QFileInfo::exists(px) || Registros < 0) return {};
+  DocumentoPX doc;
+  pxdoc_t* p = doc.get();
+  if (!p || PX_open_file(p, QFile::encodeName(px).constData()) < 0 || !p->px_head ||
+      p->px_head->px_filetype != pxfFileTypPrimIndex || PX_read_primary_index(p) < 0 || !p->px_data)
+    return {};
+  const auto* entradas = static_cast<const pxpindex_t*>(p->px_data);
+  QHash<quint32, qint64> contas;
+  qint64 soma = 0;
+  for (int i = 0; i < p->px_datalen; ++i) {
+    if (entradas[i].level != 1) continue;
+    if (entradas[i].blocknumber < 1 || entradas[i].numrecords < 0) return {};
+    contas[quint32(entradas[i].blocknumber)] += entradas[i].numrecords;
+    soma += entradas[i].numrecords;
+  }
+  return soma == Registros ? contas : QHash<quint32, qint64>{};
+}
+
 }  // namespace
 
 QString rArquivoPARADOXaolado(const QString& Arquivo, const QString& Extensao) {
@@ -1649,7 +1699,9 @@ bool rLerTABELAparadox(const QString& Arquivo, TabelaPARADOX& Tabela, QString* E
   const auto lendo = [&](qint64 Lidos) {
     if (duasMETADES) Progresso(std::min(Lidos, previstas) / 2, previstas);
   };
-  const QList<QByteArray> registros = registrosDOSblocos(px, tamanhoARQUIVO, leitura.PrimeiroLIVRE, chave,
+  const QHash<quint32, qint64> indice =
+      px->px_head->px_primarykeyfields >= 1 ? contasDOindice(Arquivo, leitura.Registros) : QHash<quint32, qint64>{};
+  const QList<QByteArray> registros = registrosDOSblocos(px, tamanhoARQUIVO, leitura.PrimeiroLIVRE, chave, indice,
                                                          Tabela.Causas, Tabela.LinhasSEMcerteza, lendo);
   Tabela.Linhas.reserve(registros.size());
   for (qsizetype r = 0; r < registros.size(); ++r) {

@@ -1257,9 +1257,18 @@ TEST(TabelaPARADOXtest, RecordsTheFilesCluesDisagreeOnAreLeftOutAndEachIsNamed) 
   // a copy of 80.
   HistoriaPX furado(caminho("furado.DB"), 120);
   furado.apagar({75}).esvaziar(80, 76).esvaziar(74, 71);
-  for (const HistoriaPX* h :
-       {&ultima, &ultimaCHAVEADA, &duas, &semMEIO, &devolvida, &devolvidaSEMuniversal, &esvaziado, &sozinha, &furado})
+  // Keyed, with the primary index the engine keeps beside the table: block 6 holds 51,
+  // 53 to 59 and the deleted 60; block 9 lost 83 (a copy of 90 behind its end).
+  HistoriaPX indexada(caminho("indexada.DB"), 120, true);
+  indexada.apagar({52, 60, 83}).mudar(75);
+  for (const HistoriaPX* h : {&ultima, &ultimaCHAVEADA, &duas, &semMEIO, &devolvida, &devolvidaSEMuniversal, &esvaziado,
+                              &sozinha, &furado, &indexada})
     ASSERT_TRUE(h->ok()) << h->arquivo().toStdString();
+  ASSERT_TRUE(rIndicePXteste(indexada.arquivo()));
+  const auto copiarINDICE = [&] {
+    QFile::remove(caminho("danificado.PX"));
+    return QFile::copy(caminho("indexada.PX"), caminho("danificado.PX"));
+  };
   const FormaPXteste forma = rFormaPXteste(ultima.arquivo());
   ASSERT_EQ(forma.PorBLOCO, 10);
   ASSERT_EQ(forma.Blocos, 12);
@@ -1418,9 +1427,34 @@ TEST(TabelaPARADOXtest, RecordsTheFilesCluesDisagreeOnAreLeftOutAndEachIsNamed) 
        {69, 70},
        {"2  REGISTROS  DEPOIS  DO  FIM  DO  BLOCO  7  FICARAM  DE  FORA  SEM  CERTEZA:  69  E  70"},
        2},
+      // The primary index of a keyed table settles a block's count.
+      {"no damage, keyed, with its index", indexada, {}, {}, {}},
+      {"a count one too high over a deleted last row, with the index",
+       indexada,
+       {conta(6, 9)},
+       {},
+       {"O  BLOCO  6  CONTA  9  REGISTROS  E  O  ÍNDICE  DA  TABELA  DÁ  8  REGISTROS:  VALEU  O  ÍNDICE"}},
+      {"a count one too high and another one too low, with the index",
+       indexada,
+       {conta(6, 9), conta(7, 9)},
+       {},
+       {"O  BLOCO  6  CONTA  9  REGISTROS  E  O  ÍNDICE  DA  TABELA  DÁ  8  REGISTROS:  VALEU  O  ÍNDICE",
+        "O  BLOCO  7  CONTA  9  REGISTROS  E  O  ÍNDICE  DA  TABELA  DÁ  10  REGISTROS:  VALEU  O  ÍNDICE"}},
+      {"a count two too low, with the index",
+       indexada,
+       {conta(7, 8)},
+       {},
+       {"O  BLOCO  7  CONTA  8  REGISTROS  E  O  ÍNDICE  DA  TABELA  DÁ  10  REGISTROS:  VALEU  O  ÍNDICE"}},
+      {"a live block counted empty, with the index",
+       indexada,
+       {{forma.InicioDObloco(9) + 4, numero(-r)}},
+       {},
+       {"O  BLOCO  9  DIZ  ESTAR  VAZIO  E  O  ÍNDICE  DA  TABELA  DÁ  9  REGISTROS:  VALEU  O  ÍNDICE"}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.Nome);
+    QFile::remove(caminho("danificado.PX"));
+    if (&c.Historia == &indexada) ASSERT_TRUE(copiarINDICE());
     const LidoPXhistoria l = lerPXhistoria(c.Historia.arquivo(), caminho("danificado.DB"), -1, c.Trocas);
     if (*c.Recusa) {
       EXPECT_EQ(l.Causa, QStringLiteral("<ilegível> ") + QString::fromUtf8(c.Recusa));
