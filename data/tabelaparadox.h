@@ -75,7 +75,9 @@ bool rGravarTABELAparadox(const QString& Arquivo, const TabelaPARADOX& Tabela, Q
 // time: a block size the blocks do not have is read with the one they have, and named;
 // a record size their offsets do not fit refuses the file (records read so would be
 // misread). A record is a row only where the file's clues agree on it: a block's own
-// count; the header's count; the blocks' links to their neighbours, which tell a block
+// count; the header's count; for a keyed table, its primary index beside it (".PX"),
+// whose counts of each data block settle a block's count when they add up to the
+// header's; the blocks' links to their neighbours, which tell a block
 // cut off a broken or skipping chain (its rows read after the chain's) from a free one,
 // and a link gone wrong; the header's list of free blocks, a claim checked against the
 // others; and, for a block whose count is doubtful (misaligned, none), what the header's
