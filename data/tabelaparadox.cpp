@@ -1314,13 +1314,12 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
     if (seguras && universal) {
       const bool fimI = noFIM(i), fimJ = noFIM(j);
       novo = fimI == fimJ ? !fimI : fimJ;
-      const qsizetype ficou = novo ? i : j, saiu = novo ? j : i;
+      const qsizetype ficou = novo ? i : j;
       escolhas << QStringLiteral("o registro %1 está nos blocos %2 e %3: ficou o do bloco %4, sem certeza")
                       .arg(nomeDO(registros[ficou].Registro))
                       .arg(pecas[registros[std::min(i, j)].Peca].Bloco)
                       .arg(pecas[registros[std::max(i, j)].Peca].Bloco)
                       .arg(pecas[registros[ficou].Peca].Bloco);
-      Q_UNUSED(saiu);
       ++deixadas;
     } else {
       ++copias;

@@ -1454,7 +1454,9 @@ TEST(TabelaPARADOXtest, RecordsTheFilesCluesDisagreeOnAreLeftOutAndEachIsNamed) 
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.Nome);
     QFile::remove(caminho("danificado.PX"));
-    if (&c.Historia == &indexada) ASSERT_TRUE(copiarINDICE());
+    if (&c.Historia == &indexada) {
+      ASSERT_TRUE(copiarINDICE());
+    }
     const LidoPXhistoria l = lerPXhistoria(c.Historia.arquivo(), caminho("danificado.DB"), -1, c.Trocas);
     if (*c.Recusa) {
       EXPECT_EQ(l.Causa, QStringLiteral("<ilegível> ") + QString::fromUtf8(c.Recusa));
@@ -1462,7 +1464,9 @@ TEST(TabelaPARADOXtest, RecordsTheFilesCluesDisagreeOnAreLeftOutAndEachIsNamed) 
       continue;
     }
     EXPECT_EQ(l.Linhas, c.Historia.vivas(c.Faltam));
-    if (c.Diz.isEmpty()) EXPECT_EQ(l.Causa, QString());
+    if (c.Diz.isEmpty()) {
+      EXPECT_EQ(l.Causa, QString());
+    }
     for (const QString& d : c.Diz) EXPECT_TRUE(l.Causa.contains(d)) << l.Causa.toStdString();
     EXPECT_EQ(l.SemCERTEZA, c.SemCERTEZA);
   }
