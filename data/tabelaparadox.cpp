@@ -346,9 +346,10 @@ private:
   FILE* fp_ = nullptr;
 };
 
-// Block numbers as a reader takes them: runs of three or more joined ("3 a 5, 9 e 12"),
-// the first eight named and the others counted.
-QString blocosEMtexto(const QList<quint32>& Blocos) {
+// Block or record numbers as a reader takes them: runs of three or more joined ("3 a 5, 9
+// e 12"), the first eight named and the others counted.
+template <typename N>
+QString blocosEMtexto(const QList<N>& Blocos) {
   QStringList corridas;
   qsizetype i = 0;
   while (i < Blocos.size()) {
@@ -396,70 +397,96 @@ quint32 palavraPX(const char* p) { return quint32(quint16(quint8(p[0]) | quint8(
 
 // The header's words that place every record, checked against what the file itself says
 // (the header of an open table; RegistroDOcabecalho its record size as written): the
-// record size is the sum of the field sizes the header lists; the block size is the
-// header's when the file is its blocks whole, else the one of the format's sizes whose
-// blocks' heads link best (a count of whole records or the empty block's, links within
-// the file that the blocks linked confirm), the header's unless another links clearly
-// better. The record size and the block size in KB; a mismatch is named in Causas.
-std::pair<qint64, int> formaDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, qint64 RegistroDOcabecalho,
-                                      QStringList& Causas) {
+// record size is the sum of the field sizes the header lists; the pair of sizes is
+// checked against the blocks themselves every time (their heads' offsets of the last
+// record, whole records of that size within a block, and their links to their
+// neighbours, within the file and confirmed by them). When the header's pair does not fit
+// the blocks, the block size is the one of the format's sizes whose blocks fit best. The
+// record size and the block size in KB, a mismatch named in Causas; nothing when no block
+// size fits the blocks with that record size (records read so would be misread).
+std::optional<std::pair<qint64, int>> formaDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, qint64 RegistroDOcabecalho,
+                                                     QStringList& Causas) {
   const pxhead_t& h = *px->px_head;
   const auto ler = [&](qint64 posicao, qint64 tamanho) { return lerPX(px, posicao, tamanho); };
   qint64 somaCAMPOS = 0;
   for (int i = 0; i < PX_get_num_fields(px); ++i) somaCAMPOS += PX_get_field(px, i)->px_flen;
   const qint64 tamanhoREGISTRO = somaCAMPOS > 0 ? somaCAMPOS : RegistroDOcabecalho;
   const qint64 inicioDADOS = h.px_headersize;
-  if (tamanhoREGISTRO <= 0 || inicioDADOS <= 0) return {RegistroDOcabecalho, h.px_maxtablesize};
+  if (tamanhoREGISTRO <= 0 || inicioDADOS <= 0) return std::pair{RegistroDOcabecalho, h.px_maxtablesize};
   if (tamanhoREGISTRO != RegistroDOcabecalho)
     Causas << QStringLiteral("o cabeçalho dá %1 bytes a cada registro e os seus campos somam %2")
                   .arg(RegistroDOcabecalho)
                   .arg(tamanhoREGISTRO);
-  // The share of the blocks whose heads are a block's, when they have Bloco bytes.
-  const auto encadeados = [&](qint64 bloco) {
+  // The share of the blocks whose heads fit blocks of Bloco bytes: links that hold, and an
+  // offset of whole records within the block, the empty block's, or none at all (a
+  // negative one). A head of nothing but zeros says nothing; no head, nothing against.
+  // Of the blocks of Bloco bytes: the share whose heads fit (links that hold and an offset
+  // that fits), and the share of those that give an offset whose offset is one of whole
+  // records within the block or the empty block's (a negative one other than that gives
+  // none). A head of nothing but zeros says nothing; no head, nothing against.
+  const auto encadeados = [&](qint64 bloco) -> std::pair<double, double> {
     const qint64 porB = (bloco - CabecaBLOCO) / tamanhoREGISTRO;
     const qint64 nb = std::min<qint64>((TamanhoARQUIVO - inicioDADOS + bloco - 1) / bloco, 0xffff);
-    if (porB < 1 || nb < 1) return 0.0;
+    if (porB < 1) return {0.0, 0.0};
     struct Elo {
       qint64 Proximo = -1, Anterior = -1, Ultimo = 0;
     };
-    QList<Elo> elos(nb + 1);
+    QList<Elo> elos(std::max<qint64>(nb, 0) + 1);
     for (qint64 b = 1; b <= nb; ++b) {
       const QByteArray c = ler(inicioDADOS + (b - 1) * bloco, CabecaBLOCO);
       if (c.size() == CabecaBLOCO)
         elos[b] = {palavraPX(c.constData()), palavraPX(c.constData() + 2), qint16(palavraPX(c.constData() + 4))};
     }
-    qint64 bons = 0;
+    qint64 bons = 0, vistos = 0, contados = 0, inteiros = 0;
     for (qint64 b = 1; b <= nb; ++b) {
       const auto [p, a, u] = elos[b];
       if (p < 0 || (p == 0 && a == 0 && u == 0)) continue;
+      ++vistos;
+      const bool semCONTA = u < 0 && u != -tamanhoREGISTRO;
       const bool conta = u == -tamanhoREGISTRO || (u >= 0 && u % tamanhoREGISTRO == 0 && u / tamanhoREGISTRO < porB);
       const bool ligado = p <= nb && a <= nb && p != b && a != b && (p == 0 || elos[p].Anterior == b) &&
                           (a == 0 || elos[a].Proximo == b);
-      bons += conta && ligado ? 1 : 0;
+      bons += (conta || semCONTA) && ligado ? 1 : 0;
+      contados += semCONTA ? 0 : 1;
+      inteiros += conta ? 1 : 0;
     }
-    return double(bons) / double(nb);
+    return {vistos == 0 ? 1.0 : double(bons) / double(vistos),
+            contados == 0 ? 1.0 : double(inteiros) / double(contados)};
   };
   qint64 tamanhoBLOCO = qint64(h.px_maxtablesize) * 1024;
   const bool doFORMATO =
       std::find(std::cbegin(TamanhosBLOCO), std::cend(TamanhosBLOCO), h.px_maxtablesize) != std::cend(TamanhosBLOCO);
-  if (!doFORMATO || TamanhoARQUIVO - inicioDADOS != qint64(h.px_fileblocks) * tamanhoBLOCO) {
-    double melhor = doFORMATO ? encadeados(tamanhoBLOCO) : 0.0;
+  const auto [doCABECALHO, contasDOcabecalho] = doFORMATO ? encadeados(tamanhoBLOCO) : std::pair{0.0, 0.0};
+  const bool inteiro = doFORMATO && TamanhoARQUIVO - inicioDADOS == qint64(h.px_fileblocks) * tamanhoBLOCO;
+  double contas = contasDOcabecalho;
+  if (doCABECALHO < 0.9 || !inteiro) {
+    double melhor = doCABECALHO;
     if (melhor < 0.9) {
-      const qint64 doCABECALHO = tamanhoBLOCO;
       for (const int kb : TamanhosBLOCO) {
-        const double l = kb == h.px_maxtablesize ? 0.0 : encadeados(qint64(kb) * 1024);
+        if (kb == h.px_maxtablesize) continue;
+        const auto [l, c] = encadeados(qint64(kb) * 1024);
         if (l >= 0.5 && l > melhor) {
           melhor = l;
+          contas = c;
           tamanhoBLOCO = qint64(kb) * 1024;
         }
       }
-      if (tamanhoBLOCO != doCABECALHO)
+      if (tamanhoBLOCO != qint64(h.px_maxtablesize) * 1024)
         Causas << QStringLiteral("o cabeçalho dá %1 KB a cada bloco e os blocos do arquivo têm %2 KB")
                       .arg(h.px_maxtablesize)
                       .arg(tamanhoBLOCO / 1024);
     }
   }
-  return {tamanhoREGISTRO, int(tamanhoBLOCO / 1024)};
+  // The offsets the blocks give are not of records of that size: every record read with
+  // it would be misread.
+  if (contas < 0.5) {
+    Causas << QStringLiteral(
+                  "os blocos do arquivo não guardam registros de %1 bytes, como o cabeçalho e os seus "
+                  "campos dizem")
+                  .arg(tamanhoREGISTRO);
+    return std::nullopt;
+  }
+  return std::pair{tamanhoREGISTRO, int(tamanhoBLOCO / 1024)};
 }
 
 // The records the data blocks of an open table hold that are rows, the table opened with
@@ -488,14 +515,9 @@ std::pair<qint64, int> formaDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, qint64
 //   before its first slot of zeros, before a slot repeating a record of the same block
 //   and before a copy of a row a sure block holds, and no more than the header's count
 //   leaves;
-// - a block whose offset is the empty block's holds none, unless the header's count
-//   leaves rows that nothing the file states explains (a cut, a block of zeros) and no
-//   other block can give. A live block whose count went wrong keeps its rows before the
-//   first copy a deletion left: such a block gives those distinct records, bounded by what
-//   the header lacks (in doubt when it holds more). A block pxlib emptied keeps its
-//   deleted rows, distinct: it gives them only when the header lacks exactly them and
-//   neither such a block nor the records past the ends of the sure blocks give them.
-//   All slots one record is what a deletion left of a block emptied from its start.
+// - a block whose offset is the empty block's gives none: pxlib empties a block without
+//   clearing its slots, so its distinct records are deleted rows as often as live ones
+//   whose count went wrong. When the header lacks rows, they are doubts.
 // The chain's blocks of whole count holding more records than the header counts: a
 // stretch of the chain entered by a link its first block does not confirm (it names
 // another block as its previous), through a block on the header's list of free blocks or
@@ -509,23 +531,22 @@ std::pair<qint64, int> formaDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, qint64
 // blocks: a claim, checked like the rest) last, and are named with their counts when
 // left out while the chain faulted or fell short. What the header's count leaves after
 // the sure blocks bounds the blocks of doubtful count, then the blocks off the chain,
-// then the blocks that read as empty, then the free blocks, in that order; where two of
-// them could have taken the same rows the choice is named with its counts.
+// then the free blocks, in that order; where two of them could have taken the same
+// rows, their records are doubts.
 //
 // Two copies of a row (the same record number and universal key) in two blocks: the one
 // from a block of whole count wins over one from a doubtful block, then the one whose
 // block the chain reaches, then the later one. A record without a universal key is known
 // by all its bytes, and then only a doubtful one is a copy (a file may hold two rows
 // alike). A record of nothing but zeros is no row (counted as missed only within a
-// block's own count). Where nothing but the header's count tells that the blocks are
-// wrong, the difference is named; rows it lacks may lie just after the end of a sure
-// block (a count one too low), and the records there that are no row read are taken, in
-// doubt, when there are just as many as it lacks. Causas says what was missed, set apart
-// or guessed, every doubt with its block and count; SemCERTEZA counts the rows taken in
-// doubt. The bytes come through pxlib's stream, which deciphers a protected table.
-// Lendo is told now and then how many records were read.
+// block's own count). What the header's count and the blocks still disagree on, no clue
+// settling it, is a doubt: left out, and named with its block and its record number
+// (SemCERTEZA counts them). Causas says what was missed, set apart or left in doubt. The
+// bytes come through pxlib's stream, which deciphers a protected table. Lendo is told now
+// and then how many records were read.
 QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32 PrimeiroLIVRE,
-                                     const ChaveREGISTRO& Chave, QStringList& Causas, qint64& SemCERTEZA,
+                                     const ChaveREGISTRO& Chave, const QHash<quint32, qint64>& Indice,
+                                     QStringList& Causas, qint64& SemCERTEZA,
                                      const std::function<void(qint64 Lidos)>& Lendo) {
   const pxhead_t& h = *px->px_head;
   // What the header's shape was found to lack is named before: the blocks' own causes
@@ -588,7 +609,7 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
     qint64 Vagas = 0;    // the slots of the block the file holds
     qint64 Alem = 0;     // the records it names past the end of the file
   };
-  const auto contar = [&](quint32 b) {
+  const auto contarNOcabeca = [&](quint32 b) {
     Contagem c;
     const qint64 ultimo = cabeca(b).Ultimo;
     const qint64 cabem = std::max<qint64>(0, (TamanhoARQUIVO - inicioDO(b) - CabecaBLOCO) / tamanhoREGISTRO);
@@ -609,6 +630,32 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
     c.Quantos = ultimoREGISTRO + 1;
     c.Alem = std::max<qint64>(0, c.Quantos - cabem);
     c.Quantos = std::min(c.Quantos, cabem);
+    return c;
+  };
+  // The primary index of a keyed table, when it agrees with the header's count, settles
+  // the count of a block it names that says otherwise; the difference is named.
+  QSet<quint32> doINDICE;
+  const auto contar = [&](quint32 b) {
+    Contagem c = contarNOcabeca(b);
+    const auto i = Indice.constFind(b);
+    if (i == Indice.cend()) return c;
+    const qint64 n = std::min(*i, c.Vagas);
+    const bool igual = n == 0 ? c.Tipo == Conta::Vazia : c.Tipo == Conta::Inteira && c.Quantos == n && c.Alem == 0;
+    if (igual || *i > porBLOCO) return c;
+    if (!doINDICE.contains(b)) {
+      doINDICE.insert(b);
+      const QString dela = c.Tipo == Conta::Vazia ? QStringLiteral("diz estar vazio")
+                           : c.Tipo == Conta::Inteira
+                               ? QStringLiteral("conta ") + plural(c.Quantos + c.Alem, "registro", "registros")
+                               : QStringLiteral("não diz quantos registros guarda");
+      Causas << QStringLiteral("o bloco %1 %2 e o índice da tabela dá %3: valeu o índice")
+                    .arg(b)
+                    .arg(dela)
+                    .arg(plural(*i, "registro", "registros"));
+    }
+    c.Tipo = n == 0 ? Conta::Vazia : Conta::Inteira;
+    c.Quantos = n;
+    c.Alem = 0;
     return c;
   };
   const auto duvidosa = [](const Contagem& c) { return c.Tipo == Conta::Torta || c.Tipo == Conta::Nenhuma; };
@@ -854,7 +901,9 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
     QList<std::pair<qsizetype, qsizetype>> trechos;
     for (qsizetype k = 0; k < entradas.size(); ++k) {
       const qsizetype de = entradas[k];
-      for (const qsizetype fim : {k + 1 < entradas.size() ? entradas[k + 1] : corrente.size(), corrente.size()})
+      // A block on the list of free blocks may be the stretch alone (its links kept).
+      for (const qsizetype fim : {livre(de) ? de + 1 : corrente.size(),
+                                  k + 1 < entradas.size() ? entradas[k + 1] : corrente.size(), corrente.size()})
         if (soma[fim] - soma[de] == excesso && !trechos.contains(std::pair{de, fim})) trechos << std::pair{de, fim};
     }
     if (trechos.size() == 1) {
@@ -947,40 +996,37 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
     if (p.Repetido) p.Maximo = 0;
   }
 
-  // The records just past the ends of the sure blocks' counts (a count one too low) that
-  // no row taken is.
+  // The records past the ends of the sure blocks' counts (counts too low) that no row
+  // taken is: for each block, its distinct records from its end up to a slot of zeros, a
+  // copy of one of its own or a row taken.
   const auto depoisDOSfins = [&](const QSet<QByteArray>& Vistas) {
     QSet<QByteArray> vistas = Vistas;
-    QHash<qsizetype, QByteArray> achados;
+    QList<std::pair<qsizetype, QList<QByteArray>>> achados;
     for (qsizetype i = 0; i < pecas.size(); ++i) {
       const Peca& p = pecas[i];
       const qint64 k = p.Vagas.size();
-      const qint64 posicao = inicioDO(p.Bloco) + CabecaBLOCO + k * tamanhoREGISTRO;
-      if (!fixa(p) || p.Repetido || k != p.C.Quantos || k >= porBLOCO || posicao + tamanhoREGISTRO > TamanhoARQUIVO)
-        continue;
-      const QByteArray v = ler(posicao, tamanhoREGISTRO);
-      if (v.isEmpty() || zeros(v)) continue;
-      const std::optional<QByteArray> l = linhaDE(v);
-      if (vistas.contains(chaveDE(v).first) || (l && vistas.contains(*l))) continue;
-      vistas.insert(chaveDE(v).first);
-      if (l) vistas.insert(*l);
-      achados.insert(i, v);
+      if (!fixa(p) || p.Repetido || k != p.C.Quantos || k >= porBLOCO) continue;
+      const qint64 inicio = inicioDO(p.Bloco) + CabecaBLOCO + k * tamanhoREGISTRO;
+      const qint64 cabem = std::min(porBLOCO - k, (TamanhoARQUIVO - inicio) / tamanhoREGISTRO);
+      const QByteArray dados = cabem > 0 ? ler(inicio, cabem * tamanhoREGISTRO) : QByteArray();
+      QList<QByteArray> doBLOCO;
+      QSet<QByteArray> proprias;
+      for (const QByteArray& v : p.Vagas) proprias.insert(chaveDE(v).first);
+      for (qint64 j = 0; j < cabem && !dados.isEmpty(); ++j) {
+        const QByteArray v = dados.mid(j * tamanhoREGISTRO, tamanhoREGISTRO);
+        if (zeros(v)) break;
+        const QByteArray c = chaveDE(v).first;
+        const std::optional<QByteArray> l = linhaDE(v);
+        if (proprias.contains(c) || vistas.contains(c) || (l && vistas.contains(*l))) break;
+        proprias.insert(c);
+        vistas.insert(c);
+        if (l) vistas.insert(*l);
+        doBLOCO << v;
+      }
+      if (!doBLOCO.isEmpty()) achados << std::pair{i, doBLOCO};
     }
     return achados;
   };
-  // The rows taken so far, by both their keys.
-  const auto tomadas = [&] {
-    QSet<QByteArray> vistas;
-    for (const Peca& p : pecas)
-      for (qint64 k = 0; k < p.Tomadas; ++k) {
-        const QByteArray& v = p.Vagas[k];
-        if (zeros(v) || (!p.Sobra.isEmpty() && p.Sobra[k])) continue;
-        vistas.insert(chaveDE(v).first);
-        if (const std::optional<QByteArray> l = linhaDE(v)) vistas.insert(*l);
-      }
-    return vistas;
-  };
-
   // What the header's count leaves, shared out: the blocks of doubtful count, the blocks
   // off the chain, the blocks that read as empty, the free blocks.
   const auto grupo = [](const Peca& p) {
@@ -1003,9 +1049,6 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
   // the blocks of doubtful count give what they may hold, in doubt.
   const bool semCONTA = resta < 0;
   QList<bool> duvida(pecas.size(), false);
-  // The records past the ends of the sure blocks explain what the header lacks: they are
-  // weighed even where other faults were named.
-  bool pesarFINS = false;
   for (int g = 0; g <= 4; ++g) {
     QList<qsizetype> ordem;
     qint64 querem = 0, disputantes = 0;
@@ -1015,51 +1058,10 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
         querem += quer(pecas[i]);
         disputantes += quer(pecas[i]) > 0 ? 1 : 0;
       }
-    if (g == 3) {
-      // The blocks that read as empty fill only what nothing else explains: first those
-      // whose distinct records end at a copy (a live block whose count went wrong), whole
-      // when the header lacks all of them, else in doubt, unless the records past the
-      // ends of the sure blocks are just what it lacks; then those pxlib emptied, only the
-      // one that holds just what the header lacks.
-      if (semCONTA || resta <= 0 || resta <= perda || ordem.isEmpty()) continue;
-      QList<qsizetype> comCOPIA, distintos;
-      qint64 somaCOPIA = 0;
-      for (const qsizetype i : ordem) {
-        if (pecas[i].ComCOPIA) {
-          comCOPIA << i;
-          somaCOPIA += pecas[i].Maximo;
-        } else if (pecas[i].Maximo > 0) {
-          distintos << i;
-        }
-      }
-      std::optional<qsizetype> fins;
-      const auto finsEXPLICAM = [&] {
-        if (!fins) fins = depoisDOSfins(tomadas()).size();
-        return *fins == resta;
-      };
-      if (somaCOPIA <= resta) {
-        for (const qsizetype i : comCOPIA) pecas[i].Tomadas = pecas[i].Maximo;
-        resta -= somaCOPIA;
-      } else if (finsEXPLICAM()) {
-        for (const qsizetype i : comCOPIA) duvida[i] = true;
-        pesarFINS = true;
-      } else {
-        for (const qsizetype i : comCOPIA) {
-          pecas[i].Tomadas = std::min(pecas[i].Maximo, resta);
-          resta -= pecas[i].Tomadas;
-          duvida[i] = true;
-        }
-      }
-      QList<qsizetype> justos;
-      for (const qsizetype i : distintos)
-        if (pecas[i].Maximo == resta) justos << i;
-      if (resta <= perda || justos.isEmpty() || finsEXPLICAM()) continue;
-      pecas[justos.first()].Tomadas = resta;
-      resta = 0;
-      if (justos.size() > 1)
-        for (const qsizetype i : justos) duvida[i] = true;
-      continue;
-    }
+    // A block that reads as empty gives no row: pxlib empties a block without clearing
+    // its slots, so its records are deleted rows as often as live ones whose count went
+    // wrong. What the header lacks past them is weighed at the end, as doubts.
+    if (g == 3) continue;
     // Blocks of one kind that could have taken the same rows.
     const bool disputa = !semCONTA && resta > 0 && querem > resta && disputantes > 1;
     for (const qsizetype i : ordem) {
@@ -1088,13 +1090,76 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
     QByteArray Registro;
     bool Certo;
     bool NaCorrente;
-    bool Duvida;
     qsizetype Peca;
   };
   QList<Lido> registros;
   QList<quint32> fora, semCONTAfora, deFORA, livresFORA, comZEROS;
   qsizetype deles = 0, zeradas = 0, deFORAregistros = 0, livresFORAregistros = 0;
   QStringList duvidas;
+  // How a record is named to the reader: its record number, else its universal key.
+  const auto algum = [](const QByteArray& b) {
+    return std::any_of(b.cbegin(), b.cend(), [](char c) { return c != 0; });
+  };
+  const auto nomeDO = [&](const QByteArray& r) -> QString {
+    QByteArray n = campo(r, Chave.Numero);
+    if (algum(n)) {
+      long l = 0;
+      short c = 0;
+      if (n.size() == 4 && PX_get_data_long(px, n.data(), 4, &l) > 0) return QString::number(l);
+      if (n.size() == 2 && PX_get_data_short(px, n.data(), 2, &c) > 0) return QString::number(c);
+    }
+    const QByteArray u = campo(r, Chave.Universal);
+    if (algum(u)) return platform::fromAnsi(u.left(u.indexOf('\0') < 0 ? u.size() : u.indexOf('\0'))).trimmed();
+    return QStringLiteral("sem número");
+  };
+  // The records' names: numbers in runs, in order; other names as met.
+  const auto nomesEMtexto = [&](const QList<QByteArray>& Registros) {
+    QList<qint64> numeros;
+    QStringList nomes;
+    bool todos = true;
+    for (const QByteArray& r : Registros) {
+      const QString n = nomeDO(r);
+      bool ok = false;
+      const qint64 v = n.toLongLong(&ok);
+      todos = todos && ok;
+      numeros << v;
+      nomes << n;
+    }
+    if (todos) {
+      std::sort(numeros.begin(), numeros.end());
+      return blocosEMtexto(numeros);
+    }
+    constexpr qsizetype MaisNOMES = 8;
+    if (nomes.size() > MaisNOMES) {
+      const qsizetype outros = nomes.size() - MaisNOMES;
+      nomes = nomes.mid(0, MaisNOMES);
+      nomes << QStringLiteral("mais %1 %2").arg(outros).arg(outros == 1 ? "outro" : "outros");
+    }
+    if (nomes.size() == 1) return nomes.first();
+    const QString ultimo = nomes.takeLast();
+    return nomes.join(QStringLiteral(", ")) + QStringLiteral(" e ") + ultimo;
+  };
+  // Records of one or several blocks named: "69 e 70", or "30 do bloco 3 e 70 do bloco 7".
+  const auto porBLOCOemTEXTO = [&](const QList<std::pair<quint32, QList<QByteArray>>>& Doubts) {
+    if (Doubts.size() == 1) return nomesEMtexto(Doubts.first().second);
+    constexpr qsizetype MaisBLOCOS = 12;
+    QStringList partes;
+    for (const auto& [b, r] : Doubts) {
+      if (partes.size() == MaisBLOCOS) {
+        const qsizetype outros = Doubts.size() - MaisBLOCOS;
+        partes << QStringLiteral("os de mais %1 %2").arg(outros).arg(outros == 1 ? "bloco" : "blocos");
+        break;
+      }
+      partes << nomesEMtexto(r) + QStringLiteral(" do bloco %1").arg(b);
+    }
+    const QString ultima = partes.takeLast();
+    return partes.join(QStringLiteral(", ")) + QStringLiteral(" e ") + ultima;
+  };
+  // The records left out in doubt, each named.
+  qint64 deixadas = 0;
+  const auto ficouSEMcerteza = [](qint64 n) {
+    return n == 1 ? QStringLiteral("ficou de fora sem certeza") : QStringLiteral("ficaram de fora sem certeza");
+  };
   const bool faltam = falhou || restava > 0;
   // The block of the list of free blocks the chain reached.
   const QString livreALCANCADO =
@@ -1111,13 +1176,20 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
   for (qsizetype i = 0; i < pecas.size(); ++i) {
     Peca& p = pecas[i];
     qsizetype n = 0, nulos = 0;
-    for (qint64 k = 0; k < p.Tomadas; ++k) {
+    // Rows of a block that others could have given as well, or given past what the
+    // header counts: doubts, left out.
+    QList<QByteArray> emDUVIDA;
+    for (qint64 k = 0; k < (!duvida[i] ? p.Tomadas : inteiro(p) ? p.Vagas.size() : p.Maximo); ++k) {
       if (zeros(p.Vagas[k])) {
         nulos += fixa(p) || p.C.Tipo == Conta::Inteira ? 1 : 0;
         continue;
       }
       if (!p.Sobra.isEmpty() && p.Sobra[k]) continue;
-      registros << Lido{p.Vagas[k], p.C.Tipo == Conta::Inteira, p.De == Origem::Corrente, duvida[i], i};
+      if (duvida[i]) {
+        emDUVIDA << p.Vagas[k];
+        continue;
+      }
+      registros << Lido{p.Vagas[k], p.C.Tipo == Conta::Inteira, p.De == Origem::Corrente, i};
       ++n;
     }
     if (nulos > 0) {
@@ -1162,17 +1234,14 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
       (grupo(p) == 1 ? deFORA : livresFORA) << p.Bloco;
       (grupo(p) == 1 ? deFORAregistros : livresFORAregistros) += p.Uteis;
     }
-    if (duvida[i] && p.Tomadas > 0)
-      duvidas << QStringLiteral("%1 do bloco %2 %3")
-                     .arg(plural(n, "registro", "registros"))
+    if (!emDUVIDA.isEmpty()) {
+      duvidas << QStringLiteral("%1 do bloco %2 %3: %4")
+                     .arg(plural(emDUVIDA.size(), "registro", "registros"))
                      .arg(p.Bloco)
-                     .arg(n == 1 ? QStringLiteral("entrou sem certeza") : QStringLiteral("entraram sem certeza"));
-    if (duvida[i] && !inteiro(p) && p.Tomadas < p.Maximo)
-      duvidas << QStringLiteral("%1 do bloco %2 %3")
-                     .arg(plural(p.Maximo - p.Tomadas, "registro", "registros"))
-                     .arg(p.Bloco)
-                     .arg(p.Maximo - p.Tomadas == 1 ? QStringLiteral("ficou de fora sem certeza")
-                                                    : QStringLiteral("ficaram de fora sem certeza"));
+                     .arg(ficouSEMcerteza(emDUVIDA.size()))
+                     .arg(nomesEMtexto(emDUVIDA));
+      deixadas += emDUVIDA.size();
+    }
   }
   if (livreNAcorrente) Causas.insert(ondeLIVRE, entradaLIVRE);
   if (!fora.isEmpty())
@@ -1201,15 +1270,37 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
                   (comZEROS.size() == 1 ? QStringLiteral("no bloco ") : QStringLiteral("nos blocos ")) +
                   blocosEMtexto(comZEROS);
 
+  // A piece's last record kept is what a count one too high reaches: nothing in the block
+  // tells it from a live one (a copy after it is what a deletion leaves either way).
+  QList<qsizetype> ultimoDA(pecas.size(), -1);  // each piece's last record in registros
+  for (qsizetype i = 0; i < registros.size(); ++i) ultimoDA[registros[i].Peca] = i;
+  const auto noFIM = [&](qsizetype i) {
+    const qsizetype p = registros[i].Peca;
+    return fixa(pecas[p]) && ultimoDA[p] == i;
+  };
+
   // Two copies of a row: the one of a sure block, then the one the chain reaches, then
-  // the later one wins.
+  // the later one wins. Of two in sure blocks, the one only a count one too high reaches
+  // (the last its block counts, that count unconfirmed) is the suspect; when both are
+  // such, the earlier one wins (a row put back goes to the first block with room, never
+  // after the block it left); the choice is named. The sure blocks holding more rows than
+  // the header counts, a row is also known by its record number alone.
   const auto peso = [](const Lido& l) { return (l.Certo ? 2 : 0) + (l.NaCorrente ? 1 : 0); };
+  const bool porNUMERO = semCONTA && Chave.Numero.first >= 0;
   QHash<QByteArray, qsizetype> dono;
   dono.reserve(registros.size());
   QList<bool> fica(registros.size(), true);
   qsizetype copias = 0;
+  QStringList escolhas;
   for (qsizetype i = 0; i < registros.size(); ++i) {
-    const auto [k, universal] = chaveDE(registros[i].Registro);
+    auto [k, universal] = chaveDE(registros[i].Registro);
+    if (!universal && porNUMERO && fixa(pecas[registros[i].Peca])) {
+      const QByteArray n = campo(registros[i].Registro, Chave.Numero);
+      if (algum(n)) {
+        k = QByteArrayLiteral("#") + n;
+        universal = true;
+      }
+    }
     const auto it = dono.find(k);
     if (it == dono.end()) {
       dono.insert(k, i);
@@ -1217,8 +1308,22 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
     }
     const qsizetype j = *it;
     if (!universal && registros[i].Certo && registros[j].Certo) continue;  // two rows alike
-    ++copias;
-    const bool novo = universal ? peso(registros[i]) >= peso(registros[j]) : !registros[j].Certo && registros[i].Certo;
+    const bool seguras = fixa(pecas[registros[i].Peca]) && fixa(pecas[registros[j].Peca]) && registros[i].NaCorrente &&
+                         registros[j].NaCorrente && registros[i].Peca != registros[j].Peca;
+    bool novo = universal ? peso(registros[i]) >= peso(registros[j]) : !registros[j].Certo && registros[i].Certo;
+    if (seguras && universal) {
+      const bool fimI = noFIM(i), fimJ = noFIM(j);
+      novo = fimI == fimJ ? !fimI : fimJ;
+      const qsizetype ficou = novo ? i : j;
+      escolhas << QStringLiteral("o registro %1 está nos blocos %2 e %3: ficou o do bloco %4, sem certeza")
+                      .arg(nomeDO(registros[ficou].Registro))
+                      .arg(pecas[registros[std::min(i, j)].Peca].Bloco)
+                      .arg(pecas[registros[std::max(i, j)].Peca].Bloco)
+                      .arg(pecas[registros[ficou].Peca].Bloco);
+      ++deixadas;
+    } else {
+      ++copias;
+    }
     if (novo) {
       fica[j] = false;
       *it = i;
@@ -1236,66 +1341,130 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
   if (copias > 0)
     Causas << (copias == 1 ? QStringLiteral("1 cópia antiga de um registro já lido ficou de fora")
                            : QStringLiteral("%1 cópias antigas de registros já lidos ficaram de fora").arg(copias));
+  Causas << escolhas;
 
-  // Nothing but the header's count tells the blocks are wrong (or only doubtful blocks
-  // that the records past the ends of the sure blocks explain better): the difference is
-  // named. Rows it lacks may lie just after the end of a sure block (its count one too
-  // low): the records there that no row read is are taken when there are just as many as
-  // it lacks, in doubt, and named otherwise.
-  const qsizetype lidas = std::count(fica.cbegin(), fica.cend(), true);
-  QHash<qsizetype, QByteArray> depoisDOfim;
-  if ((Causas.size() == causasANTES || pesarFINS) && lidas != cabecalho) {
+  // What the header's count and the blocks still disagree on. The difference is named
+  // when nothing else was. Rows too many: the last record each sure block counts,
+  // unconfirmed, may be a deleted row a count too high reaches; as many as the excess of
+  // each such block are doubts. Rows too few, past those the causes named leave out: the
+  // records of the blocks that read as empty, and those past the ends of the sure blocks'
+  // counts (a count too low), may be rows; every one is a doubt. Doubts are left out and
+  // named with their blocks.
+  const bool semOUTRAS = Causas.size() == causasANTES;
+  qsizetype lidas = std::count(fica.cbegin(), fica.cend(), true);
+  if (cabecalho >= 0 && lidas != cabecalho) {
     const qint64 diferenca = std::abs(lidas - cabecalho);
-    const QString texto = QStringLiteral("os blocos guardam ") + plural(diferenca, "registro", "registros") +
-                          (lidas > cabecalho ? QStringLiteral(" a mais do que o cabeçalho diz")
-                                             : QStringLiteral(" a menos do que o cabeçalho diz"));
-    if (lidas > cabecalho) {
-      Causas << texto;
-    } else {
-      QSet<QByteArray> vistas;
-      for (const qsizetype i : dono) {
-        vistas.insert(chaveDE(registros[i].Registro).first);
-        if (const std::optional<QByteArray> l = linhaDE(registros[i].Registro)) vistas.insert(*l);
+    if (semOUTRAS)
+      Causas << QStringLiteral("os blocos guardam ") + plural(diferenca, "registro", "registros") +
+                    (lidas > cabecalho ? QStringLiteral(" a mais do que o cabeçalho diz")
+                                       : QStringLiteral(" a menos do que o cabeçalho diz"));
+    // A count can be too high by less than a block's slots; a greater excess is the
+    // header's.
+    if (lidas > cabecalho && diferenca < porBLOCO) {
+      QList<std::pair<quint32, QList<QByteArray>>> suspeitos;
+      qint64 quantos = 0;
+      for (qsizetype p = 0; p < pecas.size(); ++p) {
+        if (!fixa(pecas[p]) || pecas[p].Repetido || ultimoDA[p] < 0) continue;
+        QList<QByteArray> doBLOCO;
+        for (qsizetype i = ultimoDA[p]; i >= 0 && registros[i].Peca == p && doBLOCO.size() < diferenca; --i) {
+          if (!fica[i]) continue;
+          fica[i] = false;
+          doBLOCO.prepend(registros[i].Registro);
+        }
+        if (doBLOCO.isEmpty()) continue;
+        quantos += doBLOCO.size();
+        suspeitos << std::pair{pecas[p].Bloco, doBLOCO};
       }
-      depoisDOfim = depoisDOSfins(vistas);
-      QList<quint32> blocos;
-      for (qsizetype i = 0; i < pecas.size(); ++i)
-        if (depoisDOfim.contains(i)) blocos << pecas[i].Bloco;
-      const QString onde = blocos.isEmpty() ? QString()
-                                            : plural(blocos.size(), "registro", "registros") +
-                                                  (blocos.size() == 1 ? QStringLiteral(" depois do fim do bloco ")
-                                                                      : QStringLiteral(" depois do fim dos blocos ")) +
-                                                  blocosEMtexto(blocos);
-      if (blocos.size() == diferenca) {
-        Causas << texto + QStringLiteral(": ") + onde +
-                      (blocos.size() == 1 ? QStringLiteral(" entrou sem certeza")
-                                          : QStringLiteral(" entraram sem certeza"));
-      } else {
-        depoisDOfim.clear();
-        Causas << texto;
-        if (!blocos.isEmpty())
-          Causas << onde + (blocos.size() == 1 ? QStringLiteral(" ficou de fora sem certeza")
-                                               : QStringLiteral(" ficaram de fora sem certeza"));
+      if (!suspeitos.isEmpty()) {
+        std::sort(suspeitos.begin(), suspeitos.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        QList<quint32> blocos;
+        for (const auto& [b, r] : std::as_const(suspeitos)) blocos << b;
+        Causas << plural(quantos, "registro", "registros") +
+                      (blocos.size() == 1 ? QStringLiteral(" do fim da conta do bloco ")
+                                          : QStringLiteral(" do fim da conta dos blocos ")) +
+                      blocosEMtexto(blocos) + u' ' + ficouSEMcerteza(quantos) + QStringLiteral(": ") +
+                      porBLOCOemTEXTO(suspeitos);
+        deixadas += quantos;
+      }
+    } else if (lidas < cabecalho && perda != SemLIMITE) {
+      // The rows left out in blocks named with their counts, and at most those a cut or a
+      // block of zeros lost, explain so much.
+      qint64 explicadas = perda + deFORAregistros + livresFORAregistros;
+      for (const Peca& p : pecas)
+        if (livreNAcorrente && p.Bloco == livreNAcorrente->second && inteiro(p) && !p.Repetido && p.Tomadas == 0)
+          explicadas += p.Uteis;
+      if (cabecalho - lidas > explicadas) {
+        QSet<QByteArray> vistas;
+        const auto ver = [&](const QByteArray& r) {
+          vistas.insert(chaveDE(r).first);
+          if (const std::optional<QByteArray> l = linhaDE(r)) vistas.insert(*l);
+        };
+        for (qsizetype i = 0; i < registros.size(); ++i)
+          if (fica[i]) ver(registros[i].Registro);
+        for (const Peca& p : pecas)
+          if (grupo(p) == 3 && !p.Repetido)
+            for (qint64 k = 0; k < p.Maximo; ++k) ver(p.Vagas[k]);
+        for (const Peca& p : pecas) {
+          if (grupo(p) != 3 || p.Repetido || p.Maximo == 0) continue;
+          Causas << QStringLiteral("o bloco %1 diz estar vazio e guarda %2 %3: %4")
+                        .arg(p.Bloco)
+                        .arg(plural(p.Maximo, "registro", "registros"))
+                        .arg(p.Maximo == 1 ? QStringLiteral("que ficou de fora sem certeza")
+                                           : QStringLiteral("que ficaram de fora sem certeza"))
+                        .arg(nomesEMtexto(p.Vagas.mid(0, p.Maximo)));
+          deixadas += p.Maximo;
+        }
+        const QList<std::pair<qsizetype, QList<QByteArray>>> fins = depoisDOSfins(vistas);
+        if (!fins.isEmpty()) {
+          QList<std::pair<quint32, QList<QByteArray>>> porBLOCO;
+          QList<quint32> blocos;
+          qint64 quantos = 0;
+          for (const auto& [i, r] : fins) {
+            porBLOCO << std::pair{pecas[i].Bloco, r};
+            quantos += r.size();
+          }
+          std::sort(porBLOCO.begin(), porBLOCO.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+          for (const auto& [b, r] : std::as_const(porBLOCO)) blocos << b;
+          Causas << plural(quantos, "registro", "registros") +
+                        (blocos.size() == 1 ? QStringLiteral(" depois do fim do bloco ")
+                                            : QStringLiteral(" depois do fim dos blocos ")) +
+                        blocosEMtexto(blocos) + u' ' + ficouSEMcerteza(quantos) + QStringLiteral(": ") +
+                        porBLOCOemTEXTO(porBLOCO);
+          deixadas += quantos;
+        }
       }
     }
   }
 
   QList<QByteArray> unicos;
-  unicos.reserve(lidas + depoisDOfim.size());
-  SemCERTEZA = depoisDOfim.size();
-  qsizetype proxima = 0;  // the next block whose record after its end is still to come
-  const auto ate = [&](qsizetype peca) {
-    for (; proxima < peca; ++proxima)
-      if (const auto e = depoisDOfim.constFind(proxima); e != depoisDOfim.cend()) unicos << *e;
-  };
-  for (qsizetype i = 0; i < registros.size(); ++i) {
-    ate(registros[i].Peca);
-    if (!fica[i]) continue;
-    unicos << registros[i].Registro;
-    SemCERTEZA += registros[i].Duvida ? 1 : 0;
-  }
-  ate(pecas.size());
+  unicos.reserve(lidas);
+  SemCERTEZA = deixadas;
+  for (qsizetype i = 0; i < registros.size(); ++i)
+    if (fica[i]) unicos << registros[i].Registro;
   return unicos;
+}
+
+// The records of each data block as a keyed table's primary index (the ".PX" beside it)
+// gives them, its entries that lead to the data blocks: none when there is no index, it
+// cannot be read, or its counts are not the header's count (an index left behind).
+QHash<quint32, qint64> contasDOindice(const QString& Arquivo, qint64 Registros) {
+  const QString px = rArquivoPARADOXaolado(Arquivo, QStringLiteral("PX"));
+  if (!QFileInfo::exists(px) || Registros < 0) return {};
+  DocumentoPX doc;
+  pxdoc_t* p = doc.get();
+  if (!p || PX_open_file(p, QFile::encodeName(px).constData()) < 0 || !p->px_head ||
+      p->px_head->px_filetype != pxfFileTypPrimIndex || PX_read_primary_index(p) < 0 || !p->px_data)
+    return {};
+  const auto* entradas = static_cast<const pxpindex_t*>(p->px_data);
+  QHash<quint32, qint64> contas;
+  qint64 soma = 0;
+  for (int i = 0; i < p->px_datalen; ++i) {
+    if (entradas[i].level != 1) continue;
+    if (entradas[i].blocknumber < 1 || entradas[i].numrecords < 0) return {};
+    contas[quint32(entradas[i].blocknumber)] += entradas[i].numrecords;
+    soma += entradas[i].numrecords;
+  }
+  return soma == Registros ? contas : QHash<quint32, qint64>{};
 }
 
 }  // namespace
@@ -1452,13 +1621,23 @@ bool rLerTABELAparadox(const QString& Arquivo, TabelaPARADOX& Tabela, QString* E
   // A header that misplaces the records: the table is opened again with the sizes its
   // fields and its file give.
   const qint64 tamanhoARQUIVO = QFileInfo(Arquivo).size();
-  const auto [registro, kb] = formaDOSblocos(px, tamanhoARQUIVO, leitura.TamanhoREGISTRO, Tabela.Causas);
+  const std::optional<std::pair<qint64, int>> forma =
+      formaDOSblocos(px, tamanhoARQUIVO, leitura.TamanhoREGISTRO, Tabela.Causas);
+  // Sizes that fit none of the blocks would give misread records for rows.
+  if (!forma) return falhou(Erro, Tabela.Causas.last());
+  const auto [registro, kb] = *forma;
   if (registro != px->px_head->px_recordsize || kb != px->px_head->px_maxtablesize) {
+    const bool outroBLOCO = kb != px->px_head->px_maxtablesize;
     leitura.corrigir(registro, kb);
     px = abrir();
     if (!px) return falhou(Erro, erroPX);
     // Fields whose sizes a header cannot hold (past 64 KB a record) are no table's.
     if (px->px_head->px_recordsize != registro) return falhou(Erro, QStringLiteral("não é uma tabela Paradox"));
+    // A header that gives its blocks another size counts them in that size: the file's
+    // length counts them.
+    if (outroBLOCO && px->px_head->px_headersize > 0)
+      px->px_head->px_fileblocks = unsigned(std::clamp<qint64>(
+          (tamanhoARQUIVO - px->px_head->px_headersize + qint64(kb) * 1024 - 1) / (qint64(kb) * 1024), 0, 0xffff));
   }
   px->px_head->px_firstblock = leitura.PrimeiroBLOCO;
   px->px_head->px_numrecords = leitura.Registros;
@@ -1519,7 +1698,9 @@ bool rLerTABELAparadox(const QString& Arquivo, TabelaPARADOX& Tabela, QString* E
   const auto lendo = [&](qint64 Lidos) {
     if (duasMETADES) Progresso(std::min(Lidos, previstas) / 2, previstas);
   };
-  const QList<QByteArray> registros = registrosDOSblocos(px, tamanhoARQUIVO, leitura.PrimeiroLIVRE, chave,
+  const QHash<quint32, qint64> indice =
+      px->px_head->px_primarykeyfields >= 1 ? contasDOindice(Arquivo, leitura.Registros) : QHash<quint32, qint64>{};
+  const QList<QByteArray> registros = registrosDOSblocos(px, tamanhoARQUIVO, leitura.PrimeiroLIVRE, chave, indice,
                                                          Tabela.Causas, Tabela.LinhasSEMcerteza, lendo);
   Tabela.Linhas.reserve(registros.size());
   for (qsizetype r = 0; r < registros.size(); ++r) {
@@ -1647,5 +1828,8 @@ QString rContasPARADOXaviso(const TabelaPARADOX& Tabela) {
              .arg(Tabela.LinhasDOcabecalho) +
          (lidas == 1 ? QStringLiteral("  E  %1  PÔDE  SER  LIDA") : QStringLiteral("  E  %1  PUDERAM  SER  LIDAS"))
              .arg(lidas) +
-         (Tabela.LinhasSEMcerteza > 0 ? QStringLiteral(",  %1  SEM  CERTEZA").arg(Tabela.LinhasSEMcerteza) : QString());
+         (Tabela.LinhasSEMcerteza == 1 ? QStringLiteral(",  1  FICOU  DE  FORA  SEM  CERTEZA")
+          : Tabela.LinhasSEMcerteza > 1
+              ? QStringLiteral(",  %1  FICARAM  DE  FORA  SEM  CERTEZA").arg(Tabela.LinhasSEMcerteza)
+              : QString());
 }

@@ -34,15 +34,16 @@ struct TabelaPARADOX {
   // breaks, comes back on itself, does not pass by blocks that hold rows or reaches a
   // block by a link gone wrong, a block that does not say how many records it holds or
   // reads as empty and holds rows, a block off the chain or on the list of free blocks
-  // left out, rows taken or left without certainty, a record of nothing but zeros, old
+  // left out, records left out without certainty, a record of nothing but zeros, old
   // copies of rows, a block holding nothing but copies of one record, values the blob file
   // does not give, the blocks holding more or fewer records than the header says), empty
   // when every record the blocks hold was read whole and they are the header's count. The
   // rows read may then be fewer, or more, than the header says.
   qint64 LinhasDOcabecalho = 0;
   QString Dano;
-  // The same, apart: what the blocks lost, cause by cause (no file named), how many of
-  // the rows read were taken without certainty (each named with its block in Causas), and
+  // The same, apart: what the blocks lost, cause by cause (no file named), how many
+  // records that might have been rows were left out as doubts (each named with its block
+  // and its record number in Causas; the file keeps them), and
   // how many values kept in the blob file ArquivoBLOB could not be read (left empty),
   // BLOBfalta when that file is missing.
   QStringList Causas;
@@ -70,23 +71,27 @@ bool rGravarTABELAparadox(const QString& Arquivo, const TabelaPARADOX& Tabela, Q
 // ".MB" file beside it is read from there, and left empty when that file is missing or
 // does not hold it. Records past the end of the file are no rows. The header's record
 // size and block size are checked first against the fields it lists, the format's block
-// sizes, the file's length and the blocks' own links: a mismatch is read with the sizes
-// the fields and the file give, and named. Which slots of a block hold rows is told by
-// every clue of the file: a block's own count; for a block whose count is doubtful
-// (misaligned, none, empty), what the header's count leaves after the sure blocks and
-// that nothing else the file states explains (a cut, a block of zeros), its slots of
-// zeros and its copies of rows (a deletion leaves deleted rows and copies behind a
-// block's last record: a live block keeps its rows before the first copy, a block emptied
-// keeps its deleted rows); the header's list of free blocks, a claim checked against the
-// other clues (a block on it that the chain reaches by a link it does not confirm is no
-// sure block, and the blocks after it are cut off the chain); and the blocks' links to
-// their neighbours, which tell a block cut off a broken or skipping chain (its rows read
-// after the chain's) from a free one, and a link gone wrong. A copy a deletion left
-// behind a row in its own block never wins over the row's current slot; of two copies of
-// a row (the same record number and universal key) in two blocks the one of a block of
-// sure count, then the one the chain reaches, then the later one is kept. Dano says what
-// was missed, set apart or chosen without certainty, every doubt with its block and
-// count (LinhasSEMcerteza the rows taken so). The file is never changed, and a chain of
+// sizes, the file's length and the blocks' own heads (their offsets and links), every
+// time: a block size the blocks do not have is read with the one they have, and named;
+// a record size their offsets do not fit refuses the file (records read so would be
+// misread). A record is a row only where the file's clues agree on it: a block's own
+// count; the header's count; for a keyed table, its primary index beside it (".PX"),
+// whose counts of each data block settle a block's count when they add up to the
+// header's; the blocks' links to their neighbours, which tell a block
+// cut off a broken or skipping chain (its rows read after the chain's) from a free one,
+// and a link gone wrong; the header's list of free blocks, a claim checked against the
+// others; and, for a block whose count is doubtful (misaligned, none), what the header's
+// count leaves after the sure blocks, its slots of zeros and its copies of rows (a
+// deletion leaves deleted rows and copies behind a block's last record). A copy a
+// deletion left behind a row in its own block never wins over the row's current slot; of
+// two copies of a row (the same record number and universal key) in two blocks the one
+// of a block of sure count, then the one the chain reaches, then the later one is kept,
+// but of two in sure blocks of the chain the one a count one too high may reach is the
+// suspect. Where the clues disagree and nothing settles it the record is a doubt: it is
+// left out (a block that reads as empty, the records past a count too low, the last
+// records a count too high may reach, blocks that could have given the same rows), and
+// Dano names it with its block and its record number (LinhasSEMcerteza counts them). Dano
+// says too what was missed or set apart. The file is never changed, and a chain of
 // blocks in a loop ends the reading. Progresso is told now and then how many of the
 // records found were read (a long file in two halves: its blocks, then its values), and
 // once at the end. False, with the reason in Erro, when the file cannot be read at all.
@@ -101,9 +106,9 @@ bool rLerTABELAparadox(const QString& Arquivo, TabelaPARADOX& Tabela, QString* E
 QString rDanoPARADOXaviso(const TabelaPARADOX& Tabela);
 
 // The counts of a reading in the words of a box, the first thing a box about a damaged
-// file says: the rows the header announces, the rows read and, when some were taken
-// without certainty, how many ("ELE  DIZ  TER  78  LINHAS  E  78  PUDERAM  SER  LIDAS,  6
-// SEM  CERTEZA").
+// file says: the rows the header announces, the rows read and, when records were left
+// out as doubts, how many ("ELE  DIZ  TER  78  LINHAS  E  72  PUDERAM  SER  LIDAS,  6
+// FICARAM  DE  FORA  SEM  CERTEZA").
 QString rContasPARADOXaviso(const TabelaPARADOX& Tabela);
 
 // The file beside Arquivo with the extension Extensao ("MB", "PX"), found whatever the

@@ -548,8 +548,8 @@ TEST_F(EsquemaPARADOX, StaleCopiesNegativeCountsAndBlocksOffTheChainComeInOnceAn
 
 // The damaged-file box says first how many rows the file announced and how many came,
 // and what became of the table, then what was found: a long list of faults never hides
-// the counts past the box's text, and counts that agree after a judgement still say how
-// many rows came without certainty, the judgement named.
+// the counts past the box's text, and records left out as doubts are counted there and
+// each named.
 TEST_F(EsquemaPARADOX, TheDamagedFileBoxShowsItsCountsFirstAndAJudgementBesideCountsThatAgree) {
   ASSERT_TRUE(QDir().mkpath(pasta));
   // Rows of 1,584 bytes, ten to a block.
@@ -579,9 +579,9 @@ TEST_F(EsquemaPARADOX, TheDamagedFileBoxShowsItsCountsFirstAndAJudgementBesideCo
   partida({declaracao(QStringLiteral("fJulgado"), {"Nome;NOME;C;40;0;"}),
            declaracao(QStringLiteral("fLongo"), {"Nome;NOME;C;40;0;"})});
 
+  // Block 3's rows cannot be told from rows pxlib emptied: they stay in the file, each named.
   QStringList vivas;
-  for (int i = 1; i <= 29; ++i)
-    if (i != 22) vivas << QStringLiteral("%1|UNIV-%1|AGENCIA %1").arg(i);
+  for (int i = 1; i <= 20; ++i) vivas << QStringLiteral("%1|UNIV-%1|AGENCIA %1").arg(i);
   EXPECT_EQ(dados(QStringLiteral("SELECT NUMREGISTRO, IDENTIFICADORUNIVERSAL, NOME FROM FJULGADO ORDER BY 1")), vivas);
   EXPECT_EQ(dados(QStringLiteral("SELECT COUNT(*), COUNT(DISTINCT IDENTIFICADORUNIVERSAL), MAX(NUMREGISTRO) FROM "
                                  "FLONGO WHERE IDENTIFICADORUNIVERSAL = 'UNIV-' || NUMREGISTRO")),
@@ -590,11 +590,12 @@ TEST_F(EsquemaPARADOX, TheDamagedFileBoxShowsItsCountsFirstAndAJudgementBesideCo
   ASSERT_EQ(avisos.size(), 2);
   EXPECT_EQ(avisos[0],
             QStringLiteral("O  ARQUIVO  ") + julgado +
-                QStringLiteral("  ESTÁ  DANIFICADO ..  ELE  DIZ  TER  28  LINHAS  E  28  PUDERAM  SER  "
-                               "LIDAS,  8  SEM  CERTEZA  ...  A  TABELA  fJulgado  FICOU  COM  AS  28  E  O  "
-                               "ARQUIVO  FICA  COMO  ESTÁ ..  O  QUE  SE  ACHOU :  O  BLOCO  3  DIZ  ESTAR  "
-                               "VAZIO  E  GUARDA  8  REGISTROS  ;  8  REGISTROS  DO  BLOCO  3  ENTRARAM  SEM  "
-                               "CERTEZA  ;  1  REGISTRO  DO  BLOCO  3  FICOU  DE  FORA  SEM  CERTEZA"));
+                QStringLiteral("  ESTÁ  DANIFICADO ..  ELE  DIZ  TER  28  LINHAS  E  20  PUDERAM  SER  "
+                               "LIDAS,  9  FICARAM  DE  FORA  SEM  CERTEZA  ...  A  TABELA  fJulgado  FICOU  COM  "
+                               "AS  20  E  O  ARQUIVO  FICA  COMO  ESTÁ ..  O  QUE  SE  ACHOU :  OS  BLOCOS  "
+                               "GUARDAM  8  REGISTROS  A  MENOS  DO  QUE  O  CABEÇALHO  DIZ  ;  O  BLOCO  3  DIZ  "
+                               "ESTAR  VAZIO  E  GUARDA  9  REGISTROS  QUE  FICARAM  DE  FORA  SEM  CERTEZA:  21  E  "
+                               "23  A  30"));
   // The long box: longer than its text area, its counts and the table's fate within it.
   const QString contas = QStringLiteral("O  ARQUIVO  ") + longo +
                          QStringLiteral(

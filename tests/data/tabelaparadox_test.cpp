@@ -657,11 +657,14 @@ TEST(TabelaPARADOXtest, DoubtfulCountsAndBlocksOffTheChainGiveEveryRowOnceAndAre
        " "
        "CORRENTE  DE  BLOCOS  NÃO  PASSA  PELOS  BLOCOS  6  A  11,  QUE  GUARDAM  36  REGISTROS",
        apagado},
+      // A block that reads as empty gives no sure row: the header's count alone cannot tell
+      // its live rows from those pxlib emptied.
       {"a live block counted as the empty block",
        {{ultimo(6), numero(-r)}},
-       numeros({{1, 120}}),
+       numeros({{1, 50}, {61, 120}}),
        120,
-       "O  BLOCO  6  DIZ  ESTAR  VAZIO  E  GUARDA  10  REGISTROS",
+       "OS  BLOCOS  GUARDAM  10  REGISTROS  A  MENOS  DO  QUE  O  CABEÇALHO  DIZ  ;  O  BLOCO  6  DIZ  ESTAR  VAZIO  E "
+       " GUARDA  10  REGISTROS  QUE  FICARAM  DE  FORA  SEM  CERTEZA:  51  A  60",
        inteiro},
       // The header's word at 0x12 (12 in every keyed table pxlib writes) names no free
       // block: a chain that breaks before block 12 loses none of the blocks after it.
@@ -745,26 +748,31 @@ TEST(TabelaPARADOXtest, DoubtfulCountsAndBlocksOffTheChainGiveEveryRowOnceAndAre
        "O  BLOCO  3  GUARDA  SÓ  10  CÓPIAS  DE  1  REGISTRO,  SOBRAS  DE  UMA  EXCLUSÃO,  QUE  FICARAM  DE  FORA",
        esvaziado},
       // Where the header's count is the only clue: a row the file cannot tell from a
-      // deleted one comes, and the box says so.
+      // deleted one never comes on a guess; every record that could be it is named.
       {"a whole count one too high over a deleted row",
        {{ultimo(3), numero(9 * r)}},
-       sem(numeros({{1, 120}}), {45}),
+       sem(numeros({{1, 120}}), {45, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120}),
        118,
-       "OS  BLOCOS  GUARDAM  1  REGISTRO  A  MAIS  DO  QUE  O  CABEÇALHO  DIZ",
+       "OS  BLOCOS  GUARDAM  1  REGISTRO  A  MAIS  DO  QUE  O  CABEÇALHO  DIZ  ;  12  REGISTROS  DO  FIM  DA  CONTA  "
+       "DOS  BLOCOS  1  A  12  FICARAM  DE  FORA  SEM  CERTEZA:  10  DO  BLOCO  1,  20  DO  BLOCO  2,  30  DO  BLOCO  "
+       "3,  "
+       "40  DO  BLOCO  4,  50  DO  BLOCO  5,  60  DO  BLOCO  6,  70  DO  BLOCO  7,  80  DO  BLOCO  8,  90  DO  BLOCO  "
+       "9,  "
+       "100  DO  BLOCO  10,  110  DO  BLOCO  11  E  120  DO  BLOCO  12",
        ultima},
       {"a whole count one too low over a live row",
        {{ultimo(7), numero(8 * r)}},
-       sem(numeros({{1, 120}}), {45, 83}),
+       sem(numeros({{1, 120}}), {45, 83, 70}),
        118,
-       "OS  BLOCOS  GUARDAM  1  REGISTRO  A  MENOS  DO  QUE  O  CABEÇALHO  DIZ:  1  REGISTRO  DEPOIS  DO  FIM  DO  "
-       "BLOCO  7  ENTROU  SEM  CERTEZA",
+       "OS  BLOCOS  GUARDAM  1  REGISTRO  A  MENOS  DO  QUE  O  CABEÇALHO  DIZ  ;  1  REGISTRO  DEPOIS  DO  FIM  DO  "
+       "BLOCO  7  FICOU  DE  FORA  SEM  CERTEZA:  70",
        semMEIO},
       {"a whole count one too low over a live row, a deleted row after another block's end",
        {{ultimo(7), numero(8 * r)}},
        sem(numeros({{1, 120}}), {30, 45, 70}),
        118,
        "OS  BLOCOS  GUARDAM  1  REGISTRO  A  MENOS  DO  QUE  O  CABEÇALHO  DIZ  ;  2  REGISTROS  DEPOIS  DO  FIM  DOS  "
-       "BLOCOS  3  E  7  FICARAM  DE  FORA  SEM  CERTEZA",
+       "BLOCOS  3  E  7  FICARAM  DE  FORA  SEM  CERTEZA:  30  DO  BLOCO  3  E  70  DO  BLOCO  7",
        ultima},
   };
   for (const Caso& c : casos) {
@@ -988,38 +996,44 @@ TEST(TabelaPARADOXtest, AShortfallIsFilledOnlyByWhatExplainsItAndEveryDoubtIsNam
        copias,
        -1,
        {vazio(6)},
-       {},
-       "O  BLOCO  6  DIZ  ESTAR  VAZIO  E  GUARDA  8  REGISTROS"},
+       {51, 53, 54, 56, 57, 59, 60, 121},
+       "OS  BLOCOS  GUARDAM  8  REGISTROS  A  MENOS  DO  QUE  O  CABEÇALHO  DIZ  ;  O  BLOCO  6  DIZ  ESTAR  VAZIO  E  "
+       "GUARDA  8  REGISTROS  QUE  FICARAM  DE  FORA  SEM  CERTEZA:  51,  53,  54,  56,  57,  59,  60  E  121",
+       8},
       {"a live block counted empty, copies after its rows, keyed",
        copiasCHAVEADA,
        -1,
        {vazio(6)},
-       {},
-       "O  BLOCO  6  DIZ  ESTAR  VAZIO  E  GUARDA  8  REGISTROS"},
+       {51, 53, 54, 56, 57, 59, 60, 121},
+       "OS  BLOCOS  GUARDAM  8  REGISTROS  A  MENOS  DO  QUE  O  CABEÇALHO  DIZ  ;  O  BLOCO  6  DIZ  ESTAR  VAZIO  E  "
+       "GUARDA  8  REGISTROS  QUE  FICARAM  DE  FORA  SEM  CERTEZA:  51,  53,  54,  56,  57,  59,  60  E  121",
+       8},
       {"a live block counted empty, its deleted last row and a copy after its rows",
        ultimaAPAGADA,
        -1,
        {vazio(6)},
-       {},
-       "O  BLOCO  6  DIZ  ESTAR  VAZIO  E  GUARDA  8  REGISTROS  ;  8  REGISTROS  DO  BLOCO  6  ENTRARAM  SEM  CERTEZA "
-       " "
-       ";  1  REGISTRO  DO  BLOCO  6  FICOU  DE  FORA  SEM  CERTEZA",
-       8},
+       {51, 53, 54, 55, 56, 57, 58, 59},
+       "OS  BLOCOS  GUARDAM  8  REGISTROS  A  MENOS  DO  QUE  O  CABEÇALHO  DIZ  ;  O  BLOCO  6  DIZ  ESTAR  VAZIO  E  "
+       "GUARDA  9  REGISTROS  QUE  FICARAM  DE  FORA  SEM  CERTEZA:  51  E  53  A  60",
+       9},
       {"an emptied block and a count one too low",
        semFIM,
        -1,
        {{ultimo(7), numero(8 * r)}},
-       {},
-       "OS  BLOCOS  GUARDAM  1  REGISTRO  A  MENOS  DO  QUE  O  CABEÇALHO  DIZ:  1  REGISTRO  DEPOIS  DO  FIM  DO  "
-       "BLOCO  7  ENTROU  SEM  CERTEZA",
-       1},
+       {70},
+       "OS  BLOCOS  GUARDAM  1  REGISTRO  A  MENOS  DO  QUE  O  CABEÇALHO  DIZ  ;  O  BLOCO  12  DIZ  ESTAR  VAZIO  E  "
+       "GUARDA  10  REGISTROS  QUE  FICARAM  DE  FORA  SEM  CERTEZA:  111  A  120  ;  1  REGISTRO  DEPOIS  DO  FIM  DO "
+       " "
+       "BLOCO  7  FICOU  DE  FORA  SEM  CERTEZA:  70",
+       11},
       {"an emptied block and a header one too high",
        semFIM,
        -1,
        {{6, rNumeroPXteste(semFIM.quantas() + 1, 4)}},
        {},
-       "OS  BLOCOS  GUARDAM  1  REGISTRO  A  MENOS  DO  QUE  O  CABEÇALHO  DIZ",
-       0,
+       "OS  BLOCOS  GUARDAM  1  REGISTRO  A  MENOS  DO  QUE  O  CABEÇALHO  DIZ  ;  O  BLOCO  12  DIZ  ESTAR  VAZIO  E  "
+       "GUARDA  10  REGISTROS  QUE  FICARAM  DE  FORA  SEM  CERTEZA:  111  A  120",
+       10,
        semFIM.quantas() + 1},
       {"an emptied block and a cut file",
        esvaziado,
@@ -1046,19 +1060,22 @@ TEST(TabelaPARADOXtest, AShortfallIsFilledOnlyByWhatExplainsItAndEveryDoubtIsNam
        esvaziado,
        -1,
        {vazio(7)},
-       {},
-       "O  BLOCO  7  DIZ  ESTAR  VAZIO  E  GUARDA  8  REGISTROS"},
-      // Nothing tells these two apart: the first is taken, and both are named.
+       {61, 63, 64, 66, 67, 69, 70, 121},
+       "OS  BLOCOS  GUARDAM  8  REGISTROS  A  MENOS  DO  QUE  O  CABEÇALHO  DIZ  ;  O  BLOCO  4  DIZ  ESTAR  VAZIO  E  "
+       "GUARDA  10  REGISTROS  QUE  FICARAM  DE  FORA  SEM  CERTEZA:  31  A  40  ;  O  BLOCO  7  DIZ  ESTAR  VAZIO  E  "
+       "GUARDA  8  REGISTROS  QUE  FICARAM  DE  FORA  SEM  CERTEZA:  61,  63,  64,  66,  67,  69,  70  E  121",
+       18},
+      // Nothing tells these two apart: neither is taken, and both are named.
       {"an emptied block before a full live block counted empty",
        esvaziado,
        -1,
        {vazio(8)},
        {71, 72, 73, 74, 75, 76, 77, 78, 79, 80},
-       "O  BLOCO  4  DIZ  ESTAR  VAZIO  E  GUARDA  10  REGISTROS  ;  10  REGISTROS  DO  BLOCO  4  ENTRARAM  SEM  "
-       "CERTEZA  ;  10  REGISTROS  DO  BLOCO  8  FICARAM  DE  FORA  SEM  CERTEZA",
-       10,
-       -1,
-       {31, 32, 33, 34, 35, 36, 37, 38, 39, 40}},
+       "OS  BLOCOS  GUARDAM  10  REGISTROS  A  MENOS  DO  QUE  O  CABEÇALHO  DIZ  ;  O  BLOCO  4  DIZ  ESTAR  VAZIO  E "
+       " "
+       "GUARDA  10  REGISTROS  QUE  FICARAM  DE  FORA  SEM  CERTEZA:  31  A  40  ;  O  BLOCO  8  DIZ  ESTAR  VAZIO  E  "
+       "GUARDA  10  REGISTROS  QUE  FICARAM  DE  FORA  SEM  CERTEZA:  71  A  80",
+       20},
       {"a deletion's copy counted in a table without keys",
        semCHAVE,
        -1,
@@ -1193,9 +1210,266 @@ TEST(TabelaPARADOXtest, AHeaderThatMisplacesTheRecordsIsCheckedAgainstItsFieldsA
   const LidoPXhistoria l = lerPXhistoria(historia.arquivo(), pasta.filePath(QStringLiteral("danificado.DB")), -1,
                                          {registro(1546), {6, rNumeroPXteste(historia.quantas() + 2, 4)}});
   EXPECT_EQ(l.Linhas, historia.vivas());
-  EXPECT_EQ(l.Causa,
-            QStringLiteral("O  CABEÇALHO  DÁ  1546  BYTES  A  CADA  REGISTRO  E  OS  SEUS  CAMPOS  SOMAM  1544  "
-                           ";  OS  BLOCOS  GUARDAM  2  REGISTROS  A  MENOS  DO  QUE  O  CABEÇALHO  DIZ"));
+  EXPECT_EQ(l.Causa, QStringLiteral(
+                         "O  CABEÇALHO  DÁ  1546  BYTES  A  CADA  REGISTRO  E  OS  SEUS  CAMPOS  SOMAM  1544  "
+                         ";  OS  BLOCOS  GUARDAM  2  REGISTROS  A  MENOS  DO  QUE  O  CABEÇALHO  DIZ  ;  O  BLOCO  10  "
+                         "DIZ  ESTAR  VAZIO  E  GUARDA  10  REGISTROS  QUE  FICARAM  DE  FORA  SEM  CERTEZA:  91  A  "
+                         "100"));
+}
+
+// Histories made through pxlib's own delete, update and insert, then damaged where the
+// file's clues disagree: a record is a row only where they agree. A record a count too
+// high may reach (a deleted row left in its slot), the records of a block that reads as
+// empty (pxlib empties a block without clearing it), the records past a count too low,
+// of which every one that could fill the shortfall is weighed beside the other faults
+// named, are doubts: none comes in, and each is named with its block and its number. Of
+// two copies of a row the one a count one too high reaches is the suspect. A block of the
+// list of free blocks that holds the excess is set apart. Sizes of the header that fit
+// none of the blocks refuse the file rather than give misread records.
+TEST(TabelaPARADOXtest, RecordsTheFilesCluesDisagreeOnAreLeftOutAndEachIsNamed) {
+  QTemporaryDir pasta;
+  ASSERT_TRUE(pasta.isValid());
+  const auto caminho = [&](const char* nome) { return pasta.filePath(QString::fromLatin1(nome)); };
+  // Block 6 holds 51, 53 to 59, then the deleted 60 and its copy; keyed and not.
+  HistoriaPX ultima(caminho("ultima.DB"), 120);
+  ultima.apagar({52, 60}).mudar(75);
+  HistoriaPX ultimaCHAVEADA(caminho("ultimachaveada.DB"), 120, true);
+  ultimaCHAVEADA.apagar({52, 60}).mudar(75);
+  // Block 6 holds 51, 53 to 58, then the deleted 59 and 60.
+  HistoriaPX duas(caminho("duas.DB"), 120);
+  duas.apagar({52}).esvaziar(60, 59);
+  // Rows 45 and 83 deleted (copies of 50 and 90 behind their blocks' ends).
+  HistoriaPX semMEIO(caminho("semmeio.DB"), 120);
+  semMEIO.apagar({45, 83}).mudar(33);
+  // Row 60 deleted and put back: block 3 holds 21 to 24, 26 to 30 and the new 60; block
+  // 6 holds 51 to 59 and, after them, the old 60. With a universal key and without.
+  HistoriaPX devolvida(caminho("devolvida.DB"), 120);
+  devolvida.apagar({25, 60}).inserir(60);
+  HistoriaPX devolvidaSEMuniversal(caminho("devolvidasemuniversal.DB"), 120, false, false);
+  devolvidaSEMuniversal.apagar({25, 60}).inserir(60);
+  // Block 4 emptied newest first (its slots keep 31 to 40).
+  HistoriaPX esvaziado(caminho("esvaziado.DB"), 120);
+  esvaziado.apagar({62}).mudar(90).esvaziar(40, 31);
+  // 121 rows, the last alone in block 13, deleted.
+  HistoriaPX sozinha(caminho("sozinha.DB"), 121);
+  sozinha.apagar({121});
+  // Block 8 without 75, then emptied newest first: its slots keep 71 to 74, 76 to 80 and
+  // a copy of 80.
+  HistoriaPX furado(caminho("furado.DB"), 120);
+  furado.apagar({75}).esvaziar(80, 76).esvaziar(74, 71);
+  // Keyed, with the primary index the engine keeps beside the table: block 6 holds 51,
+  // 53 to 59 and the deleted 60; block 9 lost 83 (a copy of 90 behind its end).
+  HistoriaPX indexada(caminho("indexada.DB"), 120, true);
+  indexada.apagar({52, 60, 83}).mudar(75);
+  for (const HistoriaPX* h : {&ultima, &ultimaCHAVEADA, &duas, &semMEIO, &devolvida, &devolvidaSEMuniversal, &esvaziado,
+                              &sozinha, &furado, &indexada})
+    ASSERT_TRUE(h->ok()) << h->arquivo().toStdString();
+  ASSERT_TRUE(rIndicePXteste(indexada.arquivo()));
+  const auto copiarINDICE = [&] {
+    QFile::remove(caminho("danificado.PX"));
+    return QFile::copy(caminho("indexada.PX"), caminho("danificado.PX"));
+  };
+  const FormaPXteste forma = rFormaPXteste(ultima.arquivo());
+  ASSERT_EQ(forma.PorBLOCO, 10);
+  ASSERT_EQ(forma.Blocos, 12);
+  const qint64 r = forma.Registro;
+  const auto numero = [](qint64 n) { return rNumeroPXteste(n, 2); };
+  const auto conta = [&](qint64 bloco, qint64 registros) {
+    return std::pair{forma.InicioDObloco(bloco) + 4, numero((registros - 1) * r)};
+  };
+  const auto cabecalho = [](qint64 n) { return std::pair<qint64, QByteArray>{6, rNumeroPXteste(n, 4)}; };
+  // The header's field sizes: the last text field two bytes wider, the record size with it.
+  const QByteArray cabeca = bytesDE(ultima.arquivo(), 0, forma.Cabecalho);
+  const qsizetype campos = cabeca.indexOf(QByteArray::fromHex("0404012801fa01fa01fa01fa01fa01fa"));
+  ASSERT_GT(campos, 0);
+  const QList<std::pair<qint64, QByteArray>> campoMAIOR = {{0, numero(r + 2)}, {campos + 15, rNumeroPXteste(252, 1)}};
+  // The block size doubled and the count of blocks halved (or the other way round): the
+  // file's length agrees.
+  const QList<std::pair<qint64, QByteArray>> blocosDOBRADOS = {{5, rNumeroPXteste(32, 1)}, {0x0c, numero(6)}};
+  const QList<std::pair<qint64, QByteArray>> blocosPELAmetade = {{5, rNumeroPXteste(8, 1)}, {0x0c, numero(24)}};
+  // The last row of every block, 60 for block 6.
+  QList<int> ultimas;
+  for (int b = 1; b <= 12; ++b) ultimas << (b == 6 ? 60 : 10 * b);
+  QList<int> penultimas = ultimas;
+  for (int b = 1; b <= 12; ++b) penultimas << (b == 6 ? 59 : 10 * b - 1);
+
+  struct Caso {
+    const char* Nome;
+    const HistoriaPX& Historia;
+    QList<std::pair<qint64, QByteArray>> Trocas;
+    QList<int> Faltam;        // live rows that do not come
+    QStringList Diz;          // what the box says, among other things
+    qint64 SemCERTEZA = 0;    // records left out in doubt
+    const char* Recusa = "";  // the file refused, for this reason
+  };
+  const Caso casos[] = {
+      {"no damage", ultima, {}, {}, {}},
+      {"no damage, keyed", ultimaCHAVEADA, {}, {}, {}},
+      {"no damage, two rows deleted newest first", duas, {}, {}, {}},
+      {"no damage, a row put back", devolvida, {}, {}, {}},
+      {"no damage, a row put back without a universal key", devolvidaSEMuniversal, {}, {}, {}},
+      {"no damage, the last row alone deleted", sozinha, {}, {}, {}},
+      {"no damage, a block emptied after a row from its inside", furado, {}, {}, {}},
+      // 1: a count one (two) too high over the deleted last row of its block.
+      {"a count one too high over a deleted last row",
+       ultima,
+       {conta(6, 9)},
+       ultimas,
+       {"OS  BLOCOS  GUARDAM  1  REGISTRO  A  MAIS  DO  QUE  O  CABEÇALHO  DIZ",
+        "12  REGISTROS  DO  FIM  DA  CONTA  DOS  BLOCOS  1  A  12  FICARAM  DE  FORA  SEM  CERTEZA",
+        "50  DO  BLOCO  5,  60  DO  BLOCO  6,  70  DO  BLOCO  7"},
+       12},
+      {"a count one too high over a deleted last row, keyed",
+       ultimaCHAVEADA,
+       {conta(6, 9)},
+       ultimas,
+       {"60  DO  BLOCO  6"},
+       12},
+      {"a count one too high over a deleted last row, a chain skipping a block",
+       ultima,
+       {conta(6, 9), {forma.InicioDObloco(2), numero(4)}},
+       ultimas,
+       {"A  CORRENTE  DE  BLOCOS  NÃO  PASSA  PELO  BLOCO  3,  QUE  GUARDA  10  REGISTROS", "60  DO  BLOCO  6"},
+       12},
+      {"a count two too high over two deleted rows",
+       duas,
+       {conta(6, 9)},
+       penultimas,
+       {"24  REGISTROS  DO  FIM  DA  CONTA  DOS  BLOCOS  1  A  12", "59  E  60  DO  BLOCO  6"},
+       24},
+      // 2: a count one too low beside other faults named.
+      {"a count one too low, a chain skipping a block",
+       semMEIO,
+       {conta(7, 9), {forma.InicioDObloco(2), numero(4)}},
+       {70},
+       {"A  CORRENTE  DE  BLOCOS  NÃO  PASSA  PELO  BLOCO  3",
+        "1  REGISTRO  DEPOIS  DO  FIM  DO  BLOCO  7  FICOU  DE  FORA  SEM  CERTEZA:  70"},
+       1},
+      {"a count one too low, a zeroed block",
+       semMEIO,
+       {conta(7, 9), {forma.InicioDObloco(10), QByteArray(forma.Bloco, '\0')}},
+       {70, 91, 92, 93, 94, 95, 96, 97, 98, 99, 100},
+       {"O  BLOCO  10  SÓ  TEM  ZEROS",
+        "1  REGISTRO  DEPOIS  DO  FIM  DO  BLOCO  7  FICOU  DE  FORA  SEM  CERTEZA:  70"},
+       1},
+      {"a count one too low, a count of -1234",
+       semMEIO,
+       {conta(7, 9), {forma.InicioDObloco(3) + 4, numero(-1234)}},
+       {70},
+       {"O  BLOCO  3  NÃO  DIZ  QUANTOS  REGISTROS  GUARDA",
+        "1  REGISTRO  DEPOIS  DO  FIM  DO  BLOCO  7  FICOU  DE  FORA  SEM  CERTEZA:  70"},
+       1},
+      {"a count one too low, a misaligned offset",
+       semMEIO,
+       {conta(7, 9), {forma.InicioDObloco(3) + 4, numero(9 * r - 5)}},
+       {70},
+       {"O  BLOCO  3  NÃO  DIZ  QUANTOS  REGISTROS  GUARDA",
+        "1  REGISTRO  DEPOIS  DO  FIM  DO  BLOCO  7  FICOU  DE  FORA  SEM  CERTEZA:  70"},
+       1},
+      // 3: two words of the header that agree with each other and with the file.
+      {"the record size and a field's size two bytes over",
+       ultima,
+       campoMAIOR,
+       {},
+       {},
+       0,
+       "os blocos do arquivo não guardam registros de 1546 bytes, como o cabeçalho e os seus campos dizem"},
+      {"the block size doubled, the count of blocks halved",
+       ultima,
+       blocosDOBRADOS,
+       {},
+       {"O  CABEÇALHO  DÁ  32  KB  A  CADA  BLOCO  E  OS  BLOCOS  DO  ARQUIVO  TÊM  16  KB"}},
+      {"the block size halved, the count of blocks doubled",
+       ultima,
+       blocosPELAmetade,
+       {},
+       {"O  CABEÇALHO  DÁ  8  KB  A  CADA  BLOCO  E  OS  BLOCOS  DO  ARQUIVO  TÊM  16  KB"}},
+      // 4: the old copy of a row put back, reached by a count one too high.
+      {"a row put back, its old copy's block counting one too high",
+       devolvida,
+       {conta(6, 10)},
+       {},
+       {"O  REGISTRO  60  ESTÁ  NOS  BLOCOS  3  E  6:  FICOU  O  DO  BLOCO  3,  SEM  CERTEZA"},
+       1},
+      {"a row put back, its old copy's block counting one too high, without a universal key",
+       devolvidaSEMuniversal,
+       {conta(6, 10)},
+       {},
+       {"O  REGISTRO  60  ESTÁ  NOS  BLOCOS  3  E  6:  FICOU  O  DO  BLOCO  3,  SEM  CERTEZA"},
+       1},
+      // 5: a block pxlib emptied, named by the list of free blocks, its count whole again.
+      {"an emptied block on the list of free blocks, its count whole",
+       esvaziado,
+       {{0x4D, numero(4)}, conta(4, 10)},
+       {},
+       {"O  BLOCO  3  APONTA  PARA  O  BLOCO  4,  DA  LISTA  DE  BLOCOS  LIVRES,  QUE  GUARDA  10  REGISTROS  QUE  "
+        "FICARAM  DE  FORA"}},
+      // 6: the last row alone in its block deleted, the header one too high.
+      {"the last row alone deleted, the header one too high",
+       sozinha,
+       {cabecalho(121)},
+       {},
+       {"O  BLOCO  13  DIZ  ESTAR  VAZIO  E  GUARDA  1  REGISTRO  QUE  FICOU  DE  FORA  SEM  CERTEZA:  121"},
+       1},
+      // 7: a block emptied after losing a row from its inside, the header too high.
+      {"a block emptied after a row from its inside, the header two too high",
+       furado,
+       {cabecalho(112)},
+       {},
+       {"OS  BLOCOS  GUARDAM  2  REGISTROS  A  MENOS  DO  QUE  O  CABEÇALHO  DIZ",
+        "O  BLOCO  8  DIZ  ESTAR  VAZIO  E  GUARDA  9  REGISTROS  QUE  FICARAM  DE  FORA  SEM  CERTEZA:  71  A  74  E  "
+        "76  A  80"},
+       9},
+      // 8: a count two too low.
+      {"a count two too low",
+       semMEIO,
+       {conta(7, 8)},
+       {69, 70},
+       {"2  REGISTROS  DEPOIS  DO  FIM  DO  BLOCO  7  FICARAM  DE  FORA  SEM  CERTEZA:  69  E  70"},
+       2},
+      // The primary index of a keyed table settles a block's count.
+      {"no damage, keyed, with its index", indexada, {}, {}, {}},
+      {"a count one too high over a deleted last row, with the index",
+       indexada,
+       {conta(6, 9)},
+       {},
+       {"O  BLOCO  6  CONTA  9  REGISTROS  E  O  ÍNDICE  DA  TABELA  DÁ  8  REGISTROS:  VALEU  O  ÍNDICE"}},
+      {"a count one too high and another one too low, with the index",
+       indexada,
+       {conta(6, 9), conta(7, 9)},
+       {},
+       {"O  BLOCO  6  CONTA  9  REGISTROS  E  O  ÍNDICE  DA  TABELA  DÁ  8  REGISTROS:  VALEU  O  ÍNDICE",
+        "O  BLOCO  7  CONTA  9  REGISTROS  E  O  ÍNDICE  DA  TABELA  DÁ  10  REGISTROS:  VALEU  O  ÍNDICE"}},
+      {"a count two too low, with the index",
+       indexada,
+       {conta(7, 8)},
+       {},
+       {"O  BLOCO  7  CONTA  8  REGISTROS  E  O  ÍNDICE  DA  TABELA  DÁ  10  REGISTROS:  VALEU  O  ÍNDICE"}},
+      {"a live block counted empty, with the index",
+       indexada,
+       {{forma.InicioDObloco(9) + 4, numero(-r)}},
+       {},
+       {"O  BLOCO  9  DIZ  ESTAR  VAZIO  E  O  ÍNDICE  DA  TABELA  DÁ  9  REGISTROS:  VALEU  O  ÍNDICE"}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.Nome);
+    QFile::remove(caminho("danificado.PX"));
+    if (&c.Historia == &indexada) {
+      ASSERT_TRUE(copiarINDICE());
+    }
+    const LidoPXhistoria l = lerPXhistoria(c.Historia.arquivo(), caminho("danificado.DB"), -1, c.Trocas);
+    if (*c.Recusa) {
+      EXPECT_EQ(l.Causa, QStringLiteral("<ilegível> ") + QString::fromUtf8(c.Recusa));
+      EXPECT_TRUE(l.Linhas.isEmpty());
+      continue;
+    }
+    EXPECT_EQ(l.Linhas, c.Historia.vivas(c.Faltam));
+    if (c.Diz.isEmpty()) {
+      EXPECT_EQ(l.Causa, QString());
+    }
+    for (const QString& d : c.Diz) EXPECT_TRUE(l.Causa.contains(d)) << l.Causa.toStdString();
+    EXPECT_EQ(l.SemCERTEZA, c.SemCERTEZA);
+  }
 }
 
 // The reading tells how many records it has read now and then, and all of them at the

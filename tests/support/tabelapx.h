@@ -273,6 +273,31 @@ inline bool rMudarPXteste(const QString& Arquivo, int Numero, int Campo, const c
   return ok;
 }
 
+// Writes beside a keyed table its primary index (".PX") as it stands, through pxlib's
+// own index writing: an entry for each data block, with its first key and its count of
+// records, as the engine keeps it in step with the table.
+inline bool rIndicePXteste(const QString& Arquivo) {
+  PX_boot();
+  pxdoc_t* px = PX_new();
+  bool ok = PX_open_file(px, QFile::encodeName(Arquivo).constData()) >= 0 && PX_get_num_fields(px) >= 1;
+  pxdoc_t* pi = PX_new();
+  if (ok) {
+    auto* chave = static_cast<pxfield_t*>(pi->malloc(pi, sizeof(pxfield_t), "chave"));
+    chave[0] = *PX_get_field(px, 0);
+    chave[0].px_fname = PX_strdup(pi, PX_get_field(px, 0)->px_fname);
+    QString nome = Arquivo;
+    nome.chop(2);
+    ok = PX_create_file(pi, chave, 1, QFile::encodeName(nome + QStringLiteral("PX")).constData(),
+                        pxfFileTypPrimIndex) >= 0 &&
+         PX_write_primary_index(px, pi) >= 0;
+  }
+  PX_close(pi);
+  PX_delete(pi);
+  PX_close(px);
+  PX_delete(px);
+  return ok;
+}
+
 // A little-endian number of n bytes, as the format keeps its counts and links.
 inline QByteArray rNumeroPXteste(qint64 Valor, int Bytes) {
   QByteArray b;
