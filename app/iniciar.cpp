@@ -306,7 +306,9 @@ void apagarCOPIAS(const QList<ChaveREGISTRO>& Usuarios, const QString& Usuario) 
 
 namespace {
 
-// The key is kept in the database scrambled, as the settings files keep credentials;
+// The key is kept in the database scrambled, as the settings files keep credentials:
+// an obfuscation, not an encryption (whoever can read the row can undo it), so that it
+// is not shown in the clear;
 // the scrambled text has characters the table's character set lacks, so its
 // Windows-1252 bytes (the scrambler's own) go as hex digits (either case reads back,
 // whatever the access library stores).

@@ -717,35 +717,35 @@ Conferida olharGRAVACAO(const GravacaoPERDIDA& g, const QString& conexao, bool f
   return firebird && !g.Tabelas.isEmpty() ? Conferida::NaoGUARDADA : Conferida::Incerta;
 }
 
-// Whether the writes of a commit whose answer was lost were kept. What is found stored is
-// an answer at once; what is not found is judged only once the transaction has ended on
-// the server, since its commit may still land: it is given a moment (EsperaCOMMITms),
-// then the attachment that lost its connection (this program's, by its process) is
-// ended, which rolls back what it has not committed, and its end is awaited
-// (EsperaFIMms). Without Esperar the transaction's state is asked once. Incerta while
-// the server does not answer, while the transaction is still open, or when the look
-// fails.
-Conferida conferirGRAVACAO(const GravacaoPERDIDA& g, bool Esperar) {
-  const QString conexao = rNomeCONEXAO(g.Servidor);
-  if (!rReatarCONEXAO(conexao) || !QSqlDatabase::contains(conexao)) return Conferida::Incerta;
-  const bool firebird =
-      g.Transacao > 0 && QSqlDatabase::database(conexao, false).driverName() == QLatin1String("QIBASE");
-  Conferida c = olharGRAVACAO(g, conexao, firebird);
-  if (!firebird || c == Conferida::Guardada || c == Conferida::Incerta) return c;
-  // Not found, with the transaction perhaps still open.
+// Where a transaction whose commit's answer was lost stands on the server.
+enum class FimPERDIDA {
+  Terminada,  // it has ended there: what is stored now is what it left
+  Aberta,     // still open there
+  Incerta,    // its state could not be read, or its attachment could not be ended
+  Parada      // the caller's look found its answer meanwhile
+};
+
+// The late-commit look's wait for the end of a transaction this program lost the commit
+// answer of: it is given a moment (EsperaCOMMITms), its commit may be on its way; then
+// the attachment that lost its connection (this program's, by its process) is ended,
+// which rolls back what it has not committed so that nothing of it can land later, and
+// its end is awaited (EsperaFIMms). Without Esperar its state is asked once. Parar, when
+// given, is asked between the waits' steps: true stops the wait (Parada).
+FimPERDIDA esperarFIMdaPERDIDA(const QString& conexao, qint64 Transacao, bool Esperar,
+                               const std::function<bool()>& Parar = {}) {
   qint64 anexo = 0;
-  std::optional<bool> aberta = transacaoABERTA(conexao, g.Transacao, &anexo);
+  std::optional<bool> aberta = transacaoABERTA(conexao, Transacao, &anexo);
   const auto esperar = [&](int Ms) {
     const QDeadlineTimer prazo(Ms);
     while (aberta && *aberta && !prazo.hasExpired()) {
       QThread::msleep(50);
-      c = olharGRAVACAO(g, conexao, firebird);
-      if (c == Conferida::Guardada || c == Conferida::Incerta) return;
-      aberta = transacaoABERTA(conexao, g.Transacao);
+      if (Parar && Parar()) return true;
+      aberta = transacaoABERTA(conexao, Transacao);
     }
+    return false;
   };
-  if (Esperar) esperar(EsperaCOMMITms);
-  if (c == Conferida::Guardada || c == Conferida::Incerta || !aberta) return aberta ? c : Conferida::Incerta;
+  if (Esperar && esperar(EsperaCOMMITms)) return FimPERDIDA::Parada;
+  if (!aberta) return FimPERDIDA::Incerta;
   if (*aberta && Esperar) {
     // Ending another attachment is the right of the database's administrators: where the
     // program's user lacks it the server refuses the step (at the statement's prepare),
@@ -765,20 +765,43 @@ Conferida conferirGRAVACAO(const GravacaoPERDIDA& g, bool Esperar) {
       }
       if (!encerrada) {
         rAnotarFALHAsql(q.lastError(), conexao);
-        qCWarning(lcDados).noquote() << "transação" << g.Transacao << "ainda aberta no servidor: a conexão perdida"
+        qCWarning(lcDados).noquote() << "transação" << Transacao << "ainda aberta no servidor: a conexão perdida"
                                      << anexo
                                      << "não pôde ser encerrada:" << platform::firebirdErrorText(q.lastError());
       }
     }
-    if (!encerrada) return Conferida::Incerta;
-    qCWarning(lcDados).noquote() << "transação" << g.Transacao << "ainda aberta no servidor: a conexão perdida" << anexo
+    if (!encerrada) return FimPERDIDA::Incerta;
+    qCWarning(lcDados).noquote() << "transação" << Transacao << "ainda aberta no servidor: a conexão perdida" << anexo
                                  << "foi encerrada";
-    esperar(EsperaFIMms);
-    if (c == Conferida::Guardada || c == Conferida::Incerta || !aberta) return aberta ? c : Conferida::Incerta;
+    if (esperar(EsperaFIMms)) return FimPERDIDA::Parada;
+    if (!aberta) return FimPERDIDA::Incerta;
   }
-  if (*aberta) return Conferida::Incerta;
-  // Ended: what is stored now is what it left.
-  return olharGRAVACAO(g, conexao, firebird);
+  return *aberta ? FimPERDIDA::Aberta : FimPERDIDA::Terminada;
+}
+
+// Whether the writes of a commit whose answer was lost were kept. What is found stored is
+// an answer at once; what is not found is judged only once the transaction has ended on
+// the server, since its commit may still land (esperarFIMdaPERDIDA), looking again
+// between the waits' steps. Incerta while the server does not answer, while the
+// transaction is still open, or when the look fails.
+Conferida conferirGRAVACAO(const GravacaoPERDIDA& g, bool Esperar) {
+  const QString conexao = rNomeCONEXAO(g.Servidor);
+  if (!rReatarCONEXAO(conexao) || !QSqlDatabase::contains(conexao)) return Conferida::Incerta;
+  const bool firebird =
+      g.Transacao > 0 && QSqlDatabase::database(conexao, false).driverName() == QLatin1String("QIBASE");
+  Conferida c = olharGRAVACAO(g, conexao, firebird);
+  if (!firebird || c == Conferida::Guardada || c == Conferida::Incerta) return c;
+  // Not found, with the transaction perhaps still open.
+  switch (esperarFIMdaPERDIDA(conexao, g.Transacao, Esperar, [&] {
+    c = olharGRAVACAO(g, conexao, firebird);
+    return c == Conferida::Guardada || c == Conferida::Incerta;
+  })) {
+  case FimPERDIDA::Parada: return c;
+  case FimPERDIDA::Terminada:
+    // Ended: what is stored now is what it left.
+    return olharGRAVACAO(g, conexao, firebird);
+  default: return Conferida::Incerta;
+  }
 }
 
 QString textoCONFERIDA(const GravacaoPERDIDA& g, Conferida c) {
@@ -980,7 +1003,20 @@ void rAnotarFALHAsql(const QSqlError& Erro, const QString& Conexao) {
                                  << DadosESTADO.MotivoDAfalha;
   }
 }
-bool rExecutarESTRUTURA(qint32 NUMdoSERVIDOR, const QStringList& Comandos, const QStringList& Reservadas) {
+namespace {
+
+// The transactions of rExecutarESTRUTURA whose commit's answer was lost and that were
+// not seen to end yet: (server, number).
+QList<std::pair<qint32, qint64>>& estruturasPERDIDAs() {
+  static QList<std::pair<qint32, qint64>> l;
+  return l;
+}
+
+}  // namespace
+
+bool rExecutarESTRUTURA(qint32 NUMdoSERVIDOR, const QStringList& Comandos, const QStringList& Reservadas,
+                        bool* SemRESPOSTA) {
+  if (SemRESPOSTA) *SemRESPOSTA = false;
   const QString conexao = rNomeCONEXAO(NUMdoSERVIDOR);
   rLimparCONFLITO();
   if (!rReatarCONEXAO(conexao) || !rServidorCONECTADO(NUMdoSERVIDOR)) return false;
@@ -988,7 +1024,12 @@ bool rExecutarESTRUTURA(qint32 NUMdoSERVIDOR, const QStringList& Comandos, const
   for (const QString& c : Comandos) rRegistrarCOMANDO(c);
   if (db.driverName() == QLatin1String("QIBASE")) {
     QSqlError erro;
-    if (platform::runFirebirdTransaction(db, Comandos, Reservadas, EsperaTRAVAsys, &erro)) return true;
+    qint64 perdida = 0;
+    if (platform::runFirebirdTransaction(db, Comandos, Reservadas, EsperaTRAVAsys, &erro, &perdida)) return true;
+    if (perdida > 0) {
+      estruturasPERDIDAs().append({NUMdoSERVIDOR, perdida});
+      if (SemRESPOSTA) *SemRESPOSTA = true;
+    }
     rAnotarFALHAsql(erro, conexao);
     return false;
   }
@@ -1002,6 +1043,37 @@ bool rExecutarESTRUTURA(qint32 NUMdoSERVIDOR, const QStringList& Comandos, const
     }
   }
   return transacao.Confirmar();
+}
+
+bool rEstruturasPERDIDAsTERMINADAS(qint32 NUMdoSERVIDOR) {
+  QList<std::pair<qint32, qint64>>& lista = estruturasPERDIDAs();
+  const auto doSERVIDOR = [NUMdoSERVIDOR](const std::pair<qint32, qint64>& p) { return p.first == NUMdoSERVIDOR; };
+  if (std::none_of(lista.cbegin(), lista.cend(), doSERVIDOR)) return true;
+  const QString conexao = rNomeCONEXAO(NUMdoSERVIDOR);
+  if (!rReatarCONEXAO(conexao) || !QSqlDatabase::contains(conexao)) return false;
+  for (qsizetype i = 0; i < lista.size();) {
+    if (!doSERVIDOR(lista[i])) {
+      ++i;
+      continue;
+    }
+    const qint64 transacao = lista[i].second;
+    if (esperarFIMdaPERDIDA(conexao, transacao, true) != FimPERDIDA::Terminada) return false;
+    qCInfo(lcDados).noquote() << "alteração de estrutura sem resposta: a transação" << transacao << "terminou em"
+                              << rNomeSERVIDORusuario(NUMdoSERVIDOR);
+    lista.removeAt(i);
+  }
+  // A structure change the server undid (its attachment ended) leaves this attachment
+  // taking the tables it named for dropped: the server's connection is opened again, so
+  // that what is read and changed next is what the database holds.
+  if (rEmTRANSACAO(conexao)) return false;
+  rDesconectarBANCO(NUMdoSERVIDOR);
+  QString erro;
+  if (!rConectarSERVIDOR(NUMdoSERVIDOR, &erro)) {
+    qCWarning(lcDados).noquote() << "conexão não refeita com" << rNomeSERVIDORusuario(NUMdoSERVIDOR) << ":" << erro;
+    DadosESTADO.ServidoresPERDIDOs.insert(NUMdoSERVIDOR, false);
+    return false;
+  }
+  return true;
 }
 
 quint64 rMarcaFALHAS() { return DadosESTADO.FalhasSQL; }

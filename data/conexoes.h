@@ -286,7 +286,19 @@ extern bool& ConflitoSEMavisoSYS;
 // refusal at its end rolls back all of it. A lost connection is opened again first.
 // Failures are noted as every statement's are. On servers of another kind the statements
 // run in one transaction of the connection, their waits unbounded.
-bool rExecutarESTRUTURA(qint32 NUMdoSERVIDOR, const QStringList& Comandos, const QStringList& Reservadas = {});
+//
+// A commit whose answer was lost (SemRESPOSTA set) may have been kept, or be kept when it
+// reaches the server later: what the statements did is read only once its transaction has
+// ended there (rEstruturasPERDIDAsTERMINADAS).
+bool rExecutarESTRUTURA(qint32 NUMdoSERVIDOR, const QStringList& Comandos, const QStringList& Reservadas = {},
+                        bool* SemRESPOSTA = nullptr);
+// Whether every transaction of rExecutarESTRUTURA on server n whose commit's answer was
+// lost has ended on the server, as the late-commit look of the saves judges it: the
+// connection made again, the transaction given a moment, then the attachment this program
+// lost ended (so that nothing of it lands afterwards) and its end awaited. True at once
+// when there is none; false while one may still be open there (the server does not
+// answer, or it would not end): what the tables hold is not known yet.
+bool rEstruturasPERDIDAsTERMINADAS(qint32 NUMdoSERVIDOR);
 
 // ---------------------------------------------------------------------------
 // A server that does not answer.

@@ -95,8 +95,50 @@ bool lerINATIVOs(qint32 n, const QStringList& Nomes, QStringList& Inativos) {
   return true;
 }
 
-// What the user hears of a rebuild whose indexes are not all active again.
-QString textoINATIVOs(qint32 n, bool Lidos, const QStringList& Inativos) {
+// The unique indexes of the list (inactive ones of server n, as its catalogue names them)
+// whose table holds a key more than once among its rows with every key column filled:
+// running the rebuild again cannot switch those on. The tables and columns are the
+// catalogue's, quoted; an index whose keys could not be read is left out.
+QStringList unicosREPETIDOs(qint32 n, const QStringList& Inativos) {
+  QStringList r;
+  if (!servidorFIREBIRD(n)) return r;
+  const QSqlDatabase db = rConexaoSERVIDOR(n);
+  if (!db.isValid() || !db.isOpen()) return r;
+  const FalhasTOLERADAs toleradas;
+  const auto citado = [](const QString& nome) {
+    return u'"' + QString(nome).replace(u'"', QStringLiteral("\"\"")) + u'"';
+  };
+  for (const QString& indice : Inativos) {
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral(
+        "SELECT TRIM(i.RDB$RELATION_NAME), TRIM(s.RDB$FIELD_NAME) FROM RDB$INDICES i JOIN RDB$INDEX_SEGMENTS s ON "
+        "s.RDB$INDEX_NAME = i.RDB$INDEX_NAME WHERE TRIM(i.RDB$INDEX_NAME) = ? AND i.RDB$UNIQUE_FLAG = 1 "
+        "ORDER BY s.RDB$FIELD_POSITION"));
+    q.addBindValue(indice);
+    if (!q.exec()) continue;
+    QString tabela;
+    QStringList campos, cheios;
+    while (q.next()) {
+      tabela = q.value(0).toString();
+      campos << citado(q.value(1).toString());
+      cheios << campos.last() + QStringLiteral(" IS NOT NULL");
+    }
+    if (tabela.isEmpty() || campos.isEmpty()) continue;
+    QSqlQuery c(db);
+    c.setForwardOnly(true);
+    if (c.exec(QStringLiteral("SELECT FIRST 1 1 FROM %1 WHERE %2 GROUP BY %3 HAVING COUNT(*) > 1")
+                   .arg(citado(tabela), cheios.join(QStringLiteral(" AND ")), campos.join(u','))) &&
+        c.next())
+      r << indice;
+  }
+  return r;
+}
+
+// What the user hears of a rebuild whose indexes are not all active again. A unique index
+// whose table holds a key more than once (Repetidas) cannot be switched on by running the
+// rebuild again: its cause is told instead.
+QString textoINATIVOs(qint32 n, bool Lidos, const QStringList& Inativos, const QStringList& Repetidas) {
   const QString servidor = QString::number(n);
   if (!Lidos) {
     const QString motivo = rMotivoDAultimaFALHA().trimmed();
@@ -104,15 +146,28 @@ QString textoINATIVOs(qint32 n, bool Lidos, const QStringList& Inativos) {
            QStringLiteral(" ..  EXECUTE  A  CORREÇÃO  NOVAMENTE") +
            (motivo.isEmpty() ? QString() : QStringLiteral(" ..  ") + motivo.left(300));
   }
-  constexpr qsizetype Mostrados = 10;
-  QString nomes = Inativos.mid(0, Mostrados).join(QStringLiteral(", "));
-  if (Inativos.size() > Mostrados) nomes += QStringLiteral(" ..  E  MAIS  %1").arg(Inativos.size() - Mostrados);
-  return QStringLiteral(
-             "NÃO  FOI  POSSIVEL  CORRIGIR  OS  ÍNDICES  DO  SERVIDOR  %1 ..  %2  ÍNDICE(s)  FICARAM  "
-             "INATIVOS ( %3 ) ..  EXECUTE  A  CORREÇÃO  NOVAMENTE")
-      .arg(servidor)
-      .arg(Inativos.size())
-      .arg(nomes);
+  const auto nomes = [](const QStringList& l) {
+    constexpr qsizetype Mostrados = 10;
+    QString t = l.mid(0, Mostrados).join(QStringLiteral(", "));
+    if (l.size() > Mostrados) t += QStringLiteral(" ..  E  MAIS  %1").arg(l.size() - Mostrados);
+    return t;
+  };
+  QStringList outros, repetidos;
+  for (const QString& i : Inativos) (Repetidas.contains(i, Qt::CaseInsensitive) ? repetidos : outros) << i;
+  QString t = QStringLiteral("NÃO  FOI  POSSIVEL  CORRIGIR  OS  ÍNDICES  DO  SERVIDOR  %1 ..").arg(servidor);
+  if (!outros.isEmpty())
+    t += QStringLiteral("  %1  ÍNDICE(s)  FICARAM  INATIVOS ( %2 ) ..  EXECUTE  A  CORREÇÃO  NOVAMENTE")
+             .arg(outros.size())
+             .arg(nomes(outros));
+  if (!repetidos.isEmpty())
+    t += QStringLiteral(
+             "%1  %2  ÍNDICE(s)  ÚNICO(s)  FICARAM  INATIVOS  PORQUE  A  TABELA  TEM  CHAVES  "
+             "REPETIDAS ( %3 ) ..  ELES  SÓ  PODEM  SER  ATIVADOS  DEPOIS  QUE  AS  LINHAS  REPETIDAS  "
+             "FOREM  CORRIGIDAS")
+             .arg(outros.isEmpty() ? QString() : QStringLiteral(" .."))
+             .arg(repetidos.size())
+             .arg(nomes(repetidos));
+  return t;
 }
 
 // A gbak backup of the main database under the name Destino: made by the database
@@ -186,10 +241,11 @@ bool TfV2::rCorrigirINDEXall(qint32 NUMdoSERVIDOR, bool ExibirMENSAGEM, bool Mor
     QStringList Inativos;
     const bool Lidos = lerINATIVOs(NUMdoSERVIDOR, nomes, Inativos);
     Corrigidos = Lidos && Inativos.isEmpty();
+    const QStringList Repetidas = Corrigidos ? QStringList() : unicosREPETIDOs(NUMdoSERVIDOR, Inativos);
     if (!Corrigidos) {
       qCWarning(lcDados).noquote() << "índices inativos depois da correção no servidor" << NUMdoSERVIDOR << ":"
                                    << (Lidos ? Inativos.join(QStringLiteral(", ")) : QStringLiteral("não lidos"));
-      rMenBIGaviso(textoINATIVOs(NUMdoSERVIDOR, Lidos, Inativos) +
+      rMenBIGaviso(textoINATIVOs(NUMdoSERVIDOR, Lidos, Inativos, Repetidas) +
                    (Morvek ? QStringLiteral(" ..  O  SISTEMA  SERÁ  FINALIZADO") : QString()));
     }
   }

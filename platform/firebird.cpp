@@ -717,8 +717,9 @@ QSqlError statusError(const ISC_STATUS* status, const QString& what) {
 }  // namespace
 
 bool runFirebirdTransaction(const QSqlDatabase& db, const QStringList& statements, const QStringList& reserved,
-                            int lockWaitSeconds, QSqlError* error) {
+                            int lockWaitSeconds, QSqlError* error, qint64* lostCommit) {
   if (error) *error = QSqlError();
+  if (lostCommit) *lostCommit = 0;
   const auto failed = [error](const QSqlError& e) {
     if (error) *error = e;
     return false;
@@ -752,10 +753,18 @@ bool runFirebirdTransaction(const QSqlDatabase& db, const QStringList& statement
       return failed(e);
     }
   }
+  // Its number, asked before the commit: once the commit is sent it cannot be asked.
+  qint64 number = 0;
+  {
+    FirebirdTransaction t;
+    t.handle = &transaction;
+    number = firebirdTransactionId(t);
+  }
   // A commit the database refuses (its deferred work: an object in use, one others depend
   // on) leaves the transaction open, to be rolled back here.
   if (isc_commit_transaction(status, &transaction)) {
     const QSqlError e = statusError(status, QStringLiteral("Não foi possível confirmar a transação"));
+    if (lostCommit && isConnectionLost(e)) *lostCommit = number;
     ISC_STATUS_ARRAY undo{};
     isc_rollback_transaction(undo, &transaction);
     return failed(e);

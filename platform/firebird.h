@@ -151,9 +151,11 @@ qint64 firebirdTransactionId(const FirebirdTransaction& transaction);
 // time-out (0 or less: no limit); and a refusal at its commit (an object in use, an
 // object others depend on) rolls all of it back. False, with the database's error
 // (isLockConflict tells a wait that ran out, isConnectionLost a connection that is gone),
-// when anything was refused; nothing of it is kept then.
+// when anything was refused; nothing of it is kept then. Only when the connection was
+// lost at the commit (the commit sent, its answer never come) may it have been kept, or
+// be kept later: `lostCommit` then gets the transaction's number (0 otherwise).
 bool runFirebirdTransaction(const QSqlDatabase& db, const QStringList& statements, const QStringList& reserved,
-                            int lockWaitSeconds, QSqlError* error = nullptr);
+                            int lockWaitSeconds, QSqlError* error = nullptr, qint64* lostCommit = nullptr);
 
 // A readable text for a failed statement: the database's own message, or for a
 // transliteration error a sentence naming the characters of `values` (the texts that

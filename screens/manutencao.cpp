@@ -31,6 +31,7 @@
 #include <QSqlDatabase>
 #include <QSqlRecord>
 
+#include <functional>
 #include <optional>
 
 namespace {
@@ -74,9 +75,10 @@ qint64 contarSQL(const QString& SQL, const ArrayString& Valores = SemPARAMETROs)
 
 qint64 contar(const QString& Tabela) { return contarSQL(QStringLiteral("Select Count(*) As QTD From ") + Tabela); }
 
-// A failure told with the database's words for it.
-QString comMOTIVO(const QString& Texto) {
-  const QString motivo = rMotivoDAultimaFALHA().trimmed();
+// A failure told with the database's words for it (those of the last failure, unless
+// given).
+QString comMOTIVO(const QString& Texto, const std::optional<QString>& Motivo = std::nullopt) {
+  const QString motivo = Motivo.value_or(rMotivoDAultimaFALHA()).trimmed();
   return Texto + (motivo.isEmpty() ? QString() : QStringLiteral(" ..  ") + motivo.left(300));
 }
 
@@ -127,21 +129,68 @@ qint64 linhasAUSENTEs(const QString& De, const QString& Em) {
                    iguais.join(QStringLiteral(" And ")) + u')');
 }
 
+// A structure step of the fiscal reset on server 1, as it ended.
+struct PassoESTRUTURA {
+  // Whether it was kept; nothing while that is not known: its commit's answer was lost
+  // and its transaction was not seen to end on the server, or the tables could not be
+  // read after it.
+  std::optional<bool> Feito;
+  bool SemRESPOSTA = false;  // its commit's answer was lost
+  bool EmUSO = false;        // refused: another workstation holds one of its tables
+  QString Motivo;            // the database's words for its failure
+};
+
+// Runs a structure step. A commit whose answer was lost may have been kept, or land
+// later: nothing is read before its transaction has ended on the server (the late-commit
+// look of the saves), and then Feito (a look at the catalogue) says what it did.
+PassoESTRUTURA passoESTRUTURA(const QStringList& Comandos, const std::function<std::optional<bool>()>& Feito,
+                              const QStringList& Reservadas = {}) {
+  PassoESTRUTURA p;
+  if (rExecutarESTRUTURA(1, Comandos, Reservadas, &p.SemRESPOSTA)) {
+    p.Feito = true;
+    return p;
+  }
+  p.EmUSO = rFalhouPORconflito();
+  p.Motivo = rMotivoDAultimaFALHA().trimmed();
+  if (!p.SemRESPOSTA)
+    p.Feito = false;
+  else if (rEstruturasPERDIDAsTERMINADAS(1))
+    p.Feito = Feito();
+  return p;
+}
+
+// Whether the table of server 1 is gone, by the catalogue; nothing when that could not
+// be read.
+std::optional<bool> semTABELA(const QString& Tabela) {
+  const std::optional<bool> existe = existeTABELA(Tabela);
+  if (!existe) return std::nullopt;
+  return !*existe;
+}
+
 // A table dropped with its generator (when it has one), in one transaction: both or
 // neither. The wait for another workstation that holds the table is bounded.
-bool apagarTABELA(const QString& Tabela, bool ComGENERATOR) {
+PassoESTRUTURA apagarTABELA(const QString& Tabela, bool ComGENERATOR) {
   QStringList c{QStringLiteral("DROP TABLE ") + Tabela};
   if (ComGENERATOR) c << QStringLiteral("DROP GENERATOR ") + generatorDA(Tabela);
-  return rExecutarESTRUTURA(1, c);
+  return passoESTRUTURA(c, [Tabela] { return semTABELA(Tabela); });
+}
+
+PassoESTRUTURA apagarGENERATOR(const QString& Tabela) {
+  return passoESTRUTURA({QStringLiteral("DROP GENERATOR ") + generatorDA(Tabela)}, [Tabela]() -> std::optional<bool> {
+    const std::optional<bool> existe = existeGENERATOR(Tabela);
+    if (!existe) return std::nullopt;
+    return !*existe;
+  });
 }
 
 // Copies every row of De into Para over their shared columns, then checks that both
-// hold as many rows.
+// hold as many rows. A copy whose commit's answer was lost is a failure: the rows stay in
+// De, and the next run waits for its end before it reads.
 bool copiarCONFERIDO(const QString& De, const QString& Para) {
   const QString Colunas = colunasCOMUNs(De, Para).join(QLatin1Char(','));
   if (Colunas.isEmpty()) return false;
-  if (!executar(QStringLiteral("fCfgFisc"), QStringLiteral("Insert Into ") + Para + QStringLiteral(" (") + Colunas +
-                                                QStringLiteral(") Select ") + Colunas + QStringLiteral(" From ") + De))
+  if (!rExecutarESTRUTURA(1, {QStringLiteral("Insert Into ") + Para + QStringLiteral(" (") + Colunas +
+                              QStringLiteral(") Select ") + Colunas + QStringLiteral(" From ") + De}))
     return false;
   const qint64 n = contar(De);
   return n >= 0 && n == contar(Para);
@@ -244,15 +293,27 @@ void rLibMPreiniciarCfgFISC(const QString& Senha) {
   const auto emUSO = [](const QString& t) {
     return QStringLiteral("A  TABELA  ") + t + QStringLiteral("  ESTÁ  EM  USO  EM  OUTRA  ESTAÇÃO ..");
   };
-  // A step that failed: the table another workstation holds, or the database's words.
-  const auto recusado = [](const QString& Falha, const QString& EmUSO) {
-    rMenBIGaviso(rFalhouPORconflito() ? EmUSO : comMOTIVO(Falha));
+  // A step that was refused: the table another workstation holds, or the database's words.
+  const auto recusado = [](const PassoESTRUTURA& p, const QString& Falha, const QString& EmUSO) {
+    rMenBIGaviso(p.EmUSO ? EmUSO : comMOTIVO(Falha, p.Motivo));
   };
   const auto naoLIDAs = [&] {
     rMenBIGaviso(comMOTIVO(QStringLiteral("NÃO  FOI  POSSIVEL  LER  AS  TABELAS  ") + Tabela + QStringLiteral("  E  ") +
                            Rascunho + QStringLiteral(" ..") + NadaALTERADO));
   };
+  // A change whose commit's answer was lost and whose end on the server is not known yet:
+  // either table may hold the rows, so both stay as they are.
+  const auto naoSABIDO = [&] {
+    rMenBIGaviso(QStringLiteral("UMA  ALTERAÇÃO  DAS  TABELAS  ") + Tabela + QStringLiteral("  E  ") + Rascunho +
+                 QStringLiteral("  FICOU  SEM  RESPOSTA  DO  SERVIDOR  E  AINDA  NÃO  TERMINOU  NELE ..  ") +
+                 rNomeSERVIDORusuario(1) +
+                 QStringLiteral("  ..  NÃO  SE  SABE  AINDA  EM  QUAL  DAS  DUAS  ESTÃO  AS  LINHAS ..  AS  DUAS  "
+                                "TABELAS  FICAM  COMO  ESTÃO ..  TENTE  NOVAMENTE  MAIS  TARDE"));
+  };
   rLimparCONFLITO();
+  // A change of these tables whose commit's answer was lost may still land: nothing is
+  // counted or dropped before its transaction has ended on the server.
+  if (!rEstruturasPERDIDAsTERMINADAS(1)) return naoSABIDO();
 
   // What a run before left. The scratch table goes only when it holds no row the live
   // table lacks; when it holds the only copy (the live table dropped, or made again
@@ -277,12 +338,15 @@ void rLibMPreiniciarCfgFISC(const QString& Senha) {
     }
     Recuperar = Ausentes > 0;
   }
-  if (!Recuperar && (*temRASCUNHO || *temGERADORrascunho) &&
-      !(*temRASCUNHO ? apagarTABELA(Rascunho, *temGERADORrascunho)
-                     : rExecutarESTRUTURA(1, {QStringLiteral("DROP GENERATOR ") + generatorDA(Rascunho)}))) {
-    recusado(QStringLiteral("ERRO .. A  TABELA  ") + Rascunho + QStringLiteral("  NÃO  FOI  APAGADA ..") + NadaALTERADO,
-             emUSO(Rascunho) + TenteNOVAMENTE);
-    return;
+  if (!Recuperar && (*temRASCUNHO || *temGERADORrascunho)) {
+    const PassoESTRUTURA p = *temRASCUNHO ? apagarTABELA(Rascunho, *temGERADORrascunho) : apagarGENERATOR(Rascunho);
+    if (!p.Feito) return naoSABIDO();
+    if (!*p.Feito) {
+      recusado(
+          p, QStringLiteral("ERRO .. A  TABELA  ") + Rascunho + QStringLiteral("  NÃO  FOI  APAGADA ..") + NadaALTERADO,
+          emUSO(Rascunho) + TenteNOVAMENTE);
+      return;
+    }
   }
 
   if (*temTABELA) {
@@ -305,32 +369,46 @@ void rLibMPreiniciarCfgFISC(const QString& Senha) {
                       QStringLiteral(") SELECT ") + Colunas + QStringLiteral(" FROM ") + Tabela;
     Comandos << QStringLiteral("DROP TABLE ") + Tabela;
     if (temGERADOR.value_or(false)) Comandos << QStringLiteral("DROP GENERATOR ") + generatorDA(Tabela);
-    if (!temGERADOR || Colunas.isEmpty() || !rExecutarESTRUTURA(1, Comandos, {Tabela.toUpper()})) {
-      // Told by the failure itself, before the count below reads anything.
-      const QString naoAPAGADA = rFalhouPORconflito()
-                                     ? emUSO(Tabela) + TenteNOVAMENTE
-                                     : comMOTIVO(Erro + QStringLiteral("  A  TABELA  ") + Tabela +
-                                                 QStringLiteral("  NÃO  FOI  APAGADA ..") + NadaALTERADO);
-      const QString naRASCUNHO = comMOTIVO(Erro + NaRASCUNHO);
-      // A commit whose answer was lost may have been kept: the scratch table then holds
-      // the only copy. What this click made goes only when it is seen to hold no row.
-      if (Criado && contar(Rascunho) != 0) {
-        rMenBIGaviso(naRASCUNHO);
-        return;
-      }
-      rMenBIGaviso(naoAPAGADA);
-      if (Criado) apagarTABELA(Rascunho, existeGENERATOR(Rascunho).value_or(false));
+    PassoESTRUTURA p;
+    if (temGERADOR && !Colunas.isEmpty())
+      p = passoESTRUTURA(Comandos, [Tabela] { return semTABELA(Tabela); }, {Tabela.toUpper()});
+    else
+      p = PassoESTRUTURA{false, false, false, rMotivoDAultimaFALHA().trimmed()};
+    // The copy's commit whose answer was lost, its end not seen: both tables stay.
+    if (!p.Feito) return naoSABIDO();
+    if (!*p.Feito) {
+      // Nothing of it was kept: the live table is as it was, with its rows. The scratch
+      // table this click made goes when it is seen to hold no row beside it.
+      if (Criado && existeTABELA(Tabela).value_or(false) && contar(Rascunho) == 0)
+        apagarTABELA(Rascunho, existeGENERATOR(Rascunho).value_or(false));
+      recusado(
+          p, Erro + QStringLiteral("  A  TABELA  ") + Tabela + QStringLiteral("  NÃO  FOI  APAGADA ..") + NadaALTERADO,
+          emUSO(Tabela) + TenteNOVAMENTE);
+      return;
+    }
+    // Kept, though its answer was lost: the rows are in the scratch table, and the next
+    // click brings them back.
+    if (p.SemRESPOSTA) {
+      rMenBIGaviso(comMOTIVO(Erro + NaRASCUNHO, p.Motivo));
       return;
     }
   } else {
     // The live table went before without its generator: the generator goes now, or the
     // table cannot be made again.
+    const QString naoAPAGADO = Erro + QStringLiteral("  O  GENERATOR  ") + generatorDA(Tabela) +
+                               QStringLiteral("  NÃO  FOI  APAGADO .. ") + NaRASCUNHO;
     const std::optional<bool> temGERADOR = existeGENERATOR(Tabela);
-    if (!temGERADOR ||
-        (*temGERADOR && !rExecutarESTRUTURA(1, {QStringLiteral("DROP GENERATOR ") + generatorDA(Tabela)}))) {
-      rMenBIGaviso(comMOTIVO(Erro + QStringLiteral("  O  GENERATOR  ") + generatorDA(Tabela) +
-                             QStringLiteral("  NÃO  FOI  APAGADO .. ") + NaRASCUNHO));
+    if (!temGERADOR) {
+      rMenBIGaviso(comMOTIVO(naoAPAGADO));
       return;
+    }
+    if (*temGERADOR) {
+      const PassoESTRUTURA p = apagarGENERATOR(Tabela);
+      if (!p.Feito) return naoSABIDO();
+      if (!*p.Feito) {
+        rMenBIGaviso(comMOTIVO(naoAPAGADO, p.Motivo));
+        return;
+      }
     }
     // No row anywhere (no live table, and no scratch table with rows): the live table is
     // made from its declaration, empty.
@@ -352,8 +430,14 @@ void rLibMPreiniciarCfgFISC(const QString& Senha) {
   }
   const QString Feito = QStringLiteral("AS  TABELAS  DE  CONFIGURAÇÃO  FISCAL  FORAM  REINICIADAS");
   // Its rows are in the live table: a scratch table that stays is dropped by the next click.
-  if (!apagarTABELA(Rascunho, existeGENERATOR(Rascunho).value_or(false))) {
-    recusado(Feito + QStringLiteral(" ..  A  TABELA  ") + Rascunho + QStringLiteral("  NÃO  FOI  APAGADA"),
+  const PassoESTRUTURA p = apagarTABELA(Rascunho, existeGENERATOR(Rascunho).value_or(false));
+  if (!p.Feito) {
+    rMenBIGaviso(Feito + QStringLiteral(" ..  NÃO  SE  SABE  AINDA  SE  A  TABELA  ") + Rascunho +
+                 QStringLiteral("  FOI  APAGADA"));
+    return;
+  }
+  if (!*p.Feito) {
+    recusado(p, Feito + QStringLiteral(" ..  A  TABELA  ") + Rascunho + QStringLiteral("  NÃO  FOI  APAGADA"),
              Feito + QStringLiteral(" ..  ") + emUSO(Rascunho) + QStringLiteral("  E  NÃO  FOI  APAGADA"));
     return;
   }

@@ -38,22 +38,27 @@ void hashEMvao(const QString& Senha) {
   rUTILconferirSENHA(Senha, modelo, true);
 }
 
+// Why a table of the log-in could not be read, for the user: Texto with the server that
+// does not answer, or else the database's reason.
+QString textoNAOlida(const QString& Texto, qint32 Servidor) {
+  const QString motivo =
+      rServidorPERDIDO(Servidor) ? rTextoSEMresposta(Servidor) : rMotivoDAultimaFALHA().trimmed().left(300);
+  return motivo.isEmpty() ? Texto : Texto + QStringLiteral("  ") + motivo;
+}
+
 // A user of fSenha whose stored password matches. A password still kept in the older
 // scrambled form passes once and is stored as a hash from then on; a row without a
-// password never passes. A stored hash whose case was changed sets Alterado; users that
-// could not be read (the table, or a row before hers) set NaoLIDOS, and Motivo says why.
-bool senhaUSUARIO(const QString& Usuario, const QString& Senha, bool& Alterado, bool& NaoLIDOS, QString& Motivo) {
+// password never passes. A stored hash whose case was changed sets Alterado; Conferida is
+// set once her row is found with a password to compare; users that could not be read
+// (the table, or a row before hers) set NaoLIDOS to what the user is told.
+bool senhaUSUARIO(const QString& Usuario, const QString& Senha, bool& Alterado, bool& Conferida, QString& NaoLIDOS) {
   if (rUTILisEMPTY(Usuario)) return false;
   const quint64 marca = rMarcaFALHAS();
   TQs q;
   q.rVERcreateQUERY();
   q.rInicializacao(QStringLiteral("fSenha"));
-  // The server that does not answer, or else the database's reason.
   const auto naoLIDOS = [&] {
-    const qint32 servidor = q.NUMEROdoSERVIDOR;
-    const QString motivo = rMotivoDAultimaFALHA().trimmed();
-    NaoLIDOS = true;
-    Motivo = rServidorPERDIDO(servidor) ? rTextoSEMresposta(servidor) : motivo.left(300);
+    if (NaoLIDOS.isEmpty()) NaoLIDOS = textoNAOlida(UsuariosNAOlidosSYS, q.NUMEROdoSERVIDOR);
   };
   if (!q.rExecSQL(QStringLiteral("Select * From fSenha"), {}, false) || rFalhouDESDE(marca)) {
     naoLIDOS();
@@ -67,6 +72,7 @@ bool senhaUSUARIO(const QString& Usuario, const QString& Senha, bool& Alterado, 
       hashEMvao(Senha);
       return false;
     }
+    Conferida = true;
     if (rUTILsenhaHASHalterado(guardada)) {
       Alterado = true;
       hashEMvao(Senha);
@@ -82,13 +88,14 @@ bool senhaUSUARIO(const QString& Usuario, const QString& Senha, bool& Alterado, 
   return false;
 }
 
-// A log-in that could not be checked because the users could not be read: logged, not
-// counted as a wrong password, and told with the reason.
-void loginNAOconferido(const QString& Usuario, const QString& Motivo) {
-  qCWarning(lcLogin).noquote() << QStringLiteral("entrada não conferida: usuário \"%1\" em %2 (usuários não lidos)")
-                                      .arg(rUTILtextoPARAlog(Usuario, 60), QDateTime::currentDateTime().toString(
-                                                                               QStringLiteral("dd/MM/yyyy hh:mm:ss")));
-  rMenSmallAVISO(UsuariosNAOlidosSYS + (Motivo.isEmpty() ? QString() : QStringLiteral("  ") + Motivo));
+// A log-in that could not be checked because a table it needs could not be read: logged,
+// not counted as a wrong password, and told (Texto: what could not be read, and why).
+void loginNAOconferido(const QString& Usuario, const QString& Texto) {
+  qCWarning(lcLogin).noquote() << QStringLiteral("entrada não conferida: usuário \"%1\" em %2 (%3)")
+                                      .arg(rUTILtextoPARAlog(Usuario, 60),
+                                           QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")),
+                                           Texto.left(120));
+  rMenSmallAVISO(Texto);
 }
 
 // A refused log-in: logged, counted, and answered after the wait of the count.
@@ -108,13 +115,21 @@ void recusarLOGIN(const QString& Usuario) {
 // The master user of a company with its master password, compared exactly. A company
 // without both never passes. A password still kept in clear passes once and is stored
 // as a hash from then on. A stored hash whose case was changed sets Alterado; Conferida
-// is set once the name is a master user's with a password to compare.
-bool senhaMASTER(const QString& Usuario, const QString& Senha, bool& Alterado, bool& Conferida) {
+// is set once the name is a master user's with a password to compare; companies that
+// could not be read (the table, or a row before his) set NaoLIDA to what the user is told.
+bool senhaMASTER(const QString& Usuario, const QString& Senha, bool& Alterado, bool& Conferida, QString& NaoLIDA) {
   if (rUTILisEMPTY(Usuario) || Senha.isEmpty()) return false;
+  const quint64 marca = rMarcaFALHAS();
   TQs q;
   q.rVERcreateQUERY();
   q.rInicializacao(QStringLiteral("fEmpresa"));
-  if (!q.rExecSQL(QStringLiteral("Select * From fEmpresa Order BY NUM_EMPRESA"), {}, false)) return false;
+  const auto naoLIDA = [&] {
+    if (NaoLIDA.isEmpty()) NaoLIDA = textoNAOlida(EmpresaNAOlidaLOGINsys, q.NUMEROdoSERVIDOR);
+  };
+  if (!q.rExecSQL(QStringLiteral("Select * From fEmpresa Order BY NUM_EMPRESA"), {}, false) || rFalhouDESDE(marca)) {
+    naoLIDA();
+    return false;
+  }
   for (q.rFirst(); q.rNotEOF(); q.rNext()) {
     const QString master = q.rAsString(QStringLiteral("UsuarioMASTER"), true);
     if (rUTILisEMPTY(master) || !rUTILigual(master, Usuario)) continue;
@@ -130,11 +145,12 @@ bool senhaMASTER(const QString& Usuario, const QString& Senha, bool& Alterado, b
     q.rEditPOST(QStringLiteral("SenhaMASTER"), rUTILhashSENHA(Senha, false));
     return true;
   }
+  if (rFalhouDESDE(marca)) naoLIDA();
   return false;
 }
 
 // The built-in user of the installation's settings; a pair that is not set never passes.
-bool senhaINTERNA(const QString& Usuario, const QString& Senha, bool&, bool& Conferida) {
+bool senhaINTERNA(const QString& Usuario, const QString& Senha, bool&, bool& Conferida, QString&) {
   const QString interno = rUTILvalorINTERNO(ValorUSUARIOinterno);
   if (rUTILisEMPTY(interno) || !rUTILigual(interno, Usuario)) return false;
   const QString guardada = rUTILvalorINTERNO(ValorSENHAinterna);
@@ -153,22 +169,21 @@ bool rSenhaOK(const QString& Usuario, const QString& Senha) {
   // A second check while a refusal waits (a click meanwhile) is no way round the wait.
   if (TelasESTADO.EsperaLOGIN) return false;
   bool alterado = false;
-  bool naoLIDOS = false;
-  QString motivo;  // why the users could not be read
+  bool conferida = false;  // a stored password was compared with the one typed
+  QString naoLIDOS;        // the table that could not be read and why, for the user
   try {
-    if (senhaUSUARIO(Usuario, Senha, alterado, naoLIDOS, motivo)) {
+    if (senhaUSUARIO(Usuario, Senha, alterado, conferida, naoLIDOS)) {
       TelasESTADO.FalhasLOGIN = 0;
       return true;
     }
   } catch (...) {
     // an unreadable user table lets the other two ways decide
-    naoLIDOS = true;
+    if (naoLIDOS.isEmpty()) naoLIDOS = UsuariosNAOlidosSYS;
     rUTILlogFALHA(lcLogin, QStringLiteral("conferir a senha na tabela de usuários"));
   }
-  bool conferida = false;  // the master or the built-in user's password was compared
   for (auto passa : {senhaMASTER, senhaINTERNA}) {
     try {
-      if (passa(Usuario, Senha, alterado, conferida)) {
+      if (passa(Usuario, Senha, alterado, conferida, naoLIDOS)) {
         ComSENHAsys = false;
         TelasESTADO.FalhasLOGIN = 0;
         return true;
@@ -177,11 +192,11 @@ bool rSenhaOK(const QString& Usuario, const QString& Senha) {
       rUTILlogFALHA(lcLogin, QStringLiteral("conferir a senha mestra ou a interna"));
     }
   }
-  // Users that could not be read say nothing of the password typed; but a password of
-  // the master or the built-in user, compared and wrong, is a refusal like any other
-  // (an outage of the users table is no way round the growing wait).
-  if (naoLIDOS && !conferida) {
-    loginNAOconferido(Usuario, motivo);
+  // A table that could not be read (the users, the companies) says nothing of the
+  // password typed; but a stored password compared and found wrong is a refusal like any
+  // other (an outage of a table is no way round the growing wait).
+  if (!naoLIDOS.isEmpty() && !conferida) {
+    loginNAOconferido(Usuario, naoLIDOS);
     return false;
   }
   recusarLOGIN(Usuario);

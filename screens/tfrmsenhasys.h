@@ -27,6 +27,8 @@ inline const QString SenhaNAOconferivelSYS = QStringLiteral(
 // Shown when the users could not be read: nobody is let in, and the try is no wrong
 // password.
 inline const QString UsuariosNAOlidosSYS = QStringLiteral("NÃO  FOI  POSSIVEL  LER  OS  USUARIOS  E  SENHAS ..");
+// The same when the companies (their master users) could not be read.
+inline const QString EmpresaNAOlidaLOGINsys = QStringLiteral("NÃO  FOI  POSSIVEL  LER  OS  DADOS  DA  EMPRESA ..");
 // The caption of the login form.
 inline const QString TituloLOGINsys = QStringLiteral("Identificação e data ..");
 

@@ -502,3 +502,39 @@ TEST_F(LoginTest, UsersThatCannotBeReadAreToldAsSuchAndNotCountedAsWrongPassword
     EXPECT_FALSE(mensagens().join('|').contains(naoLIDOS)) << mensagens().join('|').toStdString();
   }
 }
+
+// A company table that cannot be read (a row the database cannot give) leaves the master
+// user's password unchecked: his right password is told as a table not read, with the
+// database's reason, and no try is counted. A user of fSenha is checked as ever (a wrong
+// password counted, the right one let in); once the companies can be read again the
+// master user logs in.
+TEST_F(LoginTest, ACompanyThatCannotBeReadIsToldAsSuchAndNotCountedAsAWrongPassword) {
+  const QString naoLIDA = "NÃO  FOI  POSSIVEL  LER  OS  DADOS  DA  EMPRESA ..  ";
+  {
+    FalhaBANCO falha(arquivo);
+    ASSERT_EQ(falha.Ilegivel(QStringLiteral("FEMPRESA")), QString());
+    for (const char* senha : {"Mestre1", "Errada1"}) {
+      SCOPED_TRACE(senha);
+      boxes.clear();
+      EXPECT_FALSE(rEntrarPELOlogin(QStringLiteral("DONO"), QString::fromLatin1(senha)));
+      ASSERT_EQ(mensagens().size(), 1);
+      EXPECT_TRUE(mensagens()[0].startsWith(naoLIDA) && mensagens()[0].size() > naoLIDA.size())
+          << mensagens()[0].toStdString();
+      EXPECT_EQ(TelasESTADO.FalhasLOGIN, 0);
+      EXPECT_EQ(UsuarioSYS, SemUSUARIOsys);
+      EXPECT_TRUE(ComSENHAsys);
+    }
+    boxes.clear();
+    EXPECT_FALSE(rEntrarPELOlogin(QStringLiteral("GERENTE"), QStringLiteral("Errada")));
+    EXPECT_EQ(TelasESTADO.FalhasLOGIN, 1);
+    EXPECT_EQ(mensagens(), QStringList{SenhaNAOcadastradaSYS});
+    boxes.clear();
+    EXPECT_TRUE(rEntrarPELOlogin(QStringLiteral("GERENTE"), QStringLiteral("Abre Te")));
+    EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join('|').toStdString();
+    ASSERT_EQ(falha.Legivel(QStringLiteral("FEMPRESA")), QString());
+  }
+  boxes.clear();
+  EXPECT_TRUE(rEntrarPELOlogin(QStringLiteral("DONO"), QStringLiteral("Mestre1")));
+  EXPECT_FALSE(ComSENHAsys);
+  EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join('|').toStdString();
+}

@@ -595,3 +595,72 @@ TEST_F(ManutencaoTest, ResetCujaRespostaDoCommitSePerdeNaoApagaACopia) {
   EXPECT_EQ(rele.Linhas(QStringLiteral("SELECT NUMREGISTRO FROM FCFGFISC ORDER BY 1")), (QStringList{"4", "9"}))
       << mensagens().join('\n').toStdString();
 }
+
+// The fiscal reset whose copy-and-drop commit is held on its way and reaches the server
+// later, as a commit does a moment after the program saw its connection go. Nothing is
+// counted or dropped while that transaction may still be open there: the click waits
+// for its end (ending the attachment it lost after a moment) and tells what the tables
+// then hold. Arriving while the program looks, the commit is kept: the rows are in the
+// scratch table, which stays. Arriving too late, it keeps nothing: the live table holds
+// the rows and the empty scratch table goes. With the server away it is not known: both
+// tables stay, and the user hears so. Each time the next click ends with the rows in the
+// live table.
+TEST_F(ManutencaoTest, ResetCujoCommitChegaAtrasadoDizOQueAsTabelasGuardam) {
+  for (const char* linha : LinhasFISCAIS) sql(QString::fromLatin1(linha));
+  BancoNOrele rele;
+  ASSERT_TRUE(rele.Mover(banco->arquivo(), QStringLiteral("fiscalatrasado.fdb")));
+  TfrmLibMP form;
+  paginaDAStabelas(form);
+  const auto tabela = [&](const char* t) {
+    if (rele.Linhas(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = '%1'")
+                        .arg(QString::fromLatin1(t))) == QStringList{QStringLiteral("0")})
+      return QStringList{QStringLiteral("-")};
+    return rele.Linhas(QStringLiteral("SELECT NUMREGISTRO FROM %1 ORDER BY 1").arg(QString::fromLatin1(t)));
+  };
+  const QStringList Linhas{"4", "9"}, Nenhuma{"-"};
+  const struct {
+    const char* nome;
+    bool chega;  // the commit reaches the server while the program looks for its end
+    bool fora;   // the server stays away after the commit is held
+    const char* aviso;
+    QStringList vivas, rascunho;
+  } casos[] = {
+      {"chega enquanto o programa olha", true, false,
+       "ERRO .. COPIA  MAL  SUCEDIDA .. OS  DADOS  ESTÃO  NA  TABELA  CfgFISC", Nenhuma, Linhas},
+      {"chega tarde demais", false, false,
+       "ERRO .. COPIA  MAL  SUCEDIDA ..  A  TABELA  fCfgFISC  NÃO  FOI  APAGADA ..  NADA  FOI  ALTERADO", Linhas,
+       Nenhuma},
+      {"servidor fora", false, true, "UMA  ALTERAÇÃO  DAS  TABELAS  fCfgFISC  E  CfgFISC  FICOU  SEM  RESPOSTA", Linhas,
+       QStringList{}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    rele.Rele.AtrasarCOMMIT(c.chega ? QByteArrayLiteral("MON$TRANSACTIONS") : QByteArray(), "DROP TABLE FCFGFISC",
+                            c.fora);
+    clicarRESET(form, boxes);
+    ASSERT_EQ(rele.Rele.Retidos(), 1 + int(&c - casos)) << "the relay held no commit";
+    const QStringList ditas = mensagens();
+    const QString aviso = ditas.value(ditas.size() - 1);
+    EXPECT_TRUE(aviso.startsWith(QString::fromUtf8(c.aviso))) << ditas.join('\n').toStdString();
+    // What the box says is what the tables hold.
+    EXPECT_EQ(tabela("FCFGFISC"), c.vivas);
+    EXPECT_EQ(tabela("CFGFISC"), c.rascunho);
+    // Whatever was still held reaches the server now.
+    if (c.fora) rele.Rele.Voltar();
+    rele.Rele.Entregar();
+    EXPECT_TRUE(rele.Rele.EsperarENTREGA());
+    QThread::msleep(200);
+    if (!c.fora) {
+      EXPECT_EQ(tabela("FCFGFISC"), c.vivas);
+      EXPECT_EQ(tabela("CFGFISC"), c.rascunho);
+    }
+    QCoreApplication::processEvents();
+    clicarRESET(form, boxes);
+    EXPECT_EQ(mensagens().value(mensagens().size() - 1),
+              QStringLiteral("AS  TABELAS  DE  CONFIGURAÇÃO  FISCAL  FORAM  REINICIADAS"))
+        << mensagens().join('\n').toStdString();
+    EXPECT_EQ(tabela("FCFGFISC"), Linhas);
+    EXPECT_EQ(tabela("CFGFISC"), Nenhuma);
+  }
+  EXPECT_EQ(fim.quits, 0);
+}

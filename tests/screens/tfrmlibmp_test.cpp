@@ -2,6 +2,7 @@
 #include "tests/screens/manutencao_fixture.h"
 
 #include "app/menuprincipal.h"
+#include "data/fv2.h"
 #include "screens/manutencao.h"
 #include "screens/tfrmlibmp.h"
 #include "entry/tdigite.h"
@@ -298,6 +299,31 @@ TEST_F(FormLibMPTest, CompactarComOArquivoDesligadoNoMeioDizQuaisIndicesFicaramI
       << mensagens().join(u'|').toStdString();
   EXPECT_EQ(falha.Linhas(inativos), QStringList{QStringLiteral("0")});
   EXPECT_EQ(fim.quits, 1);
+}
+
+// "Compactar ..  corrigir" over a unique index that its table's repeated keys keep
+// inactive: running the rebuild again cannot switch it on, so the box names it with that
+// cause instead of asking for another run, and the program stays open.
+TEST_F(FormLibMPTest, CompactarDizQueChavesRepetidasDeixamOIndiceUnicoInativo) {
+  sql(QStringLiteral("CREATE TABLE TREPETIDA (CODIGO INTEGER)"));
+  sql(QStringLiteral("CREATE UNIQUE INDEX TREPETIDA_CODIGO ON TREPETIDA (CODIGO)"));
+  sql(QStringLiteral("ALTER INDEX TREPETIDA_CODIGO INACTIVE"));
+  for (int i = 0; i < 2; ++i) sql(QStringLiteral("INSERT INTO TREPETIDA (CODIGO) VALUES (1)"));
+  ASSERT_TRUE(fV2);
+  fV2->INDICEsLISTA.clear();  // read again from the catalogue, the new index with them
+  boxes.pushButton(0);
+  boxes.pushButton(0);
+  form->pcPAGINAs->setCurrentIndex(0);
+  QTest::mouseClick(form->sbCompactarCLIENTE, Qt::LeftButton);
+  const QString m = mensagens().join(u'|');
+  EXPECT_TRUE(
+      m.contains(QStringLiteral("NÃO  FOI  POSSIVEL  CORRIGIR  OS  ÍNDICES  DO  SERVIDOR  1 ..  1  ÍNDICE(s)  "
+                                "ÚNICO(s)  FICARAM  INATIVOS  PORQUE  A  TABELA  TEM  CHAVES  REPETIDAS "
+                                "( TREPETIDA_CODIGO )")))
+      << m.toStdString();
+  EXPECT_FALSE(m.contains(QStringLiteral("EXECUTE  A  CORREÇÃO  NOVAMENTE"))) << m.toStdString();
+  EXPECT_FALSE(m.contains(QStringLiteral("TODOS  os  DADOs  FORAM  CORRIGIDOs"))) << m.toStdString();
+  EXPECT_EQ(fim.quits, 0);
 }
 
 // "Apagar produtos" while another workstation holds one of a kit's rows: the deletes are
