@@ -555,6 +555,7 @@ private:
     case QEvent::MouseButtonDblClick:
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:  // a key that a shortcut takes reaches the focus only so
     case QEvent::Shortcut:
     case QEvent::ContextMenu: return true;
     default: return false;
