@@ -15,6 +15,7 @@
 #include "data/conexoes.h"
 #include "data/tqs.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
@@ -23,6 +24,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QThread>
 
 #include <exception>
 #include <utility>
@@ -506,44 +508,85 @@ const char* const PropriedadeOPCAO = "kovamarOpcaoMENU";
 const char* const PropriedadeROTINA = "kovamarRotinaMENU";
 
 // Marks every window as it comes up: with the option whose click is running, or else
-// with the option of the window that opened it, whichever form made it or showed it
-// before; none when that window has none (or nothing opened it).
+// with the option of the window whose widget received the click or the key that shows
+// it (a click in a pop-up list or menu counts as one in the window it belongs to), or,
+// with no such input being handled, of the window its parent stands in; none when none
+// of these has an option. Which window was activated last decides nothing: a click can
+// reach a button before its window is activated.
 class VigiaJANELAS : public QObject {
+public:
+  VigiaJANELAS() {
+    // Once the loop the input came in waits for more, its work is over.
+    if (auto* despachante = QAbstractEventDispatcher::instance())
+      connect(despachante, &QAbstractEventDispatcher::aboutToBlock, this, [this] { esquecer(nivel()); });
+  }
+
 protected:
   bool eventFilter(QObject* Objeto, QEvent* Evento) override {
+    if (!Objeto->isWidgetType()) return false;
     const QEvent::Type tipo = Evento->type();
-    if ((tipo != QEvent::Show && tipo != QEvent::WindowActivate) || !Objeto->isWidgetType()) return false;
-    auto* janela = static_cast<QWidget*>(Objeto);
-    if (!janela->isWindow() || janela->windowType() == Qt::Popup || janela->windowType() == Qt::ToolTip) return false;
-    if (tipo == QEvent::WindowActivate) {
-      ativadas_.removeAll(nullptr);
-      ativadas_.removeAll(janela);
-      ativadas_.append(janela);
-      if (ativadas_.size() > 32) ativadas_.removeFirst();
+    if (entrada(tipo)) {
+      anotar(static_cast<QWidget*>(Objeto));
       return false;
     }
+    if (tipo != QEvent::Show) return false;
+    auto* janela = static_cast<QWidget*>(Objeto);
+    if (!janela->isWindow() || janela->windowType() == Qt::Popup || janela->windowType() == Qt::ToolTip) return false;
     if (Evento->spontaneous()) return false;  // brought back from the task bar
     qint32 opcao = AppESTADO.OpcaoEMcurso;
-    if (opcao < 0) {
-      const QWidget* abriu = janelaQUEabriu(janela);
-      opcao = abriu ? rOpcaoDAjanela(abriu, -1) : -1;
-    }
+    if (opcao < 0) opcao = opcaoDEquemABRIU(janela);
     janela->setProperty(PropriedadeOPCAO, opcao);
     return false;
   }
 
 private:
-  // The window that shows another outside an option's click: its parent's window, or
-  // else the one the user worked in last that is still on the screen (a box answered on
-  // the way is gone, and the window that asked may not be active again yet).
-  const QWidget* janelaQUEabriu(const QWidget* Janela) const {
-    if (const QWidget* pai = Janela->parentWidget()) return pai->window();
-    for (qsizetype i = ativadas_.size() - 1; i >= 0; --i)
-      if (const QWidget* w = ativadas_[i]; w && w != Janela && w->isVisible()) return w;
-    return nullptr;
+  // A click or a key being handled: the window that received it, and that window's
+  // option when it came (kept should the window be gone before it shows another).
+  struct Entrada {
+    QPointer<QWidget> Janela;
+    qint32 Opcao = -1;
+    int Nivel = 0;  // the event loop it came in
+  };
+
+  static bool entrada(QEvent::Type Tipo) {
+    switch (Tipo) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:  // a key that a shortcut takes reaches the focus only so
+    case QEvent::Shortcut:
+    case QEvent::ContextMenu: return true;
+    default: return false;
+    }
+  }
+  static int nivel() { return QThread::currentThread()->loopLevel(); }
+  // The inputs that came in loops at level Nivel or deeper have been handled.
+  void esquecer(int Nivel) {
+    while (!entradas_.isEmpty() && entradas_.constLast().Nivel >= Nivel) entradas_.removeLast();
+  }
+  void anotar(QWidget* Alvo) {
+    QWidget* janela = Alvo->window();
+    while ((janela->windowType() == Qt::Popup || janela->windowType() == Qt::ToolTip) && janela->parentWidget())
+      janela = janela->parentWidget()->window();
+    const int n = nivel();
+    // An earlier input of this loop has been handled: this one came after it.
+    esquecer(n);
+    entradas_.append(Entrada{janela, rOpcaoDAjanela(janela, -1), n});
+  }
+  qint32 opcaoDEquemABRIU(const QWidget* Janela) {
+    // Inputs of loops that have ended were handled.
+    esquecer(nivel() + 1);
+    if (!entradas_.isEmpty()) {
+      const Entrada& e = entradas_.constLast();
+      return e.Janela ? rOpcaoDAjanela(e.Janela, -1) : e.Opcao;
+    }
+    if (const QWidget* pai = Janela->parentWidget()) return rOpcaoDAjanela(pai->window(), -1);
+    return -1;
   }
 
-  QList<QPointer<QWidget>> ativadas_;  // the windows by their last activation, the latest last
+  QList<Entrada> entradas_;  // the inputs being handled, the innermost last
 };
 
 void vigiarJANELAS() {

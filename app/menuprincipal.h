@@ -89,7 +89,9 @@ void rInstalarMENUprincipal();
 // The option a window belongs to: every window shown, or brought forward, while an
 // option's click runs is that option's window from then on, whichever form made it or
 // showed it before; a window shown otherwise (by another form's button, say) takes the
-// option of the window that opened it, and none when that one has none. A form's edit
+// option of the window whose widget received the click or the key that shows it (with
+// no such input being handled, of the window its parent stands in), and none when that
+// one has none; which window was activated last decides nothing. A form's edit
 // bar and search grids check the rights of the option of the window they stand in now
 // (a register docked in another form's page: that form's option, and its own besides,
 // rDireitosACOPLADOs). Once the main menu is built a window shown with no option has

@@ -782,6 +782,8 @@ void TDigRECEBERpagar::rClearLOCAL() {
 // Saving the list in place
 
 void TDigRECEBERpagar::sbSAVEClick() {
+  // It only rewrites stored instalments.
+  if (!rDireitoGRAVARlista(this, true)) return;
   if (!rMenBIGsimNAO(MenCONFIRMA)) return;
   SG->rExit();
   // The shown document's key: on a form with an edit bar, its own entries (the shared key

@@ -259,6 +259,7 @@ void TfrmSubPAGARreceber::rClear() {
 }
 
 void TfrmSubPAGARreceber::rSAVE(bool SM) {
+  if (SM && !rDireitoGRAVARlista(parentWidget())) return;
   // Without the document's key a delete by the instalment number alone would reach
   // every document's sub-items: nothing is written.
   if (!rChaveVALIDA()) {

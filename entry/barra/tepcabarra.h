@@ -182,6 +182,13 @@ public:
   bool rExcluirREGISTRO(const QString& Universal, const QString& Numero);
   // The user may delete records of the bar's menu option; when not, told so.
   bool rDireitoEXCLUIR();
+  // The right a write of the record on screen needs, as the save asks for it: alter for
+  // a stored record (Alterar), with the option's password for it, insert otherwise;
+  // refused with the bar's words. Every write of the form's record asks here, whichever
+  // button, list or key makes it.
+  bool rDireitoGRAVAR(bool Alterar);
+  // The same for a write over the record the bar holds now: alter when it was loaded.
+  bool rDireitoGRAVAR() { return rDireitoGRAVAR(registroCARREGADO()); }
   void rPesquisaMEs();
   // What the search entries showed when the form was last loaded or cleared: a search
   // that read nothing puts it back, so that a code typed never stands over the fields of
@@ -471,3 +478,8 @@ TEpcaBARRA* rBarraDOcontrole(const QWidget* Controle);
 // which tells a refusal), else in a write scope of its own (what the servers did not keep
 // is told). True when it was kept.
 bool rGravarLISTA(TEpcaBARRA* Barra, const ArrayString& Tabelas, const std::function<bool()>& Gravar);
+// The right a list's own save button needs before it writes: that of the edit bar of the
+// form holding the list (TEpcaBARRA::rDireitoGRAVAR: alter for a loaded record, or always
+// with SoALTERA, for a list that only rewrites stored rows; insert otherwise), or with no
+// bar the alter right of the option of the list's window. Refused with the bar's words.
+bool rDireitoGRAVARlista(const QWidget* Lista, bool SoALTERA = false);

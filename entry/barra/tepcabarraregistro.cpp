@@ -402,6 +402,22 @@ void TEpcaBARRA::voltarPESQUISA() {
 
 bool TEpcaBARRA::rDireitoEXCLUIR() { return rDireitoMENU(this, NUM_MENU, QStringLiteral("EXCLUSAO")); }
 
+bool TEpcaBARRA::rDireitoGRAVAR(bool Alterar) {
+  if (!ComSENHAsys) return true;
+  if (!Alterar) return rDireitoMENU(this, NUM_MENU, QStringLiteral("CADASTRO"));
+  if (!rDireitoMENU(this, NUM_MENU, QStringLiteral("ALTERACAO"))) return false;
+  if (portao(QStringLiteral("SenhaALTERAR"))) return true;
+  rMenBIGaviso(QStringLiteral("O  SEU  USUÁRIO  NÃO  TEM  PERMISSÃO  PARA  ALTERAR  ESSE  CADASTRO"));
+  return false;
+}
+
+bool rDireitoGRAVARlista(const QWidget* Lista, bool SoALTERA) {
+  if (!ComSENHAsys) return true;
+  if (TEpcaBARRA* barra = rBarraDOcontrole(Lista))
+    return SoALTERA ? barra->rDireitoGRAVAR(true) : barra->rDireitoGRAVAR();
+  return rDireitoMENU(Lista, -1, QStringLiteral("ALTERACAO"));
+}
+
 void TEpcaBARRA::sbEXCLUIRClick() {
   if (!rDireitoEXCLUIR()) return;
   if (!portao(QStringLiteral("SenhaEXCLUIR"))) return;

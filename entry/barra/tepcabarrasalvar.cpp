@@ -425,17 +425,7 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
     }
 
     // 10: rights, while a login is active.
-    if (ComSENHAsys) {
-      if (slot().EPCA == QStringLiteral("A")) {
-        if (!rDireitoMENU(this, NUM_MENU, QStringLiteral("ALTERACAO"))) throw Parada{};
-        if (!portao(QStringLiteral("SenhaALTERAR"))) {
-          rMenBIGaviso(QStringLiteral("O  SEU  USUÁRIO  NÃO  TEM  PERMISSÃO  PARA  ALTERAR  ESSE  CADASTRO"));
-          throw Parada{};
-        }
-      } else if (!rDireitoMENU(this, NUM_MENU, QStringLiteral("CADASTRO"))) {
-        throw Parada{};
-      }
-    }
+    if (!rDireitoGRAVAR(slot().EPCA == QStringLiteral("A"))) throw Parada{};
 
     // A text the database cannot hold would make the whole save fail: the entry and the
     // character are named before anything is written. The databases are Firebird's (the

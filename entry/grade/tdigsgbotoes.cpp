@@ -255,6 +255,7 @@ void TDigSGbotoes::sbPathFILEClick() {
 }
 
 void TDigSGbotoes::sbSAVEClick() {
+  if (!rDireitoGRAVARlista(this)) return;
   if (!rMenBIGsimNAO(
           QStringLiteral("ESSA  OPÇÃO  SALVA  APENAS  OS  ITENS  DA  LISTA  ABAIXO ( planilha ) .. CONFIRMA  "
                          "OS  DADOS  DIGITADOS ???")))

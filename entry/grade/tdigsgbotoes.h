@@ -104,7 +104,8 @@ public:
   void sbBotaoUSUARIO1Click();
   void sbCIFRAOClick();
   void sbPathFILEClick();
-  // Saves the list on its own: into its table only when the form's own edit bar holds
+  // Saves the list on its own, with the right the form's edit bar asks for a save of its
+  // record (rDireitoGRAVARlista): into its table only when the form's own edit bar holds
   // a loaded or saved record, and only while that record as loaded is what is stored
   // (TEpcaBARRA::rGravarNOregistro); else only into the AutoSAVE copy. ExecSAVEclick
   // runs first: clearing ExitOKsys there ends the button's work (the form refused the

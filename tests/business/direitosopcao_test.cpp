@@ -11,7 +11,9 @@
 #include "business/eventos/tfrmmusicas.h"
 #include "business/financeiro/tfrmdbsubpagarreceber.h"
 #include "business/financeiro/tfrmpagargridsimplespedidogrupo.h"
+#include "business/financeiro/tfrmpagarsimples.h"
 #include "business/financeiro/tfrmrecebersimples.h"
+#include "business/grades/tdigreceberpagar.h"
 #include "entry/grade/tdigsgbotoes.h"
 #include "core/seguranca/hashsenha.h"
 #include "entry/barra/tdbg.h"
@@ -34,6 +36,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include <functional>
 
@@ -44,12 +47,12 @@ const QString RecusaEXCLUIR =
     QStringLiteral("O  SEU  USUÁRIO  NÃO  TEM  PERMISSÃO  PARA  EXCLUIR / APAGAR  ESSE  CADASTRO");
 
 // A company that asks for the log-in; MARIA, whose rights on "CLIENTES", on the music
-// programmes and on the receivables are insert and search only (S N S N), and JOAO, who
-// holds all four there; both hold every right on the quotes and the suppliers. LUCIA
-// holds every right on "CLIENTES" but only insert and search on the quotes, and has no
-// row for the music programmes. All three may open "Gerencia de pedidos" (an option
-// without rights boxes, whose row holds "N" in all four). Clients 1 to 5, client 4 with
-// its address; the programmes of orders 51 to 55; one sub-receipt.
+// programmes and on the receivables are insert and search only (S N S N), and search only
+// on the payables, and JOAO, who holds all four there; both hold every right on the
+// quotes and the suppliers. LUCIA holds every right on "CLIENTES" and the receivables but
+// only insert and search on the quotes, and has no row for the music programmes. All three may open "Gerencia de
+// pedidos" (an option without rights boxes, whose row holds "N" in all four). Clients 1 to 5, client 4 with its
+// address; the programmes of orders 51 to 55; one sub-receipt.
 class DireitosOPCAO : public DocumentosTest {
 protected:
   void SetUp() override {
@@ -69,8 +72,13 @@ protected:
       direito("MARIA", m, "SNSN");
       direito("JOAO", m, "SSSS");
     }
+    direito("MARIA", "CADASTROSCONTAS A PAGARCONTAS A PAGAR", "NNSN");
+    direito("JOAO", "CADASTROSCONTAS A PAGARCONTAS A PAGAR", "SSSS");
     sql("INSERT INTO FSENHA (USUARIO, SENHA) VALUES ('LUCIA', ?)", {rUTILhashSENHA("Abc1", true)});
-    for (auto [m, d] : {std::pair{"CADASTROS", "SSSS"}, {"CADASTROSORÇAMENTOS", "SNSN"}, {"CADASTROSCLIENTES", "SSSS"}})
+    for (auto [m, d] : {std::pair{"CADASTROS", "SSSS"},
+                        {"CADASTROSORÇAMENTOS", "SNSN"},
+                        {"CADASTROSCLIENTES", "SSSS"},
+                        {"CADASTROSCONTAS A RECEBERCONTAS A RECEBER", "SSSS"}})
       direito("LUCIA", m, d);
     for (const char* u : {"MARIA", "JOAO", "LUCIA"}) {
       direito(u, "CADASTROSGERENCIA DE PEDIDOS", "NNNN");
@@ -93,7 +101,8 @@ protected:
         "'FORNECEDOR', 150, '2018-03-10')");
     MenusHABILITADOsSYS =
         "CadastrosOrçamentos\\==\\CadastrosCLIENTES\\==\\CadastrosFornecedores\\==\\"
-        "CadastrosContas a PAGARMarcar PAGAMENTOS\\==\\CadastrosContas a RECEBERContas a RECEBER\\==\\"
+        "CadastrosContas a PAGARMarcar PAGAMENTOS\\==\\CadastrosContas a PAGARContas a PAGAR\\==\\"
+        "CadastrosContas a RECEBERContas a RECEBER\\==\\"
         "CadastrosGerencia de pedidos\\==\\CadastrosMUSICAs\\==\\";
   }
   void TearDown() override {
@@ -185,15 +194,19 @@ protected:
     EXPECT_EQ(contar("FENDFISC", "NUM_CLIENTE = 4"), 1);
   }
 
+  // Brings forward the pages that hold the control.
+  static void mostrarPAGINA(QWidget* Controle) {
+    for (QWidget* w = Controle; w; w = w->parentWidget())
+      if (auto* paginas = qobject_cast<QTabWidget*>(w))
+        for (int i = 0; i < paginas->count(); ++i)
+          if (paginas->widget(i)->isAncestorOf(Controle)) paginas->setCurrentIndex(i);
+  }
   // Types Texto into the Coluna cell of the search list's row whose Chave column holds
   // Valor, as the user does: the list's pages shown and its window active, the cell
   // chosen, the keys pressed where the focus is, Enter.
   static void digitarNAlista(TEpcaGRID* Lista, const QString& Chave, const QString& Valor, const QString& Coluna,
                              const QString& Texto) {
-    for (QWidget* w = Lista; w; w = w->parentWidget())
-      if (auto* paginas = qobject_cast<QTabWidget*>(w))
-        for (int i = 0; i < paginas->count(); ++i)
-          if (paginas->widget(i)->isAncestorOf(Lista)) paginas->setCurrentIndex(i);
+    mostrarPAGINA(Lista);
     Lista->rRefreshATUALIZAR();
     QWidget* janela = Lista->window();
     janela->activateWindow();
@@ -387,11 +400,15 @@ TEST_F(DireitosOPCAO, TheSubReceiptsListHasTheRightsOfTheFormWhoseButtonOpenedIt
     bool OrcamentosDEPOIS;  // the quotes opened after the receivables, before "$"
     bool SemJANELA;         // the list shown with no window behind it
     bool Altera;
+    bool AtivaANTES = true;  // the receivables activated before "$" is clicked
   } casos[] = {
       {"MARIA, os orçamentos abertos por último", "MARIA", true, false, false},
       {"MARIA, logo depois das contas", "MARIA", false, false, false},
       {"JOAO, os orçamentos abertos por último", "JOAO", true, false, true},
       {"MARIA, sem janela que a abra", "MARIA", true, true, false},
+      // The click reaches the button while the quotes' window is still the active one.
+      {"MARIA, os orçamentos ainda ativos", "MARIA", true, false, false, false},
+      {"LUCIA, os orçamentos ainda ativos", "LUCIA", true, false, true, false},
   };
   for (const auto& k : casos) {
     SCOPED_TRACE(k.Nome);
@@ -412,8 +429,13 @@ TEST_F(DireitosOPCAO, TheSubReceiptsListHasTheRightsOfTheFormWhoseButtonOpenedIt
       rShowDBsubPAGARreceber();
     } else {
       // Back on the receivable, the user presses "$".
-      r->activateWindow();
-      ASSERT_TRUE(QTest::qWaitForWindowActive(r));
+      if (k.AtivaANTES) {
+        r->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(r));
+      } else {
+        frmOrcaEVENTO->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frmOrcaEVENTO));
+      }
       QTest::mouseClick(r->dsgPARCELAs->sbCIFRAO, Qt::LeftButton);
     }
     TfrmDBsubPAGARreceber* s = frmDBsubPAGARreceber;
@@ -519,4 +541,151 @@ TEST_F(DireitosOPCAO, ADockedRegisterWhoseRightsCannotBeReadGrantsNothing) {
       << todas().toStdString();
   ASSERT_EQ(falha.Legivel("FISENHA"), QString());
   EXPECT_EQ(linhas("SELECT RAZ_SOCIAL FROM FCLIENTE WHERE NUM_CLIENTE = 1"), QStringList{"CLIENTE 1"});
+}
+
+// Each grid's own save button ("S") writes the stored rows of the record on screen: it
+// asks the right the edit bar's save asks (alter for a loaded record) and is refused with
+// the bar's words, nothing written; with the right the rows are stored. The receivables'
+// sub-receipts (MARIA may not alter receivables), the payables' sub-payments (MARIA may
+// only search them), the quote's instalments (LUCIA may not alter quotes) and the order's
+// instalments (its option's rights read without alter).
+TEST_F(DireitosOPCAO, EachGridsOwnSaveNeedsTheRightTheBarsSaveNeeds) {
+  sql("INSERT INTO FPEDI (IDENTIFICADORUNIVERSAL, PEDIDO, NUM_CLIENTE) VALUES ('PD', 1234, 2)");
+  sql("INSERT INTO FRECEBER (IDENTIFICADORUNIVERSAL, NUM_RECEITA, PEDIDO, PARCELA, VALOR) "
+      "VALUES ('RC', 8, 1234, '1234-2', 500)");
+  sql("INSERT INTO FSUBRECEBER (IDENTIFICADORUNIVERSAL, PEDIDO, PARCELA, ITEM, VALOR, CHEQUE) "
+      "VALUES ('RC', 1234, '1234-2', 2, 500, 'VELHO')");
+  sql("INSERT INTO FPAGAR (IDENTIFICADORUNIVERSAL, PEDIDO, PARCELA, RAZ_SOCIAL, VALOR) "
+      "VALUES ('PG', 58, '58-3', 'SOM', 90)");
+  sql("INSERT INTO FSUBPAGAR (IDENTIFICADORUNIVERSAL, PEDIDO, ITEM, PARCELA, VALOR) VALUES ('PG', 58, 3, '58-3', 90)");
+  sql("INSERT INTO FORCA (IDENTIFICADORUNIVERSAL, ORCAMENTO, NUM_CLIENTE) VALUES ('OQ', '130', 2)");
+  sql("INSERT INTO FPEDI (IDENTIFICADORUNIVERSAL, PEDIDO, NUM_CLIENTE) VALUES ('OP', 140, 2)");
+  for (int i = 1; i <= 2; ++i) {
+    sql("INSERT INTO FORCAREC (IDENTIFICADORUNIVERSAL, ORCAMENTO, DIAS, VALOR, OBSERVACAO) VALUES (?, '130', ?, 25, "
+        "'VELHA')",
+        {QString("Q%1").arg(i), 30 * i});
+    sql("INSERT INTO FRECEBER (IDENTIFICADORUNIVERSAL, PEDIDO, DIAS, VALOR, OBSERVACAO) VALUES (?, 140, ?, 50, "
+        "'VELHA')",
+        {QString("R%1").arg(i), 30 * i});
+  }
+  const auto digitar = [this](TDigite* Chave, const QString& Numero) {
+    Chave->ME->setFocus();
+    Chave->ME->rSet(Numero);
+    QTest::keyClick(Chave->ME, Qt::Key_Return);
+    ticks(1);
+  };
+  struct Grade {
+    const char* Nome;
+    QStringList Menu;
+    const char* Recusado;                    // the user without the right
+    std::function<QToolButton*()> Carregar;  // loads the record, changes a stored row; the grid's save button
+    QString Guardado, Antes, Depois;
+    QString Restaurar;          // puts the stored row back as it was
+    bool Salva = false;         // the grid says it saved its list
+    bool SemALTERACAO = false;  // the refused user's option rights read without alter
+  };
+  const QList<Grade> grades{
+      {"sub-recebimentos",
+       {"Cadastros", "Contas a RECEBER", "Contas a RECEBER"},
+       "MARIA",
+       [] {
+         TfrmReceberSIMPLES* f = frmReceberSIMPLES;
+         EXPECT_TRUE(f->EpcaBARRA1->rTABELAsTOcontrols("RC", QString()));
+         TSG* g = f->dsgPARCELAs->SG;
+         EXPECT_EQ(g->rAsString(g->RowINI, "CHEQUE").trimmed(), "VELHO");
+         g->rSetCELL(g->RowINI, "CHEQUE", "GRADE");
+         return f->dsgPARCELAs->sbSAVE;
+       },
+       "SELECT CHEQUE FROM FSUBRECEBER WHERE PARCELA = '1234-2'",
+       "VELHO",
+       "GRADE",
+       "UPDATE FSUBRECEBER SET CHEQUE = 'VELHO'"},
+      {"sub-pagamentos",
+       {"Cadastros", "Contas a PAGAR", "Contas a PAGAR"},
+       "MARIA",
+       [] {
+         TfrmPagarSIMPLES* f = frmPagarSIMPLES;
+         EXPECT_TRUE(f->EpcaBARRA1->rTABELAsTOcontrols("PG", QString()));
+         TSG* g = f->dsgPARCELAs->SG;
+         EXPECT_EQ(g->rAsFloat(g->RowINI, "VALOR"), 90);
+         g->rSetCELL(g->RowINI, "VALOR", "1,00");
+         return f->dsgPARCELAs->sbSAVE;
+       },
+       "SELECT CAST(VALOR AS INTEGER) FROM FSUBPAGAR WHERE PARCELA = '58-3'",
+       "90",
+       "1",
+       "UPDATE FSUBPAGAR SET VALOR = 90"},
+      {"parcelas do orçamento",
+       {"Cadastros", "Orçamentos"},
+       "LUCIA",
+       [&digitar] {
+         TfrmOrcaEVENTO* f = frmOrcaEVENTO;
+         f->EpcaBARRA1->rClear();
+         digitar(f->dOrcamento, "130");
+         TSG* g = f->dprRECEBER->SG;
+         EXPECT_EQ(g->rAsString(g->RowINI, "OBSERVACAO").trimmed(), "VELHA");
+         g->rSetCELL(g->RowINI, "OBSERVACAO", "NOVA");
+         mostrarPAGINA(f->dprRECEBER);
+         return f->dprRECEBER->sbSAVE;
+       },
+       "SELECT OBSERVACAO FROM FORCAREC WHERE IDENTIFICADORUNIVERSAL = 'Q1'",
+       "VELHA",
+       "NOVA",
+       "UPDATE FORCAREC SET OBSERVACAO = 'VELHA'",
+       true},
+      {"parcelas do pedido",
+       {"Cadastros", "Gerencia de pedidos"},
+       "MARIA",
+       [&digitar] {
+         TfrmPedidoGERAL* f = frmPedidoGERAL;
+         f->EpcaBARRA1->rClear();
+         digitar(f->dPEDIDO, "140");
+         TSG* g = f->dprRECEBER->SG;
+         EXPECT_EQ(g->rAsString(g->RowINI, "OBSERVACAO").trimmed(), "VELHA");
+         g->rSetCELL(g->RowINI, "OBSERVACAO", "NOVA");
+         mostrarPAGINA(f->dprRECEBER);
+         return f->dprRECEBER->sbSAVE;
+       },
+       "SELECT OBSERVACAO FROM FRECEBER WHERE IDENTIFICADORUNIVERSAL = 'R1'",
+       "VELHA",
+       "NOVA",
+       "UPDATE FRECEBER SET OBSERVACAO = 'VELHA' WHERE PEDIDO = 140",
+       true,
+       true},
+  };
+  for (const Grade& g : grades) {
+    for (const char* usuario : {g.Recusado, "JOAO"}) {
+      const bool pode = QString(usuario) == "JOAO";
+      SCOPED_TRACE(std::string(g.Nome) + " / " + usuario);
+      sql(g.Restaurar);
+      entrar(usuario);
+      abrir(g.Menu);
+      QToolButton* salvar = g.Carregar();
+      ASSERT_TRUE(salvar && salvar->isVisible());
+      QWidget* janela = salvar->window();
+      if (!pode && g.SemALTERACAO) {
+        const qint32 opcao = rOpcaoDAjanela(janela, -1);
+        ASSERT_TRUE(opcao >= 0 && opcao < MenuDIREITOs.size());
+        MenuDIREITOs[opcao].ALTERACAO = false;
+      }
+      ASSERT_EQ(linhas(g.Guardado), QStringList{g.Antes});
+      boxes.clear();
+      for (int i = 0; i < 3; ++i) boxes.pushButton(SIM);
+      QTest::mouseClick(salvar, Qt::LeftButton);
+      if (pode) {
+        EXPECT_FALSE(mensagens().contains(RecusaALTERAR)) << todas().toStdString();
+        if (g.Salva) {
+          EXPECT_EQ(mensagens().value(mensagens().size() - 1),
+                    "A  LISTA  ABAIXO ( planilha )  FOI  SALVA  COM  SUCESSO")
+              << todas().toStdString();
+        }
+      } else {
+        EXPECT_EQ(mensagens().value(mensagens().size() - 1), RecusaALTERAR) << todas().toStdString();
+      }
+      EXPECT_EQ(linhas(g.Guardado), QStringList{pode ? g.Depois : g.Antes}) << todas().toStdString();
+      boxes.clear();
+      boxes.pushButton(SIM);  // what was typed is left
+      fechar(janela);
+    }
+  }
 }
