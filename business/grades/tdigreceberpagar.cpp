@@ -782,6 +782,9 @@ void TDigRECEBERpagar::rClearLOCAL() {
 // Saving the list in place
 
 void TDigRECEBERpagar::sbSAVEClick() {
+  // A cell refused (a number that is no number, a date cell that holds no date) is told
+  // before anything is asked, and nothing is written.
+  if (!SG->rDigitadosPARAsalvar()) return;
   if (!rMenBIGsimNAO(MenCONFIRMA)) return;
   SG->rExit();
   // The shown document's key: on a form with an edit bar, its own entries (the shared key
