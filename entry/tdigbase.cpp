@@ -8,6 +8,7 @@
 #include "core/estado/state.h"
 #include "core/texto/textcase.h"
 #include "core/texto/texttools.h"
+#include "entry/leituravalor.h"
 
 #include <QLabel>
 
@@ -106,28 +107,36 @@ void TDigBASE::rLayoutACIMAcomBOTAO(QWidget* Botao) {
 
 // ---------------------------------------------------------------------------
 
+namespace {
+// The exit run to read the entry's value, as a reading: it judges nothing.
+void lerVALOR(TME* Me) {
+  const LeituraVALOR leitura;
+  Me->rExit();
+}
+}  // namespace
+
 TDateTime TDigBASE::rAsDate() {
-  ME->rExit();
+  lerVALOR(ME);
   return ME->Conteudo.AsDate;
 }
 double TDigBASE::rAsFloat() {
-  ME->rExit();
+  lerVALOR(ME);
   return ME->Conteudo.AsFloat;
 }
 qint32 TDigBASE::rAsInteger() {
-  ME->rExit();
+  lerVALOR(ME);
   return ME->Conteudo.AsInteger;
 }
 QString TDigBASE::rAsNUMERO() {
-  ME->rExit();
+  lerVALOR(ME);
   return QString::number(ME->Conteudo.AsInteger);
 }
 QString TDigBASE::rAsString() {
-  ME->rExit();
+  lerVALOR(ME);
   return ME->Conteudo.AsString;
 }
 QString TDigBASE::rAsStrMask() {
-  ME->rExit();
+  lerVALOR(ME);
   return ME->Conteudo.AsStrMask;
 }
 bool TDigBASE::rIsEMPTY() const { return rUTILisEMPTY(ME->rTexto()); }

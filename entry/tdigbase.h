@@ -32,8 +32,8 @@ public:
   virtual void rSetInfoDIGITE(const QString& Value) = 0;
   virtual QString rGetInfoDIGITE() const { return ME->InfoDIGITE; }
 
-  // Value getters: the edit's exit runs first (it may clear ExitOKsys and show the
-  // invalid-date message), then its value is read.
+  // Value getters: the edit's exit runs first as a reading (LeituraVALOR: ExitOKsys is
+  // kept, a refused number not told again), then its value is read.
   TDateTime rAsDate();
   double rAsFloat();
   qint32 rAsInteger();

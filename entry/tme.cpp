@@ -20,6 +20,7 @@
 #include "data/conexoes.h"
 #include "data/tqs.h"
 #include "entry/instalar.h"
+#include "entry/leituravalor.h"
 #include "entry/logentrada.h"
 #include "core/mensagens/caixas.h"
 #include "core/numeros/numerodigitado.h"
@@ -432,6 +433,7 @@ void TME::rExit() {
       if (anoINCOMPLETO || (rUTILnotEMPTY(texto) && !rUTILdataVALIDA(texto))) {
         ExitOKsys = false;
         rAvisarDATA(anoINCOMPLETO ? texto.left(6) + anoPARCIAL : texto);
+        if (!LeituraVALOR::Ativa()) rUTILsaidaAVISADA();
         recusada = textoEXIBIDO(this);
         setFocus(Qt::OtherFocusReason);
       }
@@ -464,8 +466,24 @@ void TME::rExit() {
   }
 }
 
+namespace {
+// How many value readings (LeituraVALOR) are under way.
+int leiturasVALOR = 0;
+}  // namespace
+
+LeituraVALOR::LeituraVALOR() : ExitOK(ExitOKsys) { ++leiturasVALOR; }
+LeituraVALOR::~LeituraVALOR() {
+  --leiturasVALOR;
+  ExitOKsys = ExitOK;
+}
+bool LeituraVALOR::Ativa() { return leiturasVALOR > 0; }
+
 void TME::recusarNUMERO(const QString& Texto, const RegInfoControls& Slot, const QString& Motivo) {
   ExitOKsys = false;
+  // Another entry reading this one's value: nothing is told, the focus stays.
+  if (LeituraVALOR::Ativa()) return;
+  // The entry tells why itself: the check of the form's entries names it no further.
+  rUTILsaidaAVISADA();
   // Told once on leaving the entry, and again by every save it stops.
   if (!SalvandoSYS && Texto == NumeroRECUSADOavisado) return;
   NumeroRECUSADOavisado = Texto;

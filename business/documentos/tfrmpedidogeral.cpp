@@ -301,7 +301,11 @@ TfrmPedidoGERAL::TfrmPedidoGERAL(QWidget* Pai) : TfrmDocumentoEVENTO(Pai) {
   lp->addWidget(pCUSTOs);
   auto* lc = new QHBoxLayout(pCUSTOs);
   lc->setContentsMargins(4, 4, 4, 4);
-  for (TDigite* d : {dCustoALIMENTACAO, dCustoMONTADOREs, dCustoTRANSPORTE, dCustoEXTRA}) lc->addWidget(d);
+  // An entry sizes itself to its caption and field; the row gives it at least that.
+  for (TDigite* d : {dCustoALIMENTACAO, dCustoMONTADOREs, dCustoTRANSPORTE, dCustoEXTRA}) {
+    d->setMinimumSize(d->size());
+    lc->addWidget(d);
+  }
   lc->addStretch(1);
   pCUSTOs->setFixedHeight(std::max(dCustoEXTRA->height() + 8, 44));
   // The drivers over the operators and the two crews.

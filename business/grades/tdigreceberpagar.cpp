@@ -784,6 +784,9 @@ void TDigRECEBERpagar::rClearLOCAL() {
 void TDigRECEBERpagar::sbSAVEClick() {
   // It only rewrites stored instalments.
   if (!rDireitoGRAVARlista(this, true)) return;
+  // A cell refused (a number that is no number, a date cell that holds no date) is told
+  // before anything is asked, and nothing is written.
+  if (!SG->rDigitadosPARAsalvar()) return;
   if (!rMenBIGsimNAO(MenCONFIRMA)) return;
   SG->rExit();
   // The shown document's key: on a form with an edit bar, its own entries (the shared key

@@ -256,6 +256,9 @@ void TDigSGbotoes::sbPathFILEClick() {
 
 void TDigSGbotoes::sbSAVEClick() {
   if (!rDireitoGRAVARlista(this)) return;
+  // A cell refused (a number that is no number, a date cell that holds no date) is told
+  // before anything is asked, and nothing is written.
+  if (!SG->rDigitadosPARAsalvar()) return;
   if (!rMenBIGsimNAO(
           QStringLiteral("ESSA  OPÇÃO  SALVA  APENAS  OS  ITENS  DA  LISTA  ABAIXO ( planilha ) .. CONFIRMA  "
                          "OS  DADOS  DIGITADOS ???")))

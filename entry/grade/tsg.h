@@ -250,6 +250,10 @@ public:
   // CamposPERCENTUAIs, is refused (told in words when Avisar, naming the column and the
   // line).
   bool rNumeroACEITO(qint32 nlCol, qint32 nlRow, bool Avisar);
+  // What a save of the grid's own rows checks before it writes them: every number and
+  // date cell of the filled rows as the exit checks them, the first refused one told in
+  // words (whatever an earlier exit told) and selected; false when one is refused.
+  bool rDigitadosPARAsalvar();
   // The table the grid loads and saves: TabelaDESTINO, else TabelaORIGEM, else TabelaMEMO.
   QString rTabelaGRAVADA() const;
   // In memo mode, the one text a column is stored as: its lines as the exit keeps them,
@@ -618,9 +622,10 @@ private:
   void rMostrarATENCAO(const QString& Texto);
   // Where a cell is, in the words of the messages: "grid / column ( LINHA n )".
   QString rOndeCELULA(qint32 nlCol, qint32 nlRow) const;
-  // Every number cell of the filled rows read before the rows are compacted: the first
-  // refused one is told (once for the same text, always during a save) and selected,
-  // and false comes back; the others are written back in the column's form.
+  // Every number and date cell of the filled rows read before the rows are compacted: the
+  // first refused one (a number refused by rNumeroACEITO, a date cell that holds no date)
+  // is told (once for the same text, always during a save) and selected, and false comes
+  // back; the numbers are written back in the column's form.
   bool rNumerosDIGITADOs();
   QString NumeroRECUSADOavisado;
   // A paste into the cell (its editor open or not) that would make the text longer than

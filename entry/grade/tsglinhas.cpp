@@ -339,18 +339,22 @@ void TSG::rMoveRowDOWN() { rMoveRowDOWN(Row()); }
 
 void TSG::rMoveRowDOWN(qint32 nlRow) {
   if (nlRow < RowINI || nlRow >= RowFIM) return;
-  // The row the others move down into: the last one. Where that row holds a stored record,
-  // pushing it out of the grid would have the save delete it: the rows move down into the
-  // first empty row from nlRow on instead, and with none the grid is full, nothing moves
-  // and the user is told.
+  // The row the others move down into: the last one. Where that row holds anything (a
+  // stored record, which the save would then delete, or what the user typed, which would
+  // be lost), pushing it out of the grid is never done: the rows move down into the first
+  // empty row from nlRow on instead, and with none the grid is full, nothing moves and the
+  // user is told.
   qint32 livre = RowFIM;
-  if (!rRegistroLINHA(RowFIM).isEmpty() && rLinhaPREENCHIDA(RowFIM)) {
+  if (rLinhaPREENCHIDA(RowFIM)) {
     livre = nlRow;
     while (livre < RowFIM && rLinhaPREENCHIDA(livre)) ++livre;
     if (livre == RowFIM) {
       rMenBIGaviso(
-          QStringLiteral("A  GRADE  ESTÁ  CHEIA  E  A  SUA  ÚLTIMA  LINHA  TEM  UM  REGISTRO  GRAVADO ..  "
-                         "NENHUMA  LINHA  FOI  ABERTA ..  LIMPE  UMA  LINHA  ANTES  DE  ABRIR  OUTRA"));
+          rRegistroLINHA(RowFIM).isEmpty()
+              ? QStringLiteral("A  GRADE  ESTÁ  CHEIA  E  A  SUA  ÚLTIMA  LINHA  FOI  DIGITADA ..  "
+                               "NENHUMA  LINHA  FOI  ABERTA ..  LIMPE  UMA  LINHA  ANTES  DE  ABRIR  OUTRA")
+              : QStringLiteral("A  GRADE  ESTÁ  CHEIA  E  A  SUA  ÚLTIMA  LINHA  TEM  UM  REGISTRO  GRAVADO ..  "
+                               "NENHUMA  LINHA  FOI  ABERTA ..  LIMPE  UMA  LINHA  ANTES  DE  ABRIR  OUTRA"));
       return;
     }
   }

@@ -285,8 +285,8 @@ void TSG::rExit(AABasicTipos& ContemBT, AArrayString& Contem) {
   try {
     // 2.
     rValoresPORcampo(EmptyVALUEporCAMPO, true);
-    // A typed number that is no number stops the exit before anything is compacted: the
-    // rows stay as typed, the cell selected.
+    // A typed number that is no number, or a date cell that holds no date, stops the exit
+    // before anything is compacted: the rows stay as typed, the cell selected.
     if (!rNumerosDIGITADOs()) {
       ExitOKsys = false;
       InEXIT = false;

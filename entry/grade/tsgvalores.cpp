@@ -81,21 +81,42 @@ bool TSG::rNumeroACEITO(qint32 nlCol, qint32 nlRow, bool Avisar) {
 
 bool TSG::rNumerosDIGITADOs() {
   QVector<QHash<QString, QString>> lidos(std::max(ColFIM + 1, 0));
+  // Told once for the same cell and text; a save always tells it.
+  const auto avisar = [this](qint32 c, qint32 r, const QString& texto) {
+    const QString chave = QString::number(c) + u'|' + QString::number(r) + u'|' + texto;
+    if (!SalvandoSYS && chave == NumeroRECUSADOavisado) return false;
+    NumeroRECUSADOavisado = chave;
+    return true;
+  };
   for (qint32 r = RowINI; r <= RowFIM; ++r) {
     if (!rLinhaPREENCHIDA(r)) continue;
     for (qint32 c = ColINI; c <= ColFIM; ++c) {
-      if (rTipo(c) != QStringLiteral("N")) continue;
+      const QString tipo = rTipo(c);
+      if (tipo == QStringLiteral("D")) {
+        // A date cell that holds no date ("31/02/18", a year out of the system's range)
+        // would be stored as no date at all, over the one the record kept.
+        const QString texto = Cells(c, r);
+        if (rUTILisEMPTY(texto)) continue;
+        auto lido = lidos[c].constFind(texto);
+        if (lido == lidos[c].cend()) {
+          bool ok = true;
+          rTextoTRANSFORMADO(c, texto, ok, false);
+          lido = lidos[c].insert(texto, ok ? texto : QString());
+        }
+        if (!lido->isEmpty()) continue;
+        if (avisar(c, r, texto))
+          rMenSmallAVISO(QStringLiteral("ESSA  NÃO  É  UMA  DATA  VALIDA .. ") + texto.trimmed() +
+                         QStringLiteral("  EM  ") + rOndeCELULA(c, r) + QStringLiteral(" ..  CORRIJA  A  DATA"));
+        rSelecionar(c, r);
+        return false;
+      }
+      if (tipo != QStringLiteral("N")) continue;
       const QString texto = Cells(c, r);
       if (texto.trimmed().isEmpty()) continue;
       auto lido = lidos[c].constFind(texto);
       if (lido == lidos[c].cend()) {
         if (!rNumeroACEITO(c, r, false)) {
-          // Told once for the same cell and text; a save always tells it.
-          const QString chave = QString::number(c) + u'|' + QString::number(r) + u'|' + texto;
-          if (SalvandoSYS || chave != NumeroRECUSADOavisado) {
-            NumeroRECUSADOavisado = chave;
-            rNumeroACEITO(c, r, true);
-          }
+          if (avisar(c, r, texto)) rNumeroACEITO(c, r, true);
           rSelecionar(c, r);
           return false;
         }
@@ -107,6 +128,12 @@ bool TSG::rNumerosDIGITADOs() {
   }
   NumeroRECUSADOavisado.clear();
   return true;
+}
+
+bool TSG::rDigitadosPARAsalvar() {
+  rFecharEDITOR();
+  NumeroRECUSADOavisado.clear();
+  return rNumerosDIGITADOs();
 }
 
 QString TSG::rTextoMEMO(qint32 nlCol) const {

@@ -1803,6 +1803,40 @@ const DiferencaPREVISTA kPagarNAOnumeradoDOpedido{
     true,
     [](const LinhaBANCO& l) { return rValorDA(l, "PAGO") != u"S" && rUTILstrToINT(rValorDA(l, "NUM_DESPESA")) == 0; }};
 
+// Payable 30 with 97 sub-payments, due one a day from 01/01/2018: every row of its grid
+// but the last.
+QString rPagarQUASEcheio(TesteIDAVOLTA&, const QStringList&) {
+  const QVariantMap pagar = rLinhaIMPORTADA("fPagar", 30,
+                                            {{"NUM_DESPESA", 30},
+                                             {"PEDIDO", "0"},
+                                             {"NUM_FORNECEDOR", 3},
+                                             {"RAZ_SOCIAL", "LOCA SOM"},
+                                             {"TIPO_DOCUMENTO", "A"},
+                                             {"VALOR", 1000.0}});
+  for (int i = 0; i < 97; ++i)
+    rLinhaIMPORTADA("fSubPAGAR", 1000 + i,
+                    {{"NUM_DESPESA", 30},
+                     {"PEDIDO", 0},
+                     {"NUM_FORNECEDOR", 3},
+                     {"RAZ_SOCIAL", "LOCA SOM"},
+                     {"PAGO", "N"},
+                     {"VALOR", 10.0},
+                     {"VENCIMENTO", QDate(2018, 1, 1).addDays(i)}},
+                    pagar);
+  return QStringLiteral("30");
+}
+// The sub-payments' grid of the payable form, shown.
+TDigSGbotoes* rSubPAGAMENTOsNAtela(QWidget* F) {
+  auto* g = doFORMULARIO<TDigSGbotoes>(F, "dsgPARCELAs");
+  if (g) rMostrarNAtela(F, g);
+  return g;
+}
+// Whether a box the user saw since the last clear holds the text (blanks as the notes
+// keep them, one for a run).
+bool rViuCAIXA(const TesteIDAVOLTA& T, const char* Trecho) {
+  return T.usuario.textos().join(u'\n').contains(QString::fromUtf8(Trecho).simplified());
+}
+
 const QList<EdicaoIDAVOLTA>& rEdicoes() {
   const auto pedido = [](const char* Sql) { return TesteIDAVOLTA::linhas(QString::fromUtf8(Sql)); };
   static const QList<EdicaoIDAVOLTA> edicoes{
@@ -1967,6 +2001,73 @@ const QList<EdicaoIDAVOLTA>& rEdicoes() {
          [] {
            rContaTRABALHADAmantida();
            EXPECT_EQ(TesteIDAVOLTA::linhas("SELECT CODIGO FROM FIPEDI WHERE PEDIDO = '58'"), QStringList{"C2"});
+         }}}},
+      // A date typed wrong over a stored one: the bar's save and the grid's own save both
+      // refuse it in words and write nothing; the date corrected, the save stores it.
+      {"ContasAPagarDataErrada",
+       {"Cadastros", "Contas a PAGAR", "Contas a PAGAR"},
+       rPagarDIGITADO(),
+       {{"DataDigitadaErrada",
+         {"Cadastros", "Contas a PAGAR", "Contas a PAGAR"},
+         [](TesteIDAVOLTA& T, QWidget* f) {
+           TDigSGbotoes* b = rSubPAGAMENTOsNAtela(f);
+           ASSERT_TRUE(b);
+           TSG* g = b->SG;
+           TEpcaBARRA* barra = TesteIDAVOLTA::barraDE(f);
+           ASSERT_TRUE(barra);
+           const QString marca = TesteIDAVOLTA::marcaDAgravacao(barra, barra->slot().IdentificadorUNIVERSAL);
+           const QStringList guardadas{"100|2018-03-10|", "100|2018-04-10|"};
+           ASSERT_EQ(rSubPAGAMENTOs(), guardadas);
+           rDigitarCELULA(g, 0, QStringLiteral("VENCIMENTO"), "31/02/18");
+           T.usuario.pedidos.clear();
+           barra->sbSALVAR->sbBOTAO->click();
+           T.ticks(3);
+           EXPECT_TRUE(rViuCAIXA(T, "ESSA  NÃO  É  UMA  DATA  VALIDA .. 31/02/18  EM  ")) << "bar's save";
+           EXPECT_EQ(TesteIDAVOLTA::marcaDAgravacao(barra, barra->slot().IdentificadorUNIVERSAL), marca);
+           EXPECT_EQ(rSubPAGAMENTOs(), guardadas);
+           T.usuario.pedidos.clear();
+           rMostrarNAtela(f, b);
+           ASSERT_TRUE(b->sbSAVE && b->sbSAVE->isVisible());
+           QTest::mouseClick(b->sbSAVE, Qt::LeftButton);
+           T.ticks(3);
+           EXPECT_TRUE(rViuCAIXA(T, "ESSA  NÃO  É  UMA  DATA  VALIDA .. 31/02/18  EM  ")) << "grid's save";
+           EXPECT_EQ(TesteIDAVOLTA::marcaDAgravacao(barra, barra->slot().IdentificadorUNIVERSAL), marca);
+           EXPECT_EQ(rSubPAGAMENTOs(), guardadas);
+           // Corrected: the save that follows stores it as it was.
+           rDigitarCELULA(g, 0, QStringLiteral("VENCIMENTO"), "10/03/2018");
+         },
+         {},
+         [] {
+           EXPECT_EQ(rSubPAGAMENTOs(), (QStringList{"100|2018-03-10|", "100|2018-04-10|"}));
+         }}}},
+      // A full grid whose last row the user typed: "all down" refuses in words and moves
+      // nothing; the save stores the typed row.
+      {"ContasAPagarGradeCheia",
+       {"Cadastros", "Contas a PAGAR", "Contas a PAGAR"},
+       rPagarQUASEcheio,
+       {{"UltimaLinhaDigitadaEmGradeCheia",
+         {"Cadastros", "Contas a PAGAR", "Contas a PAGAR"},
+         [](TesteIDAVOLTA& T, QWidget* f) {
+           TDigSGbotoes* b = rSubPAGAMENTOsNAtela(f);
+           ASSERT_TRUE(b);
+           TSG* g = b->SG;
+           ASSERT_EQ(g->RowFIM - g->RowINI + 1, 98);
+           ASSERT_TRUE(g->rLinhaPREENCHIDA(g->RowFIM - 1));
+           ASSERT_FALSE(g->rLinhaPREENCHIDA(g->RowFIM));
+           rDigitarCELULA(g, 97, QStringLiteral("VALOR"), "5,00");
+           rDigitarCELULA(g, 97, QStringLiteral("VENCIMENTO"), "10/01/2019");
+           T.usuario.pedidos.clear();
+           rClicarNAlinha(f, g, 0, "VALOR", b->sbTudoPRAbaixo);
+           EXPECT_TRUE(rViuCAIXA(T, "A  GRADE  ESTÁ  CHEIA"));
+           EXPECT_EQ(g->rGetCELL(g->RowFIM, "VENCIMENTO").trimmed(), "10/01/2019");
+           EXPECT_EQ(g->rGetCELL(g->RowINI, "VENCIMENTO").trimmed(), "01/01/2018");
+         },
+         {rNovas("FSUBPAGAR", "the last row typed", rCom("VENCIMENTO", "2019-01-10"))},
+         [] {
+           EXPECT_EQ(TesteIDAVOLTA::linhas("SELECT COUNT(*) FROM FSUBPAGAR WHERE NUM_DESPESA = 30"), QStringList{"98"});
+           EXPECT_EQ(TesteIDAVOLTA::linhas("SELECT CAST(VALOR AS NUMERIC(12,2)) FROM FSUBPAGAR WHERE "
+                                           "NUM_DESPESA = 30 AND VENCIMENTO = '2019-01-10'"),
+                     QStringList{"5"});
          }}}},
   };
   return edicoes;

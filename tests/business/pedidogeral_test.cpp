@@ -40,6 +40,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "tests/support/falhabanco.h"
@@ -1246,4 +1247,58 @@ TEST_F(PedidoGERAL, AnItemsDescriptionTypedOverTheProductsIsStored) {
   ASSERT_TRUE(salvar()) << vistas();
   EXPECT_EQ(linhas("SELECT CODIGO, DESCRICAO, QUANTIDADE FROM FIPEDI WHERE PEDIDO = '59'"),
             QStringList{"C1|CAIXA DO PALCO 2|2"});
+}
+
+// The four costs stand below the instalments, each as wide as its caption and its value:
+// a click on each field reaches it, and what is typed there is what the form reads.
+TEST_F(PedidoGERAL, TheCostEntriesOfThePaymentsPageAreSeenAndReached) {
+  ASSERT_TRUE(abrir());
+  f->show();
+  f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+  double valor = 10;
+  for (TDigite* d : {f->dCustoALIMENTACAO, f->dCustoMONTADOREs, f->dCustoTRANSPORTE, f->dCustoEXTRA}) {
+    SCOPED_TRACE(d->objectName().toStdString());
+    rMostrarPAGINAde(d);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_TRUE(d->rect().contains(d->Label_ME->geometry())) << d->width();
+    EXPECT_TRUE(d->rect().contains(d->ME->geometry())) << d->width();
+    EXPECT_GT(d->ME->width(), 30);
+    const QString texto = QString::number(valor, 'f', 2).replace(u'.', u',');
+    ASSERT_TRUE(rDigitarNOcampo(d->ME, texto));
+    EXPECT_EQ(d->rAsFloat(), valor);
+    valor += 1;
+  }
+}
+
+// A discount percentage above 100 stops the save in one box of its own: the entries whose
+// exit reads it (the document's total, the item grid's) are not named invalid, nor is the
+// refused entry named a second time.
+TEST_F(PedidoGERAL, ARefusedPercentageIsToldOnceAndNamesNoOtherEntry) {
+  ASSERT_TRUE(abrir());
+  cabecalho("58");
+  item(0, "G1", "C1", "1", "100,00");
+  f->show();
+  f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+  TDigite* desconto = f->difPRODUTOs->dDescontoP;
+  rMostrarPAGINAde(desconto);
+  boxes.clear();
+  ASSERT_TRUE(rDigitarNOcampo(desconto->ME, "120"));
+  const QString recusa =
+      "O  VALOR  120  DE  Desconto %  NÃO  É  UM  PERCENTUAL  ENTRE  0  E  100 ..  CORRIJA  O  VALOR";
+  EXPECT_EQ(mensagens(), QStringList{recusa}) << vistas();
+  boxes.clear();
+  EXPECT_FALSE(salvar(false));
+  EXPECT_EQ(mensagens(), QStringList{recusa}) << vistas();
+  EXPECT_EQ(contar("FPEDI"), 0);
+  // Corrected, it saves.
+  ASSERT_TRUE(rDigitarNOcampo(desconto->ME, "10"));
+  TSG* parcelas = f->dprRECEBER->SG;
+  parcelas->rSetCELL(parcelas->RowINI, "DIAS", "30");
+  parcelas->rSetCELL(parcelas->RowINI, "VALOR", "90,00");
+  boxes.clear();
+  EXPECT_TRUE(salvar()) << vistas();
+  EXPECT_EQ(linhas("SELECT DESCONTOP FROM FPEDI WHERE PEDIDO = '58'"), QStringList{"10"});
 }

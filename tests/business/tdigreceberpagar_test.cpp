@@ -342,6 +342,37 @@ TEST_F(ParcelasLISTA, ACountDifferenceChangesNothingAnEqualCountRewritesInPlace)
   EXPECT_EQ(linhas("SELECT * FROM FRECEBER"), receber);
 }
 
+// A cell that holds no date, or no number, stops the list's save in words before it asks
+// anything: the stored instalments keep their due dates and values.
+TEST_F(ParcelasLISTA, ACellThatIsNoDateOrNumberStopsTheSaveAndKeepsTheStoredValues) {
+  montarORCAMENTO();
+  guardar();
+  BancoDECLARADO::sql("UPDATE FORCAREC SET VENCIMENTO = '2018-03-10'");
+  const auto comDATAs = [this] {
+    return linhas("SELECT NUMREGISTRO, DIAS, VENCIMENTO, VALOR FROM FORCAREC ORDER BY NUMREGISTRO");
+  };
+  const QStringList antes = comDATAs();
+  const struct {
+    const char* campo;
+    const char* texto;
+    const char* aviso;
+  } casos[] = {{"VENCIMENTO", "31/02/18", "ESSA  NÃO  É  UMA  DATA  VALIDA .. 31/02/18  EM  "},
+               {"VALOR", "ABC", "O  VALOR  ABC  DE  "}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.campo);
+    preencher(4, 10);
+    for (int i = 0; i < 4; ++i) escrever(i, "VENCIMENTO", "10/03/2018");
+    escrever(0, c.campo, c.texto);
+    boxes.clear();
+    boxes.pushButton(0);
+    frame->sbSAVE->click();
+    ASSERT_FALSE(mensagens().isEmpty());
+    EXPECT_TRUE(mensagens().first().startsWith(QString::fromUtf8(c.aviso))) << mensagens().join("\n").toStdString();
+    EXPECT_FALSE(mensagens().contains(salva));
+    EXPECT_EQ(comDATAs(), antes);
+  }
+}
+
 TEST_F(ParcelasLISTA, AFailedRowLeavesEveryStoredInstalmentAsItWas) {
   montarORCAMENTO();
   guardar();

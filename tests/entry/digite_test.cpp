@@ -277,8 +277,11 @@ TEST_F(DigiteTest, LayoutTagsAndValueGetters) {
 
   TDigite* valor = criar<TDigite>({{"InfoDIGITE", "Valor;VALOR;N;12;2;"}, {"Not_EMPTY", true}});
   valor->ME->clear();
+  // A reading judges nothing: the entry's own check refuses it empty.
   ExitOKsys = true;
   EXPECT_EQ(valor->rAsFloat(), 0.0);
+  EXPECT_TRUE(ExitOKsys);
+  valor->ME->rExit();
   EXPECT_FALSE(ExitOKsys);
   valor->ME->setText("1234,5");
   ExitOKsys = true;
