@@ -39,7 +39,7 @@ import semana  # noqa: E402
 from semana import Falha, Programa, Tela, espera, fechar_janela  # noqa: E402
 
 # Left out of the walk: the end of the program comes last, on its own.
-FORA = {"Saida/Finaliza"}
+FORA = {"Saida » Finaliza"}
 # The function keys of the forms' edit bar that change nothing on an empty form, or ask
 # first: save, delete, preview, clear, repeat, e-mail, save as. Printing (F5, F11, F12)
 # and the way back to the menu (F10) are left out.
@@ -124,10 +124,31 @@ class Passeio:
             self.tela.foto("caixa-presa")
             raise Falha("ficaram abertas: " + ", ".join(self.tela.titulo(j) for j in restam))
 
+    def menu(self, caminho):
+        """Opens a menu option from the menu bar with the keys, as Programa.menu does; the
+        path's captions are split at the " » " the walk joins them with (a caption may hold
+        "/": "Por GRUPO e/ou CLIENTE")."""
+        niveis, passos = caminho.split(" » "), []
+        for i, legenda in enumerate(niveis):
+            passos.append(self.prog.filhos[tuple(niveis[:i])].index(legenda))
+        t = self.tela
+        t.foco(self.prog.principal())
+        t.teclas("Escape", "Escape", "alt")
+        time.sleep(0.3)
+        for _ in range(passos[0]):
+            t.teclas("Right")
+        t.teclas("Down")
+        time.sleep(0.4)
+        for i in range(1, len(passos)):
+            for _ in range(passos[i]):
+                t.teclas("Down")
+            t.teclas("Right" if i < len(passos) - 1 else "Return")
+            time.sleep(0.4)
+
     def abrir(self, caminho, conhecidas):
         """The menu option; returns the windows it opened (none for an option that only
         acts or tells)."""
-        self.prog.menu(caminho)
+        self.menu(caminho)
         novas = self.novas(conhecidas, espera_s=20)
         time.sleep(1.0)
         return self.visiveis() - conhecidas if novas else set()
@@ -152,9 +173,9 @@ class Passeio:
                 if tuple(nivel + [legenda]) in filhos:
                     descer(nivel + [legenda])
                 else:
-                    folhas.append("/".join(nivel + [legenda]))
+                    folhas.append(" » ".join(nivel + [legenda]))
         descer([])
-        return [c for c in folhas if c not in FORA and (not filtro or re.search(filtro, c))]
+        return [c for c in folhas if c not in FORA and (not filtro or re.search(filtro, c.replace(" » ", "/")))]
 
     def cada_opcao(self, caminho, base):
         print("passeio:", caminho, flush=True)
@@ -206,11 +227,11 @@ class Passeio:
         opcoes = self.opcoes(filtro)
         for caminho in opcoes:
             self.cada_opcao(caminho, base)
-        registros = [c for c in opcoes if c.startswith("Cadastros/")] if sobrepor else []
+        registros = [c for c in opcoes if c.startswith("Cadastros » ")] if sobrepor else []
         for de_baixo, de_cima in zip(registros, registros[1:]):
             self.uma_sobre_outra(de_baixo, de_cima, base)
         # The end through the menu: the leak check runs as the program ends.
-        p.menu("Saida/Finaliza")
+        self.menu("Saida » Finaliza")
         time.sleep(1.0)
         self.responder(base)
         espera(lambda: p.proc.poll() is not None, "o programa terminar", limite=180)
