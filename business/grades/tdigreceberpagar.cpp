@@ -452,14 +452,22 @@ void TDigRECEBERpagar::pPrazoPAGAMENTOResize() {
 }
 
 bool TDigRECEBERpagar::eventFilter(QObject* Objeto, QEvent* Evento) {
+  // The exits rewrite the instalments and may tell something in a box, whose loop may
+  // free the entry or the form (closed meanwhile): then nothing more reaches them.
+  const QPointer<QObject> alvo(Objeto);
+  const QPointer<TDigRECEBERpagar> eu(this);
   if (Evento->type() == QEvent::FocusOut) {
-    if (Objeto == sdPRAZO_DE_PAGAMENTO->ME) rSetFORMAsemFOCUS();
-    if (Objeto == ddApartirDE->ME) ddApartirDEExit();
-    if (Objeto == snDigitarVALORes->ME) rSincronizarDIGITAR();
+    if (Objeto == sdPRAZO_DE_PAGAMENTO->ME)
+      rSetFORMAsemFOCUS();
+    else if (Objeto == ddApartirDE->ME)
+      ddApartirDEExit();
+    else if (Objeto == snDigitarVALORes->ME)
+      rSincronizarDIGITAR();
   } else if (Evento->type() == QEvent::KeyPress && Objeto == sdPRAZO_DE_PAGAMENTO->ME) {
     const int k = static_cast<QKeyEvent*>(Evento)->key();
     if (k == Qt::Key_Return || k == Qt::Key_Enter) rNewFORMA();
   }
+  if (!alvo || !eu) return true;
   return TDigSGbase::eventFilter(Objeto, Evento);
 }
 

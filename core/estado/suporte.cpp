@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QWheelEvent>
 
 QString SuporteFONEA;
@@ -117,10 +118,12 @@ bool TfrmSuporte::eventFilter(QObject* Objeto, QEvent* Evento) {
     if (foco && foco->property(PropriedadeGRADEdados).toBool()) {
       const auto* roda = static_cast<QWheelEvent*>(Evento);
       const int tecla = roda->angleDelta().y() <= 0 ? Qt::Key_Down : Qt::Key_Up;
+      // The page the key reads may tell something in a box, whose loop may free the grid.
+      const QPointer<QObject> grade(foco);
       QKeyEvent aperta(QEvent::KeyPress, tecla, Qt::NoModifier);
       QCoreApplication::sendEvent(foco, &aperta);
       QKeyEvent solta(QEvent::KeyRelease, tecla, Qt::NoModifier);
-      QCoreApplication::sendEvent(foco, &solta);
+      if (grade) QCoreApplication::sendEvent(grade, &solta);
       return true;
     }
   }

@@ -466,7 +466,14 @@ void TEpcaGRID::sbFiltroClick() {
 }
 
 bool TEpcaGRID::eventFilter(QObject* Objeto, QEvent* Evento) {
-  if (Objeto == meDIGITE) return editorEVENTO(Evento) || QFrame::eventFilter(Objeto, Evento);
+  if (Objeto == meDIGITE) {
+    // The cell's write may tell something in a box (a refusal, the connection made
+    // again), whose loop may free the list's form: then nothing more reaches it.
+    const QPointer<TEpcaGRID> eu(this);
+    const bool feito = editorEVENTO(Evento);
+    if (!eu) return true;
+    return feito || QFrame::eventFilter(Objeto, Evento);
+  }
   if (Evento->type() != QEvent::KeyPress) return QFrame::eventFilter(Objeto, Evento);
   const auto* k = static_cast<QKeyEvent*>(Evento);
   if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) return QFrame::eventFilter(Objeto, Evento);

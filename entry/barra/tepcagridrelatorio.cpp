@@ -248,7 +248,10 @@ void TEpcaGRID::rFinalizarEDITOR() {
     }
     // A cell is a change of the row: while somebody is logged in it needs that right,
     // which the grid's write checks.
+    // The write may tell something in a box, whose loop may free the list's form.
+    const QPointer<TEpcaGRID> eu(this);
     if (CampoVALIDO) DBG->rGravarCELULA(f.Campo, v);
+    if (!eu) return;
   }
   rDigiteExit(meDIGITE);
   DBG->rRefresh();

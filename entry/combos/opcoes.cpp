@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QLabel>
 #include <QScreen>
 
@@ -219,7 +220,10 @@ bool TEscolhaNEW::eventFilter(QObject* Objeto, QEvent* Evento) {
     rEscolher(i);
     if (ExecCLICK) ExecCLICK();
   };
-  if (eventoDaCAIXA(Objeto, Evento, ListaCB, meESCOLHA->NumRIC, escolher)) return true;
+  // The choice's hook may open a box or rebuild the boxes: nothing more reaches what went.
+  const QPointer<QObject> alvo(Objeto);
+  const QPointer<TEscolhaNEW> eu(this);
+  if (eventoDaCAIXA(Objeto, Evento, ListaCB, meESCOLHA->NumRIC, escolher) || !alvo || !eu) return true;
   return QFrame::eventFilter(Objeto, Evento);
 }
 
@@ -338,6 +342,8 @@ void TEscolha::setProcedure_EXIT(int v) {
 }
 
 bool TEscolha::eventFilter(QObject* Objeto, QEvent* Evento) {
-  if (eventoDaCAIXA(Objeto, Evento, ListaCB, NumRIC, [this](qint32 i) { rEscolher(i); })) return true;
+  const QPointer<QObject> alvo(Objeto);
+  const QPointer<TEscolha> eu(this);
+  if (eventoDaCAIXA(Objeto, Evento, ListaCB, NumRIC, [this](qint32 i) { rEscolher(i); }) || !alvo || !eu) return true;
   return QFrame::eventFilter(Objeto, Evento);
 }

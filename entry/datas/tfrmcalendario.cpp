@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -84,7 +85,9 @@ bool TfrmCalendario::eventFilter(QObject* Objeto, QEvent* Evento) {
       // The day under the cursor is picked by the grid's own click before the answer.
       QMouseEvent clique(QEvent::MouseButtonPress, m->position(), m->globalPosition(), m->button(), m->buttons(),
                          m->modifiers());
+      const QPointer<QObject> vista(Objeto);
       QCoreApplication::sendEvent(Objeto, &clique);
+      if (!vista) return true;
       QMouseEvent solta(QEvent::MouseButtonRelease, m->position(), m->globalPosition(), m->button(), Qt::NoButton,
                         m->modifiers());
       QCoreApplication::sendEvent(Objeto, &solta);

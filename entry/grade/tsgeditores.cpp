@@ -132,50 +132,60 @@ void TSG::rMemoEXIT(QPlainTextEdit* Memo) {
 }
 
 bool TSG::eventFilter(QObject* Objeto, QEvent* Evento) {
-  for (QTableView* v : {fixasLINHAS, fixasCOLUNAS, fixasCANTO})
-    if (v && Objeto == v->viewport()) return rEventoFIXAS(v, Evento);
-  auto* m = qobject_cast<QPlainTextEdit*>(Objeto);
-  if (!m || !MEMOsg.contains(m)) return QTableView::eventFilter(Objeto, Evento);
-  switch (Evento->type()) {
-  case QEvent::FocusIn: rOffEVENTOs(); break;
-  case QEvent::FocusOut:
-    if (!m->property(PropSEMsaida).toBool()) {
-      rMemoEXIT(m);
-      if (!EventosLIGADOS) rOnEVENTOs();
-    }
-    break;
-  case QEvent::KeyPress: {
-    auto* k = static_cast<QKeyEvent*>(Evento);
-    if (k->key() == Qt::Key_Control || k->key() == Qt::Key_Escape) {
-      qint32 row = 0, col = 0;
-      rMEMOrowCOLold(m, row, col);
-      m->setProperty(PropSEMsaida, true);
-      rOffEVENTOs();
-      try {
+  // A memo's exit, the keys that leave it and a click on the fixed views reach the
+  // grid's hooks, which may open a box or close the grid's form: the box's loop may free
+  // the watched object or the grid, and then nothing more reaches them.
+  const QPointer<QObject> alvo(Objeto);
+  const QPointer<TSG> eu(this);
+  const bool feito = [&] {
+    for (QTableView* v : {fixasLINHAS, fixasCOLUNAS, fixasCANTO})
+      if (v && Objeto == v->viewport()) return rEventoFIXAS(v, Evento);
+    auto* m = qobject_cast<QPlainTextEdit*>(Objeto);
+    if (!m || !MEMOsg.contains(m)) return QTableView::eventFilter(Objeto, Evento);
+    switch (Evento->type()) {
+    case QEvent::FocusIn: rOffEVENTOs(); break;
+    case QEvent::FocusOut:
+      if (!m->property(PropSEMsaida).toBool()) {
         rMemoEXIT(m);
-        setFocus(Qt::OtherFocusReason);
-        rNextCELL(row, col);
-      } catch (...) {
-        rUTILlogFALHA(lcEntrada, QStringLiteral("sair do memo em ") + objectName());
+        if (eu && !EventosLIGADOS) rOnEVENTOs();
       }
-      rOnEVENTOs();
-      m->setProperty(PropSEMsaida, false);
-      return true;
-    }
-    // Memo texts are typed in upper case.
-    const QString t = k->text();
-    if (!t.isEmpty() && t[0].unicode() >= 32 && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-      const QString maior = rUTILmaiusculo(t);
-      if (maior != t) {
-        m->insertPlainText(maior);
+      break;
+    case QEvent::KeyPress: {
+      auto* k = static_cast<QKeyEvent*>(Evento);
+      if (k->key() == Qt::Key_Control || k->key() == Qt::Key_Escape) {
+        qint32 row = 0, col = 0;
+        rMEMOrowCOLold(m, row, col);
+        m->setProperty(PropSEMsaida, true);
+        rOffEVENTOs();
+        try {
+          rMemoEXIT(m);
+          setFocus(Qt::OtherFocusReason);
+          rNextCELL(row, col);
+        } catch (...) {
+          rUTILlogFALHA(lcEntrada, QStringLiteral("sair do memo em ") + objectName());
+        }
+        if (!eu) return true;
+        rOnEVENTOs();
+        if (alvo) m->setProperty(PropSEMsaida, false);
         return true;
       }
+      // Memo texts are typed in upper case.
+      const QString t = k->text();
+      if (!t.isEmpty() && t[0].unicode() >= 32 && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        const QString maior = rUTILmaiusculo(t);
+        if (maior != t) {
+          m->insertPlainText(maior);
+          return true;
+        }
+      }
+      break;
     }
-    break;
-  }
-  default: break;
-  }
-  return QTableView::eventFilter(Objeto, Evento);
+    default: break;
+    }
+    if (!alvo || !eu) return true;
+    return QTableView::eventFilter(Objeto, Evento);
+  }();
+  return !alvo || !eu || feito;
 }
 
 // ---------------------------------------------------------------------------

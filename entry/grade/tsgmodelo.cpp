@@ -190,20 +190,30 @@ void TSGdelegado::paint(QPainter* Pintor, const QStyleOptionViewItem& Opcao, con
 
 bool TSGdelegado::eventFilter(QObject* Objeto, QEvent* Evento) {
   auto* e = qobject_cast<QLineEdit*>(Objeto);
-  if (e && (Evento->type() == QEvent::KeyPress || Evento->type() == QEvent::KeyRelease)) {
-    auto* k = static_cast<QKeyEvent*>(Evento);
-    if (Evento->type() == QEvent::KeyRelease) {
-      quint16 vk = rUTILteclaVK(k->key());
-      if (!k->isAutoRepeat()) grade->SGKeyUP(vk);
-      return false;
-    }
-    if (grade->Encaminhando) return false;
-    if (grade->rTeclaPRESSIONADA(k, e)) return true;
+  const QEvent::Type tipo = Evento->type();
+  if (!e || (tipo != QEvent::KeyPress && tipo != QEvent::KeyRelease && tipo != QEvent::FocusOut)) {
+    // The editor leaves through the grid's own steps: the base filter would close it
+    // and move on by itself on Tab, Enter and Escape.
     return false;
   }
-  // The editor leaves through the grid's own steps: the base filter would close it
-  // and move on by itself on Tab, Enter and Escape.
-  if (e && Evento->type() == QEvent::ShortcutOverride) return false;
-  if (e && Evento->type() == QEvent::FocusOut) return QStyledItemDelegate::eventFilter(Objeto, Evento);
-  return false;
+  // Only the grid's open editor: one the view has let go is no cell of it any more.
+  if (!grade || e != grade->EditorATUAL) return false;
+  // A key hook or the commit may open a box, whose loop frees the editor that lost the
+  // keyboard to it, or rewrite or close the grid (and this delegate with it): what is
+  // gone is reached by nothing more, the event stops here.
+  const QPointer<QLineEdit> editor(e);
+  const QPointer<TSG> g(grade);
+  bool feito = false;
+  if (tipo == QEvent::KeyRelease) {
+    auto* k = static_cast<QKeyEvent*>(Evento);
+    quint16 vk = rUTILteclaVK(k->key());
+    if (!k->isAutoRepeat()) grade->SGKeyUP(vk);
+  } else if (tipo == QEvent::KeyPress) {
+    if (grade->Encaminhando) return false;
+    feito = grade->rTeclaPRESSIONADA(static_cast<QKeyEvent*>(Evento), e);
+  } else {
+    feito = QStyledItemDelegate::eventFilter(Objeto, Evento);
+  }
+  if (!editor || !g) return true;
+  return feito;
 }
