@@ -184,6 +184,9 @@ void TSG::rValoresPORcampo(const QStringList& Linhas, bool SoPREENCHIDAS) {
 
 void TSG::rClear() {
   BuscasNAOlidas.clear();
+  CamposCARREGADOs.clear();
+  ValoresCARREGADOs.clear();
+  UniversalCARREGADO.clear();
   if (!InINI) return;
   rFecharEDITOR();
   // 1. What the clear removes, kept for the repeat; the buffer always covers the rows.
