@@ -506,7 +506,10 @@ TEST_F(OrcaEVENTO, ContinuingAfterASaveShowsTheSavedQuote) {
     EXPECT_EQ(grade()->rGetCELL(grade()->RowINI, "CODIGO").trimmed(), "C1");
     EXPECT_EQ(f->EpcaBARRA1->slot().EPCA, "P");
   }
-  EXPECT_EQ(contar("FIORCA"), 2);
+  // The second number was typed over the quote shown again: the quote took it, and its
+  // item row went with it.
+  EXPECT_EQ(linhas("SELECT ORCAMENTO FROM FORCA"), QStringList{"132"});
+  EXPECT_EQ(linhas("SELECT ORCAMENTO, CODIGO FROM FIORCA"), QStringList{"132|C1"});
 }
 
 TEST_F(OrcaEVENTO, ApprovingUnsavedEditsAsksToSaveThemFirst) {
