@@ -14,6 +14,7 @@
 
 #include <QHash>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QScopedValueRollback>
 
 #include <utility>
@@ -242,6 +243,9 @@ void TSG::rClear() {
     if (h) h();
   if (ExitCLEAR) ExitCLEAR();
   rTITULOrowTOTAL();
+  // A new record's grid shows its first columns again: typing after a save lands where
+  // the user sees it, not in the columns the last record was scrolled to.
+  if (!ClearDAcarga) horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
 }
 
 void TSG::rClearCARGA() {

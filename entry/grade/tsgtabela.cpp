@@ -9,7 +9,8 @@
 // found by the header's key fields only when every key value is filled, and are then
 // re-keyed to the header's universal key; with a partly empty key they are the records
 // holding the header's universal key, so that no other header's rows are taken. With no
-// key field known no row is written.
+// key field known no row is written. A record whose key was changed on screen since the
+// load takes the rows stored under its old key along, moved in the save's scope.
 //
 // Memo mode keeps each column as one text of the header record, its lines joined by
 // three no-break spaces; a text left as loaded is stored as it was, and the lines past

@@ -15,6 +15,7 @@
 #include "tests/support/itemdigitado.h"
 
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -392,4 +393,21 @@ TEST_F(ProdutoTest, ASupplierTypedByNumberIsStoredWithHisNameAndARowNeedsOne) {
     EXPECT_TRUE(mensagens().join('|').contains(QString::fromUtf8(c.Mensagem))) << mensagens().join('|').toStdString();
     EXPECT_EQ(linhas(fornecedores), (QStringList{"3|LOCA SOM|0", "4|ECO AUDIO|0"}));
   }
+}
+
+// After a save the supplier list shows its first columns again: the next product's
+// supplier is typed where the user sees the number's column.
+TEST_F(ProdutoTest, ASaveBringsTheSupplierListBackToItsFirstColumns) {
+  sql("INSERT INTO FFORNEC (IdentificadorUNIVERSAL, NUM_FORNECEDOR, RAZ_SOCIAL) VALUES ('F3', 3, 'LOCA SOM')");
+  TfrmProdutoNUMserie* f = kit("20,00", "10,00");
+  f->show();
+  TSG* g = f->dsgbFORNECEDOR->SG;
+  rTeclarCELULA(g, 0, "NUM_Fornecedor", "3");
+  rTeclarCELULA(g, 0, "FAX", "41 2222");
+  ticks(1);
+  QScrollBar* lado = g->horizontalScrollBar();
+  lado->setValue(lado->maximum());
+  ASSERT_GT(lado->value(), lado->minimum());
+  ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
+  EXPECT_EQ(lado->value(), lado->minimum());
 }
