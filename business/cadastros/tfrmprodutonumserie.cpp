@@ -199,6 +199,14 @@ TfrmProdutoNUMserie::TfrmProdutoNUMserie(QWidget* Pai) : TCadastroBASE(Pai) {
   // A code typed in the kit's grid brings the item's group and description; Enter goes
   // from the code to the quantity.
   dsgbITENs->SG->rSetTabelaDIGITE(QStringLiteral("fProduto;oCodigo"));
+  // A supplier typed by his number brings his name and phones, as one picked from the
+  // list does; a row names its supplier. The product's stock is not a supplier's
+  // quantity: the rows do not take it.
+  TSG* fornecedores = dsgbFORNECEDOR->SG;
+  fornecedores->rSetTabelaDIGITE(QStringLiteral("fFornec;oNUM_FORNECEDOR"));
+  fornecedores->rSetCamposBUSCApreenche(QStringLiteral("RAZ_SOCIAL;FONE;FAX"));
+  fornecedores->CamposNOTempty = QStringLiteral("NUM_Fornecedor");
+  fornecedores->CamposSEMcabecalho = ArrayString{QStringLiteral("QUANTIDADE")};
   dsgbITENs->SG->rSetCamposBUSCApreenche(QStringLiteral("Grupo;on;Codigo;Descricao;on"));
   // The search grid's cells obey the same rule as the register.
   egPESQUISA->DBG->ValidarCELULA = [](const QString& Campo, const QString& Valor) {
@@ -210,6 +218,10 @@ void TfrmProdutoNUMserie::rSAVE() {
   if (quantidadeNEGATIVA(dQUANTIDADE->ME->rTexto())) {
     EpcaBARRA1->ContinueSAVE = false;
     dQUANTIDADE->ME->setFocus();
+    return;
+  }
+  if (!rFornecedoresNOMEADOs()) {
+    EpcaBARRA1->ContinueSAVE = false;
     return;
   }
   TSG* g = dsgbITENs->SG;
@@ -256,6 +268,23 @@ void TfrmProdutoNUMserie::rSAVE() {
   elevar(dMINIMO, minimo);
   elevar(dPRECO, preco);
   elevar(dWatts, watts);
+}
+
+bool TfrmProdutoNUMserie::rFornecedoresNOMEADOs() {
+  // A number typed and not looked up (the row left without Enter) is looked up now; one
+  // the register does not hold is refused by name, one whose look-up failed was told.
+  TSG* g = dsgbFORNECEDOR->SG;
+  for (qint32 r = g->RowINI; r <= g->RowFIM; ++r) {
+    const QString numero = g->rGetCELL(r, QStringLiteral("NUM_Fornecedor")).trimmed();
+    if (rUTILisEMPTY(numero) || rUTILnotEMPTY(g->rGetCELL(r, QStringLiteral("RAZ_SOCIAL")))) continue;
+    g->rSelecionar(g->rNumCOL(QStringLiteral("NUM_Fornecedor")), r);
+    const quint64 marca = rMarcaFALHAS();
+    if (g->rBuscaPREENCHE()) continue;
+    if (!rFalhouDESDE(marca))
+      rMenSmallAVISO(QStringLiteral("FORNECEDOR  Nº  ") + numero + QStringLiteral("  NÃO  CADASTRADO .. VERIFIQUE"));
+    return false;
+  }
+  return true;
 }
 
 void TfrmProdutoNUMserie::rGetFOTO() {

@@ -34,6 +34,10 @@ public:
   void rSAVE();
   // Leaving the number: the shown product's photo.
   void rGetFOTO();
+  // Every supplier row's number is the register's: a number typed without its name is
+  // looked up; false (after telling the user) when one is not registered or could not be
+  // read.
+  bool rFornecedoresNOMEADOs();
   // Inside the save's write scope: the product's price row and photo row, changed where
   // they are stored (by the product's universal key, or by its code and its number),
   // added where there is none.

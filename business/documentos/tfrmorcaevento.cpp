@@ -539,23 +539,61 @@ void TfrmOrcaEVENTO::rCopiarPEDIDO() {
 
 bool TfrmOrcaEVENTO::rGravarFORNECEDOREsDOpedido() {
   const QString orcamento = dOrcamento->ME->rTexto().trimmed();
-  if (PedidoCOPIADO.isEmpty() || orcamento.isEmpty()) return true;
-  // The quote's supplier rows are the order's: under the quote's number and universal key,
-  // as its own rows are, and of no order yet.
+  if (orcamento.isEmpty()) return true;
+  // A supplier row belongs to a product of the quote's items (those the grid cannot show
+  // included), as an order's do; a row naming no product is no item's to judge.
+  const TSG* sg = difPRODUTOs->SG;
+  const auto semITEM = [sg](const QString& Grupo, const QString& Codigo) {
+    if (rUTILisEMPTY(Grupo) || rUTILisEMPTY(Codigo)) return false;
+    for (qint32 r = sg->RowINI; r <= sg->RowFIM; ++r)
+      if (rUTILigual(sg->rGetCELL(r, QStringLiteral("GRUPO")), Grupo) &&
+          rUTILigual(sg->rGetCELL(r, QStringLiteral("CODIGO")), Codigo))
+        return false;
+    for (const QHash<QString, QString>& oculto : std::as_const(sg->TextosOCULTOs))
+      if (rUTILigual(oculto.value(QStringLiteral("GRUPO")), Grupo) &&
+          rUTILigual(oculto.value(QStringLiteral("CODIGO")), Codigo))
+        return false;
+    return true;
+  };
+  const QString tabela = QStringLiteral("fFornePRorca");
+  if (PedidoCOPIADO.isEmpty()) {
+    // A stored quote: the rows of a product none of its items has any more go.
+    TQs q;
+    fV1->rQs(q, QStringLiteral("Select * From fFornePRorca Where ORCAMENTO =:ParamORCA Order BY NumREGISTRO"),
+             ArrayString{orcamento});
+    if (q.ERRO) return false;
+    ArrayString apagar;
+    for (q.rFirst(); q.rNotEOF(); q.rNext())
+      if (semITEM(q.rAsString(QStringLiteral("GRUPO"), true), q.rAsString(QStringLiteral("CODIGO"), true))) {
+        const QString numero = q.rAsString(QStringLiteral("NUMREGISTRO"), true).trimmed();
+        // A row without its record number cannot be told from the quote's others.
+        if (numero.isEmpty()) return false;
+        apagar << numero;
+      }
+    for (const QString& numero : std::as_const(apagar))
+      if (!fV2->rDelete(tabela, tabela, ArrayString{QStringLiteral("ORCAMENTO"), QStringLiteral("NUMREGISTRO")},
+                        ArrayString{orcamento, numero}))
+        return false;
+    return true;
+  }
+  // The quote's supplier rows are the order's, of the products its items have: under the
+  // quote's number and universal key, as its own rows are, and of no order yet.
   TQs q;
   fV1->rQs(q, QStringLiteral("Select * From fFornePRped Where PEDIDO =:ParamPEDIDO Order BY NumREGISTRO"),
            ArrayString{PedidoCOPIADO});
   if (q.ERRO) return false;
   TQs antigas;
   antigas.rVERcreateQUERY();
-  antigas.rInicializacao(QStringLiteral("fFornePRorca"));
+  antigas.rInicializacao(tabela);
   if (!antigas.rDelete(QStringLiteral("ORCAMENTO"), orcamento)) return false;
   TDataSet* ds = q.rObjetoDA(q.TipoTABLEs);
   const ArrayString campos{QStringLiteral("ORCAMENTO"), QStringLiteral("PEDIDO"),
                            QStringLiteral("IdentificadorUNIVERSAL")};
   const ArrayString valores{orcamento, QString(), EpcaBARRA1->slot().IdentificadorUNIVERSAL};
   for (q.rFirst(); q.rNotEOF(); q.rNext())
-    if (!fV2->rCopyREG(ds, QStringLiteral("fFornePRorca"), true, campos, valores)) return false;
+    if (!semITEM(q.rAsString(QStringLiteral("GRUPO"), true), q.rAsString(QStringLiteral("CODIGO"), true)) &&
+        !fV2->rCopyREG(ds, tabela, true, campos, valores))
+      return false;
   return true;
 }
 

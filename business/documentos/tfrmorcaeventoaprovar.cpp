@@ -24,6 +24,7 @@
 #include "ui/controles/registrocontroles.h"
 
 #include <QPointer>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTimer>
@@ -92,9 +93,25 @@ void lerORCAMENTO(const QString& Orcamento, LidosORCAMENTO& Lidos) {
   }
 }
 
+// The products of the quote's items read, by group and code in capitals without blanks.
+QSet<QString> produtosDOSitens(LidosORCAMENTO& Lidos) {
+  const auto nome = [](TQs& q) {
+    return rUTILmaiusculo(rUTILtirarESPACOs(q.rAsString(QStringLiteral("GRUPO"), true))) + u'\x1f' +
+           rUTILmaiusculo(rUTILtirarESPACOs(q.rAsString(QStringLiteral("CODIGO"), true)));
+  };
+  QSet<QString> r;
+  for (std::size_t i = 0; i < std::size(CopiasAPROVACAO); ++i) {
+    if (QLatin1String(CopiasAPROVACAO[i].Origem) != QLatin1String("fIOrca")) continue;
+    TQs& q = Lidos.Consultas[i];
+    for (q.rFirst(); q.rNotEOF(); q.rNext()) r.insert(nome(q));
+  }
+  return r;
+}
+
 // Copies the rows read into the order tables; throws with the reason on the first
-// failure.
+// failure. A supplier row goes only with a product of the items copied.
 void copiarPARApedido(LidosORCAMENTO& Lidos, const QString& Pedido) {
+  const QSet<QString> produtos = produtosDOSitens(Lidos);
   for (std::size_t i = 0; i < std::size(CopiasAPROVACAO); ++i) {
     const CopiaORCAMENTO& c = CopiasAPROVACAO[i];
     const QString destino = QString::fromLatin1(c.Destino);
@@ -102,6 +119,12 @@ void copiarPARApedido(LidosORCAMENTO& Lidos, const QString& Pedido) {
     TDataSet* ds = q.rObjetoDA(q.TipoTABLEs);
     int parcela = 0;
     for (q.rFirst(); q.rNotEOF(); q.rNext()) {
+      if (destino == QLatin1String("fFornePRped")) {
+        const QString grupo = rUTILmaiusculo(rUTILtirarESPACOs(q.rAsString(QStringLiteral("GRUPO"), true)));
+        const QString codigo = rUTILmaiusculo(rUTILtirarESPACOs(q.rAsString(QStringLiteral("CODIGO"), true)));
+        // A row naming no product is no item's to judge.
+        if (!grupo.isEmpty() && !codigo.isEmpty() && !produtos.contains(grupo + u'\x1f' + codigo)) continue;
+      }
       ArrayString campos{QStringLiteral("PEDIDO")}, valores{Pedido};
       if (destino == QLatin1String("fPedi")) {
         campos << QStringLiteral("EMISSAO");

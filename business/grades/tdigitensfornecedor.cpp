@@ -366,7 +366,14 @@ void TDigITENsFORNECEDOR::rDuploCLICKfornecedor() {
     alvo = sgFornePR->RowFIM;
   }
   try {
-    rCopiarFORNECEDOR(rLerFORNECEDOR(*dbg->QueryORIGEM), alvo);
+    LinhaTMP valores = rLerFORNECEDOR(*dbg->QueryORIGEM);
+    const QString numero = valores.value(cNUM).trimmed();
+    if (!rUTILisEMPTY(numero) && rUTILisEMPTY(valores.value(cRAZAO)) &&
+        !rNomeDOcadastro(QString::number(std::llround(rUTILstrToFLOAT(numero))), valores)) {
+      rAvisarSEMresposta();
+      return;
+    }
+    rCopiarFORNECEDOR(valores, alvo);
   } catch (...) {
     rUTILlogFALHA(lcNegocios, QStringLiteral("copiar o fornecedor para a grade"));
   }
@@ -408,6 +415,14 @@ bool TDigITENsFORNECEDOR::rConferirFORNECEDOREs(bool ComCELULAatual) {
   return ok;
 }
 
+bool TDigITENsFORNECEDOR::rNomeDOcadastro(const QString& Numero, LinhaTMP& Valores) {
+  TQs registro;
+  const bool achou = fV1->rQsLOCATE(registro, QStringLiteral("fFornec"), cNUM, Numero);
+  if (!achou) return !fV1->rFalhouLOCATE();
+  Valores.insert(cRAZAO, registro.rAsString(cRAZAO, true));
+  return true;
+}
+
 TDigITENsFORNECEDOR::BuscaFORNECEDOR TDigITENsFORNECEDOR::rProcurarFORNECEDOR(const QString& Numero,
                                                                               const QString& Grupo,
                                                                               const QString& Codigo,
@@ -429,6 +444,8 @@ TDigITENsFORNECEDOR::BuscaFORNECEDOR TDigITENsFORNECEDOR::rProcurarFORNECEDOR(co
       falhou = !achou && fV1->rFalhouLOCATE();
     }
     if (achou) Valores = rLerFORNECEDOR(registro);
+    // A product's row stored without the supplier's name takes the register's.
+    if (achou && rUTILisEMPTY(Valores.value(cRAZAO))) falhou = !rNomeDOcadastro(Numero, Valores);
   } catch (...) {
     rUTILlogFALHA(lcNegocios, QStringLiteral("procurar o fornecedor ") + Numero);
     falhou = true;

@@ -157,5 +157,8 @@ private:
   // A sub-grid row as the work table keeps it: its cells and the record it carries.
   LinhaTMP rLinhaDAgrade(qint32 Linha) const;
   LinhaTMP rLerFORNECEDOR(TQs& Registro) const;
+  // The supplier's name from the register into Valores (left as it is when the register
+  // has no such number); false when the register could not be read.
+  static bool rNomeDOcadastro(const QString& Numero, LinhaTMP& Valores);
   void rCrescerSUBgrade(qint32 Linhas);
 };

@@ -167,6 +167,15 @@ public:
   // once a load read them): a save of that record never writes the grid over its stored
   // rows.
   QString UniversalNAOlido;
+  // The key fields and values the grid's last load by key found its rows by, and the
+  // universal key of the record then on the bar: a save of that record whose key was
+  // changed on screen since moves the rows stored under the old key to the new one
+  // (rSAVE). A clear forgets them.
+  ArrayString CamposCARREGADOs, ValoresCARREGADOs;
+  QString UniversalCARREGADO;
+  // Fields of the form's own that the rows do not take at a save, though the grid's table
+  // has a column of that name (a product's stock is not its supplier's quantity).
+  ArrayString CamposSEMcabecalho;
 
   // ---- hooks
   ATIPOprocedureMETHOD AExecCLICK, AExecDBLclick, AExecENTER, AExecEXIT, AExecKeyPRESS, AExecCLEAR, AExecCLICKcb,

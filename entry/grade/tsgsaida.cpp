@@ -14,6 +14,7 @@
 
 #include <QHash>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QScopedValueRollback>
 
 #include <utility>
@@ -184,6 +185,9 @@ void TSG::rValoresPORcampo(const QStringList& Linhas, bool SoPREENCHIDAS) {
 
 void TSG::rClear() {
   BuscasNAOlidas.clear();
+  CamposCARREGADOs.clear();
+  ValoresCARREGADOs.clear();
+  UniversalCARREGADO.clear();
   if (!InINI) return;
   rFecharEDITOR();
   // 1. What the clear removes, kept for the repeat; the buffer always covers the rows.
@@ -239,6 +243,9 @@ void TSG::rClear() {
     if (h) h();
   if (ExitCLEAR) ExitCLEAR();
   rTITULOrowTOTAL();
+  // A new record's grid shows its first columns again: typing after a save lands where
+  // the user sees it, not in the columns the last record was scrolled to.
+  if (!ClearDAcarga) horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
 }
 
 void TSG::rClearCARGA() {

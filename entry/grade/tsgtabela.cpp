@@ -9,7 +9,8 @@
 // found by the header's key fields only when every key value is filled, and are then
 // re-keyed to the header's universal key; with a partly empty key they are the records
 // holding the header's universal key, so that no other header's rows are taken. With no
-// key field known no row is written.
+// key field known no row is written. A record whose key was changed on screen since the
+// load takes the rows stored under its old key along, moved in the save's scope.
 //
 // Memo mode keeps each column as one text of the header record, its lines joined by
 // three no-break spaces; a text left as loaded is stored as it was, and the lines past
@@ -37,6 +38,7 @@
 #include "entry/tme.h"
 
 #include <QFile>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <functional>
@@ -381,7 +383,32 @@ void TSG::rSetFromTABLE(const ArrayString& CAMPOsCHAVE, const ArrayString& CONTE
       }
     }
   }
+  // The key the rows hang on, and the record they were read for: a save of that record
+  // after its key is changed on screen moves them.
+  if (!tabela.isEmpty() && UniversalNAOlido.isEmpty()) {
+    CamposCARREGADOs = CAMPOsCHAVE;
+    ValoresCARREGADOs = CONTEUDOsCHAVE;
+    TEpcaBARRA* barra = rBarraDOcontrole(this);
+    UniversalCARREGADO = barra ? barra->slot().IdentificadorUNIVERSAL : QString();
+  }
   if (ExitSETsg) ExitSETsg();
+}
+
+// The key values the rows were loaded by, when the record saved is the one they were
+// loaded for and its key on screen (Valores, of the fields Campos) differs from them;
+// empty otherwise.
+static ArrayString chaveANTERIOR(const TSG& g, const QString& Tabela, const ArrayString& Campos,
+                                 const ArrayString& Valores, const QString& Universal) {
+  if (g.UniversalCARREGADO.isEmpty() || g.UniversalCARREGADO != Universal ||
+      !rUTILigual(g.TabelaCARREGADA, rUTILtabelaDoSQL(Tabela)) || g.CamposCARREGADOs.size() != Campos.size() ||
+      g.ValoresCARREGADOs.size() != Valores.size())
+    return {};
+  bool mudou = false;
+  for (qsizetype i = 0; i < Campos.size(); ++i) {
+    if (!rUTILigual(g.CamposCARREGADOs[i], Campos[i]) || rUTILisEMPTY(g.ValoresCARREGADOs[i])) return {};
+    mudou = mudou || g.ValoresCARREGADOs[i].trimmed() != Valores[i].trimmed();
+  }
+  return mudou ? g.ValoresCARREGADOs : ArrayString{};
 }
 
 void TSG::rSAVE() {
@@ -441,6 +468,27 @@ void TSG::rSAVE() {
         rUTILvaloresCONTROLES(formulario, tabela, campos, valores);
         bool completa = campos.size() == chave.size();
         for (const QString& v : std::as_const(valores)) completa = completa && !rUTILisEMPTY(v);
+        // Rows hang on the record's key: a key changed on screen since the load takes
+        // them along, moved in the save's scope before they are looked for by it (at once,
+        // never gathered into a block the look would not see). The grid's own save, which
+        // does not store the record's new key, writes nothing while they hang on the old.
+        if (completa) {
+          const ArrayString anteriores = chaveANTERIOR(*this, tabela, campos, valores, universal);
+          if (!anteriores.isEmpty() && !SalvandoSYS) {
+            fV2->GravacaoOK = false;
+            rMenBIGaviso(QStringLiteral("O(s)  CAMPO(s)  CHAVE( ") + campos.join(QStringLiteral(", ")) +
+                         QStringLiteral(" )  FORAM  ALTERADO(s) ..  SALVE  O  REGISTRO  PARA  GRAVAR  AS  LINHAS  DA  "
+                                        "PLANILHA ..  NADA  FOI  SALVO"));
+            return;
+          }
+          if (!anteriores.isEmpty()) {
+            const QScopedValueRollback semBLOCO(IsBLOCOsys, false);
+            if (!fV2->rUpdate(campos, anteriores, tabela, tabela, campos, valores)) {
+              fV2->GravacaoOK = false;
+              return;
+            }
+          }
+        }
         TQs& qs = *fV1->QsSG;
         const bool achou = completa ? fV1->rQsLOCATE(qs, tabela, campos, valores, true)
                                     : fV1->rQsLOCATE(qs, tabela, ArrayString{QStringLiteral("IdentificadorUNIVERSAL")},
@@ -481,13 +529,15 @@ void TSG::rSAVE() {
         }
         // The form's own fields go into every row, those the grid's table has.
         ArrayString cabecalho, valoresCABECALHO;
-        for (qsizetype i = 0; i < CamposSYS.size() && i < ConteudosSYS.size(); ++i)
+        for (qsizetype i = 0; i < CamposSYS.size() && i < ConteudosSYS.size(); ++i) {
+          if (rUTILindexOFsemESPACO(CamposSYS[i], CamposSEMcabecalho)) continue;
           if (!catalogada || rUTILcampoEXISTE(tabela, CamposSYS[i]) ||
               rUTILigual(CamposSYS[i], QStringLiteral("IdentificadorUNIVERSAL")) ||
               rUTILigual(CamposSYS[i], QStringLiteral("NUMEROdoITEMsys"))) {
             cabecalho << CamposSYS[i];
             valoresCABECALHO << ConteudosSYS[i];
           }
+        }
         // Each row goes back to the record it was loaded from; a new row is a new record,
         // which the row carries from then on (a second save of the grid's own button
         // writes it again, never once more). The rows' inserts do not leave their record

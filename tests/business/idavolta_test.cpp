@@ -1611,6 +1611,9 @@ struct AcaoIDAVOLTA {
   QList<DiferencaPREVISTA> Previstas;
   // What it must have changed.
   std::function<void()> Conferir = {};
+  // The step that stores the edit, where it is not the bar's "Salvar" (a quote's
+  // approval).
+  std::function<void(TesteIDAVOLTA&, QWidget*)> Salvar = {};
 };
 
 struct EdicaoIDAVOLTA {
@@ -1835,6 +1838,31 @@ TDigSGbotoes* rSubPAGAMENTOsNAtela(QWidget* F) {
 // keep them, one for a run).
 bool rViuCAIXA(const TesteIDAVOLTA& T, const char* Trecho) {
   return T.usuario.textos().join(u'\n').contains(QString::fromUtf8(Trecho).simplified());
+}
+// The product typed with a supplier and a serial number, by code K1.
+QString rProdutoK1(TesteIDAVOLTA& T, const QStringList& Menu) {
+  return rDigitado({{"dNUM_PRODUTO", "10"},
+                    {"dCODIGO", "K1"},
+                    {"sdGRUPO", "G1"},
+                    {"dDESCRICAO", "KIT SOM"},
+                    {"dQUANTIDADE", "4"},
+                    {"dPRECO", "80,00"}},
+                   {{"dsgbFORNECEDOR", 0, "NUM_Fornecedor", "3"},
+                    {"dsgbFORNECEDOR", 0, "RAZ_SOCIAL", "LOCA SOM"},
+                    {"dsgbFORNECEDOR", 0, "PRECO", "12,00"},
+                    {"dsgCONSERTO", 0, "NUM_SERIE", "SN-001"}},
+                   "10")(T, Menu);
+}
+// Quote 120 typed (C1 and C2), with the supplier rows of both as an order's copy leaves
+// them.
+QString rOrcamentoCOMfornecedores(TesteIDAVOLTA& T, const QStringList& Menu) {
+  const QString chave = rOrcamentoPELOformulario(T, Menu);
+  for (const auto& [n, nome, codigo] : {std::tuple{3, "LOCA SOM", "C1"}, std::tuple{4, "ECO AUDIO", "C2"}})
+    TesteIDAVOLTA::sql(
+        "INSERT INTO FFORNEPRORCA (IDENTIFICADORUNIVERSAL, ORCAMENTO, NUM_FORNECEDOR, RAZ_SOCIAL, GRUPO, "
+        "CODIGO, QUANTIDADE, PRECO, TOTAL_DO_ITEM) VALUES (?, '120', ?, ?, 'G1', ?, 1, 2, 2)",
+        {QStringLiteral("FPO%1").arg(n), n, QString::fromLatin1(nome), QString::fromLatin1(codigo)});
+  return chave;
 }
 
 const QList<EdicaoIDAVOLTA>& rEdicoes() {
@@ -2069,6 +2097,74 @@ const QList<EdicaoIDAVOLTA>& rEdicoes() {
                                            "NUM_DESPESA = 30 AND VENCIMENTO = '2019-01-10'"),
                      QStringList{"5"});
          }}}},
+      // The product's code changed: its supplier row and serial number follow it (moved,
+      // not copied), as its price and photo rows do.
+      {"ProdutoCodigoAlterado",
+       {"Cadastros", "Produtos"},
+       rProdutoK1,
+       {{"CodigoAlterado",
+         {"Cadastros", "Produtos"},
+         [](TesteIDAVOLTA&, QWidget* f) {
+           auto* codigo = doFORMULARIO<TDigBASE>(f, "dCODIGO");
+           ASSERT_TRUE(codigo && codigo->ME);
+           codigo->ME->rSet(QStringLiteral("K2"));
+         },
+         {rMudam("FPRODUTO", {"CODIGO"}, "the code typed over", rCom("NUM_PRODUTO", "10")),
+          rMudam("FFORNEPR", {"CODIGO"}, "the product's supplier rows follow its code"),
+          rMudam("FNUMSERIE", {"CODIGO"}, "the product's serial numbers follow its code"),
+          rMudam("FPRECOPR", {"CODIGO"}, "the product's price row follows its code"),
+          rMudam("FFOTOPR", {"CODIGO"}, "the product's photo row follows its code")},
+         [pedido = [](const char* Sql) { return TesteIDAVOLTA::linhas(QString::fromUtf8(Sql)); }] {
+           EXPECT_EQ(pedido("SELECT CODIGO, NUM_FORNECEDOR FROM FFORNEPR"), QStringList{"K2|3"});
+           EXPECT_EQ(pedido("SELECT CODIGO, NUM_SERIE FROM FNUMSERIE"), QStringList{"K2|SN-001"});
+         }}}},
+      // A quote's item removed takes its supplier rows; the approval then gives the order
+      // only the rows of the items it copies.
+      {"OrcamentoItemRemovidoAprovado",
+       kORCAMENTOs,
+       rOrcamentoCOMfornecedores,
+       {{"ItemComFornecedorRemovido",
+         kORCAMENTOs,
+         [](TesteIDAVOLTA&, QWidget* f) {
+           auto* itens = doFORMULARIO<TDigITENsNEW>(f, "difPRODUTOs");
+           ASSERT_TRUE(itens);
+           rMostrarNAtela(f, itens);
+           rClicarNAlinha(f, itens->SG, 1, "CODIGO", itens->sbClear->isVisible() ? itens->sbClear : itens->sbClear2);
+         },
+         {rApagadas("FIORCA", "the item removed", rCom("CODIGO", "C2")),
+          rApagadas("FFORNEPRORCA", "the removed item's supplier rows go with it", rCom("CODIGO", "C2")),
+          rMudam("FORCA", {"VALOR_TOTAL", "TOTAL_DOS_PRODUTOS", "TOTAL_DA_NOTA", "TOTAL_DO_ISS"},
+                 "the quote's total is that of its items"),
+          rMudam("FORCAREC", {"VALOR", "PERDATAXAS", "TOTAL_DA_NOTA"},
+                 "the instalments are split again over the quote's new total")},
+         [] {
+           EXPECT_EQ(TesteIDAVOLTA::linhas("SELECT CODIGO FROM FIORCA WHERE ORCAMENTO = '120'"), QStringList{"C1"});
+           EXPECT_EQ(TesteIDAVOLTA::linhas("SELECT CODIGO FROM FFORNEPRORCA WHERE ORCAMENTO = '120'"),
+                     QStringList{"C1"});
+         }},
+        {"Aprovado",
+         kORCAMENTOs,
+         [](TesteIDAVOLTA&, QWidget*) {},
+         {rMudam("FORCA", {"PEDIDO", "GEROU_OUTRO_DOC"}, "the quote approved names its order"),
+          rNovas("FPEDI", "the order the approval made", {}), rNovas("FIPEDI", "the order's items", {}),
+          rNovas("FRECEBER", "the order's instalments", {}), rNovas("FENDPEDIDO", "the order's address", {}),
+          rNovas("FFORNEPRPED", "the supplier rows of the order's items", {}),
+          rNovas("FAUTOCOD", "the order's number taken", {})},
+         [] {
+           const QString pedido = TesteIDAVOLTA::linhas("SELECT PEDIDO FROM FORCA WHERE ORCAMENTO = '120'").value(0);
+           ASSERT_FALSE(pedido.isEmpty() || pedido == u"0") << "the quote was not approved";
+           EXPECT_EQ(TesteIDAVOLTA::linhas("SELECT CODIGO FROM FIPEDI WHERE PEDIDO = '" + pedido + "'"),
+                     QStringList{"C1"});
+           EXPECT_EQ(
+               TesteIDAVOLTA::linhas("SELECT CODIGO, NUM_FORNECEDOR FROM FFORNEPRPED WHERE PEDIDO = '" + pedido + "'"),
+               QStringList{"C1|3"});
+         },
+         [](TesteIDAVOLTA& T, QWidget* f) {
+           auto* aprovar = f->findChild<QPushButton*>(QStringLiteral("sbAprovarORCAMENTO"));
+           ASSERT_TRUE(aprovar);
+           aprovar->click();
+           T.ticks(3);
+         }}}},
   };
   return edicoes;
 }
@@ -2130,7 +2226,10 @@ TEST_P(IdaVOLTAedicoes, AnEditChangesWhatItTouchesAndWhatDependsOnIt) {
     ASSERT_FALSE(HasFatalFailure());
     a.Fazer(*this, f);
     ASSERT_FALSE(HasFatalFailure());
-    salvar(f);
+    if (a.Salvar)
+      a.Salvar(*this, f);
+    else
+      salvar(f);
     const QStringList d = rDiferencas(antes, rFotoBANCO(), a.Previstas + rPrevistasEMtodos());
     QStringList nomeadas;
     for (const DiferencaPREVISTA& p : a.Previstas) nomeadas << p.Motivo;

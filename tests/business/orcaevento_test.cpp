@@ -46,6 +46,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <functional>
 #include <utility>
@@ -384,6 +385,43 @@ TEST_F(OrcaEVENTO, ApprovalCopiesTheQuoteIntoANewOrderAtOnce) {
   EXPECT_EQ(contar("FIPEDI"), 2);
 }
 
+// A supplier row goes with its product: the save of a quote one of whose items was
+// removed drops that product's supplier rows, and an approval copies into the order only
+// the rows of the products its items have (not one an older save left behind).
+TEST_F(OrcaEVENTO, ARemovedItemsSupplierRowsGoAndTheApprovalCopiesOnlyTheItemsRows) {
+  quote();
+  sql("INSERT INTO FFORNEPRORCA (ORCAMENTO, GRUPO, CODIGO, NUM_FORNECEDOR, IDENTIFICADORUNIVERSAL) VALUES ('120', "
+      "'G1', 'C2', 4, 'FP2')");
+  carregar("120");
+  TSG* sg = grade();
+  ASSERT_EQ(sg->rGetCELL(sg->RowINI + 1, "CODIGO").trimmed().toUpper(), "C2");
+  f->show();
+  f->pcCADASTRO->setCurrentWidget(f->tsITENs);
+  QApplication::setActiveWindow(f);
+  sg->setFocus();
+  sg->rSelecionar(sg->rNumCOL("CODIGO"), sg->RowINI + 1);
+  boxes.clear();
+  for (int i = 0; i < 3; ++i) boxes.pushButton(SIM);
+  QToolButton* limpar = f->difPRODUTOs->sbClear->isVisible() ? f->difPRODUTOs->sbClear : f->difPRODUTOs->sbClear2;
+  limpar->click();
+  ASSERT_TRUE(sg->rGetCELL(sg->RowINI + 1, "CODIGO").trimmed().isEmpty());
+  ASSERT_TRUE(salvar()) << mensagens().join("\n").toStdString();
+  EXPECT_EQ(linhas("SELECT CODIGO FROM FIORCA WHERE ORCAMENTO = '120'"), QStringList{"C1"});
+  EXPECT_EQ(linhas("SELECT IDENTIFICADORUNIVERSAL FROM FFORNEPRORCA WHERE ORCAMENTO = '120'"), QStringList{"FP"});
+
+  // A row of a product no item has, as an older save left it.
+  sql("INSERT INTO FFORNEPRORCA (ORCAMENTO, GRUPO, CODIGO, NUM_FORNECEDOR, IDENTIFICADORUNIVERSAL) VALUES ('120', "
+      "'G1', 'C9', 5, 'FP9')");
+  carregar("120");
+  boxes.clear();
+  for (int i = 0; i < 3; ++i) boxes.pushButton(SIM);
+  f->sbAprovarORCAMENTO->click();
+  const QString p = linhas("SELECT PEDIDO FROM FORCA WHERE ORCAMENTO = '120'").value(0);
+  ASSERT_FALSE(p.isEmpty() || p == "0") << mensagens().join("\n").toStdString();
+  EXPECT_EQ(linhas("SELECT CODIGO FROM FIPEDI WHERE PEDIDO = " + p), QStringList{"C1"});
+  EXPECT_EQ(linhas("SELECT IDENTIFICADORUNIVERSAL FROM FFORNEPRPED WHERE PEDIDO = " + p), QStringList{"FP"});
+}
+
 TEST_F(OrcaEVENTO, AFailedApprovalKeepsNothing) {
   quote();
   // A failure half-way keeps nothing.
@@ -468,7 +506,10 @@ TEST_F(OrcaEVENTO, ContinuingAfterASaveShowsTheSavedQuote) {
     EXPECT_EQ(grade()->rGetCELL(grade()->RowINI, "CODIGO").trimmed(), "C1");
     EXPECT_EQ(f->EpcaBARRA1->slot().EPCA, "P");
   }
-  EXPECT_EQ(contar("FIORCA"), 2);
+  // The second number was typed over the quote shown again: the quote took it, and its
+  // item row went with it.
+  EXPECT_EQ(linhas("SELECT ORCAMENTO FROM FORCA"), QStringList{"132"});
+  EXPECT_EQ(linhas("SELECT ORCAMENTO, CODIGO FROM FIORCA"), QStringList{"132|C1"});
 }
 
 TEST_F(OrcaEVENTO, ApprovingUnsavedEditsAsksToSaveThemFirst) {

@@ -15,6 +15,7 @@
 #include "tests/support/itemdigitado.h"
 
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -311,4 +312,102 @@ TEST_F(ProdutoTest, AProductWhosePriceRowsCannotBeReadIsNotSaved) {
     EXPECT_EQ(linhas("SELECT COUNT(*) FROM FFOTOPR"), QStringList{"1"});
     EXPECT_EQ(linhas("SELECT DESCRICAO FROM FPRODUTO WHERE CODIGO = 'A'"), QStringList{"ITEM A"});
   }
+}
+
+// A stored product whose code is changed takes its supplier rows and serial numbers to the
+// new code: none stay under the old one, where a product given that code afterwards
+// finds none of them and takes none.
+TEST_F(ProdutoTest, ACodeChangedTakesTheProductsRowsAlong) {
+  sql("INSERT INTO FFORNEC (IdentificadorUNIVERSAL, NUM_FORNECEDOR, RAZ_SOCIAL) VALUES ('F3', 3, 'LOCA SOM')");
+  TfrmProdutoNUMserie* f = kit("20,00", "10,00");
+  f->show();
+  rTeclarCELULA(f->dsgbFORNECEDOR->SG, 0, "NUM_Fornecedor", "3");
+  rTeclarCELULA(f->dsgbFORNECEDOR->SG, 0, "PRECO", "12,50");
+  rTeclarCELULA(f->dsgCONSERTO->SG, 0, "NUM_SERIE", "SN-001");
+  ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
+  const QString fornecedores = "SELECT CODIGO, NUM_FORNECEDOR, PRECO FROM FFORNEPR ORDER BY NUMREGISTRO";
+  const QString series = "SELECT CODIGO, NUM_SERIE FROM FNUMSERIE ORDER BY NUMREGISTRO";
+  ASSERT_EQ(linhas(fornecedores), QStringList{"KIT1|3|12.5"});
+
+  buscar(f->dNUM_PRODUTO, "10");
+  ticks(2);
+  por(f->dCODIGO, "KIT2");
+  ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
+  EXPECT_EQ(linhas("SELECT CODIGO FROM FPRODUTO WHERE NUM_PRODUTO = 10"), QStringList{"KIT2"});
+  EXPECT_EQ(linhas(fornecedores), QStringList{"KIT2|3|12.5"});
+  EXPECT_EQ(linhas(series), QStringList{"KIT2|SN-001"});
+
+  // Loaded again under its new code, its rows are there and stay one each.
+  buscar(f->dNUM_PRODUTO, "10");
+  ticks(2);
+  EXPECT_EQ(f->dsgCONSERTO->SG->rGetCELL(f->dsgCONSERTO->SG->RowINI, "NUM_SERIE").trimmed().toUpper(), "SN-001");
+  ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
+  EXPECT_EQ(linhas(fornecedores), QStringList{"KIT2|3|12.5"});
+  EXPECT_EQ(linhas(series), QStringList{"KIT2|SN-001"});
+
+  // A new product given the old code starts without rows, and its save deletes none.
+  f->EpcaBARRA1->rClear();
+  por(f->dNUM_PRODUTO, "11");
+  por(f->dCODIGO, "KIT1");
+  f->sdGRUPO->ME->rSet("LUZ");
+  ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
+  EXPECT_EQ(linhas(fornecedores), QStringList{"KIT2|3|12.5"});
+  EXPECT_EQ(linhas(series), QStringList{"KIT2|SN-001"});
+}
+
+// A supplier typed by his number in the product's supplier list is the register's: Enter
+// brings his name, a number left without Enter is looked up at the save, an unknown
+// number or a row with no number is refused in words. The product's stock is no
+// supplier's quantity.
+TEST_F(ProdutoTest, ASupplierTypedByNumberIsStoredWithHisNameAndARowNeedsOne) {
+  sql("INSERT INTO FFORNEC (IdentificadorUNIVERSAL, NUM_FORNECEDOR, RAZ_SOCIAL, FONE) VALUES ('F3', 3, 'LOCA SOM', "
+      "'41 3333')");
+  sql("INSERT INTO FFORNEC (IdentificadorUNIVERSAL, NUM_FORNECEDOR, RAZ_SOCIAL) VALUES ('F4', 4, 'ECO AUDIO')");
+  TfrmProdutoNUMserie* f = kit("20,00", "10,00");
+  por(f->dQUANTIDADE, "500");
+  f->show();
+  TSG* g = f->dsgbFORNECEDOR->SG;
+  rTeclarCELULA(g, 0, "NUM_Fornecedor", "3");
+  EXPECT_EQ(g->rGetCELL(g->RowINI, "RAZ_SOCIAL").trimmed().toUpper(), "LOCA SOM");
+  rTeclarCELULA(g, 0, "PRECO", "12,50");
+  g->rSetCELL(g->RowINI + 1, "NUM_Fornecedor", "4");
+  ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
+  const QString fornecedores =
+      "SELECT NUM_FORNECEDOR, UPPER(RAZ_SOCIAL), COALESCE(QUANTIDADE, 0) FROM FFORNEPR ORDER BY NUM_FORNECEDOR";
+  EXPECT_EQ(linhas(fornecedores), (QStringList{"3|LOCA SOM|0", "4|ECO AUDIO|0"}));
+
+  struct Caso {
+    const char* Nome;
+    const char* Numero;
+    const char* Mensagem;
+  };
+  for (const Caso& c : {Caso{"no number", "", "O  CAMPO  NUM_FORNECEDOR  NA  LINHA  3"},
+                        Caso{"unknown number", "9", "FORNECEDOR  Nº  9  NÃO  CADASTRADO .. VERIFIQUE"}}) {
+    SCOPED_TRACE(c.Nome);
+    buscar(f->dNUM_PRODUTO, "10");
+    ticks(2);
+    g->rSetCELL(g->RowINI + 2, "NUM_Fornecedor", QString::fromUtf8(c.Numero));
+    g->rSetCELL(g->RowINI + 2, "PRECO", "5,00");
+    boxes.clear();
+    EXPECT_FALSE(salvar(f->EpcaBARRA1));
+    EXPECT_TRUE(mensagens().join('|').contains(QString::fromUtf8(c.Mensagem))) << mensagens().join('|').toStdString();
+    EXPECT_EQ(linhas(fornecedores), (QStringList{"3|LOCA SOM|0", "4|ECO AUDIO|0"}));
+  }
+}
+
+// After a save the supplier list shows its first columns again: the next product's
+// supplier is typed where the user sees the number's column.
+TEST_F(ProdutoTest, ASaveBringsTheSupplierListBackToItsFirstColumns) {
+  sql("INSERT INTO FFORNEC (IdentificadorUNIVERSAL, NUM_FORNECEDOR, RAZ_SOCIAL) VALUES ('F3', 3, 'LOCA SOM')");
+  TfrmProdutoNUMserie* f = kit("20,00", "10,00");
+  f->show();
+  TSG* g = f->dsgbFORNECEDOR->SG;
+  rTeclarCELULA(g, 0, "NUM_Fornecedor", "3");
+  rTeclarCELULA(g, 0, "FAX", "41 2222");
+  ticks(1);
+  QScrollBar* lado = g->horizontalScrollBar();
+  lado->setValue(lado->maximum());
+  ASSERT_GT(lado->value(), lado->minimum());
+  ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
+  EXPECT_EQ(lado->value(), lado->minimum());
 }

@@ -359,6 +359,25 @@ TEST_F(ItensFORNECEDOR, ASupplierNumberTypedIsLookedUpAndAnUnknownOneRefused) {
             (QStringList{"1|ALFA|G|A|2", "3|GAMA|G|A|1"}));
 }
 
+// A product's supplier row stored without the supplier's name (typed by number in the
+// product register before it looked numbers up) gives the order the register's name.
+TEST_F(ItensFORNECEDOR, AProductsSupplierRowWithoutANameGivesTheRegistersName) {
+  BancoDECLARADO::sql(
+      QStringLiteral("INSERT INTO FFORNEPR (NUM_FORNECEDOR, RAZ_SOCIAL, GRUPO, CODIGO) VALUES (3, NULL, 'G', 'A')"));
+  montarPEDIDO();
+  item(0, "A");
+  irPARA(0);
+  sub()->setFocus();
+  sub()->rSelecionar(sub()->rNumCOL("NUM_Fornecedor"), sub()->RowINI);
+  teclar("3");
+  enter();
+  EXPECT_EQ(sub()->rGetCELL(sub()->RowINI, "RAZ_SOCIAL").trimmed(), "GAMA");
+  sub()->rSetCELL(sub()->RowINI, "Quantidade", "1");
+  pedido->ME->rSet(QStringLiteral("58"));
+  barra->rSalvar();
+  EXPECT_EQ(linhas("SELECT NUM_FORNECEDOR, RAZ_SOCIAL FROM FFORNEPRPED WHERE PEDIDO = '58'"), QStringList{"3|GAMA"});
+}
+
 // The work table never keeps a supplier number that was not looked up: one the stock
 // check stored before it was looked up, and then refused in the sub-grid, stops the save
 // in words and is dropped; a known one is named at the save.
