@@ -1966,9 +1966,16 @@ TEST_F(OrcaEVENTO, RaisingTheQuoteLeavesTheClientWindowAndItsTyping) {
   EXPECT_TRUE(c->isWindow());
   EXPECT_TRUE(c->isVisible());
   EXPECT_EQ(c->dRaz_Social->ME->rTexto().trimmed(), "BUFFET NOVO");
+  // Nor does the client page's copy write the quote's client over that typing.
+  f->sdRaz_SOCIAL->ME->rSet("FESTAS NOVAS");
+  f->spGetCLIENTE->click();
+  EXPECT_TRUE(c->isWindow());
+  EXPECT_EQ(c->dRaz_Social->ME->rTexto().trimmed(), "BUFFET NOVO");
+  f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f));
 
   boxes.clear();
-  for (int n = 0; n < 4; ++n) boxes.pushButton(SIM);
+  boxes.pushButton(SIM);  // the data confirmed; nothing printed
   QTest::mouseClick(f->EpcaBARRA1->sbSALVAR->sbBOTAO, Qt::LeftButton);
   QCoreApplication::processEvents();
   EXPECT_EQ(contar("FORCA", "ORCAMENTO = '130'"), 1) << todas().toStdString();
@@ -1978,6 +1985,8 @@ TEST_F(OrcaEVENTO, RaisingTheQuoteLeavesTheClientWindowAndItsTyping) {
 
   // Its typing given up, the register goes back into the quote's client page when the
   // quote form is raised again.
+  QCoreApplication::processEvents();  // what the save's boxes left for the event loop
+  EXPECT_TRUE(c->isWindow());
   c->EpcaBARRA1->rClear();
   c->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(c));
