@@ -15,10 +15,10 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QToolButton>
-#include <QPointer>
 
 namespace {
 

@@ -24,9 +24,9 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QTableView>
-#include <QPointer>
 
 #include <cmath>
 

@@ -21,8 +21,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QTableView>
 #include <QPointer>
+#include <QTableView>
 
 QPointer<TfrmsProdutoDISPONIVEL>& frmsProdutoDISPONIVEL = RelatoriosTELAS.frmsProdutoDISPONIVEL;
 
