@@ -1565,6 +1565,7 @@ TEST_P(ConsultaFALHA, ALookUpThatCannotReadIsToldLeavesNothingAndIsNotSaved) {
   f->show();
   f->activateWindow();
   QApplication::setActiveWindow(f);
+  QApplication::processEvents();  // what its activation left for the event loop
   TSG* sg = grade();
   const int r = sg->RowINI;
   switch (c.Consulta) {
