@@ -34,8 +34,17 @@ bool TTeclasFORM::eventFilter(QObject* Objeto, QEvent* Evento) {
   quint16 vk = rUTILteclaVK(k->key());
   ++emCURSO_;
   const QPointer<TTeclasFORM> vivo(this);  // the handler may close the form
+  // The handler may open a box or a preview: while it waits, the widget the key was
+  // pressed in may go (a cell's editor closes when the focus leaves it). A key whose
+  // widget is gone goes nowhere else: the other previews and Qt would be handed a
+  // widget that no longer exists.
+  const QPointer<QObject> receptor(Objeto);
   OnKeyDown(Objeto, vk, k->modifiers());
   if (vivo) --emCURSO_;
+  if (!receptor) {
+    Evento->accept();
+    return true;
+  }
   return false;
 }
 

@@ -2,7 +2,8 @@
 // A form's key preview: the form's own key-down handler sees every key pressed in one
 // of the form's widgets before that widget does. The handler takes the key as a
 // virtual key code (F2 is 113) by reference; it cannot swallow the key, the widget
-// still receives it. Widgets of other windows (the boxes a handler opens) are not
+// still receives it (unless the widget went while the handler ran: a box or a preview
+// it opened took the focus from a cell's editor). Widgets of other windows (the boxes a handler opens) are not
 // previewed; a form docked inside another previews its own widgets, the host the rest.
 #include "core/types.h"
 #include "entry/teclas.h"

@@ -18,7 +18,9 @@
 #include "entry/tme.h"
 #include "entry/tsoftdigite.h"
 
+#include <QEvent>
 #include <QHash>
+#include <QTimer>
 #include <memory>
 
 namespace {
@@ -70,6 +72,16 @@ void TfrmDocumentoEVENTO::rLigarDOCUMENTO(TDigITENsNEW* Itens, bool PrecoMINIMO)
 
 void TfrmDocumentoEVENTO::rLigarTECLAf5() {
   ItensDOCUMENTO->SG->rAddExecKeyDOWN(TIPOprocedureMethodKEYdown(this, [this](quint16& Key) { rGetPRECOsenha(Key); }));
+}
+
+void TfrmDocumentoEVENTO::changeEvent(QEvent* Evento) {
+  TCadastroBASE::changeEvent(Evento);
+  if (Evento->type() != QEvent::ActivationChange || !isActiveWindow() || ativacaoPENDENTE_) return;
+  ativacaoPENDENTE_ = true;
+  QTimer::singleShot(0, this, [this] {
+    ativacaoPENDENTE_ = false;
+    if (isActiveWindow()) rAoATIVAR();
+  });
 }
 
 void TfrmDocumentoEVENTO::rClear() {

@@ -62,6 +62,11 @@ public:
   virtual void rGetPRECOsenha(quint16& Key);
 
 protected:
+  // Each activation of the form runs rAoATIVAR, once Qt has finished activating it (a
+  // window moved into a page of this form while Qt activates it would be destroyed under
+  // Qt's hands), and only while the form is still the active window then.
+  void changeEvent(QEvent* Evento) override;
+  virtual void rAoATIVAR() {}
   // An hour of the event on the record's page.
   static ControleDECLARADO rHoraEVENTO(TDigHORA* TfrmDocumentoEVENTO::*Membro, const char* Nome, const char* Info);
   // The event's address on the record's page: one row of the form's address table.
@@ -101,4 +106,5 @@ protected:
 
 private:
   TDigITENsNEW* ItensDOCUMENTO = nullptr;
+  bool ativacaoPENDENTE_ = false;  // an activation waits for rAoATIVAR
 };

@@ -19,6 +19,7 @@
 #include "data/dataset.h"
 #include "data/fv2.h"
 #include "data/tqs.h"
+#include "entry/barra/fecharformulario.h"
 #include "entry/barra/retratoformulario.h"
 #include "entry/barra/tepcabarra.h"
 #include "entry/barra/tdbg.h"
@@ -667,10 +668,7 @@ QStringList TfrmOrcaEVENTO::rRetrato() const { return rRetratoFORMULARIO(objectN
 // ---------------------------------------------------------------------------
 // The client page
 
-void TfrmOrcaEVENTO::changeEvent(QEvent* Evento) {
-  TfrmDocumentoEVENTO::changeEvent(Evento);
-  if (Evento->type() == QEvent::ActivationChange && isActiveWindow()) rDockCLIENTE();
-}
+void TfrmOrcaEVENTO::rAoATIVAR() { rDockCLIENTE(); }
 
 void TfrmOrcaEVENTO::rDockCLIENTE() {
   if (frmClientePFsimples && frmClientePFsimples->parentWidget() == tsCLIENTE) return;
@@ -678,6 +676,8 @@ void TfrmOrcaEVENTO::rDockCLIENTE() {
   rPrepClientePFsimples(frmClientePFsimples);
   TfrmClientePFsimples* c = frmClientePFsimples;
   if (!c) return;
+  // The register open as a window of its own with typing not saved stays the user's.
+  if (c->isWindow() && c->isVisible() && rFormularioALTERADO(*c->EpcaBARRA1)) return;
   c->setParent(tsCLIENTE, Qt::Widget);
   if (auto* l = qobject_cast<QVBoxLayout*>(tsCLIENTE->layout())) l->addWidget(c, 1);
   c->show();
@@ -687,6 +687,13 @@ void TfrmOrcaEVENTO::spGetCLIENTEClick() {
   rDockCLIENTE();
   TfrmClientePFsimples* c = frmClientePFsimples;
   if (!c) return;
+  if (c->parentWidget() != tsCLIENTE) {
+    // Its own window holds typing not saved, which the copy would write over: the user
+    // is shown that window.
+    c->raise();
+    c->activateWindow();
+    return;
+  }
   const auto texto = [this](const char* Nome) {
     auto* d = findChild<TDigite*>(QString::fromLatin1(Nome));
     return d ? d->ME->rTexto() : QString();

@@ -76,8 +76,9 @@ public:
   // The minimum price holds only while the company asks for the authorisation; a row set
   // back to its minimum loses its discount.
   bool rEstoquePRECO(qint32 Linha = -1) override;
-  // ---- the client page: the client register docked into it, and the copy of the
-  // quote's client details into that register
+  // ---- the client page: the client register docked into it (unless it is open as a
+  // window of its own with typing not saved), and the copy of the quote's client details
+  // into that register
   void rDockCLIENTE();
   void spGetCLIENTEClick();
   // ---- actions on the whole quote
@@ -89,7 +90,7 @@ public:
   static QString rNumeroCOPIA(const QString& Orcamento);
 
 protected:
-  void changeEvent(QEvent* Evento) override;
+  void rAoATIVAR() override;
 
 private:
   void rConfigurarEMPRESA();

@@ -556,10 +556,7 @@ bool TfrmPedidoGERAL::rEstoquePRECO(qint32 Linha) { return rPrecoMINIMOitem(Linh
 // ---------------------------------------------------------------------------
 // The music page
 
-void TfrmPedidoGERAL::changeEvent(QEvent* Evento) {
-  TfrmDocumentoEVENTO::changeEvent(Evento);
-  if (Evento->type() == QEvent::ActivationChange && isActiveWindow()) rDockMUSICAs();
-}
+void TfrmPedidoGERAL::rAoATIVAR() { rDockMUSICAs(); }
 
 void TfrmPedidoGERAL::rDockMUSICAs() {
   if (frmMUSICAsDOCK && frmMUSICAsDOCK->parentWidget() == tsMUSICAs) return;

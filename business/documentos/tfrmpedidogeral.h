@@ -94,7 +94,7 @@ public:
   bool rRecebidasMANTIDAS();
 
 protected:
-  void changeEvent(QEvent* Evento) override;
+  void rAoATIVAR() override;
 
 private:
   void rConfigurarEMPRESA();

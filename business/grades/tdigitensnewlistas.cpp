@@ -15,6 +15,7 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QToolButton>
@@ -284,7 +285,12 @@ void TDigITENsNEW::pcDigITENSMouseMove() {
 }
 
 bool TDigITENsNEW::eventFilter(QObject* Objeto, QEvent* Evento) {
-  if ((Objeto == pcDigITENS || Objeto == pcDigITENS->tabBar()) && Evento->type() == QEvent::MouseMove)
+  if ((Objeto == pcDigITENS || Objeto == pcDigITENS->tabBar()) && Evento->type() == QEvent::MouseMove) {
+    // Reading the client's list may show a box; a page control gone meanwhile gets
+    // nothing more.
+    const QPointer<QObject> vivo(Objeto);
     pcDigITENSMouseMove();
+    if (!vivo) return true;
+  }
   return TDigSGbase::eventFilter(Objeto, Evento);
 }

@@ -24,6 +24,7 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QTableView>
 
@@ -121,7 +122,12 @@ TTs* TfrmsPRODdispPERIODO::rDIAS() { return rTrabalho(QStringLiteral("DIAS")); }
 bool TfrmsPRODdispPERIODO::eventFilter(QObject* Objeto, QEvent* Evento) {
   if (Objeto == sdCODIGO->ME && Evento->type() == QEvent::KeyPress) {
     const int k = static_cast<QKeyEvent*>(Evento)->key();
-    if (k == Qt::Key_Return || k == Qt::Key_Enter) rTela();
+    if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+      // The run may show boxes; an entry gone meanwhile gets no key.
+      const QPointer<QObject> vivo(Objeto);
+      rTela();
+      if (!vivo) return true;
+    }
   }
   return TfrmRELATORIOperiodo::eventFilter(Objeto, Evento);
 }

@@ -21,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTableView>
 
 QPointer<TfrmsProdutoDISPONIVEL>& frmsProdutoDISPONIVEL = RelatoriosTELAS.frmsProdutoDISPONIVEL;
@@ -108,7 +109,12 @@ QWidget* TfrmsProdutoDISPONIVEL::rPrimeiroCONTROLE() const { return dGrupo->ME; 
 bool TfrmsProdutoDISPONIVEL::eventFilter(QObject* Objeto, QEvent* Evento) {
   if (Objeto == sdCODIGO->ME && Evento->type() == QEvent::KeyPress) {
     const int k = static_cast<QKeyEvent*>(Evento)->key();
-    if (k == Qt::Key_Return || k == Qt::Key_Enter) rTela();
+    if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+      // The run may show boxes; an entry gone meanwhile gets no key.
+      const QPointer<QObject> vivo(Objeto);
+      rTela();
+      if (!vivo) return true;
+    }
   }
   return TfrmRELATORIOperiodo::eventFilter(Objeto, Evento);
 }

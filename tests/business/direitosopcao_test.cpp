@@ -128,6 +128,7 @@ protected:
     a->trigger();
     ticks(3);
     QApplication::processEvents();
+    QApplication::processEvents();  // and what its activation left for the event loop
   }
   static void fechar(QWidget* Janela) {
     Janela->close();

@@ -1606,6 +1606,7 @@ TEST_P(ConsultaFALHA, ALookUpThatCannotReadIsToldLeavesNothingAndIsNotSaved) {
   f->show();
   f->activateWindow();
   QApplication::setActiveWindow(f);
+  QApplication::processEvents();  // what its activation left for the event loop
   TSG* sg = grade();
   const int r = sg->RowINI;
   switch (c.Consulta) {
@@ -1919,4 +1920,119 @@ TEST_F(OrcaEVENTO, APercentageOutsideZeroToAHundredIsRefusedWhereItIsTyped) {
   ASSERT_TRUE(salvar()) << ditas();
   EXPECT_EQ(linhas("SELECT DESCONTOP, DESCONTO, VALOR_TOTAL FROM FORCA WHERE ORCAMENTO = '140'"),
             QStringList{"10|10|90"});
+}
+
+namespace {
+// Shows a report's real preview and closes it by its window's close once it is up and
+// active, as the user does; every other box goes to the script.
+struct PreviaFECHADA : platform::Presenter {
+  platform::Presenter* Antes = nullptr;
+  QStringList Titulos;
+  platform::PromptAnswer present(const platform::PromptRequest& r,
+                                 const std::function<platform::PromptAnswer()>& show) override {
+    if (r.kind != QLatin1String("preview")) return Antes->present(r, show);
+    Titulos << r.caption;
+    auto* fechar = new QTimer(qApp);
+    QObject::connect(fechar, &QTimer::timeout, fechar, [fechar] {
+      QWidget* previa = QApplication::activeModalWidget();
+      if (!previa || QApplication::activeWindow() != previa) return;
+      previa->close();
+      fechar->deleteLater();
+    });
+    fechar->start(20);
+    return show();
+  }
+};
+}  // namespace
+
+// F4 pressed in a cell of the client register's list while it is being typed, with the
+// quote form open behind: the list's preview opens over the cell (whose editor closes as
+// the focus leaves it) and is closed by its window's close; the program goes on.
+TEST_F(OrcaEVENTO, APreviewOpenedByF4FromACellBeingTypedClosesCleanly) {
+  abrir();
+  f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+  QCoreApplication::processEvents();  // its activation's own work done
+  rShowClientePFsimples();
+  ticks(3);
+  TfrmClientePFsimples* c = frmClientePFsimples;
+  ASSERT_TRUE(c);
+  c->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(c));
+  c->pcCADASTRO->setCurrentWidget(c->tsPESQUISA);
+  TEpcaGRID* g = c->egPESQUISA;
+  g->DBG->rRefresh();
+  ASSERT_GT(g->DBG->model()->rowCount(), 0);
+  QTest::mouseClick(g->sbDigitar, Qt::LeftButton);
+  const QModelIndex i = g->DBG->model()->index(0, g->DBG->rNumCOL("RAZ_SOCIAL"));
+  g->DBG->setFocus();
+  g->DBG->setCurrentIndex(i);
+  g->DBG->edit(i);
+  QPointer<QLineEdit> editor = qobject_cast<QLineEdit*>(g->DBG->indexWidget(i));
+  ASSERT_TRUE(editor);
+  editor->setFocus();
+  QTest::keyClicks(editor, "X");
+
+  PreviaFECHADA previa;
+  previa.Antes = &boxes;
+  platform::setPresenter(&previa);
+  QTest::keyClick(editor, Qt::Key_F4);
+  QCoreApplication::processEvents();
+  platform::setPresenter(&boxes);
+  EXPECT_EQ(previa.Titulos, QStringList{"Lista de CLIENTES .."}) << todas().toStdString();
+  EXPECT_FALSE(QApplication::activeModalWidget());
+  EXPECT_FALSE(editor) << "the cell's editor stayed open under the preview";
+}
+
+// The client register open as a window of its own over the quote form, with a client
+// typed and not saved; the quote form raised from under it and saved by its bar's
+// button: the register keeps the typing in its own window, and the quote is stored.
+TEST_F(OrcaEVENTO, RaisingTheQuoteLeavesTheClientWindowAndItsTyping) {
+  abrir();
+  f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+  QCoreApplication::processEvents();  // its activation's own work done
+  cabecalho("130");
+  rShowClientePFsimples();
+  ticks(1);
+  TfrmClientePFsimples* c = frmClientePFsimples;
+  ASSERT_TRUE(c);
+  ASSERT_TRUE(c->isWindow());
+  c->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(c));
+  ASSERT_TRUE(rDigitarNOcampo(c->dRaz_Social->ME, "BUFFET NOVO"));
+
+  f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+  ticks(1);
+  EXPECT_TRUE(c->isWindow());
+  EXPECT_TRUE(c->isVisible());
+  EXPECT_EQ(c->dRaz_Social->ME->rTexto().trimmed(), "BUFFET NOVO");
+  // Nor does the client page's copy write the quote's client over that typing.
+  f->sdRaz_SOCIAL->ME->rSet("FESTAS NOVAS");
+  f->spGetCLIENTE->click();
+  EXPECT_TRUE(c->isWindow());
+  EXPECT_EQ(c->dRaz_Social->ME->rTexto().trimmed(), "BUFFET NOVO");
+  f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+
+  boxes.clear();
+  boxes.pushButton(SIM);  // the data confirmed; nothing printed
+  QTest::mouseClick(f->EpcaBARRA1->sbSALVAR->sbBOTAO, Qt::LeftButton);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(contar("FORCA", "ORCAMENTO = '130'"), 1) << todas().toStdString();
+  EXPECT_TRUE(c->isWindow());
+  EXPECT_EQ(c->dRaz_Social->ME->rTexto().trimmed(), "BUFFET NOVO");
+  EXPECT_EQ(contar("FCLIENTE"), 1) << "the typed client was saved or lost";
+
+  // Its typing given up, the register goes back into the quote's client page when the
+  // quote form is raised again.
+  QCoreApplication::processEvents();  // what the save's boxes left for the event loop
+  EXPECT_TRUE(c->isWindow());
+  c->EpcaBARRA1->rClear();
+  c->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(c));
+  f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+  QTRY_COMPARE(c->parentWidget(), f->tsCLIENTE);
 }
