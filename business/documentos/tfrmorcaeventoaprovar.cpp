@@ -296,6 +296,9 @@ void TfrmOrcaEVENTO::sbAprovarORCAMENTOClick() {
   // of the entries fills in (an empty date's working date) is no edit.
   const bool alterado = rRetrato() != RetratoSALVO;
   if (!rUTILvalidarCONTROLES(objectName())) return;
+  // The approval marks the stored quote as turned into an order: a change of that record,
+  // so it asks the right the bar's save of a loaded quote asks, in the bar's words.
+  if (!EpcaBARRA1->rDireitoGRAVAR(true)) return;
   const QString q = rUTILtirarESPACOs(dOrcamento->ME->rTexto());
   if (!rMenBIGsimNAO(QStringLiteral("Deseja  aprovar  esse  orçamento ( salvar  como  um  pedido )"))) return;
   if (alterado) {

@@ -690,3 +690,40 @@ TEST_F(DireitosOPCAO, EachGridsOwnSaveNeedsTheRightTheBarsSaveNeeds) {
     }
   }
 }
+
+// "Aprovar orçamento" marks the stored quote as turned into an order: a change of the
+// quote, refused with the bar's words to LUCIA, who may only insert and search quotes
+// (no order made, the quote as it was), and done for JOAO.
+TEST_F(DireitosOPCAO, TheQuotesApprovalNeedsTheRightToAlterTheQuote) {
+  sql("INSERT INTO FORCA (IDENTIFICADORUNIVERSAL, ORCAMENTO, NUM_CLIENTE) VALUES ('OA', '131', 2)");
+  for (const char* usuario : {"LUCIA", "JOAO"}) {
+    const bool pode = QString(usuario) == "JOAO";
+    SCOPED_TRACE(usuario);
+    entrar(usuario);
+    abrir("Orçamentos");
+    TfrmOrcaEVENTO* f = frmOrcaEVENTO;
+    ASSERT_TRUE(f && f->isVisible());
+    f->EpcaBARRA1->rClear();
+    f->dOrcamento->ME->setFocus();
+    f->dOrcamento->ME->rSet("131");
+    QTest::keyClick(f->dOrcamento->ME, Qt::Key_Return);
+    ticks(1);
+    boxes.clear();
+    for (int i = 0; i < 3; ++i) boxes.pushButton(SIM);
+    f->sbAprovarORCAMENTO->click();
+    ticks(1);
+    if (pode) {
+      EXPECT_FALSE(mensagens().contains(RecusaALTERAR)) << todas().toStdString();
+      EXPECT_EQ(linhas("SELECT GEROU_OUTRO_DOC FROM FORCA WHERE ORCAMENTO = '131'"), QStringList{"S"})
+          << todas().toStdString();
+      EXPECT_EQ(contar("FPEDI", "ORCAMENTO = '131'"), 1);
+    } else {
+      EXPECT_EQ(mensagens().value(mensagens().size() - 1), RecusaALTERAR) << todas().toStdString();
+      EXPECT_NE(linhas("SELECT GEROU_OUTRO_DOC FROM FORCA WHERE ORCAMENTO = '131'"), QStringList{"S"});
+      EXPECT_EQ(contar("FPEDI", "ORCAMENTO = '131'"), 0);
+    }
+    boxes.clear();
+    boxes.pushButton(SIM);
+    fechar(f);
+  }
+}
