@@ -133,17 +133,8 @@ class Passeio:
             passos.append(self.prog.filhos[tuple(niveis[:i])].index(legenda))
         t = self.tela
         t.foco(self.prog.principal())
-        t.teclas("Escape", "Escape", "alt")
-        time.sleep(0.3)
-        for _ in range(passos[0]):
-            t.teclas("Right")
-        t.teclas("Down")
-        time.sleep(0.4)
-        for i in range(1, len(passos)):
-            for _ in range(passos[i]):
-                t.teclas("Down")
-            t.teclas("Right" if i < len(passos) - 1 else "Return")
-            time.sleep(0.4)
+        t.teclas("Escape", "Escape")
+        semana.teclas_menu(t, passos)
 
     def abrir(self, caminho, conhecidas):
         """The menu option; returns the windows it opened (none for an option that only

@@ -920,15 +920,20 @@ QString rReceberIMPORTADO(TesteIDAVOLTA&, const QStringList&) {
   return QStringLiteral("20");
 }
 
+// Payable 30 of supplier 3, 1000,00, as an older installation's import leaves it.
+QVariantMap rPagar30IMPORTADO() {
+  return rLinhaIMPORTADA("fPagar", 30,
+                         {{"NUM_DESPESA", 30},
+                          {"PEDIDO", "0"},
+                          {"NUM_FORNECEDOR", 3},
+                          {"RAZ_SOCIAL", "LOCA SOM"},
+                          {"TIPO_DOCUMENTO", "A"},
+                          {"VALOR", 1000.0}});
+}
+
 // 100 sub-payments (98 shown), the third with only its paid mark, bank and cheque number.
 QString rPagarIMPORTADO(TesteIDAVOLTA&, const QStringList&) {
-  const QVariantMap pagar = rLinhaIMPORTADA("fPagar", 30,
-                                            {{"NUM_DESPESA", 30},
-                                             {"PEDIDO", "0"},
-                                             {"NUM_FORNECEDOR", 3},
-                                             {"RAZ_SOCIAL", "LOCA SOM"},
-                                             {"TIPO_DOCUMENTO", "A"},
-                                             {"VALOR", 1000.0}});
+  const QVariantMap pagar = rPagar30IMPORTADO();
   for (int i = 0; i < 100; ++i) {
     QVariantMap v{{"NUM_DESPESA", 30},        {"PEDIDO", 0}, {"NUM_FORNECEDOR", 3},
                   {"RAZ_SOCIAL", "LOCA SOM"}, {"PAGO", "S"}, {"VALOR", 10.0 + i}};
@@ -1809,13 +1814,7 @@ const DiferencaPREVISTA kPagarNAOnumeradoDOpedido{
 // Payable 30 with 97 sub-payments, due one a day from 01/01/2018: every row of its grid
 // but the last.
 QString rPagarQUASEcheio(TesteIDAVOLTA&, const QStringList&) {
-  const QVariantMap pagar = rLinhaIMPORTADA("fPagar", 30,
-                                            {{"NUM_DESPESA", 30},
-                                             {"PEDIDO", "0"},
-                                             {"NUM_FORNECEDOR", 3},
-                                             {"RAZ_SOCIAL", "LOCA SOM"},
-                                             {"TIPO_DOCUMENTO", "A"},
-                                             {"VALOR", 1000.0}});
+  const QVariantMap pagar = rPagar30IMPORTADO();
   for (int i = 0; i < 97; ++i)
     rLinhaIMPORTADA("fSubPAGAR", 1000 + i,
                     {{"NUM_DESPESA", 30},

@@ -329,6 +329,24 @@ class Banco:
         return v[0].strip() if v else None
 
 
+def teclas_menu(t, passos):
+    """Goes down the menu bar of the focused window to the entry the steps name (its
+    position at each level). Alt puts the menu bar under the keys: the arrows go along
+    it, Down opens a menu with its first entry chosen, Right opens a sub-menu the same
+    way."""
+    t.teclas("alt")
+    time.sleep(0.3)
+    for _ in range(passos[0]):
+        t.teclas("Right")
+    t.teclas("Down")
+    time.sleep(0.4)
+    for i in range(1, len(passos)):
+        for _ in range(passos[i]):
+            t.teclas("Down")
+        t.teclas("Right" if i < len(passos) - 1 else "Return")
+        time.sleep(0.4)
+
+
 class Programa:
     """kovamar in an installation folder of its own, every menu enabled; no log-in until
     the company names a master user, then the user of `login` logs in at each start."""
@@ -444,19 +462,7 @@ class Programa:
         j = self.principal()
         t.foco(j)
         t.teclas("Escape", "Escape")
-        # Alt puts the menu bar under the keys: the arrows go along it, Down opens a menu
-        # with its first entry chosen, Right opens a sub-menu the same way.
-        t.teclas("alt")
-        time.sleep(0.3)
-        for _ in range(passos[0]):
-            t.teclas("Right")
-        t.teclas("Down")
-        time.sleep(0.4)
-        for i in range(1, len(passos)):
-            for _ in range(passos[i]):
-                t.teclas("Down")
-            t.teclas("Right" if i < len(passos) - 1 else "Return")
-            time.sleep(0.4)
+        teclas_menu(t, passos)
 
     def abrir(self, caminho, titulo):
         """The window a menu entry opens (the entry is opened again once when the first
