@@ -227,6 +227,25 @@ protected:
                   Numero + "' AND TIPO_DOCUMENTO = 'P' ORDER BY CODIGO, NUM_FORNECEDOR");
   }
 
+  // Order N typed and saved in "Gerencia de pedidos": MIC 3 x 2,00 and C1 2 x 12,00, 30,00
+  // in two instalments the form splits (30 and 60 days). The form stays open on it.
+  TfrmDocumentoEVENTO* pedidoMICeC1(const QString& Numero) {
+    sql("INSERT INTO FPRODUTO (NUM_PRODUTO, GRUPO, CODIGO, DESCRICAO, QUANTIDADE, VERIFICARESTOQUE, MINIMO) VALUES "
+        "(3, 'G1', 'MIC', 'MICROFONE', 50, 'S', 0)");
+    sql("UPDATE FPRODUTO SET QUANTIDADE = 50");
+    if (!abrir()) return nullptr;
+    TfrmDocumentoEVENTO* d = peloMENU("Gerencia de pedidos");
+    if (!d) return nullptr;
+    cabecalho(Numero);
+    item(0, "G1", "MIC", "3", "2,00");
+    item(1, "G1", "C1", "2", "12,00");
+    TSG* parcelas = f->dprRECEBER->SG;
+    for (int i = 0; i < 2; ++i) parcelas->rSetCELL(parcelas->RowINI + i, "DIAS", QString::number(30 * (i + 1)));
+    if (salvarEM(d)) return d;
+    ADD_FAILURE() << vistas();
+    return nullptr;
+  }
+
   TfrmPedidoGERAL* f = nullptr;
 };
 
@@ -1015,19 +1034,8 @@ TEST_F(PedidoGERAL, TheOnlySupplierEmptiedIsRemovedWithHisOpenPayable) {
 // were (MIC 3 -> 5 x 2,00 kept 6,00 and the order 30,00), and once an item was removed
 // there, "Gerencia de pedidos" refused every save of the order.
 TEST_F(PedidoGERAL, ItemsChangedWhereNoPricesShowGiveTheOrdersTotalAndInstalments) {
-  sql("INSERT INTO FPRODUTO (NUM_PRODUTO, GRUPO, CODIGO, DESCRICAO, QUANTIDADE, VERIFICARESTOQUE, MINIMO) VALUES "
-      "(3, 'G1', 'MIC', 'MICROFONE', 50, 'S', 0)");
-  sql("UPDATE FPRODUTO SET QUANTIDADE = 50");
-  ASSERT_TRUE(abrir());
-  // MIC 3 x 2,00 and C1 2 x 12,00: 30,00 in two instalments the form splits.
-  TfrmDocumentoEVENTO* d = peloMENU("Gerencia de pedidos");
+  TfrmDocumentoEVENTO* d = pedidoMICeC1("61");
   ASSERT_TRUE(d);
-  cabecalho("61");
-  item(0, "G1", "MIC", "3", "2,00");
-  item(1, "G1", "C1", "2", "12,00");
-  TSG* parcelas = f->dprRECEBER->SG;
-  for (int i = 0; i < 2; ++i) parcelas->rSetCELL(parcelas->RowINI + i, "DIAS", QString::number(30 * (i + 1)));
-  ASSERT_TRUE(salvarEM(d)) << vistas();
   const QString itens =
       "SELECT CODIGO, QUANTIDADE, VALOR_SEM_DESCONTO, TOTAL_DO_ITEM FROM FIPEDI WHERE PEDIDO = '61' "
       "ORDER BY CODIGO";
@@ -1126,19 +1134,8 @@ TEST_F(PedidoGERAL, ItemsChangedWhereNoPricesShowGiveTheOrdersTotalAndInstalment
 // Before, an item discount of 150 % made the item -5,00 and the order 30,00 -> 19,00 with
 // no word, and a document discount of 150 % refused every save of the order there.
 TEST_F(PedidoGERAL, AStoredPercentageOutOfRangeNeverEntersTheOperationsFormsTotals) {
-  sql("INSERT INTO FPRODUTO (NUM_PRODUTO, GRUPO, CODIGO, DESCRICAO, QUANTIDADE, VERIFICARESTOQUE, MINIMO) VALUES "
-      "(3, 'G1', 'MIC', 'MICROFONE', 50, 'S', 0)");
-  sql("UPDATE FPRODUTO SET QUANTIDADE = 50");
-  ASSERT_TRUE(abrir());
-  // MIC 3 x 2,00 and C1 2 x 12,00: 30,00 in two instalments.
-  TfrmDocumentoEVENTO* d = peloMENU("Gerencia de pedidos");
+  TfrmDocumentoEVENTO* d = pedidoMICeC1("62");
   ASSERT_TRUE(d);
-  cabecalho("62");
-  item(0, "G1", "MIC", "3", "2,00");
-  item(1, "G1", "C1", "2", "12,00");
-  TSG* parcelas = f->dprRECEBER->SG;
-  for (int i = 0; i < 2; ++i) parcelas->rSetCELL(parcelas->RowINI + i, "DIAS", QString::number(30 * (i + 1)));
-  ASSERT_TRUE(salvarEM(d)) << vistas();
   const auto totais = [this] {
     return linhas("SELECT CODIGO, QUANTIDADE, TOTAL_DO_ITEM FROM FIPEDI WHERE PEDIDO = '62' ORDER BY CODIGO") +
            linhas("SELECT VALOR_TOTAL FROM FPEDI WHERE PEDIDO = '62'") +
