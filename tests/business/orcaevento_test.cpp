@@ -10,6 +10,7 @@
 #include "business/acesso/tfrmgetsenha.h"
 #include "business/correio/imprimirdocumento.h"
 #include "business/documentos/tfrmorcaevento.h"
+#include "business/documentos/tfrmpedidogeral.h"
 #include "core/seguranca/hashsenha.h"
 #include "core/seguranca/scrambler.h"
 #include "core/texto/convert.h"
@@ -2035,4 +2036,103 @@ TEST_F(OrcaEVENTO, RaisingTheQuoteLeavesTheClientWindowAndItsTyping) {
   f->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(f));
   QTRY_COMPARE(c->parentWidget(), f->tsCLIENTE);
+}
+
+// A day's outage as the user lives it: the quote form and the order form open, a new
+// client typed in CLIENTES over them; the server is killed, F2 told twice that the
+// database does not answer, the server started again and F2 stores the client. The
+// boxes are the real ones, answered once they show, so the keyboard and the active
+// window move between the windows as on a desktop; then the program sits idle for some
+// seconds with its timers running. Every window stays standing with what it holds, and
+// the client is stored once.
+TEST_F(OrcaNOrele, TheFirstSaveAfterAnOutageAndTheIdleSecondsAfterItLeaveEveryWindowStanding) {
+  noRELE();
+  if (HasFatalFailure()) return;
+  // The workstation reaches the server itself, as on the office's network.
+  ServidoresSYS[1].DataBASEname = rele.Direto();
+  QString erro;
+  ASSERT_TRUE(rConectarSERVIDOR(1, &erro)) << erro.toStdString();
+  abrir();
+  f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+  QCoreApplication::processEvents();
+  cabecalho("140");
+  rShowPedidoGERAL();
+  ticks(3);
+  QPointer<TfrmPedidoGERAL> pedido = frmPedidoGERAL.data();
+  ASSERT_TRUE(pedido);
+  rShowClientePFsimples();
+  ticks(1);
+  QPointer<TfrmClientePFsimples> c = frmClientePFsimples.data();
+  ASSERT_TRUE(c && c->isWindow());
+  c->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(c));
+  ASSERT_TRUE(rDigitarNOcampo(c->dRaz_Social->ME, "BUFFET NOVO"));
+  c->dsgEMAIL->SG->rSetCELL(c->dsgEMAIL->SG->RowINI, "Email", "buffet@x.com");
+
+  // Every box shown for real and answered as it shows: yes where it asks, else OK.
+  boxes.clear();
+  boxes.setShowWhenEmpty(true);
+  VigiaCAIXAS vigia;
+  QTimer respondente;
+  respondente.setInterval(40);
+  QObject::connect(&respondente, &QTimer::timeout, [] {
+    QWidget* caixa = QApplication::activeModalWidget();
+    if (!caixa || !caixa->isVisible()) return;
+    for (const char* nome : {"BitBtnSIM", "BitBtnOK"})
+      if (auto* b = caixa->findChild<QPushButton*>(nome); b && b->isVisible()) {
+        b->click();
+        return;
+      }
+  });
+  respondente.start();
+  // F2 pressed in the CLIENTES window, where the user types.
+  const auto f2 = [&] {
+    c->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(c));
+    QWidget* alvo = QApplication::focusWidget();
+    QTest::keyClick(alvo && alvo->window() == c ? alvo : c->dRaz_Social->ME, Qt::Key_F2);
+    for (int i = 0; i < 5; ++i) {
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      QCoreApplication::processEvents();
+    }
+  };
+  const auto disse = [&](const QString& inicio) {
+    for (const QString& m : mensagens())
+      if (m.contains(inicio)) return true;
+    return false;
+  };
+
+  ServidorFIREBIRD& servidor = rServidorDEteste();
+  servidor.Matar();
+  f2();
+  EXPECT_TRUE(disse("O  BANCO  DE  DADOS  NÃO  RESPONDEU")) << todas().toStdString();
+  boxes.clear();
+  f2();
+  EXPECT_TRUE(disse("AINDA  NÃO  RESPONDE")) << todas().toStdString();
+  ASSERT_TRUE(servidor.Reiniciar(&erro)) << erro.toStdString();
+  ASSERT_TRUE(rele.Reconectar());
+  boxes.clear();
+  f2();
+  EXPECT_TRUE(disse("A  CONEXÃO  COM  O  BANCO  DE  DADOS  FOI  REFEITA")) << todas().toStdString();
+  EXPECT_EQ(rele.Linhas("SELECT RAZ_SOCIAL FROM FCLIENTE WHERE RAZ_SOCIAL STARTING WITH 'BUFFET'"),
+            QStringList{"BUFFET NOVO"});
+
+  // The idle seconds after it: the deferred calls' ticks and every timer, no input.
+  for (int i = 0; i < 6; ++i) {
+    QTest::qWait(750);
+    ticks(1);
+  }
+  respondente.stop();
+  ASSERT_TRUE(f && pedido && c);
+  EXPECT_EQ(f->dOrcamento->ME->rTexto().trimmed(), "140");
+  EXPECT_EQ(rele.Linhas("SELECT COUNT(*) FROM FCLIENTE WHERE RAZ_SOCIAL STARTING WITH 'BUFFET'"), QStringList{"1"});
+  // The program goes on: the quote is saved on the connection made again.
+  f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+  boxes.clear();
+  boxes.setShowWhenEmpty(false);
+  boxes.pushButton(SIM);
+  EXPECT_TRUE(salvar()) << todas().toStdString();
+  EXPECT_EQ(rele.Linhas("SELECT COUNT(*) FROM FORCA WHERE ORCAMENTO = '140'"), QStringList{"1"});
 }

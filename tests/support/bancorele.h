@@ -46,6 +46,15 @@ public:
     return platform::openFirebird(QStringLiteral("diretoRELE"), direto_, kTestUser, kTestPassword, &erro) ||
            falhar(erro);
   }
+  // The direct connection made again, after the server was killed and started again.
+  bool Reconectar() {
+    platform::closeFirebird(QStringLiteral("diretoRELE"));
+    QString erro;
+    return platform::openFirebird(QStringLiteral("diretoRELE"), direto_, kTestUser, kTestPassword, &erro) ||
+           falhar(erro);
+  }
+  // How a client names the file on the server directly, past the relay.
+  const QString& Direto() const { return direto_; }
   // The rows of a select read on the server directly, as rLinhasSQL gives them.
   QStringList Linhas(const QString& Sql) const {
     return rLinhasSQL(QSqlDatabase::database(QStringLiteral("diretoRELE"), false), Sql);
