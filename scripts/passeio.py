@@ -389,6 +389,8 @@ class Servidor:
 
 
 class Queda(Passeio):
+    """The walk's outage step (--queda): the program on a server of the walk's own."""
+
     def __init__(self, programa, pasta, fotos):
         super().__init__(programa, pasta, fotos)
         self.servidor = Servidor(os.path.join(pasta, "servidor"))
@@ -430,10 +432,10 @@ class Queda(Passeio):
             def nova():
                 self.conferir(onde)
                 textos = self.prog.caixas()
-                janelas = [j for j in self.tela.janelas("ATENÇÃO")]
-                return (len(textos), textos[desde], janelas[-1]) if len(textos) > desde and janelas else None
+                janelas = self.tela.janelas("ATENÇÃO")
+                return (textos[desde], janelas[-1]) if len(textos) > desde and janelas else None
             try:
-                total, texto, janela = espera(nova, "a caixa " + ate)
+                texto, janela = espera(nova, "a caixa " + ate)
             except Falha:
                 self.tela.foto("sem-caixa")
                 raise Falha("%s: esperava a caixa %r; as caixas: %s" % (onde, ate, self.prog.caixas()[desde:]))
@@ -442,9 +444,16 @@ class Queda(Passeio):
             self.tela.foco(janela)
             self.tela.teclas(tecla)
             espera(lambda: janela not in self.tela.janelas("ATENÇÃO"), "a caixa fechar")
+            # The key that showed the box goes on through the program once the box closes.
+            time.sleep(1.0)
+            self.conferir("%s, depois da caixa %r" % (onde, texto[:60]))
             desde += 1
             if ate in texto:
                 return desde
+
+    def janela(self, titulo, onde):
+        """The window of that title, waited for while the program lives."""
+        return espera(lambda: self.conferir(onde) or (self.tela.janelas(titulo) or [None])[-1], "a janela " + titulo)
 
     def f2(self, janela, onde):
         self.tela.foco(janela)
@@ -454,7 +463,7 @@ class Queda(Passeio):
     def erguer(self, titulo, onde):
         """Raises a form and clicks the blank end of its edit bar, as a user brings a window
         behind to the front; its F2 is pressed and each box it raises answered with Esc."""
-        j = self.tela.espera_janela(titulo)
+        j = self.janela(titulo, onde)
         self.tela.xdo("windowraise", j, check=False)
         g = self.tela.geometria(j)
         self.tela.clique(j, g["WIDTH"] - 100, g["HEIGHT"] - 20)
@@ -508,7 +517,7 @@ class Queda(Passeio):
         time.sleep(1.5)
         n = len(p.caixas())
         t.clique(j, *BOTAO_DIGITAR)
-        n = self.caixas(n, "digitar", onde + ", D")
+        self.caixas(n, "digitar", onde + ", D")
         t.clique(j, *CONTATO_DA_LISTA)
         t.digita(contato)
         t.teclas("Return")
@@ -531,7 +540,8 @@ class Queda(Passeio):
                 t.foto("queda-%d-clientes-sumiu" % numero)
                 raise Falha("%s: a janela CLIENTES, com o cliente digitado e não gravado, deixou de ser uma janela"
                             % onde)
-            j = t.espera_janela(CLIENTES)
+            # Back to it, as a user clicks it.
+            j = self.janela(CLIENTES, onde)
             t.xdo("windowraise", j, check=False)
             t.clique(j, *PAGINA_ENDERECOS)
         n = len(p.caixas())
@@ -558,7 +568,6 @@ class Queda(Passeio):
         for numero, variante in enumerate(variantes, 1):
             self.queda(variante, numero)
         self.terminar()
-
 
 
 def main():
