@@ -3,6 +3,7 @@
 report of the sanitizers.
 
     scripts/passeio.py [--program build-san/programs/kovamar/kovamar] [--keep DIR] [--menu REGEX] [--so-opcoes]
+    scripts/passeio.py --queda [clientes,orcamento,pedido] [--program ...] [--keep DIR]
 
 The program starts in a new demo installation (scripts/casademo.py: an embedded Firebird
 database, every menu enabled, no log-in) on an Xvfb display of its own and is driven
@@ -20,6 +21,19 @@ screenshots and the program's output stay in DIR. --menu walks only the options 
 path matches (the forms over one another then come from those options), --so-opcoes
 leaves out the forms over one another; PASSEIO_DETALHES=1 prints each window opened and
 each box answered.
+
+--queda walks instead the path of a server that goes away while a client is typed: the
+demo installation's main database is on a Firebird server of the walk's own (Debian's
+`firebird` program with a root, security database, lock folder and loopback port of its
+own, as the tests' ServidorFIREBIRD starts it). The quote form and "Gerencia de pedidos"
+are opened, then CLIENTES over them; a client is saved, a cell of the CLIENTES search
+list is typed into, and a new client with an e-mail is typed. The server is killed
+(SIGKILL), F2 pressed twice in CLIENTES (each box answered), the server started again on
+the same port, and the client saved by F2 (the boxes answered SIM); the program then sits
+idle for some seconds. In the variants "orcamento" and "pedido" the quote form or the
+order form is raised and its F2 pressed first, after the server came back, and again
+after the client was saved. Each variant fails on a sanitizer report, on the program's
+end, or when the client typed is not stored exactly once.
 """
 import argparse
 import atexit
@@ -27,6 +41,8 @@ import os
 import re
 import shutil
 import signal
+import socket
+import subprocess
 import sys
 import tempfile
 import time
@@ -221,10 +237,14 @@ class Passeio:
         registros = [c for c in opcoes if c.startswith("Cadastros » ")] if sobrepor else []
         for de_baixo, de_cima in zip(registros, registros[1:]):
             self.uma_sobre_outra(de_baixo, de_cima, base)
-        # The end through the menu: the leak check runs as the program ends.
+        self.terminar()
+
+    def terminar(self):
+        """The end through the menu: the leak check runs as the program ends."""
+        p = self.prog
         self.menu("Saida » Finaliza")
         time.sleep(1.0)
-        self.responder(base)
+        self.responder(set())
         espera(lambda: p.proc.poll() is not None, "o programa terminar", limite=180)
         p.log.flush()
         saida = p.saida()
@@ -238,18 +258,337 @@ class Passeio:
         self.tela.fechar()
 
 
+# The outage of a Firebird server, on the running program.
+
+# The installed engine's files, linked into the server's own root.
+FIREBIRD_INSTALADO = "/usr/lib/x86_64-linux-gnu/firebird/3.0"
+# The login of the tests' servers.
+USUARIO_FB, SENHA_FB = "SYSDBA", "masterkey"
+# Where things are on the CLIENTES window (598x604), from its top left corner: the pages,
+# the company name, the first e-mail row of the addresses page, the search list's "D" and
+# its first row's "Contato" cell.
+PAGINA_CLIENTE, PAGINA_ENDERECOS, PAGINA_PESQUISA = (55, 13), (180, 13), (467, 13)
+RAZAO_SOCIAL, PRIMEIRO_EMAIL = (300, 67), (145, 313)
+BOTAO_DIGITAR, CONTATO_DA_LISTA = (70, 63), (455, 179)
+CLIENTES = "cadastro  de  CLIENTES"
+ORCAMENTO = "cadastro  de  orçamentos"
+PEDIDO = r"pedidos \( gerencia \)"
+VARIANTES = {"clientes": None, "orcamento": ORCAMENTO, "pedido": PEDIDO}
+
+
+def embaralhar(texto):
+    """A login as the installation's settings keep it (core/seguranca/scrambler.cpp): each
+    byte moved up by 100; enough for the tests' login, whose bytes need no escape."""
+    b = texto.encode("cp1252")
+    if any(c + 100 > 255 or c in (0x1F, 0x20, 0x3C) for c in b):
+        raise Falha("o texto %r precisa de escape" % texto)
+    return "".join(chr(c + 100) for c in b)
+
+
+def porta_livre():
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+def responde(porta):
+    try:
+        with socket.create_connection(("127.0.0.1", porta), timeout=0.2):
+            return True
+    except OSError:
+        return False
+
+
+class Servidor:
+    """Debian's Firebird 3 server with a root of its own (the installed files linked, the
+    character sets copied: the engine refuses a module whose real path differs), its own
+    firebird.conf, security database holding the tests' login, lock folder and a free
+    loopback port; killed and started again on the same port."""
+
+    def __init__(self, pasta):
+        self.pasta = pasta
+        self.raiz = os.path.join(pasta, "raiz")
+        self.travas = os.path.join(pasta, "travas")
+        self.dados = os.path.join(pasta, "dados")
+        self.seguranca = os.path.join(pasta, "seguranca", "security3.fdb")
+        self.porta = 0
+        self.proc = None
+
+    def env(self):
+        e = dict(os.environ)
+        e.update(FIREBIRD=self.raiz, FIREBIRD_LOCK=self.travas)
+        e.pop("ISC_USER", None)
+        e.pop("ISC_PASSWORD", None)
+        return e
+
+    def conf(self, texto):
+        with open(os.path.join(self.raiz, "firebird.conf"), "w") as f:
+            f.write(texto)
+
+    def montar_raiz(self):
+        for p in (self.raiz, self.travas, self.dados, os.path.dirname(self.seguranca)):
+            os.makedirs(p, exist_ok=True)
+        for nome in os.listdir(FIREBIRD_INSTALADO):
+            if nome in ("firebird.conf", "databases.conf", "include"):
+                continue
+            origem, alvo = os.path.join(FIREBIRD_INSTALADO, nome), os.path.join(self.raiz, nome)
+            if nome != "intl":
+                os.symlink(origem, alvo)
+                continue
+            os.makedirs(alvo)
+            for f in os.listdir(origem):
+                if ".so" in f:
+                    shutil.copy2(os.path.join(origem, f), os.path.join(alvo, f))
+                else:
+                    os.symlink(os.path.join(origem, f), os.path.join(alvo, f))
+        with open(os.path.join(self.raiz, "databases.conf"), "w") as f:
+            f.write("security.db = %s\n" % self.seguranca)
+
+    def iniciar(self):
+        self.montar_raiz()
+        # The security database and its login, made by the engine in the server's root.
+        self.conf("SecurityDatabase = %s\n" % self.seguranca)
+        r = subprocess.run(["isql-fb", "-q", "-user", USUARIO_FB], env=self.env(), capture_output=True, text=True,
+                           timeout=120, input="CREATE DATABASE '%s';\nCREATE USER %s PASSWORD '%s';\nCOMMIT;\nQUIT;\n"
+                           % (self.seguranca, USUARIO_FB, SENHA_FB))
+        if r.returncode != 0 or not os.path.exists(self.seguranca):
+            raise Falha("o banco de segurança do servidor: " + r.stdout + r.stderr)
+        self.porta = porta_livre()
+        self.conf("ServerMode = Super\nRemoteServicePort = %d\nRemoteBindAddress = 127.0.0.1\nSecurityDatabase = %s\n"
+                  "GuardianOption = 0\nWireCrypt = Disabled\n" % (self.porta, self.seguranca))
+        self.subir()
+
+    def subir(self):
+        """Starts the server program (again: the same root, so the same port and files)."""
+        with open(os.path.join(self.pasta, "servidor.log"), "ab") as log:
+            self.proc = subprocess.Popen(["/usr/sbin/firebird"], env=self.env(), stdout=log,
+                                         stderr=subprocess.STDOUT, start_new_session=True)
+        semana.PROCESSOS.append(self.proc)
+
+        def pronto():
+            if self.proc.poll() is not None:
+                raise Falha("o servidor Firebird terminou ao iniciar (%s)" % self.proc.returncode)
+            return responde(self.porta)
+        espera(pronto, "o servidor Firebird responder", limite=60)
+
+    def matar(self):
+        """Ends it at once, as a server that dies."""
+        os.killpg(self.proc.pid, signal.SIGKILL)
+        self.proc.wait(30)
+
+    def banco(self, arquivo):
+        """How a client names a database file of the server: "127.0.0.1/<port>:<path>"."""
+        return "127.0.0.1/%d:%s" % (self.porta, arquivo)
+
+    def criar(self, arquivo):
+        r = subprocess.run(["isql-fb", "-q"], env=self.env(), capture_output=True, text=True, timeout=120,
+                           input="CREATE DATABASE '%s' USER '%s' PASSWORD '%s' PAGE_SIZE 8192 DEFAULT CHARACTER SET "
+                           "WIN1252;\nQUIT;\n" % (self.banco(arquivo), USUARIO_FB, SENHA_FB))
+        if r.returncode != 0:
+            raise Falha("o banco de dados no servidor: " + r.stdout + r.stderr)
+
+
+class Queda(Passeio):
+    """The walk's outage step (--queda): the program on a server of the walk's own."""
+
+    def __init__(self, programa, pasta, fotos):
+        super().__init__(programa, pasta, fotos)
+        self.servidor = Servidor(os.path.join(pasta, "servidor"))
+        self.banco = None
+
+    def apontar(self):
+        """The demo installation's main server: an empty database on the walk's server (the
+        program's first start makes its tables), reached with the tests' login."""
+        s = self.servidor
+        s.iniciar()
+        arquivo = os.path.join(s.dados, "fV2FDB.FDB")
+        s.criar(arquivo)
+        self.banco = semana.Banco(s.banco(arquivo), s.raiz)
+        ini = os.path.join(self.prog.pasta, "Rodavo2.INI")
+        with open(ini, encoding="cp1252") as f:
+            texto = f.read()
+        inicio = texto.index("[SERVIDOR1]")
+        fim = texto.find("\n[", inicio + 1)
+        fim = len(texto) if fim < 0 else fim + 1
+        valores = {"DirDADOS": s.dados + "/", "SERVIDOR": "127.0.0.1/%d" % s.porta,
+                   "USUARIO": embaralhar(USUARIO_FB), "SENHA": embaralhar(SENHA_FB)}
+        secao = "".join("%s=%s\n" % (l.split("=", 1)[0], valores[l.split("=", 1)[0]])
+                        if l.split("=", 1)[0] in valores else l + "\n" for l in texto[inicio:fim].splitlines())
+        with open(ini, "w", encoding="cp1252") as f:
+            f.write(texto[:inicio] + secao + texto[fim:])
+
+    def contar(self, sql):
+        return int(self.banco.um(sql) or 0)
+
+    def clientes_com(self, nome):
+        return self.contar("SELECT COUNT(*) FROM FCLIENTE WHERE RAZ_SOCIAL = '%s'" % nome.upper())
+
+    def caixas(self, desde, ate, onde, tecla="Return"):
+        """Answers with the key each box shown after the first `desde` boxes of the program's
+        log, in order, until one whose text holds `ate` was answered; returns the number of
+        boxes shown so far. Fails on a report, on the program's end or when the box does
+        not come."""
+        while True:
+            def nova():
+                self.conferir(onde)
+                textos = self.prog.caixas()
+                janelas = self.tela.janelas("ATENÇÃO")
+                return (textos[desde], janelas[-1]) if len(textos) > desde and janelas else None
+            try:
+                texto, janela = espera(nova, "a caixa " + ate)
+            except Falha:
+                self.tela.foto("sem-caixa")
+                raise Falha("%s: esperava a caixa %r; as caixas: %s" % (onde, ate, self.prog.caixas()[desde:]))
+            if os.environ.get("PASSEIO_DETALHES"):
+                print("passeio:   %s: %s" % (tecla, texto), flush=True)
+            self.tela.foco(janela)
+            self.tela.teclas(tecla)
+            espera(lambda: janela not in self.tela.janelas("ATENÇÃO"), "a caixa fechar")
+            # The key that showed the box goes on through the program once the box closes.
+            time.sleep(1.0)
+            self.conferir("%s, depois da caixa %r" % (onde, texto[:60]))
+            desde += 1
+            if ate in texto:
+                return desde
+
+    def janela(self, titulo, onde):
+        """The window of that title, waited for while the program lives."""
+        return espera(lambda: self.conferir(onde) or (self.tela.janelas(titulo) or [None])[-1], "a janela " + titulo)
+
+    def f2(self, janela, onde):
+        self.tela.foco(janela)
+        self.tela.teclas("F2")
+        self.conferir(onde)
+
+    def erguer(self, titulo, onde):
+        """Raises a form and clicks the blank end of its edit bar, as a user brings a window
+        behind to the front; its F2 is pressed and each box it raises answered with Esc."""
+        j = self.janela(titulo, onde)
+        self.tela.xdo("windowraise", j, check=False)
+        g = self.tela.geometria(j)
+        self.tela.clique(j, g["WIDTH"] - 100, g["HEIGHT"] - 20)
+        time.sleep(1.0)
+        self.f2(j, onde)
+        time.sleep(1.0)
+        self.responder(self.visiveis() - set(self.tela.janelas("ATENÇÃO")))
+        self.conferir(onde)
+
+    def digitar_cliente(self, j, nome, email):
+        t = self.tela
+        t.clique(j, *PAGINA_CLIENTE)
+        time.sleep(0.8)
+        t.clique(j, *RAZAO_SOCIAL)
+        t.digita(nome)
+        t.teclas("Return")
+        t.clique(j, *PAGINA_ENDERECOS)
+        time.sleep(0.8)
+        t.clique(j, *PRIMEIRO_EMAIL)
+        t.digita(email)
+        t.teclas("Return")
+
+    def preparar(self):
+        """The program on the server, the quote and order forms open, CLIENTES over them and
+        a client saved, so that the search list has a row."""
+        p = self.prog
+        p.iniciar()
+        self.conferir("o início")
+        for titulo, caminho in ((ORCAMENTO, "Cadastros/Orçamentos"), (PEDIDO, "Cadastros/Gerencia de pedidos")):
+            p.abrir(caminho, titulo)
+            time.sleep(1.0)
+            self.conferir(caminho)
+        j = p.abrir("Cadastros/CLIENTES", CLIENTES)
+        time.sleep(1.0)
+        self.digitar_cliente(j, "Cliente Antigo", "antigo@x.com")
+        n = len(p.caixas())
+        self.f2(j, "o primeiro cliente")
+        self.caixas(n, "CONFIRMA", "o primeiro cliente")
+        espera(lambda: self.clientes_com("Cliente Antigo") == 1, "o primeiro cliente gravado")
+
+    def queda(self, variante, numero):
+        """One outage while a client is typed in CLIENTES; see the module's text."""
+        onde = "queda %d (%s)" % (numero, variante)
+        print("passeio:", onde, flush=True)
+        p, t, s = self.prog, self.tela, self.servidor
+        nome, email, contato = "Buffet Novo %d" % numero, "buffet%d@x.com" % numero, "Joao %d" % numero
+        j = p.abrir("Cadastros/CLIENTES", CLIENTES)
+        time.sleep(1.0)
+        # A cell of the search list typed into (the "D" button tells how first).
+        t.clique(j, *PAGINA_PESQUISA)
+        time.sleep(1.5)
+        n = len(p.caixas())
+        t.clique(j, *BOTAO_DIGITAR)
+        self.caixas(n, "digitar", onde + ", D")
+        t.clique(j, *CONTATO_DA_LISTA)
+        t.digita(contato)
+        t.teclas("Return")
+        espera(lambda: self.contar("SELECT COUNT(*) FROM FCLIENTE WHERE CONTATO = '%s'" % contato.upper()) == 1,
+               "o contato digitado na lista gravado")
+        self.conferir(onde + ", lista")
+        # The new client, not saved yet, when the server goes away.
+        self.digitar_cliente(j, nome, email)
+        t.foto("queda-%d-digitado" % numero)
+        s.matar()
+        for esperada in ("NÃO  RESPONDEU", "AINDA  NÃO  RESPONDE"):
+            n = len(p.caixas())
+            self.f2(j, onde + ", F2 sem o servidor")
+            self.caixas(n, esperada, onde + ", F2 sem o servidor")
+        s.subir()
+        if VARIANTES[variante]:
+            self.erguer(VARIANTES[variante], onde + ", F2 no formulário de trás")
+            # CLIENTES holds typing not saved: it stays a window of its own.
+            if not t.janelas(CLIENTES):
+                t.foto("queda-%d-clientes-sumiu" % numero)
+                raise Falha("%s: a janela CLIENTES, com o cliente digitado e não gravado, deixou de ser uma janela"
+                            % onde)
+            # Back to it, as a user clicks it.
+            j = self.janela(CLIENTES, onde)
+            t.xdo("windowraise", j, check=False)
+            t.clique(j, *PAGINA_ENDERECOS)
+        n = len(p.caixas())
+        self.f2(j, onde + ", F2 com o servidor de volta")
+        self.caixas(n, "CONFIRMA", onde + ", F2 com o servidor de volta")
+        t.foto("queda-%d-gravado" % numero)
+        # Idle seconds, no input.
+        for _ in range(15):
+            time.sleep(1.0)
+            self.conferir(onde + ", parado depois de gravar")
+        if VARIANTES[variante]:
+            self.erguer(VARIANTES[variante], onde + ", F2 no formulário de trás depois de gravar")
+            for _ in range(5):
+                time.sleep(1.0)
+                self.conferir(onde + ", parado depois do F2 no formulário de trás")
+        gravados = self.clientes_com(nome)
+        if gravados != 1:
+            raise Falha("%s: o cliente %s foi gravado %d vezes" % (onde, nome.upper(), gravados))
+        t.foto("queda-%d-fim" % numero)
+
+    def cair(self, variantes):
+        self.apontar()
+        self.preparar()
+        for numero, variante in enumerate(variantes, 1):
+            self.queda(variante, numero)
+        self.terminar()
+
+
 def main():
     a = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     a.add_argument("--program", default=os.path.join(FONTE, "build-san", "programs", "kovamar", "kovamar"))
     a.add_argument("--keep", help="folder for the screenshots and the program's output")
     a.add_argument("--menu", help="walks only the menu options whose path matches this expression")
     a.add_argument("--so-opcoes", action="store_true", help="each option alone, no forms over one another")
+    a.add_argument("--queda", nargs="?", const=",".join(VARIANTES), metavar="VARIANTES",
+                   help="the outage of a Firebird server while a client is typed, in each variant named (%s)"
+                   % ", ".join(VARIANTES))
     args = a.parse_args()
+    variantes = [v for v in (args.queda or "").split(",") if v]
+    for v in variantes:
+        if v not in VARIANTES:
+            a.error("no variant %s (%s)" % (v, ", ".join(VARIANTES)))
     programa = os.path.abspath(args.program)
     if not os.access(programa, os.X_OK):
         print("passeio: build the program first (%s)" % programa, file=sys.stderr)
         return 2
-    for ferramenta in ("Xvfb", "xdotool", "import"):
+    for ferramenta in ("Xvfb", "xdotool", "import") + (("isql-fb", "/usr/sbin/firebird") if variantes else ()):
         if not shutil.which(ferramenta):
             print("passeio: %s is missing (scripts/common.sh installs it)" % ferramenta, file=sys.stderr)
             return 2
@@ -260,9 +599,12 @@ def main():
     pasta = tempfile.mkdtemp(prefix="kovamar-passeio-")
     fotos = os.path.abspath(args.keep) if args.keep else os.path.join(pasta, "fotos")
     os.makedirs(fotos, exist_ok=True)
-    p = Passeio(programa, pasta, fotos)
+    p = Queda(programa, pasta, fotos) if variantes else Passeio(programa, pasta, fotos)
     try:
-        p.andar(args.menu, not args.so_opcoes)
+        if variantes:
+            p.cair(variantes)
+        else:
+            p.andar(args.menu, not args.so_opcoes)
         print("passeio: sem relatório do sanitizer")
         return 0
     except Falha as e:
@@ -273,6 +615,8 @@ def main():
         p.parar()
         if args.keep:
             shutil.copyfile(os.path.join(p.prog.pasta, "saida.log"), os.path.join(fotos, "saida.log"))
+            if variantes and os.path.exists(os.path.join(p.servidor.pasta, "servidor.log")):
+                shutil.copyfile(os.path.join(p.servidor.pasta, "servidor.log"), os.path.join(fotos, "servidor.log"))
         shutil.rmtree(pasta, ignore_errors=True)
 
 
