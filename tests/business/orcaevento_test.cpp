@@ -2038,13 +2038,15 @@ TEST_F(OrcaEVENTO, RaisingTheQuoteLeavesTheClientWindowAndItsTyping) {
   QTRY_COMPARE(c->parentWidget(), f->tsCLIENTE);
 }
 
-// A day's outage as the user lives it: the quote form and the order form open, a new
-// client typed in CLIENTES over them; the server is killed, F2 told twice that the
-// database does not answer, the server started again and F2 stores the client. The
-// boxes are the real ones, answered once they show, so the keyboard and the active
-// window move between the windows as on a desktop; then the program sits idle for some
-// seconds with its timers running. Every window stays standing with what it holds, and
-// the client is stored once.
+// A day's outage as the user lives it: the quote form and the order form open, a
+// contact typed in a cell of the CLIENTES search list, and a new client typed in
+// CLIENTES over them, its e-mail cell still being typed. The server is killed and F2
+// pressed twice (told that the database does not answer; the box takes the keyboard
+// from the cell, whose editor goes while the key is still being handled), the server
+// started again and F2 stores the client. The boxes are the real ones, answered once
+// they show, so the keyboard and the active window move between the windows as on a
+// desktop; then the program sits idle for some seconds with its timers running. Every
+// window stays standing with what it holds, and the client is stored once.
 TEST_F(OrcaNOrele, TheFirstSaveAfterAnOutageAndTheIdleSecondsAfterItLeaveEveryWindowStanding) {
   noRELE();
   if (HasFatalFailure()) return;
@@ -2067,8 +2069,6 @@ TEST_F(OrcaNOrele, TheFirstSaveAfterAnOutageAndTheIdleSecondsAfterItLeaveEveryWi
   ASSERT_TRUE(c && c->isWindow());
   c->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(c));
-  ASSERT_TRUE(rDigitarNOcampo(c->dRaz_Social->ME, "BUFFET NOVO"));
-  c->dsgEMAIL->SG->rSetCELL(c->dsgEMAIL->SG->RowINI, "Email", "buffet@x.com");
 
   // Every box shown for real and answered as it shows: yes where it asks, else OK.
   boxes.clear();
@@ -2086,12 +2086,54 @@ TEST_F(OrcaNOrele, TheFirstSaveAfterAnOutageAndTheIdleSecondsAfterItLeaveEveryWi
       }
   });
   respondente.start();
-  // F2 pressed in the CLIENTES window, where the user types.
+
+  // A contact typed in a cell of the search list ("D" first), stored by its Return.
+  c->pcCADASTRO->setCurrentWidget(c->tsPESQUISA);
+  TEpcaGRID* lista = c->egPESQUISA;
+  lista->DBG->rRefresh();
+  ASSERT_GT(lista->DBG->model()->rowCount(), 0);
+  QTest::mouseClick(lista->sbDigitar, Qt::LeftButton);
+  const QModelIndex contato = lista->DBG->model()->index(0, lista->DBG->rNumCOL("CONTATO"));
+  lista->DBG->setFocus();
+  lista->DBG->setCurrentIndex(contato);
+  lista->DBG->edit(contato);
+  QLineEdit* editor = qobject_cast<QLineEdit*>(lista->DBG->indexWidget(contato));
+  ASSERT_TRUE(editor);
+  editor->setFocus();
+  QTest::keyClicks(editor, "JOAO");
+  QTest::keyClick(editor, Qt::Key_Return);
+  EXPECT_EQ(rele.Linhas("SELECT CONTATO FROM FCLIENTE WHERE NUM_CLIENTE = 7"), QStringList{"JOAO"});
+  // The new client typed on the register's page, not saved yet.
+  c->pcCADASTRO->setCurrentIndex(0);
+  ASSERT_TRUE(rDigitarNOcampo(c->dRaz_Social->ME, "BUFFET NOVO"));
+  // Its e-mail typed in the addresses page's grid: the cell's editor stays open, with the
+  // keyboard, when F2 is pressed.
+  TSG* emails = c->dsgEMAIL->SG;
+  rMostrarPAGINAde(emails);
+  emails->setFocus();  // its hint box shows and is answered
+  QCoreApplication::processEvents();
+  c->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(c));
+  emails->setFocus();
+  emails->rSelecionar(emails->rNumCOL("Email"), emails->RowINI);
+  for (QChar letra : QStringLiteral("buffet@x.com"))
+    tecla(QApplication::focusWidget() ? QApplication::focusWidget() : emails, letra.toUpper().unicode(),
+          QString(letra));
+  ASSERT_TRUE(qobject_cast<QLineEdit*>(QApplication::focusWidget())) << "no cell editor open";
+  // F2 pressed in the CLIENTES window, where the user types; its release goes where the
+  // keyboard is once the press is handled (the widget pressed in may be gone by then).
+  ulong quando = 1;
   const auto f2 = [&] {
     c->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(c));
-    QWidget* alvo = QApplication::focusWidget();
-    QTest::keyClick(alvo && alvo->window() == c ? alvo : c->dRaz_Social->ME, Qt::Key_F2);
+    QWidget* foco = QApplication::focusWidget();
+    QPointer<QWidget> alvo = foco && foco->window() == c ? foco : c->dRaz_Social->ME;
+    QKeyEvent pressao(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+    pressao.setTimestamp(++quando);
+    QApplication::sendEvent(alvo, &pressao);
+    QKeyEvent soltura(QEvent::KeyRelease, Qt::Key_F2, Qt::NoModifier);
+    soltura.setTimestamp(++quando);
+    if (QWidget* w = alvo ? alvo.data() : QApplication::focusWidget()) QApplication::sendEvent(w, &soltura);
     for (int i = 0; i < 5; ++i) {
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
       QCoreApplication::processEvents();
