@@ -96,6 +96,25 @@ protected:
     f->ddhRETORNO->meDATA->rSet(retorno);
   }
   bool salvar() { return f->EpcaBARRA1->rSalvar(false, false, false); }
+  // The first row's cell of the client register's search list open for typing, as the
+  // user opens it: the search page, its "D" (typing in the list), a click in the cell.
+  static QLineEdit* celulaDAlista(TfrmClientePFsimples* c, const char* Campo) {
+    c->pcCADASTRO->setCurrentWidget(c->tsPESQUISA);
+    TEpcaGRID* g = c->egPESQUISA;
+    g->DBG->rRefresh();
+    if (g->DBG->model()->rowCount() == 0) {
+      ADD_FAILURE() << "the search list is empty";
+      return nullptr;
+    }
+    QTest::mouseClick(g->sbDigitar, Qt::LeftButton);
+    const QModelIndex i = g->DBG->model()->index(0, g->DBG->rNumCOL(Campo));
+    g->DBG->setFocus();
+    g->DBG->setCurrentIndex(i);
+    g->DBG->edit(i);
+    auto* editor = qobject_cast<QLineEdit*>(g->DBG->indexWidget(i));
+    if (editor) editor->setFocus();
+    return editor;
+  }
   // Product G1/C1, 5 owned, 3 out on an order over the quote's period: 2 free.
   void caixasALUGADAs() {
     sql("INSERT INTO FPRODUTO (NUM_PRODUTO, GRUPO, CODIGO, DESCRICAO, QUANTIDADE, VERIFICARESTOQUE) VALUES (1, 'G1', "
@@ -1960,18 +1979,8 @@ TEST_F(OrcaEVENTO, APreviewOpenedByF4FromACellBeingTypedClosesCleanly) {
   ASSERT_TRUE(c);
   c->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(c));
-  c->pcCADASTRO->setCurrentWidget(c->tsPESQUISA);
-  TEpcaGRID* g = c->egPESQUISA;
-  g->DBG->rRefresh();
-  ASSERT_GT(g->DBG->model()->rowCount(), 0);
-  QTest::mouseClick(g->sbDigitar, Qt::LeftButton);
-  const QModelIndex i = g->DBG->model()->index(0, g->DBG->rNumCOL("RAZ_SOCIAL"));
-  g->DBG->setFocus();
-  g->DBG->setCurrentIndex(i);
-  g->DBG->edit(i);
-  QPointer<QLineEdit> editor = qobject_cast<QLineEdit*>(g->DBG->indexWidget(i));
+  QPointer<QLineEdit> editor = celulaDAlista(c, "RAZ_SOCIAL");
   ASSERT_TRUE(editor);
-  editor->setFocus();
   QTest::keyClicks(editor, "X");
 
   PreviaFECHADA previa;
@@ -2088,18 +2097,8 @@ TEST_F(OrcaNOrele, TheFirstSaveAfterAnOutageAndTheIdleSecondsAfterItLeaveEveryWi
   respondente.start();
 
   // A contact typed in a cell of the search list ("D" first), stored by its Return.
-  c->pcCADASTRO->setCurrentWidget(c->tsPESQUISA);
-  TEpcaGRID* lista = c->egPESQUISA;
-  lista->DBG->rRefresh();
-  ASSERT_GT(lista->DBG->model()->rowCount(), 0);
-  QTest::mouseClick(lista->sbDigitar, Qt::LeftButton);
-  const QModelIndex contato = lista->DBG->model()->index(0, lista->DBG->rNumCOL("CONTATO"));
-  lista->DBG->setFocus();
-  lista->DBG->setCurrentIndex(contato);
-  lista->DBG->edit(contato);
-  QLineEdit* editor = qobject_cast<QLineEdit*>(lista->DBG->indexWidget(contato));
+  QLineEdit* editor = celulaDAlista(c, "CONTATO");
   ASSERT_TRUE(editor);
-  editor->setFocus();
   QTest::keyClicks(editor, "JOAO");
   QTest::keyClick(editor, Qt::Key_Return);
   EXPECT_EQ(rele.Linhas("SELECT CONTATO FROM FCLIENTE WHERE NUM_CLIENTE = 7"), QStringList{"JOAO"});
