@@ -96,6 +96,11 @@ protected:
     f->ddhRETORNO->meDATA->rSet(retorno);
   }
   bool salvar() { return f->EpcaBARRA1->rSalvar(false, false, false); }
+  // Approves the quote on screen, answering yes to its questions.
+  void aprovar() {
+    for (int i = 0; i < 3; ++i) boxes.pushButton(SIM);
+    f->sbAprovarORCAMENTO->click();
+  }
   // The first row's cell of the client register's search list open for typing, as the
   // user opens it: the search page, its "D" (typing in the list), a click in the cell.
   static QLineEdit* celulaDAlista(TfrmClientePFsimples* c, const char* Campo) {
@@ -150,10 +155,9 @@ protected:
     static int n = 0;
     ASSERT_TRUE(rele.Mover(banco->arquivo(), QStringLiteral("orcamentos%1.fdb").arg(++n)));
   }
-  // Approves the quote on screen, answering yes to its questions.
+  // Approves the quote on screen, answering yes to its questions, and lets the loop run.
   void aprovar() {
-    for (int i = 0; i < 3; ++i) boxes.pushButton(SIM);
-    f->sbAprovarORCAMENTO->click();
+    OrcaEVENTO::aprovar();
     QCoreApplication::processEvents();
   }
   // The boxes shown but the questions asked.
@@ -369,8 +373,7 @@ void OrcaEVENTO::quote() {
 TEST_F(OrcaEVENTO, ApprovalCopiesTheQuoteIntoANewOrderAtOnce) {
   quote();
   boxes.clear();
-  for (int i = 0; i < 3; ++i) boxes.pushButton(SIM);
-  f->sbAprovarORCAMENTO->click();
+  aprovar();
   const QString p = linhas("SELECT PEDIDO FROM FORCA WHERE ORCAMENTO = '120'").value(0);
   ASSERT_FALSE(p.isEmpty() || p == "0") << mensagens().join("\n").toStdString();
   EXPECT_NE(p, "5000");
@@ -397,8 +400,7 @@ TEST_F(OrcaEVENTO, ApprovalCopiesTheQuoteIntoANewOrderAtOnce) {
   // The quote has left the search grid; a second approval copies nothing.
   carregar("120");
   boxes.clear();
-  for (int i = 0; i < 3; ++i) boxes.pushButton(SIM);
-  f->sbAprovarORCAMENTO->click();
+  aprovar();
   EXPECT_TRUE(mensagens().contains("ESSE  ORÇAMENTO  JÁ  FOI  SALVO  COMO  PEDIDO Nº " + p))
       << mensagens().join("\n").toStdString();
   EXPECT_EQ(contar("FPEDI"), 2);
@@ -434,8 +436,7 @@ TEST_F(OrcaEVENTO, ARemovedItemsSupplierRowsGoAndTheApprovalCopiesOnlyTheItemsRo
       "'G1', 'C9', 5, 'FP9')");
   carregar("120");
   boxes.clear();
-  for (int i = 0; i < 3; ++i) boxes.pushButton(SIM);
-  f->sbAprovarORCAMENTO->click();
+  aprovar();
   const QString p = linhas("SELECT PEDIDO FROM FORCA WHERE ORCAMENTO = '120'").value(0);
   ASSERT_FALSE(p.isEmpty() || p == "0") << mensagens().join("\n").toStdString();
   EXPECT_EQ(linhas("SELECT CODIGO FROM FIPEDI WHERE PEDIDO = " + p), QStringList{"C1"});
@@ -447,8 +448,7 @@ TEST_F(OrcaEVENTO, AFailedApprovalKeepsNothing) {
   // A failure half-way keeps nothing.
   sql("DROP TABLE FMOTORISTAPEDI");
   boxes.clear();
-  for (int i = 0; i < 3; ++i) boxes.pushButton(SIM);
-  f->sbAprovarORCAMENTO->click();
+  aprovar();
   EXPECT_TRUE(mostrou("NÃO  FOI  POSSIVEL  APROVAR  O  ORÇAMENTO")) << mensagens().join("\n").toStdString();
   EXPECT_EQ(contar("FPEDI"), 1);
   EXPECT_EQ(contar("FIPEDI"), 0);
@@ -472,8 +472,7 @@ TEST_F(OrcaEVENTO, ADeniedQuoteStaysListedAndCanBeApproved) {
   EXPECT_EQ(f->egPESQUISA->DBG->model()->rowCount(), 2);
   carregar("121");
   boxes.clear();
-  for (int i = 0; i < 3; ++i) boxes.pushButton(SIM);
-  f->sbAprovarORCAMENTO->click();
+  aprovar();
   EXPECT_EQ(linhas("SELECT GEROU_OUTRO_DOC FROM FORCA WHERE ORCAMENTO = '121'"), QStringList{"S"})
       << mensagens().join("\n").toStdString();
 }
@@ -572,8 +571,7 @@ TEST_F(OrcaEVENTO, ApprovingAnEditedHeaderAsksAndALoadedQuoteDoesNot) {
   }
   carregar("120");
   boxes.clear();
-  for (int i = 0; i < 3; ++i) boxes.pushButton(SIM);
-  f->sbAprovarORCAMENTO->click();
+  aprovar();
   EXPECT_FALSE(mostrou("O  ORÇAMENTO  NA  TELA  FOI  ALTERADO")) << mensagens().join("\n").toStdString();
   EXPECT_EQ(contar("FPEDI"), 2) << mensagens().join("\n").toStdString();
 }
@@ -711,8 +709,7 @@ TEST_F(OrcaEVENTO, EmptyGridsWriteNoRows) {
   // The approval of the quote makes no receivable, supplier row or address.
   carregar("120");
   boxes.clear();
-  for (int i = 0; i < 3; ++i) boxes.pushButton(SIM);
-  f->sbAprovarORCAMENTO->click();
+  aprovar();
   const QString p = linhas("SELECT PEDIDO FROM FORCA WHERE ORCAMENTO = '120'").value(0);
   ASSERT_FALSE(p.isEmpty() || p == "0") << mensagens().join("\n").toStdString();
   EXPECT_EQ(contar("FPEDI", "PEDIDO = " + p), 1);
