@@ -346,6 +346,19 @@ private:
   FILE* fp_ = nullptr;
 };
 
+// Items as a reader takes them: "a, b e c", the first eight named and the others counted.
+QString itensEMtexto(QStringList Itens) {
+  constexpr qsizetype MaisITENS = 8;
+  if (Itens.size() > MaisITENS) {
+    const qsizetype outros = Itens.size() - MaisITENS;
+    Itens = Itens.mid(0, MaisITENS);
+    Itens << QStringLiteral("mais %1 %2").arg(outros).arg(outros == 1 ? "outro" : "outros");
+  }
+  if (Itens.size() <= 1) return Itens.value(0);
+  const QString ultimo = Itens.takeLast();
+  return Itens.join(QStringLiteral(", ")) + QStringLiteral(" e ") + ultimo;
+}
+
 // Block or record numbers as a reader takes them: runs of three or more joined ("3 a 5, 9
 // e 12"), the first eight named and the others counted.
 template <typename N>
@@ -362,15 +375,7 @@ QString blocosEMtexto(const QList<N>& Blocos) {
     }
     i = j + 1;
   }
-  constexpr qsizetype MaisCORRIDAS = 8;
-  if (corridas.size() > MaisCORRIDAS) {
-    const qsizetype outras = corridas.size() - MaisCORRIDAS;
-    corridas = corridas.mid(0, MaisCORRIDAS);
-    corridas << QStringLiteral("mais %1 %2").arg(outras).arg(outras == 1 ? "outro" : "outros");
-  }
-  if (corridas.size() == 1) return corridas.first();
-  const QString ultima = corridas.takeLast();
-  return corridas.join(QStringLiteral(", ")) + QStringLiteral(" e ") + ultima;
+  return itensEMtexto(corridas);
 }
 
 // Where a record keeps its record number and its universal key (offset and bytes; an
@@ -1129,15 +1134,7 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
       std::sort(numeros.begin(), numeros.end());
       return blocosEMtexto(numeros);
     }
-    constexpr qsizetype MaisNOMES = 8;
-    if (nomes.size() > MaisNOMES) {
-      const qsizetype outros = nomes.size() - MaisNOMES;
-      nomes = nomes.mid(0, MaisNOMES);
-      nomes << QStringLiteral("mais %1 %2").arg(outros).arg(outros == 1 ? "outro" : "outros");
-    }
-    if (nomes.size() == 1) return nomes.first();
-    const QString ultimo = nomes.takeLast();
-    return nomes.join(QStringLiteral(", ")) + QStringLiteral(" e ") + ultimo;
+    return itensEMtexto(nomes);
   };
   // Records of one or several blocks named: "69 e 70", or "30 do bloco 3 e 70 do bloco 7".
   const auto porBLOCOemTEXTO = [&](const QList<std::pair<quint32, QList<QByteArray>>>& Doubts) {
