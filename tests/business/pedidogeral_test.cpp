@@ -103,6 +103,15 @@ protected:
     sg->rExit();
   }
   // An order on screen: number, client, emission, period and assembly dates.
+  // Order 58 with one item of 100,00 on screen, its window the active one.
+  void pedidoDEumITEM() {
+    ASSERT_TRUE(abrir());
+    cabecalho("58");
+    item(0, "G1", "C1", "1", "100,00");
+    f->show();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+  }
   void cabecalho(const QString& numero) {
     f->dPEDIDO->ME->rSet(numero);
     f->sdNUM_CLIENTE->ME->rSet("7");
@@ -1200,12 +1209,8 @@ TEST_F(PedidoGERAL, AStoredPercentageOutOfRangeNeverEntersTheOperationsFormsTota
 // are typed, and the save stops on them, told, storing nothing. Before, 122,37 % made a
 // negative total and instalments the grid did not show.
 TEST_F(PedidoGERAL, ADiscountPercentageAboveAHundredIsRefusedAndNothingIsStored) {
-  ASSERT_TRUE(abrir());
-  cabecalho("58");
-  item(0, "G1", "C1", "1", "100,00");
-  f->show();
-  f->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+  pedidoDEumITEM();
+  if (HasFatalFailure()) return;
   for (TDigite* entrada : {f->difPRODUTOs->dDescontoP, f->difPRODUTOs->dAcrescimoP}) {
     SCOPED_TRACE(entrada->objectName().toStdString());
     rMostrarPAGINAde(entrada);
@@ -1273,12 +1278,8 @@ TEST_F(PedidoGERAL, TheCostEntriesOfThePaymentsPageAreSeenAndReached) {
 // exit reads it (the document's total, the item grid's) are not named invalid, nor is the
 // refused entry named a second time.
 TEST_F(PedidoGERAL, ARefusedPercentageIsToldOnceAndNamesNoOtherEntry) {
-  ASSERT_TRUE(abrir());
-  cabecalho("58");
-  item(0, "G1", "C1", "1", "100,00");
-  f->show();
-  f->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+  pedidoDEumITEM();
+  if (HasFatalFailure()) return;
   TDigite* desconto = f->difPRODUTOs->dDescontoP;
   rMostrarPAGINAde(desconto);
   boxes.clear();
