@@ -1157,6 +1157,16 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
   const auto ficouSEMcerteza = [](qint64 n) {
     return n == 1 ? QStringLiteral("ficou de fora sem certeza") : QStringLiteral("ficaram de fora sem certeza");
   };
+  // Records of several blocks left out in doubt, in one cause: "5 registros do fim da
+  // conta dos blocos 3 e 7 ficaram de fora sem certeza: ...", by block.
+  const auto emDUVIDApor = [&](QList<std::pair<quint32, QList<QByteArray>>> PorBLOCO, qint64 Quantos,
+                               const QString& DoBLOCO, const QString& DosBLOCOS) {
+    std::sort(PorBLOCO.begin(), PorBLOCO.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    QList<quint32> blocos;
+    for (const auto& [b, r] : std::as_const(PorBLOCO)) blocos << b;
+    return plural(Quantos, "registro", "registros") + (blocos.size() == 1 ? DoBLOCO : DosBLOCOS) +
+           blocosEMtexto(blocos) + u' ' + ficouSEMcerteza(Quantos) + QStringLiteral(": ") + porBLOCOemTEXTO(PorBLOCO);
+  };
   const bool faltam = falhou || restava > 0;
   // The block of the list of free blocks the chain reached.
   const QString livreALCANCADO =
@@ -1373,14 +1383,8 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
         suspeitos << std::pair{pecas[p].Bloco, doBLOCO};
       }
       if (!suspeitos.isEmpty()) {
-        std::sort(suspeitos.begin(), suspeitos.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        QList<quint32> blocos;
-        for (const auto& [b, r] : std::as_const(suspeitos)) blocos << b;
-        Causas << plural(quantos, "registro", "registros") +
-                      (blocos.size() == 1 ? QStringLiteral(" do fim da conta do bloco ")
-                                          : QStringLiteral(" do fim da conta dos blocos ")) +
-                      blocosEMtexto(blocos) + u' ' + ficouSEMcerteza(quantos) + QStringLiteral(": ") +
-                      porBLOCOemTEXTO(suspeitos);
+        Causas << emDUVIDApor(suspeitos, quantos, QStringLiteral(" do fim da conta do bloco "),
+                              QStringLiteral(" do fim da conta dos blocos "));
         deixadas += quantos;
       }
     } else if (lidas < cabecalho && perda != SemLIMITE) {
@@ -1414,19 +1418,13 @@ QList<QByteArray> registrosDOSblocos(pxdoc_t* px, qint64 TamanhoARQUIVO, quint32
         const QList<std::pair<qsizetype, QList<QByteArray>>> fins = depoisDOSfins(vistas);
         if (!fins.isEmpty()) {
           QList<std::pair<quint32, QList<QByteArray>>> porBLOCO;
-          QList<quint32> blocos;
           qint64 quantos = 0;
           for (const auto& [i, r] : fins) {
             porBLOCO << std::pair{pecas[i].Bloco, r};
             quantos += r.size();
           }
-          std::sort(porBLOCO.begin(), porBLOCO.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-          for (const auto& [b, r] : std::as_const(porBLOCO)) blocos << b;
-          Causas << plural(quantos, "registro", "registros") +
-                        (blocos.size() == 1 ? QStringLiteral(" depois do fim do bloco ")
-                                            : QStringLiteral(" depois do fim dos blocos ")) +
-                        blocosEMtexto(blocos) + u' ' + ficouSEMcerteza(quantos) + QStringLiteral(": ") +
-                        porBLOCOemTEXTO(porBLOCO);
+          Causas << emDUVIDApor(porBLOCO, quantos, QStringLiteral(" depois do fim do bloco "),
+                                QStringLiteral(" depois do fim dos blocos "));
           deixadas += quantos;
         }
       }
