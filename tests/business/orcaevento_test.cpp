@@ -31,6 +31,7 @@
 #include "platform/presenter.h"
 #include "tests/business/cadastros_fixture.h"
 #include "tests/support/bancorele.h"
+#include "tests/support/caixas.h"
 #include "tests/support/digitar.h"
 #include "tests/support/documentos.h"
 #include "tests/support/falhabanco.h"
@@ -2116,20 +2117,12 @@ TEST_F(OrcaNOrele, TheFirstSaveAfterAnOutageAndTheIdleSecondsAfterItLeaveEveryWi
     tecla(QApplication::focusWidget() ? QApplication::focusWidget() : emails, letra.toUpper().unicode(),
           QString(letra));
   ASSERT_TRUE(qobject_cast<QLineEdit*>(QApplication::focusWidget())) << "no cell editor open";
-  // F2 pressed in the CLIENTES window, where the user types; its release goes where the
-  // keyboard is once the press is handled (the widget pressed in may be gone by then).
-  ulong quando = 1;
+  // F2 pressed in the CLIENTES window, where the user types.
   const auto f2 = [&] {
     c->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(c));
     QWidget* foco = QApplication::focusWidget();
-    QPointer<QWidget> alvo = foco && foco->window() == c ? foco : c->dRaz_Social->ME;
-    QKeyEvent pressao(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
-    pressao.setTimestamp(++quando);
-    QApplication::sendEvent(alvo, &pressao);
-    QKeyEvent soltura(QEvent::KeyRelease, Qt::Key_F2, Qt::NoModifier);
-    soltura.setTimestamp(++quando);
-    if (QWidget* w = alvo ? alvo.data() : QApplication::focusWidget()) QApplication::sendEvent(w, &soltura);
+    teclaVIVA(foco && foco->window() == c ? foco : c->dRaz_Social->ME, Qt::Key_F2);
     for (int i = 0; i < 5; ++i) {
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
       QCoreApplication::processEvents();

@@ -6,6 +6,7 @@
 #include "core/mensagens/caixas.h"
 #include "entry/grade/tsg.h"
 #include "tests/entry/grade_fixture.h"
+#include "tests/support/caixas.h"
 #include "ui/caixas/boxes.h"
 
 #include <QLineEdit>
@@ -20,15 +21,11 @@ protected:
     boxes.setShowWhenEmpty(true);
   }
 
-  // A key to the widget with the keyboard, its release only while the widget lives.
+  // A key to the widget with the keyboard.
   static void teclarVIVO(int Key, const QString& Texto) {
-    QPointer<QWidget> w = QApplication::focusWidget();
+    QWidget* w = QApplication::focusWidget();
     ASSERT_TRUE(w);
-    QKeyEvent press(QEvent::KeyPress, Key, Qt::NoModifier, Texto);
-    QApplication::sendEvent(w, &press);
-    if (!w) return;
-    QKeyEvent release(QEvent::KeyRelease, Key, Qt::NoModifier, Texto);
-    QApplication::sendEvent(w, &release);
+    teclaVIVA(w, Key, Texto);
   }
 
   // The small notice shown for real: answered once it has the keyboard, as a user

@@ -3,6 +3,7 @@
 // box's modal loop, and a watchdog closes a box that a broken test left waiting.
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -18,6 +19,21 @@ inline void tecla(QWidget* w, int key, const QString& texto = QString()) {
   QApplication::sendEvent(w, &press);
   QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, texto);
   QApplication::sendEvent(w, &release);
+}
+
+// A key pressed in the widget as the keyboard sends it: a handler may free the widget
+// (a box it opened took the keyboard from a cell's editor), so the release goes to the
+// widget while it lives, else to the one with the keyboard then. Each event carries a
+// time of its own, as a press is told from the one before by it.
+inline void teclaVIVA(QWidget* w, int key, const QString& texto = QString()) {
+  static ulong quando = 0;
+  const QPointer<QWidget> alvo(w);
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, texto);
+  press.setTimestamp(++quando);
+  QApplication::sendEvent(w, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, texto);
+  release.setTimestamp(++quando);
+  if (QWidget* r = alvo ? alvo.data() : QApplication::focusWidget()) QApplication::sendEvent(r, &release);
 }
 
 // Hides any modal box still up after a few seconds, so that a failing test ends.
