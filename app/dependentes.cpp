@@ -336,7 +336,8 @@ QString rTrabalhoDAlinha(const PendenteTABELA& Pendente, const LinhaREGISTRO& Li
   QStringList r;
   if (Pendente.Sempre) return QStringLiteral("GUARDADO");
   for (const QString& c : Pendente.Numeros)
-    if (rUTILnotEMPTY(campoDA(Linha, c))) r << QStringLiteral("NUMERADA ( Nº  ") + campoDA(Linha, c).trimmed() + u')';
+    if (rUTILnotEMPTY(campoDA(Linha, c)))
+      r << QStringLiteral("NUMERADA ( Nº  ") + campoDA(Linha, c).trimmed() + QStringLiteral(" )");
   for (const QString& c : Pendente.Marcas)
     if (campoDA(Linha, c).trimmed().compare(QStringLiteral("S"), Qt::CaseInsensitive) == 0)
       r << QStringLiteral("MARCADA  COMO  QUITADA");
