@@ -489,6 +489,11 @@ private:
   std::unique_ptr<TQs> linha_;
 };
 
+// What the user reads when a list's own save button is pressed after the record's key
+// (Campos) was typed over: its rows hang on the key stored, which only the record's save
+// moves.
+QString rTextoCHAVEantesDAlista(const ArrayString& Campos);
+
 // The edit bar of the form that holds Controle (the nearest form up its parents that has
 // one, in its window); null when there is none.
 TEpcaBARRA* rBarraDOcontrole(const QWidget* Controle);

@@ -192,3 +192,10 @@ bool TEpcaBARRA::unicosLIVREs() {
   }
   return true;
 }
+
+QString rTextoCHAVEantesDAlista(const ArrayString& Campos) {
+  return QStringLiteral("O(s)  CAMPO(s)  CHAVE( ") + Campos.join(QStringLiteral(", ")) +
+         QStringLiteral(
+             " )  FORAM  ALTERADO(s) ..  SALVE  O  REGISTRO  PARA  GRAVAR  AS  LINHAS  DA  PLANILHA ..  NADA  "
+             "FOI  SALVO");
+}

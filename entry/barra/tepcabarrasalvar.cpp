@@ -405,6 +405,20 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
         }
         return achar(fV1->rQsLOCATE(q, principal, c, v, true));
       }();
+      // A document (a quote, an order) is never written over another: its rows, its
+      // instalments and what they generated are its own.
+      const DeclaracaoREGISTRO* tipo = rDeclaracaoDAtabela(principal);
+      const bool documento = tipo && (tipo->Tipo == TipoREGISTRO::Pedido || tipo->Tipo == TipoREGISTRO::Orcamento);
+      if (outro && documento) {
+        if (MenALTERACAO)
+          rMenBIGaviso(QStringLiteral("O  ") + tipo->Nome + QStringLiteral("  ") +
+                       ConteudosSYS.join(QStringLiteral(" / ")).trimmed() +
+                       QStringLiteral("  JÁ  ESTÁ  CADASTRADO  E  NÃO  É  O  QUE  A  TELA  MOSTRA:  UM  ") +
+                       tipo->Nome +
+                       QStringLiteral("  NÃO  É  GRAVADO  SOBRE  OUTRO ..  PARA  ALTERÁ-LO,  CARREGUE-O ..  NADA  FOI  "
+                                      "SALVO"));
+        throw Parada{};
+      }
       if (outro) {
         if (!MenALTERACAO || !rMenBIG2naoSIM(textoSOBREoutro(barra, CamposSYS))) throw Parada{};
       } else if (MenALTERACAO &&
