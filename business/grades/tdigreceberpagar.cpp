@@ -817,12 +817,7 @@ void TDigRECEBERpagar::sbSAVEClick() {
   // the record's own save moves.
   if (barra && barra->rRegistroCARREGADO()) {
     TQs registro;
-    ArrayString campos{QStringLiteral("IdentificadorUNIVERSAL")}, chaveREGISTRO{barra->slot().IdentificadorUNIVERSAL};
-    if (!barra->slot().NumREGISTRO.trimmed().isEmpty()) {
-      campos << QStringLiteral("NUMREGISTRO");
-      chaveREGISTRO << barra->slot().NumREGISTRO.trimmed();
-    }
-    if (fV1->rQsLOCATE(registro, barra->slot().TABELAsCADASTRO.first(), campos, chaveREGISTRO, true))
+    if (barra->rLinhaGUARDADA(registro))
       for (qsizetype i = 0; i < chave.size(); ++i)
         if (!rMesmoVALORchave(registro.rAsString(chave[i], true), valoresCHAVE[i])) {
           rMenBIGaviso(rTextoCHAVEantesDAlista(chave));
