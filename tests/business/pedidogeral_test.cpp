@@ -28,6 +28,7 @@
 #include "tests/support/documentos.h"
 #include "tests/support/itemdigitado.h"
 #include "tests/support/formularios.h"
+#include "tests/support/fotobanco.h"
 #include "tests/support/itemmenu.h"
 #include "ui/caixas/vertexto.h"
 
@@ -662,6 +663,93 @@ TEST_F(PedidoGERAL, NewTermsNeverMoveWhatWasReceivedOnAnInstalment) {
   boxes.clear();
   ASSERT_TRUE(salvar()) << vistas();
   EXPECT_EQ(linhas(guardadas), (QStringList{antes[0], "57-2|20|", "57-3|30|"}));
+}
+
+// The first of three instalments dropped (its row cleared with the frame's button, the
+// next one typed up to keep the total), in each state the user may have left the stored
+// instalment in: the save matches the rows with the stored instalments by the record each
+// carries, not by the numbers it gives them again. One received, with a sub-receipt, or
+// given its number and note in "CONTAS  a  RECEBER" is refused in words and every table
+// stays as it was; an open one goes, and a sub-receipt of the next instalment follows it
+// to its new number. Before, the numbers given again hid the dropped instalment from the
+// check: its receivable was deleted, its sub-receipt orphaned, and the next one's
+// sub-receipt left on a number that now named another instalment.
+TEST_F(PedidoGERAL, AnInstalmentTheUserWorkedOnIsNeverDroppedAndReceiptsFollowTheirInstalment) {
+  ASSERT_TRUE(abrir());
+  const QString sufixo = " ..  O  QUE  FOI  RECEBIDO  FICA  NA  PARCELA ..  NADA  FOI  SALVO";
+  const struct {
+    const char* caso;
+    const char* estado;  // what is done to the stored instalments, "%1" the order
+    QString recusa;      // empty: the save goes through
+  } casos[] = {
+      {"received", "UPDATE FRECEBER SET RECEBIMENTO = '2018-03-20' WHERE PEDIDO = %1 AND PARCELA = '%1-1'",
+       "A  PARCELA  %1-1  JÁ  FOI  RECEBIDA  E  AS  PARCELAS  NA  TELA  NÃO  A  TÊM" + sufixo},
+      {"with a sub-receipt",
+       "INSERT INTO FSUBRECEBER (IDENTIFICADORUNIVERSAL, PEDIDO, PARCELA, ITEM, VALOR, CHEQUE) SELECT "
+       "IDENTIFICADORUNIVERSAL, %1, '%1-1', 1, 5, 'DINHEIRO' FROM FRECEBER WHERE PEDIDO = %1 AND PARCELA = '%1-1'",
+       "A  PARCELA  %1-1  TEM  RECEBIMENTOS  E  AS  PARCELAS  NA  TELA  NÃO  A  TÊM" + sufixo},
+      {"numbered and noted", "UPDATE FRECEBER SET NUM_RECEITA = 9528, NOTA = 61 WHERE PEDIDO = %1 AND PARCELA = '%1-1'",
+       "A  PARCELA  %1-1  FOI  LANÇADA  EM  CONTAS  A  RECEBER ( RECEITA  Nº  9528 ,  NOTA  61 )  E  AS  PARCELAS  NA  "
+       "TELA  NÃO  A  TÊM ..  ELA  FICA  COMO  ESTÁ ..  NADA  FOI  SALVO"},
+      {"open, the next one with a sub-receipt",
+       "INSERT INTO FSUBRECEBER (IDENTIFICADORUNIVERSAL, PEDIDO, PARCELA, ITEM, VALOR, CHEQUE) SELECT "
+       "IDENTIFICADORUNIVERSAL, %1, '%1-2', 2, 5, 'DINHEIRO' FROM FRECEBER WHERE PEDIDO = %1 AND PARCELA = '%1-2'",
+       {}},
+  };
+  int n = 60;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    const QString pedido = QString::number(n++);
+    f->EpcaBARRA1->rClear();
+    cabecalho(pedido);
+    item(0, "G1", "C1", "2", "50,00");
+    TSG* p = f->dprRECEBER->SG;
+    for (int i = 0; i < 3; ++i) {
+      p->rSetCELL(p->RowINI + i, "DIAS", QString::number(30 * (i + 1)));
+      p->rSetCELL(p->RowINI + i, "VALOR", i ? "25,00" : "50,00");
+    }
+    ASSERT_TRUE(salvar()) << vistas();
+    sql(QString::fromUtf8(c.estado).arg(pedido));
+    const QStringList registros =
+        linhas("SELECT NUMREGISTRO FROM FRECEBER WHERE PEDIDO = " + pedido + " ORDER BY PARCELA");
+    ASSERT_EQ(registros.size(), 3);
+
+    carregar(pedido);
+    f->pcCADASTRO->setCurrentWidget(f->tsPAGAMENTOs);
+    f->show();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    rClicarCELULA(p, 0, "VALOR");
+    QTest::mouseClick(f->dprRECEBER->sbCLEAR, Qt::LeftButton);
+    // The rows below move up into the emptied one.
+    ASSERT_EQ(p->rGetCOL("VALOR").mid(0, 3), (ArrayString{"25,00", "25,00", ""}));
+    rDigitarCELULA(p, 0, "VALOR", "75,00");
+    const FotoBANCO antes = rFotoBANCO();
+    boxes.clear();
+    const bool salvo = salvar();
+    const QStringList mudou = rMudancasBANCO(antes, rFotoBANCO());
+    if (!c.recusa.isEmpty()) {
+      EXPECT_FALSE(salvo);
+      EXPECT_TRUE(mensagens().contains(c.recusa.arg(pedido))) << vistas();
+      EXPECT_EQ(mudou, QStringList{});
+      continue;
+    }
+    ASSERT_TRUE(salvo) << vistas();
+    // The first instalment's receivable went; the others are the same records under
+    // their new numbers, the sub-receipt with its instalment; nothing else changed.
+    const QString universal = linhas("SELECT IDENTIFICADORUNIVERSAL FROM FRECEBER WHERE PEDIDO = " + pedido).value(0);
+    const QString sub = linhas("SELECT NUMREGISTRO FROM FSUBRECEBER WHERE PEDIDO = " + pedido).value(0);
+    const auto linha = [&](const char* Tabela, const QString& Registro, const QString& Resto) {
+      return QString::fromLatin1(Tabela) + " '" + universal + "'#'" + Registro + "' " + Resto;
+    };
+    const QString a = pedido + "-";
+    EXPECT_EQ(mudou, (QStringList{linha("FRECEBER", registros[0], "gone"),
+                                  linha("FRECEBER", registros[1], "PARCELA: '" + a + "2' -> '" + a + "1'"),
+                                  linha("FRECEBER", registros[1], "VALOR: 25 -> 75"),
+                                  linha("FRECEBER", registros[2], "PARCELA: '" + a + "3' -> '" + a + "2'"),
+                                  linha("FSUBRECEBER", sub, "ITEM: '2' -> '1'"),
+                                  linha("FSUBRECEBER", sub, "PARCELA: '" + a + "2' -> '" + a + "1'")}));
+  }
 }
 
 // New terms on an order whose receipts cannot be read: nothing is known to keep, so the
