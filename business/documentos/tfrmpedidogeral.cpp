@@ -332,6 +332,9 @@ TfrmPedidoGERAL::TfrmPedidoGERAL(QWidget* Pai) : TfrmDocumentoEVENTO(Pai) {
   EpcaBARRA1->RelPRINTm = TIPOprocedureMETHOD(this, [this] { rImpressora(); });
   EpcaBARRA1->ExecCORINGAm = TIPOprocedureMETHOD(this, [this] { rSelectPEDIDO(); });
 
+  // The list's own save keeps what was received, as the order's save does.
+  dprRECEBER->ConferirLISTA = [this] { return rRecebidasMANTIDAS(true); };
+
   // The payment frame's captions, as on a quote; typed instalment values stay as typed.
   dprRECEBER->dTOTAL_DO_ISS->Label_ME->setText(QStringLiteral("Total  impostos"));
   dprRECEBER->dTOTAL_DA_NOTA->Label_ME->setText(QStringLiteral("Total  GERAL"));
@@ -420,10 +423,10 @@ QStringList rReceberLANCADA(const LinhaLIDA& l) {
 // them with it. Such terms are refused; the other instalments may change. The
 // sub-receipts of an instalment the screen numbers again follow it (rGravarJUNTO).
 // (Another workstation's receipt since the load is the save's version check's to find.)
-bool TfrmPedidoGERAL::rRecebidasMANTIDAS() {
+bool TfrmPedidoGERAL::rRecebidasMANTIDAS(bool NaLISTA) {
   SubRECEBIDOsMOVER.clear();
   const QString pedido = dPEDIDO->ME->rTexto().trimmed();
-  if (!fV1 || EpcaBARRA1->slot().EPCA != QLatin1String("A") || rUTILisEMPTY(pedido)) return true;
+  if (!fV1 || (!NaLISTA && EpcaBARRA1->slot().EPCA != QLatin1String("A")) || rUTILisEMPTY(pedido)) return true;
   const auto centavos = [](double v) { return qRound64(v * 100); };
   const auto recusar = [](const QString& parcela, const QString& motivo,
                           const QString& fica = QStringLiteral("O  QUE  FOI  RECEBIDO  FICA  NA  PARCELA")) {

@@ -92,8 +92,9 @@ public:
   // Whether the instalments on screen keep what the user did on the stored ones (what
   // was received, a number or a note given in "CONTAS  a  RECEBER"); if not, says which
   // instalment and why. The rows are matched with the stored instalments by the record
-  // each carries, never by their numbering.
-  bool rRecebidasMANTIDAS();
+  // each carries, never by their numbering. Checked by the order's save of a stored
+  // order, and by the instalment list's own save (NaLISTA).
+  bool rRecebidasMANTIDAS(bool NaLISTA = false);
   // The sub-receipts of instalments the save numbers again, with the instalment each
   // follows: found by rRecebidasMANTIDAS, moved by rGravarJUNTO.
   struct SubRECEBIDO {

@@ -387,8 +387,8 @@ TEST_F(PagarPEDIDO, ARegenerationFindsEachRowByItsSourceWhateverWasTypedInIt) {
         EXPECT_EQ(mudancas(antes, rFotoBANCO()), esperadas);
         // The kept row of a source gone is told, once.
         const bool contada = trabalhada && (ed.edicao == Removida || ed.edicao == Trocada);
-        ASSERT_EQ(boxes.requests().size(), contada ? 1 : 0);
-        if (contada)
+        EXPECT_EQ(boxes.requests().size(), contada ? 1 : 0);
+        if (contada && !boxes.requests().isEmpty())
           EXPECT_TRUE(
               boxes.requests().front().text.contains(tipo == u"P" ? "FORNECEDORES  REMOVIDOS" : "CUSTOS  REMOVIDOS"))
               << boxes.requests().front().text.toStdString();

@@ -752,6 +752,73 @@ TEST_F(PedidoGERAL, AnInstalmentTheUserWorkedOnIsNeverDroppedAndReceiptsFollowTh
   }
 }
 
+// "Salvar  a  lista" of the order's instalments after the first row was cleared (the rows
+// below move up) and a new one typed last: each row loaded goes back to its own stored
+// instalment, the typed one to the instalment no row carries. A receivable numbered in
+// "CONTAS  a  RECEBER" keeps its own instalment's days and value; one received is not
+// written over by another instalment, as the order's save refuses it. Before, the rows
+// were paired with the stored instalments by their order on screen: each took the next
+// one's days, value and number.
+TEST_F(PedidoGERAL, TheInstalmentListsOwnSaveWritesEachRowBackToItsOwnInstalment) {
+  ASSERT_TRUE(abrir());
+  const struct {
+    const char* caso;
+    const char* estado;
+    QString recusa;
+  } casos[] = {
+      {"the second numbered", "UPDATE FRECEBER SET NUM_RECEITA = 9528 WHERE PEDIDO = %1 AND PARCELA = '%1-2'", {}},
+      {"the first received", "UPDATE FRECEBER SET RECEBIMENTO = '2018-03-20' WHERE PEDIDO = %1 AND PARCELA = '%1-1'",
+       "A  PARCELA  %1-1  JÁ  FOI  RECEBIDA  E  AS  PARCELAS  NA  TELA  NÃO  A  TÊM ..  O  QUE  FOI  RECEBIDO  FICA  "
+       "NA  "
+       "PARCELA ..  NADA  FOI  SALVO"},
+  };
+  int n = 70;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    const QString pedido = QString::number(n++);
+    f->EpcaBARRA1->rClear();
+    cabecalho(pedido);
+    item(0, "G1", "C1", "2", "50,00");
+    TSG* p = f->dprRECEBER->SG;
+    for (int i = 0; i < 3; ++i) {
+      p->rSetCELL(p->RowINI + i, "DIAS", QString::number(30 * (i + 1)));
+      p->rSetCELL(p->RowINI + i, "VALOR", i ? "25,00" : "50,00");
+    }
+    ASSERT_TRUE(salvar()) << vistas();
+    sql(QString::fromUtf8(c.estado).arg(pedido));
+
+    carregar(pedido);
+    f->pcCADASTRO->setCurrentWidget(f->tsPAGAMENTOs);
+    f->show();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    rClicarCELULA(p, 0, "VALOR");
+    QTest::mouseClick(f->dprRECEBER->sbCLEAR, Qt::LeftButton);
+    rDigitarCELULA(p, 2, "DIAS", "120");
+    rDigitarCELULA(p, 2, "VALOR", "50,00");
+    const FotoBANCO antes = rFotoBANCO();
+    boxes.clear();
+    boxes.pushButton(0);  // "ESSA  OPÇÃO  SALVA  APENAS  OS  ITENS  DA  LISTA ..."
+    QTest::mouseClick(f->dprRECEBER->sbSAVE, Qt::LeftButton);
+    const QStringList mudou = rMudancasBANCO(antes, rFotoBANCO());
+    if (!c.recusa.isEmpty()) {
+      EXPECT_TRUE(mensagens().contains(c.recusa.arg(pedido))) << vistas();
+      EXPECT_EQ(mudou, QStringList{});
+      continue;
+    }
+    EXPECT_TRUE(mensagens().contains("A  LISTA  ABAIXO ( planilha )  FOI  SALVA  COM  SUCESSO")) << vistas();
+    // Only the first instalment, which the typed row took, changed.
+    const QString primeira =
+        linhas("SELECT IDENTIFICADORUNIVERSAL, NUMREGISTRO FROM FRECEBER WHERE PEDIDO = " + pedido + " AND DIAS = 120")
+            .value(0);
+    const QString linha = "FRECEBER '" + primeira.section(u'|', 0, 0) + "'#'" + primeira.section(u'|', 1) + "' ";
+    EXPECT_EQ(mudou, (QStringList{linha + "DIAS: '30' -> '120'", linha + "PARCELA: '" + pedido + "-1' -> ' '",
+                                  linha + "VENCIMENTO: 2018-03-31 -> 2018-06-29"}));
+    EXPECT_EQ(linhas("SELECT PARCELA, DIAS, CAST(VALOR AS NUMERIC(12,2)) FROM FRECEBER WHERE NUM_RECEITA = 9528"),
+              QStringList{pedido + "-2|60|25"});
+  }
+}
+
 // New terms on an order whose receipts cannot be read: nothing is known to keep, so the
 // save is refused in words and writes nothing (an instalment whose receipts could not be
 // read is never dropped under them).
