@@ -120,10 +120,7 @@ QString rTextoLINHA(const LinhaBANCO& l) {
 // table, row, column, before → after.
 QStringList rDiferencas(const FotoBANCO& Antes, const FotoBANCO& Depois, const QList<DiferencaPREVISTA>& Previstas) {
   QStringList r;
-  QStringList tabelas = Antes.keys();
-  for (const QString& t : Depois.keys())
-    if (!tabelas.contains(t)) tabelas << t;
-  for (const QString& t : std::as_const(tabelas)) {
+  for (const QString& t : rTabelasDASfotos(Antes, Depois)) {
     const TabelaBANCO a = Antes.value(t), d = Depois.value(t);
     QList<const DiferencaPREVISTA*> daTABELA;
     for (const DiferencaPREVISTA& p : Previstas)

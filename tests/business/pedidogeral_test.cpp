@@ -256,6 +256,30 @@ protected:
     return nullptr;
   }
 
+  // Order N of one item (2 x 50,00) in three instalments (50,00, 25,00, 25,00) saved;
+  // then Estado (a statement, "%1" the order) done to what is stored, the order loaded
+  // again on its payments page and its first instalment's row cleared with the frame's
+  // button (the rows below move up).
+  void primeiraPARCELAlimpa(const QString& N, const char* Estado) {
+    f->EpcaBARRA1->rClear();
+    cabecalho(N);
+    item(0, "G1", "C1", "2", "50,00");
+    TSG* p = f->dprRECEBER->SG;
+    for (int i = 0; i < 3; ++i) {
+      p->rSetCELL(p->RowINI + i, "DIAS", QString::number(30 * (i + 1)));
+      p->rSetCELL(p->RowINI + i, "VALOR", i ? "25,00" : "50,00");
+    }
+    ASSERT_TRUE(salvar()) << vistas();
+    sql(QString::fromUtf8(Estado).arg(N));
+    carregar(N);
+    f->pcCADASTRO->setCurrentWidget(f->tsPAGAMENTOs);
+    f->show();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    rClicarCELULA(p, 0, "VALOR");
+    QTest::mouseClick(f->dprRECEBER->sbCLEAR, Qt::LeftButton);
+  }
+
   TfrmPedidoGERAL* f = nullptr;
 };
 
@@ -700,27 +724,12 @@ TEST_F(PedidoGERAL, AnInstalmentTheUserWorkedOnIsNeverDroppedAndReceiptsFollowTh
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
     const QString pedido = QString::number(n++);
-    f->EpcaBARRA1->rClear();
-    cabecalho(pedido);
-    item(0, "G1", "C1", "2", "50,00");
-    TSG* p = f->dprRECEBER->SG;
-    for (int i = 0; i < 3; ++i) {
-      p->rSetCELL(p->RowINI + i, "DIAS", QString::number(30 * (i + 1)));
-      p->rSetCELL(p->RowINI + i, "VALOR", i ? "25,00" : "50,00");
-    }
-    ASSERT_TRUE(salvar()) << vistas();
-    sql(QString::fromUtf8(c.estado).arg(pedido));
+    primeiraPARCELAlimpa(pedido, c.estado);
+    ASSERT_FALSE(HasFatalFailure());
     const QStringList registros =
         linhas("SELECT NUMREGISTRO FROM FRECEBER WHERE PEDIDO = " + pedido + " ORDER BY PARCELA");
     ASSERT_EQ(registros.size(), 3);
-
-    carregar(pedido);
-    f->pcCADASTRO->setCurrentWidget(f->tsPAGAMENTOs);
-    f->show();
-    f->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
-    rClicarCELULA(p, 0, "VALOR");
-    QTest::mouseClick(f->dprRECEBER->sbCLEAR, Qt::LeftButton);
+    TSG* p = f->dprRECEBER->SG;
     // The rows below move up into the emptied one.
     ASSERT_EQ(p->rGetCOL("VALOR").mid(0, 3), (ArrayString{"25,00", "25,00", ""}));
     rDigitarCELULA(p, 0, "VALOR", "75,00");
@@ -768,32 +777,16 @@ TEST_F(PedidoGERAL, TheInstalmentListsOwnSaveWritesEachRowBackToItsOwnInstalment
   } casos[] = {
       {"the second numbered", "UPDATE FRECEBER SET NUM_RECEITA = 9528 WHERE PEDIDO = %1 AND PARCELA = '%1-2'", {}},
       {"the first received", "UPDATE FRECEBER SET RECEBIMENTO = '2018-03-20' WHERE PEDIDO = %1 AND PARCELA = '%1-1'",
-       "A  PARCELA  %1-1  JÁ  FOI  RECEBIDA  E  AS  PARCELAS  NA  TELA  NÃO  A  TÊM ..  O  QUE  FOI  RECEBIDO  FICA  "
-       "NA  "
-       "PARCELA ..  NADA  FOI  SALVO"},
+       "A  PARCELA  %1-1  JÁ  FOI  RECEBIDA  E  AS  PARCELAS  NA  TELA  NÃO  A  TÊM ..  O  QUE  FOI  RECEBIDO  "
+       "FICA  NA  PARCELA ..  NADA  FOI  SALVO"},
   };
   int n = 70;
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
     const QString pedido = QString::number(n++);
-    f->EpcaBARRA1->rClear();
-    cabecalho(pedido);
-    item(0, "G1", "C1", "2", "50,00");
+    primeiraPARCELAlimpa(pedido, c.estado);
+    ASSERT_FALSE(HasFatalFailure());
     TSG* p = f->dprRECEBER->SG;
-    for (int i = 0; i < 3; ++i) {
-      p->rSetCELL(p->RowINI + i, "DIAS", QString::number(30 * (i + 1)));
-      p->rSetCELL(p->RowINI + i, "VALOR", i ? "25,00" : "50,00");
-    }
-    ASSERT_TRUE(salvar()) << vistas();
-    sql(QString::fromUtf8(c.estado).arg(pedido));
-
-    carregar(pedido);
-    f->pcCADASTRO->setCurrentWidget(f->tsPAGAMENTOs);
-    f->show();
-    f->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
-    rClicarCELULA(p, 0, "VALOR");
-    QTest::mouseClick(f->dprRECEBER->sbCLEAR, Qt::LeftButton);
     rDigitarCELULA(p, 2, "DIAS", "120");
     rDigitarCELULA(p, 2, "VALOR", "50,00");
     const FotoBANCO antes = rFotoBANCO();

@@ -79,15 +79,20 @@ inline FotoBANCO rFotoBANCO() {
   return r;
 }
 
+// The tables of either picture: the first one's, then those only the second has.
+inline QStringList rTabelasDASfotos(const FotoBANCO& Antes, const FotoBANCO& Depois) {
+  QStringList tabelas = Antes.keys();
+  for (const QString& t : Depois.keys())
+    if (!tabelas.contains(t)) tabelas << t;
+  return tabelas;
+}
+
 // What differs between the pictures, one line each, in table and row order: "TABLE row
 // gone", "TABLE row new", "TABLE row COLUMN: before -> after" (row: universal key, "#" and
 // record number).
 inline QStringList rMudancasBANCO(const FotoBANCO& Antes, const FotoBANCO& Depois) {
   QStringList r;
-  QStringList tabelas = Antes.keys();
-  for (const QString& t : Depois.keys())
-    if (!tabelas.contains(t)) tabelas << t;
-  for (const QString& t : std::as_const(tabelas)) {
+  for (const QString& t : rTabelasDASfotos(Antes, Depois)) {
     const TabelaBANCO a = Antes.value(t), d = Depois.value(t);
     for (auto l = a.Linhas.cbegin(); l != a.Linhas.cend(); ++l) {
       const auto outra = d.Linhas.constFind(l.key());
