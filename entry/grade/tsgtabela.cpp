@@ -497,13 +497,18 @@ void TSG::rSAVE() {
           semLEITURA({});
           return;
         }
-        // The records the last load did not show are neither changed nor deleted.
+        // The records the last load did not show are neither changed nor deleted: none of
+        // a stored record the save writes the form over when the grid was not loaded for it.
         const bool ocultas = !OcultasNUMREGISTRO.isEmpty() && rUTILigual(TabelaCARREGADA, rUTILtabelaDoSQL(tabela));
+        const TEpcaBARRA* dona = rBarraDOcontrole(this);
+        const bool naoLIDAS = dona && !dona->UniversalSOBRE.isEmpty() && dona->UniversalSOBRE == universal &&
+                              UniversalCARREGADO != universal;
         ArrayString numeros, achados;
         if (achou)
           for (qs.rFirst(); qs.rNotEOF(); qs.rNext()) {
             const QString numero = qs.rAsString(QStringLiteral("NUMREGISTRO"), true).trimmed();
             achados << numero;
+            if (naoLIDAS) continue;
             if (ocultas && OcultasNUMREGISTRO.contains(numero) && !VaziasNUMREGISTRO.contains(numero)) continue;
             numeros << numero;
             // A row found by the form's key but stored under another universal key, or

@@ -587,11 +587,11 @@ TEST_F(PedidoGERAL, PayablesThatCannotBeWrittenKeepNothingOfTheOrder) {
   EXPECT_EQ(f->dPEDIDO->ME->rTexto().trimmed(), "57");
 }
 
-// The order's delete takes its instalments (receivables) in the same delete, and with them
-// the sub-receipts that were theirs; a receivable of another order keeps its own, and the
-// payables the order generated stay. A sub-receipt the database refuses to delete keeps
-// the order with its instalments.
-TEST_F(PedidoGERAL, ADeleteTakesTheInstalmentsWithTheirSubReceiptsAndLeavesThePayables) {
+// The order's delete is refused in words while it would take money received (the
+// sub-receipts of its instalments); once there is none, it takes its instalments and its
+// payables in the same delete, and a receivable of another order keeps its own. A payable
+// the database refuses to delete keeps the order whole.
+TEST_F(PedidoGERAL, ADeleteKeepsWhatWasReceivedAndOtherwiseTakesTheInstalmentsAndThePayables) {
   ASSERT_TRUE(abrir());
   cabecalho("57");
   item(0, "G1", "C1", "2", "50,00");
@@ -608,8 +608,7 @@ TEST_F(PedidoGERAL, ADeleteTakesTheInstalmentsWithTheirSubReceiptsAndLeavesThePa
   sql("INSERT INTO FRECEBER (IDENTIFICADORUNIVERSAL, PEDIDO, PARCELA, VALOR) VALUES ('R58', 58, '58-1', 10)");
   sql("INSERT INTO FSUBRECEBER (IDENTIFICADORUNIVERSAL, PEDIDO, PARCELA, ITEM, VALOR, CHEQUE) VALUES ('R58', 58, "
       "'58-1', 1, 10, 'OUTRO')");
-  const int pagar = contar("FPAGAR", "PEDIDO = '57'");
-  ASSERT_GT(pagar, 0);
+  ASSERT_GT(contar("FPAGAR", "PEDIDO = '57'"), 0);
   const auto apagar = [this] {
     carregar("57");
     boxes.clear();
@@ -617,24 +616,35 @@ TEST_F(PedidoGERAL, ADeleteTakesTheInstalmentsWithTheirSubReceiptsAndLeavesThePa
     f->EpcaBARRA1->sbEXCLUIRClick();
   };
   const QString cheques = "SELECT CHEQUE FROM FSUBRECEBER ORDER BY 1";
+  const auto tudoFICA = [&] {
+    EXPECT_EQ(contar("FPEDI", "PEDIDO = '57'"), 1) << vistas();
+    EXPECT_EQ(contar("FRECEBER", "PEDIDO = 57 AND VALOR > 0"), 2);
+    EXPECT_GT(contar("FPAGAR", "PEDIDO = '57'"), 0);
+  };
 
-  sql("CREATE TABLE TRAVA_SUB (X INTEGER)");
-  sql("INSERT INTO TRAVA_SUB VALUES (1)");
-  sql("CREATE EXCEPTION SUB_FICA 'o documento fica'");
-  sql("CREATE TRIGGER SUB_FICA FOR FSUBRECEBER BEFORE DELETE AS BEGIN IF (EXISTS (SELECT 1 FROM TRAVA_SUB)) THEN "
-      "EXCEPTION SUB_FICA; END");
   apagar();
-  EXPECT_EQ(contar("FPEDI", "PEDIDO = '57'"), 1) << vistas();
-  EXPECT_EQ(contar("FRECEBER", "PEDIDO = 57 AND VALOR > 0"), 2);
+  tudoFICA();
   EXPECT_EQ(linhas(cheques), QStringList({"57-1", "57-2", "OUTRO"}));
+  EXPECT_TRUE(mostrou("O  PEDIDO  57  NÃO  PODE  SER  EXCLUÍDO:")) << vistas();
+  EXPECT_TRUE(todas().contains("RECEBIMENTOS:  2")) << vistas();
 
-  sql("DELETE FROM TRAVA_SUB");
+  sql("DELETE FROM FSUBRECEBER WHERE PEDIDO = 57");
+  sql("CREATE TABLE TRAVA_PAGAR (X INTEGER)");
+  sql("INSERT INTO TRAVA_PAGAR VALUES (1)");
+  sql("CREATE EXCEPTION PAGAR_FICA 'a conta fica'");
+  sql("CREATE TRIGGER PAGAR_FICA FOR FPAGAR BEFORE DELETE AS BEGIN IF (EXISTS (SELECT 1 FROM TRAVA_PAGAR)) THEN "
+      "EXCEPTION PAGAR_FICA; END");
+  apagar();
+  tudoFICA();
+
+  sql("DELETE FROM TRAVA_PAGAR");
   apagar();
   EXPECT_EQ(contar("FPEDI", "PEDIDO = '57'"), 0) << vistas();
   EXPECT_EQ(contar("FIPEDI", "PEDIDO = '57'"), 0);
   EXPECT_EQ(contar("FRECEBER", "PEDIDO = 57"), 0);
+  EXPECT_EQ(contar("FPAGAR", "PEDIDO = '57'"), 0);
   EXPECT_EQ(linhas(cheques), QStringList({"OUTRO"}));
-  EXPECT_EQ(contar("FPAGAR", "PEDIDO = '57'"), pagar);
+  EXPECT_EQ(contar("FRECEBER", "PEDIDO = 58"), 1);
 }
 
 // What was received stays with its instalment. New terms that change the value of an
