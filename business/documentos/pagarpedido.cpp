@@ -1,5 +1,6 @@
 #include "business/documentos/pagarpedido.h"
 
+#include "app/dependentes.h"
 #include "app/fv1.h"
 #include "business/documentos/linhaslidas.h"
 #include "core/catalogo/catalogo.h"
@@ -227,24 +228,12 @@ bool rPagarPAGO(const QString& Pago, const QString& PAGAMENTO) {
   return Pago.trimmed().compare(QStringLiteral("S"), Qt::CaseInsensitive) == 0 || !rDataVAZIA(PAGAMENTO);
 }
 
-namespace {
-// A note of the user's own: an OBSERVACAO the generation did not write (a cost row is
-// made with its cost's name).
-bool rPagarANOTADA(const Linha& l) {
-  const QString nota = l[QStringLiteral("OBSERVACAO")].simplified();
-  if (rUTILisEMPTY(nota)) return false;
-  if (l[QStringLiteral("TIPO_DOCUMENTO")].trimmed().toUpper() == u"C")
-    for (const char* c : kOBSERVACOES)
-      if (rUTILigual(nota, QString::fromUtf8(c))) return false;
-  return true;
+QString rPagarTRABALHO(const LinhaLIDA& Linha) {
+  const PendenteTABELA* pagar = rPendenteDE(TipoREGISTRO::Pedido, kPAGAR);
+  return pagar ? rTrabalhoDAlinha(*pagar, Linha.Valores) : QStringLiteral("NÃO  DECLARADA");
 }
-bool rPagarNUMERADA(const Linha& l) { return std::llround(rUTILstrToFLOAT(l[QStringLiteral("NUM_DESPESA")])) != 0; }
-}  // namespace
 
-bool rPagarMANTIDA(const LinhaLIDA& Linha) {
-  return rPagarPAGO(Linha[QStringLiteral("Pago")], Linha[QStringLiteral("PAGAMENTO")]) || rPagarNUMERADA(Linha) ||
-         rPagarANOTADA(Linha);
-}
+bool rPagarMANTIDA(const LinhaLIDA& Linha) { return !rPagarTRABALHO(Linha).isEmpty(); }
 
 std::shared_ptr<const PedidoCARREGADO> rPedidoCARREGADO(const PedidoPAGAR& NaTELA) {
   const QString n = NaTELA.PEDIDO.trimmed();
@@ -306,6 +295,9 @@ bool rGerarPAGARpedido(const PedidoPAGAR& P, PagarMANTIDAS* Mantidas) {
     else if (!porORIGEM.contains(origem))
       porORIGEM.insert(origem, i);
   }
+  // What makes each of them the user's (nothing for most).
+  QList<QString> trabalho(pagar.size());
+  for (const qsizetype i : std::as_const(geradas)) trabalho[i] = rPagarTRABALHO(pagar[i]);
   QList<qsizetype> linhaDA(fontes.size(), -1);
   QSet<qsizetype> usadas;
   for (qsizetype k = 0; k < fontes.size(); ++k) {
@@ -363,11 +355,13 @@ bool rGerarPAGARpedido(const PedidoPAGAR& P, PagarMANTIDAS* Mantidas) {
   // the order what this save changed of it (Antes: the same source as loaded; none,
   // nothing); any other row not paid takes every column the order gives it. A supplier's
   // row still gets what the generation fills in where it is empty, and every row its
-  // origin.
-  const auto colunas = [&](const Linha& l, const ContaDERIVADA& Nova, const ContaDERIVADA* Antes, const QString& Origem,
-                           ArrayString& Campos, ArrayString& Valores, const ArrayString& Vazios) {
+  // origin. (Indice: the row among those read.)
+  const auto colunas = [&](qsizetype Indice, const ContaDERIVADA& Nova, const ContaDERIVADA* Antes,
+                           const QString& Origem, ArrayString& Campos, ArrayString& Valores,
+                           const ArrayString& Vazios) {
+    const Linha& l = pagar[Indice];
     const bool paga = rPagarPAGO(l[QStringLiteral("Pago")], l[QStringLiteral("PAGAMENTO")]);
-    const bool mantida = rPagarMANTIDA(l);
+    const bool mantida = !trabalho[Indice].isEmpty();
     const auto por = [&](const QString& c, const QString& v) {
       const bool posto =
           std::any_of(Campos.cbegin(), Campos.cend(), [&c](const QString& x) { return rUTILigual(x, c); });
@@ -407,7 +401,7 @@ bool rGerarPAGARpedido(const PedidoPAGAR& P, PagarMANTIDAS* Mantidas) {
     if (!ok) break;
     if (usadas.contains(i)) continue;
     const Linha& l = pagar[i];
-    if (!rPagarMANTIDA(l)) {
+    if (trabalho[i].isEmpty()) {
       ok = fV2->rDelete(kPAGAR, kPAGAR, {kID, kNUM}, {l[kID], l[kNUM]});
       continue;
     }
@@ -416,7 +410,7 @@ bool rGerarPAGARpedido(const PedidoPAGAR& P, PagarMANTIDAS* Mantidas) {
       bool existe = false;
       const QString produto = descricaoPRODUTO(l[QStringLiteral("GRUPO")], l[QStringLiteral("CODIGO")], existe);
       ArrayString campos, valores;
-      colunas(l, rContaFORNECEDOR(l, P, existe, produto), nullptr, l[kORIGEMpagar].trimmed(), campos, valores,
+      colunas(i, rContaFORNECEDOR(l, P, existe, produto), nullptr, l[kORIGEMpagar].trimmed(), campos, valores,
               vaziosFORNECEDOR);
       if (!escrever(l, campos, valores)) break;
     }
@@ -434,12 +428,11 @@ bool rGerarPAGARpedido(const PedidoPAGAR& P, PagarMANTIDAS* Mantidas) {
     QString linha = rLinhaMANTIDA(l);
     if (rPagarPAGO(l[QStringLiteral("Pago")], l[QStringLiteral("PAGAMENTO")])) {
       (fornecedor ? Mantidas->Pagas : Mantidas->OutrasPagas) << linha;
-    } else if (rPagarNUMERADA(l)) {
-      linha += QStringLiteral("  DESPESA  Nº  ") + rNumeroTEXTO(l[QStringLiteral("NUM_DESPESA")]);
-      (fornecedor ? Mantidas->Numeradas : Mantidas->OutrasNumeradas) << linha;
     } else {
-      linha += QStringLiteral("  OBSERVAÇÃO  ") + l[QStringLiteral("OBSERVACAO")].simplified();
-      (fornecedor ? Mantidas->Anotadas : Mantidas->OutrasAnotadas) << linha;
+      const qint64 despesa = std::llround(rUTILstrToFLOAT(l[QStringLiteral("NUM_DESPESA")]));
+      linha += despesa != 0 ? QStringLiteral("  DESPESA  Nº  ") + QString::number(despesa)
+                            : QStringLiteral("  ( ") + trabalho[i] + QStringLiteral(" )");
+      (fornecedor ? Mantidas->Numeradas : Mantidas->OutrasNumeradas) << linha;
     }
   }
 
@@ -486,7 +479,7 @@ bool rGerarPAGARpedido(const PedidoPAGAR& P, PagarMANTIDAS* Mantidas) {
     if (linhaDA[k] >= 0) {
       const Linha& l = pagar[linhaDA[k]];
       ArrayString campos, valores;
-      colunas(l, *nova, anterior ? &*anterior : nullptr, fonte.Origem, campos, valores, vazios);
+      colunas(linhaDA[k], *nova, anterior ? &*anterior : nullptr, fonte.Origem, campos, valores, vazios);
       if (!escrever(l, campos, valores)) break;
       continue;
     }
@@ -517,11 +510,10 @@ void rAvisarPAGASmantidas(const PagarMANTIDAS& Mantidas) {
   const QString pagas = QStringLiteral("AS  CONTAS  A  PAGAR  JÁ  PAGAS  ");
   const QString numeradas =
       QStringLiteral("AS  CONTAS  A  PAGAR  JÁ  LANÇADAS  EM  CONTAS  A  PAGAR ( COM  Nº  DA  DESPESA )  ");
-  const QString anotadas = QStringLiteral("AS  CONTAS  A  PAGAR  COM  OBSERVAÇÃO  DADA  EM  CONTAS  A  PAGAR  ");
-  const std::pair<const QStringList*, QString> grupos[] = {
-      {&Mantidas.Pagas, pagas + fornecedores},         {&Mantidas.Numeradas, numeradas + fornecedores},
-      {&Mantidas.Anotadas, anotadas + fornecedores},   {&Mantidas.OutrasPagas, pagas + outras},
-      {&Mantidas.OutrasNumeradas, numeradas + outras}, {&Mantidas.OutrasAnotadas, anotadas + outras}};
+  const std::pair<const QStringList*, QString> grupos[] = {{&Mantidas.Pagas, pagas + fornecedores},
+                                                           {&Mantidas.Numeradas, numeradas + fornecedores},
+                                                           {&Mantidas.OutrasPagas, pagas + outras},
+                                                           {&Mantidas.OutrasNumeradas, numeradas + outras}};
   QStringList partes;
   for (const auto& [linhas, titulo] : grupos)
     if (!linhas->isEmpty()) partes << titulo + QStringLiteral("  FICAM  COMO  ESTÃO ..\n") + linhas->join(u'\n');

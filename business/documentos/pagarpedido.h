@@ -17,9 +17,10 @@
 // matched once by what it holds itself (kind, universal key, supplier and item; the
 // operator's name; the cost's note) and then given it.
 //
-// A row the user has made his is kept, and no new row is made for its source: one paid
-// (rPagarPAGO), one given its number in "CONTAS  a  PAGAR" (every save there gives it
-// one; its sub-payments hang on that number), or one given a note of its own. A kept row
+// A row the user has made his (what the order's declaration of what hangs on it says of
+// a payable: paid, or given its number in "CONTAS  a  PAGAR", where every save gives it
+// one and its sub-payments hang on it) is kept, and no new row is made for its source. A
+// kept row
 // that is not paid follows the order in place: a column the order gives it takes the
 // order's new value where this save changed that value (the order as loaded against the
 // order saved), and keeps whatever else it holds; a paid one stays as it is. Any other
@@ -71,19 +72,19 @@ std::shared_ptr<const PedidoCARREGADO> rPedidoCARREGADO(const PedidoPAGAR& NaTEL
 // The column of the generated rows that names their source.
 extern const QString kORIGEMpagar;
 
-// Whether the order's save keeps a payables row as the user's: paid, given its number,
-// or given a note (an OBSERVACAO other than the one a cost row is made with).
+// What makes a payables row of an order the user's, in words (empty when nothing does),
+// and whether the order's save keeps it for that.
+QString rPagarTRABALHO(const LinhaLIDA& Linha);
 bool rPagarMANTIDA(const LinhaLIDA& Linha);
 
-// The kept payables whose source a save removed or replaced, a line each for the user,
-// by what made them the user's: paid; given their number; given a note. The suppliers'
-// rows, then those of the operators and the costs.
+// The kept payables whose source a save removed or replaced, a line each for the user:
+// those paid, and the others (given their number). The suppliers' rows, then those of
+// the operators and the costs.
 struct PagarMANTIDAS {
-  QStringList Pagas, Numeradas, Anotadas;
-  QStringList OutrasPagas, OutrasNumeradas, OutrasAnotadas;
+  QStringList Pagas, Numeradas;
+  QStringList OutrasPagas, OutrasNumeradas;
   bool isEmpty() const {
-    return Pagas.isEmpty() && Numeradas.isEmpty() && Anotadas.isEmpty() && OutrasPagas.isEmpty() &&
-           OutrasNumeradas.isEmpty() && OutrasAnotadas.isEmpty();
+    return Pagas.isEmpty() && Numeradas.isEmpty() && OutrasPagas.isEmpty() && OutrasNumeradas.isEmpty();
   }
 };
 

@@ -1,5 +1,6 @@
 #include "business/documentos/tfrmpedidogeral.h"
 
+#include "app/dependentes.h"
 #include "app/fv1.h"
 #include "business/comum/estado.h"
 #include "business/comum/subdocumentos.h"
@@ -402,17 +403,6 @@ namespace {
 bool semDATA(const QString& Data) {
   return std::none_of(Data.cbegin(), Data.cend(), [](QChar c) { return c.isDigit(); });
 }
-// What the user gave a stored instalment in "CONTAS  a  RECEBER" besides what was
-// received on it, as he reads it: its receivable number, its note.
-QStringList rReceberLANCADA(const LinhaLIDA& l) {
-  QStringList r;
-  for (const auto& [campo, nome] :
-       {std::pair<const char*, const char*>{"NUM_RECEITA", "RECEITA  Nº  "}, {"NOTA", "NOTA  "}}) {
-    const qint64 numero = std::llround(rUTILstrToFLOAT(l[QString::fromLatin1(campo)]));
-    if (numero != 0) r << QString::fromUtf8(nome) + QString::number(numero);
-  }
-  return r;
-}
 }  // namespace
 
 // What the user did on an instalment stays with it. New terms on a stored order rewrite
@@ -441,14 +431,15 @@ bool TfrmPedidoGERAL::rRecebidasMANTIDAS(bool NaLISTA) {
   const QList<LinhaLIDA> recebidas =
       rFalhouDESDE(marca) ? QList<LinhaLIDA>{}
                           : rLerLINHAS(QStringLiteral("fSubRECEBER"), {QStringLiteral("PEDIDO")}, {pedido});
-  if (rFalhouDESDE(marca)) {
+  const auto naoLIDAS = [] {
     const QString motivo = rMotivoDAultimaFALHA().trimmed();
     rMenBIGaviso(
         QStringLiteral("NÃO  FOI  POSSIVEL  LER  O  QUE  FOI  RECEBIDO  NAS  PARCELAS  DO  PEDIDO ..  NADA  FOI  "
                        "SALVO") +
         (motivo.isEmpty() ? QString() : QStringLiteral(" ..  ") + motivo.left(300)));
     return false;
-  }
+  };
+  if (rFalhouDESDE(marca)) return naoLIDAS();
   // Where the save writes each stored instalment: the row that carries it, or none.
   const TSG* sg = dprRECEBER->SG;
   ArrayString numeros;
@@ -457,6 +448,7 @@ bool TfrmPedidoGERAL::rRecebidasMANTIDAS(bool NaLISTA) {
   QHash<QString, qint32> linhaDO;
   for (const auto& [r, numero] : plano.Linhas)
     if (!numero.isEmpty()) linhaDO.insert(numero, r);
+  const PendenteTABELA* receber = rPendenteDE(TipoREGISTRO::Pedido, tabela);
   for (const LinhaLIDA& g : guardadas) {
     const QString numero = g[QStringLiteral("NumREGISTRO")].trimmed();
     const QString parcela = g[QStringLiteral("PARCELA")].trimmed();
@@ -472,11 +464,13 @@ bool TfrmPedidoGERAL::rRecebidasMANTIDAS(bool NaLISTA) {
         return recusar(parcela, QStringLiteral("  JÁ  FOI  RECEBIDA  E  AS  PARCELAS  NA  TELA  NÃO  A  TÊM"));
       if (!suas.isEmpty())
         return recusar(parcela, QStringLiteral("  TEM  RECEBIMENTOS  E  AS  PARCELAS  NA  TELA  NÃO  A  TÊM"));
-      const QStringList lancada = rReceberLANCADA(g);
-      if (!lancada.isEmpty())
+      // What else makes it the user's (its number given in "CONTAS  a  RECEBER").
+      bool naoLIDA = false;
+      const QString trabalho = receber ? rTrabalhoDAlinha(*receber, g.Valores, &naoLIDA) : QString();
+      if (naoLIDA) return naoLIDAS();
+      if (!trabalho.isEmpty())
         return recusar(parcela,
-                       QStringLiteral("  FOI  LANÇADA  EM  CONTAS  A  RECEBER ( ") +
-                           lancada.join(QStringLiteral(" ,  ")) +
+                       QStringLiteral("  FOI  LANÇADA  EM  CONTAS  A  RECEBER ( ") + trabalho +
                            QStringLiteral(" )  E  AS  PARCELAS  NA  TELA  NÃO  A  TÊM"),
                        QStringLiteral("ELA  FICA  COMO  ESTÁ"));
       continue;

@@ -90,7 +90,7 @@ public:
   // sub-receipts that were the instalments'; false undoes the delete.
   bool rApagarJUNTO();
   // Whether the instalments on screen keep what the user did on the stored ones (what
-  // was received, a number or a note given in "CONTAS  a  RECEBER"); if not, says which
+  // was received, a number given in "CONTAS  a  RECEBER"); if not, says which
   // instalment and why. The rows are matched with the stored instalments by the record
   // each carries, never by their numbering. Checked by the order's save of a stored
   // order, and by the instalment list's own save (NaLISTA).

@@ -277,8 +277,8 @@ TEST_F(PagarPEDIDO, APayableTheUserWorkedOnStaysAndFollowsTheOrderInPlace) {
 // "CONTAS  a  PAGAR", through every edit of its source, the order saved as loaded: the
 // regeneration finds the row by its source whatever was typed in it (a payee's name
 // corrected, a note given), changes it in place, and leaves every other table and row as
-// it was. A row the user worked on stays when its source is removed or replaced, and he
-// hears of it; an open one goes with its source. Before, a cost whose note was typed, or
+// it was. A row the user worked on (paid, or numbered) stays when its source is removed
+// or replaced, and he hears of it; any other one goes with its source. Before, a cost whose note was typed, or
 // an operator's payable whose name was corrected, was made again beside the kept one (the
 // cost owed twice), an open row was deleted and written again at every save, and a
 // supplier typed over a worked row's left it beside the new one without a word.
@@ -371,10 +371,15 @@ TEST_F(PagarPEDIDO, ARegenerationFindsEachRowByItsSourceWhateverWasTypedInIt) {
         ASSERT_TRUE(rGerarPAGARpedido(q, &mantidas));
         rAvisarPAGASmantidas(mantidas);
 
-        const bool trabalhada = e.estado != Aberta;
+        // A note typed with no number given (in the payables' list) does not make the row
+        // the user's: it follows the order like an open one, and a cost's note, which the
+        // generation writes, is written again.
+        const bool trabalhada = e.estado != Aberta && e.estado != Anotada;
         QStringList esperadas;
         if (ed.edicao == Valor && e.estado != Paga)
           esperadas << QStringLiteral("FPAGAR %1 VALOR: %2 -> %3").arg(tipo, t.antes, t.depois);
+        if (e.estado == Anotada && tipo == u"C" && ed.edicao != Removida)
+          esperadas << "FPAGAR C OBSERVACAO: '" + nota + "' -> 'CUSTO TRANSPORTE'";
         if (ed.edicao == Removida || ed.edicao == Trocada) {
           if (!trabalhada) esperadas << "FPAGAR " + tipo + " gone";
           for (const QString& irma : t.irmas) esperadas << "FPAGAR " + irma + " gone";

@@ -703,7 +703,7 @@ TEST_F(PedidoGERAL, NewTermsNeverMoveWhatWasReceivedOnAnInstalment) {
 // next one typed up to keep the total), in each state the user may have left the stored
 // instalment in: the save matches the rows with the stored instalments by the record each
 // carries, not by the numbers it gives them again. One received, with a sub-receipt, or
-// given its number and note in "CONTAS  a  RECEBER" is refused in words and every table
+// given its number in "CONTAS  a  RECEBER" (and a note) is refused in words and every table
 // stays as it was; an open one goes, and a sub-receipt of the next instalment follows it
 // to its new number. Before, the numbers given again hid the dropped instalment from the
 // check: its receivable was deleted, its sub-receipt orphaned, and the next one's
@@ -723,8 +723,8 @@ TEST_F(PedidoGERAL, AnInstalmentTheUserWorkedOnIsNeverDroppedAndReceiptsFollowTh
        "IDENTIFICADORUNIVERSAL, %1, '%1-1', 1, 5, 'DINHEIRO' FROM FRECEBER WHERE PEDIDO = %1 AND PARCELA = '%1-1'",
        "A  PARCELA  %1-1  TEM  RECEBIMENTOS  E  AS  PARCELAS  NA  TELA  NÃO  A  TÊM" + sufixo},
       {"numbered and noted", "UPDATE FRECEBER SET NUM_RECEITA = 9528, NOTA = 61 WHERE PEDIDO = %1 AND PARCELA = '%1-1'",
-       "A  PARCELA  %1-1  FOI  LANÇADA  EM  CONTAS  A  RECEBER ( RECEITA  Nº  9528 ,  NOTA  61 )  E  AS  PARCELAS  NA  "
-       "TELA  NÃO  A  TÊM ..  ELA  FICA  COMO  ESTÁ ..  NADA  FOI  SALVO"},
+       "A  PARCELA  %1-1  FOI  LANÇADA  EM  CONTAS  A  RECEBER ( NUMERADA ( Nº  9528 ) )  E  AS  PARCELAS  NA  TELA  "
+       "NÃO  A  TÊM ..  ELA  FICA  COMO  ESTÁ ..  NADA  FOI  SALVO"},
       {"open, the next one with a sub-receipt",
        "INSERT INTO FSUBRECEBER (IDENTIFICADORUNIVERSAL, PEDIDO, PARCELA, ITEM, VALOR, CHEQUE) SELECT "
        "IDENTIFICADORUNIVERSAL, %1, '%1-2', 2, 5, 'DINHEIRO' FROM FRECEBER WHERE PEDIDO = %1 AND PARCELA = '%1-2'",
