@@ -20,14 +20,13 @@
 // A row the user has made his (what the order's declaration of what hangs on it says of
 // a payable: paid, or given its number in "CONTAS  a  PAGAR", where every save gives it
 // one and its sub-payments hang on it) is kept, and no new row is made for its source. A
-// kept row
-// that is not paid follows the order in place: a column the order gives it takes the
-// order's new value where this save changed that value (the order as loaded against the
-// order saved), and keeps whatever else it holds; a paid one stays as it is. Any other
-// row of a source takes all the order gives it. A row whose source is gone goes, but a
-// kept one, which stays; when the source was there as the order was loaded (removed or
-// replaced by this save) the user hears of it. All of it is kept or none: on a failure
-// the previous payables stay and the user is told.
+// kept row that is not paid follows the order in place: a column the order gives it
+// takes the order's new value where this save changed that value (the order as loaded
+// against the order saved), and keeps whatever else it holds; a paid one stays as it is.
+// Any other row of a source takes all the order gives it. A row whose source is gone
+// goes, but a kept one, which stays; when the source was there as the order was loaded
+// (removed or replaced by this save) the user hears of it. All of it is kept or none: on
+// a failure the previous payables stay and the user is told.
 #include "business/documentos/linhaslidas.h"
 #include "core/types.h"
 
