@@ -1,6 +1,7 @@
 #include "business/grades/tdigreceberpagar.h"
 
 #include "business/comum/lognegocios.h"
+#include "app/dependentes.h"
 #include "app/fv1.h"
 #include "business/grades/tfrmsubpagarreceber.h"
 #include "core/arquivos/inifiles.h"
@@ -813,6 +814,17 @@ void TDigRECEBERpagar::sbSAVEClick() {
     return;
   }
   if (!fV1 || !fV2) return;
+  // A key typed over the loaded record: its instalments hang on the key stored, which only
+  // the record's own save moves.
+  if (barra && barra->rRegistroCARREGADO()) {
+    TQs registro;
+    if (barra->rLinhaGUARDADA(registro))
+      for (qsizetype i = 0; i < chave.size(); ++i)
+        if (!rMesmoVALORchave(registro.rAsString(chave[i], true), valoresCHAVE[i])) {
+          rMenBIGaviso(rTextoCHAVEantesDAlista(chave));
+          return;
+        }
+  }
   ArrayString partes, valores;
   for (const char* c : {"NUM_FORNECEDOR", "NUM_CLIENTE", "RAZ_SOCIAL", "CGC_CPF"})
     if (TME* me = rControleDOcampo(QString::fromLatin1(c))) {

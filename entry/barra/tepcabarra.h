@@ -201,6 +201,9 @@ public:
   void voltarPESQUISA();
   // Whether the form shows the record a load put there (not a new one, nor a copy).
   bool rRegistroCARREGADO() { return registroCARREGADO(); }
+  // The row of the record the bar holds (its universal key and record number) as stored,
+  // in Qs; false when it is not there or could not be read (rFalhouLOCATE tells which).
+  bool rLinhaGUARDADA(TQs& Qs);
   // False, with the user told why, when the numbering could not read the codes (a
   // server that does not answer is told as that): no code is put then.
   bool rAutoCODIGO();
@@ -488,6 +491,11 @@ private:
   QList<Carga> cargas_;
   std::unique_ptr<TQs> linha_;
 };
+
+// What the user reads when a list's own save button is pressed after the record's key
+// (Campos) was typed over: its rows hang on the key stored, which only the record's save
+// moves.
+QString rTextoCHAVEantesDAlista(const ArrayString& Campos);
 
 // The edit bar of the form that holds Controle (the nearest form up its parents that has
 // one, in its window); null when there is none.

@@ -63,6 +63,16 @@ TME* entradaDO(const QString& Formulario, const QString& Tabela, const QString& 
 
 }  // namespace
 
+bool TEpcaBARRA::rLinhaGUARDADA(TQs& Qs) {
+  if (!fV1 || slot().TABELAsCADASTRO.isEmpty()) return false;
+  ArrayString campos{QStringLiteral("IdentificadorUNIVERSAL")}, valores{slot().IdentificadorUNIVERSAL.trimmed()};
+  if (!slot().NumREGISTRO.trimmed().isEmpty()) {
+    campos << QStringLiteral("NUMREGISTRO");
+    valores << slot().NumREGISTRO.trimmed();
+  }
+  return fV1->rQsLOCATE(Qs, slot().TABELAsCADASTRO.first(), campos, valores, true);
+}
+
 bool TEpcaBARRA::dependentesDAexclusao(const QString& Universal, bool Apagar) {
   const DeclaracaoREGISTRO* d = rDeclaracaoDAtabela(slot().TABELAsCADASTRO.value(0));
   if (!d) return true;
@@ -91,12 +101,7 @@ bool TEpcaBARRA::moverDEPENDENTEs() {
   if (!d || !fV1 || universal.isEmpty()) return true;
   // The record's row as stored, in the save's scope.
   TQs q;
-  ArrayString campos{QStringLiteral("IdentificadorUNIVERSAL")}, valores{universal};
-  if (!slot().NumREGISTRO.trimmed().isEmpty()) {
-    campos << QStringLiteral("NUMREGISTRO");
-    valores << slot().NumREGISTRO.trimmed();
-  }
-  if (!fV1->rQsLOCATE(q, principal, campos, valores, true)) {
+  if (!rLinhaGUARDADA(q)) {
     if (!fV1->rFalhouLOCATE()) return true;
     naoLIDO(QStringLiteral("NADA  FOI  SALVO"));
     return false;
@@ -191,4 +196,11 @@ bool TEpcaBARRA::unicosLIVREs() {
     }
   }
   return true;
+}
+
+QString rTextoCHAVEantesDAlista(const ArrayString& Campos) {
+  return QStringLiteral("O(s)  CAMPO(s)  CHAVE( ") + Campos.join(QStringLiteral(", ")) +
+         QStringLiteral(
+             " )  FORAM  ALTERADO(s) ..  SALVE  O  REGISTRO  PARA  GRAVAR  AS  LINHAS  DA  PLANILHA ..  NADA  "
+             "FOI  SALVO");
 }

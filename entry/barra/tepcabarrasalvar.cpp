@@ -360,16 +360,20 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
 
     // What the user reads before a key typed over a loaded record writes the screen over
     // the other stored record that holds it: both records, and what is replaced.
+    // The loaded record's row as stored, in Q; false when it is gone.
+    const auto acharCARREGADO = [&](TQs& Q) {
+      ArrayString c{QStringLiteral("IdentificadorUNIVERSAL")}, v{UniversalCARGA.trimmed()};
+      if (!NumeroCARGA.trimmed().isEmpty()) {
+        c << QStringLiteral("NUMREGISTRO");
+        v << NumeroCARGA.trimmed();
+      }
+      return achar(fV1->rQsLOCATE(Q, principal, c, v, true));
+    };
     const auto textoSOBREoutro = [&](TQs& Achado, const ArrayString& Campos) {
       QStringList carregado;
       {
         TQs q;
-        ArrayString c{QStringLiteral("IdentificadorUNIVERSAL")}, v{UniversalCARGA.trimmed()};
-        if (!NumeroCARGA.trimmed().isEmpty()) {
-          c << QStringLiteral("NUMREGISTRO");
-          v << NumeroCARGA.trimmed();
-        }
-        if (fV1->rQsLOCATE(q, principal, c, v, true))
+        if (acharCARREGADO(q))
           for (const QString& k : indices.first()) carregado << q.rAsString(k, true).trimmed();
       }
       const QString este = carregado.join(QStringLiteral(" / "));
@@ -398,13 +402,22 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
       // (A loaded record another workstation deleted is the write scope's to find.)
       const bool outro = carregado && achado != UniversalCARGA.trimmed() && [&] {
         TQs q;
-        ArrayString c{QStringLiteral("IdentificadorUNIVERSAL")}, v{UniversalCARGA.trimmed()};
-        if (!NumeroCARGA.trimmed().isEmpty()) {
-          c << QStringLiteral("NUMREGISTRO");
-          v << NumeroCARGA.trimmed();
-        }
-        return achar(fV1->rQsLOCATE(q, principal, c, v, true));
+        return acharCARREGADO(q);
       }();
+      // A document (a quote, an order) is never written over another: its rows, its
+      // instalments and what they generated are its own.
+      const DeclaracaoREGISTRO* tipo = rDeclaracaoDAtabela(principal);
+      const bool documento = tipo && (tipo->Tipo == TipoREGISTRO::Pedido || tipo->Tipo == TipoREGISTRO::Orcamento);
+      if (outro && documento) {
+        if (MenALTERACAO)
+          rMenBIGaviso(QStringLiteral("O  ") + tipo->Nome + QStringLiteral("  ") +
+                       ConteudosSYS.join(QStringLiteral(" / ")).trimmed() +
+                       QStringLiteral("  JÁ  ESTÁ  CADASTRADO  E  NÃO  É  O  QUE  A  TELA  MOSTRA:  UM  ") +
+                       tipo->Nome +
+                       QStringLiteral("  NÃO  É  GRAVADO  SOBRE  OUTRO ..  PARA  ALTERÁ-LO,  CARREGUE-O ..  NADA  FOI  "
+                                      "SALVO"));
+        throw Parada{};
+      }
       if (outro) {
         if (!MenALTERACAO || !rMenBIG2naoSIM(textoSOBREoutro(barra, CamposSYS))) throw Parada{};
       } else if (MenALTERACAO &&

@@ -476,9 +476,7 @@ void TSG::rSAVE() {
           const ArrayString anteriores = chaveANTERIOR(*this, tabela, campos, valores, universal);
           if (!anteriores.isEmpty() && !SalvandoSYS) {
             fV2->GravacaoOK = false;
-            rMenBIGaviso(QStringLiteral("O(s)  CAMPO(s)  CHAVE( ") + campos.join(QStringLiteral(", ")) +
-                         QStringLiteral(" )  FORAM  ALTERADO(s) ..  SALVE  O  REGISTRO  PARA  GRAVAR  AS  LINHAS  DA  "
-                                        "PLANILHA ..  NADA  FOI  SALVO"));
+            rMenBIGaviso(rTextoCHAVEantesDAlista(campos));
             return;
           }
           if (!anteriores.isEmpty()) {
@@ -498,11 +496,17 @@ void TSG::rSAVE() {
           return;
         }
         // The records the last load did not show are neither changed nor deleted: none of
-        // a stored record the save writes the form over when the grid was not loaded for it.
+        // a stored record the save writes the form over when the grid was not loaded for it
+        // (what was typed for a new record is added to its rows).
         const bool ocultas = !OcultasNUMREGISTRO.isEmpty() && rUTILigual(TabelaCARREGADA, rUTILtabelaDoSQL(tabela));
         const TEpcaBARRA* dona = rBarraDOcontrole(this);
         const bool naoLIDAS = dona && !dona->UniversalSOBRE.isEmpty() && dona->UniversalSOBRE == universal &&
                               UniversalCARREGADO != universal;
+        // Rows loaded for another record are that record's: never copied into this one.
+        if (naoLIDAS && !UniversalCARREGADO.isEmpty()) {
+          rGravarAutoSAVE();
+          return;
+        }
         ArrayString numeros, achados;
         if (achou)
           for (qs.rFirst(); qs.rNotEOF(); qs.rNext()) {

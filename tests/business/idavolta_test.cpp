@@ -23,6 +23,7 @@
 #include "business/acesso/tfrmsenhaacessonew.h"
 #include "business/documentos/pagarpedido.h"
 #include "business/grades/tdigitensfornecedor.h"
+#include "business/grades/tdigreceberpagar.h"
 #include "business/grades/tdigitensmininew.h"
 #include "core/catalogo/catalogo.h"
 #include "core/datas/tdatetime.h"
@@ -2564,6 +2565,49 @@ const QList<EdicaoIDAVOLTA>& rDependentes() {
          {},
          {},
          rExcluir({QStringLiteral("CONTAS  A  PAGAR:"), QStringLiteral("MARCADA  COMO  QUITADA")})}}},
+      // Another order's number typed over a loaded one: never written over it; the
+      // instalments' own save button, the number typed over, writes nothing either.
+      {"PedidoSobreOutro",
+       kGERENCIA,
+       [](TesteIDAVOLTA& T, const QStringList& Menu) {
+         const QString chave = rPedido57(Menu)(T, Menu);
+         const QVariantMap outro = rLinhaIMPORTADA("fPedi", 58, rCabecalhoIMPORTADO("PEDIDO", 58));
+         rLinhaIMPORTADA("fIPedi", 5800, rItemIMPORTADO("PEDIDO", "58", "C2", 1, 5), outro);
+         return chave;
+       },
+       {{"SobreOutro",
+         kGERENCIA,
+         rChaveDIGITADA("dPEDIDO", "58"),
+         {},
+         {},
+         rSalvarVENDO({QStringLiteral("O  PEDIDO  58  JÁ  ESTÁ  CADASTRADO  E  NÃO  É  O  QUE  A  TELA  MOSTRA")},
+                      false)},
+        {"ParcelasPeloBotao",
+         kGERENCIA,
+         rChaveDIGITADA("dPEDIDO", "570"),
+         {},
+         {},
+         [](TesteIDAVOLTA& T, QWidget* f) {
+           auto* parcelas = doFORMULARIO<TDigRECEBERpagar>(f, "dprRECEBER");
+           ASSERT_TRUE(parcelas);
+           parcelas->sbSAVEClick();
+           T.ticks(1);
+           EXPECT_TRUE(T.usuario.textos().join(u'|').contains(
+               QStringLiteral("CHAVE( PEDIDO )  FORAM  ALTERADO(s) ..  SALVE  O  REGISTRO").simplified()))
+               << T.usuario.textos().join(u'|').toStdString();
+         }}}},
+      {"OrcamentoSobreOutro",
+       kORCAMENTOs,
+       [](TesteIDAVOLTA& T, const QStringList& Menu) {
+         rLinhaIMPORTADA("fOrca", 121, rCabecalhoIMPORTADO("ORCAMENTO", "121"));
+         return rOrcamentoPELOformulario(T, Menu);
+       },
+       {{"SobreOutro",
+         kORCAMENTOs,
+         rChaveDIGITADA("dOrcamento", "121"),
+         {},
+         {},
+         rSalvarVENDO({QStringLiteral("O  ORÇAMENTO  121  JÁ  ESTÁ  CADASTRADO")}, false)}}},
       // Clients: renumbered, the addresses and the quotes naming it follow; deleted, the
       // quote keeps it; deleted without one, its addresses go.
       {"ClienteRenumerado",
@@ -2593,7 +2637,8 @@ const QList<EdicaoIDAVOLTA>& rDependentes() {
          rNumeroMOVIDO("NUM_CLIENTE", "5", "5", std::make_shared<QMap<QString, QString>>()),
          rExcluir()}}},
       // Another client's number typed over a loaded one: after a box that names both, the
-      // other is written over, keeping its number and its addresses; the one loaded stays.
+      // other is written over, keeping its number and its addresses (the screen's are the
+      // loaded one's, not copied); the one loaded stays.
       {"ClienteSobreOutro",
        kCLIENTEs,
        [](TesteIDAVOLTA& T, const QStringList& Menu) {
@@ -2603,13 +2648,11 @@ const QList<EdicaoIDAVOLTA>& rDependentes() {
        {{"SobreOutro",
          kCLIENTEs,
          rChaveDIGITADA("dNUM_Cliente", "7"),
-         {rMudam("FCLIENTE", {}, "the client written over takes the screen's fields", rCom("NUM_CLIENTE", "7")),
-          rNovas("FENDFISC", "the screen's addresses are added to his", rCom("NUM_CLIENTE", "7"))},
+         {rMudam("FCLIENTE", {}, "the client written over takes the screen's fields", rCom("NUM_CLIENTE", "7"))},
          [] {
            EXPECT_EQ(rSQL("SELECT NUM_CLIENTE, RAZ_SOCIAL FROM FCLIENTE ORDER BY NUM_CLIENTE"),
                      (QStringList{"5|ANA EVENTOS", "7|ANA EVENTOS"}));
-           EXPECT_EQ(rSQL("SELECT COUNT(*) FROM FENDFISC WHERE NUM_CLIENTE = 7 AND RUA LIKE 'RUA DO SETE%'"),
-                     QStringList{"3"});
+           EXPECT_EQ(rSQL("SELECT COUNT(*) FROM FENDFISC WHERE NUM_CLIENTE = 7"), QStringList{"3"});
            EXPECT_EQ(rSQL("SELECT COUNT(*) FROM FENDFISC WHERE NUM_CLIENTE = 5"), QStringList{"2"});
          },
          rSalvarVENDO({QStringLiteral("A  TELA  MOSTRA  O  REGISTRO  5"), QStringLiteral("Nº do CLIENTE = 7"),
@@ -2663,7 +2706,8 @@ const QList<EdicaoIDAVOLTA>& rDependentes() {
            EXPECT_EQ(rSQL("SELECT COUNT(*) FROM FNUMSERIE WHERE CODIGO = 'K2'"), QStringList{"1"});
          }}}},
       // Another product's code typed over a loaded one: the other keeps its number, its
-      // serial numbers and kit rows; the one loaded stays.
+      // serial numbers and kit rows, and takes none of the loaded one's (a serial number on
+      // two products); the one loaded stays.
       {"ProdutoSobreOutro",
        kPRODUTOs,
        [](TesteIDAVOLTA& T, const QStringList& Menu) {
@@ -2679,8 +2723,6 @@ const QList<EdicaoIDAVOLTA>& rDependentes() {
          kPRODUTOs,
          rChaveDIGITADA("dCODIGO", "C3"),
          {rMudam("FPRODUTO", {}, "the product written over takes the screen's fields", rCom("NUM_PRODUTO", "3")),
-          rNovas("FFORNEPR", "the screen's supplier rows are added to it", rCom("CODIGO", "C3")),
-          rNovas("FNUMSERIE", "the screen's serial numbers are added to it", rCom("CODIGO", "C3")),
           rNovas("FPRECOPR", "a price row of its own", rCom("CODIGO", "C3")),
           rNovas("FFOTOPR", "a photo row of its own", rCom("CODIGO", "C3"))},
          [] {
@@ -2689,6 +2731,8 @@ const QList<EdicaoIDAVOLTA>& rDependentes() {
            EXPECT_EQ(rSQL("SELECT COUNT(*) FROM FNUMSERIE WHERE NUM_SERIE = 'SN-PALCO' AND NUM_PRODUTO = 3"),
                      QStringList{"1"});
            EXPECT_EQ(rSQL("SELECT COUNT(*) FROM FITENSPR WHERE NUM_PRODUTO = 3"), QStringList{"1"});
+           EXPECT_EQ(rSQL("SELECT NUM_PRODUTO, CODIGO FROM FNUMSERIE WHERE NUM_SERIE = 'SN-001'"),
+                     QStringList{"10|K1"});
          },
          rSalvarVENDO({QStringLiteral("A  TELA  MOSTRA  O  REGISTRO  K1")}, false)}}},
       // Suppliers: renumbered, the rows naming it follow; another's number refused.
@@ -2720,6 +2764,29 @@ const QList<EdicaoIDAVOLTA>& rDependentes() {
          rChaveDIGITADA("dNUM_AGENCIA", "30"),
          {rNumeroSEGUE("NUM_AGENCIA", "3", "30", {})},
          rNumeroMOVIDO("NUM_AGENCIA", "3", "30", cAGE)}}},
+      // Another agency's number typed over a loaded one: written over after the box,
+      // keeping its contacts (the screen's are the loaded one's); the one loaded stays.
+      {"AgenciaSobreOutra",
+       kAGENCIAs,
+       [](TesteIDAVOLTA& T, const QStringList& Menu) {
+         const QVariantMap outra =
+             rLinhaIMPORTADA("fAgencia", 4, {{"NUM_AGENCIA", 4}, {"NOME_DA_AGENCIA", "AGENCIA LUA"}});
+         rLinhaIMPORTADA("fAgenciaCONTATO", 40, {{"NUM_AGENCIA", 4}, {"NOME", "RITA"}}, outra);
+         return rAgencia3(T, Menu);
+       },
+       {{"SobreOutra",
+         kAGENCIAs,
+         rChaveDIGITADA("dNUM_AGENCIA", "4"),
+         {
+             rMudam("FAGENCIA", {}, "the agency written over takes the screen's fields", rCom("NUM_AGENCIA", "4")),
+         },
+         [] {
+           EXPECT_EQ(rSQL("SELECT NUM_AGENCIA, NOME_DA_AGENCIA FROM FAGENCIA ORDER BY 1"),
+                     (QStringList{"3|AGENCIA SOL", "4|AGENCIA SOL"}));
+           EXPECT_EQ(rSQL("SELECT NOME FROM FAGENCIACONTATO WHERE NUM_AGENCIA = 4 ORDER BY NOME"), QStringList{"RITA"});
+           EXPECT_EQ(rSQL("SELECT COUNT(*) FROM FAGENCIACONTATO WHERE NUM_AGENCIA = 3"), QStringList{"2"});
+         },
+         rSalvarVENDO({QStringLiteral("A  TELA  MOSTRA  O  REGISTRO  3")}, false)}}},
       {"PessoaRenumerada",
        kPESSOAL,
        rContando(rPessoa6, "NUM_FUNCIONARIO", cPES),

@@ -23,6 +23,7 @@
 #include "entry/tsoftdigite.h"
 #include "reports/layouts/tfrmglobal.h"
 #include "tests/business/cadastros_fixture.h"
+#include "tests/support/ilegivel.h"
 #include "tests/support/celulas.h"
 #include "tests/support/digitar.h"
 #include "tests/support/documentos.h"
@@ -629,6 +630,18 @@ TEST_F(PedidoGERAL, ADeleteKeepsWhatWasReceivedAndOtherwiseTakesTheInstalmentsAn
   EXPECT_TRUE(todas().contains("RECEBIMENTOS:  2")) << vistas();
 
   sql("DELETE FROM FSUBRECEBER WHERE PEDIDO = 57");
+  // What hangs on the order that cannot be read is not taken for none.
+  {
+    ConexaoDOteste propria(banco->arquivo());
+    QString erro;
+    ASSERT_TRUE(rTornarILEGIVEL(propria.db(), QStringLiteral("FPAGAR"), &erro)) << erro.toStdString();
+    apagar();
+    ASSERT_TRUE(rTornarLEGIVEL(propria.db(), QStringLiteral("FPAGAR"), &erro)) << erro.toStdString();
+  }
+  tudoFICA();
+  EXPECT_TRUE(todas().contains("NÃO  FOI  POSSIVEL  LER  O  QUE  DEPENDE  DO  REGISTRO ..  NADA  FOI  EXCLUÍDO"))
+      << vistas();
+
   sql("CREATE TABLE TRAVA_PAGAR (X INTEGER)");
   sql("INSERT INTO TRAVA_PAGAR VALUES (1)");
   sql("CREATE EXCEPTION PAGAR_FICA 'a conta fica'");
