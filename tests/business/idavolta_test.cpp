@@ -43,6 +43,7 @@
 #include "tests/support/caixas.h"
 #include "tests/support/celulas.h"
 #include "tests/support/documentos.h"
+#include "tests/support/fotobanco.h"
 #include "tests/support/itemdigitado.h"
 #include "tests/support/itemmenu.h"
 
@@ -72,65 +73,11 @@
 namespace {
 
 // ---------------------------------------------------------------------------
-// The database seen whole: every table of the catalogue, each row by its universal key
-// and record number, each column's value as text.
+// The database seen whole (rFotoBANCO): the system columns and NULL as its rows hold them.
 
-using LinhaBANCO = QMap<QString, QString>;
-struct TabelaBANCO {
-  QStringList Colunas;
-  QMap<QString, LinhaBANCO> Linhas;
-};
-using FotoBANCO = QMap<QString, TabelaBANCO>;
-
-const QString kUNIVERSAL = QStringLiteral("IDENTIFICADORUNIVERSAL");
-const QString kNUMERO = QStringLiteral("NUMREGISTRO");
-const QString kNULO = QStringLiteral("<null>");
-
-QString rTextoDOvalor(const QVariant& v) {
-  if (v.isNull()) return kNULO;
-  switch (v.typeId()) {
-  case QMetaType::Double:
-  case QMetaType::Float: return QString::number(v.toDouble(), 'g', 15);
-  case QMetaType::QDate: return v.toDate().toString(Qt::ISODate);
-  case QMetaType::QTime: return v.toTime().toString(QStringLiteral("HH:mm:ss.zzz"));
-  case QMetaType::QDateTime: return v.toDateTime().toString(Qt::ISODateWithMs);
-  case QMetaType::QByteArray: {
-    const QByteArray b = v.toByteArray();
-    const QString t = QString::fromUtf8(b);
-    if (t.toUtf8() == b && !t.contains(QChar(0))) return u'\'' + t + u'\'';
-    return QStringLiteral("<%1 bytes %2>")
-        .arg(b.size())
-        .arg(QString::fromLatin1(QCryptographicHash::hash(b, QCryptographicHash::Sha1).toHex().left(12)));
-  }
-  default: return u'\'' + v.toString() + u'\'';
-  }
-}
-
-FotoBANCO rFotoBANCO() {
-  FotoBANCO r;
-  QSqlDatabase db = rConexaoSERVIDOR(1);
-  // One transaction for every read: one commit would otherwise follow each table.
-  const bool transacao = db.transaction();
-  for (const TabelasLIST& t : std::as_const(TabelasSYS)) {
-    const QString nome = t.Tabela.toUpper();
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT * FROM ") + nome)) {
-      ADD_FAILURE() << "read " << nome.toStdString() << ": " << q.lastError().text().toStdString();
-      continue;
-    }
-    TabelaBANCO& tb = r[nome];
-    const QSqlRecord rec = q.record();
-    for (int i = 0; i < rec.count(); ++i) tb.Colunas << rec.fieldName(i).toUpper();
-    while (q.next()) {
-      LinhaBANCO l;
-      for (int i = 0; i < rec.count(); ++i) l.insert(tb.Colunas[i], rTextoDOvalor(q.value(i)));
-      tb.Linhas.insert(l.value(kUNIVERSAL) + u'#' + l.value(kNUMERO), l);
-    }
-  }
-  if (transacao) db.rollback();
-  return r;
-}
+const QString& kUNIVERSAL = kFotoUNIVERSAL;
+const QString& kNUMERO = kFotoNUMERO;
+const QString& kNULO = kFotoNULO;
 
 // ---------------------------------------------------------------------------
 // The differences a save is meant to make.
@@ -175,10 +122,7 @@ QString rTextoLINHA(const LinhaBANCO& l) {
 // table, row, column, before → after.
 QStringList rDiferencas(const FotoBANCO& Antes, const FotoBANCO& Depois, const QList<DiferencaPREVISTA>& Previstas) {
   QStringList r;
-  QStringList tabelas = Antes.keys();
-  for (const QString& t : Depois.keys())
-    if (!tabelas.contains(t)) tabelas << t;
-  for (const QString& t : std::as_const(tabelas)) {
+  for (const QString& t : rTabelasDASfotos(Antes, Depois)) {
     const TabelaBANCO a = Antes.value(t), d = Depois.value(t);
     QList<const DiferencaPREVISTA*> daTABELA;
     for (const DiferencaPREVISTA& p : Previstas)
@@ -607,7 +551,7 @@ public:
         }
         while (q.next() && !achou) {
           achou = rGuardadoCOMOdigitado(t, v.Campo, q.value(0), v.Texto);
-          guardados << rTextoDOvalor(q.value(0)).left(60);
+          guardados << rTextoFOTO(q.value(0)).left(60);
         }
       }
       const std::string texto = v.Onde.toStdString() + " typed '" + v.Texto.toStdString() + "' is not in " +
@@ -1792,6 +1736,58 @@ QString rPedidoCOMcontaTRABALHADA(TesteIDAVOLTA& T, const QStringList& Menu) {
   }
   return pedido;
 }
+// A payable of order 58 (the one the select finds) loaded in "CONTAS  a  PAGAR" as the
+// search list loads it, an entry typed over, saved there.
+void rContaEDITADA(TesteIDAVOLTA& T, const QString& Select, const char* Controle, const QString& Texto) {
+  const QStringList conta = TesteIDAVOLTA::linhas(Select);
+  ASSERT_EQ(conta.size(), 1) << Select.toStdString();
+  QWidget* f = T.abrir({"Cadastros", "Contas a PAGAR", "Contas a PAGAR"});
+  TEpcaBARRA* b = TesteIDAVOLTA::barraDE(f);
+  auto* entrada = doFORMULARIO<TDigBASE>(f, Controle);
+  ASSERT_TRUE(b && entrada && entrada->ME);
+  ASSERT_TRUE(b->rTABELAsTOcontrols(conta[0].section(u'|', 0, 0), conta[0].section(u'|', 1, 1)));
+  entrada->ME->rSet(Texto);
+  T.salvar(f);
+  T.fechar(f);
+}
+// Order 58 (rPedidoDOISfornecedores) with its food cost 50,00 and operator 9 (fee 100,00),
+// saved in "Gerencia de pedidos"; then in "CONTAS  a  PAGAR" the cost's payable given a
+// note and the fee's payable its payee's name corrected, each saved there (and numbered).
+QString rPedidoCOMcustoANOTADO(TesteIDAVOLTA& T, const QStringList& Menu) {
+  const QString pedido = rPedidoDOISfornecedores(T, Menu);
+  if (pedido.isEmpty()) return {};
+  TesteIDAVOLTA::sql("UPDATE FPEDI SET CUSTOALIMENTACAO = 50 WHERE PEDIDO = 58");
+  TesteIDAVOLTA::sql(
+      "INSERT INTO FOPERADORPEDI (IDENTIFICADORUNIVERSAL, PEDIDO, NUM_FUNCIONARIO, NOME_DO_FUNCIONARIO, "
+      "VALOR) SELECT IDENTIFICADORUNIVERSAL, '58', 9, 'JOAO TECNICO', 100 FROM FPEDI WHERE PEDIDO = 58");
+  QWidget* f = T.abrir(Menu);
+  T.carregar(f, pedido);
+  T.salvar(f);
+  T.fechar(f);
+  rContaEDITADA(T,
+                "SELECT IDENTIFICADORUNIVERSAL, NUMREGISTRO FROM FPAGAR WHERE PEDIDO = '58' AND TIPO_DOCUMENTO = 'C' "
+                "AND VALOR = 50",
+                "dOBSERVACAO", QStringLiteral("CUSTO ALIMENTAÇÃO PAGO NA ENTREGA"));
+  rContaEDITADA(T,
+                "SELECT IDENTIFICADORUNIVERSAL, NUMREGISTRO FROM FPAGAR WHERE PEDIDO = '58' AND TIPO_DOCUMENTO = 'O'",
+                "sdRaz_Social", QStringLiteral("JOÃO TÉCNICO DA SILVA"));
+  if (TesteIDAVOLTA::linhas("SELECT COUNT(*) FROM FPAGAR WHERE PEDIDO = '58' AND NUM_DESPESA > 0 AND TIPO_DOCUMENTO "
+                            "IN ('C', 'O')") != QStringList{"2"}) {
+    ADD_FAILURE() << "the cost and the fee were not numbered in \"CONTAS  a  PAGAR\"";
+    return {};
+  }
+  return pedido;
+}
+// The cost and the fee are each owed once, as the user left them.
+void rCustoANOTADOmantido() {
+  EXPECT_EQ(
+      TesteIDAVOLTA::linhas("SELECT TIPO_DOCUMENTO, CAST(VALOR AS NUMERIC(12,2)), OBSERVACAO, RAZ_SOCIAL FROM "
+                            "FPAGAR WHERE PEDIDO = '58' AND TIPO_DOCUMENTO IN ('C', 'O') AND VALOR > 0 ORDER BY 1"),
+      (QStringList{"C|50|CUSTO ALIMENTAÇÃO PAGO NA ENTREGA|FESTAS LTDA", "O|100||JOÃO TÉCNICO DA SILVA"}));
+  EXPECT_EQ(TesteIDAVOLTA::linhas("SELECT TIPO_DOCUMENTO, COUNT(*) FROM FPAGAR WHERE PEDIDO = '58' AND TIPO_DOCUMENTO "
+                                  "IN ('C', 'O') GROUP BY TIPO_DOCUMENTO"),
+            (QStringList{"C|4", "O|1"}));
+}
 // The payable worked on is the same record after the order's save, as the user left it,
 // its sub-payments under its number; supplier 3's item is still owed once.
 void rContaTRABALHADAmantida() {
@@ -2031,6 +2027,53 @@ const QList<EdicaoIDAVOLTA>& rEdicoes() {
            rContaTRABALHADAmantida();
            EXPECT_EQ(TesteIDAVOLTA::linhas("SELECT CODIGO FROM FIPEDI WHERE PEDIDO = '58'"), QStringList{"C2"});
          }}}},
+      // Supplier 3, whose payable the user worked on, replaced by supplier 4 on the same
+      // item (his number typed over 3 in the supplier grid): the worked payable stays as it
+      // is and the user hears of it, as when the item is removed; supplier 4's is made.
+      {"GerenciaDePedidosFornecedorTrocado",
+       kGERENCIA,
+       rPedidoCOMcontaTRABALHADA,
+       {{"FornecedorTrocadoNaGerenciaOperacional",
+         kOPERACIONAL,
+         [](TesteIDAVOLTA& T, QWidget* f) {
+           TDigITENsFORNECEDOR* i = rItensDO(f);
+           ASSERT_TRUE(i);
+           ASSERT_EQ(i->SG->rGetCELL(i->SG->RowINI, "CODIGO").trimmed(), "C1");
+           rClicarCELULA(i->SG, 0, QStringLiteral("QUANTIDADE"));
+           ASSERT_EQ(i->sgFornePR->rGetCELL(i->sgFornePR->RowINI, "NUM_Fornecedor").trimmed(), "3");
+           rDigitarNAgrade(f, i->sgFornePR, 0, "NUM_Fornecedor", QStringLiteral("4"));
+           T.usuario.pedidos.clear();
+         },
+         {rMudam("FFORNEPRPED", {"NUM_FORNECEDOR", "RAZ_SOCIAL", "FONE", "CGC_CPF", "FILIAL", "FAX"},
+                 "the supplier typed over", rCom("CODIGO", "C1")),
+          rNovas("FPAGAR", "the payable of the supplier typed",
+                 [](const LinhaBANCO& l) {
+                   return rValorDA(l, "TIPO_DOCUMENTO") == u"P" && rValorDA(l, "NUM_FORNECEDOR") == u"4" &&
+                          rValorDA(l, "CODIGO") == u"C1";
+                 })},
+         [] {
+           rContaTRABALHADAmantida();
+           EXPECT_EQ(TesteIDAVOLTA::linhas("SELECT CODIGO, NUM_FORNECEDOR, PAGO FROM FPAGAR WHERE PEDIDO = '58' AND "
+                                           "TIPO_DOCUMENTO = 'P' AND NUM_DESPESA IS NULL ORDER BY CODIGO"),
+                     (QStringList{"C1|4|", "C2|4|"}));
+         },
+         [](TesteIDAVOLTA& T, QWidget* f) {
+           T.salvar(f);
+           EXPECT_TRUE(rViuCAIXA(T,
+                                 "FORNECEDORES  REMOVIDOS  DO  PEDIDO  FICAM  COMO  ESTÃO ..\nFORNECEDOR  3 ( LOCA "
+                                 "SOM )  ITEM  G1 / C1  VALOR  3,00  DESPESA  Nº"));
+         }}}},
+      // A cost's payable given a note and an operator's fee its payee corrected in "CONTAS
+      // a  PAGAR", then the order saved unchanged in either form: each is still owed once.
+      {"GerenciaDePedidosCustoAnotado",
+       kGERENCIA,
+       rPedidoCOMcustoANOTADO,
+       {{"SalvoNaGerenciaDePedidos",
+         kGERENCIA,
+         [](TesteIDAVOLTA&, QWidget*) {},
+         {kParcelasDOpedido},
+         rCustoANOTADOmantido},
+        {"SalvoNaGerenciaOperacional", kOPERACIONAL, [](TesteIDAVOLTA&, QWidget*) {}, {}, rCustoANOTADOmantido}}},
       // A date typed wrong over a stored one: the bar's save and the grid's own save both
       // refuse it in words and write nothing; the date corrected, the save stores it.
       {"ContasAPagarDataErrada",
