@@ -26,6 +26,7 @@
 #include "tests/support/caixas.h"
 #include "tests/support/documentos.h"
 #include "tests/support/falhabanco.h"
+#include "tests/support/fotobanco.h"
 #include "tests/support/itemmenu.h"
 #include "tests/support/login.h"
 #include "tests/support/tabelaspedidos.h"
@@ -726,4 +727,336 @@ TEST_F(DireitosOPCAO, TheQuotesApprovalNeedsTheRightToAlterTheQuote) {
     boxes.pushButton(SIM);
     fechar(f);
   }
+}
+
+namespace {
+
+// Users holding one kind of right on the payables and the receivables (insert only, alter
+// only, delete only, search only, none) and every right on the menus above them; payable
+// 41 of order 57's instalment 4 with its sub-payment, payable 42, the stored sub-payment
+// of no payable of instalment 57-3, receivables 8 (order 1234's instalment 2, with its
+// sub-receipt) and 9.
+class DireitosESCRITA : public DireitosOPCAO {
+protected:
+  struct Usuario {
+    const char* Nome;
+    const char* Direitos;  // insert, alter, search, delete
+  };
+  static constexpr Usuario Usuarios[] = {
+      {"INSERE", "SNNN"}, {"ALTERA", "NSNN"}, {"EXCLUI", "NNNS"}, {"PESQUISA", "NNSN"}, {"NENHUM", "NNNN"}};
+
+  void SetUp() override {
+    DireitosOPCAO::SetUp();
+    if (HasFatalFailure()) return;
+    for (const Usuario& u : Usuarios) {
+      sql("INSERT INTO FSENHA (USUARIO, SENHA) VALUES (?, ?)", {QString(u.Nome), rUTILhashSENHA("Abc1", true)});
+      for (const char* m : {"CADASTROS", "CADASTROSCONTAS A PAGAR", "CADASTROSCONTAS A RECEBER"})
+        direito(u.Nome, m, "SSSS");
+      for (const char* m : {"CADASTROSCONTAS A PAGARCONTAS A PAGAR", "CADASTROSCONTAS A RECEBERCONTAS A RECEBER"})
+        direito(u.Nome, m, u.Direitos);
+    }
+    sql("INSERT INTO FPEDI (IDENTIFICADORUNIVERSAL, PEDIDO, NUM_CLIENTE) VALUES ('PD', 1234, 2)");
+    contas();
+  }
+  // The accounts as the fixture has them, whatever a write did to them.
+  void contas() {
+    for (const char* t : {"FPAGAR", "FSUBPAGAR", "FRECEBER", "FSUBRECEBER"}) sql(QString("DELETE FROM ") + t);
+    for (int n : {41, 42})
+      sql("INSERT INTO FPAGAR (IDENTIFICADORUNIVERSAL, NUM_DESPESA, PEDIDO, PARCELA, RAZ_SOCIAL, VALOR) "
+          "VALUES (?, ?, 57, ?, 'SOM', 200)",
+          {QString("P%1").arg(n), n, QString("57-%1").arg(n - 37)});
+    sql("INSERT INTO FSUBPAGAR (IDENTIFICADORUNIVERSAL, NUM_DESPESA, PEDIDO, ITEM, PARCELA, VALOR, CHEQUE) "
+        "VALUES ('P41', 41, 57, 4, '57-4', 200, 'C41')");
+    sql("INSERT INTO FSUBPAGAR (IDENTIFICADORUNIVERSAL, PEDIDO, ITEM, PARCELA, VALOR) VALUES ('V3', 57, 3, '57-3', "
+        "90)");
+    for (int n : {8, 9})
+      sql("INSERT INTO FRECEBER (IDENTIFICADORUNIVERSAL, NUM_RECEITA, PEDIDO, PARCELA, VALOR, RAZ_SOCIAL) "
+          "VALUES (?, ?, 1234, ?, 500, 'ANA')",
+          {QString("RC%1").arg(n), n, QString("1234-%1").arg(n - 6)});
+    sql("INSERT INTO FSUBRECEBER (IDENTIFICADORUNIVERSAL, NUM_RECEITA, PEDIDO, PARCELA, ITEM, VALOR, CHEQUE) "
+        "VALUES ('RC8', 8, 1234, '1234-2', 2, 500, 'VELHO')");
+  }
+
+  static void respostas(platform::ScriptedPresenter& Caixas) {
+    Caixas.clear();
+    for (int i = 0; i < 4; ++i) Caixas.pushButton(SIM);
+  }
+  // The record of that number loaded as the user loads it: the number typed, Enter.
+  void carregar(TDigite* Numero, const QString& Texto) {
+    Numero->ME->setFocus();
+    Numero->ME->rSet(Texto);
+    QTest::keyClick(Numero->ME, Qt::Key_Return);
+    ticks(1);
+  }
+};
+
+}  // namespace
+
+// Every write the payables and the receivables forms offer, by each user: the bar's save
+// of a new record and of a loaded one, the bar's delete, each grid's own save ("S") over a
+// loaded record, the payables' grid save without an expense number over stored
+// sub-payments of the instalment and over an instalment with none, and a cell of the
+// search list. Each asks the right of what it writes (insert for rows only added, alter
+// for stored rows changed or replaced, delete for a record removed): granted, the write is
+// stored and only its own tables differ; refused, the user hears the right's words and no
+// table differs. The same after a save the user was refused first (an existing payable's
+// number typed and saved, or a new record's): nothing that save found is written.
+TEST_F(DireitosESCRITA, EveryWriteOfTheAccountsFormsAsksTheRightOfWhatItWrites) {
+  const QString semCADASTRO = QStringLiteral("O  SEU  USUÁRIO  NÃO  TEM  PERMISSÃO  PARA  CADASTRAR  NESSE  MENU");
+  struct Escrita {
+    const char* Nome;
+    bool Pagar;           // the payables form, else the receivables
+    char Direito;         // 'C' insert, 'A' alter, 'E' delete
+    QStringList Tabelas;  // the tables the write changes
+    std::function<void()> Fazer;
+  };
+  const auto pagar = [] { return frmPagarSIMPLES.data(); };
+  const auto receber = [] { return frmReceberSIMPLES.data(); };
+  const QList<Escrita> escritas{
+      {"pagar: barra, conta nova",
+       true,
+       'C',
+       {"FPAGAR", "FAUTOCOD"},
+       [&] {
+         pagar()->dNUM_DESPESA->ME->rSet("50");
+         pagar()->dValor->ME->rSet("10,00");
+         pagar()->sdRaz_Social->ME->rSet("NOVA");
+         pagar()->EpcaBARRA1->sbSALVARClick();
+       }},
+      {"pagar: barra, conta 41 alterada",
+       true,
+       'A',
+       {"FPAGAR", "FSUBPAGAR"},
+       [&] {
+         carregar(pagar()->dNUM_DESPESA, "41");
+         pagar()->dOBSERVACAO->ME->rSet("MUDADA");
+         pagar()->EpcaBARRA1->sbSALVARClick();
+       }},
+      {"pagar: barra, conta 42 excluída",
+       true,
+       'E',
+       {"FPAGAR"},
+       [&] {
+         carregar(pagar()->dNUM_DESPESA, "42");
+         pagar()->EpcaBARRA1->sbEXCLUIRClick();
+       }},
+      {"pagar: S da conta 41",
+       true,
+       'A',
+       {"FSUBPAGAR", "FPAGAR"},
+       [&] {
+         carregar(pagar()->dNUM_DESPESA, "41");
+         TSG* g = pagar()->dsgPARCELAs->SG;
+         g->rSetCELL(g->RowINI, "CHEQUE", "GRADE");
+         QTest::mouseClick(pagar()->dsgPARCELAs->sbSAVE, Qt::LeftButton);
+       }},
+      {"pagar: S sem nº, parcela 57-4 da conta 41",
+       true,
+       'C',
+       {"FSUBPAGAR"},
+       [&] {
+         pagar()->dNUM_DESPESA->ME->rSet("");
+         pagar()->dPARCELA->ME->rSet("57-4");
+         TSG* g = pagar()->dsgPARCELAs->SG;
+         g->rSetCELL(g->RowINI, "VALOR", "1,00");
+         g->rSetCELL(g->RowINI, "CHEQUE", "GRADE");
+         QTest::mouseClick(pagar()->dsgPARCELAs->sbSAVE, Qt::LeftButton);
+       }},
+      {"pagar: S sem nº, parcela 57-3 gravada",
+       true,
+       'A',
+       {"FSUBPAGAR"},
+       [&] {
+         pagar()->dNUM_DESPESA->ME->rSet("");
+         pagar()->dPARCELA->ME->rSet("57-3");
+         TSG* g = pagar()->dsgPARCELAs->SG;
+         g->rSetCELL(g->RowINI, "VALOR", "1,00");
+         g->rSetCELL(g->RowINI, "CHEQUE", "GRADE");
+         QTest::mouseClick(pagar()->dsgPARCELAs->sbSAVE, Qt::LeftButton);
+       }},
+      {"pagar: célula da lista",
+       true,
+       'A',
+       {"FPAGAR"},
+       [&] { digitarNAlista(pagar()->egPESQUISA, "NUM_DESPESA", "41", "OBSERVACAO", "LISTA"); }},
+      {"receber: barra, conta nova",
+       false,
+       'C',
+       {"FRECEBER", "FAUTOCOD"},
+       [&] {
+         receber()->dNUM_RECEITA->ME->rSet("50");
+         receber()->dValor->ME->rSet("10,00");
+         receber()->sdRaz_Social->ME->rSet("NOVA");
+         receber()->EpcaBARRA1->sbSALVARClick();
+       }},
+      {"receber: barra, conta 8 alterada",
+       false,
+       'A',
+       {"FRECEBER", "FSUBRECEBER"},
+       [&] {
+         carregar(receber()->dNUM_RECEITA, "8");
+         receber()->dOBSERVACAO->ME->rSet("MUDADA");
+         receber()->EpcaBARRA1->sbSALVARClick();
+       }},
+      {"receber: barra, conta 9 excluída",
+       false,
+       'E',
+       {"FRECEBER"},
+       [&] {
+         carregar(receber()->dNUM_RECEITA, "9");
+         receber()->EpcaBARRA1->sbEXCLUIRClick();
+       }},
+      {"receber: S da conta 8",
+       false,
+       'A',
+       {"FSUBRECEBER"},
+       [&] {
+         carregar(receber()->dNUM_RECEITA, "8");
+         TSG* g = receber()->dsgPARCELAs->SG;
+         g->rSetCELL(g->RowINI, "CHEQUE", "GRADE");
+         QTest::mouseClick(receber()->dsgPARCELAs->sbSAVE, Qt::LeftButton);
+       }},
+      {"receber: célula da lista",
+       false,
+       'A',
+       {"FRECEBER"},
+       [&] { digitarNAlista(receber()->egPESQUISA, "NUM_RECEITA", "8", "OBSERVACAO", "LISTA"); }},
+  };
+  for (const Usuario& u : Usuarios) {
+    entrar(u.Nome);
+    for (const bool recusadaANTES : {false, true}) {
+      for (const Escrita& e : escritas) {
+        const QString direitos = QString::fromLatin1(u.Direitos);
+        const bool pode = direitos[e.Direito == 'C' ? 0 : e.Direito == 'A' ? 1 : 3] == u'S';
+        SCOPED_TRACE(std::string(e.Nome) + " / " + u.Nome + (recusadaANTES ? " / depois de um salvar recusado" : ""));
+        contas();
+        abrir(e.Pagar ? QStringList{"Cadastros", "Contas a PAGAR", "Contas a PAGAR"}
+                      : QStringList{"Cadastros", "Contas a RECEBER", "Contas a RECEBER"});
+        TEpcaBARRA* barra = e.Pagar ? pagar()->EpcaBARRA1 : receber()->EpcaBARRA1;
+        barra->rClear();
+        if (recusadaANTES) {
+          // A save of the user's refused: a stored record's number typed over, or a new one.
+          const bool altera = direitos[1] == u'S';
+          TDigite* numero = e.Pagar ? pagar()->dNUM_DESPESA : receber()->dNUM_RECEITA;
+          numero->ME->rSet(altera ? "60" : e.Pagar ? "41" : "8");
+          (e.Pagar ? pagar()->dValor : receber()->dValor)->ME->rSet("7,00");
+          (e.Pagar ? pagar()->sdRaz_Social : receber()->sdRaz_Social)->ME->rSet("RECUSADA");
+          const FotoBANCO antes = rFotoBANCO();
+          respostas(boxes);
+          barra->sbSALVARClick();
+          ASSERT_EQ(mensagens().value(mensagens().size() - 1), altera ? semCADASTRO : RecusaALTERAR)
+              << todas().toStdString();
+          ASSERT_EQ(rMudancasBANCO(antes, rFotoBANCO()), QStringList());
+        }
+        const FotoBANCO antes = rFotoBANCO();
+        respostas(boxes);
+        e.Fazer();
+        QApplication::processEvents();
+        const QStringList mudancas = rMudancasBANCO(antes, rFotoBANCO());
+        const QString recusa = e.Direito == 'C' ? semCADASTRO : e.Direito == 'A' ? RecusaALTERAR : RecusaEXCLUIR;
+        if (pode) {
+          EXPECT_FALSE(mensagens().contains(recusa)) << todas().toStdString();
+          EXPECT_FALSE(mudancas.isEmpty()) << todas().toStdString();
+          EXPECT_TRUE(std::any_of(mudancas.cbegin(), mudancas.cend(), [&e](const QString& m) {
+            return m.startsWith(e.Tabelas.first() + " ");
+          })) << mudancas.join('\n').toStdString();
+          for (const QString& m : mudancas) EXPECT_TRUE(e.Tabelas.contains(m.section(' ', 0, 0))) << m.toStdString();
+          // What the write found of another record (payable 41's sub-payment) stays.
+          if (QString(e.Nome).contains("57-4"))
+            EXPECT_EQ(
+                linhas("SELECT CAST(VALOR AS INTEGER), CHEQUE FROM FSUBPAGAR WHERE IDENTIFICADORUNIVERSAL = 'P41'"),
+                QStringList{"200|C41"});
+        } else {
+          EXPECT_EQ(mensagens().value(mensagens().size() - 1), recusa) << todas().toStdString();
+          EXPECT_EQ(mudancas, QStringList());
+        }
+        boxes.clear();
+        boxes.pushButton(SIM);  // what was typed is left
+        fechar(e.Pagar ? static_cast<QWidget*>(pagar()) : receber());
+      }
+    }
+  }
+}
+
+// A list of orders shown inside another option's form (the quote's "copiar um pedido"
+// page, the music register's orders page) changes an order when a cell is typed into it:
+// it asks the orders' rights too, as a docked register asks its own. A user with every
+// right on quotes and programmes and none on any order option is refused there; one with
+// either order option ("Gerencia operacional" or "Gerencia de pedidos") changes it.
+TEST_F(DireitosOPCAO, AListOfOrdersInsideAnotherFormNeedsTheOrdersRights) {
+  sql("INSERT INTO FPEDI (IDENTIFICADORUNIVERSAL, PEDIDO, NUM_CLIENTE, RAZ_SOCIAL, SELECAOMUSICAL) "
+      "VALUES ('PD300', 300, 3, 'CLIENTE 3', 'S')");
+  const struct {
+    const char* Usuario;
+    const char* Pedidos;  // the order option she holds a row for
+  } usuarios[] = {
+      {"SEMPEDIDO", ""}, {"OPERACIONAL", "CADASTROSGERENCIA OPERACIONAL"}, {"GERAL", "CADASTROSGERENCIA DE PEDIDOS"}};
+  for (const auto& u : usuarios) {
+    sql("INSERT INTO FSENHA (USUARIO, SENHA) VALUES (?, ?)", {QString(u.Usuario), rUTILhashSENHA("Abc1", true)});
+    for (const char* m : {"CADASTROS", "CADASTROSORÇAMENTOS", "CADASTROSMUSICAS"}) direito(u.Usuario, m, "SSSS");
+    if (*u.Pedidos) direito(u.Usuario, u.Pedidos, "NNNN");
+  }
+  const struct {
+    const char* Nome;
+    QStringList Menu;
+    std::function<TEpcaGRID*()> Lista;
+  } listas[] = {
+      {"copiar um pedido", {"Cadastros", "Orçamentos"}, [] { return frmOrcaEVENTO->egPEDIDOs; }},
+      {"pedidos das músicas", {"Cadastros", "MUSICAs"}, [] { return frmMUSICAs->egPEDIDO; }},
+  };
+  for (const auto& l : listas) {
+    for (const auto& u : usuarios) {
+      const bool pode = *u.Pedidos != 0;
+      SCOPED_TRACE(std::string(l.Nome) + " / " + u.Usuario);
+      sql("UPDATE FPEDI SET RAZ_SOCIAL = 'CLIENTE 3' WHERE PEDIDO = 300");
+      entrar(u.Usuario);
+      abrir(l.Menu);
+      TEpcaGRID* lista = l.Lista();
+      ASSERT_TRUE(lista);
+      const FotoBANCO antes = rFotoBANCO();
+      boxes.clear();
+      digitarNAlista(lista, "PEDIDO", "300", "RAZ_SOCIAL", "MUDADO");
+      const QStringList mudancas = rMudancasBANCO(antes, rFotoBANCO());
+      if (pode) {
+        EXPECT_TRUE(mensagens().isEmpty()) << todas().toStdString();
+        EXPECT_EQ(mudancas,
+                  QStringList{"FPEDI ['PD300'#'" + linhas("SELECT NUMREGISTRO FROM FPEDI WHERE PEDIDO = 300").value(0) +
+                              "'] RAZ_SOCIAL: 'CLIENTE 3' → 'MUDADO'"});
+      } else {
+        EXPECT_EQ(mensagens(), QStringList{RecusaALTERAR});
+        EXPECT_EQ(mudancas, QStringList());
+      }
+      fechar(lista->window());
+    }
+  }
+}
+
+// A save refused leaves the form's record as it was: INSERE loads receivable 9, types
+// receivable 8's number over it and saves, confirms, and is refused; the sub-receipt she
+// then types and saves with the grid's own button is one of receivable 9, the record the
+// form loaded, which she may not alter: refused, nothing stored. Before, the refused save
+// left receivable 8 in the bar, and the button filed the sub-receipt under it on the
+// insert right.
+TEST_F(DireitosESCRITA, ARefusedSaveLeavesTheFormsRecordAsItWas) {
+  entrar("INSERE");
+  abrir(QStringList{"Cadastros", "Contas a RECEBER", "Contas a RECEBER"});
+  TfrmReceberSIMPLES* f = frmReceberSIMPLES;
+  ASSERT_TRUE(f && f->isVisible());
+  carregar(f->dNUM_RECEITA, "9");
+  ASSERT_EQ(f->dPARCELA->ME->rTexto().trimmed(), "1234-3");
+  f->dNUM_RECEITA->ME->rSet("8");
+  const FotoBANCO antes = rFotoBANCO();
+  respostas(boxes);
+  f->EpcaBARRA1->sbSALVARClick();
+  ASSERT_EQ(mensagens().value(mensagens().size() - 1), RecusaALTERAR) << todas().toStdString();
+  TSG* g = f->dsgPARCELAs->SG;
+  g->rSetCELL(g->RowINI, "VALOR", "1,00");
+  g->rSetCELL(g->RowINI, "CHEQUE", "GRADE");
+  respostas(boxes);
+  QTest::mouseClick(f->dsgPARCELAs->sbSAVE, Qt::LeftButton);
+  EXPECT_EQ(mensagens().value(mensagens().size() - 1), RecusaALTERAR) << todas().toStdString();
+  EXPECT_EQ(rMudancasBANCO(antes, rFotoBANCO()), QStringList());
+  boxes.clear();
+  boxes.pushButton(SIM);
+  fechar(f);
 }
