@@ -212,16 +212,15 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
   // The screen holds the record a load put there, whose rows the save compares.
   const bool carregado = registroCARREGADO();
   // A save that stops before it has written (refused, asked and answered no, found
-  // incomplete) leaves the bar's slot and the record's key as they were: the record it
-  // found by the key typed is never taken by a later write (a list's own button) for the
-  // record on screen.
+  // incomplete) leaves the record the bar's slot names and the record's key as they were
+  // (its state letter tells how it stopped): the record it found by the key typed is never
+  // taken by a later write (a list's own button) for the record on screen.
   const regEPCA slotANTES = slot();
   const ArrayString camposCHAVEantes = CamposCHAVEsys, conteudosCHAVEantes = ConteudosCHAVEsys;
   const QString universalCARGAantes = UniversalCARGA, numeroCARGAantes = NumeroCARGA;
   const auto desfazer = [&] {
     // (A record the look made after a lost commit found stored is the form's record now.)
     if (gravado || UniversalCARGA != universalCARGAantes || NumeroCARGA != numeroCARGAantes) return;
-    slot().EPCA = slotANTES.EPCA;
     slot().IdentificadorUNIVERSAL = slotANTES.IdentificadorUNIVERSAL;
     slot().NumREGISTRO = slotANTES.NumREGISTRO;
     CamposCHAVEsys = camposCHAVEantes;

@@ -22,6 +22,7 @@
 #include "entry/grade/tsg.h"
 #include "entry/tdigite.h"
 #include "entry/tme.h"
+#include "entry/tsoftdigite.h"
 #include "screens/tfrmsenhasys.h"
 #include "tests/support/caixas.h"
 #include "tests/support/documentos.h"
@@ -737,7 +738,7 @@ namespace {
 // of no payable of instalment 57-3, receivables 8 (order 1234's instalment 2, with its
 // sub-receipt) and 9.
 class DireitosESCRITA : public DireitosOPCAO {
-protected:
+public:
   struct Usuario {
     const char* Nome;
     const char* Direitos;  // insert, alter, search, delete
@@ -745,6 +746,7 @@ protected:
   static constexpr Usuario Usuarios[] = {
       {"INSERE", "SNNN"}, {"ALTERA", "NSNN"}, {"EXCLUI", "NNNS"}, {"PESQUISA", "NNSN"}, {"NENHUM", "NNNN"}};
 
+protected:
   void SetUp() override {
     DireitosOPCAO::SetUp();
     if (HasFatalFailure()) return;
@@ -790,6 +792,9 @@ protected:
   }
 };
 
+// The table below by each user: one test each.
+class DireitosESCRITAporUSUARIO : public DireitosESCRITA, public ::testing::WithParamInterface<qsizetype> {};
+
 }  // namespace
 
 // Every write the payables and the receivables forms offer, by each user: the bar's save
@@ -801,182 +806,150 @@ protected:
 // stored and only its own tables differ; refused, the user hears the right's words and no
 // table differs. The same after a save the user was refused first (an existing payable's
 // number typed and saved, or a new record's): nothing that save found is written.
-TEST_F(DireitosESCRITA, EveryWriteOfTheAccountsFormsAsksTheRightOfWhatItWrites) {
+TEST_P(DireitosESCRITAporUSUARIO, EveryWriteOfTheAccountsFormsAsksTheRightOfWhatItWrites) {
   const QString semCADASTRO = QStringLiteral("O  SEU  USUÁRIO  NÃO  TEM  PERMISSÃO  PARA  CADASTRAR  NESSE  MENU");
+  // One of the two forms: its menu path, its tables, the number of a stored record of it
+  // to change and of one to delete, and its widgets once it is open.
+  struct Tela {
+    TCadastroBASE* Form;
+    TEpcaBARRA* Barra;
+    TDigite *Numero, *Valor, *Observacao, *Parcela;
+    TSoftDIGITE* Razao;
+    TDigSGbotoes* Grade;
+  };
+  struct Conta {
+    bool Pagar;
+    QStringList Menu;
+    QString Tabela, Sub, Alterada, Excluida, Numero;
+    Tela T() const {
+      if (Pagar) {
+        TfrmPagarSIMPLES* f = frmPagarSIMPLES;
+        return {f,           f->EpcaBARRA1,   f->dNUM_DESPESA, f->dValor, f->dOBSERVACAO,
+                f->dPARCELA, f->sdRaz_Social, f->dsgPARCELAs};
+      }
+      TfrmReceberSIMPLES* f = frmReceberSIMPLES;
+      return {f,           f->EpcaBARRA1,   f->dNUM_RECEITA, f->dValor, f->dOBSERVACAO,
+              f->dPARCELA, f->sdRaz_Social, f->dsgPARCELAs};
+    }
+    // A record typed: its number, a value and a name.
+    void Digitar(const QString& N, const QString& Nome) const {
+      T().Numero->ME->rSet(N);
+      T().Valor->ME->rSet("7,00");
+      T().Razao->ME->rSet(Nome);
+    }
+  };
+  const Conta formas[] = {
+      {true, {"Cadastros", "Contas a PAGAR", "Contas a PAGAR"}, "FPAGAR", "FSUBPAGAR", "41", "42", "NUM_DESPESA"},
+      {false,
+       {"Cadastros", "Contas a RECEBER", "Contas a RECEBER"},
+       "FRECEBER",
+       "FSUBRECEBER",
+       "8",
+       "9",
+       "NUM_RECEITA"},
+  };
   struct Escrita {
-    const char* Nome;
-    bool Pagar;           // the payables form, else the receivables
+    QString Nome;
+    const Conta* Em;
     char Direito;         // 'C' insert, 'A' alter, 'E' delete
-    QStringList Tabelas;  // the tables the write changes
+    QStringList Tabelas;  // the tables the write changes, the first one always
     std::function<void()> Fazer;
   };
-  const auto pagar = [] { return frmPagarSIMPLES.data(); };
-  const auto receber = [] { return frmReceberSIMPLES.data(); };
-  const QList<Escrita> escritas{
-      {"pagar: barra, conta nova",
-       true,
-       'C',
-       {"FPAGAR", "FAUTOCOD"},
-       [&] {
-         pagar()->dNUM_DESPESA->ME->rSet("50");
-         pagar()->dValor->ME->rSet("10,00");
-         pagar()->sdRaz_Social->ME->rSet("NOVA");
-         pagar()->EpcaBARRA1->sbSALVARClick();
-       }},
-      {"pagar: barra, conta 41 alterada",
-       true,
-       'A',
-       {"FPAGAR", "FSUBPAGAR"},
-       [&] {
-         carregar(pagar()->dNUM_DESPESA, "41");
-         pagar()->dOBSERVACAO->ME->rSet("MUDADA");
-         pagar()->EpcaBARRA1->sbSALVARClick();
-       }},
-      {"pagar: barra, conta 42 excluída",
-       true,
-       'E',
-       {"FPAGAR"},
-       [&] {
-         carregar(pagar()->dNUM_DESPESA, "42");
-         pagar()->EpcaBARRA1->sbEXCLUIRClick();
-       }},
-      {"pagar: S da conta 41",
-       true,
-       'A',
-       {"FSUBPAGAR", "FPAGAR"},
-       [&] {
-         carregar(pagar()->dNUM_DESPESA, "41");
-         TSG* g = pagar()->dsgPARCELAs->SG;
-         g->rSetCELL(g->RowINI, "CHEQUE", "GRADE");
-         QTest::mouseClick(pagar()->dsgPARCELAs->sbSAVE, Qt::LeftButton);
-       }},
-      {"pagar: S sem nº, parcela 57-4 da conta 41",
-       true,
-       'C',
-       {"FSUBPAGAR"},
-       [&] {
-         pagar()->dNUM_DESPESA->ME->rSet("");
-         pagar()->dPARCELA->ME->rSet("57-4");
-         TSG* g = pagar()->dsgPARCELAs->SG;
-         g->rSetCELL(g->RowINI, "VALOR", "1,00");
-         g->rSetCELL(g->RowINI, "CHEQUE", "GRADE");
-         QTest::mouseClick(pagar()->dsgPARCELAs->sbSAVE, Qt::LeftButton);
-       }},
-      {"pagar: S sem nº, parcela 57-3 gravada",
-       true,
-       'A',
-       {"FSUBPAGAR"},
-       [&] {
-         pagar()->dNUM_DESPESA->ME->rSet("");
-         pagar()->dPARCELA->ME->rSet("57-3");
-         TSG* g = pagar()->dsgPARCELAs->SG;
-         g->rSetCELL(g->RowINI, "VALOR", "1,00");
-         g->rSetCELL(g->RowINI, "CHEQUE", "GRADE");
-         QTest::mouseClick(pagar()->dsgPARCELAs->sbSAVE, Qt::LeftButton);
-       }},
-      {"pagar: célula da lista",
-       true,
-       'A',
-       {"FPAGAR"},
-       [&] { digitarNAlista(pagar()->egPESQUISA, "NUM_DESPESA", "41", "OBSERVACAO", "LISTA"); }},
-      {"receber: barra, conta nova",
-       false,
-       'C',
-       {"FRECEBER", "FAUTOCOD"},
-       [&] {
-         receber()->dNUM_RECEITA->ME->rSet("50");
-         receber()->dValor->ME->rSet("10,00");
-         receber()->sdRaz_Social->ME->rSet("NOVA");
-         receber()->EpcaBARRA1->sbSALVARClick();
-       }},
-      {"receber: barra, conta 8 alterada",
-       false,
-       'A',
-       {"FRECEBER", "FSUBRECEBER"},
-       [&] {
-         carregar(receber()->dNUM_RECEITA, "8");
-         receber()->dOBSERVACAO->ME->rSet("MUDADA");
-         receber()->EpcaBARRA1->sbSALVARClick();
-       }},
-      {"receber: barra, conta 9 excluída",
-       false,
-       'E',
-       {"FRECEBER"},
-       [&] {
-         carregar(receber()->dNUM_RECEITA, "9");
-         receber()->EpcaBARRA1->sbEXCLUIRClick();
-       }},
-      {"receber: S da conta 8",
-       false,
-       'A',
-       {"FSUBRECEBER"},
-       [&] {
-         carregar(receber()->dNUM_RECEITA, "8");
-         TSG* g = receber()->dsgPARCELAs->SG;
-         g->rSetCELL(g->RowINI, "CHEQUE", "GRADE");
-         QTest::mouseClick(receber()->dsgPARCELAs->sbSAVE, Qt::LeftButton);
-       }},
-      {"receber: célula da lista",
-       false,
-       'A',
-       {"FRECEBER"},
-       [&] { digitarNAlista(receber()->egPESQUISA, "NUM_RECEITA", "8", "OBSERVACAO", "LISTA"); }},
-  };
-  for (const Usuario& u : Usuarios) {
-    entrar(u.Nome);
-    for (const bool recusadaANTES : {false, true}) {
-      for (const Escrita& e : escritas) {
-        const QString direitos = QString::fromLatin1(u.Direitos);
-        const bool pode = direitos[e.Direito == 'C' ? 0 : e.Direito == 'A' ? 1 : 3] == u'S';
-        SCOPED_TRACE(std::string(e.Nome) + " / " + u.Nome + (recusadaANTES ? " / depois de um salvar recusado" : ""));
-        contas();
-        abrir(e.Pagar ? QStringList{"Cadastros", "Contas a PAGAR", "Contas a PAGAR"}
-                      : QStringList{"Cadastros", "Contas a RECEBER", "Contas a RECEBER"});
-        TEpcaBARRA* barra = e.Pagar ? pagar()->EpcaBARRA1 : receber()->EpcaBARRA1;
-        barra->rClear();
-        if (recusadaANTES) {
-          // A save of the user's refused: a stored record's number typed over, or a new one.
-          const bool altera = direitos[1] == u'S';
-          TDigite* numero = e.Pagar ? pagar()->dNUM_DESPESA : receber()->dNUM_RECEITA;
-          numero->ME->rSet(altera ? "60" : e.Pagar ? "41" : "8");
-          (e.Pagar ? pagar()->dValor : receber()->dValor)->ME->rSet("7,00");
-          (e.Pagar ? pagar()->sdRaz_Social : receber()->sdRaz_Social)->ME->rSet("RECUSADA");
-          const FotoBANCO antes = rFotoBANCO();
-          respostas(boxes);
-          barra->sbSALVARClick();
-          ASSERT_EQ(mensagens().value(mensagens().size() - 1), altera ? semCADASTRO : RecusaALTERAR)
-              << todas().toStdString();
-          ASSERT_EQ(rMudancasBANCO(antes, rFotoBANCO()), QStringList());
-        }
+  QList<Escrita> escritas;
+  for (const Conta& c : formas) {
+    const QString n = c.Pagar ? "pagar: " : "receber: ";
+    escritas << Escrita{n + "barra, conta nova", &c, 'C', {c.Tabela, "FAUTOCOD"}, [&c] {
+                          c.Digitar("50", "NOVA");
+                          c.T().Barra->sbSALVARClick();
+                        }};
+    escritas << Escrita{n + "barra, conta alterada", &c, 'A', {c.Tabela, c.Sub}, [this, &c] {
+                          carregar(c.T().Numero, c.Alterada);
+                          c.T().Observacao->ME->rSet("MUDADA");
+                          c.T().Barra->sbSALVARClick();
+                        }};
+    escritas << Escrita{n + "barra, conta excluída", &c, 'E', {c.Tabela}, [this, &c] {
+                          carregar(c.T().Numero, c.Excluida);
+                          c.T().Barra->sbEXCLUIRClick();
+                        }};
+    escritas << Escrita{n + "S da conta carregada", &c, 'A', {c.Sub, c.Tabela}, [this, &c] {
+                          carregar(c.T().Numero, c.Alterada);
+                          TSG* g = c.T().Grade->SG;
+                          g->rSetCELL(g->RowINI, "CHEQUE", "GRADE");
+                          QTest::mouseClick(c.T().Grade->sbSAVE, Qt::LeftButton);
+                        }};
+    escritas << Escrita{n + "célula da lista", &c, 'A', {c.Tabela}, [&c] {
+                          digitarNAlista(c.T().Form->egPESQUISA, c.Numero, c.Alterada, "OBSERVACAO", "LISTA");
+                        }};
+  }
+  // The payables' grid button without an expense number: the sub-payments of the
+  // instalment typed, over an instalment whose only one is payable 41's (which stays) and
+  // over one whose stored sub-payment is of no payable (replaced).
+  for (const auto& [parcela, direito] : {std::pair{"57-4", 'C'}, std::pair{"57-3", 'A'}})
+    escritas << Escrita{QString("pagar: S sem nº, parcela ") + parcela,
+                        &formas[0],
+                        direito,
+                        {"FSUBPAGAR"},
+                        [&c = formas[0], parcela = QString(parcela)] {
+                          c.T().Numero->ME->rSet("");
+                          c.T().Parcela->ME->rSet(parcela);
+                          TSG* g = c.T().Grade->SG;
+                          g->rSetCELL(g->RowINI, "VALOR", "1,00");
+                          g->rSetCELL(g->RowINI, "CHEQUE", "GRADE");
+                          QTest::mouseClick(c.T().Grade->sbSAVE, Qt::LeftButton);
+                        }};
+  const Usuario& u = Usuarios[GetParam()];
+  entrar(u.Nome);
+  const QString direitos = QString::fromLatin1(u.Direitos);
+  for (const bool recusadaANTES : {false, true}) {
+    for (const Escrita& e : escritas) {
+      const Conta& c = *e.Em;
+      const bool pode = direitos[e.Direito == 'C' ? 0 : e.Direito == 'A' ? 1 : 3] == u'S';
+      SCOPED_TRACE(e.Nome.toStdString() + " / " + u.Nome + (recusadaANTES ? " / depois de um salvar recusado" : ""));
+      contas();
+      abrir(c.Menu);
+      c.T().Barra->rClear();
+      if (recusadaANTES) {
+        // A save of the user's refused: a stored record's number typed, or a new one's.
+        const bool altera = direitos[1] == u'S';
+        c.Digitar(altera ? "60" : c.Alterada, "RECUSADA");
         const FotoBANCO antes = rFotoBANCO();
         respostas(boxes);
-        e.Fazer();
-        QApplication::processEvents();
-        const QStringList mudancas = rMudancasBANCO(antes, rFotoBANCO());
-        const QString recusa = e.Direito == 'C' ? semCADASTRO : e.Direito == 'A' ? RecusaALTERAR : RecusaEXCLUIR;
-        if (pode) {
-          EXPECT_FALSE(mensagens().contains(recusa)) << todas().toStdString();
-          EXPECT_FALSE(mudancas.isEmpty()) << todas().toStdString();
-          EXPECT_TRUE(std::any_of(mudancas.cbegin(), mudancas.cend(), [&e](const QString& m) {
-            return m.startsWith(e.Tabelas.first() + " ");
-          })) << mudancas.join('\n').toStdString();
-          for (const QString& m : mudancas) EXPECT_TRUE(e.Tabelas.contains(m.section(' ', 0, 0))) << m.toStdString();
-          // What the write found of another record (payable 41's sub-payment) stays.
-          if (QString(e.Nome).contains("57-4"))
-            EXPECT_EQ(
-                linhas("SELECT CAST(VALOR AS INTEGER), CHEQUE FROM FSUBPAGAR WHERE IDENTIFICADORUNIVERSAL = 'P41'"),
-                QStringList{"200|C41"});
-        } else {
-          EXPECT_EQ(mensagens().value(mensagens().size() - 1), recusa) << todas().toStdString();
-          EXPECT_EQ(mudancas, QStringList());
-        }
-        boxes.clear();
-        boxes.pushButton(SIM);  // what was typed is left
-        fechar(e.Pagar ? static_cast<QWidget*>(pagar()) : receber());
+        c.T().Barra->sbSALVARClick();
+        ASSERT_EQ(mensagens().value(mensagens().size() - 1), altera ? semCADASTRO : RecusaALTERAR)
+            << todas().toStdString();
+        ASSERT_EQ(rMudancasBANCO(antes, rFotoBANCO()), QStringList());
       }
+      const FotoBANCO antes = rFotoBANCO();
+      respostas(boxes);
+      e.Fazer();
+      QApplication::processEvents();
+      const QStringList mudancas = rMudancasBANCO(antes, rFotoBANCO());
+      const QString recusa = e.Direito == 'C' ? semCADASTRO : e.Direito == 'A' ? RecusaALTERAR : RecusaEXCLUIR;
+      if (pode) {
+        EXPECT_FALSE(mensagens().contains(recusa)) << todas().toStdString();
+        EXPECT_TRUE(std::any_of(mudancas.cbegin(), mudancas.cend(), [&e](const QString& m) {
+          return m.startsWith(e.Tabelas.first() + " ");
+        })) << todas().toStdString();
+        for (const QString& m : mudancas) EXPECT_TRUE(e.Tabelas.contains(m.section(' ', 0, 0))) << m.toStdString();
+        // What the write found of another record (payable 41's sub-payment) stays.
+        EXPECT_EQ(linhas("SELECT CAST(VALOR AS INTEGER), CHEQUE FROM FSUBPAGAR WHERE IDENTIFICADORUNIVERSAL = 'P41'"),
+                  QStringList{e.Nome.contains("S da conta") && c.Pagar ? "200|GRADE" : "200|C41"});
+      } else {
+        EXPECT_EQ(mensagens().value(mensagens().size() - 1), recusa) << todas().toStdString();
+        EXPECT_EQ(mudancas, QStringList());
+      }
+      boxes.clear();
+      boxes.pushButton(SIM);  // what was typed is left
+      fechar(c.T().Form);
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Direitos, DireitosESCRITAporUSUARIO,
+                         ::testing::Range(qsizetype(0), qsizetype(std::size(DireitosESCRITA::Usuarios))),
+                         [](const ::testing::TestParamInfo<qsizetype>& i) {
+                           return std::string(DireitosESCRITA::Usuarios[i.param].Nome);
+                         });
 
 // A list of orders shown inside another option's form (the quote's "copiar um pedido"
 // page, the music register's orders page) changes an order when a cell is typed into it:

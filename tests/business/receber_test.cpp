@@ -582,9 +582,7 @@ TEST_F(ReceberTest, AListCellOfAFieldTheFormShowsFromItsOwnTableIsNotWrittenOver
 
 // The instalments of one order share its universal key: each receivable shows the
 // sub-receipts of its own instalment only, loaded by its number or by its universal key
-// and record number, and its save stores none of the other instalment's. Before, the
-// receivable of an instalment without sub-receipts showed those of the order's other
-// instalments, and its save stored them again as its own.
+// and record number, and its save stores none of the other instalment's.
 TEST_F(ReceberTest, AnInstalmentShowsAndStoresOnlyItsOwnSubReceipts) {
   sql("INSERT INTO FPEDI (IDENTIFICADORUNIVERSAL, PEDIDO) VALUES ('PD57', 57)");
   for (int n : {1, 2})
