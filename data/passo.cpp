@@ -79,14 +79,22 @@ std::optional<QStringList> rValoresEFEITO(const QList<ConsultaEFEITO>& Consultas
 ResultadoPASSO rExecutarPASSO(const PassoGRAVACAO& Passo) {
   ResultadoPASSO r;
   rLimparCONFLITO();
+  const quint64 marca = rMarcaFALHAS();
   const auto motivo = [](const QString& Erro) { return Erro.isEmpty() ? rMotivoDAultimaFALHA().trimmed() : Erro; };
+  // What failed in the step is the step's own, told by its result: the steps after it in
+  // the same click (a tool runs several) read and write as usual. Only while what became
+  // of a commit is not known yet does its failure stay with the user's action.
+  const auto fim = [&r, marca] {
+    if (!r.Pendente) rFalhaSUPERADA(marca);
+    return r;
+  };
   // What the tables hold before it: without that, a lost answer could not be judged, so
   // nothing runs.
   const std::optional<QStringList> antes = Passo.Ler();
   if (!antes) {
     r.Lido = false;
     r.Motivo = motivo(QString());
-    return r;
+    return fim();
   }
   TransacaoTABELAS t(Passo.Tabelas);
   t.ConferirEFEITO(
@@ -95,14 +103,14 @@ ResultadoPASSO rExecutarPASSO(const PassoGRAVACAO& Passo) {
   if (Passo.Depois) t.DepoisDAconferencia(Passo.Depois);
   if (!t.Iniciada()) {
     r.Motivo = motivo(t.Erro());
-    return r;
+    return fim();
   }
   if (!Passo.Escrever()) {
     r.Avisado = Passo.AvisaFALHA;
     r.EmUSO = rFalhouPORconflito();
     r.Motivo = motivo(QString());
     t.Desfazer();
-    return r;
+    return fim();
   }
   r.Feito = t.Confirmar();
   r.Avisado = t.Avisou();
@@ -111,7 +119,7 @@ ResultadoPASSO rExecutarPASSO(const PassoGRAVACAO& Passo) {
     r.EmUSO = rFalhouPORconflito();
     r.Motivo = motivo(t.Erro());
   }
-  return r;
+  return fim();
 }
 
 void rAvisarPASSOnaoFEITO(const ResultadoPASSO& Resultado, const QString& Falha, bool ComMOTIVO) {

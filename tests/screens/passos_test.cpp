@@ -27,6 +27,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTabWidget>
+#include <QTest>
 #include <QThread>
 #include <QToolButton>
 
@@ -208,12 +209,12 @@ public:
   }
   void botao(QPushButton* TfrmLibMP::*Botao, int Pagina) {
     form->pcPAGINAs->setCurrentIndex(Pagina);
-    (form.get()->*Botao)->click();
+    QTest::mouseClick(form.get()->*Botao, Qt::LeftButton);
   }
   QString verificarITENs() {
     rShowVerITENs();
     frmVerITENs->rbPRODUTOs->setChecked(true);
-    frmVerITENs->sbVER->click();
+    QTest::mouseClick(frmVerITENs->sbVER, Qt::LeftButton);
     return frmVerITENs->mRESULT->toPlainText();
   }
   // The raw table editor's list of prices, read again, with the price of no product
@@ -235,7 +236,7 @@ public:
     const QModelIndex zz = linhaZZ();
     if (!zz.isValid()) return QStringLiteral("<a linha ZZ não está na lista>");
     g->DBG->setCurrentIndex(zz);
-    g->sbExcluir->click();
+    QTest::mouseClick(g->sbExcluir, Qt::LeftButton);
     QCoreApplication::processEvents();
     return linhaZZ().isValid() ? QString() : ForaDAgrade;
   }
@@ -249,7 +250,7 @@ public:
     g->rRefreshATUALIZAR();
     QApplication::processEvents();
     g->DBG->setCurrentIndex(g->DBG->model()->index(0, 0));
-    g->sbBotaoUSUARIO2->click();
+    QTest::mouseClick(g->sbBotaoUSUARIO2, Qt::LeftButton);
     return QString();
   }
 
