@@ -41,6 +41,8 @@
 #include "tests/support/caixas.h"
 #include "tests/support/celulas.h"
 #include "tests/support/documentos.h"
+#include "tests/support/fotobanco.h"
+#include "tests/support/usuarioboxes.h"
 #include "tests/support/itemdigitado.h"
 #include "tests/support/itemmenu.h"
 
@@ -69,66 +71,9 @@
 
 namespace {
 
-// ---------------------------------------------------------------------------
-// The database seen whole: every table of the catalogue, each row by its universal key
-// and record number, each column's value as text.
-
-using LinhaBANCO = QMap<QString, QString>;
-struct TabelaBANCO {
-  QStringList Colunas;
-  QMap<QString, LinhaBANCO> Linhas;
-};
-using FotoBANCO = QMap<QString, TabelaBANCO>;
-
 const QString kUNIVERSAL = QStringLiteral("IDENTIFICADORUNIVERSAL");
 const QString kNUMERO = QStringLiteral("NUMREGISTRO");
-const QString kNULO = QStringLiteral("<null>");
-
-QString rTextoDOvalor(const QVariant& v) {
-  if (v.isNull()) return kNULO;
-  switch (v.typeId()) {
-  case QMetaType::Double:
-  case QMetaType::Float: return QString::number(v.toDouble(), 'g', 15);
-  case QMetaType::QDate: return v.toDate().toString(Qt::ISODate);
-  case QMetaType::QTime: return v.toTime().toString(QStringLiteral("HH:mm:ss.zzz"));
-  case QMetaType::QDateTime: return v.toDateTime().toString(Qt::ISODateWithMs);
-  case QMetaType::QByteArray: {
-    const QByteArray b = v.toByteArray();
-    const QString t = QString::fromUtf8(b);
-    if (t.toUtf8() == b && !t.contains(QChar(0))) return u'\'' + t + u'\'';
-    return QStringLiteral("<%1 bytes %2>")
-        .arg(b.size())
-        .arg(QString::fromLatin1(QCryptographicHash::hash(b, QCryptographicHash::Sha1).toHex().left(12)));
-  }
-  default: return u'\'' + v.toString() + u'\'';
-  }
-}
-
-FotoBANCO rFotoBANCO() {
-  FotoBANCO r;
-  QSqlDatabase db = rConexaoSERVIDOR(1);
-  // One transaction for every read: one commit would otherwise follow each table.
-  const bool transacao = db.transaction();
-  for (const TabelasLIST& t : std::as_const(TabelasSYS)) {
-    const QString nome = t.Tabela.toUpper();
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT * FROM ") + nome)) {
-      ADD_FAILURE() << "read " << nome.toStdString() << ": " << q.lastError().text().toStdString();
-      continue;
-    }
-    TabelaBANCO& tb = r[nome];
-    const QSqlRecord rec = q.record();
-    for (int i = 0; i < rec.count(); ++i) tb.Colunas << rec.fieldName(i).toUpper();
-    while (q.next()) {
-      LinhaBANCO l;
-      for (int i = 0; i < rec.count(); ++i) l.insert(tb.Colunas[i], rTextoDOvalor(q.value(i)));
-      tb.Linhas.insert(l.value(kUNIVERSAL) + u'#' + l.value(kNUMERO), l);
-    }
-  }
-  if (transacao) db.rollback();
-  return r;
-}
+const QString kNULO = NuloNAfoto;
 
 // ---------------------------------------------------------------------------
 // The differences a save is meant to make.
@@ -332,38 +277,6 @@ QVariantMap rLinhaIMPORTADA(const QString& Tabela, int Semente, const QVariantMa
                       valores);
   return escritos;
 }
-
-// ---------------------------------------------------------------------------
-// The user at the boxes: a question is answered as a user who wants the record saved as
-// it is answers it (yes; the print dialog finished; a notice taken), each box noted.
-
-class UsuarioNASboxes : public platform::Presenter {
-public:
-  platform::PromptAnswer present(const platform::PromptRequest& Pedido,
-                                 const std::function<platform::PromptAnswer()>&) override {
-    pedidos << Pedido;
-    const auto botao = [&Pedido](const QString& Texto) {
-      for (qsizetype i = 0; i < Pedido.buttons.size(); ++i)
-        if (QString(Pedido.buttons[i]).remove(u'&').trimmed().compare(Texto, Qt::CaseInsensitive) == 0) return int(i);
-      return -1;
-    };
-    for (const auto& [trecho, resposta] : std::as_const(regras))
-      if (Pedido.text.contains(trecho) && botao(resposta) >= 0) return {botao(resposta), {}, {}};
-    for (const char* b : {"Finaliza", "SIM", "OK"})
-      if (botao(QString::fromUtf8(b)) >= 0) return {botao(QString::fromUtf8(b)), {}, {}};
-    return {0, {}, {}};
-  }
-  QStringList textos() const {
-    QStringList r;
-    for (const platform::PromptRequest& p : pedidos) r << p.kind + QStringLiteral(": ") + p.text.simplified();
-    return r;
-  }
-
-  QList<platform::PromptRequest> pedidos;
-  // A text the box holds, the button the user presses: a record saved as it is is not
-  // printed.
-  QList<QPair<QString, QString>> regras{{QStringLiteral("IMPRIMIR"), QStringLiteral("NÃO")}};
-};
 
 // ---------------------------------------------------------------------------
 // What the user typed, and where its save must have stored it.
@@ -605,7 +518,7 @@ public:
         }
         while (q.next() && !achou) {
           achou = rGuardadoCOMOdigitado(t, v.Campo, q.value(0), v.Texto);
-          guardados << rTextoDOvalor(q.value(0)).left(60);
+          guardados << rTextoNAfoto(q.value(0)).left(60);
         }
       }
       const std::string texto = v.Onde.toStdString() + " typed '" + v.Texto.toStdString() + "' is not in " +
