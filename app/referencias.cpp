@@ -3,11 +3,13 @@
 #include "app/fv1.h"
 #include "core/catalogo/camposdef.h"
 #include "core/catalogo/catalogo.h"
+#include "core/estado/state.h"
 #include "core/numeros/numerodigitado.h"
 #include "core/texto/sqltext.h"
 #include "core/texto/textcase.h"
 #include "data/tqs.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -113,4 +115,15 @@ bool rValorJAguardado(const ReferenciaREGISTRO& Referencia, const QString& Valor
     if (rUTILigual(texto, Valor)) return true;
   }
   return false;
+}
+
+bool rValorDOproprioREGISTRO(const QString& Formulario, const ReferenciaREGISTRO& Referencia, const QString& Valor) {
+  if (Referencia.Registro.isEmpty() || Formulario.trimmed().isEmpty()) return false;
+  const bool salva = std::any_of(EPCAsys.cbegin(), EPCAsys.cend(), [&](const regEPCA& e) {
+    return rUTILigual(e.Formulario, Formulario) && rUTILtabelaNAlista(e.TABELAsCADASTRO, Referencia.Registro);
+  });
+  if (!salva) return false;
+  ArrayString campos{Referencia.Chave}, valores;
+  rUTILvaloresCONTROLES(Formulario, Referencia.Registro, campos, valores);
+  return !valores.isEmpty() && rUTILigual(valores.first(), Valor);
 }

@@ -42,3 +42,7 @@ QString rMotivoREFERENCIA(const ReferenciaREGISTRO& Referencia, ValorREFERIDO Co
 // is refused. False when no row is found or it could not be read.
 bool rValorJAguardado(const ReferenciaREGISTRO& Referencia, const QString& Valor, const ArrayString& CamposCHAVE,
                       const ArrayString& ValoresCHAVE);
+// Whether the value names the very record the form saves into the register (a kit's row
+// naming the kit itself, which the form's own rules judge): the form's entry of the
+// register's column holds it.
+bool rValorDOproprioREGISTRO(const QString& Formulario, const ReferenciaREGISTRO& Referencia, const QString& Valor);

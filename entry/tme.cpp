@@ -621,10 +621,10 @@ void TME::MEKeyUp(int Key) {
 void TME::rPassosENTER(bool ComPROXIMO) {
   Digitado = false;
   if (ComPROXIMO && ExecEnterKEY) ExecEnterKEY();
-  if (!TabelaDIGITE.trimmed().isEmpty()) rLocalizarENTER();
+  const bool lida = TabelaDIGITE.trimmed().isEmpty() || rLocalizarENTER() != ConsultaENTER::Falhou;
   // A number or code that names no record of its register is refused here, and the entry
-  // keeps the focus.
-  if (!rReferenciaACEITA()) return;
+  // keeps the focus (a look-up that could not read has told so itself).
+  if (lida && !rReferenciaACEITA()) return;
   if (ComPROXIMO && !ProximoDIGITE.trimmed().isEmpty()) rUTILfocarDIGITE(ProximoDIGITE);
 }
 

@@ -3,6 +3,7 @@
 // refused in words when the register does not hold it or it is a negative number. A
 // value the row's stored record already keeps is kept.
 #include "app/referencias.h"
+#include "core/estado/state.h"
 #include "core/mensagens/caixas.h"
 #include "core/numeros/numerodigitado.h"
 #include "data/conexoes.h"
@@ -18,13 +19,18 @@ bool TSG::rReferenciaACEITA(qint32 nlCol, qint32 nlRow, bool Avisar) {
   const ValorREFERIDO como = rConferirREFERENCIA(*r, texto);
   if (como == ValorREFERIDO::Aceito) return true;
   if (como == ValorREFERIDO::NaoLIDO) {
+    // At Enter the grid's own look-up of the row by this column reads it and tells.
+    if (!SalvandoSYS && rColunaDAchaveBUSCA(nlCol)) return true;
     if (Avisar) rAvisarSEMresposta();
     rSelecionar(nlCol, nlRow);
     return false;
   }
-  // The row loaded from a stored record that keeps the same value keeps it.
+  // The row loaded from a stored record that keeps the same value keeps it; a row naming
+  // the record the form itself saves is the form's rules' to judge.
   const QString registro = rRegistroLINHA(nlRow).trimmed();
   if (!registro.isEmpty() && rValorJAguardado(*r, texto, {QStringLiteral("NUMREGISTRO")}, ArrayString{registro}))
+    return true;
+  if (NumRIC >= 0 && NumRIC < RICsys.size() && rValorDOproprioREGISTRO(RICsys[NumRIC].Formulario, *r, texto))
     return true;
   if (Avisar) rMenSmallAVISO(rUTILavisoNUMEROdigitado(texto, rOndeCELULA(nlCol, nlRow), rMotivoREFERENCIA(*r, como)));
   rSelecionar(nlCol, nlRow);

@@ -7,8 +7,6 @@
 // saves, and no table of the database changes; a record the register holds is stored.
 // The places are those the forms' declarations give, found from the declarations
 // themselves. A quote is never approved into an order for a client that does not exist.
-#include "app/declaracoestabelas.h"
-#include "app/menuprincipal.h"
 #include "app/referencias.h"
 #include "business/acesso/tfrmgetsenha.h"
 #include "business/acesso/tfrmsenhaacessonew.h"
@@ -45,28 +43,23 @@
 #include "core/catalogo/camposdef.h"
 #include "core/texto/sqltext.h"
 #include "core/texto/textcase.h"
-#include "reports/layouts/tfrmglobal.h"
 #include "entry/barra/tepcabarra.h"
 #include "entry/grade/tdigsg.h"
 #include "entry/grade/tsg.h"
 #include "entry/tdigbase.h"
 #include "entry/tme.h"
 #include "entry/tsoftbotao.h"
+#include "tests/business/menu_fixture.h"
 #include "tests/support/caixas.h"
 #include "tests/support/celulas.h"
 #include "tests/support/digitar.h"
-#include "tests/support/documentos.h"
 #include "tests/support/fotobanco.h"
-#include "tests/support/itemmenu.h"
-#include "tests/support/usuarioboxes.h"
 
 #include <QApplication>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 
 #include <functional>
-#include <iostream>
 #include <memory>
 
 namespace {
@@ -251,35 +244,13 @@ QStringList rLugaresDECLARADOs() {
 
 // The database of every declared table, the installation's registers, a stored record of
 // each form, the main menu with every option, the user at the boxes.
-class Referencias : public SistemaTest {
+class Referencias : public FormulariosDOmenu {
 public:
-  using SistemaTest::ticks;
-
   void SetUp() override {
-    SistemaTest::SetUp();
+    FormulariosDOmenu::SetUp();
     if (HasFatalFailure()) return;
-    QStringList outras;
-    for (const DeclaracaoTABELA& d : rDeclaracoesTABELAs())
-      if (!rTabelasPEDIDOS().contains(d.NOMEdaTABELAsys, Qt::CaseInsensitive)) outras << d.NOMEdaTABELAsys;
-    rPrepararDOCUMENTOs(banco, outras, QStringLiteral("referencias.fdb"));
-    if (HasFatalFailure()) return;
-    platform::setPresenter(&usuario);
-    menu = std::make_unique<QMenuBar>();
-    rCriarMainMENU(menu.get(), true, false, rMainMenuClick);
     cadastros();
   }
-  void TearDown() override {
-    if (HasFailure())
-      for (const QString& t : usuario.textos()) std::cerr << "box " << t.toStdString() << '\n';
-    menu.reset();
-    delete frmGLOBAL.data();
-    SistemaTest::TearDown();
-    delete fV1.data();
-    banco.reset();
-  }
-
-  static void sql(const QString& s, const QVariantList& v = {}) { BancoDECLARADO::sql(s, v); }
-  static QStringList linhas(const QString& s) { return BancoDECLARADO::linhas(s); }
 
   // Two records of each register, and one stored record of each form.
   static void cadastros() {
@@ -320,59 +291,11 @@ public:
         "VALOR) VALUES ('REC800', 800, 7, 'FESTAS LTDA', '2018-03-01', '2018-03-20', 10)");
   }
 
-  // The form the menu item shows that holds an edit bar of its own.
-  QWidget* abrir(const QStringList& Caminho) {
-    QAction* a = rItemDOmenu(menu.get(), Caminho);
-    if (!a) {
-      ADD_FAILURE() << "no menu item " << Caminho.join(" / ").toStdString();
-      return nullptr;
-    }
-    QList<QWidget*> antes;
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->isVisible()) antes << w;
-    a->trigger();
-    ticks(3);
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->isVisible() && !antes.contains(w) && barraDE(w)) return w;
-    if (QApplication::activeWindow() && barraDE(QApplication::activeWindow())) return QApplication::activeWindow();
-    ADD_FAILURE() << "the menu item showed no form: " << Caminho.join(" / ").toStdString();
-    return nullptr;
-  }
-  static TEpcaBARRA* barraDE(QWidget* Form) {
-    if (!Form) return nullptr;
-    for (TEpcaBARRA* b : Form->findChildren<TEpcaBARRA*>())
-      if (b->NOMEdoFORMULARIO == Form->objectName()) return b;
-    return nullptr;
-  }
-  // The control of that name on the form itself, not on a form docked in one of its pages.
-  template <typename T>
-  static T* daTELA(QWidget* Form, const char* Nome) {
-    for (T* c : Form->findChildren<T*>(QString::fromLatin1(Nome))) {
-      QWidget* w = c->parentWidget();
-      while (w && w != Form && !w->objectName().startsWith(QStringLiteral("frm"))) w = w->parentWidget();
-      if (w == Form) return c;
-    }
-    return nullptr;
-  }
-  // The record typed on the bar's quick search, as the user does.
-  void carregar(QWidget* Form, const QString& Chave) {
-    TEpcaBARRA* b = barraDE(Form);
-    ASSERT_TRUE(b && b->PESQdigite1());
-    Form->activateWindow();
-    QApplication::setActiveWindow(Form);
-    TME* me = b->PESQdigite1()->ME;
-    me->setFocus();
-    me->clear();
-    me->rSet(Chave);
-    tecla(me, Qt::Key_Return, QStringLiteral("\r"));
-    ticks(2);
-    ASSERT_FALSE(b->slot().IdentificadorUNIVERSAL.isEmpty()) << "the record " << Chave.toStdString() << " did not load";
-  }
   // Types the value where the place is: an entry clicked and typed over, a grid's cell
   // clicked and typed; then Enter, or not.
   void digitar(QWidget* Form, const LugarREFERENCIA& L, const QString& Valor, bool Enter) {
     if (!L.Coluna) {
-      auto* d = daTELA<TDigBASE>(Form, L.Controle);
+      auto* d = doFORMULARIO<TDigBASE>(Form, L.Controle);
       ASSERT_TRUE(d && d->ME) << "no entry " << L.Controle;
       rMostrarPAGINAde(d->ME);
       QTest::mouseClick(d->ME, Qt::LeftButton, {}, d->ME->rect().center());
@@ -398,7 +321,7 @@ public:
       }
   }
   static TSG* gradeDE(QWidget* Form, const LugarREFERENCIA& L) {
-    QWidget* w = daTELA<QWidget>(Form, L.Controle);
+    QWidget* w = doFORMULARIO<QWidget>(Form, L.Controle);
     if (auto* d = qobject_cast<TDigSGbase*>(w)) return d->SG;
     if (auto* m = qobject_cast<TDigITENSminiNEW*>(w)) return m->SG;
     return nullptr;
@@ -411,8 +334,8 @@ public:
       QTest::keyClick(foco && foco->window() == Form ? foco : Form, Qt::Key_F2);
       break;
     }
-    case SalvarCOM::SalvarCOMO: daTELA<QPushButton>(Form, "sbSaveAS")->click(); break;
-    case SalvarCOM::Negar: daTELA<QPushButton>(Form, "sbNEGADO")->click(); break;
+    case SalvarCOM::SalvarCOMO: doFORMULARIO<QPushButton>(Form, "sbSaveAS")->click(); break;
+    case SalvarCOM::Negar: doFORMULARIO<QPushButton>(Form, "sbNEGADO")->click(); break;
     }
     QCoreApplication::processEvents();
   }
@@ -433,9 +356,6 @@ public:
     return false;
   }
 
-  std::unique_ptr<BancoDECLARADO> banco;
-  std::unique_ptr<QMenuBar> menu;
-  UsuarioNASboxes usuario;
   qsizetype vistas = 0;
 };
 
@@ -466,7 +386,7 @@ TEST_P(ReferenciasPOR, AValueNoRegisterHoldsIsRefusedAndNothingIsWritten) {
         SCOPED_TRACE(nomeDE(como));
         salvar(f, como);
         EXPECT_TRUE(recusou(novas(), L, valor));
-        const QStringList d = rDiferencasFOTO(antes, rFotoBANCO());
+        const QStringList d = rTabelasDIFERENTEs(antes, rFotoBANCO());
         EXPECT_TRUE(d.isEmpty()) << d.join('\n').toStdString();
       }
     }
@@ -513,7 +433,7 @@ TEST_F(Referencias, AQuoteOfAClientTheRegisterDoesNotHoldIsNotApproved) {
     if (HasFatalFailure()) return;
     novas();
     const FotoBANCO antes = rFotoBANCO();
-    daTELA<QPushButton>(f, "sbAprovarORCAMENTO")->click();
+    doFORMULARIO<QPushButton>(f, "sbAprovarORCAMENTO")->click();
     ticks(2);
     const QStringList caixas = novas();
     EXPECT_TRUE(caixas
@@ -521,7 +441,7 @@ TEST_F(Referencias, AQuoteOfAClientTheRegisterDoesNotHoldIsNotApproved) {
                             QString::fromLatin1(cliente))
                     .size() == 1)
         << caixas.join('\n').toStdString();
-    const QStringList d = rDiferencasFOTO(antes, rFotoBANCO());
+    const QStringList d = rTabelasDIFERENTEs(antes, rFotoBANCO());
     EXPECT_TRUE(d.isEmpty()) << d.join('\n').toStdString();
     EXPECT_EQ(linhas("SELECT COUNT(*) FROM FPEDI WHERE ORCAMENTO = '500'"), QStringList{"0"});
   }

@@ -51,20 +51,23 @@ protected:
     teclarSENHAinst(e->dSenhaMASTERok, "Mestre9x");
     return salvar(e->EpcaBARRA1);
   }
-  // The user "ze" with password "Xy9z", staff number 1, typed into the users form and
-  // saved; false when the form is missing or the save failed.
-  bool usuarioZE() {
+  // A user typed into the users form, key by key, and saved; false when the form is
+  // missing or the save failed.
+  bool usuarioDIGITADO(const QString& numero, const QString& usuario, const QString& senha) {
     MenusHABILITADOsSYS = QStringLiteral("UtilSenhasCadastrar SENHAs / USUARIO\\==\\");
     rShowSENHAcomUSUARIO();
     TfrmSENHAcomUSUARIO* u = frmSENHAcomUSUARIO;
     if (!u) return false;
     ticks(3);
-    por(u->dNUM_FUNCIONARIO, "1");
-    teclarSENHAinst(u->dUsuario, "ze");
-    teclarSENHAinst(u->dSENHA, "Xy9z");
-    teclarSENHAinst(u->dConfirmaSENHA, "Xy9z");
+    u->EpcaBARRA1->rClear();
+    por(u->dNUM_FUNCIONARIO, numero);
+    teclarSENHAinst(u->dUsuario, usuario);
+    teclarSENHAinst(u->dSENHA, senha);
+    teclarSENHAinst(u->dConfirmaSENHA, senha);
     return salvar(u->EpcaBARRA1);
   }
+  // The user "ze" with password "Xy9z", staff number 1.
+  bool usuarioZE() { return usuarioDIGITADO("1", "ze", "Xy9z"); }
   // Logs in through the login box; true when the box closed with that user logged in.
   static bool entrarINST(const QString& usuario, const QString& senha) { return rEntrarPELOlogin(usuario, senha); }
 };
@@ -160,31 +163,7 @@ namespace {
 
 // The tests' access library and the one the first-run set-up writes (whose statements
 // go upper-cased), and one that sends texts as they are.
-class SenhasACENTUADAS : public SenhasINSTALACAO, public ::testing::WithParamInterface<MetodoOFERECIDO> {
-protected:
-  void SetUp() override {
-    SenhasINSTALACAO::SetUp();
-    if (HasFatalFailure()) return;
-    ServidoresSYS[1].TipoTABLEs = GetParam().Biblioteca;
-    TipoTABLEsSYS = GetParam().Biblioteca;
-    MenusHABILITADOsSYS = QStringLiteral("UtilSenhasCadastrar SENHAs / USUARIO\\==\\");
-  }
-  // A user typed into the users form, key by key, and saved with the rights checks off
-  // (as the master user does).
-  bool usuarioACENTUADO(const QString& numero, const QString& usuario, const QString& senha) {
-    ComSENHAsys = false;
-    rShowSENHAcomUSUARIO();
-    TfrmSENHAcomUSUARIO* u = frmSENHAcomUSUARIO;
-    if (!u) return false;
-    ticks(3);
-    u->EpcaBARRA1->rClear();
-    por(u->dNUM_FUNCIONARIO, numero);
-    teclarSENHAinst(u->dUsuario, usuario);
-    teclarSENHAinst(u->dSENHA, senha);
-    teclarSENHAinst(u->dConfirmaSENHA, senha);
-    return salvar(u->EpcaBARRA1);
-  }
-};
+class SenhasACENTUADAS : public SenhasPorMETODO {};
 
 const MetodoOFERECIDO MetodosSENHAacentuada[] = {{"IsZEOS", IsZEOS, "ZEOS"}, {"IsFireDAC", IsFireDAC, "FireDAC"}};
 
@@ -199,7 +178,8 @@ TEST_P(SenhasACENTUADAS, AUserMadeWithAnAccentedPasswordLogsIn) {
     const QString usuario = QStringLiteral("U%1").arg(i + 1);
     SCOPED_TRACE(senha.toStdString());
     boxes.clear();
-    ASSERT_TRUE(usuarioACENTUADO(QString::number(i + 1), usuario, senha)) << mensagens().join('|').toStdString();
+    ComSENHAsys = false;  // the rights checks off, as for the master user
+    ASSERT_TRUE(usuarioDIGITADO(QString::number(i + 1), usuario, senha)) << mensagens().join('|').toStdString();
     EXPECT_TRUE(entrarINST(usuario, senha)) << mensagens().join('|').toStdString();
     EXPECT_TRUE(entrarINST(usuario.toLower(), senha.toUpper())) << mensagens().join('|').toStdString();
     EXPECT_FALSE(entrarINST(usuario, QStringLiteral("Maa5")));

@@ -77,28 +77,15 @@ inline FotoBANCO rFotoBANCO() {
   return r;
 }
 
-// Every difference between two pictures, one line each (table, row, column, before →
-// after; a row deleted or inserted), at most Maximo lines.
-inline QStringList rDiferencasFOTO(const FotoBANCO& Antes, const FotoBANCO& Depois, qsizetype Maximo = 20) {
+// The tables whose rows differ between two pictures, each with its rows before and after.
+inline QStringList rTabelasDIFERENTEs(const FotoBANCO& Antes, const FotoBANCO& Depois) {
   QStringList r;
   QStringList tabelas = Antes.keys();
   for (const QString& t : Depois.keys())
     if (!tabelas.contains(t)) tabelas << t;
   for (const QString& t : std::as_const(tabelas)) {
-    const TabelaBANCO a = Antes.value(t), d = Depois.value(t);
-    for (auto i = a.Linhas.cbegin(); i != a.Linhas.cend(); ++i) {
-      const auto j = d.Linhas.constFind(i.key());
-      if (j == d.Linhas.cend()) {
-        r << QStringLiteral("%1 [%2] deleted").arg(t, i.key());
-        continue;
-      }
-      for (auto c = i.value().cbegin(); c != i.value().cend(); ++c)
-        if (j.value().value(c.key(), NuloNAfoto) != c.value())
-          r << QStringLiteral("%1 [%2] %3: %4 → %5").arg(t, i.key(), c.key(), c.value(), j.value().value(c.key()));
-    }
-    for (auto j = d.Linhas.cbegin(); j != d.Linhas.cend(); ++j)
-      if (!a.Linhas.contains(j.key())) r << QStringLiteral("%1 [%2] inserted").arg(t, j.key());
+    const auto a = Antes.value(t).Linhas, d = Depois.value(t).Linhas;
+    if (a != d) r << QStringLiteral("%1 (%2 rows before, %3 after)").arg(t).arg(a.size()).arg(d.size());
   }
-  if (r.size() > Maximo) r = r.mid(0, Maximo) << QStringLiteral("... and more");
   return r;
 }
