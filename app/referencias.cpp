@@ -46,8 +46,9 @@ const QList<ReferenciaREGISTRO>& rReferenciasREGISTROs() {
       referencia("fOrca", "NUM_CLIENTE", "fCliente", "NUM_CLIENTE", "CLIENTES"),
       referencia("fPedi", "NUM_CLIENTE", "fCliente", "NUM_CLIENTE", "CLIENTES"),
       referencia("fReceber", "NUM_CLIENTE", "fCliente", "NUM_CLIENTE", "CLIENTES"),
-      // The supplier of a payable.
+      // The supplier of a payable, and the product whose maintenance it pays.
       referencia("fPagar", "NUM_FORNECEDOR", "fFornec", "NUM_FORNECEDOR", "FORNECEDORES"),
+      referencia("fPagar", "CODIGO", "fProduto", "CODIGO", "PRODUTOS"),
       // The price table of a client and of an agency: no register lists the tables.
       referencia("fCliente", "NUM_TABELA", "", "", ""),
       referencia("fAgencia", "NUM_TABELA", "", "", ""),

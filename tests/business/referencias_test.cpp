@@ -1,7 +1,7 @@
 // The entries and grid columns whose number or code names a record of a register (a
-// document's client, a payable's supplier, an order's crews and drivers, an agency's
-// clients, a product's suppliers, its stock kept at clients and its kit's items, a price
-// table), each on a stored record of its form opened from the main menu: a number no
+// document's client, a payable's supplier, a maintenance cost's product, an order's crews
+// and drivers, an agency's clients, a product's suppliers, its stock kept at clients and
+// its kit's items, a price table), each on a stored record of its form opened from the main menu: a number no
 // register holds, a negative one and a record of another register, typed and left with
 // Enter or not, are refused in words naming the field at Enter and by every way the form
 // saves, and no table of the database changes; a record the register holds is stored.
@@ -111,7 +111,8 @@ const QList<LugarREFERENCIA>& rLugaresREFERENCIA() {
   const QStringList orcamentos{"Cadastros", "Orçamentos"}, pedidos{"Cadastros", "Gerencia de pedidos"},
       operacional{"Cadastros", "Gerencia operacional"}, pagar{"Cadastros", "Contas a PAGAR", "Contas a PAGAR"},
       receber{"Cadastros", "Contas a RECEBER", "Contas a RECEBER"}, clientes{"Cadastros", "CLIENTES"},
-      agencias{"Util", "Cadastros", "Agencias"}, produtos{"Cadastros", "Produtos"};
+      agencias{"Util", "Cadastros", "Agencias"}, produtos{"Cadastros", "Produtos"},
+      custo{"Cadastros", "Contas a PAGAR", "Custo de manutenção dos EQUIPAMENTOS"};
   static const QList<LugarREFERENCIA> lugares{
       {"TfrmOrcaEVENTO", orcamentos, "sdNUM_CLIENTE", nullptr, "Cliente Nº", "500", kCLIENTEsERRADOs, "8", "fOrca",
        "NUM_CLIENTE", kORCAMENTO},
@@ -137,6 +138,8 @@ const QList<LugarREFERENCIA>& rLugaresREFERENCIA() {
        "12", "fEquipeDESMONTAped", "NUM_FUNCIONARIO", kDOCUMENTO},
       {"TfrmPagarSIMPLES", pagar, "sdNUM_Fornecedor", nullptr, "nº  fornecedor", "700", kFORNECEDORESerrados, "4",
        "fPagar", "NUM_FORNECEDOR", kBOTAOeF2},
+      {"TfrmCustoEQUIPAMENTO", custo, "sdCODIGO", nullptr, "Codigo", "900", kPRODUTOsERRADOs, "C2", "fPagar", "CODIGO",
+       kBOTAOeF2},
       {"TfrmReceberSIMPLES", receber, "sdNUM_Cliente", nullptr, "Cliente Nº", "800", kCLIENTEsERRADOs, "8", "fReceber",
        "NUM_CLIENTE", kBOTAOeF2},
       {"TfrmClientePFsimples", clientes, "dNUM_TABELA", nullptr, "Tabela  de  preço", "7", kTABELAsERRADAs, "2",
@@ -287,6 +290,9 @@ public:
     sql(documento.arg("FPEDI", "PEDIDO", "", ""), {"PED600", "600"});
     sql("INSERT INTO FPAGAR (IDENTIFICADORUNIVERSAL, NUM_DESPESA, NUM_FORNECEDOR, RAZ_SOCIAL, EMISSAO, VENCIMENTO, "
         "VALOR, PAGO) VALUES ('PAG700', 700, 3, 'LOCA SOM', '2018-03-01', '2018-03-20', 10, 'N')");
+    sql("INSERT INTO FPAGAR (IDENTIFICADORUNIVERSAL, NUM_DESPESA, TIPO_DOCUMENTO, GRUPO, CODIGO, DESCRICAO, EMISSAO, "
+        "VENCIMENTO, VALOR) VALUES ('PAG900', 900, 'M', 'G1', 'C1', 'TROCA DO ALTO-FALANTE', '2018-03-01', "
+        "'2018-03-20', 50)");
     sql("INSERT INTO FRECEBER (IDENTIFICADORUNIVERSAL, NUM_RECEITA, NUM_CLIENTE, RAZ_SOCIAL, EMISSAO, VENCIMENTO, "
         "VALOR) VALUES ('REC800', 800, 7, 'FESTAS LTDA', '2018-03-01', '2018-03-20', 10)");
   }
@@ -418,7 +424,7 @@ TEST(ReferenciasDECLARADAs, TheTableCoversEveryPlaceTheFormsDeclare) {
   tabela.sort(Qt::CaseInsensitive);
   declarados.sort(Qt::CaseInsensitive);
   EXPECT_EQ(declarados.join('\n').toUpper().toStdString(), tabela.join('\n').toUpper().toStdString());
-  EXPECT_EQ(tabela.size(), 19);
+  EXPECT_EQ(tabela.size(), 20);
 }
 
 // A stored quote whose client the register does not hold (stored before the check, or
