@@ -392,7 +392,7 @@ TEST_P(ReferenciasPOR, AValueNoRegisterHoldsIsRefusedAndNothingIsWritten) {
         SCOPED_TRACE(nomeDE(como));
         salvar(f, como);
         EXPECT_TRUE(recusou(novas(), L, valor));
-        const QStringList d = rTabelasDIFERENTEs(antes, rFotoBANCO());
+        const QStringList d = rMudancasBANCO(antes, rFotoBANCO());
         EXPECT_TRUE(d.isEmpty()) << d.join('\n').toStdString();
       }
     }
@@ -447,7 +447,7 @@ TEST_F(Referencias, AQuoteOfAClientTheRegisterDoesNotHoldIsNotApproved) {
                             QString::fromLatin1(cliente))
                     .size() == 1)
         << caixas.join('\n').toStdString();
-    const QStringList d = rTabelasDIFERENTEs(antes, rFotoBANCO());
+    const QStringList d = rMudancasBANCO(antes, rFotoBANCO());
     EXPECT_TRUE(d.isEmpty()) << d.join('\n').toStdString();
     EXPECT_EQ(linhas("SELECT COUNT(*) FROM FPEDI WHERE ORCAMENTO = '500'"), QStringList{"0"});
   }
