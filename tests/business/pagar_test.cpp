@@ -99,6 +99,7 @@ TEST_F(ContasTest, ThePayeesNameIsKeptWholeInTheSubPayments) {
 TEST_F(ContasTest, MaintenanceExpensesAreTypedMAndListedApart) {
   sql("INSERT INTO FPAGAR (IDENTIFICADORUNIVERSAL, NUM_DESPESA, TIPO_DOCUMENTO, DESCRICAO) VALUES ('P1', 1, 'P', "
       "'PEDIDO')");
+  sql("INSERT INTO FPRODUTO (GRUPO, CODIGO, DESCRICAO) VALUES ('SOM', 'CX01', 'CAIXA')");
   rShowCustoEQUIPAMENTO();
   TfrmCustoEQUIPAMENTO* f = frmCustoEQUIPAMENTO;
   ticks(3);
