@@ -594,6 +594,10 @@ QList<DeclaracaoTABELA> rDeclaracoesCOMPRAS() {
                   QStringLiteral("Cobrança Bancaria;COBRANCA;D;8;0;"),
                   QStringLiteral("Prazo  de  PAGAMENTO;PRAZO_DE_PAGAMENTO;C;40;0;"),
                   QStringLiteral("Observação;OBSERVACAO;C;254;0;"),
+                  // The source a row generated from an order was made from (its supplier
+                  // row, operator or cost), written by the generation and typed on no
+                  // screen: the order's next save finds the row by it.
+                  QStringLiteral("Origem;IdentificadorORIGEM;C;100;0;"),
               },
           .Indices =
               {

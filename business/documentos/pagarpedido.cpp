@@ -1,5 +1,6 @@
 #include "business/documentos/pagarpedido.h"
 
+#include "app/dependentes.h"
 #include "app/fv1.h"
 #include "business/documentos/linhaslidas.h"
 #include "core/catalogo/catalogo.h"
@@ -18,7 +19,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <optional>
 
 namespace {
@@ -139,31 +139,101 @@ bool rMesmoVALOR(const QString& A, const QString& B) {
 
 // What identifies a row or is the user's own: never taken from the order in place.
 bool rCampoDAconta(const QString& Campo) {
-  for (const char* c :
-       {"IdentificadorUNIVERSAL", "NumREGISTRO", "TIPO_DOCUMENTO", "PEDIDO", "Pago", "PAGAMENTO", "NUM_DESPESA"})
+  for (const char* c : {"IdentificadorUNIVERSAL", "NumREGISTRO", "IdentificadorORIGEM", "TIPO_DOCUMENTO", "PEDIDO",
+                        "Pago", "PAGAMENTO", "NUM_DESPESA"})
     if (rUTILigual(Campo, QString::fromLatin1(c))) return true;
   return false;
 }
 
-// The rows of each source, in the order read.
-QHash<QString, QList<const Linha*>> rPorFONTE(const QList<Linha>& Linhas,
-                                              const std::function<QStringList(const Linha&)>& Fontes) {
-  QHash<QString, QList<const Linha*>> r;
-  for (const Linha& l : Linhas)
-    for (const QString& f : Fontes(l)) r[f] << &l;
+QString rNumeroTEXTO(const QString& Numero) { return QString::number(std::llround(rUTILstrToFLOAT(Numero))); }
+
+// One source of a payable: its kind, the row of the supplier or operator (or the cost's
+// entry) it is, what its row is given as its origin, and what a row made before the
+// origin was written is matched by.
+struct FonteCONTA {
+  QString Tipo;
+  qsizetype Indice = 0;
+  QString Origem, Anterior;
+};
+
+const char* const kCUSTOs[] = {"CustoALIMENTACAO", "CustoMONTADOREs", "CustoTRANSPORTE", "CustoEXTRA"};
+
+bool rComCUSTOs(const ArrayString& Custos) {
+  for (const QString& c : Custos)
+    if (!rUTILisEMPTY(c)) return true;
+  return false;
+}
+
+// The sources of an order's payables, in the order their rows are written.
+QList<FonteCONTA> rFontesDOpedido(const QList<Linha>& Fornecedores, const QList<Linha>& Operadores,
+                                  const ArrayString& Custos) {
+  QList<FonteCONTA> r;
+  QHash<QString, int> vezes;
+  const auto origem = [&vezes](const QString& Base) {
+    const int k = vezes[Base]++;
+    return k == 0 ? Base : Base + u'|' + QString::number(k + 1);
+  };
+  for (qsizetype i = 0; i < Fornecedores.size(); ++i) {
+    const Linha& f = Fornecedores[i];
+    r << FonteCONTA{QStringLiteral("P"), i,
+                    origem(QStringLiteral("P|") + rNumeroTEXTO(f[QStringLiteral("NUM_FORNECEDOR")]) + u'|' +
+                           rUTILmaiusculo(f[QStringLiteral("GRUPO")].trimmed()) + u'|' +
+                           rUTILmaiusculo(f[QStringLiteral("CODIGO")].trimmed())),
+                    rFonteFORNECEDOR(f)};
+  }
+  for (qsizetype i = 0; i < Operadores.size(); ++i) {
+    const Linha& o = Operadores[i];
+    const QString nome = o[QStringLiteral("NOME_DO_FUNCIONARIO")];
+    const QString numero = rNumeroTEXTO(o[QStringLiteral("NUM_FUNCIONARIO")]);
+    const QString quem = numero != u"0" ? numero : rUTILmaiusculo(nome.trimmed());
+    for (const QString& tipo : {QStringLiteral("O"), QStringLiteral("D")}) {
+      if (tipo == u"D" && rUTILisEMPTY(o[QStringLiteral("DESPESAs")])) continue;
+      r << FonteCONTA{tipo, i, origem(tipo + u'|' + quem), rFonte(tipo, o[kID], {nome})};
+    }
+  }
+  if (rComCUSTOs(Custos))
+    for (qsizetype i = 0; i < 4; ++i)
+      r << FonteCONTA{QStringLiteral("C"), i, QStringLiteral("C|") + rUTILmaiusculo(QString::fromLatin1(kCUSTOs[i])),
+                      rFonte(QStringLiteral("C"), QString(), {QString::fromUtf8(kOBSERVACOES[i])})};
   return r;
 }
 
+// What a kept row is called in the line the user reads of it.
+QString rLinhaMANTIDA(const Linha& l) {
+  const QString tipo = l[QStringLiteral("TIPO_DOCUMENTO")].trimmed().toUpper();
+  const QString valor = QStringLiteral("  VALOR  ") + rUTILvalorMASK(rUTILstrToFLOAT(l[QStringLiteral("VALOR")]));
+  if (tipo == u"P")
+    return QStringLiteral("FORNECEDOR  %1 ( %2 )  ITEM  %3 / %4")
+               .arg(rNumeroTEXTO(l[QStringLiteral("NUM_FORNECEDOR")]), l[QStringLiteral("RAZ_SOCIAL")].trimmed(),
+                    l[QStringLiteral("GRUPO")].trimmed(), l[QStringLiteral("CODIGO")].trimmed()) +
+           valor;
+  if (tipo == u"C") {
+    const QString origem = l[kORIGEMpagar].section(u'|', 1);
+    QString nome = l[QStringLiteral("OBSERVACAO")].trimmed();
+    for (qsizetype i = 0; i < 4; ++i)
+      if (rUTILigual(origem, QString::fromLatin1(kCUSTOs[i]))) nome = QString::fromUtf8(kOBSERVACOES[i]);
+    return rUTILmaiusculo(nome) + valor;
+  }
+  return QStringLiteral("OPERADOR  %1 ( %2 )")
+             .arg(l[QStringLiteral("RAZ_SOCIAL")].trimmed(),
+                  tipo == u"D" ? QStringLiteral("DESPESAS") : QStringLiteral("HONORÁRIO")) +
+         valor;
+}
+
 }  // namespace
+
+const QString kORIGEMpagar = QStringLiteral("IdentificadorORIGEM");
 
 bool rPagarPAGO(const QString& Pago, const QString& PAGAMENTO) {
   return Pago.trimmed().compare(QStringLiteral("S"), Qt::CaseInsensitive) == 0 || !rDataVAZIA(PAGAMENTO);
 }
 
-bool rPagarMANTIDA(const LinhaLIDA& Linha) {
-  return rPagarPAGO(Linha[QStringLiteral("Pago")], Linha[QStringLiteral("PAGAMENTO")]) ||
-         std::llround(rUTILstrToFLOAT(Linha[QStringLiteral("NUM_DESPESA")])) != 0;
+QString rPagarTRABALHO(const LinhaLIDA& Linha) {
+  const PendenteTABELA* pagar = rPendenteDE(TipoREGISTRO::Pedido, kPAGAR);
+  return pagar ? rTrabalhoDAlinha(*pagar, Linha.Valores) : QStringLiteral("NÃO  DECLARADA");
 }
+
+bool rPagarMANTIDA(const LinhaLIDA& Linha) { return !rPagarTRABALHO(Linha).isEmpty(); }
 
 std::shared_ptr<const PedidoCARREGADO> rPedidoCARREGADO(const PedidoPAGAR& NaTELA) {
   const QString n = NaTELA.PEDIDO.trimmed();
@@ -208,28 +278,53 @@ bool rGerarPAGARpedido(const PedidoPAGAR& P, PagarMANTIDAS* Mantidas) {
   // The order as loaded, where the form gave it for this order.
   const PedidoCARREGADO* antes = P.CARREGADO && P.CARREGADO->Pedido.PEDIDO.trimmed() == n ? P.CARREGADO.get() : nullptr;
 
-  // The kept rows, by source in the order read: each one stands for one source, and a
-  // source that has none gets its row.
-  QList<Linha> apagar;
-  QHash<QString, QList<qsizetype>> mantidas;
-  QSet<qsizetype> usadas;
+  // Each source's row: the one given its origin, else, among the rows made before there
+  // was one, the next one its kind and what it holds name.
+  const QList<FonteCONTA> fontes = rFontesDOpedido(fornecedores, operadores, P.CUSTOs);
+  QHash<QString, qsizetype> porORIGEM;
+  QHash<QString, QList<qsizetype>> semORIGEM;
+  QList<qsizetype> geradas;
   for (qsizetype i = 0; i < pagar.size(); ++i) {
     const Linha& l = pagar[i];
     const QString tipo = l[QStringLiteral("TIPO_DOCUMENTO")].trimmed().toUpper();
     if (tipo != u"P" && tipo != u"O" && tipo != u"D" && tipo != u"C") continue;
-    if (rPagarMANTIDA(l))
-      mantidas[rFonteDA(l)] << i;
-    else
-      apagar << l;
+    geradas << i;
+    const QString origem = l[kORIGEMpagar].trimmed();
+    if (origem.isEmpty())
+      semORIGEM[rFonteDA(l)] << i;
+    else if (!porORIGEM.contains(origem))
+      porORIGEM.insert(origem, i);
   }
-  // The kept row standing for the next row of a source, or none.
-  const auto mantida = [&](const QString& Fonte) -> const Linha* {
-    auto m = mantidas.find(Fonte);
-    if (m == mantidas.end() || m->isEmpty()) return nullptr;
-    const qsizetype i = m->takeFirst();
-    usadas.insert(i);
-    return &pagar[i];
-  };
+  // What makes each of them the user's (nothing for most).
+  QList<QString> trabalho(pagar.size());
+  for (const qsizetype i : std::as_const(geradas)) trabalho[i] = rPagarTRABALHO(pagar[i]);
+  QList<qsizetype> linhaDA(fontes.size(), -1);
+  QSet<qsizetype> usadas;
+  for (qsizetype k = 0; k < fontes.size(); ++k) {
+    const auto m = porORIGEM.constFind(fontes[k].Origem);
+    if (m != porORIGEM.cend()) {
+      linhaDA[k] = *m;
+      usadas.insert(*m);
+    }
+  }
+  for (qsizetype k = 0; k < fontes.size(); ++k) {
+    if (linhaDA[k] >= 0) continue;
+    auto m = semORIGEM.find(fontes[k].Anterior);
+    if (m == semORIGEM.end() || m->isEmpty()) continue;
+    linhaDA[k] = m->takeFirst();
+    usadas.insert(linhaDA[k]);
+  }
+  // The sources the order held as it was loaded: a kept row of one of them that this save
+  // no longer has is told, and a source's row takes what this save changed of it.
+  const QList<FonteCONTA> fontesANTES =
+      antes ? rFontesDOpedido(antes->Fornecedores, antes->Operadores, antes->Pedido.CUSTOs) : QList<FonteCONTA>{};
+  QSet<QString> anterioresANTES;
+  QHash<QString, const FonteCONTA*> fonteANTES;
+  for (const FonteCONTA& f : fontesANTES) {
+    fonteANTES.insert(f.Origem, &f);
+    anterioresANTES.insert(f.Anterior);
+  }
+
   const auto descricaoPRODUTO = [](const QString& g, const QString& c, bool& existe) {
     existe = false;
     if (rUTILisEMPTY(g) || rUTILisEMPTY(c)) return QString();
@@ -238,156 +333,6 @@ bool rGerarPAGARpedido(const PedidoPAGAR& P, PagarMANTIDAS* Mantidas) {
     existe = !l.isEmpty();
     return existe ? l.first()[QStringLiteral("DESCRICAO")] : QString();
   };
-
-  bool ok = true;
-  const auto gravou = [&ok] {
-    ok = ok && fV2->GravacaoOK;
-    fV2->GravacaoOK = true;
-    return ok;
-  };
-  // A kept row not paid takes from the order what this save changed of it (Antes: the
-  // same source as loaded; none, nothing), and a kept supplier's row still gets what the
-  // regeneration fills in where it is empty.
-  const auto seguir = [&](const Linha& l, const ContaDERIVADA& Nova, const ContaDERIVADA* Antes,
-                          const ArrayString& Vazios = {}) {
-    ArrayString campos, valores;
-    const bool paga = rPagarPAGO(l[QStringLiteral("Pago")], l[QStringLiteral("PAGAMENTO")]);
-    if (!paga && Antes)
-      for (const QString& c : Nova.Campos) {
-        const QString v = Nova.Valores.value(c.toUpper());
-        if (rCampoDAconta(c) || rMesmoVALOR(v, Antes->Valores.value(c.toUpper())) || rMesmoVALOR(v, l[c])) continue;
-        campos << c;
-        valores << v;
-      }
-    for (const QString& c : Vazios) {
-      const QString v = Nova.Valores.value(c.toUpper());
-      const bool posto =
-          std::any_of(campos.cbegin(), campos.cend(), [&c](const QString& x) { return rUTILigual(x, c); });
-      if (posto || !rUTILisEMPTY(l[c]) || rUTILisEMPTY(v)) continue;
-      campos << c;
-      valores << v;
-    }
-    if (campos.isEmpty()) return;
-    fV2->rUpdate(l[kID], l[kNUM], kPAGAR, campos, valores);
-    gravou();
-  };
-  TransacaoTABELAS t({kPAGAR, kFORNECEDORES});
-  fV2->GravacaoOK = true;
-  ok = t.Iniciada();
-
-  // The rows not kept go.
-  for (const Linha& l : std::as_const(apagar)) {
-    if (!ok) break;
-    ok = fV2->rDelete(kPAGAR, kPAGAR, {kID, kNUM}, {l[kID], l[kNUM]});
-  }
-
-  // Sub-rental, one row per supplier row: the row's missing due date and description
-  // are completed on the row itself, and the copy takes them.
-  const auto fontesFORNECEDOR = [](const Linha& f) { return QStringList{rFonteFORNECEDOR(f)}; };
-  const QHash<QString, QList<const Linha*>> fornecedoresANTES =
-      antes ? rPorFONTE(antes->Fornecedores, fontesFORNECEDOR) : QHash<QString, QList<const Linha*>>{};
-  QHash<QString, qsizetype> vistos;
-  for (const Linha& f : fornecedores) {
-    if (!ok) break;
-    ArrayString campos, valores;
-    if (rDataVAZIA(f[QStringLiteral("VENCIMENTO")]) && !rDataVAZIA(P.RETORNO)) {
-      campos << QStringLiteral("VENCIMENTO");
-      valores << P.RETORNO;
-    }
-    bool existe = false;
-    const QString produto = descricaoPRODUTO(f[QStringLiteral("GRUPO")], f[QStringLiteral("CODIGO")], existe);
-    if (existe) {
-      campos << QStringLiteral("DESCRICAO");
-      valores << produto;
-    }
-    if (!campos.isEmpty()) {
-      fV2->rUpdate(f[kID], f[kNUM], kFORNECEDORES, campos, valores);
-      if (!gravou()) break;
-    }
-    const QString fonte = rFonteFORNECEDOR(f);
-    const qsizetype k = vistos[fonte]++;
-    const ContaDERIVADA nova = rContaFORNECEDOR(f, P, existe, produto);
-    if (const Linha* m = mantida(fonte)) {
-      const Linha* eraFONTE = fornecedoresANTES.value(fonte).value(k, nullptr);
-      std::optional<ContaDERIVADA> era;
-      if (eraFONTE) {
-        bool existia = false;
-        const QString d =
-            descricaoPRODUTO((*eraFONTE)[QStringLiteral("GRUPO")], (*eraFONTE)[QStringLiteral("CODIGO")], existia);
-        era = rContaFORNECEDOR(*eraFONTE, antes->Pedido, existia, d);
-      }
-      seguir(*m, nova, era ? &*era : nullptr,
-             {QStringLiteral("VENCIMENTO"), QStringLiteral("DESCRICAO"), QStringLiteral("EMISSAO")});
-      continue;
-    }
-    fV2->rInsert(kPAGAR, nova.Campos, nova.valores());
-    if (!gravou()) break;
-  }
-
-  // A kept sub-rental row no supplier row stands for any more stays, completed where it
-  // is empty; when its supplier row is one this save removed, the user hears that it
-  // stays.
-  for (qsizetype i = 0; i < pagar.size() && ok; ++i) {
-    const Linha& l = pagar[i];
-    if (usadas.contains(i) || l[QStringLiteral("TIPO_DOCUMENTO")].trimmed().toUpper() != u"P" || !rPagarMANTIDA(l))
-      continue;
-    const QString num = l[QStringLiteral("NUM_FORNECEDOR")], grupo = l[QStringLiteral("GRUPO")],
-                  codigo = l[QStringLiteral("CODIGO")];
-    bool existe = false;
-    const QString produto = descricaoPRODUTO(grupo, codigo, existe);
-    seguir(l, rContaFORNECEDOR(l, P, existe, produto), nullptr,
-           {QStringLiteral("VENCIMENTO"), QStringLiteral("DESCRICAO"), QStringLiteral("EMISSAO")});
-    if (!ok) break;
-    const bool removido =
-        std::any_of(P.FornecedoresREMOVIDOs.cbegin(), P.FornecedoresREMOVIDOs.cend(), [&](const ArrayString& f) {
-          return std::llround(rUTILstrToFLOAT(f.value(0))) == std::llround(rUTILstrToFLOAT(num)) &&
-                 rUTILigual(f.value(1), grupo) && rUTILigual(f.value(2), codigo);
-        });
-    if (!removido || !Mantidas) continue;
-    QString linha =
-        QStringLiteral("FORNECEDOR  %1 ( %2 )  ITEM  %3 / %4  VALOR  %5")
-            .arg(QString::number(std::llround(rUTILstrToFLOAT(num))), l[QStringLiteral("RAZ_SOCIAL")].trimmed(),
-                 grupo.trimmed(), codigo.trimmed(), rUTILvalorMASK(rUTILstrToFLOAT(l[QStringLiteral("VALOR")])));
-    if (rPagarPAGO(l[QStringLiteral("Pago")], l[QStringLiteral("PAGAMENTO")])) {
-      Mantidas->Pagas << linha;
-    } else {
-      linha += QStringLiteral("  DESPESA  Nº  ") +
-               QString::number(std::llround(rUTILstrToFLOAT(l[QStringLiteral("NUM_DESPESA")])));
-      Mantidas->Numeradas << linha;
-    }
-  }
-
-  // The operators' fees and expenses.
-  const auto fontesOPERADOR = [](const Linha& o) {
-    QStringList r;
-    for (const QString& tipo : {QStringLiteral("O"), QStringLiteral("D")})
-      r << rFonte(tipo, o[kID], {o[QStringLiteral("NOME_DO_FUNCIONARIO")]});
-    return r;
-  };
-  const QHash<QString, QList<const Linha*>> operadoresANTES =
-      antes ? rPorFONTE(antes->Operadores, fontesOPERADOR) : QHash<QString, QList<const Linha*>>{};
-  for (const Linha& o : operadores) {
-    if (!ok) break;
-    const QString despesas = o[QStringLiteral("DESPESAs")];
-    for (const QString& tipo : {QStringLiteral("O"), QStringLiteral("D")}) {
-      if (tipo == u"D" && rUTILisEMPTY(despesas)) continue;
-      const QString fonte = rFonte(tipo, o[kID], {o[QStringLiteral("NOME_DO_FUNCIONARIO")]});
-      const qsizetype k = vistos[fonte]++;
-      const ContaDERIVADA nova = rContaOPERADOR(o, tipo, P);
-      if (const Linha* m = mantida(fonte)) {
-        const Linha* eraFONTE = operadoresANTES.value(fonte).value(k, nullptr);
-        std::optional<ContaDERIVADA> era;
-        if (eraFONTE) era = rContaOPERADOR(*eraFONTE, tipo, antes->Pedido);
-        seguir(*m, nova, era ? &*era : nullptr);
-        if (!ok) break;
-        continue;
-      }
-      fV2->rInsert(kPAGAR, nova.Campos, nova.valores());
-      if (!gravou()) break;
-    }
-  }
-
-  // The order's costs: all four rows as soon as one entry is filled.
   const auto clienteDO = [](const QString& Cliente, QString& Cnpj, QString& Filial) {
     if (rUTILisEMPTY(Cliente)) return;
     const QList<Linha> l = rLerLINHAS(QStringLiteral("fCliente"), {QStringLiteral("NUM_CLIENTE")}, {Cliente.trimmed()});
@@ -395,25 +340,160 @@ bool rGerarPAGARpedido(const PedidoPAGAR& P, PagarMANTIDAS* Mantidas) {
     Cnpj = l.first()[QStringLiteral("CGC_CPF")];
     Filial = l.first()[QStringLiteral("FILIAL")];
   };
-  bool custos = false;
-  for (const QString& c : P.CUSTOs) custos = custos || !rUTILisEMPTY(c);
-  if (ok && custos) {
-    QString cnpj, filial, cnpjANTES, filialANTES;
+  QString cnpj, filial, cnpjANTES, filialANTES;
+  if (rComCUSTOs(P.CUSTOs)) {
     clienteDO(P.NUM_CLIENTE, cnpj, filial);
     if (antes) clienteDO(antes->Pedido.NUM_CLIENTE, cnpjANTES, filialANTES);
-    for (qsizetype i = 0; i < 4 && ok; ++i) {
-      const ContaDERIVADA nova = rContaCUSTO(i, P, cnpj, filial);
-      if (const Linha* m = mantida(rFonte(QStringLiteral("C"), QString(), {QString::fromUtf8(kOBSERVACOES[i])}))) {
-        std::optional<ContaDERIVADA> era;
-        if (antes) era = rContaCUSTO(i, antes->Pedido, cnpjANTES, filialANTES);
-        seguir(*m, nova, era ? &*era : nullptr);
-        continue;
+  }
+  bool ok = true;
+  const auto gravou = [&ok] {
+    ok = ok && fV2->GravacaoOK;
+    fV2->GravacaoOK = true;
+    return ok;
+  };
+  // The columns a source's row takes: a row of the user's (Mantida) not paid takes from
+  // the order what this save changed of it (Antes: the same source as loaded; none,
+  // nothing); any other row not paid takes every column the order gives it. A supplier's
+  // row still gets what the generation fills in where it is empty, and every row its
+  // origin. (Indice: the row among those read.)
+  const auto colunas = [&](qsizetype Indice, const ContaDERIVADA& Nova, const ContaDERIVADA* Antes,
+                           const QString& Origem, ArrayString& Campos, ArrayString& Valores,
+                           const ArrayString& Vazios) {
+    const Linha& l = pagar[Indice];
+    const bool paga = rPagarPAGO(l[QStringLiteral("Pago")], l[QStringLiteral("PAGAMENTO")]);
+    const bool mantida = !trabalho[Indice].isEmpty();
+    const auto por = [&](const QString& c, const QString& v) {
+      const bool posto =
+          std::any_of(Campos.cbegin(), Campos.cend(), [&c](const QString& x) { return rUTILigual(x, c); });
+      if (posto) return;
+      Campos << c;
+      Valores << v;
+    };
+    if (!paga)
+      for (const QString& c : Nova.Campos) {
+        const QString v = Nova.Valores.value(c.toUpper());
+        if (rMesmoVALOR(v, l[c]) || rUTILigual(c, kNUM)) continue;
+        if (mantida && (rCampoDAconta(c) || !Antes || rMesmoVALOR(v, Antes->Valores.value(c.toUpper())))) continue;
+        por(c, v);
       }
+    for (const QString& c : Vazios) {
+      const QString v = Nova.Valores.value(c.toUpper());
+      if (!rUTILisEMPTY(l[c]) || rUTILisEMPTY(v)) continue;
+      por(c, v);
+    }
+    if (l[kORIGEMpagar].trimmed() != Origem) por(kORIGEMpagar, Origem);
+  };
+  const auto escrever = [&](const Linha& l, const ArrayString& Campos, const ArrayString& Valores) {
+    if (Campos.isEmpty()) return true;
+    fV2->rUpdate(l[kID], l[kNUM], kPAGAR, Campos, Valores);
+    return gravou();
+  };
+  const ArrayString vaziosFORNECEDOR{QStringLiteral("VENCIMENTO"), QStringLiteral("DESCRICAO"),
+                                     QStringLiteral("EMISSAO")};
+  TransacaoTABELAS t({kPAGAR, kFORNECEDORES});
+  fV2->GravacaoOK = true;
+  ok = t.Iniciada();
+
+  // Rows no source stands for any more go, but the user's; those stay (a supplier's
+  // completed where it is empty), and the user hears of the ones whose source the order
+  // held as it was loaded.
+  for (const qsizetype i : std::as_const(geradas)) {
+    if (!ok) break;
+    if (usadas.contains(i)) continue;
+    const Linha& l = pagar[i];
+    if (trabalho[i].isEmpty()) {
+      ok = fV2->rDelete(kPAGAR, kPAGAR, {kID, kNUM}, {l[kID], l[kNUM]});
+      continue;
+    }
+    const bool fornecedor = l[QStringLiteral("TIPO_DOCUMENTO")].trimmed().toUpper() == u"P";
+    if (fornecedor) {
+      bool existe = false;
+      const QString produto = descricaoPRODUTO(l[QStringLiteral("GRUPO")], l[QStringLiteral("CODIGO")], existe);
+      ArrayString campos, valores;
+      colunas(i, rContaFORNECEDOR(l, P, existe, produto), nullptr, l[kORIGEMpagar].trimmed(), campos, valores,
+              vaziosFORNECEDOR);
+      if (!escrever(l, campos, valores)) break;
+    }
+    const QString origem = l[kORIGEMpagar].trimmed();
+    bool removida = origem.isEmpty() ? anterioresANTES.contains(rFonteDA(l)) : fonteANTES.contains(origem);
+    if (fornecedor)
+      removida =
+          removida ||
+          std::any_of(P.FornecedoresREMOVIDOs.cbegin(), P.FornecedoresREMOVIDOs.cend(), [&](const ArrayString& f) {
+            return rNumeroTEXTO(f.value(0)) == rNumeroTEXTO(l[QStringLiteral("NUM_FORNECEDOR")]) &&
+                   rUTILigual(f.value(1), l[QStringLiteral("GRUPO")]) &&
+                   rUTILigual(f.value(2), l[QStringLiteral("CODIGO")]);
+          });
+    if (!removida || !Mantidas) continue;
+    QString linha = rLinhaMANTIDA(l);
+    if (rPagarPAGO(l[QStringLiteral("Pago")], l[QStringLiteral("PAGAMENTO")])) {
+      (fornecedor ? Mantidas->Pagas : Mantidas->OutrasPagas) << linha;
+    } else {
+      const qint64 despesa = std::llround(rUTILstrToFLOAT(l[QStringLiteral("NUM_DESPESA")]));
+      linha += despesa != 0 ? QStringLiteral("  DESPESA  Nº  ") + QString::number(despesa)
+                            : QStringLiteral("  ( ") + trabalho[i] + QStringLiteral(" )");
+      (fornecedor ? Mantidas->Numeradas : Mantidas->OutrasNumeradas) << linha;
+    }
+  }
+
+  // Each source's row, in place or new, in the order of the sources: a supplier row's
+  // missing due date and description are completed on the row itself first, and its
+  // payable takes them.
+  for (qsizetype k = 0; k < fontes.size() && ok; ++k) {
+    const FonteCONTA& fonte = fontes[k];
+    const FonteCONTA* era = fonteANTES.value(fonte.Origem, nullptr);
+    std::optional<ContaDERIVADA> nova, anterior;
+    ArrayString vazios;
+    if (fonte.Tipo == u"P") {
+      const Linha& f = fornecedores[fonte.Indice];
+      ArrayString campos, valores;
+      if (rDataVAZIA(f[QStringLiteral("VENCIMENTO")]) && !rDataVAZIA(P.RETORNO)) {
+        campos << QStringLiteral("VENCIMENTO");
+        valores << P.RETORNO;
+      }
+      bool existe = false;
+      const QString produto = descricaoPRODUTO(f[QStringLiteral("GRUPO")], f[QStringLiteral("CODIGO")], existe);
+      if (existe) {
+        campos << QStringLiteral("DESCRICAO");
+        valores << produto;
+      }
+      if (!campos.isEmpty()) {
+        fV2->rUpdate(f[kID], f[kNUM], kFORNECEDORES, campos, valores);
+        if (!gravou()) break;
+      }
+      nova = rContaFORNECEDOR(f, P, existe, produto);
+      if (era) {
+        const Linha& e = antes->Fornecedores[era->Indice];
+        bool existia = false;
+        const QString d = descricaoPRODUTO(e[QStringLiteral("GRUPO")], e[QStringLiteral("CODIGO")], existia);
+        anterior = rContaFORNECEDOR(e, antes->Pedido, existia, d);
+      }
+      vazios = vaziosFORNECEDOR;
+    } else if (fonte.Tipo == u"C") {
+      nova = rContaCUSTO(fonte.Indice, P, cnpj, filial);
+      if (era) anterior = rContaCUSTO(fonte.Indice, antes->Pedido, cnpjANTES, filialANTES);
+    } else {
+      nova = rContaOPERADOR(operadores[fonte.Indice], fonte.Tipo, P);
+      if (era) anterior = rContaOPERADOR(antes->Operadores[era->Indice], fonte.Tipo, antes->Pedido);
+    }
+    if (linhaDA[k] >= 0) {
+      const Linha& l = pagar[linhaDA[k]];
+      ArrayString campos, valores;
+      colunas(linhaDA[k], *nova, anterior ? &*anterior : nullptr, fonte.Origem, campos, valores, vazios);
+      if (!escrever(l, campos, valores)) break;
+      continue;
+    }
+    ArrayString campos = nova->Campos, valores = nova->valores();
+    if (fonte.Tipo == u"C") {
       QString id;
       rUTILnovoGUID(id);
-      fV2->rInsert(kPAGAR, ArrayString{kID} + nova.Campos, ArrayString{id} + nova.valores());
-      gravou();
+      campos.prepend(kID);
+      valores.prepend(id);
     }
+    campos << kORIGEMpagar;
+    valores << fonte.Origem;
+    fV2->rInsert(kPAGAR, campos, valores);
+    if (!gravou()) break;
   }
 
   ok = t.ConfirmarOUavisar(ok);
@@ -425,16 +505,17 @@ bool rGerarPAGARpedido(const PedidoPAGAR& P, PagarMANTIDAS* Mantidas) {
 }
 
 void rAvisarPAGASmantidas(const PagarMANTIDAS& Mantidas) {
+  const QString fornecedores = QStringLiteral("DOS  FORNECEDORES  REMOVIDOS  DO  PEDIDO");
+  const QString outras = QStringLiteral("DOS  OPERADORES  E  CUSTOS  REMOVIDOS  DO  PEDIDO");
+  const QString pagas = QStringLiteral("AS  CONTAS  A  PAGAR  JÁ  PAGAS  ");
+  const QString numeradas =
+      QStringLiteral("AS  CONTAS  A  PAGAR  JÁ  LANÇADAS  EM  CONTAS  A  PAGAR ( COM  Nº  DA  DESPESA )  ");
+  const std::pair<const QStringList*, QString> grupos[] = {{&Mantidas.Pagas, pagas + fornecedores},
+                                                           {&Mantidas.Numeradas, numeradas + fornecedores},
+                                                           {&Mantidas.OutrasPagas, pagas + outras},
+                                                           {&Mantidas.OutrasNumeradas, numeradas + outras}};
   QStringList partes;
-  if (!Mantidas.Pagas.isEmpty())
-    partes
-        << QStringLiteral(
-               "AS  CONTAS  A  PAGAR  JÁ  PAGAS  DOS  FORNECEDORES  REMOVIDOS  DO  PEDIDO  FICAM  COMO  ESTÃO ..\n") +
-               Mantidas.Pagas.join(u'\n');
-  if (!Mantidas.Numeradas.isEmpty())
-    partes << QStringLiteral(
-                  "AS  CONTAS  A  PAGAR  JÁ  LANÇADAS  EM  CONTAS  A  PAGAR ( COM  Nº  DA  DESPESA )  DOS  "
-                  "FORNECEDORES  REMOVIDOS  DO  PEDIDO  FICAM  COMO  ESTÃO ..\n") +
-                  Mantidas.Numeradas.join(u'\n');
+  for (const auto& [linhas, titulo] : grupos)
+    if (!linhas->isEmpty()) partes << titulo + QStringLiteral("  FICAM  COMO  ESTÃO ..\n") + linhas->join(u'\n');
   if (!partes.isEmpty()) rMenBIGaviso(partes.join(QStringLiteral("\n\n")));
 }

@@ -8,18 +8,25 @@
 //   "D"  one per fOperadorPEDI row with expenses: VALOR its DESPESAs
 //   "C"  the four cost entries, all four as soon as one is filled
 //
-// A row the user has made his is kept, and no new row is made for its source: one paid
-// (rPagarPAGO), or one given its number in "CONTAS  a  PAGAR" (every save there gives
-// it one; its sub-payments hang on that number, and so does whatever was typed there).
-// A source is a supplier row by universal key, supplier number, group and code; an
-// operator row by universal key, kind and name; a cost by its OBSERVACAO. The rows of
-// an order's grids share its universal key, so each kept row stands for one source
-// only: a supplier row added after a payment gets its own row. A kept row that is not
-// paid follows the order in place: a column the order gives it takes the order's new
-// value where this save changed that value (the order as loaded against the order
-// saved), and keeps whatever else it holds; a paid one stays as it is. Every other row
-// of those kinds is written again. All of it is kept or none: on a failure the previous
-// payables stay and the user is told.
+// Each generated row carries the source it was made from (IdentificadorORIGEM), written
+// at generation and shown on no screen: a supplier row by supplier number, group and
+// code; an operator by staff number (his name when he has none) and kind; a cost by its
+// entry. Rows of one source are counted in their order. A regeneration finds each
+// source's row by it, never by what the payables' screens let the user type (a note, a
+// payee's name), and updates it in place. A row made before the column was there is
+// matched once by what it holds itself (kind, universal key, supplier and item; the
+// operator's name; the cost's note) and then given it.
+//
+// A row the user has made his (what the order's declaration of what hangs on it says of
+// a payable: paid, or given its number in "CONTAS  a  PAGAR", where every save gives it
+// one and its sub-payments hang on it) is kept, and no new row is made for its source. A
+// kept row that is not paid follows the order in place: a column the order gives it
+// takes the order's new value where this save changed that value (the order as loaded
+// against the order saved), and keeps whatever else it holds; a paid one stays as it is.
+// Any other row of a source takes all the order gives it. A row whose source is gone
+// goes, but a kept one, which stays; when the source was there as the order was loaded
+// (removed or replaced by this save) the user hears of it. All of it is kept or none: on
+// a failure the previous payables stay and the user is told.
 #include "business/documentos/linhaslidas.h"
 #include "core/types.h"
 
@@ -47,7 +54,8 @@ struct PedidoPAGAR {
   // code: their payables go with them, but a kept one stays (and is told).
   QList<ArrayString> FornecedoresREMOVIDOs;
   // The order as the form loaded it (rPedidoCARREGADO): what the save changed of it
-  // reaches the kept rows that are not paid. Without it they keep every value.
+  // reaches the kept rows that are not paid, and a kept row whose source it held and
+  // the save no longer has is told. Without it they keep every value.
   std::shared_ptr<const PedidoCARREGADO> CARREGADO = {};
 };
 
@@ -60,20 +68,29 @@ struct PedidoCARREGADO {
 // its rows could not be read.
 std::shared_ptr<const PedidoCARREGADO> rPedidoCARREGADO(const PedidoPAGAR& NaTELA);
 
-// Whether the order's save keeps a payables row: paid, or given its number.
+// The column of the generated rows that names their source.
+extern const QString kORIGEMpagar;
+
+// What makes a payables row of an order the user's, in words (empty when nothing does),
+// and whether the order's save keeps it for that.
+QString rPagarTRABALHO(const LinhaLIDA& Linha);
 bool rPagarMANTIDA(const LinhaLIDA& Linha);
 
-// The kept payables of supplier rows a save removed, a line each for the user: those
-// paid, and those given their number and not paid.
+// The kept payables whose source a save removed or replaced, a line each for the user:
+// those paid, and the others (given their number). The suppliers' rows, then those of
+// the operators and the costs.
 struct PagarMANTIDAS {
   QStringList Pagas, Numeradas;
-  bool isEmpty() const { return Pagas.isEmpty() && Numeradas.isEmpty(); }
+  QStringList OutrasPagas, OutrasNumeradas;
+  bool isEmpty() const {
+    return Pagas.isEmpty() && Numeradas.isEmpty() && OutrasPagas.isEmpty() && OutrasNumeradas.isEmpty();
+  }
 };
 
 // Regenerates the order's payables. True when there was nothing to do (no order
 // number) or everything was kept; false, after telling the user, when nothing was.
-// Mantidas receives, for the user, a line for each kept payable of a supplier row
-// removed.
+// Mantidas receives, for the user, a line for each kept payable whose source this save
+// removed or replaced.
 bool rGerarPAGARpedido(const PedidoPAGAR& Pedido, PagarMANTIDAS* Mantidas = nullptr);
 // What the user hears of those lines once the order is saved (nothing without any).
 void rAvisarPAGASmantidas(const PagarMANTIDAS& Mantidas);

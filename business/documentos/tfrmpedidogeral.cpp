@@ -1,10 +1,12 @@
 #include "business/documentos/tfrmpedidogeral.h"
 
+#include "app/dependentes.h"
 #include "app/fv1.h"
 #include "business/comum/estado.h"
 #include "business/comum/subdocumentos.h"
 #include "business/documentos/regraseventos.h"
 #include "business/correio/imprimirdocumento.h"
+#include "business/documentos/linhaslidas.h"
 #include "business/documentos/pagarpedido.h"
 #include "business/grades/tdigitensfornecedor.h"
 #include "business/grades/tdigitensmininew.h"
@@ -44,6 +46,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 QPointer<TfrmPedidoGERAL>& frmPedidoGERAL = NegociosESTADO.frmPedidoGERAL;
@@ -329,6 +333,9 @@ TfrmPedidoGERAL::TfrmPedidoGERAL(QWidget* Pai) : TfrmDocumentoEVENTO(Pai) {
   EpcaBARRA1->RelPRINTm = TIPOprocedureMETHOD(this, [this] { rImpressora(); });
   EpcaBARRA1->ExecCORINGAm = TIPOprocedureMETHOD(this, [this] { rSelectPEDIDO(); });
 
+  // The list's own save keeps what was received, as the order's save does.
+  dprRECEBER->ConferirLISTA = [this] { return rRecebidasMANTIDAS(true); };
+
   // The payment frame's captions, as on a quote; typed instalment values stay as typed.
   dprRECEBER->dTOTAL_DO_ISS->Label_ME->setText(QStringLiteral("Total  impostos"));
   dprRECEBER->dTOTAL_DA_NOTA->Label_ME->setText(QStringLiteral("Total  GERAL"));
@@ -369,6 +376,7 @@ void TfrmPedidoGERAL::rConfigurarEMPRESA() {
 void TfrmPedidoGERAL::rClear() {
   TfrmDocumentoEVENTO::rClear();
   PagarCARREGADO.reset();
+  SubRECEBIDOsMOVER.clear();
   if (dprRECEBER && dprRECEBER->snsDigitarVALORes) dprRECEBER->snsDigitarVALORes->setChecked(true);
 }
 
@@ -391,28 +399,38 @@ void TfrmPedidoGERAL::rSAVE() {
   if (EstoqueNAOlido) EpcaBARRA1->ContinueSAVE = false;
 }
 
-// What was received stays with the instalment it was received on. New terms on a stored
-// order rewrite its instalments in place: an instalment marked received that took
-// another value would show as received what was not, and one dropped would leave its
-// receipts on an instalment that no longer exists. Such terms are refused; the other
-// instalments may change. (Another workstation's receipt since the load is the save's
-// version check's to find.)
-bool TfrmPedidoGERAL::rRecebidasMANTIDAS() {
+namespace {
+bool semDATA(const QString& Data) {
+  return std::none_of(Data.cbegin(), Data.cend(), [](QChar c) { return c.isDigit(); });
+}
+}  // namespace
+
+// What the user did on an instalment stays with it. New terms on a stored order rewrite
+// its instalments in place, each row of the screen back to the stored instalment it was
+// loaded from, whatever number the save gives it: an instalment marked received that took
+// another value would show as received what was not, and one dropped that was received,
+// took sub-receipts or was given its number or a note in "CONTAS  a  RECEBER" would take
+// them with it. Such terms are refused; the other instalments may change. The
+// sub-receipts of an instalment the screen numbers again follow it (rGravarJUNTO).
+// (Another workstation's receipt since the load is the save's version check's to find.)
+bool TfrmPedidoGERAL::rRecebidasMANTIDAS(bool NaLISTA) {
+  SubRECEBIDOsMOVER.clear();
   const QString pedido = dPEDIDO->ME->rTexto().trimmed();
-  if (!fV1 || EpcaBARRA1->slot().EPCA != QLatin1String("A") || rUTILisEMPTY(pedido)) return true;
+  if (!fV1 || (!NaLISTA && EpcaBARRA1->slot().EPCA != QLatin1String("A")) || rUTILisEMPTY(pedido)) return true;
   const auto centavos = [](double v) { return qRound64(v * 100); };
-  QHash<QString, qint64> naTELA;
-  const TSG* sg = dprRECEBER->SG;
-  for (qint32 r = sg->RowINI; r <= sg->RowFIM; ++r)
-    if (rUTILnotEMPTY(sg->rGetCELL(r, QStringLiteral("VALOR"))))
-      naTELA.insert(sg->rGetCELL(r, QStringLiteral("PARCELA")).trimmed(),
-                    centavos(sg->rAsFloat(r, QStringLiteral("VALOR"))));
-  const auto recusar = [](const QString& parcela, const QString& motivo) {
-    rMenBIGaviso(QStringLiteral("A  PARCELA  ") + parcela + motivo +
-                 QStringLiteral(" ..  O  QUE  FOI  RECEBIDO  FICA  NA  PARCELA ..  NADA  FOI  SALVO"));
+  const auto recusar = [](const QString& parcela, const QString& motivo,
+                          const QString& fica = QStringLiteral("O  QUE  FOI  RECEBIDO  FICA  NA  PARCELA")) {
+    rMenBIGaviso(QStringLiteral("A  PARCELA  ") + parcela + motivo + QStringLiteral(" ..  ") + fica +
+                 QStringLiteral(" ..  NADA  FOI  SALVO"));
     return false;
   };
   // What was received could not be read: nothing is known to keep, so nothing is saved.
+  const QString tabela = QStringLiteral("fReceber");
+  const quint64 marca = rMarcaFALHAS();
+  const QList<LinhaLIDA> guardadas = rLerLINHAS(tabela, {QStringLiteral("PEDIDO")}, {pedido});
+  const QList<LinhaLIDA> recebidas =
+      rFalhouDESDE(marca) ? QList<LinhaLIDA>{}
+                          : rLerLINHAS(QStringLiteral("fSubRECEBER"), {QStringLiteral("PEDIDO")}, {pedido});
   const auto naoLIDAS = [] {
     const QString motivo = rMotivoDAultimaFALHA().trimmed();
     rMenBIGaviso(
@@ -421,37 +439,52 @@ bool TfrmPedidoGERAL::rRecebidasMANTIDAS() {
         (motivo.isEmpty() ? QString() : QStringLiteral(" ..  ") + motivo.left(300)));
     return false;
   };
-  {
-    TQs q;
-    const quint64 marca = rMarcaFALHAS();
-    const bool achou = fV1->rQsLOCATE(q, QStringLiteral("fReceber"), QStringLiteral("PEDIDO"), pedido);
-    if (!achou && fV1->rFalhouLOCATE()) return naoLIDAS();
-    if (achou)
-      for (q.rFirst(); q.rNotEOF(); q.rNext()) {
-        const QString parcela = q.rAsString(QStringLiteral("PARCELA"), true).trimmed();
-        if (rUTILisEMPTY(q.rAsString(QStringLiteral("RECEBIMENTO"), true))) continue;
-        const auto tela = naTELA.constFind(parcela);
-        if (tela == naTELA.cend())
-          return recusar(parcela, QStringLiteral("  JÁ  FOI  RECEBIDA  E  AS  PARCELAS  NA  TELA  NÃO  A  TÊM"));
-        if (*tela != centavos(q.rAsFloat(QStringLiteral("VALOR"))))
-          return recusar(parcela, QStringLiteral("  JÁ  FOI  RECEBIDA  ( ") +
-                                      rUTILformatREAL(rUTILmascaraCAMPO(QStringLiteral("N"), 12, 2), false, true,
-                                                      q.rAsFloat(QStringLiteral("VALOR"))) +
-                                      QStringLiteral(" )  E  SEU  VALOR  NÃO  PODE  MUDAR"));
-      }
-    if (rFalhouDESDE(marca)) return naoLIDAS();
-  }
-  TQs q;
-  const quint64 marca = rMarcaFALHAS();
-  const bool achou = fV1->rQsLOCATE(q, QStringLiteral("fSubRECEBER"), QStringLiteral("PEDIDO"), pedido);
-  if (!achou && fV1->rFalhouLOCATE()) return naoLIDAS();
-  if (achou)
-    for (q.rFirst(); q.rNotEOF(); q.rNext()) {
-      const QString parcela = q.rAsString(QStringLiteral("PARCELA"), true).trimmed();
-      if (!parcela.isEmpty() && !naTELA.contains(parcela))
-        return recusar(parcela, QStringLiteral("  TEM  RECEBIMENTOS  E  AS  PARCELAS  NA  TELA  NÃO  A  TÊM"));
-    }
   if (rFalhouDESDE(marca)) return naoLIDAS();
+  // Where the save writes each stored instalment: the row that carries it, or none.
+  const TSG* sg = dprRECEBER->SG;
+  ArrayString numeros;
+  for (const LinhaLIDA& g : guardadas) numeros << g[QStringLiteral("NumREGISTRO")].trimmed();
+  const TSG::PlanoGRAVACAO plano = sg->rPlanoGRAVACAO(tabela, numeros);
+  QHash<QString, qint32> linhaDO;
+  for (const auto& [r, numero] : plano.Linhas)
+    if (!numero.isEmpty()) linhaDO.insert(numero, r);
+  const PendenteTABELA* receber = rPendenteDE(TipoREGISTRO::Pedido, tabela);
+  for (const LinhaLIDA& g : guardadas) {
+    const QString numero = g[QStringLiteral("NumREGISTRO")].trimmed();
+    const QString parcela = g[QStringLiteral("PARCELA")].trimmed();
+    const bool recebida = !semDATA(g[QStringLiteral("RECEBIMENTO")]);
+    QList<const LinhaLIDA*> suas;
+    for (const LinhaLIDA& s : recebidas)
+      if (!parcela.isEmpty() && s[QStringLiteral("PARCELA")].trimmed() == parcela) suas << &s;
+    const auto linha = linhaDO.constFind(numero);
+    if (linha == linhaDO.cend()) {
+      // Left as it is when the screen did not show it.
+      if (!plano.Apagar.contains(numero)) continue;
+      if (recebida)
+        return recusar(parcela, QStringLiteral("  JÁ  FOI  RECEBIDA  E  AS  PARCELAS  NA  TELA  NÃO  A  TÊM"));
+      if (!suas.isEmpty())
+        return recusar(parcela, QStringLiteral("  TEM  RECEBIMENTOS  E  AS  PARCELAS  NA  TELA  NÃO  A  TÊM"));
+      // What else makes it the user's (its number given in "CONTAS  a  RECEBER").
+      bool naoLIDA = false;
+      const QString trabalho = receber ? rTrabalhoDAlinha(*receber, g.Valores, &naoLIDA) : QString();
+      if (naoLIDA) return naoLIDAS();
+      if (!trabalho.isEmpty())
+        return recusar(parcela,
+                       QStringLiteral("  FOI  LANÇADA  EM  CONTAS  A  RECEBER ( ") + trabalho +
+                           QStringLiteral(" )  E  AS  PARCELAS  NA  TELA  NÃO  A  TÊM"),
+                       QStringLiteral("ELA  FICA  COMO  ESTÁ"));
+      continue;
+    }
+    if (recebida && centavos(sg->rAsFloat(*linha, QStringLiteral("VALOR"))) !=
+                        centavos(rUTILstrToFLOAT(g[QStringLiteral("VALOR")])))
+      return recusar(parcela, QStringLiteral("  JÁ  FOI  RECEBIDA  ( ") +
+                                  rUTILformatREAL(rUTILmascaraCAMPO(QStringLiteral("N"), 12, 2), false, true,
+                                                  rUTILstrToFLOAT(g[QStringLiteral("VALOR")])) +
+                                  QStringLiteral(" )  E  SEU  VALOR  NÃO  PODE  MUDAR"));
+    for (const LinhaLIDA* s : std::as_const(suas))
+      SubRECEBIDOsMOVER << SubRECEBIDO{(*s)[QStringLiteral("IdentificadorUNIVERSAL")],
+                                       (*s)[QStringLiteral("NumREGISTRO")].trimmed(), parcela, *linha};
+  }
   return true;
 }
 
@@ -475,6 +508,16 @@ bool TfrmPedidoGERAL::rGravarJUNTO() {
     dprRECEBER->rPARCELAs(pedido, true);
     fV2->GravacaoOK = true;
     parcelas->rSAVE();
+    if (!fV2->GravacaoOK) return false;
+  }
+  // The sub-receipts of an instalment numbered again follow it.
+  for (const SubRECEBIDO& s : std::as_const(SubRECEBIDOsMOVER)) {
+    const QString parcela = parcelas->rGetCELL(s.Linha, QStringLiteral("PARCELA")).trimmed();
+    if (parcela.isEmpty() || parcela == s.Parcela) continue;
+    fV2->GravacaoOK = true;
+    fV2->rUpdate(s.Universal, s.Registro, QStringLiteral("fSubRECEBER"),
+                 ArrayString{QStringLiteral("PARCELA"), QStringLiteral("ITEM")},
+                 ArrayString{parcela, parcela.section(QLatin1Char('-'), 1)});
     if (!fV2->GravacaoOK) return false;
   }
   return rExitSAVEprocessamento();

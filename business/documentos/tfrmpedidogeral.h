@@ -89,9 +89,19 @@ public:
   // Inside the delete's transaction, once the order's rows and instalments are gone: the
   // sub-receipts that were the instalments'; false undoes the delete.
   bool rApagarJUNTO();
-  // Whether the instalments on screen keep what was received on the stored ones; if
-  // not, says which instalment and why.
-  bool rRecebidasMANTIDAS();
+  // Whether the instalments on screen keep what the user did on the stored ones (what
+  // was received, a number given in "CONTAS  a  RECEBER"); if not, says which
+  // instalment and why. The rows are matched with the stored instalments by the record
+  // each carries, never by their numbering. Checked by the order's save of a stored
+  // order, and by the instalment list's own save (NaLISTA).
+  bool rRecebidasMANTIDAS(bool NaLISTA = false);
+  // The sub-receipts of instalments the save numbers again, with the instalment each
+  // follows: found by rRecebidasMANTIDAS, moved by rGravarJUNTO.
+  struct SubRECEBIDO {
+    QString Universal, Registro, Parcela;  // the sub-receipt, and its instalment as stored
+    qint32 Linha = -1;                     // the instalment's row on screen
+  };
+  QList<SubRECEBIDO> SubRECEBIDOsMOVER;
 
 protected:
   void rAoATIVAR() override;

@@ -1,6 +1,7 @@
 #include "business/grades/tdigreceberpagar.h"
 
 #include "business/comum/lognegocios.h"
+#include "app/dependentes.h"
 #include "app/fv1.h"
 #include "business/grades/tfrmsubpagarreceber.h"
 #include "core/arquivos/inifiles.h"
@@ -33,6 +34,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QSet>
 #include <QToolButton>
 
 #include <cmath>
@@ -832,14 +834,26 @@ void TDigRECEBERpagar::sbSAVEClick() {
     return;
   }
   if (!fV1 || !fV2) return;
+  // A key typed over the loaded record: its instalments hang on the key stored, which only
+  // the record's own save moves.
+  if (barra && barra->rRegistroCARREGADO()) {
+    TQs registro;
+    if (barra->rLinhaGUARDADA(registro))
+      for (qsizetype i = 0; i < chave.size(); ++i)
+        if (!rMesmoVALORchave(registro.rAsString(chave[i], true), valoresCHAVE[i])) {
+          rMenBIGaviso(rTextoCHAVEantesDAlista(chave));
+          return;
+        }
+  }
   ArrayString partes, valores;
   for (const char* c : {"NUM_FORNECEDOR", "NUM_CLIENTE", "RAZ_SOCIAL", "CGC_CPF"})
     if (TME* me = rControleDOcampo(QString::fromLatin1(c))) {
       partes << QString::fromLatin1(c);
       valores << me->rTexto();
     }
-  // The filled rows, each as its columns' names and texts.
+  // The filled rows, each as its columns' names and texts, and where they stand.
   QList<std::pair<ArrayString, ArrayString>> linhas;
+  QList<qint32> naGRADE;
   for (qint32 r = SG->RowINI; r <= SG->RowFIM; ++r) {
     ArrayString campos, textos;
     bool cheia = false;
@@ -851,10 +865,12 @@ void TDigRECEBERpagar::sbSAVEClick() {
       campos << campo;
       textos << t;
     }
-    if (cheia) linhas << std::pair{campos + chave + partes, textos + valoresCHAVE + valores};
+    if (!cheia) continue;
+    linhas << std::pair{campos + chave + partes, textos + valoresCHAVE + valores};
+    naGRADE << r;
   }
-  // Only the grid's own table: its stored instalments are paired one by one with the
-  // filled rows, and a different count changes nothing.
+  // Only the grid's own table: its stored instalments are paired with the filled rows,
+  // and a different count changes nothing.
   const QString tabela = rUTILtabelaDoSQL(SG->TabelaDESTINO);
   TQs& qs = *fV1->QsSG;
   ArrayString chaves, numeros;
@@ -874,10 +890,29 @@ void TDigRECEBERpagar::sbSAVEClick() {
     rMenBIGaviso(MenQUANTIDADE);
     return;
   }
+  // A row loaded from the table goes back to the instalment it was loaded from, wherever
+  // clearing or moving rows took it; a row typed takes the next stored one no row carries.
+  QList<qsizetype> destino(linhas.size(), -1);
+  QSet<qsizetype> tomados;
+  if (rUTILigual(SG->TabelaCARREGADA, tabela))
+    for (qsizetype i = 0; i < linhas.size(); ++i) {
+      const qsizetype j = numeros.indexOf(SG->rRegistroLINHA(naGRADE[i]).trimmed());
+      if (j < 0 || tomados.contains(j)) continue;
+      destino[i] = j;
+      tomados.insert(j);
+    }
+  for (qsizetype i = 0, j = 0; i < linhas.size(); ++i) {
+    if (destino[i] >= 0) continue;
+    while (tomados.contains(j)) ++j;
+    destino[i] = j;
+    tomados.insert(j);
+  }
+  // The host's own check of the rows against what is stored (what was received on them).
+  if (ConferirLISTA && !ConferirLISTA()) return;
   const auto gravar = [&] {
     bool gravou = true;
     for (qsizetype i = 0; i < linhas.size() && gravou; ++i)
-      gravou = fV2->rUpdate(chaves[i], numeros[i], tabela, linhas[i].first, linhas[i].second);
+      gravou = fV2->rUpdate(chaves[destino[i]], numeros[destino[i]], tabela, linhas[i].first, linhas[i].second);
     return gravou;
   };
   // Only over what the form's screen loaded; the rows just written are this

@@ -115,6 +115,9 @@ public:
   QPointer<TME> OnPARCELA;  // its text numbers the instalments after every calculation
   std::function<void(TDigRECEBERpagar*)> CalcularCLICK;
   TIPOprocedureMETHOD CALCULARmCLICK;
+  // Run by "Salvar  a  lista" once the rows are paired with the stored instalments and
+  // before anything is written: false writes nothing (the check has told why).
+  std::function<bool()> ConferirLISTA;
   bool SomaFRETE = false;
   bool SMALLsg = true;
   ArrayInteger RICsomaCAMPOs, RICsomaISS;

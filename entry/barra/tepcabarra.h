@@ -131,6 +131,10 @@ public:
   TIPOfunctionBOOresult ApagarJUNTOm;
   // A field of the record's row as the running delete found it; empty outside one.
   QString rValorAPAGADO(const QString& Campo) const;
+  // The stored record a running save writes over that the form did not load (its key
+  // typed over a loaded record, or typed for a new one): the form's lists never change nor
+  // delete its rows they did not load. Empty outside such a save.
+  QString UniversalSOBRE;
 
   // ---- hooks (each called only when assigned)
   TipoProcedure EnterSAVE_TOP, EnterSAVE, EnterSAVEjaOK, ExitSAVE;
@@ -195,6 +199,11 @@ public:
   // the record the form still holds.
   void anotarPESQUISA();
   void voltarPESQUISA();
+  // Whether the form shows the record a load put there (not a new one, nor a copy).
+  bool rRegistroCARREGADO() { return registroCARREGADO(); }
+  // The row of the record the bar holds (its universal key and record number) as stored,
+  // in Qs; false when it is not there or could not be read (rFalhouLOCATE tells which).
+  bool rLinhaGUARDADA(TQs& Qs);
   // False, with the user told why, when the numbering could not read the codes (a
   // server that does not answer is told as that): no code is put then.
   bool rAutoCODIGO();
@@ -321,6 +330,19 @@ private:
   // Its deletes, inside the transactions it opens; Achou: the record's row was there to
   // delete.
   bool apagarLINHAs(const QString& Universal, const QString& Numero, bool& Achou);
+  // What hangs on the record (app/dependentes.h) is read inside the save's and the
+  // delete's write scopes: a delete that would take the user's work is refused in words,
+  // and takes every other row that hangs on the record (Apagar false: only looked at);
+  // a save that changes the values its rows hang by moves them first. False when
+  // nothing may be done (the user was told).
+  bool dependentesDAexclusao(const QString& Universal, bool Apagar);
+  bool moverDEPENDENTEs();
+  // The record a save writes over keeps the numbers no two records share, but those it
+  // was found by (Achados); its row is in Linha.
+  void manterUNICOs(TQs& Linha, const ArrayString& Achados);
+  // No other stored record holds a number of the record saved that no two records share;
+  // false, the user told, when one does.
+  bool unicosLIVREs();
   // The record's row a delete is removing, field (upper case) by value.
   QMap<QString, QString> LinhaAPAGADA;
   // The writes of a save (its rows, the controls' own saves and their blocks), inside
@@ -469,6 +491,11 @@ private:
   QList<Carga> cargas_;
   std::unique_ptr<TQs> linha_;
 };
+
+// What the user reads when a list's own save button is pressed after the record's key
+// (Campos) was typed over: its rows hang on the key stored, which only the record's save
+// moves.
+QString rTextoCHAVEantesDAlista(const ArrayString& Campos);
 
 // The edit bar of the form that holds Controle (the nearest form up its parents that has
 // one, in its window); null when there is none.

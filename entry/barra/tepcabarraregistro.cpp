@@ -1,6 +1,7 @@
 // The edit bar's record operations: load, clear, delete, repeat, reload, quick search
 // and the automatic code.
 #include "app/autocodigo.h"
+#include "app/dependentes.h"
 #include "entry/logentrada.h"
 #include "app/fv1.h"
 #include "ui/caixas/boxes.h"
@@ -486,7 +487,9 @@ bool TEpcaBARRA::apagarREGISTRO(const QString& Universal, const QString& Numero,
     // The deletes of one record belong together, with what the form deletes along with
     // it. A row another workstation holds in a save of its own is told in words, as the
     // save tells it.
-    TransacaoTABELAS transacao(tabelas + TABELAsJUNTAs);
+    const DeclaracaoREGISTRO* declaracao = rDeclaracaoDAtabela(tabelas.first());
+    TransacaoTABELAS transacao(tabelas + TABELAsJUNTAs +
+                               (declaracao ? rTabelasDAdeclaracao(*declaracao) : ArrayString{}));
     if (!transacao.Iniciada()) {
       // A server that does not answer has been told; any other reason is told here.
       if (!transacao.Erro().isEmpty()) rMenBIGaviso(transacao.Erro());
@@ -545,6 +548,8 @@ bool TEpcaBARRA::apagarLINHAs(const QString& Universal, const QString& Numero, b
   if (TDataSet* d = barra.rDataSET())
     for (const TField* f : d->Fields())
       LinhaAPAGADA.insert(f->FieldName.toUpper(), barra.rAsString(f->FieldName, true));
+  // What would take the user's work with it keeps the record, in words.
+  if (!dependentesDAexclusao(Universal, false)) return false;
   // The main row's values of every table's key fields, read before anything goes.
   const QList<std::pair<ArrayString, ArrayString>> chaves = chavesDAlinha(barra, tabelas);
   for (qsizetype t = tabelas.size() - 1; t >= 0; --t) {
@@ -575,6 +580,8 @@ bool TEpcaBARRA::apagarLINHAs(const QString& Universal, const QString& Numero, b
         if ((fV1->rQsLOCATE(sys, tabelas[t], campo, texto) && !sys.rDelete(campo, texto)) || semRESPOSTA())
           return false;
   }
+  // What else hangs on the record goes with it.
+  if (!dependentesDAexclusao(Universal, true)) return false;
   // The record's row is gone, or nothing was deleted: the delete says which.
   if (fV1->rQsLOCATE(sys, tabelas.first(), campos, valores, true)) {
     rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  EXCLUIR  O  REGISTRO ..  NADA  FOI  EXCLUÍDO"));
@@ -704,8 +711,12 @@ bool pesquisar(TEpcaBARRA& Barra) {
     if (naoLIDO()) return falhou();
     rMenSmallAVISO(QStringLiteral("ERRO  ...  ") + rotulo(d1) + QStringLiteral(" = ") + t1 + QStringLiteral("  e  ") +
                    rotulo(d2) + QStringLiteral(" = ") + t2 + QStringLiteral("  NÃO  ENCONTRADO(a)"));
-    d1->ME->rClear();
-    d2->ME->rClear();
+    if (Barra.rRegistroCARREGADO()) {
+      Barra.voltarPESQUISA();
+    } else {
+      d1->ME->rClear();
+      d2->ME->rClear();
+    }
     d1->ME->rSetFOCUS();
     return false;
   }
@@ -754,7 +765,13 @@ bool pesquisar(TEpcaBARRA& Barra) {
   if (Barra.NaoACHOUm && Barra.NaoACHOUm()) return false;
   rMenSmallAVISO(QStringLiteral("ERRO  ...  ") + rotulo(d1) + QStringLiteral(" = ") + texto +
                  QStringLiteral("  NÃO  ENCONTRADO(a)"));
-  d1->ME->rClear();
+  // The form still holds the record it loaded: its code shows again, so that no save
+  // stores it under a code the user never typed (an emptied entry takes the next
+  // automatic one).
+  if (Barra.rRegistroCARREGADO())
+    Barra.voltarPESQUISA();
+  else
+    d1->ME->rClear();
   d1->ME->rSetFOCUS();
   return false;
 }

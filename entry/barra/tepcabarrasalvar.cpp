@@ -9,6 +9,7 @@
 // the user saw, the form keeps its values and the bar keeps the state it had before the
 // writes, so that saving again inserts again.
 #include "app/autocodigo.h"
+#include "app/dependentes.h"
 #include "app/fv1.h"
 #include "entry/cabenobanco.h"
 #include "entry/logentrada.h"
@@ -357,13 +358,80 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
       throw Parada{};
     }
 
+    // What the user reads before a key typed over a loaded record writes the screen over
+    // the other stored record that holds it: both records, and what is replaced.
+    // The loaded record's row as stored, in Q; false when it is gone.
+    const auto acharCARREGADO = [&](TQs& Q) {
+      ArrayString c{QStringLiteral("IdentificadorUNIVERSAL")}, v{UniversalCARGA.trimmed()};
+      if (!NumeroCARGA.trimmed().isEmpty()) {
+        c << QStringLiteral("NUMREGISTRO");
+        v << NumeroCARGA.trimmed();
+      }
+      return achar(fV1->rQsLOCATE(Q, principal, c, v, true));
+    };
+    const auto textoSOBREoutro = [&](TQs& Achado, const ArrayString& Campos) {
+      QStringList carregado;
+      {
+        TQs q;
+        if (acharCARREGADO(q))
+          for (const QString& k : indices.first()) carregado << q.rAsString(k, true).trimmed();
+      }
+      const QString este = carregado.join(QStringLiteral(" / "));
+      ArrayString mostrar = Campos;
+      for (qsizetype i = 1; i < indices.size(); ++i)
+        for (const QString& k : indices[i])
+          if (!mostrar.contains(k, Qt::CaseInsensitive)) mostrar << k;
+      return QStringLiteral("O(s)  CAMPO(s)  CHAVE( ") + rotulos(principal, Campos).join(QStringLiteral(", ")) +
+             QStringLiteral(" )  FORAM  ALTERADO(s):  A  TELA  MOSTRA  O  REGISTRO  ") + este +
+             QStringLiteral(",  E  ESSA  CHAVE  É  DE  OUTRO  REGISTRO  JÁ  CADASTRADO:") + CRLF + CRLF +
+             Achado.rExibirCAMPOs(mostrar) + CRLF +
+             QStringLiteral(
+                 "OS  DADOS  DA  TELA  SERÃO  GRAVADOS  SOBRE  ELE:  OS  SEUS  CAMPOS  SÃO  SUBSTITUÍDOS,  "
+                 "ELE  FICA  COM  OS  SEUS  NÚMEROS  E  AS  SUAS  LINHAS,  E  AS  LINHAS  DA  TELA  SÃO  "
+                 "ACRESCENTADAS  ÀS  DELE;  O  REGISTRO  ") +
+             este + QStringLiteral("  FICA  COMO  ESTÁ.") + CRLF + CRLF +
+             QStringLiteral("GRAVAR  A  TELA  SOBRE  O  OUTRO  REGISTRO ???");
+    };
     if (achou) {
       // 7
       slot().EPCA = QStringLiteral("A");
-      if (MenALTERACAO &&
-          !rMenBIGsimNAO(QStringLiteral("REGISTRO  JÁ  CADASTRADO") + CRLF + CRLF + barra.rExibirCAMPOs(CamposSYS) +
-                         CRLF + QStringLiteral("CONFIRMA  A  ALTERAÇÃO ???")))
+      const QString achado = barra.rAsString(QStringLiteral("IdentificadorUNIVERSAL"), true).trimmed();
+      // A key typed over a loaded record that another stored record holds: the user is
+      // told which record is written over, by which, and what of it is replaced. Never
+      // without being asked.
+      // (A loaded record another workstation deleted is the write scope's to find.)
+      const bool outro = carregado && achado != UniversalCARGA.trimmed() && [&] {
+        TQs q;
+        return acharCARREGADO(q);
+      }();
+      // A document (a quote, an order) is never written over another: its rows, its
+      // instalments and what they generated are its own.
+      const DeclaracaoREGISTRO* tipo = rDeclaracaoDAtabela(principal);
+      const bool documento = tipo && (tipo->Tipo == TipoREGISTRO::Pedido || tipo->Tipo == TipoREGISTRO::Orcamento);
+      if (outro && documento) {
+        if (MenALTERACAO)
+          rMenBIGaviso(QStringLiteral("O  ") + tipo->Nome + QStringLiteral("  ") +
+                       ConteudosSYS.join(QStringLiteral(" / ")).trimmed() +
+                       QStringLiteral("  JÁ  ESTÁ  CADASTRADO  E  NÃO  É  O  QUE  A  TELA  MOSTRA:  UM  ") +
+                       tipo->Nome +
+                       QStringLiteral("  NÃO  É  GRAVADO  SOBRE  OUTRO ..  PARA  ALTERÁ-LO,  CARREGUE-O ..  NADA  FOI  "
+                                      "SALVO"));
         throw Parada{};
+      }
+      if (outro) {
+        if (!MenALTERACAO || !rMenBIG2naoSIM(textoSOBREoutro(barra, CamposSYS))) throw Parada{};
+      } else if (MenALTERACAO &&
+                 !rMenBIGsimNAO(QStringLiteral("REGISTRO  JÁ  CADASTRADO") + CRLF + CRLF +
+                                barra.rExibirCAMPOs(CamposSYS) + CRLF + QStringLiteral("CONFIRMA  A  ALTERAÇÃO ???"))) {
+        throw Parada{};
+      }
+      // The record written over is another than the one loaded (or the screen was a new
+      // record): it keeps its own numbers, and its rows the lists did not load stay.
+      if (outro || !carregado) {
+        UniversalSOBRE = achado.isEmpty() ? QStringLiteral("?") : achado;
+        manterUNICOs(barra, CamposSYS);
+        valoresCHAVE();
+      }
     } else if ((!slot().IdentificadorUNIVERSAL.isEmpty() || carregado) && [&] {
                  // The record on screen is its universal key and its row: the instalments a
                  // document writes share the document's universal key. A row stored without
@@ -443,6 +511,8 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
       }
     }
     if (!valoresCABEM(NOMEdoFORMULARIO, {tabelas, TABELAsJUNTAs, TABELAsSOdeLINHAs})) throw Parada{};
+    // No two stored records end up with one number.
+    if (!unicosLIVREs()) throw Parada{};
 
     // 11: the daily server for the writes.
     if (ServidorDIARIO2sys > 0) {
@@ -485,7 +555,10 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
       bool conflito = false;  // another workstation holds a row of the record
       Lidas lidas = Lidas::Iguais;
       {
-        TransacaoTABELAS transacao(tabelas + TABELAsJUNTAs);
+        // What hangs on the record is moved in the same scope.
+        const DeclaracaoREGISTRO* declaracao = rDeclaracaoDAtabela(principal);
+        TransacaoTABELAS transacao(tabelas + TABELAsJUNTAs +
+                                   (declaracao ? rTabelasDAdeclaracao(*declaracao) : ArrayString{}));
         const bool quieto = DuplicidadeSEMavisoSYS;
         DuplicidadeSEMavisoSYS = trocaCODIGO;
         const QScopedValueRollback conflitoQUIETO(ConflitoSEMavisoSYS, true);
@@ -633,6 +706,7 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
   }
   IsBLOCOsys = false;
   SalvandoSYS = false;
+  UniversalSOBRE.clear();
   if (recarregar) {
     // Copied: the load's clear forgets the record it had.
     const QString universal = UniversalCARGA, numero = NumeroCARGA;
@@ -668,6 +742,9 @@ bool TEpcaBARRA::gravarLINHAs() {
   const ArrayString tabelas = slot().TABELAsCADASTRO;
   const QString principal = tabelas.first();
   const bool novo = slot().EPCA == QStringLiteral("C");
+  // A stored record whose values its rows hang by were changed on screen: they follow
+  // first, so that every table's write finds them under the new values.
+  if (!novo && !moverDEPENDENTEs()) return false;
   // 15: one row in each table of the form.
   for (qsizetype i = 0; i < tabelas.size(); ++i) {
     const QString tabela = tabelas[i];

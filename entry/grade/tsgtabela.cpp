@@ -476,9 +476,7 @@ void TSG::rSAVE() {
           const ArrayString anteriores = chaveANTERIOR(*this, tabela, campos, valores, universal);
           if (!anteriores.isEmpty() && !SalvandoSYS) {
             fV2->GravacaoOK = false;
-            rMenBIGaviso(QStringLiteral("O(s)  CAMPO(s)  CHAVE( ") + campos.join(QStringLiteral(", ")) +
-                         QStringLiteral(" )  FORAM  ALTERADO(s) ..  SALVE  O  REGISTRO  PARA  GRAVAR  AS  LINHAS  DA  "
-                                        "PLANILHA ..  NADA  FOI  SALVO"));
+            rMenBIGaviso(rTextoCHAVEantesDAlista(campos));
             return;
           }
           if (!anteriores.isEmpty()) {
@@ -497,13 +495,24 @@ void TSG::rSAVE() {
           semLEITURA({});
           return;
         }
-        // The records the last load did not show are neither changed nor deleted.
+        // The records the last load did not show are neither changed nor deleted: none of
+        // a stored record the save writes the form over when the grid was not loaded for it
+        // (what was typed for a new record is added to its rows).
         const bool ocultas = !OcultasNUMREGISTRO.isEmpty() && rUTILigual(TabelaCARREGADA, rUTILtabelaDoSQL(tabela));
+        const TEpcaBARRA* dona = rBarraDOcontrole(this);
+        const bool naoLIDAS = dona && !dona->UniversalSOBRE.isEmpty() && dona->UniversalSOBRE == universal &&
+                              UniversalCARREGADO != universal;
+        // Rows loaded for another record are that record's: never copied into this one.
+        if (naoLIDAS && !UniversalCARREGADO.isEmpty()) {
+          rGravarAutoSAVE();
+          return;
+        }
         ArrayString numeros, achados;
         if (achou)
           for (qs.rFirst(); qs.rNotEOF(); qs.rNext()) {
             const QString numero = qs.rAsString(QStringLiteral("NUMREGISTRO"), true).trimmed();
             achados << numero;
+            if (naoLIDAS) continue;
             if (ocultas && OcultasNUMREGISTRO.contains(numero) && !VaziasNUMREGISTRO.contains(numero)) continue;
             numeros << numero;
             // A row found by the form's key but stored under another universal key, or

@@ -102,6 +102,23 @@ TEST_F(EsquemaParcelasTest, AddressSupplierAndNoteColumnsReachAnExistingDatabase
   EXPECT_EQ(linhas(QStringLiteral("SELECT PEDIDO, PARCELA FROM FRECEBER")), QStringList{"57|57-1"});
 }
 
+// The payables an order generates name their source in a column of their own: a
+// database made before it gets it at the start, empty, with its rows kept.
+TEST_F(EsquemaParcelasTest, ThePayablesSourceColumnReachesAnExistingDatabaseWithItsRowsKept) {
+  for (const QString& s : ddlTABELA(QStringLiteral("FPAGAR"), QStringLiteral("PEDIDO VARCHAR(10), TIPO_DOCUMENTO "
+                                                                             "VARCHAR(9), VALOR NUMERIC(12,2)")))
+    sql(s);
+  sql(QStringLiteral("INSERT INTO FPAGAR (PEDIDO, TIPO_DOCUMENTO, VALOR) VALUES ('57', 'C', 200)"));
+  listar({QStringLiteral("fPagar")});
+  partida();
+  partida();
+
+  EXPECT_EQ(coluna(QStringLiteral("FPAGAR"), QStringLiteral("IDENTIFICADORORIGEM")), "37|100|0");
+  EXPECT_EQ(linhas(QStringLiteral("SELECT PEDIDO, TIPO_DOCUMENTO, VALOR, COALESCE(IDENTIFICADORORIGEM, '<vazia>') FROM "
+                                  "FPAGAR")),
+            QStringList{"57|C|200|<vazia>"});
+}
+
 // Columns that a save copies a wider value into, widened in an existing database: the
 // rights' user name (its indexes with it), the phones of the staff register's driver and
 // crew lists and of the order's crew rows, the order's user in its instalments and the

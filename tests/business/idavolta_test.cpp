@@ -17,6 +17,7 @@
 // compared with what it held before the edit: only what the edit changed and what depends
 // on it (an item's value, the order's total and instalments, the supplier rows and
 // payables of a removed item) may differ, each named with its reason.
+#include "app/autocodigo.h"
 #include "app/declaracoestabelas.h"
 #include "app/menuprincipal.h"
 #include "business/acesso/tfrmsenhaacessonew.h"
@@ -42,6 +43,7 @@
 #include "business/grades/tdigreceberpagar.h"
 #include "business/documentos/pagarpedido.h"
 #include "business/grades/tdigitensfornecedor.h"
+#include "business/grades/tdigreceberpagar.h"
 #include "business/grades/tdigitensmininew.h"
 #include "core/catalogo/catalogo.h"
 #include "core/datas/tdatetime.h"
@@ -63,6 +65,7 @@
 #include "tests/support/caixas.h"
 #include "tests/support/celulas.h"
 #include "tests/support/documentos.h"
+#include "tests/support/fotobanco.h"
 #include "tests/support/itemdigitado.h"
 #include "tests/support/itemmenu.h"
 
@@ -93,65 +96,11 @@
 namespace {
 
 // ---------------------------------------------------------------------------
-// The database seen whole: every table of the catalogue, each row by its universal key
-// and record number, each column's value as text.
+// The database seen whole (rFotoBANCO): the system columns and NULL as its rows hold them.
 
-using LinhaBANCO = QMap<QString, QString>;
-struct TabelaBANCO {
-  QStringList Colunas;
-  QMap<QString, LinhaBANCO> Linhas;
-};
-using FotoBANCO = QMap<QString, TabelaBANCO>;
-
-const QString kUNIVERSAL = QStringLiteral("IDENTIFICADORUNIVERSAL");
-const QString kNUMERO = QStringLiteral("NUMREGISTRO");
-const QString kNULO = QStringLiteral("<null>");
-
-QString rTextoDOvalor(const QVariant& v) {
-  if (v.isNull()) return kNULO;
-  switch (v.typeId()) {
-  case QMetaType::Double:
-  case QMetaType::Float: return QString::number(v.toDouble(), 'g', 15);
-  case QMetaType::QDate: return v.toDate().toString(Qt::ISODate);
-  case QMetaType::QTime: return v.toTime().toString(QStringLiteral("HH:mm:ss.zzz"));
-  case QMetaType::QDateTime: return v.toDateTime().toString(Qt::ISODateWithMs);
-  case QMetaType::QByteArray: {
-    const QByteArray b = v.toByteArray();
-    const QString t = QString::fromUtf8(b);
-    if (t.toUtf8() == b && !t.contains(QChar(0))) return u'\'' + t + u'\'';
-    return QStringLiteral("<%1 bytes %2>")
-        .arg(b.size())
-        .arg(QString::fromLatin1(QCryptographicHash::hash(b, QCryptographicHash::Sha1).toHex().left(12)));
-  }
-  default: return u'\'' + v.toString() + u'\'';
-  }
-}
-
-FotoBANCO rFotoBANCO() {
-  FotoBANCO r;
-  QSqlDatabase db = rConexaoSERVIDOR(1);
-  // One transaction for every read: one commit would otherwise follow each table.
-  const bool transacao = db.transaction();
-  for (const TabelasLIST& t : std::as_const(TabelasSYS)) {
-    const QString nome = t.Tabela.toUpper();
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT * FROM ") + nome)) {
-      ADD_FAILURE() << "read " << nome.toStdString() << ": " << q.lastError().text().toStdString();
-      continue;
-    }
-    TabelaBANCO& tb = r[nome];
-    const QSqlRecord rec = q.record();
-    for (int i = 0; i < rec.count(); ++i) tb.Colunas << rec.fieldName(i).toUpper();
-    while (q.next()) {
-      LinhaBANCO l;
-      for (int i = 0; i < rec.count(); ++i) l.insert(tb.Colunas[i], rTextoDOvalor(q.value(i)));
-      tb.Linhas.insert(l.value(kUNIVERSAL) + u'#' + l.value(kNUMERO), l);
-    }
-  }
-  if (transacao) db.rollback();
-  return r;
-}
+const QString& kUNIVERSAL = kFotoUNIVERSAL;
+const QString& kNUMERO = kFotoNUMERO;
+const QString& kNULO = kFotoNULO;
 
 // ---------------------------------------------------------------------------
 // The differences a save is meant to make.
@@ -196,10 +145,7 @@ QString rTextoLINHA(const LinhaBANCO& l) {
 // table, row, column, before → after.
 QStringList rDiferencas(const FotoBANCO& Antes, const FotoBANCO& Depois, const QList<DiferencaPREVISTA>& Previstas) {
   QStringList r;
-  QStringList tabelas = Antes.keys();
-  for (const QString& t : Depois.keys())
-    if (!tabelas.contains(t)) tabelas << t;
-  for (const QString& t : std::as_const(tabelas)) {
+  for (const QString& t : rTabelasDASfotos(Antes, Depois)) {
     const TabelaBANCO a = Antes.value(t), d = Depois.value(t);
     QList<const DiferencaPREVISTA*> daTABELA;
     for (const DiferencaPREVISTA& p : Previstas)
@@ -628,7 +574,7 @@ public:
         }
         while (q.next() && !achou) {
           achou = rGuardadoCOMOdigitado(t, v.Campo, q.value(0), v.Texto);
-          guardados << rTextoDOvalor(q.value(0)).left(60);
+          guardados << rTextoFOTO(q.value(0)).left(60);
         }
       }
       const std::string texto = v.Onde.toStdString() + " typed '" + v.Texto.toStdString() + "' is not in " +
@@ -1813,6 +1759,58 @@ QString rPedidoCOMcontaTRABALHADA(TesteIDAVOLTA& T, const QStringList& Menu) {
   }
   return pedido;
 }
+// A payable of order 58 (the one the select finds) loaded in "CONTAS  a  PAGAR" as the
+// search list loads it, an entry typed over, saved there.
+void rContaEDITADA(TesteIDAVOLTA& T, const QString& Select, const char* Controle, const QString& Texto) {
+  const QStringList conta = TesteIDAVOLTA::linhas(Select);
+  ASSERT_EQ(conta.size(), 1) << Select.toStdString();
+  QWidget* f = T.abrir({"Cadastros", "Contas a PAGAR", "Contas a PAGAR"});
+  TEpcaBARRA* b = TesteIDAVOLTA::barraDE(f);
+  auto* entrada = doFORMULARIO<TDigBASE>(f, Controle);
+  ASSERT_TRUE(b && entrada && entrada->ME);
+  ASSERT_TRUE(b->rTABELAsTOcontrols(conta[0].section(u'|', 0, 0), conta[0].section(u'|', 1, 1)));
+  entrada->ME->rSet(Texto);
+  T.salvar(f);
+  T.fechar(f);
+}
+// Order 58 (rPedidoDOISfornecedores) with its food cost 50,00 and operator 9 (fee 100,00),
+// saved in "Gerencia de pedidos"; then in "CONTAS  a  PAGAR" the cost's payable given a
+// note and the fee's payable its payee's name corrected, each saved there (and numbered).
+QString rPedidoCOMcustoANOTADO(TesteIDAVOLTA& T, const QStringList& Menu) {
+  const QString pedido = rPedidoDOISfornecedores(T, Menu);
+  if (pedido.isEmpty()) return {};
+  TesteIDAVOLTA::sql("UPDATE FPEDI SET CUSTOALIMENTACAO = 50 WHERE PEDIDO = 58");
+  TesteIDAVOLTA::sql(
+      "INSERT INTO FOPERADORPEDI (IDENTIFICADORUNIVERSAL, PEDIDO, NUM_FUNCIONARIO, NOME_DO_FUNCIONARIO, "
+      "VALOR) SELECT IDENTIFICADORUNIVERSAL, '58', 9, 'JOAO TECNICO', 100 FROM FPEDI WHERE PEDIDO = 58");
+  QWidget* f = T.abrir(Menu);
+  T.carregar(f, pedido);
+  T.salvar(f);
+  T.fechar(f);
+  rContaEDITADA(T,
+                "SELECT IDENTIFICADORUNIVERSAL, NUMREGISTRO FROM FPAGAR WHERE PEDIDO = '58' AND TIPO_DOCUMENTO = 'C' "
+                "AND VALOR = 50",
+                "dOBSERVACAO", QStringLiteral("CUSTO ALIMENTAÇÃO PAGO NA ENTREGA"));
+  rContaEDITADA(T,
+                "SELECT IDENTIFICADORUNIVERSAL, NUMREGISTRO FROM FPAGAR WHERE PEDIDO = '58' AND TIPO_DOCUMENTO = 'O'",
+                "sdRaz_Social", QStringLiteral("JOÃO TÉCNICO DA SILVA"));
+  if (TesteIDAVOLTA::linhas("SELECT COUNT(*) FROM FPAGAR WHERE PEDIDO = '58' AND NUM_DESPESA > 0 AND TIPO_DOCUMENTO "
+                            "IN ('C', 'O')") != QStringList{"2"}) {
+    ADD_FAILURE() << "the cost and the fee were not numbered in \"CONTAS  a  PAGAR\"";
+    return {};
+  }
+  return pedido;
+}
+// The cost and the fee are each owed once, as the user left them.
+void rCustoANOTADOmantido() {
+  EXPECT_EQ(
+      TesteIDAVOLTA::linhas("SELECT TIPO_DOCUMENTO, CAST(VALOR AS NUMERIC(12,2)), OBSERVACAO, RAZ_SOCIAL FROM "
+                            "FPAGAR WHERE PEDIDO = '58' AND TIPO_DOCUMENTO IN ('C', 'O') AND VALOR > 0 ORDER BY 1"),
+      (QStringList{"C|50|CUSTO ALIMENTAÇÃO PAGO NA ENTREGA|FESTAS LTDA", "O|100||JOÃO TÉCNICO DA SILVA"}));
+  EXPECT_EQ(TesteIDAVOLTA::linhas("SELECT TIPO_DOCUMENTO, COUNT(*) FROM FPAGAR WHERE PEDIDO = '58' AND TIPO_DOCUMENTO "
+                                  "IN ('C', 'O') GROUP BY TIPO_DOCUMENTO"),
+            (QStringList{"C|4", "O|1"}));
+}
 // The payable worked on is the same record after the order's save, as the user left it,
 // its sub-payments under its number; supplier 3's item is still owed once.
 void rContaTRABALHADAmantida() {
@@ -2052,6 +2050,53 @@ const QList<EdicaoIDAVOLTA>& rEdicoes() {
            rContaTRABALHADAmantida();
            EXPECT_EQ(TesteIDAVOLTA::linhas("SELECT CODIGO FROM FIPEDI WHERE PEDIDO = '58'"), QStringList{"C2"});
          }}}},
+      // Supplier 3, whose payable the user worked on, replaced by supplier 4 on the same
+      // item (his number typed over 3 in the supplier grid): the worked payable stays as it
+      // is and the user hears of it, as when the item is removed; supplier 4's is made.
+      {"GerenciaDePedidosFornecedorTrocado",
+       kGERENCIA,
+       rPedidoCOMcontaTRABALHADA,
+       {{"FornecedorTrocadoNaGerenciaOperacional",
+         kOPERACIONAL,
+         [](TesteIDAVOLTA& T, QWidget* f) {
+           TDigITENsFORNECEDOR* i = rItensDO(f);
+           ASSERT_TRUE(i);
+           ASSERT_EQ(i->SG->rGetCELL(i->SG->RowINI, "CODIGO").trimmed(), "C1");
+           rClicarCELULA(i->SG, 0, QStringLiteral("QUANTIDADE"));
+           ASSERT_EQ(i->sgFornePR->rGetCELL(i->sgFornePR->RowINI, "NUM_Fornecedor").trimmed(), "3");
+           rDigitarNAgrade(f, i->sgFornePR, 0, "NUM_Fornecedor", QStringLiteral("4"));
+           T.usuario.pedidos.clear();
+         },
+         {rMudam("FFORNEPRPED", {"NUM_FORNECEDOR", "RAZ_SOCIAL", "FONE", "CGC_CPF", "FILIAL", "FAX"},
+                 "the supplier typed over", rCom("CODIGO", "C1")),
+          rNovas("FPAGAR", "the payable of the supplier typed",
+                 [](const LinhaBANCO& l) {
+                   return rValorDA(l, "TIPO_DOCUMENTO") == u"P" && rValorDA(l, "NUM_FORNECEDOR") == u"4" &&
+                          rValorDA(l, "CODIGO") == u"C1";
+                 })},
+         [] {
+           rContaTRABALHADAmantida();
+           EXPECT_EQ(TesteIDAVOLTA::linhas("SELECT CODIGO, NUM_FORNECEDOR, PAGO FROM FPAGAR WHERE PEDIDO = '58' AND "
+                                           "TIPO_DOCUMENTO = 'P' AND NUM_DESPESA IS NULL ORDER BY CODIGO"),
+                     (QStringList{"C1|4|", "C2|4|"}));
+         },
+         [](TesteIDAVOLTA& T, QWidget* f) {
+           T.salvar(f);
+           EXPECT_TRUE(rViuCAIXA(T,
+                                 "FORNECEDORES  REMOVIDOS  DO  PEDIDO  FICAM  COMO  ESTÃO ..\nFORNECEDOR  3 ( LOCA "
+                                 "SOM )  ITEM  G1 / C1  VALOR  3,00  DESPESA  Nº"));
+         }}}},
+      // A cost's payable given a note and an operator's fee its payee corrected in "CONTAS
+      // a  PAGAR", then the order saved unchanged in either form: each is still owed once.
+      {"GerenciaDePedidosCustoAnotado",
+       kGERENCIA,
+       rPedidoCOMcustoANOTADO,
+       {{"SalvoNaGerenciaDePedidos",
+         kGERENCIA,
+         [](TesteIDAVOLTA&, QWidget*) {},
+         {kParcelasDOpedido},
+         rCustoANOTADOmantido},
+        {"SalvoNaGerenciaOperacional", kOPERACIONAL, [](TesteIDAVOLTA&, QWidget*) {}, {}, rCustoANOTADOmantido}}},
       // A date typed wrong over a stored one: the bar's save and the grid's own save both
       // refuse it in words and write nothing; the date corrected, the save stores it.
       {"ContasAPagarDataErrada",
@@ -2191,6 +2236,619 @@ const QList<EdicaoIDAVOLTA>& rEdicoes() {
   return edicoes;
 }
 
+// ---------------------------------------------------------------------------
+// What hangs on a record, through its renumbering, its delete and another record's key
+// typed over it: each kind of record with its hanging rows in each of their states (open,
+// numbered, paid, received, with sub-rows), every table compared.
+
+const QStringList kCLIENTEs{"Cadastros", "CLIENTES"};
+const QStringList kPRODUTOs{"Cadastros", "Produtos"};
+const QStringList kFORNECEDOREs{"Cadastros", "Fornecedores"};
+const QStringList kAGENCIAs{"Util", "Cadastros", "Agencias"};
+const QStringList kPESSOAL{"Util", "Cadastros", "Pessoal / equipe"};
+const QStringList kRECEBER{"Cadastros", "Contas a RECEBER", "Contas a RECEBER"};
+
+QStringList rSQL(const QString& Sql) { return TesteIDAVOLTA::linhas(Sql); }
+
+// The bar's code entry typed over (and left with Enter, when asked).
+std::function<void(TesteIDAVOLTA&, QWidget*)> rChaveDIGITADA(const char* Entrada, const char* Novo,
+                                                             bool Enter = false) {
+  return [=](TesteIDAVOLTA& T, QWidget* f) {
+    auto* d = doFORMULARIO<TDigBASE>(f, Entrada);
+    ASSERT_TRUE(d && d->ME) << Entrada;
+    rMostrarNAtela(f, d);
+    d->ME->setFocus();
+    d->ME->rSet(QString::fromLatin1(Novo));
+    if (Enter) {
+      tecla(d->ME, Qt::Key_Return, QStringLiteral("\r"));
+      T.ticks(2);
+    }
+  };
+}
+
+// Rows that carried the record's number carry the new one (an instalment's text its
+// prefix): nothing else of them changes, and none is copied.
+DiferencaPREVISTA rNumeroSEGUE(const char* Coluna, const char* Antes, const char* Depois,
+                               QStringList Outras = {QStringLiteral("PARCELA")}) {
+  return {QStringLiteral("*"), Outras << QString::fromLatin1(Coluna),
+          QStringLiteral("the rows of the record follow its number"), false, [=](const LinhaBANCO& l) {
+            const QString v = rValorDA(l, Coluna);
+            return v == QLatin1String(Antes) || v == QLatin1String(Depois);
+          }};
+}
+
+// No row of any table holds the value in that column any more, and as many hold the new
+// one as held the old.
+std::function<void()> rNumeroMOVIDO(const char* Coluna, const char* Antes, const char* Depois,
+                                    std::shared_ptr<QMap<QString, QString>> Contagem) {
+  return [=] {
+    for (const TabelasLIST& t : std::as_const(TabelasSYS)) {
+      if (!rUTILcampoEXISTE(t.Tabela, QString::fromLatin1(Coluna))) continue;
+      const QString tabela = t.Tabela.toUpper();
+      EXPECT_EQ(rSQL(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = '%3'").arg(tabela, Coluna, Antes)),
+                QStringList{"0"})
+          << tabela.toStdString() << " keeps rows of " << Antes;
+      if (Contagem->contains(tabela)) {
+        EXPECT_EQ(rSQL(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = '%3'").arg(tabela, Coluna, Depois)),
+                  QStringList{Contagem->value(tabela)})
+            << tabela.toStdString();
+      }
+    }
+  };
+}
+// The rows of each table under the number, before the renumbering: read when the record
+// is made.
+FazerREGISTRO rContando(FazerREGISTRO Fazer, const char* Coluna, std::shared_ptr<QMap<QString, QString>> Contagem) {
+  return [=](TesteIDAVOLTA& T, const QStringList& Menu) {
+    const QString chave = Fazer(T, Menu);
+    Contagem->clear();
+    for (const TabelasLIST& t : std::as_const(TabelasSYS))
+      if (rUTILcampoEXISTE(t.Tabela, QString::fromLatin1(Coluna)))
+        Contagem->insert(t.Tabela.toUpper(), rSQL(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = '%3'")
+                                                      .arg(t.Tabela.toUpper(), QString::fromLatin1(Coluna), chave))
+                                                 .value(0));
+    return chave;
+  };
+}
+
+// The bar's delete, the question answered yes; the last box holds what it must.
+std::function<void(TesteIDAVOLTA&, QWidget*)> rExcluir(QStringList Texto = {}) {
+  return [=](TesteIDAVOLTA& T, QWidget* f) {
+    TEpcaBARRA* b = TesteIDAVOLTA::barraDE(f);
+    ASSERT_TRUE(b);
+    b->sbEXCLUIR->sbBOTAO->click();
+    T.ticks(3);
+    const QString ultima = T.usuario.pedidos.isEmpty() ? QString() : T.usuario.pedidos.last().text.simplified();
+    for (const QString& t : Texto) EXPECT_TRUE(ultima.contains(t.simplified())) << ultima.toStdString();
+  };
+}
+// The bar's save; a box holds what it must (nothing written when Escrito is false).
+std::function<void(TesteIDAVOLTA&, QWidget*)> rSalvarVENDO(QStringList Texto, bool Escrito = true) {
+  return [=](TesteIDAVOLTA& T, QWidget* f) {
+    if (Escrito) {
+      T.salvar(f);
+    } else {
+      TEpcaBARRA* b = TesteIDAVOLTA::barraDE(f);
+      ASSERT_TRUE(b);
+      b->sbSALVAR->sbBOTAO->click();
+      T.ticks(3);
+    }
+    const QString todas = T.usuario.textos().join(QStringLiteral(" | "));
+    for (const QString& t : Texto) EXPECT_TRUE(todas.contains(t.simplified())) << todas.toStdString();
+  };
+}
+
+// Every row of every table that holds the value in the column goes.
+DiferencaPREVISTA rTudoCOM(const char* Coluna, const char* Valor, const char* Motivo) {
+  return rApagadas("*", Motivo, rCom(Coluna, Valor));
+}
+
+// Order 57 typed in a form (rPedidoPELOformulario), its instalment numbered in "CONTAS
+// a RECEBER", or its supplier's payable paid.
+FazerREGISTRO rPedido57(QStringList Menu, const char* Mais = nullptr) {
+  return [=](TesteIDAVOLTA& T, const QStringList&) {
+    const QString chave = rPedidoPELOformulario(Menu)(T, Menu);
+    if (Mais) TesteIDAVOLTA::sql(QString::fromUtf8(Mais));
+    return chave;
+  };
+}
+// Order 77 as imported (rPedidoIMPORTADO: received sub-receipts, paid payables, a music
+// programme), 20 items.
+FazerREGISTRO rPedido77() { return rPedidoIMPORTADO(20, false); }
+
+// Client 5 typed with two addresses; a quote names it.
+QString rCliente5(TesteIDAVOLTA& T, const QStringList& Menu) {
+  return rDigitado({{"dNUM_Cliente", "5"}, {"dRaz_Social", "ANA EVENTOS"}},
+                   {{"dsgEMAIL", 0, "Email", "ana@eventos.com"},
+                    {"dsgENDERECO", 0, "RUA", "RUA A, 10"},
+                    {"dsgENDERECO", 1, "RUA", "RUA B, 20"}},
+                   "5")(T, Menu);
+}
+QString rCliente5COMorcamento(TesteIDAVOLTA& T, const QStringList& Menu) {
+  const QString chave = rCliente5(T, Menu);
+  QVariantMap c = rCabecalhoIMPORTADO("ORCAMENTO", "130");
+  c.insert(QStringLiteral("NUM_CLIENTE"), 5);
+  c.insert(QStringLiteral("RAZ_SOCIAL"), QStringLiteral("ANA EVENTOS"));
+  rLinhaIMPORTADA("fOrca", 130, c);
+  return chave;
+}
+// Client 7 of the installation with three addresses of its own.
+void rEnderecosDO7() {
+  for (int i = 1; i <= 3; ++i)
+    TesteIDAVOLTA::sql("INSERT INTO FENDFISC (IDENTIFICADORUNIVERSAL, NUM_CLIENTE, RUA) VALUES ('CLI7', 7, ?)",
+                       {QStringLiteral("RUA DO SETE, %1").arg(i)});
+}
+
+// Product 10 (rProdutoK1) held by a kit and by a quote's item.
+QString rProdutoK1EMkit(TesteIDAVOLTA& T, const QStringList& Menu) {
+  const QString chave = rProdutoK1(T, Menu);
+  TesteIDAVOLTA::sql(
+      "INSERT INTO FPRODUTO (IDENTIFICADORUNIVERSAL, NUM_PRODUTO, GRUPO, CODIGO, DESCRICAO, QUANTIDADE, PRECO) "
+      "VALUES ('KIT20', 20, 'G1', 'KT', 'KIT PALCO', 1, 100)");
+  TesteIDAVOLTA::sql(
+      "INSERT INTO FITENSPR (IDENTIFICADORUNIVERSAL, NUM_PRODUTO, GRUPO, CODIGO, DESCRICAO, QUANTIDADE) VALUES "
+      "('KIT20', 20, 'G1', 'K1', 'KIT SOM', 1)");
+  rLinhaIMPORTADA("fOrca", 131, rCabecalhoIMPORTADO("ORCAMENTO", "131"));
+  QVariantMap item = rItemIMPORTADO("ORCAMENTO", "131", "K1", 1, 80);
+  item.insert(QStringLiteral("DESCRICAO"), QStringLiteral("KIT SOM"));
+  rLinhaIMPORTADA("fIOrca", 1310, item);
+  return chave;
+}
+
+// Supplier 6 typed; a product's supplier row and a payable name it.
+QString rFornecedor6(TesteIDAVOLTA& T, const QStringList& Menu) {
+  const QString chave = rDigitado(
+      {{"dNUM_Fornecedor", "6"}, {"dRaz_Social", "SOM TOTAL"}, {"dCGC_CPF", "22.333.444/0001-55"}}, {}, "6")(T, Menu);
+  TesteIDAVOLTA::sql(
+      "INSERT INTO FFORNEPR (IDENTIFICADORUNIVERSAL, NUM_FORNECEDOR, RAZ_SOCIAL, NUM_PRODUTO, GRUPO, CODIGO) VALUES "
+      "('PRO1', 6, 'SOM TOTAL', 1, 'G1', 'C1')");
+  rLinhaIMPORTADA("fPagar", 31,
+                  {{"NUM_DESPESA", 31}, {"PEDIDO", "0"}, {"NUM_FORNECEDOR", 6}, {"RAZ_SOCIAL", "SOM TOTAL"}});
+  return chave;
+}
+
+// Agency 3 typed with two contacts and a client; a quote names it.
+QString rAgencia3(TesteIDAVOLTA& T, const QStringList& Menu) {
+  const QString chave = rDigitado({{"dNUM_AGENCIA", "3"}, {"dNOME_DA_AGENCIA", "AGENCIA SOL"}},
+                                  {{"dsgCONTATOs", 0, "NOME", "MARIA"},
+                                   {"dsgCONTATOs", 1, "NOME", "JOSE"},
+                                   {"dimCLIENTEs", 0, "NUM_Cliente", "7"},
+                                   {"dimCLIENTEs", 0, "RAZ_SOCIAL", "FESTAS LTDA"}},
+                                  "3")(T, Menu);
+  QVariantMap c = rCabecalhoIMPORTADO("ORCAMENTO", "132");
+  c.insert(QStringLiteral("NUM_AGENCIA"), 3);
+  rLinhaIMPORTADA("fOrca", 132, c);
+  return chave;
+}
+
+// Person 6 typed (an operator: the crews list him); an order's crew names him.
+QString rPessoa6(TesteIDAVOLTA& T, const QStringList& Menu) {
+  const QString chave = rDigitado({{"dNUM_FUNCIONARIO", "6"},
+                                   {"dNOME", "PEDRO SOM"},
+                                   {"dDATA_DE_NASCIMENTO", "10/05/80"},
+                                   {"dCPF", "123.456.789-00"},
+                                   {"dRG", "12.345.678-9"}},
+                                  {}, "6", rCargoOPERADOR)(T, Menu);
+  TesteIDAVOLTA::sql(
+      "INSERT INTO FEQUIPEMONTAPED (IDENTIFICADORUNIVERSAL, PEDIDO, NUM_FUNCIONARIO, NOME_DO_FUNCIONARIO) VALUES "
+      "('PED90', '90', 6, 'PEDRO SOM')");
+  return chave;
+}
+
+// Quote 120 typed, with a driver and its supplier rows.
+QString rOrcamento120COMmotorista(TesteIDAVOLTA& T, const QStringList& Menu) {
+  const QString chave = rOrcamentoCOMfornecedores(T, Menu);
+  const QString universal = rSQL("SELECT IDENTIFICADORUNIVERSAL FROM FORCA WHERE ORCAMENTO = '120'").value(0);
+  TesteIDAVOLTA::sql(
+      "INSERT INTO FMOTORISTAORCA (IDENTIFICADORUNIVERSAL, ORCAMENTO, NUM_MOTORISTA, NOME_DO_MOTORISTA) VALUES "
+      "(?, '120', 2, 'JOAO')",
+      {universal});
+  return chave;
+}
+
+// Receivable 20 of order 77, note 61, with two sub-receipts.
+QString rReceber20NOTA61(TesteIDAVOLTA&, const QStringList&) {
+  rLinhaIMPORTADA("fPedi", 77, {{"PEDIDO", 77}, {"NUM_CLIENTE", 7}, {"RAZ_SOCIAL", "FESTAS LTDA"}});
+  for (int n : {61, 12}) rLinhaIMPORTADA("fNota", n, {{"NOTA", n}, {"RAZ_SOCIAL", "FESTAS LTDA"}});
+  const QVariantMap receber = rLinhaIMPORTADA("fReceber", 20,
+                                              {{"NUM_RECEITA", 20},
+                                               {"PEDIDO", 77},
+                                               {"PARCELA", "77-1"},
+                                               {"ITEM", 1},
+                                               {"NOTA", 61},
+                                               {"NUM_CLIENTE", 7},
+                                               {"RAZ_SOCIAL", "FESTAS LTDA"},
+                                               {"VALOR", 100.0},
+                                               {"RECEBIMENTO", QVariant()}});
+  for (int i = 0; i < 2; ++i)
+    rLinhaIMPORTADA("fSubRECEBER", 900 + i,
+                    {{"PEDIDO", 77},
+                     {"PARCELA", "77-1"},
+                     {"ITEM", 1},
+                     {"NOTA", 61},
+                     {"NUM_RECEITA", 20},
+                     {"NUM_CLIENTE", 7},
+                     {"RAZ_SOCIAL", "FESTAS LTDA"},
+                     {"RECEBIDO", "S"},
+                     {"VALOR", 10.0 + i}},
+                    receber);
+  return QStringLiteral("20");
+}
+
+const QList<EdicaoIDAVOLTA>& rDependentes() {
+  static const auto c57 = std::make_shared<QMap<QString, QString>>();
+  static const auto c77g = std::make_shared<QMap<QString, QString>>();
+  static const auto c77o = std::make_shared<QMap<QString, QString>>();
+  static const auto cCLI = std::make_shared<QMap<QString, QString>>();
+  static const auto cORC = std::make_shared<QMap<QString, QString>>();
+  static const auto cAGE = std::make_shared<QMap<QString, QString>>();
+  static const auto cPES = std::make_shared<QMap<QString, QString>>();
+  static const auto cFOR = std::make_shared<QMap<QString, QString>>();
+  const DiferencaPREVISTA pagarREESCRITAS{
+      QStringLiteral("FPAGAR"),
+      {QStringLiteral("PEDIDO"), QStringLiteral("PARCELA")},
+      QStringLiteral("the order's open payables are written again under its number"),
+      true,
+      [](const LinhaBANCO& l) { return rValorDA(l, "PAGO") != u"S"; }};
+  static const QList<EdicaoIDAVOLTA> casos{
+      // Orders: renumbered in either form, every row of the order follows with its values.
+      {"PedidoRenumeradoNaGerencia",
+       kGERENCIA,
+       rContando(rPedido57(kGERENCIA), "PEDIDO", c57),
+       {{"Renumerado",
+         kGERENCIA,
+         rChaveDIGITADA("dPEDIDO", "570"),
+         {rNumeroSEGUE("PEDIDO", "57", "570"), pagarREESCRITAS, kParcelasDOpedido},
+         rNumeroMOVIDO("PEDIDO", "57", "570", c57)}}},
+      {"PedidoImportadoRenumeradoNaGerencia",
+       kGERENCIA,
+       rContando(rPedido77(), "PEDIDO", c77g),
+       {{"Renumerado",
+         kGERENCIA,
+         rChaveDIGITADA("dPEDIDO", "770"),
+         {rNumeroSEGUE("PEDIDO", "77", "770"), pagarREESCRITAS, kParcelasDOpedido},
+         rNumeroMOVIDO("PEDIDO", "77", "770", c77g)}}},
+      {"PedidoImportadoRenumeradoNaOperacional",
+       kOPERACIONAL,
+       rContando(rPedido77(), "PEDIDO", c77o),
+       {{"Renumerado",
+         kOPERACIONAL,
+         rChaveDIGITADA("dPEDIDO", "770"),
+         {rNumeroSEGUE("PEDIDO", "77", "770"), pagarREESCRITAS, kParcelasDOpedido},
+         rNumeroMOVIDO("PEDIDO", "77", "770", c77o)}}},
+      // A number typed and left with Enter that no order has: the form shows its own again,
+      // and the save stores it under it, not under the next automatic number.
+      {"PedidoNumeroNaoEncontrado",
+       kGERENCIA,
+       rPedido57(kGERENCIA),
+       {{"NaoEncontrado",
+         kGERENCIA,
+         rChaveDIGITADA("dPEDIDO", "570", true),
+         {pagarREESCRITAS, kParcelasDOpedido},
+         [] {
+           EXPECT_EQ(rSQL("SELECT PEDIDO FROM FPEDI"), QStringList{"57"});
+           EXPECT_EQ(rSQL("SELECT COUNT(*) FROM FIPEDI WHERE PEDIDO = '57'"), QStringList{"2"});
+         },
+         rSalvarVENDO({QStringLiteral("Pedido = 570  NÃO  ENCONTRADO(a)")})}}},
+      // Deletes: an order whose rows are all open goes whole, in either form.
+      {"PedidoAbertoExcluidoNaGerencia",
+       kGERENCIA,
+       rPedido57(kGERENCIA),
+       {{"Excluido",
+         kGERENCIA,
+         [](TesteIDAVOLTA&, QWidget*) {},
+         {rTudoCOM("PEDIDO", "57", "the order and its rows")},
+         rNumeroMOVIDO("PEDIDO", "57", "57", std::make_shared<QMap<QString, QString>>()),
+         rExcluir()}}},
+      {"PedidoAbertoExcluidoNaOperacional",
+       kOPERACIONAL,
+       rPedido57(kOPERACIONAL),
+       {{"Excluido",
+         kOPERACIONAL,
+         [](TesteIDAVOLTA&, QWidget*) {},
+         {rTudoCOM("PEDIDO", "57", "the order and its rows")},
+         rNumeroMOVIDO("PEDIDO", "57", "57", std::make_shared<QMap<QString, QString>>()),
+         rExcluir()}}},
+      // ... and is kept, in words, while it would take what was received or paid, or an
+      // account numbered in its own form.
+      {"PedidoRecebidoExcluidoNaGerencia",
+       kGERENCIA,
+       rPedido77(),
+       {{"Recusado",
+         kGERENCIA,
+         [](TesteIDAVOLTA&, QWidget*) {},
+         {},
+         {},
+         rExcluir({QStringLiteral("O  PEDIDO  77  NÃO  PODE  SER  EXCLUÍDO"), QStringLiteral("RECEBIMENTOS:  2"),
+                   QStringLiteral("CONTAS  A  PAGAR:"), QStringLiteral("NADA  FOI  EXCLUÍDO")})}}},
+      {"PedidoRecebidoExcluidoNaOperacional",
+       kOPERACIONAL,
+       rPedido77(),
+       {{"Recusado",
+         kOPERACIONAL,
+         [](TesteIDAVOLTA&, QWidget*) {},
+         {},
+         {},
+         rExcluir({QStringLiteral("O  PEDIDO  77  NÃO  PODE  SER  EXCLUÍDO"), QStringLiteral("RECEBIMENTOS:  2")})}}},
+      {"PedidoParcelaNumeradaExcluido",
+       kOPERACIONAL,
+       rPedido57(kGERENCIA, "UPDATE FRECEBER SET NUM_RECEITA = 61 WHERE PEDIDO = '57'"),
+       {{"Recusado",
+         kOPERACIONAL,
+         [](TesteIDAVOLTA&, QWidget*) {},
+         {},
+         {},
+         rExcluir({QStringLiteral("PARCELAS  A  RECEBER:  57-1  NUMERADA ( Nº  61 )")})}}},
+      {"PedidoContaPagaExcluido",
+       kGERENCIA,
+       rPedido57(kGERENCIA, "UPDATE FPAGAR SET PAGO = 'S', PAGAMENTO = '2018-03-20' WHERE PEDIDO = '57'"),
+       {{"Recusado",
+         kGERENCIA,
+         [](TesteIDAVOLTA&, QWidget*) {},
+         {},
+         {},
+         rExcluir({QStringLiteral("CONTAS  A  PAGAR:"), QStringLiteral("MARCADA  COMO  QUITADA")})}}},
+      // Another order's number typed over a loaded one: never written over it; the
+      // instalments' own save button, the number typed over, writes nothing either.
+      {"PedidoSobreOutro",
+       kGERENCIA,
+       [](TesteIDAVOLTA& T, const QStringList& Menu) {
+         const QString chave = rPedido57(Menu)(T, Menu);
+         const QVariantMap outro = rLinhaIMPORTADA("fPedi", 58, rCabecalhoIMPORTADO("PEDIDO", 58));
+         rLinhaIMPORTADA("fIPedi", 5800, rItemIMPORTADO("PEDIDO", "58", "C2", 1, 5), outro);
+         return chave;
+       },
+       {{"SobreOutro",
+         kGERENCIA,
+         rChaveDIGITADA("dPEDIDO", "58"),
+         {},
+         {},
+         rSalvarVENDO({QStringLiteral("O  PEDIDO  58  JÁ  ESTÁ  CADASTRADO  E  NÃO  É  O  QUE  A  TELA  MOSTRA")},
+                      false)},
+        {"ParcelasPeloBotao",
+         kGERENCIA,
+         rChaveDIGITADA("dPEDIDO", "570"),
+         {},
+         {},
+         [](TesteIDAVOLTA& T, QWidget* f) {
+           auto* parcelas = doFORMULARIO<TDigRECEBERpagar>(f, "dprRECEBER");
+           ASSERT_TRUE(parcelas);
+           parcelas->sbSAVEClick();
+           T.ticks(1);
+           EXPECT_TRUE(T.usuario.textos().join(u'|').contains(
+               QStringLiteral("CHAVE( PEDIDO )  FORAM  ALTERADO(s) ..  SALVE  O  REGISTRO").simplified()))
+               << T.usuario.textos().join(u'|').toStdString();
+         }}}},
+      {"OrcamentoSobreOutro",
+       kORCAMENTOs,
+       [](TesteIDAVOLTA& T, const QStringList& Menu) {
+         rLinhaIMPORTADA("fOrca", 121, rCabecalhoIMPORTADO("ORCAMENTO", "121"));
+         return rOrcamentoPELOformulario(T, Menu);
+       },
+       {{"SobreOutro",
+         kORCAMENTOs,
+         rChaveDIGITADA("dOrcamento", "121"),
+         {},
+         {},
+         rSalvarVENDO({QStringLiteral("O  ORÇAMENTO  121  JÁ  ESTÁ  CADASTRADO")}, false)}}},
+      // Clients: renumbered, the addresses and the quotes naming it follow; deleted, the
+      // quote keeps it; deleted without one, its addresses go.
+      {"ClienteRenumerado",
+       kCLIENTEs,
+       rContando(rCliente5COMorcamento, "NUM_CLIENTE", cCLI),
+       {{"Renumerado",
+         kCLIENTEs,
+         rChaveDIGITADA("dNUM_Cliente", "50"),
+         {rNumeroSEGUE("NUM_CLIENTE", "5", "50", {})},
+         rNumeroMOVIDO("NUM_CLIENTE", "5", "50", cCLI)}}},
+      {"ClienteComOrcamentoExcluido",
+       kCLIENTEs,
+       rCliente5COMorcamento,
+       {{"Recusado",
+         kCLIENTEs,
+         [](TesteIDAVOLTA&, QWidget*) {},
+         {},
+         {},
+         rExcluir({QStringLiteral("O  CLIENTE  5  NÃO  PODE  SER  EXCLUÍDO"), QStringLiteral("ORÇAMENTOS:  1")})}}},
+      {"ClienteExcluido",
+       kCLIENTEs,
+       rCliente5,
+       {{"Excluido",
+         kCLIENTEs,
+         [](TesteIDAVOLTA&, QWidget*) {},
+         {rTudoCOM("NUM_CLIENTE", "5", "the client and its addresses")},
+         rNumeroMOVIDO("NUM_CLIENTE", "5", "5", std::make_shared<QMap<QString, QString>>()),
+         rExcluir()}}},
+      // Another client's number typed over a loaded one: after a box that names both, the
+      // other is written over, keeping its number and its addresses (the screen's are the
+      // loaded one's, not copied); the one loaded stays.
+      {"ClienteSobreOutro",
+       kCLIENTEs,
+       [](TesteIDAVOLTA& T, const QStringList& Menu) {
+         rEnderecosDO7();
+         return rCliente5(T, Menu);
+       },
+       {{"SobreOutro",
+         kCLIENTEs,
+         rChaveDIGITADA("dNUM_Cliente", "7"),
+         {rMudam("FCLIENTE", {}, "the client written over takes the screen's fields", rCom("NUM_CLIENTE", "7"))},
+         [] {
+           EXPECT_EQ(rSQL("SELECT NUM_CLIENTE, RAZ_SOCIAL FROM FCLIENTE ORDER BY NUM_CLIENTE"),
+                     (QStringList{"5|ANA EVENTOS", "7|ANA EVENTOS"}));
+           EXPECT_EQ(rSQL("SELECT COUNT(*) FROM FENDFISC WHERE NUM_CLIENTE = 7"), QStringList{"3"});
+           EXPECT_EQ(rSQL("SELECT COUNT(*) FROM FENDFISC WHERE NUM_CLIENTE = 5"), QStringList{"2"});
+         },
+         rSalvarVENDO({QStringLiteral("A  TELA  MOSTRA  O  REGISTRO  5"), QStringLiteral("Nº do CLIENTE = 7"),
+                       QStringLiteral("O  REGISTRO  5  FICA  COMO  ESTÁ")},
+                      false)}}},
+      // A new client typed with a stored one's name: the stored one, written over after the
+      // box, keeps its number; the automatic number taken is given back.
+      {"ClienteNovoComONomeDeOutro",
+       kCLIENTEs,
+       [](TesteIDAVOLTA&, const QStringList&) {
+         rEnderecosDO7();
+         rLinhaIMPORTADA("fOrca", 133, rCabecalhoIMPORTADO("ORCAMENTO", "133"));
+         return QStringLiteral("7");
+       },
+       {{"NovoComONome",
+         kCLIENTEs,
+         [](TesteIDAVOLTA& T, QWidget* f) {
+           TEpcaBARRA* b = TesteIDAVOLTA::barraDE(f);
+           ASSERT_TRUE(b);
+           b->rClear();
+           T.ticks(1);
+           por(f, "dRaz_Social", QStringLiteral("FESTAS LTDA"));
+           celula(f, "dsgEMAIL", 0, "Email", QStringLiteral("festas@ltda.com"));
+         },
+         {rMudam("FCLIENTE", {}, "the client found by its name takes the screen's fields", rCom("NUM_CLIENTE", "7")),
+          rMudam("FAUTOCOD", {}, "the numbering was asked for a code"),
+          rNovas("FAUTOCOD", "the numbering was asked for a code", {})},
+         [] {
+           EXPECT_EQ(rSQL("SELECT NUM_CLIENTE, EMAIL FROM FCLIENTE"), QStringList{"7|festas@ltda.com"});
+           EXPECT_EQ(rSQL("SELECT COUNT(*) FROM FENDFISC WHERE NUM_CLIENTE = 7"), QStringList{"3"});
+           EXPECT_EQ(rSQL("SELECT NUM_CLIENTE FROM FORCA WHERE ORCAMENTO = '133'"), QStringList{"7"});
+           // The number the save took is the one the numbering hands out next.
+           const QString dado =
+               rSQL("SELECT CODIGO FROM FAUTOCOD WHERE UPPER(TABELA) = 'FCLIENTE' AND TERMINAL <> '_RODAVO2_'")
+                   .value(0);
+           ASSERT_FALSE(dado.isEmpty());
+           EXPECT_EQ(rAutoCODIGO(QStringLiteral("fCliente;oNUM_CLIENTE"), QStringLiteral("NUM_Cliente")), dado);
+         },
+         rSalvarVENDO({QStringLiteral("Razão social = FESTAS LTDA")}, false)}}},
+      // Products: the code changed, the kit that holds it and the quote's item follow.
+      {"ProdutoEmKitCodigoAlterado",
+       kPRODUTOs,
+       rProdutoK1EMkit,
+       {{"CodigoAlterado",
+         kPRODUTOs,
+         rChaveDIGITADA("dCODIGO", "K2"),
+         {rNumeroSEGUE("CODIGO", "K1", "K2", {})},
+         [] {
+           EXPECT_EQ(rSQL("SELECT NUM_PRODUTO, CODIGO FROM FITENSPR"), QStringList{"20|K2"});
+           EXPECT_EQ(rSQL("SELECT CODIGO FROM FIORCA WHERE ORCAMENTO = '131'"), QStringList{"K2"});
+           EXPECT_EQ(rSQL("SELECT COUNT(*) FROM FNUMSERIE WHERE CODIGO = 'K2'"), QStringList{"1"});
+         }}}},
+      // Another product's code typed over a loaded one: the other keeps its number, its
+      // serial numbers and kit rows, and takes none of the loaded one's (a serial number on
+      // two products); the one loaded stays.
+      {"ProdutoSobreOutro",
+       kPRODUTOs,
+       [](TesteIDAVOLTA& T, const QStringList& Menu) {
+         TesteIDAVOLTA::sql(
+             "INSERT INTO FNUMSERIE (IDENTIFICADORUNIVERSAL, NUM_PRODUTO, GRUPO, CODIGO, NUM_SERIE) VALUES ('PRO3', 3, "
+             "'G1', 'C3', 'SN-PALCO')");
+         TesteIDAVOLTA::sql(
+             "INSERT INTO FITENSPR (IDENTIFICADORUNIVERSAL, NUM_PRODUTO, GRUPO, CODIGO, QUANTIDADE) VALUES ('PRO3', 3, "
+             "'G1', 'C1', 2)");
+         return rProdutoK1(T, Menu);
+       },
+       {{"SobreOutro",
+         kPRODUTOs,
+         rChaveDIGITADA("dCODIGO", "C3"),
+         {rMudam("FPRODUTO", {}, "the product written over takes the screen's fields", rCom("NUM_PRODUTO", "3")),
+          rNovas("FPRECOPR", "a price row of its own", rCom("CODIGO", "C3")),
+          rNovas("FFOTOPR", "a photo row of its own", rCom("CODIGO", "C3"))},
+         [] {
+           EXPECT_EQ(rSQL("SELECT NUM_PRODUTO, CODIGO FROM FPRODUTO WHERE NUM_PRODUTO IN (3, 10) ORDER BY 1"),
+                     (QStringList{"3|C3", "10|K1"}));
+           EXPECT_EQ(rSQL("SELECT COUNT(*) FROM FNUMSERIE WHERE NUM_SERIE = 'SN-PALCO' AND NUM_PRODUTO = 3"),
+                     QStringList{"1"});
+           EXPECT_EQ(rSQL("SELECT COUNT(*) FROM FITENSPR WHERE NUM_PRODUTO = 3"), QStringList{"1"});
+           EXPECT_EQ(rSQL("SELECT NUM_PRODUTO, CODIGO FROM FNUMSERIE WHERE NUM_SERIE = 'SN-001'"),
+                     QStringList{"10|K1"});
+         },
+         rSalvarVENDO({QStringLiteral("A  TELA  MOSTRA  O  REGISTRO  K1")}, false)}}},
+      // Suppliers: renumbered, the rows naming it follow; another's number refused.
+      {"FornecedorRenumerado",
+       kFORNECEDOREs,
+       rContando(rFornecedor6, "NUM_FORNECEDOR", cFOR),
+       {{"Renumerado",
+         kFORNECEDOREs,
+         rChaveDIGITADA("dNUM_Fornecedor", "60"),
+         {rNumeroSEGUE("NUM_FORNECEDOR", "6", "60", {})},
+         rNumeroMOVIDO("NUM_FORNECEDOR", "6", "60", cFOR)}}},
+      {"FornecedorComONumeroDeOutro",
+       kFORNECEDOREs,
+       rFornecedor6,
+       {{"Recusado",
+         kFORNECEDOREs,
+         rChaveDIGITADA("dNUM_Fornecedor", "3"),
+         {},
+         [] {
+           EXPECT_EQ(rSQL("SELECT NUM_FORNECEDOR FROM FFORNEC ORDER BY 1"), (QStringList{"3", "4", "6"}));
+         },
+         rSalvarVENDO({QStringLiteral("JÁ  É  DE  OUTRO  FORNECEDOR ( 3 )")}, false)}}},
+      // Agencies, people and quotes: renumbered, everything that hangs on them follows.
+      {"AgenciaRenumerada",
+       kAGENCIAs,
+       rContando(rAgencia3, "NUM_AGENCIA", cAGE),
+       {{"Renumerada",
+         kAGENCIAs,
+         rChaveDIGITADA("dNUM_AGENCIA", "30"),
+         {rNumeroSEGUE("NUM_AGENCIA", "3", "30", {})},
+         rNumeroMOVIDO("NUM_AGENCIA", "3", "30", cAGE)}}},
+      // Another agency's number typed over a loaded one: written over after the box,
+      // keeping its contacts (the screen's are the loaded one's); the one loaded stays.
+      {"AgenciaSobreOutra",
+       kAGENCIAs,
+       [](TesteIDAVOLTA& T, const QStringList& Menu) {
+         const QVariantMap outra =
+             rLinhaIMPORTADA("fAgencia", 4, {{"NUM_AGENCIA", 4}, {"NOME_DA_AGENCIA", "AGENCIA LUA"}});
+         rLinhaIMPORTADA("fAgenciaCONTATO", 40, {{"NUM_AGENCIA", 4}, {"NOME", "RITA"}}, outra);
+         return rAgencia3(T, Menu);
+       },
+       {{"SobreOutra",
+         kAGENCIAs,
+         rChaveDIGITADA("dNUM_AGENCIA", "4"),
+         {
+             rMudam("FAGENCIA", {}, "the agency written over takes the screen's fields", rCom("NUM_AGENCIA", "4")),
+         },
+         [] {
+           EXPECT_EQ(rSQL("SELECT NUM_AGENCIA, NOME_DA_AGENCIA FROM FAGENCIA ORDER BY 1"),
+                     (QStringList{"3|AGENCIA SOL", "4|AGENCIA SOL"}));
+           EXPECT_EQ(rSQL("SELECT NOME FROM FAGENCIACONTATO WHERE NUM_AGENCIA = 4 ORDER BY NOME"), QStringList{"RITA"});
+           EXPECT_EQ(rSQL("SELECT COUNT(*) FROM FAGENCIACONTATO WHERE NUM_AGENCIA = 3"), QStringList{"2"});
+         },
+         rSalvarVENDO({QStringLiteral("A  TELA  MOSTRA  O  REGISTRO  3")}, false)}}},
+      {"PessoaRenumerada",
+       kPESSOAL,
+       rContando(rPessoa6, "NUM_FUNCIONARIO", cPES),
+       {{"Renumerada",
+         kPESSOAL,
+         rChaveDIGITADA("dNUM_FUNCIONARIO", "60"),
+         {rNumeroSEGUE("NUM_FUNCIONARIO", "6", "60", {}), rNumeroSEGUE("NUM_VENDEDOR", "6", "60", {}),
+          rNumeroSEGUE("NUM_MOTORISTA", "6", "60", {})},
+         rNumeroMOVIDO("NUM_FUNCIONARIO", "6", "60", cPES)}}},
+      {"OrcamentoRenumerado",
+       kORCAMENTOs,
+       rContando(rOrcamento120COMmotorista, "ORCAMENTO", cORC),
+       {{"Renumerado",
+         kORCAMENTOs,
+         rChaveDIGITADA("dOrcamento", "1200"),
+         {rNumeroSEGUE("ORCAMENTO", "120", "1200")},
+         rNumeroMOVIDO("ORCAMENTO", "120", "1200", cORC)}}},
+      // A receivable's note changed: its sub-receipts follow it (moved, not copied), also
+      // through the next save.
+      {"ReceberNotaAlterada",
+       kRECEBER,
+       rReceber20NOTA61,
+       {{"NotaAlterada",
+         kRECEBER,
+         rChaveDIGITADA("sdNOTA", "12"),
+         {rNumeroSEGUE("NOTA", "61", "12", {})},
+         [] {
+           EXPECT_EQ(rSQL("SELECT NOTA, CAST(VALOR AS NUMERIC(12,2)) FROM FSUBRECEBER ORDER BY VALOR"),
+                     (QStringList{"12|10", "12|11"}));
+         }},
+        {"SalvoDeNovo",
+         kRECEBER,
+         [](TesteIDAVOLTA&, QWidget*) {},
+         {},
+         [] { EXPECT_EQ(rSQL("SELECT COUNT(*) FROM FSUBRECEBER"), QStringList{"2"}); }}}},
+  };
+  return casos;
+}
+
 }  // namespace
 
 // The record, loaded in the form opened from the menu and saved unchanged twice (the form
@@ -2264,6 +2922,9 @@ TEST_P(IdaVOLTAedicoes, AnEditChangesWhatItTouchesAndWhatDependsOnIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Edicoes, IdaVOLTAedicoes, ::testing::ValuesIn(rEdicoes()),
+                         [](const ::testing::TestParamInfo<EdicaoIDAVOLTA>& i) { return std::string(i.param.Nome); });
+
+INSTANTIATE_TEST_SUITE_P(Dependentes, IdaVOLTAedicoes, ::testing::ValuesIn(rDependentes()),
                          [](const ::testing::TestParamInfo<EdicaoIDAVOLTA>& i) { return std::string(i.param.Nome); });
 
 // ---------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "tests/support/bancodeclarado.h"
 #include "tests/support/caixas.h"
 #include "tests/support/fixture.h"
+#include "tests/support/fotobanco.h"
 #include "tests/support/ilegivel.h"
 
 #include <memory>
@@ -19,9 +20,9 @@ protected:
   void SetUp() override {
     SistemaTest::SetUp();
     DataSYS = dtFromQDate(QDate(2018, 3, 1));
-    banco =
-        std::make_unique<BancoDECLARADO>(QStringList{"fPagar", "fFornePRped", "fOperadorPEDI", "fCliente", "fProduto"},
-                                         QList<TabelasLIST>{}, QStringLiteral("pagar.fdb"));
+    banco = std::make_unique<BancoDECLARADO>(
+        QStringList{"fPagar", "fSubPAGAR", "fFornePRped", "fOperadorPEDI", "fCliente", "fProduto"},
+        QList<TabelasLIST>{}, QStringLiteral("pagar.fdb"));
     ASSERT_TRUE(banco->ok()) << banco->erro().toStdString();
     ASSERT_TRUE(rCriarMODULOsDADOS());
     sql("INSERT INTO FCLIENTE (IdentificadorUNIVERSAL, NUM_CLIENTE, RAZ_SOCIAL, CGC_CPF, FILIAL) "
@@ -66,6 +67,38 @@ protected:
         "SELECT TIPO_DOCUMENTO, IdentificadorUNIVERSAL, VALOR, VENCIMENTO, RAZ_SOCIAL, DESCRICAO, PAGO, "
         "PAGAMENTO FROM FPAGAR WHERE PEDIDO = '55' AND TIPO_DOCUMENTO <> 'N' ORDER BY TIPO_DOCUMENTO, "
         "IdentificadorUNIVERSAL, NumREGISTRO");
+  }
+
+  // Order N with a source of each kind: supplier 3 on SOM / CX1 (80,00), operator 9 (fee
+  // 100,00, expenses 30,00) and the transport cost (200,00); its rows under its own
+  // universal key, as the order form stores them.
+  PedidoPAGAR pedidoDEcadaTIPO(const QString& N) {
+    sql("INSERT INTO FFORNEPRPED (IdentificadorUNIVERSAL, PEDIDO, NUM_FORNECEDOR, RAZ_SOCIAL, VENCIMENTO, GRUPO, "
+        "CODIGO, DESCRICAO, QUANTIDADE, TOTAL_DO_ITEM) VALUES (?, ?, 3, 'LOCA SOM', ?, 'SOM', 'CX1', 'CAIXA ATIVA', "
+        "2, 80)",
+        {"PED" + N, N, QDate(2018, 3, 20)});
+    sql("INSERT INTO FOPERADORPEDI (IdentificadorUNIVERSAL, PEDIDO, NUM_FUNCIONARIO, NOME_DO_FUNCIONARIO, VALOR, "
+        "DESPESAS) VALUES (?, ?, 9, 'JOAO TECNICO', 100, 30)",
+        {"PED" + N, N});
+    PedidoPAGAR p = pedido({"", "", "200,00", ""});
+    p.PEDIDO = N;
+    return p;
+  }
+  // What differs in the database, one line each, a payable's row named by its kind
+  // ("FPAGAR P VALOR: 80 -> 90", "FPAGAR O gone"); sorted.
+  static QStringList mudancas(const FotoBANCO& Antes, const FotoBANCO& Depois) {
+    QStringList r;
+    for (const QString& m : rMudancasBANCO(Antes, Depois)) {
+      const QString tabela = m.section(u' ', 0, 0), chave = m.section(u' ', 1, 1), resto = m.section(u' ', 2);
+      if (tabela != u"FPAGAR") {
+        r << m;
+        continue;
+      }
+      const LinhaBANCO l = Antes.value(tabela).Linhas.value(chave, Depois.value(tabela).Linhas.value(chave));
+      r << tabela + u' ' + l.value("TIPO_DOCUMENTO").remove(u'\'').trimmed() + u' ' + resto;
+    }
+    r.sort();
+    return r;
   }
 
   std::unique_ptr<BancoDECLARADO> banco;
@@ -240,6 +273,165 @@ TEST_F(PagarPEDIDO, APayableTheUserWorkedOnStaysAndFollowsTheOrderInPlace) {
           "DESPESA  Nº  7"));
 }
 
+// Every kind of payable an order generates, in every state the user may leave it in
+// "CONTAS  a  PAGAR", through every edit of its source, the order saved as loaded: the
+// regeneration finds the row by its source whatever was typed in it (a payee's name
+// corrected, a note given), changes it in place, and leaves every other table and row as
+// it was. A row the user worked on (paid, or numbered) stays when its source is removed
+// or replaced, and he hears of it; any other one goes with its source. Before, a cost whose note was typed, or
+// an operator's payable whose name was corrected, was made again beside the kept one (the
+// cost owed twice), an open row was deleted and written again at every save, and a
+// supplier typed over a worked row's left it beside the new one without a word.
+TEST_F(PagarPEDIDO, ARegenerationFindsEachRowByItsSourceWhateverWasTypedInIt) {
+  enum Estado { Aberta, Numerada, Anotada, PagaEmPARTE, Paga };
+  enum Edicao { Igual, Valor, Removida, Trocada };
+  const struct {
+    const char* nome;
+    Estado estado;
+  } estados[] = {{"open", Aberta},
+                 {"numbered, payee corrected", Numerada},
+                 {"noted", Anotada},
+                 {"part paid, payee corrected", PagaEmPARTE},
+                 {"paid and noted", Paga}};
+  const struct {
+    const char* nome;
+    Edicao edicao;
+  } edicoes[] = {{"saved unchanged", Igual}, {"value changed", Valor}, {"removed", Removida}, {"replaced", Trocada}};
+  // The kinds, each with its value before and after the edit, and the rows of its
+  // source's other kinds, which an edit of the source takes along.
+  const struct {
+    const char* tipo;
+    const char* antes;
+    const char* depois;
+    QStringList irmas;
+  } tipos[] = {{"P", "80", "90", {}},
+               {"O", "100", "120", {"D"}},
+               {"D", "30", "35", {"O"}},
+               {"C", "200", "250", {"C", "C", "C"}}};
+  int n = 100;
+  for (const auto& t : tipos)
+    for (const auto& e : estados)
+      for (const auto& ed : edicoes) {
+        const QString tipo = QString::fromLatin1(t.tipo);
+        if (tipo == u"C" && ed.edicao == Trocada) continue;  // a cost is its entry
+        SCOPED_TRACE(std::string(t.tipo) + ", " + e.nome + ", " + ed.nome);
+        const QString N = QString::number(n++);
+        PedidoPAGAR p = pedidoDEcadaTIPO(N);
+        ASSERT_TRUE(rGerarPAGARpedido(p));
+        const QString alvo = "PEDIDO = '" + N + "' AND TIPO_DOCUMENTO = '" + tipo + "'" +
+                             (tipo == u"C" ? QStringLiteral(" AND VALOR = 200") : QString());
+        ASSERT_EQ(linhas("SELECT COUNT(*) FROM FPAGAR WHERE " + alvo), QStringList{"1"});
+        const QString despesa = QString::number(n + 1000);
+        const QString nota = tipo == u"C" ? "CUSTO  TRANSPORTE  PAGO  NA  ENTREGA" : "PAGO  NA  ENTREGA";
+        switch (e.estado) {
+        case Aberta: break;
+        case Numerada:
+          sql("UPDATE FPAGAR SET NUM_DESPESA = ?, RAZ_SOCIAL = 'NOME CORRIGIDO' WHERE " + alvo, {despesa});
+          break;
+        case Anotada: sql("UPDATE FPAGAR SET OBSERVACAO = ? WHERE " + alvo, {nota}); break;
+        case PagaEmPARTE:
+          sql("UPDATE FPAGAR SET NUM_DESPESA = ?, RAZ_SOCIAL = 'NOME CORRIGIDO' WHERE " + alvo, {despesa});
+          sql("INSERT INTO FSUBPAGAR (IdentificadorUNIVERSAL, NUM_DESPESA, PEDIDO, VALOR, PAGAMENTO) VALUES (?, ?, ?, "
+              "10, ?)",
+              {"SUB" + N, despesa, N, QDate(2018, 3, 15)});
+          break;
+        case Paga:
+          sql("UPDATE FPAGAR SET NUM_DESPESA = ?, PAGO = 'S', PAGAMENTO = ?, OBSERVACAO = ? WHERE " + alvo,
+              {despesa, QDate(2018, 3, 15), nota});
+          break;
+        }
+        // The order as loaded, then its source edited.
+        PedidoPAGAR q = p;
+        q.CARREGADO = rPedidoCARREGADO(p);
+        ASSERT_TRUE(q.CARREGADO);
+        const QString fornecedor = "PEDIDO = '" + N + "'";
+        switch (ed.edicao) {
+        case Igual: break;
+        case Valor:
+          if (tipo == u"P") sql("UPDATE FFORNEPRPED SET TOTAL_DO_ITEM = 90 WHERE " + fornecedor);
+          if (tipo == u"O") sql("UPDATE FOPERADORPEDI SET VALOR = 120 WHERE " + fornecedor);
+          if (tipo == u"D") sql("UPDATE FOPERADORPEDI SET DESPESAS = 35 WHERE " + fornecedor);
+          if (tipo == u"C") q.CUSTOs = {"", "", "250,00", ""};
+          break;
+        case Removida:
+          if (tipo == u"P") sql("DELETE FROM FFORNEPRPED WHERE " + fornecedor);
+          if (tipo == u"O" || tipo == u"D") sql("DELETE FROM FOPERADORPEDI WHERE " + fornecedor);
+          if (tipo == u"C") q.CUSTOs = {"", "", "", ""};
+          break;
+        case Trocada:
+          if (tipo == u"P")
+            sql("UPDATE FFORNEPRPED SET NUM_FORNECEDOR = 5, RAZ_SOCIAL = 'TENDAS SUL' WHERE " + fornecedor);
+          else
+            sql("UPDATE FOPERADORPEDI SET NUM_FUNCIONARIO = 8, NOME_DO_FUNCIONARIO = 'ANA LUZ' WHERE " + fornecedor);
+          break;
+        }
+        const FotoBANCO antes = rFotoBANCO();
+        boxes.clear();
+        PagarMANTIDAS mantidas;
+        ASSERT_TRUE(rGerarPAGARpedido(q, &mantidas));
+        rAvisarPAGASmantidas(mantidas);
+
+        // A note typed with no number given (in the payables' list) does not make the row
+        // the user's: it follows the order like an open one, and a cost's note, which the
+        // generation writes, is written again.
+        const bool trabalhada = e.estado != Aberta && e.estado != Anotada;
+        QStringList esperadas;
+        if (ed.edicao == Valor && e.estado != Paga)
+          esperadas << QStringLiteral("FPAGAR %1 VALOR: %2 -> %3").arg(tipo, t.antes, t.depois);
+        if (e.estado == Anotada && tipo == u"C" && ed.edicao != Removida)
+          esperadas << "FPAGAR C OBSERVACAO: '" + nota + "' -> 'CUSTO TRANSPORTE'";
+        if (ed.edicao == Removida || ed.edicao == Trocada) {
+          if (!trabalhada) esperadas << "FPAGAR " + tipo + " gone";
+          for (const QString& irma : t.irmas) esperadas << "FPAGAR " + irma + " gone";
+        }
+        if (ed.edicao == Trocada) {
+          esperadas << "FPAGAR " + tipo + " new";
+          for (const QString& irma : t.irmas) esperadas << "FPAGAR " + irma + " new";
+        }
+        esperadas.sort();
+        EXPECT_EQ(mudancas(antes, rFotoBANCO()), esperadas);
+        // The kept row of a source gone is told, once.
+        const bool contada = trabalhada && (ed.edicao == Removida || ed.edicao == Trocada);
+        EXPECT_EQ(boxes.requests().size(), contada ? 1 : 0);
+        if (contada && !boxes.requests().isEmpty())
+          EXPECT_TRUE(
+              boxes.requests().front().text.contains(tipo == u"P" ? "FORNECEDORES  REMOVIDOS" : "CUSTOS  REMOVIDOS"))
+              << boxes.requests().front().text.toStdString();
+      }
+}
+
+// A database whose payables were made before they named their source: the start gives
+// fPagar the column empty. The order's next save finds each row once by what the row
+// holds (kind, supplier and item, operator's name, cost's note), in place, and writes its
+// source into it; from then on a name or a note typed over it no longer matters.
+TEST_F(PagarPEDIDO, PayablesMadeBeforeTheirSourceWasWrittenAreMatchedOnceAndGivenIt) {
+  PedidoPAGAR p = pedidoDEcadaTIPO("90");
+  ASSERT_TRUE(rGerarPAGARpedido(p));
+  sql("UPDATE FPAGAR SET IdentificadorORIGEM = NULL");
+  sql("UPDATE FPAGAR SET NUM_DESPESA = 7 WHERE TIPO_DOCUMENTO = 'C' AND VALOR = 200");
+  sql("UPDATE FPAGAR SET PAGO = 'S', PAGAMENTO = ? WHERE TIPO_DOCUMENTO = 'O'", {QDate(2018, 3, 15)});
+  p.CARREGADO = rPedidoCARREGADO(p);
+  FotoBANCO antes = rFotoBANCO();
+  ASSERT_TRUE(rGerarPAGARpedido(p));
+  QStringList esperadas;
+  for (const char* m :
+       {"C IDENTIFICADORORIGEM: <null> -> 'C|CUSTOALIMENTACAO'", "C IDENTIFICADORORIGEM: <null> -> 'C|CUSTOEXTRA'",
+        "C IDENTIFICADORORIGEM: <null> -> 'C|CUSTOMONTADORES'", "C IDENTIFICADORORIGEM: <null> -> 'C|CUSTOTRANSPORTE'",
+        "D IDENTIFICADORORIGEM: <null> -> 'D|9'", "O IDENTIFICADORORIGEM: <null> -> 'O|9'",
+        "P IDENTIFICADORORIGEM: <null> -> 'P|3|SOM|CX1'"})
+    esperadas << "FPAGAR " + QString::fromLatin1(m);
+  EXPECT_EQ(mudancas(antes, rFotoBANCO()), esperadas);
+
+  // The numbered cost given a note, the paid fee's payee corrected: saved again, nothing
+  // is made twice, nothing changes.
+  sql("UPDATE FPAGAR SET OBSERVACAO = 'CUSTO TRANSPORTE PAGO NA ENTREGA' WHERE NUM_DESPESA = 7");
+  sql("UPDATE FPAGAR SET RAZ_SOCIAL = 'JOAO TECNICO DA SILVA' WHERE TIPO_DOCUMENTO = 'O'");
+  p.CARREGADO = rPedidoCARREGADO(p);
+  antes = rFotoBANCO();
+  ASSERT_TRUE(rGerarPAGARpedido(p));
+  EXPECT_EQ(mudancas(antes, rFotoBANCO()), QStringList{});
+}
+
 TEST_F(PagarPEDIDO, OneCostFilledGivesAllFourCostRowsWithTheClient) {
   ASSERT_TRUE(rGerarPAGARpedido(pedido({"", "", "200,00", ""})));
   const QStringList esperado{"C|0|CUSTO ALIMENTAÇÃO|FESTAS LTDA|11.222.333/0001-44|0001|2018-03-01|2018-03-10",
@@ -262,9 +454,10 @@ TEST_F(PagarPEDIDO, AFailureHalfWayKeepsThePreviousPayablesAndSaysSo) {
   ASSERT_TRUE(rGerarPAGARpedido(pedido({"10,00"})));
   const QStringList antes = linhas("SELECT * FROM FPAGAR ORDER BY NumREGISTRO");
   ASSERT_EQ(antes.size(), 10);
-  // The last cost row is refused by the database.
+  // The last cost row is refused by the database (written in place, or anew).
   sql("CREATE EXCEPTION RECUSADO 'recusado'");
-  sql("CREATE TRIGGER RECUSAR FOR FPAGAR BEFORE INSERT AS BEGIN IF (NEW.VALOR = 777) THEN EXCEPTION RECUSADO; END");
+  sql("CREATE TRIGGER RECUSAR FOR FPAGAR BEFORE INSERT OR UPDATE AS BEGIN IF (NEW.VALOR = 777) THEN EXCEPTION "
+      "RECUSADO; END");
   boxes.clear();
   EXPECT_FALSE(rGerarPAGARpedido(pedido({"10,00", "", "", "777,00"})));
   EXPECT_EQ(linhas("SELECT * FROM FPAGAR ORDER BY NumREGISTRO"), antes);

@@ -23,11 +23,13 @@
 #include "entry/tsoftdigite.h"
 #include "reports/layouts/tfrmglobal.h"
 #include "tests/business/cadastros_fixture.h"
+#include "tests/support/ilegivel.h"
 #include "tests/support/celulas.h"
 #include "tests/support/digitar.h"
 #include "tests/support/documentos.h"
 #include "tests/support/itemdigitado.h"
 #include "tests/support/formularios.h"
+#include "tests/support/fotobanco.h"
 #include "tests/support/itemmenu.h"
 #include "ui/caixas/vertexto.h"
 
@@ -253,6 +255,30 @@ protected:
     if (salvarEM(d)) return d;
     ADD_FAILURE() << vistas();
     return nullptr;
+  }
+
+  // Order N of one item (2 x 50,00) in three instalments (50,00, 25,00, 25,00) saved;
+  // then Estado (a statement, "%1" the order) done to what is stored, the order loaded
+  // again on its payments page and its first instalment's row cleared with the frame's
+  // button (the rows below move up).
+  void primeiraPARCELAlimpa(const QString& N, const char* Estado) {
+    f->EpcaBARRA1->rClear();
+    cabecalho(N);
+    item(0, "G1", "C1", "2", "50,00");
+    TSG* p = f->dprRECEBER->SG;
+    for (int i = 0; i < 3; ++i) {
+      p->rSetCELL(p->RowINI + i, "DIAS", QString::number(30 * (i + 1)));
+      p->rSetCELL(p->RowINI + i, "VALOR", i ? "25,00" : "50,00");
+    }
+    ASSERT_TRUE(salvar()) << vistas();
+    sql(QString::fromUtf8(Estado).arg(N));
+    carregar(N);
+    f->pcCADASTRO->setCurrentWidget(f->tsPAGAMENTOs);
+    f->show();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    rClicarCELULA(p, 0, "VALOR");
+    QTest::mouseClick(f->dprRECEBER->sbCLEAR, Qt::LeftButton);
   }
 
   TfrmPedidoGERAL* f = nullptr;
@@ -562,11 +588,11 @@ TEST_F(PedidoGERAL, PayablesThatCannotBeWrittenKeepNothingOfTheOrder) {
   EXPECT_EQ(f->dPEDIDO->ME->rTexto().trimmed(), "57");
 }
 
-// The order's delete takes its instalments (receivables) in the same delete, and with them
-// the sub-receipts that were theirs; a receivable of another order keeps its own, and the
-// payables the order generated stay. A sub-receipt the database refuses to delete keeps
-// the order with its instalments.
-TEST_F(PedidoGERAL, ADeleteTakesTheInstalmentsWithTheirSubReceiptsAndLeavesThePayables) {
+// The order's delete is refused in words while it would take money received (the
+// sub-receipts of its instalments); once there is none, it takes its instalments and its
+// payables in the same delete, and a receivable of another order keeps its own. A payable
+// the database refuses to delete keeps the order whole.
+TEST_F(PedidoGERAL, ADeleteKeepsWhatWasReceivedAndOtherwiseTakesTheInstalmentsAndThePayables) {
   ASSERT_TRUE(abrir());
   cabecalho("57");
   item(0, "G1", "C1", "2", "50,00");
@@ -583,8 +609,7 @@ TEST_F(PedidoGERAL, ADeleteTakesTheInstalmentsWithTheirSubReceiptsAndLeavesThePa
   sql("INSERT INTO FRECEBER (IDENTIFICADORUNIVERSAL, PEDIDO, PARCELA, VALOR) VALUES ('R58', 58, '58-1', 10)");
   sql("INSERT INTO FSUBRECEBER (IDENTIFICADORUNIVERSAL, PEDIDO, PARCELA, ITEM, VALOR, CHEQUE) VALUES ('R58', 58, "
       "'58-1', 1, 10, 'OUTRO')");
-  const int pagar = contar("FPAGAR", "PEDIDO = '57'");
-  ASSERT_GT(pagar, 0);
+  ASSERT_GT(contar("FPAGAR", "PEDIDO = '57'"), 0);
   const auto apagar = [this] {
     carregar("57");
     boxes.clear();
@@ -592,24 +617,47 @@ TEST_F(PedidoGERAL, ADeleteTakesTheInstalmentsWithTheirSubReceiptsAndLeavesThePa
     f->EpcaBARRA1->sbEXCLUIRClick();
   };
   const QString cheques = "SELECT CHEQUE FROM FSUBRECEBER ORDER BY 1";
+  const auto tudoFICA = [&] {
+    EXPECT_EQ(contar("FPEDI", "PEDIDO = '57'"), 1) << vistas();
+    EXPECT_EQ(contar("FRECEBER", "PEDIDO = 57 AND VALOR > 0"), 2);
+    EXPECT_GT(contar("FPAGAR", "PEDIDO = '57'"), 0);
+  };
 
-  sql("CREATE TABLE TRAVA_SUB (X INTEGER)");
-  sql("INSERT INTO TRAVA_SUB VALUES (1)");
-  sql("CREATE EXCEPTION SUB_FICA 'o documento fica'");
-  sql("CREATE TRIGGER SUB_FICA FOR FSUBRECEBER BEFORE DELETE AS BEGIN IF (EXISTS (SELECT 1 FROM TRAVA_SUB)) THEN "
-      "EXCEPTION SUB_FICA; END");
   apagar();
-  EXPECT_EQ(contar("FPEDI", "PEDIDO = '57'"), 1) << vistas();
-  EXPECT_EQ(contar("FRECEBER", "PEDIDO = 57 AND VALOR > 0"), 2);
+  tudoFICA();
   EXPECT_EQ(linhas(cheques), QStringList({"57-1", "57-2", "OUTRO"}));
+  EXPECT_TRUE(mostrou("O  PEDIDO  57  NÃO  PODE  SER  EXCLUÍDO:")) << vistas();
+  EXPECT_TRUE(todas().contains("RECEBIMENTOS:  2")) << vistas();
 
-  sql("DELETE FROM TRAVA_SUB");
+  sql("DELETE FROM FSUBRECEBER WHERE PEDIDO = 57");
+  // What hangs on the order that cannot be read is not taken for none.
+  {
+    ConexaoDOteste propria(banco->arquivo());
+    QString erro;
+    ASSERT_TRUE(rTornarILEGIVEL(propria.db(), QStringLiteral("FPAGAR"), &erro)) << erro.toStdString();
+    apagar();
+    ASSERT_TRUE(rTornarLEGIVEL(propria.db(), QStringLiteral("FPAGAR"), &erro)) << erro.toStdString();
+  }
+  tudoFICA();
+  EXPECT_TRUE(todas().contains("NÃO  FOI  POSSIVEL  LER  O  QUE  DEPENDE  DO  REGISTRO ..  NADA  FOI  EXCLUÍDO"))
+      << vistas();
+
+  sql("CREATE TABLE TRAVA_PAGAR (X INTEGER)");
+  sql("INSERT INTO TRAVA_PAGAR VALUES (1)");
+  sql("CREATE EXCEPTION PAGAR_FICA 'a conta fica'");
+  sql("CREATE TRIGGER PAGAR_FICA FOR FPAGAR BEFORE DELETE AS BEGIN IF (EXISTS (SELECT 1 FROM TRAVA_PAGAR)) THEN "
+      "EXCEPTION PAGAR_FICA; END");
+  apagar();
+  tudoFICA();
+
+  sql("DELETE FROM TRAVA_PAGAR");
   apagar();
   EXPECT_EQ(contar("FPEDI", "PEDIDO = '57'"), 0) << vistas();
   EXPECT_EQ(contar("FIPEDI", "PEDIDO = '57'"), 0);
   EXPECT_EQ(contar("FRECEBER", "PEDIDO = 57"), 0);
+  EXPECT_EQ(contar("FPAGAR", "PEDIDO = '57'"), 0);
   EXPECT_EQ(linhas(cheques), QStringList({"OUTRO"}));
-  EXPECT_EQ(contar("FPAGAR", "PEDIDO = '57'"), pagar);
+  EXPECT_EQ(contar("FRECEBER", "PEDIDO = 58"), 1);
 }
 
 // What was received stays with its instalment. New terms that change the value of an
@@ -662,6 +710,129 @@ TEST_F(PedidoGERAL, NewTermsNeverMoveWhatWasReceivedOnAnInstalment) {
   boxes.clear();
   ASSERT_TRUE(salvar()) << vistas();
   EXPECT_EQ(linhas(guardadas), (QStringList{antes[0], "57-2|20|", "57-3|30|"}));
+}
+
+// The first of three instalments dropped (its row cleared with the frame's button, the
+// next one typed up to keep the total), in each state the user may have left the stored
+// instalment in: the save matches the rows with the stored instalments by the record each
+// carries, not by the numbers it gives them again. One received, with a sub-receipt, or
+// given its number in "CONTAS  a  RECEBER" (and a note) is refused in words and every table
+// stays as it was; an open one goes, and a sub-receipt of the next instalment follows it
+// to its new number. Before, the numbers given again hid the dropped instalment from the
+// check: its receivable was deleted, its sub-receipt orphaned, and the next one's
+// sub-receipt left on a number that now named another instalment.
+TEST_F(PedidoGERAL, AnInstalmentTheUserWorkedOnIsNeverDroppedAndReceiptsFollowTheirInstalment) {
+  ASSERT_TRUE(abrir());
+  const QString sufixo = " ..  O  QUE  FOI  RECEBIDO  FICA  NA  PARCELA ..  NADA  FOI  SALVO";
+  const struct {
+    const char* caso;
+    const char* estado;  // what is done to the stored instalments, "%1" the order
+    QString recusa;      // empty: the save goes through
+  } casos[] = {
+      {"received", "UPDATE FRECEBER SET RECEBIMENTO = '2018-03-20' WHERE PEDIDO = %1 AND PARCELA = '%1-1'",
+       "A  PARCELA  %1-1  JÁ  FOI  RECEBIDA  E  AS  PARCELAS  NA  TELA  NÃO  A  TÊM" + sufixo},
+      {"with a sub-receipt",
+       "INSERT INTO FSUBRECEBER (IDENTIFICADORUNIVERSAL, PEDIDO, PARCELA, ITEM, VALOR, CHEQUE) SELECT "
+       "IDENTIFICADORUNIVERSAL, %1, '%1-1', 1, 5, 'DINHEIRO' FROM FRECEBER WHERE PEDIDO = %1 AND PARCELA = '%1-1'",
+       "A  PARCELA  %1-1  TEM  RECEBIMENTOS  E  AS  PARCELAS  NA  TELA  NÃO  A  TÊM" + sufixo},
+      {"numbered and noted", "UPDATE FRECEBER SET NUM_RECEITA = 9528, NOTA = 61 WHERE PEDIDO = %1 AND PARCELA = '%1-1'",
+       "A  PARCELA  %1-1  FOI  LANÇADA  EM  CONTAS  A  RECEBER ( NUMERADA ( Nº  9528 ) )  E  AS  PARCELAS  NA  TELA  "
+       "NÃO  A  TÊM ..  ELA  FICA  COMO  ESTÁ ..  NADA  FOI  SALVO"},
+      {"open, the next one with a sub-receipt",
+       "INSERT INTO FSUBRECEBER (IDENTIFICADORUNIVERSAL, PEDIDO, PARCELA, ITEM, VALOR, CHEQUE) SELECT "
+       "IDENTIFICADORUNIVERSAL, %1, '%1-2', 2, 5, 'DINHEIRO' FROM FRECEBER WHERE PEDIDO = %1 AND PARCELA = '%1-2'",
+       {}},
+  };
+  int n = 60;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    const QString pedido = QString::number(n++);
+    primeiraPARCELAlimpa(pedido, c.estado);
+    ASSERT_FALSE(HasFatalFailure());
+    const QStringList registros =
+        linhas("SELECT NUMREGISTRO FROM FRECEBER WHERE PEDIDO = " + pedido + " ORDER BY PARCELA");
+    ASSERT_EQ(registros.size(), 3);
+    TSG* p = f->dprRECEBER->SG;
+    // The rows below move up into the emptied one.
+    ASSERT_EQ(p->rGetCOL("VALOR").mid(0, 3), (ArrayString{"25,00", "25,00", ""}));
+    rDigitarCELULA(p, 0, "VALOR", "75,00");
+    const FotoBANCO antes = rFotoBANCO();
+    boxes.clear();
+    const bool salvo = salvar();
+    const QStringList mudou = rMudancasBANCO(antes, rFotoBANCO());
+    if (!c.recusa.isEmpty()) {
+      EXPECT_FALSE(salvo);
+      EXPECT_TRUE(mensagens().contains(c.recusa.arg(pedido))) << vistas();
+      EXPECT_EQ(mudou, QStringList{});
+      continue;
+    }
+    ASSERT_TRUE(salvo) << vistas();
+    // The first instalment's receivable went; the others are the same records under
+    // their new numbers, the sub-receipt with its instalment; nothing else changed.
+    const QString universal = linhas("SELECT IDENTIFICADORUNIVERSAL FROM FRECEBER WHERE PEDIDO = " + pedido).value(0);
+    const QString sub = linhas("SELECT NUMREGISTRO FROM FSUBRECEBER WHERE PEDIDO = " + pedido).value(0);
+    const auto linha = [&](const char* Tabela, const QString& Registro, const QString& Resto) {
+      return QString::fromLatin1(Tabela) + " '" + universal + "'#'" + Registro + "' " + Resto;
+    };
+    const QString a = pedido + "-";
+    EXPECT_EQ(mudou, (QStringList{linha("FRECEBER", registros[0], "gone"),
+                                  linha("FRECEBER", registros[1], "PARCELA: '" + a + "2' -> '" + a + "1'"),
+                                  linha("FRECEBER", registros[1], "VALOR: 25 -> 75"),
+                                  linha("FRECEBER", registros[2], "PARCELA: '" + a + "3' -> '" + a + "2'"),
+                                  linha("FSUBRECEBER", sub, "ITEM: '2' -> '1'"),
+                                  linha("FSUBRECEBER", sub, "PARCELA: '" + a + "2' -> '" + a + "1'")}));
+  }
+}
+
+// "Salvar  a  lista" of the order's instalments after the first row was cleared (the rows
+// below move up) and a new one typed last: each row loaded goes back to its own stored
+// instalment, the typed one to the instalment no row carries. A receivable numbered in
+// "CONTAS  a  RECEBER" keeps its own instalment's days and value; one received is not
+// written over by another instalment, as the order's save refuses it. Before, the rows
+// were paired with the stored instalments by their order on screen: each took the next
+// one's days, value and number.
+TEST_F(PedidoGERAL, TheInstalmentListsOwnSaveWritesEachRowBackToItsOwnInstalment) {
+  ASSERT_TRUE(abrir());
+  const struct {
+    const char* caso;
+    const char* estado;
+    QString recusa;
+  } casos[] = {
+      {"the second numbered", "UPDATE FRECEBER SET NUM_RECEITA = 9528 WHERE PEDIDO = %1 AND PARCELA = '%1-2'", {}},
+      {"the first received", "UPDATE FRECEBER SET RECEBIMENTO = '2018-03-20' WHERE PEDIDO = %1 AND PARCELA = '%1-1'",
+       "A  PARCELA  %1-1  JÁ  FOI  RECEBIDA  E  AS  PARCELAS  NA  TELA  NÃO  A  TÊM ..  O  QUE  FOI  RECEBIDO  "
+       "FICA  NA  PARCELA ..  NADA  FOI  SALVO"},
+  };
+  int n = 70;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    const QString pedido = QString::number(n++);
+    primeiraPARCELAlimpa(pedido, c.estado);
+    ASSERT_FALSE(HasFatalFailure());
+    TSG* p = f->dprRECEBER->SG;
+    rDigitarCELULA(p, 2, "DIAS", "120");
+    rDigitarCELULA(p, 2, "VALOR", "50,00");
+    const FotoBANCO antes = rFotoBANCO();
+    boxes.clear();
+    boxes.pushButton(0);  // "ESSA  OPÇÃO  SALVA  APENAS  OS  ITENS  DA  LISTA ..."
+    QTest::mouseClick(f->dprRECEBER->sbSAVE, Qt::LeftButton);
+    const QStringList mudou = rMudancasBANCO(antes, rFotoBANCO());
+    if (!c.recusa.isEmpty()) {
+      EXPECT_TRUE(mensagens().contains(c.recusa.arg(pedido))) << vistas();
+      EXPECT_EQ(mudou, QStringList{});
+      continue;
+    }
+    EXPECT_TRUE(mensagens().contains("A  LISTA  ABAIXO ( planilha )  FOI  SALVA  COM  SUCESSO")) << vistas();
+    // Only the first instalment, which the typed row took, changed.
+    const QString primeira =
+        linhas("SELECT IDENTIFICADORUNIVERSAL, NUMREGISTRO FROM FRECEBER WHERE PEDIDO = " + pedido + " AND DIAS = 120")
+            .value(0);
+    const QString linha = "FRECEBER '" + primeira.section(u'|', 0, 0) + "'#'" + primeira.section(u'|', 1) + "' ";
+    EXPECT_EQ(mudou, (QStringList{linha + "DIAS: '30' -> '120'", linha + "PARCELA: '" + pedido + "-1' -> ' '",
+                                  linha + "VENCIMENTO: 2018-03-31 -> 2018-06-29"}));
+    EXPECT_EQ(linhas("SELECT PARCELA, DIAS, CAST(VALOR AS NUMERIC(12,2)) FROM FRECEBER WHERE NUM_RECEITA = 9528"),
+              QStringList{pedido + "-2|60|25"});
+  }
 }
 
 // New terms on an order whose receipts cannot be read: nothing is known to keep, so the

@@ -528,12 +528,12 @@ void PedidosESTACOES::deletedElsewhere(const QString& Banco) {
     return Salvo.startsWith(QStringLiteral("0 ")) && Salvo.contains(ExcluidoEMoutra);
   };
 
-  // The client.
-  sql("UPDATE FCLIENTE SET EMAIL = 'FESTAS@EXEMPLO.COM', NUM_TABELA = 1, CADASTRO = '2018-01-02', FONE = '1' WHERE "
-      "NUM_CLIENTE = 7");
+  // A client of no order (one that has orders is not deleted).
+  sql("INSERT INTO FCLIENTE (IDENTIFICADORUNIVERSAL, NUM_CLIENTE, RAZ_SOCIAL, RESTRICAO, EMAIL, NUM_TABELA, CADASTRO, "
+      "FONE) VALUES ('CLI8', 8, 'SEM PEDIDOS', 'N', 'SEM@EXEMPLO.COM', 1, '2018-01-02', '1')");
   for (Estacao* e : {&a, &b}) {
     ASSERT_EQ((*e)("abrir cliente"), "ok") << e->saida.toStdString();
-    ASSERT_EQ((*e)("carregar 7"), "ok") << e->saida.toStdString();
+    ASSERT_EQ((*e)("carregar 8"), "ok") << e->saida.toStdString();
   }
   EXPECT_TRUE(b("excluir").startsWith(QStringLiteral("limpo "))) << b.saida.toStdString();
   EXPECT_EQ(a("campo dFONE 5555"), "ok");
@@ -541,7 +541,7 @@ void PedidosESTACOES::deletedElsewhere(const QString& Banco) {
   EXPECT_TRUE(excluido(cliente) && cliente.contains(QStringLiteral("GRAVAR  COMO  UM  NOVO  REGISTRO ???")))
       << cliente.toStdString();
   EXPECT_EQ(a("ler dFONE"), "5555");
-  EXPECT_EQ(numero("SELECT COUNT(*) FROM FCLIENTE WHERE NUM_CLIENTE = 7"), 0);
+  EXPECT_EQ(numero("SELECT COUNT(*) FROM FCLIENTE WHERE NUM_CLIENTE = 8"), 0);
 
   // The first order's second instalment, deleted with the receivables form.
   const QString p1 = doisPEDIDOs[0], p2 = doisPEDIDOs[1];

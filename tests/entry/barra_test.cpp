@@ -165,6 +165,15 @@ TEST_F(BarraEDICAO, QuickSearchLoadsTheClientOrSaysItIsNotThere) {
   EXPECT_EQ(ConteudosCHAVEsys, QStringList({"7"}));
   EXPECT_TRUE(mensagens().isEmpty());
 
+  // Not found while a record is on the form: its code shows again (a save stores it under
+  // no code the user did not type); on a new screen the entry is emptied.
+  buscar("999");
+  EXPECT_EQ(mensagens(), QStringList({"ERRO  ...  Nº do CLIENTE = 999  NÃO  ENCONTRADO(a)"}));
+  EXPECT_EQ(codigo->ME->text(), "7");
+  EXPECT_EQ(razao->ME->text(), "ANA MARIA");
+  EXPECT_EQ(QApplication::focusWidget(), codigo->ME);
+  barra->rClear();
+  boxes.clear();
   buscar("999");
   EXPECT_EQ(mensagens(), QStringList({"ERRO  ...  Nº do CLIENTE = 999  NÃO  ENCONTRADO(a)"}));
   EXPECT_TRUE(codigo->ME->text().isEmpty());

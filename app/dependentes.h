@@ -1,0 +1,143 @@
+#pragma once
+// What hangs on a record: for each kind of record the tables whose rows carry its key,
+// by which columns, and what makes such a row the user's own work. Every operation that
+// changes a record's key, deletes it, regenerates what hangs on it or copies it reads it
+// here, inside the write scope of the save or delete that does it.
+//
+//   Proprias     the record's own rows (a client's addresses, an order's items,
+//                instalments and payables): a renumbering moves them with their values;
+//                a delete takes them, and is refused in words while one of them is the
+//                user's work (TrabalhoDAlinha).
+//   Referencias  rows of other records that name this one (a quote's client, a kit's
+//                component): a renumbering moves them; a delete is refused while one
+//                stands, naming them (as a foreign key that protects its target).
+//   Historico    rows of other records that only tell where they came from (an order's
+//                quote number): a renumbering moves them; a delete leaves them.
+//
+// The user's own work in a row, for a regeneration (an order's payables and instalments
+// rewritten from its grids and costs): TrabalhoDAlinha on the stored row says why the row
+// is the user's, empty when it is not. What it reads:
+//   Numeros  a number given to the row in its own form (every save in "CONTAS  a  PAGAR"
+//            or "CONTAS  a  RECEBER" numbers the account, so whatever was typed there, a
+//            note or a payee, shows as the number);
+//   Marcas   a paid or received mark ("S");
+//   Datas    a date of payment or receipt;
+//   Notas    a note typed where the generation writes none;
+//   Sub      rows of another table that hang on the row (sub-payments, sub-receipts);
+//   Sempre   every row (money received or paid, recorded row by row).
+// A generation writes columns of its own into the rows it makes (an order's costs carry
+// their names in OBSERVACAO, an instalment the note of its grid row): those columns are
+// never read as the user's here, and a regeneration that needs to tell its own rows from
+// the user's does so by the identity it wrote at generation, not by these texts.
+#include "core/types.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+
+enum class TipoREGISTRO {
+  Cliente,
+  Fornecedor,
+  Produto,
+  Agencia,
+  Funcionario,
+  Orcamento,
+  Pedido,
+  Pagar,
+  Receber,
+  Musicas,
+};
+
+enum class VinculoPENDENTE { Proprias, Referencias, Historico };
+
+// Rows of another table that hang on a hanging row: those whose Campos hold the row's
+// DaLINHA values (a link with an empty value on the row's side finds nothing).
+struct SubLINHAsPENDENTEs {
+  QString Tabela;
+  ArrayString Campos, DaLINHA;
+};
+
+struct PendenteTABELA {
+  QString Tabela;          // "fReceber"
+  ArrayString Campos;      // the columns that carry the record's key ...
+  ArrayString DoREGISTRO;  // ... each the value of this field of the record's row
+  VinculoPENDENTE Vinculo = VinculoPENDENTE::Proprias;
+  // The rows also carry the record's universal key (the sub-receipts of a receivable,
+  // whose other columns several accounts share): only those are the record's.
+  bool MesmoUNIVERSAL = false;
+  // Columns whose text begins with the record's number, "-" and more (an instalment,
+  // "521-1"): a renumbering rewrites that beginning.
+  ArrayString Prefixados;
+  QString Nome;  // the rows in the user's words: "PARCELAS  A  RECEBER"
+  // What makes a row the user's own work (see above).
+  ArrayString Numeros, Marcas, Datas, Notas;
+  QList<SubLINHAsPENDENTEs> Sub;
+  bool Sempre = false;
+};
+
+struct DeclaracaoREGISTRO {
+  TipoREGISTRO Tipo;
+  QString Nome;       // "PEDIDO"
+  QString Tabela;     // the record's own table, "fPedi"
+  ArrayString Chave;  // the fields that number it, "PEDIDO"
+  // Numbers no two stored records share (the key's among them): a record another one's
+  // save writes over keeps its own.
+  ArrayString Unicos;
+  QList<PendenteTABELA> Pendentes;
+};
+
+// A row as read: field (upper case) → value as text.
+using LinhaREGISTRO = QMap<QString, QString>;
+
+// Every kind's declaration.
+const QList<DeclaracaoREGISTRO>& rDeclaracoesREGISTROs();
+const DeclaracaoREGISTRO& rDeclaracaoREGISTRO(TipoREGISTRO Tipo);
+// The declaration of the kind whose own table that is (compared ignoring case, the index
+// part of a reference left out); nullptr when no kind is kept there.
+const DeclaracaoREGISTRO* rDeclaracaoDAtabela(const QString& Tabela);
+// A kind's hanging table of that name and link, or nullptr.
+const PendenteTABELA* rPendenteDE(TipoREGISTRO Tipo, const QString& Tabela,
+                                  VinculoPENDENTE Vinculo = VinculoPENDENTE::Proprias);
+
+// The values of a record's row the hanging rows carry (the record's row, or the screen).
+ArrayString rValoresDOregistro(const PendenteTABELA& Pendente, const LinhaREGISTRO& Registro);
+// Whether two values of a key are the same (numbers by value, texts without blanks and
+// case, an empty number being zero).
+bool rMesmoVALORchave(const QString& A, const QString& B);
+
+// Why a hanging row is the user's own work, in words ("RECEBIDA", "COM  2  PAGAMENTOS");
+// empty when it is not. Sub-rows are read from the database: a read that fails sets
+// Falhou and counts as work.
+QString rTrabalhoDAlinha(const PendenteTABELA& Pendente, const LinhaREGISTRO& Linha, bool* Falhou = nullptr);
+
+// A hanging row read.
+struct LinhaPENDENTE {
+  const PendenteTABELA* Pendente = nullptr;
+  LinhaREGISTRO Linha;
+  QString Trabalho;  // rTrabalhoDAlinha
+};
+// The rows of the table that hang on the record whose row (or screen) holds Registro
+// (Universal: its universal key, for MesmoUNIVERSAL); false when a read failed.
+bool rLinhasPENDENTEs(const PendenteTABELA& Pendente, const LinhaREGISTRO& Registro, const QString& Universal,
+                      QList<LinhaPENDENTE>& Linhas);
+
+// What keeps a record from being deleted, one line per table for the user ("PARCELAS  A
+// RECEBER:  521-1  RECEBIDA"); empty when nothing does. False when a read failed (the
+// user is told by the data layer).
+bool rImpedeEXCLUSAO(const DeclaracaoREGISTRO& Declaracao, const LinhaREGISTRO& Registro, const QString& Universal,
+                     QStringList& Motivos);
+// Takes the record's own hanging rows (Proprias) of every table but those in Exceto
+// (the form's own tables, which its delete takes itself); inside the caller's write scope.
+bool rApagarPENDENTEs(const DeclaracaoREGISTRO& Declaracao, const LinhaREGISTRO& Registro, const QString& Universal,
+                      const ArrayString& Exceto = {});
+// The tables whose rows a renumbering from Antes to Depois would merge with rows already
+// stored under the new values (the record's own rows only), in words; empty when none.
+// False when a read failed.
+bool rPendentesNOnovo(const DeclaracaoREGISTRO& Declaracao, const LinhaREGISTRO& Antes, const LinhaREGISTRO& Depois,
+                      const QString& Universal, QStringList& Tabelas);
+// Moves every hanging row from the record's values in Antes to those in Depois, values
+// kept; inside the caller's write scope. False when a read or a write failed.
+bool rMoverPENDENTEs(const DeclaracaoREGISTRO& Declaracao, const LinhaREGISTRO& Antes, const LinhaREGISTRO& Depois,
+                     const QString& Universal);
+// Every catalogued table of the declaration (the record's own first), for a write scope.
+ArrayString rTabelasDAdeclaracao(const DeclaracaoREGISTRO& Declaracao);
