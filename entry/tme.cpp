@@ -901,28 +901,22 @@ bool TME::rRegistroCARREGADO() const {
   });
 }
 
-qint32 TME::rDecimaisGRAVADOs() {
+qint32 TME::rDaCOLUNA(ColunaLEMBRADA& Lembrada,
+                      qint32 (*Ler)(const QString& Formulario, const QString& TabelaDESTINO, const QString& Campo)) {
   const QString formulario = NumRIC >= 0 && NumRIC < RICsys.size() ? RICsys[NumRIC].Formulario : QString();
   if (formulario.isEmpty()) return -1;
-  if (formulario != DecimaisFORMULARIO) {
-    DecimaisCOLUNA = rDecimaisENTRADA(formulario, TabelaDESTINO, slot().Campo);
+  if (formulario != Lembrada.Formulario) {
+    Lembrada.Valor = Ler(formulario, TabelaDESTINO, slot().Campo);
     // Known once the form's tables are: an entry left before they were asks again.
-    const bool conhecido = DecimaisCOLUNA >= 0 || !rGravacaoDOformulario(formulario).Tabelas.isEmpty();
-    DecimaisFORMULARIO = conhecido ? formulario : QString();
+    const bool conhecido = Lembrada.Valor >= 0 || !rGravacaoDOformulario(formulario).Tabelas.isEmpty();
+    Lembrada.Formulario = conhecido ? formulario : QString();
   }
-  return DecimaisCOLUNA;
+  return Lembrada.Valor;
 }
 
-qint32 TME::rAlgarismosGRAVADOs() {
-  const QString formulario = NumRIC >= 0 && NumRIC < RICsys.size() ? RICsys[NumRIC].Formulario : QString();
-  if (formulario.isEmpty()) return -1;
-  if (formulario != AlgarismosFORMULARIO) {
-    AlgarismosCOLUNA = rAlgarismosENTRADA(formulario, TabelaDESTINO, slot().Campo);
-    const bool conhecido = AlgarismosCOLUNA >= 0 || !rGravacaoDOformulario(formulario).Tabelas.isEmpty();
-    AlgarismosFORMULARIO = conhecido ? formulario : QString();
-  }
-  return AlgarismosCOLUNA;
-}
+qint32 TME::rDecimaisGRAVADOs() { return rDaCOLUNA(DecimaisCOLUNA, rDecimaisENTRADA); }
+
+qint32 TME::rAlgarismosGRAVADOs() { return rDaCOLUNA(AlgarismosCOLUNA, rAlgarismosENTRADA); }
 
 qint32 TME::rLimiteTEXTO() {
   const QString formulario = NumRIC >= 0 && NumRIC < RICsys.size() ? RICsys[NumRIC].Formulario : QString();

@@ -260,15 +260,20 @@ private:
   // set by the program is longer, so that nothing is cut without a word).
   qint32 LimiteDEFINIDO = 32767;
   qint32 rLimiteTEXTO();
-  // The most decimals a number column the field is saved into keeps (-1: none known), and
-  // the form it was found for.
-  qint32 DecimaisCOLUNA = -1;
-  QString DecimaisFORMULARIO;
+  // A fact of the columns the field is saved into (-1: none known), and the form it was
+  // found for.
+  struct ColunaLEMBRADA {
+    qint32 Valor = -1;
+    QString Formulario;
+  };
+  qint32 rDaCOLUNA(ColunaLEMBRADA& Lembrada,
+                   qint32 (*Ler)(const QString& Formulario, const QString& TabelaDESTINO, const QString& Campo));
+  // The most decimals a number column the field is saved into keeps.
+  ColunaLEMBRADA DecimaisCOLUNA;
   qint32 rDecimaisGRAVADOs();
   // The fewest digits before the decimal mark a number column the field is saved into
-  // keeps (-1: none known), and the form it was found for.
-  qint32 AlgarismosCOLUNA = -1;
-  QString AlgarismosFORMULARIO;
+  // keeps.
+  ColunaLEMBRADA AlgarismosCOLUNA;
   qint32 rAlgarismosGRAVADOs();
   // What a number of the field may be: its definition, the columns it is saved into and
   // the kind its name gives it.
