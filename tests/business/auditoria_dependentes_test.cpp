@@ -21,6 +21,7 @@
 #include "entry/tsoftbotao.h"
 #include "tests/support/caixas.h"
 #include "tests/support/documentos.h"
+#include "tests/support/formulariomenu.h"
 #include "tests/support/fotobanco.h"
 #include "tests/support/itemmenu.h"
 
@@ -107,21 +108,18 @@ const char* rFalhaDOcaso(const std::string& Caso) {
   const auto f = falhas.find(Caso);
   return f == falhas.cend() ? nullptr : f->second;
 }
-#define AUDITORIA_FALHA(Caso)                                        \
-  do {                                                               \
+#define AUDITORIA_FALHA(Caso)                                            \
+  do {                                                                   \
     if (const char* falha_ = rFalhaDOcaso(Caso)) GTEST_SKIP() << falha_; \
   } while (false)
 
 // Every declared table; the installation's registers; the main menu with every option.
-class AuditoriaDEPENDENTES : public SistemaTest {
+class AuditoriaDEPENDENTES : public DocumentosTest {
 protected:
   void SetUp() override {
-    SistemaTest::SetUp();
-    if (HasFatalFailure()) return;
-    QStringList outras;
     for (const DeclaracaoTABELA& d : rDeclaracoesTABELAs())
-      if (!rTabelasPEDIDOS().contains(d.NOMEdaTABELAsys, Qt::CaseInsensitive)) outras << d.NOMEdaTABELAsys;
-    rPrepararDOCUMENTOs(banco, outras, QStringLiteral("auditoria.fdb"));
+      if (!rTabelasPEDIDOS().contains(d.NOMEdaTABELAsys, Qt::CaseInsensitive)) extras_ << d.NOMEdaTABELAsys;
+    DocumentosTest::SetUp();
     if (HasFatalFailure()) return;
     platform::setPresenter(&usuario);
     {
@@ -155,58 +153,19 @@ protected:
   void TearDown() override {
     if (HasFailure()) std::cerr << "boxes: " << usuario.textos().toStdString() << '\n';
     menu.reset();
-    delete frmGLOBAL.data();
-    SistemaTest::TearDown();
-    delete fV1.data();
-    banco.reset();
+    DocumentosTest::TearDown();
   }
 
-  QStringList linhas(const QString& s) const { return banco->linhas(s); }
-  void sql(const QString& s, const QVariantList& v = {}) { banco->sql(s, v); }
   QString um(const QString& s) const { return linhas(s).value(0); }
 
   // The form the menu item opens, its window holding an edit bar.
   QWidget* abrir(const QStringList& Caminho) {
-    QAction* a = rItemDOmenu(menu.get(), Caminho);
-    if (!a) {
-      ADD_FAILURE() << "no menu item " << Caminho.join(" / ").toStdString();
-      return nullptr;
-    }
-    QList<QWidget*> antes;
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->isVisible()) antes << w;
-    a->trigger();
-    ticks(3);
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->isVisible() && !antes.contains(w) && barra(w)) return w;
-    if (QApplication::activeWindow() && barra(QApplication::activeWindow())) return QApplication::activeWindow();
-    ADD_FAILURE() << "the menu item showed no form: " << Caminho.join(" / ").toStdString();
-    return nullptr;
+    return rFormularioDOmenu(menu.get(), Caminho, [this] { ticks(3); });
   }
-  static TEpcaBARRA* barra(QWidget* Form) {
-    if (!Form) return nullptr;
-    TEpcaBARRA* r = nullptr;
-    for (TEpcaBARRA* b : Form->findChildren<TEpcaBARRA*>())
-      if (b->NOMEdoFORMULARIO == Form->objectName())
-        return b;
-      else if (!r)
-        r = b;
-    return r;
-  }
+  static TEpcaBARRA* barra(QWidget* Form) { return rBarraDOformulario(Form); }
   // The record's number typed on the bar's quick search and confirmed with Enter.
   void carregar(QWidget* Form, const QString& Chave) {
-    TEpcaBARRA* b = barra(Form);
-    ASSERT_TRUE(b);
-    TDigite* d = b->PESQdigite1();
-    ASSERT_TRUE(d);
-    Form->activateWindow();
-    QApplication::setActiveWindow(Form);
-    d->ME->setFocus();
-    d->ME->clear();
-    d->ME->rSet(Chave);
-    tecla(d->ME, Qt::Key_Return, QStringLiteral("\r"));
-    ticks(2);
-    ASSERT_FALSE(b->slot().IdentificadorUNIVERSAL.isEmpty()) << "the record " << Chave.toStdString() << " did not load";
+    rCarregarPELAbarra(Form, Chave, [this] { ticks(2); });
   }
   // An entry of the form typed over, left without Enter (the user goes to the bar).
   static void digitar(QWidget* Form, const QString& Entrada, const QString& Texto) {
@@ -243,14 +202,14 @@ protected:
     QStringList r;
     for (const TabelasLIST& t : std::as_const(TabelasSYS)) {
       if (!rUTILcampoEXISTE(t.Tabela, Coluna)) continue;
-      const QString n = um(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = '%3'").arg(t.Tabela.toUpper(), Coluna, Valor));
+      const QString n =
+          um(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = '%3'").arg(t.Tabela.toUpper(), Coluna, Valor));
       if (n != QLatin1String("0")) r << t.Tabela.toUpper() + u'=' + n;
     }
     r.sort();
     return r;
   }
 
-  std::unique_ptr<BancoDECLARADO> banco;
   std::unique_ptr<QMenuBar> menu;
   AuditorNASboxes usuario;
 };
@@ -315,14 +274,15 @@ void rOrcamento120(BancoDECLARADO& B, QVariantMap Mais = {}) {
   for (auto i = Mais.cbegin(); i != Mais.cend(); ++i) c.insert(i.key(), i.value());
   rLinhaAUDITORIA(B, "fOrca", c);
   rLinhaAUDITORIA(B, "fIOrca", rItemAUDITORIA("ORCAMENTO", "120", "ORC120"));
-  rLinhaAUDITORIA(B, "fOrcaREC", {{"IDENTIFICADORUNIVERSAL", "ORC120"},
-                                  {"ORCAMENTO", "120"},
-                                  {"PARCELA", "120-1"},
-                                  {"NUM_CLIENTE", 7},
-                                  {"RAZ_SOCIAL", "FESTAS LTDA"},
-                                  {"DIAS", 0},
-                                  {"VALOR", 10.0},
-                                  {"VENCIMENTO", QDate(2018, 3, 1)}});
+  rLinhaAUDITORIA(B, "fOrcaREC",
+                  {{"IDENTIFICADORUNIVERSAL", "ORC120"},
+                   {"ORCAMENTO", "120"},
+                   {"PARCELA", "120-1"},
+                   {"NUM_CLIENTE", 7},
+                   {"RAZ_SOCIAL", "FESTAS LTDA"},
+                   {"DIAS", 0},
+                   {"VALOR", 10.0},
+                   {"VENCIMENTO", QDate(2018, 3, 1)}});
 }
 // Order 57 of client 7 made from quote 120: an item, its supplier row, an instalment.
 void rPedido57DOorcamento(BancoDECLARADO& B) {
@@ -332,25 +292,27 @@ void rPedido57DOorcamento(BancoDECLARADO& B) {
   QVariantMap i = rItemAUDITORIA("PEDIDO", "57", "PED57");
   i.insert("ORCAMENTO", "120");
   rLinhaAUDITORIA(B, "fIPedi", i);
-  rLinhaAUDITORIA(B, "fFornePRped", {{"IDENTIFICADORUNIVERSAL", "PED57"},
-                                     {"PEDIDO", "57"},
-                                     {"ORCAMENTO", "120"},
-                                     {"NUM_FORNECEDOR", 3},
-                                     {"RAZ_SOCIAL", "LOCA SOM"},
-                                     {"NUM_PRODUTO", 1},
-                                     {"GRUPO", "G1"},
-                                     {"CODIGO", "C1"},
-                                     {"QUANTIDADE", 1}});
-  rLinhaAUDITORIA(B, "fReceber", {{"IDENTIFICADORUNIVERSAL", "PED57"},
-                                  {"PEDIDO", "57"},
-                                  {"ORCAMENTO", "120"},
-                                  {"PARCELA", "57-1"},
-                                  {"ITEM", 1},
-                                  {"NUM_CLIENTE", 7},
-                                  {"RAZ_SOCIAL", "FESTAS LTDA"},
-                                  {"DIAS", 0},
-                                  {"VALOR", 10.0},
-                                  {"VENCIMENTO", QDate(2018, 3, 1)}});
+  rLinhaAUDITORIA(B, "fFornePRped",
+                  {{"IDENTIFICADORUNIVERSAL", "PED57"},
+                   {"PEDIDO", "57"},
+                   {"ORCAMENTO", "120"},
+                   {"NUM_FORNECEDOR", 3},
+                   {"RAZ_SOCIAL", "LOCA SOM"},
+                   {"NUM_PRODUTO", 1},
+                   {"GRUPO", "G1"},
+                   {"CODIGO", "C1"},
+                   {"QUANTIDADE", 1}});
+  rLinhaAUDITORIA(B, "fReceber",
+                  {{"IDENTIFICADORUNIVERSAL", "PED57"},
+                   {"PEDIDO", "57"},
+                   {"ORCAMENTO", "120"},
+                   {"PARCELA", "57-1"},
+                   {"ITEM", 1},
+                   {"NUM_CLIENTE", 7},
+                   {"RAZ_SOCIAL", "FESTAS LTDA"},
+                   {"DIAS", 0},
+                   {"VALOR", 10.0},
+                   {"VENCIMENTO", QDate(2018, 3, 1)}});
 }
 
 // A renumbering through a register's form: the record loaded by its number, its number
@@ -373,74 +335,118 @@ std::ostream& operator<<(std::ostream& o, const RenumeroAUDITORIA& c) { return o
 const QList<RenumeroAUDITORIA>& rRenumeros() {
   static const QList<RenumeroAUDITORIA> casos{
       // The quote's instalments carry the client's number as its items do.
-      {"ClienteComParcelasDeOrcamento", {"Cadastros", "CLIENTES"}, "7", "dNUM_Cliente", "NUM_CLIENTE", "7", "70",
-       [](BancoDECLARADO& B) { rOrcamento120(B); }, {"FCLIENTE"}},
+      {"ClienteComParcelasDeOrcamento",
+       {"Cadastros", "CLIENTES"},
+       "7",
+       "dNUM_Cliente",
+       "NUM_CLIENTE",
+       "7",
+       "70",
+       [](BancoDECLARADO& B) { rOrcamento120(B); },
+       {"FCLIENTE"}},
       // An approved quote's number is the history of the order made from it, in each of
       // the order's rows that the approval copied.
-      {"OrcamentoAprovado", {"Cadastros", "Orçamentos"}, "120", "dOrcamento", "ORCAMENTO", "120", "1200",
+      {"OrcamentoAprovado",
+       {"Cadastros", "Orçamentos"},
+       "120",
+       "dOrcamento",
+       "ORCAMENTO",
+       "120",
+       "1200",
        [](BancoDECLARADO& B) {
          rOrcamento120(B, {{"PEDIDO", "57"}, {"GEROU_OUTRO_DOC", "S"}});
          rPedido57DOorcamento(B);
        },
        {"FORCA", "FIORCA", "FORCAREC"}},
       // The items and supplier rows of documents carry the product's number beside its code.
-      {"ProdutoNumero", {"Cadastros", "Produtos"}, "1", "dNUM_PRODUTO", "NUM_PRODUTO", "1", "11",
+      {"ProdutoNumero",
+       {"Cadastros", "Produtos"},
+       "1",
+       "dNUM_PRODUTO",
+       "NUM_PRODUTO",
+       "1",
+       "11",
        [](BancoDECLARADO& B) {
          rOrcamento120(B, {{"PEDIDO", "57"}, {"GEROU_OUTRO_DOC", "S"}});
          rPedido57DOorcamento(B);
        },
        {"FPRODUTO", "FFOTOPR", "FPRECOPR"}},
       // The supplier rows of documents and the payables carry the supplier's number.
-      {"Fornecedor", {"Cadastros", "Fornecedores"}, "3", "dNUM_Fornecedor", "NUM_FORNECEDOR", "3", "30",
+      {"Fornecedor",
+       {"Cadastros", "Fornecedores"},
+       "3",
+       "dNUM_Fornecedor",
+       "NUM_FORNECEDOR",
+       "3",
+       "30",
        [](BancoDECLARADO& B) {
          rOrcamento120(B, {{"PEDIDO", "57"}, {"GEROU_OUTRO_DOC", "S"}});
          rPedido57DOorcamento(B);
-         rLinhaAUDITORIA(B, "fPagar", {{"IDENTIFICADORUNIVERSAL", "PED57"},
-                                       {"PEDIDO", "57"},
-                                       {"NUM_FORNECEDOR", 3},
-                                       {"NUM_DESPESA", 71},
-                                       {"RAZ_SOCIAL", "LOCA SOM"},
-                                       {"VALOR", 5.0}});
+         rLinhaAUDITORIA(B, "fPagar",
+                         {{"IDENTIFICADORUNIVERSAL", "PED57"},
+                          {"PEDIDO", "57"},
+                          {"NUM_FORNECEDOR", 3},
+                          {"NUM_DESPESA", 71},
+                          {"RAZ_SOCIAL", "LOCA SOM"},
+                          {"VALOR", 5.0}});
        },
        {"FFORNEC"}},
       // The products of a group carry its name.
-      {"Grupo", {"Util", "Cadastros", "Grupos"}, "1", "dGRUPO", "GRUPO", "G1", "G9",
-       [](BancoDECLARADO& B) {
-         rOrcamento120(B);
-       },
+      {"Grupo",
+       {"Util", "Cadastros", "Grupos"},
+       "1",
+       "dGRUPO",
+       "GRUPO",
+       "G1",
+       "G9",
+       [](BancoDECLARADO& B) { rOrcamento120(B); },
        {"FGRUPO"}},
       // The drivers of quotes and orders carry the driver's number.
-      {"Motorista", {"Util", "Cadastros", "Motoristas"}, "2", "dNUM_MOTORISTA", "NUM_MOTORISTA", "2", "20",
+      {"Motorista",
+       {"Util", "Cadastros", "Motoristas"},
+       "2",
+       "dNUM_MOTORISTA",
+       "NUM_MOTORISTA",
+       "2",
+       "20",
        [](BancoDECLARADO& B) {
          rLinhaAUDITORIA(B, "fMotorista",
                          {{"IDENTIFICADORUNIVERSAL", "MOT2"}, {"NUM_MOTORISTA", 2}, {"NOME_DO_MOTORISTA", "JOAO"}});
          rPedido57DOorcamento(B);
-         rLinhaAUDITORIA(B, "fMotoristaPEDI", {{"IDENTIFICADORUNIVERSAL", "PED57"},
-                                               {"PEDIDO", "57"},
-                                               {"NUM_MOTORISTA", 2},
-                                               {"NOME_DO_MOTORISTA", "JOAO"}});
+         rLinhaAUDITORIA(B, "fMotoristaPEDI",
+                         {{"IDENTIFICADORUNIVERSAL", "PED57"},
+                          {"PEDIDO", "57"},
+                          {"NUM_MOTORISTA", 2},
+                          {"NOME_DO_MOTORISTA", "JOAO"}});
        },
        {"FMOTORISTA"}},
       // The payables a schedule generated carry its number.
-      {"ProgramacaoAPagar", {"Cadastros", "Contas a PAGAR", "Programação de contas a PAGAR"}, "1",
-       "dNUM_Programacao", "NUM_PROGRAMACAO", "1", "10",
+      {"ProgramacaoAPagar",
+       {"Cadastros", "Contas a PAGAR", "Programação de contas a PAGAR"},
+       "1",
+       "dNUM_Programacao",
+       "NUM_PROGRAMACAO",
+       "1",
+       "10",
        [](BancoDECLARADO& B) {
-         rLinhaAUDITORIA(B, "fProgPAG", {{"IDENTIFICADORUNIVERSAL", "PP1"},
-                                         {"NUM_PROGRAMACAO", 1},
-                                         {"DESCRICAO", "ALUGUEL"},
-                                         {"RAZ_SOCIAL", "LOCA SOM"},
-                                         {"VALOR", 100.0},
-                                         {"DIAMES1", "10"},
-                                         {"QTDMESES", 2},
-                                         {"GRUPO", "G1"}});
+         rLinhaAUDITORIA(B, "fProgPAG",
+                         {{"IDENTIFICADORUNIVERSAL", "PP1"},
+                          {"NUM_PROGRAMACAO", 1},
+                          {"DESCRICAO", "ALUGUEL"},
+                          {"RAZ_SOCIAL", "LOCA SOM"},
+                          {"VALOR", 100.0},
+                          {"DIAMES1", "10"},
+                          {"QTDMESES", 2},
+                          {"GRUPO", "G1"}});
          for (const QDate& d : {QDate(2018, 3, 10), QDate(2018, 4, 10)})
-           rLinhaAUDITORIA(B, "fPagar", {{"IDENTIFICADORUNIVERSAL", "G" + d.toString(Qt::ISODate)},
-                                         {"NUM_PROGRAMACAO", 1},
-                                         {"RAZ_SOCIAL", "LOCA SOM"},
-                                         {"VALOR", 100.0},
-                                         {"EMISSAO", QDate(2018, 3, 1)},
-                                         {"VENCIMENTO", d},
-                                         {"GRUPO", "G1"}});
+           rLinhaAUDITORIA(B, "fPagar",
+                           {{"IDENTIFICADORUNIVERSAL", "G" + d.toString(Qt::ISODate)},
+                            {"NUM_PROGRAMACAO", 1},
+                            {"RAZ_SOCIAL", "LOCA SOM"},
+                            {"VALOR", 100.0},
+                            {"EMISSAO", QDate(2018, 3, 1)},
+                            {"VENCIMENTO", d},
+                            {"GRUPO", "G1"}});
        },
        {"FPROGPAG"}},
   };
@@ -482,7 +488,9 @@ TEST_P(RenumeroDEPENDENTES, EveryHangingRowFollowsTheNumber) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Auditoria, RenumeroDEPENDENTES, ::testing::ValuesIn(rRenumeros()),
-                         [](const ::testing::TestParamInfo<RenumeroAUDITORIA>& i) { return std::string(i.param.Nome); });
+                         [](const ::testing::TestParamInfo<RenumeroAUDITORIA>& i) {
+                           return std::string(i.param.Nome);
+                         });
 
 }  // namespace
 
@@ -492,55 +500,61 @@ namespace {
 // 10/04; the first one then worked on in "CONTAS  a  PAGAR": numbered 70, noted, half of
 // it paid by one sub-payment.
 void rProgramacaoTRABALHADA(BancoDECLARADO& B) {
-  rLinhaAUDITORIA(B, "fProgPAG", {{"IDENTIFICADORUNIVERSAL", "PP1"},
-                                  {"NUM_PROGRAMACAO", 1},
-                                  {"DESCRICAO", "ALUGUEL"},
-                                  {"RAZ_SOCIAL", "LOCA SOM"},
-                                  {"VALOR", 100.0},
-                                  {"DIAMES1", "10"},
-                                  {"QTDMESES", 1},
-                                  {"GRUPO", "G1"}});
+  rLinhaAUDITORIA(B, "fProgPAG",
+                  {{"IDENTIFICADORUNIVERSAL", "PP1"},
+                   {"NUM_PROGRAMACAO", 1},
+                   {"DESCRICAO", "ALUGUEL"},
+                   {"RAZ_SOCIAL", "LOCA SOM"},
+                   {"VALOR", 100.0},
+                   {"DIAMES1", "10"},
+                   {"QTDMESES", 1},
+                   {"GRUPO", "G1"}});
   for (const QDate& d : {QDate(2018, 3, 10), QDate(2018, 4, 10)})
-    rLinhaAUDITORIA(B, "fPagar", {{"IDENTIFICADORUNIVERSAL", "G" + d.toString(Qt::ISODate)},
-                                  {"NUM_PROGRAMACAO", 1},
-                                  {"RAZ_SOCIAL", "LOCA SOM"},
-                                  {"VALOR", 100.0},
-                                  {"EMISSAO", QDate(2018, 3, 1)},
-                                  {"VENCIMENTO", d},
-                                  {"GRUPO", "G1"}});
-  B.sql("UPDATE FPAGAR SET NUM_DESPESA = 70, OBSERVACAO = 'METADE PAGA EM DINHEIRO', PAGO = 'N' "
-        "WHERE VENCIMENTO = '2018-03-10'");
-  rLinhaAUDITORIA(B, "fSubPAGAR", {{"IDENTIFICADORUNIVERSAL", "G2018-03-10"},
-                                   {"NUM_DESPESA", 70},
-                                   {"NUM_PROGRAMACAO", 1},
-                                   {"RAZ_SOCIAL", "LOCA SOM"},
-                                   {"VALOR", 50.0},
-                                   {"PAGO", "S"},
-                                   {"VENCIMENTO", QDate(2018, 3, 10)},
-                                   {"PAGAMENTO", QDate(2018, 3, 10)}});
+    rLinhaAUDITORIA(B, "fPagar",
+                    {{"IDENTIFICADORUNIVERSAL", "G" + d.toString(Qt::ISODate)},
+                     {"NUM_PROGRAMACAO", 1},
+                     {"RAZ_SOCIAL", "LOCA SOM"},
+                     {"VALOR", 100.0},
+                     {"EMISSAO", QDate(2018, 3, 1)},
+                     {"VENCIMENTO", d},
+                     {"GRUPO", "G1"}});
+  B.sql(
+      "UPDATE FPAGAR SET NUM_DESPESA = 70, OBSERVACAO = 'METADE PAGA EM DINHEIRO', PAGO = 'N' "
+      "WHERE VENCIMENTO = '2018-03-10'");
+  rLinhaAUDITORIA(B, "fSubPAGAR",
+                  {{"IDENTIFICADORUNIVERSAL", "G2018-03-10"},
+                   {"NUM_DESPESA", 70},
+                   {"NUM_PROGRAMACAO", 1},
+                   {"RAZ_SOCIAL", "LOCA SOM"},
+                   {"VALOR", 50.0},
+                   {"PAGO", "S"},
+                   {"VENCIMENTO", QDate(2018, 3, 10)},
+                   {"PAGAMENTO", QDate(2018, 3, 10)}});
 }
 const QStringList kPROGRAMACAOpagar{"Cadastros", "Contas a PAGAR", "Programação de contas a PAGAR"};
 
 // Receivable schedule 2 (day 10, two months) with the receivables it generated for 10/03
 // and 10/04; the first one then numbered 80 and noted in "CONTAS  a  RECEBER".
 void rProgramacaoRECEBERtrabalhada(BancoDECLARADO& B) {
-  rLinhaAUDITORIA(B, "fProgREC", {{"IDENTIFICADORUNIVERSAL", "PR2"},
-                                  {"NUM_PROGRAMACAO", 2},
-                                  {"DESCRICAO", "ALUGUEL GALPAO"},
-                                  {"NUM_CLIENTE", 7},
-                                  {"RAZ_SOCIAL", "FESTAS LTDA"},
-                                  {"VALOR", 100.0},
-                                  {"DIAMES1", "10"},
-                                  {"QTDMESES", 1},
-                                  {"GRUPO", "G1"}});
+  rLinhaAUDITORIA(B, "fProgREC",
+                  {{"IDENTIFICADORUNIVERSAL", "PR2"},
+                   {"NUM_PROGRAMACAO", 2},
+                   {"DESCRICAO", "ALUGUEL GALPAO"},
+                   {"NUM_CLIENTE", 7},
+                   {"RAZ_SOCIAL", "FESTAS LTDA"},
+                   {"VALOR", 100.0},
+                   {"DIAMES1", "10"},
+                   {"QTDMESES", 1},
+                   {"GRUPO", "G1"}});
   for (const QDate& d : {QDate(2018, 3, 10), QDate(2018, 4, 10)})
-    rLinhaAUDITORIA(B, "fReceber", {{"IDENTIFICADORUNIVERSAL", "R" + d.toString(Qt::ISODate)},
-                                    {"NUM_PROGRAMACAO", 2},
-                                    {"RAZ_SOCIAL", "FESTAS LTDA"},
-                                    {"VALOR", 100.0},
-                                    {"EMISSAO", QDate(2018, 3, 1)},
-                                    {"VENCIMENTO", d},
-                                    {"GRUPO", "G1"}});
+    rLinhaAUDITORIA(B, "fReceber",
+                    {{"IDENTIFICADORUNIVERSAL", "R" + d.toString(Qt::ISODate)},
+                     {"NUM_PROGRAMACAO", 2},
+                     {"RAZ_SOCIAL", "FESTAS LTDA"},
+                     {"VALOR", 100.0},
+                     {"EMISSAO", QDate(2018, 3, 1)},
+                     {"VENCIMENTO", d},
+                     {"GRUPO", "G1"}});
   B.sql("UPDATE FRECEBER SET NUM_RECEITA = 80, OBSERVACAO = 'COBRAR NO EVENTO' WHERE VENCIMENTO = '2018-03-10'");
 }
 
@@ -565,7 +579,9 @@ const QList<RegeracaoAUDITORIA>& rRegeracoes() {
        "SELECT VENCIMENTO, COUNT(*) FROM FPAGAR WHERE NUM_PROGRAMACAO = 1 GROUP BY VENCIMENTO",
        "SELECT COUNT(*) FROM FSUBPAGAR S WHERE NOT EXISTS (SELECT 1 FROM FPAGAR P WHERE P.NUM_DESPESA = "
        "S.NUM_DESPESA)"},
-      {"ProgramacaoAReceber", {"Cadastros", "Contas a RECEBER", "Programação de contas a RECEBER"}, "2",
+      {"ProgramacaoAReceber",
+       {"Cadastros", "Contas a RECEBER", "Programação de contas a RECEBER"},
+       "2",
        rProgramacaoRECEBERtrabalhada,
        "SELECT IDENTIFICADORUNIVERSAL, OBSERVACAO, VENCIMENTO FROM FRECEBER WHERE NUM_RECEITA = 80",
        "SELECT VENCIMENTO, COUNT(*) FROM FRECEBER WHERE NUM_PROGRAMACAO = 2 GROUP BY VENCIMENTO",
@@ -596,7 +612,9 @@ TEST_P(RegeracaoDEPENDENTES, AScheduleSavedKeepsTheRowTheUserWorkedOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Auditoria, RegeracaoDEPENDENTES, ::testing::ValuesIn(rRegeracoes()),
-                         [](const ::testing::TestParamInfo<RegeracaoAUDITORIA>& i) { return std::string(i.param.Nome); });
+                         [](const ::testing::TestParamInfo<RegeracaoAUDITORIA>& i) {
+                           return std::string(i.param.Nome);
+                         });
 
 // Deletes of records whose rows others name, through their own forms: refused in words,
 // nothing deleted (or, for the schedule, what the user worked on kept and told).
@@ -611,21 +629,30 @@ std::ostream& operator<<(std::ostream& o, const ExclusaoAUDITORIA& c) { return o
 
 const QList<ExclusaoAUDITORIA>& rExclusoes() {
   static const QList<ExclusaoAUDITORIA> casos{
-      {"ClienteComOrcamento", {"Cadastros", "CLIENTES"}, "7", [](BancoDECLARADO& B) { rOrcamento120(B); },
+      {"ClienteComOrcamento",
+       {"Cadastros", "CLIENTES"},
+       "7",
+       [](BancoDECLARADO& B) { rOrcamento120(B); },
        "SELECT NUM_CLIENTE FROM FCLIENTE"},
       {"ProgramacaoComContaTrabalhada", kPROGRAMACAOpagar, "1", rProgramacaoTRABALHADA,
        "SELECT IDENTIFICADORUNIVERSAL, OBSERVACAO FROM FPAGAR WHERE NUM_DESPESA = 70"},
-      {"GrupoComProdutos", {"Util", "Cadastros", "Grupos"}, "1", [](BancoDECLARADO& B) { rOrcamento120(B); },
+      {"GrupoComProdutos",
+       {"Util", "Cadastros", "Grupos"},
+       "1",
+       [](BancoDECLARADO& B) { rOrcamento120(B); },
        "SELECT GRUPO FROM FGRUPO"},
-      {"MotoristaDePedido", {"Util", "Cadastros", "Motoristas"}, "2",
+      {"MotoristaDePedido",
+       {"Util", "Cadastros", "Motoristas"},
+       "2",
        [](BancoDECLARADO& B) {
          rLinhaAUDITORIA(B, "fMotorista",
                          {{"IDENTIFICADORUNIVERSAL", "MOT2"}, {"NUM_MOTORISTA", 2}, {"NOME_DO_MOTORISTA", "JOAO"}});
          rPedido57DOorcamento(B);
-         rLinhaAUDITORIA(B, "fMotoristaPEDI", {{"IDENTIFICADORUNIVERSAL", "PED57"},
-                                               {"PEDIDO", "57"},
-                                               {"NUM_MOTORISTA", 2},
-                                               {"NOME_DO_MOTORISTA", "JOAO"}});
+         rLinhaAUDITORIA(B, "fMotoristaPEDI",
+                         {{"IDENTIFICADORUNIVERSAL", "PED57"},
+                          {"PEDIDO", "57"},
+                          {"NUM_MOTORISTA", 2},
+                          {"NOME_DO_MOTORISTA", "JOAO"}});
        },
        "SELECT NUM_MOTORISTA, NOME_DO_MOTORISTA FROM FMOTORISTA"},
   };
@@ -656,7 +683,9 @@ TEST_P(ExclusaoDEPENDENTES, ADeleteThatWouldTakeWhatOthersNameIsRefusedInWords) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Auditoria, ExclusaoDEPENDENTES, ::testing::ValuesIn(rExclusoes()),
-                         [](const ::testing::TestParamInfo<ExclusaoAUDITORIA>& i) { return std::string(i.param.Nome); });
+                         [](const ::testing::TestParamInfo<ExclusaoAUDITORIA>& i) {
+                           return std::string(i.param.Nome);
+                         });
 
 // Order 58 of client 7 with an item and an instalment, received in part.
 void rPedido58RECEBIDO(BancoDECLARADO& B, bool Recebido = true, bool Numerado = true) {
@@ -664,38 +693,41 @@ void rPedido58RECEBIDO(BancoDECLARADO& B, bool Recebido = true, bool Numerado = 
   c.insert("DIGITARVALORES", "N");
   rLinhaAUDITORIA(B, "fPedi", c);
   rLinhaAUDITORIA(B, "fIPedi", rItemAUDITORIA("PEDIDO", "58", "PED58"));
-  rLinhaAUDITORIA(B, "fReceber", {{"IDENTIFICADORUNIVERSAL", "PED58"},
-                                  {"PEDIDO", "58"},
-                                  {"PARCELA", "58-1"},
-                                  {"ITEM", 1},
-                                  {"NUM_RECEITA", Numerado ? QVariant(61) : QVariant()},
-                                  {"NUM_CLIENTE", 7},
-                                  {"RAZ_SOCIAL", "FESTAS LTDA"},
-                                  {"DIAS", 0},
-                                  {"VALOR", 10.0},
-                                  {"VENCIMENTO", QDate(2018, 3, 1)}});
+  rLinhaAUDITORIA(B, "fReceber",
+                  {{"IDENTIFICADORUNIVERSAL", "PED58"},
+                   {"PEDIDO", "58"},
+                   {"PARCELA", "58-1"},
+                   {"ITEM", 1},
+                   {"NUM_RECEITA", Numerado ? QVariant(61) : QVariant()},
+                   {"NUM_CLIENTE", 7},
+                   {"RAZ_SOCIAL", "FESTAS LTDA"},
+                   {"DIAS", 0},
+                   {"VALOR", 10.0},
+                   {"VENCIMENTO", QDate(2018, 3, 1)}});
   if (!Recebido) return;
-  rLinhaAUDITORIA(B, "fSubRECEBER", {{"IDENTIFICADORUNIVERSAL", "PED58"},
-                                     {"PEDIDO", "58"},
-                                     {"PARCELA", "58-1"},
-                                     {"ITEM", 1},
-                                     {"NUM_RECEITA", 61},
-                                     {"NUM_CLIENTE", 7},
-                                     {"RECEBIDO", "S"},
-                                     {"VALOR", 5.0}});
+  rLinhaAUDITORIA(B, "fSubRECEBER",
+                  {{"IDENTIFICADORUNIVERSAL", "PED58"},
+                   {"PEDIDO", "58"},
+                   {"PARCELA", "58-1"},
+                   {"ITEM", 1},
+                   {"NUM_RECEITA", 61},
+                   {"NUM_CLIENTE", 7},
+                   {"RECEBIDO", "S"},
+                   {"VALOR", 5.0}});
 }
 
 // A stored quote 121 of client 7: an item and an instalment.
 void rOrcamento121(BancoDECLARADO& B) {
   rLinhaAUDITORIA(B, "fOrca", rCabecalhoAUDITORIA("ORCAMENTO", "121", "ORC121"));
   rLinhaAUDITORIA(B, "fIOrca", rItemAUDITORIA("ORCAMENTO", "121", "ORC121"));
-  rLinhaAUDITORIA(B, "fOrcaREC", {{"IDENTIFICADORUNIVERSAL", "ORC121"},
-                                  {"ORCAMENTO", "121"},
-                                  {"PARCELA", "121-1"},
-                                  {"NUM_CLIENTE", 7},
-                                  {"DIAS", 0},
-                                  {"VALOR", 10.0},
-                                  {"VENCIMENTO", QDate(2018, 3, 1)}});
+  rLinhaAUDITORIA(B, "fOrcaREC",
+                  {{"IDENTIFICADORUNIVERSAL", "ORC121"},
+                   {"ORCAMENTO", "121"},
+                   {"PARCELA", "121-1"},
+                   {"NUM_CLIENTE", 7},
+                   {"DIAS", 0},
+                   {"VALOR", 10.0},
+                   {"VENCIMENTO", QDate(2018, 3, 1)}});
 }
 
 // A new document typed in its form (header, one item of 3 x 10,00) under the number of a
@@ -717,11 +749,26 @@ const QList<NovoSOBREguardado>& rNovosSOBREguardados() {
       "CODIGO, QUANTIDADE, TOTAL_DO_ITEM FROM FIPEDI WHERE PEDIDO = '58' UNION ALL SELECT 'R', PARCELA, VALOR, "
       "NUM_RECEITA FROM FRECEBER WHERE PEDIDO = '58'";
   static const QList<NovoSOBREguardado> casos{
-      {"GerenciaDePedidos", {"Cadastros", "Gerencia de pedidos"}, "dPEDIDO", "sdRaz_SOCIAL", "58",
-       [](BancoDECLARADO& B) { rPedido58RECEBIDO(B, false, false); }, pedido58},
-      {"GerenciaOperacional", {"Cadastros", "Gerencia operacional"}, "dPEDIDO", "sdRaz_Social", "58",
-       [](BancoDECLARADO& B) { rPedido58RECEBIDO(B, false, false); }, pedido58},
-      {"Orcamentos", {"Cadastros", "Orçamentos"}, "dOrcamento", "sdRaz_SOCIAL", "121", rOrcamento121,
+      {"GerenciaDePedidos",
+       {"Cadastros", "Gerencia de pedidos"},
+       "dPEDIDO",
+       "sdRaz_SOCIAL",
+       "58",
+       [](BancoDECLARADO& B) { rPedido58RECEBIDO(B, false, false); },
+       pedido58},
+      {"GerenciaOperacional",
+       {"Cadastros", "Gerencia operacional"},
+       "dPEDIDO",
+       "sdRaz_Social",
+       "58",
+       [](BancoDECLARADO& B) { rPedido58RECEBIDO(B, false, false); },
+       pedido58},
+      {"Orcamentos",
+       {"Cadastros", "Orçamentos"},
+       "dOrcamento",
+       "sdRaz_SOCIAL",
+       "121",
+       rOrcamento121,
        "SELECT 'C', NUM_CLIENTE, RAZ_SOCIAL, VALOR_TOTAL FROM FORCA WHERE ORCAMENTO = '121' UNION ALL SELECT 'I', "
        "CODIGO, QUANTIDADE, TOTAL_DO_ITEM FROM FIORCA WHERE ORCAMENTO = '121' UNION ALL SELECT 'R', PARCELA, VALOR, "
        "DIAS FROM FORCAREC WHERE ORCAMENTO = '121'"},
@@ -743,8 +790,8 @@ TEST_P(NovoDOCUMENTO, ANewDocumentTypedUnderAStoredNumberNeverWritesOverIt) {
   QWidget* f = abrir(c.Menu);
   ASSERT_TRUE(f);
   digitar(f, c.Numero, c.Guardado);
-  for (const auto& [nome, texto] : {std::pair{"sdNUM_CLIENTE", "8"}, std::pair{c.Razao, "BUFFET SOL"},
-                                    std::pair{"ddEmissao", "01/03/18"}}) {
+  for (const auto& [nome, texto] :
+       {std::pair{"sdNUM_CLIENTE", "8"}, std::pair{c.Razao, "BUFFET SOL"}, std::pair{"ddEmissao", "01/03/18"}}) {
     auto* d = controleDA<TDigBASE>(f, QString::fromLatin1(nome));
     ASSERT_TRUE(d && d->ME) << nome;
     d->ME->rSet(QString::fromLatin1(texto));
@@ -775,7 +822,9 @@ TEST_P(NovoDOCUMENTO, ANewDocumentTypedUnderAStoredNumberNeverWritesOverIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Auditoria, NovoDOCUMENTO, ::testing::ValuesIn(rNovosSOBREguardados()),
-                         [](const ::testing::TestParamInfo<NovoSOBREguardado>& i) { return std::string(i.param.Nome); });
+                         [](const ::testing::TestParamInfo<NovoSOBREguardado>& i) {
+                           return std::string(i.param.Nome);
+                         });
 
 }  // namespace
 
@@ -837,27 +886,29 @@ TEST_F(AuditoriaDEPENDENTES, AClientRenumberingRefusedHalfWayMovesNothing) {
 // first one's sub-receipts is stored under the new one.
 TEST_F(AuditoriaDEPENDENTES, ANewReceivableAfterClearingTakesNoneOfTheLoadedOnesReceipts) {
   rLinhaAUDITORIA(*banco, "fPedi", rCabecalhoAUDITORIA("PEDIDO", "77", "PED77"));
-  rLinhaAUDITORIA(*banco, "fReceber", {{"IDENTIFICADORUNIVERSAL", "PED77"},
-                                       {"NUM_RECEITA", 20},
-                                       {"PEDIDO", "77"},
-                                       {"PARCELA", "77-1"},
-                                       {"ITEM", 1},
-                                       {"NUM_CLIENTE", 7},
-                                       {"RAZ_SOCIAL", "FESTAS LTDA"},
-                                       {"VALOR", 100.0},
-                                       {"EMISSAO", QDate(2018, 3, 1)},
-                                       {"VENCIMENTO", QDate(2018, 3, 10)}});
+  rLinhaAUDITORIA(*banco, "fReceber",
+                  {{"IDENTIFICADORUNIVERSAL", "PED77"},
+                   {"NUM_RECEITA", 20},
+                   {"PEDIDO", "77"},
+                   {"PARCELA", "77-1"},
+                   {"ITEM", 1},
+                   {"NUM_CLIENTE", 7},
+                   {"RAZ_SOCIAL", "FESTAS LTDA"},
+                   {"VALOR", 100.0},
+                   {"EMISSAO", QDate(2018, 3, 1)},
+                   {"VENCIMENTO", QDate(2018, 3, 10)}});
   for (int i = 0; i < 2; ++i)
-    rLinhaAUDITORIA(*banco, "fSubRECEBER", {{"IDENTIFICADORUNIVERSAL", "PED77"},
-                                            {"NUM_RECEITA", 20},
-                                            {"PEDIDO", "77"},
-                                            {"PARCELA", "77-1"},
-                                            {"ITEM", 1},
-                                            {"NUM_CLIENTE", 7},
-                                            {"RAZ_SOCIAL", "FESTAS LTDA"},
-                                            {"RECEBIDO", "S"},
-                                            {"VALOR", 10.0 + i},
-                                            {"VENCIMENTO", QDate(2018, 3, 10)}});
+    rLinhaAUDITORIA(*banco, "fSubRECEBER",
+                    {{"IDENTIFICADORUNIVERSAL", "PED77"},
+                     {"NUM_RECEITA", 20},
+                     {"PEDIDO", "77"},
+                     {"PARCELA", "77-1"},
+                     {"ITEM", 1},
+                     {"NUM_CLIENTE", 7},
+                     {"RAZ_SOCIAL", "FESTAS LTDA"},
+                     {"RECEBIDO", "S"},
+                     {"VALOR", 10.0 + i},
+                     {"VENCIMENTO", QDate(2018, 3, 10)}});
   QWidget* f = abrir({"Cadastros", "Contas a RECEBER", "Contas a RECEBER"});
   ASSERT_TRUE(f);
   carregar(f, "20");
@@ -890,18 +941,20 @@ namespace {
 TEST_F(AuditoriaDEPENDENTES, ALetteredCopyOfAQuoteTakesEveryRowOfIt) {
   AUDITORIA_FALHA("CopiaComLetra");
   rOrcamento120(*banco);
-  rLinhaAUDITORIA(*banco, "fFornePRorca", {{"IDENTIFICADORUNIVERSAL", "ORC120"},
-                                           {"ORCAMENTO", "120"},
-                                           {"NUM_FORNECEDOR", 3},
-                                           {"RAZ_SOCIAL", "LOCA SOM"},
-                                           {"NUM_PRODUTO", 1},
-                                           {"GRUPO", "G1"},
-                                           {"CODIGO", "C1"},
-                                           {"QUANTIDADE", 1}});
-  rLinhaAUDITORIA(*banco, "fMotoristaORCA", {{"IDENTIFICADORUNIVERSAL", "ORC120"},
-                                             {"ORCAMENTO", "120"},
-                                             {"NUM_MOTORISTA", 2},
-                                             {"NOME_DO_MOTORISTA", "JOAO"}});
+  rLinhaAUDITORIA(*banco, "fFornePRorca",
+                  {{"IDENTIFICADORUNIVERSAL", "ORC120"},
+                   {"ORCAMENTO", "120"},
+                   {"NUM_FORNECEDOR", 3},
+                   {"RAZ_SOCIAL", "LOCA SOM"},
+                   {"NUM_PRODUTO", 1},
+                   {"GRUPO", "G1"},
+                   {"CODIGO", "C1"},
+                   {"QUANTIDADE", 1}});
+  rLinhaAUDITORIA(*banco, "fMotoristaORCA",
+                  {{"IDENTIFICADORUNIVERSAL", "ORC120"},
+                   {"ORCAMENTO", "120"},
+                   {"NUM_MOTORISTA", 2},
+                   {"NOME_DO_MOTORISTA", "JOAO"}});
   const auto contagem = [this](const char* Numero) {
     QStringList r;
     for (const char* t : {"FORCA", "FIORCA", "FORCAREC", "FFORNEPRORCA", "FMOTORISTAORCA"})

@@ -43,6 +43,7 @@
 #include "tests/support/caixas.h"
 #include "tests/support/celulas.h"
 #include "tests/support/documentos.h"
+#include "tests/support/formulariomenu.h"
 #include "tests/support/fotobanco.h"
 #include "tests/support/itemdigitado.h"
 #include "tests/support/itemmenu.h"
@@ -429,49 +430,13 @@ public:
   // The form the menu item opens (made on first use, shown again later): the window it
   // shows that holds an edit bar.
   QWidget* abrir(const QStringList& Caminho) {
-    QAction* a = rItemDOmenu(menu.get(), Caminho);
-    if (!a) {
-      ADD_FAILURE() << "no menu item " << Caminho.join(" / ").toStdString();
-      return nullptr;
-    }
-    QList<QWidget*> antes;
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->isVisible()) antes << w;
-    a->trigger();
-    ticks(3);
-    QWidget* achado = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->isVisible() && !antes.contains(w) && barraDE(w)) achado = w;
-    if (!achado && QApplication::activeWindow() && barraDE(QApplication::activeWindow()))
-      achado = QApplication::activeWindow();
-    if (!achado) ADD_FAILURE() << "the menu item showed no form: " << Caminho.join(" / ").toStdString();
-    return achado;
+    return rFormularioDOmenu(menu.get(), Caminho, [this] { ticks(3); });
   }
   // The form's own edit bar (not a bar of a form docked in it).
-  static TEpcaBARRA* barraDE(QWidget* Form) {
-    if (!Form) return nullptr;
-    TEpcaBARRA* r = nullptr;
-    for (TEpcaBARRA* b : Form->findChildren<TEpcaBARRA*>())
-      if (b->NOMEdoFORMULARIO == Form->objectName())
-        return b;
-      else if (!r)
-        r = b;
-    return r;
-  }
+  static TEpcaBARRA* barraDE(QWidget* Form) { return rBarraDOformulario(Form); }
   // The record's number typed on the bar's quick search, as the user does.
   void carregar(QWidget* Form, const QString& Chave) {
-    TEpcaBARRA* b = barraDE(Form);
-    ASSERT_TRUE(b);
-    TDigite* d = b->PESQdigite1();
-    ASSERT_TRUE(d);
-    Form->activateWindow();
-    QApplication::setActiveWindow(Form);
-    d->ME->setFocus();
-    d->ME->clear();
-    d->ME->rSet(Chave);
-    tecla(d->ME, Qt::Key_Return, QStringLiteral("\r"));
-    ticks(2);
-    ASSERT_FALSE(b->slot().IdentificadorUNIVERSAL.isEmpty()) << "the record " << Chave.toStdString() << " did not load";
+    rCarregarPELAbarra(Form, Chave, [this] { ticks(2); });
   }
   // The version the database keeps of the record's row (a save rewrites it), or for a
   // new record the number of rows of the bar's first table (a save adds one).
