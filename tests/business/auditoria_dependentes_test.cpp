@@ -19,6 +19,7 @@
 #include "entry/tdigite.h"
 #include "entry/tme.h"
 #include "entry/tsoftbotao.h"
+#include "tests/business/menucompleto.h"
 #include "tests/support/caixas.h"
 #include "tests/support/documentos.h"
 #include "tests/support/formulariomenu.h"
@@ -122,23 +123,8 @@ protected:
     DocumentosTest::SetUp();
     if (HasFatalFailure()) return;
     platform::setPresenter(&usuario);
-    {
-      QMenuBar todos;
-      rCriarMainMENU(&todos, true, false, rMainMenuClick);
-      QString habilitados = QStringLiteral("MenuSYS\\==\\");
-      const std::function<void(QWidget*, const QString&)> juntar = [&](QWidget* Menu, const QString& Caminho) {
-        for (QAction* a : Menu->actions()) {
-          if (a->isSeparator()) continue;
-          const QString c = Caminho + a->text().remove(u'&');
-          habilitados += c + QStringLiteral("\\==\\");
-          if (a->menu()) juntar(a->menu(), c);
-        }
-      };
-      juntar(&todos, QString());
-      MenusHABILITADOsSYS = habilitados;
-    }
-    menu = std::make_unique<QMenuBar>();
-    rCriarMainMENU(menu.get(), false, false, rMainMenuClick);
+    // The installation's enabled menus, as its V2MENU.MI lists them: every option.
+    menu = rMenuCOMtodasASopcoes();
     sql("INSERT INTO FEMPRESA (IDENTIFICADORUNIVERSAL, NUM_EMPRESA, RAZ_SOCIAL, GETPRECOSENHA, LIBERAPRECOMINIMO, "
         "VERPRECOMINIMO, ESTOQUENEGATIVO, MODELOPEDIDO, SHOWAGRUPARITENS) VALUES ('EMP1', 1, 'FESTAS ALEGRIA', 'N', "
         "'N', 'N', 'S', '2', 'N')");

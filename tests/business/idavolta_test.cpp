@@ -40,6 +40,7 @@
 #include "entry/tdigite.h"
 #include "entry/tme.h"
 #include "entry/tsoftbotao.h"
+#include "tests/business/menucompleto.h"
 #include "tests/support/caixas.h"
 #include "tests/support/celulas.h"
 #include "tests/support/documentos.h"
@@ -395,23 +396,7 @@ public:
     rDigitados().clear();
     platform::setPresenter(&usuario);
     // The installation's enabled menus, as its V2MENU.MI lists them: every option.
-    {
-      QMenuBar todos;
-      rCriarMainMENU(&todos, true, false, rMainMenuClick);
-      QString habilitados = QStringLiteral("MenuSYS\\==\\");
-      const std::function<void(QWidget*, const QString&)> juntar = [&](QWidget* Menu, const QString& Caminho) {
-        for (QAction* a : Menu->actions()) {
-          if (a->isSeparator()) continue;
-          const QString c = Caminho + a->text().remove(u'&');
-          habilitados += c + QStringLiteral("\\==\\");
-          if (a->menu()) juntar(a->menu(), c);
-        }
-      };
-      juntar(&todos, QString());
-      MenusHABILITADOsSYS = habilitados;
-    }
-    menu = std::make_unique<QMenuBar>();
-    rCriarMainMENU(menu.get(), false, false, rMainMenuClick);
+    menu = rMenuCOMtodasASopcoes();
     rCadastrosDAinstalacao();
   }
   void TearDown() override {
