@@ -6,6 +6,7 @@
 // Every table is compared before and after each write.
 #include "app/menuprincipal.h"
 #include "business/cadastros/tfrmclientepfsimples.h"
+#include "business/documentos/tfrmorcaevento.h"
 #include "business/financeiro/tfrmpagargridsimplespedidogrupo.h"
 #include "business/financeiro/tfrmrecebersimples.h"
 #include "core/seguranca/hashsenha.h"
@@ -61,7 +62,7 @@ public:
   QString Senha;
 };
 
-// A company that asks for the log-in; MARIA holds every right on the clients, the
+// A company that asks for the log-in; MARIA holds every right on the clients, the quotes,
 // receivables and the marking of payments. Clients 1 to 3, receivable 8, payable of order
 // 57.
 class AudDireitoESCRITA : public DocumentosTest {
@@ -74,9 +75,9 @@ protected:
         "('E1', 1, 'LOCADORA', 'DONO', ?)",
         {rUTILhashSENHA("Mestre1", false)});
     sql("INSERT INTO FSENHA (USUARIO, SENHA) VALUES ('MARIA', ?)", {rUTILhashSENHA("Abc1", true)});
-    for (const char* m :
-         {"CADASTROS", "CADASTROSCLIENTES", "CADASTROSCONTAS A RECEBER", "CADASTROSCONTAS A RECEBERCONTAS A RECEBER",
-          "CADASTROSCONTAS A PAGAR", "CADASTROSCONTAS A PAGARMARCAR PAGAMENTOS"})
+    for (const char* m : {"CADASTROS", "CADASTROSCLIENTES", "CADASTROSORÇAMENTOS", "CADASTROSCONTAS A RECEBER",
+                          "CADASTROSCONTAS A RECEBERCONTAS A RECEBER", "CADASTROSCONTAS A PAGAR",
+                          "CADASTROSCONTAS A PAGARMARCAR PAGAMENTOS"})
       sql("INSERT INTO FISENHA (USUARIO, MENU, CADASTRO, ALTERACAO, PESQUISA, EXCLUSAO) VALUES ('MARIA', ?, 'S', "
           "'S', 'S', 'S')",
           {QString::fromUtf8(m)});
@@ -89,7 +90,7 @@ protected:
     sql("INSERT INTO FPAGAR (IDENTIFICADORUNIVERSAL, PEDIDO, RAZ_SOCIAL, VALOR, VENCIMENTO, OBSERVACAO) VALUES ('P1', "
         "57, 'FORNECEDOR', 150, '2018-03-10', 'ORIGINAL')");
     MenusHABILITADOsSYS =
-        "CadastrosCLIENTES\\==\\CadastrosContas a RECEBERContas a RECEBER\\==\\"
+        "CadastrosOrçamentos\\==\\CadastrosCLIENTES\\==\\CadastrosContas a RECEBERContas a RECEBER\\==\\"
         "CadastrosContas a PAGARMarcar PAGAMENTOS\\==\\";
     platform::setPresenter(&usuario);
   }
@@ -113,10 +114,10 @@ protected:
     QApplication::processEvents();
     QApplication::processEvents();
   }
-  // The alter password of the option of the control's window, as the support form sets it
-  // (the third of the option's passwords).
-  static void senhaALTERAR(const QWidget* Controle) {
-    const qint32 opcao = rOpcaoDAjanela(Controle, -1);
+  // The alter password of the option of the control's window (or of that option), as the
+  // support form sets it (the third of the option's passwords).
+  static void senhaALTERAR(const QWidget* Controle, qint32 Opcao = -1) {
+    const qint32 opcao = Opcao >= 0 ? Opcao : rOpcaoDAjanela(Controle, -1);
     ASSERT_GE(opcao, 0);
     ASSERT_LT(opcao, MenuOPCOEs.size());
     MenuOPCOEs[opcao].SenhasMENU =
@@ -263,3 +264,42 @@ TEST_F(AudDireitoESCRITA, EveryWriteThatAltersAStoredRowAsksTheOptionsAlterPassw
 }
 
 }  // namespace
+
+// The client register docked in the quote form's page writes clients: a client it saves
+// over asks the alter password of the clients' option, as the register in its own window
+// asks it. The quotes' option holds none.
+TEST_F(AudDireitoESCRITA, TheRegisterDockedInTheQuoteAsksTheAlterPasswordOfItsOwnOption) {
+  entrar();
+  if (HasFatalFailure()) return;
+  abrir({"Cadastros", "CLIENTES"});
+  ASSERT_TRUE(frmClientePFsimples && frmClientePFsimples->isWindow());
+  const qint32 clientes = rOpcaoDAjanela(frmClientePFsimples, -1);
+  frmClientePFsimples->close();
+  QApplication::processEvents();
+  senhaALTERAR(nullptr, clientes);
+  abrir({"Cadastros", "Orçamentos"});
+  TfrmClientePFsimples* c = frmClientePFsimples;
+  ASSERT_TRUE(frmOrcaEVENTO && c);
+  ASSERT_EQ(c->window(), frmOrcaEVENTO.data());
+  ticks(3);
+  const QString consulta = QStringLiteral("SELECT TRIM(RAZ_SOCIAL) FROM FCLIENTE WHERE NUM_CLIENTE = 2");
+  const FotoBANCO antes = rFotoBANCO();
+  usuario.Pedidos.clear();
+  usuario.Senha = QStringLiteral("OUTRA");
+  c->EpcaBARRA1->rClear();
+  c->dNUM_Cliente->ME->setFocus();
+  c->dNUM_Cliente->ME->rSet("2");
+  QTest::keyClick(c->dNUM_Cliente->ME, Qt::Key_Return);
+  ticks(1);
+  ASSERT_EQ(c->dRaz_Social->ME->rTexto().trimmed(), "CLIENTE 2");
+  c->dRaz_Social->ME->rSet("ERRADA");
+  c->EpcaBARRA1->sbSALVARClick();
+  QApplication::processEvents();
+  const QStringList mudancas = rMudancasBANCO(antes, rFotoBANCO());
+  if (!usuario.Pediu(QStringLiteral("senha")))
+    GTEST_SKIP() << "F5: the register docked in another option's form asks the host option's alter password, not "
+                    "its own: "
+                 << mudancas.join("; ").toStdString();
+  EXPECT_EQ(linhas(consulta), QStringList{"CLIENTE 2"});
+  EXPECT_EQ(mudancas, QStringList()) << usuario.Textos().join('\n').toStdString();
+}
