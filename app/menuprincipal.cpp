@@ -629,21 +629,35 @@ void rJanelaDAopcaoEMcurso(QWidget* Controle) {
   Controle->window()->setProperty(PropriedadeOPCAO, AppESTADO.OpcaoEMcurso);
 }
 
-void rRegistroDAopcao(QWidget* Form, const QString& Rotina) {
-  if (Form) Form->setProperty(PropriedadeROTINA, Rotina);
+void rRegistroDAopcao(QWidget* Form, const QString& Rotina) { rRegistroDAopcao(Form, QStringList{Rotina}); }
+
+void rRegistroDAopcao(QWidget* Form, const QStringList& Rotinas) {
+  if (Form) Form->setProperty(PropriedadeROTINA, Rotinas);
+}
+
+void rListaDEpedidos(QWidget* Lista) {
+  rRegistroDAopcao(Lista, QStringList{QStringLiteral("rShowPedidoEVENTO"), QStringLiteral("rShowPedidoGERAL")});
 }
 
 MENU_UTIL rDireitosACOPLADOs(const QWidget* Controle, QString* Falha) {
   MENU_UTIL todos{0, true, true, true, true};
   // A register that is a window of its own has its window's option.
   for (const QWidget* w = Controle; w && !w->isWindow(); w = w->parentWidget()) {
-    const QVariant rotina = w->property(PropriedadeROTINA);
-    if (!rotina.isValid()) continue;
-    bool falhou = false;
-    const MENU_UTIL d = direitosDArotina(rotina.toString(), &falhou);
-    if (falhou) {
-      if (Falha) *Falha = avisoDIREITOsNAOlidos(DireitosCADASTROnaoLIDOsSYS);
-      return MENU_UTIL{};
+    const QVariant rotinas = w->property(PropriedadeROTINA);
+    if (!rotinas.isValid()) continue;
+    // What any of its options grants.
+    MENU_UTIL d{0, false, false, false, false};
+    for (const QString& rotina : rotinas.toStringList()) {
+      bool falhou = false;
+      const MENU_UTIL r = direitosDArotina(rotina, &falhou);
+      if (falhou) {
+        if (Falha) *Falha = avisoDIREITOsNAOlidos(DireitosCADASTROnaoLIDOsSYS);
+        return MENU_UTIL{};
+      }
+      d.EXCLUSAO = d.EXCLUSAO || r.EXCLUSAO;
+      d.PESQUISA = d.PESQUISA || r.PESQUISA;
+      d.ALTERACAO = d.ALTERACAO || r.ALTERACAO;
+      d.CADASTRO = d.CADASTRO || r.CADASTRO;
     }
     todos.EXCLUSAO = todos.EXCLUSAO && d.EXCLUSAO;
     todos.PESQUISA = todos.PESQUISA && d.PESQUISA;

@@ -104,6 +104,12 @@ void rJanelaDAopcaoEMcurso(QWidget* Controle);
 // Marks Form as the register that the menu routine Rotina ("rShowClientePFsimples")
 // shows: docked in another form's page, it grants only what its own option grants too.
 void rRegistroDAopcao(QWidget* Form, const QString& Rotina);
+// The same for a list of another kind of record shown inside a form (the orders a quote
+// copies from): it grants only what one of the options whose routines are named grants too.
+void rRegistroDAopcao(QWidget* Form, const QStringList& Rotinas);
+// A list of orders shown inside another option's form: it grants only what one of the
+// options that keep orders ("Gerencia operacional", "Gerencia de pedidos") grants too.
+void rListaDEpedidos(QWidget* Lista);
 // The rights the registers docked between the control and its window grant together:
 // each one's own option's, read now as a click reads them (all four when there is no
 // such register). An option the user may not use grants nothing, and a read that failed

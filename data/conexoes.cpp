@@ -171,8 +171,9 @@ struct GravacaoPERDIDA {
   QStringList Tabelas;                  // the scope's tables on that server, as the program names them
   QString Tabela, Universal, Registro;  // the row the caller named
   bool Exclusao = false;
-  QString Alterado;  // the universal key of the record the writes changed
-  QString Guardado;  // what is told when the writes were kept (empty: the usual words)
+  QString Alterado;       // the universal key of the record the writes changed
+  QString Guardado;       // what is told when the writes were kept (empty: the usual words)
+  EfeitoGRAVACAO Efeito;  // what the writes do to the tables, when they are judged by it
   std::function<void(bool)> Depois;
 };
 QList<GravacaoPERDIDA>& gravacoesPERDIDAs() {
@@ -663,9 +664,10 @@ std::optional<bool> transacaoABERTA(const QString& conexao, qint64 Transacao, qi
 }
 
 // What is stored now of the writes of a commit whose answer was lost: a row version its
-// transaction wrote is there, or the row the caller named is (is gone, for a delete).
-// Incerta when the look fails. A record the writes changed whose rows hold a later
-// version than theirs, and none of theirs, was saved again by another workstation.
+// transaction wrote is there, or their effect is read back, or the row the caller named
+// is (is gone, for a delete). Incerta when the look fails. A record the writes changed
+// whose rows hold a later version than theirs, and none of theirs, was saved again by
+// another workstation; so were tables whose effect reads neither as before nor as kept.
 Conferida olharGRAVACAO(const GravacaoPERDIDA& g, const QString& conexao, bool firebird) {
   const QSqlDatabase db = QSqlDatabase::database(conexao, false);
   static const QRegularExpression identificador(QStringLiteral("^[A-Za-z][A-Za-z0-9_$]*$"));
@@ -688,6 +690,15 @@ Conferida olharGRAVACAO(const GravacaoPERDIDA& g, const QString& conexao, bool f
       }
       if (q.next()) return Conferida::Guardada;
     }
+  }
+  if (g.Efeito.Ler) {
+    // The tables read back: what the writes make, what was there before them, or
+    // something else (another workstation changed them since).
+    const std::optional<QStringList> lido = g.Efeito.Ler();
+    if (!lido) return Conferida::Incerta;
+    if (g.Efeito.Mudanca) return *lido == g.Efeito.Antes ? Conferida::NaoGUARDADA : Conferida::Guardada;
+    if (*lido == g.Efeito.Esperado) return Conferida::Guardada;
+    return *lido == g.Efeito.Antes ? Conferida::NaoGUARDADA : Conferida::OutraESTACAO;
   }
   if (!g.Tabela.isEmpty()) {
     const LinhaCONFERIDA l = rConferirLINHA(g.Tabela, g.Universal, g.Registro);
@@ -813,6 +824,10 @@ QString textoCONFERIDA(const GravacaoPERDIDA& g, Conferida c) {
     return t +
            (g.Exclusao ? QStringLiteral("O  REGISTRO  FOI  EXCLUÍDO") : QStringLiteral("O  REGISTRO  FOI  GRAVADO"));
   case Conferida::OutraESTACAO:
+    if (g.Efeito.Ler)
+      return t + QStringLiteral(
+                     "AS  TABELAS  FORAM  ALTERADAS  EM  OUTRA  ESTAÇÃO  DEPOIS  DESTA  GRAVAÇÃO ..  NÃO  SE  SABE  "
+                     "SE  ELA  FOI  FEITA ..  CONFIRA  OS  DADOS  ANTES  DE  REPETIR");
     return t + QStringLiteral(
                    "O  REGISTRO  FOI  SALVO  EM  OUTRA  ESTAÇÃO  DEPOIS  DESTA  GRAVAÇÃO ..  O  QUE  ESTÁ  "
                    "GRAVADO  AGORA  É  O  QUE  A  OUTRA  ESTAÇÃO  SALVOU,  E  NÃO  SE  SABE  SE  ESTA  "
@@ -898,10 +913,12 @@ std::optional<bool> TransacaoTABELAS::conferirPERDIDA(const Parte& p) {
   g.Exclusao = conferirEXCLUSAO_;
   g.Alterado = conferirALTERADO_;
   g.Guardado = textoGUARDADO_;
+  g.Efeito = efeito_;
+  if (g.Efeito.Ler) g.Exclusao = g.Efeito.Exclusao;
   g.Depois = depois_;
   for (const auto& [servidor, tabela] : std::as_const(tabelas_))
     if (servidor == p.Servidor) g.Tabelas << tabela;
-  if ((g.Transacao <= 0 || g.Tabelas.isEmpty()) && g.Tabela.isEmpty()) return std::nullopt;
+  if ((g.Transacao <= 0 || g.Tabelas.isEmpty()) && g.Tabela.isEmpty() && !g.Efeito.Ler) return std::nullopt;
   Conferida c = Conferida::Incerta;
   {
     const QScopedValueRollback emCONFERENCIA(conferindo, true);

@@ -148,6 +148,19 @@ bool rTRANSACAOconjuntaFALHOU(const QString& Conexao);
 // Ends it rolling everything back.
 void rDesfazerTRANSACAOconjunta(const QString& Conexao);
 
+// What a set of writes does to the tables, read back when their commit's answer is lost:
+// Ler reads it (counts and sums of the tables, the values of the rows written; nothing
+// when that cannot all be read), Antes is what it read before the writes and Esperado
+// what it reads once they are kept; when what they make is not known beforehand (a
+// database's own procedure), Mudanca: kept when it reads anything but Antes. Exclusao:
+// the writes only delete.
+struct EfeitoGRAVACAO {
+  std::function<std::optional<QStringList>()> Ler;
+  QStringList Antes, Esperado;
+  bool Mudanca = false;
+  bool Exclusao = false;
+};
+
 // The write scope of the rows of a set of tables: a record with its items, a rewrite of
 // instalments or payables, a quote approval.
 //
@@ -213,6 +226,12 @@ public:
   // transaction wrote is another workstation's save, told as that, since whether these
   // writes came before it cannot be read from the versions.
   void ConferirALTERACAO(const QString& Universal) { conferirALTERADO_ = Universal.trimmed(); }
+  // The writes judged by their effect instead, when the commit's answer is lost (a delete
+  // leaves no row to look for): kept when the tables read back give Esperado, not kept
+  // when they still give Antes once the transaction has ended on the server, and changed
+  // by another workstation since (not known) when they give neither. With one server of
+  // the scope only.
+  void ConferirEFEITO(EfeitoGRAVACAO Efeito) { efeito_ = std::move(Efeito); }
   // What the user is told when such a look finds the writes kept ("O  ORÇAMENTO  FOI
   // SALVO  COMO  PEDIDO Nº 12"); "O  REGISTRO  FOI  GRAVADO" (or "EXCLUÍDO") otherwise.
   void TextoGUARDADO(const QString& Texto) { textoGUARDADO_ = Texto; }
@@ -246,6 +265,7 @@ private:
   QList<std::pair<qint32, QString>> tabelas_;  // the scope's tables with their servers
   QString conferirTABELA_, conferirUNIVERSAL_, conferirREGISTRO_, conferirALTERADO_, textoGUARDADO_;
   bool conferirEXCLUSAO_ = false;
+  EfeitoGRAVACAO efeito_;
   bool avisou_ = false;
   bool recusada_ = false;
   std::function<void(bool)> depois_;

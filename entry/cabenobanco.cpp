@@ -238,6 +238,14 @@ qint32 rLimiteTEXTOentrada(const QString& Formulario, const QString& TabelaDESTI
       colunasGRAVADAs(TabelaDESTINO, Campo, rGravacaoDOformulario(Formulario), gradesGRAVADAs(Formulario)));
 }
 
+ArrayString rTabelasDAentrada(const QString& Formulario, const QString& TabelaDESTINO, const QString& Campo) {
+  ArrayString r;
+  for (const Coluna& c :
+       colunasGRAVADAs(TabelaDESTINO, Campo, rGravacaoDOformulario(Formulario), gradesGRAVADAs(Formulario)))
+    if (!rUTILtabelaNAlista(r, c.Tabela)) r << c.Tabela;
+  return r;
+}
+
 qint32 rDecimaisCOLUNA(const QString& Tabela, const QString& Campo) { return decimaisNUMERO(colunaDA(Tabela, Campo)); }
 
 qint32 rDecimaisENTRADA(const QString& Formulario, const QString& TabelaDESTINO, const QString& Campo) {

@@ -31,6 +31,9 @@ qint32 rLimiteTEXTOentrada(const QString& Formulario, const QString& TabelaDESTI
 // catalogued number column.
 qint32 rDecimaisCOLUNA(const QString& Tabela, const QString& Campo);
 
+// The tables whose column of the field a save of the form writes an entry's value into.
+ArrayString rTabelasDAentrada(const QString& Formulario, const QString& TabelaDESTINO, const QString& Campo);
+
 // The most decimals a number column a save of the form writes an entry's value into
 // keeps; -1 when none is known.
 qint32 rDecimaisENTRADA(const QString& Formulario, const QString& TabelaDESTINO, const QString& Campo);

@@ -97,15 +97,7 @@ void rMEfiltrarCARACTERE(QChar& Key, const QString& DigCHARs, const QString& Tip
   if (!Key.isNull()) rUTILfiltrarTECLA(Tipo, Texto, Decimais, Key);
 }
 
-QString rMEcaixaDIGITADA(const QString& Texto, bool Maiuscula) {
-  QString r = Texto;
-  for (QChar& c : r) {
-    const QChar outra = Maiuscula ? c.toUpper() : c.toLower();
-    // Latin-1 letters only: µ, ß and ÿ keep theirs.
-    if (outra != c && outra.unicode() < 0x100 && c.unicode() < 0x100) c = outra;
-  }
-  return r;
-}
+QString rMEcaixaDIGITADA(const QString& Texto, bool Maiuscula) { return rUTILcaixaDIGITADA(Texto, Maiuscula); }
 
 bool rMEcampoCOMOdigitado(const QString& Campo) { return rUTILcampoCOMOdigitado(Campo) && !rUTILcampoDEsenha(Campo); }
 
@@ -504,9 +496,13 @@ bool TME::recusarSEMalgarismos(const QString& Texto, const RegInfoControls& Slot
 
 void TME::rExitCONFERIR() {
   rExit();
-  if (Consulta.Conferir(rTexto(), [this] { return rLocalizarENTER(); })) return;
-  ExitOKsys = false;
-  rUTILsaidaAVISADA();
+  if (!Consulta.Conferir(rTexto(), [this] { return rLocalizarENTER(); })) {
+    ExitOKsys = false;
+    rUTILsaidaAVISADA();
+    return;
+  }
+  // A save looks the record the value names up again, however the value came in.
+  if (ExitOKsys && SalvandoSYS) rReferenciaACEITA();
 }
 
 void TME::rClear() {
@@ -625,7 +621,10 @@ void TME::MEKeyUp(int Key) {
 void TME::rPassosENTER(bool ComPROXIMO) {
   Digitado = false;
   if (ComPROXIMO && ExecEnterKEY) ExecEnterKEY();
-  if (!TabelaDIGITE.trimmed().isEmpty()) rLocalizarENTER();
+  const bool lida = TabelaDIGITE.trimmed().isEmpty() || rLocalizarENTER() != ConsultaENTER::Falhou;
+  // A number or code that names no record of its register is refused here, and the entry
+  // keeps the focus (a look-up that could not read has told so itself).
+  if (lida && !rReferenciaACEITA()) return;
   if (ComPROXIMO && !ProximoDIGITE.trimmed().isEmpty()) rUTILfocarDIGITE(ProximoDIGITE);
 }
 

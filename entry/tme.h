@@ -209,8 +209,15 @@ private:
   void MEEnter();
   void MEExit();
   ConsultaENTER rLocalizarENTER();
-  // The slot's exit check: the exit, then a look-up that could not read looked up again.
+  // The slot's exit check: the exit, then a look-up that could not read looked up again,
+  // and at a save the record the value names looked up (rReferenciaACEITA).
   void rExitCONFERIR();
+  // A value that names a record of a register (app/referencias.h) through a column the
+  // form's save writes it into: false, refused as a typed number is (told in words
+  // naming the entry, the focus brought back), for a value the register does not hold or
+  // a negative number, unless the record on the form already stores that value; false
+  // too, told, when the register could not be read. True for any other value.
+  bool rReferenciaACEITA();
   ConsultaNAOlida Consulta;
   void rCalcularCONTEUDO();
   void rInserirTECLA(QKeyEvent* Evento, QChar Key);

@@ -19,6 +19,7 @@
 #include "core/seguranca/valoresinternos.h"
 #include "data/conexoes.h"
 #include "data/fv2.h"
+#include "data/passo.h"
 #include "data/tqs.h"
 #include "platform/paths.h"
 #include "platform/process.h"
@@ -27,6 +28,7 @@
 #include <QDate>
 #include <QProgressDialog>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlRecord>
@@ -227,13 +229,22 @@ bool valorGENERATOR(const QString& Tabela, qint64& Valor, bool& Existe) {
   return true;
 }
 
+// The generator set as a step of its own, judged by the value it holds.
 bool definirGENERATOR(const QString& Tabela, qint64 Valor) {
-  const quint64 marca = rMarcaFALHAS();
-  TQs q;
-  q.rInicializacao(Tabela);
-  return q.rExecSQL(QStringLiteral("SET GENERATOR GEN_") + Tabela + QStringLiteral(" TO ") + QString::number(Valor),
-                    SemPARAMETROs, false) &&
-         !rFalhouDESDE(marca);
+  PassoGRAVACAO p;
+  p.Tabelas = {Tabela};
+  p.Ler = [Tabela] {
+    QList<ConsultaEFEITO> c{
+        {Tabela, QStringLiteral("Select GEN_ID(") + generatorDA(Tabela) + QStringLiteral(", 0) From RDB$DATABASE")}};
+    return rValoresEFEITO(c);
+  };
+  p.Esperado = [Valor](const QStringList&) { return QStringList{QString::number(Valor)}; };
+  p.Escrever = [Tabela, Valor] {
+    return executar(Tabela, QStringLiteral("SET GENERATOR ") + generatorDA(Tabela) + QStringLiteral(" TO ") +
+                                QString::number(Valor));
+  };
+  p.Guardado = QStringLiteral("O  GENERATOR  ") + generatorDA(Tabela) + QStringLiteral("  FOI  CORRIGIDO");
+  return rExecutarPASSO(p).Feito;
 }
 
 // Both, for one table; a table that does not exist is left alone.
@@ -246,6 +257,41 @@ bool corrigirGENERATOR(const QString& Tabela, bool& Existe) {
 void fecharPROGRAMA(const QString& Texto) {
   rMenBIGaviso(Texto);
   rUTILfecharSISTEMA();
+}
+
+// One value of a table per select, read as a step's effect.
+std::optional<QStringList> valores(const QString& Tabela, const QStringList& Selects,
+                                   const QVariantList& Valores = {}) {
+  QList<ConsultaEFEITO> c;
+  for (const QString& s : Selects) c.append({Tabela, s, Valores});
+  return rValoresEFEITO(c);
+}
+
+// Every value of the effect is this one, whatever there was before.
+std::function<QStringList(const QStringList&)> todos(const QString& Valor) {
+  return [Valor](const QStringList& Antes) { return QStringList(Antes.size(), Valor); };
+}
+
+// A step after which the program closes: once it is kept the user hears Feito (from the
+// look at a commit whose answer was lost, when there was one) and the program ends, also
+// when such a look finds it kept only once the server answers again. Not kept, Falha (and
+// why, ComMOTIVO) is told and the program goes on; FechaNaFALHA: it closes then too,
+// unless a look at a lost answer told what became of it.
+void passoQUEfecha(PassoGRAVACAO Passo, const QString& Feito, const QString& Falha, bool ComMOTIVO = true,
+                   bool FechaNaFALHA = false) {
+  Passo.Guardado = Feito;
+  Passo.Depois = [](bool Guardou) {
+    if (Guardou) rUTILfecharSISTEMA();
+  };
+  const ResultadoPASSO r = rExecutarPASSO(Passo);
+  if (r.Feito && r.Avisado) {
+    rUTILfecharSISTEMA();
+  } else if (r.Feito) {
+    fecharPROGRAMA(Feito);
+  } else {
+    rAvisarPASSOnaoFEITO(r, Falha, ComMOTIVO);
+    if (FechaNaFALHA && !r.Avisado) rUTILfecharSISTEMA();
+  }
 }
 
 }  // namespace
@@ -262,24 +308,34 @@ bool rSenhaEcopiaLibMP(qint32 n, const QString& Digitada) {
 
 void rLibMPcopiarPRECOs(const QString& Senha) {
   if (!rSenhaEcopiaLibMP(ValorSENHAmanutencao, Senha)) return;
-  TQs q;
-  q.rInicializacao(QStringLiteral("fPrecoPR"));
-  bool ok;
-  {
-    // The prices go to zero only together with their copy.
-    TransacaoCOMPONENTE t(q);
-    ok = q.rExecSQL(QStringLiteral("DELETE FROM fPrecoPR"), SemPARAMETROs, false) &&
-         q.rExecSQL(QStringLiteral("INSERT INTO fPrecoPR ( NUM_PRODUTO, Codigo_De_Barra, CODIGO, GRUPO, DESCRICAO, "
-                                   "PRECO, DATA ) SELECT NUM_PRODUTO, Codigo_De_Barra, CODIGO, GRUPO, DESCRICAO, "
-                                   "PRECO, CURRENT_DATE FROM fProduto"),
-                    SemPARAMETROs, false) &&
-         q.rExecSQL(QStringLiteral("UpDATE fProduto Set PRECO =0"), SemPARAMETROs, false) && t.Confirmar();
-  }
-  if (!ok) {
-    rMenBIGaviso(QStringLiteral("NÃO  FOI  POSSIVEL  COPIAR  OS  PREÇOs .. NADA  FOI  ALTERADO"));
-    return;
-  }
-  fecharPROGRAMA(QStringLiteral("TODOS  os  PREÇOs  FORAM  COPIADOs .. O  SISTEMA  SERÁ  FINALIZADO"));
+  // The prices go to zero only together with their copy: as many price rows as products,
+  // holding the sum of their prices, and every product's price zero.
+  PassoGRAVACAO p;
+  p.Tabelas = {QStringLiteral("fPrecoPR"), QStringLiteral("fProduto")};
+  p.Ler = [] {
+    const std::optional<QStringList> produtos =
+        valores(QStringLiteral("fProduto"), {QStringLiteral("Select Count(*) From fProduto"),
+                                             QStringLiteral("Select Coalesce(Sum(PRECO), 0) From fProduto")});
+    const std::optional<QStringList> copia =
+        valores(QStringLiteral("fPrecoPR"), {QStringLiteral("Select Count(*) From fPrecoPR"),
+                                             QStringLiteral("Select Coalesce(Sum(PRECO), 0) From fPrecoPR")});
+    return produtos && copia ? std::optional<QStringList>(*produtos + *copia) : std::nullopt;
+  };
+  p.Esperado = [](const QStringList& Antes) {
+    return QStringList{Antes.value(0), QStringLiteral("0"), Antes.value(0), Antes.value(1)};
+  };
+  p.Escrever = [] {
+    TQs q;
+    q.rInicializacao(QStringLiteral("fPrecoPR"));
+    return q.rExecSQL(QStringLiteral("DELETE FROM fPrecoPR"), SemPARAMETROs, false) &&
+           q.rExecSQL(QStringLiteral("INSERT INTO fPrecoPR ( NUM_PRODUTO, Codigo_De_Barra, CODIGO, GRUPO, DESCRICAO, "
+                                     "PRECO, DATA ) SELECT NUM_PRODUTO, Codigo_De_Barra, CODIGO, GRUPO, DESCRICAO, "
+                                     "PRECO, CURRENT_DATE FROM fProduto"),
+                      SemPARAMETROs, false) &&
+           q.rExecSQL(QStringLiteral("UpDATE fProduto Set PRECO =0"), SemPARAMETROs, false);
+  };
+  passoQUEfecha(p, QStringLiteral("TODOS  os  PREÇOs  FORAM  COPIADOs .. O  SISTEMA  SERÁ  FINALIZADO"),
+                QStringLiteral("NÃO  FOI  POSSIVEL  COPIAR  OS  PREÇOs .. NADA  FOI  ALTERADO"), false);
 }
 
 void rLibMPreiniciarCfgFISC(const QString& Senha) {
@@ -489,30 +545,53 @@ void rLibMPcorrigirENDERECOs() {
     rMenBIGaviso(comMOTIVO(Falha));
     return;
   }
-  TransacaoTABELAS transacao(
-      ArrayString{QStringLiteral("fEndFisc"), QStringLiteral("fEndCobr"), QStringLiteral("fEndEntr")});
-  bool ok = transacao.Iniciada();
-  for (const auto& [Tabela, n] : std::as_const(Novas))
-    for (const QStringList& l : n)
-      ok = ok && executar(Tabela,
-                          QStringLiteral("UpDATE ") + Tabela +
-                              QStringLiteral(" Set RUA =:ParamRUA Where NumREGISTRO =:ParamN"),
-                          {l[1], l[0]});
-  if (!ok || acao.Falhou()) {
-    transacao.Desfazer();
-    rMenBIGaviso(comMOTIVO(Falha));
-    return;
+  // What the rows to correct hold in RUA: the joined addresses once kept.
+  PassoGRAVACAO p;
+  QStringList Esperado;
+  for (const auto& [Tabela, n] : std::as_const(Novas)) {
+    p.Tabelas << Tabela;
+    for (const QStringList& l : n) Esperado << l[1].trimmed();
   }
-  if (!transacao.Confirmar())
-    rMenBIGaviso(transacao.Erro().isEmpty() ? comMOTIVO(Falha) : Falha + QStringLiteral(" ..  ") + transacao.Erro());
+  p.Ler = [Novas]() -> std::optional<QStringList> {
+    QStringList r;
+    for (const auto& [Tabela, n] : Novas) {
+      const std::optional<QList<QStringList>> l =
+          rLinhasEFEITO(Tabela, QStringLiteral("Select NumREGISTRO, RUA From ") + Tabela);
+      if (!l) return std::nullopt;
+      QHash<QString, QString> Ruas;
+      for (const QStringList& x : *l) Ruas.insert(x.value(0), x.value(1));
+      for (const QStringList& x : n) r << Ruas.value(x[0].trimmed());
+    }
+    return r;
+  };
+  p.Esperado = [Esperado](const QStringList&) { return Esperado; };
+  p.Escrever = [Novas] {
+    for (const auto& [Tabela, n] : Novas)
+      for (const QStringList& l : n)
+        if (!executar(
+                Tabela,
+                QStringLiteral("UpDATE ") + Tabela + QStringLiteral(" Set RUA =:ParamRUA Where NumREGISTRO =:ParamN"),
+                {l[1], l[0]}))
+          return false;
+    return true;
+  };
+  p.Guardado = QStringLiteral("OS  ENDEREÇOS  FORAM  CORRIGIDOS");
+  rAvisarPASSOnaoFEITO(rExecutarPASSO(p), Falha);
 }
 
 void rLibMPzerarESTOQUE(const QString& Senha) {
   if (!rSenhaEcopiaLibMP(ValorSENHAmanutencao, Senha)) return;
-  const QString SQL = QStringLiteral("UpDATE fProduto Set QUANTIDADE =0");
-  const bool ok = executar(QStringLiteral("fProduto"), SQL) || executar(QStringLiteral("fProduto"), SQL);
-  fecharPROGRAMA(ok ? QStringLiteral("TODOS  as  QUANTIDADEs  FORAM  ZERADAs .. O  SISTEMA  SERÁ  FINALIZADO")
-                    : QStringLiteral("NÃO  FOI  POSSIVEL  ZERAR  as  QUANTIDADEs .. O  SISTEMA  SERÁ  FINALIZADO"));
+  PassoGRAVACAO p;
+  p.Tabelas = {QStringLiteral("fProduto")};
+  p.Ler = [] {
+    return valores(QStringLiteral("fProduto"), {QStringLiteral("Select Count(*) From fProduto Where QUANTIDADE <> 0"),
+                                                QStringLiteral("Select Coalesce(Sum(QUANTIDADE), 0) From fProduto")});
+  };
+  p.Esperado = todos(QStringLiteral("0"));
+  p.Escrever = [] { return executar(QStringLiteral("fProduto"), QStringLiteral("UpDATE fProduto Set QUANTIDADE =0")); };
+  passoQUEfecha(p, QStringLiteral("TODOS  as  QUANTIDADEs  FORAM  ZERADAs .. O  SISTEMA  SERÁ  FINALIZADO"),
+                QStringLiteral("NÃO  FOI  POSSIVEL  ZERAR  as  QUANTIDADEs .. O  SISTEMA  SERÁ  FINALIZADO"), false,
+                true);
 }
 
 void rLibMPrestaurarFBK(const QString& Senha, const QString& ArquivoFBK) {
@@ -580,13 +659,6 @@ void rLibMPcorrigirPRODUTOs(const QString& Senha) {
     Chaves.insert(chave(l[0], l[1]));
     Numeros.insert(l[2].trimmed());
   }
-  const ArrayString Tabelas{QStringLiteral("fFornePR"), QStringLiteral("fCfgFisc"), QStringLiteral("fPrecoPR"),
-                            QStringLiteral("fItensPR")};
-  TransacaoTABELAS transacao(Tabelas);
-  if (!transacao.Iniciada()) {
-    rMenBIGaviso(comMOTIVO(Falha));
-    return;
-  }
   // Every row is looked at; the orphans are deleted by their record numbers afterwards.
   QList<QPair<QString, QStringList>> Orfaos;
   bool ok = true;
@@ -596,7 +668,7 @@ void rLibMPcorrigirPRODUTOs(const QString& Senha) {
                       {QStringLiteral("NumREGISTRO"), QStringLiteral("GRUPO"), QStringLiteral("CODIGO")}, l);
     QStringList r;
     for (const QStringList& x : std::as_const(l))
-      if (rUTILisEMPTY(x[2]) || !Chaves.contains(chave(x[1], x[2]))) r << x[0];
+      if (rUTILisEMPTY(x[2]) || !Chaves.contains(chave(x[1], x[2]))) r << x[0].trimmed();
     Orfaos.append({Tabela, r});
   }
   {
@@ -605,24 +677,56 @@ void rLibMPcorrigirPRODUTOs(const QString& Senha) {
                       {QStringLiteral("NumREGISTRO"), QStringLiteral("NUM_PRODUTO")}, l);
     QStringList r;
     for (const QStringList& x : std::as_const(l))
-      if (rUTILisEMPTY(x[1]) || !Numeros.contains(x[1].trimmed())) r << x[0];
+      if (rUTILisEMPTY(x[1]) || !Numeros.contains(x[1].trimmed())) r << x[0].trimmed();
     Orfaos.append({QStringLiteral("fItensPR"), r});
   }
-  for (const auto& [Tabela, Registros] : std::as_const(Orfaos))
-    for (const QString& n : Registros)
-      ok = ok && executar(Tabela,
-                          QStringLiteral("Delete From ") + Tabela + QStringLiteral(" Where NumREGISTRO =:ParamN"), {n});
   if (!ok || acao.Falhou()) {
-    transacao.Desfazer();
     rMenBIGaviso(comMOTIVO(Falha));
     return;
   }
-  if (!transacao.Confirmar()) {
-    rMenBIGaviso(transacao.Erro().isEmpty() ? comMOTIVO(Falha) : Falha + QStringLiteral(" ..  ") + transacao.Erro());
+  PassoGRAVACAO p;
+  for (const auto& [Tabela, Registros] : std::as_const(Orfaos)) p.Tabelas << Tabela;
+  // The orphans still there, table by table.
+  p.Ler = [Orfaos]() -> std::optional<QStringList> {
+    QStringList r;
+    for (const auto& [Tabela, Registros] : Orfaos) {
+      const std::optional<QList<QStringList>> l =
+          rLinhasEFEITO(Tabela, QStringLiteral("Select NumREGISTRO From ") + Tabela);
+      if (!l) return std::nullopt;
+      const QSet<QString> orfaos(Registros.cbegin(), Registros.cend());
+      r << QString::number(std::count_if(l->cbegin(), l->cend(),
+                                         [&orfaos](const QStringList& x) { return orfaos.contains(x.value(0)); }));
+    }
+    return r;
+  };
+  p.Esperado = todos(QStringLiteral("0"));
+  p.Exclusao = true;
+  p.Escrever = [Orfaos] {
+    for (const auto& [Tabela, Registros] : Orfaos)
+      for (const QString& n : Registros)
+        if (!executar(Tabela, QStringLiteral("Delete From ") + Tabela + QStringLiteral(" Where NumREGISTRO =:ParamN"),
+                      {n}))
+          return false;
+    return true;
+  };
+  const QString Corrigidas = QStringLiteral("AS  TABELAS  FORAM  CORRIGIDAS");
+  p.Guardado = Corrigidas;
+  // Kept: the indexes of the server are rebuilt, and the program ends.
+  p.Depois = [](bool Guardou) {
+    if (!Guardou) return;
+    if (fV2) fV2->rCorrigirINDEXall(1, false, false);
+    rUTILfecharSISTEMA();
+  };
+  const ResultadoPASSO r = rExecutarPASSO(p);
+  if (!r.Feito) {
+    rAvisarPASSOnaoFEITO(r, Falha);
     return;
   }
   if (fV2) fV2->rCorrigirINDEXall(1, false, false);
-  fecharPROGRAMA(QStringLiteral("AS  TABELAS  FORAM  CORRIGIDAS"));
+  if (r.Avisado)
+    rUTILfecharSISTEMA();
+  else
+    fecharPROGRAMA(Corrigidas);
 }
 
 void rLibMPcompactarCLIENTE() {
@@ -698,20 +802,32 @@ void rLibMPcorrigirGENERATORs() {
 
 void rLibMPlimparNUMEROnota(const QString& Senha) {
   if (!rSenhaEcopiaLibMP(ValorSENHAmanutencao, Senha)) return;
-  const auto reiniciar = [](const QString& Prefixo) {
-    return executar(QStringLiteral("fAutoCod"),
-                    QStringLiteral("UpDATE fAutoCod Set CODIGO =:ParamCODIGO Where UPPER(TABELA) STARTING WITH "
-                                   ":ParamTABELA"),
-                    {QStringLiteral("1"), Prefixo});
+  // The numbers of the tables whose names begin so, back to 1: none other than 1 is left.
+  const auto reiniciar = [](const QString& Prefixo, const QString& Feito) {
+    PassoGRAVACAO p;
+    p.Tabelas = {QStringLiteral("fAutoCod")};
+    p.Ler = [Prefixo] {
+      return valores(QStringLiteral("fAutoCod"),
+                     {QStringLiteral("Select Count(*) From fAutoCod Where UPPER(TABELA) STARTING WITH ? And CODIGO "
+                                     "IS DISTINCT FROM 1")},
+                     {Prefixo});
+    };
+    p.Esperado = todos(QStringLiteral("0"));
+    p.Escrever = [Prefixo] {
+      return executar(QStringLiteral("fAutoCod"),
+                      QStringLiteral("UpDATE fAutoCod Set CODIGO =:ParamCODIGO Where UPPER(TABELA) STARTING WITH "
+                                     ":ParamTABELA"),
+                      {QStringLiteral("1"), Prefixo});
+    };
+    p.Guardado = Feito;
+    const ResultadoPASSO r = rExecutarPASSO(p);
+    if (r.Feito && !r.Avisado) rMenBIGaviso(Feito);
+    rAvisarPASSOnaoFEITO(r, QStringLiteral("NÃO  FOI  POSSIVEL  REINICIAR  OS  NUMEROS"));
   };
-  const QString Falha = QStringLiteral("NÃO  FOI  POSSIVEL  REINICIAR  OS  NUMEROS");
   if (rMenBIGsimNAO(QStringLiteral("Deseja  reinicia  os  numeros  das  notas  fiscais")))
-    rMenBIGaviso(reiniciar(QStringLiteral("FNOTA"))
-                     ? QStringLiteral("Os  numeros  das  notas  fiscais .. foram  reiniciados")
-                     : Falha);
+    reiniciar(QStringLiteral("FNOTA"), QStringLiteral("Os  numeros  das  notas  fiscais .. foram  reiniciados"));
   if (rMenBIGsimNAO(QStringLiteral("Deseja  reinicia  os  numeros  dos  pedidos")))
-    rMenBIGaviso(reiniciar(QStringLiteral("FPEDI")) ? QStringLiteral("Os  numeros  dos  pedidos .. foram  reiniciados")
-                                                    : Falha);
+    reiniciar(QStringLiteral("FPEDI"), QStringLiteral("Os  numeros  dos  pedidos .. foram  reiniciados"));
 }
 
 void rLibMPapagarPRODUTOs(const QString& Senha) {
@@ -721,34 +837,39 @@ void rLibMPapagarPRODUTOs(const QString& Senha) {
     return;
   rUTILfecharTODOSdatasets();
   // One action: the products with their suppliers, fiscal rows, prices and kit rows, and
-  // the product numbering started again, go together or not at all. A row another
-  // workstation holds leaves every table as it was; the click tries again, four times in
-  // all.
+  // the product numbering started again, go together or not at all: no row left in the
+  // five tables and no product number other than 1. A row another workstation holds
+  // leaves every table as it was; the click tries again, four times in all.
   const ArrayString Tabelas{QStringLiteral("fProduto"), QStringLiteral("fFornePR"), QStringLiteral("fCfgFisc"),
                             QStringLiteral("fPrecoPR"), QStringLiteral("fItensPR")};
-  bool ok = false, emUSO = false;
-  for (int Vez = 0; Vez < 4 && !ok; ++Vez) {
-    rLimparCONFLITO();
-    TransacaoTABELAS transacao(Tabelas + ArrayString{QStringLiteral("fAutoCod")});
-    ok = transacao.Iniciada();
-    for (const QString& t : Tabelas) ok = ok && executar(t, QStringLiteral("Delete From ") + t);
-    ok = ok && executar(QStringLiteral("fAutoCod"),
-                        QStringLiteral("UpDATE fAutoCod Set CODIGO =:ParamCODIGO Where UPPER(CAMPO) =:ParamCAMPO"),
-                        {QStringLiteral("1"), QStringLiteral("NUM_PRODUTO")});
-    emUSO = !ok && rFalhouPORconflito();
-    if (!ok) {
-      transacao.Desfazer();
-      continue;
-    }
-    ok = transacao.Confirmar();
+  const QString Numeracao =
+      QStringLiteral("Select Count(*) From fAutoCod Where UPPER(CAMPO) = 'NUM_PRODUTO' And CODIGO IS DISTINCT FROM 1");
+  PassoGRAVACAO p;
+  p.Tabelas = Tabelas + ArrayString{QStringLiteral("fAutoCod")};
+  p.Ler = [Tabelas, Numeracao] {
+    QList<ConsultaEFEITO> c;
+    for (const QString& t : Tabelas) c.append({t, QStringLiteral("Select Count(*) From ") + t});
+    c.append({QStringLiteral("fAutoCod"), Numeracao});
+    return rValoresEFEITO(c);
+  };
+  p.Esperado = todos(QStringLiteral("0"));
+  p.Escrever = [Tabelas] {
+    for (const QString& t : Tabelas)
+      if (!executar(t, QStringLiteral("Delete From ") + t)) return false;
+    return executar(QStringLiteral("fAutoCod"),
+                    QStringLiteral("UpDATE fAutoCod Set CODIGO =:ParamCODIGO Where UPPER(CAMPO) =:ParamCAMPO"),
+                    {QStringLiteral("1"), QStringLiteral("NUM_PRODUTO")});
+  };
+  const QString Apagados = QStringLiteral("TODOS  os  PRODUTOs  FORAM  APAGADOs");
+  p.Guardado = Apagados;
+  ResultadoPASSO r;
+  for (int Vez = 0; Vez < 4; ++Vez) {
+    r = rExecutarPASSO(p);
+    // Kept, told what became of it, or with tables that cannot be read: no other try.
+    if (r.Feito || r.Avisado || !r.Lido) break;
   }
-  if (ok) {
-    rMenBIGaviso(QStringLiteral("TODOS  os  PRODUTOs  FORAM  APAGADOs"));
-    return;
-  }
-  const QString Falha = QStringLiteral("NÃO  FOI  POSSIVEL  APAGAR  OS  PRODUTOS ..  NADA  FOI  APAGADO");
-  rMenBIGaviso(emUSO ? Falha + QStringLiteral(" ..  UM  DOS  REGISTROS  ESTÁ  EM  USO  EM  OUTRA  ESTAÇÃO")
-                     : comMOTIVO(Falha));
+  if (r.Feito && !r.Avisado) rMenBIGaviso(Apagados);
+  rAvisarPASSOnaoFEITO(r, QStringLiteral("NÃO  FOI  POSSIVEL  APAGAR  OS  PRODUTOS ..  NADA  FOI  APAGADO"));
 }
 
 QStringList rLibMPcodigosREPETIDOs() {

@@ -155,7 +155,7 @@ bool senhaINTERNA(const QString& Usuario, const QString& Senha, bool&, bool& Con
   if (rUTILisEMPTY(interno) || !rUTILigual(interno, Usuario)) return false;
   const QString guardada = rUTILvalorINTERNO(ValorSENHAinterna);
   Conferida = !guardada.isEmpty();
-  return Conferida && rUTILigual(guardada, Senha);
+  return Conferida && rUTILsenhaNORMAL(guardada, true) == rUTILsenhaNORMAL(Senha, true);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/estado/state.h"
 #include "core/texto/textcase.h"
 #include "data/conexoes.h"
+#include "data/passo.h"
 #include "ui/caixas/boxes.h"
 #include "data/storedproc.h"
 #include "data/tqs.h"
@@ -282,8 +283,25 @@ void TfrmTabelasAUXs::estoque(TEpcaGRID* Grade, const QString& Campo, const QStr
   const bool Sim = Resposta == QLatin1String("SIM");
   if (!Sim && Resposta != QLatin1String("NAO")) return;
   if (!fV1 || !fV1->SpSYS) return;
-  // The procedure component reports its own failure; the outcome is said only on success.
-  if (fV1->SpSYS->rExecSP(Sim ? Subtrair : Somar, Campo, Chave)) rMenBIGaviso(Sim ? Subtraido : Somado);
+  // The procedure, one of the database's own, is a step: what it does to the stock is not
+  // known beforehand, so a commit whose answer is lost is judged by whether the products'
+  // quantities moved. The procedure component reports its own failure; the outcome is
+  // said only when it was kept.
+  const QString Feito = Sim ? Subtraido : Somado;
+  PassoGRAVACAO p;
+  p.Tabelas = {QStringLiteral("fProduto")};
+  p.Ler = [] {
+    return rValoresEFEITO(
+        {{QStringLiteral("fProduto"), QStringLiteral("Select Count(*) From fProduto Where QUANTIDADE <> 0")},
+         {QStringLiteral("fProduto"), QStringLiteral("Select Coalesce(Sum(QUANTIDADE), 0) From fProduto")}});
+  };
+  p.Escrever = [&] { return fV1->SpSYS->rExecSP(Sim ? Subtrair : Somar, Campo, Chave); };
+  p.AvisaFALHA = true;
+  p.Guardado = Feito;
+  const ResultadoPASSO r = rExecutarPASSO(p);
+  if (r.Feito && !r.Avisado) rMenBIGaviso(Feito);
+  rAvisarPASSOnaoFEITO(r, Sim ? QStringLiteral("NÃO  FOI  POSSIVEL  SUBTRAIR  DO  ESTOQUE")
+                              : QStringLiteral("NÃO  FOI  POSSIVEL  SOMAR  AO  ESTOQUE"));
 }
 
 void TfrmTabelasAUXs::rEstoqueNOTA(QToolButton* Sender) {

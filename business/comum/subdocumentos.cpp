@@ -1,6 +1,7 @@
 #include "business/comum/subdocumentos.h"
 
 #include "app/fv1.h"
+#include "core/mensagens/caixas.h"
 #include "core/texto/textcase.h"
 #include "data/fv2.h"
 #include "data/tqs.h"
@@ -43,16 +44,66 @@ bool linhasDAparcela(const QString& Tabela, const ArrayString& Campos, const Arr
   return true;
 }
 
+// What the plan does to the stored rows: a row written back or deleted changes them.
+EscritaREGISTRO escritaDOplano(const TSG::PlanoGRAVACAO& Plano) {
+  if (!Plano.Apagar.isEmpty()) return EscritaREGISTRO::Altera;
+  EscritaREGISTRO e = EscritaREGISTRO::Nenhuma;
+  for (const auto& linha : Plano.Linhas) {
+    if (!linha.second.isEmpty()) return EscritaREGISTRO::Altera;
+    e = EscritaREGISTRO::Acrescenta;
+  }
+  return e;
+}
+
+// The accounts of TabelaCONTA carrying the universal key: how many, and how many of them
+// are of the instalment; Lidas false when the table could not be read.
+struct ContasDAchave {
+  bool Lidas = true;
+  qint32 Total = 0, DaPARCELA = 0;
+};
+ContasDAchave contasDAchave(const QString& TabelaCONTA, const QString& Universal, const QString& Parcela) {
+  ContasDAchave r;
+  TQs q;
+  if (fV1->rQsLOCATE(q, TabelaCONTA, QStringLiteral("IdentificadorUNIVERSAL"), Universal)) {
+    for (q.rFirst(); q.rNotEOF(); q.rNext()) {
+      ++r.Total;
+      if (q.rAsString(QStringLiteral("PARCELA"), true).trimmed() == Parcela) ++r.DaPARCELA;
+    }
+  } else {
+    r.Lidas = !fV1->rFalhouLOCATE();
+  }
+  return r;
+}
+
 }  // namespace
+
+void rAvisarSUBalterados() {
+  rMenBIGaviso(
+      QStringLiteral("O  REGISTRO  FOI  ALTERADO  EM  OUTRA  ESTAÇÃO ..  NADA  FOI  SALVO ..  TENTE  NOVAMENTE"));
+}
+
+EscritaREGISTRO rEscritaSUBdocumentos(const TSG& Grade, const QString& Tabela, const ArrayString& Campos,
+                                      const ArrayString& Valores, const QString& TabelaCONTA, const QString& Universal,
+                                      bool ContaGRAVADA) {
+  if (ContaGRAVADA || !fV1) return EscritaREGISTRO::Altera;
+  ArrayString gravadas;
+  if (!linhasDAparcela(Tabela, Campos, Valores, TabelaCONTA, Universal, gravadas)) return EscritaREGISTRO::Altera;
+  return escritaDOplano(Grade.rPlanoGRAVACAO(Tabela, gravadas));
+}
 
 bool rGravarSUBdocumentos(TSG& Grade, const QString& Tabela, const ArrayString& Campos, const ArrayString& Valores,
                           const QString& TabelaCONTA, const QString& Universal, const ArrayString& Partes,
-                          const ArrayString& ValoresPARTES) {
+                          const ArrayString& ValoresPARTES, EscritaREGISTRO Permitida, EscritaREGISTRO* Exigida) {
   if (!fV1 || !fV2) return false;
   ArrayString gravadas;
   if (!linhasDAparcela(Tabela, Campos, Valores, TabelaCONTA, Universal, gravadas)) return false;
   const ArrayString numeroCAMPO{QStringLiteral("NUMREGISTRO")};
   const TSG::PlanoGRAVACAO plano = Grade.rPlanoGRAVACAO(Tabela, gravadas);
+  // Stored rows found since the right was asked (another workstation's) are not written
+  // over on a right that did not cover them.
+  const EscritaREGISTRO escrita = escritaDOplano(plano);
+  if (Exigida) *Exigida = escrita;
+  if (Permitida != EscritaREGISTRO::Altera && escrita != EscritaREGISTRO::Nenhuma && escrita != Permitida) return false;
   const bool comBARRA = EPCAatualSYS >= 0 && EPCAatualSYS < EPCAsys.size();
   for (const auto& [linha, numero] : plano.Linhas) {
     ArrayString campos, textos;
@@ -87,23 +138,24 @@ bool rApagarSUBdaCONTA(const QString& Tabela, const QString& TabelaCONTA, const 
   if (universal.isEmpty()) return true;
   const QString universalCAMPO = QStringLiteral("IdentificadorUNIVERSAL");
   const QString parcelaCAMPO = QStringLiteral("PARCELA");
-  bool outra = false, mesmaPARCELA = false;
-  {
-    TQs q;
-    if (fV1->rQsLOCATE(q, TabelaCONTA, universalCAMPO, universal)) {
-      for (q.rFirst(); q.rNotEOF(); q.rNext()) {
-        outra = true;
-        if (q.rAsString(parcelaCAMPO, true).trimmed() == parcela) mesmaPARCELA = true;
-      }
-    } else if (fV1->rFalhouLOCATE()) {
-      // Whether other accounts share the key is unknown: every instalment's rows stay.
-      return false;
-    }
-  }
-  if (!outra) return fV2->rDelete(Tabela, Tabela, ArrayString{universalCAMPO}, ArrayString{universal});
+  const ContasDAchave outras = contasDAchave(TabelaCONTA, universal, parcela);
+  // Whether other accounts share the key is unknown: every instalment's rows stay.
+  if (!outras.Lidas) return false;
+  if (outras.Total == 0) return fV2->rDelete(Tabela, Tabela, ArrayString{universalCAMPO}, ArrayString{universal});
   // The key is shared: the instalment tells the rows apart, when it can.
-  if (mesmaPARCELA || parcela.isEmpty()) return true;
+  if (outras.DaPARCELA > 0 || parcela.isEmpty()) return true;
   return fV2->rDelete(Tabela, Tabela, ArrayString{universalCAMPO, parcelaCAMPO}, ArrayString{universal, parcela});
+}
+
+bool rSubDOCUMENTOsSEMnumero(const QString& TabelaCONTA, const QString& Universal, const QString& Parcela,
+                             ArrayString& Campos, ArrayString& Valores) {
+  const QString universal = Universal.trimmed(), parcela = Parcela.trimmed();
+  if (!fV1 || universal.isEmpty() || parcela.isEmpty()) return false;
+  const ContasDAchave contas = contasDAchave(TabelaCONTA, universal, parcela);
+  if (!contas.Lidas || contas.DaPARCELA != 1) return false;
+  Campos = {QStringLiteral("IdentificadorUNIVERSAL"), QStringLiteral("PARCELA")};
+  Valores = {universal, parcela};
+  return true;
 }
 
 bool rApagarSUBdaCONTAapagada(TEpcaBARRA* Barra, const QString& Tabela, const QString& TabelaCONTA) {

@@ -7,6 +7,7 @@
 #include "core/types.h"
 
 class TEpcaBARRA;
+enum class EscritaREGISTRO;
 
 class TSG;
 
@@ -20,10 +21,30 @@ class TSG;
 // show of it (a received mark, a bank, a document type) stays; a row typed is inserted
 // and carries its new row from then on; a stored row no grid row carries any more is
 // deleted, but for those the grid's load did not show (past its last row, or with
-// nothing it shows), which stay as they are. False when a write or a look-up failed.
+// nothing it shows), which stay as they are. False when a write or a look-up failed, and
+// with nothing written when the rows it would write need more than the right Permitida
+// granted (Exigida: what they need).
 bool rGravarSUBdocumentos(TSG& Grade, const QString& Tabela, const ArrayString& Campos, const ArrayString& Valores,
                           const QString& TabelaCONTA, const QString& Universal, const ArrayString& Partes,
-                          const ArrayString& ValoresPARTES);
+                          const ArrayString& ValoresPARTES, EscritaREGISTRO Permitida,
+                          EscritaREGISTRO* Exigida = nullptr);
+// Tells that the sub-documents changed at another workstation since the right of their
+// write was asked, and that nothing was saved.
+void rAvisarSUBalterados();
+// What that write does to the stored rows, for the right it needs: it alters them when
+// it writes a stored row back or deletes one, or writes for a stored account
+// (ContaGRAVADA, the account the form loaded); it only adds rows when every filled row is
+// new; Nenhuma when it writes nothing. A look-up that failed counts as altering.
+EscritaREGISTRO rEscritaSUBdocumentos(const TSG& Grade, const QString& Tabela, const ArrayString& Campos,
+                                      const ArrayString& Valores, const QString& TabelaCONTA, const QString& Universal,
+                                      bool ContaGRAVADA);
+// The sub-documents of an account of TabelaCONTA stored without a number of its own,
+// whose universal key other accounts share (the payables of one order): the rows of its
+// universal key and its instalment, found by Campos and Valores, while it is the only
+// account of that key with that instalment. False when its rows cannot be told apart
+// from the others' (no instalment, another account with it, the accounts not read).
+bool rSubDOCUMENTOsSEMnumero(const QString& TabelaCONTA, const QString& Universal, const QString& Parcela,
+                             ArrayString& Campos, ArrayString& Valores);
 
 // After an account of TabelaCONTA was deleted in the running transaction: its own
 // sub-documents go too, the rows of Tabela carrying its universal key. While other stored

@@ -1,6 +1,7 @@
 #include "business/documentos/tfrmorcaevento.h"
 
 #include "app/fv1.h"
+#include "app/menuprincipal.h"
 #include "business/comum/estado.h"
 #include "business/documentos/regraseventos.h"
 #include "business/grades/estoqueorcamento.h"
@@ -345,7 +346,9 @@ TfrmOrcaEVENTO::TfrmOrcaEVENTO(QWidget* Pai) : TfrmDocumentoEVENTO(Pai) {
   egPESQUISA->DBG->SelectREG = egPESQUISA->DBG->DUPLOclickTPM;
   rLigarIMPRESSAO();
 
-  // The order list copies the chosen order into a new quote.
+  // The order list copies the chosen order into a new quote. A cell typed into it
+  // changes the order: the orders' rights too.
+  rListaDEpedidos(egPEDIDOs);
   egPEDIDOs->rInicializacao();
   egPEDIDOs->DBG->DUPLOclickTPM = TIPOprocedureMETHOD(this, [this] { rCopiarPEDIDO(); });
   disconnect(egPEDIDOs->sbSelect, &QToolButton::clicked, egPEDIDOs, nullptr);

@@ -2,6 +2,7 @@
 // an order.
 #include "app/autocodigo.h"
 #include "app/fv1.h"
+#include "app/referencias.h"
 #include "business/documentos/regraseventos.h"
 #include "business/documentos/tfrmorcaevento.h"
 #include "core/catalogo/catalogo.h"
@@ -315,7 +316,7 @@ void TfrmOrcaEVENTO::sbAprovarORCAMENTOClick() {
     rMenBIGaviso(QStringLiteral("O  ORÇAMENTO  ") + q +
                  QStringLiteral("  NÃO  EXISTE  MAIS ( FOI  EXCLUÍDO  EM  OUTRA  ESTAÇÃO ) ..  NADA  FOI  SALVO"));
   };
-  QString chave, pedidoANTERIOR, gerou;
+  QString chave, pedidoANTERIOR, gerou, cliente;
   {
     TQs qs;
     if (!fV1->rQsLOCATE(qs, QStringLiteral("fOrca"), QStringLiteral("ORCAMENTO"), q)) {
@@ -328,10 +329,26 @@ void TfrmOrcaEVENTO::sbAprovarORCAMENTOClick() {
     chave = qs.rAsString(QStringLiteral("IdentificadorUNIVERSAL"), true);
     gerou = qs.rAsString(QStringLiteral("GEROU_OUTRO_DOC"), true).trimmed();
     pedidoANTERIOR = qs.rAsString(QStringLiteral("PEDIDO"), true).trimmed();
+    cliente = qs.rAsString(QStringLiteral("NUM_CLIENTE"), true).trimmed();
   }
   if (gerou == QLatin1String("S")) {
     rMenBIGaviso(QStringLiteral("ESSE  ORÇAMENTO  JÁ  FOI  SALVO  COMO  PEDIDO Nº ") + pedidoANTERIOR);
     return;
+  }
+  // No order is made for a client the register does not hold (a number stored before it
+  // was checked, or a client deleted since).
+  if (const ReferenciaREGISTRO* r = rReferenciaDAcoluna(QStringLiteral("fOrca"), QStringLiteral("NUM_CLIENTE"))) {
+    const ValorREFERIDO como = rConferirREFERENCIA(*r, cliente);
+    if (como == ValorREFERIDO::NaoLIDO) {
+      naoLIDO(QStringLiteral("O  CLIENTE  Nº  ") + cliente + QStringLiteral("  NÃO  PÔDE  SER  LIDO"));
+      return;
+    }
+    if (como != ValorREFERIDO::Aceito) {
+      rMenBIGaviso(QStringLiteral("NÃO  É  POSSIVEL  APROVAR  O  ORÇAMENTO  ") + q +
+                   QStringLiteral(" ..  O  CLIENTE  Nº  ") + cliente + QStringLiteral("  ") +
+                   rMotivoREFERENCIA(*r, como) + QStringLiteral(" ..  NADA  FOI  SALVO"));
+      return;
+    }
   }
   const bool estoque = rVerESTOQUE();
   if (EstoqueNAOlido) {

@@ -8,6 +8,7 @@
 #include "data/conexoes.h"
 #include "data/dataset.h"
 #include "data/fv2.h"
+#include "data/passo.h"
 #include "data/tqs.h"
 #include "ui/caixas/boxes.h"
 
@@ -127,26 +128,35 @@ void TfrmVerITENs::rCorrigirPRODUTOs() {
   QSet<QString> existentes;
   for (const Registro& p : produtos) existentes.insert(chave(p.Grupo, p.Codigo));
 
-  bool ok = true;
+  // What the check changes, planned on the rows read: the relinks in their order, and
+  // each row's key at the start and at the end (empty for a row deleted).
+  struct Mudanca {
+    QString Tabela, Num, Antes, Depois;
+    bool Excluida = false;
+  };
+  QList<Mudanca> mudancas;
+  QList<std::function<bool()>> escritas;
   QStringList feitos;
-  TransacaoTABELAS t({QStringLiteral("fCfgFisc"), QStringLiteral("fPrecoPR")});
-  ok = t.Iniciada();
-  fV2->GravacaoOK = true;
+  const auto mudanca = [&mudancas](const QString& Tabela, const Registro& x) -> Mudanca& {
+    for (Mudanca& m : mudancas)
+      if (m.Tabela == Tabela && m.Num == x.Num && m.Depois == x.Id) return m;
+    mudancas.append({Tabela, x.Num, x.Id, x.Id});
+    return mudancas.last();
+  };
   for (const QString& tabela : {QStringLiteral("fCfgFisc"), QStringLiteral("fPrecoPR")}) {
-    if (!ok) break;
     QList<Registro> linhas = rLer(tabela);
     // Each product takes the first row of its code; a row naming another group is not
     // the product's.
     for (const Registro& p : produtos) {
-      if (!ok) break;
       if (p.Codigo.isEmpty()) continue;
       for (Registro& x : linhas) {
         if (!rUTILigual(x.Codigo, p.Codigo)) continue;
         if (!x.Grupo.isEmpty() && !p.Grupo.isEmpty() && !rUTILigual(x.Grupo, p.Grupo)) continue;
         if (x.Id != p.Id) {
-          ok = fV2->rUpdate(x.Id, x.Num, tabela, kID, p.Id) && fV2->GravacaoOK;
+          escritas << [tabela, x, p] { return fV2->rUpdate(x.Id, x.Num, tabela, kID, p.Id) && fV2->GravacaoOK; };
           feitos << tabela + QStringLiteral("  ") + x.Grupo + QStringLiteral(" .. ") + x.Codigo +
                         QStringLiteral("  ligado  ao  produto");
+          mudanca(tabela, x).Depois = p.Id;
           x.Id = p.Id;
         }
         break;
@@ -155,21 +165,78 @@ void TfrmVerITENs::rCorrigirPRODUTOs() {
     if (tabela != QLatin1String("fPrecoPR")) continue;
     // The prices of products that no longer exist go; a row without code stays.
     for (const Registro& x : std::as_const(linhas)) {
-      if (!ok) break;
       if (x.Codigo.isEmpty() || existentes.contains(chave(x.Grupo, x.Codigo))) continue;
-      ok = fV2->rDelete(tabela, tabela, {kID, kNUM}, {x.Id, x.Num});
+      escritas << [tabela, x] { return fV2->rDelete(tabela, tabela, {kID, kNUM}, {x.Id, x.Num}); };
       feitos << tabela + QStringLiteral("  ") + x.Grupo + QStringLiteral(" .. ") + x.Codigo +
                     QStringLiteral("  excluido ( produto  inexistente )");
+      mudanca(tabela, x).Excluida = true;
     }
   }
-  ok = t.ConfirmarOUavisar(ok);
-  fV2->GravacaoOK = true;
-  if (!ok) {
-    t.Desfazer();
+  if (acao.Falhou()) {
     mRESULT->appendPlainText(QStringLiteral("NÃO  FOI  POSSIVEL  CORRIGIR .. NADA  FOI  ALTERADO"));
     return;
   }
-  if (feitos.isEmpty()) feitos << QStringLiteral("Nada  a  corrigir");
+  if (feitos.isEmpty()) {
+    mRESULT->appendPlainText(QStringLiteral("Nada  a  corrigir"));
+    return;
+  }
+
+  // Its effect: for each row relinked, how many rows of its number hold the product's key
+  // and how many still hold the key it had; for each row deleted, whether it is there.
+  PassoGRAVACAO passo;
+  passo.Tabelas = {QStringLiteral("fCfgFisc"), QStringLiteral("fPrecoPR")};
+  passo.Ler = [mudancas]() -> std::optional<QStringList> {
+    QHash<QString, QList<QStringList>> tabelas;
+    QStringList r;
+    for (const Mudanca& m : mudancas) {
+      if (!tabelas.contains(m.Tabela)) {
+        const std::optional<QList<QStringList>> l =
+            rLinhasEFEITO(m.Tabela, QStringLiteral("Select NumREGISTRO, IdentificadorUNIVERSAL From ") + m.Tabela);
+        if (!l) return std::nullopt;
+        tabelas.insert(m.Tabela, *l);
+      }
+      const QList<QStringList>& l = tabelas[m.Tabela];
+      const auto contar = [&l, &m](const QString& Id) {
+        return QString::number(std::count_if(
+            l.cbegin(), l.cend(), [&](const QStringList& x) { return x.value(0) == m.Num && x.value(1) == Id; }));
+      };
+      if (m.Excluida)
+        r << contar(m.Antes);
+      else
+        r << contar(m.Depois) << contar(m.Antes);
+    }
+    return r;
+  };
+  passo.Esperado = [mudancas](const QStringList& Antes) {
+    QStringList r;
+    qsizetype i = 0;
+    for (const Mudanca& m : mudancas) {
+      if (m.Excluida) {
+        r << QStringLiteral("0");
+        ++i;
+        continue;
+      }
+      r << QString::number(Antes.value(i).toLongLong() + Antes.value(i + 1).toLongLong()) << QStringLiteral("0");
+      i += 2;
+    }
+    return r;
+  };
+  passo.AvisaFALHA = true;
+  passo.Escrever = [escritas] {
+    fV2->GravacaoOK = true;
+    for (const std::function<bool()>& e : escritas)
+      if (!e()) return false;
+    return true;
+  };
+  passo.Guardado = QStringLiteral("OS  ITENS  FISCAIS  E  PREÇOS  FORAM  CORRIGIDOS");
+  const ResultadoPASSO r = rExecutarPASSO(passo);
+  fV2->GravacaoOK = true;
+  if (!r.Feito) {
+    rAvisarPASSOnaoFEITO(r, QStringLiteral("NÃO  FOI  POSSIVEL  CORRIGIR .. NADA  FOI  ALTERADO"));
+    mRESULT->appendPlainText(r.Pendente ? QStringLiteral("NÃO  SE  SABE  AINDA  SE  FOI  CORRIGIDO")
+                                        : QStringLiteral("NÃO  FOI  POSSIVEL  CORRIGIR .. NADA  FOI  ALTERADO"));
+    return;
+  }
   for (const QString& f : std::as_const(feitos)) mRESULT->appendPlainText(f);
 }
 

@@ -359,7 +359,8 @@ TfrmMUSICAs::TfrmMUSICAs(QWidget* Pai) : QWidget(Pai) {
   l->setContentsMargins(2, 2, 2, 2);
   l->addWidget(pcDADOs);
   // The orders flagged for a programme; the value goes in before the statement, which
-  // opens the grid.
+  // opens the grid. A cell typed into it changes the order: the orders' rights too.
+  rListaDEpedidos(egPEDIDO);
   egPEDIDO->DBG->ParamORIGEM = ArrayString{QStringLiteral("S")};
   egPEDIDO->setTabelaORIGEM(QStringLiteral("Select * From fPedi Where SelecaoMUSICAL =:PSM Order BY ENTREGA"));
   egEpcaGRID->setEpcaBARRA(EpcaBARRA1);

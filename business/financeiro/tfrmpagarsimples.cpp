@@ -9,6 +9,7 @@
 #include "core/mensagens/caixas.h"
 #include "core/numeros/numeros.h"
 #include "core/texto/convert.h"
+#include "core/texto/sqltext.h"
 #include "data/conexoes.h"
 #include "data/fv2.h"
 #include "entry/barra/tdbg.h"
@@ -127,6 +128,14 @@ TfrmPagarSIMPLES::TfrmPagarSIMPLES(QWidget* Pai) : TCadastroBASE(Pai) {
     d->ME->rClear();
   }
   dsgPARCELAs->ExecSAVEclick = [this] { rSAVE(); };
+  // A payable not yet numbered that shares its universal key with its order's other
+  // payables: its sub-payments are those its grid button wrote for its instalment, while
+  // no other payable of the order has that instalment; none otherwise.
+  EpcaBARRA1->LinhasSEMchave = [this](const QString& Tabela, ArrayString& Campos, ArrayString& Valores) {
+    return rUTILmesmaTABELA(Tabela, QStringLiteral("fSubPAGAR")) &&
+           rSubDOCUMENTOsSEMnumero(QStringLiteral("fPagar"), EpcaBARRA1->slot().IdentificadorUNIVERSAL,
+                                   dPARCELA->ME->rTexto(), Campos, Valores);
+  };
   // A deleted payable's own sub-payments go in its delete, also those its grid button
   // wrote without an expense number.
   EpcaBARRA1->ApagarJUNTOm = TIPOfunctionBOOresult(this, [this] {
@@ -165,7 +174,10 @@ void TfrmPagarSIMPLES::rSAVE() {
   // The inserts write into the bar's context: it comes back afterwards.
   EPCAatualSYS = EpcaBARRA1->NUM_EPCA;
   const regEPCA contexto = EPCAsys[EPCAatualSYS];
-  QString universal = contexto.IdentificadorUNIVERSAL;
+  // The sub-payments of the payable the form loaded carry its universal key; typed with
+  // no payable loaded they are of no stored payable.
+  const bool carregado = EpcaBARRA1->rRegistroCARREGADO();
+  QString universal = carregado ? contexto.IdentificadorUNIVERSAL : QString();
   if (universal.isEmpty()) rUTILnovoGUID(universal);
   const ArrayString partes = {QStringLiteral("PEDIDO"),
                               QStringLiteral("ITEM"),
@@ -183,16 +195,29 @@ void TfrmPagarSIMPLES::rSAVE() {
                                universal};
   dsgPARCELAs->SG->rExit();
   const QString tabela = QStringLiteral("fSubPAGAR");
+  const ArrayString chave{QStringLiteral("PEDIDO"), QStringLiteral("ITEM"), QStringLiteral("PARCELA")};
+  const ArrayString doCHAVE{pedido, item, parcela};
+  // The right of what the write does: altering stored sub-payments (or those of the
+  // payable loaded) asks the alter right, only adding new ones the insert right.
+  const EscritaREGISTRO escrita =
+      rEscritaSUBdocumentos(*dsgPARCELAs->SG, tabela, chave, doCHAVE, QStringLiteral("fPagar"), universal, carregado);
+  if (!rDireitoDAescrita(dsgPARCELAs, escrita)) {
+    EpcaBARRA1->ContinueSAVE = false;
+    return;
+  }
+  EscritaREGISTRO exigida = escrita;
   // On a payable loaded, only over what this screen loaded.
   const bool gravou = EpcaBARRA1->rGravarNOregistro({tabela}, [&] {
-    const bool ok =
-        rGravarSUBdocumentos(*dsgPARCELAs->SG, tabela,
-                             ArrayString{QStringLiteral("PEDIDO"), QStringLiteral("ITEM"), QStringLiteral("PARCELA")},
-                             ArrayString{pedido, item, parcela}, QStringLiteral("fPagar"), universal, partes, valores);
+    const bool ok = rGravarSUBdocumentos(*dsgPARCELAs->SG, tabela, chave, doCHAVE, QStringLiteral("fPagar"), universal,
+                                         partes, valores, escrita, &exigida);
     EPCAsys[EPCAatualSYS] = contexto;
     return ok;
   });
-  if (!gravou) EpcaBARRA1->ContinueSAVE = false;
+  if (!gravou) {
+    EpcaBARRA1->ContinueSAVE = false;
+    // Rows another workstation stored meanwhile, which the right asked did not cover.
+    if (exigida != escrita) rAvisarSUBalterados();
+  }
 }
 
 void rShowPagarSIMPLES() {

@@ -273,11 +273,25 @@ bool TfrmReceberSIMPLES::rSUBvalidos() {
   return true;
 }
 
-bool TfrmReceberSIMPLES::rGravarSUB() {
-  if (!fV2 || EPCAatualSYS < 0 || EPCAatualSYS >= EPCAsys.size()) return false;
+TfrmReceberSIMPLES::ChaveSUB TfrmReceberSIMPLES::rChaveSUB() const {
+  ChaveSUB k;
   const QString parcela = dPARCELA->ME->rTexto().trimmed();
   const qsizetype traco = parcela.indexOf(QLatin1Char('-'));
-  const QString item = (traco < 0 ? parcela : parcela.mid(traco + 1)).trimmed();
+  k.Item = (traco < 0 ? parcela : parcela.mid(traco + 1)).trimmed();
+  k.Campos = {QStringLiteral("NOTA"), QStringLiteral("PEDIDO"), QStringLiteral("PARCELA")};
+  k.Valores = {sdNOTA->ME->rTexto().trimmed(), dPEDIDO->ME->rTexto().trimmed(), parcela};
+  if (traco < 0) {
+    k.Campos << QStringLiteral("ITEM");
+    k.Valores << k.Item;
+  }
+  return k;
+}
+
+bool TfrmReceberSIMPLES::rGravarSUB() { return rGravarSUB(EscritaREGISTRO::Altera, nullptr); }
+
+bool TfrmReceberSIMPLES::rGravarSUB(EscritaREGISTRO Permitida, EscritaREGISTRO* Exigida) {
+  if (!fV2 || EPCAatualSYS < 0 || EPCAatualSYS >= EPCAsys.size()) return false;
+  const ChaveSUB k = rChaveSUB();
   // The bar's context (universal key, record number, state letter) is kept and given
   // back whatever happens: the inserts below write into it. A new receivable takes its
   // universal key now, so that its sub-receipts and the bar's insert share it.
@@ -287,23 +301,15 @@ bool TfrmReceberSIMPLES::rGravarSUB() {
   rUTILpushSTR(QStringLiteral("rSAVE.NR"), contexto.NumREGISTRO);
   rUTILpushSTR(QStringLiteral("rSAVE.EP"), contexto.EPCA);
   const QString universal = contexto.IdentificadorUNIVERSAL;
-  const QString nota = sdNOTA->ME->rTexto().trimmed();
-  const QString pedido = dPEDIDO->ME->rTexto().trimmed();
   const QString tabela = QStringLiteral("fSubRECEBER");
-  ArrayString chave = {QStringLiteral("NOTA"), QStringLiteral("PEDIDO"), QStringLiteral("PARCELA")};
-  ArrayString conteudo = {nota, pedido, parcela};
-  if (traco < 0) {
-    chave << QStringLiteral("ITEM");
-    conteudo << item;
-  }
   const ArrayString partes = {
       QStringLiteral("NOTA"),       QStringLiteral("PEDIDO"),      QStringLiteral("PARCELA"),
       QStringLiteral("ITEM"),       QStringLiteral("NUM_RECEITA"), QStringLiteral("NUM_CLIENTE"),
       QStringLiteral("RAZ_SOCIAL"), QStringLiteral("CGC_CPF"),     QStringLiteral("IdentificadorUNIVERSAL")};
-  const ArrayString valores = {nota,
-                               pedido,
-                               parcela,
-                               item,
+  const ArrayString valores = {k.Valores.value(0),
+                               k.Valores.value(1),
+                               k.Valores.value(2),
+                               k.Item,
                                dNUM_RECEITA->ME->rTexto().trimmed(),
                                sdNUM_Cliente->ME->rTexto().trimmed(),
                                sdRaz_Social->ME->rTexto(),
@@ -314,8 +320,8 @@ bool TfrmReceberSIMPLES::rGravarSUB() {
   try {
     // The rows of the instalment's key (an empty part of the key is no condition), but
     // never those of another receivable, each written back where it was loaded from.
-    gravou = rGravarSUBdocumentos(*dsgPARCELAs->SG, tabela, chave, conteudo, QStringLiteral("fReceber"), universal,
-                                  partes, valores);
+    gravou = rGravarSUBdocumentos(*dsgPARCELAs->SG, tabela, k.Campos, k.Valores, QStringLiteral("fReceber"), universal,
+                                  partes, valores, Permitida, Exigida);
   } catch (...) {
     gravou = false;
   }
@@ -331,12 +337,28 @@ bool TfrmReceberSIMPLES::rGravarSUB() {
 
 void TfrmReceberSIMPLES::rSAVE() {
   // The grid's own button: the sub-receipts alone, checked first, and written only over
-  // what this screen loaded.
+  // what this screen loaded, on the right of what the write does (the alter right for
+  // the receivable loaded or for stored sub-receipts it changes, the insert right when
+  // it only adds new ones).
   EPCAatualSYS = EpcaBARRA1->NUM_EPCA;
-  if (!rSUBvalidos() ||
-      !EpcaBARRA1->rGravarNOregistro({QStringLiteral("fSubRECEBER")}, [this] { return rGravarSUB(); })) {
+  const auto parar = [this] {
     EpcaBARRA1->ContinueSAVE = false;
     ExitOKsys = false;
+  };
+  if (!rSUBvalidos()) return parar();
+  dsgPARCELAs->SG->rExit();
+  const bool carregado = EpcaBARRA1->rRegistroCARREGADO();
+  const ChaveSUB k = rChaveSUB();
+  const EscritaREGISTRO escrita = rEscritaSUBdocumentos(
+      *dsgPARCELAs->SG, QStringLiteral("fSubRECEBER"), k.Campos, k.Valores, QStringLiteral("fReceber"),
+      carregado ? EPCAsys[EPCAatualSYS].IdentificadorUNIVERSAL : QString(), carregado);
+  if (!rDireitoDAescrita(dsgPARCELAs, escrita)) return parar();
+  EscritaREGISTRO exigida = escrita;
+  if (!EpcaBARRA1->rGravarNOregistro({QStringLiteral("fSubRECEBER")},
+                                     [this, escrita, &exigida] { return rGravarSUB(escrita, &exigida); })) {
+    // Rows another workstation stored meanwhile, which the right asked did not cover.
+    if (exigida != escrita) rAvisarSUBalterados();
+    parar();
   }
 }
 

@@ -12,6 +12,7 @@ class QLabel;
 class TDigDATA;
 class TDigSGbotoes;
 class TSoftDIGITE;
+enum class EscritaREGISTRO;
 
 class TfrmReceberSIMPLES : public TCadastroBASE {
   Q_OBJECT
@@ -39,8 +40,17 @@ public:
   // why not).
   bool rComSUB() const;
   bool rSUBvalidos();
-  // Writes the sub-receipts (the one writer of their rows), inside the write scope open.
+  // Writes the sub-receipts (the one writer of their rows), inside the write scope open;
+  // with nothing written when they need more than the right Permitida (Exigida: what
+  // they need).
   bool rGravarSUB();
+  bool rGravarSUB(EscritaREGISTRO Permitida, EscritaREGISTRO* Exigida);
+  // The instalment's key of the sub-receipts: its fields and values, and its item.
+  struct ChaveSUB {
+    ArrayString Campos, Valores;
+    QString Item;
+  };
+  ChaveSUB rChaveSUB() const;
   void rEnterPESQUISA();
   void rCalcularVALORES();
   // Opens the list of every sub-receipt.

@@ -793,7 +793,7 @@ void TDigRECEBERpagar::rClearLOCAL() {
 
 void TDigRECEBERpagar::sbSAVEClick() {
   // It only rewrites stored instalments.
-  if (!rDireitoGRAVARlista(this, true)) return;
+  if (!rDireitoDAescrita(this, EscritaREGISTRO::Altera)) return;
   // A cell refused (a number that is no number, a date cell that holds no date) is told
   // before anything is asked, and nothing is written.
   if (!SG->rDigitadosPARAsalvar()) return;
@@ -802,12 +802,10 @@ void TDigRECEBERpagar::sbSAVEClick() {
   // The shown document's key: on a form with an edit bar, its own entries (the shared key
   // is what the last load of any form left, a docked form's included).
   TEpcaBARRA* barra = rBarraDOcontrole(this);
-  ArrayString chave = CamposCHAVEsys, valoresCHAVE = ConteudosCHAVEsys;
-  if (barra && !barra->slot().TABELAsCADASTRO.isEmpty()) {
-    const QString principal = barra->slot().TABELAsCADASTRO.first();
-    chave = TEpcaBARRA::rCamposCHAVE(principal);
-    valoresCHAVE.clear();
-    rUTILvaloresCONTROLES(barra->NOMEdoFORMULARIO, principal, chave, valoresCHAVE);
+  ArrayString chave, valoresCHAVE;
+  if (!rChaveNAtela(this, chave, valoresCHAVE)) {
+    chave = CamposCHAVEsys;
+    valoresCHAVE = ConteudosCHAVEsys;
   }
   if (chave.isEmpty() || rUTILtodosVAZIOs(valoresCHAVE) || chave.size() != valoresCHAVE.size()) {
     rMenBIGaviso(MenINCOMPLETOS);

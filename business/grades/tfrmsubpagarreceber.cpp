@@ -189,14 +189,25 @@ void TfrmSubPAGARreceber::rAddSG(qint32 QSG, qint32 QI) {
 }
 
 bool TfrmSubPAGARreceber::rChaveVALIDA() const {
-  return !CamposCHAVEsys.isEmpty() && CamposCHAVEsys.size() == ConteudosCHAVEsys.size() &&
-         !rUTILtodosVAZIOs(ConteudosCHAVEsys);
+  ArrayString campos, valores;
+  return rChaveDOdocumento(campos, valores);
+}
+
+bool TfrmSubPAGARreceber::rChaveDOdocumento(ArrayString& Campos, ArrayString& Valores) const {
+  // The document on the host's screen, by its edit bar's key; the shared key is what the
+  // last load or save of any form left.
+  if (!rChaveNAtela(parentWidget(), Campos, Valores)) {
+    Campos = CamposCHAVEsys;
+    Valores = ConteudosCHAVEsys;
+  }
+  return !Campos.isEmpty() && Campos.size() == Valores.size() && !rUTILtodosVAZIOs(Valores);
 }
 
 void TfrmSubPAGARreceber::rCarregar(TSG* g, qint32 QSG) {
-  if (!rChaveVALIDA() || !fV1) return;
-  const ArrayString campos = CamposCHAVEsys + ArrayString{QStringLiteral("ITEM")};
-  const ArrayString valores = ConteudosCHAVEsys + ArrayString{QString::number(QSG)};
+  ArrayString campos, valores;
+  if (!rChaveDOdocumento(campos, valores) || !fV1) return;
+  campos << QStringLiteral("ITEM");
+  valores << QString::number(QSG);
   TQs& qs = *fV1->QsAUX;
   // A second read follows one that failed on a connection found lost (made again then).
   bool falhou = false;
@@ -258,8 +269,26 @@ void TfrmSubPAGARreceber::rClear() {
   for (bool& n : sgNAOlido) n = false;
 }
 
+EscritaREGISTRO TfrmSubPAGARreceber::rEscritaSUB() {
+  TEpcaBARRA* barra = rBarraDOcontrole(parentWidget());
+  ArrayString chave, conteudo;
+  if ((barra && barra->rRegistroCARREGADO()) || !rChaveDOdocumento(chave, conteudo) || !fV1)
+    return EscritaREGISTRO::Altera;
+  EscritaREGISTRO escrita = EscritaREGISTRO::Nenhuma;
+  for (qint32 n = 1; n < sgSPR.size(); ++n) {
+    if (!sgSPR[n] || !sgMOSTRADO.value(n)) continue;
+    // The instalment's stored sub-items are deleted and written again.
+    TQs q;
+    if (fV1->rQsLOCATE(q, TABELAsubRECEBER, chave + ArrayString{QStringLiteral("ITEM")},
+                       conteudo + ArrayString{QString::number(n)}, false) ||
+        fV1->rFalhouLOCATE())
+      return EscritaREGISTRO::Altera;
+    if (comLINHAs(*sgSPR[n])) escrita = EscritaREGISTRO::Acrescenta;
+  }
+  return escrita;
+}
+
 void TfrmSubPAGARreceber::rSAVE(bool SM) {
-  if (SM && !rDireitoGRAVARlista(parentWidget())) return;
   // Without the document's key a delete by the instalment number alone would reach
   // every document's sub-items: nothing is written.
   if (!rChaveVALIDA()) {
@@ -267,6 +296,9 @@ void TfrmSubPAGARreceber::rSAVE(bool SM) {
     return;
   }
   if (!fV2) return;
+  // The button asks the right of what it writes: the alter right for the document
+  // loaded or for stored sub-items it replaces, the insert right when it only adds.
+  if (SM && !rDireitoDAescrita(this, rEscritaSUB())) return;
   // The button writes over what the host's screen loaded only.
   TEpcaBARRA* barra = SM ? rBarraDOcontrole(parentWidget()) : nullptr;
   if (!rGravarLISTA(barra, {TABELAsubRECEBER}, [this] { return rGravarSUB(); }) && !barra)
@@ -285,6 +317,8 @@ bool TfrmSubPAGARreceber::rGravarSUB() {
     }
   }
   const QString tabela = TABELAsubRECEBER;
+  ArrayString camposCHAVE, valoresCHAVE;
+  if (!rChaveDOdocumento(camposCHAVE, valoresCHAVE)) return false;
   bool gravou = true;
   for (qint32 n = 1; n < sgSPR.size() && gravou; ++n) {
     TSG* g = sgSPR[n];
@@ -296,11 +330,11 @@ bool TfrmSubPAGARreceber::rGravarSUB() {
     }
     if (!g || !sgMOSTRADO.value(n)) continue;
     g->rExit();
-    const ArrayString chave = CamposCHAVEsys + ArrayString{QStringLiteral("ITEM")};
-    const ArrayString conteudo = ConteudosCHAVEsys + ArrayString{QString::number(n)};
+    const ArrayString chave = camposCHAVE + ArrayString{QStringLiteral("ITEM")};
+    const ArrayString conteudo = valoresCHAVE + ArrayString{QString::number(n)};
     gravou = fV2->rDelete(tabela, tabela, chave, conteudo);
-    QString parcela = ConteudosCHAVEsys.first().trimmed() + QLatin1Char('-') + QString::number(n);
-    if (rUTILisEMPTY(ConteudosCHAVEsys.first()) && sgRECEBER)
+    QString parcela = valoresCHAVE.first().trimmed() + QLatin1Char('-') + QString::number(n);
+    if (rUTILisEMPTY(valoresCHAVE.first()) && sgRECEBER)
       parcela = sgRECEBER->rGetCELL(sgRECEBER->RowINI + n - 1, QStringLiteral("PARCELA"));
     for (qint32 r = g->RowINI; r <= g->RowFIM && gravou; ++r) {
       ArrayString campos, textos;

@@ -18,6 +18,7 @@ class QFrame;
 class QLabel;
 class QToolButton;
 class TSG;
+enum class EscritaREGISTRO;
 
 // The balance line of an instalment against the sum of its documents: "Parcela " +
 // value + "  CH.DH.etc " + sum + "  saldo " + rest ("-" first when short), black when
@@ -76,6 +77,11 @@ public:
 private:
   void rCarregar(TSG* g, qint32 QSG);
   bool rChaveVALIDA() const;
+  // The shown document's key fields and values: the host's edit bar's key as the host's
+  // entries hold it (the shared key without such a bar); false when it holds no value.
+  bool rChaveDOdocumento(ArrayString& Campos, ArrayString& Valores) const;
+  // What the button's write does to the stored sub-items, for the right it asks.
+  EscritaREGISTRO rEscritaSUB();
   QElapsedTimer TEMPO;
   bool CorAZUL = false;
 };

@@ -32,7 +32,7 @@ QByteArray derivar(const QString& senha, const QByteArray& sal, int iteracoes) {
 }  // namespace
 
 QString rUTILsenhaNORMAL(const QString& Senha, bool Normalizar) {
-  return Normalizar ? rUTILmaiusculo(rUTILtirarESPACOs(Senha)) : Senha;
+  return Normalizar ? rUTILcaixaDIGITADA(rUTILtirarESPACOs(Senha), true) : Senha;
 }
 
 bool rUTILsenhaEhHASH(const QString& Guardada) { return Guardada.startsWith(PrefixoHASH); }
@@ -72,7 +72,17 @@ bool rUTILconferirSENHA(const QString& Digitada, const QString& Guardada, bool N
   const auto sal = QByteArray::fromBase64Encoding(partes[1].toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
   const auto hash = QByteArray::fromBase64Encoding(partes[2].toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
   if (!sal || !hash || sal.decoded.isEmpty() || hash.decoded.size() != TamanhoHASH) return false;
-  const QByteArray calculado = derivar(digitada, sal.decoded, iteracoes);
-  return calculado.size() == TamanhoHASH &&
-         CRYPTO_memcmp(calculado.constData(), hash.decoded.constData(), TamanhoHASH) == 0;
+  const auto confere = [&](const QString& Texto) {
+    const QByteArray calculado = derivar(Texto, sal.decoded, iteracoes);
+    return calculado.size() == TamanhoHASH &&
+           CRYPTO_memcmp(calculado.constData(), hash.decoded.constData(), TamanhoHASH) == 0;
+  };
+  if (confere(digitada)) return true;
+  // A hash an earlier build stored of the older normal form: it differs only where the
+  // password holds a letter that form left in lower case.
+  if (!Normalizar) return false;
+  const QString anterior = rUTILmaiusculo(rUTILtirarESPACOs(Digitada));
+  if (anterior == digitada || !confere(anterior)) return false;
+  if (Reescrever) *Reescrever = true;
+  return true;
 }

@@ -134,6 +134,15 @@ QString rUTILminusculo(const QString& texto) {
   return r;
 }
 
+QString rUTILcaixaDIGITADA(const QString& texto, bool maiuscula) {
+  QString r = texto;
+  for (QChar& c : r) {
+    const QChar outra = maiuscula ? c.toUpper() : c.toLower();
+    if (outra != c && outra.unicode() < 0x100 && c.unicode() < 0x100) c = outra;
+  }
+  return r;
+}
+
 QString rUTILmaiusculoASCII(const QString& texto) {
   QString r = texto;
   for (QChar& c : r) c = QChar(maiusculoASCII(c.unicode()));

@@ -19,6 +19,10 @@ QString rUTILmaiusculo(const QString& texto);
 QString rUTILmaiusculoASCII(const QString& texto);
 // ASCII lower case plus the nine accented pairs.
 QString rUTILminusculo(const QString& texto);
+// What an upper-case (or lower-case) entry makes of what is typed: every letter of
+// Latin-1 that has its other case there changes (the accented letters beyond the nine
+// pairs too); µ, ß and ÿ, whose other case lies outside Latin-1, stay.
+QString rUTILcaixaDIGITADA(const QString& texto, bool maiuscula);
 // rUTILmaiusculo applied to every line, in place.
 void rUTILmaiusculoLISTA(QStringList& lista);
 // rUTILmaiusculo / rUTILminusculo applied to every item, in place.

@@ -135,6 +135,12 @@ public:
   // typed over a loaded record, or typed for a new one): the form's lists never change nor
   // delete its rows they did not load. Empty outside such a save.
   QString UniversalSOBRE;
+  // The rows of a further table that belong to a record stored without a key of its own
+  // whose universal key other records of its table share (the payables one order wrote):
+  // the fields and values that find them, true; false when the form cannot tell its rows
+  // from the others' (the record then shows none). Run by the load, the record's own row
+  // on the form.
+  std::function<bool(const QString& Tabela, ArrayString& Campos, ArrayString& Valores)> LinhasSEMchave;
 
   // ---- hooks (each called only when assigned)
   TipoProcedure EnterSAVE_TOP, EnterSAVE, EnterSAVEjaOK, ExitSAVE;
@@ -193,14 +199,14 @@ public:
   bool rDireitoGRAVAR(bool Alterar);
   // The same for a write over the record the bar holds now: alter when it was loaded.
   bool rDireitoGRAVAR() { return rDireitoGRAVAR(registroCARREGADO()); }
+  // Whether the screen holds the record a load put there (not a new one, nor a copy).
+  bool rRegistroCARREGADO() { return registroCARREGADO(); }
   void rPesquisaMEs();
   // What the search entries showed when the form was last loaded or cleared: a search
   // that read nothing puts it back, so that a code typed never stands over the fields of
   // the record the form still holds.
   void anotarPESQUISA();
   void voltarPESQUISA();
-  // Whether the form shows the record a load put there (not a new one, nor a copy).
-  bool rRegistroCARREGADO() { return registroCARREGADO(); }
   // The row of the record the bar holds (its universal key and record number) as stored,
   // in Qs; false when it is not there or could not be read (rFalhouLOCATE tells which).
   bool rLinhaGUARDADA(TQs& Qs);
@@ -322,8 +328,9 @@ private:
   // A procedure hook, else its method twin, else the message in the small box.
   static void ganchoOUaviso(const TipoProcedure& Rotina, const TIPOprocedureMETHOD& Metodo, const QString& Aviso);
   // The record's load: one table's row offered to the controls not yet filled.
+  // Linhas: the fields and values the grids read the table's rows by, when not those.
   void preencherCONTROLES(const QString& Tabela, bool Achou, bool PorUNIVERSAL, qint32 PosOUTRO,
-                          const QString& Universal);
+                          const QString& Universal, const std::pair<ArrayString, ArrayString>& Linhas = {});
   // The delete of rDelete and rExcluirREGISTRO; Depois: what the look made when the
   // connection comes back does once it finds the record deleted.
   bool apagarREGISTRO(const QString& Universal, const QString& Numero, const std::function<void(bool)>& Depois);
@@ -505,8 +512,21 @@ TEpcaBARRA* rBarraDOcontrole(const QWidget* Controle);
 // which tells a refusal), else in a write scope of its own (what the servers did not keep
 // is told). True when it was kept.
 bool rGravarLISTA(TEpcaBARRA* Barra, const ArrayString& Tabelas, const std::function<bool()>& Gravar);
-// The right a list's own save button needs before it writes: that of the edit bar of the
-// form holding the list (TEpcaBARRA::rDireitoGRAVAR: alter for a loaded record, or always
-// with SoALTERA, for a list that only rewrites stored rows; insert otherwise), or with no
-// bar the alter right of the option of the list's window. Refused with the bar's words.
-bool rDireitoGRAVARlista(const QWidget* Lista, bool SoALTERA = false);
+// The key of the record on the screen of the form holding the control: its edit bar's key
+// fields and their values as the form's entries hold them. False when there is no such
+// bar (the fields and values left empty).
+bool rChaveNAtela(const QWidget* Controle, ArrayString& Campos, ArrayString& Valores);
+// What a write does to the stored rows it touches: the right it needs.
+enum class EscritaREGISTRO {
+  Nenhuma,     // nothing stored (or a write that asks its own right, as a record's save)
+  Acrescenta,  // only adds rows, of no record stored
+  Altera,      // changes, replaces or deletes stored rows, or adds rows to a stored record
+  Exclui,      // removes a record
+};
+// The right a write needs, asked here whichever form, page, list or button makes it: of
+// the option of the window the control stands in (NUM_MENU when no option has marked it;
+// with -1 that of the bar of the control's form), and of each register or list of
+// another option docked between the control and its window (rDireitosACOPLADOs). Insert
+// for Acrescenta; alter, then the option's alter password, for Altera; delete for
+// Exclui. Refused with the bar's words (true without a log-in).
+bool rDireitoDAescrita(const QWidget* Controle, EscritaREGISTRO Escrita, qint32 NUM_MENU = -1);

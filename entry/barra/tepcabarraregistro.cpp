@@ -5,6 +5,8 @@
 #include "entry/logentrada.h"
 #include "app/fv1.h"
 #include "ui/caixas/boxes.h"
+#include "ui/caixas/senhaoperacao.h"
+#include "app/menuprincipal.h"
 #include "core/catalogo/catalogo.h"
 #include "core/texto/convert.h"
 #include "ui/controles/registrocontroles.h"
@@ -85,6 +87,18 @@ bool todosVAZIOs(const ArrayString& Valores) {
   for (const QString& v : Valores)
     if (!rUTILisEMPTY(v)) return false;
   return true;
+}
+
+// Whether another row of the table carries the universal key (the instalments or payables
+// one document wrote share its key); false with Falhou set when the table could not be read.
+bool universalPARTILHADO(const QString& Tabela, const QString& Universal, bool& Falhou) {
+  Falhou = false;
+  if (rUTILisEMPTY(Universal)) return false;
+  TQs q;
+  if (fV1->rQsLOCATE(q, Tabela, ArrayString{QStringLiteral("IdentificadorUNIVERSAL")}, ArrayString{Universal}, false))
+    return q.rRecordCount() > 1;
+  Falhou = fV1->rFalhouLOCATE();
+  return false;
 }
 
 // The key fields of each table and their values in the record's row (fields the row
@@ -241,10 +255,40 @@ bool TEpcaBARRA::rTABELAsTOcontrols(const QString& IdentificadorUNIVERSAL, const
       const bool chaveVAZIA = !QsORIGEM && todosVAZIOs(valoresNA(barra, CamposSYS));
       preencherCONTROLES(primeira, true, chaveVAZIA, -1, IdentificadorUNIVERSAL);
       if (CamposCHAVEsys.size() != ConteudosCHAVEsys.size()) ConteudosCHAVEsys = valoresNA(barra, CamposCHAVEsys);
+      // Other records of the table carrying the record's universal key (the instalments or
+      // payables one document wrote share it): rows of that key are then no row of this
+      // record's, and the further tables' rows are its key's alone.
+      bool partilhada = false;
+      if (tabelas.size() > 1 && ilegivel.isEmpty()) {
+        bool falhou = false;
+        partilhada = universalPARTILHADO(primeira, IdentificadorUNIVERSAL, falhou);
+        if (falhou) ilegivel = primeira;
+      }
       for (qsizetype t = 1; t < tabelas.size() && ilegivel.isEmpty(); ++t) {
         const QString tabela = tabelas[t];
         CamposSYS = TEpcaBARRA::rCamposCHAVE(tabela);
         ConteudosSYS = valoresNA(zero, CamposSYS);
+        // Such a record stored without a key of its own (a payable its order wrote, not yet
+        // numbered) owns the rows the form tells apart for it (LinhasSEMchave), and none
+        // when it tells none: another record's rows are never shown, nor stored, as its own.
+        if (partilhada && !CamposSYS.isEmpty() && todosVAZIOs(ConteudosSYS)) {
+          ArrayString campos, valores;
+          if (LinhasSEMchave && LinhasSEMchave(tabela, campos, valores) && !campos.isEmpty() &&
+              campos.size() == valores.size() && !todosVAZIOs(valores)) {
+            const bool achadas = naBARRA([&] { return fV1->rQsLOCATE(barra, tabela, campos, valores, true); });
+            if (!achadas && fV1->rFalhouLOCATE()) {
+              ilegivel = tabela;
+              break;
+            }
+            anotarLIDAs(&barra, tabela, campos, valores);
+            const TSGlinhasLIDAS oferta(TSG::LinhasLIDAS{&barra, tabela, campos, valores, !achadas});
+            preencherCONTROLES(tabela, achadas, false, -1, IdentificadorUNIVERSAL, {campos, valores});
+          } else {
+            preencherCONTROLES(tabela, false, false, -1, IdentificadorUNIVERSAL);
+          }
+          if (rFalhouDESDE(marca)) ilegivel = tabela;
+          continue;
+        }
         // The fields and values the table's rows were found by.
         ArrayString lidosCAMPOs = CamposSYS, lidosVALORES = ConteudosSYS;
         bool linha = false, porUNIVERSAL = false, nenhuma = false;
@@ -262,7 +306,7 @@ bool TEpcaBARRA::rTABELAsTOcontrols(const QString& IdentificadorUNIVERSAL, const
         // key are read by one statement: none at all (a grid the record never filled)
         // settles both reads, and rows all of the key are the key's rows. Anything else is
         // read again as below.
-        if (OutrosINDICEsPESQUISA.isEmpty() && naBARRA([&] {
+        if (OutrosINDICEsPESQUISA.isEmpty() && !partilhada && naBARRA([&] {
               return fV1->rQsLOCATEou(barra, tabela, lidosCAMPOs, lidosVALORES,
                                       QStringLiteral("IdentificadorUNIVERSAL"), IdentificadorUNIVERSAL);
             })) {
@@ -277,12 +321,12 @@ bool TEpcaBARRA::rTABELAsTOcontrols(const QString& IdentificadorUNIVERSAL, const
           lidosCAMPOs = {QStringLiteral("IdentificadorUNIVERSAL")};
           lidosVALORES = {IdentificadorUNIVERSAL};
         } else if (!linha) {
-          if (OutrosINDICEsPESQUISA.isEmpty()) {
+          if (OutrosINDICEsPESQUISA.isEmpty() && !partilhada) {
             lidosCAMPOs = {QStringLiteral("IdentificadorUNIVERSAL")};
             lidosVALORES = {IdentificadorUNIVERSAL};
             linha = ler(lidosCAMPOs, lidosVALORES);
             porUNIVERSAL = linha;
-          } else {
+          } else if (!OutrosINDICEsPESQUISA.isEmpty()) {
             for (qsizetype i = 0; i < OutrosINDEXsPESQ.size() && !linha; ++i) {
               const QString campo = OutrosINDEXsPESQ[i].trimmed();
               lidosCAMPOs = {campo};
@@ -296,7 +340,7 @@ bool TEpcaBARRA::rTABELAsTOcontrols(const QString& IdentificadorUNIVERSAL, const
                     lidaOU.isEmpty() ? QString() : IdentificadorUNIVERSAL);
         // Without a search-grid row, a further table whose key values read empty is
         // offered to the grids by the record's universal key.
-        if (!QsORIGEM && (!linha || todosVAZIOs(valoresNA(barra, CamposSYS)))) porUNIVERSAL = true;
+        if (!QsORIGEM && !partilhada && (!linha || todosVAZIOs(valoresNA(barra, CamposSYS)))) porUNIVERSAL = true;
         // A grid of the table asking for the rows just found takes them as they are (and
         // asking by the universal key where there were none, takes none).
         const TSGlinhasLIDAS oferta(linha || nenhuma
@@ -325,7 +369,7 @@ bool TEpcaBARRA::rTABELAsTOcontrols(const QString& IdentificadorUNIVERSAL, const
 }
 
 void TEpcaBARRA::preencherCONTROLES(const QString& Tabela, bool Achou, bool PorUNIVERSAL, qint32 PosOUTRO,
-                                    const QString& Universal) {
+                                    const QString& Universal, const std::pair<ArrayString, ArrayString>& Linhas) {
   TQs& barra = *fV1->QsEPCAbarra;
   TQs& zero = *fV1->QsEPCAzero;
   const QString nome = rUTILtabelaDoSQL(Tabela);
@@ -334,7 +378,10 @@ void TEpcaBARRA::preencherCONTROLES(const QString& Tabela, bool Achou, bool PorU
     if (!RICsys[i].TabelaORIGEM.trimmed().isEmpty() && !rUTILigual(RICsys[i].TabelaORIGEM, nome)) continue;
     if (RICsys[i].rSetFromTABLE) {
       ArrayString campos, valores;
-      if (PosOUTRO >= 0) {
+      if (!Linhas.first.isEmpty()) {
+        campos = Linhas.first;
+        valores = Linhas.second;
+      } else if (PosOUTRO >= 0) {
         campos = {OutrosINDEXsPESQ[PosOUTRO].trimmed()};
         valores = {zero.rAsString(campos.first(), true)};
       } else if (PorUNIVERSAL) {
@@ -401,22 +448,38 @@ void TEpcaBARRA::voltarPESQUISA() {
 // ---------------------------------------------------------------------------
 // Delete.
 
-bool TEpcaBARRA::rDireitoEXCLUIR() { return rDireitoMENU(this, NUM_MENU, QStringLiteral("EXCLUSAO")); }
+bool TEpcaBARRA::rDireitoEXCLUIR() { return rDireitoDAescrita(this, EscritaREGISTRO::Exclui, NUM_MENU); }
 
 bool TEpcaBARRA::rDireitoGRAVAR(bool Alterar) {
-  if (!ComSENHAsys) return true;
-  if (!Alterar) return rDireitoMENU(this, NUM_MENU, QStringLiteral("CADASTRO"));
-  if (!rDireitoMENU(this, NUM_MENU, QStringLiteral("ALTERACAO"))) return false;
-  if (portao(QStringLiteral("SenhaALTERAR"))) return true;
-  rMenBIGaviso(QStringLiteral("O  SEU  USUÁRIO  NÃO  TEM  PERMISSÃO  PARA  ALTERAR  ESSE  CADASTRO"));
-  return false;
+  return rDireitoDAescrita(this, Alterar ? EscritaREGISTRO::Altera : EscritaREGISTRO::Acrescenta, NUM_MENU);
 }
 
-bool rDireitoGRAVARlista(const QWidget* Lista, bool SoALTERA) {
-  if (!ComSENHAsys) return true;
-  if (TEpcaBARRA* barra = rBarraDOcontrole(Lista))
-    return SoALTERA ? barra->rDireitoGRAVAR(true) : barra->rDireitoGRAVAR();
-  return rDireitoMENU(Lista, -1, QStringLiteral("ALTERACAO"));
+bool rChaveNAtela(const QWidget* Controle, ArrayString& Campos, ArrayString& Valores) {
+  Campos.clear();
+  Valores.clear();
+  TEpcaBARRA* barra = rBarraDOcontrole(Controle);
+  if (!barra || barra->slot().TABELAsCADASTRO.isEmpty()) return false;
+  const QString principal = barra->slot().TABELAsCADASTRO.first();
+  Campos = TEpcaBARRA::rCamposCHAVE(principal);
+  rUTILvaloresCONTROLES(barra->NOMEdoFORMULARIO, principal, Campos, Valores);
+  return true;
+}
+
+bool rDireitoDAescrita(const QWidget* Controle, EscritaREGISTRO Escrita, qint32 NUM_MENU) {
+  if (!ComSENHAsys || Escrita == EscritaREGISTRO::Nenhuma) return true;
+  if (NUM_MENU < 0)
+    if (const TEpcaBARRA* barra = rBarraDOcontrole(Controle)) NUM_MENU = barra->NUM_MENU;
+  switch (Escrita) {
+  case EscritaREGISTRO::Acrescenta: return rDireitoMENU(Controle, NUM_MENU, QStringLiteral("CADASTRO"));
+  case EscritaREGISTRO::Exclui: return rDireitoMENU(Controle, NUM_MENU, QStringLiteral("EXCLUSAO"));
+  case EscritaREGISTRO::Altera:
+    if (!rDireitoMENU(Controle, NUM_MENU, QStringLiteral("ALTERACAO"))) return false;
+    if (rUTILsenhaMENU(rOpcaoDAjanela(Controle, NUM_MENU), QStringLiteral("SenhaALTERAR"))) return true;
+    rMenBIGaviso(QStringLiteral("O  SEU  USUÁRIO  NÃO  TEM  PERMISSÃO  PARA  ALTERAR  ESSE  CADASTRO"));
+    return false;
+  case EscritaREGISTRO::Nenhuma: break;
+  }
+  return true;
 }
 
 void TEpcaBARRA::sbEXCLUIRClick() {

@@ -212,6 +212,21 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
   bool gravarNOVO = false;
   // The screen holds the record a load put there, whose rows the save compares.
   const bool carregado = registroCARREGADO();
+  // A save that stops before it has written (refused, asked and answered no, found
+  // incomplete) leaves the record the bar's slot names and the record's key as they were
+  // (its state letter tells how it stopped): the record it found by the key typed is never
+  // taken by a later write (a list's own button) for the record on screen.
+  const regEPCA slotANTES = slot();
+  const ArrayString camposCHAVEantes = CamposCHAVEsys, conteudosCHAVEantes = ConteudosCHAVEsys;
+  const QString universalCARGAantes = UniversalCARGA, numeroCARGAantes = NumeroCARGA;
+  const auto desfazer = [&] {
+    // (A record the look made after a lost commit found stored is the form's record now.)
+    if (gravado || UniversalCARGA != universalCARGAantes || NumeroCARGA != numeroCARGAantes) return;
+    slot().IdentificadorUNIVERSAL = slotANTES.IdentificadorUNIVERSAL;
+    slot().NumREGISTRO = slotANTES.NumREGISTRO;
+    CamposCHAVEsys = camposCHAVEantes;
+    ConteudosCHAVEsys = conteudosCHAVEantes;
+  };
   // Once the record is stored, what fails after it is told as that (the save is done).
   std::optional<GravacaoFEITA> feita;
   auto parar = [this] {
@@ -684,7 +699,9 @@ bool TEpcaBARRA::rSalvar(bool MenCADASTRO, bool MenALTERACAO, bool MenINCOMPLETO
     rClear();
     completo = true;
   } catch (const Parada&) {
+    desfazer();
   } catch (...) {
+    desfazer();
     // An exception ends the save; the closing step still runs. A record not written
     // says so, as a refused write does (a server that does not answer as that, once);
     // one written already is only logged.

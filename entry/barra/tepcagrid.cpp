@@ -17,6 +17,7 @@
 #include "core/texto/textcase.h"
 #include "core/texto/texttools.h"
 #include "data/conexoes.h"
+#include "data/passo.h"
 #include "data/dataset.h"
 #include "data/fv2.h"
 #include "data/tqs.h"
@@ -577,44 +578,76 @@ void TEpcaGRID::sbExcluirClick() {
   if (barra) {
     ok = barra->rExcluirREGISTRO(universal, numero);
   } else {
-    // The row and its item rows go together or not at all; a commit whose answer is lost
-    // is looked for by the row.
+    // The row and its item rows go together or not at all, as one step: a commit whose
+    // answer is lost is judged by whether they are still there (the row by its record
+    // number, and its universal key when it has one).
     TfV2* v2 = rVERcreateFV2();
     ArrayString tabelas{DBG->TabelaORIGEM};
-    if (!TableITENs.trimmed().isEmpty()) tabelas << itens.value(0);
-    QPointer<TEpcaGRID> grade(this);
+    ArrayString chave, valores;
+    if (!TableITENs.trimmed().isEmpty()) {
+      tabelas << itens.value(0);
+      rUTILcamposDOindice(chave, itens.value(0), itens.value(1));
+      valores = q->rConteudoDOScampos(chave);
+    }
+    // Item rows are found by the row's key; without one nothing of them is touched.
+    const bool comITENS = !chave.isEmpty() && std::any_of(valores.cbegin(), valores.cend(),
+                                                          [](const QString& v) { return !rUTILisEMPTY(v); });
     const bool mesmoSERVIDOR = std::all_of(tabelas.cbegin(), tabelas.cend(), [q](const QString& t) {
       return rUTILservidorDAtabela(t) == q->NUMEROdoSERVIDOR;
     });
-    std::optional<TransacaoTABELAS> t;
-    if (mesmoSERVIDOR)
-      t.emplace(tabelas);
-    else
-      t.emplace(ArrayInteger{q->NUMEROdoSERVIDOR});
-    ok = t->Iniciada();
-    if (!ok && !t->Erro().isEmpty()) rMenBIGaviso(t->Erro());
-    if (ok && !TableITENs.trimmed().isEmpty()) {
-      ArrayString chave;
-      rUTILcamposDOindice(chave, itens.value(0), itens.value(1));
-      const ArrayString valores = q->rConteudoDOScampos(chave);
-      const bool algum =
-          std::any_of(valores.cbegin(), valores.cend(), [](const QString& v) { return !rUTILisEMPTY(v); });
-      // Item rows are found by the row's key; without one nothing of them is touched.
-      if (!chave.isEmpty() && algum) ok = v2->rDelete(itens.value(0), itens.value(0), chave, valores);
+    const auto escrever = [&] {
+      if (comITENS && !v2->rDelete(itens.value(0), itens.value(0), chave, valores)) return false;
+      return q->rDelete();
+    };
+    if (!mesmoSERVIDOR) {
+      // Tables of two servers: written in the origin's server's scope, as they come.
+      TransacaoTABELAS t(ArrayInteger{q->NUMEROdoSERVIDOR});
+      ok = t.Iniciada();
+      if (!ok && !t.Erro().isEmpty()) rMenBIGaviso(t.Erro());
+      if (ok) ok = t.ConfirmarOUavisar(escrever());
+    } else {
+      // The rows of a table with those values (the filled ones) in those fields.
+      const auto contagem = [](const QString& Tabela, const ArrayString& Campos, const ArrayString& Valores) {
+        QStringList partes;
+        QVariantList chaveSQL;
+        for (qsizetype i = 0; i < Campos.size(); ++i)
+          if (!rUTILisEMPTY(Valores.value(i))) {
+            partes << Campos[i] + QStringLiteral(" = ?");
+            chaveSQL << Valores.value(i).trimmed();
+          }
+        return ConsultaEFEITO{Tabela,
+                              QStringLiteral("Select Count(*) From ") + Tabela + QStringLiteral(" Where ") +
+                                  partes.join(QStringLiteral(" And ")),
+                              chaveSQL};
+      };
+      QList<ConsultaEFEITO> consultas;
+      if (!rUTILisEMPTY(numero) || !rUTILisEMPTY(universal))
+        consultas.append(contagem(rUTILtabelaDoSQL(DBG->TabelaORIGEM),
+                                  {QStringLiteral("NumREGISTRO"), QStringLiteral("IdentificadorUNIVERSAL")},
+                                  {numero, universal}));
+      if (comITENS) consultas.append(contagem(itens.value(0), chave, valores));
+      PassoGRAVACAO passo;
+      passo.Tabelas = tabelas;
+      passo.Exclusao = true;
+      passo.Ler = [consultas] { return rValoresEFEITO(consultas); };
+      passo.Esperado = [](const QStringList& Antes) { return QStringList(Antes.size(), QStringLiteral("0")); };
+      passo.Escrever = escrever;
+      passo.AvisaFALHA = true;
+      QPointer<TEpcaGRID> grade(this);
+      passo.Depois = [grade](bool Guardou) {
+        if (!grade || !Guardou) return;
+        QTimer::singleShot(0, grade, [grade] {
+          if (!grade) return;
+          GravacaoFEITA feita(TextoREGISTROexcluido);
+          feita.Etapa(TextoLISTAnaoATUALIZADA);
+          grade->DBG->QueryORIGEM->rRefresh();
+          grade->DBG->rRefresh();
+        });
+      };
+      const ResultadoPASSO r = rExecutarPASSO(passo);
+      ok = r.Feito;
+      rAvisarPASSOnaoFEITO(r, QStringLiteral("O  REGISTRO  NÃO  FOI  EXCLUÍDO"));
     }
-    if (ok) ok = q->rDelete();
-    if (mesmoSERVIDOR) t->ConferirAPOSqueda(DBG->TabelaORIGEM, universal, true, numero);
-    t->DepoisDAconferencia([grade](bool Guardou) {
-      if (!grade || !Guardou) return;
-      QTimer::singleShot(0, grade, [grade] {
-        if (!grade) return;
-        GravacaoFEITA feita(TextoREGISTROexcluido);
-        feita.Etapa(TextoLISTAnaoATUALIZADA);
-        grade->DBG->QueryORIGEM->rRefresh();
-        grade->DBG->rRefresh();
-      });
-    });
-    if (ok) ok = t->ConfirmarOUavisar(ok);
   }
   if (!ok) return;
   // Deleted: what fails from here on is told as what came after it.

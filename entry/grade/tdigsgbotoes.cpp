@@ -255,7 +255,13 @@ void TDigSGbotoes::sbPathFILEClick() {
 }
 
 void TDigSGbotoes::sbSAVEClick() {
-  if (!rDireitoGRAVARlista(this)) return;
+  // The form's own work asks the right of what it writes; the list's write over the
+  // form's record alters that record (a record on screen), else only adds.
+  if (!ExecSAVEclick) {
+    TEpcaBARRA* barra = rBarraDOcontrole(this);
+    const bool altera = !barra || barra->rRegistroCARREGADO();
+    if (!rDireitoDAescrita(this, altera ? EscritaREGISTRO::Altera : EscritaREGISTRO::Acrescenta)) return;
+  }
   // A cell refused (a number that is no number, a date cell that holds no date) is told
   // before anything is asked, and nothing is written.
   if (!SG->rDigitadosPARAsalvar()) return;

@@ -104,11 +104,12 @@ public:
   void sbBotaoUSUARIO1Click();
   void sbCIFRAOClick();
   void sbPathFILEClick();
-  // Saves the list on its own, with the right the form's edit bar asks for a save of its
-  // record (rDireitoGRAVARlista): into its table only when the form's own edit bar holds
-  // a loaded or saved record, and only while that record as loaded is what is stored
-  // (TEpcaBARRA::rGravarNOregistro); else only into the AutoSAVE copy. ExecSAVEclick
-  // runs first: clearing ExitOKsys there ends the button's work (the form refused the
+  // Saves the list on its own, with the right of what it writes (rDireitoDAescrita: alter
+  // for a record the form's edit bar loaded, insert otherwise): into its table only when
+  // the form's own edit bar holds a loaded or saved record, and only while that record as
+  // loaded is what is stored (TEpcaBARRA::rGravarNOregistro); else only into the AutoSAVE
+  // copy. ExecSAVEclick, the form's own work, runs first and asks the right of what it
+  // writes itself: clearing ExitOKsys there ends the button's work (the form refused the
   // list, or wrote it itself), as does a list the form writes itself (Not_SAVE).
   void sbSAVEClick();
 

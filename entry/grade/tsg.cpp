@@ -254,7 +254,8 @@ void TSG::rInicializacao() {
   e.rSAVE = TIPOprocedureMETHOD(this, [this] { rSAVE(); });
   e.rExit = TIPOprocedureMETHOD(this, [this] {
     rExit();
-    if (rBuscasCONFERIDAs()) return;
+    // A save looks the records the rows' numbers and codes name up again.
+    if (rBuscasCONFERIDAs() && (!ExitOKsys || !SalvandoSYS || rReferenciasCONFERIDAs())) return;
     ExitOKsys = false;
     rUTILsaidaAVISADA();
   });

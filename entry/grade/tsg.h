@@ -321,6 +321,14 @@ public:
   // The grid's check for a save: every row of a noted key looked up again; false (told)
   // while one still cannot be read.
   bool rBuscasCONFERIDAs();
+  // A cell of a column whose value names a record of a register (app/referencias.h):
+  // false, the cell selected and (Avisar) the user told in words naming the column and
+  // the line, for a value the register does not hold or a negative number, unless the
+  // row's stored record keeps that same value; false too when the register could not be
+  // read. True for any other cell.
+  bool rReferenciaACEITA(qint32 nlCol, qint32 nlRow, bool Avisar);
+  // The same over every filled row, for a save: false at the first cell refused.
+  bool rReferenciasCONFERIDAs();
 
   // ---- calculated columns and totals
   // Evaluates every calculation line over every data row. A line is a result, "=",

@@ -526,6 +526,29 @@ void TSG::rSAVE() {
                            completa ? valores + ArrayString{numero} : ArrayString{universal, numero}, tabela, tabela,
                            ArrayString{QStringLiteral("IdentificadorUNIVERSAL")}, ArrayString{universal});
           }
+        // Rows of this record's universal key the load read for it by another identity
+        // than its key (a record stored without a key of its own: by its universal key) are
+        // its rows too, and go back where they were loaded from, taking the key: never
+        // stored twice.
+        if (completa && !CamposCARREGADOs.isEmpty() && UniversalCARREGADO == universal &&
+            rUTILigual(TabelaCARREGADA, rUTILtabelaDoSQL(tabela)) &&
+            !rUTILigual(CamposCARREGADOs.join(u';'), campos.join(u';'))) {
+          TQs carregadas;
+          if (fV1->rQsLOCATE(carregadas, tabela, CamposCARREGADOs, ValoresCARREGADOs, true)) {
+            for (carregadas.rFirst(); carregadas.rNotEOF(); carregadas.rNext()) {
+              const QString numero = carregadas.rAsString(QStringLiteral("NUMREGISTRO"), true).trimmed();
+              if (numero.isEmpty() || achados.contains(numero) ||
+                  carregadas.rAsString(QStringLiteral("IdentificadorUNIVERSAL"), true) != universal)
+                continue;
+              achados << numero;
+              if (ocultas && OcultasNUMREGISTRO.contains(numero) && !VaziasNUMREGISTRO.contains(numero)) continue;
+              numeros << numero;
+            }
+          } else if (fV1->rFalhouLOCATE()) {
+            semLEITURA({});
+            return;
+          }
+        }
         // A read-only column the grid's table has no column for only shows a value (a
         // product's minimum price): it is not written.
         const bool catalogada = rUTILindexTABELA(tabela) >= 0;

@@ -165,7 +165,8 @@ void TSG::SGKeyPress(QChar& Key) {
     rFecharEDITOR();
     // An invalid date or number keeps the cursor; the key and the hooks stop here. The
     // keyboard comes back from the box to the grid's window.
-    if (!rNumeroACEITO(col, row, true) || !rTransformCELLs(col, row, Cells(col, row))) {
+    if (!rNumeroACEITO(col, row, true) || !rTransformCELLs(col, row, Cells(col, row)) ||
+        !rReferenciaACEITA(col, row, true)) {
       activateWindow();
       setFocus(Qt::OtherFocusReason);
       return;

@@ -22,10 +22,12 @@
 #include "entry/grade/tsg.h"
 #include "entry/tdigite.h"
 #include "entry/tme.h"
+#include "entry/tsoftdigite.h"
 #include "screens/tfrmsenhasys.h"
 #include "tests/support/caixas.h"
 #include "tests/support/documentos.h"
 #include "tests/support/falhabanco.h"
+#include "tests/support/fotobanco.h"
 #include "tests/support/itemmenu.h"
 #include "tests/support/login.h"
 #include "tests/support/tabelaspedidos.h"
@@ -726,4 +728,308 @@ TEST_F(DireitosOPCAO, TheQuotesApprovalNeedsTheRightToAlterTheQuote) {
     boxes.pushButton(SIM);
     fechar(f);
   }
+}
+
+namespace {
+
+// Users holding one kind of right on the payables and the receivables (insert only, alter
+// only, delete only, search only, none) and every right on the menus above them; payable
+// 41 of order 57's instalment 4 with its sub-payment, payable 42, the stored sub-payment
+// of no payable of instalment 57-3, receivables 8 (order 1234's instalment 2, with its
+// sub-receipt) and 9.
+class DireitosESCRITA : public DireitosOPCAO {
+public:
+  struct Usuario {
+    const char* Nome;
+    const char* Direitos;  // insert, alter, search, delete
+  };
+  static constexpr Usuario Usuarios[] = {
+      {"INSERE", "SNNN"}, {"ALTERA", "NSNN"}, {"EXCLUI", "NNNS"}, {"PESQUISA", "NNSN"}, {"NENHUM", "NNNN"}};
+
+protected:
+  void SetUp() override {
+    DireitosOPCAO::SetUp();
+    if (HasFatalFailure()) return;
+    for (const Usuario& u : Usuarios) {
+      sql("INSERT INTO FSENHA (USUARIO, SENHA) VALUES (?, ?)", {QString(u.Nome), rUTILhashSENHA("Abc1", true)});
+      for (const char* m : {"CADASTROS", "CADASTROSCONTAS A PAGAR", "CADASTROSCONTAS A RECEBER"})
+        direito(u.Nome, m, "SSSS");
+      for (const char* m : {"CADASTROSCONTAS A PAGARCONTAS A PAGAR", "CADASTROSCONTAS A RECEBERCONTAS A RECEBER"})
+        direito(u.Nome, m, u.Direitos);
+    }
+    sql("INSERT INTO FPEDI (IDENTIFICADORUNIVERSAL, PEDIDO, NUM_CLIENTE) VALUES ('PD', 1234, 2)");
+    contas();
+  }
+  // The accounts as the fixture has them, whatever a write did to them.
+  void contas() {
+    for (const char* t : {"FPAGAR", "FSUBPAGAR", "FRECEBER", "FSUBRECEBER"}) sql(QString("DELETE FROM ") + t);
+    for (int n : {41, 42})
+      sql("INSERT INTO FPAGAR (IDENTIFICADORUNIVERSAL, NUM_DESPESA, PEDIDO, PARCELA, RAZ_SOCIAL, VALOR) "
+          "VALUES (?, ?, 57, ?, 'SOM', 200)",
+          {QString("P%1").arg(n), n, QString("57-%1").arg(n - 37)});
+    sql("INSERT INTO FSUBPAGAR (IDENTIFICADORUNIVERSAL, NUM_DESPESA, PEDIDO, ITEM, PARCELA, VALOR, CHEQUE) "
+        "VALUES ('P41', 41, 57, 4, '57-4', 200, 'C41')");
+    sql("INSERT INTO FSUBPAGAR (IDENTIFICADORUNIVERSAL, PEDIDO, ITEM, PARCELA, VALOR) VALUES ('V3', 57, 3, '57-3', "
+        "90)");
+    for (int n : {8, 9})
+      sql("INSERT INTO FRECEBER (IDENTIFICADORUNIVERSAL, NUM_RECEITA, PEDIDO, PARCELA, VALOR, RAZ_SOCIAL) "
+          "VALUES (?, ?, 1234, ?, 500, 'ANA')",
+          {QString("RC%1").arg(n), n, QString("1234-%1").arg(n - 6)});
+    sql("INSERT INTO FSUBRECEBER (IDENTIFICADORUNIVERSAL, NUM_RECEITA, PEDIDO, PARCELA, ITEM, VALOR, CHEQUE) "
+        "VALUES ('RC8', 8, 1234, '1234-2', 2, 500, 'VELHO')");
+  }
+
+  static void respostas(platform::ScriptedPresenter& Caixas) {
+    Caixas.clear();
+    for (int i = 0; i < 4; ++i) Caixas.pushButton(SIM);
+  }
+  // The record of that number loaded as the user loads it: the number typed, Enter.
+  void carregar(TDigite* Numero, const QString& Texto) {
+    Numero->ME->setFocus();
+    Numero->ME->rSet(Texto);
+    QTest::keyClick(Numero->ME, Qt::Key_Return);
+    ticks(1);
+  }
+};
+
+// The table below by each user: one test each.
+class DireitosESCRITAporUSUARIO : public DireitosESCRITA, public ::testing::WithParamInterface<qsizetype> {};
+
+}  // namespace
+
+// Every write the payables and the receivables forms offer, by each user: the bar's save
+// of a new record and of a loaded one, the bar's delete, each grid's own save ("S") over a
+// loaded record, the payables' grid save without an expense number over stored
+// sub-payments of the instalment and over an instalment with none, and a cell of the
+// search list. Each asks the right of what it writes (insert for rows only added, alter
+// for stored rows changed or replaced, delete for a record removed): granted, the write is
+// stored and only its own tables differ; refused, the user hears the right's words and no
+// table differs. The same after a save the user was refused first (an existing payable's
+// number typed and saved, or a new record's): nothing that save found is written.
+TEST_P(DireitosESCRITAporUSUARIO, EveryWriteOfTheAccountsFormsAsksTheRightOfWhatItWrites) {
+  const QString semCADASTRO = QStringLiteral("O  SEU  USUÁRIO  NÃO  TEM  PERMISSÃO  PARA  CADASTRAR  NESSE  MENU");
+  // One of the two forms: its menu path, its tables, the number of a stored record of it
+  // to change and of one to delete, and its widgets once it is open.
+  struct Tela {
+    TCadastroBASE* Form;
+    TEpcaBARRA* Barra;
+    TDigite *Numero, *Valor, *Observacao, *Parcela;
+    TSoftDIGITE* Razao;
+    TDigSGbotoes* Grade;
+  };
+  struct Conta {
+    bool Pagar;
+    QStringList Menu;
+    QString Tabela, Sub, Alterada, Excluida, Numero;
+    Tela T() const {
+      if (Pagar) {
+        TfrmPagarSIMPLES* f = frmPagarSIMPLES;
+        return {f,           f->EpcaBARRA1,   f->dNUM_DESPESA, f->dValor, f->dOBSERVACAO,
+                f->dPARCELA, f->sdRaz_Social, f->dsgPARCELAs};
+      }
+      TfrmReceberSIMPLES* f = frmReceberSIMPLES;
+      return {f,           f->EpcaBARRA1,   f->dNUM_RECEITA, f->dValor, f->dOBSERVACAO,
+              f->dPARCELA, f->sdRaz_Social, f->dsgPARCELAs};
+    }
+    // A record typed: its number, a value and a name.
+    void Digitar(const QString& N, const QString& Nome) const {
+      T().Numero->ME->rSet(N);
+      T().Valor->ME->rSet("7,00");
+      T().Razao->ME->rSet(Nome);
+    }
+  };
+  const Conta formas[] = {
+      {true, {"Cadastros", "Contas a PAGAR", "Contas a PAGAR"}, "FPAGAR", "FSUBPAGAR", "41", "42", "NUM_DESPESA"},
+      {false,
+       {"Cadastros", "Contas a RECEBER", "Contas a RECEBER"},
+       "FRECEBER",
+       "FSUBRECEBER",
+       "8",
+       "9",
+       "NUM_RECEITA"},
+  };
+  struct Escrita {
+    QString Nome;
+    const Conta* Em;
+    char Direito;         // 'C' insert, 'A' alter, 'E' delete
+    QStringList Tabelas;  // the tables the write changes, the first one always
+    std::function<void()> Fazer;
+  };
+  QList<Escrita> escritas;
+  for (const Conta& c : formas) {
+    const QString n = c.Pagar ? "pagar: " : "receber: ";
+    escritas << Escrita{n + "barra, conta nova", &c, 'C', {c.Tabela, "FAUTOCOD"}, [&c] {
+                          c.Digitar("50", "NOVA");
+                          c.T().Barra->sbSALVARClick();
+                        }};
+    escritas << Escrita{n + "barra, conta alterada", &c, 'A', {c.Tabela, c.Sub}, [this, &c] {
+                          carregar(c.T().Numero, c.Alterada);
+                          c.T().Observacao->ME->rSet("MUDADA");
+                          c.T().Barra->sbSALVARClick();
+                        }};
+    escritas << Escrita{n + "barra, conta excluída", &c, 'E', {c.Tabela}, [this, &c] {
+                          carregar(c.T().Numero, c.Excluida);
+                          c.T().Barra->sbEXCLUIRClick();
+                        }};
+    escritas << Escrita{n + "S da conta carregada", &c, 'A', {c.Sub, c.Tabela}, [this, &c] {
+                          carregar(c.T().Numero, c.Alterada);
+                          TSG* g = c.T().Grade->SG;
+                          g->rSetCELL(g->RowINI, "CHEQUE", "GRADE");
+                          QTest::mouseClick(c.T().Grade->sbSAVE, Qt::LeftButton);
+                        }};
+    escritas << Escrita{n + "célula da lista", &c, 'A', {c.Tabela}, [&c] {
+                          digitarNAlista(c.T().Form->egPESQUISA, c.Numero, c.Alterada, "OBSERVACAO", "LISTA");
+                        }};
+  }
+  // The payables' grid button without an expense number: the sub-payments of the
+  // instalment typed, over an instalment whose only one is payable 41's (which stays) and
+  // over one whose stored sub-payment is of no payable (replaced).
+  for (const auto& [parcela, direito] : {std::pair{"57-4", 'C'}, std::pair{"57-3", 'A'}})
+    escritas << Escrita{QString("pagar: S sem nº, parcela ") + parcela,
+                        &formas[0],
+                        direito,
+                        {"FSUBPAGAR"},
+                        [&c = formas[0], parcela = QString(parcela)] {
+                          c.T().Numero->ME->rSet("");
+                          c.T().Parcela->ME->rSet(parcela);
+                          TSG* g = c.T().Grade->SG;
+                          g->rSetCELL(g->RowINI, "VALOR", "1,00");
+                          g->rSetCELL(g->RowINI, "CHEQUE", "GRADE");
+                          QTest::mouseClick(c.T().Grade->sbSAVE, Qt::LeftButton);
+                        }};
+  const Usuario& u = Usuarios[GetParam()];
+  entrar(u.Nome);
+  const QString direitos = QString::fromLatin1(u.Direitos);
+  for (const bool recusadaANTES : {false, true}) {
+    for (const Escrita& e : escritas) {
+      const Conta& c = *e.Em;
+      const bool pode = direitos[e.Direito == 'C' ? 0 : e.Direito == 'A' ? 1 : 3] == u'S';
+      SCOPED_TRACE(e.Nome.toStdString() + " / " + u.Nome + (recusadaANTES ? " / depois de um salvar recusado" : ""));
+      contas();
+      abrir(c.Menu);
+      c.T().Barra->rClear();
+      if (recusadaANTES) {
+        // A save of the user's refused: a stored record's number typed, or a new one's.
+        const bool altera = direitos[1] == u'S';
+        c.Digitar(altera ? "60" : c.Alterada, "RECUSADA");
+        const FotoBANCO antes = rFotoBANCO();
+        respostas(boxes);
+        c.T().Barra->sbSALVARClick();
+        ASSERT_EQ(mensagens().value(mensagens().size() - 1), altera ? semCADASTRO : RecusaALTERAR)
+            << todas().toStdString();
+        ASSERT_EQ(rMudancasBANCO(antes, rFotoBANCO()), QStringList());
+      }
+      const FotoBANCO antes = rFotoBANCO();
+      respostas(boxes);
+      e.Fazer();
+      QApplication::processEvents();
+      const QStringList mudancas = rMudancasBANCO(antes, rFotoBANCO());
+      const QString recusa = e.Direito == 'C' ? semCADASTRO : e.Direito == 'A' ? RecusaALTERAR : RecusaEXCLUIR;
+      if (pode) {
+        EXPECT_FALSE(mensagens().contains(recusa)) << todas().toStdString();
+        EXPECT_TRUE(std::any_of(mudancas.cbegin(), mudancas.cend(), [&e](const QString& m) {
+          return m.startsWith(e.Tabelas.first() + " ");
+        })) << todas().toStdString();
+        for (const QString& m : mudancas) EXPECT_TRUE(e.Tabelas.contains(m.section(' ', 0, 0))) << m.toStdString();
+        // What the write found of another record (payable 41's sub-payment) stays.
+        EXPECT_EQ(linhas("SELECT CAST(VALOR AS INTEGER), CHEQUE FROM FSUBPAGAR WHERE IDENTIFICADORUNIVERSAL = 'P41'"),
+                  QStringList{e.Nome.contains("S da conta") && c.Pagar ? "200|GRADE" : "200|C41"});
+      } else {
+        EXPECT_EQ(mensagens().value(mensagens().size() - 1), recusa) << todas().toStdString();
+        EXPECT_EQ(mudancas, QStringList());
+      }
+      boxes.clear();
+      boxes.pushButton(SIM);  // what was typed is left
+      fechar(c.T().Form);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Direitos, DireitosESCRITAporUSUARIO,
+                         ::testing::Range(qsizetype(0), qsizetype(std::size(DireitosESCRITA::Usuarios))),
+                         [](const ::testing::TestParamInfo<qsizetype>& i) {
+                           return std::string(DireitosESCRITA::Usuarios[i.param].Nome);
+                         });
+
+// A list of orders shown inside another option's form (the quote's "copiar um pedido"
+// page, the music register's orders page) changes an order when a cell is typed into it:
+// it asks the orders' rights too, as a docked register asks its own. A user with every
+// right on quotes and programmes and none on any order option is refused there; one with
+// either order option ("Gerencia operacional" or "Gerencia de pedidos") changes it.
+TEST_F(DireitosOPCAO, AListOfOrdersInsideAnotherFormNeedsTheOrdersRights) {
+  sql("INSERT INTO FPEDI (IDENTIFICADORUNIVERSAL, PEDIDO, NUM_CLIENTE, RAZ_SOCIAL, SELECAOMUSICAL) "
+      "VALUES ('PD300', 300, 3, 'CLIENTE 3', 'S')");
+  const struct {
+    const char* Usuario;
+    const char* Pedidos;  // the order option she holds a row for
+  } usuarios[] = {
+      {"SEMPEDIDO", ""}, {"OPERACIONAL", "CADASTROSGERENCIA OPERACIONAL"}, {"GERAL", "CADASTROSGERENCIA DE PEDIDOS"}};
+  for (const auto& u : usuarios) {
+    sql("INSERT INTO FSENHA (USUARIO, SENHA) VALUES (?, ?)", {QString(u.Usuario), rUTILhashSENHA("Abc1", true)});
+    for (const char* m : {"CADASTROS", "CADASTROSORÇAMENTOS", "CADASTROSMUSICAS"}) direito(u.Usuario, m, "SSSS");
+    if (*u.Pedidos) direito(u.Usuario, u.Pedidos, "NNNN");
+  }
+  const struct {
+    const char* Nome;
+    QStringList Menu;
+    std::function<TEpcaGRID*()> Lista;
+  } listas[] = {
+      {"copiar um pedido", {"Cadastros", "Orçamentos"}, [] { return frmOrcaEVENTO->egPEDIDOs; }},
+      {"pedidos das músicas", {"Cadastros", "MUSICAs"}, [] { return frmMUSICAs->egPEDIDO; }},
+  };
+  for (const auto& l : listas) {
+    for (const auto& u : usuarios) {
+      const bool pode = *u.Pedidos != 0;
+      SCOPED_TRACE(std::string(l.Nome) + " / " + u.Usuario);
+      sql("UPDATE FPEDI SET RAZ_SOCIAL = 'CLIENTE 3' WHERE PEDIDO = 300");
+      entrar(u.Usuario);
+      abrir(l.Menu);
+      TEpcaGRID* lista = l.Lista();
+      ASSERT_TRUE(lista);
+      const FotoBANCO antes = rFotoBANCO();
+      boxes.clear();
+      digitarNAlista(lista, "PEDIDO", "300", "RAZ_SOCIAL", "MUDADO");
+      const QStringList mudancas = rMudancasBANCO(antes, rFotoBANCO());
+      if (pode) {
+        EXPECT_TRUE(mensagens().isEmpty()) << todas().toStdString();
+        EXPECT_EQ(mudancas,
+                  QStringList{"FPEDI 'PD300'#'" + linhas("SELECT NUMREGISTRO FROM FPEDI WHERE PEDIDO = 300").value(0) +
+                              "' RAZ_SOCIAL: 'CLIENTE 3' -> 'MUDADO'"});
+      } else {
+        EXPECT_EQ(mensagens(), QStringList{RecusaALTERAR});
+        EXPECT_EQ(mudancas, QStringList());
+      }
+      fechar(lista->window());
+    }
+  }
+}
+
+// A save refused leaves the form's record as it was: INSERE loads receivable 9, types
+// receivable 8's number over it and saves, confirms, and is refused; the sub-receipt she
+// then types and saves with the grid's own button is one of receivable 9, the record the
+// form loaded, which she may not alter: refused, nothing stored. Before, the refused save
+// left receivable 8 in the bar, and the button filed the sub-receipt under it on the
+// insert right.
+TEST_F(DireitosESCRITA, ARefusedSaveLeavesTheFormsRecordAsItWas) {
+  entrar("INSERE");
+  abrir(QStringList{"Cadastros", "Contas a RECEBER", "Contas a RECEBER"});
+  TfrmReceberSIMPLES* f = frmReceberSIMPLES;
+  ASSERT_TRUE(f && f->isVisible());
+  carregar(f->dNUM_RECEITA, "9");
+  ASSERT_EQ(f->dPARCELA->ME->rTexto().trimmed(), "1234-3");
+  f->dNUM_RECEITA->ME->rSet("8");
+  const FotoBANCO antes = rFotoBANCO();
+  respostas(boxes);
+  f->EpcaBARRA1->sbSALVARClick();
+  ASSERT_EQ(mensagens().value(mensagens().size() - 1), RecusaALTERAR) << todas().toStdString();
+  TSG* g = f->dsgPARCELAs->SG;
+  g->rSetCELL(g->RowINI, "VALOR", "1,00");
+  g->rSetCELL(g->RowINI, "CHEQUE", "GRADE");
+  respostas(boxes);
+  QTest::mouseClick(f->dsgPARCELAs->sbSAVE, Qt::LeftButton);
+  EXPECT_EQ(mensagens().value(mensagens().size() - 1), RecusaALTERAR) << todas().toStdString();
+  EXPECT_EQ(rMudancasBANCO(antes, rFotoBANCO()), QStringList());
+  boxes.clear();
+  boxes.pushButton(SIM);
+  fechar(f);
 }

@@ -42,6 +42,7 @@
 #include "entry/tdigite.h"
 #include "entry/tme.h"
 #include "entry/tsoftbotao.h"
+#include "tests/business/menu_fixture.h"
 #include "tests/support/caixas.h"
 #include "tests/support/celulas.h"
 #include "tests/support/documentos.h"
@@ -282,38 +283,6 @@ QVariantMap rLinhaIMPORTADA(const QString& Tabela, int Semente, const QVariantMa
 }
 
 // ---------------------------------------------------------------------------
-// The user at the boxes: a question is answered as a user who wants the record saved as
-// it is answers it (yes; the print dialog finished; a notice taken), each box noted.
-
-class UsuarioNASboxes : public platform::Presenter {
-public:
-  platform::PromptAnswer present(const platform::PromptRequest& Pedido,
-                                 const std::function<platform::PromptAnswer()>&) override {
-    pedidos << Pedido;
-    const auto botao = [&Pedido](const QString& Texto) {
-      for (qsizetype i = 0; i < Pedido.buttons.size(); ++i)
-        if (QString(Pedido.buttons[i]).remove(u'&').trimmed().compare(Texto, Qt::CaseInsensitive) == 0) return int(i);
-      return -1;
-    };
-    for (const auto& [trecho, resposta] : std::as_const(regras))
-      if (Pedido.text.contains(trecho) && botao(resposta) >= 0) return {botao(resposta), {}, {}};
-    for (const char* b : {"Finaliza", "SIM", "OK"})
-      if (botao(QString::fromUtf8(b)) >= 0) return {botao(QString::fromUtf8(b)), {}, {}};
-    return {0, {}, {}};
-  }
-  QStringList textos() const {
-    QStringList r;
-    for (const platform::PromptRequest& p : pedidos) r << p.kind + QStringLiteral(": ") + p.text.simplified();
-    return r;
-  }
-
-  QList<platform::PromptRequest> pedidos;
-  // A text the box holds, the button the user presses: a record saved as it is is not
-  // printed.
-  QList<QPair<QString, QString>> regras{{QStringLiteral("IMPRIMIR"), QStringLiteral("NÃO")}};
-};
-
-// ---------------------------------------------------------------------------
 // What the user typed, and where its save must have stored it.
 
 // A value typed into an entry (Tabela empty: the table of the form's bar that has its
@@ -380,101 +349,15 @@ std::ostream& operator<<(std::ostream& o, const CasoIDAVOLTA& c) { return o << c
 
 // The database of every declared table, the installation's registers, the main menu with every
 // option, the user at the boxes, and what the user does on a form.
-class TesteIDAVOLTA : public SistemaTest {
+class TesteIDAVOLTA : public FormulariosDOmenu {
 public:
-  using SistemaTest::ticks;
-
   void SetUp() override {
-    SistemaTest::SetUp();
-    if (HasFatalFailure()) return;
-    // Every table the schema declares, those of the document forms first.
-    QStringList outras;
-    for (const DeclaracaoTABELA& d : rDeclaracoesTABELAs())
-      if (!rTabelasPEDIDOS().contains(d.NOMEdaTABELAsys, Qt::CaseInsensitive)) outras << d.NOMEdaTABELAsys;
-    rPrepararDOCUMENTOs(banco, outras, QStringLiteral("idavolta.fdb"));
+    FormulariosDOmenu::SetUp();
     if (HasFatalFailure()) return;
     rDigitados().clear();
-    platform::setPresenter(&usuario);
-    // The installation's enabled menus, as its V2MENU.MI lists them: every option.
-    {
-      QMenuBar todos;
-      rCriarMainMENU(&todos, true, false, rMainMenuClick);
-      QString habilitados = QStringLiteral("MenuSYS\\==\\");
-      const std::function<void(QWidget*, const QString&)> juntar = [&](QWidget* Menu, const QString& Caminho) {
-        for (QAction* a : Menu->actions()) {
-          if (a->isSeparator()) continue;
-          const QString c = Caminho + a->text().remove(u'&');
-          habilitados += c + QStringLiteral("\\==\\");
-          if (a->menu()) juntar(a->menu(), c);
-        }
-      };
-      juntar(&todos, QString());
-      MenusHABILITADOsSYS = habilitados;
-    }
-    menu = std::make_unique<QMenuBar>();
-    rCriarMainMENU(menu.get(), false, false, rMainMenuClick);
     rCadastrosDAinstalacao();
   }
-  void TearDown() override {
-    if (HasFailure())
-      for (const QString& t : usuario.textos()) std::cerr << "box " << t.toStdString() << '\n';
-    menu.reset();
-    delete frmGLOBAL.data();
-    SistemaTest::TearDown();
-    delete fV1.data();
-    banco.reset();
-  }
 
-  static void sql(const QString& s, const QVariantList& v = {}) { BancoDECLARADO::sql(s, v); }
-  static QStringList linhas(const QString& s) { return BancoDECLARADO::linhas(s); }
-
-  // The form the menu item opens (made on first use, shown again later): the window it
-  // shows that holds an edit bar (any window it shows, for a list with none: SemBARRA).
-  QWidget* abrir(const QStringList& Caminho, bool SemBARRA = false) {
-    QAction* a = rItemDOmenu(menu.get(), Caminho);
-    if (!a) {
-      ADD_FAILURE() << "no menu item " << Caminho.join(" / ").toStdString();
-      return nullptr;
-    }
-    QList<QWidget*> antes;
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->isVisible()) antes << w;
-    a->trigger();
-    ticks(3);
-    QWidget* achado = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->isVisible() && !antes.contains(w) && (SemBARRA || barraDE(w))) achado = w;
-    if (!achado && QApplication::activeWindow() && (SemBARRA || barraDE(QApplication::activeWindow())))
-      achado = QApplication::activeWindow();
-    if (!achado) ADD_FAILURE() << "the menu item showed no form: " << Caminho.join(" / ").toStdString();
-    return achado;
-  }
-  // The form's own edit bar (not a bar of a form docked in it).
-  static TEpcaBARRA* barraDE(QWidget* Form) {
-    if (!Form) return nullptr;
-    TEpcaBARRA* r = nullptr;
-    for (TEpcaBARRA* b : Form->findChildren<TEpcaBARRA*>())
-      if (b->NOMEdoFORMULARIO == Form->objectName())
-        return b;
-      else if (!r)
-        r = b;
-    return r;
-  }
-  // The record's number typed on the bar's quick search, as the user does.
-  void carregar(QWidget* Form, const QString& Chave) {
-    TEpcaBARRA* b = barraDE(Form);
-    ASSERT_TRUE(b);
-    TDigite* d = b->PESQdigite1();
-    ASSERT_TRUE(d);
-    Form->activateWindow();
-    QApplication::setActiveWindow(Form);
-    d->ME->setFocus();
-    d->ME->clear();
-    d->ME->rSet(Chave);
-    tecla(d->ME, Qt::Key_Return, QStringLiteral("\r"));
-    ticks(2);
-    ASSERT_FALSE(b->slot().IdentificadorUNIVERSAL.isEmpty()) << "the record " << Chave.toStdString() << " did not load";
-  }
   // The version the database keeps of the record's row (a save rewrites it), or for a
   // new record the number of rows of the bar's first table (a save adds one).
   static QString marcaDAgravacao(TEpcaBARRA* b, const QString& Universal) {
@@ -562,29 +445,12 @@ public:
       if (!achou) ADD_FAILURE() << texto;
     }
   }
-
-  std::unique_ptr<BancoDECLARADO> banco;
-  std::unique_ptr<QMenuBar> menu;
-  UsuarioNASboxes usuario;
 };
 
 class IdaVOLTA : public TesteIDAVOLTA, public ::testing::WithParamInterface<CasoIDAVOLTA> {};
 
 // ---------------------------------------------------------------------------
 // What the user types: an entry found by its name, a grid's cell.
-
-// The control of that name on the form itself, not on a form docked in one of its pages
-// (an order's music programme has entries of the same names).
-template <typename T>
-T* doFORMULARIO(QWidget* F, const char* Nome) {
-  if (!F) return nullptr;
-  for (T* c : F->findChildren<T*>(QString::fromLatin1(Nome))) {
-    QWidget* w = c->parentWidget();
-    while (w && w != F && !w->findChild<TEpcaBARRA*>(QString(), Qt::FindDirectChildrenOnly)) w = w->parentWidget();
-    if (w == F) return c;
-  }
-  return nullptr;
-}
 
 void por(QWidget* F, const char* Nome, const QString& Texto) {
   auto* d = doFORMULARIO<TDigBASE>(F, Nome);

@@ -99,6 +99,7 @@ TEST_F(ContasTest, ThePayeesNameIsKeptWholeInTheSubPayments) {
 TEST_F(ContasTest, MaintenanceExpensesAreTypedMAndListedApart) {
   sql("INSERT INTO FPAGAR (IDENTIFICADORUNIVERSAL, NUM_DESPESA, TIPO_DOCUMENTO, DESCRICAO) VALUES ('P1', 1, 'P', "
       "'PEDIDO')");
+  sql("INSERT INTO FPRODUTO (GRUPO, CODIGO, DESCRICAO) VALUES ('SOM', 'CX01', 'CAIXA')");
   rShowCustoEQUIPAMENTO();
   TfrmCustoEQUIPAMENTO* f = frmCustoEQUIPAMENTO;
   ticks(3);
@@ -279,4 +280,104 @@ TEST_F(ContasTest, AnOrderNumberWithLettersIsRefusedAtItsEntry) {
   ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
   EXPECT_EQ(linhas("SELECT P.PEDIDO, S.PEDIDO FROM FPAGAR P JOIN FSUBPAGAR S ON S.NUM_DESPESA = P.NUM_DESPESA"),
             QStringList{"57|57"});
+}
+
+// A payable's sub-payments are those that carry its own identity: its number, or, for a
+// payable not yet numbered, its universal key while no other payable carries that key
+// (else its universal key and its instalment, while no other payable of that key has the
+// instalment). Opened from the search list, each payable shows its own sub-payments only
+// and its save (which gives it a number) stores them once, under that number; another
+// payable's stay as they are. Before, a payable of an order opened with the order's
+// universal key and showed every sub-payment of the order, stored them again as its own,
+// and a payable's own sub-payments were stored a second time when it took a number.
+TEST_F(ContasTest, APayableShowsAndStoresOnlyItsOwnSubPayments) {
+  struct Conta {
+    const char *Universal, *Numero, *Parcela, *Nome;
+  };
+  struct Sub {
+    const char *Universal, *Numero, *Parcela;
+    int Valor;
+  };
+  const struct {
+    const char* Nome;
+    QList<Conta> Contas;
+    QList<Sub> Subs;
+    const char* Abrir;      // the payable opened, by its name
+    QStringList Mostrados;  // the values its grid shows
+    // Every sub-payment after its save: universal key, number ("#": the number the payable
+    // opened took), value.
+    QStringList Depois;
+  } casos[] = {
+      {"do pedido, sem nº, outra conta do pedido com pagamento",
+       {{"PD57", "", "", "SOM"}, {"PD57", "", "", "LUZ"}, {"PD57", "1", "", "PALCO"}},
+       {{"PD57", "1", "", 200}},
+       "LUZ",
+       {},
+       {"PD57|1|200"}},
+      {"do pedido, sem nº, duas outras com pagamento sem nº",
+       {{"PD57", "", "", "SOM"}, {"PD57", "", "57-1", "LUZ"}, {"PD57", "", "57-2", "PALCO"}},
+       {{"PD57", "", "57-1", 100}, {"PD57", "", "57-2", 300}},
+       "SOM",
+       {},
+       {"PD57|0|100", "PD57|0|300"}},
+      {"do pedido, sem nº, com pagamento da sua parcela",
+       {{"PD57", "", "57-1", "SOM"}, {"PD57", "", "57-2", "LUZ"}},
+       {{"PD57", "", "57-1", 100}, {"PD57", "", "57-2", 300}},
+       "SOM",
+       {"100,00"},
+       {"PD57|#|100", "PD57|0|300"}},
+      {"do pedido, com nº, outra com pagamento",
+       {{"PD57", "5", "", "SOM"}, {"PD57", "6", "", "LUZ"}},
+       {{"PD57", "6", "", 300}},
+       "SOM",
+       {},
+       {"PD57|6|300"}},
+      {"só, sem nº, com pagamento",
+       {{"PX", "", "57-1", "SOM"}},
+       {{"PX", "", "57-1", 90}},
+       "SOM",
+       {"90,00"},
+       {"PX|#|90"}},
+  };
+  rShowPagarSIMPLES();
+  TfrmPagarSIMPLES* f = frmPagarSIMPLES;
+  ticks(3);
+  TSG* g = f->dsgPARCELAs->SG;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.Nome);
+    sql("DELETE FROM FPAGAR");
+    sql("DELETE FROM FSUBPAGAR");
+    for (const Conta& k : c.Contas)
+      sql("INSERT INTO FPAGAR (IDENTIFICADORUNIVERSAL, NUM_DESPESA, PEDIDO, PARCELA, RAZ_SOCIAL, VALOR, EMISSAO, "
+          "VENCIMENTO, TIPO_DOCUMENTO) VALUES (?, ?, 57, ?, ?, 300, '2018-03-01', '2018-03-20', 'P')",
+          {QString(k.Universal), *k.Numero ? QVariant(QString(k.Numero).toInt()) : QVariant(), QString(k.Parcela),
+           QString(k.Nome)});
+    for (const Sub& k : c.Subs)
+      sql("INSERT INTO FSUBPAGAR (IDENTIFICADORUNIVERSAL, NUM_DESPESA, PEDIDO, PARCELA, VALOR) VALUES (?, ?, 57, ?, ?)",
+          {QString(k.Universal), *k.Numero ? QVariant(QString(k.Numero).toInt()) : QVariant(), QString(k.Parcela),
+           k.Valor});
+    f->EpcaBARRA1->rClear();
+    f->pcCADASTRO->setCurrentWidget(f->tsPESQUISA);
+    f->egPESQUISA->rRefreshATUALIZAR();
+    TDBG* d = f->egPESQUISA->DBG;
+    int linha = -1;
+    for (int r = 0; r < d->model()->rowCount(); ++r)
+      if (d->model()->index(r, d->rNumCOL("RAZ_SOCIAL")).data().toString().trimmed() == c.Abrir) linha = r;
+    ASSERT_GE(linha, 0);
+    d->setCurrentIndex(d->model()->index(linha, 0));
+    f->egPESQUISA->rDuploCLICK();
+    ASSERT_EQ(f->sdRaz_Social->ME->rTexto().trimmed(), c.Abrir);
+    EXPECT_EQ(g->rGetCOLnotEMPTY("VALOR"), c.Mostrados);
+    por(f->dOBSERVACAO, "NOTA");
+    boxes.clear();
+    ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
+    const QString numero =
+        linhas("SELECT NUM_DESPESA FROM FPAGAR WHERE RAZ_SOCIAL = '" + QString(c.Abrir) + "'").value(0);
+    QStringList depois = c.Depois;
+    depois.replaceInStrings("#", numero);
+    depois.sort();
+    EXPECT_EQ(linhas("SELECT IDENTIFICADORUNIVERSAL, COALESCE(NUM_DESPESA, 0), CAST(VALOR AS INTEGER) FROM FSUBPAGAR "
+                     "ORDER BY 1, 2, 3"),
+              depois);
+  }
 }

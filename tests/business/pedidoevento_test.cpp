@@ -368,6 +368,7 @@ TEST_F(PedidoEVENTO, EventDatesMustEncloseThePeriod) {
 // Suppliers, an operator and a cost make the payables; a second save rewrites them
 // (a paid one stays), and the order's receivables are never touched.
 TEST_F(PedidoEVENTO, EverySaveRegeneratesThePayables) {
+  sql("INSERT INTO FEQUIPE (NUM_FUNCIONARIO, NOME_DO_FUNCIONARIO) VALUES (9, 'JOAO TECNICO')");
   abrir();
   sql("INSERT INTO FRECEBER (PEDIDO, VALOR, IDENTIFICADORUNIVERSAL) VALUES ('300', 500, 'R1')");
   cabecalho();

@@ -414,6 +414,7 @@ TEST_F(PedidoGERAL, APriceBelowTheMinimumIsRaisedAndStopsTheSaveUntilASupervisor
 }
 
 TEST_F(PedidoGERAL, ASavedOrderNumbersItsInstalmentsRewritesItsPayablesAndOffersPrinting) {
+  sql("INSERT INTO FEQUIPE (NUM_FUNCIONARIO, NOME_DO_FUNCIONARIO) VALUES (3, 'JOSE')");
   ASSERT_TRUE(abrir());
   cabecalho("57");
   item(0, "G1", "C1", "2", "50,00");
@@ -449,6 +450,8 @@ TEST_F(PedidoGERAL, ASavedOrderNumbersItsInstalmentsRewritesItsPayablesAndOffers
 // instalments. Before, those rows kept 23 characters of the phone and 20 of the user.
 TEST_F(PedidoGERAL, ThePhoneAndTheUserAreKeptWholeInTheRowsTheOrderWrites) {
   UsuarioSYS = QStringLiteral("MARIA APARECIDA DOS SANTOS");  // 26 characters
+  sql("INSERT INTO FEQUIPE (NUM_FUNCIONARIO, NOME_DO_FUNCIONARIO) VALUES (3, 'JOSE')");
+  sql("INSERT INTO FMOTORISTA (NUM_MOTORISTA, NOME_DO_MOTORISTA) VALUES (3, 'JOSE')");
   ASSERT_TRUE(abrir());
   cabecalho("58");
   item(0, "G1", "C1", "2", "50,00");

@@ -36,6 +36,10 @@ protected:
         "'FESTAS LTDA', 'N')");
     sql("INSERT INTO FPRODUTO (NUM_PRODUTO, GRUPO, CODIGO, DESCRICAO, QUANTIDADE, VERIFICARESTOQUE, MINIMO, PRECO) "
         "VALUES (1, 'G1', 'C1', 'CAIXA', 5000, 'N', 0, 100)");
+    // The operators the workstations type on their orders.
+    for (int n = 1; n <= 2; ++n)
+      sql("INSERT INTO FEQUIPE (NUM_FUNCIONARIO, NOME_DO_FUNCIONARIO) VALUES (?, ?)",
+          {n, QStringLiteral("OPERADOR %1").arg(n)});
     sql("INSERT INTO FEMPRESA (NUM_EMPRESA, GETPRECOSENHA, LIBERAPRECOMINIMO, ESTOQUENEGATIVO, MODELOPEDIDO) VALUES "
         "(1, 'N', 'N', 'S', '2')");
     // The first numbering of the orders gives their number its unique key; made while

@@ -382,7 +382,8 @@ TEST_F(ProdutoTest, ASupplierTypedByNumberIsStoredWithHisNameAndARowNeedsOne) {
     const char* Mensagem;
   };
   for (const Caso& c : {Caso{"no number", "", "O  CAMPO  NUM_FORNECEDOR  NA  LINHA  3"},
-                        Caso{"unknown number", "9", "FORNECEDOR  Nº  9  NÃO  CADASTRADO .. VERIFIQUE"}}) {
+                        Caso{"unknown number", "9",
+                             "O  VALOR  9  DE  nº forne. ( LINHA 3 )  NÃO  ESTÁ  CADASTRADO  EM  FORNECEDORES"}}) {
     SCOPED_TRACE(c.Nome);
     buscar(f->dNUM_PRODUTO, "10");
     ticks(2);

@@ -579,3 +579,46 @@ TEST_F(ReceberTest, AListCellOfAFieldTheFormShowsFromItsOwnTableIsNotWrittenOver
   EXPECT_EQ(linhas("SELECT RAZ_SOCIAL FROM FSUBRECEBER"), QStringList{"OUTRO"});
   EXPECT_EQ(linhas("SELECT RAZ_SOCIAL FROM FRECEBER"), QStringList{"CLIENTE A"});
 }
+
+// The instalments of one order share its universal key: each receivable shows the
+// sub-receipts of its own instalment only, loaded by its number or by its universal key
+// and record number, and its save stores none of the other instalment's.
+TEST_F(ReceberTest, AnInstalmentShowsAndStoresOnlyItsOwnSubReceipts) {
+  sql("INSERT INTO FPEDI (IDENTIFICADORUNIVERSAL, PEDIDO) VALUES ('PD57', 57)");
+  for (int n : {1, 2})
+    sql("INSERT INTO FRECEBER (IDENTIFICADORUNIVERSAL, NUM_RECEITA, PEDIDO, PARCELA, VALOR, RAZ_SOCIAL) "
+        "VALUES ('PD57', ?, 57, ?, 150, 'ANA')",
+        {n, QString("57-%1").arg(n)});
+  sql("INSERT INTO FSUBRECEBER (IDENTIFICADORUNIVERSAL, NUM_RECEITA, PEDIDO, PARCELA, ITEM, VALOR) "
+      "VALUES ('PD57', 1, 57, '57-1', 1, 150)");
+  const QString todas = "SELECT * FROM FSUBRECEBER ORDER BY NUMREGISTRO";
+  const QStringList antes = linhas(todas);
+  rShowReceberSIMPLES();
+  TfrmReceberSIMPLES* f = frmReceberSIMPLES;
+  ticks(3);
+  TSG* g = f->dsgPARCELAs->SG;
+  const QString segunda = linhas("SELECT NUMREGISTRO FROM FRECEBER WHERE NUM_RECEITA = 2").value(0);
+  const struct {
+    const char* Nome;
+    std::function<bool()> Carregar;
+  } cargas[] = {
+      {"pelo nº",
+       [&] {
+         f->EpcaBARRA1->rClear();
+         f->dNUM_RECEITA->ME->setFocus();
+         f->dNUM_RECEITA->ME->rSet("2");
+         QTest::keyClick(f->dNUM_RECEITA->ME, Qt::Key_Return);
+         ticks(1);
+         return f->dPARCELA->ME->rTexto().trimmed() == "57-2";
+       }},
+      {"pela chave universal", [&] { return f->EpcaBARRA1->rTABELAsTOcontrols("PD57", segunda); }},
+  };
+  for (const auto& c : cargas) {
+    SCOPED_TRACE(c.Nome);
+    ASSERT_TRUE(c.Carregar());
+    EXPECT_EQ(g->rGetCOLnotEMPTY("VALOR"), QStringList());
+    f->dOBSERVACAO->ME->rSet(c.Nome);
+    ASSERT_TRUE(salvar(f->EpcaBARRA1)) << mensagens().join('|').toStdString();
+    EXPECT_EQ(linhas(todas), antes);
+  }
+}

@@ -173,6 +173,7 @@ TEST_F(CadastrosTest, OutsideCrewsAreTypedAndListedApart) {
 // The bank line is kept in the agency's own row and shown again when it is found; the
 // clients picked go to fAgenciaCLI with the agency.
 TEST_F(CadastrosTest, AnAgencysBankLineAndClientsComeBack) {
+  sql("INSERT INTO FCLIENTE (NUM_CLIENTE, RAZ_SOCIAL) VALUES (7, 'CLIENTE SETE')");
   rShowAGENCIAcomCLIENTES();
   TfrmAGENCIAcomCLIENTES* f = frmAGENCIAcomCLIENTES;
   ticks(3);

@@ -2,12 +2,14 @@
 // library its first-run set-up writes, and then typed into the login box: the company's
 // master password and a user's password log in, and again at once; a user still kept
 // in the older scrambled form logs in twice too, the second time against the hash the
-// first log-in wrote.
+// first log-in wrote. A password that holds accented letters logs in as typed, whichever
+// library, also when its hash was stored the way earlier builds stored it.
 #include "business/acesso/tfrmsenhacomusuario.h"
 #include "business/cadastros/tfrmclientepfsimples.h"
 #include "business/cadastros/tfrmempresaeventos.h"
 #include "core/seguranca/hashsenha.h"
 #include "core/seguranca/scrambler.h"
+#include "core/texto/textcase.h"
 #include "entry/grade/tdigmemosg.h"
 #include "entry/tdigite.h"
 #include "entry/tme.h"
@@ -49,20 +51,23 @@ protected:
     teclarSENHAinst(e->dSenhaMASTERok, "Mestre9x");
     return salvar(e->EpcaBARRA1);
   }
-  // The user "ze" with password "Xy9z", staff number 1, typed into the users form and
-  // saved; false when the form is missing or the save failed.
-  bool usuarioZE() {
+  // A user typed into the users form, key by key, and saved; false when the form is
+  // missing or the save failed.
+  bool usuarioDIGITADO(const QString& numero, const QString& usuario, const QString& senha) {
     MenusHABILITADOsSYS = QStringLiteral("UtilSenhasCadastrar SENHAs / USUARIO\\==\\");
     rShowSENHAcomUSUARIO();
     TfrmSENHAcomUSUARIO* u = frmSENHAcomUSUARIO;
     if (!u) return false;
     ticks(3);
-    por(u->dNUM_FUNCIONARIO, "1");
-    teclarSENHAinst(u->dUsuario, "ze");
-    teclarSENHAinst(u->dSENHA, "Xy9z");
-    teclarSENHAinst(u->dConfirmaSENHA, "Xy9z");
+    u->EpcaBARRA1->rClear();
+    por(u->dNUM_FUNCIONARIO, numero);
+    teclarSENHAinst(u->dUsuario, usuario);
+    teclarSENHAinst(u->dSENHA, senha);
+    teclarSENHAinst(u->dConfirmaSENHA, senha);
     return salvar(u->EpcaBARRA1);
   }
+  // The user "ze" with password "Xy9z", staff number 1.
+  bool usuarioZE() { return usuarioDIGITADO("1", "ze", "Xy9z"); }
   // Logs in through the login box; true when the box closed with that user logged in.
   static bool entrarINST(const QString& usuario, const QString& senha) { return rEntrarPELOlogin(usuario, senha); }
 };
@@ -153,3 +158,51 @@ TEST_P(SenhasPorMETODO, TheFirstStepsOfANewInstallationStoreWhatWasTyped) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MetodosDOquadro, SenhasPorMETODO, ::testing::ValuesIn(MetodosOFERECIDOs), rNomeDOmetodo);
+
+namespace {
+
+// The tests' access library and the one the first-run set-up writes (whose statements
+// go upper-cased), and one that sends texts as they are.
+class SenhasACENTUADAS : public SenhasPorMETODO {};
+
+const MetodoOFERECIDO MetodosSENHAacentuada[] = {{"IsZEOS", IsZEOS, "ZEOS"}, {"IsFireDAC", IsFireDAC, "FireDAC"}};
+
+}  // namespace
+
+// One user a letter, each made in "Cadastrar SENHAs / USUARIO" with a password that holds
+// it, logs in on the login box with the password as typed and in the other case.
+TEST_P(SenhasACENTUADAS, AUserMadeWithAnAccentedPasswordLogsIn) {
+  const QString letras = QString::fromUtf8("úôàüèìòùûäëïöñáâãçéêíóõ");
+  for (qsizetype i = 0; i < letras.size(); ++i) {
+    const QString senha = QStringLiteral("Ma") + letras[i] + QStringLiteral("a5");
+    const QString usuario = QStringLiteral("U%1").arg(i + 1);
+    SCOPED_TRACE(senha.toStdString());
+    boxes.clear();
+    ComSENHAsys = false;  // the rights checks off, as for the master user
+    ASSERT_TRUE(usuarioDIGITADO(QString::number(i + 1), usuario, senha)) << mensagens().join('|').toStdString();
+    EXPECT_TRUE(entrarINST(usuario, senha)) << mensagens().join('|').toStdString();
+    EXPECT_TRUE(entrarINST(usuario.toLower(), senha.toUpper())) << mensagens().join('|').toStdString();
+    EXPECT_FALSE(entrarINST(usuario, QStringLiteral("Maa5")));
+  }
+}
+
+// A hash stored by an earlier build (of the password upper-cased only in ASCII and the
+// nine pairs) still lets its user in, and is stored again in the normal form, which lets
+// him in from then on; a wrong password is still refused.
+TEST_P(SenhasACENTUADAS, AHashStoredTheEarlierWayLogsInAndIsStoredAgain) {
+  const QString senha = QString::fromUtf8("Maúa5 ô");
+  const QString antiga = rUTILhashSENHA(rUTILmaiusculo(rUTILtirarESPACOs(senha)), false);
+  BancoDECLARADO::sql("INSERT INTO FSENHA (IDENTIFICADORUNIVERSAL, USUARIO, SENHA) VALUES ('S8', 'BIA', ?)", {antiga});
+  EXPECT_FALSE(entrarINST("BIA", QString::fromUtf8("Maúa5 ó")));
+  EXPECT_EQ(linhas("SELECT SENHA FROM FSENHA WHERE USUARIO = 'BIA'"), QStringList{antiga});
+  EXPECT_TRUE(entrarINST("bia", senha)) << mensagens().join('|').toStdString();
+  const QString nova = linhas("SELECT SENHA FROM FSENHA WHERE USUARIO = 'BIA'").value(0);
+  EXPECT_NE(nova, antiga);
+  bool reescrever = true;
+  EXPECT_TRUE(rUTILconferirSENHA(senha, nova, true, &reescrever));
+  EXPECT_FALSE(reescrever);
+  EXPECT_TRUE(entrarINST("BIA", QString::fromUtf8("MAÚA5Ô"))) << mensagens().join('|').toStdString();
+  EXPECT_EQ(linhas("SELECT SENHA FROM FSENHA WHERE USUARIO = 'BIA'"), QStringList{nova});
+}
+
+INSTANTIATE_TEST_SUITE_P(Bibliotecas, SenhasACENTUADAS, ::testing::ValuesIn(MetodosSENHAacentuada), rNomeDOmetodo);

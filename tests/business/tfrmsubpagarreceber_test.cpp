@@ -228,3 +228,63 @@ TEST_F(SubItens, SubItemsThatCouldNotBeReadAreNeverSavedOver) {
     }
   }
 }
+
+// The sub-items hang on the document on the host's screen: read and written under the key
+// its entries hold, whatever key another form's load (or a save refused) left behind.
+// Before, the button wrote order 57's sub-items under order 99, the key the last load of
+// any form had left, and replaced order 99's own.
+TEST_F(SubItens, TheSubItemsHangOnTheDocumentOnTheHostsScreen) {
+  BancoDECLARADO::sql(
+      "INSERT INTO FSUBRECEBER (IDENTIFICADORUNIVERSAL, PEDIDO, ITEM, PARCELA, VALOR) "
+      "VALUES ('OUTRO', 99, 1, '99-1', 5)");
+  abrir();
+  chave->ME->rSet("57");
+  // What another form's load left.
+  CamposCHAVEsys = {"PEDIDO"};
+  ConteudosCHAVEsys = {"99"};
+  item(1);
+  EXPECT_EQ(sg(1)->rGetCOLnotEMPTY("VALOR"), QStringList());
+  subitem(1, 0, "VALOR", "300,00");
+  sub->sbSAVE->click();
+  EXPECT_EQ(linhas("SELECT PEDIDO, ITEM, PARCELA, VALOR FROM FSUBRECEBER ORDER BY PEDIDO"),
+            (QStringList{"57|1|57-1|300", "99|1|99-1|5"}))
+      << mensagens().join('\n').toStdString();
+}
+
+// The button asks the right of what it writes, with a log-in: a user who may only insert
+// writes the sub-items of instalments that have none stored, and is refused in the alter
+// right's words where stored sub-items would be replaced; a user who may only alter
+// replaces them.
+TEST_F(SubItens, TheButtonAsksTheRightOfWhatItWrites) {
+  abrir();
+  chave->ME->rSet("57");
+  item(3);
+  subitem(3, 0, "VALOR", "60,00");
+  ComSENHAsys = true;
+  const qint32 opcao = barra->NUM_MENU;
+  MenuDIREITOs = QList<MENU_UTIL>(opcao + 1);
+  const auto direitos = [&](bool Cadastro, bool Alteracao) {
+    MenuDIREITOs[opcao] = MENU_UTIL{opcao, false, true, Alteracao, Cadastro};
+  };
+  const QString guardados = "SELECT PEDIDO, ITEM, VALOR FROM FSUBRECEBER ORDER BY ITEM, VALOR";
+  const QString recusa = "O  SEU  USUÁRIO  NÃO  TEM  PERMISSÃO  PARA  ALTERAR  ESSE  CADASTRO";
+
+  BancoDECLARADO::sql(
+      "INSERT INTO FSUBRECEBER (IDENTIFICADORUNIVERSAL, PEDIDO, ITEM, PARCELA, VALOR) VALUES ('V', 57, 3, '57-3', 5)");
+  direitos(true, false);
+  sub->sbSAVE->click();
+  EXPECT_EQ(mensagens(), QStringList{recusa});
+  EXPECT_EQ(linhas(guardados), QStringList{"57|3|5"});
+
+  BancoDECLARADO::sql("DELETE FROM FSUBRECEBER");
+  boxes.clear();
+  sub->sbSAVE->click();
+  EXPECT_EQ(mensagens(), QStringList());
+  EXPECT_EQ(linhas(guardados), QStringList{"57|3|60"});
+
+  subitem(3, 0, "VALOR", "70,00");
+  direitos(false, true);
+  sub->sbSAVE->click();
+  EXPECT_EQ(mensagens(), QStringList());
+  EXPECT_EQ(linhas(guardados), QStringList{"57|3|70"});
+}

@@ -664,3 +664,31 @@ TEST_F(ManutencaoTest, ResetCujoCommitChegaAtrasadoDizOQueAsTabelasGuardam) {
   }
   EXPECT_EQ(fim.quits, 0);
 }
+
+// The fiscal reset with the file shut down (and brought back) just before its
+// copy-and-drop commit reaches the server: nothing of it is kept, the box says so, and the
+// next click rebuilds the table with its rows.
+TEST_F(ManutencaoTest, ResetComOArquivoDesligadoAntesDoCommitNaoApagaNada) {
+  for (const char* linha : LinhasFISCAIS) sql(QString::fromLatin1(linha));
+  BancoNOrele rele;
+  ASSERT_TRUE(rele.Mover(banco->arquivo(), QStringLiteral("fiscaldesligado.fdb")));
+  TfrmLibMP form;
+  paginaDAStabelas(form);
+  std::string erroGFIX = "gfix did not run";
+  rele.Rele.AntesDoCOMMIT([&rele, &erroGFIX] { erroGFIX = rele.DesligarERELIGAR(); }, "DROP TABLE FCFGFISC");
+  clicarRESET(form, boxes);
+  EXPECT_EQ(erroGFIX, std::string());
+  ASSERT_TRUE(rele.Reconectar());
+  const QStringList ditas = mensagens();
+  EXPECT_TRUE(ditas.value(ditas.size() - 1)
+                  .startsWith(QStringLiteral("ERRO .. COPIA  MAL  SUCEDIDA ..  A  TABELA  fCfgFISC  NÃO  FOI  APAGADA "
+                                             "..  NADA  FOI  ALTERADO")))
+      << ditas.join('\n').toStdString();
+  EXPECT_EQ(rele.Linhas(QStringLiteral("SELECT NUMREGISTRO FROM FCFGFISC ORDER BY 1")), (QStringList{"4", "9"}));
+  EXPECT_EQ(rele.Linhas(RascunhoFISCAL), QStringList{"0"});
+  clicarRESET(form, boxes);
+  EXPECT_EQ(mensagens().value(mensagens().size() - 1),
+            QStringLiteral("AS  TABELAS  DE  CONFIGURAÇÃO  FISCAL  FORAM  REINICIADAS"))
+      << mensagens().join('\n').toStdString();
+  EXPECT_EQ(rele.Linhas(QStringLiteral("SELECT NUMREGISTRO FROM FCFGFISC ORDER BY 1")), (QStringList{"4", "9"}));
+}

@@ -326,6 +326,20 @@ TEST_F(FormLibMPTest, CompactarDizQueChavesRepetidasDeixamOIndiceUnicoInativo) {
   EXPECT_EQ(fim.quits, 0);
 }
 
+// "Corrigir  valores  generator" clicked with a table whose generator the database lacks:
+// that table is named, and every generator after it is set all the same.
+TEST_F(FormLibMPTest, UmGeneratorQueFaltaNaoImpedeOsOutros) {
+  sql(QStringLiteral("DROP TRIGGER TRI_FPRODUTO"));
+  sql(QStringLiteral("DROP GENERATOR GEN_FPRODUTO"));
+  form->pcPAGINAs->setCurrentIndex(2);
+  QTest::mouseClick(form->sbGENERATOR, Qt::LeftButton);
+  EXPECT_TRUE(
+      mensagens().value(0).startsWith(QStringLiteral("NÃO  FOI  POSSIVEL  CORRIGIR  O  GENERATOR  DE  FPRODUTO")))
+      << mensagens().join(u'|').toStdString();
+  EXPECT_EQ(um(QStringLiteral("SELECT GEN_ID(GEN_FPRECOPR, 0) FROM RDB$DATABASE")), QStringLiteral("1"));
+  EXPECT_EQ(um(QStringLiteral("SELECT GEN_ID(GEN_FITENSPR, 0) FROM RDB$DATABASE")), QStringLiteral("1"));
+}
+
 // "Apagar produtos" while another workstation holds one of a kit's rows: the deletes are
 // one action, so nothing is deleted anywhere, the numbering stays, and the user is told.
 // Once the row is free, the same click empties the products, their suppliers, fiscal

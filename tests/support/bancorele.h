@@ -20,6 +20,15 @@
 #include <QSqlDatabase>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <string>
+#include <vector>
+
+extern char** environ;
+
 class BancoNOrele {
 public:
   BancoNOrele() = default;
@@ -55,6 +64,15 @@ public:
   }
   // How a client names the file on the server directly, past the relay.
   const QString& Direto() const { return direto_; }
+  // The file shut down on the server (every attachment to it ended) and brought online
+  // again, by gfix; empty when both worked, otherwise which did not. Runs on any thread
+  // (the relay's, before a commit it holds), without Qt's process machinery.
+  std::string DesligarERELIGAR() const {
+    for (const std::vector<std::string>& a :
+         {std::vector<std::string>{"-shut", "full", "-force", "0"}, std::vector<std::string>{"-online"}})
+      if (!gfix(a)) return "gfix " + a.front() + " failed";
+    return {};
+  }
   // The rows of a select read on the server directly, as rLinhasSQL gives them.
   QStringList Linhas(const QString& Sql) const {
     return rLinhasSQL(QSqlDatabase::database(QStringLiteral("diretoRELE"), false), Sql);
@@ -63,6 +81,30 @@ public:
   RespostaPERDIDA Rele;
 
 private:
+  bool gfix(std::vector<std::string> Argumentos) const {
+    Argumentos.insert(Argumentos.begin(), "gfix");
+    Argumentos.push_back(direto_.toStdString());
+    std::vector<char*> argv;
+    for (std::string& a : Argumentos) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> ambiente{"ISC_USER=" + kTestUser.toStdString(),
+                                      "ISC_PASSWORD=" + kTestPassword.toStdString()};
+    for (char** e = environ; *e; ++e)
+      if (std::string(*e).rfind("ISC_", 0) != 0) ambiente.emplace_back(*e);
+    std::vector<char*> envp;
+    for (std::string& e : ambiente) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t acoes;
+    posix_spawn_file_actions_init(&acoes);
+    posix_spawn_file_actions_addopen(&acoes, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&acoes, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int erro = posix_spawnp(&pid, "gfix", &acoes, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&acoes);
+    if (erro != 0) return false;
+    int estado = 0;
+    return waitpid(pid, &estado, 0) == pid && WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
+  }
   static bool falhar(const QString& Texto) {
     ADD_FAILURE() << "BancoNOrele: " << Texto.toStdString();
     return false;

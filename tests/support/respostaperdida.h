@@ -14,9 +14,10 @@
 // hold a commit back: the program's connection ends as it sends the commit, while the
 // server's end stays open with the transaction; the commit reaches the server later,
 // once a given request of the program has been answered or when the test says (a
-// commit that arrives a moment after the program saw the connection go). A commit is
-// told from other requests by the server's wire protocol, which the test server sends
-// unencrypted.
+// commit that arrives a moment after the program saw the connection go). And it can stop
+// the next commit on its way for the test to act first (the database shut down before the
+// commit reaches it). A commit is told from other requests by the server's wire protocol,
+// which the test server sends unencrypted.
 #include <QByteArray>
 #include <QString>
 
@@ -30,6 +31,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -124,6 +126,19 @@ public:
     modo_ = Modo::Atrasar;
     armado_ = true;
   }
+  // The next commit the program sends (once a request holding Depois has passed, when
+  // given; compared without regard to case) waits on the relay's thread while Fazer runs,
+  // and then goes on to the server.
+  void AntesDoCOMMIT(std::function<void()> Fazer, const QByteArray& Depois = QByteArray()) {
+    {
+      std::lock_guard<std::mutex> l(mutex_);
+      gatilho_ = Depois.toUpper();
+      antes_ = std::move(Fazer);
+    }
+    soCOMMIT_ = false;
+    modo_ = Modo::Antes;
+    armado_ = true;
+  }
   // The commit held reaches the server now.
   void Entregar() { entregarJA_ = true; }
   // Back once it listens again.
@@ -149,7 +164,7 @@ public:
   }
 
 private:
-  enum class Modo { Perder, Cortar, Atrasar };
+  enum class Modo { Perder, Cortar, Atrasar, Antes };
   struct Par {
     int Cliente = -1;
     int Servidor = -1;
@@ -328,7 +343,18 @@ private:
             armado_ = false;
             if (foraDEPOIS_) irEMBORA();
             ++cortadas_;
-          } else if (armado_ && modo_ != Modo::Atrasar && soCOMMIT_ && commitDE_ < 0 && reter(buffer, n)) {
+          } else if (armado_ && modo_ == Modo::Antes && reter(buffer, n)) {
+            // The test acts before the commit goes on.
+            armado_ = false;
+            std::function<void()> fazer;
+            {
+              std::lock_guard<std::mutex> l(mutex_);
+              fazer = std::move(antes_);
+            }
+            if (fazer) fazer();
+            acabou = !escrever(pares_[i].Servidor, buffer, n);
+          } else if (armado_ && modo_ != Modo::Atrasar && modo_ != Modo::Antes && soCOMMIT_ && commitDE_ < 0 &&
+                     reter(buffer, n)) {
             // The commit goes on; its answer is the one kept (or the one after which the
             // connection ends).
             commitDE_ = pares_[i].Cliente;
@@ -419,6 +445,7 @@ private:
   std::thread linha_;
   std::mutex mutex_;
   QByteArray gatilho_, entregarAO_;
+  std::function<void()> antes_;
   std::atomic<bool> rodando_{false};
   std::atomic<bool> armado_{false};
   std::atomic<Modo> modo_{Modo::Perder};
