@@ -2544,6 +2544,28 @@ const QList<EdicaoIDAVOLTA>& rDependentes() {
          {},
          {},
          rExcluir({QStringLiteral("CONTAS  A  PAGAR:"), QStringLiteral("MARCADA  COMO  QUITADA")})}}},
+      // A description typed on an instalment, a note on a payable, in the accounts' lists
+      // (no number given): the user's work, which the order's delete does not take.
+      {"PedidoParcelaDescritaExcluido",
+       kGERENCIA,
+       rPedido57(kGERENCIA, "UPDATE FRECEBER SET DESCRICAO = 'SINAL' WHERE PEDIDO = '57' AND PARCELA = '57-1'"),
+       {{"Recusado",
+         kGERENCIA,
+         [](TesteIDAVOLTA&, QWidget*) {},
+         {},
+         {},
+         rExcluir({QStringLiteral("O  PEDIDO  57  NÃO  PODE  SER  EXCLUÍDO"),
+                   QStringLiteral("PARCELAS  A  RECEBER:  57-1  DIGITADA ( DESCRIÇÃO )")})}}},
+      {"PedidoContaAnotadaExcluido",
+       kOPERACIONAL,
+       rPedido57(kGERENCIA, "UPDATE FPAGAR SET OBSERVACAO = 'PAGAR NA ENTREGA' WHERE PEDIDO = '57'"),
+       {{"Recusado",
+         kOPERACIONAL,
+         [](TesteIDAVOLTA&, QWidget*) {},
+         {},
+         {},
+         rExcluir({QStringLiteral("O  PEDIDO  57  NÃO  PODE  SER  EXCLUÍDO"),
+                   QStringLiteral("CONTAS  A  PAGAR:  DIGITADA ( OBSERVAÇÃO )")})}}},
       // Another order's number typed over a loaded one: never written over it; the
       // instalments' own save button, the number typed over, writes nothing either.
       {"PedidoSobreOutro",
