@@ -25,6 +25,7 @@
 #include "entry/tsoftdigite.h"
 #include "screens/tfrmsenhasys.h"
 #include "tests/support/caixas.h"
+#include "tests/support/celulas.h"
 #include "tests/support/documentos.h"
 #include "tests/support/falhabanco.h"
 #include "tests/support/fotobanco.h"
@@ -217,9 +218,7 @@ protected:
     TDBG* g = Lista->DBG;
     const int coluna = g->rNumCOL(Coluna);
     ASSERT_GE(coluna, 0);
-    int linha = -1;
-    for (int r = 0; r < g->model()->rowCount(); ++r)
-      if (g->model()->index(r, g->rNumCOL(Chave)).data().toString().trimmed() == Valor) linha = r;
+    const int linha = rLinhaDAlista(g, Chave, Valor);
     ASSERT_GE(linha, 0) << Valor.toStdString();
     g->setFocus();
     g->setCurrentIndex(g->model()->index(linha, coluna));

@@ -1625,9 +1625,8 @@ void rContaEDITADA(TesteIDAVOLTA& T, const QString& Select, const char* Controle
   T.fechar(f);
 }
 // Order 58 (rPedidoDOISfornecedores) with its food cost 50,00 and operator 9 (fee 100,00),
-// saved in "Gerencia de pedidos"; then in "CONTAS  a  PAGAR" the cost's payable given a
-// note and the fee's payable its payee's name corrected, each saved there (and numbered).
-QString rPedidoCOMcustoANOTADO(TesteIDAVOLTA& T, const QStringList& Menu) {
+// saved in the form.
+QString rPedidoCOMcustoEoperador(TesteIDAVOLTA& T, const QStringList& Menu) {
   const QString pedido = rPedidoDOISfornecedores(T, Menu);
   if (pedido.isEmpty()) return {};
   TesteIDAVOLTA::sql("UPDATE FPEDI SET CUSTOALIMENTACAO = 50 WHERE PEDIDO = 58");
@@ -1638,6 +1637,13 @@ QString rPedidoCOMcustoANOTADO(TesteIDAVOLTA& T, const QStringList& Menu) {
   T.carregar(f, pedido);
   T.salvar(f);
   T.fechar(f);
+  return pedido;
+}
+// That order (rPedidoCOMcustoEoperador); then in "CONTAS  a  PAGAR" the cost's payable given a
+// note and the fee's payable its payee's name corrected, each saved there (and numbered).
+QString rPedidoCOMcustoANOTADO(TesteIDAVOLTA& T, const QStringList& Menu) {
+  const QString pedido = rPedidoCOMcustoEoperador(T, Menu);
+  if (pedido.isEmpty()) return {};
   rContaEDITADA(T,
                 "SELECT IDENTIFICADORUNIVERSAL, NUMREGISTRO FROM FPAGAR WHERE PEDIDO = '58' AND TIPO_DOCUMENTO = 'C' "
                 "AND VALOR = 50",
@@ -1652,49 +1658,30 @@ QString rPedidoCOMcustoANOTADO(TesteIDAVOLTA& T, const QStringList& Menu) {
   }
   return pedido;
 }
-// A value typed into a payables list, as the user does: the list on its page, its window
-// active, the typing opened where the list needs it ("D"), the row whose Chave column shows
-// Valor chosen, the cell's keys pressed, Enter.
+// A value typed into a payables list, as the user does: the list's window active, the
+// typing opened where the list needs it ("D"), the cell of the row whose Chave column shows
+// Valor typed over, Enter.
 void rDigitarNAlistaDEcontas(TEpcaGRID* Lista, const char* Chave, const QString& Valor, const char* Coluna,
                              const QString& Texto) {
   ASSERT_TRUE(Lista);
   rMostrarNAtela(Lista->window(), Lista);
   Lista->rRefreshATUALIZAR();
-  QWidget* janela = Lista->window();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(janela));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Lista->window()));
   if (Lista->sbDigitar && Lista->sbDigitar->isVisibleTo(Lista) && !Lista->DBG->rEditando())
     QTest::mouseClick(Lista->sbDigitar, Qt::LeftButton);
   TDBG* g = Lista->DBG;
-  const int coluna = g->rNumCOL(QString::fromLatin1(Coluna));
-  ASSERT_GE(coluna, 0) << Coluna;
-  int linha = -1;
-  for (int r = 0; r < g->model()->rowCount(); ++r)
-    if (g->model()->index(r, g->rNumCOL(QString::fromLatin1(Chave))).data().toString().trimmed() == Valor) linha = r;
+  const int linha = rLinhaDAlista(g, QString::fromLatin1(Chave), Valor);
   ASSERT_GE(linha, 0) << Valor.toStdString();
-  ASSERT_TRUE(g->model()->flags(g->model()->index(linha, coluna)) & Qt::ItemIsEditable) << Coluna;
-  g->setFocus();
-  g->setCurrentIndex(g->model()->index(linha, coluna));
-  for (const QChar ch : Texto) QTest::keyClick(QApplication::focusWidget(), ch.toLatin1());
-  auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-  ASSERT_TRUE(editor);
-  QTest::keyClick(editor, Qt::Key_Return);
-  QApplication::processEvents();
+  ASSERT_TRUE(g->model()->flags(g->model()->index(linha, g->rNumCOL(QString::fromLatin1(Coluna)))) & Qt::ItemIsEditable)
+      << Coluna;
+  rDigitarNAlista(g, linha, QString::fromLatin1(Coluna), Texto);
 }
-// Order 58 (rPedidoDOISfornecedores) with its food cost 50,00 and operator 9 (fee 100,00),
-// saved in "Gerencia de pedidos"; then, no number given, the cost's payable given a note in
+// That order (rPedidoCOMcustoEoperador); then, no number given, the cost's payable given a note in
 // "Marcar PAGAMENTOS", and the fee's payable its payee corrected and a value typed in the
 // search list of "CONTAS  a  PAGAR".
 QString rPedidoCOMcontasDIGITADAS(TesteIDAVOLTA& T, const QStringList& Menu) {
-  const QString pedido = rPedidoDOISfornecedores(T, Menu);
+  const QString pedido = rPedidoCOMcustoEoperador(T, Menu);
   if (pedido.isEmpty()) return {};
-  TesteIDAVOLTA::sql("UPDATE FPEDI SET CUSTOALIMENTACAO = 50 WHERE PEDIDO = 58");
-  TesteIDAVOLTA::sql(
-      "INSERT INTO FOPERADORPEDI (IDENTIFICADORUNIVERSAL, PEDIDO, NUM_FUNCIONARIO, NOME_DO_FUNCIONARIO, "
-      "VALOR) SELECT IDENTIFICADORUNIVERSAL, '58', 9, 'JOAO TECNICO', 100 FROM FPEDI WHERE PEDIDO = 58");
-  QWidget* f = T.abrir(Menu);
-  T.carregar(f, pedido);
-  T.salvar(f);
-  T.fechar(f);
   QWidget* m = T.abrir({"Cadastros", "Contas a PAGAR", "Marcar PAGAMENTOS"}, true);
   rDigitarNAlistaDEcontas(doFORMULARIO<TEpcaGRID>(m, "egPAGAR"), "OBSERVACAO", QStringLiteral("CUSTO ALIMENTAÇÃO"),
                           "OBSERVACAO", QStringLiteral("PAGO NA ENTREGA"));
