@@ -129,9 +129,27 @@ qint32 decimaisNUMERO(const QList<Coluna>& Colunas) {
   return r;
 }
 
-// Whether the number fits the column's type as its database declares it; when not, the
-// limit in words.
+// The most digits before the decimal mark every number column of them keeps by its
+// definition (the narrowest); -1 when none is a number column of a known size.
+qint32 algarismosNUMERO(const QList<Coluna>& Colunas) {
+  qint32 r = -1;
+  for (const Coluna& c : Colunas) {
+    if (letra(c.Campo) != u'N') continue;
+    const qint32 a = rUTILalgarismosDOcampo(c.Campo.Tamanho, c.Campo.Decimais);
+    if (a >= 0 && (r < 0 || a < r)) r = a;
+  }
+  return r;
+}
+
+// Whether the number fits the column: its definition's digits, and its type as its
+// database declares it; when not, the limit in words.
 bool numeroCABE(double Valor, const Coluna& c, QString& Limite) {
+  const qint32 algarismos = rUTILalgarismosDOcampo(c.Campo.Tamanho, c.Campo.Decimais);
+  if (algarismos >= 0 && !(std::fabs(rUTILnumeroNASdecimais(Valor, c.Campo.Decimais)) < std::pow(10.0, algarismos))) {
+    Limite = QStringLiteral("O  CAMPO  GUARDA  ATÉ  ") + QString::number(algarismos) +
+             QStringLiteral("  ALGARISMOS  ANTES  DA  VÍRGULA");
+    return false;
+  }
   const qint32 servidor = rUTILservidorDAtabela(c.Tabela);
   if (servidor < 0 || servidor >= ServidoresSYS.size()) return true;
   const QString tipo = rTipoCOLUNAsql(ServidoresSYS[servidor].TipoDADOs, c.Campo).toUpper();
@@ -250,6 +268,15 @@ qint32 rDecimaisCOLUNA(const QString& Tabela, const QString& Campo) { return dec
 
 qint32 rDecimaisENTRADA(const QString& Formulario, const QString& TabelaDESTINO, const QString& Campo) {
   return decimaisNUMERO(
+      colunasGRAVADAs(TabelaDESTINO, Campo, rGravacaoDOformulario(Formulario), gradesGRAVADAs(Formulario)));
+}
+
+qint32 rAlgarismosCOLUNA(const QString& Tabela, const QString& Campo) {
+  return algarismosNUMERO(colunaDA(Tabela, Campo));
+}
+
+qint32 rAlgarismosENTRADA(const QString& Formulario, const QString& TabelaDESTINO, const QString& Campo) {
+  return algarismosNUMERO(
       colunasGRAVADAs(TabelaDESTINO, Campo, rGravacaoDOformulario(Formulario), gradesGRAVADAs(Formulario)));
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Whether the values of a form fit the columns they are stored in: a text no longer than
-// any column it is written into (the data layer would cut it), a number within what the
-// column's declared type holds (the database would refuse the whole save). Entries and
+// any column it is written into (the data layer would cut it), a number within the digits
+// the column's definition keeps and what its declared type holds (the database would
+// refuse the whole save). Entries and
 // grid cells limit typing by the same measure.
 #include "core/types.h"
 
@@ -37,6 +38,14 @@ ArrayString rTabelasDAentrada(const QString& Formulario, const QString& TabelaDE
 // The most decimals a number column a save of the form writes an entry's value into
 // keeps; -1 when none is known.
 qint32 rDecimaisENTRADA(const QString& Formulario, const QString& TabelaDESTINO, const QString& Campo);
+
+// The most digits before the decimal mark the field's catalogued number column in the
+// table keeps by its definition; -1 when it is no catalogued number column.
+qint32 rAlgarismosCOLUNA(const QString& Tabela, const QString& Campo);
+
+// The most digits before the decimal mark every number column a save of the form writes
+// an entry's value into keeps by its definition (the narrowest); -1 when none is known.
+qint32 rAlgarismosENTRADA(const QString& Formulario, const QString& TabelaDESTINO, const QString& Campo);
 
 // What the user reads when a paste into an entry or grid cell (Onde) would make its text
 // Total characters long, past the Limite it keeps: nothing is pasted.

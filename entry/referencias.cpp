@@ -51,7 +51,7 @@ bool TME::rReferenciaACEITA() {
     if (!universal.isEmpty() &&
         rValorJAguardado(*r, texto, {QStringLiteral("IdentificadorUNIVERSAL")}, ArrayString{universal}))
       continue;
-    recusarNUMERO(texto, s, rMotivoREFERENCIA(*r, como));
+    rRecusarVALOR(texto, rUTILavisoNUMEROdigitado(texto, rNomeDAentrada(), rMotivoREFERENCIA(*r, como)));
     return false;
   }
   return true;

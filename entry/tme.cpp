@@ -193,6 +193,8 @@ TME::TME(QWidget* Pai) : QLineEdit(Pai) {
   connect(this, &QLineEdit::textEdited, this, [this] {
     Digitado = true;
     DataRECUSADA = false;
+    // Typed again: a refused value is told again when the entry is left with it.
+    ValorRECUSADOavisado.clear();
   });
 }
 
@@ -275,7 +277,9 @@ void TME::rSetInfoDIGITE(const QString& Value) {
     setEditMask(MascaraDATA);
   else
     setEditMask(QString());
-  LimiteDEFINIDO = s.Tamanho > 0 ? s.Tamanho : 32767;
+  // A number is judged by its digits when the entry is left: no key typed into it is
+  // dropped for the width, which would leave another number than the one typed.
+  LimiteDEFINIDO = s.Tamanho > 0 && tipo() != QStringLiteral("N") ? s.Tamanho : 32767;
   setMaxLength(LimiteDEFINIDO);
   LimiteFORMULARIO.clear();
   setEnabled(Campo.Campo_Existe);
@@ -361,6 +365,7 @@ void TME::rSet(const QString& Contem) {
   // cannot hold it); typing is limited again once the entry holds a shorter one.
   if (inputMask().isEmpty()) setMaxLength(std::max<qint32>(LimiteDEFINIDO, qint32(valor.size())));
   setText(exibirDATA(this, tipo(), valor));
+  TextoACEITO = rTexto();
   rCalcularCONTEUDO();
   if (const TIPOprocedureMETHOD a = slot().rAtualizar) a();
   if (ExecEXITset) ExecEXITset();
@@ -372,38 +377,29 @@ void TME::rSet(double Contem) { rSet(rUTILtextoREAL(Contem)); }
 void TME::rExit() {
   if (InEXIT) return;
   Guarda guarda(InEXIT);
+  Recusado = false;
   const QString t = tipo();
   const RegInfoControls s = slot();
-  // The date refused by this exit, as shown: it is taken out once the exit hooks had
-  // their turn (a forced date replaces it first).
-  QString recusada;
   try {
     QString texto = rTexto();
     if (t == QStringLiteral("N")) {
-      // One reading of what was typed; a text that is no number (or, in a percentage, a
-      // number outside 0..100) is refused in words and stays as typed, with the focus,
-      // until it is corrected.
+      // One reading of what was typed, against the field: a text that is no number, a
+      // value past the digits the field or a column it is saved into keeps, a negative
+      // quantity, price or count, a percentage outside 0..100, is refused in words and
+      // stays as typed, with the focus, until it is corrected.
       double valor = 0;
       QString motivo;
-      bool lido = rUTILlerNUMEROdigitado(texto, valor, motivo);
-      if (lido && Percentual && !rUTILpercentualVALIDO(valor)) {
-        lido = false;
-        motivo = MotivoPERCENTUAL;
-      }
-      if (!lido) {
-        recusarNUMERO(texto, s, motivo);
+      if (!rUTILnumeroDOcampo(texto, rRegraNUMERO(s), valor, motivo)) {
+        rRecusarVALOR(texto, rUTILavisoNUMEROdigitado(texto, rNomeDAentrada(), motivo));
         return;
       }
-      NumeroRECUSADOavisado.clear();
-      // More decimals than the field keeps are rounded as the column rounds them: a
-      // definition with fewer decimals than its column never rounds what the column holds
-      // (a quantity of 2,5 stored elsewhere, shown in an entry of whole numbers).
-      valor = rUTILnumeroNASdecimais(valor, std::max(s.Decimais, rDecimaisGRAVADOs()));
+      ValorRECUSADOavisado.clear();
       texto = rUTILformatNUMERO(rUTILtextoREAL(valor), s.Mascara, !EmptyIsZERO, true);
-      if (rUTILnotEMPTY(texto)) texto = rUTILtextoREAL(valor);
+      // A value other than 0 is never shown empty (one the mask cannot lay out).
+      if (rUTILnotEMPTY(texto) || valor != 0) texto = rUTILtextoREAL(valor);
       setText(texto);
     } else if (t == QStringLiteral("C")) {
-      if (SoALGARISMOS && !recusarSEMalgarismos(texto, s)) return;
+      if (SoALGARISMOS && !recusarSEMalgarismos(texto)) return;
       // A password stays exactly as typed: its spaces are part of it.
       if (echoMode() == QLineEdit::Normal) texto = rUTILmascaraMELHOR(texto, s.Mascara);
       if (AutoHORA && texto.trimmed().isEmpty())
@@ -422,12 +418,24 @@ void TME::rExit() {
       if (AutoDATA && !DataRECUSADA && rUTILisEMPTY(texto) && (Not_EMPTY || !rRegistroCARREGADO()))
         texto = rUTILdataTEXTO(DataSYS);
       if (texto != textoEXIBIDO(this)) setText(texto);
-      if (anoINCOMPLETO || (rUTILnotEMPTY(texto) && !rUTILdataVALIDA(texto))) {
-        ExitOKsys = false;
-        rAvisarDATA(anoINCOMPLETO ? texto.left(6) + anoPARCIAL : texto);
-        if (!LeituraVALOR::Ativa()) rUTILsaidaAVISADA();
-        recusada = textoEXIBIDO(this);
-        setFocus(Qt::OtherFocusReason);
+      // A year left with three of its four digits cannot be shown: the date the entry
+      // held before comes back.
+      if (anoINCOMPLETO) {
+        rDataANTERIOR();
+        rRecusarDATA(texto.left(6) + anoPARCIAL);
+        return;
+      }
+      // A date that is no date stays as typed, refused in words, and reaches nothing: its
+      // value stays the one the entry held. Only the frame's own rule may put a date in
+      // its place (a date forced to the working one), which then goes on as a date.
+      if (rUTILnotEMPTY(texto) && !rUTILdataVALIDA(texto)) {
+        rRecusarDATA(rTexto());
+        rMEexecutar(AExecEXIT);
+        const QString posto = rTexto();
+        if (!rUTILnotEMPTY(posto) || !rUTILdataVALIDA(posto)) return;
+        Recusado = false;
+      } else {
+        ValorRECUSADOavisado.clear();
       }
     }
   } catch (...) {
@@ -449,9 +457,9 @@ void TME::rExit() {
       rMEexecutar(AExecEXIT);
       rCalcularCONTEUDO();
     }
-    if (!recusada.isEmpty() && textoEXIBIDO(this) == recusada) rEsvaziarDATA();
     if (ExecEXITok) ExecEXITok();
     if (ExecEXITstr) ExecEXITstr(rTexto());
+    if (!Recusado) TextoACEITO = rTexto();
     rMEregrasSAIDA(NumRIC, Not_EMPTY, Not_ZERO, t, rTexto(), Conteudo.AsFloat);
   } catch (...) {
     ExitOKsys = false;
@@ -470,27 +478,52 @@ LeituraVALOR::~LeituraVALOR() {
 }
 bool LeituraVALOR::Ativa() { return leiturasVALOR > 0; }
 
-void TME::recusarNUMERO(const QString& Texto, const RegInfoControls& Slot, const QString& Motivo) {
+QString TME::rNomeDAentrada() {
+  const RegInfoControls& s = slot();
+  return rUTILnotEMPTY(s.LabelField) ? s.LabelField.trimmed() : s.Campo;
+}
+
+void TME::rRecusarVALOR(const QString& Texto, const QString& Mensagem) {
   ExitOKsys = false;
+  Recusado = true;
   // Another entry reading this one's value: nothing is told, the focus stays.
   if (LeituraVALOR::Ativa()) return;
   // The entry tells why itself: the check of the form's entries names it no further.
   rUTILsaidaAVISADA();
-  // Told once on leaving the entry, and again by every save it stops.
-  if (!SalvandoSYS && Texto == NumeroRECUSADOavisado) return;
-  NumeroRECUSADOavisado = Texto;
-  rMenSmallAVISO(
-      rUTILavisoNUMEROdigitado(Texto, rUTILnotEMPTY(Slot.LabelField) ? Slot.LabelField.trimmed() : Slot.Campo, Motivo));
+  // Told once on leaving the entry (leaving it again is let be, so that the user can go
+  // elsewhere or close the form), and again by every save or check it stops.
+  if (!SalvandoSYS && !rUTILvalidandoCONTROLES() && Texto == ValorRECUSADOavisado) return;
+  ValorRECUSADOavisado = Texto;
+  rMenSmallAVISO(Mensagem);
   setFocus(Qt::OtherFocusReason);
 }
 
-bool TME::recusarSEMalgarismos(const QString& Texto, const RegInfoControls& Slot) {
+RegraNUMERO TME::rRegraNUMERO(const RegInfoControls& Slot) {
+  RegraNUMERO r = rUTILregraNUMERO(Slot.Campo, Slot.Tamanho, Slot.Decimais);
+  // More decimals than the field keeps are rounded as the column rounds them: a
+  // definition with fewer decimals than its column never rounds what the column holds
+  // (a quantity of 2,5 stored elsewhere, shown in an entry of whole numbers).
+  r.Decimais = std::max(Slot.Decimais, rDecimaisGRAVADOs());
+  const qint32 coluna = rAlgarismosGRAVADOs();
+  if (coluna >= 0 && (r.Algarismos < 0 || coluna < r.Algarismos)) r.Algarismos = coluna;
+  // A value the user cannot type (an entry switched off or read only, which shows what
+  // the record holds or the form works out) is not judged here: what a column cannot
+  // hold of it the save names, and nothing typed is told in its words.
+  if (!isEnabled() || isReadOnly()) {
+    r.NaoNEGATIVO = r.Percentual = false;
+    r.Algarismos = -1;
+  }
+  r.Percentual = r.Percentual || Percentual;
+  return r;
+}
+
+bool TME::recusarSEMalgarismos(const QString& Texto) {
   const QString t = Texto.trimmed();
   if (rUTILisDIGITOs(t)) {
-    NumeroRECUSADOavisado.clear();
+    ValorRECUSADOavisado.clear();
     return true;
   }
-  recusarNUMERO(Texto, Slot, MotivoSOalgarismos);
+  rRecusarVALOR(Texto, rUTILavisoNUMEROdigitado(Texto, rNomeDAentrada(), MotivoSOalgarismos));
   return false;
 }
 
@@ -621,10 +654,13 @@ void TME::MEKeyUp(int Key) {
 void TME::rPassosENTER(bool ComPROXIMO) {
   Digitado = false;
   if (ComPROXIMO && ExecEnterKEY) ExecEnterKEY();
-  const bool lida = TabelaDIGITE.trimmed().isEmpty() || rLocalizarENTER() != ConsultaENTER::Falhou;
-  // A number or code that names no record of its register is refused here, and the entry
-  // keeps the focus (a look-up that could not read has told so itself).
-  if (lida && !rReferenciaACEITA()) return;
+  // A value the exit refused is looked up nowhere. A number or code that names no record of
+  // its register is refused here, and the entry keeps the focus (a look-up that could not
+  // read has told so itself).
+  if (!Recusado) {
+    const bool lida = TabelaDIGITE.trimmed().isEmpty() || rLocalizarENTER() != ConsultaENTER::Falhou;
+    if (lida && !rReferenciaACEITA()) return;
+  }
   if (ComPROXIMO && !ProximoDIGITE.trimmed().isEmpty()) rUTILfocarDIGITE(ProximoDIGITE);
 }
 
@@ -821,6 +857,12 @@ void TME::keyPressEvent(QKeyEvent* Evento) {
     Evento->accept();
     return;
   }
+  // A masked entry of digits (a time) takes only what its mask holds: a letter neither
+  // goes in nor takes away the text it would have replaced.
+  if (t != QStringLiteral("D") && c.unicode() >= 32 && !rMascaraACEITA(c)) {
+    Evento->accept();
+    return;
+  }
   // A text stops at what its column keeps, as at the definition's size.
   if (t != QStringLiteral("D") && t != QStringLiteral("N") && inputMask().isEmpty() && c.unicode() >= 32 &&
       rLimiteTEXTO() > 0 && rTexto().size() - selectedText().size() >= rLimiteTEXTO()) {
@@ -828,6 +870,27 @@ void TME::keyPressEvent(QKeyEvent* Evento) {
     return;
   }
   rInserirTECLA(Evento, c);
+}
+
+bool TME::rMascaraACEITA(QChar Caractere) const {
+  if (inputMask().isEmpty()) return true;
+  const QString mascara = partesMASCARA(MascaraEDICAO).value(0);
+  QString literais;
+  for (qsizetype i = 0; i < mascara.size(); ++i) {
+    const QChar m = mascara[i];
+    if (m == u'\\' && i + 1 < mascara.size()) {
+      literais += mascara[++i];
+    } else if (m == u'!' || m == u'>' || m == u'<') {
+      continue;
+    } else if (m == u'9' || m == u'0' || m == u'#') {
+      continue;
+    } else if (m.isLetter()) {
+      return true;  // a mask of letters too: the line edit judges
+    } else {
+      literais += m;
+    }
+  }
+  return Caractere.isDigit() || Caractere == u' ' || literais.contains(Caractere);
 }
 
 bool TME::rRegistroCARREGADO() const {
@@ -839,17 +902,22 @@ bool TME::rRegistroCARREGADO() const {
   });
 }
 
-qint32 TME::rDecimaisGRAVADOs() {
+qint32 TME::rDaCOLUNA(ColunaLEMBRADA& Lembrada,
+                      qint32 (*Ler)(const QString& Formulario, const QString& TabelaDESTINO, const QString& Campo)) {
   const QString formulario = NumRIC >= 0 && NumRIC < RICsys.size() ? RICsys[NumRIC].Formulario : QString();
   if (formulario.isEmpty()) return -1;
-  if (formulario != DecimaisFORMULARIO) {
-    DecimaisCOLUNA = rDecimaisENTRADA(formulario, TabelaDESTINO, slot().Campo);
+  if (formulario != Lembrada.Formulario) {
+    Lembrada.Valor = Ler(formulario, TabelaDESTINO, slot().Campo);
     // Known once the form's tables are: an entry left before they were asks again.
-    const bool conhecido = DecimaisCOLUNA >= 0 || !rGravacaoDOformulario(formulario).Tabelas.isEmpty();
-    DecimaisFORMULARIO = conhecido ? formulario : QString();
+    const bool conhecido = Lembrada.Valor >= 0 || !rGravacaoDOformulario(formulario).Tabelas.isEmpty();
+    Lembrada.Formulario = conhecido ? formulario : QString();
   }
-  return DecimaisCOLUNA;
+  return Lembrada.Valor;
 }
+
+qint32 TME::rDecimaisGRAVADOs() { return rDaCOLUNA(DecimaisCOLUNA, rDecimaisENTRADA); }
+
+qint32 TME::rAlgarismosGRAVADOs() { return rDaCOLUNA(AlgarismosCOLUNA, rAlgarismosENTRADA); }
 
 qint32 TME::rLimiteTEXTO() {
   const QString formulario = NumRIC >= 0 && NumRIC < RICsys.size() ? RICsys[NumRIC].Formulario : QString();
@@ -875,20 +943,15 @@ bool TME::rColarCABE() {
   return false;
 }
 
-void TME::rAvisarDATA(const QString& Texto) {
-  // The box of an impossible date names no date; a year out of the system's range is
-  // named with it.
-  if (rUTILvalidarDATA(Texto)) rMenSmallAVISO(QStringLiteral("ESSA  NÃO  É  UMA  DATA  VALIDA .. ") + Texto.trimmed());
-}
+void TME::rRecusarDATA(const QString& Texto) { rRecusarVALOR(Texto, rUTILavisoDATAdigitada(Texto, rNomeDAentrada())); }
 
-void TME::rEsvaziarDATA() {
-  // The refused date does not stay: the entry is left empty, with the focus.
+void TME::rDataANTERIOR() {
+  // The date the entry held (as given or as last left); leaving it does not fill in the
+  // working date until something is typed again.
   AnoDIGITOS.clear();
   DataRECUSADA = true;
-  setProperty(DataCOMPLETA, QVariant());
-  setText(QString());
+  rTextoDIRETO(TextoACEITO);
   rCalcularCONTEUDO();
-  setFocus(Qt::OtherFocusReason);
 }
 
 void TME::rDigitoANO(QChar Digito) {
@@ -908,9 +971,8 @@ void TME::rDigitoANO(QChar Digito) {
     DataRECUSADA = false;
     return;
   }
-  ExitOKsys = false;
-  rAvisarDATA(data);
-  rEsvaziarDATA();
+  rDataANTERIOR();
+  rRecusarDATA(data);
 }
 
 void TME::keyReleaseEvent(QKeyEvent* Evento) {

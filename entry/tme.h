@@ -11,6 +11,7 @@
 // ">ccc;0; " or "!99/99/99;1; "); a masked edit is read by its displayed text, so an
 // empty date reads "  /  /  ".
 #include "core/estado/controlregs.h"
+#include "core/numeros/numerodigitado.h"
 #include "core/types.h"
 
 #include <QLineEdit>
@@ -194,6 +195,15 @@ public:
   QString EditMask() const { return MascaraEDICAO; }
   void setEditMask(const QString& Mascara);
 
+  // A value of the entry refused: ExitOKsys cleared and, once per text (and at every save
+  // or check of the form's entries), the user told in Mensagem with the focus brought
+  // back. What was typed stays (the frames of the kit refuse their own values so).
+  void rRecusarVALOR(const QString& Texto, const QString& Mensagem);
+  // The name the entry is told by: its label, else its field.
+  QString rNomeDAentrada();
+  // The last exit refused the entry's value (which stays as typed).
+  bool rRecusado() const { return Recusado; }
+
 protected:
   void keyPressEvent(QKeyEvent* Evento) override;
   void keyReleaseEvent(QKeyEvent* Evento) override;
@@ -236,15 +246,19 @@ private:
   // takes the focus back from inside its own exit makes the toolkit take it from the
   // edit it was going to, before that one ever had it.
   bool ComFOCO = false;
-  // A date refused by its box leaves the entry empty; until something is typed again,
-  // leaving it does not fill in the working date either.
+  // A date refused by its box brought back what the entry held; until something is typed
+  // again, leaving it does not fill in the working date either.
   bool DataRECUSADA = false;
+  // The text the entry was last given or left with, its value accepted.
+  QString TextoACEITO;
+  // The last exit refused the entry's value.
+  bool Recusado = false;
   // A year typed past the two places of the mask: its digits so far (the two shown
   // first) and the text shown while they were typed.
   QString AnoDIGITOS, AnoTEXTO;
-  // The typed number whose refusal was told: leaving with it again is allowed quietly
+  // The typed value whose refusal was told: leaving with it again is allowed quietly
   // (the save still refuses it), so that the user can correct it or close the form.
-  QString NumeroRECUSADOavisado;
+  QString ValorRECUSADOavisado;
   // The most characters the field's column keeps (0: none known) and the form it was
   // found for.
   qint32 LimiteCOLUNA = 0;
@@ -253,21 +267,35 @@ private:
   // set by the program is longer, so that nothing is cut without a word).
   qint32 LimiteDEFINIDO = 32767;
   qint32 rLimiteTEXTO();
-  // The most decimals a number column the field is saved into keeps (-1: none known), and
-  // the form it was found for.
-  qint32 DecimaisCOLUNA = -1;
-  QString DecimaisFORMULARIO;
+  // A fact of the columns the field is saved into (-1: none known), and the form it was
+  // found for.
+  struct ColunaLEMBRADA {
+    qint32 Valor = -1;
+    QString Formulario;
+  };
+  qint32 rDaCOLUNA(ColunaLEMBRADA& Lembrada,
+                   qint32 (*Ler)(const QString& Formulario, const QString& TabelaDESTINO, const QString& Campo));
+  // The most decimals a number column the field is saved into keeps.
+  ColunaLEMBRADA DecimaisCOLUNA;
   qint32 rDecimaisGRAVADOs();
-  // A typed value refused: ExitOKsys cleared and, once per text (and at every save),
-  // the user told why with the focus brought back.
-  void recusarNUMERO(const QString& Texto, const RegInfoControls& Slot, const QString& Motivo);
+  // The fewest digits before the decimal mark a number column the field is saved into
+  // keeps.
+  ColunaLEMBRADA AlgarismosCOLUNA;
+  qint32 rAlgarismosGRAVADOs();
+  // What a number of the field may be: its definition, the columns it is saved into and
+  // the kind its name gives it.
+  RegraNUMERO rRegraNUMERO(const RegInfoControls& Slot);
   // SoALGARISMOS: false, after telling, for a text with anything but digits.
-  bool recusarSEMalgarismos(const QString& Texto, const RegInfoControls& Slot);
-  // A refused date: its box; then the entry emptied and focused.
-  void rAvisarDATA(const QString& Texto);
-  void rEsvaziarDATA();
+  bool recusarSEMalgarismos(const QString& Texto);
+  // A refused date, told by its text and the entry's name.
+  void rRecusarDATA(const QString& Texto);
+  // The date the entry held when the user came into it comes back.
+  void rDataANTERIOR();
   // One more digit of a four-digit year: the fourth takes the whole date or refuses it.
   void rDigitoANO(QChar Digito);
+  // Whether a typed character has a place in the entry's mask of digits (always, for an
+  // entry without a mask or with letters in its mask).
+  bool rMascaraACEITA(QChar Caractere) const;
   // A paste that would make the text longer than its column keeps is refused in words.
   bool rColarCABE();
   // Enter's steps after the focus moved: the hook, the search, the next entry.

@@ -25,6 +25,7 @@
 #include "entry/tdigite.h"
 #include "entry/tsoftdigite.h"
 #include "ui/caixas/boxes.h"
+#include "ui/controles/registrocontroles.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -528,12 +529,19 @@ void TDigRECEBERpagar::rSetFORMAsemFOCUS() {
 }
 
 void TDigRECEBERpagar::ddApartirDEExit() {
+  // A start its entry refuses (no date) moves nothing: the due dates wait for a date.
+  if (!rInicioLEGIVEL()) return;
   // The due dates follow the new start; a payment on the old start stays on the new one.
   for (qint32 r = SG->RowINI; r <= SG->RowFIM; ++r)
     if (parcelaNA(SG, r) && !temDIA(SG->rGetCELL(r, QStringLiteral("DIAS"))))
       SG->rSetCELL(r, QStringLiteral("DIAS"), QStringLiteral("0"));
   SG->rClearCOL(QStringLiteral("VENCIMENTO"));
   rCAMPOsCALCULADOs();
+}
+
+bool TDigRECEBERpagar::rInicioLEGIVEL() const {
+  const QString inicio = ddApartirDE->ME->rTexto();
+  return rUTILisEMPTY(inicio) || rUTILdataVALIDA(inicio);
 }
 
 void TDigRECEBERpagar::rDIAsFromTABLE() {
@@ -615,7 +623,7 @@ void TDigRECEBERpagar::rCAMPOsCALCULADOs() {
     if (comPARCELA) inicioDAemissao();
 
     // 12. Due dates from the days, or days from a typed due date.
-    const TDateTime inicio = rUTILstrToDATE(ddApartirDE->ME->rTexto());
+    const TDateTime inicio = rInicioLEGIVEL() ? rUTILstrToDATE(ddApartirDE->ME->rTexto()) : 0;
     for (qint32 r = SG->RowINI; r <= SG->RowFIM; ++r) {
       const QString dias = SG->rGetCELL(r, QStringLiteral("DIAS"));
       const QString venc = SG->rGetCELL(r, QStringLiteral("VENCIMENTO"));
@@ -797,6 +805,18 @@ void TDigRECEBERpagar::sbSAVEClick() {
   // A cell refused (a number that is no number, a date cell that holds no date) is told
   // before anything is asked, and nothing is written.
   if (!SG->rDigitadosPARAsalvar()) return;
+  // The rows take the document's key and its party from their entries: a value an entry
+  // refuses stops this save too, told.
+  static const QStringList Publicados{QStringLiteral("NUM_FORNECEDOR"), QStringLiteral("NUM_CLIENTE"),
+                                      QStringLiteral("RAZ_SOCIAL"), QStringLiteral("CGC_CPF")};
+  if (TEpcaBARRA* b = rBarraDOcontrole(this); b && !b->slot().TABELAsCADASTRO.isEmpty()) {
+    const ArrayString chave = TEpcaBARRA::rCamposCHAVE(b->slot().TABELAsCADASTRO.first());
+    const bool validos = rUTILvalidarCONTROLESdo(b->NOMEdoFORMULARIO, [&chave](const RegInfoControls& e) {
+      return e.Mask_Edit && !e.StringGRID &&
+             (rUTILindexOFsemESPACO(e.Campo, Publicados) || rUTILindexOFsemESPACO(e.Campo, chave));
+    });
+    if (!validos) return;
+  }
   if (!rMenBIGsimNAO(MenCONFIRMA)) return;
   SG->rExit();
   // The shown document's key: on a form with an edit bar, its own entries (the shared key

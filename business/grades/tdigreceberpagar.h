@@ -161,6 +161,8 @@ public:
   void sbSubPAGARreceberClick();
   void pPrazoPAGAMENTOResize();
   void ddApartirDEExit();
+  // Whether "A partir de" holds a date or nothing (not a text its entry refuses).
+  bool rInicioLEGIVEL() const;
 
   // ---- accessors of the published properties
   bool getDigitarPARCELAs() const { return PODEdigitarPARCELAs; }

@@ -3,6 +3,9 @@
 #include "core/estado/state.h"
 #include "core/numeros/numeros.h"
 
+#include <QStringList>
+
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -105,7 +108,102 @@ double rUTILnumeroNASdecimais(double Valor, qint32 N) {
   return ok ? r : Valor;
 }
 
+namespace {
+
+// The name as the lists below hold it: upper case, no blanks.
+QString nomeDOcampo(const QString& Campo) {
+  QString r = Campo.toUpper();
+  r.remove(u' ');
+  return r;
+}
+
+}  // namespace
+
+bool rUTILcampoNAOnegativo(const QString& Campo) {
+  static const QStringList campos{QStringLiteral("QUANTIDADE"), QStringLiteral("QTD_MINIMA"),
+                                  QStringLiteral("PRECO"),      QStringLiteral("MINIMO"),
+                                  QStringLiteral("CUSTO"),      QStringLiteral("DIARIAS"),
+                                  QStringLiteral("QTDMESES"),   QStringLiteral("DESCONTO"),
+                                  QStringLiteral("ACRESCIMO"),  QStringLiteral("MAISACRESCIMO")};
+  return campos.contains(nomeDOcampo(Campo));
+}
+
+bool rUTILcampoPERCENTUAL(const QString& Campo) {
+  static const QStringList campos{QStringLiteral("DESCONTOP"),
+                                  QStringLiteral("ACRESCIMOP"),
+                                  QStringLiteral("TAXAS"),
+                                  QStringLiteral("ALIQ_ISS"),
+                                  QStringLiteral("DESCONTO_MAXIMO_P"),
+                                  QStringLiteral("COMISSAO_VENDEDOR"),
+                                  QStringLiteral("COMISSAO_REPRESENTANTE")};
+  return campos.contains(nomeDOcampo(Campo));
+}
+
+qint32 rUTILalgarismosDOcampo(qint32 Tamanho, qint32 Decimais) {
+  return Tamanho > 0 ? std::max(Tamanho - std::max(Decimais, 0), 0) : -1;
+}
+
+RegraNUMERO rUTILregraNUMERO(const QString& Campo, qint32 Tamanho, qint32 Decimais) {
+  RegraNUMERO r;
+  r.Algarismos = rUTILalgarismosDOcampo(Tamanho, Decimais);
+  r.Decimais = std::max(Decimais, 0);
+  r.NaoNEGATIVO = rUTILcampoNAOnegativo(Campo);
+  r.Percentual = rUTILcampoPERCENTUAL(Campo);
+  return r;
+}
+
+QString rUTILmotivoALGARISMOS(qint32 Algarismos) {
+  return QStringLiteral("TEM  MAIS  ALGARISMOS  DO  QUE  O  CAMPO  GUARDA ( ATÉ  ") + QString::number(Algarismos) +
+         QStringLiteral("  ANTES  DA  VÍRGULA )");
+}
+
+bool rUTILnumeroDOcampo(const QString& Texto, const RegraNUMERO& Regra, double& Valor, QString& Motivo) {
+  double v = 0;
+  if (!rUTILlerNUMEROdigitado(Texto, v, Motivo)) return false;
+  // Past its digits a value is no value the field can show or keep: never cut, emptied or
+  // read as 0. Rounded at its decimals it may reach one digit more.
+  const auto cabe = [&Regra](double x) {
+    return Regra.Algarismos < 0 || std::fabs(x) < std::pow(10.0, Regra.Algarismos);
+  };
+  if (cabe(v)) v = rUTILnumeroNASdecimais(v, Regra.Decimais);
+  if (!cabe(v)) {
+    Motivo = rUTILmotivoALGARISMOS(Regra.Algarismos);
+    return false;
+  }
+  if (Regra.NaoNEGATIVO && v < 0) {
+    Motivo = MotivoNEGATIVO;
+    return false;
+  }
+  if (Regra.Percentual && !rUTILpercentualVALIDO(v)) {
+    Motivo = MotivoPERCENTUAL;
+    return false;
+  }
+  Valor = v;
+  return true;
+}
+
 QString rUTILavisoNUMEROdigitado(const QString& Texto, const QString& Onde, const QString& Motivo) {
   return QStringLiteral("O  VALOR  ") + Texto.trimmed() + QStringLiteral("  DE  ") + Onde + QStringLiteral("  ") +
          Motivo + QStringLiteral(" ..  CORRIJA  O  VALOR");
+}
+
+QString rUTILavisoDATAdigitada(const QString& Texto, const QString& Onde) {
+  return QStringLiteral("ESSA  NÃO  É  UMA  DATA  VALIDA .. ") + Texto.trimmed() + QStringLiteral("  EM  ") + Onde +
+         QStringLiteral(" ..  CORRIJA  A  DATA");
+}
+
+QString rUTILavisoHORAdigitada(const QString& Texto, const QString& Onde) {
+  return QStringLiteral("ESSA  HORA  NÃO  É  VALIDA .. ") + Texto.trimmed() + QStringLiteral("  EM  ") + Onde +
+         QStringLiteral(" ..  CORRIJA  A  HORA");
+}
+
+bool rUTILhoraVALIDA(const QString& Texto) {
+  const QStringList partes = Texto.trimmed().split(u':');
+  if (partes.size() < 2 || partes.size() > 3) return false;
+  for (qsizetype i = 0; i < partes.size(); ++i) {
+    const QString& p = partes[i];
+    if (p.size() != 2 || !digitos(p)) return false;
+    if (p.toInt() > (i == 0 ? 23 : 59)) return false;
+  }
+  return true;
 }

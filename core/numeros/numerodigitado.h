@@ -22,6 +22,13 @@ double rUTILnumeroNASdecimais(double Valor, qint32 N);
 // The message that refuses a typed value: the value as typed, where it was typed and why.
 QString rUTILavisoNUMEROdigitado(const QString& Texto, const QString& Onde, const QString& Motivo);
 
+// The messages that refuse a typed date or hour, as typed, where it was typed.
+QString rUTILavisoDATAdigitada(const QString& Texto, const QString& Onde);
+QString rUTILavisoHORAdigitada(const QString& Texto, const QString& Onde);
+// Whether a time of day in the form "HH:MM" or "HH:MM:SS" is one: hours up to 23, minutes
+// and seconds up to 59.
+bool rUTILhoraVALIDA(const QString& Texto);
+
 // What a refused value is told with.
 inline const QString MotivoNAOnumero =
     QStringLiteral("NÃO  É  UM  NÚMERO ( SÓ  ALGARISMOS,  UMA  VÍRGULA  E  O  SINAL )");
@@ -31,3 +38,33 @@ inline const QString MotivoSOalgarismos = QStringLiteral("SÓ  PODE  TER  ALGARI
 inline const QString MotivoPERCENTUAL = QStringLiteral("NÃO  É  UM  PERCENTUAL  ENTRE  0  E  100");
 // A percentage the forms compute from: from 0 to 100.
 inline bool rUTILpercentualVALIDO(double Valor) { return Valor >= 0 && Valor <= 100; }
+
+// What a number field holds, read from its definition and its name: at most Algarismos
+// digits before the decimal mark (-1: no limit), the value kept at Decimais, and, by the
+// field, never below zero or a percentage from 0 to 100.
+struct RegraNUMERO {
+  qint32 Algarismos = -1;
+  qint32 Decimais = 0;
+  bool NaoNEGATIVO = false;
+  bool Percentual = false;
+};
+
+// Fields that are never below zero wherever they are typed: quantities, prices and costs,
+// the counts of daily rates and of months, and the amounts of a document's discount and
+// surcharges. Names compared in upper case, without blanks.
+bool rUTILcampoNAOnegativo(const QString& Campo);
+// Fields that are percentages from 0 to 100 wherever they are typed: discounts,
+// surcharges, fees, the service tax rate, the sales commissions.
+bool rUTILcampoPERCENTUAL(const QString& Campo);
+// The rule of a number field of that name, size and decimals (a size of 0 or less sets
+// no limit on the digits).
+RegraNUMERO rUTILregraNUMERO(const QString& Campo, qint32 Tamanho, qint32 Decimais);
+// The digits before the decimal mark a field of that size and decimals holds; -1 for a
+// size of 0 or less.
+qint32 rUTILalgarismosDOcampo(qint32 Tamanho, qint32 Decimais);
+// The typed text read as a number of the field: rUTILlerNUMEROdigitado, then the value
+// kept at the rule's decimals and held against its digits and its kind. Refused: false,
+// and Motivo says why in the system's words.
+bool rUTILnumeroDOcampo(const QString& Texto, const RegraNUMERO& Regra, double& Valor, QString& Motivo);
+// Why a value past a field's digits is refused.
+QString rUTILmotivoALGARISMOS(qint32 Algarismos);

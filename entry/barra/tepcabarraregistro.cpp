@@ -733,7 +733,10 @@ namespace {
 bool pesquisar(TEpcaBARRA& Barra) {
   TDigite* d1 = Barra.PESQdigite1();
   if (!d1) return false;
+  // A value its entry refuses (letters in a number) is searched for nowhere: it stays as
+  // typed, told, and the record on the form stays with it.
   d1->ME->rExit();
+  if (d1->ME->rRecusado()) return false;
   const QString tabela = Barra.slot().TABELAsPESQUISA.value(0);
   const QString erroCARREGAR = QStringLiteral(
       "ERRO  ...  O  REGISTRO  SELECIONADO  DEVE  SER  ACESSADO  EM  OUTRA  OPÇÃO  ...  OU  REGISTRO  INVÁLIDO  ...");
@@ -754,6 +757,7 @@ bool pesquisar(TEpcaBARRA& Barra) {
   };
   if (TDigite* d2 = Barra.PESQdigite2()) {
     d2->ME->rExit();
+    if (d2->ME->rRecusado()) return false;
     const QString t1 = d1->ME->rTexto(), t2 = d2->ME->rTexto();
     const bool achou =
         fV1 && fV1->rQsLOCATE(*fV1->QsEPCAbarra, tabela, ArrayString{campo(d1), campo(d2)}, ArrayString{t1, t2});

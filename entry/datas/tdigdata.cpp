@@ -8,6 +8,7 @@
 #include "ui/controles/registrocontroles.h"
 #include "core/estado/state.h"
 #include "core/datas/tdatetime.h"
+#include "core/numeros/numerodigitado.h"
 #include "core/texto/textcase.h"
 #include "entry/datas/tfrmcalendario.h"
 
@@ -17,7 +18,6 @@
 
 namespace {
 
-const QString MensagemHORA = QStringLiteral("ESSA  HORA  NÃO  É  VALIDA");
 const QString MensagemPERIODO = QStringLiteral("A  DATA INICIAL  NÃO  pode  ser  MAIOR  que  a  DATA FINAL");
 constexpr int LarguraBOTAO = 22;
 
@@ -47,6 +47,13 @@ QStringList partesDUPLAS(const QString& Value) {
 }
 
 const RegInfoControls& slotDE(const TME* e) { return RICsys[e->NumRIC]; }
+
+// Whether a typed time holds nothing but digits, its marks and blanks.
+bool soHORA(const QString& Texto) {
+  for (QChar c : Texto)
+    if (!c.isDigit() && c != u':' && c != u' ') return false;
+  return true;
+}
 
 // Opens the calendar beside the frame on the edit's date; the picked day goes into
 // the edit through the "Calendario" call-button entry of the frame.
@@ -126,8 +133,14 @@ void TDigHORA::rSetInfoDIGITE(const QString& Value) {
 void TDigHORA::rTamanhoDIGITE() { rLayoutPADRAO(false); }
 
 void TDigHORA::rExitLOCAL() {
-  QString digitos = rUTILsoNUMEROs(ME->rTexto());
+  const QString digitado = ME->rTexto();
+  QString digitos = rUTILsoNUMEROs(digitado);
   ME->Conteudo.AsString = digitos;
+  // A time is digits and its marks: letters are no time, and none is read out of them.
+  if (!soHORA(digitado)) {
+    ME->rRecusarVALOR(digitado, rUTILavisoHORAdigitada(digitado, ME->rNomeDAentrada()));
+    return;
+  }
   if (rUTILisEMPTY(digitos)) return;
   if (digitos.toLongLong() <= 9) digitos = QStringLiteral("0") + QString::number(digitos.toLongLong());
   QString texto;
@@ -137,6 +150,11 @@ void TDigHORA::rExitLOCAL() {
   } else {
     digitos = (digitos + QStringLiteral("00000000")).left(6);
     texto = digitos.mid(0, 2) + QLatin1Char(':') + digitos.mid(2, 2) + QLatin1Char(':') + digitos.mid(4, 2);
+  }
+  // An hour is an hour of the day: what is past 23:59 stays as typed, refused.
+  if (!rUTILhoraVALIDA(texto)) {
+    ME->rRecusarVALOR(digitado, rUTILavisoHORAdigitada(digitado, ME->rNomeDAentrada()));
+    return;
   }
   ME->rTextoDIRETO(texto);
   ME->Conteudo.AsString = texto;
@@ -220,11 +238,8 @@ void TDigHORAdata::rExitHORA() {
   QString texto = digitos.mid(0, 2) + QLatin1Char(':') + digitos.mid(2, 2);
   if (slotDE(meHORA).Tamanho > 5) texto += QLatin1Char(':') + digitos.mid(4, 2);
   meHORA->rTextoDIRETO(texto);
-  if (texto.left(2).toInt() > 23) {
-    rMenSmallAVISO(MensagemHORA);
-    meHORA->rSetFOCUS(true);
-    ExitOKsys = false;
-  }
+  // The minutes are checked as the hours are.
+  if (!rUTILhoraVALIDA(texto)) meHORA->rRecusarVALOR(texto, rUTILavisoHORAdigitada(texto, meHORA->rNomeDAentrada()));
 }
 
 // ---------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 #include "entry/barra/tepcabarra.h"
 
 #include "ui/caixas/boxes.h"
+#include "ui/controles/registrocontroles.h"
 #include "core/catalogo/catalogo.h"
 #include "core/estado/deferred.h"
 #include "core/texto/sqltext.h"
@@ -265,6 +266,15 @@ void TDigSGbotoes::sbSAVEClick() {
   // A cell refused (a number that is no number, a date cell that holds no date) is told
   // before anything is asked, and nothing is written.
   if (!SG->rDigitadosPARAsalvar()) return;
+  // The rows of a loaded record take the form's values of the fields their table has: a
+  // value its entry refuses (a date that is no date) stops this save too, told.
+  if (TEpcaBARRA* b = rBarraDOcontrole(this); b && !b->slot().IdentificadorUNIVERSAL.trimmed().isEmpty()) {
+    const QString tabela = SG->rTabelaGRAVADA();
+    const bool validos = rUTILvalidarCONTROLESdo(b->NOMEdoFORMULARIO, [&tabela](const RegInfoControls& e) {
+      return e.Mask_Edit && !e.StringGRID && !e.Campo.trimmed().isEmpty() && rUTILcampoEXISTE(tabela, e.Campo);
+    });
+    if (!validos) return;
+  }
   if (!rMenBIGsimNAO(
           QStringLiteral("ESSA  OPÇÃO  SALVA  APENAS  OS  ITENS  DA  LISTA  ABAIXO ( planilha ) .. CONFIRMA  "
                          "OS  DADOS  DIGITADOS ???")))

@@ -12,6 +12,7 @@
 // are totals), data rows RowINI..RowFIM; column 0 the row numbers, data columns
 // ColINI..ColFIM. Field names are compared without regard to case and blanks; a name
 // that is no column reads as "" and writes nowhere.
+#include "core/numeros/numerodigitado.h"
 #include "core/types.h"
 
 #include <QColor>
@@ -254,11 +255,14 @@ public:
   // cell's text that is no number (kept as it is).
   bool rTransformCELLs(qint32 nlCol, qint32 nlRow, const QString& Contem);
   // The typed number of a number cell read as every numeric entry reads it: true for
-  // any other column and for an empty cell; a text that is no number, a negative value
-  // in a column of CamposNAOnegativos, or a value outside 0..100 in a column of
-  // CamposPERCENTUAIs, is refused (told in words when Avisar, naming the column and the
-  // line).
+  // any other column and for an empty cell; a text that is no number, a value past the
+  // column's digits, a negative value in a column that is never below zero, or a value
+  // outside 0..100 in a percentage's column, is refused (told in words when Avisar,
+  // naming the column and the line).
   bool rNumeroACEITO(qint32 nlCol, qint32 nlRow, bool Avisar);
+  // What a number cell of the column may hold: its definition's and its table column's
+  // digits, and the kind its field's name or the grid's lists give it.
+  RegraNUMERO rRegraNUMERO(qint32 nlCol) const;
   // What a save of the grid's own rows checks before it writes them: every number and
   // date cell of the filled rows as the exit checks them, the first refused one told in
   // words (whatever an earlier exit told) and selected; false when one is refused.

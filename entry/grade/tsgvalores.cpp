@@ -60,23 +60,29 @@ bool TSG::rNumeroACEITO(qint32 nlCol, qint32 nlRow, bool Avisar) {
   const QString texto = Cells(nlCol, nlRow);
   double valor = 0;
   QString motivo;
-  bool ok = rUTILlerNUMEROdigitado(texto, valor, motivo);
+  const bool ok = rUTILnumeroDOcampo(texto, rRegraNUMERO(nlCol), valor, motivo);
+  if (!ok && Avisar) rMenSmallAVISO(rUTILavisoNUMEROdigitado(texto, rOndeCELULA(nlCol, nlRow), motivo));
+  return ok;
+}
+
+RegraNUMERO TSG::rRegraNUMERO(qint32 nlCol) const {
+  const InfoField f = AInfoField.value(nlCol);
+  RegraNUMERO r = rUTILregraNUMERO(f.Campo.trimmed(), f.Tamanho, f.Decimais);
+  r.Decimais = rDecimaisCELULA(nlCol);
+  // The column of the grid's table keeps its own definition's digits.
+  if (!Not_SAVE && !rTabelaGRAVADA().trimmed().isEmpty()) {
+    const qint32 coluna = rAlgarismosCOLUNA(rTabelaGRAVADA(), f.Campo);
+    if (coluna >= 0 && (r.Algarismos < 0 || coluna < r.Algarismos)) r.Algarismos = coluna;
+  }
   const auto naLISTA = [&](const QString& Lista) {
     if (nlCol >= COLUNAs.size() || Lista.trimmed().isEmpty()) return false;
     ArrayString campos;
     rUTILsplit(campos, Lista, QStringLiteral(";"));
     return rUTILindexOFsemESPACO(COLUNAs[nlCol].CAMPO, campos);
   };
-  if (ok && valor < 0 && naLISTA(CamposNAOnegativos)) {
-    ok = false;
-    motivo = MotivoNEGATIVO;
-  }
-  if (ok && !rUTILpercentualVALIDO(valor) && naLISTA(CamposPERCENTUAIs)) {
-    ok = false;
-    motivo = MotivoPERCENTUAL;
-  }
-  if (!ok && Avisar) rMenSmallAVISO(rUTILavisoNUMEROdigitado(texto, rOndeCELULA(nlCol, nlRow), motivo));
-  return ok;
+  r.NaoNEGATIVO = r.NaoNEGATIVO || naLISTA(CamposNAOnegativos);
+  r.Percentual = r.Percentual || naLISTA(CamposPERCENTUAIs);
+  return r;
 }
 
 bool TSG::rNumerosDIGITADOs() {
@@ -104,9 +110,7 @@ bool TSG::rNumerosDIGITADOs() {
           lido = lidos[c].insert(texto, ok ? texto : QString());
         }
         if (!lido->isEmpty()) continue;
-        if (avisar(c, r, texto))
-          rMenSmallAVISO(QStringLiteral("ESSA  NÃO  É  UMA  DATA  VALIDA .. ") + texto.trimmed() +
-                         QStringLiteral("  EM  ") + rOndeCELULA(c, r) + QStringLiteral(" ..  CORRIJA  A  DATA"));
+        if (avisar(c, r, texto)) rMenSmallAVISO(rUTILavisoDATAdigitada(texto, rOndeCELULA(c, r)));
         rSelecionar(c, r);
         return false;
       }

@@ -21,15 +21,37 @@
 #include "app/declaracoestabelas.h"
 #include "app/menuprincipal.h"
 #include "business/acesso/tfrmsenhaacessonew.h"
+#include "business/acesso/tfrmsenhacomusuario.h"
+#include "business/cadastros/tfrmagenciacomclientes.h"
+#include "business/cadastros/tfrmclientepfsimples.h"
+#include "business/cadastros/tfrmempresaeventos.h"
+#include "business/cadastros/tfrmequipes.h"
+#include "business/cadastros/tfrmfornecedor.h"
+#include "business/cadastros/tfrmfuncionarioscomfoto.h"
+#include "business/cadastros/tfrmgruposbasico.h"
+#include "business/cadastros/tfrmmotoristas.h"
+#include "business/cadastros/tfrmprodutonumserie.h"
+#include "business/documentos/tfrmorcaevento.h"
+#include "business/documentos/tfrmpedidoevento.h"
+#include "business/documentos/tfrmpedidogeral.h"
+#include "business/eventos/tfrmmusicas.h"
+#include "business/financeiro/tfrmcustoequipamento.h"
+#include "business/financeiro/tfrmpagarsimples.h"
+#include "business/financeiro/tfrmprogramacaopagarsimplesgrupo.h"
+#include "business/financeiro/tfrmprogramacaorecebersimplesgrupo.h"
+#include "business/financeiro/tfrmrecebersimples.h"
+#include "business/grades/tdigreceberpagar.h"
 #include "business/documentos/pagarpedido.h"
 #include "business/grades/tdigitensfornecedor.h"
 #include "business/grades/tdigreceberpagar.h"
 #include "business/grades/tdigitensmininew.h"
 #include "core/catalogo/catalogo.h"
 #include "core/datas/tdatetime.h"
+#include "core/numeros/numerodigitado.h"
 #include "core/seguranca/hashsenha.h"
 #include "core/texto/convert.h"
 #include "data/conexoes.h"
+#include "entry/barra/retratoformulario.h"
 #include "entry/barra/tdbg.h"
 #include "entry/barra/tepcabarra.h"
 #include "entry/barra/tepcagrid.h"
@@ -53,6 +75,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QCryptographicHash>
 #include <QImage>
 #include <QMenuBar>
@@ -2891,3 +2914,336 @@ INSTANTIATE_TEST_SUITE_P(Edicoes, IdaVOLTAedicoes, ::testing::ValuesIn(rEdicoes(
 
 INSTANTIATE_TEST_SUITE_P(Dependentes, IdaVOLTAedicoes, ::testing::ValuesIn(rDependentes()),
                          [](const ::testing::TestParamInfo<EdicaoIDAVOLTA>& i) { return std::string(i.param.Nome); });
+
+// ---------------------------------------------------------------------------
+// Wrong values typed over a loaded record: every single-value entry the form declares
+// (the rows of its declaration table and of the item and instalment frames it holds) whose
+// field is a number, a date or a time, typed over by keys with values its field cannot
+// hold (of another kind, past its width or its digits, out of the range its kind means, a
+// date or time that is none), left by Tab, by Enter or not at all, then saved every way
+// the form offers: the bar's button, F2 where the form takes it, the approval, the users'
+// "Aplicar", each grid's own save whose rows take the entry's value. Each save is refused
+// in words naming the entry and the value, the entry still shows what was typed (or, for
+// letters in a time's mask, what it held), and no table of the database differs from what
+// it held before.
+
+namespace {
+
+// A form's declaration table, and those of the frames inside it that declare entries of
+// their own (the items and the instalments); none for any other class.
+FormularioDECLARADO rDeclaracaoDA(const QByteArray& Classe) {
+  using Tabela = FormularioDECLARADO (*)();
+  static const QMap<QByteArray, Tabela> tabelas{
+      {"TfrmGRUPOsBASICO", &TfrmGRUPOsBASICO::rControles},
+      {"TfrmMOTORISTAs", &TfrmMOTORISTAs::rControles},
+      {"TfrmEQUIPEs", &TfrmEQUIPEs::rControles},
+      {"TfrmClientePFsimples", &TfrmClientePFsimples::rControles},
+      {"TfrmFORNECEDOR", &TfrmFORNECEDOR::rControles},
+      {"TfrmAGENCIAcomCLIENTES", &TfrmAGENCIAcomCLIENTES::rControles},
+      {"TfrmFUNCIONARIOScomFOTO", &TfrmFUNCIONARIOScomFOTO::rControles},
+      {"TfrmEmpresaEVENTOs", &TfrmEmpresaEVENTOs::rControles},
+      {"TfrmProdutoNUMserie", &TfrmProdutoNUMserie::rControles},
+      {"TfrmSENHAcomUSUARIO", &TfrmSENHAcomUSUARIO::rControles},
+      {"TfrmMUSICAs", &TfrmMUSICAs::rControles},
+      {"TfrmReceberSIMPLES", &TfrmReceberSIMPLES::rControles},
+      {"TfrmPagarSIMPLES", &TfrmPagarSIMPLES::rControles},
+      {"TfrmCustoEQUIPAMENTO", &TfrmCustoEQUIPAMENTO::rControles},
+      {"TfrmPROGRAMACAOreceberSIMPLESgrupo", &TfrmPROGRAMACAOreceberSIMPLESgrupo::rControles},
+      {"TfrmPROGRAMACAOpagarSIMPLESgrupo", &TfrmPROGRAMACAOpagarSIMPLESgrupo::rControles},
+      {"TfrmOrcaEVENTO", &TfrmOrcaEVENTO::rControles},
+      {"TfrmPedidoGERAL", &TfrmPedidoGERAL::rControles},
+      {"TfrmPedidoEVENTO", &TfrmPedidoEVENTO::rControles},
+      {"TDigITENsNEW", &TDigITENsNEW::rControles},
+      {"TDigITENsFORNECEDOR", &TDigITENsFORNECEDOR::rControles},
+      {"TDigRECEBERpagar", &TDigRECEBERpagar::rControles},
+  };
+  const auto t = tabelas.constFind(Classe);
+  return t == tabelas.cend() ? FormularioDECLARADO{} : (*t)();
+}
+
+// What a field's kind makes of an entry: a number, a date, a time typed free, a time in
+// its mask.
+enum class TipoENTRADA { Numero, Data, Hora, HoraMASCARA };
+
+struct EntradaDECLARADA {
+  QString Onde;  // the declared rows that lead to it
+  TME* Me;
+  TipoENTRADA Tipo;
+};
+
+// The control of a declared row where its parent frame holds it: by its name, or, for a
+// frame renamed after its field, by its definition.
+QWidget* rControleDECLARADO(QWidget* F, QWidget* Raiz, const ControleDECLARADO& Linha) {
+  if (QWidget* w = Raiz == F ? doFORMULARIO<QWidget>(F, Linha.Nome.toLatin1().constData())
+                             : Raiz->findChild<QWidget*>(Linha.Nome))
+    return w;
+  for (const auto& [nome, valor] : Linha.Propriedades)
+    if (nome == "InfoDIGITE")
+      for (TME* me : Raiz->findChildren<TME*>())
+        if (me->InfoDIGITE == valor.toString() && me->parentWidget() && me->parentWidget()->inherits(Linha.Classe))
+          return me->parentWidget();
+  return nullptr;
+}
+
+// The entries of the declared rows, the frames that declare their own looked into.
+void rEntradasDECLARADAs(QWidget* F, QWidget* Raiz, const FormularioDECLARADO& Tabela, const QString& Caminho,
+                         QList<EntradaDECLARADA>& Entradas, QStringList& NaoACHADAs) {
+  static const QList<QByteArray> entradas{"TDigite",  "TDigite2",     "TDigLINHA",   "TDigDATA",
+                                          "TDigHORA", "TDigHORAdata", "TDigPERIODO", "TSoftDIGITE"};
+  for (const ControleDECLARADO& l : Tabela) {
+    const FormularioDECLARADO propria = rDeclaracaoDA(l.Classe);
+    if (propria.isEmpty() && !entradas.contains(l.Classe)) continue;
+    QWidget* w = rControleDECLARADO(F, Raiz, l);
+    const QString onde = Caminho + l.Nome;
+    if (!w) {
+      NaoACHADAs << onde;
+      continue;
+    }
+    if (!propria.isEmpty()) {
+      rEntradasDECLARADAs(F, w, propria, onde + QStringLiteral(" / "), Entradas, NaoACHADAs);
+      continue;
+    }
+    for (TME* me : w->findChildren<TME*>()) {
+      if (me->NumRIC < 0 || me->NumRIC >= RICsys.size()) continue;
+      const QString tipo = rUTILmaiusculo(RICsys[me->NumRIC].Tipo);
+      if (tipo == u"N")
+        Entradas << EntradaDECLARADA{onde, me, TipoENTRADA::Numero};
+      else if (tipo == u"D")
+        Entradas << EntradaDECLARADA{onde, me, TipoENTRADA::Data};
+      else if (qobject_cast<TDigHORA*>(w))
+        Entradas << EntradaDECLARADA{onde, me, TipoENTRADA::Hora};
+      else if (auto* dh = qobject_cast<TDigHORAdata*>(w); dh && me == dh->meHORA)
+        Entradas << EntradaDECLARADA{onde, me, TipoENTRADA::HoraMASCARA};
+    }
+  }
+}
+
+// A wrong value: the keys typed, what the entry then shows (the keys when empty), and
+// whether the entry refuses it on leaving (letters a time's mask does not take never go
+// in, so there is nothing to refuse).
+struct ValorERRADO {
+  QString Teclas;
+  QString Mostrado;
+  bool Recusado = true;
+};
+
+QList<ValorERRADO> rValoresERRADOs(const EntradaDECLARADA& E) {
+  const RegInfoControls& s = RICsys[E.Me->NumRIC];
+  switch (E.Tipo) {
+  case TipoENTRADA::Numero: {
+    QList<ValorERRADO> r{{QStringLiteral("abc"), {}}, {QStringLiteral("1.234,5,6"), {}}};
+    const qint32 algarismos = rUTILalgarismosDOcampo(s.Tamanho, s.Decimais);
+    if (algarismos >= 0) r << ValorERRADO{QString(algarismos + 1, u'9'), {}};
+    // The range of its kind, where the user types it.
+    if (rUTILcampoNAOnegativo(s.Campo)) r << ValorERRADO{QStringLiteral("-5"), {}};
+    if (rUTILcampoPERCENTUAL(s.Campo) || E.Me->Percentual)
+      r << ValorERRADO{QStringLiteral("150"), {}} << ValorERRADO{QStringLiteral("-5"), {}};
+    return r;
+  }
+  case TipoENTRADA::Data:
+    return {{QStringLiteral("310218"), QStringLiteral("31/02/18")},
+            {QStringLiteral("999999"), QStringLiteral("99/99/99")}};
+  case TipoENTRADA::Hora: return {{QStringLiteral("2599"), {}}, {QStringLiteral("abc"), {}}};
+  case TipoENTRADA::HoraMASCARA:
+    return {{QStringLiteral("2599"), QStringLiteral("25:99")}, {QStringLiteral("abc"), {}, false}};
+  }
+  return {};
+}
+
+// How an entry is left before the save.
+enum class SaidaENTRADA { Tab, Enter, Nenhuma };
+
+struct CasoRECUSA {
+  const char* Nome;
+  QStringList Menu;
+  FazerREGISTRO Fazer;
+  bool SoDATAs = false;  // only the date and time entries, under another access library
+  TTIPOsTABLEs Biblioteca = IsZEOS;
+};
+
+std::ostream& operator<<(std::ostream& o, const CasoRECUSA& c) { return o << c.Nome; }
+
+// One stored record per form: the imported one where the table of cases has it (every
+// column filled), the quote and orders with their items in the grid; the dates of the
+// forms that keep most of them also under the library the data layer's own tests keep.
+const QList<CasoRECUSA>& rCasosRECUSA() {
+  static const QList<CasoRECUSA> casos = [] {
+    QList<CasoRECUSA> r;
+    QStringList feitos;
+    for (const char* preferido : {"ImportadoComOsItensNaGrade", "Importado"})
+      for (const CasoIDAVOLTA& c : rCasos())
+        if (!feitos.contains(QString::fromLatin1(c.Nome)) && qstrcmp(c.Registro, preferido) == 0) {
+          feitos << QString::fromLatin1(c.Nome);
+          r << CasoRECUSA{c.Nome, c.Menu, c.Fazer};
+        }
+    for (const CasoRECUSA& c : QList<CasoRECUSA>(r))
+      if (qstrcmp(c.Nome, "GerenciaDePedidos") == 0 || qstrcmp(c.Nome, "ContasAPagar") == 0)
+        r << CasoRECUSA{c.Nome, c.Menu, c.Fazer, true, IsFireDAC};
+    return r;
+  }();
+  return casos;
+}
+
+// A way of saving the form: its name, what the user does, and whether it checks the
+// entries before anything else of its own (the users' "Aplicar" asks for the user and
+// password first).
+struct ManeiraSALVAR {
+  QString Nome;
+  std::function<void()> Fazer;
+  bool NomeiaENTRADA = true;
+};
+
+}  // namespace
+
+class IdaVOLTArecusas : public TesteIDAVOLTA, public ::testing::WithParamInterface<CasoRECUSA> {
+protected:
+  // The form opened from the menu with the record loaded, and what its entries show.
+  void abrirCARREGADO() {
+    form = abrir(GetParam().Menu);
+    ASSERT_TRUE(form);
+    carregar(form, chave);
+    ASSERT_FALSE(HasFatalFailure());
+    carregado = rRetratoFORMULARIO(form->objectName());
+  }
+  // Whether a box since the last clear names the entry and the value as shown.
+  bool nomeou(TME* Me, const QString& Valor) const {
+    const QString nome = rUTILmaiusculo(Me->rNomeDAentrada().simplified());
+    const QString valor = rUTILmaiusculo(Valor.trimmed());
+    for (const platform::PromptRequest& p : usuario.pedidos) {
+      const QString texto = rUTILmaiusculo(p.text.simplified());
+      if (texto.contains(nome) && texto.contains(valor)) return true;
+    }
+    return false;
+  }
+  // The ways this form saves the entry's value.
+  QList<ManeiraSALVAR> maneiras(TME* Me) {
+    QList<ManeiraSALVAR> r;
+    TEpcaBARRA* b = barraDE(form);
+    r << ManeiraSALVAR{QStringLiteral("Salvar"), [b] { b->sbSALVAR->sbBOTAO->click(); }};
+    if (b->TECLAsDEfuncaoATIVADAs) r << ManeiraSALVAR{QStringLiteral("F2"), [Me] { teclaVIVA(Me, Qt::Key_F2); }};
+    if (auto* aprovar = form->findChild<QPushButton*>(QStringLiteral("sbAprovarORCAMENTO"));
+        aprovar && aprovar->isVisible())
+      r << ManeiraSALVAR{QStringLiteral("Aprovar"), [aprovar] { aprovar->click(); }};
+    if (auto* opcoes = form->findChild<QPushButton*>(QStringLiteral("sbMENUs")))
+      r << ManeiraSALVAR{QStringLiteral("Aplicar"),
+                         [this, opcoes] {
+                           opcoes->click();
+                           ticks(1);
+                           if (frmSenhaACESSOnew) frmSenhaACESSOnew->sbAplicar->click();
+                         },
+                         false};
+    // A grid's own save, where its rows take the entry's value.
+    const QString campo = RICsys[Me->NumRIC].Campo.trimmed();
+    static const QStringList daPARCELA{"NUM_FORNECEDOR", "NUM_CLIENTE", "RAZ_SOCIAL", "CGC_CPF"};
+    for (QToolButton* salvar : form->findChildren<QToolButton*>(QStringLiteral("sbSAVE"))) {
+      if (!salvar->isVisibleTo(form) || !salvar->isEnabled()) continue;
+      QWidget* grade = salvar->parentWidget();
+      while (grade && !qobject_cast<TDigSGbase*>(grade)) grade = grade->parentWidget();
+      auto* g = qobject_cast<TDigSGbase*>(grade);
+      if (!g || !g->SG) continue;
+      const bool leva = qobject_cast<TDigRECEBERpagar*>(g) ? daPARCELA.contains(campo, Qt::CaseInsensitive)
+                                                           : rUTILcampoEXISTE(g->SG->rTabelaGRAVADA(), campo);
+      if (leva)
+        r << ManeiraSALVAR{QStringLiteral("lista ") + g->objectName(), [this, g, salvar] {
+                             rMostrarNAtela(form, g);
+                             salvar->click();
+                           }};
+    }
+    return r;
+  }
+
+  QString chave;
+  QWidget* form = nullptr;
+  QStringList carregado;
+};
+
+TEST_P(IdaVOLTArecusas, AWrongValueIsRefusedInWordsByEverySaveAndNothingIsWritten) {
+  const CasoRECUSA& c = GetParam();
+  if (c.Biblioteca != IsZEOS) {
+    ServidoresSYS[1].TipoTABLEs = c.Biblioteca;
+    TipoTABLEsSYS = c.Biblioteca;
+  }
+  chave = c.Fazer(*this, c.Menu);
+  ASSERT_FALSE(HasFailure());
+  abrirCARREGADO();
+  ASSERT_FALSE(HasFatalFailure());
+  const FotoBANCO antes = rFotoBANCO();
+  TEpcaBARRA* barra = barraDE(form);
+  const QString universal = barra->slot().IdentificadorUNIVERSAL;
+
+  QList<EntradaDECLARADA> entradas;
+  QStringList naoACHADAs;
+  rEntradasDECLARADAs(form, form, rDeclaracaoDA(form->metaObject()->className()), QString(), entradas, naoACHADAs);
+  EXPECT_TRUE(naoACHADAs.isEmpty()) << "declared entries not found: " << naoACHADAs.join(", ").toStdString();
+  ASSERT_FALSE(entradas.isEmpty()) << "no declared entry of " << form->metaObject()->className();
+  qsizetype cobertas = 0, casos = 0, salvamentos = 0;
+  for (const EntradaDECLARADA& e : std::as_const(entradas)) {
+    if (c.SoDATAs && e.Tipo == TipoENTRADA::Numero) continue;
+    TME* me = e.Me;
+    rMostrarNAtela(form, me);
+    // Out of the user's reach: switched off, read only, or on no page shown.
+    if (!me->isEnabled() || me->isReadOnly() || !me->isVisible()) continue;
+    ++cobertas;
+    const QString original = me->rTexto();
+    for (const ValorERRADO& v : rValoresERRADOs(e))
+      for (const SaidaENTRADA saida : {SaidaENTRADA::Tab, SaidaENTRADA::Enter, SaidaENTRADA::Nenhuma}) {
+        const char* comoSAIU = saida == SaidaENTRADA::Tab ? "Tab" : saida == SaidaENTRADA::Enter ? "Enter" : "none";
+        SCOPED_TRACE(e.Onde.toStdString() + " '" + v.Teclas.toStdString() + "' left by " + comoSAIU);
+        ++casos;
+        rMostrarNAtela(form, me);
+        me->setFocus();
+        me->selectAll();
+        QTest::keyClicks(me, v.Teclas);
+        const QString mostrado = v.Recusado ? (v.Mostrado.isEmpty() ? v.Teclas : v.Mostrado) : original;
+        // No key was dropped, nor any stored text taken away.
+        EXPECT_EQ(rUTILmaiusculo(me->rTexto()), rUTILmaiusculo(mostrado));
+        usuario.pedidos.clear();
+        // Whether the entry was left (Enter in the last entry of a form goes nowhere).
+        bool saiu = false;
+        const QMetaObject::Connection foco = QObject::connect(
+            qApp, &QApplication::focusChanged, [&saiu, me](QWidget* De, QWidget*) { saiu = saiu || De == me; });
+        if (saida == SaidaENTRADA::Tab) tecla(me, Qt::Key_Tab, QStringLiteral("\t"));
+        if (saida == SaidaENTRADA::Enter) tecla(me, Qt::Key_Return, QStringLiteral("\r"));
+        QObject::disconnect(foco);
+        // Tab always leaves it; Enter leaves it for the next entry, where there is one.
+        saiu = saida == SaidaENTRADA::Tab || saiu || (saida == SaidaENTRADA::Enter && !usuario.pedidos.isEmpty());
+        if (v.Recusado && saiu) {
+          EXPECT_TRUE(nomeou(me, mostrado)) << "leaving told: " << usuario.textos().join(" | ").toStdString();
+          EXPECT_EQ(QApplication::focusWidget(), me) << "the focus did not come back";
+        }
+        EXPECT_EQ(rUTILmaiusculo(me->rTexto()), rUTILmaiusculo(mostrado));
+        if (v.Recusado)
+          for (const ManeiraSALVAR& m : maneiras(me)) {
+            SCOPED_TRACE(m.Nome.toStdString());
+            ++salvamentos;
+            usuario.pedidos.clear();
+            const QString marca = marcaDAgravacao(barra, universal);
+            m.Fazer();
+            ticks(2);
+            if (m.NomeiaENTRADA)
+              EXPECT_TRUE(nomeou(me, mostrado)) << "the save told: " << usuario.textos().join(" | ").toStdString();
+            else
+              EXPECT_FALSE(usuario.pedidos.isEmpty()) << "the save told nothing";
+            EXPECT_EQ(marcaDAgravacao(barra, universal), marca) << "the save wrote the record";
+            EXPECT_EQ(rUTILmaiusculo(me->rTexto()), rUTILmaiusculo(mostrado));
+          }
+        // Back to what was loaded; a form a search or a save changed is loaded again.
+        me->rSet(original);
+        if (rRetratoFORMULARIO(form->objectName()) != carregado || barra->slot().IdentificadorUNIVERSAL != universal) {
+          fechar(form);
+          abrirCARREGADO();
+          ASSERT_FALSE(HasFatalFailure());
+        }
+      }
+  }
+  const QStringList d = rDiferencas(antes, rFotoBANCO(), {});
+  EXPECT_TRUE(d.isEmpty()) << c.Nome << ":\n  " << d.join("\n  ").toStdString();
+  std::cout << c.Nome << ": " << cobertas << " entries, " << casos << " wrong values left, " << salvamentos
+            << " saves refused\n";
+  fechar(form);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formularios, IdaVOLTArecusas, ::testing::ValuesIn(rCasosRECUSA()),
+                         [](const ::testing::TestParamInfo<CasoRECUSA>& i) {
+                           return std::string(i.param.Nome) + (i.param.SoDATAs ? "_DatasFireDAC" : "");
+                         });

@@ -11,7 +11,9 @@
 #include "entry/tme.h"
 #include "reports/layouts/tfrmglobal.h"
 #include "tests/support/caixas.h"
+#include "tests/business/menucompleto.h"
 #include "tests/support/documentos.h"
+#include "tests/support/formulariomenu.h"
 #include "tests/support/itemmenu.h"
 #include "tests/support/usuarioboxes.h"
 
@@ -51,23 +53,7 @@ public:
     if (HasFatalFailure()) return;
     platform::setPresenter(&usuario);
     // The installation's enabled menus, as its V2MENU.MI lists them: every option.
-    {
-      QMenuBar todos;
-      rCriarMainMENU(&todos, true, false, rMainMenuClick);
-      QString habilitados = QStringLiteral("MenuSYS\\==\\");
-      const std::function<void(QWidget*, const QString&)> juntar = [&](QWidget* Menu, const QString& Caminho) {
-        for (QAction* a : Menu->actions()) {
-          if (a->isSeparator()) continue;
-          const QString c = Caminho + a->text().remove(u'&');
-          habilitados += c + QStringLiteral("\\==\\");
-          if (a->menu()) juntar(a->menu(), c);
-        }
-      };
-      juntar(&todos, QString());
-      MenusHABILITADOsSYS = habilitados;
-    }
-    menu = std::make_unique<QMenuBar>();
-    rCriarMainMENU(menu.get(), false, false, rMainMenuClick);
+    menu = rMenuCOMtodasASopcoes();
   }
   void TearDown() override {
     if (HasFailure())
@@ -85,49 +71,14 @@ public:
   // The form the menu item opens (made on first use, shown again later): the window it
   // shows that holds an edit bar (any window it shows, for a list with none: SemBARRA).
   QWidget* abrir(const QStringList& Caminho, bool SemBARRA = false) {
-    QAction* a = rItemDOmenu(menu.get(), Caminho);
-    if (!a) {
-      ADD_FAILURE() << "no menu item " << Caminho.join(" / ").toStdString();
-      return nullptr;
-    }
-    QList<QWidget*> antes;
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->isVisible()) antes << w;
-    a->trigger();
-    ticks(3);
-    QWidget* achado = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->isVisible() && !antes.contains(w) && (SemBARRA || barraDE(w))) achado = w;
-    if (!achado && QApplication::activeWindow() && (SemBARRA || barraDE(QApplication::activeWindow())))
-      achado = QApplication::activeWindow();
-    if (!achado) ADD_FAILURE() << "the menu item showed no form: " << Caminho.join(" / ").toStdString();
-    return achado;
+    return rFormularioDOmenu(
+        menu.get(), Caminho, [this] { ticks(3); }, SemBARRA);
   }
   // The form's own edit bar (not a bar of a form docked in it).
-  static TEpcaBARRA* barraDE(QWidget* Form) {
-    if (!Form) return nullptr;
-    TEpcaBARRA* r = nullptr;
-    for (TEpcaBARRA* b : Form->findChildren<TEpcaBARRA*>())
-      if (b->NOMEdoFORMULARIO == Form->objectName())
-        return b;
-      else if (!r)
-        r = b;
-    return r;
-  }
+  static TEpcaBARRA* barraDE(QWidget* Form) { return rBarraDOformulario(Form); }
   // The record's number typed on the bar's quick search, as the user does.
   void carregar(QWidget* Form, const QString& Chave) {
-    TEpcaBARRA* b = barraDE(Form);
-    ASSERT_TRUE(b);
-    TDigite* d = b->PESQdigite1();
-    ASSERT_TRUE(d);
-    Form->activateWindow();
-    QApplication::setActiveWindow(Form);
-    d->ME->setFocus();
-    d->ME->clear();
-    d->ME->rSet(Chave);
-    tecla(d->ME, Qt::Key_Return, QStringLiteral("\r"));
-    ticks(2);
-    ASSERT_FALSE(b->slot().IdentificadorUNIVERSAL.isEmpty()) << "the record " << Chave.toStdString() << " did not load";
+    rCarregarPELAbarra(Form, Chave, [this] { ticks(2); });
   }
 
   std::unique_ptr<BancoDECLARADO> banco;

@@ -1309,9 +1309,9 @@ TEST_F(OrcaEVENTO, TypedInstalmentsAreStoredWithTheQuote) {
       << mensagens().join("\n").toStdString();
 }
 
-// An impossible start of the event period is said once and the entry keeps the focus;
-// leaving the period again, with the end still empty, says nothing more, and a click
-// back on the start lets the user correct it.
+// An impossible start of the event period is said once, naming the date and the entry,
+// which keeps it as typed and the focus; leaving the period again, with the end still
+// empty, says nothing more, and a click back on the start lets the user correct it.
 TEST_F(OrcaEVENTO, AnImpossiblePeriodStartIsSaidOnceAndCanBeCorrected) {
   abrir();
   QApplication::setActiveWindow(f);
@@ -1323,8 +1323,10 @@ TEST_F(OrcaEVENTO, AnImpossiblePeriodStartIsSaidOnceAndCanBeCorrected) {
   inicio->selectAll();
   QTest::keyClicks(inicio, "310227");
   QTest::keyClick(inicio, Qt::Key_Tab);
-  EXPECT_EQ(mensagens(), QStringList{"ESSA  NÃO  É  UMA  DATA  VALIDA .."});
+  EXPECT_EQ(mensagens(),
+            QStringList{"ESSA  NÃO  É  UMA  DATA  VALIDA .. 31/02/27  EM  data inicial ..  CORRIJA  A  DATA"});
   EXPECT_EQ(QApplication::focusWidget(), inicio);
+  EXPECT_EQ(inicio->rTexto(), "31/02/27");
   EXPECT_TRUE(rUTILisEMPTY(p->meDataFIM->rTexto())) << p->meDataFIM->rTexto().toStdString();
 
   for (int vez = 0; vez < 5; ++vez) {
@@ -1383,8 +1385,8 @@ TEST_F(OrcaEVENTO, TypedQuantitiesAndPricesAreStoredAsMeantOrRefusedInWords) {
       {"-1", "10", "", "O  VALOR  -1  DE  Qtd. ( LINHA 1 )  NÃO  PODE  SER  NEGATIVO ..  CORRIJA  O  VALOR"},
       {"2", "-5,00", "", "O  VALOR  -5,00  DE  Preço ( LINHA 1 )  NÃO  PODE  SER  NEGATIVO ..  CORRIJA  O  VALOR"},
       {"123456789012345", "1", "",
-       "O  VALOR  123.456.789.012.345  DE  Qtd. ( LINHA 1 )  É  GRANDE  DEMAIS ( O  CAMPO  GUARDA  ATÉ  13  "
-       "ALGARISMOS  ANTES  DA  VÍRGULA ) ..  NADA  FOI  SALVO"},
+       "O  VALOR  123456789012345  DE  Qtd. ( LINHA 1 )  TEM  MAIS  ALGARISMOS  DO  QUE  O  CAMPO  GUARDA ( ATÉ  7  "
+       "ANTES  DA  VÍRGULA ) ..  CORRIJA  O  VALOR"},
   };
   int n = 300;
   for (const auto& c : casos) {
@@ -1440,13 +1442,14 @@ TEST_F(OrcaEVENTO, ThePeriodRulesAreCheckedAgainAtTheSave) {
 }
 
 // A date typed into the assembly entry with its four-digit year is kept whole; an
-// impossible one does not stay in the entry after its box.
-TEST_F(OrcaEVENTO, TheAssemblyDateIsKeptAsTypedOrTakenOut) {
+// impossible one stays as typed after its box, and a year out of the system's range,
+// which the entry cannot show, gives back the date it held.
+TEST_F(OrcaEVENTO, TheAssemblyDateIsKeptAsTypedOrRefused) {
   abrir();
   QApplication::setActiveWindow(f);
   TME* montagem = f->ddhENTREGA->meDATA;
   for (const auto& [teclas, depois, caixas] : {std::tuple<QString, QString, int>{"10032018", "10/03/2018", 0},
-                                               {"310227", "  /  /  ", 1},
+                                               {"310227", "31/02/27", 1},
                                                {"01011900", "  /  /  ", 1}}) {
     SCOPED_TRACE(teclas.toStdString());
     boxes.clear();

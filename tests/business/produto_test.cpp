@@ -174,7 +174,7 @@ TEST_F(ProdutoTest, ANegativeQuantityIsRefusedAndNothingIsWritten) {
   };
   digitar("-5");
   EXPECT_FALSE(salvar(f->EpcaBARRA1));
-  EXPECT_EQ(mensagens(), QStringList{"A  QUANTIDADE  DO  PRODUTO  NÃO  PODE  SER  NEGATIVA"});
+  EXPECT_EQ(mensagens(), QStringList{"O  VALOR  -5  DE  Quantidade  NÃO  PODE  SER  NEGATIVO ..  CORRIJA  O  VALOR"});
   EXPECT_EQ(linhas("SELECT COUNT(*) FROM FPRODUTO WHERE CODIGO = 'KIT1'"), QStringList{"0"});
 
   digitar("0");

@@ -22,22 +22,39 @@ const QString PeriodoINVALIDO = QStringLiteral("A  DATA INICIAL  NÃO  pode  ser
 
 class DatasTest : public EntradaTest {};
 
-TEST_F(DatasTest, TimesAreLaidIntoHoursAndMinutesAndCheckedOnlyWhenAsked) {
+// A time is laid into hours and minutes (and seconds); what is no time of day (past
+// 23:59, or letters) stays as typed, refused in words naming the entry.
+TEST_F(DatasTest, TimesAreLaidIntoHoursAndMinutesAndWhatIsNoTimeIsRefused) {
   const struct {
     QString digitado;
     QString depois;
-  } horas[] = {{"9", "09:00"}, {"930", "93:00"}, {"0930", "09:30"}, {"", ""}, {"00", "00"}};
+    bool valido;
+  } horas[] = {{"9", "09:00", true},    {"930", "930", false},   {"0930", "09:30", true}, {"", "", true},
+               {"00", "00", true},      {"2359", "23:59", true}, {"2599", "2599", false}, {"2400", "2400", false},
+               {"1260", "1260", false}, {"ABC", "ABC", false},   {"9H30", "9H30", false}, {"09:30", "09:30", true}};
   TDigHORA* h = criar<TDigHORA>({{"InfoDIGITE", "Hora;HORA;C;5;0;"}});
   EXPECT_EQ(h->objectName(), "dhHORA");
   for (const auto& c : horas) {
+    SCOPED_TRACE(c.digitado.toStdString());
+    boxes.clear();
     h->ME->setText(c.digitado);
+    ExitOKsys = true;
     h->ME->rExit();
-    EXPECT_EQ(h->ME->text(), c.depois) << c.digitado.toStdString();
+    EXPECT_EQ(h->ME->text(), c.depois);
+    EXPECT_EQ(ExitOKsys, c.valido);
+    EXPECT_EQ(mensagens(), c.valido
+                               ? QStringList{}
+                               : QStringList{HoraINVALIDA + " .. " + c.digitado + "  EM  Hora ..  CORRIJA  A  HORA"});
   }
   TDigHORA* s = criar<TDigHORA>({{"FormatoHORA", TDigHORA::HHmmSS}, {"InfoDIGITE", "Saída;SAIDA;C;8;0;"}}, {8, 40});
   s->ME->setText("93015");
   s->ME->rExit();
-  EXPECT_EQ(s->ME->text(), "93:01:50");
+  EXPECT_EQ(s->ME->text(), "93015");
+  s->ME->setText("093015");
+  ExitOKsys = true;
+  s->ME->rExit();
+  EXPECT_EQ(s->ME->text(), "09:30:15");
+  EXPECT_TRUE(ExitOKsys);
 
   TDigHORAdata* dh = criar<TDigHORAdata>(
       {{"InfoDIGITE", "Montagem;ENTREGA;D;8;0;//==//Hora  da  montagem;HoraMontagem;C;8;0;"}}, {8, 80});
@@ -50,13 +67,27 @@ TEST_F(DatasTest, TimesAreLaidIntoHoursAndMinutesAndCheckedOnlyWhenAsked) {
       criar<TDigHORAdata>({{"InfoDIGITE", "Retorno;RETORNO;D;8;0;//==//Hora;HoraRetorno;C;5;0;"}}, {8, 160});
   EXPECT_EQ(curta->meHORA->EditMask(), "!99:99;1; ");
 
-  curta->meHORA->setText("2500");
-  ExitOKsys = true;
-  curta->meHORA->rExit();
-  EXPECT_FALSE(ExitOKsys);
-  EXPECT_EQ(curta->meHORA->rTexto(), "25:00");
-  ASSERT_FALSE(mensagens().isEmpty());
-  EXPECT_EQ(mensagens().last(), HoraINVALIDA);
+  for (const char* hora : {"2500", "1275"}) {
+    SCOPED_TRACE(hora);
+    curta->meHORA->setText(hora);
+    ExitOKsys = true;
+    boxes.clear();
+    curta->meHORA->rExit();
+    EXPECT_FALSE(ExitOKsys);
+    const QString texto = curta->meHORA->rTexto();
+    EXPECT_EQ(texto, QString::fromLatin1(hora).insert(2, u':'));
+    EXPECT_EQ(mensagens(), QStringList{HoraINVALIDA + " .. " + texto + "  EM  Hora ..  CORRIJA  A  HORA"});
+  }
+
+  // Letters typed over a stored time neither go in nor take it away.
+  curta->meHORA->rSet("08:30");
+  curta->meHORA->setFocus();
+  curta->meHORA->selectAll();
+  digitar(curta->meHORA, "abc");
+  EXPECT_EQ(curta->meHORA->rTexto(), "08:30");
+  curta->meHORA->selectAll();
+  digitar(curta->meHORA, "0915");
+  EXPECT_EQ(curta->meHORA->rTexto(), "09:15");
 
   const qsizetype antes = boxes.requests().size();
   curta->setProperty("So24horas", false);

@@ -73,13 +73,13 @@ TEST_F(DigiteTest, EnterLeavesTheEntryAndItsExitNormalisesAndValidatesByType) {
        "1,5",
        true,
        ""},
-      {"an impossible date is taken out after its box",
+      {"an impossible date stays as typed after its box, which names it and the entry",
        {{"InfoDIGITE", "Data;DATA;d;8;0;"}},
        "310224",
        "31/02/24",
-       "  /  /  ",
+       "31/02/24",
        false,
-       SemVALIDADE},
+       SemVALIDADE + " 31/02/24  EM  Data ..  CORRIJA  A  DATA"},
       {"empty date takes the working date",
        {{"AutoDATA", true}, {"InfoDIGITE", "Data;DATA;d;8;0;"}},
        "",
@@ -130,29 +130,29 @@ TEST_F(DigiteTest, EnterLeavesTheEntryAndItsExitNormalisesAndValidatesByType) {
   }
 }
 
-// An impossible date is said and taken out of its entry, which keeps the focus: nothing
-// invalid stays to be saved, and leaving the empty entry goes on quietly; another
-// impossible date is said again.
-TEST_F(DigiteTest, AnImpossibleDateIsSaidAndTakenOutThenTheUserMayLeave) {
+// An impossible date is said and stays in its entry as typed, which keeps the focus:
+// leaving it again goes on quietly, the date still refused (a save tells it again);
+// another impossible date typed is said again, and a cleared entry passes.
+TEST_F(DigiteTest, AnImpossibleDateIsSaidAndKeptThenTheUserMayLeave) {
   TDigite* d = comPROXIMO({{"InfoDIGITE", "Data;DATA;d;8;0;"}});
   d->ME->clear();
   d->ME->setFocus();
   digitar(d->ME, "310227");
   ExitOKsys = true;
   tecla(d->ME, Qt::Key_Tab, "\t");
-  EXPECT_EQ(mensagens(), QStringList{SemVALIDADE});
+  EXPECT_EQ(mensagens(), QStringList{SemVALIDADE + " 31/02/27  EM  Data ..  CORRIJA  A  DATA"});
   EXPECT_EQ(QApplication::focusWidget(), d->ME);
   EXPECT_FALSE(ExitOKsys);
-  EXPECT_EQ(d->ME->rTexto(), "  /  /  ");
+  EXPECT_EQ(d->ME->rTexto(), "31/02/27");
   for (int vez = 0; vez < 2; ++vez) {
     d->ME->setFocus();
     ExitOKsys = true;
     tecla(d->ME, Qt::Key_Tab, "\t");
     EXPECT_EQ(QApplication::focusWidget(), proximo->ME);
-    EXPECT_TRUE(ExitOKsys);
+    EXPECT_FALSE(ExitOKsys);
   }
   EXPECT_EQ(mensagens().size(), 1);
-  EXPECT_EQ(d->ME->rTexto(), "  /  /  ");
+  EXPECT_EQ(d->ME->rTexto(), "31/02/27");
 
   d->ME->setFocus();
   d->ME->clear();
@@ -160,6 +160,7 @@ TEST_F(DigiteTest, AnImpossibleDateIsSaidAndTakenOutThenTheUserMayLeave) {
   tecla(d->ME, Qt::Key_Tab, "\t");
   EXPECT_EQ(mensagens().size(), 2);
   EXPECT_EQ(QApplication::focusWidget(), d->ME);
+  EXPECT_EQ(d->ME->rTexto(), "30/02/27");
   // Cleared, it passes.
   d->ME->selectAll();
   tecla(d->ME, Qt::Key_Delete);
@@ -563,11 +564,51 @@ TEST_F(DigiteTest, TypedAmountsAndDatesAreKeptAsMeantOrRefusedInWords) {
       {"Valor;VALOR;N;12;2;", "abc", "ABC", "O  VALOR  ABC  DE  Valor" + naoNUMERO},
       {"Valor;VALOR;N;12;2;", "1,2,3", "1,2,3",
        "O  VALOR  1,2,3  DE  Valor  TEM  MAIS  DE  UMA  VÍRGULA ..  CORRIJA  O  VALOR"},
+      // No key past a number entry's width is dropped: what was typed is judged whole.
+      {"Desconto%;DescontoP;N;5;2", "1.234,5,6", "1.234,5,6",
+       "O  VALOR  1.234,5,6  DE  Desconto%  TEM  MAIS  DE  UMA  VÍRGULA ..  CORRIJA  O  VALOR"},
+      {"Dias;DIAS;N;3;0;", "1.234,5,6", "1.234,5,6",
+       "O  VALOR  1.234,5,6  DE  Dias  TEM  MAIS  DE  UMA  VÍRGULA ..  CORRIJA  O  VALOR"},
+      {"Dias;DIAS;N;3;0;", "1234", "1234",
+       "O  VALOR  1234  DE  Dias  TEM  MAIS  ALGARISMOS  DO  QUE  O  CAMPO  GUARDA ( ATÉ  3  ANTES  DA  VÍRGULA ) "
+       "..  CORRIJA  O  VALOR"},
+      // A value past the field's digits is refused, never shown empty (and stored as 0).
+      {"Valor;Valor;n;20;2;", "1234567890123456789", "1234567890123456789",
+       "O  VALOR  1234567890123456789  DE  Valor  TEM  MAIS  ALGARISMOS  DO  QUE  O  CAMPO  GUARDA ( ATÉ  18  "
+       "ANTES  DA  VÍRGULA ) ..  CORRIJA  O  VALOR"},
+      {"Desconto;DESCONTO;N;9;2;", "99999999", "99999999",
+       "O  VALOR  99999999  DE  Desconto  TEM  MAIS  ALGARISMOS  DO  QUE  O  CAMPO  GUARDA ( ATÉ  7  ANTES  DA  "
+       "VÍRGULA ) ..  CORRIJA  O  VALOR"},
+      {"Desconto;DESCONTO;N;9;2;", "9999999,999", "9999999,999",
+       "O  VALOR  9999999,999  DE  Desconto  TEM  MAIS  ALGARISMOS  DO  QUE  O  CAMPO  GUARDA ( ATÉ  7  ANTES  DA  "
+       "VÍRGULA ) ..  CORRIJA  O  VALOR"},
+      {"Desconto;DESCONTO;N;9;2;", "9999999,99", "9999999,99", ""},
+      // The kind the field's name gives it: a percentage, a quantity, price or count.
+      {"Desconto%;DescontoP;N;5;2", "150", "150",
+       "O  VALOR  150  DE  Desconto%  NÃO  É  UM  PERCENTUAL  ENTRE  0  E  100 ..  CORRIJA  O  VALOR"},
+      {"Desconto%;DescontoP;N;5;2", "-5", "-5",
+       "O  VALOR  -5  DE  Desconto%  NÃO  É  UM  PERCENTUAL  ENTRE  0  E  100 ..  CORRIJA  O  VALOR"},
+      {"Desconto%;DescontoP;N;5;2", "12,5", "12,5", ""},
+      {"Desconto;DESCONTO;N;9;2;", "-5", "-5",
+       "O  VALOR  -5  DE  Desconto  NÃO  PODE  SER  NEGATIVO ..  CORRIJA  O  VALOR"},
+      {"Quantidade;QUANTIDADE;N;11;0;", "-5", "-5",
+       "O  VALOR  -5  DE  Quantidade  NÃO  PODE  SER  NEGATIVO ..  CORRIJA  O  VALOR"},
+      {"( parcelas );QtdMESEs;n;7;0;", "-5", "-5",
+       "O  VALOR  -5  DE  ( parcelas )  NÃO  PODE  SER  NEGATIVO ..  CORRIJA  O  VALOR"},
+      {"Valor;VALOR;N;12;2;", "-5", "-5", ""},
       {"Data;DATA;d;8;0;", "25122018", "25/12/2018", ""},
       {"Data;DATA;d;8;0;", "251218", "25/12/18", ""},
-      {"Data;DATA;d;8;0;", "01011900", "  /  /  ", "ESSA  NÃO  É  UMA  DATA  VALIDA .. 01/01/1900"},
-      {"Data;DATA;d;8;0;", "01010001", "  /  /  ", "ESSA  NÃO  É  UMA  DATA  VALIDA .. 01/01/0001"},
-      {"Data;DATA;d;8;0;", "0101190", "  /  /  ", "ESSA  NÃO  É  UMA  DATA  VALIDA .. 01/01/190"},
+      {"Data;DATA;d;8;0;", "01011900", "  /  /  ",
+       "ESSA  NÃO  É  UMA  DATA  VALIDA .. 01/01/1900  EM  Data ..  CORRIJA  A  DATA"},
+      {"Data;DATA;d;8;0;", "01010001", "  /  /  ",
+       "ESSA  NÃO  É  UMA  DATA  VALIDA .. 01/01/0001  EM  Data ..  CORRIJA  A  DATA"},
+      {"Data;DATA;d;8;0;", "0101190", "  /  /  ",
+       "ESSA  NÃO  É  UMA  DATA  VALIDA .. 01/01/190  EM  Data ..  CORRIJA  A  DATA"},
+      // A date that is no date stays as typed.
+      {"Data;DATA;d;8;0;", "310218", "31/02/18",
+       "ESSA  NÃO  É  UMA  DATA  VALIDA .. 31/02/18  EM  Data ..  CORRIJA  A  DATA"},
+      {"Data;DATA;d;8;0;", "999999", "99/99/99",
+       "ESSA  NÃO  É  UMA  DATA  VALIDA .. 99/99/99  EM  Data ..  CORRIJA  A  DATA"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.teclas.toStdString());

@@ -530,3 +530,50 @@ TEST_F(GradeBuscaTest, ACellKeepsTheDecimalsItsColumnKeeps) {
     EXPECT_EQ(celula(QString::fromLatin1(c.campo), 1).trimmed(), QString::fromLatin1(c.mostrado));
   }
 }
+
+// A number typed into a cell is read against its field: the digits its definition
+// keeps, and the fewer its column in the grid's table keeps by its own definition (a
+// quantity of 11 digits over the products' quantity, which keeps 9); a quantity, price or
+// count of daily rates below zero, a percentage outside 0 to 100, wherever the grid is.
+// Refused in words naming the column and line; the cell keeps what was typed.
+TEST_F(GradeBuscaTest, ACellIsReadAgainstItsFieldAndItsColumn) {
+  montar({"Qtd;QUANTIDADE;N;11;0;", "Preço;PRECO;N;9;2;", "Diarias;DIARIAs;n;5;0;", "Desc.%;DescontoP;n;7;2;",
+          "Valor;VALOR;n;9;2;"},
+         [](TSG* g) {
+           g->QuantidadeLINHAS = 2;
+           g->rSetTabelaDESTINO(QStringLiteral("fProduto"));
+         });
+  const QString corrija = QStringLiteral(" ..  CORRIJA  O  VALOR");
+  const struct {
+    const char *campo, *digitado;
+    QString mensagem;  // "" when taken
+  } casos[] = {
+      {"QUANTIDADE", "123456789", ""},
+      {"QUANTIDADE", "12345678901",
+       "O  VALOR  12345678901  DE  Qtd ( LINHA 1 )  TEM  MAIS  ALGARISMOS  DO  QUE  O  CAMPO  GUARDA ( ATÉ  9  ANTES  "
+       "DA  VÍRGULA )" +
+           corrija},
+      {"QUANTIDADE", "-5", "O  VALOR  -5  DE  Qtd ( LINHA 1 )  NÃO  PODE  SER  NEGATIVO" + corrija},
+      {"PRECO", "-5", "O  VALOR  -5  DE  Preço ( LINHA 1 )  NÃO  PODE  SER  NEGATIVO" + corrija},
+      {"DIARIAs", "-5", "O  VALOR  -5  DE  Diarias ( LINHA 1 )  NÃO  PODE  SER  NEGATIVO" + corrija},
+      {"DescontoP", "150", "O  VALOR  150  DE  Desc.% ( LINHA 1 )  NÃO  É  UM  PERCENTUAL  ENTRE  0  E  100" + corrija},
+      {"VALOR", "9999999", ""},
+      {"VALOR", "99999999",
+       "O  VALOR  99999999  DE  Valor ( LINHA 1 )  TEM  MAIS  ALGARISMOS  DO  QUE  O  CAMPO  GUARDA ( ATÉ  7  ANTES  "
+       "DA  VÍRGULA )" +
+           corrija},
+      {"VALOR", "-5", ""},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.campo) + " " + c.digitado);
+    boxes.clear();
+    grade->rSetCELL(1, QString::fromLatin1(c.campo), QString());
+    focar(grade->rNumCOL(QString::fromLatin1(c.campo)), 1);
+    escrever(QString::fromLatin1(c.digitado));
+    enter();
+    EXPECT_EQ(mensagens(), c.mensagem.isEmpty() ? QStringList{} : QStringList{c.mensagem});
+    if (!c.mensagem.isEmpty()) {
+      EXPECT_EQ(celula(QString::fromLatin1(c.campo), 1).trimmed(), QString::fromLatin1(c.digitado));
+    }
+  }
+}

@@ -1,5 +1,7 @@
 #include "ui/controles/registrocontroles.h"
 
+#include <QScopeGuard>
+
 #include "ui/caixas/boxes.h"
 #include "core/catalogo/camposdef.h"
 #include "core/catalogo/catalogo.h"
@@ -16,6 +18,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTabWidget>
 
 #include <cmath>
@@ -371,11 +374,19 @@ bool saidaAVISADA = false;
 
 void rUTILsaidaAVISADA() { saidaAVISADA = true; }
 
-bool rUTILvalidarCONTROLESmsg(const QString& Formulario, bool Mensagens) {
+namespace {
+
+// How many checks of a form's entries are running.
+int validacoes = 0;
+
+bool validar(const QString& Formulario, bool Mensagens, const std::function<bool(const RegInfoControls&)>& Filtro) {
+  ++validacoes;
+  const auto fim = qScopeGuard([] { --validacoes; });
   bool todos = true;
   qint32 primeiro = -1;
   for (qint32 i = 0; i < RICsys.size(); ++i) {
     if (RICsys[i].Formulario != Formulario) continue;
+    if (Filtro && !Filtro(RICsys[i])) continue;
     ExitOKsys = true;
     saidaAVISADA = false;
     if (const TIPOprocedureMETHOD hook = RICsys[i].rExit) hook();
@@ -392,6 +403,16 @@ bool rUTILvalidarCONTROLESmsg(const QString& Formulario, bool Mensagens) {
   if (primeiro >= 0 && (Mensagens || SalvandoSYS)) rUTILirParaRIC(primeiro);
   ExitOKsys = todos;
   return todos;
+}
+
+}  // namespace
+
+bool rUTILvalidandoCONTROLES() { return validacoes > 0; }
+
+bool rUTILvalidarCONTROLESmsg(const QString& Formulario, bool Mensagens) { return validar(Formulario, Mensagens, {}); }
+
+bool rUTILvalidarCONTROLESdo(const QString& Formulario, const std::function<bool(const RegInfoControls&)>& Filtro) {
+  return validar(Formulario, true, Filtro);
 }
 
 bool rUTILvalidarCONTROLES(const QString& Formulario) { return rUTILvalidarCONTROLESmsg(Formulario, false); }

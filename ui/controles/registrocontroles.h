@@ -8,7 +8,10 @@
 // key-press handlers; a key that "becomes 0" (QChar()) is to be swallowed by the
 // caller, any other change of the character is to be inserted instead of the typed
 // one. The caret is the mask edit's cursor position (0 before the first character).
+#include "core/estado/controlregs.h"
 #include "core/types.h"
+
+#include <functional>
 
 // ---------------------------------------------------------------------------
 // Slots and hooks.
@@ -92,6 +95,11 @@ bool rUTILflagCONTROLES(bool Valor);
 // an edit bar is saving. ExitOKsys and the result: every entry passed.
 bool rUTILvalidarCONTROLESmsg(const QString& Formulario, bool Mensagens);
 bool rUTILvalidarCONTROLES(const QString& Formulario);
+// The same for the entries of the form Filtro takes, the failing ones reported.
+bool rUTILvalidarCONTROLESdo(const QString& Formulario, const std::function<bool(const RegInfoControls&)>& Filtro);
+// Whether a check of a form's entries is running: an entry that refuses a value it told
+// the user of already tells it again, since this check stops on it.
+bool rUTILvalidandoCONTROLES();
 // Called by an entry's exit check that refused its content and has told the user why
 // itself (a look-up that could not read): the check names no field for that entry.
 void rUTILsaidaAVISADA();

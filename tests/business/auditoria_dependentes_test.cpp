@@ -1,0 +1,966 @@
+// What hangs on a record, looked at from outside: every kind of record the forms number,
+// renumber, delete or generate rows for, with its hanging rows in the states the user
+// leaves them (open, numbered, noted, part paid, received), through the forms opened from
+// the main menu and driven by their own widgets. Every table of the database is compared
+// before and after each action: only what the action explains may differ.
+#include "app/declaracoestabelas.h"
+#include "app/menuprincipal.h"
+#include "business/documentos/tfrmpedidogeral.h"
+#include "business/grades/tdigitensnew.h"
+#include "core/catalogo/catalogo.h"
+#include "entry/datas/tdigdata.h"
+#include "entry/grade/tsg.h"
+#include "entry/tsoftdigite.h"
+#include "core/estado/state.h"
+#include "entry/barra/tepcabarra.h"
+#include "entry/barra/tepcagrid.h"
+#include "entry/barra/tdbg.h"
+#include "entry/combos/tsoftdiglistbox.h"
+#include "entry/tdigite.h"
+#include "entry/tme.h"
+#include "entry/tsoftbotao.h"
+#include "tests/business/menucompleto.h"
+#include "tests/support/caixas.h"
+#include "tests/support/documentos.h"
+#include "tests/support/formulariomenu.h"
+#include "tests/support/fotobanco.h"
+#include "tests/support/itemmenu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <functional>
+#include <map>
+#include <iostream>
+#include <memory>
+
+namespace {
+
+// The user at the boxes: a question is answered yes (the print dialog finished, a notice
+// taken, printing declined), each box noted.
+class AuditorNASboxes : public platform::Presenter {
+public:
+  platform::PromptAnswer present(const platform::PromptRequest& Pedido,
+                                 const std::function<platform::PromptAnswer()>&) override {
+    pedidos << Pedido;
+    const auto botao = [&Pedido](const QString& Texto) {
+      for (qsizetype i = 0; i < Pedido.buttons.size(); ++i)
+        if (QString(Pedido.buttons[i]).remove(u'&').trimmed().compare(Texto, Qt::CaseInsensitive) == 0) return int(i);
+      return -1;
+    };
+    if (Pedido.text.contains(QStringLiteral("IMPRIMIR")) && botao(QStringLiteral("NÃO")) >= 0)
+      return {botao(QStringLiteral("NÃO")), {}, {}};
+    for (const char* b : {"Finaliza", "SIM", "OK"})
+      if (botao(QString::fromUtf8(b)) >= 0) return {botao(QString::fromUtf8(b)), {}, {}};
+    return {0, {}, {}};
+  }
+  QString textos() const {
+    QStringList r;
+    for (const platform::PromptRequest& p : pedidos) r << p.text.simplified();
+    return r.join(QStringLiteral(" | "));
+  }
+  QList<platform::PromptRequest> pedidos;
+};
+
+// The control of that name on the form itself, not on a form docked in one of its pages.
+template <typename T>
+T* controleDA(QWidget* F, const QString& Nome) {
+  if (!F) return nullptr;
+  for (T* c : F->findChildren<T*>(Nome)) {
+    QWidget* w = c->parentWidget();
+    while (w && w != F && !w->findChild<TEpcaBARRA*>(QString(), Qt::FindDirectChildrenOnly)) w = w->parentWidget();
+    if (w == F) return c;
+  }
+  return nullptr;
+}
+
+// The faults these cases show, by case: each case stays skipped until its fault is mended.
+const char* rFalhaDOcaso(const std::string& Caso) {
+  static const std::map<std::string, const char*> falhas{
+      {"Regeracao/ProgramacaoAPagar",
+       "F1: a schedule's save deletes the generated payable the user numbered, noted and half paid, leaving its "
+       "sub-payment on no payable"},
+      {"Regeracao/ProgramacaoAReceber", "F1: a schedule's save deletes the generated receivable the user numbered"},
+      {"Exclusao/ProgramacaoComContaTrabalhada",
+       "F1: a schedule's delete takes the generated payable the user numbered and half paid, without a word"},
+      {"Renumero/ProgramacaoAPagar",
+       "F2: a schedule renumbered leaves its payables under the old number and generates every date again"},
+      {"Novo/GerenciaDePedidos",
+       "F3: a new order typed under a stored order's number writes over it after the usual box"},
+      {"Novo/GerenciaOperacional",
+       "F3: a new order typed under a stored order's number writes over it after the usual box"},
+      {"Novo/Orcamentos", "F3: a new quote typed under a stored quote's number writes over it after the usual box"},
+      {"Renumero/ClienteComParcelasDeOrcamento",
+       "F4: a client renumbered leaves its quotes' instalments (fOrcaREC) under the old number"},
+      {"Renumero/OrcamentoAprovado",
+       "F5: an approved quote renumbered leaves its order's receivables and supplier rows naming the old number"},
+      {"Renumero/Grupo", "F6: a group renamed leaves its products and items under the old name"},
+      {"Exclusao/GrupoComProdutos", "F6: a group with products is deleted without a word"},
+      {"Renumero/Motorista", "F7: a driver renumbered leaves the orders' driver rows under the old number"},
+      {"Exclusao/MotoristaDePedido", "F7: a driver that orders name is deleted without a word"},
+      {"CopiaComLetra", "F8: a quote's lettered copy leaves out its supplier rows and drivers"},
+      {"Renumero/ProdutoNumero",
+       "F9: a product's number changed leaves the documents' items and supplier rows under the old number"},
+  };
+  const auto f = falhas.find(Caso);
+  return f == falhas.cend() ? nullptr : f->second;
+}
+#define AUDITORIA_FALHA(Caso)                                            \
+  do {                                                                   \
+    if (const char* falha_ = rFalhaDOcaso(Caso)) GTEST_SKIP() << falha_; \
+  } while (false)
+
+// Every declared table; the installation's registers; the main menu with every option.
+class AuditoriaDEPENDENTES : public DocumentosTest {
+protected:
+  void SetUp() override {
+    for (const DeclaracaoTABELA& d : rDeclaracoesTABELAs())
+      if (!rTabelasPEDIDOS().contains(d.NOMEdaTABELAsys, Qt::CaseInsensitive)) extras_ << d.NOMEdaTABELAsys;
+    DocumentosTest::SetUp();
+    if (HasFatalFailure()) return;
+    platform::setPresenter(&usuario);
+    // The installation's enabled menus, as its V2MENU.MI lists them: every option.
+    menu = rMenuCOMtodasASopcoes();
+    sql("INSERT INTO FEMPRESA (IDENTIFICADORUNIVERSAL, NUM_EMPRESA, RAZ_SOCIAL, GETPRECOSENHA, LIBERAPRECOMINIMO, "
+        "VERPRECOMINIMO, ESTOQUENEGATIVO, MODELOPEDIDO, SHOWAGRUPARITENS) VALUES ('EMP1', 1, 'FESTAS ALEGRIA', 'N', "
+        "'N', 'N', 'S', '2', 'N')");
+    sql("INSERT INTO FCLIENTE (IDENTIFICADORUNIVERSAL, NUM_CLIENTE, RAZ_SOCIAL, RESTRICAO, NUM_TABELA, EMAIL) "
+        "VALUES ('CLI7', 7, 'FESTAS LTDA', 'N', 1, 'FESTAS@LTDA.COM')");
+    sql("INSERT INTO FFORNEC (IDENTIFICADORUNIVERSAL, NUM_FORNECEDOR, RAZ_SOCIAL) VALUES ('FOR3', 3, 'LOCA SOM')");
+    sql("INSERT INTO FPRODUTO (IDENTIFICADORUNIVERSAL, NUM_PRODUTO, GRUPO, CODIGO, DESCRICAO, QUANTIDADE, PRECO, "
+        "MINIMO, VERIFICARESTOQUE, UNIDADE) VALUES ('PRO1', 1, 'G1', 'C1', 'CAIXA', 500, 10, 0, 'S', 'UN')");
+    sql("INSERT INTO FGRUPO (IDENTIFICADORUNIVERSAL, NUM_GRUPO, GRUPO, NOME_DO_GRUPO) VALUES ('GRU1', 1, 'G1', "
+        "'EQUIPAMENTOS')");
+  }
+  void TearDown() override {
+    if (HasFailure()) std::cerr << "boxes: " << usuario.textos().toStdString() << '\n';
+    menu.reset();
+    DocumentosTest::TearDown();
+  }
+
+  QString um(const QString& s) const { return linhas(s).value(0); }
+
+  // The form the menu item opens, its window holding an edit bar.
+  QWidget* abrir(const QStringList& Caminho) {
+    return rFormularioDOmenu(menu.get(), Caminho, [this] { ticks(3); });
+  }
+  static TEpcaBARRA* barra(QWidget* Form) { return rBarraDOformulario(Form); }
+  // The record's number typed on the bar's quick search and confirmed with Enter.
+  void carregar(QWidget* Form, const QString& Chave) {
+    rCarregarPELAbarra(Form, Chave, [this] { ticks(2); });
+  }
+  // An entry of the form typed over, left without Enter (the user goes to the bar).
+  static void digitar(QWidget* Form, const QString& Entrada, const QString& Texto) {
+    auto* d = controleDA<TDigBASE>(Form, Entrada);
+    ASSERT_TRUE(d && d->ME) << Entrada.toStdString();
+    d->ME->setFocus();
+    d->ME->rSet(Texto);
+  }
+  void clicar(TSoftBOTAO* b) {
+    ASSERT_TRUE(b);
+    b->sbBOTAO->click();
+    ticks(3);
+  }
+  void salvar(QWidget* Form) { clicar(barra(Form)->sbSALVAR); }
+  void excluir(QWidget* Form) { clicar(barra(Form)->sbEXCLUIR); }
+  void fechar(QWidget* Form) {
+    if (Form) Form->close();
+    ticks(1);
+  }
+
+  // What differs between the picture and the database now that no pattern explains: each
+  // line "TABLE row COLUMN: before -> after", "TABLE row gone|new".
+  QStringList naoEXPLICADAS(const FotoBANCO& Antes, const QStringList& Explicadas) const {
+    QStringList r;
+    for (const QString& l : rMudancasBANCO(Antes, rFotoBANCO())) {
+      bool ok = false;
+      for (const QString& e : Explicadas) ok = ok || QRegularExpression(e).match(l).hasMatch();
+      if (!ok) r << l;
+    }
+    return r;
+  }
+  // Tables (having the column) that still hold the value there.
+  QStringList comVALOR(const QString& Coluna, const QString& Valor) const {
+    QStringList r;
+    for (const TabelasLIST& t : std::as_const(TabelasSYS)) {
+      if (!rUTILcampoEXISTE(t.Tabela, Coluna)) continue;
+      const QString n =
+          um(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = '%3'").arg(t.Tabela.toUpper(), Coluna, Valor));
+      if (n != QLatin1String("0")) r << t.Tabela.toUpper() + u'=' + n;
+    }
+    r.sort();
+    return r;
+  }
+
+  std::unique_ptr<QMenuBar> menu;
+  AuditorNASboxes usuario;
+};
+
+}  // namespace
+
+namespace {
+
+// A row written as given (the other columns left empty).
+void rLinhaAUDITORIA(BancoDECLARADO& Banco, const QString& Tabela, const QVariantMap& Valores) {
+  QStringList colunas, marcas;
+  QVariantList valores;
+  for (auto i = Valores.cbegin(); i != Valores.cend(); ++i) {
+    colunas << i.key().toUpper();
+    marcas << QStringLiteral("?");
+    valores << i.value();
+  }
+  Banco.sql(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                .arg(Tabela.toUpper(), colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
+            valores);
+}
+
+// The header of a quote or an order as the forms save one: client 7, the event's days.
+QVariantMap rCabecalhoAUDITORIA(const char* Campo, const QVariant& Numero, const QString& Universal) {
+  return {{"IDENTIFICADORUNIVERSAL", Universal},
+          {Campo, Numero},
+          {"NUM_CLIENTE", 7},
+          {"RAZ_SOCIAL", "FESTAS LTDA"},
+          {"EMISSAO", QDate(2018, 3, 1)},
+          {"DATAINI", QDate(2018, 3, 10)},
+          {"DATAFIM", QDate(2018, 3, 12)},
+          {"ENTREGA", QDate(2018, 3, 10)},
+          {"RETORNO", QDate(2018, 3, 12)},
+          {"USUARIO", "ANA"},
+          {"RETORNOU", "N"},
+          {"GEROU_OUTRO_DOC", "N"},
+          {"SELECAOMUSICAL", "N"},
+          {"DIGITARVALORES", "S"},
+          {"VALOR_TOTAL", 10.0}};
+}
+QVariantMap rItemAUDITORIA(const char* Campo, const QVariant& Numero, const QString& Universal) {
+  return {{"IDENTIFICADORUNIVERSAL", Universal},
+          {Campo, Numero},
+          {"NUM_CLIENTE", 7},
+          {"NUM_PRODUTO", 1},
+          {"GRUPO", "G1"},
+          {"CODIGO", "C1"},
+          {"DESCRICAO", "CAIXA"},
+          {"QUANTIDADE", 1},
+          {"DIARIAS", 1},
+          {"PRECO", 10.0},
+          {"VALOR_SEM_DESCONTO", 10.0},
+          {"TOTAL_DO_ITEM", 10.0},
+          {"ENTREGA", QDate(2018, 3, 10)},
+          {"RETORNO", QDate(2018, 3, 12)},
+          {"EMISSAO", QDate(2018, 3, 1)}};
+}
+
+// Quote 120 of client 7, with one item and one instalment.
+void rOrcamento120(BancoDECLARADO& B, QVariantMap Mais = {}) {
+  QVariantMap c = rCabecalhoAUDITORIA("ORCAMENTO", "120", "ORC120");
+  for (auto i = Mais.cbegin(); i != Mais.cend(); ++i) c.insert(i.key(), i.value());
+  rLinhaAUDITORIA(B, "fOrca", c);
+  rLinhaAUDITORIA(B, "fIOrca", rItemAUDITORIA("ORCAMENTO", "120", "ORC120"));
+  rLinhaAUDITORIA(B, "fOrcaREC",
+                  {{"IDENTIFICADORUNIVERSAL", "ORC120"},
+                   {"ORCAMENTO", "120"},
+                   {"PARCELA", "120-1"},
+                   {"NUM_CLIENTE", 7},
+                   {"RAZ_SOCIAL", "FESTAS LTDA"},
+                   {"DIAS", 0},
+                   {"VALOR", 10.0},
+                   {"VENCIMENTO", QDate(2018, 3, 1)}});
+}
+// Order 57 of client 7 made from quote 120: an item, its supplier row, an instalment.
+void rPedido57DOorcamento(BancoDECLARADO& B) {
+  QVariantMap c = rCabecalhoAUDITORIA("PEDIDO", "57", "PED57");
+  c.insert("ORCAMENTO", "120");
+  rLinhaAUDITORIA(B, "fPedi", c);
+  QVariantMap i = rItemAUDITORIA("PEDIDO", "57", "PED57");
+  i.insert("ORCAMENTO", "120");
+  rLinhaAUDITORIA(B, "fIPedi", i);
+  rLinhaAUDITORIA(B, "fFornePRped",
+                  {{"IDENTIFICADORUNIVERSAL", "PED57"},
+                   {"PEDIDO", "57"},
+                   {"ORCAMENTO", "120"},
+                   {"NUM_FORNECEDOR", 3},
+                   {"RAZ_SOCIAL", "LOCA SOM"},
+                   {"NUM_PRODUTO", 1},
+                   {"GRUPO", "G1"},
+                   {"CODIGO", "C1"},
+                   {"QUANTIDADE", 1}});
+  rLinhaAUDITORIA(B, "fReceber",
+                  {{"IDENTIFICADORUNIVERSAL", "PED57"},
+                   {"PEDIDO", "57"},
+                   {"ORCAMENTO", "120"},
+                   {"PARCELA", "57-1"},
+                   {"ITEM", 1},
+                   {"NUM_CLIENTE", 7},
+                   {"RAZ_SOCIAL", "FESTAS LTDA"},
+                   {"DIAS", 0},
+                   {"VALOR", 10.0},
+                   {"VENCIMENTO", QDate(2018, 3, 1)}});
+}
+
+// A renumbering through a register's form: the record loaded by its number, its number
+// typed over and saved with the bar's button.
+struct RenumeroAUDITORIA {
+  const char* Nome;
+  QStringList Menu;
+  const char* Carregar;  // what the quick search is given
+  const char* Entrada;   // the entry typed over
+  const char* Coluna;    // the column the hanging rows carry it in
+  const char* Antes;
+  const char* Depois;
+  std::function<void(BancoDECLARADO&)> Fazer;
+  // The record's own tables: whatever the save of the record itself writes there.
+  QStringList Proprias;
+};
+
+std::ostream& operator<<(std::ostream& o, const RenumeroAUDITORIA& c) { return o << c.Nome; }
+
+const QList<RenumeroAUDITORIA>& rRenumeros() {
+  static const QList<RenumeroAUDITORIA> casos{
+      // The quote's instalments carry the client's number as its items do.
+      {"ClienteComParcelasDeOrcamento",
+       {"Cadastros", "CLIENTES"},
+       "7",
+       "dNUM_Cliente",
+       "NUM_CLIENTE",
+       "7",
+       "70",
+       [](BancoDECLARADO& B) { rOrcamento120(B); },
+       {"FCLIENTE"}},
+      // An approved quote's number is the history of the order made from it, in each of
+      // the order's rows that the approval copied.
+      {"OrcamentoAprovado",
+       {"Cadastros", "Orçamentos"},
+       "120",
+       "dOrcamento",
+       "ORCAMENTO",
+       "120",
+       "1200",
+       [](BancoDECLARADO& B) {
+         rOrcamento120(B, {{"PEDIDO", "57"}, {"GEROU_OUTRO_DOC", "S"}});
+         rPedido57DOorcamento(B);
+       },
+       {"FORCA", "FIORCA", "FORCAREC"}},
+      // The items and supplier rows of documents carry the product's number beside its code.
+      {"ProdutoNumero",
+       {"Cadastros", "Produtos"},
+       "1",
+       "dNUM_PRODUTO",
+       "NUM_PRODUTO",
+       "1",
+       "11",
+       [](BancoDECLARADO& B) {
+         rOrcamento120(B, {{"PEDIDO", "57"}, {"GEROU_OUTRO_DOC", "S"}});
+         rPedido57DOorcamento(B);
+       },
+       {"FPRODUTO", "FFOTOPR", "FPRECOPR"}},
+      // The supplier rows of documents and the payables carry the supplier's number.
+      {"Fornecedor",
+       {"Cadastros", "Fornecedores"},
+       "3",
+       "dNUM_Fornecedor",
+       "NUM_FORNECEDOR",
+       "3",
+       "30",
+       [](BancoDECLARADO& B) {
+         rOrcamento120(B, {{"PEDIDO", "57"}, {"GEROU_OUTRO_DOC", "S"}});
+         rPedido57DOorcamento(B);
+         rLinhaAUDITORIA(B, "fPagar",
+                         {{"IDENTIFICADORUNIVERSAL", "PED57"},
+                          {"PEDIDO", "57"},
+                          {"NUM_FORNECEDOR", 3},
+                          {"NUM_DESPESA", 71},
+                          {"RAZ_SOCIAL", "LOCA SOM"},
+                          {"VALOR", 5.0}});
+       },
+       {"FFORNEC"}},
+      // The products of a group carry its name.
+      {"Grupo",
+       {"Util", "Cadastros", "Grupos"},
+       "1",
+       "dGRUPO",
+       "GRUPO",
+       "G1",
+       "G9",
+       [](BancoDECLARADO& B) { rOrcamento120(B); },
+       {"FGRUPO"}},
+      // The drivers of quotes and orders carry the driver's number.
+      {"Motorista",
+       {"Util", "Cadastros", "Motoristas"},
+       "2",
+       "dNUM_MOTORISTA",
+       "NUM_MOTORISTA",
+       "2",
+       "20",
+       [](BancoDECLARADO& B) {
+         rLinhaAUDITORIA(B, "fMotorista",
+                         {{"IDENTIFICADORUNIVERSAL", "MOT2"}, {"NUM_MOTORISTA", 2}, {"NOME_DO_MOTORISTA", "JOAO"}});
+         rPedido57DOorcamento(B);
+         rLinhaAUDITORIA(B, "fMotoristaPEDI",
+                         {{"IDENTIFICADORUNIVERSAL", "PED57"},
+                          {"PEDIDO", "57"},
+                          {"NUM_MOTORISTA", 2},
+                          {"NOME_DO_MOTORISTA", "JOAO"}});
+       },
+       {"FMOTORISTA"}},
+      // The payables a schedule generated carry its number.
+      {"ProgramacaoAPagar",
+       {"Cadastros", "Contas a PAGAR", "Programação de contas a PAGAR"},
+       "1",
+       "dNUM_Programacao",
+       "NUM_PROGRAMACAO",
+       "1",
+       "10",
+       [](BancoDECLARADO& B) {
+         rLinhaAUDITORIA(B, "fProgPAG",
+                         {{"IDENTIFICADORUNIVERSAL", "PP1"},
+                          {"NUM_PROGRAMACAO", 1},
+                          {"DESCRICAO", "ALUGUEL"},
+                          {"RAZ_SOCIAL", "LOCA SOM"},
+                          {"VALOR", 100.0},
+                          {"DIAMES1", "10"},
+                          {"QTDMESES", 2},
+                          {"GRUPO", "G1"}});
+         for (const QDate& d : {QDate(2018, 3, 10), QDate(2018, 4, 10)})
+           rLinhaAUDITORIA(B, "fPagar",
+                           {{"IDENTIFICADORUNIVERSAL", "G" + d.toString(Qt::ISODate)},
+                            {"NUM_PROGRAMACAO", 1},
+                            {"RAZ_SOCIAL", "LOCA SOM"},
+                            {"VALOR", 100.0},
+                            {"EMISSAO", QDate(2018, 3, 1)},
+                            {"VENCIMENTO", d},
+                            {"GRUPO", "G1"}});
+       },
+       {"FPROGPAG"}},
+  };
+  return casos;
+}
+
+class RenumeroDEPENDENTES : public AuditoriaDEPENDENTES, public ::testing::WithParamInterface<RenumeroAUDITORIA> {};
+
+// Every row that carried the old number carries the new one, with its other values; none
+// is left, none copied; nothing else moves but the record's own row.
+TEST_P(RenumeroDEPENDENTES, EveryHangingRowFollowsTheNumber) {
+  const RenumeroAUDITORIA& c = GetParam();
+  AUDITORIA_FALHA(std::string("Renumero/") + c.Nome);
+  c.Fazer(*banco);
+  const QStringList antes = comVALOR(c.Coluna, c.Antes);
+  ASSERT_FALSE(antes.isEmpty());
+  const FotoBANCO foto = rFotoBANCO();
+  QWidget* f = abrir(c.Menu);
+  ASSERT_TRUE(f);
+  carregar(f, c.Carregar);
+  ASSERT_FALSE(HasFatalFailure());
+  usuario.pedidos.clear();
+  digitar(f, c.Entrada, c.Depois);
+  salvar(f);
+  QStringList explicadas{QStringLiteral(" %1: '?%2'? -> '?%3'?$").arg(c.Coluna, c.Antes, c.Depois),
+                         QStringLiteral(" PARCELA: '%1-(\\d+)' -> '%2-\\1'$").arg(c.Antes, c.Depois),
+                         QStringLiteral("^FAUTOCOD ")};
+  for (const QString& t : c.Proprias) explicadas << QStringLiteral("^%1 ").arg(t);
+  const QStringList resto = naoEXPLICADAS(foto, explicadas);
+  const QStringList depois = comVALOR(c.Coluna, c.Depois);
+  QStringList esperado = antes;
+  esperado.removeIf([&](const QString& t) { return c.Proprias.contains(t.section(u'=', 0, 0)); });
+  QStringList seguiram = depois;
+  seguiram.removeIf([&](const QString& t) { return c.Proprias.contains(t.section(u'=', 0, 0)); });
+  EXPECT_EQ(seguiram, esperado) << "rows under " << c.Depois << " (boxes: " << usuario.textos().toStdString() << ")";
+  EXPECT_EQ(comVALOR(c.Coluna, c.Antes), QStringList{}) << "rows left under " << c.Antes;
+  EXPECT_TRUE(resto.isEmpty()) << resto.join("\n").toStdString();
+  fechar(f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Auditoria, RenumeroDEPENDENTES, ::testing::ValuesIn(rRenumeros()),
+                         [](const ::testing::TestParamInfo<RenumeroAUDITORIA>& i) {
+                           return std::string(i.param.Nome);
+                         });
+
+}  // namespace
+
+namespace {
+
+// Payable schedule 1 (day 10, two months) with the payables it generated for 10/03 and
+// 10/04; the first one then worked on in "CONTAS  a  PAGAR": numbered 70, noted, half of
+// it paid by one sub-payment.
+void rProgramacaoTRABALHADA(BancoDECLARADO& B) {
+  rLinhaAUDITORIA(B, "fProgPAG",
+                  {{"IDENTIFICADORUNIVERSAL", "PP1"},
+                   {"NUM_PROGRAMACAO", 1},
+                   {"DESCRICAO", "ALUGUEL"},
+                   {"RAZ_SOCIAL", "LOCA SOM"},
+                   {"VALOR", 100.0},
+                   {"DIAMES1", "10"},
+                   {"QTDMESES", 1},
+                   {"GRUPO", "G1"}});
+  for (const QDate& d : {QDate(2018, 3, 10), QDate(2018, 4, 10)})
+    rLinhaAUDITORIA(B, "fPagar",
+                    {{"IDENTIFICADORUNIVERSAL", "G" + d.toString(Qt::ISODate)},
+                     {"NUM_PROGRAMACAO", 1},
+                     {"RAZ_SOCIAL", "LOCA SOM"},
+                     {"VALOR", 100.0},
+                     {"EMISSAO", QDate(2018, 3, 1)},
+                     {"VENCIMENTO", d},
+                     {"GRUPO", "G1"}});
+  B.sql(
+      "UPDATE FPAGAR SET NUM_DESPESA = 70, OBSERVACAO = 'METADE PAGA EM DINHEIRO', PAGO = 'N' "
+      "WHERE VENCIMENTO = '2018-03-10'");
+  rLinhaAUDITORIA(B, "fSubPAGAR",
+                  {{"IDENTIFICADORUNIVERSAL", "G2018-03-10"},
+                   {"NUM_DESPESA", 70},
+                   {"NUM_PROGRAMACAO", 1},
+                   {"RAZ_SOCIAL", "LOCA SOM"},
+                   {"VALOR", 50.0},
+                   {"PAGO", "S"},
+                   {"VENCIMENTO", QDate(2018, 3, 10)},
+                   {"PAGAMENTO", QDate(2018, 3, 10)}});
+}
+const QStringList kPROGRAMACAOpagar{"Cadastros", "Contas a PAGAR", "Programação de contas a PAGAR"};
+
+// Receivable schedule 2 (day 10, two months) with the receivables it generated for 10/03
+// and 10/04; the first one then numbered 80 and noted in "CONTAS  a  RECEBER".
+void rProgramacaoRECEBERtrabalhada(BancoDECLARADO& B) {
+  rLinhaAUDITORIA(B, "fProgREC",
+                  {{"IDENTIFICADORUNIVERSAL", "PR2"},
+                   {"NUM_PROGRAMACAO", 2},
+                   {"DESCRICAO", "ALUGUEL GALPAO"},
+                   {"NUM_CLIENTE", 7},
+                   {"RAZ_SOCIAL", "FESTAS LTDA"},
+                   {"VALOR", 100.0},
+                   {"DIAMES1", "10"},
+                   {"QTDMESES", 1},
+                   {"GRUPO", "G1"}});
+  for (const QDate& d : {QDate(2018, 3, 10), QDate(2018, 4, 10)})
+    rLinhaAUDITORIA(B, "fReceber",
+                    {{"IDENTIFICADORUNIVERSAL", "R" + d.toString(Qt::ISODate)},
+                     {"NUM_PROGRAMACAO", 2},
+                     {"RAZ_SOCIAL", "FESTAS LTDA"},
+                     {"VALOR", 100.0},
+                     {"EMISSAO", QDate(2018, 3, 1)},
+                     {"VENCIMENTO", d},
+                     {"GRUPO", "G1"}});
+  B.sql("UPDATE FRECEBER SET NUM_RECEITA = 80, OBSERVACAO = 'COBRAR NO EVENTO' WHERE VENCIMENTO = '2018-03-10'");
+}
+
+// A schedule saved unchanged writes its open rows again; the one the user numbered, noted
+// (and half paid) is the user's work: it stays the row it was, and its due date is owed
+// once.
+struct RegeracaoAUDITORIA {
+  const char* Nome;
+  QStringList Menu;
+  const char* Carregar;
+  std::function<void(BancoDECLARADO&)> Fazer;
+  const char* Trabalhada;  // the worked row, as it must stay
+  const char* Datas;       // each due date with the rows owing it
+  const char* Orfaos;      // sub-rows of no account
+};
+std::ostream& operator<<(std::ostream& o, const RegeracaoAUDITORIA& c) { return o << c.Nome; }
+
+const QList<RegeracaoAUDITORIA>& rRegeracoes() {
+  static const QList<RegeracaoAUDITORIA> casos{
+      {"ProgramacaoAPagar", kPROGRAMACAOpagar, "1", rProgramacaoTRABALHADA,
+       "SELECT IDENTIFICADORUNIVERSAL, OBSERVACAO, VENCIMENTO FROM FPAGAR WHERE NUM_DESPESA = 70",
+       "SELECT VENCIMENTO, COUNT(*) FROM FPAGAR WHERE NUM_PROGRAMACAO = 1 GROUP BY VENCIMENTO",
+       "SELECT COUNT(*) FROM FSUBPAGAR S WHERE NOT EXISTS (SELECT 1 FROM FPAGAR P WHERE P.NUM_DESPESA = "
+       "S.NUM_DESPESA)"},
+      {"ProgramacaoAReceber",
+       {"Cadastros", "Contas a RECEBER", "Programação de contas a RECEBER"},
+       "2",
+       rProgramacaoRECEBERtrabalhada,
+       "SELECT IDENTIFICADORUNIVERSAL, OBSERVACAO, VENCIMENTO FROM FRECEBER WHERE NUM_RECEITA = 80",
+       "SELECT VENCIMENTO, COUNT(*) FROM FRECEBER WHERE NUM_PROGRAMACAO = 2 GROUP BY VENCIMENTO",
+       "SELECT 0 FROM RDB$DATABASE"},
+  };
+  return casos;
+}
+
+class RegeracaoDEPENDENTES : public AuditoriaDEPENDENTES, public ::testing::WithParamInterface<RegeracaoAUDITORIA> {};
+
+TEST_P(RegeracaoDEPENDENTES, AScheduleSavedKeepsTheRowTheUserWorkedOn) {
+  const RegeracaoAUDITORIA& c = GetParam();
+  AUDITORIA_FALHA(std::string("Regeracao/") + c.Nome);
+  c.Fazer(*banco);
+  const QStringList trabalhada = linhas(QString::fromLatin1(c.Trabalhada));
+  ASSERT_EQ(trabalhada.size(), 1);
+  QWidget* f = abrir(c.Menu);
+  ASSERT_TRUE(f);
+  carregar(f, c.Carregar);
+  ASSERT_FALSE(HasFatalFailure());
+  usuario.pedidos.clear();
+  salvar(f);
+  EXPECT_EQ(linhas(QString::fromLatin1(c.Trabalhada)), trabalhada) << "the row the user numbered and noted";
+  for (const QString& d : linhas(QString::fromLatin1(c.Datas)))
+    EXPECT_EQ(d.section(u'|', 1), QStringLiteral("1")) << "owed more than once: " << d.toStdString();
+  EXPECT_EQ(um(QString::fromLatin1(c.Orfaos)), "0") << "sub-rows of no account";
+  fechar(f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Auditoria, RegeracaoDEPENDENTES, ::testing::ValuesIn(rRegeracoes()),
+                         [](const ::testing::TestParamInfo<RegeracaoAUDITORIA>& i) {
+                           return std::string(i.param.Nome);
+                         });
+
+// Deletes of records whose rows others name, through their own forms: refused in words,
+// nothing deleted (or, for the schedule, what the user worked on kept and told).
+struct ExclusaoAUDITORIA {
+  const char* Nome;
+  QStringList Menu;
+  const char* Carregar;
+  std::function<void(BancoDECLARADO&)> Fazer;
+  const char* Guardado;  // a select whose answer must not change
+};
+std::ostream& operator<<(std::ostream& o, const ExclusaoAUDITORIA& c) { return o << c.Nome; }
+
+const QList<ExclusaoAUDITORIA>& rExclusoes() {
+  static const QList<ExclusaoAUDITORIA> casos{
+      {"ClienteComOrcamento",
+       {"Cadastros", "CLIENTES"},
+       "7",
+       [](BancoDECLARADO& B) { rOrcamento120(B); },
+       "SELECT NUM_CLIENTE FROM FCLIENTE"},
+      {"ProgramacaoComContaTrabalhada", kPROGRAMACAOpagar, "1", rProgramacaoTRABALHADA,
+       "SELECT IDENTIFICADORUNIVERSAL, OBSERVACAO FROM FPAGAR WHERE NUM_DESPESA = 70"},
+      {"GrupoComProdutos",
+       {"Util", "Cadastros", "Grupos"},
+       "1",
+       [](BancoDECLARADO& B) { rOrcamento120(B); },
+       "SELECT GRUPO FROM FGRUPO"},
+      {"MotoristaDePedido",
+       {"Util", "Cadastros", "Motoristas"},
+       "2",
+       [](BancoDECLARADO& B) {
+         rLinhaAUDITORIA(B, "fMotorista",
+                         {{"IDENTIFICADORUNIVERSAL", "MOT2"}, {"NUM_MOTORISTA", 2}, {"NOME_DO_MOTORISTA", "JOAO"}});
+         rPedido57DOorcamento(B);
+         rLinhaAUDITORIA(B, "fMotoristaPEDI",
+                         {{"IDENTIFICADORUNIVERSAL", "PED57"},
+                          {"PEDIDO", "57"},
+                          {"NUM_MOTORISTA", 2},
+                          {"NOME_DO_MOTORISTA", "JOAO"}});
+       },
+       "SELECT NUM_MOTORISTA, NOME_DO_MOTORISTA FROM FMOTORISTA"},
+  };
+  return casos;
+}
+
+class ExclusaoDEPENDENTES : public AuditoriaDEPENDENTES, public ::testing::WithParamInterface<ExclusaoAUDITORIA> {};
+
+TEST_P(ExclusaoDEPENDENTES, ADeleteThatWouldTakeWhatOthersNameIsRefusedInWords) {
+  const ExclusaoAUDITORIA& c = GetParam();
+  AUDITORIA_FALHA(std::string("Exclusao/") + c.Nome);
+  c.Fazer(*banco);
+  const QStringList guardado = linhas(QString::fromLatin1(c.Guardado));
+  ASSERT_FALSE(guardado.isEmpty());
+  const FotoBANCO foto = rFotoBANCO();
+  QWidget* f = abrir(c.Menu);
+  ASSERT_TRUE(f);
+  carregar(f, c.Carregar);
+  ASSERT_FALSE(HasFatalFailure());
+  usuario.pedidos.clear();
+  excluir(f);
+  EXPECT_EQ(linhas(QString::fromLatin1(c.Guardado)), guardado) << usuario.textos().toStdString();
+  EXPECT_TRUE(usuario.textos().contains(QStringLiteral("NÃO  PODE  SER  EXCLUÍDO").simplified()))
+      << usuario.textos().toStdString();
+  const QStringList resto = naoEXPLICADAS(foto, {});
+  EXPECT_TRUE(resto.isEmpty()) << resto.join("\n").toStdString();
+  fechar(f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Auditoria, ExclusaoDEPENDENTES, ::testing::ValuesIn(rExclusoes()),
+                         [](const ::testing::TestParamInfo<ExclusaoAUDITORIA>& i) {
+                           return std::string(i.param.Nome);
+                         });
+
+// Order 58 of client 7 with an item and an instalment, received in part.
+void rPedido58RECEBIDO(BancoDECLARADO& B, bool Recebido = true, bool Numerado = true) {
+  QVariantMap c = rCabecalhoAUDITORIA("PEDIDO", "58", "PED58");
+  c.insert("DIGITARVALORES", "N");
+  rLinhaAUDITORIA(B, "fPedi", c);
+  rLinhaAUDITORIA(B, "fIPedi", rItemAUDITORIA("PEDIDO", "58", "PED58"));
+  rLinhaAUDITORIA(B, "fReceber",
+                  {{"IDENTIFICADORUNIVERSAL", "PED58"},
+                   {"PEDIDO", "58"},
+                   {"PARCELA", "58-1"},
+                   {"ITEM", 1},
+                   {"NUM_RECEITA", Numerado ? QVariant(61) : QVariant()},
+                   {"NUM_CLIENTE", 7},
+                   {"RAZ_SOCIAL", "FESTAS LTDA"},
+                   {"DIAS", 0},
+                   {"VALOR", 10.0},
+                   {"VENCIMENTO", QDate(2018, 3, 1)}});
+  if (!Recebido) return;
+  rLinhaAUDITORIA(B, "fSubRECEBER",
+                  {{"IDENTIFICADORUNIVERSAL", "PED58"},
+                   {"PEDIDO", "58"},
+                   {"PARCELA", "58-1"},
+                   {"ITEM", 1},
+                   {"NUM_RECEITA", 61},
+                   {"NUM_CLIENTE", 7},
+                   {"RECEBIDO", "S"},
+                   {"VALOR", 5.0}});
+}
+
+// A stored quote 121 of client 7: an item and an instalment.
+void rOrcamento121(BancoDECLARADO& B) {
+  rLinhaAUDITORIA(B, "fOrca", rCabecalhoAUDITORIA("ORCAMENTO", "121", "ORC121"));
+  rLinhaAUDITORIA(B, "fIOrca", rItemAUDITORIA("ORCAMENTO", "121", "ORC121"));
+  rLinhaAUDITORIA(B, "fOrcaREC",
+                  {{"IDENTIFICADORUNIVERSAL", "ORC121"},
+                   {"ORCAMENTO", "121"},
+                   {"PARCELA", "121-1"},
+                   {"NUM_CLIENTE", 7},
+                   {"DIAS", 0},
+                   {"VALOR", 10.0},
+                   {"VENCIMENTO", QDate(2018, 3, 1)}});
+}
+
+// A new document typed in its form (header, one item of 3 x 10,00) under the number of a
+// stored one, the number typed and not searched, saved with the bar's button.
+struct NovoSOBREguardado {
+  const char* Nome;
+  QStringList Menu;
+  const char* Numero;  // the entry of the number
+  const char* Razao;   // the entry of the client's name
+  const char* Guardado;
+  std::function<void(BancoDECLARADO&)> Fazer;
+  const char* Linhas;  // the stored document's rows
+};
+std::ostream& operator<<(std::ostream& o, const NovoSOBREguardado& c) { return o << c.Nome; }
+
+const QList<NovoSOBREguardado>& rNovosSOBREguardados() {
+  static const char* pedido58 =
+      "SELECT 'C', NUM_CLIENTE, RAZ_SOCIAL, VALOR_TOTAL FROM FPEDI WHERE PEDIDO = '58' UNION ALL SELECT 'I', "
+      "CODIGO, QUANTIDADE, TOTAL_DO_ITEM FROM FIPEDI WHERE PEDIDO = '58' UNION ALL SELECT 'R', PARCELA, VALOR, "
+      "NUM_RECEITA FROM FRECEBER WHERE PEDIDO = '58'";
+  static const QList<NovoSOBREguardado> casos{
+      {"GerenciaDePedidos",
+       {"Cadastros", "Gerencia de pedidos"},
+       "dPEDIDO",
+       "sdRaz_SOCIAL",
+       "58",
+       [](BancoDECLARADO& B) { rPedido58RECEBIDO(B, false, false); },
+       pedido58},
+      {"GerenciaOperacional",
+       {"Cadastros", "Gerencia operacional"},
+       "dPEDIDO",
+       "sdRaz_Social",
+       "58",
+       [](BancoDECLARADO& B) { rPedido58RECEBIDO(B, false, false); },
+       pedido58},
+      {"Orcamentos",
+       {"Cadastros", "Orçamentos"},
+       "dOrcamento",
+       "sdRaz_SOCIAL",
+       "121",
+       rOrcamento121,
+       "SELECT 'C', NUM_CLIENTE, RAZ_SOCIAL, VALOR_TOTAL FROM FORCA WHERE ORCAMENTO = '121' UNION ALL SELECT 'I', "
+       "CODIGO, QUANTIDADE, TOTAL_DO_ITEM FROM FIORCA WHERE ORCAMENTO = '121' UNION ALL SELECT 'R', PARCELA, VALOR, "
+       "DIAS FROM FORCAREC WHERE ORCAMENTO = '121'"},
+  };
+  return casos;
+}
+
+class NovoDOCUMENTO : public AuditoriaDEPENDENTES, public ::testing::WithParamInterface<NovoSOBREguardado> {};
+
+// The stored document is another one, never written over: its header, its items and its
+// instalments stay its own (the save refused in words, or stored under a number of its own).
+TEST_P(NovoDOCUMENTO, ANewDocumentTypedUnderAStoredNumberNeverWritesOverIt) {
+  const NovoSOBREguardado& c = GetParam();
+  AUDITORIA_FALHA(std::string("Novo/") + c.Nome);
+  sql("INSERT INTO FCLIENTE (IDENTIFICADORUNIVERSAL, NUM_CLIENTE, RAZ_SOCIAL, RESTRICAO, NUM_TABELA, EMAIL) VALUES "
+      "('CLI8', 8, 'BUFFET SOL', 'N', 1, 'SOL@BUFFET.COM')");
+  c.Fazer(*banco);
+  const QStringList antes = linhas(QString::fromLatin1(c.Linhas));
+  QWidget* f = abrir(c.Menu);
+  ASSERT_TRUE(f);
+  digitar(f, c.Numero, c.Guardado);
+  for (const auto& [nome, texto] :
+       {std::pair{"sdNUM_CLIENTE", "8"}, std::pair{c.Razao, "BUFFET SOL"}, std::pair{"ddEmissao", "01/03/18"}}) {
+    auto* d = controleDA<TDigBASE>(f, QString::fromLatin1(nome));
+    ASSERT_TRUE(d && d->ME) << nome;
+    d->ME->rSet(QString::fromLatin1(texto));
+  }
+  auto* periodo = controleDA<TDigPERIODO>(f, "dpPeriodoEVENTO");
+  auto* entrega = controleDA<TDigHORAdata>(f, "ddhENTREGA");
+  auto* retorno = controleDA<TDigHORAdata>(f, "ddhRETORNO");
+  ASSERT_TRUE(periodo && entrega && retorno);
+  periodo->meDataINI->rSet("10/03/18");
+  periodo->meDataFIM->rSet("12/03/18");
+  entrega->meDATA->rSet("10/03/18");
+  retorno->meDATA->rSet("12/03/18");
+  auto* itens = controleDA<TDigITENsNEW>(f, "difPRODUTOs");
+  ASSERT_TRUE(itens);
+  TSG* sg = itens->SG;
+  sg->rSetCELL(sg->RowINI, "GRUPO", "G1");
+  sg->rSetCELL(sg->RowINI, "CODIGO", "C1");
+  sg->rSetCELL(sg->RowINI, "QUANTIDADE", "3");
+  sg->rSetCELL(sg->RowINI, "DIARIAs", "1");
+  sg->rSetCELL(sg->RowINI, "PRECO", "10,00");
+  sg->rCamposCALCULADOS();
+  sg->rCamposTOTALIZAR();
+  sg->rExit();
+  usuario.pedidos.clear();
+  salvar(f);
+  EXPECT_EQ(linhas(QString::fromLatin1(c.Linhas)), antes) << usuario.textos().toStdString();
+  fechar(f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Auditoria, NovoDOCUMENTO, ::testing::ValuesIn(rNovosSOBREguardados()),
+                         [](const ::testing::TestParamInfo<NovoSOBREguardado>& i) {
+                           return std::string(i.param.Nome);
+                         });
+
+}  // namespace
+
+namespace {
+
+// Order 57 loaded in "Gerencia de pedidos"; meanwhile "Gerencia operacional" (another
+// workstation's screen) renumbers it 570 and saves. The first screen, saved as it shows
+// the order, neither brings order 57 back beside 570 nor doubles a row of it.
+TEST_F(AuditoriaDEPENDENTES, AnOrderRenumberedElsewhereIsNotWrittenBackByAStaleScreen) {
+  rOrcamento120(*banco, {{"PEDIDO", "57"}, {"GEROU_OUTRO_DOC", "S"}});
+  rPedido57DOorcamento(*banco);
+  QWidget* geral = abrir({"Cadastros", "Gerencia de pedidos"});
+  ASSERT_TRUE(geral);
+  carregar(geral, "57");
+  ASSERT_FALSE(HasFatalFailure());
+  QWidget* operacional = abrir({"Cadastros", "Gerencia operacional"});
+  ASSERT_TRUE(operacional);
+  carregar(operacional, "57");
+  ASSERT_FALSE(HasFatalFailure());
+  digitar(operacional, "dPEDIDO", "570");
+  salvar(operacional);
+  ASSERT_EQ(linhas("SELECT PEDIDO FROM FPEDI"), QStringList{"570"}) << usuario.textos().toStdString();
+  const FotoBANCO foto = rFotoBANCO();
+  usuario.pedidos.clear();
+  geral->activateWindow();
+  QApplication::setActiveWindow(geral);
+  salvar(geral);
+  EXPECT_EQ(linhas("SELECT PEDIDO FROM FPEDI"), QStringList{"570"}) << usuario.textos().toStdString();
+  EXPECT_EQ(linhas("SELECT PEDIDO, COUNT(*) FROM FIPEDI GROUP BY PEDIDO"), QStringList{"570|1"});
+  EXPECT_EQ(linhas("SELECT PEDIDO, PARCELA FROM FRECEBER"), QStringList{"570|570-1"});
+  const QStringList resto = naoEXPLICADAS(foto, {QStringLiteral("^FAUTOCOD ")});
+  EXPECT_TRUE(resto.isEmpty()) << resto.join("\n").toStdString();
+  fechar(operacional);
+  fechar(geral);
+}
+
+// A renumbering the database refuses half way (the receivables refuse the new number):
+// nothing has moved, the record keeps its number, and the user is told.
+TEST_F(AuditoriaDEPENDENTES, AClientRenumberingRefusedHalfWayMovesNothing) {
+  rOrcamento120(*banco, {{"PEDIDO", "57"}, {"GEROU_OUTRO_DOC", "S"}});
+  rPedido57DOorcamento(*banco);
+  sql("ALTER TABLE FRECEBER ADD CONSTRAINT CK_AUDITORIA_CLIENTE CHECK (NUM_CLIENTE <> 70)");
+  const FotoBANCO foto = rFotoBANCO();
+  QWidget* f = abrir({"Cadastros", "CLIENTES"});
+  ASSERT_TRUE(f);
+  carregar(f, "7");
+  ASSERT_FALSE(HasFatalFailure());
+  usuario.pedidos.clear();
+  digitar(f, "dNUM_Cliente", "70");
+  salvar(f);
+  const QStringList resto = naoEXPLICADAS(foto, {QStringLiteral("^FAUTOCOD ")});
+  EXPECT_TRUE(resto.isEmpty()) << resto.join("\n").toStdString();
+  EXPECT_FALSE(usuario.textos().isEmpty()) << "the user is told";
+  fechar(f);
+}
+
+// Receivable 20 (instalment 77-1, two sub-receipts) loaded in "CONTAS  a  RECEBER", the
+// form cleared and a new receivable typed (instalment 77-2) and saved: nothing of the
+// first one's sub-receipts is stored under the new one.
+TEST_F(AuditoriaDEPENDENTES, ANewReceivableAfterClearingTakesNoneOfTheLoadedOnesReceipts) {
+  rLinhaAUDITORIA(*banco, "fPedi", rCabecalhoAUDITORIA("PEDIDO", "77", "PED77"));
+  rLinhaAUDITORIA(*banco, "fReceber",
+                  {{"IDENTIFICADORUNIVERSAL", "PED77"},
+                   {"NUM_RECEITA", 20},
+                   {"PEDIDO", "77"},
+                   {"PARCELA", "77-1"},
+                   {"ITEM", 1},
+                   {"NUM_CLIENTE", 7},
+                   {"RAZ_SOCIAL", "FESTAS LTDA"},
+                   {"VALOR", 100.0},
+                   {"EMISSAO", QDate(2018, 3, 1)},
+                   {"VENCIMENTO", QDate(2018, 3, 10)}});
+  for (int i = 0; i < 2; ++i)
+    rLinhaAUDITORIA(*banco, "fSubRECEBER",
+                    {{"IDENTIFICADORUNIVERSAL", "PED77"},
+                     {"NUM_RECEITA", 20},
+                     {"PEDIDO", "77"},
+                     {"PARCELA", "77-1"},
+                     {"ITEM", 1},
+                     {"NUM_CLIENTE", 7},
+                     {"RAZ_SOCIAL", "FESTAS LTDA"},
+                     {"RECEBIDO", "S"},
+                     {"VALOR", 10.0 + i},
+                     {"VENCIMENTO", QDate(2018, 3, 10)}});
+  QWidget* f = abrir({"Cadastros", "Contas a RECEBER", "Contas a RECEBER"});
+  ASSERT_TRUE(f);
+  carregar(f, "20");
+  ASSERT_FALSE(HasFatalFailure());
+  clicar(barra(f)->sbCLEAR);
+  for (const auto& [nome, texto] :
+       {std::pair{"dPEDIDO", "77"}, std::pair{"dPARCELA", "77-2"}, std::pair{"sdNUM_Cliente", "7"},
+        std::pair{"sdRaz_Social", "FESTAS LTDA"}, std::pair{"ddEmissao", "01/03/18"},
+        std::pair{"ddVencimento", "10/04/18"}, std::pair{"dValor", "50,00"}}) {
+    auto* d = controleDA<TDigBASE>(f, QString::fromLatin1(nome));
+    ASSERT_TRUE(d && d->ME) << nome;
+    d->ME->rSet(QString::fromLatin1(texto));
+  }
+  usuario.pedidos.clear();
+  salvar(f);
+  EXPECT_EQ(linhas("SELECT PARCELA, COUNT(*) FROM FRECEBER GROUP BY PARCELA"), (QStringList{"77-1|1", "77-2|1"}))
+      << usuario.textos().toStdString();
+  EXPECT_EQ(linhas("SELECT PARCELA, NUM_RECEITA, COUNT(*) FROM FSUBRECEBER GROUP BY PARCELA, NUM_RECEITA"),
+            QStringList{"77-1|20|2"});
+  fechar(f);
+}
+
+}  // namespace
+
+namespace {
+
+// Quote 120 (an item with its supplier row, an instalment, a driver) loaded and saved as
+// a lettered copy with "Salvar como": the copy holds the same rows under 120-A, and 120
+// keeps its own.
+TEST_F(AuditoriaDEPENDENTES, ALetteredCopyOfAQuoteTakesEveryRowOfIt) {
+  AUDITORIA_FALHA("CopiaComLetra");
+  rOrcamento120(*banco);
+  rLinhaAUDITORIA(*banco, "fFornePRorca",
+                  {{"IDENTIFICADORUNIVERSAL", "ORC120"},
+                   {"ORCAMENTO", "120"},
+                   {"NUM_FORNECEDOR", 3},
+                   {"RAZ_SOCIAL", "LOCA SOM"},
+                   {"NUM_PRODUTO", 1},
+                   {"GRUPO", "G1"},
+                   {"CODIGO", "C1"},
+                   {"QUANTIDADE", 1}});
+  rLinhaAUDITORIA(*banco, "fMotoristaORCA",
+                  {{"IDENTIFICADORUNIVERSAL", "ORC120"},
+                   {"ORCAMENTO", "120"},
+                   {"NUM_MOTORISTA", 2},
+                   {"NOME_DO_MOTORISTA", "JOAO"}});
+  const auto contagem = [this](const char* Numero) {
+    QStringList r;
+    for (const char* t : {"FORCA", "FIORCA", "FORCAREC", "FFORNEPRORCA", "FMOTORISTAORCA"})
+      r << QString::fromLatin1(t) + u'=' +
+               um(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ORCAMENTO = '%2'").arg(t, Numero));
+    return r;
+  };
+  const QStringList antes = contagem("120");
+  QWidget* f = abrir({"Cadastros", "Orçamentos"});
+  ASSERT_TRUE(f);
+  carregar(f, "120");
+  ASSERT_FALSE(HasFatalFailure());
+  auto* copia = controleDA<QPushButton>(f, "sbSaveAS");
+  ASSERT_TRUE(copia);
+  usuario.pedidos.clear();
+  copia->click();
+  ticks(3);
+  EXPECT_EQ(contagem("120"), antes) << usuario.textos().toStdString();
+  EXPECT_EQ(contagem("120-A"), antes) << usuario.textos().toStdString();
+  fechar(f);
+}
+
+}  // namespace
