@@ -303,8 +303,8 @@ void tamanhos(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_GravarTABELAparadox)->Apply(tamanhos);
 BENCHMARK(BM_PxlibSIMPLES)->Apply(tamanhos);
-BENCHMARK(BM_LerTABELAparadox)->Apply(tamanhos);
-BENCHMARK(BM_LerTABELAparadoxAPAGADAS)->Apply(tamanhos);
+BENCHMARK(BM_LerTABELAparadox)->Apply(tamanhos)->Arg(200000);
+BENCHMARK(BM_LerTABELAparadoxAPAGADAS)->Apply(tamanhos)->Arg(200000);
 
 }  // namespace
 

@@ -22,6 +22,16 @@ struct ColunaPARADOX {
   qint32 Tamanho = 0;
 };
 
+// A record a reading left out of the rows: its block, and the record as a reader finds it
+// in the file (its record number, else its universal key, else "sem número"). Duvida
+// when the file's clues disagree on it (a doubt); otherwise it lay in a block left out
+// whole (off the chain, on the list of free blocks, reached by a link gone wrong).
+struct RegistroDEfora {
+  quint32 Bloco = 0;
+  QString Registro;
+  bool Duvida = true;
+};
+
 // A table's columns and rows. A row holds one value per column, in column order: text
 // (C, M) as QString, I as qint64, N as double, D as QDate, B as QByteArray, and an
 // invalid QVariant for an empty value.
@@ -48,6 +58,10 @@ struct TabelaPARADOX {
   // BLOBfalta when that file is missing.
   QStringList Causas;
   qint64 LinhasSEMcerteza = 0;
+  // Every record left out, each once, in the order of the blocks: the doubts (as many
+  // as LinhasSEMcerteza) and the records of the blocks left out whole. Causas may name
+  // them in part; this list is whole.
+  QList<RegistroDEfora> DeFORA;
   qint64 ValoresPERDIDOS = 0;
   QString ArquivoBLOB;
   bool BLOBfalta = false;
@@ -98,6 +112,10 @@ bool rGravarTABELAparadox(const QString& Arquivo, const TabelaPARADOX& Tabela, Q
 bool rLerTABELAparadox(const QString& Arquivo, TabelaPARADOX& Tabela, QString* Erro = nullptr,
                        const std::function<bool(const QString& Coluna)>& LerCOLUNA = {},
                        const ProgressoPARADOX& Progresso = {});
+
+// A reading's reasons (causes joined by "; ", as a refusal gives them) in the words of a
+// box: upper case, two spaces between words, the causes joined by "  ;  ".
+QString rMotivoPARADOXaviso(const QString& Motivo);
 
 // What a reading missed, in the words of a box (upper case, two spaces between words):
 // the causes, and the count of values of the blob file that could not be read, naming
